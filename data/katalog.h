@@ -1,0 +1,42 @@
+#pragma once
+// The table catalogue: every table layout of the system written once, as data, and the one
+// routine that creates a table from its entry.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/dbase/schema.h"
+#include "platform/dbase/table.h"
+
+enum class FolderTabeli { Programu, Firmy };
+
+// A seed row or default record: field name and value as text (numbers with "," or ".",
+// dates "dd-MM-yyyy", logical "T"/"F"). A field the row does not mention stays blank.
+using WierszStartowy = std::vector<std::pair<std::string, std::string>>;
+
+struct OpisTabeli {
+  std::string nazwa;        // catalogue key, unique ("KONFIG", "MIESIAC", "FAKN", ...)
+  std::string plik;         // file name, or a pattern when the caller names the file
+  FolderTabeli folder = FolderTabeli::Firmy;
+  std::vector<db::FieldDef> pola;
+  std::vector<db::IndexDef> indeksy;
+  std::vector<WierszStartowy> wiersze;
+  int dlugoscRekordu = 0;   // record length the layout must give, 0 when none is stated
+};
+
+// Every entry of the catalogue.
+const std::vector<OpisTabeli>& katalogTabel();
+// The entry by its key (case-insensitive); throws std::out_of_range when absent.
+const OpisTabeli& opisTabeli(const std::string& nazwa);
+
+// Creates the table `plik` in the folder of `komponent` (the component is closed and left
+// pointed at `plik`) from the entry, replacing an existing file, then, when `zDanymi`, writes
+// the seed rows and closes the table again. A creation that fails half-way removes the
+// incomplete file and rethrows, so the next opening creates it again.
+void utworzTabele(db::Table& komponent, const OpisTabeli& opis, const std::string& plik,
+                  bool zDanymi = true);
+void utworzTabele(db::Table& komponent, const OpisTabeli& opis, bool zDanymi = true);
+
+// The catalogue is assembled from these groups (each defined in its own units).
+void dodajTabeleKsiegowosci(std::vector<OpisTabeli>& katalog);
+void dodajTabelePlacIMajatku(std::vector<OpisTabeli>& katalog);

@@ -1,0 +1,60 @@
+#pragma once
+// Files and folders. Paths are native POSIX paths; file names of the tables are matched
+// without regard to letter case ("KONFIG.DBF" finds "konfig.dbf").
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/date.h"
+
+namespace core {
+
+class FileError : public std::runtime_error {
+ public:
+  FileError(const std::string& path, const std::string& what)
+      : std::runtime_error(what + ": " + path), path_(path) {}
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Joins a folder and a name with exactly one "/" between them.
+std::string joinPath(const std::string& folder, const std::string& name);
+// The path of the file `name` in `folder` whatever its letter case there: the existing
+// spelling when one exists, otherwise `folder`/`name` with the spelling given.
+std::string resolveFile(const std::string& folder, const std::string& name);
+// Full path splitting helpers.
+std::string folderOf(const std::string& path);
+std::string fileNameOf(const std::string& path);
+std::string extensionOf(const std::string& path);  // with the dot, "" when none
+std::string changeExtension(const std::string& path, const std::string& extension);
+
+bool fileExists(const std::string& path);
+// Existence ignoring letter case of the last component.
+bool fileExistsIgnoreCase(const std::string& folder, const std::string& name);
+bool folderExists(const std::string& path);
+// Creates the folder and its parents; throws FileError on failure.
+void createFolders(const std::string& path);
+std::uintmax_t fileSize(const std::string& path);
+// Modification time of a file; throws FileError when it is missing.
+DateTime fileDate(const std::string& path);
+// Free bytes on the file system that holds `path` (or its nearest existing parent).
+std::uintmax_t freeSpace(const std::string& path);
+// Copies `from` to `to` through a temporary name in the target folder and a rename, so the
+// target is either the whole copy or untouched. Checks the free space of the target first;
+// removes the partial copy on any failure; throws FileError.
+void copyFile(const std::string& from, const std::string& to);
+// Removes a file; true when it existed.
+bool removeFile(const std::string& path);
+void renameFile(const std::string& from, const std::string& to);
+std::string readFile(const std::string& path);
+// Writes through a temporary file and a rename.
+void writeFile(const std::string& path, const std::string& bytes);
+
+// The folder of the running executable (the program folder).
+std::string executableFolder();
+std::string currentFolder();
+
+}  // namespace core

@@ -1,0 +1,35 @@
+#pragma once
+// Number formats with the system's locale: thousands separator a space, decimal comma,
+// currency text "zł" after the amount.
+#include <string>
+
+#include "platform/core/currency.h"
+
+namespace core {
+
+constexpr char kDecimalSeparator = ',';
+constexpr char kThousandSeparator = ' ';
+
+// Formats `value` by a display mask in the notation the forms and printouts use:
+// ",0.00;" (thousands separated, two decimals), "#.##" (up to two decimals, no thousands),
+// ",0;", "#;", ",0.0000;", "#.####;", ",0.000;", ",0.0;", "##0.00", "### ### ##0.00", ...
+// Sections separated by ";" are positive;negative;zero, and an empty section after ";"
+// follows the rules of those masks. Rounding is half away from zero.
+std::string formatFloat(const std::string& mask, double value);
+std::string formatFloat(const std::string& mask, Currency value);
+// Plain float text: shortest form with decimal comma ("12,5", "3", "-0,01").
+std::string floatToStr(double value);
+// Fixed decimals with decimal comma and no thousands separator ("1234,50").
+std::string floatToStrF(double value, int decimals);
+// Parses "1 234,56", "1234.56", "-3"; throws std::invalid_argument on anything else.
+double strToFloat(const std::string& text);
+// Like strToFloat but gives `fallback` instead of throwing.
+double strToFloatDef(const std::string& text, double fallback);
+// Whole numbers; throws std::invalid_argument on anything that is not one.
+long long strToInt(const std::string& text);
+long long strToIntDef(const std::string& text, long long fallback);
+std::string intToStr(long long value);
+// Currency text "1 234,56 zł", "-1 234,56 zł".
+std::string currencyToStr(Currency value);
+
+}  // namespace core

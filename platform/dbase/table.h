@@ -1,0 +1,106 @@
+#pragma once
+// The table component: one dBase file opened by folder and file name.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dbase/dataset.h"
+
+namespace db {
+
+class TableFile;  // the open file, its indexes and locks
+
+class Table : public DataSet {
+ public:
+  Table();
+  explicit Table(std::string componentName);
+  ~Table() override;
+
+  // Settable while closed.
+  void setFolder(const std::string& folder);
+  const std::string& folder() const { return folder_; }
+  void setTableName(const std::string& fileName);
+  const std::string& tableName() const { return tableName_; }
+  // folder + table name, resolved without regard to letter case.
+  std::string path() const;
+  bool exists() const;
+  void setExclusive(bool exclusive);
+  bool exclusive() const { return exclusive_; }
+  void setReadOnly(bool readOnly);
+
+  // Active index tag by name ("" for record order). May be changed while open.
+  void setIndexName(const std::string& tag);
+  const std::string& indexName() const { return indexName_; }
+  std::vector<IndexDef> indexDefs() const;
+
+  void open() override;
+  void close() override;
+
+  void first() override;
+  void last() override;
+  void next() override;
+  void prior() override;
+  int moveBy(int n) override;
+  bool eof() const override;
+  bool bof() const override;
+  bool isEmpty() override;
+  int recNo() const override;
+  // Goes to a physical record number.
+  void setRecNo(int recordNumber);
+  int recordCount() override;
+  Bookmark bookmark() const override;
+  void gotoBookmark(Bookmark b) override;
+  void refresh() override;
+
+  void edit() override;
+  void insert() override;
+  void append() override;
+  void post() override;
+  void cancel() override;
+  void remove() override;
+
+  bool locate(const std::string& fields, const std::vector<Value>& values,
+              LocateOptions options = {}) override;
+
+  // On the active index: exact key, or the first row whose key is not smaller.
+  bool findKey(const Value& key);
+  void findNearest(const Value& key);
+  // Restricts the view to keys between low and high (inclusive) on the active index.
+  void setRange(const Value& low, const Value& high);
+  void cancelRange();
+
+  // Shows only rows whose `detailField` equals the master's current `masterField`; an inserted
+  // row takes that value.
+  void setMasterSource(DataSource* master, const std::string& masterField,
+                       const std::string& detailField);
+  void clearMasterSource();
+
+  void setShowDeleted(bool show);
+  bool isDeleted() const;
+  // Removes every row.
+  void emptyTable();
+  // 1 + the sum of the field widths of the open table.
+  int recordSize() const;
+  // Makes the posted writes durable.
+  void flush();
+
+  std::string rawField(int index) const override;
+  void setRawField(int index, const std::string& bytes) override;
+
+ protected:
+  void filterChanged() override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string folder_;
+  std::string tableName_;
+  std::string indexName_;
+  bool exclusive_ = false;
+};
+
+// Appends every row of `source` to `target`, fields matched by position; fields beyond the
+// shorter layout stay blank. Both are opened when closed and left as found.
+void batchMoveAppend(DataSet& source, Table& target);
+
+}  // namespace db

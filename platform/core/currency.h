@@ -20,7 +20,8 @@ class Currency {
     return c;
   }
   // Nearest ten-thousandth, half away from zero. Any rounding to grosze belongs to the
-  // system's own rounding routines, not here.
+  // system's own rounding routines, not here. Throws std::out_of_range for NaN, infinities
+  // and values beyond the range (about ±9.2e14).
   static Currency fromDouble(double value);
   // Parses "1 234,56", "-12,5", "12.5", "0" (spaces as thousands separators); throws
   // std::invalid_argument on anything else.

@@ -1,6 +1,7 @@
 #pragma once
 // Number formats with the system's locale: thousands separator a space, decimal comma,
 // currency text "zł" after the amount.
+#include <optional>
 #include <string>
 
 #include "platform/core/currency.h"
@@ -31,5 +32,16 @@ long long strToIntDef(const std::string& text, long long fallback);
 std::string intToStr(long long value);
 // Currency text "1 234,56 zł", "-1 234,56 zł".
 std::string currencyToStr(Currency value);
+
+// A number text taken apart: "-1 234,56" gives negative, "1234", "56"; an exponent ("1,5E3")
+// goes to `exponent`. Blanks around the text and between digit groups of the integer part are
+// allowed; either "," or "." marks the decimals. Nothing when the text is not a number.
+struct NumberText {
+  bool negative = false;
+  std::string integer;   // digits, possibly empty ("0,5" and ",5" alike)
+  std::string fraction;  // digits, possibly empty
+  int exponent = 0;
+};
+std::optional<NumberText> splitNumberText(const std::string& text);
 
 }  // namespace core

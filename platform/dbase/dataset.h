@@ -3,8 +3,10 @@
 // queries are data sets; data-aware controls and reports bind to data sets through a
 // DataSource.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/currency.h"
@@ -22,7 +24,8 @@ enum class DataSetState { Inactive, Browse, Edit, Insert };
 // One field of the current record. Owned by its data set; valid while the data set is open.
 class Field {
  public:
-  Field(DataSet& owner, int index, FieldDef def) : owner_(owner), index_(index), def_(std::move(def)) {}
+  Field(DataSet& owner, int index, FieldDef def)
+      : owner_(owner), index_(index), def_(std::move(def)) {}
 
   const std::string& name() const { return def_.name; }
   FieldType type() const { return def_.type; }
@@ -75,6 +78,8 @@ class DataSetListener {
   // A field of the current record changed (nullptr: the whole record).
   virtual void recordChanged(DataSet&, const Field*) {}
   virtual void stateChanged(DataSet&) {}
+  // The data set is being destroyed: forget it.
+  virtual void dataSetDestroyed(DataSet&) {}
 };
 
 struct LocateOptions {
@@ -89,7 +94,7 @@ class DataSet {
   DataSet() = default;
   DataSet(const DataSet&) = delete;
   DataSet& operator=(const DataSet&) = delete;
-  virtual ~DataSet() = default;
+  virtual ~DataSet();
 
   // A name for messages (the component name, "bKonfig").
   std::string name;
@@ -169,7 +174,18 @@ class DataSet {
   virtual std::string rawField(int index) const = 0;
   virtual void setRawField(int index, const std::string& bytes) = 0;
 
+  // What an error of this data set names: the file of a table, else the component name.
+  virtual std::string errorSource() const { return name; }
+
+  // Formats of a persistent field object, kept while the data set is closed and given to the
+  // field of that name each time it opens (field objects live only while open).
+  void setFieldFormat(const std::string& fieldName, const std::string& displayFormat,
+                      const std::string& editFormat = {}, const std::string& displayLabel = {});
+
  protected:
+  // Creates the field objects of an opened layout (with the persistent formats).
+  void buildFields(const std::vector<FieldDef>& defs);
+  void clearFields();
   void setState(DataSetState state);
   void notifyDataSetChanged();
   void notifyRecordChanged(const Field* field);
@@ -181,6 +197,11 @@ class DataSet {
   bool filtered_ = false;
 
  private:
+  struct FieldFormat {
+    std::string displayFormat, editFormat, displayLabel;
+  };
+  std::map<std::string, FieldFormat> formats_;       // by upper-case field name
+  std::unordered_map<std::string, int> fieldIndex_;  // upper-case name -> position
   DataSetState state_ = DataSetState::Inactive;
   int controlsDisabled_ = 0;
   std::vector<DataSetListener*> listeners_;

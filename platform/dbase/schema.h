@@ -25,12 +25,8 @@ struct FieldDef {
     return {std::move(name), FieldType::Character, width, 0};
   }
   static FieldDef word(std::string name) { return {std::move(name), FieldType::Numeric, 6, 0}; }
-  static FieldDef smallInt(std::string name) {
-    return {std::move(name), FieldType::Numeric, 6, 0};
-  }
-  static FieldDef integer(std::string name) {
-    return {std::move(name), FieldType::Numeric, 11, 0};
-  }
+  static FieldDef smallInt(std::string name) { return {std::move(name), FieldType::Numeric, 6, 0}; }
+  static FieldDef integer(std::string name) { return {std::move(name), FieldType::Numeric, 11, 0}; }
   static FieldDef floating(std::string name, int decimals = 4) {
     return {std::move(name), FieldType::Numeric, 20, decimals};
   }
@@ -38,9 +34,7 @@ struct FieldDef {
     return {std::move(name), FieldType::Numeric, 20, decimals};
   }
   static FieldDef date(std::string name) { return {std::move(name), FieldType::Date, 8, 0}; }
-  static FieldDef boolean(std::string name) {
-    return {std::move(name), FieldType::Logical, 1, 0};
-  }
+  static FieldDef boolean(std::string name) { return {std::move(name), FieldType::Logical, 1, 0}; }
   friend bool operator==(const FieldDef&, const FieldDef&) = default;
 };
 

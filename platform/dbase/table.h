@@ -9,6 +9,7 @@
 namespace db {
 
 class TableFile;  // the open file, its indexes and locks
+struct MasterLink;
 
 class Table : public DataSet {
  public:
@@ -28,7 +29,15 @@ class Table : public DataSet {
   bool exclusive() const { return exclusive_; }
   void setReadOnly(bool readOnly);
 
-  // Active index tag by name ("" for record order). May be changed while open.
+  // Index tags of the table. The file keeps no index (we write no .MDX and ignore one written
+  // elsewhere): whoever creates or opens the table tells it its tags, settable while closed
+  // (the data modules set their design-time indexes), and each tag is built from the data in
+  // memory when first used and kept right under every insert, edit and delete. Character keys
+  // compare by their stored Windows-1250 bytes (case-sensitive), numeric keys by value, date
+  // keys by date; equal keys stay in record order.
+  void setIndexDefs(std::vector<IndexDef> defs);
+  // Active index tag by name ("" for record order). May be changed while open; a tag that is
+  // not among the index definitions throws db::Error (on open when set while closed).
   void setIndexName(const std::string& tag);
   const std::string& indexName() const { return indexName_; }
   std::vector<IndexDef> indexDefs() const;
@@ -76,6 +85,7 @@ class Table : public DataSet {
   void clearMasterSource();
 
   void setShowDeleted(bool show);
+  bool showDeleted() const;
   bool isDeleted() const;
   // Removes every row.
   void emptyTable();
@@ -86,11 +96,19 @@ class Table : public DataSet {
 
   std::string rawField(int index) const override;
   void setRawField(int index, const std::string& bytes) override;
+  std::string errorSource() const override;
 
  protected:
   void filterChanged() override;
 
  private:
+  friend struct MasterLink;
+  // Posts a modified edit, cancels an unmodified one (before moving, filtering, ...).
+  void checkBrowseMode();
+  void afterMove();
+  void startNew();
+  void masterChanged();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string folder_;

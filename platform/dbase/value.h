@@ -8,8 +8,8 @@
 
 namespace db {
 
-using Value = std::variant<std::monostate, std::string, long long, double, core::Currency,
-                           core::Date, bool>;
+using Value =
+    std::variant<std::monostate, std::string, long long, double, core::Currency, core::Date, bool>;
 
 // Puts a text into a filter or SQL text as a quoted literal: 'O''Brien'. Every value that
 // comes from data or from the user goes into such texts only through this.

@@ -1,0 +1,39 @@
+#pragma once
+// The working period choice without the dialog: which month and year may be chosen, and the
+// repointing of every month- and year-named table component of the data modules.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/dbase/table.h"
+
+enum class OcenaOkresu {
+  ZamknieteLata,      // a year after the open year
+  ZamknieteMiesiace,  // a month after the open month of the open year
+  BrakBazy,           // the month table is missing in the company folder
+  Otwarty,            // the open month itself: chosen at once
+  WymagaHasla,        // a closed month: the closed-period password is asked
+};
+
+// `rok` is the year text, `miesiac` 1..12; the open period as the company's configuration
+// holds it ("yyyy", "01".."12"); `katalogFirmy` the company folder.
+OcenaOkresu ocenOkres(const std::string& rok, int miesiac, const std::string& rokKonfiguracji,
+                      const std::string& miesiacKonfiguracji, const std::string& katalogFirmy);
+
+// The message of a refused choice ("" for Otwarty and WymagaHasla).
+std::string komunikatOkresu(OcenaOkresu ocena);
+
+// A component named by the period: the file is `przedrostek` + year + ".dBF", or, with an
+// empty prefix, the month table (`bMiesiac`) or the year table (`bRok`).
+struct KomponentOkresu {
+  db::Table* komponent;
+  std::string przedrostek;
+  enum Rodzaj { Roczny, Miesieczny, RokZbiorczy } rodzaj = Roczny;
+};
+
+// Every month- and year-named component of the nine data modules (those created so far).
+std::vector<KomponentOkresu> komponentyOkresu();
+
+// Points each component (keeping its folder) at the tables of month `miesiac` of year `rok`.
+void przestawOkres(const std::vector<KomponentOkresu>& komponenty, int miesiac,
+                   const std::string& rok);

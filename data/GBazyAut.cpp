@@ -1,0 +1,49 @@
+#include "data/GBazyAut.h"
+
+#include "data/moduly.h"
+#include "data/stan.h"
+#include "data/tworzenie_place.h"
+
+TBazyAuto* BazyAuto = nullptr;
+
+TBazyAuto::TBazyAuto() {
+  for (db::Table* t : {&bPojazd, &bTrasa, &bCele, &bAutoPrzejazdy, &bAutoKoszty})
+    zarejestrujKomponent(*t);
+  bRyczalt.setTableName("RYCZALT.DBF");
+  bPojazd.setTableName("POJAZD.DBF");
+  bTrasa.setTableName("TRASA.DBF");
+  bCele.setTableName("CELE.DBF");
+  bAutoPrzejazdy.setTableName("PRZE2001.DBF");
+  bAutoPrzejazdy.setIndexDefs(opisTabeli("PRZE").indeksy);
+  bAutoPrzejazdy.setIndexName("IDATA");
+  bAutoKoszty.setTableName("KOSZ2001.DBF");
+  bAutoKoszty.setIndexDefs(opisTabeli("KOSZ").indeksy);
+  bAutoKoszty.setIndexName("IDATA");
+  ustawFormatyKwot(bAutoPrzejazdy, "PRZE");
+  ustawFormatyKwot(bAutoKoszty, "KOSZ");
+}
+
+TBazyAuto::~TBazyAuto() {
+  for (db::Table* t : {&bPojazd, &bTrasa, &bCele, &bAutoPrzejazdy, &bAutoKoszty})
+    wyrejestrujKomponent(*t);
+}
+
+void TBazyAuto::BazyAutoCreate() {
+  if (!trybBiura()) ustawFolderAuto(katalogProgramu());
+}
+
+void TBazyAuto::ustawFolderAuto(const std::string& folder) {
+  wskazLubUtworz(bRyczalt, katalogProgramu(), "Ryczalt.dbf",
+                 [](db::Table& t) { utworzRyczalt(t); });
+  if (brakTabeli(folder, "konfig.dbf")) return;
+  const std::string& rok = MKsiega().rokRoboczy;
+  wskazLubUtworz(bPojazd, folder, "Pojazd.dbf", [](db::Table& t) { utworzPojazdy(t); });
+  wskazLubUtworz(bTrasa, folder, "Trasa.dbf", [](db::Table& t) { utworzTrasy(t); });
+  wskazLubUtworz(bCele, folder, "Cele.dbf", [](db::Table& t) { utworzCele(t); });
+  const std::string prze = "Prze" + rok + ".dbf";
+  wskazLubUtworz(bAutoPrzejazdy, folder, prze,
+                 [&](db::Table& t) { utworzPrzejazdy(t, prze); }, "PRZE");
+  const std::string kosz = "Kosz" + rok + ".dbf";
+  wskazLubUtworz(bAutoKoszty, folder, kosz, [&](db::Table& t) { utworzKosztyAuta(t, kosz); },
+                 "KOSZ");
+}

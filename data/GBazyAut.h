@@ -1,0 +1,26 @@
+#pragma once
+// TBazyAuto: cars, their trips and running costs.
+#include <string>
+
+#include "platform/dbase/table.h"
+
+class TBazyAuto {
+ public:
+  TBazyAuto();
+  ~TBazyAuto();
+  TBazyAuto(const TBazyAuto&) = delete;
+  TBazyAuto& operator=(const TBazyAuto&) = delete;
+  void BazyAutoCreate();
+  void ustawFolderAuto(const std::string& folder);
+
+  db::Table bRyczalt{"bRyczalt"};
+  db::Table bPojazd{"bPojazd"};
+  db::Table bTrasa{"bTrasa"};
+  db::Table bCele{"bCele"};
+  db::Table bAutoPrzejazdy{"bAutoPrzejazdy"};
+  db::Table bAutoKoszty{"bAutoKoszty"};
+  db::DataSource dsRyczalt{&bRyczalt}, dsPojazd{&bPojazd}, dsTrasa{&bTrasa}, dsCele{&bCele},
+      dsAutoPrzejazdy{&bAutoPrzejazdy}, dsAutoKoszty{&bAutoKoszty};
+};
+
+extern TBazyAuto* BazyAuto;

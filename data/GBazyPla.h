@@ -1,0 +1,22 @@
+#pragma once
+// TBazyPlatnosci: cash vouchers, bank statements and transfer orders.
+#include <string>
+
+#include "platform/dbase/table.h"
+
+class TBazyPlatnosci {
+ public:
+  TBazyPlatnosci();
+  ~TBazyPlatnosci();
+  TBazyPlatnosci(const TBazyPlatnosci&) = delete;
+  TBazyPlatnosci& operator=(const TBazyPlatnosci&) = delete;
+  void BazyPlatnosciCreate();
+  void ustawFolderPlatnosci(const std::string& folder);
+
+  db::Table bKasa{"bKasa"};
+  db::Table bPrzelewy{"bPrzelewy"};
+  db::Table bLpPrzelew{"bLpPrzelew"};
+  db::DataSource dsKasa{&bKasa}, dsPrzelewy{&bPrzelewy}, dsLpPrzelew{&bLpPrzelew};
+};
+
+extern TBazyPlatnosci* BazyPlatnosci;

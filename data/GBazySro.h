@@ -1,0 +1,26 @@
+#pragma once
+// TBazySrodki: the fixed-asset register and its depreciation.
+#include <string>
+
+#include "platform/dbase/table.h"
+
+class TBazySrodki {
+ public:
+  TBazySrodki();
+  ~TBazySrodki();
+  TBazySrodki(const TBazySrodki&) = delete;
+  TBazySrodki& operator=(const TBazySrodki&) = delete;
+  void BazySrodkiCreate();
+  void ustawFolderSrodkow(const std::string& folder);
+
+  db::Table bSrTrKartoteka{"bSrTrKartoteka"};
+  db::Table bSrTrEwidencja{"bSrTrEwidencja"};
+  db::Table bSrTrAmortyzacja{"bSrTrAmortyzacja"};
+  db::Table bSrTrLokalizacja{"bSrTrLokalizacja"};
+  db::Table bSrTrUzytkownik{"bSrTrUzytkownik"};
+  db::DataSource dsSrTrKartoteka{&bSrTrKartoteka}, dsSrTrEwidencja{&bSrTrEwidencja},
+      dsSrTrAmortyzacja{&bSrTrAmortyzacja}, dsSrTrLokalizacja{&bSrTrLokalizacja},
+      dsSrTrUzytkownik{&bSrTrUzytkownik};
+};
+
+extern TBazySrodki* BazySrodki;

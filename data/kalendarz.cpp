@@ -1,0 +1,197 @@
+#include "data/kalendarz.h"
+
+#include <charconv>
+
+#include "data/katalog.h"
+#include "data/tworzenie_place.h"
+
+namespace {
+
+// Closes the table when the routine ends, however it ends; and removes the routine's filter.
+class ZamknijNaKoniec {
+ public:
+  explicit ZamknijNaKoniec(db::Table& t, bool zdejmijFiltr = false)
+      : t_(t), zdejmijFiltr_(zdejmijFiltr) {}
+  ~ZamknijNaKoniec() {
+    try {
+      if (t_.active() && t_.state() != db::DataSetState::Browse) t_.cancel();
+      t_.close();
+      if (zdejmijFiltr_) {
+        t_.setFiltered(false);
+        t_.setFilter("");
+      }
+    } catch (...) {
+      // Closing after a failure must not hide the failure itself.
+    }
+  }
+  ZamknijNaKoniec(const ZamknijNaKoniec&) = delete;
+  ZamknijNaKoniec& operator=(const ZamknijNaKoniec&) = delete;
+
+ private:
+  db::Table& t_;
+  bool zdejmijFiltr_;
+};
+
+int rokZTekstu(const std::string& rok) {
+  int wartosc = 0;
+  const auto wynik = std::from_chars(rok.data(), rok.data() + rok.size(), wartosc);
+  if (rok.empty() || wynik.ec != std::errc() || wynik.ptr != rok.data() + rok.size() ||
+      wartosc < 1 || wartosc > 9999)
+    throw std::invalid_argument("not a year: " + rok);
+  return wartosc;
+}
+
+const core::Currency kOsiemGodzin = core::Currency::fromUnits(8);
+
+}  // namespace
+
+core::Date dataWielkanocy(int rok) {
+  const int g = rok % 19;
+  const int c = rok / 100;
+  const int h = (c - c / 4 - (8 * c + 13) / 25 + 19 * g + 15) % 30;
+  const int i = h - (h / 28) * (1 - (29 / (h + 1)) * (h / 28) * ((21 - g) / 11));
+  const int j = (rok + rok / 4 + i + 2 - c + c / 4) % 7;
+  const int l = i - j;
+  const int miesiac = 3 + (l + 40) / 44;
+  const int dzien = l + 28 - 31 * (miesiac / 4);
+  core::Date data = core::Date::fromYmd(rok, miesiac, dzien);
+  while (data.dayOfWeek() != 1) data = data.addDays(1);
+  return data;
+}
+
+std::vector<DzienKalendarza> dniRoku(int rok) {
+  std::vector<DzienKalendarza> dni;
+  const core::Date pierwszy = core::Date::fromYmd(rok, 1, 1);
+  const core::Date ostatni = core::Date::fromYmd(rok, 12, 31);
+  for (core::Date d = pierwszy; d <= ostatni; d = d.addDays(1)) {
+    const int dzienTygodnia = d.dayOfWeek();
+    if (dzienTygodnia == 1 || dzienTygodnia == 7)
+      dni.push_back({d, core::Currency(), false, "Dzień wolny od pracy"});
+    else
+      dni.push_back({d, kOsiemGodzin, true, "Dzień roboczy"});
+  }
+  const core::Date wielkanoc = dataWielkanocy(rok);
+  const struct {
+    core::Date dzien;
+    const char* nazwa;
+  } swieta[] = {
+      {core::Date::fromYmd(rok, 1, 1), "Nowy Rok"},
+      {core::Date::fromYmd(rok, 1, 6), "Objawienie Pańskie"},
+      {core::Date::fromYmd(rok, 5, 1), "Święto 1-go Maja"},
+      {core::Date::fromYmd(rok, 5, 3), "Święto 3-go Maja"},
+      {core::Date::fromYmd(rok, 8, 15), "Święto Wniebowzięcia NMP"},
+      {core::Date::fromYmd(rok, 11, 1), "Wszystkich Świętych"},
+      {core::Date::fromYmd(rok, 11, 11), "Święto Niepodległości"},
+      {core::Date::fromYmd(rok, 12, 25), "Święta Bożego Narodzenia"},
+      {core::Date::fromYmd(rok, 12, 26), "Święta Bożego Narodzenia"},
+      {wielkanoc, "Święta Wielkanocne"},
+      {wielkanoc.addDays(1), "Święta Wielkanocne"},
+      {wielkanoc.addDays(60), "Święto Bożego Ciała"},
+  };
+  for (const auto& s : swieta) {
+    DzienKalendarza& d = dni[s.dzien - pierwszy];
+    d.godziny = core::Currency();
+    d.roboczy = false;
+    d.nazwa = s.nazwa;
+  }
+  return dni;
+}
+
+void utworzKalendarzDniRoboczych(db::Table& bRobocze, const std::string& rok, bool wypelnij) {
+  const int numerRoku = rokZTekstu(rok);
+  const OpisTabeli& opis = opisTabeli("LPDNIROB");
+  if (bRobocze.tableName().empty()) bRobocze.setTableName(opis.plik);
+  if (!wypelnij || !bRobocze.exists()) utworzTabele(bRobocze, opis, false);
+  if (!wypelnij) return;
+
+  if (bRobocze.active()) bRobocze.close();
+  ZamknijNaKoniec zamknij(bRobocze);
+  bRobocze.open();
+  if (bRobocze.locate("DzienWRoku", {core::Date::fromYmd(numerRoku, 1, 1)})) return;
+  for (const DzienKalendarza& d : dniRoku(numerRoku)) {
+    bRobocze.append();
+    bRobocze.fieldByName("DzienWRoku").setAsDate(d.dzien);
+    bRobocze.fieldByName("LiczbaGodz").setAsCurrency(d.godziny);
+    bRobocze.fieldByName("CzyRoboczy").setAsString(d.roboczy ? "R" : "W");
+    bRobocze.fieldByName("NazwaDnia").setAsString(d.nazwa);
+    for (int plan = 1; plan <= 9; ++plan)
+      bRobocze.fieldByName("LiczbaGod" + std::to_string(plan)).setAsCurrency(d.godziny);
+    bRobocze.post();
+  }
+}
+
+std::string polePlanuKalendarza(const std::string& plan) {
+  // The plan text is compared with "1" and "9" as a text; the plan field comes from it.
+  if (plan >= "1" && plan <= "9") return "LiczbaGod" + plan;
+  return "LiczbaGodz";
+}
+
+core::Currency policzDniRoboczeWgKalendarza(db::Table& bRobocze, int tryb, const std::string& plan,
+                                            core::Date dataOd, core::Date dataDo) {
+  const std::string bladOdczytu = "Błąd w tabeli \"Kalendarz dni roboczych\".  Sprawdź od dnia  " +
+                                  dataOd.toString() + "  do  " + dataDo.toString() + ".";
+  const std::string bladDostepu = "Błąd w dostępie do kalendarza dni roboczych.  Sprawdź ...";
+  ZamknijNaKoniec zamknij(bRobocze);
+  int dni = 0;
+  // Exact hours: a plan of half-hour days prices hourly pay by the hours it really holds.
+  core::Currency godziny;
+  bool znaleziony = false;
+  try {
+    if (bRobocze.active()) bRobocze.close();
+    bRobocze.open();
+    znaleziony = bRobocze.locate("DzienWRoku", {dataOd});
+  } catch (const std::exception&) {
+    throw BladKalendarza(bladDostepu);
+  }
+  const std::string pole = polePlanuKalendarza(plan);
+  while (znaleziony && !bRobocze.eof()) {
+    core::Date dzien;
+    core::Currency godzinyDnia;
+    try {
+      dzien = bRobocze.fieldByName("DzienWRoku").asDate();
+      godzinyDnia = bRobocze.fieldByName(pole).asCurrency();
+    } catch (const std::exception&) {
+      throw BladKalendarza(bladOdczytu);
+    }
+    if (dzien > dataDo) break;
+    godziny += godzinyDnia;
+    if (godzinyDnia > core::Currency()) ++dni;
+    if (dzien == dataDo) break;
+    try {
+      bRobocze.next();
+    } catch (const std::exception&) {
+      throw BladKalendarza(bladDostepu);
+    }
+  }
+  return tryb != 0 ? core::Currency::fromUnits(dni) : godziny;
+}
+
+std::string policzDniRoboczeWgKartyCzasu(db::Table& bCzasPracy, int numerPracownika, int& dni,
+                                         core::Currency& godziny, core::Date dataOd,
+                                         core::Date dataDo) {
+  if (dataOd.year() != dataDo.year() || dataOd.month() != dataDo.month() ||
+      dataDo.day() < dataOd.day())
+    return "";
+  if (bCzasPracy.active()) bCzasPracy.close();
+  ZamknijNaKoniec zamknij(bCzasPracy, true);
+  bCzasPracy.setFilter("(LPROK=" + db::quote(liczbaZZerami(dataOd.year(), 4)) +
+                       ") and (LPMIESIAC=" + db::quote(liczbaZZerami(dataOd.month(), 2)) +
+                       ") and (NRPRACOWNI=" + std::to_string(numerPracownika) + ")");
+  bCzasPracy.setFiltered(true);
+  bCzasPracy.open();
+  if (bCzasPracy.isEmpty())
+    return "Brak indywidualnej KARTY CZASU PRACY dla pracownika Nr " +
+           std::to_string(numerPracownika) + ". Sprawdź ...";
+  int dniKarty = 0;
+  core::Currency godzinyKarty;
+  for (bCzasPracy.first(); !bCzasPracy.eof(); bCzasPracy.next())
+    for (int d = dataOd.day(); d <= dataDo.day(); ++d) {
+      const core::Currency plan =
+          bCzasPracy.fieldByName("Plann_" + liczbaZZerami(d, 2)).asCurrency();
+      godzinyKarty += plan;
+      if (plan > core::Currency()) ++dniKarty;
+    }
+  dni = dniKarty;
+  godziny = godzinyKarty;
+  return "";
+}

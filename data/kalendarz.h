@@ -1,0 +1,60 @@
+#pragma once
+// The company's working-day calendar LPDNIROB: one row per day with the hours worked under a
+// base plan and nine further plans; filling a year with weekdays, weekends and public
+// holidays; counting working days and hours from the calendar or from a person's time card.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+#include "platform/dbase/table.h"
+
+// Easter Sunday of the year.
+core::Date dataWielkanocy(int rok);
+
+// One day as a newly filled year holds it.
+struct DzienKalendarza {
+  core::Date dzien;
+  core::Currency godziny;  // the same for the base plan and the nine further plans
+  bool roboczy = false;
+  std::string nazwa;  // "Dzień roboczy", "Dzień wolny od pracy" or the holiday's name
+};
+
+// Every day of the year in date order: weekdays 8 hours, Saturdays and Sundays off, the
+// public holidays off with their names.
+std::vector<DzienKalendarza> dniRoku(int rok);
+
+// Creates LPDNIROB (replacing an existing file) when the file is missing from the folder of
+// `bRobocze` or `wypelnij` is false; with `wypelnij` appends the days of `rok` ("yyyy") unless
+// its 1 January is already there, so days the user edited are never touched. A year text that
+// is not a number throws std::invalid_argument; engine errors reach the caller. The table is
+// closed afterwards.
+void utworzKalendarzDniRoboczych(db::Table& bRobocze, const std::string& rok, bool wypelnij);
+
+// The calendar field of a person's working-time plan: "1" .. "9" select `LiczbaGod1` ..
+// `LiczbaGod9`, anything else (blank, "0") the base plan `LiczbaGodz`.
+std::string polePlanuKalendarza(const std::string& plan);
+
+// A failure reading the calendar, with the message the caller shows (once).
+class BladKalendarza : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// From dataOd to dataDo, as far as the calendar has rows: with `tryb` not 0 the number of days
+// whose hours under `plan` are above 0, with `tryb` 0 the exact sum of their hours. No row for
+// dataOd gives 0. A day that cannot be read, or a calendar that cannot be opened or searched,
+// throws BladKalendarza with the fixed message; the walk stops there. The table is closed
+// afterwards in every case.
+core::Currency policzDniRoboczeWgKalendarza(db::Table& bRobocze, int tryb, const std::string& plan,
+                                            core::Date dataOd, core::Date dataDo);
+
+// The planned working days and hours of person `numerPracownika` from dataOd to dataDo (days of
+// one month) on the time cards `bCzasPracy` names, summed exactly. A range across months, or
+// ending before it starts, leaves `dni` and `godziny` as they were and returns "". When the
+// person has no card for that month the outputs stay as they were too and the message to show
+// is returned. Engine errors reach the caller; the table is closed and unfiltered afterwards.
+[[nodiscard]] std::string policzDniRoboczeWgKartyCzasu(db::Table& bCzasPracy, int numerPracownika,
+                                                       int& dni, core::Currency& godziny,
+                                                       core::Date dataOd, core::Date dataDo);

@@ -1,0 +1,203 @@
+#include "data/moduly.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/dbase/schema.h"
+#include "platform/forms/messages.h"
+
+namespace {
+
+std::string& folderProgramu() {
+  static std::string folder = [] {
+    std::string f = core::executableFolder();
+    if (f.empty() || f.back() != '/') f += '/';
+    return f;
+  }();
+  return folder;
+}
+
+std::vector<db::Table*>& komponenty() {
+  static std::vector<db::Table*> lista;
+  return lista;
+}
+
+// "FAKN{rok}.DBF" against "fakn2014.dbf": the marker stands for exactly four digits.
+bool pasujeDoWzoru(const std::string& wzor, const std::string& plik) {
+  const std::string w = core::upper(wzor);
+  const std::string p = core::upper(plik);
+  const auto znacznik = w.find(kZnacznikRoku);
+  if (znacznik == std::string::npos) return w == p;
+  const std::string przed = w.substr(0, znacznik);
+  const std::string po = w.substr(znacznik + kZnacznikRoku.size());
+  if (p.size() != przed.size() + 4 + po.size()) return false;
+  if (p.compare(0, przed.size(), przed) != 0) return false;
+  if (p.compare(przed.size() + 4, po.size(), po) != 0) return false;
+  return std::all_of(p.begin() + przed.size(), p.begin() + przed.size() + 4,
+                     [](unsigned char c) { return std::isdigit(c); });
+}
+
+const char* const kPlikInstalacji = "INSTALAC.DBF";
+
+}  // namespace
+
+const std::string& katalogProgramu() { return folderProgramu(); }
+
+void ustawKatalogProgramu(const std::string& folder) {
+  folderProgramu() = folder;
+  if (folderProgramu().empty() || folderProgramu().back() != '/') folderProgramu() += '/';
+}
+
+void utworzInstalacje(db::Table& bInstalacja) {
+  bInstalacja.close();
+  db::createTable(bInstalacja.path(), {db::FieldDef::character("TRYBBIURO", 1)});
+}
+
+bool trybBiura() {
+  if (brakTabeli(katalogProgramu(), kPlikInstalacji)) return false;
+  db::Table t("bInstalacja");
+  t.setFolder(katalogProgramu());
+  t.setTableName(kPlikInstalacji);
+  t.open();
+  const bool biuro = !t.isEmpty() && t.fieldByName("TRYBBIURO").asString() == "T";
+  t.close();
+  return biuro;
+}
+
+void ustawTrybBiura(bool biuro) {
+  db::Table t("bInstalacja");
+  t.setFolder(katalogProgramu());
+  t.setTableName(kPlikInstalacji);
+  if (!t.exists()) utworzInstalacje(t);
+  t.open();
+  try {
+    if (t.isEmpty())
+      t.append();
+    else
+      t.edit();
+    t.fieldByName("TRYBBIURO").setAsString(biuro ? "T" : "N");
+    t.post();
+  } catch (...) {
+    if (t.state() != db::DataSetState::Browse) t.cancel();
+    t.close();
+    throw;
+  }
+  t.close();
+}
+
+bool brakTabeli(const std::string& folder, const std::string& plik) {
+  return !core::fileExistsIgnoreCase(folder, plik);
+}
+
+const OpisTabeli* opisDlaPliku(const std::string& plik) {
+  for (const OpisTabeli& opis : katalogTabel())
+    if (!opis.plik.empty() && pasujeDoWzoru(opis.plik, plik)) return &opis;
+  return nullptr;
+}
+
+void wskazTabele(db::Table& komponent, const std::string& folder, const std::string& plik,
+                 const std::string& klucz) {
+  komponent.close();
+  komponent.setFolder(folder);
+  komponent.setTableName(plik);
+  const OpisTabeli* opis = klucz.empty() ? opisDlaPliku(plik) : &opisTabeli(klucz);
+  if (opis) komponent.setIndexDefs(opis->indeksy);
+}
+
+void wskazLubUtworz(db::Table& komponent, const std::string& folder, const std::string& plik,
+                    const std::function<void(db::Table&)>& utworz, const std::string& klucz) {
+  wskazTabele(komponent, folder, plik, klucz);
+  if (!brakTabeli(folder, plik)) return;
+  const std::string indeks = komponent.indexName();
+  try {
+    utworz(komponent);
+  } catch (const db::Error& e) {
+    throw BladOtwarciaFirmy(plik, e.what());
+  } catch (const std::exception& e) {
+    throw BladOtwarciaFirmy(plik, e.what());
+  }
+  // Creators may leave the component pointed elsewhere or without its tag: point it back.
+  komponent.close();
+  komponent.setFolder(folder);
+  komponent.setTableName(plik);
+  const OpisTabeli* opis = klucz.empty() ? opisDlaPliku(plik) : &opisTabeli(klucz);
+  if (opis) komponent.setIndexDefs(opis->indeksy);
+  if (komponent.indexName() != indeks) komponent.setIndexName(indeks);
+}
+
+void zarejestrujKomponent(db::Table& komponent) { komponenty().push_back(&komponent); }
+
+void wyrejestrujKomponent(db::Table& komponent) {
+  auto& lista = komponenty();
+  lista.erase(std::remove(lista.begin(), lista.end(), &komponent), lista.end());
+}
+
+OtwieranieFirmy::OtwieranieFirmy() {
+  for (db::Table* t : komponenty())
+    wskazania_.push_back({t, t->folder(), t->tableName(), t->indexName()});
+}
+
+OtwieranieFirmy::~OtwieranieFirmy() {
+  if (!zatwierdzone_) wycofaj();
+}
+
+void OtwieranieFirmy::wycofaj() {
+  for (const Wskazanie& w : wskazania_) {
+    try {
+      w.komponent->close();
+      w.komponent->setFolder(w.folder);
+      w.komponent->setTableName(w.plik);
+      w.komponent->setIndexName(w.indeks);
+    } catch (...) {
+      // Pointing a closed component back cannot fail in a way worth reporting twice.
+    }
+  }
+  zatwierdzone_ = true;
+}
+
+void ustawFormatyKwot(db::DataSet& komponent, const std::string& klucz) {
+  struct Wyjatek {
+    const char* pole;
+    const char* wyswietlanie;
+    const char* edycja;
+  };
+  static const Wyjatek wyjatki[] = {
+      {"KURSWALUTY", ",0.0000;", ""},    {"DD4_NETTO", ",0.0000;", "#.####;"},
+      {"ILOSCTOWAR", ",0.000;", "#.###"}, {"KILOMETRY", ",0.0;", "#.#;"},
+      {"STAWKARYCZ", ",0.0000;", "#.####;"},
+  };
+  const OpisTabeli& opis = opisTabeli(klucz);
+  const bool deklaracjaVat7 = core::equalsIgnoreCase(klucz, "DEKVAT7");
+  for (const db::FieldDef& pole : opis.pola) {
+    if (pole.type != db::FieldType::Numeric || pole.width != 20) continue;
+    if (deklaracjaVat7)
+      komponent.setFieldFormat(pole.name, ",0;", "#;");
+    else
+      komponent.setFieldFormat(pole.name, ",0.00;", "#.##");
+  }
+  for (const Wyjatek& w : wyjatki)
+    for (const db::FieldDef& pole : opis.pola)
+      if (core::equalsIgnoreCase(pole.name, w.pole))
+        komponent.setFieldFormat(pole.name, w.wyswietlanie, w.edycja);
+}
+
+namespace {
+std::string& bladBazy() {
+  static std::string tekst;
+  return tekst;
+}
+std::string tekstBledu(const BladOtwarciaFirmy& blad) {
+  return ui::openFailedText(blad.plik()) + "\n" + blad.what();
+}
+}  // namespace
+
+void zapamietajBladBazy(const BladOtwarciaFirmy& blad) { bladBazy() = tekstBledu(blad); }
+
+std::string tekstBleduBazy() { return bladBazy(); }
+
+void pokazBladOtwarcia(const BladOtwarciaFirmy& blad) {
+  zapamietajBladBazy(blad);
+  ui::error(tekstBledu(blad));
+}

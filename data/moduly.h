@@ -1,0 +1,82 @@
+#pragma once
+// What the nine data modules share: the program folder, pointing a table component at its
+// file (with the index tags of its layout) and creating the file when it is missing, and the
+// opening of a company as one step that either completes or leaves every component as it was.
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/katalog.h"
+#include "platform/dbase/table.h"
+
+// The folder of the program file with a trailing "/"; the tests point it elsewhere.
+const std::string& katalogProgramu();
+void ustawKatalogProgramu(const std::string& folder);
+
+// Single-company layout (false) or office layout (true), kept in the program folder's
+// installation table "INSTALAC.DBF" (field TRYBBIURO "T" / "N"; missing table: single company).
+bool trybBiura();
+void ustawTrybBiura(bool biuro);
+void utworzInstalacje(db::Table& bInstalacja);
+
+// True when folder + file name does not exist (letter case ignored).
+bool brakTabeli(const std::string& folder, const std::string& plik);
+
+// The catalogue entry of a file name: the entry whose file name matches, with "{rok}"
+// standing for a four-digit year; nullptr when none does.
+const OpisTabeli* opisDlaPliku(const std::string& plik);
+
+// Points the closed component at folder + file and gives it the index tags of its layout
+// (from `klucz` in the catalogue, or found by the file name); the active index stays.
+void wskazTabele(db::Table& komponent, const std::string& folder, const std::string& plik,
+                 const std::string& klucz = {});
+// The same, and creates the file through `utworz` when it is missing; the component stays
+// pointed at folder + file afterwards.
+void wskazLubUtworz(db::Table& komponent, const std::string& folder, const std::string& plik,
+                    const std::function<void(db::Table&)>& utworz, const std::string& klucz = {});
+
+// Every table component of the data modules registers here, so an opening can be undone.
+void zarejestrujKomponent(db::Table& komponent);
+void wyrejestrujKomponent(db::Table& komponent);
+
+// An opening of a company in progress: remembers where every component pointed when it
+// began; unless zatwierdz() is called, the destructor points every component back there.
+class OtwieranieFirmy {
+ public:
+  OtwieranieFirmy();
+  ~OtwieranieFirmy();
+  OtwieranieFirmy(const OtwieranieFirmy&) = delete;
+  OtwieranieFirmy& operator=(const OtwieranieFirmy&) = delete;
+  void zatwierdz() { zatwierdzone_ = true; }
+  void wycofaj();
+
+ private:
+  struct Wskazanie {
+    db::Table* komponent;
+    std::string folder, plik, indeks;
+  };
+  std::vector<Wskazanie> wskazania_;
+  bool zatwierdzone_ = false;
+};
+
+// Display and edit formats of the numeric field objects of a persistent-field component:
+// money ",0.00;" / "#.##" on every 20-wide numeric field of the layout, then the exceptions.
+void ustawFormatyKwot(db::DataSet& komponent, const std::string& klucz);
+
+// A failure of an opening: which table and why; the opening has been undone.
+class BladOtwarciaFirmy : public std::runtime_error {
+ public:
+  BladOtwarciaFirmy(const std::string& plik, const std::string& tekst)
+      : std::runtime_error(tekst), plik_(plik) {}
+  const std::string& plik() const { return plik_; }
+
+ private:
+  std::string plik_;
+};
+
+// The last failure of the base tables (which table, why), for the message that ends the
+// start-up; and the same failure shown at once in an information box.
+void zapamietajBladBazy(const BladOtwarciaFirmy& blad);
+std::string tekstBleduBazy();
+void pokazBladOtwarcia(const BladOtwarciaFirmy& blad);

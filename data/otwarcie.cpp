@@ -1,0 +1,131 @@
+#include "data/otwarcie.h"
+
+#include "data/GBazy.h"
+#include "data/GBazyAut.h"
+#include "data/GBazyFak.h"
+#include "data/GBazyLis.h"
+#include "data/GBazyPla.h"
+#include "data/GBazyRej.h"
+#include "data/GBazySro.h"
+#include "data/GBazyUmo.h"
+#include "data/GBazyZus.h"
+#include "data/moduly.h"
+#include "data/stan.h"
+
+namespace {
+
+bool firmaGotowa = false;
+
+// The working period and settings an opening writes, restored when it fails.
+class ZapisStanu {
+ public:
+  ZapisStanu() : kopia_(MKsiega()) {}
+  void przywroc() { static_cast<StanProgramu&>(MKsiega()) = kopia_; }
+
+ private:
+  StanProgramu kopia_;
+};
+
+void ustawFoldery(const std::string& folder) {
+  BazyFaktura->ustawFolderFaktur(folder);
+  BazyPlatnosci->ustawFolderPlatnosci(folder);
+  BazyAuto->ustawFolderAuto(folder);
+  BazySrodki->ustawFolderSrodkow(folder);
+  BazyLista->ustawFolderListPlac(folder);
+  BazyUmowy->ustawFolderUmow(folder);
+  BazyZus->ustawFolderZus(folder);
+  BazyRejestr->ustawFolderRejestrow(folder);
+}
+
+void zglos(const BladOtwarciaFirmy& blad) {
+  // A KONFIG.DBF that cannot be opened is reported by whoever asked for the company.
+  if (dostepBazDanych == 0)
+    zapamietajBladBazy(blad);
+  else
+    pokazBladOtwarcia(blad);
+}
+
+}  // namespace
+
+void utworzModulyDanych() {
+  zwolnijModulyDanych();
+  BazyKsiega = new TBazyKsiega;
+  BazyFaktura = new TBazyFaktura;
+  BazyPlatnosci = new TBazyPlatnosci;
+  BazyAuto = new TBazyAuto;
+  BazySrodki = new TBazySrodki;
+  BazyLista = new TBazyLista;
+  BazyUmowy = new TBazyUmowy;
+  BazyZus = new TBazyZus;
+  BazyRejestr = new TBazyRejestr;
+
+  firmaGotowa = false;
+  ZapisStanu stan;
+  OtwieranieFirmy otwieranie;
+  try {
+    BazyKsiega->BazyKsiegaCreate();
+    if (dostepBazDanych == 0) return;
+    BazyFaktura->BazyFakturaCreate();
+    BazyPlatnosci->BazyPlatnosciCreate();
+    BazyAuto->BazyAutoCreate();
+    BazySrodki->BazySrodkiCreate();
+    BazyLista->BazyListaCreate();
+    BazyUmowy->BazyUmowyCreate();
+    BazyZus->BazyZusCreate();
+    BazyRejestr->BazyRejestrCreate();
+    otwieranie.zatwierdz();
+    firmaGotowa = !trybBiura() && !brakTabeli(katalogProgramu(), "KONFIG.dBF");
+  } catch (const BladOtwarciaFirmy& blad) {
+    otwieranie.wycofaj();
+    stan.przywroc();
+    zglos(blad);
+  }
+}
+
+void zwolnijModulyDanych() {
+  delete BazyRejestr;
+  BazyRejestr = nullptr;
+  delete BazyZus;
+  BazyZus = nullptr;
+  delete BazyUmowy;
+  BazyUmowy = nullptr;
+  delete BazyLista;
+  BazyLista = nullptr;
+  delete BazySrodki;
+  BazySrodki = nullptr;
+  delete BazyAuto;
+  BazyAuto = nullptr;
+  delete BazyPlatnosci;
+  BazyPlatnosci = nullptr;
+  delete BazyFaktura;
+  BazyFaktura = nullptr;
+  delete BazyKsiega;
+  BazyKsiega = nullptr;
+  firmaGotowa = false;
+}
+
+bool otworzFirmeWFolderze(const std::string& folder) {
+  if (brakTabeli(folder, "KONFIG.dBF")) return false;
+  firmaGotowa = false;
+  ZapisStanu stan;
+  OtwieranieFirmy otwieranie;
+  try {
+    BazyKsiega->otworzFirme(folder);
+    if (dostepBazDanych != 1) {
+      otwieranie.wycofaj();
+      stan.przywroc();
+      return false;
+    }
+    ustawFoldery(folder);
+    otwieranie.zatwierdz();
+    firmaGotowa = true;
+    return true;
+  } catch (const BladOtwarciaFirmy& blad) {
+    otwieranie.wycofaj();
+    stan.przywroc();
+    zglos(blad);
+    return false;
+  }
+}
+
+bool czyFirmaGotowa() { return firmaGotowa; }

@@ -1,0 +1,21 @@
+#pragma once
+// Creating the nine data modules at start-up and opening a company with all of them.
+#include <string>
+
+// Creates the nine data modules in start-up order and runs their creation events: the main
+// module first (program-folder tables, and in the single-company layout the company in the
+// program folder); the other eight only while dostepBazDanych is 1. An opening that fails
+// part-way is reported and undone: no component stays pointed at a half-opened company.
+void utworzModulyDanych();
+// Frees the nine modules (the end of the program; tests start afresh with it).
+void zwolnijModulyDanych();
+
+// Opens the company in `folder` (ending with "/"): otworzFirme, then the eight folder setters
+// in their fixed order. False when the folder holds no KONFIG.DBF, when KONFIG.DBF cannot be
+// opened (dostepBazDanych is then 0) or when a table cannot be created; a failure is reported
+// (except a missing KONFIG.DBF, which the caller handles) and every component and the working
+// period are left as they were before the call.
+bool otworzFirmeWFolderze(const std::string& folder);
+
+// True when the last opening of a company completed, so the company may be marked open.
+bool czyFirmaGotowa();

@@ -1,0 +1,502 @@
+#include "data/pomocnicze.h"
+
+#include "data/moduly.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/messages.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/dbase/error.h"
+#include "platform/dbase/table.h"
+
+std::function<void(const std::string& tekst)> oknoKomunikatu = [](const std::string& tekst) {
+  ui::info(tekst);
+};
+std::function<std::string(const std::string& tytul)> oknoWyboruFolderu =
+    [](const std::string& tytul) { return ui::chooseFolder(tytul); };
+
+namespace {
+
+void pokaz(const std::string& tekst) {
+  if (oknoKomunikatu) oknoKomunikatu(tekst);
+}
+
+std::string krotki(const std::string& tekst) {
+  if (tekst.size() <= kDlugoscKrotkiegoTekstu) return tekst;  // bytes >= characters
+  return core::left(tekst, kDlugoscKrotkiegoTekstu);
+}
+
+bool cyfra(char c) {
+  return c >= '0' && c <= '9';
+}
+
+struct Miesiac {
+  const char* skrot;
+  const char* nazwa;
+};
+
+constexpr std::array<Miesiac, 13> kMiesiace = {{
+    {"STY", "STYCZEŃ"},
+    {"LUT", "LUTY"},
+    {"MAR", "MARZEC"},
+    {"KWI", "KWIECIEŃ"},
+    {"MAJ", "MAJ"},
+    {"CZE", "CZERWIEC"},
+    {"LIP", "LIPIEC"},
+    {"SIE", "SIERPIEŃ"},
+    {"WRZ", "WRZESIEŃ"},
+    {"PAZ", "PAŹDZIERNIK"},
+    {"LIS", "LISTOPAD"},
+    {"GRU", "GRUDZIEŃ"},
+    {"ROK", "ROK"},
+}};
+
+const Miesiac& miesiacTabeli(int miesiac) {
+  if (miesiac < 1 || miesiac > 13) throw std::out_of_range("miesiąc poza tabelą");
+  return kMiesiace[miesiac - 1];
+}
+
+// A whole number as the year texts hold it; anything else is a conversion error.
+long long liczbaCalkowita(const std::string& tekst) {
+  std::size_t i = 0;
+  while (i < tekst.size() && tekst[i] == ' ') ++i;
+  bool minus = false;
+  if (i < tekst.size() && (tekst[i] == '-' || tekst[i] == '+')) minus = tekst[i++] == '-';
+  if (i >= tekst.size()) throw std::invalid_argument("'" + tekst + "' nie jest liczbą");
+  long long wynik = 0;
+  for (; i < tekst.size(); ++i) {
+    if (!cyfra(tekst[i]) || wynik > 100000000000LL)
+      throw std::invalid_argument("'" + tekst + "' nie jest liczbą");
+    wynik = wynik * 10 + (tekst[i] - '0');
+  }
+  return minus ? -wynik : wynik;
+}
+
+// Adds one unit to the last digit of a digit string.
+void dodajJeden(std::string& cyfry) {
+  for (std::size_t i = cyfry.size(); i-- > 0;) {
+    if (cyfry[i] != '9') {
+      ++cyfry[i];
+      return;
+    }
+    cyfry[i] = '0';
+  }
+  cyfry.insert(cyfry.begin(), '1');
+}
+
+// |value| rounded to five decimals, as a count of hundred-thousandths.
+__int128 wPiatychMiejscach(double wartosc) {
+  std::string tekst = tekstStaloprzecinkowy(std::fabs(wartosc), 5, 18);
+  __int128 n = 0;
+  for (char c : tekst)
+    if (cyfra(c)) n = n * 10 + (c - '0');
+  return n;
+}
+
+core::Currency zeZnakiem(double wartosc, __int128 jednostki, std::int64_t skala) {
+  __int128 raw = jednostki * skala;
+  constexpr __int128 kMax = std::numeric_limits<std::int64_t>::max();
+  if (raw > kMax) raw = kMax;
+  std::int64_t r = static_cast<std::int64_t>(raw);
+  return core::Currency::fromRaw(wartosc < 0 ? -r : r);
+}
+
+// Half away from zero to `krok` hundred-thousandths; `skala` turns the count into raw money.
+core::Currency zaokraglij(double wartosc, __int128 krok, std::int64_t skala) {
+  if (!std::isfinite(wartosc)) return {};
+  __int128 n = wPiatychMiejscach(wartosc);
+  return zeZnakiem(wartosc, (n + krok / 2) / krok, skala);
+}
+
+}  // namespace
+
+// --- Period names ---
+
+std::string nazwaMiesiaca(int rodzaj, int miesiac, const std::string& rok) {
+  if (rodzaj == 1) return std::string(miesiacTabeli(miesiac).skrot) + rok + ".dBF";
+  if (rodzaj == 2) return std::string(miesiacTabeli(miesiac).nazwa) + " " + rok;
+  int efektywny = miesiac + rodzaj;
+  if (efektywny >= 1) return std::string(miesiacTabeli(efektywny).skrot) + rok + ".dBF";
+  const Miesiac& m = miesiacTabeli(efektywny + 12);
+  return std::string(m.skrot) + std::to_string(liczbaCalkowita(rok) - 1) + ".dBF";
+}
+
+// --- Number texts ---
+
+std::string dopelnijLiczbe(int liczba, int szerokosc, const std::string& wypelnienie) {
+  std::string tekst = std::to_string(liczba);
+  std::string wynik;
+  for (int i = static_cast<int>(tekst.size()); i < szerokosc; ++i) wynik += wypelnienie;
+  return krotki(wynik + tekst);
+}
+
+std::string tylkoCyfry(const std::string& tekst) {
+  std::string wynik;
+  for (char c : tekst)
+    if (cyfra(c)) wynik += c;
+  return wynik;
+}
+
+std::string normalizujLiczbe(const std::string& tekst) {
+  std::string wynik;
+  bool przecinek = false, minus = false;
+  for (char c : tekst) {
+    if (cyfra(c)) {
+      wynik += c;
+    } else if ((c == '.' || c == ',') && !przecinek) {
+      przecinek = true;
+      wynik += ',';
+    } else if (c == '-' && !minus) {
+      minus = true;
+      wynik.insert(wynik.begin(), '-');
+    }
+  }
+  return wynik;
+}
+
+std::string kwotaDoKratek(char uklad, const std::string& tekst) {
+  std::string calosc, ulamek;
+  bool przecinek = false, ujemna = false;
+  for (char c : tekst) {
+    if (cyfra(c))
+      (przecinek ? ulamek : calosc) += c;
+    else if (c == '.' || c == ',')
+      przecinek = true;
+    else if (c == '-')
+      ujemna = true;
+  }
+  while (ulamek.size() < 12) ulamek += '0';
+  if (calosc.empty()) calosc = "0";
+  if (ujemna) calosc = "-" + calosc;
+  calosc = core::padLeft(calosc, 15);
+  const std::string grosze = ulamek.substr(0, 2);
+  if (uklad == '2')
+    return " " + core::copy(calosc, 7, 3) + " " + core::copy(calosc, 10, 3) + " " +
+           core::copy(calosc, 13, 3) + "," + grosze;
+  if (uklad == '5') return core::copy(calosc, 13, 3) + "," + grosze;
+  return "";
+}
+
+std::string formatujKwoteDeklaracji(char tryb, char uklad, const std::string& tekst) {
+  auto konczySie = [](const std::string& s, const std::string& koniec) {
+    return s.size() >= koniec.size() &&
+           s.compare(s.size() - koniec.size(), koniec.size(), koniec) == 0;
+  };
+  switch (tryb) {
+    case 'E': {
+      std::string wynik = normalizujLiczbe(tekst);
+      if (wynik.size() < 4) return wynik;
+      if (wynik == "0,00" || wynik == "0,0000") return "";
+      if (konczySie(wynik, ",0000")) return wynik.substr(0, wynik.size() - 5);
+      if (konczySie(wynik, ",00")) return wynik.substr(0, wynik.size() - 3);
+      return wynik;
+    }
+    case 'W':
+      return kwotaDoKratek(uklad, tekst);
+    case 'Z':
+      return core::trim(tekst).empty() ? "0" : normalizujLiczbe(tekst);
+    default:
+      return "";
+  }
+}
+
+std::string przecinekNaKropke(const std::string& tekst) {
+  std::string wynik = tekst;
+  for (char& c : wynik)
+    if (c == ',') c = '.';
+  return wynik;
+}
+
+core::Currency tekstNaKwote(const std::string& tekst) {
+  std::string t = core::trim(tekst);
+  std::size_t i = 0;
+  bool minus = false;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) minus = t[i++] == '-';
+  __int128 calosc = 0;
+  std::string ulamek;
+  bool przecinek = false, jestCyfra = false;
+  for (; i < t.size(); ++i) {
+    char c = t[i];
+    if (cyfra(c)) {
+      jestCyfra = true;
+      if (przecinek) {
+        ulamek += c;
+      } else {
+        calosc = calosc * 10 + (c - '0');
+        if (calosc > std::numeric_limits<std::int64_t>::max() / core::Currency::kScale) return {};
+      }
+    } else if ((c == '.' || c == ',') && !przecinek) {
+      przecinek = true;
+    } else {
+      return {};
+    }
+  }
+  if (!jestCyfra) return {};
+  std::int64_t raw = static_cast<std::int64_t>(calosc) * core::Currency::kScale;
+  std::int64_t dziesiatki = 0;
+  for (std::size_t k = 0; k < 4; ++k)
+    dziesiatki = dziesiatki * 10 + (k < ulamek.size() ? ulamek[k] - '0' : 0);
+  if (ulamek.size() > 4 && ulamek[4] >= '5') ++dziesiatki;
+  raw += dziesiatki;
+  return core::Currency::fromRaw(minus ? -raw : raw);
+}
+
+std::string tekstStaloprzecinkowy(double wartosc, int miejscaPoPrzecinku, int cyfryZnaczace) {
+  if (!std::isfinite(wartosc)) return "0";
+  if (cyfryZnaczace < 1) cyfryZnaczace = 1;
+  if (cyfryZnaczace > 40) cyfryZnaczace = 40;
+  if (miejscaPoPrzecinku < 0) miejscaPoPrzecinku = 0;
+  char bufor[80];
+  std::snprintf(bufor, sizeof bufor, "%.*e", cyfryZnaczace - 1, std::fabs(wartosc));
+  // "d.ddde+XX": the significant digits and the power of ten of the first one.
+  std::string znaczace;
+  const char* p = bufor;
+  for (; *p && *p != 'e'; ++p)
+    if (cyfra(*p)) znaczace += *p;
+  int wykladnik = *p == 'e' ? std::atoi(p + 1) : 0;
+  // The value times 10^decimals, cut to whole units and rounded half up on the next digit.
+  long long zachowane = static_cast<long long>(wykladnik) + miejscaPoPrzecinku + 1;
+  std::string cyfry;
+  bool wGore = false;
+  if (zachowane >= 0) {
+    const auto dlugosc = static_cast<long long>(znaczace.size());
+    cyfry = znaczace.substr(0, static_cast<std::size_t>(std::min(zachowane, dlugosc)));
+    if (zachowane > dlugosc) cyfry.append(static_cast<std::size_t>(zachowane - dlugosc), '0');
+    wGore = zachowane < dlugosc && znaczace[static_cast<std::size_t>(zachowane)] >= '5';
+  }
+  if (cyfry.empty()) cyfry = "0";
+  if (wGore) dodajJeden(cyfry);
+  const auto miejsca = static_cast<std::size_t>(miejscaPoPrzecinku);
+  if (cyfry.size() < miejsca + 1) cyfry.insert(0, miejsca + 1 - cyfry.size(), '0');
+  std::size_t start = 0;
+  while (start + miejsca + 1 < cyfry.size() && cyfry[start] == '0') ++start;
+  cyfry = cyfry.substr(start);
+  std::string wynik = cyfry.substr(0, cyfry.size() - miejsca);
+  if (miejsca > 0) wynik += "," + cyfry.substr(cyfry.size() - miejsca);
+  bool zero = cyfry.find_first_not_of('0') == std::string::npos;
+  return (wartosc < 0 && !zero) ? "-" + wynik : wynik;
+}
+
+// --- File and folder names ---
+
+std::string dodajUkosnik(const std::string& sciezka) {
+  std::size_t poczatek = 0, koniec = sciezka.size();
+  while (poczatek < koniec && static_cast<unsigned char>(sciezka[poczatek]) <= ' ') ++poczatek;
+  while (koniec > poczatek && static_cast<unsigned char>(sciezka[koniec - 1]) <= ' ') --koniec;
+  std::string wynik = sciezka.substr(poczatek, koniec - poczatek);
+  if (wynik.empty() || wynik.back() != '/') wynik += '/';
+  return wynik;
+}
+
+bool poprawnaNazwaFolderu(const std::string& sciezka) {
+  return sciezka.find_first_of("\\*?\"<>|") == std::string::npos;
+}
+
+std::string usunZnakiPliku(const std::string& tekst) {
+  std::string wynik;
+  for (char c : tekst)
+    if (std::string_view("\\:/*?\"<>|").find(c) == std::string_view::npos) wynik += c;
+  return krotki(wynik);
+}
+
+std::string wybierzFolder(const std::string& tytul) {
+  if (!oknoWyboruFolderu) return "";
+  std::string folder = oknoWyboruFolderu(tytul);
+  return folder.empty() ? "" : dodajUkosnik(folder);
+}
+
+// --- Table file copy ---
+
+bool kopiujBaze(const std::string& zrodlo, const std::string& cel) {
+  const std::string bladZrodla = "Baza  danych  \"" + zrodlo + "\"  jest niedostępna do kopiowania";
+  const std::string bladCelu = "Baza danych \"" + cel + "\"  jest niedostępna do kopiowania";
+  if (!core::fileExists(zrodlo)) return false;
+  std::uintmax_t wolne = 1073741824;
+  try {
+    wolne = core::freeSpace(cel);
+  } catch (const std::exception&) {
+  }
+  std::uintmax_t rozmiar = 0;
+  {
+    std::ifstream plik(zrodlo, std::ios::binary);
+    if (!plik) {
+      pokaz(bladZrodla);
+      return false;
+    }
+    plik.seekg(0, std::ios::end);
+    const auto koniec = plik.tellg();
+    if (!plik || koniec < 0) {
+      pokaz(bladZrodla);
+      return false;
+    }
+    rozmiar = static_cast<std::uintmax_t>(koniec);
+  }
+  if (rozmiar >= wolne) {
+    pokaz("Zbyt mało miejsca na kopię bazy danych \"" + zrodlo + "\" !");
+    return false;
+  }
+  try {
+    core::copyFile(zrodlo, cel);
+  } catch (const core::FileError& e) {
+    pokaz(e.path() == zrodlo ? bladZrodla : bladCelu);
+    return false;
+  } catch (const std::exception&) {
+    pokaz(bladCelu);
+    return false;
+  }
+  return true;
+}
+
+// --- Money rounding ---
+
+core::Currency zaokraglijDoGroszy(double wartosc) {
+  return zaokraglij(wartosc, 1000, 100);
+}
+
+core::Currency zaokraglijDoDziesiatekGroszy(double wartosc) {
+  return zaokraglij(wartosc, 10000, 1000);
+}
+
+core::Currency zaokraglijDoZlotych(double wartosc) {
+  return zaokraglij(wartosc, 100000, core::Currency::kScale);
+}
+
+core::Currency obetnijDoZlotych(double wartosc) {
+  if (!std::isfinite(wartosc)) return {};
+  return zeZnakiem(wartosc, wPiatychMiejscach(wartosc) / 100000, core::Currency::kScale);
+}
+
+// --- Income tax by the scale ---
+
+core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
+                              core::Currency podstawa, const std::string& katalogProgramu) {
+  db::Table bDochodowy("bDochodowy");
+  bDochodowy.setFolder(katalogProgramu.empty() ? ::katalogProgramu() : katalogProgramu);
+  bDochodowy.setTableName("PODDOCH.DBF");
+  double podatek = 0;
+  try {
+    bDochodowy.open();
+    bool znaleziony = false;
+    for (bDochodowy.first(); !bDochodowy.eof(); bDochodowy.next()) {
+      if (bDochodowy.fieldByName("Rok").asString() == rok) {
+        znaleziony = true;
+        break;
+      }
+    }
+    if (!znaleziony) {
+      bDochodowy.close();
+      pokaz("Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
+      return {};
+    }
+    const double baza = podstawa.toDouble();
+    if (forma == "L" || forma == "N") {
+      podatek = baza * bDochodowy.fieldByName("PodLiniowy").asFloat() / 100;
+    } else {
+      const double stopa1 = static_cast<double>(bDochodowy.fieldByName("Stopa1").asInteger());
+      const double stopa2 = static_cast<double>(bDochodowy.fieldByName("Stopa2").asInteger());
+      const double kwotaWolna = bDochodowy.fieldByName("Podstawa0").asFloat();
+      const double prog = bDochodowy.fieldByName("Podstawa1").asFloat();
+      if (baza <= prog)
+        podatek = baza * stopa1 / 100 - kwotaWolna;
+      else
+        podatek = (stopa1 / 100 * prog - kwotaWolna) + stopa2 / 100 * (baza - prog);
+    }
+    bDochodowy.close();
+  } catch (const db::Error&) {
+    try {
+      bDochodowy.close();
+    } catch (const db::Error&) {
+    }
+    pokaz("Błąd otwarcia:  " + bDochodowy.tableName());
+    return {};
+  }
+  return core::Currency::fromDouble(podatek);
+}
+
+// --- Dates ---
+
+core::Date ostatniDzienMiesiaca(core::Date data) {
+  static constexpr int kDni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int rok, miesiac, dzien;
+  data.decode(rok, miesiac, dzien);
+  int dni = kDni[miesiac - 1];
+  if (miesiac == 2 && ((rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0)) dni = 29;
+  return core::Date::fromYmd(rok, miesiac, dni);
+}
+
+core::Date terminDo20Dnia(core::Date data) {
+  core::Date nastepny = ostatniDzienMiesiaca(data).addDays(1);
+  core::Date termin = core::Date::fromYmd(nastepny.year(), nastepny.month(), 20);
+  while (termin.dayOfWeek() == 1 || termin.dayOfWeek() == 7) termin = termin.addDays(1);
+  return termin;
+}
+
+core::Date dataUrodzeniaZPesel(const std::string& pesel) {
+  if (pesel.size() < 6) throw std::invalid_argument("'" + pesel + "' nie jest liczbą");
+  auto dwieCyfry = [&](std::size_t od) {
+    if (!cyfra(pesel[od]) || !cyfra(pesel[od + 1]))
+      throw std::invalid_argument("'" + pesel.substr(od, 2) + "' nie jest liczbą");
+    return (pesel[od] - '0') * 10 + (pesel[od + 1] - '0');
+  };
+  const int rr = dwieCyfry(0), kod = dwieCyfry(2), dd = dwieCyfry(4);
+  int miesiac = kod, rok = 1900 + rr;
+  if (kod >= 21 && kod <= 32) {
+    miesiac = kod - 20;
+    rok = 2000 + rr;
+  } else if (kod >= 41 && kod <= 52) {
+    miesiac = kod - 40;
+    rok = 2100 + rr;
+  } else if (kod >= 61 && kod <= 72) {
+    miesiac = kod - 60;
+    rok = 2200 + rr;
+  } else if (kod >= 81 && kod <= 92) {
+    miesiac = kod - 80;
+    rok = 1800 + rr;
+  }
+  return core::Date::fromYmd(rok, miesiac, dd);
+}
+
+std::string okresWstecz(int ileWstecz, core::Date data) {
+  int miesiac = data.month() - ileWstecz, rok = data.year();
+  if (miesiac <= 0) {
+    miesiac += 12;
+    --rok;
+  }
+  return dopelnijLiczbe(miesiac, 2, "0") + dopelnijLiczbe(rok, 4, "0");
+}
+
+std::string skrotDniaTygodnia(core::Date data) {
+  static const char* const kSkroty[7] = {"Nd", "Pn", "Wt", "Śr", "Cz", "Pt", "So"};
+  return kSkroty[data.dayOfWeek() - 1];
+}
+
+std::string nazwaDniaTygodnia(core::Date data) {
+  static const char* const kNazwy[7] = {"Niedziela", "Poniedziałek", "Wtorek", "Środa",
+                                        "Czwartek",  "Piątek",       "Sobota"};
+  return kNazwy[data.dayOfWeek() - 1];
+}
+
+std::string czescDaty(char rodzaj, core::Date data) {
+  const bool pusta = data.isEmpty();
+  switch (rodzaj) {
+    case 'D':
+      return pusta ? "  " : dopelnijLiczbe(data.day(), 2, "0");
+    case 'M':
+      return pusta ? "  " : dopelnijLiczbe(data.month(), 2, "0");
+    case 'R':
+      return pusta ? "    " : dopelnijLiczbe(data.year(), 4, "0");
+    case 'X':
+      return pusta ? ""
+                   : dopelnijLiczbe(data.year(), 4, "0") + dopelnijLiczbe(data.month(), 2, "0");
+    default:
+      return "";
+  }
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Shared helper routines without state: period table names and captions, number texts,
+// file and folder names, the block copy of a table file, money rounding, income tax by the
+// scale and date helpers. Texts are UTF-8; routines that return a short text cut it at 255
+// characters.
+#include <functional>
+#include <string>
+
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+
+// The longest text most helpers take and return.
+constexpr std::size_t kDlugoscKrotkiegoTekstu = 255;
+
+// How the helpers show a message (an OK box under the application title) and ask for a folder
+// ("" when cancelled); the system's message box and folder dialog unless a test replaces them.
+extern std::function<void(const std::string& tekst)> oknoKomunikatu;
+extern std::function<std::string(const std::string& tytul)> oknoWyboruFolderu;
+
+// --- Period names ---
+
+// Kind 1: the month table's file name ("MAR2009.dBF"; month 13 the year table "ROK2009.dBF");
+// kind 2: the caption ("STYCZEŃ 2009", "ROK 2009"); any other kind shifts the month by the kind
+// and names that month's table, going back into the previous year below January
+// (kind -1 of January 2009 is "GRU2008.dBF"). A month outside the table throws
+// std::out_of_range; a year that is not a number, when it has to be decreased, throws
+// std::invalid_argument.
+std::string nazwaMiesiaca(int rodzaj, int miesiac, const std::string& rok);
+
+// --- Number texts ---
+
+// The number's decimal text with the whole pad text put in front (width - length) times.
+std::string dopelnijLiczbe(int liczba, int szerokosc, const std::string& wypelnienie);
+// Only the digits "0".."9" of the text.
+std::string tylkoCyfry(const std::string& tekst);
+// Digits, the first "." or "," as ",", the first "-" in front of what came before it.
+std::string normalizujLiczbe(const std::string& tekst);
+// An amount for the character boxes of a printed declaration: layout '2' gives
+// "       1 234,50" (15 characters), layout '5' gives " 12,30" (6 characters).
+std::string kwotaDoKratek(char uklad, const std::string& tekst);
+// The amount text of a declaration field: mode 'E' edit field, 'W' printed boxes,
+// 'Z' stored value.
+std::string formatujKwoteDeklaracji(char tryb, char uklad, const std::string& tekst);
+// Every "," becomes "." (amounts in XML files).
+std::string przecinekNaKropke(const std::string& tekst);
+// An amount text with a decimal point or comma read as money; 0 when it cannot be read.
+core::Currency tekstNaKwote(const std::string& tekst);
+// The value in fixed notation with a decimal comma: first rounded to `cyfryZnaczace`
+// significant digits, then to `miejscaPoPrzecinku` decimals, both half away from zero
+// ("2,34500" for 2.3449996 with 5 decimals). The printed value is what the roundings and the
+// amounts in words judge, not its floating-point approximation.
+std::string tekstStaloprzecinkowy(double wartosc, int miejscaPoPrzecinku, int cyfryZnaczace);
+
+// --- File and folder names ---
+
+// The trimmed path with "/" appended unless it already ends with one ("" gives "/").
+std::string dodajUkosnik(const std::string& sciezka);
+// False when the path holds a character no folder name may hold ("*", "?", the double quote,
+// "<", ">", "|", and the backslash, which is no separator here); "/" and ":" are allowed.
+bool poprawnaNazwaFolderu(const std::string& sciezka);
+// The text without "\", ":", "/", "*", "?", the double quote, "<", ">", "|".
+std::string usunZnakiPliku(const std::string& tekst);
+// The folder dialog with the given title; the picked folder ends with "/", cancel gives "".
+std::string wybierzFolder(const std::string& tytul);
+
+// --- Table file copy ---
+
+// Copies one file byte for byte. A missing source gives false silently; too little room on
+// the target's file system, or a failure of either file, shows its message and gives false.
+// The target is either the whole copy or left as it was.
+bool kopiujBaze(const std::string& zrodlo, const std::string& cel);
+
+// --- Money rounding (half away from zero, judged on the value rounded to five decimals) ---
+
+core::Currency zaokraglijDoGroszy(double wartosc);
+core::Currency zaokraglijDoDziesiatekGroszy(double wartosc);
+core::Currency zaokraglijDoZlotych(double wartosc);
+// Whole units toward zero.
+core::Currency obetnijDoZlotych(double wartosc);
+
+// --- Income tax by the scale ---
+
+// The tax of the year's row of PODDOCH.DBF in `katalogProgramu` ("" for the executable's
+// folder): forms "L" and "N" at the flat rate, every other form by the two brackets. Not
+// rounded and not limited to zero. A missing year or an unreadable table shows its message
+// and gives 0.
+core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
+                              core::Currency podstawa, const std::string& katalogProgramu = "");
+
+// --- Dates ---
+
+core::Date ostatniDzienMiesiaca(core::Date data);
+// The 20th of the following month, moved past a Saturday or Sunday.
+core::Date terminDo20Dnia(core::Date data);
+// The birth date coded in the first six digits of a PESEL. Non-digits throw
+// std::invalid_argument, an impossible date core::DateError.
+core::Date dataUrodzeniaZPesel(const std::string& pesel);
+// The month `ileWstecz` months before the date's month as "MMyyyy".
+std::string okresWstecz(int ileWstecz, core::Date data);
+// "Nd", "Pn", "Wt", "Śr", "Cz", "Pt", "So".
+std::string skrotDniaTygodnia(core::Date data);
+// "Niedziela" .. "Sobota".
+std::string nazwaDniaTygodnia(core::Date data);
+// 'D' day "05", 'M' month "03", 'R' year "2009", 'X' "200903"; the empty date gives blanks of
+// the same width ('X' gives "").
+std::string czescDaty(char rodzaj, core::Date data);

@@ -1,0 +1,46 @@
+#pragma once
+// The application state. The main window `TMKsiega` is its single holder (it derives from
+// StanProgramu); the layers below the window reach the same object through `MKsiega()`.
+#include <array>
+#include <string>
+
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+
+struct StanProgramu {
+  bool czyFirmaOtwarta = false;
+  std::string rokKonfiguracji;
+  std::string miesiacKonfiguracji;
+  std::string rokRoboczy;
+  std::string miesiacRoboczy;
+  std::string parametrOkna;
+  core::Currency wartoscPrzekazana;
+  core::Date dataPodpowiadana = core::Date::today();
+  // The closed-period password of the logged-in operator, kept only as its salted hash.
+  std::string hasloOperatora;
+  int operatorZalogowany = 0;
+  std::string uprawnieniaOperatora;
+  int indeksDrukarki = -1;
+  bool podgladWydruku = true;
+  bool wydrukDwustronny = false;
+  std::string znakKwotyZero = ".";
+  std::string wydrukCP = "P";
+  std::string kreskaMiedzyPozycjami = "N";
+  std::string ukladWydrukuKsiegi = "L";
+  std::string formatPlikuGraficznego;
+  // The mount point of the removable drive used for document transfer ("" for none).
+  std::string napedTransmisji;
+  // The open company's four name lines, shown in the main window's company labels.
+  std::array<std::string, 4> nazwaFirmy;
+  // Called after the state changed in a way the window shows (company, period, operator).
+  virtual void stanZmieniony() {}
+  virtual ~StanProgramu() = default;
+};
+
+// 1 while the tables could be opened, 0 after a failure of the base tables.
+extern int dostepBazDanych;
+
+// The state of the running program: the main window once it exists, a default state before.
+StanProgramu& MKsiega();
+// The main window registers itself here when created (nullptr when it goes).
+void ustawStanProgramu(StanProgramu* stan);

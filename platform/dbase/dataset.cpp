@@ -1,0 +1,300 @@
+#include "platform/dbase/dataset.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/numfmt.h"
+#include "platform/core/text.h"
+#include "platform/dbase/codec.h"
+
+namespace db {
+
+namespace {
+
+std::string asciiUpper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+bool isNumeric(FieldType t) {
+  return t == FieldType::Numeric || t == FieldType::Float;
+}
+
+}  // namespace
+
+// ---- Field ----
+
+std::string Field::asString() const {
+  const std::string raw = owner_.rawField(index_);
+  switch (def_.type) {
+    case FieldType::Character:
+      return codec::decodeText(raw);
+    case FieldType::Numeric:
+    case FieldType::Float: {
+      auto v = codec::parseNumber(raw);
+      return v ? core::floatToStr(*v) : std::string();
+    }
+    case FieldType::Date:
+      return codec::parseDate(raw).toString();
+    case FieldType::Logical: {
+      auto v = codec::parseLogical(raw);
+      return v ? (*v ? "T" : "F") : "";
+    }
+    case FieldType::Memo:
+      break;
+  }
+  return {};
+}
+
+void Field::setAsString(const std::string& value) {
+  setValue(value);
+}
+
+double Field::asFloat() const {
+  const std::string raw = owner_.rawField(index_);
+  switch (def_.type) {
+    case FieldType::Numeric:
+    case FieldType::Float:
+      return codec::parseNumber(raw).value_or(0.0);
+    case FieldType::Character: {
+      std::string t = core::trim(codec::decodeText(raw));
+      if (t.empty()) return 0.0;
+      try {
+        return core::strToFloat(t);
+      } catch (const std::exception&) {
+        throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not a number");
+      }
+    }
+    case FieldType::Date:
+      return codec::parseDate(raw).serial();
+    case FieldType::Logical:
+      return codec::parseLogical(raw).value_or(false) ? 1.0 : 0.0;
+    case FieldType::Memo:
+      break;
+  }
+  return 0.0;
+}
+
+void Field::setAsFloat(double value) {
+  setValue(value);
+}
+
+core::Currency Field::asCurrency() const {
+  if (isNumeric(def_.type))
+    return codec::parseCurrency(owner_.rawField(index_)).value_or(core::Currency());
+  if (def_.type == FieldType::Character) {
+    std::string t = core::trim(asString());
+    if (t.empty()) return {};
+    try {
+      return core::Currency::parse(t);
+    } catch (const std::exception&) {
+      throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not an amount");
+    }
+  }
+  return core::Currency::fromDouble(asFloat());
+}
+
+void Field::setAsCurrency(core::Currency value) {
+  setValue(value);
+}
+
+long long Field::asInteger() const {
+  return std::llround(asFloat());
+}
+
+void Field::setAsInteger(long long value) {
+  setValue(value);
+}
+
+core::Date Field::asDate() const {
+  const std::string raw = owner_.rawField(index_);
+  switch (def_.type) {
+    case FieldType::Date:
+      return codec::parseDate(raw);
+    case FieldType::Character: {
+      std::string t = core::trim(codec::decodeText(raw));
+      try {
+        return core::Date::parse(t);
+      } catch (const std::exception&) {
+        throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not a date");
+      }
+    }
+    case FieldType::Numeric:
+    case FieldType::Float:
+      return core::Date::fromSerial(static_cast<std::int32_t>(std::llround(asFloat())));
+    default:
+      break;
+  }
+  return {};
+}
+
+void Field::setAsDate(core::Date value) {
+  setValue(value);
+}
+
+bool Field::asBoolean() const {
+  const std::string raw = owner_.rawField(index_);
+  switch (def_.type) {
+    case FieldType::Logical:
+      return codec::parseLogical(raw).value_or(false);
+    case FieldType::Character: {
+      std::string t = core::upper(core::trim(codec::decodeText(raw)));
+      return t == "T" || t == "Y" || t == "TRUE";
+    }
+    case FieldType::Numeric:
+    case FieldType::Float:
+      return codec::parseNumber(raw).value_or(0.0) != 0.0;
+    default:
+      break;
+  }
+  return false;
+}
+
+void Field::setAsBoolean(bool value) {
+  setValue(value);
+}
+
+Value Field::asValue() const {
+  return codec::decodeValue(owner_.rawField(index_), def_);
+}
+
+void Field::setValue(const Value& value) {
+  owner_.setRawField(index_, codec::encodeValue(value, def_, owner_.errorSource()));
+}
+
+bool Field::isNull() const {
+  const std::string raw = owner_.rawField(index_);
+  if (def_.type == FieldType::Logical) return !codec::parseLogical(raw).has_value();
+  return codec::isBlank(raw);
+}
+
+void Field::clear() {
+  owner_.setRawField(index_, std::string(def_.width, ' '));
+}
+
+namespace {
+
+std::string formatted(const Field& f, const std::string& mask) {
+  if (f.isNull()) return {};
+  if (!mask.empty() && isNumeric(f.type())) {
+    if (f.decimals() <= 4) return core::formatFloat(mask, f.asCurrency());
+    return core::formatFloat(mask, f.asFloat());
+  }
+  return f.asString();
+}
+
+}  // namespace
+
+std::string Field::displayText() const {
+  return formatted(*this, displayFormat);
+}
+
+std::string Field::editText() const {
+  return formatted(*this, editFormat.empty() ? displayFormat : editFormat);
+}
+
+// ---- DataSet ----
+
+DataSet::~DataSet() {
+  auto copy = listeners_;
+  listeners_.clear();
+  for (auto* l : copy) l->dataSetDestroyed(*this);
+}
+
+Field& DataSet::fieldByName(const std::string& fieldName) {
+  if (Field* f = findField(fieldName)) return *f;
+  throw Error(errorSource(), "Field " + fieldName + " not found");
+}
+
+Field* DataSet::findField(const std::string& fieldName) {
+  auto it = fieldIndex_.find(asciiUpper(fieldName));
+  if (it == fieldIndex_.end()) return nullptr;
+  return fields_[it->second].get();
+}
+
+std::vector<FieldDef> DataSet::fieldDefs() const {
+  std::vector<FieldDef> defs;
+  defs.reserve(fields_.size());
+  for (const auto& f : fields_) defs.push_back(f->def());
+  return defs;
+}
+
+void DataSet::setFilter(const std::string& expression) {
+  filter_ = expression;
+  if (active() && filtered_) filterChanged();
+}
+
+void DataSet::setFiltered(bool on) {
+  if (filtered_ == on) return;
+  filtered_ = on;
+  if (active()) filterChanged();
+}
+
+void DataSet::enableControls() {
+  if (controlsDisabled_ == 0) return;
+  if (--controlsDisabled_ == 0) notifyDataSetChanged();
+}
+
+void DataSet::addListener(DataSetListener* listener) {
+  if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+    listeners_.push_back(listener);
+}
+
+void DataSet::removeListener(DataSetListener* listener) {
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+void DataSet::setFieldFormat(const std::string& fieldName, const std::string& displayFormat,
+                             const std::string& editFormat, const std::string& displayLabel) {
+  formats_[asciiUpper(fieldName)] = {displayFormat, editFormat, displayLabel};
+  if (Field* f = findField(fieldName)) {
+    f->displayFormat = displayFormat;
+    f->editFormat = editFormat;
+    f->displayLabel = displayLabel;
+  }
+}
+
+void DataSet::buildFields(const std::vector<FieldDef>& defs) {
+  clearFields();
+  fields_.reserve(defs.size());
+  for (size_t i = 0; i < defs.size(); ++i) {
+    auto f = std::make_unique<Field>(*this, static_cast<int>(i), defs[i]);
+    const std::string key = asciiUpper(defs[i].name);
+    auto fmt = formats_.find(key);
+    if (fmt != formats_.end()) {
+      f->displayFormat = fmt->second.displayFormat;
+      f->editFormat = fmt->second.editFormat;
+      f->displayLabel = fmt->second.displayLabel;
+    }
+    fieldIndex_.emplace(key, static_cast<int>(i));
+    fields_.push_back(std::move(f));
+  }
+}
+
+void DataSet::clearFields() {
+  fields_.clear();
+  fieldIndex_.clear();
+}
+
+void DataSet::setState(DataSetState state) {
+  if (state_ == state) return;
+  state_ = state;
+  if (controlsDisabled()) return;
+  auto copy = listeners_;
+  for (auto* l : copy) l->stateChanged(*this);
+}
+
+void DataSet::notifyDataSetChanged() {
+  if (controlsDisabled() || listeners_.empty()) return;
+  auto copy = listeners_;
+  for (auto* l : copy) l->dataSetChanged(*this);
+}
+
+void DataSet::notifyRecordChanged(const Field* field) {
+  if (controlsDisabled() || listeners_.empty()) return;
+  auto copy = listeners_;
+  for (auto* l : copy) l->recordChanged(*this, field);
+}
+
+}  // namespace db

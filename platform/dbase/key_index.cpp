@@ -1,0 +1,83 @@
+#include "platform/dbase/key_index.h"
+
+#include <bit>
+#include <cstring>
+
+#include "platform/core/numfmt.h"
+#include "platform/core/text.h"
+#include "platform/dbase/codec.h"
+#include "platform/dbase/error.h"
+
+namespace db {
+
+namespace {
+
+std::string numberKey(double v) {
+  if (v == 0.0) v = 0.0;  // -0 and 0 are one key
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  bits = (bits & (std::uint64_t(1) << 63)) ? ~bits : bits | (std::uint64_t(1) << 63);
+  std::string key(9, '\1');
+  for (int i = 0; i < 8; ++i) key[1 + i] = static_cast<char>((bits >> (56 - 8 * i)) & 0xFF);
+  return key;
+}
+
+const std::string kBlankNumber(1, '\0');
+
+}  // namespace
+
+std::string KeyIndex::keyOf(const FieldDef& field, std::string_view stored) {
+  switch (field.type) {
+    case FieldType::Numeric:
+    case FieldType::Float: {
+      auto v = codec::parseNumber(stored);
+      return v ? numberKey(*v) : kBlankNumber;
+    }
+    case FieldType::Date: {
+      core::Date d = codec::parseDate(stored);
+      return d.isEmpty() ? std::string(8, ' ') : d.toDbf();
+    }
+    default:
+      return std::string(stored);
+  }
+}
+
+std::string KeyIndex::keyOfValue(const FieldDef& field, const Value& value,
+                                 const std::string& source) {
+  if (std::holds_alternative<std::monostate>(value)) return keyOf(field, std::string());
+  switch (field.type) {
+    case FieldType::Numeric:
+    case FieldType::Float: {
+      if (auto d = std::get_if<double>(&value)) return numberKey(*d);
+      if (auto i = std::get_if<long long>(&value)) return numberKey(static_cast<double>(*i));
+      if (auto c = std::get_if<core::Currency>(&value)) return numberKey(c->toDouble());
+      if (auto s = std::get_if<std::string>(&value)) {
+        std::string t = core::trim(*s);
+        if (t.empty()) return kBlankNumber;
+        try {
+          return numberKey(core::strToFloat(t));
+        } catch (const std::exception&) {
+        }
+      }
+      throw Error(source, "Invalid key for field " + field.name);
+    }
+    case FieldType::Date: {
+      core::Date d;
+      if (auto x = std::get_if<core::Date>(&value)) {
+        d = *x;
+      } else if (auto s = std::get_if<std::string>(&value)) {
+        try {
+          d = core::Date::parse(core::trim(*s));
+        } catch (const std::exception&) {
+          throw Error(source, "Invalid key for field " + field.name);
+        }
+      } else {
+        throw Error(source, "Invalid key for field " + field.name);
+      }
+      return d.isEmpty() ? std::string(8, ' ') : d.toDbf();
+    }
+    default:
+      return codec::encodeValue(value, field, source);
+  }
+}
+
+}  // namespace db

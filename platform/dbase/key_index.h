@@ -1,0 +1,57 @@
+#pragma once
+// An index tag kept in memory: the keys of one field in ascending order, rows with equal keys
+// in record order. Character keys compare by their stored bytes (Windows-1250 byte order, case
+// sensitive), numeric keys by value, date keys by date; a blank key sorts first.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/dbase/schema.h"
+#include "platform/dbase/value.h"
+
+namespace db {
+
+class KeyIndex {
+ public:
+  struct Entry {
+    std::string key;
+    std::uint32_t recno;
+  };
+  struct Less {
+    bool operator()(const Entry& a, const Entry& b) const {
+      int c = a.key.compare(b.key);
+      return c < 0 || (c == 0 && a.recno < b.recno);
+    }
+  };
+  using Set = std::set<Entry, Less>;
+  using Iter = Set::const_iterator;
+
+  KeyIndex(IndexDef def, int fieldIndex, FieldDef field, int offset)
+      : def_(std::move(def)), fieldIndex_(fieldIndex), field_(std::move(field)), offset_(offset) {}
+
+  const IndexDef& def() const { return def_; }
+  int fieldIndex() const { return fieldIndex_; }
+  const FieldDef& field() const { return field_; }
+
+  // The sortable key of a field's stored bytes, and of a whole record image.
+  static std::string keyOf(const FieldDef& field, std::string_view stored);
+  std::string keyOfRecord(const char* record) const {
+    return keyOf(field_, std::string_view(record + offset_, field_.width));
+  }
+  // The key a value searches for (texts padded to the field's width); throws db::Error
+  // (naming `source`) when the value cannot be a key of this field.
+  static std::string keyOfValue(const FieldDef& field, const Value& value,
+                                const std::string& source);
+
+  bool built = false;
+  Set entries;
+
+ private:
+  IndexDef def_;
+  int fieldIndex_;
+  FieldDef field_;
+  int offset_;
+};
+
+}  // namespace db

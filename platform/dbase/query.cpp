@@ -1,0 +1,653 @@
+#include "platform/dbase/query.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+#include "platform/core/codepage.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/dbase/codec.h"
+#include "platform/dbase/expr.h"
+#include "platform/dbase/sql_query.h"
+#include "platform/dbase/table.h"
+#include "platform/dbase/table_file.h"
+
+namespace db {
+
+namespace {
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
+std::string asciiUpper(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+int fieldPosition(const std::vector<FieldDef>& fields, const std::string& name) {
+  const std::string key = asciiUpper(name);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (asciiUpper(fields[i].name) == key) return static_cast<int>(i);
+  return -1;
+}
+
+// Bytes of a field moved into a column of another width (a UNION of tables whose layouts
+// differ in widths): texts keep their left part, numbers their right alignment.
+std::string fitted(std::string_view bytes, const FieldDef& from, const FieldDef& to) {
+  if (from.width == to.width && from.type == to.type && from.decimals == to.decimals)
+    return std::string(bytes);
+  if (to.type == FieldType::Numeric || to.type == FieldType::Float) {
+    auto number = codec::parseNumber(bytes);
+    if (!number) return std::string(to.width, ' ');
+    return codec::formatNumber(*number, to.width, to.decimals)
+        .value_or(codec::overflowText(to.width));
+  }
+  std::string s(bytes.substr(0, std::min<std::size_t>(bytes.size(), to.width)));
+  s.resize(to.width, ' ');
+  return s;
+}
+
+// Order of Windows-1250 texts for ORDER BY: the Polish alphabet with letter case ignored,
+// then the bytes themselves.
+const std::array<int, 256>& collationWeights() {
+  static const std::array<int, 256> weights = [] {
+    std::array<int, 256> w{};
+    for (int b = 0; b < 256; ++b) w[b] = 2000 + b;  // other letters and signs after the alphabet
+    for (int b = 0; b < 'A'; ++b) w[b] = b;         // blanks, digits and signs before it
+    const std::u32string alphabet[] = {U"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ",
+                                       U"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż"};
+    for (const auto& letters : alphabet)
+      for (std::size_t i = 0; i < letters.size(); ++i)
+        w[static_cast<unsigned char>(core::encodeChar(letters[i], core::CodePage::Windows1250))] =
+            1000 + static_cast<int>(i);
+    return w;
+  }();
+  return weights;
+}
+
+int compareText(std::string_view a, std::string_view b) {
+  const auto& w = collationWeights();
+  auto trim = [](std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
+    return s;
+  };
+  a = trim(a);
+  b = trim(b);
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    int x = w[static_cast<unsigned char>(a[i])], y = w[static_cast<unsigned char>(b[i])];
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  int c = a.compare(b);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int compareStored(std::string_view a, std::string_view b, const FieldDef& def) {
+  switch (def.type) {
+    case FieldType::Character:
+      return compareText(a, b);
+    case FieldType::Numeric:
+    case FieldType::Float: {
+      auto x = codec::parseNumber(a), y = codec::parseNumber(b);
+      if (!x || !y) return x ? 1 : (y ? -1 : 0);  // null first
+      return *x < *y ? -1 : (*x > *y ? 1 : 0);
+    }
+    default: {
+      int c = a.compare(b);
+      return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+  }
+}
+
+// Locate: a stored value against a wanted one.
+bool sameValue(std::string_view stored, const FieldDef& def, const Value& wanted,
+               LocateOptions options) {
+  if (std::holds_alternative<std::monostate>(wanted)) return codec::isBlank(stored);
+  if (def.type == FieldType::Character) {
+    std::string have = codec::decodeText(stored);
+    std::string want;
+    if (auto s = std::get_if<std::string>(&wanted)) {
+      want = core::trimRight(*s);
+    } else {
+      want = codec::decodeText(codec::encodeValue(wanted, def));
+    }
+    if (options.caseInsensitive) {
+      have = core::upper(have);
+      want = core::upper(want);
+    }
+    if (options.partialKey) return have.compare(0, want.size(), want) == 0;
+    return have == want;
+  }
+  Value have = codec::decodeValue(stored, def);
+  Value want = codec::decodeValue(codec::encodeValue(wanted, def), def);
+  return have == want;
+}
+
+}  // namespace
+
+struct Query::Impl {
+  struct Row {
+    std::string data;         // the result's field bytes, one after the other
+    std::uint32_t recno = 0;  // the source record (live results)
+  };
+
+  // The parsed statement for the SQL text it was parsed from.
+  bool parsed = false;
+  std::string parsedText;
+  sql::Statement statement;
+  std::vector<Value> params;
+  std::vector<bool> paramSet;
+  bool prepared = false;
+
+  // The open result.
+  std::vector<FieldDef> defs;
+  std::vector<std::size_t> offsets;
+  std::vector<Row> rows;
+  std::vector<int> visible;  // rows passing the result's filter
+  int pos = 0;               // index into visible
+  bool eof = true, bof = true;
+  std::string buffer;  // the record being edited or inserted
+  bool live = false;
+  std::string sourcePath;
+  std::vector<int> sourceFields;  // per column, the field of the source table
+
+  std::string_view field(const std::string& data, int i) const {
+    return std::string_view(data).substr(offsets[i], defs[i].width);
+  }
+  bool hasRow() const { return !visible.empty(); }
+  Row& current() { return rows[visible[pos]]; }
+  const Row& current() const { return rows[visible[pos]]; }
+};
+
+Query::Query() : impl_(std::make_unique<Impl>()) {}
+Query::Query(std::string componentName) : Query() {
+  name = std::move(componentName);
+}
+Query::~Query() = default;
+
+void Query::setParam(int index, const Value& value) {
+  const std::string text = joinLines(sql);
+  if (!impl_->parsed || impl_->parsedText != text) prepare();
+  if (index < 0 || index >= static_cast<int>(impl_->params.size()))
+    throw Error(errorSource(), "no parameter number " + std::to_string(index));
+  impl_->params[index] = value;
+  impl_->paramSet[index] = true;
+}
+
+void Query::setParam(const std::string& paramName, const Value& value) {
+  const std::string text = joinLines(sql);
+  if (!impl_->parsed || impl_->parsedText != text) prepare();
+  std::string key = asciiUpper(paramName.starts_with(":") ? paramName.substr(1) : paramName);
+  bool found = false;
+  const auto& names = impl_->statement.parameters;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (asciiUpper(names[i]) == key) {
+      impl_->params[i] = value;
+      impl_->paramSet[i] = true;
+      found = true;
+    }
+  }
+  if (!found) throw Error(errorSource(), "no parameter " + paramName);
+}
+
+int Query::paramCount() {
+  const std::string text = joinLines(sql);
+  if (!impl_->parsed || impl_->parsedText != text) prepare();
+  return static_cast<int>(impl_->params.size());
+}
+
+void Query::prepare() {
+  const std::string text = joinLines(sql);
+  if (!impl_->parsed || impl_->parsedText != text) {
+    impl_->parsed = false;
+    impl_->statement = sql::parseStatement(text, errorSource());
+    impl_->parsedText = text;
+    impl_->parsed = true;
+    // A new text has new parameters.
+    impl_->params.assign(impl_->statement.parameters.size(), Value());
+    impl_->paramSet.assign(impl_->statement.parameters.size(), false);
+  }
+  impl_->prepared = true;
+}
+
+void Query::unprepare() {
+  if (active()) close();
+  impl_->prepared = false;
+}
+
+void Query::open() {
+  if (active()) return;
+  prepare();
+  Impl& m = *impl_;
+  const sql::Statement& s = m.statement;
+  for (std::size_t i = 0; i < m.params.size(); ++i)
+    if (!m.paramSet[i])
+      throw Error(errorSource(), "no value for parameter " +
+                                     (s.parameters[i].empty() ? "?" : ":" + s.parameters[i]));
+
+  std::vector<FieldDef> defs;
+  std::vector<std::size_t> offsets;
+  std::vector<Impl::Row> rows;
+  std::vector<int> sourceFields;
+  std::string sourcePath;
+  std::size_t rowLength = 0;
+
+  for (std::size_t n = 0; n < s.selects.size(); ++n) {
+    const sql::Select& select = s.selects[n];
+    const std::string path =
+        core::resolveFile(core::folderOf(select.path), core::fileNameOf(select.path));
+    TableFile file(path, false, true);
+    const dbf::Layout& layout = file.layout();
+
+    std::vector<int> columns;
+    if (select.columns.empty()) {
+      for (std::size_t i = 0; i < layout.fields.size(); ++i) columns.push_back(static_cast<int>(i));
+    } else {
+      for (const auto& column : select.columns) {
+        int i = fieldPosition(layout.fields, column);
+        if (i < 0) throw Error(errorSource(), "unknown field " + column + " in " + select.path);
+        columns.push_back(i);
+      }
+    }
+    if (n == 0) {
+      sourcePath = path;
+      sourceFields = columns;
+      for (int i : columns) {
+        offsets.push_back(rowLength);
+        defs.push_back(layout.fields[i]);
+        rowLength += layout.fields[i].width;
+      }
+    } else if (columns.size() != defs.size()) {
+      throw Error(errorSource(),
+                  "the tables joined by UNION have different fields: " + select.path);
+    }
+
+    std::vector<Value> params(m.params.begin() + select.firstParameter,
+                              m.params.begin() + select.firstParameter + select.parameterCount);
+    auto condition = Expression::compile(select.condition, layout.fields, errorSource(), params);
+
+    for (std::uint32_t recno = 1; recno <= file.count(); ++recno) {
+      const char* record = file.record(recno);
+      if (!record) break;
+      if (record[0] == dbf::kDeleted) continue;
+      auto reader = [&](int i) {
+        return std::string_view(record + layout.offsets[i], layout.fields[i].width);
+      };
+      if (!condition->matches(reader)) continue;
+      Impl::Row row;
+      row.recno = recno;
+      row.data.reserve(rowLength);
+      for (std::size_t c = 0; c < columns.size(); ++c)
+        row.data += fitted(reader(columns[c]), layout.fields[columns[c]], defs[c]);
+      rows.push_back(std::move(row));
+    }
+  }
+
+  // UNION gives each distinct row once.
+  if (s.selects.size() > 1) {
+    std::unordered_set<std::string> seen;
+    std::vector<Impl::Row> distinct;
+    for (auto& row : rows)
+      if (seen.insert(row.data).second) distinct.push_back(std::move(row));
+    rows = std::move(distinct);
+  }
+
+  if (!s.orderBy.empty()) {
+    std::vector<int> keys;
+    for (const auto& fieldName : s.orderBy) {
+      int i = fieldPosition(defs, fieldName);
+      if (i < 0) throw Error(errorSource(), "unknown field " + fieldName + " in ORDER BY");
+      keys.push_back(i);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](const Impl::Row& a, const Impl::Row& b) {
+      for (int k : keys) {
+        std::string_view x = std::string_view(a.data).substr(offsets[k], defs[k].width);
+        std::string_view y = std::string_view(b.data).substr(offsets[k], defs[k].width);
+        int c = compareStored(x, y, defs[k]);
+        if (c != 0) return c < 0;
+      }
+      return false;
+    });
+  }
+
+  m.defs = std::move(defs);
+  m.offsets = std::move(offsets);
+  m.rows = std::move(rows);
+  m.sourceFields = std::move(sourceFields);
+  m.sourcePath = std::move(sourcePath);
+  m.live = requestLive && s.selects.size() == 1;
+  buildFields(m.defs);
+  setState(DataSetState::Browse);
+  try {
+    filterChanged();
+  } catch (...) {
+    close();
+    throw;
+  }
+  if (afterOpen) afterOpen(*this);
+}
+
+void Query::close() {
+  if (!active()) return;
+  if (beforeClose) beforeClose(*this);
+  Impl& m = *impl_;
+  m.rows.clear();
+  m.visible.clear();
+  m.buffer.clear();
+  m.pos = 0;
+  m.eof = m.bof = true;
+  clearFields();
+  setState(DataSetState::Inactive);
+  notifyDataSetChanged();
+}
+
+void Query::filterChanged() {
+  Impl& m = *impl_;
+  std::shared_ptr<const Expression> condition;
+  if (filtered_ && !filter_.empty())
+    condition = Expression::compile(filter_, m.defs, errorSource());
+  m.visible.clear();
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    const std::string& data = m.rows[i].data;
+    if (condition && !condition->matches([&](int f) { return m.field(data, f); })) continue;
+    m.visible.push_back(static_cast<int>(i));
+  }
+  m.pos = 0;
+  m.bof = true;
+  m.eof = m.visible.empty();
+  notifyDataSetChanged();
+  if (afterScroll) afterScroll(*this);
+}
+
+namespace {
+
+void requireActive(const DataSet& set) {
+  if (!set.active()) throw Error(set.errorSource(), "the query is not open");
+}
+
+}  // namespace
+
+void Query::first() {
+  requireActive(*this);
+  Impl& m = *impl_;
+  if (state() != DataSetState::Browse) post();
+  m.pos = 0;
+  m.bof = true;
+  m.eof = m.visible.empty();
+  notifyDataSetChanged();
+  if (afterScroll) afterScroll(*this);
+}
+
+void Query::last() {
+  requireActive(*this);
+  Impl& m = *impl_;
+  if (state() != DataSetState::Browse) post();
+  m.pos = m.visible.empty() ? 0 : static_cast<int>(m.visible.size()) - 1;
+  m.eof = true;
+  m.bof = m.visible.empty();
+  notifyDataSetChanged();
+  if (afterScroll) afterScroll(*this);
+}
+
+void Query::next() {
+  moveBy(1);
+}
+void Query::prior() {
+  moveBy(-1);
+}
+
+int Query::moveBy(int n) {
+  requireActive(*this);
+  Impl& m = *impl_;
+  if (state() != DataSetState::Browse) post();
+  int moved = 0;
+  const int size = static_cast<int>(m.visible.size());
+  if (n > 0) {
+    m.bof = false;
+    while (moved < n && m.pos + 1 < size) {
+      ++m.pos;
+      ++moved;
+    }
+    m.eof = moved < n;
+  } else if (n < 0) {
+    m.eof = false;
+    while (moved < -n && m.pos > 0) {
+      --m.pos;
+      ++moved;
+    }
+    m.bof = moved < -n;
+  }
+  if (size == 0) m.eof = m.bof = true;
+  if (moved != 0) {
+    notifyDataSetChanged();
+    if (afterScroll) afterScroll(*this);
+  }
+  return n < 0 ? -moved : moved;
+}
+
+bool Query::eof() const {
+  return impl_->eof;
+}
+bool Query::bof() const {
+  return impl_->bof;
+}
+bool Query::isEmpty() {
+  return impl_->visible.empty();
+}
+int Query::recNo() const {
+  return impl_->hasRow() ? impl_->pos + 1 : 0;
+}
+int Query::recordCount() {
+  return static_cast<int>(impl_->visible.size());
+}
+
+Bookmark Query::bookmark() const {
+  return impl_->hasRow() ? impl_->visible[impl_->pos] + 1 : 0;
+}
+
+void Query::gotoBookmark(Bookmark b) {
+  requireActive(*this);
+  Impl& m = *impl_;
+  auto it = std::find(m.visible.begin(), m.visible.end(), static_cast<int>(b - 1));
+  if (it == m.visible.end()) throw Error(errorSource(), "the bookmarked row is not in the result");
+  m.pos = static_cast<int>(it - m.visible.begin());
+  m.eof = m.bof = false;
+  notifyDataSetChanged();
+  if (afterScroll) afterScroll(*this);
+}
+
+void Query::refresh() {
+  requireActive(*this);
+  if (state() != DataSetState::Browse) post();
+  int pos = impl_->pos;
+  auto keepAfterOpen = std::move(afterOpen);
+  auto keepBeforeClose = std::move(beforeClose);
+  afterOpen = nullptr;
+  beforeClose = nullptr;
+  try {
+    close();
+    open();
+  } catch (...) {
+    afterOpen = std::move(keepAfterOpen);
+    beforeClose = std::move(keepBeforeClose);
+    throw;
+  }
+  afterOpen = std::move(keepAfterOpen);
+  beforeClose = std::move(keepBeforeClose);
+  Impl& m = *impl_;
+  if (!m.visible.empty()) {
+    m.pos = std::min(pos, static_cast<int>(m.visible.size()) - 1);
+    m.bof = m.eof = false;
+  }
+  notifyDataSetChanged();
+}
+
+namespace {
+
+void requireLive(const DataSet& set, bool live) {
+  requireActive(set);
+  if (!live) throw Error(set.errorSource(), "the query result is read-only");
+}
+
+}  // namespace
+
+void Query::edit() {
+  requireLive(*this, impl_->live);
+  if (state() != DataSetState::Browse) return;
+  if (!impl_->hasRow()) throw Error(errorSource(), "no row to edit");
+  impl_->buffer = impl_->current().data;
+  setState(DataSetState::Edit);
+}
+
+void Query::insert() {
+  append();
+}
+
+void Query::append() {
+  requireLive(*this, impl_->live);
+  if (state() != DataSetState::Browse) post();
+  std::size_t length = 0;
+  for (const auto& def : impl_->defs) length += def.width;
+  impl_->buffer.assign(length, ' ');
+  setState(DataSetState::Insert);
+  if (onNewRecord) onNewRecord(*this);
+  notifyRecordChanged(nullptr);
+}
+
+void Query::post() {
+  requireActive(*this);
+  if (state() == DataSetState::Browse) return;
+  Impl& m = *impl_;
+  if (beforePost) beforePost(*this);
+  const bool inserting = state() == DataSetState::Insert;
+  Table table(name);
+  table.setFolder(core::folderOf(m.sourcePath));
+  table.setTableName(core::fileNameOf(m.sourcePath));
+  table.open();
+  if (inserting) {
+    table.append();
+  } else {
+    table.setRecNo(static_cast<int>(m.current().recno));
+    table.edit();
+  }
+  for (std::size_t c = 0; c < m.defs.size(); ++c)
+    table.setRawField(m.sourceFields[c], std::string(m.field(m.buffer, static_cast<int>(c))));
+  table.post();
+  if (inserting) {
+    Impl::Row row;
+    row.data = m.buffer;
+    row.recno = static_cast<std::uint32_t>(table.recNo());
+    m.rows.push_back(std::move(row));
+    m.visible.push_back(static_cast<int>(m.rows.size()) - 1);
+    m.pos = static_cast<int>(m.visible.size()) - 1;
+    m.eof = m.bof = false;
+  } else {
+    m.current().data = m.buffer;
+  }
+  table.close();
+  m.buffer.clear();
+  setState(DataSetState::Browse);
+  notifyDataSetChanged();
+  if (afterPost) afterPost(*this);
+}
+
+void Query::cancel() {
+  if (state() == DataSetState::Browse || !active()) return;
+  impl_->buffer.clear();
+  setState(DataSetState::Browse);
+  notifyRecordChanged(nullptr);
+}
+
+void Query::remove() {
+  requireLive(*this, impl_->live);
+  Impl& m = *impl_;
+  if (state() == DataSetState::Insert) {
+    cancel();
+    return;
+  }
+  if (!m.hasRow()) throw Error(errorSource(), "no row to delete");
+  if (beforeDelete) beforeDelete(*this);
+  Table table(name);
+  table.setFolder(core::folderOf(m.sourcePath));
+  table.setTableName(core::fileNameOf(m.sourcePath));
+  table.open();
+  table.setRecNo(static_cast<int>(m.current().recno));
+  table.remove();
+  table.close();
+  m.buffer.clear();
+  setState(DataSetState::Browse);
+  int removed = m.visible[m.pos];
+  m.rows.erase(m.rows.begin() + removed);
+  m.visible.erase(m.visible.begin() + m.pos);
+  for (int& v : m.visible)
+    if (v > removed) --v;
+  if (m.pos >= static_cast<int>(m.visible.size()))
+    m.pos = std::max(0, static_cast<int>(m.visible.size()) - 1);
+  m.eof = m.visible.empty();
+  m.bof = m.visible.empty();
+  notifyDataSetChanged();
+  if (afterScroll) afterScroll(*this);
+}
+
+bool Query::locate(const std::string& fields, const std::vector<Value>& values,
+                   LocateOptions options) {
+  requireActive(*this);
+  Impl& m = *impl_;
+  std::vector<int> columns;
+  for (const auto& fieldName : core::split(fields, ';')) {
+    int i = fieldPosition(m.defs, core::trim(fieldName));
+    if (i < 0) throw Error(errorSource(), "Field " + fieldName + " not found");
+    columns.push_back(i);
+  }
+  if (columns.size() != values.size())
+    throw Error(errorSource(), "locate needs one value per field");
+  if (state() != DataSetState::Browse) post();
+  for (std::size_t v = 0; v < m.visible.size(); ++v) {
+    const std::string& data = m.rows[m.visible[v]].data;
+    bool all = true;
+    for (std::size_t k = 0; k < columns.size() && all; ++k)
+      all = sameValue(m.field(data, columns[k]), m.defs[columns[k]], values[k], options);
+    if (all) {
+      m.pos = static_cast<int>(v);
+      m.eof = m.bof = false;
+      notifyDataSetChanged();
+      if (afterScroll) afterScroll(*this);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Query::rawField(int index) const {
+  const Impl& m = *impl_;
+  if (index < 0 || index >= static_cast<int>(m.defs.size()) || !active())
+    throw Error(errorSource(), "no field number " + std::to_string(index));
+  if (state() == DataSetState::Edit || state() == DataSetState::Insert)
+    return std::string(m.field(m.buffer, index));
+  if (!m.hasRow()) return std::string(m.defs[index].width, ' ');
+  return std::string(m.field(m.current().data, index));
+}
+
+void Query::setRawField(int index, const std::string& bytes) {
+  Impl& m = *impl_;
+  if (index < 0 || index >= static_cast<int>(m.defs.size()) || !active())
+    throw Error(errorSource(), "no field number " + std::to_string(index));
+  if (state() != DataSetState::Edit && state() != DataSetState::Insert)
+    throw Error(errorSource(), "the query is not in edit mode");
+  std::string value = bytes.substr(0, m.defs[index].width);
+  value.resize(m.defs[index].width, ' ');
+  m.buffer.replace(m.offsets[index], value.size(), value);
+  notifyRecordChanged(&field(index));
+}
+
+}  // namespace db

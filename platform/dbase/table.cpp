@@ -1,0 +1,1282 @@
+#include "platform/dbase/table.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/files.h"
+#include "platform/core/numfmt.h"
+#include "platform/core/text.h"
+#include "platform/dbase/codec.h"
+#include "platform/dbase/expr.h"
+#include "platform/dbase/key_index.h"
+#include "platform/dbase/table_file.h"
+
+namespace db {
+
+namespace {
+
+bool isNumeric(FieldType t) {
+  return t == FieldType::Numeric || t == FieldType::Float;
+}
+
+}  // namespace
+
+// The master link listens to the master data set and re-selects the detail rows.
+struct MasterLink : DataSetListener {
+  Table* detail = nullptr;
+  DataSource* source = nullptr;
+  DataSet* master = nullptr;
+  std::string masterField;
+  std::string detailField;
+  void dataSetChanged(DataSet&) override;
+  void recordChanged(DataSet&, const Field* f) override {
+    if (!f) dataSetChanged(*master);
+  }
+  void dataSetDestroyed(DataSet&) override { master = nullptr; }
+};
+
+struct Table::Impl {
+  Table& self;
+  explicit Impl(Table& t) : self(t) {}
+
+  std::unique_ptr<TableFile> file;
+  bool readOnly = false;
+  std::vector<IndexDef> indexDefs;
+  std::vector<std::unique_ptr<KeyIndex>> indexes;
+  KeyIndex* active = nullptr;
+  int generation = 0;  // bumps when the indexes are rebuilt (iterators are gone)
+
+  // Cursor.
+  struct Pos {
+    std::uint32_t recno = 0;
+    KeyIndex::Iter it;
+  };
+  Pos cur;
+  bool eof = true, bof = true;
+
+  // Edit buffer.
+  std::string buf;
+  std::string original;
+  std::uint32_t editRecno = 0;
+  Pos saved;
+
+  bool showDeleted = false;
+  std::shared_ptr<const Expression> expr;
+  const char* exprRecord = nullptr;
+  RawFieldReader exprReader;
+
+  bool hasRange = false;
+  std::string lowKey, highKey;
+
+  MasterLink link;
+  bool linked = false;
+  bool masterEmpty = false;
+  std::string masterKey;
+  int detailIndex = -1;
+
+  // Records taken into the indexes and the deleted count.
+  std::uint32_t seen = 0;
+  bool deletedKnown = false;
+  std::uint32_t deletedCount = 0;
+
+  const dbf::Layout& layout() const { return file->layout(); }
+  std::string_view fieldBytes(const char* rec, int i) const {
+    return std::string_view(rec + layout().offsets[i], layout().fields[i].width);
+  }
+
+  // ---- visibility ----
+  bool visible(const char* rec) {
+    if (!showDeleted && rec[0] == dbf::kDeleted) return false;
+    if (linked) {
+      if (masterEmpty || detailIndex < 0) return false;
+      if (KeyIndex::keyOf(layout().fields[detailIndex], fieldBytes(rec, detailIndex)) != masterKey)
+        return false;
+    }
+    if (expr) {
+      exprRecord = rec;
+      if (!expr->matches(exprReader)) return false;
+    }
+    return true;
+  }
+  bool visibleRecno(std::uint32_t r) {
+    const char* rec = file->record(r);
+    return rec && visible(rec);
+  }
+  bool restricted() const { return expr || hasRange || linked; }
+
+  // ---- indexes ----
+  void buildIndex(KeyIndex& x) {
+    std::vector<KeyIndex::Entry> all;
+    all.reserve(seen);
+    for (std::uint32_t r = 1; r <= seen; ++r) {
+      const char* rec = file->record(r);
+      if (!rec) break;
+      all.push_back({x.keyOfRecord(rec), r});
+    }
+    std::sort(all.begin(), all.end(), KeyIndex::Less());
+    x.entries =
+        KeyIndex::Set(std::make_move_iterator(all.begin()), std::make_move_iterator(all.end()));
+    x.built = true;
+  }
+  void take(std::uint32_t r, const char* rec) {
+    for (auto& x : indexes)
+      if (x->built) x->entries.insert({x->keyOfRecord(rec), r});
+    if (deletedKnown && rec[0] == dbf::kDeleted) ++deletedCount;
+  }
+  // Takes in the rows another process appended; true when there were any.
+  bool absorbGrowth() {
+    if (file->exclusive()) return false;
+    file->refreshCount();
+    return absorbRecords();
+  }
+  bool absorbRecords() {
+    std::uint32_t n = file->count();
+    if (n == seen) return false;
+    if (n < seen) {
+      rebuild();
+      return true;
+    }
+    for (std::uint32_t r = seen + 1; r <= n; ++r) {
+      const char* rec = file->record(r);
+      if (!rec) break;
+      take(r, rec);
+      seen = r;
+    }
+    return true;
+  }
+  void rebuild() {
+    seen = file->count();
+    deletedKnown = false;
+    ++generation;
+    for (auto& x : indexes)
+      if (x->built) buildIndex(*x);
+  }
+  std::uint32_t countDeleted() {
+    if (!deletedKnown) {
+      deletedCount = 0;
+      for (std::uint32_t r = 1; r <= seen; ++r) {
+        const char* rec = file->record(r);
+        if (!rec) break;
+        if (rec[0] == dbf::kDeleted) ++deletedCount;
+      }
+      deletedKnown = true;
+    }
+    return deletedCount;
+  }
+  KeyIndex* findIndex(const std::string& tag) {
+    for (auto& x : indexes)
+      if (core::equalsIgnoreCase(x->def().name, tag)) return x.get();
+    return nullptr;
+  }
+  KeyIndex::Iter entryOf(std::uint32_t r) {
+    const char* rec = file->record(r);
+    auto& set = active->entries;
+    if (rec) {
+      auto it = set.find({active->keyOfRecord(rec), r});
+      if (it != set.end()) return it;
+    }
+    for (auto it = set.begin(); it != set.end(); ++it)
+      if (it->recno == r) return it;
+    return set.end();
+  }
+
+  // ---- bounds of the view on the active index ----
+  bool boundLow(std::string& low) const {
+    bool any = false;
+    if (hasRange) low = lowKey, any = true;
+    if (linked && active && active->fieldIndex() == detailIndex && !masterEmpty) {
+      if (!any || masterKey > low) low = masterKey;
+      any = true;
+    }
+    return any;
+  }
+  bool boundHigh(std::string& high) const {
+    bool any = false;
+    if (hasRange) high = highKey, any = true;
+    if (linked && active && active->fieldIndex() == detailIndex && !masterEmpty) {
+      if (!any || masterKey < high) high = masterKey;
+      any = true;
+    }
+    return any;
+  }
+  KeyIndex::Iter viewBegin() const {
+    std::string low;
+    if (boundLow(low)) return active->entries.lower_bound({low, 0});
+    return active->entries.begin();
+  }
+  KeyIndex::Iter viewEnd() const {
+    std::string high;
+    if (boundHigh(high)) {
+      std::string low;
+      if (boundLow(low) && high < low) return viewBegin();
+      return active->entries.upper_bound({high, UINT32_MAX});
+    }
+    return active->entries.end();
+  }
+  bool inView(KeyIndex::Iter it) const {
+    std::string b;
+    if (boundLow(b) && it->key < b) return false;
+    if (boundHigh(b) && it->key > b) return false;
+    return true;
+  }
+
+  // ---- stepping through visible rows ----
+  bool forwardFrom(Pos& p, bool includeStart) {
+    if (!active) {
+      std::uint32_t r = includeStart ? p.recno : p.recno + 1;
+      for (;;) {
+        for (; r <= file->count(); ++r) {
+          if (visibleRecno(r)) {
+            p.recno = r;
+            return true;
+          }
+        }
+        if (!absorbGrowth()) return false;
+      }
+    }
+    KeyIndex::Iter it = p.it;
+    bool include = includeStart;
+    const auto& set = active->entries;
+    for (;;) {
+      int gen = generation;
+      KeyIndex::Iter begin = viewBegin(), end = viewEnd();
+      if (!include && it != set.end()) ++it;
+      if (it != set.end() && begin != set.end() && set.key_comp()(*it, *begin)) it = begin;
+      for (; it != end && it != set.end(); ++it) {
+        if (!inView(it)) break;
+        if (visibleRecno(it->recno)) {
+          p.it = it;
+          p.recno = it->recno;
+          return true;
+        }
+      }
+      if (!absorbGrowth()) return false;
+      // Look again from the start position: rows taken in may sort anywhere after it.
+      if (gen != generation) {
+        if (p.recno != 0 && p.recno != UINT32_MAX) {
+          it = entryOf(p.recno);
+          include = includeStart;
+        } else {
+          it = viewBegin();
+          include = true;
+        }
+      } else {
+        it = p.it;
+        include = includeStart;
+      }
+    }
+  }
+  bool backwardFrom(Pos& p, bool includeStart) {
+    if (!active) {
+      if (p.recno == 0) return false;
+      std::uint32_t r = includeStart ? p.recno : p.recno - 1;
+      if (r > file->count()) r = file->count();
+      for (; r >= 1; --r) {
+        if (visibleRecno(r)) {
+          p.recno = r;
+          return true;
+        }
+      }
+      return false;
+    }
+    const auto& set = active->entries;
+    KeyIndex::Iter begin = viewBegin(), end = viewEnd();
+    KeyIndex::Iter it = p.it;
+    if (it == set.end() || (end != set.end() && !set.key_comp()(*it, *end))) {
+      it = end;
+      includeStart = false;
+    }
+    if (includeStart && it != end && inView(it) && visibleRecno(it->recno)) {
+      p.recno = it->recno;
+      return true;
+    }
+    while (it != begin) {
+      --it;
+      if (visibleRecno(it->recno)) {
+        p.it = it;
+        p.recno = it->recno;
+        return true;
+      }
+    }
+    return false;
+  }
+  bool firstVisible(Pos& p) {
+    Pos q;
+    if (active)
+      q.it = viewBegin();
+    else
+      q.recno = 1;
+    if (!forwardFrom(q, true)) return false;
+    p = q;
+    return true;
+  }
+  bool lastVisible(Pos& p) {
+    absorbGrowth();
+    Pos q;
+    if (active) {
+      q.it = viewEnd();
+      q.recno = UINT32_MAX;
+    } else {
+      q.recno = file->count();
+      if (q.recno == 0) return false;
+    }
+    if (!backwardFrom(q, !active)) return false;
+    p = q;
+    return true;
+  }
+  // A position at a record number (in index order: its entry).
+  Pos posOf(std::uint32_t r) {
+    Pos p;
+    p.recno = r;
+    if (active) p.it = entryOf(r);
+    return p;
+  }
+
+  void clearCursor() {
+    cur = Pos();
+    if (active) cur.it = active->entries.end();
+    eof = bof = true;
+  }
+  void repositionKeeping() {
+    if (cur.recno != 0 && cur.recno <= file->count() && visibleRecno(cur.recno)) {
+      cur = posOf(cur.recno);
+      if (!active || cur.it != active->entries.end()) {
+        if (!active || inView(cur.it)) {
+          eof = bof = false;
+          return;
+        }
+      }
+    }
+    goFirst();
+  }
+  void goFirst() {
+    Pos p;
+    if (firstVisible(p)) {
+      cur = p;
+      eof = false;
+      bof = true;
+    } else {
+      clearCursor();
+    }
+  }
+  void goLast() {
+    Pos p;
+    if (lastVisible(p)) {
+      cur = p;
+      eof = true;
+      bof = false;
+    } else {
+      clearCursor();
+    }
+  }
+
+  void resyncMaster() {
+    masterEmpty = true;
+    masterKey.clear();
+    DataSet* m = link.master;
+    if (!m || !m->active() || m->isEmpty() || detailIndex < 0) return;
+    Field* mf = m->findField(link.masterField);
+    if (!mf) return;
+    masterKey =
+        KeyIndex::keyOfValue(layout().fields[detailIndex], mf->asValue(), self.errorSource());
+    masterEmpty = false;
+  }
+
+  void compileFilter() {
+    expr.reset();
+    if (!self.filtered_ || core::trim(self.filter_).empty()) return;
+    expr = Expression::compile(self.filter_, layout().fields, self.errorSource());
+    exprReader = [this](int i) -> std::string_view {
+      if (i < 0 || i >= static_cast<int>(layout().fields.size())) return {};
+      return fieldBytes(exprRecord, i);
+    };
+  }
+
+  void requireOpen() const {
+    if (!file) throw Error(self.errorSource(), "Table is not open");
+  }
+  void requireIndex() const {
+    if (!active) throw Error(self.errorSource(), "No index is active");
+  }
+};
+
+void MasterLink::dataSetChanged(DataSet&) {
+  if (detail && detail->active()) detail->masterChanged();
+}
+
+Table::Table() : impl_(std::make_unique<Impl>(*this)) {
+  impl_->link.detail = this;
+}
+
+Table::Table(std::string componentName) : Table() {
+  name = std::move(componentName);
+}
+
+Table::~Table() {
+  Impl& m = *impl_;
+  if (m.linked && m.link.master) m.link.master->removeListener(&m.link);
+  m.linked = false;
+  m.file.reset();
+}
+
+void Table::setFolder(const std::string& folder) {
+  if (active()) throw Error(errorSource(), "Cannot change the folder of an open table");
+  folder_ = folder;
+}
+
+void Table::setTableName(const std::string& fileName) {
+  if (active()) throw Error(errorSource(), "Cannot change the name of an open table");
+  tableName_ = fileName;
+}
+
+std::string Table::path() const {
+  if (folder_.empty()) {
+    std::string f = core::folderOf(tableName_);
+    return core::resolveFile(f.empty() ? "." : f, core::fileNameOf(tableName_));
+  }
+  return core::resolveFile(folder_, tableName_);
+}
+
+bool Table::exists() const {
+  if (tableName_.empty()) return false;
+  return core::fileExists(path());
+}
+
+void Table::setExclusive(bool exclusive) {
+  if (active()) throw Error(errorSource(), "Cannot change the mode of an open table");
+  exclusive_ = exclusive;
+}
+
+void Table::setReadOnly(bool readOnly) {
+  if (active()) throw Error(errorSource(), "Cannot change the mode of an open table");
+  impl_->readOnly = readOnly;
+}
+
+std::string Table::errorSource() const {
+  if (impl_ && impl_->file) return impl_->file->path();
+  if (tableName_.empty()) return name;
+  return folder_.empty() ? tableName_ : core::joinPath(folder_, tableName_);
+}
+
+void Table::setIndexDefs(std::vector<IndexDef> defs) {
+  if (active()) throw Error(errorSource(), "Cannot change the indexes of an open table");
+  impl_->indexDefs = std::move(defs);
+}
+
+std::vector<IndexDef> Table::indexDefs() const {
+  return impl_->indexDefs;
+}
+
+void Table::setIndexName(const std::string& tag) {
+  if (!active()) {
+    indexName_ = tag;
+    return;
+  }
+  Impl& m = *impl_;
+  KeyIndex* x = nullptr;
+  if (!tag.empty()) {
+    x = m.findIndex(tag);
+    if (!x) throw Error(errorSource(), "Unknown index " + tag);
+  }
+  checkBrowseMode();
+  if (x && !x->built) m.buildIndex(*x);
+  indexName_ = tag;
+  m.active = x;
+  m.hasRange = false;
+  std::uint32_t r = m.cur.recno;
+  m.cur = m.posOf(r);
+  m.repositionKeeping();
+  afterMove();
+}
+
+void Table::open() {
+  if (active()) return;
+  Impl& m = *impl_;
+  if (tableName_.empty()) throw Error(name, "No table name");
+  const std::string p = path();
+  m.file = std::make_unique<TableFile>(p, exclusive_, m.readOnly);
+  try {
+    const dbf::Layout& l = m.file->layout();
+    m.indexes.clear();
+    m.active = nullptr;
+    for (const IndexDef& d : m.indexDefs) {
+      int fi = -1;
+      for (size_t i = 0; i < l.fields.size(); ++i)
+        if (core::equalsIgnoreCase(l.fields[i].name, d.field)) fi = static_cast<int>(i);
+      if (fi < 0) throw Error(p, "Index " + d.name + " names an unknown field " + d.field);
+      m.indexes.push_back(std::make_unique<KeyIndex>(d, fi, l.fields[fi], l.offsets[fi]));
+    }
+    m.seen = m.file->count();
+    m.deletedKnown = false;
+    m.hasRange = false;
+    if (!indexName_.empty()) {
+      m.active = m.findIndex(indexName_);
+      if (!m.active) throw Error(p, "Unknown index " + indexName_);
+      m.buildIndex(*m.active);
+    }
+    buildFields(l.fields);
+    m.detailIndex = -1;
+    if (m.linked) {
+      Field* df = findField(m.link.detailField);
+      if (!df) throw Error(p, "Field " + m.link.detailField + " not found");
+      m.detailIndex = df->index();
+      m.resyncMaster();
+    }
+    m.compileFilter();
+  } catch (...) {
+    m.file.reset();
+    m.indexes.clear();
+    m.active = nullptr;
+    m.expr.reset();
+    clearFields();
+    throw;
+  }
+  setState(DataSetState::Browse);
+  m.goFirst();
+  if (afterOpen) afterOpen(*this);
+  afterMove();
+}
+
+void Table::close() {
+  if (!active()) return;
+  if (beforeClose) beforeClose(*this);
+  Impl& m = *impl_;
+  m.buf.clear();
+  m.original.clear();
+  m.expr.reset();
+  m.active = nullptr;
+  m.indexes.clear();
+  m.hasRange = false;
+  m.file.reset();
+  m.cur = Impl::Pos();
+  m.eof = m.bof = true;
+  clearFields();
+  setState(DataSetState::Inactive);
+  notifyDataSetChanged();
+}
+
+void Table::checkBrowseMode() {
+  if (state() == DataSetState::Edit || state() == DataSetState::Insert) {
+    if (impl_->buf != impl_->original || state() == DataSetState::Insert)
+      post();
+    else
+      cancel();
+  }
+}
+
+void Table::afterMove() {
+  if (afterScroll) afterScroll(*this);
+  notifyDataSetChanged();
+}
+
+void Table::first() {
+  impl_->requireOpen();
+  checkBrowseMode();
+  if (!impl_->file->exclusive()) impl_->file->dropCache();
+  impl_->goFirst();
+  afterMove();
+}
+
+void Table::last() {
+  impl_->requireOpen();
+  checkBrowseMode();
+  if (!impl_->file->exclusive()) impl_->file->dropCache();
+  impl_->goLast();
+  afterMove();
+}
+
+void Table::next() {
+  moveBy(1);
+}
+
+void Table::prior() {
+  moveBy(-1);
+}
+
+int Table::moveBy(int n) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  checkBrowseMode();
+  int moved = 0;
+  if (n > 0) {
+    if (m.cur.recno == 0) {
+      // An empty view may have been filled by another process.
+      Impl::Pos p;
+      if (!m.firstVisible(p)) {
+        m.eof = true;
+        afterMove();
+        return 0;
+      }
+      m.cur = p;
+      m.eof = m.bof = false;
+      --n;
+      ++moved;
+    }
+    m.bof = false;
+    while (n-- > 0) {
+      Impl::Pos p = m.cur;
+      if (!m.forwardFrom(p, false)) {
+        m.eof = true;
+        break;
+      }
+      m.cur = p;
+      m.eof = false;
+      ++moved;
+    }
+  } else if (n < 0) {
+    if (m.cur.recno == 0) {
+      m.bof = true;
+      afterMove();
+      return 0;
+    }
+    m.eof = false;
+    while (n++ < 0) {
+      Impl::Pos p = m.cur;
+      if (!m.backwardFrom(p, false)) {
+        m.bof = true;
+        break;
+      }
+      m.cur = p;
+      m.bof = false;
+      ++moved;
+    }
+  }
+  afterMove();
+  return moved;
+}
+
+bool Table::eof() const {
+  return impl_->eof;
+}
+
+bool Table::bof() const {
+  return impl_->bof;
+}
+
+bool Table::isEmpty() {
+  if (!active()) return true;
+  if (state() == DataSetState::Insert) return false;
+  return impl_->cur.recno == 0;
+}
+
+int Table::recNo() const {
+  if (state() == DataSetState::Insert) return 0;
+  return static_cast<int>(impl_->cur.recno);
+}
+
+void Table::setRecNo(int recordNumber) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  checkBrowseMode();
+  m.absorbGrowth();
+  if (recordNumber < 1 || static_cast<std::uint32_t>(recordNumber) > m.file->count())
+    throw Error(errorSource(), "Record " + std::to_string(recordNumber) + " does not exist");
+  if (!m.file->exclusive()) m.file->dropCache();
+  m.cur = m.posOf(static_cast<std::uint32_t>(recordNumber));
+  m.eof = m.bof = false;
+  afterMove();
+}
+
+int Table::recordCount() {
+  Impl& m = *impl_;
+  if (!m.file) return 0;
+  m.absorbGrowth();
+  if (!m.restricted()) {
+    std::uint32_t n = m.file->count();
+    if (!m.showDeleted) n -= std::min(n, m.countDeleted());
+    return static_cast<int>(n);
+  }
+  int n = 0;
+  if (m.active) {
+    for (auto it = m.viewBegin(), end = m.viewEnd(); it != end; ++it)
+      if (m.visibleRecno(it->recno)) ++n;
+  } else {
+    for (std::uint32_t r = 1; r <= m.file->count(); ++r)
+      if (m.visibleRecno(r)) ++n;
+  }
+  return n;
+}
+
+Bookmark Table::bookmark() const {
+  return state() == DataSetState::Insert ? 0 : impl_->cur.recno;
+}
+
+void Table::gotoBookmark(Bookmark b) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  checkBrowseMode();
+  if (b < 1 || static_cast<std::uint64_t>(b) > m.file->count())
+    throw Error(errorSource(), "Bookmark not found");
+  m.cur = m.posOf(static_cast<std::uint32_t>(b));
+  m.eof = m.bof = false;
+  afterMove();
+}
+
+void Table::refresh() {
+  Impl& m = *impl_;
+  m.requireOpen();
+  checkBrowseMode();
+  m.file->dropCache();
+  m.file->refreshCount();
+  std::uint32_t r = m.cur.recno;
+  m.rebuild();
+  if (m.linked) m.resyncMaster();
+  m.cur = Impl::Pos();
+  if (r != 0 && r <= m.file->count()) m.cur = m.posOf(r);
+  m.repositionKeeping();
+  afterMove();
+}
+
+void Table::edit() {
+  Impl& m = *impl_;
+  m.requireOpen();
+  if (state() == DataSetState::Edit || state() == DataSetState::Insert) return;
+  if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only");
+  if (m.cur.recno == 0) {
+    insert();
+    return;
+  }
+  m.file->dropCache();
+  const char* rec = m.file->record(m.cur.recno);
+  if (!rec) throw Error(errorSource(), "Record no longer exists");
+  m.buf.assign(rec, m.file->recordLength());
+  m.original = m.buf;
+  m.editRecno = m.cur.recno;
+  setState(DataSetState::Edit);
+  notifyRecordChanged(nullptr);
+}
+
+void Table::startNew() {
+  Impl& m = *impl_;
+  m.requireOpen();
+  checkBrowseMode();
+  if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only");
+  m.saved = m.cur;
+  m.buf.assign(m.file->recordLength(), ' ');
+  m.original = m.buf;
+  m.editRecno = 0;
+  setState(DataSetState::Insert);
+  if (m.linked && !m.masterEmpty && m.link.master) {
+    if (Field* mf = m.link.master->findField(m.link.masterField)) {
+      const FieldDef& d = m.layout().fields[m.detailIndex];
+      std::string bytes = codec::encodeValue(mf->asValue(), d, errorSource());
+      std::memcpy(&m.buf[m.layout().offsets[m.detailIndex]], bytes.data(), d.width);
+    }
+  }
+  if (onNewRecord) onNewRecord(*this);
+  notifyRecordChanged(nullptr);
+}
+
+void Table::insert() {
+  startNew();
+}
+
+void Table::append() {
+  startNew();
+}
+
+void Table::post() {
+  Impl& m = *impl_;
+  if (state() != DataSetState::Edit && state() != DataSetState::Insert) return;
+  if (beforePost) beforePost(*this);
+  const dbf::Layout& l = m.layout();
+  for (size_t i = 0; i < l.fields.size(); ++i) {
+    if (!isNumeric(l.fields[i].type)) continue;
+    std::string_view now(m.buf.data() + l.offsets[i], l.fields[i].width);
+    std::string_view before(m.original.data() + l.offsets[i], l.fields[i].width);
+    if (codec::isOverflow(now) && (state() == DataSetState::Insert || now != before))
+      throw Error(errorSource(), "Value does not fit field " + l.fields[i].name);
+  }
+  std::uint32_t r;
+  if (state() == DataSetState::Edit) {
+    r = m.editRecno;
+    m.file->writeRecord(r, m.buf.data());
+    for (auto& x : m.indexes) {
+      if (!x->built) continue;
+      std::string before = x->keyOfRecord(m.original.data());
+      std::string after = x->keyOfRecord(m.buf.data());
+      if (before == after) continue;
+      x->entries.erase({before, r});
+      x->entries.insert({after, r});
+    }
+  } else {
+    m.absorbGrowth();
+    r = m.file->appendRecord(m.buf.data());
+    if (r == m.seen + 1) {
+      m.take(r, m.buf.data());
+      m.seen = r;
+    } else {
+      m.absorbRecords();
+    }
+  }
+  m.original.clear();
+  m.buf.clear();
+  setState(DataSetState::Browse);
+  m.cur = m.posOf(r);
+  m.eof = m.bof = false;
+  if (afterPost) afterPost(*this);
+  notifyDataSetChanged();
+}
+
+void Table::cancel() {
+  Impl& m = *impl_;
+  if (state() != DataSetState::Edit && state() != DataSetState::Insert) return;
+  bool inserting = state() == DataSetState::Insert;
+  m.buf.clear();
+  m.original.clear();
+  setState(DataSetState::Browse);
+  if (inserting) {
+    m.cur = m.saved;
+    if (m.cur.recno != 0)
+      m.cur = m.posOf(m.cur.recno);
+    else
+      m.clearCursor();
+  }
+  notifyDataSetChanged();
+}
+
+void Table::remove() {
+  Impl& m = *impl_;
+  m.requireOpen();
+  if (state() == DataSetState::Insert) {
+    cancel();
+    return;
+  }
+  if (state() == DataSetState::Edit) cancel();
+  if (m.cur.recno == 0) throw Error(errorSource(), "No record to delete");
+  if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only");
+  if (beforeDelete) beforeDelete(*this);
+  m.file->dropCache();
+  const char* rec = m.file->record(m.cur.recno);
+  if (!rec) throw Error(errorSource(), "Record no longer exists");
+  std::string image(rec, m.file->recordLength());
+  bool wasDeleted = image[0] == dbf::kDeleted;
+  image[0] = dbf::kDeleted;
+  m.file->writeRecord(m.cur.recno, image.data());
+  if (m.deletedKnown && !wasDeleted) ++m.deletedCount;
+  if (!m.showDeleted) {
+    Impl::Pos p = m.cur;
+    if (m.forwardFrom(p, false)) {
+      m.cur = p;
+      m.eof = false;
+    } else {
+      p = m.cur;
+      if (m.backwardFrom(p, false)) {
+        m.cur = p;
+        m.eof = true;
+      } else {
+        m.clearCursor();
+      }
+    }
+  }
+  afterMove();
+}
+
+bool Table::isDeleted() const {
+  Impl& m = *impl_;
+  if (!m.file || m.cur.recno == 0 || state() == DataSetState::Insert) return false;
+  const char* rec = m.file->record(m.cur.recno);
+  return rec && rec[0] == dbf::kDeleted;
+}
+
+void Table::setShowDeleted(bool show) {
+  Impl& m = *impl_;
+  if (m.showDeleted == show) return;
+  if (!active()) {
+    m.showDeleted = show;
+    return;
+  }
+  checkBrowseMode();
+  m.showDeleted = show;
+  m.repositionKeeping();
+  afterMove();
+}
+
+bool Table::showDeleted() const {
+  return impl_->showDeleted;
+}
+
+namespace {
+
+// One field's test of a locate.
+struct Matcher {
+  int index = 0;
+  FieldDef def;
+  int offset = 0;
+  bool null = false;
+  std::string stored;  // exact stored bytes (case-sensitive whole text)
+  std::string text;    // UTF-8 text (case-insensitive or partial)
+  double number = 0;
+  core::Date date;
+  bool logical = false;
+  bool never = false;  // the value cannot match this field
+};
+
+std::string valueText(const Value& v) {
+  if (auto s = std::get_if<std::string>(&v)) return *s;
+  if (auto i = std::get_if<long long>(&v)) return core::intToStr(*i);
+  if (auto d = std::get_if<double>(&v)) return core::floatToStr(*d);
+  if (auto c = std::get_if<core::Currency>(&v)) return core::floatToStr(c->toDouble());
+  if (auto d = std::get_if<core::Date>(&v)) return d->toString();
+  if (auto b = std::get_if<bool>(&v)) return *b ? "T" : "F";
+  return {};
+}
+
+}  // namespace
+
+bool Table::locate(const std::string& fields, const std::vector<Value>& values,
+                   LocateOptions options) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  checkBrowseMode();
+  std::vector<std::string> names = core::split(fields, ';');
+  std::vector<Matcher> tests;
+  for (auto& n : names) {
+    std::string t = core::trim(n);
+    if (t.empty()) continue;
+    Field& f = fieldByName(t);
+    Matcher mt;
+    mt.index = f.index();
+    mt.def = f.def();
+    mt.offset = m.layout().offsets[f.index()];
+    tests.push_back(std::move(mt));
+  }
+  if (tests.empty() || tests.size() != values.size())
+    throw Error(errorSource(), "Locate needs one value per field");
+  for (size_t i = 0; i < tests.size(); ++i) {
+    Matcher& t = tests[i];
+    const Value& v = values[i];
+    t.null = std::holds_alternative<std::monostate>(v);
+    if (t.null) continue;
+    try {
+      switch (t.def.type) {
+        case FieldType::Character:
+          t.text = valueText(v);
+          while (!t.text.empty() && t.text.back() == ' ') t.text.pop_back();
+          if (options.caseInsensitive) t.text = core::upper(t.text);
+          if (!options.caseInsensitive && !options.partialKey) {
+            if (core::length(t.text) > static_cast<size_t>(t.def.width)) t.never = true;
+            t.stored = codec::encodeText(t.text, t.def.width);
+          }
+          break;
+        case FieldType::Numeric:
+        case FieldType::Float:
+          if (auto d = std::get_if<double>(&v))
+            t.number = *d;
+          else if (auto i = std::get_if<long long>(&v))
+            t.number = static_cast<double>(*i);
+          else if (auto c = std::get_if<core::Currency>(&v))
+            t.number = c->toDouble();
+          else if (auto s = std::get_if<std::string>(&v))
+            t.number = core::strToFloat(*s);
+          else
+            t.never = true;
+          break;
+        case FieldType::Date:
+          if (auto d = std::get_if<core::Date>(&v))
+            t.date = *d;
+          else if (auto s = std::get_if<std::string>(&v))
+            t.date = core::Date::parse(core::trim(*s));
+          else
+            t.never = true;
+          t.null = t.date.isEmpty();
+          break;
+        case FieldType::Logical:
+          if (auto b = std::get_if<bool>(&v))
+            t.logical = *b;
+          else
+            t.never = true;
+          break;
+        default:
+          t.never = true;
+      }
+    } catch (const std::exception&) {
+      t.never = true;
+    }
+  }
+  auto matches = [&](const char* rec) {
+    for (const Matcher& t : tests) {
+      if (t.never) return false;
+      std::string_view raw(rec + t.offset, t.def.width);
+      if (t.null) {
+        if (t.def.type == FieldType::Logical ? codec::parseLogical(raw).has_value()
+                                             : !codec::isBlank(raw))
+          return false;
+        continue;
+      }
+      switch (t.def.type) {
+        case FieldType::Character: {
+          if (!t.stored.empty() ||
+              (t.text.empty() && !options.partialKey && !options.caseInsensitive)) {
+            if (raw != t.stored) return false;
+            break;
+          }
+          std::string s = codec::decodeText(raw);
+          if (options.caseInsensitive) s = core::upper(s);
+          if (options.partialKey) {
+            if (s.compare(0, t.text.size(), t.text) != 0) return false;
+          } else if (s != t.text) {
+            return false;
+          }
+          break;
+        }
+        case FieldType::Numeric:
+        case FieldType::Float: {
+          auto n = codec::parseNumber(raw);
+          if (!n) return false;
+          double tolerance = 0.5 * std::pow(10.0, -t.def.decimals);
+          if (std::fabs(*n - t.number) >= tolerance) return false;
+          break;
+        }
+        case FieldType::Date:
+          if (codec::parseDate(raw) != t.date) return false;
+          break;
+        case FieldType::Logical: {
+          auto b = codec::parseLogical(raw);
+          if (!b || *b != t.logical) return false;
+          break;
+        }
+        default:
+          return false;
+      }
+    }
+    return true;
+  };
+  if (!m.file->exclusive()) m.file->dropCache();
+  Impl::Pos p;
+  if (!m.firstVisible(p)) return false;
+  for (;;) {
+    const char* rec = m.file->record(p.recno);
+    if (rec && matches(rec)) {
+      m.cur = p;
+      m.eof = m.bof = false;
+      afterMove();
+      return true;
+    }
+    if (!m.forwardFrom(p, false)) return false;
+  }
+}
+
+bool Table::findKey(const Value& key) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  m.requireIndex();
+  checkBrowseMode();
+  std::string k = KeyIndex::keyOfValue(m.active->field(), key, errorSource());
+  auto end = m.viewEnd();
+  for (auto it = m.active->entries.lower_bound({k, 0}); it != end && it->key == k; ++it) {
+    if (!m.inView(it)) break;
+    if (m.visibleRecno(it->recno)) {
+      m.cur.it = it;
+      m.cur.recno = it->recno;
+      m.eof = m.bof = false;
+      afterMove();
+      return true;
+    }
+  }
+  return false;
+}
+
+void Table::findNearest(const Value& key) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  m.requireIndex();
+  checkBrowseMode();
+  std::string k = KeyIndex::keyOfValue(m.active->field(), key, errorSource());
+  Impl::Pos p;
+  p.it = m.active->entries.lower_bound({k, 0});
+  auto begin = m.viewBegin();
+  if (p.it != m.active->entries.end() && m.active->entries.key_comp()(*p.it, *begin)) p.it = begin;
+  if (m.forwardFrom(p, true)) {
+    m.cur = p;
+    m.eof = m.bof = false;
+  } else {
+    m.goLast();
+  }
+  afterMove();
+}
+
+void Table::setRange(const Value& low, const Value& high) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  m.requireIndex();
+  checkBrowseMode();
+  m.lowKey = KeyIndex::keyOfValue(m.active->field(), low, errorSource());
+  m.highKey = KeyIndex::keyOfValue(m.active->field(), high, errorSource());
+  m.hasRange = true;
+  m.goFirst();
+  afterMove();
+}
+
+void Table::cancelRange() {
+  Impl& m = *impl_;
+  if (!m.hasRange) return;
+  checkBrowseMode();
+  m.hasRange = false;
+  if (m.file) {
+    m.repositionKeeping();
+    afterMove();
+  }
+}
+
+void Table::setMasterSource(DataSource* master, const std::string& masterField,
+                            const std::string& detailField) {
+  clearMasterSource();
+  Impl& m = *impl_;
+  if (!master || !master->dataSet) return;
+  m.link.source = master;
+  m.link.master = master->dataSet;
+  m.link.masterField = masterField;
+  m.link.detailField = detailField;
+  m.link.master->addListener(&m.link);
+  m.linked = true;
+  if (active()) {
+    Field* df = findField(detailField);
+    if (!df) {
+      clearMasterSource();
+      throw Error(errorSource(), "Field " + detailField + " not found");
+    }
+    m.detailIndex = df->index();
+    masterChanged();
+  }
+}
+
+void Table::clearMasterSource() {
+  Impl& m = *impl_;
+  if (!m.linked) return;
+  if (m.link.master) m.link.master->removeListener(&m.link);
+  m.link.master = nullptr;
+  m.link.source = nullptr;
+  m.linked = false;
+  m.detailIndex = -1;
+  if (active()) {
+    m.goFirst();
+    afterMove();
+  }
+}
+
+void Table::masterChanged() {
+  Impl& m = *impl_;
+  if (!m.file || !m.linked) return;
+  checkBrowseMode();
+  m.resyncMaster();
+  m.goFirst();
+  afterMove();
+}
+
+void Table::emptyTable() {
+  Impl& m = *impl_;
+  if (!active()) {
+    bool wasExclusive = exclusive_;
+    exclusive_ = true;
+    try {
+      open();
+      m.file->truncate();
+    } catch (...) {
+      close();
+      exclusive_ = wasExclusive;
+      throw;
+    }
+    close();
+    exclusive_ = wasExclusive;
+    return;
+  }
+  if (state() != DataSetState::Browse) cancel();
+  m.file->truncate();
+  m.seen = 0;
+  m.deletedKnown = true;
+  m.deletedCount = 0;
+  ++m.generation;
+  for (auto& x : m.indexes) x->entries.clear();
+  m.clearCursor();
+  afterMove();
+}
+
+int Table::recordSize() const {
+  impl_->requireOpen();
+  return impl_->file->recordLength();
+}
+
+void Table::flush() {
+  if (impl_->file) impl_->file->flush();
+}
+
+std::string Table::rawField(int index) const {
+  Impl& m = *impl_;
+  if (!m.file || index < 0 || index >= static_cast<int>(m.layout().fields.size())) return {};
+  const int w = m.layout().fields[index].width;
+  const int off = m.layout().offsets[index];
+  if (state() == DataSetState::Edit || state() == DataSetState::Insert) return m.buf.substr(off, w);
+  if (m.cur.recno != 0)
+    if (const char* rec = m.file->record(m.cur.recno)) return std::string(rec + off, w);
+  return std::string(w, ' ');
+}
+
+void Table::setRawField(int index, const std::string& bytes) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  if (state() != DataSetState::Edit && state() != DataSetState::Insert)
+    throw Error(errorSource(), "Table is not in edit or insert mode");
+  if (index < 0 || index >= static_cast<int>(m.layout().fields.size()))
+    throw Error(errorSource(), "No field " + std::to_string(index));
+  const int w = m.layout().fields[index].width;
+  std::string b = bytes.substr(0, w);
+  b.append(w - b.size(), ' ');
+  std::memcpy(&m.buf[m.layout().offsets[index]], b.data(), w);
+  notifyRecordChanged(fields_[index].get());
+}
+
+void Table::filterChanged() {
+  Impl& m = *impl_;
+  if (!m.file) return;
+  checkBrowseMode();
+  try {
+    m.compileFilter();
+  } catch (...) {
+    m.expr.reset();
+    m.goFirst();
+    afterMove();
+    throw;
+  }
+  m.goFirst();
+  afterMove();
+}
+
+void batchMoveAppend(DataSet& source, Table& target) {
+  const bool openedSource = !source.active();
+  const bool openedTarget = !target.active();
+  try {
+    if (openedSource) source.open();
+    if (openedTarget) target.open();
+    source.disableControls();
+    target.disableControls();
+    const int n = std::min(source.fieldCount(), target.fieldCount());
+    for (source.first(); !source.eof(); source.next()) {
+      target.append();
+      for (int i = 0; i < n; ++i) {
+        const FieldDef& s = source.field(i).def();
+        const FieldDef& t = target.field(i).def();
+        if (s.type == t.type && s.width == t.width && s.decimals == t.decimals)
+          target.setRawField(i, source.rawField(i));
+        else
+          target.field(i).setValue(source.field(i).asValue());
+      }
+      target.post();
+    }
+  } catch (...) {
+    if (target.state() != DataSetState::Browse && target.active()) target.cancel();
+    if (source.controlsDisabled()) source.enableControls();
+    if (target.controlsDisabled()) target.enableControls();
+    if (openedTarget) target.close();
+    if (openedSource) source.close();
+    throw;
+  }
+  source.enableControls();
+  target.enableControls();
+  if (openedTarget) target.close();
+  if (openedSource) source.close();
+}
+
+}  // namespace db

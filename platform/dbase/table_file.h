@@ -1,0 +1,74 @@
+#pragma once
+// One open table file: its layout, the OS locks that let several processes share it, a block
+// cache of records, and the writes of a post (record first, then the header's count).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/dbase/dbf.h"
+
+namespace db {
+
+class TableFile {
+ public:
+  // Opens and locks `path`: exclusive takes a write lock on the whole file, shared a read lock
+  // on a lock byte far past the data, so shared opens coexist and exclude an exclusive one.
+  // Throws db::Error when the file is missing, locked, or not a readable table.
+  TableFile(const std::string& path, bool exclusive, bool readOnly);
+  ~TableFile();
+  TableFile(const TableFile&) = delete;
+  TableFile& operator=(const TableFile&) = delete;
+
+  const std::string& path() const { return path_; }
+  const dbf::Layout& layout() const { return layout_; }
+  int recordLength() const { return layout_.recordLength; }
+  bool exclusive() const { return exclusive_; }
+  bool readOnly() const { return readOnly_; }
+
+  // Records present: the header's count, or fewer when the file holds fewer whole records.
+  std::uint32_t count() const { return count_; }
+  // Re-reads the header's count (rows another process appended); true when it changed.
+  bool refreshCount();
+  // The stored bytes of record `recno` (1-based), or nullptr past the records present.
+  // Valid until the next call.
+  const char* record(std::uint32_t recno);
+  // Forgets the cached records, so the next read sees other processes' writes.
+  void dropCache();
+
+  // Writes a whole record image over record `recno` under a lock of its bytes.
+  void writeRecord(std::uint32_t recno, const char* data);
+  // Appends a record image under a lock of the header; returns its record number.
+  std::uint32_t appendRecord(const char* data);
+  // Removes every record (the table must not be open in another process).
+  void truncate();
+  // fsync.
+  void flush();
+
+  // The lock byte every open holds; far past any table's data.
+  static constexpr std::int64_t kOpenLockOffset = std::int64_t(1) << 40;
+
+ private:
+  void lockRange(std::int64_t start, std::int64_t length);
+  void unlockRange(std::int64_t start, std::int64_t length);
+  void writeAll(std::int64_t offset, const char* data, size_t length, const char* what);
+  void touchHeader(std::uint32_t count, bool writeCount);
+  std::uint32_t countFromFile(std::uint32_t stated);
+
+  std::string path_;
+  int fd_ = -1;
+  bool exclusive_ = false;
+  bool readOnly_ = false;
+  dbf::Layout layout_;
+  std::uint32_t count_ = 0;
+
+  std::vector<char> cache_;
+  std::uint32_t cacheFirst_ = 0;
+  std::uint32_t cacheCount_ = 0;
+  std::uint32_t blockRecords_ = 1;
+};
+
+// Tries to take the exclusive lock of the table at `path` (no other open anywhere); returns
+// the locked descriptor, -1 when the file is missing; throws db::Error when it is in use.
+int lockForReplace(const std::string& path);
+
+}  // namespace db

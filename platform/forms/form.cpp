@@ -1,0 +1,224 @@
+#include "platform/forms/form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/forms/qt_text.h"
+#include "platform/forms/test_driver.h"
+
+namespace ui {
+
+namespace {
+
+// Forms running modally, innermost last.
+std::vector<Form*>& modalStack() {
+  static std::vector<Form*> stack;
+  return stack;
+}
+
+std::optional<QRect>& workAreaOverride() {
+  static std::optional<QRect> area;
+  return area;
+}
+
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+QRect workArea() {
+  if (workAreaOverride()) return *workAreaOverride();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+  return QRect(0, 0, 1024, 768);
+}
+void setWorkArea(const QRect& area) { workAreaOverride() = area; }
+void clearWorkArea() { workAreaOverride().reset(); }
+
+Form::Form(QWidget* parent) : QDialog(parent) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+Form::~Form() {
+  auto& stack = modalStack();
+  stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+  if (running_) qApp->removeEventFilter(this);
+}
+
+Form* Form::activeForm() { return modalStack().empty() ? nullptr : modalStack().back(); }
+
+void Form::reactivateTop() {
+  if (Form* top = activeForm()) {
+    if (top->running_ && !top->closed_) top->activate();
+  }
+}
+
+int Form::showModal() {
+  if (running_) return modalResult_;
+  running_ = true;
+  closed_ = false;
+  closePending_ = false;
+  modalStack().push_back(this);
+  qApp->installEventFilter(this);
+  setWindowModality(Qt::ApplicationModal);
+
+  formShow();
+  setVisible(true);
+  activate();
+
+  if (TestDriver* driver = TestDriver::active()) {
+    driver->runForm(*this);
+    if (!closed_ && closePending_) processPendingClose();
+  } else {
+    if (closePending_) processPendingClose();
+    if (!closed_) {
+      inExec_ = true;
+      exec();
+      inExec_ = false;
+    }
+  }
+  if (!closed_) {
+    // The loop ended without our close (the application quit): close without a question.
+    closed_ = true;
+    formClose();
+  }
+  setVisible(false);
+  qApp->removeEventFilter(this);
+  auto& stack = modalStack();
+  stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+  running_ = false;
+  int result = modalResult_;
+  reactivateTop();
+  return result;
+}
+
+void Form::activate() { formActivate(); }
+
+void Form::setModalResult(int result) {
+  modalResult_ = result;
+  if (running_ && !closed_ && result != mrNone) schedulePendingClose();
+}
+
+void Form::schedulePendingClose() {
+  if (closePending_) return;
+  closePending_ = true;
+  // Like a modal loop that looks at the result after each handler: the close happens once
+  // the handler that set the result has returned.
+  QTimer::singleShot(0, this, [this] { processPendingClose(); });
+}
+
+void Form::closeIfRequested() { processPendingClose(); }
+
+void Form::processPendingClose() {
+  if (!closePending_) return;
+  closePending_ = false;
+  if (closed_ || modalResult_ == mrNone) return;
+  if (!tryClose()) modalResult_ = mrNone;
+}
+
+bool Form::tryClose() {
+  bool canClose = true;
+  formCloseQuery(canClose);
+  if (!canClose) return false;
+  closed_ = true;
+  formClose();
+  if (inExec_) QDialog::done(modalResult_);
+  return true;
+}
+
+void Form::closeForm() {
+  if (!running_ || closed_) {
+    if (!running_) hide();
+    return;
+  }
+  int previous = modalResult_;
+  if (modalResult_ == mrNone) modalResult_ = mrCancel;
+  closePending_ = false;
+  if (!tryClose()) modalResult_ = previous == mrNone ? mrNone : previous;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  if (!running_ || closed_) {
+    event->accept();
+    return;
+  }
+  // The window's close button: the result is mrCancel, the close query may refuse.
+  int previous = modalResult_;
+  modalResult_ = mrCancel;
+  if (tryClose()) {
+    event->accept();
+  } else {
+    modalResult_ = previous;
+    event->ignore();
+  }
+}
+
+void Form::reject() {
+  // QDialog maps Esc to reject(); only forms that ask for it close on Esc.
+  if (escapeCloses_) setModalResult(mrCancel);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  // Enter must not press a default button behind the form's back, nor Esc close the form:
+  // both go through the form-level keys only.
+  if (isEnterKey(event->key()) || event->key() == Qt::Key_Escape) {
+    event->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void Form::setCaption(const std::string& caption) { setWindowTitle(qs(caption)); }
+std::string Form::caption() const { return ss(windowTitle()); }
+
+void Form::fitToWorkArea() { setGeometry(workArea()); }
+
+void Form::addKey(int key, std::function<void()> action, Qt::KeyboardModifiers modifiers) {
+  keys_[{key, int(modifiers)}] = std::move(action);
+}
+
+bool Form::handleFormKey(QKeyEvent& event) {
+  if (keyPreview && keyPreview(event)) return true;
+  Qt::KeyboardModifiers mods =
+      event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  auto it = keys_.find({event.key(), int(mods)});
+  if (it != keys_.end()) {
+    it->second();
+    return true;
+  }
+  if (event.key() == Qt::Key_Escape && escapeCloses_ && mods == Qt::NoModifier) {
+    setModalResult(mrCancel);
+    return true;
+  }
+  if (enterMovesFocus_ && isEnterKey(event.key()) && mods == Qt::NoModifier) {
+    QWidget* focus = focusWidget();
+    if (!qobject_cast<QAbstractButton*>(focus)) {
+      focusNextChild();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && running_ && !closed_ && activeForm() == this) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && (widget == this || widget->window() == this)) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      // The key reaches the form once, before the control that has the focus.
+      if (widget == focusWidget() || (widget == this && !focusWidget())) {
+        if (handleFormKey(*key)) return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace ui

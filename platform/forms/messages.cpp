@@ -1,0 +1,126 @@
+#include "platform/forms/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "platform/forms/qt_text.h"
+#include "platform/forms/test_driver.h"
+
+namespace ui {
+
+namespace {
+
+std::string& titleStorage() {
+  static std::string title = kApplicationTitle;
+  return title;
+}
+
+std::vector<std::pair<int, QString>> buttonsOf(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok:
+      return {{mrOk, "OK"}};
+    case Buttons::OkCancel:
+      return {{mrOk, "OK"}, {mrCancel, "Anuluj"}};
+    case Buttons::YesNo:
+      return {{mrYes, "&Tak"}, {mrNo, "&Nie"}};
+    case Buttons::YesNoCancel:
+      return {{mrYes, "&Tak"}, {mrNo, "&Nie"}, {mrCancel, "Anuluj"}};
+  }
+  return {{mrOk, "OK"}};
+}
+
+QMessageBox::Icon qtIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::Warning:
+      return QMessageBox::Warning;
+    case Icon::Error:
+      return QMessageBox::Critical;
+    case Icon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+int runMessageBox(const MessageRecord& record) {
+  QMessageBox box(qtIcon(record.icon), qs(record.title), qs(record.text), QMessageBox::NoButton,
+                  Form::activeForm());
+  std::vector<std::pair<int, QPushButton*>> pushButtons;
+  for (const auto& [result, caption] : buttonsOf(record.buttons)) {
+    QPushButton* button = box.addButton(caption, QMessageBox::ActionRole);
+    pushButtons.emplace_back(result, button);
+    if (result == record.defaultButton) box.setDefaultButton(button);
+    if (result == mrCancel || (result == mrNo && record.buttons == Buttons::YesNo) ||
+        record.buttons == Buttons::Ok)
+      box.setEscapeButton(button);
+  }
+  if (!box.defaultButton()) box.setDefaultButton(pushButtons.front().second);
+  box.exec();
+  for (const auto& [result, button] : pushButtons)
+    if (box.clickedButton() == button) return result;
+  return record.buttons == Buttons::Ok ? mrOk : mrCancel;
+}
+
+}  // namespace
+
+const std::string& applicationTitle() { return titleStorage(); }
+void setApplicationTitle(const std::string& title) { titleStorage() = title; }
+
+int messageBox(const std::string& text, const std::string& title, Buttons buttons,
+               int defaultButton, Icon icon) {
+  MessageRecord record{text, title, buttons, defaultButton, icon, mrNone};
+  if (record.defaultButton == mrNone) record.defaultButton = buttonsOf(buttons).front().first;
+  int answer;
+  if (TestDriver* driver = TestDriver::active()) {
+    answer = driver->answerMessage(record);
+  } else {
+    answer = runMessageBox(record);
+  }
+  Form::reactivateTop();
+  return answer;
+}
+
+void info(const std::string& text) {
+  messageBox(text, applicationTitle(), Buttons::Ok, mrOk, Icon::Information);
+}
+void error(const std::string& text) {
+  messageBox(text, applicationTitle(), Buttons::Ok, mrOk, Icon::Error);
+}
+void warning(const std::string& text) {
+  messageBox(text, kTitleWarning, Buttons::Ok, mrOk, Icon::Warning);
+}
+void notice(const std::string& text) {
+  messageBox(text, kTitleNotice, Buttons::Ok, mrOk, Icon::Information);
+}
+int ask(const std::string& text, int defaultButton, const std::string& title) {
+  return messageBox(text, title, Buttons::YesNo, defaultButton, Icon::Question);
+}
+bool askYes(const std::string& text, int defaultButton, const std::string& title) {
+  return ask(text, defaultButton, title) == mrYes;
+}
+int askYesNoCancel(const std::string& text, int defaultButton, const std::string& title) {
+  return messageBox(text, title, Buttons::YesNoCancel, defaultButton, Icon::Question);
+}
+int askNetwork(const std::string& text, int defaultButton) {
+  return messageBox(text, kTitleNetwork, Buttons::YesNo, defaultButton, Icon::Question);
+}
+
+std::string openFailedText(const std::string& fileName) {
+  return "Błąd otwarcia:  " + fileName + "  Powtórz za chwilę  ...";
+}
+std::string writeFailedText(const std::string& fileName) { return "Błąd zapisu:  " + fileName; }
+std::string databaseUnavailableText(const std::string& what) {
+  return "Baza danych (z " + what + ") jest niedostępna !    Powtórz za chwilę  ...";
+}
+void showOpenFailed(const std::string& fileName) { info(openFailedText(fileName)); }
+void showWriteFailed(const std::string& fileName) { info(writeFailedText(fileName)); }
+void showDatabaseUnavailable(const std::string& what) { info(databaseUnavailableText(what)); }
+
+}  // namespace ui

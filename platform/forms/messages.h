@@ -1,0 +1,55 @@
+#pragma once
+// Message boxes in the system's shape (titles, buttons, default buttons) and the fixed
+// failure texts of the table commands.
+#include <string>
+
+#include "platform/forms/modal_result.h"
+
+namespace ui {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Information, Question, Warning, Error };
+
+// Titles of the system's message boxes.
+inline const std::string kApplicationTitle = "System\"TOLMAR\"";
+inline const std::string kTitleConfirm = "Potwierdzenie";
+inline const std::string kTitleWarning = "Ostrzeżenie";
+inline const std::string kTitleNotice = "Komunikat";
+inline const std::string kTitleNetwork = "Komunikat sieciowy";
+
+// The application title every information box carries; the start-up sets it.
+const std::string& applicationTitle();
+void setApplicationTitle(const std::string& title);
+
+// Shows a message box and returns the button pressed (mrOk, mrYes, mrNo, mrCancel). The
+// default button is the one Enter presses; mrNone picks the first button.
+int messageBox(const std::string& text, const std::string& title, Buttons buttons,
+               int defaultButton = mrNone, Icon icon = Icon::None);
+
+// Information or error, OK button, application title.
+void info(const std::string& text);
+void error(const std::string& text);
+// "Ostrzeżenie" / "Komunikat" boxes with an OK button.
+void warning(const std::string& text);
+void notice(const std::string& text);
+// Yes/No question (default No unless given), titled "Potwierdzenie" unless given; returns
+// mrYes or mrNo.
+int ask(const std::string& text, int defaultButton = mrNo, const std::string& title = kTitleConfirm);
+bool askYes(const std::string& text, int defaultButton = mrNo,
+            const std::string& title = kTitleConfirm);
+// Yes/No/Cancel question; returns mrYes, mrNo or mrCancel.
+int askYesNoCancel(const std::string& text, int defaultButton = mrYes,
+                   const std::string& title = kTitleConfirm);
+// The question offering to retry a table held by another workstation.
+int askNetwork(const std::string& text, int defaultButton = mrYes);
+
+// Fixed failure texts naming a table file or the data it holds.
+std::string openFailedText(const std::string& fileName);   // "Błąd otwarcia:  " ...
+std::string writeFailedText(const std::string& fileName);  // "Błąd zapisu:  " ...
+std::string databaseUnavailableText(const std::string& what);
+// The same texts shown in an information box.
+void showOpenFailed(const std::string& fileName);
+void showWriteFailed(const std::string& fileName);
+void showDatabaseUnavailable(const std::string& what);
+
+}  // namespace ui

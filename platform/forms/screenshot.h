@@ -1,0 +1,34 @@
+#pragma once
+// Renders forms to PNG files, so they can be looked at without a display.
+#include <QSize>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Lays the widget out at `size` (its own size when empty), renders it and writes a PNG.
+// Returns false when the file cannot be written.
+bool saveScreenshot(QWidget& widget, const std::string& path, QSize size = {});
+
+// A form registered with the screenshot tool: a name (the PNG's file name without ".png"),
+// a factory that builds the form ready to be rendered (the pointer may own whatever the form
+// needs, such as its tables), and the size to render it at.
+struct ScreenshotEntry {
+  std::string name;
+  std::function<std::shared_ptr<QWidget>()> make;
+  QSize size{1024, 768};
+};
+void registerScreenshot(ScreenshotEntry entry);
+const std::vector<ScreenshotEntry>& registeredScreenshots();
+// Writes "<folder>/<name>.png" for every registered form; returns the files written.
+std::vector<std::string> writeRegisteredScreenshots(const std::string& folder);
+
+// Registers at start-up: static ui::ScreenshotRegistrar r{{"name", factory}};
+struct ScreenshotRegistrar {
+  explicit ScreenshotRegistrar(ScreenshotEntry entry) { registerScreenshot(std::move(entry)); }
+};
+
+}  // namespace ui

@@ -1,0 +1,77 @@
+#include "platform/reports/fonts.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QString>
+
+#include "platform/reports/report.h"
+
+namespace rep {
+
+std::string installedFamily(const std::string& designFamily) {
+  QString f = QString::fromStdString(designFamily).trimmed().toLower();
+  if (f == "arial" || f == "helvetica" || f == "ms sans serif") return "Liberation Sans";
+  if (f == "times new roman" || f == "times") return "Liberation Serif";
+  if (f == "courier new" || f == "courier") return "Liberation Mono";
+  return designFamily;
+}
+
+const QPaintDevice* measuringDevice() {
+  static QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(kUnitsPerInch / 0.0254 + 0.5);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+  }();
+  return &device;
+}
+
+QFont qtFont(const Font& font, const QPaintDevice* device, double scale) {
+  if (!device) device = measuringDevice();
+  QFont f(QString::fromStdString(installedFamily(font.family)));
+  // A point size on the device's own resolution gives exactly the pixel height asked.
+  const double dpi = device->logicalDpiY() > 0 ? device->logicalDpiY() : kUnitsPerInch;
+  f.setPointSizeF(font.pixelSize() * scale * 72.0 / dpi);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setStyleStrategy(QFont::PreferOutline);
+  f.setKerning(false);
+  return f;
+}
+
+double textWidth(const Font& font, const std::string& text) {
+  QFontMetricsF metrics(qtFont(font), const_cast<QPaintDevice*>(measuringDevice()));
+  return metrics.horizontalAdvance(QString::fromStdString(text));
+}
+
+double lineHeight(const Font& font) {
+  QFontMetricsF metrics(qtFont(font), const_cast<QPaintDevice*>(measuringDevice()));
+  return metrics.height();
+}
+
+std::vector<std::string> wrapText(const Font& font, const std::string& text, double width) {
+  QFontMetricsF metrics(qtFont(font), const_cast<QPaintDevice*>(measuringDevice()));
+  std::vector<std::string> lines;
+  const QStringList paragraphs = QString::fromStdString(text).split('\n');
+  for (const QString& paragraph : paragraphs) {
+    const QStringList words = paragraph.split(' ');
+    QString line;
+    bool started = false;
+    for (const QString& word : words) {
+      QString candidate = started ? line + ' ' + word : word;
+      if (started && width > 0 && metrics.horizontalAdvance(candidate) > width + 0.01) {
+        lines.push_back(line.toStdString());
+        line = word;
+      } else {
+        line = candidate;
+      }
+      started = true;
+    }
+    lines.push_back(line.toStdString());
+  }
+  return lines;
+}
+
+}  // namespace rep

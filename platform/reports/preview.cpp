@@ -1,0 +1,121 @@
+#include "platform/reports/preview.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/reports/printing.h"
+#include "platform/reports/render.h"
+
+namespace rep {
+
+namespace {
+const int kZooms[] = {50, 75, 100, 150, 200};
+}
+
+PreviewWindow::PreviewWindow(Report& report, QWidget* parent)
+    : PreviewWindow(report, printerNames(), parent) {}
+
+PreviewWindow::PreviewWindow(Report& report, std::vector<std::string> printers, QWidget* parent)
+    : QDialog(parent),
+      report_(report),
+      document_(report.prepare()),
+      printers_(std::move(printers)) {
+  setWindowTitle(QString::fromStdString(report.title));
+  setWindowState(Qt::WindowMaximized);
+
+  auto* bar = new QHBoxLayout;
+  auto button = [&](const char* name, const QString& text, auto slot) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, slot);
+    bar->addWidget(b);
+    return b;
+  };
+  button("firstPage", "|<", [this] { showPage(1); });
+  button("priorPage", "<", [this] { showPage(current_ - 1); });
+  pageText_ = new QLabel(this);
+  pageText_->setObjectName("pageText");
+  bar->addWidget(pageText_);
+  button("nextPage", ">", [this] { showPage(current_ + 1); });
+  button("lastPage", ">|", [this] { showPage(pageCount()); });
+
+  zoomBox_ = new QComboBox(this);
+  zoomBox_->setObjectName("zoom");
+  for (int z : kZooms) zoomBox_->addItem(QString::number(z) + " %", z);
+  zoomBox_->setCurrentIndex(2);
+  connect(zoomBox_, &QComboBox::currentIndexChanged, this,
+          [this](int i) { setZoom(zoomBox_->itemData(i).toInt()); });
+  bar->addWidget(zoomBox_);
+
+  printerBox_ = new QComboBox(this);
+  printerBox_->setObjectName("printer");
+  printerBox_->addItem("Drukarka domyślna");
+  for (const std::string& name : printers_) printerBox_->addItem(QString::fromStdString(name));
+  setPrinterIndex(report.printer.printerIndex);
+  bar->addWidget(printerBox_);
+  button("print", "Drukuj", [this] { print(); });
+  button("close", "Zamknij", [this] { accept(); });
+  bar->addStretch();
+
+  view_ = new QLabel;
+  view_->setAlignment(Qt::AlignCenter);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(view_);
+  scroll->setWidgetResizable(true);
+  scroll->setBackgroundRole(QPalette::Dark);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(bar);
+  layout->addWidget(scroll, 1);
+  refresh();
+}
+
+void PreviewWindow::showPage(int number) {
+  current_ = std::clamp(number, 1, std::max(1, pageCount()));
+  refresh();
+}
+
+void PreviewWindow::setZoom(int percent) {
+  zoom_ = std::clamp(percent, 10, 400);
+  refresh();
+}
+
+int PreviewWindow::printerIndex() const {
+  return printerBox_->currentIndex() - 1;
+}
+
+void PreviewWindow::setPrinterIndex(int index) {
+  const bool known = index >= 0 && index < static_cast<int>(printers_.size());
+  printerBox_->setCurrentIndex(known ? index + 1 : 0);
+}
+
+void PreviewWindow::print() {
+  PrintSettings settings = report_.printer;
+  settings.printerIndex = printerIndex();
+  report_.printer.printerIndex = settings.printerIndex;
+  Document again = report_.prepare();
+  if (printFunction)
+    printFunction(again, settings);
+  else
+    printDocument(again, settings);
+}
+
+void PreviewWindow::refresh() {
+  const int count = pageCount();
+  pageText_->setText(QString("Strona %1 z %2").arg(count ? current_ : 0).arg(count));
+  if (count == 0) {
+    view_->setPixmap(QPixmap());
+    return;
+  }
+  view_->setPixmap(
+      QPixmap::fromImage(renderPage(document_.pages[current_ - 1], kUnitsPerInch * zoom_ / 100.0)));
+}
+
+}  // namespace rep

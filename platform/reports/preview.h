@@ -1,0 +1,54 @@
+#pragma once
+// The preview window: the prepared pages at a zoom, page navigation, the printer choice and
+// a print button. Thin on purpose: everything it shows comes from the page model.
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/reports/page.h"
+#include "platform/reports/report.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace rep {
+
+class PreviewWindow : public QDialog {
+ public:
+  // Runs the report; `printers` are the names offered (the system's printers by default).
+  PreviewWindow(Report& report, QWidget* parent = nullptr);
+  PreviewWindow(Report& report, std::vector<std::string> printers, QWidget* parent);
+
+  int pageCount() const { return document_.pageCount(); }
+  int currentPage() const { return current_; }
+  void showPage(int number);
+  int zoom() const { return zoom_; }
+  void setZoom(int percent);
+  // Index into the printer list; -1 the default printer.
+  int printerIndex() const;
+  void setPrinterIndex(int index);
+  // Runs the report again and prints it on the chosen printer.
+  void print();
+  // Replaces the printing of print() (tests).
+  std::function<void(const Document&, const PrintSettings&)> printFunction;
+  const Document& document() const { return document_; }
+  // The picture shown now.
+  const QLabel* pageView() const { return view_; }
+
+ private:
+  void refresh();
+
+  Report& report_;
+  Document document_;
+  std::vector<std::string> printers_;
+  int current_ = 1;
+  int zoom_ = 100;
+  QLabel* view_ = nullptr;
+  QLabel* pageText_ = nullptr;
+  QComboBox* zoomBox_ = nullptr;
+  QComboBox* printerBox_ = nullptr;
+};
+
+}  // namespace rep

@@ -1,0 +1,36 @@
+#pragma once
+// The rows a report walks: a cursor with named fields. A db::DataSet is adapted by rowsOf();
+// any other source (a list built in memory) implements the interface directly.
+#include <memory>
+#include <string>
+
+#include "platform/core/currency.h"
+
+namespace db {
+class DataSet;
+}
+
+namespace rep {
+
+class Rows {
+ public:
+  virtual ~Rows() = default;
+  virtual void first() = 0;
+  // Past the last row eof() turns true and the last row stays current, as on a data set.
+  virtual void next() = 0;
+  virtual void prior() = 0;
+  virtual bool eof() const = 0;
+  virtual bool isEmpty() = 0;
+  virtual bool hasField(const std::string& field) = 0;
+  // Field text (as the table layer gives it), the text a control shows (display format
+  // applied), the number and the money value of a field of the current row.
+  virtual std::string text(const std::string& field) = 0;
+  virtual std::string displayText(const std::string& field) = 0;
+  virtual double number(const std::string& field) = 0;
+  virtual core::Currency currency(const std::string& field) = 0;
+};
+
+// Rows over a data set (not owned; it must stay open while the report runs).
+std::unique_ptr<Rows> rowsOf(db::DataSet& dataSet);
+
+}  // namespace rep

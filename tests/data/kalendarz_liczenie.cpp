@@ -1,0 +1,208 @@
+// The working-day calendar on file: filling years, counting working days and hours from the
+// calendar and from a person's time card.
+#include <gtest/gtest.h>
+
+#include "data/kalendarz.h"
+#include "data/tworzenie_place.h"
+#include "fixtures/temp_folder.h"
+#include "platform/core/files.h"
+#include "platform/dbase/table.h"
+
+namespace {
+
+using core::Currency;
+using core::Date;
+
+Currency godzin(double h) {
+  return Currency::fromDouble(h);
+}
+
+class KalendarzNaPliku : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bRobocze.setFolder(folder.path());
+    bRobocze.setTableName("LpDniRob.dbf");
+    utworzKalendarzDniRoboczych(bRobocze, "2012", true);
+  }
+
+  int wierszy() {
+    bRobocze.open();
+    const int n = bRobocze.recordCount();
+    bRobocze.close();
+    return n;
+  }
+
+  // Sets the hours of one day under a plan field.
+  void ustawGodziny(Date dzien, const std::string& pole, double h) {
+    bRobocze.open();
+    ASSERT_TRUE(bRobocze.locate("DzienWRoku", {dzien}));
+    bRobocze.edit();
+    bRobocze.fieldByName(pole).setAsCurrency(godzin(h));
+    bRobocze.post();
+    bRobocze.close();
+  }
+
+  Currency policz(int tryb, const std::string& plan, Date od, Date doDnia) {
+    return policzDniRoboczeWgKalendarza(bRobocze, tryb, plan, od, doDnia);
+  }
+
+  fixtures::TempFolder folder{"kalendarz"};
+  db::Table bRobocze;
+};
+
+TEST_F(KalendarzNaPliku, WypelnienieRokuRazIBezZmianPrzyPonownym) {
+  EXPECT_FALSE(bRobocze.active());
+  EXPECT_EQ(wierszy(), 366);
+  bRobocze.open();
+  bRobocze.first();
+  EXPECT_EQ(bRobocze.fieldByName("DzienWRoku").asDate(), Date::fromYmd(2012, 1, 1));
+  EXPECT_EQ(bRobocze.fieldByName("NazwaDnia").asString(), "Nowy Rok");
+  EXPECT_EQ(bRobocze.fieldByName("CzyRoboczy").asString(), "W");
+  ASSERT_TRUE(bRobocze.locate("DzienWRoku", {Date::fromYmd(2012, 6, 7)}));
+  EXPECT_EQ(bRobocze.fieldByName("NazwaDnia").asString(), "Święto Bożego Ciała");
+  EXPECT_TRUE(bRobocze.fieldByName("LiczbaGod9").asCurrency().isZero());
+  ASSERT_TRUE(bRobocze.locate("DzienWRoku", {Date::fromYmd(2012, 6, 8)}));
+  EXPECT_EQ(bRobocze.fieldByName("LiczbaGod5").asCurrency(), godzin(8));
+  bRobocze.close();
+
+  // The user's change of a day survives filling the year again; another year is appended.
+  ustawGodziny(Date::fromYmd(2012, 6, 8), "LiczbaGodz", 6);
+  utworzKalendarzDniRoboczych(bRobocze, "2012", true);
+  EXPECT_EQ(wierszy(), 366);
+  EXPECT_EQ(policz(0, "0", Date::fromYmd(2012, 6, 8), Date::fromYmd(2012, 6, 8)), godzin(6));
+  utworzKalendarzDniRoboczych(bRobocze, "2013", true);
+  EXPECT_EQ(wierszy(), 366 + 365);
+  EXPECT_FALSE(bRobocze.active());
+
+  EXPECT_THROW(utworzKalendarzDniRoboczych(bRobocze, "20x2", true), std::invalid_argument);
+  EXPECT_THROW(utworzKalendarzDniRoboczych(bRobocze, "", false), std::invalid_argument);
+  // Without the flag the table is rebuilt empty.
+  utworzKalendarzDniRoboczych(bRobocze, "2000", false);
+  EXPECT_EQ(wierszy(), 0);
+}
+
+TEST_F(KalendarzNaPliku, DniIGodzinyMaja2012) {
+  const Date od = Date::fromYmd(2012, 5, 1), doDnia = Date::fromYmd(2012, 5, 31);
+  for (const char* plan : {"0", "", "3"}) {
+    EXPECT_EQ(policz(1, plan, od, doDnia), Currency::fromUnits(21)) << plan;
+    EXPECT_EQ(policz(0, plan, od, doDnia), Currency::fromUnits(168)) << plan;
+  }
+  EXPECT_FALSE(bRobocze.active());
+}
+
+TEST_F(KalendarzNaPliku, GodzinyDodawaneDokladnie) {
+  // Half-hour days: each counts as it is, so 7.5 + 6.5 + 0.5 stays 14.5 (not 8 + 6 + 0).
+  ustawGodziny(Date::fromYmd(2012, 5, 2), "LiczbaGod1", 7.5);
+  ustawGodziny(Date::fromYmd(2012, 5, 4), "LiczbaGod1", 6.5);
+  ustawGodziny(Date::fromYmd(2012, 5, 5), "LiczbaGod1", 0.5);
+  const Date od = Date::fromYmd(2012, 5, 1), doDnia = Date::fromYmd(2012, 5, 5);
+  EXPECT_EQ(policz(0, "1", od, doDnia), godzin(14.5));
+  EXPECT_EQ(policz(1, "1", od, doDnia), Currency::fromUnits(3));
+  // The base plan is not touched by the change of plan 1.
+  EXPECT_EQ(policz(0, "0", od, doDnia), Currency::fromUnits(16));
+}
+
+TEST_F(KalendarzNaPliku, ZakresPozaKalendarzem) {
+  // No row for the first day: nothing is counted.
+  EXPECT_TRUE(policz(1, "0", Date::fromYmd(2011, 12, 30), Date::fromYmd(2012, 1, 31)).isZero());
+  // Past the last filled year only the rows present count: Monday 31 December.
+  EXPECT_EQ(policz(1, "0", Date::fromYmd(2012, 12, 30), Date::fromYmd(2013, 1, 4)),
+            Currency::fromUnits(1));
+  EXPECT_EQ(policz(0, "0", Date::fromYmd(2012, 12, 30), Date::fromYmd(2013, 1, 4)), godzin(8));
+  // A range that ends before it starts holds no days.
+  EXPECT_TRUE(policz(1, "0", Date::fromYmd(2012, 5, 10), Date::fromYmd(2012, 5, 1)).isZero());
+}
+
+TEST_F(KalendarzNaPliku, BladOdczytuZgloszonyRazIZamkniety) {
+  // "5x" selects a plan field the calendar does not have: one error for the whole range.
+  bRobocze.open();
+  try {
+    policz(0, "5x", Date::fromYmd(2012, 5, 1), Date::fromYmd(2012, 5, 31));
+    FAIL() << "no error";
+  } catch (const BladKalendarza& e) {
+    EXPECT_STREQ(e.what(),
+                 "Błąd w tabeli \"Kalendarz dni roboczych\".  Sprawdź od dnia  01-05-2012  do  "
+                 "31-05-2012.");
+  }
+  EXPECT_FALSE(bRobocze.active());
+
+  db::Table brak;
+  brak.setFolder(folder.subfolder("pusty"));
+  brak.setTableName("LpDniRob.dbf");
+  try {
+    policzDniRoboczeWgKalendarza(brak, 1, "0", Date::fromYmd(2012, 5, 1),
+                                 Date::fromYmd(2012, 5, 31));
+    FAIL() << "no error";
+  } catch (const BladKalendarza& e) {
+    EXPECT_STREQ(e.what(), "Błąd w dostępie do kalendarza dni roboczych.  Sprawdź ...");
+  }
+  EXPECT_FALSE(brak.active());
+}
+
+class KartaCzasu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bCzasPracy.setFolder(folder.path());
+    utworzKartyCzasuPracy(bCzasPracy, "CZAS2012.dBF");
+    bCzasPracy.open();
+    karta(5, "05", {{1, 0}, {2, 7.5}, {3, 8}, {4, 0.25}});
+    karta(5, "04", {{2, 8}, {3, 8}});
+    karta(6, "05", {{2, 8}, {3, 8}});
+    bCzasPracy.close();
+  }
+
+  void karta(int numer, const char* miesiac, std::vector<std::pair<int, double>> plan) {
+    bCzasPracy.append();
+    bCzasPracy.fieldByName("LpRok").setAsString("2012");
+    bCzasPracy.fieldByName("LpMiesiac").setAsString(miesiac);
+    bCzasPracy.fieldByName("NrPracowni").setAsInteger(numer);
+    for (const auto& [dzien, h] : plan)
+      bCzasPracy.fieldByName("Plann_" + liczbaZZerami(dzien, 2)).setAsCurrency(godzin(h));
+    bCzasPracy.post();
+  }
+
+  fixtures::TempFolder folder{"karta_czasu"};
+  db::Table bCzasPracy;
+};
+
+TEST_F(KartaCzasu, DniIGodzinyZKartyMiesiaca) {
+  int dni = 99;
+  Currency h = godzin(99);
+  EXPECT_EQ(policzDniRoboczeWgKartyCzasu(bCzasPracy, 5, dni, h, Date::fromYmd(2012, 5, 1),
+                                         Date::fromYmd(2012, 5, 4)),
+            "");
+  EXPECT_EQ(dni, 3);
+  EXPECT_EQ(h, godzin(15.75));
+  EXPECT_FALSE(bCzasPracy.active());
+  EXPECT_FALSE(bCzasPracy.filtered());
+  EXPECT_EQ(bCzasPracy.filter(), "");
+}
+
+TEST_F(KartaCzasu, BezKartyLubPozaMiesiacemWyjsciaBezZmian) {
+  struct Przypadek {
+    int numer;
+    Date od, doDnia;
+    const char* komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {5, Date::fromYmd(2012, 4, 30), Date::fromYmd(2012, 5, 2), ""},
+      {5, Date::fromYmd(2012, 5, 3), Date::fromYmd(2012, 5, 2), ""},
+      {7, Date::fromYmd(2012, 5, 1), Date::fromYmd(2012, 5, 31),
+       "Brak indywidualnej KARTY CZASU PRACY dla pracownika Nr 7. Sprawdź ..."},
+      {5, Date::fromYmd(2012, 6, 1), Date::fromYmd(2012, 6, 30),
+       "Brak indywidualnej KARTY CZASU PRACY dla pracownika Nr 5. Sprawdź ..."},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.numer);
+    int dni = 11;
+    Currency h = godzin(12.5);
+    EXPECT_EQ(policzDniRoboczeWgKartyCzasu(bCzasPracy, p.numer, dni, h, p.od, p.doDnia),
+              p.komunikat);
+    EXPECT_EQ(dni, 11);
+    EXPECT_EQ(h, godzin(12.5));
+    EXPECT_FALSE(bCzasPracy.active());
+    EXPECT_FALSE(bCzasPracy.filtered());
+  }
+}
+
+}  // namespace

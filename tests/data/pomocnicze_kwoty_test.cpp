@@ -1,0 +1,162 @@
+// Money rounding and income tax by the scale table.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/pomocnicze.h"
+#include "fixtures/temp_folder.h"
+#include "platform/dbase/schema.h"
+#include "platform/dbase/table.h"
+
+namespace {
+
+using core::Currency;
+
+// Amounts in grosze-exact form: whole ten-thousandths.
+std::int64_t raw(double zlote) {
+  return Currency::fromDouble(zlote).raw();
+}
+
+TEST(Zaokraglenia, PolowaOdZeraOcenianaNaPieciuMiejscach) {
+  struct Przypadek {
+    Currency (*funkcja)(double);
+    const char* nazwa;
+    double wartosc;
+    double wynik;
+  };
+  const Przypadek przypadki[] = {
+      {zaokraglijDoGroszy, "grosze", 2.125, 2.13},
+      {zaokraglijDoGroszy, "grosze", -2.125, -2.13},
+      {zaokraglijDoGroszy, "grosze", 2.3449996, 2.35},
+      {zaokraglijDoGroszy, "grosze", 2.34499, 2.34},
+      {zaokraglijDoGroszy, "grosze", 0.005, 0.01},
+      {zaokraglijDoGroszy, "grosze", -0.005, -0.01},
+      {zaokraglijDoGroszy, "grosze", 1.004994, 1.00},
+      {zaokraglijDoGroszy, "grosze", 1.004996, 1.01},
+      {zaokraglijDoGroszy, "grosze", 1.005, 1.01},  // 1.00499999999999989 in binary
+      {zaokraglijDoGroszy, "grosze", 0.285, 0.29},
+      {zaokraglijDoGroszy, "grosze", 0, 0},
+      {zaokraglijDoGroszy, "grosze", 123456789.125, 123456789.13},
+      {zaokraglijDoGroszy, "grosze", 19.999, 20.00},
+      {zaokraglijDoDziesiatekGroszy, "dziesiątki", 12.25, 12.3},
+      {zaokraglijDoDziesiatekGroszy, "dziesiątki", -12.25, -12.3},
+      {zaokraglijDoDziesiatekGroszy, "dziesiątki", 12.24, 12.2},
+      {zaokraglijDoDziesiatekGroszy, "dziesiątki", 0.05, 0.1},
+      {zaokraglijDoDziesiatekGroszy, "dziesiątki", 1.15, 1.2},
+      {zaokraglijDoZlotych, "złote", 12.5, 13},
+      {zaokraglijDoZlotych, "złote", -12.5, -13},
+      {zaokraglijDoZlotych, "złote", 12.45, 12},
+      {zaokraglijDoZlotych, "złote", 0.5, 1},
+      {zaokraglijDoZlotych, "złote", -0.5, -1},
+      {zaokraglijDoZlotych, "złote", 2.4999996, 3},
+      {zaokraglijDoZlotych, "złote", 2.4999949, 2},
+      {obetnijDoZlotych, "cięcie", 12.99, 12},
+      {obetnijDoZlotych, "cięcie", -12.99, -12},
+      {obetnijDoZlotych, "cięcie", 12.999996, 13},
+      {obetnijDoZlotych, "cięcie", -0.4, 0},
+      {obetnijDoZlotych, "cięcie", 85528.0, 85528},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(p.funkcja(p.wartosc).raw(), raw(p.wynik)) << p.nazwa << " " << p.wartosc;
+}
+
+TEST(Zaokraglenia, TekstStaloprzecinkowy) {
+  EXPECT_EQ(tekstStaloprzecinkowy(2.3449996, 5, 18), "2,34500");
+  EXPECT_EQ(tekstStaloprzecinkowy(0.005, 2, 15), "0,01");
+  EXPECT_EQ(tekstStaloprzecinkowy(-1234.5, 2, 15), "-1234,50");
+  EXPECT_EQ(tekstStaloprzecinkowy(-0.001, 2, 15), "0,00");
+  EXPECT_EQ(tekstStaloprzecinkowy(999.995, 2, 15), "1000,00");
+  EXPECT_EQ(tekstStaloprzecinkowy(7, 0, 15), "7");
+  EXPECT_EQ(tekstStaloprzecinkowy(0.000006, 5, 18), "0,00001");
+}
+
+// PODDOCH.DBF as the start-up creates it, with the rows of 2013 and 2014.
+class SkalaPodatku : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    using db::FieldDef;
+    std::vector<FieldDef> pola = {FieldDef::character("Rok", 4)};
+    for (const char* nazwa : {"Stopa1", "Stopa2", "Stopa3", "Stopa4", "Stopa5"})
+      pola.push_back(FieldDef::word(nazwa));
+    for (const char* nazwa :
+         {"Podstawa0", "Podstawa1", "Podstawa2", "Podstawa3", "Podstawa4", "PrUlga", "PrKosztyNo",
+          "PrKosztyPo", "Ryczalt1", "Ryczalt2", "Ryczalt3", "Ryczalt4", "Ryczalt5", "Ogranicz30",
+          "NieLaczony", "PodLiniowy", "UmPodatek", "UmKosztyUZ", "UmKosztyUA"})
+      pola.push_back(FieldDef::floating(nazwa));
+    ASSERT_EQ(db::recordLength(pola), 415);
+    db::createTable(folder.file("podDoch.dbf"), pola);
+
+    db::Table tabela;
+    tabela.setFolder(folder.path());
+    tabela.setTableName("podDoch.dbf");
+    tabela.open();
+    for (const char* rok : {"2013", "2014"}) {
+      tabela.append();
+      tabela.fieldByName("Rok").setAsString(rok);
+      tabela.fieldByName("Stopa1").setAsInteger(18);
+      tabela.fieldByName("Stopa2").setAsInteger(32);
+      tabela.fieldByName("Stopa3").setAsInteger(0);
+      tabela.fieldByName("Podstawa0").setAsFloat(556.02);
+      tabela.fieldByName("Podstawa1").setAsFloat(85528.00);
+      tabela.fieldByName("Podstawa2").setAsFloat(0);
+      tabela.fieldByName("PrUlga").setAsFloat(46.33);
+      tabela.fieldByName("PrKosztyNo").setAsFloat(111.25);
+      tabela.fieldByName("PrKosztyPo").setAsFloat(139.06);
+      tabela.fieldByName("Ogranicz30").setAsFloat(std::string(rok) == "2014" ? 112380 : 111390);
+      tabela.fieldByName("NieLaczony").setAsFloat(0);
+      tabela.fieldByName("PodLiniowy").setAsFloat(19.0);
+      tabela.fieldByName("UmPodatek").setAsFloat(18.0);
+      tabela.fieldByName("UmKosztyUZ").setAsFloat(20.0);
+      tabela.fieldByName("UmKosztyUA").setAsFloat(50.0);
+      tabela.post();
+    }
+    tabela.close();
+
+    poprzednieOkno = oknoKomunikatu;
+    oknoKomunikatu = [this](const std::string& tekst) { komunikaty.push_back(tekst); };
+  }
+  void TearDown() override { oknoKomunikatu = poprzednieOkno; }
+
+  fixtures::TempFolder folder{"tolmar-poddoch"};
+  std::vector<std::string> komunikaty;
+  std::function<void(const std::string&)> poprzednieOkno;
+};
+
+TEST_F(SkalaPodatku, PodatekWedlugUrzedowychKwot2014) {
+  struct Przypadek {
+    const char* forma;
+    double podstawa;
+    double podatek;
+  };
+  const Przypadek przypadki[] = {
+      {"O", 100000, 19470.06},  // 14 839.02 + 32 % of 14 472
+      {"O", 120000, 25870.06}, {"K", 100000, 19470.06},
+      {"O", 85528, 14839.02},  // the threshold itself is still the first bracket
+      {"O", 85529, 14839.34},  {"O", 3091, 0.36},
+      {"O", 3000, -16.02},  // no floor at zero
+      {"O", 0, -556.02},       {"L", 100000, 19000.00},
+      {"N", 3000, 570.00},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(
+        podatekWgSkali("2014", p.forma, Currency::fromDouble(p.podstawa), folder.path()).raw(),
+        raw(p.podatek))
+        << p.forma << " " << p.podstawa;
+  // Not rounded to grosze: 18 % of 0.01 stays 0.0018.
+  EXPECT_EQ(podatekWgSkali("2014", "O", Currency::fromRaw(100), folder.path()).raw(),
+            -5560200 + 18);
+  EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(SkalaPodatku, BrakRokuLubTabeliDajeZeroZKomunikatem) {
+  EXPECT_TRUE(podatekWgSkali("2011", "O", Currency::fromUnits(100000), folder.path()).isZero());
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
+
+  fixtures::TempFolder pusty("tolmar-bez-poddoch");
+  EXPECT_TRUE(podatekWgSkali("2014", "O", Currency::fromUnits(100000), pusty.path()).isZero());
+  ASSERT_EQ(komunikaty.size(), 2u);
+  EXPECT_EQ(komunikaty[1], "Błąd otwarcia:  PODDOCH.DBF");
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "platform/core/files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "fixtures/temp_folder.h"
+
+namespace {
+
+using namespace core;
+namespace fs = std::filesystem;
+
+std::size_t entriesIn(const std::string& folder) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
+  return n;
+}
+
+TEST(Paths, SplitAndJoin) {
+  struct Join {
+    const char* folder;
+    const char* name;
+    const char* expected;
+  } joins[] = {{"/a/b", "c.dbf", "/a/b/c.dbf"},
+               {"/a/b/", "c.dbf", "/a/b/c.dbf"},
+               {"/a/b//", "/c.dbf", "/a/b/c.dbf"},
+               {"/", "c", "/c"},
+               {"", "c", "c"},
+               {"rel", "c", "rel/c"}};
+  for (const auto& j : joins) EXPECT_EQ(joinPath(j.folder, j.name), j.expected);
+  EXPECT_EQ(folderOf("/a/b/c.dbf"), "/a/b");
+  EXPECT_EQ(folderOf("/c.dbf"), "/");
+  EXPECT_EQ(folderOf("c.dbf"), "");
+  EXPECT_EQ(fileNameOf("/a/b/c.dbf"), "c.dbf");
+  EXPECT_EQ(extensionOf("/a/b.x/c.DBF"), ".DBF");
+  EXPECT_EQ(extensionOf("/a/b.x/c"), "");
+  EXPECT_EQ(extensionOf("/a/.hidden"), "");
+  EXPECT_EQ(changeExtension("/a/KONFIG.DBF", ".MDX"), "/a/KONFIG.MDX");
+  EXPECT_EQ(changeExtension("/a/KONFIG", "mdx"), "/a/KONFIG.mdx");
+  EXPECT_EQ(changeExtension("/a/k.dbf", ""), "/a/k");
+}
+
+TEST(Files, FindsAFileWhateverItsLetterCase) {
+  fixtures::TempFolder folder;
+  writeFile(folder.file("konfig.dbf"), "x");
+  EXPECT_EQ(resolveFile(folder.path(), "KONFIG.DBF"), folder.file("konfig.dbf"));
+  EXPECT_EQ(resolveFile(folder.path(), "konfig.dbf"), folder.file("konfig.dbf"));
+  EXPECT_TRUE(fileExistsIgnoreCase(folder.path(), "Konfig.Dbf"));
+  // A new file keeps the spelling given.
+  EXPECT_EQ(resolveFile(folder.path(), "NOWY.DBF"), folder.file("NOWY.DBF"));
+  EXPECT_FALSE(fileExistsIgnoreCase(folder.path(), "NOWY.DBF"));
+  // Polish letters match in either case too.
+  writeFile(folder.file("łódź.txt"), "y");
+  EXPECT_EQ(resolveFile(folder.path(), "ŁÓDŹ.TXT"), folder.file("łódź.txt"));
+  EXPECT_EQ(resolveFile(folder.file("missing"), "A.DBF"), folder.file("missing/A.DBF"));
+}
+
+TEST(Files, CreatesFolders) {
+  fixtures::TempFolder folder;
+  const std::string deep = folder.file("a/b/c");
+  createFolders(deep);
+  EXPECT_TRUE(folderExists(deep));
+  createFolders(deep);  // already there
+  writeFile(folder.file("plik"), "x");
+  EXPECT_THROW(createFolders(folder.file("plik/sub")), FileError);
+  EXPECT_FALSE(folderExists(folder.file("plik")));
+  EXPECT_FALSE(fileExists(deep));
+}
+
+TEST(Files, ReadWriteSizeAndRemove) {
+  fixtures::TempFolder folder;
+  const std::string path = folder.file("dane.bin");
+  const std::string bytes("a\0b\xff\n", 5);
+  writeFile(path, bytes);
+  EXPECT_EQ(readFile(path), bytes);
+  EXPECT_EQ(fileSize(path), 5u);
+  writeFile(path, "");
+  EXPECT_EQ(fileSize(path), 0u);
+  EXPECT_EQ(entriesIn(folder.path()), 1u);  // no temporary left
+  EXPECT_TRUE(removeFile(path));
+  EXPECT_FALSE(removeFile(path));
+  EXPECT_THROW(readFile(path), FileError);
+  EXPECT_THROW(fileSize(path), FileError);
+  EXPECT_THROW(writeFile(folder.file("none/x"), "x"), FileError);
+}
+
+TEST(Files, FileDateIsTheModificationTime) {
+  fixtures::TempFolder folder;
+  const std::string path = folder.file("a.txt");
+  writeFile(path, "x");
+  std::tm parts{};
+  parts.tm_year = 2023 - 1900;
+  parts.tm_mon = 5;
+  parts.tm_mday = 17;
+  parts.tm_hour = 14;
+  parts.tm_min = 25;
+  parts.tm_sec = 36;
+  parts.tm_isdst = -1;
+  const struct timespec times[2] = {{std::mktime(&parts), 0}, {std::mktime(&parts), 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  const DateTime date = fileDate(path);
+  EXPECT_EQ(date.toString(), "17-06-2023 14:25:36");
+  EXPECT_THROW(fileDate(folder.file("none")), FileError);
+}
+
+TEST(Files, CopyReplacesTheTargetWhole) {
+  fixtures::TempFolder folder;
+  const std::string from = folder.file("zrodlo.dbf");
+  const std::string to = folder.subfolder("kopia") + "/cel.dbf";
+  std::string big(300000, 'x');
+  big[12345] = '\0';
+  writeFile(from, big);
+  writeFile(to, "old");
+  copyFile(from, to);
+  EXPECT_EQ(readFile(to), big);
+  EXPECT_EQ(fileDate(to).toString(), fileDate(from).toString());
+  EXPECT_EQ(entriesIn(folder.file("kopia")), 1u);
+}
+
+TEST(Files, FailedCopyLeavesNoPartialFile) {
+  fixtures::TempFolder folder;
+  const std::string from = folder.file("a.dbf");
+  writeFile(from, "abc");
+  // Missing source: the target stays as it was.
+  const std::string to = folder.file("b.dbf");
+  writeFile(to, "old");
+  EXPECT_THROW(copyFile(folder.file("none.dbf"), to), FileError);
+  EXPECT_EQ(readFile(to), "old");
+  // The target is a folder: the rename fails after the data was written.
+  const std::string blocked = folder.subfolder("blocked");
+  EXPECT_THROW(copyFile(from, blocked), FileError);
+  EXPECT_EQ(entriesIn(folder.path()), 3u);
+  // No target folder.
+  EXPECT_THROW(copyFile(from, folder.file("none/b.dbf")), FileError);
+  EXPECT_EQ(entriesIn(folder.path()), 3u);
+}
+
+TEST(Files, FreeSpaceOfAPathStillToBeMade) {
+  fixtures::TempFolder folder;
+  EXPECT_GT(freeSpace(folder.file("not/yet/there")), 0u);
+  EXPECT_EQ(freeSpace(folder.file("not/yet/there")) / 1000000, freeSpace(folder.path()) / 1000000);
+}
+
+TEST(Files, ProgramAndCurrentFolders) {
+  const std::string program = executableFolder();
+  EXPECT_TRUE(folderExists(program));
+  EXPECT_TRUE(fileExists(joinPath(program, "tests_platform_core")));
+  EXPECT_EQ(currentFolder(), fs::current_path().string());
+}
+
+}  // namespace

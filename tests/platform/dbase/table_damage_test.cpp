@@ -1,0 +1,178 @@
+// Missing, truncated and damaged files: a clear db::Error naming the file, never a crash;
+// record counts that disagree with the file size.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/dbase/error.h"
+#include "table_fixture.h"
+
+using namespace dbtest;
+
+namespace {
+
+std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), bytes.size());
+}
+
+void setCount(std::string& b, std::uint32_t n) {
+  for (int i = 0; i < 4; ++i) b[4 + i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+}
+
+// Reads every field of every row the table shows.
+int readAll(db::Table& t) {
+  int rows = 0;
+  for (t.first(); !t.eof(); t.next()) {
+    ++rows;
+    for (int i = 0; i < t.fieldCount(); ++i) {
+      t.field(i).asString();
+      t.field(i).asValue();
+      t.field(i).isNull();
+    }
+  }
+  return rows;
+}
+
+constexpr int kHeader = 32 + 3 * 32 + 1;  // the people layout
+constexpr int kRecord = 1 + 6 + 20 + 8;
+
+}  // namespace
+
+TEST(DbaseDamage, DamagedHeadersAreErrors) {
+  fixtures::TempFolder folder;
+  std::string good = readBytes(makePeople(folder, {{1, "A", {}}, {2, "B", {}}}));
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+  } cases[] = {
+      {"empty file", [](std::string& b) { b.clear(); }},
+      {"cut inside the header", [](std::string& b) { b.resize(20); }},
+      {"cut inside the descriptors", [](std::string& b) { b.resize(80); }},
+      {"not a dBase version", [](std::string& b) { b[0] = 0x00; }},
+      {"dBase 7 layout", [](std::string& b) { b[0] = 0x04; }},
+      {"header length too small", [](std::string& b) { b[8] = 40, b[9] = 0; }},
+      {"header length past the end", [](std::string& b) { b[8] = 0, b[9] = 0x70; }},
+      {"record length zero", [](std::string& b) { b[10] = 0, b[11] = 0; }},
+      {"record shorter than the fields", [](std::string& b) { b[10] = 20; }},
+      {"no fields", [](std::string& b) { b[32] = 0x0D; }},
+      {"unknown field type", [](std::string& b) { b[32 + 11] = 'X'; }},
+      {"field without a name", [](std::string& b) { b[64] = 0; }},
+      {"field of width zero", [](std::string& b) { b[64 + 16] = 0; }},
+      {"date of width 3", [](std::string& b) { b[96 + 16] = 3; }},
+  };
+  for (const Case& c : cases) {
+    std::string b = good;
+    c.damage(b);
+    writeBytes(folder.file("OSOBY.DBF"), b);
+    db::Table t;
+    t.setFolder(folder.path());
+    t.setTableName("OSOBY.DBF");
+    try {
+      t.open();
+      ADD_FAILURE() << c.what << ": opened";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.file(), folder.file("OSOBY.DBF")) << c.what;
+    }
+    EXPECT_FALSE(t.active()) << c.what;
+  }
+  db::Table missing;
+  missing.setFolder(folder.path());
+  missing.setTableName("BRAK.DBF");
+  EXPECT_THROW(missing.open(), db::Error);
+  missing.setFolder(folder.path() + "/nie/ma");
+  EXPECT_THROW(missing.open(), db::Error);
+  missing.setFolder("");
+  missing.setTableName(folder.path());  // a folder, not a file
+  EXPECT_THROW(missing.open(), db::Error);
+}
+
+TEST(DbaseDamage, RecordCountAgainstFileSize) {
+  fixtures::TempFolder folder;
+  std::string good = readBytes(makePeople(folder, {{1, "A", {}}, {2, "B", {}}, {3, "C", {}}}));
+  struct Case {
+    const char* what;
+    std::uint32_t count;
+    int size;  // bytes kept (-1: all, with extra bytes appended when above the size)
+    int rows;
+  } cases[] = {
+      {"count above the records present", 10, -1, 3},
+      {"huge count", 0xFFFFFFFFu, -1, 3},
+      {"last record cut short", 3, kHeader + 2 * kRecord + 5, 2},
+      {"no end mark", 3, kHeader + 3 * kRecord, 3},
+      {"count below the records present", 2, -1, 2},
+      {"zero count", 0, -1, 0},
+  };
+  for (const Case& c : cases) {
+    std::string b = good;
+    setCount(b, c.count);
+    if (c.size >= 0) b.resize(c.size);
+    writeBytes(folder.file("OSOBY.DBF"), b);
+    db::Table t;
+    t.setFolder(folder.path());
+    t.setTableName("OSOBY.DBF");
+    t.open();
+    EXPECT_EQ(t.recordCount(), c.rows) << c.what;
+    EXPECT_EQ(readAll(t), c.rows) << c.what;
+    t.last();
+    // An append goes after the whole records the file holds.
+    appendPeople(t, {{9, "Nowy", {}}});
+    t.close();
+    t.open();
+    EXPECT_EQ(numbers(t).back(), 9) << c.what;
+    EXPECT_EQ(t.recordCount(), c.rows + 1) << c.what;
+  }
+}
+
+TEST(DbaseDamage, GarbageInFieldsReadsAsBlank) {
+  fixtures::TempFolder folder;
+  std::string b = readBytes(makePeople(folder, {{1, "A", {}}}));
+  std::string rec = std::string(" ") + "12x4.5" + std::string(20, '\0') + "2012x301";
+  b.replace(kHeader, kRecord, rec);
+  writeBytes(folder.file("OSOBY.DBF"), b);
+  db::Table t;
+  t.setFolder(folder.path());
+  t.setTableName("OSOBY.DBF");
+  t.setIndexDefs({{"INr", "NR"}, {"IData", "DATA"}});
+  t.setIndexName("INr");
+  t.open();
+  EXPECT_EQ(t.fieldByName("NR").asFloat(), 0.0);
+  EXPECT_TRUE(t.fieldByName("DATA").asDate().isEmpty());
+  EXPECT_EQ(t.fieldByName("NAZWISKO").asString(), "");
+  t.setIndexName("IData");
+  EXPECT_EQ(readAll(t), 1);
+}
+
+TEST(DbaseDamage, FuzzFindingsOpenWithAnErrorOrNotAtAll) {
+  const std::filesystem::path dir = std::filesystem::path(TOLMAR_TEST_DIR) / "fixtures" / "dbase";
+  if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no fixtures in " << dir;
+  fixtures::TempFolder folder;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() != ".dbf") continue;
+    ++files;
+    std::filesystem::copy_file(entry.path(), folder.file("F.DBF"),
+                               std::filesystem::copy_options::overwrite_existing);
+    db::Table t;
+    t.setFolder(folder.path());
+    t.setTableName("F.DBF");
+    t.setIndexDefs({{"I", "A"}});
+    try {
+      t.open();
+      readAll(t);
+      if (t.fieldExists("A")) {
+        t.setIndexName("I");
+        readAll(t);
+      }
+    } catch (const db::Error&) {
+    }
+  }
+  EXPECT_GT(files, 0);
+}

@@ -1,0 +1,213 @@
+// Several processes on one table: exclusive and shared opens, appends from two processes,
+// seeing another process's rows, and a process killed while appending. Real processes
+// (fork), synchronised through pipes.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <set>
+
+#include "platform/dbase/error.h"
+#include "table_fixture.h"
+
+using namespace dbtest;
+
+namespace {
+
+struct Pipe {
+  int fd[2];
+  Pipe() { EXPECT_EQ(pipe(fd), 0); }
+  ~Pipe() {
+    close(fd[0]);
+    close(fd[1]);
+  }
+  void signal() { EXPECT_EQ(write(fd[1], "x", 1), 1); }
+  bool wait() {
+    char c;
+    return read(fd[0], &c, 1) == 1;
+  }
+};
+
+// Runs `body` in a child process; its exit code is 0 when it returned normally.
+pid_t spawn(const std::function<void()>& body) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int code = 0;
+    try {
+      body();
+    } catch (...) {
+      code = 1;
+    }
+    _exit(code);
+  }
+  return pid;
+}
+
+int exitCode(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void point(db::Table& t, const fixtures::TempFolder& folder, bool exclusive) {
+  t.setFolder(folder.path());
+  t.setTableName("OSOBY.DBF");
+  t.setExclusive(exclusive);
+}
+
+}  // namespace
+
+TEST(DbaseSharing, ExclusiveOpenKeepsOthersOut) {
+  fixtures::TempFolder folder;
+  makePeople(folder, {{1, "A", {}}});
+  struct Case {
+    bool childExclusive, parentExclusive, parentOpens;
+  } cases[] = {
+      {true, false, false}, {true, true, false}, {false, true, false}, {false, false, true}};
+  for (const Case& c : cases) {
+    Pipe opened, done;
+    pid_t pid = spawn([&] {
+      db::Table t;
+      point(t, folder, c.childExclusive);
+      t.open();
+      opened.signal();
+      done.wait();
+    });
+    ASSERT_TRUE(opened.wait());
+    db::Table t;
+    point(t, folder, c.parentExclusive);
+    if (c.parentOpens) {
+      EXPECT_NO_THROW(t.open());
+      t.close();
+    } else {
+      EXPECT_THROW(t.open(), db::Error);
+      EXPECT_FALSE(t.active());
+    }
+    done.signal();
+    EXPECT_EQ(exitCode(pid), 0);
+    EXPECT_NO_THROW(t.open());  // the lock ends with the other process's open
+    t.close();
+  }
+}
+
+TEST(DbaseSharing, TwoComponentsOfOneProcessExcludeEachOther) {
+  fixtures::TempFolder folder;
+  makePeople(folder, {{1, "A", {}}});
+  db::Table a, b, c;
+  point(a, folder, true);
+  point(b, folder, false);
+  point(c, folder, false);
+  a.open();
+  EXPECT_THROW(b.open(), db::Error);
+  EXPECT_THROW(db::createTable(folder.file("OSOBY.DBF"), people()), db::Error);
+  a.close();
+  b.open();
+  c.open();  // shared opens coexist
+  EXPECT_THROW(b.emptyTable(), db::Error) << "emptied under another open";
+  c.close();  // closing one keeps the other's lock
+  EXPECT_THROW(a.open(), db::Error);
+  b.close();
+}
+
+TEST(DbaseSharing, AppendsFromTwoProcessesAreAllKept) {
+  fixtures::TempFolder folder;
+  makePeople(folder, {});
+  constexpr int kEach = 150;
+  Pipe start;
+  std::vector<pid_t> children;
+  for (int who = 1; who <= 2; ++who) {
+    children.push_back(spawn([&, who] {
+      db::Table t;
+      point(t, folder, false);
+      t.open();
+      start.wait();
+      for (int i = 0; i < kEach; ++i)
+        appendPeople(t, {{who * 1000 + i, "P" + std::to_string(who), {}}});
+    }));
+  }
+  start.signal();
+  start.signal();
+  for (pid_t pid : children) EXPECT_EQ(exitCode(pid), 0);
+  db::Table t;
+  point(t, folder, false);
+  t.open();
+  EXPECT_EQ(t.recordCount(), 2 * kEach);
+  std::set<int> seen;
+  for (t.first(); !t.eof(); t.next()) {
+    int nr = static_cast<int>(t.fieldByName("NR").asInteger());
+    EXPECT_EQ(t.fieldByName("NAZWISKO").asString(), "P" + std::to_string(nr / 1000));
+    seen.insert(nr);
+  }
+  EXPECT_EQ(seen.size(), 2u * kEach);
+}
+
+TEST(DbaseSharing, SharedOpenSeesAnotherProcesssRows) {
+  fixtures::TempFolder folder;
+  makePeople(folder, {{1, "A", {}}, {2, "B", {}}});
+  db::Table t;
+  point(t, folder, false);
+  t.setIndexDefs({{"INr", "NR"}});
+  t.open();
+  t.last();
+  db::Table byNumber;
+  point(byNumber, folder, false);
+  byNumber.setIndexDefs({{"INr", "NR"}});
+  byNumber.setIndexName("INr");
+  byNumber.open();
+  byNumber.last();
+  pid_t pid = spawn([&] {
+    db::Table other;
+    point(other, folder, false);
+    other.open();
+    appendPeople(other, {{3, "C", {}}, {0, "Zero", {}}});
+    other.first();
+    other.edit();
+    other.fieldByName("NAZWISKO").setAsString("Zmieniony");
+    other.post();
+  });
+  ASSERT_EQ(exitCode(pid), 0);
+  t.next();  // moving past the end takes in the appended rows
+  EXPECT_FALSE(t.eof());
+  EXPECT_EQ(t.fieldByName("NR").asInteger(), 3);
+  EXPECT_EQ(t.recordCount(), 4);
+  t.refresh();
+  t.first();
+  EXPECT_EQ(t.fieldByName("NAZWISKO").asString(), "Zmieniony");
+  byNumber.next();
+  EXPECT_EQ(byNumber.fieldByName("NR").asInteger(), 3);
+  byNumber.refresh();
+  EXPECT_EQ(numbers(byNumber), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(DbaseSharing, AProcessKilledWhileAppendingLosesNoPostedRow) {
+  fixtures::TempFolder folder;
+  makePeople(folder, {});
+  Pipe posted;
+  pid_t pid = spawn([&] {
+    db::Table t;
+    point(t, folder, false);
+    t.open();
+    for (int i = 1;; ++i) {
+      appendPeople(t, {{i % 100000, std::string(20, 'a' + i % 26), ymd(2012, 1, 1)}});
+      posted.signal();
+    }
+  });
+  int acknowledged = 0;
+  while (acknowledged < 300 && posted.wait()) ++acknowledged;
+  kill(pid, SIGKILL);
+  exitCode(pid);
+  db::Table t;
+  point(t, folder, false);
+  t.open();
+  EXPECT_GE(t.recordCount(), acknowledged);
+  int n = 0;
+  for (t.first(); !t.eof(); t.next()) {
+    ++n;
+    EXPECT_EQ(t.fieldByName("NR").asInteger(), n);
+    EXPECT_EQ(t.fieldByName("NAZWISKO").asString(), std::string(20, 'a' + n % 26));
+  }
+  EXPECT_EQ(n, t.recordCount());
+}

@@ -1,0 +1,153 @@
+// Data-aware controls: what they show, and that an edit reaches the record buffer at once and
+// the file only on post.
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "platform/forms/gtest_driver.h"
+#include "sample_forms.h"
+
+namespace {
+
+using sample::TKontrahent_Edycja;
+
+TEST(DataControls, ShowTheCurrentRecordAndFollowTheCursor) {
+  sample::Tables t(3);
+  TKontrahent_Edycja form(t);
+  EXPECT_EQ(form.eNazwa->text().toStdString(), "Firma 001");
+  EXPECT_EQ(form.eNazwa->maxLength(), 30);
+  EXPECT_EQ(form.lNumer->text().toStdString(), "1");
+  EXPECT_EQ(form.eKwota->text().toStdString(), "1 234,56");  // display format
+  EXPECT_TRUE(form.cbAktywny->isChecked());                   // "T"
+  EXPECT_FALSE(form.cbZnacznik->isChecked());                 // "_"
+  EXPECT_FALSE(form.cbPlatnik->isChecked());                  // false
+  EXPECT_EQ(form.rgRodzaj->itemIndex(), 0);                   // "S"
+  EXPECT_EQ(form.cbMiasto->currentText().toStdString(), "Łódź");
+  EXPECT_EQ(form.lcKraj->currentText().toStdString(), "Polska");
+  EXPECT_EQ(form.deData->edit()->text().toStdString(), "02-01-2024");
+  t.kontrah.next();
+  EXPECT_EQ(form.eNazwa->text().toStdString(), "Firma 002");
+  EXPECT_TRUE(form.cbZnacznik->isChecked());  // "X"
+  EXPECT_FALSE(form.cbAktywny->isChecked());  // "N"
+  EXPECT_TRUE(form.cbPlatnik->isChecked());
+  EXPECT_EQ(form.rgRodzaj->itemIndex(), 1);
+  EXPECT_EQ(form.lcKraj->currentText().toStdString(), "Niemcy");
+  t.kontrah.close();
+  EXPECT_TRUE(form.eNazwa->text().isEmpty());
+}
+
+TEST(DataControls, EditsWriteTheBufferAndReachTheFileOnlyOnPost) {
+  sample::Tables t(3);
+  TKontrahent_Edycja form(t);
+  ui::GTestDriver driver;
+  driver.onForm<TKontrahent_Edycja>([&](TKontrahent_Edycja& f) {
+    f.eNazwa->selectAll();
+    ui::typeText(*f.eNazwa, "Żółw Spółka");
+    ui::press(*f.cbZnacznik);
+    ui::press(*f.cbAktywny);
+    ui::press(*f.cbPlatnik);
+    ui::press(*f.rgRodzaj->item(2));
+    f.lcKraj->setCurrentIndex(2);
+    emit f.lcKraj->activated(2);
+    ui::typeText(*f.cbMiasto->lineEdit(), "w");
+    f.mUwagi->setPlainText("Uwaga: łączność");
+    f.deData->edit()->clear();
+    ui::typeText(*f.deData->edit(), "31-12-2023");
+    f.eKwota->clear();
+    ui::typeText(*f.eKwota, "99,5");
+    // Everything is in the buffer, nothing in the file yet.
+    EXPECT_EQ(t.kontrah.state(), db::DataSetState::Edit);
+    EXPECT_EQ(t.kontrah.fieldByName("NAZWA").asString(), "Żółw Spółka");
+    EXPECT_EQ(t.fileValue(1, "NAZWA"), "Firma 001");
+    EXPECT_EQ(t.fileValue(1, "ZNACZNIK"), "_");
+    ui::press(*f.KlawDobrze);
+  });
+  ASSERT_EQ(form.showModal(), ui::mrOk);
+  EXPECT_EQ(t.fileValue(1, "NAZWA"), "Firma 001");
+  t.kontrah.post();
+  struct Expect {
+    const char* field;
+    const char* value;
+  } expected[] = {{"NAZWA", "Żółw Spółka"},
+                  {"ZNACZNIK", "X"},
+                  {"AKTYWNY", "N"},
+                  {"PLATNIK", "T"},
+                  {"RODZAJ", "_"},
+                  {"KRAJ", "CZ"},
+                  {"MIASTO", "Łódźw"},
+                  {"UWAGI", "Uwaga: łączność"},
+                  {"DATA", "31-12-2023"},
+                  {"KWOTA", "99,5"}};
+  for (const auto& e : expected) EXPECT_EQ(t.fileValue(1, e.field), e.value) << e.field;
+}
+
+TEST(DataControls, CancelLeavesTheFileAsItWas) {
+  sample::Tables t(2);
+  TKontrahent_Edycja form(t);
+  ui::GTestDriver driver;
+  driver.onForm<TKontrahent_Edycja>([](TKontrahent_Edycja& f) {
+    ui::typeText(*f.eNazwa, "X");
+    ui::press(*f.KlawRezygnuj);
+  });
+  ASSERT_EQ(form.showModal(), ui::mrCancel);
+  t.kontrah.cancel();
+  EXPECT_EQ(t.fileValue(1, "NAZWA"), "Firma 001");
+  EXPECT_EQ(form.eNazwa->text().toStdString(), "Firma 001");
+}
+
+TEST(DataControls, TextLongerThanTheFieldIsCut) {
+  sample::Tables t(1);
+  TKontrahent_Edycja form(t);
+  form.eNazwa->clear();
+  ui::typeText(*form.eNazwa, std::string(35, 'A'));
+  EXPECT_EQ(t.kontrah.fieldByName("NAZWA").asString(), std::string(30, 'A'));
+  form.mUwagi->setPlainText(QString(70, 'B'));
+  EXPECT_EQ(t.kontrah.fieldByName("UWAGI").asString(), std::string(60, 'B'));
+  t.kontrah.cancel();
+}
+
+TEST(DataControls, HalfTypedNumbersAndDatesKeepTheFieldUntilWhole) {
+  sample::Tables t(1);
+  TKontrahent_Edycja form(t);
+  form.deData->edit()->clear();
+  ui::typeText(*form.deData->edit(), "31-1");
+  EXPECT_EQ(t.kontrah.fieldByName("DATA").asString(), "02-01-2024");
+  ui::typeText(*form.deData->edit(), "2-2024");
+  EXPECT_EQ(t.kontrah.fieldByName("DATA").asString(), "31-12-2024");
+  form.deData->edit()->clear();
+  emit form.deData->edit()->textEdited("");
+  EXPECT_TRUE(t.kontrah.fieldByName("DATA").isNull());  // an empty box is the empty date
+
+  form.eKwota->clear();
+  ui::typeText(*form.eKwota, "12x");
+  EXPECT_EQ(t.kontrah.fieldByName("KWOTA").asString(), "12");
+  emit form.eKwota->editingFinished();  // leaving the box shows the field's value again
+  EXPECT_EQ(form.eKwota->text().toStdString(), "12,00");
+  t.kontrah.cancel();
+}
+
+TEST(DataControls, CalendarPopupWritesThePickedDate) {
+  sample::Tables t(1);
+  TKontrahent_Edycja form(t);
+  ui::press(*reinterpret_cast<QAbstractButton*>(form.deData->button()));
+  ASSERT_TRUE(form.deData->calendarOpen());
+  EXPECT_EQ(form.deData->calendar()->selectedDate(), QDate(2024, 1, 2));
+  emit form.deData->calendar()->clicked(QDate(2024, 2, 29));
+  EXPECT_FALSE(form.deData->calendarOpen());
+  EXPECT_EQ(form.deData->edit()->text().toStdString(), "29-02-2024");
+  EXPECT_EQ(t.kontrah.fieldByName("DATA").asDate(), core::Date::fromYmd(2024, 2, 29));
+  t.kontrah.cancel();
+}
+
+TEST(DataControls, ReadOnlyControlDoesNotEdit) {
+  sample::Tables t(1);
+  TKontrahent_Edycja form(t);
+  form.eNazwa->setFieldReadOnly(true);
+  form.eNazwa->setText("zmiana");
+  emit form.eNazwa->textEdited("zmiana");
+  EXPECT_EQ(t.kontrah.state(), db::DataSetState::Browse);
+  EXPECT_EQ(form.eNazwa->text().toStdString(), "Firma 001");
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Message boxes in the system's shape and the fixed failure texts, answered by the driver.
+#include <gtest/gtest.h>
+
+#include "platform/forms/gtest_driver.h"
+#include "platform/forms/messages.h"
+
+namespace {
+
+TEST(Messages, ShapesOfTheSystemsBoxes) {
+  struct Case {
+    const char* what;
+    std::function<int()> show;
+    std::string title;
+    ui::Buttons buttons;
+    int defaultButton;
+    int answer;
+    int returned;
+  } cases[] = {
+      {"info", [] { ui::info("i"); return ui::mrOk; }, "System\"TOLMAR\"", ui::Buttons::Ok, ui::mrOk,
+       ui::mrOk, ui::mrOk},
+      {"error", [] { ui::error("i"); return ui::mrOk; }, "System\"TOLMAR\"", ui::Buttons::Ok,
+       ui::mrOk, ui::mrOk, ui::mrOk},
+      {"warning", [] { ui::warning("i"); return ui::mrOk; }, "Ostrzeżenie", ui::Buttons::Ok,
+       ui::mrOk, ui::mrOk, ui::mrOk},
+      {"notice", [] { ui::notice("i"); return ui::mrOk; }, "Komunikat", ui::Buttons::Ok, ui::mrOk,
+       ui::mrOk, ui::mrOk},
+      {"ask default No", [] { return ui::ask("i"); }, "Potwierdzenie", ui::Buttons::YesNo, ui::mrNo,
+       ui::mrYes, ui::mrYes},
+      {"ask default Yes, application title",
+       [] { return ui::ask("i", ui::mrYes, ui::applicationTitle()); }, "System\"TOLMAR\"",
+       ui::Buttons::YesNo, ui::mrYes, ui::mrNo, ui::mrNo},
+      {"yes/no/cancel", [] { return ui::askYesNoCancel("i"); }, "Potwierdzenie",
+       ui::Buttons::YesNoCancel, ui::mrYes, ui::mrCancel, ui::mrCancel},
+      {"network", [] { return ui::askNetwork("i"); }, "Komunikat sieciowy", ui::Buttons::YesNo,
+       ui::mrYes, ui::mrNo, ui::mrNo},
+  };
+  for (const auto& c : cases) {
+    ui::GTestDriver driver;
+    driver.onMessage("i", c.answer);
+    EXPECT_EQ(c.show(), c.returned) << c.what;
+    ASSERT_EQ(driver.messages().size(), 1u) << c.what;
+    const auto& m = driver.messages()[0];
+    EXPECT_EQ(m.title, c.title) << c.what;
+    EXPECT_EQ(m.buttons, c.buttons) << c.what;
+    EXPECT_EQ(m.defaultButton, c.defaultButton) << c.what;
+    EXPECT_EQ(m.answer, c.answer) << c.what;
+  }
+}
+
+TEST(Messages, FixedFailureTexts) {
+  EXPECT_EQ(ui::openFailedText("KONFIG.DBF"), "Błąd otwarcia:  KONFIG.DBF  Powtórz za chwilę  ...");
+  EXPECT_EQ(ui::writeFailedText("STY2024.dBF"), "Błąd zapisu:  STY2024.dBF");
+  EXPECT_EQ(ui::databaseUnavailableText("konfiguracją Systemu"),
+            "Baza danych (z konfiguracją Systemu) jest niedostępna !    Powtórz za chwilę  ...");
+  ui::GTestDriver driver;
+  driver.onMessage("", ui::mrOk);
+  ui::showOpenFailed("a.dbf");
+  ui::showWriteFailed("b.dbf");
+  ui::showDatabaseUnavailable("c");
+  EXPECT_EQ(driver.messageTexts(),
+            (std::vector<std::string>{ui::openFailedText("a.dbf"), ui::writeFailedText("b.dbf"),
+                                      ui::databaseUnavailableText("c")}));
+}
+
+TEST(Messages, RulesAreTakenInOrderAndCountDown) {
+  ui::GTestDriver driver;
+  driver.onMessage("usunąć", ui::mrYes, 1);
+  driver.onMessage("", ui::mrNo);
+  EXPECT_EQ(ui::ask("Czy usunąć ?"), ui::mrYes);
+  EXPECT_EQ(ui::ask("Czy usunąć ?"), ui::mrNo);
+  EXPECT_EQ(ui::ask("Inne"), ui::mrNo);
+}
+
+TEST(Messages, UnexpectedBoxOrImpossibleAnswerIsReported) {
+  ui::TestDriver driver;
+  // Unexpected: the answer that does the least.
+  EXPECT_EQ(ui::ask("Czy usunąć wszystko ?", ui::mrYes), ui::mrNo);
+  EXPECT_EQ(ui::askYesNoCancel("Zapisać ?"), ui::mrCancel);
+  ui::info("Koniec");
+  ASSERT_EQ(driver.failures().size(), 3u);
+  EXPECT_NE(driver.failures()[0].find("Czy usunąć wszystko ?"), std::string::npos);
+  driver.onMessage("", ui::mrYes);
+  ui::info("Tylko OK");
+  EXPECT_EQ(driver.failures().size(), 4u);
+  EXPECT_EQ(driver.messages().back().answer, ui::mrOk);
+}
+
+}  // namespace

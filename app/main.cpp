@@ -1,12 +1,54 @@
+// The program entry: the screen check, the start picture, the main window, the data modules,
+// the shared dialogs, then the message loop until the main window closes.
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
+
+#include "app/aMKsiega.h"
+#include "app/aOProgramie.h"
+#include "app/ekran.h"
+#include "app/polecenia_powloki.h"
+#include "app/xK_sKale.h"
+#include "data/moduly.h"
+#include "data/otwarcie.h"
+#include "data/stan.h"
+#include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  app.setApplicationName(QStringLiteral("System\"TOLMAR\""));
-  QMainWindow window;
-  window.setWindowTitle(app.applicationName());
-  window.resize(1024, 768);
-  window.show();
-  return app.exec();
+  QApplication aplikacja(argc, argv);
+  if (!ekranWystarczajacy(QGuiApplication::primaryScreen()->geometry().width())) {
+    ui::messageBox(kKomunikatRozdzielczosci, ui::kTitleNotice, ui::Buttons::Ok);
+    return 0;
+  }
+  auto* start = new TStartEkran;
+  start->show();
+  start->repaint();
+  QApplication::processEvents();
+
+  ui::setApplicationTitle(ui::kApplicationTitle);
+  QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle.c_str()));
+  QApplication::setQuitOnLastWindowClosed(true);
+
+  TMKsiega okno;
+  podlaczPoleceniaPowloki(okno);
+  utworzModulyDanych();
+  if (dostepBazDanych == 0) {
+    delete start;
+    // Our own table engine is always present; what failed is a table of the program or
+    // company folder, and the message names it.
+    std::string tekst = tekstBleduBazy();
+    if (tekst.empty()) tekst = "Błąd otwarcia:  " + katalogProgramu();
+    ui::messageBox(tekst, ui::kTitleNotice, ui::Buttons::Ok);
+    zwolnijModulyDanych();
+    return 0;
+  }
+  Szukaj_Kalendarz = new TSzukaj_Kalendarz(&okno);
+  start->hide();
+  delete start;
+  okno.show();
+  okno.Edit1->setFocus();
+  const int wynik = QApplication::exec();
+  delete Szukaj_Kalendarz;
+  Szukaj_Kalendarz = nullptr;
+  zwolnijModulyDanych();
+  return wynik;
 }

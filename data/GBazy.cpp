@@ -15,7 +15,9 @@ namespace {
 // The client-firm table's current layout has records of this length.
 constexpr int kDlugoscRekorduBiura = 163;
 
-std::string tekstPola(db::Table& t, const char* pole) { return t.fieldByName(pole).asString(); }
+std::string tekstPola(db::Table& t, const char* pole) {
+  return t.fieldByName(pole).asString();
+}
 
 }  // namespace
 
@@ -172,11 +174,9 @@ void TBazyKsiega::wskazTabeleProgramu() {
     wskazLubUtworz(bKonfigDruki, p, "konfDruk.dbf",
                    [](db::Table& t) { utworzKonfigDruki(t, true); });
     wskazLubUtworz(bOperator, p, "operator.dbf", [](db::Table& t) { utworzOperatorow(t); });
-    wskazLubUtworz(bDochodowy, p, "podDoch.dbf",
-                   [](db::Table& t) { utworzSkalePodatku(t, true); });
+    wskazLubUtworz(bDochodowy, p, "podDoch.dbf", [](db::Table& t) { utworzSkalePodatku(t, true); });
     wskazLubUtworz(bUrzad, p, "urzad.dbf", [](db::Table& t) { utworzUrzedy(t); });
-    wskazLubUtworz(bStopyUstawowe, p, "stopyUst.dbf",
-                   [](db::Table& t) { utworzStopyUstawowe(t); });
+    wskazLubUtworz(bStopyUstawowe, p, "stopyUst.dbf", [](db::Table& t) { utworzStopyUstawowe(t); });
     wskazLubUtworz(bStopyBudzetowe, p, "stopyBud.dbf",
                    [](db::Table& t) { utworzStopyBudzetowe(t); });
     wskazLubUtworz(bKodKraju, p, "kodKraju.dbf", [](db::Table& t) { utworzKodyKrajow(t); });
@@ -196,6 +196,15 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
   wskazTabele(bKonfig, folder, "KONFIG.dBF", "KONFIG");
   try {
     bKonfig.open();
+  } catch (const db::Error& e) {
+    bKonfig.close();
+    dostepBazDanych = 0;
+    throw BladOtwarciaFirmy("KONFIG.dBF", e.what());
+  }
+  // A configuration that opens but cannot be read (an older layout lacking a field) is an
+  // error of this opening only: the base tables stay usable, so the structure update can
+  // still bring the table to its current layout.
+  try {
     stan.rokKonfiguracji = tekstPola(bKonfig, "ROK");
     stan.rokRoboczy = stan.rokKonfiguracji;
     stan.miesiacKonfiguracji = tekstPola(bKonfig, "MIESIAC");
@@ -212,16 +221,18 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
     bKonfig.close();
   } catch (const db::Error& e) {
     bKonfig.close();
-    dostepBazDanych = 0;
     throw BladOtwarciaFirmy("KONFIG.dBF", e.what());
   }
 
   const std::string& rok = stan.rokRoboczy;
   const int miesiac = static_cast<int>(core::strToIntDef(stan.miesiacRoboczy, 0));
+  if (miesiac < 1 || miesiac > 12)
+    throw BladOtwarciaFirmy("KONFIG.dBF",
+                            "Niepoprawny miesiąc roboczy \"" + stan.miesiacRoboczy + "\"");
   for (int m = 1; m <= 12; ++m)
-    wskazLubUtworz(bMiesiac, folder, nazwaMiesiaca(1, m, rok),
-                   [&](db::Table& t) { utworzBazeMiesiaca(t, nazwaMiesiaca(1, m, rok)); },
-                   "MIESIAC");
+    wskazLubUtworz(
+        bMiesiac, folder, nazwaMiesiaca(1, m, rok),
+        [&](db::Table& t) { utworzBazeMiesiaca(t, nazwaMiesiaca(1, m, rok)); }, "MIESIAC");
   const std::string plikRoku = nazwaMiesiaca(1, 13, rok);
   wskazLubUtworz(
       bRok, folder, plikRoku,
@@ -246,8 +257,7 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
   wskazTabele(bMiesiac, folder, nazwaMiesiaca(1, miesiac, rok), "MIESIAC");
 
   wskazLubUtworz(bZdarzenia, folder, "ZDARZEN.dBF", [](db::Table& t) { utworzZdarzenia(t); });
-  wskazLubUtworz(bKontrahent, folder, "KONTRAH.dBF",
-                 [](db::Table& t) { utworzKontrahentow(t); });
+  wskazLubUtworz(bKontrahent, folder, "KONTRAH.dBF", [](db::Table& t) { utworzKontrahentow(t); });
   wskazLubUtworz(bDokument, folder, "DOKUMENT.dBF",
                  [](db::Table& t) { utworzRodzajeDokumentow(t); });
   wskazLubUtworz(bWewDowod, folder, "WEWDOWOD.dBF",
@@ -255,19 +265,19 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
   wskazLubUtworz(bRejestr, folder, "REJESTR.dBF", [](db::Table& t) { utworzRejestry(t); });
   wskazLubUtworz(bBazaBank, folder, "BAZABANK.dBF", [](db::Table& t) { utworzBazeBank(t); });
   wskazLubUtworz(bPodatnik, folder, "PODATNIK.dBF", [](db::Table& t) { utworzPodatnika(t); });
-  wskazLubUtworz(bUbSkladki, folder, "UBSKALA.dBF",
-                 [](db::Table& t) { utworzSkladkiUb(t, true); });
+  wskazLubUtworz(bUbSkladki, folder, "UBSKALA.dBF", [](db::Table& t) { utworzSkladkiUb(t, true); });
   wskazLubUtworz(bUbDzialalnosc, folder, "UBDZIAL.dBF",
                  [](db::Table& t) { utworzDzialalnoscUb(t, true); });
 
   const std::string mkas = "MKAS" + rok + ".dBF";
-  wskazLubUtworz(bMetodaKasowa, folder, mkas,
-                 [&](db::Table& t) { utworzMetodeKasowa(t, mkas); }, "MKAS");
+  wskazLubUtworz(
+      bMetodaKasowa, folder, mkas, [&](db::Table& t) { utworzMetodeKasowa(t, mkas); }, "MKAS");
   const std::string kpd = "K_PD" + rok + ".dBF";
-  wskazLubUtworz(bKorektaPD, folder, kpd, [&](db::Table& t) { utworzKorektePD(t, kpd); }, "K_PD");
+  wskazLubUtworz(
+      bKorektaPD, folder, kpd, [&](db::Table& t) { utworzKorektePD(t, kpd); }, "K_PD");
   bKorektaPD.setIndexName("Ind_SYSTEM");
   const std::string kvat = "KVAT" + rok + ".dBF";
-  wskazLubUtworz(bKorektaVAT, folder, kvat, [&](db::Table& t) { utworzKorekteVAT(t, kvat); },
-                 "KVAT");
+  wskazLubUtworz(
+      bKorektaVAT, folder, kvat, [&](db::Table& t) { utworzKorekteVAT(t, kvat); }, "KVAT");
   bKorektaVAT.setIndexName("Ind_SYSTEM");
 }

@@ -14,13 +14,13 @@ TBazyAuto::TBazyAuto() {
   bTrasa.setTableName("TRASA.DBF");
   bCele.setTableName("CELE.DBF");
   bAutoPrzejazdy.setTableName("PRZE2001.DBF");
-  bAutoPrzejazdy.setIndexDefs(opisTabeli("PRZE").indeksy);
+  bAutoPrzejazdy.setIndexDefs(opisTabeli("PRZEJAZDY").indeksy);
   bAutoPrzejazdy.setIndexName("IDATA");
   bAutoKoszty.setTableName("KOSZ2001.DBF");
-  bAutoKoszty.setIndexDefs(opisTabeli("KOSZ").indeksy);
+  bAutoKoszty.setIndexDefs(opisTabeli("KOSZTYAUTA").indeksy);
   bAutoKoszty.setIndexName("IDATA");
-  ustawFormatyKwot(bAutoPrzejazdy, "PRZE");
-  ustawFormatyKwot(bAutoKoszty, "KOSZ");
+  ustawFormatyKwot(bAutoPrzejazdy, "PRZEJAZDY");
+  ustawFormatyKwot(bAutoKoszty, "KOSZTYAUTA");
 }
 
 TBazyAuto::~TBazyAuto() {
@@ -41,9 +41,9 @@ void TBazyAuto::ustawFolderAuto(const std::string& folder) {
   wskazLubUtworz(bTrasa, folder, "Trasa.dbf", [](db::Table& t) { utworzTrasy(t); });
   wskazLubUtworz(bCele, folder, "Cele.dbf", [](db::Table& t) { utworzCele(t); });
   const std::string prze = "Prze" + rok + ".dbf";
-  wskazLubUtworz(bAutoPrzejazdy, folder, prze,
-                 [&](db::Table& t) { utworzPrzejazdy(t, prze); }, "PRZE");
+  wskazLubUtworz(
+      bAutoPrzejazdy, folder, prze, [&](db::Table& t) { utworzPrzejazdy(t, prze); }, "PRZEJAZDY");
   const std::string kosz = "Kosz" + rok + ".dbf";
-  wskazLubUtworz(bAutoKoszty, folder, kosz, [&](db::Table& t) { utworzKosztyAuta(t, kosz); },
-                 "KOSZ");
+  wskazLubUtworz(
+      bAutoKoszty, folder, kosz, [&](db::Table& t) { utworzKosztyAuta(t, kosz); }, "KOSZTYAUTA");
 }

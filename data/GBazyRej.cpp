@@ -19,8 +19,8 @@ PonawianieTworzenia ponawianie() {
 }  // namespace
 
 TBazyRejestr::TBazyRejestr() {
-  for (db::Table* t : {&bDekPit5, &bDekVat7, &bRejPcc, &bMarzaTabela, &bMarzaRejestr,
-                       &bDekVatUE, &bDekVat27, &bDekVat27C, &bDekVat27D})
+  for (db::Table* t : {&bDekPit5, &bDekVat7, &bRejPcc, &bMarzaTabela, &bMarzaRejestr, &bDekVatUE,
+                       &bDekVat27, &bDekVat27C, &bDekVat27D, &bPomoc})
     zarejestrujKomponent(*t);
   bDekPit5.setTableName("PIT52006.DBF");
   bDekVat7.setTableName("DEKVAT7");
@@ -37,8 +37,8 @@ TBazyRejestr::TBazyRejestr() {
 }
 
 TBazyRejestr::~TBazyRejestr() {
-  for (db::Table* t : {&bDekPit5, &bDekVat7, &bRejPcc, &bMarzaTabela, &bMarzaRejestr,
-                       &bDekVatUE, &bDekVat27, &bDekVat27C, &bDekVat27D})
+  for (db::Table* t : {&bDekPit5, &bDekVat7, &bRejPcc, &bMarzaTabela, &bMarzaRejestr, &bDekVatUE,
+                       &bDekVat27, &bDekVat27C, &bDekVat27D, &bPomoc})
     wyrejestrujKomponent(*t);
 }
 
@@ -50,21 +50,23 @@ void TBazyRejestr::ustawFolderRejestrow(const std::string& folder) {
   if (brakTabeli(folder, "konfig.dbf")) return;
   const std::string& rok = MKsiega().rokRoboczy;
   const std::string pit5 = "PIT5" + rok + ".dBF";
-  wskazLubUtworz(bDekPit5, folder, pit5,
-                 [&](db::Table& t) { utworzDekPit5(t, folder, pit5); }, "PIT5");
-  wskazLubUtworz(bDekVat7, folder, "DEKVAT7.dBF",
-                 [&](db::Table& t) { utworzDekVat7(t, folder, "DEKVAT7.dBF"); }, "DEKVAT7");
+  wskazLubUtworz(
+      bDekPit5, folder, pit5, [&](db::Table& t) { utworzDekPit5(t, folder, pit5); }, "PIT5");
+  wskazLubUtworz(
+      bDekVat7, folder, "DEKVAT7.dBF",
+      [&](db::Table& t) { utworzDekVat7(t, folder, "DEKVAT7.dBF"); }, "DEKVAT7");
   const std::string pcc = "RPCC" + rok + ".dBF";
-  wskazLubUtworz(bRejPcc, folder, pcc, [&](db::Table& t) { utworzRejestrPcc(t, folder, pcc); },
-                 "RPCC");
-  wskazLubUtworz(bMarzaTabela, folder, "MARZATAB.dBF",
-                 [&](db::Table& t) { utworzMarzaTabele(t, folder, "MARZATAB.dBF"); },
-                 "MARZATAB");
-  wskazLubUtworz(bMarzaRejestr, folder, "MARZAREJ.dBF",
-                 [&](db::Table& t) { utworzMarzaRejestr(t, folder, "MARZAREJ.dBF"); },
-                 "MARZAREJ");
-  wskazLubUtworz(bDekVatUE, folder, "DEKVATUE.dBF",
-                 [&](db::Table& t) { utworzDekVatUE(t, folder, "DEKVATUE.dBF"); }, "DEKVATUE");
+  wskazLubUtworz(
+      bRejPcc, folder, pcc, [&](db::Table& t) { utworzRejestrPcc(t, folder, pcc); }, "RPCC");
+  wskazLubUtworz(
+      bMarzaTabela, folder, "MARZATAB.dBF",
+      [&](db::Table& t) { utworzMarzaTabele(t, folder, "MARZATAB.dBF"); }, "MARZATAB");
+  wskazLubUtworz(
+      bMarzaRejestr, folder, "MARZAREJ.dBF",
+      [&](db::Table& t) { utworzMarzaRejestr(t, folder, "MARZAREJ.dBF"); }, "MARZAREJ");
+  wskazLubUtworz(
+      bDekVatUE, folder, "DEKVATUE.dBF",
+      [&](db::Table& t) { utworzDekVatUE(t, folder, "DEKVATUE.dBF"); }, "DEKVATUE");
 
   // The VAT-27 tables are created through the auxiliary component, retrying while another
   // workstation holds the file; a failure marks the base tables unavailable and the opening

@@ -19,30 +19,44 @@ struct Wzor {
 
 // In the order of the files "UmZlec1.dbf" .. "UmZlec21.dbf".
 constexpr Wzor kWzory[21] = {
-    {"UZ", RodzajWzoru::UmowaZRachunkiem}, {"UD", RodzajWzoru::UmowaZRachunkiem},
-    {"UA", RodzajWzoru::UmowaZRachunkiem}, {"UM", RodzajWzoru::UmowaZRachunkiem},
-    {"U1", RodzajWzoru::Umowa},            {"R1", RodzajWzoru::Rachunek},
-    {"D1", RodzajWzoru::Umowa},            {"R2", RodzajWzoru::Rachunek},
-    {"A1", RodzajWzoru::Umowa},            {"R3", RodzajWzoru::Rachunek},
-    {"M1", RodzajWzoru::Umowa},            {"R4", RodzajWzoru::Rachunek},
-    {"UN", RodzajWzoru::UmowaZRachunkiem}, {"N1", RodzajWzoru::Umowa},
-    {"R5", RodzajWzoru::Rachunek},         {"UB", RodzajWzoru::UmowaZRachunkiem},
-    {"B1", RodzajWzoru::Umowa},            {"R6", RodzajWzoru::Rachunek},
-    {"UC", RodzajWzoru::UmowaZRachunkiem}, {"C1", RodzajWzoru::Umowa},
+    {"UZ", RodzajWzoru::UmowaZRachunkiem},
+    {"UD", RodzajWzoru::UmowaZRachunkiem},
+    {"UA", RodzajWzoru::UmowaZRachunkiem},
+    {"UM", RodzajWzoru::UmowaZRachunkiem},
+    {"U1", RodzajWzoru::Umowa},
+    {"R1", RodzajWzoru::Rachunek},
+    {"D1", RodzajWzoru::Umowa},
+    {"R2", RodzajWzoru::Rachunek},
+    {"A1", RodzajWzoru::Umowa},
+    {"R3", RodzajWzoru::Rachunek},
+    {"M1", RodzajWzoru::Umowa},
+    {"R4", RodzajWzoru::Rachunek},
+    {"UN", RodzajWzoru::UmowaZRachunkiem},
+    {"N1", RodzajWzoru::Umowa},
+    {"R5", RodzajWzoru::Rachunek},
+    {"UB", RodzajWzoru::UmowaZRachunkiem},
+    {"B1", RodzajWzoru::Umowa},
+    {"R6", RodzajWzoru::Rachunek},
+    {"UC", RodzajWzoru::UmowaZRachunkiem},
+    {"C1", RodzajWzoru::Umowa},
     {"R7", RodzajWzoru::Rachunek},
 };
 
-std::string plikWzoru(int n) { return "UmZlec" + std::to_string(n) + ".dbf"; }
+std::string plikWzoru(int n) {
+  return "UmZlec" + std::to_string(n) + ".dbf";
+}
 
 }  // namespace
 
 TBazyUmowy::TBazyUmowy()
-    : wzory_{&bUmowa1z,  &bUmowa1d,  &bUmowa1a, &bUmowa1m,  &bUmowa2z, &bUmowa2rz, &bUmowa2d,
-             &bUmowa2rd, &bUmowa2a,  &bUmowa2ra, &bUmowa2m, &bUmowa2rm, &bUmowa1n, &bUmowa2n,
-             &bUmowa2rn, &bUmowa1b,  &bUmowa2b, &bUmowa2rb, &bUmowa1c, &bUmowa2c, &bUmowa2rc} {
+    : wzory_{&bUmowa1z,  &bUmowa1d, &bUmowa1a,  &bUmowa1m,  &bUmowa2z,  &bUmowa2rz, &bUmowa2d,
+             &bUmowa2rd, &bUmowa2a, &bUmowa2ra, &bUmowa2m,  &bUmowa2rm, &bUmowa1n,  &bUmowa2n,
+             &bUmowa2rn, &bUmowa1b, &bUmowa2b,  &bUmowa2rb, &bUmowa1c,  &bUmowa2c,  &bUmowa2rc} {
   zarejestrujKomponent(bUmowy);
   zarejestrujKomponent(bKodTresc);
   zarejestrujKomponent(bKilkaLat);
+  // The template creators point their work component at the company too.
+  zarejestrujKomponent(bUPomoc);
   for (db::Table* t : wzory_) zarejestrujKomponent(*t);
   bUmowy.setTableName("UmMc2011.dbf");
   bKodTresc.setTableName("KODTRESC.DBF");
@@ -55,6 +69,7 @@ TBazyUmowy::~TBazyUmowy() {
   wyrejestrujKomponent(bUmowy);
   wyrejestrujKomponent(bKodTresc);
   wyrejestrujKomponent(bKilkaLat);
+  wyrejestrujKomponent(bUPomoc);
   for (db::Table* t : wzory_) wyrejestrujKomponent(*t);
 }
 
@@ -71,7 +86,8 @@ void TBazyUmowy::ustawFolderUmow(const std::string& folder) {
   if (brakTabeli(folder, "konfig.dbf")) return;
   const std::string& rok = MKsiega().rokRoboczy;
   const std::string ummc = "UMMC" + rok + ".dBF";
-  wskazLubUtworz(bUmowy, folder, ummc, [&](db::Table& t) { utworzUmowy(t, ummc); }, "UMMC");
+  wskazLubUtworz(
+      bUmowy, folder, ummc, [&](db::Table& t) { utworzUmowy(t, ummc); }, "UMMC");
   wskazLubUtworz(bKodTresc, folder, "KodTresc.dbf", [](db::Table& t) { utworzKodyTresci(t); });
   bUPomoc.close();
   bUPomoc.setFolder(folder);

@@ -134,6 +134,20 @@ void wyrejestrujKomponent(db::Table& komponent) {
   lista.erase(std::remove(lista.begin(), lista.end(), &komponent), lista.end());
 }
 
+RejestracjaKomponentow::RejestracjaKomponentow(std::vector<db::Table*> komponenty)
+    : komponenty_(std::move(komponenty)) {
+  for (db::Table* t : komponenty_) zarejestrujKomponent(*t);
+}
+
+RejestracjaKomponentow::~RejestracjaKomponentow() {
+  for (db::Table* t : komponenty_) wyrejestrujKomponent(*t);
+}
+
+void domyslnyIndeks(db::Table& komponent, const std::string& klucz, const std::string& indeks) {
+  komponent.setIndexDefs(opisTabeli(klucz).indeksy);
+  komponent.setIndexName(indeks);
+}
+
 OtwieranieFirmy::OtwieranieFirmy() {
   for (db::Table* t : komponenty())
     wskazania_.push_back({t, t->folder(), t->tableName(), t->indexName()});

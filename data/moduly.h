@@ -36,9 +36,23 @@ void wskazTabele(db::Table& komponent, const std::string& folder, const std::str
 void wskazLubUtworz(db::Table& komponent, const std::string& folder, const std::string& plik,
                     const std::function<void(db::Table&)>& utworz, const std::string& klucz = {});
 
-// Every table component of the data modules registers here, so an opening can be undone.
+// Every company-folder table component of the data modules registers here, so an opening can
+// be undone; a module holds one registration for all its components.
 void zarejestrujKomponent(db::Table& komponent);
 void wyrejestrujKomponent(db::Table& komponent);
+class RejestracjaKomponentow {
+ public:
+  explicit RejestracjaKomponentow(std::vector<db::Table*> komponenty);
+  ~RejestracjaKomponentow();
+  RejestracjaKomponentow(const RejestracjaKomponentow&) = delete;
+  RejestracjaKomponentow& operator=(const RejestracjaKomponentow&) = delete;
+
+ private:
+  std::vector<db::Table*> komponenty_;
+};
+
+// The design-time order of a component: the index tags of its layout and the active one.
+void domyslnyIndeks(db::Table& komponent, const std::string& klucz, const std::string& indeks);
 
 // An opening of a company in progress: remembers where every component pointed when it
 // began; unless zatwierdz() is called, the destructor points every component back there.

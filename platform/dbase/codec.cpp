@@ -61,6 +61,17 @@ std::optional<double> parseNumber(std::string_view bytes) {
   return v;
 }
 
+namespace {
+
+// A number text in another notation ("1e3"); nothing for a value no amount can hold.
+std::optional<core::Currency> currencyOfNumber(std::string_view bytes) {
+  auto d = parseNumber(bytes);
+  if (!d || !std::isfinite(*d) || std::fabs(*d) >= 9e14) return std::nullopt;
+  return core::Currency::fromDouble(*d);
+}
+
+}  // namespace
+
 std::optional<core::Currency> parseCurrency(std::string_view bytes) {
   std::string_view t = trimmed(bytes);
   if (t.empty()) return std::nullopt;
@@ -70,11 +81,7 @@ std::optional<core::Currency> parseCurrency(std::string_view bytes) {
   std::int64_t whole = 0;
   int wholeDigits = 0;
   for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++wholeDigits) {
-    if (whole > (INT64_MAX / core::Currency::kScale - 9) / 10) {
-      auto d = parseNumber(bytes);
-      if (!d) return std::nullopt;
-      return core::Currency::fromDouble(*d);
-    }
+    if (whole > (INT64_MAX / core::Currency::kScale - 9) / 10) return currencyOfNumber(bytes);
     whole = whole * 10 + (t[i] - '0');
   }
   std::int64_t frac = 0;
@@ -88,11 +95,7 @@ std::optional<core::Currency> parseCurrency(std::string_view bytes) {
         roundUp = t[i] >= '5';
     }
   }
-  if (i != t.size()) {
-    auto d = parseNumber(bytes);
-    if (!d) return std::nullopt;
-    return core::Currency::fromDouble(*d);
-  }
+  if (i != t.size()) return currencyOfNumber(bytes);
   if (wholeDigits == 0 && fracDigits == 0) return std::nullopt;
   for (int k = fracDigits; k < 4; ++k) frac *= 10;
   std::int64_t raw = whole * core::Currency::kScale + frac + (roundUp ? 1 : 0);

@@ -223,7 +223,10 @@ struct Table::Impl {
   }
 
   // ---- stepping through visible rows ----
+  // A detail whose master has no current row shows nothing.
+  bool noRows() const { return linked && (masterEmpty || detailIndex < 0); }
   bool forwardFrom(Pos& p, bool includeStart) {
+    if (noRows()) return false;
     if (!active) {
       std::uint32_t r = includeStart ? p.recno : p.recno + 1;
       for (;;) {
@@ -244,8 +247,8 @@ struct Table::Impl {
       KeyIndex::Iter begin = viewBegin(), end = viewEnd();
       if (!include && it != set.end()) ++it;
       if (it != set.end() && begin != set.end() && set.key_comp()(*it, *begin)) it = begin;
-      for (; it != end && it != set.end(); ++it) {
-        if (!inView(it)) break;
+      const bool past = it != set.end() && end != set.end() && !set.key_comp()(*it, *end);
+      for (; !past && it != end && it != set.end(); ++it) {
         if (visibleRecno(it->recno)) {
           p.it = it;
           p.recno = it->recno;
@@ -254,21 +257,17 @@ struct Table::Impl {
       }
       if (!absorbGrowth()) return false;
       // Look again from the start position: rows taken in may sort anywhere after it.
-      if (gen != generation) {
-        if (p.recno != 0 && p.recno != UINT32_MAX) {
-          it = entryOf(p.recno);
-          include = includeStart;
-        } else {
-          it = viewBegin();
-          include = true;
-        }
+      if (p.recno == 0 || p.recno == UINT32_MAX) {
+        it = viewBegin();
+        include = true;
       } else {
-        it = p.it;
+        it = gen != generation ? entryOf(p.recno) : p.it;
         include = includeStart;
       }
     }
   }
   bool backwardFrom(Pos& p, bool includeStart) {
+    if (noRows()) return false;
     if (!active) {
       if (p.recno == 0) return false;
       std::uint32_t r = includeStart ? p.recno : p.recno - 1;
@@ -287,6 +286,8 @@ struct Table::Impl {
     if (it == set.end() || (end != set.end() && !set.key_comp()(*it, *end))) {
       it = end;
       includeStart = false;
+    } else if (begin == set.end() || set.key_comp()(*it, *begin)) {
+      return false;  // before the view
     }
     if (includeStart && it != end && inView(it) && visibleRecno(it->recno)) {
       p.recno = it->recno;
@@ -689,6 +690,7 @@ int Table::recordCount() {
     return static_cast<int>(n);
   }
   int n = 0;
+  if (m.noRows()) return 0;
   if (m.active) {
     for (auto it = m.viewBegin(), end = m.viewEnd(); it != end; ++it)
       if (m.visibleRecno(it->recno)) ++n;

@@ -21,7 +21,9 @@ namespace {
 
 const QDate kDayZero(1899, 12, 30);
 
-bool isTextField(const db::Field& f) { return f.type() == db::FieldType::Character; }
+bool isTextField(const db::Field& f) {
+  return f.type() == db::FieldType::Character;
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ QDate toQDate(core::Date date) {
 }
 
 core::Date fromQDate(const QDate& date) {
-  return date.isValid() ? core::Date::fromSerial(std::int32_t(kDayZero.daysTo(date))) : core::Date();
+  return date.isValid() ? core::Date::fromSerial(std::int32_t(kDayZero.daysTo(date)))
+                        : core::Date();
 }
 
 // ---- DBEdit ----
@@ -49,7 +52,9 @@ void DBEdit::setFieldReadOnly(bool on) {
   setReadOnly(on);
 }
 
-std::string DBEdit::value() const { return ss(text()); }
+std::string DBEdit::value() const {
+  return ss(text());
+}
 
 void DBEdit::refresh() {
   db::Field* f = link_.field();
@@ -181,9 +186,13 @@ std::string DBRadioGroup::valueOf(int index) const {
   return index < int(captions_.size()) ? captions_[index] : std::string();
 }
 
-int DBRadioGroup::itemIndex() const { return group_->checkedId(); }
+int DBRadioGroup::itemIndex() const {
+  return group_->checkedId();
+}
 
-QAbstractButton* DBRadioGroup::item(int index) const { return group_->button(index); }
+QAbstractButton* DBRadioGroup::item(int index) const {
+  return group_->button(index);
+}
 
 void DBRadioGroup::refresh() {
   db::Field* f = link_.field();
@@ -278,7 +287,9 @@ void DBLookupComboBox::reloadList() {
   clear();
   keys_.clear();
   db::DataSet* set = listSet_;
-  if (set && set->active()) {
+  // A list set being edited is not walked (moving would post its edit); it is read again
+  // when it notifies after the post.
+  if (set && set->active() && set->state() == db::DataSetState::Browse) {
     db::Field* key = set->findField(keyField_);
     db::Field* shown = set->findField(listField_);
     if (key && shown) {
@@ -461,7 +472,9 @@ void DBDateEdit::openCalendar() {
   calendar_->setFocus();
 }
 
-bool DBDateEdit::calendarOpen() const { return popup_ && popup_->isVisible(); }
+bool DBDateEdit::calendarOpen() const {
+  return popup_ && popup_->isVisible();
+}
 
 void DBDateEdit::pickDate(core::Date date) {
   if (popup_) popup_->hide();

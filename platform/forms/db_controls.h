@@ -83,8 +83,8 @@ class DBRadioGroup : public QGroupBox {
   Q_OBJECT
  public:
   explicit DBRadioGroup(const std::string& caption, QWidget* parent = nullptr);
-  void setItems(const std::vector<std::string>& captions, const std::vector<std::string>& values = {},
-                int columns = 1);
+  void setItems(const std::vector<std::string>& captions,
+                const std::vector<std::string>& values = {}, int columns = 1);
   void bind(db::DataSource* source, const std::string& fieldName);
   int itemIndex() const;
   QAbstractButton* item(int index) const;

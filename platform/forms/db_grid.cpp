@@ -161,7 +161,9 @@ void DataSetModel::follow() {
   emit cursorMoved(row);
 }
 
-void DataSetModel::dataSetChanged(db::DataSet&) { follow(); }
+void DataSetModel::dataSetChanged(db::DataSet&) {
+  follow();
+}
 
 void DataSetModel::recordChanged(db::DataSet&, const db::Field*) {
   if (busy_ || !set_ || !set_->active()) return;
@@ -176,7 +178,8 @@ void DataSetModel::recordChanged(db::DataSet&, const db::Field*) {
 void DataSetModel::stateChanged(db::DataSet&) {
   // A post, a cancel or a close tells the rows through dataSetChanged once the cursor
   // stands where it will stay; here we only note that an edit began.
-  if (set_ && (set_->state() == db::DataSetState::Edit || set_->state() == db::DataSetState::Insert))
+  if (set_ &&
+      (set_->state() == db::DataSetState::Edit || set_->state() == db::DataSetState::Insert))
     editSeen_ = true;
 }
 
@@ -264,7 +267,9 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DataSetModel(th
   connect(model_, &DataSetModel::cursorMoved, this, &DBGrid::followCursor);
 }
 
-void DBGrid::setDataSource(db::DataSource* source) { model_->setDataSource(source); }
+void DBGrid::setDataSource(db::DataSource* source) {
+  model_->setDataSource(source);
+}
 
 void DBGrid::setColumns(std::vector<GridColumn> columns) {
   QFontMetrics metrics(font());
@@ -300,7 +305,9 @@ int DBGrid::pageRows() const {
   return std::clamp(rows, 0, 255);
 }
 
-void DBGrid::addKey(int key, std::function<void()> action) { keys_[key] = std::move(action); }
+void DBGrid::addKey(int key, std::function<void()> action) {
+  keys_[key] = std::move(action);
+}
 
 void DBGrid::keyPressEvent(QKeyEvent* event) {
   bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

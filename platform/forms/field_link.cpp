@@ -8,7 +8,9 @@ namespace ui {
 
 FieldLink::FieldLink(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
 
-FieldLink::~FieldLink() { attach(nullptr); }
+FieldLink::~FieldLink() {
+  attach(nullptr);
+}
 
 void FieldLink::bind(db::DataSource* source, const std::string& fieldName) {
   source_ = source;

@@ -29,7 +29,9 @@ std::optional<QRect>& workAreaOverride() {
   return area;
 }
 
-bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isEnterKey(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 }  // namespace
 
@@ -38,8 +40,12 @@ QRect workArea() {
   if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
   return QRect(0, 0, 1024, 768);
 }
-void setWorkArea(const QRect& area) { workAreaOverride() = area; }
-void clearWorkArea() { workAreaOverride().reset(); }
+void setWorkArea(const QRect& area) {
+  workAreaOverride() = area;
+}
+void clearWorkArea() {
+  workAreaOverride().reset();
+}
 
 Form::Form(QWidget* parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -52,7 +58,9 @@ Form::~Form() {
   if (running_) qApp->removeEventFilter(this);
 }
 
-Form* Form::activeForm() { return modalStack().empty() ? nullptr : modalStack().back(); }
+Form* Form::activeForm() {
+  return modalStack().empty() ? nullptr : modalStack().back();
+}
 
 void Form::reactivateTop() {
   if (Form* top = activeForm()) {
@@ -99,7 +107,9 @@ int Form::showModal() {
   return result;
 }
 
-void Form::activate() { formActivate(); }
+void Form::activate() {
+  formActivate();
+}
 
 void Form::setModalResult(int result) {
   modalResult_ = result;
@@ -114,7 +124,9 @@ void Form::schedulePendingClose() {
   QTimer::singleShot(0, this, [this] { processPendingClose(); });
 }
 
-void Form::closeIfRequested() { processPendingClose(); }
+void Form::closeIfRequested() {
+  processPendingClose();
+}
 
 void Form::processPendingClose() {
   if (!closePending_) return;
@@ -175,10 +187,16 @@ void Form::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void Form::setCaption(const std::string& caption) { setWindowTitle(qs(caption)); }
-std::string Form::caption() const { return ss(windowTitle()); }
+void Form::setCaption(const std::string& caption) {
+  setWindowTitle(qs(caption));
+}
+std::string Form::caption() const {
+  return ss(windowTitle());
+}
 
-void Form::fitToWorkArea() { setGeometry(workArea()); }
+void Form::fitToWorkArea() {
+  setGeometry(workArea());
+}
 
 void Form::addKey(int key, std::function<void()> action, Qt::KeyboardModifiers modifiers) {
   keys_[{key, int(modifiers)}] = std::move(action);

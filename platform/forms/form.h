@@ -47,7 +47,8 @@ class Form : public QDialog {
   void fitToWorkArea();
 
   // Form-level keys, seen before the focused control (a key handled here does not reach it).
-  void addKey(int key, std::function<void()> action, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void addKey(int key, std::function<void()> action,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // A general key preview; return true when the key is consumed.
   std::function<bool(QKeyEvent&)> keyPreview;
   // Enter in a control other than a button moves the focus to the next control.

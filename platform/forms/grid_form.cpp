@@ -37,7 +37,8 @@ const NavigationSpec kNavigation[] = {
 
 }  // namespace
 
-GridFormPattern::GridFormPattern(Form& form, DBGrid& grid) : QObject(&form), form_(form), grid_(grid) {
+GridFormPattern::GridFormPattern(Form& form, DBGrid& grid)
+    : QObject(&form), form_(form), grid_(grid) {
   grid_.onCharacter = [this](const std::string& c) { typeIntoSearch(c); };
   grid_.onEnter = [this] {
     if (!searchBox_) return;
@@ -47,7 +48,9 @@ GridFormPattern::GridFormPattern(Form& form, DBGrid& grid) : QObject(&form), for
   grid_.onDeleteCharacter = [this] { removeLastSearchCharacter(); };
 }
 
-db::DataSet* GridFormPattern::dataSet() const { return grid_.dataSet(); }
+db::DataSet* GridFormPattern::dataSet() const {
+  return grid_.dataSet();
+}
 
 QWidget* GridFormPattern::navigationBar() {
   if (navigationBar_) return navigationBar_;
@@ -80,7 +83,9 @@ QToolButton* GridFormPattern::navigationButton(Navigation which) {
   return navigationButtons_.at(static_cast<int>(which));
 }
 
-int GridFormPattern::pageRows() const { return grid_.pageRows(); }
+int GridFormPattern::pageRows() const {
+  return grid_.pageRows();
+}
 
 void GridFormPattern::navigate(Navigation which) {
   db::DataSet* set = dataSet();
@@ -124,7 +129,8 @@ QWidget* GridFormPattern::searchBar(const std::string& caption, int maxLength) {
   }
   searchCaption_->setText(qs(caption));
   searchBox_->setMaxLength(maxLength);
-  searchBox_->setMinimumWidth(searchBox_->fontMetrics().horizontalAdvance(QString(maxLength, 'W')) / 2 + 16);
+  searchBox_->setMinimumWidth(
+      searchBox_->fontMetrics().horizontalAdvance(QString(maxLength, 'W')) / 2 + 16);
   return searchBar_;
 }
 
@@ -188,8 +194,8 @@ void GridFormPattern::removeLastSearchCharacter() {
 }
 
 QPushButton* GridFormPattern::addCommand(const std::string& name, const std::string& caption,
-                                         const std::string& iconName,
-                                         std::function<void()> action, int key, bool needsRow) {
+                                         const std::string& iconName, std::function<void()> action,
+                                         int key, bool needsRow) {
   commandBar();
   auto* button = new QPushButton(qs(caption), commandBar_);
   button->setObjectName(qs(name));

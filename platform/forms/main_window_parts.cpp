@@ -18,8 +18,12 @@ MenuItem::MenuItem(const std::string& caption, QObject* parent, int tag)
   });
 }
 
-void MenuItem::setCaption(const std::string& caption) { setText(qs(caption)); }
-std::string MenuItem::caption() const { return ss(text()); }
+void MenuItem::setCaption(const std::string& caption) {
+  setText(qs(caption));
+}
+std::string MenuItem::caption() const {
+  return ss(text());
+}
 void MenuItem::setShortcutText(const std::string& keys) {
   setShortcut(QKeySequence(qs(keys), QKeySequence::PortableText));
 }
@@ -41,7 +45,9 @@ ToolButton::ToolButton(const std::string& iconName, const std::string& hint, QWi
   });
 }
 
-std::string ToolButton::hint() const { return ss(toolTip()); }
+std::string ToolButton::hint() const {
+  return ss(toolTip());
+}
 
 StatusPanels::StatusPanels(const std::vector<int>& widths, QWidget* parent) : QStatusBar(parent) {
   setSizeGripEnabled(false);
@@ -61,9 +67,15 @@ StatusPanels::StatusPanels(const std::vector<int>& widths, QWidget* parent) : QS
 void StatusPanels::setPanelText(int panel, const std::string& text) {
   panels_.at(panel)->setText(qs(text));
 }
-std::string StatusPanels::panelText(int panel) const { return ss(panels_.at(panel)->text()); }
-void StatusPanels::setPanelWidth(int panel, int width) { panels_.at(panel)->setFixedWidth(width); }
-int StatusPanels::panelWidth(int panel) const { return panels_.at(panel)->width(); }
+std::string StatusPanels::panelText(int panel) const {
+  return ss(panels_.at(panel)->text());
+}
+void StatusPanels::setPanelWidth(int panel, int width) {
+  panels_.at(panel)->setFixedWidth(width);
+}
+int StatusPanels::panelWidth(int panel) const {
+  return panels_.at(panel)->width();
+}
 
 ProgressGroup::ProgressGroup(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Box | QFrame::Raised);
@@ -88,16 +100,26 @@ void ProgressGroup::setMaximum(int maximum) {
   bar_->setMinimum(0);
   bar_->setMaximum(maximum);
 }
-int ProgressGroup::maximum() const { return bar_->maximum(); }
-void ProgressGroup::setPosition(int position) { bar_->setValue(position); }
-int ProgressGroup::position() const { return bar_->value(); }
+int ProgressGroup::maximum() const {
+  return bar_->maximum();
+}
+void ProgressGroup::setPosition(int position) {
+  bar_->setValue(position);
+}
+int ProgressGroup::position() const {
+  return bar_->value();
+}
 void ProgressGroup::stepIt() {
   // Like a bar with step 1 that wraps around when it passes its maximum.
   int next = bar_->value() + 1;
   bar_->setValue(next > bar_->maximum() ? bar_->minimum() : next);
 }
-void ProgressGroup::setText(const std::string& text) { label_->setText(qs(text)); }
-std::string ProgressGroup::text() const { return ss(label_->text()); }
+void ProgressGroup::setText(const std::string& text) {
+  label_->setText(qs(text));
+}
+std::string ProgressGroup::text() const {
+  return ss(label_->text());
+}
 
 StartPicture::StartPicture(const std::string& productLine, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::SplashScreen),
@@ -106,7 +128,9 @@ StartPicture::StartPicture(const std::string& productLine, QWidget* parent)
   resize(520, 300);
 }
 
-std::string StartPicture::waitText() const { return ss(wait_); }
+std::string StartPicture::waitText() const {
+  return ss(wait_);
+}
 
 void StartPicture::resizeEvent(QResizeEvent* event) {
   setMask(QRegion(rect(), QRegion::Ellipse));
@@ -123,7 +147,7 @@ void StartPicture::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::NoPen);
   painter.drawEllipse(rect());
   QFont big = font();
-  big.setPointSize(20);
+  big.setPointSize(16);
   big.setBold(true);
   painter.setFont(big);
   painter.setPen(QColor(0x0B, 0x1E, 0x50));

@@ -70,8 +70,12 @@ int runMessageBox(const MessageRecord& record) {
 
 }  // namespace
 
-const std::string& applicationTitle() { return titleStorage(); }
-void setApplicationTitle(const std::string& title) { titleStorage() = title; }
+const std::string& applicationTitle() {
+  return titleStorage();
+}
+void setApplicationTitle(const std::string& title) {
+  titleStorage() = title;
+}
 
 int messageBox(const std::string& text, const std::string& title, Buttons buttons,
                int defaultButton, Icon icon) {
@@ -115,12 +119,20 @@ int askNetwork(const std::string& text, int defaultButton) {
 std::string openFailedText(const std::string& fileName) {
   return "Błąd otwarcia:  " + fileName + "  Powtórz za chwilę  ...";
 }
-std::string writeFailedText(const std::string& fileName) { return "Błąd zapisu:  " + fileName; }
+std::string writeFailedText(const std::string& fileName) {
+  return "Błąd zapisu:  " + fileName;
+}
 std::string databaseUnavailableText(const std::string& what) {
   return "Baza danych (z " + what + ") jest niedostępna !    Powtórz za chwilę  ...";
 }
-void showOpenFailed(const std::string& fileName) { info(openFailedText(fileName)); }
-void showWriteFailed(const std::string& fileName) { info(writeFailedText(fileName)); }
-void showDatabaseUnavailable(const std::string& what) { info(databaseUnavailableText(what)); }
+void showOpenFailed(const std::string& fileName) {
+  info(openFailedText(fileName));
+}
+void showWriteFailed(const std::string& fileName) {
+  info(writeFailedText(fileName));
+}
+void showDatabaseUnavailable(const std::string& what) {
+  info(databaseUnavailableText(what));
+}
 
 }  // namespace ui

@@ -34,7 +34,8 @@ void warning(const std::string& text);
 void notice(const std::string& text);
 // Yes/No question (default No unless given), titled "Potwierdzenie" unless given; returns
 // mrYes or mrNo.
-int ask(const std::string& text, int defaultButton = mrNo, const std::string& title = kTitleConfirm);
+int ask(const std::string& text, int defaultButton = mrNo,
+        const std::string& title = kTitleConfirm);
 bool askYes(const std::string& text, int defaultButton = mrNo,
             const std::string& title = kTitleConfirm);
 // Yes/No/Cancel question; returns mrYes, mrNo or mrCancel.

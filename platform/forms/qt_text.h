@@ -5,7 +5,11 @@
 
 namespace ui {
 
-inline QString qs(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-inline std::string ss(const QString& text) { return text.toUtf8().toStdString(); }
+inline QString qs(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+inline std::string ss(const QString& text) {
+  return text.toUtf8().toStdString();
+}
 
 }  // namespace ui

@@ -28,9 +28,13 @@ bool saveScreenshot(QWidget& widget, const std::string& path, QSize size) {
   return !picture.isNull() && picture.save(qs(path), "PNG");
 }
 
-void registerScreenshot(ScreenshotEntry entry) { registry().push_back(std::move(entry)); }
+void registerScreenshot(ScreenshotEntry entry) {
+  registry().push_back(std::move(entry));
+}
 
-const std::vector<ScreenshotEntry>& registeredScreenshots() { return registry(); }
+const std::vector<ScreenshotEntry>& registeredScreenshots() {
+  return registry();
+}
 
 std::vector<std::string> writeRegisteredScreenshots(const std::string& folder) {
   std::vector<std::string> written;

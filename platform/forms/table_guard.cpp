@@ -18,7 +18,9 @@ TableGuard::TableGuard(std::vector<Entry> entries, bool showMessage) : showMessa
   }
 }
 
-TableGuard::~TableGuard() { closeAll(); }
+TableGuard::~TableGuard() {
+  closeAll();
+}
 
 bool TableGuard::open(db::DataSet& table, const std::string& failureText, bool exclusive) {
   entries_.push_back({&table, failureText, exclusive});

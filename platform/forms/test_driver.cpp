@@ -83,9 +83,13 @@ TestDriver::TestDriver() : previous_(current()) {
   failure = [this](const std::string& what) { failures_.push_back(what); };
 }
 
-TestDriver::~TestDriver() { current() = previous_; }
+TestDriver::~TestDriver() {
+  current() = previous_;
+}
 
-TestDriver* TestDriver::active() { return current(); }
+TestDriver* TestDriver::active() {
+  return current();
+}
 
 void TestDriver::fail(const std::string& what) {
   if (failure) failure(what);
@@ -99,8 +103,12 @@ void TestDriver::onMessage(const std::string& containing, int answer, int times)
   messageRules_.push_back({containing, answer, times});
 }
 
-void TestDriver::answerFileDialog(const std::string& path) { fileAnswers_.push_back(path); }
-void TestDriver::answerPrinterSetup(int printerIndex) { printerAnswers_.push_back(printerIndex); }
+void TestDriver::answerFileDialog(const std::string& path) {
+  fileAnswers_.push_back(path);
+}
+void TestDriver::answerPrinterSetup(int printerIndex) {
+  printerAnswers_.push_back(printerIndex);
+}
 
 std::vector<std::string> TestDriver::messageTexts() const {
   std::vector<std::string> texts;

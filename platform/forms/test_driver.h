@@ -41,11 +41,13 @@ class TestDriver {
   // the modal result, or call setModalResult).
   template <class F>
   void onForm(std::function<void(F&)> script, int times = -1) {
-    addFormRule(typeid(F), [script](Form& f) { script(static_cast<F&>(f)); }, times);
+    addFormRule(
+        typeid(F), [script](Form& f) { script(static_cast<F&>(f)); }, times);
   }
   template <class F>
   void onForm(int result, int times = -1) {
-    addFormRule(typeid(F), [result](Form& f) { f.setModalResult(result); }, times);
+    addFormRule(
+        typeid(F), [result](Form& f) { f.setModalResult(result); }, times);
   }
   // Answers message boxes whose text contains `containing` ("" matches every box).
   void onMessage(const std::string& containing, int answer, int times = -1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/katalog.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"

@@ -6,7 +6,6 @@ namespace {
 
 std::string prawa(const std::string& przyznane) {
   std::string u(kLiczbaUprawnien, 'N');
-  for (char c : przyznane) (void)c;
   return u.replace(0, przyznane.size(), przyznane);
 }
 

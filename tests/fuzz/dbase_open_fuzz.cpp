@@ -33,10 +33,17 @@ const std::string& folder() {
 void readAll(db::Table& t) {
   for (t.first(); !t.eof(); t.next())
     for (int i = 0; i < t.fieldCount(); ++i) {
-      t.field(i).asString();
-      t.field(i).asCurrency();
-      t.field(i).asDate();
-      t.field(i).isNull();
+      db::Field& f = t.field(i);
+      f.asString();
+      f.isNull();
+      f.displayText();
+      if (f.type() != db::FieldType::Character) {
+        f.asCurrency();
+        f.asFloat();
+        f.asInteger();
+        f.asDate();
+        f.asBoolean();
+      }
     }
   for (t.last(); !t.bof(); t.prior()) t.field(0).asValue();
   t.recordCount();
@@ -66,7 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     t.open();
     readAll(t);
     t.append();
-    t.field(0).setAsString("1");
+    static const char* const kTexts[] = {"1", "-12,5", "31-12-2012", "T", "ąę"};
+    for (int i = 0; i < t.fieldCount(); ++i) {
+      try {
+        t.field(i).setAsString(kTexts[i % 5]);
+      } catch (const db::Error&) {
+      }
+    }
     t.post();
     t.first();
     if (!t.isEmpty()) {

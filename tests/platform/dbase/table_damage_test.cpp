@@ -33,9 +33,16 @@ int readAll(db::Table& t) {
   for (t.first(); !t.eof(); t.next()) {
     ++rows;
     for (int i = 0; i < t.fieldCount(); ++i) {
-      t.field(i).asString();
-      t.field(i).asValue();
-      t.field(i).isNull();
+      db::Field& f = t.field(i);
+      f.asString();
+      f.asValue();
+      f.isNull();
+      f.displayText();
+      if (f.type() != db::FieldType::Character) {
+        f.asFloat();
+        f.asCurrency();
+        f.asBoolean();
+      }
     }
   }
   return rows;

@@ -248,6 +248,12 @@ TEST_F(Indexed, MasterDetailShowsTheMastersRows) {
     detail.first();
     detail.last();
     detail.remove();
+    t.setFilter("NR=12345");
+    t.setFiltered(true);  // a master without rows: no detail rows
+    EXPECT_TRUE(detail.isEmpty());
+    EXPECT_EQ(detail.recordCount(), 0);
+    t.setFiltered(false);
+    EXPECT_EQ(detail.recordCount(), 1);
     detail.clearMasterSource();
     EXPECT_EQ(detail.recordCount(), 4);
   }

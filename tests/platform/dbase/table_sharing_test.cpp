@@ -211,3 +211,27 @@ TEST(DbaseSharing, AProcessKilledWhileAppendingLosesNoPostedRow) {
   }
   EXPECT_EQ(n, t.recordCount());
 }
+
+TEST(DbaseSharing, AnEmptySharedViewFillsWhenAnotherProcessAppends) {
+  for (const char* tag : {"", "INr"}) {
+    fixtures::TempFolder folder;
+    makePeople(folder, {});
+    db::Table t;
+    point(t, folder, false);
+    t.setIndexDefs({{"INr", "NR"}});
+    t.setIndexName(tag);
+    t.open();
+    ASSERT_TRUE(t.isEmpty());
+    pid_t pid = spawn([&] {
+      db::Table other;
+      point(other, folder, false);
+      other.open();
+      appendPeople(other, {{2, "B", {}}, {1, "A", {}}});
+    });
+    ASSERT_EQ(exitCode(pid), 0);
+    t.next();
+    EXPECT_FALSE(t.isEmpty()) << tag;
+    EXPECT_EQ(t.recordCount(), 2) << tag;
+    EXPECT_EQ(numbers(t), (*tag ? std::vector<int>{1, 2} : std::vector<int>{2, 1})) << tag;
+  }
+}

@@ -1,9 +1,9 @@
 // Data-aware controls: what they show, and that an edit reaches the record buffer at once and
 // the file only on post.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QLineEdit>
-#include <gtest/gtest.h>
 
 #include "platform/forms/gtest_driver.h"
 #include "sample_forms.h"
@@ -19,10 +19,10 @@ TEST(DataControls, ShowTheCurrentRecordAndFollowTheCursor) {
   EXPECT_EQ(form.eNazwa->maxLength(), 30);
   EXPECT_EQ(form.lNumer->text().toStdString(), "1");
   EXPECT_EQ(form.eKwota->text().toStdString(), "1 234,56");  // display format
-  EXPECT_TRUE(form.cbAktywny->isChecked());                   // "T"
-  EXPECT_FALSE(form.cbZnacznik->isChecked());                 // "_"
-  EXPECT_FALSE(form.cbPlatnik->isChecked());                  // false
-  EXPECT_EQ(form.rgRodzaj->itemIndex(), 0);                   // "S"
+  EXPECT_TRUE(form.cbAktywny->isChecked());                  // "T"
+  EXPECT_FALSE(form.cbZnacznik->isChecked());                // "_"
+  EXPECT_FALSE(form.cbPlatnik->isChecked());                 // false
+  EXPECT_EQ(form.rgRodzaj->itemIndex(), 0);                  // "S"
   EXPECT_EQ(form.cbMiasto->currentText().toStdString(), "Łódź");
   EXPECT_EQ(form.lcKraj->currentText().toStdString(), "Polska");
   EXPECT_EQ(form.deData->edit()->text().toStdString(), "02-01-2024");
@@ -69,16 +69,11 @@ TEST(DataControls, EditsWriteTheBufferAndReachTheFileOnlyOnPost) {
   struct Expect {
     const char* field;
     const char* value;
-  } expected[] = {{"NAZWA", "Żółw Spółka"},
-                  {"ZNACZNIK", "X"},
-                  {"AKTYWNY", "N"},
-                  {"PLATNIK", "T"},
-                  {"RODZAJ", "_"},
-                  {"KRAJ", "CZ"},
-                  {"MIASTO", "Łódźw"},
-                  {"UWAGI", "Uwaga: łączność"},
-                  {"DATA", "31-12-2023"},
-                  {"KWOTA", "99,5"}};
+  } expected[] = {{"NAZWA", "Żółw Spółka"}, {"ZNACZNIK", "X"},
+                  {"AKTYWNY", "N"},         {"PLATNIK", "T"},
+                  {"RODZAJ", "_"},          {"KRAJ", "CZ"},
+                  {"MIASTO", "Łódźw"},      {"UWAGI", "Uwaga: łączność"},
+                  {"DATA", "31-12-2023"},   {"KWOTA", "99,5"}};
   for (const auto& e : expected) EXPECT_EQ(t.fileValue(1, e.field), e.value) << e.field;
 }
 

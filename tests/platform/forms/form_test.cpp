@@ -1,10 +1,11 @@
 // Modal results, event order and form-level keys of ui::Form, played through the test driver.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include "platform/forms/form.h"
 #include "platform/forms/gtest_driver.h"
@@ -111,9 +112,9 @@ TEST(Form, ActivatedAgainWhenNestedFormOrMessageCloses) {
   driver.onForm<EventForm>(ui::mrRetry, 1);  // the nested one
   EXPECT_EQ(form.showModal(), ui::mrOk);
   // The handler that opened the nested form or the box logs after the reactivation.
-  EXPECT_EQ(log, (std::vector<std::string>{"create", "show", "activate", "activate", "child 4",
-                                           "activate", "answer 7", "after set", "closeQuery",
-                                           "close"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"create", "show", "activate", "activate", "child 4",
+                                      "activate", "answer 7", "after set", "closeQuery", "close"}));
 }
 
 TEST(Form, CloseQueryCanKeepTheFormOpen) {
@@ -192,6 +193,18 @@ TEST(Form, EscapeDoesNothingUnlessAsked) {
     f.ok->click();
   });
   EXPECT_EQ(form.showModal(), ui::mrOk);
+}
+
+TEST(Form, RunsItsOwnEventLoopWithoutADriver) {
+  std::vector<std::string> log;
+  EventForm form(&log);
+  form.setModalResult(ui::mrYes);
+  QTimer::singleShot(0, form.ok, [&] { form.ok->click(); });
+  EXPECT_EQ(form.showModal(), ui::mrOk);
+  EXPECT_EQ(form.presetSeen, ui::mrYes);
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "show", "activate", "after set", "closeQuery",
+                                           "close"}));
+  EXPECT_FALSE(form.isVisible());
 }
 
 TEST(Form, FitsTheWorkArea) {

@@ -1,10 +1,10 @@
 // The data-aware grid and the shared grid-form pattern: cursor in step both ways, the marked
 // index column, incremental search, paging, key hooks, commands and the delete question.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "platform/forms/gtest_driver.h"
 #include "sample_forms.h"
@@ -54,6 +54,22 @@ TEST_F(GridTest, CurrentRowFollowsTheCursorBothWays) {
     EXPECT_EQ(f.TabelaKontrahent->model()->rowCount(), 6);
     EXPECT_EQ(f.TabelaKontrahent->model()->index(gridRow(f), 1).data().toString().toStdString(),
               "Nowa firma");
+  });
+}
+
+TEST_F(GridTest, RowsGoWithCloseAndComeBackWithOpen) {
+  run(4, [&](TKontrahent_Tabela& f) {
+    auto& k = tables->kontrah;
+    int scrolls = 0;
+    k.afterScroll = [&](db::DataSet&) { ++scrolls; };
+    k.close();
+    EXPECT_EQ(f.TabelaKontrahent->model()->rowCount(), 0);
+    k.open();
+    EXPECT_EQ(f.TabelaKontrahent->model()->rowCount(), 4);
+    EXPECT_EQ(gridRow(f), 0);
+    // Reading the rows is no scroll of the user's: only the open's own move was seen.
+    EXPECT_EQ(scrolls, 1);
+    k.afterScroll = nullptr;
   });
 }
 

@@ -1,8 +1,8 @@
 // Pieces of the main window, the standard dialogs through the driver, and the icon theme.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QBitmap>
 #include <QProgressBar>
-#include <gtest/gtest.h>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/gtest_driver.h"
@@ -93,10 +93,10 @@ TEST(StandardDialogs, UnexpectedDialogIsReported) {
 TEST(Icons, ComeFromTheTheme) {
   if (!ui::iconThemeAvailable())
     GTEST_SKIP() << "icon theme breeze or Qt's SVG icon loader (libqt6svg6) is missing";
-  for (const char* name : {ui::icons::kFirst, ui::icons::kPageBack, ui::icons::kPrior,
-                           ui::icons::kNext, ui::icons::kPageForward, ui::icons::kLast,
-                           ui::icons::kNew, ui::icons::kEdit, ui::icons::kDelete,
-                           ui::icons::kPrint, ui::icons::kCalendar, ui::icons::kExit})
+  for (const char* name :
+       {ui::icons::kFirst, ui::icons::kPageBack, ui::icons::kPrior, ui::icons::kNext,
+        ui::icons::kPageForward, ui::icons::kLast, ui::icons::kNew, ui::icons::kEdit,
+        ui::icons::kDelete, ui::icons::kPrint, ui::icons::kCalendar, ui::icons::kExit})
     EXPECT_FALSE(ui::themeIcon(name).pixmap(22, 22).isNull()) << name;
 }
 

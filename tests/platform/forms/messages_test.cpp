@@ -16,14 +16,30 @@ TEST(Messages, ShapesOfTheSystemsBoxes) {
     int answer;
     int returned;
   } cases[] = {
-      {"info", [] { ui::info("i"); return ui::mrOk; }, "System\"TOLMAR\"", ui::Buttons::Ok, ui::mrOk,
-       ui::mrOk, ui::mrOk},
-      {"error", [] { ui::error("i"); return ui::mrOk; }, "System\"TOLMAR\"", ui::Buttons::Ok,
-       ui::mrOk, ui::mrOk, ui::mrOk},
-      {"warning", [] { ui::warning("i"); return ui::mrOk; }, "Ostrzeżenie", ui::Buttons::Ok,
-       ui::mrOk, ui::mrOk, ui::mrOk},
-      {"notice", [] { ui::notice("i"); return ui::mrOk; }, "Komunikat", ui::Buttons::Ok, ui::mrOk,
-       ui::mrOk, ui::mrOk},
+      {"info",
+       [] {
+         ui::info("i");
+         return ui::mrOk;
+       },
+       "System\"TOLMAR\"", ui::Buttons::Ok, ui::mrOk, ui::mrOk, ui::mrOk},
+      {"error",
+       [] {
+         ui::error("i");
+         return ui::mrOk;
+       },
+       "System\"TOLMAR\"", ui::Buttons::Ok, ui::mrOk, ui::mrOk, ui::mrOk},
+      {"warning",
+       [] {
+         ui::warning("i");
+         return ui::mrOk;
+       },
+       "Ostrzeżenie", ui::Buttons::Ok, ui::mrOk, ui::mrOk, ui::mrOk},
+      {"notice",
+       [] {
+         ui::notice("i");
+         return ui::mrOk;
+       },
+       "Komunikat", ui::Buttons::Ok, ui::mrOk, ui::mrOk, ui::mrOk},
       {"ask default No", [] { return ui::ask("i"); }, "Potwierdzenie", ui::Buttons::YesNo, ui::mrNo,
        ui::mrYes, ui::mrYes},
       {"ask default Yes, application title",

@@ -166,14 +166,14 @@ TKontrahent_Tabela::TKontrahent_Tabela(Tables& t) : tables(t) {
   auto* bars = new QHBoxLayout;
   bars->addWidget(pattern->navigationBar());
   bars->addSpacing(12);
-  bars->addWidget(
-      pattern->searchBar(" Wprowadź numer, nazwę lub adres kontrahenta :"), 1);
+  bars->addWidget(pattern->searchBar(" Wprowadź numer, nazwę lub adres kontrahenta :"), 1);
   layout->addLayout(bars);
-  pattern->addCommand("KlawPokaz", "- Pokaż", ui::icons::kView, [] {}, Qt::Key_F3);
-  pattern->addCommand("KlawNowy", "- Nowy", ui::icons::kNew, [this] { ++nowyCount; }, Qt::Key_F4,
-                      false);
-  pattern->addCommand("KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { ++poprawCount; },
-                      Qt::Key_F5);
+  pattern->addCommand(
+      "KlawPokaz", "- Pokaż", ui::icons::kView, [] {}, Qt::Key_F3);
+  pattern->addCommand(
+      "KlawNowy", "- Nowy", ui::icons::kNew, [this] { ++nowyCount; }, Qt::Key_F4, false);
+  pattern->addCommand(
+      "KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { ++poprawCount; }, Qt::Key_F5);
   pattern->addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] {
     auto& k = tables.kontrah;
     if (!pattern->confirmDelete(
@@ -182,8 +182,8 @@ TKontrahent_Tabela::TKontrahent_Tabela(Tables& t) : tables(t) {
     k.remove();
   });
   pattern->addCommand("KlawDruk", "wydruk", ui::icons::kPrint, [this] { ++drukCount; });
-  auto* exit = pattern->addCommand("KlawExit", " Wyjście", ui::icons::kExit,
-                                   [this] { setModalResult(ui::mrCancel); }, 0, false);
+  auto* exit = pattern->addCommand(
+      "KlawExit", " Wyjście", ui::icons::kExit, [this] { setModalResult(ui::mrCancel); }, 0, false);
   exit->setToolTip("Esc");
   layout->addWidget(pattern->commandBar());
   setEscapeCloses(true);

@@ -1,9 +1,9 @@
 // The screenshot tool. With TOLMAR_SCREENSHOTS set to a folder, Screenshots.WriteRegistered
 // writes the PNG of every registered form there (scripts/screenshots runs it that way).
+#include <gtest/gtest.h>
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "platform/forms/screenshot.h"
 #include "sample_forms.h"
@@ -33,16 +33,15 @@ std::shared_ptr<QWidget> editForm() {
 
 ui::ScreenshotRegistrar edycja({"TKontrahent_Edycja", editForm, {620, 440}});
 ui::ScreenshotRegistrar tabela({"TKontrahent_Tabela", gridForm, {1024, 768}});
-ui::ScreenshotRegistrar glowne(
-    {"TGlowne",
-     [] {
-       auto w = std::make_shared<sample::TGlowne>();
-       w->postep->setShown(true);
-       w->postep->setMaximum(10);
-       w->postep->setPosition(4);
-       return std::shared_ptr<QWidget>(w);
-     },
-     {1024, 768}});
+ui::ScreenshotRegistrar glowne({"TGlowne",
+                                [] {
+                                  auto w = std::make_shared<sample::TGlowne>();
+                                  w->postep->setShown(true);
+                                  w->postep->setMaximum(10);
+                                  w->postep->setPosition(4);
+                                  return std::shared_ptr<QWidget>(w);
+                                },
+                                {1024, 768}});
 ui::ScreenshotRegistrar start({"StartPicture",
                                [] {
                                  return std::shared_ptr<QWidget>(std::make_shared<ui::StartPicture>(

@@ -1,0 +1,92 @@
+#include "app/dV_wVat7.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/daty_dialogow.h"
+#include "data/stan.h"
+#include "platform/forms/icons.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+
+using ui::qs;
+using ui::ss;
+
+TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(QWidget* parent) : ui::Form(parent) {
+  setCaption(" Wprowadź kryterium definiowania ( przeglądania ) deklaracji  : ");
+  tryb_ = MKsiega().parametrOkna;
+  auto* uklad = new QVBoxLayout(this);
+  auto* siatka = new QGridLayout;
+  auto lista = [this](int maks) {
+    auto* c = new QComboBox(this);
+    c->setEditable(true);
+    c->lineEdit()->setMaxLength(maks);
+    return c;
+  };
+  ComboBox1 = lista(4);
+  for (int r = 2000; r <= 2030; ++r) ComboBox1->addItem(QString::number(r));
+  ComboBox1->setMaxVisibleItems(5);
+  ComboBox2 = lista(2);
+  for (int m = 1; m <= 12; ++m) ComboBox2->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+  ComboBox3 = lista(1);
+  for (int k = 1; k <= 4; ++k) ComboBox3->addItem(QString::number(k));
+  auto* Label1 = new QLabel(qs("Rok, za który wystawiana jest deklaracja :"), this);
+  Label2 = new QLabel(qs("Miesiąc, za który wystawiana jest deklaracja :"), this);
+  Label3 = new QLabel(qs("Kwartał, za który wystawiana jest deklaracja :"), this);
+  siatka->addWidget(Label1, 0, 0);
+  siatka->addWidget(ComboBox1, 0, 1);
+  siatka->addWidget(Label2, 1, 0);
+  siatka->addWidget(ComboBox2, 1, 1);
+  siatka->addWidget(Label3, 2, 0);
+  siatka->addWidget(ComboBox3, 2, 1);
+  uklad->addLayout(siatka);
+  auto* klawisze = new QHBoxLayout;
+  KlawZatwierdz = new QPushButton(qs(" &Zatwierdź"), this);
+  KlawZatwierdz->setIcon(ui::themeIcon(ui::icons::kOk));
+  KlawRezygnuj = new QPushButton(qs(" &Rezygnuj"), this);
+  KlawRezygnuj->setIcon(ui::themeIcon(ui::icons::kCancel));
+  klawisze->addStretch(1);
+  klawisze->addWidget(KlawZatwierdz);
+  klawisze->addWidget(KlawRezygnuj);
+  uklad->addLayout(klawisze);
+  connect(KlawZatwierdz, &QPushButton::clicked, this, [this] { KlawZatwierdzClick(); });
+  connect(KlawRezygnuj, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+  const bool miesiac = tryb_ == "M";
+  Label2->setVisible(miesiac);
+  ComboBox2->setVisible(miesiac);
+  Label3->setVisible(!miesiac && tryb_ == "K");
+  ComboBox3->setVisible(!miesiac && tryb_ == "K");
+  addKey(Qt::Key_Return, [this] {
+    if (ComboBox1->hasFocus()) (tryb_ == "M" ? ComboBox2 : ComboBox3)->setFocus();
+  });
+}
+
+void TWybierzDeklaracje_Vat7_Pit4::formActivate() {
+  const StanProgramu& s = MKsiega();
+  ComboBox1->setEditText(qs(s.rokRoboczy));
+  if (tryb_ == "M")
+    ComboBox2->setEditText(qs(s.miesiacRoboczy));
+  else
+    ComboBox3->setEditText(qs(kwartalMiesiaca(s.miesiacRoboczy)));
+  ComboBox1->setFocus();
+}
+
+void TWybierzDeklaracje_Vat7_Pit4::KlawZatwierdzClick() {
+  std::string wynik;
+  const std::string blad =
+      sprawdzOkresDeklaracji(tryb_, ss(ComboBox1->currentText()), ss(ComboBox2->currentText()),
+                             ss(ComboBox3->currentText()), wynik);
+  if (!blad.empty()) {
+    ui::info(blad);
+    // The message box closing activates the dialog again, which suggests the period anew.
+    formActivate();
+    return;
+  }
+  MKsiega().parametrOkna = wynik;
+  setModalResult(ui::mrOk);
+}

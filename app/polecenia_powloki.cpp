@@ -1,0 +1,114 @@
+#include "app/polecenia_powloki.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/aMKsiega.h"
+#include "app/aOProgramie.h"
+#include "app/hO_Haslo.h"
+#include "app/hO_Opera.h"
+#include "app/hasla.h"
+#include "app/polecenie.h"
+#include "app/xM_sMies.h"
+#include "app/xN_oNume.h"
+#include "data/GBazy.h"
+#include "data/moduly.h"
+#include "data/otwarcie.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "platform/core/files.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+
+namespace {
+
+const char* kNotatkaBDE =
+    "Znajdź w komputrze aplikację BDEADMIN.EXE i uruchom.\n\n"
+    "Wybierz zakładkę: Configuration.\n"
+    "Wybierz kolejno: Drivers, Native, DBASE.\n"
+    "Ustaw LEVEL na wartość 5.\n\n"
+    "Zapamiętaj zmiany w konfiguracji BDE.";
+
+}  // namespace
+
+void MInstalacjaSystemuClick() {
+  if (trybBiura() || !BazyKsiega) return;
+  if (core::fileExistsIgnoreCase(katalogProgramu(), "konfig.dbf")) return;
+  ui::TableGuard biuro;
+  if (!biuro.open(BazyKsiega->bBiuro)) return;
+  biuro.closeAll();
+  try {
+    wskazTabele(BazyKsiega->bKonfig, katalogProgramu(), "KONFIG.dBF");
+    utworzKonfig(BazyKsiega->bKonfig, true);
+  } catch (const std::exception&) {
+    ui::info("Błąd w przygotowaniu tabeli \"Biuro\"!");
+    return;
+  }
+  StanProgramu& s = MKsiega();
+  if (otworzFirmeWFolderze(katalogProgramu()) && czyFirmaGotowa() && s.operatorZalogowany != 0)
+    s.czyFirmaOtwarta = true;
+  s.stanZmieniony();
+}
+
+void MPomocClick() {
+  const std::string plik = core::resolveFile(katalogProgramu(), "TOLMAR.HLP");
+  if (!core::fileExists(plik)) {
+    ui::info("Plik pomocy \"TOLMAR.HLP\" nie jest zainstalowany w folderze programu.");
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(ui::qs(plik)));
+}
+
+void podlaczPoleceniaPowloki(TMKsiega& okno) {
+  using S = TMKsiega::Sciezka;
+  okno.ustawPolecenie(S{"MRejestracja", "Koniec  pracy  w  programie"},
+                      [&okno](int) { okno.close(); });
+  okno.ustawPolecenie(S{"MRejestracja", "Wybór miesiąca, roku  do przeglądania dokumentów"},
+                      [](int) {
+                        wykonajPolecenie({.bladPrzygotowania = "Błąd w przygotowaniu tabeli \"Miesiąc\"!"},
+                                         formularz<TBrWyborMiesiaca>());
+                      });
+  okno.ustawPolecenie(S{"MOperacje", "Zmiana aktywnego operatora"},
+                      [&okno](int) { okno.MZmianaOperatoraClick(); });
+  okno.ustawPolecenie(S{"MOperacje", "Zmiana hasła przez operatora"}, [](int) {
+    if (!MKsiega().czyFirmaOtwarta) return;
+    MagazynHasel magazyn(katalogProgramu());
+    if (!magazyn.dostepny()) {
+      ui::info("Baza  danych  (do zmiany hasła użytkownika)  jest  niedostępna!    Powtórz za "
+               "chwilę  ...");
+      return;
+    }
+    wykonajPolecenie({.bladPrzygotowania = "Błąd w przygotowaniu tabeli \"Zmiana hasła\"!"},
+                     [&magazyn] {
+                       TOknoEdycjiHaslo f(magazyn);
+                       return f.showModal();
+                     });
+  });
+  okno.ustawPolecenie(S{"MOperacje", "Konfiguracja uprawnień operatorów"}, [](int) {
+    if (MKsiega().operatorZalogowany != 16) return;
+    MagazynHasel magazyn(katalogProgramu());
+    wykonajPolecenie({.bladPrzygotowania = "Błąd w przygotowaniu tabeli \"Operator\"!"},
+                     [&magazyn] {
+                       TOknoEdycjiOperator f(magazyn);
+                       return f.showModal();
+                     });
+  });
+  okno.ustawPolecenie(S{"MOperacje", "Wybór drukarki w programie"}, [](int) {
+    StanProgramu& s = MKsiega();
+    if (!s.czyFirmaOtwarta) return;
+    ui::printerSetup(s.indeksDrukarki);
+  });
+  okno.ustawPolecenie(S{"MOperacje", "Instalacja systemu  ( po raz pierwszy )"},
+                      [](int) { MInstalacjaSystemuClick(); });
+  okno.ustawPolecenie(S{"Pomoc1", "Sprawdzenie numerów NIP, Pesel, ..."}, [](int) {
+    wykonajPolecenie({}, formularz<TSprawdzNumery>());
+  });
+  okno.ustawPolecenie(S{"Pomoc1", "Pomoc w pracy z programem "}, [](int) { MPomocClick(); });
+  okno.ustawPolecenie(S{"Pomoc1", "Uwagi do konfiguracji BDE ( Borland Database Engine )"},
+                      [](int) { ui::info(kNotatkaBDE); });
+  okno.ustawPolecenie(S{"Pomoc1", "O programie"}, [](int) {
+    wykonajPolecenie({.wymagaFirmy = false}, formularz<TOProgramie>());
+  });
+  // The cash-report button has no command: a click does nothing.
+  okno.ustawPoleceniePrzycisku("SpeedButton3", [](int) {});
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,7 +48,9 @@ QFrame* ramka(QWidget* rodzic, const QString& kolor) {
 
 }  // namespace
 
-TMKsiega* oknoGlowne() { return biezaceOkno; }
+TMKsiega* oknoGlowne() {
+  return biezaceOkno;
+}
 
 std::string TMKsiega::klucz(const Sciezka& sciezka) {
   std::string k;
@@ -67,7 +70,8 @@ TMKsiega::TMKsiega(QWidget* parent) : QMainWindow(parent) {
   zbudujMenu();
   zbudujPaski();
   zbudujPanele();
-  PasekStanu = new ui::StatusPanels({220, 640, 50}, this);
+  // The date panel is a little wider than designed, so the bold date fits in it.
+  PasekStanu = new ui::StatusPanels({220, 640, 96}, this);
   QFont f(QStringLiteral("Verdana"));
   f.setBold(true);
   PasekStanu->setFont(f);
@@ -82,8 +86,7 @@ TMKsiega::TMKsiega(QWidget* parent) : QMainWindow(parent) {
                            Sciezka{"MOperacje", "NWyborFirmy"}})
     if (auto* a = pozycja(s)) a->setVisible(biuro);
   BitBtn2->setVisible(biuro);
-  for (const Sciezka& s :
-       {Sciezka{"MOperacje", "Archiwizacja baz danych na zewnętrznym nośniku"}})
+  for (const Sciezka& s : {Sciezka{"MOperacje", "Archiwizacja baz danych na zewnętrznym nośniku"}})
     if (auto* a = pozycja(s)) {
       a->setVisible(!biuro);
       a->setEnabled(!biuro && polecenia_.count(klucz(s)));
@@ -166,6 +169,7 @@ void TMKsiega::zbudujPaski() {
         auto* przycisk = new ui::ToolButton(b.ikona, b.podpowiedz, tb);
         przycisk->setObjectName(qs(b.nazwa));
         przycisk->setAutoRaise(true);
+        przycisk->setToolButtonStyle(Qt::ToolButtonIconOnly);
         const std::string nazwa = b.nazwa;
         przycisk->onClick = [this, nazwa](ui::ToolButton&) { kliknij(nazwa); };
         tb->addWidget(przycisk);
@@ -223,10 +227,12 @@ void TMKsiega::zbudujPanele() {
   BitBtn1->setToolTip(qs(" Wybór miesiąca, roku  do przeglądania dokumentów "));
   BitBtn1->setIconSize(QSize(32, 32));
   BitBtn2->setIconSize(QSize(32, 32));
-  connect(BitBtn1, &QToolButton::clicked, this,
-          [this] { wykonaj({"MRejestracja", "Wybór miesiąca, roku  do przeglądania dokumentów"}); });
-  connect(BitBtn2, &QToolButton::clicked, this,
-          [this] { wykonaj({"MOperacje", "Wybór firmy do rejestracji dokumentów"}); });
+  connect(BitBtn1, &QToolButton::clicked, this, [this] {
+    wykonaj({"MRejestracja", "Wybór miesiąca, roku  do przeglądania dokumentów"});
+  });
+  connect(BitBtn2, &QToolButton::clicked, this, [this] {
+    wykonaj({"MOperacje", "Wybór firmy do rejestracji dokumentów"});
+  });
 
   P4 = ramka(PanelWyplnieniaMKsiega, QStringLiteral("#808080"));
   p1 = ramka(PanelWyplnieniaMKsiega, QStringLiteral("#F4F8FB"));
@@ -307,7 +313,10 @@ bool TMKsiega::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
       return true;
     }
   } else if ((obiekt == Edit1 || obiekt == Edit2) && zdarzenie->type() == QEvent::FocusOut &&
-             !wOpuszczaniu_ && grupaLogowaniaWidoczna()) {
+             !wOpuszczaniu_ && grupaLogowaniaWidoczna() &&
+             static_cast<QFocusEvent*>(zdarzenie)->reason() != Qt::ActiveWindowFocusReason &&
+             static_cast<QFocusEvent*>(zdarzenie)->reason() != Qt::PopupFocusReason) {
+    // Leaving the field for another control of the window, not a message box taking focus.
     wOpuszczaniu_ = true;
     if (obiekt == Edit1)
       Edit1Exit();
@@ -339,7 +348,10 @@ void TMKsiega::dopasujDoEkranu() {
   for (auto* lista : {&paski1_, &paski2_}) {
     int suma = 0;
     for (QToolBar* tb : *lista) suma += tb->sizeHint().width();
-    const int a = poszerzeniePaskow(obszar.width(), suma);
+    // Widened by the designed share, but never beyond the window's width.
+    int a = poszerzeniePaskow(obszar.width(), suma);
+    const int naPasek = lista->empty() ? 0 : (obszar.width() - suma) / int(lista->size());
+    if (a > naPasek) a = naPasek;
     for (QToolBar* tb : *lista) tb->setMinimumWidth(tb->sizeHint().width() + (a > 0 ? a : 0));
   }
 }
@@ -364,8 +376,12 @@ QAction* TMKsiega::separatorPaska(const std::string& nazwa) const {
   return it == separatoryPaskow_.end() ? nullptr : it->second;
 }
 
-QWidget* TMKsiega::rzadPaskow(int rzad) const { return rzad == 1 ? ToolBar13 : ToolBar14; }
-QMenuBar* TMKsiega::pasekMenu(int rzad) const { return rzad == 1 ? rzad1_ : rzad2_; }
+QWidget* TMKsiega::rzadPaskow(int rzad) const {
+  return rzad == 1 ? ToolBar13 : ToolBar14;
+}
+QMenuBar* TMKsiega::pasekMenu(int rzad) const {
+  return rzad == 1 ? rzad1_ : rzad2_;
+}
 
 void TMKsiega::ustawPolecenie(const Sciezka& sciezka, Obsluga obsluga) {
   polecenia_[klucz(sciezka)] = std::move(obsluga);
@@ -403,7 +419,9 @@ void TMKsiega::kliknij(const std::string& nazwa) {
   if (it != poleceniaPrzyciskow_.end() && !it->second.empty()) wykonaj(it->second);
 }
 
-void TMKsiega::czyWidocznyProgressBar(bool widoczny) { ProgressBar0->setShown(widoczny); }
+void TMKsiega::czyWidocznyProgressBar(bool widoczny) {
+  ProgressBar0->setShown(widoczny);
+}
 
 void TMKsiega::ustawWidocznosc(const std::map<std::string, bool>& widocznosc) {
   auto widoczny = [&](const std::string& e, bool dotad) {
@@ -415,7 +433,8 @@ void TMKsiega::ustawWidocznosc(const std::map<std::string, bool>& widocznosc) {
     const Sciezka& s = elementyPozycji_[k];
     item->setVisible(widoczny(s.back(), item->isVisible()));
     const bool maPolecenie = item->menu() != nullptr || polecenia_.count(k) > 0;
-    item->setEnabled(item->isVisible() && maPolecenie && elementDozwolony(s, uprawnieniaOperatora, trybBiura()));
+    item->setEnabled(item->isVisible() && maPolecenie &&
+                     elementDozwolony(s, uprawnieniaOperatora, trybBiura()));
   }
   for (auto& [nazwa, b] : przyciski_) {
     const bool v = widoczny(nazwa, b->isVisibleTo(b->parentWidget()));
@@ -435,7 +454,9 @@ void TMKsiega::ustawUprawnieniaOperatora(const std::string& uprawnienia) {
   ustawWidocznosc(widocznoscElementow(uprawnienia, trybBiura()));
 }
 
-bool TMKsiega::grupaLogowaniaWidoczna() const { return Edit1->isVisibleTo(const_cast<TMKsiega*>(this)); }
+bool TMKsiega::grupaLogowaniaWidoczna() const {
+  return Edit1->isVisibleTo(const_cast<TMKsiega*>(this));
+}
 
 void TMKsiega::pokazGrupeLogowania(bool pokaz) {
   for (QWidget* w : grupaLogowania_) w->setVisible(pokaz);
@@ -512,7 +533,9 @@ bool TMKsiega::Edit2Exit() {
   Edit2->clear();
   operatorZalogowany = n;
   hasloOperatora = w.hasloZamknietychOkresow.tekst();
-  if (!trybBiura()) {
+  if (trybBiura()) {
+    czyFirmaOtwarta = firmaPrzedZmiana_;
+  } else {
     if (core::fileExistsIgnoreCase(katalogProgramu(), "konfig.dbf") && czyFirmaGotowa()) {
       czyFirmaOtwarta = true;
       pokazOkres();
@@ -528,12 +551,15 @@ bool TMKsiega::Edit2Exit() {
 
 void TMKsiega::MZmianaOperatoraClick() {
   // Until the next login succeeds nobody holds the previous operator's standing.
+  firmaPrzedZmiana_ = czyFirmaOtwarta;
   operatorZalogowany = 0;
   operatorWLogowaniu_ = 0;
   hasloOperatora.clear();
   czyFirmaOtwarta = false;
   ustawUprawnieniaOperatora(std::string(kLiczbaUprawnien, 'N'));
   uprawnieniaOperatora.clear();
+  ToolBar13->setVisible(false);
+  ToolBar14->setVisible(false);
   PasekStanu->setPanelText(1, "");
   pokazGrupeLogowania(true);
   Edit2->clear();

@@ -58,8 +58,8 @@ class TMKsiega : public QMainWindow, public StanProgramu {
   void ustawUprawnieniaOperatora(const std::string& uprawnienia);
 
   // The login group.
-  QLineEdit* Edit1 = nullptr;  // operator number
-  QLineEdit* Edit2 = nullptr;  // password
+  QLineEdit* Edit1 = nullptr;      // operator number
+  QLineEdit* Edit2 = nullptr;      // password
   QToolButton* BitBtn1 = nullptr;  // working period
   QToolButton* BitBtn2 = nullptr;  // company choice (office layout)
   bool grupaLogowaniaWidoczna() const;
@@ -124,6 +124,8 @@ class TMKsiega : public QMainWindow, public StanProgramu {
   bool przejecieHaselWykonane_ = false;
   bool wOpuszczaniu_ = false;
   int operatorWLogowaniu_ = 0;
+  // A client firm open when the operator change began, open again after the next login.
+  bool firmaPrzedZmiana_ = false;
 };
 
 // The main window while it exists (nullptr otherwise).

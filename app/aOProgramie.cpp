@@ -33,7 +33,8 @@ TOProgramie::TOProgramie(QWidget* parent) : ui::Form(parent) {
   setEscapeCloses(true);
 }
 
-TStartEkran::TStartEkran(QWidget* parent) : ui::StartPicture("System zarządzania \"TOLMAR\"", parent) {
+TStartEkran::TStartEkran(QWidget* parent)
+    : ui::StartPicture("System zarządzania \"TOLMAR\"", parent) {
   setWindowTitle(qs("Rysunek przy starcie programu"));
   resize(520, 241);
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/daty_dialogow.h"
+#include "app/klawisze.h"
 #include "data/stan.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -32,7 +33,8 @@ TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(QWidget* parent) : ui
   for (int r = 2000; r <= 2030; ++r) ComboBox1->addItem(QString::number(r));
   ComboBox1->setMaxVisibleItems(5);
   ComboBox2 = lista(2);
-  for (int m = 1; m <= 12; ++m) ComboBox2->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+  for (int m = 1; m <= 12; ++m)
+    ComboBox2->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
   ComboBox3 = lista(1);
   for (int k = 1; k <= 4; ++k) ComboBox3->addItem(QString::number(k));
   auto* Label1 = new QLabel(qs("Rok, za który wystawiana jest deklaracja :"), this);
@@ -45,17 +47,8 @@ TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(QWidget* parent) : ui
   siatka->addWidget(Label3, 2, 0);
   siatka->addWidget(ComboBox3, 2, 1);
   uklad->addLayout(siatka);
-  auto* klawisze = new QHBoxLayout;
-  KlawZatwierdz = new QPushButton(qs(" &Zatwierdź"), this);
-  KlawZatwierdz->setIcon(ui::themeIcon(ui::icons::kOk));
-  KlawRezygnuj = new QPushButton(qs(" &Rezygnuj"), this);
-  KlawRezygnuj->setIcon(ui::themeIcon(ui::icons::kCancel));
-  klawisze->addStretch(1);
-  klawisze->addWidget(KlawZatwierdz);
-  klawisze->addWidget(KlawRezygnuj);
-  uklad->addLayout(klawisze);
-  connect(KlawZatwierdz, &QPushButton::clicked, this, [this] { KlawZatwierdzClick(); });
-  connect(KlawRezygnuj, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+  uklad->addLayout(klawiszeZatwierdzRezygnuj(this, KlawZatwierdz, KlawRezygnuj,
+                                             [this] { KlawZatwierdzClick(); }));
   const bool miesiac = tryb_ == "M";
   Label2->setVisible(miesiac);
   ComboBox2->setVisible(miesiac);

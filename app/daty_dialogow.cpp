@@ -6,7 +6,8 @@ using core::Date;
 
 Date ustawMiesiacDaty(Date data, int miesiac) {
   for (int dzien = data.day(); dzien >= data.day() - 3; --dzien)
-    if (Date::isValid(data.year(), miesiac, dzien)) return Date::fromYmd(data.year(), miesiac, dzien);
+    if (Date::isValid(data.year(), miesiac, dzien))
+      return Date::fromYmd(data.year(), miesiac, dzien);
   return data;
 }
 
@@ -16,17 +17,25 @@ Date ustawRokDaty(Date data, int rok) {
   return Date::fromYmd(rok, data.month(), dzien);
 }
 
-Date przesunDateOMiesiac(Date data, int oIle) { return data.addMonths(oIle); }
-Date przesunDateORok(Date data, int oIle) { return ustawRokDaty(data, data.year() + oIle); }
+Date przesunDateOMiesiac(Date data, int oIle) {
+  return data.addMonths(oIle);
+}
+Date przesunDateORok(Date data, int oIle) {
+  return ustawRokDaty(data, data.year() + oIle);
+}
 
 std::string podpisKalendarza(Date data, const std::string& nazwaMiesiaca) {
   return std::string(23, ' ') + std::to_string(data.day()) + "  -  " + nazwaMiesiaca + "  -  " +
          std::to_string(data.year());
 }
 
-Date dataLubDzis(Date data) { return data.isEmpty() || data.year() == 1899 ? Date::today() : data; }
+Date dataLubDzis(Date data) {
+  return data.isEmpty() || data.year() == 1899 ? Date::today() : data;
+}
 
-Date poczatekMiesiaca(Date data, int miesiac) { return Date::fromYmd(data.year(), miesiac, 1); }
+Date poczatekMiesiaca(Date data, int miesiac) {
+  return Date::fromYmd(data.year(), miesiac, 1);
+}
 
 Date koniecMiesiaca(Date data, int miesiac) {
   return Date::fromYmd(data.year(), miesiac, Date::daysInMonth(data.year(), miesiac));

@@ -3,10 +3,14 @@
 #include <cmath>
 
 namespace {
-int zaokraglij(double x) { return int(std::nearbyint(x)); }  // the default mode: halves to even
+int zaokraglij(double x) {
+  return int(std::nearbyint(x));
+}  // the default mode: halves to even
 }  // namespace
 
-bool ekranWystarczajacy(int szerokoscEkranu) { return szerokoscEkranu >= 1024; }
+bool ekranWystarczajacy(int szerokoscEkranu) {
+  return szerokoscEkranu >= 1024;
+}
 
 DopasowanieOkna dopasowanieOkna(int szerokosc, int wysokosc) {
   DopasowanieOkna d;

@@ -19,7 +19,9 @@ TOknoEdycjiHaslo::TOknoEdycjiHaslo(MagazynHasel& magazyn, QWidget* parent)
     : ui::Form(parent), magazyn_(magazyn) {
   setCaption(" Wprowadź treść hasła (6 znaków) i powtórz je poprawnie : ");
   auto* siatka = new QGridLayout(this);
-  siatka->addWidget(new QLabel(qs("Funkcja umożliwia zmianę hasła aktualnie pracującego operatora ."), this), 0, 0, 1, 3);
+  siatka->addWidget(
+      new QLabel(qs("Funkcja umożliwia zmianę hasła aktualnie pracującego operatora ."), this), 0,
+      0, 1, 3);
   siatka->addWidget(new QLabel(qs("Treść hasła "), this), 1, 1);
   siatka->addWidget(new QLabel(qs("Powtórz hasło"), this), 1, 2);
   auto edycja = [this] {
@@ -58,7 +60,8 @@ void TOknoEdycjiHaslo::formActivate() {
 void TOknoEdycjiHaslo::KlawZatwierdzClick() {
   auto tekst = [](QLineEdit* e) { return core::trim(ss(e->text())); };
   if (tekst(Edit1) != tekst(Edit2) || tekst(Edit3) != tekst(Edit4)) {
-    ui::info("Treść wprowadzonego hasła nie jest zgodna z jego powtórzeniem! Wprowadź poprawnie ...");
+    ui::info(
+        "Treść wprowadzonego hasła nie jest zgodna z jego powtórzeniem! Wprowadź poprawnie ...");
     return;
   }
   const int n = MKsiega().operatorZalogowany;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/hasla.h"
+#include "app/klawisze.h"
 #include "data/GBazy.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/text.h"
@@ -31,7 +32,8 @@ const std::map<int, const char*>& podpisyPraw() {
   static const std::map<int, const char*> p = {
       {1, "Rejestracja dokumentów, Informacja miesięcza, Sprawdzenie i wyszukiwanie dokumentów,"},
       {2, "Informacja o strukturze, o ryczałcie, Pozostałe rejestry,  Import dokumentów "},
-      {3, "Wybór bieżącego miesiąca,  Zamknięcie miesiąca (roku),  Konfiguracja parametrów programu "},
+      {3,
+       "Wybór bieżącego miesiąca,  Zamknięcie miesiąca (roku),  Konfiguracja parametrów programu "},
       {4, "Wystawianie faktur, zestawienia "},
       {5, " Wystawianie dokumentów przelewów  ( kontrahenci, zus, urząd, własny )"},
       {6, "Ewidencja przebiegu i kosztów eksploatacji pojazdów"},
@@ -51,13 +53,16 @@ const std::map<int, const char*>& podpisyPraw() {
       {20, "Informacja roczna, Sortowanie, Deklaracje podatkowe, Wydruki "}};
   return p;
 }
-std::string numerWiersza(int n) { return (n < 10 ? " " : "") + std::to_string(n) + "."; }
+std::string numerWiersza(int n) {
+  return (n < 10 ? " " : "") + std::to_string(n) + ".";
+}
 }  // namespace
 
 TOknoEdycjiOperator::TOknoEdycjiOperator(MagazynHasel& magazyn, QWidget* parent)
     : ui::Form(parent), magazyn_(magazyn) {
-  setCaption("Wprowadź, którzy operatorzy są aktywni, ich nazwisko oraz uprawnienia do "
-             "poszczególnych funkcji w programie :");
+  setCaption(
+      "Wprowadź, którzy operatorzy są aktywni, ich nazwisko oraz uprawnienia do "
+      "poszczególnych funkcji w programie :");
   auto* uklad = new QVBoxLayout(this);
   zakladki = new QTabWidget(this);
   db::DataSource* ds = BazyKsiega ? &BazyKsiega->dsOperator : nullptr;
@@ -86,7 +91,8 @@ TOknoEdycjiOperator::TOknoEdycjiOperator(MagazynHasel& magazyn, QWidget* parent)
   siatka->addWidget(new QLabel(qs("Operator "), aktywni), 0, 0);
   siatka->addWidget(new QLabel(qs("Imię i nazwisko"), aktywni), 0, 1);
   for (int n = 1; n <= 16; ++n) {
-    const std::string napis = n < 10 ? "  Nr  " + std::to_string(n) + "." : "  Nr " + std::to_string(n) + ".";
+    const std::string napis =
+        n < 10 ? "  Nr  " + std::to_string(n) + "." : "  Nr " + std::to_string(n) + ".";
     CheckBox[std::size_t(n - 1)] = new QCheckBox(qs(napis), aktywni);
     nazwiska[std::size_t(n - 1)] = new ui::DBEdit(aktywni);
     if (ds) nazwiska[std::size_t(n - 1)]->bind(ds, nazwaPolaOperatora(n, 0).substr(0, 8) + "_N");
@@ -99,21 +105,14 @@ TOknoEdycjiOperator::TOknoEdycjiOperator(MagazynHasel& magazyn, QWidget* parent)
   uklad->addWidget(new QLabel(qs("Uwaga!   Zatwierdzenie,  że operator jest nieaktywny w Systemie "
                                  "\"TOLMAR\" powoduje  usunięcie jego hasła."),
                               this));
-  auto* klawisze = new QHBoxLayout;
-  KlawDobrze = new QPushButton(qs("&Zatwierdź"), this);
-  KlawDobrze->setIcon(ui::themeIcon(ui::icons::kOk));
-  KlawRezygnuj = new QPushButton(qs("&Rezygnuj"), this);
-  KlawRezygnuj->setIcon(ui::themeIcon(ui::icons::kCancel));
-  klawisze->addStretch(1);
-  klawisze->addWidget(KlawDobrze);
-  klawisze->addWidget(KlawRezygnuj);
-  uklad->addLayout(klawisze);
-  connect(KlawDobrze, &QPushButton::clicked, this, [this] { KlawDobrzeClick(); });
-  connect(KlawRezygnuj, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+  uklad->addLayout(klawiszeZatwierdzRezygnuj(
+      this, KlawDobrze, KlawRezygnuj, [this] { KlawDobrzeClick(); }, "&Zatwierdź", "&Rezygnuj"));
   setEnterMovesFocus(true);
 }
 
-TOknoEdycjiOperator::~TOknoEdycjiOperator() { zamknijTabele(); }
+TOknoEdycjiOperator::~TOknoEdycjiOperator() {
+  zamknijTabele();
+}
 
 ui::DBCheckBox* TOknoEdycjiOperator::prawo(int n, int k) const {
   const auto it = prawa_.find({n, k});
@@ -185,4 +184,6 @@ void TOknoEdycjiOperator::zamknijTabele() {
   otwarte_ = false;
 }
 
-void TOknoEdycjiOperator::formClose() { zamknijTabele(); }
+void TOknoEdycjiOperator::formClose() {
+  zamknijTabele();
+}

@@ -70,8 +70,12 @@ std::string naSzesnastkowy(const std::vector<unsigned char>& bajty) {
   return wynik;
 }
 
-int liczbaIteracjiHasla() { return iteracjeNowychHasel; }
-void ustawLiczbeIteracjiHasla(int iteracje) { iteracjeNowychHasel = iteracje < 1 ? 1 : iteracje; }
+int liczbaIteracjiHasla() {
+  return iteracjeNowychHasel;
+}
+void ustawLiczbeIteracjiHasla(int iteracje) {
+  iteracjeNowychHasel = iteracje < 1 ? 1 : iteracje;
+}
 
 std::string ZapisHasla::tekst() const {
   if (pusty()) return {};
@@ -205,8 +209,8 @@ bool przejmijStareHasla(db::Table& bKonfigDruki, MagazynHasel& magazyn) {
     std::u32string znaki[6];
     bool saZnaki = false;
     for (int k = 0; k < 6; ++k) {
-      znaki[k] = core::toU32(
-          bKonfigDruki.fieldByName("P" + std::to_string(k + 1) + "_MarSpr").asString());
+      znaki[k] =
+          core::toU32(bKonfigDruki.fieldByName("P" + std::to_string(k + 1) + "_MarSpr").asString());
       znaki[k].resize(32, U'$');
       for (char32_t c : znaki[k])
         if (c != U'$' && c != U' ') saZnaki = true;

@@ -63,9 +63,8 @@ DaneOperatora wczytajOperatora(db::Table& bOperator, int operatorNr) {
   DaneOperatora d;
   bOperator.open();
   try {
-    d.nazwa = core::trimRight(bOperator.fieldByName(nazwaPolaOperatora(operatorNr, 0).substr(0, 8) +
-                                                   "_N")
-                                  .asString());
+    d.nazwa = core::trimRight(
+        bOperator.fieldByName(nazwaPolaOperatora(operatorNr, 0).substr(0, 8) + "_N").asString());
     for (int k = 0; k < 21; ++k) {
       const std::string znak = bOperator.fieldByName(nazwaPolaOperatora(operatorNr, k)).asString();
       d.uprawnienia += znak == "T" ? 'T' : 'N';

@@ -33,9 +33,9 @@ DaneOperatora wczytajOperatora(db::Table& bOperator, int operatorNr);
 // The outcome of a login attempt: the password matched or not, and what was read.
 struct WynikLogowania {
   bool hasloZgodne = false;
-  bool udane = false;              // password matched and the operator's record was read
-  bool tabelaPrzeniesiona = false; // OPERATOR.DBF was brought to the current layout
-  std::string komunikat;           // a failure text to show ("" when none)
+  bool udane = false;               // password matched and the operator's record was read
+  bool tabelaPrzeniesiona = false;  // OPERATOR.DBF was brought to the current layout
+  std::string komunikat;            // a failure text to show ("" when none)
   DaneOperatora operatorDane;
   ZapisHasla hasloZamknietychOkresow;
 };

@@ -1,6 +1,7 @@
 // The program entry: the screen check, the start picture, the main window, the data modules,
 // the shared dialogs, then the message loop until the main window closes.
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 #include "app/aMKsiega.h"

@@ -80,9 +80,15 @@ void przestawOkres(const std::vector<KomponentOkresu>& komponenty, int miesiac,
   for (const auto& k : komponenty) {
     std::string plik;
     switch (k.rodzaj) {
-      case KomponentOkresu::Miesieczny: plik = nazwaMiesiaca(1, miesiac, rok); break;
-      case KomponentOkresu::RokZbiorczy: plik = nazwaMiesiaca(1, 13, rok); break;
-      case KomponentOkresu::Roczny: plik = k.przedrostek + rok + ".dBF"; break;
+      case KomponentOkresu::Miesieczny:
+        plik = nazwaMiesiaca(1, miesiac, rok);
+        break;
+      case KomponentOkresu::RokZbiorczy:
+        plik = nazwaMiesiaca(1, 13, rok);
+        break;
+      case KomponentOkresu::Roczny:
+        plik = k.przedrostek + rok + ".dBF";
+        break;
     }
     // A choice happens between commands, when every component is closed.
     if (k.komponent->active()) k.komponent->close();

@@ -40,7 +40,18 @@ void MInstalacjaSystemuClick() {
   try {
     wskazTabele(BazyKsiega->bKonfig, katalogProgramu(), "KONFIG.dBF");
     utworzKonfig(BazyKsiega->bKonfig, true);
+    // The new company starts its books in the current month.
+    db::Table& konfig = BazyKsiega->bKonfig;
+    const core::Date dzis = core::Date::today();
+    konfig.open();
+    konfig.edit();
+    konfig.fieldByName("ROK").setAsString(std::to_string(dzis.year()));
+    konfig.fieldByName("MIESIAC").setAsString((dzis.month() < 10 ? "0" : "") +
+                                              std::to_string(dzis.month()));
+    konfig.post();
+    konfig.close();
   } catch (const std::exception&) {
+    if (BazyKsiega->bKonfig.active()) BazyKsiega->bKonfig.close();
     ui::info("Błąd w przygotowaniu tabeli \"Biuro\"!");
     return;
   }
@@ -63,22 +74,23 @@ void podlaczPoleceniaPowloki(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"MRejestracja", "Koniec  pracy  w  programie"},
                       [&okno](int) { okno.close(); });
-  okno.ustawPolecenie(S{"MRejestracja", "Wybór miesiąca, roku  do przeglądania dokumentów"},
-                      [](int) {
-                        wykonajPolecenie({.bladPrzygotowania = "Błąd w przygotowaniu tabeli \"Miesiąc\"!"},
-                                         formularz<TBrWyborMiesiaca>());
-                      });
+  okno.ustawPolecenie(
+      S{"MRejestracja", "Wybór miesiąca, roku  do przeglądania dokumentów"}, [](int) {
+        wykonajPolecenie(Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Miesiąc\"!"),
+                         formularz<TBrWyborMiesiaca>());
+      });
   okno.ustawPolecenie(S{"MOperacje", "Zmiana aktywnego operatora"},
                       [&okno](int) { okno.MZmianaOperatoraClick(); });
   okno.ustawPolecenie(S{"MOperacje", "Zmiana hasła przez operatora"}, [](int) {
     if (!MKsiega().czyFirmaOtwarta) return;
     MagazynHasel magazyn(katalogProgramu());
     if (!magazyn.dostepny()) {
-      ui::info("Baza  danych  (do zmiany hasła użytkownika)  jest  niedostępna!    Powtórz za "
-               "chwilę  ...");
+      ui::info(
+          "Baza  danych  (do zmiany hasła użytkownika)  jest  niedostępna!    Powtórz za "
+          "chwilę  ...");
       return;
     }
-    wykonajPolecenie({.bladPrzygotowania = "Błąd w przygotowaniu tabeli \"Zmiana hasła\"!"},
+    wykonajPolecenie(Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Zmiana hasła\"!"),
                      [&magazyn] {
                        TOknoEdycjiHaslo f(magazyn);
                        return f.showModal();
@@ -87,7 +99,7 @@ void podlaczPoleceniaPowloki(TMKsiega& okno) {
   okno.ustawPolecenie(S{"MOperacje", "Konfiguracja uprawnień operatorów"}, [](int) {
     if (MKsiega().operatorZalogowany != 16) return;
     MagazynHasel magazyn(katalogProgramu());
-    wykonajPolecenie({.bladPrzygotowania = "Błąd w przygotowaniu tabeli \"Operator\"!"},
+    wykonajPolecenie(Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Operator\"!"),
                      [&magazyn] {
                        TOknoEdycjiOperator f(magazyn);
                        return f.showModal();
@@ -100,14 +112,13 @@ void podlaczPoleceniaPowloki(TMKsiega& okno) {
   });
   okno.ustawPolecenie(S{"MOperacje", "Instalacja systemu  ( po raz pierwszy )"},
                       [](int) { MInstalacjaSystemuClick(); });
-  okno.ustawPolecenie(S{"Pomoc1", "Sprawdzenie numerów NIP, Pesel, ..."}, [](int) {
-    wykonajPolecenie({}, formularz<TSprawdzNumery>());
-  });
+  okno.ustawPolecenie(S{"Pomoc1", "Sprawdzenie numerów NIP, Pesel, ..."},
+                      [](int) { wykonajPolecenie({}, formularz<TSprawdzNumery>()); });
   okno.ustawPolecenie(S{"Pomoc1", "Pomoc w pracy z programem "}, [](int) { MPomocClick(); });
   okno.ustawPolecenie(S{"Pomoc1", "Uwagi do konfiguracji BDE ( Borland Database Engine )"},
                       [](int) { ui::info(kNotatkaBDE); });
   okno.ustawPolecenie(S{"Pomoc1", "O programie"}, [](int) {
-    wykonajPolecenie({.wymagaFirmy = false}, formularz<TOProgramie>());
+    wykonajPolecenie(Polecenie::zKomunikatem({}, false), formularz<TOProgramie>());
   });
   // The cash-report button has no command: a click does nothing.
   okno.ustawPoleceniePrzycisku("SpeedButton3", [](int) {});

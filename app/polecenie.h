@@ -17,6 +17,14 @@ struct Polecenie {
   std::string bladPrzygotowania;
   // A single record the form edits: posted when the form returns OK, cancelled otherwise.
   std::vector<db::DataSet*> edytowaneRekordy;
+
+  // A command over no tables with its preparation message.
+  static Polecenie zKomunikatem(const std::string& blad, bool wymagaFirmy = true) {
+    Polecenie p;
+    p.bladPrzygotowania = blad;
+    p.wymagaFirmy = wymagaFirmy;
+    return p;
+  }
 };
 
 // Runs the command; `formularz` creates the form, shows it modally and returns its result

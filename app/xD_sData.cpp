@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/daty_dialogow.h"
+#include "app/klawisze.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -19,8 +20,9 @@ using ui::qs;
 using ui::ss;
 
 namespace {
-const char* kMiesiace[12] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",        "Czerwiec",
-                             "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
+const char* kMiesiace[12] = {"Styczeń",  "Luty",        "Marzec",   "Kwiecień",
+                             "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
+                             "Wrzesień", "Październik", "Listopad", "Grudzień"};
 }  // namespace
 
 TSzukaj_ZakresDaty::TSzukaj_ZakresDaty(QWidget* parent) : ui::Form(parent) {
@@ -30,7 +32,8 @@ TSzukaj_ZakresDaty::TSzukaj_ZakresDaty(QWidget* parent) : ui::Form(parent) {
   auto strona = [&](bool poczatek) {
     auto* kolumna = new QVBoxLayout;
     auto* wiersz = new QHBoxLayout;
-    wiersz->addWidget(new QLabel(poczatek ? QStringLiteral("OD DNIA") : QStringLiteral("DO DNIA"), this));
+    wiersz->addWidget(
+        new QLabel(poczatek ? QStringLiteral("OD DNIA") : QStringLiteral("DO DNIA"), this));
     auto* edycja = new QLineEdit(this);
     edycja->setMaxLength(10);
     wiersz->addWidget(edycja);
@@ -67,10 +70,12 @@ TSzukaj_ZakresDaty::TSzukaj_ZakresDaty(QWidget* parent) : ui::Form(parent) {
       const QDate d = kalendarz->selectedDate();
       edycja->setText(qs(core::Date::fromYmd(d.year(), d.month(), d.day()).toString()));
     });
-    connect(dalej, &QToolButton::clicked, this,
-            [this, poczatek] { przesun(poczatek, [](core::Date d) { return rokDalejLubBezZmian(d, 1); }); });
-    connect(wstecz, &QToolButton::clicked, this,
-            [this, poczatek] { przesun(poczatek, [](core::Date d) { return rokDalejLubBezZmian(d, -1); }); });
+    connect(dalej, &QToolButton::clicked, this, [this, poczatek] {
+      przesun(poczatek, [](core::Date d) { return rokDalejLubBezZmian(d, 1); });
+    });
+    connect(wstecz, &QToolButton::clicked, this, [this, poczatek] {
+      przesun(poczatek, [](core::Date d) { return rokDalejLubBezZmian(d, -1); });
+    });
     if (poczatek) {
       OdDataZakres = edycja;
       Od_Kalendarz = kalendarz;
@@ -89,17 +94,8 @@ TSzukaj_ZakresDaty::TSzukaj_ZakresDaty(QWidget* parent) : ui::Form(parent) {
   Ostrzezenie = new QLabel(this);
   Ostrzezenie->setStyleSheet(QStringLiteral("color: red"));
   uklad->addWidget(Ostrzezenie);
-  auto* klawisze = new QHBoxLayout;
-  KlawZatwierdz = new QPushButton(qs(" &Zatwierdź"), this);
-  KlawZatwierdz->setIcon(ui::themeIcon(ui::icons::kOk));
-  KlawRezygnuj = new QPushButton(qs(" &Rezygnuj"), this);
-  KlawRezygnuj->setIcon(ui::themeIcon(ui::icons::kCancel));
-  klawisze->addStretch(1);
-  klawisze->addWidget(KlawZatwierdz);
-  klawisze->addWidget(KlawRezygnuj);
-  uklad->addLayout(klawisze);
-  connect(KlawZatwierdz, &QPushButton::clicked, this, [this] { KlawZatwierdzClick(); });
-  connect(KlawRezygnuj, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+  uklad->addLayout(klawiszeZatwierdzRezygnuj(this, KlawZatwierdz, KlawRezygnuj,
+                                             [this] { KlawZatwierdzClick(); }));
   setEnterMovesFocus(true);
   ustawDateOd(core::Date::today());
   ustawDateDo(core::Date::today());

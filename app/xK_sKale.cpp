@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/daty_dialogow.h"
+#include "app/klawisze.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/qt_text.h"
 
@@ -17,12 +18,20 @@ using ui::qs;
 TSzukaj_Kalendarz* Szukaj_Kalendarz = nullptr;
 
 namespace {
-const char* kPodpowiedziMiesiecy[12] = {
-    " Styczeń ",   " Luty ",      " Marzec ",    " Kwiecień ", " Maj ",
-    " Czerwiec ",  " Lipiec ",    " Sierpień ",  " Wrzesień ", " Październik  ( Alt + A ) ",
-    " Listopad  ( Alt + B ) ", " Grudzień  ( Alt + C ) "};
-const char* kNapisyMiesiecy[12] = {"&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9",
-                                   "    10  &A", "    11  &B", "    12  &C"};
+const char* kPodpowiedziMiesiecy[12] = {" Styczeń ",
+                                        " Luty ",
+                                        " Marzec ",
+                                        " Kwiecień ",
+                                        " Maj ",
+                                        " Czerwiec ",
+                                        " Lipiec ",
+                                        " Sierpień ",
+                                        " Wrzesień ",
+                                        " Październik  ( Alt + A ) ",
+                                        " Listopad  ( Alt + B ) ",
+                                        " Grudzień  ( Alt + C ) "};
+const char* kNapisyMiesiecy[12] = {"&1", "&2", "&3", "&4",         "&5",         "&6",
+                                   "&7", "&8", "&9", "    10  &A", "    11  &B", "    12  &C"};
 const int kLataPrzyciskow[10] = {2000, 2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016};
 
 QToolButton* strzalka(QWidget* rodzic, const char* ikona, const char* podpowiedz) {
@@ -52,8 +61,9 @@ TSzukaj_Kalendarz::TSzukaj_Kalendarz(QWidget* parent) : ui::Form(parent) {
 
   Kalendarz = new QCalendarWidget(this);
   Kalendarz->setFirstDayOfWeek(Qt::Sunday);
-  Kalendarz->setToolTip(qs("  Podwójne kliknięcie dnia na planszy kalendarza  \n"
-                           "  powoduje zatwierdzenie wybranej daty  "));
+  Kalendarz->setToolTip(
+      qs("  Podwójne kliknięcie dnia na planszy kalendarza  \n"
+         "  powoduje zatwierdzenie wybranej daty  "));
   uklad->addWidget(Kalendarz);
 
   auto* miesiace = new QHBoxLayout;
@@ -71,15 +81,8 @@ TSzukaj_Kalendarz::TSzukaj_Kalendarz(QWidget* parent) : ui::Form(parent) {
   miesiace->addWidget(NastepnyMiesiac);
   uklad->addLayout(miesiace);
 
-  auto* klawisze = new QHBoxLayout;
-  KlawZatwierdz = new QPushButton(qs(" &Zatwierdź"), this);
-  KlawZatwierdz->setIcon(ui::themeIcon(ui::icons::kOk));
-  KlawRezygnuj = new QPushButton(qs(" &Rezygnuj"), this);
-  KlawRezygnuj->setIcon(ui::themeIcon(ui::icons::kCancel));
-  klawisze->addStretch(1);
-  klawisze->addWidget(KlawZatwierdz);
-  klawisze->addWidget(KlawRezygnuj);
-  uklad->addLayout(klawisze);
+  uklad->addLayout(klawiszeZatwierdzRezygnuj(this, KlawZatwierdz, KlawRezygnuj,
+                                             [this] { setModalResult(ui::mrOk); }));
 
   connect(NastepnyRok, &QToolButton::clicked, this, [this] { ustaw(przesunDateORok(data_, 1)); });
   connect(PoprzedniRok, &QToolButton::clicked, this, [this] { ustaw(przesunDateORok(data_, -1)); });
@@ -87,20 +90,19 @@ TSzukaj_Kalendarz::TSzukaj_Kalendarz(QWidget* parent) : ui::Form(parent) {
           [this] { ustaw(przesunDateOMiesiac(data_, 1)); });
   connect(PoprzedniMiesiac, &QToolButton::clicked, this,
           [this] { ustaw(przesunDateOMiesiac(data_, -1)); });
-  connect(Kalendarz, &QCalendarWidget::clicked, this, [this](QDate d) {
-    ustaw(core::Date::fromYmd(d.year(), d.month(), d.day()));
-  });
+  connect(Kalendarz, &QCalendarWidget::clicked, this,
+          [this](QDate d) { ustaw(core::Date::fromYmd(d.year(), d.month(), d.day())); });
   connect(Kalendarz, &QCalendarWidget::activated, this, [this](QDate d) {
     ustaw(core::Date::fromYmd(d.year(), d.month(), d.day()));
     setModalResult(ui::mrOk);
   });
-  connect(KlawZatwierdz, &QPushButton::clicked, this, [this] { setModalResult(ui::mrOk); });
-  connect(KlawRezygnuj, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
   setEscapeCloses(true);
   ustaw(core::Date::today());
 }
 
-void TSzukaj_Kalendarz::ustawDate(core::Date data) { ustaw(dataLubDzis(data)); }
+void TSzukaj_Kalendarz::ustawDate(core::Date data) {
+  ustaw(dataLubDzis(data));
+}
 
 void TSzukaj_Kalendarz::ustaw(core::Date data) {
   data_ = data;
@@ -113,16 +115,23 @@ void TSzukaj_Kalendarz::KalendarzChange() {
       data_, ui::ss(QLocale::system().monthName(data_.month(), QLocale::LongFormat))));
   const QString niebieski = QStringLiteral("color: blue"), czerwony = QStringLiteral("color: red");
   for (int m = 1; m <= 12; ++m)
-    SpeedButtonMiesiaca[std::size_t(m - 1)]->setStyleSheet(m == data_.month() ? czerwony : niebieski);
+    SpeedButtonMiesiaca[std::size_t(m - 1)]->setStyleSheet(m == data_.month() ? czerwony
+                                                                              : niebieski);
   for (std::size_t i = 0; i < SpeedButtonRoku.size(); ++i)
     SpeedButtonRoku[i]->setStyleSheet(kLataPrzyciskow[i] == data_.year() ? czerwony : niebieski);
 }
 
-void TSzukaj_Kalendarz::SpeedButton1Click(int miesiac) { ustaw(ustawMiesiacDaty(data_, miesiac)); }
-void TSzukaj_Kalendarz::SpeedButton13Click(int rok) { ustaw(ustawRokDaty(data_, rok)); }
+void TSzukaj_Kalendarz::SpeedButton1Click(int miesiac) {
+  ustaw(ustawMiesiacDaty(data_, miesiac));
+}
+void TSzukaj_Kalendarz::SpeedButton13Click(int rok) {
+  ustaw(ustawRokDaty(data_, rok));
+}
 
 bool TSzukaj_Kalendarz::czerwony(const QToolButton* przycisk) {
   return przycisk->styleSheet().contains(QStringLiteral("red"));
 }
 
-void TSzukaj_Kalendarz::formActivate() { Kalendarz->setFocus(); }
+void TSzukaj_Kalendarz::formActivate() {
+  Kalendarz->setFocus();
+}

@@ -22,8 +22,9 @@ using ui::qs;
 using ui::ss;
 
 namespace {
-const char* kMiesiace[12] = {"STYCZEŃ", "LUTY",      "MARZEC",   "KWIECIEŃ",    "MAJ",      "CZERWIEC",
-                             "LIPIEC",  "SIERPIEŃ", "WRZESIEŃ", "PAŹDZIERNIK", "LISTOPAD", "GRUDZIEŃ"};
+const char* kMiesiace[12] = {"STYCZEŃ",  "LUTY",        "MARZEC",   "KWIECIEŃ",
+                             "MAJ",      "CZERWIEC",    "LIPIEC",   "SIERPIEŃ",
+                             "WRZESIEŃ", "PAŹDZIERNIK", "LISTOPAD", "GRUDZIEŃ"};
 
 int naLiczbe(const std::string& t, int zamiast) {
   try {
@@ -92,8 +93,12 @@ TBrWyborMiesiaca::TBrWyborMiesiaca(QWidget* parent) : ui::Form(parent) {
   };
 }
 
-std::string TBrWyborMiesiaca::rok() const { return ss(ComboBox1->currentText()); }
-int TBrWyborMiesiaca::miesiac() const { return ListBox1->currentRow() + 1; }
+std::string TBrWyborMiesiaca::rok() const {
+  return ss(ComboBox1->currentText());
+}
+int TBrWyborMiesiaca::miesiac() const {
+  return ListBox1->currentRow() + 1;
+}
 
 void TBrWyborMiesiaca::pokazPodpis() {
   try {
@@ -176,8 +181,12 @@ void TBrWyborMiesiaca::zmienRok(int oIle) {
   pokazPodpis();
 }
 
-void TBrWyborMiesiaca::NastepnyRokClick() { zmienRok(1); }
-void TBrWyborMiesiaca::PoprzedniRokClick() { zmienRok(-1); }
+void TBrWyborMiesiaca::NastepnyRokClick() {
+  zmienRok(1);
+}
+void TBrWyborMiesiaca::PoprzedniRokClick() {
+  zmienRok(-1);
+}
 
 void TBrWyborMiesiaca::podstawNowyWybor() {
   StanProgramu& s = MKsiega();

@@ -50,7 +50,8 @@ TSprawdzNumery::TSprawdzNumery(QWidget* parent) : ui::Form(parent) {
     siatka->addWidget(edycje[std::size_t(i)], i, 1);
     siatka->addWidget(przyciski[std::size_t(i)], i, 2);
     siatka->addWidget(wyniki[std::size_t(i)], i, 3);
-    edycje[std::size_t(i)]->installEventFilter(new CzyszczeniePrzyWejsciu(wyniki[std::size_t(i)], this));
+    edycje[std::size_t(i)]->installEventFilter(
+        new CzyszczeniePrzyWejsciu(wyniki[std::size_t(i)], this));
     connect(przyciski[std::size_t(i)], &QPushButton::clicked, this, [this, i] { sprawdz(i); });
   }
   KlawExit = new QPushButton(qs(" Wyjście"), this);

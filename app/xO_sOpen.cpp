@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
+#include "app/klawisze.h"
 #include "data/stan.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -39,17 +40,8 @@ TSzukaj_DyskNaped::TSzukaj_DyskNaped(QWidget* parent) : ui::Form(parent) {
     if (v.isValid() && v.isReady() && v.rootPath() != biezacy.rootPath())
       DriveComboBox1->addItem(v.rootPath());
   uklad->addWidget(DriveComboBox1);
-  auto* klawisze = new QHBoxLayout;
-  KlawZatwierdz = new QPushButton(qs(" &Zatwierdź"), this);
-  KlawZatwierdz->setIcon(ui::themeIcon(ui::icons::kOk));
-  KlawRezygnuj = new QPushButton(qs(" &Rezygnuj"), this);
-  KlawRezygnuj->setIcon(ui::themeIcon(ui::icons::kCancel));
-  klawisze->addStretch(1);
-  klawisze->addWidget(KlawZatwierdz);
-  klawisze->addWidget(KlawRezygnuj);
-  uklad->addLayout(klawisze);
-  connect(KlawZatwierdz, &QPushButton::clicked, this, [this] { KlawZatwierdzClick(); });
-  connect(KlawRezygnuj, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+  uklad->addLayout(klawiszeZatwierdzRezygnuj(this, KlawZatwierdz, KlawRezygnuj,
+                                             [this] { KlawZatwierdzClick(); }));
 }
 
 void TSzukaj_DyskNaped::KlawZatwierdzClick() {

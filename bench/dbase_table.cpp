@@ -16,21 +16,23 @@
 
 namespace {
 
-const std::string& benchFolder() {
-  static std::string path = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dbase-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-  }();
-  return path;
-}
-
-struct Cleanup {
-  ~Cleanup() {
-    std::error_code ec;
-    std::filesystem::remove_all(benchFolder(), ec);
+// A temporary folder for the benchmark tables, removed when the program ends.
+struct BenchFolder {
+  std::string path;
+  BenchFolder() {
+    path = (std::filesystem::temp_directory_path() / "dbase-bench-XXXXXX").string();
+    if (!mkdtemp(path.data())) std::abort();
   }
-} cleanup;
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+const std::string& benchFolder() {
+  static BenchFolder folder;
+  return folder.path;
+}
 
 // A month-table-like layout: 50 fields, about 600 bytes of texts, amounts and dates.
 std::vector<db::FieldDef> wideLayout() {

@@ -90,6 +90,13 @@ void TBazyKsiega::BazyKsiegaCreate() {
   bBiuro.close();
   bBiuro.setFolder(program);
   bBiuro.setTableName("biuro.dbf");
+  try {
+    sprawdzTabeleInstalacji();
+  } catch (const BladOtwarciaFirmy& blad) {
+    zapamietajBladBazy(blad);
+    dostepBazDanych = 0;
+    return;
+  }
 
   if (trybBiura() && brakTabeli(program, "biuro.dbf")) {
     // The office layout keeps its client firms beside the program folder.

@@ -32,9 +32,13 @@ void TBazyAuto::BazyAutoCreate() {
   if (!trybBiura()) ustawFolderAuto(katalogProgramu());
 }
 
-void TBazyAuto::ustawFolderAuto(const std::string& folder) {
+void TBazyAuto::wskazTabeleProgramu() {
   wskazLubUtworz(bRyczalt, katalogProgramu(), "Ryczalt.dbf",
                  [](db::Table& t) { utworzRyczalt(t); });
+}
+
+void TBazyAuto::ustawFolderAuto(const std::string& folder) {
+  wskazTabeleProgramu();
   if (brakTabeli(folder, "konfig.dbf")) return;
   const std::string& rok = MKsiega().rokRoboczy;
   wskazLubUtworz(bPojazd, folder, "Pojazd.dbf", [](db::Table& t) { utworzPojazdy(t); });

@@ -12,6 +12,8 @@ class TBazyAuto {
   TBazyAuto& operator=(const TBazyAuto&) = delete;
   void BazyAutoCreate();
   void ustawFolderAuto(const std::string& folder);
+  // The program-folder part of the setter, also run when a company failed to open.
+  void wskazTabeleProgramu();
 
   db::Table bRyczalt{"bRyczalt"};
   db::Table bPojazd{"bPojazd"};

@@ -18,8 +18,8 @@ void domyslnyIndeks(db::Table& t, const char* klucz, const char* indeks) {
 
 TBazyLista::TBazyLista() {
   for (db::Table* t : {&bDawca, &bBiorca, &bKomorka, &bRobocze, &bListaPlac, &bUrlopy, &bZasilki,
-                       &bSwiadectwo, &bDekPit4, &bDekPit11, &bInformacja, &bCzasPracy,
-                       &bStanowisko, &bZlecenie, &bInneFirmy, &bSzkolenia, &bSzkoleniaKody})
+                       &bSwiadectwo, &bDekPit4, &bDekPit11, &bInformacja, &bCzasPracy, &bStanowisko,
+                       &bZlecenie, &bInneFirmy, &bSzkolenia, &bSzkoleniaKody})
     zarejestrujKomponent(*t);
   bUrlopKod.setTableName("UrlopKod.dbf");
   bMinimalna.setTableName("LpMinima.dbf");
@@ -52,8 +52,8 @@ TBazyLista::TBazyLista() {
 
 TBazyLista::~TBazyLista() {
   for (db::Table* t : {&bDawca, &bBiorca, &bKomorka, &bRobocze, &bListaPlac, &bUrlopy, &bZasilki,
-                       &bSwiadectwo, &bDekPit4, &bDekPit11, &bInformacja, &bCzasPracy,
-                       &bStanowisko, &bZlecenie, &bInneFirmy, &bSzkolenia, &bSzkoleniaKody})
+                       &bSwiadectwo, &bDekPit4, &bDekPit11, &bInformacja, &bCzasPracy, &bStanowisko,
+                       &bZlecenie, &bInneFirmy, &bSzkolenia, &bSzkoleniaKody})
     wyrejestrujKomponent(*t);
 }
 
@@ -61,14 +61,17 @@ void TBazyLista::BazyListaCreate() {
   if (!trybBiura()) ustawFolderListPlac(katalogProgramu());
 }
 
-void TBazyLista::ustawFolderListPlac(const std::string& folder) {
+void TBazyLista::wskazTabeleProgramu() {
   const std::string& program = katalogProgramu();
   wskazLubUtworz(bUrlopKod, program, "URLOPKOD.dBF", [](db::Table& t) { utworzKodyUrlopow(t); });
   wskazLubUtworz(bMinimalna, program, "LPMINIMA.dBF",
                  [](db::Table& t) { utworzPlaceMinimalne(t, true); });
   wskazLubUtworz(bGminaKod, program, "GMINAKOD.dBF", [](db::Table& t) { utworzKodyGmin(t); });
-  wskazLubUtworz(bZasilkiKod, program, "ZASILKOD.dBF",
-                 [](db::Table& t) { utworzKodyZasilkow(t); });
+  wskazLubUtworz(bZasilkiKod, program, "ZASILKOD.dBF", [](db::Table& t) { utworzKodyZasilkow(t); });
+}
+
+void TBazyLista::ustawFolderListPlac(const std::string& folder) {
+  wskazTabeleProgramu();
   if (brakTabeli(folder, "konfig.dbf")) return;
 
   const std::string& rok = MKsiega().rokRoboczy;
@@ -78,8 +81,8 @@ void TBazyLista::ustawFolderListPlac(const std::string& folder) {
   wskazLubUtworz(bRobocze, folder, "LPDNIROB.dBF",
                  [&](db::Table& t) { utworzKalendarzDniRoboczych(t, rok, true); });
   const std::string lpmc = "LPMC" + rok + ".dBF";
-  wskazLubUtworz(bListaPlac, folder, lpmc, [&](db::Table& t) { utworzListePlac(t, lpmc); },
-                 "LPMC");
+  wskazLubUtworz(
+      bListaPlac, folder, lpmc, [&](db::Table& t) { utworzListePlac(t, lpmc); }, "LPMC");
   wskazLubUtworz(bUrlopy, folder, "LPURLOPY.dBF", [](db::Table& t) { utworzUrlopy(t); });
   wskazLubUtworz(bZasilki, folder, "LPZASILK.dBF", [](db::Table& t) { utworzZasilki(t); });
   wskazLubUtworz(bSwiadectwo, folder, "LPSWIADE.dBF", [](db::Table& t) { utworzSwiadectwa(t); });
@@ -88,13 +91,13 @@ void TBazyLista::ustawFolderListPlac(const std::string& folder) {
   wskazLubUtworz(bInformacja, folder, "LPINFORM.dBF",
                  [](db::Table& t) { utworzInformacje(t, true); });
   const std::string czas = "CZAS" + rok + ".dBF";
-  wskazLubUtworz(bCzasPracy, folder, czas,
-                 [&](db::Table& t) { utworzKartyCzasuPracy(t, czas); }, "CZAS");
+  wskazLubUtworz(
+      bCzasPracy, folder, czas, [&](db::Table& t) { utworzKartyCzasuPracy(t, czas); }, "CZAS");
   wskazLubUtworz(bStanowisko, folder, "LPSTANOW.dBF", [](db::Table& t) { utworzStanowiska(t); });
   wskazLubUtworz(bZlecenie, folder, "LPZLECEN.dBF", [](db::Table& t) { utworzZlecenia(t); });
   const std::string lpin = "LPIN" + rok + ".dBF";
-  wskazLubUtworz(bInneFirmy, folder, lpin, [&](db::Table& t) { utworzInneFirmy(t, lpin); },
-                 "LPIN");
+  wskazLubUtworz(
+      bInneFirmy, folder, lpin, [&](db::Table& t) { utworzInneFirmy(t, lpin); }, "LPIN");
   bInneFirmy.setIndexName("IndexNazwi");
   wskazLubUtworz(bSzkolenia, folder, "LPSZKOLE.dBF", [](db::Table& t) { utworzSzkolenia(t); });
   wskazLubUtworz(bSzkoleniaKody, folder, "KODSZKOL.dBF",

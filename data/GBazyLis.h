@@ -13,6 +13,8 @@ class TBazyLista {
   TBazyLista& operator=(const TBazyLista&) = delete;
   void BazyListaCreate();
   void ustawFolderListPlac(const std::string& folder);
+  // The program-folder part of the setter, also run when a company failed to open.
+  void wskazTabeleProgramu();
 
   // Program folder.
   db::Table bUrlopKod{"bUrlopKod"};

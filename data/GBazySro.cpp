@@ -34,9 +34,13 @@ void TBazySrodki::BazySrodkiCreate() {
   if (!trybBiura()) ustawFolderSrodkow(katalogProgramu());
 }
 
-void TBazySrodki::ustawFolderSrodkow(const std::string& folder) {
+void TBazySrodki::wskazTabeleProgramu() {
   wskazLubUtworz(bSrTrKartoteka, katalogProgramu(), "SrTrKart.dbf",
                  [](db::Table& t) { utworzKartotekeKst(t); });
+}
+
+void TBazySrodki::ustawFolderSrodkow(const std::string& folder) {
+  wskazTabeleProgramu();
   if (brakTabeli(folder, "konfig.dbf")) return;
   wskazLubUtworz(bSrTrEwidencja, folder, "SrTrEwid.dbf",
                  [](db::Table& t) { utworzEwidencjeSrodkow(t); });

@@ -12,6 +12,8 @@ class TBazySrodki {
   TBazySrodki& operator=(const TBazySrodki&) = delete;
   void BazySrodkiCreate();
   void ustawFolderSrodkow(const std::string& folder);
+  // The program-folder part of the setter, also run when a company failed to open.
+  void wskazTabeleProgramu();
 
   db::Table bSrTrKartoteka{"bSrTrKartoteka"};
   db::Table bSrTrEwidencja{"bSrTrEwidencja"};

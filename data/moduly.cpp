@@ -43,7 +43,9 @@ const char* const kPlikInstalacji = "INSTALAC.DBF";
 
 }  // namespace
 
-const std::string& katalogProgramu() { return folderProgramu(); }
+const std::string& katalogProgramu() {
+  return folderProgramu();
+}
 
 void ustawKatalogProgramu(const std::string& folder) {
   folderProgramu() = folder;
@@ -55,15 +57,37 @@ void utworzInstalacje(db::Table& bInstalacja) {
   db::createTable(bInstalacja.path(), {db::FieldDef::character("TRYBBIURO", 1)});
 }
 
-bool trybBiura() {
+namespace {
+
+bool czytajTrybBiura() {
   if (brakTabeli(katalogProgramu(), kPlikInstalacji)) return false;
   db::Table t("bInstalacja");
   t.setFolder(katalogProgramu());
   t.setTableName(kPlikInstalacji);
-  t.open();
-  const bool biuro = !t.isEmpty() && t.fieldByName("TRYBBIURO").asString() == "T";
-  t.close();
-  return biuro;
+  try {
+    t.open();
+    const bool biuro = !t.isEmpty() && t.fieldByName("TRYBBIURO").asString() == "T";
+    t.close();
+    return biuro;
+  } catch (const db::Error& e) {
+    t.close();
+    throw BladOtwarciaFirmy(kPlikInstalacji, e.what());
+  }
+}
+
+}  // namespace
+
+bool trybBiura() {
+  try {
+    return czytajTrybBiura();
+  } catch (const BladOtwarciaFirmy&) {
+    // The start refuses such a table (sprawdzTabeleInstalacji); the window asks before that.
+    return false;
+  }
+}
+
+void sprawdzTabeleInstalacji() {
+  czytajTrybBiura();
 }
 
 void ustawTrybBiura(bool biuro) {
@@ -127,7 +151,9 @@ void wskazLubUtworz(db::Table& komponent, const std::string& folder, const std::
   if (komponent.indexName() != indeks) komponent.setIndexName(indeks);
 }
 
-void zarejestrujKomponent(db::Table& komponent) { komponenty().push_back(&komponent); }
+void zarejestrujKomponent(db::Table& komponent) {
+  komponenty().push_back(&komponent);
+}
 
 void wyrejestrujKomponent(db::Table& komponent) {
   auto& lista = komponenty();
@@ -178,15 +204,23 @@ void ustawFormatyKwot(db::DataSet& komponent, const std::string& klucz) {
     const char* edycja;
   };
   static const Wyjatek wyjatki[] = {
-      {"KURSWALUTY", ",0.0000;", ""},    {"DD4_NETTO", ",0.0000;", "#.####;"},
-      {"ILOSCTOWAR", ",0.000;", "#.###"}, {"KILOMETRY", ",0.0;", "#.#;"},
+      {"KURSWALUTY", ",0.0000;", ""},        {"DD4_NETTO", ",0.0000;", "#.####;"},
+      {"ILOSCTOWAR", ",0.000;", "#.###"},    {"KILOMETRY", ",0.0;", "#.#;"},
       {"STAWKARYCZ", ",0.0000;", "#.####;"},
   };
   const OpisTabeli& opis = opisTabeli(klucz);
   const bool deklaracjaVat7 = core::equalsIgnoreCase(klucz, "DEKVAT7");
+  // The VAT-7 declaration holds whole units, except the lines DD21 .. DD34, kept in grosze.
+  auto wGroszach = [](const std::string& pole) {
+    const std::string p = core::upper(pole);
+    return p.size() > 4 && p[0] == 'D' && p[1] == 'D' && (p[2] == '2' || p[2] == '3') &&
+           std::isdigit(static_cast<unsigned char>(p[3])) && p[4] == '_';
+  };
   for (const db::FieldDef& pole : opis.pola) {
     if (pole.type != db::FieldType::Numeric || pole.width != 20) continue;
-    if (deklaracjaVat7)
+    if (deklaracjaVat7 && wGroszach(pole.name))
+      komponent.setFieldFormat(pole.name, ",0.00;", "#.##;");
+    else if (deklaracjaVat7)
       komponent.setFieldFormat(pole.name, ",0;", "#;");
     else
       komponent.setFieldFormat(pole.name, ",0.00;", "#.##");
@@ -207,9 +241,13 @@ std::string tekstBledu(const BladOtwarciaFirmy& blad) {
 }
 }  // namespace
 
-void zapamietajBladBazy(const BladOtwarciaFirmy& blad) { bladBazy() = tekstBledu(blad); }
+void zapamietajBladBazy(const BladOtwarciaFirmy& blad) {
+  bladBazy() = tekstBledu(blad);
+}
 
-std::string tekstBleduBazy() { return bladBazy(); }
+std::string tekstBleduBazy() {
+  return bladBazy();
+}
 
 void pokazBladOtwarcia(const BladOtwarciaFirmy& blad) {
   zapamietajBladBazy(blad);

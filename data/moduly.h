@@ -16,9 +16,12 @@ void ustawKatalogProgramu(const std::string& folder);
 
 // Single-company layout (false) or office layout (true), kept in the program folder's
 // installation table "INSTALAC.DBF" (field TRYBBIURO "T" / "N"; missing table: single company).
+// A table that cannot be read counts as the single-company layout here; the start refuses it.
 bool trybBiura();
 void ustawTrybBiura(bool biuro);
 void utworzInstalacje(db::Table& bInstalacja);
+// Throws BladOtwarciaFirmy when the installation table exists but cannot be read.
+void sprawdzTabeleInstalacji();
 
 // True when folder + file name does not exist (letter case ignored).
 bool brakTabeli(const std::string& folder, const std::string& plik);

@@ -37,6 +37,20 @@ void ustawFoldery(const std::string& folder) {
   BazyRejestr->ustawFolderRejestrow(folder);
 }
 
+// After a company failed to open at start-up, the program-folder tables of the modules whose
+// creation events did not run are still pointed at and created, as every start does.
+void wskazTabeleProgramuPoBledzie(const BladOtwarciaFirmy& pierwszy) {
+  try {
+    BazyAuto->wskazTabeleProgramu();
+    BazySrodki->wskazTabeleProgramu();
+    BazyLista->wskazTabeleProgramu();
+    BazyZus->ustawFolderZus(katalogProgramu());
+  } catch (const BladOtwarciaFirmy& blad) {
+    // The same table failing again was reported already.
+    if (blad.plik() != pierwszy.plik()) pokazBladOtwarcia(blad);
+  }
+}
+
 void zglos(const BladOtwarciaFirmy& blad) {
   // A KONFIG.DBF that cannot be opened is reported by whoever asked for the company.
   if (dostepBazDanych == 0)
@@ -79,6 +93,7 @@ void utworzModulyDanych() {
     otwieranie.wycofaj();
     stan.przywroc();
     zglos(blad);
+    if (dostepBazDanych == 1 && !trybBiura()) wskazTabeleProgramuPoBledzie(blad);
   }
 }
 
@@ -128,4 +143,6 @@ bool otworzFirmeWFolderze(const std::string& folder) {
   }
 }
 
-bool czyFirmaGotowa() { return firmaGotowa; }
+bool czyFirmaGotowa() {
+  return firmaGotowa;
+}

@@ -42,6 +42,10 @@ class Table : public DataSet {
   const std::string& indexName() const { return indexName_; }
   std::vector<IndexDef> indexDefs() const;
 
+  // Shared opens: rows another process appended are taken in when the cursor moves past the
+  // end (and by recordCount); its changes to rows already read show after refresh() or after a
+  // jump (first, last, setRecNo, locate), since stepping with next/prior reads records in
+  // blocks. Indexes take in others' key changes on refresh().
   void open() override;
   void close() override;
 

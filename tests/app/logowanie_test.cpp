@@ -27,8 +27,8 @@ class LogowanieTest : public ::testing::Test {
 };
 
 TEST_F(LogowanieTest, NumerOperatora) {
-  const std::pair<const char*, int> przypadki[] = {
-      {"1", 1}, {"16", 16}, {"01", 0}, {" 1", 0}, {"1 ", 0}, {"17", 0}, {"0", 0}, {"", 0}};
+  const std::pair<const char*, int> przypadki[] = {{"1", 1},  {"16", 16}, {"01", 0}, {" 1", 0},
+                                                   {"1 ", 0}, {"17", 0},  {"0", 0},  {"", 0}};
   for (const auto& [tekst, n] : przypadki) EXPECT_EQ(numerOperatora(tekst), n) << tekst;
 }
 
@@ -73,8 +73,8 @@ TEST_F(LogowanieTest, StaryUkladOperatorowZachowujeNazwiskaIPrawa) {
     for (int k = 0; k <= 9; ++k)
       stary.pola.push_back(db::FieldDef::character(nazwaPolaOperatora(n, k), 1));
   }
-  WierszStartowy w = {{"Opera_03_N", "Kowalska"}, {"Opera_03_0", "T"}, {"Opera_03_4", "T"},
-                      {"Opera_16_N", "Szef"}};
+  WierszStartowy w = {
+      {"Opera_03_N", "Kowalska"}, {"Opera_03_0", "T"}, {"Opera_03_4", "T"}, {"Opera_16_N", "Szef"}};
   for (int k = 0; k <= 9; ++k) {
     w.push_back({nazwaPolaOperatora(1, k), "N"});
     w.push_back({nazwaPolaOperatora(16, k), "T"});

@@ -32,7 +32,7 @@ TEST(Uprawnienia, ElementyLaczone) {
     std::initializer_list<int> prawa;
     bool n39, n14, wyslij, pobierz;
   } przypadki[] = {
-      {{1}, true, true, true, true},  {{2}, true, false, false, false},
+      {{1}, true, true, true, true},     {{2}, true, false, false, false},
       {{11}, true, false, false, false}, {{20}, false, true, false, false},
       {{4}, false, false, true, false},
   };

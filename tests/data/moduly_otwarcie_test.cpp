@@ -346,4 +346,43 @@ TEST_F(NieudaneOtwarcie, PrzyStarcieWracaDoStanuSprzedOtwarcia) {
   EXPECT_EQ(BazyKsiega->bZdarzenia.folder(), "");
   EXPECT_EQ(BazyKsiega->bKonfig.folder(), "");
   EXPECT_EQ(BazyKsiega->bKonfig.tableName(), "KONFIG.DBF");
+  EXPECT_EQ(BazyAuto->bPojazd.folder(), "");
+  // The program folder's own tables are there all the same.
+  for (const db::Table* t : {&BazyAuto->bRyczalt, &BazySrodki->bSrTrKartoteka,
+                             &BazyLista->bZasilkiKod, &BazyZus->bZusKod06}) {
+    EXPECT_EQ(t->folder(), program) << t->name;
+    EXPECT_TRUE(t->exists()) << t->name;
+  }
+}
+
+TEST_F(FirmaWFolderzeProgramu, FormatyPolLiczbowych) {
+  utworzModulyDanych();
+  struct Przypadek {
+    db::Table& komponent;
+    const char* pole;
+    const char* wyswietlanie;
+    const char* edycja;
+  };
+  const Przypadek przypadki[] = {
+      {BazyKsiega->bMiesiac, "Kwota_N22", ",0.00;", "#.##"},
+      {BazyKsiega->bMiesiac, "System_Nr", "", ""},
+      {BazyRejestr->bDekVat7, "DC1_Netto", ",0;", "#;"},
+      {BazyRejestr->bDekVat7, "DE9_Vat", ",0;", "#;"},
+      {BazyRejestr->bDekVat7, "DD11_Przen", ",0;", "#;"},
+      {BazyRejestr->bDekVat7, "DD21_Netto", ",0.00;", "#.##;"},
+      {BazyRejestr->bDekVat7, "DD34_Vat", ",0.00;", "#.##;"},
+      {BazyRejestr->bDekVat7, "DD4_Netto", ",0.0000;", "#.####;"},
+      {BazyRejestr->bDekVat7, "DD41_Vat", ",0;", "#;"},
+      {BazyFaktura->bFakNagArch, "KURSWALUTY", ",0.0000;", ""},
+      {BazyFaktura->bFakPozycje, "ILOSCTOWAR", ",0.000;", "#.###"},
+      {BazyAuto->bAutoPrzejazdy, "KILOMETRY", ",0.0;", "#.#;"},
+      {BazyAuto->bAutoPrzejazdy, "STAWKARYCZ", ",0.0000;", "#.####;"},
+  };
+  for (const Przypadek& p : przypadki) {
+    p.komponent.open();
+    const db::Field& pole = p.komponent.fieldByName(p.pole);
+    EXPECT_EQ(pole.displayFormat, p.wyswietlanie) << p.pole;
+    EXPECT_EQ(pole.editFormat, p.edycja) << p.pole;
+    p.komponent.close();
+  }
 }

@@ -131,6 +131,21 @@ TEST_F(StartProgramu, BiuroKrotszeNiz163Uaktualniane) {
     for (const std::string& plik : plikiFolderu(folder))
       biur += core::equalsIgnoreCase(plik, "biuro.dbf");
     EXPECT_EQ(biur, 1);
+
+    if (!fixtures::pythonHasModule("dbfread")) continue;
+    const char* skrypt =
+        "import sys, dbfread\n"
+        "sys.stdout.reconfigure(encoding='utf-8')\n"
+        "t = dbfread.DBF(sys.argv[1], encoding='cp1250')\n"
+        "print(t.header.recordlen, len(t.fields), len(list(t)))\n"
+        "for r in t:\n"
+        "    print(r['PATHBIURO'].rstrip(), r['FILTERED15'], repr(r['FILTERED16']))\n";
+    std::string oczekiwane = "163 " + std::to_string(biezace.size()) + " 3\n";
+    for (int w = 0; w < 3; ++w)
+      oczekiwane += wiersze[w][0] + " " + wiersze[w][pola.size() - 1] + " ''\n";
+    int kod = -1;
+    EXPECT_EQ(fixtures::runPython(skrypt, "'" + folder + "biuro.dbf'", kod), oczekiwane);
+    EXPECT_EQ(kod, 0);
   }
 }
 
@@ -149,6 +164,14 @@ TEST_F(StartProgramu, TrybBiuraWTabeliInstalacji) {
   ustawTrybBiura(false);
   EXPECT_FALSE(trybBiura());
   EXPECT_EQ(wierszeTabeli(program, "INSTALAC.DBF"), 1);
+}
+
+TEST_F(StartProgramu, UszkodzonaTabelaInstalacjiKonczyStartBledemBazy) {
+  core::writeFile(program + "INSTALAC.DBF", "damaged");
+  utworzModulyDanych();
+  EXPECT_EQ(dostepBazDanych, 0);
+  EXPECT_NE(tekstBleduBazy().find("INSTALAC.DBF"), std::string::npos) << tekstBleduBazy();
+  EXPECT_FALSE(czyFirmaGotowa());
 }
 
 TEST_F(StartProgramu, UkladBiuraTworzyFolderyKlientowObokProgramu) {

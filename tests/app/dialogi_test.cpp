@@ -1,0 +1,200 @@
+// The shared pick dialogs and the number-check window: their results through the forms test
+// driver, and the date arithmetic behind them.
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/dV_wVat7.h"
+#include "app/daty_dialogow.h"
+#include "app/xD_sData.h"
+#include "app/xK_sKale.h"
+#include "app/xN_oNume.h"
+#include "app/xO_sOpen.h"
+#include "data/stan.h"
+#include "fixtures/temp_folder.h"
+#include "platform/forms/gtest_driver.h"
+#include "platform/forms/qt_text.h"
+
+namespace {
+
+using core::Date;
+
+TEST(DatyDialogow, MiesiaceIRokiBezNieistniejacychDni) {
+  struct {
+    Date wynik, oczekiwana;
+  } przypadki[] = {
+      {ustawMiesiacDaty(Date::fromYmd(2015, 1, 31), 2), Date::fromYmd(2015, 2, 28)},
+      {ustawMiesiacDaty(Date::fromYmd(2016, 1, 31), 2), Date::fromYmd(2016, 2, 29)},
+      {ustawMiesiacDaty(Date::fromYmd(2016, 3, 31), 4), Date::fromYmd(2016, 4, 30)},
+      {ustawRokDaty(Date::fromYmd(2012, 2, 29), 2013), Date::fromYmd(2013, 2, 28)},
+      {przesunDateOMiesiac(Date::fromYmd(2014, 1, 31), 1), Date::fromYmd(2014, 2, 28)},
+      {przesunDateORok(Date::fromYmd(2012, 2, 29), 1), Date::fromYmd(2013, 2, 28)},
+      {koniecMiesiaca(Date::fromYmd(2016, 7, 1), 2), Date::fromYmd(2016, 2, 29)},
+      {koniecMiesiaca(Date::fromYmd(2015, 7, 1), 2), Date::fromYmd(2015, 2, 28)},
+      {poczatekMiesiaca(Date::fromYmd(2015, 7, 9), 11), Date::fromYmd(2015, 11, 1)},
+      {rokDalejLubBezZmian(Date::fromYmd(2012, 2, 29), 1), Date::fromYmd(2012, 2, 29)},
+      {dataLubDzis(Date{}), Date::today()},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(p.wynik.toString(), p.oczekiwana.toString());
+}
+
+TEST(DatyDialogow, ZakresIOkresDeklaracji) {
+  EXPECT_EQ(sprawdzZakresDat("10-05-2016", "01-05-2016"),
+            "BŁĄD ! Data początku nie może być większa od daty końca zakresu ... ");
+  EXPECT_EQ(sprawdzZakresDat("10-05-2016", ""), "");
+  EXPECT_EQ(sprawdzZakresDat("bzdura", ""), "") << "an empty end does not look at the start";
+  EXPECT_EQ(sprawdzZakresDat("01-05-2016", "01-05-2016"), "");
+  EXPECT_EQ(sprawdzZakresDat("01-05-2016", "31-02-2016"), "BŁĄD ! Wprowadź poprawnie ... ");
+
+  std::string wynik;
+  EXPECT_EQ(sprawdzOkresDeklaracji("K", "2016", "", kwartalMiesiaca("08"), wynik), "");
+  EXPECT_EQ(wynik, "20163");
+  EXPECT_EQ(sprawdzOkresDeklaracji("M", "2016", "08", "", wynik), "");
+  EXPECT_EQ(wynik, "201608");
+  for (const char* rok : {"1999", "2031", "201"})
+    EXPECT_EQ(sprawdzOkresDeklaracji("M", rok, "08", "", wynik),
+              std::string("Wprowadzony tekst ") + rok + " nie oznacza roku!  Powtórz ...");
+  for (const char* m : {"13", "1"})
+    EXPECT_EQ(sprawdzOkresDeklaracji("M", "2016", m, "", wynik),
+              std::string("Wprowadzony tekst ") + m + " nie oznacza miesiąca!  Powtórz ...");
+  EXPECT_EQ(sprawdzOkresDeklaracji("K", "2016", "", "5", wynik),
+            "Wprowadzony tekst 5 nie oznacza kwartału!  Powtórz ...");
+}
+
+TEST(Kalendarz, PodpisIKoloryPrzyciskow) {
+  TSzukaj_Kalendarz k;
+  k.ustawDate(Date::fromYmd(2014, 3, 5));
+  EXPECT_EQ(k.caption(), std::string(23, ' ') + "5  -  " +
+                             ui::ss(QLocale::system().monthName(3, QLocale::LongFormat)) +
+                             "  -  2014");
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_EQ(TSzukaj_Kalendarz::czerwony(k.SpeedButtonMiesiaca[std::size_t(m - 1)]), m == 3);
+  for (QToolButton* b : k.SpeedButtonRoku)
+    EXPECT_EQ(TSzukaj_Kalendarz::czerwony(b), b->text() == "2014");
+  k.ustawDate(Date::fromYmd(2005, 3, 5));
+  for (QToolButton* b : k.SpeedButtonRoku) EXPECT_FALSE(TSzukaj_Kalendarz::czerwony(b));
+  k.ustawDate(Date::fromYmd(2016, 1, 31));
+  k.SpeedButtonMiesiaca[1]->click();
+  EXPECT_EQ(k.podajDate().toString(), "29-02-2016");
+  k.ustawDate(Date{});
+  EXPECT_EQ(k.podajDate().toString(), Date::today().toString());
+}
+
+TEST(Kalendarz, WynikTylkoPoZatwierdzeniu) {
+  ui::GTestDriver driver;
+  TSzukaj_Kalendarz k;
+  k.ustawDate(Date::fromYmd(2014, 3, 5));
+  driver.onForm<TSzukaj_Kalendarz>(
+      [](TSzukaj_Kalendarz& f) {
+        f.NastepnyMiesiac->click();
+        ui::press(*f.KlawZatwierdz);
+      },
+      1);
+  EXPECT_EQ(k.showModal(), ui::mrOk);
+  EXPECT_EQ(k.podajDate().toString(), "05-04-2014");
+  driver.onForm<TSzukaj_Kalendarz>([](TSzukaj_Kalendarz& f) { ui::press(*f.KlawRezygnuj); }, 1);
+  EXPECT_EQ(k.showModal(), ui::mrCancel);
+}
+
+TEST(ZakresDaty, BladWEtykieciePustyKoniecPrzyjety) {
+  ui::GTestDriver driver;
+  TSzukaj_ZakresDaty z;
+  z.ustawDateOd(Date::fromYmd(2016, 5, 10));
+  z.ustawDateDo(Date::fromYmd(2016, 5, 1));
+  driver.onForm<TSzukaj_ZakresDaty>([](TSzukaj_ZakresDaty& f) {
+    ui::press(*f.KlawZatwierdz);
+    EXPECT_EQ(f.Ostrzezenie->text(),
+              ui::qs("BŁĄD ! Data początku nie może być większa od daty końca zakresu ... "));
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    f.DoDataZakres->clear();
+    ui::press(*f.KlawZatwierdz);
+  });
+  ASSERT_EQ(z.showModal(), ui::mrOk);
+  EXPECT_EQ(z.podajDateOd().toString(), "10-05-2016");
+  EXPECT_TRUE(z.podajDateDo().isEmpty());
+  z.ustawDateDo(Date::fromYmd(2015, 7, 7));
+  z.DoMiesiac[1]->click();
+  EXPECT_EQ(z.podajDateDo().toString(), "28-02-2015");
+  z.OdMiesiac[10]->click();
+  EXPECT_EQ(z.podajDateOd().toString(), "01-11-2016");
+}
+
+TEST(DeklaracjaOkres, SugerujeKwartalIPoprawiaRok) {
+  ui::GTestDriver driver;
+  StanProgramu& s = MKsiega();
+  s.rokRoboczy = "2016";
+  s.miesiacRoboczy = "08";
+  s.parametrOkna = "K";
+  driver.onMessage("nie oznacza roku", ui::mrOk);
+  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
+      [](TWybierzDeklaracje_Vat7_Pit4& f) {
+        EXPECT_EQ(f.ComboBox3->currentText(), "3");
+        EXPECT_FALSE(f.ComboBox2->isVisibleTo(&f));
+        f.ComboBox1->setEditText("1999");
+        ui::press(*f.KlawZatwierdz);
+        EXPECT_EQ(f.ComboBox1->currentText(), "2016") << "the period is suggested again";
+        ui::press(*f.KlawZatwierdz);
+      },
+      1);
+  {
+    TWybierzDeklaracje_Vat7_Pit4 d;
+    EXPECT_EQ(d.showModal(), ui::mrOk);
+  }
+  EXPECT_EQ(s.parametrOkna, "20163");
+  EXPECT_EQ(driver.messages().size(), 1u);
+  s.parametrOkna = "M";
+  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
+      [](TWybierzDeklaracje_Vat7_Pit4& f) { ui::press(*f.KlawRezygnuj); });
+  {
+    TWybierzDeklaracje_Vat7_Pit4 d;
+    EXPECT_EQ(d.showModal(), ui::mrCancel);
+  }
+  EXPECT_EQ(s.parametrOkna, "M");
+}
+
+TEST(SprawdzNumery, OknoOdpowiadaWEtykiecie) {
+  TSprawdzNumery okno;
+  const struct {
+    int wiersz;
+    const char* tekst;
+    const char* wynik;
+  } przypadki[] = {{1, "123-456-32-18", "Poprawny !"},
+                   {1, "123456321", "Wprowadź poprawnie ..."},
+                   {4, "830100009", "Wprowadź poprawnie ..."},
+                   {2, "123456784", "Błędny !"}};
+  for (const auto& p : przypadki) {
+    okno.edycje[std::size_t(p.wiersz)]->setText(ui::qs(p.tekst));
+    okno.przyciski[std::size_t(p.wiersz)]->click();
+    EXPECT_EQ(ui::ss(okno.wyniki[std::size_t(p.wiersz)]->text()), p.wynik) << p.tekst;
+  }
+  EXPECT_TRUE(TSprawdzNumery::CheckREGON("123456785"));
+}
+
+TEST(DyskNaped, ZapisywalnyFolderPrzyjety) {
+  ui::GTestDriver driver;
+  fixtures::TempFolder folder;
+  EXPECT_TRUE(folderZapisywalny(folder.path()));
+  EXPECT_FALSE(folderZapisywalny(folder.path() + "/brak"));
+  const std::string brak = folder.path() + "/brak";
+  driver.onMessage("nie ma nośnika danych", ui::mrOk);
+  driver.onForm<TSzukaj_DyskNaped>([&](TSzukaj_DyskNaped& f) {
+    f.DriveComboBox1->setEditText(ui::qs(brak));
+    ui::press(*f.KlawZatwierdz);
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    f.DriveComboBox1->setEditText(ui::qs(folder.path()));
+    ui::press(*f.KlawZatwierdz);
+  });
+  TSzukaj_DyskNaped d;
+  EXPECT_EQ(d.showModal(), ui::mrOk);
+  EXPECT_EQ(MKsiega().napedTransmisji, folder.path());
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text, komunikatBrakuNosnika(brak));
+}
+
+}  // namespace

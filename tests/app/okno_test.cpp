@@ -1,0 +1,384 @@
+// The main window through the forms test driver: login, the take-over of old passwords,
+// rights hiding and refusing commands, the operator change and the working period choice.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <memory>
+
+#include "app/aMKsiega.h"
+#include "app/hO_Haslo.h"
+#include "app/hO_Opera.h"
+#include "app/hasla.h"
+#include "app/polecenia_powloki.h"
+#include "app/xM_sMies.h"
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/moduly.h"
+#include "data/otwarcie.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/temp_folder.h"
+#include "platform/core/files.h"
+#include "platform/forms/db_controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/gtest_driver.h"
+#include "platform/forms/screenshot.h"
+
+namespace {
+
+const TMKsiega::Sciezka kWyborMiesiaca = {"MRejestracja",
+                                          "Wybór miesiąca, roku  do przeglądania dokumentów"};
+const TMKsiega::Sciezka kOperatorzy = {"MOperacje", "Konfiguracja uprawnień operatorów"};
+
+class OknoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ustawLiczbeIteracjiHasla(2);
+    ui::setWorkArea(QRect(0, 0, 1280, 1024));
+    katalog = dodajUkosnik(folder.path());
+    ustawKatalogProgramu(katalog);
+    if (zFirma) {
+      db::Table konfig("bKonfig");
+      konfig.setFolder(katalog);
+      konfig.setTableName("KONFIG.dBF");
+      utworzKonfig(konfig, true);
+      konfig.open();
+      konfig.edit();
+      konfig.fieldByName("ROK").setAsString("2014");
+      konfig.fieldByName("MIESIAC").setAsString("03");
+      konfig.post();
+      konfig.close();
+    }
+    // As at start-up: the window first, then the data modules.
+    okno = std::make_unique<TMKsiega>();
+    podlaczPoleceniaPowloki(*okno);
+    utworzModulyDanych();
+  }
+  void TearDown() override {
+    okno.reset();
+    zwolnijModulyDanych();
+    ui::clearWorkArea();
+  }
+
+  bool zaloguj(const std::string& numer, const std::string& haslo) {
+    okno->Edit1->setText(QString::fromStdString(numer));
+    if (!okno->Edit1Exit()) return false;
+    okno->Edit2->setText(QString::fromStdString(haslo));
+    return okno->Edit2Exit();
+  }
+  // Operator n: active, with the given rights (1..21 "T"/"N").
+  void ustawOperatora(int n, const std::string& prawa, const std::string& nazwa = "") {
+    db::Table& druk = BazyKsiega->bKonfigDruki;
+    druk.open();
+    druk.edit();
+    std::string flagi = druk.fieldByName("P0_MarSpr").asString();
+    flagi.resize(32, ' ');
+    flagi[std::size_t(n - 1)] = '1';
+    druk.fieldByName("P0_MarSpr").setAsString(flagi);
+    druk.post();
+    druk.close();
+    db::Table& oper = BazyKsiega->bOperator;
+    oper.open();
+    oper.edit();
+    for (int k = 0; k < 21; ++k)
+      oper.fieldByName(nazwaPolaOperatora(n, k)).setAsString(std::string(1, prawa[std::size_t(k)]));
+    oper.fieldByName(nazwaPolaOperatora(n, 0).substr(0, 8) + "_N").setAsString(nazwa);
+    oper.post();
+    oper.close();
+  }
+  static std::string tylko(std::initializer_list<int> numery) {
+    std::string u(21, 'N');
+    for (int k : numery) u[std::size_t(k) - 1] = 'T';
+    return u;
+  }
+
+  bool zFirma = true;
+  fixtures::TempFolder folder;
+  std::string katalog;
+  ui::GTestDriver driver;
+  std::unique_ptr<TMKsiega> okno;
+};
+
+TEST_F(OknoTest, PrzedLogowaniemNicNieDziala) {
+  EXPECT_FALSE(okno->czyFirmaOtwarta);
+  EXPECT_FALSE(okno->rzadPaskow(1)->isVisibleTo(okno.get()));
+  EXPECT_FALSE(okno->pozycja(kWyborMiesiaca)->isVisible());
+  okno->wykonaj(kWyborMiesiaca);
+  EXPECT_TRUE(driver.formsShown().empty());
+  EXPECT_TRUE(driver.messages().empty());
+}
+
+TEST_F(OknoTest, NowaInstalacjaLogujeOperatora16PustymHaslem) {
+  ASSERT_TRUE(zaloguj("16", ""));
+  EXPECT_EQ(okno->operatorZalogowany, 16);
+  EXPECT_TRUE(okno->czyFirmaOtwarta);
+  EXPECT_FALSE(okno->grupaLogowaniaWidoczna());
+  EXPECT_EQ(okno->uprawnieniaOperatora, std::string(21, 'T'));
+  EXPECT_TRUE(okno->rzadPaskow(1)->isVisibleTo(okno.get()));
+  EXPECT_TRUE(okno->pozycja(kOperatorzy)->isEnabled());
+  EXPECT_EQ(okno->PasekStanu->panelText(0),
+            nazwaMiesiaca(2, std::stoi(okno->miesiacRoboczy), okno->rokRoboczy));
+}
+
+TEST_F(OknoTest, ZlyNumerIHasloNieWpuszczaja) {
+  driver.onMessage("Wprowadzony numer operatora jest nieprawidłowy", ui::mrOk);
+  for (const char* numer : {"01", " 1"}) {
+    okno->Edit1->setText(numer);
+    okno->Edit1KeyPress(Qt::Key_Return);
+  }
+  EXPECT_EQ(driver.messages().size(), 2u);
+  EXPECT_FALSE(zaloguj("2", "")) << "operator 2 is not active";
+  MagazynHasel(katalog).zapisz(1, RodzajHasla::Startowe, zabezpieczHaslo("abc"));
+  EXPECT_FALSE(zaloguj("1", "abd"));
+  EXPECT_EQ(okno->operatorZalogowany, 0);
+  EXPECT_TRUE(okno->grupaLogowaniaWidoczna());
+  EXPECT_TRUE(zaloguj("1", "abc"));
+}
+
+TEST_F(OknoTest, PrzejecieStarychHaselPrzyPierwszymLogowaniu) {
+  ustawOperatora(2, tylko({1}), "Nowak");
+  db::Table& druk = BazyKsiega->bKonfigDruki;
+  druk.open();
+  druk.edit();
+  for (auto [pole, znak] : {std::pair{"P1_MarSpr", 'x'}, {"P2_MarSpr", 'y'}}) {
+    std::string t = druk.fieldByName(pole).asString();
+    t[1] = znak;
+    druk.fieldByName(pole).setAsString(t);
+  }
+  druk.post();
+  druk.close();
+  EXPECT_FALSE(zaloguj("2", "x"));
+  ASSERT_TRUE(zaloguj("2", "xy"));
+  EXPECT_EQ(okno->PasekStanu->panelText(1), "Nowak");
+  druk.open();
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(druk.fieldByName("P" + std::to_string(k) + "_MarSpr").asString(),
+              std::string(32, '$'));
+  druk.close();
+}
+
+TEST_F(OknoTest, PrawaUkrywajaIBlokujaPolecenia) {
+  ustawOperatora(2, tylko({4}));
+  ASSERT_TRUE(zaloguj("2", ""));
+  EXPECT_TRUE(okno->menu("MFaktura")->menuAction()->isVisible());
+  EXPECT_FALSE(okno->menu("MTabela")->menuAction()->isVisible());
+  EXPECT_TRUE(okno->przycisk("SpeedButton23")->isVisibleTo(okno.get()));
+  EXPECT_FALSE(okno->przycisk("SpeedButton1")->isVisibleTo(okno.get()));
+  EXPECT_TRUE(
+      okno->pozycja({"MRejestracja", "Wyślij zarejestrowane dokumenty do napędu  A:, E:, ..."})
+          ->isVisible());
+  EXPECT_FALSE(
+      okno->pozycja({"MRejestracja", "Pobierz dokumenty z zewnętrznego napędu  A:, E:, ..."})
+          ->isVisible());
+  // Right 3 refused: the hidden item is disabled too, so its shortcut Ctrl+M is dead, and the
+  // command refuses to run however it is reached.
+  ui::MenuItem* wybor = okno->pozycja(kWyborMiesiaca);
+  EXPECT_FALSE(wybor->isVisible());
+  EXPECT_FALSE(wybor->isEnabled());
+  okno->wykonaj(kWyborMiesiaca);
+  okno->kliknij("SpeedButton20");
+  EXPECT_TRUE(driver.formsShown().empty());
+
+  // The next operator with every right sees the items again.
+  okno->MZmianaOperatoraClick();
+  ASSERT_TRUE(zaloguj("16", ""));
+  EXPECT_TRUE(okno->przycisk("SpeedButton1")->isVisibleTo(okno.get()));
+  EXPECT_TRUE(okno->pozycja(kWyborMiesiaca)->isEnabled());
+}
+
+TEST_F(OknoTest, ZmianaOperatoraWycofujeUprawnienia) {
+  ASSERT_TRUE(zaloguj("16", ""));
+  okno->MZmianaOperatoraClick();
+  EXPECT_TRUE(okno->grupaLogowaniaWidoczna());
+  EXPECT_FALSE(okno->czyFirmaOtwarta);
+  EXPECT_EQ(okno->operatorZalogowany, 0);
+  EXPECT_FALSE(okno->pozycja(kWyborMiesiaca)->isEnabled());
+  okno->wykonaj(kOperatorzy);
+  okno->wykonaj(kWyborMiesiaca);
+  EXPECT_TRUE(driver.formsShown().empty());
+  ASSERT_TRUE(zaloguj("1", ""));
+  EXPECT_TRUE(okno->czyFirmaOtwarta);
+}
+
+TEST_F(OknoTest, FormularzOperatorowTylkoDlaOperatora16) {
+  ustawOperatora(15, tylko({10}));
+  ASSERT_TRUE(zaloguj("15", ""));
+  EXPECT_TRUE(okno->pozycja(kOperatorzy)->isVisible());
+  okno->wykonaj(kOperatorzy);
+  EXPECT_TRUE(driver.formsShown().empty());
+}
+
+TEST_F(OknoTest, NieaktywnyOperatorTraciHasla) {
+  ASSERT_TRUE(zaloguj("16", ""));
+  ustawOperatora(3, tylko({1}));
+  MagazynHasel(katalog).zapisz(3, RodzajHasla::Startowe, zabezpieczHaslo("trzy"));
+  driver.onForm<TOknoEdycjiOperator>([](TOknoEdycjiOperator& f) {
+    f.CheckBox[2]->setChecked(false);
+    ASSERT_TRUE(f.prawo(2, 4)->isEnabled());
+    EXPECT_FALSE(f.prawo(2, 4)->isChecked());
+    f.prawo(2, 4)->click();  // operator 2 gains right 4
+    EXPECT_EQ(BazyKsiega->bOperator.fieldByName("Opera_02_3").asString(), "T");
+    f.KlawDobrzeClick();
+  });
+  okno->wykonaj(kOperatorzy);
+  ASSERT_EQ(driver.formsShown().size(), 1u);
+  EXPECT_FALSE(BazyKsiega->bOperator.active());
+  EXPECT_TRUE(zgodneHaslo(MagazynHasel(katalog).odczytaj(3, RodzajHasla::Startowe), ""));
+  BazyKsiega->bOperator.open();
+  EXPECT_EQ(BazyKsiega->bOperator.fieldByName("Opera_02_3").asString(), "T");
+  EXPECT_EQ(BazyKsiega->bOperator.fieldByName("Opera_03_A").asString(), "0");
+  BazyKsiega->bOperator.close();
+}
+
+TEST_F(OknoTest, WyborOkresuPrzestawiaTabeleZHaslem) {
+  MagazynHasel(katalog).zapisz(16, RodzajHasla::ZamknietychOkresow, zabezpieczHaslo("zamk"));
+  ASSERT_TRUE(zaloguj("16", ""));
+  const int rok = std::stoi(okno->rokKonfiguracji);
+  const std::string poprzedni = std::to_string(rok - 1);
+  core::writeFile(katalog + nazwaMiesiaca(1, 12, poprzedni), "");
+  driver.onMessage("zamkniętych  lat", ui::mrOk);
+  driver.onForm<TBrWyborMiesiaca>([&](TBrWyborMiesiaca& f) {
+    f.ComboBox1->setEditText(QString::number(rok + 1));
+    f.ListBox1->setCurrentRow(0);
+    f.wybierzMiesiac();  // a later year: refused
+    f.ComboBox1->setEditText(QString::fromStdString(poprzedni));
+    f.ListBox1->setCurrentRow(11);
+    f.wybierzMiesiac();
+    ASSERT_TRUE(f.Edit1->isVisibleTo(&f));
+    f.Edit1->setText("zle");
+    f.Edit1KeyPress(true);
+    EXPECT_EQ(f.Edit1->text(), "");
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    f.Edit1->setText("zamk");
+    f.Edit1KeyPress(true);
+  });
+  okno->wykonaj(kWyborMiesiaca);
+  EXPECT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(okno->rokRoboczy, poprzedni);
+  EXPECT_EQ(okno->miesiacRoboczy, "12");
+  EXPECT_EQ(BazyKsiega->bRok.tableName(), "ROK" + poprzedni + ".dBF");
+  EXPECT_EQ(BazyLista->bListaPlac.tableName(), "LpMc" + poprzedni + ".dBF");
+  EXPECT_EQ(BazyKsiega->bMiesiac.folder(), katalog);
+  EXPECT_EQ(okno->PasekStanu->panelText(0), nazwaMiesiaca(2, 12, poprzedni));
+  EXPECT_EQ(okno->rokKonfiguracji, std::to_string(rok)) << "the open period stays";
+}
+
+class OknoBezFirmyTest : public OknoTest {
+ protected:
+  void SetUp() override {
+    zFirma = false;
+    OknoTest::SetUp();
+  }
+};
+
+TEST_F(OknoBezFirmyTest, InstalacjaTworzyKonfigIOtwieraFirme) {
+  driver.onMessage("Wykonaj instalację", ui::mrOk);
+  ASSERT_TRUE(zaloguj("16", ""));
+  EXPECT_FALSE(okno->czyFirmaOtwarta);
+  okno->wykonaj({"MOperacje", "Instalacja systemu  ( po raz pierwszy )"});
+  EXPECT_TRUE(core::fileExistsIgnoreCase(katalog, "konfig.dbf"));
+  EXPECT_TRUE(okno->czyFirmaOtwarta);
+  EXPECT_FALSE(okno->rokRoboczy.empty());
+  // A second time it does nothing.
+  okno->wykonaj({"MOperacje", "Instalacja systemu  ( po raz pierwszy )"});
+  EXPECT_EQ(driver.messages().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Renders the main window of operator 16 (and its first menu) when TOLMAR_ZRZUTY names a
+// folder, so it can be looked at.
+TEST_F(OknoTest, ZrzutOknaDlaOperatora16) {
+  const char* folderZrzutow = std::getenv("TOLMAR_ZRZUTY");
+  if (!folderZrzutow) GTEST_SKIP() << "TOLMAR_ZRZUTY is not set";
+  EXPECT_TRUE(
+      ui::saveScreenshot(*okno, std::string(folderZrzutow) + "/Logowanie.png", QSize(1280, 1024)));
+  ASSERT_TRUE(zaloguj("16", ""));
+  okno->nazwaFirmy = {"Przedsiębiorstwo Handlowe", "\"ALFA\" s.c.", "ul. Długa 5",
+                      "00-950 Warszawa"};
+  okno->stanZmieniony();
+  EXPECT_TRUE(
+      ui::saveScreenshot(*okno, std::string(folderZrzutow) + "/MKsiega.png", QSize(1280, 1024)));
+  for (const char* nazwa : {"MRejestracja", "MOperacje", "mPlace"}) {
+    QMenu* m = okno->menu(nazwa);
+    m->adjustSize();
+    EXPECT_TRUE(ui::saveScreenshot(*m, std::string(folderZrzutow) + "/" + nazwa + ".png"));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OknoTest, PomocDrukarkaIUwagi) {
+  ASSERT_TRUE(zaloguj("16", ""));
+  driver.onMessage("TOLMAR.HLP", ui::mrOk);
+  driver.onMessage("BDEADMIN.EXE", ui::mrOk);
+  okno->wykonaj({"Pomoc1", "Pomoc w pracy z programem "});
+  okno->wykonaj({"Pomoc1", "Uwagi do konfiguracji BDE ( Borland Database Engine )"});
+  ASSERT_EQ(driver.messages().size(), 2u);
+  EXPECT_EQ(driver.messages()[1].text,
+            "Znajdź w komputrze aplikację BDEADMIN.EXE i uruchom.\n\nWybierz zakładkę: "
+            "Configuration.\nWybierz kolejno: Drivers, Native, DBASE.\nUstaw LEVEL na wartość "
+            "5.\n\nZapamiętaj zmiany w konfiguracji BDE.");
+  okno->indeksDrukarki = 3;
+  driver.answerPrinterSetup(-2);
+  okno->wykonaj({"MOperacje", "Wybór drukarki w programie"});
+  EXPECT_EQ(okno->indeksDrukarki, 3) << "a cancelled choice keeps the printer";
+  // The cash-report button does nothing.
+  okno->kliknij("SpeedButton3");
+  EXPECT_EQ(driver.messages().size(), 2u);
+  EXPECT_TRUE(driver.formsShown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OknoTest, ZmianaHaslaObuNaRaz) {
+  ASSERT_TRUE(zaloguj("1", ""));
+  driver.onMessage("nie jest zgodna z jego powtórzeniem", ui::mrOk);
+  driver.onForm<TOknoEdycjiHaslo>([](TOknoEdycjiHaslo& f) {
+    f.Edit1->setText("nowe");
+    f.Edit2->setText("nowa");
+    ui::press(*f.KlawZatwierdz);
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    // Closing the message activates the form again, which empties the first fields.
+    EXPECT_EQ(f.Edit1->text(), "");
+    f.Edit1->setText("nowe");
+    f.Edit2->setText(" nowe");
+    f.Edit3->setText("zamk");
+    f.Edit4->setText("zamk");
+    ui::press(*f.KlawZatwierdz);
+  });
+  okno->wykonaj({"MOperacje", "Zmiana hasła przez operatora"});
+  EXPECT_EQ(driver.messages().size(), 1u);
+  MagazynHasel m(katalog);
+  EXPECT_TRUE(zgodneHaslo(m.odczytaj(1, RodzajHasla::Startowe), "nowe"));
+  EXPECT_TRUE(zgodneHaslo(m.odczytaj(1, RodzajHasla::ZamknietychOkresow), "zamk"));
+  // The closed-period password held by the window changes at the next login.
+  EXPECT_TRUE(zgodneHaslo(ZapisHasla::zTekstu(okno->hasloOperatora), ""));
+}
+
+TEST_F(OknoTest, CyfraNaLiscieMiesiecyZaczynaRok) {
+  ASSERT_TRUE(zaloguj("16", ""));
+  driver.onForm<TBrWyborMiesiaca>([](TBrWyborMiesiaca& f) {
+    f.ListBox1KeyPress(Qt::Key_2, "2");
+    EXPECT_EQ(f.ComboBox1->currentText(), "2");
+    f.ComboBox1->setEditText("2014");
+    f.ComboBox1Exit();
+    EXPECT_EQ(f.ListBox1->currentRow(), 2) << "the open month of the open year";
+    f.ListBox1KeyPress(Qt::Key_Return);  // the open month is chosen at once
+  });
+  okno->wykonaj(kWyborMiesiaca);
+  EXPECT_EQ(okno->miesiacRoboczy, "03");
+}
+
+}  // namespace

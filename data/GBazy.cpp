@@ -22,10 +22,6 @@ std::string tekstPola(db::Table& t, const char* pole) {
 }  // namespace
 
 TBazyKsiega::TBazyKsiega() {
-  for (db::Table* t : {&bKonfig, &bMiesiac, &bRok, &bMetodaKasowa, &bKorektaPD, &bKorektaVAT,
-                       &bZdarzenia, &bKontrahent, &bDokument, &bWewDowod, &bRejestr, &bBazaBank,
-                       &bPodatnik, &bUbSkladki, &bUbDzialalnosc})
-    zarejestrujKomponent(*t);
   // Design-time placeholders and default orders; the opening replaces the file names.
   bBiuro.setTableName("BIURO.DBF");
   bKonfigDruki.setTableName("KONFDRUK.DBF");
@@ -54,18 +50,12 @@ TBazyKsiega::TBazyKsiega() {
   bUbSkladki.setTableName("UBSKALA.DBF");
   bUbDzialalnosc.setTableName("UBDZIAL.DBF");
 
-  bUrzad.setIndexDefs(opisTabeli("URZAD").indeksy);
-  bUrzad.setIndexName("IURZAD");
-  bDiety.setIndexDefs(opisTabeli("DIETYKRA").indeksy);
-  bDiety.setIndexName("IodDnia");
-  bKorektaPD.setIndexDefs(opisTabeli("K_PD").indeksy);
-  bKorektaPD.setIndexName("Ind_SYSTEM");
-  bKorektaVAT.setIndexDefs(opisTabeli("KVAT").indeksy);
-  bKorektaVAT.setIndexName("Ind_SYSTEM");
-  bZdarzenia.setIndexDefs(opisTabeli("ZDARZEN").indeksy);
-  bZdarzenia.setIndexName("ZDARZEN");
-  bKontrahent.setIndexDefs(opisTabeli("KONTRAH").indeksy);
-  bKontrahent.setIndexName("INDNAZWA0");
+  domyslnyIndeks(bUrzad, "URZAD", "IURZAD");
+  domyslnyIndeks(bDiety, "DIETYKRA", "IodDnia");
+  domyslnyIndeks(bKorektaPD, "K_PD", "Ind_SYSTEM");
+  domyslnyIndeks(bKorektaVAT, "KVAT", "Ind_SYSTEM");
+  domyslnyIndeks(bZdarzenia, "ZDARZEN", "ZDARZEN");
+  domyslnyIndeks(bKontrahent, "KONTRAH", "INDNAZWA0");
 
   // Persistent field objects with their display and edit formats.
   ustawFormatyKwot(bMiesiac, "MIESIAC");
@@ -78,12 +68,7 @@ TBazyKsiega::TBazyKsiega() {
   bQueryPomoc.requestLive = true;
 }
 
-TBazyKsiega::~TBazyKsiega() {
-  for (db::Table* t : {&bKonfig, &bMiesiac, &bRok, &bMetodaKasowa, &bKorektaPD, &bKorektaVAT,
-                       &bZdarzenia, &bKontrahent, &bDokument, &bWewDowod, &bRejestr, &bBazaBank,
-                       &bPodatnik, &bUbSkladki, &bUbDzialalnosc})
-    wyrejestrujKomponent(*t);
-}
+TBazyKsiega::~TBazyKsiega() = default;
 
 void TBazyKsiega::BazyKsiegaCreate() {
   const std::string& program = katalogProgramu();

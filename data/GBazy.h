@@ -3,6 +3,7 @@
 // company's configuration, month and year tables, correction registers and ledger card files.
 #include <string>
 
+#include "data/moduly.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/query.h"
 #include "platform/dbase/table.h"
@@ -61,13 +62,20 @@ class TBazyKsiega {
       dsPomocVat{&bPomocVat}, dsDiety{&bDiety}, dsKonfig{&bKonfig}, dsMiesiac{&bMiesiac},
       dsRok{&bRok}, dsMetodaKasowa{&bMetodaKasowa}, dsKorektaPD{&bKorektaPD},
       dsKorektaVAT{&bKorektaVAT}, dsZdarzenia{&bZdarzenia}, dsKontrahent{&bKontrahent},
-      dsDokument{&bDokument}, dsWewDowod{&bWewDowod}, dsRejestr{&bRejestr},
-      dsBazaBank{&bBazaBank}, dsPodatnik{&bPodatnik}, dsUbSkladki{&bUbSkladki},
-      dsUbDzialalnosc{&bUbDzialalnosc}, dsBazaPomoc, dsBazaPomoc1;
+      dsDokument{&bDokument}, dsWewDowod{&bWewDowod}, dsRejestr{&bRejestr}, dsBazaBank{&bBazaBank},
+      dsPodatnik{&bPodatnik}, dsUbSkladki{&bUbSkladki}, dsUbDzialalnosc{&bUbDzialalnosc},
+      dsBazaPomoc, dsBazaPomoc1;
 
  private:
   void uaktualnijBiuro();
   void wskazTabeleProgramu();
+
+ private:
+  // Declared after the tables it names.
+  RejestracjaKomponentow rejestracja_{{&bKonfig, &bMiesiac, &bRok, &bMetodaKasowa, &bKorektaPD,
+                                       &bKorektaVAT, &bZdarzenia, &bKontrahent, &bDokument,
+                                       &bWewDowod, &bRejestr, &bBazaBank, &bPodatnik, &bUbSkladki,
+                                       &bUbDzialalnosc}};
 };
 
 extern TBazyKsiega* BazyKsiega;

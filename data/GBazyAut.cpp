@@ -7,26 +7,19 @@
 TBazyAuto* BazyAuto = nullptr;
 
 TBazyAuto::TBazyAuto() {
-  for (db::Table* t : {&bPojazd, &bTrasa, &bCele, &bAutoPrzejazdy, &bAutoKoszty})
-    zarejestrujKomponent(*t);
   bRyczalt.setTableName("RYCZALT.DBF");
   bPojazd.setTableName("POJAZD.DBF");
   bTrasa.setTableName("TRASA.DBF");
   bCele.setTableName("CELE.DBF");
   bAutoPrzejazdy.setTableName("PRZE2001.DBF");
-  bAutoPrzejazdy.setIndexDefs(opisTabeli("PRZEJAZDY").indeksy);
-  bAutoPrzejazdy.setIndexName("IDATA");
+  domyslnyIndeks(bAutoPrzejazdy, "PRZEJAZDY", "IDATA");
   bAutoKoszty.setTableName("KOSZ2001.DBF");
-  bAutoKoszty.setIndexDefs(opisTabeli("KOSZTYAUTA").indeksy);
-  bAutoKoszty.setIndexName("IDATA");
+  domyslnyIndeks(bAutoKoszty, "KOSZTYAUTA", "IDATA");
   ustawFormatyKwot(bAutoPrzejazdy, "PRZEJAZDY");
   ustawFormatyKwot(bAutoKoszty, "KOSZTYAUTA");
 }
 
-TBazyAuto::~TBazyAuto() {
-  for (db::Table* t : {&bPojazd, &bTrasa, &bCele, &bAutoPrzejazdy, &bAutoKoszty})
-    wyrejestrujKomponent(*t);
-}
+TBazyAuto::~TBazyAuto() = default;
 
 void TBazyAuto::BazyAutoCreate() {
   if (!trybBiura()) ustawFolderAuto(katalogProgramu());

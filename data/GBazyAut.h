@@ -2,6 +2,7 @@
 // TBazyAuto: cars, their trips and running costs.
 #include <string>
 
+#include "data/moduly.h"
 #include "platform/dbase/table.h"
 
 class TBazyAuto {
@@ -23,6 +24,10 @@ class TBazyAuto {
   db::Table bAutoKoszty{"bAutoKoszty"};
   db::DataSource dsRyczalt{&bRyczalt}, dsPojazd{&bPojazd}, dsTrasa{&bTrasa}, dsCele{&bCele},
       dsAutoPrzejazdy{&bAutoPrzejazdy}, dsAutoKoszty{&bAutoKoszty};
+
+ private:
+  // Declared after the tables it names.
+  RejestracjaKomponentow rejestracja_{{&bPojazd, &bTrasa, &bCele, &bAutoPrzejazdy, &bAutoKoszty}};
 };
 
 extern TBazyAuto* BazyAuto;

@@ -7,26 +7,19 @@
 TBazyFaktura* BazyFaktura = nullptr;
 
 TBazyFaktura::TBazyFaktura() {
-  for (db::Table* t : {&bMagazyn, &bFakNaglowek, &bFakPozycje, &bFakNagArch, &bFakPozArch,
-                       &bPlatnosci, &bRozrachunki, &bUwagi, &bDoZaplaty})
-    zarejestrujKomponent(*t);
   bMagazyn.setTableName("Magazyn.dBf");
-  bMagazyn.setIndexDefs(opisTabeli("MAGAZYN").indeksy);
-  bMagazyn.setIndexName("INDTOWAR");
+  domyslnyIndeks(bMagazyn, "MAGAZYN", "INDTOWAR");
   bFakNaglowek.setTableName("FAKNAG.DBF");
   bFakPozycje.setTableName("FAKPOZ.DBF");
   bFakNagArch.setTableName("FAKNAG.DBF");
-  bFakNagArch.setIndexDefs(opisTabeli("FAKN").indeksy);
-  bFakNagArch.setIndexName("INAGLOWEK");
+  domyslnyIndeks(bFakNagArch, "FAKN", "INAGLOWEK");
   bFakPozArch.setTableName("FAKPOZ.DBF");
-  bFakPozArch.setIndexDefs(opisTabeli("FAKP").indeksy);
-  bFakPozArch.setIndexName("IPOZYCJE");
+  domyslnyIndeks(bFakPozArch, "FAKP", "IPOZYCJE");
   // The archive lines follow the archive header.
   bFakPozArch.setMasterSource(&dsFakNagArch, "SYSTEM_NR", "SYSTEM_NR");
   bPlatnosci.setTableName("platnosc.dbf");
   bRozrachunki.setTableName("ROZ2006.dbf");
-  bRozrachunki.setIndexDefs(opisTabeli("ROZ").indeksy);
-  bRozrachunki.setIndexName("IPLATNOSC");
+  domyslnyIndeks(bRozrachunki, "ROZ", "IPLATNOSC");
   bUwagi.setTableName("fakuwagi");
   bDoZaplaty.setTableName("fakzapla.dbf");
 
@@ -39,11 +32,7 @@ TBazyFaktura::TBazyFaktura() {
   bFakQuery.requestLive = true;
 }
 
-TBazyFaktura::~TBazyFaktura() {
-  for (db::Table* t : {&bMagazyn, &bFakNaglowek, &bFakPozycje, &bFakNagArch, &bFakPozArch,
-                       &bPlatnosci, &bRozrachunki, &bUwagi, &bDoZaplaty})
-    wyrejestrujKomponent(*t);
-}
+TBazyFaktura::~TBazyFaktura() = default;
 
 void TBazyFaktura::BazyFakturaCreate() {
   if (!trybBiura()) ustawFolderFaktur(katalogProgramu());
@@ -53,20 +42,22 @@ void TBazyFaktura::ustawFolderFaktur(const std::string& folder) {
   if (brakTabeli(folder, "konfig.dbf")) return;
   const std::string& rok = MKsiega().rokRoboczy;
   wskazLubUtworz(bMagazyn, folder, "magazyn.dbf", [](db::Table& t) { utworzMagazyn(t); });
-  wskazLubUtworz(bFakNaglowek, folder, "FAKNAG.DBF",
-                 [](db::Table& t) { utworzFakNaglowek(t, "FAKNAG.DBF"); }, "FAKNAG");
-  wskazLubUtworz(bFakPozycje, folder, "FAKPOZ.DBF",
-                 [](db::Table& t) { utworzFakPozycje(t, "FAKPOZ.DBF"); }, "FAKPOZ");
+  wskazLubUtworz(
+      bFakNaglowek, folder, "FAKNAG.DBF", [](db::Table& t) { utworzFakNaglowek(t, "FAKNAG.DBF"); },
+      "FAKNAG");
+  wskazLubUtworz(
+      bFakPozycje, folder, "FAKPOZ.DBF", [](db::Table& t) { utworzFakPozycje(t, "FAKPOZ.DBF"); },
+      "FAKPOZ");
   const std::string fakn = "FAKN" + rok + ".DBF";
-  wskazLubUtworz(bFakNagArch, folder, fakn, [&](db::Table& t) { utworzFakNaglowek(t, fakn); },
-                 "FAKN");
+  wskazLubUtworz(
+      bFakNagArch, folder, fakn, [&](db::Table& t) { utworzFakNaglowek(t, fakn); }, "FAKN");
   const std::string fakp = "FAKP" + rok + ".DBF";
-  wskazLubUtworz(bFakPozArch, folder, fakp, [&](db::Table& t) { utworzFakPozycje(t, fakp); },
-                 "FAKP");
+  wskazLubUtworz(
+      bFakPozArch, folder, fakp, [&](db::Table& t) { utworzFakPozycje(t, fakp); }, "FAKP");
   wskazLubUtworz(bPlatnosci, folder, "platnosc.dbf", [](db::Table& t) { utworzPlatnosci(t); });
   const std::string roz = "Roz" + rok + ".dbf";
-  wskazLubUtworz(bRozrachunki, folder, roz, [&](db::Table& t) { utworzRozrachunki(t, roz); },
-                 "ROZ");
+  wskazLubUtworz(
+      bRozrachunki, folder, roz, [&](db::Table& t) { utworzRozrachunki(t, roz); }, "ROZ");
   wskazLubUtworz(bUwagi, folder, "fakUwagi.dbf", [](db::Table& t) { utworzUwagi(t); });
   wskazLubUtworz(bDoZaplaty, folder, "fakZapla.dbf", [](db::Table& t) { utworzDoZaplaty(t); });
 }

@@ -2,6 +2,7 @@
 // TBazyFaktura: invoices, the goods catalogue, payment forms and open items.
 #include <string>
 
+#include "data/moduly.h"
 #include "platform/dbase/query.h"
 #include "platform/dbase/table.h"
 
@@ -27,6 +28,12 @@ class TBazyFaktura {
   db::DataSource dsMagazyn{&bMagazyn}, dsFakNaglowek{&bFakNaglowek}, dsFakPozycje{&bFakPozycje},
       dsFakNagArch{&bFakNagArch}, dsFakPozArch{&bFakPozArch}, dsPlatnosci{&bPlatnosci},
       dsRozrachunki{&bRozrachunki}, dsUwagi{&bUwagi}, dsDoZaplaty{&bDoZaplaty}, dsFakQuery;
+
+ private:
+  // Declared after the tables it names.
+  RejestracjaKomponentow rejestracja_{{&bMagazyn, &bFakNaglowek, &bFakPozycje, &bFakNagArch,
+                                       &bFakPozArch, &bPlatnosci, &bRozrachunki, &bUwagi,
+                                       &bDoZaplaty}};
 };
 
 extern TBazyFaktura* BazyFaktura;

@@ -7,20 +7,7 @@
 
 TBazyLista* BazyLista = nullptr;
 
-namespace {
-
-void domyslnyIndeks(db::Table& t, const char* klucz, const char* indeks) {
-  t.setIndexDefs(opisTabeli(klucz).indeksy);
-  t.setIndexName(indeks);
-}
-
-}  // namespace
-
 TBazyLista::TBazyLista() {
-  for (db::Table* t : {&bDawca, &bBiorca, &bKomorka, &bRobocze, &bListaPlac, &bUrlopy, &bZasilki,
-                       &bSwiadectwo, &bDekPit4, &bDekPit11, &bInformacja, &bCzasPracy, &bStanowisko,
-                       &bZlecenie, &bInneFirmy, &bSzkolenia, &bSzkoleniaKody})
-    zarejestrujKomponent(*t);
   bUrlopKod.setTableName("UrlopKod.dbf");
   bMinimalna.setTableName("LpMinima.dbf");
   bGminaKod.setTableName("GminaKod.dbf");
@@ -50,12 +37,7 @@ TBazyLista::TBazyLista() {
   bQueryPomoc.requestLive = true;
 }
 
-TBazyLista::~TBazyLista() {
-  for (db::Table* t : {&bDawca, &bBiorca, &bKomorka, &bRobocze, &bListaPlac, &bUrlopy, &bZasilki,
-                       &bSwiadectwo, &bDekPit4, &bDekPit11, &bInformacja, &bCzasPracy, &bStanowisko,
-                       &bZlecenie, &bInneFirmy, &bSzkolenia, &bSzkoleniaKody})
-    wyrejestrujKomponent(*t);
-}
+TBazyLista::~TBazyLista() = default;
 
 void TBazyLista::BazyListaCreate() {
   if (!trybBiura()) ustawFolderListPlac(katalogProgramu());

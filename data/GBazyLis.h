@@ -2,6 +2,7 @@
 // TBazyLista: payroll, persons and their dictionaries, leave, benefits, time cards, PIT tables.
 #include <string>
 
+#include "data/moduly.h"
 #include "platform/dbase/query.h"
 #include "platform/dbase/table.h"
 
@@ -49,6 +50,13 @@ class TBazyLista {
       dsInformacja{&bInformacja}, dsCzasPracy{&bCzasPracy}, dsStanowisko{&bStanowisko},
       dsZlecenie{&bZlecenie}, dsInneFirmy{&bInneFirmy}, dsSzkolenia{&bSzkolenia},
       dsSzkoleniaKody{&bSzkoleniaKody}, dsBazaPomoc;
+
+ private:
+  // Declared after the tables it names.
+  RejestracjaKomponentow rejestracja_{{&bDawca, &bBiorca, &bKomorka, &bRobocze, &bListaPlac,
+                                       &bUrlopy, &bZasilki, &bSwiadectwo, &bDekPit4, &bDekPit11,
+                                       &bInformacja, &bCzasPracy, &bStanowisko, &bZlecenie,
+                                       &bInneFirmy, &bSzkolenia, &bSzkoleniaKody}};
 };
 
 extern TBazyLista* BazyLista;

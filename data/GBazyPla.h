@@ -2,6 +2,7 @@
 // TBazyPlatnosci: cash vouchers, bank statements and transfer orders.
 #include <string>
 
+#include "data/moduly.h"
 #include "platform/dbase/table.h"
 
 class TBazyPlatnosci {
@@ -17,6 +18,10 @@ class TBazyPlatnosci {
   db::Table bPrzelewy{"bPrzelewy"};
   db::Table bLpPrzelew{"bLpPrzelew"};
   db::DataSource dsKasa{&bKasa}, dsPrzelewy{&bPrzelewy}, dsLpPrzelew{&bLpPrzelew};
+
+ private:
+  // Declared after the tables it names.
+  RejestracjaKomponentow rejestracja_{{&bKasa, &bPrzelewy, &bLpPrzelew}};
 };
 
 extern TBazyPlatnosci* BazyPlatnosci;

@@ -19,28 +19,19 @@ PonawianieTworzenia ponawianie() {
 }  // namespace
 
 TBazyRejestr::TBazyRejestr() {
-  for (db::Table* t : {&bDekPit5, &bDekVat7, &bRejPcc, &bMarzaTabela, &bMarzaRejestr, &bDekVatUE,
-                       &bDekVat27, &bDekVat27C, &bDekVat27D, &bPomoc})
-    zarejestrujKomponent(*t);
   bDekPit5.setTableName("PIT52006.DBF");
   bDekVat7.setTableName("DEKVAT7");
   bRejPcc.setTableName("RPCC2004");
-  bRejPcc.setIndexDefs(opisTabeli("RPCC").indeksy);
-  bRejPcc.setIndexName("IWYSTAWION");
+  domyslnyIndeks(bRejPcc, "RPCC", "IWYSTAWION");
   bMarzaTabela.setTableName("MARZATAB.DBF");
-  bMarzaTabela.setIndexDefs(opisTabeli("MARZATAB").indeksy);
-  bMarzaTabela.setIndexName("IMarzIndex");
+  domyslnyIndeks(bMarzaTabela, "MARZATAB", "IMarzIndex");
   bMarzaRejestr.setTableName("MARZAREJ.DBF");
   ustawFormatyKwot(bDekPit5, "PIT5");
   ustawFormatyKwot(bDekVat7, "DEKVAT7");
   ustawFormatyKwot(bMarzaRejestr, "MARZAREJ");
 }
 
-TBazyRejestr::~TBazyRejestr() {
-  for (db::Table* t : {&bDekPit5, &bDekVat7, &bRejPcc, &bMarzaTabela, &bMarzaRejestr, &bDekVatUE,
-                       &bDekVat27, &bDekVat27C, &bDekVat27D, &bPomoc})
-    wyrejestrujKomponent(*t);
-}
+TBazyRejestr::~TBazyRejestr() = default;
 
 void TBazyRejestr::BazyRejestrCreate() {
   if (!trybBiura()) ustawFolderRejestrow(katalogProgramu());

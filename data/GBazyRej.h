@@ -2,6 +2,7 @@
 // TBazyRejestr: the declarations and the special registers.
 #include <string>
 
+#include "data/moduly.h"
 #include "platform/dbase/table.h"
 
 class TBazyRejestr {
@@ -26,6 +27,12 @@ class TBazyRejestr {
   db::DataSource dsDekPit5{&bDekPit5}, dsDekVat7{&bDekVat7}, dsRejPcc{&bRejPcc},
       dsMarzaTabela{&bMarzaTabela}, dsMarzaRejestr{&bMarzaRejestr}, dsDekVatUE{&bDekVatUE},
       dsDekVat27{&bDekVat27}, dsDekVat27C{&bDekVat27C}, dsDekVat27D{&bDekVat27D}, dsPomoc{&bPomoc};
+
+ private:
+  // Declared after the tables it names.
+  RejestracjaKomponentow rejestracja_{{&bDekPit5, &bDekVat7, &bRejPcc, &bMarzaTabela,
+                                       &bMarzaRejestr, &bDekVatUE, &bDekVat27, &bDekVat27C,
+                                       &bDekVat27D, &bPomoc}};
 };
 
 extern TBazyRejestr* BazyRejestr;

@@ -8,27 +8,19 @@ TBazySrodki* BazySrodki = nullptr;
 // The leasing components of the original named files that nothing creates or reads; they are
 // left out.
 TBazySrodki::TBazySrodki() {
-  for (db::Table* t : {&bSrTrEwidencja, &bSrTrAmortyzacja, &bSrTrLokalizacja, &bSrTrUzytkownik})
-    zarejestrujKomponent(*t);
   bSrTrKartoteka.setTableName("SRTRKART.DBF");
-  bSrTrKartoteka.setIndexDefs(opisTabeli("SRTRKART").indeksy);
-  bSrTrKartoteka.setIndexName("INUMERKST");
+  domyslnyIndeks(bSrTrKartoteka, "SRTRKART", "INUMERKST");
   bSrTrEwidencja.setTableName("SrTrEwid.dbf");
-  bSrTrEwidencja.setIndexDefs(opisTabeli("SRTREWID").indeksy);
-  bSrTrEwidencja.setIndexName("IDataPrzy");
+  domyslnyIndeks(bSrTrEwidencja, "SRTREWID", "IDataPrzy");
   bSrTrAmortyzacja.setTableName("SrTrAmor.dbf");
-  bSrTrAmortyzacja.setIndexDefs(opisTabeli("SRTRAMOR").indeksy);
-  bSrTrAmortyzacja.setIndexName("ISYSTEMSRO");
+  domyslnyIndeks(bSrTrAmortyzacja, "SRTRAMOR", "ISYSTEMSRO");
   bSrTrLokalizacja.setTableName("SRTRLOKA.DBF");
   bSrTrUzytkownik.setTableName("SRTRUZYT.DBF");
   ustawFormatyKwot(bSrTrEwidencja, "SRTREWID");
   ustawFormatyKwot(bSrTrAmortyzacja, "SRTRAMOR");
 }
 
-TBazySrodki::~TBazySrodki() {
-  for (db::Table* t : {&bSrTrEwidencja, &bSrTrAmortyzacja, &bSrTrLokalizacja, &bSrTrUzytkownik})
-    wyrejestrujKomponent(*t);
-}
+TBazySrodki::~TBazySrodki() = default;
 
 void TBazySrodki::BazySrodkiCreate() {
   if (!trybBiura()) ustawFolderSrodkow(katalogProgramu());

@@ -2,6 +2,7 @@
 // TBazySrodki: the fixed-asset register and its depreciation.
 #include <string>
 
+#include "data/moduly.h"
 #include "platform/dbase/table.h"
 
 class TBazySrodki {
@@ -23,6 +24,11 @@ class TBazySrodki {
   db::DataSource dsSrTrKartoteka{&bSrTrKartoteka}, dsSrTrEwidencja{&bSrTrEwidencja},
       dsSrTrAmortyzacja{&bSrTrAmortyzacja}, dsSrTrLokalizacja{&bSrTrLokalizacja},
       dsSrTrUzytkownik{&bSrTrUzytkownik};
+
+ private:
+  // Declared after the tables it names.
+  RejestracjaKomponentow rejestracja_{
+      {&bSrTrEwidencja, &bSrTrAmortyzacja, &bSrTrLokalizacja, &bSrTrUzytkownik}};
 };
 
 extern TBazySrodki* BazySrodki;

@@ -18,8 +18,8 @@ class TBazyZus {
       bZusKod04{"bZusKod04"}, bZusKod05{"bZusKod05"}, bZusKod06{"bZusKod06"};
   db::Table bZusRcx{"bZusRcx"}, bZusRsa{"bZusRsa"}, bZusRza{"bZusRza"};
   db::DataSource dsZusKod01{&bZusKod01}, dsZusKod02{&bZusKod02}, dsZusKod03{&bZusKod03},
-      dsZusKod04{&bZusKod04}, dsZusKod05{&bZusKod05}, dsZusKod06{&bZusKod06},
-      dsZusRcx{&bZusRcx}, dsZusRsa{&bZusRsa}, dsZusRza{&bZusRza};
+      dsZusKod04{&bZusKod04}, dsZusKod05{&bZusKod05}, dsZusKod06{&bZusKod06}, dsZusRcx{&bZusRcx},
+      dsZusRsa{&bZusRsa}, dsZusRza{&bZusRza};
 };
 
 extern TBazyZus* BazyZus;

@@ -7,6 +7,10 @@ StanProgramu stanDomyslny;
 StanProgramu* stanBiezacy = nullptr;
 }  // namespace
 
-StanProgramu& MKsiega() { return stanBiezacy ? *stanBiezacy : stanDomyslny; }
+StanProgramu& MKsiega() {
+  return stanBiezacy ? *stanBiezacy : stanDomyslny;
+}
 
-void ustawStanProgramu(StanProgramu* stan) { stanBiezacy = stan; }
+void ustawStanProgramu(StanProgramu* stan) {
+  stanBiezacy = stan;
+}

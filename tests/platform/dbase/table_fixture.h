@@ -5,10 +5,17 @@
 #include <vector>
 
 #include "fixtures/temp_folder.h"
+#include "platform/core/files.h"
 #include "platform/dbase/schema.h"
 #include "platform/dbase/table.h"
 
 namespace dbtest {
+
+// Whole file contents, for tests that damage or inspect the bytes of a table.
+inline std::string readBytes(const std::string& path) { return core::readFile(path); }
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+  core::writeFile(path, bytes);
+}
 
 // One field of each kind the table creators use.
 inline std::vector<db::FieldDef> everyKind() {

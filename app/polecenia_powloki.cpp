@@ -8,14 +8,18 @@
 #include "app/hO_Haslo.h"
 #include "app/hO_Opera.h"
 #include "app/hasla.h"
+#include "app/okres.h"
 #include "app/polecenie.h"
 #include "app/xM_sMies.h"
 #include "app/xN_oNume.h"
+#include "app/zamkniecie_miesiaca.h"
 #include "data/GBazy.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
+#include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/files.h"
+#include "platform/core/numfmt.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -58,6 +62,38 @@ void MInstalacjaSystemuClick() {
   StanProgramu& s = MKsiega();
   if (otworzFirmeWFolderze(katalogProgramu()) && czyFirmaGotowa() && s.operatorZalogowany != 0)
     s.czyFirmaOtwarta = true;
+  s.stanZmieniony();
+}
+
+void MKoniecMiesiacaClick() {
+  StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta || !BazyKsiega) return;
+  const auto nazwa = [](const std::string& miesiac, const std::string& rok) {
+    return nazwaMiesiaca(2, static_cast<int>(core::strToIntDef(miesiac, 0)), rok);
+  };
+  switch (ocenZamkniecieMiesiaca(s.rokRoboczy, s.miesiacRoboczy, s.rokKonfiguracji,
+                                 s.miesiacKonfiguracji)) {
+    case ZamkniecieMiesiaca::BrakOkresu:
+      return;
+    case ZamkniecieMiesiaca::InnyMiesiac:
+      ui::info("Zakończyć można tylko otwarty miesiąc firmy :  " +
+               nazwa(s.miesiacKonfiguracji, s.rokKonfiguracji));
+      return;
+    case ZamkniecieMiesiaca::Grudzien:
+      ui::info("Grudzień kończy się poleceniem  \"Zakończenie  bieżącego  roku\".");
+      return;
+    case ZamkniecieMiesiaca::Zamkniety:
+      break;
+  }
+  if (!ui::askYes("Czy zakończyć miesiąc  " + nazwa(s.miesiacRoboczy, s.rokRoboczy) + " ?")) return;
+  try {
+    zamknijMiesiac(BazyKsiega->bKonfig);
+  } catch (const db::Error&) {
+    ui::showWriteFailed(BazyKsiega->bKonfig.tableName());
+    return;
+  }
+  przestawOkres(komponentyOkresu(), static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0)),
+                s.rokRoboczy);
   s.stanZmieniony();
 }
 
@@ -110,6 +146,8 @@ void podlaczPoleceniaPowloki(TMKsiega& okno) {
     if (!s.czyFirmaOtwarta) return;
     ui::printerSetup(s.indeksDrukarki);
   });
+  okno.ustawPolecenie(S{"MOperacje", "Zakończenie  bieżącego  miesiąca"},
+                      [](int) { MKoniecMiesiacaClick(); });
   okno.ustawPolecenie(S{"MOperacje", "Instalacja systemu  ( po raz pierwszy )"},
                       [](int) { MInstalacjaSystemuClick(); });
   okno.ustawPolecenie(S{"Pomoc1", "Sprawdzenie numerów NIP, Pesel, ..."},

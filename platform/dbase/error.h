@@ -4,15 +4,32 @@
 
 namespace db {
 
-// Every failure of the table layer: which file (or query) and what failed.
+// What kind of failure a table operation met; the forms layer turns each kind into one Polish
+// text naming the table file.
+enum class ErrorKind {
+  Other,        // anything not listed below
+  Open,         // the file could not be opened (missing, no permission, not a table)
+  Read,         // reading failed after opening
+  Write,        // writing failed (disk full, read-only, I/O error)
+  Damaged,      // the file is not a sound dBase table (header, counts, cut records)
+  Locked,       // another program holds the table or its header past the bounded wait
+  RecordInUse,  // another workstation is editing the record
+  Expression,   // a filter or query text could not be parsed or evaluated
+};
+
+// Every failure of the table layer: which file (or query), what failed and of which kind.
 class Error : public std::runtime_error {
  public:
-  Error(std::string file, const std::string& what)
-      : std::runtime_error(file.empty() ? what : what + ": " + file), file_(std::move(file)) {}
+  Error(std::string file, const std::string& what, ErrorKind kind = ErrorKind::Other)
+      : std::runtime_error(file.empty() ? what : what + ": " + file),
+        file_(std::move(file)),
+        kind_(kind) {}
   const std::string& file() const { return file_; }
+  ErrorKind kind() const { return kind_; }
 
  private:
   std::string file_;
+  ErrorKind kind_;
 };
 
 }  // namespace db

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dbase/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/test_driver.h"
@@ -133,6 +134,13 @@ void showWriteFailed(const std::string& fileName) {
 }
 void showDatabaseUnavailable(const std::string& what) {
   info(databaseUnavailableText(what));
+}
+
+std::string errorText(const db::Error& error) {
+  return error.what();
+}
+void showError(const db::Error& error) {
+  info(errorText(error));
 }
 
 }  // namespace ui

@@ -5,6 +5,10 @@
 
 #include "platform/forms/modal_result.h"
 
+namespace db {
+class Error;
+}
+
 namespace ui {
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -52,5 +56,10 @@ std::string databaseUnavailableText(const std::string& what);
 void showOpenFailed(const std::string& fileName);
 void showWriteFailed(const std::string& fileName);
 void showDatabaseUnavailable(const std::string& what);
+
+// The Polish text a user reads for a failure of the table layer: the kind of failure and the
+// table file's name, never an engine's English line or a full path.
+std::string errorText(const db::Error& error);
+void showError(const db::Error& error);
 
 }  // namespace ui

@@ -12,7 +12,8 @@ int numerOperatora(const std::string& tekst) {
   return 0;
 }
 
-bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst) {
+bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst, std::string* blad) {
+  if (blad) blad->clear();
   const int n = numerOperatora(tekst);
   if (n == 0) return false;
   bool aktywny = false;
@@ -21,7 +22,9 @@ bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst) {
     const std::u32string flagi = core::toU32(bKonfigDruki.fieldByName("P0_MarSpr").asString());
     aktywny = flagi.size() >= std::size_t(n) && flagi[std::size_t(n) - 1] == U'1';
   } catch (const std::exception&) {
+    // Every operator is refused, but not in silence: the table is named.
     aktywny = false;
+    if (blad) *blad = "Błąd otwarcia:  " + bKonfigDruki.tableName();
   }
   bKonfigDruki.close();
   return aktywny;

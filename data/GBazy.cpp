@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/forms/messages.h"
 
 TBazyKsiega* BazyKsiega = nullptr;
 
@@ -106,10 +107,13 @@ void TBazyKsiega::BazyKsiegaCreate() {
   }
 
   dostepBazDanych = 1;
-  if (!brakTabeli(program, "biuro.dbf"))
+  if (!brakTabeli(program, "biuro.dbf")) {
     uaktualnijBiuro();
-  else
+  } else {
     utworzBiuro(bBiuro);
+    if (dostepBazDanych == 0)
+      zapamietajBladBazy(BladOtwarciaFirmy("biuro.dbf", "Nie udało się utworzyć tabeli."));
+  }
 
   if (dostepBazDanych == 1) {
     wskazTabeleProgramu();
@@ -124,9 +128,15 @@ void TBazyKsiega::uaktualnijBiuro() {
     bBiuro.open();
     dlugosc = bBiuro.recordSize();
     bBiuro.close();
-  } catch (const db::Error&) {
+  } catch (const db::Error& e) {
     bBiuro.close();
-    dlugosc = 0;
+    // A table that cannot be read is never rebuilt from a guess at its layout. Only the
+    // office layout needs it to start; the single company goes on without it.
+    if (trybBiura()) {
+      zapamietajBladBazy(BladOtwarciaFirmy("biuro.dbf", ui::errorText(e)));
+      dostepBazDanych = 0;
+    }
+    return;
   }
   if (dlugosc >= kDlugoscRekorduBiura) return;
 
@@ -156,6 +166,8 @@ void TBazyKsiega::uaktualnijBiuro() {
   bBazaPomoc.close();
   if (!udane) {
     kopiujBaze(kopia, core::resolveFile(program, "biuro.dbf"));
+    zapamietajBladBazy(
+        BladOtwarciaFirmy("biuro.dbf", "Nie udało się przenieść tabeli do bieżącego układu."));
     dostepBazDanych = 0;
   }
 }
@@ -191,7 +203,7 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
   } catch (const db::Error& e) {
     bKonfig.close();
     dostepBazDanych = 0;
-    throw BladOtwarciaFirmy("KONFIG.dBF", e.what());
+    throw BladOtwarciaFirmy("KONFIG.dBF", ui::errorText(e));
   }
   // A configuration that opens but cannot be read (an older layout lacking a field) is an
   // error of this opening only: the base tables stay usable, so the structure update can
@@ -213,7 +225,7 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
     bKonfig.close();
   } catch (const db::Error& e) {
     bKonfig.close();
-    throw BladOtwarciaFirmy("KONFIG.dBF", e.what());
+    throw BladOtwarciaFirmy("KONFIG.dBF", ui::errorText(e));
   }
 
   const std::string& rok = stan.rokRoboczy;

@@ -71,7 +71,7 @@ bool czytajTrybBiura() {
     return biuro;
   } catch (const db::Error& e) {
     t.close();
-    throw BladOtwarciaFirmy(kPlikInstalacji, e.what());
+    throw BladOtwarciaFirmy(kPlikInstalacji, ui::errorText(e));
   }
 }
 
@@ -138,7 +138,7 @@ void wskazLubUtworz(db::Table& komponent, const std::string& folder, const std::
   try {
     utworz(komponent);
   } catch (const db::Error& e) {
-    throw BladOtwarciaFirmy(plik, e.what());
+    throw BladOtwarciaFirmy(plik, ui::errorText(e));
   } catch (const std::exception& e) {
     throw BladOtwarciaFirmy(plik, e.what());
   }

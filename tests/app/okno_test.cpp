@@ -535,6 +535,12 @@ TEST_F(OknoBezFirmyTest, NieudaneOtwarcieFirmyNazywaTabele) {
   konfig.setFolder(katalog);
   konfig.setTableName("KONFIG.dBF");
   utworzKonfig(konfig, true);
+  konfig.open();
+  konfig.edit();
+  konfig.fieldByName("ROK").setAsString("2014");
+  konfig.fieldByName("MIESIAC").setAsString("03");
+  konfig.post();
+  konfig.close();
   std::filesystem::create_directory(katalog + "KONTRAH.dBF");
   driver.onMessage("KONTRAH.dBF", ui::mrOk);
   okno = std::make_unique<TMKsiega>();

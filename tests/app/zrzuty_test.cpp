@@ -17,6 +17,7 @@
 #include "app/xM_sMies.h"
 #include "app/xN_oNume.h"
 #include "app/xO_sOpen.h"
+#include "data/GBazy.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/pomocnicze.h"
@@ -113,6 +114,8 @@ const ui::ScreenshotRegistrar rejestracje[] = {
                              [] {
                                return wProgramie<TOknoEdycjiOperator>([](Program& p) {
                                  p.magazyn = std::make_unique<MagazynHasel>(p.katalog);
+                                 // The rights show from the open table, as once shown.
+                                 BazyKsiega->bOperator.open();
                                  return std::make_unique<TOknoEdycjiOperator>(*p.magazyn);
                                });
                              },

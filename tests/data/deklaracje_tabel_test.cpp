@@ -35,6 +35,15 @@ class Deklaracje : public moduly_test::ZFolderemProgramu {
             {kody, "URLOPKOD"},
             {pomoc}};
   }
+
+  // A company folder of 2015 with the working period July 2015 (or the month given).
+  std::string firma2015(const char* miesiacRoboczy = "07") {
+    const std::string firma = katalog.subfolder("firma") + "/";
+    utworzKonfigFirmy(firma, "2015", "07");
+    MKsiega().rokRoboczy = "2015";
+    MKsiega().miesiacRoboczy = miesiacRoboczy;
+    return firma;
+  }
 };
 
 TEST_F(Deklaracje, UstawieniaProjektoweIRejestracjaWOkresie) {
@@ -61,10 +70,7 @@ TEST_F(Deklaracje, UstawieniaProjektoweIRejestracjaWOkresie) {
 
 TEST_F(Deklaracje, UstawienieFolderuWskazujeITworzyWgDeklaracji) {
   const TabeleModulu tabele(deklaracje());
-  const std::string firma = katalog.subfolder("firma") + "/";
-  utworzKonfigFirmy(firma, "2015", "07");
-  MKsiega().rokRoboczy = "2015";
-  MKsiega().miesiacRoboczy = "07";
+  const std::string firma = firma2015();
 
   tabele.ustawFolder(firma);
   std::set<std::string> oczekiwane = {"KONFIG.dBF", "FAKN2015.DBF", "LPMC2015.dBF", "KodTresc.dbf"};
@@ -104,10 +110,7 @@ TEST_F(Deklaracje, FolderBezFirmyDostajeTylkoTabeleProgramu) {
 
 TEST_F(Deklaracje, NieudaneOtwarcieWracaDoWskazanProjektowych) {
   const TabeleModulu tabele(deklaracje());
-  const std::string firma = katalog.subfolder("firma") + "/";
-  utworzKonfigFirmy(firma, "2015", "07");
-  MKsiega().rokRoboczy = "2015";
-  MKsiega().miesiacRoboczy = "07";
+  const std::string firma = firma2015();
   // A folder stands where the payroll file goes.
   std::filesystem::create_directory(firma + "LPMC2015.dBF");
   {
@@ -123,10 +126,7 @@ TEST_F(Deklaracje, NieudaneOtwarcieWracaDoWskazanProjektowych) {
 
 TEST_F(Deklaracje, NiepoprawnyMiesiacRoboczyKonczyOtwarcieBledem) {
   const TabeleModulu tabele(deklaracje());
-  const std::string firma = katalog.subfolder("firma") + "/";
-  utworzKonfigFirmy(firma, "2015", "07");
-  MKsiega().rokRoboczy = "2015";
-  MKsiega().miesiacRoboczy = "13";
+  const std::string firma = firma2015("13");
   EXPECT_THROW(tabele.wskazTabeleFirmy(firma), BladOtwarciaFirmy);
 }
 

@@ -38,7 +38,7 @@ const char* kNotatkaBDE =
 
 void MInstalacjaSystemuClick() {
   if (trybBiura() || !BazyKsiega) return;
-  if (core::fileExistsIgnoreCase(katalogProgramu(), "konfig.dbf")) return;
+  if (!brakFirmy(katalogProgramu())) return;
   ui::TableGuard biuro;
   if (!biuro.open(BazyKsiega->bBiuro)) return;
   biuro.closeAll();

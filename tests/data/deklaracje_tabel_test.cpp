@@ -3,6 +3,7 @@
 #include "data/deklaracje_tabel.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/moduly_pomoc.h"
 
@@ -128,6 +129,31 @@ TEST_F(Deklaracje, NiepoprawnyMiesiacRoboczyKonczyOtwarcieBledem) {
   const TabeleModulu tabele(deklaracje());
   const std::string firma = firma2015("13");
   EXPECT_THROW(tabele.wskazTabeleFirmy(firma), BladOtwarciaFirmy);
+}
+
+// The nine modules' declarations against the catalogue's folders: with the company in a folder
+// of its own, the shared tables point at the program folder and every other table at the
+// company's.
+TEST_F(Deklaracje, KazdaTabelaModulowWSwoimFolderze) {
+  utworzModulyDanych();
+  const std::string firma = firma2015();
+  ASSERT_TRUE(otworzFirmeWFolderze(firma));
+  const std::set<std::string> programu = {
+      "bBiuro",         "bKonfigDruki",    "bOperator",      "bDochodowy", "bUrzad",
+      "bStopyUstawowe", "bStopyBudzetowe", "bKodKraju",      "bKodSwiat",  "bPomocVat",
+      "bDiety",         "bRyczalt",        "bSrTrKartoteka", "bUrlopKod",  "bMinimalna",
+      "bGminaKod",      "bZasilkiKod",     "bZusKod01",      "bZusKod02",  "bZusKod03",
+      "bZusKod04",      "bZusKod05",       "bZusKod06"};
+  int wFirmie = 0;
+  for (const auto& [nazwa, t] : moduly_test::wszystkieKomponenty()) {
+    // Work components nobody has pointed yet.
+    if (t->tableName().empty()) continue;
+    EXPECT_EQ(t->folder(), programu.count(nazwa) ? program : firma) << nazwa;
+    wFirmie += t->folder() == firma;
+  }
+  // 15 of the main module, 9 invoice, 3 payment, 5 car, 4 asset, 17 payroll, 25 contract
+  // (21 templates and the work component among them), 10 register (with the work component).
+  EXPECT_EQ(wFirmie, 88);
 }
 
 }  // namespace

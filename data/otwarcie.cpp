@@ -91,7 +91,7 @@ void utworzModulyDanych() {
     BazyZus->BazyZusCreate();
     BazyRejestr->BazyRejestrCreate();
     otwieranie.zatwierdz();
-    firmaGotowa = !trybBiura() && !brakTabeli(katalogProgramu(), "KONFIG.dBF");
+    firmaGotowa = !trybBiura() && !brakFirmy(katalogProgramu());
   } catch (const BladOtwarciaFirmy& blad) {
     otwieranie.wycofaj();
     stan.przywroc();
@@ -123,7 +123,7 @@ void zwolnijModulyDanych() {
 }
 
 bool otworzFirmeWFolderze(const std::string& folder) {
-  if (brakTabeli(folder, "KONFIG.dBF")) return false;
+  if (brakFirmy(folder)) return false;
   firmaGotowa = false;
   ZapisStanu stan;
   OtwieranieFirmy otwieranie;

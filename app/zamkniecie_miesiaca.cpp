@@ -1,5 +1,6 @@
 #include "app/zamkniecie_miesiaca.h"
 
+#include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "platform/core/numfmt.h"
@@ -20,32 +21,26 @@ ZamkniecieMiesiaca ocenZamkniecieMiesiaca(const std::string& rokRoboczy,
 WynikZamkniecia zamknijMiesiac(db::Table& bKonfig) {
   StanProgramu& stan = MKsiega();
   WynikZamkniecia wynik;
-  bKonfig.close();
-  bKonfig.setExclusive(true);
-  try {
-    bKonfig.open();
-    bKonfig.first();
+  {
+    // Held exclusively from the reading to the writing: no other workstation closes between.
+    OtwartaTabela konfig(bKonfig, Dostep::Wylaczny);
+    konfig->first();
     // The record as the file holds it now: another workstation may have closed the month.
-    wynik.rok = core::trim(bKonfig.fieldByName("ROK").asString());
-    wynik.miesiac = core::trim(bKonfig.fieldByName("MIESIAC").asString());
+    wynik.rok = core::trim(konfig->fieldByName("ROK").asString());
+    wynik.miesiac = core::trim(konfig->fieldByName("MIESIAC").asString());
     const long long wPliku = core::strToIntDef(wynik.miesiac, 0);
     if (wynik.rok == stan.rokKonfiguracji &&
         wPliku == core::strToIntDef(stan.miesiacKonfiguracji, 0) && wPliku >= 1 && wPliku < 12) {
-      wynik.miesiac = dopelnijLiczbe(static_cast<int>(wPliku) + 1, 2, "0");
-      bKonfig.edit();
-      bKonfig.fieldByName("MIESIAC").setAsString(wynik.miesiac);
-      bKonfig.post();
-      bKonfig.flush();
+      const std::string nastepny = dopelnijLiczbe(static_cast<int>(wPliku) + 1, 2, "0");
+      konfig->edit();
+      konfig->fieldByName("MIESIAC").setAsString(nastepny);
+      konfig.zapisz();
+      konfig->flush();
+      wynik.miesiac = nastepny;
       wynik.zamkniety = true;
     }
-  } catch (...) {
-    if (bKonfig.active() && bKonfig.state() != db::DataSetState::Browse) bKonfig.cancel();
-    bKonfig.close();
-    bKonfig.setExclusive(false);
-    throw;
+    konfig.zamknij();
   }
-  bKonfig.close();
-  bKonfig.setExclusive(false);
   stan.rokKonfiguracji = wynik.rok;
   stan.miesiacKonfiguracji = wynik.miesiac;
   if (wynik.zamkniety) stan.miesiacRoboczy = wynik.miesiac;

@@ -6,6 +6,7 @@
 
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/table.h"
 #include "platform/forms/edit_form.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -33,6 +34,19 @@ void cancelRow(db::DataSet& set) {
 }
 
 const char* const kFormFailed = "Błąd w przygotowaniu formularza";
+
+void postRow(const EditFlow& flow, db::DataSet& set, bool appending) {
+  if (flow.post) {
+    flow.post(set);
+    return;
+  }
+  auto* table = dynamic_cast<db::Table*>(&set);
+  if (appending && table && !flow.numberField.empty() && set.state() == db::DataSetState::Insert) {
+    table->postWithNextNumber(flow.numberField);
+    return;
+  }
+  set.post();
+}
 
 }  // namespace
 
@@ -249,7 +263,7 @@ bool GridForm::runFlow(const EditFlow& flow, bool appending) {
       if (result == mrOk && changing(set)) {
         try {
           if (flow.beforePost) flow.beforePost(set);
-          set.post();
+          postRow(flow, set, appending);
           posted = true;
         } catch (const db::Error& e) {
           cancelRow(set);

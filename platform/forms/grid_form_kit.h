@@ -63,6 +63,11 @@ struct EditFlow {
   std::function<void(db::DataSet&)> fillNewRow = {};
   // Before the post on mrOk (numbering, derived fields); a db::Error it throws cancels.
   std::function<void(db::DataSet&)> beforePost = {};
+  // New: the field numbered by the engine as it posts the row (the largest number + 1, under
+  // the table's lock, so two workstations never post one number).
+  std::string numberField = {};
+  // Replaces the post itself (a form that posts through a routine of its own).
+  std::function<void(db::DataSet&)> post = {};
   // After a successful post.
   std::function<void(db::DataSet&)> afterPost = {};
   // Shown when building or running the edit form fails ("Błąd: - wprowadzanie ...").

@@ -61,6 +61,7 @@ TEST_F(KitTest, NewPostsTheFilledAndNumberedRowOnOkAndCancelsOtherwise) {
   EXPECT_EQ(tables.fileValue(4, "NAZWA"), "Nowa Spółka");
   EXPECT_EQ(tables.fileValue(4, "NUMER"), "4");
   EXPECT_EQ(tables.fileValue(4, "KRAJ"), "PL");
+  EXPECT_EQ(tables.fileValue(4, "ZNACZNIK"), "X");
   EXPECT_EQ(form.nowyCount, 2);
   EXPECT_TRUE(driver.messages().empty());
 }
@@ -121,6 +122,9 @@ TEST_F(KitTest, FailuresGiveTheirFixedMessageAndLeaveTheTableBrowsing) {
   auto pressing = [this](const char* name) {
     return [this, name](TKontrahent_Tabela&) { press(name); };
   };
+  db::Table other("bKontrahInny");
+  other.setFolder(tables.folder.path());
+  other.setTableName("KONTRAH.DBF");
   ui::EditFlow failing;
   failing.makeForm = []() -> std::unique_ptr<ui::Form> { throw std::runtime_error("no form"); };
   failing.formFailureText = "Błąd: - poprawianie \"Kontrahenci\"";
@@ -148,6 +152,20 @@ TEST_F(KitTest, FailuresGiveTheirFixedMessageAndLeaveTheTableBrowsing) {
          driver.onMessage("Czy usunąć", ui::mrYes, 1);
        },
        pressing("KlawUsun"), inUse},
+      {"a record another component edits",
+       [&] {
+         other.open();
+         other.first();
+         other.edit();
+       },
+       [&](TKontrahent_Tabela&) {
+         tables.kontrah.first();
+         press("KlawPopraw");
+         other.cancel();
+         other.close();
+       },
+       "Informacje w tabeli  KONTRAH.DBF  są zmieniane przez innego operatora!\n"
+       "Powtórz za chwilę  ..."},
       {"an edit form that fails", [] {},
        [&](TKontrahent_Tabela& f) { EXPECT_FALSE(f.runEdit(failing)); }, failing.formFailureText},
   };

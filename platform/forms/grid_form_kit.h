@@ -31,8 +31,9 @@ enum class SearchKind {
   // Enter from the first row, Space from the next, a row where the text occurs in one of the
   // fields; " KONIEC TABELI" when none is left.
   Contains,
-  // Every change of the text puts the cursor on the first row whose first field begins with
-  // it, letter case ignored; no match leaves the cursor where it is.
+  // Pickers: every change of the text puts the cursor on the first row whose first field
+  // begins with it, letter case ignored; no match leaves the cursor where it is. Enter in the
+  // box moves to the grid; each activation empties the box and focuses it.
   StartsWith,
 };
 
@@ -105,6 +106,11 @@ class GridForm : public Form {
   QPushButton* addDeleteCommand(std::function<std::string(db::DataSet&)> question,
                                 const std::string& caption = "Usuń", int defaultButton = mrYes);
   QPushButton* addExitCommand(const std::string& caption = " Wyjście");
+  // A picker's choice: closes the form with `result` while the table holds a row (on an empty
+  // table the form stays open). The first choice also answers a double click and Enter in
+  // the grid.
+  QPushButton* addChooseCommand(const std::string& caption = " &Zatwierdź", int result = mrOk,
+                                const std::string& name = "KlawZatwierdz");
   QPushButton* command(const std::string& name) const;
 
   // The flows themselves, for commands of a form's own; true when the row was posted or
@@ -125,8 +131,9 @@ class GridForm : public Form {
   QBoxLayout* commandRow() const;
 
  protected:
-  // Activation gives the grid the focus.
+  // Activation gives the grid the focus (a picker's search box, emptied).
   void formActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool runFlow(const EditFlow& flow, bool appending);
@@ -139,6 +146,7 @@ class GridForm : public Form {
   DBGrid* grid_;
   GridFormPattern* pattern_;
   QBoxLayout* top_;
+  bool hasChoice_ = false;
 };
 
 // Shows the fixed message for a failure of the table layer on a row: a failed write gives

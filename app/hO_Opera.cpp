@@ -4,11 +4,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/hasla.h"
 #include "app/klawisze.h"
+#include "app/uprawnienia.h"
 #include "data/GBazy.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/text.h"
@@ -101,6 +103,10 @@ TOknoEdycjiOperator::TOknoEdycjiOperator(MagazynHasel& magazyn, QWidget* parent)
   }
   zakladki->addTab(aktywni, qs("  Wybór aktywnego operatora  "));
   zakladki->setCurrentIndex(1);
+  // All five tabs show their whole captions: the form is at least as wide as the tab row.
+  zakladki->setUsesScrollButtons(false);
+  zakladki->setElideMode(Qt::ElideNone);
+  zakladki->setMinimumWidth(zakladki->tabBar()->sizeHint().width() + 24);
   uklad->addWidget(zakladki);
   uklad->addWidget(new QLabel(qs("Uwaga!   Zatwierdzenie,  że operator jest nieaktywny w Systemie "
                                  "\"TOLMAR\" powoduje  usunięcie jego hasła."),
@@ -146,6 +152,13 @@ void TOknoEdycjiOperator::KlawDobrzeClick() {
   if (!oper_) return;
   db::Table& druk = BazyKsiega->bKonfigDruki;
   db::Table& oper = BazyKsiega->bOperator;
+  const std::string odmowa =
+      sprawdzZmianeOperatorow(CheckBox[kAdministrator - 1]->isChecked(),
+                              prawo(kAdministrator, kPrawoKonfiguracjiOperatorow)->isChecked());
+  if (!odmowa.empty()) {
+    ui::info(odmowa);
+    return;
+  }
   // Names and rights first: a failure there leaves the active flags and passwords untouched.
   try {
     for (int n = 1; n <= 16; ++n)

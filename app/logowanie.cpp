@@ -13,7 +13,8 @@ int numerOperatora(const std::string& tekst) {
   return 0;
 }
 
-bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst) {
+bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst, std::string* blad) {
+  if (blad) blad->clear();
   const int n = numerOperatora(tekst);
   if (n == 0) return false;
   try {
@@ -21,6 +22,8 @@ bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst) {
     const std::u32string flagi = core::toU32(bKonfigDruki.fieldByName("P0_MarSpr").asString());
     return flagi.size() >= std::size_t(n) && flagi[std::size_t(n) - 1] == U'1';
   } catch (const std::exception&) {
+    // Every operator is refused, but not in silence: the table is named.
+    if (blad) *blad = "Błąd otwarcia:  " + bKonfigDruki.tableName();
     return false;
   }
 }

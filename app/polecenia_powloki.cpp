@@ -85,10 +85,16 @@ void MKoniecMiesiacaClick() {
       break;
   }
   if (!ui::askYes("Czy zakończyć miesiąc  " + nazwa(s.miesiacRoboczy, s.rokRoboczy) + " ?")) return;
+  WynikZamkniecia wynik;
   try {
-    zamknijMiesiac(BazyKsiega->bKonfig);
-  } catch (const db::Error&) {
-    ui::showWriteFailed(BazyKsiega->bKonfig.tableName());
+    wynik = zamknijMiesiac(BazyKsiega->bKonfig);
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
+  }
+  if (!wynik.zamkniety) {
+    ui::info(komunikatZamknieciaGdzieIndziej(wynik.rok, wynik.miesiac));
+    s.stanZmieniony();
     return;
   }
   przestawOkres(komponentyOkresu(), static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0)),

@@ -10,6 +10,7 @@
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/forms/messages.h"
 
 TBazyKsiega* BazyKsiega = nullptr;
 
@@ -99,10 +100,13 @@ void TBazyKsiega::BazyKsiegaCreate() {
   }
 
   dostepBazDanych = 1;
-  if (!brakTabeli(program, "biuro.dbf"))
+  if (!brakTabeli(program, "biuro.dbf")) {
     uaktualnijBiuro();
-  else
+  } else {
     utworzBiuro(bBiuro);
+    if (dostepBazDanych == 0)
+      zapamietajBladBazy(BladOtwarciaFirmy("biuro.dbf", "Nie udało się utworzyć tabeli."));
+  }
 
   if (dostepBazDanych == 1) {
     wskazTabeleProgramu();
@@ -117,9 +121,15 @@ void TBazyKsiega::uaktualnijBiuro() {
     bBiuro.open();
     dlugosc = bBiuro.recordSize();
     bBiuro.close();
-  } catch (const db::Error&) {
+  } catch (const db::Error& e) {
     bBiuro.close();
-    dlugosc = 0;
+    // A table that cannot be read is never rebuilt from a guess at its layout. Only the
+    // office layout needs it to start; the single company goes on without it.
+    if (trybBiura()) {
+      zapamietajBladBazy(BladOtwarciaFirmy("biuro.dbf", ui::errorText(e)));
+      dostepBazDanych = 0;
+    }
+    return;
   }
   if (dlugosc >= kDlugoscRekorduBiura) return;
 
@@ -149,6 +159,8 @@ void TBazyKsiega::uaktualnijBiuro() {
   bBazaPomoc.close();
   if (!udane) {
     kopiujBaze(kopia, core::resolveFile(program, "biuro.dbf"));
+    zapamietajBladBazy(
+        BladOtwarciaFirmy("biuro.dbf", "Nie udało się przenieść tabeli do bieżącego układu."));
     dostepBazDanych = 0;
   }
 }
@@ -175,7 +187,7 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
       konfig = std::make_unique<OtwartaTabela>(bKonfig);
     } catch (const db::Error& e) {
       dostepBazDanych = 0;
-      throw BladOtwarciaFirmy(plik, e.what());
+      throw BladOtwarciaFirmy(plik, ui::errorText(e));
     }
     // A configuration that opens but cannot be read (an older layout lacking a field) is an
     // error of this opening only: the base tables stay usable, so the structure update can
@@ -195,7 +207,7 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
       stan.kreskaMiedzyPozycjami = tekstPola(bKonfig, "KreskaKPiR");
       stan.ukladWydrukuKsiegi = tekstPola(bKonfig, "WYDRUK_A3");
     } catch (const db::Error& e) {
-      throw BladOtwarciaFirmy(plik, e.what());
+      throw BladOtwarciaFirmy(plik, ui::errorText(e));
     }
   }
 

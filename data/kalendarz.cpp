@@ -84,12 +84,15 @@ std::vector<DzienKalendarza> dniRoku(int rok) {
       {wielkanoc.addDays(1), "Święta Wielkanocne"},
       {wielkanoc.addDays(60), "Święto Bożego Ciała"},
   };
-  for (const auto& s : swieta) {
-    DzienKalendarza& d = dni[s.dzien - pierwszy];
+  auto wolny = [&](core::Date dzien, const char* nazwa) {
+    DzienKalendarza& d = dni[dzien - pierwszy];
     d.godziny = core::Currency();
     d.roboczy = false;
-    d.nazwa = s.nazwa;
-  }
+    d.nazwa = nazwa;
+  };
+  for (const auto& s : swieta) wolny(s.dzien, s.nazwa);
+  // Christmas Eve is a day free from work from 2025 on (the act as amended in December 2024).
+  if (rok >= 2025) wolny(core::Date::fromYmd(rok, 12, 24), "Wigilia Bożego Narodzenia");
   return dni;
 }
 
@@ -102,8 +105,17 @@ void utworzKalendarzDniRoboczych(db::Table& bRobocze, const std::string& rok, bo
 
   if (bRobocze.active()) bRobocze.close();
   const OtwartaTabela kalendarz(bRobocze);
-  if (bRobocze.locate("DzienWRoku", {core::Date::fromYmd(numerRoku, 1, 1)})) return;
+  // Days already there stay as they are (the user may have edited them); a fill that was
+  // interrupted is completed with the days it did not reach.
+  const core::Date pierwszy = core::Date::fromYmd(numerRoku, 1, 1);
+  const core::Date ostatni = core::Date::fromYmd(numerRoku, 12, 31);
+  std::vector<bool> jest(std::size_t(ostatni - pierwszy + 1), false);
+  for (bRobocze.first(); !bRobocze.eof(); bRobocze.next()) {
+    const core::Date d = bRobocze.fieldByName("DzienWRoku").asDate();
+    if (!d.isEmpty() && d >= pierwszy && d <= ostatni) jest[std::size_t(d - pierwszy)] = true;
+  }
   for (const DzienKalendarza& d : dniRoku(numerRoku)) {
+    if (jest[std::size_t(d.dzien - pierwszy)]) continue;
     bRobocze.append();
     bRobocze.fieldByName("DzienWRoku").setAsDate(d.dzien);
     bRobocze.fieldByName("LiczbaGodz").setAsCurrency(d.godziny);

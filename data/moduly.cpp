@@ -54,7 +54,7 @@ bool czytajTrybBiura() {
     OtwartaTabela instalacja(t);
     return !t.isEmpty() && t.fieldByName("TRYBBIURO").asString() == "T";
   } catch (const db::Error& e) {
-    throw BladOtwarciaFirmy(kPlikInstalacji, e.what());
+    throw BladOtwarciaFirmy(kPlikInstalacji, ui::errorText(e));
   }
 }
 
@@ -112,7 +112,7 @@ void wskazLubUtworz(db::Table& komponent, const std::string& folder, const std::
   try {
     utworz(komponent);
   } catch (const db::Error& e) {
-    throw BladOtwarciaFirmy(plik, e.what());
+    throw BladOtwarciaFirmy(plik, ui::errorText(e));
   } catch (const std::exception& e) {
     throw BladOtwarciaFirmy(plik, e.what());
   }

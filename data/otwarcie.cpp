@@ -15,6 +15,7 @@
 namespace {
 
 bool firmaGotowa = false;
+bool bazyGlowne = false;
 
 // The working period and settings an opening writes, restored when it fails.
 class ZapisStanu {
@@ -74,10 +75,12 @@ void utworzModulyDanych() {
   BazyRejestr = new TBazyRejestr;
 
   firmaGotowa = false;
+  bazyGlowne = false;
   ZapisStanu stan;
   OtwieranieFirmy otwieranie;
   try {
     BazyKsiega->BazyKsiegaCreate();
+    bazyGlowne = dostepBazDanych != 0;
     if (dostepBazDanych == 0) return;
     BazyFaktura->BazyFakturaCreate();
     BazyPlatnosci->BazyPlatnosciCreate();
@@ -145,4 +148,8 @@ bool otworzFirmeWFolderze(const std::string& folder) {
 
 bool czyFirmaGotowa() {
   return firmaGotowa;
+}
+
+bool bazyGlowneDostepne() {
+  return bazyGlowne;
 }

@@ -1,5 +1,6 @@
 #include "app/zamkniecie_miesiaca.h"
 
+#include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "platform/core/numfmt.h"
@@ -20,10 +21,8 @@ ZamkniecieMiesiaca ocenZamkniecieMiesiaca(const std::string& rokRoboczy,
 WynikZamkniecia zamknijMiesiac(db::Table& bKonfig) {
   StanProgramu& stan = MKsiega();
   WynikZamkniecia wynik;
-  bKonfig.close();
-  bKonfig.setExclusive(true);
-  try {
-    bKonfig.open();
+  {
+    OtwartaTabela konfiguracja(bKonfig, Dostep::Wylaczny);
     bKonfig.first();
     // The record as the file holds it now: another workstation may have closed the month.
     wynik.rok = core::trim(bKonfig.fieldByName("ROK").asString());
@@ -34,18 +33,11 @@ WynikZamkniecia zamknijMiesiac(db::Table& bKonfig) {
       wynik.miesiac = dopelnijLiczbe(static_cast<int>(wPliku) + 1, 2, "0");
       bKonfig.edit();
       bKonfig.fieldByName("MIESIAC").setAsString(wynik.miesiac);
-      bKonfig.post();
+      konfiguracja.zapisz();
       bKonfig.flush();
       wynik.zamkniety = true;
     }
-  } catch (...) {
-    if (bKonfig.active() && bKonfig.state() != db::DataSetState::Browse) bKonfig.cancel();
-    bKonfig.close();
-    bKonfig.setExclusive(false);
-    throw;
   }
-  bKonfig.close();
-  bKonfig.setExclusive(false);
   stan.rokKonfiguracji = wynik.rok;
   stan.miesiacKonfiguracji = wynik.miesiac;
   if (wynik.zamkniety) stan.miesiacRoboczy = wynik.miesiac;

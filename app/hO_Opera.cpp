@@ -126,27 +126,30 @@ ui::DBCheckBox* TOknoEdycjiOperator::prawo(int n, int k) const {
 }
 
 void TOknoEdycjiOperator::formActivate() {
-  if (otwarte_ || !BazyKsiega) return;
+  // Also activated again when the failure message below closes: by then it is closing.
+  if (oper_ || !BazyKsiega || modalResult() != ui::mrNone) return;
   db::Table& druk = BazyKsiega->bKonfigDruki;
   db::Table& oper = BazyKsiega->bOperator;
+  // The message names the table that failed.
+  const db::Table* otwierana = &druk;
   try {
-    druk.open();
+    druk_.emplace(druk);
     const std::u32string flagi = core::toU32(druk.fieldByName("P0_MarSpr").asString());
     for (int n = 1; n <= 16; ++n)
       CheckBox[std::size_t(n - 1)]->setChecked(flagi.size() >= std::size_t(n) &&
                                                flagi[std::size_t(n - 1)] != U'0');
-    oper.open();
+    otwierana = &oper;
+    oper_.emplace(oper);
     oper.edit();
-    otwarte_ = true;
   } catch (const std::exception&) {
     zamknijTabele();
-    ui::showOpenFailed(druk.active() ? oper.tableName() : druk.tableName());
     setModalResult(ui::mrCancel);
+    ui::showOpenFailed(otwierana->tableName());
   }
 }
 
 void TOknoEdycjiOperator::KlawDobrzeClick() {
-  if (!otwarte_) return;
+  if (!oper_) return;
   db::Table& druk = BazyKsiega->bKonfigDruki;
   db::Table& oper = BazyKsiega->bOperator;
   const std::string odmowa =
@@ -189,12 +192,8 @@ void TOknoEdycjiOperator::KlawDobrzeClick() {
 }
 
 void TOknoEdycjiOperator::zamknijTabele() {
-  if (!BazyKsiega) return;
-  for (db::Table* t : {&BazyKsiega->bOperator, &BazyKsiega->bKonfigDruki}) {
-    if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
-    t->close();
-  }
-  otwarte_ = false;
+  oper_.reset();
+  druk_.reset();
 }
 
 void TOknoEdycjiOperator::formClose() {

@@ -118,11 +118,9 @@ void TBazyKsiega::uaktualnijBiuro() {
   const std::string& program = katalogProgramu();
   int dlugosc = 0;
   try {
-    bBiuro.open();
+    const OtwartaTabela biuro(bBiuro);
     dlugosc = bBiuro.recordSize();
-    bBiuro.close();
   } catch (const db::Error& e) {
-    bBiuro.close();
     // A table that cannot be read is never rebuilt from a guess at its layout. Only the
     // office layout needs it to start; the single company goes on without it.
     if (trybBiura()) {
@@ -147,16 +145,14 @@ void TBazyKsiega::uaktualnijBiuro() {
       bBazaPomoc.setTableName("biuro.dba");
       bBazaPomoc.setIndexDefs({});
       bBazaPomoc.setIndexName("");
-      bBiuro.open();
-      bBazaPomoc.open();
+      const OtwartaTabela biuro(bBiuro);
+      const OtwartaTabela stare(bBazaPomoc);
       db::batchMoveAppend(bBazaPomoc, bBiuro);
       udane = true;
     }
   } catch (const std::exception&) {
     udane = false;
   }
-  bBiuro.close();
-  bBazaPomoc.close();
   if (!udane) {
     kopiujBaze(kopia, core::resolveFile(program, "biuro.dbf"));
     zapamietajBladBazy(

@@ -16,6 +16,17 @@ PonawianieTworzenia ponawianie() {
   return p;
 }
 
+// The VAT-27 tables are created through the auxiliary component, retrying while another
+// workstation holds the file; a failure marks the base tables unavailable and the opening
+// goes on.
+TworcaTabeli przezPomoc(db::Table& bPomoc, bool pozycje) {
+  return [&bPomoc, pozycje](db::Table& t, const std::string& plik) {
+    const bool udane = pozycje ? utworzDekVat27Pozycje(bPomoc, t.folder(), plik, ponawianie())
+                               : utworzDekVat27(bPomoc, t.folder(), plik, ponawianie());
+    if (!udane) dostepBazDanych = 0;
+  };
+}
+
 }  // namespace
 
 using D = DeklaracjaTabeli;
@@ -28,10 +39,15 @@ TBazyRejestr::TBazyRejestr()
           D(bMarzaTabela, "MARZATAB").aktywnyIndeks("IMarzIndex"),
           D(bMarzaRejestr, "MARZAREJ").zFormatami(),
           {bDekVatUE, "DEKVATUE"},
-          // Created by the folder setter through the auxiliary component.
-          D(bDekVat27, "DEK_V27").aktywnyIndeks("IndexVAT").bezTworzenia(),
-          D(bDekVat27C, "DEK_V27C").aktywnyIndeks("IndexKOD").bezTworzenia(),
-          D(bDekVat27D, "DEK_V27D").aktywnyIndeks("IndexKOD").bezTworzenia(),
+          D(bDekVat27, "DEK_V27")
+              .aktywnyIndeks("IndexVAT")
+              .tworzonaPrzez(przezPomoc(bPomoc, false)),
+          D(bDekVat27C, "DEK_V27C")
+              .aktywnyIndeks("IndexKOD")
+              .tworzonaPrzez(przezPomoc(bPomoc, true)),
+          D(bDekVat27D, "DEK_V27D")
+              .aktywnyIndeks("IndexKOD")
+              .tworzonaPrzez(przezPomoc(bPomoc, true)),
           {bPomoc},
       }) {}
 
@@ -42,28 +58,5 @@ void TBazyRejestr::BazyRejestrCreate() {
 }
 
 void TBazyRejestr::ustawFolderRejestrow(const std::string& folder) {
-  if (brakFirmy(folder)) return;
-  tabele_.wskazTabeleFirmy(folder);
-
-  // The VAT-27 tables are created through the auxiliary component, retrying while another
-  // workstation holds the file; a failure marks the base tables unavailable and the opening
-  // goes on.
-  struct Vat27 {
-    db::Table* komponent;
-    const char* plik;
-    const char* klucz;
-    const char* indeks;
-    bool pozycje;
-  };
-  const Vat27 tabele[] = {{&bDekVat27, "DEK_V27.dBF", "DEK_V27", "IndexVAT", false},
-                          {&bDekVat27C, "DEK_V27C.dBF", "DEK_V27C", "IndexKOD", true},
-                          {&bDekVat27D, "DEK_V27D.dBF", "DEK_V27D", "IndexKOD", true}};
-  for (const Vat27& v : tabele) {
-    wskazTabele(*v.komponent, folder, v.plik, v.klucz);
-    v.komponent->setIndexName(v.indeks);
-    if (!brakTabeli(folder, v.plik)) continue;
-    const bool udane = v.pozycje ? utworzDekVat27Pozycje(bPomoc, folder, v.plik, ponawianie())
-                                 : utworzDekVat27(bPomoc, folder, v.plik, ponawianie());
-    if (!udane) dostepBazDanych = 0;
-  }
+  tabele_.ustawFolder(folder);
 }

@@ -27,7 +27,8 @@ struct DeklaracjaTabeli {
   DeklaracjaTabeli& zFormatami();
   // The file is made by `utworz` instead of from the catalogue entry with its seed rows.
   DeklaracjaTabeli& tworzonaPrzez(TworcaTabeli utworz);
-  // The folder setter only points at the file; its own command (or the module) creates it.
+  // The folder setter only points at the file; another routine makes it (its own command,
+  // the start-up).
   DeklaracjaTabeli& bezTworzenia();
   // The period switch names a year-named file `przedrostek` + year + ".dBF": the name of the
   // catalogue in another letter case, which file names ignore.

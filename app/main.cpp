@@ -12,6 +12,8 @@
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
+#include "ledger/kK_sKont.h"
+#include "ledger/polecenia_kartotek.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
 
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaKartotek(okno);
   utworzModulyDanych();
   if (dostepBazDanych == 0) {
     delete start;
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
     zwolnijModulyDanych();
     return 0;
   }
+  utworzKontrahent_Szukaj(&okno);
   Szukaj_Kalendarz = new TSzukaj_Kalendarz(&okno);
   start->hide();
   delete start;
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
   const int wynik = QApplication::exec();
   delete Szukaj_Kalendarz;
   Szukaj_Kalendarz = nullptr;
+  zwolnijKontrahent_Szukaj();
   zwolnijModulyDanych();
   return wynik;
 }

@@ -226,7 +226,7 @@ TEST_F(Kontrahenci, KatalogPustyIBezFirmy) {
   driver.onForm<TKontrahent_Tabela>([](TKontrahent_Tabela& f) {
     for (const char* c : {"KlawPopraw", "KlawPokaz", "KlawUsun", "KlawWydruk"})
       f.wzor->runCommand(c);
-    ui::press(*f.findChild<QPushButton*>("KlawWyjscie"));
+    ui::press(*f.command("KlawExit"));
   });
   MenuKontrahentClick();
   EXPECT_TRUE(driver.messages().empty());

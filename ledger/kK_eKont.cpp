@@ -34,10 +34,15 @@ TKontrahent_Edycja::TKontrahent_Edycja(QWidget* rodzic)
     : ui::EditForm("Wprowadź informacje o kontrahencie :", rodzic) {
   db::DataSource* ds = &BazyKsiega->dsKontrahent;
   Panel1 = addPage("  Podstawowe informacje o kontrahencie  ");
-  const auto pole = [&](const char* nazwa, int znaki = 0) {
+  // A box sharing its row with others: `znaki` wide, or at least `minimum` characters.
+  const auto pole = [&](const char* nazwa, int znaki = 0, int minimum = 0) {
     auto* e = new ui::DBEdit(Panel1);
     e->bind(ds, nazwa);
-    if (znaki) e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QString(znaki, 'W')));
+    const auto szerokosc = [e](int n) {
+      return e->fontMetrics().horizontalAdvance(QString(n, 'W'));
+    };
+    if (znaki) e->setMaximumWidth(szerokosc(znaki));
+    if (minimum) e->setMinimumWidth(szerokosc(minimum));
     return e;
   };
   EditNazwa0 = addEdit("Nazwa skrócona (unikalna) : ", ds, "NAZWA0");
@@ -46,7 +51,7 @@ TKontrahent_Edycja::TKontrahent_Edycja(QWidget* rodzic)
   EditNazwa1 = addEdit("Nazwa kontrahenta : ", ds, "NAZWA1");
   EditNazwa2 = addEdit("", ds, "NAZWA2");
   EditKodPocz = pole("KODPOCZ", 5);
-  EditAdres2 = pole("ADRES2");
+  EditAdres2 = pole("ADRES2", 0, 22);
   addRow("Kod pocztowy, miejscowość : ", {EditKodPocz, EditAdres2});
   EditAdres1 = addEdit("Ulica : ", ds, "ADRES1");
   EditNrNip = pole("NRNIP", 11);
@@ -62,7 +67,7 @@ TKontrahent_Edycja::TKontrahent_Edycja(QWidget* rodzic)
   EditBank = addEdit("Bank : ", ds, "BANK");
   EditKonto2 = pole("KONTO_2", 2);
   EditKonto8 = pole("KONTO_8", 8);
-  EditKonto = pole("KONTO");
+  EditKonto = pole("KONTO", 0, 24);
   addRow("Konto : ", {EditKonto2, EditKonto8, EditKonto});
   EditTelefon = addEdit("Telefon, fax : ", ds, "TELEFON");
   EditEmail = addEdit("E-mail : ", ds, "ADRESEMAIL");
@@ -75,7 +80,7 @@ TKontrahent_Edycja::TKontrahent_Edycja(QWidget* rodzic)
   const char* naglowki[4] = {"Przypomnij jednorazowo : ", "Przypomnij jednorazowo : ",
                              "Przypominaj co roku : ", "Przypominaj co roku : "};
   for (int i = 0; i < 4; ++i) {
-    EditInfoTresc[i] = pole(kPolaPrzypomnien[i][0]);
+    EditInfoTresc[i] = pole(kPolaPrzypomnien[i][0], 0, 22);
     EditInfoData[i] = pole(kPolaPrzypomnien[i][1], 7);
     KlawKalendarz[i] = new QToolButton(Panel1);
     KlawKalendarz[i]->setIcon(ui::themeIcon(ui::icons::kCalendar));

@@ -43,10 +43,13 @@ ui::GridFormDescription opisKatalogu() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela z informacjami o kontrahentach  ..::";
   d.source = &BazyKsiega->dsKontrahent;
-  d.columns = {{"NAZWA0", "Nazwa skrócona"}, {"NRNIP", "Numer NIP"},
-               {"NRKONTRAH", "Numer", 60},   {"NAZWA1", "Nazwa kontrahenta"},
-               {"KODPOCZ", "Kod"},           {"ADRES2", "Miejscowość"},
-               {"ADRES1", "Adres"}};
+  d.columns = {{"NAZWA0", "Nazwa skrócona", 130},
+               {"NRNIP", "Numer NIP", 120},
+               {"NRKONTRAH", "Numer", 60},
+               {"NAZWA1", "Nazwa kontrahenta", 280},
+               {"KODPOCZ", "Kod", 64},
+               {"ADRES2", "Miejscowość", 150},
+               {"ADRES1", "Adres", 220}};
   d.searchCaption = " Wprowadź fragment nazwy, nipu, telefonu, notatek :";
   d.searchFields = {"NAZWA0", "NAZWA1",  "NAZWA2",     "ADRES1",    "ADRES2",
                     "NRNIP",  "TELEFON", "ADRESEMAIL", "NOTATNIK1", "NOTATNIK2"};

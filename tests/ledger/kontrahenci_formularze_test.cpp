@@ -248,5 +248,23 @@ TEST_F(Kontrahenci, KatalogPokazujeWszystkichPoFiltrzePickera) {
   EXPECT_EQ(wiersze, 2);
 }
 
+TEST_F(Kontrahenci, PoprawWierszaZablokowanegoPrzezInnegoOperatora) {
+  dodajKontrahentow({{"KOWAL", "", 1}});
+  db::Table inny("bInny");
+  inny.setFolder(program);
+  inny.setTableName("KONTRAH.dBF");
+  inny.open();
+  inny.edit();
+  driver.onMessage(
+      "Informacje o kontrahencie są zmieniane przez innego operatora!\n"
+      "Powtórz za chwilę  ...",
+      ui::mrOk);
+  EXPECT_FALSE(poprawKontrahenta("blad"));
+  EXPECT_EQ(driver.messageTexts().size(), 1u);
+  EXPECT_EQ(k().state(), db::DataSetState::Browse);
+  inny.cancel();
+  inny.close();
+}
+
 }  // namespace
 }  // namespace kartoteki_test

@@ -29,7 +29,7 @@ std::string linia(int i) {
 
 std::vector<EdycjaSlownika::Pole> szescLinii() {
   std::vector<EdycjaSlownika::Pole> pola;
-  for (int i = 1; i <= 6; ++i) pola.push_back({"", linia(i), 80});
+  for (int i = 1; i <= 6; ++i) pola.push_back({i == 1 ? " Treść dowodu : " : "", linia(i), 80});
   return pola;
 }
 

@@ -8,6 +8,7 @@
 #include "app/aOProgramie.h"
 #include "app/ekran.h"
 #include "app/polecenia_powloki.h"
+#include "invoicing/polecenia_faktur.h"
 #include "app/xK_sKale.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
 
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaFaktur(okno);
   utworzModulyDanych();
   if (dostepBazDanych == 0) {
     delete start;

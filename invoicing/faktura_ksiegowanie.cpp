@@ -152,7 +152,6 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   WynikRejestracji wynik;
   db::Table& nag = BazyFaktura->bFakNaglowek;
   db::Table& poz = BazyFaktura->bFakPozycje;
-  db::Table& konfig = BazyKsiega->bKonfig;
   if (nag.state() != db::DataSetState::Browse) nag.post();
   if (const std::string p = przeszkodaRejestracji(); !p.empty()) {
     wynik.komunikat = p;

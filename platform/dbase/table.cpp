@@ -60,6 +60,7 @@ struct Table::Impl {
   std::string buf;
   std::string original;
   std::uint32_t editRecno = 0;
+  std::uint32_t lockedRecno = 0;  // the record whose lock the edit holds
   Pos saved;
 
   bool showDeleted = false;
@@ -115,14 +116,11 @@ struct Table::Impl {
       if (!rec) break;
       all.push_back({x.keyOfRecord(rec), r});
     }
-    std::sort(all.begin(), all.end(), KeyIndex::Less());
-    x.entries =
-        KeyIndex::Set(std::make_move_iterator(all.begin()), std::make_move_iterator(all.end()));
-    x.built = true;
+    x.assign(std::move(all));
   }
   void take(std::uint32_t r, const char* rec) {
     for (auto& x : indexes)
-      if (x->built) x->entries.insert({x->keyOfRecord(rec), r});
+      if (x->built) x->put(x->keyOfRecord(rec), r);
     if (deletedKnown && rec[0] == dbf::kDeleted) ++deletedCount;
   }
   // Takes in the rows another process appended; true when there were any.
@@ -170,16 +168,20 @@ struct Table::Impl {
       if (core::equalsIgnoreCase(x->def().name, tag)) return x.get();
     return nullptr;
   }
-  KeyIndex::Iter entryOf(std::uint32_t r) {
-    const char* rec = file->record(r);
-    auto& set = active->entries;
-    if (rec) {
-      auto it = set.find({active->keyOfRecord(rec), r});
-      if (it != set.end()) return it;
+  KeyIndex::Iter entryOf(std::uint32_t r) { return active->entryOf(r); }
+  // Files record `r` (image `rec`) under its present key in every built tag.
+  void refile(std::uint32_t r, const char* rec) {
+    for (auto& x : indexes) {
+      if (!x->built) continue;
+      std::string key = x->keyOfRecord(rec);
+      auto it = x->entryOf(r);
+      if (it == x->entries.end() || it->key != key) x->put(std::move(key), r);
     }
-    for (auto it = set.begin(); it != set.end(); ++it)
-      if (it->recno == r) return it;
-    return set.end();
+    if (active && cur.recno == r) cur.it = active->entryOf(r);
+  }
+  void releaseRecordLock() {
+    if (lockedRecno != 0 && file) file->unlockRecord(lockedRecno);
+    lockedRecno = 0;
   }
 
   // ---- bounds of the view on the active index ----
@@ -544,6 +546,7 @@ void Table::close() {
   if (!active()) return;
   if (beforeClose) beforeClose(*this);
   Impl& m = *impl_;
+  m.releaseRecordLock();
   m.buf.clear();
   m.original.clear();
   m.expr.reset();
@@ -740,12 +743,26 @@ void Table::edit() {
     insert();
     return;
   }
-  m.file->dropCache();
-  const char* rec = m.file->record(m.cur.recno);
-  if (!rec) throw Error(errorSource(), "Record no longer exists");
-  m.buf.assign(rec, m.file->recordLength());
+  const std::uint32_t r = m.cur.recno;
+  if (!m.file->tryLockRecord(r))
+    throw Error(errorSource(), "Record " + std::to_string(r) + " is being edited elsewhere",
+                ErrorKind::RecordInUse);
+  m.lockedRecno = m.file->exclusive() ? 0 : r;
+  try {
+    // Read under the lock: what another workstation posted before is what this edit starts from.
+    m.file->dropCache();
+    const char* rec = m.file->record(r);
+    if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
+    if (rec[0] == dbf::kDeleted && !m.showDeleted)
+      throw Error(errorSource(), "Record was deleted elsewhere", ErrorKind::RecordInUse);
+    m.buf.assign(rec, m.file->recordLength());
+    m.refile(r, rec);
+  } catch (...) {
+    m.releaseRecordLock();
+    throw;
+  }
   m.original = m.buf;
-  m.editRecno = m.cur.recno;
+  m.editRecno = r;
   setState(DataSetState::Edit);
   notifyRecordChanged(nullptr);
 }
@@ -794,15 +811,25 @@ void Table::post() {
   std::uint32_t r;
   if (state() == DataSetState::Edit) {
     r = m.editRecno;
-    m.file->writeRecord(r, m.buf.data());
-    for (auto& x : m.indexes) {
-      if (!x->built) continue;
-      std::string before = x->keyOfRecord(m.original.data());
-      std::string after = x->keyOfRecord(m.buf.data());
-      if (before == after) continue;
-      x->entries.erase({before, r});
-      x->entries.insert({after, r});
+    // Only the fields this edit changed go to the file, over the record as it stands now, so
+    // a change another program made to other fields stays.
+    m.file->dropCache();
+    const char* stored = m.file->record(r);
+    if (!stored) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
+    std::string now(stored, l.recordLength);
+    if (now[0] == dbf::kDeleted && m.original[0] != dbf::kDeleted)
+      throw Error(errorSource(), "Record was deleted elsewhere", ErrorKind::RecordInUse);
+    int from = l.recordLength, to = 0;
+    for (size_t i = 0; i < l.fields.size(); ++i) {
+      const int off = l.offsets[i], w = l.fields[i].width;
+      if (m.buf.compare(off, w, m.original, off, w) == 0) continue;
+      now.replace(off, w, m.buf, off, w);
+      from = std::min(from, off);
+      to = std::max(to, off + w);
     }
+    if (from < to) m.file->writeRecordPart(r, now.data(), from, to - from);
+    m.refile(r, now.data());
+    m.releaseRecordLock();
   } else {
     m.absorbGrowth();
     r = m.file->appendRecord(m.buf.data());
@@ -826,6 +853,7 @@ void Table::cancel() {
   Impl& m = *impl_;
   if (state() != DataSetState::Edit && state() != DataSetState::Insert) return;
   bool inserting = state() == DataSetState::Insert;
+  m.releaseRecordLock();
   m.buf.clear();
   m.original.clear();
   setState(DataSetState::Browse);
@@ -850,13 +878,23 @@ void Table::remove() {
   if (m.cur.recno == 0) throw Error(errorSource(), "No record to delete");
   if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only");
   if (beforeDelete) beforeDelete(*this);
-  m.file->dropCache();
-  const char* rec = m.file->record(m.cur.recno);
-  if (!rec) throw Error(errorSource(), "Record no longer exists");
-  std::string image(rec, m.file->recordLength());
-  bool wasDeleted = image[0] == dbf::kDeleted;
-  image[0] = dbf::kDeleted;
-  m.file->writeRecord(m.cur.recno, image.data());
+  const std::uint32_t r = m.cur.recno;
+  if (!m.file->tryLockRecord(r))
+    throw Error(errorSource(), "Record " + std::to_string(r) + " is being edited elsewhere",
+                ErrorKind::RecordInUse);
+  bool wasDeleted = false;
+  try {
+    m.file->dropCache();
+    const char* rec = m.file->record(r);
+    if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
+    wasDeleted = rec[0] == dbf::kDeleted;
+    const char mark = dbf::kDeleted;
+    m.file->writeRecordPart(r, &mark, 0, 1);
+  } catch (...) {
+    if (!m.file->exclusive()) m.file->unlockRecord(r);
+    throw;
+  }
+  if (!m.file->exclusive()) m.file->unlockRecord(r);
   if (m.deletedKnown && !wasDeleted) ++m.deletedCount;
   if (!m.showDeleted) {
     Impl::Pos p = m.cur;
@@ -1061,6 +1099,85 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
   }
 }
 
+namespace {
+
+const Field& numericField(DataSet& set, const std::string& name) {
+  const Field& f = set.fieldByName(name);
+  if (!isNumeric(f.type()))
+    throw Error(set.errorSource(), "Field " + f.name() + " does not hold numbers");
+  return f;
+}
+
+}  // namespace
+
+std::int64_t Table::nextNumber(const std::string& fieldName) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  if (state() == DataSetState::Insert)
+    throw Error(errorSource(), "The next number needs a stored row");
+  if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only", ErrorKind::Write);
+  const Field& f = numericField(*this, fieldName);
+  const int i = f.index();
+  const int off = m.layout().offsets[i];
+  const std::uint32_t r = state() == DataSetState::Edit ? m.editRecno : m.cur.recno;
+  if (r == 0) throw Error(errorSource(), "No record to number");
+  // An edit of this table holds the record's lock already.
+  const bool held = state() == DataSetState::Edit || m.file->exclusive();
+  if (!held) m.file->lockRecord(r);
+  std::int64_t next = 0;
+  try {
+    m.file->dropCache();
+    const char* rec = m.file->record(r);
+    if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
+    auto value = codec::parseNumber(m.fieldBytes(rec, i));
+    next = (value ? std::llround(*value) : 0) + 1;
+    auto text = codec::formatInteger(next, f.width(), f.decimals());
+    if (!text) throw Error(errorSource(), "The next number does not fit field " + f.name());
+    std::string image(rec, m.file->recordLength());
+    image.replace(off, f.width(), *text);
+    m.file->writeRecordPart(r, image.data(), off, f.width());
+    m.refile(r, image.data());
+    if (state() == DataSetState::Edit) {
+      m.buf.replace(off, f.width(), *text);
+      m.original.replace(off, f.width(), *text);
+    }
+  } catch (...) {
+    if (!held) m.file->unlockRecord(r);
+    throw;
+  }
+  if (!held) m.file->unlockRecord(r);
+  notifyRecordChanged(&f);
+  return next;
+}
+
+std::int64_t Table::postWithNextNumber(const std::string& fieldName) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  if (state() != DataSetState::Insert)
+    throw Error(errorSource(), "Numbering by the largest key needs a row being inserted");
+  const Field& f = numericField(*this, fieldName);
+  const int i = f.index();
+  // The header lock serialises appends: no other workstation appends between finding the
+  // largest number and appending the row that carries the next one.
+  HeaderLock header(*m.file);
+  m.file->dropCache();
+  m.file->refreshCount();
+  std::int64_t largest = 0;
+  for (std::uint32_t r = 1; r <= m.file->count(); ++r) {
+    const char* rec = m.file->record(r);
+    if (!rec) break;
+    if (rec[0] == dbf::kDeleted) continue;
+    if (auto v = codec::parseNumber(m.fieldBytes(rec, i)))
+      largest = std::max<std::int64_t>(largest, std::llround(*v));
+  }
+  const std::int64_t next = largest + 1;
+  auto text = codec::formatInteger(next, f.width(), f.decimals());
+  if (!text) throw Error(errorSource(), "The next number does not fit field " + f.name());
+  m.buf.replace(m.layout().offsets[i], f.width(), *text);
+  post();
+  return next;
+}
+
 bool Table::findKey(const Value& key) {
   Impl& m = *impl_;
   m.requireOpen();
@@ -1191,7 +1308,7 @@ void Table::emptyTable() {
   m.deletedKnown = true;
   m.deletedCount = 0;
   ++m.generation;
-  for (auto& x : m.indexes) x->entries.clear();
+  for (auto& x : m.indexes) x->clear();
   m.clearCursor();
   afterMove();
 }

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/daty_dialogow.h"
-#include "app/klawisze.h"
 #include "data/stan.h"
+#include "platform/forms/confirm_row.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -47,8 +47,8 @@ TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(QWidget* parent) : ui
   siatka->addWidget(Label3, 2, 0);
   siatka->addWidget(ComboBox3, 2, 1);
   uklad->addLayout(siatka);
-  uklad->addLayout(klawiszeZatwierdzRezygnuj(this, KlawZatwierdz, KlawRezygnuj,
-                                             [this] { KlawZatwierdzClick(); }));
+  uklad->addLayout(
+      ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }));
   const bool miesiac = tryb_ == "M";
   Label2->setVisible(miesiac);
   ComboBox2->setVisible(miesiac);

@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "app/hasla.h"
-#include "app/klawisze.h"
 #include "data/GBazy.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/text.h"
+#include "platform/forms/confirm_row.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -105,7 +105,7 @@ TOknoEdycjiOperator::TOknoEdycjiOperator(MagazynHasel& magazyn, QWidget* parent)
   uklad->addWidget(new QLabel(qs("Uwaga!   Zatwierdzenie,  że operator jest nieaktywny w Systemie "
                                  "\"TOLMAR\" powoduje  usunięcie jego hasła."),
                               this));
-  uklad->addLayout(klawiszeZatwierdzRezygnuj(
+  uklad->addLayout(ui::confirmCancelRow(
       this, KlawDobrze, KlawRezygnuj, [this] { KlawDobrzeClick(); }, "&Zatwierdź", "&Rezygnuj"));
   setEnterMovesFocus(true);
 }

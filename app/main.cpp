@@ -13,6 +13,7 @@
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
+#include "ledger/polecenia_ksiegi.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
 
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaKsiegi(okno);
   podlaczPoleceniaFaktur(okno);
   utworzModulyDanych();
   if (dostepBazDanych == 0) {

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "app/daty_dialogow.h"
-#include "app/klawisze.h"
 #include "platform/core/text.h"
+#include "platform/forms/confirm_row.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -94,8 +94,8 @@ TSzukaj_ZakresDaty::TSzukaj_ZakresDaty(QWidget* parent) : ui::Form(parent) {
   Ostrzezenie = new QLabel(this);
   Ostrzezenie->setStyleSheet(QStringLiteral("color: red"));
   uklad->addWidget(Ostrzezenie);
-  uklad->addLayout(klawiszeZatwierdzRezygnuj(this, KlawZatwierdz, KlawRezygnuj,
-                                             [this] { KlawZatwierdzClick(); }));
+  uklad->addLayout(
+      ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }));
   setEnterMovesFocus(true);
   ustawDateOd(core::Date::today());
   ustawDateDo(core::Date::today());

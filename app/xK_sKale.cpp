@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/daty_dialogow.h"
-#include "app/klawisze.h"
+#include "platform/forms/confirm_row.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/qt_text.h"
 
@@ -81,8 +81,8 @@ TSzukaj_Kalendarz::TSzukaj_Kalendarz(QWidget* parent) : ui::Form(parent) {
   miesiace->addWidget(NastepnyMiesiac);
   uklad->addLayout(miesiace);
 
-  uklad->addLayout(klawiszeZatwierdzRezygnuj(this, KlawZatwierdz, KlawRezygnuj,
-                                             [this] { setModalResult(ui::mrOk); }));
+  uklad->addLayout(ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj,
+                                        [this] { setModalResult(ui::mrOk); }));
 
   connect(NastepnyRok, &QToolButton::clicked, this, [this] { ustaw(przesunDateORok(data_, 1)); });
   connect(PoprzedniRok, &QToolButton::clicked, this, [this] { ustaw(przesunDateORok(data_, -1)); });

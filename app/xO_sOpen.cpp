@@ -8,8 +8,8 @@
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
-#include "app/klawisze.h"
 #include "data/stan.h"
+#include "platform/forms/confirm_row.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -40,8 +40,8 @@ TSzukaj_DyskNaped::TSzukaj_DyskNaped(QWidget* parent) : ui::Form(parent) {
     if (v.isValid() && v.isReady() && v.rootPath() != biezacy.rootPath())
       DriveComboBox1->addItem(v.rootPath());
   uklad->addWidget(DriveComboBox1);
-  uklad->addLayout(klawiszeZatwierdzRezygnuj(this, KlawZatwierdz, KlawRezygnuj,
-                                             [this] { KlawZatwierdzClick(); }));
+  uklad->addLayout(
+      ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }));
 }
 
 void TSzukaj_DyskNaped::KlawZatwierdzClick() {

@@ -108,7 +108,21 @@ int Form::showModal() {
 }
 
 void Form::activate() {
+  if (activationHolds_ > 0) {
+    activationPending_ = true;
+    return;
+  }
   formActivate();
+}
+
+Form::ActivationHold::ActivationHold(Form& form) : form_(form) {
+  ++form_.activationHolds_;
+}
+
+Form::ActivationHold::~ActivationHold() {
+  if (--form_.activationHolds_ > 0 || !form_.activationPending_) return;
+  form_.activationPending_ = false;
+  if (form_.running_ && !form_.closed_) form_.activate();
 }
 
 void Form::setModalResult(int result) {

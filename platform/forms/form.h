@@ -56,6 +56,20 @@ class Form : public QDialog {
   // Esc closes the form with mrCancel.
   void setEscapeCloses(bool on) { escapeCloses_ = on; }
 
+  // While a hold lives, activations of the form wait; when the last hold ends, one activation
+  // that came in meanwhile runs. A handler that shows a form and then posts its row holds the
+  // activation, so the activation runs after the handler as the user sees it.
+  class ActivationHold {
+   public:
+    explicit ActivationHold(Form& form);
+    ~ActivationHold();
+    ActivationHold(const ActivationHold&) = delete;
+    ActivationHold& operator=(const ActivationHold&) = delete;
+
+   private:
+    Form& form_;
+  };
+
   // The form that runs modally on top (nullptr when none).
   static Form* activeForm();
   // Called after a modal form or message box closed: activates the form now on top.
@@ -88,6 +102,8 @@ class Form : public QDialog {
   bool inExec_ = false;
   bool enterMovesFocus_ = false;
   bool escapeCloses_ = false;
+  int activationHolds_ = 0;
+  bool activationPending_ = false;
   std::map<std::pair<int, int>, std::function<void()>> keys_;
 };
 

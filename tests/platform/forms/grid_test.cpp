@@ -148,6 +148,7 @@ TEST_F(GridTest, KeysInTheGridFeedTheSearchBoxAndTheCommands) {
     k.first();
     ui::pressKey(*grid, Qt::Key_Return);
     EXPECT_EQ(k.recNo(), 10);
+    driver.onForm<sample::TKontrahent_Edycja>(ui::mrCancel);
     ui::pressKey(*grid, Qt::Key_F4);
     ui::pressKey(*grid, Qt::Key_F5);
     EXPECT_EQ(f.nowyCount, 1);
@@ -156,6 +157,7 @@ TEST_F(GridTest, KeysInTheGridFeedTheSearchBoxAndTheCommands) {
 }
 
 TEST_F(GridTest, CommandsNeedingARowDoNothingOnAnEmptyTable) {
+  driver.onForm<sample::TKontrahent_Edycja>(ui::mrCancel);
   run(0, [&](TKontrahent_Tabela& f) {
     ui::press(*f.findChild<QPushButton*>("KlawPopraw"));
     ui::press(*f.findChild<QPushButton*>("KlawDruk"));

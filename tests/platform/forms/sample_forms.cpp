@@ -73,40 +73,14 @@ std::string Tables::fileValue(int recordNumber, const std::string& field) {
   return value;
 }
 
-TKontrahent_Edycja::TKontrahent_Edycja(Tables& t) {
-  setCaption("Wprowadź :");
-  auto* layout = new QVBoxLayout(this);
-  auto* fields = new QGridLayout;
-  layout->addLayout(fields);
-  int row = 0;
-  auto add = [&](const char* caption, QWidget* control) {
-    auto* label = new QLabel(QString::fromUtf8(caption), this);
-    label->setBuddy(control);
-    fields->addWidget(label, row, 0);
-    fields->addWidget(control, row, 1);
-    ++row;
-  };
-  lNumer = new ui::DBLabel(this);
-  lNumer->bind(&t.dsKontrah, "NUMER");
-  add("Numer :", lNumer);
-  eNazwa = new ui::DBEdit(this);
-  eNazwa->bind(&t.dsKontrah, "NAZWA");
-  add("&Nazwa kontrahenta", eNazwa);
-  eKwota = new ui::DBEdit(this);
-  eKwota->bind(&t.dsKontrah, "KWOTA");
-  add("&Kwota", eKwota);
-  deData = new ui::DBDateEdit(this);
-  deData->bind(&t.dsKontrah, "DATA");
-  add("&Data wystawienia", deData);
-  cbMiasto = new ui::DBComboBox(this, true);
-  cbMiasto->setItems({"Kraków", "Łódź", "Gdańsk", "Żywiec"});
-  cbMiasto->bind(&t.dsKontrah, "MIASTO");
-  add("&Miejscowość", cbMiasto);
-  lcKraj = new ui::DBLookupComboBox(this);
-  lcKraj->setListSource(&t.dsKraje, "KOD", "NAZWA");
-  lcKraj->bind(&t.dsKontrah, "KRAJ");
-  add("K&raj", lcKraj);
-  auto* flags = new QHBoxLayout;
+TKontrahent_Edycja::TKontrahent_Edycja(Tables& t) : ui::EditForm("Wprowadź :") {
+  lNumer = addLabel("Numer :", &t.dsKontrah, "NUMER");
+  eNazwa = addEdit("&Nazwa kontrahenta", &t.dsKontrah, "NAZWA");
+  eKwota = addEdit("&Kwota", &t.dsKontrah, "KWOTA");
+  deData = addDate("&Data wystawienia", &t.dsKontrah, "DATA");
+  cbMiasto = addCombo("&Miejscowość", &t.dsKontrah, "MIASTO",
+                      {"Kraków", "Łódź", "Gdańsk", "Żywiec"}, true);
+  lcKraj = addLookup("K&raj", &t.dsKontrah, "KRAJ", &t.dsKraje, "KOD", "NAZWA");
   cbAktywny = new ui::DBCheckBox("&Aktywny", this);
   cbAktywny->setValues("T", "N");
   cbAktywny->bind(&t.dsKontrah, "AKTYWNY");
@@ -115,83 +89,83 @@ TKontrahent_Edycja::TKontrahent_Edycja(Tables& t) {
   cbZnacznik->bind(&t.dsKontrah, "ZNACZNIK");
   cbPlatnik = new ui::DBCheckBox("&Płatnik VAT", this);
   cbPlatnik->bind(&t.dsKontrah, "PLATNIK");
-  flags->addWidget(cbAktywny);
-  flags->addWidget(cbZnacznik);
-  flags->addWidget(cbPlatnik);
-  flags->addStretch();
-  fields->addLayout(flags, row++, 1);
-  rgRodzaj = new ui::DBRadioGroup(" Rejestr ", this);
-  rgRodzaj->setItems({"Sprzedaż", "Zakup", "Żaden"}, {"S", "Z", "_"}, 3);
-  rgRodzaj->bind(&t.dsKontrah, "RODZAJ");
-  fields->addWidget(rgRodzaj, row++, 1);
-  mUwagi = new ui::DBMemo(this);
-  mUwagi->bind(&t.dsKontrah, "UWAGI");
-  mUwagi->setMaximumHeight(70);
-  add("&Uwagi", mUwagi);
-  auto* buttons = new QHBoxLayout;
-  KlawDobrze = new QPushButton(ui::themeIcon(ui::icons::kOk), "&Zatwierdź", this);
-  KlawRezygnuj = new QPushButton(ui::themeIcon(ui::icons::kCancel), "&Rezygnuj", this);
-  KlawDobrze->setToolTip("Zatwierdzenie wprowadzonych informacji ");
-  buttons->addStretch();
-  buttons->addWidget(KlawDobrze);
-  buttons->addWidget(KlawRezygnuj);
-  layout->addStretch();
-  layout->addLayout(buttons);
-  QObject::connect(KlawDobrze, &QPushButton::clicked, [this] { setModalResult(ui::mrOk); });
-  QObject::connect(KlawRezygnuj, &QPushButton::clicked, [this] { setModalResult(ui::mrCancel); });
-  setEnterMovesFocus(true);
-  setEscapeCloses(true);
+  addRow("", {cbAktywny, cbZnacznik, cbPlatnik});
+  rgRodzaj = addRadio(" Rejestr ", &t.dsKontrah, "RODZAJ", {"Sprzedaż", "Zakup", "Żaden"},
+                      {"S", "Z", "_"}, 3);
+  mUwagi = addMemo("&Uwagi", &t.dsKontrah, "UWAGI");
+  KlawDobrze = KlawZatwierdz;
+  validation = [this] {
+    return refuseIfEmpty(eNazwa, "Nazwa kontrahenta nie została wprowadzona! Sprawdź ...");
+  };
   resize(620, 440);
 }
 
-TKontrahent_Tabela::TKontrahent_Tabela(Tables& t) : tables(t) {
-  setCaption("Tabela kontrahentów");
-  TabelaKontrahent = new ui::DBGrid(this);
-  TabelaKontrahent->setDataSource(&t.dsKontrah);
-  TabelaKontrahent->setColumns({{"NUMER", "Numer", 60},
-                                {"NAZWA", "Nazwa kontrahenta"},
-                                {"ADRES", "Adres"},
-                                {"MIASTO", "Miejscowość"},
-                                {"DATA", "D.wystawienia"},
-                                {"KWOTA", "Kwota brutto"}});
-  pattern = new ui::GridFormPattern(*this, *TabelaKontrahent);
-  pattern->setMatcher([](db::DataSet& set, const std::string& text) {
-    std::string key = core::upper(core::trim(text));
-    for (const char* field : {"NUMER", "NAZWA", "ADRES"})
-      if (core::pos(key, core::upper(set.fieldByName(field).asString())) > 0) return true;
-    return false;
+namespace {
+
+ui::GridFormDescription opisTabeli(Tables& t) {
+  ui::GridFormDescription d;
+  d.caption = "Tabela kontrahentów";
+  d.source = &t.dsKontrah;
+  d.columns = {{"NUMER", "Numer", 60},    {"NAZWA", "Nazwa kontrahenta"},
+               {"ADRES", "Adres"},        {"MIASTO", "Miejscowość"},
+               {"DATA", "D.wystawienia"}, {"KWOTA", "Kwota brutto"}};
+  d.searchCaption = " Wprowadź numer, nazwę lub adres kontrahenta :";
+  d.searchFields = {"NUMER", "NAZWA", "ADRES"};
+  d.fullWorkArea = false;
+  return d;
+}
+
+// The highest number in the table + 1, walked with the cursor kept.
+long long nastepnyNumer(db::DataSet& set) {
+  long long najwyzszy = 0;
+  db::Table reader;
+  auto& table = static_cast<db::Table&>(set);
+  reader.setFolder(table.folder());
+  reader.setTableName(table.tableName());
+  reader.open();
+  for (reader.first(); !reader.eof(); reader.next())
+    najwyzszy = std::max(najwyzszy, reader.fieldByName("NUMER").asInteger());
+  reader.close();
+  return najwyzszy + 1;
+}
+
+}  // namespace
+
+TKontrahent_Tabela::TKontrahent_Tabela(Tables& t) : ui::GridForm(opisTabeli(t)), tables(t) {
+  TabelaKontrahent = grid();
+  pattern = &GridForm::pattern();
+  auto edycja = [this] { return std::unique_ptr<ui::Form>(new TKontrahent_Edycja(tables)); };
+  nowy.makeForm = [this, edycja] {
+    ++nowyCount;
+    return edycja();
+  };
+  nowy.fillNewRow = [](db::DataSet& set) {
+    set.fieldByName("AKTYWNY").setAsString("T");
+    set.fieldByName("KRAJ").setAsString("PL");
+  };
+  nowy.beforePost = [](db::DataSet& set) {
+    set.fieldByName("NUMER").setAsInteger(nastepnyNumer(set));
+  };
+  nowy.formFailureText = "Błąd: - wprowadzanie \"Kontrahenci\"";
+  popraw.makeForm = [this, edycja] {
+    ++poprawCount;
+    return edycja();
+  };
+  popraw.formFailureText = "Błąd: - poprawianie \"Kontrahenci\"";
+  ui::EditFlow pokaz;
+  pokaz.makeForm = edycja;
+  addViewCommand(pokaz);
+  addNewCommand(nowy);
+  addEditCommand(popraw);
+  addDeleteCommand([](db::DataSet& set) {
+    return "Czy usunąć kontrahenta \"" + set.fieldByName("NAZWA").asString() + "\" ?";
   });
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(TabelaKontrahent, 1);
-  auto* bars = new QHBoxLayout;
-  bars->addWidget(pattern->navigationBar());
-  bars->addSpacing(12);
-  bars->addWidget(pattern->searchBar(" Wprowadź numer, nazwę lub adres kontrahenta :"), 1);
-  layout->addLayout(bars);
-  pattern->addCommand(
-      "KlawPokaz", "- Pokaż", ui::icons::kView, [] {}, Qt::Key_F3);
-  pattern->addCommand(
-      "KlawNowy", "- Nowy", ui::icons::kNew, [this] { ++nowyCount; }, Qt::Key_F4, false);
-  pattern->addCommand(
-      "KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { ++poprawCount; }, Qt::Key_F5);
-  pattern->addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] {
-    auto& k = tables.kontrah;
-    if (!pattern->confirmDelete(
-            "Czy usunąć kontrahenta \"" + k.fieldByName("NAZWA").asString() + "\" ?", ui::mrYes))
-      return;
-    k.remove();
-  });
-  pattern->addCommand("KlawDruk", "wydruk", ui::icons::kPrint, [this] { ++drukCount; });
-  auto* exit = pattern->addCommand(
-      "KlawExit", " Wyjście", ui::icons::kExit, [this] { setModalResult(ui::mrCancel); }, 0, false);
-  exit->setToolTip("Esc");
-  layout->addWidget(pattern->commandBar());
-  setEscapeCloses(true);
-  resize(900, 600);
+  addCommand("KlawDruk", "wydruk", ui::icons::kPrint, [this] { ++drukCount; });
+  addExitCommand();
 }
 
 void TKontrahent_Tabela::formActivate() {
-  TabelaKontrahent->setFocus();
+  GridForm::formActivate();
   tables.kontrah.last();
 }
 

@@ -12,8 +12,8 @@
 #include "platform/dbase/table.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/db_grid.h"
-#include "platform/forms/form.h"
-#include "platform/forms/grid_form.h"
+#include "platform/forms/edit_form.h"
+#include "platform/forms/grid_form_kit.h"
 #include "platform/forms/main_window_parts.h"
 
 namespace sample {
@@ -31,8 +31,9 @@ struct Tables {
   std::string fileValue(int recordNumber, const std::string& field);
 };
 
-// Edit form of one counterparty: every data-aware control, OK and Cancel.
-class TKontrahent_Edycja : public ui::Form {
+// Edit form of one counterparty on the edit form kit: every data-aware control; the name
+// must not be empty.
+class TKontrahent_Edycja : public ui::EditForm {
  public:
   explicit TKontrahent_Edycja(Tables& tables);
   ui::DBEdit* eNazwa;
@@ -47,13 +48,15 @@ class TKontrahent_Edycja : public ui::Form {
   ui::DBMemo* mUwagi;
   ui::DBDateEdit* deData;
   QPushButton* KlawDobrze;
-  QPushButton* KlawRezygnuj;
 };
 
-// Grid of counterparties with the shared grid pattern.
-class TKontrahent_Tabela : public ui::Form {
+// Grid of counterparties on the grid form kit: New and Edit open TKontrahent_Edycja (New
+// numbers the row max + 1), Delete asks first.
+class TKontrahent_Tabela : public ui::GridForm {
  public:
   explicit TKontrahent_Tabela(Tables& tables);
+  ui::EditFlow nowy;
+  ui::EditFlow popraw;
   ui::DBGrid* TabelaKontrahent;
   ui::GridFormPattern* pattern;
   Tables& tables;

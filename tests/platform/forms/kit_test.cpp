@@ -1,0 +1,341 @@
+// The grid form and edit form kits: the New / Edit / View / Delete flows with posting,
+// cancelling and their fixed failure messages, the flow's own tables, the preset mode of
+// forms that start the row themselves, the begins-with search, and the edit form's rows,
+// Enter / Esc and validation.
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <stdexcept>
+
+#include "platform/dbase/error.h"
+#include "platform/forms/gtest_driver.h"
+#include "platform/forms/messages.h"
+#include "sample_forms.h"
+
+namespace {
+
+using sample::TKontrahent_Edycja;
+using sample::TKontrahent_Tabela;
+
+class KitTest : public ::testing::Test {
+ protected:
+  KitTest() : tables(3), form(tables) {}
+  // Presses a command of the grid form while it runs, then closes it.
+  void run(const std::function<void(TKontrahent_Tabela&)>& script) {
+    driver.onForm<TKontrahent_Tabela>(
+        [&](TKontrahent_Tabela& f) {
+          script(f);
+          ui::press(*f.command("KlawExit"));
+        },
+        1);
+    EXPECT_EQ(form.showModal(), ui::mrCancel);
+  }
+  void press(const std::string& command) { ui::press(*form.command(command)); }
+
+  ui::GTestDriver driver;
+  sample::Tables tables;
+  TKontrahent_Tabela form;
+};
+
+TEST_F(KitTest, NewPostsTheFilledAndNumberedRowOnOkAndCancelsOtherwise) {
+  driver.onForm<TKontrahent_Edycja>(ui::mrCancel, 1);
+  driver.onForm<TKontrahent_Edycja>(
+      [&](TKontrahent_Edycja& e) {
+        EXPECT_EQ(tables.kontrah.state(), db::DataSetState::Insert);
+        EXPECT_TRUE(e.cbAktywny->isChecked());  // the filler's "T"
+        ui::typeText(*e.eNazwa, "Nowa Spółka");
+        ui::press(*e.KlawZatwierdz);
+      },
+      1);
+  run([&](TKontrahent_Tabela&) {
+    press("KlawNowy");
+    EXPECT_EQ(tables.kontrah.state(), db::DataSetState::Browse);
+    EXPECT_EQ(tables.kontrah.recordCount(), 3);
+    ui::pressKey(*form.TabelaKontrahent, Qt::Key_F4);
+    EXPECT_EQ(tables.kontrah.state(), db::DataSetState::Browse);
+    EXPECT_EQ(form.TabelaKontrahent->model()->rowCount(), 4);
+    EXPECT_EQ(form.focusWidget(), form.TabelaKontrahent);
+  });
+  EXPECT_EQ(tables.fileValue(4, "NAZWA"), "Nowa Spółka");
+  EXPECT_EQ(tables.fileValue(4, "NUMER"), "4");
+  EXPECT_EQ(tables.fileValue(4, "KRAJ"), "PL");
+  EXPECT_EQ(form.nowyCount, 2);
+  EXPECT_TRUE(driver.messages().empty());
+}
+
+TEST_F(KitTest, EditPostsTheCurrentRowOnOkOnly) {
+  driver.onForm<TKontrahent_Edycja>(
+      [](TKontrahent_Edycja& e) {
+        e.eNazwa->clear();
+        ui::typeText(*e.eNazwa, "Zmieniona");
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  driver.onForm<TKontrahent_Edycja>(
+      [](TKontrahent_Edycja& e) {
+        e.eNazwa->clear();
+        ui::typeText(*e.eNazwa, "Poprawiona");
+        ui::press(*e.KlawZatwierdz);
+      },
+      1);
+  run([&](TKontrahent_Tabela&) {
+    tables.kontrah.setRecNo(2);
+    press("KlawPopraw");
+    EXPECT_EQ(tables.fileValue(2, "NAZWA"), "Firma 002");
+    // The activation after the edit form ran once the row was cancelled: it moved to the last
+    // row of a table that holds no pending change.
+    EXPECT_EQ(tables.kontrah.recNo(), 3);
+    EXPECT_EQ(tables.kontrah.fieldByName("NAZWA").asString(), "Firma 003");
+    tables.kontrah.setRecNo(2);
+    ui::pressKey(*form.TabelaKontrahent, Qt::Key_F5);
+    EXPECT_EQ(tables.kontrah.state(), db::DataSetState::Browse);
+  });
+  EXPECT_EQ(tables.fileValue(2, "NAZWA"), "Poprawiona");
+  EXPECT_EQ(tables.fileValue(2, "NUMER"), "2");  // numbering is New's only
+}
+
+TEST_F(KitTest, ViewShowsTheFormWithNothingToChange) {
+  driver.onForm<TKontrahent_Edycja>([](TKontrahent_Edycja& e) {
+    EXPECT_TRUE(e.viewOnly());
+    EXPECT_FALSE(e.eNazwa->isEnabled());
+    EXPECT_FALSE(e.rgRodzaj->isEnabled());
+    EXPECT_EQ(e.focusWidget(), e.KlawZatwierdz);
+    ui::press(*e.KlawZatwierdz);
+  });
+  run([&](TKontrahent_Tabela&) {
+    press("KlawPokaz");
+    EXPECT_EQ(tables.kontrah.state(), db::DataSetState::Browse);
+  });
+  EXPECT_EQ(tables.kontrah.recordCount(), 3);
+}
+
+TEST_F(KitTest, FailuresGiveTheirFixedMessageAndLeaveTheTableBrowsing) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::function<void(TKontrahent_Tabela&)> act;
+    std::string message;
+  };
+  auto pressing = [this](const char* name) {
+    return [this, name](TKontrahent_Tabela&) { press(name); };
+  };
+  ui::EditFlow failing;
+  failing.makeForm = []() -> std::unique_ptr<ui::Form> { throw std::runtime_error("no form"); };
+  failing.formFailureText = "Błąd: - poprawianie \"Kontrahenci\"";
+  const std::string inUse =
+      ui::errorText(db::Error("kontrah.dbf", "record in use", db::ErrorKind::RecordInUse));
+  std::vector<Case> cases = {
+      {"a write failing on post",
+       [&] {
+         tables.kontrah.beforePost = [](db::DataSet&) {
+           throw db::Error("/x/kontrah.dbf", "disk full", db::ErrorKind::Write);
+         };
+         driver.onForm<TKontrahent_Edycja>(
+             [](TKontrahent_Edycja& e) {
+               ui::typeText(*e.eNazwa, "Nowa");
+               ui::press(*e.KlawZatwierdz);
+             },
+             1);
+       },
+       pressing("KlawNowy"), "Błąd zapisu:  kontrah.dbf"},
+      {"a record held elsewhere on delete",
+       [&] {
+         tables.kontrah.beforeDelete = [](db::DataSet&) {
+           throw db::Error("kontrah.dbf", "record in use", db::ErrorKind::RecordInUse);
+         };
+         driver.onMessage("Czy usunąć", ui::mrYes, 1);
+       },
+       pressing("KlawUsun"), inUse},
+      {"an edit form that fails", [] {},
+       [&](TKontrahent_Tabela& f) { EXPECT_FALSE(f.runEdit(failing)); }, failing.formFailureText},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.arrange();
+    driver.onMessage(c.message, ui::mrOk, 1);
+    run([&](TKontrahent_Tabela& f) {
+      c.act(f);
+      EXPECT_EQ(tables.kontrah.state(), db::DataSetState::Browse);
+      EXPECT_EQ(tables.kontrah.recordCount(), 3);
+      EXPECT_EQ(form.focusWidget(), form.TabelaKontrahent);
+    });
+    ASSERT_FALSE(driver.messages().empty());
+    EXPECT_EQ(driver.messages().back().text, c.message);
+    tables.kontrah.beforePost = nullptr;
+    tables.kontrah.beforeDelete = nullptr;
+    driver.clearRecords();
+  }
+  EXPECT_EQ(tables.fileValue(1, "NAZWA"), "Firma 001");
+}
+
+TEST_F(KitTest, DeleteRemovesTheRowTheQuestionNamed) {
+  driver.onMessage("Czy usunąć kontrahenta \"Firma 002\" ?", ui::mrYes, 1);
+  run([&](TKontrahent_Tabela&) {
+    tables.kontrah.setRecNo(2);
+    press("KlawUsun");
+  });
+  EXPECT_EQ(tables.kontrah.recordCount(), 2);
+  for (tables.kontrah.first(); !tables.kontrah.eof(); tables.kontrah.next())
+    EXPECT_NE(tables.kontrah.fieldByName("NAZWA").asString(), "Firma 002");
+}
+
+TEST_F(KitTest, FlowTablesOpenForTheFormAndCloseAfterIt) {
+  db::Table slownik("bSlownik");
+  slownik.setFolder(tables.folder.path());
+  slownik.setTableName("KRAJE.DBF");
+  db::Table brak("bBrak");
+  brak.setFolder(tables.folder.path());
+  brak.setTableName("BRAK.DBF");
+  ui::EditFlow flow;
+  flow.makeForm = [&] { return std::unique_ptr<ui::Form>(new TKontrahent_Edycja(tables)); };
+  flow.tables = {{&slownik}};
+  driver.onForm<TKontrahent_Edycja>(
+      [&](TKontrahent_Edycja& e) {
+        EXPECT_TRUE(slownik.active());
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  driver.onMessage("Baza danych", ui::mrOk, 1);
+  run([&](TKontrahent_Tabela& f) {
+    EXPECT_FALSE(f.runNew(flow));
+    EXPECT_FALSE(slownik.active());
+    // A table that cannot be opened: its text, no row and no form.
+    flow.tables = {{&slownik}, {&brak, ui::databaseUnavailableText("tabelą brakującą")}};
+    EXPECT_FALSE(f.runNew(flow));
+    EXPECT_FALSE(slownik.active());
+    EXPECT_EQ(tables.kontrah.state(), db::DataSetState::Browse);
+  });
+  EXPECT_EQ(tables.kontrah.recordCount(), 3);
+  EXPECT_EQ(driver.formsShown().size(), 2u);  // the grid and one edit form
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text,
+            "Baza danych (z tabelą brakującą) jest niedostępna !    Powtórz za chwilę  ...");
+}
+
+// A form that reads its mode from the preset result and starts the row itself (6 new,
+// 7 change), as the typical-entries form does.
+class TrybowaEdycja : public ui::EditForm {
+ public:
+  explicit TrybowaEdycja(sample::Tables& t) : tables(t) {
+    eNazwa = addEdit("&Nazwa :", &t.dsKontrah, "NAZWA");
+  }
+  int trybEdycji = 0;
+  ui::DBEdit* eNazwa;
+  sample::Tables& tables;
+
+ protected:
+  void formActivate() override {
+    if (trybEdycji == 0) {
+      trybEdycji = modalResult();
+      setModalResult(ui::mrNone);
+      if (trybEdycji == 6) {
+        tables.kontrah.append();
+      } else {
+        tables.kontrah.edit();
+      }
+    }
+    EditForm::formActivate();
+  }
+};
+
+TEST_F(KitTest, PresetModeLetsTheFormStartTheRow) {
+  ui::EditFlow flow;
+  flow.makeForm = [&] { return std::unique_ptr<ui::Form>(new TrybowaEdycja(tables)); };
+  flow.presetResult = 6;
+  flow.formStartsRow = true;
+  driver.onForm<TrybowaEdycja>(
+      [](TrybowaEdycja& e) {
+        EXPECT_EQ(e.trybEdycji, 6);
+        ui::typeText(*e.eNazwa, "Z trybu");
+        ui::press(*e.KlawZatwierdz);
+      },
+      1);
+  run([&](TKontrahent_Tabela& f) { EXPECT_TRUE(f.runNew(flow)); });
+  EXPECT_EQ(tables.fileValue(4, "NAZWA"), "Z trybu");
+}
+
+TEST(GridKit, BeginsWithSearchFollowsEveryChangeIgnoringCase) {
+  sample::Tables t(12);
+  ui::GridFormDescription d;
+  d.caption = "Wybór";
+  d.source = &t.dsKontrah;
+  d.columns = {{"NAZWA", "Nazwa"}};
+  d.searchCaption = " Wprowadź początkowy fragment :";
+  d.searchFields = {"NAZWA"};
+  d.searchKind = ui::SearchKind::StartsWith;
+  d.fullWorkArea = false;
+  d.navigation = false;
+  ui::GridForm picker(d);
+  QLineEdit* box = picker.pattern().searchBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(picker.findChild<QLabel*>()->text().toStdString(), " Wprowadź początkowy fragment :");
+  ui::typeText(*box, "firma 01");
+  EXPECT_EQ(t.kontrah.recNo(), 10);
+  ui::typeText(*box, "1");
+  EXPECT_EQ(t.kontrah.recNo(), 11);
+  ui::typeText(*box, "9");  // "firma 0119": none, the cursor stays
+  EXPECT_EQ(t.kontrah.recNo(), 11);
+  EXPECT_EQ(box->text().toStdString(), "firma 0119");
+}
+
+TEST(EditKit, RowsCarryMnemonicsEnterMovesOnAndEscCancels) {
+  sample::Tables t(1);
+  TKontrahent_Edycja form(t);
+  ui::GTestDriver driver;
+  driver.onForm<TKontrahent_Edycja>([](TKontrahent_Edycja& e) {
+    // The caption's "&" focuses its control.
+    QLabel* nazwa = nullptr;
+    for (QLabel* label : e.findChildren<QLabel*>())
+      if (label->text() == "&Nazwa kontrahenta") nazwa = label;
+    ASSERT_NE(nazwa, nullptr);
+    EXPECT_EQ(nazwa->buddy(), e.eNazwa);
+    EXPECT_EQ(e.focusWidget(), e.eNazwa);  // the first control that takes the focus
+    ui::pressKey(*e.eNazwa, Qt::Key_Return);
+    EXPECT_EQ(e.focusWidget(), e.eKwota);
+    ui::pressKey(*e.eKwota, Qt::Key_Escape);
+  });
+  EXPECT_EQ(form.showModal(), ui::mrCancel);
+  EXPECT_EQ(form.KlawZatwierdz->text().toStdString(), " &Zatwierdź");
+  EXPECT_EQ(form.KlawRezygnuj->text().toStdString(), " &Rezygnuj");
+}
+
+TEST(EditKit, ValidationKeepsTheFormOpenWithTheMessage) {
+  sample::Tables t(1);
+  TKontrahent_Edycja form(t);
+  ui::GTestDriver driver;
+  driver.onMessage("nie została wprowadzona", ui::mrOk, 1);
+  driver.onForm<TKontrahent_Edycja>([&](TKontrahent_Edycja& e) {
+    e.eNazwa->clear();
+    ui::typeText(*e.eNazwa, "   ");
+    ui::pressKey(*e.eNazwa, Qt::Key_Return);
+    ui::press(*e.KlawZatwierdz);
+    EXPECT_TRUE(e.isRunning());
+    EXPECT_EQ(e.modalResult(), ui::mrNone);
+    EXPECT_EQ(e.focusWidget(), e.eNazwa);  // the refusal puts the focus back
+    ui::typeText(*e.eNazwa, "Alfa");
+    ui::press(*e.KlawZatwierdz);
+  });
+  EXPECT_EQ(form.showModal(), ui::mrOk);
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text, "Nazwa kontrahenta nie została wprowadzona! Sprawdź ...");
+}
+
+TEST(EditKit, PagesHoldTheirOwnRows) {
+  sample::Tables t(1);
+  ui::EditForm form("Wprowadź informacje :");
+  auto* nazwa = form.addEdit("Nazwa : ", &t.dsKontrah, "NAZWA");
+  form.addPage("  Podstawowe  ");
+  auto* adres = form.addEdit("Adres : ", &t.dsKontrah, "ADRES");
+  form.addPage("  Inne  ");
+  auto* uwagi = form.addMemo("Uwagi : ", &t.dsKontrah, "UWAGI");
+  ASSERT_NE(form.pages(), nullptr);
+  EXPECT_EQ(form.pages()->count(), 2);
+  EXPECT_FALSE(form.pages()->isAncestorOf(nazwa));
+  EXPECT_TRUE(form.pages()->widget(0)->isAncestorOf(adres));
+  EXPECT_TRUE(form.pages()->widget(1)->isAncestorOf(uwagi));
+  EXPECT_EQ(adres->text().toStdString(), "ul. Źródlana 12");
+}
+
+}  // namespace

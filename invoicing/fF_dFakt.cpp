@@ -163,7 +163,8 @@ TFaktura_Wydruk::TFaktura_Wydruk() {
       {"Cena", 354, 70, Alignment::Right, "Cena jednost.", "netto", "CENASPRZ"},
       {"Rabat", 422, 38, Alignment::Right, "Rabat ", nullptr, nullptr},
       {"Netto", 460, 80, Alignment::Right, "Wartość netto", nullptr, "WARTSPRZ"},
-      {"Stawka", 540, 30, Alignment::Right, " Stawka ", nullptr, "VATSYMBOL"},
+      {"Stawka", 540, 30, Alignment::Right, " Stawka ", nullptr,
+       "VATSYMBOL"},  // caption runs right
       {"Vat", 570, 65, Alignment::Right, " Kwota ", " podatku ", "VATSPRZ"},
       {"Brutto", 635, 83, Alignment::Right, "Wartość brutto", nullptr, "BRUTTOSPRZ"},
   };
@@ -171,8 +172,10 @@ TFaktura_Wydruk::TFaktura_Wydruk() {
   QRBand2->addRule(30).name = "DolnaLinia";
   for (const Kolumna& k : kolumny) {
     const std::string n = k.nazwa;
+    // The rate caption is wider than its column: it runs on to the right, over the VAT column's
+    // free left part, instead of over the net value.
     QRBand2->addLabel(k.naglowek2 ? "Kol" + n + "1" : "Kol" + n, k.left, 8, k.naglowek, opis(),
-                      k.width, k.a);
+                      n == "Stawka" ? 40 : k.width, n == "Stawka" ? Alignment::Left : k.a);
     if (k.naglowek2)
       QRBand2->addLabel("Kol" + n + "2", k.left, 15, k.naglowek2, opis(), k.width, k.a);
     rep::Label& wartosc =

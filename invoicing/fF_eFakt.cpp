@@ -104,7 +104,10 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   db::DataSource* ds = &BazyFaktura->dsFakNaglowek;
   int r = 0;
   const auto napis = [&](const std::string& t, QWidget* w, int c = 0) {
-    g->addWidget(new QLabel(ui::qs(t), this), r, c);
+    auto* l = new QLabel(ui::qs(t), this);
+    l->setWordWrap(true);
+    l->setMaximumWidth(c == 0 ? 200 : 170);
+    g->addWidget(l, r, c);
     g->addWidget(w, r, c + 1);
   };
   DBLookupComboBox2 = new ui::DBLookupComboBox(this);
@@ -116,6 +119,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   NrFaktury = new ui::DBEdit(this);
   NrFaktury->bind(ds, "NrFaktury");
   NrFaktury->setMaxLength(6);
+  NrFaktury->setMaximumWidth(80);
   NrFaktury->setToolTip(ui::qs("Numer kolejny faktury "));
   OpisNumeru = new ui::DBEdit(this);
   OpisNumeru->bind(ds, "OpisNumeru");
@@ -190,7 +194,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
 
   auto* obraz = new QVBoxLayout;
   NaglowekFaktury = new QLabel(this);
-  NaglowekFaktury->setFixedSize(360, 55);
+  NaglowekFaktury->setFixedSize(240, 37);
   NaglowekFaktury->setScaledContents(true);
   NaglowekFaktury->setFrameShape(QFrame::StyledPanel);
   NaglowekFaktury->setToolTip(ui::qs("Nagłówek graficzny faktury (plik FAKTURA0.BMP)"));
@@ -198,8 +202,12 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   for (const char* t :
        {"Graficzny nagłówek faktury w postaci pliku o wymiarach",
         "wysokość 110 pikseli, szerokość 720 pikseli.",
-        "Plik o nazwie FAKTURA0.BMP należy umieścić", "w folderze programu np. SYSTEM TOLMAR."})
-    obraz->addWidget(new QLabel(ui::qs(t), this));
+        "Plik o nazwie FAKTURA0.BMP należy umieścić", "w folderze programu np. SYSTEM TOLMAR."}) {
+    auto* l = new QLabel(ui::qs(t), this);
+    l->setWordWrap(true);
+    l->setFixedWidth(240);
+    obraz->addWidget(l);
+  }
   obraz->addStretch();
   gora->addLayout(obraz, 1);
   glowny->addLayout(gora);
@@ -211,14 +219,14 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   auto* linie = new QHBoxLayout(strona);
   DBGrid1 = new ui::DBGrid(strona);
   DBGrid1->setDataSource(&BazyFaktura->dsFakPozycje);
-  DBGrid1->setColumns({{"Towar", "Nazwa towaru lub usługi", 260},
-                       {"IloscTowar", "Ilość", 60},
-                       {"CenaSprz", "Cena jedn. netto", 90},
-                       {"ProceRabat", "Rabat", 50},
-                       {"WartSprz", "Wartość netto", 90, true},
-                       {"VatSymbol", "Vat", 40, true},
-                       {"VatSprz", "Kwota VAT", 80, true},
-                       {"BruttoSprz", "Kwota brutto", 90, true}});
+  DBGrid1->setColumns({{"Towar", "Nazwa towaru lub usługi", 200},
+                       {"IloscTowar", "Ilość", 55},
+                       {"CenaSprz", "Cena jedn. netto", 100},
+                       {"ProceRabat", "Rabat", 45},
+                       {"WartSprz", "Wartość netto", 85, true},
+                       {"VatSymbol", "Vat", 35, true},
+                       {"VatSprz", "Kwota VAT", 75, true},
+                       {"BruttoSprz", "Kwota brutto", 85, true}});
   wzor = new ui::GridFormPattern(*this, *DBGrid1);
   auto* lewa = new QVBoxLayout;
   lewa->addWidget(wzor->navigationBar());
@@ -271,6 +279,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
       f.setAsCurrency(zaokraglijDoGroszy(f.asFloat()));
       obliczFaktura();
     });
+    e->setMaximumWidth(140);
     d->addWidget(e, 1, c++);
   }
   c = 1;
@@ -290,6 +299,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
         obliczFaktura();
       });
     }
+    e->setMaximumWidth(140);
     d->addWidget(e, 2, c++);
   }
   BitBtn3 = przycisk(dof, "PUSTA", [this] { BitBtn1Click(3); });
@@ -320,7 +330,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   dol->addWidget(KlawRezygnuj);
   glowny->addLayout(dol);
   setEnterMovesFocus(true);
-  resize(1020, 740);
+  resize(1000, 740);
 
   FormCreate();
 }

@@ -154,19 +154,14 @@ void dodajTowar(QWidget* rodzic, bool wstaw) {
       m.cancel();
       return;
     }
-    m.post();
   } catch (const std::exception&) {
     if (m.state() != db::DataSetState::Browse) m.cancel();
     ui::info("Błąd w czasie dodawania nowego towaru!\nPowtórz za chwilę  ...");
     return;
   }
+  // The item takes the greatest number plus one as it is saved, under the table's lock.
   try {
-    const db::Bookmark nowy = m.bookmark();
-    const long long numer = nastepnyNumerTowaru(m);
-    m.gotoBookmark(nowy);
-    m.edit();
-    m.fieldByName("System_Tow").setAsInteger(numer);
-    m.post();
+    numerujTowar(m);
   } catch (const std::exception&) {
     if (m.state() != db::DataSetState::Browse) m.cancel();
     ui::info("Błąd w nadaniu unikalnego numeru towaru na magazynie");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "data/GBazy.h"
@@ -9,6 +10,8 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/faktura_tabele.h"
+#include "ledger/numer_systemowy.h"
+#include "ledger/sumy_roku.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/forms/table_guard.h"
@@ -55,10 +58,6 @@ constexpr std::array<const char*, 4> kNettoSlotu = {"KWOTA_N22", "KWOTA_N7", "KW
 constexpr std::array<const char*, 4> kVatSlotu = {"KWOTA_V22", "KWOTA_V7", "KWOTA_V12", "KWOTA_V2"};
 constexpr std::array<const char*, 4> kStawkaSlotu = {"STAWKA_22", "STAWKA_7", "STAWKA_12",
                                                      "STAWKA_2"};
-// Month-row columns the year row adds up.
-constexpr std::array<const char*, 12> kKolumnyRoku = {
-    "Kwota_N22", "Kwota_V22", "Kwota_N7",  "Kwota_V7",  "Kwota_N12", "Kwota_V12",
-    "Kwota_N2",  "Kwota_V2",  "Kwota_N0K", "Kwota_N0E", "Kwota_NZW", "Kwota_NBR"};
 
 void ustawTekst(db::DataSet& t, const char* pole, const std::string& tekst) {
   db::Field& f = t.fieldByName(pole);
@@ -117,19 +116,12 @@ std::string numerFaktury(long long numer, const std::string& opisNumeru) {
 
 long long pobierzNumer(const std::string& pole) {
   db::Table& k = BazyKsiega->bKonfig;
+  if (core::equalsIgnoreCase(pole, "System_Nr")) return nastepnyNumerSystemowy(k);
   k.first();
-  k.edit();
-  try {
-    db::Field& f = k.fieldByName(pole);
-    const long long numer = f.asInteger();
-    if (numer >= 65535) throw db::Error(k.errorSource(), "licznik " + pole + " jest pełny");
-    f.setAsInteger(numer + 1);
-    k.post();
-    return numer;
-  } catch (...) {
-    k.cancel();
-    throw;
-  }
+  // The counters are 16-bit fields of KONFIG.
+  if (k.fieldByName(pole).asInteger() >= 65535)
+    throw std::overflow_error("Licznik " + pole + " w konfiguracji firmy jest wyczerpany !");
+  return k.nextNumber(pole) - 1;
 }
 
 std::string przeszkodaRejestracji() {
@@ -230,6 +222,8 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
       const std::string zdarzenie = "Sprzedaż  " + numer;
 
       // 7. The month row.
+      RoznicaSumMiesiaca roznica;
+      roznica.wyczysc();
       mies.append();
       mies.fieldByName("System_Nr").setAsInteger(systemNr);
       ustawTekst(mies, "Rejestr_SZ", "S");
@@ -276,17 +270,11 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
       mies.fieldByName("Kwota_BRUT").setAsCurrency(zl("KWOTA_BBR"));
       mies.post();
 
-      // 8. The month's row of the year table.
+      // 8. The month's row of the year table: plus what the month row holds.
       rok.first();
       rok.moveBy(std::stoi(u.miesiacRoboczy) - 1);
-      rok.edit();
-      for (const char* pole : kKolumnyRoku)
-        rok.fieldByName(pole).setAsCurrency(rok.fieldByName(pole).asCurrency() +
-                                            mies.fieldByName(pole).asCurrency());
-      if (u.ksiega)
-        rok.fieldByName("Przychod1")
-            .setAsCurrency(rok.fieldByName("Przychod1").asCurrency() + zl("KWOTA_NBR"));
-      rok.post();
+      roznica.dodaj(mies);
+      roznica.zapisz(rok);
 
       // 9. The open item: the whole gross amount receivable.
       if (u.rozrachunek) {

@@ -30,12 +30,16 @@ std::vector<StawkaDoWyboru> listaStawek(db::DataSet& k, const std::string& rok,
   return lista;
 }
 
-long long nastepnyNumerTowaru(db::Table& m) {
-  long long najwiekszy = 0;
-  for (m.first(); !m.eof(); m.next())
-    najwiekszy = std::max(najwiekszy, m.fieldByName("System_Tow").asInteger());
-  if (najwiekszy >= 65535) throw std::overflow_error("System_Tow");
-  return najwiekszy + 1;
+long long numerujTowar(db::Table& m) {
+  const long long numer = m.postWithNextNumber("System_Tow");
+  if (numer > 65535) {
+    // Past the 16-bit count: the item stays saved without a number.
+    m.edit();
+    m.fieldByName("System_Tow").setAsInteger(0);
+    m.post();
+    throw std::overflow_error("System_Tow");
+  }
+  return numer;
 }
 
 KwotyCeny kwotyCenyNetto(core::Currency netto, core::Currency stawka) {

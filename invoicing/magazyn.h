@@ -23,9 +23,10 @@ struct StawkaDoWyboru {
 std::vector<StawkaDoWyboru> listaStawek(db::DataSet& konfig, const std::string& rokRoboczy,
                                         const std::string& miesiacRoboczy);
 
-// The greatest System_Tow of every row, plus one (the table unfiltered). Throws
-// std::overflow_error past 65535.
-long long nastepnyNumerTowaru(db::Table& magazyn);
+// Posts the item being inserted with the greatest System_Tow of the saved items plus one
+// (taken under the table's lock) and returns it. Past 65535 the item stays saved with 0 and
+// std::overflow_error is thrown.
+long long numerujTowar(db::Table& magazyn);
 
 // The VAT and gross of a net price, or the VAT and net inside a gross price.
 struct KwotyCeny {

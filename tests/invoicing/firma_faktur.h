@@ -33,6 +33,26 @@ struct BezWielkosciLiter {
 };
 using Wiersz = std::map<std::string, std::string, BezWielkosciLiter>;
 
+// A single company with its open period January 2012 in `folder` (ending with "/"), the
+// program folder pointed there and the nine data modules opened on it.
+inline void otworzFirmeTestowa(const std::string& folder) {
+  ustawKatalogProgramu(folder);
+  zwolnijModulyDanych();
+  MKsiega() = StanProgramu{};
+  MKsiega().rokRoboczy = "2012";
+  MKsiega().miesiacRoboczy = "01";
+  {
+    db::Table t("bKonfig");
+    t.setFolder(folder);
+    t.setTableName("KONFIG.dBF");
+    utworzKonfig(t, true);
+  }
+  MKsiega() = StanProgramu{};
+  utworzModulyDanych();
+  MKsiega().czyFirmaOtwarta = true;
+  MKsiega().dataPodpowiadana = core::Date::fromYmd(2012, 1, 16);
+}
+
 class FirmaFaktur : public ::testing::Test {
  protected:
   fixtures::TempFolder katalog{"faktury"};
@@ -42,22 +62,8 @@ class FirmaFaktur : public ::testing::Test {
   void SetUp() override {
     zapamietanyProgram_ = katalogProgramu();
     folder = katalog.subfolder("program") + "/";
-    ustawKatalogProgramu(folder);
-    zwolnijModulyDanych();
-    MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = "01";
-    {
-      db::Table t("bKonfig");
-      t.setFolder(folder);
-      t.setTableName("KONFIG.dBF");
-      utworzKonfig(t, true);
-    }
-    MKsiega() = StanProgramu{};
-    utworzModulyDanych();
+    otworzFirmeTestowa(folder);
     ASSERT_EQ(dostepBazDanych, 1);
-    MKsiega().czyFirmaOtwarta = true;
-    MKsiega().dataPodpowiadana = core::Date::fromYmd(2012, 1, 16);
   }
   void TearDown() override {
     zwolnijModulyDanych();

@@ -121,7 +121,7 @@ TEST_F(Ksiegowanie, WalutaPrzeliczanaKursemBezKsiegiIRozrachunku) {
   EXPECT_EQ(m.at("Platnosc_T"), "_");
   EXPECT_EQ(m.at("Platnosc_K"), "0");
   EXPECT_TRUE(wiersze(BazyFaktura->bRozrachunki).empty());
-  EXPECT_EQ(wiersze(BazyKsiega->bRok).at(0).at("Przychod1"), "");
+  EXPECT_EQ(wiersze(BazyKsiega->bRok).at(0).at("Przychod1"), "0");
   // The archive keeps the invoice's own currency amounts.
   EXPECT_EQ(wiersze(BazyFaktura->bFakNagArch).at(0).at("KWOTA_N22"), "200");
 }

@@ -406,13 +406,21 @@ void TFaktura_Edycja::doEdycji() {
 void TFaktura_Edycja::formActivate() {
   if (!nag().active()) return;
   doEdycji();
-  obliczFaktura();
+  // Only the first activation tells of a fifth rate; later ones follow closed dialogs.
+  const bool pierwsza = !aktywowany_;
+  aktywowany_ = true;
+  obliczFaktura(pierwsza);
   KlawNabywca->setFocus();
 }
 
-void TFaktura_Edycja::obliczFaktura() {
+void TFaktura_Edycja::obliczFaktura(bool zKomunikatem) {
   const SumyFaktury s = ::obliczFaktura();
-  for (int i = 0; i < s.pozycjePozaSlotami; ++i) ui::info(kKomunikatPiecStawek);
+  // The form is activated again when the message closes: that activation recomputes quietly.
+  if (zKomunikatem && !komunikatPokazany_) {
+    komunikatPokazany_ = true;
+    for (int i = 0; i < s.pozycjePozaSlotami; ++i) ui::info(kKomunikatPiecStawek);
+    komunikatPokazany_ = false;
+  }
   NettoKontrola->setText(ui::qs(tekstSumyKontrolnej(s.netto)));
   VatKontrola->setText(ui::qs(tekstSumyKontrolnej(s.vat)));
   BruttoKontrola->setText(ui::qs(tekstSumyKontrolnej(s.brutto)));

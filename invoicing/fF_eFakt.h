@@ -61,7 +61,9 @@ class TFaktura_Edycja : public ui::Form {
   QPushButton* KlawDobrze = nullptr;
   QPushButton* KlawRezygnuj = nullptr;
 
-  void obliczFaktura();
+  // Recomputes the totals into the header and the control labels; tells of every line with a
+  // fifth rate unless told not to.
+  void obliczFaktura(bool zKomunikatem = true);
   void KlawNowyClick();
   void KlawPoprawClick();
   void KlawUsunClick();
@@ -84,4 +86,6 @@ class TFaktura_Edycja : public ui::Form {
   void pokazOdbiorce();
   bool saPozycje();
   void doEdycji();
+  bool komunikatPokazany_ = false;
+  bool aktywowany_ = false;
 };

@@ -44,7 +44,8 @@ ui::DBEdit* FormularzStrony::wiersz(const std::string& napis, db::DataSource* zr
 }
 
 void FormularzStrony::wiersz(const std::string& napis, QWidget* kontrolka) {
-  const int r = uklad->rowCount();
+  // An empty grid already counts one row.
+  const int r = uklad->count() == 0 ? 0 : uklad->rowCount();
   uklad->addWidget(new QLabel(ui::qs(napis), TabSheet1), r, 0);
   uklad->addWidget(kontrolka, r, 1);
 }

@@ -9,6 +9,7 @@
 #include "invoicing/fF_eFakt.h"
 #include "invoicing/fF_ePopr.h"
 #include "invoicing/fM_gMaga.h"
+#include "invoicing/faktura_sumy.h"
 #include "invoicing/magazyn.h"
 #include "invoicing/polecenia_faktur.h"
 #include "invoicing/ustawienia_faktur.h"
@@ -142,6 +143,33 @@ TEST_F(Wystawianie, ObrazyBezFolderuToBlad) {
   MDefinicjaFakturyClick();
   EXPECT_EQ(driver.messageTexts(),
             std::vector<std::string>{"Błąd w przygotowaniu wydruku faktury !"});
+}
+
+TEST_F(Wystawianie, PiecStawekBlokujeWydrukIRejestracje) {
+  db::Table& p = BazyFaktura->bFakPozycje;
+  p.open();
+  for (const char* stawka : {"23", "8", "5", "3", "7"}) {
+    p.append();
+    p.fieldByName("Towar").setAsString(std::string("Towar ") + stawka);
+    p.fieldByName("CenaSprz").setAsCurrency(c("10"));
+    p.fieldByName("IloscTowar").setAsCurrency(c("1"));
+    p.fieldByName("VatStawka").setAsCurrency(c(stawka));
+    p.fieldByName("VatSymbol").setAsString(std::string(stawka) + "%");
+    p.post();
+  }
+  p.close();
+  MKsiega().formatPlikuGraficznego = "0";
+  driver.onMessage(kKomunikatPiecStawek, ui::mrOk);
+  driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
+    f.PlikGraficzny->setChecked(true);
+    ui::press(*f.KlawDrukOryginal);
+    ui::press(*f.KlawDobrze);
+    ui::press(*f.KlawRezygnuj);
+  });
+  MDefinicjaFakturyClick();
+  // Once when the totals are computed, then the refused picture save and registration.
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>(3, kKomunikatPiecStawek));
+  EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
 }
 
 TEST_F(FirmaFaktur, NumeracjaTowarow) {

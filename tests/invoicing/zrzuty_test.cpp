@@ -10,7 +10,12 @@
 #include "invoicing/fF_dFakd.h"
 #include "invoicing/fF_dFakt.h"
 #include "invoicing/fF_eFakt.h"
+#include "invoicing/fF_ePopr.h"
+#include "invoicing/fF_kKonf.h"
+#include "invoicing/fM_eMaga.h"
 #include "invoicing/fM_gMaga.h"
+#include "invoicing/fP_gForm.h"
+#include "invoicing/fU_gUwag.h"
 #include "invoicing/faktura_tabele.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
@@ -48,7 +53,7 @@ struct FakturaDoZrzutu {
     BazyKsiega->bBazaBank.post();
     for (db::Table* t : {&BazyFaktura->bFakNaglowek, &BazyFaktura->bFakPozycje,
                          &BazyKsiega->bDokument, &BazyFaktura->bPlatnosci, &BazyFaktura->bMagazyn,
-                         &BazyKsiega->bRejestr, &BazyFaktura->bDoZaplaty})
+                         &BazyKsiega->bRejestr, &BazyFaktura->bDoZaplaty, &BazyFaktura->bUwagi})
       t->open();
     db::Table& n = BazyFaktura->bFakNaglowek;
     n.first();
@@ -118,8 +123,41 @@ std::shared_ptr<QWidget> zrzut() {
   return std::shared_ptr<QWidget>(c, &c->formularz);
 }
 
-ui::ScreenshotRegistrar edycja({"TFaktura_Edycja", zrzut<TFaktura_Edycja>, {1024, 768}});
-ui::ScreenshotRegistrar magazyn({"TMagazyn_Szukaj", zrzut<TMagazyn_Szukaj>, {1000, 600}});
+template <class F>
+std::shared_ptr<QWidget> zrzutUwag() {
+  struct Calosc {
+    FakturaDoZrzutu faktura;
+    F formularz{false};
+  };
+  auto c = std::make_shared<Calosc>();
+  c->formularz.show();
+  return std::shared_ptr<QWidget>(c, &c->formularz);
+}
+
+const bool zarejestrowane = [] {
+  for (ui::ScreenshotEntry e : std::vector<ui::ScreenshotEntry>{
+           {"TFaktura_Edycja", zrzut<TFaktura_Edycja>, {1024, 768}},
+           {"TFaktura_Edycja_Popraw", zrzut<TFaktura_Edycja_Popraw>, {700, 260}},
+           {"TFaktura_Edycja_Rabat", zrzut<TFaktura_Edycja_Rabat>, {640, 260}},
+           {"TFaktura_Edycja_Korekta", zrzut<TFaktura_Edycja_Korekta>, {760, 320}},
+           {"TFaktura_Edycja_Uwagi", zrzut<TFaktura_Edycja_Uwagi>, {700, 240}},
+           {"TMagazyn_Szukaj", zrzut<TMagazyn_Szukaj>, {1000, 600}},
+           {"TMagazyn_Tabela", zrzut<TMagazyn_Tabela>, {1000, 600}},
+           {"TMagazyn_Edycja", zrzut<TMagazyn_Edycja>, {760, 380}},
+           {"TKonfiguracja_WystawianiaFaktur_KpKw",
+            zrzut<TKonfiguracja_WystawianiaFaktur_KpKw>,
+            {900, 700}},
+           {"TFormaPlatnosci_Tabela", zrzut<TFormaPlatnosci_Tabela>, {640, 480}},
+           {"TFormaPlatnosci_Edycja", zrzut<TFormaPlatnosci_Edycja>, {400, 160}},
+           {"TKwotaDoZaplaty_Tabela", zrzut<TKwotaDoZaplaty_Tabela>, {640, 480}},
+           {"TKwotaDoZaplaty_Edycja", zrzut<TKwotaDoZaplaty_Edycja>, {400, 160}},
+           {"TUwagiDoFaktury_Tabela", zrzut<TUwagiDoFaktury_Tabela>, {700, 480}},
+           {"TUwagiDoFaktury_Edycja", zrzutUwag<TUwagiDoFaktury_Edycja>, {700, 240}},
+           {"TUwagiDoFaktury_Szukaj", zrzut<TUwagiDoFaktury_Szukaj>, {620, 420}},
+       })
+    ui::registerScreenshot(std::move(e));
+  return true;
+}();
 
 std::string folderZrzutow(fixtures::TempFolder& temp) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");

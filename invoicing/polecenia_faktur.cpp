@@ -114,4 +114,6 @@ void podlaczPoleceniaFaktur(TMKsiega& okno) {
                       [](int) { mTabelaDoZaplatyClick(); });
   okno.ustawPolecenie(S{"MFaktura", "Konfiguracja wystawiania faktur"},
                       [](int) { MKonfiguracjaFakturaClick(true); });
+  okno.ustawPolecenie(S{"MPlatnosci", "Konfiguracja dokumentów kasowych"},
+                      [](int) { MKonfiguracjaFakturaClick(false); });
 }

@@ -8,6 +8,7 @@
 #include "firma_faktur.h"
 #include "invoicing/fF_eFakt.h"
 #include "invoicing/fF_ePopr.h"
+#include "invoicing/fF_kKonf.h"
 #include "invoicing/fM_gMaga.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/magazyn.h"
@@ -243,6 +244,31 @@ TEST_F(FirmaFaktur, StawkiWedlugOkresuIUstawienia) {
   EXPECT_FALSE(symbolUwagiPoprawny(u, "  "));
   EXPECT_TRUE(symbolUwagiPoprawny(u, "B"));
   u.close();
+}
+
+}  // namespace
+}  // namespace faktury_test
+
+namespace faktury_test {
+namespace {
+
+TEST_F(FirmaFaktur, UstawieniaZapisywaneTylkoPoprawne) {
+  ustawKonfig({{"DzieWaluty", "0"}});
+  driver.onMessage("dzielnik waluty", ui::mrOk);
+  driver.onForm<TKonfiguracja_WystawianiaFaktur_KpKw>([](TKonfiguracja_WystawianiaFaktur_KpKw& f) {
+    ui::press(*f.KlawZatwierdz);  // refused: the divisor
+    EXPECT_FALSE(f.isRunning() && f.modalResult() == ui::mrOk);
+    BazyKsiega->bKonfig.fieldByName("DzieWaluty").setAsString("10");
+    BazyKsiega->bKonfig.fieldByName("NaFaktura1").setAsString("Firma ABC");
+    ui::press(*f.KlawZatwierdz);
+  });
+  MKonfiguracjaFakturaClick(false);
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{"Wprowadź poprawnie dzielnik waluty np.: 1, 10 lub 100 ..."});
+  const auto k = wiersze(BazyKsiega->bKonfig).at(0);
+  EXPECT_EQ(k.at("DzieWaluty"), "10");
+  EXPECT_EQ(k.at("NaFaktura1"), "Firma ABC");
+  EXPECT_FALSE(BazyKsiega->bKonfig.exclusive());
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
+#include "ledger/kK_sKont.h"
+#include "ledger/polecenia_kartotek.h"
 #include "ledger/polecenia_ksiegi.h"
 #include "platform/forms/messages.h"
 
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
   podlaczPoleceniaKsiegi(okno);
+  podlaczPoleceniaKartotek(okno);
   podlaczPoleceniaFaktur(okno);
   utworzModulyDanych();
   if (dostepBazDanych == 0) {
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
     zwolnijModulyDanych();
     return 0;
   }
+  utworzKontrahent_Szukaj(&okno);
   Szukaj_Kalendarz = new TSzukaj_Kalendarz(&okno);
   start->hide();
   delete start;
@@ -54,6 +58,7 @@ int main(int argc, char** argv) {
   const int wynik = QApplication::exec();
   delete Szukaj_Kalendarz;
   Szukaj_Kalendarz = nullptr;
+  zwolnijKontrahent_Szukaj();
   zwolnijModulyDanych();
   return wynik;
 }

@@ -31,8 +31,9 @@ enum class SearchKind {
   // Enter from the first row, Space from the next, a row where the text occurs in one of the
   // fields; " KONIEC TABELI" when none is left.
   Contains,
-  // Every change of the text puts the cursor on the first row whose first field begins with
-  // it, letter case ignored; no match leaves the cursor where it is.
+  // Pickers: every change of the text puts the cursor on the first row whose first field
+  // begins with it, letter case ignored; no match leaves the cursor where it is. Enter in the
+  // box moves to the grid; each activation empties the box and focuses it.
   StartsWith,
 };
 
@@ -63,6 +64,11 @@ struct EditFlow {
   std::function<void(db::DataSet&)> fillNewRow = {};
   // Before the post on mrOk (numbering, derived fields); a db::Error it throws cancels.
   std::function<void(db::DataSet&)> beforePost = {};
+  // New: the field numbered by the engine as it posts the row (the largest number + 1, under
+  // the table's lock, so two workstations never post one number).
+  std::string numberField = {};
+  // Replaces the post itself (a form that posts through a routine of its own).
+  std::function<void(db::DataSet&)> post = {};
   // After a successful post.
   std::function<void(db::DataSet&)> afterPost = {};
   // Shown when building or running the edit form fails ("Błąd: - wprowadzanie ...").
@@ -100,6 +106,11 @@ class GridForm : public Form {
   QPushButton* addDeleteCommand(std::function<std::string(db::DataSet&)> question,
                                 const std::string& caption = "Usuń", int defaultButton = mrYes);
   QPushButton* addExitCommand(const std::string& caption = " Wyjście");
+  // A picker's choice: closes the form with `result` while the table holds a row (on an empty
+  // table the form stays open). The first choice also answers a double click and Enter in
+  // the grid.
+  QPushButton* addChooseCommand(const std::string& caption = " &Zatwierdź", int result = mrOk,
+                                const std::string& name = "KlawZatwierdz");
   QPushButton* command(const std::string& name) const;
 
   // The flows themselves, for commands of a form's own; true when the row was posted or
@@ -120,8 +131,9 @@ class GridForm : public Form {
   QBoxLayout* commandRow() const;
 
  protected:
-  // Activation gives the grid the focus.
+  // Activation gives the grid the focus (a picker's search box, emptied).
   void formActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool runFlow(const EditFlow& flow, bool appending);
@@ -134,6 +146,7 @@ class GridForm : public Form {
   DBGrid* grid_;
   GridFormPattern* pattern_;
   QBoxLayout* top_;
+  bool hasChoice_ = false;
 };
 
 // Shows the fixed message for a failure of the table layer on a row: a failed write gives

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <memory>
 
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
@@ -23,6 +24,7 @@
 #include "invoicing/faktura_tabele.h"
 #include "invoicing/formularze.h"
 #include "invoicing/wydruk_faktury.h"
+#include "ledger/kK_sKont.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
@@ -46,29 +48,6 @@ std::string pole(const char* nazwa) {
   return nag().fieldByName(nazwa).asString();
 }
 
-// A plain picker over KONTRAH while the ledger's shared picker is not there.
-class WyborKontrahenta : public ui::Form {
- public:
-  WyborKontrahenta() {
-    setCaption(" ");
-    setEscapeCloses(true);
-    auto* l = new QVBoxLayout(this);
-    auto* grid = new ui::DBGrid(this);
-    grid->setDataSource(&BazyKsiega->dsKontrahent);
-    grid->setColumns(
-        {{"Nazwa0", "Nazwa skrócona", 140}, {"Nazwa1", "Nazwa", 300}, {"NrNip", "NIP", 120}});
-    l->addWidget(grid, 1);
-    auto* r = new QHBoxLayout;
-    r->addStretch();
-    r->addWidget(przycisk(this, " Zatwierdź", [this] {
-      if (!BazyKsiega->bKontrahent.isEmpty()) setModalResult(ui::mrOk);
-    }));
-    r->addWidget(przycisk(this, " Rezygnuj", [this] { setModalResult(ui::mrCancel); }));
-    l->addLayout(r);
-    resize(640, 420);
-  }
-};
-
 rep::PictureFormat formatObrazu(const std::string& f) {
   if (f == "0") return rep::PictureFormat::Bmp;
   if (f == "2") return rep::PictureFormat::Jpeg;
@@ -88,8 +67,15 @@ void drukuj(rep::Report& raport) {
 }  // namespace
 
 std::function<int()> pokazWyborKontrahenta = [] {
-  WyborKontrahenta f;
-  return f.showModal();
+  // The one picker of the program; a command run without it (tests) creates it for the call.
+  std::unique_ptr<TKontrahent_Szukaj> wlasny;
+  TKontrahent_Szukaj* wybor = Kontrahent_Szukaj;
+  if (!wybor) {
+    wlasny = std::make_unique<TKontrahent_Szukaj>();
+    wybor = wlasny.get();
+  }
+  MKsiega().parametrOkna = "REJESTRACJA";
+  return wybor->showModal();
 };
 
 TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {

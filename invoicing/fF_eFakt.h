@@ -13,8 +13,8 @@ class QPushButton;
 class QRadioButton;
 class QGroupBox;
 
-// The shared counterparty picker over the open KONTRAH: 1 when a counterparty was chosen
-// (the table's current row). The ledger's picker takes this over when it exists.
+// Shows the shared counterparty picker over the open KONTRAH: 1 when a counterparty was
+// chosen (the table's current row). Tests may replace it.
 extern std::function<int()> pokazWyborKontrahenta;
 
 class TFaktura_Edycja : public ui::Form {

@@ -13,9 +13,6 @@ class TFormaPlatnosci_Tabela : public TabelaSlownika {
   Q_OBJECT
  public:
   explicit TFormaPlatnosci_Tabela(QWidget* parent = nullptr);
-
- protected:
-  void edytuj(bool nowy) override;
 };
 
 // TKwotaDoZaplaty_Tabela and TKwotaDoZaplaty_Edycja (units fZ_gZapl, fZ_eZapl): the wordings
@@ -30,7 +27,4 @@ class TKwotaDoZaplaty_Tabela : public TabelaSlownika {
   Q_OBJECT
  public:
   explicit TKwotaDoZaplaty_Tabela(QWidget* parent = nullptr);
-
- protected:
-  void edytuj(bool nowy) override;
 };

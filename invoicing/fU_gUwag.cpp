@@ -78,24 +78,31 @@ bool TUwagiDoFaktury_Edycja::zatwierdz() {
   return true;
 }
 
-TUwagiDoFaktury_Tabela::TUwagiDoFaktury_Tabela(QWidget* parent)
-    : TabelaSlownika(
-          " ::..  Tabela z przykładami uwag możliwych do wykorzystania przy wystawianiu  faktur  "
-          "..::",
-          &BazyFaktura->dsUwagi,
-          {{"UwagiFakt0", "Symbol", 70}, {"UwagiFakt1", "Treść pierwszej linii uwag", 520}},
-          "UwagiFakt0", parent) {}
+namespace {
 
-void TUwagiDoFaktury_Tabela::edytuj(bool nowy) {
-  if (!nowy && tabela().isEmpty()) return;
-  try {
-    TUwagiDoFaktury_Edycja f(nowy, this);
+TabelaSlownika::Opis opisUwag() {
+  TabelaSlownika::Opis o;
+  o.tytul =
+      " ::..  Tabela z przykładami uwag możliwych do wykorzystania przy wystawianiu  faktur  ..::";
+  o.tabela = &uwagi();
+  o.zrodlo = &BazyFaktura->dsUwagi;
+  o.kolumny = {{"UwagiFakt0", "Symbol", 70}, {"UwagiFakt1", "Treść pierwszej linii uwag", 520}};
+  o.poleSymbolu = "UwagiFakt0";
+  o.bladUsuwaniaZNazwaPliku = true;
+  o.bladFormularza = "Błąd w przygotowaniu tabeli  \"Uwagi do faktury\" !";
+  // The remark editor writes the table itself.
+  o.edycja = [](int tryb) {
+    if (tryb == 7 && uwagi().isEmpty()) return;
+    TUwagiDoFaktury_Edycja f(tryb == 6);
     f.showModal();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli  \"Uwagi do faktury\" !");
-  }
-  DBGrid1->setFocus();
+  };
+  return o;
 }
+
+}  // namespace
+
+TUwagiDoFaktury_Tabela::TUwagiDoFaktury_Tabela(QWidget* parent)
+    : TabelaSlownika(opisUwag(), parent) {}
 
 TUwagiDoFaktury_Szukaj::TUwagiDoFaktury_Szukaj(QWidget* parent) : ui::Form(parent) {
   setCaption(" ");

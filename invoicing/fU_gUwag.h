@@ -28,9 +28,6 @@ class TUwagiDoFaktury_Tabela : public TabelaSlownika {
   Q_OBJECT
  public:
   explicit TUwagiDoFaktury_Tabela(QWidget* parent = nullptr);
-
- protected:
-  void edytuj(bool nowy) override;
 };
 
 class TUwagiDoFaktury_Szukaj : public ui::Form {

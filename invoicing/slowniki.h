@@ -1,34 +1,11 @@
 #pragma once
-// The grid the invoice dictionaries share (payment forms, remarks, amount-to-pay wordings):
-// the navigation buttons, "&Nowy", "&Popraw", "Usuń" and " Wyjście" over one table, the
-// deletion question naming the row, and the edit form of a single text.
+// What the invoice dictionaries add to the ledger's shared dictionary grid (TabelaSlownika):
+// the edit form of a single text and the insert-or-edit flow around it.
 #include <functional>
 #include <string>
 
 #include "invoicing/formularze.h"
-#include "platform/forms/db_grid.h"
-#include "platform/forms/grid_form.h"
-
-class TabelaSlownika : public ui::Form {
-  Q_OBJECT
- public:
-  // `tekstWiersza`: the field whose trimmed text the deletion question names.
-  TabelaSlownika(const std::string& tytul, db::DataSource* zrodlo,
-                 std::vector<ui::GridColumn> kolumny, std::string tekstWiersza,
-                 QWidget* parent = nullptr);
-  ui::DBGrid* DBGrid1 = nullptr;
-  ui::GridFormPattern* wzor = nullptr;
-  db::DataSet& tabela() const { return *zrodlo_->dataSet; }
-  void KlawUsunClick();
-
- protected:
-  // "&Nowy" (nowy true) and "&Popraw".
-  virtual void edytuj(bool nowy) = 0;
-
- private:
-  db::DataSource* zrodlo_;
-  std::string tekstWiersza_;
-};
+#include "ledger/wzor_slownika.h"
 
 // The edit form of one text of at most 20 characters; Enter moves to "&Zatwierdź".
 class EdycjaTekstuSlownika : public FormularzStrony {

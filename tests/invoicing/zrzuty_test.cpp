@@ -137,13 +137,13 @@ std::shared_ptr<QWidget> zrzutUwag() {
 const bool zarejestrowane = [] {
   for (ui::ScreenshotEntry e : std::vector<ui::ScreenshotEntry>{
            {"TFaktura_Edycja", zrzut<TFaktura_Edycja>, {1024, 768}},
-           {"TFaktura_Edycja_Popraw", zrzut<TFaktura_Edycja_Popraw>, {700, 260}},
+           {"TFaktura_Edycja_Popraw", zrzut<TFaktura_Edycja_Popraw>, {760, 260}},
            {"TFaktura_Edycja_Rabat", zrzut<TFaktura_Edycja_Rabat>, {640, 260}},
            {"TFaktura_Edycja_Korekta", zrzut<TFaktura_Edycja_Korekta>, {760, 320}},
            {"TFaktura_Edycja_Uwagi", zrzut<TFaktura_Edycja_Uwagi>, {700, 240}},
            {"TMagazyn_Szukaj", zrzut<TMagazyn_Szukaj>, {1000, 600}},
            {"TMagazyn_Tabela", zrzut<TMagazyn_Tabela>, {1000, 600}},
-           {"TMagazyn_Edycja", zrzut<TMagazyn_Edycja>, {760, 380}},
+           {"TMagazyn_Edycja", zrzut<TMagazyn_Edycja>, {1100, 400}},
            {"TKonfiguracja_WystawianiaFaktur_KpKw",
             zrzut<TKonfiguracja_WystawianiaFaktur_KpKw>,
             {900, 700}},

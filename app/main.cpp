@@ -9,12 +9,14 @@
 #include "app/ekran.h"
 #include "app/polecenia_powloki.h"
 #include "app/tlumaczenie.h"
+#include "invoicing/polecenia_faktur.h"
 #include "app/xK_sKale.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
 #include "ledger/kK_sKont.h"
 #include "ledger/polecenia_kartotek.h"
+#include "ledger/polecenia_ksiegi.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -35,7 +37,9 @@ int main(int argc, char** argv) {
 
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaKsiegi(okno);
   podlaczPoleceniaKartotek(okno);
+  podlaczPoleceniaFaktur(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

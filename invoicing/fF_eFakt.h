@@ -1,0 +1,91 @@
+#pragma once
+// TFaktura_Edycja: the form on which the working invoice (FAKNAG.DBF with its lines
+// FAKPOZ.DBF) is prepared, printed, kept for later or registered.
+#include <functional>
+
+#include "platform/forms/db_controls.h"
+#include "platform/forms/db_grid.h"
+#include "platform/forms/form.h"
+#include "platform/forms/grid_form.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+// Shows the shared counterparty picker over the open KONTRAH: 1 when a counterparty was
+// chosen (the table's current row). Tests may replace it.
+extern std::function<int()> pokazWyborKontrahenta;
+
+class TFaktura_Edycja : public ui::Form {
+  Q_OBJECT
+ public:
+  explicit TFaktura_Edycja(QWidget* parent = nullptr);
+
+  ui::DBLookupComboBox* DBLookupComboBox2 = nullptr;  // kind
+  ui::DBEdit* NrFaktury = nullptr;
+  ui::DBEdit* OpisNumeru = nullptr;
+  ui::DBDateEdit* Wystawiono = nullptr;
+  ui::DBDateEdit* Sprzedano = nullptr;
+  ui::DBDateEdit* Platnosc = nullptr;
+  ui::DBDateEdit* Zaliczka = nullptr;
+  ui::DBLookupComboBox* FormaPlatn = nullptr;
+  ui::DBLookupComboBox* NazwaBanku = nullptr;
+  ui::DBLookupComboBox* TypRejestr = nullptr;
+  ui::DBEdit* Uprawniona = nullptr;
+  QGroupBox* GrupaWaluty = nullptr;
+  QPushButton* KlawNabywca = nullptr;
+  QPushButton* KlawOdbiorca = nullptr;
+  QLabel* NabywcaNazwa = nullptr;
+  QLabel* NabywcaAdres = nullptr;
+  QLabel* OdbiorcaNazwa = nullptr;
+  QLabel* OdbiorcaAdres = nullptr;
+  QLabel* NaglowekFaktury = nullptr;
+  ui::DBGrid* DBGrid1 = nullptr;
+  ui::GridFormPattern* wzor = nullptr;
+  QPushButton* KlawNowy = nullptr;
+  QPushButton* KlawUwagi = nullptr;
+  QPushButton* KlawKorekta = nullptr;
+  ui::DBLookupComboBox* FDoZaplaty = nullptr;
+  QLabel* NettoKontrola = nullptr;
+  QLabel* VatKontrola = nullptr;
+  QLabel* BruttoKontrola = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // co-financed "ORYGINAŁ"
+  QPushButton* BitBtn2 = nullptr;  // co-financed "KOPIA"
+  QPushButton* BitBtn3 = nullptr;  // co-financed "PUSTA"
+  QPushButton* KlawDrukOryginal = nullptr;
+  QPushButton* KlawDrukKopia = nullptr;
+  QPushButton* KlawDrukOryginalKopia = nullptr;
+  QRadioButton* Drukarka = nullptr;
+  QRadioButton* PlikGraficzny = nullptr;
+  QPushButton* KlawDobrze = nullptr;
+  QPushButton* KlawRezygnuj = nullptr;
+
+  // Recomputes the totals into the header and the control labels; tells of every line with a
+  // fifth rate unless told not to.
+  void obliczFaktura(bool zKomunikatem = true);
+  void KlawNowyClick();
+  void KlawPoprawClick();
+  void KlawUsunClick();
+  void KlawRabatClick();
+  void KlawUwagiClick();
+  void KlawKorektaClick();
+  void SzukajNabywcaClick(bool nabywca);
+  void KlawDrukOryginalClick(bool kopia);
+  void KlawDrukOryginalKopiaClick();
+  void BitBtn1Click(int ktory);  // 1 ORYGINAŁ, 2 KOPIA, 3 PUSTA
+  void KlawDobrzeClick();
+  void KlawRezygnujClick();
+
+ protected:
+  void formActivate() override;
+
+ private:
+  void FormCreate();
+  void pokazNabywce();
+  void pokazOdbiorce();
+  bool saPozycje();
+  void doEdycji();
+  bool komunikatPokazany_ = false;
+  bool aktywowany_ = false;
+};

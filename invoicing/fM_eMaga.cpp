@@ -1,0 +1,190 @@
+#include "invoicing/fM_eMaga.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "data/GBazy.h"
+#include "data/GBazyFak.h"
+#include "data/pomocnicze.h"
+#include "data/stan.h"
+#include "platform/core/text.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+
+namespace {
+
+db::Table& magazyn() {
+  return BazyFaktura->bMagazyn;
+}
+constexpr const char* kPolaCen[4] = {"CenaSprz0", "CenaSprz1", "CenaSprz2", "CenaZakupu"};
+
+// The rate list from KONFIG, opened read-only for the time of the build when it is closed.
+std::vector<StawkaDoWyboru> wczytajStawki() {
+  db::Table& k = BazyKsiega->bKonfig;
+  const StanProgramu& s = MKsiega();
+  if (k.active()) return listaStawek(k, s.rokRoboczy, s.miesiacRoboczy);
+  for (;;) {
+    try {
+      k.setReadOnly(true);
+      k.open();
+      k.first();
+      auto lista = listaStawek(k, s.rokRoboczy, s.miesiacRoboczy);
+      k.close();
+      k.setReadOnly(false);
+      return lista;
+    } catch (const std::exception&) {
+      if (k.active()) k.close();
+      k.setReadOnly(false);
+      if (ui::askNetwork("Brak dostępu do bazy ze stawkami podatku Vat.   Spróbować ponownie?",
+                         ui::mrYes) != ui::mrYes)
+        return {};
+    }
+  }
+}
+
+}  // namespace
+
+TMagazyn_Edycja::TMagazyn_Edycja(QWidget* parent)
+    : FormularzStrony("Wprowadź informacje o towarze w magazynie :",
+                      "  Podstawowe informacje o towarze  ", parent),
+      stawki_(wczytajStawki()) {
+  db::DataSource* ds = &BazyFaktura->dsMagazyn;
+  Towar = wiersz(" Nazwa towaru lub usługi  ( maksymalnie 200 znaków ) :", ds, "Towar");
+  Towar->setMinimumWidth(480);
+  SWW_KU = wiersz(" Symbol klasyfikacji  PKWiU :", ds, "SWW_KU");
+  Jednostka = new ui::DBComboBox(TabSheet1, true);
+  Jednostka->setItems(jednostkiMiary());
+  Jednostka->bind(ds, "Jednostka");
+  wiersz(" Jednostka miary :", Jednostka);
+  VatSymbol = new QComboBox(TabSheet1);
+  VatSymbol->setEditable(true);
+  for (const StawkaDoWyboru& s : stawki_) VatSymbol->addItem(ui::qs(s.symbol));
+  wiersz(" Stawka podatku VAT :", VatSymbol);
+  connect(VatSymbol, &QComboBox::textActivated, this,
+          [this](const QString& t) { VatSymbolChange(ui::ss(t)); });
+  const int r0 = uklad->rowCount();
+  uklad->addWidget(new QLabel(ui::qs(" Kwota netto "), TabSheet1), r0, 1);
+  uklad->addWidget(new QLabel(ui::qs(" Kwota podatku Vat "), TabSheet1), r0, 2);
+  uklad->addWidget(new QLabel(ui::qs(" Kwota brutto "), TabSheet1), r0, 3);
+  const char* napisy[4] = {"Cena jednostkowa sprzedaży  netto (1) :", "(2)", "(3)",
+                           "Cena jednostkowa sprzedaży brutto :"};
+  for (int i = 0; i < 4; ++i) {
+    const int r = r0 + 1 + i;
+    uklad->addWidget(new QLabel(ui::qs(napisy[i]), TabSheet1), r, 0);
+    Ceny[i] = new ui::DBEdit(TabSheet1);
+    Ceny[i]->bind(ds, kPolaCen[i]);
+    Wyliczone[2 * i] = new QLabel(TabSheet1);
+    Wyliczone[2 * i + 1] = new QLabel(TabSheet1);
+    uklad->addWidget(Ceny[i], r, i < 3 ? 1 : 3);
+    uklad->addWidget(Wyliczone[2 * i], r, 2);
+    uklad->addWidget(Wyliczone[2 * i + 1], r, i < 3 ? 3 : 1);
+    connect(Ceny[i], &QLineEdit::editingFinished, this, [this, i] {
+      db::Table& m = magazyn();
+      if (m.state() == db::DataSetState::Browse) return;
+      db::Field& f = m.fieldByName(kPolaCen[i]);
+      f.setAsCurrency(zaokraglijDoGroszy(f.asFloat()));
+      pokazWyliczone();
+    });
+  }
+  if (stawki_.empty()) KlawRezygnuj->setFocus();
+}
+
+void TMagazyn_Edycja::formShow() {
+  db::Table& m = magazyn();
+  if (m.fieldByName("System_Tow").asInteger() == 0) {
+    if (!stawki_.empty()) {
+      m.fieldByName("VatSymbol").setAsString(stawki_[0].symbol);
+      m.fieldByName("VatStawka").setAsCurrency(stawki_[0].stawka);
+    }
+    for (const char* p : kPolaCen) m.fieldByName(p).setAsCurrency({});
+  }
+  VatSymbol->setCurrentText(ui::qs(m.fieldByName("VatSymbol").asString()));
+  pokazWyliczone();
+  Towar->setFocus();
+}
+
+void TMagazyn_Edycja::VatSymbolChange(const std::string& symbol) {
+  db::Table& m = magazyn();
+  const StawkaDoWyboru* wybrana = nullptr;
+  for (const StawkaDoWyboru& s : stawki_)
+    if (s.symbol == symbol) wybrana = &s;
+  if (!wybrana && !stawki_.empty()) wybrana = &stawki_[0];
+  if (wybrana) {
+    m.fieldByName("VatSymbol").setAsString(wybrana->symbol);
+    m.fieldByName("VatStawka").setAsCurrency(wybrana->stawka);
+    VatSymbol->setCurrentText(ui::qs(wybrana->symbol));
+  }
+  pokazWyliczone();
+}
+
+void TMagazyn_Edycja::pokazWyliczone() {
+  db::Table& m = magazyn();
+  const core::Currency stawka = m.fieldByName("VatStawka").asCurrency();
+  for (int i = 0; i < 4; ++i) {
+    const core::Currency cena = m.fieldByName(kPolaCen[i]).asCurrency();
+    const KwotyCeny k = i < 3 ? kwotyCenyNetto(cena, stawka) : kwotyCenyBrutto(cena, stawka);
+    Wyliczone[2 * i]->setText(ui::qs(k.vat.toString()));
+    Wyliczone[2 * i + 1]->setText(ui::qs((i < 3 ? k.brutto : k.netto).toString()));
+  }
+}
+
+bool TMagazyn_Edycja::zatwierdz() {
+  db::Table& m = magazyn();
+  m.fieldByName("IndexTowar").setAsString(indeksTowaru(m.fieldByName("Towar").asString()));
+  if (core::length(core::trim(m.fieldByName("VatSymbol").asString())) < 2) {
+    ui::info("Stawka podatku Vat nie została wprowadzona! Sprawdź ...");
+    return false;
+  }
+  return true;
+}
+
+void dodajTowar(QWidget* rodzic, bool wstaw) {
+  db::Table& m = magazyn();
+  std::unique_ptr<TMagazyn_Edycja> f;
+  try {
+    f = std::make_unique<TMagazyn_Edycja>(rodzic);
+  } catch (const std::exception&) {
+    ui::info("Błąd w przygotowaniu edycji \"Magazyn\"");
+    return;
+  }
+  try {
+    m.setFiltered(false);
+    wstaw ? m.insert() : m.append();
+    if (f->showModal() != ui::mrOk) {
+      m.cancel();
+      return;
+    }
+  } catch (const std::exception&) {
+    if (m.state() != db::DataSetState::Browse) m.cancel();
+    ui::info("Błąd w czasie dodawania nowego towaru!\nPowtórz za chwilę  ...");
+    return;
+  }
+  // The item takes the greatest number plus one as it is saved, under the table's lock.
+  try {
+    numerujTowar(m);
+  } catch (const std::exception&) {
+    if (m.state() != db::DataSetState::Browse) m.cancel();
+    ui::info("Błąd w nadaniu unikalnego numeru towaru na magazynie");
+  }
+}
+
+void poprawTowar(QWidget* rodzic) {
+  db::Table& m = magazyn();
+  if (m.isEmpty()) return;
+  try {
+    m.edit();
+  } catch (const db::Error&) {
+    ui::info("Opis towaru jest poprawiany przez innego operatora!\nPowtórz za chwilę  ...");
+    return;
+  }
+  try {
+    TMagazyn_Edycja f(rodzic);
+    if (f.showModal() == ui::mrOk)
+      m.post();
+    else
+      m.cancel();
+  } catch (const std::exception&) {
+    if (m.state() != db::DataSetState::Browse) m.cancel();
+    ui::info("Błąd w przygotowaniu edycji \"Magazyn\"");
+  }
+}

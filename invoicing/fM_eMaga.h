@@ -1,0 +1,40 @@
+#pragma once
+// TMagazyn_Edycja: one goods or service item of the catalogue MAGAZYN, with the VAT rates
+// KONFIG offers and the amounts its prices show; and the adding and changing of an item
+// that the catalogue grid and the goods picker share.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "invoicing/formularze.h"
+#include "invoicing/magazyn.h"
+
+class QLabel;
+
+class TMagazyn_Edycja : public FormularzStrony {
+  Q_OBJECT
+ public:
+  explicit TMagazyn_Edycja(QWidget* parent = nullptr);
+  ui::DBEdit* Towar = nullptr;
+  ui::DBEdit* SWW_KU = nullptr;
+  ui::DBComboBox* Jednostka = nullptr;
+  QComboBox* VatSymbol = nullptr;
+  std::array<ui::DBEdit*, 4> Ceny{};   // CenaSprz0, CenaSprz1, CenaSprz2, CenaZakupu
+  std::array<QLabel*, 8> Wyliczone{};  // per price row: VAT and the other amount
+  const std::vector<StawkaDoWyboru>& stawki() const { return stawki_; }
+  void VatSymbolChange(const std::string& symbol);
+  // Shows the VAT and net or gross of each price.
+  void pokazWyliczone();
+
+ protected:
+  void formShow() override;
+  bool zatwierdz() override;
+
+ private:
+  std::vector<StawkaDoWyboru> stawki_;
+};
+
+// Grid "&Nowy" (append) and picker " Nowy" (insert at the cursor): a new item numbered after
+// the greatest number; "&Popraw": the current item. Messages as the catalogue gives them.
+void dodajTowar(QWidget* rodzic, bool wstaw);
+void poprawTowar(QWidget* rodzic);

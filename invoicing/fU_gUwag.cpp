@@ -1,0 +1,155 @@
+#include "invoicing/fU_gUwag.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "data/GBazyFak.h"
+#include "invoicing/ustawienia_faktur.h"
+#include "platform/core/text.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+
+namespace {
+db::Table& uwagi() {
+  return BazyFaktura->bUwagi;
+}
+}  // namespace
+
+TUwagiDoFaktury_Edycja::TUwagiDoFaktury_Edycja(bool nowy, QWidget* parent)
+    : FormularzStrony("Wprowadź : ", "  Uwagi do faktury  ", parent), nowy_(nowy) {
+  Symbol = new QLineEdit(TabSheet1);
+  Symbol->setMaxLength(5);
+  connect(Symbol, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const int p = Symbol->cursorPosition();
+    Symbol->setText(t.toUpper());
+    Symbol->setCursorPosition(p);
+  });
+  wiersz(" Symbol dowodu : ", Symbol);
+  for (int i = 0; i < 3; ++i) {
+    Linia[i] = new QLineEdit(TabSheet1);
+    Linia[i]->setMaxLength(70);
+    Linia[i]->setMinimumWidth(520);
+    wiersz(std::to_string(i + 1) + ".", Linia[i]);
+  }
+  if (!nowy) {
+    Symbol->hide();
+    uklad->itemAtPosition(0, 0)->widget()->hide();
+  }
+}
+
+void TUwagiDoFaktury_Edycja::formShow() {
+  if (nowy_) {
+    Symbol->setFocus();
+    return;
+  }
+  for (int i = 0; i < 3; ++i)
+    Linia[i]->setText(ui::qs(uwagi().fieldByName("UwagiFakt" + std::to_string(i + 1)).asString()));
+  Linia[0]->setFocus();
+}
+
+bool TUwagiDoFaktury_Edycja::zatwierdz() {
+  db::Table& t = uwagi();
+  const std::string symbol = ui::ss(Symbol->text());
+  if (nowy_) {
+    const db::Bookmark b = t.bookmark();
+    const bool poprawny = symbolUwagiPoprawny(t, symbol);
+    if (b != 0) t.gotoBookmark(b);
+    if (!poprawny) {
+      ui::info("Unikalny symbol jest nieprawidłowy lub powtórzony!  Sprawdź ...");
+      return false;
+    }
+  }
+  try {
+    if (nowy_) {
+      t.insert();
+      t.fieldByName("UwagiFakt0").setAsString(core::trim(symbol));
+    } else {
+      t.edit();
+    }
+    for (int i = 0; i < 3; ++i)
+      t.fieldByName("UwagiFakt" + std::to_string(i + 1)).setAsString(ui::ss(Linia[i]->text()));
+    t.post();
+  } catch (const db::Error& e) {
+    if (t.state() != db::DataSetState::Browse) t.cancel();
+    ui::showError(e);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+TabelaSlownika::Opis opisUwag() {
+  TabelaSlownika::Opis o;
+  o.tytul =
+      " ::..  Tabela z przykładami uwag możliwych do wykorzystania przy wystawianiu  faktur  ..::";
+  o.tabela = &uwagi();
+  o.zrodlo = &BazyFaktura->dsUwagi;
+  o.kolumny = {{"UwagiFakt0", "Symbol", 70}, {"UwagiFakt1", "Treść pierwszej linii uwag", 520}};
+  o.poleSymbolu = "UwagiFakt0";
+  o.bladUsuwaniaZNazwaPliku = true;
+  o.bladFormularza = "Błąd w przygotowaniu tabeli  \"Uwagi do faktury\" !";
+  // The remark editor writes the table itself.
+  o.edycja = [](int tryb) {
+    if (tryb == 7 && uwagi().isEmpty()) return;
+    TUwagiDoFaktury_Edycja f(tryb == 6);
+    f.showModal();
+  };
+  return o;
+}
+
+}  // namespace
+
+TUwagiDoFaktury_Tabela::TUwagiDoFaktury_Tabela(QWidget* parent)
+    : TabelaSlownika(opisUwag(), parent) {}
+
+TUwagiDoFaktury_Szukaj::TUwagiDoFaktury_Szukaj(QWidget* parent) : ui::Form(parent) {
+  setCaption(" ");
+  setEscapeCloses(true);
+  auto* glowny = new QVBoxLayout(this);
+  DBGrid1 = new ui::DBGrid(this);
+  DBGrid1->setDataSource(&BazyFaktura->dsUwagi);
+  DBGrid1->setColumns({{"UwagiFakt1", "Treść pierwszej linii uwag do faktury", 520}});
+  glowny->addWidget(DBGrid1, 1);
+  glowny->addWidget(new QLabel(ui::qs(" Wprowadź początkowy fragment :"), this));
+  Szukaj = new QLineEdit(this);
+  Szukaj->setMaxLength(20);
+  glowny->addWidget(Szukaj);
+  connect(Szukaj, &QLineEdit::textChanged, this,
+          [this](const QString& t) { SzukajChange(ui::ss(t)); });
+  auto* rzad = new QHBoxLayout;
+  rzad->addStretch();
+  rzad->addWidget(przycisk(this, " Zatwierdź", [this] { setModalResult(ui::mrOk); }));
+  rzad->addWidget(przycisk(this, " Rezygnuj", [this] { setModalResult(ui::mrCancel); }));
+  glowny->addLayout(rzad);
+  addKey(Qt::Key_Return, [this] {
+    if (Szukaj->hasFocus())
+      DBGrid1->setFocus();
+    else
+      setModalResult(ui::mrOk);
+  });
+  resize(620, 420);
+}
+
+void TUwagiDoFaktury_Szukaj::formShow() {
+  Szukaj->clear();
+  Szukaj->setFocus();
+}
+
+void TUwagiDoFaktury_Szukaj::SzukajChange(const std::string& tekst) {
+  db::Table& t = uwagi();
+  if (tekst.empty() || t.isEmpty()) return;
+  const std::string szukany = core::upper(tekst);
+  const db::Bookmark b = t.bookmark();
+  t.disableControls();
+  bool znaleziony = false;
+  for (t.first(); !t.eof() && !znaleziony; t.next())
+    if (core::left(core::upper(t.fieldByName("UwagiFakt1").asString()), core::length(szukany)) ==
+        szukany) {
+      znaleziony = true;
+      break;
+    }
+  if (!znaleziony && b != 0) t.gotoBookmark(b);
+  t.enableControls();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The invoice remarks dictionary (FAKUWAGI): its grid TUwagiDoFaktury_Tabela, the remark
+// editor TUwagiDoFaktury_Edycja (unit fU_eUwag), which writes the table itself, and the
+// picker TUwagiDoFaktury_Szukaj (unit fU_sUwag) of the remarks dialog.
+#include <array>
+
+#include "invoicing/slowniki.h"
+
+class QLineEdit;
+
+class TUwagiDoFaktury_Edycja : public FormularzStrony {
+  Q_OBJECT
+ public:
+  // `nowy`: a new remark with its symbol; otherwise the current row's three lines.
+  explicit TUwagiDoFaktury_Edycja(bool nowy, QWidget* parent = nullptr);
+  QLineEdit* Symbol = nullptr;
+  std::array<QLineEdit*, 3> Linia{};
+
+ protected:
+  void formShow() override;
+  bool zatwierdz() override;
+
+ private:
+  bool nowy_;
+};
+
+class TUwagiDoFaktury_Tabela : public TabelaSlownika {
+  Q_OBJECT
+ public:
+  explicit TUwagiDoFaktury_Tabela(QWidget* parent = nullptr);
+};
+
+class TUwagiDoFaktury_Szukaj : public ui::Form {
+  Q_OBJECT
+ public:
+  explicit TUwagiDoFaktury_Szukaj(QWidget* parent = nullptr);
+  ui::DBGrid* DBGrid1 = nullptr;
+  QLineEdit* Szukaj = nullptr;
+  // Positions the grid on the first remark whose first line begins with the text.
+  void SzukajChange(const std::string& tekst);
+
+ protected:
+  void formShow() override;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// Registering the working invoice: one sales row in the working month's table, its amounts
+// added to the month's row of the year table, its open item, its copy in the year's archive,
+// the two counters of KONFIG raised, and the working invoice emptied. Either all of it is
+// written or the books stay as they were.
+#include <optional>
+#include <string>
+
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+
+// --- The mapping, without tables ---
+
+// The factor from the invoice's currency to złoty: KursWaluty / DzieWaluty to four decimals
+// (a tie to the even digit) for a three-letter currency, 1 otherwise.
+struct CzynnikWaluty {
+  bool waluta = false;   // the symbol has three characters
+  bool poprawny = true;  // false: a currency invoice without rate or divisor
+  core::Currency czynnik = core::Currency::fromUnits(1);
+};
+// `kurs` empty (std::nullopt) when the rate field is blank.
+CzynnikWaluty czynnikWaluty(const std::string& symbol, std::optional<core::Currency> kurs,
+                            long long dzielnik);
+// An amount times the factor, kept to four decimals with ties to even.
+core::Currency przeliczNaZlote(core::Currency kwota, core::Currency czynnik);
+// The month-table rate column of a slot rate: 0 Kwota_N22/V22 (r >= 22), 1 Kwota_N7/V7
+// (7 <= r < 22), 2 Kwota_N12/V12 (3 <= r < 7), 3 Kwota_N2/V2 (0 < r < 3), -1 none.
+int kolumnaStawki(core::Currency stawka);
+// Rejestr_TN: "N" when the months of the sale and the issue differ, else "A".
+std::string rejestrTN(core::Date wystawiono, core::Date sprzedano);
+// The invoice number as the month row, the open item and the file names write it.
+std::string numerFaktury(long long numer, const std::string& opisNumeru);
+
+// --- The registration ---
+
+struct UstawieniaRejestracji {
+  bool rozrachunek = true;     // open item wanted
+  bool ksiega = true;          // revenue ledger wanted
+  std::string miesiacRoboczy;  // "01".."12"
+};
+
+struct WynikRejestracji {
+  bool zarejestrowano = false;
+  // The message for the user when nothing was registered (or the working invoice could
+  // not be emptied afterwards).
+  std::string komunikat;
+  long long systemNr = 0;
+};
+
+// Why the invoice cannot be registered as it stands ("" when it can): a currency invoice
+// without rate or divisor, a fifth VAT rate. Reads the working header and lines.
+std::string przeszkodaRejestracji();
+
+// Registers the working invoice. Expects the working header (BazyFaktura->bFakNaglowek) open
+// on its row, its lines, KONFIG and DOKUMENT open; the month, year, archive and open-item
+// tables closed and pointed at the working period. Holds those five exclusively while it
+// writes; on any failure closes them, puts their files back as they were and returns the
+// message. The system number is taken first and kept in the working header, so a repeated
+// attempt uses it again, and an invoice already in the archive under it is refused.
+WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& ustawienia);
+
+// Takes the counter's current value for use and leaves it raised by one in KONFIG, under the
+// record's lock held only for the increment.
+long long pobierzNumer(const std::string& pole);

@@ -1,0 +1,138 @@
+#include "invoicing/faktura_tabele.h"
+
+#include <array>
+
+#include "data/GBazy.h"
+#include "data/GBazyFak.h"
+#include "platform/core/text.h"
+#include "platform/dbase/table.h"
+
+namespace {
+
+constexpr std::array<std::array<const char*, 5>, 4> kPolaSlotu = {{
+    {"STAWKA_22", "SYMBOL_22", "KWOTA_N22", "KWOTA_V22", "KWOTA_B22"},
+    {"STAWKA_7", "SYMBOL_7", "KWOTA_N7", "KWOTA_V7", "KWOTA_B7"},
+    {"STAWKA_12", "SYMBOL_12", "KWOTA_N12", "KWOTA_V12", "KWOTA_B12"},
+    {"STAWKA_2", "SYMBOL_2", "KWOTA_N2", "KWOTA_V2", "KWOTA_B2"},
+}};
+
+}  // namespace
+
+std::vector<PozycjaDoSumy> pozycjeDoSumy(db::DataSet& t) {
+  std::vector<PozycjaDoSumy> wynik;
+  for (t.first(); !t.eof(); t.next()) {
+    PozycjaDoSumy p;
+    p.cena = t.fieldByName("CenaSprz").asCurrency();
+    p.ilosc = t.fieldByName("IloscTowar").asCurrency();
+    p.procent = t.fieldByName("ProceRabat").asCurrency();
+    p.korekta = t.fieldByName("FakturaKor").asInteger() == -1 ? -1 : 1;
+    p.stawka = t.fieldByName("VatStawka").asCurrency();
+    p.symbol = t.fieldByName("VatSymbol").asString();
+    wynik.push_back(std::move(p));
+  }
+  return wynik;
+}
+
+SymboleBezStawki symboleBezStawki() {
+  db::Table& k = BazyKsiega->bKonfig;
+  if (k.state() == db::DataSetState::Browse && k.recNo() == 0) k.first();
+  return {k.fieldByName("Symbol0K").asString(), k.fieldByName("Symbol0E").asString(),
+          k.fieldByName("SymbolZW").asString(), k.fieldByName("SymbolBR").asString()};
+}
+
+namespace {
+
+SumyFaktury sumyZTabel(db::DataSet& nag, db::DataSet& poz) {
+  const db::Bookmark miejsce = poz.bookmark();
+  poz.disableControls();
+  std::vector<PozycjaDoSumy> pozycje;
+  try {
+    pozycje = pozycjeDoSumy(poz);
+  } catch (...) {
+    poz.enableControls();
+    throw;
+  }
+  if (miejsce != 0) poz.gotoBookmark(miejsce);
+  poz.enableControls();
+  return obliczSumyFaktury(pozycje, nag.fieldByName("NettoBruto").asString() == "B",
+                           symboleBezStawki(), nag.fieldByName("KwFinanse").asCurrency(),
+                           nag.fieldByName("OpFinanse").asCurrency(),
+                           nag.fieldByName("KwNabywca").asCurrency());
+}
+
+}  // namespace
+
+SumyFaktury sumyFakturyRoboczej() {
+  return sumyZTabel(BazyFaktura->bFakNaglowek, BazyFaktura->bFakPozycje);
+}
+
+void zapiszSumy(db::DataSet& n, const SumyFaktury& s) {
+  for (int k = 0; k < 4; ++k) {
+    const SlotStawki& slot = s.sloty[k];
+    n.fieldByName(kPolaSlotu[k][0]).setAsCurrency(slot.stawka);
+    n.fieldByName(kPolaSlotu[k][1]).setAsString(slot.symbol);
+    n.fieldByName(kPolaSlotu[k][2]).setAsCurrency(slot.netto);
+    n.fieldByName(kPolaSlotu[k][3]).setAsCurrency(slot.vat);
+    n.fieldByName(kPolaSlotu[k][4]).setAsCurrency(slot.brutto);
+  }
+  n.fieldByName("KWOTA_N0K").setAsCurrency(s.zeroKraj);
+  n.fieldByName("KWOTA_N0E").setAsCurrency(s.zeroEksport);
+  n.fieldByName("KWOTA_NZW").setAsCurrency(s.zwolnione);
+  n.fieldByName("Kwota_NIE").setAsCurrency(s.nieopodatkowane);
+  n.fieldByName("KWOTA_NBR").setAsCurrency(s.netto);
+  n.fieldByName("KWOTA_VBR").setAsCurrency(s.vat);
+  n.fieldByName("KWOTA_BBR").setAsCurrency(s.brutto);
+  n.fieldByName("KwotaRabat").setAsCurrency(s.rabat);
+  n.fieldByName("OpNabywca").setAsCurrency(s.doZaplatyOpiekun);
+}
+
+SumyFaktury obliczFaktura() {
+  db::Table& nag = BazyFaktura->bFakNaglowek;
+  const SumyFaktury s = sumyFakturyRoboczej();
+  if (nag.state() == db::DataSetState::Browse) nag.edit();
+  zapiszSumy(nag, s);
+  nag.post();
+  nag.edit();
+  return s;
+}
+
+std::string literaRodzajuDokumentu(const std::string& opisTypu) {
+  db::Table& dok = BazyKsiega->bDokument;
+  if (!dok.active()) return {};
+  const db::Bookmark b = dok.bookmark();
+  for (dok.first(); !dok.eof(); dok.next())
+    if (core::trim(dok.fieldByName("Opis_Typu").asString()) == core::trim(opisTypu))
+      return dok.fieldByName("TypFaktury").asString();
+  if (b != 0) dok.gotoBookmark(b);
+  return dok.isEmpty() ? std::string{} : dok.fieldByName("TypFaktury").asString();
+}
+
+std::string nazwaSkroconaKontrahenta(long long nrKontrah) {
+  db::Table& k = BazyKsiega->bKontrahent;
+  const bool bylOtwarty = k.active();
+  try {
+    if (!bylOtwarty) k.open();
+    std::string nazwa;
+    if (k.locate("NrKontrah", {db::Value(nrKontrah)})) nazwa = k.fieldByName("Nazwa0").asString();
+    if (!bylOtwarty) k.close();
+    return nazwa;
+  } catch (const std::exception&) {
+    if (!bylOtwarty && k.active()) k.close();
+    return {};
+  }
+}
+
+void przeliczPozycje(db::DataSet& p, bool brutto) {
+  p.post();
+  p.edit();
+  const WartosciPozycji w = obliczPozycje(
+      p.fieldByName("CenaSprz").asCurrency(), p.fieldByName("IloscTowar").asCurrency(),
+      p.fieldByName("ProceRabat").asCurrency(), p.fieldByName("VatStawka").asCurrency(), brutto);
+  p.fieldByName("WartSprz").setAsCurrency(w.netto);
+  p.fieldByName("VatSprz").setAsCurrency(w.vat);
+  p.fieldByName("BruttoSprz").setAsCurrency(w.brutto);
+}
+
+bool rodzajKorygujacy(const std::string& t) {
+  return core::left(t, 22) == "FAKTURA VAT KORYGUJĄCA" || core::left(t, 18) == "INVOICE CORRECTION";
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What the issuing form decides before it hands the invoice to a printout: the mark, its
+// letter, the report title and the names of the page pictures.
+#include <string>
+
+// Kinds in English: "INVOICE", "ADVANCE" (seven characters) or "PROFORMA" (eight) at the start.
+bool rodzajAngielski(const std::string& typFaktury);
+// "ORYGINAŁ" / "KOPIA", or "ORIGINAL" / "COPY" on the English kinds.
+std::string znakOryginalu(const std::string& typFaktury, bool kopia);
+// "O" for an original, "K" for a copy.
+std::string literaZnaku(const std::string& znak);
+// Number and description, each trimmed, without the characters no file name may hold.
+std::string czystyNumer(const std::string& numer, const std::string& opisNumeru);
+// The extension of a picture format setting: "0" ".bmp", "2" ".jpg", anything else ".wmf".
+std::string rozszerzenieObrazu(const std::string& formatPlikuGraficznego);
+// Path4 (trimmed, nothing added) + "Faktura" + page + "-" + clean number + "-" + letter, no
+// extension.
+std::string nazwaPlikuStrony(const std::string& path4, int strona, const std::string& czysty,
+                             const std::string& litera);
+
+// --- Texts of the printouts ---
+
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+
+// A whole quantity as "2", any other with three decimals ("2,500").
+std::string tekstIlosci(core::Currency ilosc);
+// A discount of 5 per cent as "5%", of 2,5 as "2,5%", none as "".
+std::string tekstRabatu(core::Currency procent);
+// The date of sale as "MM-yyyy" when DzienCzyMc is "M", else the whole date.
+std::string tekstDatySprzedazy(core::Date data, const std::string& dzienCzyMc);
+// The bank line: name, then (when given) three blanks and the SWIFT code, then two blanks
+// before Konto0 and each group of four of Konto1 and Konto2, and the rest of Konto2.
+std::string liniaBanku(const std::string& nazwa, const std::string* swift,
+                       const std::string& konto0, const std::string& konto1,
+                       const std::string& konto2);

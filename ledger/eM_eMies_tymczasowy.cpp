@@ -1,0 +1,4 @@
+#include "ledger/eM_eMies.h"
+void TBazaMiesiac_Edycja::wezKontrahenta(bool) {}
+void TBazaMiesiac_Edycja::DBEdit9Enter() {}
+void TBazaMiesiac_Edycja::KlawSzukajClick() {}

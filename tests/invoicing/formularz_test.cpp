@@ -1,0 +1,275 @@
+// The issuing form through the test driver: an invoice written from the goods catalogue,
+// registered and saved as pictures; the catalogue's numbering and rates; the settings and
+// dictionary checks.
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+
+#include "firma_faktur.h"
+#include "invoicing/fF_eFakt.h"
+#include "invoicing/fF_ePopr.h"
+#include "invoicing/fF_kKonf.h"
+#include "invoicing/fM_gMaga.h"
+#include "invoicing/faktura_sumy.h"
+#include "invoicing/magazyn.h"
+#include "invoicing/polecenia_faktur.h"
+#include "invoicing/ustawienia_faktur.h"
+#include "platform/core/files.h"
+#include "platform/forms/qt_text.h"
+
+namespace faktury_test {
+namespace {
+
+class Wystawianie : public FirmaFaktur {
+ protected:
+  void SetUp() override {
+    FirmaFaktur::SetUp();
+    db::Table& m = BazyFaktura->bMagazyn;
+    m.open();
+    m.append();
+    m.fieldByName("System_Tow").setAsInteger(1);
+    m.fieldByName("Towar").setAsString("Farba biała");
+    m.fieldByName("IndexTowar").setAsString("FARBA BIALA");
+    m.fieldByName("Jednostka").setAsString("l");
+    m.fieldByName("CenaSprz0").setAsCurrency(c("100"));
+    m.fieldByName("CenaZakupu").setAsCurrency(c("123"));
+    m.fieldByName("VatStawka").setAsCurrency(c("23"));
+    m.fieldByName("VatSymbol").setAsString("23%");
+    m.post();
+    m.close();
+    db::Table& k = BazyKsiega->bKontrahent;
+    k.open();
+    k.append();
+    k.fieldByName("NrKontrah").setAsInteger(5);
+    k.fieldByName("Nazwa0").setAsString("KOWAL");
+    k.fieldByName("Nazwa1").setAsString("Jan Kowal");
+    k.fieldByName("Adres1").setAsString("Kraków");
+    k.fieldByName("Adres2").setAsString("Długa 2");
+    k.fieldByName("KodPocz").setAsString("30-001");
+    k.post();
+    k.close();
+    zapamietanyWybor_ = pokazWyborKontrahenta;
+    pokazWyborKontrahenta = [] {
+      BazyKsiega->bKontrahent.first();
+      return static_cast<int>(ui::mrOk);
+    };
+    // The picker picks price (1); the line dialog takes two of it.
+    driver.onForm<TMagazyn_Szukaj>(ui::mrOk);
+    driver.onForm<TFaktura_Edycja_Popraw>([](TFaktura_Edycja_Popraw& f) {
+      BazyFaktura->bFakPozycje.fieldByName("IloscTowar").setAsCurrency(c("2"));
+      ui::press(*f.KlawZatwierdz);
+    });
+  }
+  void TearDown() override {
+    pokazWyborKontrahenta = zapamietanyWybor_;
+    FirmaFaktur::TearDown();
+  }
+
+ private:
+  std::function<int()> zapamietanyWybor_;
+};
+
+TEST_F(Wystawianie, FakturaZMagazynuRejestrowana) {
+  std::string brutto;
+  driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
+    ui::press(*f.KlawNabywca);
+    ui::press(*f.KlawNowy);
+    brutto = ui::ss(f.BruttoKontrola->text());
+    ui::press(*f.KlawDobrze);
+  });
+  MDefinicjaFakturyClick();
+  EXPECT_EQ(brutto, "246,00");
+  EXPECT_TRUE(driver.messageTexts().empty());
+  const auto mies = wiersze(BazyKsiega->bMiesiac);
+  ASSERT_EQ(mies.size(), 1u);
+  EXPECT_EQ(mies[0].at("Kwota_N22"), "200");
+  EXPECT_EQ(mies[0].at("Kwota_V22"), "46");
+  EXPECT_EQ(mies[0].at("Kontrahent"), "Jan Kowal");
+  // The card's town and street change places in the invoice header.
+  EXPECT_EQ(mies[0].at("Adres"), "30-001 Długa 2 Kraków");
+  EXPECT_EQ(mies[0].at("Ksiegowano"), "16-01-2012");
+  EXPECT_EQ(wiersze(BazyFaktura->bRozrachunki).at(0).at("Nazwa0"), "KOWAL");
+  EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("NrFaktury"), "2");
+  EXPECT_FALSE(BazyFaktura->bFakNaglowek.active());
+  EXPECT_FALSE(BazyFaktura->bFakNaglowek.exclusive());
+}
+
+TEST_F(Wystawianie, ZapamietanaFakturaZachowujeNumer) {
+  driver.onForm<TFaktura_Edycja>(
+      [&](TFaktura_Edycja& f) {
+        ui::press(*f.KlawNowy);
+        ui::press(*f.KlawRezygnuj);
+      },
+      1);
+  MDefinicjaFakturyClick();
+  ustawKonfig({{"NrFaktury", "9"}});
+  std::string numer;
+  driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
+    numer = ui::ss(f.NrFaktury->text());
+    ui::press(*f.KlawRezygnuj);
+  });
+  MDefinicjaFakturyClick();
+  EXPECT_EQ(numer, "1");
+  EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+}
+
+TEST_F(Wystawianie, StronyZapisaneJakoObrazy) {
+  const std::string eksport = katalog.subfolder("eksport") + "/";
+  ustawKonfig({{"Path4", eksport}, {"OpisNumeru", "/FV/12"}});
+  MKsiega().formatPlikuGraficznego = "0";
+  driver.onMessage("została zapisana", ui::mrOk);
+  driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
+    ui::press(*f.KlawNowy);
+    f.PlikGraficzny->setChecked(true);
+    ui::press(*f.KlawDrukOryginal);
+    ui::press(*f.KlawRezygnuj);
+  });
+  MDefinicjaFakturyClick();
+  ASSERT_EQ(driver.messageTexts().size(), 1u);
+  EXPECT_EQ(driver.messageTexts()[0], "Faktura numer  \"1/FV/12\" została zapisana w pliku \"" +
+                                          eksport + "Faktura1-1FV12-O\"");
+  EXPECT_TRUE(core::fileExists(eksport + "Faktura1-1FV12-O.bmp"));
+}
+
+TEST_F(Wystawianie, ObrazyBezFolderuToBlad) {
+  ustawKonfig({{"Path4", katalog.path() + "/brak/"}});
+  MKsiega().formatPlikuGraficznego = "2";
+  driver.onMessage("Błąd w przygotowaniu wydruku faktury !", ui::mrOk);
+  driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
+    ui::press(*f.KlawNowy);
+    f.PlikGraficzny->setChecked(true);
+    ui::press(*f.KlawDrukOryginal);
+    ui::press(*f.KlawRezygnuj);
+  });
+  MDefinicjaFakturyClick();
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{"Błąd w przygotowaniu wydruku faktury !"});
+}
+
+TEST_F(Wystawianie, PiecStawekBlokujeWydrukIRejestracje) {
+  db::Table& p = BazyFaktura->bFakPozycje;
+  p.open();
+  for (const char* stawka : {"23", "8", "5", "3", "7"}) {
+    p.append();
+    p.fieldByName("Towar").setAsString(std::string("Towar ") + stawka);
+    p.fieldByName("CenaSprz").setAsCurrency(c("10"));
+    p.fieldByName("IloscTowar").setAsCurrency(c("1"));
+    p.fieldByName("VatStawka").setAsCurrency(c(stawka));
+    p.fieldByName("VatSymbol").setAsString(std::string(stawka) + "%");
+    p.post();
+  }
+  p.close();
+  MKsiega().formatPlikuGraficznego = "0";
+  driver.onMessage(kKomunikatPiecStawek, ui::mrOk);
+  driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
+    f.PlikGraficzny->setChecked(true);
+    ui::press(*f.KlawDrukOryginal);
+    ui::press(*f.KlawDobrze);
+    ui::press(*f.KlawRezygnuj);
+  });
+  MDefinicjaFakturyClick();
+  // Once when the totals are computed, then the refused picture save and registration.
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>(3, kKomunikatPiecStawek));
+  EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+}
+
+TEST_F(FirmaFaktur, NumeracjaTowarow) {
+  db::Table& m = BazyFaktura->bMagazyn;
+  m.open();
+  const auto dodaj = [&] {
+    m.append();
+    m.fieldByName("Towar").setAsString("x");
+    return numerujTowar(m);
+  };
+  EXPECT_EQ(dodaj(), 1);
+  EXPECT_EQ(dodaj(), 2);
+  m.edit();
+  m.fieldByName("System_Tow").setAsInteger(7);
+  m.post();
+  EXPECT_EQ(dodaj(), 8);
+  m.remove();
+  EXPECT_EQ(dodaj(), 8);
+  m.close();
+}
+
+TEST_F(FirmaFaktur, StawkiWedlugOkresuIUstawienia) {
+  ustawKonfig({{"TakNie22", "T"},
+               {"Symbol22", "22%"},
+               {"Stawka22", "22"},
+               {"Symbol22_1", "23%"},
+               {"Stawka22_1", "23"},
+               {"DataNowe_1", "01-01-2011"},
+               {"TakNieZW", "T"},
+               {"SymbolZW", "ZW."},
+               {"TakNie7", "F"},
+               {"TakNie12", "F"},
+               {"TakNie2", "F"},
+               {"TakNie0K", "F"},
+               {"TakNie0E", "F"},
+               {"TakNieBR", "F"}});
+  db::Table& k = BazyKsiega->bKonfig;
+  k.open();
+  k.first();
+  const auto stare = listaStawek(k, "2010", "12");
+  const auto nowe = listaStawek(k, "2011", "01");
+  ASSERT_EQ(stare.size(), 2u);
+  EXPECT_EQ(stare[0].symbol, "22%");
+  EXPECT_EQ(nowe[0].symbol, "23%");
+  EXPECT_EQ(nowe[0].stawka, c("23"));
+  EXPECT_EQ(nowe[1].symbol, "ZW.");
+
+  k.edit();
+  EXPECT_FALSE(sprawdzUstawieniaFaktur(k).has_value());  // the defaults of a new company
+  const struct {
+    const char* dzielnik;
+    bool dobry;
+  } dzielniki[] = {{"1", true}, {"100", true}, {"0", false}, {"101", false}};
+  for (const auto& d : dzielniki) {
+    k.fieldByName("DzieWaluty").setAsString(d.dzielnik);
+    const auto blad = sprawdzUstawieniaFaktur(k);
+    EXPECT_EQ(!blad.has_value(), d.dobry) << d.dzielnik;
+    if (blad) {
+      EXPECT_EQ(blad->kontrolka, "DzieWaluty");
+    }
+  }
+  k.cancel();
+  k.close();
+
+  db::Table& u = BazyFaktura->bUwagi;
+  u.open();
+  u.append();
+  u.fieldByName("UwagiFakt0").setAsString("A");
+  u.post();
+  EXPECT_FALSE(symbolUwagiPoprawny(u, " A "));
+  EXPECT_FALSE(symbolUwagiPoprawny(u, "  "));
+  EXPECT_TRUE(symbolUwagiPoprawny(u, "B"));
+  u.close();
+}
+
+}  // namespace
+}  // namespace faktury_test
+
+namespace faktury_test {
+namespace {
+
+TEST_F(FirmaFaktur, UstawieniaZapisywaneTylkoPoprawne) {
+  ustawKonfig({{"DzieWaluty", "0"}});
+  driver.onMessage("dzielnik waluty", ui::mrOk);
+  driver.onForm<TKonfiguracja_WystawianiaFaktur_KpKw>([](TKonfiguracja_WystawianiaFaktur_KpKw& f) {
+    ui::press(*f.KlawZatwierdz);  // refused: the divisor
+    EXPECT_FALSE(f.isRunning() && f.modalResult() == ui::mrOk);
+    BazyKsiega->bKonfig.fieldByName("DzieWaluty").setAsString("10");
+    BazyKsiega->bKonfig.fieldByName("NaFaktura1").setAsString("Firma ABC");
+    ui::press(*f.KlawZatwierdz);
+  });
+  MKonfiguracjaFakturaClick(false);
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{"Wprowadź poprawnie dzielnik waluty np.: 1, 10 lub 100 ..."});
+  const auto k = wiersze(BazyKsiega->bKonfig).at(0);
+  EXPECT_EQ(k.at("DzieWaluty"), "10");
+  EXPECT_EQ(k.at("NaFaktura1"), "Firma ABC");
+  EXPECT_FALSE(BazyKsiega->bKonfig.exclusive());
+}
+
+}  // namespace
+}  // namespace faktury_test

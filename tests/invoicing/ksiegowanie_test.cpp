@@ -1,0 +1,188 @@
+// Registering the working invoice into the month table, the year row, the open items and the
+// archive, all or nothing.
+#include <gtest/gtest.h>
+
+#include "firma_faktur.h"
+#include "invoicing/faktura_ksiegowanie.h"
+#include "invoicing/faktura_tabele.h"
+#include "platform/core/files.h"
+
+namespace faktury_test {
+namespace {
+
+class Ksiegowanie : public FirmaFaktur {
+ protected:
+  void SetUp() override {
+    FirmaFaktur::SetUp();
+    ustawKonfig({{"NrFaktury", "12"}, {"System_Nr", "40"}});
+    otworzFakture();
+    ustawNaglowek({{"TypFaktury", "FAKTURA VAT"},
+                   {"NrFaktury", "12"},
+                   {"OpisNumeru", "/FV/2012"},
+                   {"NrKontrah", "0"},
+                   {"Nazwa1", "Firma"},
+                   {"Nazwa2", "Kowalski"},
+                   {"KodPocz", "00-950"},
+                   {"Adres1", "Warszawa"},
+                   {"Adres2", "Polna 1"},
+                   {"NrNip", "525-000-00-00"},
+                   {"TypRejestr", "SPR"},
+                   {"Wystawiono", "16-01-2012"},
+                   {"Sprzedano", "02-02-2012"},
+                   {"Platnosc", "23-01-2012"},
+                   {"NettoBruto", "N"}});
+    dodajPozycje("Farba", "100,00", "2", "23", "23%");
+    dodajPozycje("Usługa", "50,00", "1", "8", "8%");
+    dodajPozycje("Książka", "30,00", "1", "5", "5%");
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+  }
+  void TearDown() override {
+    zamknijFakture();
+    FirmaFaktur::TearDown();
+  }
+  WynikRejestracji zarejestruj(bool rozrachunek = true, bool ksiega = true) {
+    return zarejestrujFakture({rozrachunek, ksiega, "01"});
+  }
+  std::string plik(const char* nazwa) { return core::readFile(core::resolveFile(folder, nazwa)); }
+};
+
+TEST_F(Ksiegowanie, ZapisujeWierszMiesiacaRokRozrachunekIArchiwum) {
+  const WynikRejestracji w = zarejestruj();
+  ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+  EXPECT_EQ(w.systemNr, 40);
+
+  const auto mies = wiersze(BazyKsiega->bMiesiac);
+  ASSERT_EQ(mies.size(), 1u);
+  const auto& m = mies[0];
+  EXPECT_EQ(m.at("System_Nr"), "40");
+  EXPECT_EQ(m.at("System_Kpr"), "");  // blank: 0 until renumbered
+  EXPECT_EQ(m.at("Rejestr_SZ"), "S");
+  EXPECT_EQ(m.at("Rejestr_TN"), "N");
+  EXPECT_EQ(m.at("Kontrahent"), "Firma Kowalski");
+  EXPECT_EQ(m.at("Adres"), "00-950 Warszawa Polna 1");
+  EXPECT_EQ(m.at("Zdarzenie"), "Sprzedaż  12/FV/2012");
+  EXPECT_EQ(m.at("Nr_Faktury"), "12/FV/2012");
+  EXPECT_EQ(m.at("Nr_Wlasny"), "12/FV/2012");
+  EXPECT_EQ(m.at("TypFaktury"), "F");
+  EXPECT_EQ(m.at("Ksiegowano"), "16-01-2012");
+  EXPECT_EQ(m.at("Kwota_N22"), "200");
+  EXPECT_EQ(m.at("Kwota_V22"), "46");
+  EXPECT_EQ(m.at("Kwota_N7"), "50");
+  EXPECT_EQ(m.at("Kwota_V7"), "4");
+  EXPECT_EQ(m.at("Kwota_N12"), "30");
+  EXPECT_EQ(m.at("Kwota_V12"), "1,5");
+  EXPECT_EQ(m.at("Rejestr_KP"), "K");
+  EXPECT_EQ(m.at("Przychod1"), "280");
+  EXPECT_EQ(m.at("Platnosc_T"), "P");
+  EXPECT_EQ(m.at("Platnosc_K"), "331,5");
+  EXPECT_EQ(m.at("Kwota_BRUT"), "331,5");
+
+  const auto rok = wiersze(BazyKsiega->bRok);
+  ASSERT_GE(rok.size(), 1u);
+  EXPECT_EQ(rok[0].at("Kwota_N22"), "200");
+  EXPECT_EQ(rok[0].at("Kwota_V12"), "1,5");
+  EXPECT_EQ(rok[0].at("Przychod1"), "280");
+
+  const auto roz = wiersze(BazyFaktura->bRozrachunki);
+  ASSERT_EQ(roz.size(), 1u);
+  EXPECT_EQ(roz[0].at("System_Nr"), "40");
+  EXPECT_EQ(roz[0].at("Kwota_WN"), "331,5");
+  EXPECT_EQ(roz[0].at("Kwota_MA"), "0");
+  EXPECT_EQ(roz[0].at("Nazwa0"), "");
+
+  const auto arch = wiersze(BazyFaktura->bFakNagArch);
+  ASSERT_EQ(arch.size(), 1u);
+  EXPECT_EQ(arch[0].at("System_Nr"), "40");
+  EXPECT_EQ(arch[0].at("TypRejestr"), "");
+  EXPECT_EQ(arch[0].at("KWOTA_BBR"), "331,5");
+  BazyFaktura->bFakPozArch.clearMasterSource();
+  EXPECT_EQ(wiersze(BazyFaktura->bFakPozArch).size(), 3u);
+  BazyFaktura->bFakPozArch.setMasterSource(&BazyFaktura->dsFakNagArch, "SYSTEM_NR", "SYSTEM_NR");
+
+  zamknijFakture();
+  const auto konfig = wiersze(BazyKsiega->bKonfig);
+  EXPECT_EQ(konfig[0].at("System_Nr"), "41");
+  EXPECT_EQ(konfig[0].at("NrFaktury"), "13");
+  const auto nag = wiersze(BazyFaktura->bFakNaglowek);
+  ASSERT_EQ(nag.size(), 1u);
+  EXPECT_EQ(nag[0].at("NrFaktury"), "");
+  EXPECT_TRUE(wiersze(BazyFaktura->bFakPozycje).empty());
+}
+
+TEST_F(Ksiegowanie, WalutaPrzeliczanaKursemBezKsiegiIRozrachunku) {
+  ustawNaglowek({{"SymbWaluty", "EUR"}, {"KursWaluty", "4,1234"}, {"DzieWaluty", "1"}});
+  ASSERT_TRUE(zarejestruj(false, false).zarejestrowano);
+  const auto m = wiersze(BazyKsiega->bMiesiac).at(0);
+  EXPECT_EQ(m.at("Kwota_N22"), "824,68");  // 200,00 x 4,1234
+  EXPECT_EQ(m.at("Kwota_V12"), "6,1851");  // 1,50 x 4,1234, four decimals
+  EXPECT_EQ(m.at("Rejestr_KP"), "_");
+  EXPECT_EQ(m.at("Przychod1"), "");
+  EXPECT_EQ(m.at("Platnosc_T"), "_");
+  EXPECT_EQ(m.at("Platnosc_K"), "0");
+  EXPECT_TRUE(wiersze(BazyFaktura->bRozrachunki).empty());
+  EXPECT_EQ(wiersze(BazyKsiega->bRok).at(0).at("Przychod1"), "0");
+  // The archive keeps the invoice's own currency amounts.
+  EXPECT_EQ(wiersze(BazyFaktura->bFakNagArch).at(0).at("KWOTA_N22"), "200");
+}
+
+TEST_F(Ksiegowanie, WalutaBezKursuLubDzielnikaOdmowiona) {
+  for (const auto& [kurs, dzielnik] :
+       std::vector<std::pair<std::string, std::string>>{{"", "1"}, {"4,1234", "0"}}) {
+    ustawNaglowek({{"SymbWaluty", "EUR"}, {"KursWaluty", kurs}, {"DzieWaluty", dzielnik}});
+    const WynikRejestracji w = zarejestruj();
+    EXPECT_FALSE(w.zarejestrowano);
+    EXPECT_NE(w.komunikat.find("kursu lub dzielnika"), std::string::npos) << w.komunikat;
+  }
+  EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+}
+
+TEST_F(Ksiegowanie, PiataStawkaBlokujeRejestracje) {
+  dodajPozycje("a", "1", "1", "3", "3%");
+  dodajPozycje("b", "1", "1", "7", "7%");
+  const WynikRejestracji w = zarejestruj();
+  EXPECT_FALSE(w.zarejestrowano);
+  EXPECT_EQ(w.komunikat, kKomunikatPiecStawek);
+  EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+}
+
+TEST_F(Ksiegowanie, BladZapisuNiczegoNieZostawia) {
+  const std::vector<const char*> pliki = {"STY2012.dBF", "ROK2012.dBF", "FAKN2012.DBF",
+                                          "FAKP2012.DBF", "Roz2012.dbf"};
+  std::vector<std::string> przed;
+  for (const char* p : pliki) przed.push_back(plik(p));
+  // The invoice counter cannot be raised past its 16-bit field: the last step fails.
+  ustawKonfig({{"NrFaktury", "65535"}});
+  const WynikRejestracji w = zarejestruj();
+  EXPECT_FALSE(w.zarejestrowano);
+  EXPECT_EQ(w.komunikat,
+            "Błąd w dostępie do bazy danych z konfiguracją programu.  Spróbuj za chwilę ...");
+  for (std::size_t i = 0; i < pliki.size(); ++i) EXPECT_EQ(plik(pliki[i]), przed[i]) << pliki[i];
+  EXPECT_EQ(BazyFaktura->bFakPozycje.recordCount(), 3);
+
+  // Repeated once the counter is right: the number taken before is used again.
+  ustawKonfig({{"NrFaktury", "12"}});
+  const WynikRejestracji ponownie = zarejestruj();
+  ASSERT_TRUE(ponownie.zarejestrowano) << ponownie.komunikat;
+  EXPECT_EQ(ponownie.systemNr, 40);
+  EXPECT_EQ(wiersze(BazyKsiega->bMiesiac).size(), 1u);
+  EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("System_Nr"), "41");
+}
+
+TEST_F(Ksiegowanie, DrugaRejestracjaTejSamejFakturyOdmowiona) {
+  // The working invoice survived a registration that reached the archive.
+  ustawNaglowek({{"System_Nr", "33"}});
+  db::Table& arch = BazyFaktura->bFakNagArch;
+  arch.open();
+  arch.append();
+  arch.fieldByName("System_Nr").setAsInteger(33);
+  arch.post();
+  arch.close();
+  const WynikRejestracji w = zarejestruj();
+  EXPECT_FALSE(w.zarejestrowano);
+  EXPECT_NE(w.komunikat.find("jest już zarejestrowana"), std::string::npos);
+  EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+}
+
+}  // namespace
+}  // namespace faktury_test

@@ -16,15 +16,9 @@ TabelaSlownika::Opis opisSlownika(const std::string& tytul, db::Table& t, db::Da
   o.kolumny = {{pole, naglowek, 300}};
   o.poleSymbolu = pole;
   o.bladUsuwaniaZNazwaPliku = true;
-  o.edycja = [&t, blad](int tryb) {
-    edytujWierszSlownika(
-        t, tryb == 6,
-        [] {
-          F f;
-          return f.showModal();
-        },
-        blad);
-  };
+  o.bladFormularza = blad;
+  o.formularzZaczynaWiersz = false;
+  o.edycja = [] { return std::unique_ptr<ui::Form>(std::make_unique<F>()); };
   return o;
 }
 

@@ -32,13 +32,13 @@ TUwagiDoFaktury_Edycja::TUwagiDoFaktury_Edycja(bool nowy, QWidget* parent)
     Linia[i]->setMinimumWidth(520);
     wiersz(std::to_string(i + 1) + ".", Linia[i]);
   }
-  if (!nowy) {
-    Symbol->hide();
-    uklad->itemAtPosition(0, 0)->widget()->hide();
-  }
 }
 
 void TUwagiDoFaktury_Edycja::formShow() {
+  // Opened from the grid, the preset result says which: 6 a new remark, 7 the current one.
+  if (modalResult() == 6 || modalResult() == 7) nowy_ = modalResult() == 6;
+  Symbol->setVisible(nowy_);
+  uklad->itemAtPosition(0, 0)->widget()->setVisible(nowy_);
   if (nowy_) {
     Symbol->setFocus();
     return;
@@ -91,11 +91,7 @@ TabelaSlownika::Opis opisUwag() {
   o.bladUsuwaniaZNazwaPliku = true;
   o.bladFormularza = "Błąd w przygotowaniu tabeli  \"Uwagi do faktury\" !";
   // The remark editor writes the table itself.
-  o.edycja = [](int tryb) {
-    if (tryb == 7 && uwagi().isEmpty()) return;
-    TUwagiDoFaktury_Edycja f(tryb == 6);
-    f.showModal();
-  };
+  o.edycja = [] { return std::unique_ptr<ui::Form>(std::make_unique<TUwagiDoFaktury_Edycja>()); };
   return o;
 }
 

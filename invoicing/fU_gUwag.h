@@ -12,7 +12,7 @@ class TUwagiDoFaktury_Edycja : public FormularzStrony {
   Q_OBJECT
  public:
   // `nowy`: a new remark with its symbol; otherwise the current row's three lines.
-  explicit TUwagiDoFaktury_Edycja(bool nowy, QWidget* parent = nullptr);
+  explicit TUwagiDoFaktury_Edycja(bool nowy = false, QWidget* parent = nullptr);
   QLineEdit* Symbol = nullptr;
   std::array<QLineEdit*, 3> Linia{};
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the invoice dictionaries add to the ledger's shared dictionary grid (TabelaSlownika):
-// the edit form of a single text and the insert-or-edit flow around it.
+// the edit form of a single text; the grid appends or edits the row and posts it on OK.
 #include <functional>
 #include <string>
 
@@ -15,8 +15,3 @@ class EdycjaTekstuSlownika : public FormularzStrony {
                        QWidget* parent = nullptr);
   ui::DBEdit* Edit1 = nullptr;
 };
-
-// Insert or edit of the current row through an edit form: OK posts, anything else (and a
-// failure) cancels. `blad` is shown when the form cannot be created.
-void edytujWierszSlownika(db::DataSet& t, bool nowy, const std::function<int()>& formularz,
-                          const std::string& blad);

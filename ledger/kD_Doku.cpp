@@ -34,5 +34,6 @@ TTypyDokumentow_Tabela::TTypyDokumentow_Tabela(QWidget* rodzic)
                [] { return std::unique_ptr<ui::Form>(std::make_unique<TTypyDokumentow_Edycja>()); },
            .poleSymbolu = "TYPFAKTURY",
            .bladFormularza = {},
-           .bladUsuwaniaZNazwaPliku = false},
+           .bladUsuwaniaZNazwaPliku = false,
+           .formularzZaczynaWiersz = true},
           rodzic) {}

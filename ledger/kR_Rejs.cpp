@@ -36,5 +36,6 @@ TRejestryDoAnalizy_Tabela::TRejestryDoAnalizy_Tabela(QWidget* rodzic)
                },
            .poleSymbolu = "TYPREJESTR",
            .bladFormularza = "Błąd w przygotowaniu tabeli  \"Analiza\" !",
-           .bladUsuwaniaZNazwaPliku = true},
+           .bladUsuwaniaZNazwaPliku = true,
+           .formularzZaczynaWiersz = true},
           rodzic) {}

@@ -77,7 +77,8 @@ TDowodWewnetrzny_Tabela::TDowodWewnetrzny_Tabela(QWidget* rodzic)
                },
            .poleSymbolu = "TYP_DOWODU",
            .bladFormularza = "Błąd w przygotowaniu tabeli  \"Dowód wewnętrzny\" !",
-           .bladUsuwaniaZNazwaPliku = true},
+           .bladUsuwaniaZNazwaPliku = true,
+           .formularzZaczynaWiersz = true},
           rodzic) {
   resize(960, 560);
 }

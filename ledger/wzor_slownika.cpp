@@ -60,7 +60,7 @@ TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
   nowy.makeForm = opis_.edycja;
   nowy.formFailureText = opis_.bladFormularza;
   nowy.presetResult = 6;
-  nowy.formStartsRow = true;
+  nowy.formStartsRow = opis_.formularzZaczynaWiersz;
   ui::EditFlow popraw = nowy;
   popraw.presetResult = 7;
   addNewCommand(nowy, "&Nowy", 0);

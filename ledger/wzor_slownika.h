@@ -31,6 +31,9 @@ class TabelaSlownika : public ui::GridForm {
     std::string bladFormularza;
     // The deletion's failure names the table ("Błąd w bazie:  " + file name) when set.
     bool bladUsuwaniaZNazwaPliku = false;
+    // The edit form appends or edits its row itself (it reads mode 6 or 7 from the preset
+    // result); otherwise the grid appends or edits and posts on OK.
+    bool formularzZaczynaWiersz = true;
   };
 
   explicit TabelaSlownika(Opis opis, QWidget* rodzic = nullptr);

@@ -240,7 +240,8 @@ std::string decodeText(std::string_view bytes) {
 namespace {
 
 [[noreturn]] void badValue(const FieldDef& def, const std::string& source, const char* what) {
-  throw Error(source, std::string("Invalid value for field ") + def.name + " (" + what + ")");
+  throw Error(source, std::string("Invalid value for field ") + def.name + " (" + what + ")",
+              ErrorKind::Other);
 }
 
 std::string numberOrOverflow(const std::optional<std::string>& text, const FieldDef& def) {

@@ -70,7 +70,8 @@ double Field::asFloat() const {
       try {
         return core::strToFloat(t);
       } catch (const std::exception&) {
-        throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not a number");
+        throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not a number",
+                    ErrorKind::Other);
       }
     }
     case FieldType::Date:
@@ -103,7 +104,8 @@ core::Currency Field::asCurrency() const {
     try {
       return core::Currency::parse(t);
     } catch (const std::exception&) {
-      throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not an amount");
+      throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not an amount",
+                  ErrorKind::Other);
     }
   }
   return core::Currency::fromDouble(asFloat());
@@ -132,7 +134,8 @@ core::Date Field::asDate() const {
       try {
         return core::Date::parse(t);
       } catch (const std::exception&) {
-        throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not a date");
+        throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not a date",
+                    ErrorKind::Other);
       }
     }
     case FieldType::Numeric:
@@ -220,7 +223,7 @@ DataSet::~DataSet() {
 
 Field& DataSet::fieldByName(const std::string& fieldName) {
   if (Field* f = findField(fieldName)) return *f;
-  throw Error(errorSource(), "Field " + fieldName + " not found");
+  throw Error(errorSource(), "Field " + fieldName + " not found", ErrorKind::Other);
 }
 
 Field* DataSet::findField(const std::string& fieldName) {

@@ -310,7 +310,7 @@ void TableFile::writeRecord(std::uint32_t recno, const char* data) {
 
 void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from, int length) {
   if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
-  if (recno == 0 || recno > count_) throw Error(path_, "Record does not exist");
+  if (recno == 0 || recno > count_) throw Error(path_, "Record does not exist", ErrorKind::Other);
   const std::int64_t rl = layout_.recordLength;
   if (from < 0 || length <= 0 || from + length > rl) return;
   const std::int64_t offset = layout_.headerLength + (recno - 1) * rl;

@@ -55,7 +55,7 @@ TEST(Collation, OneOrderInATagAFilterAndAnOrderBy) {
   t.close();
 
   db::Query q;
-  q.addSql("SELECT * FROM '" + path + "' ORDER BY NAZWISKO");
+  q.addSql(db::selectAllFrom(path) + " ORDER BY NAZWISKO");
   q.open();
   std::vector<std::string> ordered;
   for (q.first(); !q.eof(); q.next()) ordered.push_back(q.fieldByName("NAZWISKO").asString());

@@ -109,6 +109,8 @@ struct Table::Impl {
 
   // ---- indexes ----
   void buildIndex(KeyIndex& x) {
+    // The first tag built starts from the changes as they stand (none were followed before).
+    if (!anyBuilt() && !deletedKnown) learnChanges();
     std::vector<KeyIndex::Entry> all;
     all.reserve(seen);
     for (std::uint32_t r = 1; r <= seen; ++r) {
@@ -154,6 +156,7 @@ struct Table::Impl {
   }
   std::uint32_t countDeleted() {
     if (!deletedKnown) {
+      if (!anyBuilt()) learnChanges();
       deletedCount = 0;
       for (std::uint32_t r = 1; r <= seen; ++r) {
         const char* rec = file->record(r);
@@ -195,7 +198,9 @@ struct Table::Impl {
       knownChanges = file->counterAfterLastWrite();
   }
   void sync() {
-    if (file->exclusive()) return;
+    // Records are read from the mapping as they are now; only what this open keeps in memory
+    // (tags, the count of deleted rows) can be stale.
+    if (file->exclusive() || (!deletedKnown && !anyBuilt())) return;
     TableFile::Changes c = file->storedChanges();
     if (c.stable && knownValid && c.counter == knownChanges) return;
     file->dropCache();

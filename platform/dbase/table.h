@@ -30,12 +30,13 @@ class Table : public DataSet {
   bool exclusive() const { return exclusive_; }
   void setReadOnly(bool readOnly);
 
-  // Index tags of the table. The file keeps no index (we write no .MDX and ignore one written
-  // elsewhere): whoever creates or opens the table tells it its tags, settable while closed
-  // (the data modules set their design-time indexes), and each tag is built from the data in
-  // memory when first used and kept right under every insert, edit and delete. Character keys
-  // compare by their stored Windows-1250 bytes (case-sensitive), numeric keys by value, date
-  // keys by date; equal keys stay in record order.
+  // Index tags of the table. The file keeps no index (we write no .MDX; one written elsewhere
+  // is retired on the first write, see the README): whoever creates or opens the table tells
+  // it its tags, settable while closed (the data modules set their design-time indexes), and
+  // each tag is built from the data in memory when first used and kept right under every
+  // insert, edit and delete, here and in other processes. Character keys go by the Polish
+  // collation (collation.h), numeric keys by value, date keys by date; equal keys stay in
+  // record order.
   void setIndexDefs(std::vector<IndexDef> defs);
   // Active index tag by name ("" for record order). May be changed while open; a tag that is
   // not among the index definitions throws db::Error (on open when set while closed).
@@ -44,9 +45,9 @@ class Table : public DataSet {
   std::vector<IndexDef> indexDefs() const;
 
   // Shared opens: rows another process appended are taken in when the cursor moves past the
-  // end (and by recordCount); its changes to rows already read show after refresh() or after a
-  // jump (first, last, setRecNo, locate), since stepping with next/prior reads records in
-  // blocks. Indexes take in others' key changes on refresh().
+  // end (and by recordCount); its changes show at once (the file is read through a mapping),
+  // and the indexes take them in before the next move or search, each search checking the
+  // record it answers with.
   void open() override;
   void close() override;
 
@@ -66,6 +67,10 @@ class Table : public DataSet {
   void gotoBookmark(Bookmark b) override;
   void refresh() override;
 
+  // edit() locks the record until post() or cancel() (or close); a record another open is
+  // editing, or one deleted elsewhere, is a db::Error of kind RecordInUse. post() writes only
+  // the fields the edit changed, over the record as it stands in the file; remove() takes the
+  // record's lock for the moment of the delete.
   void edit() override;
   void insert() override;
   void append() override;
@@ -113,6 +118,7 @@ class Table : public DataSet {
 
   std::string rawField(int index) const override;
   void setRawField(int index, const std::string& bytes) override;
+  std::optional<std::string_view> rawFieldView(int index) const override;
   std::string errorSource() const override;
 
  protected:

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/core/files.h"
 #include "platform/dbase/error.h"
 
 namespace db {
@@ -155,7 +156,13 @@ const char* TableFile::record(std::uint32_t recno) {
   if (map_) {
     const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
     if (end > mapLength_) mapFile();
-    if (end <= mapLength_) return map_ + (end - rl);
+    if (end <= mapLength_) {
+      // Scans run in record order: ask early for a record a few ahead, whose page the
+      // processor's own prefetching does not reach.
+      const size_t ahead = end + 7 * static_cast<size_t>(rl);
+      if (ahead < mapLength_) __builtin_prefetch(map_ + ahead);
+      return map_ + (end - rl);
+    }
   }
   if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_)
     return cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl;
@@ -250,9 +257,32 @@ TableFile::Changes TableFile::storedChanges() const {
   return c;
 }
 
+// The engine keeps no .MDX. Before the first change of a table whose header says it has a
+// production index, the flag is cleared and the .MDX renamed to .MDX.OLD, so that another
+// dBase program opening the folder rebuilds its indexes instead of trusting one without our
+// rows. Under the header lock, so of several workstations only the first does it.
+void TableFile::retireProductionIndex() {
+  indexRetired_ = true;
+  if (!layout_.productionIndex) return;
+  char flag = 0;
+  if (pread(fd_, &flag, 1, dbf::kOffsetProductionIndex) != 1 || flag == 0) return;
+  flag = 0;
+  writeAll(dbf::kOffsetProductionIndex, &flag, 1, "Cannot write table header");
+  const std::string folder = core::folderOf(path_);
+  const std::string mdx = core::resolveFile(folder.empty() ? "." : folder,
+                                            core::changeExtension(core::fileNameOf(path_), ".MDX"));
+  if (!core::fileExists(mdx)) return;
+  try {
+    core::renameFile(mdx, mdx + ".OLD");
+  } catch (const std::exception&) {
+    // The cleared flag already tells other programs not to trust it.
+  }
+}
+
 // Under the header lock, before the record is written: the counter goes odd and names the
 // record. A counter left odd by a process killed mid-change stays odd until this change ends.
 void TableFile::beginChange(std::uint32_t recno) {
+  if (!indexRetired_) retireProductionIndex();
   char bytes[4];
   std::uint32_t c = 0;
   if (pread(fd_, bytes, 4, dbf::kOffsetChanges) == 4) c = dbf::getUint32(bytes);
@@ -304,7 +334,7 @@ void TableFile::writeRecord(std::uint32_t recno, const char* data) {
 
 void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from, int length) {
   if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
-  if (recno == 0 || recno > count_) throw Error(path_, "Record does not exist");
+  if (recno == 0 || recno > count_) throw Error(path_, "Record does not exist", ErrorKind::Other);
   const std::int64_t rl = layout_.recordLength;
   if (from < 0 || length <= 0 || from + length > rl) return;
   const std::int64_t offset = layout_.headerLength + (recno - 1) * rl;

@@ -85,6 +85,7 @@ class TableFile {
   void waitLock(std::int64_t start, std::int64_t length, const char* what);
   void unlockRange(std::int64_t start, std::int64_t length);
   void beginChange(std::uint32_t recno);
+  void retireProductionIndex();
   void endChange();
   std::uint32_t loadWord(int offset) const;
   void mapFile();
@@ -100,6 +101,7 @@ class TableFile {
   dbf::Layout layout_;
   std::uint32_t count_ = 0;
   int headerDepth_ = 0;
+  bool indexRetired_ = false;
   std::uint32_t counterBefore_ = 0;
   std::uint32_t counterAfter_ = 0;
 

@@ -18,4 +18,12 @@ std::string quoteDate(core::Date date) {
   return quote(date.toString());
 }
 
+std::string sqlFrom(const std::string& path) {
+  return "from " + quote(path);
+}
+
+std::string selectAllFrom(const std::string& path) {
+  return "Select * " + sqlFrom(path);
+}
+
 }  // namespace db

@@ -16,5 +16,10 @@ using Value =
 std::string quote(const std::string& text);
 // A date literal of the filter language: 'dd-MM-yyyy'.
 std::string quoteDate(core::Date date);
+// The FROM part of a local-SQL text over a table file: "from 'path'", the path quoted, so that
+// a folder named O'Brien cannot break the query.
+std::string sqlFrom(const std::string& path);
+// "Select * from 'path'": the head of a query over every field of one table file.
+std::string selectAllFrom(const std::string& path);
 
 }  // namespace db

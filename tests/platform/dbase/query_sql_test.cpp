@@ -454,6 +454,13 @@ TEST_F(QuerySql, PathWithQuoteAndOtherLetterCase) {
   q.open();
   EXPECT_EQ(column(q, "NAZWISKO"), std::vector<std::string>{"X"});
   q.close();
+  EXPECT_EQ(db::selectAllFrom("/firmy/O'Brien/A.DBF"), "Select * from '/firmy/O''Brien/A.DBF'");
+  q.clearSql();
+  q.addSql(db::selectAllFrom(folder + "/UMMC2016.DBF"));
+  q.addSql("where NAZWISKO='X'");
+  q.open();
+  EXPECT_EQ(q.recordCount(), 1);
+  q.close();
   q.clearSql();
   q.addSql("Select * from \"" + folder_->path() + "/UMMC2016.DBF\"");
   q.open();

@@ -125,7 +125,9 @@ TEST(DbaseInterop, ForeignFilesOpenAsTheyAre) {
   t.open();
   EXPECT_EQ(numbers(t), (std::vector<int>{1, 2, 3}));
   b = readBytes(path);
-  EXPECT_EQ(b[28], 1);  // what the other program relies on is left alone
+  EXPECT_EQ(b[28], 0);  // the first write retires the other program's index (README)
+  EXPECT_EQ(static_cast<unsigned char>(b[29]), 0x57);  // the rest is left alone
+  EXPECT_EQ(static_cast<unsigned char>(b[0]), 0x83);
   EXPECT_EQ(static_cast<unsigned char>(b.back()), 0x1A);
 }
 
@@ -158,4 +160,27 @@ TEST(DbaseInterop, BatchMoveAppendsByPosition) {
   target.first();
   EXPECT_EQ(target.fieldByName("DATA").asDate(), ymd(2012, 1, 1));
   EXPECT_TRUE(target.fieldByName("DODANE").isNull());
+}
+
+TEST(DbaseInterop, AProductionIndexIsRetiredOnTheFirstWrite) {
+  fixtures::TempFolder folder;
+  const std::string path = makePeople(folder, {{1, "A", {}}});
+  std::string bytes = readBytes(path);
+  bytes[28] = 1;  // written by a program that keeps OSOBY.MDX
+  writeBytes(path, bytes);
+  writeBytes(folder.file("osoby.mdx"), "index of another program");
+  db::Table t;
+  t.setFolder(folder.path());
+  t.setTableName("OSOBY.DBF");
+  t.open();
+  EXPECT_EQ(column(t, "NAZWISKO"), std::vector<std::string>{"A"});
+  EXPECT_EQ(readBytes(path)[28], 1) << "reading changes nothing";
+  EXPECT_TRUE(core::fileExists(folder.file("osoby.mdx")));
+  appendPeople(t, {{2, "B", {}}});
+  EXPECT_EQ(readBytes(path)[28], 0);
+  EXPECT_FALSE(core::fileExists(folder.file("osoby.mdx")));
+  EXPECT_EQ(readBytes(folder.file("osoby.mdx.OLD")), "index of another program");
+  t.close();
+  t.open();
+  EXPECT_EQ(column(t, "NAZWISKO"), (std::vector<std::string>{"A", "B"}));
 }

@@ -264,7 +264,7 @@ TEST(DbaseLocks, ALiveQueryLocksTheRowItEditsAndPostsOnlyWhatChanged) {
   const std::string path = makePeople(folder, {{1, "Jeden", {}}, {2, "Dwa", {}}});
   db::Query q;
   q.requestLive = true;
-  q.addSql("SELECT * FROM '" + path + "'");
+  q.addSql(db::selectAllFrom(path));
   q.open();
   db::Table t;
   point(t, folder);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ledger/sumy_roku.h"
-#include "platform/forms/form.h"
+#include "platform/forms/grid_form_kit.h"
 
 class QFrame;
 class QLabel;
@@ -22,7 +22,7 @@ class GridFormPattern;
 class TableGuard;
 }  // namespace ui
 
-class TBazaMiesiac_Tabela : public ui::Form {
+class TBazaMiesiac_Tabela : public ui::GridForm {
   Q_OBJECT
  public:
   explicit TBazaMiesiac_Tabela(QWidget* parent = nullptr);
@@ -55,6 +55,14 @@ class TBazaMiesiac_Tabela : public ui::Form {
   void formActivate() override;
 
  private:
+  // What the configuration gives the form at creation.
+  struct Ustawienia {
+    bool pamietajDate = false;
+    std::array<std::string, 8> symbole;
+  };
+  static Ustawienia czytajUstawienia();
+  static ui::GridFormDescription opis(const Ustawienia& u);
+  TBazaMiesiac_Tabela(const Ustawienia& u, QWidget* parent);
   QWidget* panelInformacji();
   // Opens the six tables the editor needs, in order; false (with the table's message) when one
   // cannot be opened.

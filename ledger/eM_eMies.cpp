@@ -17,6 +17,9 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "ledger/dokument_miesiaca.h"
+#include "ledger/kK_sKont.h"
+#include "ledger/kZ_sZdar.h"
+#include "ledger/kontrahenci.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
@@ -779,10 +782,49 @@ void TBazaMiesiac_Edycja::opuszczonoTerminPlatnosci() {
 
 // ---- pickers ----
 
+void TBazaMiesiac_Edycja::wezKontrahenta(bool zPickera) {
+  db::Table& kontrahenci = BazyKsiega->bKontrahent;
+  const DaneKontrahenta d = daneKontrahenta(kontrahenci);
+  const bool bezNumeru = core::trim(tekst("NR_FAKTURY")).empty();
+  miesiac().fieldByName("NRKONTRAH").setAsInteger(d.numer);
+  ustawTekst("NRNIP", d.nip);
+  ustawTekst("KONTRAHENT", d.nazwa);
+  ustawTekst("ADRES", d.adres);
+  if (bezNumeru) ustawTekst("NR_FAKTURY", d.nrFaktury);
+  DBEdit5->setFocus();
+  if (zPickera && bezNumeru && d.kursorNaKoncu) DBEdit5->setCursorPosition(DBEdit5->text().size());
+}
+
+void TBazaMiesiac_Edycja::DBEdit9Enter() {
+  db::Table& kontrahenci = BazyKsiega->bKontrahent;
+  const std::string wpisany = ui::ss(DBEdit9->text());
+  StanProgramu& stan = MKsiega();
+  if (core::trim(wpisany).empty()) {
+    if (kontrahenci.active()) kontrahenci.first();
+    KlawSzukaj->setFocus();
+    return;
+  }
+  stan.parametrOkna = "REJESTRACJA";
+  if (kontrahenci.active() && znajdzKontrahentaWgNipLubNazwy(kontrahenci, wpisany)) {
+    wezKontrahenta(false);
+    return;
+  }
+  stan.parametrOkna = "REJESTRACJA" + tekstSzukaniaKontrahenta(wpisany);
+  KlawSzukaj->setFocus();
+}
+
+void TBazaMiesiac_Edycja::KlawSzukajClick() {
+  if (Kontrahent_Szukaj && Kontrahent_Szukaj->showModal() == ui::mrOk)
+    wezKontrahenta(true);
+  else
+    DBEdit9->setFocus();
+  MKsiega().parametrOkna = "REJESTRACJA";
+}
+
 void TBazaMiesiac_Edycja::KlawOpisClick() {
   wybranoZdarzenie = false;
   DBEdit36->setFocus();
-  if (!wyborZdarzen || wyborZdarzen->showModal() != ui::mrOk) return;
+  if (!Szukaj_ZdarzenGospodarczych || Szukaj_ZdarzenGospodarczych->showModal() != ui::mrOk) return;
   wybranoZdarzenie = true;
   db::Table& z = BazyKsiega->bZdarzenia;
   for (const char* pole :

@@ -22,9 +22,6 @@ class TBazaMiesiac_Edycja : public ui::Form {
  public:
   explicit TBazaMiesiac_Edycja(QWidget* parent = nullptr);
 
-  // The typical-entry picker the grid created for this command (nullptr: none).
-  ui::Form* wyborZdarzen = nullptr;
-
   bool wybranoZdarzenie = false;
   std::array<double, 4> stawkiVatOkresu{};
 

@@ -18,6 +18,8 @@
 #include "data/znaki.h"
 #include "ledger/dokument_miesiaca.h"
 #include "ledger/eM_eMies.h"
+#include "ledger/kW_Wewn.h"
+#include "ledger/kZ_sZdar.h"
 #include "ledger/numer_systemowy.h"
 #include "ledger/rozrachunek_dokumentu.h"
 #include "platform/core/numfmt.h"
@@ -139,11 +141,12 @@ TBazaMiesiac_Tabela::TBazaMiesiac_Tabela(const Ustawienia& u, QWidget* parent)
   wzor = &pattern();
   cien(TabelaDokument);
   addCommand("KlawDruk", "wydruk dow.wewnętrznego", ui::icons::kPrint, [this] { KlawDrukClick(); });
-  addCommand("KlawPokaz", "- Pokaż", ui::icons::kView, [this] { KlawPokazClick(); }, Qt::Key_F3);
-  addCommand("KlawNowy", "- Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, Qt::Key_F4,
-             false);
-  addCommand("KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); },
-             Qt::Key_F5);
+  addCommand(
+      "KlawPokaz", "- Pokaż", ui::icons::kView, [this] { KlawPokazClick(); }, Qt::Key_F3);
+  addCommand(
+      "KlawNowy", "- Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, Qt::Key_F4, false);
+  addCommand(
+      "KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); }, Qt::Key_F5);
   addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
   addCommand("KlawPowtorz", "Powtórz", "edit-copy", [this] { KlawPowtorzClick(); });
   addExitCommand();
@@ -309,7 +312,6 @@ void TBazaMiesiac_Tabela::KlawNowyClick() {
   if (!otworzTabeleEdytora(tabele)) return;
   auto wybor = utworzWyborZdarzen();
   TBazaMiesiac_Edycja edytor(this);
-  edytor.wyborZdarzen = wybor.get();
   db::Table& m = miesiac();
   for (;;) {
     try {
@@ -356,7 +358,6 @@ void TBazaMiesiac_Tabela::KlawPoprawClick() {
   if (!otworzTabeleEdytora(tabele)) return;
   auto wybor = utworzWyborZdarzen();
   TBazaMiesiac_Edycja edytor(this);
-  edytor.wyborZdarzen = wybor.get();
   db::Table& m = miesiac();
   obliczRekordMiesiac(0);
   obliczRekordMiesiac(1);
@@ -459,9 +460,5 @@ void TBazaMiesiac_Tabela::KlawPowtorzClick() {
 
 void TBazaMiesiac_Tabela::KlawDrukClick() {
   ActivationHold wstrzymanie(*this);
-  ui::TableGuard wzory({}, true);
-  if (!wzory.open(BazyKsiega->bWewDowod,
-                  "Baza  danych  (z dowodami wewnętrznymi)  jest  niedostępna!    Powtórz za "
-                  "chwilę  ..."))
-    return;
+  drukujDowodWewnetrzny();
 }

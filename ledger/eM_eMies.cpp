@@ -1,6 +1,7 @@
 #include "ledger/eM_eMies.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,12 +70,21 @@ TBazaMiesiac_Edycja::TBazaMiesiac_Edycja(QWidget* parent) : ui::Form(parent) {
     const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
     if (!enter || e.modifiers() != Qt::NoModifier) return false;
     QWidget* f = focusWidget();
+    // Enter leaves the box: what leaving it does happens before the focus moves on.
+    opuscPole(f);
+    opuszczonyKlawiszem_ = f;
     if (f == DBEdit9) {
       DBEdit9Enter();
       return true;
     }
+    // Enter on a check box or a radio item moves on like in a box.
+    if (qobject_cast<QCheckBox*>(f) || qobject_cast<QRadioButton*>(f)) {
+      if (f == DBCheckBox3) domyslnaPlatnosc();
+      focusNextChild();
+      return true;
+    }
     if (f == DBEdit23 || f == DBEdit35 || f == DBEdit32 || f == DBEdit33 || f == DBEdit28 ||
-        f == DBEdit31 || f == DBCheckBox3) {
+        f == DBEdit31) {
       przejscieEnter(f);
       return true;
     }
@@ -105,8 +116,9 @@ void TBazaMiesiac_Edycja::zbuduj() {
   KlawDalej->setIcon(ui::themeIcon(ui::icons::kNew));
   KlawRezygnuj = new QPushButton(qs(" &Rezygnuj"), this);
   KlawRezygnuj->setIcon(ui::themeIcon(ui::icons::kCancel));
+  // Enter on a focused button presses it.
   for (QPushButton* b : {KlawDobrze, KlawDalej, KlawRezygnuj}) {
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);
     pasek->addWidget(b);
   }
   uklad->addLayout(pasek);
@@ -130,7 +142,7 @@ QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
   DBEdit9 = pole("NRNIP");
   s->addWidget(DBEdit9, 0, 1);
   KlawSzukaj = new QPushButton(qs("&Szukaj"), Panel1);
-  KlawSzukaj->setAutoDefault(false);
+  KlawSzukaj->setAutoDefault(true);
   s->addWidget(KlawSzukaj, 0, 2);
   DBEdit7 = pole("KONTRAHENT");
   s->addWidget(DBEdit7, 1, 0, 1, 6);
@@ -143,7 +155,7 @@ QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
   DBEdit6 = pole("NR_WLASNY");
   s->addWidget(DBEdit6, 3, 4, 1, 2);
   KlawOpis = new QPushButton(qs("&Opis"), Panel1);
-  KlawOpis->setAutoDefault(false);
+  KlawOpis->setAutoDefault(true);
   s->addWidget(KlawOpis, 4, 0);
   s->addWidget(etykieta(" Zdarzenie : ", Panel1), 4, 1);
   DBEdit36 = pole("ZDARZENIE");
@@ -748,6 +760,11 @@ void TBazaMiesiac_Edycja::KlawDClick() {
 void TBazaMiesiac_Edycja::DBCheckBox3Przelacz() {
   if (!edytowalny()) return;
   ustawTekst("STATUSDOKU", tekst("PLATNOSC_T") == "P" ? "A" : "B");
+  domyslnaPlatnosc();
+}
+
+void TBazaMiesiac_Edycja::domyslnaPlatnosc() {
+  if (!edytowalny()) return;
   ustawDate("PLATNOSC", data("KSIEGOWANO"));
   KwotyDokumentu k = kwoty();
   k.doZaplaty = domyslnaKwotaDoZaplaty(k);
@@ -856,6 +873,15 @@ void TBazaMiesiac_Edycja::KlawOpisClick() {
 
 // ---- keyboard ----
 
+void TBazaMiesiac_Edycja::opuscPole(QObject* pole) {
+  for (int i = 0; i < 12; ++i)
+    if (pole == PolaVat[i]) opuszczonoPoleVat(i);
+  for (ui::DBEdit* e : {DBEdit24, DBEdit25, DBEdit26, DBEdit27, DBEdit29, DBEdit30, DBEdit34})
+    if (pole == e) opuszczonoPoleKsiegi(e);
+  if (pole == DBEdit23) opuszczonoDateKsiegowania();
+  if (pole == DBEdit32) opuszczonoTerminPlatnosci();
+}
+
 void TBazaMiesiac_Edycja::przejscieEnter(QWidget* pole) {
   if (pole == DBEdit23) {
     if (PolaVat[0]->isEnabled()) {
@@ -874,32 +900,24 @@ void TBazaMiesiac_Edycja::przejscieEnter(QWidget* pole) {
     KlawDobrze->setFocus();
   } else if (pole == DBEdit32 || pole == DBEdit33 || pole == DBEdit28) {
     przejdzDo(DBEdit31);
-  } else if (pole == DBCheckBox3) {
-    focusNextChild();
   }
 }
 
 bool TBazaMiesiac_Edycja::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     const auto powod = static_cast<QFocusEvent*>(event)->reason();
-    // Leaving a box means the focus went to another control of this form.
+    // Leaving a box means the focus went to another control of this form; a box left by
+    // Enter has been handled already.
     if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
-      for (int i = 0; i < 12; ++i)
-        if (watched == PolaVat[i]) opuszczonoPoleVat(i);
-      for (ui::DBEdit* e : {DBEdit24, DBEdit25, DBEdit26, DBEdit27, DBEdit29, DBEdit30, DBEdit34})
-        if (watched == e) opuszczonoPoleKsiegi(e);
-      if (watched == DBEdit23) opuszczonoDateKsiegowania();
-      if (watched == DBEdit32) opuszczonoTerminPlatnosci();
+      if (watched == opuszczonyKlawiszem_)
+        opuszczonyKlawiszem_ = nullptr;
+      else
+        opuscPole(watched);
     }
   } else if (event->type() == QEvent::KeyPress && watched == DBCheckBox3) {
     // Any key on the unpaid flag other than space (which toggles it) sets the defaults too.
     const int klawisz = static_cast<QKeyEvent*>(event)->key();
-    if (klawisz != Qt::Key_Space && edytowalny()) {
-      ustawDate("PLATNOSC", data("KSIEGOWANO"));
-      KwotyDokumentu k = kwoty();
-      k.doZaplaty = domyslnaKwotaDoZaplaty(k);
-      zapisz(k);
-    }
+    if (klawisz != Qt::Key_Space) domyslnaPlatnosc();
   } else if (event->type() == QEvent::MouseButtonRelease && watched == DBCheckBox1) {
     przejdzDo(KlawDobrze);
   }

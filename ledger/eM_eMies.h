@@ -47,6 +47,8 @@ class TBazaMiesiac_Edycja : public ui::Form {
   void KalendarzClick(char ktory);  // 'K', 'W', 'Q', 'P' term, 'D' income tax, 'V' VAT
   void KlawDClick();
   void DBCheckBox3Przelacz();  // the unpaid flag changed by mouse or space
+  // Payment term := posting date, amount to pay := its default (any key on the unpaid flag).
+  void domyslnaPlatnosc();
   void DB_AnalizaPlatnosciClick();
   void opuszczonoTerminPlatnosci();
   void KlawZatwierdzClick(int wynik);
@@ -110,6 +112,9 @@ class TBazaMiesiac_Edycja : public ui::Form {
   void przejdzDo(QWidget* pole);
   void poKolumnie();
   void przejscieEnter(QWidget* pole);
+  // What leaving a box does (the VAT and ledger amounts, the posting date, the payment term).
+  void opuscPole(QObject* pole);
+  QObject* opuszczonyKlawiszem_ = nullptr;
   void otworzListe(QWidget* lista);
   std::array<bool, 8> wlaczoneStawki_{};
   bool metodaKasowa_ = false;

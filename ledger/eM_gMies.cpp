@@ -270,7 +270,7 @@ bool TBazaMiesiac_Tabela::otworzTabeleEdytora(ui::TableGuard& t) {
 }
 
 std::unique_ptr<ui::Form> TBazaMiesiac_Tabela::utworzWyborZdarzen() {
-  return nullptr;
+  return std::make_unique<TSzukaj_ZdarzenGospodarczych>(this);
 }
 
 void TBazaMiesiac_Tabela::obliczRekordMiesiac(int tryb) {
@@ -297,12 +297,15 @@ void TBazaMiesiac_Tabela::obliczRekordMiesiac(int tryb) {
   }
 }
 
-bool TBazaMiesiac_Tabela::zapiszRozrachunki(bool neutralizuj) {
+bool TBazaMiesiac_Tabela::zapiszRozrachunki(bool neutralizuj, std::string* blad) {
   db::Table& rozrachunki = BazyFaktura->bRozrachunki;
   const WynikRozrachunku w = ::zapiszRozrachunki(miesiac(), rozrachunki, BazyPlatnosci->bKasa,
                                                  BazyKsiega->bKontrahent, neutralizuj);
   const std::string komunikat = komunikatBleduRozrachunku(w, rozrachunki.tableName());
-  if (!komunikat.empty() && !(neutralizuj && w.ok())) ui::info(komunikat);
+  if (blad)
+    *blad = w.ok() ? std::string() : komunikat;
+  else if (!komunikat.empty())
+    ui::info(komunikat);
   return w.ok();
 }
 
@@ -406,8 +409,9 @@ void TBazaMiesiac_Tabela::KlawUsunClick() {
   obliczRekordMiesiac(1);
   // The open item goes first: a document whose item could not be neutralised stays, so no
   // item is left open at its full amount without its document.
-  if (!zapiszRozrachunki(true)) {
-    ui::info("Dokument numer \"" + numer + "\" nie został usunięty !   Powtórz za chwilę  ...");
+  std::string blad;
+  if (!zapiszRozrachunki(true, &blad)) {
+    ui::info(blad + "\nDokument numer \"" + numer + "\" nie został usunięty !");
     TabelaDokument->setFocus();
     return;
   }

@@ -35,9 +35,9 @@ class TBazaMiesiac_Tabela : public ui::GridForm {
   // The year row by differences: 0 clear, 1 minus the current month row, 2 plus it, 3 write
   // the year row (its failure is reported here).
   void obliczRekordMiesiac(int tryb);
-  // The open item of the current month row (its failures are reported here); false when it
-  // could not be written.
-  bool zapiszRozrachunki(bool neutralizuj = false);
+  // The open item of the current month row; false when it could not be written. Its failure
+  // is reported here, or handed back in `blad` for the caller's own message.
+  bool zapiszRozrachunki(bool neutralizuj = false, std::string* blad = nullptr);
 
   void KlawNowyClick();
   void KlawPoprawClick();

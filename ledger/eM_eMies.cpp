@@ -125,7 +125,14 @@ void TBazaMiesiac_Edycja::zbuduj() {
   connect(KlawDobrze, &QPushButton::clicked, this, [this] { KlawZatwierdzClick(ui::mrOk); });
   connect(KlawDalej, &QPushButton::clicked, this, [this] { KlawZatwierdzClick(ui::mrRetry); });
   connect(KlawRezygnuj, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
-  resize(1180, 760);
+  // Dates and amounts keep room for their whole text.
+  const int data = fontMetrics().horizontalAdvance("00-00-0000") + 10;
+  const int kwota = fontMetrics().horizontalAdvance("999 999,99") + 10;
+  for (ui::DBEdit* e : {DBEdit23, DBEdit1, DBEdit2, DBEdit32, DBEdit33, DBEdit28})
+    e->setMinimumWidth(data);
+  for (ui::DBEdit* e : PolaVat) e->setMinimumWidth(kwota);
+  for (ui::DBEdit* e : {DBEdit3, DBEdit4, DBEdit10, DBEdit31}) e->setMinimumWidth(kwota);
+  resize(1276, 820);
 }
 
 QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
@@ -195,7 +202,7 @@ QWidget* TBazaMiesiac_Edycja::panelRejestru() {
        "Dostawa wewnątrzwspólnotowa", "Nabycie wewnątrzwspólnotowe", "Import Usług",
        "dostawa, podatnikiem jest nabywca", "Sprzedaż \"odwrotne obciążenie\"",
        "Zakupy \"odwrotne obciążenie\""},
-      kRejestry, 3);
+      kRejestry, 2);
   DBRadioGroup1->bind(ds, "REJESTR_SZ");
   s->addWidget(DBRadioGroup1, 0, 0, 1, 6);
   for (int i = 0; i < int(kRejestry.size()); ++i)
@@ -229,6 +236,9 @@ QWidget* TBazaMiesiac_Edycja::panelRejestru() {
     l->setListSource(zrodlo, klucz, opis);
     l->bind(ds, pole);
     l->setMaxVisibleItems(wiersze);
+    // Long descriptions show in the drop-down, not in the width of the form.
+    l->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    l->setMinimumContentsLength(24);
     return l;
   };
   s->addWidget(etykieta(" Typ dokumentu : ", Panel2), 2, 0);
@@ -526,6 +536,10 @@ void TBazaMiesiac_Edycja::otworzListe(QWidget* lista) {
 // ---- modes ----
 
 void TBazaMiesiac_Edycja::formShow() {
+  pokazDokument();
+}
+
+void TBazaMiesiac_Edycja::pokazDokument() {
   wyswietlanie_ = true;
   if (nowy()) {
     KlawDalej->setEnabled(true);

@@ -28,6 +28,8 @@ class TBazaMiesiac_Edycja : public ui::Form {
   void coMaBycWidoczneRejestr(int tryb);
   void coMaBycWidoczneKsiega(int tryb);
   void coMaBycWidocznePlatnosci(int) {}
+  // Sets the form up for the document the row holds (each time the grid shows the form).
+  void pokazDokument();
   // Whether the form may change the row (the grid's view disables it).
   bool edytowalny() const;
   // The view command: panels and the save button disabled.

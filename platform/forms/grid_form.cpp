@@ -135,7 +135,8 @@ QWidget* GridFormPattern::searchBar(const std::string& caption, int maxLength) {
 }
 
 bool GridFormPattern::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == searchBox_ && event->type() == QEvent::KeyPress) {
+  // Enter and Space search only where the box searches by content; a picker's box types them.
+  if (watched == searchBox_ && matcher_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       search(true);

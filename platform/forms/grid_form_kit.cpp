@@ -1,11 +1,14 @@
 #include "platform/forms/grid_form_kit.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/table.h"
 #include "platform/forms/edit_form.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -33,6 +36,19 @@ void cancelRow(db::DataSet& set) {
 }
 
 const char* const kFormFailed = "Błąd w przygotowaniu formularza";
+
+void postRow(const EditFlow& flow, db::DataSet& set, bool appending) {
+  if (flow.post) {
+    flow.post(set);
+    return;
+  }
+  auto* table = dynamic_cast<db::Table*>(&set);
+  if (appending && table && !flow.numberField.empty() && set.state() == db::DataSetState::Insert) {
+    table->postWithNextNumber(flow.numberField);
+    return;
+  }
+  set.post();
+}
 
 }  // namespace
 
@@ -75,7 +91,7 @@ GridForm::GridForm(GridFormDescription description, QWidget* parent)
     pattern_->setMatcher(
         [this](db::DataSet& set, const std::string& text) { return searchMatches(set, text); });
   } else if (description_.searchKind == SearchKind::StartsWith) {
-    connect(pattern_->searchBox(), &QLineEdit::textEdited, this,
+    connect(pattern_->searchBox(), &QLineEdit::textChanged, this,
             [this](const QString& text) { seekPrefix(text); });
   }
   setEscapeCloses(true);
@@ -168,7 +184,39 @@ void GridForm::setDetailPanel(QWidget* panel) {
 }
 
 void GridForm::formActivate() {
+  if (description_.searchKind == SearchKind::StartsWith) {
+    pattern_->clearSearch();
+    pattern_->searchBox()->setFocus();
+    return;
+  }
   grid_->setFocus();
+}
+
+bool GridForm::eventFilter(QObject* watched, QEvent* event) {
+  // A picker's box: Enter moves to the grid (the grid form's box searches instead).
+  if (description_.searchKind == SearchKind::StartsWith && watched == pattern_->searchBox() &&
+      event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      grid_->setFocus();
+      return true;
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+QPushButton* GridForm::addChooseCommand(const std::string& caption, int result,
+                                        const std::string& name) {
+  auto choose = [this, result] {
+    if (!dataSet().isEmpty()) setModalResult(result);
+  };
+  QPushButton* button = addCommand(name, caption, icons::kOk, choose, 0, false);
+  if (!hasChoice_) {
+    hasChoice_ = true;
+    grid_->onEnter = choose;
+    connect(grid_, &QAbstractItemView::doubleClicked, this, choose);
+  }
+  return button;
 }
 
 bool GridForm::runNew(const EditFlow& flow) {
@@ -249,7 +297,7 @@ bool GridForm::runFlow(const EditFlow& flow, bool appending) {
       if (result == mrOk && changing(set)) {
         try {
           if (flow.beforePost) flow.beforePost(set);
-          set.post();
+          postRow(flow, set, appending);
           posted = true;
         } catch (const db::Error& e) {
           cancelRow(set);

@@ -31,22 +31,23 @@ enum class SearchKind {
   // Enter from the first row, Space from the next, a row where the text occurs in one of the
   // fields; " KONIEC TABELI" when none is left.
   Contains,
-  // Every change of the text puts the cursor on the first row whose first field begins with
-  // it, letter case ignored; no match leaves the cursor where it is.
+  // Pickers: every change of the text puts the cursor on the first row whose first field
+  // begins with it, letter case ignored; no match leaves the cursor where it is. Enter in the
+  // box moves to the grid; each activation empties the box and focuses it.
   StartsWith,
 };
 
 struct GridFormDescription {
-  std::string caption;
+  std::string caption = {};
   db::DataSource* source = nullptr;
-  std::vector<GridColumn> columns;
-  std::string searchCaption;
-  std::vector<std::string> searchFields;
+  std::vector<GridColumn> columns = {};
+  std::string searchCaption = {};
+  std::vector<std::string> searchFields = {};
   SearchKind searchKind = SearchKind::Contains;
   int searchLength = 20;
   // Whether the text occurs in a field's value (default: letter case ignored). The system's
   // forms pass their own comparison (zawieraTekst).
-  std::function<bool(const std::string& text, const std::string& value)> contains;
+  std::function<bool(const std::string& text, const std::string& value)> contains = {};
   // The form takes the whole work area of the screen.
   bool fullWorkArea = true;
   // The six navigation buttons beside the search box.
@@ -56,19 +57,24 @@ struct GridFormDescription {
 // What New, Edit and View do around their edit form.
 struct EditFlow {
   // Builds the edit form (each time the flow runs; the form is freed afterwards).
-  std::function<std::unique_ptr<Form>()> makeForm;
+  std::function<std::unique_ptr<Form>()> makeForm = {};
   // Tables opened for the edit form, in order, and closed after it in every case.
-  std::vector<TableGuard::Entry> tables;
+  std::vector<TableGuard::Entry> tables = {};
   // New: fills the appended row before the form is shown.
-  std::function<void(db::DataSet&)> fillNewRow;
+  std::function<void(db::DataSet&)> fillNewRow = {};
   // Before the post on mrOk (numbering, derived fields); a db::Error it throws cancels.
-  std::function<void(db::DataSet&)> beforePost;
+  std::function<void(db::DataSet&)> beforePost = {};
+  // New: the field numbered by the engine as it posts the row (the largest number + 1, under
+  // the table's lock, so two workstations never post one number).
+  std::string numberField = {};
+  // Replaces the post itself (a form that posts through a routine of its own).
+  std::function<void(db::DataSet&)> post = {};
   // After a successful post.
-  std::function<void(db::DataSet&)> afterPost;
+  std::function<void(db::DataSet&)> afterPost = {};
   // Shown when building or running the edit form fails ("Błąd: - wprowadzanie ...").
-  std::string formFailureText;
+  std::string formFailureText = {};
   // Shown instead of the engine's text when the row cannot be appended or put into edit.
-  std::string startFailureText;
+  std::string startFailureText = {};
   // The opener's preset of the modal result (the forms that read their mode from it: 6 new,
   // 7 change) and whether the form itself appends or edits the row on activation.
   int presetResult = mrNone;
@@ -100,6 +106,11 @@ class GridForm : public Form {
   QPushButton* addDeleteCommand(std::function<std::string(db::DataSet&)> question,
                                 const std::string& caption = "Usuń", int defaultButton = mrYes);
   QPushButton* addExitCommand(const std::string& caption = " Wyjście");
+  // A picker's choice: closes the form with `result` while the table holds a row (on an empty
+  // table the form stays open). The first choice also answers a double click and Enter in
+  // the grid.
+  QPushButton* addChooseCommand(const std::string& caption = " &Zatwierdź", int result = mrOk,
+                                const std::string& name = "KlawZatwierdz");
   QPushButton* command(const std::string& name) const;
 
   // The flows themselves, for commands of a form's own; true when the row was posted or
@@ -120,8 +131,9 @@ class GridForm : public Form {
   QBoxLayout* commandRow() const;
 
  protected:
-  // Activation gives the grid the focus.
+  // Activation gives the grid the focus (a picker's search box, emptied).
   void formActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool runFlow(const EditFlow& flow, bool appending);
@@ -134,6 +146,7 @@ class GridForm : public Form {
   DBGrid* grid_;
   GridFormPattern* pattern_;
   QBoxLayout* top_;
+  bool hasChoice_ = false;
 };
 
 // Shows the fixed message for a failure of the table layer on a row: a failed write gives

@@ -11,6 +11,7 @@
 
 #include "platform/dbase/error.h"
 #include "platform/forms/gtest_driver.h"
+#include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "sample_forms.h"
 
@@ -61,6 +62,7 @@ TEST_F(KitTest, NewPostsTheFilledAndNumberedRowOnOkAndCancelsOtherwise) {
   EXPECT_EQ(tables.fileValue(4, "NAZWA"), "Nowa Spółka");
   EXPECT_EQ(tables.fileValue(4, "NUMER"), "4");
   EXPECT_EQ(tables.fileValue(4, "KRAJ"), "PL");
+  EXPECT_EQ(tables.fileValue(4, "ZNACZNIK"), "X");
   EXPECT_EQ(form.nowyCount, 2);
   EXPECT_TRUE(driver.messages().empty());
 }
@@ -121,6 +123,9 @@ TEST_F(KitTest, FailuresGiveTheirFixedMessageAndLeaveTheTableBrowsing) {
   auto pressing = [this](const char* name) {
     return [this, name](TKontrahent_Tabela&) { press(name); };
   };
+  db::Table other("bKontrahInny");
+  other.setFolder(tables.folder.path());
+  other.setTableName("KONTRAH.DBF");
   ui::EditFlow failing;
   failing.makeForm = []() -> std::unique_ptr<ui::Form> { throw std::runtime_error("no form"); };
   failing.formFailureText = "Błąd: - poprawianie \"Kontrahenci\"";
@@ -148,6 +153,20 @@ TEST_F(KitTest, FailuresGiveTheirFixedMessageAndLeaveTheTableBrowsing) {
          driver.onMessage("Czy usunąć", ui::mrYes, 1);
        },
        pressing("KlawUsun"), inUse},
+      {"a record another component edits",
+       [&] {
+         other.open();
+         other.first();
+         other.edit();
+       },
+       [&](TKontrahent_Tabela&) {
+         tables.kontrah.first();
+         press("KlawPopraw");
+         other.cancel();
+         other.close();
+       },
+       "Informacje w tabeli  KONTRAH.DBF  są zmieniane przez innego operatora!\n"
+       "Powtórz za chwilę  ..."},
       {"an edit form that fails", [] {},
        [&](TKontrahent_Tabela& f) { EXPECT_FALSE(f.runEdit(failing)); }, failing.formFailureText},
   };
@@ -278,6 +297,63 @@ TEST(GridKit, BeginsWithSearchFollowsEveryChangeIgnoringCase) {
   ui::typeText(*box, "9");  // "firma 0119": none, the cursor stays
   EXPECT_EQ(t.kontrah.recNo(), 11);
   EXPECT_EQ(box->text().toStdString(), "firma 0119");
+}
+
+TEST(GridKit, PickerChoosesOnlyARowWithTheResultOfItsButton) {
+  sample::Tables t(0);
+  ui::GridFormDescription d;
+  d.caption = " Wprowadź początkowy fragment miejscowości : ";
+  d.source = &t.dsKontrah;
+  d.columns = {{"NAZWA", "Nazwa"}};
+  d.searchCaption = " Wprowadź początkowy fragment :";
+  d.searchFields = {"NAZWA"};
+  d.searchKind = ui::SearchKind::StartsWith;
+  d.fullWorkArea = false;
+  ui::GridForm picker(d);
+  picker.addChooseCommand(" Zatwierdź ( p.dochodowy )");
+  picker.addChooseCommand(" Zatwierdź ( p.Vat )", ui::mrYes, "KlawZatwierdzVat");
+  picker.addCommand(
+      "KlawRezygnuj", " Rezygnuj", ui::icons::kCancel, [&] { picker.setModalResult(ui::mrCancel); },
+      0, false);
+  ui::GTestDriver driver;
+  QLineEdit* box = picker.pattern().searchBox();
+  driver.onForm<ui::GridForm>(
+      [&](ui::GridForm& f) {
+        ui::press(*f.command("KlawZatwierdz"));  // an empty table: the picker stays open
+        EXPECT_TRUE(f.isRunning());
+        EXPECT_EQ(f.modalResult(), ui::mrNone);
+        ui::press(*f.command("KlawRezygnuj"));
+      },
+      1);
+  EXPECT_EQ(picker.showModal(), ui::mrCancel);
+
+  for (int i = 1; i <= 3; ++i) {
+    t.kontrah.append();
+    t.kontrah.fieldByName("NAZWA").setAsString("Firma 00" + std::to_string(i));
+    t.kontrah.post();
+  }
+  driver.onForm<ui::GridForm>(
+      [&](ui::GridForm& f) {
+        EXPECT_EQ(f.focusWidget(), box);  // activation empties the box and focuses it
+        EXPECT_TRUE(box->text().isEmpty());
+        ui::typeText(*box, "firma 002");
+        EXPECT_EQ(t.kontrah.recNo(), 2);
+        ui::pressKey(*box, Qt::Key_Return);
+        EXPECT_EQ(f.focusWidget(), f.grid());
+        ui::press(*f.command("KlawZatwierdzVat"));
+      },
+      1);
+  box->setText("Firma");
+  EXPECT_EQ(picker.showModal(), ui::mrYes);
+  EXPECT_EQ(t.kontrah.fieldByName("NAZWA").asString(), "Firma 002");
+  driver.onForm<ui::GridForm>(
+      [&](ui::GridForm& f) {
+        t.kontrah.first();
+        ui::pressKey(*f.grid(), Qt::Key_Return);  // Enter in the grid is the first choice
+      },
+      1);
+  EXPECT_EQ(picker.showModal(), ui::mrOk);
+  EXPECT_EQ(t.kontrah.recNo(), 1);
 }
 
 TEST(EditKit, RowsCarryMnemonicsEnterMovesOnAndEscCancels) {

@@ -115,20 +115,6 @@ ui::GridFormDescription opisTabeli(Tables& t) {
   return d;
 }
 
-// The highest number in the table + 1, walked with the cursor kept.
-long long nastepnyNumer(db::DataSet& set) {
-  long long najwyzszy = 0;
-  db::Table reader;
-  auto& table = static_cast<db::Table&>(set);
-  reader.setFolder(table.folder());
-  reader.setTableName(table.tableName());
-  reader.open();
-  for (reader.first(); !reader.eof(); reader.next())
-    najwyzszy = std::max(najwyzszy, reader.fieldByName("NUMER").asInteger());
-  reader.close();
-  return najwyzszy + 1;
-}
-
 }  // namespace
 
 TKontrahent_Tabela::TKontrahent_Tabela(Tables& t) : ui::GridForm(opisTabeli(t)), tables(t) {
@@ -143,9 +129,8 @@ TKontrahent_Tabela::TKontrahent_Tabela(Tables& t) : ui::GridForm(opisTabeli(t)),
     set.fieldByName("AKTYWNY").setAsString("T");
     set.fieldByName("KRAJ").setAsString("PL");
   };
-  nowy.beforePost = [](db::DataSet& set) {
-    set.fieldByName("NUMER").setAsInteger(nastepnyNumer(set));
-  };
+  nowy.beforePost = [](db::DataSet& set) { set.fieldByName("ZNACZNIK").setAsString("X"); };
+  nowy.numberField = "NUMER";
   nowy.formFailureText = "Błąd: - wprowadzanie \"Kontrahenci\"";
   popraw.makeForm = [this, edycja] {
     ++poprawCount;

@@ -51,7 +51,7 @@ class TKontrahent_Edycja : public ui::EditForm {
 };
 
 // Grid of counterparties on the grid form kit: New and Edit open TKontrahent_Edycja (New
-// numbers the row max + 1), Delete asks first.
+// marks the row and the engine numbers it max + 1 as it posts), Delete asks first.
 class TKontrahent_Tabela : public ui::GridForm {
  public:
   explicit TKontrahent_Tabela(Tables& tables);

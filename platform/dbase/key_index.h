@@ -1,7 +1,7 @@
 #pragma once
 // An index tag kept in memory: the keys of one field in ascending order, rows with equal keys
-// in record order. Character keys compare by their stored bytes (Windows-1250 byte order, case
-// sensitive), numeric keys by value, date keys by date; a blank key sorts first.
+// in record order. Character keys go by the tables' Polish collation (collation.h), numeric
+// keys by value, date keys by date; a blank key sorts first.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -55,6 +55,8 @@ class KeyIndex {
   void put(std::string key, std::uint32_t recno);
   // Removes the entry of record `recno`, whatever key it was filed under.
   void eraseRecord(std::uint32_t recno);
+  // Whether `e` is filed under the key its record `record` holds now.
+  bool filedRight(const Entry& e, const char* record) const;
   // The entry of record `recno`, or entries.end().
   Iter entryOf(std::uint32_t recno) const {
     return recno < byRecord_.size() ? byRecord_[recno] : entries.end();

@@ -1,6 +1,7 @@
 #include "ledger/eM_eMies.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,6 +19,9 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "ledger/dokument_miesiaca.h"
+#include "ledger/kK_sKont.h"
+#include "ledger/kZ_sZdar.h"
+#include "ledger/kontrahenci.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
@@ -65,12 +70,21 @@ TBazaMiesiac_Edycja::TBazaMiesiac_Edycja(QWidget* parent) : ui::Form(parent) {
     const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
     if (!enter || e.modifiers() != Qt::NoModifier) return false;
     QWidget* f = focusWidget();
+    // Enter leaves the box: what leaving it does happens before the focus moves on.
+    opuscPole(f);
+    opuszczonyKlawiszem_ = f;
     if (f == DBEdit9) {
       DBEdit9Enter();
       return true;
     }
+    // Enter on a check box or a radio item moves on like in a box.
+    if (qobject_cast<QCheckBox*>(f) || qobject_cast<QRadioButton*>(f)) {
+      if (f == DBCheckBox3) domyslnaPlatnosc();
+      focusNextChild();
+      return true;
+    }
     if (f == DBEdit23 || f == DBEdit35 || f == DBEdit32 || f == DBEdit33 || f == DBEdit28 ||
-        f == DBEdit31 || f == DBCheckBox3) {
+        f == DBEdit31) {
       przejscieEnter(f);
       return true;
     }
@@ -102,15 +116,23 @@ void TBazaMiesiac_Edycja::zbuduj() {
   KlawDalej->setIcon(ui::themeIcon(ui::icons::kNew));
   KlawRezygnuj = new QPushButton(qs(" &Rezygnuj"), this);
   KlawRezygnuj->setIcon(ui::themeIcon(ui::icons::kCancel));
+  // Enter on a focused button presses it.
   for (QPushButton* b : {KlawDobrze, KlawDalej, KlawRezygnuj}) {
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);
     pasek->addWidget(b);
   }
   uklad->addLayout(pasek);
   connect(KlawDobrze, &QPushButton::clicked, this, [this] { KlawZatwierdzClick(ui::mrOk); });
   connect(KlawDalej, &QPushButton::clicked, this, [this] { KlawZatwierdzClick(ui::mrRetry); });
   connect(KlawRezygnuj, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
-  resize(1180, 760);
+  // Dates and amounts keep room for their whole text.
+  const int data = fontMetrics().horizontalAdvance("00-00-0000") + 10;
+  const int kwota = fontMetrics().horizontalAdvance("999 999,99") + 10;
+  for (ui::DBEdit* e : {DBEdit23, DBEdit1, DBEdit2, DBEdit32, DBEdit33, DBEdit28})
+    e->setMinimumWidth(data);
+  for (ui::DBEdit* e : PolaVat) e->setMinimumWidth(kwota);
+  for (ui::DBEdit* e : {DBEdit3, DBEdit4, DBEdit10, DBEdit31}) e->setMinimumWidth(kwota);
+  resize(1276, 820);
 }
 
 QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
@@ -127,7 +149,7 @@ QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
   DBEdit9 = pole("NRNIP");
   s->addWidget(DBEdit9, 0, 1);
   KlawSzukaj = new QPushButton(qs("&Szukaj"), Panel1);
-  KlawSzukaj->setAutoDefault(false);
+  KlawSzukaj->setAutoDefault(true);
   s->addWidget(KlawSzukaj, 0, 2);
   DBEdit7 = pole("KONTRAHENT");
   s->addWidget(DBEdit7, 1, 0, 1, 6);
@@ -140,7 +162,7 @@ QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
   DBEdit6 = pole("NR_WLASNY");
   s->addWidget(DBEdit6, 3, 4, 1, 2);
   KlawOpis = new QPushButton(qs("&Opis"), Panel1);
-  KlawOpis->setAutoDefault(false);
+  KlawOpis->setAutoDefault(true);
   s->addWidget(KlawOpis, 4, 0);
   s->addWidget(etykieta(" Zdarzenie : ", Panel1), 4, 1);
   DBEdit36 = pole("ZDARZENIE");
@@ -180,7 +202,7 @@ QWidget* TBazaMiesiac_Edycja::panelRejestru() {
        "Dostawa wewnątrzwspólnotowa", "Nabycie wewnątrzwspólnotowe", "Import Usług",
        "dostawa, podatnikiem jest nabywca", "Sprzedaż \"odwrotne obciążenie\"",
        "Zakupy \"odwrotne obciążenie\""},
-      kRejestry, 3);
+      kRejestry, 2);
   DBRadioGroup1->bind(ds, "REJESTR_SZ");
   s->addWidget(DBRadioGroup1, 0, 0, 1, 6);
   for (int i = 0; i < int(kRejestry.size()); ++i)
@@ -214,6 +236,9 @@ QWidget* TBazaMiesiac_Edycja::panelRejestru() {
     l->setListSource(zrodlo, klucz, opis);
     l->bind(ds, pole);
     l->setMaxVisibleItems(wiersze);
+    // Long descriptions show in the drop-down, not in the width of the form.
+    l->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    l->setMinimumContentsLength(24);
     return l;
   };
   s->addWidget(etykieta(" Typ dokumentu : ", Panel2), 2, 0);
@@ -511,6 +536,10 @@ void TBazaMiesiac_Edycja::otworzListe(QWidget* lista) {
 // ---- modes ----
 
 void TBazaMiesiac_Edycja::formShow() {
+  pokazDokument();
+}
+
+void TBazaMiesiac_Edycja::pokazDokument() {
   wyswietlanie_ = true;
   if (nowy()) {
     KlawDalej->setEnabled(true);
@@ -745,6 +774,11 @@ void TBazaMiesiac_Edycja::KlawDClick() {
 void TBazaMiesiac_Edycja::DBCheckBox3Przelacz() {
   if (!edytowalny()) return;
   ustawTekst("STATUSDOKU", tekst("PLATNOSC_T") == "P" ? "A" : "B");
+  domyslnaPlatnosc();
+}
+
+void TBazaMiesiac_Edycja::domyslnaPlatnosc() {
+  if (!edytowalny()) return;
   ustawDate("PLATNOSC", data("KSIEGOWANO"));
   KwotyDokumentu k = kwoty();
   k.doZaplaty = domyslnaKwotaDoZaplaty(k);
@@ -779,10 +813,49 @@ void TBazaMiesiac_Edycja::opuszczonoTerminPlatnosci() {
 
 // ---- pickers ----
 
+void TBazaMiesiac_Edycja::wezKontrahenta(bool zPickera) {
+  db::Table& kontrahenci = BazyKsiega->bKontrahent;
+  const DaneKontrahenta d = daneKontrahenta(kontrahenci);
+  const bool bezNumeru = core::trim(tekst("NR_FAKTURY")).empty();
+  miesiac().fieldByName("NRKONTRAH").setAsInteger(d.numer);
+  ustawTekst("NRNIP", d.nip);
+  ustawTekst("KONTRAHENT", d.nazwa);
+  ustawTekst("ADRES", d.adres);
+  if (bezNumeru) ustawTekst("NR_FAKTURY", d.nrFaktury);
+  DBEdit5->setFocus();
+  if (zPickera && bezNumeru && d.kursorNaKoncu) DBEdit5->setCursorPosition(DBEdit5->text().size());
+}
+
+void TBazaMiesiac_Edycja::DBEdit9Enter() {
+  db::Table& kontrahenci = BazyKsiega->bKontrahent;
+  const std::string wpisany = ui::ss(DBEdit9->text());
+  StanProgramu& stan = MKsiega();
+  if (core::trim(wpisany).empty()) {
+    if (kontrahenci.active()) kontrahenci.first();
+    KlawSzukaj->setFocus();
+    return;
+  }
+  stan.parametrOkna = "REJESTRACJA";
+  if (kontrahenci.active() && znajdzKontrahentaWgNipLubNazwy(kontrahenci, wpisany)) {
+    wezKontrahenta(false);
+    return;
+  }
+  stan.parametrOkna = "REJESTRACJA" + tekstSzukaniaKontrahenta(wpisany);
+  KlawSzukaj->setFocus();
+}
+
+void TBazaMiesiac_Edycja::KlawSzukajClick() {
+  if (Kontrahent_Szukaj && Kontrahent_Szukaj->showModal() == ui::mrOk)
+    wezKontrahenta(true);
+  else
+    DBEdit9->setFocus();
+  MKsiega().parametrOkna = "REJESTRACJA";
+}
+
 void TBazaMiesiac_Edycja::KlawOpisClick() {
   wybranoZdarzenie = false;
   DBEdit36->setFocus();
-  if (!wyborZdarzen || wyborZdarzen->showModal() != ui::mrOk) return;
+  if (!Szukaj_ZdarzenGospodarczych || Szukaj_ZdarzenGospodarczych->showModal() != ui::mrOk) return;
   wybranoZdarzenie = true;
   db::Table& z = BazyKsiega->bZdarzenia;
   for (const char* pole :
@@ -814,6 +887,15 @@ void TBazaMiesiac_Edycja::KlawOpisClick() {
 
 // ---- keyboard ----
 
+void TBazaMiesiac_Edycja::opuscPole(QObject* pole) {
+  for (int i = 0; i < 12; ++i)
+    if (pole == PolaVat[i]) opuszczonoPoleVat(i);
+  for (ui::DBEdit* e : {DBEdit24, DBEdit25, DBEdit26, DBEdit27, DBEdit29, DBEdit30, DBEdit34})
+    if (pole == e) opuszczonoPoleKsiegi(e);
+  if (pole == DBEdit23) opuszczonoDateKsiegowania();
+  if (pole == DBEdit32) opuszczonoTerminPlatnosci();
+}
+
 void TBazaMiesiac_Edycja::przejscieEnter(QWidget* pole) {
   if (pole == DBEdit23) {
     if (PolaVat[0]->isEnabled()) {
@@ -832,32 +914,24 @@ void TBazaMiesiac_Edycja::przejscieEnter(QWidget* pole) {
     KlawDobrze->setFocus();
   } else if (pole == DBEdit32 || pole == DBEdit33 || pole == DBEdit28) {
     przejdzDo(DBEdit31);
-  } else if (pole == DBCheckBox3) {
-    focusNextChild();
   }
 }
 
 bool TBazaMiesiac_Edycja::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     const auto powod = static_cast<QFocusEvent*>(event)->reason();
-    // Leaving a box means the focus went to another control of this form.
+    // Leaving a box means the focus went to another control of this form; a box left by
+    // Enter has been handled already.
     if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
-      for (int i = 0; i < 12; ++i)
-        if (watched == PolaVat[i]) opuszczonoPoleVat(i);
-      for (ui::DBEdit* e : {DBEdit24, DBEdit25, DBEdit26, DBEdit27, DBEdit29, DBEdit30, DBEdit34})
-        if (watched == e) opuszczonoPoleKsiegi(e);
-      if (watched == DBEdit23) opuszczonoDateKsiegowania();
-      if (watched == DBEdit32) opuszczonoTerminPlatnosci();
+      if (watched == opuszczonyKlawiszem_)
+        opuszczonyKlawiszem_ = nullptr;
+      else
+        opuscPole(watched);
     }
   } else if (event->type() == QEvent::KeyPress && watched == DBCheckBox3) {
     // Any key on the unpaid flag other than space (which toggles it) sets the defaults too.
     const int klawisz = static_cast<QKeyEvent*>(event)->key();
-    if (klawisz != Qt::Key_Space && edytowalny()) {
-      ustawDate("PLATNOSC", data("KSIEGOWANO"));
-      KwotyDokumentu k = kwoty();
-      k.doZaplaty = domyslnaKwotaDoZaplaty(k);
-      zapisz(k);
-    }
+    if (klawisz != Qt::Key_Space) domyslnaPlatnosc();
   } else if (event->type() == QEvent::MouseButtonRelease && watched == DBCheckBox1) {
     przejdzDo(KlawDobrze);
   }

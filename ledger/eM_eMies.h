@@ -22,15 +22,14 @@ class TBazaMiesiac_Edycja : public ui::Form {
  public:
   explicit TBazaMiesiac_Edycja(QWidget* parent = nullptr);
 
-  // The typical-entry picker the grid created for this command (nullptr: none).
-  ui::Form* wyborZdarzen = nullptr;
-
   bool wybranoZdarzenie = false;
   std::array<double, 4> stawkiVatOkresu{};
 
   void coMaBycWidoczneRejestr(int tryb);
   void coMaBycWidoczneKsiega(int tryb);
   void coMaBycWidocznePlatnosci(int) {}
+  // Sets the form up for the document the row holds (each time the grid shows the form).
+  void pokazDokument();
   // Whether the form may change the row (the grid's view disables it).
   bool edytowalny() const;
   // The view command: panels and the save button disabled.
@@ -50,6 +49,8 @@ class TBazaMiesiac_Edycja : public ui::Form {
   void KalendarzClick(char ktory);  // 'K', 'W', 'Q', 'P' term, 'D' income tax, 'V' VAT
   void KlawDClick();
   void DBCheckBox3Przelacz();  // the unpaid flag changed by mouse or space
+  // Payment term := posting date, amount to pay := its default (any key on the unpaid flag).
+  void domyslnaPlatnosc();
   void DB_AnalizaPlatnosciClick();
   void opuszczonoTerminPlatnosci();
   void KlawZatwierdzClick(int wynik);
@@ -113,6 +114,9 @@ class TBazaMiesiac_Edycja : public ui::Form {
   void przejdzDo(QWidget* pole);
   void poKolumnie();
   void przejscieEnter(QWidget* pole);
+  // What leaving a box does (the VAT and ledger amounts, the posting date, the payment term).
+  void opuscPole(QObject* pole);
+  QObject* opuszczonyKlawiszem_ = nullptr;
   void otworzListe(QWidget* lista);
   std::array<bool, 8> wlaczoneStawki_{};
   bool metodaKasowa_ = false;

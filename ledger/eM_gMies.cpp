@@ -18,6 +18,8 @@
 #include "data/znaki.h"
 #include "ledger/dokument_miesiaca.h"
 #include "ledger/eM_eMies.h"
+#include "ledger/kW_Wewn.h"
+#include "ledger/kZ_sZdar.h"
 #include "ledger/numer_systemowy.h"
 #include "ledger/rozrachunek_dokumentu.h"
 #include "platform/core/numfmt.h"
@@ -97,76 +99,65 @@ void cien(QWidget* panel) {
   panel->setGraphicsEffect(efekt);
 }
 
-bool pasuje(db::DataSet& m, const std::string& szukany) {
-  for (const char* pole : {"SYSTEM_KPR", "NR_FAKTURY", "KONTRAHENT", "ADRES"})
-    if (zawieraTekst(szukany, m.fieldByName(pole).asString())) return true;
-  return false;
-}
-
 }  // namespace
 
-TBazaMiesiac_Tabela::TBazaMiesiac_Tabela(QWidget* parent) : ui::Form(parent) {
-  setCaption("Tabela wprowadzania . . .");
-  fitToWorkArea();
-  podpowiadanaDataKsiegowania = MKsiega().dataPodpowiadana.toString();
+TBazaMiesiac_Tabela::Ustawienia TBazaMiesiac_Tabela::czytajUstawienia() {
+  Ustawienia u;
+  ui::TableGuard konfig({{&BazyKsiega->bKonfig}});
+  if (!konfig) return u;
+  const StanProgramu& s = MKsiega();
+  u.pamietajDate = BazyKsiega->bKonfig.fieldByName("USTAW_DATE").asString() == "P";
+  u.symbole = stawkiOkresu(BazyKsiega->bKonfig, s.rokRoboczy, s.miesiacRoboczy).symbole;
+  return u;
+}
 
-  TabelaDokument = new ui::DBGrid(this);
-  TabelaDokument->setObjectName("TabelaDokument");
-  TabelaDokument->setDataSource(&BazyKsiega->dsMiesiac);
-  std::vector<ui::GridColumn> k = kolumny();
-
-  std::array<std::string, 8> symbole;
-  {
-    ui::TableGuard konfig({{&BazyKsiega->bKonfig}});
-    if (konfig) {
-      const StanProgramu& s = MKsiega();
-      pamietajDateKsiegowania = BazyKsiega->bKonfig.fieldByName("USTAW_DATE").asString() == "P";
-      const StawkiVat stawki = stawkiOkresu(BazyKsiega->bKonfig, s.rokRoboczy, s.miesiacRoboczy);
-      symbole = stawki.symbole;
-      for (int slot = 0; slot < 4; ++slot) {
-        k[kPierwszaKolumnaStawek + 2 * slot].title = "Kwota " + symbole[slot];
-        k[kPierwszaKolumnaStawek + 2 * slot + 1].title = "Vat " + symbole[slot];
-      }
+ui::GridFormDescription TBazaMiesiac_Tabela::opis(const Ustawienia& u) {
+  ui::GridFormDescription d;
+  d.caption = "Tabela wprowadzania . . .";
+  d.source = &BazyKsiega->dsMiesiac;
+  d.columns = kolumny();
+  if (!u.symbole[0].empty() || !u.symbole[1].empty())
+    for (int slot = 0; slot < 4; ++slot) {
+      d.columns[kPierwszaKolumnaStawek + 2 * slot].title = "Kwota " + u.symbole[slot];
+      d.columns[kPierwszaKolumnaStawek + 2 * slot + 1].title = "Vat " + u.symbole[slot];
     }
-  }
-  TabelaDokument->setColumns(k);
-  wzor = new ui::GridFormPattern(*this, *TabelaDokument);
-  wzor->setMatcher(pasuje);
+  d.searchCaption = " Wprowadź nr księgi, dokumentu lub nazwę kontrahenta :";
+  d.searchFields = {"SYSTEM_KPR", "NR_FAKTURY", "KONTRAHENT", "ADRES"};
+  d.contains = [](const std::string& szukany, const std::string& tekst) {
+    return zawieraTekst(szukany, tekst);
+  };
+  return d;
+}
 
-  auto* uklad = new QHBoxLayout(this);
-  auto* lewa = new QVBoxLayout;
-  lewa->addWidget(TabelaDokument, 1);
+TBazaMiesiac_Tabela::TBazaMiesiac_Tabela(QWidget* parent)
+    : TBazaMiesiac_Tabela(czytajUstawienia(), parent) {}
+
+TBazaMiesiac_Tabela::TBazaMiesiac_Tabela(const Ustawienia& u, QWidget* parent)
+    : ui::GridForm(opis(u), parent) {
+  podpowiadanaDataKsiegowania = MKsiega().dataPodpowiadana.toString();
+  pamietajDateKsiegowania = u.pamietajDate;
+  TabelaDokument = grid();
+  TabelaDokument->setObjectName("TabelaDokument");
+  wzor = &pattern();
   cien(TabelaDokument);
-  auto* pasek1 = new QHBoxLayout;
-  pasek1->addWidget(wzor->navigationBar());
-  auto* druk = new QPushButton(qs("wydruk dow.wewnętrznego"), this);
-  druk->setObjectName("KlawDruk");
-  druk->setIcon(ui::themeIcon(ui::icons::kPrint));
-  druk->setAutoDefault(false);
-  connect(druk, &QPushButton::clicked, this, [this] {
-    if (!miesiac().isEmpty()) KlawDrukClick();
-  });
-  pasek1->addWidget(druk);
-  pasek1->addStretch(1);
-  lewa->addLayout(pasek1);
-  lewa->addWidget(wzor->searchBar(" Wprowadź nr księgi, dokumentu lub nazwę kontrahenta :", 20));
-  wzor->addCommand(
+  addCommand("KlawDruk", "wydruk dow.wewnętrznego", ui::icons::kPrint, [this] { KlawDrukClick(); });
+  addCommand(
       "KlawPokaz", "- Pokaż", ui::icons::kView, [this] { KlawPokazClick(); }, Qt::Key_F3);
-  wzor->addCommand(
+  addCommand(
       "KlawNowy", "- Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, Qt::Key_F4, false);
-  wzor->addCommand(
+  addCommand(
       "KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); }, Qt::Key_F5);
-  wzor->addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
-  wzor->addCommand("KlawPowtorz", "Powtórz", "edit-copy", [this] { KlawPowtorzClick(); });
-  wzor->addCommand(
-      "KlawExit", " Wyjście", ui::icons::kExit, [this] { setModalResult(ui::mrCancel); }, 0, false);
-  lewa->addWidget(wzor->commandBar());
-  uklad->addLayout(lewa, 1);
-  uklad->addWidget(panelInformacji());
-  uklad->addSpacing(18);
-  setEscapeCloses(true);
+  addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
+  addCommand("KlawPowtorz", "Powtórz", "edit-copy", [this] { KlawPowtorzClick(); });
+  addExitCommand();
+  // The panel's right edge stands 18 pixels from the form's, with room for its shadow.
+  auto* oprawa = new QWidget(this);
+  auto* rozklad = new QHBoxLayout(oprawa);
+  rozklad->setContentsMargins(0, 0, 7, 6);
+  rozklad->addWidget(panelInformacji());
+  setDetailPanel(oprawa);
   for (int slot = 0; slot < 8; ++slot)
-    if (!symbole[slot].empty()) EtykietyStawek[slot]->setText(qs(symbole[slot] + " "));
+    if (!u.symbole[slot].empty()) EtykietyStawek[slot]->setText(qs(u.symbole[slot] + " "));
 }
 
 TBazaMiesiac_Tabela::~TBazaMiesiac_Tabela() = default;
@@ -279,7 +270,7 @@ bool TBazaMiesiac_Tabela::otworzTabeleEdytora(ui::TableGuard& t) {
 }
 
 std::unique_ptr<ui::Form> TBazaMiesiac_Tabela::utworzWyborZdarzen() {
-  return nullptr;
+  return std::make_unique<TSzukaj_ZdarzenGospodarczych>(this);
 }
 
 void TBazaMiesiac_Tabela::obliczRekordMiesiac(int tryb) {
@@ -306,21 +297,24 @@ void TBazaMiesiac_Tabela::obliczRekordMiesiac(int tryb) {
   }
 }
 
-bool TBazaMiesiac_Tabela::zapiszRozrachunki(bool neutralizuj) {
+bool TBazaMiesiac_Tabela::zapiszRozrachunki(bool neutralizuj, std::string* blad) {
   db::Table& rozrachunki = BazyFaktura->bRozrachunki;
   const WynikRozrachunku w = ::zapiszRozrachunki(miesiac(), rozrachunki, BazyPlatnosci->bKasa,
                                                  BazyKsiega->bKontrahent, neutralizuj);
   const std::string komunikat = komunikatBleduRozrachunku(w, rozrachunki.tableName());
-  if (!komunikat.empty() && !(neutralizuj && w.ok())) ui::info(komunikat);
+  if (blad)
+    *blad = w.ok() ? std::string() : komunikat;
+  else if (!komunikat.empty())
+    ui::info(komunikat);
   return w.ok();
 }
 
 void TBazaMiesiac_Tabela::KlawNowyClick() {
+  ActivationHold wstrzymanie(*this);
   ui::TableGuard tabele({}, true);
   if (!otworzTabeleEdytora(tabele)) return;
   auto wybor = utworzWyborZdarzen();
   TBazaMiesiac_Edycja edytor(this);
-  edytor.wyborZdarzen = wybor.get();
   db::Table& m = miesiac();
   for (;;) {
     try {
@@ -362,11 +356,11 @@ void TBazaMiesiac_Tabela::KlawNowyClick() {
 }
 
 void TBazaMiesiac_Tabela::KlawPoprawClick() {
+  ActivationHold wstrzymanie(*this);
   ui::TableGuard tabele({}, true);
   if (!otworzTabeleEdytora(tabele)) return;
   auto wybor = utworzWyborZdarzen();
   TBazaMiesiac_Edycja edytor(this);
-  edytor.wyborZdarzen = wybor.get();
   db::Table& m = miesiac();
   obliczRekordMiesiac(0);
   obliczRekordMiesiac(1);
@@ -396,6 +390,7 @@ void TBazaMiesiac_Tabela::KlawPoprawClick() {
 }
 
 void TBazaMiesiac_Tabela::KlawPokazClick() {
+  ActivationHold wstrzymanie(*this);
   ui::TableGuard tabele({}, true);
   if (!otworzTabeleEdytora(tabele)) return;
   TBazaMiesiac_Edycja edytor(this);
@@ -406,6 +401,7 @@ void TBazaMiesiac_Tabela::KlawPokazClick() {
 }
 
 void TBazaMiesiac_Tabela::KlawUsunClick() {
+  ActivationHold wstrzymanie(*this);
   db::Table& m = miesiac();
   const std::string numer = m.fieldByName("NR_FAKTURY").asString();
   if (!wzor->confirmDelete("Czy usunąć dokument numer \"" + numer + "\" ?", ui::mrYes)) return;
@@ -413,8 +409,9 @@ void TBazaMiesiac_Tabela::KlawUsunClick() {
   obliczRekordMiesiac(1);
   // The open item goes first: a document whose item could not be neutralised stays, so no
   // item is left open at its full amount without its document.
-  if (!zapiszRozrachunki(true)) {
-    ui::info("Dokument numer \"" + numer + "\" nie został usunięty !   Powtórz za chwilę  ...");
+  std::string blad;
+  if (!zapiszRozrachunki(true, &blad)) {
+    ui::info(blad + "\nDokument numer \"" + numer + "\" nie został usunięty !");
     TabelaDokument->setFocus();
     return;
   }
@@ -431,6 +428,7 @@ void TBazaMiesiac_Tabela::KlawUsunClick() {
 }
 
 void TBazaMiesiac_Tabela::KlawPowtorzClick() {
+  ActivationHold wstrzymanie(*this);
   ui::TableGuard konfig({}, true);
   if (!konfig.open(BazyKsiega->bKonfig,
                    "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za "
@@ -465,9 +463,6 @@ void TBazaMiesiac_Tabela::KlawPowtorzClick() {
 }
 
 void TBazaMiesiac_Tabela::KlawDrukClick() {
-  ui::TableGuard wzory({}, true);
-  if (!wzory.open(BazyKsiega->bWewDowod,
-                  "Baza  danych  (z dowodami wewnętrznymi)  jest  niedostępna!    Powtórz za "
-                  "chwilę  ..."))
-    return;
+  ActivationHold wstrzymanie(*this);
+  drukujDowodWewnetrzny();
 }

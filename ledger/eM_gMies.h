@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ledger/sumy_roku.h"
-#include "platform/forms/form.h"
+#include "platform/forms/grid_form_kit.h"
 
 class QFrame;
 class QLabel;
@@ -22,7 +22,7 @@ class GridFormPattern;
 class TableGuard;
 }  // namespace ui
 
-class TBazaMiesiac_Tabela : public ui::Form {
+class TBazaMiesiac_Tabela : public ui::GridForm {
   Q_OBJECT
  public:
   explicit TBazaMiesiac_Tabela(QWidget* parent = nullptr);
@@ -35,9 +35,9 @@ class TBazaMiesiac_Tabela : public ui::Form {
   // The year row by differences: 0 clear, 1 minus the current month row, 2 plus it, 3 write
   // the year row (its failure is reported here).
   void obliczRekordMiesiac(int tryb);
-  // The open item of the current month row (its failures are reported here); false when it
-  // could not be written.
-  bool zapiszRozrachunki(bool neutralizuj = false);
+  // The open item of the current month row; false when it could not be written. Its failure
+  // is reported here, or handed back in `blad` for the caller's own message.
+  bool zapiszRozrachunki(bool neutralizuj = false, std::string* blad = nullptr);
 
   void KlawNowyClick();
   void KlawPoprawClick();
@@ -55,6 +55,14 @@ class TBazaMiesiac_Tabela : public ui::Form {
   void formActivate() override;
 
  private:
+  // What the configuration gives the form at creation.
+  struct Ustawienia {
+    bool pamietajDate = false;
+    std::array<std::string, 8> symbole;
+  };
+  static Ustawienia czytajUstawienia();
+  static ui::GridFormDescription opis(const Ustawienia& u);
+  TBazaMiesiac_Tabela(const Ustawienia& u, QWidget* parent);
   QWidget* panelInformacji();
   // Opens the six tables the editor needs, in order; false (with the table's message) when one
   // cannot be opened.

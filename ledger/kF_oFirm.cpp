@@ -191,7 +191,7 @@ TKonfiguracja_NazwaFirmy::TKonfiguracja_NazwaFirmy(QWidget* parent) : ui::Form(p
       this, KlawDobrze, KlawRezygnuj, [this] { setModalResult(ui::mrOk); }, "&Zatwierdź",
       "&Rezygnuj"));
   Strony->setCurrentIndex(0);
-  resize(980, 700);
+  resize(1000, 720);
 }
 
 void TKonfiguracja_NazwaFirmy::formActivate() {

@@ -28,6 +28,7 @@ TKonfiguracja_StawekPodatkuVat::TKonfiguracja_StawekPodatkuVat(QWidget* parent) 
          "oznaczenie podatku na wydrukach  ( 3 znaki ) oraz zaznaczyć, czy wskazana stawka\n"
          "ma być widoczna  w trakcie rejestracji dokumentów. "),
       strona);
+  instrukcja->setWordWrap(true);
   s->addWidget(instrukcja, 0, 0, 1, 7);
   s->addWidget(new QLabel(qs("Obowiązuje do 31-12-2010"), strona), 1, 1, 1, 3);
   s->addWidget(new QLabel(qs("Obowiązuje od "), strona), 1, 4);

@@ -43,7 +43,8 @@ KwotyDokumentu czytajKwoty(db::DataSet& m) {
 void zapiszKwoty(db::DataSet& m, const KwotyDokumentu& k) {
   const auto zapisz = [&](const char* pole, Currency kwota) {
     db::Field& f = m.fieldByName(pole);
-    if (f.isNull() || f.asCurrency() != kwota) f.setAsCurrency(kwota);
+    // An empty amount stays empty while it is 0.
+    if (f.isNull() ? !kwota.isZero() : f.asCurrency() != kwota) f.setAsCurrency(kwota);
   };
   for (int i = 0; i < 12; ++i) zapisz(kPolaVat[i], k.vat[i]);
   for (int i = 0; i < 10; ++i) zapisz(kPolaKsiegi[i], k.ksiega[i]);

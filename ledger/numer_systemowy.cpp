@@ -2,21 +2,18 @@
 
 #include <stdexcept>
 
+namespace {
+const char* kWyczerpany = "Licznik dokumentów w konfiguracji firmy jest wyczerpany !";
+constexpr std::int64_t kNajwiekszy = 65535;
+}  // namespace
+
 std::uint16_t nastepnyNumerSystemowy(db::Table& bKonfig) {
   bKonfig.first();
-  // edit() reads the record afresh from the file and holds it until post or cancel.
-  bKonfig.edit();
-  try {
-    db::Field& licznik = bKonfig.fieldByName("SYSTEM_NR");
-    const long long numer = licznik.asInteger();
-    if (numer < 0 || numer >= 65535)
-      throw std::overflow_error("Licznik dokumentów w konfiguracji firmy jest wyczerpany !");
-    licznik.setAsInteger(numer + 1);
-    bKonfig.post();
-    bKonfig.flush();
-    return static_cast<std::uint16_t>(numer);
-  } catch (...) {
-    if (bKonfig.state() != db::DataSetState::Browse) bKonfig.cancel();
-    throw;
-  }
+  // The counter as the file holds it now; a full counter is not raised any further.
+  bKonfig.refresh();
+  if (bKonfig.fieldByName("SYSTEM_NR").asInteger() >= kNajwiekszy)
+    throw std::overflow_error(kWyczerpany);
+  const std::int64_t numer = bKonfig.nextNumber("SYSTEM_NR") - 1;
+  if (numer < 0 || numer > kNajwiekszy) throw std::overflow_error(kWyczerpany);
+  return static_cast<std::uint16_t>(numer);
 }

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/dbase/process_fixture.h"
 #include "tabele_ksiegi.h"
 
 namespace {
@@ -32,6 +37,40 @@ TEST(NumerSystemowy, WyczerpanyLicznikZostajeNieruszony) {
   EXPECT_EQ(t.bKonfig.state(), db::DataSetState::Browse);
   EXPECT_EQ(t.bKonfig.fieldByName("SYSTEM_NR").asInteger(), 65535);
   t.bKonfig.close();
+}
+
+}  // namespace
+
+namespace {
+
+// Two workstations saving at once never give two documents one number.
+TEST(NumerSystemowy, DwaProcesyNieDostajaTegoSamegoNumeru) {
+  ksiega_test::TabeleKsiegi t;
+  constexpr int kIle = 150;
+  std::vector<pid_t> procesy;
+  for (int p = 0; p < 2; ++p)
+    procesy.push_back(dbtest::spawn([&, p] {
+      db::Table konfig;
+      konfig.setFolder(t.folder);
+      konfig.setTableName("KONFIG.dBF");
+      konfig.open();
+      std::string numery;
+      for (int i = 0; i < kIle; ++i)
+        numery += std::to_string(nastepnyNumerSystemowy(konfig)) + "\n";
+      konfig.close();
+      core::writeFile(t.katalog.file("numery" + std::to_string(p)), numery);
+    }));
+  for (pid_t p : procesy) EXPECT_EQ(dbtest::exitCode(p), 0);
+  std::set<int> wszystkie;
+  for (int p = 0; p < 2; ++p)
+    for (const std::string& n :
+         core::split(core::readFile(t.katalog.file("numery" + std::to_string(p))), '\n'))
+      if (!n.empty()) {
+        EXPECT_TRUE(wszystkie.insert(std::stoi(n)).second) << n;
+      }
+  EXPECT_EQ(wszystkie.size(), 2u * kIle);
+  EXPECT_EQ(*wszystkie.begin(), 1);
+  EXPECT_EQ(*wszystkie.rbegin(), 2 * kIle);
 }
 
 }  // namespace

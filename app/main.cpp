@@ -12,6 +12,7 @@
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
+#include "ledger/polecenia_kartotek_firmy.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
 
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaKartotekFirmy(okno);
   utworzModulyDanych();
   if (dostepBazDanych == 0) {
     delete start;

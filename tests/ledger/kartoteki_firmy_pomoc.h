@@ -31,6 +31,7 @@ struct Firma {
     stan.miesiacKonfiguracji = stan.miesiacRoboczy = "03";
     BazyKsiega = new TBazyKsiega;
     BazyZus = new TBazyZus;
+    BazyZus->ustawFolderZus(folder);
     TBazyKsiega& k = *BazyKsiega;
     wskazLubUtworz(k.bBazaBank, folder, "BAZABANK.dBF", [](db::Table& t) { utworzBazeBank(t); });
     wskazLubUtworz(k.bUrzad, folder, "urzad.dbf", [](db::Table& t) { utworzUrzedy(t); });

@@ -37,11 +37,11 @@ TFirmoweKontaBankowe_Edycja::TFirmoweKontaBankowe_Edycja(QWidget* parent)
   eKod = addEdit("Unikalny kod banku : ", ds, "TYP_DOWODU");
   eSwift = addEdit("Kod SWIFT banku : ", ds, "SWIFTCODE");
 
-  addNote(" Dodatkowe identyfikatory do przelewów na podatki.");
+  naglowekSekcji(*this, " Dodatkowe identyfikatory do przelewów na podatki.");
   lPodatkiTyp = lista(" Rodzaj identyfikatora : ", "PODATKITYP", typyIdentyfikatoraPodatki(),
                       pierwszeZnaki(typyIdentyfikatoraPodatki()));
   ePodatkiIde = addEdit(" Identyfikator : ", ds, "PODATKIIDE");
-  addNote(" Dodatkowe identyfikatory do przelewów na ZUS.");
+  naglowekSekcji(*this, " Dodatkowe identyfikatory do przelewów na ZUS.");
   eZusNip = addEdit(" NIP płatnika : ", ds, "ZUSNIP");
   lZusTyp = lista(" Rodzaj identyfikatora : ", "ZUSTYP", typyIdentyfikatoraZus(),
                   pierwszeZnaki(typyIdentyfikatoraZus()));

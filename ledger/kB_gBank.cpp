@@ -37,10 +37,10 @@ TFirmoweKontaBankowe_Tabela::TFirmoweKontaBankowe_Tabela(QWidget* parent)
   db::DataSource* ds = &BazyKsiega->dsBazaBank;
   PanelSzczegolow panel(this);
   panel.dodaj("Właściciel rachunku bankowego", ds,
-              {"DLUZNIK1", "DLUZNIK2", "DLUZNIK3", "DLUZNIK4"});
-  panel.dodaj("Bank", ds, {"NAZWABANKU"});
-  panel.dodaj("Numer konta bankowego", ds, {"KONTO0", "KONTO1", "KONTO2"});
-  panel.dodaj("Kod ", ds, {"TYP_DOWODU"});
+              {{"DLUZNIK1"}, {"DLUZNIK2"}, {"DLUZNIK3"}, {"DLUZNIK4"}});
+  panel.dodaj("Bank", ds, {{"NAZWABANKU"}});
+  panel.dodaj("Numer konta bankowego", ds, {{"KONTO0", "KONTO1", "KONTO2"}});
+  panel.dodaj("Kod ", ds, {{"TYP_DOWODU"}});
   panel.zakoncz();
   setDetailPanel(panel.widget());
   addNewCommand(edycja(6, "Błąd: - wprowadzanie \"BANK\""));

@@ -31,13 +31,15 @@ ui::GridFormDescription opis() {
 TUrzadSkarbowy_Tabela::TUrzadSkarbowy_Tabela(QWidget* parent) : ui::GridForm(opis(), parent) {
   db::DataSource* ds = &BazyKsiega->dsUrzad;
   PanelSzczegolow panel(this);
-  panel.dodaj("Pełna nazwa urzędu skarbowego", ds,
-              {"US_NAZWA0", "US_KODPOCZ", "US_MIEJSCO", "US_ULICA", "US_NRDOMU", "US_NRMIESZ"});
-  panel.dodaj("Telefon ", ds, {"US_TELEFON"});
-  panel.dodaj("Notatki ", ds, {"US_UWAGI"});
+  panel.dodaj(
+      "Pełna nazwa urzędu skarbowego", ds,
+      {{"US_NAZWA0"}, {"US_KODPOCZ", "US_MIEJSCO"}, {"US_ULICA", "US_NRDOMU", "US_NRMIESZ"}});
+  panel.dodaj("Telefon ", ds, {{"US_TELEFON"}});
+  panel.dodaj("Notatki ", ds, {{"US_UWAGI"}});
   panel.dodaj("Konto urzędu do wpłaty podatku dochodowego", ds,
-              {"USD_KONTO0", "USD_KONTO1", "USD_KONTO2"});
-  panel.dodaj("Konto urzędu do wpłaty podatku VAT", ds, {"USV_KONTO0", "USV_KONTO1", "USV_KONTO2"});
+              {{"USD_KONTO0", "USD_KONTO1", "USD_KONTO2"}});
+  panel.dodaj("Konto urzędu do wpłaty podatku VAT", ds,
+              {{"USV_KONTO0", "USV_KONTO1", "USV_KONTO2"}});
   panel.zakoncz();
   setDetailPanel(panel.widget());
 

@@ -1,6 +1,7 @@
 #include "ledger/kartoteki_formularze.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,17 +165,22 @@ PanelSzczegolow::PanelSzczegolow(QWidget* parent) : panel_(new QWidget(parent)) 
 }
 
 void PanelSzczegolow::dodaj(const std::string& caption, db::DataSource* source,
-                            const std::vector<std::string>& fields) {
+                            const std::vector<std::vector<std::string>>& lines) {
   auto* naglowek = new QLabel(ui::qs(caption), panel_);
   QFont f = naglowek->font();
   f.setBold(true);
   naglowek->setFont(f);
   layout_->addWidget(naglowek);
-  for (const std::string& pole : fields) {
-    auto* l = new ui::DBLabel(panel_);
-    l->bind(source, pole);
-    l->setObjectName(ui::qs("l" + pole));
-    layout_->addWidget(l);
+  for (const auto& line : lines) {
+    auto* row = new QHBoxLayout;
+    for (const std::string& pole : line) {
+      auto* l = new ui::DBLabel(panel_);
+      l->bind(source, pole);
+      l->setObjectName(ui::qs("l" + pole));
+      row->addWidget(l);
+    }
+    row->addStretch(1);
+    layout_->addLayout(row);
   }
   layout_->addSpacing(8);
 }
@@ -183,6 +189,14 @@ QLabel* PanelSzczegolow::dodajTekst(const std::string& caption) {
   auto* l = new QLabel(ui::qs(caption), panel_);
   l->setWordWrap(true);
   layout_->addWidget(l);
+  return l;
+}
+
+QLabel* naglowekSekcji(ui::EditForm& form, const std::string& text) {
+  QLabel* l = form.addNote(text);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
   return l;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/edit_form.h"
 #include "platform/forms/field_link.h"
 #include "platform/forms/grid_form_kit.h"
 
@@ -62,6 +63,9 @@ std::vector<std::string> pierwszeZnaki(const std::vector<std::string>& items);
 // Values of a list that stores its item texts cut to `width` characters.
 std::vector<std::string> ucieteDo(const std::vector<std::string>& items, std::size_t width);
 
+// A bold heading line of a group of rows in an edit form.
+QLabel* naglowekSekcji(ui::EditForm& form, const std::string& text);
+
 // Runs `check` when the focus enters `box`.
 void przyWejsciu(QWidget* box, std::function<void()> action);
 // Runs `check` each time the focus leaves `box` (its text is already in the record buffer).
@@ -75,9 +79,9 @@ class PanelSzczegolow {
  public:
   explicit PanelSzczegolow(QWidget* parent);
   QWidget* widget() const { return panel_; }
-  // A caption line (bold) and the fields under it, one label each.
+  // A caption line (bold) and the lines under it, each the labels of its fields side by side.
   void dodaj(const std::string& caption, db::DataSource* source,
-             const std::vector<std::string>& fields);
+             const std::vector<std::vector<std::string>>& lines);
   // A label of its own (filled by the form).
   QLabel* dodajTekst(const std::string& caption);
   void zakoncz();

@@ -4,9 +4,9 @@
 #include "app/polecenie.h"
 #include "data/GBazy.h"
 #include "ledger/kB_gBank.h"
-#include "ledger/kD_gDoch.h"
+#include "ledger/kS_gSzef.h"
+#include "ledger/kT_gDoch.h"
 #include "ledger/kU_gUrza.h"
-#include "ledger/kW_gWlas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ledger/kW_gWlas.h"
+#include "ledger/kS_gSzef.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,7 +7,7 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyZus.h"
-#include "ledger/kW_eWlas.h"
+#include "ledger/kS_eSzef.h"
 #include "ledger/kartoteki_firmy.h"
 #include "ledger/kartoteki_formularze.h"
 #include "platform/forms/qt_text.h"
@@ -36,9 +36,9 @@ TSzefWlascicielPodatnik_Tabela::TSzefWlascicielPodatnik_Tabela(QWidget* parent)
     : ui::GridForm(opis(), parent) {
   db::DataSource* ds = &BazyKsiega->dsPodatnik;
   PanelSzczegolow panel(this);
-  panel.dodaj("Nazwisko i imię właściciela  ", ds, {"P_NAZWIS", "P_IMIE1"});
+  panel.dodaj("Nazwisko i imię właściciela  ", ds, {{"P_NAZWIS", "P_IMIE1"}});
   panel.dodaj("Adres zamieszkania ", ds,
-              {"P_KODPOCZ", "P_MIEJSCOW", "P_ULICA", "P_NRDOMU", "P_NRMIESZ"});
+              {{"P_KODPOCZ", "P_MIEJSCOW"}, {"P_ULICA", "P_NRDOMU", "P_NRMIESZ"}});
   auto* sprawdzenie =
       new QGroupBox(" Sprawdzenie, \n czy bilansują się udziały procentowe wspólników. ", this);
   auto* siatka = new QGridLayout(sprawdzenie);

@@ -1,4 +1,4 @@
-#include "ledger/kD_eDoch.h"
+#include "ledger/kT_eDoch.h"
 
 #include "data/GBazy.h"
 #include "data/stan.h"
@@ -24,7 +24,7 @@ TPodatekDochodowy_Edycja::TPodatekDochodowy_Edycja(QWidget* parent)
   eRok = addEdit("Rok podatkowy : ", ds, "ROK");
   eRok->setFixedWidth(60);
 
-  addNote("Podatek wg skali ");
+  naglowekSekcji(*this, "Podatek wg skali ");
   addNote("Podstawa obliczenia podatku w złotych  (ponad  ,  do)");
   auto edycja = [&](const char* pole, int szerokosc) {
     auto* e = new ui::DBEdit(this);
@@ -44,14 +44,14 @@ TPodatekDochodowy_Edycja::TPodatekDochodowy_Edycja(QWidget* parent)
   addEdit(" Kwota ulgi podatkowej : ", ds, "PODSTAWA0")->setFixedWidth(120);
   addEdit("Wysokość  podatku  liniowego : ", ds, "PODLINIOWY")->setFixedWidth(120);
 
-  addNote("Ryczałt od przychodów ewidencjonowanych ");
+  naglowekSekcji(*this, "Ryczałt od przychodów ewidencjonowanych ");
   const char* ryczalty[] = {
       " Pierwsza stawka ( 1 ) : ", " Druga stawka ( 2 ) : ", " Trzecia stawka ( 3 ) : ",
       " Czwarta stawka ( 4 ) : ", " Piąta stawka ( 5 ) : "};
   for (int i = 0; i < 5; ++i)
     addEdit(ryczalty[i], ds, "RYCZALT" + std::to_string(i + 1))->setFixedWidth(120);
 
-  addNote("Pracownik");
+  naglowekSekcji(*this, "Pracownik");
   addEdit("Koszty uzyskania przychodu : ", ds, "PRKOSZTYNO")->setFixedWidth(120);
   addEdit("Koszty uzyskania przychodu (podwyższone) : ", ds, "PRKOSZTYPO")->setFixedWidth(120);
   addEdit("Kwota miesięcznej ulgi podatkowej : ", ds, "PRULGA")->setFixedWidth(120);
@@ -61,7 +61,7 @@ TPodatekDochodowy_Edycja::TPodatekDochodowy_Edycja(QWidget* parent)
       ds, "OGRANICZ30")
       ->setFixedWidth(120);
 
-  addNote("Zleceniobiorca");
+  naglowekSekcji(*this, "Zleceniobiorca");
   addEdit("Koszty uzyskania przychodu od Umów Zlecenia, o Dzieło : ", ds, "UMKOSZTYUZ")
       ->setFixedWidth(120);
   addEdit("Koszty uzyskania przychodu od Umów Autorskich : ", ds, "UMKOSZTYUA")->setFixedWidth(120);

@@ -1,9 +1,9 @@
-#include "ledger/kD_gDoch.h"
+#include "ledger/kT_gDoch.h"
 
 #include <QLabel>
 
 #include "data/GBazy.h"
-#include "ledger/kD_eDoch.h"
+#include "ledger/kT_eDoch.h"
 #include "ledger/skala_podatku.h"
 #include "platform/core/numfmt.h"
 #include "platform/dbase/error.h"

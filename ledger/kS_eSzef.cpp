@@ -1,4 +1,4 @@
-#include "ledger/kW_eWlas.h"
+#include "ledger/kS_eSzef.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,8 +125,8 @@ TSzefWlascicielPodatnik_Edycja::TSzefWlascicielPodatnik_Edycja(QWidget* parent)
   // PIT-5: business 1, the tax office and the way of settling.
   auto dzialalnosc = [&](int d) {
     const std::string p = "DK" + std::to_string(d);
-    addNote(d == 1 ? "Działalność gospodarcza prowadzona w tej firmie :"
-                   : "Działalność gospodarcza ( " + std::to_string(d) + " ) :");
+    naglowekSekcji(*this, d == 1 ? "Działalność gospodarcza prowadzona w tej firmie :"
+                                 : "Działalność gospodarcza ( " + std::to_string(d) + " ) :");
     eNipDzialalnosci[d - 1] = pole(p + "_NIP", 140);
     eRegonDzialalnosci[d - 1] = pole(p + "_REGON", 160);
     addRow("NIP : ",
@@ -138,7 +138,8 @@ TSzefWlascicielPodatnik_Edycja::TSzefWlascicielPodatnik_Edycja(QWidget* parent)
   };
   addPage("  Deklaracja PIT-5  ");
   dzialalnosc(1);
-  addNote("Miejsce składania deklaracji PIT-5, PIT-5L, PIT-4R, PIT-11   ( Urząd skarbowy ) : ");
+  naglowekSekcji(
+      *this, "Miejsce składania deklaracji PIT-5, PIT-5L, PIT-4R, PIT-11   ( Urząd skarbowy ) : ");
   auto* kod = new ui::DBLabel(this);
   kod->bind(ds, "KODURZEDU");
   auto* kodXml = new ui::DBLabel(this);
@@ -158,11 +159,11 @@ TSzefWlascicielPodatnik_Edycja::TSzefWlascicielPodatnik_Edycja(QWidget* parent)
   dzialalnosc(3);
   addPage("  Dek.PIT-5 (3)  ");
   dzialalnosc(4);
-  addNote("Najem, podnajem, dzierżawa w tej firmie :");
+  naglowekSekcji(*this, "Najem, podnajem, dzierżawa w tej firmie :");
   addEdit("Źródło przychodu : ", ds, "DM1_NAZWA");
   addEdit("Miejsce położenia : ", ds, "DM1MIEJSCE");
   eStyczen[4] = udzialy(zrodlaUdzialow()[4], "Udział w dochodzie : ");
-  addNote("Najem, podnajem, dzierżawa ( 2 ) :");
+  naglowekSekcji(*this, "Najem, podnajem, dzierżawa ( 2 ) :");
   addEdit("Źródło przychodu : ", ds, "DM2_NAZWA");
   addEdit("Miejsce położenia : ", ds, "DM2MIEJSCE");
   addEdit("Folder z dokumentami : ", ds, "DM2SCIEZKA");

@@ -27,6 +27,9 @@ constexpr int kOffsetDate = 1;
 constexpr int kOffsetCount = 4;
 constexpr int kOffsetHeaderLength = 8;
 constexpr int kOffsetRecordLength = 10;
+// Bytes 16..23 are reserved for multi-user work: the engine keeps its change counter there
+// (16..19) and the number of the record changed last (20..23).
+constexpr int kOffsetChanges = 16;
 constexpr int kOffsetProductionIndex = 28;
 constexpr int kOffsetLanguageDriver = 29;
 

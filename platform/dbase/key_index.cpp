@@ -1,5 +1,6 @@
 #include "platform/dbase/key_index.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -24,6 +25,42 @@ std::string numberKey(double v) {
 const std::string kBlankNumber(1, '\0');
 
 }  // namespace
+
+void KeyIndex::assign(std::vector<Entry> all) {
+  std::sort(all.begin(), all.end(), Less());
+  std::uint32_t top = 0;
+  for (const Entry& e : all) top = std::max(top, e.recno);
+  entries.clear();
+  byRecord_.assign(static_cast<size_t>(top) + 1, entries.end());
+  for (Entry& e : all) {
+    std::uint32_t r = e.recno;
+    byRecord_[r] = entries.emplace_hint(entries.end(), std::move(e));
+  }
+  built = true;
+}
+
+void KeyIndex::clear() {
+  entries.clear();
+  byRecord_.clear();
+}
+
+void KeyIndex::put(std::string key, std::uint32_t recno) {
+  eraseRecord(recno);
+  if (recno >= byRecord_.size()) byRecord_.resize(static_cast<size_t>(recno) + 1, entries.end());
+  byRecord_[recno] = entries.insert({std::move(key), recno}).first;
+}
+
+void KeyIndex::eraseRecord(std::uint32_t recno) {
+  if (recno >= byRecord_.size() || byRecord_[recno] == entries.end()) return;
+  entries.erase(byRecord_[recno]);
+  byRecord_[recno] = entries.end();
+}
+
+bool KeyIndex::filedRight(const Entry& e, const char* record) const {
+  std::string_view stored(record + offset_, field_.width);
+  if (field_.type == FieldType::Character) return e.key == stored;
+  return e.key == keyOf(field_, stored);
+}
 
 std::string KeyIndex::keyOf(const FieldDef& field, std::string_view stored) {
   switch (field.type) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dbase/schema.h"
 #include "platform/dbase/value.h"
@@ -47,7 +48,22 @@ class KeyIndex {
   bool built = false;
   Set entries;
 
+  // Fills the tag from entries of records 1..n in any order.
+  void assign(std::vector<Entry> all);
+  void clear();
+  // Adds record `recno` under `key`, replacing the entry the record had.
+  void put(std::string key, std::uint32_t recno);
+  // Removes the entry of record `recno`, whatever key it was filed under.
+  void eraseRecord(std::uint32_t recno);
+  // Whether `e` is filed under the key its record `record` holds now.
+  bool filedRight(const Entry& e, const char* record) const;
+  // The entry of record `recno`, or entries.end().
+  Iter entryOf(std::uint32_t recno) const {
+    return recno < byRecord_.size() ? byRecord_[recno] : entries.end();
+  }
+
  private:
+  std::vector<Iter> byRecord_;  // entry of each record number (end() for none)
   IndexDef def_;
   int fieldIndex_;
   FieldDef field_;

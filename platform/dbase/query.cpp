@@ -159,7 +159,16 @@ struct Query::Impl {
   std::string buffer;  // the record being edited or inserted
   bool live = false;
   std::string sourcePath;
-  std::vector<int> sourceFields;  // per column, the field of the source table
+  std::vector<int> sourceFields;   // per column, the field of the source table
+  std::unique_ptr<Table> editing;  // the source table holding the lock of the row edited
+
+  std::unique_ptr<Table> openSource(const std::string& componentName) const {
+    auto table = std::make_unique<Table>(componentName);
+    table->setFolder(core::folderOf(sourcePath));
+    table->setTableName(core::fileNameOf(sourcePath));
+    table->open();
+    return table;
+  }
 
   std::string_view field(const std::string& data, int i) const {
     return std::string_view(data).substr(offsets[i], defs[i].width);
@@ -341,6 +350,7 @@ void Query::close() {
   if (!active()) return;
   if (beforeClose) beforeClose(*this);
   Impl& m = *impl_;
+  m.editing.reset();
   m.rows.clear();
   m.visible.clear();
   m.buffer.clear();
@@ -504,9 +514,20 @@ void requireLive(const DataSet& set, bool live) {
 void Query::edit() {
   requireLive(*this, impl_->live);
   if (state() != DataSetState::Browse) return;
-  if (!impl_->hasRow()) throw Error(errorSource(), "no row to edit");
-  impl_->buffer = impl_->current().data;
+  Impl& m = *impl_;
+  if (!m.hasRow()) throw Error(errorSource(), "no row to edit");
+  // The source row stays locked until post or cancel; the edit starts from the row as it
+  // stands now, not from the snapshot taken when the query opened.
+  auto table = m.openSource(name);
+  table->setRecNo(static_cast<int>(m.current().recno));
+  table->edit();  // refuses a row deleted elsewhere or locked by another workstation
+  std::string fresh;
+  for (std::size_t c = 0; c < m.defs.size(); ++c) fresh += table->rawField(m.sourceFields[c]);
+  m.current().data = fresh;
+  m.buffer = std::move(fresh);
+  m.editing = std::move(table);
   setState(DataSetState::Edit);
+  notifyRecordChanged(nullptr);
 }
 
 void Query::insert() {
@@ -530,18 +551,20 @@ void Query::post() {
   Impl& m = *impl_;
   if (beforePost) beforePost(*this);
   const bool inserting = state() == DataSetState::Insert;
-  Table table(name);
-  table.setFolder(core::folderOf(m.sourcePath));
-  table.setTableName(core::fileNameOf(m.sourcePath));
-  table.open();
+  std::unique_ptr<Table> opened;
   if (inserting) {
-    table.append();
-  } else {
-    table.setRecNo(static_cast<int>(m.current().recno));
-    table.edit();
+    opened = m.openSource(name);
+    opened->append();
+  } else if (!m.editing) {
+    throw Error(errorSource(), "the row is not being edited");
   }
-  for (std::size_t c = 0; c < m.defs.size(); ++c)
-    table.setRawField(m.sourceFields[c], std::string(m.field(m.buffer, static_cast<int>(c))));
+  Table& table = inserting ? *opened : *m.editing;
+  // An edit writes only the columns it changed.
+  for (std::size_t c = 0; c < m.defs.size(); ++c) {
+    std::string_view now = m.field(m.buffer, static_cast<int>(c));
+    if (!inserting && now == m.field(m.current().data, static_cast<int>(c))) continue;
+    table.setRawField(m.sourceFields[c], std::string(now));
+  }
   table.post();
   if (inserting) {
     Impl::Row row;
@@ -554,7 +577,7 @@ void Query::post() {
   } else {
     m.current().data = m.buffer;
   }
-  table.close();
+  m.editing.reset();
   m.buffer.clear();
   setState(DataSetState::Browse);
   notifyDataSetChanged();
@@ -563,6 +586,7 @@ void Query::post() {
 
 void Query::cancel() {
   if (state() == DataSetState::Browse || !active()) return;
+  impl_->editing.reset();
   impl_->buffer.clear();
   setState(DataSetState::Browse);
   notifyRecordChanged(nullptr);
@@ -577,13 +601,11 @@ void Query::remove() {
   }
   if (!m.hasRow()) throw Error(errorSource(), "no row to delete");
   if (beforeDelete) beforeDelete(*this);
-  Table table(name);
-  table.setFolder(core::folderOf(m.sourcePath));
-  table.setTableName(core::fileNameOf(m.sourcePath));
-  table.open();
-  table.setRecNo(static_cast<int>(m.current().recno));
-  table.remove();
-  table.close();
+  // The table of an edit in progress holds the row's lock; deleting through it cancels the edit.
+  std::unique_ptr<Table> table = m.editing ? std::move(m.editing) : m.openSource(name);
+  table->setRecNo(static_cast<int>(m.current().recno));
+  table->remove();
+  table.reset();
   m.buffer.clear();
   setState(DataSetState::Browse);
   int removed = m.visible[m.pos];

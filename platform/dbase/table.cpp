@@ -60,6 +60,7 @@ struct Table::Impl {
   std::string buf;
   std::string original;
   std::uint32_t editRecno = 0;
+  std::uint32_t lockedRecno = 0;  // the record whose lock the edit holds
   Pos saved;
 
   bool showDeleted = false;
@@ -115,14 +116,11 @@ struct Table::Impl {
       if (!rec) break;
       all.push_back({x.keyOfRecord(rec), r});
     }
-    std::sort(all.begin(), all.end(), KeyIndex::Less());
-    x.entries =
-        KeyIndex::Set(std::make_move_iterator(all.begin()), std::make_move_iterator(all.end()));
-    x.built = true;
+    x.assign(std::move(all));
   }
   void take(std::uint32_t r, const char* rec) {
     for (auto& x : indexes)
-      if (x->built) x->entries.insert({x->keyOfRecord(rec), r});
+      if (x->built) x->put(x->keyOfRecord(rec), r);
     if (deletedKnown && rec[0] == dbf::kDeleted) ++deletedCount;
   }
   // Takes in the rows another process appended; true when there were any.
@@ -147,6 +145,7 @@ struct Table::Impl {
     return true;
   }
   void rebuild() {
+    learnChanges();
     seen = file->count();
     deletedKnown = false;
     ++generation;
@@ -170,16 +169,62 @@ struct Table::Impl {
       if (core::equalsIgnoreCase(x->def().name, tag)) return x.get();
     return nullptr;
   }
-  KeyIndex::Iter entryOf(std::uint32_t r) {
-    const char* rec = file->record(r);
-    auto& set = active->entries;
-    if (rec) {
-      auto it = set.find({active->keyOfRecord(rec), r});
-      if (it != set.end()) return it;
+  KeyIndex::Iter entryOf(std::uint32_t r) { return active->entryOf(r); }
+  // Files record `r` (image `rec`) under its present key in every built tag.
+  void refile(std::uint32_t r, const char* rec) {
+    for (auto& x : indexes) {
+      if (!x->built) continue;
+      std::string key = x->keyOfRecord(rec);
+      auto it = x->entryOf(r);
+      if (it == x->entries.end() || it->key != key) x->put(std::move(key), r);
     }
-    for (auto it = set.begin(); it != set.end(); ++it)
-      if (it->recno == r) return it;
-    return set.end();
+    if (active && cur.recno == r) cur.it = active->entryOf(r);
+  }
+  // What other processes changed since this open last looked (the header's change counter),
+  // taken in before a move or a search so that no tag answers from a stale entry.
+  std::uint32_t knownChanges = 0;
+  bool knownValid = false;
+  void learnChanges() {
+    TableFile::Changes c = file->storedChanges();
+    knownChanges = c.counter;
+    knownValid = c.stable;
+  }
+  // After a write of this open: its own change is filed already.
+  void noteOwnWrite() {
+    if (knownValid && file->counterBeforeLastWrite() == knownChanges)
+      knownChanges = file->counterAfterLastWrite();
+  }
+  void sync() {
+    if (file->exclusive()) return;
+    TableFile::Changes c = file->storedChanges();
+    if (c.stable && knownValid && c.counter == knownChanges) return;
+    file->dropCache();
+    file->refreshCount();
+    if (c.stable && knownValid && c.counter == knownChanges + 2) {
+      // One change: that record only (an append shows as a record past those seen).
+      if (c.lastRecord != 0 && c.lastRecord <= seen)
+        if (const char* rec = file->record(c.lastRecord)) refile(c.lastRecord, rec);
+    } else {
+      // Several changes, or one being written: every record is checked against its entries.
+      const std::uint32_t n = std::min(seen, file->count());
+      if (anyBuilt())
+        for (std::uint32_t r = 1; r <= n; ++r)
+          if (const char* rec = file->record(r)) refile(r, rec);
+    }
+    deletedKnown = false;
+    absorbRecords();
+    knownChanges = c.counter;
+    knownValid = c.stable;
+    if (active) cur.it = cur.recno != 0 ? entryOf(cur.recno) : active->entries.end();
+  }
+  bool anyBuilt() const {
+    for (auto& x : indexes)
+      if (x->built) return true;
+    return false;
+  }
+  void releaseRecordLock() {
+    if (lockedRecno != 0 && file) file->unlockRecord(lockedRecno);
+    lockedRecno = 0;
   }
 
   // ---- bounds of the view on the active index ----
@@ -243,17 +288,26 @@ struct Table::Impl {
     bool include = includeStart;
     const auto& set = active->entries;
     for (;;) {
-      int gen = generation;
       KeyIndex::Iter begin = viewBegin(), end = viewEnd();
       if (!include && it != set.end()) ++it;
       if (it != set.end() && begin != set.end() && set.key_comp()(*it, *begin)) it = begin;
       const bool past = it != set.end() && end != set.end() && !set.key_comp()(*it, *end);
-      for (; !past && it != end && it != set.end(); ++it) {
-        if (visibleRecno(it->recno)) {
+      while (!past && it != end && it != set.end()) {
+        const char* rec = file->record(it->recno);
+        if (rec && !active->filedRight(*it, rec)) {
+          // Filed under a key the record no longer has: file it anew and go on.
+          KeyIndex::Iter after = std::next(it);
+          refile(it->recno, rec);
+          it = after;
+          end = viewEnd();
+          continue;
+        }
+        if (rec && visible(rec)) {
           p.it = it;
           p.recno = it->recno;
           return true;
         }
+        ++it;
       }
       if (!absorbGrowth()) return false;
       // Look again from the start position: rows taken in may sort anywhere after it.
@@ -261,7 +315,7 @@ struct Table::Impl {
         it = viewBegin();
         include = true;
       } else {
-        it = gen != generation ? entryOf(p.recno) : p.it;
+        it = entryOf(p.recno);
         include = includeStart;
       }
     }
@@ -295,7 +349,15 @@ struct Table::Impl {
     }
     while (it != begin) {
       --it;
-      if (visibleRecno(it->recno)) {
+      const char* rec = file->record(it->recno);
+      if (rec && !active->filedRight(*it, rec)) {
+        KeyIndex::Iter after = std::next(it);
+        refile(it->recno, rec);
+        it = after;
+        begin = viewBegin();
+        continue;
+      }
+      if (rec && visible(rec)) {
         p.it = it;
         p.recno = it->recno;
         return true;
@@ -482,6 +544,7 @@ void Table::setIndexName(const std::string& tag) {
     if (!x) throw Error(errorSource(), "Unknown index " + tag);
   }
   checkBrowseMode();
+  m.sync();
   if (x && !x->built) m.buildIndex(*x);
   indexName_ = tag;
   m.active = x;
@@ -509,6 +572,7 @@ void Table::open() {
       if (fi < 0) throw Error(p, "Index " + d.name + " names an unknown field " + d.field);
       m.indexes.push_back(std::make_unique<KeyIndex>(d, fi, l.fields[fi], l.offsets[fi]));
     }
+    m.learnChanges();
     m.seen = m.file->count();
     m.deletedKnown = false;
     m.hasRange = false;
@@ -544,6 +608,7 @@ void Table::close() {
   if (!active()) return;
   if (beforeClose) beforeClose(*this);
   Impl& m = *impl_;
+  m.releaseRecordLock();
   m.buf.clear();
   m.original.clear();
   m.expr.reset();
@@ -575,6 +640,7 @@ void Table::afterMove() {
 void Table::first() {
   impl_->requireOpen();
   checkBrowseMode();
+  impl_->sync();
   if (!impl_->file->exclusive()) impl_->file->dropCache();
   impl_->goFirst();
   afterMove();
@@ -583,6 +649,7 @@ void Table::first() {
 void Table::last() {
   impl_->requireOpen();
   checkBrowseMode();
+  impl_->sync();
   if (!impl_->file->exclusive()) impl_->file->dropCache();
   impl_->goLast();
   afterMove();
@@ -600,6 +667,7 @@ int Table::moveBy(int n) {
   Impl& m = *impl_;
   m.requireOpen();
   checkBrowseMode();
+  m.sync();
   int moved = 0;
   if (n > 0) {
     if (m.cur.recno == 0) {
@@ -671,6 +739,7 @@ void Table::setRecNo(int recordNumber) {
   Impl& m = *impl_;
   m.requireOpen();
   checkBrowseMode();
+  m.sync();
   m.absorbGrowth();
   if (recordNumber < 1 || static_cast<std::uint32_t>(recordNumber) > m.file->count())
     throw Error(errorSource(), "Record " + std::to_string(recordNumber) + " does not exist");
@@ -683,6 +752,7 @@ void Table::setRecNo(int recordNumber) {
 int Table::recordCount() {
   Impl& m = *impl_;
   if (!m.file) return 0;
+  m.sync();
   m.absorbGrowth();
   if (!m.restricted()) {
     std::uint32_t n = m.file->count();
@@ -709,6 +779,8 @@ void Table::gotoBookmark(Bookmark b) {
   Impl& m = *impl_;
   m.requireOpen();
   checkBrowseMode();
+  m.sync();
+  m.absorbGrowth();
   if (b < 1 || static_cast<std::uint64_t>(b) > m.file->count())
     throw Error(errorSource(), "Bookmark not found");
   m.cur = m.posOf(static_cast<std::uint32_t>(b));
@@ -740,12 +812,26 @@ void Table::edit() {
     insert();
     return;
   }
-  m.file->dropCache();
-  const char* rec = m.file->record(m.cur.recno);
-  if (!rec) throw Error(errorSource(), "Record no longer exists");
-  m.buf.assign(rec, m.file->recordLength());
+  const std::uint32_t r = m.cur.recno;
+  if (!m.file->tryLockRecord(r))
+    throw Error(errorSource(), "Record " + std::to_string(r) + " is being edited elsewhere",
+                ErrorKind::RecordInUse);
+  m.lockedRecno = m.file->exclusive() ? 0 : r;
+  try {
+    // Read under the lock: what another workstation posted before is what this edit starts from.
+    m.file->dropCache();
+    const char* rec = m.file->record(r);
+    if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
+    if (rec[0] == dbf::kDeleted && !m.showDeleted)
+      throw Error(errorSource(), "Record was deleted elsewhere", ErrorKind::RecordInUse);
+    m.buf.assign(rec, m.file->recordLength());
+    m.refile(r, rec);
+  } catch (...) {
+    m.releaseRecordLock();
+    throw;
+  }
   m.original = m.buf;
-  m.editRecno = m.cur.recno;
+  m.editRecno = r;
   setState(DataSetState::Edit);
   notifyRecordChanged(nullptr);
 }
@@ -794,17 +880,30 @@ void Table::post() {
   std::uint32_t r;
   if (state() == DataSetState::Edit) {
     r = m.editRecno;
-    m.file->writeRecord(r, m.buf.data());
-    for (auto& x : m.indexes) {
-      if (!x->built) continue;
-      std::string before = x->keyOfRecord(m.original.data());
-      std::string after = x->keyOfRecord(m.buf.data());
-      if (before == after) continue;
-      x->entries.erase({before, r});
-      x->entries.insert({after, r});
+    // Only the fields this edit changed go to the file, over the record as it stands now, so
+    // a change another program made to other fields stays.
+    m.file->dropCache();
+    const char* stored = m.file->record(r);
+    if (!stored) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
+    std::string now(stored, l.recordLength);
+    if (now[0] == dbf::kDeleted && m.original[0] != dbf::kDeleted)
+      throw Error(errorSource(), "Record was deleted elsewhere", ErrorKind::RecordInUse);
+    int from = l.recordLength, to = 0;
+    for (size_t i = 0; i < l.fields.size(); ++i) {
+      const int off = l.offsets[i], w = l.fields[i].width;
+      if (m.buf.compare(off, w, m.original, off, w) == 0) continue;
+      now.replace(off, w, m.buf, off, w);
+      from = std::min(from, off);
+      to = std::max(to, off + w);
     }
+    if (from < to) {
+      m.file->writeRecordPart(r, now.data(), from, to - from);
+      m.noteOwnWrite();
+    }
+    m.refile(r, now.data());
+    m.releaseRecordLock();
   } else {
-    m.absorbGrowth();
+    m.sync();
     r = m.file->appendRecord(m.buf.data());
     if (r == m.seen + 1) {
       m.take(r, m.buf.data());
@@ -812,6 +911,7 @@ void Table::post() {
     } else {
       m.absorbRecords();
     }
+    m.noteOwnWrite();
   }
   m.original.clear();
   m.buf.clear();
@@ -826,6 +926,7 @@ void Table::cancel() {
   Impl& m = *impl_;
   if (state() != DataSetState::Edit && state() != DataSetState::Insert) return;
   bool inserting = state() == DataSetState::Insert;
+  m.releaseRecordLock();
   m.buf.clear();
   m.original.clear();
   setState(DataSetState::Browse);
@@ -850,13 +951,24 @@ void Table::remove() {
   if (m.cur.recno == 0) throw Error(errorSource(), "No record to delete");
   if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only");
   if (beforeDelete) beforeDelete(*this);
-  m.file->dropCache();
-  const char* rec = m.file->record(m.cur.recno);
-  if (!rec) throw Error(errorSource(), "Record no longer exists");
-  std::string image(rec, m.file->recordLength());
-  bool wasDeleted = image[0] == dbf::kDeleted;
-  image[0] = dbf::kDeleted;
-  m.file->writeRecord(m.cur.recno, image.data());
+  const std::uint32_t r = m.cur.recno;
+  if (!m.file->tryLockRecord(r))
+    throw Error(errorSource(), "Record " + std::to_string(r) + " is being edited elsewhere",
+                ErrorKind::RecordInUse);
+  bool wasDeleted = false;
+  try {
+    m.file->dropCache();
+    const char* rec = m.file->record(r);
+    if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
+    wasDeleted = rec[0] == dbf::kDeleted;
+    const char mark = dbf::kDeleted;
+    m.file->writeRecordPart(r, &mark, 0, 1);
+    m.noteOwnWrite();
+  } catch (...) {
+    if (!m.file->exclusive()) m.file->unlockRecord(r);
+    throw;
+  }
+  if (!m.file->exclusive()) m.file->unlockRecord(r);
   if (m.deletedKnown && !wasDeleted) ++m.deletedCount;
   if (!m.showDeleted) {
     Impl::Pos p = m.cur;
@@ -933,6 +1045,7 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
   Impl& m = *impl_;
   m.requireOpen();
   checkBrowseMode();
+  m.sync();
   std::vector<std::string> names = core::split(fields, ';');
   std::vector<Matcher> tests;
   for (auto& n : names) {
@@ -1061,21 +1174,114 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
   }
 }
 
+namespace {
+
+const Field& numericField(DataSet& set, const std::string& name) {
+  const Field& f = set.fieldByName(name);
+  if (!isNumeric(f.type()))
+    throw Error(set.errorSource(), "Field " + f.name() + " does not hold numbers");
+  return f;
+}
+
+}  // namespace
+
+std::int64_t Table::nextNumber(const std::string& fieldName) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  if (state() == DataSetState::Insert)
+    throw Error(errorSource(), "The next number needs a stored row");
+  if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only", ErrorKind::Write);
+  const Field& f = numericField(*this, fieldName);
+  const int i = f.index();
+  const int off = m.layout().offsets[i];
+  const std::uint32_t r = state() == DataSetState::Edit ? m.editRecno : m.cur.recno;
+  if (r == 0) throw Error(errorSource(), "No record to number");
+  // An edit of this table holds the record's lock already.
+  const bool held = state() == DataSetState::Edit || m.file->exclusive();
+  if (!held) m.file->lockRecord(r);
+  std::int64_t next = 0;
+  try {
+    m.file->dropCache();
+    const char* rec = m.file->record(r);
+    if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
+    auto value = codec::parseNumber(m.fieldBytes(rec, i));
+    next = (value ? std::llround(*value) : 0) + 1;
+    auto text = codec::formatInteger(next, f.width(), f.decimals());
+    if (!text) throw Error(errorSource(), "The next number does not fit field " + f.name());
+    std::string image(rec, m.file->recordLength());
+    image.replace(off, f.width(), *text);
+    m.file->writeRecordPart(r, image.data(), off, f.width());
+    m.noteOwnWrite();
+    m.refile(r, image.data());
+    if (state() == DataSetState::Edit) {
+      m.buf.replace(off, f.width(), *text);
+      m.original.replace(off, f.width(), *text);
+    }
+  } catch (...) {
+    if (!held) m.file->unlockRecord(r);
+    throw;
+  }
+  if (!held) m.file->unlockRecord(r);
+  notifyRecordChanged(&f);
+  return next;
+}
+
+std::int64_t Table::postWithNextNumber(const std::string& fieldName) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  if (state() != DataSetState::Insert)
+    throw Error(errorSource(), "Numbering by the largest key needs a row being inserted");
+  const Field& f = numericField(*this, fieldName);
+  const int i = f.index();
+  // The header lock serialises appends: no other workstation appends between finding the
+  // largest number and appending the row that carries the next one.
+  HeaderLock header(*m.file);
+  m.file->dropCache();
+  m.file->refreshCount();
+  std::int64_t largest = 0;
+  for (std::uint32_t r = 1; r <= m.file->count(); ++r) {
+    const char* rec = m.file->record(r);
+    if (!rec) break;
+    if (rec[0] == dbf::kDeleted) continue;
+    if (auto v = codec::parseNumber(m.fieldBytes(rec, i)))
+      largest = std::max<std::int64_t>(largest, std::llround(*v));
+  }
+  const std::int64_t next = largest + 1;
+  auto text = codec::formatInteger(next, f.width(), f.decimals());
+  if (!text) throw Error(errorSource(), "The next number does not fit field " + f.name());
+  m.buf.replace(m.layout().offsets[i], f.width(), *text);
+  post();
+  return next;
+}
+
 bool Table::findKey(const Value& key) {
   Impl& m = *impl_;
   m.requireOpen();
   m.requireIndex();
   checkBrowseMode();
+  m.sync();
   std::string k = KeyIndex::keyOfValue(m.active->field(), key, errorSource());
-  auto end = m.viewEnd();
-  for (auto it = m.active->entries.lower_bound({k, 0}); it != end && it->key == k; ++it) {
-    if (!m.inView(it)) break;
-    if (m.visibleRecno(it->recno)) {
-      m.cur.it = it;
-      m.cur.recno = it->recno;
-      m.eof = m.bof = false;
-      afterMove();
-      return true;
+  // The record found must hold the key now; an entry filed under a key its record no longer
+  // holds is filed anew and the search made again (the record may belong before).
+  for (bool again = true; again;) {
+    again = false;
+    auto end = m.viewEnd();
+    for (auto it = m.active->entries.lower_bound({k, 0}); it != end && it->key == k; ++it) {
+      if (!m.inView(it)) break;
+      const char* rec = m.file->record(it->recno);
+      if (!rec) continue;
+      if (!m.active->filedRight(*it, rec)) {
+        m.refile(it->recno, rec);
+        again = true;
+        break;
+      }
+      if (m.visible(rec)) {
+        m.cur.it = it;
+        m.cur.recno = it->recno;
+        m.eof = m.bof = false;
+        afterMove();
+        return true;
+      }
     }
   }
   return false;
@@ -1086,6 +1292,7 @@ void Table::findNearest(const Value& key) {
   m.requireOpen();
   m.requireIndex();
   checkBrowseMode();
+  m.sync();
   std::string k = KeyIndex::keyOfValue(m.active->field(), key, errorSource());
   Impl::Pos p;
   p.it = m.active->entries.lower_bound({k, 0});
@@ -1105,6 +1312,7 @@ void Table::setRange(const Value& low, const Value& high) {
   m.requireOpen();
   m.requireIndex();
   checkBrowseMode();
+  m.sync();
   m.lowKey = KeyIndex::keyOfValue(m.active->field(), low, errorSource());
   m.highKey = KeyIndex::keyOfValue(m.active->field(), high, errorSource());
   m.hasRange = true;
@@ -1191,7 +1399,7 @@ void Table::emptyTable() {
   m.deletedKnown = true;
   m.deletedCount = 0;
   ++m.generation;
-  for (auto& x : m.indexes) x->entries.clear();
+  for (auto& x : m.indexes) x->clear();
   m.clearCursor();
   afterMove();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The table component: one dBase file opened by folder and file name.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,18 @@ class Table : public DataSet {
 
   bool locate(const std::string& fields, const std::vector<Value>& values,
               LocateOptions options = {}) override;
+
+  // The next value of a counter field of the current row: locks the record (waiting at most
+  // about five seconds, then db::Error of kind Locked), reads the field from the file, writes
+  // it raised by one, unlocks and returns the new value. Two workstations never get one
+  // number. Allowed in browse state and while this table edits the row (the edit keeps the
+  // new value and posts only the fields it changed).
+  std::int64_t nextNumber(const std::string& field);
+  // Posts the row being inserted (after append or insert) with `field` set to one more than
+  // the largest value among the table's rows (deleted rows not counted; 1 for an empty
+  // table), the largest found and the row appended under the header lock, so that two
+  // workstations numbering one table by its largest key never post one number. Returns it.
+  std::int64_t postWithNextNumber(const std::string& field);
 
   // On the active index: exact key, or the first row whose key is not smaller.
   bool findKey(const Value& key);

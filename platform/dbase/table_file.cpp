@@ -1,12 +1,16 @@
 #include "platform/dbase/table_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/dbase/error.h"
 
@@ -36,6 +40,26 @@ std::string systemError(const std::string& what) {
   return what + " (" + std::strerror(errno) + ")";
 }
 
+// What the open holding a lock over [start, start + length) does with it, for the message.
+std::string holderOf(int fd, std::int64_t start, std::int64_t length) {
+  struct flock fl;
+  std::memset(&fl, 0, sizeof fl);
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = start;
+  fl.l_len = length;
+  if (fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) return "a lock";
+  if (fl.l_start == 0 && fl.l_len == 0)
+    return fl.l_type == F_WRLCK ? "an exclusive open of the whole table"
+                                : "a read lock of the whole table";
+  if (fl.l_start < dbf::kHeaderSize) return "the header lock (another program is writing)";
+  if (fl.l_start >= TableFile::kRecordLockBase)
+    return "the lock of record " + std::to_string(fl.l_start - TableFile::kRecordLockBase) +
+           " (another workstation is editing it)";
+  if (fl.l_start == TableFile::kOpenLockOffset) return "a shared open";
+  return fl.l_type == F_WRLCK ? "a write lock" : "a read lock";
+}
+
 constexpr size_t kCacheBytes = 64 * 1024;
 
 }  // namespace
@@ -44,30 +68,31 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
     : path_(path), exclusive_(exclusive), readOnly_(readOnly) {
   const bool needWrite = !readOnly || exclusive;
   fd_ = ::open(path.c_str(), (needWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  if (fd_ < 0) throw Error(path, systemError("Cannot open table"));
+  if (fd_ < 0) throw Error(path, systemError("Cannot open table"), ErrorKind::Open);
   try {
     struct stat st;
-    if (fstat(fd_, &st) != 0) throw Error(path, systemError("Cannot read table"));
-    if (!S_ISREG(st.st_mode)) throw Error(path, "Not a table file");
+    if (fstat(fd_, &st) != 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Open);
+    if (!S_ISREG(st.st_mode)) throw Error(path, "Not a table file", ErrorKind::Open);
     bool locked = exclusive ? setLock(fd_, F_WRLCK, 0, 0, false)
                             : setLock(fd_, F_RDLCK, kOpenLockOffset, 1, false);
-    if (!locked) throw Error(path, "Table is in use by another program");
+    if (!locked) throw Error(path, "Table is in use by another program", ErrorKind::Open);
 
     std::string head(dbf::kHeaderSize, '\0');
     ssize_t got = pread(fd_, head.data(), head.size(), 0);
-    if (got < 0) throw Error(path, systemError("Cannot read table"));
+    if (got < 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Read);
     head.resize(got);
     int headerLength = dbf::statedHeaderLength(head);
     if (headerLength > dbf::kHeaderSize &&
         static_cast<std::uint64_t>(headerLength) <= static_cast<std::uint64_t>(st.st_size)) {
       head.resize(headerLength);
       got = pread(fd_, head.data(), headerLength, 0);
-      if (got < 0) throw Error(path, systemError("Cannot read table"));
+      if (got < 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Read);
       head.resize(got);
     }
     layout_ = dbf::parseHeader(head, st.st_size, path);
     count_ = countFromFile(layout_.recordCount);
     blockRecords_ = std::max<std::uint32_t>(1, kCacheBytes / layout_.recordLength);
+    mapFile();
   } catch (...) {
     ::close(fd_);
     fd_ = -1;
@@ -76,7 +101,30 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
 }
 
 TableFile::~TableFile() {
+  unmap();
   if (fd_ >= 0) ::close(fd_);
+}
+
+void TableFile::unmap() {
+  if (map_) munmap(const_cast<char*>(map_), mapLength_);
+  map_ = nullptr;
+  mapLength_ = 0;
+}
+
+// Maps the file with room to grow: pages past its end are never touched (only records the
+// count and the file's size vouch for are read), and the next growth past the room remaps.
+void TableFile::mapFile() {
+  struct stat st;
+  if (fstat(fd_, &st) != 0) return;
+  const size_t size = static_cast<size_t>(st.st_size);
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  size_t length = size + size / 4 + (size_t(1) << 20);
+  length = (length + page - 1) / page * page;
+  void* p = mmap(nullptr, length, PROT_READ, MAP_SHARED, fd_, 0);
+  if (p == MAP_FAILED) return;  // read through the block cache instead
+  unmap();
+  map_ = static_cast<const char*>(p);
+  mapLength_ = length;
 }
 
 std::uint32_t TableFile::countFromFile(std::uint32_t stated) {
@@ -104,6 +152,11 @@ void TableFile::dropCache() {
 const char* TableFile::record(std::uint32_t recno) {
   if (recno == 0 || recno > count_) return nullptr;
   const std::uint32_t rl = layout_.recordLength;
+  if (map_) {
+    const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
+    if (end > mapLength_) mapFile();
+    if (end <= mapLength_) return map_ + (end - rl);
+  }
   if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_)
     return cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl;
   // Reading on from the cached block, or back from it, reads a whole block (ending at the
@@ -121,7 +174,7 @@ const char* TableFile::record(std::uint32_t recno) {
   cache_.resize(static_cast<size_t>(n) * rl);
   ssize_t got = pread(fd_, cache_.data(), cache_.size(),
                       layout_.headerLength + static_cast<std::int64_t>(first - 1) * rl);
-  if (got < 0) throw Error(path_, systemError("Cannot read table"));
+  if (got < 0) throw Error(path_, systemError("Cannot read table"), ErrorKind::Read);
   cacheFirst_ = first;
   cacheCount_ = static_cast<std::uint32_t>(got / rl);
   if (cacheCount_ < n) {
@@ -132,10 +185,91 @@ const char* TableFile::record(std::uint32_t recno) {
   return cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl;
 }
 
-void TableFile::lockRange(std::int64_t start, std::int64_t length) {
+void TableFile::waitLock(std::int64_t start, std::int64_t length, const char* what) {
   if (exclusive_) return;  // the whole file is ours already
-  if (!setLock(fd_, F_WRLCK, start, length, true))
-    throw Error(path_, systemError("Cannot lock table"));
+  // Polling rather than a blocking wait, so that a lock another program keeps for ever gives
+  // up after kLockWaitMs instead of freezing the window.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLockWaitMs);
+  auto pause = std::chrono::microseconds(50);
+  for (;;) {
+    if (setLock(fd_, F_WRLCK, start, length, false)) return;
+    if (errno != EAGAIN && errno != EACCES)
+      throw Error(path_, systemError(std::string("Cannot lock ") + what), ErrorKind::Locked);
+    if (std::chrono::steady_clock::now() >= deadline)
+      throw Error(path_,
+                  std::string("Gave up waiting for the ") + what + ", held by " +
+                      holderOf(fd_, start, length),
+                  ErrorKind::Locked);
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::microseconds(5000));
+  }
+}
+
+bool TableFile::tryLockRecord(std::uint32_t recno) {
+  if (exclusive_) return true;
+  return setLock(fd_, F_WRLCK, kRecordLockBase + recno, 1, false);
+}
+
+void TableFile::lockRecord(std::uint32_t recno) {
+  waitLock(kRecordLockBase + recno, 1, "record lock");
+}
+
+void TableFile::unlockRecord(std::uint32_t recno) {
+  unlockRange(kRecordLockBase + recno, 1);
+}
+
+void TableFile::lockHeader() {
+  if (headerDepth_ == 0) waitLock(0, dbf::kHeaderSize, "table header lock");
+  ++headerDepth_;
+}
+
+void TableFile::unlockHeader() {
+  if (headerDepth_ > 0 && --headerDepth_ == 0) unlockRange(0, dbf::kHeaderSize);
+}
+
+std::uint32_t TableFile::loadWord(int offset) const {
+  if (map_) {
+    // Aligned 4-byte loads from the shared page the writers' pwrite fills.
+    std::uint32_t v =
+        __atomic_load_n(reinterpret_cast<const std::uint32_t*>(map_ + offset), __ATOMIC_ACQUIRE);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+    return v;
+  }
+  char bytes[4];
+  if (pread(fd_, bytes, 4, offset) != 4) return 0;
+  return dbf::getUint32(bytes);
+}
+
+TableFile::Changes TableFile::storedChanges() const {
+  Changes c;
+  for (int attempt = 0; attempt < 3 && !c.stable; ++attempt) {
+    c.counter = loadWord(dbf::kOffsetChanges);
+    c.lastRecord = loadWord(dbf::kOffsetChanges + 4);
+    c.stable = c.counter % 2 == 0 && loadWord(dbf::kOffsetChanges) == c.counter;
+  }
+  return c;
+}
+
+// Under the header lock, before the record is written: the counter goes odd and names the
+// record. A counter left odd by a process killed mid-change stays odd until this change ends.
+void TableFile::beginChange(std::uint32_t recno) {
+  char bytes[4];
+  std::uint32_t c = 0;
+  if (pread(fd_, bytes, 4, dbf::kOffsetChanges) == 4) c = dbf::getUint32(bytes);
+  counterBefore_ = c;
+  c += c % 2 == 0 ? 1 : 2;
+  dbf::putUint32(bytes, c);
+  writeAll(dbf::kOffsetChanges, bytes, 4, "Cannot write table header");
+  dbf::putUint32(bytes, recno);
+  writeAll(dbf::kOffsetChanges + 4, bytes, 4, "Cannot write table header");
+  counterAfter_ = c + 1;
+}
+
+// After the record is written: the counter goes even again.
+void TableFile::endChange() {
+  char bytes[4];
+  dbf::putUint32(bytes, counterAfter_);
+  writeAll(dbf::kOffsetChanges, bytes, 4, "Cannot write table header");
 }
 
 void TableFile::unlockRange(std::int64_t start, std::int64_t length) {
@@ -148,7 +282,7 @@ void TableFile::writeAll(std::int64_t offset, const char* data, size_t length, c
   while (done < length) {
     ssize_t n = pwrite(fd_, data + done, length - done, offset + done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw Error(path_, systemError(what));
+    if (n <= 0) throw Error(path_, systemError(what), ErrorKind::Write);
     done += n;
   }
 }
@@ -165,42 +299,37 @@ void TableFile::touchHeader(std::uint32_t count, bool writeCount) {
 }
 
 void TableFile::writeRecord(std::uint32_t recno, const char* data) {
-  if (readOnly_) throw Error(path_, "Table is read-only");
+  writeRecordPart(recno, data, 0, layout_.recordLength);
+}
+
+void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from, int length) {
+  if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
   if (recno == 0 || recno > count_) throw Error(path_, "Record does not exist");
   const std::int64_t rl = layout_.recordLength;
+  if (from < 0 || length <= 0 || from + length > rl) return;
   const std::int64_t offset = layout_.headerLength + (recno - 1) * rl;
-  lockRange(offset, rl);
-  try {
-    writeAll(offset, data, rl, "Cannot write record");
-  } catch (...) {
-    unlockRange(offset, rl);
-    throw;
-  }
-  unlockRange(offset, rl);
+  HeaderLock header(*this);
+  beginChange(recno);
+  writeAll(offset + from, data + from, length, "Cannot write record");
   if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_)
-    std::memcpy(cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl, data, rl);
-  lockRange(0, dbf::kHeaderSize);
-  try {
-    touchHeader(0, false);
-  } catch (...) {
-    unlockRange(0, dbf::kHeaderSize);
-    throw;
-  }
-  unlockRange(0, dbf::kHeaderSize);
+    std::memcpy(cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl + from, data + from,
+                length);
+  touchHeader(0, false);
+  endChange();
 }
 
 std::uint32_t TableFile::appendRecord(const char* data) {
-  if (readOnly_) throw Error(path_, "Table is read-only");
+  if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
   const std::int64_t rl = layout_.recordLength;
-  lockRange(0, dbf::kHeaderSize);
+  HeaderLock header(*this);
   std::uint32_t recno = 0;
-  try {
+  {
     // Under the header lock the count on disk is the truth: another process may have appended.
     char bytes[4];
     if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4)
-      throw Error(path_, systemError("Cannot read table header"));
+      throw Error(path_, systemError("Cannot read table header"), ErrorKind::Read);
     std::uint32_t n = countFromFile(dbf::getUint32(bytes));
-    if (n == UINT32_MAX) throw Error(path_, "Table is full");
+    if (n == UINT32_MAX) throw Error(path_, "Table is full", ErrorKind::Write);
     struct stat st;
     std::int64_t oldSize = fstat(fd_, &st) == 0 ? st.st_size : -1;
     const std::int64_t offset = layout_.headerLength + static_cast<std::int64_t>(n) * rl;
@@ -208,37 +337,42 @@ std::uint32_t TableFile::appendRecord(const char* data) {
     // the table as it was before this append.
     std::string image(data, rl);
     image += static_cast<char>(dbf::kEndOfFile);
+    // The byte the record overwrites (normally the end mark), put back if the write fails so
+    // that a reader going to the end mark sees no phantom row.
+    char replaced = 0;
+    const bool hadByte = oldSize > offset && pread(fd_, &replaced, 1, offset) == 1;
     try {
       writeAll(offset, image.data(), image.size(), "Cannot write record");
     } catch (...) {
-      if (oldSize >= 0 && ftruncate(fd_, std::max<std::int64_t>(oldSize, offset)) != 0) {
+      if (oldSize >= 0 && ftruncate(fd_, std::max<std::int64_t>(oldSize, offset)) == 0 && hadByte &&
+          pwrite(fd_, &replaced, 1, offset) != 1) {
       }
       throw;
     }
-    touchHeader(n + 1, true);
     recno = n + 1;
+    beginChange(recno);
+    touchHeader(recno, true);
+    endChange();
     if (recno != count_ + 1) dropCache();
     count_ = recno;
-  } catch (...) {
-    unlockRange(0, dbf::kHeaderSize);
-    throw;
   }
-  unlockRange(0, dbf::kHeaderSize);
   return recno;
 }
 
 void TableFile::truncate() {
-  if (readOnly_) throw Error(path_, "Table is read-only");
+  if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
   if (!exclusive_) {
     // Emptying under another process's feet would pull its rows away: only when no one else
     // has the table open.
     if (!setLock(fd_, F_WRLCK, kOpenLockOffset, 1, false))
-      throw Error(path_, "Table is in use by another program");
+      throw Error(path_, "Table is in use by another program", ErrorKind::Locked);
   }
   try {
+    beginChange(0);
     touchHeader(0, true);
+    endChange();
     if (ftruncate(fd_, layout_.headerLength) != 0)
-      throw Error(path_, systemError("Cannot empty table"));
+      throw Error(path_, systemError("Cannot empty table"), ErrorKind::Write);
     char end = static_cast<char>(dbf::kEndOfFile);
     writeAll(layout_.headerLength, &end, 1, "Cannot empty table");
   } catch (...) {
@@ -252,18 +386,18 @@ void TableFile::truncate() {
 
 void TableFile::flush() {
   if (fd_ >= 0 && !readOnly_ && fsync(fd_) != 0)
-    throw Error(path_, systemError("Cannot flush table"));
+    throw Error(path_, systemError("Cannot flush table"), ErrorKind::Write);
 }
 
 int lockForReplace(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return -1;
-    throw Error(path, systemError("Cannot replace table"));
+    throw Error(path, systemError("Cannot replace table"), ErrorKind::Write);
   }
   if (!setLock(fd, F_WRLCK, 0, 0, false)) {
     ::close(fd);
-    throw Error(path, "Table is in use by another program");
+    throw Error(path, "Table is in use by another program", ErrorKind::Locked);
   }
   return fd;
 }

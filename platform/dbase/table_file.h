@@ -30,26 +30,65 @@ class TableFile {
   // Re-reads the header's count (rows another process appended); true when it changed.
   bool refreshCount();
   // The stored bytes of record `recno` (1-based), or nullptr past the records present.
-  // Valid until the next call.
+  // Valid until the next call (of a mapped file: until the next call that finds it grown).
   const char* record(std::uint32_t recno);
-  // Forgets the cached records, so the next read sees other processes' writes.
+  // Forgets the cached records, so the next read sees other processes' writes (a mapped file
+  // has no cache).
   void dropCache();
 
-  // Writes a whole record image over record `recno` under a lock of its bytes.
+  // Writes a whole record image over record `recno`.
   void writeRecord(std::uint32_t recno, const char* data);
-  // Appends a record image under a lock of the header; returns its record number.
+  // Writes bytes [from, from + length) of the record image `data` over record `recno`.
+  void writeRecordPart(std::uint32_t recno, const char* data, int from, int length);
+  // Appends a record image under the header lock; returns its record number.
   std::uint32_t appendRecord(const char* data);
+
+  // Record locks: a write lock on one byte per record past the data, held by whoever edits the
+  // record (from edit to post or cancel) or changes it in place; readers take none. Locks of an
+  // exclusive open are implied by its lock of the whole file.
+  // Takes the lock of `recno` without waiting; false when another open holds it.
+  bool tryLockRecord(std::uint32_t recno);
+  // Takes the lock of `recno`, waiting at most kLockWaitMs; throws db::Error (Locked).
+  void lockRecord(std::uint32_t recno);
+  void unlockRecord(std::uint32_t recno);
+  // The header lock, under which appends and counts change; nested takes count once. Waits at
+  // most kLockWaitMs, then throws db::Error (Locked) naming the other holder's lock.
+  void lockHeader();
+  void unlockHeader();
+
+  // Every change of a record raises a change counter in the header (under the header lock) and
+  // leaves there the number of the record changed, so another open learns cheaply whether its
+  // indexes still hold. The counter is odd while a change is being written and even after it
+  // (a sequence lock): a reader that sees one even value before and after reading the record
+  // number has the record of exactly that change.
+  struct Changes {
+    std::uint32_t counter = 0;
+    std::uint32_t lastRecord = 0;
+    bool stable = false;  // false while another process is writing
+  };
+  Changes storedChanges() const;
+  // The counter before and after this open's last change.
+  std::uint32_t counterBeforeLastWrite() const { return counterBefore_; }
+  std::uint32_t counterAfterLastWrite() const { return counterAfter_; }
   // Removes every record (the table must not be open in another process).
   void truncate();
   // fsync.
   void flush();
 
-  // The lock byte every open holds; far past any table's data.
+  // The lock byte every open holds; far past any table's data. Record locks follow it.
   static constexpr std::int64_t kOpenLockOffset = std::int64_t(1) << 40;
+  static constexpr std::int64_t kRecordLockBase = kOpenLockOffset + 1;
+  // How long a write waits for a lock another program holds before giving up.
+  static constexpr int kLockWaitMs = 5000;
 
  private:
-  void lockRange(std::int64_t start, std::int64_t length);
+  void waitLock(std::int64_t start, std::int64_t length, const char* what);
   void unlockRange(std::int64_t start, std::int64_t length);
+  void beginChange(std::uint32_t recno);
+  void endChange();
+  std::uint32_t loadWord(int offset) const;
+  void mapFile();
+  void unmap();
   void writeAll(std::int64_t offset, const char* data, size_t length, const char* what);
   void touchHeader(std::uint32_t count, bool writeCount);
   std::uint32_t countFromFile(std::uint32_t stated);
@@ -60,11 +99,31 @@ class TableFile {
   bool readOnly_ = false;
   dbf::Layout layout_;
   std::uint32_t count_ = 0;
+  int headerDepth_ = 0;
+  std::uint32_t counterBefore_ = 0;
+  std::uint32_t counterAfter_ = 0;
+
+  // The file mapped for reading (records are read in place, and other processes' writes show at
+  // once); the block cache below serves when the file cannot be mapped.
+  const char* map_ = nullptr;
+  size_t mapLength_ = 0;
 
   std::vector<char> cache_;
   std::uint32_t cacheFirst_ = 0;
   std::uint32_t cacheCount_ = 0;
   std::uint32_t blockRecords_ = 1;
+};
+
+// Holds the header lock of a table file for a scope.
+class HeaderLock {
+ public:
+  explicit HeaderLock(TableFile& file) : file_(file) { file_.lockHeader(); }
+  ~HeaderLock() { file_.unlockHeader(); }
+  HeaderLock(const HeaderLock&) = delete;
+  HeaderLock& operator=(const HeaderLock&) = delete;
+
+ private:
+  TableFile& file_;
 };
 
 // Tries to take the exclusive lock of the table at `path` (no other open anywhere); returns

@@ -137,7 +137,31 @@ void showDatabaseUnavailable(const std::string& what) {
 }
 
 std::string errorText(const db::Error& error) {
-  return error.what();
+  // Only the table's file name: a user reads "KONTRAH.DBF", not the folder it lies in.
+  const std::string& source = error.file();
+  const auto slash = source.find_last_of('/');
+  const std::string file = slash == std::string::npos ? source : source.substr(slash + 1);
+  switch (error.kind()) {
+    case db::ErrorKind::Open:
+      return openFailedText(file);
+    case db::ErrorKind::Write:
+      return writeFailedText(file);
+    case db::ErrorKind::RecordInUse:
+      return "Informacje w tabeli  " + file +
+             "  są zmieniane przez innego operatora!\nPowtórz za chwilę  ...";
+    case db::ErrorKind::Locked:
+      return "Tabela  " + file + "  jest zablokowana przez inne stanowisko.\nPowtórz za chwilę  ...";
+    case db::ErrorKind::Damaged:
+      return "Plik  " + file +
+             "  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii bezpieczeństwa.";
+    case db::ErrorKind::Read:
+      return "Błąd odczytu:  " + file;
+    case db::ErrorKind::Expression:
+      return "Błędny warunek wyboru danych z tabeli:  " + file;
+    case db::ErrorKind::Other:
+      break;
+  }
+  return "Błąd pracy z tabelą:  " + file;
 }
 void showError(const db::Error& error) {
   info(errorText(error));

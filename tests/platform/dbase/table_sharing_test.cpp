@@ -4,53 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
 #include <set>
 
 #include "platform/dbase/error.h"
+#include "process_fixture.h"
 #include "table_fixture.h"
 
 using namespace dbtest;
 
 namespace {
-
-struct Pipe {
-  int fd[2];
-  Pipe() { EXPECT_EQ(pipe(fd), 0); }
-  ~Pipe() {
-    close(fd[0]);
-    close(fd[1]);
-  }
-  void signal() { EXPECT_EQ(write(fd[1], "x", 1), 1); }
-  bool wait() {
-    char c;
-    return read(fd[0], &c, 1) == 1;
-  }
-};
-
-// Runs `body` in a child process; its exit code is 0 when it returned normally.
-pid_t spawn(const std::function<void()>& body) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    int code = 0;
-    try {
-      body();
-    } catch (...) {
-      code = 1;
-    }
-    _exit(code);
-  }
-  return pid;
-}
-
-int exitCode(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 void point(db::Table& t, const fixtures::TempFolder& folder, bool exclusive) {
   t.setFolder(folder.path());

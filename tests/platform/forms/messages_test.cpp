@@ -1,6 +1,7 @@
 // Message boxes in the system's shape and the fixed failure texts, answered by the driver.
 #include <gtest/gtest.h>
 
+#include "platform/dbase/error.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/messages.h"
 
@@ -102,3 +103,29 @@ TEST(Messages, UnexpectedBoxOrImpossibleAnswerIsReported) {
 }
 
 }  // namespace
+
+TEST(Messages, EngineFailuresReadInPolishNamingOnlyTheFile) {
+  const std::string path = "/srv/firma/O'Brien/KONTRAH.DBF";
+  struct Case {
+    db::ErrorKind kind;
+    std::string text;
+  } cases[] = {
+      {db::ErrorKind::Open, "Błąd otwarcia:  KONTRAH.DBF  Powtórz za chwilę  ..."},
+      {db::ErrorKind::Write, "Błąd zapisu:  KONTRAH.DBF"},
+      {db::ErrorKind::RecordInUse,
+       "Informacje w tabeli  KONTRAH.DBF  są zmieniane przez innego operatora!\nPowtórz za chwilę  "
+       "..."},
+      {db::ErrorKind::Locked,
+       "Tabela  KONTRAH.DBF  jest zablokowana przez inne stanowisko.\nPowtórz za chwilę  ..."},
+      {db::ErrorKind::Damaged,
+       "Plik  KONTRAH.DBF  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+       "bezpieczeństwa."},
+      {db::ErrorKind::Read, "Błąd odczytu:  KONTRAH.DBF"},
+      {db::ErrorKind::Expression, "Błędny warunek wyboru danych z tabeli:  KONTRAH.DBF"},
+      {db::ErrorKind::Other, "Błąd pracy z tabelą:  KONTRAH.DBF"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::errorText(db::Error(path, "Cannot do it", c.kind)), c.text);
+  EXPECT_EQ(ui::errorText(db::Error("KASA.DBF", "x", db::ErrorKind::Write)),
+            "Błąd zapisu:  KASA.DBF");
+}

@@ -1,7 +1,5 @@
 #include "ledger/kartoteki_firmy.h"
 
-#include <algorithm>
-
 #include "app/numery.h"
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
@@ -109,17 +107,9 @@ std::string bladRachunkuBankowego(db::DataSet& bBazaBank) {
 // --- Tax offices ---
 
 long long zapiszNowyUrzad(db::Table& bUrzad) {
-  db::Table czytnik;
-  czytnik.setFolder(bUrzad.folder());
-  czytnik.setTableName(bUrzad.tableName());
-  czytnik.open();
-  long long najwyzszy = 0;
-  for (czytnik.first(); !czytnik.eof(); czytnik.next())
-    najwyzszy = std::max(najwyzszy, czytnik.fieldByName("NRURZEDU").asInteger());
-  czytnik.close();
-  bUrzad.fieldByName("NRURZEDU").setAsInteger(najwyzszy + 1);
-  bUrzad.post();
-  return najwyzszy + 1;
+  // The largest number is found and the row appended under the table's header lock, so two
+  // workstations adding offices at once never get one number.
+  return bUrzad.postWithNextNumber("NRURZEDU");
 }
 
 std::string bladUrzedu(db::DataSet& bUrzad) {

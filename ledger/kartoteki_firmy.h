@@ -50,7 +50,7 @@ constexpr int kUrzadDlaDochodowego = 1;
 constexpr int kUrzadDlaVat = 6;
 
 // Posts the office being inserted with its number: the highest NRURZEDU in the list + 1 (1
-// for an empty list). Returns the number.
+// for an empty list), taken under a lock held only while the row is written. Returns it.
 long long zapiszNowyUrzad(db::Table& bUrzad);
 // The check of "Zatwierdź": name, then town.
 std::string bladUrzedu(db::DataSet& bUrzad);

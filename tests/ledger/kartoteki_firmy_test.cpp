@@ -5,6 +5,9 @@
 #include "data/pomocnicze.h"
 #include "kartoteki_firmy_pomoc.h"
 #include "ledger/skala_podatku.h"
+#include "platform/dbase/process_fixture.h"
+
+#include <set>
 
 namespace {
 
@@ -56,6 +59,36 @@ TEST_F(FolderFirmy, NumerUrzeduPoNajwyzszym) {
   EXPECT_EQ(zapiszNowyUrzad(u), 6);
   EXPECT_EQ(u.fieldByName("NRURZEDU").asInteger(), 6);
   u.close();
+}
+
+TEST_F(FolderFirmy, DwaStanowiskaNigdyNieDostajaTegoSamegoNumeruUrzedu) {
+  const std::string katalogUrzedow = BazyKsiega->bUrzad.folder();
+  const std::string plik = BazyKsiega->bUrzad.tableName();
+  constexpr int kNaStanowisko = 40;
+  auto stanowisko = [&] {
+    db::Table u;
+    u.setFolder(katalogUrzedow);
+    u.setTableName(plik);
+    u.open();
+    for (int i = 0; i < kNaStanowisko; ++i) {
+      u.append();
+      u.fieldByName("US_MIEJSCO").setAsString("Miasto");
+      zapiszNowyUrzad(u);
+    }
+    u.close();
+  };
+  const pid_t a = dbtest::spawn(stanowisko);
+  const pid_t b = dbtest::spawn(stanowisko);
+  ASSERT_EQ(dbtest::exitCode(a), 0);
+  ASSERT_EQ(dbtest::exitCode(b), 0);
+  db::Table& u = BazyKsiega->bUrzad;
+  u.open();
+  std::set<long long> numery;
+  for (u.first(); !u.eof(); u.next()) numery.insert(u.fieldByName("NRURZEDU").asInteger());
+  EXPECT_EQ(u.recordCount(), 2 * kNaStanowisko);
+  u.close();
+  EXPECT_EQ(numery.size(), 2u * kNaStanowisko) << "no number given twice";
+  EXPECT_EQ(*numery.rbegin(), 2 * kNaStanowisko) << "and none skipped";
 }
 
 TEST_F(FolderFirmy, UrzadSzukanyWMiejscowosciLubUlicy) {

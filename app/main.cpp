@@ -12,6 +12,8 @@
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
+#include "ledger/kK_sKont.h"
+#include "ledger/polecenia_kartotek.h"
 #include "ledger/polecenia_kartotek_firmy.h"
 #include "platform/forms/messages.h"
 
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
 
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaKartotek(okno);
   podlaczPoleceniaKartotekFirmy(okno);
   utworzModulyDanych();
   if (dostepBazDanych == 0) {
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
     zwolnijModulyDanych();
     return 0;
   }
+  utworzKontrahent_Szukaj(&okno);
   Szukaj_Kalendarz = new TSzukaj_Kalendarz(&okno);
   start->hide();
   delete start;
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
   const int wynik = QApplication::exec();
   delete Szukaj_Kalendarz;
   Szukaj_Kalendarz = nullptr;
+  zwolnijKontrahent_Szukaj();
   zwolnijModulyDanych();
   return wynik;
 }

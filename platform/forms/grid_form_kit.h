@@ -37,16 +37,16 @@ enum class SearchKind {
 };
 
 struct GridFormDescription {
-  std::string caption;
+  std::string caption = {};
   db::DataSource* source = nullptr;
-  std::vector<GridColumn> columns;
-  std::string searchCaption;
-  std::vector<std::string> searchFields;
+  std::vector<GridColumn> columns = {};
+  std::string searchCaption = {};
+  std::vector<std::string> searchFields = {};
   SearchKind searchKind = SearchKind::Contains;
   int searchLength = 20;
   // Whether the text occurs in a field's value (default: letter case ignored). The system's
   // forms pass their own comparison (zawieraTekst).
-  std::function<bool(const std::string& text, const std::string& value)> contains;
+  std::function<bool(const std::string& text, const std::string& value)> contains = {};
   // The form takes the whole work area of the screen.
   bool fullWorkArea = true;
   // The six navigation buttons beside the search box.
@@ -56,19 +56,19 @@ struct GridFormDescription {
 // What New, Edit and View do around their edit form.
 struct EditFlow {
   // Builds the edit form (each time the flow runs; the form is freed afterwards).
-  std::function<std::unique_ptr<Form>()> makeForm;
+  std::function<std::unique_ptr<Form>()> makeForm = {};
   // Tables opened for the edit form, in order, and closed after it in every case.
-  std::vector<TableGuard::Entry> tables;
+  std::vector<TableGuard::Entry> tables = {};
   // New: fills the appended row before the form is shown.
-  std::function<void(db::DataSet&)> fillNewRow;
+  std::function<void(db::DataSet&)> fillNewRow = {};
   // Before the post on mrOk (numbering, derived fields); a db::Error it throws cancels.
-  std::function<void(db::DataSet&)> beforePost;
+  std::function<void(db::DataSet&)> beforePost = {};
   // After a successful post.
-  std::function<void(db::DataSet&)> afterPost;
+  std::function<void(db::DataSet&)> afterPost = {};
   // Shown when building or running the edit form fails ("Błąd: - wprowadzanie ...").
-  std::string formFailureText;
+  std::string formFailureText = {};
   // Shown instead of the engine's text when the row cannot be appended or put into edit.
-  std::string startFailureText;
+  std::string startFailureText = {};
   // The opener's preset of the modal result (the forms that read their mode from it: 6 new,
   // 7 change) and whether the form itself appends or edits the row on activation.
   int presetResult = mrNone;

@@ -8,7 +8,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
+#include "platform/forms/messages.h"
 #include "platform/reports/printing.h"
 #include "platform/reports/render.h"
 
@@ -60,7 +62,14 @@ PreviewWindow::PreviewWindow(Report& report, std::vector<std::string> printers, 
   for (const std::string& name : printers_) printerBox_->addItem(QString::fromStdString(name));
   setPrinterIndex(report.printer.printerIndex);
   bar->addWidget(printerBox_);
-  button("print", "Drukuj", [this] { print(); });
+  button("print", "Drukuj", [this] {
+    // A printer that fails must not take the program down through the event loop.
+    try {
+      print();
+    } catch (const std::exception&) {
+      ui::info(kPrintFailed);
+    }
+  });
   button("close", "Zamknij", [this] { accept(); });
   bar->addStretch();
 

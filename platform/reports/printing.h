@@ -10,6 +10,9 @@ class QWidget;
 
 namespace rep {
 
+// The message of a printer that cannot print, where a printout has no text of its own.
+inline const std::string kPrintFailed = "Błąd wydruku!  Sprawdź drukarkę i powtórz za chwilę  ...";
+
 // Names of the system's printers; a printer index counts in this list.
 std::vector<std::string> printerNames();
 

@@ -1,223 +1,217 @@
-// The company card-file forms registered with the screenshot tool, each over a small company
-// of its own; Screenshots.KartotekiFirmy writes their PNGs into TOLMAR_SCREENSHOTS.
-#include <QImage>
-#include <QTabWidget>
-#include <cstdlib>
-#include <memory>
+// The card-file forms for the screenshot tool, each over a small sample company. With
+// TOLMAR_SCREENSHOTS set to a folder, Screenshots.KartotekiKsiegi writes their PNGs there.
+#include <gtest/gtest.h>
 
-#include "kartoteki_firmy_pomoc.h"
-#include "ledger/kB_eBank.h"
-#include "ledger/kB_gBank.h"
-#include "ledger/kB_sBank.h"
-#include "ledger/kS_eSzef.h"
-#include "ledger/kS_gSzef.h"
-#include "ledger/kT_eDoch.h"
-#include "ledger/kT_gDoch.h"
-#include "ledger/kU_eUrza.h"
-#include "ledger/kU_gUrza.h"
-#include "ledger/kU_sUrza.h"
-#include "ledger/kartoteki_firmy.h"
+#include <QImage>
+#include <QLineEdit>
+#include <cstdlib>
+
+#include "data/GBazy.h"
+#include "data/moduly.h"
+#include "data/otwarcie.h"
+#include "data/stan.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/temp_folder.h"
+#include "ledger/kD_Doku.h"
+#include "ledger/kK_eKont.h"
+#include "ledger/kK_gKont.h"
+#include "ledger/kK_sKont.h"
+#include "ledger/kR_Rejs.h"
+#include "ledger/kW_Wewn.h"
+#include "ledger/kZ_eZdar.h"
+#include "ledger/kZ_gZdar.h"
+#include "ledger/kZ_sZdar.h"
 #include "platform/forms/screenshot.h"
 
 namespace {
 
-using kartoteki_test::Firma;
-
-// The company, its open tables and the form; the form goes first, then the tables close.
-struct Zrzut {
-  std::unique_ptr<Firma> firma = std::make_unique<Firma>();
-  std::vector<db::Table*> otwarte;
-  std::unique_ptr<QWidget> form;
-  ~Zrzut() {
-    form.reset();
-    for (db::Table* t : otwarte) {
-      if (t->state() != db::DataSetState::Browse) t->cancel();
-      t->close();
+// A sample company in a temporary program folder, its card files filled and open, for as long
+// as the form shown over it lives.
+struct FirmaPokazowa {
+  fixtures::TempFolder katalog{"kartoteki-zrzut"};
+  std::string poprzedniKatalog = katalogProgramu();
+  FirmaPokazowa() {
+    const std::string program = katalog.subfolder("program") + "/";
+    ustawKatalogProgramu(program);
+    zwolnijModulyDanych();
+    MKsiega() = StanProgramu{};
+    MKsiega().rokRoboczy = "2012";
+    MKsiega().miesiacRoboczy = "03";
+    {
+      db::Table konfig("bKonfig");
+      konfig.setFolder(program);
+      konfig.setTableName("KONFIG.dBF");
+      utworzKonfig(konfig, true);
     }
-  }
-  void otworz(std::initializer_list<db::Table*> tabele) {
-    for (db::Table* t : tabele) {
+    utworzModulyDanych();
+    MKsiega().czyFirmaOtwarta = true;
+    TBazyKsiega& b = *BazyKsiega;
+    for (db::Table* t : {&b.bKontrahent, &b.bZdarzenia, &b.bDokument, &b.bRejestr, &b.bPomocVat,
+                         &b.bKodKraju, &b.bWewDowod, &b.bMiesiac})
       t->open();
-      otwarte.push_back(t);
+    const char* kontrahenci[][7] = {
+        {"KOWALSKI", "Zakład Usług Remontowych", "Jan Kowalski", "ul. Długa 12", "Kraków", "30-001",
+         "526-000-12-46"},
+        {"ŁÓDŹ-MET", "Łódzkie Zakłady Metalowe", "Spółka z o.o.", "ul. Piotrkowska 104", "Łódź",
+         "90-001", "725-100-00-00"},
+        {"ZBYSZKO", "Hurtownia Spożywcza Zbyszko", "", "ul. Polna 3", "Gdańsk", "80-100",
+         "584-000-00-00"},
+        {"BERLIN", "Berliner Handel GmbH", "", "Unter den Linden 5", "Berlin", "10117",
+         "DE123456789"},
+    };
+    int numer = 1;
+    for (auto* w : kontrahenci) {
+      db::Table& k = b.bKontrahent;
+      k.append();
+      k.fieldByName("NRKONTRAH").setAsInteger(numer++);
+      for (auto [pole, i] : {std::pair{"NAZWA0", 0},
+                             {"NAZWA1", 1},
+                             {"NAZWA2", 2},
+                             {"ADRES1", 3},
+                             {"ADRES2", 4},
+                             {"KODPOCZ", 5},
+                             {"NRNIP", 6}})
+        k.fieldByName(pole).setAsString(w[i]);
+      k.fieldByName("PLATNIKVAT").setAsBoolean(numer != 5);
+      k.fieldByName("TELEFON").setAsString("12 345 67 8" + std::to_string(numer));
+      k.fieldByName("BANK").setAsString("Bank Spółdzielczy");
+      k.fieldByName("KONTO_2").setAsString("12");
+      k.fieldByName("KONTO_8").setAsString("10901014");
+      k.fieldByName("KONTO").setAsString("0000 0000 1234 5678");
+      k.fieldByName("INFORTRESC").setAsString("Zadzwonić w sprawie umowy");
+      k.fieldByName("INFORMDATA").setAsDate(core::Date::fromYmd(2012, 4, 2));
+      if (std::string(w[0]) == "BERLIN") k.fieldByName("KODKRAJU").setAsString("DE");
+      k.post();
     }
+    b.bKontrahent.first();
+    const char* zdarzenia[][4] = {{"Sprzedaż usług remontowych", "S", "K", "P1"},
+                                  {"Zakup materiałów", "Z", "K", "Z1"},
+                                  {"Zakup paliwa", "Z", "K", "W3"},
+                                  {"Wynagrodzenia", "_", "K", "W2"}};
+    for (auto* w : zdarzenia) {
+      db::Table& z = b.bZdarzenia;
+      z.append();
+      z.fieldByName("ZDARZENIE").setAsString(w[0]);
+      z.fieldByName("REJESTR_SZ").setAsString(w[1]);
+      z.fieldByName("REJESTR_KP").setAsString(w[2]);
+      z.fieldByName("POZYCJA_KP").setAsString(w[3]);
+      z.fieldByName("TYPFAKTURY").setAsString("F");
+      z.fieldByName("TYPOPISVAT").setAsString(std::string(w[1]) == "Z" ? "T" : " ");
+      z.fieldByName("REJESTR_TN").setAsString("A");
+      z.fieldByName("VAT_KOSZTY").setAsString("2");
+      z.post();
+    }
+    b.bZdarzenia.first();
+    for (auto [s, n] : {std::pair{"USL", "Usługi remontowe"}, {"HAN", "Handel"}}) {
+      b.bRejestr.append();
+      b.bRejestr.fieldByName("REJESTR_SZ").setAsString("_");
+      b.bRejestr.fieldByName("TYPREJESTR").setAsString(s);
+      b.bRejestr.fieldByName("OPREJESTRU").setAsString(n);
+      b.bRejestr.post();
+    }
+    b.bWewDowod.append();
+    b.bWewDowod.fieldByName("TYP_DOWODU").setAsString("ZAK");
+    b.bWewDowod.fieldByName("LINIA_0001").setAsString("Zakup od osoby nieprowadzącej działalności");
+    b.bWewDowod.fieldByName("LINIA_0002").setAsString("na podstawie oświadczenia sprzedającego");
+    b.bWewDowod.post();
+    b.bMiesiac.append();
+    b.bMiesiac.fieldByName("NR_FAKTURY").setAsString("DW 1/03/2012");
+    b.bMiesiac.fieldByName("KSIEGOWANO").setAsDate(core::Date::fromYmd(2012, 3, 15));
+    b.bMiesiac.fieldByName("ZAKUP1").setAsCurrency(core::Currency::fromUnits(1234));
+    b.bMiesiac.post();
+  }
+  ~FirmaPokazowa() {
+    zwolnijKontrahent_Szukaj();
+    zwolnijModulyDanych();
+    MKsiega() = StanProgramu{};
+    ustawKatalogProgramu(poprzedniKatalog);
   }
 };
 
-void wypelnij(db::Table& t,
-              const std::vector<std::vector<std::pair<const char*, std::string>>>& w) {
-  for (const auto& wiersz : w) {
-    t.append();
-    for (const auto& [pole, wartosc] : wiersz) t.fieldByName(pole).setAsString(wartosc);
-    t.post();
+// The sample company while some form over it lives: building it once serves every form.
+std::shared_ptr<FirmaPokazowa> firmaPokazowa() {
+  static std::weak_ptr<FirmaPokazowa> wspolna;
+  std::shared_ptr<FirmaPokazowa> firma = wspolna.lock();
+  if (!firma) {
+    firma = std::make_shared<FirmaPokazowa>();
+    wspolna = firma;
   }
-  t.first();
+  return firma;
 }
 
-void banki(Zrzut& z) {
-  db::Table& b = BazyKsiega->bBazaBank;
-  z.otworz({&b});
-  wypelnij(b, {{{"DLUZNIK1", "Nazwa firmy : Jantar s.c."},
-                {"DLUZNIK2", "Adres firmy : ul. Długa 5"},
-                {"DLUZNIK3", "Adres firmy : 45-001 Opole"},
-                {"NAZWABANKU", "PKO Bank Polski S.A. Oddział 1 w Opolu"},
-                {"KONTO0", "PL61"},
-                {"KONTO1", "10205558"},
-                {"KONTO2", "1111222233334444"},
-                {"TYP_DOWODU", "PKO"},
-                {"CZYPRZELEW", "P"},
-                {"FORMAT_PEL", "1 - MultiCash (nazwa  *.pli)"},
-                {"POLSKIEPEL", "0 - Windows 1250"},
-                {"PODATKITYP", "N"},
-                {"SCIEZKAPEL", "/home/jantar/przelewy/przelew.pli"}},
-               {{"DLUZNIK1", "Nazwa firmy : Jantar s.c."},
-                {"NAZWABANKU", "mBank S.A."},
-                {"KONTO0", "PL27"},
-                {"KONTO1", "11402004"},
-                {"KONTO2", "0000300201355387"},
-                {"TYP_DOWODU", "MB"}}});
-}
-
-void urzedy(Zrzut& z) {
-  db::Table& u = BazyKsiega->bUrzad;
-  z.otworz({&u});
-  const char* miasta[][3] = {{"Opole", "Ozimska", "19"},
-                             {"Kraków", "Wielicka", "72"},
-                             {"Gdańsk", "Żeromskiego", "3"},
-                             {"Łódź", "Piotrkowska", "46"},
-                             {"Zabrze", "Wolności", "300"}};
-  int n = 1;
-  for (auto& m : miasta) {
-    wypelnij(u, {{{"NRURZEDU", std::to_string(n++)},
-                  {"US_NAZWA0", std::string("Urząd Skarbowy w ") + m[0]},
-                  {"US_MIEJSCO", m[0]},
-                  {"US_ULICA", m[1]},
-                  {"US_NRDOMU", m[2]},
-                  {"US_KODPOCZ", "45-001"},
-                  {"USD_KONTO0", "23"},
-                  {"USD_KONTO1", "10101401"},
-                  {"USD_KONTO2", "0000222222"},
-                  {"USV_KONTO0", "45"},
-                  {"USV_KONTO1", "10101401"},
-                  {"USV_KONTO2", "0000333333"},
-                  {"KOD_URZEDU", "16" + std::to_string(n) + "1"}}});
-  }
-}
-
-void wlasciciele(Zrzut& z) {
-  db::Table& p = BazyKsiega->bPodatnik;
-  z.otworz({&p});
-  for (auto [nazwisko, udzial] : {std::pair{"Nowak", "60"}, {"Kowalska", "40"}}) {
-    p.append();
-    nowyPodatnik(p);
-    p.fieldByName("P_NAZWIS").setAsString(nazwisko);
-    p.fieldByName("P_IMIE1").setAsString("Anna");
-    p.fieldByName("P_MIEJSCOW").setAsString("Opole");
-    p.fieldByName("P_KODPOCZ").setAsString("45-001");
-    p.fieldByName("P_ULICA").setAsString("Długa");
-    p.fieldByName("P_NRDOMU").setAsString("5");
-    p.fieldByName("CZYUDZIALY").setAsString("P");
-    p.fieldByName("UDZIALY_01").setAsString(udzial);
-    rozlozUdzialy(p, zrodlaUdzialow()[0]);
-    p.post();
-  }
-  p.first();
-}
+struct ZrzutFormularza {
+  std::shared_ptr<FirmaPokazowa> firma;
+  std::shared_ptr<QWidget> formularz;
+  ~ZrzutFormularza() { formularz.reset(); }
+};
 
 template <class F>
-std::shared_ptr<QWidget> zrzut(std::function<void(Zrzut&)> przygotuj,
-                               std::function<void(F&)> ustaw = {}) {
-  auto z = std::make_shared<Zrzut>();
-  przygotuj(*z);
-  auto* f = new F;
-  z->form.reset(f);
-  if (ustaw) ustaw(*f);
-  return std::shared_ptr<QWidget>(z, f);
+std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> przygotuj = {}) {
+  return [przygotuj] {
+    auto z = std::make_shared<ZrzutFormularza>();
+    z->firma = firmaPokazowa();
+    auto f = std::make_shared<F>();
+    if (przygotuj) przygotuj(*f);
+    z->formularz = f;
+    return std::shared_ptr<QWidget>(z, f.get());
+  };
 }
 
-const QSize kRozmiar{1280, 1024};
+const QSize kEkran{1280, 1024};
 
-ui::ScreenshotRegistrar r1({"TFirmoweKontaBankowe_Tabela",
-                            [] { return zrzut<TFirmoweKontaBankowe_Tabela>(banki); }, kRozmiar});
-ui::ScreenshotRegistrar r2({"TFirmoweKontaBankowe_Edycja",
-                            [] {
-                              return zrzut<TFirmoweKontaBankowe_Edycja>([](Zrzut& z) {
-                                banki(z);
-                                BazyKsiega->bBazaBank.edit();
-                              });
-                            },
-                            kRozmiar});
-ui::ScreenshotRegistrar r3({"TFirmoweKontaBankowe_Szukaj",
-                            [] { return zrzut<TFirmoweKontaBankowe_Szukaj>(banki); },
-                            {760, 520}});
-ui::ScreenshotRegistrar r4({"TUrzadSkarbowy_Tabela",
-                            [] { return zrzut<TUrzadSkarbowy_Tabela>(urzedy); }, kRozmiar});
-ui::ScreenshotRegistrar r5({"TUrzadSkarbowy_Edycja",
-                            [] {
-                              return zrzut<TUrzadSkarbowy_Edycja>([](Zrzut& z) {
-                                urzedy(z);
-                                BazyKsiega->bUrzad.edit();
-                              });
-                            },
-                            {860, 520}});
-ui::ScreenshotRegistrar r6({"TUrzadSkarbowy_Szukaj",
-                            [] { return zrzut<TUrzadSkarbowy_Szukaj>(urzedy); },
-                            {860, 520}});
-ui::ScreenshotRegistrar r7({"TSzefWlascicielPodatnik_Tabela",
-                            [] {
-                              return zrzut<TSzefWlascicielPodatnik_Tabela>(
-                                  [](Zrzut& z) {
-                                    wlasciciele(z);
-                                    z.otworz({&BazyKsiega->bUrzad, &BazyKsiega->bKodSwiat});
-                                  },
-                                  [](auto& f) { f.sprawdzUdzialy(); });
-                            },
-                            kRozmiar});
+ui::ScreenshotRegistrar r1({"TKontrahent_Tabela", zrzut<TKontrahent_Tabela>(), kEkran});
+ui::ScreenshotRegistrar r2({"TKontrahent_Edycja", zrzut<TKontrahent_Edycja>(), {1000, 500}});
+ui::ScreenshotRegistrar r3({"TKontrahent_Szukaj",
+                            zrzut<TKontrahent_Szukaj>([](TKontrahent_Szukaj& f) {
+                              f.wybierzKryterium(0);
+                              f.Edit1->setText("ŁÓ");
+                            }),
+                            {900, 600}});
+ui::ScreenshotRegistrar r4({"TTabela_ZdarzenGospodarczych",
+                            zrzut<TTabela_ZdarzenGospodarczych>(),
+                            {860, 600}});
+ui::ScreenshotRegistrar r5(
+    {"TEdycja_ZdarzenGospodarczych",
+     zrzut<TEdycja_ZdarzenGospodarczych>([](TEdycja_ZdarzenGospodarczych& f) {
+       f.coMaBycWidoczneRejestr(1);
+     }),
+     {1024, 580}});
+ui::ScreenshotRegistrar r6({"TSzukaj_ZdarzenGospodarczych",
+                            zrzut<TSzukaj_ZdarzenGospodarczych>(),
+                            {700, 520}});
+ui::ScreenshotRegistrar r7({"TTypyDokumentow_Tabela", zrzut<TTypyDokumentow_Tabela>(), {760, 560}});
+ui::ScreenshotRegistrar r8({"TTypyDokumentow_Edycja", zrzut<TTypyDokumentow_Edycja>(), {560, 220}});
+ui::ScreenshotRegistrar r9({"TRejestryDoAnalizy_Tabela",
+                            zrzut<TRejestryDoAnalizy_Tabela>(),
+                            {760, 560}});
+ui::ScreenshotRegistrar r10({"TRejestryDoAnalizy_Edycja",
+                             zrzut<TRejestryDoAnalizy_Edycja>(),
+                             {560, 220}});
+ui::ScreenshotRegistrar r11({"TDowodWewnetrzny_Tabela",
+                             zrzut<TDowodWewnetrzny_Tabela>(),
+                             {960, 560}});
+ui::ScreenshotRegistrar r12({"TDowodWewnetrzny_Edycja",
+                             zrzut<TDowodWewnetrzny_Edycja>(),
+                             {820, 320}});
+ui::ScreenshotRegistrar r13({"TDowodWewnetrzny_Szukaj",
+                             zrzut<TDowodWewnetrzny_Szukaj>(),
+                             {700, 480}});
+ui::ScreenshotRegistrar r14({"TDowodWewnetrzny_Dowod",
+                             zrzut<TDowodWewnetrzny_Dowod>(),
+                             {820, 420}});
 
-// The owner's edit form on each of its five tabs.
-std::shared_ptr<QWidget> edycjaWlasciciela(int zakladka) {
-  return zrzut<TSzefWlascicielPodatnik_Edycja>(
-      [](Zrzut& z) {
-        wlasciciele(z);
-        TBazyZus& k = *BazyZus;
-        z.otworz({&BazyKsiega->bUrzad, &BazyKsiega->bKodSwiat, &k.bZusKod01, &k.bZusKod02,
-                  &k.bZusKod03, &k.bZusKod04});
-        BazyKsiega->bPodatnik.edit();
-      },
-      [zakladka](auto& f) { f.pages()->setCurrentIndex(zakladka); });
-}
-ui::ScreenshotRegistrar r8({"TSzefWlascicielPodatnik_Edycja_1", [] { return edycjaWlasciciela(0); },
-                            kRozmiar});
-ui::ScreenshotRegistrar r9({"TSzefWlascicielPodatnik_Edycja_2", [] { return edycjaWlasciciela(1); },
-                            kRozmiar});
-ui::ScreenshotRegistrar r10({"TSzefWlascicielPodatnik_Edycja_3",
-                             [] { return edycjaWlasciciela(2); }, kRozmiar});
-ui::ScreenshotRegistrar r11({"TSzefWlascicielPodatnik_Edycja_4",
-                             [] { return edycjaWlasciciela(3); }, kRozmiar});
-ui::ScreenshotRegistrar r12({"TSzefWlascicielPodatnik_Edycja_5",
-                             [] { return edycjaWlasciciela(4); }, kRozmiar});
-ui::ScreenshotRegistrar r13({"TPodatekDochodowy_Tabela",
-                             [] {
-                               return zrzut<TPodatekDochodowy_Tabela>(
-                                   [](Zrzut& z) { z.otworz({&BazyKsiega->bDochodowy}); });
-                             },
-                             kRozmiar});
-ui::ScreenshotRegistrar r14({"TPodatekDochodowy_Edycja",
-                             [] {
-                               return zrzut<TPodatekDochodowy_Edycja>([](Zrzut& z) {
-                                 z.otworz({&BazyKsiega->bDochodowy});
-                                 BazyKsiega->bDochodowy.last();
-                                 BazyKsiega->bDochodowy.edit();
-                               });
-                             },
-                             kRozmiar});
-
-TEST(Screenshots, KartotekiFirmy) {
+TEST(Screenshots, KartotekiKsiegi) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
-  fixtures::TempFolder temp("tolmar-shots");
+  fixtures::TempFolder temp("kartoteki-zrzuty");
   const std::string folder = cel && *cel ? cel : temp.path();
+  const auto firma = firmaPokazowa();
   const auto zapisane = ui::writeRegisteredScreenshots(folder);
-  EXPECT_EQ(zapisane.size(), ui::registeredScreenshots().size());
-  for (const auto& plik : zapisane) EXPECT_FALSE(QImage(QString::fromStdString(plik)).isNull());
+  ASSERT_EQ(zapisane.size(), ui::registeredScreenshots().size());
+  for (std::size_t i = 0; i < zapisane.size(); ++i) {
+    QImage obraz(QString::fromStdString(zapisane[i]));
+    ASSERT_FALSE(obraz.isNull()) << zapisane[i];
+    EXPECT_EQ(obraz.size(), ui::registeredScreenshots()[i].size) << zapisane[i];
+  }
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 
 namespace kartoteki_test {
 
-// The company with its card-file tables; the data modules and the state are put back after.
+// The company with its card-file tables. The data modules, the program folder and the state
+// that were there before are put back afterwards (another test's company may be open).
 struct Firma {
   fixtures::TempFolder katalog{"kartoteki"};
   std::string folder = katalog.path() + "/";
@@ -24,6 +25,9 @@ struct Firma {
 
   Firma() {
     zapamietanyProgram_ = katalogProgramu();
+    poprzedniStan_ = &MKsiega();
+    poprzedniaKsiega_ = BazyKsiega;
+    poprzedniZus_ = BazyZus;
     ustawKatalogProgramu(folder);
     ustawStanProgramu(&stan);
     stan.czyFirmaOtwarta = true;
@@ -44,10 +48,10 @@ struct Firma {
   }
   ~Firma() {
     delete BazyZus;
-    BazyZus = nullptr;
+    BazyZus = poprzedniZus_;
     delete BazyKsiega;
-    BazyKsiega = nullptr;
-    ustawStanProgramu(nullptr);
+    BazyKsiega = poprzedniaKsiega_;
+    ustawStanProgramu(poprzedniStan_);
     ustawKatalogProgramu(zapamietanyProgram_);
   }
   Firma(const Firma&) = delete;
@@ -66,6 +70,9 @@ struct Firma {
 
  private:
   std::string zapamietanyProgram_;
+  StanProgramu* poprzedniStan_ = nullptr;
+  TBazyKsiega* poprzedniaKsiega_ = nullptr;
+  TBazyZus* poprzedniZus_ = nullptr;
 };
 
 class FolderFirmy : public ::testing::Test, public Firma {

@@ -158,7 +158,7 @@ ui::ScreenshotRegistrar r5({"TUrzadSkarbowy_Edycja",
                                 BazyKsiega->bUrzad.edit();
                               });
                             },
-                            {860, 520}});
+                            {1000, 560}});
 ui::ScreenshotRegistrar r6({"TUrzadSkarbowy_Szukaj",
                             [] { return zrzut<TUrzadSkarbowy_Szukaj>(urzedy); },
                             {860, 520}});
@@ -211,13 +211,25 @@ ui::ScreenshotRegistrar r14({"TPodatekDochodowy_Edycja",
                              },
                              kRozmiar});
 
+// Only the forms of this file: the other card files' test writes everything registered.
 TEST(Screenshots, KartotekiFirmy) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
   fixtures::TempFolder temp("tolmar-shots");
   const std::string folder = cel && *cel ? cel : temp.path();
-  const auto zapisane = ui::writeRegisteredScreenshots(folder);
-  EXPECT_EQ(zapisane.size(), ui::registeredScreenshots().size());
-  for (const auto& plik : zapisane) EXPECT_FALSE(QImage(QString::fromStdString(plik)).isNull());
+  int zapisane = 0;
+  for (const auto& wpis : ui::registeredScreenshots()) {
+    const bool nasz = wpis.name.rfind("TFirmoweKontaBankowe_", 0) == 0 ||
+                      wpis.name.rfind("TUrzadSkarbowy_", 0) == 0 ||
+                      wpis.name.rfind("TSzefWlascicielPodatnik_", 0) == 0 ||
+                      wpis.name.rfind("TPodatekDochodowy_", 0) == 0;
+    if (!nasz) continue;
+    const std::string plik = folder + "/" + wpis.name + ".png";
+    std::shared_ptr<QWidget> forma = wpis.make();
+    ASSERT_TRUE(forma && ui::saveScreenshot(*forma, plik, wpis.size)) << plik;
+    EXPECT_EQ(QImage(QString::fromStdString(plik)).size(), wpis.size) << plik;
+    ++zapisane;
+  }
+  EXPECT_EQ(zapisane, 14);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TSzefWlascicielPodatnik_Tabela::TSzefWlascicielPodatnik_Tabela(QWidget* parent)
   panel.dodaj("Nazwisko i imię właściciela  ", ds, {{"P_NAZWIS", "P_IMIE1"}});
   panel.dodaj("Adres zamieszkania ", ds,
               {{"P_KODPOCZ", "P_MIEJSCOW"}, {"P_ULICA", "P_NRDOMU", "P_NRMIESZ"}});
-  auto* sprawdzenie =
-      new QGroupBox(" Sprawdzenie, \n czy bilansują się udziały procentowe wspólników. ", this);
+  panel.dodajTekst(" Sprawdzenie, \n czy bilansują się udziały procentowe wspólników. ");
+  auto* sprawdzenie = new QGroupBox(this);
   auto* siatka = new QGridLayout(sprawdzenie);
   for (int m = 0; m < 12; ++m) {
     siatka->addWidget(new QLabel(kNazwyMiesiecy[m], sprawdzenie), (m / 4) * 2, m % 4);

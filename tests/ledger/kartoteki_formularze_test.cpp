@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "app/aMKsiega.h"
 #include "data/pomocnicze.h"
 #include "kartoteki_firmy_pomoc.h"
 #include "ledger/kB_eBank.h"
@@ -542,6 +543,24 @@ TEST_F(FolderFirmy, BrakKodowKrajowToKomunikatOUrzedach) {
   EXPECT_TRUE(driver.formsShown().empty());
   EXPECT_FALSE(BazyKsiega->bPodatnik.active());
   EXPECT_FALSE(BazyKsiega->bUrzad.active());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FolderFirmy, PozycjeMenuKartotekWlaczone) {
+  ui::setWorkArea(QRect(0, 0, 1280, 1024));
+  TMKsiega okno;
+  const std::vector<TMKsiega::Sciezka> nasze = {{"MTabela", "Tabela  kont  bankowych"},
+                                                {"MTabela", "Tabela  urzędów  skarbowych"},
+                                                {"MTabela", "Informacje  o właścicielach firmy"},
+                                                {"MTabela", "Tabela  stawek podatku dochodowego"}};
+  for (const auto& s : nasze) EXPECT_FALSE(okno.pozycja(s)->isEnabled()) << s.back();
+  podlaczPoleceniaKartotekFirmy(okno);
+  okno.ustawUprawnieniaOperatora(std::string(21, 'T'));
+  for (const auto& s : nasze) EXPECT_TRUE(okno.pozycja(s)->isEnabled()) << s.back();
+  ui::clearWorkArea();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ledger/kK_sKont.h"
 #include "ledger/polecenia_kartotek.h"
 #include "ledger/polecenia_ksiegi.h"
+#include "ledger/polecenia_kartotek_firmy.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaKsiegi(okno);
   podlaczPoleceniaKartotek(okno);
   podlaczPoleceniaFaktur(okno);
+  podlaczPoleceniaKartotekFirmy(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

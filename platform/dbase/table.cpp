@@ -874,8 +874,12 @@ void Table::post() {
     if (!isNumeric(l.fields[i].type)) continue;
     std::string_view now(m.buf.data() + l.offsets[i], l.fields[i].width);
     std::string_view before(m.original.data() + l.offsets[i], l.fields[i].width);
-    if (codec::isOverflow(now) && (state() == DataSetState::Insert || now != before))
+    if (state() != DataSetState::Insert && now == before) continue;
+    if (codec::isOverflow(now))
       throw Error(errorSource(), "Value does not fit field " + l.fields[i].name);
+    // An amount no Currency can hold would read back wrong: refused here.
+    if (!codec::parseCurrency(now) && codec::parseNumber(now))
+      throw Error(errorSource(), "Value of field " + l.fields[i].name + " is out of range");
   }
   std::uint32_t r;
   if (state() == DataSetState::Edit) {
@@ -1422,6 +1426,19 @@ std::string Table::rawField(int index) const {
   if (m.cur.recno != 0)
     if (const char* rec = m.file->record(m.cur.recno)) return std::string(rec + off, w);
   return std::string(w, ' ');
+}
+
+std::optional<std::string_view> Table::rawFieldView(int index) const {
+  Impl& m = *impl_;
+  if (!m.file || index < 0 || index >= static_cast<int>(m.layout().fields.size()))
+    return std::nullopt;
+  const int w = m.layout().fields[index].width;
+  const int off = m.layout().offsets[index];
+  if (state() == DataSetState::Edit || state() == DataSetState::Insert)
+    return std::string_view(m.buf).substr(off, w);
+  if (m.cur.recno != 0)
+    if (const char* rec = m.file->record(m.cur.recno)) return std::string_view(rec + off, w);
+  return std::nullopt;
 }
 
 void Table::setRawField(int index, const std::string& bytes) {

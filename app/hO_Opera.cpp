@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/hasla.h"
+#include "app/klawisze.h"
+#include "app/uprawnienia.h"
 #include "data/GBazy.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/text.h"

@@ -7,6 +7,7 @@
 #include "app/aMKsiega.h"
 #include "app/aOProgramie.h"
 #include "app/ekran.h"
+#include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
 #include "app/tlumaczenie.h"
 #include "app/xK_sKale.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
 
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaNarzedzi(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

@@ -25,11 +25,12 @@ core::Date dataZTekstu(const std::string& tekst) {
 }
 
 ui::GridFormDescription opis() {
+  BazyKsiega->dsBazaPomoc.dataSet = &BazyKsiega->bBazaPomoc;
   ui::GridFormDescription d;
   d.source = &BazyKsiega->dsBazaPomoc;
-  d.columns = {{"KSIEGOWANO", "Data przypomnienia", 130},
-               {"KONTRAHENT", "Imię i nazwisko ( nazwa firmy ) ", 380},
-               {"ADRES", "Treść informacji do przypomnienia", 420}};
+  d.columns = {{"KSIEGOWANO", "Data przypomnienia", 140},
+               {"KONTRAHENT", "Imię i nazwisko ( nazwa firmy ) ", 330},
+               {"ADRES", "Treść informacji do przypomnienia", 330}};
   d.searchKind = ui::SearchKind::None;
   return d;
 }
@@ -38,8 +39,8 @@ ui::GridFormDescription opis() {
 
 TPrzypomnieniaInformacji_Tabela::TPrzypomnieniaInformacji_Tabela() : ui::GridForm(opis()) {
   const StanProgramu& s = MKsiega();
-  const core::Date od = dataZTekstu(core::copy(s.parametrOkna, 0, 10));
-  const core::Date doDnia = dataZTekstu(core::copy(s.parametrOkna, 10, 10));
+  const core::Date od = dataZTekstu(core::copy(s.parametrOkna, 1, 10));
+  const core::Date doDnia = dataZTekstu(core::copy(s.parametrOkna, 11, 10));
   setWindowTitle(ui::qs(" ::..  Informacje,  które mają być przypomniane w okresie  od " +
                         od.toString() + " do " + doDnia.toString() + "  ..::"));
   const int rodzaj = s.wartoscPrzekazana == core::Currency::fromUnits(2) ? 2 : 1;

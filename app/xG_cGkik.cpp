@@ -50,8 +50,12 @@ TKolkoKrzyzyk::TKolkoKrzyzyk(QWidget* parent) : ui::Form(parent) {
          "     Twoim  przeciwnikiem  jest  komputer.  Pierwszy  ruch  należy  \n"
          "zawsze  do   Ciebie  i  oznaczony  jest  krzyżykiem.\n" +
          std::string(81, ' ') + "Powodzenia ! \n"));
+  QFont mala = Memo1->font();
+  mala.setPointSize(7);
+  Memo1->setFont(mala);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setEnabled(false);
-  Memo1->setGeometry(420, 10, 360, 270);
+  Memo1->setGeometry(410, 10, 380, 270);
   connect(KlawZatwierdz, &QPushButton::clicked, this, [this] { nowaGraClick(); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
 }

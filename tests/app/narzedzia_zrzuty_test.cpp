@@ -4,9 +4,13 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/aMKsiega.h"
+#include "app/hasla.h"
 #include "app/lC_gPrzy.h"
 #include "app/oK_iKalk.h"
 #include "app/oU_gUsta.h"
+#include "app/polecenia_narzedzi.h"
+#include "app/polecenia_powloki.h"
 #include "app/stopy_procentowe.h"
 #include "app/xG_cGkik.h"
 #include "data/GBazy.h"
@@ -17,6 +21,7 @@
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/screenshot.h"
@@ -188,6 +193,62 @@ TEST(NarzedziaFormularze, GraNaPlanszyPrzyciskow) {
   EXPECT_EQ(f.przyciskPola(7, 3)->objectName(), QString("S03B07"));
   const auto [kx, ky] = f.gra().ostatniRuchKompa();
   EXPECT_EQ(ui::ss(f.przyciskPola(kx, ky)->text()), "0");
+}
+
+TEST(NarzedziaFormularze, ZamkniecieRokuZglaszaBladIDajeSiePowtorzyc) {
+  ustawLiczbeIteracjiHasla(2);
+  fixtures::TempFolder folder{"tolmar-rok"};
+  const std::string katalog = dodajUkosnik(folder.path());
+  ustawKatalogProgramu(katalog);
+  {
+    db::Table konfig("bKonfig");
+    konfig.setFolder(katalog);
+    konfig.setTableName("KONFIG.dBF");
+    utworzKonfig(konfig, true);
+    konfig.open();
+    konfig.edit();
+    konfig.fieldByName("ROK").setAsString("2016");
+    konfig.fieldByName("MIESIAC").setAsString("12");
+    konfig.post();
+    konfig.close();
+  }
+  core::writeFile(katalog + "KVAT2017.dBF", "zniszczony plik");
+  TMKsiega okno;
+  podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaNarzedzi(okno);
+  utworzModulyDanych();
+  okno.Edit1->setText("16");
+  okno.Edit1Exit();
+  okno.Edit2->setText("");
+  okno.Edit2Exit();
+  ASSERT_TRUE(okno.czyFirmaOtwarta);
+  ASSERT_EQ(okno.rokKonfiguracji, "2016");
+
+  ui::TestDriver driver;
+  driver.onMessage("Czy wykonać funkcję zamknięcia aktualnego roku", ui::mrYes);
+  driver.onMessage("", ui::mrOk);
+  MKoniecRokuClick(okno);
+  ASSERT_FALSE(driver.messageTexts().empty());
+  const std::string blad = driver.messageTexts().back();
+  EXPECT_NE(blad.find("Błąd zamknięcia roku:  " + katalog + "KVAT2017.dBF"), std::string::npos);
+  EXPECT_NE(blad.find("nie zostało wykonane"), std::string::npos);
+  EXPECT_TRUE(okno.czyFirmaOtwarta);
+  EXPECT_EQ(okno.rokKonfiguracji, "2016");
+  EXPECT_EQ(okno.miesiacKonfiguracji, "12");
+
+  core::removeFile(katalog + "KVAT2017.dBF");
+  driver.clearRecords();
+  MKoniecRokuClick(okno);
+  // The tables the failed run created are appended to, and named with their copies.
+  const std::string koniec = driver.messageTexts().back();
+  EXPECT_EQ(
+      koniec.rfind("System zarządzania \"TOLMAR\" jest przygotowany do pracy w nowym roku!", 0),
+      0u);
+  EXPECT_NE(koniec.find(katalog + "ROZ2017.DBA"), std::string::npos);
+  EXPECT_FALSE(okno.czyFirmaOtwarta);
+  EXPECT_EQ(okno.rokKonfiguracji, "2017");
+  EXPECT_EQ(okno.miesiacKonfiguracji, "01");
+  zwolnijModulyDanych();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/przypomnienia.h"
 
+#include "app/lC_dPrzy.h"
+
 #include <gtest/gtest.h>
 
 #include "data/katalog.h"
@@ -108,6 +110,30 @@ TEST_F(PrzypomnieniaFirmy, UrodzinyIRocznice) {
             (V{"29-02-1980|Jan Nowak|Urodziny pracownika"}));
   // Anniversaries are formed in the year of the period's end.
   EXPECT_EQ(lista(2, d(2016, 12, 15), d(2017, 1, 15)), (V{"10-01-1960|Szef Adam|Urodziny szefa"}));
+}
+
+TEST_F(PrzypomnieniaFirmy, WydrukTabeli) {
+  lista(1, d(2016, 3, 1), d(2016, 3, 31));
+  {
+    OtwartaTabela t(pomoc);
+    TPrzypomnieniaInformacji_Wydruk wydruk(pomoc, "Przypomnienie za okres", "ALFA", "Warszawa");
+    const rep::Document dok = wydruk.QuickRep1.prepare();
+    ASSERT_EQ(dok.pageCount(), 1);
+    const rep::Page& strona = dok.pages[0];
+    EXPECT_TRUE(strona.hasText("Przypomnienie za okres"));
+    EXPECT_TRUE(strona.hasText(" Użytkownik : ALFA"));
+    EXPECT_TRUE(strona.hasText("Data przypomnienia"));
+    EXPECT_TRUE(strona.hasText("15-03-2016"));
+    EXPECT_TRUE(strona.hasText("Anna Kowalska"));
+    EXPECT_TRUE(strona.hasText("Data zatrudnienia pracownika"));
+  }
+
+  // An empty list prints nothing.
+  utworzBazeMiesiaca(pomoc, "MIEPOMOC.DBF");
+  pomoc.setTableName("MIEPOMOC.DBF");
+  OtwartaTabela pusta(pomoc);
+  TPrzypomnieniaInformacji_Wydruk nic(pomoc, "Przypomnienie", "ALFA", "Warszawa");
+  EXPECT_EQ(nic.QuickRep1.prepare().pageCount(), 0);
 }
 
 }  // namespace

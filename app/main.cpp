@@ -7,6 +7,7 @@
 #include "app/aMKsiega.h"
 #include "app/aOProgramie.h"
 #include "app/ekran.h"
+#include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
 #include "app/tlumaczenie.h"
 #include "invoicing/polecenia_faktur.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaKartotek(okno);
   podlaczPoleceniaFaktur(okno);
   podlaczPoleceniaKartotekFirmy(okno);
+  podlaczPoleceniaNarzedzi(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

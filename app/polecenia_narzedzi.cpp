@@ -1,0 +1,215 @@
+#include "app/polecenia_narzedzi.h"
+
+#include "app/aMKsiega.h"
+#include "app/lC_gPrzy.h"
+#include "app/oB_gBudz.h"
+#include "app/oU_gUsta.h"
+#include "app/polecenie.h"
+#include "app/strona_html.h"
+#include "app/xD_sData.h"
+#include "app/xG_cGkik.h"
+#include "app/zamkniecie_roku.h"
+#include "app/zrzuty_arkusza.h"
+#include "data/GBazy.h"
+#include "data/GBazyRej.h"
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/stan.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "platform/core/files.h"
+#include "platform/core/numfmt.h"
+#include "platform/core/text.h"
+#include "platform/forms/main_window_parts.h"
+#include "platform/forms/messages.h"
+
+namespace {
+
+const char* kKonfigNiedostepny =
+    "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna!    Powtórz za chwilę  ...";
+
+std::string wiersze(const std::vector<std::string>& w) {
+  std::string t;
+  for (const std::string& s : w) t += s + "\n";
+  return t;
+}
+
+std::string folderFirmy() {
+  return dodajUkosnik(BazyKsiega->bKonfig.folder());
+}
+
+// The progress group of the main window for the time of a dump.
+class PostepZrzutu {
+ public:
+  explicit PostepZrzutu(TMKsiega& okno) : okno_(okno) {
+    okno_.czyWidocznyProgressBar(true);
+    okno_.repaint();
+  }
+  ~PostepZrzutu() { okno_.czyWidocznyProgressBar(false); }
+  void ustaw(ZrzutArkusza& z) {
+    ui::ProgressGroup* p = okno_.ProgressBar0;
+    if (!p) return;
+    z.ustawMaksimum = [p](int n) {
+      p->setMaximum(n);
+      p->setPosition(0);
+    };
+    z.krok = [p] { p->stepIt(); };
+  }
+
+ private:
+  TMKsiega& okno_;
+};
+
+ZrzutArkusza nowyZrzut(db::DataSet& konfig) {
+  const StanProgramu& s = MKsiega();
+  ZrzutArkusza z;
+  z.folder = dodajUkosnik(core::trim(konfig.fieldByName("Path4").asString()));
+  z.rokRoboczy = s.rokRoboczy;
+  z.miesiacRoboczy = s.miesiacRoboczy;
+  z.chwila = core::DateTime::now();
+  return z;
+}
+
+// The ledger dump of the working month.
+void mZrzutExcelPodatkowaKsiegaClick(TMKsiega& okno) {
+  const StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta || !BazyKsiega) return;
+  if (!ui::askYes("Czy wykonać zrzut do arkusza Excel wszystkich dokumentów wprowadzonych w "
+                  "bieżącym miesiącu ?",
+                  ui::mrYes))
+    return;
+  PostepZrzutu postep(okno);
+  db::Table& miesiac = BazyKsiega->bMiesiac;
+  std::string plik;
+  try {
+    miesiac.setFiltered(false);
+    OtwartaTabela dokumenty(miesiac);
+    OtwartaTabela konfig(BazyKsiega->bKonfig);
+    ZrzutArkusza z = nowyZrzut(*konfig);
+    postep.ustaw(z);
+    plik = ZrzutExcelPodatkowaKsiega(miesiac, miesiac.tableName(), *konfig, z);
+  } catch (const db::Error&) {
+    ui::info(ui::openFailedText(miesiac.tableName()));
+    return;
+  } catch (const core::FileError& e) {
+    ui::info("Błąd otwarcia:  " + e.path());
+    return;
+  }
+  ui::info(komunikatZrzutu("Wprowadzone dokumenty", plik));
+}
+
+void MInfoHtmlClick() {
+  const StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta || !BazyKsiega || !BazyRejestr) return;
+  if (!ui::askYes("Czy przygotować informację o wyniku finansowym w postaci dokumentu dla "
+                  "przeglądarki internetowej (infoHtml.htm) ?",
+                  ui::mrNo))
+    return;
+  try {
+    const DaneStronyHtml dane =
+        daneStronyHtml(BazyKsiega->bKonfig, BazyRejestr->bDekVat7, BazyRejestr->bDekPit5,
+                       s.rokRoboczy, s.miesiacRoboczy, core::Date::today());
+    zapiszStroneHtml(dane, folderFirmy() + "infoHtml.htm");
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  } catch (const std::exception& e) {
+    ui::error(e.what());
+  }
+}
+
+void mPrzypomnienieZapamietanychInformacjiClick(int tag) {
+  StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta || !BazyKsiega) return;
+  db::Table& pomoc = BazyKsiega->bBazaPomoc;
+  try {
+    pomoc.close();
+    pomoc.setFolder(folderFirmy());
+    pomoc.setIndexName("");
+    utworzBazeMiesiaca(pomoc, "MIEPOMOC.DBF");
+    pomoc.setTableName("MIEPOMOC.DBF");
+    pomoc.setIndexName("IWystawion");
+    OtwartaTabela praca(pomoc);
+    TSzukaj_ZakresDaty zakres;
+    const int rok = static_cast<int>(core::strToIntDef(s.rokRoboczy, 0));
+    const int mies = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0));
+    if (!core::Date::isValid(rok, mies, 1)) return;
+    const core::Date poczatek = core::Date::fromYmd(rok, mies, 1);
+    zakres.ustawDateOd(poczatek);
+    zakres.ustawDateDo(ostatniDzienMiesiaca(poczatek));
+    if (zakres.showModal() != ui::mrOk) return;
+    s.parametrOkna = zakres.podajDateOd().toString() + zakres.podajDateDo().toString();
+    s.wartoscPrzekazana = core::Currency::fromUnits(tag);
+    TPrzypomnieniaInformacji_Tabela tabela;
+    tabela.showModal();
+  } catch (const std::exception&) {
+    ui::info(
+        "Pomocnicza baza  danych  (na zapamiętane informacje o pracownikach)  jest  "
+        "niedostępna!    Powtórz za chwilę  ...");
+  }
+}
+
+}  // namespace
+
+void MKoniecRokuClick(TMKsiega& okno) {
+  StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta || !BazyKsiega) return;
+  if (!ui::askYes("Czy wykonać funkcję zamknięcia aktualnego roku podatkowego ?", ui::mrNo)) return;
+  if (!moznaZamknacRok(s.rokRoboczy, s.miesiacRoboczy, s.rokKonfiguracji, s.miesiacKonfiguracji)) {
+    ui::info("Funkcję zamknięcia roku można wykonać, jeżeli miesiącem bieżącym jest Grudzień!");
+    return;
+  }
+  const WynikZamknieciaRoku w = zamknijRok(
+      BazyKsiega->bKonfig, dodajUkosnik(BazyKsiega->bKonfig.folder()), s.rokKonfiguracji);
+  if (!w.bledy.empty()) {
+    ui::info(wiersze(w.bledy) +
+             "\nZamknięcie roku nie zostało wykonane: dane powyższych tabel nie zostały w całości "
+             "przeniesione do nowego roku. Otwarty okres firmy pozostaje bez zmian. Usuń "
+             "przyczynę błędu i wykonaj zamknięcie roku ponownie (dane już przeniesione nie "
+             "zostaną powtórzone).");
+    return;
+  }
+  if (!w.zamkniety) {
+    ui::info(kKonfigNiedostepny);
+    return;
+  }
+  s.rokRoboczy = s.rokKonfiguracji = w.nowyRok;
+  s.miesiacRoboczy = s.miesiacKonfiguracji = "01";
+  okno.pokazOkres();
+  s.czyFirmaOtwarta = false;
+  okno.close();
+  std::string komunikat = "System zarządzania \"TOLMAR\" jest przygotowany do pracy w nowym roku!";
+  if (!w.dopisane.empty())
+    komunikat +=
+        "\n\nDane dopisano do istniejących tabel nowego roku (ich poprzednia "
+        "zawartość pozostała, kopie bezpieczeństwa obok):\n" +
+        wiersze(w.dopisane);
+  ui::info(komunikat);
+}
+
+void podlaczPoleceniaNarzedzi(TMKsiega& okno) {
+  using S = TMKsiega::Sciezka;
+  okno.ustawPolecenie(S{"MOperacje", "Zakończenie  bieżącego  roku"},
+                      [&okno](int) { MKoniecRokuClick(okno); });
+  okno.ustawPolecenie(S{"Pomoc1", "Kalkulator odsetek ustawowych"}, [](int) {
+    Polecenie p =
+        Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Odsetki ustawowe\"!", false);
+    p.tabele = {{&BazyKsiega->bStopyUstawowe}};
+    wykonajPolecenie(p, formularz<TTabela_UstawowychStopProcentowych>());
+  });
+  okno.ustawPolecenie(S{"Pomoc1", "Kalkulator odsetek podatkowych"}, [](int) {
+    Polecenie p =
+        Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Odsetki budżetowe\"!", false);
+    p.tabele = {{&BazyKsiega->bStopyBudzetowe}};
+    wykonajPolecenie(p, formularz<TTabela_BudzetowychStopProcentowych>());
+  });
+  okno.ustawPolecenie(S{"Pomoc1", "Kółko i krzyżyk"}, [](int) {
+    wykonajPolecenie(Polecenie::zKomunikatem({}, false), formularz<TKolkoKrzyzyk>());
+  });
+  okno.ustawPolecenie(S{"MRejestracja", "Informacja w postaci dokumentu Html"},
+                      [](int) { MInfoHtmlClick(); });
+  for (const char* p :
+       {"Przypomnienie zapamiętanych informacji", "Przypomnienie informacji o dacie urodzin, ..."})
+    okno.ustawPolecenie(S{"MTabela", p},
+                        [](int tag) { mPrzypomnienieZapamietanychInformacjiClick(tag); });
+  okno.ustawPolecenie(S{"MWydruk", "Zrzut do arkusza Excel  wszystkich wprowadzonych dokumentów"},
+                      [&okno](int) { mZrzutExcelPodatkowaKsiegaClick(okno); });
+}

@@ -1,0 +1,234 @@
+#include "app/zamkniecie_roku.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "data/kalendarz.h"
+#include "data/katalog.h"
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "platform/core/files.h"
+#include "platform/core/numfmt.h"
+#include "platform/core/text.h"
+
+namespace {
+
+using Wiersz = std::vector<std::string>;
+using Tworzenie = std::function<void(db::Table&, const std::string&)>;
+// Walks the open old-year table and gives the rows to carry, each as its stored field bytes.
+using Wybor = std::function<std::vector<Wiersz>(db::Table&)>;
+
+const std::string kBladZamkniecia = "Błąd zamknięcia roku:  ";
+
+Wiersz wierszTabeli(const db::Table& t) {
+  Wiersz w;
+  for (int i = 0; i < t.fieldCount(); ++i) w.push_back(t.rawField(i));
+  return w;
+}
+
+// The row as a key for finding what a former run already carried; `pominiete` (the field the
+// carry-over empties) does not count.
+std::string klucz(const Wiersz& w, int pominiete) {
+  std::string k;
+  for (int i = 0; i < static_cast<int>(w.size()); ++i) {
+    if (i == pominiete) continue;
+    k += w[std::size_t(i)];
+    k += '\x1f';
+  }
+  return k;
+}
+
+std::string nazwaPliku(const std::string& folder, const std::string& nazwa) {
+  return core::fileExistsIgnoreCase(folder, nazwa)
+             ? core::fileNameOf(core::resolveFile(folder, nazwa))
+             : nazwa;
+}
+
+struct Przeniesienie {
+  std::string tabela;  // catalogue key of the layout
+  std::string zrodlo;  // old-year file name
+  std::string cel;     // new-year file name
+  bool kopiaZrodla;    // a ".DBA" copy of the source first
+  std::string indeks;  // source order ("" file order)
+  Tworzenie utworz;
+  Wybor wybierz;
+  std::string czyszczonePole;  // emptied in every carried row ("" none)
+};
+
+void przenies(const std::string& folder, const Przeniesienie& p, WynikZamknieciaRoku& wynik) {
+  if (!core::fileExistsIgnoreCase(folder, p.zrodlo)) return;  // nothing to carry
+  const std::string plikZrodla = nazwaPliku(folder, p.zrodlo);
+  const std::string plikCelu = nazwaPliku(folder, p.cel);
+  const std::string blad = kBladZamkniecia + folder + plikCelu;
+  try {
+    if (p.kopiaZrodla &&
+        !kopiujBaze(folder + plikZrodla, core::changeExtension(folder + plikZrodla, ".DBA"))) {
+      wynik.bledy.push_back(blad);
+      return;
+    }
+    std::vector<Wiersz> doPrzeniesienia;
+    {
+      db::Table zrodlo("bBazaPomoc");
+      zrodlo.setFolder(folder);
+      zrodlo.setTableName(plikZrodla);
+      zrodlo.setIndexDefs(opisTabeli(p.tabela).indeksy);
+      if (!p.indeks.empty()) zrodlo.setIndexName(p.indeks);
+      OtwartaTabela otwarte(zrodlo);
+      doPrzeniesienia = p.wybierz(zrodlo);
+    }
+    db::Table cel("cel");
+    cel.setFolder(folder);
+    if (core::fileExistsIgnoreCase(folder, p.cel)) {
+      // Rows of the new year stay: the table is appended to, after a copy of what it holds
+      // now (a copy made by a former run of the closing is kept as the older one).
+      const std::string kopia = core::changeExtension(plikCelu, ".DBA");
+      if (!core::fileExistsIgnoreCase(folder, kopia) &&
+          !kopiujBaze(folder + plikCelu, folder + kopia)) {
+        wynik.bledy.push_back(blad);
+        return;
+      }
+      cel.setTableName(plikCelu);
+      wynik.dopisane.push_back(folder + plikCelu + "  (kopia:  " + folder +
+                               nazwaPliku(folder, kopia) + ")");
+    } else {
+      p.utworz(cel, p.cel);
+      cel.setTableName(p.cel);
+    }
+    OtwartaTabela nowa(cel);
+    const int pominiete = p.czyszczonePole.empty() ? -1 : cel.fieldByName(p.czyszczonePole).index();
+    std::map<std::string, int> juzSa;
+    for (cel.first(); !cel.eof(); cel.next()) ++juzSa[klucz(wierszTabeli(cel), pominiete)];
+    const int pola = cel.fieldCount();
+    for (const Wiersz& w : doPrzeniesienia) {
+      auto jest = juzSa.find(klucz(w, pominiete));
+      if (jest != juzSa.end() && jest->second > 0) {
+        --jest->second;  // carried by a former run
+        continue;
+      }
+      cel.append();
+      for (int i = 0; i < pola && i < static_cast<int>(w.size()); ++i)
+        if (i != pominiete) cel.setRawField(i, w[std::size_t(i)]);
+      cel.post();
+    }
+  } catch (const std::exception&) {
+    wynik.bledy.push_back(blad);
+  }
+}
+
+std::vector<Wiersz> otwarteRozrachunki(db::Table& t) {
+  std::vector<Wiersz> w;
+  for (t.first(); !t.eof(); t.next())
+    if (!t.fieldByName("Kwota_WN").asCurrency().isZero() ||
+        !t.fieldByName("Kwota_MA").asCurrency().isZero())
+      w.push_back(wierszTabeli(t));
+  return w;
+}
+
+// Whole grosze, a half to the even neighbour.
+long long grosze(double kwota) {
+  return static_cast<long long>(std::nearbyint(kwota * 100.0));
+}
+
+// The documents whose payments do not cover them, each with the rows of its number that
+// follow it (its payments).
+std::vector<Wiersz> niezaplaconeDokumenty(db::Table& t) {
+  struct Pozycja {
+    Wiersz wiersz;
+    long long numer;
+    std::string rodzaj;
+    double kwota;
+  };
+  std::vector<Pozycja> p;
+  for (t.first(); !t.eof(); t.next())
+    p.push_back({wierszTabeli(t), t.fieldByName("SYSTEM_NR").asInteger(),
+                 core::trim(t.fieldByName("DokZaplata").asString()),
+                 t.fieldByName("Platnosc_K").asFloat()});
+  std::vector<Wiersz> w;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i].rodzaj != "DOKUMENT") continue;
+    double zaplacono = 0;
+    std::size_t koniec = i;
+    for (; koniec < p.size() && p[koniec].numer == p[i].numer; ++koniec)
+      if (p[koniec].rodzaj == "ZAPŁATA") zaplacono += p[koniec].kwota;
+    if (grosze(zaplacono) == grosze(p[i].kwota)) continue;
+    for (std::size_t j = i; j < koniec; ++j) w.push_back(p[j].wiersz);
+  }
+  return w;
+}
+
+std::vector<Wiersz> wszystkie(db::Table& t) {
+  std::vector<Wiersz> w;
+  for (t.first(); !t.eof(); t.next()) w.push_back(wierszTabeli(t));
+  return w;
+}
+
+}  // namespace
+
+bool moznaZamknacRok(const std::string& rokRoboczy, const std::string& miesiacRoboczy,
+                     const std::string& rokKonfiguracji, const std::string& miesiacKonfiguracji) {
+  return !rokKonfiguracji.empty() && rokRoboczy == rokKonfiguracji &&
+         miesiacRoboczy == miesiacKonfiguracji && core::strToIntDef(miesiacKonfiguracji, 0) == 12;
+}
+
+namespace {
+bool otwartyGrudzien(db::Table& konfig, const std::string& rok) {
+  return core::trim(konfig.fieldByName("ROK").asString()) == rok &&
+         core::strToIntDef(core::trim(konfig.fieldByName("MIESIAC").asString()), 0) == 12;
+}
+}  // namespace
+
+WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
+                               const std::string& rok) {
+  WynikZamknieciaRoku wynik;
+  // A year another workstation has closed meanwhile is not carried over again.
+  try {
+    OtwartaTabela konfig(bKonfig);
+    if (!otwartyGrudzien(bKonfig, rok)) {
+      wynik.bladKonfiguracji = true;
+      return wynik;
+    }
+  } catch (const std::exception&) {
+    wynik.bladKonfiguracji = true;
+    return wynik;
+  }
+  wynik.nowyRok = std::to_string(core::strToIntDef(rok, 0) + 1);
+  const std::string& nowy = wynik.nowyRok;
+  const Przeniesienie kroki[] = {
+      {"ROZ", "ROZ" + rok + ".DBF", "ROZ" + nowy + ".DBF", true, "", utworzRozrachunki,
+       otwarteRozrachunki, "ZnakWyboru"},
+      {"K_PD", "K_PD" + rok + ".DBF", "K_PD" + nowy + ".dBF", true, "Ind_SYSTEM", utworzKorektePD,
+       niezaplaconeDokumenty, ""},
+      {"KVAT", "KVAT" + rok + ".DBF", "KVAT" + nowy + ".dBF", true, "Ind_SYSTEM", utworzKorekteVAT,
+       niezaplaconeDokumenty, ""},
+      {"MKAS", "MKas" + rok + ".dbf", "MKas" + nowy + ".dbf", false, "", utworzMetodeKasowa,
+       wszystkie, ""},
+  };
+  for (const Przeniesienie& p : kroki) przenies(folder, p, wynik);
+  try {
+    db::Table kalendarz("bRobocze");
+    kalendarz.setFolder(folder);
+    utworzKalendarzDniRoboczych(kalendarz, nowy, true);
+  } catch (const std::exception&) {
+    wynik.bledy.push_back(kBladZamkniecia + folder + nazwaPliku(folder, "LPDNIROB.dBF"));
+  }
+  if (!wynik.bledy.empty()) return wynik;
+
+  // Last of all the open period moves, and only from December of this year.
+  try {
+    OtwartaTabela konfig(bKonfig, Dostep::Wylaczny);
+    if (!otwartyGrudzien(*konfig, rok)) {
+      wynik.bladKonfiguracji = true;
+      return wynik;
+    }
+    konfig->edit();
+    konfig->fieldByName("MIESIAC").setAsString("01");
+    konfig->fieldByName("ROK").setAsString(nowy);
+    konfig.zapisz();
+    wynik.zamkniety = true;
+  } catch (const std::exception&) {
+    wynik.bladKonfiguracji = true;
+  }
+  return wynik;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Year-end closing: the unsettled open items, the unpaid documents of both correction registers
+// with their payments and the whole cash-method register of the old year are carried into the
+// tables of the new year, the working-day calendar gets the new year's days, and only then the
+// company's open period in KONFIG.DBF moves to January of the next year. A closing that fails
+// on the way leaves the open period where it was, so it can be run again: rows a former run
+// already carried are not carried twice, and rows already standing in a new-year table are
+// never removed (the table is appended to, after a safety copy).
+#include <string>
+#include <vector>
+
+#include "platform/dbase/table.h"
+
+// Whether the closing may run: the working period is the company's open period and December.
+bool moznaZamknacRok(const std::string& rokRoboczy, const std::string& miesiacRoboczy,
+                     const std::string& rokKonfiguracji, const std::string& miesiacKonfiguracji);
+
+struct WynikZamknieciaRoku {
+  // KONFIG.DBF names January of the new year.
+  bool zamkniety = false;
+  // KONFIG.DBF could not be held or written (or no longer names December of the old year).
+  bool bladKonfiguracji = false;
+  std::string nowyRok;
+  // "Błąd zamknięcia roku:  " lines, one per table whose rows were not all carried.
+  std::vector<std::string> bledy;
+  // New-year tables that already existed and were appended to, with their safety copies.
+  std::vector<std::string> dopisane;
+};
+
+// Closes year `rok` of the company in `folder` (ending with "/"). `bKonfig` is the company's
+// configuration component (held exclusively only for the final move of the open period).
+// Nothing of the old year is changed; safety copies ".DBA" of the open items and of both
+// correction registers are written beside them. The open period moves only when every step
+// succeeded.
+WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
+                               const std::string& rok);

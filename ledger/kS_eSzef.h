@@ -1,0 +1,65 @@
+#pragma once
+// TSzefWlascicielPodatnik_Edycja: the edit form of one owner (PODATNIK) on five tabs: the
+// identification, the income sources of the PIT-5 with the monthly shares and the tax office,
+// and the ZUS settings. The opener presets the modal result 6 (new owner: the form appends the
+// row with its defaults) or 7 (change of the current row), opens the ZUS code tables for the
+// form and posts on 1.
+#include <array>
+#include <vector>
+
+#include "platform/forms/edit_form.h"
+
+class DBListaWartosci;
+class QToolButton;
+
+class TSzefWlascicielPodatnik_Edycja : public ui::EditForm {
+  Q_OBJECT
+ public:
+  explicit TSzefWlascicielPodatnik_Edycja(QWidget* parent = nullptr);
+
+  int trybEdycji = 0;
+  ui::DBEdit* eNazwisko;
+  ui::DBEdit* eUrodziny;
+  QToolButton* KlawKalendarz;
+  ui::DBEdit* ePesel;
+  ui::DBEdit* eNip;
+  ui::DBEdit* eRegon;
+  ui::DBLookupComboBox* lKraj;
+  // NIP and REGON boxes of businesses 1..4.
+  std::array<ui::DBEdit*, 4> eNipDzialalnosci{};
+  std::array<ui::DBEdit*, 4> eRegonDzialalnosci{};
+  // The January share box of each income source (business 1..4, rental 1, 2).
+  std::array<ui::DBEdit*, 6> eStyczen{};
+  QPushButton* KlawSzukaj;
+  ui::DBCheckBox* cbCzyWlascic;
+  ui::DBEdit* eNipWlascic;
+  ui::DBCheckBox* cbInneSklZus;
+  // The two bases and the eight rates of individual contributions.
+  std::vector<ui::DBEdit*> eSkladniki;
+  ui::DBLookupComboBox* lKodTytulu1;
+  ui::DBLookupComboBox* lKodTytulu2;
+
+  // What leaving a number box does (on a wrong number: the message).
+  void ePeselExit();
+  void eNipExit(ui::DBEdit* box);
+  void eRegonExit(ui::DBEdit* box);
+  void eNipWlascicExit();
+  // Leaving a January share box of source `zrodlo` (0..5).
+  void eStyczenExit(int zrodlo);
+  void KlawKalendarzClick();
+  void KlawSzukajClick();
+  void cbInneSklZusClick();
+  void cbCzyWlascicClick();
+  void lKodTytulu2Enter();
+  // The country chosen in the country list (its index).
+  void lKrajChange(int index);
+
+ protected:
+  void formActivate() override;
+  void formClose() override;
+
+ private:
+  void ustawSkladniki(bool wlaczone);
+  void ustawNipWlasciciela();
+  bool aktywowany_ = false;
+};

@@ -1,0 +1,20 @@
+#include "ledger/kU_sUrza.h"
+
+#include "data/GBazy.h"
+#include "ledger/kartoteki_firmy.h"
+
+TUrzadSkarbowy_Szukaj::TUrzadSkarbowy_Szukaj(QWidget* parent)
+    : WyborZKartoteki(" Wprowadź początkowy fragment miejscowości : ", &BazyKsiega->dsUrzad,
+                      {{"US_MIEJSCO", "Miejscowość", 160},
+                       {"NRURZEDU", "Kod", 50},
+                       {"US_NAZWA0", "Nazwa urzędu", 300},
+                       {"US_ULICA", "Ulica", 160},
+                       {"US_NRDOMU", "Nr domu", 60}},
+                      " Wprowadź początkowy fragment :", "US_MIEJSCO", parent) {
+  KlawDochodowy = dodajWybor("KlawDochodowy", " Zatwierdź ( p.dochodowy )", kUrzadDlaDochodowego);
+  KlawVat = dodajWybor("KlawVat", " Zatwierdź ( p.Vat )", kUrzadDlaVat);
+  KlawRezygnuj = dodajRezygnacje();
+  // Every character key typed in the grid chooses the office for income tax.
+  grid()->onCharacter = [this](const std::string&) { wybierz(kUrzadDlaDochodowego); };
+  resize(860, 520);
+}

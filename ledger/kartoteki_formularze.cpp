@@ -1,0 +1,205 @@
+#include "ledger/kartoteki_formularze.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/core/text.h"
+#include "platform/forms/db_controls.h"
+#include "platform/forms/icons.h"
+#include "platform/forms/qt_text.h"
+
+namespace {
+
+ui::GridFormDescription opisWyboru(const std::string& caption, db::DataSource* source,
+                                   std::vector<ui::GridColumn> columns,
+                                   const std::string& searchCaption, const std::string& keyField) {
+  ui::GridFormDescription d;
+  d.caption = caption;
+  d.source = source;
+  d.columns = std::move(columns);
+  d.searchCaption = searchCaption;
+  d.searchFields = {keyField};
+  d.searchKind = ui::SearchKind::StartsWith;
+  d.searchLength = 20;
+  d.fullWorkArea = false;
+  d.navigation = false;
+  return d;
+}
+
+class ZmianaFokusu : public QObject {
+ public:
+  ZmianaFokusu(QWidget* box, QEvent::Type type, std::function<void()> check)
+      : QObject(box), type_(type), check_(std::move(check)) {
+    box->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != type_ || checking_) return false;
+    // A message box or a popup taking the focus is no leaving of the box.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    checking_ = true;
+    check_();
+    checking_ = false;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> check_;
+  bool checking_ = false;
+};
+
+}  // namespace
+
+WyborZKartoteki::WyborZKartoteki(const std::string& caption, db::DataSource* source,
+                                 std::vector<ui::GridColumn> columns,
+                                 const std::string& searchCaption, const std::string& keyField,
+                                 QWidget* parent)
+    : ui::GridForm(opisWyboru(caption, source, std::move(columns), searchCaption, keyField),
+                   parent) {
+  Edit1()->installEventFilter(this);
+  grid()->onEnter = [this] { wybierz(ui::mrOk); };
+  connect(grid(), &QAbstractItemView::doubleClicked, this, [this] { wybierz(ui::mrOk); });
+  resize(760, 520);
+}
+
+QLineEdit* WyborZKartoteki::Edit1() {
+  return pattern().searchBox();
+}
+
+QPushButton* WyborZKartoteki::dodajWybor(const std::string& name, const std::string& caption,
+                                         int result) {
+  return addCommand(name, caption, ui::icons::kOk, [this, result] { wybierz(result); });
+}
+
+QPushButton* WyborZKartoteki::dodajRezygnacje(const std::string& caption) {
+  return addCommand(
+      "KlawRezygnuj", caption, ui::icons::kCancel, [this] { setModalResult(ui::mrCancel); }, 0,
+      false);
+}
+
+void WyborZKartoteki::wybierz(int result) {
+  db::DataSet& t = dataSet();
+  if (t.active() && !t.isEmpty()) setModalResult(result);
+}
+
+void WyborZKartoteki::formActivate() {
+  Edit1()->clear();
+  Edit1()->setFocus();
+}
+
+bool WyborZKartoteki::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1() && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      grid()->setFocus();
+      return true;
+    }
+  }
+  return ui::GridForm::eventFilter(watched, event);
+}
+
+void przyWyjsciu(QWidget* box, std::function<void()> check) {
+  new ZmianaFokusu(box, QEvent::FocusOut, std::move(check));
+}
+
+void przyWejsciu(QWidget* box, std::function<void()> action) {
+  new ZmianaFokusu(box, QEvent::FocusIn, std::move(action));
+}
+
+DBListaWartosci::DBListaWartosci(const std::vector<std::string>& items,
+                                 const std::vector<std::string>& values, QWidget* parent)
+    : QComboBox(parent), link_([this] { refresh(); }), values_(values) {
+  for (const auto& item : items) addItem(ui::qs(item));
+  connect(this, &QComboBox::activated, this, [this](int index) { wybierz(index); });
+}
+
+void DBListaWartosci::bind(db::DataSource* source, const std::string& fieldName) {
+  link_.bind(source, fieldName);
+  refresh();
+}
+
+void DBListaWartosci::wybierz(int index) {
+  if (index < 0 || index >= static_cast<int>(values_.size())) return;
+  const std::string value = values_[index];
+  if (!link_.write([&](db::Field& f) { f.setAsString(value); })) refresh();
+  setCurrentIndex(index);
+}
+
+void DBListaWartosci::refresh() {
+  db::Field* f = link_.field();
+  int index = -1;
+  if (f) {
+    const std::string value = core::trimRight(f->asString());
+    for (std::size_t i = 0; i < values_.size() && index < 0; ++i)
+      if (core::trimRight(values_[i]) == value) index = static_cast<int>(i);
+  }
+  QSignalBlocker blocker(this);
+  setCurrentIndex(index);
+}
+
+std::vector<std::string> ucieteDo(const std::vector<std::string>& items, std::size_t width) {
+  std::vector<std::string> values;
+  for (const auto& item : items) values.push_back(core::left(item, width));
+  return values;
+}
+
+std::vector<std::string> pierwszeZnaki(const std::vector<std::string>& items) {
+  return ucieteDo(items, 1);
+}
+
+void fokusZPowrotem(QWidget* box) {
+  box->setFocus();
+  QTimer::singleShot(0, box, [box] { box->setFocus(); });
+}
+
+PanelSzczegolow::PanelSzczegolow(QWidget* parent) : panel_(new QWidget(parent)) {
+  layout_ = new QVBoxLayout(panel_);
+  panel_->setMinimumWidth(300);
+}
+
+void PanelSzczegolow::dodaj(const std::string& caption, db::DataSource* source,
+                            const std::vector<std::vector<std::string>>& lines) {
+  auto* naglowek = new QLabel(ui::qs(caption), panel_);
+  QFont f = naglowek->font();
+  f.setBold(true);
+  naglowek->setFont(f);
+  layout_->addWidget(naglowek);
+  for (const auto& line : lines) {
+    auto* row = new QHBoxLayout;
+    for (const std::string& pole : line) {
+      auto* l = new ui::DBLabel(panel_);
+      l->bind(source, pole);
+      l->setObjectName(ui::qs("l" + pole));
+      row->addWidget(l);
+    }
+    row->addStretch(1);
+    layout_->addLayout(row);
+  }
+  layout_->addSpacing(8);
+}
+
+QLabel* PanelSzczegolow::dodajTekst(const std::string& caption) {
+  auto* l = new QLabel(ui::qs(caption), panel_);
+  l->setWordWrap(true);
+  layout_->addWidget(l);
+  return l;
+}
+
+QLabel* naglowekSekcji(ui::EditForm& form, const std::string& text) {
+  QLabel* l = form.addNote(text);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  return l;
+}
+
+void PanelSzczegolow::zakoncz() {
+  layout_->addStretch(1);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// What the company card-file forms share beyond the grid and edit kits: the picker over a
+// card file (search by the beginning of a key, confirm buttons that close only on a non-empty
+// table), the hook that runs a check when the focus leaves a box, and the detail labels
+// beside a grid.
+#include <QComboBox>
+#include <QObject>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/edit_form.h"
+#include "platform/forms/field_link.h"
+#include "platform/forms/grid_form_kit.h"
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+class QVBoxLayout;
+
+// A picker: the grid of a card file, the search box (emptied and focused on activation; each
+// change puts the cursor on the first row whose key begins with the text, letter case
+// ignored) and its buttons. Enter in the box moves to the grid; Enter and a double click in
+// the grid choose the current row.
+class WyborZKartoteki : public ui::GridForm {
+  Q_OBJECT
+ public:
+  WyborZKartoteki(const std::string& caption, db::DataSource* source,
+                  std::vector<ui::GridColumn> columns, const std::string& searchCaption,
+                  const std::string& keyField, QWidget* parent = nullptr);
+  // A button that closes the picker with `result`, only while the table holds a row.
+  QPushButton* dodajWybor(const std::string& name, const std::string& caption, int result);
+  // A button that closes the picker with mrCancel (2).
+  QPushButton* dodajRezygnacje(const std::string& caption = " Rezygnuj");
+  // Closes with `result` when the table is not empty.
+  void wybierz(int result);
+  QLineEdit* Edit1();
+
+ protected:
+  void formActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A drop-down list over a one-field value: item i writes values[i] (what the field stores: the
+// item's first character, or its text cut to the field's width) and shows the item whose
+// value the field holds.
+class DBListaWartosci : public QComboBox {
+  Q_OBJECT
+ public:
+  DBListaWartosci(const std::vector<std::string>& items, const std::vector<std::string>& values,
+                  QWidget* parent = nullptr);
+  void bind(db::DataSource* source, const std::string& fieldName);
+  // Chooses item i as the user does.
+  void wybierz(int index);
+
+ private:
+  void refresh();
+  ui::FieldLink link_;
+  std::vector<std::string> values_;
+};
+// Values of a list that stores the first character of its items.
+std::vector<std::string> pierwszeZnaki(const std::vector<std::string>& items);
+// Values of a list that stores its item texts cut to `width` characters.
+std::vector<std::string> ucieteDo(const std::vector<std::string>& items, std::size_t width);
+
+// A bold heading line of a group of rows in an edit form.
+QLabel* naglowekSekcji(ui::EditForm& form, const std::string& text);
+
+// Runs `check` when the focus enters `box`.
+void przyWejsciu(QWidget* box, std::function<void()> action);
+// Runs `check` each time the focus leaves `box` (its text is already in the record buffer).
+void przyWyjsciu(QWidget* box, std::function<void()> check);
+// Puts the focus back into a box that is being left (now, and again once the focus change
+// under way has finished).
+void fokusZPowrotem(QWidget* box);
+
+// The labels beside a grid: captions over data-aware labels of the current row.
+class PanelSzczegolow {
+ public:
+  explicit PanelSzczegolow(QWidget* parent);
+  QWidget* widget() const { return panel_; }
+  // A caption line (bold) and the lines under it, each the labels of its fields side by side.
+  void dodaj(const std::string& caption, db::DataSource* source,
+             const std::vector<std::vector<std::string>>& lines);
+  // A label of its own (filled by the form).
+  QLabel* dodajTekst(const std::string& caption);
+  void zakoncz();
+
+ private:
+  QWidget* panel_;
+  QVBoxLayout* layout_;
+};

@@ -1,0 +1,547 @@
+// The company card files through their menu commands and forms, as a user works them: add,
+// change, repeat and delete; the number checks of the edit forms; the pickers; the owners'
+// share check; the income-tax scale that the tax routine then reads.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <filesystem>
+
+#include "data/pomocnicze.h"
+#include "kartoteki_firmy_pomoc.h"
+#include "ledger/kB_eBank.h"
+#include "ledger/kB_gBank.h"
+#include "ledger/kB_sBank.h"
+#include "ledger/kS_eSzef.h"
+#include "ledger/kS_gSzef.h"
+#include "ledger/kT_eDoch.h"
+#include "ledger/kT_gDoch.h"
+#include "ledger/kU_eUrza.h"
+#include "ledger/kU_gUrza.h"
+#include "ledger/kU_sUrza.h"
+#include "ledger/kartoteki_firmy.h"
+#include "ledger/kartoteki_formularze.h"
+#include "ledger/polecenia_kartotek_firmy.h"
+#include "platform/forms/qt_text.h"
+
+namespace {
+
+using kartoteki_test::FolderFirmy;
+
+// Replaces a box's text as the user does: everything selected, then typed over.
+void wpisz(QLineEdit& box, const std::string& tekst) {
+  box.setFocus();
+  box.selectAll();
+  if (tekst.empty()) {
+    ui::pressKey(box, Qt::Key_Delete);
+  } else {
+    ui::typeText(box, tekst);
+  }
+}
+
+// The rows of a table file read through a component of its own: field values joined by "|".
+std::vector<std::string> wiersze(db::Table& komponent, const std::vector<std::string>& pola) {
+  db::Table t;
+  t.setFolder(komponent.folder());
+  t.setTableName(komponent.tableName());
+  t.open();
+  std::vector<std::string> w;
+  for (t.first(); !t.eof(); t.next()) {
+    std::string r;
+    for (const auto& p : pola) r += (r.empty() ? "" : "|") + t.fieldByName(p).asString();
+    w.push_back(r);
+  }
+  t.close();
+  return w;
+}
+
+void pressCommand(ui::GridForm& g, const char* nazwa) {
+  ui::press(*g.command(nazwa));
+}
+
+// --- Company bank accounts ---
+
+TEST_F(FolderFirmy, RachunkiBankoweDodanePoprawioneIUsuniete) {
+  auto nowy = [this](const char* firma, const char* bank, const char* sortowy) {
+    driver.onForm<TFirmoweKontaBankowe_Edycja>(
+        [=](TFirmoweKontaBankowe_Edycja& f) {
+          EXPECT_EQ(f.trybEdycji, 6);
+          wpisz(*f.DBEdit1, firma);
+          wpisz(*f.eNazwaBanku, bank);
+          wpisz(*f.eKonto0, "PL61");
+          wpisz(*f.eKonto1, sortowy);
+          wpisz(*f.eKonto2, "0000123412341234");
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+  };
+  driver.onForm<TFirmoweKontaBankowe_Tabela>([&](TFirmoweKontaBankowe_Tabela& g) {
+    nowy("Nazwa firmy : Jantar", "PKO BP", "10205558");
+    pressCommand(g, "KlawNowy");
+    nowy("Nazwa firmy : Jantar", "mBank", "11402004");
+    ui::pressKey(*g.grid(), Qt::Key_F4);
+    // A change of the current account, given up: nothing changes.
+    driver.onForm<TFirmoweKontaBankowe_Edycja>(
+        [](TFirmoweKontaBankowe_Edycja& f) {
+          wpisz(*f.eNazwaBanku, "Inny");
+          ui::press(*f.KlawRezygnuj);
+        },
+        1);
+    pressCommand(g, "KlawPopraw");
+    g.dataSet().first();
+    driver.onForm<TFirmoweKontaBankowe_Edycja>(
+        [](TFirmoweKontaBankowe_Edycja& f) {
+          EXPECT_EQ(f.trybEdycji, 7);
+          wpisz(*f.eKod, "PKO");
+          f.lFormat->wybierz(2);
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+    ui::pressKey(*g.grid(), Qt::Key_F5);
+    g.dataSet().last();
+    driver.onMessage("Czy usunąć rachunek \"mBank\" ?", ui::mrYes, 1);
+    pressCommand(g, "KlawUsun");
+    ui::pressKey(*g.grid(), Qt::Key_Escape);
+  });
+  mBazaBankowClick();
+  EXPECT_EQ(driver.formsShown().front(), "TFirmoweKontaBankowe_Tabela");
+  EXPECT_FALSE(BazyKsiega->bBazaBank.active()) << "closed after the command";
+  EXPECT_EQ(
+      wiersze(BazyKsiega->bBazaBank, {"DLUZNIK1", "NAZWABANKU", "KONTO0", "KONTO1", "TYP_DOWODU",
+                                      "CZYPRZELEW", "SCIEZKAPEL", "FORMAT_PEL"}),
+      std::vector<std::string>{"Nazwa firmy : Jantar|PKO BP|PL61|10205558|PKO|W|"
+                               "C:\\przelew.txt|3 - CitiDirect (Citibank Handl"});
+}
+
+TEST_F(FolderFirmy, RachunekBankowySprawdzaNumeryINazwy) {
+  driver.onForm<TFirmoweKontaBankowe_Tabela>([&](TFirmoweKontaBankowe_Tabela& g) {
+    driver.onForm<TFirmoweKontaBankowe_Edycja>(
+        [&](TFirmoweKontaBankowe_Edycja& f) {
+          wpisz(*f.eKonto1, "1020-555");
+          driver.onMessage("Numer banku, w numerze konta jest nieprawidłowy! Sprawdź ...", ui::mrOk,
+                           1);
+          f.eKonto1Exit();
+          EXPECT_EQ(f.focusWidget(), f.eKonto1) << "the focus goes back into the box";
+          wpisz(*f.eKonto1, "10205558");
+          f.eKonto1Exit();
+
+          f.lPodatkiTyp->wybierz(0);  // "N - NIP", the box left empty
+          driver.onMessage("Numer  NIP  jest nieprawidłowy! Sprawdź ...", ui::mrOk, 1);
+          f.ePodatkiIdeExit();
+          f.lPodatkiTyp->wybierz(3);  // identity card: not checked
+          f.ePodatkiIdeExit();
+          f.lZusTyp->wybierz(1);  // REGON
+          wpisz(*f.eZusIde, "123456785");
+          f.eZusIdeExit();
+          wpisz(*f.eZusNip, "5260250275");
+          driver.onMessage("Numer  NIP  jest nieprawidłowy! Sprawdź ...", ui::mrOk, 1);
+          f.eZusNipExit();
+
+          driver.onMessage("Nazwa firmy lub nazwa banku nie zostały wprowadzone! Sprawdź ...",
+                           ui::mrOk, 2);
+          ui::press(*f.KlawZatwierdz);
+          EXPECT_TRUE(f.isRunning()) << "stays open without a holder";
+          wpisz(*f.DBEdit1, "Nazwa firmy : Jantar");
+          ui::press(*f.KlawZatwierdz);
+          EXPECT_TRUE(f.isRunning()) << "stays open without a bank";
+          wpisz(*f.eNazwaBanku, "PKO BP");
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+    pressCommand(g, "KlawNowy");
+    pressCommand(g, "KlawExit");
+  });
+  mBazaBankowClick();
+  EXPECT_EQ(driver.messageTexts().size(), 5u);
+  EXPECT_EQ(
+      wiersze(BazyKsiega->bBazaBank, {"NAZWABANKU", "KONTO1", "PODATKITYP", "ZUSTYP", "ZUSNIP"}),
+      std::vector<std::string>{"PKO BP|10205558|1|R|5260250275"})
+      << "the checks warn, the account is saved as typed";
+}
+
+TEST_F(FolderFirmy, WyborRachunkuBankowego) {
+  db::Table& b = BazyKsiega->bBazaBank;
+  b.open();
+  {
+    // An empty table: confirming does nothing.
+    TFirmoweKontaBankowe_Szukaj wybor;
+    driver.onForm<TFirmoweKontaBankowe_Szukaj>(
+        [](TFirmoweKontaBankowe_Szukaj& p) {
+          ui::press(*p.KlawZatwierdz);
+          EXPECT_TRUE(p.isRunning());
+          ui::press(*p.KlawRezygnuj);
+        },
+        1);
+    EXPECT_EQ(wybor.showModal(), ui::mrCancel);
+  }
+  for (const char* bank : {"PKO BP", "mBank", "Millennium"}) {
+    b.append();
+    b.fieldByName("DLUZNIK1").setAsString("Jantar");
+    b.fieldByName("NAZWABANKU").setAsString(bank);
+    b.post();
+  }
+  b.first();
+  TFirmoweKontaBankowe_Szukaj wybor;
+  driver.onForm<TFirmoweKontaBankowe_Szukaj>(
+      [&](TFirmoweKontaBankowe_Szukaj& p) {
+        EXPECT_EQ(p.Edit1()->text(), "");
+        ui::typeText(*p.Edit1(), "MI");
+        EXPECT_EQ(b.fieldByName("NAZWABANKU").asString(), "Millennium");
+        ui::typeText(*p.Edit1(), "x");
+        EXPECT_EQ(b.fieldByName("NAZWABANKU").asString(), "Millennium") << "no match: stays";
+        ui::pressKey(*p.Edit1(), Qt::Key_Return);
+        ui::pressKey(*p.grid(), Qt::Key_Return);
+      },
+      1);
+  EXPECT_EQ(wybor.showModal(), ui::mrOk);
+  EXPECT_EQ(b.fieldByName("NAZWABANKU").asString(), "Millennium");
+  b.close();
+}
+
+// --- Tax offices ---
+
+TEST_F(FolderFirmy, UrzedyNumerowanePoNajwyzszymIUsuwane) {
+  db::Table& u = BazyKsiega->bUrzad;
+  auto nowy = [this](const char* miasto) {
+    driver.onForm<TUrzadSkarbowy_Edycja>(
+        [=](TUrzadSkarbowy_Edycja& f) {
+          wpisz(*f.eNazwa, std::string("Urząd Skarbowy ") + miasto);
+          wpisz(*f.eMiejscowosc, miasto);
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+  };
+  driver.onForm<TUrzadSkarbowy_Tabela>(
+      [&](TUrzadSkarbowy_Tabela& g) {
+        EXPECT_FALSE(g.command("KlawPokaz")->isEnabled());
+        nowy("Opole");
+        pressCommand(g, "KlawNowy");
+        EXPECT_EQ(u.fieldByName("NRURZEDU").asInteger(), 1) << "the first office";
+        pressCommand(g, "KlawExit");
+      },
+      1);
+  mUrzadSkarbowyClick();
+  u.open();
+  for (int n = 2; n <= 5; ++n) Firma::dodajUrzad(n, "Miasto " + std::to_string(n));
+  u.close();
+  driver.onForm<TUrzadSkarbowy_Tabela>(
+      [&](TUrzadSkarbowy_Tabela& g) {
+        db::DataSet& t = g.dataSet();
+        for (t.first(); t.fieldByName("NRURZEDU").asInteger() != 3; t.next()) {
+        }
+        driver.onMessage("Czy usunąć urząd skarbowy \"Miasto 3\" ?", ui::mrYes, 1);
+        pressCommand(g, "KlawUsun");
+        nowy("Zabrze");
+        pressCommand(g, "KlawNowy");
+        // A change keeps the number.
+        driver.onForm<TUrzadSkarbowy_Edycja>(
+            [](TUrzadSkarbowy_Edycja& f) {
+              wpisz(*f.eMiejscowosc, "Zabrze-Centrum");
+              ui::press(*f.KlawZatwierdz);
+            },
+            1);
+        pressCommand(g, "KlawPopraw");
+        pressCommand(g, "KlawExit");
+      },
+      1);
+  mUrzadSkarbowyClick();
+  EXPECT_EQ(wiersze(u, {"NRURZEDU", "US_MIEJSCO"}),
+            (std::vector<std::string>{"1|Opole", "2|Miasto 2", "4|Miasto 4", "5|Miasto 5",
+                                      "6|Zabrze-Centrum"}));
+}
+
+TEST_F(FolderFirmy, UrzadWymagaNazwyIMiejscowosci) {
+  driver.onForm<TUrzadSkarbowy_Tabela>([&](TUrzadSkarbowy_Tabela& g) {
+    driver.onForm<TUrzadSkarbowy_Edycja>(
+        [&](TUrzadSkarbowy_Edycja& f) {
+          driver.onMessage("Nazwa urzędu skarbowego nie została wprowadzona! Sprawdź ...", ui::mrOk,
+                           1);
+          ui::press(*f.KlawZatwierdz);
+          EXPECT_TRUE(f.isRunning());
+          wpisz(*f.eNazwa, "Urząd Skarbowy w Opolu");
+          driver.onMessage("Miejscowość nie została wprowadzona! Sprawdź ...", ui::mrOk, 1);
+          ui::press(*f.KlawZatwierdz);
+          EXPECT_TRUE(f.isRunning());
+          EXPECT_EQ(f.focusWidget(), f.eNazwa);
+          ui::press(*f.KlawRezygnuj);
+        },
+        1);
+    pressCommand(g, "KlawNowy");
+    EXPECT_TRUE(g.dataSet().isEmpty()) << "given up: nothing written";
+    pressCommand(g, "KlawExit");
+  });
+  mUrzadSkarbowyClick();
+  EXPECT_EQ(driver.messageTexts().size(), 2u);
+}
+
+TEST_F(FolderFirmy, UrzadSzukanyWTabeliIWybieranyDoPodatku) {
+  db::Table& u = BazyKsiega->bUrzad;
+  u.open();
+  Firma::dodajUrzad(1, "Kraków", "Wielicka");
+  Firma::dodajUrzad(2, "Gdańsk", "Żeromskiego");
+  Firma::dodajUrzad(3, "Opole", "Ozimska");
+  u.close();
+  driver.onForm<TUrzadSkarbowy_Tabela>([&](TUrzadSkarbowy_Tabela& g) {
+    QLineEdit* szukaj = g.pattern().searchBox();
+    ui::typeText(*szukaj, "zerom");
+    ui::pressKey(*szukaj, Qt::Key_Return);
+    EXPECT_EQ(u.fieldByName("US_MIEJSCO").asString(), "Gdańsk") << "found in the street";
+    ui::pressKey(*szukaj, Qt::Key_Space);
+    EXPECT_EQ(szukaj->text().toStdString(), " KONIEC TABELI");
+    ui::pressKey(*g.grid(), Qt::Key_O, Qt::NoModifier, "o");
+    EXPECT_EQ(szukaj->text(), "O") << "a letter in the grid starts a new search text";
+    pressCommand(g, "KlawExit");
+  });
+  mUrzadSkarbowyClick();
+
+  u.open();
+  u.first();
+  struct Przypadek {
+    const char* opis;
+    std::function<void(TUrzadSkarbowy_Szukaj&)> akcja;
+    int wynik;
+  };
+  const Przypadek przypadki[] = {
+      {"letter in the grid", [](auto& p) { ui::pressKey(*p.grid(), Qt::Key_K, {}, "k"); },
+       kUrzadDlaDochodowego},
+      {"income tax", [](auto& p) { ui::press(*p.KlawDochodowy); }, kUrzadDlaDochodowego},
+      {"VAT", [](auto& p) { ui::press(*p.KlawVat); }, kUrzadDlaVat},
+      {"none", [](auto& p) { ui::press(*p.KlawRezygnuj); }, ui::mrCancel},
+  };
+  for (const auto& p : przypadki) {
+    driver.onForm<TUrzadSkarbowy_Szukaj>(
+        [&](TUrzadSkarbowy_Szukaj& w) {
+          ui::typeText(*w.Edit1(), "op");
+          EXPECT_EQ(u.fieldByName("US_MIEJSCO").asString(), "Opole");
+          p.akcja(w);
+        },
+        1);
+    TUrzadSkarbowy_Szukaj wybor;
+    EXPECT_EQ(wybor.showModal(), p.wynik) << p.opis;
+  }
+  u.close();
+}
+
+// --- Owners ---
+
+TEST_F(FolderFirmy, WlascicielDodanyZUstawieniamiINumerami) {
+  db::Table& u = BazyKsiega->bUrzad;
+  u.open();
+  Firma::dodajUrzad(4, "Opole", "Ozimska");
+  u.edit();
+  u.fieldByName("USD_KONTO1").setAsString("10101401");
+  u.fieldByName("USV_KONTO1").setAsString("99999999");
+  u.post();
+  u.close();
+  driver.onForm<TSzefWlascicielPodatnik_Tabela>([&](TSzefWlascicielPodatnik_Tabela& g) {
+    driver.onForm<TSzefWlascicielPodatnik_Edycja>(
+        [&](TSzefWlascicielPodatnik_Edycja& f) {
+          db::Table& p = BazyKsiega->bPodatnik;
+          EXPECT_EQ(f.trybEdycji, 6);
+          EXPECT_EQ(p.fieldByName("CZYWLASCIC").asString(), "X");
+          EXPECT_EQ(p.fieldByName("CZYLINIOWY").asString(), "O");
+          EXPECT_FALSE(f.eNipWlascic->isEnabled()) << "an owner has no owner's NIP";
+          EXPECT_FALSE(f.eSkladniki.front()->isEnabled());
+          driver.onMessage("Brak nazwiska!  Wprowadź ...", ui::mrOk, 1);
+          ui::press(*f.KlawZatwierdz);
+          EXPECT_TRUE(f.isRunning());
+
+          wpisz(*f.eNazwisko, "Kowalska");
+          wpisz(*f.ePesel, "02221501236");
+          f.ePeselExit();
+          EXPECT_EQ(p.fieldByName("P_URODZINY").asDate(), core::Date::fromYmd(2002, 2, 15));
+          wpisz(*f.eNipDzialalnosci[1], "1234567890");
+          driver.onMessage("Numer  NIP  jest nieprawidłowy! Sprawdź ...", ui::mrOk, 1);
+          f.eNipExit(f.eNipDzialalnosci[1]);
+          wpisz(*f.eRegon, "12345678512345");
+          driver.onMessage("Numer  REGON  jest nieprawidłowy! Sprawdź ...", ui::mrOk, 1);
+          f.eRegonExit(f.eRegon);
+          EXPECT_EQ(f.focusWidget(), f.eRegon);
+          wpisz(*f.eRegon, "");
+
+          f.cbInneSklZus->click();
+          EXPECT_TRUE(f.eSkladniki.front()->isEnabled());
+          EXPECT_EQ(p.fieldByName("EMERYTALNE").asCurrency(), core::Currency::parse("19,52"));
+          f.cbCzyWlascic->click();
+          EXPECT_TRUE(f.eNipWlascic->isEnabled()) << "a cooperating person";
+
+          driver.onForm<TUrzadSkarbowy_Szukaj>(
+              [](TUrzadSkarbowy_Szukaj& w) { ui::press(*w.KlawVat); }, 1);
+          ui::press(*f.KlawSzukaj);
+          EXPECT_EQ(p.fieldByName("KODURZEDU").asInteger(), 4);
+          EXPECT_EQ(p.fieldByName("US_KONTO1").asString(), "10101401")
+              << "the income-tax account even when chosen for VAT";
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+    pressCommand(g, "KlawNowy");
+    pressCommand(g, "KlawExit");
+  });
+  MWlascicielClick();
+  EXPECT_FALSE(BazyKsiega->bPodatnik.active());
+  EXPECT_FALSE(BazyZus->bZusKod02.active());
+  EXPECT_EQ(wiersze(BazyKsiega->bPodatnik, {"P_NAZWIS", "P_PESEL", "INNESKLZUS", "CZYWLASCIC",
+                                            "TERMINSKLA", "US_NAZWA2", "DK2_UDZIAL"}),
+            std::vector<std::string>{"Kowalska|02221501236|X|_|2|Opole|K"});
+}
+
+TEST_F(FolderFirmy, UdzialyWspolnikowSprawdzaneWTabeli) {
+  auto wspolnik = [this](const char* nazwisko, const char* udzial) {
+    driver.onForm<TSzefWlascicielPodatnik_Edycja>(
+        [=](TSzefWlascicielPodatnik_Edycja& f) {
+          wpisz(*f.eNazwisko, nazwisko);
+          BazyKsiega->bPodatnik.fieldByName("CZYUDZIALY").setAsString("P");
+          wpisz(*f.eStyczen[0], udzial);
+          f.eStyczenExit(0);
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+  };
+  driver.onForm<TSzefWlascicielPodatnik_Tabela>([&](TSzefWlascicielPodatnik_Tabela& g) {
+    EXPECT_EQ(g.lSuma[0]->text(), "0,00%");
+    wspolnik("Nowak", "60");
+    pressCommand(g, "KlawNowy");
+    wspolnik("Kowal", "40");
+    pressCommand(g, "KlawNowy");
+    for (QLabel* l : g.lSuma) EXPECT_EQ(l->text(), "100,00%");
+    g.dataSet().first();
+    driver.onForm<TSzefWlascicielPodatnik_Edycja>(
+        [](TSzefWlascicielPodatnik_Edycja& f) {
+          EXPECT_EQ(f.trybEdycji, 7);
+          BazyKsiega->bPodatnik.fieldByName("UDZIALY_03").setAsString("50");
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+    pressCommand(g, "KlawPopraw");
+    EXPECT_EQ(g.lSuma[2]->text(), "90,00%");
+    EXPECT_EQ(g.lSuma[3]->text(), "100,00%");
+    driver.onMessage("Czy usunąć podatnika \"Nowak\" ?", ui::mrYes, 1);
+    pressCommand(g, "KlawUsun");
+    EXPECT_EQ(g.lSuma[0]->text(), "40,00%");
+    pressCommand(g, "KlawExit");
+  });
+  MWlascicielClick();
+}
+
+// --- Income-tax scale ---
+
+TEST_F(FolderFirmy, SkalaPowtarzaRokIOdmawiaDrugiegoTakiegoRoku) {
+  driver.onForm<TPodatekDochodowy_Tabela>([&](TPodatekDochodowy_Tabela& g) {
+    db::DataSet& t = g.dataSet();
+    EXPECT_EQ(t.fieldByName("ROK").asString(), "2015") << "activation goes to the last row";
+    for (const char* rok : {"2015", "2016"}) {
+      driver.onMessage(std::string("Czy dopisać do tabeli informacje o nowym roku podatkowym na "
+                                   "podstawie danych z ") +
+                           rok + " roku ?",
+                       ui::mrYes, 1);
+      pressCommand(g, "KlawPowtorz");
+    }
+    t.first();
+    driver.onMessage("Czy usunąć wskazany rok podatkowy ?", ui::mrYes, 1);
+    pressCommand(g, "KlawUsun");  // 2012 goes
+    t.first();
+    t.edit();
+    t.fieldByName("ROK").setAsString("2018");
+    t.post();
+    driver.onMessage("na podstawie danych z 2017 roku ?", ui::mrYes, 1);
+    driver.onMessage("Rok podatkowy 2018 jest już w tabeli!", ui::mrOk, 1);
+    pressCommand(g, "KlawPowtorz");
+    driver.onMessage("na podstawie danych z 2017 roku ?", ui::mrNo, 1);
+    pressCommand(g, "KlawPowtorz");
+    pressCommand(g, "KlawExit");
+  });
+  MTabelaStawekPodatkowychClick();
+  const auto lata = wiersze(BazyKsiega->bDochodowy, {"ROK"});
+  EXPECT_EQ(lata, (std::vector<std::string>{"2018", "2014", "2015", "2016", "2017"}));
+}
+
+TEST_F(FolderFirmy, NowyRokSkaliWpisanyIOdczytanyPrzezPodatekWgSkali) {
+  db::Table& t = BazyKsiega->bDochodowy;
+  t.open();
+  t.emptyTable();
+  t.close();
+  driver.onForm<TPodatekDochodowy_Tabela>([&](TPodatekDochodowy_Tabela& g) {
+    driver.onForm<TPodatekDochodowy_Edycja>(
+        [](TPodatekDochodowy_Edycja& f) {
+          EXPECT_EQ(f.eRok->text(), "2015") << "open period March 2014";
+          EXPECT_EQ(f.focusWidget(), f.eRok);
+          for (const char* zly : {"1999", "2031", "12"}) {
+            wpisz(*f.eRok, zly);
+            f.eRokExit();
+            EXPECT_EQ(f.focusWidget(), f.eRok) << zly;
+          }
+          wpisz(*f.eRok, "2014");
+          const std::pair<const char*, const char*> wartosci[] = {{"STOPA1", "18"},
+                                                                  {"PODSTAWA1", "85528"},
+                                                                  {"STOPA2", "32"},
+                                                                  {"PODSTAWA0", "556,02"},
+                                                                  {"PODLINIOWY", "19"}};
+          for (auto [pole, wartosc] : wartosci) {
+            for (auto* e : f.findChildren<ui::DBEdit*>())
+              if (e->link().fieldName() == pole) wpisz(*e, wartosc);
+          }
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+    pressCommand(g, "KlawNowy");
+    EXPECT_NE(g.lSkala->text().indexOf("85 528,00"), -1) << g.lSkala->text().toStdString();
+    pressCommand(g, "KlawExit");
+  });
+  MTabelaStawekPodatkowychClick();
+  const core::Currency podatek =
+      podatekWgSkali("2014", "O", core::Currency::fromUnits(100000), folder);
+  EXPECT_EQ(zaokraglijDoGroszy(podatek.toDouble()), core::Currency::parse("19470,06"));
+}
+
+TEST_F(FolderFirmy, SkalaDwuprogowaOdRoku2009) {
+  db::Table& t = BazyKsiega->bDochodowy;
+  t.open();
+  t.first();
+  t.edit();
+  t.fieldByName("ROK").setAsString("2008");
+  t.post();
+  t.close();
+  driver.onForm<TPodatekDochodowy_Tabela>([&](TPodatekDochodowy_Tabela& g) {
+    for (const char* rok : {"2008", "2013"}) {
+      db::DataSet& d = g.dataSet();
+      for (d.first(); d.fieldByName("ROK").asString() != rok; d.next()) {
+      }
+      driver.onForm<TPodatekDochodowy_Edycja>(
+          [rok](TPodatekDochodowy_Edycja& f) {
+            EXPECT_EQ(f.trzeciProgWyszarzony(), std::string(rok) == "2013") << rok;
+            EXPECT_EQ(f.focusWidget(), f.KlawZatwierdz);
+            ui::press(*f.KlawRezygnuj);
+          },
+          1);
+      pressCommand(g, "KlawPopraw");
+    }
+    pressCommand(g, "KlawExit");
+  });
+  MTabelaStawekPodatkowychClick();
+}
+
+// --- Commands ---
+
+TEST_F(FolderFirmy, PoleceniaBezFirmyNicNieRobia) {
+  stan.czyFirmaOtwarta = false;
+  mBazaBankowClick();
+  mUrzadSkarbowyClick();
+  MWlascicielClick();
+  MTabelaStawekPodatkowychClick();
+  EXPECT_TRUE(driver.formsShown().empty());
+  EXPECT_FALSE(BazyKsiega->bBazaBank.active());
+}
+
+TEST_F(FolderFirmy, BrakKodowKrajowToKomunikatOUrzedach) {
+  std::filesystem::remove(folder + "kodSwiat.dbf");
+  driver.onMessage(
+      "Baza danych (z informacjami o urzędach skarbowych)jest niedostępna!    Powtórz za chwilę  "
+      "...",
+      ui::mrOk, 1);
+  MWlascicielClick();
+  EXPECT_TRUE(driver.formsShown().empty());
+  EXPECT_FALSE(BazyKsiega->bPodatnik.active());
+  EXPECT_FALSE(BazyKsiega->bUrzad.active());
+}
+
+}  // namespace

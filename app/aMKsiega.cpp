@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,9 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "app/ekran.h"
 #include "app/hasla.h"
@@ -36,6 +39,28 @@ namespace {
 TMKsiega* biezaceOkno = nullptr;
 
 const char* kSeparatorKlucza = "\x1f";
+
+// Hints stay on screen for 20 seconds, for every widget of the program.
+class PauzaPodpowiedzi : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+    if (zdarzenie->type() != QEvent::ToolTip || !obiekt->isWidgetType())
+      return QObject::eventFilter(obiekt, zdarzenie);
+    auto* w = static_cast<QWidget*>(obiekt);
+    if (w->toolTip().isEmpty()) return QObject::eventFilter(obiekt, zdarzenie);
+    QToolTip::showText(static_cast<QHelpEvent*>(zdarzenie)->globalPos(), w->toolTip(), w, {},
+                       kCzasPodpowiedzi);
+    return true;
+  }
+  static constexpr int kCzasPodpowiedzi = 20000;
+};
+
+std::string tekstSciezki(const std::vector<std::string>& sciezka) {
+  std::string t;
+  for (const auto& s : sciezka) t += (t.empty() ? "" : " / ") + ("\"" + s + "\"");
+  return t;
+}
 
 QFrame* ramka(QWidget* rodzic, const QString& kolor) {
   auto* f = new QFrame(rodzic);
@@ -65,11 +90,16 @@ TMKsiega::TMKsiega(QWidget* parent) : QMainWindow(parent) {
   biezaceOkno = this;
   ustawStanProgramu(this);
   setWindowTitle(qs("  System  zarządzania  \" TOLMAR \" "));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint);
+  // A single border, the system menu and the minimise button: no maximising, no resizing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   zbudujMenu();
   zbudujPaski();
   zbudujPanele();
+  for (const auto& [nazwa, s] : poleceniaPrzyciskow_)
+    if (!s.empty() && !pozycja(s))
+      throw std::logic_error("tool button " + nazwa + " repeats no menu item: " + tekstSciezki(s));
   // The date panel is a little wider than designed, so the bold date fits in it.
   PasekStanu = new ui::StatusPanels({220, 640, 96}, this);
   QFont f(QStringLiteral("Verdana"));
@@ -91,8 +121,9 @@ TMKsiega::TMKsiega(QWidget* parent) : QMainWindow(parent) {
       a->setVisible(!biuro);
       a->setEnabled(!biuro && polecenia_.count(klucz(s)));
     }
-  qApp->setProperty("toolTipDuration", 20000);
+  qApp->installEventFilter(new PauzaPodpowiedzi(this));
   dopasujDoEkranu();
+  ustawDostepnosc();
 }
 
 TMKsiega::~TMKsiega() {
@@ -146,6 +177,7 @@ void TMKsiega::dodajPozycje(QMenu* menu, const PozycjaMenu& p, Sciezka sciezka) 
     const std::string k = klucz(sciezka);
     if (!pozycje_.count(k)) pozycje_[k] = item;
     elementyPozycji_[k] = sciezka;
+    kluczeAkcji_[item] = k;
   }
 }
 
@@ -160,6 +192,7 @@ void TMKsiega::zbudujPaski() {
     for (const auto& pasek : paski) {
       auto* tb = new QToolBar(qs(pasek.nazwa), rzad);
       tb->setObjectName(qs(pasek.nazwa));
+      tb->setMovable(false);
       tb->setIconSize(QSize(24, 24));
       for (const auto& b : pasek.przyciski) {
         if (b.podpowiedz.empty()) {
@@ -172,7 +205,7 @@ void TMKsiega::zbudujPaski() {
         przycisk->setToolButtonStyle(Qt::ToolButtonIconOnly);
         const std::string nazwa = b.nazwa;
         przycisk->onClick = [this, nazwa](ui::ToolButton&) { kliknij(nazwa); };
-        tb->addWidget(przycisk);
+        akcjePrzyciskow_[b.nazwa] = tb->addWidget(przycisk);
         przyciski_[b.nazwa] = przycisk;
         poleceniaPrzyciskow_[b.nazwa] = b.polecenie;
       }
@@ -330,6 +363,26 @@ bool TMKsiega::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 void TMKsiega::showEvent(QShowEvent* zdarzenie) {
   QMainWindow::showEvent(zdarzenie);
   PasekStanu->setPanelText(2, dataPodpowiadana.toString());
+  dopasujRamke();
+}
+
+void TMKsiega::moveEvent(QMoveEvent* zdarzenie) {
+  QMainWindow::moveEvent(zdarzenie);
+  // A window manager adds its frame after the window is shown: fit once it is known.
+  if (isVisible() && !ramkaDopasowana_) dopasujRamke();
+}
+
+void TMKsiega::dopasujRamke() {
+  const QRect obszar = ui::workArea();
+  const QRect zewnatrz = frameGeometry();
+  const QRect wnetrze = geometry();
+  const QMargins ramka(wnetrze.left() - zewnatrz.left(), wnetrze.top() - zewnatrz.top(),
+                       zewnatrz.right() - wnetrze.right(), zewnatrz.bottom() - wnetrze.bottom());
+  if (!ramka.isNull()) ramkaDopasowana_ = true;
+  const QSize rozmiar = obszar.marginsRemoved(ramka).size();
+  if (size() != rozmiar || minimumSize() != rozmiar || maximumSize() != rozmiar)
+    setFixedSize(rozmiar);
+  if (zewnatrz.topLeft() != obszar.topLeft()) move(obszar.topLeft());
 }
 
 void TMKsiega::resizeEvent(QResizeEvent* zdarzenie) {
@@ -342,17 +395,32 @@ void TMKsiega::resizeEvent(QResizeEvent* zdarzenie) {
 void TMKsiega::dopasujDoEkranu() {
   const QRect obszar = ui::workArea();
   setGeometry(obszar);
+  setFixedSize(obszar.size());
   const DopasowanieOkna d = dopasowanieOkna(obszar.width(), obszar.height());
   PasekStanu->setPanelWidth(0, d.szerokoscPanelu0);
   PasekStanu->setPanelWidth(1, d.szerokoscPanelu1);
+  dopasujPaski();
+}
+
+void TMKsiega::dopasujPaski() {
+  const int szerokosc = ui::workArea().width();
   for (auto* lista : {&paski1_, &paski2_}) {
+    // Each bar is as wide as the buttons the operator's rights show on it, so none of them
+    // goes behind the bar's overflow button.
+    std::vector<int> potrzebne;
     int suma = 0;
-    for (QToolBar* tb : *lista) suma += tb->sizeHint().width();
+    for (QToolBar* tb : *lista) {
+      tb->setMinimumWidth(0);
+      tb->layout()->invalidate();
+      potrzebne.push_back(tb->isVisibleTo(this) ? tb->layout()->sizeHint().width() : 0);
+      suma += potrzebne.back();
+    }
     // Widened by the designed share, but never beyond the window's width.
-    int a = poszerzeniePaskow(obszar.width(), suma);
-    const int naPasek = lista->empty() ? 0 : (obszar.width() - suma) / int(lista->size());
+    int a = poszerzeniePaskow(szerokosc, suma);
+    const int naPasek = lista->empty() ? 0 : (szerokosc - suma) / int(lista->size());
     if (a > naPasek) a = naPasek;
-    for (QToolBar* tb : *lista) tb->setMinimumWidth(tb->sizeHint().width() + (a > 0 ? a : 0));
+    for (std::size_t i = 0; i < lista->size(); ++i)
+      (*lista)[i]->setMinimumWidth(potrzebne[i] + (a > 0 ? a : 0));
   }
 }
 
@@ -384,15 +452,56 @@ QMenuBar* TMKsiega::pasekMenu(int rzad) const {
 }
 
 void TMKsiega::ustawPolecenie(const Sciezka& sciezka, Obsluga obsluga) {
+  ui::MenuItem* a = pozycja(sciezka);
+  if (!a || a->menu() || a->isSeparator())
+    throw std::invalid_argument("no menu item " + tekstSciezki(sciezka));
   polecenia_[klucz(sciezka)] = std::move(obsluga);
-  if (auto* a = pozycja(sciezka)) a->setEnabled(a->isVisible() && dozwolone(sciezka));
+  a->setEnabled(a->isVisible() && dozwolone(sciezka));
   for (const auto& [nazwa, s] : poleceniaPrzyciskow_)
-    if (s == sciezka) przycisk(nazwa)->setEnabled(dozwolone({nazwa}) && dozwolone(s));
+    if (s == sciezka)
+      przycisk(nazwa)->setEnabled(akcjaPrzycisku(nazwa)->isVisible() && dozwolone({nazwa}) &&
+                                  dozwolone(s));
+  ustawDostepnosc();
 }
 
 void TMKsiega::ustawPoleceniePrzycisku(const std::string& nazwa, Obsluga obsluga) {
+  ui::ToolButton* b = przycisk(nazwa);
+  if (!b) throw std::invalid_argument("no tool button " + nazwa);
   wlasnePoleceniaPrzyciskow_[nazwa] = std::move(obsluga);
-  if (auto* b = przycisk(nazwa)) b->setEnabled(dozwolone({nazwa}));
+  b->setEnabled(akcjaPrzycisku(nazwa)->isVisible() && dozwolone({nazwa}));
+}
+
+QAction* TMKsiega::akcjaPrzycisku(const std::string& nazwa) const {
+  const auto it = akcjePrzyciskow_.find(nazwa);
+  return it == akcjePrzyciskow_.end() ? nullptr : it->second;
+}
+
+void TMKsiega::ustawDostepnosc() {
+  // A submenu opens only when one of its items would run.
+  std::function<bool(QMenu*)> cosDziala = [&](QMenu* m) {
+    bool dziala = false;
+    for (QAction* a : m->actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      if (a->menu()) {
+        const auto k = kluczeAkcji_.find(a);
+        const bool prawa = k == kluczeAkcji_.end() || dozwolone(elementyPozycji_[k->second]);
+        const bool wPodmenu = cosDziala(a->menu());
+        a->setEnabled(prawa && wPodmenu);
+      }
+      dziala = dziala || a->isEnabled();
+    }
+    return dziala;
+  };
+  for (auto& [nazwa, m] : menu_) cosDziala(m);
+  if (auto* a = pozycja({"MOperacje", element::kKonfiguracjaOperatorow}))
+    if (operatorZalogowany != 16) a->setEnabled(false);
+  auto dziala = [this](const Sciezka& s) {
+    const ui::MenuItem* a = pozycja(s);
+    return a && a->isEnabled() && polecenia_.count(klucz(s)) > 0;
+  };
+  BitBtn1->setEnabled(dziala({"MRejestracja", "Wybór miesiąca, roku  do przeglądania dokumentów"}));
+  BitBtn2->setEnabled(operatorZalogowany != 0 &&
+                      dziala({"MOperacje", "Wybór firmy do rejestracji dokumentów"}));
 }
 
 bool TMKsiega::dozwolone(const Sciezka& sciezka) const {
@@ -437,8 +546,11 @@ void TMKsiega::ustawWidocznosc(const std::map<std::string, bool>& widocznosc) {
                      elementDozwolony(s, uprawnieniaOperatora, trybBiura()));
   }
   for (auto& [nazwa, b] : przyciski_) {
-    const bool v = widoczny(nazwa, b->isVisibleTo(b->parentWidget()));
-    b->setVisible(v);
+    // A tool bar shows its widgets through their actions; hiding the button itself would be
+    // undone by the tool bar's layout.
+    QAction* akcja = akcjaPrzycisku(nazwa);
+    const bool v = widoczny(nazwa, akcja->isVisible());
+    akcja->setVisible(v);
     const Sciezka& s = poleceniaPrzyciskow_[nazwa];
     const bool maPolecenie =
         wlasnePoleceniaPrzyciskow_.count(nazwa) || (!s.empty() && polecenia_.count(klucz(s)));
@@ -447,6 +559,8 @@ void TMKsiega::ustawWidocznosc(const std::map<std::string, bool>& widocznosc) {
   for (auto& [nazwa, a] : separatoryPaskow_) a->setVisible(widoczny(nazwa, a->isVisible()));
   ToolBar13->setVisible(widoczny("ToolBar13", ToolBar13->isVisibleTo(this)));
   ToolBar14->setVisible(widoczny("ToolBar14", ToolBar14->isVisibleTo(this)));
+  dopasujPaski();
+  ustawDostepnosc();
 }
 
 void TMKsiega::ustawUprawnieniaOperatora(const std::string& uprawnienia) {
@@ -479,15 +593,25 @@ bool TMKsiega::Edit1Exit() {
   if (BazyKsiega) {
     // The old clear-text passwords are taken over before the first check of the run.
     if (!przejecieHaselWykonane_) {
-      przejecieHaselWykonane_ = true;
       try {
         MagazynHasel magazyn(katalogProgramu());
         przejmijStareHasla(BazyKsiega->bKonfigDruki, magazyn);
-      } catch (const std::exception&) {
-        przejecieHaselWykonane_ = false;
+        przejecieHaselWykonane_ = true;
+      } catch (const std::exception& e) {
+        // Until the old passwords are stored as hashes nobody logs in: an operator with an
+        // old password would otherwise pass with an empty one.
+        const auto* b = dynamic_cast<const db::Error*>(&e);
+        const std::string plik = b && !b->file().empty() ? core::fileNameOf(b->file())
+                                                         : BazyKsiega->bKonfigDruki.tableName();
+        ui::info("Błąd otwarcia:  " + plik);
+        operatorWLogowaniu_ = 0;
+        Edit1->setFocus();
+        return false;
       }
     }
-    aktywny = sprawdzOperatora(BazyKsiega->bKonfigDruki, ss(Edit1->text()));
+    std::string blad;
+    aktywny = sprawdzOperatora(BazyKsiega->bKonfigDruki, ss(Edit1->text()), &blad);
+    if (!blad.empty()) ui::info(blad);
   }
   operatorWLogowaniu_ = aktywny ? numerOperatora(ss(Edit1->text())) : 0;
   if (aktywny)
@@ -536,9 +660,15 @@ bool TMKsiega::Edit2Exit() {
   if (trybBiura()) {
     czyFirmaOtwarta = firmaPrzedZmiana_;
   } else {
-    if (core::fileExistsIgnoreCase(katalogProgramu(), "konfig.dbf") && czyFirmaGotowa()) {
+    const bool jestKonfig = core::fileExistsIgnoreCase(katalogProgramu(), "konfig.dbf");
+    if (jestKonfig && czyFirmaGotowa()) {
       czyFirmaOtwarta = true;
       pokazOkres();
+    } else if (jestKonfig) {
+      // The company exists but its opening failed: the installation would do nothing, so
+      // the table that failed is named instead.
+      const std::string blad = tekstBleduBazy();
+      ui::info(blad.empty() ? ui::openFailedText("KONFIG.dBF") : blad);
     } else {
       ui::info("Wykonaj instalację  \"Systemu TOLMAR\"  (w punkcie menu  OPERACJE)!");
     }

@@ -40,10 +40,13 @@ class TMKsiega : public QMainWindow, public StanProgramu {
   QWidget* rzadPaskow(int rzad) const;  // 1: ToolBar13, 2: ToolBar14
   QMenuBar* pasekMenu(int rzad) const;
 
-  // Gives a menu item its command; an item without one stays disabled.
+  // Gives a menu item its command; an item without one stays disabled. A path that names no
+  // item of the menu throws std::invalid_argument, so a misspelt caption fails at start-up.
   void ustawPolecenie(const Sciezka& sciezka, Obsluga obsluga);
-  // A tool-bar-only button's command.
+  // A tool-bar-only button's command; an unknown button throws std::invalid_argument.
   void ustawPoleceniePrzycisku(const std::string& nazwa, Obsluga obsluga);
+  // The tool bar's action of a button: it, not the button, is shown and hidden.
+  QAction* akcjaPrzycisku(const std::string& nazwa) const;
   // Runs the item's command as a click would: nothing when a right refuses it.
   void wykonaj(const Sciezka& sciezka);
   void kliknij(const std::string& przycisk);
@@ -78,6 +81,8 @@ class TMKsiega : public QMainWindow, public StanProgramu {
 
   // Fits the window and its panels to the work area.
   void dopasujDoEkranu();
+  // Widens the tool bars to the buttons they show, within the window's width.
+  void dopasujPaski();
   // The state changed (company, period, operator): the labels and panels follow.
   void stanZmieniony() override;
   // The working period's caption in status panel 0.
@@ -86,6 +91,7 @@ class TMKsiega : public QMainWindow, public StanProgramu {
  protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
   void showEvent(QShowEvent* zdarzenie) override;
+  void moveEvent(QMoveEvent* zdarzenie) override;
   void resizeEvent(QResizeEvent* zdarzenie) override;
 
  private:
@@ -94,6 +100,11 @@ class TMKsiega : public QMainWindow, public StanProgramu {
   void zbudujPaski();
   void zbudujPanele();
   void ustawWidocznosc(const std::map<std::string, bool>& widocznosc);
+  // Disables what would do nothing for this operator or state: the period button without
+  // right 3, the operator configuration for anyone but operator 16, submenus of disabled items.
+  void ustawDostepnosc();
+  // Places the window's frame inside the work area (the title bar included).
+  void dopasujRamke();
   void pokazGrupeLogowania(bool pokaz);
   void rozmiescPanele();
   static std::string klucz(const Sciezka& sciezka);
@@ -116,8 +127,11 @@ class TMKsiega : public QMainWindow, public StanProgramu {
   std::map<std::string, ui::MenuItem*> pozycje_;
   std::map<std::string, QMenu*> menu_;
   std::map<std::string, std::vector<std::string>> elementyPozycji_;  // key -> path
+  std::map<const QAction*, std::string> kluczeAkcji_;                // item -> key
   std::map<std::string, Obsluga> polecenia_;
   std::map<std::string, ui::ToolButton*> przyciski_;
+  std::map<std::string, QAction*> akcjePrzyciskow_;
+  bool ramkaDopasowana_ = false;
   std::map<std::string, QAction*> separatoryPaskow_;
   std::map<std::string, Sciezka> poleceniaPrzyciskow_;
   std::map<std::string, Obsluga> wlasnePoleceniaPrzyciskow_;

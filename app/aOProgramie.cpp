@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QVBoxLayout>
 
+#include "platform/forms/form.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/qt_text.h"
 
@@ -37,6 +38,8 @@ TStartEkran::TStartEkran(QWidget* parent)
     : ui::StartPicture("System zarządzania \"TOLMAR\"", parent) {
   setWindowTitle(qs("Rysunek przy starcie programu"));
   resize(520, 241);
+  const QRect obszar = ui::workArea();
+  move(obszar.center() - QPoint(width() / 2, height() / 2));
 }
 
 void TStartEkran::resizeEvent(QResizeEvent* event) {

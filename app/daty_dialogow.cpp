@@ -49,9 +49,11 @@ Date rokDalejLubBezZmian(Date data, int oIle) {
 
 std::string sprawdzZakresDat(const std::string& od, const std::string& do_) {
   try {
+    // Both dates are checked in every case: a caller given an open range still reads the
+    // start date, which must then be a date.
     const Date koniec = Date::parse(core::trim(do_));
-    if (koniec.isEmpty()) return {};
     const Date poczatek = Date::parse(core::trim(od));
+    if (koniec.isEmpty()) return {};
     if (poczatek > koniec)
       return "BŁĄD ! Data początku nie może być większa od daty końca zakresu ... ";
     return {};

@@ -24,8 +24,8 @@ core::Date poczatekMiesiaca(core::Date data, int miesiac);
 core::Date koniecMiesiaca(core::Date data, int miesiac);
 // The year arrows: same day and month one year on; an impossible date leaves it unchanged.
 core::Date rokDalejLubBezZmian(core::Date data, int oIle);
-// Confirming a range: "" when it may close, otherwise the warning text. An empty end is
-// accepted without looking at the start.
+// Confirming a range: "" when it may close, otherwise the warning text. Both texts must be
+// dates or empty; an empty end accepts any start date.
 std::string sprawdzZakresDat(const std::string& od, const std::string& do_);
 
 // Declaration period. The quarter ("1".."4") of a month text "01".."12".

@@ -4,10 +4,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/hasla.h"
+#include "app/uprawnienia.h"
 #include "data/GBazy.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/text.h"
@@ -101,6 +103,10 @@ TOknoEdycjiOperator::TOknoEdycjiOperator(MagazynHasel& magazyn, QWidget* parent)
   }
   zakladki->addTab(aktywni, qs("  Wybór aktywnego operatora  "));
   zakladki->setCurrentIndex(1);
+  // All five tabs show their whole captions: the form is at least as wide as the tab row.
+  zakladki->setUsesScrollButtons(false);
+  zakladki->setElideMode(Qt::ElideNone);
+  zakladki->setMinimumWidth(zakladki->tabBar()->sizeHint().width() + 24);
   uklad->addWidget(zakladki);
   uklad->addWidget(new QLabel(qs("Uwaga!   Zatwierdzenie,  że operator jest nieaktywny w Systemie "
                                  "\"TOLMAR\" powoduje  usunięcie jego hasła."),
@@ -120,29 +126,39 @@ ui::DBCheckBox* TOknoEdycjiOperator::prawo(int n, int k) const {
 }
 
 void TOknoEdycjiOperator::formActivate() {
-  if (otwarte_ || !BazyKsiega) return;
+  // Also activated again when the failure message below closes: by then it is closing.
+  if (oper_ || !BazyKsiega || modalResult() != ui::mrNone) return;
   db::Table& druk = BazyKsiega->bKonfigDruki;
   db::Table& oper = BazyKsiega->bOperator;
+  // The message names the table that failed.
+  const db::Table* otwierana = &druk;
   try {
-    druk.open();
+    druk_.emplace(druk);
     const std::u32string flagi = core::toU32(druk.fieldByName("P0_MarSpr").asString());
     for (int n = 1; n <= 16; ++n)
       CheckBox[std::size_t(n - 1)]->setChecked(flagi.size() >= std::size_t(n) &&
                                                flagi[std::size_t(n - 1)] != U'0');
-    oper.open();
+    otwierana = &oper;
+    oper_.emplace(oper);
     oper.edit();
-    otwarte_ = true;
   } catch (const std::exception&) {
     zamknijTabele();
-    ui::showOpenFailed(druk.active() ? oper.tableName() : druk.tableName());
     setModalResult(ui::mrCancel);
+    ui::showOpenFailed(otwierana->tableName());
   }
 }
 
 void TOknoEdycjiOperator::KlawDobrzeClick() {
-  if (!otwarte_) return;
+  if (!oper_) return;
   db::Table& druk = BazyKsiega->bKonfigDruki;
   db::Table& oper = BazyKsiega->bOperator;
+  const std::string odmowa =
+      sprawdzZmianeOperatorow(CheckBox[kAdministrator - 1]->isChecked(),
+                              prawo(kAdministrator, kPrawoKonfiguracjiOperatorow)->isChecked());
+  if (!odmowa.empty()) {
+    ui::info(odmowa);
+    return;
+  }
   // Names and rights first: a failure there leaves the active flags and passwords untouched.
   try {
     for (int n = 1; n <= 16; ++n)
@@ -176,12 +192,8 @@ void TOknoEdycjiOperator::KlawDobrzeClick() {
 }
 
 void TOknoEdycjiOperator::zamknijTabele() {
-  if (!BazyKsiega) return;
-  for (db::Table* t : {&BazyKsiega->bOperator, &BazyKsiega->bKonfigDruki}) {
-    if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
-    t->close();
-  }
-  otwarte_ = false;
+  oper_.reset();
+  druk_.reset();
 }
 
 void TOknoEdycjiOperator::formClose() {

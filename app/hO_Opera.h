@@ -3,7 +3,9 @@
 // their rights. KONFDRUK.DBF holds the active flags, OPERATOR.DBF names and rights.
 #include <array>
 #include <map>
+#include <optional>
 
+#include "data/otwarta_tabela.h"
 #include "platform/forms/form.h"
 
 class QCheckBox;
@@ -37,5 +39,6 @@ class TOknoEdycjiOperator : public ui::Form {
   void zamknijTabele();
   MagazynHasel& magazyn_;
   std::map<std::pair<int, int>, ui::DBCheckBox*> prawa_;
-  bool otwarte_ = false;
+  // KONFDRUK.DBF and OPERATOR.DBF, open while the form is shown.
+  std::optional<OtwartaTabela> druk_, oper_;
 };

@@ -123,18 +123,16 @@ MagazynHasel::MagazynHasel(const std::string& folder) {
   tabela_.setTableName(kPlik);
 }
 
-void MagazynHasel::otworz() {
+OtwartaTabela MagazynHasel::otworz() {
   if (!tabela_.exists()) utworzTabele(tabela_, opisMagazynu(), kPlik, false);
-  tabela_.open();
+  return OtwartaTabela(tabela_);
 }
 
 bool MagazynHasel::dostepny() {
   try {
-    otworz();
-    tabela_.close();
+    const OtwartaTabela magazyn = otworz();
     return true;
   } catch (const std::exception&) {
-    tabela_.close();
     return false;
   }
 }
@@ -149,42 +147,29 @@ bool MagazynHasel::znajdz(int operatorNr, RodzajHasla rodzaj) {
 }
 
 ZapisHasla MagazynHasel::odczytaj(int operatorNr, RodzajHasla rodzaj) {
-  otworz();
+  const OtwartaTabela magazyn = otworz();
   ZapisHasla z;
-  try {
-    if (znajdz(operatorNr, rodzaj)) {
-      z.iteracje = int(tabela_.fieldByName("ITERACJE").asInteger());
-      z.sol = core::trim(tabela_.fieldByName("SOL").asString());
-      z.skrot = core::trim(tabela_.fieldByName("SKROT").asString());
-    }
-  } catch (...) {
-    tabela_.close();
-    throw;
+  if (znajdz(operatorNr, rodzaj)) {
+    z.iteracje = int(tabela_.fieldByName("ITERACJE").asInteger());
+    z.sol = core::trim(tabela_.fieldByName("SOL").asString());
+    z.skrot = core::trim(tabela_.fieldByName("SKROT").asString());
   }
-  tabela_.close();
   return z;
 }
 
 void MagazynHasel::zapisz(int operatorNr, RodzajHasla rodzaj, const ZapisHasla& zapis) {
-  otworz();
-  try {
-    if (znajdz(operatorNr, rodzaj)) {
-      tabela_.edit();
-    } else {
-      tabela_.append();
-      tabela_.fieldByName("NROPER").setAsInteger(operatorNr);
-      tabela_.fieldByName("RODZAJ").setAsString(std::string(1, static_cast<char>(rodzaj)));
-    }
-    tabela_.fieldByName("ITERACJE").setAsInteger(zapis.iteracje);
-    tabela_.fieldByName("SOL").setAsString(zapis.sol);
-    tabela_.fieldByName("SKROT").setAsString(zapis.skrot);
-    tabela_.post();
-  } catch (...) {
-    if (tabela_.active()) tabela_.cancel();
-    tabela_.close();
-    throw;
+  OtwartaTabela magazyn = otworz();
+  if (znajdz(operatorNr, rodzaj)) {
+    tabela_.edit();
+  } else {
+    tabela_.append();
+    tabela_.fieldByName("NROPER").setAsInteger(operatorNr);
+    tabela_.fieldByName("RODZAJ").setAsString(std::string(1, static_cast<char>(rodzaj)));
   }
-  tabela_.close();
+  tabela_.fieldByName("ITERACJE").setAsInteger(zapis.iteracje);
+  tabela_.fieldByName("SOL").setAsString(zapis.sol);
+  tabela_.fieldByName("SKROT").setAsString(zapis.skrot);
+  magazyn.zapisz();
 }
 
 void MagazynHasel::usunHaslaOperatora(int operatorNr) {
@@ -201,49 +186,33 @@ std::string usunWypelnienieHasla(const std::string& tekst) {
 }
 
 bool przejmijStareHasla(db::Table& bKonfigDruki, MagazynHasel& magazyn) {
-  const bool wylacznie = bKonfigDruki.exclusive();
-  bKonfigDruki.setExclusive(true);
-  bool przejete = false;
-  try {
-    bKonfigDruki.open();
-    std::u32string znaki[6];
-    bool saZnaki = false;
-    for (int k = 0; k < 6; ++k) {
-      znaki[k] =
-          core::toU32(bKonfigDruki.fieldByName("P" + std::to_string(k + 1) + "_MarSpr").asString());
-      znaki[k].resize(32, U'$');
-      for (char32_t c : znaki[k])
-        if (c != U'$' && c != U' ') saZnaki = true;
-    }
-    if (saZnaki) {
-      // The hashes are stored first: should wiping the old characters fail, the next run
-      // takes them over again.
-      for (int n = 1; n <= 16; ++n) {
-        std::u32string startowe, zamkniete;
-        for (int k = 0; k < 6; ++k) {
-          startowe += znaki[k][n - 1];
-          zamkniete += znaki[k][n + 15];
-        }
-        magazyn.zapisz(n, RodzajHasla::Startowe,
-                       zabezpieczHaslo(usunWypelnienieHasla(core::fromU32(startowe))));
-        magazyn.zapisz(n, RodzajHasla::ZamknietychOkresow,
-                       zabezpieczHaslo(usunWypelnienieHasla(core::fromU32(zamkniete))));
-      }
-      bKonfigDruki.edit();
-      for (int k = 1; k <= 6; ++k)
-        bKonfigDruki.fieldByName("P" + std::to_string(k) + "_MarSpr")
-            .setAsString(std::string(32, '$'));
-      bKonfigDruki.post();
-      przejete = true;
-    }
-  } catch (...) {
-    if (bKonfigDruki.active() && bKonfigDruki.state() != db::DataSetState::Browse)
-      bKonfigDruki.cancel();
-    bKonfigDruki.close();
-    bKonfigDruki.setExclusive(wylacznie);
-    throw;
+  OtwartaTabela konfiguracja(bKonfigDruki, Dostep::Wylaczny);
+  std::u32string znaki[6];
+  bool saZnaki = false;
+  for (int k = 0; k < 6; ++k) {
+    znaki[k] =
+        core::toU32(bKonfigDruki.fieldByName("P" + std::to_string(k + 1) + "_MarSpr").asString());
+    znaki[k].resize(32, U'$');
+    for (char32_t c : znaki[k])
+      if (c != U'$' && c != U' ') saZnaki = true;
   }
-  bKonfigDruki.close();
-  bKonfigDruki.setExclusive(wylacznie);
-  return przejete;
+  if (!saZnaki) return false;
+  // The hashes are stored first: should wiping the old characters fail, the next run takes
+  // them over again.
+  for (int n = 1; n <= 16; ++n) {
+    std::u32string startowe, zamkniete;
+    for (int k = 0; k < 6; ++k) {
+      startowe += znaki[k][n - 1];
+      zamkniete += znaki[k][n + 15];
+    }
+    magazyn.zapisz(n, RodzajHasla::Startowe,
+                   zabezpieczHaslo(usunWypelnienieHasla(core::fromU32(startowe))));
+    magazyn.zapisz(n, RodzajHasla::ZamknietychOkresow,
+                   zabezpieczHaslo(usunWypelnienieHasla(core::fromU32(zamkniete))));
+  }
+  bKonfigDruki.edit();
+  for (int k = 1; k <= 6; ++k)
+    bKonfigDruki.fieldByName("P" + std::to_string(k) + "_MarSpr").setAsString(std::string(32, '$'));
+  konfiguracja.zapisz();
+  return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/otwarta_tabela.h"
 #include "platform/dbase/table.h"
 
 // PBKDF2 with HMAC-SHA-256: `dlugosc` bytes derived from the password and the salt.
@@ -49,7 +50,8 @@ class MagazynHasel {
   static constexpr const char* kPlik = "hasla.dbf";
 
  private:
-  void otworz();
+  // The store open for the caller's scope, created first when missing.
+  OtwartaTabela otworz();
   bool znajdz(int operatorNr, RodzajHasla rodzaj);
   db::Table tabela_{"bHasla"};
 };

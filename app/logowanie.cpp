@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/otwarta_tabela.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -12,47 +13,43 @@ int numerOperatora(const std::string& tekst) {
   return 0;
 }
 
-bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst) {
+bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst, std::string* blad) {
+  if (blad) blad->clear();
   const int n = numerOperatora(tekst);
   if (n == 0) return false;
-  bool aktywny = false;
   try {
-    bKonfigDruki.open();
+    const OtwartaTabela konfiguracja(bKonfigDruki);
     const std::u32string flagi = core::toU32(bKonfigDruki.fieldByName("P0_MarSpr").asString());
-    aktywny = flagi.size() >= std::size_t(n) && flagi[std::size_t(n) - 1] == U'1';
+    return flagi.size() >= std::size_t(n) && flagi[std::size_t(n) - 1] == U'1';
   } catch (const std::exception&) {
-    aktywny = false;
+    // Every operator is refused, but not in silence: the table is named.
+    if (blad) *blad = "Błąd otwarcia:  " + bKonfigDruki.tableName();
+    return false;
   }
-  bKonfigDruki.close();
-  return aktywny;
 }
 
 bool uaktualnijOperatorow(db::Table& bOperator, int operatorNr) {
-  bOperator.open();
-  const bool biezacy = bOperator.findField(nazwaPolaOperatora(operatorNr, 10)) != nullptr;
   std::map<std::string, std::string> stare;
-  if (!biezacy)
+  {
+    const OtwartaTabela operatorzy(bOperator);
+    if (bOperator.findField(nazwaPolaOperatora(operatorNr, 10)) != nullptr) return false;
     for (int i = 0; i < bOperator.fieldCount(); ++i)
       stare[core::upper(bOperator.field(i).name())] = bOperator.field(i).asString();
-  bOperator.close();
-  if (biezacy) return false;
+  }
 
   const std::string plik = bOperator.path();
   const std::string kopia = core::changeExtension(plik, ".dba");
   core::copyFile(plik, kopia);
   try {
     utworzOperatorow(bOperator);
-    bOperator.open();
+    OtwartaTabela operatorzy(bOperator);
     bOperator.edit();
     for (int i = 0; i < bOperator.fieldCount(); ++i) {
       const auto it = stare.find(core::upper(bOperator.field(i).name()));
       if (it != stare.end()) bOperator.field(i).setAsString(it->second);
     }
-    bOperator.post();
-    bOperator.close();
+    operatorzy.zapisz();
   } catch (...) {
-    if (bOperator.active() && bOperator.state() != db::DataSetState::Browse) bOperator.cancel();
-    bOperator.close();
     core::copyFile(kopia, plik);
     throw;
   }
@@ -61,19 +58,13 @@ bool uaktualnijOperatorow(db::Table& bOperator, int operatorNr) {
 
 DaneOperatora wczytajOperatora(db::Table& bOperator, int operatorNr) {
   DaneOperatora d;
-  bOperator.open();
-  try {
-    d.nazwa = core::trimRight(
-        bOperator.fieldByName(nazwaPolaOperatora(operatorNr, 0).substr(0, 8) + "_N").asString());
-    for (int k = 0; k < 21; ++k) {
-      const std::string znak = bOperator.fieldByName(nazwaPolaOperatora(operatorNr, k)).asString();
-      d.uprawnienia += znak == "T" ? 'T' : 'N';
-    }
-  } catch (...) {
-    bOperator.close();
-    throw;
+  const OtwartaTabela operatorzy(bOperator);
+  d.nazwa = core::trimRight(
+      bOperator.fieldByName(nazwaPolaOperatora(operatorNr, 0).substr(0, 8) + "_N").asString());
+  for (int k = 0; k < 21; ++k) {
+    const std::string znak = bOperator.fieldByName(nazwaPolaOperatora(operatorNr, k)).asString();
+    d.uprawnienia += znak == "T" ? 'T' : 'N';
   }
-  bOperator.close();
   return d;
 }
 

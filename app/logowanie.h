@@ -11,9 +11,11 @@
 int numerOperatora(const std::string& tekst);
 
 // True when the text is an operator number and that operator's active flag (character n of
-// P0_MarSpr in KONFDRUK.DBF) is "1". False also when KONFDRUK.DBF cannot be read. The
-// component is opened and closed here.
-bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst);
+// P0_MarSpr in KONFDRUK.DBF) is "1". False also when KONFDRUK.DBF cannot be read; `blad`
+// (when given) then gets the message to show ("Błąd otwarcia:  " and the table), otherwise
+// it is emptied. The component is opened and closed here.
+bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst,
+                      std::string* blad = nullptr);
 
 struct DaneOperatora {
   std::string nazwa;

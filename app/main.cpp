@@ -8,6 +8,7 @@
 #include "app/aOProgramie.h"
 #include "app/ekran.h"
 #include "app/polecenia_powloki.h"
+#include "app/tlumaczenie.h"
 #include "app/xK_sKale.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char** argv) {
   QApplication aplikacja(argc, argv);
+  zaladujTlumaczenieQt(aplikacja);
   if (!ekranWystarczajacy(QGuiApplication::primaryScreen()->geometry().width())) {
     ui::messageBox(kKomunikatRozdzielczosci, ui::kTitleNotice, ui::Buttons::Ok);
     return 0;
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
   utworzModulyDanych();
-  if (dostepBazDanych == 0) {
+  if (!bazyGlowneDostepne()) {
     delete start;
     // Our own table engine is always present; what failed is a table of the program or
     // company folder, and the message names it.
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   Szukaj_Kalendarz = new TSzukaj_Kalendarz(&okno);
+  // The single company's name lines, read by the opening, fill the company panel at once.
+  okno.stanZmieniony();
   start->hide();
   delete start;
   okno.show();

@@ -1,12 +1,6 @@
 #include "app/okres.h"
 
-#include "data/GBazy.h"
-#include "data/GBazyAut.h"
-#include "data/GBazyFak.h"
-#include "data/GBazyLis.h"
-#include "data/GBazyPla.h"
-#include "data/GBazyRej.h"
-#include "data/GBazyUmo.h"
+#include "data/deklaracje_tabel.h"
 #include "data/moduly.h"
 #include "data/pomocnicze.h"
 
@@ -42,35 +36,11 @@ std::string komunikatOkresu(OcenaOkresu ocena) {
 
 std::vector<KomponentOkresu> komponentyOkresu() {
   std::vector<KomponentOkresu> k;
-  if (BazyKsiega) {
-    k.push_back({&BazyKsiega->bMiesiac, "", KomponentOkresu::Miesieczny});
-    k.push_back({&BazyKsiega->bRok, "", KomponentOkresu::RokZbiorczy});
-    k.push_back({&BazyKsiega->bMetodaKasowa, "MKas"});
-    k.push_back({&BazyKsiega->bKorektaPD, "K_PD"});
-    k.push_back({&BazyKsiega->bKorektaVAT, "KVAT"});
-  }
-  if (BazyAuto) {
-    k.push_back({&BazyAuto->bAutoPrzejazdy, "Prze"});
-    k.push_back({&BazyAuto->bAutoKoszty, "Kosz"});
-  }
-  if (BazyFaktura) {
-    k.push_back({&BazyFaktura->bFakNagArch, "FAKN"});
-    k.push_back({&BazyFaktura->bFakPozArch, "FAKP"});
-    k.push_back({&BazyFaktura->bRozrachunki, "Roz"});
-  }
-  if (BazyPlatnosci) {
-    k.push_back({&BazyPlatnosci->bKasa, "Kas"});
-    k.push_back({&BazyPlatnosci->bPrzelewy, "Prz"});
-  }
-  if (BazyLista) {
-    k.push_back({&BazyLista->bListaPlac, "LpMc"});
-    k.push_back({&BazyLista->bCzasPracy, "Czas"});
-    k.push_back({&BazyLista->bInneFirmy, "LpIn"});
-  }
-  if (BazyUmowy) k.push_back({&BazyUmowy->bUmowy, "UmMc"});
-  if (BazyRejestr) {
-    k.push_back({&BazyRejestr->bDekPit5, "Pit5"});
-    k.push_back({&BazyRejestr->bRejPcc, "RPCC"});
+  for (const DeklaracjaTabeli* d : tabeleOkresu()) {
+    const bool miesieczny = d->nazewnictwo() == NazewnictwoTabeli::Miesieczne;
+    const std::string& przedrostek = d->przedrostekOkresu;
+    k.push_back({d->komponent, przedrostek.empty() ? d->opis()->plik : przedrostek,
+                 miesieczny ? KomponentOkresu::Miesieczny : KomponentOkresu::Roczny});
   }
   return k;
 }
@@ -79,17 +49,14 @@ void przestawOkres(const std::vector<KomponentOkresu>& komponenty, int miesiac,
                    const std::string& rok) {
   for (const auto& k : komponenty) {
     std::string plik;
-    switch (k.rodzaj) {
-      case KomponentOkresu::Miesieczny:
-        plik = nazwaMiesiaca(1, miesiac, rok);
-        break;
-      case KomponentOkresu::RokZbiorczy:
-        plik = nazwaMiesiaca(1, 13, rok);
-        break;
-      case KomponentOkresu::Roczny:
-        plik = k.przedrostek + rok + ".dBF";
-        break;
-    }
+    if (jestWzorem(k.przedrostek))
+      plik = plikWgWzoru(k.przedrostek, rok, miesiac);
+    else if (k.rodzaj == KomponentOkresu::Miesieczny)
+      plik = nazwaMiesiaca(1, miesiac, rok);
+    else if (k.rodzaj == KomponentOkresu::RokZbiorczy)
+      plik = nazwaMiesiaca(1, 13, rok);
+    else
+      plik = k.przedrostek + rok + ".dBF";
     // A choice happens between commands, when every component is closed.
     if (k.komponent->active()) k.komponent->close();
     k.komponent->setTableName(plik);

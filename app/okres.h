@@ -23,15 +23,17 @@ OcenaOkresu ocenOkres(const std::string& rok, int miesiac, const std::string& ro
 // The message of a refused choice ("" for Otwarty and WymagaHasla).
 std::string komunikatOkresu(OcenaOkresu ocena);
 
-// A component named by the period: the file is `przedrostek` + year + ".dBF", or, with an
-// empty prefix, the month table (`bMiesiac`) or the year table (`bRok`).
+// A component named by the period: its file is the catalogue pattern `przedrostek` filled in
+// ("FAKN{rok}.DBF", "{mies}{rok}.dBF"); a prefix that holds no pattern is followed by the year
+// and ".dBF"; with an empty prefix, the month table or the year table.
 struct KomponentOkresu {
   db::Table* komponent;
   std::string przedrostek;
   enum Rodzaj { Roczny, Miesieczny, RokZbiorczy } rodzaj = Roczny;
 };
 
-// Every month- and year-named component of the nine data modules (those created so far).
+// Every month- and year-named component of the data modules that exist, as their declarations
+// and the catalogue name them.
 std::vector<KomponentOkresu> komponentyOkresu();
 
 // Points each component (keeping its folder) at the tables of month `miesiac` of year `rok`.

@@ -16,6 +16,7 @@
 #include "data/GBazy.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
+#include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/files.h"
@@ -37,7 +38,7 @@ const char* kNotatkaBDE =
 
 void MInstalacjaSystemuClick() {
   if (trybBiura() || !BazyKsiega) return;
-  if (core::fileExistsIgnoreCase(katalogProgramu(), "konfig.dbf")) return;
+  if (!brakFirmy(katalogProgramu())) return;
   ui::TableGuard biuro;
   if (!biuro.open(BazyKsiega->bBiuro)) return;
   biuro.closeAll();
@@ -47,15 +48,13 @@ void MInstalacjaSystemuClick() {
     // The new company starts its books in the current month.
     db::Table& konfig = BazyKsiega->bKonfig;
     const core::Date dzis = core::Date::today();
-    konfig.open();
+    OtwartaTabela konfiguracja(konfig);
     konfig.edit();
     konfig.fieldByName("ROK").setAsString(std::to_string(dzis.year()));
     konfig.fieldByName("MIESIAC").setAsString((dzis.month() < 10 ? "0" : "") +
                                               std::to_string(dzis.month()));
-    konfig.post();
-    konfig.close();
+    konfiguracja.zapisz();
   } catch (const std::exception&) {
-    if (BazyKsiega->bKonfig.active()) BazyKsiega->bKonfig.close();
     ui::info("Błąd w przygotowaniu tabeli \"Biuro\"!");
     return;
   }
@@ -86,10 +85,16 @@ void MKoniecMiesiacaClick() {
       break;
   }
   if (!ui::askYes("Czy zakończyć miesiąc  " + nazwa(s.miesiacRoboczy, s.rokRoboczy) + " ?")) return;
+  WynikZamkniecia wynik;
   try {
-    zamknijMiesiac(BazyKsiega->bKonfig);
-  } catch (const db::Error&) {
-    ui::showWriteFailed(BazyKsiega->bKonfig.tableName());
+    wynik = zamknijMiesiac(BazyKsiega->bKonfig);
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
+  }
+  if (!wynik.zamkniety) {
+    ui::info(komunikatZamknieciaGdzieIndziej(wynik.rok, wynik.miesiac));
+    s.stanZmieniony();
     return;
   }
   przestawOkres(komponentyOkresu(), static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0)),

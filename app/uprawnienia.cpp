@@ -98,3 +98,10 @@ bool elementDozwolony(const std::vector<std::string>& sciezka, const std::string
   }
   return true;
 }
+
+std::string sprawdzZmianeOperatorow(bool administratorAktywny, bool administratorMaPrawo) {
+  if (administratorAktywny && administratorMaPrawo) return {};
+  return "Zmiany nie zostały zatwierdzone: po nich nikt nie mógłby konfigurować operatorów.  "
+         "Operator  Nr 16  musi pozostać aktywny i mieć uprawnienie  \"Odtworzenie z archiwum,  "
+         "Aktualizacja struktur\"  (zakładka  \" Ustawienia wspólne \").";
+}

@@ -31,6 +31,14 @@ std::map<std::string, bool> widocznoscElementow(const std::string& uprawnienia, 
 bool elementDozwolony(const std::vector<std::string>& sciezka, const std::string& uprawnienia,
                       bool trybBiura);
 
+// Operators are configured by operator 16 alone, through the item right 10 shows. A change
+// of the operator form that leaves him inactive or without right 10 would lock everybody out
+// of the operator configuration (and, with every operator unticked, out of the program): ""
+// when the change may be stored, otherwise the message refusing it.
+inline constexpr int kAdministrator = 16;
+inline constexpr int kPrawoKonfiguracjiOperatorow = 10;
+std::string sprawdzZmianeOperatorow(bool administratorAktywny, bool administratorMaPrawo);
+
 // Captions of the main window's elements the rights table names.
 namespace element {
 inline const std::string kWyslij = "Wyślij zarejestrowane dokumenty do napędu  A:, E:, ...";

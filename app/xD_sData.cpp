@@ -124,8 +124,9 @@ void TSzukaj_ZakresDaty::przesun(bool poczatek,
   core::Date d;
   try {
     d = poczatek ? podajDateOd() : podajDateDo();
-  } catch (const std::exception& e) {
-    ui::error(e.what());
+  } catch (const std::exception&) {
+    const QLineEdit* edycja = poczatek ? OdDataZakres : DoDataZakres;
+    ui::error("Wprowadzony tekst  \"" + ss(edycja->text()) + "\"  nie jest poprawną datą !");
     return;
   }
   if (d.isEmpty()) d = core::Date::today();

@@ -90,8 +90,14 @@ TSzukaj_Kalendarz::TSzukaj_Kalendarz(QWidget* parent) : ui::Form(parent) {
           [this] { ustaw(przesunDateOMiesiac(data_, 1)); });
   connect(PoprzedniMiesiac, &QToolButton::clicked, this,
           [this] { ustaw(przesunDateOMiesiac(data_, -1)); });
-  connect(Kalendarz, &QCalendarWidget::clicked, this,
-          [this](QDate d) { ustaw(core::Date::fromYmd(d.year(), d.month(), d.day())); });
+  // Every change of the calendar's date counts: a click, the arrow and page keys alike.
+  connect(Kalendarz, &QCalendarWidget::selectionChanged, this, [this] {
+    const QDate d = Kalendarz->selectedDate();
+    const core::Date wybrana = core::Date::fromYmd(d.year(), d.month(), d.day());
+    if (wybrana == data_) return;
+    data_ = wybrana;
+    KalendarzChange();
+  });
   connect(Kalendarz, &QCalendarWidget::activated, this, [this](QDate d) {
     ustaw(core::Date::fromYmd(d.year(), d.month(), d.day()));
     setModalResult(ui::mrOk);

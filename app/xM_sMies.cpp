@@ -55,7 +55,11 @@ TBrWyborMiesiaca::TBrWyborMiesiaca(QWidget* parent) : ui::Form(parent) {
   siatka->addWidget(NastepnyRok, 0, 2);
   ListBox1 = new QListWidget(this);
   for (const char* m : kMiesiace) ListBox1->addItem(qs(m));
+  // All twelve months stay in view, with or without the password row.
+  ListBox1->setMinimumHeight(ListBox1->sizeHintForRow(0) * 12 + 2 * ListBox1->frameWidth() + 4);
+  ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   siatka->addWidget(ListBox1, 1, 0, 1, 3);
+  siatka->setSizeConstraint(QLayout::SetFixedSize);
   LabelHasla = new QLabel(qs(" Hasło :"), this);
   Edit1 = new QLineEdit(this);
   Edit1->setMaxLength(6);
@@ -63,6 +67,12 @@ TBrWyborMiesiaca::TBrWyborMiesiaca(QWidget* parent) : ui::Form(parent) {
   Edit1->setToolTip(qs("  [ Enter ] - rozpoczyna i kontynuuje wyszukiwanie  "));
   siatka->addWidget(LabelHasla, 2, 0);
   siatka->addWidget(Edit1, 2, 1, 1, 2);
+  // The hidden password row keeps its place, so showing it moves nothing.
+  for (QWidget* w : {static_cast<QWidget*>(LabelHasla), static_cast<QWidget*>(Edit1)}) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+  }
   LabelHasla->hide();
   Edit1->hide();
   if (BazyKsiega) katalogFirmy = BazyKsiega->bKonfig.folder();

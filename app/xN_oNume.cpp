@@ -1,6 +1,7 @@
 #include "app/xN_oNume.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,12 +42,21 @@ class CzyszczeniePrzyWejsciu : public QObject {
 TSprawdzNumery::TSprawdzNumery(QWidget* parent) : ui::Form(parent) {
   setCaption("Sprawdź, czy odpowiednie numery są poprawne.");
   auto* siatka = new QGridLayout(this);
+  // The window keeps its size: an edit holds its longest number with separators, a result
+  // label its longest answer, so nothing moves when a result appears.
+  siatka->setSizeConstraint(QLayout::SetFixedSize);
+  const QFontMetrics miara(font());
+  const int szerokoscWyniku =
+      miara.horizontalAdvance(qs("Wprowadź poprawnie ...")) + miara.averageCharWidth() * 2;
   for (int i = 0; i < 5; ++i) {
     siatka->addWidget(new QLabel(qs(kWiersze[i].etykieta), this), i, 0);
     edycje[std::size_t(i)] = new QLineEdit(this);
     edycje[std::size_t(i)]->setMaxLength(kWiersze[i].maks);
+    edycje[std::size_t(i)]->setMinimumWidth(miara.horizontalAdvance(QString(13, QLatin1Char('8'))) +
+                                            miara.averageCharWidth() * 3);
     przyciski[std::size_t(i)] = new QPushButton(qs("Sprawdź ..."), this);
     wyniki[std::size_t(i)] = new QLabel(qs("Wynik ..."), this);
+    wyniki[std::size_t(i)]->setFixedWidth(szerokoscWyniku);
     siatka->addWidget(edycje[std::size_t(i)], i, 1);
     siatka->addWidget(przyciski[std::size_t(i)], i, 2);
     siatka->addWidget(wyniki[std::size_t(i)], i, 3);

@@ -1,8 +1,10 @@
 #include "app/zamkniecie_miesiaca.h"
 
+#include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/text.h"
 
 ZamkniecieMiesiaca ocenZamkniecieMiesiaca(const std::string& rokRoboczy,
                                           const std::string& miesiacRoboczy,
@@ -16,27 +18,40 @@ ZamkniecieMiesiaca ocenZamkniecieMiesiaca(const std::string& rokRoboczy,
   return ZamkniecieMiesiaca::Zamkniety;
 }
 
-void zamknijMiesiac(db::Table& bKonfig) {
+WynikZamkniecia zamknijMiesiac(db::Table& bKonfig) {
   StanProgramu& stan = MKsiega();
-  const int nastepny = static_cast<int>(core::strToIntDef(stan.miesiacKonfiguracji, 0)) + 1;
-  const std::string tekst = dopelnijLiczbe(nastepny, 2, "0");
-  bKonfig.close();
-  bKonfig.setExclusive(true);
-  try {
-    bKonfig.open();
+  WynikZamkniecia wynik;
+  {
+    OtwartaTabela konfiguracja(bKonfig, Dostep::Wylaczny);
     bKonfig.first();
-    bKonfig.edit();
-    bKonfig.fieldByName("MIESIAC").setAsString(tekst);
-    bKonfig.post();
-    bKonfig.flush();
-  } catch (...) {
-    if (bKonfig.active() && bKonfig.state() != db::DataSetState::Browse) bKonfig.cancel();
-    bKonfig.close();
-    bKonfig.setExclusive(false);
-    throw;
+    // The record as the file holds it now: another workstation may have closed the month.
+    wynik.rok = core::trim(bKonfig.fieldByName("ROK").asString());
+    wynik.miesiac = core::trim(bKonfig.fieldByName("MIESIAC").asString());
+    const long long wPliku = core::strToIntDef(wynik.miesiac, 0);
+    if (wynik.rok == stan.rokKonfiguracji &&
+        wPliku == core::strToIntDef(stan.miesiacKonfiguracji, 0) && wPliku >= 1 && wPliku < 12) {
+      wynik.miesiac = dopelnijLiczbe(static_cast<int>(wPliku) + 1, 2, "0");
+      bKonfig.edit();
+      bKonfig.fieldByName("MIESIAC").setAsString(wynik.miesiac);
+      konfiguracja.zapisz();
+      bKonfig.flush();
+      wynik.zamkniety = true;
+    }
   }
-  bKonfig.close();
-  bKonfig.setExclusive(false);
-  stan.miesiacKonfiguracji = tekst;
-  stan.miesiacRoboczy = tekst;
+  stan.rokKonfiguracji = wynik.rok;
+  stan.miesiacKonfiguracji = wynik.miesiac;
+  if (wynik.zamkniety) stan.miesiacRoboczy = wynik.miesiac;
+  return wynik;
+}
+
+std::string komunikatZamknieciaGdzieIndziej(const std::string& rok, const std::string& miesiac) {
+  std::string okres;
+  try {
+    okres = nazwaMiesiaca(2, static_cast<int>(core::strToIntDef(miesiac, 0)), rok);
+  } catch (const std::exception&) {
+    okres = miesiac + " " + rok;
+  }
+  return "Miesiąc nie został zakończony: na innym stanowisku zmieniono już otwarty miesiąc "
+         "firmy.  Otwarty miesiąc firmy :  " +
+         okres;
 }

@@ -19,7 +19,20 @@ ZamkniecieMiesiaca ocenZamkniecieMiesiaca(const std::string& rokRoboczy,
                                           const std::string& rokKonfiguracji,
                                           const std::string& miesiacKonfiguracji);
 
-// Writes the next month into MIESIAC of the configuration record, holding `bKonfig`
-// exclusively for the write and closing it in every case, and updates the open and working
-// month of the state. Throws db::Error when the record cannot be written (nothing changes).
-void zamknijMiesiac(db::Table& bKonfig);
+// What the configuration record held when the month was to be closed.
+struct WynikZamkniecia {
+  bool zamkniety = false;  // MIESIAC moved on
+  // The open period the record holds (after the closing, or when it was refused).
+  std::string rok, miesiac;
+};
+
+// Closes the state's open month in the configuration record: holds `bKonfig` exclusively,
+// reads ROK and MIESIAC from the file and writes the next month only when they still are the
+// state's open period; otherwise (another workstation closed it meanwhile) nothing is written
+// and the record's period is returned. In both cases the state's open period follows the
+// record, and on a closing the working month too. The component is closed in every case.
+// Throws db::Error when the record cannot be read or written (nothing changes).
+WynikZamkniecia zamknijMiesiac(db::Table& bKonfig);
+
+// The message of a refused closing: the month was closed elsewhere meanwhile.
+std::string komunikatZamknieciaGdzieIndziej(const std::string& rok, const std::string& miesiac);

@@ -1,12 +1,16 @@
 #include "data/GBazy.h"
 
+#include <memory>
+
 #include "data/moduly.h"
+#include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/forms/messages.h"
 
 TBazyKsiega* BazyKsiega = nullptr;
 
@@ -21,50 +25,40 @@ std::string tekstPola(db::Table& t, const char* pole) {
 
 }  // namespace
 
-TBazyKsiega::TBazyKsiega() {
-  // Design-time placeholders and default orders; the opening replaces the file names.
-  bBiuro.setTableName("BIURO.DBF");
-  bKonfigDruki.setTableName("KONFDRUK.DBF");
-  bOperator.setTableName("OPERATOR.DBF");
-  bDochodowy.setTableName("PODDOCH.DBF");
-  bUrzad.setTableName("URZAD.DBF");
-  bStopyUstawowe.setTableName("stopyUst.dbf");
-  bStopyBudzetowe.setTableName("stopyBud.dbf");
-  bKodKraju.setTableName("KODKRAJU.DBF");
-  bKodSwiat.setTableName("KODSWIAT.DBF");
-  bPomocVat.setTableName("POMOCVAT.DBF");
-  bDiety.setTableName("DietyKra.dbf");
-  bKonfig.setTableName("KONFIG.DBF");
-  bMiesiac.setTableName("STY2012.dBF");
-  bRok.setTableName("rok2005.dbf");
-  bMetodaKasowa.setTableName("MeKasowa.dbf");
-  bKorektaPD.setTableName("K_PD2014.DBF");
-  bKorektaVAT.setTableName("KVAT2014.DBF");
-  bZdarzenia.setTableName("ZDARZEN.DBF");
-  bKontrahent.setTableName("KONTRAH.DBF");
-  bDokument.setTableName("DOKUMENT.DBF");
-  bWewDowod.setTableName("WEWDOWOD.DBF");
-  bRejestr.setTableName("REJESTR.DBF");
-  bBazaBank.setTableName("BAZABANK.DBF");
-  bPodatnik.setTableName("PODATNIK.DBF");
-  bUbSkladki.setTableName("UBSKALA.DBF");
-  bUbDzialalnosc.setTableName("UBDZIAL.DBF");
+using D = DeklaracjaTabeli;
 
-  domyslnyIndeks(bUrzad, "URZAD", "IURZAD");
-  domyslnyIndeks(bDiety, "DIETYKRA", "IodDnia");
-  domyslnyIndeks(bKorektaPD, "K_PD", "Ind_SYSTEM");
-  domyslnyIndeks(bKorektaVAT, "KVAT", "Ind_SYSTEM");
-  domyslnyIndeks(bZdarzenia, "ZDARZEN", "ZDARZEN");
-  domyslnyIndeks(bKontrahent, "KONTRAH", "INDNAZWA0");
-
-  // Persistent field objects with their display and edit formats.
-  ustawFormatyKwot(bMiesiac, "MIESIAC");
+TBazyKsiega::TBazyKsiega()
+    : tabele_({
+          // Program folder. The client-firm table is brought to its layout by the start.
+          D(bBiuro, "BIURO").bezTworzenia(),
+          {bKonfigDruki, "KONFDRUK"},
+          {bOperator, "OPERATOR"},
+          D(bDochodowy, "PODDOCH").zFormatami(),
+          D(bUrzad, "URZAD").aktywnyIndeks("IURZAD"),
+          {bStopyUstawowe, "STOPYUST"},
+          {bStopyBudzetowe, "STOPYBUD"},
+          {bKodKraju, "KODKRAJU"},
+          {bKodSwiat, "KODSWIAT"},
+          {bPomocVat, "POMOCVAT"},
+          D(bDiety, "DIETYKRA").aktywnyIndeks("IodDnia"),
+          // Company folder. The configuration is read first and never made by an opening.
+          D(bKonfig, "KONFIG").bezTworzenia(),
+          D(bMiesiac, "MIESIAC").zFormatami(),
+          {bRok, "ROK"},
+          D(bZdarzenia, "ZDARZEN").aktywnyIndeks("ZDARZEN"),
+          D(bKontrahent, "KONTRAH").aktywnyIndeks("INDNAZWA0"),
+          {bDokument, "DOKUMENT"},
+          {bWewDowod, "WEWDOWOD"},
+          {bRejestr, "REJESTR"},
+          {bBazaBank, "BAZABANK"},
+          {bPodatnik, "PODATNIK"},
+          {bUbSkladki, "UBSKALA"},
+          D(bUbDzialalnosc, "UBDZIAL").zFormatami(),
+          D(bMetodaKasowa, "MKAS").zFormatami().wOkresieJako("MKas"),
+          D(bKorektaPD, "K_PD").aktywnyIndeks("Ind_SYSTEM").zFormatami(),
+          D(bKorektaVAT, "KVAT").aktywnyIndeks("Ind_SYSTEM").zFormatami(),
+      }) {
   ustawFormatyKwot(bQueryPomoc, "MIESIAC");
-  ustawFormatyKwot(bDochodowy, "PODDOCH");
-  ustawFormatyKwot(bUbDzialalnosc, "UBDZIAL");
-  ustawFormatyKwot(bMetodaKasowa, "MKAS");
-  ustawFormatyKwot(bKorektaPD, "K_PD");
-  ustawFormatyKwot(bKorektaVAT, "KVAT");
   bQueryPomoc.requestLive = true;
 }
 
@@ -106,10 +100,13 @@ void TBazyKsiega::BazyKsiegaCreate() {
   }
 
   dostepBazDanych = 1;
-  if (!brakTabeli(program, "biuro.dbf"))
+  if (!brakTabeli(program, "biuro.dbf")) {
     uaktualnijBiuro();
-  else
+  } else {
     utworzBiuro(bBiuro);
+    if (dostepBazDanych == 0)
+      zapamietajBladBazy(BladOtwarciaFirmy("biuro.dbf", "Nie udało się utworzyć tabeli."));
+  }
 
   if (dostepBazDanych == 1) {
     wskazTabeleProgramu();
@@ -121,12 +118,16 @@ void TBazyKsiega::uaktualnijBiuro() {
   const std::string& program = katalogProgramu();
   int dlugosc = 0;
   try {
-    bBiuro.open();
+    const OtwartaTabela biuro(bBiuro);
     dlugosc = bBiuro.recordSize();
-    bBiuro.close();
-  } catch (const db::Error&) {
-    bBiuro.close();
-    dlugosc = 0;
+  } catch (const db::Error& e) {
+    // A table that cannot be read is never rebuilt from a guess at its layout. Only the
+    // office layout needs it to start; the single company goes on without it.
+    if (trybBiura()) {
+      zapamietajBladBazy(BladOtwarciaFirmy("biuro.dbf", ui::errorText(e)));
+      dostepBazDanych = 0;
+    }
+    return;
   }
   if (dlugosc >= kDlugoscRekorduBiura) return;
 
@@ -144,37 +145,25 @@ void TBazyKsiega::uaktualnijBiuro() {
       bBazaPomoc.setTableName("biuro.dba");
       bBazaPomoc.setIndexDefs({});
       bBazaPomoc.setIndexName("");
-      bBiuro.open();
-      bBazaPomoc.open();
+      const OtwartaTabela biuro(bBiuro);
+      const OtwartaTabela stare(bBazaPomoc);
       db::batchMoveAppend(bBazaPomoc, bBiuro);
       udane = true;
     }
   } catch (const std::exception&) {
     udane = false;
   }
-  bBiuro.close();
-  bBazaPomoc.close();
   if (!udane) {
     kopiujBaze(kopia, core::resolveFile(program, "biuro.dbf"));
+    zapamietajBladBazy(
+        BladOtwarciaFirmy("biuro.dbf", "Nie udało się przenieść tabeli do bieżącego układu."));
     dostepBazDanych = 0;
   }
 }
 
 void TBazyKsiega::wskazTabeleProgramu() {
-  const std::string& p = katalogProgramu();
   try {
-    wskazLubUtworz(bKonfigDruki, p, "konfDruk.dbf",
-                   [](db::Table& t) { utworzKonfigDruki(t, true); });
-    wskazLubUtworz(bOperator, p, "operator.dbf", [](db::Table& t) { utworzOperatorow(t); });
-    wskazLubUtworz(bDochodowy, p, "podDoch.dbf", [](db::Table& t) { utworzSkalePodatku(t, true); });
-    wskazLubUtworz(bUrzad, p, "urzad.dbf", [](db::Table& t) { utworzUrzedy(t); });
-    wskazLubUtworz(bStopyUstawowe, p, "stopyUst.dbf", [](db::Table& t) { utworzStopyUstawowe(t); });
-    wskazLubUtworz(bStopyBudzetowe, p, "stopyBud.dbf",
-                   [](db::Table& t) { utworzStopyBudzetowe(t); });
-    wskazLubUtworz(bKodKraju, p, "kodKraju.dbf", [](db::Table& t) { utworzKodyKrajow(t); });
-    wskazLubUtworz(bKodSwiat, p, "kodSwiat.dbf", [](db::Table& t) { utworzKodySwiata(t); });
-    wskazLubUtworz(bPomocVat, p, "pomocVat.dbf", [](db::Table& t) { utworzPomocVat(t); });
-    wskazLubUtworz(bDiety, p, "DietyKra.dbf", [](db::Table& t) { utworzDiety(t, true); });
+    tabele_.wskazTabeleProgramu();
   } catch (const BladOtwarciaFirmy& e) {
     zapamietajBladBazy(e);
     dostepBazDanych = 0;
@@ -182,94 +171,44 @@ void TBazyKsiega::wskazTabeleProgramu() {
 }
 
 void TBazyKsiega::otworzFirme(const std::string& folder) {
-  if (brakTabeli(folder, "KONFIG.dBF")) return;
+  if (brakFirmy(folder)) return;
   StanProgramu& stan = MKsiega();
   dostepBazDanych = 1;
-  wskazTabele(bKonfig, folder, "KONFIG.dBF", "KONFIG");
-  try {
-    bKonfig.open();
-  } catch (const db::Error& e) {
-    bKonfig.close();
-    dostepBazDanych = 0;
-    throw BladOtwarciaFirmy("KONFIG.dBF", e.what());
-  }
-  // A configuration that opens but cannot be read (an older layout lacking a field) is an
-  // error of this opening only: the base tables stay usable, so the structure update can
-  // still bring the table to its current layout.
-  try {
-    stan.rokKonfiguracji = tekstPola(bKonfig, "ROK");
-    stan.rokRoboczy = stan.rokKonfiguracji;
-    stan.miesiacKonfiguracji = tekstPola(bKonfig, "MIESIAC");
-    stan.miesiacRoboczy = stan.miesiacKonfiguracji;
-    if (!trybBiura())
-      for (int i = 0; i < 4; ++i)
-        stan.nazwaFirmy[i] = tekstPola(bKonfig, ("NaDokKpKw" + std::to_string(i + 1)).c_str());
-    stan.podgladWydruku = bKonfig.fieldByName("EKRAN_DRUK").asBoolean();
-    stan.wydrukDwustronny = tekstPola(bKonfig, "CZYDUPLEKS") == "T";
-    stan.znakKwotyZero = tekstPola(bKonfig, "KwotaZero");
-    stan.wydrukCP = tekstPola(bKonfig, "Wydruk_C_P");
-    stan.kreskaMiedzyPozycjami = tekstPola(bKonfig, "KreskaKPiR");
-    stan.ukladWydrukuKsiegi = tekstPola(bKonfig, "WYDRUK_A3");
-    bKonfig.close();
-  } catch (const db::Error& e) {
-    bKonfig.close();
-    throw BladOtwarciaFirmy("KONFIG.dBF", e.what());
+  wskazTabeleDeklaracji(tabele_.deklaracja(bKonfig), folder, stan.rokRoboczy, 1);
+  // Failures name the file as the folder holds it.
+  const std::string plik = core::fileNameOf(bKonfig.path());
+  {
+    std::unique_ptr<OtwartaTabela> konfig;
+    try {
+      konfig = std::make_unique<OtwartaTabela>(bKonfig);
+    } catch (const db::Error& e) {
+      dostepBazDanych = 0;
+      throw BladOtwarciaFirmy(plik, ui::errorText(e));
+    }
+    // A configuration that opens but cannot be read (an older layout lacking a field) is an
+    // error of this opening only: the base tables stay usable, so the structure update can
+    // still bring the table to its current layout.
+    try {
+      stan.rokKonfiguracji = tekstPola(bKonfig, "ROK");
+      stan.rokRoboczy = stan.rokKonfiguracji;
+      stan.miesiacKonfiguracji = tekstPola(bKonfig, "MIESIAC");
+      stan.miesiacRoboczy = stan.miesiacKonfiguracji;
+      if (!trybBiura())
+        for (int i = 0; i < 4; ++i)
+          stan.nazwaFirmy[i] = tekstPola(bKonfig, ("NaDokKpKw" + std::to_string(i + 1)).c_str());
+      stan.podgladWydruku = bKonfig.fieldByName("EKRAN_DRUK").asBoolean();
+      stan.wydrukDwustronny = tekstPola(bKonfig, "CZYDUPLEKS") == "T";
+      stan.znakKwotyZero = tekstPola(bKonfig, "KwotaZero");
+      stan.wydrukCP = tekstPola(bKonfig, "Wydruk_C_P");
+      stan.kreskaMiedzyPozycjami = tekstPola(bKonfig, "KreskaKPiR");
+      stan.ukladWydrukuKsiegi = tekstPola(bKonfig, "WYDRUK_A3");
+    } catch (const db::Error& e) {
+      throw BladOtwarciaFirmy(plik, ui::errorText(e));
+    }
   }
 
-  const std::string& rok = stan.rokRoboczy;
   const int miesiac = static_cast<int>(core::strToIntDef(stan.miesiacRoboczy, 0));
   if (miesiac < 1 || miesiac > 12)
-    throw BladOtwarciaFirmy("KONFIG.dBF",
-                            "Niepoprawny miesiąc roboczy \"" + stan.miesiacRoboczy + "\"");
-  for (int m = 1; m <= 12; ++m)
-    wskazLubUtworz(
-        bMiesiac, folder, nazwaMiesiaca(1, m, rok),
-        [&](db::Table& t) { utworzBazeMiesiaca(t, nazwaMiesiaca(1, m, rok)); }, "MIESIAC");
-  const std::string plikRoku = nazwaMiesiaca(1, 13, rok);
-  wskazLubUtworz(
-      bRok, folder, plikRoku,
-      [&](db::Table& t) {
-        utworzBazeMiesiaca(t, plikRoku);
-        t.open();
-        try {
-          for (int i = 1; i <= 13; ++i) {
-            t.append();
-            t.fieldByName("SYSTEM_NR").setAsInteger(i);
-            t.fieldByName("SYSTEM_KPR").setAsInteger(i);
-            t.post();
-          }
-        } catch (...) {
-          t.close();
-          core::removeFile(t.path());
-          throw;
-        }
-        t.close();
-      },
-      "MIESIAC");
-  wskazTabele(bMiesiac, folder, nazwaMiesiaca(1, miesiac, rok), "MIESIAC");
-
-  wskazLubUtworz(bZdarzenia, folder, "ZDARZEN.dBF", [](db::Table& t) { utworzZdarzenia(t); });
-  wskazLubUtworz(bKontrahent, folder, "KONTRAH.dBF", [](db::Table& t) { utworzKontrahentow(t); });
-  wskazLubUtworz(bDokument, folder, "DOKUMENT.dBF",
-                 [](db::Table& t) { utworzRodzajeDokumentow(t); });
-  wskazLubUtworz(bWewDowod, folder, "WEWDOWOD.dBF",
-                 [](db::Table& t) { utworzDowodyWewnetrzne(t); });
-  wskazLubUtworz(bRejestr, folder, "REJESTR.dBF", [](db::Table& t) { utworzRejestry(t); });
-  wskazLubUtworz(bBazaBank, folder, "BAZABANK.dBF", [](db::Table& t) { utworzBazeBank(t); });
-  wskazLubUtworz(bPodatnik, folder, "PODATNIK.dBF", [](db::Table& t) { utworzPodatnika(t); });
-  wskazLubUtworz(bUbSkladki, folder, "UBSKALA.dBF", [](db::Table& t) { utworzSkladkiUb(t, true); });
-  wskazLubUtworz(bUbDzialalnosc, folder, "UBDZIAL.dBF",
-                 [](db::Table& t) { utworzDzialalnoscUb(t, true); });
-
-  const std::string mkas = "MKAS" + rok + ".dBF";
-  wskazLubUtworz(
-      bMetodaKasowa, folder, mkas, [&](db::Table& t) { utworzMetodeKasowa(t, mkas); }, "MKAS");
-  const std::string kpd = "K_PD" + rok + ".dBF";
-  wskazLubUtworz(
-      bKorektaPD, folder, kpd, [&](db::Table& t) { utworzKorektePD(t, kpd); }, "K_PD");
-  bKorektaPD.setIndexName("Ind_SYSTEM");
-  const std::string kvat = "KVAT" + rok + ".dBF";
-  wskazLubUtworz(
-      bKorektaVAT, folder, kvat, [&](db::Table& t) { utworzKorekteVAT(t, kvat); }, "KVAT");
-  bKorektaVAT.setIndexName("Ind_SYSTEM");
+    throw BladOtwarciaFirmy(plik, "Niepoprawny miesiąc roboczy \"" + stan.miesiacRoboczy + "\"");
+  tabele_.wskazTabeleFirmy(folder);
 }

@@ -3,6 +3,7 @@
 // company's configuration, month and year tables, correction registers and ledger card files.
 #include <string>
 
+#include "data/deklaracje_tabel.h"
 #include "data/moduly.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/query.h"
@@ -70,12 +71,8 @@ class TBazyKsiega {
   void uaktualnijBiuro();
   void wskazTabeleProgramu();
 
- private:
   // Declared after the tables it names.
-  RejestracjaKomponentow rejestracja_{{&bKonfig, &bMiesiac, &bRok, &bMetodaKasowa, &bKorektaPD,
-                                       &bKorektaVAT, &bZdarzenia, &bKontrahent, &bDokument,
-                                       &bWewDowod, &bRejestr, &bBazaBank, &bPodatnik, &bUbSkladki,
-                                       &bUbDzialalnosc}};
+  TabeleModulu tabele_;
 };
 
 extern TBazyKsiega* BazyKsiega;

@@ -2,7 +2,7 @@
 // TBazyAuto: cars, their trips and running costs.
 #include <string>
 
-#include "data/moduly.h"
+#include "data/deklaracje_tabel.h"
 #include "platform/dbase/table.h"
 
 class TBazyAuto {
@@ -27,7 +27,7 @@ class TBazyAuto {
 
  private:
   // Declared after the tables it names.
-  RejestracjaKomponentow rejestracja_{{&bPojazd, &bTrasa, &bCele, &bAutoPrzejazdy, &bAutoKoszty}};
+  TabeleModulu tabele_;
 };
 
 extern TBazyAuto* BazyAuto;

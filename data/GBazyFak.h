@@ -2,7 +2,7 @@
 // TBazyFaktura: invoices, the goods catalogue, payment forms and open items.
 #include <string>
 
-#include "data/moduly.h"
+#include "data/deklaracje_tabel.h"
 #include "platform/dbase/query.h"
 #include "platform/dbase/table.h"
 
@@ -31,9 +31,7 @@ class TBazyFaktura {
 
  private:
   // Declared after the tables it names.
-  RejestracjaKomponentow rejestracja_{{&bMagazyn, &bFakNaglowek, &bFakPozycje, &bFakNagArch,
-                                       &bFakPozArch, &bPlatnosci, &bRozrachunki, &bUwagi,
-                                       &bDoZaplaty}};
+  TabeleModulu tabele_;
 };
 
 extern TBazyFaktura* BazyFaktura;

@@ -2,7 +2,7 @@
 // TBazyLista: payroll, persons and their dictionaries, leave, benefits, time cards, PIT tables.
 #include <string>
 
-#include "data/moduly.h"
+#include "data/deklaracje_tabel.h"
 #include "platform/dbase/query.h"
 #include "platform/dbase/table.h"
 
@@ -53,10 +53,7 @@ class TBazyLista {
 
  private:
   // Declared after the tables it names.
-  RejestracjaKomponentow rejestracja_{{&bDawca, &bBiorca, &bKomorka, &bRobocze, &bListaPlac,
-                                       &bUrlopy, &bZasilki, &bSwiadectwo, &bDekPit4, &bDekPit11,
-                                       &bInformacja, &bCzasPracy, &bStanowisko, &bZlecenie,
-                                       &bInneFirmy, &bSzkolenia, &bSzkoleniaKody}};
+  TabeleModulu tabele_;
 };
 
 extern TBazyLista* BazyLista;

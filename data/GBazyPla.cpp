@@ -1,21 +1,18 @@
 #include "data/GBazyPla.h"
 
 #include "data/moduly.h"
-#include "data/stan.h"
-#include "data/tworzenie_ksiegowosc.h"
 
 TBazyPlatnosci* BazyPlatnosci = nullptr;
 
-TBazyPlatnosci::TBazyPlatnosci() {
-  bKasa.setTableName("KAS2005.DBF");
-  domyslnyIndeks(bKasa, "KAS", "WYSTAWIONO");
-  bPrzelewy.setTableName("PRZ2005");
-  domyslnyIndeks(bPrzelewy, "PRZ", "WYSTAWIONO");
-  bLpPrzelew.setTableName("LPrzelew");
-  domyslnyIndeks(bLpPrzelew, "LPRZELEW", "INAZWISKO");
-  ustawFormatyKwot(bKasa, "KAS");
-  ustawFormatyKwot(bPrzelewy, "PRZ");
-}
+using D = DeklaracjaTabeli;
+
+TBazyPlatnosci::TBazyPlatnosci()
+    : tabele_({
+          D(bKasa, "KAS").aktywnyIndeks("WYSTAWIONO").zFormatami().wOkresieJako("Kas"),
+          D(bPrzelewy, "PRZ").aktywnyIndeks("WYSTAWIONO").zFormatami().wOkresieJako("Prz"),
+          // The wage-transfer table is made by its own command, never by an opening.
+          D(bLpPrzelew, "LPRZELEW").aktywnyIndeks("INAZWISKO").bezTworzenia(),
+      }) {}
 
 TBazyPlatnosci::~TBazyPlatnosci() = default;
 
@@ -24,14 +21,5 @@ void TBazyPlatnosci::BazyPlatnosciCreate() {
 }
 
 void TBazyPlatnosci::ustawFolderPlatnosci(const std::string& folder) {
-  if (brakTabeli(folder, "konfig.dbf")) return;
-  const std::string& rok = MKsiega().rokRoboczy;
-  const std::string kas = "KAS" + rok + ".dBF";
-  wskazLubUtworz(
-      bKasa, folder, kas, [&](db::Table& t) { utworzDokumentyPlatnosci(t, kas); }, "KAS");
-  const std::string prz = "PRZ" + rok + ".dBF";
-  wskazLubUtworz(
-      bPrzelewy, folder, prz, [&](db::Table& t) { utworzDokumentyPlatnosci(t, prz); }, "PRZ");
-  // The wage-transfer table is made by its own command, never by an opening.
-  wskazTabele(bLpPrzelew, folder, "LPRZELEW.dBF", "LPRZELEW");
+  tabele_.ustawFolder(folder);
 }

@@ -2,7 +2,7 @@
 // TBazyPlatnosci: cash vouchers, bank statements and transfer orders.
 #include <string>
 
-#include "data/moduly.h"
+#include "data/deklaracje_tabel.h"
 #include "platform/dbase/table.h"
 
 class TBazyPlatnosci {
@@ -21,7 +21,7 @@ class TBazyPlatnosci {
 
  private:
   // Declared after the tables it names.
-  RejestracjaKomponentow rejestracja_{{&bKasa, &bPrzelewy, &bLpPrzelew}};
+  TabeleModulu tabele_;
 };
 
 extern TBazyPlatnosci* BazyPlatnosci;

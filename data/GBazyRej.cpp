@@ -16,20 +16,40 @@ PonawianieTworzenia ponawianie() {
   return p;
 }
 
+// The VAT-27 tables are created through the auxiliary component, retrying while another
+// workstation holds the file; a failure marks the base tables unavailable and the opening
+// goes on.
+TworcaTabeli przezPomoc(db::Table& bPomoc, bool pozycje) {
+  return [&bPomoc, pozycje](db::Table& t, const std::string& plik) {
+    const bool udane = pozycje ? utworzDekVat27Pozycje(bPomoc, t.folder(), plik, ponawianie())
+                               : utworzDekVat27(bPomoc, t.folder(), plik, ponawianie());
+    if (!udane) dostepBazDanych = 0;
+  };
+}
+
 }  // namespace
 
-TBazyRejestr::TBazyRejestr() {
-  bDekPit5.setTableName("PIT52006.DBF");
-  bDekVat7.setTableName("DEKVAT7");
-  bRejPcc.setTableName("RPCC2004");
-  domyslnyIndeks(bRejPcc, "RPCC", "IWYSTAWION");
-  bMarzaTabela.setTableName("MARZATAB.DBF");
-  domyslnyIndeks(bMarzaTabela, "MARZATAB", "IMarzIndex");
-  bMarzaRejestr.setTableName("MARZAREJ.DBF");
-  ustawFormatyKwot(bDekPit5, "PIT5");
-  ustawFormatyKwot(bDekVat7, "DEKVAT7");
-  ustawFormatyKwot(bMarzaRejestr, "MARZAREJ");
-}
+using D = DeklaracjaTabeli;
+
+TBazyRejestr::TBazyRejestr()
+    : tabele_({
+          D(bDekPit5, "PIT5").zFormatami().wOkresieJako("Pit5"),
+          D(bDekVat7, "DEKVAT7").zFormatami(),
+          D(bRejPcc, "RPCC").aktywnyIndeks("IWYSTAWION"),
+          D(bMarzaTabela, "MARZATAB").aktywnyIndeks("IMarzIndex"),
+          D(bMarzaRejestr, "MARZAREJ").zFormatami(),
+          {bDekVatUE, "DEKVATUE"},
+          D(bDekVat27, "DEK_V27")
+              .aktywnyIndeks("IndexVAT")
+              .tworzonaPrzez(przezPomoc(bPomoc, false)),
+          D(bDekVat27C, "DEK_V27C")
+              .aktywnyIndeks("IndexKOD")
+              .tworzonaPrzez(przezPomoc(bPomoc, true)),
+          D(bDekVat27D, "DEK_V27D")
+              .aktywnyIndeks("IndexKOD")
+              .tworzonaPrzez(przezPomoc(bPomoc, true)),
+          {bPomoc},
+      }) {}
 
 TBazyRejestr::~TBazyRejestr() = default;
 
@@ -38,46 +58,5 @@ void TBazyRejestr::BazyRejestrCreate() {
 }
 
 void TBazyRejestr::ustawFolderRejestrow(const std::string& folder) {
-  if (brakTabeli(folder, "konfig.dbf")) return;
-  const std::string& rok = MKsiega().rokRoboczy;
-  const std::string pit5 = "PIT5" + rok + ".dBF";
-  wskazLubUtworz(
-      bDekPit5, folder, pit5, [&](db::Table& t) { utworzDekPit5(t, folder, pit5); }, "PIT5");
-  wskazLubUtworz(
-      bDekVat7, folder, "DEKVAT7.dBF",
-      [&](db::Table& t) { utworzDekVat7(t, folder, "DEKVAT7.dBF"); }, "DEKVAT7");
-  const std::string pcc = "RPCC" + rok + ".dBF";
-  wskazLubUtworz(
-      bRejPcc, folder, pcc, [&](db::Table& t) { utworzRejestrPcc(t, folder, pcc); }, "RPCC");
-  wskazLubUtworz(
-      bMarzaTabela, folder, "MARZATAB.dBF",
-      [&](db::Table& t) { utworzMarzaTabele(t, folder, "MARZATAB.dBF"); }, "MARZATAB");
-  wskazLubUtworz(
-      bMarzaRejestr, folder, "MARZAREJ.dBF",
-      [&](db::Table& t) { utworzMarzaRejestr(t, folder, "MARZAREJ.dBF"); }, "MARZAREJ");
-  wskazLubUtworz(
-      bDekVatUE, folder, "DEKVATUE.dBF",
-      [&](db::Table& t) { utworzDekVatUE(t, folder, "DEKVATUE.dBF"); }, "DEKVATUE");
-
-  // The VAT-27 tables are created through the auxiliary component, retrying while another
-  // workstation holds the file; a failure marks the base tables unavailable and the opening
-  // goes on.
-  struct Vat27 {
-    db::Table* komponent;
-    const char* plik;
-    const char* klucz;
-    const char* indeks;
-    bool pozycje;
-  };
-  const Vat27 tabele[] = {{&bDekVat27, "DEK_V27.dBF", "DEK_V27", "IndexVAT", false},
-                          {&bDekVat27C, "DEK_V27C.dBF", "DEK_V27C", "IndexKOD", true},
-                          {&bDekVat27D, "DEK_V27D.dBF", "DEK_V27D", "IndexKOD", true}};
-  for (const Vat27& v : tabele) {
-    wskazTabele(*v.komponent, folder, v.plik, v.klucz);
-    v.komponent->setIndexName(v.indeks);
-    if (!brakTabeli(folder, v.plik)) continue;
-    const bool udane = v.pozycje ? utworzDekVat27Pozycje(bPomoc, folder, v.plik, ponawianie())
-                                 : utworzDekVat27(bPomoc, folder, v.plik, ponawianie());
-    if (!udane) dostepBazDanych = 0;
-  }
+  tabele_.ustawFolder(folder);
 }

@@ -2,7 +2,7 @@
 // TBazyRejestr: the declarations and the special registers.
 #include <string>
 
-#include "data/moduly.h"
+#include "data/deklaracje_tabel.h"
 #include "platform/dbase/table.h"
 
 class TBazyRejestr {
@@ -30,9 +30,7 @@ class TBazyRejestr {
 
  private:
   // Declared after the tables it names.
-  RejestracjaKomponentow rejestracja_{{&bDekPit5, &bDekVat7, &bRejPcc, &bMarzaTabela,
-                                       &bMarzaRejestr, &bDekVatUE, &bDekVat27, &bDekVat27C,
-                                       &bDekVat27D, &bPomoc}};
+  TabeleModulu tabele_;
 };
 
 extern TBazyRejestr* BazyRejestr;

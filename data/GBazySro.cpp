@@ -1,24 +1,21 @@
 #include "data/GBazySro.h"
 
 #include "data/moduly.h"
-#include "data/tworzenie_place.h"
 
 TBazySrodki* BazySrodki = nullptr;
 
+using D = DeklaracjaTabeli;
+
 // The leasing components of the original named files that nothing creates or reads; they are
 // left out.
-TBazySrodki::TBazySrodki() {
-  bSrTrKartoteka.setTableName("SRTRKART.DBF");
-  domyslnyIndeks(bSrTrKartoteka, "SRTRKART", "INUMERKST");
-  bSrTrEwidencja.setTableName("SrTrEwid.dbf");
-  domyslnyIndeks(bSrTrEwidencja, "SRTREWID", "IDataPrzy");
-  bSrTrAmortyzacja.setTableName("SrTrAmor.dbf");
-  domyslnyIndeks(bSrTrAmortyzacja, "SRTRAMOR", "ISYSTEMSRO");
-  bSrTrLokalizacja.setTableName("SRTRLOKA.DBF");
-  bSrTrUzytkownik.setTableName("SRTRUZYT.DBF");
-  ustawFormatyKwot(bSrTrEwidencja, "SRTREWID");
-  ustawFormatyKwot(bSrTrAmortyzacja, "SRTRAMOR");
-}
+TBazySrodki::TBazySrodki()
+    : tabele_({
+          D(bSrTrKartoteka, "SRTRKART").aktywnyIndeks("INUMERKST"),
+          D(bSrTrEwidencja, "SRTREWID").aktywnyIndeks("IDataPrzy").zFormatami(),
+          D(bSrTrAmortyzacja, "SRTRAMOR").aktywnyIndeks("ISYSTEMSRO").zFormatami(),
+          {bSrTrLokalizacja, "SRTRLOKA"},
+          {bSrTrUzytkownik, "SRTRUZYT"},
+      }) {}
 
 TBazySrodki::~TBazySrodki() = default;
 
@@ -27,19 +24,9 @@ void TBazySrodki::BazySrodkiCreate() {
 }
 
 void TBazySrodki::wskazTabeleProgramu() {
-  wskazLubUtworz(bSrTrKartoteka, katalogProgramu(), "SrTrKart.dbf",
-                 [](db::Table& t) { utworzKartotekeKst(t); });
+  tabele_.wskazTabeleProgramu();
 }
 
 void TBazySrodki::ustawFolderSrodkow(const std::string& folder) {
-  wskazTabeleProgramu();
-  if (brakTabeli(folder, "konfig.dbf")) return;
-  wskazLubUtworz(bSrTrEwidencja, folder, "SrTrEwid.dbf",
-                 [](db::Table& t) { utworzEwidencjeSrodkow(t); });
-  wskazLubUtworz(bSrTrAmortyzacja, folder, "SrTrAmor.dbf",
-                 [](db::Table& t) { utworzAmortyzacje(t); });
-  wskazLubUtworz(bSrTrLokalizacja, folder, "SrTrLoka.dbf",
-                 [](db::Table& t) { utworzLokalizacje(t); });
-  wskazLubUtworz(bSrTrUzytkownik, folder, "SrTrUzyt.dbf",
-                 [](db::Table& t) { utworzUzytkownikow(t); });
+  tabele_.ustawFolder(folder);
 }

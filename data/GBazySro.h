@@ -2,7 +2,7 @@
 // TBazySrodki: the fixed-asset register and its depreciation.
 #include <string>
 
-#include "data/moduly.h"
+#include "data/deklaracje_tabel.h"
 #include "platform/dbase/table.h"
 
 class TBazySrodki {
@@ -27,8 +27,7 @@ class TBazySrodki {
 
  private:
   // Declared after the tables it names.
-  RejestracjaKomponentow rejestracja_{
-      {&bSrTrEwidencja, &bSrTrAmortyzacja, &bSrTrLokalizacja, &bSrTrUzytkownik}};
+  TabeleModulu tabele_;
 };
 
 extern TBazySrodki* BazySrodki;

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "data/moduly.h"
-#include "data/stan.h"
 #include "data/tworzenie_place.h"
 
 TBazyUmowy* BazyUmowy = nullptr;
@@ -42,35 +41,42 @@ constexpr Wzor kWzory[21] = {
     {"R7", RodzajWzoru::Rachunek},
 };
 
-std::string plikWzoru(int n) {
-  return "UmZlec" + std::to_string(n) + ".dbf";
-}
-
 }  // namespace
 
 TBazyUmowy::TBazyUmowy()
     : wzory_{&bUmowa1z,  &bUmowa1d, &bUmowa1a,  &bUmowa1m,  &bUmowa2z,  &bUmowa2rz, &bUmowa2d,
              &bUmowa2rd, &bUmowa2a, &bUmowa2ra, &bUmowa2m,  &bUmowa2rm, &bUmowa1n,  &bUmowa2n,
-             &bUmowa2rn, &bUmowa1b, &bUmowa2b,  &bUmowa2rb, &bUmowa1c,  &bUmowa2c,  &bUmowa2rc} {
-  zarejestrujKomponent(bUmowy);
-  zarejestrujKomponent(bKodTresc);
-  zarejestrujKomponent(bKilkaLat);
-  // The template creators point their work component at the company too.
-  zarejestrujKomponent(bUPomoc);
-  for (db::Table* t : wzory_) zarejestrujKomponent(*t);
-  bUmowy.setTableName("UmMc2011.dbf");
-  bKodTresc.setTableName("KODTRESC.DBF");
-  for (int n = 1; n <= 21; ++n) wzory_[n - 1]->setTableName("UMZLEC" + std::to_string(n) + ".DBF");
-  bKilkaLat.setTableName("UM_KILKA.dbf");
-  ustawFormatyKwot(bUmowy, "UMMC");
-}
+             &bUmowa2rn, &bUmowa1b, &bUmowa2b,  &bUmowa2rb, &bUmowa1c,  &bUmowa2c,  &bUmowa2rc},
+      tabele_(deklaracje()) {}
 
-TBazyUmowy::~TBazyUmowy() {
-  wyrejestrujKomponent(bUmowy);
-  wyrejestrujKomponent(bKodTresc);
-  wyrejestrujKomponent(bKilkaLat);
-  wyrejestrujKomponent(bUPomoc);
-  for (db::Table* t : wzory_) wyrejestrujKomponent(*t);
+TBazyUmowy::~TBazyUmowy() = default;
+
+std::vector<DeklaracjaTabeli> TBazyUmowy::deklaracje() {
+  std::vector<DeklaracjaTabeli> d = {
+      DeklaracjaTabeli(bUmowy, "UMMC").zFormatami().wOkresieJako("UmMc"), {bKodTresc, "KODTRESC"}};
+  // Each template is made by the creator of its family, through the auxiliary component.
+  for (int n = 1; n <= 21; ++n)
+    d.push_back(DeklaracjaTabeli(*wzory_[n - 1], "UMZLEC" + std::to_string(n))
+                    .tworzonaPrzez([this, n](db::Table& wzor, const std::string&) {
+                      const Wzor& w = kWzory[n - 1];
+                      bUPomoc.setFolder(wzor.folder());
+                      switch (w.tworca) {
+                        case RodzajWzoru::UmowaZRachunkiem:
+                          utworzWzorUmowyZRachunkiem(bUPomoc, w.rodzaj);
+                          break;
+                        case RodzajWzoru::Umowa:
+                          utworzWzorUmowy(bUPomoc, w.rodzaj);
+                          break;
+                        case RodzajWzoru::Rachunek:
+                          utworzWzorRachunku(bUPomoc, w.rodzaj);
+                          break;
+                      }
+                      bUPomoc.close();
+                    }));
+  d.push_back({bKilkaLat, "UM_KILKA"});
+  // The template creators point their work component at the company too.
+  d.push_back({bUPomoc});
+  return d;
 }
 
 db::Table& TBazyUmowy::wzorUmowy(int n) {
@@ -83,31 +89,8 @@ void TBazyUmowy::BazyUmowyCreate() {
 }
 
 void TBazyUmowy::ustawFolderUmow(const std::string& folder) {
-  if (brakTabeli(folder, "konfig.dbf")) return;
-  const std::string& rok = MKsiega().rokRoboczy;
-  const std::string ummc = "UMMC" + rok + ".dBF";
-  wskazLubUtworz(
-      bUmowy, folder, ummc, [&](db::Table& t) { utworzUmowy(t, ummc); }, "UMMC");
-  wskazLubUtworz(bKodTresc, folder, "KodTresc.dbf", [](db::Table& t) { utworzKodyTresci(t); });
+  if (brakFirmy(folder)) return;
   bUPomoc.close();
   bUPomoc.setFolder(folder);
-  for (int n = 1; n <= 21; ++n) {
-    const Wzor& w = kWzory[n - 1];
-    wskazLubUtworz(*wzory_[n - 1], folder, plikWzoru(n), [&](db::Table&) {
-      bUPomoc.setFolder(folder);
-      switch (w.tworca) {
-        case RodzajWzoru::UmowaZRachunkiem:
-          utworzWzorUmowyZRachunkiem(bUPomoc, w.rodzaj);
-          break;
-        case RodzajWzoru::Umowa:
-          utworzWzorUmowy(bUPomoc, w.rodzaj);
-          break;
-        case RodzajWzoru::Rachunek:
-          utworzWzorRachunku(bUPomoc, w.rodzaj);
-          break;
-      }
-      bUPomoc.close();
-    });
-  }
-  wskazLubUtworz(bKilkaLat, folder, "UM_KILKA.dBF", [](db::Table& t) { utworzUmowyKilkaLat(t); });
+  tabele_.wskazTabeleFirmy(folder);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // TBazyUmowy: civil contracts, their wording codes and the 21 wording templates.
 #include <string>
+#include <vector>
 
+#include "data/deklaracje_tabel.h"
 #include "platform/dbase/table.h"
 
 class TBazyUmowy {
@@ -29,7 +31,11 @@ class TBazyUmowy {
   db::Table& wzorUmowy(int n);
 
  private:
+  std::vector<DeklaracjaTabeli> deklaracje();
+
   db::Table* wzory_[21];
+  // Declared after the tables it names.
+  TabeleModulu tabele_;
 };
 
 extern TBazyUmowy* BazyUmowy;

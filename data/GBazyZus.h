@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
+#include "data/deklaracje_tabel.h"
 #include "platform/dbase/table.h"
 
 class TBazyZus {
  public:
-  TBazyZus() = default;
+  TBazyZus();
   TBazyZus(const TBazyZus&) = delete;
   TBazyZus& operator=(const TBazyZus&) = delete;
   void BazyZusCreate();
@@ -20,6 +21,10 @@ class TBazyZus {
   db::DataSource dsZusKod01{&bZusKod01}, dsZusKod02{&bZusKod02}, dsZusKod03{&bZusKod03},
       dsZusKod04{&bZusKod04}, dsZusKod05{&bZusKod05}, dsZusKod06{&bZusKod06}, dsZusRcx{&bZusRcx},
       dsZusRsa{&bZusRsa}, dsZusRza{&bZusRza};
+
+ private:
+  // Declared after the tables it names.
+  TabeleModulu tabele_;
 };
 
 extern TBazyZus* BazyZus;

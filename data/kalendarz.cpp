@@ -1,35 +1,31 @@
 #include "data/kalendarz.h"
 
 #include <charconv>
+#include <optional>
 
 #include "data/katalog.h"
+#include "data/otwarta_tabela.h"
 #include "data/tworzenie_place.h"
 
 namespace {
 
-// Closes the table when the routine ends, however it ends; and removes the routine's filter.
-class ZamknijNaKoniec {
+// Takes the routine's filter off the table when the routine ends, however it ends.
+class ZdejmijFiltrNaKoniec {
  public:
-  explicit ZamknijNaKoniec(db::Table& t, bool zdejmijFiltr = false)
-      : t_(t), zdejmijFiltr_(zdejmijFiltr) {}
-  ~ZamknijNaKoniec() {
+  explicit ZdejmijFiltrNaKoniec(db::Table& t) : t_(t) {}
+  ~ZdejmijFiltrNaKoniec() {
     try {
-      if (t_.active() && t_.state() != db::DataSetState::Browse) t_.cancel();
-      t_.close();
-      if (zdejmijFiltr_) {
-        t_.setFiltered(false);
-        t_.setFilter("");
-      }
+      t_.setFiltered(false);
+      t_.setFilter("");
     } catch (...) {
-      // Closing after a failure must not hide the failure itself.
+      // Leaving after a failure must not hide the failure itself.
     }
   }
-  ZamknijNaKoniec(const ZamknijNaKoniec&) = delete;
-  ZamknijNaKoniec& operator=(const ZamknijNaKoniec&) = delete;
+  ZdejmijFiltrNaKoniec(const ZdejmijFiltrNaKoniec&) = delete;
+  ZdejmijFiltrNaKoniec& operator=(const ZdejmijFiltrNaKoniec&) = delete;
 
  private:
   db::Table& t_;
-  bool zdejmijFiltr_;
 };
 
 int rokZTekstu(const std::string& rok) {
@@ -88,12 +84,15 @@ std::vector<DzienKalendarza> dniRoku(int rok) {
       {wielkanoc.addDays(1), "Święta Wielkanocne"},
       {wielkanoc.addDays(60), "Święto Bożego Ciała"},
   };
-  for (const auto& s : swieta) {
-    DzienKalendarza& d = dni[s.dzien - pierwszy];
+  auto wolny = [&](core::Date dzien, const char* nazwa) {
+    DzienKalendarza& d = dni[dzien - pierwszy];
     d.godziny = core::Currency();
     d.roboczy = false;
-    d.nazwa = s.nazwa;
-  }
+    d.nazwa = nazwa;
+  };
+  for (const auto& s : swieta) wolny(s.dzien, s.nazwa);
+  // Christmas Eve is a day free from work from 2025 on (the act as amended in December 2024).
+  if (rok >= 2025) wolny(core::Date::fromYmd(rok, 12, 24), "Wigilia Bożego Narodzenia");
   return dni;
 }
 
@@ -105,10 +104,18 @@ void utworzKalendarzDniRoboczych(db::Table& bRobocze, const std::string& rok, bo
   if (!wypelnij) return;
 
   if (bRobocze.active()) bRobocze.close();
-  ZamknijNaKoniec zamknij(bRobocze);
-  bRobocze.open();
-  if (bRobocze.locate("DzienWRoku", {core::Date::fromYmd(numerRoku, 1, 1)})) return;
+  const OtwartaTabela kalendarz(bRobocze);
+  // Days already there stay as they are (the user may have edited them); a fill that was
+  // interrupted is completed with the days it did not reach.
+  const core::Date pierwszy = core::Date::fromYmd(numerRoku, 1, 1);
+  const core::Date ostatni = core::Date::fromYmd(numerRoku, 12, 31);
+  std::vector<bool> jest(std::size_t(ostatni - pierwszy + 1), false);
+  for (bRobocze.first(); !bRobocze.eof(); bRobocze.next()) {
+    const core::Date d = bRobocze.fieldByName("DzienWRoku").asDate();
+    if (!d.isEmpty() && d >= pierwszy && d <= ostatni) jest[std::size_t(d - pierwszy)] = true;
+  }
   for (const DzienKalendarza& d : dniRoku(numerRoku)) {
+    if (jest[std::size_t(d.dzien - pierwszy)]) continue;
     bRobocze.append();
     bRobocze.fieldByName("DzienWRoku").setAsDate(d.dzien);
     bRobocze.fieldByName("LiczbaGodz").setAsCurrency(d.godziny);
@@ -131,14 +138,14 @@ core::Currency policzDniRoboczeWgKalendarza(db::Table& bRobocze, int tryb, const
   const std::string bladOdczytu = "Błąd w tabeli \"Kalendarz dni roboczych\".  Sprawdź od dnia  " +
                                   dataOd.toString() + "  do  " + dataDo.toString() + ".";
   const std::string bladDostepu = "Błąd w dostępie do kalendarza dni roboczych.  Sprawdź ...";
-  ZamknijNaKoniec zamknij(bRobocze);
+  std::optional<OtwartaTabela> kalendarz;
   int dni = 0;
   // Exact hours: a plan of half-hour days prices hourly pay by the hours it really holds.
   core::Currency godziny;
   bool znaleziony = false;
   try {
     if (bRobocze.active()) bRobocze.close();
-    bRobocze.open();
+    kalendarz.emplace(bRobocze);
     znaleziony = bRobocze.locate("DzienWRoku", {dataOd});
   } catch (const std::exception&) {
     throw BladKalendarza(bladDostepu);
@@ -173,12 +180,12 @@ std::string policzDniRoboczeWgKartyCzasu(db::Table& bCzasPracy, int numerPracown
       dataDo.day() < dataOd.day())
     return "";
   if (bCzasPracy.active()) bCzasPracy.close();
-  ZamknijNaKoniec zamknij(bCzasPracy, true);
+  const ZdejmijFiltrNaKoniec filtr(bCzasPracy);
   bCzasPracy.setFilter("(LPROK=" + db::quote(liczbaZZerami(dataOd.year(), 4)) +
                        ") and (LPMIESIAC=" + db::quote(liczbaZZerami(dataOd.month(), 2)) +
                        ") and (NRPRACOWNI=" + std::to_string(numerPracownika) + ")");
   bCzasPracy.setFiltered(true);
-  bCzasPracy.open();
+  const OtwartaTabela karty(bCzasPracy);
   if (bCzasPracy.isEmpty())
     return "Brak indywidualnej KARTY CZASU PRACY dla pracownika Nr " +
            std::to_string(numerPracownika) + ". Sprawdź ...";

@@ -22,12 +22,13 @@ struct DzienKalendarza {
 };
 
 // Every day of the year in date order: weekdays 8 hours, Saturdays and Sundays off, the
-// public holidays off with their names.
+// public holidays off with their names (24 December from 2025 on).
 std::vector<DzienKalendarza> dniRoku(int rok);
 
 // Creates LPDNIROB (replacing an existing file) when the file is missing from the folder of
-// `bRobocze` or `wypelnij` is false; with `wypelnij` appends the days of `rok` ("yyyy") unless
-// its 1 January is already there, so days the user edited are never touched. A year text that
+// `bRobocze` or `wypelnij` is false; with `wypelnij` appends every day of `rok` ("yyyy") the
+// table does not hold yet, so days the user edited are never touched and a fill that was
+// interrupted is completed. A year text that
 // is not a number throws std::invalid_argument; engine errors reach the caller. The table is
 // closed afterwards.
 void utworzKalendarzDniRoboczych(db::Table& bRobocze, const std::string& rok, bool wypelnij);

@@ -1,7 +1,12 @@
 #include "data/katalog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
+
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
 
 #include "platform/core/date.h"
 #include "platform/core/files.h"
@@ -138,6 +143,68 @@ const OpisTabeli& opisTabeli(const std::string& nazwa) {
   throw std::out_of_range("no table in the catalogue: " + nazwa);
 }
 
+NazewnictwoTabeli nazewnictwoTabeli(const OpisTabeli& opis) {
+  if (opis.plik.find(kZnacznikMiesiaca) != std::string::npos) return NazewnictwoTabeli::Miesieczne;
+  if (opis.plik.find(kZnacznikRoku) != std::string::npos) return NazewnictwoTabeli::Roczne;
+  return NazewnictwoTabeli::Stale;
+}
+
+std::string plikWgWzoru(const std::string& wzor, const std::string& rok, int miesiac) {
+  std::string plik = core::replaceAll(wzor, std::string(kZnacznikRoku), rok);
+  if (plik.find(kZnacznikMiesiaca) != std::string::npos)
+    plik = core::replaceAll(plik, std::string(kZnacznikMiesiaca), skrotMiesiaca(miesiac));
+  return plik;
+}
+
+std::string plikTabeli(const OpisTabeli& opis, const std::string& rok, int miesiac) {
+  return plikWgWzoru(opis.plik, rok, miesiac);
+}
+
+bool jestWzorem(const std::string& plik) {
+  return plik.find(kZnacznikRoku) != std::string::npos ||
+         plik.find(kZnacznikMiesiaca) != std::string::npos;
+}
+
+bool pasujeDoWzoru(const std::string& wzor, const std::string& plik) {
+  // Both sides in upper case, the markers too.
+  const std::string w = core::upper(wzor);
+  const std::string p = core::upper(plik);
+  const std::string rok = core::upper(std::string(kZnacznikRoku));
+  const std::string miesiac = core::upper(std::string(kZnacznikMiesiaca));
+  auto cyfry = [&](std::size_t j) {
+    return j + 4 <= p.size() && std::all_of(p.begin() + j, p.begin() + j + 4,
+                                            [](unsigned char c) { return std::isdigit(c); });
+  };
+  auto skrot = [&](std::size_t j) {
+    for (int m = 1; m <= 12; ++m)
+      if (p.compare(j, 3, skrotMiesiaca(m)) == 0) return true;
+    return false;
+  };
+  std::size_t i = 0, j = 0;
+  while (i < w.size()) {
+    if (w.compare(i, rok.size(), rok) == 0) {
+      if (!cyfry(j)) return false;
+      i += rok.size();
+      j += 4;
+    } else if (w.compare(i, miesiac.size(), miesiac) == 0) {
+      if (!skrot(j)) return false;
+      i += miesiac.size();
+      j += 3;
+    } else {
+      if (j >= p.size() || p[j] != w[i]) return false;
+      ++i;
+      ++j;
+    }
+  }
+  return j == p.size();
+}
+
+const OpisTabeli* opisDlaPliku(const std::string& plik) {
+  for (const OpisTabeli& opis : katalogTabel())
+    if (!opis.plik.empty() && pasujeDoWzoru(opis.plik, plik)) return &opis;
+  return nullptr;
+}
+
 void utworzTabele(db::Table& komponent, const OpisTabeli& opis, const std::string& plik,
                   bool zDanymi) {
   komponent.close();
@@ -152,23 +219,15 @@ void utworzTabele(db::Table& komponent, const OpisTabeli& opis, const std::strin
   const std::string indeks = komponent.indexName();
   komponent.setIndexName("");
   try {
-    komponent.open();
+    OtwartaTabela tabela(komponent);
     for (const WierszStartowy& wiersz : opis.wiersze) {
       komponent.append();
       for (const auto& [pole, wartosc] : wiersz) ustawPole(komponent.fieldByName(pole), wartosc);
-      komponent.post();
+      tabela.zapisz();
     }
-    komponent.close();
+    tabela.zamknij();
   } catch (...) {
     // The file goes anyway; the first failure is the one to report.
-    try {
-      if (komponent.active()) komponent.cancel();
-    } catch (...) {
-    }
-    try {
-      komponent.close();
-    } catch (...) {
-    }
     komponent.setIndexName(indeks);
     usunNiepelnaTabele(sciezka);
     throw;

@@ -26,8 +26,23 @@ struct OpisTabeli {
   int dlugoscRekordu = 0;  // record length the layout must give, 0 when none is stated
 };
 
-// In a file-name pattern this stands where the working year goes ("FAKN{rok}.DBF").
+// In a file-name pattern these stand where the working year goes ("FAKN{rok}.DBF") and where
+// the three letters of the working month go ("{mies}{rok}.dBF": "MAR2014.dBF").
 inline constexpr std::string_view kZnacznikRoku = "{rok}";
+inline constexpr std::string_view kZnacznikMiesiaca = "{mies}";
+
+// How the files of an entry are named, as its file-name pattern says.
+enum class NazewnictwoTabeli { Stale, Roczne, Miesieczne };
+NazewnictwoTabeli nazewnictwoTabeli(const OpisTabeli& opis);
+// The entry's file name for year `rok` and month `miesiac` (1..12); the same for a pattern.
+std::string plikTabeli(const OpisTabeli& opis, const std::string& rok, int miesiac = 1);
+std::string plikWgWzoru(const std::string& wzor, const std::string& rok, int miesiac = 1);
+bool jestWzorem(const std::string& plik);
+// True when `plik` is a file name of the pattern (letter case ignored; "{rok}" stands for four
+// digits, "{mies}" for the three letters of a month).
+bool pasujeDoWzoru(const std::string& wzor, const std::string& plik);
+// The entry whose file name matches `plik`; nullptr when none does.
+const OpisTabeli* opisDlaPliku(const std::string& plik);
 
 // Every entry of the catalogue.
 const std::vector<OpisTabeli>& katalogTabel();

@@ -8,7 +8,7 @@ namespace {
 
 OpisTabeli konfiguracjaFirmy() {
   OpisTabeli t = nowyOpisTabeli(
-      "KONFIG", "KONFIG.dBF", FolderTabeli::Firmy,
+      "KONFIG", "KONFIG.DBF", FolderTabeli::Firmy,
       "Miesiac:C2 Rok:C4 System_Nr:W System_Kpr:W System_Spr:W System_Zak:W "
       "Path1:C30 Path2:C30 Path3:C30 Path4:C30 Path5:C30 "
       "Stawka22:F TakNie22:L Symbol22:C3 Stawka7:F TakNie7:L Symbol7:C3 "

@@ -64,8 +64,12 @@ OpisTabeli korektaVAT() {
 }  // namespace
 
 void dodajTabeleKsiegi(std::vector<OpisTabeli>& katalog) {
-  katalog.push_back(dokumentyMiesiaca("MIESIAC", "STY{rok}.dBF", {}));
-  katalog.push_back(dokumentyMiesiaca("ROK", "ROK{rok}.dBF", {}));
+  katalog.push_back(dokumentyMiesiaca("MIESIAC", "{mies}{rok}.dBF", {}));
+  // The year table holds one row per month and one for the whole year, numbered 1 .. 13.
+  OpisTabeli rok = dokumentyMiesiaca("ROK", "ROK{rok}.dBF", {});
+  for (int i = 1; i <= 13; ++i)
+    rok.wiersze.push_back({{"System_Nr", std::to_string(i)}, {"System_Kpr", std::to_string(i)}});
+  katalog.push_back(std::move(rok));
   katalog.push_back(dokumentyMiesiaca("MIEPOMOC", "MIEPOMOC.DBF", {{"IWystawion", "KSIEGOWANO"}}));
   katalog.push_back(dokumentyMiesiaca("MIENUMER", "MIENUMER.DBF", {{"ISystemKpr", "SYSTEM_KPR"}}));
   katalog.push_back(metodaKasowa());

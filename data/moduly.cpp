@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/otwarta_tabela.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/schema.h"
@@ -22,21 +23,6 @@ std::string& folderProgramu() {
 std::vector<db::Table*>& komponenty() {
   static std::vector<db::Table*> lista;
   return lista;
-}
-
-// "FAKN{rok}.DBF" against "fakn2014.dbf": the marker stands for exactly four digits.
-bool pasujeDoWzoru(const std::string& wzor, const std::string& plik) {
-  const std::string w = core::upper(wzor);
-  const std::string p = core::upper(plik);
-  const auto znacznik = w.find(kZnacznikRoku);
-  if (znacznik == std::string::npos) return w == p;
-  const std::string przed = w.substr(0, znacznik);
-  const std::string po = w.substr(znacznik + kZnacznikRoku.size());
-  if (p.size() != przed.size() + 4 + po.size()) return false;
-  if (p.compare(0, przed.size(), przed) != 0) return false;
-  if (p.compare(przed.size() + 4, po.size(), po) != 0) return false;
-  return std::all_of(p.begin() + przed.size(), p.begin() + przed.size() + 4,
-                     [](unsigned char c) { return std::isdigit(c); });
 }
 
 const char* const kPlikInstalacji = "INSTALAC.DBF";
@@ -65,13 +51,10 @@ bool czytajTrybBiura() {
   t.setFolder(katalogProgramu());
   t.setTableName(kPlikInstalacji);
   try {
-    t.open();
-    const bool biuro = !t.isEmpty() && t.fieldByName("TRYBBIURO").asString() == "T";
-    t.close();
-    return biuro;
+    OtwartaTabela instalacja(t);
+    return !t.isEmpty() && t.fieldByName("TRYBBIURO").asString() == "T";
   } catch (const db::Error& e) {
-    t.close();
-    throw BladOtwarciaFirmy(kPlikInstalacji, e.what());
+    throw BladOtwarciaFirmy(kPlikInstalacji, ui::errorText(e));
   }
 }
 
@@ -95,30 +78,21 @@ void ustawTrybBiura(bool biuro) {
   t.setFolder(katalogProgramu());
   t.setTableName(kPlikInstalacji);
   if (!t.exists()) utworzInstalacje(t);
-  t.open();
-  try {
-    if (t.isEmpty())
-      t.append();
-    else
-      t.edit();
-    t.fieldByName("TRYBBIURO").setAsString(biuro ? "T" : "N");
-    t.post();
-  } catch (...) {
-    if (t.state() != db::DataSetState::Browse) t.cancel();
-    t.close();
-    throw;
-  }
-  t.close();
+  OtwartaTabela instalacja(t);
+  if (t.isEmpty())
+    t.append();
+  else
+    t.edit();
+  t.fieldByName("TRYBBIURO").setAsString(biuro ? "T" : "N");
+  instalacja.zapisz();
 }
 
 bool brakTabeli(const std::string& folder, const std::string& plik) {
   return !core::fileExistsIgnoreCase(folder, plik);
 }
 
-const OpisTabeli* opisDlaPliku(const std::string& plik) {
-  for (const OpisTabeli& opis : katalogTabel())
-    if (!opis.plik.empty() && pasujeDoWzoru(opis.plik, plik)) return &opis;
-  return nullptr;
+bool brakFirmy(const std::string& folder) {
+  return brakTabeli(folder, opisTabeli("KONFIG").plik);
 }
 
 void wskazTabele(db::Table& komponent, const std::string& folder, const std::string& plik,
@@ -138,16 +112,12 @@ void wskazLubUtworz(db::Table& komponent, const std::string& folder, const std::
   try {
     utworz(komponent);
   } catch (const db::Error& e) {
-    throw BladOtwarciaFirmy(plik, e.what());
+    throw BladOtwarciaFirmy(plik, ui::errorText(e));
   } catch (const std::exception& e) {
     throw BladOtwarciaFirmy(plik, e.what());
   }
   // Creators may leave the component pointed elsewhere or without its tag: point it back.
-  komponent.close();
-  komponent.setFolder(folder);
-  komponent.setTableName(plik);
-  const OpisTabeli* opis = klucz.empty() ? opisDlaPliku(plik) : &opisTabeli(klucz);
-  if (opis) komponent.setIndexDefs(opis->indeksy);
+  wskazTabele(komponent, folder, plik, klucz);
   if (komponent.indexName() != indeks) komponent.setIndexName(indeks);
 }
 
@@ -158,20 +128,6 @@ void zarejestrujKomponent(db::Table& komponent) {
 void wyrejestrujKomponent(db::Table& komponent) {
   auto& lista = komponenty();
   lista.erase(std::remove(lista.begin(), lista.end(), &komponent), lista.end());
-}
-
-RejestracjaKomponentow::RejestracjaKomponentow(std::vector<db::Table*> komponenty)
-    : komponenty_(std::move(komponenty)) {
-  for (db::Table* t : komponenty_) zarejestrujKomponent(*t);
-}
-
-RejestracjaKomponentow::~RejestracjaKomponentow() {
-  for (db::Table* t : komponenty_) wyrejestrujKomponent(*t);
-}
-
-void domyslnyIndeks(db::Table& komponent, const std::string& klucz, const std::string& indeks) {
-  komponent.setIndexDefs(opisTabeli(klucz).indeksy);
-  komponent.setIndexName(indeks);
 }
 
 OtwieranieFirmy::OtwieranieFirmy() {

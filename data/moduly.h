@@ -25,10 +25,8 @@ void sprawdzTabeleInstalacji();
 
 // True when folder + file name does not exist (letter case ignored).
 bool brakTabeli(const std::string& folder, const std::string& plik);
-
-// The catalogue entry of a file name: the entry whose file name matches, with "{rok}"
-// standing for a four-digit year; nullptr when none does.
-const OpisTabeli* opisDlaPliku(const std::string& plik);
+// True when `folder` holds no company: no configuration table KONFIG.DBF.
+bool brakFirmy(const std::string& folder);
 
 // Points the closed component at folder + file and gives it the index tags of its layout
 // (from `klucz` in the catalogue, or found by the file name); the active index stays.
@@ -39,23 +37,10 @@ void wskazTabele(db::Table& komponent, const std::string& folder, const std::str
 void wskazLubUtworz(db::Table& komponent, const std::string& folder, const std::string& plik,
                     const std::function<void(db::Table&)>& utworz, const std::string& klucz = {});
 
-// Every company-folder table component of the data modules registers here, so an opening can
-// be undone; a module holds one registration for all its components.
+// Every company-folder table component of the data modules registers here (through its
+// module's declarations), so an opening can be undone.
 void zarejestrujKomponent(db::Table& komponent);
 void wyrejestrujKomponent(db::Table& komponent);
-class RejestracjaKomponentow {
- public:
-  explicit RejestracjaKomponentow(std::vector<db::Table*> komponenty);
-  ~RejestracjaKomponentow();
-  RejestracjaKomponentow(const RejestracjaKomponentow&) = delete;
-  RejestracjaKomponentow& operator=(const RejestracjaKomponentow&) = delete;
-
- private:
-  std::vector<db::Table*> komponenty_;
-};
-
-// The design-time order of a component: the index tags of its layout and the active one.
-void domyslnyIndeks(db::Table& komponent, const std::string& klucz, const std::string& indeks);
 
 // An opening of a company in progress: remembers where every component pointed when it
 // began; unless zatwierdz() is called, the destructor points every component back there.

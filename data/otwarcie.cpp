@@ -15,6 +15,7 @@
 namespace {
 
 bool firmaGotowa = false;
+bool bazyGlowne = false;
 
 // The working period and settings an opening writes, restored when it fails.
 class ZapisStanu {
@@ -74,10 +75,12 @@ void utworzModulyDanych() {
   BazyRejestr = new TBazyRejestr;
 
   firmaGotowa = false;
+  bazyGlowne = false;
   ZapisStanu stan;
   OtwieranieFirmy otwieranie;
   try {
     BazyKsiega->BazyKsiegaCreate();
+    bazyGlowne = dostepBazDanych != 0;
     if (dostepBazDanych == 0) return;
     BazyFaktura->BazyFakturaCreate();
     BazyPlatnosci->BazyPlatnosciCreate();
@@ -88,7 +91,7 @@ void utworzModulyDanych() {
     BazyZus->BazyZusCreate();
     BazyRejestr->BazyRejestrCreate();
     otwieranie.zatwierdz();
-    firmaGotowa = !trybBiura() && !brakTabeli(katalogProgramu(), "KONFIG.dBF");
+    firmaGotowa = !trybBiura() && !brakFirmy(katalogProgramu());
   } catch (const BladOtwarciaFirmy& blad) {
     otwieranie.wycofaj();
     stan.przywroc();
@@ -120,7 +123,7 @@ void zwolnijModulyDanych() {
 }
 
 bool otworzFirmeWFolderze(const std::string& folder) {
-  if (brakTabeli(folder, "KONFIG.dBF")) return false;
+  if (brakFirmy(folder)) return false;
   firmaGotowa = false;
   ZapisStanu stan;
   OtwieranieFirmy otwieranie;
@@ -145,4 +148,8 @@ bool otworzFirmeWFolderze(const std::string& folder) {
 
 bool czyFirmaGotowa() {
   return firmaGotowa;
+}
+
+bool bazyGlowneDostepne() {
+  return bazyGlowne;
 }

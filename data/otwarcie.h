@@ -19,3 +19,8 @@ bool otworzFirmeWFolderze(const std::string& folder);
 
 // True when the last opening of a company completed, so the company may be marked open.
 bool czyFirmaGotowa();
+
+// True when the main module's tables (program folder, the single company's KONFIG.DBF) could
+// be used at start-up; otherwise the program ends. A VAT-27 table that could not be created
+// clears dostepBazDanych later without ending it: the opening goes on.
+bool bazyGlowneDostepne();

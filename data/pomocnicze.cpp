@@ -1,6 +1,7 @@
 #include "data/pomocnicze.h"
 
 #include "data/moduly.h"
+#include "data/otwarta_tabela.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/messages.h"
 
@@ -119,6 +120,10 @@ core::Currency zaokraglij(double wartosc, __int128 krok, std::int64_t skala) {
 }  // namespace
 
 // --- Period names ---
+
+std::string skrotMiesiaca(int miesiac) {
+  return miesiacTabeli(miesiac).skrot;
+}
 
 std::string nazwaMiesiaca(int rodzaj, int miesiac, const std::string& rok) {
   if (rodzaj == 1) return std::string(miesiacTabeli(miesiac).skrot) + rok + ".dBF";
@@ -382,40 +387,36 @@ core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
   bDochodowy.setFolder(katalogProgramu.empty() ? ::katalogProgramu() : katalogProgramu);
   bDochodowy.setTableName("PODDOCH.DBF");
   double podatek = 0;
+  bool znaleziony = false;
   try {
-    bDochodowy.open();
-    bool znaleziony = false;
+    const OtwartaTabela skala(bDochodowy);
     for (bDochodowy.first(); !bDochodowy.eof(); bDochodowy.next()) {
       if (bDochodowy.fieldByName("Rok").asString() == rok) {
         znaleziony = true;
         break;
       }
     }
-    if (!znaleziony) {
-      bDochodowy.close();
-      pokaz("Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
-      return {};
+    if (znaleziony) {
+      const double baza = podstawa.toDouble();
+      if (forma == "L" || forma == "N") {
+        podatek = baza * bDochodowy.fieldByName("PodLiniowy").asFloat() / 100;
+      } else {
+        const double stopa1 = static_cast<double>(bDochodowy.fieldByName("Stopa1").asInteger());
+        const double stopa2 = static_cast<double>(bDochodowy.fieldByName("Stopa2").asInteger());
+        const double kwotaWolna = bDochodowy.fieldByName("Podstawa0").asFloat();
+        const double prog = bDochodowy.fieldByName("Podstawa1").asFloat();
+        if (baza <= prog)
+          podatek = baza * stopa1 / 100 - kwotaWolna;
+        else
+          podatek = (stopa1 / 100 * prog - kwotaWolna) + stopa2 / 100 * (baza - prog);
+      }
     }
-    const double baza = podstawa.toDouble();
-    if (forma == "L" || forma == "N") {
-      podatek = baza * bDochodowy.fieldByName("PodLiniowy").asFloat() / 100;
-    } else {
-      const double stopa1 = static_cast<double>(bDochodowy.fieldByName("Stopa1").asInteger());
-      const double stopa2 = static_cast<double>(bDochodowy.fieldByName("Stopa2").asInteger());
-      const double kwotaWolna = bDochodowy.fieldByName("Podstawa0").asFloat();
-      const double prog = bDochodowy.fieldByName("Podstawa1").asFloat();
-      if (baza <= prog)
-        podatek = baza * stopa1 / 100 - kwotaWolna;
-      else
-        podatek = (stopa1 / 100 * prog - kwotaWolna) + stopa2 / 100 * (baza - prog);
-    }
-    bDochodowy.close();
   } catch (const db::Error&) {
-    try {
-      bDochodowy.close();
-    } catch (const db::Error&) {
-    }
     pokaz("Błąd otwarcia:  " + bDochodowy.tableName());
+    return {};
+  }
+  if (!znaleziony) {
+    pokaz("Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
     return {};
   }
   return core::Currency::fromDouble(podatek);

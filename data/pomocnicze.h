@@ -26,6 +26,8 @@ extern std::function<std::string(const std::string& tytul)> oknoWyboruFolderu;
 // std::out_of_range; a year that is not a number, when it has to be decreased, throws
 // std::invalid_argument.
 std::string nazwaMiesiaca(int rodzaj, int miesiac, const std::string& rok);
+// The three letters that begin month `miesiac`'s table name ("MAR"; 13 gives "ROK").
+std::string skrotMiesiaca(int miesiac);
 
 // --- Number texts ---
 

@@ -235,7 +235,7 @@ std::string kwotaSlownie(const std::string& waluta, const std::string& jezyk, do
   if (liczba.size() > 15) return "";
   liczba = std::string(15 - liczba.size(), '!') + liczba;
 
-  std::string wynik = kwota < 0 ? "minus " : "";
+  std::string wynik;
   auto dopisz = [&wynik](const std::string& slowo) { wynik += slowo + " "; };
   bool wyzszeGrupy = false;  // some of milliards, millions, thousands said
   for (int g = 0; g < 5; ++g) {
@@ -255,13 +255,16 @@ std::string kwotaSlownie(const std::string& waluta, const std::string& jezyk, do
       if (niezerowa) dopisz(slowa.grupy[g][forma]);
       wyzszeGrupy = wyzszeGrupy || niezerowa;
     } else if (g == 3) {
-      // In Polish the złoty word agrees with the whole number, not with its last group:
-      // "jeden tysiąc jeden złotych", and round thousands still name the currency.
-      if (polski && wyzszeGrupy && (forma == kPojedyncza || !niezerowa)) forma = kWiele;
-      if (niezerowa || (polski && wyzszeGrupy)) dopisz(zlote[forma]);
+      // The złoty word (Polish in both languages) agrees with the whole number, not with its
+      // last group: "jeden tysiąc jeden złotych", and round thousands still name the currency.
+      if (wyzszeGrupy && (forma == kPojedyncza || !niezerowa)) forma = kWiele;
+      if (niezerowa || wyzszeGrupy) dopisz(zlote[forma]);
     } else if (niezerowa) {
       dopisz(grosze[forma]);
     }
   }
+  // An amount below half a grosz has no words, whatever its sign.
+  if (wynik.empty()) return "";
+  if (kwota < 0) wynik = "minus " + wynik;
   return core::left(wynik, kDlugoscKrotkiegoTekstu);
 }

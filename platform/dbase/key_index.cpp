@@ -56,6 +56,12 @@ void KeyIndex::eraseRecord(std::uint32_t recno) {
   byRecord_[recno] = entries.end();
 }
 
+bool KeyIndex::filedRight(const Entry& e, const char* record) const {
+  std::string_view stored(record + offset_, field_.width);
+  if (field_.type == FieldType::Character) return e.key == stored;
+  return e.key == keyOf(field_, stored);
+}
+
 std::string KeyIndex::keyOf(const FieldDef& field, std::string_view stored) {
   switch (field.type) {
     case FieldType::Numeric:

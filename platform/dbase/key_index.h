@@ -55,6 +55,8 @@ class KeyIndex {
   void put(std::string key, std::uint32_t recno);
   // Removes the entry of record `recno`, whatever key it was filed under.
   void eraseRecord(std::uint32_t recno);
+  // Whether `e` is filed under the key its record `record` holds now.
+  bool filedRight(const Entry& e, const char* record) const;
   // The entry of record `recno`, or entries.end().
   Iter entryOf(std::uint32_t recno) const {
     return recno < byRecord_.size() ? byRecord_[recno] : entries.end();

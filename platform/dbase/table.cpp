@@ -145,6 +145,7 @@ struct Table::Impl {
     return true;
   }
   void rebuild() {
+    learnChanges();
     seen = file->count();
     deletedKnown = false;
     ++generation;
@@ -178,6 +179,48 @@ struct Table::Impl {
       if (it == x->entries.end() || it->key != key) x->put(std::move(key), r);
     }
     if (active && cur.recno == r) cur.it = active->entryOf(r);
+  }
+  // What other processes changed since this open last looked (the header's change counter),
+  // taken in before a move or a search so that no tag answers from a stale entry.
+  std::uint32_t knownChanges = 0;
+  bool knownValid = false;
+  void learnChanges() {
+    TableFile::Changes c = file->storedChanges();
+    knownChanges = c.counter;
+    knownValid = c.stable;
+  }
+  // After a write of this open: its own change is filed already.
+  void noteOwnWrite() {
+    if (knownValid && file->counterBeforeLastWrite() == knownChanges)
+      knownChanges = file->counterAfterLastWrite();
+  }
+  void sync() {
+    if (file->exclusive()) return;
+    TableFile::Changes c = file->storedChanges();
+    if (c.stable && knownValid && c.counter == knownChanges) return;
+    file->dropCache();
+    file->refreshCount();
+    if (c.stable && knownValid && c.counter == knownChanges + 2) {
+      // One change: that record only (an append shows as a record past those seen).
+      if (c.lastRecord != 0 && c.lastRecord <= seen)
+        if (const char* rec = file->record(c.lastRecord)) refile(c.lastRecord, rec);
+    } else {
+      // Several changes, or one being written: every record is checked against its entries.
+      const std::uint32_t n = std::min(seen, file->count());
+      if (anyBuilt())
+        for (std::uint32_t r = 1; r <= n; ++r)
+          if (const char* rec = file->record(r)) refile(r, rec);
+    }
+    deletedKnown = false;
+    absorbRecords();
+    knownChanges = c.counter;
+    knownValid = c.stable;
+    if (active) cur.it = cur.recno != 0 ? entryOf(cur.recno) : active->entries.end();
+  }
+  bool anyBuilt() const {
+    for (auto& x : indexes)
+      if (x->built) return true;
+    return false;
   }
   void releaseRecordLock() {
     if (lockedRecno != 0 && file) file->unlockRecord(lockedRecno);
@@ -245,17 +288,26 @@ struct Table::Impl {
     bool include = includeStart;
     const auto& set = active->entries;
     for (;;) {
-      int gen = generation;
       KeyIndex::Iter begin = viewBegin(), end = viewEnd();
       if (!include && it != set.end()) ++it;
       if (it != set.end() && begin != set.end() && set.key_comp()(*it, *begin)) it = begin;
       const bool past = it != set.end() && end != set.end() && !set.key_comp()(*it, *end);
-      for (; !past && it != end && it != set.end(); ++it) {
-        if (visibleRecno(it->recno)) {
+      while (!past && it != end && it != set.end()) {
+        const char* rec = file->record(it->recno);
+        if (rec && !active->filedRight(*it, rec)) {
+          // Filed under a key the record no longer has: file it anew and go on.
+          KeyIndex::Iter after = std::next(it);
+          refile(it->recno, rec);
+          it = after;
+          end = viewEnd();
+          continue;
+        }
+        if (rec && visible(rec)) {
           p.it = it;
           p.recno = it->recno;
           return true;
         }
+        ++it;
       }
       if (!absorbGrowth()) return false;
       // Look again from the start position: rows taken in may sort anywhere after it.
@@ -263,7 +315,7 @@ struct Table::Impl {
         it = viewBegin();
         include = true;
       } else {
-        it = gen != generation ? entryOf(p.recno) : p.it;
+        it = entryOf(p.recno);
         include = includeStart;
       }
     }
@@ -297,7 +349,15 @@ struct Table::Impl {
     }
     while (it != begin) {
       --it;
-      if (visibleRecno(it->recno)) {
+      const char* rec = file->record(it->recno);
+      if (rec && !active->filedRight(*it, rec)) {
+        KeyIndex::Iter after = std::next(it);
+        refile(it->recno, rec);
+        it = after;
+        begin = viewBegin();
+        continue;
+      }
+      if (rec && visible(rec)) {
         p.it = it;
         p.recno = it->recno;
         return true;
@@ -484,6 +544,7 @@ void Table::setIndexName(const std::string& tag) {
     if (!x) throw Error(errorSource(), "Unknown index " + tag);
   }
   checkBrowseMode();
+  m.sync();
   if (x && !x->built) m.buildIndex(*x);
   indexName_ = tag;
   m.active = x;
@@ -511,6 +572,7 @@ void Table::open() {
       if (fi < 0) throw Error(p, "Index " + d.name + " names an unknown field " + d.field);
       m.indexes.push_back(std::make_unique<KeyIndex>(d, fi, l.fields[fi], l.offsets[fi]));
     }
+    m.learnChanges();
     m.seen = m.file->count();
     m.deletedKnown = false;
     m.hasRange = false;
@@ -578,6 +640,7 @@ void Table::afterMove() {
 void Table::first() {
   impl_->requireOpen();
   checkBrowseMode();
+  impl_->sync();
   if (!impl_->file->exclusive()) impl_->file->dropCache();
   impl_->goFirst();
   afterMove();
@@ -586,6 +649,7 @@ void Table::first() {
 void Table::last() {
   impl_->requireOpen();
   checkBrowseMode();
+  impl_->sync();
   if (!impl_->file->exclusive()) impl_->file->dropCache();
   impl_->goLast();
   afterMove();
@@ -603,6 +667,7 @@ int Table::moveBy(int n) {
   Impl& m = *impl_;
   m.requireOpen();
   checkBrowseMode();
+  m.sync();
   int moved = 0;
   if (n > 0) {
     if (m.cur.recno == 0) {
@@ -674,6 +739,7 @@ void Table::setRecNo(int recordNumber) {
   Impl& m = *impl_;
   m.requireOpen();
   checkBrowseMode();
+  m.sync();
   m.absorbGrowth();
   if (recordNumber < 1 || static_cast<std::uint32_t>(recordNumber) > m.file->count())
     throw Error(errorSource(), "Record " + std::to_string(recordNumber) + " does not exist");
@@ -686,6 +752,7 @@ void Table::setRecNo(int recordNumber) {
 int Table::recordCount() {
   Impl& m = *impl_;
   if (!m.file) return 0;
+  m.sync();
   m.absorbGrowth();
   if (!m.restricted()) {
     std::uint32_t n = m.file->count();
@@ -712,6 +779,8 @@ void Table::gotoBookmark(Bookmark b) {
   Impl& m = *impl_;
   m.requireOpen();
   checkBrowseMode();
+  m.sync();
+  m.absorbGrowth();
   if (b < 1 || static_cast<std::uint64_t>(b) > m.file->count())
     throw Error(errorSource(), "Bookmark not found");
   m.cur = m.posOf(static_cast<std::uint32_t>(b));
@@ -827,11 +896,14 @@ void Table::post() {
       from = std::min(from, off);
       to = std::max(to, off + w);
     }
-    if (from < to) m.file->writeRecordPart(r, now.data(), from, to - from);
+    if (from < to) {
+      m.file->writeRecordPart(r, now.data(), from, to - from);
+      m.noteOwnWrite();
+    }
     m.refile(r, now.data());
     m.releaseRecordLock();
   } else {
-    m.absorbGrowth();
+    m.sync();
     r = m.file->appendRecord(m.buf.data());
     if (r == m.seen + 1) {
       m.take(r, m.buf.data());
@@ -839,6 +911,7 @@ void Table::post() {
     } else {
       m.absorbRecords();
     }
+    m.noteOwnWrite();
   }
   m.original.clear();
   m.buf.clear();
@@ -890,6 +963,7 @@ void Table::remove() {
     wasDeleted = rec[0] == dbf::kDeleted;
     const char mark = dbf::kDeleted;
     m.file->writeRecordPart(r, &mark, 0, 1);
+    m.noteOwnWrite();
   } catch (...) {
     if (!m.file->exclusive()) m.file->unlockRecord(r);
     throw;
@@ -971,6 +1045,7 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
   Impl& m = *impl_;
   m.requireOpen();
   checkBrowseMode();
+  m.sync();
   std::vector<std::string> names = core::split(fields, ';');
   std::vector<Matcher> tests;
   for (auto& n : names) {
@@ -1136,6 +1211,7 @@ std::int64_t Table::nextNumber(const std::string& fieldName) {
     std::string image(rec, m.file->recordLength());
     image.replace(off, f.width(), *text);
     m.file->writeRecordPart(r, image.data(), off, f.width());
+    m.noteOwnWrite();
     m.refile(r, image.data());
     if (state() == DataSetState::Edit) {
       m.buf.replace(off, f.width(), *text);
@@ -1183,16 +1259,29 @@ bool Table::findKey(const Value& key) {
   m.requireOpen();
   m.requireIndex();
   checkBrowseMode();
+  m.sync();
   std::string k = KeyIndex::keyOfValue(m.active->field(), key, errorSource());
-  auto end = m.viewEnd();
-  for (auto it = m.active->entries.lower_bound({k, 0}); it != end && it->key == k; ++it) {
-    if (!m.inView(it)) break;
-    if (m.visibleRecno(it->recno)) {
-      m.cur.it = it;
-      m.cur.recno = it->recno;
-      m.eof = m.bof = false;
-      afterMove();
-      return true;
+  // The record found must hold the key now; an entry filed under a key its record no longer
+  // holds is filed anew and the search made again (the record may belong before).
+  for (bool again = true; again;) {
+    again = false;
+    auto end = m.viewEnd();
+    for (auto it = m.active->entries.lower_bound({k, 0}); it != end && it->key == k; ++it) {
+      if (!m.inView(it)) break;
+      const char* rec = m.file->record(it->recno);
+      if (!rec) continue;
+      if (!m.active->filedRight(*it, rec)) {
+        m.refile(it->recno, rec);
+        again = true;
+        break;
+      }
+      if (m.visible(rec)) {
+        m.cur.it = it;
+        m.cur.recno = it->recno;
+        m.eof = m.bof = false;
+        afterMove();
+        return true;
+      }
     }
   }
   return false;
@@ -1203,6 +1292,7 @@ void Table::findNearest(const Value& key) {
   m.requireOpen();
   m.requireIndex();
   checkBrowseMode();
+  m.sync();
   std::string k = KeyIndex::keyOfValue(m.active->field(), key, errorSource());
   Impl::Pos p;
   p.it = m.active->entries.lower_bound({k, 0});
@@ -1222,6 +1312,7 @@ void Table::setRange(const Value& low, const Value& high) {
   m.requireOpen();
   m.requireIndex();
   checkBrowseMode();
+  m.sync();
   m.lowKey = KeyIndex::keyOfValue(m.active->field(), low, errorSource());
   m.highKey = KeyIndex::keyOfValue(m.active->field(), high, errorSource());
   m.hasRange = true;

@@ -1,10 +1,12 @@
 #include "platform/dbase/table_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -90,6 +92,7 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
     layout_ = dbf::parseHeader(head, st.st_size, path);
     count_ = countFromFile(layout_.recordCount);
     blockRecords_ = std::max<std::uint32_t>(1, kCacheBytes / layout_.recordLength);
+    mapFile();
   } catch (...) {
     ::close(fd_);
     fd_ = -1;
@@ -98,7 +101,30 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
 }
 
 TableFile::~TableFile() {
+  unmap();
   if (fd_ >= 0) ::close(fd_);
+}
+
+void TableFile::unmap() {
+  if (map_) munmap(const_cast<char*>(map_), mapLength_);
+  map_ = nullptr;
+  mapLength_ = 0;
+}
+
+// Maps the file with room to grow: pages past its end are never touched (only records the
+// count and the file's size vouch for are read), and the next growth past the room remaps.
+void TableFile::mapFile() {
+  struct stat st;
+  if (fstat(fd_, &st) != 0) return;
+  const size_t size = static_cast<size_t>(st.st_size);
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  size_t length = size + size / 4 + (size_t(1) << 20);
+  length = (length + page - 1) / page * page;
+  void* p = mmap(nullptr, length, PROT_READ, MAP_SHARED, fd_, 0);
+  if (p == MAP_FAILED) return;  // read through the block cache instead
+  unmap();
+  map_ = static_cast<const char*>(p);
+  mapLength_ = length;
 }
 
 std::uint32_t TableFile::countFromFile(std::uint32_t stated) {
@@ -126,6 +152,11 @@ void TableFile::dropCache() {
 const char* TableFile::record(std::uint32_t recno) {
   if (recno == 0 || recno > count_) return nullptr;
   const std::uint32_t rl = layout_.recordLength;
+  if (map_) {
+    const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
+    if (end > mapLength_) mapFile();
+    if (end <= mapLength_) return map_ + (end - rl);
+  }
   if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_)
     return cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl;
   // Reading on from the cached block, or back from it, reads a whole block (ending at the
@@ -196,22 +227,49 @@ void TableFile::unlockHeader() {
   if (headerDepth_ > 0 && --headerDepth_ == 0) unlockRange(0, dbf::kHeaderSize);
 }
 
-TableFile::Changes TableFile::storedChanges() {
-  char bytes[8];
+std::uint32_t TableFile::loadWord(int offset) const {
+  if (map_) {
+    // Aligned 4-byte loads from the shared page the writers' pwrite fills.
+    std::uint32_t v =
+        __atomic_load_n(reinterpret_cast<const std::uint32_t*>(map_ + offset), __ATOMIC_ACQUIRE);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+    return v;
+  }
+  char bytes[4];
+  if (pread(fd_, bytes, 4, offset) != 4) return 0;
+  return dbf::getUint32(bytes);
+}
+
+TableFile::Changes TableFile::storedChanges() const {
   Changes c;
-  if (pread(fd_, bytes, 8, dbf::kOffsetChanges) != 8) return c;
-  c.counter = dbf::getUint32(bytes);
-  c.lastRecord = dbf::getUint32(bytes + 4);
+  for (int attempt = 0; attempt < 3 && !c.stable; ++attempt) {
+    c.counter = loadWord(dbf::kOffsetChanges);
+    c.lastRecord = loadWord(dbf::kOffsetChanges + 4);
+    c.stable = c.counter % 2 == 0 && loadWord(dbf::kOffsetChanges) == c.counter;
+  }
   return c;
 }
 
-// Under the header lock: raises the change counter and names the record changed.
-void TableFile::noteChange(std::uint32_t recno) {
-  Changes c = storedChanges();
-  char bytes[8];
-  dbf::putUint32(bytes, c.counter + 1);
-  dbf::putUint32(bytes + 4, recno);
-  writeAll(dbf::kOffsetChanges, bytes, 8, "Cannot write table header");
+// Under the header lock, before the record is written: the counter goes odd and names the
+// record. A counter left odd by a process killed mid-change stays odd until this change ends.
+void TableFile::beginChange(std::uint32_t recno) {
+  char bytes[4];
+  std::uint32_t c = 0;
+  if (pread(fd_, bytes, 4, dbf::kOffsetChanges) == 4) c = dbf::getUint32(bytes);
+  counterBefore_ = c;
+  c += c % 2 == 0 ? 1 : 2;
+  dbf::putUint32(bytes, c);
+  writeAll(dbf::kOffsetChanges, bytes, 4, "Cannot write table header");
+  dbf::putUint32(bytes, recno);
+  writeAll(dbf::kOffsetChanges + 4, bytes, 4, "Cannot write table header");
+  counterAfter_ = c + 1;
+}
+
+// After the record is written: the counter goes even again.
+void TableFile::endChange() {
+  char bytes[4];
+  dbf::putUint32(bytes, counterAfter_);
+  writeAll(dbf::kOffsetChanges, bytes, 4, "Cannot write table header");
 }
 
 void TableFile::unlockRange(std::int64_t start, std::int64_t length) {
@@ -251,12 +309,13 @@ void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from,
   if (from < 0 || length <= 0 || from + length > rl) return;
   const std::int64_t offset = layout_.headerLength + (recno - 1) * rl;
   HeaderLock header(*this);
+  beginChange(recno);
   writeAll(offset + from, data + from, length, "Cannot write record");
   if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_)
     std::memcpy(cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl + from, data + from,
                 length);
   touchHeader(0, false);
-  noteChange(recno);
+  endChange();
 }
 
 std::uint32_t TableFile::appendRecord(const char* data) {
@@ -290,9 +349,10 @@ std::uint32_t TableFile::appendRecord(const char* data) {
       }
       throw;
     }
-    touchHeader(n + 1, true);
     recno = n + 1;
-    noteChange(recno);
+    beginChange(recno);
+    touchHeader(recno, true);
+    endChange();
     if (recno != count_ + 1) dropCache();
     count_ = recno;
   }
@@ -308,8 +368,9 @@ void TableFile::truncate() {
       throw Error(path_, "Table is in use by another program", ErrorKind::Locked);
   }
   try {
+    beginChange(0);
     touchHeader(0, true);
-    noteChange(0);
+    endChange();
     if (ftruncate(fd_, layout_.headerLength) != 0)
       throw Error(path_, systemError("Cannot empty table"), ErrorKind::Write);
     char end = static_cast<char>(dbf::kEndOfFile);

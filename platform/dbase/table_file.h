@@ -30,9 +30,10 @@ class TableFile {
   // Re-reads the header's count (rows another process appended); true when it changed.
   bool refreshCount();
   // The stored bytes of record `recno` (1-based), or nullptr past the records present.
-  // Valid until the next call.
+  // Valid until the next call (of a mapped file: until the next call that finds it grown).
   const char* record(std::uint32_t recno);
-  // Forgets the cached records, so the next read sees other processes' writes.
+  // Forgets the cached records, so the next read sees other processes' writes (a mapped file
+  // has no cache).
   void dropCache();
 
   // Writes a whole record image over record `recno`.
@@ -57,12 +58,18 @@ class TableFile {
 
   // Every change of a record raises a change counter in the header (under the header lock) and
   // leaves there the number of the record changed, so another open learns cheaply whether its
-  // indexes still hold. Reads the pair from the file.
+  // indexes still hold. The counter is odd while a change is being written and even after it
+  // (a sequence lock): a reader that sees one even value before and after reading the record
+  // number has the record of exactly that change.
   struct Changes {
     std::uint32_t counter = 0;
     std::uint32_t lastRecord = 0;
+    bool stable = false;  // false while another process is writing
   };
-  Changes storedChanges();
+  Changes storedChanges() const;
+  // The counter before and after this open's last change.
+  std::uint32_t counterBeforeLastWrite() const { return counterBefore_; }
+  std::uint32_t counterAfterLastWrite() const { return counterAfter_; }
   // Removes every record (the table must not be open in another process).
   void truncate();
   // fsync.
@@ -77,7 +84,11 @@ class TableFile {
  private:
   void waitLock(std::int64_t start, std::int64_t length, const char* what);
   void unlockRange(std::int64_t start, std::int64_t length);
-  void noteChange(std::uint32_t recno);
+  void beginChange(std::uint32_t recno);
+  void endChange();
+  std::uint32_t loadWord(int offset) const;
+  void mapFile();
+  void unmap();
   void writeAll(std::int64_t offset, const char* data, size_t length, const char* what);
   void touchHeader(std::uint32_t count, bool writeCount);
   std::uint32_t countFromFile(std::uint32_t stated);
@@ -89,6 +100,13 @@ class TableFile {
   dbf::Layout layout_;
   std::uint32_t count_ = 0;
   int headerDepth_ = 0;
+  std::uint32_t counterBefore_ = 0;
+  std::uint32_t counterAfter_ = 0;
+
+  // The file mapped for reading (records are read in place, and other processes' writes show at
+  // once); the block cache below serves when the file cannot be mapped.
+  const char* map_ = nullptr;
+  size_t mapLength_ = 0;
 
   std::vector<char> cache_;
   std::uint32_t cacheFirst_ = 0;

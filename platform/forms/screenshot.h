@@ -15,7 +15,8 @@ bool saveScreenshot(QWidget& widget, const std::string& path, QSize size = {});
 
 // A form registered with the screenshot tool: a name (the PNG's file name without ".png"),
 // a factory that builds the form ready to be rendered (the pointer may own whatever the form
-// needs, such as its tables), and the size to render it at.
+// needs, such as its tables), and the size to render it at (an empty size: the form's own,
+// as a dialog shows itself).
 struct ScreenshotEntry {
   std::string name;
   std::function<std::shared_ptr<QWidget>()> make;

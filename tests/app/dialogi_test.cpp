@@ -2,8 +2,10 @@
 // driver, and the date arithmetic behind them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -48,7 +50,11 @@ TEST(DatyDialogow, ZakresIOkresDeklaracji) {
   EXPECT_EQ(sprawdzZakresDat("10-05-2016", "01-05-2016"),
             "BŁĄD ! Data początku nie może być większa od daty końca zakresu ... ");
   EXPECT_EQ(sprawdzZakresDat("10-05-2016", ""), "");
-  EXPECT_EQ(sprawdzZakresDat("bzdura", ""), "") << "an empty end does not look at the start";
+  EXPECT_EQ(sprawdzZakresDat("bzdura", ""), "BŁĄD ! Wprowadź poprawnie ... ")
+      << "the start is checked also when the end is empty";
+  EXPECT_EQ(sprawdzZakresDat("31-02-2016", ""), "BŁĄD ! Wprowadź poprawnie ... ");
+  EXPECT_EQ(sprawdzZakresDat("", ""), "");
+  EXPECT_EQ(sprawdzZakresDat("", "01-05-2016"), "");
   EXPECT_EQ(sprawdzZakresDat("01-05-2016", "01-05-2016"), "");
   EXPECT_EQ(sprawdzZakresDat("01-05-2016", "31-02-2016"), "BŁĄD ! Wprowadź poprawnie ... ");
 
@@ -102,6 +108,27 @@ TEST(Kalendarz, WynikTylkoPoZatwierdzeniu) {
   EXPECT_EQ(k.showModal(), ui::mrCancel);
 }
 
+// The date moved with the keyboard in the grid is the date confirmed.
+TEST(Kalendarz, KlawiszeStrzalekZmieniajaDate) {
+  ui::GTestDriver driver;
+  TSzukaj_Kalendarz k;
+  k.ustawDate(Date::fromYmd(2014, 3, 31));
+  driver.onForm<TSzukaj_Kalendarz>(
+      [](TSzukaj_Kalendarz& f) {
+        QWidget* siatka = f.Kalendarz->focusProxy() ? f.Kalendarz->focusProxy() : f.Kalendarz;
+        for (int klawisz : {Qt::Key_Right, Qt::Key_Down}) {
+          QKeyEvent wcisniety(QEvent::KeyPress, klawisz, Qt::NoModifier);
+          QApplication::sendEvent(siatka, &wcisniety);
+        }
+        EXPECT_TRUE(TSzukaj_Kalendarz::czerwony(f.SpeedButtonMiesiaca[3])) << "April is red";
+        ui::press(*f.KlawZatwierdz);
+      },
+      1);
+  EXPECT_EQ(k.showModal(), ui::mrOk);
+  EXPECT_EQ(k.podajDate().toString(), "08-04-2014");
+  EXPECT_NE(k.caption().find("8  -  "), std::string::npos) << k.caption();
+}
+
 TEST(ZakresDaty, BladWEtykieciePustyKoniecPrzyjety) {
   ui::GTestDriver driver;
   TSzukaj_ZakresDaty z;
@@ -123,6 +150,26 @@ TEST(ZakresDaty, BladWEtykieciePustyKoniecPrzyjety) {
   EXPECT_EQ(z.podajDateDo().toString(), "28-02-2015");
   z.OdMiesiac[10]->click();
   EXPECT_EQ(z.podajDateOd().toString(), "01-11-2016");
+}
+
+TEST(ZakresDaty, BlednyPoczatekZPustymKoncemOdrzucony) {
+  ui::GTestDriver driver;
+  TSzukaj_ZakresDaty z;
+  driver.onMessage("nie jest poprawną datą", ui::mrOk);
+  driver.onForm<TSzukaj_ZakresDaty>([](TSzukaj_ZakresDaty& f) {
+    f.OdDataZakres->setText("31-02-2016");
+    f.DoDataZakres->clear();
+    ui::press(*f.KlawZatwierdz);
+    EXPECT_EQ(f.Ostrzezenie->text(), ui::qs("BŁĄD ! Wprowadź poprawnie ... "));
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    f.OdMiesiac[0]->click();  // a month button on a text that is no date: reported, no change
+    EXPECT_EQ(f.OdDataZakres->text(), "31-02-2016");
+    ui::press(*f.KlawRezygnuj);
+  });
+  EXPECT_EQ(z.showModal(), ui::mrCancel);
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text,
+            "Wprowadzony tekst  \"31-02-2016\"  nie jest poprawną datą !");
 }
 
 TEST(DeklaracjaOkres, SugerujeKwartalIPoprawiaRok) {

@@ -2,18 +2,21 @@
 // rights hiding and refusing commands, the operator change and the working period choice.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <filesystem>
 #include <memory>
 
 #include "app/aMKsiega.h"
 #include "app/hO_Haslo.h"
 #include "app/hO_Opera.h"
 #include "app/hasla.h"
+#include "app/menu_glowne.h"
 #include "app/polecenia_powloki.h"
 #include "app/xM_sMies.h"
 #include "data/GBazy.h"
@@ -27,7 +30,6 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/gtest_driver.h"
-#include "platform/forms/screenshot.h"
 
 namespace {
 
@@ -167,8 +169,8 @@ TEST_F(OknoTest, PrawaUkrywajaIBlokujaPolecenia) {
   ASSERT_TRUE(zaloguj("2", ""));
   EXPECT_TRUE(okno->menu("MFaktura")->menuAction()->isVisible());
   EXPECT_FALSE(okno->menu("MTabela")->menuAction()->isVisible());
-  EXPECT_TRUE(okno->przycisk("SpeedButton23")->isVisibleTo(okno.get()));
-  EXPECT_FALSE(okno->przycisk("SpeedButton1")->isVisibleTo(okno.get()));
+  EXPECT_TRUE(okno->akcjaPrzycisku("SpeedButton23")->isVisible());
+  EXPECT_FALSE(okno->akcjaPrzycisku("SpeedButton1")->isVisible());
   EXPECT_TRUE(
       okno->pozycja({"MRejestracja", "Wyślij zarejestrowane dokumenty do napędu  A:, E:, ..."})
           ->isVisible());
@@ -187,7 +189,7 @@ TEST_F(OknoTest, PrawaUkrywajaIBlokujaPolecenia) {
   // The next operator with every right sees the items again.
   okno->MZmianaOperatoraClick();
   ASSERT_TRUE(zaloguj("16", ""));
-  EXPECT_TRUE(okno->przycisk("SpeedButton1")->isVisibleTo(okno.get()));
+  EXPECT_TRUE(okno->akcjaPrzycisku("SpeedButton1")->isVisible());
   EXPECT_TRUE(okno->pozycja(kWyborMiesiaca)->isEnabled());
 }
 
@@ -293,30 +295,6 @@ TEST_F(OknoBezFirmyTest, InstalacjaTworzyKonfigIOtwieraFirme) {
 
 namespace {
 
-// Renders the main window of operator 16 (and its first menu) when TOLMAR_ZRZUTY names a
-// folder, so it can be looked at.
-TEST_F(OknoTest, ZrzutOknaDlaOperatora16) {
-  const char* folderZrzutow = std::getenv("TOLMAR_ZRZUTY");
-  if (!folderZrzutow) GTEST_SKIP() << "TOLMAR_ZRZUTY is not set";
-  EXPECT_TRUE(
-      ui::saveScreenshot(*okno, std::string(folderZrzutow) + "/Logowanie.png", QSize(1280, 1024)));
-  ASSERT_TRUE(zaloguj("16", ""));
-  okno->nazwaFirmy = {"Przedsiębiorstwo Handlowe", "\"ALFA\" s.c.", "ul. Długa 5",
-                      "00-950 Warszawa"};
-  okno->stanZmieniony();
-  EXPECT_TRUE(
-      ui::saveScreenshot(*okno, std::string(folderZrzutow) + "/MKsiega.png", QSize(1280, 1024)));
-  for (const char* nazwa : {"MRejestracja", "MOperacje", "mPlace"}) {
-    QMenu* m = okno->menu(nazwa);
-    m->adjustSize();
-    EXPECT_TRUE(ui::saveScreenshot(*m, std::string(folderZrzutow) + "/" + nazwa + ".png"));
-  }
-}
-
-}  // namespace
-
-namespace {
-
 TEST_F(OknoTest, PomocDrukarkaIUwagi) {
   ASSERT_TRUE(zaloguj("16", ""));
   driver.onMessage("TOLMAR.HLP", ui::mrOk);
@@ -379,6 +357,201 @@ TEST_F(OknoTest, CyfraNaLiscieMiesiecyZaczynaRok) {
   });
   okno->wykonaj(kWyborMiesiaca);
   EXPECT_EQ(okno->miesiacRoboczy, "03");
+}
+
+}  // namespace
+
+namespace {
+
+// Rights on a window the user sees: the tool buttons of a refused right are not on screen.
+TEST_F(OknoTest, PrawaUkrywajaPrzyciskiNaPokazanymOknie) {
+  ustawOperatora(2, tylko({4}));
+  okno->show();
+  ASSERT_TRUE(zaloguj("2", ""));
+  QApplication::processEvents();
+  EXPECT_TRUE(okno->przycisk("SpeedButton23")->isVisible());
+  for (const char* ukryty : {"SpeedButton1", "SpeedButton20", "SpeedButton26", "SpeedButton59"})
+    EXPECT_FALSE(okno->przycisk(ukryty)->isVisible()) << ukryty;
+  okno->MZmianaOperatoraClick();
+  ASSERT_TRUE(zaloguj("16", ""));
+  QApplication::processEvents();
+  EXPECT_TRUE(okno->przycisk("SpeedButton1")->isVisible());
+}
+
+// At 1024 x 768, the smallest screen the program accepts, every tool button of operator 16
+// shows in its tool bar, none is pushed behind the bar's overflow.
+TEST_F(OknoTest, WszystkiePrzyciskiWidoczneNaEkranie1024) {
+  okno.reset();
+  zwolnijModulyDanych();
+  ui::setWorkArea(QRect(0, 0, 1024, 768));
+  okno = std::make_unique<TMKsiega>();
+  podlaczPoleceniaPowloki(*okno);
+  utworzModulyDanych();
+  okno->show();
+  ASSERT_TRUE(zaloguj("16", ""));
+  QApplication::processEvents();
+  EXPECT_EQ(okno->frameGeometry().width(), 1024);
+  for (const auto* rzad : {&paskiPierwszyRzad(), &paskiDrugiRzad()})
+    for (const PasekNarzedzi& pasek : *rzad)
+      for (const PrzyciskNarzedzi& b : pasek.przyciski) {
+        if (b.podpowiedz.empty()) continue;
+        ui::ToolButton* p = okno->przycisk(b.nazwa);
+        EXPECT_TRUE(p->isVisible()) << b.nazwa;
+        const QRect naOknie(p->mapTo(okno.get(), QPoint(0, 0)), p->size());
+        EXPECT_TRUE(okno->rect().contains(naOknie)) << b.nazwa;
+      }
+}
+
+// The window keeps the work area: it cannot be resized or maximised.
+TEST_F(OknoTest, OknoWypelniaObszarRoboczyBezZmianyRozmiaru) {
+  okno->show();
+  QApplication::processEvents();
+  EXPECT_EQ(okno->frameGeometry(), QRect(0, 0, 1280, 1024));
+  EXPECT_EQ(okno->minimumSize(), okno->maximumSize());
+  EXPECT_FALSE(okno->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(okno->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(OknoTest, PolecenieDlaNieistniejacejPozycjiOdrzucone) {
+  EXPECT_THROW(okno->ustawPolecenie({"MOperacje", "Zmiana hasla przez operatora"}, [](int) {}),
+               std::invalid_argument);
+  EXPECT_THROW(okno->ustawPolecenie({"MRejestracja",
+                                     "Rejestracja dokumentów w księdze i "
+                                     "rejestrze Vat"},
+                                    [](int) {}),
+               std::invalid_argument)
+      << "the caption without its & is another caption";
+  EXPECT_THROW(okno->ustawPolecenie({"MRejestracja",
+                                     "Sprawdzenie, czy są podwójnie "
+                                     "zarejestrowane dokumenty"},
+                                    [](int) {}),
+               std::invalid_argument)
+      << "a submenu runs no command";
+  EXPECT_THROW(okno->ustawPoleceniePrzycisku("SpeedButton99", [](int) {}), std::invalid_argument);
+}
+
+// What would do nothing is disabled: the period button without right 3, the operator
+// configuration for anyone but operator 16, a submenu none of whose items has a command.
+TEST_F(OknoTest, NieczynneElementyWylaczone) {
+  EXPECT_FALSE(okno->BitBtn1->isEnabled()) << "before the login";
+  ustawOperatora(15, tylko({10}));
+  ASSERT_TRUE(zaloguj("15", ""));
+  EXPECT_FALSE(okno->BitBtn1->isEnabled());
+  EXPECT_TRUE(okno->pozycja(kOperatorzy)->isVisible());
+  EXPECT_FALSE(okno->pozycja(kOperatorzy)->isEnabled());
+  okno->MZmianaOperatoraClick();
+  ASSERT_TRUE(zaloguj("16", ""));
+  EXPECT_TRUE(okno->BitBtn1->isEnabled());
+  EXPECT_TRUE(okno->pozycja(kOperatorzy)->isEnabled());
+  ui::MenuItem* podwojne =
+      okno->pozycja({"MRejestracja", "Sprawdzenie, czy są podwójnie zarejestrowane dokumenty"});
+  ASSERT_TRUE(podwojne && podwojne->menu());
+  EXPECT_FALSE(podwojne->isEnabled()) << "none of its items has a command yet";
+  okno->ustawPolecenie(
+      {"MRejestracja", "Sprawdzenie, czy są podwójnie zarejestrowane dokumenty", "w całym roku"},
+      [](int) {});
+  EXPECT_TRUE(podwojne->isEnabled());
+}
+
+// Unticking operator 16 (or his right 10) would leave nobody to configure operators.
+TEST_F(OknoTest, ZmianaOdcinajacaAdministratoraOdrzucona) {
+  ASSERT_TRUE(zaloguj("16", ""));
+  driver.onMessage("nikt nie mógłby konfigurować operatorów", ui::mrOk);
+  driver.onForm<TOknoEdycjiOperator>([](TOknoEdycjiOperator& f) {
+    for (QCheckBox* c : f.CheckBox) c->setChecked(false);
+    f.KlawDobrzeClick();
+    EXPECT_EQ(f.modalResult(), ui::mrNone) << "refused, the form stays open";
+    f.CheckBox[15]->setChecked(true);
+    f.prawo(16, 10)->click();  // right 10 refused to operator 16
+    f.KlawDobrzeClick();
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    f.prawo(16, 10)->click();
+    f.KlawDobrzeClick();  // everyone but operator 16 unticked: allowed
+  });
+  okno->wykonaj(kOperatorzy);
+  EXPECT_EQ(driver.messages().size(), 2u);
+  okno->MZmianaOperatoraClick();
+  EXPECT_FALSE(zaloguj("1", "")) << "operator 1 was unticked";
+  EXPECT_TRUE(zaloguj("16", ""));
+}
+
+TEST_F(OknoTest, UszkodzonyKonfdrukZglaszanyZNazwaTabeli) {
+  core::writeFile(BazyKsiega->bKonfigDruki.path(), "to nie jest tabela");
+  driver.onMessage("Błąd otwarcia:", ui::mrOk);
+  okno->Edit1->setText("16");
+  EXPECT_FALSE(okno->Edit1Exit());
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text, "Błąd otwarcia:  konfDruk.dbf");
+  EXPECT_EQ(okno->operatorZalogowany, 0);
+}
+
+TEST_F(OknoTest, ZamkniecieMiesiacaZamknietegoGdzieIndziejOdmowione) {
+  ASSERT_TRUE(zaloguj("16", ""));
+  // Another workstation closes March meanwhile.
+  db::Table inna("inna");
+  inna.setFolder(katalog);
+  inna.setTableName("KONFIG.dBF");
+  inna.open();
+  inna.edit();
+  inna.fieldByName("MIESIAC").setAsString("04");
+  inna.post();
+  inna.close();
+  driver.onMessage("Czy zakończyć miesiąc", ui::mrYes);
+  driver.onMessage("nie został zakończony", ui::mrOk);
+  okno->wykonaj({"MOperacje", "Zakończenie  bieżącego  miesiąca"});
+  ASSERT_EQ(driver.messages().size(), 2u);
+  EXPECT_NE(driver.messages()[1].text.find("KWIECIEŃ 2014"), std::string::npos);
+  inna.open();
+  EXPECT_EQ(inna.fieldByName("MIESIAC").asString(), "04");
+  inna.close();
+  EXPECT_EQ(okno->miesiacKonfiguracji, "04");
+  EXPECT_EQ(okno->miesiacRoboczy, "03");
+}
+
+TEST_F(OknoTest, EtykietyFirmyPoStarcie) {
+  db::Table konfig("k");
+  konfig.setFolder(katalog);
+  konfig.setTableName("KONFIG.dBF");
+  konfig.open();
+  konfig.edit();
+  konfig.fieldByName("NaDokKpKw1").setAsString("Firma ALFA");
+  konfig.post();
+  konfig.close();
+  ASSERT_TRUE(otworzFirmeWFolderze(katalog));
+  okno->stanZmieniony();  // as the program entry does once the modules exist
+  EXPECT_EQ(okno->Label4->text(), "Firma ALFA");
+}
+
+}  // namespace
+
+namespace {
+
+// A company whose opening failed at start-up: the login names the table instead of advising
+// an installation that would do nothing.
+TEST_F(OknoBezFirmyTest, NieudaneOtwarcieFirmyNazywaTabele) {
+  okno.reset();
+  zwolnijModulyDanych();
+  db::Table konfig("bKonfig");
+  konfig.setFolder(katalog);
+  konfig.setTableName("KONFIG.dBF");
+  utworzKonfig(konfig, true);
+  konfig.open();
+  konfig.edit();
+  konfig.fieldByName("ROK").setAsString("2014");
+  konfig.fieldByName("MIESIAC").setAsString("03");
+  konfig.post();
+  konfig.close();
+  std::filesystem::create_directory(katalog + "KONTRAH.dBF");
+  driver.onMessage("KONTRAH.dBF", ui::mrOk);
+  okno = std::make_unique<TMKsiega>();
+  podlaczPoleceniaPowloki(*okno);
+  utworzModulyDanych();
+  ASSERT_FALSE(czyFirmaGotowa());
+  ASSERT_TRUE(zaloguj("16", ""));
+  EXPECT_FALSE(okno->czyFirmaOtwarta);
+  for (const auto& m : driver.messages())
+    EXPECT_EQ(m.text.find("Wykonaj instalację"), std::string::npos);
+  EXPECT_NE(driver.messages().back().text.find("KONTRAH.dBF"), std::string::npos);
 }
 
 }  // namespace

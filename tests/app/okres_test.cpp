@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "data/katalog.h"
+#include "data/moduly_pomoc.h"
 #include "data/pomocnicze.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
+#include "platform/core/text.h"
 
 namespace {
 
@@ -42,6 +47,52 @@ TEST(Okres, PrzestawienieZachowujeFolder) {
   EXPECT_EQ(rok.tableName(), "ROK2013.dBF");
   EXPECT_EQ(lista.tableName(), "LpMc2013.dBF");
   EXPECT_EQ(lista.folder(), "/firma/");
+}
+
+// The period list against the catalogue: every component of the modules whose file is named by
+// the year or the month is in it, and after a choice none names the old year any more.
+class OkresModulow : public moduly_test::ZFolderemProgramu {};
+
+TEST_F(OkresModulow, ListaObejmujeKazdaTabeleRokuIMiesiacaZKatalogu) {
+  utworzKonfigFirmy(program, "2014", "03");
+  utworzModulyDanych();
+  ASSERT_TRUE(czyFirmaGotowa());
+  const std::vector<KomponentOkresu> lista = komponentyOkresu();
+  std::set<std::string> nazwy;
+  for (const KomponentOkresu& k : lista) nazwy.insert(k.komponent->name);
+  const std::set<std::string> oczekiwane = {
+      "bMiesiac",       "bRok",        "bMetodaKasowa", "bKorektaPD",  "bKorektaVAT",
+      "bAutoPrzejazdy", "bAutoKoszty", "bFakNagArch",   "bFakPozArch", "bRozrachunki",
+      "bKasa",          "bPrzelewy",   "bListaPlac",    "bCzasPracy",  "bInneFirmy",
+      "bUmowy",         "bDekPit5",    "bRejPcc"};
+  EXPECT_EQ(nazwy, oczekiwane);
+
+  // Every component pointed at a file of a year- or month-named entry is on the list.
+  const auto komponenty = moduly_test::wszystkieKomponenty();
+  std::map<std::string, const OpisTabeli*> wpisy;
+  for (const auto& [nazwa, t] : komponenty) {
+    const OpisTabeli* opis = opisDlaPliku(t->tableName());
+    if (!opis || nazewnictwoTabeli(*opis) == NazewnictwoTabeli::Stale) continue;
+    EXPECT_TRUE(nazwy.count(nazwa)) << nazwa << " " << t->tableName() << " is left out";
+    EXPECT_NE(t->tableName().find("2014"), std::string::npos) << nazwa;
+    wpisy[nazwa] = opis;
+  }
+  EXPECT_EQ(wpisy.size(), oczekiwane.size());
+
+  przestawOkres(lista, 12, "2013");
+  for (const auto& [nazwa, t] : komponenty) {
+    EXPECT_EQ(t->tableName().find("2014"), std::string::npos) << nazwa << " " << t->tableName();
+    if (!wpisy.count(nazwa)) continue;
+    // The same table of the other year, the name differing at most in letter case.
+    const OpisTabeli& opis = *wpisy.at(nazwa);
+    EXPECT_TRUE(pasujeDoWzoru(opis.plik, t->tableName())) << nazwa << " " << t->tableName();
+    EXPECT_TRUE(core::equalsIgnoreCase(t->tableName(), plikTabeli(opis, "2013", 12)))
+        << nazwa << " " << t->tableName();
+    EXPECT_EQ(t->folder(), program) << nazwa;
+  }
+  EXPECT_EQ(BazyKsiega->bMiesiac.tableName(), "GRU2013.dBF");
+  EXPECT_EQ(BazyUmowy->bUmowy.tableName(), "UmMc2013.dBF");
+  EXPECT_EQ(BazyFaktura->bRozrachunki.tableName(), "Roz2013.dBF");
 }
 
 }  // namespace

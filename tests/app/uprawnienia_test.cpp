@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
+#include "app/menu_glowne.h"
+
 namespace {
 
 std::string prawa(const std::string& przyznane) {
@@ -68,6 +73,48 @@ TEST(Uprawnienia, PolecenieSprawdzaCalaSciezke) {
   // Right 21 governs nothing; a short or empty rights text refuses everything named.
   EXPECT_FALSE(elementDozwolony({"MTabela", "Tabela  kontrahentów"}, "", false));
   EXPECT_TRUE(maUprawnienie(prawa("NNNNNNNNNNNNNNNNNNNNT"), 21));
+}
+
+}  // namespace
+
+namespace {
+
+// Every element the rights table names, and every tool button's command, is a component or a
+// caption of the menu and tool-bar data, spelt exactly (spacing and "&" included): a right
+// bound to a caption that does not exist would show and refuse nothing.
+TEST(Uprawnienia, KazdyElementTabeliIstniejeWMenuLubNaPasku) {
+  std::set<std::string> elementy = {"ToolBar13", "ToolBar14"};
+  std::set<std::vector<std::string>> sciezki;
+  std::function<void(const PozycjaMenu&, std::vector<std::string>)> dodaj =
+      [&](const PozycjaMenu& p, std::vector<std::string> sciezka) {
+        if (!p.identyfikator().empty()) {
+          elementy.insert(p.identyfikator());
+          sciezka.push_back(p.identyfikator());
+          sciezki.insert(sciezka);
+        }
+        for (const PozycjaMenu& c : p.pozycje) dodaj(c, sciezka);
+      };
+  for (const auto* rzad : {&menuPierwszyRzad(), &menuDrugiRzad()})
+    for (const PozycjaMenu& m : *rzad) dodaj(m, {});
+  for (const auto* rzad : {&paskiPierwszyRzad(), &paskiDrugiRzad()})
+    for (const PasekNarzedzi& pasek : *rzad)
+      for (const PrzyciskNarzedzi& b : pasek.przyciski) {
+        elementy.insert(b.nazwa);
+        if (!b.polecenie.empty()) {
+          EXPECT_TRUE(sciezki.count(b.polecenie)) << b.nazwa << " repeats a missing item";
+        }
+      }
+  int sprawdzone = 0;
+  for (const auto& grupa : tabelaUprawnien())
+    for (const auto& e : grupa.elementy) {
+      EXPECT_TRUE(elementy.count(e)) << "right " << grupa.prawo << ": \"" << e << "\"";
+      ++sprawdzone;
+    }
+  for (const std::string& e :
+       {element::kWyslij, element::kPobierz, element::kTransmisjaFK,
+        element::kOdtworzenieZewnetrzne, element::kInstalacja, element::kKonfiguracjaOperatorow})
+    EXPECT_TRUE(elementy.count(e)) << e;
+  EXPECT_GT(sprawdzone, 100);
 }
 
 }  // namespace

@@ -56,13 +56,59 @@ class ZamkniecieMiesiacaKonfig : public testing::Test {
 };
 
 TEST_F(ZamkniecieMiesiacaKonfig, PrzesuwaOtwartyMiesiacIOkresRoboczy) {
-  zamknijMiesiac(bKonfig);
+  EXPECT_TRUE(zamknijMiesiac(bKonfig).zamkniety);
   EXPECT_EQ(miesiacWPliku(), "04");
   EXPECT_EQ(MKsiega().miesiacKonfiguracji, "04");
   EXPECT_EQ(MKsiega().miesiacRoboczy, "04");
   EXPECT_EQ(MKsiega().rokKonfiguracji, "2014");
   EXPECT_FALSE(bKonfig.active());
   EXPECT_FALSE(bKonfig.exclusive());
+}
+
+// Two workstations on one company: each has its own component over KONFIG.DBF and remembers
+// the open month it read at start. The second closes from its stale memory.
+TEST_F(ZamkniecieMiesiacaKonfig, DrugieStanowiskoZNieaktualnymStanemNieCofaMiesiaca) {
+  const WynikZamkniecia pierwsze = zamknijMiesiac(bKonfig);
+  EXPECT_TRUE(pierwsze.zamkniety);
+  ASSERT_EQ(miesiacWPliku(), "04");
+
+  // The other workstation still believes March is open.
+  MKsiega().miesiacRoboczy = MKsiega().miesiacKonfiguracji = "03";
+  db::Table drugie("bKonfig");
+  drugie.setFolder(bKonfig.folder());
+  drugie.setTableName("KONFIG.dBF");
+  const WynikZamkniecia wynik = zamknijMiesiac(drugie);
+  EXPECT_FALSE(wynik.zamkniety);
+  EXPECT_EQ(wynik.rok, "2014");
+  EXPECT_EQ(wynik.miesiac, "04");
+  EXPECT_EQ(miesiacWPliku(), "04") << "neither written back to 03 nor moved on to 05";
+  EXPECT_EQ(MKsiega().miesiacKonfiguracji, "04") << "the state learns the open month";
+  EXPECT_EQ(MKsiega().miesiacRoboczy, "03") << "the working period is left alone";
+  EXPECT_FALSE(drugie.active());
+  EXPECT_FALSE(drugie.exclusive());
+  EXPECT_NE(komunikatZamknieciaGdzieIndziej(wynik.rok, wynik.miesiac).find("KWIECIEŃ 2014"),
+            std::string::npos);
+
+  // Once it knows the open month, that workstation closes April normally.
+  MKsiega().miesiacRoboczy = "04";
+  EXPECT_TRUE(zamknijMiesiac(drugie).zamkniety);
+  EXPECT_EQ(miesiacWPliku(), "05");
+}
+
+TEST_F(ZamkniecieMiesiacaKonfig, RokZamknietyGdzieIndziejOdmowiony) {
+  db::Table inna("inna");
+  inna.setFolder(bKonfig.folder());
+  inna.setTableName("KONFIG.dBF");
+  inna.open();
+  inna.edit();
+  inna.fieldByName("ROK").setAsString("2015");
+  inna.fieldByName("MIESIAC").setAsString("01");
+  inna.post();
+  inna.close();
+  const WynikZamkniecia wynik = zamknijMiesiac(bKonfig);
+  EXPECT_FALSE(wynik.zamkniety);
+  EXPECT_EQ(miesiacWPliku(), "01");
+  EXPECT_EQ(MKsiega().rokKonfiguracji, "2015");
 }
 
 TEST_F(ZamkniecieMiesiacaKonfig, TabelaZajetaGdzieIndziejNicNieZmienia) {

@@ -71,6 +71,35 @@ TEST(Kalendarz, SwietaRoku2012) {
   EXPECT_EQ(wolne, 105 + 9);
 }
 
+// 24 December is a day free from work from 2025 on: December 2025 has 20 working days, 160 h.
+TEST(Kalendarz, WigiliaWolnaOd2025) {
+  struct Przypadek {
+    int rok;
+    bool wigiliaWolna;
+    int dniRobocze;  // in December
+  };
+  for (const Przypadek& p : {Przypadek{2024, false, 20}, Przypadek{2025, true, 20},
+                             Przypadek{2026, true, 21}, Przypadek{2030, true, 19}}) {
+    SCOPED_TRACE(p.rok);
+    const std::vector<DzienKalendarza> dni = dniRoku(p.rok);
+    int robocze = 0;
+    core::Currency godziny;
+    for (const DzienKalendarza& d : dni)
+      if (d.dzien.month() == 12 && d.roboczy) {
+        ++robocze;
+        godziny += d.godziny;
+      }
+    EXPECT_EQ(robocze, p.dniRobocze);
+    EXPECT_EQ(godziny, core::Currency::fromUnits(8 * p.dniRobocze));
+    const DzienKalendarza& wigilia = dni.at(Date::fromYmd(p.rok, 12, 24) - dni.front().dzien);
+    EXPECT_EQ(wigilia.roboczy,
+              !p.wigiliaWolna && wigilia.dzien.dayOfWeek() != 1 && wigilia.dzien.dayOfWeek() != 7);
+    if (p.wigiliaWolna) {
+      EXPECT_EQ(wigilia.nazwa, "Wigilia Bożego Narodzenia");
+    }
+  }
+}
+
 TEST(Kalendarz, PolePlanu) {
   struct Przypadek {
     const char* plan;

@@ -50,6 +50,30 @@ class KalendarzNaPliku : public ::testing::Test {
   db::Table bRobocze;
 };
 
+// A fill stopped part-way (the program ended, the disk filled) is completed by the next one:
+// the missing days are added, the days already there are left as they are.
+TEST_F(KalendarzNaPliku, PrzerwaneWypelnienieUzupelniane) {
+  // The table holds January to June only, as after a fill interrupted on 1 July.
+  utworzKalendarzDniRoboczych(bRobocze, "2012", false);
+  bRobocze.open();
+  for (Date d = Date::fromYmd(2012, 1, 1); d < Date::fromYmd(2012, 7, 1); d = d.addDays(1)) {
+    bRobocze.append();
+    bRobocze.fieldByName("DzienWRoku").setAsDate(d);
+    bRobocze.fieldByName("LiczbaGodz").setAsCurrency(godzin(d.day() == 1 ? 5 : 0));
+    bRobocze.post();
+  }
+  bRobocze.close();
+  ASSERT_EQ(wierszy(), 182);
+
+  utworzKalendarzDniRoboczych(bRobocze, "2012", true);
+  EXPECT_EQ(wierszy(), 366);
+  EXPECT_EQ(policz(0, "0", Date::fromYmd(2012, 3, 1), Date::fromYmd(2012, 3, 1)), godzin(5));
+  // July 2012: 22 weekdays, no holiday.
+  EXPECT_EQ(policz(1, "0", Date::fromYmd(2012, 7, 1), Date::fromYmd(2012, 7, 31)), godzin(22));
+  EXPECT_EQ(policz(0, "3", Date::fromYmd(2012, 12, 1), Date::fromYmd(2012, 12, 31)),
+            godzin(19 * 8));
+}
+
 TEST_F(KalendarzNaPliku, WypelnienieRokuRazIBezZmianPrzyPonownym) {
   EXPECT_FALSE(bRobocze.active());
   EXPECT_EQ(wierszy(), 366);

@@ -2,6 +2,7 @@
 // dBase reader (Debian's python3-dbfread): fields, record length and seed rows.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -64,9 +65,15 @@ std::string oczekiwane(const db::FieldDef& pole, const std::string& tekst) {
   switch (pole.type) {
     case db::FieldType::Numeric:
     case db::FieldType::Float: {
+      // Parsed and written with the C locale's point whatever the process locale (the
+      // program runs under pl_PL, whose decimal separator is a comma).
+      const std::string liczba = core::trim(core::replaceAll(tekst, ",", "."));
+      double wartosc = 0;
+      std::from_chars(liczba.data(), liczba.data() + liczba.size(), wartosc);
       char bufor[64];
-      std::snprintf(bufor, sizeof bufor, "%.4f", std::stod(core::replaceAll(tekst, ",", ".")));
-      return bufor;
+      const auto wynik =
+          std::to_chars(bufor, bufor + sizeof bufor, wartosc, std::chars_format::fixed, 4);
+      return std::string(bufor, wynik.ptr);
     }
     case db::FieldType::Logical:
       return tekst == "T" ? "T" : "F";

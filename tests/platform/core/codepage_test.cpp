@@ -1,7 +1,9 @@
 #include "platform/core/codepage.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <cctype>
 
 #include <cstdio>
 
@@ -68,12 +70,19 @@ TEST_P(CodePageAgainstIconv, EveryByteDecodesAsIconvDoes) {
 const std::vector<int> kMazoviaLetterBytes = {0x86, 0x8D, 0x91, 0x92, 0xA4, 0xA2, 0x9E, 0xA7, 0xA6,
                                               0x8F, 0x95, 0x90, 0x9C, 0xA5, 0xA3, 0x98, 0xA1, 0xA0};
 
-INSTANTIATE_TEST_SUITE_P(Pages, CodePageAgainstIconv,
-                         testing::Values(IconvCase{CodePage::Windows1250, "CP1250", {0x81, 0x83, 0x88, 0x90, 0x98}},
-                                         IconvCase{CodePage::Iso8859_2, "ISO-8859-2", {}},
-                                         IconvCase{CodePage::Cp852, "CP852", {}},
-                                         IconvCase{CodePage::Mazovia, "CP437",
-                                                   kMazoviaLetterBytes}));
+INSTANTIATE_TEST_SUITE_P(
+    Pages, CodePageAgainstIconv,
+    testing::Values(IconvCase{CodePage::Windows1250, "CP1250", {0x81, 0x83, 0x88, 0x90, 0x98}},
+                    IconvCase{CodePage::Iso8859_2, "ISO-8859-2", {}},
+                    IconvCase{CodePage::Cp852, "CP852", {}},
+                    IconvCase{CodePage::Mazovia, "CP437", kMazoviaLetterBytes}),
+    // Named by the iconv page, so the test names stay the same per build.
+    [](const testing::TestParamInfo<IconvCase>& info) {
+      std::string name;
+      for (const char* c = info.param.iconvName; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      return name;
+    });
 
 TEST(CodePage, MazoviaHoldsThePolishLettersAtTheirBytes) {
   struct Letter {

@@ -13,7 +13,6 @@ using namespace dbtest;
 
 namespace {
 
-
 void setCount(std::string& b, std::uint32_t n) {
   for (int i = 0; i < 4; ++i) b[4 + i] = static_cast<char>((n >> (8 * i)) & 0xFF);
 }

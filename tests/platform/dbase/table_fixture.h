@@ -12,7 +12,9 @@
 namespace dbtest {
 
 // Whole file contents, for tests that damage or inspect the bytes of a table.
-inline std::string readBytes(const std::string& path) { return core::readFile(path); }
+inline std::string readBytes(const std::string& path) {
+  return core::readFile(path);
+}
 inline void writeBytes(const std::string& path, const std::string& bytes) {
   core::writeFile(path, bytes);
 }

@@ -11,10 +11,7 @@
 
 using namespace dbtest;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(DbaseInterop, DbfreadReadsEveryKindOfField) {
   if (!fixtures::pythonHasModule("dbfread"))

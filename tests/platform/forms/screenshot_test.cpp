@@ -1,5 +1,5 @@
-// The screenshot tool. With TOLMAR_SCREENSHOTS set to a folder, Screenshots.WriteRegistered
-// writes the PNG of every registered form there (scripts/screenshots runs it that way).
+// The sample forms of the form layer, registered with the screenshot tool; the shared test
+// Screenshots.WriteRegistered (tests/fixtures/qt_main.cpp) renders them.
 #include <gtest/gtest.h>
 #include <QImage>
 #include <cstdlib>
@@ -48,18 +48,5 @@ ui::ScreenshotRegistrar start({"StartPicture",
                                      "System  zarządzania \"TOLMAR\" "));
                                },
                                {520, 300}});
-
-TEST(Screenshots, WriteRegistered) {
-  const char* target = std::getenv("TOLMAR_SCREENSHOTS");
-  fixtures::TempFolder temp("tolmar-shots");
-  std::string folder = target && *target ? target : temp.path();
-  auto written = ui::writeRegisteredScreenshots(folder);
-  EXPECT_EQ(written.size(), ui::registeredScreenshots().size());
-  for (size_t i = 0; i < written.size(); ++i) {
-    QImage image(QString::fromStdString(written[i]));
-    ASSERT_FALSE(image.isNull()) << written[i];
-    EXPECT_EQ(image.size(), ui::registeredScreenshots()[i].size) << written[i];
-  }
-}
 
 }  // namespace

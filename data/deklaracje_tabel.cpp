@@ -1,0 +1,137 @@
+#include "data/deklaracje_tabel.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/moduly.h"
+#include "data/stan.h"
+#include "platform/core/numfmt.h"
+
+namespace {
+
+std::vector<const DeklaracjaTabeli*>& okresowe() {
+  static std::vector<const DeklaracjaTabeli*> lista;
+  return lista;
+}
+
+}  // namespace
+
+DeklaracjaTabeli::DeklaracjaTabeli(db::Table& komponent, std::string klucz)
+    : komponent(&komponent), klucz(std::move(klucz)) {}
+
+DeklaracjaTabeli& DeklaracjaTabeli::aktywnyIndeks(std::string nazwa) {
+  indeks = std::move(nazwa);
+  return *this;
+}
+
+DeklaracjaTabeli& DeklaracjaTabeli::zFormatami() {
+  formaty = true;
+  return *this;
+}
+
+DeklaracjaTabeli& DeklaracjaTabeli::tworzonaPrzez(TworcaTabeli tworca) {
+  utworz = std::move(tworca);
+  return *this;
+}
+
+DeklaracjaTabeli& DeklaracjaTabeli::bezTworzenia() {
+  tworzona = false;
+  return *this;
+}
+
+DeklaracjaTabeli& DeklaracjaTabeli::wOkresieJako(std::string przedrostek) {
+  przedrostekOkresu = std::move(przedrostek);
+  return *this;
+}
+
+const OpisTabeli* DeklaracjaTabeli::opis() const {
+  return klucz.empty() ? nullptr : &opisTabeli(klucz);
+}
+
+NazewnictwoTabeli DeklaracjaTabeli::nazewnictwo() const {
+  return klucz.empty() ? NazewnictwoTabeli::Stale : nazewnictwoTabeli(*opis());
+}
+
+bool DeklaracjaTabeli::wFolderzeFirmy() const {
+  return klucz.empty() || opis()->folder == FolderTabeli::Firmy;
+}
+
+void wskazTabeleDeklaracji(const DeklaracjaTabeli& d, const std::string& folder,
+                           const std::string& rok, int miesiac) {
+  const OpisTabeli& opis = *d.opis();
+  const std::string plik = plikTabeli(opis, rok, miesiac);
+  if (!d.tworzona) {
+    wskazTabele(*d.komponent, folder, plik, d.klucz);
+  } else if (d.utworz) {
+    wskazLubUtworz(
+        *d.komponent, folder, plik, [&](db::Table& t) { d.utworz(t, plik); }, d.klucz);
+  } else {
+    wskazLubUtworz(
+        *d.komponent, folder, plik, [&](db::Table& t) { utworzTabele(t, opis, plik); }, d.klucz);
+  }
+  if (!d.indeks.empty() && d.komponent->indexName() != d.indeks)
+    d.komponent->setIndexName(d.indeks);
+}
+
+TabeleModulu::TabeleModulu(std::vector<DeklaracjaTabeli> deklaracje)
+    : deklaracje_(std::move(deklaracje)) {
+  for (const DeklaracjaTabeli& d : deklaracje_) {
+    db::Table& t = *d.komponent;
+    if (const OpisTabeli* opis = d.opis()) {
+      t.setTableName(plikTabeli(*opis, kRokProjektowy));
+      t.setIndexDefs(opis->indeksy);
+      if (!d.indeks.empty()) t.setIndexName(d.indeks);
+      if (d.formaty) ustawFormatyKwot(t, d.klucz);
+      if (d.nazewnictwo() != NazewnictwoTabeli::Stale) okresowe().push_back(&d);
+    }
+    if (d.wFolderzeFirmy()) zarejestrujKomponent(t);
+  }
+}
+
+TabeleModulu::~TabeleModulu() {
+  auto& lista = okresowe();
+  for (const DeklaracjaTabeli& d : deklaracje_) {
+    lista.erase(std::remove(lista.begin(), lista.end(), &d), lista.end());
+    if (d.wFolderzeFirmy()) wyrejestrujKomponent(*d.komponent);
+  }
+}
+
+void TabeleModulu::wskazTabeleProgramu() const {
+  for (const DeklaracjaTabeli& d : deklaracje_)
+    if (!d.wFolderzeFirmy()) wskazTabeleDeklaracji(d, katalogProgramu(), kRokProjektowy, 1);
+}
+
+void TabeleModulu::wskazTabeleFirmy(const std::string& folder) const {
+  if (brakFirmy(folder)) return;
+  const StanProgramu& stan = MKsiega();
+  const std::string& rok = stan.rokRoboczy;
+  for (const DeklaracjaTabeli& d : deklaracje_) {
+    if (d.klucz.empty() || !d.wFolderzeFirmy()) continue;
+    if (d.nazewnictwo() != NazewnictwoTabeli::Miesieczne) {
+      wskazTabeleDeklaracji(d, folder, rok, 1);
+      continue;
+    }
+    // Every month of the year is there, and the component points at the working one.
+    const int miesiac = static_cast<int>(core::strToIntDef(stan.miesiacRoboczy, 0));
+    if (miesiac < 1 || miesiac > 12)
+      throw BladOtwarciaFirmy(plikTabeli(*d.opis(), rok),
+                              "Niepoprawny miesiąc roboczy \"" + stan.miesiacRoboczy + "\"");
+    for (int m = 1; m <= 12; ++m) wskazTabeleDeklaracji(d, folder, rok, m);
+    wskazTabele(*d.komponent, folder, plikTabeli(*d.opis(), rok, miesiac), d.klucz);
+  }
+}
+
+void TabeleModulu::ustawFolder(const std::string& folder) const {
+  wskazTabeleProgramu();
+  wskazTabeleFirmy(folder);
+}
+
+const DeklaracjaTabeli& TabeleModulu::deklaracja(const db::Table& komponent) const {
+  for (const DeklaracjaTabeli& d : deklaracje_)
+    if (d.komponent == &komponent) return d;
+  throw std::out_of_range("no declaration of " + komponent.name);
+}
+
+std::vector<const DeklaracjaTabeli*> tabeleOkresu() {
+  return okresowe();
+}

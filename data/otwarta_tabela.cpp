@@ -1,0 +1,41 @@
+#include "data/otwarta_tabela.h"
+
+OtwartaTabela::OtwartaTabela(db::Table& tabela, Dostep dostep)
+    : tabela_(tabela), wylacznaPrzed_(tabela.exclusive()) {
+  const bool wylacznie = dostep == Dostep::Wylaczny;
+  try {
+    if (tabela_.exclusive() != wylacznie) {
+      tabela_.close();
+      tabela_.setExclusive(wylacznie);
+    }
+    tabela_.open();
+  } catch (...) {
+    zamknij();
+    throw;
+  }
+}
+
+OtwartaTabela::~OtwartaTabela() {
+  try {
+    zamknij();
+  } catch (...) {
+    // Leaving the scope while a failure unwinds must not hide that failure; the table is
+    // left to the next opening.
+  }
+}
+
+void OtwartaTabela::zapisz() {
+  if (tabela_.active() && tabela_.state() != db::DataSetState::Browse) tabela_.post();
+}
+
+void OtwartaTabela::zamknij() {
+  if (zamknieta_) return;
+  zamknieta_ = true;
+  try {
+    if (tabela_.active() && tabela_.state() != db::DataSetState::Browse) tabela_.cancel();
+  } catch (...) {
+    // Closing drops the pending row as well; the close below still runs.
+  }
+  tabela_.close();
+  tabela_.setExclusive(wylacznaPrzed_);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A table open for one scope, the way every routine that reads or writes a table works: opened
+// shared or exclusively on entry; on leaving, however it is left, a row still being edited or
+// inserted is cancelled, the table is closed and its former exclusivity set back.
+#include "platform/dbase/table.h"
+
+enum class Dostep { Wspolny, Wylaczny };
+
+class OtwartaTabela {
+ public:
+  // Opens `tabela` in the mode asked for; a table already open in that mode stays as it is,
+  // one open in the other mode is closed first (the mode changes only on a closed table). A
+  // failure to open is thrown as the engine's error, with the table closed and its mode set
+  // back.
+  explicit OtwartaTabela(db::Table& tabela, Dostep dostep = Dostep::Wspolny);
+  ~OtwartaTabela();
+  OtwartaTabela(const OtwartaTabela&) = delete;
+  OtwartaTabela& operator=(const OtwartaTabela&) = delete;
+
+  db::Table& operator*() const { return tabela_; }
+  db::Table* operator->() const { return &tabela_; }
+
+  // Posts the row being edited or inserted (nothing when the table is browsing).
+  void zapisz();
+  // Cancels what is pending, closes and sets the mode back now; a failure to close is thrown
+  // here, unlike in the destructor, which keeps quiet so as not to hide the failure that ends
+  // the scope.
+  void zamknij();
+
+ private:
+  db::Table& tabela_;
+  bool wylacznaPrzed_;
+  bool zamknieta_ = false;
+};

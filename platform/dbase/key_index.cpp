@@ -95,7 +95,7 @@ std::string KeyIndex::keyOfValue(const FieldDef& field, const Value& value,
         } catch (const std::exception&) {
         }
       }
-      throw Error(source, "Invalid key for field " + field.name);
+      throw Error(source, "Invalid key for field " + field.name, ErrorKind::Other);
     }
     case FieldType::Date: {
       core::Date d;
@@ -105,10 +105,10 @@ std::string KeyIndex::keyOfValue(const FieldDef& field, const Value& value,
         try {
           d = core::Date::parse(core::trim(*s));
         } catch (const std::exception&) {
-          throw Error(source, "Invalid key for field " + field.name);
+          throw Error(source, "Invalid key for field " + field.name, ErrorKind::Other);
         }
       } else {
-        throw Error(source, "Invalid key for field " + field.name);
+        throw Error(source, "Invalid key for field " + field.name, ErrorKind::Other);
       }
       return d.isEmpty() ? std::string(8, ' ') : d.toDbf();
     }

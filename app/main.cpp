@@ -16,6 +16,7 @@
 #include "ledger/kK_sKont.h"
 #include "ledger/polecenia_kartotek.h"
 #include "ledger/polecenia_ksiegi.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaPowloki(okno);
   podlaczPoleceniaKartotek(okno);
   podlaczPoleceniaKsiegi(okno);
+  podlaczPoleceniaRejestrow(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

@@ -8,7 +8,9 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/schema.h"
 
-std::string nipKlucza(const std::string& nrNip) { return core::left(tylkoCyfry(nrNip), 10); }
+std::string nipKlucza(const std::string& nrNip) {
+  return core::left(tylkoCyfry(nrNip), 10);
+}
 
 std::string numerKlucza(const std::string& nrFaktury) {
   return core::left(kluczSortowania(nrFaktury, true, false), 20);
@@ -21,13 +23,14 @@ void utworzPodwojne(const std::string& sciezka) {
   db::createTable(sciezka,
                   {F::word("System_Nr"), F::word("System_Kpr"), F::word("Miesiac"),
                    F::character("NrNip", 10), F::character("Nr_Faktury", 20),
-                   F::character("INDEKS_NIP", 30), F::date("Ksiegowano"),
-                   F::currency("KWOTA_BRUT"), F::currency("KWOTA_SPRZ"),
-                   F::currency("KWOTA_ZAKU"), F::currency("KWOTA_WYDA")},
+                   F::character("INDEKS_NIP", 30), F::date("Ksiegowano"), F::currency("KWOTA_BRUT"),
+                   F::currency("KWOTA_SPRZ"), F::currency("KWOTA_ZAKU"), F::currency("KWOTA_WYDA")},
                   {{"InPodwojne", "INDEKS_NIP"}});
 }
 
-core::Currency kwota(db::Table& t, const char* pole) { return t.fieldByName(pole).asCurrency(); }
+core::Currency kwota(db::Table& t, const char* pole) {
+  return t.fieldByName(pole).asCurrency();
+}
 
 }  // namespace
 
@@ -67,22 +70,23 @@ WynikPodwojnych sprawdzPodwojneDokumenty(bool calyRok, db::Table& bMiesiac, db::
           const std::string nip = nipKlucza(bPomoc.fieldByName("NRNIP").asString());
           const std::string nr = numerKlucza(bPomoc.fieldByName("NR_FAKTURY").asString());
           podwojne->append();
-          podwojne->fieldByName("System_Kpr").setAsInteger(
-              bPomoc.fieldByName("SYSTEM_KPR").asInteger());
+          podwojne->fieldByName("System_Kpr")
+              .setAsInteger(bPomoc.fieldByName("SYSTEM_KPR").asInteger());
           podwojne->fieldByName("Miesiac").setAsInteger(m);
           podwojne->fieldByName("NrNip").setAsString(nip);
           podwojne->fieldByName("Nr_Faktury").setAsString(nr);
-          podwojne->fieldByName("INDEKS_NIP").setAsString(
-              podwojne->fieldByName("NrNip").asString() +
-              podwojne->fieldByName("Nr_Faktury").asString());
+          podwojne->fieldByName("INDEKS_NIP")
+              .setAsString(podwojne->fieldByName("NrNip").asString() +
+                           podwojne->fieldByName("Nr_Faktury").asString());
           podwojne->fieldByName("Ksiegowano").setAsDate(bPomoc.fieldByName("KSIEGOWANO").asDate());
           podwojne->fieldByName("KWOTA_BRUT").setAsCurrency(kwota(bPomoc, "KWOTA_BRUT"));
-          podwojne->fieldByName("KWOTA_SPRZ").setAsCurrency(kwota(bPomoc, "PRZYCHOD1") +
-                                                             kwota(bPomoc, "PRZYCHOD2"));
-          podwojne->fieldByName("KWOTA_ZAKU").setAsCurrency(kwota(bPomoc, "ZAKUP1") +
-                                                             kwota(bPomoc, "ZAKUP2"));
-          podwojne->fieldByName("KWOTA_WYDA").setAsCurrency(
-              kwota(bPomoc, "WYDATKI1") + kwota(bPomoc, "WYDATKI2") + kwota(bPomoc, "WYDATKI3"));
+          podwojne->fieldByName("KWOTA_SPRZ")
+              .setAsCurrency(kwota(bPomoc, "PRZYCHOD1") + kwota(bPomoc, "PRZYCHOD2"));
+          podwojne->fieldByName("KWOTA_ZAKU")
+              .setAsCurrency(kwota(bPomoc, "ZAKUP1") + kwota(bPomoc, "ZAKUP2"));
+          podwojne->fieldByName("KWOTA_WYDA")
+              .setAsCurrency(kwota(bPomoc, "WYDATKI1") + kwota(bPomoc, "WYDATKI2") +
+                             kwota(bPomoc, "WYDATKI3"));
           podwojne->post();
         }
       } catch (const db::Error&) {
@@ -132,15 +136,15 @@ WynikPodwojnych sprawdzPodwojneDokumenty(bool calyRok, db::Table& bMiesiac, db::
         if (podwojne->fieldByName("System_Nr").asInteger() == 1) continue;
         try {
           pomoc->append();
-          pomoc->fieldByName("SYSTEM_KPR").setAsInteger(
-              podwojne->fieldByName("System_Kpr").asInteger());
-          pomoc->fieldByName("ZDARZENIE").setAsString(nazwaMiesiaca(
-              2, static_cast<int>(podwojne->fieldByName("Miesiac").asInteger()), rok));
+          pomoc->fieldByName("SYSTEM_KPR")
+              .setAsInteger(podwojne->fieldByName("System_Kpr").asInteger());
+          pomoc->fieldByName("ZDARZENIE")
+              .setAsString(nazwaMiesiaca(
+                  2, static_cast<int>(podwojne->fieldByName("Miesiac").asInteger()), rok));
           pomoc->fieldByName("NRNIP").setAsString(podwojne->fieldByName("NrNip").asString());
-          pomoc->fieldByName("NR_FAKTURY").setAsString(
-              podwojne->fieldByName("Nr_Faktury").asString());
-          pomoc->fieldByName("KSIEGOWANO").setAsDate(
-              podwojne->fieldByName("Ksiegowano").asDate());
+          pomoc->fieldByName("NR_FAKTURY")
+              .setAsString(podwojne->fieldByName("Nr_Faktury").asString());
+          pomoc->fieldByName("KSIEGOWANO").setAsDate(podwojne->fieldByName("Ksiegowano").asDate());
           pomoc->fieldByName("KWOTA_BRUT").setAsCurrency(kwota(*podwojne, "KWOTA_BRUT"));
           pomoc->fieldByName("PRZYCHOD1").setAsCurrency(kwota(*podwojne, "KWOTA_SPRZ"));
           pomoc->fieldByName("ZAKUP1").setAsCurrency(kwota(*podwojne, "KWOTA_ZAKU"));

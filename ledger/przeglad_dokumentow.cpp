@@ -108,7 +108,9 @@ std::string warunekKolumny(const std::string& numer) {
   return "";
 }
 
-std::string dwaZnaki(const std::string& tekst) { return core::left(tekst, 2); }
+std::string dwaZnaki(const std::string& tekst) {
+  return core::left(tekst, 2);
+}
 
 }  // namespace
 
@@ -163,8 +165,7 @@ std::optional<ZapytaniePrzegladu> zapytaniePrzegladu(int wariant, const Odpowied
       break;
     }
     case WarunekWariantu::Korekta:
-      z.tytul = w->tytul + odp.od.toString() + " do dnia " + odp.doDnia.toString() +
-                ".";
+      z.tytul = w->tytul + odp.od.toString() + " do dnia " + odp.doDnia.toString() + ".";
       break;
     default:
       break;

@@ -34,7 +34,8 @@ std::optional<long long> kwotaWGroszach(const std::string& tekst) {
   long long grosze = 0;
   for (char c : calosc) grosze = grosze * 10 + (c - '0');
   grosze *= 100;
-  for (std::size_t i = 0; i < 2; ++i) grosze += (i < ulamek.size() ? ulamek[i] - '0' : 0) * (i ? 1 : 10);
+  for (std::size_t i = 0; i < 2; ++i)
+    grosze += (i < ulamek.size() ? ulamek[i] - '0' : 0) * (i ? 1 : 10);
   if (ulamek.size() > 2 && ulamek[2] >= '5') ++grosze;
   return minus ? -grosze : grosze;
 }

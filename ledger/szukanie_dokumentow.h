@@ -26,8 +26,8 @@ enum class KryteriumSzukania { Numer = 0, Kontrahent = 1, Zdarzenie = 2, Kwota =
 struct WarunkiSzukania {
   OkresSzukania okres = OkresSzukania::Rok;
   KryteriumSzukania kryterium = KryteriumSzukania::Kontrahent;
-  std::string tekst;       // fragment for the text criteria
-  long long kwota = 0;     // grosze for the amount criterion
+  std::string tekst;                    // fragment for the text criteria
+  long long kwota = 0;                  // grosze for the amount criterion
   int odMiesiaca = 1, doMiesiaca = 12;  // period ZakresMiesiecy
 };
 
@@ -51,12 +51,11 @@ struct WynikSkanu {
 // of the months whose table exists and for which `bierz` holds; `poWstawieniu` may change the
 // copied row before it posts. `krok` runs once per month. bMiesiac is pointed back at
 // `nazwaRobocza` in every case. Creating the work table throws db::Error.
-WynikSkanu skanujMiesiace(db::Table& bMiesiac, db::Table& bBazaPomoc,
-                          const std::vector<MiesiacSkanu>& miesiace,
-                          const std::function<bool(db::DataSet&)>& bierz,
-                          const std::function<void(db::DataSet& cel, const MiesiacSkanu&)>&
-                              poWstawieniu,
-                          const std::string& nazwaRobocza, const std::function<void()>& krok = {});
+WynikSkanu skanujMiesiace(
+    db::Table& bMiesiac, db::Table& bBazaPomoc, const std::vector<MiesiacSkanu>& miesiace,
+    const std::function<bool(db::DataSet&)>& bierz,
+    const std::function<void(db::DataSet& cel, const MiesiacSkanu&)>& poWstawieniu,
+    const std::string& nazwaRobocza, const std::function<void()>& krok = {});
 
 // The search of the browse's variant 41.
 WynikSkanu szukajDokumentow(db::Table& bMiesiac, db::Table& bBazaPomoc, const WarunkiSzukania& w,

@@ -24,7 +24,8 @@ void wypelnijMiesiac(TabeleKsiegi& t) {
     const char *nbr, *zakup1, *zakup2, *przychod1, *wydatki3;
   };
   const W w[] = {
-      {"S1", "S", "K", "A", "", "R1", "F", "Sprzedaż", "05-03-2012", "5", "0", "0", "0", "100", "0"},
+      {"S1", "S", "K", "A", "", "R1", "F", "Sprzedaż", "05-03-2012", "5", "0", "0", "0", "100",
+       "0"},
       {"S2", "S", "_", "N", "", "R2", "F", "Usługa", "20-03-2012", "6", "50", "0", "0", "0", "0"},
       {"X1", "X", "_", " ", "", "R1", "G", "Sprzedaż", "10-03-2012", "5", "0", "0", "0", "0", "0"},
       {"D1", "D", "_", "A", "", "", "F", "", "12-03-2012", "7", "0", "0", "0", "0", "0"},
@@ -40,22 +41,35 @@ void wypelnijMiesiac(TabeleKsiegi& t) {
       {"K1", "_", "K", "A", "", "", "F", "Czynsz", "15-03-2012", "9", "0", "0", "0", "0", "3"},
   };
   for (const W& r : w)
-    t.dokument({{"NR_FAKTURY", r.nr}, {"REJESTR_SZ", r.sz}, {"REJESTR_KP", r.kp},
-                {"REJESTR_TN", r.tn}, {"TYPOPISVAT", r.opis}, {"TYPREJESTR", r.rejestr},
-                {"TYPFAKTURY", r.typ}, {"ZDARZENIE", r.zdarzenie}, {"SPRZEDANO", r.sprzedano},
-                {"KSIEGOWANO", r.sprzedano}, {"NRKONTRAH", r.kontrah}, {"KWOTA_NBR", r.nbr},
-                {"ZAKUP1", r.zakup1}, {"ZAKUP2", r.zakup2}, {"PRZYCHOD1", r.przychod1},
+    t.dokument({{"NR_FAKTURY", r.nr},
+                {"REJESTR_SZ", r.sz},
+                {"REJESTR_KP", r.kp},
+                {"REJESTR_TN", r.tn},
+                {"TYPOPISVAT", r.opis},
+                {"TYPREJESTR", r.rejestr},
+                {"TYPFAKTURY", r.typ},
+                {"ZDARZENIE", r.zdarzenie},
+                {"SPRZEDANO", r.sprzedano},
+                {"KSIEGOWANO", r.sprzedano},
+                {"NRKONTRAH", r.kontrah},
+                {"KWOTA_NBR", r.nbr},
+                {"ZAKUP1", r.zakup1},
+                {"ZAKUP2", r.zakup2},
+                {"PRZYCHOD1", r.przychod1},
                 {"WYDATKI3", r.wydatki3}});
   t.bMiesiac.close();
 }
 
 std::string numery(db::DataSet& q) {
   std::string s;
-  for (q.first(); !q.eof(); q.next()) s += (s.empty() ? "" : " ") + q.fieldByName("NR_FAKTURY").asString();
+  for (q.first(); !q.eof(); q.next())
+    s += (s.empty() ? "" : " ") + q.fieldByName("NR_FAKTURY").asString();
   return s;
 }
 
-OdpowiedzWarunku brak() { return OdpowiedzWarunku(); }
+OdpowiedzWarunku brak() {
+  return OdpowiedzWarunku();
+}
 OdpowiedzWarunku kontr(long long n) {
   OdpowiedzWarunku o;
   o.nrKontrahenta = n;
@@ -165,9 +179,11 @@ TEST(PrzegladDokumentow, TytulyISciezkaZApostrofemWFolderze) {
   EXPECT_EQ(z.tytul, "Rejestr VAT sprzedaży za MARZEC 2012");
   EXPECT_EQ(zapytaniePrzegladu(31, brak(), folder, "2012", 3)->tytul,
             "Podatkowa księga przychodów i rozchodów  za MARZEC 2012");
-  auto k45 = *zapytaniePrzegladu(45, daty(core::Date::fromYmd(2012, 3, 1), core::Date::fromYmd(2012, 3, 31)),
-                                 folder, "2012", 3);
-  EXPECT_EQ(k45.tytul, "Dokumenty do korekty podatku VAT za okres od dnia 01-03-2012 do dnia 31-03-2012.");
+  auto k45 = *zapytaniePrzegladu(
+      45, daty(core::Date::fromYmd(2012, 3, 1), core::Date::fromYmd(2012, 3, 31)), folder, "2012",
+      3);
+  EXPECT_EQ(k45.tytul,
+            "Dokumenty do korekty podatku VAT za okres od dnia 01-03-2012 do dnia 31-03-2012.");
   EXPECT_EQ(k45.sciezka, folder + "MIEPOMOC.DBF");
 }
 
@@ -226,15 +242,30 @@ TEST(SzukanieDokumentow, PrzeszukujeMiesiaceIPomijaBrakujace) {
 
 TEST(SzukanieDokumentow, DokumentyDoKorektyVatZDwochLat) {
   TabeleKsiegi t;
-  t.dokument({{"NR_FAKTURY", "M1"}, {"REJESTR_SZ", "S"}, {"STATUSDOKU", "A"}, {"DATAKORVAT", "15-03-2012"}});
-  t.dokument({{"NR_FAKTURY", "M2"}, {"REJESTR_SZ", "_"}, {"STATUSDOKU", "A"}, {"DATAKORVAT", "15-03-2012"}});
-  t.dokument({{"NR_FAKTURY", "M3"}, {"REJESTR_SZ", "Z"}, {"STATUSDOKU", "B"}, {"DATAKORVAT", "15-03-2012"}});
+  t.dokument({{"NR_FAKTURY", "M1"},
+              {"REJESTR_SZ", "S"},
+              {"STATUSDOKU", "A"},
+              {"DATAKORVAT", "15-03-2012"}});
+  t.dokument({{"NR_FAKTURY", "M2"},
+              {"REJESTR_SZ", "_"},
+              {"STATUSDOKU", "A"},
+              {"DATAKORVAT", "15-03-2012"}});
+  t.dokument({{"NR_FAKTURY", "M3"},
+              {"REJESTR_SZ", "Z"},
+              {"STATUSDOKU", "B"},
+              {"DATAKORVAT", "15-03-2012"}});
   t.dokument({{"NR_FAKTURY", "M4"}, {"REJESTR_SZ", "Z"}, {"STATUSDOKU", "A"}});
   t.bMiesiac.close();
   utworzBazeMiesiaca(t.bMiesiac, "GRU2011.dBF");
   t.bMiesiac.open();
-  t.dokument({{"NR_FAKTURY", "G1"}, {"REJESTR_SZ", "Z"}, {"STATUSDOKU", "A"}, {"DATAKORVAT", "31-03-2012"}});
-  t.dokument({{"NR_FAKTURY", "G2"}, {"REJESTR_SZ", "Z"}, {"STATUSDOKU", "A"}, {"DATAKORVAT", "01-04-2012"}});
+  t.dokument({{"NR_FAKTURY", "G1"},
+              {"REJESTR_SZ", "Z"},
+              {"STATUSDOKU", "A"},
+              {"DATAKORVAT", "31-03-2012"}});
+  t.dokument({{"NR_FAKTURY", "G2"},
+              {"REJESTR_SZ", "Z"},
+              {"STATUSDOKU", "A"},
+              {"DATAKORVAT", "01-04-2012"}});
   t.bMiesiac.close();
   db::Table pomoc("bBazaPomoc");
   dokumentyDoKorektyVat(t.bMiesiac, pomoc, core::Date::fromYmd(2012, 3, 1),
@@ -250,8 +281,11 @@ TEST(PodwojneDokumenty, GrupyWgNumeruINipu) {
   TabeleKsiegi t;
   t.dokument({{"NR_FAKTURY", "FV 12/2008"}, {"NRNIP", "123-456-78-90"}, {"SYSTEM_KPR", "1"}});
   t.dokument({{"NR_FAKTURY", "A1"}, {"NRNIP", "111"}});
-  t.dokument({{"NR_FAKTURY", "fv-12-2008"}, {"NRNIP", "1234567890"}, {"SYSTEM_KPR", "2"},
-              {"PRZYCHOD1", "10"}, {"PRZYCHOD2", "5"}});
+  t.dokument({{"NR_FAKTURY", "fv-12-2008"},
+              {"NRNIP", "1234567890"},
+              {"SYSTEM_KPR", "2"},
+              {"PRZYCHOD1", "10"},
+              {"PRZYCHOD2", "5"}});
   t.dokument({{"NR_FAKTURY", "A1"}, {"NRNIP", "222"}});
   t.dokument({{"NR_FAKTURY", ""}});
   t.dokument({{"NR_FAKTURY", ""}});
@@ -275,8 +309,9 @@ TEST(PodwojneDokumenty, GrupyWgNumeruINipu) {
   pomoc.open();
   std::string s;
   for (pomoc.first(); !pomoc.eof(); pomoc.next())
-    s += pomoc.fieldByName("NR_FAKTURY").asString() + "/" + pomoc.fieldByName("ZDARZENIE").asString() +
-         "/" + pomoc.fieldByName("SYSTEM_KPR").asString() + "/" +
+    s += pomoc.fieldByName("NR_FAKTURY").asString() + "/" +
+         pomoc.fieldByName("ZDARZENIE").asString() + "/" +
+         pomoc.fieldByName("SYSTEM_KPR").asString() + "/" +
          pomoc.fieldByName("PRZYCHOD1").asCurrency().toString() + ";";
   EXPECT_EQ(s,
             "/MARZEC 2012/0/0,00 zł;/MARZEC 2012/0/0,00 zł;FV122008/STYCZEŃ 2012/9/0,00 zł;"
@@ -288,17 +323,33 @@ std::string stanMiesiaca(db::Table& m) {
   std::string s;
   m.open();
   for (m.first(); !m.eof(); m.next())
-    s += m.fieldByName("NR_FAKTURY").asString() + ":" + m.fieldByName("SYSTEM_KPR").asString() + " ";
+    s +=
+        m.fieldByName("NR_FAKTURY").asString() + ":" + m.fieldByName("SYSTEM_KPR").asString() + " ";
   m.close();
   return s;
 }
 
 void miesiacDoSortowania(TabeleKsiegi& t) {
-  t.dokument({{"NR_FAKTURY", "15/2008"}, {"KSIEGOWANO", "10-03-2012"}, {"REJESTR_KP", "K"}, {"SYSTEM_KPR", "3"}});
-  t.dokument({{"NR_FAKTURY", "FV/12"}, {"KSIEGOWANO", "10-03-2012"}, {"REJESTR_KP", "_"}, {"SYSTEM_KPR", "0"}});
-  t.dokument({{"NR_FAKTURY", "9/2008"}, {"KSIEGOWANO", "10-03-2012"}, {"REJESTR_KP", "N"}, {"SYSTEM_KPR", "4"}});
-  t.dokument({{"NR_FAKTURY", "1234567"}, {"KSIEGOWANO", "02-03-2012"}, {"REJESTR_KP", "K"}, {"SYSTEM_KPR", "5"}});
-  t.dokument({{"NR_FAKTURY", "KP 3"}, {"KSIEGOWANO", "10-03-2012"}, {"REJESTR_KP", "K"}, {"SYSTEM_KPR", "6"}});
+  t.dokument({{"NR_FAKTURY", "15/2008"},
+              {"KSIEGOWANO", "10-03-2012"},
+              {"REJESTR_KP", "K"},
+              {"SYSTEM_KPR", "3"}});
+  t.dokument({{"NR_FAKTURY", "FV/12"},
+              {"KSIEGOWANO", "10-03-2012"},
+              {"REJESTR_KP", "_"},
+              {"SYSTEM_KPR", "0"}});
+  t.dokument({{"NR_FAKTURY", "9/2008"},
+              {"KSIEGOWANO", "10-03-2012"},
+              {"REJESTR_KP", "N"},
+              {"SYSTEM_KPR", "4"}});
+  t.dokument({{"NR_FAKTURY", "1234567"},
+              {"KSIEGOWANO", "02-03-2012"},
+              {"REJESTR_KP", "K"},
+              {"SYSTEM_KPR", "5"}});
+  t.dokument({{"NR_FAKTURY", "KP 3"},
+              {"KSIEGOWANO", "10-03-2012"},
+              {"REJESTR_KP", "K"},
+              {"SYSTEM_KPR", "6"}});
   t.bMiesiac.close();
 }
 
@@ -331,7 +382,8 @@ TEST(SortowanieMiesiaca, PrzerwanieZostawiaMiesiacNietkniety) {
     int wiersze = 0;
     EXPECT_THROW(sortujMiesiac(t.bMiesiac, rodzaj, 1,
                                [&] {
-                                 if (++wiersze == 3) throw db::Error("MAR2012.dBF", "awaria", db::ErrorKind::Write);
+                                 if (++wiersze == 3)
+                                   throw db::Error("MAR2012.dBF", "awaria", db::ErrorKind::Write);
                                }),
                  db::Error);
     EXPECT_EQ(stanMiesiaca(t.bMiesiac), przed);

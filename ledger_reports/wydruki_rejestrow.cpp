@@ -364,9 +364,9 @@ TWydrukKsiega2007_Kwoty::TWydrukKsiega2007_Kwoty(db::DataSet& wiersze, const Ust
   auto policzona = [&](const std::string& naglowek, const std::string& numer,
                        std::function<core::Currency(rep::Rows&)> f) {
     rep::Column c = kwota(naglowek, "", w);
+    // One header line per column: the ledger's column number, then a short caption.
+    c.caption = numer + naglowek;
     c.amount = std::move(f);
-    c.under = rep::CellLine{numer, ""};
-    c.under->text = [](rep::Rows&) { return std::string(); };
     return c;
   };
   auto pole = [&](const std::string& naglowek, const std::string& numer, const char* p) {
@@ -405,18 +405,18 @@ TWydrukKsiega2007_Kwoty::TWydrukKsiega2007_Kwoty(db::DataSet& wiersze, const Ust
     uwagi.under->text = [](rep::Rows&) { return std::string(); };
     k.insert(k.end(), {data, nr, kontr, opis, uwagi});
   }
-  k.push_back(pole("Przychód sprzedane towary,usługi", " 7 ", "PRZYCHOD1"));
-  k.push_back(pole("Przychód pozostałe przychody", " 8 ", "PRZYCHOD2"));
-  k.push_back(policzona("razem", " 9 ", [](rep::Rows& r) {
+  k.push_back(pole("sprzedane tow.,usł.", "7 ", "PRZYCHOD1"));
+  k.push_back(pole("pozost. przychody", "8 ", "PRZYCHOD2"));
+  k.push_back(policzona("razem przychód", "9 ", [](rep::Rows& r) {
     return suma(r, {"PRZYCHOD1", "PRZYCHOD2"});
   }));
-  k.push_back(pole("Zakup towarów handlowych i materiałów wg cen zakupu", " 10 ", "ZAKUP1"));
-  k.push_back(pole("Koszty uboczne zakupu", " 11 ", "ZAKUP2"));
-  k.push_back(pole("Wydatki (koszty) wynagrodzenia w gotówce", " 12 ", "WYDATKI2"));
-  k.push_back(policzona("Wydatki (koszty) pozostałe wydatki", " 13 ", [](rep::Rows& r) {
+  k.push_back(pole("zakup towarów", "10 ", "ZAKUP1"));
+  k.push_back(pole("koszty uboczne", "11 ", "ZAKUP2"));
+  k.push_back(pole("wynagrodzenia", "12 ", "WYDATKI2"));
+  k.push_back(policzona("pozost. wydatki", "13 ", [](rep::Rows& r) {
     return suma(r, {"WYDATKI3", "WYDATKI4"});
   }));
-  k.push_back(policzona("razem", " 14 ", [](rep::Rows& r) {
+  k.push_back(policzona("razem wydatki", "14 ", [](rep::Rows& r) {
     return suma(r, {"WYDATKI1", "WYDATKI2", "WYDATKI3", "WYDATKI4"});
   }));
   rep::Column c15 = tekstowa("", "", poziomy ? 30 : 40);

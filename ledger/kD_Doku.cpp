@@ -25,17 +25,14 @@ TTypyDokumentow_Edycja::TTypyDokumentow_Edycja(QWidget* rodzic)
 }
 
 TTypyDokumentow_Tabela::TTypyDokumentow_Tabela(QWidget* rodzic)
-    : TabelaSlownika({.tytul = " ::..  Tabela z nazwami dokumentów sprzedaży (zakupów)  ..::",
-                      .tabela = &BazyKsiega->bDokument,
-                      .zrodlo = &BazyKsiega->dsDokument,
-                      .kolumny = {{"TYPFAKTURY", "Typ", 50}, {"OPIS_TYPU", "Rodzaj dokumentu"}},
-                      .edycja =
-                          [this](int tryb) {
-                            TTypyDokumentow_Edycja formularz(this);
-                            formularz.setModalResult(tryb);
-                            formularz.showModal();
-                          },
-                      .poleSymbolu = "TYPFAKTURY",
-                      .bladFormularza = {},
-                      .bladUsuwaniaZNazwaPliku = false},
-                     rodzic) {}
+    : TabelaSlownika(
+          {.tytul = " ::..  Tabela z nazwami dokumentów sprzedaży (zakupów)  ..::",
+           .tabela = &BazyKsiega->bDokument,
+           .zrodlo = &BazyKsiega->dsDokument,
+           .kolumny = {{"TYPFAKTURY", "Typ", 50}, {"OPIS_TYPU", "Rodzaj dokumentu"}},
+           .edycja =
+               [] { return std::unique_ptr<ui::Form>(std::make_unique<TTypyDokumentow_Edycja>()); },
+           .poleSymbolu = "TYPFAKTURY",
+           .bladFormularza = {},
+           .bladUsuwaniaZNazwaPliku = false},
+          rodzic) {}

@@ -2,65 +2,54 @@
 
 #include "data/GBazy.h"
 #include "data/stan.h"
+#include "data/ustawienia_wydruku.h"
 #include "platform/dbase/dataset.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
-#include "platform/reports/printing.h"
+#include "platform/reports/printout.h"
 
 namespace {
 
-rep::Font czcionka(double rozmiar, bool pogrubiona = false) {
-  rep::Font f = rep::Font::points("Arial", rozmiar);
-  f.bold = pogrubiona;
-  return f;
+std::string pole(rep::Rows& wiersze, const char* nazwa) {
+  return wiersze.text(nazwa);
 }
-
-// Columns of the line, in millimetres from the left margin.
-constexpr double kLp = 0, kSkrot = 12, kNazwa = 45, kAdres = 150, kNip = 245, kKoniec = 277;
 
 }  // namespace
 
 TKontrahent_Wydruk::TKontrahent_Wydruk(db::DataSet& kontrahenci, const std::string& firmaDruk,
                                        const std::string& miastoDruk,
                                        const std::string& dataWydruku) {
-  using rep::mm;
   rep::Report& r = QuickRep1;
   r.title = "Wydruk katalogu kontrahentów.";
   r.page.orientation = rep::Orientation::Landscape;
   r.printDate = dataWydruku;
   r.setDataSet(kontrahenci);
+  rep::PageFrame ramka;
+  ramka.companyLines = {" Użytkownik : " + firmaDruk, miastoDruk};
+  ramka.title = "Wydruk katalogu kontrahentów";
+  ramka.printDate = dataWydruku;
+  ramka.pageOfCount = false;
+  rep::addPageFrame(r, ramka);
 
-  rep::Band& naglowek = r.addBand(rep::BandType::PageHeader, mm(24));
-  naglowek.addLabel("QRLabelTytul", 0, 0, "Wydruk katalogu kontrahentów", czcionka(12, true));
-  naglowek.addLabel("QRLabelUzytkownik", 0, mm(7), " Użytkownik : " + firmaDruk + "  " + miastoDruk,
-                    czcionka(9));
-  naglowek.addSystemData("QRSysDataData", mm(200), 0, rep::SystemData::Kind::Date, "", czcionka(9));
-  naglowek.addSystemData("QRSysDataStrona", mm(240), 0, rep::SystemData::Kind::PageNumber,
-                         "Strona: ", czcionka(9));
-  const rep::Font kolumna = czcionka(9, true);
-  naglowek.addLabel("QRLabelKontrahent", mm(kSkrot), mm(17), "Kontrahent", kolumna);
-  naglowek.addLabel("QRLabelAdres", mm(kAdres), mm(17), "Adres", kolumna);
-  naglowek.addLabel("QRLabelNip", mm(kNip), mm(17), "Nr NIP", kolumna);
-  naglowek.addRule(mm(23));
-
-  rep::Band& wiersz = r.addBand(rep::BandType::Detail, mm(5));
-  const rep::Font tekst = czcionka(8);
-  auto& lp = wiersz.addExpression("QRExprLp", mm(kLp), 0, mm(kSkrot - kLp - 2), "COUNT", tekst);
-  lp.function = rep::Expression::Function::Count;
-  lp.mask = "0";
-  wiersz.addField("QRDBTextNazwa0", mm(kSkrot), 0, mm(kNazwa - kSkrot - 1), "NAZWA0", tekst);
-  auto& nazwa = wiersz.addLabel("QRLabelNazwa", mm(kNazwa), 0, "", tekst, mm(kAdres - kNazwa - 1));
-  auto& adres =
-      wiersz.addLabel("QRLabelAdresKontr", mm(kAdres), 0, "", tekst, mm(kNip - kAdres - 1));
-  wiersz.addField("QRDBTextNip", mm(kNip), 0, mm(kKoniec - kNip), "NRNIP", tekst);
-  db::DataSet* k = &kontrahenci;
-  nazwa.onPrint = [k](rep::Printable&, rep::PrintState& s) {
-    s.text = k->fieldByName("NAZWA1").asString() + " " + k->fieldByName("NAZWA2").asString();
+  const auto kolumna = [](const char* naglowek, double szerokosc) {
+    rep::Column c;
+    c.caption = naglowek;
+    c.width = szerokosc;
+    return c;
   };
-  adres.onPrint = [k](rep::Printable&, rep::PrintState& s) {
-    s.text = k->fieldByName("KODPOCZ").asString() + " " + k->fieldByName("ADRES2").asString() +
-             " " + k->fieldByName("ADRES1").asString();
+  rep::Column lp = rep::Column::lineNumber("", 30);
+  rep::Column skrot = kolumna("Kontrahent", 110);
+  skrot.field = "NAZWA0";
+  rep::Column nazwa = kolumna("", 390);
+  nazwa.text = [](rep::Rows& w) { return pole(w, "NAZWA1") + " " + pole(w, "NAZWA2"); };
+  rep::Column adres = kolumna("Adres", 380);
+  adres.text = [](rep::Rows& w) {
+    return pole(w, "KODPOCZ") + " " + pole(w, "ADRES2") + " " + pole(w, "ADRES1");
   };
+  rep::Column nip = kolumna("Nr NIP", 130);
+  nip.field = "NRNIP";
+  kolumny_ = std::make_unique<rep::ColumnPrintout>(
+      r, std::vector<rep::Column>{lp, skrot, nazwa, adres, nip});
 }
 
 void drukujKatalogKontrahentow() {
@@ -68,17 +57,17 @@ void drukujKatalogKontrahentow() {
   ui::TableGuard tabele;
   if (!tabele.open(konfig, "Błąd otwarcia:  " + ui::tableFileName(konfig))) return;
   StanProgramu& stan = MKsiega();
+  rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
+  std::unique_ptr<TKontrahent_Wydruk> wydruk;
+  const std::string blad = "Błąd w przygotowaniu wydruku \"Kontrahenci\"!";
   try {
-    TKontrahent_Wydruk wydruk(BazyKsiega->bKontrahent, konfig.fieldByName("FIRMADRUK").asString(),
-                              konfig.fieldByName("MIASTODRUK").asString(),
-                              stan.dataPodpowiadana.toString());
-    wydruk.QuickRep1.printer.printerIndex = stan.indeksDrukarki;
-    wydruk.QuickRep1.printer.duplex = stan.wydrukDwustronny;
-    if (stan.podgladWydruku)
-      rep::previewReport(wydruk.QuickRep1, stan.indeksDrukarki);
-    else
-      rep::printReport(wydruk.QuickRep1);
+    wydruk = std::make_unique<TKontrahent_Wydruk>(
+        BazyKsiega->bKontrahent, konfig.fieldByName("FIRMADRUK").asString(),
+        konfig.fieldByName("MIASTODRUK").asString(), stan.dataPodpowiadana.toString());
   } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu wydruku \"Kontrahenci\"!");
+    ui::info(blad);
+    return;
   }
+  if (rep::printAsSettings(wydruk->QuickRep1, ustawienia, blad))
+    zapamietajDrukarke(ustawienia, stan);
 }

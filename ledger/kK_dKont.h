@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/reports/columns.h"
 #include "platform/reports/report.h"
 
 namespace db {
@@ -17,6 +18,9 @@ class TKontrahent_Wydruk {
   TKontrahent_Wydruk(db::DataSet& kontrahenci, const std::string& firmaDruk,
                      const std::string& miastoDruk, const std::string& dataWydruku);
   rep::Report QuickRep1;
+
+ private:
+  std::unique_ptr<rep::ColumnPrintout> kolumny_;
 };
 
 // "wydruk" of the catalogue: opens KONFIG, builds the report over bKontrahent, previews or

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "app/klawisze.h"
 #include "app/xK_sKale.h"
 #include "data/GBazy.h"
 #include "ledger/kontrahenci.h"
@@ -31,140 +30,78 @@ const char* kPolaPrzypomnien[4][2] = {{"INFORTRESC", "INFORMDATA"},
 
 }  // namespace
 
-TKontrahent_Edycja::TKontrahent_Edycja(QWidget* rodzic) : ui::Form(rodzic) {
-  setCaption("Wprowadź informacje o kontrahencie :");
+TKontrahent_Edycja::TKontrahent_Edycja(QWidget* rodzic)
+    : ui::EditForm("Wprowadź informacje o kontrahencie :", rodzic) {
   db::DataSource* ds = &BazyKsiega->dsKontrahent;
-  auto* uklad = new QVBoxLayout(this);
-  PageControl1 = new QTabWidget(this);
-  uklad->addWidget(PageControl1, 1);
-  Panel1 = new QWidget;
-  PageControl1->addTab(Panel1, qs("  Podstawowe informacje o kontrahencie  "));
-  auto* siatka = new QGridLayout(Panel1);
-  siatka->setColumnStretch(1, 1);
-  siatka->setColumnStretch(4, 1);
-
-  int wiersz = 0;
-  auto pole = [&](int kolumna, const char* napis, const char* nazwaPola, QWidget* obok = nullptr) {
+  Panel1 = addPage("  Podstawowe informacje o kontrahencie  ");
+  // A box sharing its row with others: `znaki` wide, or at least `minimum` characters.
+  const auto pole = [&](const char* nazwa, int znaki = 0, int minimum = 0) {
     auto* e = new ui::DBEdit(Panel1);
-    e->bind(ds, nazwaPola);
-    auto* l = new QLabel(qs(napis), Panel1);
-    l->setBuddy(e);
-    siatka->addWidget(l, wiersz, kolumna);
-    if (obok) {
-      auto* w = new QHBoxLayout;
-      w->addWidget(e, 1);
-      w->addWidget(obok);
-      siatka->addLayout(w, wiersz, kolumna + 1);
-    } else {
-      siatka->addWidget(e, wiersz, kolumna + 1);
-    }
-    ++wiersz;
+    e->bind(ds, nazwa);
+    const auto szerokosc = [e](int n) {
+      return e->fontMetrics().horizontalAdvance(QString(n, 'W'));
+    };
+    if (znaki) e->setMaximumWidth(szerokosc(znaki));
+    if (minimum) e->setMinimumWidth(szerokosc(minimum));
     return e;
   };
-
-  EditNazwa0 = pole(0, "Nazwa skrócona (unikalna) : ", "NAZWA0");
+  EditNazwa0 = addEdit("Nazwa skrócona (unikalna) : ", ds, "NAZWA0");
   wielkieLitery(*EditNazwa0);
   EditNazwa0->setMaximumWidth(EditNazwa0->fontMetrics().horizontalAdvance(QString(17, 'W')));
-  EditNazwa1 = pole(0, "Nazwa kontrahenta : ", "NAZWA1");
-  EditNazwa2 = pole(0, "", "NAZWA2");
-  EditKodPocz = pole(0, "Kod pocztowy : ", "KODPOCZ");
-  EditKodPocz->setMaximumWidth(EditKodPocz->fontMetrics().horizontalAdvance(QString(9, '0')));
-  EditAdres2 = pole(0, "Miejscowość : ", "ADRES2");
-  EditAdres1 = pole(0, "Ulica : ", "ADRES1");
-  EditNrNip = pole(0, "Numer NIP : ", "NRNIP");
-  EditNrNip->setMaximumWidth(EditNrNip->fontMetrics().horizontalAdvance(QString(16, '0')));
-
+  EditNazwa1 = addEdit("Nazwa kontrahenta : ", ds, "NAZWA1");
+  EditNazwa2 = addEdit("", ds, "NAZWA2");
+  EditKodPocz = pole("KODPOCZ", 5);
+  EditAdres2 = pole("ADRES2", 0, 22);
+  addRow("Kod pocztowy, miejscowość : ", {EditKodPocz, EditAdres2});
+  EditAdres1 = addEdit("Ulica : ", ds, "ADRES1");
+  EditNrNip = pole("NRNIP", 11);
   LookupKodKraju = new ui::DBLookupComboBox(Panel1);
   LookupKodKraju->setListSource(&BazyKsiega->dsKodKraju, "KODKRAJU", "NAZWAKRAJU");
   LookupKodKraju->bind(ds, "KODKRAJU");
   LookupKodKraju->setMaxVisibleItems(14);
-  auto* lKraj = new QLabel(qs("Kod kraju UE : "), Panel1);
+  auto* lKraj = new QLabel(qs("   Kod kraju UE : "), Panel1);
   lKraj->setBuddy(LookupKodKraju);
-  siatka->addWidget(lKraj, wiersz, 0);
-  siatka->addWidget(LookupKodKraju, wiersz++, 1);
-
+  addRow("Numer NIP : ", {EditNrNip, lKraj, LookupKodKraju});
   CheckPlatnikVat =
-      new ui::DBCheckBox("Zaznacz,  jeżeli firma jest płatnikiem podatku VAT.", Panel1);
-  CheckPlatnikVat->bind(ds, "PLATNIKVAT");
-  siatka->addWidget(CheckPlatnikVat, wiersz++, 1);
-  EditNrFaktury = pole(0, "Stała część numeru faktury : ", "NR_FAKTURY");
-  CheckJakKursor = new ui::DBCheckBox(
-      "Zaznacz,  jeżeli kursor ma być ustawiony na końcu wprowadzanego numeru.", Panel1);
-  CheckJakKursor->setValues("K", "_");
-  CheckJakKursor->bind(ds, "JAK_KURSOR");
-  siatka->addWidget(CheckJakKursor, wiersz++, 1);
-  const int koniecLewej = wiersz;
-
-  wiersz = 0;
-  siatka->setColumnMinimumWidth(2, 16);
-  EditBank = pole(3, "Bank : ", "BANK");
-  EditKonto2 = new ui::DBEdit(Panel1);
-  EditKonto2->bind(ds, "KONTO_2");
-  EditKonto8 = new ui::DBEdit(Panel1);
-  EditKonto8->bind(ds, "KONTO_8");
-  EditKonto = new ui::DBEdit(Panel1);
-  EditKonto->bind(ds, "KONTO");
-  {
-    auto* w = new QHBoxLayout;
-    EditKonto2->setMaximumWidth(EditKonto2->fontMetrics().horizontalAdvance("0000"));
-    EditKonto8->setMaximumWidth(EditKonto8->fontMetrics().horizontalAdvance(QString(10, '0')));
-    w->addWidget(EditKonto2);
-    w->addWidget(EditKonto8);
-    w->addWidget(EditKonto, 1);
-    auto* l = new QLabel(qs("Konto : "), Panel1);
-    l->setBuddy(EditKonto2);
-    siatka->addWidget(l, wiersz, 3);
-    siatka->addLayout(w, wiersz++, 4);
-  }
-  EditTelefon = pole(3, "Telefon, fax : ", "TELEFON");
-  EditEmail = pole(3, "E-mail : ", "ADRESEMAIL");
-  EditNotatnik1 = pole(3, "Notatki : ", "NOTATNIK1");
-  EditNotatnik2 = pole(3, "", "NOTATNIK2");
+      addCheck("Zaznacz,  jeżeli firma jest płatnikiem podatku VAT.", ds, "PLATNIKVAT");
+  EditBank = addEdit("Bank : ", ds, "BANK");
+  EditKonto2 = pole("KONTO_2", 2);
+  EditKonto8 = pole("KONTO_8", 8);
+  EditKonto = pole("KONTO", 0, 24);
+  addRow("Konto : ", {EditKonto2, EditKonto8, EditKonto});
+  EditTelefon = addEdit("Telefon, fax : ", ds, "TELEFON");
+  EditEmail = addEdit("E-mail : ", ds, "ADRESEMAIL");
+  EditNotatnik1 = addEdit("Notatki : ", ds, "NOTATNIK1");
+  EditNotatnik2 = addEdit("", ds, "NOTATNIK2");
+  EditNrFaktury = addEdit("Stała część numeru faktury : ", ds, "NR_FAKTURY");
+  CheckJakKursor =
+      addCheck("Zaznacz,  jeżeli kursor ma być ustawiony na końcu wprowadzanego numeru.", ds,
+               "JAK_KURSOR", "K", "_");
   const char* naglowki[4] = {"Przypomnij jednorazowo : ", "Przypomnij jednorazowo : ",
                              "Przypominaj co roku : ", "Przypominaj co roku : "};
   for (int i = 0; i < 4; ++i) {
-    EditInfoTresc[i] = pole(3, naglowki[i], kPolaPrzypomnien[i][0]);
+    EditInfoTresc[i] = pole(kPolaPrzypomnien[i][0], 0, 22);
+    EditInfoData[i] = pole(kPolaPrzypomnien[i][1], 7);
     KlawKalendarz[i] = new QToolButton(Panel1);
     KlawKalendarz[i]->setIcon(ui::themeIcon(ui::icons::kCalendar));
     KlawKalendarz[i]->setToolTip(qs("Kalendarz"));
     KlawKalendarz[i]->setFocusPolicy(Qt::NoFocus);
-    EditInfoData[i] = pole(3, "  dnia : ", kPolaPrzypomnien[i][1], KlawKalendarz[i]);
-    EditInfoData[i]->setMaximumWidth(
-        EditInfoData[i]->fontMetrics().horizontalAdvance(QString(13, '0')));
+    auto* dnia = new QLabel(qs("  dnia : "), Panel1);
+    addRow(naglowki[i], {EditInfoTresc[i], dnia, EditInfoData[i], KlawKalendarz[i]});
     connect(KlawKalendarz[i], &QToolButton::clicked, this, [this, i] { KlawKalendarzClick(i); });
   }
-  siatka->setRowStretch(std::max(koniecLewej, wiersz), 1);
-
-  uklad->addLayout(klawiszeZatwierdzRezygnuj(
-      this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }, "&Zatwierdź",
-      "&Rezygnuj"));
-  setEnterMovesFocus(true);
-  setEscapeCloses(true);
-  resize(1000, 500);
+  setFirstFocus(EditNazwa0);
+  resize(760, 720);
 }
 
-void TKontrahent_Edycja::formActivate() {
-  if (Panel1->isEnabled())
-    EditNazwa0->setFocus();
-  else
-    KlawZatwierdz->setFocus();
-}
-
-void TKontrahent_Edycja::KlawZatwierdzClick() {
+bool TKontrahent_Edycja::validate() {
   db::Table& k = BazyKsiega->bKontrahent;
-  if (!Panel1->isEnabled()) {
-    setModalResult(ui::mrOk);
-    return;
-  }
   const auto tekst = [&k](const char* p) { return k.fieldByName(p).asString(); };
   const OcenaKontrahenta o = ocenKontrahenta(tekst("NAZWA0"), tekst("KODKRAJU"), tekst("NRNIP"),
                                              k.fieldByName("PLATNIKVAT").asBoolean());
   if (!o.komunikat.empty()) ui::info(o.komunikat);
-  if (o.przyjety) {
-    setModalResult(ui::mrOk);
-    return;
-  }
-  EditNrNip->setFocus();
+  if (!o.przyjety) EditNrNip->setFocus();
+  return o.przyjety;
 }
 
 void TKontrahent_Edycja::KlawKalendarzClick(int i) {
@@ -275,7 +212,7 @@ void pokazKontrahenta(const std::string& bladFormularza) {
   if (!otworzKodyKrajow(tabele)) return;
   try {
     TKontrahent_Edycja formularz;
-    formularz.Panel1->setEnabled(false);
+    formularz.setViewOnly(true);
     formularz.showModal();
   } catch (const std::exception&) {
     ui::info(bladFormularza);

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/forms/form.h"
+#include "platform/forms/edit_form.h"
 
 class QLineEdit;
 class QPushButton;
@@ -19,13 +19,12 @@ class DBEdit;
 class DBLookupComboBox;
 }  // namespace ui
 
-class TKontrahent_Edycja : public ui::Form {
+class TKontrahent_Edycja : public ui::EditForm {
   Q_OBJECT
  public:
   explicit TKontrahent_Edycja(QWidget* rodzic = nullptr);
 
-  QTabWidget* PageControl1 = nullptr;
-  QWidget* Panel1 = nullptr;  // every data control; disabled for a read-only view
+  QWidget* Panel1 = nullptr;  // the page of every data control
   ui::DBEdit* EditNazwa0 = nullptr;
   ui::DBEdit* EditNazwa1 = nullptr;
   ui::DBEdit* EditNazwa2 = nullptr;
@@ -49,15 +48,12 @@ class TKontrahent_Edycja : public ui::Form {
   std::array<ui::DBEdit*, 4> EditInfoTresc{};
   std::array<ui::DBEdit*, 4> EditInfoData{};
   std::array<QToolButton*, 4> KlawKalendarz{};
-  QPushButton* KlawZatwierdz = nullptr;
-  QPushButton* KlawRezygnuj = nullptr;
-
-  void KlawZatwierdzClick();
   // The calendar button of reminder `i` (0..3).
   void KlawKalendarzClick(int i);
 
  protected:
-  void formActivate() override;
+  // " &Zatwierdź": the short name, then the NIP unless the counterparty is foreign.
+  bool validate() override;
 };
 
 // " &Nowy" / "- Nowy": opens the country codes, inserts a VAT payer, shows the edit form and

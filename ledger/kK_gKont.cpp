@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "data/GBazy.h"
+#include "data/znaki.h"
 #include "ledger/kK_dKont.h"
 #include "ledger/kK_eKont.h"
 #include "ledger/kontrahenci.h"
@@ -36,45 +37,38 @@ class PodgladPlatnika : public ui::DBCheckBox {
 
 }  // namespace
 
-TKontrahent_Tabela::TKontrahent_Tabela(QWidget* rodzic) : ui::Form(rodzic) {
-  setCaption(" ::..  Tabela z informacjami o kontrahentach  ..::");
+namespace {
+
+ui::GridFormDescription opisKatalogu() {
+  ui::GridFormDescription d;
+  d.caption = " ::..  Tabela z informacjami o kontrahentach  ..::";
+  d.source = &BazyKsiega->dsKontrahent;
+  d.columns = {{"NAZWA0", "Nazwa skrócona", 130},
+               {"NRNIP", "Numer NIP", 120},
+               {"NRKONTRAH", "Numer", 60},
+               {"NAZWA1", "Nazwa kontrahenta", 280},
+               {"KODPOCZ", "Kod", 64},
+               {"ADRES2", "Miejscowość", 150},
+               {"ADRES1", "Adres", 220}};
+  d.searchCaption = " Wprowadź fragment nazwy, nipu, telefonu, notatek :";
+  d.searchFields = {"NAZWA0", "NAZWA1",  "NAZWA2",     "ADRES1",    "ADRES2",
+                    "NRNIP",  "TELEFON", "ADRESEMAIL", "NOTATNIK1", "NOTATNIK2"};
+  d.contains = zawieraTekst;
+  return d;
+}
+
+// The current counterparty's details beside the grid.
+QWidget* panelSzczegolow(QWidget* rodzic) {
   db::DataSource* ds = &BazyKsiega->dsKontrahent;
-  auto* uklad = new QVBoxLayout(this);
-  auto* panele = new QHBoxLayout;
-  uklad->addLayout(panele, 1);
-
-  auto* lewy = new QVBoxLayout;
-  DBGrid1 = new ui::DBGrid(this);
-  DBGrid1->setDataSource(ds);
-  DBGrid1->setColumns({{"NAZWA0", "Nazwa skrócona"},
-                       {"NRNIP", "Numer NIP"},
-                       {"NRKONTRAH", "Numer", 60},
-                       {"NAZWA1", "Nazwa kontrahenta"},
-                       {"KODPOCZ", "Kod"},
-                       {"ADRES2", "Miejscowość"},
-                       {"ADRES1", "Adres"}});
-  lewy->addWidget(DBGrid1, 1);
-  wzor = new ui::GridFormPattern(*this, *DBGrid1);
-  wzor->setMatcher(
-      [](db::DataSet& t, const std::string& tekst) { return kontrahentZawiera(t, tekst); });
-  auto* paski = new QHBoxLayout;
-  paski->addWidget(wzor->navigationBar());
-  paski->addSpacing(12);
-  paski->addWidget(wzor->searchBar(" Wprowadź fragment nazwy, nipu, telefonu, notatek :", 20), 1);
-  lewy->addLayout(paski);
-  panele->addLayout(lewy, 3);
-
-  auto* szczegoly = new QGroupBox(this);
+  auto* szczegoly = new QGroupBox(rodzic);
   auto* formularz = new QFormLayout(szczegoly);
-  auto etykieta = [&](const char* pole) {
-    auto* l = new ui::DBLabel(szczegoly);
-    l->bind(ds, pole);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-  };
   auto wiersz = [&](const char* napis, std::initializer_list<const char*> pola) {
     auto* w = new QHBoxLayout;
-    for (const char* p : pola) w->addWidget(etykieta(p));
+    for (const char* p : pola) {
+      auto* l = new ui::DBLabel(szczegoly);
+      l->bind(ds, p);
+      w->addWidget(l);
+    }
     w->addStretch(1);
     formularz->addRow(qs(napis), w);
   };
@@ -98,61 +92,51 @@ TKontrahent_Tabela::TKontrahent_Tabela(QWidget* rodzic) : ui::Form(rodzic) {
   wiersz("", {"INFOR2DATA", "INFO2TRESC"});
   wiersz("", {"INFOR3DATA", "INFO3TRESC"});
   wiersz("", {"INFOR4DATA", "INFO4TRESC"});
-  panele->addWidget(szczegoly, 2);
+  szczegoly->setMinimumWidth(360);
+  return szczegoly;
+}
 
-  KlawIndeks = wzor->addCommand(
+}  // namespace
+
+TKontrahent_Tabela::TKontrahent_Tabela(QWidget* rodzic) : ui::GridForm(opisKatalogu(), rodzic) {
+  DBGrid1 = grid();
+  wzor = &pattern();
+  setDetailPanel(panelSzczegolow(this));
+  KlawIndeks = addCommand(
       "KlawIndeks", "Indeks", "view-sort", [this] { KlawIndeksClick(); }, 0, false);
-  wzor->addCommand(
+  addCommand(
       "KlawNowy", "- Nowy", ui::icons::kNew,
       [this] {
         dodajKontrahenta("Błąd: - wprowadzanie \"Kontrahenci\"");
         DBGrid1->setFocus();
       },
       Qt::Key_F4, false);
-  wzor->addCommand(
+  addCommand(
       "KlawPopraw", "-Popraw", ui::icons::kEdit,
       [this] {
         poprawKontrahenta("Błąd: - poprawianie \"Kontrahenci\"");
         DBGrid1->setFocus();
       },
       Qt::Key_F5);
-  wzor->addCommand("KlawPokaz", "- Pokaż", ui::icons::kView, [this] {
+  addCommand("KlawPokaz", "- Pokaż", ui::icons::kView, [this] {
     pokazKontrahenta("Błąd w przygotowaniu tabeli \"Kontrahenci\"");
     DBGrid1->setFocus();
   });
-  wzor->addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
-  wzor->addCommand("KlawWydruk", "wydruk", ui::icons::kPrint, [this] { KlawWydrukClick(); });
-  wzor->addCommand(
-      "KlawWyjscie", " Wyjście", ui::icons::kExit, [this] { setModalResult(ui::mrCancel); }, 0,
-      false);
-  uklad->addWidget(wzor->commandBar());
+  addDeleteCommand(
+      [](db::DataSet& k) {
+        return "Czy usunąć kontrahenta \" " + k.fieldByName("NAZWA1").asString() + " \" ?";
+      },
+      "Usuń", ui::mrNo);
+  afterDelete = [](db::DataSet& k) { k.refresh(); };
+  addCommand("KlawWydruk", "wydruk", ui::icons::kPrint, [this] { KlawWydrukClick(); });
+  addExitCommand();
   DBGrid1->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
-  setEscapeCloses(true);
-  fitToWorkArea();
-}
-
-void TKontrahent_Tabela::formActivate() {
-  DBGrid1->setFocus();
 }
 
 void TKontrahent_Tabela::KlawIndeksClick() {
   db::Table& k = BazyKsiega->bKontrahent;
   k.setIndexName(core::equalsIgnoreCase(k.indexName(), kIndeksNazwa0) ? kIndeksNrNip
                                                                       : kIndeksNazwa0);
-  DBGrid1->setFocus();
-}
-
-void TKontrahent_Tabela::KlawUsunClick() {
-  db::Table& k = BazyKsiega->bKontrahent;
-  if (!wzor->confirmDelete(
-          "Czy usunąć kontrahenta \" " + k.fieldByName("NAZWA1").asString() + " \" ?", ui::mrNo))
-    return;
-  try {
-    k.remove();
-    k.refresh();
-  } catch (const db::Error& e) {
-    ui::showError(e);
-  }
   DBGrid1->setFocus();
 }
 

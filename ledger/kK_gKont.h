@@ -2,16 +2,9 @@
 // TKontrahent_Tabela: the counterparty catalogue over the whole work area, the grid on the
 // left and the current counterparty's details on the right; new, change, view, delete, the
 // content search, the switch between the two sort orders and the printout.
-#include "platform/forms/form.h"
+#include "platform/forms/grid_form_kit.h"
 
-class QPushButton;
-
-namespace ui {
-class DBGrid;
-class GridFormPattern;
-}  // namespace ui
-
-class TKontrahent_Tabela : public ui::Form {
+class TKontrahent_Tabela : public ui::GridForm {
   Q_OBJECT
  public:
   explicit TKontrahent_Tabela(QWidget* rodzic = nullptr);
@@ -22,9 +15,5 @@ class TKontrahent_Tabela : public ui::Form {
 
   // "Indeks": the other sort order (short name <-> NIP).
   void KlawIndeksClick();
-  void KlawUsunClick();
   void KlawWydrukClick();
-
- protected:
-  void formActivate() override;
 };

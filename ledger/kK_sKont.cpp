@@ -73,12 +73,12 @@ TKontrahent_Szukaj::TKontrahent_Szukaj(QWidget* rodzic) : ui::Form(rodzic) {
 
   DBGrid1 = new ui::DBGrid(this);
   DBGrid1->setDataSource(&BazyKsiega->dsKontrahent);
-  DBGrid1->setColumns({{"NAZWA0", "Nazwa skrócona"},
-                       {"NRNIP", "Numer NIP"},
+  DBGrid1->setColumns({{"NAZWA0", "Nazwa skrócona", 130},
+                       {"NRNIP", "Numer NIP", 120},
                        {"KODKRAJU", "", 30},
-                       {"NAZWA1", "Nazwa firmy"},
-                       {"ADRES2", "Miejscowość"},
-                       {"ADRES1", "Adres"}});
+                       {"NAZWA1", "Nazwa firmy", 260},
+                       {"ADRES2", "Miejscowość", 140},
+                       {"ADRES1", "Adres", 200}});
   uklad->addWidget(DBGrid1, 1);
 
   auto* pola = new QGridLayout;

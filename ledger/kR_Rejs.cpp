@@ -25,17 +25,16 @@ TRejestryDoAnalizy_Edycja::TRejestryDoAnalizy_Edycja(QWidget* rodzic)
 }
 
 TRejestryDoAnalizy_Tabela::TRejestryDoAnalizy_Tabela(QWidget* rodzic)
-    : TabelaSlownika({.tytul = " ::..  Kryteria do analizy sprzedaży, zakupów, kosztów  ..::",
-                      .tabela = &BazyKsiega->bRejestr,
-                      .zrodlo = &BazyKsiega->dsRejestr,
-                      .kolumny = {{"TYPREJESTR", "Symbol", 70}, {"OPREJESTRU", "Nazwa rejestru"}},
-                      .edycja =
-                          [this](int tryb) {
-                            TRejestryDoAnalizy_Edycja formularz(this);
-                            formularz.setModalResult(tryb);
-                            formularz.showModal();
-                          },
-                      .poleSymbolu = "TYPREJESTR",
-                      .bladFormularza = "Błąd w przygotowaniu tabeli  \"Analiza\" !",
-                      .bladUsuwaniaZNazwaPliku = true},
-                     rodzic) {}
+    : TabelaSlownika(
+          {.tytul = " ::..  Kryteria do analizy sprzedaży, zakupów, kosztów  ..::",
+           .tabela = &BazyKsiega->bRejestr,
+           .zrodlo = &BazyKsiega->dsRejestr,
+           .kolumny = {{"TYPREJESTR", "Symbol", 70}, {"OPREJESTRU", "Nazwa rejestru"}},
+           .edycja =
+               [] {
+                 return std::unique_ptr<ui::Form>(std::make_unique<TRejestryDoAnalizy_Edycja>());
+               },
+           .poleSymbolu = "TYPREJESTR",
+           .bladFormularza = "Błąd w przygotowaniu tabeli  \"Analiza\" !",
+           .bladUsuwaniaZNazwaPliku = true},
+          rodzic) {}

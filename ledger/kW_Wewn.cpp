@@ -9,6 +9,7 @@
 
 #include "data/GBazy.h"
 #include "data/stan.h"
+#include "data/ustawienia_wydruku.h"
 #include "data/znaki.h"
 #include "ledger/slowniki.h"
 #include "ledger/wzor_wyboru.h"
@@ -16,7 +17,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
-#include "platform/reports/printing.h"
+#include "platform/reports/printout.h"
 
 using ui::qs;
 
@@ -28,7 +29,7 @@ std::string linia(int i) {
 
 std::vector<EdycjaSlownika::Pole> szescLinii() {
   std::vector<EdycjaSlownika::Pole> pola;
-  for (int i = 1; i <= 6; ++i) pola.push_back({"", linia(i), 80});
+  for (int i = 1; i <= 6; ++i) pola.push_back({i == 1 ? " Treść dowodu : " : "", linia(i), 80});
   return pola;
 }
 
@@ -64,22 +65,21 @@ TDowodWewnetrzny_Edycja::TDowodWewnetrzny_Edycja(QWidget* rodzic)
 }
 
 TDowodWewnetrzny_Tabela::TDowodWewnetrzny_Tabela(QWidget* rodzic)
-    : TabelaSlownika({.tytul = " ::..  Tabela z przykładami dowodów wewnętrznych  ..::",
-                      .tabela = &BazyKsiega->bWewDowod,
-                      .zrodlo = &BazyKsiega->dsWewDowod,
-                      .kolumny = {{"TYP_DOWODU", "Symbol", 70},
-                                  {"LINIA_0001", "Treść dowodu wewnętrznego", 380},
-                                  {"LINIA_0002", "", 380}},
-                      .edycja =
-                          [this](int tryb) {
-                            TDowodWewnetrzny_Edycja formularz(this);
-                            formularz.setModalResult(tryb);
-                            formularz.showModal();
-                          },
-                      .poleSymbolu = "TYP_DOWODU",
-                      .bladFormularza = "Błąd w przygotowaniu tabeli  \"Dowód wewnętrzny\" !",
-                      .bladUsuwaniaZNazwaPliku = true},
-                     rodzic) {
+    : TabelaSlownika(
+          {.tytul = " ::..  Tabela z przykładami dowodów wewnętrznych  ..::",
+           .tabela = &BazyKsiega->bWewDowod,
+           .zrodlo = &BazyKsiega->dsWewDowod,
+           .kolumny = {{"TYP_DOWODU", "Symbol", 70},
+                       {"LINIA_0001", "Treść dowodu wewnętrznego", 380},
+                       {"LINIA_0002", "", 380}},
+           .edycja =
+               [] {
+                 return std::unique_ptr<ui::Form>(std::make_unique<TDowodWewnetrzny_Edycja>());
+               },
+           .poleSymbolu = "TYP_DOWODU",
+           .bladFormularza = "Błąd w przygotowaniu tabeli  \"Dowód wewnętrzny\" !",
+           .bladUsuwaniaZNazwaPliku = true},
+          rodzic) {
   resize(960, 560);
 }
 
@@ -184,19 +184,19 @@ void TDowodWewnetrzny_Dowod::KlawWydrukClick() {
                    "operację  za  chwilę  ..."))
     return;
   StanProgramu& stan = MKsiega();
+  rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
+  // The voucher takes the printer last chosen, not the duplex setting.
+  ustawienia.duplex = false;
+  std::array<std::string, 4> naglowek;
   try {
-    std::array<std::string, 4> naglowek;
     for (int i = 0; i < 4; ++i)
       naglowek[i] = konfig.fieldByName("NADOKKPKW" + std::to_string(i + 1)).asString();
-    TDowodWewnetrzny_Wydruk wydruk(dowod(), naglowek);
-    wydruk.QuickRep1.printer.printerIndex = stan.indeksDrukarki;
-    if (stan.podgladWydruku)
-      rep::previewReport(wydruk.QuickRep1, stan.indeksDrukarki);
-    else
-      rep::printReport(wydruk.QuickRep1);
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu wydruku \"Dowód wewnętrzny\"!");
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
   }
+  TDowodWewnetrzny_Wydruk wydruk(dowod(), naglowek);
+  if (rep::printAsSettings(wydruk.QuickRep1, ustawienia)) zapamietajDrukarke(ustawienia, stan);
   tabele.closeAll();
   setModalResult(ui::mrOk);
 }

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "app/klawisze.h"
 #include "data/GBazy.h"
 #include "ledger/zdarzenia.h"
 #include "platform/forms/db_controls.h"
@@ -37,26 +36,17 @@ void anuluj(db::DataSet& t) {
 
 }  // namespace
 
-TEdycja_ZdarzenGospodarczych::TEdycja_ZdarzenGospodarczych(QWidget* rodzic) : ui::Form(rodzic) {
-  setCaption(" Wprowadź informację o zdarzeniu gospodarczym :");
+TEdycja_ZdarzenGospodarczych::TEdycja_ZdarzenGospodarczych(QWidget* rodzic)
+    : ui::EditForm(" Wprowadź informację o zdarzeniu gospodarczym :", rodzic) {
   db::DataSource* ds = &BazyKsiega->dsZdarzenia;
-  auto* uklad = new QVBoxLayout(this);
-  auto* uwaga = new QLabel(qs(" Uwaga!   Poniżej można skonfigurować sposób wyświetlania \n"
-                              " okna do rejestracji (wprowadzania) dokumentów. "),
-                           this);
-  uwaga->setStyleSheet("color: maroon;");
-  uklad->addWidget(uwaga);
+  addNote(" Uwaga!   Poniżej można skonfigurować sposób wyświetlania ")
+      ->setStyleSheet("color: maroon;");
+  addNote(" okna do rejestracji (wprowadzania) dokumentów. ")->setStyleSheet("color: maroon;");
+  EditZdarzenie = addEdit("Zdarzenie : ", ds, "ZDARZENIE");
 
-  auto* gora = new QGridLayout;
-  EditZdarzenie = new ui::DBEdit(this);
-  EditZdarzenie->bind(ds, "ZDARZENIE");
-  auto* lZdarzenie = new QLabel(qs("Zdarzenie : "), this);
-  lZdarzenie->setBuddy(EditZdarzenie);
-  gora->addWidget(lZdarzenie, 0, 0);
-  gora->addWidget(EditZdarzenie, 0, 1);
-  uklad->addLayout(gora);
-
-  auto* srodek = new QGridLayout;
+  auto* ustawienia = new QWidget(this);
+  auto* srodek = new QGridLayout(ustawienia);
+  srodek->setContentsMargins(0, 0, 0, 0);
   RadioRejestrSZ =
       new ui::DBRadioGroup("  EWIDENCJA VAT,  zaznacz,  gdzie przypisać dokument  ", this);
   RadioRejestrSZ->setItems(
@@ -116,7 +106,7 @@ TEdycja_ZdarzenGospodarczych::TEdycja_ZdarzenGospodarczych(QWidget* rodzic) : ui
   CheckRejestrTN->bind(ds, "REJESTR_TN");
   srodek->addWidget(CheckRejestrTN, 3, 0, 1, 2);
   srodek->setColumnStretch(1, 1);
-  uklad->addLayout(srodek, 1);
+  addWide(ustawienia);
 
   for (int i = 0; i < 9; ++i)
     connect(RadioRejestrSZ->item(i), &QAbstractButton::clicked, this,
@@ -125,12 +115,8 @@ TEdycja_ZdarzenGospodarczych::TEdycja_ZdarzenGospodarczych(QWidget* rodzic) : ui
     connect(RadioRejestrKP->item(i), &QAbstractButton::clicked, this,
             [this, i] { RadioPozycjaKP->setEnabled(std::string(kKsiegi[i]) != "_"); });
 
-  uklad->addLayout(klawiszeZatwierdzRezygnuj(
-      this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }, "&Zatwierdź",
-      "&Rezygnuj"));
-  setEnterMovesFocus(true);
-  setEscapeCloses(true);
-  resize(1024, 580);
+  setFirstFocus(EditZdarzenie);
+  resize(1024, 600);
 }
 
 void TEdycja_ZdarzenGospodarczych::coMaBycWidoczneRejestr(int tryb) {
@@ -142,7 +128,10 @@ void TEdycja_ZdarzenGospodarczych::coMaBycWidoczneRejestr(int tryb) {
 }
 
 void TEdycja_ZdarzenGospodarczych::formActivate() {
-  if (!pokazany_) return;
+  if (!pokazany_) {
+    ui::EditForm::formActivate();
+    return;
+  }
   pokazany_ = false;
   trybEdycji = modalResult();
   setModalResult(ui::mrNone);
@@ -164,19 +153,15 @@ void TEdycja_ZdarzenGospodarczych::formActivate() {
     setModalResult(ui::mrCancel);
     return;
   }
-  EditZdarzenie->setFocus();
+  ui::EditForm::formActivate();
 }
 
-void TEdycja_ZdarzenGospodarczych::KlawZatwierdzClick() {
+bool TEdycja_ZdarzenGospodarczych::validate() {
   db::Table& t = BazyKsiega->bZdarzenia;
   ZdarzenieGospodarcze z = odczytajZdarzenie(t);
-  if (!sprawdzZdarzenie(z)) {
-    ui::info(kBladZdarzenia);
-    EditZdarzenie->setFocus();
-    return;
-  }
+  if (!sprawdzZdarzenie(z)) return refuse(kBladZdarzenia, EditZdarzenie);
   zapiszZdarzenie(t, z);
-  setModalResult(ui::mrOk);
+  return true;
 }
 
 int edytujZdarzenie(int tryb, const std::string& bladFormularza) {

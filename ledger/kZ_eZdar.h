@@ -4,7 +4,7 @@
 // and the opener posts on 1 and cancels otherwise (edytujZdarzenie does both).
 #include <string>
 
-#include "platform/forms/form.h"
+#include "platform/forms/edit_form.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -18,7 +18,7 @@ class DBLookupComboBox;
 class DBRadioGroup;
 }  // namespace ui
 
-class TEdycja_ZdarzenGospodarczych : public ui::Form {
+class TEdycja_ZdarzenGospodarczych : public ui::EditForm {
   Q_OBJECT
  public:
   explicit TEdycja_ZdarzenGospodarczych(QWidget* rodzic = nullptr);
@@ -33,16 +33,15 @@ class TEdycja_ZdarzenGospodarczych : public ui::Form {
   ui::DBRadioGroup* RadioPozycjaKP = nullptr;
   ui::DBCheckBox* CheckRejestrTN = nullptr;
   ui::DBRadioGroup* RadioVatKoszty = nullptr;
-  QPushButton* KlawZatwierdz = nullptr;
-  QPushButton* KlawRezygnuj = nullptr;
 
   // Enables the controls of a display mode (0 sale, 1 purchase, 2 no VAT register).
   void coMaBycWidoczneRejestr(int tryb);
-  void KlawZatwierdzClick();
 
  protected:
   void formShow() override { pokazany_ = true; }
   void formActivate() override;
+  // " &Zatwierdź": the consistency rule.
+  bool validate() override;
 
  private:
   bool pokazany_ = false;

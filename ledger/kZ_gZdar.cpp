@@ -1,69 +1,62 @@
 #include "ledger/kZ_gZdar.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 #include "data/GBazy.h"
 #include "data/znaki.h"
 #include "ledger/kZ_eZdar.h"
 #include "ledger/kZ_sZdar.h"
-#include "platform/forms/db_grid.h"
-#include "platform/forms/grid_form.h"
 #include "platform/forms/icons.h"
-#include "platform/forms/messages.h"
 
-TTabela_ZdarzenGospodarczych::TTabela_ZdarzenGospodarczych(QWidget* rodzic) : ui::Form(rodzic) {
-  setCaption(" ::..  Tabela opisów zdarzeń gospodarczych  ..::");
-  auto* uklad = new QVBoxLayout(this);
-  DBGrid1 = new ui::DBGrid(this);
-  DBGrid1->setDataSource(&BazyKsiega->dsZdarzenia);
-  DBGrid1->setColumns(kolumnyZdarzen("Opis zdarzenia gospodarczego"));
-  uklad->addWidget(DBGrid1, 1);
-  wzor = new ui::GridFormPattern(*this, *DBGrid1);
-  wzor->setMatcher([](db::DataSet& t, const std::string& tekst) {
-    return zawieraTekst(tekst, t.fieldByName("ZDARZENIE").asString());
-  });
-  auto* paski = new QHBoxLayout;
-  paski->addWidget(wzor->navigationBar());
-  paski->addSpacing(12);
-  paski->addWidget(wzor->searchBar(" Wprowadź fragment opisu zdarzenia :", 20), 1);
-  uklad->addLayout(paski);
-  wzor->addCommand(
-      "KlawNowy", "- Nowy", ui::icons::kNew,
-      [this] { edytuj(6, "Błąd: - wprowadzanie \"ZDARZENIA\""); }, Qt::Key_F4, false);
-  wzor->addCommand(
-      "KlawPopraw", "-Popraw", ui::icons::kEdit,
-      [this] { edytuj(7, "Błąd: - poprawianie \"ZDARZENIA\""); }, Qt::Key_F5);
-  wzor->addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
-  wzor->addCommand(
-      "KlawWyjscie", " Wyjście", ui::icons::kExit, [this] { setModalResult(ui::mrCancel); }, 0,
-      false);
-  uklad->addWidget(wzor->commandBar());
+namespace {
+
+ui::GridFormDescription opisZdarzen() {
+  ui::GridFormDescription d;
+  d.caption = " ::..  Tabela opisów zdarzeń gospodarczych  ..::";
+  d.source = &BazyKsiega->dsZdarzenia;
+  d.columns = kolumnyZdarzen("Opis zdarzenia gospodarczego");
+  d.searchCaption = " Wprowadź fragment opisu zdarzenia :";
+  d.searchFields = {"ZDARZENIE"};
+  d.contains = zawieraTekst;
+  d.fullWorkArea = false;
+  return d;
+}
+
+// The edit form's three dictionaries, opened for it and closed after it.
+std::vector<ui::TableGuard::Entry> slownikiZdarzenia() {
+  return {
+      {&BazyKsiega->bDokument,
+       "Baza  danych  (z tabelą nazw dokumentów)  jest  niedostępna !    Powtórz za chwilę  ..."},
+      {&BazyKsiega->bRejestr,
+       "Baza  danych  (z tabelą nazw Rejestrów)  jest  niedostępna !    Powtórz za chwilę  ..."},
+      {&BazyKsiega->bPomocVat,
+       "Baza  danych  (z tabelą do rozliczenia Vat)  jest  niedostępna !    Powtórz za chwilę  "
+       "..."}};
+}
+
+}  // namespace
+
+TTabela_ZdarzenGospodarczych::TTabela_ZdarzenGospodarczych(QWidget* rodzic)
+    : ui::GridForm(opisZdarzen(), rodzic) {
+  DBGrid1 = grid();
+  wzor = &pattern();
+  ui::EditFlow nowy;
+  nowy.makeForm = [] { return std::make_unique<TEdycja_ZdarzenGospodarczych>(); };
+  nowy.tables = slownikiZdarzenia();
+  nowy.presetResult = 6;
+  nowy.formStartsRow = true;
+  nowy.formFailureText = "Błąd: - wprowadzanie \"ZDARZENIA\"";
+  ui::EditFlow popraw = nowy;
+  popraw.presetResult = 7;
+  popraw.formFailureText = "Błąd: - poprawianie \"ZDARZENIA\"";
+  addNewCommand(nowy);
+  addEditCommand(popraw);
+  addDeleteCommand(
+      [](db::DataSet& z) {
+        return "Czy usunąć zdarzenie \"" + z.fieldByName("ZDARZENIE").asString() + "\" ?";
+      },
+      "Usuń", ui::mrNo);
+  afterDelete = [](db::DataSet& z) { z.refresh(); };
+  addExitCommand();
+  clearSearchAfterEdit = true;
   DBGrid1->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
-  setEscapeCloses(true);
   resize(860, 600);
-}
-
-void TTabela_ZdarzenGospodarczych::formActivate() {
-  DBGrid1->setFocus();
-}
-
-void TTabela_ZdarzenGospodarczych::edytuj(int tryb, const char* blad) {
-  edytujZdarzenie(tryb, blad);
-  wzor->clearSearch();
-  DBGrid1->setFocus();
-}
-
-void TTabela_ZdarzenGospodarczych::KlawUsunClick() {
-  db::Table& z = BazyKsiega->bZdarzenia;
-  if (!wzor->confirmDelete(
-          "Czy usunąć zdarzenie \"" + z.fieldByName("ZDARZENIE").asString() + "\" ?", ui::mrNo))
-    return;
-  try {
-    z.remove();
-    z.refresh();
-  } catch (const db::Error& e) {
-    ui::showError(e);
-  }
-  DBGrid1->setFocus();
 }

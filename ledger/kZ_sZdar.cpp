@@ -30,8 +30,8 @@ QPushButton* przycisk(QWidget* rodzic, const char* napis, const char* ikona) {
 
 // The five narrow columns every list of typical entries shows after the description.
 std::vector<ui::GridColumn> kolumnyZdarzen(const std::string& tytul) {
-  return {{"ZDARZENIE", tytul},   {"REJESTR_SZ", "", 24}, {"REJESTR_KP", "", 24},
-          {"TYPREJESTR", "", 56}, {"REJESTR_TN", "", 24}, {"VAT_KOSZTY", "", 24}};
+  return {{"ZDARZENIE", tytul, 300}, {"REJESTR_SZ", "", 24}, {"REJESTR_KP", "", 24},
+          {"TYPREJESTR", "", 56},    {"REJESTR_TN", "", 24}, {"VAT_KOSZTY", "", 24}};
 }
 
 TSzukaj_ZdarzenGospodarczych::TSzukaj_ZdarzenGospodarczych(QWidget* rodzic) : ui::Form(rodzic) {

@@ -38,13 +38,13 @@ long long numerNowegoKontrahenta(db::Table& kontrahenci) {
 
 void nadajNumerKontrahenta(db::Table& kontrahenci) {
   try {
-    const long long numer = numerNowegoKontrahenta(kontrahenci);
     // NRKONTRAH is a Word field: documents could not refer to a number beyond it.
-    if (numer > 65535) throw BladNumeruKontrahenta();
-    kontrahenci.fieldByName("NRKONTRAH").setAsInteger(numer);
-    kontrahenci.post();
+    if (numerNowegoKontrahenta(kontrahenci) > 65535) throw BladNumeruKontrahenta();
+    // The largest number is found and the row written under one lock of the table, so two
+    // workstations adding counterparties at once never get the same number.
+    kontrahenci.postWithNextNumber("NRKONTRAH");
   } catch (const std::exception&) {
-    if (kontrahenci.state() != db::DataSetState::Browse && kontrahenci.active())
+    if (kontrahenci.active() && kontrahenci.state() != db::DataSetState::Browse)
       kontrahenci.cancel();
     throw BladNumeruKontrahenta();
   }

@@ -22,8 +22,9 @@ class BladNumeruKontrahenta : public std::runtime_error {
 // row in insert state counting with its 0. The cursor comes back to where it stood.
 long long numerNowegoKontrahenta(db::Table& kontrahenci);
 
-// Saves the accepted new counterparty the table holds in insert state, with its number: the
-// number is taken before the row is first written, so no row is ever saved with number 0.
+// Saves the accepted new counterparty the table holds in insert state, with its number (the
+// highest + 1, taken under the table's lock as the row is written), so no row is ever saved
+// with number 0.
 // On any failure the insert is cancelled and BladNumeruKontrahenta thrown. The new row stays
 // the current one.
 void nadajNumerKontrahenta(db::Table& kontrahenci);

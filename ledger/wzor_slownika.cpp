@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/klawisze.h"
 #include "ledger/wzor_wyboru.h"
 #include "platform/core/text.h"
 #include "platform/forms/grid_form.h"
@@ -29,15 +28,24 @@ void anuluj(db::DataSet& t) {
 
 }  // namespace
 
+namespace {
+
+ui::GridFormDescription opisTabeli(const TabelaSlownika::Opis& o) {
+  ui::GridFormDescription d;
+  d.caption = o.tytul;
+  d.source = o.zrodlo;
+  d.columns = o.kolumny;
+  d.searchKind = ui::SearchKind::None;
+  d.fullWorkArea = false;
+  return d;
+}
+
+}  // namespace
+
 TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
-    : ui::Form(rodzic), opis_(std::move(opis)) {
-  setCaption(opis_.tytul);
-  auto* uklad = new QVBoxLayout(this);
-  DBGrid1 = new ui::DBGrid(this);
-  DBGrid1->setDataSource(opis_.zrodlo);
-  DBGrid1->setColumns(opis_.kolumny);
-  uklad->addWidget(DBGrid1, 1);
-  wzor = new ui::GridFormPattern(*this, *DBGrid1);
+    : ui::GridForm(opisTabeli(opis), rodzic), opis_(std::move(opis)) {
+  DBGrid1 = grid();
+  wzor = &pattern();
   // These dictionaries page by a fixed 19 rows.
   for (auto [kierunek, krok] :
        {std::pair{ui::Navigation::PageBack, -kStrona}, {ui::Navigation::PageForward, kStrona}}) {
@@ -48,43 +56,19 @@ TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
       DBGrid1->setFocus();
     });
   }
-  auto* dol = new QHBoxLayout;
-  dol->addWidget(wzor->navigationBar());
-  dol->addStretch(1);
-  wzor->addCommand(
-      "KlawNowy", "&Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false);
-  wzor->addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); });
-  wzor->addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
-  wzor->addCommand(
-      "KlawWyjscie", " Wyjście", ui::icons::kExit, [this] { setModalResult(ui::mrCancel); }, 0,
-      false);
-  dol->addWidget(wzor->commandBar());
-  uklad->addLayout(dol);
+  ui::EditFlow nowy;
+  nowy.makeForm = opis_.edycja;
+  nowy.formFailureText = opis_.bladFormularza;
+  nowy.presetResult = 6;
+  nowy.formStartsRow = true;
+  ui::EditFlow popraw = nowy;
+  popraw.presetResult = 7;
+  addNewCommand(nowy, "&Nowy", 0);
+  addEditCommand(popraw, "&Popraw", 0);
+  addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
+  addExitCommand();
   DBGrid1->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
-  setEscapeCloses(true);
   resize(760, 560);
-}
-
-void TabelaSlownika::formActivate() {
-  DBGrid1->setFocus();
-}
-
-void TabelaSlownika::edytuj(int tryb) {
-  try {
-    opis_.edycja(tryb);
-  } catch (const std::exception& e) {
-    anuluj(*opis_.tabela);
-    ui::info(opis_.bladFormularza.empty() ? std::string(e.what()) : opis_.bladFormularza);
-  }
-  DBGrid1->setFocus();
-}
-
-void TabelaSlownika::KlawNowyClick() {
-  edytuj(6);
-}
-
-void TabelaSlownika::KlawPoprawClick() {
-  edytuj(7);
 }
 
 void TabelaSlownika::KlawUsunClick() {
@@ -104,64 +88,46 @@ void TabelaSlownika::KlawUsunClick() {
 }
 
 EdycjaSlownika::EdycjaSlownika(Opis opis, QWidget* rodzic)
-    : ui::Form(rodzic), opis_(std::move(opis)) {
-  setCaption(opis_.tytul);
-  auto* uklad = new QVBoxLayout(this);
-  auto* zakladki = new QTabWidget(this);
-  auto* strona = new QWidget;
-  zakladki->addTab(strona, qs(opis_.zakladka));
-  uklad->addWidget(zakladki, 1);
-  auto* siatka = new QGridLayout(strona);
+    : ui::EditForm(opis.tytul, rodzic), opis_(std::move(opis)) {
+  QWidget* strona = addPage(opis_.zakladka);
   EditSymbol = new QLineEdit(strona);
   EditSymbol->setMaxLength(opis_.szerokoscSymbolu);
   EditSymbol->setMaximumWidth(
       EditSymbol->fontMetrics().horizontalAdvance(QString(opis_.szerokoscSymbolu + 2, 'W')));
   if (!opis_.podpowiedzSymbolu.empty()) EditSymbol->setToolTip(qs(opis_.podpowiedzSymbolu));
   wielkieLitery(*EditSymbol);
-  LabelSymbol = new QLabel(qs(opis_.napisSymbolu), strona);
-  LabelSymbol->setBuddy(EditSymbol);
-  siatka->addWidget(LabelSymbol, 0, 0);
-  siatka->addWidget(EditSymbol, 0, 1, Qt::AlignLeft);
-  int wiersz = 1;
+  LabelSymbol = addRow(opis_.napisSymbolu, EditSymbol);
   for (const Pole& p : opis_.pola) {
     auto* e = new QLineEdit(strona);
     e->setMaxLength(p.szerokosc);
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(std::min(p.szerokosc, 60), 'n')));
-    auto* l = new QLabel(qs(p.napis), strona);
-    l->setBuddy(e);
-    siatka->addWidget(l, wiersz, 0);
-    siatka->addWidget(e, wiersz++, 1);
+    addRow(p.napis, e);
     EditPola.push_back(e);
   }
-  siatka->setColumnStretch(1, 1);
-  siatka->setRowStretch(wiersz, 1);
-  uklad->addLayout(klawiszeZatwierdzRezygnuj(
-      this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }, "&Zatwierdź",
-      "&Rezygnuj"));
-  setEnterMovesFocus(true);
-  setEscapeCloses(true);
 }
 
 void EdycjaSlownika::formActivate() {
-  if (!pokazany_) return;
-  pokazany_ = false;
-  trybEdycji = modalResult();
-  setModalResult(ui::mrNone);
-  if (trybEdycji == 6) {
-    EditSymbol->clear();
-    for (QLineEdit* e : EditPola) e->clear();
-    EditSymbol->setFocus();
-    return;
+  if (pokazany_) {
+    pokazany_ = false;
+    trybEdycji = modalResult();
+    setModalResult(ui::mrNone);
+    if (trybEdycji == 6) {
+      EditSymbol->clear();
+      for (QLineEdit* e : EditPola) e->clear();
+      setFirstFocus(EditSymbol);
+    } else {
+      LabelSymbol->hide();
+      EditSymbol->hide();
+      db::Table& t = *opis_.tabela;
+      for (std::size_t i = 0; i < EditPola.size(); ++i)
+        EditPola[i]->setText(qs(t.fieldByName(opis_.pola[i].nazwaPola).asString()));
+      if (!EditPola.empty()) setFirstFocus(EditPola.front());
+    }
   }
-  LabelSymbol->hide();
-  EditSymbol->hide();
-  db::Table& t = *opis_.tabela;
-  for (std::size_t i = 0; i < EditPola.size(); ++i)
-    EditPola[i]->setText(qs(t.fieldByName(opis_.pola[i].nazwaPola).asString()));
-  if (!EditPola.empty()) EditPola.front()->setFocus();
+  ui::EditForm::formActivate();
 }
 
-void EdycjaSlownika::KlawZatwierdzClick() {
+bool EdycjaSlownika::validate() {
   db::Table& t = *opis_.tabela;
   const std::string symbol = ui::ss(EditSymbol->text());
   if (trybEdycji == 6) {
@@ -170,13 +136,9 @@ void EdycjaSlownika::KlawZatwierdzClick() {
       poprawny = opis_.symbolPoprawny(t, symbol);
     } catch (const db::Error& e) {
       ui::showError(e);
-      return;
+      return false;
     }
-    if (!poprawny) {
-      ui::info(opis_.bladSymbolu(symbol));
-      EditSymbol->setFocus();
-      return;
-    }
+    if (!poprawny) return refuse(opis_.bladSymbolu(symbol), EditSymbol);
   }
   try {
     if (trybEdycji == 6) {
@@ -194,7 +156,7 @@ void EdycjaSlownika::KlawZatwierdzClick() {
   } catch (const db::Error& e) {
     anuluj(t);
     ui::showError(e);
-    return;
+    return false;
   }
-  setModalResult(ui::mrOk);
+  return true;
 }

@@ -9,18 +9,13 @@
 
 #include "platform/dbase/table.h"
 #include "platform/forms/db_grid.h"
-#include "platform/forms/form.h"
+#include "platform/forms/edit_form.h"
+#include "platform/forms/grid_form_kit.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
-namespace ui {
-class GridFormPattern;
-}
-
-class TabelaSlownika : public ui::Form {
+class TabelaSlownika : public ui::GridForm {
   Q_OBJECT
  public:
   struct Opis {
@@ -28,8 +23,8 @@ class TabelaSlownika : public ui::Form {
     db::Table* tabela = nullptr;
     db::DataSource* zrodlo = nullptr;
     std::vector<ui::GridColumn> kolumny;
-    // Runs the edit form in mode 6 or 7 (the form is created, shown and freed here).
-    std::function<void(int tryb)> edycja;
+    // Builds the edit form (it reads its mode, 6 or 7, from the preset result).
+    std::function<std::unique_ptr<ui::Form>()> edycja;
     // The field whose trimmed value the deletion question names.
     std::string poleSymbolu;
     // Shown when the edit form fails ("" : the failure's own text).
@@ -43,19 +38,13 @@ class TabelaSlownika : public ui::Form {
   ui::DBGrid* DBGrid1 = nullptr;
   ui::GridFormPattern* wzor = nullptr;
 
-  void KlawNowyClick();
-  void KlawPoprawClick();
   void KlawUsunClick();
 
- protected:
-  void formActivate() override;
-
  private:
-  void edytuj(int tryb);
   Opis opis_;
 };
 
-class EdycjaSlownika : public ui::Form {
+class EdycjaSlownika : public ui::EditForm {
   Q_OBJECT
  public:
   struct Pole {
@@ -87,14 +76,12 @@ class EdycjaSlownika : public ui::Form {
   QLabel* LabelSymbol = nullptr;
   QLineEdit* EditSymbol = nullptr;
   std::vector<QLineEdit*> EditPola;
-  QPushButton* KlawZatwierdz = nullptr;
-  QPushButton* KlawRezygnuj = nullptr;
-
-  void KlawZatwierdzClick();
 
  protected:
   void formShow() override { pokazany_ = true; }
   void formActivate() override;
+  // " &Zatwierdź": checks a new symbol, writes the row and posts it.
+  bool validate() override;
 
  private:
   Opis opis_;

@@ -6,6 +6,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/text.h"
 #include "platform/dbase/codec.h"
+#include "platform/dbase/collation.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/sql_lexer.h"
 
@@ -159,7 +160,8 @@ class TextCompare : public Expression {
     if (numeric_ && parseNumber(raw, value)) return holds(op_, compareNumbers(value, number_));
     // A text with a character the table's code page cannot hold equals no stored text.
     if (!encodable_ && (op_ == Op::Eq || op_ == Op::Ne)) return op_ == Op::Ne;
-    return holds(op_, compareBytes(raw, bytes_));
+    if (op_ == Op::Eq || op_ == Op::Ne) return holds(op_, compareBytes(raw, bytes_));
+    return holds(op_, collation::compare(raw, bytes_));
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/codec.h"
+#include "platform/dbase/collation.h"
 #include "platform/dbase/expr.h"
 #include "platform/dbase/sql_query.h"
 #include "platform/dbase/table.h"
@@ -56,46 +57,10 @@ std::string fitted(std::string_view bytes, const FieldDef& from, const FieldDef&
   return s;
 }
 
-// Order of Windows-1250 texts for ORDER BY: the Polish alphabet with letter case ignored,
-// then the bytes themselves.
-const std::array<int, 256>& collationWeights() {
-  static const std::array<int, 256> weights = [] {
-    std::array<int, 256> w{};
-    for (int b = 0; b < 256; ++b) w[b] = 2000 + b;  // other letters and signs after the alphabet
-    for (int b = 0; b < 'A'; ++b) w[b] = b;         // blanks, digits and signs before it
-    const std::u32string alphabet[] = {U"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ",
-                                       U"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż"};
-    for (const auto& letters : alphabet)
-      for (std::size_t i = 0; i < letters.size(); ++i)
-        w[static_cast<unsigned char>(core::encodeChar(letters[i], core::CodePage::Windows1250))] =
-            1000 + static_cast<int>(i);
-    return w;
-  }();
-  return weights;
-}
-
-int compareText(std::string_view a, std::string_view b) {
-  const auto& w = collationWeights();
-  auto trim = [](std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
-    return s;
-  };
-  a = trim(a);
-  b = trim(b);
-  std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    int x = w[static_cast<unsigned char>(a[i])], y = w[static_cast<unsigned char>(b[i])];
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  int c = a.compare(b);
-  return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
 int compareStored(std::string_view a, std::string_view b, const FieldDef& def) {
   switch (def.type) {
     case FieldType::Character:
-      return compareText(a, b);
+      return collation::compare(a, b);
     case FieldType::Numeric:
     case FieldType::Float: {
       auto x = codec::parseNumber(a), y = codec::parseNumber(b);

@@ -33,20 +33,22 @@ TEST_F(Wydruki, KatalogKontrahentowWKolejnosciIndeksu) {
   const rep::Page& s = d.pages[0];
   EXPECT_EQ(s.orientation, rep::Orientation::Landscape);
   EXPECT_TRUE(s.hasText("Wydruk katalogu kontrahentów"));
-  EXPECT_TRUE(s.hasText(" Użytkownik : Firma Testowa  Tarnów"));
+  EXPECT_TRUE(s.hasText(" Użytkownik : Firma Testowa"));
+  EXPECT_TRUE(s.hasText("Tarnów"));
+  for (const char* naglowek : {"Kontrahent", "Adres", "Nr NIP"})
+    EXPECT_TRUE(s.hasText(naglowek)) << naglowek;
   EXPECT_TRUE(s.hasText("15-03-2012"));
-  EXPECT_EQ(teksty(s, "QRExprLp"), (std::vector<std::string>{"1", "2"}));
-  EXPECT_EQ(teksty(s, "QRDBTextNazwa0"), (std::vector<std::string>{"ALFA", "ZETA"}));
-  EXPECT_EQ(teksty(s, "QRLabelNazwa"),
-            (std::vector<std::string>{"Firma ALFA Spółka", "Firma ZETA "}));
-  EXPECT_EQ(teksty(s, "QRLabelAdresKontr")[0], "30-001 Kraków ul. Długa 1");
-  EXPECT_EQ(teksty(s, "QRDBTextNip"), (std::vector<std::string>{"111", "999-99-99-999"}));
+  EXPECT_EQ(teksty(s, "D_1"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(teksty(s, "D_2"), (std::vector<std::string>{"ALFA", "ZETA"}));
+  EXPECT_EQ(teksty(s, "D_3"), (std::vector<std::string>{"Firma ALFA Spółka", "Firma ZETA "}));
+  EXPECT_EQ(teksty(s, "D_4")[0], "30-001 Kraków ul. Długa 1");
+  EXPECT_EQ(teksty(s, "D_5"), (std::vector<std::string>{"111", "999-99-99-999"}));
 
   // After "Indeks" the printout follows the NIP order.
   k.setIndexName("IndNrNip");
   k.first();
   TKontrahent_Wydruk wgNip(k, "", "", "15-03-2012");
-  EXPECT_EQ(teksty(wgNip.QuickRep1.prepare().pages[0], "QRDBTextNazwa0"),
+  EXPECT_EQ(teksty(wgNip.QuickRep1.prepare().pages[0], "D_2"),
             (std::vector<std::string>{"ALFA", "ZETA"}));
 }
 

@@ -160,7 +160,7 @@ std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> przygotu
 const QSize kEkran{1280, 1024};
 
 ui::ScreenshotRegistrar r1({"TKontrahent_Tabela", zrzut<TKontrahent_Tabela>(), kEkran});
-ui::ScreenshotRegistrar r2({"TKontrahent_Edycja", zrzut<TKontrahent_Edycja>(), {1000, 500}});
+ui::ScreenshotRegistrar r2({"TKontrahent_Edycja", zrzut<TKontrahent_Edycja>(), {800, 720}});
 ui::ScreenshotRegistrar r3({"TKontrahent_Szukaj",
                             zrzut<TKontrahent_Szukaj>([](TKontrahent_Szukaj& f) {
                               f.wybierzKryterium(0);

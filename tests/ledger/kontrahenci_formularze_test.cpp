@@ -226,7 +226,7 @@ TEST_F(Kontrahenci, KatalogPustyIBezFirmy) {
   driver.onForm<TKontrahent_Tabela>([](TKontrahent_Tabela& f) {
     for (const char* c : {"KlawPopraw", "KlawPokaz", "KlawUsun", "KlawWydruk"})
       f.wzor->runCommand(c);
-    ui::press(*f.findChild<QPushButton*>("KlawWyjscie"));
+    ui::press(*f.command("KlawExit"));
   });
   MenuKontrahentClick();
   EXPECT_TRUE(driver.messages().empty());
@@ -246,6 +246,24 @@ TEST_F(Kontrahenci, KatalogPokazujeWszystkichPoFiltrzePickera) {
   });
   MenuKontrahentClick();
   EXPECT_EQ(wiersze, 2);
+}
+
+TEST_F(Kontrahenci, PoprawWierszaZablokowanegoPrzezInnegoOperatora) {
+  dodajKontrahentow({{"KOWAL", "", 1}});
+  db::Table inny("bInny");
+  inny.setFolder(program);
+  inny.setTableName("KONTRAH.dBF");
+  inny.open();
+  inny.edit();
+  driver.onMessage(
+      "Informacje o kontrahencie są zmieniane przez innego operatora!\n"
+      "Powtórz za chwilę  ...",
+      ui::mrOk);
+  EXPECT_FALSE(poprawKontrahenta("blad"));
+  EXPECT_EQ(driver.messageTexts().size(), 1u);
+  EXPECT_EQ(k().state(), db::DataSetState::Browse);
+  inny.cancel();
+  inny.close();
 }
 
 }  // namespace

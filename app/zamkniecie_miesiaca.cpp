@@ -22,21 +22,24 @@ WynikZamkniecia zamknijMiesiac(db::Table& bKonfig) {
   StanProgramu& stan = MKsiega();
   WynikZamkniecia wynik;
   {
-    OtwartaTabela konfiguracja(bKonfig, Dostep::Wylaczny);
-    bKonfig.first();
+    // Held exclusively from the reading to the writing: no other workstation closes between.
+    OtwartaTabela konfig(bKonfig, Dostep::Wylaczny);
+    konfig->first();
     // The record as the file holds it now: another workstation may have closed the month.
-    wynik.rok = core::trim(bKonfig.fieldByName("ROK").asString());
-    wynik.miesiac = core::trim(bKonfig.fieldByName("MIESIAC").asString());
+    wynik.rok = core::trim(konfig->fieldByName("ROK").asString());
+    wynik.miesiac = core::trim(konfig->fieldByName("MIESIAC").asString());
     const long long wPliku = core::strToIntDef(wynik.miesiac, 0);
     if (wynik.rok == stan.rokKonfiguracji &&
         wPliku == core::strToIntDef(stan.miesiacKonfiguracji, 0) && wPliku >= 1 && wPliku < 12) {
-      wynik.miesiac = dopelnijLiczbe(static_cast<int>(wPliku) + 1, 2, "0");
-      bKonfig.edit();
-      bKonfig.fieldByName("MIESIAC").setAsString(wynik.miesiac);
-      konfiguracja.zapisz();
-      bKonfig.flush();
+      const std::string nastepny = dopelnijLiczbe(static_cast<int>(wPliku) + 1, 2, "0");
+      konfig->edit();
+      konfig->fieldByName("MIESIAC").setAsString(nastepny);
+      konfig.zapisz();
+      konfig->flush();
+      wynik.miesiac = nastepny;
       wynik.zamkniety = true;
     }
+    konfig.zamknij();
   }
   stan.rokKonfiguracji = wynik.rok;
   stan.miesiacKonfiguracji = wynik.miesiac;

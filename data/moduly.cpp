@@ -193,7 +193,10 @@ std::string& bladBazy() {
   return tekst;
 }
 std::string tekstBledu(const BladOtwarciaFirmy& blad) {
-  return ui::openFailedText(blad.plik()) + "\n" + blad.what();
+  // The table layer's failures come as the Polish text naming the file already.
+  const std::string tekst = blad.what();
+  if (tekst.rfind(ui::openFailedText(blad.plik()), 0) == 0) return tekst;
+  return ui::openFailedText(blad.plik()) + "\n" + tekst;
 }
 }  // namespace
 

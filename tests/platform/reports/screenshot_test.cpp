@@ -1,5 +1,5 @@
-// Printouts of the kit rendered for looking at: with TOLMAR_SCREENSHOTS set to a folder,
-// Screenshots.WriteRegistered writes their first pages there (scripts/screenshots).
+// Printouts of the kit registered for looking at: the shared test Screenshots.WriteRegistered
+// (tests/fixtures/qt_main.cpp) renders them (scripts/screenshots keeps the PNGs).
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QLabel>
@@ -24,14 +24,5 @@ std::shared_ptr<QWidget> registerPage() {
 }
 
 ui::ScreenshotRegistrar rejestr({"Wydruk_RejestrKolumnowy", registerPage, {794, 1123}});
-
-TEST(Screenshots, WriteRegistered) {
-  const char* target = std::getenv("TOLMAR_SCREENSHOTS");
-  fixtures::TempFolder temp("tolmar-shots");
-  std::string folder = target && *target ? target : temp.path();
-  auto written = ui::writeRegisteredScreenshots(folder);
-  ASSERT_EQ(written.size(), ui::registeredScreenshots().size());
-  for (const auto& file : written) EXPECT_FALSE(QImage(QString::fromStdString(file)).isNull());
-}
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ledger/polecenia_kartotek.h"
 #include "ledger/polecenia_ksiegi.h"
 #include "ledger/polecenia_kartotek_firmy.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaFaktur(okno);
   podlaczPoleceniaKartotekFirmy(okno);
   podlaczPoleceniaNarzedzi(okno);
+  podlaczPoleceniaRejestrow(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

@@ -1,0 +1,188 @@
+#include "ledger_reports/ewidencja.h"
+
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "ledger/szukanie_dokumentow.h"
+#include "platform/core/text.h"
+#include "platform/dbase/error.h"
+
+bool wierszRejestru(const std::string& rodzaj, const std::string& rejestrSZ) {
+  const std::string r = core::trim(rejestrSZ);
+  if (rodzaj == "Z") return r == "Z" || r == "N" || r == "U" || r == "T" || r == "B";
+  return r == rodzaj;
+}
+
+UstawieniaEwidencji czytajUstawieniaEwidencji(db::Table& bKonfig) {
+  OtwartaTabela konfig(bKonfig);
+  UstawieniaEwidencji u;
+  u.kwartalnie = core::trim(konfig->fieldByName("DeklaVat7K").asString()) == "K";
+  u.bezNiezaplaconych = core::trim(konfig->fieldByName("MaPodatnik").asString()) == "M";
+  return u;
+}
+
+int kwartalMiesiaca(int miesiac) {
+  return (miesiac + 2) / 3;
+}
+
+namespace {
+
+std::string pole(db::Table& t, const char* nazwa) {
+  return core::trim(t.fieldByName(nazwa).asString());
+}
+
+// kopiujDokumentDoEwidencji: the month row whole, except the five fields the registers leave
+// empty.
+void kopiujDokument(db::Table& bMiesiac, db::Table& pomoc) {
+  pomoc.append();
+  try {
+    wstawBazaMiesieczna(bMiesiac, pomoc);
+    for (const char* p : {"ROZLICZVAT", "W_TYM_VAT", "DATAKOR_PD", "DATAKORVAT", "STATUSDOKU"})
+      if (db::Field* f = pomoc.findField(p)) f->clear();
+    pomoc.post();
+  } catch (const db::Error&) {
+    pomoc.cancel();
+  }
+}
+
+// Reads one month table when it exists; a table that fails is noted and skipped.
+template <class F>
+void czytajMiesiac(db::Table& bMiesiac, const std::string& plik, WynikEwidencji& w, F&& wiersz) {
+  bMiesiac.setTableName(plik);
+  if (!bMiesiac.exists()) return;
+  try {
+    OtwartaTabela m(bMiesiac);
+    for (m->first(); !m->eof(); m->next()) wiersz();
+  } catch (const db::Error&) {
+    w.nieotwarte.push_back(plik);
+  }
+}
+
+const char* const kKwotyAnalizy[] = {"PRZYCHOD1", "PRZYCHOD2", "ZAKUP1",   "ZAKUP2",
+                                     "WYDATKI1",  "WYDATKI2",  "WYDATKI3", "WYDATKI4"};
+
+}  // namespace
+
+WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
+                                db::Table& bBazaPomoc, const UstawieniaEwidencji& ust,
+                                const std::string& rok, int miesiac,
+                                const std::function<void()>& krok) {
+  struct Powrot {
+    db::Table& t;
+    std::string nazwa;
+    ~Powrot() { t.setTableName(nazwa); }
+  } powrot{bMiesiac, nazwaMiesiaca(1, miesiac, rok)};
+  auto dalej = [&] {
+    if (krok) krok();
+  };
+  WynikEwidencji w;
+  utworzBazeMiesiaca(bMiesiac, "MIEPOMOC.DBF");
+  bBazaPomoc.close();
+  bBazaPomoc.setFolder(bMiesiac.folder());
+  bBazaPomoc.setTableName("MIEPOMOC.DBF");
+  bBazaPomoc.setIndexDefs({{"IWystawion", "KSIEGOWANO"}});
+  bBazaPomoc.setIndexName("IWystawion");
+  OtwartaTabela pomoc(bBazaPomoc);
+  const std::string biezacy = nazwaMiesiaca(1, miesiac, rok);
+
+  if (rodzaj == "M") {
+    czytajMiesiac(bMiesiac, biezacy, w, [&] {
+      if (!bMiesiac.fieldByName("PRZYCHOD1").asCurrency().isZero() ||
+          !bMiesiac.fieldByName("PRZYCHOD2").asCurrency().isZero())
+        kopiujDokument(bMiesiac, bBazaPomoc);
+    });
+  } else if (rodzaj == "C") {
+    // Work rows are few (one per code): a plain scan from the first finds a code's row.
+    bBazaPomoc.setIndexName("");
+    czytajMiesiac(bMiesiac, biezacy, w, [&] {
+      const std::string kod = pole(bMiesiac, "TYPREJESTR");
+      bool jest = false;
+      for (pomoc->first(); !pomoc->eof(); pomoc->next())
+        if (pole(bBazaPomoc, "TYPREJESTR") == kod) {
+          jest = true;
+          break;
+        }
+      try {
+        if (jest) {
+          pomoc->edit();
+        } else {
+          pomoc->append();
+          pomoc->fieldByName("ZDARZENIE").setAsString(kod);
+          pomoc->fieldByName("TYPREJESTR").setAsString(kod);
+        }
+        for (const char* p : kKwotyAnalizy)
+          pomoc->fieldByName(p).setAsCurrency(pomoc->fieldByName(p).asCurrency() +
+                                              bMiesiac.fieldByName(p).asCurrency());
+        pomoc->post();
+      } catch (const db::Error&) {
+        pomoc->cancel();
+      }
+    });
+  } else if (rodzaj == "R") {
+    for (int m = 1; m <= 12; ++m) {
+      dalej();
+      const std::string plik = nazwaMiesiaca(1, m, rok);
+      bMiesiac.setTableName(plik);
+      if (!bMiesiac.exists()) continue;
+      core::Currency sumy[5];  // other, "2", "3", "4", "5"
+      czytajMiesiac(bMiesiac, plik, w, [&] {
+        const std::string typ = pole(bMiesiac, "TYPFAKTURY");
+        const int g = typ.size() == 1 && typ[0] >= '2' && typ[0] <= '5' ? typ[0] - '1' : 0;
+        sumy[g] += bMiesiac.fieldByName("PRZYCHOD1").asCurrency() +
+                   bMiesiac.fieldByName("PRZYCHOD2").asCurrency();
+      });
+      try {
+        const core::Date koniec = ostatniDzienMiesiaca(core::Date::fromYmd(std::stoi(rok), m, 1));
+        pomoc->append();
+        pomoc->fieldByName("TYPFAKTURY").setAsString("&");
+        pomoc->fieldByName("SYSTEM_KPR").setAsInteger(m);
+        pomoc->fieldByName("NR_FAKTURY").setAsString(nazwaMiesiaca(2, m, rok));
+        pomoc->fieldByName("WYSTAWIONO").setAsDate(koniec);
+        pomoc->fieldByName("KSIEGOWANO").setAsDate(koniec);
+        const char* pola[5] = {"PRZYCHOD1", "PRZYCHOD2", "PRZYCHOD3", "ZAKUP1", "ZAKUP2"};
+        for (int i = 0; i < 5; ++i) pomoc->fieldByName(pola[i]).setAsCurrency(sumy[i]);
+        pomoc->post();
+      } catch (const db::Error&) {
+        pomoc->cancel();
+      }
+    }
+  } else {
+    int pierwszy = miesiac, ostatni = miesiac;
+    if (ust.kwartalnie) {
+      pierwszy = (kwartalMiesiaca(miesiac) - 1) * 3 + 1;
+      ostatni = pierwszy + 2;
+    }
+    auto bierz = [&](bool tylkoOdroczone, bool bezOdroczonych) {
+      if (!wierszRejestru(rodzaj, bMiesiac.fieldByName("REJESTR_SZ").asString())) return;
+      if (ust.bezNiezaplaconych && pole(bMiesiac, "STATUSDOKU") == "A") return;
+      const std::string tn = pole(bMiesiac, "REJESTR_TN");
+      if (tylkoOdroczone && tn != "N") return;
+      if (bezOdroczonych && !(tn == "A" || tn.empty())) return;
+      kopiujDokument(bMiesiac, bBazaPomoc);
+    };
+    czytajMiesiac(bMiesiac, nazwaMiesiaca(-1, pierwszy, rok), w, [&] { bierz(true, false); });
+    for (int m = pierwszy; m <= ostatni; ++m) {
+      dalej();
+      czytajMiesiac(bMiesiac, nazwaMiesiaca(1, m, rok), w, [&] { bierz(false, m == ostatni); });
+    }
+  }
+  return w;
+}
+
+std::string tytulRejestru(bool sprzedaz, const std::string& rodzaj, bool kwartalnie,
+                          const std::string& rok, int miesiac) {
+  std::string t;
+  if (sprzedaz) {
+    t = rodzaj == "D"   ? "Rejestr VAT dostaw wewnątrzwspólnotowych za "
+        : rodzaj == "A" ? "Rejestr VAT sprzedaży (odwrotne obciążenie) za "
+                        : "Rejestr VAT sprzedaży (dostawy) ";
+  } else {
+    t = rodzaj == "N"   ? "Rejestr VAT nabycia wewnątrzwspólnotowego za"
+        : rodzaj == "U" ? "Rejestr VAT importu usług za"
+        : rodzaj == "T" ? "Rejestr VAT dostaw, dla których podatnikiem jest nabywca za"
+        : rodzaj == "B" ? "Rejestr VAT zakupów (odwrotne obciążenie) za"
+                        : "Rejestr VAT zakupów (nabycia)";
+  }
+  if (kwartalnie) return t + "  " + std::to_string(kwartalMiesiaca(miesiac)) + " kwartał " + rok;
+  return t + "  " + nazwaMiesiaca(2, miesiac, rok);
+}

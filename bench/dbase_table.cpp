@@ -1,9 +1,14 @@
-// The table engine against its baselines: a full scan of a wide month-like table against
-// plain read() of the same file, findKey as the table grows, opening an indexed table, and
-// appending many records in one command.
+// The table engine against its baselines: a full scan of a wide month-like table summing one
+// amount against plain read() of the same file and against SQLite summing the same column,
+// findKey as the table grows (random keys and keys that are there), opening an indexed table,
+// and appending many records in one command. The closing table gives the ratios of this run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <map>
 
 #include <cstdlib>
 #include <filesystem>
@@ -109,6 +114,63 @@ void BM_ScanTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanTable)->Arg(0)->Arg(1)->ArgName("readOneAmount")->Unit(benchmark::kMillisecond);
 
+// The same rows in SQLite: the amounts as integers of ten-thousandths (as core::Currency).
+std::string makeSqlite(const std::string& dbfPath) {
+  std::string path = benchFolder() + "/scan.sqlite";
+  if (std::filesystem::exists(path)) return path;
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+  std::string create = "CREATE TABLE m (";
+  std::string insert = "INSERT INTO m VALUES (";
+  const auto layout = wideLayout();
+  for (size_t i = 0; i < layout.size(); ++i) {
+    const auto& f = layout[i];
+    create +=
+        (i ? ", " : "") + f.name + (f.type == db::FieldType::Character ? " TEXT" : " INTEGER");
+    insert += i ? ", ?" : "?";
+  }
+  sqlite3_exec(db, (create + ")").c_str(), nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, (insert + ")").c_str(), -1, &st, nullptr);
+  db::Table t;
+  t.setTableName(dbfPath);
+  t.open();
+  for (t.first(); !t.eof(); t.next()) {
+    for (int i = 0; i < t.fieldCount(); ++i) {
+      db::Field& f = t.field(i);
+      if (f.type() == db::FieldType::Character)
+        sqlite3_bind_text(st, i + 1, f.asString().c_str(), -1, SQLITE_TRANSIENT);
+      else if (f.type() == db::FieldType::Date)
+        sqlite3_bind_int64(st, i + 1, f.asDate().serial());
+      else
+        sqlite3_bind_int64(st, i + 1, f.asCurrency().raw());
+    }
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return path;
+}
+
+void BM_SqliteSum(benchmark::State& state) {
+  const std::string path = makeSqlite(makeWide("SCAN.DBF", 200000));
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT SUM(KWOTA0) FROM m", -1, &st, nullptr);
+  for (auto _ : state) {
+    sqlite3_step(st);
+    benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_SqliteSum)->Unit(benchmark::kMillisecond);
+
 void BM_FindKey(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   const std::string path = makeWide("FIND" + std::to_string(rows) + ".DBF", rows);
@@ -123,6 +185,23 @@ void BM_FindKey(benchmark::State& state) {
   state.counters["found"] = static_cast<double>(found) / state.iterations();
 }
 BENCHMARK(BM_FindKey)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+
+// findKey of keys the table holds: every search a hit, counted.
+void BM_FindKeyHit(benchmark::State& state) {
+  const std::string path = makeWide("FIND200000.DBF", 200000);
+  db::Table t;
+  t.setTableName(path);
+  t.setIndexDefs(kTags);
+  t.setIndexName("ISystemNr");
+  t.open();
+  std::vector<long long> keys;
+  for (t.first(); !t.eof(); t.next()) keys.push_back(t.fieldByName("SYSTEM_NR").asInteger());
+  std::mt19937 rng(11);
+  long long hits = 0;
+  for (auto _ : state) hits += t.findKey(keys[rng() % keys.size()]);
+  state.counters["hits"] = static_cast<double>(hits) / state.iterations();
+}
+BENCHMARK(BM_FindKeyHit)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenIndexed(benchmark::State& state) {
   const std::string path = makeWide("OPEN.DBF", 50000);
@@ -161,6 +240,38 @@ BENCHMARK(BM_Append100k)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
+// Prints each benchmark as the console does and keeps its time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> times;  // name -> real time in ns per iteration
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+        times[r.run_name.str()] =
+            r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond   ? 1e6
+                                       : r.time_unit == benchmark::kMicrosecond ? 1e3
+                                                                                : 1.0);
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto ratio = [&](const char* what, const char* a, const char* b) {
+    auto x = reporter.times.find(a), y = reporter.times.find(b);
+    if (x != reporter.times.end() && y != reporter.times.end() && y->second > 0)
+      std::printf("%-44s %6.2f\n", what, x->second / y->second);
+  };
+  std::printf("\nRatios of this run (lower is faster)\n");
+  ratio("scan summing one amount / read() of the file", "BM_ScanTable/readOneAmount:1",
+        "BM_ReadFileBaseline");
+  ratio("scan summing one amount / SQLite SUM", "BM_ScanTable/readOneAmount:1", "BM_SqliteSum");
+  ratio("scan without reading a field / read()", "BM_ScanTable/readOneAmount:0",
+        "BM_ReadFileBaseline");
+  benchmark::Shutdown();
+  return 0;
+}

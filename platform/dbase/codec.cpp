@@ -66,7 +66,7 @@ namespace {
 // A number text in another notation ("1e3"); nothing for a value no amount can hold.
 std::optional<core::Currency> currencyOfNumber(std::string_view bytes) {
   auto d = parseNumber(bytes);
-  if (!d || !std::isfinite(*d) || std::fabs(*d) >= 9e14) return std::nullopt;
+  if (!d || !std::isfinite(*d) || std::fabs(*d) >= 922337203685477.0) return std::nullopt;
   return core::Currency::fromDouble(*d);
 }
 
@@ -78,11 +78,13 @@ std::optional<core::Currency> parseCurrency(std::string_view bytes) {
   bool negative = false;
   size_t i = 0;
   if (t[i] == '-' || t[i] == '+') negative = t[i++] == '-';
-  std::int64_t whole = 0;
+  // Exact up to the largest amount a Currency holds (922 337 203 685 477.5807); nothing past it.
+  constexpr std::uint64_t kMaxWhole = INT64_MAX / core::Currency::kScale;
+  std::uint64_t whole = 0;
   int wholeDigits = 0;
   for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++wholeDigits) {
-    if (whole > (INT64_MAX / core::Currency::kScale - 9) / 10) return currencyOfNumber(bytes);
     whole = whole * 10 + (t[i] - '0');
+    if (whole > kMaxWhole) return std::nullopt;
   }
   std::int64_t frac = 0;
   int fracDigits = 0;
@@ -98,8 +100,11 @@ std::optional<core::Currency> parseCurrency(std::string_view bytes) {
   if (i != t.size()) return currencyOfNumber(bytes);
   if (wholeDigits == 0 && fracDigits == 0) return std::nullopt;
   for (int k = fracDigits; k < 4; ++k) frac *= 10;
-  std::int64_t raw = whole * core::Currency::kScale + frac + (roundUp ? 1 : 0);
-  return core::Currency::fromRaw(negative ? -raw : raw);
+  const std::uint64_t raw =
+      whole * core::Currency::kScale + static_cast<std::uint64_t>(frac) + (roundUp ? 1 : 0);
+  if (raw > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+  const std::int64_t value = static_cast<std::int64_t>(raw);
+  return core::Currency::fromRaw(negative ? -value : value);
 }
 
 std::optional<std::string> formatNumber(double value, int width, int decimals) {
@@ -235,7 +240,8 @@ std::string decodeText(std::string_view bytes) {
 namespace {
 
 [[noreturn]] void badValue(const FieldDef& def, const std::string& source, const char* what) {
-  throw Error(source, std::string("Invalid value for field ") + def.name + " (" + what + ")");
+  throw Error(source, std::string("Invalid value for field ") + def.name + " (" + what + ")",
+              ErrorKind::Other);
 }
 
 std::string numberOrOverflow(const std::optional<std::string>& text, const FieldDef& def) {

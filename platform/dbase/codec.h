@@ -21,7 +21,8 @@ std::string_view trimmed(std::string_view bytes);
 // A numeric field's value; nullopt for a blank or unreadable field.
 std::optional<double> parseNumber(std::string_view bytes);
 // Exact ten-thousandths of a numeric field's text (digits beyond the fourth decimal are
-// rounded half away from zero); nullopt for a blank or unreadable field.
+// rounded half away from zero); nullopt for a blank or unreadable field and for a value past
+// the range of an amount (about 9.2 * 10^14).
 std::optional<core::Currency> parseCurrency(std::string_view bytes);
 // Right-aligned text of `width` characters with `decimals` decimals; nullopt when the value
 // does not fit (or is not finite).

@@ -25,6 +25,12 @@ bool isNumeric(FieldType t) {
 
 // ---- Field ----
 
+std::string_view Field::stored(std::string& copy) const {
+  if (auto view = owner_.rawFieldView(index_)) return *view;
+  copy = owner_.rawField(index_);
+  return copy;
+}
+
 std::string Field::asString() const {
   const std::string raw = owner_.rawField(index_);
   switch (def_.type) {
@@ -52,7 +58,8 @@ void Field::setAsString(const std::string& value) {
 }
 
 double Field::asFloat() const {
-  const std::string raw = owner_.rawField(index_);
+  std::string copy;
+  const std::string_view raw = stored(copy);
   switch (def_.type) {
     case FieldType::Numeric:
     case FieldType::Float:
@@ -63,7 +70,8 @@ double Field::asFloat() const {
       try {
         return core::strToFloat(t);
       } catch (const std::exception&) {
-        throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not a number");
+        throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not a number",
+                    ErrorKind::Other);
       }
     }
     case FieldType::Date:
@@ -81,15 +89,23 @@ void Field::setAsFloat(double value) {
 }
 
 core::Currency Field::asCurrency() const {
-  if (isNumeric(def_.type))
-    return codec::parseCurrency(owner_.rawField(index_)).value_or(core::Currency());
+  if (isNumeric(def_.type)) {
+    std::string copy;
+    const std::string_view raw = stored(copy);
+    if (auto v = codec::parseCurrency(raw)) return *v;
+    if (!codec::isBlank(raw) && codec::parseNumber(raw))
+      throw Error(owner_.errorSource(), "Field " + name() + " holds an amount out of range",
+                  ErrorKind::Read);
+    return {};
+  }
   if (def_.type == FieldType::Character) {
     std::string t = core::trim(asString());
     if (t.empty()) return {};
     try {
       return core::Currency::parse(t);
     } catch (const std::exception&) {
-      throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not an amount");
+      throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not an amount",
+                  ErrorKind::Other);
     }
   }
   return core::Currency::fromDouble(asFloat());
@@ -108,7 +124,8 @@ void Field::setAsInteger(long long value) {
 }
 
 core::Date Field::asDate() const {
-  const std::string raw = owner_.rawField(index_);
+  std::string copy;
+  const std::string_view raw = stored(copy);
   switch (def_.type) {
     case FieldType::Date:
       return codec::parseDate(raw);
@@ -117,7 +134,8 @@ core::Date Field::asDate() const {
       try {
         return core::Date::parse(t);
       } catch (const std::exception&) {
-        throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not a date");
+        throw Error(owner_.errorSource(), "Field " + name() + ": \"" + t + "\" is not a date",
+                    ErrorKind::Other);
       }
     }
     case FieldType::Numeric:
@@ -164,7 +182,8 @@ void Field::setValue(const Value& value) {
 }
 
 bool Field::isNull() const {
-  const std::string raw = owner_.rawField(index_);
+  std::string copy;
+  const std::string_view raw = stored(copy);
   if (def_.type == FieldType::Logical) return !codec::parseLogical(raw).has_value();
   return codec::isBlank(raw);
 }
@@ -204,7 +223,7 @@ DataSet::~DataSet() {
 
 Field& DataSet::fieldByName(const std::string& fieldName) {
   if (Field* f = findField(fieldName)) return *f;
-  throw Error(errorSource(), "Field " + fieldName + " not found");
+  throw Error(errorSource(), "Field " + fieldName + " not found", ErrorKind::Other);
 }
 
 Field* DataSet::findField(const std::string& fieldName) {

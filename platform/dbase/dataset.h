@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +67,9 @@ class Field {
   std::string editText() const;
 
  private:
+  // The stored bytes: a view of the data set's record, or of `copy` filled from it.
+  std::string_view stored(std::string& copy) const;
+
   DataSet& owner_;
   int index_;
   FieldDef def_;
@@ -173,6 +178,9 @@ class DataSet {
   // Field reads and writes go through these.
   virtual std::string rawField(int index) const = 0;
   virtual void setRawField(int index, const std::string& bytes) = 0;
+  // The same bytes without a copy where the data set can give them (valid until the cursor
+  // moves or the record changes); nullopt otherwise. Field reads of a long scan take this way.
+  virtual std::optional<std::string_view> rawFieldView(int) const { return std::nullopt; }
 
   // What an error of this data set names: the file of a table, else the component name.
   virtual std::string errorSource() const { return name; }

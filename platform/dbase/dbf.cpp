@@ -20,6 +20,10 @@ bool acceptedVersion(unsigned char v) {
   return (v & 0x07) == 0x03 || v == 0x30 || v == 0x31 || v == 0x32;
 }
 
+Error damaged(const std::string& path, const std::string& what) {
+  return Error(path, what, ErrorKind::Damaged);
+}
+
 std::string typeText(FieldType t) {
   return std::string(1, static_cast<char>(t));
 }
@@ -49,8 +53,9 @@ void putDate(char* p, core::Date date) {
 }
 
 void validateFields(const std::vector<FieldDef>& fields, const std::string& path) {
-  if (fields.empty()) throw Error(path, "A table needs at least one field");
-  if (static_cast<int>(fields.size()) > kMaxFields) throw Error(path, "Too many fields");
+  if (fields.empty()) throw Error(path, "A table needs at least one field", ErrorKind::Other);
+  if (static_cast<int>(fields.size()) > kMaxFields)
+    throw Error(path, "Too many fields", ErrorKind::Other);
   std::set<std::string> names;
   for (const FieldDef& f : fields) {
     const std::string& n = f.name;
@@ -58,8 +63,9 @@ void validateFields(const std::vector<FieldDef>& fields, const std::string& path
     for (char c : n)
       if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
         nameOk = false;
-    if (!nameOk) throw Error(path, "Invalid field name \"" + n + "\"");
-    if (!names.insert(asciiUpper(n)).second) throw Error(path, "Duplicate field name " + n);
+    if (!nameOk) throw Error(path, "Invalid field name \"" + n + "\"", ErrorKind::Other);
+    if (!names.insert(asciiUpper(n)).second)
+      throw Error(path, "Duplicate field name " + n, ErrorKind::Other);
     bool ok = true;
     switch (f.type) {
       case FieldType::Character:
@@ -81,10 +87,13 @@ void validateFields(const std::vector<FieldDef>& fields, const std::string& path
         break;
     }
     if (!ok)
-      throw Error(path, "Invalid definition of field " + n + " (" + typeText(f.type) + " " +
-                            std::to_string(f.width) + " " + std::to_string(f.decimals) + ")");
+      throw Error(path,
+                  "Invalid definition of field " + n + " (" + typeText(f.type) + " " +
+                      std::to_string(f.width) + " " + std::to_string(f.decimals) + ")",
+                  ErrorKind::Other);
   }
-  if (recordLength(fields) > kMaxRecordLength) throw Error(path, "Record too long");
+  if (recordLength(fields) > kMaxRecordLength)
+    throw Error(path, "Record too long", ErrorKind::Other);
 }
 
 std::string buildHeader(const std::vector<FieldDef>& fields, std::uint32_t count,
@@ -127,34 +136,40 @@ int statedHeaderLength(std::string_view first32) {
 
 Layout parseHeader(std::string_view bytes, std::uint64_t fileSize, const std::string& path) {
   if (bytes.size() < kHeaderSize || fileSize < kHeaderSize)
-    throw Error(path, "Truncated table header");
+    throw damaged(path, "Truncated table header");
   Layout l;
   l.version = static_cast<unsigned char>(bytes[0]);
-  if (!acceptedVersion(l.version)) throw Error(path, "Not a dBase table");
+  if (!acceptedVersion(l.version)) throw Error(path, "Not a dBase table", ErrorKind::Open);
   l.recordCount = getUint32(bytes.data() + kOffsetCount);
   l.headerLength = getUint16(bytes.data() + kOffsetHeaderLength);
   l.recordLength = getUint16(bytes.data() + kOffsetRecordLength);
   l.productionIndex = bytes[kOffsetProductionIndex] != 0;
   l.languageDriver = static_cast<unsigned char>(bytes[kOffsetLanguageDriver]);
   if (l.headerLength < kHeaderSize + kDescriptorSize + 1)
-    throw Error(path, "Damaged table header (header length)");
+    throw damaged(path, "Damaged table header (header length)");
   if (static_cast<std::uint64_t>(l.headerLength) > fileSize ||
       static_cast<size_t>(l.headerLength) > bytes.size())
-    throw Error(path, "Truncated table header");
-  if (l.recordLength < 2) throw Error(path, "Damaged table header (record length)");
+    throw damaged(path, "Truncated table header");
+  if (l.recordLength < 2) throw damaged(path, "Damaged table header (record length)");
 
   int offset = 1;
-  for (int pos = kHeaderSize; pos + kDescriptorSize <= l.headerLength; pos += kDescriptorSize) {
+  bool terminated = false;
+  for (int pos = kHeaderSize; pos < l.headerLength; pos += kDescriptorSize) {
     const char* d = bytes.data() + pos;
-    if (static_cast<unsigned char>(d[0]) == kDescriptorEnd) break;
-    if (static_cast<int>(l.fields.size()) >= kMaxFields) throw Error(path, "Too many fields");
+    if (static_cast<unsigned char>(d[0]) == kDescriptorEnd) {
+      terminated = true;
+      break;
+    }
+    // A header length that cuts a descriptor: the layout cannot be trusted.
+    if (pos + kDescriptorSize > l.headerLength) break;
+    if (static_cast<int>(l.fields.size()) >= kMaxFields) throw damaged(path, "Too many fields");
     size_t nameLength = 0;
     while (nameLength < 11 && d[nameLength] != '\0') ++nameLength;
     std::string raw(d, nameLength);
     while (!raw.empty() && raw.back() == ' ') raw.pop_back();
     const int index = static_cast<int>(l.fields.size()) + 1;
     if (raw.empty())
-      throw Error(path, "Damaged field descriptor " + std::to_string(index) + " (no name)");
+      throw damaged(path, "Damaged field descriptor " + std::to_string(index) + " (no name)");
     FieldDef f;
     f.name = core::toUtf8(raw, core::CodePage::Windows1250);
     const char type = d[11];
@@ -189,17 +204,26 @@ Layout parseHeader(std::string_view bytes, std::uint64_t fileSize, const std::st
         f.width = w;
         break;
       default:
-        throw Error(path, "Unsupported type of field " + f.name);
+        throw damaged(path, "Unsupported type of field " + f.name);
     }
     if (!ok || f.width <= 0)
-      throw Error(path, "Damaged field descriptor " + std::to_string(index) + " (" + f.name + ")");
+      throw damaged(path,
+                    "Damaged field descriptor " + std::to_string(index) + " (" + f.name + ")");
     l.offsets.push_back(offset);
     offset += f.width;
     if (offset > l.recordLength)
-      throw Error(path, "Damaged table header (fields longer than the record)");
+      throw damaged(path, "Damaged table header (fields longer than the record)");
     l.fields.push_back(std::move(f));
   }
-  if (l.fields.empty()) throw Error(path, "Damaged table header (no fields)");
+  if (l.fields.empty()) throw damaged(path, "Damaged table header (no fields)");
+  if (!terminated)
+    throw damaged(path,
+                  "Damaged table header (header length disagrees with the field descriptors)");
+  // Readers place every field by the widths, writers every record by the stated length: when
+  // the two disagree the values read are shifted, and an append widens the damage.
+  if (offset != l.recordLength)
+    throw damaged(path, "Damaged table header (record length " + std::to_string(l.recordLength) +
+                            ", fields " + std::to_string(offset) + ")");
   return l;
 }
 

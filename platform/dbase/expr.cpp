@@ -6,6 +6,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/text.h"
 #include "platform/dbase/codec.h"
+#include "platform/dbase/collation.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/sql_lexer.h"
 
@@ -90,24 +91,33 @@ class Constant : public Expression {
   bool value_;
 };
 
+// A chain of terms joined by AND, or by OR, kept flat so that a long chain costs no depth.
+using Terms = std::vector<std::shared_ptr<const Expression>>;
+
 class And : public Expression {
  public:
-  And(std::shared_ptr<const Expression> a, std::shared_ptr<const Expression> b)
-      : a_(std::move(a)), b_(std::move(b)) {}
-  bool matches(const RawFieldReader& r) const override { return a_->matches(r) && b_->matches(r); }
+  explicit And(Terms terms) : terms_(std::move(terms)) {}
+  bool matches(const RawFieldReader& r) const override {
+    for (const auto& t : terms_)
+      if (!t->matches(r)) return false;
+    return true;
+  }
 
  private:
-  std::shared_ptr<const Expression> a_, b_;
+  Terms terms_;
 };
 
 class Or : public Expression {
  public:
-  Or(std::shared_ptr<const Expression> a, std::shared_ptr<const Expression> b)
-      : a_(std::move(a)), b_(std::move(b)) {}
-  bool matches(const RawFieldReader& r) const override { return a_->matches(r) || b_->matches(r); }
+  explicit Or(Terms terms) : terms_(std::move(terms)) {}
+  bool matches(const RawFieldReader& r) const override {
+    for (const auto& t : terms_)
+      if (t->matches(r)) return true;
+    return false;
+  }
 
  private:
-  std::shared_ptr<const Expression> a_, b_;
+  Terms terms_;
 };
 
 class Not : public Expression {
@@ -150,7 +160,8 @@ class TextCompare : public Expression {
     if (numeric_ && parseNumber(raw, value)) return holds(op_, compareNumbers(value, number_));
     // A text with a character the table's code page cannot hold equals no stored text.
     if (!encodable_ && (op_ == Op::Eq || op_ == Op::Ne)) return op_ == Op::Ne;
-    return holds(op_, compareBytes(raw, bytes_));
+    if (op_ == Op::Eq || op_ == Op::Ne) return holds(op_, compareBytes(raw, bytes_));
+    return holds(op_, collation::compare(raw, bytes_));
   }
 
  private:
@@ -275,30 +286,42 @@ class Parser : sql::TokenCursor {
 
  private:
   std::shared_ptr<const Expression> parseOr() {
-    auto e = parseAnd();
+    Terms terms{parseAnd()};
     while (peek().isKeyword("OR")) {
       take();
-      e = std::make_shared<Or>(e, parseAnd());
+      terms.push_back(parseAnd());
     }
-    return e;
+    return terms.size() == 1 ? terms.front() : std::make_shared<Or>(std::move(terms));
   }
 
   std::shared_ptr<const Expression> parseAnd() {
-    auto e = parseUnary();
+    Terms terms{parseUnary()};
     while (peek().isKeyword("AND")) {
       take();
-      e = std::make_shared<And>(e, parseUnary());
+      terms.push_back(parseUnary());
     }
-    return e;
+    return terms.size() == 1 ? terms.front() : std::make_shared<And>(std::move(terms));
   }
+
+  // Parentheses and NOT nest by recursion: bounded, so that a text nested without end is an
+  // error, not an overflow of the stack.
+  static constexpr int kMaxNesting = 200;
+  struct Nesting {
+    Parser& p;
+    explicit Nesting(Parser& parser, std::size_t pos) : p(parser) {
+      if (++p.depth_ > kMaxNesting) p.fail(pos, "expression nested too deeply");
+    }
+    ~Nesting() { --p.depth_; }
+  };
 
   std::shared_ptr<const Expression> parseUnary() {
     if (peek().isKeyword("NOT")) {
-      take();
+      Nesting nesting(*this, take().pos);
       return std::make_shared<Not>(parseUnary());
     }
     if (peek().isOperator("(")) {
       std::size_t open = take().pos;
+      Nesting nesting(*this, open);
       auto e = parseOr();
       if (!peek().isOperator(")")) fail(open, "missing \")\"");
       take();
@@ -479,6 +502,7 @@ class Parser : sql::TokenCursor {
 
   const std::vector<FieldDef>& fields_;
   const std::vector<Value>& params_;
+  int depth_ = 0;
   std::size_t parameter_ = 0;
 };
 

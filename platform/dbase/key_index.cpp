@@ -7,6 +7,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/codec.h"
+#include "platform/dbase/collation.h"
 #include "platform/dbase/error.h"
 
 namespace db {
@@ -58,7 +59,11 @@ void KeyIndex::eraseRecord(std::uint32_t recno) {
 
 bool KeyIndex::filedRight(const Entry& e, const char* record) const {
   std::string_view stored(record + offset_, field_.width);
-  if (field_.type == FieldType::Character) return e.key == stored;
+  if (field_.type == FieldType::Character) {
+    // A text's key ends with the text itself.
+    const size_t w = stored.size();
+    return e.key.size() == 3 * w + 2 && std::string_view(e.key).substr(2 * w + 2) == stored;
+  }
   return e.key == keyOf(field_, stored);
 }
 
@@ -73,6 +78,8 @@ std::string KeyIndex::keyOf(const FieldDef& field, std::string_view stored) {
       core::Date d = codec::parseDate(stored);
       return d.isEmpty() ? std::string(8, ' ') : d.toDbf();
     }
+    case FieldType::Character:
+      return collation::sortKey(stored);
     default:
       return std::string(stored);
   }
@@ -95,7 +102,7 @@ std::string KeyIndex::keyOfValue(const FieldDef& field, const Value& value,
         } catch (const std::exception&) {
         }
       }
-      throw Error(source, "Invalid key for field " + field.name);
+      throw Error(source, "Invalid key for field " + field.name, ErrorKind::Other);
     }
     case FieldType::Date: {
       core::Date d;
@@ -105,13 +112,15 @@ std::string KeyIndex::keyOfValue(const FieldDef& field, const Value& value,
         try {
           d = core::Date::parse(core::trim(*s));
         } catch (const std::exception&) {
-          throw Error(source, "Invalid key for field " + field.name);
+          throw Error(source, "Invalid key for field " + field.name, ErrorKind::Other);
         }
       } else {
-        throw Error(source, "Invalid key for field " + field.name);
+        throw Error(source, "Invalid key for field " + field.name, ErrorKind::Other);
       }
       return d.isEmpty() ? std::string(8, ' ') : d.toDbf();
     }
+    case FieldType::Character:
+      return collation::sortKey(codec::encodeValue(value, field, source));
     default:
       return codec::encodeValue(value, field, source);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // An index tag kept in memory: the keys of one field in ascending order, rows with equal keys
-// in record order. Character keys compare by their stored bytes (Windows-1250 byte order, case
-// sensitive), numeric keys by value, date keys by date; a blank key sorts first.
+// in record order. Character keys go by the tables' Polish collation (collation.h), numeric
+// keys by value, date keys by date; a blank key sorts first.
 #include <cstdint>
 #include <set>
 #include <string>

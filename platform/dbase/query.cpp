@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/codec.h"
+#include "platform/dbase/collation.h"
 #include "platform/dbase/expr.h"
 #include "platform/dbase/sql_query.h"
 #include "platform/dbase/table.h"
@@ -56,46 +57,10 @@ std::string fitted(std::string_view bytes, const FieldDef& from, const FieldDef&
   return s;
 }
 
-// Order of Windows-1250 texts for ORDER BY: the Polish alphabet with letter case ignored,
-// then the bytes themselves.
-const std::array<int, 256>& collationWeights() {
-  static const std::array<int, 256> weights = [] {
-    std::array<int, 256> w{};
-    for (int b = 0; b < 256; ++b) w[b] = 2000 + b;  // other letters and signs after the alphabet
-    for (int b = 0; b < 'A'; ++b) w[b] = b;         // blanks, digits and signs before it
-    const std::u32string alphabet[] = {U"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ",
-                                       U"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż"};
-    for (const auto& letters : alphabet)
-      for (std::size_t i = 0; i < letters.size(); ++i)
-        w[static_cast<unsigned char>(core::encodeChar(letters[i], core::CodePage::Windows1250))] =
-            1000 + static_cast<int>(i);
-    return w;
-  }();
-  return weights;
-}
-
-int compareText(std::string_view a, std::string_view b) {
-  const auto& w = collationWeights();
-  auto trim = [](std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
-    return s;
-  };
-  a = trim(a);
-  b = trim(b);
-  std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    int x = w[static_cast<unsigned char>(a[i])], y = w[static_cast<unsigned char>(b[i])];
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  int c = a.compare(b);
-  return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
 int compareStored(std::string_view a, std::string_view b, const FieldDef& def) {
   switch (def.type) {
     case FieldType::Character:
-      return compareText(a, b);
+      return collation::compare(a, b);
     case FieldType::Numeric:
     case FieldType::Float: {
       auto x = codec::parseNumber(a), y = codec::parseNumber(b);
@@ -188,7 +153,7 @@ void Query::setParam(int index, const Value& value) {
   const std::string text = joinLines(sql);
   if (!impl_->parsed || impl_->parsedText != text) prepare();
   if (index < 0 || index >= static_cast<int>(impl_->params.size()))
-    throw Error(errorSource(), "no parameter number " + std::to_string(index));
+    throw Error(errorSource(), "no parameter number " + std::to_string(index), ErrorKind::Other);
   impl_->params[index] = value;
   impl_->paramSet[index] = true;
 }
@@ -206,7 +171,7 @@ void Query::setParam(const std::string& paramName, const Value& value) {
       found = true;
     }
   }
-  if (!found) throw Error(errorSource(), "no parameter " + paramName);
+  if (!found) throw Error(errorSource(), "no parameter " + paramName, ErrorKind::Other);
 }
 
 int Query::paramCount() {
@@ -241,8 +206,10 @@ void Query::open() {
   const sql::Statement& s = m.statement;
   for (std::size_t i = 0; i < m.params.size(); ++i)
     if (!m.paramSet[i])
-      throw Error(errorSource(), "no value for parameter " +
-                                     (s.parameters[i].empty() ? "?" : ":" + s.parameters[i]));
+      throw Error(
+          errorSource(),
+          "no value for parameter " + (s.parameters[i].empty() ? "?" : ":" + s.parameters[i]),
+          ErrorKind::Expression);
 
   std::vector<FieldDef> defs;
   std::vector<std::size_t> offsets;
@@ -264,7 +231,9 @@ void Query::open() {
     } else {
       for (const auto& column : select.columns) {
         int i = fieldPosition(layout.fields, column);
-        if (i < 0) throw Error(errorSource(), "unknown field " + column + " in " + select.path);
+        if (i < 0)
+          throw Error(errorSource(), "unknown field " + column + " in " + select.path,
+                      ErrorKind::Expression);
         columns.push_back(i);
       }
     }
@@ -277,8 +246,8 @@ void Query::open() {
         rowLength += layout.fields[i].width;
       }
     } else if (columns.size() != defs.size()) {
-      throw Error(errorSource(),
-                  "the tables joined by UNION have different fields: " + select.path);
+      throw Error(errorSource(), "the tables joined by UNION have different fields: " + select.path,
+                  ErrorKind::Expression);
     }
 
     std::vector<Value> params(m.params.begin() + select.firstParameter,
@@ -315,7 +284,9 @@ void Query::open() {
     std::vector<int> keys;
     for (const auto& fieldName : s.orderBy) {
       int i = fieldPosition(defs, fieldName);
-      if (i < 0) throw Error(errorSource(), "unknown field " + fieldName + " in ORDER BY");
+      if (i < 0)
+        throw Error(errorSource(), "unknown field " + fieldName + " in ORDER BY",
+                    ErrorKind::Expression);
       keys.push_back(i);
     }
     std::stable_sort(rows.begin(), rows.end(), [&](const Impl::Row& a, const Impl::Row& b) {
@@ -382,7 +353,7 @@ void Query::filterChanged() {
 namespace {
 
 void requireActive(const DataSet& set) {
-  if (!set.active()) throw Error(set.errorSource(), "the query is not open");
+  if (!set.active()) throw Error(set.errorSource(), "the query is not open", ErrorKind::Other);
 }
 
 }  // namespace
@@ -469,7 +440,8 @@ void Query::gotoBookmark(Bookmark b) {
   requireActive(*this);
   Impl& m = *impl_;
   auto it = std::find(m.visible.begin(), m.visible.end(), static_cast<int>(b - 1));
-  if (it == m.visible.end()) throw Error(errorSource(), "the bookmarked row is not in the result");
+  if (it == m.visible.end())
+    throw Error(errorSource(), "the bookmarked row is not in the result", ErrorKind::Other);
   m.pos = static_cast<int>(it - m.visible.begin());
   m.eof = m.bof = false;
   notifyDataSetChanged();
@@ -506,7 +478,7 @@ namespace {
 
 void requireLive(const DataSet& set, bool live) {
   requireActive(set);
-  if (!live) throw Error(set.errorSource(), "the query result is read-only");
+  if (!live) throw Error(set.errorSource(), "the query result is read-only", ErrorKind::Other);
 }
 
 }  // namespace
@@ -515,7 +487,7 @@ void Query::edit() {
   requireLive(*this, impl_->live);
   if (state() != DataSetState::Browse) return;
   Impl& m = *impl_;
-  if (!m.hasRow()) throw Error(errorSource(), "no row to edit");
+  if (!m.hasRow()) throw Error(errorSource(), "no row to edit", ErrorKind::Other);
   // The source row stays locked until post or cancel; the edit starts from the row as it
   // stands now, not from the snapshot taken when the query opened.
   auto table = m.openSource(name);
@@ -556,7 +528,7 @@ void Query::post() {
     opened = m.openSource(name);
     opened->append();
   } else if (!m.editing) {
-    throw Error(errorSource(), "the row is not being edited");
+    throw Error(errorSource(), "the row is not being edited", ErrorKind::Other);
   }
   Table& table = inserting ? *opened : *m.editing;
   // An edit writes only the columns it changed.
@@ -599,7 +571,7 @@ void Query::remove() {
     cancel();
     return;
   }
-  if (!m.hasRow()) throw Error(errorSource(), "no row to delete");
+  if (!m.hasRow()) throw Error(errorSource(), "no row to delete", ErrorKind::Other);
   if (beforeDelete) beforeDelete(*this);
   // The table of an edit in progress holds the row's lock; deleting through it cancels the edit.
   std::unique_ptr<Table> table = m.editing ? std::move(m.editing) : m.openSource(name);
@@ -628,11 +600,11 @@ bool Query::locate(const std::string& fields, const std::vector<Value>& values,
   std::vector<int> columns;
   for (const auto& fieldName : core::split(fields, ';')) {
     int i = fieldPosition(m.defs, core::trim(fieldName));
-    if (i < 0) throw Error(errorSource(), "Field " + fieldName + " not found");
+    if (i < 0) throw Error(errorSource(), "Field " + fieldName + " not found", ErrorKind::Other);
     columns.push_back(i);
   }
   if (columns.size() != values.size())
-    throw Error(errorSource(), "locate needs one value per field");
+    throw Error(errorSource(), "locate needs one value per field", ErrorKind::Other);
   if (state() != DataSetState::Browse) post();
   for (std::size_t v = 0; v < m.visible.size(); ++v) {
     const std::string& data = m.rows[m.visible[v]].data;
@@ -653,7 +625,7 @@ bool Query::locate(const std::string& fields, const std::vector<Value>& values,
 std::string Query::rawField(int index) const {
   const Impl& m = *impl_;
   if (index < 0 || index >= static_cast<int>(m.defs.size()) || !active())
-    throw Error(errorSource(), "no field number " + std::to_string(index));
+    throw Error(errorSource(), "no field number " + std::to_string(index), ErrorKind::Other);
   if (state() == DataSetState::Edit || state() == DataSetState::Insert)
     return std::string(m.field(m.buffer, index));
   if (!m.hasRow()) return std::string(m.defs[index].width, ' ');
@@ -663,9 +635,9 @@ std::string Query::rawField(int index) const {
 void Query::setRawField(int index, const std::string& bytes) {
   Impl& m = *impl_;
   if (index < 0 || index >= static_cast<int>(m.defs.size()) || !active())
-    throw Error(errorSource(), "no field number " + std::to_string(index));
+    throw Error(errorSource(), "no field number " + std::to_string(index), ErrorKind::Other);
   if (state() != DataSetState::Edit && state() != DataSetState::Insert)
-    throw Error(errorSource(), "the query is not in edit mode");
+    throw Error(errorSource(), "the query is not in edit mode", ErrorKind::Other);
   std::string value = bytes.substr(0, m.defs[index].width);
   value.resize(m.defs[index].width, ' ');
   m.buffer.replace(m.offsets[index], value.size(), value);

@@ -27,17 +27,18 @@ void validateIndexes(const std::vector<FieldDef>& fields, const std::vector<Inde
                      const std::string& path) {
   for (size_t i = 0; i < indexes.size(); ++i) {
     const IndexDef& x = indexes[i];
-    if (x.name.empty()) throw Error(path, "Index without a name");
+    if (x.name.empty()) throw Error(path, "Index without a name", ErrorKind::Other);
     for (size_t j = 0; j < i; ++j)
       if (core::equalsIgnoreCase(indexes[j].name, x.name))
-        throw Error(path, "Duplicate index " + x.name);
+        throw Error(path, "Duplicate index " + x.name, ErrorKind::Other);
     const FieldDef* key = nullptr;
     for (const FieldDef& f : fields)
       if (core::equalsIgnoreCase(f.name, x.field)) key = &f;
-    if (!key) throw Error(path, "Index " + x.name + " names an unknown field " + x.field);
+    if (!key)
+      throw Error(path, "Index " + x.name + " names an unknown field " + x.field, ErrorKind::Other);
     if (key->type != FieldType::Character && key->type != FieldType::Numeric &&
         key->type != FieldType::Float && key->type != FieldType::Date)
-      throw Error(path, "Index " + x.name + " has a key of an unsupported type");
+      throw Error(path, "Index " + x.name + " has a key of an unsupported type", ErrorKind::Other);
   }
 }
 
@@ -62,7 +63,7 @@ void createTable(const std::string& path, const std::vector<FieldDef>& fields,
   int fd = mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
     if (held >= 0) close(held);
-    throw Error(path, errnoText("Cannot create table"));
+    throw Error(path, errnoText("Cannot create table"), ErrorKind::Write);
   }
   std::string bytes = dbf::buildHeader(fields, 0, core::Date::today());
   bytes += static_cast<char>(dbf::kEndOfFile);
@@ -90,7 +91,7 @@ void createTable(const std::string& path, const std::vector<FieldDef>& fields,
     failure = errnoText("Cannot create table");
   if (!failure.empty()) unlink(tmp.c_str());
   if (held >= 0) close(held);
-  if (!failure.empty()) throw Error(path, failure);
+  if (!failure.empty()) throw Error(path, failure, ErrorKind::Write);
 }
 
 }  // namespace db

@@ -51,8 +51,10 @@ bool Token::isKeyword(std::string_view keyword) const {
 
 void fail(const std::string& source, std::string_view text, std::size_t pos,
           const std::string& what) {
-  throw Error(source, what + " at position " + std::to_string(pos + 1) + " in \"" +
-                          std::string(text) + "\"");
+  throw Error(
+      source,
+      what + " at position " + std::to_string(pos + 1) + " in \"" + std::string(text) + "\"",
+      ErrorKind::Expression);
 }
 
 std::vector<Token> tokenize(std::string_view text, const std::string& source) {

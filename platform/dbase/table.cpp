@@ -458,10 +458,10 @@ struct Table::Impl {
   }
 
   void requireOpen() const {
-    if (!file) throw Error(self.errorSource(), "Table is not open");
+    if (!file) throw Error(self.errorSource(), "Table is not open", ErrorKind::Other);
   }
   void requireIndex() const {
-    if (!active) throw Error(self.errorSource(), "No index is active");
+    if (!active) throw Error(self.errorSource(), "No index is active", ErrorKind::Other);
   }
 };
 
@@ -485,12 +485,14 @@ Table::~Table() {
 }
 
 void Table::setFolder(const std::string& folder) {
-  if (active()) throw Error(errorSource(), "Cannot change the folder of an open table");
+  if (active())
+    throw Error(errorSource(), "Cannot change the folder of an open table", ErrorKind::Other);
   folder_ = folder;
 }
 
 void Table::setTableName(const std::string& fileName) {
-  if (active()) throw Error(errorSource(), "Cannot change the name of an open table");
+  if (active())
+    throw Error(errorSource(), "Cannot change the name of an open table", ErrorKind::Other);
   tableName_ = fileName;
 }
 
@@ -508,12 +510,14 @@ bool Table::exists() const {
 }
 
 void Table::setExclusive(bool exclusive) {
-  if (active()) throw Error(errorSource(), "Cannot change the mode of an open table");
+  if (active())
+    throw Error(errorSource(), "Cannot change the mode of an open table", ErrorKind::Other);
   exclusive_ = exclusive;
 }
 
 void Table::setReadOnly(bool readOnly) {
-  if (active()) throw Error(errorSource(), "Cannot change the mode of an open table");
+  if (active())
+    throw Error(errorSource(), "Cannot change the mode of an open table", ErrorKind::Other);
   impl_->readOnly = readOnly;
 }
 
@@ -524,7 +528,8 @@ std::string Table::errorSource() const {
 }
 
 void Table::setIndexDefs(std::vector<IndexDef> defs) {
-  if (active()) throw Error(errorSource(), "Cannot change the indexes of an open table");
+  if (active())
+    throw Error(errorSource(), "Cannot change the indexes of an open table", ErrorKind::Other);
   impl_->indexDefs = std::move(defs);
 }
 
@@ -541,7 +546,7 @@ void Table::setIndexName(const std::string& tag) {
   KeyIndex* x = nullptr;
   if (!tag.empty()) {
     x = m.findIndex(tag);
-    if (!x) throw Error(errorSource(), "Unknown index " + tag);
+    if (!x) throw Error(errorSource(), "Unknown index " + tag, ErrorKind::Other);
   }
   checkBrowseMode();
   m.sync();
@@ -558,7 +563,7 @@ void Table::setIndexName(const std::string& tag) {
 void Table::open() {
   if (active()) return;
   Impl& m = *impl_;
-  if (tableName_.empty()) throw Error(name, "No table name");
+  if (tableName_.empty()) throw Error(name, "No table name", ErrorKind::Other);
   const std::string p = path();
   m.file = std::make_unique<TableFile>(p, exclusive_, m.readOnly);
   try {
@@ -569,7 +574,8 @@ void Table::open() {
       int fi = -1;
       for (size_t i = 0; i < l.fields.size(); ++i)
         if (core::equalsIgnoreCase(l.fields[i].name, d.field)) fi = static_cast<int>(i);
-      if (fi < 0) throw Error(p, "Index " + d.name + " names an unknown field " + d.field);
+      if (fi < 0)
+        throw Error(p, "Index " + d.name + " names an unknown field " + d.field, ErrorKind::Other);
       m.indexes.push_back(std::make_unique<KeyIndex>(d, fi, l.fields[fi], l.offsets[fi]));
     }
     m.learnChanges();
@@ -578,14 +584,14 @@ void Table::open() {
     m.hasRange = false;
     if (!indexName_.empty()) {
       m.active = m.findIndex(indexName_);
-      if (!m.active) throw Error(p, "Unknown index " + indexName_);
+      if (!m.active) throw Error(p, "Unknown index " + indexName_, ErrorKind::Other);
       m.buildIndex(*m.active);
     }
     buildFields(l.fields);
     m.detailIndex = -1;
     if (m.linked) {
       Field* df = findField(m.link.detailField);
-      if (!df) throw Error(p, "Field " + m.link.detailField + " not found");
+      if (!df) throw Error(p, "Field " + m.link.detailField + " not found", ErrorKind::Other);
       m.detailIndex = df->index();
       m.resyncMaster();
     }
@@ -742,7 +748,8 @@ void Table::setRecNo(int recordNumber) {
   m.sync();
   m.absorbGrowth();
   if (recordNumber < 1 || static_cast<std::uint32_t>(recordNumber) > m.file->count())
-    throw Error(errorSource(), "Record " + std::to_string(recordNumber) + " does not exist");
+    throw Error(errorSource(), "Record " + std::to_string(recordNumber) + " does not exist",
+                ErrorKind::Other);
   if (!m.file->exclusive()) m.file->dropCache();
   m.cur = m.posOf(static_cast<std::uint32_t>(recordNumber));
   m.eof = m.bof = false;
@@ -782,7 +789,7 @@ void Table::gotoBookmark(Bookmark b) {
   m.sync();
   m.absorbGrowth();
   if (b < 1 || static_cast<std::uint64_t>(b) > m.file->count())
-    throw Error(errorSource(), "Bookmark not found");
+    throw Error(errorSource(), "Bookmark not found", ErrorKind::Other);
   m.cur = m.posOf(static_cast<std::uint32_t>(b));
   m.eof = m.bof = false;
   afterMove();
@@ -807,7 +814,7 @@ void Table::edit() {
   Impl& m = *impl_;
   m.requireOpen();
   if (state() == DataSetState::Edit || state() == DataSetState::Insert) return;
-  if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only");
+  if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only", ErrorKind::Write);
   if (m.cur.recno == 0) {
     insert();
     return;
@@ -840,7 +847,7 @@ void Table::startNew() {
   Impl& m = *impl_;
   m.requireOpen();
   checkBrowseMode();
-  if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only");
+  if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only", ErrorKind::Write);
   m.saved = m.cur;
   m.buf.assign(m.file->recordLength(), ' ');
   m.original = m.buf;
@@ -874,8 +881,13 @@ void Table::post() {
     if (!isNumeric(l.fields[i].type)) continue;
     std::string_view now(m.buf.data() + l.offsets[i], l.fields[i].width);
     std::string_view before(m.original.data() + l.offsets[i], l.fields[i].width);
-    if (codec::isOverflow(now) && (state() == DataSetState::Insert || now != before))
-      throw Error(errorSource(), "Value does not fit field " + l.fields[i].name);
+    if (state() != DataSetState::Insert && now == before) continue;
+    if (codec::isOverflow(now))
+      throw Error(errorSource(), "Value does not fit field " + l.fields[i].name, ErrorKind::Write);
+    // An amount no Currency can hold would read back wrong: refused here.
+    if (!codec::parseCurrency(now) && codec::parseNumber(now))
+      throw Error(errorSource(), "Value of field " + l.fields[i].name + " is out of range",
+                  ErrorKind::Write);
   }
   std::uint32_t r;
   if (state() == DataSetState::Edit) {
@@ -948,8 +960,8 @@ void Table::remove() {
     return;
   }
   if (state() == DataSetState::Edit) cancel();
-  if (m.cur.recno == 0) throw Error(errorSource(), "No record to delete");
-  if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only");
+  if (m.cur.recno == 0) throw Error(errorSource(), "No record to delete", ErrorKind::Other);
+  if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only", ErrorKind::Write);
   if (beforeDelete) beforeDelete(*this);
   const std::uint32_t r = m.cur.recno;
   if (!m.file->tryLockRecord(r))
@@ -1059,7 +1071,7 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
     tests.push_back(std::move(mt));
   }
   if (tests.empty() || tests.size() != values.size())
-    throw Error(errorSource(), "Locate needs one value per field");
+    throw Error(errorSource(), "Locate needs one value per field", ErrorKind::Other);
   for (size_t i = 0; i < tests.size(); ++i) {
     Matcher& t = tests[i];
     const Value& v = values[i];
@@ -1160,6 +1172,47 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
     return true;
   };
   if (!m.file->exclusive()) m.file->dropCache();
+  // Through the active tag when it holds one of the fields: only the entries whose key can
+  // match are tried, in the tag's order, so the first match is the one a walk would meet.
+  if (m.active && !options.caseInsensitive && !options.partialKey) {
+    for (size_t k = 0; k < tests.size(); ++k) {
+      const Matcher& t = tests[k];
+      if (t.index != m.active->fieldIndex() || t.null || t.never) continue;
+      std::string low, high;
+      try {
+        if (isNumeric(t.def.type)) {
+          const double tolerance = 0.5 * std::pow(10.0, -t.def.decimals);
+          low = KeyIndex::keyOfValue(t.def, Value(t.number - tolerance), errorSource());
+          high = KeyIndex::keyOfValue(t.def, Value(t.number + tolerance), errorSource());
+        } else if (t.def.type == FieldType::Character || t.def.type == FieldType::Date) {
+          low = high = KeyIndex::keyOfValue(t.def, values[k], errorSource());
+        } else {
+          break;
+        }
+      } catch (const Error&) {
+        break;
+      }
+      bool stale = false;
+      const auto& set = m.active->entries;
+      for (auto it = set.lower_bound({low, 0}); it != set.end() && it->key <= high; ++it) {
+        const char* rec = m.file->record(it->recno);
+        if (!rec) continue;
+        if (!m.active->filedRight(*it, rec)) {
+          stale = true;  // the walk below files it anew
+          break;
+        }
+        if (m.inView(it) && m.visible(rec) && matches(rec)) {
+          m.cur.it = it;
+          m.cur.recno = it->recno;
+          m.eof = m.bof = false;
+          afterMove();
+          return true;
+        }
+      }
+      if (!stale) return false;
+      break;
+    }
+  }
   Impl::Pos p;
   if (!m.firstVisible(p)) return false;
   for (;;) {
@@ -1179,7 +1232,8 @@ namespace {
 const Field& numericField(DataSet& set, const std::string& name) {
   const Field& f = set.fieldByName(name);
   if (!isNumeric(f.type()))
-    throw Error(set.errorSource(), "Field " + f.name() + " does not hold numbers");
+    throw Error(set.errorSource(), "Field " + f.name() + " does not hold numbers",
+                ErrorKind::Other);
   return f;
 }
 
@@ -1189,13 +1243,13 @@ std::int64_t Table::nextNumber(const std::string& fieldName) {
   Impl& m = *impl_;
   m.requireOpen();
   if (state() == DataSetState::Insert)
-    throw Error(errorSource(), "The next number needs a stored row");
+    throw Error(errorSource(), "The next number needs a stored row", ErrorKind::Other);
   if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only", ErrorKind::Write);
   const Field& f = numericField(*this, fieldName);
   const int i = f.index();
   const int off = m.layout().offsets[i];
   const std::uint32_t r = state() == DataSetState::Edit ? m.editRecno : m.cur.recno;
-  if (r == 0) throw Error(errorSource(), "No record to number");
+  if (r == 0) throw Error(errorSource(), "No record to number", ErrorKind::Other);
   // An edit of this table holds the record's lock already.
   const bool held = state() == DataSetState::Edit || m.file->exclusive();
   if (!held) m.file->lockRecord(r);
@@ -1207,7 +1261,9 @@ std::int64_t Table::nextNumber(const std::string& fieldName) {
     auto value = codec::parseNumber(m.fieldBytes(rec, i));
     next = (value ? std::llround(*value) : 0) + 1;
     auto text = codec::formatInteger(next, f.width(), f.decimals());
-    if (!text) throw Error(errorSource(), "The next number does not fit field " + f.name());
+    if (!text)
+      throw Error(errorSource(), "The next number does not fit field " + f.name(),
+                  ErrorKind::Write);
     std::string image(rec, m.file->recordLength());
     image.replace(off, f.width(), *text);
     m.file->writeRecordPart(r, image.data(), off, f.width());
@@ -1230,7 +1286,8 @@ std::int64_t Table::postWithNextNumber(const std::string& fieldName) {
   Impl& m = *impl_;
   m.requireOpen();
   if (state() != DataSetState::Insert)
-    throw Error(errorSource(), "Numbering by the largest key needs a row being inserted");
+    throw Error(errorSource(), "Numbering by the largest key needs a row being inserted",
+                ErrorKind::Other);
   const Field& f = numericField(*this, fieldName);
   const int i = f.index();
   // The header lock serialises appends: no other workstation appends between finding the
@@ -1248,7 +1305,8 @@ std::int64_t Table::postWithNextNumber(const std::string& fieldName) {
   }
   const std::int64_t next = largest + 1;
   auto text = codec::formatInteger(next, f.width(), f.decimals());
-  if (!text) throw Error(errorSource(), "The next number does not fit field " + f.name());
+  if (!text)
+    throw Error(errorSource(), "The next number does not fit field " + f.name(), ErrorKind::Write);
   m.buf.replace(m.layout().offsets[i], f.width(), *text);
   post();
   return next;
@@ -1346,7 +1404,7 @@ void Table::setMasterSource(DataSource* master, const std::string& masterField,
     Field* df = findField(detailField);
     if (!df) {
       clearMasterSource();
-      throw Error(errorSource(), "Field " + detailField + " not found");
+      throw Error(errorSource(), "Field " + detailField + " not found", ErrorKind::Other);
     }
     m.detailIndex = df->index();
     masterChanged();
@@ -1424,13 +1482,26 @@ std::string Table::rawField(int index) const {
   return std::string(w, ' ');
 }
 
+std::optional<std::string_view> Table::rawFieldView(int index) const {
+  Impl& m = *impl_;
+  if (!m.file || index < 0 || index >= static_cast<int>(m.layout().fields.size()))
+    return std::nullopt;
+  const int w = m.layout().fields[index].width;
+  const int off = m.layout().offsets[index];
+  if (state() == DataSetState::Edit || state() == DataSetState::Insert)
+    return std::string_view(m.buf).substr(off, w);
+  if (m.cur.recno != 0)
+    if (const char* rec = m.file->record(m.cur.recno)) return std::string_view(rec + off, w);
+  return std::nullopt;
+}
+
 void Table::setRawField(int index, const std::string& bytes) {
   Impl& m = *impl_;
   m.requireOpen();
   if (state() != DataSetState::Edit && state() != DataSetState::Insert)
-    throw Error(errorSource(), "Table is not in edit or insert mode");
+    throw Error(errorSource(), "Table is not in edit or insert mode", ErrorKind::Other);
   if (index < 0 || index >= static_cast<int>(m.layout().fields.size()))
-    throw Error(errorSource(), "No field " + std::to_string(index));
+    throw Error(errorSource(), "No field " + std::to_string(index), ErrorKind::Other);
   const int w = m.layout().fields[index].width;
   std::string b = bytes.substr(0, w);
   b.append(w - b.size(), ' ');

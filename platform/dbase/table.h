@@ -113,6 +113,7 @@ class Table : public DataSet {
 
   std::string rawField(int index) const override;
   void setRawField(int index, const std::string& bytes) override;
+  std::optional<std::string_view> rawFieldView(int index) const override;
   std::string errorSource() const override;
 
  protected:

@@ -155,7 +155,13 @@ const char* TableFile::record(std::uint32_t recno) {
   if (map_) {
     const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
     if (end > mapLength_) mapFile();
-    if (end <= mapLength_) return map_ + (end - rl);
+    if (end <= mapLength_) {
+      // Scans run in record order: ask early for a record a few ahead, whose page the
+      // processor's own prefetching does not reach.
+      const size_t ahead = end + 7 * static_cast<size_t>(rl);
+      if (ahead < mapLength_) __builtin_prefetch(map_ + ahead);
+      return map_ + (end - rl);
+    }
   }
   if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_)
     return cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl;
@@ -304,7 +310,7 @@ void TableFile::writeRecord(std::uint32_t recno, const char* data) {
 
 void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from, int length) {
   if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
-  if (recno == 0 || recno > count_) throw Error(path_, "Record does not exist");
+  if (recno == 0 || recno > count_) throw Error(path_, "Record does not exist", ErrorKind::Other);
   const std::int64_t rl = layout_.recordLength;
   if (from < 0 || length <= 0 || from + length > rl) return;
   const std::int64_t offset = layout_.headerLength + (recno - 1) * rl;

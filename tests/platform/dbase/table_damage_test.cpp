@@ -64,6 +64,10 @@ TEST(DbaseDamage, DamagedHeadersAreErrors) {
       {"field without a name", [](std::string& b) { b[64] = 0; }},
       {"field of width zero", [](std::string& b) { b[64 + 16] = 0; }},
       {"date of width 3", [](std::string& b) { b[96 + 16] = 3; }},
+      {"record longer than the fields", [](std::string& b) { b[10] = kRecord + 1; }},
+      {"header length cutting the last descriptor", [](std::string& b) { b[8] = kHeader - 20; }},
+      {"header length ending before the terminator", [](std::string& b) { b[8] = kHeader - 1; }},
+      {"terminator missing", [](std::string& b) { b[kHeader - 1] = ' '; }},
   };
   for (const Case& c : cases) {
     std::string b = good;
@@ -77,6 +81,7 @@ TEST(DbaseDamage, DamagedHeadersAreErrors) {
       ADD_FAILURE() << c.what << ": opened";
     } catch (const db::Error& e) {
       EXPECT_EQ(e.file(), folder.file("OSOBY.DBF")) << c.what;
+      EXPECT_TRUE(e.kind() == db::ErrorKind::Damaged || e.kind() == db::ErrorKind::Open) << c.what;
     }
     EXPECT_FALSE(t.active()) << c.what;
   }
@@ -89,6 +94,24 @@ TEST(DbaseDamage, DamagedHeadersAreErrors) {
   missing.setFolder("");
   missing.setTableName(folder.path());  // a folder, not a file
   EXPECT_THROW(missing.open(), db::Error);
+}
+
+TEST(DbaseDamage, SpaceAfterTheTerminatorIsAllowed) {
+  fixtures::TempFolder folder;
+  std::string b = readBytes(makePeople(folder, {{1, "A", {}}, {2, "B", {}}}));
+  b.insert(kHeader, 263, '\0');  // as Visual FoxPro leaves room after the descriptors
+  b[8] = static_cast<char>((kHeader + 263) & 0xFF);
+  b[9] = static_cast<char>((kHeader + 263) >> 8);
+  writeBytes(folder.file("OSOBY.DBF"), b);
+  db::Table t;
+  t.setFolder(folder.path());
+  t.setTableName("OSOBY.DBF");
+  t.open();
+  EXPECT_EQ(column(t, "NAZWISKO"), (std::vector<std::string>{"A", "B"}));
+  appendPeople(t, {{3, "C", {}}});
+  t.close();
+  t.open();
+  EXPECT_EQ(numbers(t), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(DbaseDamage, RecordCountAgainstFileSize) {

@@ -37,8 +37,8 @@ TEST_F(Indexed, TagsOrderTheRows) {
     std::vector<int> order;
   } cases[] = {
       {"", {30, 4, 100, 2, -7, 4}},
-      // Stored bytes: upper case before lower case, Polish letters after ASCII.
-      {"INazwisko", {4, 100, 30, 2, 4, -7}},
+      // The Polish alphabet with case aside (Ą after A, kowal before Kowalski).
+      {"INazwisko", {4, -7, 4, 100, 30, 2}},
       {"idata", {2, -7, 4, 30, 100, 4}},
       {"INR", {-7, 2, 4, 4, 30, 100}},
   };
@@ -68,10 +68,10 @@ TEST_F(Indexed, FindKeyAndFindNearest) {
     int nearestNr;  // the row findNearest lands on
   } cases[] = {
       {"INazwisko", std::string("Nowak"), true, 30},
-      {"INazwisko", std::string("Kow"), false, 100},
+      {"INazwisko", std::string("Kow"), false, 4},
       {"INazwisko", std::string("Kowalski"), true, 100},
       {"INazwisko", std::string("kowal"), true, 4},
-      {"INazwisko", std::string("Zzz"), false, 4},  // "Z" sorts before "k"
+      {"INazwisko", std::string("Zzz"), false, 2},  // past every name: the last row
       {"INr", 30LL, true, 30},
       {"INr", 31.0, false, 100},
       {"INr", std::string("100"), true, 100},
@@ -140,7 +140,7 @@ TEST_F(Indexed, IndexesFollowInsertEditAndDelete) {
   // The other tags were not in use; they are built from the data when chosen.
   t.setIndexName("INazwisko");
   EXPECT_EQ(column(t, "NAZWISKO"),
-            (std::vector<std::string>{"Adamczyk", "Kowalski", "Nowak", "Trzeci", "kowal", "Ąbel"}));
+            (std::vector<std::string>{"Adamczyk", "Ąbel", "kowal", "Kowalski", "Nowak", "Trzeci"}));
   t.edit();
   t.fieldByName("NAZWISKO").setAsString("Aaa");
   t.post();

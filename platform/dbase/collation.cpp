@@ -1,0 +1,92 @@
+#include "platform/dbase/collation.h"
+
+#include <array>
+#include <cstdint>
+
+#include "platform/core/codepage.h"
+
+namespace db::collation {
+
+namespace {
+
+struct Weights {
+  std::array<std::uint8_t, 256> primary{};
+  std::array<std::uint8_t, 256> secondary{};
+};
+
+const Weights& weights() {
+  static const Weights w = [] {
+    Weights w;
+    const std::u32string capitals = U"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ";
+    const std::u32string smalls = U"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
+    std::array<int, 256> letter;
+    letter.fill(-1);
+    for (std::size_t i = 0; i < capitals.size(); ++i) {
+      letter[static_cast<unsigned char>(
+          core::encodeChar(capitals[i], core::CodePage::Windows1250))] = static_cast<int>(i);
+      const auto small =
+          static_cast<unsigned char>(core::encodeChar(smalls[i], core::CodePage::Windows1250));
+      letter[small] = static_cast<int>(i);
+      w.secondary[small] = 2;
+    }
+    // 1: blank and NUL (padding); then the bytes below "A"; then the alphabet; then the rest.
+    int next = 2;
+    for (int b = 1; b < 'A'; ++b)
+      if (b != ' ') w.primary[b] = static_cast<std::uint8_t>(next++);
+    const int alphabet = next;
+    next += static_cast<int>(capitals.size());
+    for (int b = 'A'; b < 256; ++b)
+      if (letter[b] < 0) w.primary[b] = static_cast<std::uint8_t>(next++);
+    for (int b = 'A'; b < 256; ++b)
+      if (letter[b] >= 0) w.primary[b] = static_cast<std::uint8_t>(alphabet + letter[b]);
+    w.primary[0] = w.primary[' '] = 1;
+    for (int b = 0; b < 256; ++b)
+      if (w.secondary[b] == 0) w.secondary[b] = 1;
+    return w;
+  }();
+  return w;
+}
+
+std::string_view trimRight(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
+  return s;
+}
+
+int byLevel(const std::array<std::uint8_t, 256>& level, std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int x = level[static_cast<unsigned char>(a[i])];
+    const int y = level[static_cast<unsigned char>(b[i])];
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return 0;
+}
+
+}  // namespace
+
+int compare(std::string_view a, std::string_view b) {
+  const Weights& w = weights();
+  a = trimRight(a);
+  b = trimRight(b);
+  if (int c = byLevel(w.primary, a, b)) return c;
+  if (int c = byLevel(w.secondary, a, b)) return c;
+  const int c = a.compare(b);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+std::string sortKey(std::string_view text) {
+  // Primary weights, a 0 (below every weight: a shorter text sorts first), the secondary
+  // weights, a 0, the bytes. Padding weighs 1, the least, so a padded key sorts as the text.
+  const Weights& w = weights();
+  std::string key;
+  key.reserve(3 * text.size() + 2);
+  for (char c : text) key += static_cast<char>(w.primary[static_cast<unsigned char>(c)]);
+  key += '\0';
+  for (char c : text) key += static_cast<char>(w.secondary[static_cast<unsigned char>(c)]);
+  key += '\0';
+  key += text;
+  return key;
+}
+
+}  // namespace db::collation

@@ -1,0 +1,19 @@
+#pragma once
+// The one order of texts of the tables (Windows-1250): the Polish alphabet of the tables'
+// language driver. Letters go by the alphabet A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś
+// T U V W X Y Z Ź Ż with case ignored; blanks, digits and signs below "A" come before the
+// letters, other letters and signs after them. Texts equal so far are ordered capitals before
+// small letters, then by their bytes. Trailing blanks do not count. Index tags on character
+// fields, filters and ORDER BY all use it.
+#include <string>
+#include <string_view>
+
+namespace db::collation {
+
+// <0, 0 or >0; 0 only for texts whose bytes are equal (trailing blanks aside).
+int compare(std::string_view a, std::string_view b);
+// Bytes whose plain byte order is the order of compare(), for the index tags. A key ends with
+// the text's own bytes, so `text` is the tail of its key.
+std::string sortKey(std::string_view text);
+
+}  // namespace db::collation

@@ -1,0 +1,86 @@
+// One Polish order of names in an index tag, a filter and an ORDER BY.
+#include <gtest/gtest.h>
+
+#include "platform/core/codepage.h"
+#include "platform/dbase/collation.h"
+#include "platform/dbase/query.h"
+#include "table_fixture.h"
+
+using namespace dbtest;
+
+namespace {
+
+const std::vector<std::string> kAlphabetical = {"Adam",  "anna",  "Ąbel",   "Cieślak", "Ćwik",
+                                                "Lis",   "łoś",   "Łukasz", "Mazur",   "Sowa",
+                                                "Śliwa", "Zając", "Źrebak", "Żak"};
+
+std::string cp1250(const std::string& utf8) {
+  return core::fromUtf8(utf8, core::CodePage::Windows1250);
+}
+
+// As a field of width 8 stores it.
+std::string padded(const std::string& utf8) {
+  std::string bytes = cp1250(utf8);
+  bytes.resize(8, ' ');
+  return bytes;
+}
+
+}  // namespace
+
+TEST(Collation, OneOrderInATagAFilterAndAnOrderBy) {
+  fixtures::TempFolder folder;
+  std::vector<Person> rows;
+  for (const char* name : {"Żak", "Lis", "Mazur", "Źrebak", "Ąbel", "Łukasz", "anna", "Śliwa",
+                           "Zając", "Ćwik", "łoś", "Cieślak", "Sowa", "Adam"})
+    rows.push_back({static_cast<int>(rows.size()) + 1, name, {}});
+  const std::string path = makePeople(folder, rows);
+
+  db::Table t;
+  t.setFolder(folder.path());
+  t.setTableName("OSOBY.DBF");
+  t.setIndexDefs({{"INazwisko", "NAZWISKO"}});
+  t.setIndexName("INazwisko");
+  t.open();
+  EXPECT_EQ(column(t, "NAZWISKO"), kAlphabetical);
+  ASSERT_TRUE(t.findKey(db::Value(std::string("łoś"))));
+  t.findNearest(db::Value(std::string("ł")));
+  EXPECT_EQ(t.fieldByName("NAZWISKO").asString(), "łoś");
+
+  t.setIndexName("");
+  t.setFilter("(NAZWISKO>='L') and (NAZWISKO<'M')");
+  t.setFiltered(true);
+  EXPECT_EQ(column(t, "NAZWISKO"), (std::vector<std::string>{"Lis", "Łukasz", "łoś"}));
+  t.setFilter("NAZWISKO>'Zz'");
+  EXPECT_EQ(column(t, "NAZWISKO"), (std::vector<std::string>{"Żak", "Źrebak"}));
+  t.close();
+
+  db::Query q;
+  q.addSql("SELECT * FROM '" + path + "' ORDER BY NAZWISKO");
+  q.open();
+  std::vector<std::string> ordered;
+  for (q.first(); !q.eof(); q.next()) ordered.push_back(q.fieldByName("NAZWISKO").asString());
+  EXPECT_EQ(ordered, kAlphabetical);
+}
+
+TEST(Collation, CaseBreaksTiesAndTrailingBlanksDoNotCount) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int order;
+  } cases[] = {
+      {"Kowal", "kowal", -1}, {"kowal", "Kowalski", -1},
+      {"ab", "ab   ", 0},     {"Z", "Ź", -1},
+      {"Ź", "Ż", -1},         {"L", "Ł", -1},
+      {"Łz", "M", -1},        {"12", "A", -1},
+      {" a", "a", -1},        {"é", "Ż", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(db::collation::compare(cp1250(c.a), cp1250(c.b)), c.order) << c.a << " " << c.b;
+    EXPECT_EQ(db::collation::compare(cp1250(c.b), cp1250(c.a)), -c.order) << c.a << " " << c.b;
+    if (c.order != 0) {
+      const std::string ka = db::collation::sortKey(padded(c.a));
+      const std::string kb = db::collation::sortKey(padded(c.b));
+      EXPECT_EQ(ka < kb, c.order < 0) << c.a << " " << c.b;
+    }
+  }
+}

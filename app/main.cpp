@@ -13,6 +13,9 @@
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
+#include "ledger/kK_sKont.h"
+#include "ledger/polecenia_kartotek.h"
+#include "ledger/polecenia_ksiegi.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +36,8 @@ int main(int argc, char** argv) {
 
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaKartotek(okno);
+  podlaczPoleceniaKsiegi(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;
@@ -44,6 +49,7 @@ int main(int argc, char** argv) {
     zwolnijModulyDanych();
     return 0;
   }
+  utworzKontrahent_Szukaj(&okno);
   Szukaj_Kalendarz = new TSzukaj_Kalendarz(&okno);
   // The single company's name lines, read by the opening, fill the company panel at once.
   okno.stanZmieniony();
@@ -54,6 +60,7 @@ int main(int argc, char** argv) {
   const int wynik = QApplication::exec();
   delete Szukaj_Kalendarz;
   Szukaj_Kalendarz = nullptr;
+  zwolnijKontrahent_Szukaj();
   zwolnijModulyDanych();
   return wynik;
 }

@@ -1,0 +1,72 @@
+#pragma once
+// TBazaMiesiac_Tabela: the documents of the working month. Lists the month table, shows the
+// current document beside the list, and adds, changes, shows, repeats and deletes documents,
+// keeping the month's row of the year table and each document's open item in step. The
+// caller has opened the year table on the working month's row and the month table.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "ledger/sumy_roku.h"
+#include "platform/forms/grid_form_kit.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class TBazaMiesiac_Edycja;
+
+namespace ui {
+class DBGrid;
+class DBLabel;
+class GridFormPattern;
+class TableGuard;
+}  // namespace ui
+
+class TBazaMiesiac_Tabela : public ui::GridForm {
+  Q_OBJECT
+ public:
+  explicit TBazaMiesiac_Tabela(QWidget* parent = nullptr);
+  ~TBazaMiesiac_Tabela() override;
+
+  std::string podpowiadanaDataKsiegowania;
+  bool pamietajDateKsiegowania = false;
+  RoznicaSumMiesiaca roznicaSumMiesiaca;
+
+  // The year row by differences: 0 clear, 1 minus the current month row, 2 plus it, 3 write
+  // the year row (its failure is reported here).
+  void obliczRekordMiesiac(int tryb);
+  // The open item of the current month row; false when it could not be written. Its failure
+  // is reported here, or handed back in `blad` for the caller's own message.
+  bool zapiszRozrachunki(bool neutralizuj = false, std::string* blad = nullptr);
+
+  void KlawNowyClick();
+  void KlawPoprawClick();
+  void KlawPokazClick();
+  void KlawUsunClick();
+  void KlawPowtorzClick();
+  void KlawDrukClick();
+
+  ui::DBGrid* TabelaDokument = nullptr;
+  ui::GridFormPattern* wzor = nullptr;
+  QFrame* PanelInformacji = nullptr;
+  std::array<QLabel*, 8> EtykietyStawek{};
+
+ protected:
+  void formActivate() override;
+
+ private:
+  // What the configuration gives the form at creation.
+  struct Ustawienia {
+    bool pamietajDate = false;
+    std::array<std::string, 8> symbole;
+  };
+  static Ustawienia czytajUstawienia();
+  static ui::GridFormDescription opis(const Ustawienia& u);
+  TBazaMiesiac_Tabela(const Ustawienia& u, QWidget* parent);
+  QWidget* panelInformacji();
+  // Opens the six tables the editor needs, in order; false (with the table's message) when one
+  // cannot be opened.
+  bool otworzTabeleEdytora(ui::TableGuard& tabele);
+  std::unique_ptr<ui::Form> utworzWyborZdarzen();
+  void poPoleceniu();
+};

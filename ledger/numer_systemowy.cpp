@@ -1,0 +1,19 @@
+#include "ledger/numer_systemowy.h"
+
+#include <stdexcept>
+
+namespace {
+const char* kWyczerpany = "Licznik dokumentów w konfiguracji firmy jest wyczerpany !";
+constexpr std::int64_t kNajwiekszy = 65535;
+}  // namespace
+
+std::uint16_t nastepnyNumerSystemowy(db::Table& bKonfig) {
+  bKonfig.first();
+  // The counter as the file holds it now; a full counter is not raised any further.
+  bKonfig.refresh();
+  if (bKonfig.fieldByName("SYSTEM_NR").asInteger() >= kNajwiekszy)
+    throw std::overflow_error(kWyczerpany);
+  const std::int64_t numer = bKonfig.nextNumber("SYSTEM_NR") - 1;
+  if (numer < 0 || numer > kNajwiekszy) throw std::overflow_error(kWyczerpany);
+  return static_cast<std::uint16_t>(numer);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The system number of a new document, taken from the company configuration's System_Nr.
+#include <cstdint>
+
+#include "platform/dbase/table.h"
+
+// Takes the configuration counter for one document and raises it by 1, under the lock of the
+// configuration record held only for the increment, so two workstations never get the same
+// number. `bKonfig` must be open on its record. Returns the number the document carries.
+// Throws db::Error when the record cannot be locked or written, and std::overflow_error when
+// the counter would pass 65535 (the field is a Word); the counter is then left as it was.
+std::uint16_t nastepnyNumerSystemowy(db::Table& bKonfig);

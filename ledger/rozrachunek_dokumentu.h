@@ -1,0 +1,38 @@
+#pragma once
+// The open item of a ledger document: created when an unpaid document is saved, brought in
+// line when the document changes, neutralised (never deleted) when it stops being unpaid or
+// is deleted. The item is found in the year's open-item table by the document's System_Nr.
+#include <string>
+
+#include "platform/dbase/dataset.h"
+#include "platform/dbase/table.h"
+
+struct WynikRozrachunku {
+  enum class Blad {
+    Brak,
+    Rozrachunki,  // the open-item table could not be opened
+    Zaplaty,      // the cash and bank table could not be opened
+    Zapis,        // the open item could not be written
+  };
+  Blad blad = Blad::Brak;
+  // An existing item changed its counterparty or side: its amounts were set afresh.
+  bool zmienionyKontrahent = false;
+  // Neutralising found the document's item (and wrote it, unless blad says otherwise).
+  bool znaleziono = false;
+  bool ok() const { return blad == Blad::Brak; }
+};
+
+// Brings the open item of the current month row in line with it: neutralises it when the
+// row's Platnosc_T is not "P" (or when `neutralizuj` is set), otherwise creates or updates it,
+// subtracting the payments the cash and bank table records against the document. Both tables
+// are opened exclusively with their filter off and closed again in every case; the
+// counterparty table must be open. Nothing is written when a table cannot be opened.
+WynikRozrachunku zapiszRozrachunki(db::DataSet& bMiesiac, db::Table& bRozrachunki, db::Table& bKasa,
+                                   db::DataSet& bKontrahent, bool neutralizuj = false);
+
+// The message a user reads for a result ("" when there is none to show): the unavailable
+// table, the failed write naming `plikRozrachunkow`, or the changed counterparty.
+std::string komunikatBleduRozrachunku(const WynikRozrachunku& wynik,
+                                      const std::string& plikRozrachunkow);
+inline const std::string kZmienionyKontrahent =
+    "Został zmieniony kontrahent lub symbol dokumentu! Sprawdź kwoty w module \"Płatności\" ...";

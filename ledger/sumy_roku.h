@@ -1,0 +1,31 @@
+#pragma once
+// The working month's row of the year table kept in step by differences: before a document
+// changes, minus its contribution is taken; after the change, its new contribution is added;
+// then the difference goes into the year row. The month is never added up again.
+#include <array>
+
+#include "platform/core/currency.h"
+#include "platform/dbase/dataset.h"
+
+class RoznicaSumMiesiaca {
+ public:
+  // The 22 amount columns, in the order of kPolaVat followed by kPolaKsiegi.
+  using Roznice = std::array<core::Currency, 22>;
+
+  // Mode 0: every difference 0.
+  void wyczysc();
+  // Mode 1: minus the current row of the month table (before it changes or goes). A group of
+  // columns that the row does not belong to (VAT register, ledger) is left as it is.
+  void odejmij(db::DataSet& bMiesiac);
+  // Mode 2: plus the current row (after it has been posted).
+  void dodaj(db::DataSet& bMiesiac);
+  // Mode 3: adds the differences to the year table's current row and posts it. On a failure
+  // the row's edit is cancelled and the db::Error reaches the caller; the differences stay.
+  void zapisz(db::DataSet& bRok) const;
+
+  const Roznice& roznice() const { return roznice_; }
+
+ private:
+  void przenies(db::DataSet& bMiesiac, int kierunek, bool zastap);
+  Roznice roznice_{};
+};

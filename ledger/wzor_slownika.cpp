@@ -1,0 +1,162 @@
+#include "ledger/wzor_slownika.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ledger/wzor_wyboru.h"
+#include "platform/core/text.h"
+#include "platform/forms/grid_form.h"
+#include "platform/forms/icons.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+#include "platform/forms/table_guard.h"
+
+using ui::qs;
+
+namespace {
+
+constexpr int kStrona = 19;
+
+void anuluj(db::DataSet& t) {
+  if (t.active() && t.state() != db::DataSetState::Browse) t.cancel();
+}
+
+}  // namespace
+
+namespace {
+
+ui::GridFormDescription opisTabeli(const TabelaSlownika::Opis& o) {
+  ui::GridFormDescription d;
+  d.caption = o.tytul;
+  d.source = o.zrodlo;
+  d.columns = o.kolumny;
+  d.searchKind = ui::SearchKind::None;
+  d.fullWorkArea = false;
+  return d;
+}
+
+}  // namespace
+
+TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
+    : ui::GridForm(opisTabeli(opis), rodzic), opis_(std::move(opis)) {
+  DBGrid1 = grid();
+  wzor = &pattern();
+  // These dictionaries page by a fixed 19 rows.
+  for (auto [kierunek, krok] :
+       {std::pair{ui::Navigation::PageBack, -kStrona}, {ui::Navigation::PageForward, kStrona}}) {
+    QToolButton* b = wzor->navigationButton(kierunek);
+    b->disconnect();
+    connect(b, &QToolButton::clicked, this, [this, krok = krok] {
+      if (opis_.tabela->active()) opis_.tabela->moveBy(krok);
+      DBGrid1->setFocus();
+    });
+  }
+  ui::EditFlow nowy;
+  nowy.makeForm = opis_.edycja;
+  nowy.formFailureText = opis_.bladFormularza;
+  nowy.presetResult = 6;
+  nowy.formStartsRow = true;
+  ui::EditFlow popraw = nowy;
+  popraw.presetResult = 7;
+  addNewCommand(nowy, "&Nowy", 0);
+  addEditCommand(popraw, "&Popraw", 0);
+  addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
+  addExitCommand();
+  DBGrid1->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
+  resize(760, 560);
+}
+
+void TabelaSlownika::KlawUsunClick() {
+  db::Table& t = *opis_.tabela;
+  const std::string symbol = core::trim(t.fieldByName(opis_.poleSymbolu).asString());
+  if (!wzor->confirmDelete("Czy usunąć z tabeli pozycję:  \"" + symbol + "\" ?", ui::mrNo)) return;
+  try {
+    t.remove();
+    t.refresh();
+  } catch (const db::Error& e) {
+    if (opis_.bladUsuwaniaZNazwaPliku)
+      ui::info("Błąd w bazie:  " + ui::tableFileName(t));
+    else
+      ui::showError(e);
+  }
+  DBGrid1->setFocus();
+}
+
+EdycjaSlownika::EdycjaSlownika(Opis opis, QWidget* rodzic)
+    : ui::EditForm(opis.tytul, rodzic), opis_(std::move(opis)) {
+  QWidget* strona = addPage(opis_.zakladka);
+  EditSymbol = new QLineEdit(strona);
+  EditSymbol->setMaxLength(opis_.szerokoscSymbolu);
+  EditSymbol->setMaximumWidth(
+      EditSymbol->fontMetrics().horizontalAdvance(QString(opis_.szerokoscSymbolu + 2, 'W')));
+  if (!opis_.podpowiedzSymbolu.empty()) EditSymbol->setToolTip(qs(opis_.podpowiedzSymbolu));
+  wielkieLitery(*EditSymbol);
+  LabelSymbol = addRow(opis_.napisSymbolu, EditSymbol);
+  for (const Pole& p : opis_.pola) {
+    auto* e = new QLineEdit(strona);
+    e->setMaxLength(p.szerokosc);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(std::min(p.szerokosc, 60), 'n')));
+    addRow(p.napis, e);
+    EditPola.push_back(e);
+  }
+}
+
+void EdycjaSlownika::formActivate() {
+  if (pokazany_) {
+    pokazany_ = false;
+    trybEdycji = modalResult();
+    setModalResult(ui::mrNone);
+    if (trybEdycji == 6) {
+      EditSymbol->clear();
+      for (QLineEdit* e : EditPola) e->clear();
+      setFirstFocus(EditSymbol);
+    } else {
+      LabelSymbol->hide();
+      EditSymbol->hide();
+      db::Table& t = *opis_.tabela;
+      for (std::size_t i = 0; i < EditPola.size(); ++i)
+        EditPola[i]->setText(qs(t.fieldByName(opis_.pola[i].nazwaPola).asString()));
+      if (!EditPola.empty()) setFirstFocus(EditPola.front());
+    }
+  }
+  ui::EditForm::formActivate();
+}
+
+bool EdycjaSlownika::validate() {
+  db::Table& t = *opis_.tabela;
+  const std::string symbol = ui::ss(EditSymbol->text());
+  if (trybEdycji == 6) {
+    bool poprawny = false;
+    try {
+      poprawny = opis_.symbolPoprawny(t, symbol);
+    } catch (const db::Error& e) {
+      ui::showError(e);
+      return false;
+    }
+    if (!poprawny) return refuse(opis_.bladSymbolu(symbol), EditSymbol);
+  }
+  try {
+    if (trybEdycji == 6) {
+      t.append();
+      t.fieldByName(opis_.poleSymbolu)
+          .setAsString(opis_.symbolBezOdstepow ? core::trim(symbol) : symbol);
+      for (const auto& [pole, wartosc] : opis_.stale) t.fieldByName(pole).setAsString(wartosc);
+    } else {
+      t.edit();
+    }
+    for (std::size_t i = 0; i < EditPola.size(); ++i)
+      t.fieldByName(opis_.pola[i].nazwaPola).setAsString(ui::ss(EditPola[i]->text()));
+    t.post();
+    t.refresh();
+  } catch (const db::Error& e) {
+    anuluj(t);
+    ui::showError(e);
+    return false;
+  }
+  return true;
+}

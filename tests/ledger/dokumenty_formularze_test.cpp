@@ -1,0 +1,523 @@
+// Registering the documents of the month through the forms, as a user does: the menu command,
+// the document grid and the editor, scripted by the forms test driver on a fixture company.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/xK_sKale.h"
+#include "data/GBazyFak.h"
+#include "kartoteki_pomoc.h"
+#include "ledger/eM_eMies.h"
+#include "ledger/eM_gMies.h"
+#include "ledger/kK_sKont.h"
+#include "ledger/kZ_sZdar.h"
+#include "ledger/polecenia_ksiegi.h"
+#include "platform/core/text.h"
+#include "platform/forms/db_grid.h"
+#include "platform/forms/grid_form.h"
+
+namespace {
+
+using Edytor = TBazaMiesiac_Edycja;
+using Tabela = TBazaMiesiac_Tabela;
+
+core::Currency zl(const char* t) {
+  return core::Currency::parse(t);
+}
+
+// Types over what the box shows, as a user who selected it does.
+void wpisz(QLineEdit& pole, const std::string& tekst) {
+  pole.selectAll();
+  ui::typeText(pole, tekst);
+}
+
+class Dokumenty : public kartoteki_test::FirmaTestowa {
+ protected:
+  void SetUp() override {
+    FirmaTestowa::SetUp();
+    MKsiega().uprawnieniaOperatora = std::string(21, 'T');
+    MKsiega().dataPodpowiadana = core::Date::fromYmd(2012, 3, 10);
+    utworzKontrahent_Szukaj();
+  }
+  void TearDown() override {
+    zwolnijKontrahent_Szukaj();
+    FirmaTestowa::TearDown();
+  }
+
+  // Runs the menu command with the grid doing `skrypt`, then closes the grid.
+  void wGridzie(std::function<void(Tabela&)> skrypt) {
+    driver.onForm<Tabela>(
+        [skrypt](Tabela& t) {
+          skrypt(t);
+          t.setModalResult(ui::mrCancel);
+        },
+        1);
+    MRejestracjaDokumentowClick();
+  }
+  // One document as the editor's script fills it: number, register kind (radio item), net of
+  // slot 1, and the button that saves it.
+  static void wypelnij(Edytor& e, const std::string& numer, int rejestr, const std::string& netto,
+                       QPushButton* Edytor::*przycisk) {
+    wpisz(*e.DBEdit5, numer);
+    ui::press(*e.DBRadioGroup1->item(rejestr));
+    if (!netto.empty()) {
+      EXPECT_TRUE(e.PolaVat[0]->isEnabled());
+      wpisz(*e.PolaVat[0], netto);
+      EXPECT_EQ(e.PolaVat[0]->text().toStdString(), netto);
+      EXPECT_EQ(BazyKsiega->bMiesiac.fieldByName("KWOTA_N22").asString(), netto);
+      e.opuszczonoPoleVat(0);
+    }
+    ui::press(*(e.*przycisk));
+  }
+  std::vector<std::string> miesiac(const std::string& pole) { return kolumna("MAR2012.dBF", pole); }
+  core::Currency rok(const std::string& pole) {
+    db::Table t;
+    t.setFolder(program);
+    t.setTableName("ROK2012.dBF");
+    t.open();
+    t.setRecNo(3);
+    const core::Currency k = t.fieldByName(pole).asCurrency();
+    t.close();
+    return k;
+  }
+  long long licznik() { return std::stoll(kolumna("KONFIG.dBF", "SYSTEM_NR").at(0)); }
+  void ustawKonfig(const char* pole, const std::string& wartosc) {
+    db::Table t;
+    t.setFolder(program);
+    t.setTableName("KONFIG.dBF");
+    t.open();
+    t.edit();
+    t.fieldByName(pole).setAsString(wartosc);
+    t.post();
+    t.close();
+  }
+};
+
+TEST_F(Dokumenty, TrzyDokumentyDostajaKolejneNumery) {
+  const long long przed = licznik();
+  driver.onForm<Edytor>([](Edytor& e) { wypelnij(e, "FV 1", 0, "100", &Edytor::KlawDalej); }, 1);
+  driver.onForm<Edytor>([](Edytor& e) { wypelnij(e, "FV 2", 0, "100", &Edytor::KlawDalej); }, 1);
+  driver.onForm<Edytor>([](Edytor& e) { wypelnij(e, "FV 3", 0, "100", &Edytor::KlawDobrze); }, 1);
+  driver.onMessage("Czy zapamiętać księgowany dokument ?", ui::mrYes);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_EQ(miesiac("SYSTEM_NR"),
+            (std::vector<std::string>{std::to_string(przed), std::to_string(przed + 1),
+                                      std::to_string(przed + 2)}));
+  EXPECT_EQ(licznik(), przed + 3);
+  EXPECT_EQ(miesiac("KWOTA_N22"), (std::vector<std::string>{"100", "100", "100"}));
+  EXPECT_EQ(miesiac("SYSTEM_KPR"), (std::vector<std::string>{"", "", ""}));  // 0
+  EXPECT_EQ(rok("KWOTA_N22"), zl("300"));
+  EXPECT_EQ(rok("KWOTA_V22"), zl("69"));
+  // Only " &Zatwierdź" asked; the default button of its question is Yes.
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].defaultButton, ui::mrYes);
+
+  // " &Rezygnuj" on a new empty row leaves no row behind.
+  driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_EQ(miesiac("SYSTEM_NR").size(), 3u);
+  EXPECT_EQ(licznik(), przed + 3);
+}
+
+TEST_F(Dokumenty, DataKsiegowaniaPodpowiadanaZPoprzedniego) {
+  for (const char* ustaw : {"P", "B"}) {
+    SCOPED_TRACE(ustaw);
+    ustawKonfig("USTAW_DATE", ustaw);
+    std::string drugaData;
+    driver.onForm<Edytor>(
+        [](Edytor& e) {
+          EXPECT_EQ(e.DBEdit23->link().field()->asString(), "10-03-2012");
+          wpisz(*e.DBEdit23, "");
+          e.DBEdit23->link().field()->setAsString("05-03-2012");
+          wypelnij(e, "A", 2, "", &Edytor::KlawDalej);
+        },
+        1);
+    driver.onForm<Edytor>(
+        [&drugaData](Edytor& e) {
+          drugaData = e.DBEdit23->link().field()->asString();
+          ui::press(*e.KlawRezygnuj);
+        },
+        1);
+    wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+    EXPECT_EQ(drugaData, std::string(ustaw) == "P" ? "05-03-2012" : "10-03-2012");
+  }
+}
+
+TEST_F(Dokumenty, UsuniecieIPowtorzenieTrzymajaWierszRoku) {
+  driver.onForm<Edytor>([](Edytor& e) { wypelnij(e, "FV 12", 0, "100", &Edytor::KlawDalej); }, 1);
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        wpisz(*e.DBEdit5, "PAR 7");
+        ui::press(*e.DBRadioGroup2->item(0));  // ledger, no VAT register
+        wpisz(*e.DBEdit30, "40");
+        ui::press(*e.KlawDalej);
+      },
+      1);
+  driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_EQ(rok("WYDATKI3"), zl("40"));
+
+  driver.onMessage("Czy usunąć dokument numer \"PAR 7\" ?", ui::mrYes);
+  wGridzie([](Tabela& t) {
+    BazyKsiega->bMiesiac.last();
+    t.wzor->runCommand("KlawUsun");
+    // Repeat the VAT document that is left.
+    BazyKsiega->bMiesiac.first();
+    t.wzor->runCommand("KlawPowtorz");
+  });
+  EXPECT_EQ(driver.messages().at(0).defaultButton, ui::mrYes);
+  EXPECT_EQ(miesiac("NR_FAKTURY"), (std::vector<std::string>{"FV 12", "FV 12"}));
+  const auto numery = miesiac("SYSTEM_NR");
+  EXPECT_NE(numery[0], numery[1]);
+  EXPECT_EQ(miesiac("SYSTEM_KPR"), (std::vector<std::string>{"", ""}));  // 0
+  EXPECT_EQ(miesiac("PLATNOSC_T"), (std::vector<std::string>{"_", "_"}));
+  EXPECT_EQ(miesiac("KSIEGOWANO")[1], "10-03-2012");
+  EXPECT_EQ(rok("WYDATKI3"), zl("0"));
+  EXPECT_EQ(rok("KWOTA_N22"), zl("200"));
+  EXPECT_EQ(rok("KWOTA_V22"), zl("46"));
+}
+
+TEST_F(Dokumenty, RozrachunekIdzieZaZnacznikiemNiezaplaconego) {
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        ASSERT_TRUE(e.Panel4->isVisibleTo(&e));
+        wpisz(*e.DBEdit5, "FZ 9");
+        ui::press(*e.DBRadioGroup1->item(1));  // purchase
+        wpisz(*e.PolaVat[0], "1000");
+        e.opuszczonoPoleVat(0);
+        ui::press(*e.DBCheckBox3);
+        EXPECT_EQ(e.DB_AnalizaPlatnosci->itemIndex(), 2);  // "A"
+        EXPECT_EQ(e.DBEdit32->link().field()->asString(), "10-03-2012");
+        EXPECT_EQ(e.DBEdit31->link().field()->asCurrency(), zl("1230"));
+        ui::press(*e.KlawDalej);
+      },
+      1);
+  driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_EQ(kolumna("Roz2012.dbf", "KWOTA_MA"), (std::vector<std::string>{"1230"}));
+  EXPECT_EQ(kolumna("Roz2012.dbf", "REJESTR_SZ"), (std::vector<std::string>{"Z"}));
+
+  // Clearing the flag neutralises the item.
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        ui::press(*e.DBCheckBox3);
+        EXPECT_EQ(e.DB_AnalizaPlatnosci->itemIndex(), 0);  // "B"
+        ui::press(*e.KlawDobrze);
+      },
+      1);
+  driver.onMessage("Czy zapamiętać", ui::mrYes);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawPopraw"); });
+  EXPECT_EQ(kolumna("Roz2012.dbf", "KWOTA_MA"), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(kolumna("Roz2012.dbf", "PLATNOSC_K"), (std::vector<std::string>{"0"}));
+}
+
+TEST_F(Dokumenty, UsuniecieStajeGdyRozrachunkuNieMoznaZmienic) {
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        wpisz(*e.DBEdit5, "FS 4");
+        ui::press(*e.DBRadioGroup1->item(0));
+        wpisz(*e.PolaVat[0], "100");
+        e.opuszczonoPoleVat(0);
+        ui::press(*e.DBCheckBox3);
+        ui::press(*e.KlawDalej);
+      },
+      1);
+  driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  ASSERT_EQ(kolumna("Roz2012.dbf", "KWOTA_WN"), (std::vector<std::string>{"123"}));
+
+  db::Table inny;
+  inny.setFolder(program);
+  inny.setTableName("Roz2012.dbf");
+  inny.setExclusive(true);
+  inny.open();
+  driver.onMessage("Czy usunąć dokument", ui::mrYes);
+  driver.onMessage("nie został usunięty", ui::mrOk, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawUsun"); });
+  inny.close();
+  EXPECT_EQ(miesiac("NR_FAKTURY"), (std::vector<std::string>{"FS 4"}));
+  EXPECT_EQ(rok("KWOTA_N22"), zl("100"));
+  EXPECT_EQ(kolumna("Roz2012.dbf", "KWOTA_WN"), (std::vector<std::string>{"123"}));
+  EXPECT_NE(driver.messageTexts().back().find("( rozrachunki ) jest niedostępna"),
+            std::string::npos);
+
+  // Once the table is free, the deletion neutralises the item and the row goes.
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawUsun"); });
+  EXPECT_TRUE(miesiac("NR_FAKTURY").empty());
+  EXPECT_EQ(rok("KWOTA_N22"), zl("0"));
+  EXPECT_EQ(kolumna("Roz2012.dbf", "KWOTA_WN"), (std::vector<std::string>{"0"}));
+}
+
+TEST_F(Dokumenty, SzukanieWGridzie) {
+  db::Table& m = BazyKsiega->bMiesiac;
+  m.open();
+  for (const char* numer : {"FV 1", "FV 12/2012", "FV 3", "KP 112"}) {
+    m.append();
+    m.fieldByName("NR_FAKTURY").setAsString(numer);
+    m.post();
+  }
+  m.close();
+  wGridzie([](Tabela& t) {
+    db::DataSet& d = BazyKsiega->bMiesiac;
+    QLineEdit* szukaj = t.wzor->searchBox();
+    szukaj->setText("12");
+    ui::pressKey(*szukaj, Qt::Key_Return);
+    EXPECT_EQ(d.fieldByName("NR_FAKTURY").asString(), "FV 12/2012");
+    szukaj->setText("12");
+    ui::pressKey(*szukaj, Qt::Key_Space, Qt::NoModifier, " ");
+    EXPECT_EQ(d.fieldByName("NR_FAKTURY").asString(), "KP 112");
+    ui::pressKey(*szukaj, Qt::Key_Space, Qt::NoModifier, " ");
+    EXPECT_EQ(szukaj->text().toStdString(), " KONIEC TABELI");
+    // A letter typed in the list starts a new search text.
+    ui::pressKey(*t.TabelaDokument, Qt::Key_K, Qt::NoModifier, "k");
+    EXPECT_EQ(szukaj->text().toStdString(), "K");
+  });
+}
+
+TEST_F(Dokumenty, KontrahentWgNipLubNazwyIZPickera) {
+  dodajKontrahentow({{"KOWAL", "526-000-12-46", 7, "Jan Kowal"}, {"NOWAK", "725-100-00-00", 9}});
+  {
+    db::Table& k = BazyKsiega->bKontrahent;
+    k.first();
+    k.edit();
+    k.fieldByName("NR_FAKTURY").setAsString("FV/");
+    k.fieldByName("KODPOCZ").setAsString("30-001");
+    k.fieldByName("ADRES1").setAsString("ul. Długa 1");
+    k.fieldByName("ADRES2").setAsString("Kraków");
+    k.post();
+    k.close();
+  }
+  driver.onForm<TKontrahent_Szukaj>(
+      [](TKontrahent_Szukaj& s) {
+        // The picker starts searching at the name typed in the NIP box.
+        EXPECT_EQ(MKsiega().parametrOkna, "REJESTRACJANOW");
+        BazyKsiega->bKontrahent.locate("NRKONTRAH", {db::Value(9LL)});
+        ui::press(*s.KlawZatwierdz);
+      },
+      1);
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        db::DataSet& m = BazyKsiega->bMiesiac;
+        e.DBEdit9->setText("5260001246");
+        e.DBEdit9Enter();
+        EXPECT_EQ(m.fieldByName("NRKONTRAH").asInteger(), 7);
+        EXPECT_EQ(m.fieldByName("KONTRAHENT").asString(), "Jan Kowal");
+        EXPECT_EQ(m.fieldByName("ADRES").asString(), "30-001 Kraków ul. Długa 1");
+        EXPECT_EQ(m.fieldByName("NR_FAKTURY").asString(), "FV/");
+        e.DBEdit9->setText("nowak");
+        e.DBEdit9Enter();
+        EXPECT_EQ(m.fieldByName("NRKONTRAH").asInteger(), 9);
+        e.DBEdit9->setText("now");
+        e.DBEdit9Enter();
+        EXPECT_EQ(m.fieldByName("NRKONTRAH").asInteger(), 9);
+        ui::press(*e.KlawSzukaj);
+        EXPECT_EQ(m.fieldByName("NRKONTRAH").asInteger(), 9);
+        EXPECT_EQ(MKsiega().parametrOkna, "REJESTRACJA");
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+}
+
+TEST_F(Dokumenty, ZdarzenieGospodarczeUstawiaDokumentIUdzialVat) {
+  db::Table& z = BazyKsiega->bZdarzenia;
+  z.open();
+  z.append();
+  for (auto [pole, wartosc] : {std::pair{"ZDARZENIE", "Paliwo"},
+                               {"REJESTR_SZ", "Z"},
+                               {"REJESTR_KP", "K"},
+                               {"TYPOPISVAT", "T"},
+                               {"POZYCJA_KP", "W3"},
+                               {"REJESTR_TN", "N"},
+                               {"VAT_KOSZTY", "1"}})
+    z.fieldByName(pole).setAsString(wartosc);
+  z.post();
+  z.close();
+  driver.onForm<TSzukaj_ZdarzenGospodarczych>(
+      [](TSzukaj_ZdarzenGospodarczych& s) {
+        BazyKsiega->bZdarzenia.first();
+        ui::press(*s.KlawZatwierdz);
+      },
+      1);
+  driver.onForm<TSzukaj_ZdarzenGospodarczych>(ui::mrCancel, 1);
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        db::DataSet& m = BazyKsiega->bMiesiac;
+        ui::press(*e.KlawOpis);
+        EXPECT_TRUE(e.wybranoZdarzenie)
+            << ::testing::PrintToString(ui::TestDriver::active()->formsShown());
+        EXPECT_EQ(m.fieldByName("ZDARZENIE").asString(), "Paliwo");
+        EXPECT_EQ(m.fieldByName("REJESTR_SZ").asString(), "Z");
+        EXPECT_EQ(m.fieldByName("REJESTR_TN").asString(), "N");
+        EXPECT_TRUE(e.PolaVat[0]->isEnabled());
+        EXPECT_TRUE(e.DBEdit30->isEnabled());
+        EXPECT_FALSE(e.DBEdit24->isEnabled());
+        wpisz(*e.PolaVat[0], "100");
+        e.opuszczonoPoleVat(0);
+        EXPECT_EQ(m.fieldByName("KWOTA_N22").asCurrency(), zl("50"));
+        EXPECT_EQ(m.fieldByName("KWOTA_V22").asCurrency(), zl("11,5"));
+        EXPECT_EQ(m.fieldByName("KWOTA_NBR").asCurrency(), zl("61,5"));
+        EXPECT_EQ(m.fieldByName("WYDATKI3").asCurrency(), zl("111,5"));
+        // A cancelled picker forgets the entry: the VAT is deducted in full again.
+        ui::press(*e.KlawOpis);
+        EXPECT_FALSE(e.wybranoZdarzenie);
+        wpisz(*e.PolaVat[0], "100");
+        e.opuszczonoPoleVat(0);
+        EXPECT_EQ(m.fieldByName("KWOTA_V22").asCurrency(), zl("23"));
+        EXPECT_EQ(m.fieldByName("KWOTA_NBR").asCurrency(), zl("0"));
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+}
+
+TEST_F(Dokumenty, NowyDokumentZaczynaBezRejestruIKsiegi) {
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        for (auto* p : e.PolaVat) EXPECT_FALSE(p->isEnabled());
+        for (auto* p : {e.DBEdit24, e.DBEdit26, e.DBEdit30}) EXPECT_FALSE(p->isEnabled());
+        EXPECT_TRUE(e.DBEdit32->isEnabled());
+        EXPECT_TRUE(e.DBEdit31->isEnabled());
+        EXPECT_TRUE(e.KlawDalej->isEnabled());
+        // S, then "nie dotyczy": the slot amounts and totals go.
+        ui::press(*e.DBRadioGroup1->item(0));
+        wpisz(*e.PolaVat[0], "100");
+        e.opuszczonoPoleVat(0);
+        ui::press(*e.DBRadioGroup1->item(2));
+        db::DataSet& m = BazyKsiega->bMiesiac;
+        EXPECT_EQ(m.fieldByName("KWOTA_N22").asCurrency(), zl("0"));
+        EXPECT_EQ(m.fieldByName("KWOTA_BRUT").asCurrency(), zl("0"));
+        EXPECT_FALSE(e.PolaVat[0]->isEnabled());
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+}
+
+TEST_F(Dokumenty, ZapisPozaOtwartymMiesiacemINiezgodnaKsiega) {
+  // The company is open in April; the working month is March.
+  ustawKonfig("MIESIAC", "04");
+  MKsiega().miesiacKonfiguracji = "04";
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        wpisz(*e.DBEdit5, "FZ 1");
+        ui::press(*e.DBRadioGroup2->item(0));
+        ui::press(*e.DBRadioGroup1->item(1));
+        wpisz(*e.PolaVat[0], "100");
+        e.opuszczonoPoleVat(0);
+        wpisz(*e.DBEdit26, "90");
+        ui::press(*e.KlawDobrze);
+        // "No" to the mismatch keeps the form open.
+        EXPECT_TRUE(e.isRunning());
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  driver.onMessage("nie jest bieżącym miesiącem", ui::mrYes, 1);
+  driver.onMessage("Kwota NETTO w Ewidencji Vat jest różna", ui::mrNo, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  ASSERT_EQ(driver.messages().size(), 2u);
+  EXPECT_EQ(driver.messages()[0].text,
+            "UWAGA!\nMARZEC 2012  nie jest bieżącym miesiącem do księgowania dokumentów !\n"
+            "Czy zapamiętać księgowany dokument ?");
+  EXPECT_EQ(driver.messages()[0].defaultButton, ui::mrNo);
+  EXPECT_EQ(driver.messages()[1].defaultButton, ui::mrNo);
+  EXPECT_TRUE(miesiac("NR_FAKTURY").empty());
+}
+
+TEST_F(Dokumenty, BrakNumeruTrzymaFormularz) {
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        ui::press(*e.KlawDalej);
+        EXPECT_TRUE(e.isRunning());
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  driver.onMessage("Wprowadzany dokument nie posiada numeru !", ui::mrOk, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_TRUE(miesiac("NR_FAKTURY").empty());
+}
+
+TEST_F(Dokumenty, ZestawStawekWedlugOkresu) {
+  // From April 2012 on the second set: March still takes the first.
+  ustawKonfig("DATANOWE_1", "01-04-2012");
+  wGridzie([](Tabela& t) {
+    EXPECT_EQ(t.TabelaDokument->columnTitle(14), "Kwota 22%");
+    EXPECT_EQ(t.TabelaDokument->columnTitle(17), "Vat 7%");
+    EXPECT_EQ(t.EtykietyStawek[0]->text().toStdString(), "22% ");
+  });
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        EXPECT_EQ(e.stawkiVatOkresu[0], 22);
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  ustawKonfig("DATANOWE_1", "01-03-2012");
+  wGridzie([](Tabela& t) { EXPECT_EQ(t.TabelaDokument->columnTitle(14), "Kwota 23%"); });
+}
+
+TEST_F(Dokumenty, DziesiecDokumentowSamaKlawiatura) {
+  dodajKontrahentow({{"KOWAL", "526-000-12-46", 7}});
+  BazyKsiega->bKontrahent.close();
+  constexpr int kIle = 10;
+  for (int n = 1; n <= kIle; ++n)
+    driver.onForm<Edytor>(
+        [n](Edytor& e) {
+          const auto klawisz = [&e](int k, const std::string& tekst = {}) {
+            QWidget* f = e.focusWidget();
+            ASSERT_NE(f, nullptr);
+            ui::pressKey(*f, k, Qt::NoModifier, tekst);
+          };
+          const auto pisz = [&e](const std::string& tekst) {
+            auto* pole = qobject_cast<QLineEdit*>(e.focusWidget());
+            ASSERT_NE(pole, nullptr);
+            wpisz(*pole, tekst);
+          };
+          ASSERT_EQ(e.focusWidget(), e.DBEdit9);
+          pisz("kowal");
+          klawisz(Qt::Key_Return);  // counterparty found, on to the document number
+          ASSERT_EQ(e.focusWidget(), e.DBEdit5);
+          pisz("FZ " + std::to_string(n));
+          klawisz(Qt::Key_Return);  // own number
+          klawisz(Qt::Key_Return);  // "&Opis"
+          klawisz(Qt::Key_Return);  // the picker: the first entry
+          ASSERT_EQ(e.focusWidget(), e.DBEdit23);
+          klawisz(Qt::Key_Return);  // to the first net box
+          ASSERT_EQ(e.focusWidget(), e.PolaVat[0]);
+          pisz(std::to_string(100 * n));
+          klawisz(Qt::Key_Return);  // VAT computed on leaving
+          while (e.focusWidget() != e.KlawDobrze && e.focusWidget() != e.KlawDalej)
+            klawisz(Qt::Key_Return);
+          if (e.focusWidget() == e.KlawDobrze && n < kIle) klawisz(Qt::Key_Tab);
+          ASSERT_EQ(e.focusWidget(), n < kIle ? e.KlawDalej : e.KlawDobrze);
+          klawisz(Qt::Key_Return);
+        },
+        1);
+  db::Table& z = BazyKsiega->bZdarzenia;
+  z.open();
+  z.append();
+  for (auto [pole, wartosc] : {std::pair{"ZDARZENIE", "Towary"},
+                               {"REJESTR_SZ", "Z"},
+                               {"REJESTR_KP", "K"},
+                               {"POZYCJA_KP", "Z1"},
+                               {"VAT_KOSZTY", "2"}})
+    z.fieldByName(pole).setAsString(wartosc);
+  z.post();
+  z.close();
+  driver.onForm<TSzukaj_ZdarzenGospodarczych>(
+      [](TSzukaj_ZdarzenGospodarczych& s) {
+        BazyKsiega->bZdarzenia.first();
+        ui::press(*s.KlawZatwierdz);
+      },
+      kIle);
+  driver.onMessage("Czy zapamiętać księgowany dokument ?", ui::mrYes);
+  wGridzie([](Tabela& t) { ui::pressKey(*t.TabelaDokument, Qt::Key_F4); });
+  ASSERT_EQ(miesiac("NR_FAKTURY").size(), std::size_t(kIle));
+  EXPECT_EQ(miesiac("NR_FAKTURY").back(), "FZ 10");
+  EXPECT_EQ(miesiac("NRKONTRAH"), std::vector<std::string>(kIle, "7"));
+  EXPECT_EQ(rok("KWOTA_N22"), zl("-5500"));
+  EXPECT_EQ(rok("KWOTA_V22"), zl("-1265"));
+  EXPECT_EQ(rok("ZAKUP1"), zl("5500"));
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The document grid, the editor (a sale and a purchase), the VAT-rate and settings forms and
+// the VAT-7 classification for the screenshot tool, over a small sample company. With
+// TOLMAR_SCREENSHOTS set to a folder, Screenshots.DokumentyKsiegi writes their PNGs there.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+
+#include "data/GBazy.h"
+#include "data/moduly.h"
+#include "data/otwarcie.h"
+#include "data/stan.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/temp_folder.h"
+#include "ledger/eM_eMies.h"
+#include "ledger/eM_gMies.h"
+#include "ledger/kF_oFirm.h"
+#include "ledger/kF_oVaty.h"
+#include "ledger/kP_gPomo.h"
+#include "platform/forms/screenshot.h"
+
+namespace {
+
+struct Wiersz {
+  const char *rejestr, *ksiega, *numer, *kontrahent, *adres, *zdarzenie, *data;
+  const char *netto, *vat, *kolumna;
+};
+
+// A company of March 2012, while no other sample company is open.
+struct FirmaDokumentow {
+  fixtures::TempFolder katalog{"dokumenty-zrzut"};
+  std::string poprzedniKatalog = katalogProgramu();
+  FirmaDokumentow() {
+    const std::string program = katalog.subfolder("program") + "/";
+    ustawKatalogProgramu(program);
+    zwolnijModulyDanych();
+    MKsiega() = StanProgramu{};
+    MKsiega().rokRoboczy = "2012";
+    MKsiega().miesiacRoboczy = "03";
+    {
+      db::Table konfig("bKonfig");
+      konfig.setFolder(program);
+      konfig.setTableName("KONFIG.dBF");
+      utworzKonfig(konfig, true);
+    }
+    utworzModulyDanych();
+    MKsiega().czyFirmaOtwarta = true;
+  }
+  ~FirmaDokumentow() {
+    zwolnijModulyDanych();
+    MKsiega() = StanProgramu{};
+    ustawKatalogProgramu(poprzedniKatalog);
+  }
+};
+
+// The month's sample documents, added once to the open company.
+void dodajDokumenty() {
+  TBazyKsiega& b = *BazyKsiega;
+  MKsiega().uprawnieniaOperatora = std::string(21, 'T');
+  for (db::Table* t : {&b.bKonfig, &b.bKonfigDruki, &b.bDokument, &b.bRejestr, &b.bPomocVat,
+                       &b.bZdarzenia, &b.bKontrahent, &b.bMiesiac, &b.bRok})
+    if (!t->active()) t->open();
+  db::Table& m = b.bMiesiac;
+  if (m.locate("NR_FAKTURY", {db::Value(std::string("FV 1/03/2012"))})) return;
+  const Wiersz wiersze[] = {
+      {"S", "K", "FV 1/03/2012", "Zakład Usług Remontowych Jan Kowalski",
+       "30-001 Kraków ul. Długa 12", "Sprzedaż usług remontowych", "02-03-2012", "1000", "230",
+       "PRZYCHOD1"},
+      {"Z", "K", "FZ 118/2012", "Łódzkie Zakłady Metalowe Spółka z o.o.",
+       "90-001 Łódź ul. Piotrkowska 104", "Zakup materiałów", "05-03-2012", "2450,5", "563,62",
+       "ZAKUP1"},
+      {"_", "K", "LP 03/2012", "", "", "Wynagrodzenia", "10-03-2012", "", "", "WYDATKI2"},
+      {"D", "K", "FV 2/03/2012", "Berliner Handel GmbH", "10117 Berlin Unter den Linden 5",
+       "Dostawa wewnątrzwspólnotowa", "12-03-2012", "3200", "", "PRZYCHOD1"},
+      {"Z", "K", "FZ 7/03", "Hurtownia Spożywcza Zbyszko", "80-100 Gdańsk ul. Polna 3",
+       "Zakup paliwa", "15-03-2012", "245,9", "56,56", "WYDATKI3"},
+  };
+  int nr = 101;
+  for (const Wiersz& w : wiersze) {
+    m.append();
+    m.fieldByName("SYSTEM_NR").setAsInteger(nr++);
+    for (auto [pole, wartosc] : {std::pair{"REJESTR_SZ", w.rejestr},
+                                 {"REJESTR_KP", w.ksiega},
+                                 {"REJESTR_TN", "A"},
+                                 {"NR_FAKTURY", w.numer},
+                                 {"KONTRAHENT", w.kontrahent},
+                                 {"ADRES", w.adres},
+                                 {"ZDARZENIE", w.zdarzenie},
+                                 {"KSIEGOWANO", w.data},
+                                 {"STATUSDOKU", "B"},
+                                 {"PLATNOSC_T", "_"},
+                                 {"TYPFAKTURY", "F"}})
+      m.fieldByName(pole).setAsString(wartosc);
+    if (*w.rejestr != '_') {
+      m.fieldByName("WYSTAWIONO").setAsString(w.data);
+      m.fieldByName("SPRZEDANO").setAsString(w.data);
+    }
+    const bool bezVat = *w.vat == 0;
+    const core::Currency netto = core::Currency::parse(*w.netto ? w.netto : "4800");
+    const core::Currency vat = bezVat ? core::Currency() : core::Currency::parse(w.vat);
+    if (*w.rejestr != '_') {
+      m.fieldByName(bezVat ? "KWOTA_N0E" : "KWOTA_N22").setAsCurrency(netto);
+      if (!bezVat) m.fieldByName("KWOTA_V22").setAsCurrency(vat);
+      m.fieldByName("KWOTA_NETT").setAsCurrency(netto);
+      m.fieldByName("KWOTA_VATT").setAsCurrency(vat);
+      m.fieldByName("KWOTA_BRUT").setAsCurrency(netto + vat);
+    }
+    m.fieldByName(w.kolumna).setAsCurrency(netto);
+    m.post();
+  }
+  b.bRok.first();
+  b.bRok.moveBy(2);
+}
+
+// The company the forms are drawn over: the one open already (another sample company of the
+// screenshot tool), else one of our own for as long as a form lives.
+std::shared_ptr<FirmaDokumentow> firmaDokumentow() {
+  static std::weak_ptr<FirmaDokumentow> wspolna;
+  std::shared_ptr<FirmaDokumentow> firma = wspolna.lock();
+  if (!firma && !(BazyKsiega && MKsiega().czyFirmaOtwarta)) {
+    firma = std::make_shared<FirmaDokumentow>();
+    wspolna = firma;
+  }
+  dodajDokumenty();
+  return firma;
+}
+
+struct Zrzut {
+  std::shared_ptr<FirmaDokumentow> firma;
+  std::shared_ptr<QWidget> formularz;
+  ~Zrzut() {
+    formularz.reset();
+    for (db::Table* t : {&BazyKsiega->bMiesiac, &BazyKsiega->bKonfig, &BazyKsiega->bKonfigDruki})
+      if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
+  }
+};
+
+template <class F>
+std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> przygotuj = {}) {
+  return [przygotuj] {
+    auto z = std::make_shared<Zrzut>();
+    z->firma = firmaDokumentow();
+    auto f = std::make_shared<F>();
+    if (przygotuj) przygotuj(*f);
+    z->formularz = f;
+    return std::shared_ptr<QWidget>(z, f.get());
+  };
+}
+
+// The editor on a sample document, as "-Popraw" shows it.
+std::function<void(TBazaMiesiac_Edycja&)> naDokumencie(const char* numer) {
+  return [numer](TBazaMiesiac_Edycja& e) {
+    db::Table& m = BazyKsiega->bMiesiac;
+    m.locate("NR_FAKTURY", {db::Value(std::string(numer))});
+    m.edit();
+    e.pokazDokument();
+  };
+}
+
+const QSize kEkran{1280, 1024};
+
+ui::ScreenshotRegistrar r1({"TBazaMiesiac_Tabela",
+                            zrzut<TBazaMiesiac_Tabela>([](TBazaMiesiac_Tabela&) {
+                              BazyKsiega->bMiesiac.locate("NR_FAKTURY",
+                                                          {db::Value(std::string("FZ 118/2012"))});
+                            }),
+                            kEkran});
+ui::ScreenshotRegistrar r2({"TBazaMiesiac_Edycja_Sprzedaz",
+                            zrzut<TBazaMiesiac_Edycja>(naDokumencie("FV 1/03/2012")),
+                            {1276, 820}});
+ui::ScreenshotRegistrar r3({"TBazaMiesiac_Edycja_Zakup",
+                            zrzut<TBazaMiesiac_Edycja>(naDokumencie("FZ 118/2012")),
+                            {1276, 820}});
+ui::ScreenshotRegistrar r4({"TKonfiguracja_StawekPodatkuVat",
+                            zrzut<TKonfiguracja_StawekPodatkuVat>(),
+                            {900, 480}});
+ui::ScreenshotRegistrar r5({"TKonfiguracja_NazwaFirmy",
+                            zrzut<TKonfiguracja_NazwaFirmy>(),
+                            {1000, 720}});
+ui::ScreenshotRegistrar r6({"TKonfiguracja_NazwaFirmy_Ksiega",
+                            zrzut<TKonfiguracja_NazwaFirmy>([](TKonfiguracja_NazwaFirmy& f) {
+                              f.Strony->setCurrentIndex(1);
+                            }),
+                            {1000, 720}});
+ui::ScreenshotRegistrar r7({"TTabelaPomocyDoVat7", zrzut<TTabelaPomocyDoVat7>(), {700, 420}});
+
+TEST(Screenshots, DokumentyKsiegi) {
+  const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
+  fixtures::TempFolder temp("dokumenty-zrzuty");
+  const std::string folder = cel && *cel ? cel : temp.path();
+  for (const auto& wpis : ui::registeredScreenshots()) {
+    if (wpis.name.rfind("TBazaMiesiac", 0) != 0 && wpis.name.rfind("TKonfiguracja", 0) != 0 &&
+        wpis.name != "TTabelaPomocyDoVat7")
+      continue;
+    auto widget = wpis.make();
+    const std::string plik = folder + "/" + wpis.name + ".png";
+    ASSERT_TRUE(ui::saveScreenshot(*widget, plik, wpis.size)) << plik;
+    QImage obraz(QString::fromStdString(plik));
+    EXPECT_EQ(obraz.size(), wpis.size) << plik;
+  }
+}
+
+}  // namespace

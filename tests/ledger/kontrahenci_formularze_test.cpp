@@ -1,0 +1,270 @@
+// The counterparty picker, edit form and catalogue through the forms test driver.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "kartoteki_pomoc.h"
+#include "ledger/kK_eKont.h"
+#include "ledger/kK_gKont.h"
+#include "ledger/kK_sKont.h"
+#include "ledger/kontrahenci.h"
+#include "ledger/polecenia_kartotek.h"
+#include "platform/forms/db_controls.h"
+#include "platform/forms/db_grid.h"
+#include "platform/forms/grid_form.h"
+#include "platform/forms/qt_text.h"
+
+namespace kartoteki_test {
+namespace {
+
+class Kontrahenci : public FirmaTestowa {
+ protected:
+  void SetUp() override {
+    FirmaTestowa::SetUp();
+    utworzKontrahent_Szukaj();
+  }
+  void TearDown() override {
+    zwolnijKontrahent_Szukaj();
+    FirmaTestowa::TearDown();
+  }
+  db::Table& k() { return BazyKsiega->bKontrahent; }
+  std::string nazwa0() { return k().fieldByName("NAZWA0").asString(); }
+  void ustawIndexKontr(const std::string& wartosc) {
+    db::Table& konfig = BazyKsiega->bKonfig;
+    konfig.open();
+    konfig.edit();
+    konfig.fieldByName("INDEXKONTR").setAsString(wartosc);
+    konfig.post();
+    konfig.close();
+  }
+  // Shows the picker with a script; returns its result.
+  int pokaz(std::function<void(TKontrahent_Szukaj&)> skrypt) {
+    driver.onForm<TKontrahent_Szukaj>(std::move(skrypt), 1);
+    return Kontrahent_Szukaj->showModal();
+  }
+  // Fills the edit form as the user types and confirms it.
+  static std::function<void(TKontrahent_Edycja&)> wpisz(const std::string& nazwa,
+                                                        const std::string& nip,
+                                                        bool platnik = true) {
+    return [=](TKontrahent_Edycja& f) {
+      ui::typeText(*f.EditNazwa0, nazwa);
+      ui::typeText(*f.EditNrNip, nip);
+      if (!platnik) ui::press(*f.CheckPlatnikVat);
+      ui::press(*f.KlawZatwierdz);
+    };
+  }
+};
+
+TEST_F(Kontrahenci, PickerStajeNaNajdluzszymPoczatku) {
+  ustawIndexKontr("S");
+  dodajKontrahentow({{"KOZA", "", 2}, {"KOWAL", "", 1}, {"ADAM", "", 3}});
+  struct {
+    const char* parametr;
+    const char* wiersz;
+    const char* wSzukaniu;
+  } przypadki[] = {{"REJESTRACJAKOW", "KOWAL", "KOW"},
+                   {"REJESTRACJAKOX", "KOWAL", "KOX"},
+                   {"REJESTRACJAkoz", "KOZA", "koz"},
+                   {"REJESTRACJA", "ADAM", ""}};
+  for (const auto& p : przypadki) {
+    k().first();
+    MKsiega().parametrOkna = p.parametr;
+    std::string szukane;
+    EXPECT_EQ(pokaz([&](TKontrahent_Szukaj& f) {
+                szukane = ui::ss(f.Edit1->text());
+                ui::press(*f.KlawZatwierdz);
+              }),
+              ui::mrOk);
+    EXPECT_EQ(nazwa0(), p.wiersz) << p.parametr;
+    EXPECT_EQ(szukane, p.wSzukaniu) << p.parametr;
+  }
+}
+
+TEST_F(Kontrahenci, KryteriumZKonfiguracji) {
+  dodajKontrahentow({{"BETA", "111-11-11-111", 2}, {"ALFA", "999", 1}});
+  for (auto [wartosc, pole, pierwszy] :
+       {std::tuple{"S", "NAZWA0", "ALFA"}, {"N", "NRNIP", "BETA"}, {"X", "NRNIP", "BETA"}}) {
+    ustawIndexKontr(wartosc);
+    MKsiega().parametrOkna = "";
+    std::string poleSzukania;
+    pokaz([&](TKontrahent_Szukaj& f) {
+      poleSzukania = f.poleSzukania;
+      ui::press(*f.KlawRezygnuj);
+    });
+    EXPECT_EQ(poleSzukania, pole) << wartosc;
+    // A change of the criterion starts the table at its first row in the new order.
+    if (std::string(wartosc) != "X") {
+      EXPECT_EQ(nazwa0(), pierwszy) << wartosc;
+    }
+  }
+}
+
+TEST_F(Kontrahenci, PustaTabelaNieZatwierdzaINumerujePierwszego) {
+  k().open();
+  MKsiega().parametrOkna = "REJESTRACJA";
+  driver.onForm<TKontrahent_Edycja>(wpisz("pierwszy", "526-000-12-46"));
+  EXPECT_EQ(pokaz([](TKontrahent_Szukaj& f) {
+              ui::press(*f.KlawZatwierdz);
+              ui::pressKey(*f.DBGrid1, Qt::Key_Return);
+              ui::press(*f.KlawPopraw);
+              EXPECT_FALSE(f.isHidden());
+              ui::pressKey(*f.DBGrid1, Qt::Key_F4);
+              ui::press(*f.KlawZatwierdz);
+            }),
+            ui::mrOk);
+  EXPECT_EQ(nazwa0(), "PIERWSZY");
+  EXPECT_EQ(k().fieldByName("NRKONTRAH").asInteger(), 1);
+  EXPECT_TRUE(k().fieldByName("PLATNIKVAT").asBoolean());
+  EXPECT_EQ(kolumna("KONTRAH.dBF", "NRKONTRAH"), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(Kontrahenci, NipNieplatnikaZapisanyPoKomunikacie) {
+  k().open();
+  driver.onMessage("Numer NIP kontrahenta nie został wprowadzony! Sprawdź ...", ui::mrOk);
+  driver.onForm<TKontrahent_Edycja>(wpisz("MALY", "123", false), 1);
+  EXPECT_TRUE(dodajKontrahenta("blad"));
+  EXPECT_EQ(kolumna("KONTRAH.dBF", "NAZWA0"), (std::vector<std::string>{"MALY"}));
+
+  // The same as a VAT payer stays open; the user gives up.
+  bool zostal = false;
+  driver.onForm<TKontrahent_Edycja>(
+      [&](TKontrahent_Edycja& f) {
+        wpisz("DUZY", "123")(f);
+        zostal = !f.isHidden() && f.focusWidget() == f.EditNrNip;
+        ui::press(*f.KlawRezygnuj);
+      },
+      1);
+  EXPECT_FALSE(dodajKontrahenta("blad"));
+  EXPECT_TRUE(zostal);
+  EXPECT_EQ(kolumna("KONTRAH.dBF", "NAZWA0"), (std::vector<std::string>{"MALY"}));
+  EXPECT_EQ(driver.messageTexts().size(), 2u);
+}
+
+TEST_F(Kontrahenci, KontrahentUniiZDowolnymNipem) {
+  k().open();
+  driver.onForm<TKontrahent_Edycja>([](TKontrahent_Edycja& f) {
+    ui::typeText(*f.EditNazwa0, "BERLIN");
+    ui::typeText(*f.EditNrNip, "DE123");
+    f.LookupKodKraju->setCurrentIndex(f.LookupKodKraju->findText("- Niemcy"));
+    emit f.LookupKodKraju->activated(f.LookupKodKraju->currentIndex());
+    ui::press(*f.KlawZatwierdz);
+  });
+  EXPECT_TRUE(dodajKontrahenta("blad"));
+  EXPECT_EQ(kolumna("KONTRAH.dBF", "KODKRAJU"), (std::vector<std::string>{"DE"}));
+}
+
+TEST_F(Kontrahenci, FiltrPustyAPotemWszystkie) {
+  dodajKontrahentow({{"A", "", 1, "Hurtownia"}, {"B", "", 2, "Sklep"}});
+  MKsiega().parametrOkna = "";
+  pokaz([](TKontrahent_Szukaj& f) {
+    f.Edit2->setText("nikt");
+    ui::press(*f.KlawFiltr);
+    EXPECT_TRUE(f.Edit2->text().isEmpty());
+    ui::press(*f.KlawZatwierdz);  // an empty filtered table cannot be confirmed
+    ui::press(*f.KlawRezygnuj);
+  });
+  EXPECT_TRUE(k().isEmpty());
+  int wiersze = -1;
+  EXPECT_EQ(pokaz([&](TKontrahent_Szukaj& f) {
+              wiersze = k().recordCount();
+              ui::pressKey(*f.DBGrid1, Qt::Key_Escape);
+            }),
+            ui::mrCancel);
+  EXPECT_EQ(wiersze, 2);
+}
+
+TEST_F(Kontrahenci, PoprawZapisujeZmianeIKlawiszeSiatki) {
+  dodajKontrahentow({{"KOWAL", "", 1}});
+  MKsiega().parametrOkna = "";
+  driver.onForm<TKontrahent_Edycja>([](TKontrahent_Edycja& f) {
+    EXPECT_TRUE(f.focusWidget() == f.EditNazwa0);
+    f.EditAdres2->clear();
+    ui::typeText(*f.EditAdres2, "Gdańsk");
+    ui::typeText(*f.EditNrNip, "5260001246");
+    ui::press(*f.KlawZatwierdz);
+  });
+  pokaz([](TKontrahent_Szukaj& f) {
+    ui::pressKey(*f.DBGrid1, Qt::Key_F5);
+    ui::typeText(*f.Edit1, "KOWX");
+    ui::pressKey(*f.DBGrid1, Qt::Key_Backspace);
+    EXPECT_EQ(ui::ss(f.Edit1->text()), "KOW");
+    EXPECT_TRUE(f.focusWidget() == f.Edit1);
+    ui::pressKey(*f.DBGrid1, Qt::Key_Return);
+  });
+  EXPECT_EQ(kolumna("KONTRAH.dBF", "ADRES2"), (std::vector<std::string>{"Gdańsk"}));
+}
+
+TEST_F(Kontrahenci, KatalogNowyPoprawUsunISzukanie) {
+  dodajKontrahentow({{"ALFA", "111", 4, "Alfa Sp. z o.o."}, {"BETA", "222", 9, "Beta s.c."}});
+  k().close();
+  driver.onForm<TKontrahent_Edycja>(wpisz("gamma", "526-000-12-46"), 1);
+  driver.onMessage("Czy usunąć kontrahenta \" Alfa Sp. z o.o. \" ?", ui::mrYes);
+  driver.onForm<TKontrahent_Tabela>([&](TKontrahent_Tabela& f) {
+    ui::pressKey(*f.DBGrid1, Qt::Key_F4);
+    EXPECT_EQ(nazwa0(), "GAMMA");
+    EXPECT_EQ(k().fieldByName("NRKONTRAH").asInteger(), 10);
+    ui::pressKey(*f.DBGrid1, 'S', Qt::NoModifier, "s");
+    EXPECT_EQ(ui::ss(f.wzor->searchBox()->text()), "S");
+    f.wzor->searchBox()->setText("s.c");
+    f.wzor->search(true);
+    EXPECT_EQ(nazwa0(), "BETA");
+    f.wzor->search(false);
+    EXPECT_EQ(ui::ss(f.wzor->searchBox()->text()), ui::GridFormPattern::kEndOfTable);
+    k().first();
+    f.wzor->runCommand("KlawUsun");
+    ui::press(*f.KlawIndeks);
+    EXPECT_EQ(k().indexName(), "IndNrNip");
+    ui::pressKey(*f.DBGrid1, Qt::Key_Escape);
+  });
+  MenuKontrahentClick();
+  EXPECT_EQ(kolumna("KONTRAH.dBF", "NAZWA0"), (std::vector<std::string>{"BETA", "GAMMA"}));
+  EXPECT_FALSE(k().active());
+}
+
+TEST_F(Kontrahenci, KatalogPustyIBezFirmy) {
+  driver.onForm<TKontrahent_Tabela>([](TKontrahent_Tabela& f) {
+    for (const char* c : {"KlawPopraw", "KlawPokaz", "KlawUsun", "KlawWydruk"})
+      f.wzor->runCommand(c);
+    ui::press(*f.command("KlawExit"));
+  });
+  MenuKontrahentClick();
+  EXPECT_TRUE(driver.messages().empty());
+  MKsiega().czyFirmaOtwarta = false;
+  MenuKontrahentClick();
+  EXPECT_EQ(driver.formsShown().size(), 1u);
+}
+
+TEST_F(Kontrahenci, KatalogPokazujeWszystkichPoFiltrzePickera) {
+  dodajKontrahentow({{"A", "", 1, "Hurtownia"}, {"B", "", 2, "Sklep"}});
+  filtrujKontrahentow(k(), "sklep");
+  k().close();
+  int wiersze = 0;
+  driver.onForm<TKontrahent_Tabela>([&](TKontrahent_Tabela& f) {
+    wiersze = k().recordCount();
+    f.closeForm();
+  });
+  MenuKontrahentClick();
+  EXPECT_EQ(wiersze, 2);
+}
+
+TEST_F(Kontrahenci, PoprawWierszaZablokowanegoPrzezInnegoOperatora) {
+  dodajKontrahentow({{"KOWAL", "", 1}});
+  db::Table inny("bInny");
+  inny.setFolder(program);
+  inny.setTableName("KONTRAH.dBF");
+  inny.open();
+  inny.edit();
+  driver.onMessage(
+      "Informacje o kontrahencie są zmieniane przez innego operatora!\n"
+      "Powtórz za chwilę  ...",
+      ui::mrOk);
+  EXPECT_FALSE(poprawKontrahenta("blad"));
+  EXPECT_EQ(driver.messageTexts().size(), 1u);
+  EXPECT_EQ(k().state(), db::DataSetState::Browse);
+  inny.cancel();
+  inny.close();
+}
+
+}  // namespace
+}  // namespace kartoteki_test

@@ -1,0 +1,184 @@
+// The editor's amounts: VAT per slot with the deductible share, totals, ledger columns, the
+// save check, the amount to pay and the correction dates.
+#include "ledger/kwoty_dokumentu.h"
+
+#include <gtest/gtest.h>
+
+#include "tabele_ksiegi.h"
+
+namespace {
+
+using ksiega_test::zl;
+const std::array<double, 4> kStawki = {23, 8, 5, 0};
+
+KwotyDokumentu zakup(char rejestr = 'Z') {
+  KwotyDokumentu k;
+  k.rejestrSZ = rejestr;
+  k.rejestrKP = 'K';
+  return k;
+}
+
+TEST(KwotyDokumentu, PodatekStawkiZUdzialem) {
+  struct {
+    char udzial;
+    const char* wpisana;
+    const char *netto, *podatek, *nbr, *sumaNetto, *sumaVat, *brutto;
+  } przypadki[] = {
+      {'2', "100", "100", "23", "0", "100", "23", "123"},
+      {'1', "100", "50", "11,5", "61,5", "111,5", "11,5", "123"},
+      // 16,665 and 3,835 round up; the rest is 16,66 + 3,83.
+      {'1', "33,33", "16,67", "3,84", "20,49", "37,16", "3,84", "41"},
+      {'0', "100", "0", "0", "123", "123", "0", "123"},
+      // A typed amount with more decimals is rounded to the grosz first.
+      {'2', "10,005", "10,01", "2,3", "0", "10,01", "2,3", "12,31"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(1, p.udzial) + " " + p.wpisana);
+    KwotyDokumentu k = zakup();
+    k.vat[11] = zl("99");  // slot 1 starts the not-deducted sum afresh
+    opuscPoleVat(k, 0, zl(p.wpisana), kStawki, p.udzial);
+    EXPECT_EQ(k.vat[0], zl(p.netto));
+    EXPECT_EQ(k.vat[1], zl(p.podatek));
+    EXPECT_EQ(k.vat[11], zl(p.nbr));
+    EXPECT_EQ(k.netto, zl(p.sumaNetto));
+    EXPECT_EQ(k.podatek, zl(p.sumaVat));
+    EXPECT_EQ(k.brutto, zl(p.brutto));
+  }
+}
+
+TEST(KwotyDokumentu, DalszeStawkiDodajaDoNiepodlegajacego) {
+  KwotyDokumentu k = zakup();
+  opuscPoleVat(k, 0, zl("100"), kStawki, '1');
+  EXPECT_EQ(k.vat[11], zl("61,5"));
+  opuscPoleVat(k, 2, zl("200"), kStawki, '0');
+  EXPECT_EQ(k.vat[2], zl("0"));
+  EXPECT_EQ(k.vat[3], zl("0"));
+  EXPECT_EQ(k.vat[11], zl("277,5"));
+  // Full share on slot 2 leaves the not-deducted sum as it is.
+  opuscPoleVat(k, 2, zl("200"), kStawki, '2');
+  EXPECT_EQ(k.vat[3], zl("16"));
+  EXPECT_EQ(k.vat[11], zl("277,5"));
+  // Leaving a VAT or zero-rate box rounds its amount.
+  opuscPoleVat(k, 8, zl("1,005"), kStawki, '2');
+  EXPECT_EQ(k.vat[8], zl("1,01"));
+}
+
+TEST(KwotyDokumentu, BruttoBezPodatkuDlaBNT) {
+  for (char r : {'B', 'N', 'T', 'Z', 'S'}) {
+    KwotyDokumentu k = zakup(r);
+    opuscPoleVat(k, 0, zl("1000"), kStawki, '2');
+    EXPECT_EQ(k.brutto, zl(r == 'Z' || r == 'S' ? "1230" : "1000")) << r;
+  }
+}
+
+TEST(KwotyDokumentu, KolumnyKsiegi) {
+  KwotyDokumentu k = zakup();
+  opuscPoleVat(k, 0, zl("100"), kStawki, '2');
+  k.typOpisVat = 'N';
+  EXPECT_EQ(obliczKwotyKsiega(k, "Z1"), kStronaZakupu);
+  EXPECT_EQ(k.ksiega[Z1], zl("123"));
+  k.typOpisVat = 'T';
+  obliczKwotyKsiega(k, "Z1");
+  EXPECT_EQ(k.ksiega[Z1], zl("100"));
+  // A code of no column of the side clears the side's columns.
+  obliczKwotyKsiega(k, "");
+  EXPECT_EQ(k.ksiega[Z1], zl("0"));
+  EXPECT_EQ(obliczKwotyKsiega(k, "__"), -1);
+
+  // Balance: ZAKUP2 takes what ZAKUP1 leaves of the net.
+  k.ksiega[Z1] = zl("80");
+  EXPECT_EQ(obliczSaldoKsiega(k, "Z2"), kStronaZakupu);
+  EXPECT_EQ(k.ksiega[Z2], zl("20"));
+  // B has column buttons but no balance.
+  KwotyDokumentu b = zakup('B');
+  opuscPoleVat(b, 0, zl("100"), kStawki, '2');
+  EXPECT_EQ(obliczSaldoKsiega(b, "Z1"), -1);
+  EXPECT_EQ(obliczKwotyKsiega(b, "W3"), kStronaZakupu);
+  EXPECT_EQ(b.ksiega[W3], zl("100"));
+
+  // Sale side: revenue columns, costs cleared.
+  KwotyDokumentu s = zakup('S');
+  s.ksiega[Z1] = zl("5");
+  opuscPoleVat(s, 0, zl("100"), kStawki, '2');
+  EXPECT_EQ(obliczKwotyKsiega(s, "P2"), kStronaSprzedazy);
+  EXPECT_EQ(s.ksiega[P2], zl("100"));
+  EXPECT_EQ(s.ksiega[P1], zl("0"));
+  EXPECT_EQ(s.ksiega[Z1], zl("0"));
+  s.ksiega[P2] = zl("30");
+  obliczSaldoKsiega(s, "P1");
+  EXPECT_EQ(s.ksiega[P1], zl("70"));
+
+  // Outside the ledger nothing happens.
+  KwotyDokumentu poza = zakup();
+  poza.rejestrKP = '_';
+  EXPECT_EQ(obliczKwotyKsiega(poza, "Z1"), -1);
+}
+
+TEST(KwotyDokumentu, SprawdzenieNettoZKsiega) {
+  KwotyDokumentu k = zakup();
+  opuscPoleVat(k, 0, zl("100"), kStawki, '2');
+  k.ksiega[Z1] = zl("100");
+  EXPECT_TRUE(nettoZgodneZKsiega(k));
+  k.ksiega[Z1] = zl("90");
+  EXPECT_FALSE(nettoZgodneZKsiega(k));
+  // D and N are not compared, nor is a document outside the ledger.
+  for (char r : {'D', 'N'}) {
+    k.rejestrSZ = r;
+    EXPECT_TRUE(nettoZgodneZKsiega(k));
+  }
+  k.rejestrSZ = 'Z';
+  k.rejestrKP = '_';
+  EXPECT_TRUE(nettoZgodneZKsiega(k));
+  KwotyDokumentu s = zakup('S');
+  opuscPoleVat(s, 0, zl("100"), kStawki, '2');
+  s.ksiega[P1] = zl("100");
+  EXPECT_TRUE(nettoZgodneZKsiega(s));
+}
+
+TEST(KwotyDokumentu, KwotaDoZaplatyIDatyKorekty) {
+  KwotyDokumentu k = zakup();
+  opuscPoleVat(k, 0, zl("1000"), kStawki, '2');
+  EXPECT_EQ(domyslnaKwotaDoZaplaty(k), zl("1230"));
+  k.rejestrSZ = 'N';
+  EXPECT_EQ(domyslnaKwotaDoZaplaty(k), zl("0"));
+  KwotyDokumentu ksiegowy = zakup('_');
+  ksiegowy.ksiega[W3] = zl("40");
+  ksiegowy.ksiega[W5] = zl("7");  // not part of the ledger sum
+  EXPECT_EQ(domyslnaKwotaDoZaplaty(ksiegowy), zl("40"));
+
+  const auto d = [](int dzien, int miesiac) { return core::Date::fromYmd(2012, miesiac, dzien); };
+  DatyKorekty w = datyKorekty(d(15, 3), d(1, 3), d(2, 3), false);
+  EXPECT_EQ(w.podatekDochodowy, d(14, 4));
+  EXPECT_EQ(w.podatekVat, d(12, 8));
+  w = datyKorekty(d(15, 5), d(1, 3), d(2, 3), false);
+  EXPECT_EQ(w.podatekDochodowy, d(30, 5));
+  EXPECT_EQ(w.podatekVat, d(12, 10));
+  w = datyKorekty(d(15, 5), d(1, 3), d(2, 3), true);
+  EXPECT_EQ(w.podatekVat, d(2, 3));
+}
+
+TEST(KwotyDokumentu, ZapisIOdczytWiersza) {
+  ksiega_test::TabeleKsiegi t;
+  t.dokument({{"REJESTR_SZ", "Z"}, {"REJESTR_KP", "K"}, {"TYPOPISVAT", "N"}});
+  KwotyDokumentu k = czytajKwoty(t.bMiesiac);
+  EXPECT_EQ(k.rejestrSZ, 'Z');
+  EXPECT_EQ(k.typOpisVat, 'N');
+  opuscPoleVat(k, 0, zl("100"), kStawki, '2');
+  obliczKwotyKsiega(k, "Z1");
+  t.bMiesiac.edit();
+  zapiszKwoty(t.bMiesiac, k);
+  t.bMiesiac.post();
+  EXPECT_EQ(t.bMiesiac.fieldByName("KWOTA_BRUT").asCurrency(), zl("123"));
+  EXPECT_EQ(t.bMiesiac.fieldByName("ZAKUP1").asCurrency(), zl("123"));
+  EXPECT_EQ(t.bMiesiac.fieldByName("KWOTA_V22").asCurrency(), zl("23"));
+}
+
+TEST(KwotyDokumentu, UdzialZeZdarzenia) {
+  EXPECT_EQ(udzialVat(false, "1"), '2');
+  EXPECT_EQ(udzialVat(true, "1"), '1');
+  EXPECT_EQ(udzialVat(true, "0"), '0');
+  EXPECT_EQ(udzialVat(true, "2"), '2');
+  EXPECT_EQ(udzialVat(true, ""), '2');
+}
+
+}  // namespace

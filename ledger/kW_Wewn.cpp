@@ -12,7 +12,6 @@
 #include "data/ustawienia_wydruku.h"
 #include "data/znaki.h"
 #include "ledger/slowniki.h"
-#include "ledger/wzor_wyboru.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -83,36 +82,30 @@ TDowodWewnetrzny_Tabela::TDowodWewnetrzny_Tabela(QWidget* rodzic)
   resize(960, 560);
 }
 
-TDowodWewnetrzny_Szukaj::TDowodWewnetrzny_Szukaj(QWidget* rodzic) : ui::Form(rodzic) {
-  setCaption(" Wprowadź początkowy fragment tekstu :");
-  auto* uklad = new QVBoxLayout(this);
-  DBGrid1 = new ui::DBGrid(this);
-  DBGrid1->setDataSource(&BazyKsiega->dsWewDowod);
-  DBGrid1->setColumns({{"LINIA_0001", "Treść dowodu wewnętrznego"}});
-  uklad->addWidget(DBGrid1, 1);
-  auto* dol = new QHBoxLayout;
-  Edit1 = new QLineEdit(this);
-  Edit1->setMaxLength(20);
-  auto* l = new QLabel(qs(" Wprowadź początkowy fragment :"), this);
-  l->setBuddy(Edit1);
-  dol->addWidget(l);
-  dol->addWidget(Edit1, 1);
-  KlawZatwierdz = przycisk(this, " Zatwierdź", ui::icons::kOk);
-  KlawRezygnuj = przycisk(this, " Rezygnuj", ui::icons::kCancel);
-  dol->addWidget(KlawZatwierdz);
-  dol->addWidget(KlawRezygnuj);
-  uklad->addLayout(dol);
-  wybor_ = new WzorWyboru(*this, *DBGrid1, *Edit1, [] { return std::string("LINIA_0001"); });
-  connect(KlawZatwierdz, &QPushButton::clicked, this, [this] { wybor_->zatwierdz(); });
-  connect(KlawRezygnuj, &QPushButton::clicked, this, [this] { wybor_->rezygnuj(); });
-  setEscapeCloses(true);
-  resize(700, 480);
+namespace {
+
+ui::GridFormDescription opisWyboruWzoru() {
+  ui::GridFormDescription d;
+  d.caption = " Wprowadź początkowy fragment tekstu :";
+  d.source = &BazyKsiega->dsWewDowod;
+  d.columns = {{"LINIA_0001", "Treść dowodu wewnętrznego", 560}};
+  d.searchCaption = " Wprowadź początkowy fragment :";
+  d.searchFields = {"LINIA_0001"};
+  d.searchKind = ui::SearchKind::StartsWith;
+  d.fullWorkArea = false;
+  d.navigation = false;
+  return d;
 }
 
-void TDowodWewnetrzny_Szukaj::formActivate() {
-  if (!pokazany_) return;
-  pokazany_ = false;
-  wybor_->wyczysc();
+}  // namespace
+
+TDowodWewnetrzny_Szukaj::TDowodWewnetrzny_Szukaj(QWidget* rodzic)
+    : ui::GridForm(opisWyboruWzoru(), rodzic) {
+  DBGrid1 = grid();
+  Edit1 = pattern().searchBox();
+  KlawZatwierdz = addChooseCommand(" Zatwierdź");
+  KlawRezygnuj = addExitCommand(" Rezygnuj");
+  resize(700, 480);
 }
 
 DowodWewnetrzny dowodWewnetrzny(db::DataSet& miesiac, db::DataSet& wzory) {

@@ -9,7 +9,6 @@
 #include "platform/reports/report.h"
 
 class QLabel;
-class WzorWyboru;
 
 class TDowodWewnetrzny_Edycja : public EdycjaSlownika {
   Q_OBJECT
@@ -23,7 +22,7 @@ class TDowodWewnetrzny_Tabela : public TabelaSlownika {
   explicit TDowodWewnetrzny_Tabela(QWidget* rodzic = nullptr);
 };
 
-class TDowodWewnetrzny_Szukaj : public ui::Form {
+class TDowodWewnetrzny_Szukaj : public ui::GridForm {
   Q_OBJECT
  public:
   explicit TDowodWewnetrzny_Szukaj(QWidget* rodzic = nullptr);
@@ -31,14 +30,6 @@ class TDowodWewnetrzny_Szukaj : public ui::Form {
   QLineEdit* Edit1 = nullptr;
   QPushButton* KlawZatwierdz = nullptr;
   QPushButton* KlawRezygnuj = nullptr;
-
- protected:
-  void formShow() override { pokazany_ = true; }
-  void formActivate() override;
-
- private:
-  WzorWyboru* wybor_ = nullptr;
-  bool pokazany_ = false;
 };
 
 // What a voucher prints.

@@ -1,32 +1,14 @@
 #include "ledger/kZ_sZdar.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "data/GBazy.h"
 #include "ledger/kZ_eZdar.h"
-#include "ledger/wzor_wyboru.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/icons.h"
-#include "platform/forms/qt_text.h"
-
-using ui::qs;
 
 TSzukaj_ZdarzenGospodarczych* Szukaj_ZdarzenGospodarczych = nullptr;
-
-namespace {
-
-QPushButton* przycisk(QWidget* rodzic, const char* napis, const char* ikona) {
-  auto* b = new QPushButton(qs(napis), rodzic);
-  b->setIcon(ui::themeIcon(ikona));
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
 
 // The five narrow columns every list of typical entries shows after the description.
 std::vector<ui::GridColumn> kolumnyZdarzen(const std::string& tytul) {
@@ -34,57 +16,39 @@ std::vector<ui::GridColumn> kolumnyZdarzen(const std::string& tytul) {
           {"TYPREJESTR", "", 56},    {"REJESTR_TN", "", 24}, {"VAT_KOSZTY", "", 24}};
 }
 
-TSzukaj_ZdarzenGospodarczych::TSzukaj_ZdarzenGospodarczych(QWidget* rodzic) : ui::Form(rodzic) {
+namespace {
+
+ui::GridFormDescription opisWyboru() {
+  ui::GridFormDescription d;
+  d.caption = " Wprowadź początkowy fragment opisu zdarzenia :";
+  d.source = &BazyKsiega->dsZdarzenia;
+  d.columns = kolumnyZdarzen("Tabela zdarzeń gospodarczych");
+  d.searchCaption = " Wprowadź początkowy fragment :";
+  d.searchFields = {"ZDARZENIE"};
+  d.searchKind = ui::SearchKind::StartsWith;
+  d.fullWorkArea = false;
+  d.navigation = false;
+  return d;
+}
+
+}  // namespace
+
+TSzukaj_ZdarzenGospodarczych::TSzukaj_ZdarzenGospodarczych(QWidget* rodzic)
+    : ui::GridForm(opisWyboru(), rodzic) {
   Szukaj_ZdarzenGospodarczych = this;
-  setCaption(" Wprowadź początkowy fragment opisu zdarzenia :");
-  auto* uklad = new QVBoxLayout(this);
-  DBGrid1 = new ui::DBGrid(this);
-  DBGrid1->setDataSource(&BazyKsiega->dsZdarzenia);
-  DBGrid1->setColumns(kolumnyZdarzen("Tabela zdarzeń gospodarczych"));
-  uklad->addWidget(DBGrid1, 1);
-
-  auto* szukanie = new QHBoxLayout;
-  Edit1 = new QLineEdit(this);
-  Edit1->setMaxLength(20);
-  auto* l = new QLabel(qs(" Wprowadź początkowy fragment :"), this);
-  l->setBuddy(Edit1);
-  szukanie->addWidget(l);
-  szukanie->addWidget(Edit1, 1);
-  uklad->addLayout(szukanie);
-
-  auto* klawisze = new QHBoxLayout;
-  KlawNowy = przycisk(this, " &Nowy", ui::icons::kNew);
-  KlawPopraw = przycisk(this, " &Popraw", ui::icons::kEdit);
-  KlawZatwierdz = przycisk(this, " &Zatwierdź", ui::icons::kOk);
-  KlawRezygnuj = przycisk(this, " Rezygnuj", ui::icons::kCancel);
-  KlawNowy->setToolTip(qs("F4"));
-  KlawPopraw->setToolTip(qs("F5"));
-  klawisze->addWidget(KlawNowy);
-  klawisze->addWidget(KlawPopraw);
-  klawisze->addStretch(1);
-  klawisze->addWidget(KlawZatwierdz);
-  klawisze->addWidget(KlawRezygnuj);
-  uklad->addLayout(klawisze);
-
-  wybor_ = new WzorWyboru(*this, *DBGrid1, *Edit1, [] { return std::string("ZDARZENIE"); });
-  DBGrid1->addKey(Qt::Key_F4, [this] { KlawNowyClick(); });
-  DBGrid1->addKey(Qt::Key_F5, [this] { KlawPoprawClick(); });
-  connect(KlawZatwierdz, &QPushButton::clicked, this, [this] { wybor_->zatwierdz(); });
-  connect(KlawRezygnuj, &QPushButton::clicked, this, [this] { wybor_->rezygnuj(); });
-  connect(KlawNowy, &QPushButton::clicked, this, [this] { KlawNowyClick(); });
-  connect(KlawPopraw, &QPushButton::clicked, this, [this] { KlawPoprawClick(); });
-  setEscapeCloses(true);
+  DBGrid1 = grid();
+  Edit1 = pattern().searchBox();
+  KlawNowy = addCommand(
+      "KlawNowy", " &Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, Qt::Key_F4, false);
+  KlawPopraw = addCommand(
+      "KlawPopraw", " &Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); }, Qt::Key_F5);
+  KlawZatwierdz = addChooseCommand(" &Zatwierdź");
+  KlawRezygnuj = addExitCommand(" Rezygnuj");
   resize(700, 520);
 }
 
 TSzukaj_ZdarzenGospodarczych::~TSzukaj_ZdarzenGospodarczych() {
   if (Szukaj_ZdarzenGospodarczych == this) Szukaj_ZdarzenGospodarczych = nullptr;
-}
-
-void TSzukaj_ZdarzenGospodarczych::formActivate() {
-  if (!pokazany_) return;
-  pokazany_ = false;
-  wybor_->wyczysc();
 }
 
 void TSzukaj_ZdarzenGospodarczych::KlawNowyClick() {

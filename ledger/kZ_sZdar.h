@@ -6,17 +6,16 @@
 #include <vector>
 
 #include "platform/forms/db_grid.h"
-#include "platform/forms/form.h"
+#include "platform/forms/grid_form_kit.h"
 
 class QLineEdit;
 class QPushButton;
-class WzorWyboru;
 
 namespace ui {
 class DBGrid;
 }
 
-class TSzukaj_ZdarzenGospodarczych : public ui::Form {
+class TSzukaj_ZdarzenGospodarczych : public ui::GridForm {
   Q_OBJECT
  public:
   explicit TSzukaj_ZdarzenGospodarczych(QWidget* rodzic = nullptr);
@@ -31,14 +30,6 @@ class TSzukaj_ZdarzenGospodarczych : public ui::Form {
 
   void KlawNowyClick();
   void KlawPoprawClick();
-
- protected:
-  void formShow() override { pokazany_ = true; }
-  void formActivate() override;
-
- private:
-  WzorWyboru* wybor_ = nullptr;
-  bool pokazany_ = false;
 };
 
 // The form variable the document forms reach the picker through: the last picker created

@@ -1,5 +1,5 @@
 #pragma once
-// What the card-file pickers share: the search box that positions the table on the first row
+// The counterparty picker's search: the search box that positions the table on the first row
 // beginning with the typed text, Enter in it moving to the grid, the grid's keys (Enter
 // confirms, Esc cancels, Backspace and Delete shorten the search text), a double click
 // confirming, and a confirmation that closes with 1 only when the table is not empty.

@@ -16,6 +16,7 @@
 #include "ledger/kK_sKont.h"
 #include "ledger/polecenia_kartotek.h"
 #include "ledger/polecenia_ksiegi.h"
+#include "ledger/polecenia_rejestrow_specjalnych.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaPowloki(okno);
   podlaczPoleceniaKartotek(okno);
   podlaczPoleceniaKsiegi(okno);
+  podlaczPoleceniaRejestrowSpecjalnych(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

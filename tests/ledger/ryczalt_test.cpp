@@ -39,7 +39,7 @@ TEST(Ryczalt, PodatekKlasIDoZaplaty) {
                 .doZaplatyZaokraglony,
             zl("446,7"));
   // Only class 3: the whole deduction falls on it.
-  p = obliczRyczalt(KwotyKlas{{}, {}, zl("2000"), {}, {}}, kStawki, zl("500"), zl("100"), zl("0"),
+  p = obliczRyczalt(KwotyKlas{{{}, {}, zl("2000"), {}, {}}}, kStawki, zl("500"), zl("100"), zl("0"),
                     "2012");
   EXPECT_DOUBLE_EQ(p.udzialy[2], 100.0);
   EXPECT_EQ(p.odliczenia[2], zl("600"));

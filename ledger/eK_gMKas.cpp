@@ -92,11 +92,6 @@ QWidget* panelSzczegolow(QWidget* rodzic) {
   return panel;
 }
 
-bool wMiesiacu(core::Date d) {
-  return d.month() == std::stoi(MKsiega().miesiacRoboczy) &&
-         d.year() == std::stoi(MKsiega().rokRoboczy);
-}
-
 }  // namespace
 
 TMetodaKasowa_Tabela::TMetodaKasowa_Tabela(QWidget* rodzic)

@@ -148,7 +148,7 @@ ui::ScreenshotRegistrar r3({"TMetodaKasowa_Edycja",
                             zrzut<TMetodaKasowa_Edycja>([](TMetodaKasowa_Edycja& f) {
                               f.ustawRejestr();
                             }),
-                            {1000, 900}});
+                            {1240, 1012}});
 ui::ScreenshotRegistrar r4({"Wydruk_MetodaKasowa", stronaWydruku, {794, 1123}});
 
 bool mojZrzut(const std::string& nazwa) {
@@ -171,6 +171,7 @@ TEST(Screenshots, MetodaKasowa) {
 TEST(WydrukMetodyKasowej, NarastajacoSprzedazMinusZakupy) {
   FirmaKasowa firma;
   dodajDokumentyKasowe();
+  MKsiega().znakKwotyZero = "-";
   TMetodaKasowa_Wydruk wydruk(BazyKsiega->bMetodaKasowa, "Firma Testowa", "Tarnów", "15-03-2012");
   rep::Document d = wydruk.QuickRep1.prepare();
   ASSERT_EQ(d.pageCount(), 1);

@@ -44,6 +44,7 @@ TMetodaKasowa_Wydruk::TMetodaKasowa_Wydruk(db::DataSet& dokumenty, const std::st
       "Ewidencja dokumentów, które nie spełniają warunków zaliczenia ich do Rejestrów Vat";
   ramka.printDate = dataWydruku;
   ramka.pageOfCount = false;
+  ramka.titleFont = rep::Font::points("Arial", 8).withBold();  // the long title beside the user
   rep::addPageFrame(r, ramka);
 
   const auto kolumna = [](const char* naglowek, const char* pole, double szerokosc) {

@@ -20,6 +20,7 @@
 #include "ledger/polecenia_ksiegi.h"
 #include "ledger/polecenia_kartotek_firmy.h"
 #include "ledger_reports/polecenia_rejestrow.h"
+#include "ledger/polecenia_rejestrow_specjalnych.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaKartotekFirmy(okno);
   podlaczPoleceniaNarzedzi(okno);
   podlaczPoleceniaRejestrow(okno);
+  podlaczPoleceniaRejestrowSpecjalnych(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

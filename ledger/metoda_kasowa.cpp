@@ -1,0 +1,280 @@
+#include "ledger/metoda_kasowa.h"
+
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "ledger/dokument_miesiaca.h"
+#include "ledger/sumy_roku.h"
+#include "platform/dbase/error.h"
+#include "platform/forms/messages.h"
+
+namespace {
+
+constexpr const char* kNetto[4] = {"KWOTA_N22", "KWOTA_N7", "KWOTA_N12", "KWOTA_N2"};
+constexpr const char* kPodatek[4] = {"KWOTA_V22", "KWOTA_V7", "KWOTA_V12", "KWOTA_V2"};
+
+core::Currency kwota(db::DataSet& dane, const char* pole) {
+  return dane.fieldByName(pole).asCurrency();
+}
+
+// The part of `kwota` that falls on a gross share of the document, rounded to the grosz.
+core::Currency czescBrutto(core::Currency brutto, core::Currency calosc, core::Currency kwota) {
+  const double udzial = brutto.toDouble() * 100.0 / calosc.toDouble();
+  return zaokraglijDoGroszy(kwota.toDouble() * udzial / 100.0);
+}
+
+void dopiszWierszMiesiaca(db::Table& bMetodaKasowa, db::Table& bMiesiac, const RozbicieZaplaty& r,
+                          core::Date data, core::Currency kwotaZaplaty) {
+  bMiesiac.append();
+  auto ustaw = [&](const char* pole, const std::string& wartosc) {
+    bMiesiac.fieldByName(pole).setAsString(wartosc);
+  };
+  bMiesiac.fieldByName("SYSTEM_NR")
+      .setAsInteger(bMetodaKasowa.fieldByName("SYSTEM_NR").asInteger());
+  for (const char* pole : {"SYSTEM_KPR", "SYSTEM_SPR", "SYSTEM_ZAK"})
+    bMiesiac.fieldByName(pole).setAsInteger(0);
+  ustaw("REJESTR_TN", "A");
+  ustaw("REJESTR_SZ", znakPola(bMetodaKasowa, "REJESTR_SZ") == 'X' ? "S" : "Z");
+  ustaw("REJESTR_KP", "_");
+  for (const char* pole :
+       {"NRKONTRAH", "KONTRAHENT", "ADRES", "NRNIP", "ZDARZENIE", "TYPFAKTURY", "TYPREJESTR",
+        "TYPOPISVAT", "NR_FAKTURY", "NR_WLASNY", "WYSTAWIONO", "UWAGI"})
+    bMiesiac.fieldByName(pole).setValue(bMetodaKasowa.fieldByName(pole).asValue());
+  bMiesiac.fieldByName("SPRZEDANO").setAsDate(data);
+  bMiesiac.fieldByName("KSIEGOWANO").setAsDate(data);
+  ustaw("PLATNOSC", "");
+  for (int i = 0; i < 4; ++i) {
+    bMiesiac.fieldByName(kNetto[i]).setAsCurrency(r.netto[i]);
+    bMiesiac.fieldByName(kPodatek[i]).setAsCurrency(r.podatek[i]);
+  }
+  bMiesiac.fieldByName("KWOTA_N0K").setAsCurrency(r.czesc0K);
+  bMiesiac.fieldByName("KWOTA_N0E").setAsCurrency(r.czesc0E);
+  bMiesiac.fieldByName("KWOTA_NZW").setAsCurrency(r.czescZW);
+  bMiesiac.fieldByName("KWOTA_NBR").setAsCurrency(core::Currency());
+  for (const char* pole : kPolaKsiegi) bMiesiac.fieldByName(pole).setAsCurrency(core::Currency());
+  ustaw("PLATNOSC_T", "_");
+  bMiesiac.fieldByName("KWOTA_NETT").setAsCurrency(r.sumaNetto());
+  bMiesiac.fieldByName("KWOTA_VATT").setAsCurrency(r.sumaPodatku());
+  bMiesiac.fieldByName("KWOTA_BRUT").setAsCurrency(kwotaZaplaty);
+  if (db::Field* status = bMiesiac.findField("STATUSDOKU")) status->setAsString("B");
+  bMiesiac.post();
+}
+
+// Removes the month row just appended (the cursor stands on it) after a later step failed.
+void usunDopisanyWiersz(db::Table& bMiesiac) {
+  if (bMiesiac.state() != db::DataSetState::Browse) bMiesiac.cancel();
+  bMiesiac.remove();
+}
+
+bool wMiesiacuRoboczym(core::Date data, const std::string& rok, const std::string& miesiac) {
+  return czescDaty('M', data) == miesiac && czescDaty('R', data) == rok;
+}
+
+std::string zlaData(core::Date data, const std::string& rok, const std::string& miesiac,
+                    const char* odstep) {
+  return "Data zapłaty dokumentu " + data.toString() + odstep +
+         "nie jest zgodna z bieżącym miesiącem księgowym " + miesiac + "/" + rok +
+         " !\nSprawdź ...";
+}
+
+}  // namespace
+
+KwotyDokumentuKasowego kwotyDokumentuKasowego(db::DataSet& b) {
+  KwotyDokumentuKasowego k;
+  for (int i = 0; i < 4; ++i) {
+    k.netto[i] = kwota(b, kNetto[i]);
+    k.podatek[i] = kwota(b, kPodatek[i]);
+  }
+  k.netto0K = kwota(b, "KWOTA_N0K");
+  k.netto0E = kwota(b, "KWOTA_N0E");
+  k.nettoZW = kwota(b, "KWOTA_NZW");
+  k.nettoBR = kwota(b, "KWOTA_NBR");
+  k.brutto = kwota(b, "KWOTA_BRUT");
+  return k;
+}
+
+void policzSumyKasowe(db::DataSet& b) {
+  const KwotyDokumentuKasowego k = kwotyDokumentuKasowego(b);
+  core::Currency netto = k.netto0K + k.netto0E + k.nettoZW + k.nettoBR, podatek;
+  for (int i = 0; i < 4; ++i) {
+    netto += k.netto[i];
+    podatek += k.podatek[i];
+  }
+  b.fieldByName("KWOTA_NETT").setAsCurrency(netto);
+  b.fieldByName("KWOTA_VATT").setAsCurrency(podatek);
+  b.fieldByName("KWOTA_BRUT").setAsCurrency(netto + podatek);
+}
+
+void zaznaczDokumentyMiesiaca(db::Table& b, const std::string& rok, const std::string& miesiac) {
+  if (b.isEmpty()) return;
+  for (b.first(); !b.eof(); b.next()) {
+    try {
+      b.edit();
+      const bool wMiesiacu = wMiesiacuRoboczym(b.fieldByName("MK_ZAPLATY").asDate(), rok, miesiac);
+      b.fieldByName("ZNAKWYBORU").setAsString(wMiesiacu ? "?" : "");
+      b.post();
+    } catch (const db::Error&) {
+      if (b.state() != db::DataSetState::Browse) b.cancel();
+    }
+  }
+  b.first();
+}
+
+core::Currency RozbicieZaplaty::sumaNetto() const {
+  core::Currency s = czesc0K + czesc0E + czescZW;
+  for (const auto& n : netto) s += n;
+  return s;
+}
+
+core::Currency RozbicieZaplaty::sumaPodatku() const {
+  core::Currency s;
+  for (const auto& v : podatek) s += v;
+  return s;
+}
+
+RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& d, core::Currency kwotaZaplaty,
+                              const std::array<double, 4>& stawki) {
+  RozbicieZaplaty r;
+  if (d.brutto.isZero()) return r;
+  auto czesc = [&](core::Currency brutto) { return czescBrutto(brutto, d.brutto, kwotaZaplaty); };
+  for (int i = 0; i < 4; ++i) {
+    const double c = czesc(zaokraglijDoGroszy((d.netto[i] + d.podatek[i]).toDouble())).toDouble();
+    const double s = stawki[i];
+    r.netto[i] = zaokraglijDoGroszy(c * 100.0 / (s + 100.0));
+    r.podatek[i] = zaokraglijDoGroszy(c * s / (s + 100.0));
+  }
+  r.czesc0K = czesc(d.netto0K);
+  r.czesc0E = czesc(d.netto0E);
+  r.czescZW = czesc(zaokraglijDoGroszy((d.nettoZW + d.nettoBR).toDouble()));
+  return r;
+}
+
+void przeniesZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
+                     const std::array<double, 4>& stawki, core::Date data,
+                     core::Currency kwotaZaplaty, bool calosc) {
+  const RozbicieZaplaty r =
+      rozbijZaplate(kwotyDokumentuKasowego(bMetodaKasowa), kwotaZaplaty, stawki);
+  try {
+    dopiszWierszMiesiaca(bMetodaKasowa, bMiesiac, r, data, kwotaZaplaty);
+  } catch (const db::Error&) {
+    if (bMiesiac.state() != db::DataSetState::Browse) bMiesiac.cancel();
+    throw;
+  }
+  RoznicaSumMiesiaca roznica;
+  roznica.wyczysc();
+  roznica.dodaj(bMiesiac);
+  try {
+    roznica.zapisz(bRok);
+  } catch (const db::Error&) {
+    usunDopisanyWiersz(bMiesiac);
+    throw;
+  }
+  try {
+    if (calosc) {
+      bMetodaKasowa.remove();
+    } else {
+      bMetodaKasowa.edit();
+      auto& zaplacono = bMetodaKasowa.fieldByName("MK_KWBRUTO");
+      zaplacono.setAsCurrency(zaplacono.asCurrency() + kwotaZaplaty);
+      bMetodaKasowa.post();
+    }
+  } catch (const db::Error&) {
+    if (bMetodaKasowa.state() != db::DataSetState::Browse) bMetodaKasowa.cancel();
+    RoznicaSumMiesiaca cofniecie;
+    cofniecie.wyczysc();
+    cofniecie.odejmij(bMiesiac);
+    cofniecie.zapisz(bRok);
+    usunDopisanyWiersz(bMiesiac);
+    throw;
+  }
+}
+
+void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
+                      db::Table& bKonfig, const std::string& rok, const std::string& miesiac,
+                      core::Currency a, core::Date d, const RozmowaZaplaty& rozmowa) {
+  bool malyPodatnik = false;
+  std::array<double, 4> stawki{};
+  try {
+    OtwartaTabela konfig(bKonfig);
+    malyPodatnik = bKonfig.fieldByName("MAPODATNIK").asString() == "M";
+    stawki = stawkiOkresu(bKonfig, rok, miesiac).stawki;
+  } catch (const db::Error&) {
+    rozmowa.pokaz("Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ...");
+    return;
+  }
+  const std::string numer = bMetodaKasowa.fieldByName("NR_FAKTURY").asString();
+  const char rejestr = znakPola(bMetodaKasowa, "REJESTR_SZ");
+  const core::Currency B = kwota(bMetodaKasowa, "KWOTA_BRUT");
+  const core::Currency P = kwota(bMetodaKasowa, "MK_KWBRUTO");
+  const core::Date obowiazek = bMetodaKasowa.fieldByName("MK_ZAPLATY").asDate();
+  const bool dWMiesiacu = wMiesiacuRoboczym(d, rok, miesiac);
+  const std::string dataZaplaty = d.toString();
+
+  // False when a step of the move failed: the failure has been shown and nothing follows.
+  auto przenies = [&](core::Date data, core::Currency ile, bool calosc) {
+    try {
+      przeniesZaplate(bMetodaKasowa, bMiesiac, bRok, stawki, data, ile, calosc);
+      bMetodaKasowa.refresh();
+      return true;
+    } catch (const db::Error& e) {
+      rozmowa.pokaz(ui::errorText(e));
+      return false;
+    }
+  };
+
+  if (P + a > B) return;
+  const bool calaZaplata = P + a == B && a > core::Currency();
+  const bool czescZaplaty = P + a < B && a > core::Currency();
+  if (rejestr == 'P') {
+    const std::string ewidencja = "\"Ewidencji zakupów Vat\"";
+    if (calaZaplata) {
+      if (!dWMiesiacu) {
+        rozmowa.pokaz(zlaData(d, rok, miesiac, "  "));
+      } else if (rozmowa.zapytaj("Czy usunąć dokument  " + numer + "  i przenieść go do " +
+                                 ewidencja + " z datą zapłaty " + dataZaplaty + " ?")) {
+        przenies(d, a, true);
+        return;
+      }
+    } else if (czescZaplaty) {
+      if (!dWMiesiacu) {
+        rozmowa.pokaz(zlaData(d, rok, miesiac, "  "));
+      } else if (rozmowa.zapytaj("Czy dla dokumentu  " + numer +
+                                 " wprowadzić częściową zapłatę i przenieść ją do \"Ewidencji "
+                                 "Zakupów Vat\" z datą zapłaty " +
+                                 dataZaplaty + " ?")) {
+        if (!przenies(d, a, false)) return;
+      }
+    }
+    if (malyPodatnik) return;
+    if (!wMiesiacuRoboczym(obowiazek, rok, miesiac)) {
+      rozmowa.pokaz(zlaData(obowiazek, rok, miesiac, " "));
+    } else if (rozmowa.zapytaj("Czy usunąć niezapłacony dokument " + numer +
+                               " i przenieść go do \"Ewidencji Zakupów Vat\" z datą obowiązku "
+                               "podatkowego " +
+                               obowiazek.toString() + "  ?")) {
+      przenies(obowiazek, B - kwota(bMetodaKasowa, "MK_KWBRUTO"), true);
+    }
+  } else if (rejestr == 'X' && malyPodatnik) {
+    const std::string ewidencja = "\"Ewidencji Sprzedaży Vat\"";
+    if (calaZaplata || czescZaplaty) {
+      if (!dWMiesiacu) {
+        rozmowa.pokaz(zlaData(d, rok, miesiac, "  "));
+      } else if (calaZaplata) {
+        if (rozmowa.zapytaj("Czy usunąć dokument  " + numer + "  i przenieść go do " + ewidencja +
+                            " z datą zapłaty " + dataZaplaty + " ?"))
+          przenies(d, a, true);
+      } else if (rozmowa.zapytaj("Czy dla dokumentu  " + numer +
+                                 " wprowadzić częściową zapłatę i przenieść ją do " + ewidencja +
+                                 " z datą zapłaty " + dataZaplaty + " ?")) {
+        przenies(d, a, false);
+      }
+    } else if (P < B && a.isZero()) {
+      if (!dWMiesiacu) {
+        rozmowa.pokaz(zlaData(d, rok, miesiac, " "));
+      } else if (rozmowa.zapytaj("Czy usunąć niezapłacony dokument " + numer +
+                                 " i przenieść go do " + ewidencja +
+                                 " z datą obowiązku podatkowego " + obowiazek.toString() + "  ?")) {
+        przenies(obowiazek, B - P, true);
+      }
+    }
+  }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Documents settled by the cash method: the paid part of a waiting document split by rate
+// slot, and its move into the working month's table and the year row.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+#include "platform/dbase/table.h"
+
+// The amounts of a waiting document that the split uses.
+struct KwotyDokumentuKasowego {
+  std::array<core::Currency, 4> netto{}, podatek{};  // rate slots 1..4
+  core::Currency netto0K, netto0E, nettoZW, nettoBR;
+  core::Currency brutto;  // KWOTA_BRUT
+};
+KwotyDokumentuKasowego kwotyDokumentuKasowego(db::DataSet& bMetodaKasowa);
+
+// The totals of a waiting document: net of the eight slots, VAT of the four, gross their sum.
+void policzSumyKasowe(db::DataSet& bMetodaKasowa);
+
+// Marks with "?" every waiting document whose tax obligation (MK_Zaplaty) falls in the working
+// month, and clears the mark of the others; a row that cannot be written is left as it was.
+// The first row is current afterwards.
+void zaznaczDokumentyMiesiaca(db::Table& bMetodaKasowa, const std::string& rokRoboczy,
+                              const std::string& miesiacRoboczy);
+
+// One paid part: the document's gross split in proportion to the amount paid, net and VAT of
+// each slot recomputed from its rate. A document with no gross gives no split (all zero).
+struct RozbicieZaplaty {
+  std::array<core::Currency, 4> netto{}, podatek{};
+  core::Currency czesc0K, czesc0E, czescZW;  // exempt plus not subject
+  core::Currency sumaNetto() const;
+  core::Currency sumaPodatku() const;
+};
+RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& dokument, core::Currency kwota,
+                              const std::array<double, 4>& stawki);
+
+// Moves a paid part of the current waiting document: appends the month row, updates the
+// working month's row of the year table (bRok stands on it), and only when both are stored
+// records the payment on the waiting document (`calosc`: removes it, otherwise MK_KwBruto grows
+// by the amount). A failure undoes what was written, leaves the waiting document
+// as it was and reaches the caller as the engine's error.
+void przeniesZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
+                     const std::array<double, 4>& stawki, core::Date data, core::Currency kwota,
+                     bool calosc);
+
+// What the user answers and reads while a payment is accepted.
+struct RozmowaZaplaty {
+  std::function<bool(const std::string& pytanie)> zapytaj;  // Yes/No, No the default
+  std::function<void(const std::string& tekst)> pokaz;
+};
+
+// The accept step of the payment panel: decides, by register kind, small-taxpayer status
+// (KONFIG MaPodatnik "M") and the dates, what is asked and moved. bKonfig is closed; it is
+// opened here for the settings and the rates. Every failure is shown; KONFIG that cannot be
+// read stops the move.
+void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
+                      db::Table& bKonfig, const std::string& rokRoboczy,
+                      const std::string& miesiacRoboczy, core::Currency kwota, core::Date data,
+                      const RozmowaZaplaty& rozmowa);

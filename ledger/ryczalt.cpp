@@ -1,0 +1,41 @@
+#include "ledger/ryczalt.h"
+
+#include "data/pomocnicze.h"
+
+KwotyKlas przychodyWgKlas(db::DataSet& m) {
+  KwotyKlas r{};
+  for (m.first(); !m.eof(); m.next()) {
+    const std::string typ = m.fieldByName("TYPFAKTURY").asString();
+    int klasa = 0;
+    if (typ.size() == 1 && typ[0] >= '2' && typ[0] <= '5') klasa = typ[0] - '1';
+    r[klasa] += m.fieldByName("PRZYCHOD1").asCurrency() + m.fieldByName("PRZYCHOD2").asCurrency();
+  }
+  return r;
+}
+
+PodatekRyczaltu obliczRyczalt(const KwotyKlas& przychody, const std::array<double, 5>& stawki,
+                              core::Currency spoleczne, core::Currency inne,
+                              core::Currency zdrowotne, const std::string& rok) {
+  PodatekRyczaltu p;
+  core::Currency razem;
+  for (const auto& r : przychody) razem += r;
+  if (razem.isZero()) return p;
+  core::Currency podatek;
+  for (int i = 0; i < 5; ++i) {
+    p.udzialy[i] = przychody[i].toDouble() * 100.0 / razem.toDouble();
+    p.odliczenia[i] = zaokraglijDoGroszy((spoleczne + inne).toDouble() * p.udzialy[i] / 100.0);
+    p.podstawy[i] = zaokraglijDoZlotych((przychody[i] - p.odliczenia[i]).toDouble());
+    p.podatki[i] = zaokraglijDoGroszy(p.podstawy[i].toDouble() * stawki[i] / 100.0);
+    podatek += p.podatki[i];
+  }
+  p.doZaplaty = podatek - zdrowotne;
+  if (p.doZaplaty > core::Currency())
+    p.doZaplatyZaokraglony = rok < "2006" ? zaokraglijDoDziesiatekGroszy(p.doZaplaty.toDouble())
+                                          : zaokraglijDoZlotych(p.doZaplaty.toDouble());
+  return p;
+}
+
+std::string komunikatZapisuRyczaltu(bool zapisany, const std::string& nazwa) {
+  if (!zapisany) return "Błąd w przygotowaniu wydruku \"Ryczałt\"!";
+  return "Zryczałtowany przychód został zapisany w pliku:\n\"" + nazwa + "\"";
+}

@@ -1,0 +1,232 @@
+// The paid part of a cash-method document split by rate and moved into the month table.
+#include "ledger/metoda_kasowa.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tabele_ksiegi.h"
+
+namespace {
+
+using ksiega_test::zl;
+
+TEST(RozbicieZaplaty, DzieliBruttoWedlugStawek) {
+  KwotyDokumentuKasowego jedna;
+  jedna.netto[0] = zl("100");
+  jedna.podatek[0] = zl("23");
+  jedna.brutto = zl("123");
+  RozbicieZaplaty r = rozbijZaplate(jedna, zl("50"), {23, 8, 5, 0});
+  EXPECT_EQ(r.netto[0], zl("40,65"));
+  EXPECT_EQ(r.podatek[0], zl("9,35"));
+
+  KwotyDokumentuKasowego dwie;
+  dwie.netto = {zl("100"), zl("100"), {}, {}};
+  dwie.podatek = {zl("22"), zl("7"), {}, {}};
+  dwie.brutto = zl("229");
+  r = rozbijZaplate(dwie, zl("100"), {22, 7, 0, 0});
+  EXPECT_EQ(r.netto[0], zl("43,67"));
+  EXPECT_EQ(r.podatek[0], zl("9,61"));
+  EXPECT_EQ(r.netto[1], zl("43,66"));
+  EXPECT_EQ(r.podatek[1], zl("3,06"));
+  EXPECT_EQ(r.sumaNetto(), zl("87,33"));
+
+  // Exempt and not subject go together into the exempt share; 0 % shares stay apart.
+  KwotyDokumentuKasowego zwolnione;
+  zwolnione.nettoZW = zl("30");
+  zwolnione.nettoBR = zl("20");
+  zwolnione.netto0K = zl("50");
+  zwolnione.brutto = zl("100");
+  r = rozbijZaplate(zwolnione, zl("10"), {23, 8, 5, 0});
+  EXPECT_EQ(r.czescZW, zl("5"));
+  EXPECT_EQ(r.czesc0K, zl("5"));
+
+  KwotyDokumentuKasowego bezBrutto;
+  r = rozbijZaplate(bezBrutto, zl("10"), {23, 8, 5, 0});
+  EXPECT_EQ(r.sumaNetto() + r.sumaPodatku(), zl("0"));
+}
+
+// The tables of one company with a cash-method table, and what the move asked and showed.
+struct StanowiskoKasowe {
+  ksiega_test::TabeleKsiegi t;
+  db::Table bMetodaKasowa{"bMetodaKasowa"};
+  std::vector<std::string> pytania, komunikaty;
+
+  StanowiskoKasowe() {
+    bMetodaKasowa.setFolder(t.folder);
+    utworzMetodeKasowa(bMetodaKasowa, "MKAS2012.dBF");
+    bMetodaKasowa.open();
+  }
+
+  void konfig(const char* maPodatnik) {
+    t.bKonfig.open();
+    t.bKonfig.edit();
+    t.bKonfig.fieldByName("MAPODATNIK").setAsString(maPodatnik);
+    t.bKonfig.fieldByName("STAWKA22_1").setAsFloat(23);
+    t.bKonfig.fieldByName("DATANOWE_1").setAsString("01-01-2011");
+    t.bKonfig.post();
+    t.bKonfig.close();
+  }
+
+  // A waiting document: net 100,00 at the basic rate, VAT 23,00, gross 123,00.
+  void dokument(const char* rejestr, const char* zaplacono, const char* obowiazek) {
+    bMetodaKasowa.append();
+    bMetodaKasowa.fieldByName("SYSTEM_NR").setAsInteger(77);
+    bMetodaKasowa.fieldByName("REJESTR_SZ").setAsString(rejestr);
+    bMetodaKasowa.fieldByName("NR_FAKTURY").setAsString("FV/1");
+    bMetodaKasowa.fieldByName("KWOTA_N22").setAsString("100");
+    bMetodaKasowa.fieldByName("KWOTA_V22").setAsString("23");
+    bMetodaKasowa.fieldByName("KWOTA_NETT").setAsString("100");
+    bMetodaKasowa.fieldByName("KWOTA_VATT").setAsString("23");
+    bMetodaKasowa.fieldByName("KWOTA_BRUT").setAsString("123");
+    bMetodaKasowa.fieldByName("MK_KWBRUTO").setAsString(zaplacono);
+    bMetodaKasowa.fieldByName("MK_ZAPLATY").setAsString(obowiazek);
+    bMetodaKasowa.post();
+    bMetodaKasowa.first();
+  }
+
+  void zatwierdz(const char* kwota, const char* data) {
+    RozmowaZaplaty rozmowa{[this](const std::string& p) {
+                             pytania.push_back(p);
+                             return true;
+                           },
+                           [this](const std::string& k) { komunikaty.push_back(k); }};
+    zatwierdzZaplate(bMetodaKasowa, t.bMiesiac, t.bRok, t.bKonfig, "2012", "03", zl(kwota),
+                     core::Date::parse(data), rozmowa);
+  }
+
+  std::vector<core::Currency> wierszeMiesiaca() {
+    std::vector<core::Currency> brutto;
+    for (t.bMiesiac.first(); !t.bMiesiac.eof(); t.bMiesiac.next()) {
+      EXPECT_EQ(t.bMiesiac.fieldByName("SYSTEM_NR").asInteger(), 77);
+      brutto.push_back(t.bMiesiac.fieldByName("KWOTA_BRUT").asCurrency());
+    }
+    return brutto;
+  }
+};
+
+class MetodaKasowa : public ::testing::Test, public StanowiskoKasowe {};
+
+TEST(MetodaKasowaPrzypadki, ZaplataWedlugRodzajuFirmyIObowiazku) {
+  struct Przypadek {
+    const char* nazwa;
+    const char* rejestr;
+    const char* maPodatnik;
+    const char* obowiazek;  // MK_Zaplaty
+    const char* kwota;
+    std::vector<const char*> wiersze;  // gross of the month rows written
+    int zostaje;                       // waiting documents left
+    const char* zaplaconoPotem;
+    size_t pytan, komunikatow;
+  };
+  const Przypadek przypadki[] = {
+      {"zakup, nie MP, obowiązek w innym miesiącu",
+       "P",
+       "_",
+       "10-05-2012",
+       "50",
+       {"50"},
+       1,
+       "50",
+       1,
+       1},
+      {"zakup, nie MP, obowiązek w miesiącu: reszta jako niezapłacona",
+       "P",
+       "_",
+       "20-03-2012",
+       "50",
+       {"50", "73"},
+       0,
+       "",
+       2,
+       0},
+      {"zakup, MP: tylko część", "P", "M", "20-03-2012", "50", {"50"}, 1, "50", 1, 0},
+      {"zakup, MP, całość", "P", "M", "10-05-2012", "123", {"123"}, 0, "", 1, 0},
+      {"zakup, MP, kwota 0: nic", "P", "M", "20-03-2012", "0", {}, 1, "0", 0, 0},
+      {"sprzedaż, MP, część", "X", "M", "10-05-2012", "50", {"50"}, 1, "50", 1, 0},
+      {"sprzedaż, MP, niezapłacona z obowiązkiem w innym miesiącu",
+       "X",
+       "M",
+       "10-05-2012",
+       "0",
+       {"123"},
+       0,
+       "",
+       1,
+       0},
+      {"sprzedaż, nie MP: nic", "X", "_", "20-03-2012", "50", {}, 1, "0", 0, 0},
+      {"kwota ponad resztę: nic", "P", "_", "20-03-2012", "124", {}, 1, "0", 0, 0},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    StanowiskoKasowe f;
+    f.konfig(p.maPodatnik);
+    f.dokument(p.rejestr, "0", p.obowiazek);
+    f.zatwierdz(p.kwota, "15-03-2012");
+    std::vector<core::Currency> oczekiwane;
+    for (const char* w : p.wiersze) oczekiwane.push_back(zl(w));
+    EXPECT_EQ(f.wierszeMiesiaca(), oczekiwane);
+    EXPECT_EQ(f.bMetodaKasowa.recordCount(), p.zostaje);
+    if (p.zostaje == 1) {
+      EXPECT_EQ(f.bMetodaKasowa.fieldByName("MK_KWBRUTO").asCurrency(), zl(p.zaplaconoPotem));
+    }
+    EXPECT_EQ(f.pytania.size(), p.pytan);
+    EXPECT_EQ(f.komunikaty.size(), p.komunikatow);
+  }
+}
+
+TEST_F(MetodaKasowa, WierszMiesiacaIRokuZakupuCzesciowego) {
+  konfig("M");
+  dokument("P", "0", "20-03-2012");
+  zatwierdz("50", "15-03-2012");
+  zatwierdz("20", "16-03-2012");
+  ASSERT_EQ(wierszeMiesiaca(), (std::vector<core::Currency>{zl("50"), zl("20")}));
+  EXPECT_EQ(bMetodaKasowa.fieldByName("MK_KWBRUTO").asCurrency(), zl("70"));
+  t.bMiesiac.first();
+  EXPECT_EQ(t.bMiesiac.fieldByName("REJESTR_SZ").asString(), "Z");
+  EXPECT_EQ(t.bMiesiac.fieldByName("REJESTR_KP").asString(), "_");
+  EXPECT_EQ(t.bMiesiac.fieldByName("PLATNOSC_T").asString(), "_");
+  EXPECT_EQ(t.bMiesiac.fieldByName("KSIEGOWANO").asDate(), core::Date::fromYmd(2012, 3, 15));
+  EXPECT_EQ(t.bMiesiac.fieldByName("KWOTA_N22").asCurrency(), zl("40,65"));
+  EXPECT_EQ(t.bMiesiac.fieldByName("KWOTA_V22").asCurrency(), zl("9,35"));
+  EXPECT_EQ(t.bMiesiac.fieldByName("NR_FAKTURY").asString(), "FV/1");
+  // 50 -> 40,65 + 9,35; 20 -> 16,26 + 3,74; a purchase is subtracted from the year row.
+  EXPECT_EQ(t.rok("KWOTA_N22"), zl("-56,91"));
+  EXPECT_EQ(t.rok("KWOTA_V22"), zl("-13,09"));
+  EXPECT_EQ(t.rok("ZAKUP1"), zl("0"));
+  EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(MetodaKasowa, NieudanyWierszRokuZostawiaDokumentIMiesiac) {
+  konfig("M");
+  dokument("P", "10", "20-03-2012");
+  // Another component holds the March row of the year table.
+  db::Table innyRok("innyRok");
+  innyRok.setFolder(t.folder);
+  innyRok.setTableName("ROK2012.dBF");
+  innyRok.open();
+  innyRok.moveBy(2);
+  innyRok.edit();
+  zatwierdz("113", "15-03-2012");
+  innyRok.cancel();
+  innyRok.close();
+  EXPECT_TRUE(wierszeMiesiaca().empty());
+  ASSERT_EQ(bMetodaKasowa.recordCount(), 1);
+  EXPECT_EQ(bMetodaKasowa.fieldByName("MK_KWBRUTO").asCurrency(), zl("10"));
+  t.bRok.refresh();
+  EXPECT_EQ(t.rok("KWOTA_N22"), zl("0"));
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("ROK2012"), std::string::npos) << komunikaty[0];
+}
+
+TEST_F(MetodaKasowa, BrakKonfiguracjiZatrzymujePrzeniesienie) {
+  dokument("P", "0", "20-03-2012");
+  t.bKonfig.setTableName("BRAK.dBF");
+  zatwierdz("50", "15-03-2012");
+  EXPECT_EQ(komunikaty,
+            std::vector<std::string>{"Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ..."});
+  EXPECT_TRUE(wierszeMiesiaca().empty());
+  EXPECT_EQ(bMetodaKasowa.fieldByName("MK_KWBRUTO").asCurrency(), zl("0"));
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The cash-method table, its edit form and its printout for the screenshot tool, over a small
+// sample company, and the printout's running totals. With TOLMAR_SCREENSHOTS set to a folder,
+// Screenshots.MetodaKasowa writes their PNGs there.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/GBazy.h"
+#include "data/moduly.h"
+#include "data/otwarcie.h"
+#include "data/stan.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/temp_folder.h"
+#include "ledger/eK_dMKas.h"
+#include "ledger/eK_eMKas.h"
+#include "ledger/eK_gMKas.h"
+#include "platform/forms/screenshot.h"
+#include "platform/reports/render.h"
+
+namespace {
+
+// Three waiting documents in the open company's cash-method table (made when missing).
+void dodajDokumentyKasowe() {
+  TBazyKsiega& b = *BazyKsiega;
+  db::Table& k = b.bMetodaKasowa;
+  if (k.folder().empty()) k.setFolder(b.bKonfig.folder());
+  if (k.tableName().empty()) k.setTableName("MKAS2012.dBF");
+  if (!k.active() && !std::filesystem::exists(k.folder() + "/" + k.tableName()))
+    utworzMetodeKasowa(k, k.tableName());
+  for (db::Table* t : {&b.bKonfig, &b.bDokument, &b.bRejestr, &b.bPomocVat, &b.bZdarzenia,
+                       &b.bKontrahent, &b.bMetodaKasowa})
+    if (!t->active()) t->open();
+  if (!k.isEmpty()) return;
+  const char* dokumenty[][8] = {
+      {"P", "FZ 12/03/2012", "Łódzkie Zakłady Metalowe Spółka z o.o.", "90-001 Łódź",
+       "Zakup materiałów", "1000", "230", "0"},
+      {"X", "FV 3/03/2012", "Zakład Usług Remontowych Jan Kowalski", "30-001 Kraków",
+       "Sprzedaż usług remontowych", "2000", "460", "1000"},
+      {"P", "FZ 7/03", "Hurtownia Spożywcza Zbyszko", "80-100 Gdańsk", "Zakup paliwa", "300", "0",
+       "0"}};
+  int nr = 201;
+  for (auto* d : dokumenty) {
+    k.append();
+    k.fieldByName("SYSTEM_NR").setAsInteger(nr++);
+    for (auto [pole, i] : {std::pair{"REJESTR_SZ", 0},
+                           {"NR_FAKTURY", 1},
+                           {"KONTRAHENT", 2},
+                           {"ADRES", 3},
+                           {"ZDARZENIE", 4},
+                           {"KWOTA_N22", 5},
+                           {"KWOTA_V22", 6},
+                           {"MK_KWBRUTO", 7}})
+      k.fieldByName(pole).setAsString(d[i]);
+    const core::Currency netto = core::Currency::parse(d[5]), vat = core::Currency::parse(d[6]);
+    k.fieldByName("KWOTA_NETT").setAsCurrency(netto);
+    k.fieldByName("KWOTA_VATT").setAsCurrency(vat);
+    k.fieldByName("KWOTA_BRUT").setAsCurrency(netto + vat);
+    for (const char* pole : {"WYSTAWIONO", "SPRZEDANO", "KSIEGOWANO", "MK_PODATKU"})
+      k.fieldByName(pole).setAsDate(core::Date::fromYmd(2012, 3, 2));
+    k.fieldByName("MK_ZAPLATY").setAsDate(core::Date::fromYmd(2012, nr == 202 ? 3 : 8, 29));
+    k.post();
+  }
+  k.first();
+}
+
+// A company of March 2012, while no other sample company is open.
+struct FirmaKasowa {
+  fixtures::TempFolder katalog{"kasowa-zrzut"};
+  std::string poprzedniKatalog = katalogProgramu();
+  FirmaKasowa() {
+    const std::string program = katalog.subfolder("program") + "/";
+    ustawKatalogProgramu(program);
+    zwolnijModulyDanych();
+    MKsiega() = StanProgramu{};
+    MKsiega().rokRoboczy = "2012";
+    MKsiega().miesiacRoboczy = "03";
+    MKsiega().znakKwotyZero = "-";
+    {
+      db::Table konfig("bKonfig");
+      konfig.setFolder(program);
+      konfig.setTableName("KONFIG.dBF");
+      utworzKonfig(konfig, true);
+    }
+    utworzModulyDanych();
+    MKsiega().czyFirmaOtwarta = true;
+  }
+  ~FirmaKasowa() {
+    zwolnijModulyDanych();
+    MKsiega() = StanProgramu{};
+    ustawKatalogProgramu(poprzedniKatalog);
+  }
+};
+
+// The company the forms are drawn over: the one open already (another sample company of the
+// screenshot tool), else one of our own for as long as a form lives.
+std::shared_ptr<FirmaKasowa> firmaKasowa() {
+  std::shared_ptr<FirmaKasowa> firma;
+  if (!(BazyKsiega && MKsiega().czyFirmaOtwarta)) firma = std::make_shared<FirmaKasowa>();
+  dodajDokumentyKasowe();
+  return firma;
+}
+
+struct Zrzut {
+  std::shared_ptr<FirmaKasowa> firma;
+  std::shared_ptr<QWidget> formularz;
+  ~Zrzut() {
+    formularz.reset();
+    db::Table& k = BazyKsiega->bMetodaKasowa;
+    if (k.active() && k.state() != db::DataSetState::Browse) k.cancel();
+  }
+};
+
+template <class F>
+std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> przygotuj = {}) {
+  return [przygotuj] {
+    auto z = std::make_shared<Zrzut>();
+    z->firma = firmaKasowa();
+    auto f = std::make_shared<F>();
+    if (przygotuj) przygotuj(*f);
+    z->formularz = f;
+    return std::shared_ptr<QWidget>(z, f.get());
+  };
+}
+
+std::shared_ptr<QWidget> stronaWydruku() {
+  auto z = std::make_shared<Zrzut>();
+  z->firma = firmaKasowa();
+  TMetodaKasowa_Wydruk wydruk(BazyKsiega->bMetodaKasowa, "Firma Testowa", "Tarnów", "15-03-2012");
+  rep::Document d = wydruk.QuickRep1.prepare();
+  auto label = std::make_shared<QLabel>();
+  label->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front())));
+  z->formularz = label;
+  return std::shared_ptr<QWidget>(z, label.get());
+}
+
+ui::ScreenshotRegistrar r1({"TMetodaKasowa_Tabela", zrzut<TMetodaKasowa_Tabela>(), {1280, 1024}});
+ui::ScreenshotRegistrar r2({"TMetodaKasowa_Tabela_Zaplata",
+                            zrzut<TMetodaKasowa_Tabela>([](TMetodaKasowa_Tabela& f) {
+                              f.EditKwota->setText("1230,00");
+                              f.coMaBycWidoczne(1);
+                            }),
+                            {1280, 1024}});
+ui::ScreenshotRegistrar r3({"TMetodaKasowa_Edycja",
+                            zrzut<TMetodaKasowa_Edycja>([](TMetodaKasowa_Edycja& f) {
+                              f.ustawRejestr();
+                            }),
+                            {1240, 1012}});
+ui::ScreenshotRegistrar r4({"Wydruk_MetodaKasowa", stronaWydruku, {794, 1123}});
+
+bool mojZrzut(const std::string& nazwa) {
+  return nazwa.rfind("TMetodaKasowa", 0) == 0 || nazwa == "Wydruk_MetodaKasowa";
+}
+
+TEST(Screenshots, MetodaKasowa) {
+  const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
+  fixtures::TempFolder temp("kasowa-zrzuty");
+  const std::string folder = cel && *cel ? cel : temp.path();
+  for (const auto& wpis : ui::registeredScreenshots()) {
+    if (!mojZrzut(wpis.name)) continue;
+    auto widget = wpis.make();
+    const std::string plik = folder + "/" + wpis.name + ".png";
+    ASSERT_TRUE(ui::saveScreenshot(*widget, plik, wpis.size)) << plik;
+    EXPECT_EQ(QImage(QString::fromStdString(plik)).size(), wpis.size) << plik;
+  }
+}
+
+TEST(WydrukMetodyKasowej, NarastajacoSprzedazMinusZakupy) {
+  FirmaKasowa firma;
+  dodajDokumentyKasowe();
+  MKsiega().znakKwotyZero = "-";
+  TMetodaKasowa_Wydruk wydruk(BazyKsiega->bMetodaKasowa, "Firma Testowa", "Tarnów", "15-03-2012");
+  rep::Document d = wydruk.QuickRep1.prepare();
+  ASSERT_EQ(d.pageCount(), 1);
+  const rep::Page& s = d.pages[0];
+  // VAT 230 (purchase), 460 (sale), 0 (purchase): 460 - 230; gross 2460 - 1230 - 300.
+  EXPECT_FALSE(s.findTexts("230,00").empty());
+  EXPECT_FALSE(s.findTexts("930,00").empty());
+  EXPECT_FALSE(s.findTexts("Narastająco").empty());
+  EXPECT_FALSE(s.findTexts("Ewidencja dokumentów, które nie spełniają").empty());
+  bool zeroJakoZnak = false;
+  for (const rep::PageItem* p : s.itemsNamed("D_6")) zeroJakoZnak |= p->text == "-";
+  EXPECT_TRUE(zeroJakoZnak);
+}
+
+}  // namespace

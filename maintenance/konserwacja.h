@@ -1,0 +1,120 @@
+#pragma once
+// The maintenance routines of a company's tables: file helpers below the data modules, the
+// structure update of every table, the re-indexing, and the one backup generation kept
+// beside the tables with its restore. They work on files by folder and name, with every table
+// of the data modules closed; the commands of the main window ask the questions and show the
+// progress group around them.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace db {
+class Table;
+}
+
+// How a long run reports where it is; the default shows nothing.
+class Postep {
+ public:
+  virtual ~Postep() = default;
+  virtual void pokaz(int /*maksimum*/, int /*pozycja*/) {}
+  virtual void ustaw(int /*pozycja*/) {}
+  virtual void krok() {}
+  // The table being worked on (the progress label).
+  virtual void napis(const std::string& /*tekst*/) {}
+  virtual void ukryj() {}
+};
+
+// --- Table file helpers ---
+
+// Shows or hides the rows carrying the deleted mark in the open table, with its data-aware
+// controls held still; an engine refusal is shown in an information box and the table keeps
+// its former setting. The table is refreshed in every case.
+void ustawPokazUsuniete(db::Table& tabela, bool pokaz);
+// Whether the current row carries the deleted mark (false with no current row).
+bool czyRekordUsuniety(db::Table& tabela);
+// Writes 0 into the production-index flag (byte 28) of a table file; an input/output failure
+// throws std::runtime_error.
+void wyczyscZnacznikMdx(const std::string& nazwaPliku);
+// The file's modification date "dd-MM-yyyy", "" when the file does not exist.
+std::string dataPliku(const std::string& nazwaPliku);
+
+// --- Structure update ---
+
+// Brings every listed table of the company in `folderFirmy` (ending with "/") and the three
+// shared tables of the program folder to the layout of its creator, for every year from
+// `rokRoboczy` back to 2002 (2003 for payroll lists, time cards and contracts). A short table
+// (any table when `wymus`) is copied aside as ".dBA" (its .MDX as ".mdA"), re-created and
+// filled back. The names of the tables whose rebuild failed, each put back as it was.
+std::vector<std::string> aktualizujStrukturyBaz(const std::string& folderFirmy,
+                                                const std::string& rokRoboczy, bool wymus,
+                                                Postep& postep);
+// The record length a table file has now (deletion byte included); 0 when it cannot be
+// opened.
+int dlugoscRekordu(const std::string& folder, const std::string& plik);
+
+// --- Re-indexing ---
+
+// Opens each of the 23 indexed tables (year tables of `rokRoboczy`) exclusively and rebuilds
+// its index tags from the data. A missing file is passed over. A failure of the year's open
+// items or cash table is reported through `komunikat` and the run goes on; any other failure
+// ends the run with its db::Error.
+void indeksujBazy(const std::string& folderFirmy, const std::string& rokRoboczy, Postep& postep,
+                  const std::function<void(const std::string&)>& komunikat);
+
+// --- Backup set ---
+
+enum class Folder { Firmy, Programu };
+// One file of the backup set: its name (year tables for `rok`), whether it is a month or year
+// table (copy name: first ten characters + "k"), an index file, and its folder.
+struct PlikZestawu {
+  std::string plik;
+  Folder folder = Folder::Firmy;
+  bool tabelaMiesiaca = false;
+  bool indeks = false;
+  bool duzeMdk = false;     // index copy ends in ".MDK"
+  bool przywracany = true;  // restored by the local restore
+  // 0: not in the company copy, 1: always, 2: only in directions 3 and 4
+  int kopiaFirmy = 1;
+};
+// The backup set in its order for year `rok`: configuration, the thirteen month and year
+// tables, then the other rows, each table followed by its index file.
+std::vector<PlikZestawu> zestawKopii(const std::string& rok);
+// The backup name of a file: ".dBF" -> ".dBK", ".MDX" -> ".mdk" (".MDK"), a month or year
+// table -> its first ten characters + "k".
+std::string nazwaKopii(const PlikZestawu& plik);
+
+// The file beside the backup copies that names the year of the set.
+inline const char* const kPlikRokuArchiwum = "ARCHIWUM.ROK";
+
+// Copies every file of the set (working year `rok`) that exists beside itself under its
+// backup name, and records the year of the set. The number of files copied.
+int archiwizujBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep);
+// The date of the backup ("" when there is none) and its year (the working year when the
+// backup does not say).
+struct StanArchiwum {
+  std::string data;
+  std::string rok;
+};
+StanArchiwum stanArchiwum(const std::string& folderFirmy, const std::string& rokRoboczy);
+// Copies back every backup copy of the set of year `rok` that exists, except the client-firm
+// table, the print settings and the operators. The number of files copied.
+int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep);
+
+// --- Company copy ---
+
+// The copy of one company between its folder and another folder; `kierunek` 1 send a client
+// firm, 2 fetch it, 3 external archive, 4 external restore. Folders end with "/".
+struct KopiaFirmy {
+  int kierunek = 3;
+  std::string zrodlo;
+  std::string cel;
+  std::string rok;
+};
+// Checks the input in order; "" when the copy may start, else the message to show. When the
+// target must be made, it is created (the whole path) and proved writable; `ostrzezenie` is
+// set when an existing folder without a configuration table will be overwritten.
+std::string przygotujKopieFirmy(const KopiaFirmy& kopia, bool& ostrzezenie);
+// The copy itself: safety copies in the receiving folder (directions 2 and 4), then the files
+// of the set. The progress maximum of the direction.
+int maksimumKopiiFirmy(int kierunek);
+void kopiujFirme(const KopiaFirmy& kopia, Postep& postep);

@@ -1,0 +1,216 @@
+#include "maintenance/yT_kTran.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "data/GBazy.h"
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/stan.h"
+#include "ledger/dokument_miesiaca.h"
+#include "ledger/numer_systemowy.h"
+#include "platform/core/files.h"
+#include "platform/core/numfmt.h"
+#include "platform/core/text.h"
+#include "platform/dbase/table.h"
+#include "platform/forms/messages.h"
+
+namespace {
+
+// Fields a month file of an older layout may lack; they stay empty then.
+const char* const kPolaOpcjonalne[] = {"ROZLICZVAT", "W_TYM_VAT", "DATAKOR_PD", "DATAKORVAT",
+                                       "STATUSDOKU"};
+
+bool opcjonalne(const std::string& pole) {
+  for (const char* p : kPolaOpcjonalne)
+    if (core::upper(pole) == p) return true;
+  return false;
+}
+
+int numerMiesiaca(const std::string& miesiac) {
+  return static_cast<int>(core::strToIntDef(miesiac, 0));
+}
+
+// Whether the month table already holds a row with exactly this invoice number and NIP.
+bool jestDokument(db::Table& miesiac, const std::string& numer, const std::string& nip) {
+  for (miesiac.first(); !miesiac.eof(); miesiac.next())
+    if (miesiac.fieldByName("NR_FAKTURY").asString() == numer &&
+        miesiac.fieldByName("NRNIP").asString() == nip)
+      return true;
+  return false;
+}
+
+void przepiszDokument(db::Table& zrodlo, db::Table& miesiac) {
+  for (int i = 0; i < miesiac.fieldCount(); ++i) {
+    db::Field& cel = miesiac.field(i);
+    const std::string nazwa = core::upper(cel.name());
+    if (nazwa == "SYSTEM_NR") continue;
+    if (nazwa == "NRKONTRAH") {
+      cel.setAsInteger(0);
+    } else if (nazwa == "PLATNOSC_T") {
+      cel.setAsString("_");
+    } else if (opcjonalne(nazwa) && !zrodlo.fieldExists(nazwa)) {
+      cel.clear();
+    } else {
+      db::Field& z = zrodlo.fieldByName(nazwa);
+      if (z.type() == cel.type())
+        cel.setValue(z.asValue());
+      else
+        cel.setAsString(z.asString());
+    }
+  }
+}
+
+}  // namespace
+
+void uaktualnijBazeRoczneZestawienia(int tryb, db::DataSet& miesiac, db::DataSet& rok) {
+  if (tryb == 0) {
+    for (const char* pole : kPolaVat) rok.fieldByName(pole).setAsCurrency(core::Currency());
+    for (const char* pole : kPolaKsiegi) rok.fieldByName(pole).setAsCurrency(core::Currency());
+    return;
+  }
+  const std::string rejestr = core::trim(miesiac.fieldByName("REJESTR_SZ").asString());
+  const bool dodatni = rejestr == "S" || rejestr == "D" || rejestr == "X";
+  for (const char* pole : kPolaVat) {
+    const core::Currency kwota = miesiac.fieldByName(pole).asCurrency();
+    db::Field& f = rok.fieldByName(pole);
+    f.setAsCurrency(dodatni ? f.asCurrency() + kwota : f.asCurrency() - kwota);
+  }
+  for (const char* pole : kPolaKsiegi) {
+    db::Field& f = rok.fieldByName(pole);
+    f.setAsCurrency(f.asCurrency() + miesiac.fieldByName(pole).asCurrency());
+  }
+}
+
+bool wyslijMiesiac(const std::string& folderFirmy, const std::string& naped, const std::string& rok,
+                   const std::string& miesiac) {
+  const std::string plik = nazwaMiesiaca(1, numerMiesiaca(miesiac), rok);
+  if (!core::fileExistsIgnoreCase(folderFirmy, plik)) return false;
+  const std::string zrodlo = core::resolveFile(folderFirmy, plik);
+  const std::string cel = core::resolveFile(dodajUkosnik(naped), plik);
+  std::error_code blad;
+  if (core::fileExists(cel) && std::filesystem::equivalent(zrodlo, cel, blad))
+    throw std::runtime_error("Błąd:  - nie wolno kopiować pliku na ten sam plik !");
+  std::ifstream we(zrodlo, std::ios::binary);
+  if (!we) throw std::runtime_error("Nie można odczytać pliku  " + zrodlo);
+  std::ofstream wy(cel, std::ios::binary | std::ios::trunc);
+  if (!wy) throw std::runtime_error("Nie można zapisać pliku  " + cel);
+  char blok[4096];
+  while (we) {
+    we.read(blok, sizeof blok);
+    if (we.bad()) throw std::runtime_error("Błąd odczytu pliku  " + zrodlo);
+    wy.write(blok, we.gcount());
+    if (!wy) throw std::runtime_error("Błąd zapisu pliku  " + cel);
+  }
+  wy.close();
+  if (!wy) throw std::runtime_error("Błąd zapisu pliku  " + cel);
+  return true;
+}
+
+WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& naped,
+                             const std::string& rok, const std::string& miesiac, Postep& postep) {
+  WynikPobrania w;
+  const int m = numerMiesiaca(miesiac);
+  const std::string plik = nazwaMiesiaca(1, m, rok);
+  const std::string folderNapedu = dodajUkosnik(naped);
+  if (!core::fileExistsIgnoreCase(folderNapedu, plik)) return w;
+  w.jestPlik = true;
+  postep.pokaz(0, 0);
+  struct Ukryj {
+    Postep& p;
+    ~Ukryj() { p.ukryj(); }
+  } ukryj{postep};
+  auto tabela = [](const std::string& folder, const std::string& nazwa, const char* komponent) {
+    auto t = std::make_unique<db::Table>(komponent);
+    t->setFolder(folder);
+    t->setTableName(core::fileNameOf(core::resolveFile(folder, nazwa)));
+    return t;
+  };
+  auto konfig = tabela(folderFirmy, "KONFIG.dBF", "bKonfig");
+  auto dokumenty = tabela(folderFirmy, plik, "bMiesiac");
+  auto sumy = tabela(folderFirmy, nazwaMiesiaca(1, 13, rok), "bRok");
+  auto zrodlo = tabela(folderNapedu, plik, "bBazaPomoc");
+  OtwartaTabela otwartyKonfig(*konfig);
+  OtwartaTabela otwartyMiesiac(*dokumenty);
+  OtwartaTabela otwartyRok(*sumy);
+  sumy->first();
+  sumy->moveBy(m - 1);
+  sumy->edit();
+  OtwartaTabela otwarteZrodlo(*zrodlo);
+  w.wPliku = zrodlo->recordCount();
+  postep.pokaz(w.wPliku, 0);
+  try {
+    for (zrodlo->first(); !zrodlo->eof(); zrodlo->next()) {
+      postep.ustaw(zrodlo->recNo());
+      const std::string numer = zrodlo->fieldByName("NR_FAKTURY").asString();
+      const std::string nip = zrodlo->fieldByName("NRNIP").asString();
+      if (jestDokument(*dokumenty, numer, nip)) continue;
+      dokumenty->append();
+      przepiszDokument(*zrodlo, *dokumenty);
+      dokumenty->fieldByName("SYSTEM_NR").setAsInteger(nastepnyNumerSystemowy(*konfig));
+      dokumenty->post();
+      ++w.dolaczone;
+      uaktualnijBazeRoczneZestawienia(1, *dokumenty, *sumy);
+    }
+  } catch (...) {
+    if (dokumenty->state() != db::DataSetState::Browse) dokumenty->cancel();
+    otwartyRok.zapisz();
+    throw;
+  }
+  otwartyRok.zapisz();
+  postep.ustaw(w.wPliku);
+  return w;
+}
+
+std::string komunikatPobrania(const WynikPobrania& w) {
+  return "W dołączanym pliku znajdowało się  " + std::to_string(w.wPliku) +
+         "  dokumentów.  Do systemu \"TOLMAR\" dołączono  " + std::to_string(w.dolaczone) +
+         "  dokumentów.\nUwaga!\nNUMER DOKUMENTU plus NUMER NIP KONTRAHENTA muszą być różne dla "
+         "wszystkich dołączanych dokumentów.";
+}
+
+namespace {
+
+std::string folderFirmy() {
+  return dodajUkosnik(BazyKsiega->bKonfig.folder());
+}
+
+}  // namespace
+
+void kopiujPlikNaDyskietke() {
+  StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta || !BazyKsiega) return;
+  const std::string podpis = nazwaMiesiaca(2, numerMiesiaca(s.miesiacRoboczy), s.rokRoboczy);
+  if (!ui::askYes("Czy wykonać kopię zarejestrowanych dokumentów z miesiąca  " + podpis +
+                      "  w napędzie " + s.napedTransmisji + " ?",
+                  ui::mrYes))
+    return;
+  try {
+    wyslijMiesiac(folderFirmy(), s.napedTransmisji, s.rokRoboczy, s.miesiacRoboczy);
+  } catch (const std::exception& e) {
+    ui::info(e.what());
+  }
+}
+
+void kopiujPlikZDyskietki(Postep& postep) {
+  StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta || !BazyKsiega) return;
+  WynikPobrania w;
+  try {
+    w = pobierzMiesiac(folderFirmy(), s.napedTransmisji, s.rokRoboczy, s.miesiacRoboczy, postep);
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
+  } catch (const std::exception& e) {
+    ui::info(e.what());
+    return;
+  }
+  if (!w.jestPlik)
+    ui::info("Brak pomocniczego zbioru do transmisji danych o nazwie " +
+             core::resolveFile(dodajUkosnik(s.napedTransmisji),
+                               nazwaMiesiaca(1, numerMiesiaca(s.miesiacRoboczy), s.rokRoboczy)) +
+             " w napędzie!  Sprawdź ...");
+  ui::info(komunikatPobrania(w));
+}

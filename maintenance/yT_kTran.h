@@ -1,0 +1,38 @@
+#pragma once
+// The month's documents carried between installations through a drive (a folder the user
+// picks), and the year-row update every document brought in from outside goes through.
+#include <string>
+
+#include "maintenance/konserwacja.h"
+
+namespace db {
+class DataSet;
+}
+
+// The working month's record of the year table (`rok`, in edit) follows the month row:
+// tryb 0 zeroes the 22 amount columns; tryb 1 adds the row's VAT columns signed by its
+// register kind (S, D, X +1, every other kind -1) and its ledger columns unsigned.
+void uaktualnijBazeRoczneZestawienia(int tryb, db::DataSet& miesiac, db::DataSet& rok);
+
+// The working month's table file copied to the drive; false when the company has no such
+// file. A file that cannot be read or written throws std::runtime_error (the partial target
+// stays); a drive that is the company folder itself is refused the same way.
+bool wyslijMiesiac(const std::string& folderFirmy, const std::string& naped, const std::string& rok,
+                   const std::string& miesiac);
+
+struct WynikPobrania {
+  bool jestPlik = false;
+  int wPliku = 0;
+  int dolaczone = 0;
+};
+// Appends the documents of the month file on the drive to the working month: a document
+// whose invoice number and NIP are both those of a row already there is skipped; each new row
+// takes the next System_Nr of KONFIG, no counterparty card and no open item, and goes into
+// the month's year row. A failure part-way is thrown after the year row has been written.
+WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& naped,
+                             const std::string& rok, const std::string& miesiac, Postep& postep);
+std::string komunikatPobrania(const WynikPobrania& wynik);
+
+// The menu commands: the question, the copy, the messages (state from the main window).
+void kopiujPlikNaDyskietke();
+void kopiujPlikZDyskietki(Postep& postep);

@@ -10,17 +10,18 @@
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
 #include "app/tlumaczenie.h"
-#include "invoicing/polecenia_faktur.h"
 #include "app/xK_sKale.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
+#include "invoicing/polecenia_faktur.h"
 #include "ledger/kK_sKont.h"
 #include "ledger/polecenia_kartotek.h"
-#include "ledger/polecenia_ksiegi.h"
 #include "ledger/polecenia_kartotek_firmy.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "ledger/polecenia_ksiegi.h"
 #include "ledger/polecenia_rejestrow_specjalnych.h"
+#include "ledger_reports/polecenia_rejestrow.h"
+#include "maintenance/polecenia_konserwacji.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle.c_str()));
   QApplication::setQuitOnLastWindowClosed(true);
 
+  // "--biuro" (scripts/run --biuro) records the accounting-office installation.
+  if (QApplication::arguments().contains(QStringLiteral("--biuro"))) ustawTrybBiura(true);
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
   podlaczPoleceniaKsiegi(okno);
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaNarzedzi(okno);
   podlaczPoleceniaRejestrow(okno);
   podlaczPoleceniaRejestrowSpecjalnych(okno);
+  podlaczPoleceniaKonserwacji(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

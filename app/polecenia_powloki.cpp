@@ -36,34 +36,6 @@ const char* kNotatkaBDE =
 
 }  // namespace
 
-void MInstalacjaSystemuClick() {
-  if (trybBiura() || !BazyKsiega) return;
-  if (!brakFirmy(katalogProgramu())) return;
-  ui::TableGuard biuro;
-  if (!biuro.open(BazyKsiega->bBiuro)) return;
-  biuro.closeAll();
-  try {
-    wskazTabele(BazyKsiega->bKonfig, katalogProgramu(), "KONFIG.dBF");
-    utworzKonfig(BazyKsiega->bKonfig, true);
-    // The new company starts its books in the current month.
-    db::Table& konfig = BazyKsiega->bKonfig;
-    const core::Date dzis = core::Date::today();
-    OtwartaTabela konfiguracja(konfig);
-    konfig.edit();
-    konfig.fieldByName("ROK").setAsString(std::to_string(dzis.year()));
-    konfig.fieldByName("MIESIAC").setAsString((dzis.month() < 10 ? "0" : "") +
-                                              std::to_string(dzis.month()));
-    konfiguracja.zapisz();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli \"Biuro\"!");
-    return;
-  }
-  StanProgramu& s = MKsiega();
-  if (otworzFirmeWFolderze(katalogProgramu()) && czyFirmaGotowa() && s.operatorZalogowany != 0)
-    s.czyFirmaOtwarta = true;
-  s.stanZmieniony();
-}
-
 void MKoniecMiesiacaClick() {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta || !BazyKsiega) return;
@@ -153,8 +125,6 @@ void podlaczPoleceniaPowloki(TMKsiega& okno) {
   });
   okno.ustawPolecenie(S{"MOperacje", "Zakończenie  bieżącego  miesiąca"},
                       [](int) { MKoniecMiesiacaClick(); });
-  okno.ustawPolecenie(S{"MOperacje", "Instalacja systemu  ( po raz pierwszy )"},
-                      [](int) { MInstalacjaSystemuClick(); });
   okno.ustawPolecenie(S{"Pomoc1", "Sprawdzenie numerów NIP, Pesel, ..."},
                       [](int) { wykonajPolecenie({}, formularz<TSprawdzNumery>()); });
   okno.ustawPolecenie(S{"Pomoc1", "Pomoc w pracy z programem "}, [](int) { MPomocClick(); });

@@ -1,14 +1,11 @@
 #pragma once
 // The commands of the application shell itself: the working period, the operator change,
-// passwords and rights, the printer, the first installation, the number checks, help, the
+// passwords and rights, the printer, the number checks, help, the
 // engine note and the About window.
 class TMKsiega;
 
 void podlaczPoleceniaPowloki(TMKsiega& okno);
 
-// The installation of the single company: creates KONFIG.DBF in the program folder and opens
-// the company there. Nothing in the office layout or when KONFIG.DBF exists.
-void MInstalacjaSystemuClick();
 // Month closing: the open month of the company moves on to the next one, after a question.
 void MKoniecMiesiacaClick();
 // The help file "TOLMAR.HLP" beside the program, opened with the desktop's viewer.

@@ -278,19 +278,6 @@ class OknoBezFirmyTest : public OknoTest {
   }
 };
 
-TEST_F(OknoBezFirmyTest, InstalacjaTworzyKonfigIOtwieraFirme) {
-  driver.onMessage("Wykonaj instalację", ui::mrOk);
-  ASSERT_TRUE(zaloguj("16", ""));
-  EXPECT_FALSE(okno->czyFirmaOtwarta);
-  okno->wykonaj({"MOperacje", "Instalacja systemu  ( po raz pierwszy )"});
-  EXPECT_TRUE(core::fileExistsIgnoreCase(katalog, "konfig.dbf"));
-  EXPECT_TRUE(okno->czyFirmaOtwarta);
-  EXPECT_FALSE(okno->rokRoboczy.empty());
-  // A second time it does nothing.
-  okno->wykonaj({"MOperacje", "Instalacja systemu  ( po raz pierwszy )"});
-  EXPECT_EQ(driver.messages().size(), 1u);
-}
-
 }  // namespace
 
 namespace {

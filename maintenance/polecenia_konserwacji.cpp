@@ -1,0 +1,210 @@
+#include "maintenance/polecenia_konserwacji.h"
+
+#include <QApplication>
+#include <QToolButton>
+
+#include "app/aMKsiega.h"
+#include "app/polecenie.h"
+#include "app/xO_sOpen.h"
+#include "data/GBazy.h"
+#include "data/moduly.h"
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/stan.h"
+#include "maintenance/eB_eBiur.h"
+#include "maintenance/eB_gBiur.h"
+#include "maintenance/konserwacja.h"
+#include "maintenance/xC_sCopy.h"
+#include "maintenance/yT_kTran.h"
+#include "platform/dbase/error.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/table_guard.h"
+
+namespace {
+
+const char* const kCzekaj = "Proszę czekać . . .";
+
+// The main window's progress group for a long run; shown text by text as the work goes on.
+class PostepOkna : public Postep {
+ public:
+  void pokaz(int maksimum, int pozycja) override {
+    if (auto* o = oknoGlowne()) {
+      o->ProgressBar0->setShown(true);
+      o->ProgressBar0->setText(kCzekaj);
+      o->ProgressBar0->setMaximum(maksimum);
+      o->ProgressBar0->setPosition(pozycja);
+      odswiez();
+    }
+  }
+  void ustaw(int pozycja) override {
+    if (auto* o = oknoGlowne()) o->ProgressBar0->setPosition(pozycja);
+    odswiez();
+  }
+  void krok() override {
+    if (auto* o = oknoGlowne()) o->ProgressBar0->stepIt();
+    odswiez();
+  }
+  void napis(const std::string& tekst) override {
+    if (auto* o = oknoGlowne()) o->ProgressBar0->setText(tekst);
+    odswiez();
+  }
+  void ukryj() override {
+    if (auto* o = oknoGlowne()) {
+      o->ProgressBar0->setShown(false);
+      o->ProgressBar0->setText(kCzekaj);
+    }
+  }
+
+ private:
+  static void odswiez() {
+    if (auto* o = oknoGlowne()) o->ProgressBar0->repaint();
+  }
+};
+
+bool firmaOtwarta() {
+  return MKsiega().czyFirmaOtwarta && BazyKsiega;
+}
+
+std::string folderFirmy() {
+  return dodajUkosnik(BazyKsiega->bKonfig.folder());
+}
+
+// The tenth right of the logged-in operator: restoring data from an archive.
+bool prawoOdtworzenia() {
+  const std::string& u = MKsiega().uprawnieniaOperatora;
+  return u.size() >= 10 && u[9] == 'T';
+}
+
+void kopiaZewnetrzna(int kierunek) {
+  if (!firmaOtwarta() || trybBiura()) return;
+  if (kierunek == 4 && !prawoOdtworzenia()) return;
+  MKsiega().wartoscPrzekazana = core::Currency::fromUnits(kierunek);
+  try {
+    TKopiujFirme_DyskNaped f;
+    f.showModal();
+  } catch (const std::exception&) {
+    ui::info("Błąd w wyborze napędu !");
+  }
+}
+
+void MArchiwizacjaBazClick() {
+  if (!firmaOtwarta()) return;
+  if (ui::messageBox("Czy wykonać kopię aktualnych baz danych na dysku ?", ui::kTitleConfirm,
+                     ui::Buttons::YesNo, ui::mrYes, ui::Icon::Question) != ui::mrYes)
+    return;
+  PostepOkna postep;
+  archiwizujBazy(folderFirmy(), MKsiega().rokRoboczy, postep);
+}
+
+void mOdtworzenieBazClick() {
+  if (!firmaOtwarta() || !prawoOdtworzenia()) return;
+  const std::string folder = folderFirmy();
+  const StanArchiwum archiwum = stanArchiwum(folder, MKsiega().rokRoboczy);
+  if (archiwum.data.empty()) return;
+  std::string pytanie = "Archiwum z dnia:  " + archiwum.data + " !\n";
+  if (archiwum.rok != MKsiega().rokRoboczy)
+    pytanie += "( archiwum zawiera dokumenty roku " + archiwum.rok +
+               ", rok roboczy: " + MKsiega().rokRoboczy + " )\n";
+  pytanie +=
+      "Odtworzenie danych z archiwum przywraca stan księgowań na dzień sporządzenia archiwum.\n"
+      "( bieżące dane zostaną zniszczone )\n\nC z y   w y k o n a ć  ?";
+  if (ui::messageBox(pytanie, ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo, ui::Icon::Error) !=
+      ui::mrYes)
+    return;
+  PostepOkna postep;
+  odtworzBazy(folder, archiwum.rok, postep);
+}
+
+void MIndeksowanieClick() {
+  if (!firmaOtwarta()) return;
+  if (!ui::askYes("Czy wykonać indeksowanie (ponowne uporządkowanie) baz danych ?")) return;
+  PostepOkna postep;
+  try {
+    indeksujBazy(folderFirmy(), MKsiega().rokRoboczy, postep,
+                 [](const std::string& t) { ui::info(t); });
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  } catch (const std::exception& e) {
+    ui::info(e.what());
+  }
+}
+
+void MAktualizacjaStrukturClick() {
+  if (!firmaOtwarta()) return;
+  if (!ui::askYes(
+          "Czy wykonać aktualizację struktur baz danych ?\n\n( aktualizacja obejmuje wszystkie "
+          "lata )"))
+    return;
+  PostepOkna postep;
+  const std::vector<std::string> nieudane =
+      aktualizujStrukturyBaz(folderFirmy(), MKsiega().rokRoboczy, false, postep);
+  if (nieudane.empty()) return;
+  std::string lista;
+  for (const std::string& t : nieudane) lista += "\n   " + t;
+  ui::info("Nie udało się zaktualizować struktury tabel (pozostały w dotychczasowej postaci):" +
+           lista);
+}
+
+void MInstalacjaSystemuClick() {
+  if (trybBiura() || !BazyKsiega) return;
+  if (!brakFirmy(katalogProgramu())) return;
+  ui::TableGuard biuro;
+  if (!biuro.open(BazyKsiega->bBiuro)) return;
+  try {
+    TTabelaKlientowBiura_Edycja f(true);
+    f.setModalResult(ui::mrYes);
+    f.showModal();
+  } catch (const std::exception&) {
+    ui::info("Błąd w przygotowaniu tabeli \"Biuro\"!");
+  }
+}
+
+void MWyborFirmyClick() {
+  if (!trybBiura() || !BazyKsiega || MKsiega().operatorZalogowany == 0) return;
+  try {
+    TTabelaKlientowBiura_Tabela f;
+    f.showModal();
+  } catch (const std::exception&) {
+    ui::info("Błąd w przygotowaniu tabeli \"Biuro\"!");
+  }
+  if (auto* o = oknoGlowne()) o->BitBtn1->setFocus();
+}
+
+// The drive picker, then the transfer of the working month's documents.
+void przeniesDokumenty(bool wyslij) {
+  if (!firmaOtwarta()) return;
+  TSzukaj_DyskNaped d;
+  if (d.showModal() != ui::mrOk) return;
+  if (wyslij) {
+    kopiujPlikNaDyskietke();
+  } else {
+    PostepOkna postep;
+    kopiujPlikZDyskietki(postep);
+  }
+}
+
+}  // namespace
+
+void podlaczPoleceniaKonserwacji(TMKsiega& okno) {
+  using S = TMKsiega::Sciezka;
+  okno.ustawPolecenie(S{"MOperacje", "&Archiwizacja baz danych"},
+                      [](int) { MArchiwizacjaBazClick(); });
+  okno.ustawPolecenie(S{"MOperacje", "Archiwizacja baz danych na zewnętrznym nośniku"},
+                      [](int) { kopiaZewnetrzna(3); });
+  okno.ustawPolecenie(S{"MOperacje", "Indeksowanie  baz  danych"},
+                      [](int) { MIndeksowanieClick(); });
+  okno.ustawPolecenie(S{"MOperacje", "Odtworzenie baz danych z archiwum"},
+                      [](int) { mOdtworzenieBazClick(); });
+  okno.ustawPolecenie(S{"MOperacje", "Odtworzenie baz danych z zewnętrznego archiwum"},
+                      [](int) { kopiaZewnetrzna(4); });
+  okno.ustawPolecenie(S{"MOperacje", "Instalacja systemu  ( po raz pierwszy )"},
+                      [](int) { MInstalacjaSystemuClick(); });
+  okno.ustawPolecenie(S{"MOperacje", "Aktualizacja struktur baz danych  ( wszystkie lata )"},
+                      [](int) { MAktualizacjaStrukturClick(); });
+  okno.ustawPolecenie(S{"MOperacje", "Wybór firmy do rejestracji dokumentów"},
+                      [](int) { MWyborFirmyClick(); });
+  okno.ustawPolecenie(S{"MRejestracja", "Wyślij zarejestrowane dokumenty do napędu  A:, E:, ..."},
+                      [](int) { przeniesDokumenty(true); });
+  okno.ustawPolecenie(S{"MRejestracja", "Pobierz dokumenty z zewnętrznego napędu  A:, E:, ..."},
+                      [](int) { przeniesDokumenty(false); });
+}

@@ -128,6 +128,13 @@ std::string wFolderze(const std::string& folder, const std::string& plik) {
   return core::resolveFile(folder, plik);
 }
 
+// The backup copy of a file of the set in `folder`, named after the file as it is spelt there.
+std::string kopiaWFolderze(const std::string& folder, const PlikZestawu& p) {
+  PlikZestawu plik = p;
+  plik.plik = core::fileNameOf(wFolderze(folder, p.plik));
+  return wFolderze(folder, nazwaKopii(plik));
+}
+
 bool folderZapisywalny(const std::string& folder) {
   if (!core::folderExists(folder)) return false;
   std::string wzor = folder + ".tolmar-XXXXXX";
@@ -161,7 +168,7 @@ void kopieBezpieczenstwa(const std::vector<PlikZestawu>& zestaw, const std::stri
                          Postep& postep) {
   for (const PlikZestawu& p : zestaw) {
     if (core::fileExistsIgnoreCase(folder, p.plik))
-      kopiujBaze(wFolderze(folder, p.plik), wFolderze(folder, nazwaKopii(p)));
+      kopiujBaze(wFolderze(folder, p.plik), kopiaWFolderze(folder, p));
     postep.krok();
   }
 }
@@ -208,8 +215,7 @@ int archiwizujBazy(const std::string& folderFirmy, const std::string& rok, Poste
   for (const PlikZestawu& p : zestawKopii(rok)) {
     const std::string folder = folderPliku(p, folderFirmy);
     const bool jest = core::fileExistsIgnoreCase(folder, p.plik);
-    if (jest && kopiujBaze(wFolderze(folder, p.plik), wFolderze(folder, nazwaKopii(p))))
-      ++skopiowane;
+    if (jest && kopiujBaze(wFolderze(folder, p.plik), kopiaWFolderze(folder, p))) ++skopiowane;
     if (p.plik == "konfig.dBF")
       postep.ustaw(2);
     else if (!p.tabelaMiesiaca || jest)

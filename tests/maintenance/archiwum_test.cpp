@@ -1,0 +1,184 @@
+// The backup beside the tables and its restore, and the company copy to another folder and
+// back: byte for byte, with the year of the set, and the checks before a copy.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "data/pomocnicze.h"
+#include "platform/core/date.h"
+#include "platform/core/text.h"
+#include "wspolne.h"
+
+namespace {
+
+using testy::bajty;
+
+// Files of a small company and of its program folder, each with distinct bytes.
+struct MalaFirma : testy::Foldery {
+  std::map<std::string, std::string> pliki;  // path -> bytes
+  void zapisz(const std::string& sciezka, const std::string& tresc) {
+    core::writeFile(sciezka, tresc);
+    pliki[sciezka] = tresc;
+  }
+  explicit MalaFirma(const std::string& folder = {}, const std::string& rok = "2024") {
+    const std::string c = folder.empty() ? firma : folder;
+    zapisz(c + "konfig.dbf", "konfig " + rok);
+    zapisz(c + nazwaMiesiaca(1, 1, rok), "styczeń " + rok);
+    zapisz(c + nazwaMiesiaca(1, 13, rok), "rok " + rok);
+    zapisz(c + "KONTRAH.DBF", "kontrahenci");
+    zapisz(c + "KONTRAH.MDX", "indeks kontrahentów");
+    zapisz(c + "FAKN" + rok + ".dBF", "faktury " + rok);
+    zapisz(c + "K_PD" + rok + ".MDX", "indeks korekt");
+    zapisz(c + "UmZlec20.dBF", "wzór 20");
+    zapisz(program + "Biuro.dbf", "klienci");
+    zapisz(program + "urzad.dbf", "urzędy");
+  }
+};
+
+TEST(Archiwum, NazwyKopii) {
+  struct {
+    const char* plik;
+    bool miesiac, indeks, duze;
+    const char* kopia;
+  } przypadki[] = {
+      {"konfig.dBF", false, false, false, "konfig.dBK"},
+      {"STY2024.dBF", true, false, false, "STY2024.dBk"},
+      {"ROK2024.dBF", true, false, false, "ROK2024.dBk"},
+      {"kontrah.MDX", false, true, false, "kontrah.mdk"},
+      {"Um_Kilka.mdx", false, true, false, "Um_Kilka.mdk"},
+      {"K_PD2024.MDX", false, true, true, "K_PD2024.MDK"},
+  };
+  for (const auto& p : przypadki) {
+    PlikZestawu z;
+    z.plik = p.plik;
+    z.tabelaMiesiaca = p.miesiac;
+    z.indeks = p.indeks;
+    z.duzeMdk = p.duze;
+    EXPECT_EQ(nazwaKopii(z), p.kopia);
+  }
+  // Set rows in order: configuration, 13 month tables, then the listed rows (78 in all,
+  // UmZlec1..21 counted one by one).
+  const auto zestaw = zestawKopii("2024");
+  EXPECT_EQ(zestaw[0].plik, "konfig.dBF");
+  EXPECT_EQ(zestaw[13].plik, "ROK2024.dBF");
+  EXPECT_EQ(zestaw[14].plik, "zdarzen.dBF");
+  EXPECT_EQ(zestaw.back().plik, "KODSZKOL.dBF");
+}
+
+TEST(Archiwum, KopiaIOdtworzenieBajtWBajt) {
+  MalaFirma f;
+  testy::ZapisPostepu postep;
+  archiwizujBazy(f.firma, "2024", postep);
+  EXPECT_FALSE(postep.widoczny);
+  EXPECT_TRUE(core::fileExists(f.firma + "konfig.dBK"));
+  EXPECT_TRUE(core::fileExists(f.firma + "STY2024.dBk"));
+  EXPECT_TRUE(core::fileExists(f.firma + "KONTRAH.mdk"));
+  EXPECT_TRUE(core::fileExists(f.firma + "K_PD2024.MDK"));
+  EXPECT_TRUE(core::fileExists(f.program + "Biuro.dBK"));
+  EXPECT_EQ(stanArchiwum(f.firma, "2024").data, core::Date::today().toString());
+
+  for (const auto& [sciezka, tresc] : f.pliki) core::writeFile(sciezka, "zmienione");
+  odtworzBazy(f.firma, "2024", postep);
+  for (const auto& [sciezka, tresc] : f.pliki) {
+    if (sciezka == f.program + "Biuro.dbf")
+      EXPECT_EQ(bajty(sciezka), "zmienione") << "the client firms are never restored";
+    else
+      EXPECT_EQ(bajty(sciezka), tresc) << sciezka;
+  }
+}
+
+TEST(Archiwum, OdtworzenieBierzeRokArchiwum) {
+  MalaFirma f;
+  testy::ZapisPostepu postep;
+  // A copy of 2025's January from an earlier backup lies there as well.
+  core::writeFile(f.firma + "STY2025.dBF", "styczeń 2025");
+  core::writeFile(f.firma + "STY2025.dBk", "stara kopia 2025");
+  archiwizujBazy(f.firma, "2024", postep);
+  core::writeFile(f.firma + "STY2024.dBF", "zmieniony 2024");
+
+  const StanArchiwum stan = stanArchiwum(f.firma, "2025");
+  EXPECT_EQ(stan.rok, "2024");
+  odtworzBazy(f.firma, stan.rok, postep);
+  EXPECT_EQ(bajty(f.firma + "STY2024.dBF"), "styczeń 2024");
+  EXPECT_EQ(bajty(f.firma + "STY2025.dBF"), "styczeń 2025") << "no other generation mixed in";
+}
+
+TEST(Archiwum, BezKopiiKonfiguracjiNieMaArchiwum) {
+  MalaFirma f;
+  core::writeFile(f.firma + "KONTRAH.dBK", "kopia");
+  EXPECT_EQ(stanArchiwum(f.firma, "2024").data, "");
+}
+
+TEST(KopiaFirmy, Sprawdzenia) {
+  testy::Foldery f;
+  const std::string zrodlo = f.temp.subfolder("zrodlo") + "/";
+  core::writeFile(zrodlo + "KONFIG.DBF", "k");
+  const std::string pusty = f.temp.subfolder("pusty") + "/";
+  core::writeFile(f.temp.file("plik"), "nie folder");
+  struct {
+    int kierunek;
+    std::string zrodlo, cel, rok, komunikat;
+    bool ostrzezenie;
+  } przypadki[] = {
+      {3, zrodlo, f.temp.file("a/b/Kopia SYSTEM TOLMAR/"), "2000", "", false},
+      {3, zrodlo, pusty, "2050", "", true},
+      {3, zrodlo, pusty, "1999", "Błąd w określeniu roku do kopiowania dokumentów !", false},
+      {3, zrodlo, pusty, "2051", "Błąd w określeniu roku do kopiowania dokumentów !", false},
+      {3, zrodlo, pusty, "205", "Błąd w określeniu roku do kopiowania dokumentów !", false},
+      {3, zrodlo, pusty, "20a4", "Błąd w określeniu roku do kopiowania dokumentów !", false},
+      {3, zrodlo, pusty, "", "Błąd w określeniu roku do kopiowania dokumentów !", false},
+      {1, zrodlo, zrodlo, "2024", "Błąd:  - nie wolno kopiować pliku na ten sam plik !", false},
+      {1, zrodlo, pusty + "../wyzej/", "2024",
+       "Nieprawidłowa nazwa folderu  " + pusty + "../wyzej/  !  Sprawdź ...", false},
+      {1, pusty, zrodlo, "2024", "Brak dokumentów do kopiowania:  " + pusty, false},
+      {2, zrodlo, pusty, "2024", "Błąd:  - nie można zakładać katalogów na SERWERZE !", false},
+      {1, zrodlo, f.temp.file("plik/F3/"), "2024",
+       "Błąd w trakcie zakładania folderu  " + f.temp.file("plik/F3/") +
+           " na dokumenty!  Sprawdź ...",
+       false},
+  };
+  for (const auto& p : przypadki) {
+    KopiaFirmy k{p.kierunek, p.zrodlo, p.cel, p.rok};
+    bool ostrzezenie = false;
+    EXPECT_EQ(przygotujKopieFirmy(k, ostrzezenie), p.komunikat) << p.cel << " " << p.rok;
+    EXPECT_EQ(ostrzezenie, p.ostrzezenie) << p.cel;
+  }
+  EXPECT_TRUE(core::folderExists(f.temp.file("a/b/Kopia SYSTEM TOLMAR")));
+}
+
+TEST(KopiaFirmy, WyslanieIPobranieZpowrotem) {
+  MalaFirma f;
+  core::writeFile(f.firma + "STY2023.dBF", "styczeń 2023");
+  const std::string nosnik = f.temp.file("nosnik/Klienci Biura/F1/");
+  KopiaFirmy wyslij{1, f.firma, nosnik, "2024"};
+  bool ostrzezenie = false;
+  ASSERT_EQ(przygotujKopieFirmy(wyslij, ostrzezenie), "");
+  testy::ZapisPostepu postep;
+  kopiujFirme(wyslij, postep);
+  EXPECT_EQ(postep.maksimum, 102);
+  EXPECT_EQ(bajty(nosnik + "konfig.dbf"), "konfig 2024");
+  EXPECT_EQ(bajty(nosnik + "STY2024.dBF"), "styczeń 2024");
+  EXPECT_EQ(bajty(nosnik + "KONTRAH.MDX"), "indeks kontrahentów");
+  EXPECT_FALSE(core::fileExists(nosnik + "STY2023.dBF")) << "only the chosen year travels";
+  EXPECT_FALSE(core::fileExists(nosnik + "UmZlec20.dBF")) << "left out of the company copy";
+  EXPECT_FALSE(core::fileExists(nosnik + "urzad.dbf")) << "shared tables only in 3 and 4";
+
+  // On the other workstation the firm changes; fetching it overwrites the server's copy
+  // after safety copies that the local restore offers.
+  core::writeFile(nosnik + "KONTRAH.DBF", "kontrahenci z nośnika");
+  KopiaFirmy pobierz{2, nosnik, f.firma, "2024"};
+  ASSERT_EQ(przygotujKopieFirmy(pobierz, ostrzezenie), "");
+  kopiujFirme(pobierz, postep);
+  EXPECT_EQ(bajty(f.firma + "KONTRAH.DBF"), "kontrahenci z nośnika");
+  EXPECT_EQ(bajty(f.firma + "KONTRAH.dBK"), "kontrahenci");
+  EXPECT_EQ(stanArchiwum(f.firma, "2025").rok, "2024");
+  odtworzBazy(f.firma, "2024", postep);
+  EXPECT_EQ(bajty(f.firma + "KONTRAH.DBF"), "kontrahenci");
+  std::size_t pliki = 0;
+  for (const auto& w : std::filesystem::directory_iterator(f.firma))
+    pliki += core::upper(w.path().filename().string()) == "KONTRAH.DBF";
+  EXPECT_EQ(pliki, 1u) << "one file per table whatever the letter case";
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The month's documents sent to a drive and fetched from it, and the year-row update.
+#include <gtest/gtest.h>
+
+#include "data/pomocnicze.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "maintenance/yT_kTran.h"
+#include "platform/core/currency.h"
+#include "wspolne.h"
+
+namespace {
+
+using core::Currency;
+using testy::bajty;
+
+// A company in March 2024: KONFIG (next number 1), the month table and the year table.
+struct FirmaMiesiaca : testy::Foldery {
+  std::string naped = temp.subfolder("pendrive") + "/";
+  std::string plik = nazwaMiesiaca(1, 3, "2024");
+  FirmaMiesiaca() {
+    MKsiega().rokRoboczy = "2024";
+    MKsiega().miesiacRoboczy = "03";
+    db::Table konfig("bKonfig");
+    konfig.setFolder(firma);
+    konfig.setTableName("KONFIG.dBF");
+    utworzKonfig(konfig, true);
+    testy::nowaTabela(firma, plik, "MIESIAC");
+    testy::nowaTabela(firma, "ROK2024.dBF", "ROK");
+    for (int i = 1; i <= 13; ++i)
+      testy::dodajWiersz(firma, "ROK2024.dBF", {{"SYSTEM_NR", std::to_string(i)}});
+  }
+  ~FirmaMiesiaca() { MKsiega() = StanProgramu{}; }
+};
+
+struct Dokument {
+  const char *numer, *nip, *rejestr, *v22, *wydatki5;
+};
+
+void dodajDokumenty(const std::string& folder, const std::string& plik,
+                    std::initializer_list<Dokument> dokumenty) {
+  for (const Dokument& d : dokumenty)
+    testy::dodajWiersz(folder, plik,
+                       {{"SYSTEM_NR", "500"},
+                        {"SYSTEM_KPR", "4"},
+                        {"NRKONTRAH", "9"},
+                        {"PLATNOSC_T", "P"},
+                        {"NR_FAKTURY", d.numer},
+                        {"NRNIP", d.nip},
+                        {"REJESTR_SZ", d.rejestr},
+                        {"KWOTA_V22", d.v22},
+                        {"WYDATKI5", d.wydatki5},
+                        {"STATUSDOKU", "B"}});
+}
+
+Currency wRoku(const FirmaMiesiaca& f, const char* pole, int miesiac = 3) {
+  testy::Tabela t(f.firma, "ROK2024.dBF");
+  t.open();
+  t.first();
+  t.moveBy(miesiac - 1);
+  const Currency c = t.fieldByName(pole).asCurrency();
+  t.close();
+  return c;
+}
+
+TEST(WierszRoku, ZnakWgRejestru) {
+  FirmaMiesiaca f;
+  dodajDokumenty(f.firma, f.plik,
+                 {{"FZ 1", "111", "Z", "23", "10"},
+                  {"FV 1", "222", "S", "23", "10"},
+                  {"FV 2", "333", "X", "5", "0"},
+                  {"W 1", "", "_", "2", "0"}});
+  testy::Tabela m(f.firma, f.plik), r(f.firma, "ROK2024.dBF");
+  m.open();
+  r.open();
+  r.first();
+  r.moveBy(2);
+  r.edit();
+  r.fieldByName("KWOTA_V22").setAsCurrency(Currency::fromUnits(100));
+  uaktualnijBazeRoczneZestawienia(0, m, r);
+  EXPECT_EQ(r.fieldByName("KWOTA_V22").asCurrency(), Currency());
+  const Currency oczekiwane[] = {Currency::parse("-23"), Currency(), Currency::parse("5"),
+                                 Currency::parse("3")};
+  int i = 0;
+  for (m.first(); !m.eof(); m.next()) {
+    uaktualnijBazeRoczneZestawienia(1, m, r);
+    EXPECT_EQ(r.fieldByName("KWOTA_V22").asCurrency(), oczekiwane[i++]);
+  }
+  EXPECT_EQ(r.fieldByName("WYDATKI5").asCurrency(), Currency::fromUnits(20));
+  r.post();
+  r.close();
+  m.close();
+}
+
+TEST(TransmisjaMiesiaca, WyslanieNadpisujePoprzednie) {
+  FirmaMiesiaca f;
+  core::writeFile(f.naped + f.plik, "starszy plik");
+  dodajDokumenty(f.firma, f.plik, {{"FV 1", "111", "S", "23", "0"}});
+  EXPECT_TRUE(wyslijMiesiac(f.firma, f.naped, "2024", "03"));
+  EXPECT_EQ(bajty(f.naped + f.plik), bajty(f.firma + f.plik));
+  EXPECT_FALSE(wyslijMiesiac(f.firma, f.naped, "2024", "04")) << "no April table";
+  EXPECT_THROW(wyslijMiesiac(f.firma, f.firma, "2024", "03"), std::runtime_error);
+  EXPECT_EQ(bajty(f.naped + f.plik), bajty(f.firma + f.plik)) << "the table itself is intact";
+}
+
+TEST(TransmisjaMiesiaca, PobranieDolaczaNoweDokumentyRazJeden) {
+  FirmaMiesiaca f;
+  dodajDokumenty(f.firma, f.plik, {{"FV 1", "111-22-33", "S", "0", "0"}});
+  // The sender's month: one document already here, one whose NIP differs by a blank, a new
+  // purchase, and a repeat of it.
+  testy::nowaTabela(f.naped, f.plik, "MIESIAC");
+  dodajDokumenty(f.naped, f.plik,
+                 {{"FV 1", "111-22-33", "S", "23", "0"},
+                  {"FV 1", "111-22- 33", "S", "23", "0"},
+                  {"FZ 9", "555", "Z", "23", "10"},
+                  {"FZ 9", "555", "Z", "23", "10"}});
+  testy::ZapisPostepu postep;
+  const WynikPobrania w = pobierzMiesiac(f.firma, f.naped, "2024", "03", postep);
+  EXPECT_TRUE(w.jestPlik);
+  EXPECT_EQ(w.wPliku, 4);
+  EXPECT_EQ(w.dolaczone, 2);
+  EXPECT_EQ(postep.pozycja, 4);
+  EXPECT_EQ(wRoku(f, "KWOTA_V22"), Currency());  // +23 for the sale, -23 for the purchase
+  EXPECT_EQ(wRoku(f, "WYDATKI5"), Currency::fromUnits(10));
+
+  testy::Tabela m(f.firma, f.plik);
+  m.open();
+  ASSERT_EQ(m.recordCount(), 3);
+  m.first();
+  m.next();
+  EXPECT_EQ(m.fieldByName("NRNIP").asString(), "111-22- 33");
+  EXPECT_EQ(m.fieldByName("SYSTEM_NR").asInteger(), 1);
+  EXPECT_EQ(m.fieldByName("SYSTEM_KPR").asInteger(), 4) << "the sender's ledger number stays";
+  EXPECT_EQ(m.fieldByName("NRKONTRAH").asInteger(), 0);
+  EXPECT_EQ(m.fieldByName("PLATNOSC_T").asString(), "_");
+  EXPECT_EQ(m.fieldByName("STATUSDOKU").asString(), "B");
+  m.next();
+  EXPECT_EQ(m.fieldByName("SYSTEM_NR").asInteger(), 2);
+  m.close();
+  testy::Tabela k(f.firma, "KONFIG.dBF");
+  k.open();
+  EXPECT_EQ(k.fieldByName("SYSTEM_NR").asInteger(), 3);
+  k.close();
+
+  const WynikPobrania drugi = pobierzMiesiac(f.firma, f.naped, "2024", "03", postep);
+  EXPECT_EQ(drugi.wPliku, 4);
+  EXPECT_EQ(drugi.dolaczone, 0);
+  EXPECT_EQ(komunikatPobrania(drugi),
+            "W dołączanym pliku znajdowało się  4  dokumentów.  Do systemu \"TOLMAR\" dołączono  "
+            "0  dokumentów.\nUwaga!\nNUMER DOKUMENTU plus NUMER NIP KONTRAHENTA muszą być różne "
+            "dla wszystkich dołączanych dokumentów.");
+}
+
+TEST(TransmisjaMiesiaca, StarszyUkladIBrakPliku) {
+  FirmaMiesiaca f;
+  testy::ZapisPostepu postep;
+  EXPECT_FALSE(pobierzMiesiac(f.firma, f.naped, "2024", "03", postep).jestPlik);
+  testy::staraTabela(f.naped, f.plik, "MIESIAC", 1);  // without StatusDoku
+  testy::dodajWiersz(f.naped, f.plik, {{"NR_FAKTURY", "FV 7"}, {"REJESTR_SZ", "S"}});
+  EXPECT_EQ(pobierzMiesiac(f.firma, f.naped, "2024", "03", postep).dolaczone, 1);
+  testy::Tabela m(f.firma, f.plik);
+  m.open();
+  m.first();
+  EXPECT_EQ(m.fieldByName("NR_FAKTURY").asString(), "FV 7");
+  EXPECT_EQ(m.fieldByName("STATUSDOKU").asString(), "");
+  m.close();
+}
+
+}  // namespace

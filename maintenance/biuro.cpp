@@ -218,17 +218,19 @@ void zarejestrujFirme(db::Table& bBiuro, db::Table& bKonfig, const NowaFirma& fi
     konfig.zapisz();
   } catch (...) {
     // Neither the row nor the folder stays behind, so the registration can be repeated.
-    bKonfig.close();
-    core::removeFile(core::resolveFile(folder, "KONFIG.dBF"));
-    if (folderUtworzony) {
-      std::error_code blad;
-      std::filesystem::remove(folder, blad);
+    try {
+      bKonfig.close();
+    } catch (const std::exception&) {
     }
     try {
+      bBiuro.setFiltered(false);
       bBiuro.setRecNo(wiersz);
       bBiuro.remove();
     } catch (const std::exception&) {
     }
+    std::error_code blad;
+    std::filesystem::remove(core::resolveFile(folder, "KONFIG.dBF"), blad);
+    if (folderUtworzony) std::filesystem::remove(folder, blad);
     przywrocOkres();
     if (firma.trybBiura) {
       bKonfig.setFolder(folderKonfigu);

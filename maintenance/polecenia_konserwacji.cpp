@@ -87,6 +87,8 @@ void kopiaZewnetrzna(int kierunek) {
   }
 }
 
+}  // namespace
+
 void MArchiwizacjaBazClick() {
   if (!firmaOtwarta()) return;
   if (ui::messageBox("Czy wykonać kopię aktualnych baz danych na dysku ?", ui::kTitleConfirm,
@@ -169,6 +171,8 @@ void MWyborFirmyClick() {
   }
   if (auto* o = oknoGlowne()) o->BitBtn1->setFocus();
 }
+
+namespace {
 
 // The drive picker, then the transfer of the working month's documents.
 void przeniesDokumenty(bool wyslij) {

@@ -5,3 +5,11 @@
 class TMKsiega;
 
 void podlaczPoleceniaKonserwacji(TMKsiega& okno);
+
+// The commands themselves; each checks the open company and the operator's right itself.
+void MArchiwizacjaBazClick();
+void mOdtworzenieBazClick();
+void MIndeksowanieClick();
+void MAktualizacjaStrukturClick();
+void MInstalacjaSystemuClick();
+void MWyborFirmyClick();

@@ -1,0 +1,174 @@
+// The maintenance commands in the main window: the first installation through the client
+// editor, an office choosing a firm it has just registered, the restore right checked inside
+// the command, and the structure update naming what it could not rebuild.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "app/aMKsiega.h"
+#include "app/hasla.h"
+#include "app/polecenia_powloki.h"
+#include "data/GBazy.h"
+#include "data/GBazyFak.h"
+#include "data/otwarcie.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "maintenance/eB_eBiur.h"
+#include "maintenance/eB_gBiur.h"
+#include "maintenance/polecenia_konserwacji.h"
+#include "platform/forms/gtest_driver.h"
+#include "platform/forms/main_window_parts.h"
+#include "wspolne.h"
+
+namespace {
+
+const TMKsiega::Sciezka kInstalacja = {"MOperacje", "Instalacja systemu  ( po raz pierwszy )"};
+const TMKsiega::Sciezka kWyborFirmy = {"MOperacje", "Wybór firmy do rejestracji dokumentów"};
+
+class PoleceniaTest : public ::testing::Test {
+ protected:
+  void start(bool biuro, bool zFirma) {
+    ustawLiczbeIteracjiHasla(2);
+    ui::setWorkArea(QRect(0, 0, 1280, 1024));
+    katalog = dodajUkosnik(folder.path());
+    ustawKatalogProgramu(katalog);
+    if (biuro) ustawTrybBiura(true);
+    if (zFirma) {
+      MKsiega().rokRoboczy = "2014";
+      MKsiega().miesiacRoboczy = "03";
+      db::Table konfig("bKonfig");
+      konfig.setFolder(katalog);
+      konfig.setTableName("KONFIG.dBF");
+      utworzKonfig(konfig, true);
+    }
+    okno = std::make_unique<TMKsiega>();
+    podlaczPoleceniaPowloki(*okno);
+    podlaczPoleceniaKonserwacji(*okno);
+    utworzModulyDanych();
+  }
+  void TearDown() override {
+    okno.reset();
+    zwolnijModulyDanych();
+    ui::clearWorkArea();
+    ustawKatalogProgramu(poprzedni);
+  }
+  bool zaloguj(const std::string& numer) {
+    okno->Edit1->setText(QString::fromStdString(numer));
+    if (!okno->Edit1Exit()) return false;
+    okno->Edit2->setText("");
+    return okno->Edit2Exit();
+  }
+  static void wpisz(TTabelaKlientowBiura_Edycja& e, std::array<const char*, 4> nazwy,
+                    const char* rok) {
+    for (int i = 0; i < 4; ++i) e.nazwy[i]->setText(QString::fromUtf8(nazwy[i]));
+    e.ComboBox1->setCurrentText(rok);
+  }
+
+  std::string poprzedni = katalogProgramu();
+  fixtures::TempFolder folder{"polecenia-konserwacji"};
+  std::string katalog;
+  ui::GTestDriver driver;
+  std::unique_ptr<TMKsiega> okno;
+};
+
+TEST_F(PoleceniaTest, InstalacjaZakladaFirmeWWybranymOkresie) {
+  start(false, false);
+  driver.onMessage("Wykonaj instalację", ui::mrOk);
+  ASSERT_TRUE(zaloguj("16"));
+  ASSERT_FALSE(okno->czyFirmaOtwarta);
+  driver.onForm<TTabelaKlientowBiura_Edycja>([](TTabelaKlientowBiura_Edycja& e) {
+    EXPECT_TRUE(e.nowy());
+    EXPECT_FALSE(e.Panel4->isVisible()) << "the folder is the program folder";
+    wpisz(e, {"AB", "", "", ""}, "2012");
+    e.confirm();
+    EXPECT_NE(e.modalResult(), ui::mrOk) << "a name of two characters is refused";
+    wpisz(e, {"Piekarnia Pod Lipą", "Anna Wiśniewska", "ul. Lipowa 4", "33-100 Tarnów"}, "2012");
+    e.confirm();
+  });
+  okno->wykonaj(kInstalacja);
+  ASSERT_TRUE(core::fileExistsIgnoreCase(katalog, "konfig.dbf"));
+  testy::Tabela k(katalog, "KONFIG.dBF");
+  k.open();
+  EXPECT_EQ(k.fieldByName("ROK").asString(), "2012");
+  EXPECT_EQ(k.fieldByName("MIESIAC").asString(), "01");
+  EXPECT_EQ(k.fieldByName("NADOKKPKW1").asString(), "Piekarnia Pod Lipą");
+  EXPECT_EQ(k.fieldByName("NADOKKPKW3").asString(), "ul. Lipowa 4");
+  k.close();
+  EXPECT_TRUE(okno->czyFirmaOtwarta);
+  EXPECT_EQ(okno->rokRoboczy, "2012");
+  EXPECT_EQ(okno->miesiacRoboczy, "01");
+  EXPECT_EQ(okno->Label4->text().toStdString(), "Piekarnia Pod Lipą");
+  EXPECT_EQ(okno->PasekStanu->panelText(0), "STYCZEŃ 2012");
+  // A second time it does nothing.
+  driver.clearRecords();
+  okno->wykonaj(kInstalacja);
+  EXPECT_TRUE(driver.formsShown().empty());
+}
+
+TEST_F(PoleceniaTest, BiuroRejestrujeIWybieraFirme) {
+  start(true, false);
+  ASSERT_TRUE(zaloguj("16"));
+  ASSERT_FALSE(okno->czyFirmaOtwarta);
+  driver.onForm<TTabelaKlientowBiura_Edycja>([](TTabelaKlientowBiura_Edycja& e) {
+    EXPECT_EQ(e.Edit1->text().toStdString(), "Klienci Biura/F1");
+    wpisz(e, {"Hurtownia Elektryczna", "Volt s.c.", "ul. Prądowa 1", "20-001 Lublin"}, "2013");
+    e.confirm();
+  });
+  driver.onForm<TTabelaKlientowBiura_Tabela>([](TTabelaKlientowBiura_Tabela& t) {
+    EXPECT_TRUE(t.dataSet().isEmpty());
+    t.KlawNowyClick();
+    EXPECT_FALSE(MKsiega().czyFirmaOtwarta) << "a registered firm is chosen, not opened";
+    EXPECT_EQ(MKsiega().parametrOkna, "F2");
+    t.KlawDobrzeClick();
+  });
+  okno->wykonaj(kWyborFirmy);
+  EXPECT_TRUE(okno->czyFirmaOtwarta);
+  const std::string firma = katalog + "Klienci Biura/F1/";
+  EXPECT_EQ(BazyKsiega->bKonfig.folder(), firma);
+  EXPECT_EQ(BazyFaktura->bMagazyn.folder(), firma);
+  EXPECT_EQ(okno->rokRoboczy, "2013");
+  EXPECT_EQ(okno->Label4->text().toStdString(), "Hurtownia Elektryczna");
+  EXPECT_EQ(okno->PasekStanu->panelText(0), "STYCZEŃ 2013");
+  EXPECT_TRUE(core::fileExistsIgnoreCase(firma, "STY2013.dBF"));
+  EXPECT_FALSE(BazyKsiega->bBiuro.active());
+}
+
+TEST_F(PoleceniaTest, OdtworzenieSprawdzaPrawoOperatora) {
+  start(false, true);
+  ASSERT_TRUE(zaloguj("16"));
+  ASSERT_TRUE(okno->czyFirmaOtwarta);
+  driver.onMessage("Czy wykonać kopię aktualnych baz danych", ui::mrYes);
+  MArchiwizacjaBazClick();
+  const std::string plik = core::resolveFile(katalog, "KONTRAH.dBF");
+  const std::string przed = testy::bajty(plik);
+  core::writeFile(plik, "zmieniony");
+  okno->uprawnieniaOperatora[9] = 'N';
+  mOdtworzenieBazClick();
+  EXPECT_EQ(testy::bajty(plik), "zmieniony");
+  okno->uprawnieniaOperatora[9] = 'T';
+  driver.onMessage("Archiwum z dnia:  ", ui::mrYes);
+  mOdtworzenieBazClick();
+  EXPECT_EQ(testy::bajty(plik), przed);
+}
+
+TEST_F(PoleceniaTest, AktualizacjaNazywaNieudaneTabele) {
+  start(false, true);
+  ASSERT_TRUE(zaloguj("16"));
+  // A counterparty number that is no number cannot be moved into the current layout.
+  std::vector<db::FieldDef> pola = opisTabeli("KONTRAH").pola;
+  pola.resize(3);
+  pola[0] = db::FieldDef::character("NRKONTRAH", 6);
+  db::createTable(core::resolveFile(katalog, "KONTRAH.dBF"), pola);
+  testy::dodajWiersz(katalog, "KONTRAH.dBF", {{"NRKONTRAH", "abc"}});
+  driver.onMessage("Czy wykonać aktualizację struktur", ui::mrYes);
+  driver.onMessage("Nie udało się zaktualizować", ui::mrOk);
+  MAktualizacjaStrukturClick();
+  ASSERT_EQ(driver.messages().size(), 2u);
+  EXPECT_NE(driver.messages()[1].text.find("KONTRAH.dBF"), std::string::npos);
+  EXPECT_FALSE(okno->ProgressBar0->isVisible());
+}
+
+}  // namespace

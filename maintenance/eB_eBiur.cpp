@@ -67,11 +67,17 @@ TTabelaKlientowBiura_Edycja::TTabelaKlientowBiura_Edycja(bool nowy, QWidget* par
   Panel8 = new QWidget(this);
   auto* p8 = new QVBoxLayout(Panel8);
   p8->setContentsMargins(0, 0, 0, 0);
-  CheckBox1 = new QCheckBox(
+  CheckBox1 = new QCheckBox(Panel8);
+  auto* opisUkrycia = new QLabel(
       qs("Zaznacz,  jeżeli firma ma być niewidoczna w tabeli klientów Biura rachunkowego,  "
          "odznacz,  jeżeli firma ma być widoczna. "),
       Panel8);
-  p8->addWidget(CheckBox1);
+  opisUkrycia->setWordWrap(true);
+  opisUkrycia->setBuddy(CheckBox1);
+  auto* ukrycie = new QHBoxLayout;
+  ukrycie->addWidget(CheckBox1, 0, Qt::AlignTop);
+  ukrycie->addWidget(opisUkrycia, 1);
+  p8->addLayout(ukrycie);
   auto* operatorzy = new QHBoxLayout;
   operatorzy->addWidget(new QLabel(qs("Numery operatorów, którzy widzą firmę : "), Panel8));
   for (QLineEdit*& e : E) {

@@ -27,11 +27,11 @@ ui::GridFormDescription opis() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela klientów biura rachunkowego  ..::";
   d.source = &BazyKsiega->dsBiuro;
-  d.columns = {{"PATHBIURO", "Folder z dokumentami firmy ", 200},
+  d.columns = {{"PATHBIURO", "Folder z dokumentami firmy ", 180},
                {"KLIENT1", "Nazwa firmy", 200},
                {"KLIENT2", "Nazwa firmy c.d.", 200},
-               {"KLIENT3", "Adres ", 200},
-               {"KLIENT4", "Adres c.d.", 200}};
+               {"KLIENT3", "Adres ", 180},
+               {"KLIENT4", "Adres c.d.", 180}};
   d.searchKind = ui::SearchKind::None;
   return d;
 }
@@ -56,16 +56,16 @@ void sprobuj(const std::string& blad, Dzialanie dzialanie) {
 
 TTabelaKlientowBiura_Tabela::TTabelaKlientowBiura_Tabela(QWidget* parent)
     : ui::GridForm(opis(), parent) {
-  QBoxLayout* rzad = commandRow();
+  // The fragment box stands beside the navigation buttons, on the row below the grid.
+  auto* rzad = qobject_cast<QBoxLayout*>(layout()->itemAt(1)->layout());
   auto* podpis = new QLabel(qs(" Wprowadź dowolny fragment nazwy lub adresu : "), this);
   Edit1 = new QLineEdit(this);
   Edit1->setMaxLength(10);
   Edit1->setFixedWidth(110);
   auto* filtr = new QPushButton(ui::themeIcon(ui::icons::kFind), qs("nowy Filtr"), this);
-  rzad->insertWidget(0, podpis);
-  rzad->insertWidget(1, Edit1);
-  rzad->insertWidget(2, filtr);
-  rzad->insertSpacing(3, 12);
+  rzad->addWidget(podpis);
+  rzad->addWidget(Edit1);
+  rzad->addWidget(filtr);
   connect(filtr, &QPushButton::clicked, this, [this] { klawFiltrTrueClick(); });
   connect(Edit1, &QLineEdit::returnPressed, this, [this] { klawFiltrTrueClick(); });
 

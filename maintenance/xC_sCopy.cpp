@@ -119,6 +119,10 @@ std::string TKopiujFirme_DyskNaped::naped() const {
 }
 
 void TKopiujFirme_DyskNaped::formShow() {
+  wypelnij();
+}
+
+void TKopiujFirme_DyskNaped::wypelnij() {
   const StanProgramu& s = MKsiega();
   kierunek_ = static_cast<int>(s.wartoscPrzekazana.toDouble());
   if (kierunek_ < 1 || kierunek_ > 4) kierunek_ = 3;

@@ -32,6 +32,8 @@ class TKopiujFirme_DyskNaped : public ui::Form {
   QPushButton* KlawZatwierdz = nullptr;
   QPushButton* SpeedButton1 = nullptr;
 
+  // Fills the form from the direction and the working year (as it is shown).
+  void wypelnij();
   void DriveComboBox1Change();
   void KlawZatwierdzClick();
   int kierunek() const { return kierunek_; }

@@ -14,7 +14,7 @@ namespace {
 TEST(Biuro, LiteryOperatorow) {
   const std::pair<const char*, const char*> kody[] = {
       {"1", "F"}, {"3", "B"}, {"15", "C"}, {"16", "Z"}, {"03", "B"}, {" 3", "B"},
-      {"0", ""},  {"17", ""}, {"", ""},    {"x", ""},   {"-1", ""}, {"1a", ""}};
+      {"0", ""},  {"17", ""}, {"", ""},    {"x", ""},   {"-1", ""},  {"1a", ""}};
   for (const auto& [numer, litera] : kody) EXPECT_EQ(biuro::kodOperatora(numer), litera) << numer;
   EXPECT_EQ(biuro::numerOperatora("F"), "1");
   EXPECT_EQ(biuro::numerOperatora("C"), "15");
@@ -45,7 +45,8 @@ TEST(Biuro, UkrycieIEdytorAdministratora) {
   widoczna.ukryta = false;
   EXPECT_EQ(biuro::zlozWarunek(widoczna), "FG");
   EXPECT_EQ(biuro::zlozWarunek(d), "XFG");
-  for (const char* dobry : {"", " ", "1", "15", "03"}) EXPECT_TRUE(biuro::poprawnyNumerWPolu(dobry));
+  for (const char* dobry : {"", " ", "1", "15", "03"})
+    EXPECT_TRUE(biuro::poprawnyNumerWPolu(dobry));
   for (const char* zly : {"0", "16", "ab", "-1"}) EXPECT_FALSE(biuro::poprawnyNumerWPolu(zly));
 }
 
@@ -66,8 +67,7 @@ struct TabelaBiura : testy::Foldery {
     b.setTableName("BIURO.DBF");
     utworzBiuro(b);
   }
-  void dodaj(const std::string& klient, const std::string& warunek,
-             const std::string& adres = "") {
+  void dodaj(const std::string& klient, const std::string& warunek, const std::string& adres = "") {
     testy::dodajWiersz(program, "BIURO.DBF",
                        {{"PATHBIURO", "Klienci Biura/" + klient},
                         {"KLIENT1", klient},
@@ -120,8 +120,11 @@ TEST(Biuro, NowaFirmaZachowujeOkresOtwartejFirmy) {
   bool utworzony = false;
   ASSERT_EQ(biuro::przygotujFolder("Klienci Biura/F1", utworzony), "");
   EXPECT_TRUE(utworzony);
-  biuro::NowaFirma firma{"Klienci Biura/F1", {"Zakład Stolarski", "Jan Nowak", "ul. Leśna 1",
-                                             "00-950 Warszawa"}, "2012", 3, true};
+  biuro::NowaFirma firma{"Klienci Biura/F1",
+                         {"Zakład Stolarski", "Jan Nowak", "ul. Leśna 1", "00-950 Warszawa"},
+                         "2012",
+                         3,
+                         true};
   t.b.open();
   StanProgramu& globalny = MKsiega();
   const StanProgramu zapamietany = globalny;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <filesystem>
 #include <memory>
 
 #include "app/aMKsiega.h"
@@ -60,6 +61,24 @@ class PoleceniaTest : public ::testing::Test {
     if (!okno->Edit1Exit()) return false;
     okno->Edit2->setText("");
     return okno->Edit2Exit();
+  }
+  // Operator n: active, with every right.
+  void ustawOperatora(int n) {
+    db::Table& druk = BazyKsiega->bKonfigDruki;
+    druk.open();
+    druk.edit();
+    std::string flagi = druk.fieldByName("P0_MarSpr").asString();
+    flagi.resize(32, ' ');
+    flagi[std::size_t(n - 1)] = '1';
+    druk.fieldByName("P0_MarSpr").setAsString(flagi);
+    druk.post();
+    druk.close();
+    db::Table& oper = BazyKsiega->bOperator;
+    oper.open();
+    oper.edit();
+    for (int k = 0; k < 21; ++k) oper.fieldByName(nazwaPolaOperatora(n, k)).setAsString("T");
+    oper.post();
+    oper.close();
   }
   static void wpisz(TTabelaKlientowBiura_Edycja& e, std::array<const char*, 4> nazwy,
                     const char* rok) {
@@ -134,6 +153,44 @@ TEST_F(PoleceniaTest, BiuroRejestrujeIWybieraFirme) {
   EXPECT_EQ(okno->PasekStanu->panelText(0), "STYCZEŃ 2013");
   EXPECT_TRUE(core::fileExistsIgnoreCase(firma, "STY2013.dBF"));
   EXPECT_FALSE(BazyKsiega->bBiuro.active());
+}
+
+TEST_F(PoleceniaTest, BiuroPokazujeOperatorowiJegoFirmy) {
+  start(true, false);
+  const std::string f3 = katalog + "Klienci Biura/F3/";
+  std::filesystem::create_directories(f3);
+  MKsiega().rokRoboczy = "2015";
+  MKsiega().miesiacRoboczy = "06";
+  {
+    db::Table konfig("bKonfig");
+    konfig.setFolder(f3);
+    konfig.setTableName("KONFIG.dBF");
+    utworzKonfig(konfig, true);
+  }
+  const char* wiersze[][3] = {{"Klienci Biura/F1", "Alfa", ""},
+                              {"Klienci Biura/F2", "Beta", "G"},
+                              {"Klienci Biura/F3", "Gamma", "B"},
+                              {"Klienci Biura/F4", "Delta", "XB"}};
+  for (const auto& w : wiersze)
+    testy::dodajWiersz(katalog, "biuro.dbf",
+                       {{"PATHBIURO", w[0]}, {"KLIENT1", w[1]}, {"WARUNEK", w[2]}});
+  ustawOperatora(3);
+  ASSERT_TRUE(zaloguj("3"));
+  driver.onForm<TTabelaKlientowBiura_Tabela>([](TTabelaKlientowBiura_Tabela& t) {
+    std::string widoczne;
+    db::DataSet& b = t.dataSet();
+    for (b.first(); !b.eof(); b.next()) widoczne += b.fieldByName("KLIENT1").asString() + ";";
+    EXPECT_EQ(widoczne, "Alfa;Gamma;");
+    b.first();
+    b.next();
+    t.KlawDobrzeClick();
+  });
+  okno->wykonaj(kWyborFirmy);
+  EXPECT_TRUE(okno->czyFirmaOtwarta);
+  EXPECT_EQ(BazyKsiega->bKonfig.folder(), f3);
+  EXPECT_EQ(okno->rokRoboczy, "2015");
+  EXPECT_EQ(okno->miesiacRoboczy, "06");
+  EXPECT_EQ(okno->Label4->text().toStdString(), "Gamma");
 }
 
 TEST_F(PoleceniaTest, OdtworzenieSprawdzaPrawoOperatora) {

@@ -117,6 +117,10 @@ std::string nastepnaSugestia(const std::string& sugestia) {
 std::string przeliczWidok(db::Table& bBiuro, int numer, const std::string& fragment) {
   const std::string kod = kodOperatora(std::to_string(numer));
   const std::string pole = "FILTERED" + std::to_string(numer);
+  struct Wstrzymanie {
+    db::Table& t;
+    ~Wstrzymanie() { t.enableControls(); }
+  } wstrzymanie{bBiuro};
   bBiuro.disableControls();
   bBiuro.setFiltered(false);
   bBiuro.setFilter("");
@@ -139,7 +143,6 @@ std::string przeliczWidok(db::Table& bBiuro, int numer, const std::string& fragm
   bBiuro.setFilter(filtr);
   bBiuro.setFiltered(true);
   bBiuro.first();
-  bBiuro.enableControls();
   return filtr;
 }
 

@@ -16,6 +16,7 @@
 #include "data/GBazyFak.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
+#include "data/ustawienia_wydruku.h"
 #include "invoicing/fF_dFakd.h"
 #include "invoicing/fF_dFakt.h"
 #include "invoicing/fF_ePopr.h"
@@ -31,7 +32,7 @@
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/picture_files.h"
-#include "platform/reports/printing.h"
+#include "platform/reports/printout.h"
 
 namespace {
 
@@ -48,21 +49,7 @@ std::string pole(const char* nazwa) {
   return nag().fieldByName(nazwa).asString();
 }
 
-rep::PictureFormat formatObrazu(const std::string& f) {
-  if (f == "0") return rep::PictureFormat::Bmp;
-  if (f == "2") return rep::PictureFormat::Jpeg;
-  return rep::PictureFormat::Wmf;
-}
-
-// Preview or print as the main window's settings say.
-void drukuj(rep::Report& raport) {
-  StanProgramu& s = MKsiega();
-  raport.printer.printerIndex = s.indeksDrukarki;
-  if (s.podgladWydruku)
-    rep::previewReport(raport, s.indeksDrukarki);
-  else
-    rep::printReport(raport);
-}
+const char* const kBladWydruku = "Błąd w przygotowaniu wydruku faktury !";
 
 }  // namespace
 
@@ -117,7 +104,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   const auto data = [&](const char* p, const std::string& t, int c) {
     auto* d = new ui::DBDateEdit(this);
     d->bind(ds, p);
-    d->button()->setToolTip(ui::qs("Kalendarz"));
+    kalendarzWspolny(d, nag(), p);
     napis(t, d, c);
     return d;
   };
@@ -546,32 +533,48 @@ void TFaktura_Edycja::SzukajNabywcaClick(bool nabywca) {
   KlawNowy->setFocus();
 }
 
-void TFaktura_Edycja::KlawDrukOryginalClick(bool kopia) {
-  if (!saPozycje()) return;
-  if (const std::string p = przeszkodaRejestracji(); p == kKomunikatPiecStawek) {
-    ui::info(p);
-    return;
+bool TFaktura_Edycja::moznaDrukowac() {
+  if (!saPozycje()) return false;
+  // Totals that leave lines out are not printed.
+  if (przeszkodaRejestracji() == kKomunikatPiecStawek) {
+    ui::info(kKomunikatPiecStawek);
+    return false;
   }
-  db::Table& n = nag();
+  return true;
+}
+
+void TFaktura_Edycja::ustawZnak(const std::string& znak) {
   doEdycji();
+  db::Field& f = nag().fieldByName("OrygiKopia");
+  if (znak.empty())
+    f.clear();
+  else
+    f.setAsString(znak);
+  nag().post();
+}
+
+void TFaktura_Edycja::KlawDrukOryginalClick(bool kopia) {
+  if (!moznaDrukowac()) return;
   const std::string znak = znakOryginalu(pole("TypFaktury"), kopia);
-  n.fieldByName("OrygiKopia").setAsString(znak);
-  n.post();
+  ustawZnak(znak);
   const std::string czysty = czystyNumer(ui::ss(NrFaktury->text()), ui::ss(OpisNumeru->text()));
+  StanProgramu& stan = MKsiega();
+  rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
   try {
     TFaktura_Wydruk wydruk;
     wydruk.QuickRep1.title = czysty + literaZnaku(znak);
     if (Drukarka->isChecked()) {
-      drukuj(wydruk.QuickRep1);
+      if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, kBladWydruku, this, urzadzeniaWydruku))
+        zapamietajDrukarke(ustawienia, stan);
     } else {
-      const StanProgramu& s = MKsiega();
+      rep::applySettings(wydruk.QuickRep1, ustawienia);
       const rep::Document dokument = wydruk.przygotuj();
       std::string ostatni;
       for (const rep::Page& strona : dokument.pages) {
         const std::string baza = nazwaPlikuStrony(konfig().fieldByName("Path4").asString(),
                                                   strona.number, czysty, literaZnaku(znak));
-        const std::string plik =
-            rep::savePage(strona, baza, formatObrazu(s.formatPlikuGraficznego));
+        const std::string plik = rep::savePage(strona, baza, ustawienia.pictureFormat);
+        // A file that is missing or empty was not saved.
         std::error_code blad;
         if (!core::fileExists(plik) || std::filesystem::file_size(plik, blad) == 0)
           throw std::runtime_error(plik);
@@ -582,41 +585,44 @@ void TFaktura_Edycja::KlawDrukOryginalClick(bool kopia) {
                "\" została zapisana w pliku \"" + ostatni + "\"");
     }
   } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu wydruku faktury !");
+    ui::info(kBladWydruku);
   }
   doEdycji();
 }
 
 void TFaktura_Edycja::KlawDrukOryginalKopiaClick() {
-  if (!saPozycje()) return;
-  if (przeszkodaRejestracji() == kKomunikatPiecStawek) {
-    ui::info(kKomunikatPiecStawek);
-    return;
+  if (!moznaDrukowac()) return;
+  ustawZnak({});
+  StanProgramu& stan = MKsiega();
+  rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
+  try {
+    TFaktura_Wydruk wydruk;
+    // The first copy as the settings say, the second straight to the printer.
+    if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, rep::kPrintFailed, this,
+                             urzadzeniaWydruku)) {
+      zapamietajDrukarke(ustawienia, stan);
+      rep::UserPrintSettings druga = ustawienia;
+      druga.preview = false;
+      rep::printAsSettings(wydruk.QuickRep1, druga, rep::kPrintFailed, this, urzadzeniaWydruku);
+    }
+  } catch (const std::exception&) {
+    ui::info(kBladWydruku);
   }
-  doEdycji();
-  nag().fieldByName("OrygiKopia").clear();
-  nag().post();
-  TFaktura_Wydruk wydruk;
-  drukuj(wydruk.QuickRep1);
-  wydruk.QuickRep1.printer.printerIndex = MKsiega().indeksDrukarki;
-  rep::printReport(wydruk.QuickRep1);
   doEdycji();
 }
 
 void TFaktura_Edycja::BitBtn1Click(int ktory) {
-  if (!saPozycje()) return;
-  if (przeszkodaRejestracji() == kKomunikatPiecStawek) {
-    ui::info(kKomunikatPiecStawek);
-    return;
-  }
-  doEdycji();
-  nag().fieldByName("OrygiKopia").setAsString(ktory == 1 ? "ORYGINAŁ" : ktory == 2 ? "KOPIA" : "");
-  nag().post();
+  if (!moznaDrukowac()) return;
+  // The co-financed layout always takes the Polish marks.
+  ustawZnak(ktory == 1 ? "ORYGINAŁ" : ktory == 2 ? "KOPIA" : "");
+  StanProgramu& stan = MKsiega();
+  rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
   try {
     TFaktura_Wydruk_Dofinansowanie wydruk;
-    drukuj(wydruk.QuickRep1);
+    if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, kBladWydruku, this, urzadzeniaWydruku))
+      zapamietajDrukarke(ustawienia, stan);
   } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu wydruku faktury !");
+    ui::info(kBladWydruku);
   }
   doEdycji();
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/db_grid.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grid_form.h"
+#include "platform/reports/printout.h"
 
 class QLabel;
 class QPushButton;
@@ -60,6 +61,8 @@ class TFaktura_Edycja : public ui::Form {
   QRadioButton* PlikGraficzny = nullptr;
   QPushButton* KlawDobrze = nullptr;
   QPushButton* KlawRezygnuj = nullptr;
+  // Where the printouts go (the preview window and the printers; tests put their own).
+  rep::PrintDevices urzadzeniaWydruku = rep::systemPrintDevices();
 
   // Recomputes the totals into the header and the control labels; tells of every line with a
   // fifth rate unless told not to.
@@ -85,6 +88,10 @@ class TFaktura_Edycja : public ui::Form {
   void pokazNabywce();
   void pokazOdbiorce();
   bool saPozycje();
+  // Lines present and at most four rates: otherwise nothing is printed.
+  bool moznaDrukowac();
+  // The mark the printout shows, posted into the header.
+  void ustawZnak(const std::string& znak);
   void doEdycji();
   bool komunikatPokazany_ = false;
   bool aktywowany_ = false;

@@ -6,12 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "invoicing/formularze.h"
 #include "invoicing/magazyn.h"
+#include "platform/forms/edit_form.h"
 
+class QComboBox;
 class QLabel;
 
-class TMagazyn_Edycja : public FormularzStrony {
+class TMagazyn_Edycja : public ui::EditForm {
   Q_OBJECT
  public:
   explicit TMagazyn_Edycja(QWidget* parent = nullptr);
@@ -28,7 +29,7 @@ class TMagazyn_Edycja : public FormularzStrony {
 
  protected:
   void formShow() override;
-  bool zatwierdz() override;
+  bool validate() override;
 
  private:
   std::vector<StawkaDoWyboru> stawki_;

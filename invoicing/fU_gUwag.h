@@ -6,19 +6,21 @@
 
 #include "invoicing/slowniki.h"
 
+class QLabel;
 class QLineEdit;
 
-class TUwagiDoFaktury_Edycja : public FormularzStrony {
+class TUwagiDoFaktury_Edycja : public ui::EditForm {
   Q_OBJECT
  public:
   // `nowy`: a new remark with its symbol; otherwise the current row's three lines.
   explicit TUwagiDoFaktury_Edycja(bool nowy = false, QWidget* parent = nullptr);
   QLineEdit* Symbol = nullptr;
+  QLabel* NapisSymbolu = nullptr;
   std::array<QLineEdit*, 3> Linia{};
 
  protected:
   void formShow() override;
-  bool zatwierdz() override;
+  bool validate() override;
 
  private:
   bool nowy_;

@@ -110,14 +110,26 @@ bool TFaktura_Edycja_Popraw::validate() {
 TFaktura_Edycja_Rabat::TFaktura_Edycja_Rabat(QWidget* parent) : ui::EditForm("Wprowadź :", parent) {
   db::DataSource* ds = &BazyFaktura->dsFakPozycje;
   addPage("  Rabat do pozycji na fakturze  ");
-  addLabel("Nazwa towaru lub usługi :", ds, "Towar");
-  addLabel(napisCeny(), ds, "CenaSprz");
-  ProceRabat = addEdit("Wprowadź procent udzielanego rabatu [%] : ", ds, "ProceRabat", 5);
-  CenaPoRabacie = addEdit("Wprowadź kwotę po udzieleniu rabatu [zł] : ", ds, "BruttoSprz", 5);
-  for (QLineEdit* e : {static_cast<QLineEdit*>(ProceRabat), static_cast<QLineEdit*>(CenaPoRabacie)})
+  const auto napis = [&](const std::string& tekst, const char* pole) {
+    auto* l = new ui::DBLabel(this);
+    l->bind(ds, pole);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    addRow(tekst, {l});
+  };
+  napis("Nazwa towaru lub usługi :", "Towar");
+  napis(napisCeny(), "CenaSprz");
+  const auto kwota = [&](const std::string& tekst, const char* pole) {
+    auto* e = new ui::DBEdit(this);
+    e->bind(ds, pole);
+    e->setMaxLength(5);
     e->setMaximumWidth(110);
+    addRow(tekst, {e});
+    return e;
+  };
+  ProceRabat = kwota("Wprowadź procent udzielanego rabatu [%] : ", "ProceRabat");
+  CenaPoRabacie = kwota("Wprowadź kwotę po udzieleniu rabatu [zł] : ", "BruttoSprz");
   RabatPrzyjety = new QLabel(this);
-  addRow("Rabat przyjęty do obliczeń ", RabatPrzyjety);
+  addRow("Rabat przyjęty do obliczeń ", {RabatPrzyjety});
   setFirstFocus(ProceRabat);
   connect(ProceRabat, &QLineEdit::editingFinished, this, [this] { ProceRabatExit(); });
   connect(CenaPoRabacie, &QLineEdit::editingFinished, this, [this] { CenaPoRabacieExit(); });

@@ -145,53 +145,29 @@ bool TMagazyn_Edycja::validate() {
   return true;
 }
 
-void dodajTowar(QWidget* rodzic, bool wstaw) {
-  db::Table& m = magazyn();
-  std::unique_ptr<TMagazyn_Edycja> f;
-  try {
-    f = std::make_unique<TMagazyn_Edycja>(rodzic);
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu edycji \"Magazyn\"");
-    return;
-  }
-  try {
-    m.setFiltered(false);
-    wstaw ? m.insert() : m.append();
-    if (f->showModal() != ui::mrOk) {
-      m.cancel();
-      return;
-    }
-  } catch (const std::exception&) {
-    if (m.state() != db::DataSetState::Browse) m.cancel();
-    ui::info("Błąd w czasie dodawania nowego towaru!\nPowtórz za chwilę  ...");
-    return;
-  }
+ui::EditFlow nowyTowar() {
+  ui::EditFlow f;
+  f.makeForm = [] { return std::unique_ptr<ui::Form>(std::make_unique<TMagazyn_Edycja>()); };
+  f.startFailureText = "Błąd w czasie dodawania nowego towaru!\nPowtórz za chwilę  ...";
+  f.formFailureText = "Błąd w przygotowaniu edycji \"Magazyn\"";
   // The item takes the greatest number plus one as it is saved, under the table's lock.
-  try {
-    numerujTowar(m);
-  } catch (const std::exception&) {
-    if (m.state() != db::DataSetState::Browse) m.cancel();
-    ui::info("Błąd w nadaniu unikalnego numeru towaru na magazynie");
-  }
+  f.post = [](db::DataSet&) {
+    db::Table& m = magazyn();
+    try {
+      numerujTowar(m);
+    } catch (const std::exception&) {
+      if (m.state() != db::DataSetState::Browse) m.cancel();
+      ui::info("Błąd w nadaniu unikalnego numeru towaru na magazynie");
+    }
+  };
+  return f;
 }
 
-void poprawTowar(QWidget* rodzic) {
-  db::Table& m = magazyn();
-  if (m.isEmpty()) return;
-  try {
-    m.edit();
-  } catch (const db::Error&) {
-    ui::info("Opis towaru jest poprawiany przez innego operatora!\nPowtórz za chwilę  ...");
-    return;
-  }
-  try {
-    TMagazyn_Edycja f(rodzic);
-    if (f.showModal() == ui::mrOk)
-      m.post();
-    else
-      m.cancel();
-  } catch (const std::exception&) {
-    if (m.state() != db::DataSetState::Browse) m.cancel();
-    ui::info("Błąd w przygotowaniu edycji \"Magazyn\"");
-  }
+ui::EditFlow poprawaTowaru() {
+  ui::EditFlow f;
+  f.makeForm = [] { return std::unique_ptr<ui::Form>(std::make_unique<TMagazyn_Edycja>()); };
+  f.startFailureText =
+      "Opis towaru jest poprawiany przez innego operatora!\nPowtórz za chwilę  ...";
+  f.formFailureText = "Błąd w przygotowaniu edycji \"Magazyn\"";
+  return f;
 }

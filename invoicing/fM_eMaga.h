@@ -8,6 +8,7 @@
 
 #include "invoicing/magazyn.h"
 #include "platform/forms/edit_form.h"
+#include "platform/forms/grid_form_kit.h"
 
 class QComboBox;
 class QLabel;
@@ -35,7 +36,7 @@ class TMagazyn_Edycja : public ui::EditForm {
   std::vector<StawkaDoWyboru> stawki_;
 };
 
-// Grid "&Nowy" (append) and picker " Nowy" (insert at the cursor): a new item numbered after
-// the greatest number; "&Popraw": the current item. Messages as the catalogue gives them.
-void dodajTowar(QWidget* rodzic, bool wstaw);
-void poprawTowar(QWidget* rodzic);
+// The catalogue grid's and the picker's "Nowy": a new item numbered after the greatest
+// number; their "Popraw": the current item. Messages as the catalogue gives them.
+ui::EditFlow nowyTowar();
+ui::EditFlow poprawaTowaru();

@@ -101,52 +101,29 @@ TabelaSlownika::Opis opisUwag() {
 TUwagiDoFaktury_Tabela::TUwagiDoFaktury_Tabela(QWidget* parent)
     : TabelaSlownika(opisUwag(), parent) {}
 
-TUwagiDoFaktury_Szukaj::TUwagiDoFaktury_Szukaj(QWidget* parent) : ui::Form(parent) {
-  setCaption(" ");
-  setEscapeCloses(true);
-  auto* glowny = new QVBoxLayout(this);
-  DBGrid1 = new ui::DBGrid(this);
-  DBGrid1->setDataSource(&BazyFaktura->dsUwagi);
-  DBGrid1->setColumns({{"UwagiFakt1", "Treść pierwszej linii uwag do faktury", 520}});
-  glowny->addWidget(DBGrid1, 1);
-  glowny->addWidget(new QLabel(ui::qs(" Wprowadź początkowy fragment :"), this));
-  Szukaj = new QLineEdit(this);
-  Szukaj->setMaxLength(20);
-  glowny->addWidget(Szukaj);
-  connect(Szukaj, &QLineEdit::textChanged, this,
-          [this](const QString& t) { SzukajChange(ui::ss(t)); });
-  auto* rzad = new QHBoxLayout;
-  rzad->addStretch();
-  rzad->addWidget(przycisk(this, " Zatwierdź", [this] { setModalResult(ui::mrOk); }));
-  rzad->addWidget(przycisk(this, " Rezygnuj", [this] { setModalResult(ui::mrCancel); }));
-  glowny->addLayout(rzad);
-  addKey(Qt::Key_Return, [this] {
-    if (Szukaj->hasFocus())
-      DBGrid1->setFocus();
-    else
-      setModalResult(ui::mrOk);
-  });
+namespace {
+
+ui::GridFormDescription opisWyboruUwag() {
+  ui::GridFormDescription o;
+  o.caption = " ";
+  o.source = &BazyFaktura->dsUwagi;
+  o.columns = {{"UwagiFakt1", "Treść pierwszej linii uwag do faktury", 520}};
+  o.searchKind = ui::SearchKind::StartsWith;
+  o.searchCaption = " Wprowadź początkowy fragment :";
+  o.searchFields = {"UwagiFakt1"};
+  o.searchLength = 20;
+  o.navigation = false;
+  o.fullWorkArea = false;
+  return o;
+}
+
+}  // namespace
+
+TUwagiDoFaktury_Szukaj::TUwagiDoFaktury_Szukaj(QWidget* parent)
+    : ui::GridForm(opisWyboruUwag(), parent) {
+  DBGrid1 = grid();
+  Szukaj = pattern().searchBox();
+  addChooseCommand(" Zatwierdź");
+  addExitCommand(" Rezygnuj");
   resize(620, 420);
-}
-
-void TUwagiDoFaktury_Szukaj::formShow() {
-  Szukaj->clear();
-  Szukaj->setFocus();
-}
-
-void TUwagiDoFaktury_Szukaj::SzukajChange(const std::string& tekst) {
-  db::Table& t = uwagi();
-  if (tekst.empty() || t.isEmpty()) return;
-  const std::string szukany = core::upper(tekst);
-  const db::Bookmark b = t.bookmark();
-  t.disableControls();
-  bool znaleziony = false;
-  for (t.first(); !t.eof() && !znaleziony; t.next())
-    if (core::left(core::upper(t.fieldByName("UwagiFakt1").asString()), core::length(szukany)) ==
-        szukany) {
-      znaleziony = true;
-      break;
-    }
-  if (!znaleziony && b != 0) t.gotoBookmark(b);
-  t.enableControls();
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "invoicing/slowniki.h"
+#include "platform/forms/grid_form_kit.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,15 +33,11 @@ class TUwagiDoFaktury_Tabela : public TabelaSlownika {
   explicit TUwagiDoFaktury_Tabela(QWidget* parent = nullptr);
 };
 
-class TUwagiDoFaktury_Szukaj : public ui::Form {
+class TUwagiDoFaktury_Szukaj : public ui::GridForm {
   Q_OBJECT
  public:
   explicit TUwagiDoFaktury_Szukaj(QWidget* parent = nullptr);
   ui::DBGrid* DBGrid1 = nullptr;
+  // The incremental search box: the first remark whose first line begins with the text.
   QLineEdit* Szukaj = nullptr;
-  // Positions the grid on the first remark whose first line begins with the text.
-  void SzukajChange(const std::string& tekst);
-
- protected:
-  void formShow() override;
 };

@@ -379,6 +379,9 @@ void TFaktura_Edycja::doEdycji() {
 void TFaktura_Edycja::formActivate() {
   if (!nag().active()) return;
   doEdycji();
+  // A line dialog just closed: its caller posts or cancels the line and recomputes then.
+  // Walking the lines now would post a line still being edited.
+  if (poz().active() && poz().state() != db::DataSetState::Browse) return;
   // Only the first activation tells of a fifth rate; later ones follow closed dialogs.
   const bool pierwsza = !aktywowany_;
   aktywowany_ = true;

@@ -1,8 +1,10 @@
 #include "invoicing/fF_eFakt.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -240,6 +242,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   d->addWidget(
       new QLabel(ui::qs("Dofinansowanie              Do zapłaty                    Zaliczka"), dof),
       0, 1, 1, 3);
+  std::vector<QWidget*> kwoty;
   int c = 1;
   d->addWidget(new QLabel(ui::qs("Nabywca : "), dof), 1, 0);
   for (const char* p : {"KwFinanse", "KwNabywca", "KwZaliczka"}) {
@@ -253,6 +256,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
       obliczFaktura();
     });
     e->setMaximumWidth(140);
+    kwoty.push_back(e);
     d->addWidget(e, 1, c++);
   }
   c = 1;
@@ -273,6 +277,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
       });
     }
     e->setMaximumWidth(140);
+    kwoty.push_back(e);
     d->addWidget(e, 2, c++);
   }
   BitBtn3 = przycisk(dof, "PUSTA", [this] { BitBtn1Click(3); });
@@ -303,6 +308,37 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   dol->addWidget(KlawRezygnuj);
   glowny->addLayout(dol);
   setEnterMovesFocus(true);
+  // Enter through the header in its order, then to "&Nowy"; from the amount-to-pay wording
+  // back to the bank account; from a co-financing amount to "PUSTA".
+  const std::vector<QWidget*> kolejnosc = {DBLookupComboBox2, NrFaktury,  OpisNumeru, Wystawiono,
+                                           Sprzedano,         Platnosc,   Zaliczka,   FormaPlatn,
+                                           NazwaBanku,        TypRejestr, Uprawniona, KlawNowy};
+  for (std::size_t i = 0; i + 1 < kolejnosc.size(); ++i) poEnter_[kolejnosc[i]] = kolejnosc[i + 1];
+  poEnter_[FDoZaplaty] = NazwaBanku;
+  for (QWidget* k : kwoty)
+    if (k->focusPolicy() != Qt::ClickFocus) poEnter_[k] = BitBtn3;
+  // The lines' page buttons move ten lines.
+  for (const auto& [ktory, o] :
+       {std::pair{ui::Navigation::PageBack, -10}, std::pair{ui::Navigation::PageForward, 10}}) {
+    QToolButton* b = wzor->navigationButton(ktory);
+    QObject::disconnect(b, &QToolButton::clicked, wzor, nullptr);
+    connect(b, &QToolButton::clicked, this, [this, o] {
+      if (poz().active()) poz().moveBy(o);
+      DBGrid1->setFocus();
+    });
+  }
+  // The lines' context menu.
+  DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (const auto& [napis, akcja] :
+       std::initializer_list<std::pair<const char*, void (TFaktura_Edycja::*)()>>{
+           {"Nowy", &TFaktura_Edycja::KlawNowyClick},
+           {"Popraw", &TFaktura_Edycja::KlawPoprawClick},
+           {"Usuń", &TFaktura_Edycja::KlawUsunClick},
+           {"Rabat", &TFaktura_Edycja::KlawRabatClick}}) {
+    auto* a = new QAction(ui::qs(napis), DBGrid1);
+    connect(a, &QAction::triggered, this, [this, akcja] { (this->*akcja)(); });
+    DBGrid1->addAction(a);
+  }
   resize(1000, 740);
 
   FormCreate();
@@ -370,6 +406,21 @@ void TFaktura_Edycja::FormCreate() {
     const std::string litera = literaRodzajuDokumentu(DBLookupComboBox2->keyValue());
     KlawKorekta->setEnabled(litera == "K" || litera == "J");
   });
+}
+
+bool TFaktura_Edycja::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this && watched == focusWidget()) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        k->modifiers() == Qt::NoModifier)
+      for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+        if (const auto it = poEnter_.find(w); it != poEnter_.end()) {
+          it->second->setFocus();
+          return true;
+        }
+  }
+  return ui::Form::eventFilter(watched, event);
 }
 
 void TFaktura_Edycja::doEdycji() {

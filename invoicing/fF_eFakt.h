@@ -2,6 +2,7 @@
 // TFaktura_Edycja: the form on which the working invoice (FAKNAG.DBF with its lines
 // FAKPOZ.DBF) is prepared, printed, kept for later or registered.
 #include <functional>
+#include <map>
 
 #include "platform/forms/db_controls.h"
 #include "platform/forms/db_grid.h"
@@ -82,6 +83,8 @@ class TFaktura_Edycja : public ui::Form {
 
  protected:
   void formActivate() override;
+  // Enter in the header's boxes follows their fixed order (see poEnter_).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
@@ -93,6 +96,8 @@ class TFaktura_Edycja : public ui::Form {
   // The mark the printout shows, posted into the header.
   void ustawZnak(const std::string& znak);
   void doEdycji();
+  // Where Enter in a control moves the focus.
+  std::map<QWidget*, QWidget*> poEnter_;
   bool komunikatPokazany_ = false;
   bool aktywowany_ = false;
 };

@@ -91,6 +91,31 @@ TEST_F(Wystawianie, NabywcaIOdbiorcaZKartotekiLubCzyszczeni) {
   EXPECT_FALSE(BazyKsiega->bKontrahent.active());
 }
 
+TEST_F(Wystawianie, EnterPrzechodziPrzezNaglowekWKolejnosci) {
+  std::vector<std::string> bledy;
+  driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
+    const std::vector<std::pair<QWidget*, QWidget*>> kroki = {
+        {f.DBLookupComboBox2, f.NrFaktury}, {f.NrFaktury, f.OpisNumeru},
+        {f.OpisNumeru, f.Wystawiono},       {f.Wystawiono, f.Sprzedano},
+        {f.Sprzedano, f.Platnosc},          {f.Platnosc, f.Zaliczka},
+        {f.Zaliczka, f.FormaPlatn},         {f.FormaPlatn, f.NazwaBanku},
+        {f.NazwaBanku, f.TypRejestr},       {f.TypRejestr, f.Uprawniona},
+        {f.Uprawniona, f.KlawNowy},         {f.FDoZaplaty, f.NazwaBanku}};
+    for (const auto& [z, na] : kroki) {
+      z->setFocus();
+      QWidget* fokus = f.focusWidget();
+      ui::pressKey(fokus ? *fokus : *z, Qt::Key_Return);
+      QWidget* teraz = f.focusWidget();
+      if (!(teraz == na || (teraz && na->isAncestorOf(teraz))))
+        bledy.push_back(z->objectName().toStdString() + " -> " +
+                        (teraz ? teraz->metaObject()->className() : "nic"));
+    }
+    ui::press(*f.KlawRezygnuj);
+  });
+  MDefinicjaFakturyClick();
+  EXPECT_TRUE(bledy.empty()) << bledy.size() << " " << (bledy.empty() ? "" : bledy[0]);
+}
+
 TEST_F(Wystawianie, DatyZeWspolnegoKalendarza) {
   // The dialog is preset with the box's date and answers with the 20th of the same month;
   // the fifth showing is cancelled.

@@ -194,9 +194,9 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   auto* linie = new QHBoxLayout(strona);
   DBGrid1 = new ui::DBGrid(strona);
   DBGrid1->setDataSource(&BazyFaktura->dsFakPozycje);
-  DBGrid1->setColumns({{"Towar", "Nazwa towaru lub usługi", 200},
+  DBGrid1->setColumns({{"Towar", "Nazwa towaru lub usługi", 150},
                        {"IloscTowar", "Ilość", 55},
-                       {"CenaSprz", "Cena jedn. netto", 100},
+                       {"CenaSprz", "Cena jedn. netto", 95},
                        {"ProceRabat", "Rabat", 45},
                        {"WartSprz", "Wartość netto", 85, true},
                        {"VatSymbol", "Vat", 35, true},

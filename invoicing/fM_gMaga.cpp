@@ -25,14 +25,14 @@ ui::GridFormDescription opisKatalogu() {
   ui::GridFormDescription o;
   o.caption = " ::..  Tabela towarów w magazynie  ( lista usług )  ..::";
   o.source = &BazyFaktura->dsMagazyn;
-  o.columns = {{"Towar", "Nazwa towaru lub usługi", 300},
+  o.columns = {{"Towar", "Nazwa towaru lub usługi", 240},
                {"Jednostka", "Jedn.", 50},
-               {"CenaZakupu", "Cena sprzedaży brutto", 110},
-               {"CenaSprz0", "Cena sprzedaży (1)", 110},
-               {"CenaSprz1", "Cena sprzedaży (2)", 110},
+               {"CenaZakupu", "Cena sprzedaży brutto", 128},
+               {"CenaSprz0", "Cena sprzedaży (1)", 128},
+               {"CenaSprz1", "Cena sprzedaży (2)", 128},
                {"VatSymbol", "Vat", 40},
                {"SWW_KU", "Symbol SWW", 100},
-               {"CenaSprz2", "Cena sprzedaży (3)", 110}};
+               {"CenaSprz2", "Cena sprzedaży (3)", 128}};
   o.searchKind = ui::SearchKind::None;
   o.fullWorkArea = false;
   return o;
@@ -42,12 +42,12 @@ ui::GridFormDescription opisWyboru() {
   ui::GridFormDescription o;
   o.caption = " ";
   o.source = &BazyFaktura->dsMagazyn;
-  o.columns = {{"Towar", "Nazwa towaru lub usługi", 330},
-               {"CenaSprz0", "Cena sprzedaży (1)", 110},
-               {"CenaSprz1", "Cena sprzedaży (2)", 110},
-               {"CenaSprz2", "Cena sprzedaży (3)", 110},
+  o.columns = {{"Towar", "Nazwa towaru lub usługi", 300},
+               {"CenaSprz0", "Cena sprzedaży (1)", 128},
+               {"CenaSprz1", "Cena sprzedaży (2)", 128},
+               {"CenaSprz2", "Cena sprzedaży (3)", 128},
                {"VatSymbol", "Vat", 40},
-               {"CenaZakupu", "Cena detaliczna", 110}};
+               {"CenaZakupu", "Cena detaliczna", 128}};
   // The key holds plain capitals, so the typed text is compared with it letter case ignored.
   o.searchKind = ui::SearchKind::StartsWith;
   o.searchCaption = " Wprowadź początkowy fragment nazwy towaru:";

@@ -4,9 +4,11 @@
 
 #include <QLineEdit>
 #include <QToolButton>
+#include <array>
 
 #include "app/xK_sKale.h"
 #include "firma_faktur.h"
+#include "invoicing/fU_gUwag.h"
 #include "invoicing/magazyn.h"
 #include "invoicing/polecenia_faktur.h"
 #include "platform/core/files.h"
@@ -385,6 +387,49 @@ TEST_F(WyborTowaru, FiltrNazwyPokazujeTylkoZaznaczone) {
   db::Table& m = BazyFaktura->bMagazyn;
   ASSERT_TRUE(m.locate("TOWAR", {db::Value(std::string("Kabel miedziany"))}));
   EXPECT_EQ(m.fieldByName("ZnakPomoc").asString(), "?");
+}
+
+}  // namespace
+}  // namespace faktury_test
+
+namespace faktury_test {
+namespace {
+
+TEST_F(FirmaFaktur, UwagiZeSlownikaZastepujaTrzyLinie) {
+  db::Table& u = BazyFaktura->bUwagi;
+  u.open();
+  const std::vector<std::array<const char*, 4>> wzory = {
+      {"A", "Dziękujemy za zakupy.", "Zapraszamy ponownie.", "Do zobaczenia."},
+      {"ZW", "Zwolnienie z podatku", "art. 43 ust. 1", ""}};
+  for (const auto& w : wzory) {
+    u.append();
+    for (int i = 0; i < 4; ++i) u.fieldByName("UwagiFakt" + std::to_string(i)).setAsString(w[i]);
+    u.post();
+  }
+  u.close();
+  otworzFakture();
+  ustawNaglowek({{"UwagiFakt1", "stara"}, {"UwagiFakt2", "stara"}, {"UwagiFakt3", "stara"}});
+  BazyFaktura->bFakNaglowek.edit();
+  std::string wybrany;
+  driver.onForm<TUwagiDoFaktury_Szukaj>([&](TUwagiDoFaktury_Szukaj& f) {
+    f.Szukaj->setText("zwol");
+    wybrany = BazyFaktura->bUwagi.fieldByName("UwagiFakt0").asString();
+    ui::press(*f.command("KlawZatwierdz"));
+  });
+  driver.onForm<TFaktura_Edycja_Uwagi>([](TFaktura_Edycja_Uwagi& f) {
+    f.KlawSzukajClick();
+    ui::press(*f.KlawZatwierdz);
+  });
+  TFaktura_Edycja_Uwagi uwagi;
+  EXPECT_EQ(uwagi.showModal(), ui::mrOk);
+  EXPECT_EQ(wybrany, "ZW");
+  // Blank lines of the remark replace what was there too.
+  EXPECT_EQ(naglowek("UwagiFakt1"), "Zwolnienie z podatku");
+  EXPECT_EQ(naglowek("UwagiFakt2"), "art. 43 ust. 1");
+  EXPECT_EQ(naglowek("UwagiFakt3"), "");
+  EXPECT_FALSE(BazyFaktura->bUwagi.active());
+  BazyFaktura->bFakNaglowek.post();
+  zamknijFakture();
 }
 
 }  // namespace

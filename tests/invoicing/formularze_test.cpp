@@ -118,6 +118,30 @@ TEST_F(Wystawianie, EnterPrzechodziPrzezNaglowekWKolejnosci) {
   EXPECT_TRUE(bledy.empty()) << bledy.size() << " " << (bledy.empty() ? "" : bledy[0]);
 }
 
+TEST_F(Wystawianie, StronaPozycjiToDziesiecLinii) {
+  db::Table& p = BazyFaktura->bFakPozycje;
+  p.open();
+  for (int i = 1; i <= 25; ++i) {
+    p.append();
+    p.fieldByName("Towar").setAsString("Towar " + std::to_string(i));
+    p.post();
+  }
+  p.close();
+  std::vector<std::string> linie;
+  driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
+    using N = ui::Navigation;
+    for (N n : {N::First, N::PageForward, N::PageForward, N::PageForward, N::PageBack, N::Last,
+                N::PageBack}) {
+      ui::press(*f.wzor->navigationButton(n));
+      linie.push_back(pozycja("Towar"));
+    }
+    ui::press(*f.KlawRezygnuj);
+  });
+  MDefinicjaFakturyClick();
+  EXPECT_EQ(linie, (std::vector<std::string>{"Towar 1", "Towar 11", "Towar 21", "Towar 25",
+                                             "Towar 15", "Towar 25", "Towar 15"}));
+}
+
 TEST_F(Wystawianie, DatyZeWspolnegoKalendarza) {
   // The dialog is preset with the box's date and answers with the 20th of the same month;
   // the fifth showing is cancelled.

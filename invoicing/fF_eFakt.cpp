@@ -1,8 +1,10 @@
 #include "invoicing/fF_eFakt.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "data/GBazyFak.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
+#include "data/ustawienia_wydruku.h"
 #include "invoicing/fF_dFakd.h"
 #include "invoicing/fF_dFakt.h"
 #include "invoicing/fF_ePopr.h"
@@ -31,7 +34,7 @@
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/picture_files.h"
-#include "platform/reports/printing.h"
+#include "platform/reports/printout.h"
 
 namespace {
 
@@ -48,21 +51,7 @@ std::string pole(const char* nazwa) {
   return nag().fieldByName(nazwa).asString();
 }
 
-rep::PictureFormat formatObrazu(const std::string& f) {
-  if (f == "0") return rep::PictureFormat::Bmp;
-  if (f == "2") return rep::PictureFormat::Jpeg;
-  return rep::PictureFormat::Wmf;
-}
-
-// Preview or print as the main window's settings say.
-void drukuj(rep::Report& raport) {
-  StanProgramu& s = MKsiega();
-  raport.printer.printerIndex = s.indeksDrukarki;
-  if (s.podgladWydruku)
-    rep::previewReport(raport, s.indeksDrukarki);
-  else
-    rep::printReport(raport);
-}
+const char* const kBladWydruku = "Błąd w przygotowaniu wydruku faktury !";
 
 }  // namespace
 
@@ -117,7 +106,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   const auto data = [&](const char* p, const std::string& t, int c) {
     auto* d = new ui::DBDateEdit(this);
     d->bind(ds, p);
-    d->button()->setToolTip(ui::qs("Kalendarz"));
+    kalendarzWspolny(d, nag(), p);
     napis(t, d, c);
     return d;
   };
@@ -205,9 +194,9 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   auto* linie = new QHBoxLayout(strona);
   DBGrid1 = new ui::DBGrid(strona);
   DBGrid1->setDataSource(&BazyFaktura->dsFakPozycje);
-  DBGrid1->setColumns({{"Towar", "Nazwa towaru lub usługi", 200},
+  DBGrid1->setColumns({{"Towar", "Nazwa towaru lub usługi", 150},
                        {"IloscTowar", "Ilość", 55},
-                       {"CenaSprz", "Cena jedn. netto", 100},
+                       {"CenaSprz", "Cena jedn. netto", 95},
                        {"ProceRabat", "Rabat", 45},
                        {"WartSprz", "Wartość netto", 85, true},
                        {"VatSymbol", "Vat", 35, true},
@@ -253,6 +242,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   d->addWidget(
       new QLabel(ui::qs("Dofinansowanie              Do zapłaty                    Zaliczka"), dof),
       0, 1, 1, 3);
+  std::vector<QWidget*> kwoty;
   int c = 1;
   d->addWidget(new QLabel(ui::qs("Nabywca : "), dof), 1, 0);
   for (const char* p : {"KwFinanse", "KwNabywca", "KwZaliczka"}) {
@@ -266,6 +256,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
       obliczFaktura();
     });
     e->setMaximumWidth(140);
+    kwoty.push_back(e);
     d->addWidget(e, 1, c++);
   }
   c = 1;
@@ -286,6 +277,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
       });
     }
     e->setMaximumWidth(140);
+    kwoty.push_back(e);
     d->addWidget(e, 2, c++);
   }
   BitBtn3 = przycisk(dof, "PUSTA", [this] { BitBtn1Click(3); });
@@ -316,6 +308,37 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   dol->addWidget(KlawRezygnuj);
   glowny->addLayout(dol);
   setEnterMovesFocus(true);
+  // Enter through the header in its order, then to "&Nowy"; from the amount-to-pay wording
+  // back to the bank account; from a co-financing amount to "PUSTA".
+  const std::vector<QWidget*> kolejnosc = {DBLookupComboBox2, NrFaktury,  OpisNumeru, Wystawiono,
+                                           Sprzedano,         Platnosc,   Zaliczka,   FormaPlatn,
+                                           NazwaBanku,        TypRejestr, Uprawniona, KlawNowy};
+  for (std::size_t i = 0; i + 1 < kolejnosc.size(); ++i) poEnter_[kolejnosc[i]] = kolejnosc[i + 1];
+  poEnter_[FDoZaplaty] = NazwaBanku;
+  for (QWidget* k : kwoty)
+    if (k->focusPolicy() != Qt::ClickFocus) poEnter_[k] = BitBtn3;
+  // The lines' page buttons move ten lines.
+  for (const auto& [ktory, o] :
+       {std::pair{ui::Navigation::PageBack, -10}, std::pair{ui::Navigation::PageForward, 10}}) {
+    QToolButton* b = wzor->navigationButton(ktory);
+    QObject::disconnect(b, &QToolButton::clicked, wzor, nullptr);
+    connect(b, &QToolButton::clicked, this, [this, o] {
+      if (poz().active()) poz().moveBy(o);
+      DBGrid1->setFocus();
+    });
+  }
+  // The lines' context menu.
+  DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (const auto& [napis, akcja] :
+       std::initializer_list<std::pair<const char*, void (TFaktura_Edycja::*)()>>{
+           {"Nowy", &TFaktura_Edycja::KlawNowyClick},
+           {"Popraw", &TFaktura_Edycja::KlawPoprawClick},
+           {"Usuń", &TFaktura_Edycja::KlawUsunClick},
+           {"Rabat", &TFaktura_Edycja::KlawRabatClick}}) {
+    auto* a = new QAction(ui::qs(napis), DBGrid1);
+    connect(a, &QAction::triggered, this, [this, akcja] { (this->*akcja)(); });
+    DBGrid1->addAction(a);
+  }
   resize(1000, 740);
 
   FormCreate();
@@ -385,6 +408,21 @@ void TFaktura_Edycja::FormCreate() {
   });
 }
 
+bool TFaktura_Edycja::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this && watched == focusWidget()) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        k->modifiers() == Qt::NoModifier)
+      for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+        if (const auto it = poEnter_.find(w); it != poEnter_.end()) {
+          it->second->setFocus();
+          return true;
+        }
+  }
+  return ui::Form::eventFilter(watched, event);
+}
+
 void TFaktura_Edycja::doEdycji() {
   if (nag().active() && nag().state() == db::DataSetState::Browse) nag().edit();
 }
@@ -392,6 +430,9 @@ void TFaktura_Edycja::doEdycji() {
 void TFaktura_Edycja::formActivate() {
   if (!nag().active()) return;
   doEdycji();
+  // A line dialog just closed: its caller posts or cancels the line and recomputes then.
+  // Walking the lines now would post a line still being edited.
+  if (poz().active() && poz().state() != db::DataSetState::Browse) return;
   // Only the first activation tells of a fifth rate; later ones follow closed dialogs.
   const bool pierwsza = !aktywowany_;
   aktywowany_ = true;
@@ -546,32 +587,48 @@ void TFaktura_Edycja::SzukajNabywcaClick(bool nabywca) {
   KlawNowy->setFocus();
 }
 
-void TFaktura_Edycja::KlawDrukOryginalClick(bool kopia) {
-  if (!saPozycje()) return;
-  if (const std::string p = przeszkodaRejestracji(); p == kKomunikatPiecStawek) {
-    ui::info(p);
-    return;
+bool TFaktura_Edycja::moznaDrukowac() {
+  if (!saPozycje()) return false;
+  // Totals that leave lines out are not printed.
+  if (przeszkodaRejestracji() == kKomunikatPiecStawek) {
+    ui::info(kKomunikatPiecStawek);
+    return false;
   }
-  db::Table& n = nag();
+  return true;
+}
+
+void TFaktura_Edycja::ustawZnak(const std::string& znak) {
   doEdycji();
+  db::Field& f = nag().fieldByName("OrygiKopia");
+  if (znak.empty())
+    f.clear();
+  else
+    f.setAsString(znak);
+  nag().post();
+}
+
+void TFaktura_Edycja::KlawDrukOryginalClick(bool kopia) {
+  if (!moznaDrukowac()) return;
   const std::string znak = znakOryginalu(pole("TypFaktury"), kopia);
-  n.fieldByName("OrygiKopia").setAsString(znak);
-  n.post();
+  ustawZnak(znak);
   const std::string czysty = czystyNumer(ui::ss(NrFaktury->text()), ui::ss(OpisNumeru->text()));
+  StanProgramu& stan = MKsiega();
+  rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
   try {
     TFaktura_Wydruk wydruk;
     wydruk.QuickRep1.title = czysty + literaZnaku(znak);
     if (Drukarka->isChecked()) {
-      drukuj(wydruk.QuickRep1);
+      if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, kBladWydruku, this, urzadzeniaWydruku))
+        zapamietajDrukarke(ustawienia, stan);
     } else {
-      const StanProgramu& s = MKsiega();
+      rep::applySettings(wydruk.QuickRep1, ustawienia);
       const rep::Document dokument = wydruk.przygotuj();
       std::string ostatni;
       for (const rep::Page& strona : dokument.pages) {
         const std::string baza = nazwaPlikuStrony(konfig().fieldByName("Path4").asString(),
                                                   strona.number, czysty, literaZnaku(znak));
-        const std::string plik =
-            rep::savePage(strona, baza, formatObrazu(s.formatPlikuGraficznego));
+        const std::string plik = rep::savePage(strona, baza, ustawienia.pictureFormat);
+        // A file that is missing or empty was not saved.
         std::error_code blad;
         if (!core::fileExists(plik) || std::filesystem::file_size(plik, blad) == 0)
           throw std::runtime_error(plik);
@@ -582,41 +639,44 @@ void TFaktura_Edycja::KlawDrukOryginalClick(bool kopia) {
                "\" została zapisana w pliku \"" + ostatni + "\"");
     }
   } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu wydruku faktury !");
+    ui::info(kBladWydruku);
   }
   doEdycji();
 }
 
 void TFaktura_Edycja::KlawDrukOryginalKopiaClick() {
-  if (!saPozycje()) return;
-  if (przeszkodaRejestracji() == kKomunikatPiecStawek) {
-    ui::info(kKomunikatPiecStawek);
-    return;
+  if (!moznaDrukowac()) return;
+  ustawZnak({});
+  StanProgramu& stan = MKsiega();
+  rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
+  try {
+    TFaktura_Wydruk wydruk;
+    // The first copy as the settings say, the second straight to the printer.
+    if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, rep::kPrintFailed, this,
+                             urzadzeniaWydruku)) {
+      zapamietajDrukarke(ustawienia, stan);
+      rep::UserPrintSettings druga = ustawienia;
+      druga.preview = false;
+      rep::printAsSettings(wydruk.QuickRep1, druga, rep::kPrintFailed, this, urzadzeniaWydruku);
+    }
+  } catch (const std::exception&) {
+    ui::info(kBladWydruku);
   }
-  doEdycji();
-  nag().fieldByName("OrygiKopia").clear();
-  nag().post();
-  TFaktura_Wydruk wydruk;
-  drukuj(wydruk.QuickRep1);
-  wydruk.QuickRep1.printer.printerIndex = MKsiega().indeksDrukarki;
-  rep::printReport(wydruk.QuickRep1);
   doEdycji();
 }
 
 void TFaktura_Edycja::BitBtn1Click(int ktory) {
-  if (!saPozycje()) return;
-  if (przeszkodaRejestracji() == kKomunikatPiecStawek) {
-    ui::info(kKomunikatPiecStawek);
-    return;
-  }
-  doEdycji();
-  nag().fieldByName("OrygiKopia").setAsString(ktory == 1 ? "ORYGINAŁ" : ktory == 2 ? "KOPIA" : "");
-  nag().post();
+  if (!moznaDrukowac()) return;
+  // The co-financed layout always takes the Polish marks.
+  ustawZnak(ktory == 1 ? "ORYGINAŁ" : ktory == 2 ? "KOPIA" : "");
+  StanProgramu& stan = MKsiega();
+  rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
   try {
     TFaktura_Wydruk_Dofinansowanie wydruk;
-    drukuj(wydruk.QuickRep1);
+    if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, kBladWydruku, this, urzadzeniaWydruku))
+      zapamietajDrukarke(ustawienia, stan);
   } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu wydruku faktury !");
+    ui::info(kBladWydruku);
   }
   doEdycji();
 }

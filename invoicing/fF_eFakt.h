@@ -2,11 +2,13 @@
 // TFaktura_Edycja: the form on which the working invoice (FAKNAG.DBF with its lines
 // FAKPOZ.DBF) is prepared, printed, kept for later or registered.
 #include <functional>
+#include <map>
 
 #include "platform/forms/db_controls.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grid_form.h"
+#include "platform/reports/printout.h"
 
 class QLabel;
 class QPushButton;
@@ -60,6 +62,8 @@ class TFaktura_Edycja : public ui::Form {
   QRadioButton* PlikGraficzny = nullptr;
   QPushButton* KlawDobrze = nullptr;
   QPushButton* KlawRezygnuj = nullptr;
+  // Where the printouts go (the preview window and the printers; tests put their own).
+  rep::PrintDevices urzadzeniaWydruku = rep::systemPrintDevices();
 
   // Recomputes the totals into the header and the control labels; tells of every line with a
   // fifth rate unless told not to.
@@ -79,13 +83,21 @@ class TFaktura_Edycja : public ui::Form {
 
  protected:
   void formActivate() override;
+  // Enter in the header's boxes follows their fixed order (see poEnter_).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
   void pokazNabywce();
   void pokazOdbiorce();
   bool saPozycje();
+  // Lines present and at most four rates: otherwise nothing is printed.
+  bool moznaDrukowac();
+  // The mark the printout shows, posted into the header.
+  void ustawZnak(const std::string& znak);
   void doEdycji();
+  // Where Enter in a control moves the focus.
+  std::map<QWidget*, QWidget*> poEnter_;
   bool komunikatPokazany_ = false;
   bool aktywowany_ = false;
 };

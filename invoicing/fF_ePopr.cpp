@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QToolButton>
 
 #include "data/GBazyFak.h"
@@ -10,6 +9,7 @@
 #include "invoicing/fU_gUwag.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/faktura_tabele.h"
+#include "invoicing/formularze.h"
 #include "platform/core/numfmt.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -29,43 +29,58 @@ bool fakturaBrutto() {
 std::string napisCeny() {
   return fakturaBrutto() ? "Cena jedn.sprzedaży brutto" : "Cena jedn.sprzedaży netto";
 }
-// A price box left: the field rounded to grosze.
-void zaokraglanaCena(QLineEdit* e, db::DataSet& t, const char* pole) {
+// An amount box left: the field rounded to grosze.
+void zaokraglanaKwota(QLineEdit* e, db::DataSet& t, const char* pole) {
   QObject::connect(e, &QLineEdit::editingFinished, e, [&t, pole] {
     if (t.state() == db::DataSetState::Browse) return;
     db::Field& f = t.fieldByName(pole);
     f.setAsCurrency(zaokraglijDoGroszy(f.asFloat()));
   });
 }
+void zmienIlosc(int o) {
+  db::Table& p = pozycje();
+  if (p.state() == db::DataSetState::Browse) return;
+  db::Field& f = p.fieldByName("IloscTowar");
+  f.setAsCurrency(f.asCurrency() + core::Currency::fromUnits(o));
+}
 
 }  // namespace
 
 TFaktura_Edycja_Popraw::TFaktura_Edycja_Popraw(QWidget* parent)
-    : FormularzStrony("Wprowadź :", "  Pojedyncza pozycja z faktury  ", parent) {
+    : ui::EditForm("Wprowadź :", parent) {
   db::DataSource* ds = &BazyFaktura->dsFakPozycje;
-  Towar = wiersz("Nazwa towaru lub usługi :", ds, "Towar");
+  addPage("  Pojedyncza pozycja z faktury  ");
+  Towar = addEdit("Nazwa towaru lub usługi :", ds, "Towar");
   Towar->setMinimumWidth(520);
-  CenaSprz = wiersz(napisCeny(), ds, "CenaSprz");
-  NapisCeny = qobject_cast<QLabel*>(uklad->itemAtPosition(1, 0)->widget());
-  IloscTowar = wiersz("Ilość towaru : ", ds, "IloscTowar");
-  Jednostka = new QLabel(TabSheet1);
-  uklad->addWidget(Jednostka, 2, 2);
+  CenaSprz = new ui::DBEdit(this);
+  CenaSprz->bind(ds, "CenaSprz");
+  CenaSprz->setMaximumWidth(140);
+  NapisCeny = addRow(napisCeny(), CenaSprz);
+  IloscTowar = new ui::DBEdit(this);
+  IloscTowar->bind(ds, "IloscTowar");
+  IloscTowar->setMaximumWidth(110);
+  IloscWiecej = new QToolButton(this);
+  IloscWiecej->setArrowType(Qt::UpArrow);
+  IloscMniej = new QToolButton(this);
+  IloscMniej->setArrowType(Qt::DownArrow);
+  for (QToolButton* b : {IloscWiecej, IloscMniej}) b->setFocusPolicy(Qt::NoFocus);
+  Jednostka = new QLabel(this);
+  addRow("Ilość towaru : ", {IloscTowar, IloscWiecej, IloscMniej, Jednostka});
   FakturaKor = new QCheckBox(
-      ui::qs("Zaznacz,  jeżeli jest to pozycja z faktury oryginalnej  ( przed korektą )."),
-      TabSheet1);
-  uklad->addWidget(FakturaKor, 3, 0, 1, 3);
-  auto* nota = new QLabel(
-      ui::qs("Pozostaw pole puste, jeżeli jest to nowa, poprawiona pozycja  ( po korekcie )."),
-      TabSheet1);
-  uklad->addWidget(nota, 4, 0, 1, 3);
+      ui::qs("Zaznacz,  jeżeli jest to pozycja z faktury oryginalnej  ( przed korektą )."), this);
+  addWide(FakturaKor);
+  QLabel* nota =
+      addNote("Pozostaw pole puste, jeżeli jest to nowa, poprawiona pozycja  ( po korekcie ).");
   const bool korekta = rodzajKorygujacy(naglowek().fieldByName("TypFaktury").asString());
   FakturaKor->setVisible(korekta);
   nota->setVisible(korekta);
   connect(FakturaKor, &QCheckBox::toggled, this, [](bool on) {
-    if (pozycje().state() == db::DataSetState::Browse) pozycje().edit();
+    if (pozycje().state() == db::DataSetState::Browse) return;
     pozycje().fieldByName("FakturaKor").setAsInteger(on ? -1 : 1);
   });
-  zaokraglanaCena(CenaSprz, pozycje(), "CenaSprz");
+  connect(IloscWiecej, &QToolButton::clicked, this, [] { zmienIlosc(1); });
+  connect(IloscMniej, &QToolButton::clicked, this, [] { zmienIlosc(-1); });
+  zaokraglanaKwota(CenaSprz, pozycje(), "CenaSprz");
   connect(IloscTowar, &QLineEdit::editingFinished, this, [] {
     if (pozycje().state() == db::DataSetState::Browse) return;
     db::Field& f = pozycje().fieldByName("IloscTowar");
@@ -76,42 +91,51 @@ TFaktura_Edycja_Popraw::TFaktura_Edycja_Popraw(QWidget* parent)
 void TFaktura_Edycja_Popraw::formShow() {
   db::Table& p = pozycje();
   Jednostka->setText(ui::qs(p.fieldByName("Jednostka").asString()));
+  // A line without a quantity is a new one.
   if (p.fieldByName("IloscTowar").asCurrency().isZero()) {
     p.fieldByName("IloscTowar").setAsCurrency(core::Currency::fromUnits(1));
     p.fieldByName("FakturaKor").setAsInteger(1);
-    (p.fieldByName("CenaSprz").asCurrency().isZero() ? CenaSprz : IloscTowar)->setFocus();
+    setFirstFocus(p.fieldByName("CenaSprz").asCurrency().isZero() ? CenaSprz : IloscTowar);
   } else {
-    Towar->setFocus();
+    setFirstFocus(Towar);
   }
   FakturaKor->setChecked(p.fieldByName("FakturaKor").asInteger() == -1);
 }
 
-bool TFaktura_Edycja_Popraw::zatwierdz() {
+bool TFaktura_Edycja_Popraw::validate() {
   przeliczPozycje(pozycje(), fakturaBrutto());
   return true;
 }
 
-TFaktura_Edycja_Rabat::TFaktura_Edycja_Rabat(QWidget* parent)
-    : FormularzStrony("Wprowadź :", "  Rabat do pozycji na fakturze  ", parent) {
+TFaktura_Edycja_Rabat::TFaktura_Edycja_Rabat(QWidget* parent) : ui::EditForm("Wprowadź :", parent) {
   db::DataSource* ds = &BazyFaktura->dsFakPozycje;
-  auto* towar = new ui::DBLabel(TabSheet1);
-  towar->bind(ds, "Towar");
-  wiersz("Nazwa towaru lub usługi :", towar);
-  auto* cena = new ui::DBLabel(TabSheet1);
-  cena->bind(ds, "CenaSprz");
-  wiersz(napisCeny(), cena);
-  ProceRabat = wiersz("Wprowadź procent udzielanego rabatu [%] : ", ds, "ProceRabat", 5);
-  CenaPoRabacie = new QLineEdit(TabSheet1);
-  CenaPoRabacie->setMaxLength(5);
-  wiersz("Wprowadź kwotę po udzieleniu rabatu [zł] : ", CenaPoRabacie);
-  RabatPrzyjety = new QLabel(TabSheet1);
-  wiersz("Rabat przyjęty do obliczeń ", RabatPrzyjety);
+  addPage("  Rabat do pozycji na fakturze  ");
+  const auto napis = [&](const std::string& tekst, const char* pole) {
+    auto* l = new ui::DBLabel(this);
+    l->bind(ds, pole);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    addRow(tekst, {l});
+  };
+  napis("Nazwa towaru lub usługi :", "Towar");
+  napis(napisCeny(), "CenaSprz");
+  const auto kwota = [&](const std::string& tekst, const char* pole) {
+    auto* e = new ui::DBEdit(this);
+    e->bind(ds, pole);
+    e->setMaxLength(5);
+    e->setMaximumWidth(110);
+    addRow(tekst, {e});
+    return e;
+  };
+  ProceRabat = kwota("Wprowadź procent udzielanego rabatu [%] : ", "ProceRabat");
+  CenaPoRabacie = kwota("Wprowadź kwotę po udzieleniu rabatu [zł] : ", "BruttoSprz");
+  RabatPrzyjety = new QLabel(this);
+  addRow("Rabat przyjęty do obliczeń ", {RabatPrzyjety});
+  setFirstFocus(ProceRabat);
   connect(ProceRabat, &QLineEdit::editingFinished, this, [this] { ProceRabatExit(); });
   connect(CenaPoRabacie, &QLineEdit::editingFinished, this, [this] { CenaPoRabacieExit(); });
 }
 
-void TFaktura_Edycja_Rabat::pokaz(double procent, core::Currency cena) {
-  CenaPoRabacie->setText(ui::qs(core::formatFloat("0.00", cena)));
+void TFaktura_Edycja_Rabat::pokaz(double procent) {
   RabatPrzyjety->setText(ui::qs(core::formatFloat("0.####", procent) + " % "));
 }
 
@@ -119,63 +143,62 @@ void TFaktura_Edycja_Rabat::formShow() {
   db::Table& p = pozycje();
   const RabatPozycji r =
       rabatZProcentu(p.fieldByName("CenaSprz").asCurrency(), p.fieldByName("ProceRabat").asFloat());
-  pokaz(p.fieldByName("ProceRabat").asFloat(), r.cenaPoRabacie);
-  ProceRabat->setFocus();
+  p.fieldByName("BruttoSprz").setAsCurrency(r.cenaPoRabacie);
+  pokaz(p.fieldByName("ProceRabat").asFloat());
 }
 
 void TFaktura_Edycja_Rabat::ProceRabatExit() {
   db::Table& p = pozycje();
-  if (p.state() == db::DataSetState::Browse) p.edit();
+  if (p.state() == db::DataSetState::Browse) return;
   const RabatPozycji r =
       rabatZProcentu(p.fieldByName("CenaSprz").asCurrency(), p.fieldByName("ProceRabat").asFloat());
   p.fieldByName("ProceRabat").setAsFloat(r.procent);
-  pokaz(r.procent, r.cenaPoRabacie);
+  p.fieldByName("BruttoSprz").setAsCurrency(r.cenaPoRabacie);
+  pokaz(r.procent);
 }
 
 void TFaktura_Edycja_Rabat::CenaPoRabacieExit() {
   db::Table& p = pozycje();
-  if (p.state() == db::DataSetState::Browse) p.edit();
-  const RabatPozycji r = rabatZCeny(p.fieldByName("CenaSprz").asCurrency(),
-                                    core::strToFloatDef(ui::ss(CenaPoRabacie->text()), 0));
+  if (p.state() == db::DataSetState::Browse) return;
+  const RabatPozycji r =
+      rabatZCeny(p.fieldByName("CenaSprz").asCurrency(), p.fieldByName("BruttoSprz").asFloat());
   p.fieldByName("ProceRabat").setAsFloat(r.procent);
-  pokaz(r.procent, r.cenaPoRabacie);
+  p.fieldByName("BruttoSprz").setAsCurrency(r.cenaPoRabacie);
+  pokaz(r.procent);
 }
 
-bool TFaktura_Edycja_Rabat::zatwierdz() {
+bool TFaktura_Edycja_Rabat::validate() {
+  // The line's real gross value replaces the price after the discount.
   przeliczPozycje(pozycje(), fakturaBrutto());
   return true;
 }
 
 TFaktura_Edycja_Korekta::TFaktura_Edycja_Korekta(QWidget* parent)
-    : FormularzStrony("Wprowadź informacje do faktury korygującej :",
-                      "  Podstawowe informacje o korekcie  ", parent) {
+    : ui::EditForm("Wprowadź informacje do faktury korygującej :", parent) {
   db::DataSource* ds = &BazyFaktura->dsFakNaglowek;
-  wiersz("Podstawa udzielenia korekty : ", ds, "TytKorekty")->setMinimumWidth(420);
-  wiersz("Korekta do faktury nr : ", ds, "DoFaktury");
-  auto* data = new ui::DBDateEdit(TabSheet1);
-  data->bind(ds, "FaktZDnia");
-  data->button()->setToolTip(ui::qs("Kalendarz"));
-  wiersz("z dnia : ", data);
+  addPage("  Podstawowe informacje o korekcie  ");
+  addEdit("Podstawa udzielenia korekty : ", ds, "TytKorekty")->setMinimumWidth(420);
+  addEdit("Korekta do faktury nr : ", ds, "DoFaktury");
+  FaktZDnia = addDate("z dnia : ", ds, "FaktZDnia");
+  kalendarzWspolny(FaktZDnia, naglowek(), "FaktZDnia");
   for (const char* linia :
        {"W celu wystawienia Faktury Korygującej należy:  w pierwszej kolejności wpisać te "
         "pozycje z oryginalnej faktury, które będą podlegały korekcie. ",
         "1. wpisać pozycje z oryginalnej faktury, które będą podlegały korekcie ( zaznaczyć "
         "przez wstawienie w puste pole \" V \" ) przed korektą; ",
-        "2. wpisać korygowne pozycje w sposób prawidłowy, czyli po korekcie."}) {
-    auto* l = new QLabel(ui::qs(linia), TabSheet1);
-    l->setWordWrap(true);
-    uklad->addWidget(l, uklad->rowCount(), 0, 1, 2);
-  }
+        "2. wpisać korygowne pozycje w sposób prawidłowy, czyli po korekcie."})
+    addNote(linia)->setWordWrap(true);
 }
 
 TFaktura_Edycja_Uwagi::TFaktura_Edycja_Uwagi(QWidget* parent)
-    : FormularzStrony("Wprowadź uwagi do wystawianej faktury ( 3 x 70 znaków ) : ",
-                      "  Uwagi do faktury  ", parent) {
+    : ui::EditForm("Wprowadź uwagi do wystawianej faktury ( 3 x 70 znaków ) : ", parent) {
   db::DataSource* ds = &BazyFaktura->dsFakNaglowek;
+  addPage("  Uwagi do faktury  ");
   for (int i = 1; i <= 3; ++i)
-    wiersz(std::to_string(i) + ".", ds, "UwagiFakt" + std::to_string(i))->setMinimumWidth(520);
-  uklad->addWidget(przycisk(TabSheet1, "  &Szukaj", [this] { KlawSzukajClick(); }),
-                   uklad->rowCount(), 1, Qt::AlignLeft);
+    addEdit(std::to_string(i) + ".", ds, "UwagiFakt" + std::to_string(i), 70)->setMinimumWidth(520);
+  auto* szukaj = przycisk(this, "  &Szukaj", [this] { KlawSzukajClick(); });
+  szukaj->setObjectName("KlawSzukaj");
+  addRow("", szukaj);
 }
 
 void TFaktura_Edycja_Uwagi::KlawSzukajClick() {

@@ -1,13 +1,9 @@
 #include "invoicing/fF_kKonf.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "data/GBazy.h"
-#include "invoicing/formularze.h"
 #include "invoicing/ustawienia_faktur.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -21,67 +17,40 @@ db::DataSource* konfig() {
 }  // namespace
 
 TKonfiguracja_WystawianiaFaktur_KpKw::TKonfiguracja_WystawianiaFaktur_KpKw(QWidget* parent)
-    : ui::Form(parent) {
-  setCaption(
-      " Wprowadź podstawowe informacje niezbędne do prawidłowego wystawiania  dokumentów przez "
-      "firmę : ");
-  setEnterMovesFocus(true);
-  setEscapeCloses(true);
-  auto* glowny = new QVBoxLayout(this);
-  PageControl1 = new QTabWidget(this);
-  glowny->addWidget(PageControl1);
-  TabSheet1 = new QWidget;
-  TabSheet2 = new QWidget;
-  TabSheet3 = new QWidget;
-  PageControl1->addTab(TabSheet1, ui::qs("  Nagłówek i stopka faktury  "));
-  PageControl1->addTab(TabSheet2, ui::qs("  Konfiguracja parametrów faktury  "));
-  PageControl1->addTab(TabSheet3, ui::qs("  Dokumenty kasowe KP, KW  "));
-
-  const auto edycja = [this](QGridLayout* g, int r, int c, const std::string& pole, int max) {
-    auto* e = new ui::DBEdit;
-    e->bind(konfig(), pole);
-    if (max > 0) e->setMaxLength(max);
-    g->addWidget(e, r, c);
+    : ui::EditForm(
+          " Wprowadź podstawowe informacje niezbędne do prawidłowego wystawiania  dokumentów "
+          "przez firmę : ",
+          parent) {
+  const auto edycja = [this](const std::string& napis, const std::string& pole, int max) {
+    ui::DBEdit* e = addEdit(napis, konfig(), pole, max);
+    // Boxes of a few characters stay narrow.
+    if (max <= 14) e->setMaximumWidth(40 + 9 * max);
     kontrolki[pole] = e;
     return e;
   };
-  const auto napis = [](QGridLayout* g, int r, int c, const std::string& t, int span = 1) {
-    auto* l = new QLabel(ui::qs(t));
-    l->setWordWrap(true);
-    g->addWidget(l, r, c, 1, span);
+  const auto grupa = [this](const std::string& pole, const std::string& tytul,
+                            const std::vector<std::string>& napisy,
+                            const std::vector<std::string>& wartosci) {
+    kontrolki[pole] =
+        addRadio(tytul, konfig(), pole, napisy, wartosci, static_cast<int>(napisy.size()));
   };
 
-  auto* g1 = new QGridLayout(TabSheet1);
-  napis(g1, 0, 0, "Nagłówek faktury :  nazwa, adres, nip  ( 6 x 40 znaków ).", 2);
-  for (int i = 1; i <= 6; ++i) edycja(g1, i, 0, "NaFaktura" + std::to_string(i), 40);
-  napis(g1, 7, 0, "Miejsce wystawienia faktury : ");
-  edycja(g1, 7, 1, "NaFaktura7", 20);
-  napis(g1, 8, 0, "Numer kolejny wystawianej faktury  ( pierwszy wolny ) : ");
-  edycja(g1, 8, 1, "NrFaktury", 6);
-  napis(g1, 9, 0, "Stały, dowolny opis numeru faktury  ( do 14 znaków ) : ");
-  edycja(g1, 9, 1, "OpisNumeru", 14);
-  napis(g1, 10, 0, "Domyślna liczba dni zwłoki w terminie płatności : ");
-  edycja(g1, 10, 1, "DniZwloki", 2);
-  napis(g1, 11, 0, "Imię i nazwisko osoby upoważnionej do wystawiania faktur VAT : ");
-  edycja(g1, 11, 1, "Uprawniona", 25);
-  napis(g1, 12, 0, "Stopka faktury ( 6 x 70 znaków ) : ", 2);
-  for (int i = 1; i <= 3; ++i) edycja(g1, 12 + i, 0, "StFaktura" + std::to_string(i), 70);
-  napis(g1, 16, 0, "Konfiguracja dla FAKTUR VAT wystawianych w walucie  :", 2);
-  napis(g1, 17, 0, "- dzielnik waluty do złotówki np. 1, 10, 100  : ");
-  edycja(g1, 17, 1, "DzieWaluty", 3);
-  napis(g1, 18, 0,
-        " - 3 znakowy symbol waluty  ( pole pozostaw puste dla faktur wystawianych w złotych ) : ");
-  edycja(g1, 18, 1, "SymbWaluty", 3);
+  TabSheet1 = addPage("  Nagłówek i stopka faktury  ");
+  addNote("Nagłówek faktury :  nazwa, adres, nip  ( 6 x 40 znaków ).");
+  for (int i = 1; i <= 6; ++i) edycja("", "NaFaktura" + std::to_string(i), 40);
+  edycja("Miejsce wystawienia faktury : ", "NaFaktura7", 20);
+  edycja("Numer kolejny wystawianej faktury  ( pierwszy wolny ) : ", "NrFaktury", 6);
+  edycja("Stały, dowolny opis numeru faktury  ( do 14 znaków ) : ", "OpisNumeru", 14);
+  edycja("Domyślna liczba dni zwłoki w terminie płatności : ", "DniZwloki", 2);
+  edycja("Imię i nazwisko osoby upoważnionej do wystawiania faktur VAT : ", "Uprawniona", 25);
+  addNote("Stopka faktury ( 6 x 70 znaków ) : ");
+  for (int i = 1; i <= 3; ++i) edycja("", "StFaktura" + std::to_string(i), 70);
+  addNote("Konfiguracja dla FAKTUR VAT wystawianych w walucie  :");
+  edycja("- dzielnik waluty do złotówki np. 1, 10, 100  : ", "DzieWaluty", 3);
+  edycja(" - 3 znakowy symbol waluty  ( pole pozostaw puste dla faktur wystawianych w złotych ) : ",
+         "SymbWaluty", 3);
 
-  auto* g2 = new QVBoxLayout(TabSheet2);
-  const auto grupa = [&](const std::string& pole, const std::string& tytul,
-                         std::vector<std::string> napisy, std::vector<std::string> wartosci) {
-    auto* r = new ui::DBRadioGroup(tytul);
-    r->setItems(napisy, wartosci, static_cast<int>(napisy.size()));
-    r->bind(konfig(), pole);
-    g2->addWidget(r);
-    kontrolki[pole] = r;
-  };
+  TabSheet2 = addPage("  Konfiguracja parametrów faktury  ");
   grupa("Parametr_4",
         "  Wybierz,  czy na nowej, pustej fakturze mają być podpowiadane daty z poprzedniej "
         "faktury ?  ",
@@ -113,45 +82,29 @@ TKonfiguracja_WystawianiaFaktur_KpKw::TKonfiguracja_WystawianiaFaktur_KpKw(QWidg
         "modułu  \" Płatności \"  ?  ",
         {"  TAK", "  NIE", "  PYTANIE"}, {"T", "N", "P"});
 
-  auto* g3 = new QGridLayout(TabSheet3);
-  napis(g3, 0, 0, "Numer kolejny wystawianego dowodu KP  ( pierwszy wolny ) :");
-  edycja(g3, 0, 1, "KpDokument", 6);
-  napis(g3, 1, 0, "Stały, dowolny opis numeru KP  ( max.14 znaków ) :");
-  edycja(g3, 1, 1, "KpOpisNr", 14);
-  napis(g3, 2, 0, "Numer kolejny wystawianego dowodu KW  ( pierwszy wolny ) :");
-  edycja(g3, 2, 1, "KwDokument", 6);
-  napis(g3, 3, 0, "Stały, dowolny opis numeru KW  ( max.14 znaków ) :");
-  edycja(g3, 3, 1, "KwOpisNr", 14);
-  g3->setRowStretch(4, 1);
-
-  auto* rzad = new QHBoxLayout;
-  rzad->addStretch();
-  KlawZatwierdz = przycisk(this, "&Zatwierdź", [this] { KlawZatwierdzClick(); });
-  KlawRezygnuj = przycisk(this, "&Rezygnuj", [this] { setModalResult(ui::mrCancel); });
-  rzad->addWidget(KlawZatwierdz);
-  rzad->addWidget(KlawRezygnuj);
-  glowny->addLayout(rzad);
+  TabSheet3 = addPage("  Dokumenty kasowe KP, KW  ");
+  edycja("Numer kolejny wystawianego dowodu KP  ( pierwszy wolny ) :", "KpDokument", 6);
+  edycja("Stały, dowolny opis numeru KP  ( max.14 znaków ) :", "KpOpisNr", 14);
+  edycja("Numer kolejny wystawianego dowodu KW  ( pierwszy wolny ) :", "KwDokument", 6);
+  edycja("Stały, dowolny opis numeru KW  ( max.14 znaków ) :", "KwOpisNr", 14);
+  setFirstFocus(KlawZatwierdz);
   pokazStrony(true);
 }
 
 void TKonfiguracja_WystawianiaFaktur_KpKw::pokazStrony(bool faktury) {
-  PageControl1->setTabVisible(0, faktury);
-  PageControl1->setTabVisible(1, faktury);
-  PageControl1->setTabVisible(2, !faktury);
-  PageControl1->setCurrentIndex(faktury ? 0 : 2);
+  pages()->setTabVisible(0, faktury);
+  pages()->setTabVisible(1, faktury);
+  pages()->setTabVisible(2, !faktury);
+  pages()->setCurrentIndex(faktury ? 0 : 2);
 }
 
 void TKonfiguracja_WystawianiaFaktur_KpKw::formShow() {
   db::DataSet& k = *konfig()->dataSet;
   if (k.state() == db::DataSetState::Browse) k.edit();
-  KlawZatwierdz->setFocus();
 }
 
-void TKonfiguracja_WystawianiaFaktur_KpKw::KlawZatwierdzClick() {
-  if (const auto blad = sprawdzUstawieniaFaktur(*konfig()->dataSet)) {
-    ui::info(blad->komunikat);
-    if (QWidget* w = kontrolki[blad->kontrolka]) w->setFocus();
-    return;
-  }
-  setModalResult(ui::mrOk);
+bool TKonfiguracja_WystawianiaFaktur_KpKw::validate() {
+  if (const auto blad = sprawdzUstawieniaFaktur(*konfig()->dataSet))
+    return refuse(blad->komunikat, kontrolki[blad->kontrolka]);
+  return true;
 }

@@ -4,28 +4,22 @@
 #include <map>
 #include <string>
 
-#include "platform/forms/db_controls.h"
-#include "platform/forms/form.h"
+#include "platform/forms/edit_form.h"
 
-class QPushButton;
-class QTabWidget;
-
-class TKonfiguracja_WystawianiaFaktur_KpKw : public ui::Form {
+class TKonfiguracja_WystawianiaFaktur_KpKw : public ui::EditForm {
   Q_OBJECT
  public:
   explicit TKonfiguracja_WystawianiaFaktur_KpKw(QWidget* parent = nullptr);
-  QTabWidget* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;
   QWidget* TabSheet2 = nullptr;
   QWidget* TabSheet3 = nullptr;
-  QPushButton* KlawZatwierdz = nullptr;
-  QPushButton* KlawRezygnuj = nullptr;
   // The invoice pages (1 and 2, the first active) or the cash-voucher page alone.
   void pokazStrony(bool faktury);
   // Controls by the KONFIG field they edit.
   std::map<std::string, QWidget*> kontrolki;
-  void KlawZatwierdzClick();
 
  protected:
   void formShow() override;
+  // The checks of "&Zatwierdź", in their order; the first failure keeps the form open.
+  bool validate() override;
 };

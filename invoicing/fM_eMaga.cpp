@@ -1,6 +1,7 @@
 #include "invoicing/fM_eMaga.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 
 #include "data/GBazy.h"
@@ -45,36 +46,42 @@ std::vector<StawkaDoWyboru> wczytajStawki() {
 }  // namespace
 
 TMagazyn_Edycja::TMagazyn_Edycja(QWidget* parent)
-    : FormularzStrony("Wprowadź informacje o towarze w magazynie :",
-                      "  Podstawowe informacje o towarze  ", parent),
+    : ui::EditForm("Wprowadź informacje o towarze w magazynie :", parent),
       stawki_(wczytajStawki()) {
   db::DataSource* ds = &BazyFaktura->dsMagazyn;
-  Towar = wiersz(" Nazwa towaru lub usługi  ( maksymalnie 200 znaków ) :", ds, "Towar");
+  addPage("  Podstawowe informacje o towarze  ");
+  Towar = addEdit(" Nazwa towaru lub usługi  ( maksymalnie 200 znaków ) :", ds, "Towar");
   Towar->setMinimumWidth(480);
-  SWW_KU = wiersz(" Symbol klasyfikacji  PKWiU :", ds, "SWW_KU");
-  Jednostka = new ui::DBComboBox(TabSheet1, true);
-  Jednostka->setItems(jednostkiMiary());
-  Jednostka->bind(ds, "Jednostka");
-  wiersz(" Jednostka miary :", Jednostka);
-  VatSymbol = new QComboBox(TabSheet1);
+  SWW_KU = addEdit(" Symbol klasyfikacji  PKWiU :", ds, "SWW_KU");
+  Jednostka = addCombo(" Jednostka miary :", ds, "Jednostka", jednostkiMiary(), true);
+  VatSymbol = new QComboBox(this);
   VatSymbol->setEditable(true);
   for (const StawkaDoWyboru& s : stawki_) VatSymbol->addItem(ui::qs(s.symbol));
-  wiersz(" Stawka podatku VAT :", VatSymbol);
+  addRow(" Stawka podatku VAT :", VatSymbol);
   connect(VatSymbol, &QComboBox::textActivated, this,
           [this](const QString& t) { VatSymbolChange(ui::ss(t)); });
-  const int r0 = uklad->rowCount();
-  uklad->addWidget(new QLabel(ui::qs(" Kwota netto "), TabSheet1), r0, 1);
-  uklad->addWidget(new QLabel(ui::qs(" Kwota podatku Vat "), TabSheet1), r0, 2);
-  uklad->addWidget(new QLabel(ui::qs(" Kwota brutto "), TabSheet1), r0, 3);
+  // The price table: a net price shows its VAT and gross, the gross price its VAT and net.
+  auto* tabela = new QWidget(this);
+  auto* uklad = new QGridLayout(tabela);
+  uklad->setContentsMargins(0, 8, 0, 0);
+  uklad->addWidget(new QLabel(ui::qs(" Kwota netto "), tabela), 0, 1);
+  uklad->addWidget(new QLabel(ui::qs(" Kwota podatku Vat "), tabela), 0, 2);
+  uklad->addWidget(new QLabel(ui::qs(" Kwota brutto "), tabela), 0, 3);
   const char* napisy[4] = {"Cena jednostkowa sprzedaży  netto (1) :", "(2)", "(3)",
                            "Cena jednostkowa sprzedaży brutto :"};
   for (int i = 0; i < 4; ++i) {
-    const int r = r0 + 1 + i;
-    uklad->addWidget(new QLabel(ui::qs(napisy[i]), TabSheet1), r, 0);
-    Ceny[i] = new ui::DBEdit(TabSheet1);
+    const int r = 1 + i;
+    auto* napis = new QLabel(ui::qs(napisy[i]), tabela);
+    if (i == 1 || i == 2) napis->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    uklad->addWidget(napis, r, 0);
+    Ceny[i] = new ui::DBEdit(tabela);
     Ceny[i]->bind(ds, kPolaCen[i]);
-    Wyliczone[2 * i] = new QLabel(TabSheet1);
-    Wyliczone[2 * i + 1] = new QLabel(TabSheet1);
+    Wyliczone[2 * i] = new QLabel(tabela);
+    Wyliczone[2 * i + 1] = new QLabel(tabela);
+    for (QLabel* l : {Wyliczone[2 * i], Wyliczone[2 * i + 1]}) {
+      l->setFrameShape(QFrame::StyledPanel);
+      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     uklad->addWidget(Ceny[i], r, i < 3 ? 1 : 3);
     uklad->addWidget(Wyliczone[2 * i], r, 2);
     uklad->addWidget(Wyliczone[2 * i + 1], r, i < 3 ? 3 : 1);
@@ -86,7 +93,7 @@ TMagazyn_Edycja::TMagazyn_Edycja(QWidget* parent)
       pokazWyliczone();
     });
   }
-  if (stawki_.empty()) KlawRezygnuj->setFocus();
+  addWide(tabela);
 }
 
 void TMagazyn_Edycja::formShow() {
@@ -100,7 +107,8 @@ void TMagazyn_Edycja::formShow() {
   }
   VatSymbol->setCurrentText(ui::qs(m.fieldByName("VatSymbol").asString()));
   pokazWyliczone();
-  Towar->setFocus();
+  // Without the rate list only "Rezygnuj" leads on.
+  setFirstFocus(stawki_.empty() ? static_cast<QWidget*>(KlawRezygnuj) : Towar);
 }
 
 void TMagazyn_Edycja::VatSymbolChange(const std::string& symbol) {
@@ -128,63 +136,38 @@ void TMagazyn_Edycja::pokazWyliczone() {
   }
 }
 
-bool TMagazyn_Edycja::zatwierdz() {
+bool TMagazyn_Edycja::validate() {
   db::Table& m = magazyn();
   m.fieldByName("IndexTowar").setAsString(indeksTowaru(m.fieldByName("Towar").asString()));
   if (core::length(core::trim(m.fieldByName("VatSymbol").asString())) < 2) {
-    ui::info("Stawka podatku Vat nie została wprowadzona! Sprawdź ...");
-    return false;
+    return refuse("Stawka podatku Vat nie została wprowadzona! Sprawdź ...", VatSymbol);
   }
   return true;
 }
 
-void dodajTowar(QWidget* rodzic, bool wstaw) {
-  db::Table& m = magazyn();
-  std::unique_ptr<TMagazyn_Edycja> f;
-  try {
-    f = std::make_unique<TMagazyn_Edycja>(rodzic);
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu edycji \"Magazyn\"");
-    return;
-  }
-  try {
-    m.setFiltered(false);
-    wstaw ? m.insert() : m.append();
-    if (f->showModal() != ui::mrOk) {
-      m.cancel();
-      return;
-    }
-  } catch (const std::exception&) {
-    if (m.state() != db::DataSetState::Browse) m.cancel();
-    ui::info("Błąd w czasie dodawania nowego towaru!\nPowtórz za chwilę  ...");
-    return;
-  }
+ui::EditFlow nowyTowar() {
+  ui::EditFlow f;
+  f.makeForm = [] { return std::unique_ptr<ui::Form>(std::make_unique<TMagazyn_Edycja>()); };
+  f.startFailureText = "Błąd w czasie dodawania nowego towaru!\nPowtórz za chwilę  ...";
+  f.formFailureText = "Błąd w przygotowaniu edycji \"Magazyn\"";
   // The item takes the greatest number plus one as it is saved, under the table's lock.
-  try {
-    numerujTowar(m);
-  } catch (const std::exception&) {
-    if (m.state() != db::DataSetState::Browse) m.cancel();
-    ui::info("Błąd w nadaniu unikalnego numeru towaru na magazynie");
-  }
+  f.post = [](db::DataSet&) {
+    db::Table& m = magazyn();
+    try {
+      numerujTowar(m);
+    } catch (const std::exception&) {
+      if (m.state() != db::DataSetState::Browse) m.cancel();
+      ui::info("Błąd w nadaniu unikalnego numeru towaru na magazynie");
+    }
+  };
+  return f;
 }
 
-void poprawTowar(QWidget* rodzic) {
-  db::Table& m = magazyn();
-  if (m.isEmpty()) return;
-  try {
-    m.edit();
-  } catch (const db::Error&) {
-    ui::info("Opis towaru jest poprawiany przez innego operatora!\nPowtórz za chwilę  ...");
-    return;
-  }
-  try {
-    TMagazyn_Edycja f(rodzic);
-    if (f.showModal() == ui::mrOk)
-      m.post();
-    else
-      m.cancel();
-  } catch (const std::exception&) {
-    if (m.state() != db::DataSetState::Browse) m.cancel();
-    ui::info("Błąd w przygotowaniu edycji \"Magazyn\"");
-  }
+ui::EditFlow poprawaTowaru() {
+  ui::EditFlow f;
+  f.makeForm = [] { return std::unique_ptr<ui::Form>(std::make_unique<TMagazyn_Edycja>()); };
+  f.startFailureText =
+      "Opis towaru jest poprawiany przez innego operatora!\nPowtórz za chwilę  ...";
+  f.formFailureText = "Błąd w przygotowaniu edycji \"Magazyn\"";
+  return f;
 }

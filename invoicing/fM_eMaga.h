@@ -6,12 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "invoicing/formularze.h"
 #include "invoicing/magazyn.h"
+#include "platform/forms/edit_form.h"
+#include "platform/forms/grid_form_kit.h"
 
+class QComboBox;
 class QLabel;
 
-class TMagazyn_Edycja : public FormularzStrony {
+class TMagazyn_Edycja : public ui::EditForm {
   Q_OBJECT
  public:
   explicit TMagazyn_Edycja(QWidget* parent = nullptr);
@@ -28,13 +30,13 @@ class TMagazyn_Edycja : public FormularzStrony {
 
  protected:
   void formShow() override;
-  bool zatwierdz() override;
+  bool validate() override;
 
  private:
   std::vector<StawkaDoWyboru> stawki_;
 };
 
-// Grid "&Nowy" (append) and picker " Nowy" (insert at the cursor): a new item numbered after
-// the greatest number; "&Popraw": the current item. Messages as the catalogue gives them.
-void dodajTowar(QWidget* rodzic, bool wstaw);
-void poprawTowar(QWidget* rodzic);
+// The catalogue grid's and the picker's "Nowy": a new item numbered after the greatest
+// number; their "Popraw": the current item. Messages as the catalogue gives them.
+ui::EditFlow nowyTowar();
+ui::EditFlow poprawaTowaru();

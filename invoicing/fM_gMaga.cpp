@@ -4,14 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "data/GBazyFak.h"
 #include "data/znaki.h"
 #include "invoicing/fM_eMaga.h"
 #include "invoicing/formularze.h"
 #include "platform/core/numfmt.h"
-#include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 
@@ -23,107 +21,103 @@ db::Table& magazyn() {
 constexpr const char* kPolaCen[4] = {"CenaSprz0", "CenaSprz1", "CenaSprz2", "CenaZakupu"};
 constexpr int kWynikiCen[4] = {ui::mrOk, ui::mrRetry, ui::mrYes, 8};
 
+ui::GridFormDescription opisKatalogu() {
+  ui::GridFormDescription o;
+  o.caption = " ::..  Tabela towarów w magazynie  ( lista usług )  ..::";
+  o.source = &BazyFaktura->dsMagazyn;
+  o.columns = {{"Towar", "Nazwa towaru lub usługi", 240},
+               {"Jednostka", "Jedn.", 50},
+               {"CenaZakupu", "Cena sprzedaży brutto", 128},
+               {"CenaSprz0", "Cena sprzedaży (1)", 128},
+               {"CenaSprz1", "Cena sprzedaży (2)", 128},
+               {"VatSymbol", "Vat", 40},
+               {"SWW_KU", "Symbol SWW", 100},
+               {"CenaSprz2", "Cena sprzedaży (3)", 128}};
+  o.searchKind = ui::SearchKind::None;
+  o.fullWorkArea = false;
+  return o;
+}
+
+ui::GridFormDescription opisWyboru() {
+  ui::GridFormDescription o;
+  o.caption = " ";
+  o.source = &BazyFaktura->dsMagazyn;
+  o.columns = {{"Towar", "Nazwa towaru lub usługi", 300},
+               {"CenaSprz0", "Cena sprzedaży (1)", 128},
+               {"CenaSprz1", "Cena sprzedaży (2)", 128},
+               {"CenaSprz2", "Cena sprzedaży (3)", 128},
+               {"VatSymbol", "Vat", 40},
+               {"CenaZakupu", "Cena detaliczna", 128}};
+  // The key holds plain capitals, so the typed text is compared with it letter case ignored.
+  o.searchKind = ui::SearchKind::StartsWith;
+  o.searchCaption = " Wprowadź początkowy fragment nazwy towaru:";
+  o.searchFields = {"IndexTowar"};
+  o.searchLength = 20;
+  o.navigation = false;
+  o.fullWorkArea = false;
+  return o;
+}
+
 }  // namespace
 
-TMagazyn_Tabela::TMagazyn_Tabela(QWidget* parent) : ui::Form(parent) {
-  setCaption(" ::..  Tabela towarów w magazynie  ( lista usług )  ..::");
-  setEscapeCloses(true);
-  auto* glowny = new QVBoxLayout(this);
-  DBGrid1 = new ui::DBGrid(this);
-  DBGrid1->setDataSource(&BazyFaktura->dsMagazyn);
-  DBGrid1->setColumns({{"Towar", "Nazwa towaru lub usługi", 300},
-                       {"Jednostka", "Jedn.", 50},
-                       {"CenaZakupu", "Cena sprzedaży brutto", 110},
-                       {"CenaSprz0", "Cena sprzedaży (1)", 110},
-                       {"CenaSprz1", "Cena sprzedaży (2)", 110},
-                       {"VatSymbol", "Vat", 40},
-                       {"SWW_KU", "Symbol SWW", 100},
-                       {"CenaSprz2", "Cena sprzedaży (3)", 110}});
-  wzor = new ui::GridFormPattern(*this, *DBGrid1);
-  glowny->addWidget(wzor->navigationBar());
-  glowny->addWidget(DBGrid1, 1);
-  wzor->addCommand(
-      "KlawNowy", "&Nowy", "document-new", [this] { dodajTowar(this, false); }, 0, false);
-  wzor->addCommand("KlawPopraw", "&Popraw", "document-edit", [this] { poprawTowar(this); });
-  wzor->addCommand("KlawUsun", "Usuń", "edit-delete", [this] { KlawUsunClick(); });
-  wzor->addCommand(
-      "KlawWyjscie", " Wyjście", "application-exit", [this] { setModalResult(ui::mrCancel); }, 0,
-      false);
-  glowny->addWidget(wzor->commandBar());
+TMagazyn_Tabela::TMagazyn_Tabela(QWidget* parent) : ui::GridForm(opisKatalogu(), parent) {
+  DBGrid1 = grid();
+  wzor = &pattern();
+  addCommand(
+      "KlawNowy", "&Nowy", "document-new",
+      [this] {
+        magazyn().setFiltered(false);
+        runNew(nowyTowar());
+      },
+      0, false);
+  addEditCommand(poprawaTowaru(), "&Popraw", 0);
+  addDeleteCommand([](db::DataSet&) { return std::string("Czy usunąć bieżący rekord?"); }, "Usuń",
+                   ui::mrNo);
+  afterDelete = [](db::DataSet& m) { m.refresh(); };
+  addExitCommand();
   resize(1000, 600);
 }
 
-void TMagazyn_Tabela::KlawUsunClick() {
-  db::Table& m = magazyn();
-  if (m.isEmpty() || !wzor->confirmDelete("Czy usunąć bieżący rekord?", ui::mrNo)) return;
-  try {
-    m.remove();
-    m.refresh();
-  } catch (const db::Error& e) {
-    ui::showError(e);
-  }
-  DBGrid1->setFocus();
-}
-
-TMagazyn_Szukaj::TMagazyn_Szukaj(QWidget* parent) : ui::Form(parent) {
-  setCaption(" ");
-  setEscapeCloses(true);
-  auto* glowny = new QVBoxLayout(this);
-  DBGrid1 = new ui::DBGrid(this);
-  DBGrid1->setDataSource(&BazyFaktura->dsMagazyn);
-  DBGrid1->setColumns({{"Towar", "Nazwa towaru lub usługi", 330},
-                       {"CenaSprz0", "Cena sprzedaży (1)", 110},
-                       {"CenaSprz1", "Cena sprzedaży (2)", 110},
-                       {"CenaSprz2", "Cena sprzedaży (3)", 110},
-                       {"VatSymbol", "Vat", 40},
-                       {"CenaZakupu", "Cena detaliczna", 110}});
-  glowny->addWidget(DBGrid1, 1);
-  auto* ceny = new QHBoxLayout;
+TMagazyn_Szukaj::TMagazyn_Szukaj(QWidget* parent) : ui::GridForm(opisWyboru(), parent) {
+  DBGrid1 = grid();
+  Szukaj = pattern().searchBox();
   for (int i = 0; i < 4; ++i) {
-    KlawCena[i] = przycisk(this, "", [this, i] {
-      if (!magazyn().isEmpty()) setModalResult(kWynikiCen[i]);
-    });
-    ceny->addWidget(KlawCena[i]);
+    KlawCena[i] = addCommand(
+        "KlawCena" + std::to_string(i + 1), "", "",
+        [this, i] {
+          if (!magazyn().isEmpty()) setModalResult(kWynikiCen[i]);
+        },
+        0, false);
+    KlawCena[i]->setMinimumWidth(100);
   }
-  glowny->addLayout(ceny);
-  glowny->addWidget(new QLabel(ui::qs(" Wprowadź początkowy fragment nazwy towaru:"), this));
-  Szukaj = new QLineEdit(this);
-  Szukaj->setMaxLength(20);
-  glowny->addWidget(Szukaj);
-  connect(Szukaj, &QLineEdit::textChanged, this,
-          [this](const QString& t) { SzukajChange(ui::ss(t)); });
-  auto* filtr = new QHBoxLayout;
-  filtr->addWidget(new QLabel(ui::qs(" Wprowadź dowolny fragment nazwy towaru : "), this));
+  // The name filter in its own row above the commands.
+  auto* rzad = new QHBoxLayout;
+  rzad->addWidget(new QLabel(ui::qs(" Wprowadź dowolny fragment nazwy towaru : "), this));
   Filtr = new QLineEdit(this);
   Filtr->setMaxLength(10);
-  filtr->addWidget(Filtr);
-  filtr->addWidget(przycisk(this, "  nowy &Filtr", [this] { KlawFiltrClick(); }));
-  glowny->addLayout(filtr);
-  auto* rzad = new QHBoxLayout;
-  rzad->addWidget(przycisk(this, " Nowy", [this] {
-    magazyn().setFiltered(false);
-    dodajTowar(this, true);
+  Filtr->setMaximumWidth(120);
+  rzad->addWidget(Filtr);
+  KlawFiltr = przycisk(this, "  nowy &Filtr", [this] { KlawFiltrClick(); });
+  rzad->addWidget(KlawFiltr);
+  rzad->addStretch(1);
+  static_cast<QBoxLayout*>(layout())->insertLayout(2, rzad);
+  connect(Filtr, &QLineEdit::returnPressed, this, [this] { KlawFiltrClick(); });
+  addCommand(
+      "KlawNowy", " Nowy", "document-new",
+      [this] {
+        magazyn().setFiltered(false);
+        runNew(nowyTowar());
+        odswiezCeny();
+      },
+      0, false);
+  addCommand("KlawPopraw", " Popraw", "document-edit", [this] {
+    runEdit(poprawaTowaru());
     odswiezCeny();
-    DBGrid1->setFocus();
-  }));
-  rzad->addWidget(przycisk(this, " Popraw", [this] {
-    poprawTowar(this);
-    odswiezCeny();
-    DBGrid1->setFocus();
-  }));
-  rzad->addStretch();
-  rzad->addWidget(przycisk(this, " Rezygnuj", [this] { setModalResult(ui::mrCancel); }));
-  glowny->addLayout(rzad);
-  addKey(Qt::Key_Return, [this] {
-    if (Szukaj->hasFocus())
-      DBGrid1->setFocus();
-    else if (Filtr->hasFocus())
-      KlawFiltrClick();
-    else
-      wybierz();
   });
-  connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { wybierz(); });
-  connect(&DBGrid1->gridModel(), &ui::DataSetModel::cursorMoved, this, [this] { odswiezCeny(); });
+  addExitCommand(" Rezygnuj");
+  grid()->onEnter = [this] { wybierz(); };
+  connect(grid(), &QAbstractItemView::doubleClicked, this, [this] { wybierz(); });
+  connect(&grid()->gridModel(), &ui::DataSetModel::cursorMoved, this, [this] { odswiezCeny(); });
   resize(1000, 600);
 }
 
@@ -132,9 +126,7 @@ void TMagazyn_Szukaj::formShow() {
   for (int i = 0; i < 3; ++i) KlawCena[i]->setEnabled(!brutto);
   KlawCena[3]->setEnabled(brutto);
   magazyn().setFiltered(false);
-  Szukaj->clear();
   odswiezCeny();
-  Szukaj->setFocus();
 }
 
 void TMagazyn_Szukaj::odswiezCeny() {
@@ -149,24 +141,6 @@ void TMagazyn_Szukaj::odswiezCeny() {
 void TMagazyn_Szukaj::wybierz() {
   if (magazyn().isEmpty()) return;
   setModalResult(KlawCena[3]->isEnabled() ? 8 : ui::mrOk);
-}
-
-void TMagazyn_Szukaj::SzukajChange(const std::string& tekst) {
-  db::Table& m = magazyn();
-  if (!tekst.empty() && !m.isEmpty()) {
-    const std::string szukany = core::upper(tekst);
-    const db::Bookmark b = m.bookmark();
-    m.disableControls();
-    bool jest = false;
-    for (m.first(); !m.eof(); m.next())
-      if (core::left(m.fieldByName("IndexTowar").asString(), core::length(szukany)) == szukany) {
-        jest = true;
-        break;
-      }
-    if (!jest && b != 0) m.gotoBookmark(b);
-    m.enableControls();
-  }
-  odswiezCeny();
 }
 
 void TMagazyn_Szukaj::KlawFiltrClick() {
@@ -197,5 +171,5 @@ void TMagazyn_Szukaj::KlawFiltrClick() {
   m.enableControls();
   Filtr->clear();
   odswiezCeny();
-  DBGrid1->setFocus();
+  grid()->setFocus();
 }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "data/GBazyFak.h"
+#include "invoicing/formularze.h"
 #include "invoicing/ustawienia_faktur.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
@@ -17,20 +18,22 @@ db::Table& uwagi() {
 }  // namespace
 
 TUwagiDoFaktury_Edycja::TUwagiDoFaktury_Edycja(bool nowy, QWidget* parent)
-    : FormularzStrony("Wprowadź : ", "  Uwagi do faktury  ", parent), nowy_(nowy) {
-  Symbol = new QLineEdit(TabSheet1);
+    : ui::EditForm("Wprowadź : ", parent), nowy_(nowy) {
+  addPage("  Uwagi do faktury  ");
+  Symbol = new QLineEdit(this);
   Symbol->setMaxLength(5);
   connect(Symbol, &QLineEdit::textEdited, this, [this](const QString& t) {
     const int p = Symbol->cursorPosition();
     Symbol->setText(t.toUpper());
     Symbol->setCursorPosition(p);
   });
-  wiersz(" Symbol dowodu : ", Symbol);
+  Symbol->setMaximumWidth(80);
+  NapisSymbolu = addRow(" Symbol dowodu : ", Symbol);
   for (int i = 0; i < 3; ++i) {
-    Linia[i] = new QLineEdit(TabSheet1);
+    Linia[i] = new QLineEdit(this);
     Linia[i]->setMaxLength(70);
     Linia[i]->setMinimumWidth(520);
-    wiersz(std::to_string(i + 1) + ".", Linia[i]);
+    addRow(std::to_string(i + 1) + ".", Linia[i]);
   }
 }
 
@@ -38,27 +41,25 @@ void TUwagiDoFaktury_Edycja::formShow() {
   // Opened from the grid, the preset result says which: 6 a new remark, 7 the current one.
   if (modalResult() == 6 || modalResult() == 7) nowy_ = modalResult() == 6;
   Symbol->setVisible(nowy_);
-  uklad->itemAtPosition(0, 0)->widget()->setVisible(nowy_);
+  NapisSymbolu->setVisible(nowy_);
   if (nowy_) {
-    Symbol->setFocus();
+    setFirstFocus(Symbol);
     return;
   }
   for (int i = 0; i < 3; ++i)
     Linia[i]->setText(ui::qs(uwagi().fieldByName("UwagiFakt" + std::to_string(i + 1)).asString()));
-  Linia[0]->setFocus();
+  setFirstFocus(Linia[0]);
 }
 
-bool TUwagiDoFaktury_Edycja::zatwierdz() {
+bool TUwagiDoFaktury_Edycja::validate() {
   db::Table& t = uwagi();
   const std::string symbol = ui::ss(Symbol->text());
   if (nowy_) {
     const db::Bookmark b = t.bookmark();
     const bool poprawny = symbolUwagiPoprawny(t, symbol);
     if (b != 0) t.gotoBookmark(b);
-    if (!poprawny) {
-      ui::info("Unikalny symbol jest nieprawidłowy lub powtórzony!  Sprawdź ...");
-      return false;
-    }
+    if (!poprawny)
+      return refuse("Unikalny symbol jest nieprawidłowy lub powtórzony!  Sprawdź ...", Symbol);
   }
   try {
     if (nowy_) {
@@ -100,52 +101,29 @@ TabelaSlownika::Opis opisUwag() {
 TUwagiDoFaktury_Tabela::TUwagiDoFaktury_Tabela(QWidget* parent)
     : TabelaSlownika(opisUwag(), parent) {}
 
-TUwagiDoFaktury_Szukaj::TUwagiDoFaktury_Szukaj(QWidget* parent) : ui::Form(parent) {
-  setCaption(" ");
-  setEscapeCloses(true);
-  auto* glowny = new QVBoxLayout(this);
-  DBGrid1 = new ui::DBGrid(this);
-  DBGrid1->setDataSource(&BazyFaktura->dsUwagi);
-  DBGrid1->setColumns({{"UwagiFakt1", "Treść pierwszej linii uwag do faktury", 520}});
-  glowny->addWidget(DBGrid1, 1);
-  glowny->addWidget(new QLabel(ui::qs(" Wprowadź początkowy fragment :"), this));
-  Szukaj = new QLineEdit(this);
-  Szukaj->setMaxLength(20);
-  glowny->addWidget(Szukaj);
-  connect(Szukaj, &QLineEdit::textChanged, this,
-          [this](const QString& t) { SzukajChange(ui::ss(t)); });
-  auto* rzad = new QHBoxLayout;
-  rzad->addStretch();
-  rzad->addWidget(przycisk(this, " Zatwierdź", [this] { setModalResult(ui::mrOk); }));
-  rzad->addWidget(przycisk(this, " Rezygnuj", [this] { setModalResult(ui::mrCancel); }));
-  glowny->addLayout(rzad);
-  addKey(Qt::Key_Return, [this] {
-    if (Szukaj->hasFocus())
-      DBGrid1->setFocus();
-    else
-      setModalResult(ui::mrOk);
-  });
+namespace {
+
+ui::GridFormDescription opisWyboruUwag() {
+  ui::GridFormDescription o;
+  o.caption = " ";
+  o.source = &BazyFaktura->dsUwagi;
+  o.columns = {{"UwagiFakt1", "Treść pierwszej linii uwag do faktury", 520}};
+  o.searchKind = ui::SearchKind::StartsWith;
+  o.searchCaption = " Wprowadź początkowy fragment :";
+  o.searchFields = {"UwagiFakt1"};
+  o.searchLength = 20;
+  o.navigation = false;
+  o.fullWorkArea = false;
+  return o;
+}
+
+}  // namespace
+
+TUwagiDoFaktury_Szukaj::TUwagiDoFaktury_Szukaj(QWidget* parent)
+    : ui::GridForm(opisWyboruUwag(), parent) {
+  DBGrid1 = grid();
+  Szukaj = pattern().searchBox();
+  addChooseCommand(" Zatwierdź");
+  addExitCommand(" Rezygnuj");
   resize(620, 420);
-}
-
-void TUwagiDoFaktury_Szukaj::formShow() {
-  Szukaj->clear();
-  Szukaj->setFocus();
-}
-
-void TUwagiDoFaktury_Szukaj::SzukajChange(const std::string& tekst) {
-  db::Table& t = uwagi();
-  if (tekst.empty() || t.isEmpty()) return;
-  const std::string szukany = core::upper(tekst);
-  const db::Bookmark b = t.bookmark();
-  t.disableControls();
-  bool znaleziony = false;
-  for (t.first(); !t.eof() && !znaleziony; t.next())
-    if (core::left(core::upper(t.fieldByName("UwagiFakt1").asString()), core::length(szukany)) ==
-        szukany) {
-      znaleziony = true;
-      break;
-    }
-  if (!znaleziony && b != 0) t.gotoBookmark(b);
-  t.enableControls();
 }

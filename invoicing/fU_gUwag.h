@@ -5,20 +5,23 @@
 #include <array>
 
 #include "invoicing/slowniki.h"
+#include "platform/forms/grid_form_kit.h"
 
+class QLabel;
 class QLineEdit;
 
-class TUwagiDoFaktury_Edycja : public FormularzStrony {
+class TUwagiDoFaktury_Edycja : public ui::EditForm {
   Q_OBJECT
  public:
   // `nowy`: a new remark with its symbol; otherwise the current row's three lines.
   explicit TUwagiDoFaktury_Edycja(bool nowy = false, QWidget* parent = nullptr);
   QLineEdit* Symbol = nullptr;
+  QLabel* NapisSymbolu = nullptr;
   std::array<QLineEdit*, 3> Linia{};
 
  protected:
   void formShow() override;
-  bool zatwierdz() override;
+  bool validate() override;
 
  private:
   bool nowy_;
@@ -30,15 +33,11 @@ class TUwagiDoFaktury_Tabela : public TabelaSlownika {
   explicit TUwagiDoFaktury_Tabela(QWidget* parent = nullptr);
 };
 
-class TUwagiDoFaktury_Szukaj : public ui::Form {
+class TUwagiDoFaktury_Szukaj : public ui::GridForm {
   Q_OBJECT
  public:
   explicit TUwagiDoFaktury_Szukaj(QWidget* parent = nullptr);
   ui::DBGrid* DBGrid1 = nullptr;
+  // The incremental search box: the first remark whose first line begins with the text.
   QLineEdit* Szukaj = nullptr;
-  // Positions the grid on the first remark whose first line begins with the text.
-  void SzukajChange(const std::string& tekst);
-
- protected:
-  void formShow() override;
 };

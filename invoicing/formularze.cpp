@@ -1,9 +1,11 @@
 #include "invoicing/formularze.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QToolButton>
+#include <memory>
 
+#include "app/xK_sKale.h"
+#include "platform/dbase/dataset.h"
+#include "platform/forms/modal_result.h"
 #include "platform/forms/qt_text.h"
 
 QPushButton* przycisk(QWidget* rodzic, const std::string& napis, std::function<void()> akcja) {
@@ -13,43 +15,27 @@ QPushButton* przycisk(QWidget* rodzic, const std::string& napis, std::function<v
   return b;
 }
 
-FormularzStrony::FormularzStrony(const std::string& tytul, const std::string& strona,
-                                 QWidget* parent)
-    : ui::Form(parent) {
-  setCaption(tytul);
-  setEnterMovesFocus(true);
-  setEscapeCloses(true);
-  auto* glowny = new QVBoxLayout(this);
-  PageControl1 = new QTabWidget(this);
-  TabSheet1 = new QWidget(PageControl1);
-  PageControl1->addTab(TabSheet1, ui::qs(strona));
-  uklad = new QGridLayout(TabSheet1);
-  glowny->addWidget(PageControl1);
-  auto* rzad = new QHBoxLayout;
-  rzad->addStretch();
-  KlawZatwierdz = przycisk(this, "&Zatwierdź", [this] { KlawZatwierdzClick(); });
-  KlawRezygnuj = przycisk(this, "&Rezygnuj", [this] { setModalResult(ui::mrCancel); });
-  rzad->addWidget(KlawZatwierdz);
-  rzad->addWidget(KlawRezygnuj);
-  glowny->addLayout(rzad);
+bool wybierzDateKalendarzem(db::DataSet& tabela, const std::string& pole) {
+  // The dialog is created at start-up; a command run without it (tests) makes one for the call.
+  std::unique_ptr<TSzukaj_Kalendarz> wlasny;
+  TSzukaj_Kalendarz* kalendarz = Szukaj_Kalendarz;
+  if (!kalendarz) {
+    wlasny = std::make_unique<TSzukaj_Kalendarz>();
+    kalendarz = wlasny.get();
+  }
+  kalendarz->ustawDate(tabela.fieldByName(pole).asDate());
+  if (kalendarz->showModal() != ui::mrOk) return false;
+  if (tabela.state() == db::DataSetState::Browse) tabela.edit();
+  tabela.fieldByName(pole).setAsDate(kalendarz->podajDate());
+  return true;
 }
 
-ui::DBEdit* FormularzStrony::wiersz(const std::string& napis, db::DataSource* zrodlo,
-                                    const std::string& pole, int max) {
-  auto* e = new ui::DBEdit(TabSheet1);
-  e->bind(zrodlo, pole);
-  if (max > 0) e->setMaxLength(max);
-  wiersz(napis, e);
-  return e;
-}
-
-void FormularzStrony::wiersz(const std::string& napis, QWidget* kontrolka) {
-  // An empty grid already counts one row.
-  const int r = uklad->count() == 0 ? 0 : uklad->rowCount();
-  uklad->addWidget(new QLabel(ui::qs(napis), TabSheet1), r, 0);
-  uklad->addWidget(kontrolka, r, 1);
-}
-
-void FormularzStrony::KlawZatwierdzClick() {
-  if (zatwierdz()) setModalResult(ui::mrOk);
+void kalendarzWspolny(ui::DBDateEdit* data, db::DataSet& tabela, const std::string& pole) {
+  // The box's own popup gives way to the shared dialog.
+  QObject::disconnect(data->button(), &QToolButton::clicked, data, nullptr);
+  data->button()->setToolTip(ui::qs("Kalendarz"));
+  QObject::connect(data->button(), &QToolButton::clicked, data, [data, &tabela, pole] {
+    if (tabela.active()) wybierzDateKalendarzem(tabela, pole);
+    data->edit()->setFocus();
+  });
 }

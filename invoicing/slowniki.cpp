@@ -1,10 +1,10 @@
 #include "invoicing/slowniki.h"
 
-
 EdycjaTekstuSlownika::EdycjaTekstuSlownika(const std::string& strona, db::DataSource* zrodlo,
                                            const std::string& pole, QWidget* parent)
-    : FormularzStrony("Wprowadź :", strona, parent) {
-  Edit1 = wiersz("", zrodlo, pole, 20);
+    : ui::EditForm("Wprowadź :", parent) {
+  addPage(strona);
+  Edit1 = addEdit("", zrodlo, pole, 20);
   Edit1->setMinimumWidth(240);
   connect(Edit1, &QLineEdit::returnPressed, this, [this] { KlawZatwierdz->setFocus(); });
 }

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "invoicing/formularze.h"
 #include "ledger/wzor_slownika.h"
+#include "platform/forms/edit_form.h"
 
 // The edit form of one text of at most 20 characters; Enter moves to "&Zatwierdź".
-class EdycjaTekstuSlownika : public FormularzStrony {
+class EdycjaTekstuSlownika : public ui::EditForm {
   Q_OBJECT
  public:
   EdycjaTekstuSlownika(const std::string& strona, db::DataSource* zrodlo, const std::string& pole,

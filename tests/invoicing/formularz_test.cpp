@@ -16,58 +16,10 @@
 #include "invoicing/ustawienia_faktur.h"
 #include "platform/core/files.h"
 #include "platform/forms/qt_text.h"
+#include "wystawianie.h"
 
 namespace faktury_test {
 namespace {
-
-class Wystawianie : public FirmaFaktur {
- protected:
-  void SetUp() override {
-    FirmaFaktur::SetUp();
-    db::Table& m = BazyFaktura->bMagazyn;
-    m.open();
-    m.append();
-    m.fieldByName("System_Tow").setAsInteger(1);
-    m.fieldByName("Towar").setAsString("Farba biała");
-    m.fieldByName("IndexTowar").setAsString("FARBA BIALA");
-    m.fieldByName("Jednostka").setAsString("l");
-    m.fieldByName("CenaSprz0").setAsCurrency(c("100"));
-    m.fieldByName("CenaZakupu").setAsCurrency(c("123"));
-    m.fieldByName("VatStawka").setAsCurrency(c("23"));
-    m.fieldByName("VatSymbol").setAsString("23%");
-    m.post();
-    m.close();
-    db::Table& k = BazyKsiega->bKontrahent;
-    k.open();
-    k.append();
-    k.fieldByName("NrKontrah").setAsInteger(5);
-    k.fieldByName("Nazwa0").setAsString("KOWAL");
-    k.fieldByName("Nazwa1").setAsString("Jan Kowal");
-    k.fieldByName("Adres1").setAsString("Kraków");
-    k.fieldByName("Adres2").setAsString("Długa 2");
-    k.fieldByName("KodPocz").setAsString("30-001");
-    k.post();
-    k.close();
-    zapamietanyWybor_ = pokazWyborKontrahenta;
-    pokazWyborKontrahenta = [] {
-      BazyKsiega->bKontrahent.first();
-      return static_cast<int>(ui::mrOk);
-    };
-    // The picker picks price (1); the line dialog takes two of it.
-    driver.onForm<TMagazyn_Szukaj>(ui::mrOk);
-    driver.onForm<TFaktura_Edycja_Popraw>([](TFaktura_Edycja_Popraw& f) {
-      BazyFaktura->bFakPozycje.fieldByName("IloscTowar").setAsCurrency(c("2"));
-      ui::press(*f.KlawZatwierdz);
-    });
-  }
-  void TearDown() override {
-    pokazWyborKontrahenta = zapamietanyWybor_;
-    FirmaFaktur::TearDown();
-  }
-
- private:
-  std::function<int()> zapamietanyWybor_;
-};
 
 TEST_F(Wystawianie, FakturaZMagazynuRejestrowana) {
   std::string brutto;

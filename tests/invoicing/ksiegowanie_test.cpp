@@ -2,6 +2,7 @@
 // archive, all or nothing.
 #include <gtest/gtest.h>
 
+#include "data/GBazyPla.h"
 #include "firma_faktur.h"
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
@@ -167,6 +168,31 @@ TEST_F(Ksiegowanie, BladZapisuNiczegoNieZostawia) {
   EXPECT_EQ(ponownie.systemNr, 40);
   EXPECT_EQ(wiersze(BazyKsiega->bMiesiac).size(), 1u);
   EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("System_Nr"), "41");
+}
+
+TEST_F(Ksiegowanie, NiedostepnyRozrachunekNiczegoNieZostawia) {
+  // The open item is written after the month and year rows; the payments table it reads is
+  // missing, so the open item fails and the rows written before it are undone.
+  const std::vector<const char*> pliki = {"STY2012.dBF", "ROK2012.dBF", "FAKN2012.DBF",
+                                          "FAKP2012.DBF", "Roz2012.dbf"};
+  std::vector<std::string> przed;
+  for (const char* p : pliki) przed.push_back(plik(p));
+  const std::string kasa = core::resolveFile(folder, BazyPlatnosci->bKasa.tableName());
+  ASSERT_TRUE(core::fileExists(kasa));
+  core::renameFile(kasa, kasa + ".bak");
+  const WynikRejestracji w = zarejestruj();
+  EXPECT_FALSE(w.zarejestrowano);
+  EXPECT_FALSE(w.komunikat.empty());
+  for (std::size_t i = 0; i < pliki.size(); ++i) EXPECT_EQ(plik(pliki[i]), przed[i]) << pliki[i];
+  EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("NrFaktury"), "12");
+  EXPECT_EQ(BazyFaktura->bFakPozycje.recordCount(), 3);
+  for (db::Table* t : {&BazyKsiega->bMiesiac, &BazyFaktura->bRozrachunki, &BazyPlatnosci->bKasa})
+    EXPECT_FALSE(t->active() || t->exclusive()) << t->tableName();
+
+  // Without the open item the payments table is not needed.
+  const WynikRejestracji bez = zarejestruj(false, true);
+  EXPECT_TRUE(bez.zarejestrowano) << bez.komunikat;
+  core::renameFile(kasa + ".bak", kasa);
 }
 
 TEST_F(Ksiegowanie, DrugaRejestracjaTejSamejFakturyOdmowiona) {

@@ -103,6 +103,19 @@ struct FakturaDoZrzutu {
     n.edit();
     obliczFaktura();
     n.post();
+    db::Table& m = BazyFaktura->bMagazyn;
+    for (const auto& l : linie) {
+      m.append();
+      m.fieldByName("Towar").setAsString(l.towar);
+      m.fieldByName("IndexTowar").setAsString(core::upper(l.towar));
+      m.fieldByName("Jednostka").setAsString("szt.");
+      m.fieldByName("CenaSprz0").setAsString(l.cena);
+      m.fieldByName("CenaZakupu").setAsString("1234,5");
+      m.fieldByName("VatStawka").setAsString(l.stawka);
+      m.fieldByName("VatSymbol").setAsString(l.symbol);
+      m.post();
+    }
+    m.first();
   }
   ~FakturaDoZrzutu() {
     zwolnijModulyDanych();

@@ -21,6 +21,7 @@
 #include "ledger/polecenia_kartotek_firmy.h"
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "ledger/polecenia_rejestrow_specjalnych.h"
+#include "payments/polecenia_rozrachunkow.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaNarzedzi(okno);
   podlaczPoleceniaRejestrow(okno);
   podlaczPoleceniaRejestrowSpecjalnych(okno);
+  podlaczPoleceniaRozrachunkow(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

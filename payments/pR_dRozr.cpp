@@ -1,5 +1,6 @@
 #include "payments/pR_dRozr.h"
 
+#include "payments/pK_dRaport.h"
 #include "platform/reports/page.h"
 
 namespace {
@@ -15,12 +16,8 @@ TRozrachunkiKontrahenci_Wydruk::TRozrachunkiKontrahenci_Wydruk(db::DataSet& rozr
   r.printIfEmpty = false;
   r.printDate = n.dataDruku;
   r.setDataSet(rozrachunki);
-  rep::PageFrame ramka;
-  ramka.companyLines = {" Użytkownik : " + n.firma, n.miasto};
-  ramka.title = "Wykaz nieuregulowanych dokumentów z  kontrahentami";
-  ramka.printDate = n.dataDruku;
-  ramka.pageOfCount = false;
-  rep::addPageFrame(r, ramka);
+  naglowekWydrukuPlatnosci(r, n.firma, n.miasto,
+                           "Wykaz nieuregulowanych dokumentów z  kontrahentami", n.dataDruku);
 
   rep::Column symbol;
   symbol.caption = "Kontrahent";
@@ -47,7 +44,7 @@ TRozrachunkiKontrahenci_Wydruk::TRozrachunkiKontrahenci_Wydruk(db::DataSet& rozr
   termin.width = 65;
   rep::Column pozostalo;
   pozostalo.caption = "Kwota pozostała";
-  pozostalo.under = rep::CellLine{"do zapłaty", {}, {}, {}, false};
+  pozostalo.under = rep::CellLine{"do zapłaty"};
   pozostalo.amount = [](rep::Rows& w) { return w.currency("KWOTA_WN") - w.currency("KWOTA_MA"); };
   pozostalo.mask = kMaska;
   pozostalo.alignment = rep::Alignment::Right;
@@ -58,7 +55,12 @@ TRozrachunkiKontrahenci_Wydruk::TRozrachunkiKontrahenci_Wydruk(db::DataSet& rozr
   styl.sumMask = kMaska;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(
       r, std::vector<rep::Column>{symbol, nazwa, numer, kwota, termin, pozostalo}, styl);
+  // "do zapłaty" is the header's second line only: the detail has none under the amount.
+  auto drugaLinia = [this](bool widoczna) { kolumny_->columns()[5].under->visible = widoczna; };
+  kolumny_->columnHeader().beforePrint = [drugaLinia](rep::Band&, bool&) { drugaLinia(true); };
+  kolumny_->detail().beforePrint = [drugaLinia](rep::Band&, bool&) { drugaLinia(false); };
   rep::Band& stopka = kolumny_->addPageSums({{rep::SumKind::Running, "Razem:"}});
-  stopka.addLabel("QRLabelProdukt", 0, stopka.height - mm(4), "System \"TOLMAR\"",
+  stopka.addLabel("QRLabelProdukt", 0, stopka.height, "System \"TOLMAR\"",
                   rep::Font::points("Arial", 6));
+  stopka.height += mm(4);
 }

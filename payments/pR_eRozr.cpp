@@ -32,16 +32,19 @@ TRozrachunkiKontrahenci_Edycja::TRozrachunkiKontrahenci_Edycja(QWidget* rodzic)
   DBEdit9->bind(ds, "NRNIP");
   KlawSzukaj = new QPushButton(qs("&Szukaj"), this);
   addRow("Kontrahent (Nr NIP) : ", {DBEdit9, KlawSzukaj});
-  addEdit("Nazwa : ", ds, "KONTRAHENT");
-  addEdit("Adres : ", ds, "ADRES");
+  DBEdit9->setMinimumWidth(180);
+  for (const auto& [napis, pole] : {std::pair{"Nazwa : ", "KONTRAHENT"}, {"Adres : ", "ADRES"}})
+    addEdit(napis, ds, pole)->setMinimumWidth(420);
   DBEdit1 = addEdit("Nr  dokumentu : ", ds, "NR_FAKTURY");
-  addEdit("Numer własny : ", ds, "NR_WLASNY");
-  addEdit("Opis zdarzenia : ", ds, "ZDARZENIE");
+  DBEdit1->setMinimumWidth(200);
+  addEdit("Numer własny : ", ds, "NR_WLASNY")->setMinimumWidth(200);
+  addEdit("Opis zdarzenia : ", ds, "ZDARZENIE")->setMinimumWidth(300);
   auto dataZPrzyciskiem = [&](const char* napis, const char* pole, ui::DBEdit*& edycja,
                               void (TRozrachunkiKontrahenci_Edycja::*obsluga)(),
                               const char* klawisz) {
     edycja = new ui::DBEdit(this);
     edycja->bind(ds, pole);
+    edycja->setMinimumWidth(110);
     auto* przycisk = new QPushButton(qs(klawisz), this);
     przycisk->setFixedWidth(32);
     przycisk->setFocusPolicy(Qt::NoFocus);
@@ -53,15 +56,18 @@ TRozrachunkiKontrahenci_Edycja::TRozrachunkiKontrahenci_Edycja(QWidget* rodzic)
   dataZPrzyciskiem("Termin płatności : ", "PLATNOSC", DataPlatnosci,
                    &TRozrachunkiKontrahenci_Edycja::PodpowiedzKalendarz1Click, "&T");
   DBEdit31 = addEdit("Kwota do zapłaty (brutto z dokumentu) : ", ds, "PLATNOSC_K", 15);
+  DBEdit31->setMinimumWidth(140);
   DBRadioGroup1 = addRadio("", ds, "REJESTR_SZ",
                            {"NALEŻNOŚĆ    (sprzedaż)", "ZOBOWIĄZANIE  (zakup)"}, {"S", "Z"}, 2);
   addNote("Kwota, która pozostała do zapłaty dokumentu.");
   DBEdit2 = new ui::DBEdit(this);
   DBEdit2->bind(ds, "KWOTA_WN");
   DBEdit2->setMaxLength(15);
+  DBEdit2->setMinimumWidth(140);
   DBEdit3 = new ui::DBEdit(this);
   DBEdit3->bind(ds, "KWOTA_MA");
   DBEdit3->setMaxLength(15);
+  DBEdit3->setMinimumWidth(140);
   auto* zobowiazanie = new QLabel(qs("Zobowiązanie"), this);
   addRow("Należność", {DBEdit2, zobowiazanie, DBEdit3});
   setFirstFocus(DBEdit9);

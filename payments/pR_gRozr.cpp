@@ -36,13 +36,13 @@ ui::GridFormDescription opisRozrachunkow() {
   d.source = &BazyFaktura->dsRozrachunki;
   d.columns = {{"REJESTR_SZ", "  ", 24},
                {"NR_FAKTURY", "Numer dokumentu", 130},
-               {"WYSTAWIONO", "Data faktury", 80},
-               {"PLATNOSC", "Termin płatności", 95},
-               {"PLATNOSC_K", "Kwota z dokumentu", 110},
+               {"WYSTAWIONO", "Data faktury", 90},
+               {"PLATNOSC", "Termin płatności", 120},
+               {"PLATNOSC_K", "Kwota z dokumentu", 130},
                {"NAZWA0", "Symbol", 100},
-               {"KWOTA_WN", "Kwota należności", 110},
-               {"KWOTA_MA", "Kwota zobowiązań", 110},
-               {"KONTRAHENT", "Nazwa kontrahenta", 260}};
+               {"KWOTA_WN", "Kwota należności", 125},
+               {"KWOTA_MA", "Kwota zobowiązań", 130},
+               {"KONTRAHENT", "Nazwa kontrahenta", 300}};
   d.searchCaption = " Wprowadź fragment  nr-u faktury lub nazwy kontrahenta : ";
   d.searchFields = {"NR_FAKTURY", "NAZWA0", "KONTRAHENT", "ADRES"};
   d.contains = zawieraTekst;
@@ -52,7 +52,7 @@ ui::GridFormDescription opisRozrachunkow() {
 // The current row's details beside the grid, with the sum panel under them.
 QWidget* panelSzczegolow(QWidget* rodzic, QLabel*& tytul, QLabel*& kwota) {
   auto* panel = new QWidget(rodzic);
-  panel->setFixedWidth(330);
+  panel->setFixedWidth(300);
   auto* uklad = new QVBoxLayout(panel);
   auto* dane = new QGroupBox(panel);
   auto* siatka = new QGridLayout(dane);

@@ -46,7 +46,7 @@ std::string kwota(core::Currency k) {
 
 WyborPozycjiZaplaty::WyborPozycjiZaplaty(FormularzDokumentuZaplaty& formularz, int pozycja,
                                          QWidget* rodzic)
-    : QComboBox(rodzic), Tag(pozycja), formularz_(formularz) {
+    : QComboBox(rodzic), Tag(pozycja), formularz_(formularz), pole_([this] { odswiez(); }) {
   setEditable(true);
   lineEdit()->setReadOnly(true);
   setMaxVisibleItems(10);
@@ -64,11 +64,13 @@ WyborPozycjiZaplaty::WyborPozycjiZaplaty(FormularzDokumentuZaplaty& formularz, i
   setModelColumn(0);
   connect(this, qOverload<int>(&QComboBox::activated), this,
           [this](int wiersz) { wybierz(wiersz); });
+  pole_.readOnly = true;
+  pole_.bind(&BazyPlatnosci->dsKasa, nr("NRFAKTURY", Tag));
 }
 
 void WyborPozycjiZaplaty::odswiez() {
-  db::Table& k = kasa();
-  const std::string tekst = k.active() ? k.fieldByName(nr("NRFAKTURY", Tag)).asString() : "";
+  db::Field* f = pole_.field();
+  const std::string tekst = f ? f->asString() : "";
   setCurrentIndex(-1);
   setEditText(qs(tekst));
 }

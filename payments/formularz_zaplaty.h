@@ -10,6 +10,7 @@
 
 #include "payments/dokument_zaplaty.h"
 #include "platform/forms/db_controls.h"
+#include "platform/forms/field_link.h"
 #include "platform/forms/form.h"
 
 class QGridLayout;
@@ -45,6 +46,8 @@ class WyborPozycjiZaplaty : public QComboBox {
  private:
   FormularzDokumentuZaplaty& formularz_;
   QStandardItemModel* lista_;
+  // Follows NRFAKTURYk of the document, whoever changes it.
+  ui::FieldLink pole_;
 };
 
 class FormularzDokumentuZaplaty : public ui::Form {

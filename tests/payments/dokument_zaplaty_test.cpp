@@ -46,8 +46,7 @@ class DokumentZaplaty : public ::testing::Test {
     r.fieldByName("NR_FAKTURY").setAsString("FV " + std::to_string(nr));
     r.fieldByName("WYSTAWIONO").setAsDate(core::Date::fromYmd(2012, 3, 3));
     r.fieldByName("PLATNOSC_K").setAsCurrency(zl(otwarta));
-    r.fieldByName(std::string(strona) == "S" ? "KWOTA_WN" : "KWOTA_MA")
-        .setAsCurrency(zl(otwarta));
+    r.fieldByName(std::string(strona) == "S" ? "KWOTA_WN" : "KWOTA_MA").setAsCurrency(zl(otwarta));
     r.post();
   }
   std::vector<long long> oferowane(const std::string& rodzaj) {

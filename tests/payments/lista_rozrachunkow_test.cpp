@@ -27,8 +27,7 @@ class ListaRozrachunkow : public ::testing::Test {
     r.fieldByName("REJESTR_SZ").setAsString(strona);
     r.fieldByName("NR_FAKTURY").setAsString("F " + std::to_string(nr));
     r.fieldByName("PLATNOSC_K").setAsCurrency(zl(kwota));
-    r.fieldByName(std::string(strona) == "S" ? "KWOTA_WN" : "KWOTA_MA")
-        .setAsCurrency(zl(otwarta));
+    r.fieldByName(std::string(strona) == "S" ? "KWOTA_WN" : "KWOTA_MA").setAsCurrency(zl(otwarta));
     r.fieldByName("WYSTAWIONO").setAsDate(wystawiono);
     r.fieldByName("PLATNOSC").setAsDate(platnosc);
     r.post();
@@ -48,10 +47,10 @@ core::Date maj(int dzien) {
 }
 
 TEST_F(ListaRozrachunkow, KazdaListaPokazujeSwojeNieuregulowane) {
-  pozycja(1, 7, "S", "100", "100", maj(1), maj(31));   // due on the last day of the range
-  pozycja(2, 7, "S", "100", "0", maj(2), maj(15));     // settled
-  pozycja(3, 8, "S", "100", "-20", maj(3), maj(20));   // overpaid: still listed
-  pozycja(4, 7, "Z", "130", "130", maj(4), maj(1));    // payable due on the first day
+  pozycja(1, 7, "S", "100", "100", maj(1), maj(31));  // due on the last day of the range
+  pozycja(2, 7, "S", "100", "0", maj(2), maj(15));    // settled
+  pozycja(3, 8, "S", "100", "-20", maj(3), maj(20));  // overpaid: still listed
+  pozycja(4, 7, "Z", "130", "130", maj(4), maj(1));   // payable due on the first day
   pozycja(5, 8, "S", "50", "50", core::Date::fromYmd(2012, 4, 30), core::Date::fromYmd(2012, 6, 1));
   oznaczNieuregulowaneRozrachunki(r);
   struct Przypadek {
@@ -64,7 +63,8 @@ TEST_F(ListaRozrachunkow, KazdaListaPokazujeSwojeNieuregulowane) {
       {"zobowiązania", warunekStrony("Z"), {4}},
       {"należności wg terminu 1-31 maja", warunekStrony("S", "PLATNOSC", maj(1), maj(31)), {1, 3}},
       {"zobowiązania wg terminu 1-31 maja", warunekStrony("Z", "PLATNOSC", maj(1), maj(31)), {4}},
-      {"należności wg wystawienia 1-3 maja", warunekStrony("S", "WYSTAWIONO", maj(1), maj(3)),
+      {"należności wg wystawienia 1-3 maja",
+       warunekStrony("S", "WYSTAWIONO", maj(1), maj(3)),
        {1, 3}},
       {"kontrahent 8", warunekKontrahenta(8), {3, 5}},
   };
@@ -107,9 +107,9 @@ TEST_F(ListaRozrachunkow, UsunacMoznaTylkoNiezaplacony) {
     const char *strona, *kwota, *otwarta;
     bool mozna;
   } przypadki[] = {{"S", "100", "100", true},
-                   {"S", "100", "40", false},   // partly paid
-                   {"S", "100", "0", false},    // fully paid
-                   {"Z", "0", "0", true},       // nothing to pay
+                   {"S", "100", "40", false},    // partly paid
+                   {"S", "100", "0", false},     // fully paid
+                   {"Z", "0", "0", true},        // nothing to pay
                    {"Z", "250", "300", false}};  // more open than the document
   long long nr = 1;
   for (const Przypadek& p : przypadki) {

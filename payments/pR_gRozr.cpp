@@ -214,7 +214,7 @@ void TRozrachunkiKontrahenci_Tabela::KlawUkryjClick() {
   KlawUkryj->setText(qs(pokaz ? kUkryjZaplacone : kPokazWszystkie));
   if (!filtr.empty()) t.setFiltered(true);
   if (t.active()) t.refresh();
-  FormShow();
+  TabelaDokument->setFocus();
 }
 
 void TRozrachunkiKontrahenci_Tabela::KlawDrukujClick(bool zNumeremKsiegi) {

@@ -15,6 +15,7 @@
 #include "payments/pK_gKasa.h"
 #include "payments/pR_eRozr.h"
 #include "payments/pR_gRozr.h"
+#include "platform/dbase/query.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/qt_text.h"
@@ -250,6 +251,44 @@ TEST_F(PoleceniaRozrachunkow, WyciagiBankoweDlaKontaZKodem) {
   mRejestracjaBankowychClick();
   EXPECT_EQ(otwarta(15, "KWOTA_MA"), zl("0"));
   EXPECT_TRUE(driver.failures().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PoleceniaRozrachunkow, RaportyWybierajaDokumentySwojegoRodzaju) {
+  db::Table& kasa = BazyPlatnosci->bKasa;
+  kasa.open();
+  struct Przypadek {
+    RodzajRaportu rodzaj;
+    int odDnia;
+    const char* stanPoprzedni;
+    std::vector<long long> numery;  // NRDOKUMENT in date order
+  } przypadki[] = {{RodzajRaportu::Kasowy, 1, "0", {16, 4}},
+                   {RodzajRaportu::Kasowy, 8, "-70", {}},
+                   {RodzajRaportu::Bankowy, 1, "0", {3}},
+                   {RodzajRaportu::Bankowy, 10, "1230", {}},
+                   {RodzajRaportu::Kontrahenta, 1, "0", {16, 4}}};
+  for (const Przypadek& p : przypadki) {
+    ParametryRaportu r;
+    r.rodzaj = p.rodzaj;
+    r.kodBanku = "PKO";
+    r.nrKontrah = 2;
+    r.od = core::Date::fromYmd(2012, 3, p.odDnia);
+    r.doDnia = core::Date::fromYmd(2012, 3, 31);
+    SCOPED_TRACE(tytulRaportu(r));
+    if (p.rodzaj != RodzajRaportu::Kontrahenta) {
+      EXPECT_EQ(stanPoprzedniRaportu(kasa, r), zl(p.stanPoprzedni));
+    }
+    db::Query q("bFakQuery");
+    przygotujZapytanieRaportu(q, kasa.path(), r);
+    q.open();
+    std::vector<long long> numery;
+    for (q.first(); !q.eof(); q.next()) numery.push_back(q.fieldByName("NRDOKUMENT").asInteger());
+    EXPECT_EQ(numery, p.numery);
+    q.close();
+  }
 }
 
 }  // namespace

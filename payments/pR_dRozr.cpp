@@ -53,6 +53,7 @@ TRozrachunkiKontrahenci_Wydruk::TRozrachunkiKontrahenci_Wydruk(db::DataSet& rozr
   pozostalo.width = 90;
   rep::ColumnStyle styl;
   styl.sumMask = kMaska;
+  styl.zeroText = n.znakZero;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(
       r, std::vector<rep::Column>{symbol, nazwa, numer, kwota, termin, pozostalo}, styl);
   // "do zapłaty" is the header's second line only: the detail has none under the amount.

@@ -11,6 +11,7 @@
 struct NaglowekWykazu {
   std::string firma, miasto;  // KONFIG FIRMADRUK, MIASTODRUK
   std::string dataDruku;      // dataPodpowiadana, "dd-MM-yyyy"
+  std::string znakZero;       // znakKwotyZero: a zero amount of a line
 };
 
 class TRozrachunkiKontrahenci_Wydruk {

@@ -240,7 +240,7 @@ void TRozrachunkiKontrahenci_Tabela::KlawDrukujClick(bool zNumeremKsiegi) {
     TRozrachunkiKontrahenci_Wydruk wydruk(
         t,
         {konfig.fieldByName("FIRMADRUK").asString(), konfig.fieldByName("MIASTODRUK").asString(),
-         stan.dataPodpowiadana.toString()},
+         stan.dataPodpowiadana.toString(), stan.znakKwotyZero},
         zNumeremKsiegi);
     if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, blad))
       zapamietajDrukarke(ustawienia, stan);

@@ -127,7 +127,8 @@ ui::ScreenshotRegistrar r7({"Wydruk_Rozrachunki",
                               return strona([] {
                                 TRozrachunkiKontrahenci_Wydruk w(
                                     BazyFaktura->bRozrachunki,
-                                    {"Przedsiębiorstwo Handlowe TOLMAR", "Tarnów", "15-03-2012"},
+                                    {"Przedsiębiorstwo Handlowe TOLMAR", "Tarnów", "15-03-2012",
+                                     "."},
                                     true);
                                 return w.QuickRep1.prepare();
                               });

@@ -1,5 +1,7 @@
 #include "payments/polecenia_rozrachunkow.h"
 
+#include <QPointer>
+
 #include "app/aMKsiega.h"
 #include "app/xD_sData.h"
 #include "data/GBazy.h"
@@ -25,7 +27,8 @@
 
 namespace {
 
-TMKsiega* glowne = nullptr;
+// The window the commands were attached to; cleared when it goes.
+QPointer<TMKsiega> glowne;
 
 std::string bladOtwarcia(const db::DataSet& t) {
   return "Błąd otwarcia:  " + ui::tableFileName(t) + "  Powtórz za chwilę  ...";

@@ -292,3 +292,31 @@ TEST_F(PoleceniaRozrachunkow, RaportyWybierajaDokumentySwojegoRodzaju) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PoleceniaRozrachunkow, PozycjaSzukaKontrahentaWgNipLubSymbolu) {
+  otworz(BazyKsiega->bKontrahent);
+  db::Table& r = BazyFaktura->bRozrachunki;
+  otworz(r);
+  struct Przypadek {
+    const char* wpisany;
+    const char* kontrahent;  // "" none found
+    const char* parametr;
+  } przypadki[] = {{"7250001122", "Łódzkie Zakłady Metalowe Spółka z o.o.", "REJESTRACJA"},
+                   {"676-1-2-3", "Zakład Usług Remontowych Jan Kowalski", "REJESTRACJA"},
+                   {"remont", "Zakład Usług Remontowych Jan Kowalski", "REJESTRACJA"},
+                   {"kowal", "", "REJESTRACJAKOWAL"}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wpisany);
+    r.append();
+    TRozrachunkiKontrahenci_Edycja f;
+    f.DBEdit9->setText(ui::qs(p.wpisany));
+    f.DBEdit9KeyPress();
+    EXPECT_EQ(r.fieldByName("KONTRAHENT").asString(), p.kontrahent);
+    EXPECT_EQ(MKsiega().parametrOkna, p.parametr);
+    r.cancel();
+  }
+}
+
+}  // namespace

@@ -22,6 +22,7 @@
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "ledger/polecenia_rejestrow_specjalnych.h"
 #include "maintenance/polecenia_konserwacji.h"
+#include "payments/polecenia_rozrachunkow.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaRejestrow(okno);
   podlaczPoleceniaRejestrowSpecjalnych(okno);
   podlaczPoleceniaKonserwacji(okno);
+  podlaczPoleceniaRozrachunkow(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

@@ -29,6 +29,22 @@ rep::Column kolumnaKwoty(const char* tytul, const char* rodzaj) {
 
 }  // namespace
 
+rep::Band& naglowekWydrukuPlatnosci(rep::Report& r, const std::string& firma,
+                                    const std::string& miasto, const std::string& tytul,
+                                    const std::string& dataDruku) {
+  rep::PageFrame ramka;
+  ramka.companyLines = {" Użytkownik : " + firma, miasto};
+  ramka.printDate = dataDruku;
+  ramka.pageOfCount = false;
+  rep::Band& b = rep::addPageFrame(r, ramka);
+  const double szerokosc = r.paperWidthUnits(r.page.orientation) - rep::mm(r.page.leftMargin) -
+                           rep::mm(r.page.rightMargin);
+  const double gora = b.height - 4;
+  b.addLabel("TYTUL", 0, gora, tytul, ramka.titleFont, szerokosc, rep::Alignment::Center);
+  b.height = gora + rep::lineHeight(ramka.titleFont) + 6;
+  return b;
+}
+
 TWydruk_RaportuKasowegoBankowego::TWydruk_RaportuKasowegoBankowego(db::DataSet& dokumenty,
                                                                    const NaglowekRaportu& n,
                                                                    core::Currency stanPoprzedni)
@@ -40,12 +56,7 @@ TWydruk_RaportuKasowegoBankowego::TWydruk_RaportuKasowegoBankowego(db::DataSet& 
   r.pageFooterOnLastPage = false;
   r.printDate = n.dataDruku;
   r.setDataSet(dokumenty);
-  rep::PageFrame ramka;
-  ramka.companyLines = {" Użytkownik : " + n.firma, n.miasto};
-  ramka.title = n.tytul;
-  ramka.printDate = n.dataDruku;
-  ramka.pageOfCount = false;
-  rep::addPageFrame(r, ramka);
+  naglowekWydrukuPlatnosci(r, n.firma, n.miasto, n.tytul, n.dataDruku);
 
   rep::Column data;
   data.caption = "Data ";
@@ -70,8 +81,9 @@ TWydruk_RaportuKasowegoBankowego::TWydruk_RaportuKasowegoBankowego(db::DataSet& 
   rep::Band& stopka = kolumny_->addPageSums({{rep::SumKind::Page, "Suma strony"},
                                              {rep::SumKind::Carried, "Przeniesienie"},
                                              {rep::SumKind::Running, "Razem"}});
-  stopka.addLabel("QRLabelProdukt", 0, stopka.height - mm(4), "System \"TOLMAR\"",
+  stopka.addLabel("QRLabelProdukt", 0, stopka.height, "System \"TOLMAR\"",
                   rep::Font::points("Arial", 6));
+  stopka.height += mm(4);
 
   // The summary: turnover, the balance before, the balance now and the control sums.
   rep::Band& suma = r.addBand(rep::BandType::Summary, mm(30));

@@ -10,17 +10,18 @@
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
 #include "app/tlumaczenie.h"
-#include "invoicing/polecenia_faktur.h"
 #include "app/xK_sKale.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
+#include "invoicing/polecenia_faktur.h"
 #include "ledger/kK_sKont.h"
 #include "ledger/polecenia_kartotek.h"
-#include "ledger/polecenia_ksiegi.h"
 #include "ledger/polecenia_kartotek_firmy.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "ledger/polecenia_ksiegi.h"
+#include "ledger/polecenia_przegladu.h"
 #include "ledger/polecenia_rejestrow_specjalnych.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaNarzedzi(okno);
   podlaczPoleceniaRejestrow(okno);
   podlaczPoleceniaRejestrowSpecjalnych(okno);
+  podlaczPoleceniaPrzegladu(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

@@ -21,7 +21,7 @@
 #include "ledger/polecenia_przegladu.h"
 #include "ledger/polecenia_kartotek_firmy.h"
 #include "ledger_reports/polecenia_rejestrow.h"
-#include "ledger/polecenia_rejestrow_specjalnych.h"
+#include "ledger/polecenia_rejestrow_dodatkowych.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaKartotekFirmy(okno);
   podlaczPoleceniaNarzedzi(okno);
   podlaczPoleceniaRejestrow(okno);
-  podlaczPoleceniaRejestrowSpecjalnych(okno);
+  podlaczPoleceniaRejestrowDodatkowych(okno);
   podlaczPoleceniaPrzegladu(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {

@@ -20,7 +20,7 @@ namespace {
 // Prints one report form as the user's settings say; the printer chosen in a preview is kept.
 bool drukuj(WydrukRejestru& w, const std::string& blad) {
   rep::UserPrintSettings u = ustawieniaWydruku();
-  const bool ok = rep::printAsSettings(w.report, u, blad);
+  const bool ok = rep::printAsSettings(w.report, u, blad, nullptr, urzadzeniaWydruku());
   zapamietajDrukarke(u);
   return ok;
 }
@@ -151,6 +151,11 @@ void informacjaRoczna(const std::string& pytanie, const std::string& tytul) {
 }
 
 }  // namespace
+
+rep::PrintDevices& urzadzeniaWydruku() {
+  static rep::PrintDevices urzadzenia = rep::systemPrintDevices();
+  return urzadzenia;
+}
 
 bool drukujRejestr(bool sprzedaz, db::DataSet& wiersze, const UstawieniaRejestru& u,
                    const std::string& uklad, std::string blad) {

@@ -179,7 +179,9 @@ TEST(PrzegladOkno, WarunkiZOkienIBledneWarunki) {
     const auto teksty = f.driver.messageTexts();
     ASSERT_FALSE(teksty.empty()) << w;
     EXPECT_EQ(teksty.back().rfind(kBlednie, 0), 0u) << w;
-    if (w == 213) EXPECT_EQ(teksty.front(), "Błąd otwarcia:  " + BazyKsiega->bPomocVat.tableName());
+    if (w == 213) {
+      EXPECT_EQ(teksty.front(), "Błąd otwarcia:  " + BazyKsiega->bPomocVat.tableName());
+    }
   }
 }
 

@@ -68,7 +68,7 @@ TSortowanieBazaMiesiac::TSortowanieBazaMiesiac(QWidget* parent) : ui::Form(paren
   uklad->addLayout(s);
   uklad->addLayout(
       ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }));
-  uklad->setSizeConstraint(QLayout::SetFixedSize);
+  resize(sizeHint());
   connect(MaskEdit1, &QLineEdit::returnPressed, this, [this] { KlawZatwierdzClick(); });
 }
 

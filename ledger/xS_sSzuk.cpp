@@ -88,7 +88,7 @@ TSzukaj_DowolnegoDokumentu::TSzukaj_DowolnegoDokumentu(QWidget* parent) : ui::Fo
   uklad->addLayout(
       ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }));
   KlawZatwierdz->setObjectName("KlawZatwierdz");
-  uklad->setSizeConstraint(QLayout::SetFixedSize);
+  resize(sizeHint());
   connect(okres, &QButtonGroup::idClicked, this, [this](int i) { RadioGroup1Click(i); });
   connect(kryterium, &QButtonGroup::idClicked, this, [this](int i) { RadioGroup2Click(i); });
   for (QLineEdit* e : {Edit1, Edit2, Edit3})

@@ -76,7 +76,7 @@ TSzukaj_RodzajRejestru::TSzukaj_RodzajRejestru(QWidget* parent) : ui::Form(paren
     uklad->addWidget(w);
   uklad->addLayout(
       ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }));
-  uklad->setSizeConstraint(QLayout::SetFixedSize);
+  resize(sizeHint());
 }
 
 void TSzukaj_RodzajRejestru::pokaz(QWidget* kontrolka) {

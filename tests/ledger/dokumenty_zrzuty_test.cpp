@@ -110,10 +110,10 @@ ui::ScreenshotRegistrar r1({"TBazaMiesiac_Tabela",
                             kEkran});
 ui::ScreenshotRegistrar r2({"TBazaMiesiac_Edycja_Sprzedaz",
                             zrzut<TBazaMiesiac_Edycja>(naDokumencie("FV 1/03/2012")),
-                            {1276, 820}});
+                            {1011, 675}});
 ui::ScreenshotRegistrar r3({"TBazaMiesiac_Edycja_Zakup",
                             zrzut<TBazaMiesiac_Edycja>(naDokumencie("FZ 118/2012")),
-                            {1276, 820}});
+                            {1011, 675}});
 ui::ScreenshotRegistrar r4({"TKonfiguracja_StawekPodatkuVat",
                             zrzut<TKonfiguracja_StawekPodatkuVat>(),
                             {900, 480}});

@@ -78,11 +78,11 @@ ui::ScreenshotRegistrar r2(
                                                        f.pokaz(f.DBLookupComboBox1);
                                                        f.DBLookupComboBox1->setCurrentIndex(1);
                                                      }),
-     {}});
+     {380, 76}});
 ui::ScreenshotRegistrar r3({"TSzukaj_RodzajRejestru_Kolumna",
                             probki::zrzutFormularza<TSzukaj_RodzajRejestru>(
                                 {}, [](TSzukaj_RodzajRejestru& f) { f.pokaz(f.ComboBox2); }),
-                            {}});
+                            {380, 76}});
 ui::ScreenshotRegistrar r4(
     {"TSzukaj_DowolnegoDokumentu",
      probki::zrzutFormularza<TSzukaj_DowolnegoDokumentu>({},
@@ -91,10 +91,10 @@ ui::ScreenshotRegistrar r4(
                                                            f.RadioGroup2Click(0);
                                                            f.Edit1->setText("FV 12");
                                                          }),
-     {}});
+     {390, 412}});
 ui::ScreenshotRegistrar r5({"TSortowanieBazaMiesiac",
                             probki::zrzutFormularza<TSortowanieBazaMiesiac>(
                                 {}, [](TSortowanieBazaMiesiac& f) { f.MaskEdit1->setText("1"); }),
-                            {}});
+                            {610, 116}});
 
 }  // namespace

@@ -297,11 +297,11 @@ std::vector<rep::Column> razem(std::vector<rep::Column> a, std::vector<rep::Colu
 TWydrukRejestr_Spr::TWydrukRejestr_Spr(db::DataSet& wiersze, const UstawieniaRejestru& u,
                                        bool poziomy)
     : WydrukRejestru(wiersze, u, poziomy, false) {
-  auto kwoty = kolumnyKwotRejestru(u, false, poziomy ? 68 : 76);
+  auto kwoty = kolumnyKwotRejestru(u, false, poziomy ? 68 : 75);
   if (poziomy)
     zbuduj(razem(opisPoziomy(u, false), kwoty), true);
   else
-    zbuduj(razem({rep::Column::lineNumber("Lp.", 30)}, kwoty), true);
+    zbuduj(razem({rep::Column::lineNumber("Lp.", 38)}, kwoty), true);
   rep::Band& podsumowanie = kit->addTotals("Razem");
   const double gora = podsumowanie.height;
   podsumowanie.height += 30;
@@ -338,7 +338,7 @@ int grupaZakupu(const std::string& opis) {
 TWydrukRejestr_Zak::TWydrukRejestr_Zak(db::DataSet& wiersze, const UstawieniaRejestru& u,
                                        bool poziomy)
     : WydrukRejestru(wiersze, u, poziomy, false) {
-  auto kwoty = kolumnyKwotRejestru(u, true, poziomy ? 68 : 76);
+  auto kwoty = kolumnyKwotRejestru(u, true, poziomy ? 68 : 75);
   // The purchase letter in front of the gross amount.
   rep::Column litera = tekstowa("", "TYPOPISVAT", 10);
   kwoty.back().width -= 10;
@@ -346,7 +346,7 @@ TWydrukRejestr_Zak::TWydrukRejestr_Zak(db::DataSet& wiersze, const UstawieniaRej
   if (poziomy)
     zbuduj(razem(opisPoziomy(u, true), kwoty), true);
   else
-    zbuduj(razem({rep::Column::lineNumber("Lp.", 30)}, kwoty), true);
+    zbuduj(razem({rep::Column::lineNumber("Lp.", 38)}, kwoty), true);
   rep::Band& podsumowanie = kit->addTotals("Razem");
   double gora = podsumowanie.height;
   podsumowanie.height += 86;

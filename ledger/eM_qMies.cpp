@@ -345,20 +345,20 @@ void TBazaMiesiac_Przegladanie::KlawExcelClick() {
   std::string plik;
   {
     PostepGlowny postep;
-    ZrzutArkusza z;
-    z.folder = dodajUkosnik(core::trim(k.bKonfig.fieldByName("Path4").asString()));
-    z.rokRoboczy = MKsiega().rokRoboczy;
-    z.miesiacRoboczy = MKsiega().miesiacRoboczy;
-    z.chwila = core::DateTime::now();
-    z.ustawMaksimum = [&postep](int n) { postep.ustawMaksimum(n); };
-    z.krok = postep.krokFn();
     const db::Bookmark tu = q.isEmpty() ? 0 : q.bookmark();
     try {
+      ZrzutArkusza z;
+      z.folder = dodajUkosnik(core::trim(k.bKonfig.fieldByName("Path4").asString()));
+      z.rokRoboczy = MKsiega().rokRoboczy;
+      z.miesiacRoboczy = MKsiega().miesiacRoboczy;
+      z.chwila = core::DateTime::now();
+      z.ustawMaksimum = [&postep](int n) { postep.ustawMaksimum(n); };
+      z.krok = postep.krokFn();
       plik = ZrzutExcelPodatkowaKsiega(q, "ZESTAWIENIE", k.bKonfig, z);
     } catch (const core::FileError& e) {
       ui::info("Błąd otwarcia:  " + e.path());
-    } catch (const db::Error& e) {
-      ui::showError(e);
+    } catch (const std::exception&) {
+      ui::info(otwarcie(k.bKonfig));
     }
     if (tu != 0) q.gotoBookmark(tu);
   }

@@ -227,8 +227,8 @@ void drukujPrzeglad(int rodzina, db::DataSet& wiersze) {
   UstawieniaRejestru u;
   try {
     u = czytajUstawieniaRejestru(BazyKsiega->bKonfig, stan, ksiega);
-  } catch (const db::Error& e) {
-    ui::showError(e);
+  } catch (const std::exception&) {
+    ui::info("Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
     return;
   }
   if (ksiega) {

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <filesystem>
 
 #include "app/aMKsiega.h"
 #include "data/GBazy.h"
@@ -13,6 +14,7 @@
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "firma_przykladowa.h"
+#include "fixtures/temp_folder.h"
 #include "ledger/eM_qMies.h"
 #include "ledger/eS_sSort.h"
 #include "ledger/kK_sKont.h"
@@ -226,6 +228,35 @@ TEST(PrzegladOkno, SzukaniePodwojneIWydrukWgWzoru) {
   }
   EXPECT_EQ(f.rodziny, (std::vector<int>{201}));
   EXPECT_TRUE(f.driver.messageTexts().empty());
+}
+
+TEST(PrzegladOkno, ZrzutDoArkusza) {
+  Firma f;
+  fixtures::TempFolder eksport("przeglad-eksport");
+  db::Table& konfig = BazyKsiega->bKonfig;
+  konfig.open();
+  konfig.edit();
+  konfig.fieldByName("Path4").setAsString(eksport.path());
+  konfig.post();
+  konfig.close();
+  wariant(31);
+  TBazaMiesiac_Przegladanie okno;
+  f.driver.onMessage("Czy wykonać zrzut do arkusza Excel", ui::mrNo, 1);
+  okno.KlawExcelClick();
+  EXPECT_TRUE(std::filesystem::is_empty(eksport.path()));
+  f.driver.onMessage("Czy wykonać zrzut do arkusza Excel", ui::mrYes, 1);
+  f.driver.onMessage("zostały zapisane w pliku", ui::mrOk, 1);
+  okno.KlawExcelClick();
+  const auto teksty = f.driver.messageTexts();
+  ASSERT_EQ(teksty.size(), 3u);
+  EXPECT_EQ(teksty[2].rfind("\"Wprowadzone dokumenty\" zostały zapisane w pliku:\r\"" +
+                                dodajUkosnik(eksport.path()) + "ZESTAWI_",
+                            0),
+            0u);
+  int pliki = 0;
+  for (const auto& p : std::filesystem::directory_iterator(eksport.path()))
+    pliki += p.path().extension() == ".xls";
+  EXPECT_EQ(pliki, 1);
 }
 
 TEST(SzukanieOkno, KwotaPrzecinkiemIZakresMiesiecy) {

@@ -128,11 +128,11 @@ void naglowekWieloliniowy(rep::ColumnPrintout& kit) {
     linie = std::max<std::size_t>(linie, std::count(c.caption.begin(), c.caption.end(), '\n') + 1);
   if (linie == 1) return;
   rep::Band& b = kit.columnHeader();
-  const double dodatek = static_cast<double>(linie - 1) * rep::lineHeight(kit.style().header);
+  const double dodatek = static_cast<double>(linie - 1) * rep::lineHeight(kit.style().header) + 2;
   for (auto& p : b.printables) {
     if (p->name.rfind("H_", 0) == 0) {
       if (auto* l = dynamic_cast<rep::Label*>(p.get())) l->wordWrap = true;
-      p->height += dodatek;
+      p->height = static_cast<double>(linie) * rep::lineHeight(kit.style().header);
     } else if (p->name.rfind("H2_", 0) == 0) {
       p->top += dodatek;
     } else if (p->name.rfind("HR_", 0) == 0) {
@@ -390,11 +390,11 @@ TWydrukKsiega2007_Opis::TWydrukKsiega2007_Opis(db::DataSet& wiersze, const Ustaw
     : WydrukRejestru(wiersze, u, false, true) {
   rep::Column lp = tekstowa("Lp.", "SYSTEM_KPR", 34);
   numerKolumny(lp, " 1 ");
-  rep::Column data = tekstowa("Data\nzdarzenia\ngospodarczego", "KSIEGOWANO", 64);
+  rep::Column data = tekstowa("Data\nzdarzenia\ngospodarczego", "KSIEGOWANO", 80);
   numerKolumny(data, " 2 ");
   rep::Column nr = tekstowa("Nr dowodu księgowego", "NR_FAKTURY", 100);
   numerKolumny(nr, " 3 ");
-  rep::Column kontr = tekstowa("Kontrahent  ( firma, adres )", "KONTRAHENT", 220);
+  rep::Column kontr = tekstowa("Kontrahent  ( firma, adres )", "KONTRAHENT", 204);
   kontr.under = rep::CellLine{" 4 , 5 ", "ADRES"};
   rep::Column opis = tekstowa("Opis zdarzenia", "ZDARZENIE", 170);
   numerKolumny(opis, " 6 ");

@@ -186,4 +186,23 @@ TEST(PolecenieKsiegi, ZestawienieWgRejestrowIWydrukPrzegladu) {
   k.bKonfig.close();
 }
 
+TEST(PolecenieKsiegi, InformacjeRoczneZTabeliRoku) {
+  Firma f;
+  MInformacjaRocznaKsiegaClick();
+  ASSERT_EQ(f.wydruki.size(), 1u);
+  EXPECT_EQ(Firma::lp(f.wydruki[0]), "1 2 3 4 5 6 7 8 9 10 11 12 13");
+  EXPECT_FALSE(f.wydruki[0]
+                   .pages.front()
+                   .findTexts("Informacja roczna o dochodzie na podstawie \"Podatkowej księgi "
+                              "przychodów i rozchodów\" za 2012.")
+                   .empty());
+  InfoRokEwydrukPodstawowyClick();
+  ASSERT_EQ(f.wydruki.size(), 2u);
+  EXPECT_FALSE(f.wydruki[1]
+                   .pages.front()
+                   .findTexts("Informacja roczna na podstawie miesięcznych Rejestrów VAT za 2012.")
+                   .empty());
+  EXPECT_FALSE(BazyKsiega->bQueryPomoc.active());
+}
+
 }  // namespace

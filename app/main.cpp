@@ -18,11 +18,12 @@
 #include "ledger/kK_sKont.h"
 #include "ledger/polecenia_kartotek.h"
 #include "ledger/polecenia_ksiegi.h"
+#include "ledger/polecenia_przegladu.h"
 #include "ledger/polecenia_kartotek_firmy.h"
 #include "ledger_reports/polecenia_rejestrow.h"
-#include "ledger/polecenia_rejestrow_specjalnych.h"
 #include "maintenance/polecenia_konserwacji.h"
 #include "payments/polecenia_rozrachunkow.h"
+#include "ledger/polecenia_rejestrow_dodatkowych.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -51,9 +52,10 @@ int main(int argc, char** argv) {
   podlaczPoleceniaKartotekFirmy(okno);
   podlaczPoleceniaNarzedzi(okno);
   podlaczPoleceniaRejestrow(okno);
-  podlaczPoleceniaRejestrowSpecjalnych(okno);
+  podlaczPoleceniaRejestrowDodatkowych(okno);
   podlaczPoleceniaKonserwacji(okno);
   podlaczPoleceniaRozrachunkow(okno);
+  podlaczPoleceniaPrzegladu(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -93,6 +94,10 @@ TBazaMiesiac_Edycja::TBazaMiesiac_Edycja(QWidget* parent) : ui::Form(parent) {
 }
 
 void TBazaMiesiac_Edycja::zbuduj() {
+  // One point below the program's font, so the whole document fits a 1024 x 768 screen.
+  QFont czcionka = font();
+  czcionka.setPointSizeF(czcionka.pointSizeF() - 1);
+  setFont(czcionka);
   auto* uklad = new QVBoxLayout(this);
   Zakladki = new QTabWidget(this);
   auto* strona = new QWidget(Zakladki);
@@ -132,7 +137,21 @@ void TBazaMiesiac_Edycja::zbuduj() {
     e->setMinimumWidth(data);
   for (ui::DBEdit* e : PolaVat) e->setMinimumWidth(kwota);
   for (ui::DBEdit* e : {DBEdit3, DBEdit4, DBEdit10, DBEdit31}) e->setMinimumWidth(kwota);
-  resize(1276, 820);
+  zwarty();
+  resize(minimumSizeHint());
+}
+
+void TBazaMiesiac_Edycja::zwarty() {
+  // Narrow margins and spacing between the rows of every panel.
+  for (QLayout* l : findChildren<QLayout*>()) {
+    l->setContentsMargins(5, 3, 5, 3);
+    if (auto* g = qobject_cast<QGridLayout*>(l)) {
+      g->setVerticalSpacing(2);
+      g->setHorizontalSpacing(4);
+    } else {
+      l->setSpacing(3);
+    }
+  }
 }
 
 QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
@@ -222,11 +241,12 @@ QWidget* TBazaMiesiac_Edycja::panelRejestru() {
   s->addWidget(DBEdit1, 1, 1);
   KlawW = przyciskObok("&W", Panel2);
   s->addWidget(KlawW, 1, 2);
-  s->addWidget(etykieta(" Data sprzedaży/wpływu : ", Panel2), 1, 3);
+  // The sale date stands under the issue date, so the form keeps to the width of the screen.
+  s->addWidget(etykieta(" Data sprzedaży/wpływu : ", Panel2), 2, 0);
   DBEdit2 = pole("SPRZEDANO");
-  s->addWidget(DBEdit2, 1, 4);
+  s->addWidget(DBEdit2, 2, 1);
   KlawQ = przyciskObok("&Q", Panel2);
-  s->addWidget(KlawQ, 1, 5);
+  s->addWidget(KlawQ, 2, 2);
   connect(KlawW, &QToolButton::clicked, this, [this] { KalendarzClick('W'); });
   connect(KlawQ, &QToolButton::clicked, this, [this] { KalendarzClick('Q'); });
 
@@ -238,24 +258,24 @@ QWidget* TBazaMiesiac_Edycja::panelRejestru() {
     l->setMaxVisibleItems(wiersze);
     // Long descriptions show in the drop-down, not in the width of the form.
     l->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    l->setMinimumContentsLength(24);
+    l->setMinimumContentsLength(16);
     return l;
   };
-  s->addWidget(etykieta(" Typ dokumentu : ", Panel2), 2, 0);
+  s->addWidget(etykieta(" Typ dokumentu : ", Panel2), 3, 0);
   DBLookupComboBox2 = lista("TYPFAKTURY", &BazyKsiega->dsDokument, "TYPFAKTURY", "OPIS_TYPU", 14);
-  s->addWidget(DBLookupComboBox2, 2, 1, 1, 3);
+  s->addWidget(DBLookupComboBox2, 3, 1, 1, 3);
   KlawT = przyciskObok("&T", Panel2);
-  s->addWidget(KlawT, 2, 4);
-  s->addWidget(etykieta("Kryterium analizy firmy : ", Panel2), 3, 0);
+  s->addWidget(KlawT, 3, 4);
+  s->addWidget(etykieta("Kryterium analizy firmy : ", Panel2), 4, 0);
   DBLookupComboBox3 = lista("TYPREJESTR", &BazyKsiega->dsRejestr, "TYPREJESTR", "OPREJESTRU", 14);
-  s->addWidget(DBLookupComboBox3, 3, 1, 1, 3);
+  s->addWidget(DBLookupComboBox3, 4, 1, 1, 3);
   KlawE = przyciskObok("&E", Panel2);
-  s->addWidget(KlawE, 3, 4);
-  s->addWidget(etykieta("Opis do rozliczenia podatku VAT : ", Panel2), 4, 0);
+  s->addWidget(KlawE, 4, 4);
+  s->addWidget(etykieta("Opis do rozliczenia podatku VAT : ", Panel2), 5, 0);
   DBLookupComboBox4 = lista("TYPOPISVAT", &BazyKsiega->dsPomocVat, "TYPFAKTURY", "OPIS_TYPU", 12);
-  s->addWidget(DBLookupComboBox4, 4, 1, 1, 3);
+  s->addWidget(DBLookupComboBox4, 5, 1, 1, 3);
   KlawV = przyciskObok("&V", Panel2);
-  s->addWidget(KlawV, 4, 4);
+  s->addWidget(KlawV, 5, 4);
   connect(KlawT, &QToolButton::clicked, this, [this] { otworzListe(DBLookupComboBox2); });
   connect(KlawE, &QToolButton::clicked, this, [this] { otworzListe(DBLookupComboBox3); });
   connect(KlawV, &QToolButton::clicked, this, [this] { otworzListe(DBLookupComboBox4); });
@@ -277,16 +297,16 @@ QWidget* TBazaMiesiac_Edycja::panelRejestru() {
     EtykietyStawek[slot] = etykieta("", Panel2);
     EtykietyStawek[slot]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
-  s->addWidget(etykieta("Netto", Panel2), 5, 1);
-  s->addWidget(etykieta("Vat", Panel2), 5, 2);
+  s->addWidget(etykieta("Netto", Panel2), 6, 1);
+  s->addWidget(etykieta("Vat", Panel2), 6, 2);
   for (int slot = 0; slot < 4; ++slot) {
-    s->addWidget(EtykietyStawek[slot], 6 + slot, 0);
-    s->addWidget(PolaVat[slot * 2], 6 + slot, 1);
-    s->addWidget(PolaVat[slot * 2 + 1], 6 + slot, 2);
+    s->addWidget(EtykietyStawek[slot], 7 + slot, 0);
+    s->addWidget(PolaVat[slot * 2], 7 + slot, 1);
+    s->addWidget(PolaVat[slot * 2 + 1], 7 + slot, 2);
   }
   for (int slot = 4; slot < 8; ++slot) {
-    s->addWidget(EtykietyStawek[slot], 2 + slot, 3);
-    s->addWidget(PolaVat[4 + slot], 2 + slot, 4);
+    s->addWidget(EtykietyStawek[slot], 3 + slot, 3);
+    s->addWidget(PolaVat[4 + slot], 3 + slot, 4);
   }
   const auto suma = [&](const char* nazwa) {
     auto* e = new ui::DBEdit(Panel2);
@@ -296,25 +316,25 @@ QWidget* TBazaMiesiac_Edycja::panelRejestru() {
     e->setAlignment(Qt::AlignRight);
     return e;
   };
-  s->addWidget(etykieta("Netto", Panel2), 10, 0);
+  s->addWidget(etykieta("Netto", Panel2), 11, 0);
   DBEdit3 = suma("KWOTA_NETT");
-  s->addWidget(DBEdit3, 10, 1);
-  s->addWidget(etykieta("Vat", Panel2), 10, 3);
+  s->addWidget(DBEdit3, 11, 1);
+  s->addWidget(etykieta("Vat", Panel2), 11, 3);
   DBEdit4 = suma("KWOTA_VATT");
-  s->addWidget(DBEdit4, 10, 4);
-  s->addWidget(etykieta("Brutto", Panel2), 11, 3);
+  s->addWidget(DBEdit4, 11, 4);
+  s->addWidget(etykieta("Brutto", Panel2), 12, 3);
   DBEdit10 = suma("KWOTA_BRUT");
-  s->addWidget(DBEdit10, 11, 4);
+  s->addWidget(DBEdit10, 12, 4);
   DBCheckBox1 = new ui::DBCheckBox(
       "Zaznacz, jeżeli podatek Vat ma być rozliczony w następnym miesiącu !", Panel2);
   DBCheckBox1->setValues("N", "A");
   DBCheckBox1->bind(ds, "REJESTR_TN");
   DBCheckBox1->installEventFilter(this);
-  s->addWidget(DBCheckBox1, 12, 0, 1, 5);
+  s->addWidget(DBCheckBox1, 13, 0, 1, 5);
   Label21 = etykieta("usługa UE", Panel2);
   Label21->setStyleSheet("color: maroon; font-weight: bold;");
   Label21->hide();
-  s->addWidget(Label21, 11, 0);
+  s->addWidget(Label21, 12, 0);
   return Panel2;
 }
 

@@ -91,6 +91,7 @@ class TBazaMiesiac_Edycja : public ui::Form {
 
  private:
   void zbuduj();
+  void zwarty();
   QWidget* panelDokumentu();
   QWidget* panelRejestru();
   QWidget* panelKsiegi();

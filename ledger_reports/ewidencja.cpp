@@ -6,6 +6,7 @@
 #include "ledger/szukanie_dokumentow.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/value.h"
 
 bool wierszRejestru(const std::string& rodzaj, const std::string& rejestrSZ) {
   const std::string r = core::trim(rejestrSZ);
@@ -185,4 +186,38 @@ std::string tytulRejestru(bool sprzedaz, const std::string& rodzaj, bool kwartal
   }
   if (kwartalnie) return t + "  " + std::to_string(kwartalMiesiaca(miesiac)) + " kwartał " + rok;
   return t + "  " + nazwaMiesiaca(2, miesiac, rok);
+}
+
+std::string okresRozliczeniaPodatnika(db::Table& bPodatnik) {
+  try {
+    OtwartaTabela p(bPodatnik);
+    if (p->isEmpty()) return "";
+    p->first();
+    const std::string w = core::trim(p->fieldByName("CZYLINIOWY").asString());
+    return core::length(w) == 1 ? w : "O";
+  } catch (const std::exception&) {
+    return "O";
+  }
+}
+
+ZapytanieKsiegi zapytanieKsiegi(const std::string& folder, const std::string& rok, int miesiac,
+                                bool kwartalnie) {
+  const std::string ksiega = "where (Rejestr_KP=\"K\") or (Rejestr_KP=\"N\")";
+  ZapytanieKsiegi z;
+  if (!kwartalnie) {
+    z.sql = {"Select * from " + db::quote(folder + nazwaMiesiaca(1, miesiac, rok)), ksiega};
+    z.tytul = "Podatkowa księga przychodów i rozchodów  za " + nazwaMiesiaca(2, miesiac, rok);
+  } else {
+    const int kwartal = kwartalMiesiaca(miesiac);
+    const int pierwszy = (kwartal - 1) * 3 + 1;
+    for (int m = pierwszy; m < pierwszy + 3; ++m) {
+      if (m > pierwszy) z.sql.push_back(" UNION ");
+      z.sql.push_back("Select * from " + db::quote(folder + nazwaMiesiaca(1, m, rok)));
+      z.sql.push_back(ksiega);
+    }
+    z.tytul =
+        "Podatkowa księga przychodów i rozchodów  za  " + std::to_string(kwartal) + "  kwartał.";
+  }
+  z.sql.push_back("ORDER BY SYSTEM_KPR");
+  return z;
 }

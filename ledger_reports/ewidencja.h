@@ -37,3 +37,19 @@ std::string tytulRejestru(bool sprzedaz, const std::string& rodzaj, bool kwartal
                           const std::string& rok, int miesiac);
 // The quarter that holds the month (1..4).
 int kwartalMiesiaca(int miesiac);
+
+// How the owner settles income tax, from the first row of PODATNIK (bPodatnik closed on entry
+// and on return): its CZYLINIOWY when exactly one character, "O" when longer or empty or when
+// the table cannot be read, "" for an empty table.
+std::string okresRozliczeniaPodatnika(db::Table& bPodatnik);
+
+// The ledger printout's query over the month tables in `folder` (ending with "/") and its
+// title: the working month, or the three months of its quarter (`kwartalnie`, CZYLINIOWY "K"
+// or "N") joined by UNION; ledger rows ordered by entry number. Paths go through the engine's
+// quoting.
+struct ZapytanieKsiegi {
+  std::vector<std::string> sql;
+  std::string tytul;
+};
+ZapytanieKsiegi zapytanieKsiegi(const std::string& folder, const std::string& rok, int miesiac,
+                                bool kwartalnie);

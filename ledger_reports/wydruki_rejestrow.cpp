@@ -1,5 +1,7 @@
 #include "ledger_reports/wydruki_rejestrow.h"
 
+#include <algorithm>
+
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "ledger/dokument_miesiaca.h"
@@ -118,6 +120,59 @@ rep::Expression& sumaPodsumowania(rep::Band& b, const std::string& nazwa, double
   return e;
 }
 
+// Header captions over several lines ("\n" breaks them): the header band, its frames and the
+// column numbers under the captions move down to make room.
+void naglowekWieloliniowy(rep::ColumnPrintout& kit) {
+  std::size_t linie = 1;
+  for (const rep::Column& c : kit.columns())
+    linie = std::max<std::size_t>(linie, std::count(c.caption.begin(), c.caption.end(), '\n') + 1);
+  if (linie == 1) return;
+  rep::Band& b = kit.columnHeader();
+  const double dodatek = static_cast<double>(linie - 1) * rep::lineHeight(kit.style().header) + 2;
+  for (auto& p : b.printables) {
+    if (p->name.rfind("H_", 0) == 0) {
+      if (auto* l = dynamic_cast<rep::Label*>(p.get())) l->wordWrap = true;
+      p->height = static_cast<double>(linie) * rep::lineHeight(kit.style().header);
+    } else if (p->name.rfind("H2_", 0) == 0) {
+      p->top += dodatek;
+    } else if (p->name.rfind("HR_", 0) == 0) {
+      p->height += dodatek;
+    }
+  }
+  b.height += dodatek;
+}
+
+std::string bezTresci(rep::Rows&) {
+  return {};
+}
+
+// A second header line with the ledger's column number and nothing under it in the rows.
+void numerKolumny(rep::Column& c, const std::string& numer) {
+  c.under = rep::CellLine{numer, ""};
+  c.under->text = bezTresci;
+}
+
+// The column numbers stand in the header only: their lines in the rows print nothing, and rows
+// without any other second line keep the height of one line.
+void numeryTylkoWNaglowku(rep::ColumnPrintout& kit) {
+  rep::Band& d = kit.detail();
+  bool drugaLinia = false;
+  for (std::size_t i = 0; i < kit.columns().size(); ++i) {
+    const rep::Column& c = kit.columns()[i];
+    if (!c.under) continue;
+    auto* const* f = c.under->text.target<std::string (*)(rep::Rows&)>();
+    const bool numer = f && *f == &bezTresci;
+    if (rep::Printable* p = d.find("D2_" + std::to_string(i + 1)); p && numer) {
+      p->enabled = false;
+      p->onPrint = nullptr;
+    }
+    drugaLinia = drugaLinia || !numer;
+  }
+  if (drugaLinia) return;
+  d.height = kit.style().rowHeight;
+  if (rep::Printable* kreska = d.find("KRESKA")) kreska->top = d.height - 1;
+}
+
 }  // namespace
 
 int rozmiarCzcionki(const std::string& ustawienie, int domyslny) {
@@ -181,6 +236,8 @@ void WydrukRejestru::zbuduj(std::vector<rep::Column> kolumny, bool sumy) {
   }
   if (u_.kreska) styl.rowHeight += 3;
   kit = std::make_unique<rep::ColumnPrintout>(report, std::move(kolumny), styl);
+  naglowekWieloliniowy(*kit);
+  numeryTylkoWNaglowku(*kit);
   if (sumy) {
     if (poziomy_)
       kit->addPageSums({{rep::SumKind::Page, "Suma "},
@@ -240,11 +297,11 @@ std::vector<rep::Column> razem(std::vector<rep::Column> a, std::vector<rep::Colu
 TWydrukRejestr_Spr::TWydrukRejestr_Spr(db::DataSet& wiersze, const UstawieniaRejestru& u,
                                        bool poziomy)
     : WydrukRejestru(wiersze, u, poziomy, false) {
-  auto kwoty = kolumnyKwotRejestru(u, false, poziomy ? 68 : 76);
+  auto kwoty = kolumnyKwotRejestru(u, false, poziomy ? 68 : 75);
   if (poziomy)
     zbuduj(razem(opisPoziomy(u, false), kwoty), true);
   else
-    zbuduj(razem({rep::Column::lineNumber("Lp.", 30)}, kwoty), true);
+    zbuduj(razem({rep::Column::lineNumber("Lp.", 38)}, kwoty), true);
   rep::Band& podsumowanie = kit->addTotals("Razem");
   const double gora = podsumowanie.height;
   podsumowanie.height += 30;
@@ -281,7 +338,7 @@ int grupaZakupu(const std::string& opis) {
 TWydrukRejestr_Zak::TWydrukRejestr_Zak(db::DataSet& wiersze, const UstawieniaRejestru& u,
                                        bool poziomy)
     : WydrukRejestru(wiersze, u, poziomy, false) {
-  auto kwoty = kolumnyKwotRejestru(u, true, poziomy ? 68 : 76);
+  auto kwoty = kolumnyKwotRejestru(u, true, poziomy ? 68 : 75);
   // The purchase letter in front of the gross amount.
   rep::Column litera = tekstowa("", "TYPOPISVAT", 10);
   kwoty.back().width -= 10;
@@ -289,7 +346,7 @@ TWydrukRejestr_Zak::TWydrukRejestr_Zak(db::DataSet& wiersze, const UstawieniaRej
   if (poziomy)
     zbuduj(razem(opisPoziomy(u, true), kwoty), true);
   else
-    zbuduj(razem({rep::Column::lineNumber("Lp.", 30)}, kwoty), true);
+    zbuduj(razem({rep::Column::lineNumber("Lp.", 38)}, kwoty), true);
   rep::Band& podsumowanie = kit->addTotals("Razem");
   double gora = podsumowanie.height;
   podsumowanie.height += 86;
@@ -332,22 +389,17 @@ TWydrukRejestr_Zak::TWydrukRejestr_Zak(db::DataSet& wiersze, const UstawieniaRej
 TWydrukKsiega2007_Opis::TWydrukKsiega2007_Opis(db::DataSet& wiersze, const UstawieniaRejestru& u)
     : WydrukRejestru(wiersze, u, false, true) {
   rep::Column lp = tekstowa("Lp.", "SYSTEM_KPR", 34);
-  lp.under = rep::CellLine{" 1 ", ""};
-  lp.under->text = [](rep::Rows&) { return std::string(); };
-  rep::Column data = tekstowa("Data zdarzenia gospodarczego", "KSIEGOWANO", 64);
-  data.under = rep::CellLine{" 2 ", ""};
-  data.under->text = [](rep::Rows&) { return std::string(); };
+  numerKolumny(lp, " 1 ");
+  rep::Column data = tekstowa("Data\nzdarzenia\ngospodarczego", "KSIEGOWANO", 80);
+  numerKolumny(data, " 2 ");
   rep::Column nr = tekstowa("Nr dowodu księgowego", "NR_FAKTURY", 100);
-  nr.under = rep::CellLine{" 3 ", ""};
-  nr.under->text = [](rep::Rows&) { return std::string(); };
-  rep::Column kontr = tekstowa("Kontrahent  ( firma, adres )", "KONTRAHENT", 220);
+  numerKolumny(nr, " 3 ");
+  rep::Column kontr = tekstowa("Kontrahent  ( firma, adres )", "KONTRAHENT", 204);
   kontr.under = rep::CellLine{" 4 , 5 ", "ADRES"};
   rep::Column opis = tekstowa("Opis zdarzenia", "ZDARZENIE", 170);
-  opis.under = rep::CellLine{" 6 ", ""};
-  opis.under->text = [](rep::Rows&) { return std::string(); };
+  numerKolumny(opis, " 6 ");
   rep::Column uwagi = tekstowa("Uwagi", "UWAGI", 100);
-  uwagi.under = rep::CellLine{" 16 ", ""};
-  uwagi.under->text = [](rep::Rows&) { return std::string(); };
+  numerKolumny(uwagi, " 16 ");
   rep::Column status;
   status.width = 14;
   status.text = [](rep::Rows& r) {
@@ -364,9 +416,8 @@ TWydrukKsiega2007_Kwoty::TWydrukKsiega2007_Kwoty(db::DataSet& wiersze, const Ust
   auto policzona = [&](const std::string& naglowek, const std::string& numer,
                        std::function<core::Currency(rep::Rows&)> f) {
     rep::Column c = kwota(naglowek, "", w);
-    // One header line per column: the ledger's column number, then a short caption.
-    c.caption = numer + naglowek;
     c.amount = std::move(f);
+    numerKolumny(c, numer);
     return c;
   };
   auto pole = [&](const std::string& naglowek, const std::string& numer, const char* p) {
@@ -378,11 +429,10 @@ TWydrukKsiega2007_Kwoty::TWydrukKsiega2007_Kwoty(db::DataSet& wiersze, const Ust
     return tag == 1 ? r.text("TYPREJESTR")
                     : std::to_string(static_cast<long long>(r.number("SYSTEM_KPR")));
   };
-  lp.under = rep::CellLine{" 1 ", ""};
-  lp.under->text = [](rep::Rows&) { return std::string(); };
+  numerKolumny(lp, " 1 ");
   k.push_back(lp);
   if (poziomy) {
-    rep::Column data = tekstowa("Data zdarzenia", "", 40);
+    rep::Column data = tekstowa("Data\nzdarzenia", "", 40);
     data.text = [](rep::Rows& r) {
       const core::Date d = core::Date::parse(r.text("KSIEGOWANO"));
       return d.isEmpty() ? std::string() : czescDaty('D', d) + "-" + czescDaty('M', d);
@@ -392,37 +442,33 @@ TWydrukKsiega2007_Kwoty::TWydrukKsiega2007_Kwoty(db::DataSet& wiersze, const Ust
       const core::Date d = core::Date::parse(r.text("KSIEGOWANO"));
       return d.isEmpty() ? std::string() : czescDaty('R', d);
     };
-    rep::Column nr = tekstowa("Nr dowodu księgowego", "NR_FAKTURY", 74);
-    nr.under = rep::CellLine{" 3 ", ""};
-    nr.under->text = [](rep::Rows&) { return std::string(); };
+    rep::Column nr = tekstowa("Nr dowodu \nksięgowego", "NR_FAKTURY", 74);
+    numerKolumny(nr, " 3 ");
     rep::Column kontr = tekstowa("Kontrahent  ( firma, adres )", "KONTRAHENT", 150);
     kontr.under = rep::CellLine{" 4 , 5 ", "ADRES"};
-    rep::Column opis = tekstowa("Opis zdarzenia gospodarczego", "ZDARZENIE", 120);
-    opis.under = rep::CellLine{" 6 ", ""};
-    opis.under->text = [](rep::Rows&) { return std::string(); };
+    rep::Column opis = tekstowa("Opis zdarzenia\ngospodarczego", "ZDARZENIE", 120);
+    numerKolumny(opis, " 6 ");
     rep::Column uwagi = tekstowa("Uwagi", "UWAGI", 60);
-    uwagi.under = rep::CellLine{" 16 ", ""};
-    uwagi.under->text = [](rep::Rows&) { return std::string(); };
+    numerKolumny(uwagi, " 16 ");
     k.insert(k.end(), {data, nr, kontr, opis, uwagi});
   }
-  k.push_back(pole("sprzedane tow.,usł.", "7 ", "PRZYCHOD1"));
-  k.push_back(pole("pozost. przychody", "8 ", "PRZYCHOD2"));
-  k.push_back(policzona("razem przychód", "9 ", [](rep::Rows& r) {
+  k.push_back(pole("Przychód\nsprzedane\ntowary,usługi", " 7 ", "PRZYCHOD1"));
+  k.push_back(pole("Przychód\npozostałe\nprzychody", " 8 ", "PRZYCHOD2"));
+  k.push_back(policzona("razem", " 9 ", [](rep::Rows& r) {
     return suma(r, {"PRZYCHOD1", "PRZYCHOD2"});
   }));
-  k.push_back(pole("zakup towarów", "10 ", "ZAKUP1"));
-  k.push_back(pole("koszty uboczne", "11 ", "ZAKUP2"));
-  k.push_back(pole("wynagrodzenia", "12 ", "WYDATKI2"));
-  k.push_back(policzona("pozost. wydatki", "13 ", [](rep::Rows& r) {
+  k.push_back(pole("Zakup towarów\nhandlowych\ni materiałów\nwg cen zakupu", " 10 ", "ZAKUP1"));
+  k.push_back(pole("Koszty\nuboczne\nzakupu", " 11 ", "ZAKUP2"));
+  k.push_back(pole("Wydatki (koszty)\nwynagrodzenia\nw gotówce", " 12 ", "WYDATKI2"));
+  k.push_back(policzona("Wydatki (koszty)\npozostałe\nwydatki", " 13 ", [](rep::Rows& r) {
     return suma(r, {"WYDATKI3", "WYDATKI4"});
   }));
-  k.push_back(policzona("razem wydatki", "14 ", [](rep::Rows& r) {
+  k.push_back(policzona("razem", " 14 ", [](rep::Rows& r) {
     return suma(r, {"WYDATKI1", "WYDATKI2", "WYDATKI3", "WYDATKI4"});
   }));
   rep::Column c15 = tekstowa("", "", poziomy ? 30 : 40);
   c15.text = [](rep::Rows&) { return std::string(); };
-  c15.under = rep::CellLine{" 15 ", ""};
-  c15.under->text = [](rep::Rows&) { return std::string(); };
+  numerKolumny(c15, " 15 ");
   k.push_back(c15);
   if (poziomy) {
     rep::Column status;

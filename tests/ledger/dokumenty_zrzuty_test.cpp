@@ -3,15 +3,9 @@
 // TOLMAR_SCREENSHOTS set to a folder, Screenshots.DokumentyKsiegi writes their PNGs there.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <cstdlib>
-
 #include "data/GBazy.h"
-#include "data/moduly.h"
-#include "data/otwarcie.h"
 #include "data/stan.h"
-#include "data/tworzenie_ksiegowosc.h"
-#include "fixtures/temp_folder.h"
+#include "firma_przykladowa.h"
 #include "ledger/eM_eMies.h"
 #include "ledger/eM_gMies.h"
 #include "ledger/kF_oFirm.h"
@@ -24,33 +18,6 @@ namespace {
 struct Wiersz {
   const char *rejestr, *ksiega, *numer, *kontrahent, *adres, *zdarzenie, *data;
   const char *netto, *vat, *kolumna;
-};
-
-// A company of March 2012, while no other sample company is open.
-struct FirmaDokumentow {
-  fixtures::TempFolder katalog{"dokumenty-zrzut"};
-  std::string poprzedniKatalog = katalogProgramu();
-  FirmaDokumentow() {
-    const std::string program = katalog.subfolder("program") + "/";
-    ustawKatalogProgramu(program);
-    zwolnijModulyDanych();
-    MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = "03";
-    {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(program);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-    }
-    utworzModulyDanych();
-    MKsiega().czyFirmaOtwarta = true;
-  }
-  ~FirmaDokumentow() {
-    zwolnijModulyDanych();
-    MKsiega() = StanProgramu{};
-    ustawKatalogProgramu(poprzedniKatalog);
-  }
 };
 
 // The month's sample documents, added once to the open company.
@@ -112,39 +79,15 @@ void dodajDokumenty() {
   b.bRok.moveBy(2);
 }
 
-// The company the forms are drawn over: the one open already (another sample company of the
-// screenshot tool), else one of our own for as long as a form lives.
-std::shared_ptr<FirmaDokumentow> firmaDokumentow() {
-  static std::weak_ptr<FirmaDokumentow> wspolna;
-  std::shared_ptr<FirmaDokumentow> firma = wspolna.lock();
-  if (!firma && !(BazyKsiega && MKsiega().czyFirmaOtwarta)) {
-    firma = std::make_shared<FirmaDokumentow>();
-    wspolna = firma;
-  }
-  dodajDokumenty();
-  return firma;
+// Cancels what a form left in edit.
+void sprzatnij() {
+  for (db::Table* t : {&BazyKsiega->bMiesiac, &BazyKsiega->bKonfig, &BazyKsiega->bKonfigDruki})
+    if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
 }
-
-struct Zrzut {
-  std::shared_ptr<FirmaDokumentow> firma;
-  std::shared_ptr<QWidget> formularz;
-  ~Zrzut() {
-    formularz.reset();
-    for (db::Table* t : {&BazyKsiega->bMiesiac, &BazyKsiega->bKonfig, &BazyKsiega->bKonfigDruki})
-      if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
-  }
-};
 
 template <class F>
 std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> przygotuj = {}) {
-  return [przygotuj] {
-    auto z = std::make_shared<Zrzut>();
-    z->firma = firmaDokumentow();
-    auto f = std::make_shared<F>();
-    if (przygotuj) przygotuj(*f);
-    z->formularz = f;
-    return std::shared_ptr<QWidget>(z, f.get());
-  };
+  return probki::zrzutFormularza<F>(dodajDokumenty, std::move(przygotuj), sprzatnij);
 }
 
 // The editor on a sample document, as "-Popraw" shows it.
@@ -167,10 +110,10 @@ ui::ScreenshotRegistrar r1({"TBazaMiesiac_Tabela",
                             kEkran});
 ui::ScreenshotRegistrar r2({"TBazaMiesiac_Edycja_Sprzedaz",
                             zrzut<TBazaMiesiac_Edycja>(naDokumencie("FV 1/03/2012")),
-                            {1276, 820}});
+                            {1011, 675}});
 ui::ScreenshotRegistrar r3({"TBazaMiesiac_Edycja_Zakup",
                             zrzut<TBazaMiesiac_Edycja>(naDokumencie("FZ 118/2012")),
-                            {1276, 820}});
+                            {1011, 675}});
 ui::ScreenshotRegistrar r4({"TKonfiguracja_StawekPodatkuVat",
                             zrzut<TKonfiguracja_StawekPodatkuVat>(),
                             {900, 480}});
@@ -185,19 +128,12 @@ ui::ScreenshotRegistrar r6({"TKonfiguracja_NazwaFirmy_Ksiega",
 ui::ScreenshotRegistrar r7({"TTabelaPomocyDoVat7", zrzut<TTabelaPomocyDoVat7>(), {700, 420}});
 
 TEST(Screenshots, DokumentyKsiegi) {
-  const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
-  fixtures::TempFolder temp("dokumenty-zrzuty");
-  const std::string folder = cel && *cel ? cel : temp.path();
-  for (const auto& wpis : ui::registeredScreenshots()) {
-    if (wpis.name.rfind("TBazaMiesiac", 0) != 0 && wpis.name.rfind("TKonfiguracja", 0) != 0 &&
-        wpis.name != "TTabelaPomocyDoVat7")
-      continue;
-    auto widget = wpis.make();
-    const std::string plik = folder + "/" + wpis.name + ".png";
-    ASSERT_TRUE(ui::saveScreenshot(*widget, plik, wpis.size)) << plik;
-    QImage obraz(QString::fromStdString(plik));
-    EXPECT_EQ(obraz.size(), wpis.size) << plik;
-  }
+  probki::zapiszZrzuty(
+      [](const std::string& nazwa) {
+        return nazwa.rfind("TBazaMiesiac", 0) == 0 || nazwa.rfind("TKonfiguracja", 0) == 0 ||
+               nazwa == "TTabelaPomocyDoVat7";
+      },
+      "dokumenty-zrzuty");
 }
 
 }  // namespace

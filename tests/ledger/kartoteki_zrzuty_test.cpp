@@ -7,10 +7,8 @@
 #include <cstdlib>
 
 #include "data/GBazy.h"
-#include "data/moduly.h"
-#include "data/otwarcie.h"
 #include "data/stan.h"
-#include "data/tworzenie_ksiegowosc.h"
+#include "firma_przykladowa.h"
 #include "fixtures/temp_folder.h"
 #include "ledger/kD_Doku.h"
 #include "ledger/kK_eKont.h"
@@ -25,136 +23,91 @@
 
 namespace {
 
-// A sample company in a temporary program folder, its card files filled and open, for as long
-// as the form shown over it lives.
-struct FirmaPokazowa {
-  fixtures::TempFolder katalog{"kartoteki-zrzut"};
-  std::string poprzedniKatalog = katalogProgramu();
-  FirmaPokazowa() {
-    const std::string program = katalog.subfolder("program") + "/";
-    ustawKatalogProgramu(program);
-    zwolnijModulyDanych();
-    MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = "03";
-    {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(program);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-    }
-    utworzModulyDanych();
-    MKsiega().czyFirmaOtwarta = true;
-    TBazyKsiega& b = *BazyKsiega;
-    for (db::Table* t : {&b.bKontrahent, &b.bZdarzenia, &b.bDokument, &b.bRejestr, &b.bPomocVat,
-                         &b.bKodKraju, &b.bWewDowod, &b.bMiesiac})
-      t->open();
-    const char* kontrahenci[][7] = {
-        {"KOWALSKI", "Zakład Usług Remontowych", "Jan Kowalski", "ul. Długa 12", "Kraków", "30-001",
-         "526-000-12-46"},
-        {"ŁÓDŹ-MET", "Łódzkie Zakłady Metalowe", "Spółka z o.o.", "ul. Piotrkowska 104", "Łódź",
-         "90-001", "725-100-00-00"},
-        {"ZBYSZKO", "Hurtownia Spożywcza Zbyszko", "", "ul. Polna 3", "Gdańsk", "80-100",
-         "584-000-00-00"},
-        {"BERLIN", "Berliner Handel GmbH", "", "Unter den Linden 5", "Berlin", "10117",
-         "DE123456789"},
-    };
-    int numer = 1;
-    for (auto* w : kontrahenci) {
-      db::Table& k = b.bKontrahent;
-      k.append();
-      k.fieldByName("NRKONTRAH").setAsInteger(numer++);
-      for (auto [pole, i] : {std::pair{"NAZWA0", 0},
-                             {"NAZWA1", 1},
-                             {"NAZWA2", 2},
-                             {"ADRES1", 3},
-                             {"ADRES2", 4},
-                             {"KODPOCZ", 5},
-                             {"NRNIP", 6}})
-        k.fieldByName(pole).setAsString(w[i]);
-      k.fieldByName("PLATNIKVAT").setAsBoolean(numer != 5);
-      k.fieldByName("TELEFON").setAsString("12 345 67 8" + std::to_string(numer));
-      k.fieldByName("BANK").setAsString("Bank Spółdzielczy");
-      k.fieldByName("KONTO_2").setAsString("12");
-      k.fieldByName("KONTO_8").setAsString("10901014");
-      k.fieldByName("KONTO").setAsString("0000 0000 1234 5678");
-      k.fieldByName("INFORTRESC").setAsString("Zadzwonić w sprawie umowy");
-      k.fieldByName("INFORMDATA").setAsDate(core::Date::fromYmd(2012, 4, 2));
-      if (std::string(w[0]) == "BERLIN") k.fieldByName("KODKRAJU").setAsString("DE");
-      k.post();
-    }
+// The card files' sample rows, added once to the open company.
+void dodajKartoteki() {
+  TBazyKsiega& b = *BazyKsiega;
+  for (db::Table* t : {&b.bKontrahent, &b.bZdarzenia, &b.bDokument, &b.bRejestr, &b.bPomocVat,
+                       &b.bKodKraju, &b.bWewDowod, &b.bMiesiac})
+    if (!t->active()) t->open();
+  if (b.bKontrahent.locate("NAZWA0", {db::Value(std::string("KOWALSKI"))})) {
     b.bKontrahent.first();
-    const char* zdarzenia[][4] = {{"Sprzedaż usług remontowych", "S", "K", "P1"},
-                                  {"Zakup materiałów", "Z", "K", "Z1"},
-                                  {"Zakup paliwa", "Z", "K", "W3"},
-                                  {"Wynagrodzenia", "_", "K", "W2"}};
-    for (auto* w : zdarzenia) {
-      db::Table& z = b.bZdarzenia;
-      z.append();
-      z.fieldByName("ZDARZENIE").setAsString(w[0]);
-      z.fieldByName("REJESTR_SZ").setAsString(w[1]);
-      z.fieldByName("REJESTR_KP").setAsString(w[2]);
-      z.fieldByName("POZYCJA_KP").setAsString(w[3]);
-      z.fieldByName("TYPFAKTURY").setAsString("F");
-      z.fieldByName("TYPOPISVAT").setAsString(std::string(w[1]) == "Z" ? "T" : " ");
-      z.fieldByName("REJESTR_TN").setAsString("A");
-      z.fieldByName("VAT_KOSZTY").setAsString("2");
-      z.post();
-    }
-    b.bZdarzenia.first();
-    for (auto [s, n] : {std::pair{"USL", "Usługi remontowe"}, {"HAN", "Handel"}}) {
-      b.bRejestr.append();
-      b.bRejestr.fieldByName("REJESTR_SZ").setAsString("_");
-      b.bRejestr.fieldByName("TYPREJESTR").setAsString(s);
-      b.bRejestr.fieldByName("OPREJESTRU").setAsString(n);
-      b.bRejestr.post();
-    }
-    b.bWewDowod.append();
-    b.bWewDowod.fieldByName("TYP_DOWODU").setAsString("ZAK");
-    b.bWewDowod.fieldByName("LINIA_0001").setAsString("Zakup od osoby nieprowadzącej działalności");
-    b.bWewDowod.fieldByName("LINIA_0002").setAsString("na podstawie oświadczenia sprzedającego");
-    b.bWewDowod.post();
-    b.bMiesiac.append();
-    b.bMiesiac.fieldByName("NR_FAKTURY").setAsString("DW 1/03/2012");
-    b.bMiesiac.fieldByName("KSIEGOWANO").setAsDate(core::Date::fromYmd(2012, 3, 15));
-    b.bMiesiac.fieldByName("ZAKUP1").setAsCurrency(core::Currency::fromUnits(1234));
-    b.bMiesiac.post();
+    return;
   }
-  ~FirmaPokazowa() {
-    zwolnijKontrahent_Szukaj();
-    zwolnijModulyDanych();
-    MKsiega() = StanProgramu{};
-    ustawKatalogProgramu(poprzedniKatalog);
+  const char* kontrahenci[][7] = {
+      {"KOWALSKI", "Zakład Usług Remontowych", "Jan Kowalski", "ul. Długa 12", "Kraków", "30-001",
+       "526-000-12-46"},
+      {"ŁÓDŹ-MET", "Łódzkie Zakłady Metalowe", "Spółka z o.o.", "ul. Piotrkowska 104", "Łódź",
+       "90-001", "725-100-00-00"},
+      {"ZBYSZKO", "Hurtownia Spożywcza Zbyszko", "", "ul. Polna 3", "Gdańsk", "80-100",
+       "584-000-00-00"},
+      {"BERLIN", "Berliner Handel GmbH", "", "Unter den Linden 5", "Berlin", "10117",
+       "DE123456789"},
+  };
+  int numer = 1;
+  for (auto* w : kontrahenci) {
+    db::Table& k = b.bKontrahent;
+    k.append();
+    k.fieldByName("NRKONTRAH").setAsInteger(numer++);
+    for (auto [pole, i] : {std::pair{"NAZWA0", 0},
+                           {"NAZWA1", 1},
+                           {"NAZWA2", 2},
+                           {"ADRES1", 3},
+                           {"ADRES2", 4},
+                           {"KODPOCZ", 5},
+                           {"NRNIP", 6}})
+      k.fieldByName(pole).setAsString(w[i]);
+    k.fieldByName("PLATNIKVAT").setAsBoolean(numer != 5);
+    k.fieldByName("TELEFON").setAsString("12 345 67 8" + std::to_string(numer));
+    k.fieldByName("BANK").setAsString("Bank Spółdzielczy");
+    k.fieldByName("KONTO_2").setAsString("12");
+    k.fieldByName("KONTO_8").setAsString("10901014");
+    k.fieldByName("KONTO").setAsString("0000 0000 1234 5678");
+    k.fieldByName("INFORTRESC").setAsString("Zadzwonić w sprawie umowy");
+    k.fieldByName("INFORMDATA").setAsDate(core::Date::fromYmd(2012, 4, 2));
+    if (std::string(w[0]) == "BERLIN") k.fieldByName("KODKRAJU").setAsString("DE");
+    k.post();
   }
-};
-
-// The sample company while some form over it lives: building it once serves every form.
-std::shared_ptr<FirmaPokazowa> firmaPokazowa() {
-  static std::weak_ptr<FirmaPokazowa> wspolna;
-  std::shared_ptr<FirmaPokazowa> firma = wspolna.lock();
-  if (!firma) {
-    firma = std::make_shared<FirmaPokazowa>();
-    wspolna = firma;
+  b.bKontrahent.first();
+  const char* zdarzenia[][4] = {{"Sprzedaż usług remontowych", "S", "K", "P1"},
+                                {"Zakup materiałów", "Z", "K", "Z1"},
+                                {"Zakup paliwa", "Z", "K", "W3"},
+                                {"Wynagrodzenia", "_", "K", "W2"}};
+  for (auto* w : zdarzenia) {
+    db::Table& z = b.bZdarzenia;
+    z.append();
+    z.fieldByName("ZDARZENIE").setAsString(w[0]);
+    z.fieldByName("REJESTR_SZ").setAsString(w[1]);
+    z.fieldByName("REJESTR_KP").setAsString(w[2]);
+    z.fieldByName("POZYCJA_KP").setAsString(w[3]);
+    z.fieldByName("TYPFAKTURY").setAsString("F");
+    z.fieldByName("TYPOPISVAT").setAsString(std::string(w[1]) == "Z" ? "T" : " ");
+    z.fieldByName("REJESTR_TN").setAsString("A");
+    z.fieldByName("VAT_KOSZTY").setAsString("2");
+    z.post();
   }
-  return firma;
+  b.bZdarzenia.first();
+  for (auto [s, n] : {std::pair{"USL", "Usługi remontowe"}, {"HAN", "Handel"}}) {
+    b.bRejestr.append();
+    b.bRejestr.fieldByName("REJESTR_SZ").setAsString("_");
+    b.bRejestr.fieldByName("TYPREJESTR").setAsString(s);
+    b.bRejestr.fieldByName("OPREJESTRU").setAsString(n);
+    b.bRejestr.post();
+  }
+  b.bWewDowod.append();
+  b.bWewDowod.fieldByName("TYP_DOWODU").setAsString("ZAK");
+  b.bWewDowod.fieldByName("LINIA_0001").setAsString("Zakup od osoby nieprowadzącej działalności");
+  b.bWewDowod.fieldByName("LINIA_0002").setAsString("na podstawie oświadczenia sprzedającego");
+  b.bWewDowod.post();
+  b.bMiesiac.append();
+  b.bMiesiac.fieldByName("NR_FAKTURY").setAsString("DW 1/03/2012");
+  b.bMiesiac.fieldByName("KSIEGOWANO").setAsDate(core::Date::fromYmd(2012, 3, 15));
+  b.bMiesiac.fieldByName("ZAKUP1").setAsCurrency(core::Currency::fromUnits(1234));
+  b.bMiesiac.post();
 }
-
-struct ZrzutFormularza {
-  std::shared_ptr<FirmaPokazowa> firma;
-  std::shared_ptr<QWidget> formularz;
-  ~ZrzutFormularza() { formularz.reset(); }
-};
 
 template <class F>
 std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> przygotuj = {}) {
-  return [przygotuj] {
-    auto z = std::make_shared<ZrzutFormularza>();
-    z->firma = firmaPokazowa();
-    auto f = std::make_shared<F>();
-    if (przygotuj) przygotuj(*f);
-    z->formularz = f;
-    return std::shared_ptr<QWidget>(z, f.get());
-  };
+  return probki::zrzutFormularza<F>(dodajKartoteki, std::move(przygotuj));
 }
 
 const QSize kEkran{1280, 1024};
@@ -204,7 +157,7 @@ TEST(Screenshots, KartotekiKsiegi) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
   fixtures::TempFolder temp("kartoteki-zrzuty");
   const std::string folder = cel && *cel ? cel : temp.path();
-  const auto firma = firmaPokazowa();
+  const auto firma = probki::firmaPrzykladowa();
   const auto zapisane = ui::writeRegisteredScreenshots(folder);
   ASSERT_EQ(zapisane.size(), ui::registeredScreenshots().size());
   for (std::size_t i = 0; i < zapisane.size(); ++i) {

@@ -3,23 +3,16 @@
 // Screenshots.MetodaKasowa writes their PNGs there.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QLabel>
-#include <QPixmap>
-#include <cstdlib>
 #include <filesystem>
 
 #include "data/GBazy.h"
-#include "data/moduly.h"
-#include "data/otwarcie.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
-#include "fixtures/temp_folder.h"
+#include "firma_przykladowa.h"
 #include "ledger/eK_dMKas.h"
 #include "ledger/eK_eMKas.h"
 #include "ledger/eK_gMKas.h"
 #include "platform/forms/screenshot.h"
-#include "platform/reports/render.h"
 
 namespace {
 
@@ -34,6 +27,7 @@ void dodajDokumentyKasowe() {
   for (db::Table* t : {&b.bKonfig, &b.bDokument, &b.bRejestr, &b.bPomocVat, &b.bZdarzenia,
                        &b.bKontrahent, &b.bMetodaKasowa})
     if (!t->active()) t->open();
+  MKsiega().znakKwotyZero = "-";
   if (!k.isEmpty()) return;
   const char* dokumenty[][8] = {
       {"P", "FZ 12/03/2012", "Łódzkie Zakłady Metalowe Spółka z o.o.", "90-001 Łódź",
@@ -67,74 +61,20 @@ void dodajDokumentyKasowe() {
   k.first();
 }
 
-// A company of March 2012, while no other sample company is open.
-struct FirmaKasowa {
-  fixtures::TempFolder katalog{"kasowa-zrzut"};
-  std::string poprzedniKatalog = katalogProgramu();
-  FirmaKasowa() {
-    const std::string program = katalog.subfolder("program") + "/";
-    ustawKatalogProgramu(program);
-    zwolnijModulyDanych();
-    MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = "03";
-    MKsiega().znakKwotyZero = "-";
-    {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(program);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-    }
-    utworzModulyDanych();
-    MKsiega().czyFirmaOtwarta = true;
-  }
-  ~FirmaKasowa() {
-    zwolnijModulyDanych();
-    MKsiega() = StanProgramu{};
-    ustawKatalogProgramu(poprzedniKatalog);
-  }
-};
-
-// The company the forms are drawn over: the one open already (another sample company of the
-// screenshot tool), else one of our own for as long as a form lives.
-std::shared_ptr<FirmaKasowa> firmaKasowa() {
-  std::shared_ptr<FirmaKasowa> firma;
-  if (!(BazyKsiega && MKsiega().czyFirmaOtwarta)) firma = std::make_shared<FirmaKasowa>();
-  dodajDokumentyKasowe();
-  return firma;
+// Cancels what a form left in edit.
+void sprzatnij() {
+  db::Table& k = BazyKsiega->bMetodaKasowa;
+  if (k.active() && k.state() != db::DataSetState::Browse) k.cancel();
 }
-
-struct Zrzut {
-  std::shared_ptr<FirmaKasowa> firma;
-  std::shared_ptr<QWidget> formularz;
-  ~Zrzut() {
-    formularz.reset();
-    db::Table& k = BazyKsiega->bMetodaKasowa;
-    if (k.active() && k.state() != db::DataSetState::Browse) k.cancel();
-  }
-};
 
 template <class F>
 std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> przygotuj = {}) {
-  return [przygotuj] {
-    auto z = std::make_shared<Zrzut>();
-    z->firma = firmaKasowa();
-    auto f = std::make_shared<F>();
-    if (przygotuj) przygotuj(*f);
-    z->formularz = f;
-    return std::shared_ptr<QWidget>(z, f.get());
-  };
+  return probki::zrzutFormularza<F>(dodajDokumentyKasowe, std::move(przygotuj), sprzatnij);
 }
 
-std::shared_ptr<QWidget> stronaWydruku() {
-  auto z = std::make_shared<Zrzut>();
-  z->firma = firmaKasowa();
+rep::Document wydrukKasowy() {
   TMetodaKasowa_Wydruk wydruk(BazyKsiega->bMetodaKasowa, "Firma Testowa", "Tarnów", "15-03-2012");
-  rep::Document d = wydruk.QuickRep1.prepare();
-  auto label = std::make_shared<QLabel>();
-  label->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front())));
-  z->formularz = label;
-  return std::shared_ptr<QWidget>(z, label.get());
+  return wydruk.QuickRep1.prepare();
 }
 
 ui::ScreenshotRegistrar r1({"TMetodaKasowa_Tabela", zrzut<TMetodaKasowa_Tabela>(), {1280, 1024}});
@@ -149,27 +89,20 @@ ui::ScreenshotRegistrar r3({"TMetodaKasowa_Edycja",
                               f.ustawRejestr();
                             }),
                             {1240, 1012}});
-ui::ScreenshotRegistrar r4({"Wydruk_MetodaKasowa", stronaWydruku, {794, 1123}});
+ui::ScreenshotRegistrar r4({"Wydruk_MetodaKasowa",
+                            probki::zrzutStrony(dodajDokumentyKasowe, wydrukKasowy),
+                            {794, 1123}});
 
 bool mojZrzut(const std::string& nazwa) {
   return nazwa.rfind("TMetodaKasowa", 0) == 0 || nazwa == "Wydruk_MetodaKasowa";
 }
 
 TEST(Screenshots, MetodaKasowa) {
-  const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
-  fixtures::TempFolder temp("kasowa-zrzuty");
-  const std::string folder = cel && *cel ? cel : temp.path();
-  for (const auto& wpis : ui::registeredScreenshots()) {
-    if (!mojZrzut(wpis.name)) continue;
-    auto widget = wpis.make();
-    const std::string plik = folder + "/" + wpis.name + ".png";
-    ASSERT_TRUE(ui::saveScreenshot(*widget, plik, wpis.size)) << plik;
-    EXPECT_EQ(QImage(QString::fromStdString(plik)).size(), wpis.size) << plik;
-  }
+  probki::zapiszZrzuty(mojZrzut, "kasowa-zrzuty");
 }
 
 TEST(WydrukMetodyKasowej, NarastajacoSprzedazMinusZakupy) {
-  FirmaKasowa firma;
+  probki::FirmaPrzykladowa firma("kasowa");
   dodajDokumentyKasowe();
   MKsiega().znakKwotyZero = "-";
   TMetodaKasowa_Wydruk wydruk(BazyKsiega->bMetodaKasowa, "Firma Testowa", "Tarnów", "15-03-2012");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,6 +13,7 @@
 #include "fixtures/temp_folder.h"
 #include "ledger_reports/ewidencja.h"
 #include "ledger_reports/wydruki_rejestrow.h"
+#include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
 namespace {
@@ -309,35 +312,40 @@ TEST(WydrukKsiegi, KolumnyKsiegiISumyObuUkladow) {
   EXPECT_EQ(dop.pages.front().itemsNamed("D_1")[1]->text, "2");
 }
 
-// First pages as pictures for looking at: TOLMAR_ZRZUTY=<folder>.
-TEST(WydrukRejestru, PierwszeStronyJakoObrazy) {
-  const char* folder = std::getenv("TOLMAR_ZRZUTY");
-  if (!folder) GTEST_SKIP() << "TOLMAR_ZRZUTY not set";
-  Rejestr120 r;
-  auto u = r.u();
-  auto zapisz = [&](WydrukRejestru& w, const std::string& nazwa) {
-    rep::Document d = w.report.prepare();
-    EXPECT_TRUE(rep::renderPage(d.pages.front(), 96)
-                    .save(QString::fromStdString(std::string(folder) + "/" + nazwa + ".png")));
-  };
-  TWydrukRejestr_Zak zak(r.f.pomoc, u);
-  zapisz(zak, "rejestr_zakupow_kwoty");
-  TWydrukRejestr_ZakA4 zakA4(r.f.pomoc, u);
-  zapisz(zakA4, "rejestr_zakupow_A4");
-  TWydrukRejestr_Opis opis(r.f.pomoc, u);
-  zapisz(opis, "rejestr_opis");
-  u.tytul = "Rejestr VAT sprzedaży (dostawy)   MARZEC 2012";
-  TWydrukRejestr_Spr spr(r.f.pomoc, u);
-  zapisz(spr, "rejestr_sprzedazy_kwoty");
-  TWydrukRejestr_SprA4 sprA4(r.f.pomoc, u);
-  zapisz(sprA4, "rejestr_sprzedazy_A4");
-  u.tytul = "Podatkowa księga przychodów i rozchodów  za MARZEC 2012";
-  TWydrukKsiega2007_Opis ko(r.f.pomoc, u);
-  zapisz(ko, "ksiega_opis");
-  TWydrukKsiega2007_Kwoty kk(r.f.pomoc, u);
-  zapisz(kk, "ksiega_kwoty");
-  TWydrukKsiega2007_A4 ka(r.f.pomoc, u);
-  zapisz(ka, "ksiega_A4");
+// The first page of each printout over the 120 rows, for the screenshot tool.
+template <class Formularz>
+ui::ScreenshotEntry pierwszaStrona(const std::string& nazwa, const std::string& tytul,
+                                   QSize rozmiar) {
+  return {nazwa,
+          [tytul] {
+            Rejestr120 r;
+            auto u = r.u();
+            if (!tytul.empty()) u.tytul = tytul;
+            Formularz w(r.f.pomoc, u);
+            const rep::Document d = w.report.prepare();
+            auto obraz = std::make_shared<QLabel>();
+            obraz->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front(), 96)));
+            return std::shared_ptr<QWidget>(obraz);
+          },
+          rozmiar};
 }
+
+const bool zarejestrowane = [] {
+  const QSize pion{794, 1123}, poziom{1123, 794};
+  const std::string sprzedaz = "Rejestr VAT sprzedaży (dostawy)   MARZEC 2012";
+  const std::string ksiega = "Podatkowa księga przychodów i rozchodów  za MARZEC 2012";
+  for (ui::ScreenshotEntry e : {
+           pierwszaStrona<TWydrukRejestr_Zak>("Wydruk_RejestrZakupow_Kwoty", "", pion),
+           pierwszaStrona<TWydrukRejestr_ZakA4>("Wydruk_RejestrZakupow_A4", "", poziom),
+           pierwszaStrona<TWydrukRejestr_Opis>("Wydruk_Rejestr_Opis", "", pion),
+           pierwszaStrona<TWydrukRejestr_Spr>("Wydruk_RejestrSprzedazy_Kwoty", sprzedaz, pion),
+           pierwszaStrona<TWydrukRejestr_SprA4>("Wydruk_RejestrSprzedazy_A4", sprzedaz, poziom),
+           pierwszaStrona<TWydrukKsiega2007_Opis>("Wydruk_Ksiega_Opis", ksiega, pion),
+           pierwszaStrona<TWydrukKsiega2007_Kwoty>("Wydruk_Ksiega_Kwoty", ksiega, pion),
+           pierwszaStrona<TWydrukKsiega2007_A4>("Wydruk_Ksiega_A4", ksiega, poziom),
+       })
+    ui::registerScreenshot(std::move(e));
+  return true;
+}();
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ledger/polecenia_rejestrow_specjalnych.h"
+#include "ledger/polecenia_rejestrow_dodatkowych.h"
 
 #include "app/aMKsiega.h"
 #include "app/polecenie.h"
@@ -11,7 +11,7 @@ void mMetodaKasowaClick() {
   wykonajPolecenie(p, formularz<TMetodaKasowa_Tabela>());
 }
 
-void podlaczPoleceniaRejestrowSpecjalnych(TMKsiega& okno) {
+void podlaczPoleceniaRejestrowDodatkowych(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"MRejestracja", "Rejestracja dokumentów do rozliczenia metodą kasową"},
                       [](int) { mMetodaKasowaClick(); });

@@ -1,0 +1,9 @@
+#pragma once
+// The menu commands of the additional registers: the cash method, the flat-rate information,
+// the margin register, the PCC register and the per-diem rates.
+class TMKsiega;
+
+void podlaczPoleceniaRejestrowDodatkowych(TMKsiega& okno);
+
+// The commands themselves, as the menu items run them.
+void mMetodaKasowaClick();

@@ -21,6 +21,8 @@
 #include "ledger/polecenia_kartotek_firmy.h"
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "ledger/polecenia_rejestrow_specjalnych.h"
+#include "payments/polecenia_przelewow.h"
+#include "vat_declarations/polecenia_konfiguracji_drukow.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
   podlaczPoleceniaNarzedzi(okno);
   podlaczPoleceniaRejestrow(okno);
   podlaczPoleceniaRejestrowSpecjalnych(okno);
+  podlaczPoleceniaPrzelewow(okno);
+  podlaczPoleceniaKonfiguracjiDrukow(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

@@ -1,5 +1,6 @@
 #include "payments/formularze_przelewow.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include "app/xK_sKale.h"
@@ -9,7 +10,9 @@
 #include "platform/forms/qt_text.h"
 
 GrupaPol::GrupaPol(const std::string& tytul, QWidget* parent)
-    : QGroupBox(ui::qs(tytul), parent), siatka_(new QGridLayout(this)) {}
+    : QGroupBox(ui::qs(tytul), parent), siatka_(new QGridLayout(this)) {
+  siatka_->setColumnStretch(1, 1);
+}
 
 ui::DBEdit* GrupaPol::pole(const std::string& opis, db::DataSource* zrodlo,
                            const std::string& nazwa, int szerokosc, bool tylkoDoOdczytu) {
@@ -24,8 +27,25 @@ ui::DBEdit* GrupaPol::pole(const std::string& opis, db::DataSource* zrodlo,
 
 void GrupaPol::wiersz(const std::string& opis, QWidget* kontrolka) {
   if (!opis.empty()) siatka_->addWidget(new QLabel(ui::qs(opis), this), wiersz_, 0);
-  siatka_->addWidget(kontrolka, wiersz_, 1);
+  siatka_->addWidget(kontrolka, wiersz_, 1, Qt::AlignLeft);
   ++wiersz_;
+}
+
+void GrupaPol::konto(const std::string& opis, db::DataSource* zrodlo, const std::string& kontrolne,
+                     const std::string& rozliczeniowy, const std::string& numer,
+                     bool tylkoDoOdczytu) {
+  auto* w = new QWidget(this);
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  for (auto [pole, szerokosc] : {std::pair{&kontrolne, 36}, {&rozliczeniowy, 90}, {&numer, 250}}) {
+    auto* e = new ui::DBEdit(w);
+    e->setObjectName(ui::qs(*pole));
+    e->bind(zrodlo, *pole);
+    e->setFixedWidth(szerokosc);
+    if (tylkoDoOdczytu) e->setFieldReadOnly(true);
+    h->addWidget(e);
+  }
+  wiersz(opis, w);
 }
 
 ui::DBLookupComboBox* listaKontFirmy(db::DataSource* zrodlo, QWidget* parent,

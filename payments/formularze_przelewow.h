@@ -18,6 +18,10 @@ class GrupaPol : public QGroupBox {
   ui::DBEdit* pole(const std::string& opis, db::DataSource* zrodlo, const std::string& nazwa,
                    int szerokosc = 0, bool tylkoDoOdczytu = false);
   void wiersz(const std::string& opis, QWidget* kontrolka);
+  // An account in one row: check digits, sort code, number.
+  void konto(const std::string& opis, db::DataSource* zrodlo, const std::string& kontrolne,
+             const std::string& rozliczeniowy, const std::string& numer,
+             bool tylkoDoOdczytu = false);
   QGridLayout* siatka() const { return siatka_; }
 
  private:

@@ -43,9 +43,7 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
   odbiorca->pole("Kod pocztowy :", zrodlo(), "KODPOCZ", 70, true);
   odbiorca->pole("Miejscowość :", zrodlo(), "ADRES2", 380, true);
   odbiorca->pole("Ulica :", zrodlo(), "ADRES1", 380, true);
-  odbiorca->pole("Rachunek :", zrodlo(), "KONTO_2", 36, true);
-  odbiorca->pole("", zrodlo(), "KONTO_8", 90, true);
-  odbiorca->pole("", zrodlo(), "KONTO", 300, true);
+  odbiorca->konto("Rachunek :", zrodlo(), "KONTO_2", "KONTO_8", "KONTO", true);
   KlawSzukajKontrahenta = new QPushButton("  &Szukaj kontrahenta", this);
   KlawSzukajUrzedu = new QPushButton(" Szukaj urzędu skarbowego", this);
   connect(KlawSzukajKontrahenta, &QPushButton::clicked, this,
@@ -61,9 +59,7 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
   auto* platnik = new GrupaPol(" Nazwa, adres, nr rachunku zobowiązanego ", this);
   for (int i = 1; i <= 4; ++i)
     platnik->pole(i == 1 ? "Nazwa :" : "", zrodlo(), "DLUZNIK" + std::to_string(i), 300, true);
-  platnik->pole("Rachunek :", zrodlo(), "KONTO0", 36, true);
-  platnik->pole("", zrodlo(), "KONTO1", 90, true);
-  platnik->pole("", zrodlo(), "KONTO2", 300, true);
+  platnik->konto("Rachunek :", zrodlo(), "KONTO0", "KONTO1", "KONTO2", true);
   DBLookupComboBox1 = listaKontFirmy(zrodlo(), this, [this] { kontoFirmyWybrane(); });
   platnik->wiersz("Bank :", DBLookupComboBox1);
   platnik->pole("NIP lub identyfikator uzupełniający ", zrodlo(), "ZDARZENIE1", 160, true);
@@ -82,6 +78,7 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
   DBEditData->setFixedWidth(100);
   addRow(" Data wystawienia ", {DBEditData, przyciskKalendarza(przelewy(), "WYSTAWIONO", this)});
   DBEditKwota = addEdit(" Kwota wpłaty ", zrodlo(), "ZAPLATA0", 18);
+  DBEditKwota->setFixedWidth(160);
   ComboRok = new ui::DBComboBox(this, true);
   ComboRok->setItems(lata());
   ComboRok->bind(zrodlo(), "NRFAKTURY2");
@@ -96,6 +93,7 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
                          {"PIT5", "PIT4", "VAT7", "CIT2", "AKC2A", "PIT", "CIT", "VAT", "AKC", "GL",
                           "KP", "PPE", "PN", "SD", "PCC", "OS", "INNE"},
                          true);
+  ComboSymbol->setFixedWidth(120);
   DBEditZobowiazanie = addEdit(
       " Identyfikacja zobowiązania (rodzaj dokumentu np.decyzja, tytuł wykonawczy) : ", zrodlo(),
       "ZDARZENIE2");

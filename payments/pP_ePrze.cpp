@@ -41,30 +41,12 @@ TDefinicjaPrzelewu_Kontrahenci::TDefinicjaPrzelewu_Kontrahenci(QWidget* parent)
   odbiorca->pole("Kod, miejscowość :", zrodlo(), "KODPOCZ", 70);
   odbiorca->pole("", zrodlo(), "ADRES2", 360);
   odbiorca->pole("Ulica :", zrodlo(), "ADRES1", 360);
-  auto* kontoOdbiorcy = new QWidget(this);
-  auto* k1 = new QHBoxLayout(kontoOdbiorcy);
-  k1->setContentsMargins(0, 0, 0, 0);
-  for (auto [pole, szer] : {std::pair{"KONTO_2", 36}, {"KONTO_8", 90}, {"KONTO", 240}}) {
-    auto* e = new ui::DBEdit(kontoOdbiorcy);
-    e->bind(zrodlo(), pole);
-    e->setFixedWidth(szer);
-    k1->addWidget(e);
-  }
-  odbiorca->wiersz("Rachunek :", kontoOdbiorcy);
+  odbiorca->konto("Rachunek :", zrodlo(), "KONTO_2", "KONTO_8", "KONTO");
 
   auto* platnik = new GrupaPol(" Nazwa zleceniodawcy (w ciężar rachunku dłużnika) ", this);
   for (int i = 1; i <= 4; ++i)
     platnik->pole(i == 1 ? "Nazwa :" : "", zrodlo(), "DLUZNIK" + std::to_string(i), 360);
-  auto* kontoPlatnika = new QWidget(this);
-  auto* k2 = new QHBoxLayout(kontoPlatnika);
-  k2->setContentsMargins(0, 0, 0, 0);
-  for (auto [pole, szer] : {std::pair{"KONTO0", 36}, {"KONTO1", 90}, {"KONTO2", 240}}) {
-    auto* e = new ui::DBEdit(kontoPlatnika);
-    e->bind(zrodlo(), pole);
-    e->setFixedWidth(szer);
-    k2->addWidget(e);
-  }
-  platnik->wiersz("Rachunek :", kontoPlatnika);
+  platnik->konto("Rachunek :", zrodlo(), "KONTO0", "KONTO1", "KONTO2");
 
   KlawSzukaj = new QPushButton("&Szukaj kontrahenta", this);
   KlawSzukaj->setObjectName("KlawSzukaj");
@@ -129,7 +111,18 @@ TDefinicjaPrzelewu_Kontrahenci::TDefinicjaPrzelewu_Kontrahenci(QWidget* parent)
   KlawZatwierdz->setToolTip("Zatwierdzenie nowego rekordu");
   setEnterMovesFocus(true);
   setFirstFocus(KlawSzukaj);
+  pokazFaktury();
   resize(1000, 640);
+}
+
+void TDefinicjaPrzelewu_Kontrahenci::pokazFaktury() {
+  db::Table& p = przelewy();
+  for (int i = 0; i < 6; ++i) {
+    const std::string nr = p.active() && !p.isEmpty()
+                               ? p.fieldByName("NRFAKTURY" + std::to_string(i + 1)).asString()
+                               : std::string();
+    ListaFaktur[i]->setPlaceholderText(ui::qs(nr));
+  }
 }
 
 void TDefinicjaPrzelewu_Kontrahenci::formActivate() {
@@ -152,6 +145,7 @@ void TDefinicjaPrzelewu_Kontrahenci::formActivate() {
     }
   }
   if (p.active() && p.state() != db::DataSetState::Browse) obliczPoleceniePrzelewu(p);
+  pokazFaktury();
   ui::EditForm::formActivate();
 }
 
@@ -160,6 +154,7 @@ void TDefinicjaPrzelewu_Kontrahenci::KlawSzukajClick() {
   db::Table& p = przelewy();
   doEdycji(p);
   kontrahentDoPolecenia(p, BazyKsiega->bKontrahent, naObceKonto_);
+  pokazFaktury();
   DBEditData->setFocus();
 }
 
@@ -201,6 +196,7 @@ void TDefinicjaPrzelewu_Kontrahenci::wybranoFakture(int n, int pozycja) {
   db::Table& p = przelewy();
   doEdycji(p);
   rozrachunekDoPozycji(p, r, n, naObceKonto_);
+  pokazFaktury();
 }
 
 void TDefinicjaPrzelewu_Kontrahenci::wyczyscPozycje(int n) {
@@ -209,6 +205,7 @@ void TDefinicjaPrzelewu_Kontrahenci::wyczyscPozycje(int n) {
   wyczyscPozycjePrzelewu(p, n);
   obliczPoleceniePrzelewu(p);
   ListaFaktur[n - 1]->setCurrentIndex(-1);
+  pokazFaktury();
 }
 
 bool TDefinicjaPrzelewu_Kontrahenci::eventFilter(QObject* watched, QEvent* event) {

@@ -33,6 +33,8 @@ class TDefinicjaPrzelewu_Kontrahenci : public ui::EditForm {
   void wyjscieZListy();
   void wybranoFakture(int n, int pozycja);
   void wyczyscPozycje(int n);
+  // Each slot's list shows the document number the slot holds.
+  void pokazFaktury();
 
  protected:
   void formActivate() override;

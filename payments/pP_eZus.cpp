@@ -48,9 +48,7 @@ TDefinicjaPrzelewu_Zus::TDefinicjaPrzelewu_Zus(QWidget* parent)
   }
   connect(grupa_, &QButtonGroup::idClicked, this, [this](int f) { wybierzFundusz(f); });
   konto->wiersz("", wybor);
-  konto->pole("Rachunek :", zrodlo(), "KONTO_2", 36, true);
-  konto->pole("", zrodlo(), "KONTO_8", 90, true);
-  konto->pole("", zrodlo(), "KONTO", 240, true);
+  konto->konto("Rachunek :", zrodlo(), "KONTO_2", "KONTO_8", "KONTO", true);
 
   auto* kwota = new GrupaPol("Kwota składki : ", this);
   DBEditKwota = kwota->pole("", zrodlo(), "ZAPLATA0", 160);
@@ -76,9 +74,7 @@ TDefinicjaPrzelewu_Zus::TDefinicjaPrzelewu_Zus(QWidget* parent)
       new GrupaPol(" Nazwa skrócona płatnika lub nazwisko i imię płatnika, nr rachunku  ", this);
   for (int i = 1; i <= 4; ++i)
     platnik->pole(i == 1 ? "Nazwa :" : "", zrodlo(), "DLUZNIK" + std::to_string(i), 300, true);
-  platnik->pole("Rachunek :", zrodlo(), "KONTO0", 36, true);
-  platnik->pole("", zrodlo(), "KONTO1", 90, true);
-  platnik->pole("", zrodlo(), "KONTO2", 300, true);
+  platnik->konto("Rachunek :", zrodlo(), "KONTO0", "KONTO1", "KONTO2", true);
   DBLookupComboBox1 = listaKontFirmy(zrodlo(), this, [this] { kontoFirmyWybrane(); });
   platnik->wiersz("Bank :", DBLookupComboBox1);
   platnik->pole("NIP płatnika : ", zrodlo(), "ZDARZENIE1", 130, true);
@@ -112,6 +108,7 @@ TDefinicjaPrzelewu_Zus::TDefinicjaPrzelewu_Zus(QWidget* parent)
   deklaracja->pole(" Nr decyzji / umowy / tytułu", zrodlo(), "NRFAKTURY6", 200);
   addWide(deklaracja);
   setEnterMovesFocus(true);
+  pokazFundusz();
   resize(1000, 700);
 }
 
@@ -139,10 +136,7 @@ void TDefinicjaPrzelewu_Zus::formActivate() {
     } else if (tryb == ui::mrNo) {
       doEdycji(p);
     }
-    const int f = p.active() ? funduszPolecenia(p.fieldByName("KONTO").asString()) : 0;
-    grupa_->setExclusive(false);
-    for (int i = 0; i < 3; ++i) Fundusz[i]->setChecked(i + 1 == f);
-    grupa_->setExclusive(true);
+    pokazFundusz();
   }
   ui::EditForm::formActivate();
 }
@@ -153,6 +147,15 @@ void TDefinicjaPrzelewu_Zus::wybierzFundusz(int f) {
   p.fieldByName("KONTO_2").setAsString(funduszZus(f).kontrolne);
   p.fieldByName("KONTO").setAsString(funduszZus(f).konto);
   Fundusz[f - 1]->setChecked(true);
+}
+
+void TDefinicjaPrzelewu_Zus::pokazFundusz() {
+  db::Table& p = przelewy();
+  const int f =
+      p.active() && !p.isEmpty() ? funduszPolecenia(p.fieldByName("KONTO").asString()) : 0;
+  grupa_->setExclusive(false);
+  for (int i = 0; i < 3; ++i) Fundusz[i]->setChecked(i + 1 == f);
+  grupa_->setExclusive(true);
 }
 
 int TDefinicjaPrzelewu_Zus::wybranyFundusz() const {

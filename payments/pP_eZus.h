@@ -24,6 +24,8 @@ class TDefinicjaPrzelewu_Zus : public ui::EditForm {
   void wybierzFundusz(int fundusz);
   // The fund shown as chosen (0 none).
   int wybranyFundusz() const;
+  // Shows the fund of the order's account as chosen.
+  void pokazFundusz();
   void KlawWstawKwoteClick();
   void kontoFirmyWybrane();
 

@@ -57,6 +57,7 @@ const std::pair<const char*, const char*> kPrzyciski[] = {
 
 TDefinicjaPrzelewu_ListyPlacUmowy::TDefinicjaPrzelewu_ListyPlacUmowy(QWidget* parent)
     : ui::GridForm(opis(), parent) {
+  if (lpPrzelew().active()) lpPrzelew().fieldByName("WYPLA002M4").displayFormat = ",0.00";
   const StanProgramu& s = MKsiega();
   const int rok = static_cast<int>(core::strToIntDef(s.rokRoboczy, core::Date::today().year()));
   const int mc = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 1));

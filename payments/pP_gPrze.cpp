@@ -1,5 +1,8 @@
 #include "payments/pP_gPrze.h"
 
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
 #include "data/GBazyPla.h"
@@ -82,13 +85,32 @@ ui::EditFlow przeplywPrzelewu(char rodzaj, bool nowy) {
 }
 
 TTabelaPrzelewu_Archiwum::TTabelaPrzelewu_Archiwum(QWidget* parent) : ui::GridForm(opis(), parent) {
-  PanelPrzelewu = new QLabel(this);
+  auto* panel = new QWidget(this);
+  auto* v = new QVBoxLayout(panel);
+  PanelPrzelewu = new QLabel(panel);
   PanelPrzelewu->setObjectName("PanelPrzelewu");
   PanelPrzelewu->setMinimumWidth(380);
   PanelPrzelewu->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   PanelPrzelewu->setTextFormat(Qt::RichText);
   PanelPrzelewu->setWordWrap(true);
-  setDetailPanel(PanelPrzelewu);
+  v->addWidget(PanelPrzelewu);
+  v->addStretch();
+  auto przycisk = [this, panel, v](const char* nazwa, const char* napis, const char* ikona,
+                                   std::function<void()> akcja) {
+    auto* b = new QPushButton(ui::themeIcon(ikona), ui::qs(napis), panel);
+    b->setObjectName(nazwa);
+    connect(b, &QPushButton::clicked, this, akcja);
+    v->addWidget(b);
+  };
+  przycisk("KlawElektroniczny", " Przelew elektroniczny ( zapis do pliku tekstowego )",
+           ui::icons::kNew, [this] { KlawPrzelewElektronicznyClick(); });
+  przycisk("KlawNadrukUrzad", "Nadruk przelewu na formularzu ( 2 odcinki ) do urzędu ",
+           ui::icons::kPrint, [this] { KlawNadrukClick('B'); });
+  przycisk("KlawNadrukKontrahent", "Nadruk przelewu na formularzu ( 2 ) do kontrahenta ",
+           ui::icons::kPrint, [this] { KlawNadrukClick('P'); });
+  przycisk("KlawNadrukZus", "Nadruk przelewu na formularzu ( 2 odcinki ) do Zus", ui::icons::kPrint,
+           [this] { KlawNadrukClick('Z'); });
+  setDetailPanel(panel);
   link_ = std::make_unique<ui::FieldLink>([this] { pokazPrzelew(); });
   link_->bind(&BazyPlatnosci->dsPrzelewy, "NAZWA1");
 
@@ -108,14 +130,6 @@ TTabelaPrzelewu_Archiwum::TTabelaPrzelewu_Archiwum(QWidget* parent) : ui::GridFo
     addCommand(
         nazwa, napis, ui::icons::kNew, [this, n] { DefiniowanieNowegoPrzelewu(n); }, 0, false);
   }
-  addCommand("KlawElektroniczny", " Przelew elektroniczny ( zapis do pliku tekstowego )",
-             ui::icons::kNew, [this] { KlawPrzelewElektronicznyClick(); });
-  addCommand("KlawNadrukUrzad", "Nadruk przelewu na formularzu ( 2 odcinki ) do urzędu ",
-             ui::icons::kPrint, [this] { KlawNadrukClick('B'); });
-  addCommand("KlawNadrukKontrahent", "Nadruk przelewu na formularzu ( 2 ) do kontrahenta ",
-             ui::icons::kPrint, [this] { KlawNadrukClick('P'); });
-  addCommand("KlawNadrukZus", "Nadruk przelewu na formularzu ( 2 odcinki ) do Zus",
-             ui::icons::kPrint, [this] { KlawNadrukClick('Z'); });
   addExitCommand();
   pokazPrzelew();
 }

@@ -102,7 +102,8 @@ QWidget* TKonfiguracja_DeklaracjiPodatkowych_Przelewow::blok(
   for (std::size_t s = 0; s < strony.size(); ++s) {
     auto* strona = new QWidget;
     auto* uklad = new QGridLayout(strona);
-    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setContentsMargins(0, 0, 24, 0);
+    uklad->setColumnStretch(2, 1);
     if (strony.size() > 1)
       uklad->addWidget(new QLabel(ui::qs("Strona " + std::to_string(s + 1) + ".")), 0, 0, 1, 2);
     const std::pair<const char*, const char*> wiersze[] = {{"Górny margines:", "MarTop"},
@@ -121,6 +122,7 @@ QWidget* TKonfiguracja_DeklaracjiPodatkowych_Przelewow::blok(
     }
     siatka->addWidget(strona, 1, static_cast<int>(s));
   }
+  siatka->setColumnStretch(static_cast<int>(strony.size()), 1);
   return grupa;
 }
 

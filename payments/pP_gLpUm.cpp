@@ -214,7 +214,7 @@ void TDefinicjaPrzelewu_ListyPlacUmowy::wypelnijBazeInformacjamiOPrzelewach(
     const std::string& rodzaj) {
   if (ui::ask("Czy przygotować polecenia płatnicze od wynagrodzeń\nza okres od " +
                   dataOd.toString() + " do " + dataDo.toString() + " ?",
-              ui::mrYes, ui::applicationTitle()) == ui::mrYes) {
+              ui::mrYes, kTytulPytan) == ui::mrYes) {
     db::Table& zrodlo = BazyLista->bBazaPomoc;
     const std::string rok = MKsiega().rokRoboczy;
     try {
@@ -286,7 +286,7 @@ bool TDefinicjaPrzelewu_ListyPlacUmowy::eventFilter(QObject* watched, QEvent* ev
 void TDefinicjaPrzelewu_ListyPlacUmowy::KlawPrzelewElektronicznyClick() {
   if (ui::ask("Czy na podstawie informacji zawartych w tabeli przygotować polecenia płatnicze w "
               "postaci pliku, skąd będzie można je pobrać do programu bankowego ?",
-              ui::mrYes, ui::applicationTitle()) != ui::mrYes)
+              ui::mrYes, kTytulPytan) != ui::mrYes)
     return;
   db::Table& b = BazyKsiega->bBazaBank;
   if (!b.active() || b.isEmpty() || !ustawieniaPlikuPoprawne(kontoFirmy(b))) {
@@ -304,7 +304,7 @@ void TDefinicjaPrzelewu_ListyPlacUmowy::zakladaniePlikuNaPrzelewElektroniczny() 
   if (miejsce) t.gotoBookmark(miejsce);
   const WynikZapisu w = zapiszPlikWynagrodzen(
       kontoFirmy(BazyKsiega->bBazaBank), przelewy, dataRealizacji,
-      [](const std::string& p) { return ui::ask(p, ui::mrYes, ui::applicationTitle()); });
+      [](const std::string& p) { return ui::ask(p, ui::mrYes, kTytulPytan); });
   if (!w.komunikat.empty()) ui::info(w.komunikat);
   grid()->setFocus();
 }

@@ -175,7 +175,7 @@ void TTabelaPrzelewu_Archiwum::KlawPowtorzClick() {
   if (!t.active() || t.isEmpty()) return;
   if (ui::ask("Czy dopisać do tabeli nowe polecenie przelewu na podstawie przelewu "
               "podświetlonego w tabeli ?",
-              ui::mrYes, ui::applicationTitle()) == ui::mrYes) {
+              ui::mrYes, kTytulPytan) == ui::mrYes) {
     try {
       powtorzPolecenie(t);
     } catch (const db::Error& e) {
@@ -209,10 +209,9 @@ void TTabelaPrzelewu_Archiwum::KlawPrzelewElektronicznyClick() {
     ui::info(kSprawdzUstawieniaPrzelewow);
     return;
   }
-  const WynikZapisu w =
-      zapiszPolecenieDoPliku(konta[i], polecenieDoPliku(t), [](const std::string& p) {
-        return ui::askYesNoCancel(p, ui::mrYes, ui::applicationTitle());
-      });
+  const WynikZapisu w = zapiszPolecenieDoPliku(
+      konta[i], polecenieDoPliku(t),
+      [](const std::string& p) { return ui::askYesNoCancel(p, ui::mrYes, kTytulPytan); });
   if (!w.komunikat.empty()) ui::info(w.komunikat);
   grid()->setFocus();
 }

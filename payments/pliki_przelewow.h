@@ -67,6 +67,8 @@ std::string rekordPolecenia(char format, const KontoFirmy& konto, const Poleceni
 bool formatDlaWynagrodzen(char format);
 bool formatDlaPolecenia(char format);
 
+// Title of the questions of the transfer functions.
+inline const std::string kTytulPytan = "System zarządzania \"TOLMAR\"";
 // Messages of the writers.
 inline const std::string kKoniecPrzygotowaniaPliku =
     "Przygotowanie pliku z przelewami elektronicznymi zostało zakończone !";

@@ -3,15 +3,19 @@
 // ZUS orders, and the append command without przelewy.dbf.
 #include <gtest/gtest.h>
 
+#include "data/GBazyLis.h"
 #include "firma_przelewow.h"
 #include "ledger/kU_sUrza.h"
 #include "payments/pP_eBudz.h"
 #include "payments/pP_eZus.h"
+#include "payments/pP_gLpUm.h"
 #include "payments/pP_gPrze.h"
 #include "payments/pliki_przelewow.h"
 #include "payments/polecenia_przelewow.h"
 #include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/forms/gtest_driver.h"
+#include "platform/forms/qt_text.h"
 
 namespace {
 
@@ -143,6 +147,59 @@ TEST(PoleceniaPrzelewow, DolaczanieBezPlikuNicNieRobi) {
   ASSERT_EQ(driver.messages().size(), 1u);
   EXPECT_EQ(driver.messages()[0].defaultButton, ui::mrNo);
   EXPECT_EQ(driver.messages()[0].title, "Potwierdzenie");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrzelewyWynagrodzen, ZebraneIZapisaneDoPliku) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  db::Table& lista = BazyLista->bListaPlac;
+  db::Table& biorca = BazyLista->bBiorca;
+  lista.open();
+  biorca.open();
+  przelewy_test::wiersz(biorca, {{"NRPRACOWNI", "3"},
+                                 {"NAZWISKO", "Łukasik"},
+                                 {"PIERWSZEIM", "Zofia"},
+                                 {"BIORKONTO0", "61"},
+                                 {"BIORKONTO1", "10901362"},
+                                 {"BIORKONTO2", "0000 0001 0123 4567"},
+                                 {"BIORKONTO3", "X"}});
+  przelewy_test::wiersz(lista, {{"LPTYPLISTY", "LP"},
+                                {"LPROK", "2011"},
+                                {"LPMIESIAC", "05"},
+                                {"NRPRACOWNI", "3"},
+                                {"DATAWYPLA", "30-06-2011"},
+                                {"WYPLA002M4", "2150,40"}});
+  lista.close();
+  biorca.close();
+  const std::string plik = firma.katalog.path() + "/przelewy.pli";
+  driver.onMessage("Czy przygotować polecenia płatnicze od wynagrodzeń", ui::mrYes);
+  driver.onMessage("Czy na podstawie informacji", ui::mrYes);
+  driver.onMessage("", ui::mrOk);
+  driver.onForm<TDefinicjaPrzelewu_ListyPlacUmowy>([&](TDefinicjaPrzelewu_ListyPlacUmowy& f) {
+    EXPECT_EQ(f.dataOd, core::Date::fromYmd(2011, 6, 1));
+    EXPECT_EQ(f.dataDo, core::Date::fromYmd(2011, 6, 30));
+    f.wypelnijBazeInformacjamiOPrzelewach("LP");
+    EXPECT_EQ(core::trim(ui::ss(f.PanelKwota->text())), "2 150,40");
+    f.KlawPrzelewElektronicznyClick();
+    EXPECT_EQ(core::readFile(plik).substr(0, 23), "110,20110630,215040,105");
+    // The account's file in a folder that is not there: an error, no file, no closing words.
+    BazyKsiega->bBazaBank.edit();
+    BazyKsiega->bBazaBank.fieldByName("SCIEZKAPEL")
+        .setAsString(firma.katalog.path() + "/brak/place.pli");
+    BazyKsiega->bBazaBank.post();
+    f.KlawPrzelewElektronicznyClick();
+    EXPECT_FALSE(core::fileExists(firma.katalog.path() + "/brak/place.pli"));
+    f.setModalResult(ui::mrCancel);
+  });
+  mPrzelewyListaUmowyClick();
+  const auto teksty = driver.messageTexts();
+  ASSERT_EQ(teksty.size(), 5u);
+  EXPECT_EQ(teksty[2], kKoniecPrzygotowaniaPliku);
+  EXPECT_EQ(teksty[4], kBlednaSciezkaPliku);
 }
 
 }  // namespace

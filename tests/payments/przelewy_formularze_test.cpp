@@ -5,8 +5,10 @@
 
 #include "data/GBazyLis.h"
 #include "firma_przelewow.h"
+#include "ledger/kK_sKont.h"
 #include "ledger/kU_sUrza.h"
 #include "payments/pP_eBudz.h"
+#include "payments/pP_ePrze.h"
 #include "payments/pP_eZus.h"
 #include "payments/pP_gLpUm.h"
 #include "payments/pP_gPrze.h"
@@ -200,6 +202,57 @@ TEST(PrzelewyWynagrodzen, ZebraneIZapisaneDoPliku) {
   ASSERT_EQ(teksty.size(), 5u);
   EXPECT_EQ(teksty[2], kKoniecPrzygotowaniaPliku);
   EXPECT_EQ(teksty[4], kBlednaSciezkaPliku);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PolecenieKontrahenta, NowePolecenieZPozycjamiRozrachunkow) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  utworzKontrahent_Szukaj();
+  driver.onForm<TKontrahent_Szukaj>([](TKontrahent_Szukaj& f) {
+    BazyKsiega->bKontrahent.locate("NRKONTRAH", {db::Value(5LL)});
+    f.setModalResult(ui::mrOk);
+  });
+  driver.onForm<TDefinicjaPrzelewu_Kontrahenci>([](TDefinicjaPrzelewu_Kontrahenci& f) {
+    db::Table& p = BazyPlatnosci->bPrzelewy;
+    EXPECT_EQ(p.fieldByName("REJESTR_SZ").asString(), "P");
+    EXPECT_EQ(p.fieldByName("DLUZNIK1").asString(), "Zakład Usług Remontowych");
+    EXPECT_EQ(p.fieldByName("TYP_DOWODU").asString(), "BSK");
+    f.KlawSzukajClick();
+    EXPECT_EQ(p.fieldByName("NAZWA1").asString(), "Hurtownia Spożywcza Zbyszko");
+    f.wejscieDoListy(1);
+    ASSERT_EQ(f.ListaFaktur[0]->count(), 2);
+    f.wybranoFakture(1, 0);
+    f.wyjscieZListy();
+    f.wejscieDoListy(2);
+    f.wybranoFakture(2, 1);
+    f.wyjscieZListy();
+    EXPECT_EQ(p.fieldByName("ZDARZENIE1").asString(), "FZ 12/06/2011 z dn.02-06-2011");
+    EXPECT_EQ(p.fieldByName("ZAPLATA1").asCurrency(), core::Currency::parse("1000"));
+    EXPECT_EQ(p.fieldByName("SYSTEM_NR2").asInteger(), 32);
+    EXPECT_EQ(p.fieldByName("ZAPLATA0").asCurrency(), core::Currency::parse("1480,50"));
+    f.wyczyscPozycje(1);  // Esc in the list: the slot drops out of the total at once
+    EXPECT_EQ(p.fieldByName("ZAPLATA0").asCurrency(), core::Currency::parse("480,50"));
+    EXPECT_EQ(p.fieldByName("NRFAKTURY1").asString(), "");
+    f.setModalResult(ui::mrOk);
+  });
+  driver.onForm<TTabelaPrzelewu_Archiwum>([](TTabelaPrzelewu_Archiwum& f) {
+    f.DefiniowanieNowegoPrzelewu("KlawKontrahent");
+    f.setModalResult(ui::mrCancel);
+  });
+  ArchiwumPrzelewowClick();
+  zwolnijKontrahent_Szukaj();
+  db::Table& p = BazyPlatnosci->bPrzelewy;
+  p.open();
+  EXPECT_EQ(liczbaPolecen(), 4);
+  bool jest = false;
+  for (p.first(); !p.eof(); p.next())
+    if (p.fieldByName("ZAPLATA0").asCurrency() == core::Currency::parse("480,50")) jest = true;
+  p.close();
+  EXPECT_TRUE(jest);
 }
 
 }  // namespace

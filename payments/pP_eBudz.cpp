@@ -1,6 +1,7 @@
 #include "payments/pP_eBudz.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 
 #include "data/GBazy.h"
 #include "data/GBazyPla.h"
@@ -97,7 +98,28 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
   DBEditZobowiazanie = addEdit(
       " Identyfikacja zobowiązania (rodzaj dokumentu np.decyzja, tytuł wykonawczy) : ", zrodlo(),
       "ZDARZENIE2");
-  setEnterMovesFocus(true);
+  // Enter follows the order of the tax form's boxes.
+  for (QWidget* w : odbiorca->findChildren<ui::DBEdit*>()) nastepny_[w] = DBEditKwota;
+  for (QWidget* w : platnik->findChildren<ui::DBEdit*>()) nastepny_[w] = DBEditKwota;
+  nastepny_[DBEditData] = DBEditKwota;
+  nastepny_[DBLookupComboBox1] = DBEditData;
+  nastepny_[DBEditKwota] = ComboRok;
+  nastepny_[ComboRok] = ComboTypOkresu;
+  nastepny_[ComboTypOkresu] = ComboNrOkresu;
+  nastepny_[ComboNrOkresu] = ComboSymbol;
+  nastepny_[ComboSymbol] = DBEditZobowiazanie;
+  nastepny_[DBEditZobowiazanie] = KlawZatwierdz;
+  keyPreview = [this](QKeyEvent& e) {
+    if (e.key() != Qt::Key_Return && e.key() != Qt::Key_Enter) return false;
+    QWidget* fokus = focusWidget();
+    // An editable combo box passes the focus on from its line edit.
+    for (auto* c : {ComboRok, ComboTypOkresu, ComboNrOkresu, ComboSymbol})
+      if (fokus && c->isAncestorOf(fokus)) fokus = c;
+    const auto it = nastepny_.find(fokus);
+    if (it == nastepny_.end()) return false;
+    it->second->setFocus();
+    return true;
+  };
   setFirstFocus(KlawSzukajUrzedu);
   resize(1000, 620);
 }

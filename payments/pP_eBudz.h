@@ -4,6 +4,7 @@
 // identifier, the period, the symbol and the identification of the liability. The caller
 // presets mrYes for a new order or mrNo for the current one and posts the row on mrOk.
 #include <QPushButton>
+#include <map>
 
 #include "platform/forms/edit_form.h"
 
@@ -31,5 +32,6 @@ class TDefinicjaPrzelewu_Podatki : public ui::EditForm {
   void formActivate() override;
 
  private:
+  std::map<QWidget*, QWidget*> nastepny_;
   bool aktywowany_ = false;
 };

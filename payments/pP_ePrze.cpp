@@ -109,7 +109,19 @@ TDefinicjaPrzelewu_Kontrahenci::TDefinicjaPrzelewu_Kontrahenci(QWidget* parent)
   }
   addWide(pozycje);
   KlawZatwierdz->setToolTip("Zatwierdzenie nowego rekordu");
-  setEnterMovesFocus(true);
+  // Enter follows the order of the form: the recipient and the date lead to the first slot,
+  // each slot's list to its title, the title to the amount, the amount to the next slot; the
+  // payer's boxes keep Enter to themselves.
+  for (QWidget* w : odbiorca->findChildren<ui::DBEdit*>()) nastepny_[w] = ListaFaktur[0];
+  for (QWidget* w : platnik->findChildren<ui::DBEdit*>()) nastepny_[w] = nullptr;
+  nastepny_[DBEditData] = ListaFaktur[0];
+  nastepny_[DBLookupComboBox1] = DBEditData;
+  for (int i = 0; i < 6; ++i) {
+    nastepny_[ListaFaktur[i]] = DBEditZdarzenie[i];
+    nastepny_[DBEditZdarzenie[i]] = DBEditZaplata[i];
+    nastepny_[DBEditZaplata[i]] = i < 5 ? static_cast<QWidget*>(ListaFaktur[i + 1]) : KlawZatwierdz;
+  }
+  keyPreview = [this](QKeyEvent& e) { return klawisz(e); };
   setFirstFocus(KlawSzukaj);
   pokazFaktury();
   resize(1000, 640);
@@ -208,16 +220,26 @@ void TDefinicjaPrzelewu_Kontrahenci::wyczyscPozycje(int n) {
   pokazFaktury();
 }
 
+bool TDefinicjaPrzelewu_Kontrahenci::klawisz(QKeyEvent& e) {
+  if (e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return false;
+  QWidget* fokus = focusWidget();
+  for (int i = 0; i < 6; ++i)
+    if (fokus == ListaFaktur[i] && e.key() == Qt::Key_Escape) {
+      wyczyscPozycje(i + 1);
+      return true;
+    }
+  if (e.key() != Qt::Key_Return && e.key() != Qt::Key_Enter) return false;
+  const auto it = nastepny_.find(fokus);
+  if (it == nastepny_.end()) return false;
+  if (it->second) it->second->setFocus();
+  return true;
+}
+
 bool TDefinicjaPrzelewu_Kontrahenci::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < 6; ++i) {
     if (watched == ListaFaktur[i]) {
       if (event->type() == QEvent::FocusIn) wejscieDoListy(i + 1);
       if (event->type() == QEvent::FocusOut) wyjscieZListy();
-      if (event->type() == QEvent::KeyPress &&
-          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        wyczyscPozycje(i + 1);
-        return true;
-      }
     }
     if (watched == DBEditZaplata[i] && event->type() == QEvent::FocusOut) {
       db::Table& p = przelewy();

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <array>
+#include <map>
 #include <string>
 
 #include "platform/forms/edit_form.h"
@@ -41,6 +42,8 @@ class TDefinicjaPrzelewu_Kontrahenci : public ui::EditForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool klawisz(QKeyEvent& e);
+  std::map<QWidget*, QWidget*> nastepny_;
   bool naObceKonto_ = true;
   bool aktywowany_ = false;
   std::vector<db::Bookmark> pozycjeListy_;

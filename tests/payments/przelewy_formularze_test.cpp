@@ -3,6 +3,9 @@
 // ZUS orders, and the append command without przelewy.dbf.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "data/GBazyLis.h"
 #include "firma_przelewow.h"
 #include "ledger/kK_sKont.h"
@@ -234,8 +237,17 @@ TEST(PolecenieKontrahenta, NowePolecenieZPozycjamiRozrachunkow) {
     EXPECT_EQ(p.fieldByName("ZAPLATA1").asCurrency(), core::Currency::parse("1000"));
     EXPECT_EQ(p.fieldByName("SYSTEM_NR2").asInteger(), 32);
     EXPECT_EQ(p.fieldByName("ZAPLATA0").asCurrency(), core::Currency::parse("1480,50"));
-    f.wyczyscPozycje(1);  // Esc in the list: the slot drops out of the total at once
+    // Esc in slot 1's list empties the slot (it drops out of the total at once) and leaves
+    // the form open; Enter in slot 2's amount goes on to slot 3's list.
+    f.ListaFaktur[0]->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f.ListaFaktur[0], &esc);
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
     EXPECT_EQ(p.fieldByName("ZAPLATA0").asCurrency(), core::Currency::parse("480,50"));
+    f.DBEditZaplata[1]->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.DBEditZaplata[1], &enter);
+    EXPECT_EQ(f.focusWidget(), f.ListaFaktur[2]);
     EXPECT_EQ(p.fieldByName("NRFAKTURY1").asString(), "");
     f.setModalResult(ui::mrOk);
   });

@@ -77,8 +77,12 @@ TDefinicjaPrzelewu_Kontrahenci::TDefinicjaPrzelewu_Kontrahenci(QWidget* parent)
   auto* naglowek = new QWidget(this);
   auto* h = new QHBoxLayout(naglowek);
   h->setContentsMargins(0, 0, 0, 0);
-  for (const char* t : {"Wybierz fakturę do zapłaty:", "Tytułem:", "Kwota wpłaty:"})
-    h->addWidget(new QLabel(ui::qs(t), naglowek));
+  for (auto [t, szerokosc] :
+       {std::pair{"Wybierz fakturę do zapłaty:", 266}, {"Tytułem:", 426}, {"Kwota wpłaty:", 130}}) {
+    auto* l = new QLabel(ui::qs(t), naglowek);
+    l->setFixedWidth(szerokosc);
+    h->addWidget(l);
+  }
   pozycje->wiersz("", naglowek);
   for (int i = 0; i < 6; ++i) {
     const std::string n = std::to_string(i + 1);
@@ -88,14 +92,14 @@ TDefinicjaPrzelewu_Kontrahenci::TDefinicjaPrzelewu_Kontrahenci(QWidget* parent)
     ListaFaktur[i] = new QComboBox(w);
     ListaFaktur[i]->setObjectName(ui::qs("ListaFaktur" + n));
     ListaFaktur[i]->setToolTip("Wybór faktury do zapłaty.  Klawisz ESC - rezygnacja z wyboru.");
-    ListaFaktur[i]->setMinimumWidth(260);
+    ListaFaktur[i]->setFixedWidth(260);
     ListaFaktur[i]->installEventFilter(this);
     connect(ListaFaktur[i], &QComboBox::activated, this,
             [this, i](int pozycja) { wybranoFakture(i + 1, pozycja); });
     DBEditZdarzenie[i] = new ui::DBEdit(w);
     DBEditZdarzenie[i]->bind(zrodlo(), "ZDARZENIE" + n);
     DBEditZdarzenie[i]->setToolTip("Opis do polecenia przelewu");
-    DBEditZdarzenie[i]->setMinimumWidth(300);
+    DBEditZdarzenie[i]->setFixedWidth(420);
     DBEditZaplata[i] = new ui::DBEdit(w);
     DBEditZaplata[i]->bind(zrodlo(), "ZAPLATA" + n);
     DBEditZaplata[i]->setMaxLength(18);

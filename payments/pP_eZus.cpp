@@ -61,6 +61,7 @@ TDefinicjaPrzelewu_Zus::TDefinicjaPrzelewu_Zus(QWidget* parent)
              "system podpowie kwoty ubezpieczeń dla właścicieli."),
       this);
   uwaga->setWordWrap(true);
+  uwaga->setMinimumSize(420, 60);
   kwota->wiersz("", uwaga);
 
   auto* gora = new QWidget(this);

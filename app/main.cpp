@@ -24,6 +24,8 @@
 #include "maintenance/polecenia_konserwacji.h"
 #include "payments/polecenia_rozrachunkow.h"
 #include "ledger/polecenia_rejestrow_dodatkowych.h"
+#include "payments/polecenia_przelewow.h"
+#include "vat_declarations/polecenia_konfiguracji_drukow.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
   podlaczPoleceniaKonserwacji(okno);
   podlaczPoleceniaRozrachunkow(okno);
   podlaczPoleceniaPrzegladu(okno);
+  podlaczPoleceniaPrzelewow(okno);
+  podlaczPoleceniaKonfiguracjiDrukow(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

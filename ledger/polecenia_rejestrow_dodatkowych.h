@@ -7,3 +7,4 @@ void podlaczPoleceniaRejestrowDodatkowych(TMKsiega& okno);
 
 // The commands themselves, as the menu items run them.
 void mMetodaKasowaClick();
+void MInfoRyczaltClick(TMKsiega& okno);

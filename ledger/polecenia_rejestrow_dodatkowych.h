@@ -8,3 +8,6 @@ void podlaczPoleceniaRejestrowDodatkowych(TMKsiega& okno);
 // The commands themselves, as the menu items run them.
 void mMetodaKasowaClick();
 void MInfoRyczaltClick(TMKsiega& okno);
+void mTabelaMarzaClick();
+void mRejestracjaMarzaClick();
+void mMarzaZakupySprzedaz(bool zakupy);

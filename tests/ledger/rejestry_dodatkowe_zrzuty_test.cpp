@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "data/GBazy.h"
+#include "data/GBazyRej.h"
 #include "data/stan.h"
 #include "firma_przykladowa.h"
 #include "ledger/eP_dRycz.h"
 #include "ledger/eP_iRycz.h"
+#include "ledger/marza.h"
+#include "ledger/rM_Rejestr.h"
+#include "ledger/rM_Towar.h"
+#include "ledger/rM_Wydruk.h"
 #include "platform/forms/screenshot.h"
 
 namespace {
@@ -66,6 +71,106 @@ ui::ScreenshotRegistrar r1({"TZryczaltowanyPrzychod_Informacja",
 ui::ScreenshotRegistrar r2({"Wydruk_Ryczalt",
                             probki::zrzutStrony(dodajRyczalt, stronaRyczaltu),
                             {794, 1123}});
+
+// Three goods items (one settled) and the documents of the first: two purchases and its sale.
+void dodajMarze() {
+  TBazyKsiega& b = *BazyKsiega;
+  otworz({&b.bKonfig, &b.bZdarzenia, &b.bKontrahent});
+  db::Table& t = BazyRejestr->bMarzaTabela;
+  db::Table& r = BazyRejestr->bMarzaRejestr;
+  otworz({&t, &r});
+  if (!t.isEmpty()) return;
+  const char* towary[][5] = {{"A1", "Komoda dębowa, XIX w.", "H", "T", "z rynku wtórnego"},
+                             {"B2", "Samochód osobowy Fiat 126p", "K", "N", "komis"},
+                             {"C3", "Zegar ścienny", "H", "N", ""}};
+  for (auto* w : towary) {
+    t.append();
+    for (auto [pole, i] : {std::pair{"INDEXMARZA", 0},
+                           {"OPIS_MARZA", 1},
+                           {"RODZ_MARZA", 2},
+                           {"STATUS", 3},
+                           {"UWAGI", 4}})
+      t.fieldByName(pole).setAsString(w[i]);
+    t.post();
+  }
+  t.first();
+  const char* dokumenty[][6] = {{"Z", "2", "Umowa 1/2012", "Jan Kowalski", "600", "0"},
+                                {"Z", "3", "Rachunek 17/2012", "Transport Nowak", "400", "0"},
+                                {"S", "0", "FVM 1/03/2012", "Anna Wiśniewska", "1230", "1000"}};
+  int nr = 301;
+  for (auto* d : dokumenty) {
+    r.append();
+    r.fieldByName("SYSTEM_NR").setAsInteger(nr++);
+    for (auto [pole, i] :
+         {std::pair{"REJESTR_SZ", 0}, {"REJESTR_KP", 1}, {"NR_FAKTURY", 2}, {"KONTRAHENT", 3}})
+      r.fieldByName(pole).setAsString(d[i]);
+    r.fieldByName("INDEXMARZA").setAsString("A1");
+    r.fieldByName("RODZ_MARZA").setAsString("H");
+    r.fieldByName("REJESTR_TN").setAsString("A");
+    r.fieldByName("ADRES").setAsString("33-100 Tarnów ul. Wałowa 3");
+    r.fieldByName("ZDARZENIE").setAsString(*d[0] == 'S' ? "Sprzedaż towaru" : "Zakup towaru");
+    r.fieldByName("KSIEGOWANO").setAsDate(core::Date::fromYmd(2012, 3, 5 + nr % 10));
+    r.fieldByName("WYSTAWIONO").setAsDate(core::Date::fromYmd(2012, 3, 5 + nr % 10));
+    r.fieldByName("KWOTAMARZA").setAsCurrency(core::Currency::parse(d[4]));
+    r.fieldByName("VATSYMBOL").setAsString("23%");
+    r.fieldByName("VATSTAWKA").setAsFloat(23);
+    policzMarzeWiersza(r, core::Currency::parse(d[5]),
+                       stawkiMarzy(b.bKonfig, "2012", "03").etykiety);
+    r.post();
+  }
+  r.first();
+}
+
+void anuluj(db::Table& t) {
+  if (t.active() && t.state() != db::DataSetState::Browse) t.cancel();
+}
+
+void sprzatnijMarze() {
+  anuluj(BazyRejestr->bMarzaRejestr);
+  anuluj(BazyRejestr->bMarzaTabela);
+}
+
+rep::Document stronaMarzy() {
+  TMarza_Rejestr_Wydruk w(BazyRejestr->bMarzaRejestr, BazyKsiega->bKonfig,
+                          " Rejestr Vat marża HANDEL  dla towaru:  \"Komoda dębowa, XIX w.\"",
+                          "15-03-2012");
+  return w.QuickRep1.prepare();
+}
+
+const QSize kEkran{1280, 1024};
+
+ui::ScreenshotRegistrar r3({"TMarza_Towary_Tabela",
+                            probki::zrzutFormularza<TMarza_Towary_Tabela>(dodajMarze), kEkran});
+ui::ScreenshotRegistrar r4({"TMarza_Towary_Edycja",
+                            probki::zrzutFormularza<TMarza_Towary_Edycja>(
+                                dodajMarze, [](TMarza_Towary_Edycja& f) { f.przygotuj(6); }),
+                            {560, 260}});
+ui::ScreenshotRegistrar r5({"TMarza_Towary_Szukaj",
+                            probki::zrzutFormularza<TMarza_Towary_Szukaj>(dodajMarze),
+                            {1060, 560}});
+ui::ScreenshotRegistrar r6(
+    {"TMarza_Rejestr_Tabela",
+     probki::zrzutFormularza<TMarza_Rejestr_Tabela>(
+         dodajMarze,
+         [](TMarza_Rejestr_Tabela& f) {
+           f.setCaption(" Rejestr Vat marża HANDEL  dla towaru:  \"Komoda dębowa, XIX w.\"");
+         }),
+     kEkran});
+ui::ScreenshotRegistrar r7({"TMarza_Rejestr_Edycja_Sprzedaz",
+                            probki::zrzutFormularza<TMarza_Rejestr_Edycja>(
+                                dodajMarze,
+                                [](TMarza_Rejestr_Edycja& f) {
+                                  db::Table& r = BazyRejestr->bMarzaRejestr;
+                                  r.last();
+                                  r.edit();
+                                  MKsiega().wartoscPrzekazana = core::Currency::parse("1000");
+                                  f.przygotuj(7);
+                                },
+                                sprzatnijMarze),
+                            {1000, 860}});
+ui::ScreenshotRegistrar r8({"Wydruk_Marza",
+                            probki::zrzutStrony(dodajMarze, stronaMarzy),
+                            {1123, 794}});
 
 bool mojZrzut(const std::string& nazwa) {
   for (const char* p : {"TZryczaltowany", "Wydruk_Ryczalt", "TMarza", "Wydruk_Marza", "TPodatekCC",

@@ -65,6 +65,7 @@ void EdycjaDokumentuRejestru::dodajNumer(const std::string& napis) {
 void EdycjaDokumentuRejestru::dodajZdarzenie(const std::string& napis) {
   EditZdarzenie = new ui::DBEdit(this);
   EditZdarzenie->bind(zrodlo_, "ZDARZENIE");
+  EditZdarzenie->setMinimumWidth(320);
   KlawOpis = new QPushButton(qs("&Opis"), this);
   addRow(napis, {EditZdarzenie, KlawOpis});
   connect(KlawOpis, &QPushButton::clicked, this, [this] { KlawOpisClick(); });

@@ -8,9 +8,11 @@
 #include "data/stan.h"
 #include "ledger/eK_gMKas.h"
 #include "ledger/eP_iRycz.h"
+#include "ledger/kJ_Diety.h"
 #include "ledger/marza.h"
 #include "ledger/rM_Rejestr.h"
 #include "ledger/rM_Towar.h"
+#include "ledger/rP_Pcc.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
@@ -125,12 +127,28 @@ void mMarzaZakupySprzedaz(bool zakupy) {
                                od.toString() + " do " + do_.toString() + ".");
 }
 
+void mRejestrPCCClick() {
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Rejestr PCC\"");
+  p.tabele = {{&BazyRejestr->bRejPcc, ""}};
+  wykonajPolecenie(p, formularz<TPodatekCC_Tabela>());
+}
+
+void mTabelaDietyKrajoweClick() {
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Diety krajowe\"!");
+  p.tabele = {{&BazyKsiega->bDiety, ""}};
+  wykonajPolecenie(p, formularz<TDietyKrajowe_Tabela>());
+}
+
 void podlaczPoleceniaRejestrowDodatkowych(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"MRejestracja", "Rejestracja dokumentów do rozliczenia metodą kasową"},
                       [](int) { mMetodaKasowaClick(); });
   okno.ustawPolecenie(S{"MRejestracja", "Informacja o przychodzie zryczałtowanym"},
                       [&okno](int) { MInfoRyczaltClick(okno); });
+  okno.ustawPolecenie(S{"MRejestracja", "Rejestr podatku od czynności cywilnoprawnych"},
+                      [](int) { mRejestrPCCClick(); });
+  okno.ustawPolecenie(S{"MTabela", "Tabela z wysokością diety w podróżach krajowych "},
+                      [](int) { mTabelaDietyKrajoweClick(); });
   const std::string marza = "Rejestr Vat marża dla towarów handlowych";
   okno.ustawPolecenie(S{"MRejestracja", marza, "Rejestracja  i  rozliczenie towarów wg marży"},
                       [](int) { mRejestracjaMarzaClick(); });

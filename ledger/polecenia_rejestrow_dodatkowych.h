@@ -11,3 +11,5 @@ void MInfoRyczaltClick(TMKsiega& okno);
 void mTabelaMarzaClick();
 void mRejestracjaMarzaClick();
 void mMarzaZakupySprzedaz(bool zakupy);
+void mRejestrPCCClick();
+void mTabelaDietyKrajoweClick();

@@ -73,7 +73,7 @@ TMarza_Rejestr_Wydruk::TMarza_Rejestr_Wydruk(db::DataSet& d, db::DataSet& k,
            w.text("RODZ_MARZA") + ")";
   };
   rep::Column nbr = kwota("Nie podlega", "KWOTA_NBR", true);
-  nbr.under = rep::CellLine{"ustawie o Vat", {}, [](rep::Rows&) { return std::string(); }};
+  nbr.under = rep::CellLine{"ustawie o Vat"};
   rep::ColumnStyle styl;
   styl.zeroText = MKsiega().znakKwotyZero;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(
@@ -89,6 +89,11 @@ TMarza_Rejestr_Wydruk::TMarza_Rejestr_Wydruk(db::DataSet& d, db::DataSet& k,
           kwota("Vat " + s.etykiety[1], "KWOTA_V7", w7), n12, v12,
           kwota("Kwota 0%Kraj", "KWOTA_N0K", w0), rodzaj, nbr},
       styl);
+  // The second header line of the amount outside VAT, without a second line in its cells.
+  const std::size_t nbrKolumna = kolumny_->columns().size() - 1;
+  kolumny_->columns()[nbrKolumna].under->visible = false;
+  kolumny_->columnHeader().get<rep::Label>("H2_" + std::to_string(nbrKolumna + 1)).onPrint =
+      [](rep::Printable&, rep::PrintState& st) { st.visible = true; };
   kolumny_->addPageSums({{rep::SumKind::Page, "Suma "},
                          {rep::SumKind::Carried, "Przeniesienie "},
                          {rep::SumKind::Running, "Razem "}});

@@ -9,10 +9,13 @@
 #include "firma_przykladowa.h"
 #include "ledger/eP_dRycz.h"
 #include "ledger/eP_iRycz.h"
+#include "ledger/kJ_Diety.h"
 #include "ledger/marza.h"
 #include "ledger/rM_Rejestr.h"
 #include "ledger/rM_Towar.h"
 #include "ledger/rM_Wydruk.h"
+#include "ledger/rP_Pcc.h"
+#include "ledger/rP_Wydruk.h"
 #include "platform/forms/screenshot.h"
 
 namespace {
@@ -171,6 +174,72 @@ ui::ScreenshotRegistrar r7({"TMarza_Rejestr_Edycja_Sprzedaz",
 ui::ScreenshotRegistrar r8({"Wydruk_Marza",
                             probki::zrzutStrony(dodajMarze, stronaMarzy),
                             {1123, 794}});
+
+// Three PCC documents of March 2012.
+void dodajPcc() {
+  TBazyKsiega& b = *BazyKsiega;
+  otworz({&b.bKonfig, &b.bZdarzenia, &b.bKontrahent, &b.bDiety});
+  db::Table& r = BazyRejestr->bRejPcc;
+  otworz({&r});
+  if (!r.isEmpty()) return;
+  const char* dokumenty[][6] = {
+      {"Umowa 1/2012", "Jan Kowalski", "33-100 Tarnów ul. Wałowa 3", "1234,56", "2", "24,69"},
+      {"Umowa 2/2012", "Piotr Zieliński", "30-002 Kraków ul. Krótka 1", "15000", "2", "300"},
+      {"Umowa pożyczki 3/2012", "Maria Nowak", "33-100 Tarnów ul. Lwowska 8", "5000", "0,5", "25"}};
+  int nr = 401, dzien = 2;
+  for (auto* d : dokumenty) {
+    r.append();
+    r.fieldByName("SYSTEM_NR").setAsInteger(nr++);
+    r.fieldByName("REJESTR_KP").setAsString("K");
+    for (auto [pole, i] : {std::pair{"NR_FAKTURY", 0}, {"KONTRAHENT", 1}, {"ADRES", 2}})
+      r.fieldByName(pole).setAsString(d[i]);
+    r.fieldByName("ZDARZENIE").setAsString("Zakup od osoby prywatnej");
+    r.fieldByName("WYSTAWIONO").setAsDate(core::Date::fromYmd(2012, 3, dzien));
+    r.fieldByName("KSIEGOWANO").setAsDate(core::Date::fromYmd(2012, 3, dzien));
+    dzien += 7;
+    r.fieldByName("ZAKUP1").setAsCurrency(core::Currency::parse(d[3]));
+    r.fieldByName("STAWKAPCC").setAsCurrency(core::Currency::parse(d[4]));
+    r.fieldByName("KWOTAPCC").setAsCurrency(core::Currency::parse(d[5]));
+    r.post();
+  }
+  r.first();
+}
+
+rep::Document stronaPcc() {
+  TPodatekCC_Wydruk w(BazyRejestr->bRejPcc, BazyKsiega->bKonfig,
+                      "Rejestr podatku od czynności cywilnoprawnych za MARZEC 2012", "15-03-2012");
+  return w.QuickRep1.prepare();
+}
+
+void sprzatnijPcc() {
+  anuluj(BazyRejestr->bRejPcc);
+  anuluj(BazyKsiega->bDiety);
+}
+
+ui::ScreenshotRegistrar r9({"TPodatekCC_Tabela",
+                            probki::zrzutFormularza<TPodatekCC_Tabela>(dodajPcc), kEkran});
+ui::ScreenshotRegistrar r10({"TPodatekCC_Edycja",
+                             probki::zrzutFormularza<TPodatekCC_Edycja>(
+                                 dodajPcc,
+                                 [](TPodatekCC_Edycja&) {
+                                   BazyRejestr->bRejPcc.first();
+                                   BazyRejestr->bRejPcc.edit();
+                                 },
+                                 sprzatnijPcc),
+                             {1000, 640}});
+ui::ScreenshotRegistrar r11({"Wydruk_Pcc", probki::zrzutStrony(dodajPcc, stronaPcc), {1123, 794}});
+ui::ScreenshotRegistrar r12({"TDietyKrajowe_Tabela",
+                             probki::zrzutFormularza<TDietyKrajowe_Tabela>(dodajPcc),
+                             {760, 520}});
+ui::ScreenshotRegistrar r13({"TDietyKrajowe_Edycja",
+                             probki::zrzutFormularza<TDietyKrajowe_Edycja>(
+                                 dodajPcc,
+                                 [](TDietyKrajowe_Edycja&) {
+                                   BazyKsiega->bDiety.last();
+                                   BazyKsiega->bDiety.edit();
+                                 },
+                                 sprzatnijPcc),
+                             {720, 260}});
 
 bool mojZrzut(const std::string& nazwa) {
   for (const char* p : {"TZryczaltowany", "Wydruk_Ryczalt", "TMarza", "Wydruk_Marza", "TPodatekCC",

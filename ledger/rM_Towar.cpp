@@ -176,7 +176,7 @@ bool TMarza_Towary_Edycja::validate() {
       return refuse("Unikalny symbol towaru jest nieprawidłowy lub powtórzony!  Sprawdź ...",
                     EditSymbol);
     t.append();
-    t.fieldByName("INDEXMARZA").setAsString(symbol);
+    t.fieldByName("INDEXMARZA").setAsString(core::upper(symbol));
     t.fieldByName("RODZ_MARZA").setAsString(RadioKomis->isChecked() ? "K" : "H");
     t.fieldByName("STATUS").setAsString("N");
   } else {

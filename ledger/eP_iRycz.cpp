@@ -70,6 +70,8 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
   setCaption(
       "Informacja o zryczałtowanym przychodzie oraz wysokości podatku dochodowego w ramach "
       "przeglądanego miesiąca.");
+  setEnterMovesFocus(true);
+  setEscapeCloses(true);
   const StanProgramu& stan = MKsiega();
   auto* uklad = new QVBoxLayout(this);
   LabelOkres = new QLabel(this);

@@ -77,6 +77,19 @@ TPodatekCC_Wydruk::TPodatekCC_Wydruk(db::DataSet& d, db::DataSet& k, const std::
     kolumny_->columnHeader().get<rep::Label>("H2_" + std::to_string(i + 1)).onPrint =
         [](rep::Printable&, rep::PrintState& st) { st.visible = true; };
   }
+  // The row of column numbers under the headers (the name and the address share one).
+  rep::Band& naglowek = kolumny_->columnHeader();
+  const double gora = naglowek.height, wysokosc = 12;
+  naglowek.height += wysokosc;
+  const char* numery[] = {" 1 ", " 2 ", " 3 ",      " 4 ",  " 5 ", " 6 ",
+                          " 7 ", " 8 ", " 9 , 10 ", " 11 ", " 12 "};
+  for (std::size_t i = 0; i < kolumny_->columns().size(); ++i) {
+    const double x = kolumny_->columnLeft(i), w = kolumny_->columns()[i].width;
+    const std::string n = std::to_string(i + 1);
+    naglowek.addShape("NR_RAMKA_" + n, rep::Shape::Kind::Rectangle, x, gora, w, wysokosc);
+    naglowek.addLabel("NR_" + n, x, gora + 1, numery[i], rep::Font::points("Arial", 6), w,
+                      rep::Alignment::Center);
+  }
   kolumny_->addPageSums({{rep::SumKind::Page, "Suma "},
                          {rep::SumKind::Carried, "Przeniesienie "},
                          {rep::SumKind::Running, "Razem "}});

@@ -3,9 +3,12 @@
 // flat-rate look-ups and the per-diem lump sums.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "ledger/diety.h"
 #include "ledger/marza.h"
 #include "ledger/rM_Wydruk.h"
+#include "ledger/rP_Wydruk.h"
 #include "ledger/ryczalt.h"
 #include "tabele_ksiegi.h"
 
@@ -199,6 +202,32 @@ TEST_F(RejestrMarzy, WydrukSumujeNiePodlegajaceZeZnakiemWRejestracji) {
   TMarza_Rejestr_Wydruk przegladanie(bMarzaRejestr, t.bKonfig, " ZAKUPY - rejestr Vat marża", "");
   przegladanie.QuickRep1.prepare();
   EXPECT_EQ(przegladanie.niePodlegaZeZnakiem(), zl("2000"));
+}
+
+TEST(WydrukPcc, SumyStronyIPrzeniesienie) {
+  ksiega_test::TabeleKsiegi t;
+  t.bKonfig.open();
+  db::Table pcc("bRejPcc");
+  utworzRejestrPcc(pcc, t.folder, "RPCC2012.dBF");
+  pcc.open();
+  for (auto [kwota, stawka, podatek] :
+       {std::tuple{"1234,56", 2.0, "24,69"}, {"15000", 2.0, "300"}, {"5000", 0.5, "25"}}) {
+    pcc.append();
+    pcc.fieldByName("KSIEGOWANO").setAsString("02-03-2012");
+    pcc.fieldByName("ZAKUP1").setAsCurrency(zl(kwota));
+    pcc.fieldByName("STAWKAPCC").setAsFloat(stawka);
+    pcc.fieldByName("KWOTAPCC").setAsCurrency(zl(podatek));
+    pcc.post();
+  }
+  TPodatekCC_Wydruk w(pcc, t.bKonfig, "Rejestr podatku od czynności cywilnoprawnych za MARZEC 2012",
+                      "15-03-2012");
+  const rep::Document d = w.QuickRep1.prepare();
+  ASSERT_EQ(d.pageCount(), 1);
+  const rep::Page& s = d.pages[0];
+  EXPECT_EQ(s.findTexts("21 234,56").size(), 2u);  // "Suma" and "Razem"
+  EXPECT_EQ(s.findTexts("349,69").size(), 2u);
+  EXPECT_FALSE(s.findTexts("0,50 %").empty());
+  EXPECT_FALSE(s.findTexts(" 9 , 10 ").empty());
 }
 
 TEST(Ryczalt, StawkiRokuISkladkiSprzedMiesiaca) {

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <filesystem>
 
 #include "app/aMKsiega.h"
 #include "app/hasla.h"
@@ -193,6 +194,36 @@ TEST_F(Rejestry, StawkaPccZaokraglonaIPodatekOdKwoty) {
     f.EditStawkaExit();
     EXPECT_EQ(t.fieldByName("KWOTAPCC").asCurrency(), zl(podatek)) << stawka;
     t.cancel();
+  }
+}
+
+TEST_F(Rejestry, RyczaltDoPlikuGraficznegoAlboBlad) {
+  TBazyKsiega& b = *BazyKsiega;
+  MKsiega().formatPlikuGraficznego = "0";
+  b.bMiesiac.open();
+  fixtures::TempFolder cel("ryczalt-plik");
+  struct Przypadek {
+    std::string folder;
+    const char* komunikat;
+    bool plik;
+  };
+  const Przypadek przypadki[] = {
+      {cel.path() + "/", "Zryczałtowany przychód został zapisany w pliku:", true},
+      {cel.path() + "/brak/", "Błąd w przygotowaniu wydruku \"Ryczałt\"!", false}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.folder);
+    b.bKonfig.edit();
+    b.bKonfig.fieldByName("PATH4").setAsString(p.folder);
+    b.bKonfig.post();
+    driver.clearRecords();
+    driver.onMessage("", ui::mrOk);
+    TZryczaltowanyPrzychod_Informacja f;
+    f.RadioPlik->setChecked(true);
+    f.KlawDrukClick();
+    ASSERT_FALSE(driver.messageTexts().empty());
+    EXPECT_EQ(driver.messageTexts().back().rfind(p.komunikat, 0), 0u)
+        << driver.messageTexts().back();
+    EXPECT_EQ(std::filesystem::exists(p.folder + "Zryczałtowany przychód.bmp"), p.plik);
   }
 }
 

@@ -129,11 +129,15 @@ bool TMarza_Rejestr_Tabela::trybRejestracji() const {
   return c.size() > 1 && c[1] == 'R';
 }
 
-void TMarza_Rejestr_Tabela::formActivate() {
+void TMarza_Rejestr_Tabela::ustawPrzyciski() {
   const bool r = trybRejestracji();
   for (const char* k : {"KlawNowyZakup", "KlawNowaSprzedaz", "KlawPopraw", "KlawUsun"})
     command(k)->setVisible(r);
   command("KlawWpiszDekret")->setVisible(!r);
+}
+
+void TMarza_Rejestr_Tabela::formActivate() {
+  ustawPrzyciski();
   ui::GridForm::formActivate();
 }
 

@@ -20,6 +20,8 @@ class TMarza_Rejestr_Tabela : public ui::GridForm {
   ~TMarza_Rejestr_Tabela() override;
 
   bool trybRejestracji() const;
+  // The buttons of the mode the caption gives (done on activation).
+  void ustawPrzyciski();
   void KlawNowyClick(bool sprzedaz);
   void KlawPoprawClick();
   void KlawUsunClick();

@@ -157,6 +157,7 @@ ui::ScreenshotRegistrar r6(
          dodajMarze,
          [](TMarza_Rejestr_Tabela& f) {
            f.setCaption(" Rejestr Vat marża HANDEL  dla towaru:  \"Komoda dębowa, XIX w.\"");
+           f.ustawPrzyciski();
          }),
      kEkran});
 ui::ScreenshotRegistrar r7({"TMarza_Rejestr_Edycja_Sprzedaz",

@@ -25,6 +25,7 @@
 #include "invoicing/fF_dFakt.h"
 #include "invoicing/fM_gMaga.h"
 #include "invoicing/formularze.h"
+#include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/wydruk_faktury.h"
 #include "ledger/kK_sKont.h"
 #include "platform/core/files.h"
@@ -603,8 +604,7 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
     TFaktura_Wydruk wydruk;
     wydruk.QuickRep1.title = czysty + znak.litera;
     if (drukCzyGrafika->checkedId() != 1) {
-      rep::UserPrintSettings u = ustawieniaWydruku(s);
-      if (rep::printAsSettings(wydruk.QuickRep1, u, kBladWydruku, this)) zapamietajDrukarke(u, s);
+      wydrukArchiwumFaktur(wydruk.QuickRep1, kBladWydruku);
       return;
     }
     const rep::Document dokument = wydruk.przygotuj();
@@ -653,12 +653,9 @@ void TArchiwumFaktur_Przegladanie::BitBtn6Click(const std::string& przycisk) {
     return;
   }
   const ZamknijJesliOtwarta zamknij{konfig, otwarty};
-  StanProgramu& s = MKsiega();
   try {
     TFaktura_Wydruk_Dofinansowanie wydruk;
-    rep::UserPrintSettings u = ustawieniaWydruku(s);
-    if (rep::printAsSettings(wydruk.QuickRep1, u, "Błąd przygotowania wydruku faktury!", this))
-      zapamietajDrukarke(u, s);
+    wydrukArchiwumFaktur(wydruk.QuickRep1, "Błąd przygotowania wydruku faktury!");
   } catch (const std::exception&) {
     ui::info("Błąd przygotowania wydruku faktury!");
   }

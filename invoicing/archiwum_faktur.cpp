@@ -168,12 +168,12 @@ std::string bladZmiany(const std::string& poczatek, const std::string& krok,
 }
 
 core::Currency czynnikFaktury(db::DataSet& nag) {
-  const CzynnikWaluty c = czynnikWaluty(
-      nag.fieldByName("SymbWaluty").asString(),
-      nag.fieldByName("KursWaluty").isNull()
-          ? std::nullopt
-          : std::optional(nag.fieldByName("KursWaluty").asCurrency()),
-      nag.fieldByName("DzieWaluty").asInteger());
+  const CzynnikWaluty c =
+      czynnikWaluty(nag.fieldByName("SymbWaluty").asString(),
+                    nag.fieldByName("KursWaluty").isNull()
+                        ? std::nullopt
+                        : std::optional(nag.fieldByName("KursWaluty").asCurrency()),
+                    nag.fieldByName("DzieWaluty").asInteger());
   // A factor that cannot be computed counts as 1.
   return c.waluta && c.poprawny ? c.czynnik : Currency::fromUnits(1);
 }
@@ -673,12 +673,12 @@ std::string tytulAnalizy(core::Date od, core::Date do_) {
 
 void utworzAnalize(const std::string& sciezka) {
   using F = db::FieldDef;
-  db::createTable(sciezka,
-                  {F::word("SYSTEM_TOW"), F::character("Nazwa0", 15), F::character("Nazwa", 80),
-                   F::character("Adres", 80), F::character("Nr_Faktury", 20),
-                   F::date("Wystawiono"), F::character("Jednostka", 5),
-                   F::currency("IloscTowar"), F::currency("WartSprz")},
-                  {{"IndexNazwa", "Nazwa0"}});
+  db::createTable(
+      sciezka,
+      {F::word("SYSTEM_TOW"), F::character("Nazwa0", 15), F::character("Nazwa", 80),
+       F::character("Adres", 80), F::character("Nr_Faktury", 20), F::date("Wystawiono"),
+       F::character("Jednostka", 5), F::currency("IloscTowar"), F::currency("WartSprz")},
+      {{"IndexNazwa", "Nazwa0"}});
 }
 
 void wypelnijAnalize(db::Table& a, int tag, long long towar, core::Date od, core::Date do_) {
@@ -695,12 +695,12 @@ void wypelnijAnalize(db::Table& a, int tag, long long towar, core::Date od, core
           a.append();
           a.fieldByName("SYSTEM_TOW").setAsInteger(nrTowaru);
           ustawTekst(a, "Nazwa0", nag.fieldByName("NAZWA1").asString());
-          ustawTekst(a, "Nazwa",
-                     nag.fieldByName("NAZWA1").asString() + " " +
-                         nag.fieldByName("NAZWA2").asString());
-          ustawTekst(a, "Adres",
-                     nag.fieldByName("ADRES1").asString() + " " +
-                         nag.fieldByName("ADRES2").asString());
+          ustawTekst(
+              a, "Nazwa",
+              nag.fieldByName("NAZWA1").asString() + " " + nag.fieldByName("NAZWA2").asString());
+          ustawTekst(
+              a, "Adres",
+              nag.fieldByName("ADRES1").asString() + " " + nag.fieldByName("ADRES2").asString());
           ustawTekst(a, "Nr_Faktury", numerFakturyArchiwum(nag));
           a.fieldByName("Wystawiono").setAsDate(wyst);
           ustawTekst(a, "Jednostka", poz.fieldByName("Jednostka").asString());
@@ -719,8 +719,8 @@ void wypelnijAnalize(db::Table& a, int tag, long long towar, core::Date od, core
             ustawTekst(a, "Adres", core::copy(nazwa, 81, 80));
             ustawTekst(a, "Jednostka", poz.fieldByName("Jednostka").asString());
           }
-          a.fieldByName("IloscTowar").setAsCurrency(kwota(a, "IloscTowar") +
-                                                    kwota(poz, "IloscTowar"));
+          a.fieldByName("IloscTowar")
+              .setAsCurrency(kwota(a, "IloscTowar") + kwota(poz, "IloscTowar"));
           a.fieldByName("WartSprz").setAsCurrency(kwota(a, "WartSprz") + kwota(poz, "WartSprz"));
           a.post();
         }

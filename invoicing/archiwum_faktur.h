@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "invoicing/faktura_sumy.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
-#include "invoicing/faktura_sumy.h"
 #include "platform/dbase/dataset.h"
 
 namespace db {

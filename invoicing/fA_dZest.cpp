@@ -84,10 +84,9 @@ TArchiwumFaktur_WydrukZestawienia::TArchiwumFaktur_WydrukZestawienia(db::DataSet
   styl.zeroText = u.znakKwotyZero;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(
       r,
-      std::vector<rep::Column>{nr, data, zaplata, kontrahent, nip,
-                               kwota("Kwota netto ", "KWOTA_NBR", 78),
-                               kwota("Kwota vat ", "KWOTA_VBR", 72),
-                               kwota("Kwota brutto ", "KWOTA_BBR", 80)},
+      std::vector<rep::Column>{
+          nr, data, zaplata, kontrahent, nip, kwota("Kwota netto ", "KWOTA_NBR", 78),
+          kwota("Kwota vat ", "KWOTA_VBR", 72), kwota("Kwota brutto ", "KWOTA_BBR", 80)},
       styl);
   kolumny_->addPageSums({{rep::SumKind::Page, "Suma strony"},
                          {rep::SumKind::Carried, "Przeniesienie"},
@@ -120,8 +119,7 @@ void TArchiwumFaktur_WydrukZestawienia::SummaryBand1() {
   };
   for (int i = 0; i < 4; ++i) {
     const double top = 24 + i * wiersz;
-    rep::Label& napis =
-        b.addLabel("QRLabelStawka" + std::to_string(i + 1), opis, top, "", f, 120);
+    rep::Label& napis = b.addLabel("QRLabelStawka" + std::to_string(i + 1), opis, top, "", f, 120);
     napis.onPrint = [this, i](rep::Printable&, rep::PrintState& s) {
       const StrukturaSprzedazy::Stawka& st = struktura_.stawki[i];
       const bool pokaz = i == 0 || !st.netto.isZero() || !st.vat.isZero();
@@ -137,8 +135,7 @@ void TArchiwumFaktur_WydrukZestawienia::SummaryBand1() {
       &StrukturaSprzedazy::zwolnione, &StrukturaSprzedazy::nieopodatkowane};
   for (int i = 0; i < 4; ++i) {
     const double top = 24 + (4 + i) * wiersz;
-    rep::Label& napis =
-        b.addLabel("QRLabelSymbol" + std::to_string(i + 1), opis, top, "", f, 120);
+    rep::Label& napis = b.addLabel("QRLabelSymbol" + std::to_string(i + 1), opis, top, "", f, 120);
     const auto suma = sumy[i];
     napis.onPrint = [this, i, suma](rep::Printable&, rep::PrintState& s) {
       s.text = (struktura_.*suma).isZero() ? std::string{} : u_.symbole[i];

@@ -22,8 +22,8 @@ class TArchiwumFaktur_WydrukZestawienia {
     int tag = 0;                // 1: by the date of delivery
   };
   // The rows, the transfer orders and the cash and bank documents stay open while it runs.
-  TArchiwumFaktur_WydrukZestawienia(db::DataSet& faktury, db::DataSet& przelewy,
-                                    db::DataSet& kasa, const Ustawienia& ustawienia);
+  TArchiwumFaktur_WydrukZestawienia(db::DataSet& faktury, db::DataSet& przelewy, db::DataSet& kasa,
+                                    const Ustawienia& ustawienia);
   rep::Report QuickRep1;
   rep::Document przygotuj() { return QuickRep1.prepare(); }
 

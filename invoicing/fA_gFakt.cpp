@@ -73,10 +73,14 @@ ui::GridFormDescription opis() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela z archiwum wystawionych faktur Vat  ..::";
   d.source = &BazyFaktura->dsFakNagArch;
-  d.columns = {{"NRFAKTURY", "Numer", 60},          {"WYSTAWIONO", "Data ", 76},
-               {"KWOTA_BBR", "Należność ( zł )", 96}, {"NAZWA1", "Nazwa kontrahenta", 180},
-               {"ADRES1", "Miejscowość", 110},        {"ADRES2", "Ulica", 110},
-               {"NRKONTRAH", "Kontrahent", 64},       {"NETTOBRUTO", " ", 20},
+  d.columns = {{"NRFAKTURY", "Numer", 50},
+               {"WYSTAWIONO", "Data ", 86},
+               {"KWOTA_BBR", "Należność ( zł )", 96},
+               {"NAZWA1", "Nazwa kontrahenta", 180},
+               {"ADRES1", "Miejscowość", 110},
+               {"ADRES2", "Ulica", 110},
+               {"NRKONTRAH", "Kontrahent", 64},
+               {"NETTOBRUTO", " ", 20},
                {"OPISNUMERU", "Opis numeru", 90}};
   d.searchCaption = "Wprowadź  numer faktury lub fragment nazwy kontrahenta : ";
   d.searchKind = ui::SearchKind::Contains;
@@ -115,8 +119,8 @@ TArchiwumFaktur_Przegladanie::TArchiwumFaktur_Przegladanie(QWidget* parent)
     TabelaDokument->setFocus();
   };
   // The page buttons move by 12 invoices.
-  for (auto [ktory, oIle] : {std::pair{ui::Navigation::PageBack, -12},
-                             std::pair{ui::Navigation::PageForward, 12}}) {
+  for (auto [ktory, oIle] :
+       {std::pair{ui::Navigation::PageBack, -12}, std::pair{ui::Navigation::PageForward, 12}}) {
     QToolButton* b = pattern().navigationButton(ktory);
     b->disconnect();
     connect(b, &QToolButton::clicked, this, [this, oIle = oIle] {
@@ -135,7 +139,7 @@ TArchiwumFaktur_Przegladanie::TArchiwumFaktur_Przegladanie(QWidget* parent)
   DBGrid2->setDataSource(&BazyFaktura->dsFakPozArch);
   DBGrid2->setColumns({{"TOWAR", "Nazwa towaru lub usługi", 300},
                        {"ILOSCTOWAR", "Ilość", 70},
-                       {"CENASPRZ", "Cena jednostkowa", 96},
+                       {"CENASPRZ", "Cena jednostkowa", 112},
                        {"ProceRabat", "Rabat", 50},
                        {"WARTSPRZ", "Kwota netto", 90},
                        {"VATSYMBOL", "Vat", 40},
@@ -344,7 +348,8 @@ void TArchiwumFaktur_Przegladanie::KlawUsunClick() {
   const std::string pytanie = "Czy usunąć zaznaczoną w górnej tabeli Fakturę VAT   \"" +
                               nag().fieldByName("NrFaktury").asString() +
                               nag().fieldByName("OpisNumeru").asString() + "\"  ?";
-  if (ui::ask(pytanie, ui::mrNo) == ui::mrYes) pokaz(usunFaktureZArchiwum(MKsiega().miesiacRoboczy));
+  if (ui::ask(pytanie, ui::mrNo) == ui::mrYes)
+    pokaz(usunFaktureZArchiwum(MKsiega().miesiacRoboczy));
   TabelaDokument->setFocus();
 }
 
@@ -610,10 +615,9 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
     const rep::Document dokument = wydruk.przygotuj();
     std::string ostatni;
     for (const rep::Page& strona : dokument.pages) {
-      const std::string baza = core::left(
-          nazwaPlikuStrony(konfig.fieldByName("Path4").asString(), strona.number, czysty,
-                           znak.litera),
-          255);
+      const std::string baza = core::left(nazwaPlikuStrony(konfig.fieldByName("Path4").asString(),
+                                                           strona.number, czysty, znak.litera),
+                                          255);
       const std::string plik = rep::savePage(strona, baza, formatGrafiki(s.formatPlikuGraficznego));
       std::error_code blad;
       if (!core::fileExists(plik) || std::filesystem::file_size(plik, blad) == 0)
@@ -621,8 +625,8 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
       ostatni = baza;
     }
     if (ostatni.empty()) throw std::runtime_error("brak stron");
-    ui::info("Faktura numer  \"" + numer + opisNumeru + "\" została zapisana w pliku \"" +
-             ostatni + "\"");
+    ui::info("Faktura numer  \"" + numer + opisNumeru + "\" została zapisana w pliku \"" + ostatni +
+             "\"");
   } catch (const std::exception&) {
     ui::info(kBladWydruku);
   }

@@ -48,8 +48,9 @@ bool okresWydruku(core::Date& od, core::Date& do_) {
       od = do_ = {};
     }
     if (!do_.isEmpty()) return true;
-    ui::info("Wprowadź datę końcową okresu ( do dnia ) !   Bez niej nie zostanie wybrana żadna "
-             "faktura.");
+    ui::info(
+        "Wprowadź datę końcową okresu ( do dnia ) !   Bez niej nie zostanie wybrana żadna "
+        "faktura.");
   }
 }
 
@@ -170,10 +171,9 @@ void MZestFakturClick(int tag) {
     u.firmaDruk = konfig.fieldByName("FIRMADRUK").asString();
     u.miastoDruk = konfig.fieldByName("MIASTODRUK").asString();
     u.dataWydruku = s.dataPodpowiadana.toString();
-    u.symbole = {konfig.fieldByName("SYMBOL0K").asString(),
-                 konfig.fieldByName("SYMBOL0E").asString(),
-                 konfig.fieldByName("SYMBOLZW").asString(),
-                 konfig.fieldByName("SYMBOLBR").asString()};
+    u.symbole = {
+        konfig.fieldByName("SYMBOL0K").asString(), konfig.fieldByName("SYMBOL0E").asString(),
+        konfig.fieldByName("SYMBOLZW").asString(), konfig.fieldByName("SYMBOLBR").asString()};
     u.znakKwotyZero = s.znakKwotyZero;
     u.wysokosc1152 = s.wydrukCP == "C";
     u.tag = tag;
@@ -195,8 +195,8 @@ void mDlaPojedynczegoTowaruClick(int tag) {
   if (tag == 1) {
     db::Table& magazyn = BazyFaktura->bMagazyn;
     ui::TableGuard katalog;
-    if (!katalog.open(magazyn, "Błąd otwarcia  :" + ui::tableFileName(magazyn) +
-                                   " Powtórz za chwilę  ..."))
+    if (!katalog.open(magazyn,
+                      "Błąd otwarcia  :" + ui::tableFileName(magazyn) + " Powtórz za chwilę  ..."))
       return;
     TMagazyn_Szukaj wybor;
     const int r = wybor.showModal();
@@ -233,8 +233,7 @@ void mDlaPojedynczegoTowaruClick(int tag) {
     analiza.setIndexName(tag == 2 ? "IndexNazwa" : "");
     naglowki.close();
     naglowki.setIndexName("INRFAKTUR");
-    if (!tabele.open(analiza) || !tabele.open(naglowki) ||
-        !tabele.open(BazyFaktura->bFakPozArch)) {
+    if (!tabele.open(analiza) || !tabele.open(naglowki) || !tabele.open(BazyFaktura->bFakPozArch)) {
       ui::info(bladArchiwum);
       return;
     }

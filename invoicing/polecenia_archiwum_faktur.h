@@ -19,6 +19,7 @@ void MZestFakturClick(int tag);
 // Tag 1 one item, 2 all items.
 void mDlaPojedynczegoTowaruClick(int tag);
 
-// Where the statement, the analysis and the archive's reprints go: previewed or printed as the user's settings say
-// (tests put their own in place). Shows `blad` and returns false when printing fails.
+// Where the statement, the analysis and the archive's reprints go: previewed or printed as the
+// user's settings say (tests put their own in place). Shows `blad` and returns false when printing
+// fails.
 extern std::function<bool(rep::Report&, const std::string& blad)> wydrukArchiwumFaktur;

@@ -35,9 +35,9 @@ class ArchiwumFirmy : public FirmaFaktur {
     using L = LiniaFaktury;
     zarejestruj(1, "Hurtownia ALFA", {}, {L{"Farba biała", "10", "2", "23", "23%", 1}});
     zarejestruj(2, "Sklep BETA", {}, {L{"Pędzel", "100", "1", "8", "8%", 2}});
-    zarejestruj(3, "Sklep BETA", {{"NettoBruto", "B"}}, {L{"Farba biała", "12,30", "1", "23", "23%", 1}});
-    zarejestruj(4, "Export GmbH",
-                {{"SymbWaluty", "EUR"}, {"KursWaluty", "4"}, {"DzieWaluty", "1"}},
+    zarejestruj(3, "Sklep BETA", {{"NettoBruto", "B"}},
+                {L{"Farba biała", "12,30", "1", "23", "23%", 1}});
+    zarejestruj(4, "Export GmbH", {{"SymbWaluty", "EUR"}, {"KursWaluty", "4"}, {"DzieWaluty", "1"}},
                 {L{"Lakier", "100", "1", "23", "23%", 3}});
     zarejestruj(5, "Hurtownia ALFA", {{"TypFaktury", "FAKTURA VAT KORYGUJĄCA"}},
                 {L{"Farba biała", "50", "2", "23", "23%", 1, -1},
@@ -46,9 +46,9 @@ class ArchiwumFirmy : public FirmaFaktur {
                 {L{"Komoda", "200", "1", "0", "NIE", 4}});
     zarejestruj(7, "Gotówkowy klient", {}, {L{"Pędzel", "100", "1", "23", "23%", 2}}, false);
     zarejestruj(8, "Sklep BETA", {},
-                {L{"Farba biała", "100", "1", "23", "23%", 1}, L{"Pędzel", "100", "1", "8", "8%", 2},
-                 L{"Lakier", "100", "1", "5", "5%", 3}, L{"Szpachla", "100", "1", "3", "3%", 5},
-                 L{"Usługa", "40", "1", "0", "ZW.", 6}});
+                {L{"Farba biała", "100", "1", "23", "23%", 1},
+                 L{"Pędzel", "100", "1", "8", "8%", 2}, L{"Lakier", "100", "1", "5", "5%", 3},
+                 L{"Szpachla", "100", "1", "3", "3%", 5}, L{"Usługa", "40", "1", "0", "ZW.", 6}});
     zarejestruj(9, "Sklep GAMMA", {{"Wystawiono", "31-01-2012"}},
                 {L{"Pędzel", "100", "1", "23", "23%", 2}});
     zarejestruj(10, "Sklep GAMMA", {{"Wystawiono", "01-02-2012"}, {"Sprzedano", "31-01-2012"}},
@@ -74,9 +74,9 @@ class ArchiwumFirmy : public FirmaFaktur {
     k.open();
     k.append();
     const std::pair<const char*, const char*> kontrahent[] = {
-        {"NrKontrah", "7"},      {"Nazwa0", "KOWAL"},   {"Nazwa1", "Kowalski Jan"},
-        {"Nazwa2", "Usługi"},   {"Adres1", "A-miasto"}, {"Adres2", "B-ulica"},
-        {"KodPocz", "00-001"},  {"NrNip", "5250000000"}, {"KodKraju", "PL"}};
+        {"NrKontrah", "7"},    {"Nazwa0", "KOWAL"},     {"Nazwa1", "Kowalski Jan"},
+        {"Nazwa2", "Usługi"},  {"Adres1", "A-miasto"},  {"Adres2", "B-ulica"},
+        {"KodPocz", "00-001"}, {"NrNip", "5250000000"}, {"KodKraju", "PL"}};
     for (const auto& [p, w] : kontrahent) k.fieldByName(p).setAsString(w);
     k.post();
     k.close();
@@ -87,14 +87,20 @@ class ArchiwumFirmy : public FirmaFaktur {
                    const std::vector<LiniaFaktury>& linie, bool rozrachunek = true) {
     otworzFakture();
     std::vector<std::pair<const char*, std::string>> wszystkie = {
-        {"TypFaktury", "FAKTURA VAT"}, {"NrFaktury", std::to_string(numer)},
-        {"OpisNumeru", "/FV/2012"},    {"NrKontrah", std::to_string(numer)},
-        {"Nazwa1", nabywca},           {"Nazwa2", ""},
-        {"KodPocz", "00-950"},         {"Adres1", "Warszawa"},
+        {"TypFaktury", "FAKTURA VAT"},
+        {"NrFaktury", std::to_string(numer)},
+        {"OpisNumeru", "/FV/2012"},
+        {"NrKontrah", std::to_string(numer)},
+        {"Nazwa1", nabywca},
+        {"Nazwa2", ""},
+        {"KodPocz", "00-950"},
+        {"Adres1", "Warszawa"},
         {"Adres2", "Polna " + std::to_string(numer)},
         {"NrNip", "525-000-00-" + std::to_string(10 + numer)},
-        {"TypRejestr", "SPR"},         {"Wystawiono", "16-01-2012"},
-        {"Sprzedano", "16-01-2012"},   {"Platnosc", "23-01-2012"},
+        {"TypRejestr", "SPR"},
+        {"Wystawiono", "16-01-2012"},
+        {"Sprzedano", "16-01-2012"},
+        {"Platnosc", "23-01-2012"},
         {"NettoBruto", "N"}};
     wszystkie.insert(wszystkie.end(), pola.begin(), pola.end());
     db::Table& n = BazyFaktura->bFakNaglowek;
@@ -168,21 +174,20 @@ class ArchiwumFirmy : public FirmaFaktur {
 
   // The tables the archive window works on, opened as its command opens them.
   void otworzArchiwum() {
-    for (db::Table* t : {&BazyFaktura->bFakNagArch, &BazyFaktura->bFakPozArch,
-                         &BazyFaktura->bPlatnosci, &BazyFaktura->bDoZaplaty,
-                         &BazyKsiega->bBazaBank})
+    for (db::Table* t :
+         {&BazyFaktura->bFakNagArch, &BazyFaktura->bFakPozArch, &BazyFaktura->bPlatnosci,
+          &BazyFaktura->bDoZaplaty, &BazyKsiega->bBazaBank})
       if (!t->active()) t->open();
   }
   void zamknijArchiwum() {
-    for (db::Table* t : {&BazyFaktura->bFakNagArch, &BazyFaktura->bFakPozArch,
-                         &BazyFaktura->bPlatnosci, &BazyFaktura->bDoZaplaty,
-                         &BazyKsiega->bBazaBank})
+    for (db::Table* t :
+         {&BazyFaktura->bFakNagArch, &BazyFaktura->bFakPozArch, &BazyFaktura->bPlatnosci,
+          &BazyFaktura->bDoZaplaty, &BazyKsiega->bBazaBank})
       if (t->active()) t->close();
   }
   // The archive header of an invoice made current.
   void naFakture(int numer) {
-    ASSERT_TRUE(BazyFaktura->bFakNagArch.locate("SYSTEM_NR", {db::Value(nr.at(numer))}))
-        << numer;
+    ASSERT_TRUE(BazyFaktura->bFakNagArch.locate("SYSTEM_NR", {db::Value(nr.at(numer))})) << numer;
   }
 
   // The row with an invoice's system number in a table (opened and closed for it), or an

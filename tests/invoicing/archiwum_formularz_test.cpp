@@ -83,12 +83,16 @@ TEST_F(OknoArchiwum, PoprawkaNaglowkaPrzenosiDaneDoWierszaMiesiacaIRozrachunku) 
   EXPECT_EQ(naglowek("WYSTAWIONO"), "05-02-2012");
 
   const Wiersz m = wierszFaktury(BazyKsiega->bMiesiac, 12);
-  const std::pair<const char*, const char*> miesiac[] = {
-      {"Kontrahent", "Kowalski Jan Usługi"}, {"Adres", "00-001 B-ulica A-miasto"},
-      {"NrKontrah", "7"},                    {"NrNip", "5250000000"},
-      {"Zdarzenie", "Sprzedaż  13/A"},       {"Nr_Faktury", "13/A"},
-      {"Nr_Wlasny", "13/A"},                 {"Wystawiono", "05-02-2012"},
-      {"Ksiegowano", "05-02-2012"},          {"Sprzedano", "15-02-2012"}};
+  const std::pair<const char*, const char*> miesiac[] = {{"Kontrahent", "Kowalski Jan Usługi"},
+                                                         {"Adres", "00-001 B-ulica A-miasto"},
+                                                         {"NrKontrah", "7"},
+                                                         {"NrNip", "5250000000"},
+                                                         {"Zdarzenie", "Sprzedaż  13/A"},
+                                                         {"Nr_Faktury", "13/A"},
+                                                         {"Nr_Wlasny", "13/A"},
+                                                         {"Wystawiono", "05-02-2012"},
+                                                         {"Ksiegowano", "05-02-2012"},
+                                                         {"Sprzedano", "15-02-2012"}};
   for (const auto& [pole, wartosc] : miesiac) EXPECT_EQ(m.at(pole), wartosc) << pole;
   // Amounts and register codes stay.
   for (const char* pole : {"Kwota_N7", "Kwota_V7", "Kwota_BRUT", "Platnosc_K", "Rejestr_KP",
@@ -97,8 +101,8 @@ TEST_F(OknoArchiwum, PoprawkaNaglowkaPrzenosiDaneDoWierszaMiesiacaIRozrachunku) 
 
   const Wiersz r = wierszFaktury(BazyFaktura->bRozrachunki, 12);
   const std::pair<const char*, const char*> rozrachunek[] = {
-      {"Nazwa0", "KOWAL"},      {"Kontrahent", "Kowalski Jan Usługi"},
-      {"Nr_Faktury", "13/A"},   {"Zdarzenie", "Sprzedaż  13/A"},
+      {"Nazwa0", "KOWAL"},          {"Kontrahent", "Kowalski Jan Usługi"},
+      {"Nr_Faktury", "13/A"},       {"Zdarzenie", "Sprzedaż  13/A"},
       {"Wystawiono", "05-02-2012"}, {"Adres", "00-001 B-ulica A-miasto"}};
   for (const auto& [pole, wartosc] : rozrachunek) EXPECT_EQ(r.at(pole), wartosc) << pole;
   for (const char* pole : {"Kwota_WN", "Kwota_MA", "Platnosc_K"})
@@ -169,8 +173,7 @@ TEST_F(OknoArchiwum, SzukanieWNumerzeINazwieNabywcy) {
       if (p.kolejne[i] == 0) {
         EXPECT_EQ(okno.Edit1->text().toStdString(), " KONIEC TABELI");
       } else {
-        EXPECT_EQ(BazyFaktura->bFakNagArch.fieldByName("SYSTEM_NR").asInteger(),
-                  nr[p.kolejne[i]]);
+        EXPECT_EQ(BazyFaktura->bFakNagArch.fieldByName("SYSTEM_NR").asInteger(), nr[p.kolejne[i]]);
       }
     }
   }

@@ -42,9 +42,9 @@ class Archiwum : public ArchiwumFirmy {
     const bool otwarte = poz.active();
     if (otwarte) poz.close();
     poz.clearMasterSource();
-    std::vector<std::vector<Wiersz>> w = {
-        wiersze(BazyKsiega->bMiesiac), wiersze(BazyKsiega->bRok),
-        wiersze(BazyFaktura->bRozrachunki), wiersze(BazyFaktura->bFakNagArch), wiersze(poz)};
+    std::vector<std::vector<Wiersz>> w = {wiersze(BazyKsiega->bMiesiac), wiersze(BazyKsiega->bRok),
+                                          wiersze(BazyFaktura->bRozrachunki),
+                                          wiersze(BazyFaktura->bFakNagArch), wiersze(poz)};
     poz.setMasterSource(&BazyFaktura->dsFakNagArch, "SYSTEM_NR", "SYSTEM_NR");
     if (otwarte) poz.open();
     if (biezacy != 0) nag.gotoBookmark(biezacy);
@@ -69,7 +69,10 @@ TEST_F(Archiwum, PoprawkaPozycjiPrzeksiegowujeWierszMiesiacaRokIRozrachunek) {
        1,
        "3",
        {{"KWOTA_N22", "30"}, {"KWOTA_V22", "6,9"}, {"KWOTA_B22", "36,9"}, {"KWOTA_BBR", "36,9"}},
-       {{"Kwota_N22", "30"}, {"Kwota_V22", "6,9"}, {"Przychod1", "30"}, {"Platnosc_K", "36,9"},
+       {{"Kwota_N22", "30"},
+        {"Kwota_V22", "6,9"},
+        {"Przychod1", "30"},
+        {"Platnosc_K", "36,9"},
         {"Kwota_BRUT", "36,9"}},
        {{"Kwota_N22", "10"}, {"Kwota_V22", "2,3"}, {"Przychod1", "10"}},
        "36,9"},

@@ -235,5 +235,48 @@ TEST_F(OknoArchiwum, WydrukPonownyZapisujeZnakIStronyJakoObrazy) {
   EXPECT_EQ(tytuly[0], "1FV2012K");
 }
 
+TEST_F(OknoArchiwum, PusteArchiwumNicNieRobi) {
+  db::Table& n = BazyFaktura->bFakNagArch;
+  n.setFilter("NRKONTRAH=99");
+  n.setFiltered(true);
+  TArchiwumFaktur_Przegladanie okno;
+  ASSERT_TRUE(n.isEmpty());
+  // No question, no picker, no dialog, no printout.
+  okno.KlawUsunClick();
+  okno.NowyClick();
+  okno.PoprawClick();
+  okno.UsunClick();
+  okno.klawPoprawClick();
+  okno.BitBtn3Click("Oryginał");
+  okno.BitBtn6Click("KOPIA");
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_TRUE(driver.formsShown().empty());
+  EXPECT_TRUE(okno.TabelaDokument->isEnabled());
+  ui::typeText(*okno.Edit1, "alfa");
+  ui::pressKey(*okno.Edit1, Qt::Key_Return);
+  EXPECT_EQ(okno.Edit1->text().toStdString(), " KONIEC TABELI");
+  n.setFiltered(false);
+  n.setFilter({});
+}
+
+TEST_F(OknoArchiwum, PoprawionyNaglowekZostajeGdyKsiegiSaZajete) {
+  TArchiwumFaktur_Przegladanie okno;
+  naFakture(2);
+  const Wiersz miesiacPrzed = wierszFaktury(BazyKsiega->bMiesiac, 2);
+  db::Table inny("inny");
+  inny.setFolder(BazyKsiega->bMiesiac.folder());
+  inny.setTableName(BazyKsiega->bMiesiac.tableName());
+  inny.open();
+  okno.klawPoprawClick();
+  BazyFaktura->bFakNagArch.fieldByName("NAZWA1").setAsString("Sklep OMEGA");
+  driver.onMessage(kTabeleNaglowkaNiedostepne, ui::mrOk, 1);
+  ui::press(*okno.KlawDobrze);
+  inny.close();
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{kTabeleNaglowkaNiedostepne});
+  EXPECT_EQ(naglowek("NAZWA1"), "Sklep OMEGA");
+  EXPECT_EQ(wierszFaktury(BazyKsiega->bMiesiac, 2), miesiacPrzed);
+  EXPECT_EQ(wierszFaktury(BazyFaktura->bRozrachunki, 2).at("Kontrahent"), "Sklep BETA");
+}
+
 }  // namespace
 }  // namespace faktury_test

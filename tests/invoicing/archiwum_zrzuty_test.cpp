@@ -59,6 +59,14 @@ std::shared_ptr<QWidget> zrzut() {
 const bool zarejestrowane = [] {
   ui::registerScreenshot(
       {"TArchiwumFaktur_Przegladanie", zrzut<TArchiwumFaktur_Przegladanie>, {1016, 701}});
+  // The header being corrected.
+  ui::registerScreenshot({"TArchiwumFaktur_Przegladanie_Poprawa",
+                          [] {
+                            auto okno = zrzut<TArchiwumFaktur_Przegladanie>();
+                            static_cast<TArchiwumFaktur_Przegladanie&>(*okno).klawPoprawClick();
+                            return okno;
+                          },
+                          {1016, 701}});
   ui::registerScreenshot(
       {"TArchiwumFaktur_EdycjaPopraw", zrzut<TArchiwumFaktur_EdycjaPopraw>, {720, 240}});
   return true;

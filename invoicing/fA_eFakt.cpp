@@ -1,7 +1,5 @@
 #include "invoicing/fA_eFakt.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 
 #include "data/GBazyFak.h"
@@ -29,52 +27,33 @@ bool wEdycji() {
 }  // namespace
 
 TArchiwumFaktur_EdycjaPopraw::TArchiwumFaktur_EdycjaPopraw(QWidget* parent)
-    : FormularzStrony("Wprowadź poprawnie treść faktury :", "  Podstawowe informacje  ", parent) {
+    : ui::EditForm("Wprowadź poprawnie treść faktury :", parent) {
   db::DataSource* ds = &BazyFaktura->dsFakPozArch;
-  DBEdit1 = new ui::DBEdit(TabSheet1);
+  addPage("  Podstawowe informacje  ");
+  DBEdit1 = new ui::DBEdit(this);
   DBEdit1->bind(ds, "TOWAR");
   DBEdit1->setMinimumWidth(560);
-  uklad->addWidget(DBEdit1, 0, 0, 1, 4);
-
-  NapisCeny = new QLabel(TabSheet1);
-  uklad->addWidget(NapisCeny, 1, 0);
-  uklad->addWidget(new QLabel(ui::qs("Rabat"), TabSheet1), 1, 1);
-  uklad->addWidget(new QLabel(ui::qs("Ilość towaru"), TabSheet1), 1, 2);
-  DBEdit5 = new ui::DBEdit(TabSheet1);
+  addWide(DBEdit1);
+  DBEdit5 = new ui::DBEdit(this);
   DBEdit5->bind(ds, "CENASPRZ");
   DBEdit5->setMaxLength(18);
-  uklad->addWidget(DBEdit5, 2, 0);
-  auto* rabat = new QHBoxLayout;
-  DBEdit2 = new ui::DBEdit(TabSheet1);
+  NapisCeny = addRow("Cena netto sprzedaży ", DBEdit5);
+  DBEdit2 = new ui::DBEdit(this);
   DBEdit2->bind(ds, "ProceRabat");
   DBEdit2->setMaxLength(5);
-  DBEdit2->setMaximumWidth(70);
-  rabat->addWidget(DBEdit2);
-  rabat->addWidget(new QLabel(ui::qs(" % "), TabSheet1));
-  uklad->addLayout(rabat, 2, 1);
-  auto* ilosc = new QHBoxLayout;
-  DBEdit4 = new ui::DBEdit(TabSheet1);
+  DBEdit2->setMaximumWidth(80);
+  addRow("Rabat", {DBEdit2, new QLabel(ui::qs(" % "), this)});
+  DBEdit4 = new ui::DBEdit(this);
   DBEdit4->bind(ds, "ILOSCTOWAR");
   DBEdit4->setMaxLength(15);
-  ilosc->addWidget(DBEdit4);
-  Jednostka = new QLabel(TabSheet1);
-  ilosc->addWidget(Jednostka);
-  uklad->addLayout(ilosc, 2, 2);
-
-  DBCheckBox1 = new QCheckBox(
-      ui::qs("Zaznacz,  jeżeli jest to pozycja z faktury oryginalnej  ( przed korektą )."),
-      TabSheet1);
-  uklad->addWidget(DBCheckBox1, 3, 0, 1, 4);
-  Uwaga = new QLabel(
-      ui::qs("Pozostaw pole puste, jeżeli jest to nowa, poprawiona pozycja  ( po korekcie )."),
-      TabSheet1);
-  uklad->addWidget(Uwaga, 4, 0, 1, 4);
+  Jednostka = new QLabel(this);
+  addRow("Ilość towaru", {DBEdit4, Jednostka});
+  DBCheckBox1 =
+      addCheck("Zaznacz,  jeżeli jest to pozycja z faktury oryginalnej  ( przed korektą ).", ds,
+               "FAKTURAKOR", "-1", "1");
+  Uwaga = addNote("Pozostaw pole puste, jeżeli jest to nowa, poprawiona pozycja  ( po korekcie ).");
   KlawZatwierdz->setToolTip(ui::qs("Zatwierdzenie nowego rekordu"));
 
-  connect(DBCheckBox1, &QCheckBox::toggled, this, [](bool on) {
-    if (!wEdycji()) pozycje().edit();
-    pozycje().fieldByName("FAKTURAKOR").setAsInteger(on ? -1 : 1);
-  });
   connect(DBEdit5, &QLineEdit::editingFinished, this, [this] { DBEdit5Exit(); });
   connect(DBEdit2, &QLineEdit::editingFinished, this, [this] { DBEdit2Exit(); });
   connect(DBEdit4, &QLineEdit::editingFinished, this, [this] { DBEdit4Exit(); });
@@ -90,14 +69,12 @@ void TArchiwumFaktur_EdycjaPopraw::formShow() {
   DBCheckBox1->setVisible(korekta);
   Uwaga->setVisible(korekta);
   if (!p.fieldByName("ILOSCTOWAR").asCurrency().isZero()) {
-    DBEdit1->setFocus();
+    setFirstFocus(DBEdit1);
   } else {
     if (!wEdycji()) p.edit();
     p.fieldByName("FAKTURAKOR").setAsInteger(1);
-    DBEdit4->setFocus();
+    setFirstFocus(DBEdit4);
   }
-  const QSignalBlocker cicho(DBCheckBox1);
-  DBCheckBox1->setChecked(p.fieldByName("FAKTURAKOR").asInteger() == -1);
 }
 
 void TArchiwumFaktur_EdycjaPopraw::DBEdit5Exit() {
@@ -121,7 +98,7 @@ void TArchiwumFaktur_EdycjaPopraw::DBEdit4Exit() {
   ilosc.setAsCurrency(zaokraglijIlosc(ilosc.asFloat()));
 }
 
-bool TArchiwumFaktur_EdycjaPopraw::zatwierdz() {
+bool TArchiwumFaktur_EdycjaPopraw::validate() {
   przeliczPozycje(pozycje(), fakturaBrutto());
   return true;
 }

@@ -3,12 +3,11 @@
 // discount, quantity and, on a correction invoice, whether it is a line before the
 // correction). The caller puts the current line of the archive lines into insert or edit
 // state, posts it on OK and cancels it otherwise.
-#include "invoicing/formularze.h"
+#include "platform/forms/edit_form.h"
 
-class QCheckBox;
 class QLabel;
 
-class TArchiwumFaktur_EdycjaPopraw : public FormularzStrony {
+class TArchiwumFaktur_EdycjaPopraw : public ui::EditForm {
   Q_OBJECT
  public:
   explicit TArchiwumFaktur_EdycjaPopraw(QWidget* parent = nullptr);
@@ -18,7 +17,7 @@ class TArchiwumFaktur_EdycjaPopraw : public FormularzStrony {
   ui::DBEdit* DBEdit4 = nullptr;  // ILOSCTOWAR
   QLabel* NapisCeny = nullptr;
   QLabel* Jednostka = nullptr;
-  QCheckBox* DBCheckBox1 = nullptr;  // FAKTURAKOR
+  ui::DBCheckBox* DBCheckBox1 = nullptr;  // FAKTURAKOR: -1 checked, 1 unchecked
   QLabel* Uwaga = nullptr;
 
   // Leaving the price, the discount and the quantity.
@@ -28,5 +27,5 @@ class TArchiwumFaktur_EdycjaPopraw : public FormularzStrony {
 
  protected:
   void formShow() override;
-  bool zatwierdz() override;
+  bool validate() override;
 };

@@ -68,7 +68,7 @@ const bool zarejestrowane = [] {
                           },
                           {1016, 701}});
   ui::registerScreenshot(
-      {"TArchiwumFaktur_EdycjaPopraw", zrzut<TArchiwumFaktur_EdycjaPopraw>, {720, 240}});
+      {"TArchiwumFaktur_EdycjaPopraw", zrzut<TArchiwumFaktur_EdycjaPopraw>, {760, 300}});
   return true;
 }();
 

@@ -320,5 +320,48 @@ TEST_F(ZestawienieStron, SumyStronPrzeniesieniePiataStawka) {
   przelewy.close();
 }
 
+// A name longer than 80 characters goes on in the row's second line.
+TEST_F(ZestawienieStron, AnalizaDlugiejNazwyTowaru) {
+  const std::string nazwa =
+      std::string(78, 'A') + "ĄĘ" + std::string(10, 'B') + "ŻŹ" + std::string(8, 'C');  // 100
+  db::Table& n = BazyFaktura->bFakNagArch;
+  db::Table& p = BazyFaktura->bFakPozArch;
+  n.open();
+  p.open();
+  for (int i = 1; i <= 2; ++i) {
+    n.append();
+    n.fieldByName("System_Nr").setAsInteger(200 + i);
+    n.fieldByName("NrFaktury").setAsInteger(i);
+    n.fieldByName("Wystawiono").setAsString("10-01-2012");
+    n.post();
+    p.append();
+    p.fieldByName("System_Tow").setAsInteger(9);
+    p.fieldByName("Towar").setAsString(nazwa);
+    p.fieldByName("Jednostka").setAsString("kg");
+    p.fieldByName("IloscTowar").setAsString("1,5");
+    p.fieldByName("WartSprz").setAsString("15");
+    p.post();
+  }
+  db::Table a("a");
+  a.setFolder(folder);
+  a.setTableName("FAK_ANAL.dBF");
+  utworzAnalize(a.path());
+  a.setIndexDefs({{"IndexNazwa", "Nazwa0"}});
+  a.setIndexName("IndexNazwa");
+  a.open();
+  wypelnijAnalize(a, 2, 0, core::Date::fromYmd(2012, 1, 1), core::Date::fromYmd(2012, 1, 31));
+  a.close();
+  p.close();
+  n.close();
+  const auto w = wiersze(a);
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0].at("Nazwa0"), std::string(15, 'A'));
+  EXPECT_EQ(w[0].at("Nazwa"), std::string(78, 'A') + "ĄĘ");
+  EXPECT_EQ(w[0].at("Adres"), std::string(10, 'B') + "ŻŹ" + std::string(8, 'C'));
+  EXPECT_EQ(w[0].at("IloscTowar"), "3");
+  EXPECT_EQ(w[0].at("WartSprz"), "30");
+  EXPECT_EQ(w[0].at("Jednostka"), "kg");
+}
+
 }  // namespace
 }  // namespace faktury_test

@@ -4,7 +4,6 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
-#include "data/GBazyPla.h"
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
 #include "invoicing/faktura_ksiegowanie.h"

@@ -36,7 +36,6 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/reports/picture_files.h"
-#include "platform/reports/printout.h"
 
 namespace {
 

@@ -332,6 +332,11 @@ QWidget* TArchiwumFaktur_Przegladanie::panelDolny() {
   return dol;
 }
 
+void TArchiwumFaktur_Przegladanie::formClose() {
+  if (trybEdycji_ == 1) KlawRezygnujClick();
+  ui::GridForm::formClose();
+}
+
 bool TArchiwumFaktur_Przegladanie::archiwumPuste() const {
   return !nag().active() || nag().isEmpty();
 }

@@ -77,6 +77,10 @@ class TArchiwumFaktur_Przegladanie : public ui::GridForm {
   void BitBtn3Click(const std::string& przycisk);
   void BitBtn6Click(const std::string& przycisk);
 
+ protected:
+  // Closing while the header is corrected gives the correction up.
+  void formClose() override;
+
  private:
   QWidget* panelNaglowka();
   QWidget* panelDolny();

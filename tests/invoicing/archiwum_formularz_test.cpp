@@ -128,6 +128,18 @@ TEST_F(OknoArchiwum, RezygnacjaIPoprawkaFakturySpozaMiesiaca) {
   ui::press(*okno.KlawDobrze);
   EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{kNieMaWRejestrze});
   EXPECT_EQ(wierszFaktury(BazyFaktura->bRozrachunki, 9).at("Kontrahent"), "Sklep DELTA");
+
+  // Closing the window while the header is corrected gives the correction up.
+  driver.onForm<TArchiwumFaktur_Przegladanie>(
+      [](TArchiwumFaktur_Przegladanie& f) {
+        f.klawPoprawClick();
+        BazyFaktura->bFakNagArch.fieldByName("NAZWA1").setAsString("Sklep EPSILON");
+        f.closeForm();
+      },
+      1);
+  okno.showModal();
+  EXPECT_EQ(BazyFaktura->bFakNagArch.state(), db::DataSetState::Browse);
+  EXPECT_EQ(naglowek("NAZWA1"), "Sklep DELTA");
 }
 
 TEST_F(OknoArchiwum, DofinansowanieReszta) {

@@ -10,6 +10,7 @@
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
 #include "app/tlumaczenie.h"
+#include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/polecenia_faktur.h"
 #include "app/xK_sKale.h"
 #include "data/moduly.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaKsiegi(okno);
   podlaczPoleceniaKartotek(okno);
   podlaczPoleceniaFaktur(okno);
+  podlaczPoleceniaArchiwumFaktur(okno);
   podlaczPoleceniaKartotekFirmy(okno);
   podlaczPoleceniaNarzedzi(okno);
   podlaczPoleceniaRejestrow(okno);

@@ -556,6 +556,7 @@ void TFaktura_Edycja::SzukajNabywcaClick(bool nabywca) {
     ui::info(
         "Baza  danych  ( z kontrahentami )  jest  niedostępna !   Powtórz  operację  za  chwilę  "
         "...");
+    KlawNowy->setFocus();
     return;
   }
   doEdycji();

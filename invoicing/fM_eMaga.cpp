@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
@@ -60,6 +61,11 @@ TMagazyn_Edycja::TMagazyn_Edycja(QWidget* parent)
   addRow(" Stawka podatku VAT :", VatSymbol);
   connect(VatSymbol, &QComboBox::textActivated, this,
           [this](const QString& t) { VatSymbolChange(ui::ss(t)); });
+  // A symbol typed and left counts as chosen, so the stored rate matches what the box shows.
+  connect(VatSymbol->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+    if (magazyn().state() != db::DataSetState::Browse)
+      VatSymbolChange(ui::ss(VatSymbol->currentText()));
+  });
   // The price table: a net price shows its VAT and gross, the gross price its VAT and net.
   auto* tabela = new QWidget(this);
   auto* uklad = new QGridLayout(tabela);

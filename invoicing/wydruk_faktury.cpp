@@ -49,9 +49,10 @@ std::string tekstDatySprzedazy(core::Date data, const std::string& dzienCzyMc) {
 std::string liniaBanku(const std::string& nazwa, const std::string* swift,
                        const std::string& konto0, const std::string& konto1,
                        const std::string& konto2) {
-  std::string t = nazwa;
-  if (swift) t += "   " + *swift;
-  t += "  " + konto0 + "  " + core::copy(konto1, 1, 4) + "  " + core::copy(konto1, 5, 4);
+  // Three blanks after the name; with the SWIFT code, two more before Konto0.
+  std::string t = nazwa + "   ";
+  if (swift) t += *swift + "  ";
+  t += konto0 + "  " + core::copy(konto1, 1, 4) + "  " + core::copy(konto1, 5, 4);
   for (int i = 0; i < 4; ++i) t += "  " + core::copy(konto2, 1 + i * 4, 4);
   return t + "  " + core::copy(konto2, 17, 24);
 }

@@ -29,8 +29,8 @@ std::string tekstIlosci(core::Currency ilosc);
 std::string tekstRabatu(core::Currency procent);
 // The date of sale as "MM-yyyy" when DzienCzyMc is "M", else the whole date.
 std::string tekstDatySprzedazy(core::Date data, const std::string& dzienCzyMc);
-// The bank line: name, then (when given) three blanks and the SWIFT code, then two blanks
-// before Konto0 and each group of four of Konto1 and Konto2, and the rest of Konto2.
+// The bank line: name, three blanks, (when given) the SWIFT code and two blanks, Konto0,
+// then two blanks before each group of four of Konto1 and Konto2 and the rest of Konto2.
 std::string liniaBanku(const std::string& nazwa, const std::string* swift,
                        const std::string& konto0, const std::string& konto1,
                        const std::string& konto2);

@@ -3,12 +3,15 @@
 // dictionary checks.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "firma_faktur.h"
 #include "invoicing/fF_eFakt.h"
 #include "invoicing/fF_ePopr.h"
 #include "invoicing/fF_kKonf.h"
+#include "invoicing/fM_eMaga.h"
 #include "invoicing/fM_gMaga.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/magazyn.h"
@@ -142,6 +145,44 @@ TEST_F(FirmaFaktur, NumeracjaTowarow) {
   m.remove();
   EXPECT_EQ(dodaj(), 8);
   m.close();
+}
+
+TEST_F(FirmaFaktur, StawkaWpisanaWLiscieTowaruIOpuszczona) {
+  ustawKonfig({{"TakNie22", "T"},
+               {"Symbol22", "23%"},
+               {"Stawka22", "23"},
+               {"Symbol22_1", "23%"},
+               {"Stawka22_1", "23"},
+               {"TakNie7", "T"},
+               {"Symbol7", "8%"},
+               {"Stawka7", "8"},
+               {"Symbol7_1", "8%"},
+               {"Stawka7_1", "8"}});
+  db::Table& m = BazyFaktura->bMagazyn;
+  m.open();
+  std::vector<std::pair<std::string, core::Currency>> wyniki;
+  driver.onForm<TMagazyn_Edycja>([&](TMagazyn_Edycja& f) {
+    // A symbol typed and left without choosing it from the list; then one that is not there.
+    for (const char* tekst : {"8%", "XX"}) {
+      f.VatSymbol->lineEdit()->setText(ui::qs(tekst));
+      emit f.VatSymbol->lineEdit()->editingFinished();
+      wyniki.push_back(
+          {m.fieldByName("VatSymbol").asString(), m.fieldByName("VatStawka").asCurrency()});
+    }
+    ui::press(*f.KlawRezygnuj);
+  });
+  m.append();
+  {
+    TMagazyn_Edycja f;
+    f.showModal();
+  }
+  m.cancel();
+  m.close();
+  ASSERT_EQ(wyniki.size(), 2u);
+  EXPECT_EQ(wyniki[0].first, "8%");
+  EXPECT_EQ(wyniki[0].second, c("8"));
+  EXPECT_EQ(wyniki[1].first, "23%");
+  EXPECT_EQ(wyniki[1].second, c("23"));
 }
 
 TEST_F(FirmaFaktur, StawkiWedlugOkresuIUstawienia) {

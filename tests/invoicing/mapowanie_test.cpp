@@ -76,6 +76,15 @@ TEST(NazwyWydruku, NazwyPlikowStron) {
   EXPECT_EQ(rozszerzenieObrazu(""), ".wmf");
 }
 
+TEST(NazwyWydruku, LiniaBanku) {
+  const std::string swift = "PKOPPLPW";
+  // The ordinary invoice prints the SWIFT code; the co-financed one goes straight to Konto0.
+  EXPECT_EQ(liniaBanku("PKO", &swift, "12", "10201010", "00001234567890121234"),
+            "PKO   PKOPPLPW  12  1020  1010  0000  1234  5678  9012  1234");
+  EXPECT_EQ(liniaBanku("PKO", nullptr, "12", "10201010", "0000123456789012"),
+            "PKO   12  1020  1010  0000  1234  5678  9012  ");
+}
+
 TEST(Magazyn, KluczICeny) {
   EXPECT_EQ(indeksTowaru("  Żółta farba olejna 10 litrów"), "ZOLTA FARBA OLEJNA 1");
   const KwotyCeny n = kwotyCenyNetto(c("100"), c("23"));

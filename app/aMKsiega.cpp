@@ -626,10 +626,16 @@ void TMKsiega::Edit2KeyPress(int klawisz) {
     close();
     return;
   }
-  if (trybBiura())
-    BitBtn2->setFocus();
-  else
-    BitBtn1->setFocus();
+  QWidget* dalej = trybBiura() ? BitBtn2 : BitBtn1;
+  if (dalej->isEnabled() && dalej->isVisible()) {
+    dalej->setFocus();
+    return;
+  }
+  // Before the login that button takes no focus, so leaving the field checks the password here.
+  if (wOpuszczaniu_) return;
+  wOpuszczaniu_ = true;
+  Edit2Exit();
+  wOpuszczaniu_ = false;
 }
 
 bool TMKsiega::Edit2Exit() {

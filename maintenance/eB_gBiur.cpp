@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <vector>
 
 #include "data/GBazy.h"
 #include "data/stan.h"
@@ -138,6 +139,19 @@ void TTabelaKlientowBiura_Tabela::klawFiltrTrueClick() {
 }
 
 void TTabelaKlientowBiura_Tabela::edytor(bool nowy) {
+  // The table's own panel is hidden while the editor stands over it.
+  std::vector<QWidget*> ukryte;
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isWindow() && !w->isHidden()) {
+      w->hide();
+      ukryte.push_back(w);
+    }
+  struct Pokaz {
+    std::vector<QWidget*>& w;
+    ~Pokaz() {
+      for (QWidget* x : w) x->show();
+    }
+  } pokaz{ukryte};
   TTabelaKlientowBiura_Edycja f(nowy);
   f.showModal();
 }

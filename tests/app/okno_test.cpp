@@ -127,6 +127,16 @@ TEST_F(OknoTest, NowaInstalacjaLogujeOperatora16PustymHaslem) {
             nazwaMiesiaca(2, std::stoi(okno->miesiacRoboczy), okno->rokRoboczy));
 }
 
+TEST_F(OknoTest, EnterWHasleLoguje) {
+  // Before the login the button the focus goes to is not enabled yet.
+  okno->Edit1->setText("16");
+  ASSERT_TRUE(okno->Edit1Exit());
+  okno->Edit2->setText("");
+  okno->Edit2KeyPress(Qt::Key_Return);
+  EXPECT_EQ(okno->operatorZalogowany, 16);
+  EXPECT_FALSE(okno->grupaLogowaniaWidoczna());
+}
+
 TEST_F(OknoTest, ZlyNumerIHasloNieWpuszczaja) {
   driver.onMessage("Wprowadzony numer operatora jest nieprawidłowy", ui::mrOk);
   for (const char* numer : {"01", " 1"}) {

@@ -131,14 +131,19 @@ TEST_F(PoleceniaTest, BiuroRejestrujeIWybieraFirme) {
   start(true, false);
   ASSERT_TRUE(zaloguj("16"));
   ASSERT_FALSE(okno->czyFirmaOtwarta);
-  driver.onForm<TTabelaKlientowBiura_Edycja>([](TTabelaKlientowBiura_Edycja& e) {
+  TTabelaKlientowBiura_Tabela* tabela = nullptr;
+  driver.onForm<TTabelaKlientowBiura_Edycja>([&tabela](TTabelaKlientowBiura_Edycja& e) {
+    ASSERT_NE(tabela, nullptr);
+    EXPECT_TRUE(tabela->grid()->isHidden()) << "the table's panel is hidden under the editor";
     EXPECT_EQ(e.Edit1->text().toStdString(), "Klienci Biura/F1");
     wpisz(e, {"Hurtownia Elektryczna", "Volt s.c.", "ul. Prądowa 1", "20-001 Lublin"}, "2013");
     e.confirm();
   });
-  driver.onForm<TTabelaKlientowBiura_Tabela>([](TTabelaKlientowBiura_Tabela& t) {
+  driver.onForm<TTabelaKlientowBiura_Tabela>([&tabela](TTabelaKlientowBiura_Tabela& t) {
     EXPECT_TRUE(t.dataSet().isEmpty());
+    tabela = &t;
     t.KlawNowyClick();
+    EXPECT_FALSE(t.grid()->isHidden());
     EXPECT_FALSE(MKsiega().czyFirmaOtwarta) << "a registered firm is chosen, not opened";
     EXPECT_EQ(MKsiega().parametrOkna, "F2");
     t.KlawDobrzeClick();

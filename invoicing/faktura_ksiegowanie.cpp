@@ -7,12 +7,10 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
-#include "data/GBazyPla.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/faktura_tabele.h"
 #include "ledger/numer_systemowy.h"
-#include "ledger/rozrachunek_dokumentu.h"
 #include "ledger/sumy_roku.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -278,15 +276,28 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
       roznica.dodaj(mies);
       roznica.zapisz(rok);
 
-      // 9. The open item, through the ledger's routine: the whole gross amount of the month
-      // row receivable. The routine opens the open-item table (exclusively) itself.
+      // 9. The open item: the whole gross amount receivable.
       if (u.rozrachunek) {
-        roz.close();
-        ui::TableGuard kontrahenci({}, false);
-        kontrahenci.open(BazyKsiega->bKontrahent);
-        const WynikRozrachunku w =
-            zapiszRozrachunki(mies, roz, BazyPlatnosci->bKasa, BazyKsiega->bKontrahent);
-        if (!w.ok()) throw std::runtime_error(komunikatBleduRozrachunku(w, roz.tableName()));
+        roz.append();
+        roz.fieldByName("System_Nr").setAsInteger(systemNr);
+        ustawTekst(roz, "Rejestr_SZ", "S");
+        roz.fieldByName("NrKontrah").setAsInteger(nag.fieldByName("NrKontrah").asInteger());
+        ustawTekst(roz, "Kontrahent", kontrahent);
+        ustawTekst(roz, "Adres", adres);
+        ustawTekst(roz, "NrNip", nag.fieldByName("NrNip").asString());
+        ustawTekst(roz, "Zdarzenie", zdarzenie);
+        ustawTekst(roz, "Nr_Faktury", numer);
+        ustawTekst(roz, "Nr_Wlasny", numer);
+        roz.fieldByName("Wystawiono").setAsDate(nag.fieldByName("Wystawiono").asDate());
+        roz.fieldByName("Platnosc").setAsDate(nag.fieldByName("Platnosc").asDate());
+        ustawTekst(roz, "Platnosc_T", "P");
+        roz.fieldByName("Platnosc_K").setAsCurrency(zl("KWOTA_BBR"));
+        roz.fieldByName("Kwota_WN").setAsCurrency(zl("KWOTA_BBR"));
+        roz.fieldByName("Kwota_MA").setAsCurrency({});
+        roz.fieldByName("ZnakWyboru").setAsString(" ");
+        ustawTekst(roz, "Nazwa0",
+                   nazwaSkroconaKontrahenta(nag.fieldByName("NrKontrah").asInteger()));
+        roz.post();
       }
 
       // 10, 11. The archive copy, amounts unconverted.

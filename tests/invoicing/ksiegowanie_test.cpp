@@ -170,29 +170,21 @@ TEST_F(Ksiegowanie, BladZapisuNiczegoNieZostawia) {
   EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("System_Nr"), "41");
 }
 
-TEST_F(Ksiegowanie, NiedostepnyRozrachunekNiczegoNieZostawia) {
-  // The open item is written after the month and year rows; the payments table it reads is
-  // missing, so the open item fails and the rows written before it are undone.
-  const std::vector<const char*> pliki = {"STY2012.dBF", "ROK2012.dBF", "FAKN2012.DBF",
-                                          "FAKP2012.DBF", "Roz2012.dbf"};
-  std::vector<std::string> przed;
-  for (const char* p : pliki) przed.push_back(plik(p));
+TEST_F(Ksiegowanie, RozrachunekBezTabeliZaplat) {
+  // A new invoice has no payments yet: its open item is written without the cash and bank
+  // table, so another workstation holding that table (here: the file is missing) does not
+  // stop the posting.
   const std::string kasa = core::resolveFile(folder, BazyPlatnosci->bKasa.tableName());
   ASSERT_TRUE(core::fileExists(kasa));
   core::renameFile(kasa, kasa + ".bak");
   const WynikRejestracji w = zarejestruj();
-  EXPECT_FALSE(w.zarejestrowano);
-  EXPECT_FALSE(w.komunikat.empty());
-  for (std::size_t i = 0; i < pliki.size(); ++i) EXPECT_EQ(plik(pliki[i]), przed[i]) << pliki[i];
-  EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("NrFaktury"), "12");
-  EXPECT_EQ(BazyFaktura->bFakPozycje.recordCount(), 3);
-  for (db::Table* t : {&BazyKsiega->bMiesiac, &BazyFaktura->bRozrachunki, &BazyPlatnosci->bKasa})
-    EXPECT_FALSE(t->active() || t->exclusive()) << t->tableName();
-
-  // Without the open item the payments table is not needed.
-  const WynikRejestracji bez = zarejestruj(false, true);
-  EXPECT_TRUE(bez.zarejestrowano) << bez.komunikat;
   core::renameFile(kasa + ".bak", kasa);
+  ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+  const auto roz = wiersze(BazyFaktura->bRozrachunki);
+  ASSERT_EQ(roz.size(), 1u);
+  EXPECT_EQ(roz[0].at("System_Nr"), "40");
+  EXPECT_EQ(roz[0].at("Platnosc_T"), "P");
+  EXPECT_FALSE(BazyPlatnosci->bKasa.active() || BazyPlatnosci->bKasa.exclusive());
 }
 
 TEST_F(Ksiegowanie, DrugaRejestracjaTejSamejFakturyOdmowiona) {

@@ -1,6 +1,8 @@
 #include "ledger/dokument_rejestru_formularz.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -9,9 +11,11 @@
 #include "ledger/dokument_rejestru.h"
 #include "ledger/kK_sKont.h"
 #include "ledger/kZ_sZdar.h"
+#include "ledger/kartoteki_formularze.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_guard.h"
 
 using ui::qs;
 
@@ -71,6 +75,22 @@ void EdycjaDokumentuRejestru::dodajZdarzenie(const std::string& napis) {
   connect(KlawOpis, &QPushButton::clicked, this, [this] { KlawOpisClick(); });
 }
 
+QPushButton* EdycjaDokumentuRejestru::dodajPrzyciskDnia(ui::DBDateEdit* data) {
+  auto* przycisk = new QPushButton(qs("&D"), this);
+  przycisk->setFixedWidth(30);
+  connect(przycisk, &QPushButton::clicked, this, [data] { zostawDzienDoWpisania(data->edit()); });
+  return przycisk;
+}
+
+void EdycjaDokumentuRejestru::przepiszDatePoWyjsciu(ui::DBDateEdit* data, const char* zPola,
+                                                    const char* doPola) {
+  przyWyjsciu(data->edit(), [this, zPola, doPola] {
+    db::DataSet& d = dokument();
+    if (d.state() != db::DataSetState::Browse)
+      d.fieldByName(doPola).setAsDate(d.fieldByName(zPola).asDate());
+  });
+}
+
 void EdycjaDokumentuRejestru::KlawSzukajClick() {
   if (Kontrahent_Szukaj && BazyKsiega->bKontrahent.active() &&
       Kontrahent_Szukaj->showModal() == ui::mrOk) {
@@ -114,4 +134,36 @@ void zostawDzienDoWpisania(QLineEdit* edit) {
   edit->setText(edit->text().mid(2, 8));
   edit->setCursorPosition(0);
   edit->setFocus();
+}
+
+QWidget* panelDokumentuRejestru(QWidget* rodzic, db::DataSource* zrodlo,
+                                std::initializer_list<WierszPaneluDokumentu> kwoty) {
+  auto* panel = new QWidget(rodzic);
+  auto* siatka = new QGridLayout(panel);
+  int w = 0;
+  auto dodaj = [&](const WierszPaneluDokumentu& wiersz) {
+    auto* wartosc = new ui::DBLabel(panel);
+    wartosc->bind(zrodlo, wiersz.pole);
+    siatka->addWidget(new QLabel(qs(wiersz.napis), panel), w, 0);
+    siatka->addWidget(wartosc, w, 1);
+    if (*wiersz.jednostka) siatka->addWidget(new QLabel(qs(wiersz.jednostka), panel), w, 2);
+    ++w;
+  };
+  for (const WierszPaneluDokumentu& wiersz : {WierszPaneluDokumentu{"", "KONTRAHENT"},
+                                              {"", "ADRES"},
+                                              {"", "NRNIP"},
+                                              {"", "ZDARZENIE"},
+                                              {"Numer dokumentu ", "NR_FAKTURY"},
+                                              {"Data księgowania ", "KSIEGOWANO"}})
+    dodaj(wiersz);
+  for (const WierszPaneluDokumentu& wiersz : kwoty) dodaj(wiersz);
+  siatka->setRowStretch(w, 1);
+  panel->setMinimumWidth(320);
+  return panel;
+}
+
+bool konfiguracjaPamietaDate() {
+  db::Table& k = BazyKsiega->bKonfig;
+  ui::TableGuard konfig;
+  return (k.active() || konfig.open(k)) && k.fieldByName("USTAW_DATE").asString() == "P";
 }

@@ -64,29 +64,6 @@ std::vector<ui::TableGuard::Entry> tabeleEdycji() {
            "..."}};
 }
 
-QWidget* panelSzczegolow(QWidget* rodzic) {
-  auto* panel = new QWidget(rodzic);
-  auto* siatka = new QGridLayout(panel);
-  int w = 0;
-  for (auto [napis, pole] : {std::pair{"", "KONTRAHENT"},
-                             {"", "ADRES"},
-                             {"", "NRNIP"},
-                             {"", "ZDARZENIE"},
-                             {"Numer dokumentu ", "NR_FAKTURY"},
-                             {"Data księgowania ", "KSIEGOWANO"},
-                             {"Kwota  ( brutto ) ", "KWOTAMARZA"}}) {
-    auto* wartosc = new ui::DBLabel(panel);
-    wartosc->bind(&BazyRejestr->dsMarzaRejestr, pole);
-    siatka->addWidget(new QLabel(qs(napis), panel), w, 0);
-    siatka->addWidget(wartosc, w, 1);
-    if (std::string(pole) == "KWOTAMARZA") siatka->addWidget(new QLabel(qs(" zł "), panel), w, 2);
-    ++w;
-  }
-  siatka->setRowStretch(w, 1);
-  panel->setMinimumWidth(320);
-  return panel;
-}
-
 bool towarNierozliczony() {
   db::Table& t = towary();
   return t.active() && !t.isEmpty() && t.fieldByName("STATUS").asString() == "N";
@@ -102,7 +79,8 @@ void ustawStatusTowaru(const char* status) {
 }  // namespace
 
 TMarza_Rejestr_Tabela::TMarza_Rejestr_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
-  setDetailPanel(panelSzczegolow(this));
+  setDetailPanel(panelDokumentuRejestru(this, &BazyRejestr->dsMarzaRejestr,
+                                        {{"Kwota  ( brutto ) ", "KWOTAMARZA", " zł "}}));
   addCommand(
       "KlawNowyZakup", "&Nowy zakup towaru lub usługi", ui::icons::kNew,
       [this] { KlawNowyClick(false); }, 0, false);
@@ -116,10 +94,7 @@ TMarza_Rejestr_Tabela::TMarza_Rejestr_Tabela(QWidget* rodzic) : ui::GridForm(opi
              [this] { KlawWpiszDekretClick(); });
   addExitCommand();
   podpowiadanaDataKsiegowania = MKsiega().dataPodpowiadana.toString();
-  db::Table& k = BazyKsiega->bKonfig;
-  ui::TableGuard konfig;
-  if (k.active() || konfig.open(k, {}, false))
-    pamietajDateKsiegowania = k.fieldByName("USTAW_DATE").asString() == "P";
+  pamietajDateKsiegowania = konfiguracjaPamietaDate();
 }
 
 TMarza_Rejestr_Tabela::~TMarza_Rejestr_Tabela() = default;
@@ -272,8 +247,7 @@ TMarza_Rejestr_Edycja::TMarza_Rejestr_Edycja(QWidget* rodzic)
   dodajZdarzenie(" Zdarzenie : ");
   DataKsiegowania = new ui::DBDateEdit(this);
   DataKsiegowania->bind(ds, "KSIEGOWANO");
-  KlawDzien = new QPushButton(qs("&D"), this);
-  KlawDzien->setFixedWidth(30);
+  KlawDzien = dodajPrzyciskDnia(DataKsiegowania);
   addRow(" Data księgowania : ", {DataKsiegowania, KlawDzien});
   EditKwota = addEdit(" Kwota z dokumentu   ( brutto ) : ", ds, "KWOTAMARZA", 15);
   EditKwota->setFixedWidth(140);
@@ -324,13 +298,7 @@ TMarza_Rejestr_Edycja::TMarza_Rejestr_Edycja(QWidget* rodzic)
 
   connect(KlawOblicz, &QPushButton::clicked, this, [this] { KlawObliczClick(); });
   connect(ListaStawek, &QComboBox::activated, this, [this] { ListaStawekChange(); });
-  connect(KlawDzien, &QPushButton::clicked, this,
-          [this] { zostawDzienDoWpisania(DataKsiegowania->edit()); });
-  przyWyjsciu(DataKsiegowania->edit(), [] {
-    db::Table& r = rejestr();
-    if (r.state() != db::DataSetState::Browse)
-      r.fieldByName("WYSTAWIONO").setAsDate(r.fieldByName("KSIEGOWANO").asDate());
-  });
+  przepiszDatePoWyjsciu(DataKsiegowania, "KSIEGOWANO", "WYSTAWIONO");
   przyWyjsciu(EditKwota, [this] { KlawObliczClick(); });
   resize(1000, 860);
 }

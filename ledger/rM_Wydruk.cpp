@@ -4,6 +4,7 @@
 #include "data/GBazyRej.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
+#include "ledger/dokument_rejestru_wydruk.h"
 #include "ledger/marza.h"
 #include "platform/core/numfmt.h"
 #include "platform/forms/messages.h"
@@ -43,18 +44,7 @@ TMarza_Rejestr_Wydruk::TMarza_Rejestr_Wydruk(db::DataSet& d, db::DataSet& k,
                                              const std::string& tytul,
                                              const std::string& dataWydruku) {
   rep::Report& r = QuickRep1;
-  r.title = "- A4 - Rejestr Vat Marża";
-  r.page.orientation = rep::Orientation::Landscape;
-  r.printDate = dataWydruku;
-  r.setDataSet(d);
-  rep::PageFrame ramka;
-  ramka.companyLines = {
-      k.fieldByName("NADOKKPKW1").asString() + " " + k.fieldByName("NADOKKPKW2").asString(),
-      k.fieldByName("NADOKKPKW3").asString() + " " + k.fieldByName("NADOKKPKW4").asString()};
-  ramka.title = tytul;
-  ramka.printDate = dataWydruku;
-  ramka.pageOfCount = false;
-  rep::addPageFrame(r, ramka);
+  ustawStroneRejestru(r, "- A4 - Rejestr Vat Marża", d, k, tytul, dataWydruku);
 
   const StawkiMarzy s = stawkiMarzy(k, MKsiega().rokRoboczy, MKsiega().miesiacRoboczy);
   auto wlaczona = [&](const char* flaga) { return k.fieldByName(flaga).asBoolean(); };
@@ -90,13 +80,8 @@ TMarza_Rejestr_Wydruk::TMarza_Rejestr_Wydruk(db::DataSet& d, db::DataSet& k,
           kwota("Kwota 0%Kraj", "KWOTA_N0K", w0), rodzaj, nbr},
       styl);
   // The second header line of the amount outside VAT, without a second line in its cells.
-  const std::size_t nbrKolumna = kolumny_->columns().size() - 1;
-  kolumny_->columns()[nbrKolumna].under->visible = false;
-  kolumny_->columnHeader().get<rep::Label>("H2_" + std::to_string(nbrKolumna + 1)).onPrint =
-      [](rep::Printable&, rep::PrintState& st) { st.visible = true; };
-  kolumny_->addPageSums({{rep::SumKind::Page, "Suma "},
-                         {rep::SumKind::Carried, "Przeniesienie "},
-                         {rep::SumKind::Running, "Razem "}});
+  tylkoNaglowekDrugiejLinii(*kolumny_, kolumny_->columns().size() - 1);
+  dodajSumyStronRejestru(*kolumny_);
 
   // The summary: net and VAT of every row; the amount outside VAT signed in registration mode
   // (a purchase takes its amount off, the sale adds it).

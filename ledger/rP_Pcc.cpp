@@ -59,29 +59,6 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-QWidget* panelSzczegolow(QWidget* rodzic) {
-  auto* panel = new QWidget(rodzic);
-  auto* siatka = new QGridLayout(panel);
-  int w = 0;
-  for (auto [napis, pole] : {std::pair{"", "KONTRAHENT"},
-                             {"", "ADRES"},
-                             {"", "NRNIP"},
-                             {"", "ZDARZENIE"},
-                             {"Numer dokumentu ", "NR_FAKTURY"},
-                             {"Data księgowania ", "KSIEGOWANO"},
-                             {"Kwota należności ", "ZAKUP1"},
-                             {"Stawka PCC ", "STAWKAPCC"},
-                             {"Kwota PCC ", "KWOTAPCC"}}) {
-    auto* wartosc = new ui::DBLabel(panel);
-    wartosc->bind(&BazyRejestr->dsRejPcc, pole);
-    siatka->addWidget(new QLabel(qs(napis), panel), w, 0);
-    siatka->addWidget(wartosc, w++, 1);
-  }
-  siatka->setRowStretch(w, 1);
-  panel->setMinimumWidth(320);
-  return panel;
-}
-
 std::string nazwaMiesiacaRoboczego() {
   const StanProgramu& s = MKsiega();
   return nazwaMiesiaca(2, std::atoi(s.miesiacRoboczy.c_str()), s.rokRoboczy);
@@ -90,7 +67,9 @@ std::string nazwaMiesiacaRoboczego() {
 }  // namespace
 
 TPodatekCC_Tabela::TPodatekCC_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
-  setDetailPanel(panelSzczegolow(this));
+  setDetailPanel(panelDokumentuRejestru(
+      this, &BazyRejestr->dsRejPcc,
+      {{"Kwota należności ", "ZAKUP1"}, {"Stawka PCC ", "STAWKAPCC"}, {"Kwota PCC ", "KWOTAPCC"}}));
   addCommand(
       "KlawNowy", "- Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, Qt::Key_F4, false);
   ui::EditFlow popraw;
@@ -113,10 +92,7 @@ TPodatekCC_Tabela::TPodatekCC_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rod
   addExitCommand();
   clearSearchAfterEdit = true;
   podpowiadanaDataKsiegowania = MKsiega().dataPodpowiadana.toString();
-  db::Table& k = BazyKsiega->bKonfig;
-  ui::TableGuard konfig;
-  if (k.active() || konfig.open(k))
-    pamietajDateKsiegowania = k.fieldByName("USTAW_DATE").asString() == "P";
+  pamietajDateKsiegowania = konfiguracjaPamietaDate();
 }
 
 TPodatekCC_Tabela::~TPodatekCC_Tabela() = default;
@@ -225,8 +201,7 @@ TPodatekCC_Edycja::TPodatekCC_Edycja(QWidget* rodzic)
   addPage("  Podstawowe informacje o dokumencie  ");
   DataWpisu = new ui::DBDateEdit(this);
   DataWpisu->bind(ds, "WYSTAWIONO");
-  KlawDzien = new QPushButton(qs("&D"), this);
-  KlawDzien->setFixedWidth(30);
+  KlawDzien = dodajPrzyciskDnia(DataWpisu);
   addRow(" Data wpisu dokumentu, stwierdzającego dokonanie czynności cywilnoprawnej : ",
          {DataWpisu, KlawDzien});
   dodajKontrahenta(" Kontrahent (Nr  NIP) ");
@@ -254,13 +229,7 @@ TPodatekCC_Edycja::TPodatekCC_Edycja(QWidget* rodzic)
   addEdit(" Pozycja kwitu : ", ds, "POZYCKWITU", 30);
   poKontrahencie = DataWpisu->edit();
 
-  connect(KlawDzien, &QPushButton::clicked, this,
-          [this] { zostawDzienDoWpisania(DataWpisu->edit()); });
-  przyWyjsciu(DataWpisu->edit(), [] {
-    db::Table& r = rejestr();
-    if (r.state() != db::DataSetState::Browse)
-      r.fieldByName("KSIEGOWANO").setAsDate(r.fieldByName("WYSTAWIONO").asDate());
-  });
+  przepiszDatePoWyjsciu(DataWpisu, "WYSTAWIONO", "KSIEGOWANO");
   auto zaokraglij = [](const char* pole) {
     db::Table& r = rejestr();
     if (r.state() == db::DataSetState::Browse) return;

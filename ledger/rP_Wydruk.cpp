@@ -5,6 +5,7 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
+#include "ledger/dokument_rejestru_wydruk.h"
 #include "platform/core/numfmt.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
@@ -31,18 +32,7 @@ rep::Column kolumna(const char* naglowek, const char* pole, double szerokosc,
 TPodatekCC_Wydruk::TPodatekCC_Wydruk(db::DataSet& d, db::DataSet& k, const std::string& tytul,
                                      const std::string& dataWydruku) {
   rep::Report& r = QuickRep1;
-  r.title = "Rejestr PCC";
-  r.page.orientation = rep::Orientation::Landscape;
-  r.printDate = dataWydruku;
-  r.setDataSet(d);
-  rep::PageFrame ramka;
-  ramka.companyLines = {
-      k.fieldByName("NADOKKPKW1").asString() + " " + k.fieldByName("NADOKKPKW2").asString(),
-      k.fieldByName("NADOKKPKW3").asString() + " " + k.fieldByName("NADOKKPKW4").asString()};
-  ramka.title = tytul;
-  ramka.printDate = dataWydruku;
-  ramka.pageOfCount = false;
-  rep::addPageFrame(r, ramka);
+  ustawStroneRejestru(r, "Rejestr PCC", d, k, tytul, dataWydruku);
 
   rep::Column kwota = kolumna("K W O T A ", "ZAKUP1", 90, "należności ");
   kwota.alignment = rep::Alignment::Right;
@@ -72,11 +62,7 @@ TPodatekCC_Wydruk::TPodatekCC_Wydruk(db::DataSet& d, db::DataSet& k, const std::
           kolumna(" Nr NIP ", "NRNIP", 90), kolumna(" Uwagi ", "UWAGI", 130)},
       styl);
   // The amount columns' second header line, without a second line in their cells.
-  for (std::size_t i : {std::size_t{4}, std::size_t{6}}) {
-    kolumny_->columns()[i].under->visible = false;
-    kolumny_->columnHeader().get<rep::Label>("H2_" + std::to_string(i + 1)).onPrint =
-        [](rep::Printable&, rep::PrintState& st) { st.visible = true; };
-  }
+  for (std::size_t i : {std::size_t{4}, std::size_t{6}}) tylkoNaglowekDrugiejLinii(*kolumny_, i);
   // The row of column numbers under the headers (the name and the address share one).
   rep::Band& naglowek = kolumny_->columnHeader();
   const double gora = naglowek.height, wysokosc = 12;
@@ -90,9 +76,7 @@ TPodatekCC_Wydruk::TPodatekCC_Wydruk(db::DataSet& d, db::DataSet& k, const std::
     naglowek.addLabel("NR_" + n, x, gora + 1, numery[i], rep::Font::points("Arial", 6), w,
                       rep::Alignment::Center);
   }
-  kolumny_->addPageSums({{rep::SumKind::Page, "Suma "},
-                         {rep::SumKind::Carried, "Przeniesienie "},
-                         {rep::SumKind::Running, "Razem "}});
+  dodajSumyStronRejestru(*kolumny_);
 }
 
 void drukujRejestrPcc() {

@@ -173,6 +173,23 @@ void kopieBezpieczenstwa(const std::vector<PlikZestawu>& zestaw, const std::stri
   }
 }
 
+// The progress bar of a backup or restore of the copy set: 124 steps, hidden in every case.
+struct PostepZestawu {
+  explicit PostepZestawu(Postep& p) : postep(p) { postep.pokaz(124, 1); }
+  ~PostepZestawu() { postep.ukryj(); }
+  PostepZestawu(const PostepZestawu&) = delete;
+  PostepZestawu& operator=(const PostepZestawu&) = delete;
+  // One file of the set done: KONFIG puts the bar at 2, a month's table counts only where its
+  // file was there, every other file counts.
+  void krok(const PlikZestawu& p, bool jest) {
+    if (p.plik == "konfig.dBF")
+      postep.ustaw(2);
+    else if (!p.tabelaMiesiaca || jest)
+      postep.krok();
+  }
+  Postep& postep;
+};
+
 }  // namespace
 
 std::vector<PlikZestawu> zestawKopii(const std::string& rok) {
@@ -206,20 +223,13 @@ std::string nazwaKopii(const PlikZestawu& p) {
 }
 
 int archiwizujBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep) {
-  postep.pokaz(124, 1);
-  struct Ukryj {
-    Postep& p;
-    ~Ukryj() { p.ukryj(); }
-  } ukryj{postep};
+  PostepZestawu pasek(postep);
   int skopiowane = 0;
   for (const PlikZestawu& p : zestawKopii(rok)) {
     const std::string folder = folderPliku(p, folderFirmy);
     const bool jest = core::fileExistsIgnoreCase(folder, p.plik);
     if (jest && kopiujBaze(wFolderze(folder, p.plik), kopiaWFolderze(folder, p))) ++skopiowane;
-    if (p.plik == "konfig.dBF")
-      postep.ustaw(2);
-    else if (!p.tabelaMiesiaca || jest)
-      postep.krok();
+    pasek.krok(p, jest);
   }
   zapiszRokArchiwum(folderFirmy, rok);
   return skopiowane;
@@ -241,11 +251,7 @@ StanArchiwum stanArchiwum(const std::string& folderFirmy, const std::string& rok
 }
 
 int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep) {
-  postep.pokaz(124, 1);
-  struct Ukryj {
-    Postep& p;
-    ~Ukryj() { p.ukryj(); }
-  } ukryj{postep};
+  PostepZestawu pasek(postep);
   int skopiowane = 0;
   for (const PlikZestawu& p : zestawKopii(rok)) {
     const std::string folder = folderPliku(p, folderFirmy);
@@ -253,10 +259,7 @@ int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& 
     const bool jest = core::fileExistsIgnoreCase(folder, kopia);
     if (p.przywracany && jest && kopiujBaze(wFolderze(folder, kopia), wFolderze(folder, p.plik)))
       ++skopiowane;
-    if (p.plik == "konfig.dBF")
-      postep.ustaw(2);
-    else if (!p.tabelaMiesiaca || jest)
-      postep.krok();
+    pasek.krok(p, jest);
   }
   return skopiowane;
 }

@@ -48,6 +48,33 @@ void GrupaPol::konto(const std::string& opis, db::DataSource* zrodlo, const std:
   wiersz(opis, w);
 }
 
+void GrupaPol::dluznik(db::DataSource* zrodlo, int szerokosc, bool tylkoDoOdczytu) {
+  for (int i = 1; i <= 4; ++i)
+    pole(i == 1 ? "Nazwa :" : "", zrodlo, "DLUZNIK" + std::to_string(i), szerokosc, tylkoDoOdczytu);
+  konto("Rachunek :", zrodlo, "KONTO0", "KONTO1", "KONTO2", tylkoDoOdczytu);
+}
+
+QWidget* wRzedzie(QWidget* parent, std::initializer_list<QWidget*> kontrolki) {
+  auto* w = new QWidget(parent);
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* k : kontrolki) h->addWidget(k);
+  return w;
+}
+
+ui::DBEdit* poleDaty(db::DataSource* zrodlo, const std::string& pole, QWidget* parent) {
+  auto* e = new ui::DBEdit(parent);
+  e->bind(zrodlo, pole);
+  e->setMaxLength(10);
+  e->setFixedWidth(100);
+  return e;
+}
+
+void doEdycjiPolecenia(db::DataSet& polecenia) {
+  if (polecenia.active() && polecenia.state() == db::DataSetState::Browse && !polecenia.isEmpty())
+    polecenia.edit();
+}
+
 ui::DBLookupComboBox* listaKontFirmy(db::DataSource* zrodlo, QWidget* parent,
                                      std::function<void()> wybrano) {
   auto* l = new ui::DBLookupComboBox(parent);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QToolButton>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/dbase/dataset.h"
@@ -22,12 +23,21 @@ class GrupaPol : public QGroupBox {
   void konto(const std::string& opis, db::DataSource* zrodlo, const std::string& kontrolne,
              const std::string& rozliczeniowy, const std::string& numer,
              bool tylkoDoOdczytu = false);
+  // The payer's four name lines (DLUZNIK1..4) and account (KONTO0, KONTO1, KONTO2).
+  void dluznik(db::DataSource* zrodlo, int szerokosc, bool tylkoDoOdczytu = false);
   QGridLayout* siatka() const { return siatka_; }
 
  private:
   QGridLayout* siatka_;
   int wiersz_ = 0;
 };
+
+// The controls side by side, without margins.
+QWidget* wRzedzie(QWidget* parent, std::initializer_list<QWidget*> kontrolki);
+// The order's date box (10 characters) bound to `pole`.
+ui::DBEdit* poleDaty(db::DataSource* zrodlo, const std::string& pole, QWidget* parent);
+// The current order into edit state, when the table is open, browsing and not empty.
+void doEdycjiPolecenia(db::DataSet& polecenia);
 
 // The company accounts of BAZABANK by name and document-kind code, bound to the order's
 // `NazwaBanku`; a choice puts the account table on the chosen row and calls `wybrano`.

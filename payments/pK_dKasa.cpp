@@ -1,8 +1,12 @@
 #include "payments/pK_dKasa.h"
 
+#include "data/stan.h"
+#include "data/ustawienia_wydruku.h"
 #include "data/znaki.h"
 #include "platform/core/numfmt.h"
+#include "platform/forms/messages.h"
 #include "platform/reports/page.h"
+#include "platform/reports/printout.h"
 
 namespace {
 
@@ -92,4 +96,17 @@ TWydruk_DokumentowKasowych::TWydruk_DokumentowKasowych(const DowodKasowy& d) {
   kopiaDowodu(b, d, 0, false);
   b.addShape("Ciecie", rep::Shape::Kind::HorizontalLine, 0, mm(134), mm(190), 1);
   kopiaDowodu(b, d, 140, true);
+}
+
+void drukujDowodKasowy(db::DataSet& bKasa) {
+  StanProgramu& stan = MKsiega();
+  rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
+  const std::string blad = "Błąd w przygotowaniu wydruku \"KP/KW\"";
+  try {
+    TWydruk_DokumentowKasowych wydruk(dowodKasowy(bKasa));
+    if (rep::printAsSettings(wydruk.QuickRep4, ustawienia, blad))
+      zapamietajDrukarke(ustawienia, stan);
+  } catch (const std::exception&) {
+    ui::info(blad);
+  }
 }

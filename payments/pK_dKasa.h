@@ -29,3 +29,7 @@ class TWydruk_DokumentowKasowych {
   explicit TWydruk_DokumentowKasowych(const DowodKasowy& dowod);
   rep::Report QuickRep4;
 };
+
+// Previews or prints the voucher of bKasa's current row as the user's settings say; a failure
+// shows "Błąd w przygotowaniu wydruku "KP/KW"".
+void drukujDowodKasowy(db::DataSet& bKasa);

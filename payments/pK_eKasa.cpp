@@ -6,12 +6,9 @@
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
 #include "data/GBazyPla.h"
-#include "data/stan.h"
-#include "data/ustawienia_wydruku.h"
 #include "payments/pK_dKasa.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/reports/printout.h"
 
 using ui::qs;
 
@@ -40,16 +37,7 @@ void TEdycja_DokumentowKasowych::KlawWydrukClick() {
   // only be left by storing it again.
   if (!zapisz()) return;
   db::Table& k = BazyPlatnosci->bKasa;
-  StanProgramu& stan = MKsiega();
-  rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
-  const std::string blad = "Błąd w przygotowaniu wydruku \"KP/KW\"";
-  try {
-    TWydruk_DokumentowKasowych wydruk(dowodKasowy(k));
-    if (rep::printAsSettings(wydruk.QuickRep4, ustawienia, blad))
-      zapamietajDrukarke(ustawienia, stan);
-  } catch (const std::exception&) {
-    ui::info(blad);
-  }
+  drukujDowodKasowy(k);
   try {
     k.edit();
   } catch (const db::Error& e) {

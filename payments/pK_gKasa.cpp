@@ -9,7 +9,6 @@
 #include "data/GBazyFak.h"
 #include "data/GBazyPla.h"
 #include "data/stan.h"
-#include "data/ustawienia_wydruku.h"
 #include "payments/pK_dKasa.h"
 #include "payments/pK_eBank.h"
 #include "payments/zaplaty.h"
@@ -19,7 +18,6 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
-#include "platform/reports/printout.h"
 
 using ui::qs;
 
@@ -207,15 +205,6 @@ void TTabela_DokumentowKasowychBankowych::KlawWydrukClick() {
   if (!tabele.open(konfig, "Błąd otwarcia:  " + ui::tableFileName(konfig) +
                                "  Powtórz operację za chwilę  ..."))
     return;
-  StanProgramu& stan = MKsiega();
-  rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
-  const std::string blad = "Błąd w przygotowaniu wydruku \"KP/KW\"";
-  try {
-    TWydruk_DokumentowKasowych wydruk(dowodKasowy(k));
-    if (rep::printAsSettings(wydruk.QuickRep4, ustawienia, blad))
-      zapamietajDrukarke(ustawienia, stan);
-  } catch (const std::exception&) {
-    ui::info(blad);
-  }
+  drukujDowodKasowy(k);
   TabelaDokument->setFocus();
 }

@@ -19,9 +19,6 @@ db::Table& przelewy() {
 db::DataSource* zrodlo() {
   return &BazyPlatnosci->dsPrzelewy;
 }
-void doEdycji(db::DataSet& t) {
-  if (t.active() && t.state() == db::DataSetState::Browse && !t.isEmpty()) t.edit();
-}
 std::vector<std::string> lata() {
   std::vector<std::string> w;
   for (int r = 2001; r <= 2030; ++r) w.push_back(std::to_string(r));
@@ -50,33 +47,18 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
   connect(KlawSzukajKontrahenta, &QPushButton::clicked, this,
           [this] { KlawSzukajKontrahentaClick(); });
   connect(KlawSzukajUrzedu, &QPushButton::clicked, this, [this] { KlawSzukajUrzeduClick(); });
-  auto* przyciski = new QWidget(this);
-  auto* pl = new QHBoxLayout(przyciski);
-  pl->setContentsMargins(0, 0, 0, 0);
-  pl->addWidget(KlawSzukajKontrahenta);
-  pl->addWidget(KlawSzukajUrzedu);
-  odbiorca->wiersz("", przyciski);
+  odbiorca->wiersz("", wRzedzie(this, {KlawSzukajKontrahenta, KlawSzukajUrzedu}));
 
   auto* platnik = new GrupaPol(" Nazwa, adres, nr rachunku zobowiązanego ", this);
-  for (int i = 1; i <= 4; ++i)
-    platnik->pole(i == 1 ? "Nazwa :" : "", zrodlo(), "DLUZNIK" + std::to_string(i), 300, true);
-  platnik->konto("Rachunek :", zrodlo(), "KONTO0", "KONTO1", "KONTO2", true);
+  platnik->dluznik(zrodlo(), 300, true);
   DBLookupComboBox1 = listaKontFirmy(zrodlo(), this, [this] { kontoFirmyWybrane(); });
   platnik->wiersz("Bank :", DBLookupComboBox1);
   platnik->pole("NIP lub identyfikator uzupełniający ", zrodlo(), "ZDARZENIE1", 160, true);
   platnik->pole("Typ identyfikatora ", zrodlo(), "NRFAKTURY1", 30, true);
 
-  auto* bloki = new QWidget(this);
-  auto* b = new QHBoxLayout(bloki);
-  b->setContentsMargins(0, 0, 0, 0);
-  b->addWidget(odbiorca);
-  b->addWidget(platnik);
-  addWide(bloki);
+  addWide(wRzedzie(this, {odbiorca, platnik}));
 
-  DBEditData = new ui::DBEdit(this);
-  DBEditData->bind(zrodlo(), "WYSTAWIONO");
-  DBEditData->setMaxLength(10);
-  DBEditData->setFixedWidth(100);
+  DBEditData = poleDaty(zrodlo(), "WYSTAWIONO", this);
   addRow(" Data wystawienia ", {DBEditData, przyciskKalendarza(przelewy(), "WYSTAWIONO", this)});
   DBEditKwota = addEdit(" Kwota wpłaty ", zrodlo(), "ZAPLATA0", 18);
   DBEditKwota->setFixedWidth(160);
@@ -145,7 +127,7 @@ void TDefinicjaPrzelewu_Podatki::formActivate() {
       p.fieldByName("NRFAKTURY4").setAsString(MKsiega().miesiacRoboczy);
       p.fieldByName("NRFAKTURY5").setAsString("");
     } else if (tryb == ui::mrNo) {
-      doEdycji(p);
+      doEdycjiPolecenia(p);
     }
   }
   ui::EditForm::formActivate();
@@ -158,7 +140,7 @@ void TDefinicjaPrzelewu_Podatki::KlawSzukajUrzeduClick() {
     const int wynik = wybor.showModal();
     if (wynik == ui::mrOk || wynik == ui::mrYes) {
       db::Table& p = przelewy();
-      doEdycji(p);
+      doEdycjiPolecenia(p);
       urzadDoPodatku(p, u, wynik == ui::mrYes);
     }
   }
@@ -168,14 +150,14 @@ void TDefinicjaPrzelewu_Podatki::KlawSzukajUrzeduClick() {
 void TDefinicjaPrzelewu_Podatki::KlawSzukajKontrahentaClick() {
   if (!wybranoKontrahenta()) return;
   db::Table& p = przelewy();
-  doEdycji(p);
+  doEdycjiPolecenia(p);
   kontrahentDoPodatku(p, BazyKsiega->bKontrahent);
   DBEditData->setFocus();
 }
 
 void TDefinicjaPrzelewu_Podatki::kontoFirmyWybrane() {
   db::Table& p = przelewy();
-  doEdycji(p);
+  doEdycjiPolecenia(p);
   kontoFirmyDoPodatku(p, BazyKsiega->bBazaBank);
   DBEditData->setFocus();
 }

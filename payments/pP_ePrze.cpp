@@ -22,9 +22,6 @@ db::Table& przelewy() {
 db::DataSource* zrodlo() {
   return &BazyPlatnosci->dsPrzelewy;
 }
-void doEdycji(db::DataSet& t) {
-  if (t.active() && t.state() == db::DataSetState::Browse && !t.isEmpty()) t.edit();
-}
 
 }  // namespace
 
@@ -44,9 +41,7 @@ TDefinicjaPrzelewu_Kontrahenci::TDefinicjaPrzelewu_Kontrahenci(QWidget* parent)
   odbiorca->konto("Rachunek :", zrodlo(), "KONTO_2", "KONTO_8", "KONTO");
 
   auto* platnik = new GrupaPol(" Nazwa zleceniodawcy (w ciężar rachunku dłużnika) ", this);
-  for (int i = 1; i <= 4; ++i)
-    platnik->pole(i == 1 ? "Nazwa :" : "", zrodlo(), "DLUZNIK" + std::to_string(i), 360);
-  platnik->konto("Rachunek :", zrodlo(), "KONTO0", "KONTO1", "KONTO2");
+  platnik->dluznik(zrodlo(), 360);
 
   KlawSzukaj = new QPushButton("&Szukaj kontrahenta", this);
   KlawSzukaj->setObjectName("KlawSzukaj");
@@ -56,17 +51,9 @@ TDefinicjaPrzelewu_Kontrahenci::TDefinicjaPrzelewu_Kontrahenci(QWidget* parent)
   (naObceKonto_ ? odbiorca : platnik)->wiersz("", KlawSzukaj);
   (naObceKonto_ ? platnik : odbiorca)->wiersz("Bank :", DBLookupComboBox1);
 
-  auto* bloki = new QWidget(this);
-  auto* b = new QHBoxLayout(bloki);
-  b->setContentsMargins(0, 0, 0, 0);
-  b->addWidget(odbiorca);
-  b->addWidget(platnik);
-  addWide(bloki);
+  addWide(wRzedzie(this, {odbiorca, platnik}));
 
-  DBEditData = new ui::DBEdit(this);
-  DBEditData->bind(zrodlo(), "WYSTAWIONO");
-  DBEditData->setMaxLength(10);
-  DBEditData->setFixedWidth(100);
+  DBEditData = poleDaty(zrodlo(), "WYSTAWIONO", this);
   DBTextZaplata0 = new ui::DBLabel(this);
   DBTextZaplata0->bind(zrodlo(), "ZAPLATA0");
   DBTextZaplata0->setMinimumWidth(140);
@@ -157,7 +144,7 @@ void TDefinicjaPrzelewu_Kontrahenci::formActivate() {
       p.fieldByName("WYSTAWIONO").setAsDate(core::Date::today());
       p.fieldByName("PLATNOSC").setAsDate(core::Date::today());
     } else if (tryb == ui::mrNo) {
-      doEdycji(p);
+      doEdycjiPolecenia(p);
     }
   }
   if (p.active() && p.state() != db::DataSetState::Browse) obliczPoleceniePrzelewu(p);
@@ -168,7 +155,7 @@ void TDefinicjaPrzelewu_Kontrahenci::formActivate() {
 void TDefinicjaPrzelewu_Kontrahenci::KlawSzukajClick() {
   if (!wybranoKontrahenta()) return;
   db::Table& p = przelewy();
-  doEdycji(p);
+  doEdycjiPolecenia(p);
   kontrahentDoPolecenia(p, BazyKsiega->bKontrahent, naObceKonto_);
   pokazFaktury();
   DBEditData->setFocus();
@@ -176,7 +163,7 @@ void TDefinicjaPrzelewu_Kontrahenci::KlawSzukajClick() {
 
 void TDefinicjaPrzelewu_Kontrahenci::kontoFirmyWybrane() {
   db::Table& p = przelewy();
-  doEdycji(p);
+  doEdycjiPolecenia(p);
   kontoFirmyDoPolecenia(p, BazyKsiega->bBazaBank, naObceKonto_);
   DBEditData->setFocus();
 }
@@ -210,14 +197,14 @@ void TDefinicjaPrzelewu_Kontrahenci::wybranoFakture(int n, int pozycja) {
   if (pozycja < 0 || pozycja >= static_cast<int>(pozycjeListy_.size()) || !r.active()) return;
   r.gotoBookmark(pozycjeListy_[pozycja]);
   db::Table& p = przelewy();
-  doEdycji(p);
+  doEdycjiPolecenia(p);
   rozrachunekDoPozycji(p, r, n, naObceKonto_);
   pokazFaktury();
 }
 
 void TDefinicjaPrzelewu_Kontrahenci::wyczyscPozycje(int n) {
   db::Table& p = przelewy();
-  doEdycji(p);
+  doEdycjiPolecenia(p);
   wyczyscPozycjePrzelewu(p, n);
   obliczPoleceniePrzelewu(p);
   ListaFaktur[n - 1]->setCurrentIndex(-1);

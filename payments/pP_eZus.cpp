@@ -20,9 +20,6 @@ db::Table& przelewy() {
 db::DataSource* zrodlo() {
   return &BazyPlatnosci->dsPrzelewy;
 }
-void doEdycji(db::DataSet& t) {
-  if (t.active() && t.state() == db::DataSetState::Browse && !t.isEmpty()) t.edit();
-}
 std::vector<std::string> liczby(int od, int ile, bool dwieCyfry) {
   std::vector<std::string> w;
   for (int i = od; i < od + ile; ++i)
@@ -64,18 +61,11 @@ TDefinicjaPrzelewu_Zus::TDefinicjaPrzelewu_Zus(QWidget* parent)
   uwaga->setMinimumSize(420, 60);
   kwota->wiersz("", uwaga);
 
-  auto* gora = new QWidget(this);
-  auto* g = new QHBoxLayout(gora);
-  g->setContentsMargins(0, 0, 0, 0);
-  g->addWidget(konto);
-  g->addWidget(kwota);
-  addWide(gora);
+  addWide(wRzedzie(this, {konto, kwota}));
 
   auto* platnik =
       new GrupaPol(" Nazwa skrócona płatnika lub nazwisko i imię płatnika, nr rachunku  ", this);
-  for (int i = 1; i <= 4; ++i)
-    platnik->pole(i == 1 ? "Nazwa :" : "", zrodlo(), "DLUZNIK" + std::to_string(i), 300, true);
-  platnik->konto("Rachunek :", zrodlo(), "KONTO0", "KONTO1", "KONTO2", true);
+  platnik->dluznik(zrodlo(), 300, true);
   DBLookupComboBox1 = listaKontFirmy(zrodlo(), this, [this] { kontoFirmyWybrane(); });
   platnik->wiersz("Bank :", DBLookupComboBox1);
   platnik->pole("NIP płatnika : ", zrodlo(), "ZDARZENIE1", 130, true);
@@ -94,12 +84,7 @@ TDefinicjaPrzelewu_Zus::TDefinicjaPrzelewu_Zus(QWidget* parent)
   auto* rok = new ui::DBComboBox(this, true);
   rok->setItems(liczby(2001, 30, false));
   rok->bind(zrodlo(), "NRFAKTURY2");
-  auto* okres = new QWidget(this);
-  auto* ol = new QHBoxLayout(okres);
-  ol->setContentsMargins(0, 0, 0, 0);
-  ol->addWidget(mc);
-  ol->addWidget(rok);
-  deklaracja->wiersz(" Deklaracja ( miesiąc, rok ) ", okres);
+  deklaracja->wiersz(" Deklaracja ( miesiąc, rok ) ", wRzedzie(this, {mc, rok}));
   auto* typ = new ui::DBComboBox(this, true);
   typ->setItems({"S - składka za 1 m-c", "M - składka dłuższa niż m-c", "U - układ ratalny",
                  "T - odroczenie terminu", "D - dodatkowa opłata", "E - egzekucja",
@@ -135,7 +120,7 @@ void TDefinicjaPrzelewu_Zus::formActivate() {
       p.fieldByName("NRFAKTURY4").setAsString("01");
       p.fieldByName("NRFAKTURY5").setAsString("S");
     } else if (tryb == ui::mrNo) {
-      doEdycji(p);
+      doEdycjiPolecenia(p);
     }
     pokazFundusz();
   }
@@ -144,7 +129,7 @@ void TDefinicjaPrzelewu_Zus::formActivate() {
 
 void TDefinicjaPrzelewu_Zus::wybierzFundusz(int f) {
   db::Table& p = przelewy();
-  doEdycji(p);
+  doEdycjiPolecenia(p);
   p.fieldByName("KONTO_2").setAsString(funduszZus(f).kontrolne);
   p.fieldByName("KONTO").setAsString(funduszZus(f).konto);
   Fundusz[f - 1]->setChecked(true);
@@ -165,7 +150,7 @@ int TDefinicjaPrzelewu_Zus::wybranyFundusz() const {
 
 void TDefinicjaPrzelewu_Zus::KlawWstawKwoteClick() {
   db::Table& p = przelewy();
-  doEdycji(p);
+  doEdycjiPolecenia(p);
   core::Currency skladka;
   try {
     OtwartaTabela u(BazyKsiega->bUbDzialalnosc);
@@ -182,6 +167,6 @@ void TDefinicjaPrzelewu_Zus::KlawWstawKwoteClick() {
 
 void TDefinicjaPrzelewu_Zus::kontoFirmyWybrane() {
   db::Table& p = przelewy();
-  doEdycji(p);
+  doEdycjiPolecenia(p);
   kontoFirmyDoZus(p, BazyKsiega->bBazaBank);
 }

@@ -115,6 +115,19 @@ std::string tytulWynagrodzenia(const Wartosci& w, const PrzelewWynagrodzenia& p,
          w.v(trim(p.nrReczny));
 }
 
+// The payer's four name lines of an Elixir record, joined by "|".
+std::string dluznikElixir(const Wartosci& w, const std::array<std::string, 4>& d) {
+  return zPolaczeniem({w.r(d[0]), w.r(d[1]), w.r(d[2]), w.r(d[3])}, "|");
+}
+
+// The payer of a VideoTel record: the first two name lines in one (34 characters), the
+// others where filled.
+std::string zleceniodawcaVideoTel(const Wartosci& w, const KontoFirmy& k) {
+  return liniaVideoTel({left(w.r(k.dluznik[0] + " " + k.dluznik[1]), 34),
+                        puste(k.dluznik[2]) ? "" : w.r(k.dluznik[2]),
+                        puste(k.dluznik[3]) ? "" : w.r(k.dluznik[3])});
+}
+
 std::string wynagrodzenie110(const Wartosci& w, const KontoFirmy& k, const PrzelewWynagrodzenia& p,
                              core::Date data) {
   std::vector<std::string> f = {
@@ -125,8 +138,7 @@ std::string wynagrodzenie110(const Wartosci& w, const KontoFirmy& k, const Przel
       "0",
       q(tylkoCyfry(k.konto0) + w.v(k.konto1) + w.v(k.konto2)),
       q(tylkoCyfry(p.konto0) + w.v(p.konto1) + tylkoCyfry(p.konto2)),
-      q(zPolaczeniem({w.r(k.dluznik[0]), w.r(k.dluznik[1]), w.r(k.dluznik[2]), w.r(k.dluznik[3])},
-                     "|")),
+      q(dluznikElixir(w, k.dluznik)),
       q(zPolaczeniem(
           {w.r(p.nazwisko), w.r(p.pierwszeIm), w.v(p.kodPoczty) + " " + w.r(p.miejscowosc),
            w.r(p.ulica) + " " + w.v(p.nrDomu) + "/" + w.v(p.lokal)},
@@ -156,9 +168,7 @@ std::string wynagrodzenieVideoTel(const Wartosci& w, const KontoFirmy& k,
       "1",
       kwotaZSeparatorem(p.kwota, '.'),
       q(w.r(k.nazwaBanku)),
-      q(liniaVideoTel({left(w.r(k.dluznik[0] + " " + k.dluznik[1]), 34),
-                       puste(k.dluznik[2]) ? "" : w.r(k.dluznik[2]),
-                       puste(k.dluznik[3]) ? "" : w.r(k.dluznik[3])})),
+      q(zleceniodawcaVideoTel(w, k)),
       q(tylkoCyfry(k.konto0) + w.v(k.konto1) + tylkoCyfry(k.konto2)),
       q(tytulWynagrodzenia(w, p, false)),
       q("PLN"),
@@ -274,8 +284,7 @@ std::string polecenie110(const Wartosci& w, const PolecenieDoPliku& p) {
       "0",
       q(tylkoCyfry(p.konto0) + w.v(p.konto1) + w.v(p.konto2)),
       q(tylkoCyfry(p.konto_2) + w.v(p.konto_8) + tylkoCyfry(p.konto)),
-      q(zPolaczeniem({w.r(p.dluznik[0]), w.r(p.dluznik[1]), w.r(p.dluznik[2]), w.r(p.dluznik[3])},
-                     "|")),
+      q(dluznikElixir(w, p.dluznik)),
       q(zPolaczeniem({left(w.r(p.nazwa1), 35), left(w.r(p.nazwa2), 35),
                       left(w.v(p.kodPocz) + " " + w.r(p.adres2), 35), left(w.r(p.adres1), 35)},
                      "|")),
@@ -300,9 +309,7 @@ std::string polecenieVideoTel(const Wartosci& w, const KontoFirmy& k, const Pole
       "1",
       kwotaZSeparatorem(p.zaplata0, '.'),
       q(w.r(k.nazwaBanku)),
-      q(liniaVideoTel({left(w.r(k.dluznik[0] + " " + k.dluznik[1]), 34),
-                       puste(k.dluznik[2]) ? "" : w.r(k.dluznik[2]),
-                       puste(k.dluznik[3]) ? "" : w.r(k.dluznik[3])})),
+      q(zleceniodawcaVideoTel(w, k)),
       q(tylkoCyfry(k.konto0) + w.v(k.konto1) + tylkoCyfry(k.konto2)),
       q(left(w.r(p.zdarzenie[0]), 35)),
       q("PLN"),

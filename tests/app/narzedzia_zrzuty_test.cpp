@@ -20,6 +20,7 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/okno_glowne.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
@@ -34,16 +35,7 @@ struct Firma {
   Firma() {
     katalog = dodajUkosnik(folder.path());
     ustawKatalogProgramu(katalog);
-    db::Table konfig("bKonfig");
-    konfig.setFolder(katalog);
-    konfig.setTableName("KONFIG.dBF");
-    utworzKonfig(konfig, true);
-    konfig.open();
-    konfig.edit();
-    konfig.fieldByName("ROK").setAsString("2016");
-    konfig.fieldByName("MIESIAC").setAsString("03");
-    konfig.post();
-    konfig.close();
+    fixtures::utworzKonfigFirmy(katalog, "2016", "03");
     utworzModulyDanych();
     MKsiega().rokRoboczy = "2016";
     MKsiega().miesiacRoboczy = "03";
@@ -200,27 +192,13 @@ TEST(NarzedziaFormularze, ZamkniecieRokuZglaszaBladIDajeSiePowtorzyc) {
   fixtures::TempFolder folder{"tolmar-rok"};
   const std::string katalog = dodajUkosnik(folder.path());
   ustawKatalogProgramu(katalog);
-  {
-    db::Table konfig("bKonfig");
-    konfig.setFolder(katalog);
-    konfig.setTableName("KONFIG.dBF");
-    utworzKonfig(konfig, true);
-    konfig.open();
-    konfig.edit();
-    konfig.fieldByName("ROK").setAsString("2016");
-    konfig.fieldByName("MIESIAC").setAsString("12");
-    konfig.post();
-    konfig.close();
-  }
+  fixtures::utworzKonfigFirmy(katalog, "2016", "12");
   core::writeFile(katalog + "KVAT2017.dBF", "zniszczony plik");
   TMKsiega okno;
   podlaczPoleceniaPowloki(okno);
   podlaczPoleceniaNarzedzi(okno);
   utworzModulyDanych();
-  okno.Edit1->setText("16");
-  okno.Edit1Exit();
-  okno.Edit2->setText("");
-  okno.Edit2Exit();
+  fixtures::zaloguj(okno, "16");
   ASSERT_TRUE(okno.czyFirmaOtwarta);
   ASSERT_EQ(okno.rokKonfiguracji, "2016");
 

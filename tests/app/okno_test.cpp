@@ -25,6 +25,7 @@
 #include "data/otwarcie.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/okno_glowne.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/forms/db_controls.h"
@@ -44,18 +45,7 @@ class OknoTest : public ::testing::Test {
     ui::setWorkArea(QRect(0, 0, 1280, 1024));
     katalog = dodajUkosnik(folder.path());
     ustawKatalogProgramu(katalog);
-    if (zFirma) {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(katalog);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-      konfig.open();
-      konfig.edit();
-      konfig.fieldByName("ROK").setAsString("2014");
-      konfig.fieldByName("MIESIAC").setAsString("03");
-      konfig.post();
-      konfig.close();
-    }
+    if (zFirma) fixtures::utworzKonfigFirmy(katalog, "2014", "03");
     // As at start-up: the window first, then the data modules.
     okno = std::make_unique<TMKsiega>();
     podlaczPoleceniaPowloki(*okno);
@@ -68,30 +58,11 @@ class OknoTest : public ::testing::Test {
   }
 
   bool zaloguj(const std::string& numer, const std::string& haslo) {
-    okno->Edit1->setText(QString::fromStdString(numer));
-    if (!okno->Edit1Exit()) return false;
-    okno->Edit2->setText(QString::fromStdString(haslo));
-    return okno->Edit2Exit();
+    return fixtures::zaloguj(*okno, numer, haslo);
   }
   // Operator n: active, with the given rights (1..21 "T"/"N").
   void ustawOperatora(int n, const std::string& prawa, const std::string& nazwa = "") {
-    db::Table& druk = BazyKsiega->bKonfigDruki;
-    druk.open();
-    druk.edit();
-    std::string flagi = druk.fieldByName("P0_MarSpr").asString();
-    flagi.resize(32, ' ');
-    flagi[std::size_t(n - 1)] = '1';
-    druk.fieldByName("P0_MarSpr").setAsString(flagi);
-    druk.post();
-    druk.close();
-    db::Table& oper = BazyKsiega->bOperator;
-    oper.open();
-    oper.edit();
-    for (int k = 0; k < 21; ++k)
-      oper.fieldByName(nazwaPolaOperatora(n, k)).setAsString(std::string(1, prawa[std::size_t(k)]));
-    oper.fieldByName(nazwaPolaOperatora(n, 0).substr(0, 8) + "_N").setAsString(nazwa);
-    oper.post();
-    oper.close();
+    fixtures::ustawOperatora(n, prawa, nazwa);
   }
   static std::string tylko(std::initializer_list<int> numery) {
     std::string u(21, 'N');
@@ -528,16 +499,7 @@ namespace {
 TEST_F(OknoBezFirmyTest, NieudaneOtwarcieFirmyNazywaTabele) {
   okno.reset();
   zwolnijModulyDanych();
-  db::Table konfig("bKonfig");
-  konfig.setFolder(katalog);
-  konfig.setTableName("KONFIG.dBF");
-  utworzKonfig(konfig, true);
-  konfig.open();
-  konfig.edit();
-  konfig.fieldByName("ROK").setAsString("2014");
-  konfig.fieldByName("MIESIAC").setAsString("03");
-  konfig.post();
-  konfig.close();
+  fixtures::utworzKonfigFirmy(katalog, "2014", "03");
   std::filesystem::create_directory(katalog + "KONTRAH.dBF");
   driver.onMessage("KONTRAH.dBF", ui::mrOk);
   okno = std::make_unique<TMKsiega>();

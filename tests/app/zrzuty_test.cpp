@@ -23,6 +23,7 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/okno_glowne.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/date.h"
 #include "platform/forms/form.h"
@@ -39,28 +40,14 @@ struct Program {
     ui::setWorkArea(QRect(QPoint(0, 0), ekran));
     katalog = dodajUkosnik(folder.path());
     ustawKatalogProgramu(katalog);
-    db::Table konfig("bKonfig");
-    konfig.setFolder(katalog);
-    konfig.setTableName("KONFIG.dBF");
-    utworzKonfig(konfig, true);
-    konfig.open();
-    konfig.edit();
-    konfig.fieldByName("ROK").setAsString("2014");
-    konfig.fieldByName("MIESIAC").setAsString("03");
-    konfig.post();
-    konfig.close();
+    fixtures::utworzKonfigFirmy(katalog, "2014", "03");
     okno = std::make_unique<TMKsiega>();
     podlaczPoleceniaPowloki(*okno);
     utworzModulyDanych();
     okno->nazwaFirmy = {"Przedsiębiorstwo Handlowo-Usługowe", "\"ALFA\" s.c.", "ul. Długa 5 m. 12",
                         "00-950 Warszawa"};
     okno->stanZmieniony();
-    if (zalogowany) {
-      okno->Edit1->setText("16");
-      okno->Edit1Exit();
-      okno->Edit2->setText("");
-      okno->Edit2Exit();
-    }
+    if (zalogowany) fixtures::zaloguj(*okno, "16");
   }
   ~Program() {
     okno.reset();

@@ -3,14 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/aMKsiega.h"
-#include "app/hasla.h"
-#include "app/polecenia_powloki.h"
 #include "data/GBazy.h"
-#include "data/moduly.h"
-#include "data/otwarcie.h"
-#include "data/pomocnicze.h"
-#include "data/tworzenie_ksiegowosc.h"
-#include "fixtures/temp_folder.h"
+#include "fixtures/okno_glowne.h"
 #include "ledger/kD_Doku.h"
 #include "ledger/kK_gKont.h"
 #include "ledger/kR_Rejs.h"
@@ -22,33 +16,11 @@
 namespace {
 
 TEST(MenuKartotek, PozycjeWlaczoneIOtwierajaFormularze) {
-  ustawLiczbeIteracjiHasla(2);
-  fixtures::TempFolder folder("kartoteki-menu");
-  const std::string poprzedni = katalogProgramu();
-  const std::string katalog = dodajUkosnik(folder.path());
-  ustawKatalogProgramu(katalog);
-  {
-    db::Table konfig("bKonfig");
-    konfig.setFolder(katalog);
-    konfig.setTableName("KONFIG.dBF");
-    utworzKonfig(konfig, true);
-    konfig.open();
-    konfig.edit();
-    konfig.fieldByName("ROK").setAsString("2012");
-    konfig.fieldByName("MIESIAC").setAsString("03");
-    konfig.post();
-    konfig.close();
-  }
   ui::GTestDriver driver;
   {
-    TMKsiega okno;
-    podlaczPoleceniaPowloki(okno);
-    podlaczPoleceniaKartotek(okno);
-    utworzModulyDanych();
-    okno.Edit1->setText("16");
-    ASSERT_TRUE(okno.Edit1Exit());
-    okno.Edit2->setText("");
-    ASSERT_TRUE(okno.Edit2Exit());
+    fixtures::MenuFirmy firma("kartoteki-menu", [](TMKsiega& o) { podlaczPoleceniaKartotek(o); });
+    TMKsiega& okno = *firma.okno;
+    ASSERT_TRUE(fixtures::zaloguj(okno, "16"));
 
     const TMKsiega::Sciezka pozycje[] = {
         {"MTabela", "Tabela  kontrahentów"},
@@ -77,9 +49,6 @@ TEST(MenuKartotek, PozycjeWlaczoneIOtwierajaFormularze) {
                          &BazyKsiega->bRejestr, &BazyKsiega->bWewDowod})
       EXPECT_FALSE(t->active()) << t->name;
   }
-  zwolnijModulyDanych();
-  MKsiega() = StanProgramu{};
-  ustawKatalogProgramu(poprzedni);
 }
 
 }  // namespace

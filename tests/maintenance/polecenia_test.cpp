@@ -17,6 +17,7 @@
 #include "data/otwarcie.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/okno_glowne.h"
 #include "maintenance/eB_eBiur.h"
 #include "maintenance/eB_gBiur.h"
 #include "maintenance/polecenia_konserwacji.h"
@@ -56,30 +57,9 @@ class PoleceniaTest : public ::testing::Test {
     ui::clearWorkArea();
     ustawKatalogProgramu(poprzedni);
   }
-  bool zaloguj(const std::string& numer) {
-    okno->Edit1->setText(QString::fromStdString(numer));
-    if (!okno->Edit1Exit()) return false;
-    okno->Edit2->setText("");
-    return okno->Edit2Exit();
-  }
+  bool zaloguj(const std::string& numer) { return fixtures::zaloguj(*okno, numer); }
   // Operator n: active, with every right.
-  void ustawOperatora(int n) {
-    db::Table& druk = BazyKsiega->bKonfigDruki;
-    druk.open();
-    druk.edit();
-    std::string flagi = druk.fieldByName("P0_MarSpr").asString();
-    flagi.resize(32, ' ');
-    flagi[std::size_t(n - 1)] = '1';
-    druk.fieldByName("P0_MarSpr").setAsString(flagi);
-    druk.post();
-    druk.close();
-    db::Table& oper = BazyKsiega->bOperator;
-    oper.open();
-    oper.edit();
-    for (int k = 0; k < 21; ++k) oper.fieldByName(nazwaPolaOperatora(n, k)).setAsString("T");
-    oper.post();
-    oper.close();
-  }
+  void ustawOperatora(int n) { fixtures::ustawOperatora(n, std::string(21, 'T')); }
   static void wpisz(TTabelaKlientowBiura_Edycja& e, std::array<const char*, 4> nazwy,
                     const char* rok) {
     for (int i = 0; i < 4; ++i) e.nazwy[i]->setText(QString::fromUtf8(nazwy[i]));

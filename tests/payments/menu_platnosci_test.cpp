@@ -3,14 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/aMKsiega.h"
-#include "app/hasla.h"
-#include "app/polecenia_powloki.h"
 #include "data/GBazy.h"
-#include "data/moduly.h"
-#include "data/otwarcie.h"
-#include "data/pomocnicze.h"
-#include "data/tworzenie_ksiegowosc.h"
-#include "fixtures/temp_folder.h"
+#include "fixtures/okno_glowne.h"
 #include "payments/pK_eKasa.h"
 #include "payments/pK_gKasa.h"
 #include "payments/pR_gRozr.h"
@@ -20,33 +14,12 @@
 namespace {
 
 TEST(MenuPlatnosci, PozycjeWlaczoneIOtwierajaFormularze) {
-  ustawLiczbeIteracjiHasla(2);
-  fixtures::TempFolder folder("platnosci-menu");
-  const std::string poprzedni = katalogProgramu();
-  const std::string katalog = dodajUkosnik(folder.path());
-  ustawKatalogProgramu(katalog);
-  {
-    db::Table konfig("bKonfig");
-    konfig.setFolder(katalog);
-    konfig.setTableName("KONFIG.dBF");
-    utworzKonfig(konfig, true);
-    konfig.open();
-    konfig.edit();
-    konfig.fieldByName("ROK").setAsString("2012");
-    konfig.fieldByName("MIESIAC").setAsString("03");
-    konfig.post();
-    konfig.close();
-  }
   ui::GTestDriver driver;
   {
-    TMKsiega okno;
-    podlaczPoleceniaPowloki(okno);
-    podlaczPoleceniaRozrachunkow(okno);
-    utworzModulyDanych();
-    okno.Edit1->setText("16");
-    ASSERT_TRUE(okno.Edit1Exit());
-    okno.Edit2->setText("");
-    ASSERT_TRUE(okno.Edit2Exit());
+    fixtures::MenuFirmy firma("platnosci-menu",
+                              [](TMKsiega& o) { podlaczPoleceniaRozrachunkow(o); });
+    TMKsiega& okno = *firma.okno;
+    ASSERT_TRUE(fixtures::zaloguj(okno, "16"));
 
     const std::string P = "MPlatnosci";
     const TMKsiega::Sciezka pozycje[] = {{P, "&Wszystkie nieuregulowane dokumenty"},
@@ -87,9 +60,6 @@ TEST(MenuPlatnosci, PozycjeWlaczoneIOtwierajaFormularze) {
     for (db::Table* t : {&BazyKsiega->bKontrahent, &BazyKsiega->bKonfig})
       EXPECT_FALSE(t->active()) << t->name;
   }
-  zwolnijModulyDanych();
-  MKsiega() = StanProgramu{};
-  ustawKatalogProgramu(poprzedni);
 }
 
 }  // namespace

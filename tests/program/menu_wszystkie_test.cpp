@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -59,10 +61,23 @@ namespace {
 
 // Seconds one item may take, its windows included, before the walk counts it as hung.
 constexpr int kLimitPozycji = 10;
+// Forms one item may confirm in the confirming walk.
+constexpr int kPrzyjeciaPozycji = 4;
 
 // Closes whatever window a command opened, as a user who wants out would: a message box by
 // its least-doing button, a form by Esc (then by its close button, then by force), any other
 // dialog by Cancel. Every message box is recorded.
+// The button that confirms a form: "Zatwierdź", "Dobrze", "OK", "Wykonaj".
+QAbstractButton* przyciskZgody(QWidget& form) {
+  for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
+    if (!b->isVisible() || !b->isEnabled()) continue;
+    const QString t = b->text().remove('&').trimmed();
+    if (t.startsWith("Zatwierdź") || t.startsWith("Dobrze") || t == "OK" || t.startsWith("Wykonaj"))
+      return b;
+  }
+  return nullptr;
+}
+
 class Zamykacz : public QObject {
  public:
   explicit Zamykacz(QWidget* glowne) : glowne_(glowne) {
@@ -71,6 +86,11 @@ class Zamykacz : public QObject {
     timer_.start();
   }
   std::vector<std::string> komunikaty;
+  // Answers questions with Yes and confirms forms (once per showing, a few times per item)
+  // instead of backing out.
+  bool przyjmuj = false;
+  int przyjete = 0;
+  std::string wymiana;
 
   // Closes the non-modal windows an item left open.
   void sprzatnij() {
@@ -105,7 +125,11 @@ class Zamykacz : public QObject {
       komunikaty.push_back(znak + tekst.replace('\n', " | ").toStdString());
       if (std::getenv("TOLMAR_MENU_SLAD"))
         std::fprintf(stderr, "    %s\n", komunikaty.back().c_str());
-      QAbstractButton* wybrany = box->escapeButton();
+      QAbstractButton* wybrany = nullptr;
+      if (przyjmuj)
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == "&Tak" || b->text() == "OK") wybrany = b;
+      if (!wybrany) wybrany = box->escapeButton();
       if (!wybrany)
         for (QAbstractButton* b : box->buttons())
           if (b->text().contains("Nie") || b->text().contains("Anuluj")) wybrany = b;
@@ -119,16 +143,36 @@ class Zamykacz : public QObject {
       return;
     }
     if (auto* form = qobject_cast<ui::Form*>(w)) {
-      if (proby == 1 || proby == 20) {
+      if (proby == 1 && przyjmuj && przyjete < kPrzyjeciaPozycji) {
+        // A drive or folder to write to is the walk's own exchange folder, never the
+        // volume's root the choice offers first.
+        for (QComboBox* c : form->findChildren<QComboBox*>())
+          if (c->isEditable() && c->currentText().startsWith('/'))
+            c->setEditText(QString::fromStdString(wymiana));
+        if (QAbstractButton* b = przyciskZgody(*form)) {
+          ++przyjete;
+          if (std::getenv("TOLMAR_MENU_SLAD"))
+            std::fprintf(stderr, "    [%s]\n", b->text().toUtf8().constData());
+          QPointer<QAbstractButton> wskazany(b);
+          QMetaObject::invokeMethod(
+              form,
+              [wskazany] {
+                if (wskazany) ui::press(*wskazany);
+              },
+              Qt::QueuedConnection);
+          return;
+        }
+      }
+      if (proby == 1 || proby == 6) {
         QWidget* cel = QApplication::focusWidget();
         if (!cel || cel->window() != form) cel = form;
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(cel, &esc);
         QKeyEvent puszczony(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(cel, &puszczony);
-      } else if (proby == 40 || proby == 80) {
+      } else if (proby == 8 || proby == 16) {
         form->closeForm();
-      } else if (proby == 120) {
+      } else if (proby == 40) {
         komunikaty.push_back("[zamknięty siłą] " + ui::className(typeid(*form)));
         form->setModalResult(ui::mrCancel);
         form->done(ui::mrCancel);
@@ -136,7 +180,7 @@ class Zamykacz : public QObject {
       return;
     }
     if (auto* d = qobject_cast<QDialog*>(w)) {
-      if (proby == 1 || proby == 50) d->reject();
+      if (proby == 1 || proby == 20) d->reject();
       return;
     }
     if (proby == 1) w->close();
@@ -275,13 +319,25 @@ class MenuWszystkieTest : public ::testing::Test {
     return okno->Edit2Exit();
   }
 
+  // Runs every enabled item and tool-bar-only button once.
+  void przejdz(bool przyjmuj);
+
   fixtures::TempFolder folder{"tolmar-menu"};
   std::string katalog;
   std::unique_ptr<TMKsiega> okno;
 };
 
-TEST_F(MenuWszystkieTest, KazdaPozycjaMenuWracaBezBledu) {
+void MenuWszystkieTest::przejdz(bool przyjmuj) {
   Zamykacz zamykacz(okno.get());
+  zamykacz.przyjmuj = przyjmuj;
+  zamykacz.wymiana = folder.subfolder("wymiana") + "/";
+  // Files saved under bare names land in the walk's folder.
+  const QString dotad = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(folder.subfolder("biezacy")));
+  struct Powrot {
+    QString folder;
+    ~Powrot() { QDir::setCurrent(folder); }
+  } powrot{dotad};
   ASSERT_TRUE(zaloguj());
   ASSERT_TRUE(okno->czyFirmaOtwarta);
 
@@ -315,7 +371,9 @@ TEST_F(MenuWszystkieTest, KazdaPozycjaMenuWracaBezBledu) {
     }
     ++uruchomione;
     zamykacz.komunikaty.clear();
+    zamykacz.przyjete = 0;
     straznik.zacznij(e.opis());
+    const auto poczatek = std::chrono::steady_clock::now();
     if (std::getenv("TOLMAR_MENU_SLAD")) std::fprintf(stderr, "%s\n", e.opis().c_str());
     try {
       if (e.przycisk.empty()) {
@@ -331,12 +389,27 @@ TEST_F(MenuWszystkieTest, KazdaPozycjaMenuWracaBezBledu) {
       wyjatki.push_back(e.opis() + ": nieznany wyjątek");
     }
     straznik.skoncz();
+    if (std::getenv("TOLMAR_MENU_SLAD"))
+      std::fprintf(stderr, "  %lld ms\n",
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - poczatek)
+                                              .count()));
     for (const auto& k : zamykacz.komunikaty) raport.push_back(e.opis() + "  ->  " + k);
   }
   std::cout << "Uruchomiono " << uruchomione << " pozycji; komunikaty:\n";
   for (const auto& r : raport) std::cout << "  " << r << "\n";
   EXPECT_GT(uruchomione, 50);
   EXPECT_TRUE(wyjatki.empty()) << ::testing::PrintToString(wyjatki);
+}
+
+// Backing out of everything a command opens.
+TEST_F(MenuWszystkieTest, KazdaPozycjaMenuWracaBezBledu) {
+  przejdz(false);
+}
+
+// Saying yes to every question and confirming the forms as they come.
+TEST_F(MenuWszystkieTest, KazdaPozycjaZatwierdzonaWracaBezBledu) {
+  przejdz(true);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
 #include "app/tlumaczenie.h"
+#include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/polecenia_faktur.h"
 #include "app/xK_sKale.h"
 #include "data/moduly.h"
@@ -24,6 +25,8 @@
 #include "maintenance/polecenia_konserwacji.h"
 #include "payments/polecenia_rozrachunkow.h"
 #include "ledger/polecenia_rejestrow_dodatkowych.h"
+#include "payments/polecenia_przelewow.h"
+#include "vat_declarations/polecenia_konfiguracji_drukow.h"
 #include "platform/forms/messages.h"
 
 int main(int argc, char** argv) {
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
   podlaczPoleceniaKsiegi(okno);
   podlaczPoleceniaKartotek(okno);
   podlaczPoleceniaFaktur(okno);
+  podlaczPoleceniaArchiwumFaktur(okno);
   podlaczPoleceniaKartotekFirmy(okno);
   podlaczPoleceniaNarzedzi(okno);
   podlaczPoleceniaRejestrow(okno);
@@ -56,6 +60,8 @@ int main(int argc, char** argv) {
   podlaczPoleceniaKonserwacji(okno);
   podlaczPoleceniaRozrachunkow(okno);
   podlaczPoleceniaPrzegladu(okno);
+  podlaczPoleceniaPrzelewow(okno);
+  podlaczPoleceniaKonfiguracjiDrukow(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

@@ -7,3 +7,9 @@ void podlaczPoleceniaRejestrowDodatkowych(TMKsiega& okno);
 
 // The commands themselves, as the menu items run them.
 void mMetodaKasowaClick();
+void MInfoRyczaltClick(TMKsiega& okno);
+void mTabelaMarzaClick();
+void mRejestracjaMarzaClick();
+void mMarzaZakupySprzedaz(bool zakupy);
+void mRejestrPCCClick();
+void mTabelaDietyKrajoweClick();

@@ -1,10 +1,13 @@
 #include "ledger/ryczalt.h"
 
 #include "data/pomocnicze.h"
+#include "platform/core/text.h"
 
-KwotyKlas przychodyWgKlas(db::DataSet& m) {
+KwotyKlas przychodyWgKlas(db::DataSet& m, const std::function<void(long long)>& postep) {
   KwotyKlas r{};
+  long long numer = 0;
   for (m.first(); !m.eof(); m.next()) {
+    if (postep) postep(++numer);
     const std::string typ = m.fieldByName("TYPFAKTURY").asString();
     int klasa = 0;
     if (typ.size() == 1 && typ[0] >= '2' && typ[0] <= '5') klasa = typ[0] - '1';
@@ -38,4 +41,24 @@ PodatekRyczaltu obliczRyczalt(const KwotyKlas& przychody, const std::array<doubl
 std::string komunikatZapisuRyczaltu(bool zapisany, const std::string& nazwa) {
   if (!zapisany) return "Błąd w przygotowaniu wydruku \"Ryczałt\"!";
   return "Zryczałtowany przychód został zapisany w pliku:\n\"" + nazwa + "\"";
+}
+
+std::optional<std::array<double, 5>> stawkiRyczaltu(db::DataSet& t, const std::string& rok) {
+  const std::string szukany = core::upper(core::trim(rok));
+  for (t.first(); !t.eof(); t.next()) {
+    const std::string wiersz = core::upper(core::trim(t.fieldByName("ROK").asString()));
+    if (wiersz.compare(0, szukany.size(), szukany) != 0) continue;
+    std::array<double, 5> s{};
+    for (int i = 0; i < 5; ++i) s[i] = t.fieldByName("RYCZALT" + std::to_string(i + 1)).asFloat();
+    return s;
+  }
+  return std::nullopt;
+}
+
+SkladkiWlasciciela skladkiPrzedMiesiacem(db::DataSet& t, core::Date pierwszyDzien) {
+  for (t.last(); !t.bof(); t.prior()) {
+    if (t.fieldByName("DATAODDNIA").asDate() < pierwszyDzien)
+      return {t.fieldByName("SPOLECZNE").asCurrency(), t.fieldByName("ZDROWOTNE").asCurrency()};
+  }
+  return {};
 }

@@ -2,16 +2,32 @@
 // The flat-rate revenue information: the month's revenue by flat-rate class, the deductions
 // spread over the classes, the tax of each class and the tax to pay.
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/currency.h"
+#include "platform/core/date.h"
 #include "platform/dbase/dataset.h"
 
 using KwotyKlas = std::array<core::Currency, 5>;
 
 // Revenue (PRZYCHOD1 + PRZYCHOD2) of every row of the month table by class: TYPFAKTURY "2" ..
 // "5" gives that class, anything else class 1.
-KwotyKlas przychodyWgKlas(db::DataSet& bMiesiac);
+// `postep` is told each row's number as the walk goes.
+KwotyKlas przychodyWgKlas(db::DataSet& bMiesiac, const std::function<void(long long)>& postep = {});
+
+// The five flat-rate percentages of the working year's row of the income-tax scale (ROK
+// matched without regard to case, as a prefix); nothing when the year has no row.
+std::optional<std::array<double, 5>> stawkiRyczaltu(db::DataSet& bDochodowy,
+                                                    const std::string& rokRoboczy);
+
+// The owner's contributions suggested for the month: from the last UBDZIAL row that starts
+// before `pierwszyDzien`; zero when no row starts before it.
+struct SkladkiWlasciciela {
+  core::Currency spoleczne, zdrowotne;
+};
+SkladkiWlasciciela skladkiPrzedMiesiacem(db::DataSet& bUbDzialalnosc, core::Date pierwszyDzien);
 
 struct PodatekRyczaltu {
   std::array<double, 5> udzialy{};  // percent of the total revenue

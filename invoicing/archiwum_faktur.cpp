@@ -1,0 +1,731 @@
+#include "invoicing/archiwum_faktur.h"
+
+#include <stdexcept>
+
+#include "data/GBazy.h"
+#include "data/GBazyFak.h"
+#include "data/pomocnicze.h"
+#include "data/znaki.h"
+#include "invoicing/faktura_ksiegowanie.h"
+#include "invoicing/faktura_tabele.h"
+#include "platform/core/files.h"
+#include "platform/core/numfmt.h"
+#include "platform/core/text.h"
+#include "platform/dbase/query.h"
+#include "platform/dbase/schema.h"
+#include "platform/dbase/table.h"
+#include "platform/dbase/value.h"
+
+namespace {
+
+using core::Currency;
+
+// The month-row columns an invoice adds to the year row.
+constexpr std::array<const char*, 13> kKolumnyRoku = {
+    "Kwota_N22", "Kwota_V22", "Kwota_N7",  "Kwota_V7",  "Kwota_N12", "Kwota_V12", "Kwota_N2",
+    "Kwota_V2",  "Kwota_N0K", "Kwota_N0E", "Kwota_NZW", "Kwota_NBR", "Przychod1"};
+constexpr std::array<const char*, 4> kNettoSlotu = {"KWOTA_N22", "KWOTA_N7", "KWOTA_N12",
+                                                    "KWOTA_N2"};
+constexpr std::array<const char*, 4> kVatSlotu = {"KWOTA_V22", "KWOTA_V7", "KWOTA_V12", "KWOTA_V2"};
+constexpr std::array<const char*, 4> kStawkaSlotu = {"STAWKA_22", "STAWKA_7", "STAWKA_12",
+                                                     "STAWKA_2"};
+
+const char* const kWierszMiesiaca = "wiersz faktury w Rejestrze Vat (Księdze Przychodów)";
+const char* const kWierszRoku = "sumy miesiąca w tabeli rocznej";
+const char* const kRozrachunek = "rozrachunek faktury";
+const char* const kPozycje = "pozycje faktury w archiwum";
+const char* const kNaglowek = "nagłówek faktury w archiwum";
+
+bool edytowany(const db::DataSet& t) {
+  return t.state() == db::DataSetState::Edit || t.state() == db::DataSetState::Insert;
+}
+void anulujEdycje(db::DataSet& t) {
+  try {
+    if (t.active() && edytowany(t)) t.cancel();
+  } catch (const std::exception&) {
+  }
+}
+
+void ustawTekst(db::DataSet& t, const char* pole, const std::string& tekst) {
+  db::Field& f = t.fieldByName(pole);
+  f.setAsString(core::left(tekst, static_cast<std::size_t>(f.width())));
+}
+Currency kwota(db::DataSet& t, const char* pole) {
+  return t.fieldByName(pole).asCurrency();
+}
+
+// The first row of a table, from its first, whose System_Nr is the invoice's.
+bool znajdzDokument(db::DataSet& t, long long systemNr) {
+  for (t.first(); !t.eof(); t.next())
+    if (t.fieldByName("System_Nr").asInteger() == systemNr) return true;
+  return false;
+}
+
+// The working month's row of the year table.
+void naWierszRoku(db::DataSet& rok, const std::string& miesiac) {
+  rok.first();
+  rok.moveBy(std::stoi(miesiac) - 1);
+  if (rok.eof()) throw std::runtime_error("brak wiersza miesiąca w tabeli rocznej");
+}
+
+std::string polacz(const std::vector<std::string>& czesci) {
+  std::string w;
+  for (const std::string& c : czesci) w += (w.empty() ? "" : ", ") + c;
+  return w;
+}
+
+// The tables of the books a change writes, held exclusively for it and copied first, so a
+// failure puts their files back exactly as they were.
+class KsiegiNaWylacznosc {
+ public:
+  ~KsiegiNaWylacznosc() {
+    zamknij();
+    for (const auto& [plik, kopia] : kopie_) core::removeFile(kopia);
+  }
+  // Opens them in order; false (all closed again) when one cannot be opened or copied.
+  bool otworz(std::initializer_list<db::Table*> tabele) {
+    try {
+      for (db::Table* t : tabele) {
+        tabele_.push_back(t);
+        if (t->active()) t->close();
+        t->setExclusive(true);
+        t->open();
+      }
+      for (db::Table* t : tabele_) {
+        const std::string kopia = t->path() + ".archiwum";
+        core::copyFile(t->path(), kopia);
+        kopie_.push_back({t->path(), kopia});
+      }
+      return true;
+    } catch (const std::exception&) {
+      zamknij();
+      return false;
+    }
+  }
+  // Puts the files back; the names of those that could not be.
+  std::vector<std::string> przywroc() {
+    zamknij();
+    std::vector<std::string> nieudane;
+    for (const auto& [plik, kopia] : kopie_) {
+      try {
+        core::renameFile(kopia, plik);
+      } catch (const std::exception&) {
+        nieudane.push_back(plik);
+      }
+    }
+    kopie_.clear();
+    return nieudane;
+  }
+
+ private:
+  void zamknij() {
+    for (db::Table* t : tabele_) {
+      anulujEdycje(*t);
+      try {
+        if (t->active()) t->close();
+      } catch (const std::exception&) {
+      }
+      t->setExclusive(false);
+    }
+  }
+  std::vector<db::Table*> tabele_;
+  std::vector<std::pair<std::string, std::string>> kopie_;
+};
+
+// KONFIG for one routine: opened when closed, closed again only then.
+class KonfiguracjaOtwarta {
+ public:
+  KonfiguracjaOtwarta() : k_(BazyKsiega->bKonfig), otwarta_(k_.active()) {
+    if (!otwarta_) k_.open();
+    k_.first();
+  }
+  ~KonfiguracjaOtwarta() {
+    if (!otwarta_ && k_.active()) k_.close();
+  }
+  KonfiguracjaOtwarta(const KonfiguracjaOtwarta&) = delete;
+  KonfiguracjaOtwarta& operator=(const KonfiguracjaOtwarta&) = delete;
+
+ private:
+  db::Table& k_;
+  bool otwarta_;
+};
+
+// The failure of a change that was put back (or could not be, in part).
+std::string bladZmiany(const std::string& poczatek, const std::string& krok,
+                       const std::vector<std::string>& zrobione, bool archiwumWycofane,
+                       const std::vector<std::string>& plikiNiewycofane) {
+  std::string t = poczatek + "  Nie udało się zapisać: " + krok + ".";
+  if (zrobione.empty() && plikiNiewycofane.empty() && archiwumWycofane)
+    return t + "\nNic nie zostało zmienione.   Powtórz za chwilę ...";
+  if (archiwumWycofane && plikiNiewycofane.empty())
+    return t + "\nWycofano: " + polacz(zrobione) +
+           ".\nKsięgi i archiwum faktur są takie jak przedtem.   Powtórz za chwilę ...";
+  std::vector<std::string> zostalo = plikiNiewycofane;
+  if (!archiwumWycofane) zostalo.push_back("archiwum faktur");
+  return t + "\nNie udało się wycofać zmian w: " + polacz(zostalo) +
+         ".\nNiezbędne zmiany należy wprowadzić ręcznie ...";
+}
+
+core::Currency czynnikFaktury(db::DataSet& nag) {
+  const CzynnikWaluty c =
+      czynnikWaluty(nag.fieldByName("SymbWaluty").asString(),
+                    nag.fieldByName("KursWaluty").isNull()
+                        ? std::nullopt
+                        : std::optional(nag.fieldByName("KursWaluty").asCurrency()),
+                    nag.fieldByName("DzieWaluty").asInteger());
+  // A factor that cannot be computed counts as 1.
+  return c.waluta && c.poprawny ? c.czynnik : Currency::fromUnits(1);
+}
+
+// The lines of the current archive invoice, the line table's position kept.
+std::vector<PozycjaDoSumy> pozycjeArchiwum() {
+  db::Table& poz = BazyFaktura->bFakPozArch;
+  const db::Bookmark miejsce = poz.bookmark();
+  poz.disableControls();
+  std::vector<PozycjaDoSumy> pozycje;
+  try {
+    pozycje = pozycjeDoSumy(poz);
+  } catch (...) {
+    poz.enableControls();
+    throw;
+  }
+  if (miejsce != 0) poz.gotoBookmark(miejsce);
+  poz.enableControls();
+  return pozycje;
+}
+
+}  // namespace
+
+std::vector<std::string> WynikArchiwum::komunikaty() const {
+  std::vector<std::string> w = ostrzezenia;
+  if (!blad.empty()) w.push_back(blad);
+  return w;
+}
+
+std::string numerFakturyArchiwum(db::DataSet& n) {
+  return numerFaktury(n.fieldByName("NrFaktury").asInteger(),
+                      n.fieldByName("OpisNumeru").asString());
+}
+
+bool fakturaPasuje(db::DataSet& n, const std::string& szukany) {
+  return zawieraTekst(szukany, n.fieldByName("Nazwa1").asString()) ||
+         zawieraTekst(szukany, numerFakturyArchiwum(n));
+}
+
+// --- ZmianyArchiwum ---
+
+struct ZmianyArchiwum::Zmiana {
+  enum class Rodzaj { Zmieniony, Dodany, Usuniety };
+  Rodzaj rodzaj;
+  db::DataSet* tabela;
+  db::Bookmark miejsce;
+  std::vector<db::Value> wartosci;
+};
+
+ZmianyArchiwum::ZmianyArchiwum() = default;
+ZmianyArchiwum::~ZmianyArchiwum() = default;
+ZmianyArchiwum::ZmianyArchiwum(ZmianyArchiwum&&) noexcept = default;
+ZmianyArchiwum& ZmianyArchiwum::operator=(ZmianyArchiwum&&) noexcept = default;
+
+namespace {
+std::vector<db::Value> wartosciWiersza(db::DataSet& t) {
+  std::vector<db::Value> w;
+  for (int i = 0; i < t.fieldCount(); ++i) w.push_back(t.field(i).asValue());
+  return w;
+}
+void ustawWartosci(db::DataSet& t, const std::vector<db::Value>& w) {
+  for (int i = 0; i < t.fieldCount() && i < static_cast<int>(w.size()); ++i)
+    t.field(i).setValue(w[i]);
+}
+}  // namespace
+
+void ZmianyArchiwum::przedZmiana(db::DataSet& t) {
+  zmiany_.push_back({Zmiana::Rodzaj::Zmieniony, &t, t.bookmark(), wartosciWiersza(t)});
+}
+void ZmianyArchiwum::przedUsunieciem(db::DataSet& t) {
+  zmiany_.push_back({Zmiana::Rodzaj::Usuniety, &t, t.bookmark(), wartosciWiersza(t)});
+}
+void ZmianyArchiwum::poDodaniu(db::DataSet& t) {
+  zmiany_.push_back({Zmiana::Rodzaj::Dodany, &t, t.bookmark(), {}});
+}
+bool ZmianyArchiwum::puste() const {
+  return zmiany_.empty();
+}
+
+bool ZmianyArchiwum::wycofaj() {
+  bool wszystko = true;
+  for (auto z = zmiany_.rbegin(); z != zmiany_.rend(); ++z) {
+    db::DataSet& t = *z->tabela;
+    try {
+      anulujEdycje(t);
+      switch (z->rodzaj) {
+        case Zmiana::Rodzaj::Zmieniony:
+          t.gotoBookmark(z->miejsce);
+          t.edit();
+          ustawWartosci(t, z->wartosci);
+          t.post();
+          break;
+        case Zmiana::Rodzaj::Dodany:
+          t.gotoBookmark(z->miejsce);
+          t.remove();
+          break;
+        case Zmiana::Rodzaj::Usuniety:
+          t.append();
+          ustawWartosci(t, z->wartosci);
+          t.post();
+          break;
+      }
+    } catch (const std::exception&) {
+      anulujEdycje(t);
+      wszystko = false;
+    }
+  }
+  zmiany_.clear();
+  return wszystko;
+}
+
+// --- Deletion ---
+
+WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy) {
+  WynikArchiwum w;
+  db::Table& nag = BazyFaktura->bFakNagArch;
+  db::Table& poz = BazyFaktura->bFakPozArch;
+  if (!nag.active() || nag.isEmpty()) return w;
+  anulujEdycje(nag);
+  const long long systemNr = nag.fieldByName("SYSTEM_NR").asInteger();
+  const std::string numer = numerFakturyArchiwum(nag);
+  db::Table& roz = BazyFaktura->bRozrachunki;
+  db::Table& mies = BazyKsiega->bMiesiac;
+  db::Table& rok = BazyKsiega->bRok;
+
+  KsiegiNaWylacznosc ksiegi;
+  if (!ksiegi.otworz({&roz, &mies, &rok})) {
+    w.blad = kTabeleKsiegNiedostepne;
+    return w;
+  }
+  ZmianyArchiwum archiwum;
+  std::vector<std::string> zrobione;
+  std::string krok;
+  try {
+    // The books first: the month row's amounts off the year row, the month row, the open item.
+    krok = kWierszMiesiaca;
+    if (znajdzDokument(mies, systemNr)) {
+      krok = kWierszRoku;
+      naWierszRoku(rok, miesiacRoboczy);
+      rok.edit();
+      for (const char* k : kKolumnyRoku)
+        rok.fieldByName(k).setAsCurrency(kwota(rok, k) - kwota(mies, k));
+      rok.post();
+      zrobione.push_back(kWierszRoku);
+      krok = kWierszMiesiaca;
+      mies.remove();
+      zrobione.push_back(kWierszMiesiaca);
+    } else {
+      w.ostrzezenia.push_back(kNieMaWRejestrze);
+    }
+    krok = kRozrachunek;
+    if (znajdzDokument(roz, systemNr)) {
+      roz.remove();
+      zrobione.push_back(kRozrachunek);
+    } else {
+      w.ostrzezenia.push_back(kNieMaRozrachunku);
+    }
+    // The archive last.
+    krok = kPozycje;
+    bool pozycje = false;
+    while (!poz.isEmpty()) {
+      poz.first();
+      archiwum.przedUsunieciem(poz);
+      poz.remove();
+      pozycje = true;
+    }
+    if (pozycje) zrobione.push_back(kPozycje);
+    krok = kNaglowek;
+    nag.remove();
+  } catch (const std::exception&) {
+    anulujEdycje(nag);
+    anulujEdycje(poz);
+    const bool archiwumWycofane = archiwum.wycofaj();
+    const std::vector<std::string> pliki = ksiegi.przywroc();
+    w.ostrzezenia.clear();
+    w.blad = bladZmiany("Faktura Vat \"" + numer + "\" nie została usunięta.", krok, zrobione,
+                        archiwumWycofane, pliki);
+    return w;
+  }
+  w.wykonano = true;
+  return w;
+}
+
+// --- Line corrections and the re-post ---
+
+SumyFaktury sumyFakturyArchiwum() {
+  db::Table& nag = BazyFaktura->bFakNagArch;
+  return obliczSumyFaktury(pozycjeArchiwum(), nag.fieldByName("NettoBruto").asString() == "B",
+                           symboleBezStawki(), nag.fieldByName("KwFinanse").asCurrency(),
+                           nag.fieldByName("OpFinanse").asCurrency(),
+                           nag.fieldByName("KwNabywca").asCurrency());
+}
+
+std::string przeszkodaFakturyArchiwum() {
+  db::Table& nag = BazyFaktura->bFakNagArch;
+  if (!nag.active() || nag.isEmpty()) return {};
+  const SumyFaktury s =
+      obliczSumyFaktury(pozycjeArchiwum(), nag.fieldByName("NettoBruto").asString() == "B", {});
+  return s.pozycjePozaSlotami > 0 ? kKomunikatPiecStawek : std::string{};
+}
+
+WynikArchiwum przeliczIZaksiegujFakture(ZmianyArchiwum zmiana, const std::string& miesiacRoboczy) {
+  WynikArchiwum w;
+  db::Table& nag = BazyFaktura->bFakNagArch;
+  const std::string numer = numerFakturyArchiwum(nag);
+  const std::string poczatek = "Poprawka faktury Vat \"" + numer + "\" nie została zapisana.";
+  const auto wycofajPozycje = [&](const std::string& przyczyna) {
+    const bool ok = zmiana.wycofaj();
+    w.blad = przyczyna + (ok ? "\nPoprawka pozycji faktury została wycofana."
+                             : "\nNie udało się wycofać poprawki pozycji faktury.  Niezbędne "
+                               "zmiany należy wprowadzić ręcznie ...");
+  };
+
+  std::unique_ptr<KonfiguracjaOtwarta> konfig;
+  try {
+    konfig = std::make_unique<KonfiguracjaOtwarta>();
+  } catch (const std::exception&) {
+    wycofajPozycje(kKonfiguracjaNiedostepna);
+    return w;
+  }
+  SumyFaktury s;
+  try {
+    s = sumyFakturyArchiwum();
+  } catch (const std::exception&) {
+    wycofajPozycje(kTabeleKsiegNiedostepne);
+    return w;
+  }
+  if (s.pozycjePozaSlotami > 0) {
+    // The change stays; the header and the books keep the last four-rate state until the
+    // invoice again has at most four rates.
+    w.ostrzezenia.assign(static_cast<std::size_t>(s.pozycjePozaSlotami), kKomunikatPiecStawek);
+    return w;
+  }
+
+  db::Table& mies = BazyKsiega->bMiesiac;
+  db::Table& rok = BazyKsiega->bRok;
+  db::Table& roz = BazyFaktura->bRozrachunki;
+  KsiegiNaWylacznosc ksiegi;
+  if (!ksiegi.otworz({&mies, &rok, &roz})) {
+    wycofajPozycje(kTabeleKsiegNiedostepne);
+    return w;
+  }
+  std::vector<std::string> zrobione;
+  std::string krok = kNaglowek;
+  try {
+    anulujEdycje(nag);
+    const long long systemNr = nag.fieldByName("SYSTEM_NR").asInteger();
+    zmiana.przedZmiana(nag);
+    nag.edit();
+    const Currency opNabywca = kwota(nag, "OpNabywca");
+    zapiszSumy(nag, s);
+    nag.fieldByName("OpNabywca").setAsCurrency(opNabywca);
+    nag.fieldByName("KwNabywca")
+        .setAsCurrency(zaokraglijDoGroszy((s.brutto - kwota(nag, "KwFinanse")).toDouble()));
+    nag.post();
+    zrobione.push_back("sumy faktury w archiwum");
+
+    const Currency f = czynnikFaktury(nag);
+    const auto zl = [&](const char* pole) { return przeliczNaZlote(kwota(nag, pole), f); };
+
+    krok = kWierszMiesiaca;
+    if (znajdzDokument(mies, systemNr)) {
+      std::array<Currency, kKolumnyRoku.size()> przed{};
+      for (std::size_t i = 0; i < kKolumnyRoku.size(); ++i) przed[i] = kwota(mies, kKolumnyRoku[i]);
+      mies.edit();
+      std::array<Currency, 4> netto{}, vat{};
+      for (int k = 0; k < 4; ++k) {
+        const int kol = kolumnaStawki(kwota(nag, kStawkaSlotu[k]));
+        if (kol < 0) continue;
+        netto[kol] += zl(kNettoSlotu[k]);
+        vat[kol] += zl(kVatSlotu[k]);
+      }
+      for (int kol = 0; kol < 4; ++kol) {
+        mies.fieldByName(kNettoSlotu[kol]).setAsCurrency(netto[kol]);
+        mies.fieldByName(kVatSlotu[kol]).setAsCurrency(vat[kol]);
+      }
+      mies.fieldByName("Kwota_N0K").setAsCurrency(zl("KWOTA_N0K"));
+      mies.fieldByName("Kwota_N0E").setAsCurrency(zl("KWOTA_N0E"));
+      mies.fieldByName("Kwota_NZW").setAsCurrency(zl("KWOTA_NZW"));
+      mies.fieldByName("Kwota_NBR").setAsCurrency(zl("Kwota_NIE"));
+      if (mies.fieldByName("Rejestr_KP").asString() == "K")
+        mies.fieldByName("Przychod1").setAsCurrency(zl("KWOTA_NBR"));
+      if (mies.fieldByName("Platnosc_T").asString() == "P")
+        mies.fieldByName("Platnosc_K").setAsCurrency(zl("KWOTA_BBR"));
+      mies.fieldByName("Kwota_NETT").setAsCurrency(zl("KWOTA_NBR"));
+      mies.fieldByName("Kwota_VATT").setAsCurrency(zl("KWOTA_VBR"));
+      mies.fieldByName("Kwota_BRUT").setAsCurrency(zl("KWOTA_BBR"));
+      mies.post();
+      zrobione.push_back(kWierszMiesiaca);
+
+      krok = kWierszRoku;
+      naWierszRoku(rok, miesiacRoboczy);
+      rok.edit();
+      for (std::size_t i = 0; i < kKolumnyRoku.size(); ++i) {
+        const char* k = kKolumnyRoku[i];
+        rok.fieldByName(k).setAsCurrency(kwota(rok, k) + kwota(mies, k) - przed[i]);
+      }
+      rok.post();
+      zrobione.push_back(kWierszRoku);
+    } else {
+      w.ostrzezenia.push_back(kNieMaWRejestrzePrzeksiegowanie);
+    }
+
+    krok = kRozrachunek;
+    if (znajdzDokument(roz, systemNr)) {
+      roz.edit();
+      ustawTekst(roz, "Rejestr_SZ", "S");
+      ustawTekst(roz, "Platnosc_T", "P");
+      roz.fieldByName("Platnosc_K").setAsCurrency(zl("KWOTA_BBR"));
+      roz.fieldByName("Kwota_WN").setAsCurrency(kwota(roz, "Platnosc_K"));
+      roz.fieldByName("Kwota_MA").setAsCurrency({});
+      roz.fieldByName("ZnakWyboru").setAsString(" ");
+      roz.post();
+    } else {
+      w.ostrzezenia.push_back(kNieMaRozrachunku);
+    }
+  } catch (const std::exception&) {
+    anulujEdycje(nag);
+    const bool archiwumWycofane = zmiana.wycofaj();
+    const std::vector<std::string> pliki = ksiegi.przywroc();
+    w.ostrzezenia.clear();
+    zrobione.insert(zrobione.begin(), "poprawka pozycji faktury");
+    w.blad = bladZmiany(poczatek, krok, zrobione, archiwumWycofane, pliki);
+    return w;
+  }
+  w.wykonano = true;
+  return w;
+}
+
+// --- Header correction ---
+
+void przeliczDofinansowanie(db::DataSet& n) {
+  for (const char* p : {"KwFinanse", "OpFinanse", "KwNabywca", "KwZaliczka", "OpZaliczka"})
+    n.fieldByName(p).setAsCurrency(zaokraglijDoGroszy(kwota(n, p).toDouble()));
+  n.fieldByName("OpNabywca")
+      .setAsCurrency(zaokraglijDoGroszy((kwota(n, "KWOTA_BBR") - kwota(n, "KwFinanse") -
+                                         kwota(n, "OpFinanse") - kwota(n, "KwNabywca"))
+                                            .toDouble()));
+}
+
+WynikArchiwum przeniesDaneNaglowka() {
+  WynikArchiwum w;
+  db::Table& nag = BazyFaktura->bFakNagArch;
+  const long long systemNr = nag.fieldByName("SYSTEM_NR").asInteger();
+  const std::string numer = numerFakturyArchiwum(nag);
+  const std::string kontrahent =
+      nag.fieldByName("Nazwa1").asString() + " " + nag.fieldByName("Nazwa2").asString();
+  const std::string adres = nag.fieldByName("KodPocz").asString() + " " +
+                            nag.fieldByName("Adres1").asString() + " " +
+                            nag.fieldByName("Adres2").asString();
+  const long long nrKontrah = nag.fieldByName("NrKontrah").asInteger();
+  // The fields the month row and the open item both take.
+  const auto wspolne = [&](db::DataSet& t) {
+    ustawTekst(t, "Rejestr_SZ", "S");
+    t.fieldByName("NrKontrah").setAsInteger(nrKontrah);
+    ustawTekst(t, "Kontrahent", kontrahent);
+    ustawTekst(t, "Adres", adres);
+    ustawTekst(t, "NrNip", nag.fieldByName("NrNip").asString());
+    ustawTekst(t, "Zdarzenie", "Sprzedaż  " + numer);
+    ustawTekst(t, "Nr_Faktury", numer);
+    ustawTekst(t, "Nr_Wlasny", numer);
+    t.fieldByName("Wystawiono").setAsDate(nag.fieldByName("Wystawiono").asDate());
+    t.fieldByName("Platnosc").setAsDate(nag.fieldByName("Platnosc").asDate());
+  };
+
+  db::Table& roz = BazyFaktura->bRozrachunki;
+  db::Table& mies = BazyKsiega->bMiesiac;
+  KsiegiNaWylacznosc ksiegi;
+  if (!ksiegi.otworz({&roz, &mies})) {
+    w.blad = kTabeleNaglowkaNiedostepne;
+    return w;
+  }
+  std::vector<std::string> zrobione;
+  std::string krok = kWierszMiesiaca;
+  try {
+    if (znajdzDokument(mies, systemNr)) {
+      mies.edit();
+      wspolne(mies);
+      mies.fieldByName("Sprzedano").setAsDate(nag.fieldByName("Sprzedano").asDate());
+      mies.fieldByName("Ksiegowano").setAsDate(nag.fieldByName("Wystawiono").asDate());
+      mies.post();
+      zrobione.push_back(kWierszMiesiaca);
+    } else {
+      w.ostrzezenia.push_back(kNieMaWRejestrze);
+    }
+    krok = kRozrachunek;
+    if (znajdzDokument(roz, systemNr)) {
+      roz.edit();
+      wspolne(roz);
+      if (const std::string n0 = nazwaSkroconaKontrahenta(nrKontrah); !n0.empty())
+        ustawTekst(roz, "Nazwa0", n0);
+      roz.post();
+    } else {
+      w.ostrzezenia.push_back(kNieMaRozrachunku);
+    }
+  } catch (const std::exception&) {
+    const std::vector<std::string> pliki = ksiegi.przywroc();
+    w.ostrzezenia.clear();
+    w.blad = kTabeleNaglowkaNiedostepne + "\n" +
+             bladZmiany("Poprawiony nagłówek faktury Vat \"" + numer +
+                            "\" został zapisany w archiwum, ale nie w księgach.",
+                        krok, zrobione, true, pliki);
+    return w;
+  }
+  w.wykonano = true;
+  return w;
+}
+
+// --- Reprint ---
+
+ZnakWydruku znakWydrukuArchiwum(const std::string& przycisk, core::Date dataDuplikatu) {
+  if (przycisk == "Oryginał") return {"ORYGINAŁ", "O"};
+  if (przycisk == "Kopia") return {"KOPIA", "K"};
+  if (przycisk == "DUPLIKAT")
+    return {dataDuplikatu.isEmpty() ? "DUPLIKAT" : "X" + dataDuplikatu.toString(), "D"};
+  return {"", "P"};
+}
+
+// --- Sales statement ---
+
+std::string tytulZestawienia(int tag, core::Date od, core::Date do_) {
+  return std::string("Wydruk zestawienia sprzedaży (wg daty ") +
+         (tag == 1 ? "dostawy towaru/wykonania usługi" : "wystawienia dokumentu") +
+         ") za okres od dnia " + od.toString() + " do dnia " + do_.toString() + ".";
+}
+
+void przygotujZapytanieZestawienia(db::Query& q, const std::string& plik, int tag, core::Date od,
+                                   core::Date do_) {
+  q.close();
+  q.clearSql();
+  q.addSql("SELECT * " + db::sqlFrom(plik));
+  q.addSql(tag == 1 ? "WHERE (SPRZEDANO>=:FromDate) and (SPRZEDANO<=:ToDate)"
+                    : "WHERE (WYSTAWIONO>=:FromDate) and (WYSTAWIONO<=:ToDate)");
+  q.addSql("ORDER BY NRFAKTURY");
+  q.setParam(0, db::Value(od));
+  q.setParam(1, db::Value(do_));
+  q.prepare();
+}
+
+std::map<long long, ZaplataFaktury> zaplatyFaktur(db::DataSet& przelewy, db::DataSet& kasa) {
+  std::map<long long, ZaplataFaktury> z;
+  for (db::DataSet* t : {&przelewy, &kasa}) {
+    for (t->first(); !t->eof(); t->next()) {
+      for (int k = 1; k <= 6; ++k) {
+        const long long nr = t->fieldByName("System_Nr" + std::to_string(k)).asInteger();
+        if (nr == 0) continue;
+        ZaplataFaktury& zf = z[nr];
+        zf.kwota += t->fieldByName("Zaplata" + std::to_string(k)).asCurrency();
+        zf.data = t->fieldByName("Wystawiono").asDate();
+        zf.jest = true;
+      }
+    }
+  }
+  return z;
+}
+
+void StrukturaSprzedazy::dodaj(db::DataSet& n) {
+  for (int k = 0; k < 4; ++k) {
+    const Currency st = kwota(n, kStawkaSlotu[k]);
+    if (st.isZero()) continue;
+    const Currency ne = kwota(n, kNettoSlotu[k]), va = kwota(n, kVatSlotu[k]);
+    Stawka* wiersz = nullptr;
+    for (Stawka& s : stawki)
+      if (!s.stawka.isZero() && s.stawka == st) {
+        wiersz = &s;
+        break;
+      }
+    if (!wiersz)
+      for (Stawka& s : stawki)
+        if (s.stawka.isZero()) {
+          s.stawka = st;
+          wiersz = &s;
+          break;
+        }
+    if (wiersz) {
+      wiersz->netto += ne;
+      wiersz->vat += va;
+    } else {
+      zeroEksport += ne + va;
+    }
+  }
+  zeroKraj += kwota(n, "KWOTA_N0K");
+  zeroEksport += kwota(n, "KWOTA_N0E");
+  zwolnione += kwota(n, "KWOTA_NZW");
+  nieopodatkowane += kwota(n, "Kwota_NIE");
+}
+
+std::string napisStawki(Currency stawka) {
+  return core::formatFloat("0.####", stawka) + " %";
+}
+
+// --- Sales analysis ---
+
+std::string tytulAnalizy(core::Date od, core::Date do_) {
+  return "Sprzedaż za okres od dnia " + od.toString() + " do dnia " + do_.toString() + ".";
+}
+
+void utworzAnalize(const std::string& sciezka) {
+  using F = db::FieldDef;
+  db::createTable(
+      sciezka,
+      {F::word("SYSTEM_TOW"), F::character("Nazwa0", 15), F::character("Nazwa", 80),
+       F::character("Adres", 80), F::character("Nr_Faktury", 20), F::date("Wystawiono"),
+       F::character("Jednostka", 5), F::currency("IloscTowar"), F::currency("WartSprz")},
+      {{"IndexNazwa", "Nazwa0"}});
+}
+
+void wypelnijAnalize(db::Table& a, int tag, long long towar, core::Date od, core::Date do_) {
+  db::Table& nag = BazyFaktura->bFakNagArch;
+  db::Table& poz = BazyFaktura->bFakPozArch;
+  for (nag.first(); !nag.eof(); nag.next()) {
+    const core::Date wyst = nag.fieldByName("WYSTAWIONO").asDate();
+    if (wyst < od || do_ < wyst) continue;
+    for (poz.first(); !poz.eof(); poz.next()) {
+      const long long nrTowaru = poz.fieldByName("SYSTEM_TOW").asInteger();
+      try {
+        if (tag == 1) {
+          if (nrTowaru != towar) continue;
+          a.append();
+          a.fieldByName("SYSTEM_TOW").setAsInteger(nrTowaru);
+          ustawTekst(a, "Nazwa0", nag.fieldByName("NAZWA1").asString());
+          ustawTekst(
+              a, "Nazwa",
+              nag.fieldByName("NAZWA1").asString() + " " + nag.fieldByName("NAZWA2").asString());
+          ustawTekst(
+              a, "Adres",
+              nag.fieldByName("ADRES1").asString() + " " + nag.fieldByName("ADRES2").asString());
+          ustawTekst(a, "Nr_Faktury", numerFakturyArchiwum(nag));
+          a.fieldByName("Wystawiono").setAsDate(wyst);
+          ustawTekst(a, "Jednostka", poz.fieldByName("Jednostka").asString());
+          a.fieldByName("IloscTowar").setAsCurrency(kwota(poz, "IloscTowar"));
+          a.fieldByName("WartSprz").setAsCurrency(kwota(poz, "WartSprz"));
+          a.post();
+        } else {
+          if (a.locate("SYSTEM_TOW", {db::Value(nrTowaru)})) {
+            a.edit();
+          } else {
+            const std::string nazwa = poz.fieldByName("TOWAR").asString();
+            a.append();
+            a.fieldByName("SYSTEM_TOW").setAsInteger(nrTowaru);
+            ustawTekst(a, "Nazwa0", nazwa);
+            ustawTekst(a, "Nazwa", nazwa);
+            ustawTekst(a, "Adres", core::copy(nazwa, 81, 80));
+            ustawTekst(a, "Jednostka", poz.fieldByName("Jednostka").asString());
+          }
+          a.fieldByName("IloscTowar")
+              .setAsCurrency(kwota(a, "IloscTowar") + kwota(poz, "IloscTowar"));
+          a.fieldByName("WartSprz").setAsCurrency(kwota(a, "WartSprz") + kwota(poz, "WartSprz"));
+          a.post();
+        }
+      } catch (const std::exception&) {
+        anulujEdycje(a);
+      }
+    }
+  }
+}

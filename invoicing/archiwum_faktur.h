@@ -1,0 +1,184 @@
+#pragma once
+// The routines of the invoice archive (FAKN + year, FAKP + year) without windows: the search,
+// the deletion that un-posts the invoice first, the totals recomputed after a line correction
+// and re-posted in place into the month row, the year row and the open item, the descriptive
+// data of a corrected header carried into the month row and the open item, the reprint mark,
+// the payments and the rate structure of the sales statement and the rows of the sales
+// analysis (FAK_ANAL.dBF).
+//
+// Every change of the books here is one unit: the month, year and open-item tables are held
+// exclusively and copied first, the archive rows touched are remembered, and a failure puts
+// everything back and says so.
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "invoicing/faktura_sumy.h"
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+#include "platform/dbase/dataset.h"
+
+namespace db {
+class Query;
+class Table;
+}  // namespace db
+
+// --- Messages ---
+
+inline const std::string kNieMaWRejestrze =
+    "Faktura Vat nie została znaleziona w Rejestrze Vat z bieżącego miesiąca (Księdze "
+    "Przychodów)!  Sprawdź w innym miesiącu!  Niezbędne zmiany w Rejestrze Vat (Księdze "
+    "Przychodów) należy wprowadzić ręcznie ...";
+// The re-post's wording of the same warning.
+inline const std::string kNieMaWRejestrzePrzeksiegowanie =
+    "Faktura Vat nie została znaleziona w Rejestrze Vat z bieżącego miesiąca (Księdze "
+    "Przychodów) ! Sprawdź w innym miesiącu !  Niezbędne zmiany w Rejestrze Vat (Księdze "
+    "Przychodów) należy wprowadzić ręcznie ...";
+inline const std::string kNieMaRozrachunku =
+    "Faktura Vat nie została znaleziona w tabeli nieuregulowanych dokumentów!   Sprawdź ...";
+inline const std::string kTabeleKsiegNiedostepne =
+    "Baza danych (miesięczna, roczna lub z rozrachunkami) jest niedostępna!   Powtórz za chwilę "
+    "...";
+inline const std::string kTabeleNaglowkaNiedostepne =
+    "Baza  danych (miesięczna lub z rozrachunkami) jest niedostępna!   Powtórz za chwilę ...";
+inline const std::string kKonfiguracjaNiedostepna =
+    "Baza danych (z konfiguracją Systemu) jest  niedostępna!   Powtórz za chwilę ...";
+
+// What a change of the archive came to: the warnings to show in order, and when the change
+// could not be made, the failure (what failed, what was put back).
+struct WynikArchiwum {
+  bool wykonano = false;
+  std::vector<std::string> ostrzezenia;
+  std::string blad;
+  // Every text to show, warnings first.
+  std::vector<std::string> komunikaty() const;
+};
+
+// --- Search ---
+
+// The invoice number as the archive window and the books show it: NRFAKTURY + OPISNUMERU.
+std::string numerFakturyArchiwum(db::DataSet& naglowek);
+// Whether the search text occurs (zawieraTekst) in the buyer's NAZWA1 or in the number text.
+bool fakturaPasuje(db::DataSet& naglowek, const std::string& szukany);
+
+// --- The remembered archive rows ---
+
+// The archive rows a change touches, with their values before it, so that a failure can put
+// them back: a changed row gets its values again, an added row goes, a deleted row returns.
+class ZmianyArchiwum {
+ public:
+  ZmianyArchiwum();
+  ~ZmianyArchiwum();
+  ZmianyArchiwum(ZmianyArchiwum&&) noexcept;
+  ZmianyArchiwum& operator=(ZmianyArchiwum&&) noexcept;
+
+  // Before the current row is edited / deleted; after a row has been added and posted.
+  void przedZmiana(db::DataSet& tabela);
+  void przedUsunieciem(db::DataSet& tabela);
+  void poDodaniu(db::DataSet& tabela);
+  // Puts back every remembered row, the last change first; false when one could not be.
+  bool wycofaj();
+  bool puste() const;
+
+ private:
+  struct Zmiana;
+  std::vector<Zmiana> zmiany_;
+};
+
+// --- Deletion ---
+
+// Deletes the current invoice of the archive headers (bFakNagArch, its lines linked) and
+// un-posts it from the working month: the month row's amounts are taken off the year row
+// `miesiacRoboczy`, the month row and the open item are deleted, then the lines and the
+// header. The first failure stops it and everything done is put back.
+WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy);
+
+// --- Line corrections and the re-post ---
+
+// The archive invoice's totals from its lines (KONFIG open).
+SumyFaktury sumyFakturyArchiwum();
+
+// After a line of the current archive invoice was added, changed or deleted (the change
+// posted, its former state in `zmianaPozycji`): the totals are recomputed into the header and
+// re-posted in place. A fifth VAT rate keeps the message (once per such line) and nothing is
+// re-posted until at most four rates remain; the line change stays. Any failure puts the
+// line, the header and the books back as they were.
+WynikArchiwum przeliczIZaksiegujFakture(ZmianyArchiwum zmianaPozycji,
+                                        const std::string& miesiacRoboczy);
+
+// Whether the current archive invoice may be reprinted or re-posted: "" or the message of
+// the fifth rate (KONFIG need not be open).
+std::string przeszkodaFakturyArchiwum();
+
+// --- Header correction ---
+
+// The descriptive data of the posted, corrected header carried into its month row and open
+// item (no amounts). The header stays corrected whatever happens; the month row and the open
+// item are written both or neither.
+WynikArchiwum przeniesDaneNaglowka();
+
+// The co-financing amounts left: each of the five rounded to grosze, OPNABYWCA := KWOTA_BBR -
+// KWFINANSE - OPFINANSE - KWNABYWCA (header in edit state).
+void przeliczDofinansowanie(db::DataSet& naglowek);
+
+// --- Reprint ---
+
+// The mark stored for a reprint button of the group "  Wydruk FAKTURY VAT  " and its letter
+// in the job title and file names. `przycisk`: "Oryginał", "Kopia", "BEZ OPISU", "DUPLIKAT";
+// `dataDuplikatu` the date picked for a duplicate (empty: the dialog was cancelled).
+struct ZnakWydruku {
+  std::string znak;
+  std::string litera;
+};
+ZnakWydruku znakWydrukuArchiwum(const std::string& przycisk, core::Date dataDuplikatu = {});
+
+// --- Sales statement ---
+
+// "Wydruk zestawienia sprzedaży (wg daty ...) za okres od dnia d1 do dnia d2."
+std::string tytulZestawienia(int tag, core::Date od, core::Date do_);
+// The statement's query over the archive headers file `plik`: by issue date (tag 0) or by
+// delivery date (tag 1), the two dates as parameters, in NRFAKTURY order.
+void przygotujZapytanieZestawienia(db::Query& q, const std::string& plik, int tag, core::Date od,
+                                   core::Date do_);
+
+// What was paid against one invoice: the sum of the payments and the date of the last
+// payment document that names it.
+struct ZaplataFaktury {
+  core::Currency kwota;
+  core::Date data;
+  bool jest = false;
+};
+// The payments of every invoice number, from the transfer orders and then the cash and bank
+// documents, each walked first to last (slots System_Nr1..6 with Zaplata1..6).
+std::map<long long, ZaplataFaktury> zaplatyFaktur(db::DataSet& przelewy, db::DataSet& kasa);
+
+// The structure of the sales by rate: up to four rates in the order they first appear, each
+// with its net and VAT, a fifth rate's net plus VAT with the zero-rate export row, and the sums
+// of the zero-rate domestic, zero-rate export, exempt and not-taxed sales.
+struct StrukturaSprzedazy {
+  struct Stawka {
+    core::Currency stawka, netto, vat;
+  };
+  std::array<Stawka, 4> stawki{};
+  core::Currency zeroKraj, zeroEksport, zwolnione, nieopodatkowane;
+  // Adds one header of the archive.
+  void dodaj(db::DataSet& naglowek);
+  void wyczysc() { *this = {}; }
+};
+// The caption of a rate row: "22 %", "8,5 %".
+std::string napisStawki(core::Currency stawka);
+
+// --- Sales analysis ---
+
+// "Sprzedaż za okres od dnia d1 do dnia d2."
+std::string tytulAnalizy(core::Date od, core::Date do_);
+// Creates FAK_ANAL.dBF anew at `sciezka` with its index IndexNazwa on Nazwa0.
+void utworzAnalize(const std::string& sciezka);
+// Fills the open work table from the archive headers (open, any index) and their linked
+// lines: tag 1 one row per line of the item `towar`, tag 2 one row per item with its
+// quantities and net values summed; headers issued outside [od, do_] are skipped. A row that
+// cannot be written is left out.
+void wypelnijAnalize(db::Table& analiza, int tag, long long towar, core::Date od, core::Date do_);

@@ -1,0 +1,270 @@
+// The transfer-order archive and the menu commands driven as a user would: the repeated
+// order, its failure reported, the bank-file export by the payer's account, the new tax and
+// ZUS orders, and the append command without przelewy.dbf.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "data/GBazyLis.h"
+#include "firma_przelewow.h"
+#include "ledger/kK_sKont.h"
+#include "ledger/kU_sUrza.h"
+#include "payments/pP_eBudz.h"
+#include "payments/pP_ePrze.h"
+#include "payments/pP_eZus.h"
+#include "payments/pP_gLpUm.h"
+#include "payments/pP_gPrze.h"
+#include "payments/pliki_przelewow.h"
+#include "payments/polecenia_przelewow.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/forms/gtest_driver.h"
+#include "platform/forms/qt_text.h"
+
+namespace {
+
+using przelewy_test::FirmaPrzelewow;
+
+int liczbaPolecen() {
+  db::Table& p = BazyPlatnosci->bPrzelewy;
+  int n = 0;
+  for (p.first(); !p.eof(); p.next()) ++n;
+  return n;
+}
+
+TEST(ArchiwumPrzelewow, PowtorzenieIJegoBlad) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  driver.onMessage("Czy dopisać do tabeli nowe polecenie przelewu", ui::mrYes);
+  driver.onForm<TTabelaPrzelewu_Archiwum>([&](TTabelaPrzelewu_Archiwum& f) {
+    db::Table& p = BazyPlatnosci->bPrzelewy;
+    p.first();  // the counterparty order of 10-06-2011
+    f.KlawPowtorzClick();
+    EXPECT_EQ(liczbaPolecen(), 4);
+    p.first();
+    p.next();
+    EXPECT_EQ(p.fieldByName("WYSTAWIONO").asString(), "10-06-2011");
+    EXPECT_EQ(p.fieldByName("TYP_DOWODU").asString(), "");
+    EXPECT_EQ(p.fieldByName("ZAPLATA0").asString(), "1480,5");
+    f.setModalResult(ui::mrCancel);
+  });
+  ArchiwumPrzelewowClick();
+  EXPECT_EQ(driver.messageTexts().size(), 1u);
+
+  // A table that cannot take the new row: the failure is reported and nothing is added.
+  driver.clearRecords();
+  db::Table& p = BazyPlatnosci->bPrzelewy;
+  p.setReadOnly(true);
+  driver.onMessage("Błąd", ui::mrOk);
+  driver.onForm<TTabelaPrzelewu_Archiwum>([&](TTabelaPrzelewu_Archiwum& f) {
+    p.first();
+    f.KlawPowtorzClick();
+    EXPECT_EQ(liczbaPolecen(), 4);
+    f.setModalResult(ui::mrCancel);
+  });
+  ArchiwumPrzelewowClick();
+  p.setReadOnly(false);
+  const auto teksty = driver.messageTexts();
+  ASSERT_EQ(teksty.size(), 2u);
+  EXPECT_NE(teksty[1].find("Błąd"), std::string::npos) << teksty[1];
+}
+
+TEST(ArchiwumPrzelewow, EksportDoPlikuKontaPlatnika) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  const std::string plik = firma.katalog.path() + "/przelewy.pli";
+  driver.onMessage(kKoniecPrzygotowaniaPliku, ui::mrOk);
+  driver.onMessage("Brak konta w bazie banków!", ui::mrOk);
+  driver.onForm<TTabelaPrzelewu_Archiwum>([&](TTabelaPrzelewu_Archiwum& f) {
+    db::Table& p = BazyPlatnosci->bPrzelewy;
+    p.first();
+    f.KlawPrzelewElektronicznyClick();
+    EXPECT_TRUE(core::fileExists(plik));
+    EXPECT_EQ(core::readFile(plik).substr(0, 27), "110,20110610,148050,1050144");
+    core::removeFile(plik);
+    // An order whose payer account is empty matches no account (not the first one).
+    p.edit();
+    p.fieldByName("KONTO2").setAsString("");
+    p.post();
+    f.KlawPrzelewElektronicznyClick();
+    EXPECT_FALSE(core::fileExists(plik));
+    f.setModalResult(ui::mrCancel);
+  });
+  ArchiwumPrzelewowClick();
+  EXPECT_EQ(driver.messageTexts(),
+            (std::vector<std::string>{kKoniecPrzygotowaniaPliku, "Brak konta w bazie banków!"}));
+}
+
+TEST(ArchiwumPrzelewow, NowePoleceniaPodatkowIZus) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  // The tax office chosen for VAT: its VAT account and the symbol "VAT7".
+  driver.onForm<TUrzadSkarbowy_Szukaj>(ui::mrYes);
+  driver.onForm<TDefinicjaPrzelewu_Podatki>([](TDefinicjaPrzelewu_Podatki& f) {
+    f.KlawSzukajUrzeduClick();
+    f.setModalResult(ui::mrOk);
+  });
+  driver.onForm<TDefinicjaPrzelewu_Zus>([](TDefinicjaPrzelewu_Zus& f) {
+    EXPECT_EQ(f.wybranyFundusz(), 0);  // no fund until one is chosen
+    f.wybierzFundusz(3);
+    f.setModalResult(ui::mrOk);
+  });
+  driver.onForm<TTabelaPrzelewu_Archiwum>([&](TTabelaPrzelewu_Archiwum& f) {
+    f.DefiniowanieNowegoPrzelewu("KlawPodatki");
+    f.DefiniowanieNowegoPrzelewu("KlawZus");
+    f.setModalResult(ui::mrCancel);
+  });
+  ArchiwumPrzelewowClick();
+  db::Table& p = BazyPlatnosci->bPrzelewy;
+  p.open();
+  bool podatek = false, zus = false;
+  for (p.first(); !p.eof(); p.next()) {
+    const std::string r = p.fieldByName("REJESTR_SZ").asString();
+    if (r == "B" && p.fieldByName("ZAPLATA0").asCurrency().isZero()) {
+      EXPECT_EQ(p.fieldByName("NRFAKTURY5").asString(), "VAT7");
+      podatek = true;
+      EXPECT_EQ(p.fieldByName("KONTO_2").asString(), "48");
+      EXPECT_EQ(p.fieldByName("ADRES1").asString(), "Wadowicka 10");
+      EXPECT_EQ(p.fieldByName("ZDARZENIE1").asString(), "6771234567");
+      EXPECT_EQ(p.fieldByName("NRFAKTURY2").asString(), "2011");
+      EXPECT_EQ(p.fieldByName("NRFAKTURY4").asString(), "06");
+      EXPECT_EQ(p.fieldByName("NRKONTRAH").asInteger(), 0);
+    }
+    if (r == "Z" && p.fieldByName("KONTO_2").asString() == "73") {
+      zus = true;
+      EXPECT_EQ(p.fieldByName("KONTO").asString(), "0000261395300000");
+      EXPECT_EQ(p.fieldByName("KONTO_8").asString(), "10101023");
+      EXPECT_EQ(p.fieldByName("ZDARZENIE2").asString(), "123456789");
+      EXPECT_EQ(p.fieldByName("NRFAKTURY5").asString(), "S");
+    }
+  }
+  p.close();
+  EXPECT_TRUE(podatek);
+  EXPECT_TRUE(zus);
+}
+
+TEST(PoleceniaPrzelewow, DolaczanieBezPlikuNicNieRobi) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  driver.onMessage("Czy wykonać dołączenie", ui::mrYes);
+  MDolaczaniePrzelewowClick();
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].defaultButton, ui::mrNo);
+  EXPECT_EQ(driver.messages()[0].title, "Potwierdzenie");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrzelewyWynagrodzen, ZebraneIZapisaneDoPliku) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  db::Table& lista = BazyLista->bListaPlac;
+  db::Table& biorca = BazyLista->bBiorca;
+  lista.open();
+  biorca.open();
+  przelewy_test::wiersz(biorca, {{"NRPRACOWNI", "3"},
+                                 {"NAZWISKO", "Łukasik"},
+                                 {"PIERWSZEIM", "Zofia"},
+                                 {"BIORKONTO0", "61"},
+                                 {"BIORKONTO1", "10901362"},
+                                 {"BIORKONTO2", "0000 0001 0123 4567"},
+                                 {"BIORKONTO3", "X"}});
+  przelewy_test::wiersz(lista, {{"LPTYPLISTY", "LP"},
+                                {"LPROK", "2011"},
+                                {"LPMIESIAC", "05"},
+                                {"NRPRACOWNI", "3"},
+                                {"DATAWYPLA", "30-06-2011"},
+                                {"WYPLA002M4", "2150,40"}});
+  lista.close();
+  biorca.close();
+  const std::string plik = firma.katalog.path() + "/przelewy.pli";
+  driver.onMessage("Czy przygotować polecenia płatnicze od wynagrodzeń", ui::mrYes);
+  driver.onMessage("Czy na podstawie informacji", ui::mrYes);
+  driver.onMessage("", ui::mrOk);
+  driver.onForm<TDefinicjaPrzelewu_ListyPlacUmowy>([&](TDefinicjaPrzelewu_ListyPlacUmowy& f) {
+    EXPECT_EQ(f.dataOd, core::Date::fromYmd(2011, 6, 1));
+    EXPECT_EQ(f.dataDo, core::Date::fromYmd(2011, 6, 30));
+    f.wypelnijBazeInformacjamiOPrzelewach("LP");
+    EXPECT_EQ(core::trim(ui::ss(f.PanelKwota->text())), "2 150,40");
+    f.KlawPrzelewElektronicznyClick();
+    EXPECT_EQ(core::readFile(plik).substr(0, 23), "110,20110630,215040,105");
+    // The account's file in a folder that is not there: an error, no file, no closing words.
+    BazyKsiega->bBazaBank.edit();
+    BazyKsiega->bBazaBank.fieldByName("SCIEZKAPEL")
+        .setAsString(firma.katalog.path() + "/brak/place.pli");
+    BazyKsiega->bBazaBank.post();
+    f.KlawPrzelewElektronicznyClick();
+    EXPECT_FALSE(core::fileExists(firma.katalog.path() + "/brak/place.pli"));
+    f.setModalResult(ui::mrCancel);
+  });
+  mPrzelewyListaUmowyClick();
+  const auto teksty = driver.messageTexts();
+  ASSERT_EQ(teksty.size(), 5u);
+  EXPECT_EQ(teksty[2], kKoniecPrzygotowaniaPliku);
+  EXPECT_EQ(teksty[4], kBlednaSciezkaPliku);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PolecenieKontrahenta, NowePolecenieZPozycjamiRozrachunkow) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  utworzKontrahent_Szukaj();
+  driver.onForm<TKontrahent_Szukaj>([](TKontrahent_Szukaj& f) {
+    BazyKsiega->bKontrahent.locate("NRKONTRAH", {db::Value(5LL)});
+    f.setModalResult(ui::mrOk);
+  });
+  driver.onForm<TDefinicjaPrzelewu_Kontrahenci>([](TDefinicjaPrzelewu_Kontrahenci& f) {
+    db::Table& p = BazyPlatnosci->bPrzelewy;
+    EXPECT_EQ(p.fieldByName("REJESTR_SZ").asString(), "P");
+    EXPECT_EQ(p.fieldByName("DLUZNIK1").asString(), "Zakład Usług Remontowych");
+    EXPECT_EQ(p.fieldByName("TYP_DOWODU").asString(), "BSK");
+    f.KlawSzukajClick();
+    EXPECT_EQ(p.fieldByName("NAZWA1").asString(), "Hurtownia Spożywcza Zbyszko");
+    f.wejscieDoListy(1);
+    ASSERT_EQ(f.ListaFaktur[0]->count(), 2);
+    f.wybranoFakture(1, 0);
+    f.wyjscieZListy();
+    f.wejscieDoListy(2);
+    f.wybranoFakture(2, 1);
+    f.wyjscieZListy();
+    EXPECT_EQ(p.fieldByName("ZDARZENIE1").asString(), "FZ 12/06/2011 z dn.02-06-2011");
+    EXPECT_EQ(p.fieldByName("ZAPLATA1").asCurrency(), core::Currency::parse("1000"));
+    EXPECT_EQ(p.fieldByName("SYSTEM_NR2").asInteger(), 32);
+    EXPECT_EQ(p.fieldByName("ZAPLATA0").asCurrency(), core::Currency::parse("1480,50"));
+    // Esc in slot 1's list empties the slot (it drops out of the total at once) and leaves
+    // the form open; Enter in slot 2's amount goes on to slot 3's list.
+    f.ListaFaktur[0]->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f.ListaFaktur[0], &esc);
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    EXPECT_EQ(p.fieldByName("ZAPLATA0").asCurrency(), core::Currency::parse("480,50"));
+    f.DBEditZaplata[1]->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.DBEditZaplata[1], &enter);
+    EXPECT_EQ(f.focusWidget(), f.ListaFaktur[2]);
+    EXPECT_EQ(p.fieldByName("NRFAKTURY1").asString(), "");
+    f.setModalResult(ui::mrOk);
+  });
+  driver.onForm<TTabelaPrzelewu_Archiwum>([](TTabelaPrzelewu_Archiwum& f) {
+    f.DefiniowanieNowegoPrzelewu("KlawKontrahent");
+    f.setModalResult(ui::mrCancel);
+  });
+  ArchiwumPrzelewowClick();
+  zwolnijKontrahent_Szukaj();
+  db::Table& p = BazyPlatnosci->bPrzelewy;
+  p.open();
+  EXPECT_EQ(liczbaPolecen(), 4);
+  bool jest = false;
+  for (p.first(); !p.eof(); p.next())
+    if (p.fieldByName("ZAPLATA0").asCurrency() == core::Currency::parse("480,50")) jest = true;
+  p.close();
+  EXPECT_TRUE(jest);
+}
+
+}  // namespace

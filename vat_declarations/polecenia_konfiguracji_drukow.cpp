@@ -1,0 +1,25 @@
+#include "vat_declarations/polecenia_konfiguracji_drukow.h"
+
+#include "app/aMKsiega.h"
+#include "app/polecenie.h"
+#include "data/GBazy.h"
+#include "platform/forms/table_guard.h"
+#include "vat_declarations/kF_oDekl.h"
+
+void KonfiguracjaPPClick() {
+  if (!BazyKsiega) return;
+  db::Table& k = BazyKsiega->bKonfigDruki;
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Konfiguracja przelewów\"!");
+  p.tabele = {{&k, "Błąd otwarcia:  " + ui::tableFileName(k)}};
+  p.edytowaneRekordy = {&k};
+  wykonajPolecenie(p, [] {
+    TKonfiguracja_DeklaracjiPodatkowych_Przelewow f;
+    f.pokazZakladki({f.TabSheet3}, f.TabSheet3);
+    return f.showModal();
+  });
+}
+
+void podlaczPoleceniaKonfiguracjiDrukow(TMKsiega& okno) {
+  okno.ustawPolecenie(TMKsiega::Sciezka{"mPrzelewy", "Konfiguracja wydruku poleceń przelewu"},
+                      [](int) { KonfiguracjaPPClick(); });
+}

@@ -41,6 +41,7 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/polecenia_faktur.h"
 #include "ledger/kK_sKont.h"
 #include "ledger/polecenia_kartotek.h"
@@ -50,12 +51,14 @@
 #include "ledger/polecenia_rejestrow_dodatkowych.h"
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "maintenance/polecenia_konserwacji.h"
+#include "payments/polecenia_przelewow.h"
 #include "payments/polecenia_rozrachunkow.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/test_driver.h"
+#include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
 namespace {
 
@@ -289,6 +292,7 @@ class MenuWszystkieTest : public ::testing::Test {
     podlaczPoleceniaKsiegi(*okno);
     podlaczPoleceniaKartotek(*okno);
     podlaczPoleceniaFaktur(*okno);
+    podlaczPoleceniaArchiwumFaktur(*okno);
     podlaczPoleceniaKartotekFirmy(*okno);
     podlaczPoleceniaNarzedzi(*okno);
     podlaczPoleceniaRejestrow(*okno);
@@ -296,6 +300,8 @@ class MenuWszystkieTest : public ::testing::Test {
     podlaczPoleceniaKonserwacji(*okno);
     podlaczPoleceniaRozrachunkow(*okno);
     podlaczPoleceniaPrzegladu(*okno);
+    podlaczPoleceniaPrzelewow(*okno);
+    podlaczPoleceniaKonfiguracjiDrukow(*okno);
     utworzModulyDanych();
     ASSERT_TRUE(bazyGlowneDostepne());
     utworzKontrahent_Szukaj(okno.get());

@@ -36,8 +36,10 @@
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
 #include "app/xK_sKale.h"
+#include "data/GBazy.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
+#include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
@@ -166,16 +168,16 @@ class Zamykacz : public QObject {
           return;
         }
       }
-      if (proby == 1 || proby == 6) {
+      if (proby == 1) {
         QWidget* cel = QApplication::focusWidget();
         if (!cel || cel->window() != form) cel = form;
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(cel, &esc);
         QKeyEvent puszczony(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(cel, &puszczony);
-      } else if (proby == 8 || proby == 16) {
+      } else if (proby == 3 || proby == 10) {
         form->closeForm();
-      } else if (proby == 40) {
+      } else if (proby == 30) {
         komunikaty.push_back("[zamknięty siłą] " + ui::className(typeid(*form)));
         form->setModalResult(ui::mrCancel);
         form->done(ui::mrCancel);
@@ -344,7 +346,9 @@ void MenuWszystkieTest::przejdz(bool przyjmuj) {
     QString folder;
     ~Powrot() { QDir::setCurrent(folder); }
   } powrot{dotad};
-  ASSERT_TRUE(zaloguj());
+  if (okno->operatorZalogowany == 0) {
+    ASSERT_TRUE(zaloguj());
+  }
   ASSERT_TRUE(okno->czyFirmaOtwarta);
 
   std::vector<Element> lista, koncowe;
@@ -413,8 +417,47 @@ TEST_F(MenuWszystkieTest, KazdaPozycjaMenuWracaBezBledu) {
   przejdz(false);
 }
 
-// Saying yes to every question and confirming the forms as they come.
+// Saying yes to every question and confirming the forms as they come, over a month with
+// sales, purchases and costs, so the printouts and browses have rows.
 TEST_F(MenuWszystkieTest, KazdaPozycjaZatwierdzonaWracaBezBledu) {
+  ASSERT_TRUE(zaloguj());
+  {
+    OtwartaTabela miesiac(BazyKsiega->bMiesiac);
+    struct W {
+      const char *nr, *sz, *kp, *tn, *rejestr, *zdarzenie, *data, *brutto, *netto, *vat;
+      const char *przychod, *zakup, *wydatki;
+    };
+    const W w[] = {
+        {"FV 1/03/2012", "S", "K", "A", "R1", "Sprzedaż towaru", "05-03-2012", "123,00", "100,00",
+         "23,00", "100,00", "0", "0"},
+        {"FZ 77/2012", "Z", "K", "A", "R1", "Zakup towaru", "07-03-2012", "246,00", "200,00",
+         "46,00", "0", "200,00", "0"},
+        {"R 5/2012", "Z", "K", "N", "", "Czynsz", "15-03-2012", "500,00", "500,00", "0", "0", "0",
+         "500,00"},
+    };
+    for (const W& r : w) {
+      miesiac->append();
+      for (auto [pole, wartosc] : {std::pair{"NR_FAKTURY", r.nr},
+                                   {"REJESTR_SZ", r.sz},
+                                   {"REJESTR_KP", r.kp},
+                                   {"REJESTR_TN", r.tn},
+                                   {"TYPREJESTR", r.rejestr},
+                                   {"TYPFAKTURY", "F"},
+                                   {"ZDARZENIE", r.zdarzenie},
+                                   {"KONTRAHENT", "Hurtownia Łąka"},
+                                   {"ADRES", "ul. Długa 1, Łódź"},
+                                   {"SPRZEDANO", r.data},
+                                   {"KSIEGOWANO", r.data},
+                                   {"KWOTA_BRUT", r.brutto},
+                                   {"KWOTA_NETT", r.netto},
+                                   {"KWOTA_VAT", r.vat},
+                                   {"PRZYCHOD1", r.przychod},
+                                   {"ZAKUP1", r.zakup},
+                                   {"WYDATKI3", r.wydatki}})
+        if (miesiac->findField(pole)) miesiac->fieldByName(pole).setAsString(wartosc);
+      miesiac->post();
+    }
+  }
   przejdz(true);
 }
 

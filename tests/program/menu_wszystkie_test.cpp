@@ -1,8 +1,10 @@
 // The whole program as a user tries it: the main window built with every subsystem's commands,
 // a company with a working period, the administrator logged in, then every enabled menu item
 // and every tool-bar-only button run in turn. Whatever window opens is closed the way a user
-// would close it (Esc, Cancel, No); a crash, an escaping exception or a command that does not
-// come back fails the walk. The messages the commands showed are listed in the test's output.
+// would close it (Esc, Cancel, No), or, in the second walk, as one who says yes to everything
+// (Tak, OK, the form's Zatwierdź); a crash, an escaping exception or a command that does not
+// come back fails the walk. The messages the commands showed are listed in the test's output
+// (TOLMAR_MENU_SLAD=1 also traces each item, the windows it opened and its time).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -288,7 +290,7 @@ class MenuWszystkieTest : public ::testing::Test {
     konfig.fieldByName("NaDokKpKw1").setAsString("Firma Próbna");
     konfig.post();
     konfig.close();
-    // As the program entry does it.
+    // As the program entry does it (keep in step with app/main.cpp).
     okno = std::make_unique<TMKsiega>();
     podlaczPoleceniaPowloki(*okno);
     podlaczPoleceniaKsiegi(*okno);

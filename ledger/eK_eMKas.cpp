@@ -63,7 +63,11 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
                             {"X", "P"}, 2);
   DataWystawienia = addDate(" Data wystawienia : ", ds, "WYSTAWIONO");
   DataSprzedazy = addDate(" Data sprzedaży / wpływu : ", ds, "SPRZEDANO");
-  DataKsiegowania = addDate(" Data księgowania : ", ds, "KSIEGOWANO");
+  DataKsiegowania = new ui::DBDateEdit(this);
+  DataKsiegowania->bind(ds, "KSIEGOWANO");
+  KlawD = new QPushButton(qs("&D"), this);
+  KlawD->setFixedWidth(30);
+  addRow(" Data księgowania : ", {DataKsiegowania, KlawD});
   EditNip = new ui::DBEdit(this);
   EditNip->bind(ds, "NRNIP");
   EditKontrahent = new ui::DBEdit(this);
@@ -111,7 +115,11 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
     kolumna += 2;
   }
   addWide(kwoty);
-  EditUwagi = addEdit(" Uwagi : ", ds, "UWAGI");
+  EditUwagi = new ui::DBEdit(this);
+  EditUwagi->bind(ds, "UWAGI");
+  KlawU = new QPushButton(qs("&U"), this);
+  KlawU->setFixedWidth(30);
+  addRow(" Uwagi : ", {EditUwagi, KlawU});
   DataPodatku = addDate("Data wydania towaru lub wykonania usługi : ", ds, "MK_PODATKU");
   DataZaplaty = addDate(
       "Data powstania obowiązku podatkowego ( data zapłaty części lub całości faktury, w "
@@ -129,6 +137,14 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
 
   connect(KlawSzukaj, &QPushButton::clicked, this, [this] { wybierzKontrahenta(); });
   connect(KlawOpis, &QPushButton::clicked, this, [this] { wybierzZdarzenie(); });
+  // "&D" leaves "-MM-yyyy" of the posting date, so that only the day is typed.
+  connect(KlawD, &QPushButton::clicked, this, [this] {
+    QLineEdit* e = DataKsiegowania->edit();
+    e->setFocus();
+    e->setText(e->text().mid(2));
+    e->setCursorPosition(0);
+  });
+  connect(KlawU, &QPushButton::clicked, this, [this] { EditUwagi->setFocus(); });
   connect(Klaw180, &QPushButton::clicked, this, [] {
     db::Table& t = tabela();
     t.fieldByName("MK_ZAPLATY").setAsDate(t.fieldByName("MK_PODATKU").asDate().addDays(180));

@@ -29,7 +29,8 @@ class TMetodaKasowa_Edycja : public ui::EditForm {
   ui::DBLookupComboBox *LookupTypFaktury = nullptr, *LookupTypRejestr = nullptr,
                        *LookupTypOpisVat = nullptr;
   std::array<ui::DBEdit*, 12> Kwoty{};  // N22, V22, .. N2, V2, N0K, N0E, NZW, NBR
-  QPushButton *KlawSzukaj = nullptr, *KlawOpis = nullptr, *Klaw180 = nullptr;
+  QPushButton *KlawSzukaj = nullptr, *KlawOpis = nullptr, *Klaw180 = nullptr, *KlawD = nullptr,
+              *KlawU = nullptr;
   std::array<double, 4> stawki{};
 
   // Sale or purchase: the classification list and "+180" follow the register kind.

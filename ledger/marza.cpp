@@ -163,8 +163,12 @@ int przeniesDokumentyMarzy(db::DataSet& r, db::Table& m, db::Table& rok,
         m.fieldByName("KWOTA_BRUT").setAsCurrency(netto + vat);
         m.fieldByName(kp == "0" ? "PRZYCHOD1" : "PRZYCHOD2").setAsCurrency(netto);
       } else {
-        const char* kolumna = kp == "2" ? "ZAKUP1" : kp == "3" ? "ZAKUP2" : "WYDATKI3";
-        m.fieldByName(kolumna).setAsCurrency(r.fieldByName("KWOTA_NBR").asCurrency());
+        // A purchase outside the columns 2, 3 and 4 enters as a row outside the ledger, no amount.
+        const char* kolumna = kp == "2"   ? "ZAKUP1"
+                              : kp == "3" ? "ZAKUP2"
+                              : kp == "4" ? "WYDATKI3"
+                                          : nullptr;
+        if (kolumna) m.fieldByName(kolumna).setAsCurrency(r.fieldByName("KWOTA_NBR").asCurrency());
       }
       m.fieldByName("UWAGI").setAsString(r.fieldByName("UWAGI").asString());
       m.fieldByName("PLATNOSC_T").setAsString("_");

@@ -1,5 +1,7 @@
 #include "ledger/metoda_kasowa.h"
 
+#include <cstdlib>
+
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "ledger/dokument_miesiaca.h"
@@ -212,6 +214,9 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
   // False when a step of the move failed: the failure has been shown and nothing follows.
   auto przenies = [&](core::Date data, core::Currency ile, bool calosc) {
     try {
+      // The moved amounts go into the working month's row of the year table (row = month).
+      bRok.first();
+      bRok.moveBy(std::atoi(miesiac.c_str()) - 1);
       przeniesZaplate(bMetodaKasowa, bMiesiac, bRok, stawki, data, ile, calosc);
       bMetodaKasowa.refresh();
       return true;

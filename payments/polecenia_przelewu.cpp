@@ -210,13 +210,28 @@ void powtorzPolecenie(db::Table& t) {
   }
 }
 
+namespace {
+// IBAN check of a Polish account: the digits after the check digits, "PL" as 2521 and the check
+// digits, taken as one number, leave 1 when divided by 97.
+bool cyfryKontrolneIbanZgodne(const std::string& cyfry26) {
+  int reszta = 0;
+  for (char c : cyfry26.substr(2) + "2521" + cyfry26.substr(0, 2))
+    reszta = (reszta * 10 + (c - '0')) % 97;
+  return reszta == 1;
+}
+}  // namespace
+
 void rozbijKonto(const std::string& tekst, std::string& kontrolne, std::string& rozliczeniowy,
                  std::string& numer) {
   const std::string k = kluczSortowania(tekst, true, false);
   auto sprawdzony = [](const std::string& osiem) {
     return osiem.size() == 8 && tylkoCyfry(osiem) == osiem && CheckKONTO(osiem);
   };
-  if (k.size() >= 8 && sprawdzony(k.substr(0, 8))) {
+  // A full 26-digit account with sound IBAN check digits is split 2 + 8 + 16 even when its
+  // first eight digits pass the sort-code check by chance.
+  const bool pelnyRachunek = k.size() == 26 && tylkoCyfry(k) == k && sprawdzony(k.substr(2, 8)) &&
+                             cyfryKontrolneIbanZgodne(k);
+  if (!pelnyRachunek && k.size() >= 8 && sprawdzony(k.substr(0, 8))) {
     rozliczeniowy = k.substr(0, 8);
     numer = k.substr(8);
   } else if (k.size() >= 10 && sprawdzony(k.substr(2, 8))) {

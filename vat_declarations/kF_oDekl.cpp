@@ -83,10 +83,15 @@ TKonfiguracja_DeklaracjiPodatkowych_Przelewow::TKonfiguracja_DeklaracjiPodatkowy
   setEnterMovesFocus(true);
   setFirstFocus(KlawZatwierdz);
   validation = [this] {
+    // Only the margins the user can see are checked: a value kept on a hidden tab stays as
+    // stored and must not block saving the tab shown.
     for (const auto& [pole, edycja] : marginesy_) {
       if (marginesPoprawny(ui::ss(edycja->text()))) continue;
+      int strona = -1;
       for (int i = 0; i < pages()->count(); ++i)
-        if (pages()->widget(i)->isAncestorOf(edycja)) pages()->setCurrentIndex(i);
+        if (pages()->widget(i)->isAncestorOf(edycja)) strona = i;
+      if (strona >= 0 && !pages()->isTabVisible(strona)) continue;
+      if (strona >= 0) pages()->setCurrentIndex(strona);
       return refuse(kBladMarginesu, edycja);
     }
     return true;

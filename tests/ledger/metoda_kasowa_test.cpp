@@ -197,6 +197,19 @@ TEST_F(MetodaKasowa, WierszMiesiacaIRokuZakupuCzesciowego) {
   EXPECT_TRUE(komunikaty.empty());
 }
 
+TEST_F(MetodaKasowa, ZaplataTrafiaDoWierszaRokuMiesiacaRoboczego) {
+  konfig("M");
+  dokument("P", "0", "20-03-2012");
+  t.bRok.first();  // the year table as the form opens it: on January
+  zatwierdz("50", "15-03-2012");
+  ASSERT_EQ(wierszeMiesiaca().size(), 1u);
+  t.bRok.first();
+  EXPECT_TRUE(t.rok("KWOTA_N22").isZero());  // January
+  t.bRok.moveBy(2);
+  EXPECT_EQ(t.rok("KWOTA_N22"), zl("-40,65"));  // March
+  EXPECT_EQ(t.rok("KWOTA_V22"), zl("-9,35"));
+}
+
 TEST_F(MetodaKasowa, NieudanyWierszRokuZostawiaDokumentIMiesiac) {
   konfig("M");
   dokument("P", "10", "20-03-2012");

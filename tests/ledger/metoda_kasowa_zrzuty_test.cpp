@@ -119,4 +119,17 @@ TEST(WydrukMetodyKasowej, NarastajacoSprzedazMinusZakupy) {
   EXPECT_TRUE(zeroJakoZnak);
 }
 
+TEST(EdycjaMetodyKasowej, PrzyciskDniaZostawiaMiesiacIRok) {
+  probki::FirmaPrzykladowa firma("kasowa-dzien");
+  dodajDokumentyKasowe();
+  db::Table& k = BazyKsiega->bMetodaKasowa;
+  k.first();
+  k.edit();
+  TMetodaKasowa_Edycja f;
+  f.show();
+  f.KlawD->click();
+  EXPECT_EQ(f.DataKsiegowania->edit()->text().toStdString(), "-03-2012");
+  k.cancel();
+}
+
 }  // namespace

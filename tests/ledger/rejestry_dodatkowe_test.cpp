@@ -109,6 +109,18 @@ TEST_F(RejestrMarzy, DokumentyDoKsiegiWedlugRodzajuIRubryki) {
   EXPECT_EQ(t.rok("PRZYCHOD2"), zl("487,8"));
 }
 
+TEST_F(RejestrMarzy, ZakupBezRubrykiKsiegiNieDajeKwoty) {
+  dodaj({"Z", "", "H", "300", "0", "0", "300"});  // 501: no ledger column chosen
+  EXPECT_EQ(przeniesDokumentyMarzy(bMarzaRejestr, t.bMiesiac, t.bRok), 1);
+  ASSERT_TRUE(wiersz(501));
+  EXPECT_EQ(t.bMiesiac.fieldByName("REJESTR_KP").asString(), "_");
+  for (const char* pole : {"ZAKUP1", "ZAKUP2", "WYDATKI3"}) {
+    SCOPED_TRACE(pole);
+    EXPECT_TRUE(kolumna(pole).isZero());
+    EXPECT_TRUE(t.rok(pole).isZero());
+  }
+}
+
 TEST_F(RejestrMarzy, MarzaWierszaSprzedazyIZakupu) {
   const std::array<std::string, 5> etykiety = {"23%", "8%", "5%", " ", "0%K"};
   db::Table& r = bMarzaRejestr;

@@ -73,6 +73,27 @@ TEST(KonfiguracjaDrukow, MarginesyPrzelewow) {
   EXPECT_EQ(margines("V71MarTop"), 50);
 }
 
+TEST(KonfiguracjaDrukow, MarginesUkrytejZakladkiNieBlokujeZapisu) {
+  FirmaPrzelewow firma;
+  db::Table& k = BazyKsiega->bKonfigDruki;
+  k.open();
+  k.edit();
+  k.fieldByName("V71MARTOP").setAsInteger(300);  // kept from an earlier entry
+  k.post();
+  k.close();
+  ui::GTestDriver driver;
+  driver.onForm<TKonfiguracja_DeklaracjiPodatkowych_Przelewow>(
+      [](TKonfiguracja_DeklaracjiPodatkowych_Przelewow& f) {
+        wpisz(f.margines("PP_MarTop"), "20");
+        f.confirm();
+        EXPECT_EQ(f.modalResult(), ui::mrOk);
+      });
+  KonfiguracjaPPClick();
+  EXPECT_TRUE(driver.messageTexts().empty());
+  EXPECT_EQ(margines("PP_MarTop"), 20);
+  EXPECT_EQ(margines("V71MarTop"), 300);
+}
+
 struct Zrzut {
   std::unique_ptr<FirmaPrzelewow> firma = std::make_unique<FirmaPrzelewow>();
   std::shared_ptr<TKonfiguracja_DeklaracjiPodatkowych_Przelewow> form;

@@ -62,7 +62,7 @@ class PostepZrzutu {
 ZrzutArkusza nowyZrzut(db::DataSet& konfig) {
   const StanProgramu& s = MKsiega();
   ZrzutArkusza z;
-  z.folder = dodajUkosnik(core::trim(konfig.fieldByName("Path4").asString()));
+  z.folder = folderEksportu(konfig.fieldByName("Path4").asString());
   z.rokRoboczy = s.rokRoboczy;
   z.miesiacRoboczy = s.miesiacRoboczy;
   z.chwila = core::DateTime::now();

@@ -301,6 +301,12 @@ std::string dodajUkosnik(const std::string& sciezka) {
   return wynik;
 }
 
+std::string folderEksportu(const std::string& path4) {
+  for (char c : path4)
+    if (static_cast<unsigned char>(c) > ' ') return dodajUkosnik(path4);
+  return {};
+}
+
 bool poprawnaNazwaFolderu(const std::string& sciezka) {
   return sciezka.find_first_of("\\*?\"<>|") == std::string::npos;
 }

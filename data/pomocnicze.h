@@ -57,6 +57,10 @@ std::string tekstStaloprzecinkowy(double wartosc, int miejscaPoPrzecinku, int cy
 
 // The trimmed path with "/" appended unless it already ends with one ("" gives "/").
 std::string dodajUkosnik(const std::string& sciezka);
+// The export folder the company's configuration names (KONFIG Path4) as a prefix of file
+// names: trimmed and ending with "/"; an empty setting stays empty, so the files are saved
+// under bare names in the current folder, never in the file system's root.
+std::string folderEksportu(const std::string& path4);
 // False when the path holds a character no folder name may hold ("*", "?", the double quote,
 // "<", ">", "|", and the backslash, which is no separator here); "/" and ":" are allowed.
 bool poprawnaNazwaFolderu(const std::string& sciezka);

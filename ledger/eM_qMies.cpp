@@ -348,7 +348,7 @@ void TBazaMiesiac_Przegladanie::KlawExcelClick() {
     const db::Bookmark tu = q.isEmpty() ? 0 : q.bookmark();
     try {
       ZrzutArkusza z;
-      z.folder = dodajUkosnik(core::trim(k.bKonfig.fieldByName("Path4").asString()));
+      z.folder = folderEksportu(k.bKonfig.fieldByName("Path4").asString());
       z.rokRoboczy = MKsiega().rokRoboczy;
       z.miesiacRoboczy = MKsiega().miesiacRoboczy;
       z.chwila = core::DateTime::now();

@@ -1,6 +1,7 @@
 // The forms of the shell's tools registered with the screenshot tool (Screenshots.*), and
 // what they do when driven as the user would.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QToolButton>
 #include <memory>
 
@@ -226,6 +227,53 @@ TEST(NarzedziaFormularze, ZamkniecieRokuZglaszaBladIDajeSiePowtorzyc) {
   EXPECT_FALSE(okno.czyFirmaOtwarta);
   EXPECT_EQ(okno.rokKonfiguracji, "2017");
   EXPECT_EQ(okno.miesiacKonfiguracji, "01");
+  zwolnijModulyDanych();
+}
+
+// A company whose export folder is not set saves its dumps in the current folder under bare
+// names, as the setting says, not in the file system's root.
+TEST(NarzedziaFormularze, ZrzutBezFolderuEksportuWBiezacymFolderze) {
+  ustawLiczbeIteracjiHasla(2);
+  fixtures::TempFolder folder{"tolmar-eksport"};
+  const std::string katalog = dodajUkosnik(folder.subfolder("firma"));
+  const std::string biezacy = folder.subfolder("biezacy");
+  ustawKatalogProgramu(katalog);
+  {
+    db::Table konfig("bKonfig");
+    konfig.setFolder(katalog);
+    konfig.setTableName("KONFIG.dBF");
+    utworzKonfig(konfig, true);
+    konfig.open();
+    konfig.edit();
+    konfig.fieldByName("ROK").setAsString("2016");
+    konfig.fieldByName("MIESIAC").setAsString("03");
+    konfig.fieldByName("Path4").setAsString("   ");
+    konfig.post();
+    konfig.close();
+  }
+  TMKsiega okno;
+  podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaNarzedzi(okno);
+  utworzModulyDanych();
+  okno.Edit1->setText("16");
+  okno.Edit1Exit();
+  okno.Edit2->setText("");
+  okno.Edit2Exit();
+  ASSERT_TRUE(okno.czyFirmaOtwarta);
+
+  const QString dotad = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(biezacy));
+  ui::TestDriver driver;
+  driver.onMessage("Czy wykonać zrzut do arkusza Excel", ui::mrYes);
+  driver.onMessage("", ui::mrOk);
+  okno.wykonaj({"MWydruk", "Zrzut do arkusza Excel  wszystkich wprowadzonych dokumentów"});
+  QDir::setCurrent(dotad);
+  ASSERT_EQ(driver.messages().size(), 2u);
+  const std::string zapis = driver.messageTexts().back();
+  EXPECT_EQ(zapis.rfind("\"Wprowadzone dokumenty\" zostały zapisane w pliku:\r\"MAR2016_", 0), 0u)
+      << zapis;
+  const QStringList pliki = QDir(QString::fromStdString(biezacy)).entryList({"MAR2016_*.xls"});
+  EXPECT_EQ(pliki.size(), 1);
   zwolnijModulyDanych();
 }
 

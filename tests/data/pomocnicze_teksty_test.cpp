@@ -114,6 +114,11 @@ TEST(NazwyPlikow, UkosnikZnakiPlikuIFolder) {
   EXPECT_EQ(dodajUkosnik("/tmp/firma/"), "/tmp/firma/");
   EXPECT_EQ(dodajUkosnik("\t/tmp/a\r\n"), "/tmp/a/");
   EXPECT_EQ(dodajUkosnik(""), "/");
+  // The export folder: an unset one means the current folder, never the root.
+  EXPECT_EQ(folderEksportu("   "), "");
+  EXPECT_EQ(folderEksportu(""), "");
+  EXPECT_EQ(folderEksportu(" /"), "/");
+  EXPECT_EQ(folderEksportu("/home/eksport "), "/home/eksport/");
 
   EXPECT_EQ(usunZnakiPliku("FV/12\\2009:A*?\"<>|x"), "FV122009Ax");
   EXPECT_EQ(usunZnakiPliku("Faktura 7-ś"), "Faktura 7-ś");

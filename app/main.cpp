@@ -7,27 +7,14 @@
 #include "app/aMKsiega.h"
 #include "app/aOProgramie.h"
 #include "app/ekran.h"
-#include "app/polecenia_narzedzi.h"
-#include "app/polecenia_powloki.h"
 #include "app/tlumaczenie.h"
-#include "invoicing/polecenia_archiwum_faktur.h"
-#include "invoicing/polecenia_faktur.h"
 #include "app/xK_sKale.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
 #include "ledger/kK_sKont.h"
-#include "ledger/polecenia_kartotek.h"
-#include "ledger/polecenia_ksiegi.h"
-#include "ledger/polecenia_przegladu.h"
-#include "ledger/polecenia_kartotek_firmy.h"
-#include "ledger_reports/polecenia_rejestrow.h"
-#include "maintenance/polecenia_konserwacji.h"
-#include "payments/polecenia_rozrachunkow.h"
-#include "ledger/polecenia_rejestrow_dodatkowych.h"
-#include "payments/polecenia_przelewow.h"
-#include "vat_declarations/polecenia_konfiguracji_drukow.h"
 #include "platform/forms/messages.h"
+#include "program/polecenia_programu.h"
 
 int main(int argc, char** argv) {
   QApplication aplikacja(argc, argv);
@@ -48,20 +35,7 @@ int main(int argc, char** argv) {
   // "--biuro" (scripts/run --biuro) records the accounting-office installation.
   if (QApplication::arguments().contains(QStringLiteral("--biuro"))) ustawTrybBiura(true);
   TMKsiega okno;
-  podlaczPoleceniaPowloki(okno);
-  podlaczPoleceniaKsiegi(okno);
-  podlaczPoleceniaKartotek(okno);
-  podlaczPoleceniaFaktur(okno);
-  podlaczPoleceniaArchiwumFaktur(okno);
-  podlaczPoleceniaKartotekFirmy(okno);
-  podlaczPoleceniaNarzedzi(okno);
-  podlaczPoleceniaRejestrow(okno);
-  podlaczPoleceniaRejestrowDodatkowych(okno);
-  podlaczPoleceniaKonserwacji(okno);
-  podlaczPoleceniaRozrachunkow(okno);
-  podlaczPoleceniaPrzegladu(okno);
-  podlaczPoleceniaPrzelewow(okno);
-  podlaczPoleceniaKonfiguracjiDrukow(okno);
+  podlaczWszystkiePolecenia(okno);
   utworzModulyDanych();
   if (!bazyGlowneDostepne()) {
     delete start;

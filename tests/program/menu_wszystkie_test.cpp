@@ -45,24 +45,13 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
-#include "invoicing/polecenia_archiwum_faktur.h"
-#include "invoicing/polecenia_faktur.h"
+#include "program/polecenia_programu.h"
 #include "ledger/kK_sKont.h"
-#include "ledger/polecenia_kartotek.h"
-#include "ledger/polecenia_kartotek_firmy.h"
-#include "ledger/polecenia_ksiegi.h"
-#include "ledger/polecenia_przegladu.h"
-#include "ledger/polecenia_rejestrow_dodatkowych.h"
-#include "ledger_reports/polecenia_rejestrow.h"
-#include "maintenance/polecenia_konserwacji.h"
-#include "payments/polecenia_przelewow.h"
-#include "payments/polecenia_rozrachunkow.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/test_driver.h"
-#include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
 namespace {
 
@@ -290,22 +279,9 @@ class MenuWszystkieTest : public ::testing::Test {
     konfig.fieldByName("NaDokKpKw1").setAsString("Firma Próbna");
     konfig.post();
     konfig.close();
-    // As the program entry does it (keep in step with app/main.cpp).
+    // As the program entry does it.
     okno = std::make_unique<TMKsiega>();
-    podlaczPoleceniaPowloki(*okno);
-    podlaczPoleceniaKsiegi(*okno);
-    podlaczPoleceniaKartotek(*okno);
-    podlaczPoleceniaFaktur(*okno);
-    podlaczPoleceniaArchiwumFaktur(*okno);
-    podlaczPoleceniaKartotekFirmy(*okno);
-    podlaczPoleceniaNarzedzi(*okno);
-    podlaczPoleceniaRejestrow(*okno);
-    podlaczPoleceniaRejestrowDodatkowych(*okno);
-    podlaczPoleceniaKonserwacji(*okno);
-    podlaczPoleceniaRozrachunkow(*okno);
-    podlaczPoleceniaPrzegladu(*okno);
-    podlaczPoleceniaPrzelewow(*okno);
-    podlaczPoleceniaKonfiguracjiDrukow(*okno);
+    podlaczWszystkiePolecenia(*okno);
     utworzModulyDanych();
     ASSERT_TRUE(bazyGlowneDostepne());
     utworzKontrahent_Szukaj(okno.get());

@@ -1,0 +1,35 @@
+#pragma once
+// Every subsystem's menu commands attached to the main window, in one list shared by the
+// program entry and the test that walks the whole menu.
+#include "app/aMKsiega.h"
+#include "app/polecenia_narzedzi.h"
+#include "app/polecenia_powloki.h"
+#include "invoicing/polecenia_archiwum_faktur.h"
+#include "invoicing/polecenia_faktur.h"
+#include "ledger/polecenia_kartotek.h"
+#include "ledger/polecenia_kartotek_firmy.h"
+#include "ledger/polecenia_ksiegi.h"
+#include "ledger/polecenia_przegladu.h"
+#include "ledger/polecenia_rejestrow_dodatkowych.h"
+#include "ledger_reports/polecenia_rejestrow.h"
+#include "maintenance/polecenia_konserwacji.h"
+#include "payments/polecenia_przelewow.h"
+#include "payments/polecenia_rozrachunkow.h"
+#include "vat_declarations/polecenia_konfiguracji_drukow.h"
+
+inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
+  podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaKsiegi(okno);
+  podlaczPoleceniaKartotek(okno);
+  podlaczPoleceniaFaktur(okno);
+  podlaczPoleceniaArchiwumFaktur(okno);
+  podlaczPoleceniaKartotekFirmy(okno);
+  podlaczPoleceniaNarzedzi(okno);
+  podlaczPoleceniaRejestrow(okno);
+  podlaczPoleceniaRejestrowDodatkowych(okno);
+  podlaczPoleceniaKonserwacji(okno);
+  podlaczPoleceniaRozrachunkow(okno);
+  podlaczPoleceniaPrzegladu(okno);
+  podlaczPoleceniaPrzelewow(okno);
+  podlaczPoleceniaKonfiguracjiDrukow(okno);
+}

@@ -179,19 +179,7 @@ core::Currency czynnikFaktury(db::DataSet& nag) {
 
 // The lines of the current archive invoice, the line table's position kept.
 std::vector<PozycjaDoSumy> pozycjeArchiwum() {
-  db::Table& poz = BazyFaktura->bFakPozArch;
-  const db::Bookmark miejsce = poz.bookmark();
-  poz.disableControls();
-  std::vector<PozycjaDoSumy> pozycje;
-  try {
-    pozycje = pozycjeDoSumy(poz);
-  } catch (...) {
-    poz.enableControls();
-    throw;
-  }
-  if (miejsce != 0) poz.gotoBookmark(miejsce);
-  poz.enableControls();
-  return pozycje;
+  return pozycjeDoSumyWMiejscu(BazyFaktura->bFakPozArch);
 }
 
 }  // namespace
@@ -438,21 +426,7 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianyArchiwum zmiana, const std::string
       std::array<Currency, kKolumnyRoku.size()> przed{};
       for (std::size_t i = 0; i < kKolumnyRoku.size(); ++i) przed[i] = kwota(mies, kKolumnyRoku[i]);
       mies.edit();
-      std::array<Currency, 4> netto{}, vat{};
-      for (int k = 0; k < 4; ++k) {
-        const int kol = kolumnaStawki(kwota(nag, kStawkaSlotu[k]));
-        if (kol < 0) continue;
-        netto[kol] += zl(kNettoSlotu[k]);
-        vat[kol] += zl(kVatSlotu[k]);
-      }
-      for (int kol = 0; kol < 4; ++kol) {
-        mies.fieldByName(kNettoSlotu[kol]).setAsCurrency(netto[kol]);
-        mies.fieldByName(kVatSlotu[kol]).setAsCurrency(vat[kol]);
-      }
-      mies.fieldByName("Kwota_N0K").setAsCurrency(zl("KWOTA_N0K"));
-      mies.fieldByName("Kwota_N0E").setAsCurrency(zl("KWOTA_N0E"));
-      mies.fieldByName("Kwota_NZW").setAsCurrency(zl("KWOTA_NZW"));
-      mies.fieldByName("Kwota_NBR").setAsCurrency(zl("Kwota_NIE"));
+      zapiszKwotyStawekWMiesiacu(mies, nag, f);
       if (mies.fieldByName("Rejestr_KP").asString() == "K")
         mies.fieldByName("Przychod1").setAsCurrency(zl("KWOTA_NBR"));
       if (mies.fieldByName("Platnosc_T").asString() == "P")

@@ -140,6 +140,27 @@ std::string przeszkodaRejestracji() {
   return {};
 }
 
+void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, db::DataSet& nag, Currency czynnik) {
+  const auto zl = [&](const char* pole) {
+    return przeliczNaZlote(nag.fieldByName(pole).asCurrency(), czynnik);
+  };
+  std::array<Currency, 4> netto{}, vat{};
+  for (int k = 0; k < 4; ++k) {
+    const int kol = kolumnaStawki(nag.fieldByName(kStawkaSlotu[k]).asCurrency());
+    if (kol < 0) continue;
+    netto[kol] += zl(kNettoSlotu[k]);
+    vat[kol] += zl(kVatSlotu[k]);
+  }
+  for (int kol = 0; kol < 4; ++kol) {
+    mies.fieldByName(kNettoSlotu[kol]).setAsCurrency(netto[kol]);
+    mies.fieldByName(kVatSlotu[kol]).setAsCurrency(vat[kol]);
+  }
+  mies.fieldByName("Kwota_N0K").setAsCurrency(zl("KWOTA_N0K"));
+  mies.fieldByName("Kwota_N0E").setAsCurrency(zl("KWOTA_N0E"));
+  mies.fieldByName("Kwota_NZW").setAsCurrency(zl("KWOTA_NZW"));
+  mies.fieldByName("Kwota_NBR").setAsCurrency(zl("Kwota_NIE"));
+}
+
 WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   WynikRejestracji wynik;
   db::Table& nag = BazyFaktura->bFakNaglowek;
@@ -243,21 +264,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
       for (const char* pole : {"Wystawiono", "Sprzedano", "Platnosc"})
         mies.fieldByName(pole).setAsDate(nag.fieldByName(pole).asDate());
       mies.fieldByName("Ksiegowano").setAsDate(nag.fieldByName("Wystawiono").asDate());
-      std::array<Currency, 4> netto{}, vat{};
-      for (int k = 0; k < 4; ++k) {
-        const int kol = kolumnaStawki(nag.fieldByName(kStawkaSlotu[k]).asCurrency());
-        if (kol < 0) continue;
-        netto[kol] += zl(kNettoSlotu[k]);
-        vat[kol] += zl(kVatSlotu[k]);
-      }
-      for (int kol = 0; kol < 4; ++kol) {
-        mies.fieldByName(kNettoSlotu[kol]).setAsCurrency(netto[kol]);
-        mies.fieldByName(kVatSlotu[kol]).setAsCurrency(vat[kol]);
-      }
-      mies.fieldByName("Kwota_N0K").setAsCurrency(zl("KWOTA_N0K"));
-      mies.fieldByName("Kwota_N0E").setAsCurrency(zl("KWOTA_N0E"));
-      mies.fieldByName("Kwota_NZW").setAsCurrency(zl("KWOTA_NZW"));
-      mies.fieldByName("Kwota_NBR").setAsCurrency(zl("Kwota_NIE"));
+      zapiszKwotyStawekWMiesiacu(mies, nag, f);
       ustawTekst(mies, "Rejestr_KP", u.ksiega ? "K" : "_");
       if (u.ksiega) {
         mies.fieldByName("Przychod1").setAsCurrency(zl("KWOTA_NBR"));

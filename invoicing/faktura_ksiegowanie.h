@@ -9,6 +9,10 @@
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 
+namespace db {
+class DataSet;
+}
+
 // --- The mapping, without tables ---
 
 // The factor from the invoice's currency to złoty: KursWaluty / DzieWaluty to four decimals
@@ -26,6 +30,9 @@ core::Currency przeliczNaZlote(core::Currency kwota, core::Currency czynnik);
 // The month-table rate column of a slot rate: 0 Kwota_N22/V22 (r >= 22), 1 Kwota_N7/V7
 // (7 <= r < 22), 2 Kwota_N12/V12 (3 <= r < 7), 3 Kwota_N2/V2 (0 < r < 3), -1 none.
 int kolumnaStawki(core::Currency stawka);
+// Writes an invoice header's rate-slot amounts, converted by `czynnik`, into the rate columns
+// of a month row in edit state, with the 0 % K, 0 % E, exempt and outside-VAT amounts.
+void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, db::DataSet& nag, core::Currency czynnik);
 // Rejestr_TN: "N" when the months of the sale and the issue differ, else "A".
 std::string rejestrTN(core::Date wystawiono, core::Date sprzedano);
 // The invoice number as the month row, the open item and the file names write it.

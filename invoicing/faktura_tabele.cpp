@@ -40,9 +40,7 @@ SymboleBezStawki symboleBezStawki() {
           k.fieldByName("SymbolZW").asString(), k.fieldByName("SymbolBR").asString()};
 }
 
-namespace {
-
-SumyFaktury sumyZTabel(db::DataSet& nag, db::DataSet& poz) {
+std::vector<PozycjaDoSumy> pozycjeDoSumyWMiejscu(db::DataSet& poz) {
   const db::Bookmark miejsce = poz.bookmark();
   poz.disableControls();
   std::vector<PozycjaDoSumy> pozycje;
@@ -54,10 +52,16 @@ SumyFaktury sumyZTabel(db::DataSet& nag, db::DataSet& poz) {
   }
   if (miejsce != 0) poz.gotoBookmark(miejsce);
   poz.enableControls();
-  return obliczSumyFaktury(pozycje, nag.fieldByName("NettoBruto").asString() == "B",
-                           symboleBezStawki(), nag.fieldByName("KwFinanse").asCurrency(),
-                           nag.fieldByName("OpFinanse").asCurrency(),
-                           nag.fieldByName("KwNabywca").asCurrency());
+  return pozycje;
+}
+
+namespace {
+
+SumyFaktury sumyZTabel(db::DataSet& nag, db::DataSet& poz) {
+  return obliczSumyFaktury(
+      pozycjeDoSumyWMiejscu(poz), nag.fieldByName("NettoBruto").asString() == "B",
+      symboleBezStawki(), nag.fieldByName("KwFinanse").asCurrency(),
+      nag.fieldByName("OpFinanse").asCurrency(), nag.fieldByName("KwNabywca").asCurrency());
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ class DataSet;
 
 // The lines of a lines table, first to last, as the totals read them.
 std::vector<PozycjaDoSumy> pozycjeDoSumy(db::DataSet& pozycje);
+// The same, with the table's current line and its controls left as they were.
+std::vector<PozycjaDoSumy> pozycjeDoSumyWMiejscu(db::DataSet& pozycje);
 // The KONFIG symbols of the lines without a rate (KONFIG open).
 SymboleBezStawki symboleBezStawki();
 

@@ -55,6 +55,23 @@ void anuluj(db::DataSet& t) {
   }
 }
 
+// The line dialog over the line in edit or insert state: posted on OK, given up otherwise
+// or when the line cannot be stored (with the message). True when the line was posted.
+bool potwierdzPozycje(QWidget* rodzic, db::Table& p) {
+  int wynik = ui::mrCancel;
+  try {
+    TArchiwumFaktur_EdycjaPopraw dialog(rodzic);
+    wynik = dialog.showModal();
+    if (wynik == ui::mrOk) p.post();
+  } catch (const db::Error& e) {
+    anuluj(p);
+    ui::showRowError(e, p);
+    return false;
+  }
+  if (wynik != ui::mrOk) anuluj(p);
+  return wynik == ui::mrOk;
+}
+
 // A table the handler opened itself is closed when it ends.
 struct ZamknijJesliOtwarta {
   db::Table& t;
@@ -380,11 +397,7 @@ void TArchiwumFaktur_Przegladanie::NowyClick() {
     wybor.Tag = nag().fieldByName("NETTOBRUTO").asString() == "B" ? 1 : 0;
     cena = wybor.showModal();
   }
-  const char* poleCeny = cena == 1   ? "CenaSprz0"
-                         : cena == 4 ? "CenaSprz1"
-                         : cena == 6 ? "CenaSprz2"
-                         : cena == 8 ? "CenaZakupu"
-                                     : nullptr;
+  const char* poleCeny = poleCenyWyboru(cena);
   if (!poleCeny || magazyn.isEmpty()) return;
   db::Table& p = poz();
   try {
@@ -400,20 +413,7 @@ void TArchiwumFaktur_Przegladanie::NowyClick() {
     ui::showRowError(e, p);
     return;
   }
-  int wynik = ui::mrCancel;
-  try {
-    TArchiwumFaktur_EdycjaPopraw dialog(this);
-    wynik = dialog.showModal();
-    if (wynik == ui::mrOk) p.post();
-  } catch (const db::Error& e) {
-    anuluj(p);
-    ui::showRowError(e, p);
-    return;
-  }
-  if (wynik != ui::mrOk) {
-    anuluj(p);
-    return;
-  }
+  if (!potwierdzPozycje(this, p)) return;
   ZmianyArchiwum zmiana;
   zmiana.poDodaniu(p);
   pokaz(przeliczIZaksiegujFakture(std::move(zmiana), MKsiega().miesiacRoboczy));
@@ -424,21 +424,14 @@ void TArchiwumFaktur_Przegladanie::PoprawClick() {
   if (archiwumPuste() || !p.active() || p.isEmpty()) return;
   ZmianyArchiwum zmiana;
   zmiana.przedZmiana(p);
-  int wynik = ui::mrCancel;
   try {
     p.edit();
-    TArchiwumFaktur_EdycjaPopraw dialog(this);
-    wynik = dialog.showModal();
-    if (wynik == ui::mrOk) p.post();
   } catch (const db::Error& e) {
     anuluj(p);
     ui::showRowError(e, p);
     return;
   }
-  if (wynik != ui::mrOk) {
-    anuluj(p);
-    return;
-  }
+  if (!potwierdzPozycje(this, p)) return;
   pokaz(przeliczIZaksiegujFakture(std::move(zmiana), MKsiega().miesiacRoboczy));
 }
 

@@ -53,6 +53,19 @@ std::string pole(const char* nazwa) {
 
 const char* const kBladWydruku = "Błąd w przygotowaniu wydruku faktury !";
 
+// The current line in a line dialog: posted on OK (true), given up otherwise.
+template <class Okno>
+bool poprawPozycje(QWidget* rodzic) {
+  poz().edit();
+  Okno okno(rodzic);
+  if (okno.showModal() == ui::mrOk) {
+    poz().post();
+    return true;
+  }
+  poz().cancel();
+  return false;
+}
+
 }  // namespace
 
 std::function<int()> pokazWyborKontrahenta = [] {
@@ -473,11 +486,7 @@ void TFaktura_Edycja::KlawNowyClick() {
   TMagazyn_Szukaj wybor(this);
   wybor.Tag = pole("NettoBruto") == "B" ? 1 : 0;
   const int wynik = wybor.showModal();
-  const char* cena = wynik == 1   ? "CenaSprz0"
-                     : wynik == 4 ? "CenaSprz1"
-                     : wynik == 6 ? "CenaSprz2"
-                     : wynik == 8 ? "CenaZakupu"
-                                  : nullptr;
+  const char* cena = poleCenyWyboru(wynik);
   if (!cena) return;
   db::Table& m = BazyFaktura->bMagazyn;
   db::Table& p = poz();
@@ -501,27 +510,13 @@ void TFaktura_Edycja::KlawNowyClick() {
 
 void TFaktura_Edycja::KlawPoprawClick() {
   if (!saPozycje()) return;
-  poz().edit();
-  TFaktura_Edycja_Popraw linia(this);
-  if (linia.showModal() == ui::mrOk) {
-    poz().post();
-    obliczFaktura();
-  } else {
-    poz().cancel();
-  }
+  if (poprawPozycje<TFaktura_Edycja_Popraw>(this)) obliczFaktura();
   DBGrid1->setFocus();
 }
 
 void TFaktura_Edycja::KlawRabatClick() {
   if (!saPozycje()) return;
-  poz().edit();
-  TFaktura_Edycja_Rabat rabat(this);
-  if (rabat.showModal() == ui::mrOk) {
-    poz().post();
-    obliczFaktura();
-  } else {
-    poz().cancel();
-  }
+  if (poprawPozycje<TFaktura_Edycja_Rabat>(this)) obliczFaktura();
   poz().refresh();
   DBGrid1->setFocus();
 }

@@ -60,6 +60,12 @@ ui::GridFormDescription opisWyboru() {
 
 }  // namespace
 
+const char* poleCenyWyboru(int wynik) {
+  for (int i = 0; i < 4; ++i)
+    if (kWynikiCen[i] == wynik) return kPolaCen[i];
+  return nullptr;
+}
+
 TMagazyn_Tabela::TMagazyn_Tabela(QWidget* parent) : ui::GridForm(opisKatalogu(), parent) {
   DBGrid1 = grid();
   wzor = &pattern();

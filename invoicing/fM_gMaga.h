@@ -16,6 +16,10 @@ class TMagazyn_Tabela : public ui::GridForm {
   ui::GridFormPattern* wzor = nullptr;
 };
 
+// The catalogue price field a picker result names (1, 4, 6, 8: the three sale prices and the
+// purchase price); nullptr for any other result.
+const char* poleCenyWyboru(int wynik);
+
 class TMagazyn_Szukaj : public ui::GridForm {
   Q_OBJECT
  public:

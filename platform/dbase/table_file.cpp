@@ -91,6 +91,17 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
       head.resize(got);
     }
     layout_ = dbf::parseHeader(head, st.st_size, path);
+    // A file cut short (a copy broken off, a full disk) has lost rows its header still
+    // counts: reading on would show the books without them, so it is damage, not data.
+    // Appends write the record before the count, so no writer leaves this behind; the size
+    // is taken again after the header was read, as another workstation may have appended
+    // in between.
+    struct stat now;
+    if (fstat(fd_, &now) != 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Open);
+    const std::int64_t whole =
+        (static_cast<std::int64_t>(now.st_size) - layout_.headerLength) / layout_.recordLength;
+    if (static_cast<std::int64_t>(layout_.recordCount) > whole)
+      throw Error(path, "Table is shorter than its header says", ErrorKind::Damaged);
     count_ = countFromFile(layout_.recordCount);
     blockRecords_ = std::max<std::uint32_t>(1, kCacheBytes / layout_.recordLength);
     mapFile();

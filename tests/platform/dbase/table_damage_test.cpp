@@ -123,9 +123,6 @@ TEST(DbaseDamage, RecordCountAgainstFileSize) {
     int size;  // bytes kept (-1: all, with extra bytes appended when above the size)
     int rows;
   } cases[] = {
-      {"count above the records present", 10, -1, 3},
-      {"huge count", 0xFFFFFFFFu, -1, 3},
-      {"last record cut short", 3, kHeader + 2 * kRecord + 5, 2},
       {"no end mark", 3, kHeader + 3 * kRecord, 3},
       {"count below the records present", 2, -1, 2},
       {"zero count", 0, -1, 0},
@@ -148,6 +145,44 @@ TEST(DbaseDamage, RecordCountAgainstFileSize) {
     t.open();
     EXPECT_EQ(numbers(t).back(), 9) << c.what;
     EXPECT_EQ(t.recordCount(), c.rows + 1) << c.what;
+  }
+}
+
+// A header counting more rows than the file holds is a table cut short: refused by name, so
+// the books are never read without their lost rows.
+TEST(DbaseDamage, TableShorterThanItsHeaderIsDamaged) {
+  fixtures::TempFolder folder;
+  std::string good = readBytes(makePeople(folder, {{1, "A", {}}, {2, "B", {}}, {3, "C", {}}}));
+  struct Case {
+    const char* what;
+    std::uint32_t count;
+    int size;  // bytes kept (-1: all)
+  } cases[] = {
+      {"count above the records present", 10, -1},
+      {"huge count", 0xFFFFFFFFu, -1},
+      {"last record cut short", 3, kHeader + 2 * kRecord + 5},
+      {"cut after the header", 3, kHeader},
+  };
+  for (const Case& c : cases) {
+    std::string b = good;
+    setCount(b, c.count);
+    if (c.size >= 0) b.resize(c.size);
+    writeBytes(folder.file("OSOBY.DBF"), b);
+    for (bool exclusive : {false, true}) {
+      db::Table t;
+      t.setFolder(folder.path());
+      t.setTableName("OSOBY.DBF");
+      t.setExclusive(exclusive);
+      try {
+        t.open();
+        ADD_FAILURE() << c.what << ": opened";
+      } catch (const db::Error& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::Damaged) << c.what;
+        EXPECT_EQ(e.file(), folder.file("OSOBY.DBF")) << c.what;
+      }
+      EXPECT_FALSE(t.active()) << c.what;
+    }
+    EXPECT_EQ(readBytes(folder.file("OSOBY.DBF")), b) << c.what << ": the file was changed";
   }
 }
 

@@ -241,15 +241,34 @@ void rozbijKonto(const std::string& tekst, std::string& kontrolne, std::string& 
   }
 }
 
+// Why a row of przelewy.dbf cannot become an order ("" when it can).
+static std::string bladWierszaPrzelewu(db::DataSet& zrodlo) {
+  if (zrodlo.fieldByName("ZAPLATA0").asCurrency() <= core::Currency{})
+    return "kwota przelewu nie jest większa od zera";
+  const std::string konto = tylkoCyfry(zrodlo.fieldByName("KONTO").asString());
+  if (konto.size() != 26 || !cyfryKontrolneIbanZgodne(konto))
+    return "rachunek odbiorcy nie jest poprawnym numerem rachunku bankowego (NRB)";
+  return {};
+}
+
 std::string dolaczPoleceniaPrzelewu(db::Table& bPrzelewy, db::Table& zrodlo,
                                     const std::function<void(int, int)>& postep) {
   const std::string bladZrodla =
       "Błąd otwarcia:  " + zrodlo.tableName() + "  Powtórz operację za chwilę  ...";
+  // A row that cannot make a sound order stays in the source file, named in the message, so
+  // that it can be mended there and appended again.
+  std::string odrzucone;
   try {
     const int ile = zrodlo.recordCount();
     zrodlo.first();
     while (!zrodlo.eof()) {
       if (postep) postep(zrodlo.recNo(), ile);
+      if (const std::string blad = bladWierszaPrzelewu(zrodlo); !blad.empty()) {
+        odrzucone += "\nwiersz " + std::to_string(zrodlo.recNo()) + " (" +
+                     core::trim(zrodlo.fieldByName("NAZWA1").asString()) + "): " + blad;
+        zrodlo.next();
+        continue;
+      }
       bPrzelewy.insert();
       try {
         auto z = [&](const char* pole) { return zrodlo.fieldByName(pole).asString(); };
@@ -296,5 +315,7 @@ std::string dolaczPoleceniaPrzelewu(db::Table& bPrzelewy, db::Table& zrodlo,
   } catch (const std::exception&) {
     return bladZrodla;
   }
-  return {};
+  if (odrzucone.empty()) return {};
+  return "Nie dołączono poleceń przelewu z pliku  " + zrodlo.tableName() +
+         "  (pozostały w nim do poprawienia):" + odrzucone;
 }

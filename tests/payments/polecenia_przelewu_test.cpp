@@ -62,8 +62,8 @@ TEST(DolaczaniePrzelewow, WierszePrzeniesioneIUsuniete) {
   struct {
     const char *rodzaj, *konto, *konto0, *konto1, *konto2;
   } wiersze[] = {
-      {"", "61 1090 1362 0000 0001 0123 4567", "99", "10901362", "0000 0001 0123 4567"},
-      {"B", "12345", "99", "61109013", "620000000101234567"},
+      {"", "73 1090 1362 0000 0001 0123 4567", "99", "10901362", "0000 0001 0123 4567"},
+      {"B", "60102010260000042270201111", "99", "61109013", "620000000101234567"},
   };
   for (const auto& w : wiersze) {
     zrodlo.append();
@@ -88,8 +88,8 @@ TEST(DolaczaniePrzelewow, WierszePrzeniesioneIUsuniete) {
   ASSERT_EQ(prz.recordCount(), 2);
   prz.first();
   const char* oczekiwane[][7] = {
-      {"P", "61", "10901362", "0000000101234567", "", "10901362", "0000000101234567"},
-      {"B", "", "", "", "61", "10901362", "0000000101234567"},
+      {"P", "73", "10901362", "0000000101234567", "", "10901362", "0000000101234567"},
+      {"B", "60", "10201026", "0000042270201111", "61", "10901362", "0000000101234567"},
   };
   for (const auto& o : oczekiwane) {
     EXPECT_EQ(prz.fieldByName("REJESTR_SZ").asString(), o[0]);
@@ -109,6 +109,50 @@ TEST(DolaczaniePrzelewow, WierszePrzeniesioneIUsuniete) {
   // A second run finds nothing left.
   EXPECT_EQ(dolaczPoleceniaPrzelewu(prz, zrodlo), "");
   EXPECT_EQ(prz.recordCount(), 2);
+}
+
+// Rows that cannot make a sound order (no amount, an account failing the NRB check) stay in
+// the source, named by their row; the sound rows around them are moved.
+TEST(DolaczaniePrzelewow, WierszeBezKwotyLubZlymRachunkiemZostajaINazwane) {
+  Tabele t;
+  db::Table prz{"bPrzelewy"}, zrodlo{"bBazaPomoc"};
+  t.w({&prz, &zrodlo});
+  utworzDokumentyPlatnosci(prz, "PRZ2011.dBF");
+  utworzDokumentyPlatnosci(zrodlo, "przelewy.dbf");
+  zrodlo.open();
+  struct {
+    const char *nazwa, *konto, *kwota;
+    bool dolaczony;
+  } wiersze[] = {
+      {"Dobry", "73109013620000000101234567", "10,00", true},
+      {"Zero", "73109013620000000101234567", "0", false},
+      {"Ujemny", "73109013620000000101234567", "-5,00", false},
+      {"Cyfra", "74109013620000000101234567", "10,00", false},
+      {"Krotki", "7310901362000000010123456", "10,00", false},
+      {"Pusty", "", "10,00", false},
+      {"Drugi", "60 1020 1026 0000 0422 7020 1111", "0,01", true},
+  };
+  for (const auto& w : wiersze) {
+    zrodlo.append();
+    zrodlo.fieldByName("NAZWA1").setAsString(w.nazwa);
+    zrodlo.fieldByName("KONTO").setAsString(w.konto);
+    zrodlo.fieldByName("ZAPLATA0").setAsCurrency(zl(w.kwota));
+    zrodlo.post();
+  }
+  prz.open();
+  const std::string komunikat = dolaczPoleceniaPrzelewu(prz, zrodlo);
+  EXPECT_NE(komunikat.find("wiersz 2 (Zero): kwota przelewu nie jest większa od zera"),
+            std::string::npos)
+      << komunikat;
+  EXPECT_NE(komunikat.find("wiersz 4 (Cyfra): rachunek odbiorcy"), std::string::npos) << komunikat;
+  std::vector<std::string> dolaczone, pozostale;
+  for (prz.first(); !prz.eof(); prz.next()) dolaczone.push_back(prz.fieldByName("NAZWA1").asString());
+  for (zrodlo.first(); !zrodlo.eof(); zrodlo.next())
+    pozostale.push_back(zrodlo.fieldByName("NAZWA1").asString());
+  EXPECT_EQ(dolaczone, (std::vector<std::string>{"Dobry", "Drugi"}));
+  EXPECT_EQ(pozostale, (std::vector<std::string>{"Zero", "Ujemny", "Cyfra", "Krotki", "Pusty"}));
+  for (const char* n : {"3 (Ujemny)", "5 (Krotki)", "6 (Pusty)"})
+    EXPECT_NE(komunikat.find(std::string("wiersz ") + n), std::string::npos) << n;
 }
 
 class ZbieraniePlac : public ::testing::Test {

@@ -179,8 +179,8 @@ void MKoniecRokuClick(TMKsiega& okno) {
   std::string komunikat = "System zarządzania \"TOLMAR\" jest przygotowany do pracy w nowym roku!";
   if (!w.dopisane.empty())
     komunikat +=
-        "\n\nDane dopisano do istniejących tabel nowego roku (ich poprzednia "
-        "zawartość pozostała, kopie bezpieczeństwa obok):\n" +
+        "\n\nDane przeniesiono do istniejących tabel nowego roku (ich własne wiersze "
+        "pozostały, kopie bezpieczeństwa obok):\n" +
         wiersze(w.dopisane);
   ui::info(komunikat);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
+#include <set>
 
 #include "data/kalendarz.h"
 #include "data/katalog.h"
@@ -28,16 +28,10 @@ Wiersz wierszTabeli(const db::Table& t) {
   return w;
 }
 
-// The row as a key for finding what a former run already carried; `pominiete` (the field the
-// carry-over empties) does not count.
-std::string klucz(const Wiersz& w, int pominiete) {
-  std::string k;
-  for (int i = 0; i < static_cast<int>(w.size()); ++i) {
-    if (i == pominiete) continue;
-    k += w[std::size_t(i)];
-    k += '\x1f';
-  }
-  return k;
+// Every row of the carried tables belongs to a document, found by its number: an open item is
+// the document's one, a correction document's rows are its own and its payments'.
+long long numerDokumentu(db::Table& t) {
+  return t.fieldByName("System_Nr").asInteger();
 }
 
 std::string nazwaPliku(const std::string& folder, const std::string& nazwa) {
@@ -69,6 +63,7 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
       return;
     }
     std::vector<Wiersz> doPrzeniesienia;
+    std::set<long long> dokumentyStaregoRoku;
     {
       db::Table zrodlo("bBazaPomoc");
       zrodlo.setFolder(folder);
@@ -77,6 +72,8 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
       if (!p.indeks.empty()) zrodlo.setIndexName(p.indeks);
       OtwartaTabela otwarte(zrodlo);
       doPrzeniesienia = p.wybierz(zrodlo);
+      for (zrodlo.first(); !zrodlo.eof(); zrodlo.next())
+        dokumentyStaregoRoku.insert(numerDokumentu(zrodlo));
     }
     db::Table cel("cel");
     cel.setFolder(folder);
@@ -98,15 +95,17 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
     }
     OtwartaTabela nowa(cel);
     const int pominiete = p.czyszczonePole.empty() ? -1 : cel.fieldByName(p.czyszczonePole).index();
-    std::map<std::string, int> juzSa;
-    for (cel.first(); !cel.eof(); cel.next()) ++juzSa[klucz(wierszTabeli(cel), pominiete)];
+    // What a former run carried for a document of the old year gives way to the document's
+    // rows as they stand now (paid off meanwhile: none); the new year's own rows stay.
+    std::vector<int> zastapione;
+    for (cel.first(); !cel.eof(); cel.next())
+      if (dokumentyStaregoRoku.count(numerDokumentu(cel))) zastapione.push_back(cel.recNo());
+    for (int nr : zastapione) {
+      cel.setRecNo(nr);
+      cel.remove();
+    }
     const int pola = cel.fieldCount();
     for (const Wiersz& w : doPrzeniesienia) {
-      auto jest = juzSa.find(klucz(w, pominiete));
-      if (jest != juzSa.end() && jest->second > 0) {
-        --jest->second;  // carried by a former run
-        continue;
-      }
       cel.append();
       for (int i = 0; i < pola && i < static_cast<int>(w.size()); ++i)
         if (i != pominiete) cel.setRawField(i, w[std::size_t(i)]);

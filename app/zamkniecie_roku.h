@@ -3,9 +3,10 @@
 // with their payments and the whole cash-method register of the old year are carried into the
 // tables of the new year, the working-day calendar gets the new year's days, and only then the
 // company's open period in KONFIG.DBF moves to January of the next year. A closing that fails
-// on the way leaves the open period where it was, so it can be run again: rows a former run
-// already carried are not carried twice, and rows already standing in a new-year table are
-// never removed (the table is appended to, after a safety copy).
+// on the way leaves the open period where it was, so it can be run again: in a new-year table
+// the rows a former run carried for a document of the old year are replaced by that
+// document's rows as they stand now, and the table's own rows of the new year stay (it is
+// changed only after a safety copy).
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct WynikZamknieciaRoku {
   std::string nowyRok;
   // "Błąd zamknięcia roku:  " lines, one per table whose rows were not all carried.
   std::vector<std::string> bledy;
-  // New-year tables that already existed and were appended to, with their safety copies.
+  // New-year tables that already existed and were carried into, with their safety copies.
   std::vector<std::string> dopisane;
 };
 

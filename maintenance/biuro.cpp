@@ -97,9 +97,20 @@ bool poprawnyNumerWPolu(const std::string& tekst) {
   return n >= 1 && n <= 15;
 }
 
+std::string sciezkaFirmy(const std::string& pathBiuro) {
+  std::string p = core::trim(pathBiuro);
+  if (!p.empty() && p.front() == '\\') p.erase(0, p.find_first_not_of('\\'));
+  p = core::replaceAll(p, "\\", "/");
+  if (core::trim(p).empty()) return {};
+  // A drive of the original installation has no counterpart here.
+  const bool literaNapedu = p.size() >= 2 && p[1] == ':' && (p.size() == 2 || p[2] == '/');
+  if (literaNapedu || maSegmentWyzej(p) || !poprawnaNazwaFolderu(p)) return {};
+  return p;
+}
+
 std::string folderFirmy(const std::string& pathBiuro) {
-  const std::string p = core::trim(pathBiuro);
-  if (p.empty() || maSegmentWyzej(p) || !poprawnaNazwaFolderu(p)) return {};
+  const std::string p = sciezkaFirmy(pathBiuro);
+  if (p.empty()) return {};
   return dodajUkosnik(p.front() == '/' ? p : katalogProgramu() + p);
 }
 

@@ -34,8 +34,14 @@ std::string zlozWarunek(const Dostep& dostep);
 // An operator box may hold nothing or an operator number 1..15.
 bool poprawnyNumerWPolu(const std::string& tekst);
 
+// A firm's PathBiuro as this program reads it: backslashes are folder separators, and a path
+// that starts with one ("\Klienci Biura\F3", as the office installation stores it) lies under
+// the program folder like a relative one ("Klienci Biura/F3"); a path starting with "/" is
+// absolute. "" when it names no safe folder (empty, ".." segments, a drive letter, forbidden
+// characters).
+std::string sciezkaFirmy(const std::string& pathBiuro);
 // The folder of a firm's row: an absolute path as it is, a relative one under the program
-// folder; "" when it names no safe folder (empty, ".." segments, forbidden characters).
+// folder, with its trailing "/"; "" as above.
 std::string folderFirmy(const std::string& pathBiuro);
 
 // The folder suggestion for a new firm: "F1" on an empty table, else "F" + (record number of

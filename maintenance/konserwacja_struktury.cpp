@@ -281,7 +281,7 @@ struct Przebudowa {
       if (k.wykonczenie == Wykonczenie::Biorcy) {
         przepiszBiorcow(stara, nowa, komunikat);
       } else {
-        db::batchMoveAppend(stara, nowa);
+        db::batchMoveAppend(stara, nowa, db::TextOverflow::Fail);
         if (k.wykonczenie == Wykonczenie::UstawieniaWydruku) uzupelnijUstawieniaWydruku(nowa);
         if (k.wykonczenie == Wykonczenie::Dawca) uzupelnijDawce(nowa);
       }

@@ -25,12 +25,12 @@ using ui::qs;
 using ui::ss;
 
 std::string folderSerwera(const std::string& pathBiuro) {
-  const std::string p = core::trim(pathBiuro);
-  return dodajUkosnik(!p.empty() && p.front() == '/' ? p : katalogProgramu() + p);
+  return biuro::folderFirmy(pathBiuro);
 }
 
 std::string folderNosnika(const std::string& naped, const std::string& pathBiuro) {
-  std::string p = core::trim(pathBiuro);
+  std::string p = biuro::sciezkaFirmy(pathBiuro);
+  if (p.empty()) return {};
   while (!p.empty() && p.front() == '/') p.erase(0, 1);
   return dodajUkosnik(dodajUkosnik(naped) + p);
 }
@@ -170,6 +170,10 @@ void TKopiujFirme_DyskNaped::DriveComboBox1Change() {
 }
 
 void TKopiujFirme_DyskNaped::KlawZatwierdzClick() {
+  if (kierunek_ <= 2 && folderSerwera(pathBiuro_).empty()) {
+    ui::info("Nieprawidłowa nazwa folderu  " + core::trim(pathBiuro_) + "  !  Sprawdź ...");
+    return;
+  }
   KopiaFirmy kopia;
   kopia.kierunek = kierunek_;
   kopia.zrodlo = ss(Label6->text());

@@ -14,7 +14,8 @@ class QProgressBar;
 class QPushButton;
 
 // The client firm's folder on the program's side and on the medium side (`naped`), from its
-// PathBiuro; the copy of a single company on the medium.
+// PathBiuro as biuro::sciezkaFirmy reads it ("" when the row names no safe folder); the copy
+// of a single company on the medium.
 std::string folderSerwera(const std::string& pathBiuro);
 std::string folderNosnika(const std::string& naped, const std::string& pathBiuro);
 inline const char* const kKopiaSystemu = "Kopia SYSTEM TOLMAR";

@@ -1530,7 +1530,7 @@ void Table::filterChanged() {
   afterMove();
 }
 
-void batchMoveAppend(DataSet& source, Table& target) {
+void batchMoveAppend(DataSet& source, Table& target, TextOverflow overflow) {
   const bool openedSource = !source.active();
   const bool openedTarget = !target.active();
   try {
@@ -1544,10 +1544,19 @@ void batchMoveAppend(DataSet& source, Table& target) {
       for (int i = 0; i < n; ++i) {
         const FieldDef& s = source.field(i).def();
         const FieldDef& t = target.field(i).def();
-        if (s.type == t.type && s.width == t.width && s.decimals == t.decimals)
+        if (s.type == t.type && s.width == t.width && s.decimals == t.decimals) {
           target.setRawField(i, source.rawField(i));
-        else
-          target.field(i).setValue(source.field(i).asValue());
+          continue;
+        }
+        const Value v = source.field(i).asValue();
+        if (overflow == TextOverflow::Fail && t.type == FieldType::Character)
+          if (const std::string* text = std::get_if<std::string>(&v);
+              text && core::length(core::trimRight(*text)) > static_cast<std::size_t>(t.width))
+            throw Error(target.errorSource(),
+                        "Value of field " + t.name + " does not fit its " +
+                            std::to_string(t.width) + " characters",
+                        ErrorKind::Other);
+        target.field(i).setValue(v);
       }
       target.post();
     }

@@ -141,7 +141,10 @@ class Table : public DataSet {
 };
 
 // Appends every row of `source` to `target`, fields matched by position; fields beyond the
-// shorter layout stay blank. Both are opened when closed and left as found.
-void batchMoveAppend(DataSet& source, Table& target);
+// shorter layout stay blank. Both are opened when closed and left as found. A text longer
+// than its target field is cut, or with TextOverflow::Fail stops the move with an Error (the
+// rows appended before it stay).
+enum class TextOverflow { Cut, Fail };
+void batchMoveAppend(DataSet& source, Table& target, TextOverflow overflow = TextOverflow::Cut);
 
 }  // namespace db

@@ -179,6 +179,45 @@ TEST_F(ZamkniecieRokuFirmy, NieudaneZamkniecieMoznaPowtorzycBezPodwajania) {
   EXPECT_EQ(kopia.recordCount(), 1);
 }
 
+TEST_F(ZamkniecieRokuFirmy, PonowneZamkniecieZastepujePrzeniesioneWiersze) {
+  // The first run stops at the VAT correction register: the open items, the income-tax
+  // corrections and nothing else stand in 2017.
+  core::writeFile(katalog + "KVAT2017.dBF", "zniszczony plik");
+  ASSERT_FALSE(zamknijRok(bKonfig, katalog, "2016").zamkniety);
+  ASSERT_EQ(wiersze("K_PD2017.dBF", "SYSTEM_NR", "DokZaplata"),
+            (V{"11/DOKUMENT", "11/ZAPŁATA", "12/DOKUMENT"}));
+  // December goes on: open item 2 shrinks to 20,00, document 11 is paid off, document 20
+  // gets a partial payment.
+  {
+    db::Table t("t");
+    t.setFolder(katalog);
+    t.setTableName("Roz2016.dbf");
+    zmien(t, [](db::Table& r) {
+      r.setRecNo(2);
+      r.edit();
+      r.fieldByName("Kwota_MA").setAsCurrency(zl(2000));
+    });
+  }
+  {
+    db::Table t("t");
+    t.setFolder(katalog);
+    t.setTableName("K_PD2016.dBF");
+    zmien(t, [](db::Table& r) { korekta(r, 11, "ZAPŁATA", 60000); });
+    t.setTableName("KVAT2016.dBF");
+    zmien(t, [](db::Table& r) { korekta(r, 20, "ZAPŁATA", 5000); });
+  }
+  core::removeFile(katalog + "KVAT2017.dBF");
+
+  const WynikZamknieciaRoku w = zamknijRok(bKonfig, katalog, "2016");
+  EXPECT_TRUE(w.zamkniety);
+  EXPECT_TRUE(w.bledy.empty());
+  // Each row once, as it stands now; the new year's own row stays.
+  EXPECT_EQ(wiersze("Roz2017.dbf", "System_Nr", "Kwota_MA"), (V{"90/0", "2/20", "3/0"}));
+  EXPECT_EQ(wiersze("K_PD2017.dBF", "SYSTEM_NR", "DokZaplata"), (V{"12/DOKUMENT"}));
+  EXPECT_EQ(wiersze("KVAT2017.dBF", "SYSTEM_NR", "DokZaplata"), (V{"20/DOKUMENT", "20/ZAPŁATA"}));
+  EXPECT_EQ(wiersze("MKas2017.dbf", "System_Nr"), (V{"30", "31"}));
+}
+
 TEST_F(ZamkniecieRokuFirmy, BezRejestruKasowegoNieTworzyGo) {
   core::removeFile(katalog + "MKas2016.dbf");
   EXPECT_TRUE(zamknijRok(bKonfig, katalog, "2016").zamkniety);

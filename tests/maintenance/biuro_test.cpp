@@ -6,6 +6,7 @@
 
 #include "data/tworzenie_ksiegowosc.h"
 #include "maintenance/biuro.h"
+#include "maintenance/xC_sCopy.h"
 #include "platform/core/text.h"
 #include "wspolne.h"
 
@@ -57,6 +58,37 @@ TEST(Biuro, FolderyFirm) {
   for (const char* zly : {"", "  ", "../F1", "Klienci Biura/../../etc", "F*1"})
     EXPECT_EQ(biuro::folderFirmy(zly), "") << zly;
   EXPECT_EQ(biuro::nastepnaSugestia("F3"), "F4");
+}
+
+TEST(Biuro, FolderyZapisaneZUkosnikamiWstecznymi) {
+  testy::Foldery f;
+  // PathBiuro as stored, the firm's folder on the program's side ("" refused, relative to the
+  // program folder), and on a medium mounted at /media/pendrive.
+  struct Przypadek {
+    const char* zapisany;
+    std::string folder;
+    const char* naNosniku;
+  };
+  const Przypadek przypadki[] = {
+      {"\\Klienci Biura\\F3", "Klienci Biura/F3/", "/media/pendrive/Klienci Biura/F3/"},
+      {"\\Klienci Biura\\F3\\", "Klienci Biura/F3/", "/media/pendrive/Klienci Biura/F3/"},
+      {"  \\Klienci Biura\\F12  ", "Klienci Biura/F12/", "/media/pendrive/Klienci Biura/F12/"},
+      {"Klienci Biura\\F3", "Klienci Biura/F3/", "/media/pendrive/Klienci Biura/F3/"},
+      {"Klienci Biura/F3", "Klienci Biura/F3/", "/media/pendrive/Klienci Biura/F3/"},
+      {"\\Klienci Biura\\..\\..\\etc", "", ""},
+      {"..\\F1", "", ""},
+      {"\\..", "", ""},
+      {"\\", "", ""},
+      {"C:\\Klienci Biura\\F3", "", ""},
+      {"C:/Klienci Biura/F3", "", ""},
+      {"d:", "", ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.zapisany);
+    EXPECT_EQ(biuro::folderFirmy(p.zapisany), p.folder.empty() ? "" : f.program + p.folder);
+    EXPECT_EQ(folderSerwera(p.zapisany), p.folder.empty() ? "" : f.program + p.folder);
+    EXPECT_EQ(folderNosnika("/media/pendrive", p.zapisany), p.naNosniku);
+  }
 }
 
 // BIURO.DBF in the program folder, with rows of the given conditions.

@@ -21,6 +21,7 @@
 #include "maintenance/eB_eBiur.h"
 #include "maintenance/eB_gBiur.h"
 #include "maintenance/polecenia_konserwacji.h"
+#include "maintenance/xC_sCopy.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/main_window_parts.h"
 #include "wspolne.h"
@@ -175,6 +176,38 @@ TEST_F(PoleceniaTest, BiuroPokazujeOperatorowiJegoFirmy) {
   EXPECT_EQ(BazyKsiega->bKonfig.folder(), f3);
   EXPECT_EQ(okno->rokRoboczy, "2015");
   EXPECT_EQ(okno->miesiacRoboczy, "06");
+  EXPECT_EQ(okno->Label4->text().toStdString(), "Gamma");
+}
+
+TEST_F(PoleceniaTest, BiuroOtwieraFirmeZapisanaZUkosnikamiWstecznymi) {
+  // The office installation stored its client folders as \Klienci Biura\F3.
+  start(true, false);
+  const std::string f3 = katalog + "Klienci Biura/F3/";
+  std::filesystem::create_directories(f3);
+  {
+    db::Table konfig("bKonfig");
+    konfig.setFolder(f3);
+    konfig.setTableName("KONFIG.dBF");
+    utworzKonfig(konfig, true);
+  }
+  testy::dodajWiersz(katalog, "biuro.dbf",
+                     {{"PATHBIURO", "\\Klienci Biura\\F3"}, {"KLIENT1", "Gamma"}});
+  ASSERT_TRUE(zaloguj("16"));
+  driver.onForm<TKopiujFirme_DyskNaped>([&f3](TKopiujFirme_DyskNaped& k) {
+    EXPECT_EQ(k.Label6->text().toStdString(), f3);
+    const std::string nosnik = k.Label8->text().toStdString();
+    EXPECT_TRUE(nosnik.ends_with("/Klienci Biura/F3/")) << nosnik;
+    EXPECT_EQ(nosnik.find('\\'), std::string::npos) << nosnik;
+    k.setModalResult(ui::mrCancel);
+  });
+  driver.onForm<TTabelaKlientowBiura_Tabela>([](TTabelaKlientowBiura_Tabela& t) {
+    t.KlawWyslijClick(1);
+    t.KlawDobrzeClick();
+  });
+  okno->wykonaj(kWyborFirmy);
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{});
+  EXPECT_TRUE(okno->czyFirmaOtwarta);
+  EXPECT_EQ(BazyKsiega->bKonfig.folder(), f3);
   EXPECT_EQ(okno->Label4->text().toStdString(), "Gamma");
 }
 

@@ -68,20 +68,34 @@ TEST(AktualizacjaStruktur, AktualneTabeleBezKopii) {
 }
 
 TEST(AktualizacjaStruktur, NieudanaPrzebudowaWracaINazywaTabele) {
-  testy::Foldery f;
-  // The first field holds a text where the current layout has a number: the move fails.
-  std::vector<db::FieldDef> pola = opisTabeli("KONTRAH").pola;
-  pola.resize(5);
-  pola[0] = db::FieldDef::character("NRKONTRAH", 6);
-  db::createTable(f.firma + "KONTRAH.dBF", pola);
-  testy::dodajWiersz(f.firma, "KONTRAH.dBF", {{"NRKONTRAH", "abc"}, {"NAZWA0", "KOWALSKI"}});
-  core::writeFile(f.firma + "KONTRAH.MDX", "stary indeks");
-  const std::string dane = bajty(f.firma + "KONTRAH.dBF");
+  // A value the current layout cannot hold stops the move: a text where a number stands, and
+  // a symbol of 22 characters where the field holds 15 (never cut).
+  struct Przypadek {
+    int pole;
+    db::FieldDef stare;
+    const char* wartosc;
+  };
+  const Przypadek przypadki[] = {
+      {0, db::FieldDef::character("NRKONTRAH", 6), "abc"},
+      {1, db::FieldDef::character("NAZWA0", 30), "HURTOWNIA-KOWALSKI-022"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wartosc);
+    testy::Foldery f;
+    std::vector<db::FieldDef> pola = opisTabeli("KONTRAH").pola;
+    pola.resize(5);
+    pola[p.pole] = p.stare;
+    db::createTable(f.firma + "KONTRAH.dBF", pola);
+    testy::dodajWiersz(f.firma, "KONTRAH.dBF", {{"NAZWA1", "pierwszy, zgodny"}});
+    testy::dodajWiersz(f.firma, "KONTRAH.dBF", {{p.stare.name, p.wartosc}, {"NAZWA1", "KOWALSKI"}});
+    core::writeFile(f.firma + "KONTRAH.MDX", "stary indeks");
+    const std::string dane = bajty(f.firma + "KONTRAH.dBF");
 
-  const std::vector<std::string> nieudane = aktualizuj(f, "2003");
-  EXPECT_EQ(nieudane, std::vector<std::string>{"KONTRAH.dBF"});
-  EXPECT_EQ(bajty(f.firma + "KONTRAH.dBF"), dane);
-  EXPECT_EQ(bajty(f.firma + "KONTRAH.MDX"), "stary indeks");
+    const std::vector<std::string> nieudane = aktualizuj(f, "2003");
+    EXPECT_EQ(nieudane, std::vector<std::string>{"KONTRAH.dBF"});
+    EXPECT_EQ(bajty(f.firma + "KONTRAH.dBF"), dane);
+    EXPECT_EQ(bajty(f.firma + "KONTRAH.MDX"), "stary indeks");
+  }
 }
 
 TEST(AktualizacjaStruktur, RodzinaMiesiecyWgStycznia) {

@@ -162,6 +162,24 @@ TEST(DbaseInterop, BatchMoveAppendsByPosition) {
   EXPECT_TRUE(target.fieldByName("DODANE").isNull());
 }
 
+TEST(DbaseInterop, BatchMoveCanRefuseToCutAText) {
+  fixtures::TempFolder folder;
+  // "Dwa  " fits three characters once its trailing blanks go; "Jeden" does not.
+  makePeople(folder, {{2, "Dwa  ", {}}, {1, "Jeden", {}}, {3, "Trzy", {}}}, "stara.dbf");
+  db::createTable(folder.file("NOWA.DBF"),
+                  {db::FieldDef::integer("NUMER"), db::FieldDef::character("NAZWA", 3)});
+  db::Table source, target;
+  source.setFolder(folder.path());
+  source.setTableName("STARA.DBF");
+  target.setFolder(folder.path());
+  target.setTableName("NOWA.DBF");
+  EXPECT_THROW(db::batchMoveAppend(source, target, db::TextOverflow::Fail), db::Error);
+  EXPECT_FALSE(source.active());
+  EXPECT_FALSE(target.active());
+  target.open();
+  EXPECT_EQ(column(target, "NAZWA"), (std::vector<std::string>{"Dwa"}));
+}
+
 TEST(DbaseInterop, AProductionIndexIsRetiredOnTheFirstWrite) {
   fixtures::TempFolder folder;
   const std::string path = makePeople(folder, {{1, "A", {}}});

@@ -249,7 +249,7 @@ TEST(PrzegladOkno, ZrzutDoArkusza) {
   okno.KlawExcelClick();
   const auto teksty = f.driver.messageTexts();
   ASSERT_EQ(teksty.size(), 3u);
-  EXPECT_EQ(teksty[2].rfind("\"Wprowadzone dokumenty\" zostały zapisane w pliku:\r\"" +
+  EXPECT_EQ(teksty[2].rfind("\"Wprowadzone dokumenty\" zostały zapisane w pliku:\n\"" +
                                 dodajUkosnik(eksport.path()) + "ZESTAWI_",
                             0),
             0u);

@@ -11,6 +11,7 @@
 #include "ledger/przeglad_dokumentow.h"
 #include "ledger/sortowanie_miesiaca.h"
 #include "ledger/szukanie_dokumentow.h"
+#include "platform/core/files.h"
 #include "tests/ledger/tabele_ksiegi.h"
 
 namespace {
@@ -416,6 +417,33 @@ TEST(SortowanieMiesiaca, PrzerwanieZostawiaMiesiacNietkniety) {
                                }),
                  db::Error);
     EXPECT_EQ(stanMiesiaca(t.bMiesiac), przed);
+    EXPECT_FALSE(std::filesystem::exists(t.folder + "~MAR2012.dBF"));
+    EXPECT_FALSE(t.bMiesiac.active());
+  }
+}
+
+TEST(SortowanieMiesiaca, NumeryPonad65535OdmowioneBezZapisu) {
+  // Four ledger rows: from 65532 the last gets 65535; one more and nothing is written.
+  struct Przypadek {
+    std::uint16_t od;
+    long long ostatni;  // 0: sorted
+  };
+  for (const Przypadek p :
+       {Przypadek{65532, 0}, Przypadek{65533, 65536}, Przypadek{65535, 65538}}) {
+    SCOPED_TRACE(p.od);
+    TabeleKsiegi t;
+    miesiacDoSortowania(t);
+    const std::string plik = t.bMiesiac.path();
+    const std::string przed = core::readFile(plik);
+    try {
+      sortujMiesiac(t.bMiesiac, RodzajSortowania::DataINumer, p.od);
+      EXPECT_EQ(p.ostatni, 0);
+      EXPECT_EQ(stanMiesiaca(t.bMiesiac),
+                "1234567:65532 FV/12:0 KP 3:65533 9/2008:65534 15/2008:65535 ");
+    } catch (const NumeracjaPozaZakresem& e) {
+      EXPECT_EQ(e.ostatni, p.ostatni);
+      EXPECT_EQ(core::readFile(plik), przed);
+    }
     EXPECT_FALSE(std::filesystem::exists(t.folder + "~MAR2012.dBF"));
     EXPECT_FALSE(t.bMiesiac.active());
   }

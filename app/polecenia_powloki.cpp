@@ -10,6 +10,7 @@
 #include "app/hasla.h"
 #include "app/okres.h"
 #include "app/polecenie.h"
+#include "app/xK_sKale.h"
 #include "app/xM_sMies.h"
 #include "app/xN_oNume.h"
 #include "app/zamkniecie_miesiaca.h"
@@ -74,6 +75,14 @@ void MKoniecMiesiacaClick() {
   s.stanZmieniony();
 }
 
+void MZmianaDatyRejestracjiClick(TMKsiega& okno) {
+  if (!okno.czyFirmaOtwarta) return;
+  core::Date wybrana;
+  if (pokazKalendarz(okno.dataPodpowiadana, wybrana, &okno) == ui::mrOk)
+    okno.dataPodpowiadana = wybrana;
+  okno.PasekStanu->setPanelText(2, okno.dataPodpowiadana.toString());
+}
+
 void MPomocClick() {
   const std::string plik = core::resolveFile(katalogProgramu(), "TOLMAR.HLP");
   if (!core::fileExists(plik)) {
@@ -92,6 +101,8 @@ void podlaczPoleceniaPowloki(TMKsiega& okno) {
         wykonajPolecenie(Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Miesiąc\"!"),
                          formularz<TBrWyborMiesiaca>());
       });
+  okno.ustawPolecenie(S{"MRejestracja", "Zmiana daty podpowiadanej w programie"},
+                      [&okno](int) { MZmianaDatyRejestracjiClick(okno); });
   okno.ustawPolecenie(S{"MOperacje", "Zmiana aktywnego operatora"},
                       [&okno](int) { okno.MZmianaOperatoraClick(); });
   okno.ustawPolecenie(S{"MOperacje", "Zmiana hasła przez operatora"}, [](int) {

@@ -113,9 +113,12 @@ DaneStronyHtml daneStronyHtml(db::Table& bKonfig, db::Table& bDekVat7, db::Table
   d.miesiac = nazwaMiesiaca(2, static_cast<int>(core::strToIntDef(miesiac, 0)), rok);
   {
     OtwartaTabela konfig(bKonfig);
-    for (int i = 0; i < 4; ++i)
+    // The lines go out as stored, with the blanks that fill their fields.
+    for (int i = 0; i < 4; ++i) {
+      const db::Field& linia = bKonfig.fieldByName("NaDokKpKw" + std::to_string(i + 1));
       d.naglowek[std::size_t(i)] =
-          bKonfig.fieldByName("NaDokKpKw" + std::to_string(i + 1)).asString();
+          core::padRight(linia.asString(), static_cast<std::size_t>(linia.width()));
+    }
   }
   {
     OtwartaTabela vat(bDekVat7);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "app/daty_dialogow.h"
 #include "platform/forms/confirm_row.h"
@@ -16,6 +17,19 @@
 using ui::qs;
 
 TSzukaj_Kalendarz* Szukaj_Kalendarz = nullptr;
+
+int pokazKalendarz(core::Date data, core::Date& wybrana, QWidget* rodzic) {
+  TSzukaj_Kalendarz* k = Szukaj_Kalendarz;
+  std::unique_ptr<TSzukaj_Kalendarz> wlasny;
+  if (!k) {
+    wlasny = std::make_unique<TSzukaj_Kalendarz>(rodzic);
+    k = wlasny.get();
+  }
+  k->ustawDate(data);
+  const int wynik = k->showModal();
+  if (wynik == ui::mrOk) wybrana = k->podajDate();
+  return wynik;
+}
 
 namespace {
 const char* kPodpowiedziMiesiecy[12] = {" Styczeń ",

@@ -45,3 +45,8 @@ class TSzukaj_Kalendarz : public ui::Form {
 
 // The shared instance (created by the program entry; nullptr before).
 extern TSzukaj_Kalendarz* Szukaj_Kalendarz;
+
+// Shows the shared calendar dialog set to `data` (a dialog of its own, owned by `rodzic`, when
+// the shared one is not there: commands run without the program entry) and returns its modal
+// result; on OK `wybrana` holds the date chosen.
+int pokazKalendarz(core::Date data, core::Date& wybrana, QWidget* rodzic = nullptr);

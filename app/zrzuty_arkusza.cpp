@@ -54,7 +54,7 @@ void zapiszArkusz(const std::string& plik, const std::function<void(std::ostream
 
 std::string komunikatZrzutu(const std::string& tytul, const std::string& plik, bool rodzajZenski) {
   return "\"" + tytul + "\"" +
-         (rodzajZenski ? " została zapisana w pliku:" : " zostały zapisane w pliku:") + "\r\"" +
+         (rodzajZenski ? " została zapisana w pliku:" : " zostały zapisane w pliku:") + "\n\"" +
          plik + "\"";
 }
 

@@ -105,20 +105,6 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-// The one calendar dialog of the program (a dialog of its own when it is not there).
-int pokazKalendarz(core::Date data, core::Date& wybrana, QWidget* rodzic) {
-  TSzukaj_Kalendarz* k = Szukaj_Kalendarz;
-  std::unique_ptr<TSzukaj_Kalendarz> wlasny;
-  if (!k) {
-    wlasny = std::make_unique<TSzukaj_Kalendarz>(rodzic);
-    k = wlasny.get();
-  }
-  k->ustawDate(data);
-  const int wynik = k->showModal();
-  if (wynik == ui::mrOk) wybrana = k->podajDate();
-  return wynik;
-}
-
 }  // namespace
 
 TArchiwumFaktur_Przegladanie::TArchiwumFaktur_Przegladanie(QWidget* parent)

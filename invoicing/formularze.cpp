@@ -1,7 +1,6 @@
 #include "invoicing/formularze.h"
 
 #include <QToolButton>
-#include <memory>
 
 #include "app/xK_sKale.h"
 #include "platform/dbase/dataset.h"
@@ -16,17 +15,10 @@ QPushButton* przycisk(QWidget* rodzic, const std::string& napis, std::function<v
 }
 
 bool wybierzDateKalendarzem(db::DataSet& tabela, const std::string& pole) {
-  // The dialog is created at start-up; a command run without it (tests) makes one for the call.
-  std::unique_ptr<TSzukaj_Kalendarz> wlasny;
-  TSzukaj_Kalendarz* kalendarz = Szukaj_Kalendarz;
-  if (!kalendarz) {
-    wlasny = std::make_unique<TSzukaj_Kalendarz>();
-    kalendarz = wlasny.get();
-  }
-  kalendarz->ustawDate(tabela.fieldByName(pole).asDate());
-  if (kalendarz->showModal() != ui::mrOk) return false;
+  core::Date wybrana;
+  if (pokazKalendarz(tabela.fieldByName(pole).asDate(), wybrana) != ui::mrOk) return false;
   if (tabela.state() == db::DataSetState::Browse) tabela.edit();
-  tabela.fieldByName(pole).setAsDate(kalendarz->podajDate());
+  tabela.fieldByName(pole).setAsDate(wybrana);
   return true;
 }
 

@@ -34,7 +34,7 @@ bool naNumer(const std::string& tekst, std::uint16_t& numer) {
     return false;
   const long long n = core::strToIntDef(t, -1);
   // The entry number field holds 0..65535: a larger start would wrap round.
-  if (n < 0 || n > 65535) return false;
+  if (n < 0 || n > kNajwiekszyNumerKsiegi) return false;
   numer = static_cast<std::uint16_t>(n);
   return true;
 }
@@ -101,6 +101,12 @@ void TSortowanieBazaMiesiac::KlawZatwierdzClick() {
       postep.ustawMaksimum(licz->recordCount());
     }
     sortujMiesiac(m, rodzajSortowania(MKsiega().parametrOkna), numerPoczatkowy, postep.krokFn());
+  } catch (const NumeracjaPozaZakresem& e) {
+    ui::info("Ostatni dokument w księdze otrzymałby numer " + std::to_string(e.ostatni) +
+             ", większy niż " + std::to_string(kNajwiekszyNumerKsiegi) +
+             "!  Sortowanie nie zostało wykonane.  Powtórz . . .");
+    MaskEdit1->setFocus();
+    return;
   } catch (const db::Error& e) {
     setModalResult(ui::mrOk);
     ui::showError(e);

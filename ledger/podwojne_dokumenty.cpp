@@ -16,6 +16,11 @@ std::string numerKlucza(const std::string& nrFaktury) {
   return core::left(kluczSortowania(nrFaktury, true, false), 20);
 }
 
+std::string kluczPodwojnych(const std::string& nip, const std::string& numer) {
+  // The NIP keeps its 10 places, so a number never runs into a NIP that is short or missing.
+  return core::padRight(nip, 10) + numer;
+}
+
 namespace {
 
 void utworzPodwojne(const std::string& sciezka) {
@@ -75,9 +80,7 @@ WynikPodwojnych sprawdzPodwojneDokumenty(bool calyRok, db::Table& bMiesiac, db::
           podwojne->fieldByName("Miesiac").setAsInteger(m);
           podwojne->fieldByName("NrNip").setAsString(nip);
           podwojne->fieldByName("Nr_Faktury").setAsString(nr);
-          podwojne->fieldByName("INDEKS_NIP")
-              .setAsString(podwojne->fieldByName("NrNip").asString() +
-                           podwojne->fieldByName("Nr_Faktury").asString());
+          podwojne->fieldByName("INDEKS_NIP").setAsString(kluczPodwojnych(nip, nr));
           podwojne->fieldByName("Ksiegowano").setAsDate(bPomoc.fieldByName("KSIEGOWANO").asDate());
           podwojne->fieldByName("KWOTA_BRUT").setAsCurrency(kwota(bPomoc, "KWOTA_BRUT"));
           podwojne->fieldByName("KWOTA_SPRZ")

@@ -12,6 +12,8 @@
 // Polish letters folded, digits kept, the rest dropped) cut to 20.
 std::string nipKlucza(const std::string& nrNip);
 std::string numerKlucza(const std::string& nrFaktury);
+// The key INDEKS_NIP: the 10-character NIP field as stored (blank-filled) followed by the number.
+std::string kluczPodwojnych(const std::string& nip, const std::string& numer);
 
 struct WynikPodwojnych {
   std::vector<int> pominieteMiesiace;  // months whose table could not be opened or read

@@ -87,6 +87,10 @@ void sortujMiesiac(db::Table& bMiesiac, RodzajSortowania rodzaj, std::uint16_t n
     for (int i = 0; i < pola; ++i) w.pola.push_back(miesiac->rawField(i));
     wiersze.push_back(std::move(w));
   }
+  const auto ksiegi =
+      std::count_if(wiersze.begin(), wiersze.end(), [](const Wiersz& w) { return w.ksiega; });
+  const long long ostatni = static_cast<long long>(numerPoczatkowy) + ksiegi - 1;
+  if (ostatni > kNajwiekszyNumerKsiegi) throw NumeracjaPozaZakresem(ostatni);
   // Equal keys keep the previous record order.
   std::stable_sort(wiersze.begin(), wiersze.end(), [](const Wiersz& a, const Wiersz& b) {
     if (a.ksiegowano != b.ksiegowano) return a.ksiegowano < b.ksiegowano;

@@ -5,6 +5,7 @@
 // leaves the month table exactly as it was. No Qt.
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/dbase/table.h"
@@ -23,8 +24,20 @@ int liczbaZNumeruDokumentu(const std::string& nrFaktury);
 // pointing back).
 std::uint16_t proponowanyNumerPoczatkowy(db::Table& bMiesiac, const std::string& rok, int miesiac);
 
+// The largest ledger entry number the month table's field holds.
+constexpr long long kNajwiekszyNumerKsiegi = 65535;
+
+// Numbering the month's ledger rows from the start number would pass kNajwiekszyNumerKsiegi:
+// `ostatni` is the number the last of them would get. Nothing has been written.
+struct NumeracjaPozaZakresem : std::runtime_error {
+  explicit NumeracjaPozaZakresem(long long ostatniNumer)
+      : std::runtime_error("entry number out of range"), ostatni(ostatniNumer) {}
+  long long ostatni;
+};
+
 // Sorts the table bMiesiac points at (closed on entry and on return). `krok` is called once per
 // row written (progress); an exception from it, or any failure, leaves the month table unchanged
-// and removes the half-built copy. Throws db::Error on failure.
+// and removes the half-built copy. Throws db::Error on failure, NumeracjaPozaZakresem before
+// anything is written when the numbers would not fit.
 void sortujMiesiac(db::Table& bMiesiac, RodzajSortowania rodzaj, std::uint16_t numerPoczatkowy,
                    const std::function<void()>& krok = {});

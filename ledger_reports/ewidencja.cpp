@@ -211,7 +211,8 @@ ZapytanieKsiegi zapytanieKsiegi(const std::string& folder, const std::string& ro
     const int kwartal = kwartalMiesiaca(miesiac);
     const int pierwszy = (kwartal - 1) * 3 + 1;
     for (int m = pierwszy; m < pierwszy + 3; ++m) {
-      if (m > pierwszy) z.sql.push_back(" UNION ");
+      // Every posting of the quarter counts, also two that are equal in every field.
+      if (m > pierwszy) z.sql.push_back(" UNION ALL ");
       z.sql.push_back("Select * from " + db::quote(folder + nazwaMiesiaca(1, m, rok)));
       z.sql.push_back(ksiega);
     }

@@ -1,6 +1,7 @@
 #include "ledger_reports/wydruki_rejestrow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -12,6 +13,8 @@ const char* const WydrukRejestru::kStopka = "System \"TOLMAR\"";
 namespace {
 
 const char* const kMaska = "### ### ##0.00";
+// Caption lines of the portrait ledger parts' headers ("Zakup towarów" over three more lines).
+constexpr std::size_t kLinieNaglowkaKsiegi = 4;
 
 std::string tekst(db::DataSet& k, const char* pole) {
   db::Field* f = k.findField(pole);
@@ -120,10 +123,10 @@ rep::Expression& sumaPodsumowania(rep::Band& b, const std::string& nazwa, double
   return e;
 }
 
-// Header captions over several lines ("\n" breaks them): the header band, its frames and the
-// column numbers under the captions move down to make room.
-void naglowekWieloliniowy(rep::ColumnPrintout& kit) {
-  std::size_t linie = 1;
+// Header captions over several lines ("\n" breaks them), at least `najmniej`: the header band,
+// its frames and the column numbers under the captions move down to make room.
+void naglowekWieloliniowy(rep::ColumnPrintout& kit, std::size_t najmniej) {
+  std::size_t linie = najmniej;
   for (const rep::Column& c : kit.columns())
     linie = std::max<std::size_t>(linie, std::count(c.caption.begin(), c.caption.end(), '\n') + 1);
   if (linie == 1) return;
@@ -152,25 +155,49 @@ void numerKolumny(rep::Column& c, const std::string& numer) {
   c.under->text = bezTresci;
 }
 
-// The column numbers stand in the header only: their lines in the rows print nothing, and rows
-// without any other second line keep the height of one line.
+// The column numbers stand in the header only: their lines in the rows print nothing.
 void numeryTylkoWNaglowku(rep::ColumnPrintout& kit) {
   rep::Band& d = kit.detail();
-  bool drugaLinia = false;
   for (std::size_t i = 0; i < kit.columns().size(); ++i) {
     const rep::Column& c = kit.columns()[i];
     if (!c.under) continue;
     auto* const* f = c.under->text.target<std::string (*)(rep::Rows&)>();
-    const bool numer = f && *f == &bezTresci;
-    if (rep::Printable* p = d.find("D2_" + std::to_string(i + 1)); p && numer) {
+    if (!f || *f != &bezTresci) continue;
+    if (rep::Printable* p = d.find("D2_" + std::to_string(i + 1))) {
       p->enabled = false;
       p->onPrint = nullptr;
     }
-    drugaLinia = drugaLinia || !numer;
   }
-  if (drugaLinia) return;
-  d.height = kit.style().rowHeight;
-  if (rep::Printable* kreska = d.find("KRESKA")) kreska->top = d.height - 1;
+}
+
+// Room the rule under every row takes at the bottom of the row.
+constexpr double kMiejsceKreski = 3;
+
+// The row height of every printout: 20 units as designed (23 with the rule under rows), so the
+// description part and the amounts part of a portrait printout hold the same rows on a page.
+// Only an amount font too big for an amount over a second line in 20 units makes the rows
+// taller, those of both parts alike (two lines may share the blank above and below letters).
+double wysokoscWiersza(double rozmiarKwot, bool kreska) {
+  const double dwieLinie = rep::lineHeight(rep::Font::points("Arial", rozmiarKwot)) +
+                           rep::lineHeight(rep::Font::points("Arial", 6));
+  return std::max(20.0, std::ceil(dwieLinie) - 2) + (kreska ? kMiejsceKreski : 0);
+}
+
+// The detail band at `wysokosc`: the first lines stand at its top, so the rows of two parts laid
+// side by side line up, and the second lines end at its bottom (above the rule).
+void ustawWysokoscWierszy(rep::ColumnPrintout& kit, double wysokosc, bool kreska) {
+  rep::Band& d = kit.detail();
+  const double linie = wysokosc - (kreska ? kMiejsceKreski : 0);
+  d.height = wysokosc;
+  for (const auto& p : d.printables) {
+    auto* l = dynamic_cast<rep::Label*>(p.get());
+    if (!l) continue;
+    if (l->name.rfind("D2_", 0) == 0)
+      l->top = std::max(0.0, linie - rep::lineHeight(l->font));
+    else if (l->name.rfind("D_", 0) == 0)
+      l->top = 0;
+  }
+  if (rep::Printable* k = d.find("KRESKA")) k->top = wysokosc - 1;
 }
 
 }  // namespace
@@ -224,7 +251,8 @@ WydrukRejestru::WydrukRejestru(db::DataSet& wiersze, const UstawieniaRejestru& u
   rep::addPageFrame(report, ramka);
 }
 
-void WydrukRejestru::zbuduj(std::vector<rep::Column> kolumny, bool sumy) {
+void WydrukRejestru::zbuduj(std::vector<rep::Column> kolumny, bool sumy,
+                            std::size_t linieNaglowka) {
   rep::ColumnStyle styl;
   styl.zeroText = u_.znakZero;
   styl.ruleUnderRows = u_.kreska;
@@ -234,10 +262,10 @@ void WydrukRejestru::zbuduj(std::vector<rep::Column> kolumny, bool sumy) {
     styl.cell = rep::Font::points("Arial", 7);
     styl.small = rep::Font::points("Arial", 6);
   }
-  if (u_.kreska) styl.rowHeight += 3;
   kit = std::make_unique<rep::ColumnPrintout>(report, std::move(kolumny), styl);
-  naglowekWieloliniowy(*kit);
+  naglowekWieloliniowy(*kit, linieNaglowka);
   numeryTylkoWNaglowku(*kit);
+  ustawWysokoscWierszy(*kit, wysokoscWiersza(rozmiar_, u_.kreska), u_.kreska);
   if (sumy) {
     if (poziomy_)
       kit->addPageSums({{rep::SumKind::Page, "Suma "},
@@ -255,6 +283,14 @@ void WydrukRejestru::zbuduj(std::vector<rep::Column> kolumny, bool sumy) {
       stopka->height += 14;
     stopka->addRule(gora + 1);
     stopka->addLabel("PRODUKT", 0, gora + 3, kStopka, rep::Font::points("Arial", 6).withItalic());
+  }
+  if (!poziomy_) {
+    // Both portrait parts keep the room of the amounts part's footer (a rule and three rows of
+    // sums), so their pages end at the same row.
+    rep::Band* stopka = report.band(rep::BandType::PageFooter);
+    const double wysokosc = 3 + 3 * kit->lineHeight();
+    if (!stopka) stopka = &report.addBand(rep::BandType::PageFooter, wysokosc);
+    stopka->height = std::max(stopka->height, wysokosc);
   }
 }
 
@@ -405,7 +441,8 @@ TWydrukKsiega2007_Opis::TWydrukKsiega2007_Opis(db::DataSet& wiersze, const Ustaw
   status.text = [](rep::Rows& r) {
     return core::trim(r.text("STATUSDOKU")) == "A" ? std::string("A") : std::string();
   };
-  zbuduj({lp, data, nr, kontr, opis, uwagi, status}, false);
+  // As many caption lines as the amounts part has, so the rows of both start at one height.
+  zbuduj({lp, data, nr, kontr, opis, uwagi, status}, false, kLinieNaglowkaKsiegi);
   if (auto* a = dynamic_cast<rep::Label*>(kit->detail().find("D_7"))) a->font.bold = true;
 }
 
@@ -479,7 +516,7 @@ TWydrukKsiega2007_Kwoty::TWydrukKsiega2007_Kwoty(db::DataSet& wiersze, const Ust
     k.push_back(status);
   }
   const std::string status = "D_" + std::to_string(k.size());
-  zbuduj(std::move(k), true);
+  zbuduj(std::move(k), true, poziomy ? 1 : kLinieNaglowkaKsiegi);
   if (poziomy)
     if (auto* a = dynamic_cast<rep::Label*>(kit->detail().find(status))) a->font.bold = true;
   kit->addTotals(poziomy ? "Razem " : "Razem");

@@ -48,7 +48,8 @@ class WydrukRejestru {
 
  protected:
   WydrukRejestru(db::DataSet& wiersze, const UstawieniaRejestru& u, bool poziomy, bool opisowy);
-  void zbuduj(std::vector<rep::Column> kolumny, bool sumy);
+  // `linieNaglowka`: caption lines the column header holds at least.
+  void zbuduj(std::vector<rep::Column> kolumny, bool sumy, std::size_t linieNaglowka = 1);
   UstawieniaRejestru u_;
   bool poziomy_;
   bool opisowy_;

@@ -269,15 +269,15 @@ void Query::open() {
         row.data += fitted(reader(columns[c]), layout.fields[columns[c]], defs[c]);
       rows.push_back(std::move(row));
     }
-  }
-
-  // UNION gives each distinct row once.
-  if (s.selects.size() > 1) {
-    std::unordered_set<std::string> seen;
-    std::vector<Impl::Row> distinct;
-    for (auto& row : rows)
-      if (seen.insert(row.data).second) distinct.push_back(std::move(row));
-    rows = std::move(distinct);
+    // UNION gives each distinct row of what it joins once; UNION ALL keeps every row. The
+    // joins are taken from left to right.
+    if (n > 0 && !select.unionAll) {
+      std::unordered_set<std::string> seen;
+      std::vector<Impl::Row> distinct;
+      for (auto& row : rows)
+        if (seen.insert(row.data).second) distinct.push_back(std::move(row));
+      rows = std::move(distinct);
+    }
   }
 
   if (!s.orderBy.empty()) {

@@ -1,6 +1,6 @@
 #pragma once
-// Local-SQL queries over table files: SELECT from quoted file paths with WHERE, ORDER BY and
-// UNION, parameters by position.
+// Local-SQL queries over table files: SELECT from quoted file paths with WHERE, ORDER BY,
+// UNION and UNION ALL, parameters by position.
 #include <memory>
 #include <string>
 #include <vector>

@@ -16,7 +16,10 @@ class StatementParser : TokenCursor {
     s.selects.push_back(parseSelect(s));
     while (peek().isKeyword("UNION")) {
       take();
+      const bool all = peek().isKeyword("ALL");
+      if (all) take();
       s.selects.push_back(parseSelect(s));
+      s.selects.back().unionAll = all;
     }
     if (peek().isKeyword("ORDER")) {
       take();

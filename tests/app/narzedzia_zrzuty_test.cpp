@@ -270,7 +270,7 @@ TEST(NarzedziaFormularze, ZrzutBezFolderuEksportuWBiezacymFolderze) {
   QDir::setCurrent(dotad);
   ASSERT_EQ(driver.messages().size(), 2u);
   const std::string zapis = driver.messageTexts().back();
-  EXPECT_EQ(zapis.rfind("\"Wprowadzone dokumenty\" zostały zapisane w pliku:\r\"MAR2016_", 0), 0u)
+  EXPECT_EQ(zapis.rfind("\"Wprowadzone dokumenty\" zostały zapisane w pliku:\n\"MAR2016_", 0), 0u)
       << zapis;
   const QStringList pliki = QDir(QString::fromStdString(biezacy)).entryList({"MAR2016_*.xls"});
   EXPECT_EQ(pliki.size(), 1);

@@ -12,7 +12,8 @@ namespace {
 const std::string kF = "<font face=\"Verdana, Arial, Helvetica, sans-serif\" size=\"";
 
 // The page as a browser receives it: ISO-8859-2 bytes written out by hand ("\xB1" is "ą",
-// "\xB6" "ś", "\xB3" "ł"), each line ended by CR LF.
+// "\xB6" "ś", "\xB3" "ł"), each line ended by CR LF; the header lines keep the blanks that
+// fill their 40-character fields.
 std::string oczekiwanaStrona(const std::string& pit5) {
   const std::string m = "MARZEC 2016";
   return std::string("<HTML>\r\n<HEAD>\r\n") +
@@ -28,8 +29,9 @@ std::string oczekiwanaStrona(const std::string& pit5) {
          "<DIV align=\"right\">" +
          kF +
          "3\" color=\"#939393\"><i><b><BR>"
-         "Firma &quot;A&amp;B&quot; &lt;s.c.&gt;<BR>ul. \xA6"
-         "l\xB1ska 1<BR><BR>O&#39;Neil"
+         "Firma &quot;A&amp;B&quot; &lt;s.c.&gt;" +
+         std::string(22, ' ') + "<BR>ul. \xA6l\xB1ska 1" + std::string(28, ' ') + "<BR>" +
+         std::string(40, ' ') + "<BR>O&#39;Neil" + std::string(34, ' ') +
          "</b></i></font></DIV>\r\n"
          "</blockquote></TD></TR>\r\n"
          "<TR bgcolor=\"DFE3E9\"><TD height=\"40\" valign=\"middle\">\r\n"

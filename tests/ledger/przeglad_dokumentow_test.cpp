@@ -11,6 +11,7 @@
 #include "ledger/przeglad_dokumentow.h"
 #include "ledger/sortowanie_miesiaca.h"
 #include "ledger/szukanie_dokumentow.h"
+#include "platform/core/files.h"
 #include "tests/ledger/tabele_ksiegi.h"
 
 namespace {
@@ -318,6 +319,35 @@ TEST(PodwojneDokumenty, GrupyWgNumeruINipu) {
             "FV122008/MARZEC 2012/1/0,00 zł;FV122008/MARZEC 2012/2/15,00 zł;");
 }
 
+TEST(PodwojneDokumenty, KluczToPoleNipIZaNimNumer) {
+  struct Przypadek {
+    const char *nip1, *nr1, *nip2, *nr2;
+    bool podwojne;
+  };
+  const Przypadek przypadki[] = {
+      {"", "1234567890FV1", "1234567890", "FV1", false},
+      {"123", "45FV", "12345", "FV", false},
+      {"", "1FV", "1", "FV", false},
+      {"123-456-78-90", "FV 1", "1234567890", "fv-1", true},
+      {"12345678901", "FV1", "1234567890", "FV1", true},  // the NIP is cut to 10 digits
+      {"", "A1", "", "a/1", true},
+      {"", "", "", "", true},
+      {"111", "FV1", "222", "FV1", false},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.nip1) + "|" + p.nr1 + " ~ " + p.nip2 + "|" + p.nr2);
+    TabeleKsiegi t;
+    t.dokument({{"NR_FAKTURY", p.nr1}, {"NRNIP", p.nip1}});
+    t.dokument({{"NR_FAKTURY", p.nr2}, {"NRNIP", p.nip2}});
+    t.bMiesiac.close();
+    db::Table podwojne("bBazaPomoc"), pomoc("bBazaPomoc1");
+    sprawdzPodwojneDokumenty(false, t.bMiesiac, podwojne, pomoc, t.folder, "2012", 3);
+    pomoc.open();
+    EXPECT_EQ(pomoc.recordCount(), p.podwojne ? 2 : 0);
+    pomoc.close();
+  }
+}
+
 // Rows of March as "number:entry" in record order.
 std::string stanMiesiaca(db::Table& m) {
   std::string s;
@@ -387,6 +417,33 @@ TEST(SortowanieMiesiaca, PrzerwanieZostawiaMiesiacNietkniety) {
                                }),
                  db::Error);
     EXPECT_EQ(stanMiesiaca(t.bMiesiac), przed);
+    EXPECT_FALSE(std::filesystem::exists(t.folder + "~MAR2012.dBF"));
+    EXPECT_FALSE(t.bMiesiac.active());
+  }
+}
+
+TEST(SortowanieMiesiaca, NumeryPonad65535OdmowioneBezZapisu) {
+  // Four ledger rows: from 65532 the last gets 65535; one more and nothing is written.
+  struct Przypadek {
+    std::uint16_t od;
+    long long ostatni;  // 0: sorted
+  };
+  for (const Przypadek p :
+       {Przypadek{65532, 0}, Przypadek{65533, 65536}, Przypadek{65535, 65538}}) {
+    SCOPED_TRACE(p.od);
+    TabeleKsiegi t;
+    miesiacDoSortowania(t);
+    const std::string plik = t.bMiesiac.path();
+    const std::string przed = core::readFile(plik);
+    try {
+      sortujMiesiac(t.bMiesiac, RodzajSortowania::DataINumer, p.od);
+      EXPECT_EQ(p.ostatni, 0);
+      EXPECT_EQ(stanMiesiaca(t.bMiesiac),
+                "1234567:65532 FV/12:0 KP 3:65533 9/2008:65534 15/2008:65535 ");
+    } catch (const NumeracjaPozaZakresem& e) {
+      EXPECT_EQ(e.ostatni, p.ostatni);
+      EXPECT_EQ(core::readFile(plik), przed);
+    }
     EXPECT_FALSE(std::filesystem::exists(t.folder + "~MAR2012.dBF"));
     EXPECT_FALSE(t.bMiesiac.active());
   }

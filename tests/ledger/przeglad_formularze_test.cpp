@@ -21,6 +21,7 @@
 #include "ledger/polecenia_przegladu.h"
 #include "ledger/xS_sSzuk.h"
 #include "ledger/xW_sWaru.h"
+#include "platform/core/files.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/gtest_driver.h"
 
@@ -249,7 +250,7 @@ TEST(PrzegladOkno, ZrzutDoArkusza) {
   okno.KlawExcelClick();
   const auto teksty = f.driver.messageTexts();
   ASSERT_EQ(teksty.size(), 3u);
-  EXPECT_EQ(teksty[2].rfind("\"Wprowadzone dokumenty\" zostały zapisane w pliku:\r\"" +
+  EXPECT_EQ(teksty[2].rfind("\"Wprowadzone dokumenty\" zostały zapisane w pliku:\n\"" +
                                 dodajUkosnik(eksport.path()) + "ZESTAWI_",
                             0),
             0u);
@@ -319,6 +320,39 @@ TEST(SortowanieOkno, PropozycjaNumeruIZlyNumer) {
   k.bMiesiac.close();
   // Same day: no leading digits first (FV, FZ, fz in their order), ledger rows numbered from 20.
   EXPECT_EQ(wynik, "FV 1=20 FV 2=0 FZ 7=21 fz-7=22 ");
+}
+
+TEST(SortowanieOkno, NumeracjaPonad65535OdmowionaZanimCosZapisze) {
+  Firma f;
+  TBazyKsiega& k = *BazyKsiega;
+  k.bMiesiac.close();
+  const std::string plik = k.bMiesiac.path();
+  const std::string przed = core::readFile(plik);
+  MKsiega().parametrOkna = "DATADOKUMENTU";
+  TSortowanieBazaMiesiac s;
+  f.driver.onForm<TSortowanieBazaMiesiac>([&](TSortowanieBazaMiesiac& d) {
+    // Three ledger rows from 65534 would end at 65536.
+    d.MaskEdit1->setText("65534");
+    d.KlawZatwierdzClick();
+    EXPECT_EQ(d.modalResult(), ui::mrNone);
+    EXPECT_EQ(core::readFile(plik), przed);
+    EXPECT_FALSE(std::filesystem::exists(k.bMiesiac.folder() + "~MAR2012.dBF"));
+    d.MaskEdit1->setText("65533");
+    d.KlawZatwierdzClick();
+  });
+  f.driver.onMessage("Ostatni dokument w księdze otrzymałby numer 65536, większy niż 65535!",
+                     ui::mrOk, 1);
+  EXPECT_EQ(s.showModal(), ui::mrOk);
+  ASSERT_EQ(f.driver.messageTexts().size(), 1u);
+  EXPECT_EQ(f.driver.messageTexts()[0],
+            "Ostatni dokument w księdze otrzymałby numer 65536, większy niż 65535!  Sortowanie "
+            "nie zostało wykonane.  Powtórz . . .");
+  k.bMiesiac.open();
+  std::string numery;
+  for (k.bMiesiac.first(); !k.bMiesiac.eof(); k.bMiesiac.next())
+    numery += k.bMiesiac.fieldByName("SYSTEM_KPR").asString() + " ";
+  k.bMiesiac.close();
+  EXPECT_EQ(numery, "65533 0 65534 65535 ");
 }
 
 TEST(MenuPrzegladu, PozycjeISzukanieBezWarunku) {

@@ -108,7 +108,7 @@ TEST(PolecenieKsiegi, OkresPodatnikaIZapytanie) {
   const ZapytanieKsiegi k = zapytanieKsiegi("/f/", "2012", 5, true);
   ASSERT_EQ(k.sql.size(), 9u);
   EXPECT_EQ(k.sql[0], "Select * from '/f/KWI2012.dBF'");
-  EXPECT_EQ(k.sql[2], " UNION ");
+  EXPECT_EQ(k.sql[2], " UNION ALL ");
   EXPECT_EQ(k.sql[6], "Select * from '/f/CZE2012.dBF'");
   EXPECT_EQ(k.tytul, "Podatkowa księga przychodów i rozchodów  za  2  kwartał.");
 }
@@ -150,6 +150,22 @@ TEST(PolecenieKsiegi, KwartalUporzadkowanyWgNumeruWObuUkladach) {
   nie.onMessage("Czy wydrukować", ui::mrNo);
   MKsiegaPrzychodowClick();
   EXPECT_TRUE(f.wydruki.empty());
+}
+
+TEST(PolecenieKsiegi, KwartalDrukujeKazdyZRownychWpisow) {
+  Firma f;
+  // Postings not numbered yet, equal in every field: in one month and across months.
+  f.miesiac(4, {ksiega("0", "K", "PAR"), ksiega("0", "K", "PAR")});
+  f.miesiac(5, {ksiega("1", "K", "K1")});
+  f.miesiac(6, {ksiega("0", "K", "PAR")});
+  f.podatnik("K");
+  MKsiega().ukladWydrukuKsiegi = "N";
+  MKsiegaPrzychodowClick();
+  ASSERT_EQ(f.wydruki.size(), 2u);
+  for (const rep::Document& d : f.wydruki) EXPECT_EQ(Firma::lp(d), "0 0 0 1");
+  const rep::PageItem* razem = f.wydruki[1].pages.back().itemNamed("ST_2");
+  ASSERT_NE(razem, nullptr);
+  EXPECT_EQ(razem->text.substr(razem->text.find_first_not_of(' ')), "40,00");
 }
 
 TEST(PolecenieKsiegi, ZestawienieWgRejestrowIWydrukPrzegladu) {

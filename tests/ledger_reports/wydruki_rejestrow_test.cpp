@@ -13,6 +13,7 @@
 #include "fixtures/temp_folder.h"
 #include "ledger_reports/ewidencja.h"
 #include "ledger_reports/wydruki_rejestrow.h"
+#include "platform/core/text.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
@@ -310,6 +311,48 @@ TEST(WydrukKsiegi, KolumnyKsiegiISumyObuUkladow) {
   rep::Document dop = o.report.prepare();
   EXPECT_EQ(dop.pages.front().itemsNamed("D_7")[0]->text, "A");
   EXPECT_EQ(dop.pages.front().itemsNamed("D_1")[1]->text, "2");
+}
+
+// The first-column texts of the detail rows, page by page (pages without rows left out).
+std::vector<std::vector<std::string>> wierszeStron(const rep::Document& d) {
+  std::vector<std::vector<std::string>> strony;
+  for (const rep::Page& p : d.pages) {
+    std::vector<std::string> w;
+    for (const rep::PageItem* i : p.itemsNamed("D_1")) w.push_back(core::trim(i->text));
+    if (!w.empty()) strony.push_back(std::move(w));
+  }
+  return strony;
+}
+
+// The two portrait parts of a printout are laid side by side: page n of the description part
+// goes with page n of the amounts part, so both hold the same rows, whatever the settings.
+TEST(WydrukDwuczesciowy, OpisIKwotyMajaTeSameWierszeNaStronach) {
+  Rejestr120 r;
+  struct Ustawienie {
+    bool kreska, ciagly;
+    const char* czcionka;
+  };
+  for (const Ustawienie& us : {Ustawienie{false, false, ""}, Ustawienie{true, false, "12"},
+                               Ustawienie{false, true, "7"}, Ustawienie{true, true, "10"}}) {
+    SCOPED_TRACE(std::string(us.kreska ? "kreska " : "") + (us.ciagly ? "ciągły " : "") +
+                 us.czcionka);
+    auto u = r.u();
+    u.kreska = us.kreska;
+    u.papierCiagly = us.ciagly;
+    u.czcionkaPionowa = us.czcionka;
+    u.nrRejestr = true;
+    const auto opisRejestru = wierszeStron(TWydrukRejestr_Opis(r.f.pomoc, u).report.prepare());
+    const auto zakupy = wierszeStron(TWydrukRejestr_Zak(r.f.pomoc, u).report.prepare());
+    ASSERT_GE(opisRejestru.size(), 3u);
+    EXPECT_EQ(zakupy, opisRejestru);
+    u.tytul = "Rejestr VAT sprzedaży (dostawy)   MARZEC 2012";
+    EXPECT_EQ(wierszeStron(TWydrukRejestr_Spr(r.f.pomoc, u).report.prepare()),
+              wierszeStron(TWydrukRejestr_Opis(r.f.pomoc, u).report.prepare()));
+    u.tytul = "Podatkowa księga przychodów i rozchodów  za MARZEC 2012";
+    const auto opisKsiegi = wierszeStron(TWydrukKsiega2007_Opis(r.f.pomoc, u).report.prepare());
+    ASSERT_GE(opisKsiegi.size(), 3u);
+    EXPECT_EQ(wierszeStron(TWydrukKsiega2007_Kwoty(r.f.pomoc, u).report.prepare()), opisKsiegi);
+  }
 }
 
 // The first page of each printout over the 120 rows, for the screenshot tool.

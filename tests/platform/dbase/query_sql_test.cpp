@@ -487,6 +487,34 @@ TEST_F(QuerySql, UnionTakesFieldsByPositionIntoTheFirstLayout) {
   EXPECT_EQ(q.fieldByName("KWOTA").asCurrency(), core::Currency::fromRaw(123500));
 }
 
+TEST_F(QuerySql, UnionAllKeepsEqualRowsAndUnionJoinsFromTheLeft) {
+  const std::string folder = folder_->subfolder("union_all");
+  const Record bak{{{"NAZWA", "Bąk"}, {"KWOTA", "2.50"}}};
+  querytest::writeTable(folder + "/a.dbf",
+                        {FieldDef::character("NAZWA", 6), FieldDef::currency("KWOTA", 2)},
+                        {bak, bak, Record{{{"NAZWA", "Żak"}, {"KWOTA", "1.00"}}}});
+  const std::string a = "Select * from " + db::quote(folder + "/A.DBF");
+  struct Case {
+    std::vector<std::string> sql;
+    int rows;
+  };
+  const Case cases[] = {
+      {{a, "UNION ALL", a}, 6},
+      {{a, "union all", a, "ORDER BY NAZWA"}, 6},
+      {{a, "UNION", a}, 2},
+      {{a, "UNION ALL", a, "UNION", a}, 2},  // the UNION applies to all before it
+      {{a, "UNION", a, "UNION ALL", a}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql.at(1) + " " + (c.sql.size() > 3 ? c.sql[3] : ""));
+    db::Query q("bQueryPomoc");
+    for (const auto& line : c.sql) q.addSql(line);
+    q.open();
+    EXPECT_EQ(q.recordCount(), c.rows);
+    q.close();
+  }
+}
+
 TEST_F(QuerySql, ResultFilterCursorAndLocate) {
   db::Query q("bQueryPomoc");
   for (const auto& line : lines({"Select * from '{F}LPMC2016.DBF'"})) q.addSql(line);

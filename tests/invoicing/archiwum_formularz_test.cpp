@@ -247,6 +247,30 @@ TEST_F(OknoArchiwum, WydrukPonownyZapisujeZnakIStronyJakoObrazy) {
   EXPECT_EQ(tytuly[0], "1FV2012K");
 }
 
+// The dated duplicate prints the word and its date where the mark stands, not the stored text.
+TEST_F(OknoArchiwum, DuplikatDrukujeSlowoIDate) {
+  TArchiwumFaktur_Przegladanie okno;
+  naFakture(1);
+  std::vector<rep::Document> strony;
+  const auto poprzedni = wydrukArchiwumFaktur;
+  wydrukArchiwumFaktur = [&](rep::Report& r, const std::string&) {
+    strony.push_back(r.prepare());
+    return true;
+  };
+  kalendarz(core::Date::fromYmd(2026, 1, 15));
+  okno.BitBtn3Click("DUPLIKAT");
+  wydrukArchiwumFaktur = poprzedni;
+  EXPECT_EQ(naglowek("ORYGIKOPIA"), "X15-01-2026");
+  ASSERT_EQ(strony.size(), 1u);
+  const rep::Page& s = strony[0].pages.at(0);
+  const rep::PageItem* znak = s.itemNamed("OrygiKopia");
+  ASSERT_NE(znak, nullptr);
+  EXPECT_EQ(znak->text, "DUPLIKAT z dnia 15-01-2026");
+  // The mark stands 20 pixels under the title.
+  EXPECT_NEAR(znak->box.top - s.itemNamed("Tytul")->box.top, 20, 0.01);
+  EXPECT_TRUE(s.findTexts("X15-01-2026").empty());
+}
+
 TEST_F(OknoArchiwum, PusteArchiwumNicNieRobi) {
   db::Table& n = BazyFaktura->bFakNagArch;
   n.setFilter("NRKONTRAH=99");

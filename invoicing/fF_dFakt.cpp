@@ -415,8 +415,7 @@ void TFaktura_Wydruk::QRBand4BeforePrint() {
   // 2. The złoty line of a currency copy with a stored rate.
   std::string linia;
   if (wWalucie && t("OrygiKopia") == "KOPIA" && !n.fieldByName("KursWaluty").isNull()) {
-    const CzynnikWaluty c =
-        czynnikWaluty(waluta, kw("KursWaluty"), n.fieldByName("DzieWaluty").asInteger());
+    const CzynnikWaluty c = czynnikWalutyFaktury(n);
     if (c.poprawny)
       linia = t("OpisWaluty") + "   " + core::trim(t("DzieWaluty")) + " " + waluta + " = " +
               core::formatFloat("0.0000", kw("KursWaluty")) +

@@ -15,6 +15,7 @@
 #include "ledger/kK_sKont.h"
 #include "platform/core/files.h"
 #include "platform/forms/db_controls.h"
+#include "platform/forms/db_grid.h"
 #include "platform/reports/report.h"
 
 namespace faktury_test {
@@ -269,6 +270,30 @@ TEST_F(OknoArchiwum, DuplikatDrukujeSlowoIDate) {
   // The mark stands 20 pixels under the title.
   EXPECT_NEAR(znak->box.top - s.itemNamed("Tytul")->box.top, 20, 0.01);
   EXPECT_TRUE(s.findTexts("X15-01-2026").empty());
+}
+
+// The amount to pay of a currency invoice is labelled with its currency, in the grid and in
+// the header panel; a złoty invoice's stays as it was.
+TEST_F(OknoArchiwum, KwotaFakturyWWalucieZJejSymbolem) {
+  TArchiwumFaktur_Przegladanie okno;
+  okno.show();
+  auto* waluta = okno.findChild<ui::DBLabel*>("WalutaKwoty");
+  ASSERT_NE(waluta, nullptr);
+  ui::DataSetModel& m = okno.TabelaDokument->gridModel();
+  ASSERT_EQ(m.columns().at(2).field, "KWOTA_BBR");
+  const struct {
+    int faktura;
+    const char* kwota;
+    const char* waluta;
+  } przypadki[] = {{4, "123,00 EUR", " EUR "}, {1, "24,60", " zł "}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.faktura);
+    naFakture(p.faktura);
+    const int wiersz = m.currentRow();
+    ASSERT_GE(wiersz, 0);
+    EXPECT_EQ(m.data(m.index(wiersz, 2), Qt::DisplayRole).toString().toStdString(), p.kwota);
+    EXPECT_EQ(waluta->text().toStdString(), p.waluta);
+  }
 }
 
 TEST_F(OknoArchiwum, PusteArchiwumNicNieRobi) {

@@ -166,17 +166,6 @@ std::string bladZmiany(const std::string& poczatek, const std::string& krok,
          ".\nNiezbędne zmiany należy wprowadzić ręcznie ...";
 }
 
-core::Currency czynnikFaktury(db::DataSet& nag) {
-  const CzynnikWaluty c =
-      czynnikWaluty(nag.fieldByName("SymbWaluty").asString(),
-                    nag.fieldByName("KursWaluty").isNull()
-                        ? std::nullopt
-                        : std::optional(nag.fieldByName("KursWaluty").asCurrency()),
-                    nag.fieldByName("DzieWaluty").asInteger());
-  // A factor that cannot be computed counts as 1.
-  return c.waluta && c.poprawny ? c.czynnik : Currency::fromUnits(1);
-}
-
 // The lines of the current archive invoice, the line table's position kept.
 std::vector<PozycjaDoSumy> pozycjeArchiwum() {
   return pozycjeDoSumyWMiejscu(BazyFaktura->bFakPozArch);
@@ -604,10 +593,14 @@ std::map<long long, ZaplataFaktury> zaplatyFaktur(db::DataSet& przelewy, db::Dat
 }
 
 void StrukturaSprzedazy::dodaj(db::DataSet& n) {
+  // In złoty, as the invoice's month row holds it.
+  const auto zl = [&, f = czynnikFaktury(n)](const char* pole) {
+    return przeliczNaZlote(kwota(n, pole), f);
+  };
   for (int k = 0; k < 4; ++k) {
     const Currency st = kwota(n, kStawkaSlotu[k]);
     if (st.isZero()) continue;
-    const Currency ne = kwota(n, kNettoSlotu[k]), va = kwota(n, kVatSlotu[k]);
+    const Currency ne = zl(kNettoSlotu[k]), va = zl(kVatSlotu[k]);
     Stawka* wiersz = nullptr;
     for (Stawka& s : stawki)
       if (!s.stawka.isZero() && s.stawka == st) {
@@ -628,10 +621,10 @@ void StrukturaSprzedazy::dodaj(db::DataSet& n) {
       zeroEksport += ne + va;
     }
   }
-  zeroKraj += kwota(n, "KWOTA_N0K");
-  zeroEksport += kwota(n, "KWOTA_N0E");
-  zwolnione += kwota(n, "KWOTA_NZW");
-  nieopodatkowane += kwota(n, "Kwota_NIE");
+  zeroKraj += zl("KWOTA_N0K");
+  zeroEksport += zl("KWOTA_N0E");
+  zwolnione += zl("KWOTA_NZW");
+  nieopodatkowane += zl("Kwota_NIE");
 }
 
 std::string napisStawki(Currency stawka) {

@@ -155,9 +155,10 @@ struct ZaplataFaktury {
 // documents, each walked first to last (slots System_Nr1..6 with Zaplata1..6).
 std::map<long long, ZaplataFaktury> zaplatyFaktur(db::DataSet& przelewy, db::DataSet& kasa);
 
-// The structure of the sales by rate: up to four rates in the order they first appear, each
-// with its net and VAT, a fifth rate's net plus VAT with the zero-rate export row, and the sums
-// of the zero-rate domestic, zero-rate export, exempt and not-taxed sales.
+// The structure of the sales by rate, in złoty through each invoice's rate as its month row
+// holds it: up to four rates in the order they first appear, each with its net and VAT, a
+// fifth rate's net plus VAT with the zero-rate export row, and the sums of the zero-rate
+// domestic, zero-rate export, exempt and not-taxed sales.
 struct StrukturaSprzedazy {
   struct Stawka {
     core::Currency stawka, netto, vat;

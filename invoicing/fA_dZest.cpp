@@ -1,6 +1,8 @@
 #include "invoicing/fA_dZest.h"
 
+#include "invoicing/faktura_ksiegowanie.h"
 #include "platform/core/numfmt.h"
+#include "platform/dbase/dataset.h"
 
 namespace {
 
@@ -72,12 +74,21 @@ TArchiwumFaktur_WydrukZestawienia::TArchiwumFaktur_WydrukZestawienia(db::DataSet
   kontrahent.under = adres;
   rep::Column nip = kolumna(" Nr NIP ", 74);
   nip.field = "NRNIP";
-  const auto kwota = [&](const char* napis, const char* pole, double szerokosc) {
+  // Amounts in złoty through the invoice's rate, as its month row holds them, so the sums agree
+  // with the VAT register; under them a currency invoice's own amount with its currency.
+  const auto kwota = [this, kolumna](const char* napis, const char* pole, double szerokosc) {
     rep::Column c = kolumna(napis, szerokosc);
-    c.field = pole;
+    c.amount = [this, pole](rep::Rows&) { return kwotaWZlotych(faktury_, pole); };
     c.alignment = rep::Alignment::Right;
     c.mask = kMaska;
     c.summed = true;
+    rep::CellLine waluta;
+    waluta.text = [this, pole](rep::Rows&) {
+      if (!czynnikWalutyFaktury(faktury_).waluta) return std::string{};
+      return core::formatFloat(kMaska, faktury_.fieldByName(pole).asCurrency()) + " " +
+             walutaFaktury(faktury_);
+    };
+    c.under = waluta;
     return c;
   };
   rep::ColumnStyle styl;

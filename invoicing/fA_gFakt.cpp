@@ -24,6 +24,7 @@
 #include "invoicing/fF_dFakd.h"
 #include "invoicing/fF_dFakt.h"
 #include "invoicing/fM_gMaga.h"
+#include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/formularze.h"
 #include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/wydruk_faktury.h"
@@ -85,13 +86,19 @@ const char* const kKonfiguracjaWydruku =
     "Baza danych (z konfiguracją Systemu) jest niedostępna!   Powtórz za chwilę ...";
 const char* const kBladWydruku = "Błąd w przygotowaniu wydruku faktury !";
 
+// The amount to pay as the archive shows it: a currency invoice's with its currency.
+std::string kwotaZWaluta(db::DataSet& n) {
+  const std::string kwota = n.fieldByName("KWOTA_BBR").displayText();
+  return czynnikWalutyFaktury(n).waluta ? kwota + " " + walutaFaktury(n) : kwota;
+}
+
 ui::GridFormDescription opis() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela z archiwum wystawionych faktur Vat  ..::";
   d.source = &BazyFaktura->dsFakNagArch;
   d.columns = {{"NRFAKTURY", "Numer", 50},
                {"WYSTAWIONO", "Data ", 86},
-               {"KWOTA_BBR", "Należność ( zł )", 96},
+               {"KWOTA_BBR", "Należność ( zł )", 96, false, kwotaZWaluta},
                {"NAZWA1", "Nazwa kontrahenta", 180},
                {"ADRES1", "Miejscowość", 110},
                {"ADRES2", "Ulica", 110},
@@ -253,7 +260,11 @@ QWidget* TArchiwumFaktur_Przegladanie::panelNaglowka() {
   f.setBold(true);
   brutto->setFont(f);
   g->addWidget(brutto, r, 2, 1, 2);
-  g->addWidget(napis(" zł "), r++, 4);
+  auto* waluta = new ui::DBLabel(panel);
+  waluta->setObjectName("WalutaKwoty");
+  waluta->textOf = [](db::DataSet& n) { return " " + walutaFaktury(n) + " "; };
+  waluta->bind(ds, "SYMBWALUTY");
+  g->addWidget(waluta, r++, 4);
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch();
   KlawDobrze = przycisk(panel, "Zatwierdź", [this] { KlawDobrzeClick(); });

@@ -108,6 +108,8 @@ TFaktura_Wydruk_Dofinansowanie::TFaktura_Wydruk_Dofinansowanie() {
       const std::string p = k.pole;
       if (p == "CENASPRZ" || p == "WARTSPRZ" || p == "VATSPRZ" || p == "BRUTTOSPRZ")
         d.mask = ",0.00;";
+      // A long name goes on in further lines of its column; the row grows with it.
+      if (p == "TOWAR") rep::wrapInBand(d);
     } else {
       QRBand3->addLabel(k.nazwa, k.left, 4, {}, arial(8), k.width, k.a);
     }
@@ -235,7 +237,7 @@ void TFaktura_Wydruk_Dofinansowanie::QuickRep1BeforePrint() {
   }
   ustaw(tb, "Wystawiono", t("Wystawiono"));
   ustaw(tb, "Tytul", typ + "   " + t("NrFaktury") + t("OpisNumeru"));
-  ustaw(tb, "OrygiKopia", t("OrygiKopia"));
+  ustaw(tb, "OrygiKopia", tekstZnaku(t("OrygiKopia")));
   ustaw(tb, "DoFaktury", t("DoFaktury"));
   ustaw(tb, "FaktZDnia", t("FaktZDnia"));
   for (const char* nazwa : {"KorektaDokumentu", "DoFaktury", "ZDnia", "FaktZDnia"})

@@ -184,6 +184,8 @@ TFaktura_Wydruk::TFaktura_Wydruk() {
     if (k.pole && std::string(k.pole) != "TOWAR" && std::string(k.pole) != "SWW_KU" &&
         std::string(k.pole) != "JEDNOSTKA" && std::string(k.pole) != "VATSYMBOL")
       static_cast<rep::DataText&>(wartosc).mask = kMaska;
+    // A long name goes on in further lines of its column; the row grows with it.
+    if (n == "Nazwa") rep::wrapInBand(wartosc);
   }
   QRBand3->addRule(0);
   QRBand3->addLabel("KorektaPozycji", 2, 2, {}, arial(8, true), 200);
@@ -351,7 +353,7 @@ void TFaktura_Wydruk::QRBand1BeforePrint() {
   }
   ustaw("Wystawiono", t("Wystawiono"));
   ustaw("Tytul", t("TypFaktury") + "   " + t("NrFaktury") + t("OpisNumeru"));
-  ustaw("OrygiKopia", t("OrygiKopia"));
+  ustaw("OrygiKopia", tekstZnaku(t("OrygiKopia")));
   ustaw("DoFaktury", t("DoFaktury"));
   ustaw("FaktZDnia", t("FaktZDnia"));
   ustaw("DataSprzedazy", tekstDatySprzedazy(n.fieldByName("Sprzedano").asDate(), t("DzienCzyMc")));
@@ -413,8 +415,7 @@ void TFaktura_Wydruk::QRBand4BeforePrint() {
   // 2. The złoty line of a currency copy with a stored rate.
   std::string linia;
   if (wWalucie && t("OrygiKopia") == "KOPIA" && !n.fieldByName("KursWaluty").isNull()) {
-    const CzynnikWaluty c =
-        czynnikWaluty(waluta, kw("KursWaluty"), n.fieldByName("DzieWaluty").asInteger());
+    const CzynnikWaluty c = czynnikWalutyFaktury(n);
     if (c.poprawny)
       linia = t("OpisWaluty") + "   " + core::trim(t("DzieWaluty")) + " " + waluta + " = " +
               core::formatFloat("0.0000", kw("KursWaluty")) +

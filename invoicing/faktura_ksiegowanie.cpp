@@ -96,6 +96,27 @@ Currency przeliczNaZlote(Currency kwota, Currency czynnik) {
   return iloczynDoParzystej(kwota, czynnik);
 }
 
+CzynnikWaluty czynnikWalutyFaktury(db::DataSet& nag) {
+  const db::Field& kurs = nag.fieldByName("KursWaluty");
+  return czynnikWaluty(nag.fieldByName("SymbWaluty").asString(),
+                       kurs.isNull() ? std::nullopt : std::optional(kurs.asCurrency()),
+                       nag.fieldByName("DzieWaluty").asInteger());
+}
+
+Currency czynnikFaktury(db::DataSet& nag) {
+  const CzynnikWaluty c = czynnikWalutyFaktury(nag);
+  return c.poprawny ? c.czynnik : Currency::fromUnits(1);
+}
+
+Currency kwotaWZlotych(db::DataSet& nag, const char* pole) {
+  return przeliczNaZlote(nag.fieldByName(pole).asCurrency(), czynnikFaktury(nag));
+}
+
+std::string walutaFaktury(db::DataSet& nag) {
+  return czynnikWalutyFaktury(nag).waluta ? core::trim(nag.fieldByName("SymbWaluty").asString())
+                                          : "zł";
+}
+
 int kolumnaStawki(Currency stawka) {
   if (stawka >= Currency::fromUnits(22)) return 0;
   if (stawka >= Currency::fromUnits(7)) return 1;
@@ -126,13 +147,7 @@ long long pobierzNumer(const std::string& pole) {
 
 std::string przeszkodaRejestracji() {
   db::Table& nag = BazyFaktura->bFakNaglowek;
-  const CzynnikWaluty c =
-      czynnikWaluty(nag.fieldByName("SymbWaluty").asString(),
-                    nag.fieldByName("KursWaluty").isNull()
-                        ? std::nullopt
-                        : std::optional(nag.fieldByName("KursWaluty").asCurrency()),
-                    nag.fieldByName("DzieWaluty").asInteger());
-  if (!c.poprawny)
+  if (!czynnikWalutyFaktury(nag).poprawny)
     return "Faktura w walucie " + core::trim(nag.fieldByName("SymbWaluty").asString()) +
            " nie ma kursu lub dzielnika waluty.\nWprowadź kurs i dzielnik waluty, a potem "
            "zarejestruj fakturę.";
@@ -170,13 +185,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     wynik.komunikat = p;
     return wynik;
   }
-  const CzynnikWaluty waluta =
-      czynnikWaluty(nag.fieldByName("SymbWaluty").asString(),
-                    nag.fieldByName("KursWaluty").isNull()
-                        ? std::nullopt
-                        : std::optional(nag.fieldByName("KursWaluty").asCurrency()),
-                    nag.fieldByName("DzieWaluty").asInteger());
-  const Currency f = waluta.czynnik;
+  const Currency f = czynnikFaktury(nag);
   const auto zl = [&](const char* pole) {
     return przeliczNaZlote(nag.fieldByName(pole).asCurrency(), f);
   };

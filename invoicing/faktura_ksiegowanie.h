@@ -27,6 +27,16 @@ CzynnikWaluty czynnikWaluty(const std::string& symbol, std::optional<core::Curre
                             long long dzielnik);
 // An amount times the factor, kept to four decimals with ties to even.
 core::Currency przeliczNaZlote(core::Currency kwota, core::Currency czynnik);
+// The factor of an invoice header (SymbWaluty, KursWaluty, DzieWaluty), as the posting takes
+// it.
+CzynnikWaluty czynnikWalutyFaktury(db::DataSet& naglowek);
+// The factor every conversion of a registered invoice uses: a currency invoice without a
+// usable rate counts at 1.
+core::Currency czynnikFaktury(db::DataSet& naglowek);
+// A header amount in złoty, converted as the month row holds it.
+core::Currency kwotaWZlotych(db::DataSet& naglowek, const char* pole);
+// The currency of an invoice's amounts: its three-letter symbol, or "zł".
+std::string walutaFaktury(db::DataSet& naglowek);
 // The month-table rate column of a slot rate: 0 Kwota_N22/V22 (r >= 22), 1 Kwota_N7/V7
 // (7 <= r < 22), 2 Kwota_N12/V12 (3 <= r < 7), 3 Kwota_N2/V2 (0 < r < 3), -1 none.
 int kolumnaStawki(core::Currency stawka);

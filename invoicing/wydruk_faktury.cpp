@@ -33,6 +33,17 @@ std::string nazwaPlikuStrony(const std::string& path4, int strona, const std::st
   return core::trim(path4) + "Faktura" + std::to_string(strona) + "-" + czysty + "-" + litera;
 }
 
+std::string tekstZnaku(const std::string& znak) {
+  if (core::left(znak, 1) != "X" || core::length(core::trim(znak)) != 11) return znak;
+  const std::string data = core::copy(znak, 2, 10);
+  try {
+    core::Date::parse(data);
+  } catch (const core::DateError&) {
+    return znak;
+  }
+  return "DUPLIKAT z dnia " + data;
+}
+
 std::string tekstIlosci(core::Currency ilosc) {
   return core::formatFloat(ilosc.raw() % core::Currency::kScale == 0 ? "0" : "0.000", ilosc);
 }

@@ -23,6 +23,9 @@ std::string nazwaPlikuStrony(const std::string& path4, int strona, const std::st
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 
+// The mark as the page prints it: a duplicate stored as "X" with its date ("X15-01-2026")
+// reads "DUPLIKAT z dnia 15-01-2026"; every other mark prints as stored.
+std::string tekstZnaku(const std::string& orygiKopia);
 // A whole quantity as "2", any other with three decimals ("2,500").
 std::string tekstIlosci(core::Currency ilosc);
 // A discount of 5 per cent as "5%", of 2,5 as "2,5%", none as "".

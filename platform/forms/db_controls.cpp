@@ -106,7 +106,7 @@ void DBLabel::bind(db::DataSource* source, const std::string& fieldName) {
 
 void DBLabel::refresh() {
   db::Field* f = link_.field();
-  setText(f ? qs(f->displayText()) : QString());
+  setText(!f ? QString() : textOf ? qs(textOf(f->dataSet())) : qs(f->displayText()));
 }
 
 // ---- DBCheckBox ----

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ class DBLabel : public QLabel {
  public:
   explicit DBLabel(QWidget* parent = nullptr);
   void bind(db::DataSource* source, const std::string& fieldName);
+  // The text shown for the current row in place of the field's display text (set before bind).
+  std::function<std::string(db::DataSet&)> textOf;
 
  private:
   void refresh();

@@ -61,7 +61,7 @@ std::vector<QString> DataSetModel::currentTexts() const {
   texts.reserve(columns_.size());
   for (const auto& column : columns_) {
     db::Field* f = set_->findField(column.field);
-    texts.push_back(f ? qs(f->displayText()) : QString());
+    texts.push_back(column.text ? qs(column.text(*set_)) : f ? qs(f->displayText()) : QString());
   }
   return texts;
 }

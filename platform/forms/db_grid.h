@@ -18,6 +18,8 @@ struct GridColumn {
   std::string title;
   int width = 0;  // pixels; 0: fitted to the title and the field's width
   bool readOnly = false;
+  // The text shown for the current row in place of the field's display text.
+  std::function<std::string(db::DataSet&)> text = {};
 };
 
 // The rows of a data set as the grid shows them. It reads the rows once and then follows

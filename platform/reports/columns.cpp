@@ -141,6 +141,8 @@ std::string ColumnPrintout::cellText(const Column& column, const CellLine* line,
   if (column.runningNumber && !line) return std::to_string(rowNumber());
   const auto& amount = line ? line->amount : column.amount;
   const std::string& field = line ? line->field : column.field;
+  // A second line of computed text under an amount prints that text.
+  if (line && line->text && !line->amount && line->field.empty()) return line->text(rows);
   if (column.isAmount()) {
     core::Currency value = amountOf(amount, field, rows);
     if (value.isZero() && !style_.zeroText.empty()) return style_.zeroText;

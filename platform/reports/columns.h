@@ -22,7 +22,8 @@
 namespace rep {
 
 // What one line of a cell prints: a field's text or amount, a computed text or a computed
-// amount. Hidden lines print nothing (their amounts still count in the sums).
+// amount (a second line with only a text prints it also under an amount). Hidden lines print
+// nothing (their amounts still count in the sums).
 struct CellLine {
   std::string caption = {};  // the column header's line
   std::string field = {};

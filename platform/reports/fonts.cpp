@@ -53,20 +53,31 @@ double lineHeight(const Font& font) {
 
 std::vector<std::string> wrapText(const Font& font, const std::string& text, double width) {
   QFontMetricsF metrics(qtFont(font), const_cast<QPaintDevice*>(measuringDevice()));
+  const auto fits = [&](const QString& t) {
+    return width <= 0 || metrics.horizontalAdvance(t) <= width + 0.01;
+  };
   std::vector<std::string> lines;
   const QStringList paragraphs = QString::fromStdString(text).split('\n');
   for (const QString& paragraph : paragraphs) {
     const QStringList words = paragraph.split(' ');
     QString line;
     bool started = false;
-    for (const QString& word : words) {
+    for (QString word : words) {
       QString candidate = started ? line + ' ' + word : word;
-      if (started && width > 0 && metrics.horizontalAdvance(candidate) > width + 0.01) {
+      if (started && !fits(candidate)) {
         lines.push_back(line.toStdString());
-        line = word;
-      } else {
-        line = candidate;
+        line.clear();
+        candidate = word;
       }
+      // A word wider than the line is broken between characters, so nothing is cut off.
+      while (!fits(candidate) && candidate.size() > 1) {
+        qsizetype n = candidate.size() - 1;
+        while (n > 1 && !fits(candidate.left(n))) --n;
+        if (candidate.at(n).isLowSurrogate()) n += n > 1 ? -1 : 1;
+        lines.push_back(candidate.left(n).toStdString());
+        candidate = candidate.mid(n);
+      }
+      line = candidate;
       started = true;
     }
     lines.push_back(line.toStdString());

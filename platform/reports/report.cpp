@@ -165,6 +165,11 @@ Printable* Band::find(const std::string& name) const {
   return nullptr;
 }
 
+void wrapInBand(Label& label) {
+  label.wordWrap = label.autoStretch = true;
+  if (label.band()) label.band()->stretch = true;
+}
+
 int marginByte(long long stored) {
   return static_cast<int>(((stored % 256) + 256) % 256);
 }

@@ -59,7 +59,7 @@ class Label : public Printable {
   Alignment alignment = Alignment::Left;
   // The box takes the width of the text (a right-aligned text keeps its right edge).
   bool autoSize = false;
-  // Long text breaks into lines at blanks; "\n" always breaks.
+  // Long text breaks into lines within the box (see wrapText); "\n" always breaks.
   bool wordWrap = false;
   // The box (and a stretching band) grows to hold every wrapped line.
   bool autoStretch = false;
@@ -310,7 +310,11 @@ class Report {
 // Text measuring in layout units with the installed stand-in fonts.
 double textWidth(const Font& font, const std::string& text);
 double lineHeight(const Font& font);
-// Breaks text into lines no wider than `width` (breaks at blanks; "\n" always breaks).
+// Breaks text into lines no wider than `width`: at blanks, inside a word only when the word
+// alone is wider; "\n" always breaks.
 std::vector<std::string> wrapText(const Font& font, const std::string& text, double width);
+// The label's text wraps within its width and its band grows to hold every line, so the
+// bands after it move down.
+void wrapInBand(Label& label);
 
 }  // namespace rep

@@ -15,6 +15,7 @@
 #include "ledger/kK_sKont.h"
 #include "platform/core/files.h"
 #include "platform/forms/db_controls.h"
+#include "platform/forms/db_grid.h"
 #include "platform/reports/report.h"
 
 namespace faktury_test {
@@ -245,6 +246,54 @@ TEST_F(OknoArchiwum, WydrukPonownyZapisujeZnakIStronyJakoObrazy) {
   wydrukArchiwumFaktur = poprzedni;
   ASSERT_EQ(tytuly.size(), 3u);
   EXPECT_EQ(tytuly[0], "1FV2012K");
+}
+
+// The dated duplicate prints the word and its date where the mark stands, not the stored text.
+TEST_F(OknoArchiwum, DuplikatDrukujeSlowoIDate) {
+  TArchiwumFaktur_Przegladanie okno;
+  naFakture(1);
+  std::vector<rep::Document> strony;
+  const auto poprzedni = wydrukArchiwumFaktur;
+  wydrukArchiwumFaktur = [&](rep::Report& r, const std::string&) {
+    strony.push_back(r.prepare());
+    return true;
+  };
+  kalendarz(core::Date::fromYmd(2026, 1, 15));
+  okno.BitBtn3Click("DUPLIKAT");
+  wydrukArchiwumFaktur = poprzedni;
+  EXPECT_EQ(naglowek("ORYGIKOPIA"), "X15-01-2026");
+  ASSERT_EQ(strony.size(), 1u);
+  const rep::Page& s = strony[0].pages.at(0);
+  const rep::PageItem* znak = s.itemNamed("OrygiKopia");
+  ASSERT_NE(znak, nullptr);
+  EXPECT_EQ(znak->text, "DUPLIKAT z dnia 15-01-2026");
+  // The mark stands 20 pixels under the title.
+  EXPECT_NEAR(znak->box.top - s.itemNamed("Tytul")->box.top, 20, 0.01);
+  EXPECT_TRUE(s.findTexts("X15-01-2026").empty());
+}
+
+// The amount to pay of a currency invoice is labelled with its currency, in the grid and in
+// the header panel; a złoty invoice's stays as it was.
+TEST_F(OknoArchiwum, KwotaFakturyWWalucieZJejSymbolem) {
+  TArchiwumFaktur_Przegladanie okno;
+  okno.show();
+  auto* waluta = okno.findChild<ui::DBLabel*>("WalutaKwoty");
+  ASSERT_NE(waluta, nullptr);
+  ui::DataSetModel& m = okno.TabelaDokument->gridModel();
+  ASSERT_EQ(m.columns().at(2).field, "KWOTA_BBR");
+  const struct {
+    int faktura;
+    const char* kwota;
+    const char* waluta;
+  } przypadki[] = {{4, "123,00 EUR", " EUR "}, {1, "24,60", " zł "}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.faktura);
+    naFakture(p.faktura);
+    const int wiersz = m.currentRow();
+    ASSERT_GE(wiersz, 0);
+    EXPECT_EQ(m.data(m.index(wiersz, 2), Qt::DisplayRole).toString().toStdString(), p.kwota);
+    EXPECT_EQ(waluta->text().toStdString(), p.waluta);
+  }
 }
 
 TEST_F(OknoArchiwum, PusteArchiwumNicNieRobi) {

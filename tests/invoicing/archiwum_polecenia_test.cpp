@@ -129,17 +129,28 @@ TEST_F(PoleceniaArchiwum, ZestawienieWgDatyWystawieniaIDostawy) {
   EXPECT_EQ(teksty(s, "D2_3").at(1), "");
   EXPECT_EQ(teksty(s, "D_4").at(0), "Hurtownia ALFA");
   EXPECT_EQ(teksty(s, "D2_4").at(0), "00-950 Warszawa Polna 1");
-  // Net 20+100+10+100-50+200+100+440+100+50+300, VAT and gross of the same invoices.
-  EXPECT_EQ(tekst(s, "SP_6"), "1 370,00");
+  // Invoice 4 is 100,00 EUR net, 23,00 EUR VAT at 4 zł the euro: its line and the sums count
+  // it in złoty, as its month row does, and its own amounts stand under them with the currency.
+  EXPECT_EQ(teksty(s, "D_6").at(3), "400,00");
+  EXPECT_EQ(teksty(s, "D_7").at(3), "92,00");
+  EXPECT_EQ(teksty(s, "D_8").at(3), "492,00");
+  EXPECT_EQ(teksty(s, "D2_6").at(3), "100,00 EUR");
+  EXPECT_EQ(teksty(s, "D2_7").at(3), "23,00 EUR");
+  EXPECT_EQ(teksty(s, "D2_8").at(3), "123,00 EUR");
+  EXPECT_EQ(teksty(s, "D_8").at(0), "24,60");
+  EXPECT_EQ(teksty(s, "D2_8").at(0), "");
+  EXPECT_EQ(wierszFaktury(BazyKsiega->bMiesiac, 4).at("Kwota_N22"), "400");
+  // Net 20+100+10+400-50+200+100+440+100+50+300, VAT and gross of the same invoices.
+  EXPECT_EQ(tekst(s, "SP_6"), "1 670,00");
   EXPECT_EQ(tekst(s, "SC_6"), "0,00");
-  EXPECT_EQ(tekst(s, "SR_6"), "1 370,00");
-  EXPECT_EQ(tekst(s, "SR_7"), "146,90");
-  EXPECT_EQ(tekst(s, "SR_8"), "1 516,90");
+  EXPECT_EQ(tekst(s, "SR_6"), "1 670,00");
+  EXPECT_EQ(tekst(s, "SR_7"), "215,90");
+  EXPECT_EQ(tekst(s, "SR_8"), "1 885,90");
   EXPECT_EQ(tekst(s, "SP_NAPIS"), "Suma strony");
   EXPECT_EQ(tekst(s, "SC_NAPIS"), "Przeniesienie");
-  // The rates in the order they first appear, each with its net and VAT (invoice 4 in euro
-  // as the archive holds it), and the not-taxed and exempt sales under their symbols.
-  const std::vector<std::vector<std::string>> struktura = {{"23 %", "430,00", "98,90"},
+  // The rates in the order they first appear, each with its net and VAT (invoice 4 in złoty),
+  // and the not-taxed and exempt sales under their symbols.
+  const std::vector<std::vector<std::string>> struktura = {{"23 %", "730,00", "167,90"},
                                                            {"8 %", "500,00", "40,00"},
                                                            {"5 %", "100,00", "5,00"},
                                                            {"3 %", "100,00", "3,00"}};

@@ -10,6 +10,7 @@
 #include "invoicing/faktura_tabele.h"
 #include "invoicing/wydruk_faktury.h"
 #include "platform/reports/page.h"
+#include "platform/reports/report.h"
 
 namespace faktury_test {
 namespace {
@@ -135,6 +136,68 @@ TEST_F(WydrukFaktury, RodzajeFaktur) {
   EXPECT_EQ(d.pages[0].itemNamed("StawkaNetto0"), nullptr);
   EXPECT_NE(d.pages[0].itemNamed("RazemBrutto"), nullptr);
   EXPECT_EQ(d.pages[0].itemNamed("RazemNetto"), nullptr);
+}
+
+// A duplicate stored as "X" and its date prints the word and the date at the mark's place, on
+// both layouts; the other marks print as stored.
+TEST_F(WydrukFaktury, DuplikatZDataDrukujeSlowo) {
+  dodajPozycje("Farba", "10", "2", "23", "23%");
+  obrazNaglowka();
+  const struct {
+    const char* zapisany;
+    const char* wydrukowany;
+  } przypadki[] = {{"X15-01-2026", "DUPLIKAT z dnia 15-01-2026"},
+                   {"DUPLIKAT", "DUPLIKAT"},
+                   {"KOPIA", "KOPIA"},
+                   {"X", "X"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.zapisany);
+    ustawNaglowek({{"OrygiKopia", p.zapisany}});
+    const rep::Document d = drukuj();
+    const rep::PageItem* znak = d.pages.at(0).itemNamed("OrygiKopia");
+    ASSERT_NE(znak, nullptr);
+    EXPECT_EQ(znak->text, p.wydrukowany);
+    EXPECT_NEAR(znak->box.left - rep::mm(10), 408, 0.01);
+    EXPECT_NEAR(gora(d.pages[0], "OrygiKopia"), 160, 0.01);
+    EXPECT_TRUE(d.pages[0].findTexts("X15").empty());
+    TFaktura_Wydruk_Dofinansowanie dofinansowanie;
+    const rep::Document dd = dofinansowanie.przygotuj();
+    ASSERT_NE(dd.pages.at(0).itemNamed("OrygiKopia"), nullptr);
+    EXPECT_EQ(dd.pages[0].itemNamed("OrygiKopia")->text, p.wydrukowany);
+  }
+}
+
+// A long item name wraps within its column, whole, and the rows after it move down; the
+// co-financed layout does the same.
+TEST_F(WydrukFaktury, DlugaNazwaTowaruZawijaSieWKolumnie) {
+  const std::string nazwa =
+      "Remont mieszkania (budownictwo mieszkaniowe objęte społecznym programem "
+      "mieszkaniowym) wraz z materiałami";
+  dodajPozycje(nazwa.c_str(), "1000", "1", "8", "8%");
+  dodajPozycje("Farba", "10", "2", "23", "23%");
+  const auto sprawdz = [&](const rep::Document& d, double szerokosc) {
+    const rep::Page& s = d.pages.at(0);
+    const auto nazwy = s.itemsNamed("PozNazwa");
+    const auto lp = s.itemsNamed("PozLp");
+    ASSERT_EQ(nazwy.size(), 2u);
+    ASSERT_EQ(lp.size(), 2u);
+    ASSERT_GE(nazwy[0]->lines.size(), 3u);
+    std::string cala;
+    for (const std::string& linia : nazwy[0]->lines) {
+      EXPECT_LE(rep::textWidth(nazwy[0]->font, linia), szerokosc + 0.01) << linia;
+      cala += (cala.empty() ? "" : " ") + linia;
+    }
+    EXPECT_EQ(cala, nazwa);
+    EXPECT_EQ(nazwy[0]->lines.front(), "Remont mieszkania (budownictwo");
+    // The second row starts under the whole name, its values on one line.
+    EXPECT_GE(lp[1]->box.top, nazwy[0]->box.bottom());
+    EXPECT_DOUBLE_EQ(nazwy[1]->box.top, lp[1]->box.top);
+    EXPECT_EQ(nazwy[1]->lines, std::vector<std::string>{"Farba"});
+    EXPECT_GE(s.itemNamed("RazemBrutto")->box.top, nazwy[1]->box.bottom());
+  };
+  sprawdz(drukuj(), 196);
+  TFaktura_Wydruk_Dofinansowanie dofinansowanie;
+  sprawdz(dofinansowanie.przygotuj(), 200);
 }
 
 TEST_F(WydrukFaktury, DofinansowanieSaldo) {

@@ -210,6 +210,22 @@ TEST(Screenshots, PierwszeStronyRodzajowFaktur) {
   const rep::Document d = w.przygotuj();
   EXPECT_TRUE(rep::renderPage(d.pages.at(0))
                   .save(QString::fromStdString(folder + "/Faktura_Dofinansowanie.png")));
+  // A dated duplicate with a long item name before the others.
+  db::Table& p = BazyFaktura->bFakPozycje;
+  p.first();
+  p.edit();
+  p.fieldByName("Towar").setAsString(
+      "Remont mieszkania (budownictwo mieszkaniowe objęte społecznym programem mieszkaniowym) "
+      "wraz z materiałami");
+  p.post();
+  db::Table& n = BazyFaktura->bFakNaglowek;
+  n.edit();
+  n.fieldByName("OrygiKopia").setAsString("X15-01-2026");
+  n.post();
+  TFaktura_Wydruk duplikat;
+  const rep::Document dd = duplikat.przygotuj();
+  EXPECT_TRUE(rep::renderPage(dd.pages.at(0))
+                  .save(QString::fromStdString(folder + "/Faktura_Duplikat.png")));
 }
 
 }  // namespace

@@ -274,6 +274,41 @@ TEST(ReportLayout, StretchingBandsGrowWithWrappedMemoText) {
   }
 }
 
+// A text wrapped in its band: a word wider than the column breaks inside the word, so every
+// character is printed and no line runs past the column; the band grows with the lines.
+TEST(ReportLayout, WrappedTextBreaksOverlongWordsAndGrowsItsBand) {
+  const std::string slowo = "Konstantynopolitańczykowianeczka";
+  MemoryRows rows({"OPIS"});
+  rows.add({"Remont " + slowo + slowo + " budynku"});
+  rows.add({"koniec"});
+  rep::Report r;
+  r.setRows(&rows);
+  Band& detail = r.addBand(BandType::Detail, 20);
+  rep::DataText& text = detail.addField("MEMO", 10, 2, 80, "OPIS");
+  rep::wrapInBand(text);
+  EXPECT_TRUE(detail.stretch);
+
+  Document doc = r.prepare();
+  const auto items = doc.pages.at(0).itemsNamed("MEMO");
+  ASSERT_EQ(items.size(), 2u);
+  const std::vector<std::string>& lines = items[0]->lines;
+  ASSERT_GE(lines.size(), 4u);
+  std::string together;
+  for (const std::string& line : lines) {
+    EXPECT_LE(rep::textWidth(text.font, line), 80.01) << line;
+    together += (together.empty() ? "" : "|") + line;
+  }
+  // Every character in order; a blank is dropped only where the line breaks at it.
+  std::string letters;
+  for (char c : together)
+    if (c != '|' && c != ' ') letters += c;
+  EXPECT_EQ(letters, "Remont" + slowo + slowo + "budynku") << together;
+  EXPECT_EQ(lines.front(), "Remont");
+  EXPECT_EQ(together.find("|budynku"), std::string::npos) << together;
+  EXPECT_NEAR(items[1]->box.top - items[0]->box.top, 2 + lines.size() * rep::lineHeight(text.font),
+              1e-6);
+}
+
 TEST(ReportLayout, EmptyRowsPrintNothingUnlessAskedTo) {
   MemoryRows rows({"NAZWA"});
   rep::Report r;

@@ -9,6 +9,7 @@
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "firma_przykladowa.h"
+#include "fixtures/zrzuty.h"
 #include "ledger/eK_dMKas.h"
 #include "ledger/eK_eMKas.h"
 #include "ledger/eK_gMKas.h"
@@ -97,8 +98,12 @@ bool mojZrzut(const std::string& nazwa) {
   return nazwa.rfind("TMetodaKasowa", 0) == 0 || nazwa == "Wydruk_MetodaKasowa";
 }
 
+// The cash-method forms and printout are registered, each over the sample documents.
 TEST(Screenshots, MetodaKasowa) {
-  probki::zapiszZrzuty(mojZrzut, "kasowa-zrzuty");
+  fixtures::sprawdzZrzuty(mojZrzut, {{"TMetodaKasowa_Tabela", "Hurtownia Spożywcza Zbyszko"},
+                                     {"TMetodaKasowa_Tabela_Zaplata", "1230,00"},
+                                     {"TMetodaKasowa_Edycja", "FZ 12/03/2012"},
+                                     {"Wydruk_MetodaKasowa", "FV 3/03/2012"}});
 }
 
 TEST(WydrukMetodyKasowej, NarastajacoSprzedazMinusZakupy) {

@@ -7,6 +7,7 @@
 #include "data/GBazyRej.h"
 #include "data/stan.h"
 #include "firma_przykladowa.h"
+#include "fixtures/zrzuty.h"
 #include "ledger/eP_dRycz.h"
 #include "ledger/eP_iRycz.h"
 #include "ledger/kJ_Diety.h"
@@ -249,8 +250,21 @@ bool mojZrzut(const std::string& nazwa) {
   return false;
 }
 
+// The additional registers' forms and printouts are registered, each over its sample rows.
 TEST(Screenshots, RejestryDodatkowe) {
-  probki::zapiszZrzuty(mojZrzut, "rejestry-zrzuty");
+  fixtures::sprawdzZrzuty(mojZrzut, {{"TZryczaltowanyPrzychod_Informacja", "17 500,50 zł"},
+                                     {"Wydruk_Ryczalt", "1 060,00 zł"},
+                                     {"TMarza_Towary_Tabela", "Samochód osobowy Fiat 126p"},
+                                     {"TMarza_Towary_Edycja", "Nazwa towaru : "},
+                                     {"TMarza_Towary_Szukaj", "Zegar ścienny"},
+                                     {"TMarza_Rejestr_Tabela", "Rachunek 17/2012"},
+                                     {"TMarza_Rejestr_Edycja_Sprzedaz", "186,99"},
+                                     {"Wydruk_Marza", "Anna Wiśniewska"},
+                                     {"TPodatekCC_Tabela", "Piotr Zieliński"},
+                                     {"TPodatekCC_Edycja", "Umowa 1/2012"},
+                                     {"Wydruk_Pcc", "349,69"},
+                                     {"TDietyKrajowe_Tabela", "01-01-2007"},
+                                     {"TDietyKrajowe_Edycja", "34,5"}});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The document grid, the editor (a sale and a purchase), the VAT-rate and settings forms and
-// the VAT-7 classification for the screenshot tool, over a small sample company. With
-// TOLMAR_SCREENSHOTS set to a folder, Screenshots.DokumentyKsiegi writes their PNGs there.
+// the VAT-7 classification for the screenshot tool, over a small sample company.
+// Screenshots.WriteRegistered renders them (into TOLMAR_SCREENSHOTS when set).
 #include <gtest/gtest.h>
 
 #include "data/GBazy.h"
@@ -131,12 +131,7 @@ ui::ScreenshotRegistrar r7({"TTabelaPomocyDoVat7", zrzut<TTabelaPomocyDoVat7>(),
 // The document forms are registered, each over the sample month.
 TEST(Screenshots, DokumentyKsiegi) {
   fixtures::sprawdzZrzuty(
-      [](const std::string& nazwa) {
-        for (const char* p : {"TBazaMiesiac_Tabela", "TBazaMiesiac_Edycja", "TKonfiguracja_",
-                              "TTabelaPomocyDoVat7"})
-          if (nazwa.rfind(p, 0) == 0) return true;
-        return false;
-      },
+      {"TBazaMiesiac_Tabela", "TBazaMiesiac_Edycja", "TKonfiguracja_", "TTabelaPomocyDoVat7"},
       {{"TBazaMiesiac_Tabela", "Łódzkie Zakłady Metalowe Spółka z o.o."},
        {"TBazaMiesiac_Edycja_Sprzedaz", "FV 1/03/2012"},
        {"TBazaMiesiac_Edycja_Zakup", "FZ 118/2012"},

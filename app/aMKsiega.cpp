@@ -471,6 +471,14 @@ void TMKsiega::ustawPoleceniePrzycisku(const std::string& nazwa, Obsluga obsluga
   b->setEnabled(akcjaPrzycisku(nazwa)->isVisible() && dozwolone({nazwa}));
 }
 
+bool TMKsiega::maPolecenie(const Sciezka& sciezka) const {
+  return polecenia_.count(klucz(sciezka)) > 0;
+}
+
+bool TMKsiega::przyciskMaPolecenie(const std::string& nazwa) const {
+  return wlasnePoleceniaPrzyciskow_.count(nazwa) > 0;
+}
+
 QAction* TMKsiega::akcjaPrzycisku(const std::string& nazwa) const {
   const auto it = akcjePrzyciskow_.find(nazwa);
   return it == akcjePrzyciskow_.end() ? nullptr : it->second;

@@ -45,6 +45,9 @@ class TMKsiega : public QMainWindow, public StanProgramu {
   void ustawPolecenie(const Sciezka& sciezka, Obsluga obsluga);
   // A tool-bar-only button's command; an unknown button throws std::invalid_argument.
   void ustawPoleceniePrzycisku(const std::string& nazwa, Obsluga obsluga);
+  // Whether the item, or the tool-bar-only button, was given a command.
+  bool maPolecenie(const Sciezka& sciezka) const;
+  bool przyciskMaPolecenie(const std::string& nazwa) const;
   // The tool bar's action of a button: it, not the button, is shown and hidden.
   QAction* akcjaPrzycisku(const std::string& nazwa) const;
   // Runs the item's command as a click would: nothing when a right refuses it.

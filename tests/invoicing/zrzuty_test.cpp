@@ -1,5 +1,6 @@
-// Pictures to look at: the issuing form and the goods picker as registered forms, and the
-// first page of every invoice kind. With TOLMAR_SCREENSHOTS set to a folder the PNGs go there.
+// Pictures to look at: the issuing form and the goods picker as registered forms (rendered by
+// Screenshots.WriteRegistered), and the first page of every invoice kind. With
+// TOLMAR_SCREENSHOTS set to a folder the PNGs go there.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <type_traits>
 
 #include "firma_faktur.h"
+#include "fixtures/zrzuty.h"
 #include "invoicing/fF_dFakd.h"
 #include "invoicing/fF_dFakt.h"
 #include "invoicing/fF_eFakt.h"
@@ -177,10 +179,27 @@ std::string folderZrzutow(fixtures::TempFolder& temp) {
   return cel && *cel ? cel : temp.path();
 }
 
+// The issuing form, its line dialogs, the goods picker and the invoice settings are
+// registered, each over the sample invoice of three lines.
 TEST(Screenshots, FormularzeFaktur) {
-  fixtures::TempFolder temp("faktury-png");
-  const auto zapisane = ui::writeRegisteredScreenshots(folderZrzutow(temp));
-  EXPECT_EQ(zapisane.size(), ui::registeredScreenshots().size());
+  fixtures::sprawdzZrzuty({"TFaktura_Edycja", "TMagazyn_", "TKonfiguracja_WystawianiaFaktur",
+                           "TFormaPlatnosci_", "TKwotaDoZaplaty_", "TUwagiDoFaktury_"},
+                          {{"TFaktura_Edycja", "Farba biała olejna"},
+                           {"TFaktura_Edycja_Popraw", "Usługa malowania"},
+                           {"TFaktura_Edycja_Rabat", "Wprowadź procent udzielanego rabatu"},
+                           {"TFaktura_Edycja_Korekta", "7/FV/2012"},
+                           {"TFaktura_Edycja_Uwagi", "Wprowadź uwagi do wystawianej faktury"},
+                           {"TMagazyn_Szukaj", "Pędzel"},
+                           {"TMagazyn_Tabela", "Usługa malowania"},
+                           {"TMagazyn_Edycja", "Farba biała olejna"},
+                           {"TKonfiguracja_WystawianiaFaktur_KpKw", "Dziękujemy za zakupy."},
+                           {"TFormaPlatnosci_Tabela", "przelew"},
+                           {"TFormaPlatnosci_Edycja", "gotówka"},
+                           {"TKwotaDoZaplaty_Tabela", "Kwota zapłacona :"},
+                           {"TKwotaDoZaplaty_Edycja", "Kwota do zapłaty :"},
+                           {"TUwagiDoFaktury_Tabela", "Treść pierwszej linii uwag"},
+                           {"TUwagiDoFaktury_Edycja", " Symbol dowodu : "},
+                           {"TUwagiDoFaktury_Szukaj", " Wprowadź początkowy fragment :"}});
 }
 
 TEST(Screenshots, PierwszeStronyRodzajowFaktur) {

@@ -1,11 +1,12 @@
 // The document grid, the editor (a sale and a purchase), the VAT-rate and settings forms and
-// the VAT-7 classification for the screenshot tool, over a small sample company. With
-// TOLMAR_SCREENSHOTS set to a folder, Screenshots.DokumentyKsiegi writes their PNGs there.
+// the VAT-7 classification for the screenshot tool, over a small sample company.
+// Screenshots.WriteRegistered renders them (into TOLMAR_SCREENSHOTS when set).
 #include <gtest/gtest.h>
 
 #include "data/GBazy.h"
 #include "data/stan.h"
 #include "firma_przykladowa.h"
+#include "fixtures/zrzuty.h"
 #include "ledger/eM_eMies.h"
 #include "ledger/eM_gMies.h"
 #include "ledger/kF_oFirm.h"
@@ -127,13 +128,17 @@ ui::ScreenshotRegistrar r6({"TKonfiguracja_NazwaFirmy_Ksiega",
                             {1000, 720}});
 ui::ScreenshotRegistrar r7({"TTabelaPomocyDoVat7", zrzut<TTabelaPomocyDoVat7>(), {700, 420}});
 
+// The document forms are registered, each over the sample month.
 TEST(Screenshots, DokumentyKsiegi) {
-  probki::zapiszZrzuty(
-      [](const std::string& nazwa) {
-        return nazwa.rfind("TBazaMiesiac", 0) == 0 || nazwa.rfind("TKonfiguracja", 0) == 0 ||
-               nazwa == "TTabelaPomocyDoVat7";
-      },
-      "dokumenty-zrzuty");
+  fixtures::sprawdzZrzuty(
+      {"TBazaMiesiac_Tabela", "TBazaMiesiac_Edycja", "TKonfiguracja_", "TTabelaPomocyDoVat7"},
+      {{"TBazaMiesiac_Tabela", "Łódzkie Zakłady Metalowe Spółka z o.o."},
+       {"TBazaMiesiac_Edycja_Sprzedaz", "FV 1/03/2012"},
+       {"TBazaMiesiac_Edycja_Zakup", "FZ 118/2012"},
+       {"TKonfiguracja_StawekPodatkuVat", "23%"},
+       {"TKonfiguracja_NazwaFirmy", "Nazwa firmy : "},
+       {"TKonfiguracja_NazwaFirmy_Ksiega", " Podatkowej księgi przychodów "},
+       {"TTabelaPomocyDoVat7", "Zakup paliwa,oleju,gazu - nie przysługuje odliczenie podatku"}});
 }
 
 }  // namespace

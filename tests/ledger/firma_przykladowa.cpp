@@ -1,17 +1,14 @@
 #include "firma_przykladowa.h"
 
-#include <gtest/gtest.h>
-
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <cstdlib>
 
 #include "data/GBazy.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/zrzuty.h"
 #include "ledger/kK_sKont.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
@@ -87,23 +84,15 @@ std::function<std::shared_ptr<QWidget>()> zrzutStrony(Dane dane,
   return zrzut(std::move(dane), [przygotuj] {
     const rep::Document d = przygotuj();
     auto label = std::make_shared<QLabel>();
-    if (!d.pages.empty()) label->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front())));
+    if (!d.pages.empty()) {
+      label->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front())));
+      QStringList teksty;
+      for (const rep::PageItem& p : d.pages.front().items)
+        if (p.kind == rep::PageItem::Kind::Text) teksty << QString::fromStdString(p.text);
+      label->setProperty(fixtures::kTekstyStrony, teksty);
+    }
     return std::shared_ptr<QWidget>(label);
   });
-}
-
-void zapiszZrzuty(const std::function<bool(const std::string&)>& nalezy,
-                  const std::string& prefiks) {
-  const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
-  fixtures::TempFolder temp(prefiks);
-  const std::string folder = cel && *cel ? cel : temp.path();
-  for (const auto& wpis : ui::registeredScreenshots()) {
-    if (!nalezy(wpis.name)) continue;
-    auto widget = wpis.make();
-    const std::string plik = folder + "/" + wpis.name + ".png";
-    ASSERT_TRUE(ui::saveScreenshot(*widget, plik, wpis.size)) << plik;
-    EXPECT_EQ(QImage(QString::fromStdString(plik)).size(), wpis.size) << plik;
-  }
 }
 
 }  // namespace probki

@@ -62,9 +62,4 @@ std::function<std::shared_ptr<QWidget>()> zrzutFormularza(Dane dane,
 std::function<std::shared_ptr<QWidget>()> zrzutStrony(Dane dane,
                                                       std::function<rep::Document()> przygotuj);
 
-// Renders every registered form whose name `nalezy` accepts into TOLMAR_SCREENSHOTS (a
-// temporary folder when unset), checking each PNG's size.
-void zapiszZrzuty(const std::function<bool(const std::string&)>& nalezy,
-                  const std::string& prefiks);
-
 }  // namespace probki

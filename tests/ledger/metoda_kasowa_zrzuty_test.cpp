@@ -1,6 +1,6 @@
 // The cash-method table, its edit form and its printout for the screenshot tool, over a small
-// sample company, and the printout's running totals. With TOLMAR_SCREENSHOTS set to a folder,
-// Screenshots.MetodaKasowa writes their PNGs there.
+// sample company, and the printout's running totals. Screenshots.WriteRegistered renders them
+// (into TOLMAR_SCREENSHOTS when set).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "firma_przykladowa.h"
+#include "fixtures/zrzuty.h"
 #include "ledger/eK_dMKas.h"
 #include "ledger/eK_eMKas.h"
 #include "ledger/eK_gMKas.h"
@@ -93,12 +94,13 @@ ui::ScreenshotRegistrar r4({"Wydruk_MetodaKasowa",
                             probki::zrzutStrony(dodajDokumentyKasowe, wydrukKasowy),
                             {794, 1123}});
 
-bool mojZrzut(const std::string& nazwa) {
-  return nazwa.rfind("TMetodaKasowa", 0) == 0 || nazwa == "Wydruk_MetodaKasowa";
-}
-
+// The cash-method forms and printout are registered, each over the sample documents.
 TEST(Screenshots, MetodaKasowa) {
-  probki::zapiszZrzuty(mojZrzut, "kasowa-zrzuty");
+  fixtures::sprawdzZrzuty({"TMetodaKasowa", "Wydruk_MetodaKasowa"},
+                          {{"TMetodaKasowa_Tabela", "Hurtownia Spożywcza Zbyszko"},
+                           {"TMetodaKasowa_Tabela_Zaplata", "1230,00"},
+                           {"TMetodaKasowa_Edycja", "FZ 12/03/2012"},
+                           {"Wydruk_MetodaKasowa", "FV 3/03/2012"}});
 }
 
 TEST(WydrukMetodyKasowej, NarastajacoSprzedazMinusZakupy) {

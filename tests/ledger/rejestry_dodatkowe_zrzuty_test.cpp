@@ -1,12 +1,13 @@
 // The forms and printouts of the additional registers (flat-rate information, margin goods and
 // register, PCC register, per-diem rates) for the screenshot tool, over the sample company.
-// With TOLMAR_SCREENSHOTS set to a folder, Screenshots.RejestryDodatkowe writes their PNGs.
+// Screenshots.WriteRegistered renders them (into TOLMAR_SCREENSHOTS when set).
 #include <gtest/gtest.h>
 
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
 #include "data/stan.h"
 #include "firma_przykladowa.h"
+#include "fixtures/zrzuty.h"
 #include "ledger/eP_dRycz.h"
 #include "ledger/eP_iRycz.h"
 #include "ledger/kJ_Diety.h"
@@ -242,15 +243,23 @@ ui::ScreenshotRegistrar r13({"TDietyKrajowe_Edycja",
                                  sprzatnijPcc),
                              {720, 260}});
 
-bool mojZrzut(const std::string& nazwa) {
-  for (const char* p : {"TZryczaltowany", "Wydruk_Ryczalt", "TMarza", "Wydruk_Marza", "TPodatekCC",
-                        "Wydruk_Pcc", "TDietyKrajowe"})
-    if (nazwa.rfind(p, 0) == 0) return true;
-  return false;
-}
-
+// The additional registers' forms and printouts are registered, each over its sample rows.
 TEST(Screenshots, RejestryDodatkowe) {
-  probki::zapiszZrzuty(mojZrzut, "rejestry-zrzuty");
+  fixtures::sprawdzZrzuty({"TZryczaltowany", "Wydruk_Ryczalt", "TMarza", "Wydruk_Marza",
+                           "TPodatekCC", "Wydruk_Pcc", "TDietyKrajowe"},
+                          {{"TZryczaltowanyPrzychod_Informacja", "17 500,50 zł"},
+                           {"Wydruk_Ryczalt", "1 060,00 zł"},
+                           {"TMarza_Towary_Tabela", "Samochód osobowy Fiat 126p"},
+                           {"TMarza_Towary_Edycja", "Nazwa towaru : "},
+                           {"TMarza_Towary_Szukaj", "Zegar ścienny"},
+                           {"TMarza_Rejestr_Tabela", "Rachunek 17/2012"},
+                           {"TMarza_Rejestr_Edycja_Sprzedaz", "186,99"},
+                           {"Wydruk_Marza", "Anna Wiśniewska"},
+                           {"TPodatekCC_Tabela", "Piotr Zieliński"},
+                           {"TPodatekCC_Edycja", "Umowa 1/2012"},
+                           {"Wydruk_Pcc", "349,69"},
+                           {"TDietyKrajowe_Tabela", "01-01-2007"},
+                           {"TDietyKrajowe_Edycja", "34,5"}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // it; missing files and other years are passed over.
 #include <gtest/gtest.h>
 
+#include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "wspolne.h"
 
@@ -16,6 +17,15 @@ struct Indeksowanie : testy::Foldery {
   }
 };
 
+// A table of the layout of `klucz` without its field `pole`.
+void tabelaBezPola(const std::string& folder, const std::string& plik, const std::string& klucz,
+                   const std::string& pole) {
+  std::vector<db::FieldDef> pola = opisTabeli(klucz).pola;
+  std::erase_if(pola, [&](const db::FieldDef& f) { return core::upper(f.name) == pole; });
+  ASSERT_EQ(pola.size() + 1, opisTabeli(klucz).pola.size()) << pole;
+  db::createTable(folder + plik, pola);
+}
+
 TEST(Indeksowanie, ObecneTabelePrzechodzaBrakujacePomija) {
   Indeksowanie i;
   testy::nowaTabela(i.firma, "kontrah.dbf", "KONTRAH");
@@ -23,11 +33,42 @@ TEST(Indeksowanie, ObecneTabelePrzechodzaBrakujacePomija) {
   testy::nowaTabela(i.program, "URZAD.DBF", "URZAD");
   testy::nowaTabela(i.firma, "ROZ2024.DBF", "ROZ");
   core::writeFile(i.firma + "PRZ2023.DBF", "inny rok: nietknięty");
+  const std::string kontrahenci = testy::bajty(i.firma + "kontrah.dbf");
   i.uruchom();
   EXPECT_TRUE(i.komunikaty.empty());
   EXPECT_EQ(i.postep.pozycja, 24);
   EXPECT_FALSE(i.postep.widoczny);
   EXPECT_EQ(testy::bajty(i.firma + "PRZ2023.DBF"), "inny rok: nietknięty");
+  // The tags are built in memory: the table's file stays as it was.
+  EXPECT_EQ(testy::bajty(i.firma + "kontrah.dbf"), kontrahenci);
+
+  // Every tag of a present table is built from its data: a file without the key field of one
+  // of its tags (here never the first) fails its step, in either folder.
+  const struct {
+    bool wProgramie;
+    const char *plik, *klucz, *pole;
+    int pozycja;        // where the bar stops
+    bool zKomunikatem;  // the open items' message, the run goes on
+  } przypadki[] = {
+      {false, "kontrah.dbf", "KONTRAH", "NRNIP", 1, false},
+      {true, "URZAD.DBF", "URZAD", "US_MIEJSCO", 2, false},
+      {false, "ROZ2024.DBF", "ROZ", "PLATNOSC", 24, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.plik);
+    Indeksowanie z;
+    tabelaBezPola(p.wProgramie ? z.program : z.firma, p.plik, p.klucz, p.pole);
+    if (p.zKomunikatem) {
+      z.uruchom();
+      ASSERT_EQ(z.komunikaty.size(), 1u);
+      EXPECT_EQ(z.komunikaty[0].substr(0, 24), "Indeks do  ROZ2024.DBF  ");
+    } else {
+      EXPECT_THROW(z.uruchom(), db::Error);
+      EXPECT_TRUE(z.komunikaty.empty());
+    }
+    EXPECT_EQ(z.postep.pozycja, p.pozycja);
+    EXPECT_FALSE(z.postep.widoczny);
+  }
 }
 
 TEST(Indeksowanie, RozIKasZKomunikatemInneKoncza) {

@@ -1,12 +1,15 @@
 // The transfer-order archive and the menu commands driven as a user would: the repeated
 // order, its failure reported, the bank-file export by the payer's account, the new tax and
-// ZUS orders, and the append command without przelewy.dbf.
+// ZUS orders, and the append command with and without przelewy.dbf.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <filesystem>
+#include <map>
 
 #include "data/GBazyLis.h"
+#include "data/otwarta_tabela.h"
 #include "firma_przelewow.h"
 #include "ledger/kK_sKont.h"
 #include "ledger/kU_sUrza.h"
@@ -144,14 +147,59 @@ TEST(ArchiwumPrzelewow, NowePoleceniaPodatkowIZus) {
   EXPECT_TRUE(zus);
 }
 
+// The bytes of every file of a folder, by name.
+std::map<std::string, std::string> plikiFolderu(const std::string& folder) {
+  std::map<std::string, std::string> pliki;
+  for (const auto& p : std::filesystem::directory_iterator(folder))
+    if (p.is_regular_file())
+      pliki[p.path().filename().string()] = core::readFile(p.path().string());
+  return pliki;
+}
+
+// Without przelewy.dbf in the company folder the command asks its question and then does
+// nothing: no table written or made, nothing more shown. With the file there, No joins
+// nothing and Yes joins its order.
 TEST(PoleceniaPrzelewow, DolaczanieBezPlikuNicNieRobi) {
   FirmaPrzelewow firma;
   ui::GTestDriver driver;
-  driver.onMessage("Czy wykonać dołączenie", ui::mrYes);
+  const std::string folder = BazyKsiega->bKonfig.folder();
+  const std::string pomocnicza = BazyKsiega->bBazaPomoc.tableName();
+  const auto przed = plikiFolderu(folder);
+  ASSERT_EQ(przed.count("przelewy.dbf"), 0u);
+  driver.onMessage("Czy wykonać dołączenie", ui::mrYes, 1);
   MDolaczaniePrzelewowClick();
   ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text,
+            "Czy wykonać dołączenie dokumentów polecenia przelewu z pomocniczej bazy danych ?");
   EXPECT_EQ(driver.messages()[0].defaultButton, ui::mrNo);
   EXPECT_EQ(driver.messages()[0].title, "Potwierdzenie");
+  EXPECT_EQ(plikiFolderu(folder), przed);
+  EXPECT_FALSE(BazyPlatnosci->bPrzelewy.active());
+  EXPECT_EQ(BazyKsiega->bBazaPomoc.tableName(), pomocnicza);
+
+  {
+    db::Table zrodlo("bZrodlo");
+    zrodlo.setFolder(folder);
+    utworzDokumentyPlatnosci(zrodlo, "przelewy.dbf");
+    zrodlo.open();
+    przelewy_test::wiersz(zrodlo, {{"REJESTR_SZ", "P"},
+                                   {"NAZWA1", "Łódzka Hurtownia"},
+                                   {"WYSTAWIONO", "03-06-2011"},
+                                   {"ZAPLATA0", "150,25"}});
+    zrodlo.close();
+  }
+  auto polecen = [] {
+    OtwartaTabela p(BazyPlatnosci->bPrzelewy);
+    return liczbaPolecen();
+  };
+  ASSERT_EQ(polecen(), 3);
+  for (const int odpowiedz : {ui::mrNo, ui::mrYes}) {
+    driver.clearRecords();
+    driver.onMessage("Czy wykonać dołączenie", odpowiedz, 1);
+    MDolaczaniePrzelewowClick();
+    EXPECT_EQ(driver.messages().size(), 1u);
+  }
+  EXPECT_EQ(polecen(), 4) << "No joins nothing, Yes the one order";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // would close it (Esc, Cancel, No), or, in the second walk, as one who says yes to everything
 // (Tak, OK, the form's Zatwierdź); a crash, an escaping exception or a command that does not
 // come back fails the walk. The messages the commands showed are listed in the test's output
-// (TOLMAR_MENU_SLAD=1 also traces each item, the windows it opened and its time).
+// (TOLMAR_MENU_SLAD=1 also traces each item, the windows it opened and its time). What the walk
+// cannot run, the items without a command and those disabled on purpose, is listed exactly in
+// pozycje_bez_polecen.h.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -28,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,6 +55,7 @@
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/test_driver.h"
+#include "pozycje_bez_polecen.h"
 
 namespace {
 
@@ -252,6 +256,19 @@ void zbierz(const PozycjaMenu& p, TMKsiega::Sciezka sciezka, std::vector<Element
   for (const auto& c : p.pozycje) zbierz(c, sciezka, lista);
 }
 
+// Every item of both menu rows and every tool-bar-only button, in the window's order.
+std::vector<Element> elementy() {
+  std::vector<Element> lista;
+  for (const auto* rzad : {&menuPierwszyRzad(), &menuDrugiRzad()})
+    for (const PozycjaMenu& m : *rzad)
+      for (const PozycjaMenu& p : m.pozycje) zbierz(p, {m.nazwa}, lista);
+  for (const auto* rzad : {&paskiPierwszyRzad(), &paskiDrugiRzad()})
+    for (const PasekNarzedzi& pasek : *rzad)
+      for (const PrzyciskNarzedzi& b : pasek.przyciski)
+        if (!b.podpowiedz.empty() && b.polecenie.empty()) lista.push_back({{}, b.nazwa});
+  return lista;
+}
+
 // Items that end the session are run last, so the rest run logged in.
 bool konczySesje(const Element& e) {
   for (const auto& c : e.sciezka)
@@ -305,6 +322,18 @@ class MenuWszystkieTest : public ::testing::Test {
     return okno->Edit2Exit();
   }
 
+  // Whether a user could run the element now: an item enabled and shown, a button shown and
+  // enabled.
+  bool uruchamialny(const Element& e) const {
+    if (e.przycisk.empty()) {
+      ui::MenuItem* item = okno->pozycja(e.sciezka);
+      return item && item->isEnabled() && item->isVisible();
+    }
+    QAction* a = okno->akcjaPrzycisku(e.przycisk);
+    ui::ToolButton* b = okno->przycisk(e.przycisk);
+    return a && b && a->isVisible() && b->isEnabled();
+  }
+
   // Runs every enabled item and tool-bar-only button once.
   void przejdz(bool przyjmuj);
 
@@ -329,16 +358,8 @@ void MenuWszystkieTest::przejdz(bool przyjmuj) {
   }
   ASSERT_TRUE(okno->czyFirmaOtwarta);
 
-  std::vector<Element> lista, koncowe;
-  for (const auto* rzad : {&menuPierwszyRzad(), &menuDrugiRzad()})
-    for (const PozycjaMenu& m : *rzad)
-      for (const PozycjaMenu& p : m.pozycje) zbierz(p, {m.nazwa}, lista);
-  for (const auto* rzad : {&paskiPierwszyRzad(), &paskiDrugiRzad()})
-    for (const PasekNarzedzi& pasek : *rzad)
-      for (const PrzyciskNarzedzi& b : pasek.przyciski)
-        if (!b.podpowiedz.empty() && b.polecenie.empty()) lista.push_back({{}, b.nazwa});
-  std::vector<Element> kolejnosc;
-  for (auto& e : lista) (konczySesje(e) ? koncowe : kolejnosc).push_back(e);
+  std::vector<Element> kolejnosc, koncowe;
+  for (auto& e : elementy()) (konczySesje(e) ? koncowe : kolejnosc).push_back(e);
   kolejnosc.insert(kolejnosc.end(), koncowe.begin(), koncowe.end());
 
   Straznik straznik;
@@ -349,14 +370,7 @@ void MenuWszystkieTest::przejdz(bool przyjmuj) {
       ASSERT_TRUE(zaloguj()) << "po: " << e.opis();
     }
     if (!okno->isVisible()) okno->show();
-    if (e.przycisk.empty()) {
-      ui::MenuItem* item = okno->pozycja(e.sciezka);
-      if (!item || !item->isEnabled() || !item->isVisible()) continue;
-    } else {
-      QAction* a = okno->akcjaPrzycisku(e.przycisk);
-      ui::ToolButton* b = okno->przycisk(e.przycisk);
-      if (!a || !b || !a->isVisible() || !b->isEnabled()) continue;
-    }
+    if (!uruchamialny(e)) continue;
     ++uruchomione;
     zamykacz.komunikaty.clear();
     zamykacz.przyjete = 0;
@@ -388,6 +402,54 @@ void MenuWszystkieTest::przejdz(bool przyjmuj) {
   for (const auto& r : raport) std::cout << "  " << r << "\n";
   EXPECT_GT(uruchomione, 50);
   EXPECT_TRUE(wyjatki.empty()) << ::testing::PrintToString(wyjatki);
+}
+
+// What the walk leaves out is exactly what the lists name: the items and tool-bar-only
+// buttons without a command, and the items with one that the walk's session cannot run.
+TEST_F(MenuWszystkieTest, ListaPozycjiBezPolecenJestDokladna) {
+  ASSERT_TRUE(zaloguj());
+  using menu_test::kPozycjeBezPolecenia, menu_test::kPozycjeWylaczone,
+      menu_test::kPrzyciskiBezPolecenia;
+  std::set<std::vector<std::string>> bezPolecenia, wylaczone, pozycjeMenu;
+  std::map<std::string, std::string> przyciskiBez, podpowiedzi;
+  for (const auto& s : kPozycjeBezPolecenia)
+    EXPECT_TRUE(bezPolecenia.insert(s).second) << "dwa razy na liście: " << Element{s, {}}.opis();
+  for (const auto& w : kPozycjeWylaczone) wylaczone.insert(w.sciezka);
+  for (const auto& b : kPrzyciskiBezPolecenia) przyciskiBez[b.nazwa] = b.podpowiedz;
+  for (const auto* rzad : {&paskiPierwszyRzad(), &paskiDrugiRzad()})
+    for (const PasekNarzedzi& pasek : *rzad)
+      for (const PrzyciskNarzedzi& b : pasek.przyciski) podpowiedzi[b.nazwa] = b.podpowiedz;
+
+  std::vector<std::string> bledy;
+  for (const Element& e : elementy()) {
+    const bool przycisk = !e.przycisk.empty();
+    if (!przycisk) pozycjeMenu.insert(e.sciezka);
+    const bool ma = przycisk ? okno->przyciskMaPolecenie(e.przycisk) : okno->maPolecenie(e.sciezka);
+    const bool naLiscie =
+        przycisk ? przyciskiBez.count(e.przycisk) > 0 : bezPolecenia.count(e.sciezka) > 0;
+    const bool wylaczona = !przycisk && wylaczone.count(e.sciezka) > 0;
+    if (ma && naLiscie) bledy.push_back("ma już polecenie, usuń ją z listy: " + e.opis());
+    if (!ma && !naLiscie) bledy.push_back("nie ma polecenia ani miejsca na liście: " + e.opis());
+    if (!ma && wylaczona) bledy.push_back("wyłączona celowo, a bez polecenia: " + e.opis());
+    if (ma && !uruchamialny(e) && !wylaczona)
+      bledy.push_back("ma polecenie, a przejście jej nie uruchomi: " + e.opis());
+    if (ma && uruchamialny(e) && wylaczona)
+      bledy.push_back("na liście wyłączonych, a przejście ją uruchomi: " + e.opis());
+  }
+  for (const auto& s : bezPolecenia)
+    if (!pozycjeMenu.count(s)) bledy.push_back("nie ma w menu: " + Element{s, {}}.opis());
+  for (const auto& s : wylaczone)
+    if (!pozycjeMenu.count(s)) bledy.push_back("nie ma w menu: " + Element{s, {}}.opis());
+  for (const auto& [nazwa, podpowiedz] : przyciskiBez) {
+    const auto it = podpowiedzi.find(nazwa);
+    if (it == podpowiedzi.end())
+      bledy.push_back("nie ma na paskach: przycisk " + nazwa);
+    else if (it->second != podpowiedz)
+      bledy.push_back("przycisk " + nazwa + " podpowiada \"" + it->second + "\"");
+  }
+  std::string opis;
+  for (const auto& b : bledy) opis += "\n  " + b;
+  EXPECT_TRUE(bledy.empty()) << "Lista w pozycje_bez_polecen.h nie zgadza się z menu:" << opis;
 }
 
 // Backing out of everything a command opens.

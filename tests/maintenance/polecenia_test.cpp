@@ -184,6 +184,8 @@ TEST_F(PoleceniaTest, BiuroOtwieraFirmeZapisanaZUkosnikamiWstecznymi) {
   start(true, false);
   const std::string f3 = katalog + "Klienci Biura/F3/";
   std::filesystem::create_directories(f3);
+  MKsiega().rokRoboczy = "2015";
+  MKsiega().miesiacRoboczy = "06";
   {
     db::Table konfig("bKonfig");
     konfig.setFolder(f3);

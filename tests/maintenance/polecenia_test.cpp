@@ -59,6 +59,18 @@ class PoleceniaTest : public ::testing::Test {
     ustawKatalogProgramu(poprzedni);
   }
   bool zaloguj(const std::string& numer) { return fixtures::zaloguj(*okno, numer); }
+  // The client folder Klienci Biura/F3 under the program folder with a firm open at June 2015.
+  std::string firmaKlienta() {
+    const std::string f3 = katalog + "Klienci Biura/F3/";
+    std::filesystem::create_directories(f3);
+    MKsiega().rokRoboczy = "2015";
+    MKsiega().miesiacRoboczy = "06";
+    db::Table konfig("bKonfig");
+    konfig.setFolder(f3);
+    konfig.setTableName("KONFIG.dBF");
+    utworzKonfig(konfig, true);
+    return f3;
+  }
   // Operator n: active, with every right.
   void ustawOperatora(int n) { fixtures::ustawOperatora(n, std::string(21, 'T')); }
   static void wpisz(TTabelaKlientowBiura_Edycja& e, std::array<const char*, 4> nazwy,
@@ -143,16 +155,7 @@ TEST_F(PoleceniaTest, BiuroRejestrujeIWybieraFirme) {
 
 TEST_F(PoleceniaTest, BiuroPokazujeOperatorowiJegoFirmy) {
   start(true, false);
-  const std::string f3 = katalog + "Klienci Biura/F3/";
-  std::filesystem::create_directories(f3);
-  MKsiega().rokRoboczy = "2015";
-  MKsiega().miesiacRoboczy = "06";
-  {
-    db::Table konfig("bKonfig");
-    konfig.setFolder(f3);
-    konfig.setTableName("KONFIG.dBF");
-    utworzKonfig(konfig, true);
-  }
+  const std::string f3 = firmaKlienta();
   const char* wiersze[][3] = {{"Klienci Biura/F1", "Alfa", ""},
                               {"Klienci Biura/F2", "Beta", "G"},
                               {"Klienci Biura/F3", "Gamma", "B"},
@@ -182,14 +185,7 @@ TEST_F(PoleceniaTest, BiuroPokazujeOperatorowiJegoFirmy) {
 TEST_F(PoleceniaTest, BiuroOtwieraFirmeZapisanaZUkosnikamiWstecznymi) {
   // The office installation stored its client folders as \Klienci Biura\F3.
   start(true, false);
-  const std::string f3 = katalog + "Klienci Biura/F3/";
-  std::filesystem::create_directories(f3);
-  {
-    db::Table konfig("bKonfig");
-    konfig.setFolder(f3);
-    konfig.setTableName("KONFIG.dBF");
-    utworzKonfig(konfig, true);
-  }
+  const std::string f3 = firmaKlienta();
   testy::dodajWiersz(katalog, "biuro.dbf",
                      {{"PATHBIURO", "\\Klienci Biura\\F3"}, {"KLIENT1", "Gamma"}});
   ASSERT_TRUE(zaloguj("16"));

@@ -184,6 +184,7 @@ TEST(PoleceniaPrzelewow, DolaczanieBezPlikuNicNieRobi) {
     zrodlo.open();
     przelewy_test::wiersz(zrodlo, {{"REJESTR_SZ", "P"},
                                    {"NAZWA1", "Łódzka Hurtownia"},
+                                   {"KONTO", "73109013620000000101234567"},
                                    {"WYSTAWIONO", "03-06-2011"},
                                    {"ZAPLATA0", "150,25"}});
     zrodlo.close();

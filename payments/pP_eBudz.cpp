@@ -37,11 +37,11 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
   addPage("  Podstawowe informacje o przelewie na podatki  ");
   auto* odbiorca = new GrupaPol(" Nazwa, adres, nr rachunku bankowego organu podatkowego ", this);
   // The recipient is typed or taken from a picker; the payer's lines come from the bank list.
-  odbiorca->pole("Nazwa :", zrodlo(), "NAZWA1", 380);
-  odbiorca->pole("", zrodlo(), "NAZWA2", 380);
+  odbiorca->pole("Nazwa :", zrodlo(), "NAZWA1", 280);
+  odbiorca->pole("", zrodlo(), "NAZWA2", 280);
   odbiorca->pole("Kod pocztowy :", zrodlo(), "KODPOCZ", 70);
-  odbiorca->pole("Miejscowość :", zrodlo(), "ADRES2", 380);
-  odbiorca->pole("Ulica :", zrodlo(), "ADRES1", 380);
+  odbiorca->pole("Miejscowość :", zrodlo(), "ADRES2", 280);
+  odbiorca->pole("Ulica :", zrodlo(), "ADRES1", 280);
   odbiorca->konto("Rachunek :", zrodlo(), "KONTO_2", "KONTO_8", "KONTO");
   KlawSzukajKontrahenta = new QPushButton("  &Szukaj kontrahenta", this);
   KlawSzukajUrzedu = new QPushButton(" Szukaj urzędu skarbowego", this);
@@ -51,7 +51,7 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
   odbiorca->wiersz("", wRzedzie(this, {KlawSzukajKontrahenta, KlawSzukajUrzedu}));
 
   auto* platnik = new GrupaPol(" Nazwa, adres, nr rachunku zobowiązanego ", this);
-  platnik->dluznik(zrodlo(), 300, true);
+  platnik->dluznik(zrodlo(), 240, true);
   DBLookupComboBox1 = listaKontFirmy(zrodlo(), this, [this] { kontoFirmyWybrane(); });
   platnik->wiersz("Bank :", DBLookupComboBox1);
   DBEditIdentyfikator =

@@ -17,6 +17,7 @@
 #include "invoicing/fP_gForm.h"
 #include "invoicing/fU_gUwag.h"
 #include "invoicing/faktura_tabele.h"
+#include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
@@ -179,8 +180,8 @@ std::string folderZrzutow(fixtures::TempFolder& temp) {
 
 TEST(Screenshots, FormularzeFaktur) {
   fixtures::TempFolder temp("faktury-png");
-  const auto zapisane = ui::writeRegisteredScreenshots(folderZrzutow(temp));
-  EXPECT_EQ(zapisane.size(), ui::registeredScreenshots().size());
+  EXPECT_EQ(ui::expectRegisteredScreenshots(folderZrzutow(temp)),
+            int(ui::registeredScreenshots().size()));
 }
 
 TEST(Screenshots, PierwszeStronyRodzajowFaktur) {

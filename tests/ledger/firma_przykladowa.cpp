@@ -13,6 +13,7 @@
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "ledger/kK_sKont.h"
+#include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
@@ -97,13 +98,7 @@ void zapiszZrzuty(const std::function<bool(const std::string&)>& nalezy,
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
   fixtures::TempFolder temp(prefiks);
   const std::string folder = cel && *cel ? cel : temp.path();
-  for (const auto& wpis : ui::registeredScreenshots()) {
-    if (!nalezy(wpis.name)) continue;
-    auto widget = wpis.make();
-    const std::string plik = folder + "/" + wpis.name + ".png";
-    ASSERT_TRUE(ui::saveScreenshot(*widget, plik, wpis.size)) << plik;
-    EXPECT_EQ(QImage(QString::fromStdString(plik)).size(), wpis.size) << plik;
-  }
+  ui::expectRegisteredScreenshots(folder, nalezy);
 }
 
 }  // namespace probki

@@ -13,11 +13,12 @@
 #include "data/otwarcie.h"
 #include "data/stan.h"
 #include "ledger/kK_sKont.h"
+#include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "program/polecenia_programu.h"
 
 int main(int argc, char** argv) {
-  QApplication aplikacja(argc, argv);
+  ui::Application aplikacja(argc, argv);
   zaladujTlumaczenieQt(aplikacja);
   if (!ekranWystarczajacy(QGuiApplication::primaryScreen()->geometry().width())) {
     ui::messageBox(kKomunikatRozdzielczosci, ui::kTitleNotice, ui::Buttons::Ok);

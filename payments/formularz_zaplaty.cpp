@@ -41,6 +41,13 @@ std::string nr(const char* pole, int k) {
 std::string kwota(core::Currency k) {
   return core::formatFloat(",0.00", k);
 }
+// The document is being typed: once it is saved (the row posted), a chooser that still has the
+// focus writes nothing into it.
+bool edytowany() {
+  const db::Table& k = kasa();
+  return k.active() &&
+         (k.state() == db::DataSetState::Edit || k.state() == db::DataSetState::Insert);
+}
 
 }  // namespace
 
@@ -102,22 +109,25 @@ void WyborPozycjiZaplaty::wypelnij() {
 
 void WyborPozycjiZaplaty::wybierz(int wiersz) {
   if (wiersz < 0 || wiersz >= lista_->rowCount()) return;
-  formularz_.DBLookupComboBoxCloseUp(Tag, numerPozycji(wiersz));
+  const long long systemNr = numerPozycji(wiersz);
+  ui::runHandler([&] { formularz_.DBLookupComboBoxCloseUp(Tag, systemNr); });
 }
 
 void WyborPozycjiZaplaty::focusInEvent(QFocusEvent* e) {
   QComboBox::focusInEvent(e);
-  if (e->reason() != Qt::PopupFocusReason) formularz_.DBLookupComboBoxEnter(Tag);
+  if (e->reason() != Qt::PopupFocusReason)
+    ui::runHandler([this] { formularz_.DBLookupComboBoxEnter(Tag); });
 }
 
 void WyborPozycjiZaplaty::focusOutEvent(QFocusEvent* e) {
   QComboBox::focusOutEvent(e);
-  if (e->reason() != Qt::PopupFocusReason) formularz_.DBLookupComboBoxExit(Tag);
+  if (e->reason() != Qt::PopupFocusReason)
+    ui::runHandler([this] { formularz_.DBLookupComboBoxExit(Tag); });
 }
 
 void WyborPozycjiZaplaty::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
-    formularz_.wyczyscPozycje(Tag);
+    ui::runHandler([this] { formularz_.wyczyscPozycje(Tag); });
     return;
   }
   QComboBox::keyPressEvent(e);
@@ -305,7 +315,7 @@ void FormularzDokumentuZaplaty::PodpowiedzKalendarz2Click() {
 
 void FormularzDokumentuZaplaty::DBLookupComboBoxEnter(int k) {
   db::Table& r = rozrachunki();
-  if (!r.active() || !kasa().active()) return;
+  if (!r.active() || !edytowany()) return;
   // A mark that cannot be written keeps its old value; the list is offered all the same.
   przygotujWyborPozycji(r, kasa(), rodzaj_);
   DBLookupComboBox[k - 1]->wypelnij();
@@ -318,12 +328,13 @@ void FormularzDokumentuZaplaty::DBLookupComboBoxExit(int) {
 
 void FormularzDokumentuZaplaty::DBLookupComboBoxCloseUp(int k, long long systemNr) {
   db::Table& r = rozrachunki();
-  if (!r.active() || !r.locate("SYSTEM_NR", {db::Value(systemNr)})) return;
+  if (!edytowany() || !r.active() || !r.locate("SYSTEM_NR", {db::Value(systemNr)})) return;
   wybierzPozycjeDokumentu(kasa(), k, r, rodzaj_);
   odswiezWybory();
 }
 
 void FormularzDokumentuZaplaty::wyczyscPozycje(int k) {
+  if (!edytowany()) return;
   wyczyscPozycjeDokumentu(kasa(), k);
   obliczPoleceniePrzelewu();
   odswiezWybory();

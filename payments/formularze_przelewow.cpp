@@ -37,7 +37,7 @@ void GrupaPol::konto(const std::string& opis, db::DataSource* zrodlo, const std:
   auto* w = new QWidget(this);
   auto* h = new QHBoxLayout(w);
   h->setContentsMargins(0, 0, 0, 0);
-  for (auto [pole, szerokosc] : {std::pair{&kontrolne, 36}, {&rozliczeniowy, 90}, {&numer, 250}}) {
+  for (auto [pole, szerokosc] : {std::pair{&kontrolne, 32}, {&rozliczeniowy, 80}, {&numer, 170}}) {
     auto* e = new ui::DBEdit(w);
     e->setObjectName(ui::qs(*pole));
     e->bind(zrodlo, *pole);
@@ -82,7 +82,7 @@ ui::DBLookupComboBox* listaKontFirmy(db::DataSource* zrodlo, QWidget* parent,
   l->setToolTip("Nazwa banku z którego ma być wysłana płatność");
   l->setListSource(&BazyKsiega->dsBazaBank, "NAZWABANKU", "NAZWABANKU");
   l->bind(zrodlo, "NAZWABANKU");
-  l->setMinimumWidth(300);
+  l->setMinimumWidth(240);
   QObject::connect(l, &QComboBox::activated, l, [l, wybrano](int) {
     db::Table& bank = BazyKsiega->bBazaBank;
     if (!bank.active()) return;

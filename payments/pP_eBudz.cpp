@@ -36,12 +36,13 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
     : ui::EditForm(" Wprowadź niezbędne informacje do polecenia przelewu na PODATKI :", parent) {
   addPage("  Podstawowe informacje o przelewie na podatki  ");
   auto* odbiorca = new GrupaPol(" Nazwa, adres, nr rachunku bankowego organu podatkowego ", this);
-  odbiorca->pole("Nazwa :", zrodlo(), "NAZWA1", 380, true);
-  odbiorca->pole("", zrodlo(), "NAZWA2", 380, true);
-  odbiorca->pole("Kod pocztowy :", zrodlo(), "KODPOCZ", 70, true);
-  odbiorca->pole("Miejscowość :", zrodlo(), "ADRES2", 380, true);
-  odbiorca->pole("Ulica :", zrodlo(), "ADRES1", 380, true);
-  odbiorca->konto("Rachunek :", zrodlo(), "KONTO_2", "KONTO_8", "KONTO", true);
+  // The recipient is typed or taken from a picker; the payer's lines come from the bank list.
+  odbiorca->pole("Nazwa :", zrodlo(), "NAZWA1", 280);
+  odbiorca->pole("", zrodlo(), "NAZWA2", 280);
+  odbiorca->pole("Kod pocztowy :", zrodlo(), "KODPOCZ", 70);
+  odbiorca->pole("Miejscowość :", zrodlo(), "ADRES2", 280);
+  odbiorca->pole("Ulica :", zrodlo(), "ADRES1", 280);
+  odbiorca->konto("Rachunek :", zrodlo(), "KONTO_2", "KONTO_8", "KONTO");
   KlawSzukajKontrahenta = new QPushButton("  &Szukaj kontrahenta", this);
   KlawSzukajUrzedu = new QPushButton(" Szukaj urzędu skarbowego", this);
   connect(KlawSzukajKontrahenta, &QPushButton::clicked, this,
@@ -50,11 +51,12 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
   odbiorca->wiersz("", wRzedzie(this, {KlawSzukajKontrahenta, KlawSzukajUrzedu}));
 
   auto* platnik = new GrupaPol(" Nazwa, adres, nr rachunku zobowiązanego ", this);
-  platnik->dluznik(zrodlo(), 300, true);
+  platnik->dluznik(zrodlo(), 240, true);
   DBLookupComboBox1 = listaKontFirmy(zrodlo(), this, [this] { kontoFirmyWybrane(); });
   platnik->wiersz("Bank :", DBLookupComboBox1);
-  platnik->pole("NIP lub identyfikator uzupełniający ", zrodlo(), "ZDARZENIE1", 160, true);
-  platnik->pole("Typ identyfikatora ", zrodlo(), "NRFAKTURY1", 30, true);
+  DBEditIdentyfikator =
+      platnik->pole("NIP lub identyfikator uzupełniający ", zrodlo(), "ZDARZENIE1", 160);
+  DBEditTypIdentyfikatora = platnik->pole("Typ identyfikatora ", zrodlo(), "NRFAKTURY1", 30);
 
   addWide(wRzedzie(this, {odbiorca, platnik}));
 
@@ -102,6 +104,8 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
     it->second->setFocus();
     return true;
   };
+  // The order carries the taxpayer's identifier: without it the bank refuses the transfer.
+  validation = [this] { return refuseIfEmpty(DBEditIdentyfikator, kBrakIdentyfikatora); };
   setFirstFocus(KlawSzukajUrzedu);
   resize(1000, 620);
 }
@@ -135,10 +139,11 @@ void TDefinicjaPrzelewu_Podatki::formActivate() {
 
 void TDefinicjaPrzelewu_Podatki::KlawSzukajUrzeduClick() {
   db::Table& u = BazyKsiega->bUrzad;
-  if (u.active() && !u.isEmpty()) {
+  // Shown over an empty table too, so the user sees there is no office to choose yet.
+  if (u.active()) {
     TUrzadSkarbowy_Szukaj wybor;
     const int wynik = wybor.showModal();
-    if (wynik == ui::mrOk || wynik == ui::mrYes) {
+    if ((wynik == ui::mrOk || wynik == ui::mrYes) && !u.isEmpty()) {
       db::Table& p = przelewy();
       doEdycjiPolecenia(p);
       urzadDoPodatku(p, u, wynik == ui::mrYes);

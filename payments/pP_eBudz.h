@@ -8,6 +8,9 @@
 
 #include "platform/forms/edit_form.h"
 
+inline const char* const kBrakIdentyfikatora =
+    "Brak identyfikatora zobowiązanego (NIP lub identyfikatora uzupełniającego)!  Wprowadź ...";
+
 class TDefinicjaPrzelewu_Podatki : public ui::EditForm {
   Q_OBJECT
  public:
@@ -16,6 +19,8 @@ class TDefinicjaPrzelewu_Podatki : public ui::EditForm {
   QPushButton* KlawSzukajKontrahenta = nullptr;  // "  &Szukaj kontrahenta"
   QPushButton* KlawSzukajUrzedu = nullptr;       // " Szukaj urzędu skarbowego"
   ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
+  ui::DBEdit* DBEditIdentyfikator = nullptr;      // "NIP lub identyfikator uzupełniający "
+  ui::DBEdit* DBEditTypIdentyfikatora = nullptr;  // "Typ identyfikatora "
   ui::DBEdit* DBEditData = nullptr;
   ui::DBEdit* DBEditKwota = nullptr;
   ui::DBComboBox* ComboRok = nullptr;

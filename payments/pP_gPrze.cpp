@@ -130,6 +130,14 @@ TTabelaPrzelewu_Archiwum::TTabelaPrzelewu_Archiwum(QWidget* parent) : ui::GridFo
     addCommand(
         nazwa, napis, ui::icons::kNew, [this, n] { DefiniowanieNowegoPrzelewu(n); }, 0, false);
   }
+  // The new orders stand above the printouts in the panel, so the command row fits 1024 px.
+  int miejsce = 2;
+  for (auto [nazwa, napis] : nowe) {
+    QPushButton* b = command(nazwa);
+    commandRow()->removeWidget(b);
+    b->setParent(panel);
+    v->insertWidget(miejsce++, b);
+  }
   addExitCommand();
   pokazPrzelew();
 }

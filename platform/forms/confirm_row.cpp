@@ -2,6 +2,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/icons.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 
 namespace ui {
@@ -17,7 +18,8 @@ QHBoxLayout* confirmCancelRow(Form* form, QPushButton*& confirm, QPushButton*& c
   row->addStretch(1);
   row->addWidget(confirm);
   row->addWidget(cancel);
-  QObject::connect(confirm, &QPushButton::clicked, form, std::move(onConfirm));
+  QObject::connect(confirm, &QPushButton::clicked, form,
+                   [onConfirm = std::move(onConfirm)] { runHandler(onConfirm); });
   QObject::connect(cancel, &QPushButton::clicked, form, [form] { form->setModalResult(mrCancel); });
   return row;
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/test_driver.h"
 
@@ -64,7 +65,8 @@ Form* Form::activeForm() {
 
 void Form::reactivateTop() {
   if (Form* top = activeForm()) {
-    if (top->running_ && !top->closed_) top->activate();
+    // Called from handlers and destructors: a failing activation is shown, not passed on.
+    if (top->running_ && !top->closed_) runHandler([top] { top->activate(); });
   }
 }
 
@@ -122,7 +124,7 @@ Form::ActivationHold::ActivationHold(Form& form) : form_(form) {
 Form::ActivationHold::~ActivationHold() {
   if (--form_.activationHolds_ > 0 || !form_.activationPending_) return;
   form_.activationPending_ = false;
-  if (form_.running_ && !form_.closed_) form_.activate();
+  if (form_.running_ && !form_.closed_) runHandler([this] { form_.activate(); });
 }
 
 void Form::setModalResult(int result) {
@@ -150,11 +152,15 @@ void Form::processPendingClose() {
 }
 
 bool Form::tryClose() {
-  bool canClose = true;
-  formCloseQuery(canClose);
-  if (!canClose) return false;
-  closed_ = true;
-  formClose();
+  // Runs from the close timer and the close button: a failing close query keeps the form open.
+  runHandler([this] {
+    bool canClose = true;
+    formCloseQuery(canClose);
+    if (!canClose) return;
+    closed_ = true;
+    formClose();
+  });
+  if (!closed_) return false;
   if (inExec_) QDialog::done(modalResult_);
   return true;
 }
@@ -246,7 +252,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       // The key reaches the form once, before the control that has the focus.
       if (widget == focusWidget() || (widget == this && !focusWidget())) {
-        if (handleFormKey(*key)) return true;
+        // A key whose handler failed is consumed: the failure is shown instead.
+        bool handled = true;
+        runHandler([&] { handled = handleFormKey(*key); });
+        if (handled) return true;
       }
     }
   }

@@ -208,7 +208,7 @@ QPushButton* GridFormPattern::addCommand(const std::string& name, const std::str
   auto run = [this, action = std::move(action), needsRow] {
     db::DataSet* set = dataSet();
     if (needsRow && (!set || !set->active() || set->isEmpty())) return;
-    action();
+    runHandler(action);
   };
   connect(button, &QPushButton::clicked, this, run);
   if (key) grid_.addKey(key, run);

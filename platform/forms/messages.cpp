@@ -15,6 +15,8 @@ namespace ui {
 
 namespace {
 
+const char* const kUnexpectedFailure = "Nieoczekiwany błąd programu.";
+
 std::string& titleStorage() {
   static std::string title = kApplicationTitle;
   return title;
@@ -165,6 +167,27 @@ std::string errorText(const db::Error& error) {
 }
 void showError(const db::Error& error) {
   info(errorText(error));
+}
+
+void showFailure(const std::exception& failure) {
+  if (const auto* table = dynamic_cast<const db::Error*>(&failure)) {
+    showError(*table);
+    return;
+  }
+  const std::string text = failure.what();
+  info(text.empty() ? kUnexpectedFailure : text);
+}
+
+bool runHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& e) {
+    showFailure(e);
+  } catch (...) {
+    info(kUnexpectedFailure);
+  }
+  return false;
 }
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 #pragma once
 // Message boxes in the system's shape (titles, buttons, default buttons) and the fixed
 // failure texts of the table commands.
+#include <exception>
+#include <functional>
 #include <string>
 
 #include "platform/forms/modal_result.h"
@@ -61,5 +63,12 @@ void showDatabaseUnavailable(const std::string& what);
 // table file's name, never an engine's English line or a full path.
 std::string errorText(const db::Error& error);
 void showError(const db::Error& error);
+
+// A failure that reached an event handler: the engine's failure as ui::errorText, any other
+// with its own text. Qt cannot pass an exception on through its event loop, so the handlers of
+// the kits and the application object show it here and the program goes on.
+void showFailure(const std::exception& failure);
+// Runs a handler and shows what it lets out instead of passing it on; false when it failed.
+bool runHandler(const std::function<void()>& handler);
 
 }  // namespace ui

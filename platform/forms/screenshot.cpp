@@ -1,9 +1,13 @@
 #include "platform/forms/screenshot.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QImage>
+#include <QMainWindow>
 #include <QPixmap>
 
+#include "platform/forms/form.h"
 #include "platform/forms/qt_text.h"
 
 namespace ui {
@@ -36,14 +40,31 @@ const std::vector<ScreenshotEntry>& registeredScreenshots() {
   return registry();
 }
 
+WrittenScreenshot writeScreenshot(const ScreenshotEntry& entry, const std::string& folder) {
+  WrittenScreenshot result;
+  QDir().mkpath(qs(folder));
+  std::shared_ptr<QWidget> widget = entry.make();
+  if (!widget) return result;
+  result.path = folder + "/" + entry.name + ".png";
+  if (!saveScreenshot(*widget, result.path, entry.size)) return result;
+  result.size = QImage(qs(result.path)).size();
+  result.written = true;
+  if (qobject_cast<QDialog*>(widget.get()) || qobject_cast<QMainWindow*>(widget.get())) {
+    // The window as it is laid out on the smallest screen: its work area too.
+    setWorkArea(QRect(QPoint(0, 0), kSmallestScreen));
+    result.smallPath = folder + "/" + entry.name + "-1024x768.png";
+    result.written = saveScreenshot(*widget, result.smallPath, kSmallestScreen);
+    clearWorkArea();
+    result.smallSize = QImage(qs(result.smallPath)).size();
+  }
+  return result;
+}
+
 std::vector<std::string> writeRegisteredScreenshots(const std::string& folder) {
   std::vector<std::string> written;
-  QDir().mkpath(qs(folder));
   for (const auto& entry : registry()) {
-    std::shared_ptr<QWidget> widget = entry.make();
-    if (!widget) continue;
-    std::string path = folder + "/" + entry.name + ".png";
-    if (saveScreenshot(*widget, path, entry.size)) written.push_back(path);
+    const WrittenScreenshot w = writeScreenshot(entry, folder);
+    if (w.written) written.push_back(w.path);
   }
   return written;
 }

@@ -24,7 +24,27 @@ struct ScreenshotEntry {
 };
 void registerScreenshot(ScreenshotEntry entry);
 const std::vector<ScreenshotEntry>& registeredScreenshots();
-// Writes "<folder>/<name>.png" for every registered form; returns the files written.
+// The smallest screen the program serves: every window must fit it.
+inline constexpr QSize kSmallestScreen{1024, 768};
+
+// One registered form written: "<folder>/<name>.png" at the entry's size and, for a window
+// (a dialog or a main window; a printed page is none), "<folder>/<name>-1024x768.png" laid
+// out for the smallest screen. A window whose layout needs more than that screen comes out
+// larger there, so `fitsSmallestScreen` tells whether every control stays reachable.
+struct WrittenScreenshot {
+  std::string path;
+  QSize size;
+  std::string smallPath;  // empty when the entry is not a window
+  QSize smallSize;
+  bool written = false;
+  bool fitsSmallestScreen() const {
+    return smallPath.empty() ||
+           (smallSize.width() <= kSmallestScreen.width() &&
+            smallSize.height() <= kSmallestScreen.height());
+  }
+};
+WrittenScreenshot writeScreenshot(const ScreenshotEntry& entry, const std::string& folder);
+// Writes every registered form; returns the files written at the entries' sizes.
 std::vector<std::string> writeRegisteredScreenshots(const std::string& folder);
 
 // Registers at start-up: static ui::ScreenshotRegistrar r{{"name", factory}};

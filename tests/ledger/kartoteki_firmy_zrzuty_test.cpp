@@ -17,6 +17,7 @@
 #include "ledger/kU_gUrza.h"
 #include "ledger/kU_sUrza.h"
 #include "ledger/kartoteki_firmy.h"
+#include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 
 namespace {
@@ -216,19 +217,11 @@ TEST(Screenshots, KartotekiFirmy) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
   fixtures::TempFolder temp("tolmar-shots");
   const std::string folder = cel && *cel ? cel : temp.path();
-  int zapisane = 0;
-  for (const auto& wpis : ui::registeredScreenshots()) {
-    const bool nasz = wpis.name.rfind("TFirmoweKontaBankowe_", 0) == 0 ||
-                      wpis.name.rfind("TUrzadSkarbowy_", 0) == 0 ||
-                      wpis.name.rfind("TSzefWlascicielPodatnik_", 0) == 0 ||
-                      wpis.name.rfind("TPodatekDochodowy_", 0) == 0;
-    if (!nasz) continue;
-    const std::string plik = folder + "/" + wpis.name + ".png";
-    std::shared_ptr<QWidget> forma = wpis.make();
-    ASSERT_TRUE(forma && ui::saveScreenshot(*forma, plik, wpis.size)) << plik;
-    EXPECT_EQ(QImage(QString::fromStdString(plik)).size(), wpis.size) << plik;
-    ++zapisane;
-  }
+  const int zapisane = ui::expectRegisteredScreenshots(folder, [](const std::string& nazwa) {
+    return nazwa.rfind("TFirmoweKontaBankowe_", 0) == 0 || nazwa.rfind("TUrzadSkarbowy_", 0) == 0 ||
+           nazwa.rfind("TSzefWlascicielPodatnik_", 0) == 0 ||
+           nazwa.rfind("TPodatekDochodowy_", 0) == 0;
+  });
   EXPECT_EQ(zapisane, 14);
 }
 

@@ -19,6 +19,7 @@
 #include "ledger/kZ_eZdar.h"
 #include "ledger/kZ_gZdar.h"
 #include "ledger/kZ_sZdar.h"
+#include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 
 namespace {
@@ -158,13 +159,7 @@ TEST(Screenshots, KartotekiKsiegi) {
   fixtures::TempFolder temp("kartoteki-zrzuty");
   const std::string folder = cel && *cel ? cel : temp.path();
   const auto firma = probki::firmaPrzykladowa();
-  const auto zapisane = ui::writeRegisteredScreenshots(folder);
-  ASSERT_EQ(zapisane.size(), ui::registeredScreenshots().size());
-  for (std::size_t i = 0; i < zapisane.size(); ++i) {
-    QImage obraz(QString::fromStdString(zapisane[i]));
-    ASSERT_FALSE(obraz.isNull()) << zapisane[i];
-    EXPECT_EQ(obraz.size(), ui::registeredScreenshots()[i].size) << zapisane[i];
-  }
+  EXPECT_EQ(ui::expectRegisteredScreenshots(folder), int(ui::registeredScreenshots().size()));
 }
 
 }  // namespace

@@ -320,3 +320,51 @@ TEST_F(PoleceniaRozrachunkow, PozycjaSzukaKontrahentaWgNipLubSymbolu) {
 }
 
 }  // namespace
+
+namespace {
+
+// Alt+Z with the focus still in a "Wybierz fakturę do zapłaty" chooser, on a KP voucher and on
+// a bank entry: the document is saved, and the chooser's close-up that follows (an arrow key
+// choosing the next item) writes nothing into the posted row, shows nothing and ends nothing.
+TEST_F(PoleceniaRozrachunkow, ZapisZFokusemWWyborzeFakturyNieZmieniaZapisanegoDokumentu) {
+  auto zapiszZFokusemWWyborze = [this](FormularzDokumentuZaplaty& f, int kontrahent,
+                                       const char* numer) {
+    db::Table& k = BazyPlatnosci->bKasa;
+    k.fieldByName("NRKONTRAH").setAsInteger(kontrahent);
+    wybierz(f, 1, numer);
+    f.DBLookupComboBoxEnter(2);  // the focus comes into the second chooser, its list filled
+    WyborPozycjiZaplaty& w = *f.DBLookupComboBox[1];
+    ASSERT_GT(w.count(), 0);
+    ui::press(*f.KlawZapamietaj);
+    ui::pressKey(w, Qt::Key_Down);
+    EXPECT_EQ(k.state(), db::DataSetState::Browse);
+    EXPECT_EQ(k.fieldByName("NRFAKTURY2").asString(), "");
+  };
+  driver.onForm<TEdycja_DokumentowKasowych>(
+      [&](TEdycja_DokumentowKasowych& f) { zapiszZFokusemWWyborze(f, 1, "FV 9/2012"); }, 1);
+  KasaKPClick("KP");
+
+  db::Table& bank = BazyKsiega->bBazaBank;
+  otworz(bank);
+  bank.append();
+  bank.fieldByName("NAZWABANKU").setAsString("Bank Testowy");
+  bank.fieldByName("TYP_DOWODU").setAsString("PKO");
+  bank.post();
+  bank.close();
+  driver.onForm<TTabela_DokumentowKasowychBankowych>([](TTabela_DokumentowKasowychBankowych& f) {
+    f.BitBtn1Click("KW");
+    f.setModalResult(ui::mrCancel);
+  });
+  driver.onForm<TEdycja_DokumentowBankowych>(
+      [&](TEdycja_DokumentowBankowych& f) { zapiszZFokusemWWyborze(f, 2, "FZ 44/2012"); });
+  mRejestracjaBankowychClick();
+
+  EXPECT_EQ(otwarta(12), zl("0"));
+  EXPECT_EQ(otwarta(11), zl("1000"));  // the item the chooser offered next stays open
+  EXPECT_EQ(otwarta(15, "KWOTA_MA"), zl("0"));
+  EXPECT_EQ(otwarta(16, "KWOTA_MA"), zl("30"));
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_TRUE(driver.failures().empty());
+}
+
+}  // namespace

@@ -147,6 +147,59 @@ TEST(ArchiwumPrzelewow, NowePoleceniaPodatkowIZus) {
   EXPECT_TRUE(zus);
 }
 
+// A tax order typed by hand: the recipient's boxes and the taxpayer's identifier take typing,
+// the office picker opens over an empty office table, and an order without its identifier is
+// refused with the message and the focus in the identifier.
+TEST(PolecenieNaPodatki, OdbiorcaIIdentyfikatorWpisywaneBezIdentyfikatoraOdmowa) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  db::Table& urzedy = BazyKsiega->bUrzad;
+  urzedy.open();
+  urzedy.emptyTable();
+  urzedy.close();
+  driver.onForm<TUrzadSkarbowy_Szukaj>(ui::mrCancel);
+  driver.onMessage(kBrakIdentyfikatora, ui::mrOk);
+  driver.onForm<TDefinicjaPrzelewu_Podatki>([](TDefinicjaPrzelewu_Podatki& f) {
+    f.KlawSzukajUrzeduClick();
+    const std::pair<const char*, const char*> wpisy[] = {
+        {"NAZWA1", "Pierwszy Urząd Skarbowy"}, {"KODPOCZ", "31-036"}, {"ADRES2", "Kraków"},
+        {"ADRES1", "Wielicka 20"},             {"KONTO_2", "37"},     {"KONTO_8", "10101270"},
+        {"KONTO", "0004 8922 2300 0000"}};
+    for (const auto& [pole, tekst] : wpisy) {
+      auto* e = f.findChild<ui::DBEdit*>(ui::qs(pole));
+      ASSERT_NE(e, nullptr) << pole;
+      ui::typeText(*e, tekst);
+    }
+    f.DBEditIdentyfikator->setFocus();
+    f.DBEditIdentyfikator->selectAll();
+    ui::pressKey(*f.DBEditIdentyfikator, Qt::Key_Backspace);
+    ui::press(*f.KlawZatwierdz);
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    EXPECT_EQ(f.focusWidget(), f.DBEditIdentyfikator);
+    ui::typeText(*f.DBEditIdentyfikator, "85010112345");
+    f.DBEditTypIdentyfikatora->selectAll();
+    ui::typeText(*f.DBEditTypIdentyfikatora, "P");
+    ui::press(*f.KlawZatwierdz);
+  });
+  driver.onForm<TTabelaPrzelewu_Archiwum>([](TTabelaPrzelewu_Archiwum& f) {
+    f.DefiniowanieNowegoPrzelewu("KlawPodatki");
+    f.setModalResult(ui::mrCancel);
+  });
+  ArchiwumPrzelewowClick();
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{kBrakIdentyfikatora});
+  EXPECT_EQ(driver.formsShown()[2], "TUrzadSkarbowy_Szukaj");
+  db::Table& p = BazyPlatnosci->bPrzelewy;
+  p.open();
+  ASSERT_TRUE(p.locate("NAZWA1", {db::Value(std::string("Pierwszy Urząd Skarbowy"))}));
+  const std::pair<const char*, const char*> zapisane[] = {
+      {"REJESTR_SZ", "B"},     {"KODPOCZ", "31-036"},   {"ADRES2", "Kraków"},
+      {"ADRES1", "Wielicka 20"}, {"KONTO_2", "37"},     {"KONTO_8", "10101270"},
+      {"KONTO", "0004 8922 2300 0000"}, {"ZDARZENIE1", "85010112345"}, {"NRFAKTURY1", "P"}};
+  for (const auto& [pole, wartosc] : zapisane)
+    EXPECT_EQ(p.fieldByName(pole).asString(), wartosc) << pole;
+  p.close();
+}
+
 // The bytes of every file of a folder, by name.
 std::map<std::string, std::string> plikiFolderu(const std::string& folder) {
   std::map<std::string, std::string> pliki;

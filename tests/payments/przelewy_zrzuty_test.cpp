@@ -19,6 +19,7 @@
 #include "payments/pP_gPrze.h"
 #include "payments/polecenia_przelewu.h"
 #include "platform/forms/gtest_driver.h"
+#include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/printout.h"
 #include "platform/reports/render.h"
@@ -158,13 +159,7 @@ TEST(Screenshots, Przelewy) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
   fixtures::TempFolder temp("przelewy-zrzuty");
   const std::string folder = cel && *cel ? cel : temp.path();
-  for (const auto& wpis : ui::registeredScreenshots()) {
-    if (!mojZrzut(wpis.name)) continue;
-    auto widget = wpis.make();
-    const std::string plik = folder + "/" + wpis.name + ".png";
-    ASSERT_TRUE(ui::saveScreenshot(*widget, plik, wpis.size)) << plik;
-    EXPECT_EQ(QImage(QString::fromStdString(plik)).size(), wpis.size) << plik;
-  }
+  ui::expectRegisteredScreenshots(folder, mojZrzut);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "payments/firma_przelewow.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 #include "vat_declarations/kF_oDekl.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
@@ -129,13 +130,9 @@ TEST(Screenshots, KonfiguracjaDrukow) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
   fixtures::TempFolder temp("marginesy-zrzuty");
   const std::string folder = cel && *cel ? cel : temp.path();
-  for (const auto& wpis : ui::registeredScreenshots()) {
-    if (wpis.name.rfind("TKonfiguracja_DeklaracjiPodatkowych", 0) != 0) continue;
-    auto widget = wpis.make();
-    const std::string plik = folder + "/" + wpis.name + ".png";
-    ASSERT_TRUE(ui::saveScreenshot(*widget, plik, wpis.size)) << plik;
-    EXPECT_EQ(QImage(QString::fromStdString(plik)).size(), wpis.size) << plik;
-  }
+  ui::expectRegisteredScreenshots(folder, [](const std::string& nazwa) {
+    return nazwa.rfind("TKonfiguracja_DeklaracjiPodatkowych", 0) == 0;
+  });
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <stdexcept>
 
+#include "platform/dbase/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/messages.h"
@@ -213,6 +215,46 @@ TEST(Form, FitsTheWorkArea) {
   form.fitToWorkArea();
   EXPECT_EQ(form.geometry().size(), QSize(1280, 1024));
   ui::clearWorkArea();
+}
+
+// A failure let out by a handler is shown and the program goes on: a form key, the close query
+// (the form stays open), a button's own handler and a timer (both reach the application
+// object, which the test binaries share with the program).
+TEST(Form, FailureOfAHandlerIsShownAndTheProgramGoesOn) {
+  struct FailingQuery : EventForm {
+    using EventForm::EventForm;
+    bool fail = true;
+    void formCloseQuery(bool& canClose) override {
+      if (fail) throw std::runtime_error("Nie można zamknąć");
+      EventForm::formCloseQuery(canClose);
+    }
+  };
+  ui::GTestDriver driver;
+  driver.onMessage("", ui::mrOk);
+  std::vector<std::string> log;
+  FailingQuery form(&log);
+  form.addKey(Qt::Key_F4, [] { throw db::Error("/firma/KASA.DBF", "Table is not in edit mode"); });
+  driver.onForm<FailingQuery>([](FailingQuery& f) {
+    sendKey(f.first, Qt::Key_F4);
+    ui::press(*f.ok);
+    EXPECT_TRUE(f.isRunning());
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    f.fail = false;
+    ui::press(*f.ok);
+  });
+  EXPECT_EQ(form.showModal(), ui::mrOk);
+
+  QPushButton failing("Zawodzi");
+  QObject::connect(&failing, &QPushButton::clicked,
+                   [] { throw std::runtime_error("Przycisk zawiódł"); });
+  sendKey(&failing, Qt::Key_Space, Qt::NoModifier, " ");
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+  QApplication::sendEvent(&failing, &release);
+  QTimer::singleShot(0, [] { throw std::runtime_error("Zegar zawiódł"); });
+  QApplication::processEvents();
+  EXPECT_EQ(driver.messageTexts(),
+            (std::vector<std::string>{"Błąd pracy z tabelą:  KASA.DBF", "Nie można zamknąć",
+                                      "Przycisk zawiódł", "Zegar zawiódł"}));
 }
 
 }  // namespace

@@ -136,9 +136,12 @@ void TBazaMiesiac_Edycja::zbuduj() {
   const int data = fontMetrics().horizontalAdvance("00-00-0000") + 10;
   const int kwota = fontMetrics().horizontalAdvance("999 999,99") + 10;
   const std::pair<ui::DBEdit*, const char*> daty[] = {
-      {DBEdit23, "Data księgowania"},           {DBEdit1, "Data wystawienia"},
-      {DBEdit2, "Data sprzedaży/wpływu"},        {DBEdit32, "Termin płatności"},
-      {DBEdit33, "Data korekty podatku dochodowego"}, {DBEdit28, "Data korekty podatku VAT"}};
+      {DBEdit23, "Data księgowania"},
+      {DBEdit1, "Data wystawienia"},
+      {DBEdit2, "Data sprzedaży/wpływu"},
+      {DBEdit32, "Termin płatności"},
+      {DBEdit33, "Data korekty podatku dochodowego"},
+      {DBEdit28, "Data korekty podatku VAT"}};
   for (auto [e, nazwa] : daty) {
     e->setMinimumWidth(data);
     e->setMaxLength(10);
@@ -957,13 +960,11 @@ void TBazaMiesiac_Edycja::doDatyKsiegowania() {
 }
 
 bool TBazaMiesiac_Edycja::eventFilter(QObject* watched, QEvent* event) {
-  const bool wejscieLubWyjscie =
-      event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
-  const auto powod =
-      wejscieLubWyjscie ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
   // Entering or leaving a box means the focus moved between controls of this form, not that
   // the window lost or regained it.
-  const bool wFormularzu = powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason;
+  const bool wFormularzu =
+      (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) ||
+      ui::focusMovedWithinWindow(static_cast<QFocusEvent*>(event)->reason());
   if (event->type() == QEvent::FocusIn) {
     for (int i = 0; i < 12; ++i)
       if (watched == PolaVat[i] && wFormularzu) kwotyPrzyWejsciu_[i] = kwoty().vat[i];
@@ -1018,8 +1019,8 @@ void TBazaMiesiac_Edycja::KlawZatwierdzClick(int wynik) {
   const int miesiac = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0));
   if ((ksiegowano.month() != miesiac ||
        ksiegowano.year() != static_cast<int>(core::strToIntDef(s.rokRoboczy, 0))) &&
-      !ui::askYes("UWAGA!\nData księgowania " + ksiegowano.toString() +
-                      " nie należy do miesiąca " + nazwaMiesiaca(2, miesiac, s.rokRoboczy) +
+      !ui::askYes("UWAGA!\nData księgowania " + ksiegowano.toString() + " nie należy do miesiąca " +
+                      nazwaMiesiaca(2, miesiac, s.rokRoboczy) +
                       " !\nCzy zapamiętać księgowany dokument ?",
                   ui::mrNo)) {
     doDatyKsiegowania();

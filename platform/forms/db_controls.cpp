@@ -10,8 +10,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/text.h"
@@ -90,8 +90,8 @@ bool DBEdit::checkValue() {
   } else if (f && f->type() == db::FieldType::Numeric) {
     what = "prawidłową liczbą";
   }
-  info("Tekst \"" + core::trim(ss(text())) + "\" w polu \"" + captionForMessages_ +
-       "\" nie jest " + what + " !" + hint);
+  info("Tekst \"" + core::trim(ss(text())) + "\" w polu \"" + captionForMessages_ + "\" nie jest " +
+       what + " !" + hint);
   setFocus();
   selectAll();
   return false;
@@ -117,9 +117,7 @@ void DBEdit::focusInEvent(QFocusEvent* event) {
   if (db::Field* f = link_.field(); f && !isReadOnly() && f->editText() != f->displayText())
     setText(qs(f->editText()));
   // Entered by the keyboard or by the program: the text is selected, so typing replaces it.
-  const Qt::FocusReason reason = event->reason();
-  if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
-      reason != Qt::PopupFocusReason)
+  if (event->reason() != Qt::MouseFocusReason && focusMovedWithinWindow(event->reason()))
     selectAll();
 }
 
@@ -129,10 +127,7 @@ void DBEdit::focusOutEvent(QFocusEvent* event) {
     if (db::Field* f = link_.field()) setText(qs(f->displayText()));
     return;
   }
-  const Qt::FocusReason reason = event->reason();
-  if (captionForMessages_.empty() || reason == Qt::ActiveWindowFocusReason ||
-      reason == Qt::PopupFocusReason)
-    return;
+  if (captionForMessages_.empty() || !focusMovedWithinWindow(event->reason())) return;
   // Said once the focus has settled on the control it went to, not inside the focus change.
   QTimer::singleShot(0, this, [this] {
     if (!hasFocus()) checkValue();
@@ -261,7 +256,8 @@ void DBRadioGroup::keepTabStop() {
   const QList<QAbstractButton*> buttons = group_->buttons();
   QAbstractButton* stop = group_->checkedButton();
   if (!stop && !buttons.isEmpty()) stop = buttons.first();
-  for (QAbstractButton* b : buttons) b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+  for (QAbstractButton* b : buttons)
+    b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool DBRadioGroup::eventFilter(QObject* watched, QEvent* event) {

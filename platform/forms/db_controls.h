@@ -25,6 +25,13 @@ namespace ui {
 QDate toQDate(core::Date date);
 core::Date fromQDate(const QDate& date);
 
+// Whether a focus change moved between the controls of a window (by the keyboard, the mouse or
+// the program), rather than the window losing or regaining the focus to a popup or another
+// window.
+inline bool focusMovedWithinWindow(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 // One-line edit: the field's display text, its edit text while focused; a text field limits
 // the length to the field's width. Its text is selected whenever the focus comes by other
 // means than the mouse, so typing replaces it.

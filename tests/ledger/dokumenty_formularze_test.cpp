@@ -418,8 +418,7 @@ TEST_F(Dokumenty, UdzialVatRazZWpisanejKwoty) {
   const char* polaVat[] = {"KWOTA_V22", "KWOTA_V7"};
   int numer = 0;
   for (const Przypadek& p : przypadki) {
-    SCOPED_TRACE(std::string(p.udzial) + " slot " + std::to_string(p.slot + 1) + " " +
-                 p.wpisana);
+    SCOPED_TRACE(std::string(p.udzial) + " slot " + std::to_string(p.slot + 1) + " " + p.wpisana);
     z.open();
     z.first();
     z.edit();
@@ -437,8 +436,8 @@ TEST_F(Dokumenty, UdzialVatRazZWpisanejKwoty) {
           db::DataSet& m = BazyKsiega->bMiesiac;
           const auto kwoty = [&] {
             std::vector<std::string> k;
-            for (const char* pole : {polaNetto[p.slot], polaVat[p.slot], "KWOTA_NBR",
-                                     "KWOTA_NETT", "KWOTA_VATT", "KWOTA_BRUT"})
+            for (const char* pole : {polaNetto[p.slot], polaVat[p.slot], "KWOTA_NBR", "KWOTA_NETT",
+                                     "KWOTA_VATT", "KWOTA_BRUT"})
               k.push_back(m.fieldByName(pole).asCurrency().toString());
             return k;  // as "11,50 zł", readable when a case fails
           };

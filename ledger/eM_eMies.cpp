@@ -71,6 +71,8 @@ TBazaMiesiac_Edycja::TBazaMiesiac_Edycja(QWidget* parent) : ui::Form(parent) {
     const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
     if (!enter || e.modifiers() != Qt::NoModifier) return false;
     QWidget* f = focusWidget();
+    // A date the field refused is said and keeps the focus.
+    if (auto* pole = qobject_cast<ui::DBEdit*>(f); pole && !pole->checkValue()) return true;
     // Enter leaves the box: what leaving it does happens before the focus moves on.
     opuscPole(f);
     opuszczonyKlawiszem_ = f;
@@ -81,7 +83,7 @@ TBazaMiesiac_Edycja::TBazaMiesiac_Edycja(QWidget* parent) : ui::Form(parent) {
     // Enter on a check box or a radio item moves on like in a box.
     if (qobject_cast<QCheckBox*>(f) || qobject_cast<QRadioButton*>(f)) {
       if (f == DBCheckBox3) domyslnaPlatnosc();
-      focusNextChild();
+      focusNextControl();
       return true;
     }
     if (f == DBEdit23 || f == DBEdit35 || f == DBEdit32 || f == DBEdit33 || f == DBEdit28 ||
@@ -133,8 +135,18 @@ void TBazaMiesiac_Edycja::zbuduj() {
   // Dates and amounts keep room for their whole text.
   const int data = fontMetrics().horizontalAdvance("00-00-0000") + 10;
   const int kwota = fontMetrics().horizontalAdvance("999 999,99") + 10;
-  for (ui::DBEdit* e : {DBEdit23, DBEdit1, DBEdit2, DBEdit32, DBEdit33, DBEdit28})
+  const std::pair<ui::DBEdit*, const char*> daty[] = {
+      {DBEdit23, "Data księgowania"},
+      {DBEdit1, "Data wystawienia"},
+      {DBEdit2, "Data sprzedaży/wpływu"},
+      {DBEdit32, "Termin płatności"},
+      {DBEdit33, "Data korekty podatku dochodowego"},
+      {DBEdit28, "Data korekty podatku VAT"}};
+  for (auto [e, nazwa] : daty) {
     e->setMinimumWidth(data);
+    e->setMaxLength(10);
+    e->setCaptionForMessages(nazwa);
+  }
   for (ui::DBEdit* e : PolaVat) e->setMinimumWidth(kwota);
   for (ui::DBEdit* e : {DBEdit3, DBEdit4, DBEdit10, DBEdit31}) e->setMinimumWidth(kwota);
   zwarty();
@@ -188,7 +200,6 @@ QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
   s->addWidget(DBEdit36, 4, 2, 1, 4);
   s->addWidget(etykieta(" Data księgowania : ", Panel1), 5, 0);
   DBEdit23 = pole("KSIEGOWANO");
-  DBEdit23->setMaxLength(10);
   s->addWidget(DBEdit23, 5, 1);
   auto* przyDacie = new QHBoxLayout;
   KlawK = przyciskObok("&K", Panel1);
@@ -594,6 +605,7 @@ void TBazaMiesiac_Edycja::pokazDokument() {
     }
   }
   wyswietlanie_ = false;
+  kwotyPrzyWejsciu_ = kwoty().vat;
   if (edytowalny()) DBEdit9->setFocus();
 }
 
@@ -696,12 +708,16 @@ void TBazaMiesiac_Edycja::DBRadioGroup2Click() {
 void TBazaMiesiac_Edycja::opuszczonoPoleVat(int pozycja) {
   if (!edytowalny()) return;
   KwotyDokumentu k = kwoty();
+  // The computation is for an amount the user typed: a box left as it was entered changes
+  // nothing (the share would otherwise be taken again of what it gave the first time).
+  if (k.vat[pozycja] == kwotyPrzyWejsciu_[pozycja]) return;
   opuscPoleVat(k, pozycja, k.vat[pozycja], stawkiVatOkresu,
                udzialVat(wybranoZdarzenie, vatKosztyZdarzenia()));
   int tryb = -1;
   if (wybranoZdarzenie) tryb = obliczKwotyKsiega(k, pozycjaKsiegiZdarzenia());
   if (nowy() && DBEdit31->isEnabled()) k.doZaplaty = k.brutto;
   zapisz(k);
+  kwotyPrzyWejsciu_ = k.vat;
   if (tryb >= 0) coMaBycWidoczneKsiega(tryb);
 }
 
@@ -902,7 +918,7 @@ void TBazaMiesiac_Edycja::KlawOpisClick() {
       break;
   }
   if (!wKs) coMaBycWidoczneKsiega(kPozaKsiega);
-  DBEdit23->setFocus();
+  doDatyKsiegowania();
 }
 
 // ---- keyboard ----
@@ -937,12 +953,24 @@ void TBazaMiesiac_Edycja::przejscieEnter(QWidget* pole) {
   }
 }
 
+void TBazaMiesiac_Edycja::doDatyKsiegowania() {
+  DBEdit23->setFocus();
+  // Also when the focus reaches the box only as the window comes back from a picker.
+  DBEdit23->selectAll();
+}
+
 bool TBazaMiesiac_Edycja::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
-    const auto powod = static_cast<QFocusEvent*>(event)->reason();
-    // Leaving a box means the focus went to another control of this form; a box left by
-    // Enter has been handled already.
-    if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
+  // Entering or leaving a box means the focus moved between controls of this form, not that
+  // the window lost or regained it.
+  const bool wFormularzu =
+      (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) ||
+      ui::focusMovedWithinWindow(static_cast<QFocusEvent*>(event)->reason());
+  if (event->type() == QEvent::FocusIn) {
+    for (int i = 0; i < 12; ++i)
+      if (watched == PolaVat[i] && wFormularzu) kwotyPrzyWejsciu_[i] = kwoty().vat[i];
+  } else if (event->type() == QEvent::FocusOut) {
+    // A box left by Enter has been handled already.
+    if (wFormularzu) {
       if (watched == opuszczonyKlawiszem_)
         opuszczonyKlawiszem_ = nullptr;
       else
@@ -961,6 +989,8 @@ bool TBazaMiesiac_Edycja::eventFilter(QObject* watched, QEvent* event) {
 // ---- saving ----
 
 void TBazaMiesiac_Edycja::KlawZatwierdzClick(int wynik) {
+  for (ui::DBEdit* e : {DBEdit23, DBEdit1, DBEdit2, DBEdit32, DBEdit33, DBEdit28})
+    if (!e->checkValue()) return;
   StanProgramu& s = MKsiega();
   const bool otwartyOkres =
       s.rokRoboczy == s.rokKonfiguracji && s.miesiacRoboczy == s.miesiacKonfiguracji;
@@ -982,7 +1012,18 @@ void TBazaMiesiac_Edycja::KlawZatwierdzClick(int wynik) {
   }
   if (data("KSIEGOWANO").isEmpty()) {
     ui::info("Wprowadzany dokument nie posiada daty księgowania !\nW p r o w a d ź  ...");
-    DBEdit23->setFocus();
+    doDatyKsiegowania();
+    return;
+  }
+  const core::Date ksiegowano = data("KSIEGOWANO");
+  const int miesiac = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0));
+  if ((ksiegowano.month() != miesiac ||
+       ksiegowano.year() != static_cast<int>(core::strToIntDef(s.rokRoboczy, 0))) &&
+      !ui::askYes("UWAGA!\nData księgowania " + ksiegowano.toString() + " nie należy do miesiąca " +
+                      nazwaMiesiaca(2, miesiac, s.rokRoboczy) +
+                      " !\nCzy zapamiętać księgowany dokument ?",
+                  ui::mrNo)) {
+    doDatyKsiegowania();
     return;
   }
   if (!nettoZgodneZKsiega(kwoty()) &&

@@ -118,6 +118,11 @@ class TBazaMiesiac_Edycja : public ui::Form {
   // What leaving a box does (the VAT and ledger amounts, the posting date, the payment term).
   void opuscPole(QObject* pole);
   QObject* opuszczonyKlawiszem_ = nullptr;
+  // The twelve slot amounts as they stood when the user entered a box (or as the editor last
+  // worked them out): leaving a box changes nothing unless its amount differs.
+  std::array<core::Currency, 12> kwotyPrzyWejsciu_{};
+  // Focus on the posting date with its text selected, whenever the program moves there.
+  void doDatyKsiegowania();
   void otworzListe(QWidget* lista);
   std::array<bool, 8> wlaczoneStawki_{};
   bool metodaKasowa_ = false;

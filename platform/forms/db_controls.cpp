@@ -5,14 +5,18 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 
 namespace ui {
@@ -64,8 +68,33 @@ void DBEdit::refresh() {
     setText({});
     return;
   }
-  setMaxLength(isTextField(*f) && f->width() > 0 ? f->width() : 32767);
+  int length = isTextField(*f) && f->width() > 0 ? f->width() : 32767;
+  if (maxLength_ > 0) length = std::min(length, maxLength_);
+  QLineEdit::setMaxLength(length);
   setText(qs(hasFocus() && !isReadOnly() ? f->editText() : f->displayText()));
+}
+
+void DBEdit::setMaxLength(int length) {
+  maxLength_ = length;
+  QLineEdit::setMaxLength(length);
+}
+
+bool DBEdit::checkValue() {
+  if (!pendingInvalid_ || captionForMessages_.empty()) return true;
+  const db::Field* f = link_.field();
+  std::string what = "prawidłową wartością";
+  std::string hint;
+  if (f && f->type() == db::FieldType::Date) {
+    what = "prawidłową datą";
+    hint = "\nWprowadź datę w postaci DD-MM-RRRR  ...";
+  } else if (f && f->type() == db::FieldType::Numeric) {
+    what = "prawidłową liczbą";
+  }
+  info("Tekst \"" + core::trim(ss(text())) + "\" w polu \"" + captionForMessages_ + "\" nie jest " +
+       what + " !" + hint);
+  setFocus();
+  selectAll();
+  return false;
 }
 
 void DBEdit::edited(const QString& text) {
@@ -78,21 +107,31 @@ void DBEdit::edited(const QString& text) {
 }
 
 void DBEdit::finished() {
-  // A text that never became a valid value gives way to the field's value.
-  if (pendingInvalid_) refresh();
+  // A text that never became a valid value gives way to the field's value, unless the box
+  // says what is wrong with it.
+  if (pendingInvalid_ && captionForMessages_.empty()) refresh();
 }
 
 void DBEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (db::Field* f = link_.field(); f && !isReadOnly() && f->editText() != f->displayText())
     setText(qs(f->editText()));
+  // Entered by the keyboard or by the program: the text is selected, so typing replaces it.
+  if (event->reason() != Qt::MouseFocusReason && focusMovedWithinWindow(event->reason()))
+    selectAll();
 }
 
 void DBEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   if (!pendingInvalid_) {
     if (db::Field* f = link_.field()) setText(qs(f->displayText()));
+    return;
   }
+  if (captionForMessages_.empty() || !focusMovedWithinWindow(event->reason())) return;
+  // Said once the focus has settled on the control it went to, not inside the focus change.
+  QTimer::singleShot(0, this, [this] {
+    if (!hasFocus()) checkValue();
+  });
 }
 
 // ---- DBLabel ----
@@ -171,6 +210,7 @@ void DBRadioGroup::setItems(const std::vector<std::string>& captions,
   int rows = columns > 0 ? int((captions.size() + columns - 1) / columns) : int(captions.size());
   for (int i = 0; i < int(captions.size()); ++i) {
     auto* button = new QRadioButton(qs(captions[i]), this);
+    button->installEventFilter(this);
     group_->addButton(button, i);
     grid->addWidget(button, rows > 0 ? i % rows : i, rows > 0 ? i / rows : 0);
   }
@@ -209,11 +249,44 @@ void DBRadioGroup::refresh() {
   group_->setExclusive(false);
   for (QAbstractButton* b : group_->buttons()) b->setChecked(group_->id(b) == found);
   group_->setExclusive(true);
+  keepTabStop();
+}
+
+void DBRadioGroup::keepTabStop() {
+  const QList<QAbstractButton*> buttons = group_->buttons();
+  QAbstractButton* stop = group_->checkedButton();
+  if (!stop && !buttons.isEmpty()) stop = buttons.first();
+  for (QAbstractButton* b : buttons)
+    b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool DBRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  int step = 0;
+  if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) step = 1;
+  if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) step = -1;
+  auto* from = qobject_cast<QAbstractButton*>(watched);
+  if (step == 0 || !from || key->modifiers() != Qt::NoModifier)
+    return QGroupBox::eventFilter(watched, event);
+  // An arrow selects the next enabled item in the items' order, round the group.
+  const QList<QAbstractButton*> buttons = group_->buttons();
+  const int count = int(buttons.size());
+  int index = int(buttons.indexOf(from));
+  for (int n = 1; n < count; ++n) {
+    QAbstractButton* next = buttons.at(((index + step * n) % count + count) % count);
+    if (!next->isEnabled()) continue;
+    next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    next->click();
+    break;
+  }
+  return true;
 }
 
 void DBRadioGroup::userChose(int index) {
   std::string value = valueOf(index);
   if (!link_.write([&](db::Field& f) { f.setAsString(value); })) refresh();
+  keepTabStop();
 }
 
 // ---- DBComboBox ----

@@ -26,8 +26,16 @@ namespace ui {
 QDate toQDate(core::Date date);
 core::Date fromQDate(const QDate& date);
 
+// Whether a focus change moved between the controls of a window (by the keyboard, the mouse or
+// the program), rather than the window losing or regaining the focus to a popup or another
+// window.
+inline bool focusMovedWithinWindow(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 // One-line edit: the field's display text, its edit text while focused; a text field limits
-// the length to the field's width.
+// the length to the field's width. Its text is selected whenever the focus comes by other
+// means than the mouse, so typing replaces it.
 class DBEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -36,6 +44,17 @@ class DBEdit : public QLineEdit {
   FieldLink& link() { return link_; }
   void setFieldReadOnly(bool on);
   std::string value() const;
+  // A length the form sets, kept over the field's own (QLineEdit's would be reset with every
+  // record shown).
+  void setMaxLength(int length);
+
+  // The name of the box in messages. With it, a text that is no value of the field is not
+  // dropped in silence when the box is left: a message says what is wrong and the focus
+  // comes back to the box.
+  void setCaptionForMessages(const std::string& caption) { captionForMessages_ = caption; }
+  // Whether the box holds a text its field took (always true for a box without a caption);
+  // otherwise shows the message, puts the focus back with the text selected, and is false.
+  bool checkValue();
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -47,6 +66,8 @@ class DBEdit : public QLineEdit {
   void finished();
   FieldLink link_;
   bool pendingInvalid_ = false;
+  int maxLength_ = 0;
+  std::string captionForMessages_;
 };
 
 // The field's display text as a label.
@@ -92,9 +113,16 @@ class DBRadioGroup : public QGroupBox {
   int itemIndex() const;
   QAbstractButton* item(int index) const;
 
+ protected:
+  // Arrows select the next or previous item.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void refresh();
   void userChose(int index);
+  // Tab enters the group at its selected item (the first when none is): only that item is a
+  // tab stop, so Tab and Enter leave the group in one step.
+  void keepTabStop();
   std::string valueOf(int index) const;
   FieldLink link_;
   QButtonGroup* group_;

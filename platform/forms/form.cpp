@@ -2,15 +2,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/test_driver.h"
@@ -236,13 +240,30 @@ bool Form::handleFormKey(QKeyEvent& event) {
     return true;
   }
   if (enterMovesFocus_ && isEnterKey(event.key()) && mods == Qt::NoModifier) {
+    // Enter presses a push or tool button; every other control, check boxes and radio
+    // buttons included, hands the focus on.
     QWidget* focus = focusWidget();
-    if (!qobject_cast<QAbstractButton*>(focus)) {
-      focusNextChild();
+    if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus)) {
+      // A box holding a text its field refused says so and keeps the focus.
+      if (auto* edit = qobject_cast<DBEdit*>(focus); edit && !edit->checkValue()) return true;
+      focusNextControl();
       return true;
     }
   }
   return false;
+}
+
+void Form::focusNextControl() {
+  QWidget* from = focusWidget();
+  auto* radio = qobject_cast<QAbstractButton*>(from);
+  QButtonGroup* group = radio ? radio->group() : nullptr;
+  focusNextChild();
+  // A radio group is one stop: the focus leaves it for the control after it.
+  for (int guard = 0; group && guard < 64; ++guard) {
+    auto* next = qobject_cast<QAbstractButton*>(focusWidget());
+    if (!next || next == from || next->group() != group) break;
+    focusNextChild();
+  }
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

@@ -53,6 +53,8 @@ class Form : public QDialog {
   std::function<bool(QKeyEvent&)> keyPreview;
   // Enter in a control other than a button moves the focus to the next control.
   void setEnterMovesFocus(bool on) { enterMovesFocus_ = on; }
+  // Moves the focus to the next control as Enter does (a radio group counts as one control).
+  void focusNextControl();
   // Esc closes the form with mrCancel.
   void setEscapeCloses(bool on) { escapeCloses_ = on; }
 

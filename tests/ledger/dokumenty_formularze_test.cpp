@@ -25,6 +25,19 @@ core::Currency zl(const char* t) {
   return core::Currency::parse(t);
 }
 
+// The editor as the user has it: its window active (again, after a picker or a message), so
+// the focus moving between its boxes is seen by them.
+void aktywny(Edytor& e) {
+  e.activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(e.isActiveWindow());
+}
+
+// The amount a month row holds in the file (an empty field is 0).
+core::Currency kwotaWPliku(const std::string& tekst) {
+  return tekst.empty() ? core::Currency() : zl(tekst.c_str());
+}
+
 // Types over what the box shows, as a user who selected it does.
 void wpisz(QLineEdit& pole, const std::string& tekst) {
   pole.selectAll();
@@ -369,6 +382,166 @@ TEST_F(Dokumenty, ZdarzenieGospodarczeUstawiaDokumentIUdzialVat) {
       },
       1);
   wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+}
+
+// The deductible share of a typical entry applies to the net amount typed, once: the amounts
+// after Enter or Tab are the share of what was typed, leaving the box again unchanged keeps
+// them, and the saved row holds them.
+TEST_F(Dokumenty, UdzialVatRazZWpisanejKwoty) {
+  struct Przypadek {
+    const char* udzial;
+    int slot;  // 0: 23 %, 1: 8 %
+    const char* wpisana;
+    int klawisz;  // leaving the box the first time
+    const char *netto, *vat, *nbr, *nettoRazem, *brutto;
+  };
+  const Przypadek przypadki[] = {
+      {"1", 0, "200", Qt::Key_Return, "100", "23", "123", "223", "246"},
+      {"1", 0, "100", Qt::Key_Tab, "50", "11,5", "61,5", "111,5", "123"},
+      {"2", 0, "100", Qt::Key_Return, "100", "23", "0", "100", "123"},
+      {"0", 0, "100", Qt::Key_Tab, "0", "0", "123", "123", "123"},
+      {"2", 1, "100", Qt::Key_Tab, "100", "8", "0", "100", "108"},
+      {"1", 1, "100", Qt::Key_Return, "50", "4", "54", "104", "108"},
+      {"0", 1, "100", Qt::Key_Tab, "0", "0", "108", "108", "108"},
+  };
+  db::Table& z = BazyKsiega->bZdarzenia;
+  z.open();
+  z.append();
+  for (auto [pole, wartosc] : {std::pair{"ZDARZENIE", "Samochód"},
+                               {"REJESTR_SZ", "Z"},
+                               {"REJESTR_KP", "_"},
+                               {"POZYCJA_KP", "__"}})
+    z.fieldByName(pole).setAsString(wartosc);
+  z.post();
+  z.close();
+  const char* polaNetto[] = {"KWOTA_N22", "KWOTA_N7"};
+  const char* polaVat[] = {"KWOTA_V22", "KWOTA_V7"};
+  int numer = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.udzial) + " slot " + std::to_string(p.slot + 1) + " " + p.wpisana);
+    z.open();
+    z.first();
+    z.edit();
+    z.fieldByName("VAT_KOSZTY").setAsString(p.udzial);
+    z.post();
+    z.close();
+    driver.onForm<TSzukaj_ZdarzenGospodarczych>(
+        [](TSzukaj_ZdarzenGospodarczych& s) {
+          BazyKsiega->bZdarzenia.first();
+          ui::press(*s.KlawZatwierdz);
+        },
+        1);
+    driver.onForm<Edytor>(
+        [&](Edytor& e) {
+          db::DataSet& m = BazyKsiega->bMiesiac;
+          const auto kwoty = [&] {
+            std::vector<std::string> k;
+            for (const char* pole : {polaNetto[p.slot], polaVat[p.slot], "KWOTA_NBR", "KWOTA_NETT",
+                                     "KWOTA_VATT", "KWOTA_BRUT"})
+              k.push_back(m.fieldByName(pole).asCurrency().toString());
+            return k;  // as "11,50 zł", readable when a case fails
+          };
+          wpisz(*e.DBEdit5, "FZ " + std::to_string(++numer));
+          ui::press(*e.KlawOpis);
+          aktywny(e);
+          ui::DBEdit* netto = e.PolaVat[p.slot * 2];
+          wpisz(*netto, p.wpisana);
+          ui::pressKey(*netto, p.klawisz);
+          EXPECT_NE(e.focusWidget(), netto);
+          const std::vector<std::string> poPierwszym = kwoty();
+          std::vector<std::string> oczekiwane;
+          for (const char* k : {p.netto, p.vat, p.nbr, p.nettoRazem, p.vat, p.brutto})
+            oczekiwane.push_back(zl(k).toString());
+          EXPECT_EQ(poPierwszym, oczekiwane);
+          // Back into the box and out of it, by either key, with nothing typed.
+          ui::pressKey(*netto, Qt::Key_Tab);
+          ui::pressKey(*netto, Qt::Key_Return);
+          EXPECT_EQ(kwoty(), poPierwszym);
+          ui::press(*e.KlawDalej);
+        },
+        1);
+    driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
+    wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+    ASSERT_EQ(miesiac("NR_FAKTURY").size(), std::size_t(numer));
+    EXPECT_EQ(kwotaWPliku(miesiac(polaNetto[p.slot]).back()), zl(p.netto));
+    EXPECT_EQ(kwotaWPliku(miesiac(polaVat[p.slot]).back()), zl(p.vat));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_NBR").back()), zl(p.nbr));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_BRUT").back()), zl(p.brutto));
+    EXPECT_EQ(kwotaWPliku(miesiac("PLATNOSC_K").back()), zl(p.brutto));
+  }
+}
+
+// After a typical entry the posting date is selected, so the date typed replaces it; the box
+// takes a date's ten characters, a text that is no date is named with its box and keeps the
+// focus, and a date outside the working month is asked about before the document is saved.
+TEST_F(Dokumenty, DataKsiegowaniaPoZdarzeniu) {
+  db::Table& z = BazyKsiega->bZdarzenia;
+  z.open();
+  z.append();
+  for (auto [pole, wartosc] :
+       {std::pair{"ZDARZENIE", "Usługi"}, {"REJESTR_SZ", "_"}, {"REJESTR_KP", "_"}})
+    z.fieldByName(pole).setAsString(wartosc);
+  z.post();
+  z.close();
+  driver.onForm<TSzukaj_ZdarzenGospodarczych>(
+      [](TSzukaj_ZdarzenGospodarczych& s) {
+        BazyKsiega->bZdarzenia.first();
+        ui::press(*s.KlawZatwierdz);
+      },
+      1);
+  const std::string zlaData =
+      "Tekst \"32-03-2012\" w polu \"Data księgowania\" nie jest prawidłową datą !\n"
+      "Wprowadź datę w postaci DD-MM-RRRR  ...";
+  const std::string pytanie =
+      "UWAGA!\nData księgowania 05-04-2012 nie należy do miesiąca MARZEC 2012 !\n"
+      "Czy zapamiętać księgowany dokument ?";
+  driver.onMessage(zlaData, ui::mrOk, 3);
+  driver.onMessage(pytanie, ui::mrNo, 1);
+  driver.onMessage(pytanie, ui::mrYes, 1);
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        aktywny(e);
+        db::Field& ksiegowano = *e.DBEdit23->link().field();
+        wpisz(*e.DBEdit5, "FU 1");
+        ui::press(*e.KlawOpis);
+        ASSERT_EQ(e.focusWidget(), e.DBEdit23);
+        EXPECT_EQ(e.DBEdit23->selectedText().toStdString(), "10-03-2012");
+        EXPECT_EQ(e.DBEdit23->maxLength(), 10);
+        ui::typeText(*e.DBEdit23, "15-03-20123");
+        EXPECT_EQ(e.DBEdit23->text().toStdString(), "15-03-2012");
+        EXPECT_EQ(ksiegowano.asString(), "15-03-2012");
+
+        // Neither Enter nor Tab nor saving takes a date that is none.
+        const auto zlaData = [&](const std::function<void()>& wyjscie) {
+          aktywny(e);
+          e.DBEdit23->setFocus();
+          e.DBEdit23->selectAll();
+          ui::typeText(*e.DBEdit23, "32-03-2012");
+          wyjscie();
+          QApplication::processEvents();
+          EXPECT_EQ(e.focusWidget(), e.DBEdit23);
+          EXPECT_EQ(e.DBEdit23->selectedText().toStdString(), "32-03-2012");
+          EXPECT_EQ(ksiegowano.asString(), "15-03-2012");
+        };
+        zlaData([&] { ui::pressKey(*e.DBEdit23, Qt::Key_Return); });
+        zlaData([&] { ui::pressKey(*e.DBEdit23, Qt::Key_Tab); });
+        zlaData([&] { ui::press(*e.KlawDalej); });
+        EXPECT_TRUE(e.isRunning());
+
+        wpisz(*e.DBEdit23, "05-04-2012");
+        ui::press(*e.KlawDalej);  // "No": the form stays, on the date
+        EXPECT_TRUE(e.isRunning());
+        EXPECT_EQ(e.focusWidget(), e.DBEdit23);
+        EXPECT_EQ(e.DBEdit23->selectedText().toStdString(), "05-04-2012");
+        ui::press(*e.KlawDalej);
+      },
+      1);
+  driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_EQ(driver.messageTexts(),
+            (std::vector<std::string>{zlaData, zlaData, zlaData, pytanie, pytanie}));
+  EXPECT_EQ(driver.messages()[3].defaultButton, ui::mrNo);
+  EXPECT_EQ(miesiac("KSIEGOWANO"), (std::vector<std::string>{"05-04-2012"}));
 }
 
 TEST_F(Dokumenty, NowyDokumentZaczynaBezRejestruIKsiegi) {

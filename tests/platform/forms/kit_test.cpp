@@ -3,6 +3,7 @@
 // forms that start the row themselves, the begins-with search, and the edit form's rows,
 // Enter / Esc and validation.
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -375,6 +376,47 @@ TEST(EditKit, RowsCarryMnemonicsEnterMovesOnAndEscCancels) {
   EXPECT_EQ(form.showModal(), ui::mrCancel);
   EXPECT_EQ(form.KlawZatwierdz->text().toStdString(), " &Zatwierdź");
   EXPECT_EQ(form.KlawRezygnuj->text().toStdString(), " &Rezygnuj");
+}
+
+// Enter hands the focus on from every control, check boxes and radio buttons included; a radio
+// group is one stop that Tab enters at its selected item, and arrows select within it.
+TEST(EditKit, EnterLeavesEveryControlAndArrowsSelectInARadioGroup) {
+  sample::Tables t(1);
+  TKontrahent_Edycja form(t);
+  ui::GTestDriver driver;
+  driver.onForm<TKontrahent_Edycja>([&](TKontrahent_Edycja& e) {
+    QAbstractButton* sprzedaz = e.rgRodzaj->item(0);  // the row's "S"
+    ASSERT_TRUE(sprzedaz->isChecked());
+    const std::pair<QWidget*, QWidget*> enter[] = {{e.cbAktywny, e.cbZnacznik},
+                                                   {e.cbZnacznik, e.cbPlatnik},
+                                                   {e.cbPlatnik, sprzedaz},
+                                                   {e.rgRodzaj->item(1), e.mUwagi},
+                                                   {sprzedaz, e.mUwagi}};
+    const bool platnik = e.cbPlatnik->isChecked();
+    for (auto [od, dokad] : enter) {
+      ui::pressKey(*od, Qt::Key_Return);
+      EXPECT_EQ(e.focusWidget(), dokad) << od->objectName().toStdString();
+    }
+    EXPECT_EQ(e.cbPlatnik->isChecked(), platnik);  // Enter toggles nothing
+    EXPECT_TRUE(sprzedaz->isChecked());
+
+    sprzedaz->setFocus();
+    for (const char* wartosc : {"Z", "_", "S"}) {  // round the group
+      ui::pressKey(*e.focusWidget(), Qt::Key_Down);
+      EXPECT_EQ(t.kontrah.fieldByName("RODZAJ").asString(), wartosc);
+    }
+    ui::pressKey(*sprzedaz, Qt::Key_Up);
+    EXPECT_EQ(e.focusWidget(), e.rgRodzaj->item(2));
+    EXPECT_TRUE(e.rgRodzaj->item(2)->isChecked());
+    EXPECT_EQ(t.kontrah.fieldByName("RODZAJ").asString(), "_");
+
+    ui::pressKey(*e.cbPlatnik, Qt::Key_Tab);
+    EXPECT_EQ(e.focusWidget(), e.rgRodzaj->item(2));
+    ui::pressKey(*e.rgRodzaj->item(2), Qt::Key_Tab);
+    EXPECT_EQ(e.focusWidget(), e.mUwagi);
+    ui::press(*e.KlawRezygnuj);
+  });
+  form.showModal();
 }
 
 TEST(EditKit, ValidationKeepsTheFormOpenWithTheMessage) {

@@ -14,11 +14,13 @@
 #include "data/stan.h"
 #include "ledger/kK_sKont.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/polish_locale.h"
 #include "program/polecenia_programu.h"
 
 int main(int argc, char** argv) {
   QApplication aplikacja(argc, argv);
   zaladujTlumaczenieQt(aplikacja);
+  ui::usePolishLocale();
   if (!ekranWystarczajacy(QGuiApplication::primaryScreen()->geometry().width())) {
     ui::messageBox(kKomunikatRozdzielczosci, ui::kTitleNotice, ui::Buttons::Ok);
     return 0;

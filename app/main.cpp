@@ -15,11 +15,13 @@
 #include "ledger/kK_sKont.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/polish_locale.h"
 #include "program/polecenia_programu.h"
 
 int main(int argc, char** argv) {
   ui::Application aplikacja(argc, argv);
   zaladujTlumaczenieQt(aplikacja);
+  ui::usePolishLocale();
   if (!ekranWystarczajacy(QGuiApplication::primaryScreen()->geometry().width())) {
     ui::messageBox(kKomunikatRozdzielczosci, ui::kTitleNotice, ui::Buttons::Ok);
     return 0;

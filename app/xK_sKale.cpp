@@ -132,7 +132,7 @@ void TSzukaj_Kalendarz::ustaw(core::Date data) {
 
 void TSzukaj_Kalendarz::KalendarzChange() {
   setCaption(podpisKalendarza(
-      data_, ui::ss(QLocale::system().monthName(data_.month(), QLocale::LongFormat))));
+      data_, ui::ss(QLocale().monthName(data_.month(), QLocale::LongFormat))));
   const QString niebieski = QStringLiteral("color: blue"), czerwony = QStringLiteral("color: red");
   for (int m = 1; m <= 12; ++m)
     SpeedButtonMiesiaca[std::size_t(m - 1)]->setStyleSheet(m == data_.month() ? czerwony

@@ -237,6 +237,7 @@ void TFaktura_Wydruk_Dofinansowanie::QuickRep1BeforePrint() {
   }
   ustaw(tb, "Wystawiono", t("Wystawiono"));
   ustaw(tb, "Tytul", typ + "   " + t("NrFaktury") + t("OpisNumeru"));
+  QuickRep1.caption = tb.get<rep::Label>("Tytul").caption;
   ustaw(tb, "OrygiKopia", tekstZnaku(t("OrygiKopia")));
   ustaw(tb, "DoFaktury", t("DoFaktury"));
   ustaw(tb, "FaktZDnia", t("FaktZDnia"));

@@ -353,6 +353,7 @@ void TFaktura_Wydruk::QRBand1BeforePrint() {
   }
   ustaw("Wystawiono", t("Wystawiono"));
   ustaw("Tytul", t("TypFaktury") + "   " + t("NrFaktury") + t("OpisNumeru"));
+  QuickRep1.caption = QRBand1->get<Label>("Tytul").caption;
   ustaw("OrygiKopia", tekstZnaku(t("OrygiKopia")));
   ustaw("DoFaktury", t("DoFaktury"));
   ustaw("FaktZDnia", t("FaktZDnia"));

@@ -178,10 +178,12 @@ QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
   };
   s->addWidget(etykieta(" Kontrahent (Nr  NIP) : ", Panel1), 0, 0);
   DBEdit9 = pole("NRNIP");
-  s->addWidget(DBEdit9, 0, 1);
+  // Room for a NIP with its separators and a country prefix, as wide as the document number.
+  DBEdit9->setMinimumWidth(DBEdit9->fontMetrics().horizontalAdvance(QString(15, '0')) + 12);
+  s->addWidget(DBEdit9, 0, 1, 1, 2);
   KlawSzukaj = new QPushButton(qs("&Szukaj"), Panel1);
   KlawSzukaj->setAutoDefault(true);
-  s->addWidget(KlawSzukaj, 0, 2);
+  s->addWidget(KlawSzukaj, 0, 3);
   DBEdit7 = pole("KONTRAHENT");
   s->addWidget(DBEdit7, 1, 0, 1, 6);
   DBEdit8 = pole("ADRES");

@@ -1,10 +1,13 @@
 #include "ledger/kF_oFirm.h"
 
-#include <QGridLayout>
+#include <QAbstractButton>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/klawisze.h"
 #include "data/GBazy.h"
@@ -15,27 +18,30 @@ using ui::qs;
 
 namespace {
 
-// One page: a column of captions and controls.
+// One page: rows from top to bottom. Boxes are as wide as their characters; consecutive boxes
+// share one caption column, so they line up.
 class Strona {
  public:
   Strona(QTabWidget* strony, const std::string& tytul, db::DataSource* ds)
-      : strona_(new QWidget(strony)), siatka_(new QGridLayout(strona_)), ds_(ds) {
+      : strona_(new QWidget(strony)), uklad_(new QVBoxLayout(strona_)), ds_(ds) {
     strony->addTab(strona_, qs(tytul));
   }
   void zrodlo(db::DataSource* ds) { ds_ = ds; }
   QLabel* opis(const std::string& tekst) {
     auto* l = new QLabel(qs(tekst), strona_);
     l->setWordWrap(true);
-    siatka_->addWidget(l, wiersz_++, 0, 1, 2);
+    dodaj(l);
     return l;
   }
   ui::DBEdit* pole(const std::string& napis, const char* nazwa, int znaki) {
-    if (!napis.empty()) siatka_->addWidget(new QLabel(qs(napis), strona_), wiersz_, 0);
-    auto* e = new ui::DBEdit(strona_);
-    e->bind(ds_, nazwa);
-    e->setMaxLength(znaki);
-    e->setMaximumWidth(std::max(60, znaki * 11));
-    siatka_->addWidget(e, wiersz_++, 1, Qt::AlignLeft);
+    if (!pola_) {
+      pola_ = new QFormLayout;
+      pola_->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+      pola_->setLabelAlignment(Qt::AlignLeft);
+      uklad_->addLayout(pola_);
+    }
+    ui::DBEdit* e = skrzynka(nazwa, znaki);
+    pola_->addRow(qs(napis), e);
     return e;
   }
   ui::DBCheckBox* znacznik(const std::string& napis, const char* nazwa, const char* tak,
@@ -45,8 +51,12 @@ class Strona {
     c->bind(ds_, nazwa);
     auto* l = new QLabel(qs(napis), strona_);
     l->setWordWrap(true);
-    siatka_->addWidget(c, wiersz_, 0, Qt::AlignRight | Qt::AlignTop);
-    siatka_->addWidget(l, wiersz_++, 1);
+    l->setBuddy(c);
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addWidget(c, 0, Qt::AlignTop);
+    wiersz->addWidget(l, 1);
+    pola_ = nullptr;
+    uklad_->addLayout(wiersz);
     return c;
   }
   ui::DBRadioGroup* wybor(const std::string& napis, const char* nazwa,
@@ -55,16 +65,40 @@ class Strona {
     auto* r = new ui::DBRadioGroup(napis, strona_);
     r->setItems(pozycje, wartosci);
     r->bind(ds_, nazwa);
-    siatka_->addWidget(r, wiersz_++, 0, 1, 2);
+    dodaj(r);
     return r;
   }
-  void koniec() { siatka_->setRowStretch(wiersz_, 1); }
+  // Read-only items, each with a box on its line that the item's caption names.
+  ui::DBRadioGroup* wyborZPolami(const std::string& napis, const char* nazwa,
+                                 const std::vector<std::string>& pozycje,
+                                 const std::vector<std::string>& wartosci,
+                                 const std::vector<const char*>& pola, int znaki) {
+    ui::DBRadioGroup* r = wybor(napis, nazwa, pozycje, wartosci);
+    for (int i = 0; i < int(pola.size()); ++i) {
+      r->item(i)->setEnabled(false);
+      r->placeBeside(i, skrzynka(pola[std::size_t(i)], znaki));
+    }
+    return r;
+  }
+  void koniec() { uklad_->addStretch(1); }
 
  private:
+  void dodaj(QWidget* w) {
+    pola_ = nullptr;
+    uklad_->addWidget(w);
+  }
+  ui::DBEdit* skrzynka(const char* nazwa, int znaki) {
+    auto* e = new ui::DBEdit(strona_);
+    e->bind(ds_, nazwa);
+    e->setMaxLength(znaki);
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(std::max(znaki, 3), '0')) + 14);
+    return e;
+  }
+
   QWidget* strona_;
-  QGridLayout* siatka_;
+  QVBoxLayout* uklad_;
+  QFormLayout* pola_ = nullptr;
   db::DataSource* ds_;
-  int wiersz_ = 0;
 };
 
 }  // namespace
@@ -115,17 +149,15 @@ TKonfiguracja_NazwaFirmy::TKonfiguracja_NazwaFirmy(QWidget* parent) : ui::Form(p
       {"N", "L"});
   const std::vector<std::string> uklady = {"  wydruk na dwóch stronach w układzie pionowym",
                                            "  wydruk na jednej stronie obrócony o 90 stopni"};
-  for (auto [tytul, pionowy, obrocony] :
-       {std::tuple{"  Wprowadź wysokość czcionki  ( od 7 do 12 ) na wydrukach  \" Podatkowej "
-                   "księgi przychodów \"  ",
-                   "WYFONT_K_P", "WYFONT_K_L"},
-        {"  Wprowadź wysokość czcionki  ( od 7 do 12 ) na wydrukach  \" Rejestrów Vat sprzedaży "
-         "i zakupów \"  ",
-         "WYFONT_R_P", "WYFONT_R_L"}}) {
-    ksiega.wybor(tytul, "WYDRUK_A3", uklady, {"N", "L"})->setEnabled(false);
-    ksiega.pole("", pionowy, 2);
-    ksiega.pole("", obrocony, 2);
-  }
+  // Each font height stands on the line of its layout in a read-only copy of WYDRUK_A3.
+  ksiega.wyborZPolami(
+      "  Wprowadź wysokość czcionki  ( od 7 do 12 ) na wydrukach  \" Podatkowej "
+      "księgi przychodów \"  ",
+      "WYDRUK_A3", uklady, {"N", "L"}, {"WYFONT_K_P", "WYFONT_K_L"}, 2);
+  ksiega.wyborZPolami(
+      "  Wprowadź wysokość czcionki  ( od 7 do 12 ) na wydrukach  \" Rejestrów "
+      "Vat sprzedaży i zakupów \"  ",
+      "WYDRUK_A3", uklady, {"N", "L"}, {"WYFONT_R_P", "WYFONT_R_L"}, 2);
   ksiega.znacznik(
       " Zaznacz,  jeżeli na wydruku \"Księgi przychodów\" oraz \"Ewidencji sprzedaży i zakupów\" "
       "poszczególne pozycje mają być rozdzielone dodatkową kreską. ",

@@ -234,6 +234,14 @@ QAbstractButton* DBRadioGroup::item(int index) const {
   return group_->button(index);
 }
 
+void DBRadioGroup::placeBeside(int index, QWidget* control) {
+  auto* grid = static_cast<QGridLayout*>(layout());
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(item(index)), &row, &column, &rows, &columns);
+  grid->addWidget(control, row, column + 1, Qt::AlignLeft);
+  grid->setColumnStretch(column + 2, 1);
+}
+
 void DBRadioGroup::refresh() {
   db::Field* f = link_.field();
   int found = -1;

@@ -112,6 +112,8 @@ class DBRadioGroup : public QGroupBox {
   void bind(db::DataSource* source, const std::string& fieldName);
   int itemIndex() const;
   QAbstractButton* item(int index) const;
+  // Puts a control on the line of an item, right of it, so the item's caption names it.
+  void placeBeside(int index, QWidget* control);
 
  protected:
   // Arrows select the next or previous item.

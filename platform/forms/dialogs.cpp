@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "platform/forms/form.h"
 #include "platform/forms/qt_text.h"
@@ -75,6 +76,50 @@ bool printerSetup(int& printerIndex) {
   }
   Form::reactivateTop();
   return accepted;
+}
+
+bool printDialog(PrintChoice& choice, int pageCount) {
+  bool accepted = false;
+  if (TestDriver* driver = TestDriver::active()) {
+    accepted = driver->nextPrintDialogAnswer(choice);
+  } else {
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choice.pdfFile.empty()) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(qs(choice.pdfFile));
+    } else if (choice.printerIndex >= 0 && choice.printerIndex < names.size()) {
+      printer.setPrinterName(names[choice.printerIndex]);
+    }
+    printer.setCopyCount(std::max(1, choice.copies));
+    printer.setDuplex(choice.duplex ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
+    QPrintDialog dialog(&printer, Form::activeForm());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 1);
+    dialog.setMinMax(1, std::max(1, pageCount));
+    if (dialog.exec() == QDialog::Accepted) {
+      choice = printChoiceOf(printer);
+      accepted = true;
+    }
+  }
+  Form::reactivateTop();
+  return accepted;
+}
+
+PrintChoice printChoiceOf(const QPrinter& printer) {
+  PrintChoice choice;
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    choice.pdfFile = ss(printer.outputFileName());
+  } else {
+    choice.printerIndex = int(QPrinterInfo::availablePrinterNames().indexOf(printer.printerName()));
+  }
+  choice.copies = printer.copyCount();
+  choice.duplex = printer.duplex() != QPrinter::DuplexNone;
+  if (printer.printRange() == QPrinter::PageRange) {
+    choice.fromPage = printer.fromPage();
+    choice.toPage = printer.toPage();
+  }
+  return choice;
 }
 
 }  // namespace ui

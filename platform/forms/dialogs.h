@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class QPrinter;
+
 namespace ui {
 
 // The file chosen, "" when cancelled. `filter` in Qt's notation ("Tabele (*.dbf)").
@@ -17,5 +19,22 @@ std::string chooseFolder(const std::string& title, const std::string& folder = {
 bool printerSetup(int& printerIndex);
 // Names of the system's printers, in the order printer indexes count them.
 std::vector<std::string> printerNames();
+
+// What the print dialog decides: a printer (index among printerNames(), -1 the system's
+// default) or a PDF file, the copies, both sides and the pages (0: from the first or to the
+// last page).
+struct PrintChoice {
+  int printerIndex = -1;
+  std::string pdfFile;
+  int copies = 1;
+  bool duplex = false;
+  int fromPage = 0, toPage = 0;
+};
+// The system's print dialog, offering the printers and printing into a PDF file (also when no
+// printer is installed), preset to `choice`; `pageCount` bounds the page range. On OK stores
+// the choice and returns true.
+bool printDialog(PrintChoice& choice, int pageCount);
+// The choice a print dialog left in its printer.
+PrintChoice printChoiceOf(const QPrinter& printer);
 
 }  // namespace ui

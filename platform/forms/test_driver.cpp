@@ -110,6 +110,10 @@ void TestDriver::answerPrinterSetup(int printerIndex) {
   printerAnswers_.push_back(printerIndex);
 }
 
+void TestDriver::answerPrintDialog(std::function<bool(PrintChoice&)> script) {
+  printDialogAnswers_.push_back(std::move(script));
+}
+
 std::vector<std::string> TestDriver::messageTexts() const {
   std::vector<std::string> texts;
   for (const auto& m : messages_) texts.push_back(m.text);
@@ -185,6 +189,16 @@ bool TestDriver::nextPrinterAnswer(int& index) {
   index = printerAnswers_.front();
   printerAnswers_.erase(printerAnswers_.begin());
   return true;
+}
+
+bool TestDriver::nextPrintDialogAnswer(PrintChoice& choice) {
+  if (printDialogAnswers_.empty()) {
+    fail("unexpected print dialog");
+    return false;
+  }
+  auto script = std::move(printDialogAnswers_.front());
+  printDialogAnswers_.erase(printDialogAnswers_.begin());
+  return script(choice);
 }
 
 }  // namespace ui

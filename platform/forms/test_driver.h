@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 
 class QAbstractButton;
@@ -54,6 +55,9 @@ class TestDriver {
   // Standard dialogs: the next file, folder or printer choices, in order ("" / -2: cancelled).
   void answerFileDialog(const std::string& path);
   void answerPrinterSetup(int printerIndex);
+  // The next print dialog: the script sees the choice offered, may change it, and returns
+  // true for OK.
+  void answerPrintDialog(std::function<bool(PrintChoice&)> script);
 
   const std::vector<MessageRecord>& messages() const { return messages_; }
   // Texts of the messages shown, in order.
@@ -73,6 +77,7 @@ class TestDriver {
   int answerMessage(MessageRecord record);
   bool nextFileAnswer(std::string& path);
   bool nextPrinterAnswer(int& index);
+  bool nextPrintDialogAnswer(PrintChoice& choice);
 
  private:
   struct FormRule {
@@ -92,6 +97,7 @@ class TestDriver {
   std::vector<MessageRule> messageRules_;
   std::vector<std::string> fileAnswers_;
   std::vector<int> printerAnswers_;
+  std::vector<std::function<bool(PrintChoice&)>> printDialogAnswers_;
   std::vector<MessageRecord> messages_;
   std::vector<std::string> formsShown_;
   std::vector<std::string> failures_;

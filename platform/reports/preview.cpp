@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 
+#include "platform/forms/dialogs.h"
 #include "platform/forms/messages.h"
 #include "platform/reports/printing.h"
 #include "platform/reports/render.h"
@@ -18,7 +20,10 @@ namespace rep {
 
 namespace {
 const int kZooms[] = {50, 75, 100, 150, 200};
-}
+const int kTitleBarHeight = 30;
+}  // namespace
+
+const QSize PreviewWindow::kWindowSize{1000, 720};
 
 PreviewWindow::PreviewWindow(Report& report, QWidget* parent)
     : PreviewWindow(report, printerNames(), parent) {}
@@ -28,8 +33,7 @@ PreviewWindow::PreviewWindow(Report& report, std::vector<std::string> printers, 
       report_(report),
       document_(report.prepare()),
       printers_(std::move(printers)) {
-  setWindowTitle(QString::fromStdString(report.title));
-  setWindowState(Qt::WindowMaximized);
+  setWindowTitle(QString::fromStdString(report.caption.empty() ? report.title : report.caption));
 
   auto* bar = new QHBoxLayout;
   auto button = [&](const char* name, const QString& text, auto slot) {
@@ -84,6 +88,11 @@ PreviewWindow::PreviewWindow(Report& report, std::vector<std::string> printers, 
   layout->addLayout(bar);
   layout->addWidget(scroll, 1);
   refresh();
+  // Wide enough for a portrait page at 100 %, within a 1024 x 768 screen and the screen shown on.
+  QSize size = kWindowSize;
+  if (const QScreen* screen = this->screen())
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(0, kTitleBarHeight));
+  resize(size);
 }
 
 void PreviewWindow::showPage(int number) {
@@ -106,7 +115,19 @@ void PreviewWindow::setPrinterIndex(int index) {
 }
 
 void PreviewWindow::print() {
+  ui::PrintChoice choice;
+  choice.printerIndex = printerIndex();
+  choice.copies = report_.printer.copies;
+  choice.duplex = report_.printer.duplex;
+  if (!ui::printDialog(choice, pageCount())) return;
   PrintSettings settings = report_.printer;
+  settings.copies = choice.copies;
+  settings.duplex = choice.duplex;
+  settings.fromPage = choice.fromPage;
+  settings.toPage = choice.toPage;
+  settings.outputFile = choice.pdfFile;
+  // A printer chosen in the dialog becomes the printer last chosen; a PDF file leaves it.
+  if (choice.pdfFile.empty()) setPrinterIndex(choice.printerIndex);
   settings.printerIndex = printerIndex();
   report_.printer.printerIndex = settings.printerIndex;
   Document again = report_.prepare();

@@ -1,7 +1,9 @@
 #pragma once
 // The preview window: the prepared pages at a zoom, page navigation, the printer choice and
-// a print button. Thin on purpose: everything it shows comes from the page model.
+// a print button with the print dialog (printers or a PDF file). Its caption is the report's
+// caption. Thin on purpose: everything it shows comes from the page model.
 #include <QDialog>
+#include <QSize>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,13 +31,17 @@ class PreviewWindow : public QDialog {
   // Index into the printer list; -1 the default printer.
   int printerIndex() const;
   void setPrinterIndex(int index);
-  // Runs the report again and prints it on the chosen printer.
+  // Asks the print dialog (preset to the chosen printer, the report's copies and both sides),
+  // runs the report again and prints it as chosen there: on a printer, which then becomes the
+  // chosen one, or into a PDF file. Nothing when the dialog is cancelled.
   void print();
   // Replaces the printing of print() (tests).
   std::function<void(const Document&, const PrintSettings&)> printFunction;
   const Document& document() const { return document_; }
   // The picture shown now.
   const QLabel* pageView() const { return view_; }
+  // The size the window opens at (less on a smaller screen).
+  static const QSize kWindowSize;
 
  private:
   void refresh();

@@ -258,6 +258,9 @@ class Report {
 
   // Print-job title.
   std::string title;
+  // The printout's name for the user: the preview's window caption (the title when empty).
+  // A report may set it while it runs.
+  std::string caption;
   PageSetup page;
   PrintSettings printer;
   // With rows that hold nothing: true prints the title, headers and summary all the same,

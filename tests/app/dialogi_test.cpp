@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -76,9 +75,8 @@ TEST(DatyDialogow, ZakresIOkresDeklaracji) {
 TEST(Kalendarz, PodpisIKoloryPrzyciskow) {
   TSzukaj_Kalendarz k;
   k.ustawDate(Date::fromYmd(2014, 3, 5));
-  EXPECT_EQ(k.caption(), std::string(23, ' ') + "5  -  " +
-                             ui::ss(QLocale::system().monthName(3, QLocale::LongFormat)) +
-                             "  -  2014");
+  // The month's name is Polish whatever the system's locale (PolskieNazwy_C runs it under C).
+  EXPECT_EQ(k.caption(), std::string(23, ' ') + "5  -  marca  -  2014");
   for (int m = 1; m <= 12; ++m)
     EXPECT_EQ(TSzukaj_Kalendarz::czerwony(k.SpeedButtonMiesiaca[std::size_t(m - 1)]), m == 3);
   for (QToolButton* b : k.SpeedButtonRoku)

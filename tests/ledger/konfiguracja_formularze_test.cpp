@@ -1,5 +1,8 @@
 // The VAT-rate, company-settings and VAT-7 classification commands through their forms.
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPushButton>
+#include <map>
 
 #include "data/GBazy.h"
 #include "kartoteki_pomoc.h"
@@ -7,6 +10,7 @@
 #include "ledger/kF_oVaty.h"
 #include "ledger/kP_gPomo.h"
 #include "ledger/polecenia_ksiegi.h"
+#include "platform/forms/db_controls.h"
 #include "platform/forms/db_grid.h"
 
 namespace {
@@ -76,6 +80,52 @@ TEST_F(Konfiguracja, UstawieniaFirmyPrzechodzaDoOknaPoZatwierdzeniu) {
     EXPECT_FALSE(BazyKsiega->bKonfigDruki.active());
   }
   EXPECT_EQ(MKsiega().formatPlikuGraficznego, "2");
+}
+
+// Shown at 1024 x 768: every box holds its characters, and each font height stands on the line
+// of the layout it is for.
+TEST_F(Konfiguracja, UstawieniaFirmyPokazujaPolaZPodpisami) {
+  for (db::Table* t : {&BazyKsiega->bKonfig, &BazyKsiega->bKonfigDruki}) t->open();
+  {
+    TKonfiguracja_NazwaFirmy f;
+    f.resize(1000, 720);
+    f.show();
+    std::map<std::string, ui::DBEdit*> pola;
+    for (ui::DBEdit* e : f.findChildren<ui::DBEdit*>()) pola[e->link().fieldName()] = e;
+    const std::pair<const char*, int> znaki[] = {
+        {"FIRMADRUK", 30}, {"MIASTODRUK", 30}, {"NADOKKPKW1", 40}, {"KWOTAZERO", 4},
+        {"WYFONT_K_P", 2}, {"WYFONT_R_L", 2},  {"PATH4", 30},      {"PATH_PPUS", 60}};
+    for (auto [pole, n] : znaki) {
+      ASSERT_TRUE(pola.count(pole)) << pole;
+      const ui::DBEdit& e = *pola[pole];
+      EXPECT_GE(e.width(), e.fontMetrics().horizontalAdvance(QString(n, '0'))) << pole;
+      EXPECT_LE(e.width(), e.fontMetrics().horizontalAdvance(QString(n + 4, '0')) + 20) << pole;
+    }
+    // The caption of a box: the text on its line, left of it.
+    const auto podpis = [&](const char* pole) {
+      QWidget* e = pola.at(pole);
+      const int srodek = e->mapTo(&f, e->rect().center()).y();
+      for (auto* w : e->parentWidget()->findChildren<QWidget*>()) {
+        const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+        if (w == e || r.right() >= e->mapTo(&f, QPoint(0, 0)).x() || r.top() > srodek ||
+            r.bottom() < srodek)
+          continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
+      }
+      return std::string();
+    };
+    f.Strony->setCurrentIndex(1);
+    EXPECT_EQ(podpis("WYFONT_K_P"), "  wydruk na dwóch stronach w układzie pionowym");
+    EXPECT_EQ(podpis("WYFONT_K_L"), "  wydruk na jednej stronie obrócony o 90 stopni");
+    EXPECT_EQ(podpis("WYFONT_R_P"), "  wydruk na dwóch stronach w układzie pionowym");
+    EXPECT_EQ(podpis("WYFONT_R_L"), "  wydruk na jednej stronie obrócony o 90 stopni");
+    EXPECT_TRUE(pola["WYFONT_K_P"]->isEnabled());
+    f.Strony->setCurrentIndex(0);
+    EXPECT_EQ(podpis("FIRMADRUK"), "Nazwa firmy : ");
+    EXPECT_EQ(podpis("MIASTODRUK"), "Miejscowość : ");
+  }
+  for (db::Table* t : {&BazyKsiega->bKonfig, &BazyKsiega->bKonfigDruki}) t->close();
 }
 
 TEST_F(Konfiguracja, KlasyfikacjaVat7TylkoDoCzytania) {

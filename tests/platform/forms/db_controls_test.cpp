@@ -2,6 +2,7 @@
 // the file only on post.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLineEdit>
 
@@ -146,3 +147,27 @@ TEST(DataControls, ReadOnlyControlDoesNotEdit) {
 }
 
 }  // namespace
+
+// Month and day names are Polish whatever the system's locale: ctest runs this test once
+// more under LANG=C (PolishLocale_C).
+TEST(PolishLocale, CalendarNamesMonthsAndDaysInPolish) {
+  sample::Tables t(1);
+  TKontrahent_Edycja form(t);
+  t.kontrah.edit();
+  t.kontrah.fieldByName("DATA").setAsDate(core::Date::fromYmd(2014, 12, 15));
+  form.show();
+  ui::press(*reinterpret_cast<QAbstractButton*>(form.deData->button()));
+  ASSERT_TRUE(form.deData->calendarOpen());
+  QCalendarWidget& calendar = *form.deData->calendar();
+  EXPECT_EQ(calendar.locale().language(), QLocale::Polish);
+  QStringList buttons;
+  for (auto* b : calendar.findChildren<QAbstractButton*>()) buttons << b->text();
+  EXPECT_TRUE(buttons.contains(QString::fromUtf8("grudzień"))) << buttons.join('|').toStdString();
+  auto* view = calendar.findChild<QAbstractItemView*>();
+  ASSERT_NE(view, nullptr);
+  QStringList days;  // the header row after the week numbers, Monday first
+  for (int column = 1; column <= 7; ++column)
+    days << view->model()->index(0, column).data().toString();
+  EXPECT_EQ(days.join(' ').toStdString(), "pon. wt. śr. czw. pt. sob. niedz.");
+  t.kontrah.cancel();
+}

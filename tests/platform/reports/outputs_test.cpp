@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +18,8 @@
 #include <regex>
 
 #include "fixtures/temp_folder.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/gtest_driver.h"
 #include "platform/reports/picture_files.h"
 #include "platform/reports/preview.h"
 #include "platform/reports/printing.h"
@@ -261,12 +265,106 @@ TEST(ReportOutput, PreviewNavigatesZoomsAndPrintsOnTheChosenPrinter) {
     used = s;
     printedPages = d.pageCount();
   };
+  ui::GTestDriver driver;
+  driver.answerPrintDialog([](ui::PrintChoice& offered) {
+    EXPECT_EQ(offered.printerIndex, 1);  // the dialog opens on the printer chosen
+    EXPECT_TRUE(offered.duplex);
+    EXPECT_TRUE(offered.pdfFile.empty());
+    return true;
+  });
   const int before = runs;
   click("print");
   EXPECT_EQ(runs, before + 2);  // printing runs the report again (two passes for the count)
   EXPECT_EQ(printedPages, 2);
   EXPECT_EQ(used.printerIndex, 1);
   EXPECT_TRUE(used.duplex);
+
+  // Another printer chosen in the dialog becomes the chosen one; cancelling prints nothing.
+  driver.answerPrintDialog([](ui::PrintChoice& c) {
+    c.printerIndex = 0;
+    c.fromPage = c.toPage = 2;
+    return true;
+  });
+  driver.answerPrintDialog([](ui::PrintChoice&) { return false; });
+  click("print");
+  EXPECT_EQ(used.printerIndex, 0);
+  EXPECT_EQ(used.fromPage, 2);
+  EXPECT_EQ(used.toPage, 2);
+  EXPECT_EQ(window.printerIndex(), 0);
+  const int printed = runs;
+  click("print");
+  EXPECT_EQ(runs, printed);
+}
+
+// Without a printer the preview still prints: into the PDF file chosen in the dialog.
+TEST(ReportOutput, PreviewPrintsIntoAPdfFileChosenInThePrintDialog) {
+  fixtures::TempFolder folder("tolmar-rep");
+  reptest::SampleInvoice invoice;
+  rep::PreviewWindow window(invoice.report, {}, nullptr);
+  const std::string file = folder.file("faktura.pdf");
+  ui::GTestDriver driver;
+  driver.answerPrintDialog([&](ui::PrintChoice& c) {
+    c.pdfFile = file;
+    return true;
+  });
+  window.findChild<QPushButton*>("print")->click();
+  EXPECT_TRUE(driver.messageTexts().empty());
+  EXPECT_EQ(window.printerIndex(), -1);
+  const std::string pdf = readAll(file);
+  ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
+  if (!haveProgram("/usr/bin/pdftotext")) {
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the PDF's text is not read";
+  }
+  const std::string text = folder.file("faktura.txt");
+  ASSERT_EQ(std::system(("/usr/bin/pdftotext -enc UTF-8 '" + file + "' '" + text + "'").c_str()),
+            0);
+  const std::string read = readAll(text);
+  EXPECT_NE(read.find("FAKTURA VAT 12/2024"), std::string::npos) << read;
+  EXPECT_NE(read.find("ul. Długa 12"), std::string::npos) << read;
+}
+
+// The system's own print dialog offers a PDF file also where no printer is installed.
+TEST(ReportOutput, SystemPrintDialogOffersAPdfFile) {
+  fixtures::TempFolder folder("tolmar-rep");
+  const std::string file = folder.file("wydruk.pdf");
+  QStringList offered;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    auto* fileName = dialog->findChild<QLineEdit*>("filename");
+    ASSERT_NE(printers, nullptr);
+    ASSERT_NE(fileName, nullptr);
+    for (int i = 0; i < printers->count(); ++i) offered << printers->itemText(i);
+    printers->setCurrentIndex(printers->count() - 1);
+    fileName->setText(QString::fromStdString(file));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  ui::PrintChoice choice;
+  choice.printerIndex = -1;
+  ASSERT_TRUE(ui::printDialog(choice, 2)) << offered.join('|').toStdString();
+  EXPECT_TRUE(offered.last().contains("PDF")) << offered.join('|').toStdString();
+  EXPECT_EQ(choice.pdfFile, file);
+}
+
+TEST(ReportOutput, PreviewOpensReadableWithTheReportsCaption) {
+  reptest::SampleInvoice invoice;
+  invoice.report.title = "12024O";  // the print job's name, made for a file name
+  {
+    rep::PreviewWindow window(invoice.report, {}, nullptr);
+    EXPECT_EQ(window.windowTitle().toStdString(), "12024O");
+  }
+  invoice.report.beforePrint = [](rep::Report& r) { r.caption = "FAKTURA VAT   12/2024"; };
+  rep::PreviewWindow window(invoice.report, {}, nullptr);
+  window.show();
+  EXPECT_EQ(window.windowTitle().toStdString(), "FAKTURA VAT   12/2024");
+  // A 1024 x 768 screen holds it, and a portrait page at 100 % shows its whole width.
+  EXPECT_LE(window.frameGeometry().width(), 1024);
+  EXPECT_LE(window.frameGeometry().height(), 768);
+  auto* scroll = window.findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GE(scroll->viewport()->width(), window.pageView()->pixmap().width());
+  EXPECT_GE(scroll->viewport()->height(), 500);
 }
 
 TEST(ReportOutput, PreviewStoresThePrinterChosenForTheCaller) {

@@ -15,6 +15,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
+#include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
 
 namespace {
@@ -137,7 +138,6 @@ WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& 
   OtwartaTabela otwartyRok(*sumy);
   sumy->first();
   sumy->moveBy(m - 1);
-  sumy->edit();
   OtwartaTabela otwarteZrodlo(*zrodlo);
   w.wPliku = zrodlo->recordCount();
   postep.pokaz(w.wPliku, 0);
@@ -147,19 +147,28 @@ WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& 
       const std::string numer = zrodlo->fieldByName("NR_FAKTURY").asString();
       const std::string nip = zrodlo->fieldByName("NRNIP").asString();
       if (jestDokument(*dokumenty, numer, nip)) continue;
+      // Each document with its number and its share of the year row is one unit of work: a
+      // kill keeps every document whole, and the year row is held for one document only.
+      db::UnitOfWork zapis(folderFirmy, "pobranie dokumentu numer \"" + numer + "\"");
+      konfig->first();
+      zapis.enlist(*dokumenty);
+      zapis.lockRows({{konfig.get(), static_cast<std::uint32_t>(konfig->recNo())},
+                      {sumy.get(), static_cast<std::uint32_t>(sumy->recNo())}});
       dokumenty->append();
       przepiszDokument(*zrodlo, *dokumenty);
       dokumenty->fieldByName("SYSTEM_NR").setAsInteger(nastepnyNumerSystemowy(*konfig));
       dokumenty->post();
-      ++w.dolaczone;
+      sumy->edit();
       uaktualnijBazeRoczneZestawienia(1, *dokumenty, *sumy);
+      sumy->post();
+      zapis.commit();
+      ++w.dolaczone;
     }
   } catch (...) {
-    if (dokumenty->state() != db::DataSetState::Browse) dokumenty->cancel();
-    otwartyRok.zapisz();
+    for (db::Table* t : {dokumenty.get(), sumy.get()})
+      if (t->state() != db::DataSetState::Browse) t->cancel();
     throw;
   }
-  otwartyRok.zapisz();
   postep.ustaw(w.wPliku);
   return w;
 }

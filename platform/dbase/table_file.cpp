@@ -434,7 +434,7 @@ void TableFile::truncate() {
 }
 
 void TableFile::flush() {
-  if (fd_ >= 0 && !readOnly_ && fsync(fd_) != 0)
+  if (fd_ >= 0 && !readOnly_ && fdatasync(fd_) != 0)
     throw Error(path_, systemError("Cannot flush table"), ErrorKind::Write);
 }
 

@@ -376,7 +376,7 @@ void UnitOfWork::writeJournal() {
     try {
       if (!lockWhole(fd)) throw Error(temp, "Cannot lock journal", ErrorKind::Write);
       writeFully(fd, bytes, 0, temp);
-      if (fsync(fd) != 0) throw Error(temp, "Cannot flush journal", ErrorKind::Write);
+      if (fdatasync(fd) != 0) throw Error(temp, "Cannot flush journal", ErrorKind::Write);
       if (std::rename(temp.c_str(), path.c_str()) != 0)
         throw Error(temp, "Cannot name journal", ErrorKind::Write);
     } catch (...) {
@@ -389,7 +389,7 @@ void UnitOfWork::writeJournal() {
   } else {
     const off_t end = lseek(journalFd_, 0, SEEK_END);
     writeFully(journalFd_, bytes, end, journalPath_);
-    if (fsync(journalFd_) != 0)
+    if (fdatasync(journalFd_) != 0)
       throw Error(journalPath_, "Cannot flush journal", ErrorKind::Write);
   }
   written_ = entries_.size();

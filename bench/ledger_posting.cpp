@@ -55,10 +55,16 @@ struct Company {
   }
   void newDocument(int i) {
     m.append();
-    const std::pair<const char*, std::string> fields[] = {
-        {"NR_FAKTURY", "FV/" + std::to_string(i)}, {"KSIEGOWANO", "15-03-2012"},
-        {"REJESTR_SZ", "S"}, {"REJESTR_KP", "K"}, {"NRKONTRAH", "7"}, {"KWOTA_N22", "100"},
-        {"KWOTA_V22", "22"}, {"PRZYCHOD1", "100"}, {"PLATNOSC_T", "P"}, {"PLATNOSC_K", "122"}};
+    const std::pair<const char*, std::string> fields[] = {{"NR_FAKTURY", "FV/" + std::to_string(i)},
+                                                          {"KSIEGOWANO", "15-03-2012"},
+                                                          {"REJESTR_SZ", "S"},
+                                                          {"REJESTR_KP", "K"},
+                                                          {"NRKONTRAH", "7"},
+                                                          {"KWOTA_N22", "100"},
+                                                          {"KWOTA_V22", "22"},
+                                                          {"PRZYCHOD1", "100"},
+                                                          {"PLATNOSC_T", "P"},
+                                                          {"PLATNOSC_K", "122"}};
     for (const auto& [field, value] : fields) m.fieldByName(field).setAsString(value);
   }
 };

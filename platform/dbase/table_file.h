@@ -83,7 +83,7 @@ class TableFile {
   std::uint32_t counterAfterLastWrite() const { return counterAfter_; }
   // Removes every record (the table must not be open in another process).
   void truncate();
-  // fsync.
+  // Makes the writes durable (fdatasync: the data and the size, not the file times).
   void flush();
 
   // The lock byte every open holds; far past any table's data. Record locks follow it.

@@ -207,8 +207,7 @@ void undo(const std::vector<Decoded>& entries, FileOf&& fileOf) {
       throw;
     }
     file.unlockRecord(e.recno);
-    if (std::find(touched.begin(), touched.end(), &file) == touched.end())
-      touched.push_back(&file);
+    if (std::find(touched.begin(), touched.end(), &file) == touched.end()) touched.push_back(&file);
   }
   for (TableFile* f : touched) f->flush();
 }
@@ -232,8 +231,8 @@ std::string uniqueName() {
     if (*c == '/' || *c == ' ') *c = '_';
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return std::string(kPrefix) + host + "-" + std::to_string(getpid()) + "-" +
-         std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) +
-         "-" + std::to_string(++sequence);
+         std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) + "-" +
+         std::to_string(++sequence);
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -412,8 +411,8 @@ void UnitOfWork::rollback() {
     if (!entries_.empty()) {
       std::vector<Decoded> decoded;
       for (const Entry& e : entries_)
-        decoded.push_back({e.kind, nameInJournal(folder_, members_[e.member].path), e.recno,
-                           e.image});
+        decoded.push_back(
+            {e.kind, nameInJournal(folder_, members_[e.member].path), e.recno, e.image});
       OwnOpens own{folder_, {}};
       undo(decoded, [&](const std::string& name) -> TableFile& {
         for (Member& m : members_)

@@ -96,8 +96,8 @@ class UnitOfWork final : private WriteJournal {
 // A unit a dead program left open, found at the opening of a folder.
 struct RecoveredUnit {
   std::string description;
-  bool undone = false;   // false: it could not be rolled back now and is kept for next time
-  std::string problem;   // why, when not undone
+  bool undone = false;  // false: it could not be rolled back now and is kept for next time
+  std::string problem;  // why, when not undone
 };
 
 // Rolls back every unit in `folder` whose program is gone (its journal's lock is free); the

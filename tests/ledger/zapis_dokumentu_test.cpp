@@ -106,8 +106,8 @@ struct Rownolegle {
 }  // namespace
 
 TEST(ZapisDokumentu, KilkaStanowiskNaraz) {
-  for (const Rownolegle& p : {Rownolegle{2, 50, "10000", "2200", 50},
-                              Rownolegle{4, 25, "10000", "2200", 52}}) {
+  for (const Rownolegle& p :
+       {Rownolegle{2, 50, "10000", "2200", 50}, Rownolegle{4, 25, "10000", "2200", 52}}) {
     SCOPED_TRACE(std::to_string(p.stanowiska) + " stanowiska");
     Firma f;
     const long long licznik = stan(f.t.folder).licznik;
@@ -175,9 +175,12 @@ TEST(ZapisDokumentu, PobranieMiesiacaPrzerwaneZostawiaCaleDokumenty) {
       z.open();
       for (const char* numer : {"FV/1", "FV/2", "FV/3"}) {
         z.append();
-        for (auto [pole, wartosc] : {std::pair{"NR_FAKTURY", numer}, {"REJESTR_SZ", "S"},
-                                     {"REJESTR_KP", "K"}, {"KWOTA_N22", "100"},
-                                     {"KWOTA_V22", "22"}, {"PRZYCHOD1", "100"}})
+        for (auto [pole, wartosc] : {std::pair{"NR_FAKTURY", numer},
+                                     {"REJESTR_SZ", "S"},
+                                     {"REJESTR_KP", "K"},
+                                     {"KWOTA_N22", "100"},
+                                     {"KWOTA_V22", "22"},
+                                     {"PRZYCHOD1", "100"}})
           z.fieldByName(pole).setAsString(wartosc);
         z.post();
       }

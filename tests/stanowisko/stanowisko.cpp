@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     db::Table bMiesiac{"bMiesiac"}, bRok{"bRok"}, bKonfig{"bKonfig"}, bRozrachunki{"bRozrachunki"},
         bKasa{"bKasa"}, bKontrahent{"bKontrahent"};
     const std::pair<db::Table*, const char*> nazwy[] = {
-        {&bMiesiac, "MAR2012.dBF"},  {&bRok, "ROK2012.dBF"},  {&bKonfig, "KONFIG.dBF"},
+        {&bMiesiac, "MAR2012.dBF"},     {&bRok, "ROK2012.dBF"},  {&bKonfig, "KONFIG.dBF"},
         {&bRozrachunki, "Roz2012.dbf"}, {&bKasa, "KAS2012.dBF"}, {&bKontrahent, "KONTRAH.dBF"}};
     for (auto [t, nazwa] : nazwy) {
       t->setFolder(folder);

@@ -188,7 +188,15 @@ bool TBazaMiesiac_Tabela::zapiszDokument(ZapisDokumentu rodzaj, const std::strin
   } catch (const std::overflow_error& e) {
     ui::info(e.what());
   } catch (const db::Error& e) {
-    ui::info(ui::errorText(e) + "\nZmiany nie zostały wprowadzone ..." + poNiepowodzeniu);
+    // An open-item or cash table that cannot be opened keeps its own message.
+    WynikRozrachunku niedostepna;
+    if (e.kind() == db::ErrorKind::Open && e.file() == tabele.bRozrachunki.path())
+      niedostepna.blad = WynikRozrachunku::Blad::Rozrachunki;
+    else if (e.kind() == db::ErrorKind::Open && e.file() == tabele.bKasa.path())
+      niedostepna.blad = WynikRozrachunku::Blad::Zaplaty;
+    ui::info((niedostepna.ok() ? ui::errorText(e) + "\nZmiany nie zostały wprowadzone ..."
+                               : komunikatBleduRozrachunku(niedostepna, {})) +
+             poNiepowodzeniu);
   }
   return false;
 }

@@ -246,8 +246,8 @@ void setKillStep(long s) {
   stepsTaken.store(0);
 }
 
-UnitOfWork::UnitOfWork(std::string folder, std::string description)
-    : folder_(std::move(folder)), description_(std::move(description)) {}
+UnitOfWork::UnitOfWork(std::string folder, std::string description, Durability durability)
+    : folder_(std::move(folder)), description_(std::move(description)), durability_(durability) {}
 
 UnitOfWork::~UnitOfWork() {
   try {
@@ -350,7 +350,8 @@ void UnitOfWork::fileClosing(TableFile& file) {
   }
 }
 
-// Writes the entries not yet in the journal and flushes it. The first write creates the
+// Writes the entries not yet in the journal and flushes it (in bulk mode the write alone
+// orders it before the table change, as far as a kill goes). The first write creates the
 // journal under a temporary name, takes its lock and renames it, so a journal seen under its
 // own name is always locked by its writer while the writer lives.
 void UnitOfWork::writeJournal() {
@@ -375,7 +376,8 @@ void UnitOfWork::writeJournal() {
     try {
       if (!lockWhole(fd)) throw Error(temp, "Cannot lock journal", ErrorKind::Write);
       writeFully(fd, bytes, 0, temp);
-      if (fdatasync(fd) != 0) throw Error(temp, "Cannot flush journal", ErrorKind::Write);
+      if (durability_ == Durability::Flushed && fdatasync(fd) != 0)
+        throw Error(temp, "Cannot flush journal", ErrorKind::Write);
       if (std::rename(temp.c_str(), path.c_str()) != 0)
         throw Error(temp, "Cannot name journal", ErrorKind::Write);
     } catch (...) {
@@ -388,7 +390,7 @@ void UnitOfWork::writeJournal() {
   } else {
     const off_t end = lseek(journalFd_, 0, SEEK_END);
     writeFully(journalFd_, bytes, end, journalPath_);
-    if (fdatasync(journalFd_) != 0)
+    if (durability_ == Durability::Flushed && fdatasync(journalFd_) != 0)
       throw Error(journalPath_, "Cannot flush journal", ErrorKind::Write);
   }
   written_ = entries_.size();
@@ -396,8 +398,9 @@ void UnitOfWork::writeJournal() {
 
 void UnitOfWork::commit() {
   if (finished_) return;
-  for (Member& m : members_)
-    if (m.file) m.file->flush();
+  if (durability_ == Durability::Flushed)
+    for (Member& m : members_)
+      if (m.file) m.file->flush();
   step();
   finish(true);
 }

@@ -31,11 +31,25 @@ class WriteJournal {
   virtual void fileClosing(TableFile& file) = 0;
 };
 
+// How far a unit's writes are made durable before it goes on.
+enum class Durability {
+  // The journal is flushed to the disk before each change, the tables at the commit: the unit
+  // is whole after a kill and after a power failure.
+  Flushed,
+  // For long runs of units (a month fetch): the journal and the table changes are plain
+  // writes, handed to the system in that order and kept by it when the program is killed, so
+  // a kill never splits a unit; nothing is flushed per unit, the run flushes its tables once
+  // at its end. A power failure in the middle of the run may lose its last units (or leave
+  // one in part, the system being free to write its pages out of order).
+  Bulk,
+};
+
 class UnitOfWork final : private WriteJournal {
  public:
   // A unit whose journal lies in `folder` (the company folder). `description` names the
   // posting in the user's words; it is what the user reads when the unit is undone.
-  UnitOfWork(std::string folder, std::string description);
+  UnitOfWork(std::string folder, std::string description,
+             Durability durability = Durability::Flushed);
   // Rolls back what the unit changed unless it was committed.
   ~UnitOfWork() override;
   UnitOfWork(const UnitOfWork&) = delete;
@@ -49,7 +63,7 @@ class UnitOfWork final : private WriteJournal {
   // the engine's bounded wait, then db::Error (RecordInUse) names the table. Their images are
   // journaled with one flush.
   void lockRows(std::vector<std::pair<Table*, std::uint32_t>> rows);
-  // Flushes the tables, removes the journal and releases the locks.
+  // Flushes the tables (not in bulk mode), removes the journal and releases the locks.
   void commit();
   // Puts back what the unit changed (records rewritten from their images, appended records
   // marked deleted), flushes, removes the journal and releases the locks.
@@ -85,6 +99,7 @@ class UnitOfWork final : private WriteJournal {
 
   std::string folder_;
   std::string description_;
+  Durability durability_;
   std::vector<Member> members_;
   std::vector<Entry> entries_;
   size_t written_ = 0;  // entries already in the journal file

@@ -101,8 +101,10 @@ TEST(DbaseUnitOfWork, CommittedWholeAndFailedUndoneInItsOwnProgram) {
   EXPECT_TRUE(db::recoverUnits(folder.path()).empty());
 }
 
-// A kill at each step: before each of the five writes, at the commit, and none.
-TEST(DbaseUnitOfWork, KillAtEachStepLeavesAllOrNothingAfterRecovery) {
+// A kill at each step: before each of the five writes, at the commit, and none. A bulk unit
+// flushes nothing, but what it wrote before the kill is the system's: it is undone as whole.
+namespace {
+void killAtEachStep(db::Durability durability) {
   for (long step = 1; step <= 7; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     fixtures::TempFolder folder;
@@ -110,7 +112,7 @@ TEST(DbaseUnitOfWork, KillAtEachStepLeavesAllOrNothingAfterRecovery) {
     pid_t child = spawn([&] {
       db::setKillStep(step);
       Tables t(folder);
-      db::UnitOfWork unit(folder.path(), "zapis próbny nr 7");
+      db::UnitOfWork unit(folder.path(), "zapis próbny nr 7", durability);
       posting(t, unit);
       unit.commit();
     });
@@ -133,6 +135,15 @@ TEST(DbaseUnitOfWork, KillAtEachStepLeavesAllOrNothingAfterRecovery) {
     EXPECT_EQ(t.b.fieldByName("NR").asInteger(), killed ? 10 : 11);
     EXPECT_EQ(journals(folder), 0);
   }
+}
+}  // namespace
+
+TEST(DbaseUnitOfWork, KillAtEachStepLeavesAllOrNothingAfterRecovery) {
+  killAtEachStep(db::Durability::Flushed);
+}
+
+TEST(DbaseUnitOfWork, BulkUnitKilledAtEachStepIsUndoneWhole) {
+  killAtEachStep(db::Durability::Bulk);
 }
 
 // A row another program appended after a unit died before its own append is not taken for

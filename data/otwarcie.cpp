@@ -11,6 +11,8 @@
 #include "data/GBazyZus.h"
 #include "data/moduly.h"
 #include "data/stan.h"
+#include "platform/dbase/unit_of_work.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -122,6 +124,17 @@ void zwolnijModulyDanych() {
   firmaGotowa = false;
 }
 
+std::vector<std::string> wycofajPrzerwaneZapisy(const std::string& folder) {
+  std::vector<std::string> komunikaty;
+  for (const db::RecoveredUnit& u : db::recoverUnits(folder))
+    komunikaty.push_back(
+        u.undone ? "Przerwany zapis został wycofany w całości: " + u.description +
+                       ".\nSprawdź dane i wprowadź je ponownie ..."
+                 : "Przerwanego zapisu nie można teraz wycofać: " + u.description +
+                       ".\nOtwórz firmę ponownie za chwilę ...");
+  return komunikaty;
+}
+
 bool otworzFirmeWFolderze(const std::string& folder) {
   if (brakFirmy(folder)) return false;
   firmaGotowa = false;
@@ -137,6 +150,7 @@ bool otworzFirmeWFolderze(const std::string& folder) {
     ustawFoldery(folder);
     otwieranie.zatwierdz();
     firmaGotowa = true;
+    for (const std::string& komunikat : wycofajPrzerwaneZapisy(folder)) ui::info(komunikat);
     return true;
   } catch (const BladOtwarciaFirmy& blad) {
     otwieranie.wycofaj();

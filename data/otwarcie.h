@@ -1,6 +1,7 @@
 #pragma once
 // Creating the nine data modules at start-up and opening a company with all of them.
 #include <string>
+#include <vector>
 
 // Creates the nine data modules in start-up order and runs their creation events: the main
 // module first (program-folder tables, and in the single-company layout the company in the
@@ -16,6 +17,11 @@ void zwolnijModulyDanych();
 // (except a missing KONFIG.DBF, which the caller handles) and every component and the working
 // period are left as they were before the call.
 bool otworzFirmeWFolderze(const std::string& folder);
+
+// Rolls back the postings a program killed on the way left half-written in the company
+// folder (those of programs still at work are left alone); returns what the user is told of
+// each. otworzFirmeWFolderze shows these messages.
+std::vector<std::string> wycofajPrzerwaneZapisy(const std::string& folder);
 
 // True when the last opening of a company completed, so the company may be marked open.
 bool czyFirmaGotowa();

@@ -20,7 +20,6 @@
 #include "ledger/eM_eMies.h"
 #include "ledger/kW_Wewn.h"
 #include "ledger/kZ_sZdar.h"
-#include "ledger/numer_systemowy.h"
 #include "ledger/rozrachunek_dokumentu.h"
 #include "ledger/widok_dokumentu.h"
 #include "platform/core/numfmt.h"
@@ -174,16 +173,32 @@ void TBazaMiesiac_Tabela::obliczRekordMiesiac(int tryb) {
   }
 }
 
-bool TBazaMiesiac_Tabela::zapiszRozrachunki(bool neutralizuj, std::string* blad) {
-  db::Table& rozrachunki = BazyFaktura->bRozrachunki;
-  const WynikRozrachunku w = ::zapiszRozrachunki(miesiac(), rozrachunki, BazyPlatnosci->bKasa,
-                                                 BazyKsiega->bKontrahent, neutralizuj);
-  const std::string komunikat = komunikatBleduRozrachunku(w, rozrachunki.tableName());
-  if (blad)
-    *blad = w.ok() ? std::string() : komunikat;
-  else if (!komunikat.empty())
-    ui::info(komunikat);
-  return w.ok();
+bool TBazaMiesiac_Tabela::zapiszDokument(ZapisDokumentu rodzaj, const std::string& poNiepowodzeniu) {
+  const TabeleDokumentu tabele{miesiac(),
+                               BazyKsiega->bRok,
+                               BazyKsiega->bKonfig,
+                               BazyFaktura->bRozrachunki,
+                               BazyPlatnosci->bKasa,
+                               BazyKsiega->bKontrahent};
+  try {
+    const WynikRozrachunku w =
+        ::zapiszDokument(tabele, rodzaj, roznicaSumMiesiaca);
+    if (w.zmienionyKontrahent) ui::info(kZmienionyKontrahent);
+    return true;
+  } catch (const std::overflow_error& e) {
+    ui::info(e.what());
+  } catch (const db::Error& e) {
+    // An open-item or cash table that cannot be opened keeps its own message.
+    WynikRozrachunku niedostepna;
+    if (e.kind() == db::ErrorKind::Open && e.file() == tabele.bRozrachunki.path())
+      niedostepna.blad = WynikRozrachunku::Blad::Rozrachunki;
+    else if (e.kind() == db::ErrorKind::Open && e.file() == tabele.bKasa.path())
+      niedostepna.blad = WynikRozrachunku::Blad::Zaplaty;
+    ui::info((niedostepna.ok() ? ui::errorText(e) + "\nZmiany nie zostały wprowadzone ..."
+                               : komunikatBleduRozrachunku(niedostepna, {})) +
+             poNiepowodzeniu);
+  }
+  return false;
 }
 
 void TBazaMiesiac_Tabela::KlawNowyClick() {
@@ -209,24 +224,9 @@ void TBazaMiesiac_Tabela::KlawNowyClick() {
       m.cancel();
       break;
     }
-    try {
-      m.fieldByName("SYSTEM_NR").setAsInteger(nastepnyNumerSystemowy(BazyKsiega->bKonfig));
-      m.post();
-      m.flush();
-    } catch (const std::overflow_error& e) {
-      m.cancel();
-      ui::info(e.what());
-      break;
-    } catch (const std::exception&) {
-      if (m.state() != db::DataSetState::Browse) m.cancel();
-      ui::showWriteFailed(m.tableName());
-      break;
-    }
-    obliczRekordMiesiac(2);
-    obliczRekordMiesiac(3);
+    if (!zapiszDokument(ZapisDokumentu::Nowy)) break;
     const std::string data = m.fieldByName("KSIEGOWANO").asString();
     if (pamietajDateKsiegowania && core::length(data) == 10) podpowiadanaDataKsiegowania = data;
-    if (m.fieldByName("PLATNOSC_T").asString() == "P") zapiszRozrachunki();
     if (wynik == ui::mrOk) break;
   }
   poPoleceniu();
@@ -239,27 +239,17 @@ void TBazaMiesiac_Tabela::KlawPoprawClick() {
   auto wybor = utworzWyborZdarzen();
   TBazaMiesiac_Edycja edytor(this);
   db::Table& m = miesiac();
-  obliczRekordMiesiac(0);
-  obliczRekordMiesiac(1);
   try {
     m.edit();
   } catch (const db::Error& e) {
     ui::showError(e);
     return;
   }
+  // Minus the row as the edit read it under its lock.
+  obliczRekordMiesiac(0);
+  obliczRekordMiesiac(1);
   if (edytor.showModal() == ui::mrOk) {
-    try {
-      m.post();
-      m.flush();
-    } catch (const std::exception&) {
-      if (m.state() != db::DataSetState::Browse) m.cancel();
-      ui::showWriteFailed(m.tableName());
-      poPoleceniu();
-      return;
-    }
-    obliczRekordMiesiac(2);
-    obliczRekordMiesiac(3);
-    zapiszRozrachunki();
+    zapiszDokument(ZapisDokumentu::Zmiana);
   } else {
     m.cancel();
   }
@@ -282,25 +272,10 @@ void TBazaMiesiac_Tabela::KlawUsunClick() {
   db::Table& m = miesiac();
   const std::string numer = m.fieldByName("NR_FAKTURY").asString();
   if (!wzor->confirmDelete("Czy usunąć dokument numer \"" + numer + "\" ?", ui::mrYes)) return;
-  obliczRekordMiesiac(0);
-  obliczRekordMiesiac(1);
-  // The open item goes first: a document whose item could not be neutralised stays, so no
-  // item is left open at its full amount without its document.
-  std::string blad;
-  if (!zapiszRozrachunki(true, &blad)) {
-    ui::info(blad + "\nDokument numer \"" + numer + "\" nie został usunięty !");
-    TabelaDokument->setFocus();
-    return;
-  }
-  try {
-    m.remove();
-  } catch (const db::Error& e) {
-    ui::showError(e);
-    TabelaDokument->setFocus();
-    return;
-  }
+  // The document, its open item's neutralisation and the year row go together or not at all.
+  zapiszDokument(ZapisDokumentu::Usuniecie,
+                 "\nDokument numer \"" + numer + "\" nie został usunięty !");
   m.refresh();
-  obliczRekordMiesiac(3);
   TabelaDokument->setFocus();
 }
 
@@ -325,17 +300,13 @@ void TBazaMiesiac_Tabela::KlawPowtorzClick() {
     m.append();
     for (const auto& [i, wartosc] : kopia) m.field(i).setValue(wartosc);
     m.fieldByName("PLATNOSC_T").setAsString("_");
-    m.fieldByName("SYSTEM_NR").setAsInteger(nastepnyNumerSystemowy(BazyKsiega->bKonfig));
-    m.post();
-    m.flush();
   } catch (const std::exception&) {
     if (m.state() != db::DataSetState::Browse) m.cancel();
     ui::info(kProblemZDopisaniem);
     TabelaDokument->setFocus();
     return;
   }
-  obliczRekordMiesiac(2);
-  obliczRekordMiesiac(3);
+  zapiszDokument(ZapisDokumentu::Nowy);
   TabelaDokument->setFocus();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ledger/sumy_roku.h"
+#include "ledger/zapis_dokumentu.h"
 #include "platform/forms/grid_form_kit.h"
 
 class QFrame;
@@ -35,9 +36,9 @@ class TBazaMiesiac_Tabela : public ui::GridForm {
   // The year row by differences: 0 clear, 1 minus the current month row, 2 plus it, 3 write
   // the year row (its failure is reported here).
   void obliczRekordMiesiac(int tryb);
-  // The open item of the current month row; false when it could not be written. Its failure
-  // is reported here, or handed back in `blad` for the caller's own message.
-  bool zapiszRozrachunki(bool neutralizuj = false, std::string* blad = nullptr);
+  // Posts the current month row with its number, year row and open item as one unit of work;
+  // false (reported here, `poNiepowodzeniu` added to the message) when nothing was written.
+  bool zapiszDokument(ZapisDokumentu rodzaj, const std::string& poNiepowodzeniu = {});
 
   void KlawNowyClick();
   void KlawPoprawClick();

@@ -110,12 +110,14 @@ WynikRozrachunku zapiszRozrachunki(db::DataSet& bMiesiac, db::Table& bRozrachunk
   WynikRozrachunku wynik;
   bRozrachunki.setFiltered(false);
   bKasa.setFiltered(false);
+  // Shared opens: the item's record is locked for its change (within the posting's unit of
+  // work, waited for), so other workstations keep working on the table.
   ui::TableGuard tabele({}, false);
-  if (!tabele.open(bRozrachunki, {}, true)) {
+  if (!bRozrachunki.active() && !tabele.open(bRozrachunki)) {
     wynik.blad = Blad::Rozrachunki;
     return wynik;
   }
-  if (!tabele.open(bKasa, {}, true)) {
+  if (!bKasa.active() && !tabele.open(bKasa)) {
     wynik.blad = Blad::Zaplaty;
     return wynik;
   }

@@ -25,8 +25,9 @@ struct WynikRozrachunku {
 // Brings the open item of the current month row in line with it: neutralises it when the
 // row's Platnosc_T is not "P" (or when `neutralizuj` is set), otherwise creates or updates it,
 // subtracting the payments the cash and bank table records against the document. Both tables
-// are opened exclusively with their filter off and closed again in every case; the
-// counterparty table must be open. Nothing is written when a table cannot be opened.
+// are used with their filter off; one that is closed is opened shared and closed again in
+// every case. The counterparty table must be open. Nothing is written when a table cannot be
+// opened.
 WynikRozrachunku zapiszRozrachunki(db::DataSet& bMiesiac, db::Table& bRozrachunki, db::Table& bKasa,
                                    db::DataSet& bKontrahent, bool neutralizuj = false);
 

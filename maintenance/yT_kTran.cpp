@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "data/GBazy.h"
@@ -15,6 +16,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
+#include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
 
 namespace {
@@ -33,13 +35,14 @@ int numerMiesiaca(const std::string& miesiac) {
   return static_cast<int>(core::strToIntDef(miesiac, 0));
 }
 
-// Whether the month table already holds a row with exactly this invoice number and NIP.
-bool jestDokument(db::Table& miesiac, const std::string& numer, const std::string& nip) {
+// The invoice number and NIP of every row of the month table, read once per fetch; a row is
+// a duplicate when the pair is already there.
+std::set<std::pair<std::string, std::string>> kluczeDokumentow(db::Table& miesiac) {
+  std::set<std::pair<std::string, std::string>> klucze;
   for (miesiac.first(); !miesiac.eof(); miesiac.next())
-    if (miesiac.fieldByName("NR_FAKTURY").asString() == numer &&
-        miesiac.fieldByName("NRNIP").asString() == nip)
-      return true;
-  return false;
+    klucze.emplace(miesiac.fieldByName("NR_FAKTURY").asString(),
+                   miesiac.fieldByName("NRNIP").asString());
+  return klucze;
 }
 
 void przepiszDokument(db::Table& zrodlo, db::Table& miesiac) {
@@ -137,29 +140,52 @@ WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& 
   OtwartaTabela otwartyRok(*sumy);
   sumy->first();
   sumy->moveBy(m - 1);
-  sumy->edit();
   OtwartaTabela otwarteZrodlo(*zrodlo);
   w.wPliku = zrodlo->recordCount();
   postep.pokaz(w.wPliku, 0);
+  auto klucze = kluczeDokumentow(*dokumenty);
+  // The tables are flushed once, at the end of the run (also when it fails part way).
+  auto utrwal = [&] {
+    for (db::Table* t : {dokumenty.get(), sumy.get(), konfig.get()}) t->flush();
+  };
   try {
     for (zrodlo->first(); !zrodlo->eof(); zrodlo->next()) {
       postep.ustaw(zrodlo->recNo());
       const std::string numer = zrodlo->fieldByName("NR_FAKTURY").asString();
       const std::string nip = zrodlo->fieldByName("NRNIP").asString();
-      if (jestDokument(*dokumenty, numer, nip)) continue;
+      if (klucze.count({numer, nip})) continue;
+      // Each document with its number and its share of the year row is one unit of work: a
+      // kill keeps every document whole, and the year row is held for one document only. The
+      // units are bulk ones: a flush per document would make a month of documents take
+      // minutes; a power failure may lose the run's last documents, never split one.
+      db::UnitOfWork zapis(folderFirmy, "pobranie dokumentu numer \"" + numer + "\"",
+                           db::Durability::Bulk);
+      konfig->first();
+      zapis.enlist(*dokumenty);
+      zapis.lockRows({{konfig.get(), static_cast<std::uint32_t>(konfig->recNo())},
+                      {sumy.get(), static_cast<std::uint32_t>(sumy->recNo())}});
       dokumenty->append();
       przepiszDokument(*zrodlo, *dokumenty);
       dokumenty->fieldByName("SYSTEM_NR").setAsInteger(nastepnyNumerSystemowy(*konfig));
       dokumenty->post();
-      ++w.dolaczone;
+      sumy->edit();
       uaktualnijBazeRoczneZestawienia(1, *dokumenty, *sumy);
+      sumy->post();
+      zapis.commit();
+      klucze.emplace(numer, nip);
+      ++w.dolaczone;
     }
   } catch (...) {
-    if (dokumenty->state() != db::DataSetState::Browse) dokumenty->cancel();
-    otwartyRok.zapisz();
+    for (db::Table* t : {dokumenty.get(), sumy.get()})
+      if (t->state() != db::DataSetState::Browse) t->cancel();
+    try {
+      utrwal();
+    } catch (...) {
+      // The first failure is the one the user reads.
+    }
     throw;
   }
-  otwartyRok.zapisz();
+  utrwal();
   postep.ustaw(w.wPliku);
   return w;
 }

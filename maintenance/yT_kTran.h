@@ -28,7 +28,8 @@ struct WynikPobrania {
 // Appends the documents of the month file on the drive to the working month: a document
 // whose invoice number and NIP are both those of a row already there is skipped; each new row
 // takes the next System_Nr of KONFIG, no counterparty card and no open item, and goes into
-// the month's year row. A failure part-way is thrown after the year row has been written.
+// the month's year row, each document with its number and year-row share as one unit of work.
+// A failure part-way is thrown; the documents joined before it stay, each whole.
 WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& naped,
                              const std::string& rok, const std::string& miesiac, Postep& postep);
 std::string komunikatPobrania(const WynikPobrania& wynik);

@@ -12,6 +12,7 @@
 #include "platform/dbase/expr.h"
 #include "platform/dbase/key_index.h"
 #include "platform/dbase/table_file.h"
+#include "platform/dbase/unit_of_work.h"
 
 namespace db {
 
@@ -825,6 +826,8 @@ void Table::edit() {
     return;
   }
   const std::uint32_t r = m.cur.recno;
+  // Within a unit of work the record is waited for and journaled before the edit starts.
+  if (WriteJournal* j = m.file->journal()) j->acquire(*m.file, r);
   if (!m.file->tryLockRecord(r))
     throw Error(errorSource(), "Record " + std::to_string(r) + " is being edited elsewhere",
                 ErrorKind::RecordInUse);
@@ -969,6 +972,7 @@ void Table::remove() {
   if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only", ErrorKind::Write);
   if (beforeDelete) beforeDelete(*this);
   const std::uint32_t r = m.cur.recno;
+  if (WriteJournal* j = m.file->journal()) j->acquire(*m.file, r);
   if (!m.file->tryLockRecord(r))
     throw Error(errorSource(), "Record " + std::to_string(r) + " is being edited elsewhere",
                 ErrorKind::RecordInUse);
@@ -1470,6 +1474,10 @@ void Table::emptyTable() {
 int Table::recordSize() const {
   impl_->requireOpen();
   return impl_->file->recordLength();
+}
+
+TableFile* Table::openFile() const {
+  return impl_->file.get();
 }
 
 void Table::flush() {

@@ -126,6 +126,9 @@ class Table : public DataSet {
 
  private:
   friend struct MasterLink;
+  friend class UnitOfWork;
+  // The open file (null while closed).
+  TableFile* openFile() const;
   // Posts a modified edit, cancels an unmodified one (before moving, filtering, ...).
   void checkBrowseMode();
   void afterMove();

@@ -14,6 +14,7 @@
 
 #include "platform/core/files.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/unit_of_work.h"
 
 namespace db {
 
@@ -113,6 +114,7 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
 }
 
 TableFile::~TableFile() {
+  if (journal_) journal_->fileClosing(*this);
   unmap();
   if (fd_ >= 0) ::close(fd_);
 }
@@ -233,6 +235,20 @@ void TableFile::lockRecord(std::uint32_t recno) {
 }
 
 void TableFile::unlockRecord(std::uint32_t recno) {
+  if (std::find(held_.begin(), held_.end(), recno) != held_.end()) return;
+  unlockRange(kRecordLockBase + recno, 1);
+}
+
+void TableFile::holdRecord(std::uint32_t recno) {
+  if (std::find(held_.begin(), held_.end(), recno) != held_.end()) return;
+  lockRecord(recno);
+  held_.push_back(recno);
+}
+
+void TableFile::releaseHeld(std::uint32_t recno) {
+  auto it = std::find(held_.begin(), held_.end(), recno);
+  if (it == held_.end()) return;
+  held_.erase(it);
   unlockRange(kRecordLockBase + recno, 1);
 }
 
@@ -349,6 +365,7 @@ void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from,
   const std::int64_t rl = layout_.recordLength;
   if (from < 0 || length <= 0 || from + length > rl) return;
   const std::int64_t offset = layout_.headerLength + (recno - 1) * rl;
+  if (journal_) journal_->beforeWrite(*this, recno, data, from, length);
   HeaderLock header(*this);
   beginChange(recno);
   writeAll(offset + from, data + from, length, "Cannot write record");
@@ -374,6 +391,7 @@ std::uint32_t TableFile::appendRecord(const char* data) {
     struct stat st;
     std::int64_t oldSize = fstat(fd_, &st) == 0 ? st.st_size : -1;
     const std::int64_t offset = layout_.headerLength + static_cast<std::int64_t>(n) * rl;
+    if (journal_) journal_->beforeAppend(*this, n + 1, data);
     // The record and the end mark first, then the count: a process killed in between leaves
     // the table as it was before this append.
     std::string image(data, rl);
@@ -402,6 +420,7 @@ std::uint32_t TableFile::appendRecord(const char* data) {
 
 void TableFile::truncate() {
   if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
+  if (journal_) throw Error(path_, "A unit of work cannot empty a table", ErrorKind::Other);
   if (!exclusive_) {
     // Emptying under another process's feet would pull its rows away: only when no one else
     // has the table open.
@@ -426,7 +445,7 @@ void TableFile::truncate() {
 }
 
 void TableFile::flush() {
-  if (fd_ >= 0 && !readOnly_ && fsync(fd_) != 0)
+  if (fd_ >= 0 && !readOnly_ && fdatasync(fd_) != 0)
     throw Error(path_, systemError("Cannot flush table"), ErrorKind::Write);
 }
 

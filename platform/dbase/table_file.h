@@ -9,6 +9,8 @@
 
 namespace db {
 
+class WriteJournal;
+
 class TableFile {
  public:
   // Opens and locks `path`: exclusive takes a write lock on the whole file, shared a read lock
@@ -51,6 +53,15 @@ class TableFile {
   // Takes the lock of `recno`, waiting at most kLockWaitMs; throws db::Error (Locked).
   void lockRecord(std::uint32_t recno);
   void unlockRecord(std::uint32_t recno);
+  // Record locks of a unit of work: taken with the bounded wait and kept through every
+  // unlockRecord until the unit lets them go with releaseHeld.
+  void holdRecord(std::uint32_t recno);
+  void releaseHeld(std::uint32_t recno);
+
+  // The unit of work this open belongs to (null outside one): told before each change.
+  void setJournal(WriteJournal* journal) { journal_ = journal; }
+  WriteJournal* journal() const { return journal_; }
+
   // The header lock, under which appends and counts change; nested takes count once. Waits at
   // most kLockWaitMs, then throws db::Error (Locked) naming the other holder's lock.
   void lockHeader();
@@ -72,7 +83,7 @@ class TableFile {
   std::uint32_t counterAfterLastWrite() const { return counterAfter_; }
   // Removes every record (the table must not be open in another process).
   void truncate();
-  // fsync.
+  // Makes the writes durable (fdatasync: the data and the size, not the file times).
   void flush();
 
   // The lock byte every open holds; far past any table's data. Record locks follow it.
@@ -104,6 +115,8 @@ class TableFile {
   bool indexRetired_ = false;
   std::uint32_t counterBefore_ = 0;
   std::uint32_t counterAfter_ = 0;
+  WriteJournal* journal_ = nullptr;
+  std::vector<std::uint32_t> held_;
 
   // The file mapped for reading (records are read in place, and other processes' writes show at
   // once); the block cache below serves when the file cannot be mapped.

@@ -1,0 +1,492 @@
+#include "platform/dbase/unit_of_work.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "platform/core/files.h"
+#include "platform/dbase/error.h"
+#include "platform/dbase/table.h"
+#include "platform/dbase/table_file.h"
+
+namespace db {
+
+namespace {
+
+// The journal: a fixed first line, then entries, each closed by a checksum so that an entry
+// cut short by a kill is recognised and ignored (the table write it announced never began).
+// Entry: kind (1 byte), name length, name, record number, image length, image, checksum;
+// numbers are 32-bit little-endian. Kind 'D' carries the description as its name, 'R' the
+// image of a record before the unit changed it, 'A' an image the unit appended or wrote
+// over a record it appended.
+constexpr char kMagic[] = "TOLMAR unit journal 1\n";
+constexpr size_t kMagicLength = sizeof kMagic - 1;
+constexpr const char* kPrefix = "unit-";
+constexpr const char* kSuffix = ".journal";
+constexpr const char* kTempSuffix = ".journal.tmp";
+
+std::atomic<long> killStep{-1};  // -1: not read from the environment yet
+std::atomic<long> stepsTaken{0};
+
+void step() {
+  long target = killStep.load();
+  if (target < 0) {
+    const char* env = std::getenv("TOLMAR_KILL_STEP");
+    target = env ? std::atol(env) : 0;
+    killStep.store(target);
+  }
+  if (target > 0 && ++stepsTaken == target) _exit(9);
+}
+
+void putWord(std::string& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+std::uint32_t getWord(const std::string& in, size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= std::uint32_t(static_cast<unsigned char>(in[at + i])) << (8 * i);
+  return v;
+}
+
+std::uint32_t checksum(const char* data, size_t length) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (size_t i = 0; i < length; ++i) {
+    h ^= static_cast<unsigned char>(data[i]);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+std::string encode(char kind, const std::string& name, std::uint32_t recno,
+                   const std::string& image) {
+  std::string e(1, kind);
+  putWord(e, static_cast<std::uint32_t>(name.size()));
+  e += name;
+  putWord(e, recno);
+  putWord(e, static_cast<std::uint32_t>(image.size()));
+  e += image;
+  putWord(e, checksum(e.data(), e.size()));
+  return e;
+}
+
+struct Decoded {
+  char kind;
+  std::string name;
+  std::uint32_t recno;
+  std::string image;
+};
+
+std::vector<Decoded> decode(const std::string& bytes) {
+  std::vector<Decoded> out;
+  if (bytes.compare(0, kMagicLength, kMagic) != 0) return out;
+  size_t at = kMagicLength;
+  for (;;) {
+    const size_t start = at;
+    if (bytes.size() < at + 5) break;
+    Decoded d;
+    d.kind = bytes[at];
+    const std::uint32_t nameLength = getWord(bytes, at + 1);
+    at += 5;
+    if (bytes.size() < at + std::uint64_t(nameLength) + 8) break;
+    d.name = bytes.substr(at, nameLength);
+    at += nameLength;
+    d.recno = getWord(bytes, at);
+    const std::uint32_t imageLength = getWord(bytes, at + 4);
+    at += 8;
+    if (bytes.size() < at + std::uint64_t(imageLength) + 4) break;
+    d.image = bytes.substr(at, imageLength);
+    at += imageLength;
+    if (getWord(bytes, at) != checksum(bytes.data() + start, at - start)) break;
+    at += 4;
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+bool lockWhole(int fd) {
+  struct flock fl;
+  std::memset(&fl, 0, sizeof fl);
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  for (;;) {
+    if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+void writeFully(int fd, const std::string& bytes, off_t at, const std::string& path) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, at + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      throw Error(path, std::string("Cannot write journal (") + std::strerror(errno) + ")",
+                  ErrorKind::Write);
+    done += n;
+  }
+}
+
+std::string readAll(int fd) {
+  std::string out;
+  char buf[65536];
+  off_t at = 0;
+  for (;;) {
+    ssize_t n = pread(fd, buf, sizeof buf, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    out.append(buf, n);
+    at += n;
+  }
+  return out;
+}
+
+// A table named in a journal: by file name when it lies in the journal's folder (the folder
+// may be reached by another path from another workstation), by absolute path otherwise.
+std::string nameInJournal(const std::string& folder, const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path table = fs::weakly_canonical(fs::absolute(path), ec);
+  const fs::path here = fs::weakly_canonical(fs::absolute(folder), ec);
+  if (table.parent_path() == here) return table.filename().string();
+  return table.string();
+}
+
+std::string pathFromJournal(const std::string& folder, const std::string& name) {
+  if (!name.empty() && name[0] == '/') return name;
+  return core::joinPath(folder, name);
+}
+
+// Puts back what a unit changed, newest first: records get their images again; a record the
+// unit appended is marked deleted when it still holds an image the unit wrote (another
+// program may have appended that record number after a unit died before its own append).
+// `fileOf` gives the open of a table by its journal name.
+template <typename FileOf>
+void undo(const std::vector<Decoded>& entries, FileOf&& fileOf) {
+  std::map<std::pair<std::string, std::uint32_t>, std::vector<const std::string*>> appended;
+  for (const Decoded& e : entries)
+    if (e.kind == 'A') appended[{e.name, e.recno}].push_back(&e.image);
+  std::vector<TableFile*> touched;
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    const Decoded& e = *it;
+    if (e.kind != 'R' && e.kind != 'A') continue;
+    TableFile& file = fileOf(e.name);
+    if (e.image.size() != static_cast<size_t>(file.recordLength()))
+      throw Error(file.path(), "Journal does not match the table", ErrorKind::Damaged);
+    file.lockRecord(e.recno);
+    try {
+      file.refreshCount();
+      file.dropCache();
+      const char* now = file.record(e.recno);
+      if (e.kind == 'R') {
+        if (!now) throw Error(file.path(), "Record no longer exists", ErrorKind::Damaged);
+        if (std::memcmp(now, e.image.data(), e.image.size()) != 0)
+          file.writeRecord(e.recno, e.image.data());
+      } else {
+        auto found = appended.find({e.name, e.recno});
+        if (found != appended.end() && now && now[0] != dbf::kDeleted) {
+          for (const std::string* image : found->second) {
+            if (std::memcmp(now, image->data(), image->size()) != 0) continue;
+            const char mark = dbf::kDeleted;
+            file.writeRecordPart(e.recno, &mark, 0, 1);
+            break;
+          }
+          appended.erase(found);
+        }
+      }
+    } catch (...) {
+      file.unlockRecord(e.recno);
+      throw;
+    }
+    file.unlockRecord(e.recno);
+    if (std::find(touched.begin(), touched.end(), &file) == touched.end()) touched.push_back(&file);
+  }
+  for (TableFile* f : touched) f->flush();
+}
+
+// Opens of tables by journal name, opened shared when first asked for.
+struct OwnOpens {
+  std::string folder;
+  std::map<std::string, std::unique_ptr<TableFile>> files;
+  TableFile& operator()(const std::string& name) {
+    auto& f = files[name];
+    if (!f) f = std::make_unique<TableFile>(pathFromJournal(folder, name), false, false);
+    return *f;
+  }
+};
+
+std::string uniqueName() {
+  static std::atomic<unsigned> sequence{0};
+  char host[256] = {0};
+  if (gethostname(host, sizeof host - 1) != 0 || !host[0]) std::strcpy(host, "host");
+  for (char* c = host; *c; ++c)
+    if (*c == '/' || *c == ' ') *c = '_';
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::string(kPrefix) + host + "-" + std::to_string(getpid()) + "-" +
+         std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) + "-" +
+         std::to_string(++sequence);
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+void setKillStep(long s) {
+  killStep.store(s);
+  stepsTaken.store(0);
+}
+
+UnitOfWork::UnitOfWork(std::string folder, std::string description, Durability durability)
+    : folder_(std::move(folder)), description_(std::move(description)), durability_(durability) {}
+
+UnitOfWork::~UnitOfWork() {
+  try {
+    rollback();
+  } catch (...) {
+    // The journal stays; the next opening of the folder rolls the unit back.
+  }
+}
+
+void UnitOfWork::enlist(Table& table) {
+  TableFile* file = table.openFile();
+  if (!file) throw Error(table.errorSource(), "Table is not open", ErrorKind::Other);
+  if (file->journal() == this) return;
+  if (file->journal())
+    throw Error(file->path(), "Table belongs to another unit of work", ErrorKind::Other);
+  file->setJournal(this);
+  members_.push_back({file, file->path(), {}});
+}
+
+int UnitOfWork::memberOf(TableFile& file) {
+  for (size_t i = 0; i < members_.size(); ++i)
+    if (members_[i].file == &file) return static_cast<int>(i);
+  members_.push_back({&file, file.path(), {}});
+  return static_cast<int>(members_.size() - 1);
+}
+
+bool UnitOfWork::journaled(int member, std::uint32_t recno, char kind) const {
+  for (const Entry& e : entries_)
+    if (e.member == member && e.recno == recno && e.kind == kind) return true;
+  return false;
+}
+
+void UnitOfWork::lockAndImage(int member, std::uint32_t recno) {
+  if (journaled(member, recno, 'R') || journaled(member, recno, 'A')) return;
+  Member& m = members_[member];
+  try {
+    m.file->holdRecord(recno);
+  } catch (const Error& e) {
+    throw Error(m.path, e.what(), ErrorKind::RecordInUse);
+  }
+  m.held.push_back(recno);
+  m.file->refreshCount();
+  m.file->dropCache();
+  const char* rec = m.file->record(recno);
+  if (!rec) throw Error(m.path, "Record no longer exists", ErrorKind::RecordInUse);
+  entries_.push_back({'R', member, recno, std::string(rec, m.file->recordLength())});
+}
+
+void UnitOfWork::lockRows(std::vector<std::pair<Table*, std::uint32_t>> rows) {
+  for (auto& [table, recno] : rows) enlist(*table);
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    const std::string& pa = a.first->openFile()->path();
+    const std::string& pb = b.first->openFile()->path();
+    return pa != pb ? pa < pb : a.second < b.second;
+  });
+  for (auto& [table, recno] : rows) lockAndImage(memberOf(*table->openFile()), recno);
+  writeJournal();
+}
+
+void UnitOfWork::acquire(TableFile& file, std::uint32_t recno) {
+  lockAndImage(memberOf(file), recno);
+  writeJournal();
+}
+
+void UnitOfWork::beforeWrite(TableFile& file, std::uint32_t recno, const char* data, int from,
+                             int length) {
+  const int member = memberOf(file);
+  if (journaled(member, recno, 'A')) {
+    // A record this unit appended: what it will hold is journaled too, so that the rollback
+    // still knows it as the unit's own.
+    file.dropCache();
+    const char* rec = file.record(recno);
+    std::string image = rec ? std::string(rec, file.recordLength()) : std::string();
+    if (rec) image.replace(from, length, data + from, length);
+    entries_.push_back({'A', member, recno, std::move(image)});
+    writeJournal();
+  } else {
+    acquire(file, recno);
+  }
+  step();
+}
+
+void UnitOfWork::beforeAppend(TableFile& file, std::uint32_t recno, const char* image) {
+  entries_.push_back({'A', memberOf(file), recno, std::string(image, file.recordLength())});
+  writeJournal();
+  step();
+}
+
+void UnitOfWork::fileClosing(TableFile& file) {
+  for (Member& m : members_) {
+    if (m.file != &file) continue;
+    try {
+      file.flush();
+    } catch (...) {
+      // The commit's own flush of the other tables still runs; this table's writes are in the
+      // page cache of the system.
+    }
+    m.file = nullptr;
+    m.held.clear();  // its locks go with the file
+  }
+}
+
+// Writes the entries not yet in the journal and flushes it (in bulk mode the write alone
+// orders it before the table change, as far as a kill goes). The first write creates the
+// journal under a temporary name, takes its lock and renames it, so a journal seen under its
+// own name is always locked by its writer while the writer lives.
+void UnitOfWork::writeJournal() {
+  if (written_ == entries_.size()) return;
+  std::string bytes;
+  if (journalFd_ < 0) {
+    bytes.assign(kMagic, kMagicLength);
+    bytes += encode('D', description_, 0, {});
+  }
+  for (size_t i = written_; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    bytes += encode(e.kind, nameInJournal(folder_, members_[e.member].path), e.recno, e.image);
+  }
+  if (journalFd_ < 0) {
+    const std::string name = uniqueName();
+    const std::string temp = core::joinPath(folder_, name + kTempSuffix);
+    const std::string path = core::joinPath(folder_, name + kSuffix);
+    const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+      throw Error(temp, std::string("Cannot create journal (") + std::strerror(errno) + ")",
+                  ErrorKind::Write);
+    try {
+      if (!lockWhole(fd)) throw Error(temp, "Cannot lock journal", ErrorKind::Write);
+      writeFully(fd, bytes, 0, temp);
+      if (durability_ == Durability::Flushed && fdatasync(fd) != 0)
+        throw Error(temp, "Cannot flush journal", ErrorKind::Write);
+      if (std::rename(temp.c_str(), path.c_str()) != 0)
+        throw Error(temp, "Cannot name journal", ErrorKind::Write);
+    } catch (...) {
+      ::unlink(temp.c_str());
+      ::close(fd);
+      throw;
+    }
+    journalFd_ = fd;
+    journalPath_ = path;
+  } else {
+    const off_t end = lseek(journalFd_, 0, SEEK_END);
+    writeFully(journalFd_, bytes, end, journalPath_);
+    if (durability_ == Durability::Flushed && fdatasync(journalFd_) != 0)
+      throw Error(journalPath_, "Cannot flush journal", ErrorKind::Write);
+  }
+  written_ = entries_.size();
+}
+
+void UnitOfWork::commit() {
+  if (finished_) return;
+  if (durability_ == Durability::Flushed)
+    for (Member& m : members_)
+      if (m.file) m.file->flush();
+  step();
+  finish(true);
+}
+
+void UnitOfWork::rollback() {
+  if (finished_) return;
+  for (Member& m : members_)
+    if (m.file) m.file->setJournal(nullptr);
+  bool undone = false;
+  try {
+    if (!entries_.empty()) {
+      std::vector<Decoded> decoded;
+      for (const Entry& e : entries_)
+        decoded.push_back(
+            {e.kind, nameInJournal(folder_, members_[e.member].path), e.recno, e.image});
+      OwnOpens own{folder_, {}};
+      undo(decoded, [&](const std::string& name) -> TableFile& {
+        for (Member& m : members_)
+          if (m.file && nameInJournal(folder_, m.path) == name) return *m.file;
+        return own(name);
+      });
+    }
+    undone = true;
+  } catch (...) {
+    finish(false);
+    throw;
+  }
+  finish(undone);
+}
+
+void UnitOfWork::finish(bool removeJournal) {
+  finished_ = true;
+  if (journalFd_ >= 0) {
+    if (removeJournal) ::unlink(journalPath_.c_str());
+    ::close(journalFd_);
+    journalFd_ = -1;
+  }
+  for (Member& m : members_) {
+    if (!m.file) continue;
+    for (std::uint32_t r : m.held) m.file->releaseHeld(r);
+    m.held.clear();
+    m.file->setJournal(nullptr);
+  }
+}
+
+std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
+  std::vector<RecoveredUnit> found;
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* d = readdir(dir)) {
+      const std::string n = d->d_name;
+      if (n.rfind(kPrefix, 0) == 0 && (endsWith(n, kSuffix) || endsWith(n, kTempSuffix)))
+        names.push_back(n);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& n : names) {
+    const std::string path = core::joinPath(folder, n);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (!lockWhole(fd)) {  // its writer is still at work
+      ::close(fd);
+      continue;
+    }
+    if (endsWith(n, kTempSuffix)) {
+      // A writer that died before its journal was named had changed nothing yet.
+      ::unlink(path.c_str());
+      ::close(fd);
+      continue;
+    }
+    const std::vector<Decoded> entries = decode(readAll(fd));
+    RecoveredUnit unit;
+    if (!entries.empty() && entries.front().kind == 'D') unit.description = entries.front().name;
+    try {
+      OwnOpens own{folder, {}};
+      undo(entries, own);
+      unit.undone = true;
+      ::unlink(path.c_str());
+    } catch (const std::exception& e) {
+      unit.problem = e.what();
+    }
+    ::close(fd);
+    found.push_back(std::move(unit));
+  }
+  return found;
+}
+
+}  // namespace db

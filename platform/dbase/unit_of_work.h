@@ -1,0 +1,128 @@
+#pragma once
+// One unit of work across tables: the rows a posting changes in several tables are locked,
+// their images before the change journaled beside the tables and flushed, then changed; the
+// journal's removal is the commit. A unit left open by a program that died is rolled back at
+// the next opening of the folder; one that fails in its own program is rolled back at once.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace db {
+
+class Table;
+class TableFile;
+
+// What a table file tells the unit it belongs to (see TableFile::setJournal).
+class WriteJournal {
+ public:
+  virtual ~WriteJournal() = default;
+  // Before record `recno` is edited, changed or deleted: the unit locks it (bounded wait) and
+  // journals its image, once per record.
+  virtual void acquire(TableFile& file, std::uint32_t recno) = 0;
+  // Right before bytes [from, from + length) of the record image `data` are written over
+  // record `recno`.
+  virtual void beforeWrite(TableFile& file, std::uint32_t recno, const char* data, int from,
+                           int length) = 0;
+  // Under the header lock, right before `image` is appended as record `recno`.
+  virtual void beforeAppend(TableFile& file, std::uint32_t recno, const char* image) = 0;
+  // The file closes while the unit is open: its writes are flushed and its locks go with it.
+  virtual void fileClosing(TableFile& file) = 0;
+};
+
+// How far a unit's writes are made durable before it goes on.
+enum class Durability {
+  // The journal is flushed to the disk before each change, the tables at the commit: the unit
+  // is whole after a kill and after a power failure.
+  Flushed,
+  // For long runs of units (a month fetch): the journal and the table changes are plain
+  // writes, handed to the system in that order and kept by it when the program is killed, so
+  // a kill never splits a unit; nothing is flushed per unit, the run flushes its tables once
+  // at its end. A power failure in the middle of the run may lose its last units (or leave
+  // one in part, the system being free to write its pages out of order).
+  Bulk,
+};
+
+class UnitOfWork final : private WriteJournal {
+ public:
+  // A unit whose journal lies in `folder` (the company folder). `description` names the
+  // posting in the user's words; it is what the user reads when the unit is undone.
+  UnitOfWork(std::string folder, std::string description,
+             Durability durability = Durability::Flushed);
+  // Rolls back what the unit changed unless it was committed.
+  ~UnitOfWork() override;
+  UnitOfWork(const UnitOfWork&) = delete;
+  UnitOfWork& operator=(const UnitOfWork&) = delete;
+
+  // Takes the open table into the unit: from now to the commit its edits, posts, deletions
+  // and next numbers are journaled, and the records it changes stay locked to the commit.
+  void enlist(Table& table);
+  // Locks the given records (tables enlisted on the way) in one fixed order, by file path and
+  // then record number, so that two units never wait for each other; each lock waits at most
+  // the engine's bounded wait, then db::Error (RecordInUse) names the table. Their images are
+  // journaled with one flush.
+  void lockRows(std::vector<std::pair<Table*, std::uint32_t>> rows);
+  // Flushes the tables (not in bulk mode), removes the journal and releases the locks.
+  void commit();
+  // Puts back what the unit changed (records rewritten from their images, appended records
+  // marked deleted), flushes, removes the journal and releases the locks.
+  void rollback();
+
+  const std::string& description() const { return description_; }
+  bool active() const { return !finished_; }
+
+ private:
+  struct Member {
+    TableFile* file = nullptr;  // null once closed
+    std::string path;
+    std::vector<std::uint32_t> held;
+  };
+  struct Entry {
+    char kind;  // 'R' record image, 'A' appended record
+    int member;
+    std::uint32_t recno;
+    std::string image;
+  };
+
+  void acquire(TableFile& file, std::uint32_t recno) override;
+  void beforeWrite(TableFile& file, std::uint32_t recno, const char* data, int from,
+                   int length) override;
+  void beforeAppend(TableFile& file, std::uint32_t recno, const char* image) override;
+  void fileClosing(TableFile& file) override;
+
+  int memberOf(TableFile& file);
+  bool journaled(int member, std::uint32_t recno, char kind) const;
+  void lockAndImage(int member, std::uint32_t recno);
+  void writeJournal();
+  void finish(bool removeJournal);
+
+  std::string folder_;
+  std::string description_;
+  Durability durability_;
+  std::vector<Member> members_;
+  std::vector<Entry> entries_;
+  size_t written_ = 0;  // entries already in the journal file
+  int journalFd_ = -1;
+  std::string journalPath_;
+  bool finished_ = false;
+};
+
+// A unit a dead program left open, found at the opening of a folder.
+struct RecoveredUnit {
+  std::string description;
+  bool undone = false;  // false: it could not be rolled back now and is kept for next time
+  std::string problem;  // why, when not undone
+};
+
+// Rolls back every unit in `folder` whose program is gone (its journal's lock is free); the
+// journals of units still running are left alone. Returns what it found.
+std::vector<RecoveredUnit> recoverUnits(const std::string& folder);
+
+// Test hook of the kill tests: the program ends (_exit) at the `step`-th step of its units,
+// counted from 1 in this process; a step is each write a unit's table makes and each commit
+// (after the writes, before the journal goes). 0 turns it off. The environment variable
+// TOLMAR_KILL_STEP sets it at the first step.
+void setKillStep(long step);
+
+}  // namespace db

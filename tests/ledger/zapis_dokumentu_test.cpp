@@ -1,0 +1,199 @@
+// Documents saved by several real processes at once on one company folder, and a kill at
+// each step of a save: every number once, the year row the sum of the month, every unpaid
+// document with its open item, and a posting either whole or undone with the user told.
+#include "ledger/zapis_dokumentu.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <set>
+
+#include "data/otwarcie.h"
+#include "tabele_ksiegi.h"
+
+namespace {
+
+using ksiega_test::zl;
+
+// Starts the workstation program (saving `liczba` documents, or with 0 fetching the month
+// from the folder "naped" of the company's temporary folder); returns its process.
+pid_t stanowisko(const std::string& folder, int liczba, const std::string& znacznik,
+                 long krokZakonczenia = 0) {
+  const std::string ile = liczba > 0 ? std::to_string(liczba) : "pobranie";
+  const std::string trzeci = liczba > 0 ? znacznik : folder + "naped/";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (krokZakonczenia > 0) setenv("TOLMAR_KILL_STEP", std::to_string(krokZakonczenia).c_str(), 1);
+    execl(TOLMAR_STANOWISKO, TOLMAR_STANOWISKO, folder.c_str(), ile.c_str(), trzeci.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+int kodWyjscia(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What the company folder holds after the workstations ended.
+struct Stan {
+  int dokumenty = 0;
+  std::set<long long> numery;
+  std::vector<std::string> nrFaktur;
+  int nieoplacone = 0;
+  int nieoplaconeBezPozycji = 0;
+  int pozycje = 0;
+  core::Currency rokNetto, rokVat, rokPrzychod;
+  long long licznik = 0;
+};
+
+Stan stan(const std::string& folder) {
+  db::Table m, roz, rok, konfig;
+  for (auto [t, nazwa] : {std::pair{&m, "MAR2012.dBF"}, std::pair{&roz, "Roz2012.dbf"},
+                          std::pair{&rok, "ROK2012.dBF"}, std::pair{&konfig, "KONFIG.dBF"}}) {
+    t->setFolder(folder);
+    t->setTableName(nazwa);
+    t->open();
+  }
+  Stan s;
+  std::map<long long, core::Currency> otwarte;
+  for (roz.first(); !roz.eof(); roz.next()) {
+    ++s.pozycje;
+    otwarte[roz.fieldByName("SYSTEM_NR").asInteger()] = roz.fieldByName("KWOTA_WN").asCurrency();
+  }
+  for (m.first(); !m.eof(); m.next()) {
+    ++s.dokumenty;
+    const long long nr = m.fieldByName("SYSTEM_NR").asInteger();
+    s.numery.insert(nr);
+    s.nrFaktur.push_back(m.fieldByName("NR_FAKTURY").asString());
+    if (m.fieldByName("PLATNOSC_T").asString() != "P") continue;
+    ++s.nieoplacone;
+    auto it = otwarte.find(nr);
+    if (it == otwarte.end() || it->second != zl("122")) ++s.nieoplaconeBezPozycji;
+  }
+  rok.setRecNo(3);
+  s.rokNetto = rok.fieldByName("KWOTA_N22").asCurrency();
+  s.rokVat = rok.fieldByName("KWOTA_V22").asCurrency();
+  s.rokPrzychod = rok.fieldByName("PRZYCHOD1").asCurrency();
+  konfig.first();
+  s.licznik = konfig.fieldByName("SYSTEM_NR").asInteger();
+  return s;
+}
+
+struct Firma {
+  ksiega_test::TabeleKsiegi t;
+  Firma() {
+    t.bKontrahent.append();
+    t.bKontrahent.fieldByName("NRKONTRAH").setAsInteger(7);
+    t.bKontrahent.fieldByName("NAZWA0").setAsString("KOWAL");
+    t.bKontrahent.post();
+  }
+};
+
+struct Rownolegle {
+  int stanowiska;
+  int dokumentow;
+  const char* rokNetto;
+  const char* rokVat;
+  int nieoplacone;
+};
+
+}  // namespace
+
+TEST(ZapisDokumentu, KilkaStanowiskNaraz) {
+  for (const Rownolegle& p :
+       {Rownolegle{2, 50, "10000", "2200", 50}, Rownolegle{4, 25, "10000", "2200", 52}}) {
+    SCOPED_TRACE(std::to_string(p.stanowiska) + " stanowiska");
+    Firma f;
+    const long long licznik = stan(f.t.folder).licznik;
+    std::vector<pid_t> procesy;
+    for (int i = 0; i < p.stanowiska; ++i)
+      procesy.push_back(stanowisko(f.t.folder, p.dokumentow, "S" + std::to_string(i)));
+    for (pid_t pid : procesy) EXPECT_EQ(kodWyjscia(pid), 0);
+    const Stan s = stan(f.t.folder);
+    const int razem = p.stanowiska * p.dokumentow;
+    EXPECT_EQ(s.dokumenty, razem);
+    EXPECT_EQ(static_cast<int>(s.numery.size()), razem);
+    EXPECT_EQ(s.licznik, licznik + razem);
+    EXPECT_EQ(s.rokNetto, zl(p.rokNetto));
+    EXPECT_EQ(s.rokVat, zl(p.rokVat));
+    EXPECT_EQ(s.rokPrzychod, zl(p.rokNetto));
+    EXPECT_EQ(s.nieoplacone, p.nieoplacone);
+    EXPECT_EQ(s.nieoplaconeBezPozycji, 0);
+    EXPECT_EQ(s.pozycje, p.nieoplacone);
+  }
+}
+
+// The steps of saving an unpaid document: the number in KONFIG, the month row, the year row,
+// the open item, the commit; step 6 is never reached.
+TEST(ZapisDokumentu, PrzerwanyNaKazdymKrokuCalyAlboWcale) {
+  for (long krok = 1; krok <= 6; ++krok) {
+    SCOPED_TRACE("krok " + std::to_string(krok));
+    Firma f;
+    const long long licznik = stan(f.t.folder).licznik;
+    EXPECT_EQ(kodWyjscia(stanowisko(f.t.folder, 1, "FV", krok)), krok <= 5 ? 9 : 0);
+    const std::vector<std::string> komunikaty = wycofajPrzerwaneZapisy(f.t.folder);
+    const Stan s = stan(f.t.folder);
+    if (krok <= 5) {
+      ASSERT_EQ(komunikaty.size(), 1u);
+      EXPECT_EQ(komunikaty[0],
+                "Przerwany zapis został wycofany w całości: zapis dokumentu numer \"FV/1\".\n"
+                "Sprawdź dane i wprowadź je ponownie ...");
+      EXPECT_EQ(s.dokumenty, 0);
+      EXPECT_EQ(s.pozycje, 0);
+      EXPECT_EQ(s.rokNetto, zl("0"));
+      EXPECT_EQ(s.licznik, licznik);
+    } else {
+      EXPECT_TRUE(komunikaty.empty());
+      EXPECT_EQ(s.nrFaktur, std::vector<std::string>{"FV/1"});
+      EXPECT_EQ(s.pozycje, 1);
+      EXPECT_EQ(s.nieoplaconeBezPozycji, 0);
+      EXPECT_EQ(s.rokNetto, zl("100"));
+      EXPECT_EQ(s.licznik, licznik + 1);
+    }
+  }
+}
+
+// The month fetch of three documents, killed at each step: each document is a unit of four
+// steps (its number, its month row, the year row, the commit); the documents before the
+// kill stay whole, the one in progress is undone, and step 13 is never reached. Every step
+// of the first document, and one of each later one.
+TEST(ZapisDokumentu, PobranieMiesiacaPrzerwaneZostawiaCaleDokumenty) {
+  for (long krok : {1, 2, 3, 4, 7, 12, 13}) {
+    SCOPED_TRACE("krok " + std::to_string(krok));
+    Firma f;
+    const std::string naped = f.t.katalog.subfolder("naped") + "/";
+    {
+      db::Table z("bBazaPomoc");
+      z.setFolder(naped);
+      utworzBazeMiesiaca(z, "MAR2012.dBF");
+      z.open();
+      for (const char* numer : {"FV/1", "FV/2", "FV/3"}) {
+        z.append();
+        for (auto [pole, wartosc] : {std::pair{"NR_FAKTURY", numer},
+                                     {"REJESTR_SZ", "S"},
+                                     {"REJESTR_KP", "K"},
+                                     {"KWOTA_N22", "100"},
+                                     {"KWOTA_V22", "22"},
+                                     {"PRZYCHOD1", "100"}})
+          z.fieldByName(pole).setAsString(wartosc);
+        z.post();
+      }
+    }
+    const long long licznik = stan(f.t.folder).licznik;
+    const pid_t pid = stanowisko(f.t.folder, 0, "", krok);
+    EXPECT_EQ(kodWyjscia(pid), krok <= 12 ? 9 : 0);
+    const std::vector<std::string> komunikaty = wycofajPrzerwaneZapisy(f.t.folder);
+    const int cale = krok <= 12 ? static_cast<int>((krok - 1) / 4) : 3;
+    const Stan s = stan(f.t.folder);
+    EXPECT_EQ(komunikaty.size(), krok <= 12 ? 1u : 0u);
+    EXPECT_EQ(s.dokumenty, cale);
+    EXPECT_EQ(s.rokNetto, zl("100") * cale);
+    EXPECT_EQ(s.licznik, licznik + cale);
+  }
+}

@@ -1,0 +1,222 @@
+// Units of work across tables: whole or absent after a failure and after a kill at each of
+// their steps (real processes), a live writer's journal left alone, and two processes taking
+// the same rows in opposite orders without waiting for each other for ever.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include "platform/dbase/error.h"
+#include "platform/dbase/unit_of_work.h"
+#include "process_fixture.h"
+#include "table_fixture.h"
+
+using namespace dbtest;
+
+namespace {
+
+struct Tables {
+  db::Table a, b;
+  explicit Tables(const fixtures::TempFolder& folder) {
+    for (auto [t, name] : {std::pair{&a, "A.DBF"}, std::pair{&b, "B.DBF"}}) {
+      t->setFolder(folder.path());
+      t->setTableName(name);
+      t->open();
+    }
+  }
+};
+
+void makeTables(const fixtures::TempFolder& folder) {
+  makePeople(folder, {{1, "Pierwszy", {}}, {2, "Drugi", {}}}, "A.DBF");
+  makePeople(folder, {{10, "Licznik", {}}}, "B.DBF");
+}
+
+// The posting of the tests: a row of A changed, a row appended to B and then changed, and a
+// counter of B raised: five writes, then the commit.
+void posting(Tables& t, db::UnitOfWork& unit) {
+  unit.lockRows({{&t.b, 1}, {&t.a, 1}});
+  t.a.setRecNo(1);
+  t.a.edit();
+  t.a.fieldByName("NAZWISKO").setAsString("Zmieniony");
+  t.a.post();
+  t.b.append();
+  t.b.fieldByName("NR").setAsInteger(20);
+  t.b.fieldByName("NAZWISKO").setAsString("Dopisany");
+  t.b.post();
+  t.b.edit();
+  t.b.fieldByName("NAZWISKO").setAsString("Dopisany2");
+  t.b.post();
+  t.b.setRecNo(1);
+  t.b.nextNumber("NR");
+  t.a.setRecNo(2);
+  t.a.remove();
+}
+
+struct State {
+  std::vector<std::string> a, b;
+};
+
+State stateOf(const fixtures::TempFolder& folder) {
+  Tables t(folder);
+  return {column(t.a, "NAZWISKO"), column(t.b, "NAZWISKO") /* hides deleted rows */};
+}
+
+const State kBefore{{"Pierwszy", "Drugi"}, {"Licznik"}};
+const State kAfter{{"Zmieniony"}, {"Licznik", "Dopisany2"}};
+
+int journals(const fixtures::TempFolder& folder) {
+  int n = 0;
+  if (DIR* d = opendir(folder.path().c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string(e->d_name).rfind("unit-", 0) == 0) ++n;
+    closedir(d);
+  }
+  return n;
+}
+
+}  // namespace
+
+TEST(DbaseUnitOfWork, CommittedWholeAndFailedUndoneInItsOwnProgram) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  {
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "próba");
+    posting(t, unit);
+    // A failure before the commit: the unit goes out of scope uncommitted.
+  }
+  EXPECT_EQ(stateOf(folder).a, kBefore.a);
+  EXPECT_EQ(stateOf(folder).b, kBefore.b);
+  EXPECT_EQ(journals(folder), 0);
+  {
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "próba");
+    posting(t, unit);
+    unit.commit();
+    t.b.setRecNo(1);
+    EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 11);
+  }
+  EXPECT_EQ(stateOf(folder).a, kAfter.a);
+  EXPECT_EQ(stateOf(folder).b, kAfter.b);
+  EXPECT_EQ(journals(folder), 0);
+  EXPECT_TRUE(db::recoverUnits(folder.path()).empty());
+}
+
+// A kill at each step: before each of the five writes, at the commit, and none. A bulk unit
+// flushes nothing, but what it wrote before the kill is the system's: it is undone as whole.
+namespace {
+void killAtEachStep(db::Durability durability) {
+  for (long step = 1; step <= 7; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    fixtures::TempFolder folder;
+    makeTables(folder);
+    pid_t child = spawn([&] {
+      db::setKillStep(step);
+      Tables t(folder);
+      db::UnitOfWork unit(folder.path(), "zapis próbny nr 7", durability);
+      posting(t, unit);
+      unit.commit();
+    });
+    const int code = exitCode(child);
+    const bool killed = step <= 6;
+    EXPECT_EQ(code, killed ? 9 : 0);
+    const std::vector<db::RecoveredUnit> found = db::recoverUnits(folder.path());
+    if (killed) {
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_TRUE(found[0].undone) << found[0].problem;
+      EXPECT_EQ(found[0].description, "zapis próbny nr 7");
+    } else {
+      EXPECT_TRUE(found.empty());
+    }
+    const State s = stateOf(folder);
+    EXPECT_EQ(s.a, killed ? kBefore.a : kAfter.a);
+    EXPECT_EQ(s.b, killed ? kBefore.b : kAfter.b);
+    Tables t(folder);
+    t.b.setRecNo(1);
+    EXPECT_EQ(t.b.fieldByName("NR").asInteger(), killed ? 10 : 11);
+    EXPECT_EQ(journals(folder), 0);
+  }
+}
+}  // namespace
+
+TEST(DbaseUnitOfWork, KillAtEachStepLeavesAllOrNothingAfterRecovery) {
+  killAtEachStep(db::Durability::Flushed);
+}
+
+TEST(DbaseUnitOfWork, BulkUnitKilledAtEachStepIsUndoneWhole) {
+  killAtEachStep(db::Durability::Bulk);
+}
+
+// A row another program appended after a unit died before its own append is not taken for
+// the unit's.
+TEST(DbaseUnitOfWork, RecoveryLeavesAnotherProgramsRowUnderTheSameNumber) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  // Step 2 is the append to B: the unit dies with the append journaled, not written.
+  pid_t child = spawn([&] {
+    db::setKillStep(2);
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "przerwany");
+    posting(t, unit);
+  });
+  ASSERT_EQ(exitCode(child), 9);
+  {
+    Tables t(folder);
+    appendPeople(t.b, {{30, "Obcy", {}}});
+  }
+  ASSERT_EQ(db::recoverUnits(folder.path()).size(), 1u);
+  EXPECT_EQ(stateOf(folder).a, kBefore.a);
+  EXPECT_EQ(stateOf(folder).b, (std::vector<std::string>{"Licznik", "Obcy"}));
+}
+
+TEST(DbaseUnitOfWork, LiveWritersJournalIsLeftAlone) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  Pipe started, release;
+  pid_t child = spawn([&] {
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "w toku");
+    posting(t, unit);
+    started.signal();
+    release.wait();
+    unit.commit();
+  });
+  ASSERT_TRUE(started.wait());
+  EXPECT_TRUE(db::recoverUnits(folder.path()).empty());
+  EXPECT_EQ(journals(folder), 1);
+  release.signal();
+  EXPECT_EQ(exitCode(child), 0);
+  EXPECT_EQ(stateOf(folder).a, kAfter.a);
+  EXPECT_EQ(journals(folder), 0);
+}
+
+// Two processes raise the same two counters, naming the rows in opposite orders: the fixed
+// order of the locks lets every unit through, and the rows a unit holds are waited for.
+TEST(DbaseUnitOfWork, OppositeOrdersNeitherDeadlockNorLoseAnUpdate) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  constexpr int kUnits = 50;
+  std::vector<pid_t> children;
+  for (int p = 0; p < 2; ++p) {
+    children.push_back(spawn([&, p] {
+      Tables t(folder);
+      for (int i = 0; i < kUnits; ++i) {
+        db::UnitOfWork unit(folder.path(), "licznik");
+        if (p == 0)
+          unit.lockRows({{&t.a, 1}, {&t.b, 1}});
+        else
+          unit.lockRows({{&t.b, 1}, {&t.a, 1}});
+        t.a.setRecNo(1);
+        t.a.nextNumber("NR");
+        t.b.setRecNo(1);
+        t.b.nextNumber("NR");
+        unit.commit();
+      }
+    }));
+  }
+  for (pid_t c : children) EXPECT_EQ(exitCode(c), 0);
+  Tables t(folder);
+  t.a.setRecNo(1);
+  t.b.setRecNo(1);
+  EXPECT_EQ(t.a.fieldByName("NR").asInteger(), 1 + 2 * kUnits);
+  EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 10 + 2 * kUnits);
+}

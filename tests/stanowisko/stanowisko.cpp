@@ -1,0 +1,73 @@
+// A workstation of the process tests: works in one company folder (March 2012) with the
+// program's own posting routines.
+//   stanowisko_testowe FOLDER LICZBA ZNACZNIK
+// saves LICZBA sales documents numbered ZNACZNIK/1, ZNACZNIK/2, ... as the document grid
+// does; every odd one is unpaid (PLATNOSC_T "P", 122,00 to pay).
+//   stanowisko_testowe FOLDER pobranie NAPED
+// fetches the month file from the folder NAPED as the month fetch does.
+// The environment variable TOLMAR_KILL_STEP ends the program at a step of its postings.
+// Exit code 0, or 1 with the failure on stderr.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "ledger/zapis_dokumentu.h"
+#include "maintenance/yT_kTran.h"
+#include "platform/dbase/table.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "stanowisko_testowe FOLDER LICZBA ZNACZNIK\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  if (std::string(argv[2]) == "pobranie") {
+    try {
+      Postep postep;
+      pobierzMiesiac(folder, argv[3], "2012", "03", postep);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 1;
+    }
+    return 0;
+  }
+  const int liczba = std::atoi(argv[2]);
+  const std::string znacznik = argv[3];
+  try {
+    db::Table bMiesiac{"bMiesiac"}, bRok{"bRok"}, bKonfig{"bKonfig"}, bRozrachunki{"bRozrachunki"},
+        bKasa{"bKasa"}, bKontrahent{"bKontrahent"};
+    const std::pair<db::Table*, const char*> nazwy[] = {
+        {&bMiesiac, "MAR2012.dBF"},     {&bRok, "ROK2012.dBF"},  {&bKonfig, "KONFIG.dBF"},
+        {&bRozrachunki, "Roz2012.dbf"}, {&bKasa, "KAS2012.dBF"}, {&bKontrahent, "KONTRAH.dBF"}};
+    for (auto [t, nazwa] : nazwy) {
+      t->setFolder(folder);
+      t->setTableName(nazwa);
+    }
+    for (db::Table* t : {&bMiesiac, &bRok, &bKonfig, &bKontrahent}) t->open();
+    bRok.setRecNo(3);
+    const TabeleDokumentu tabele{bMiesiac, bRok, bKonfig, bRozrachunki, bKasa, bKontrahent};
+    RoznicaSumMiesiaca roznica;
+    for (int i = 1; i <= liczba; ++i) {
+      bMiesiac.append();
+      const std::pair<const char*, std::string> pola[] = {
+          {"NR_FAKTURY", znacznik + "/" + std::to_string(i)},
+          {"KSIEGOWANO", "15-03-2012"},
+          {"WYSTAWIONO", "15-03-2012"},
+          {"REJESTR_SZ", "S"},
+          {"REJESTR_KP", "K"},
+          {"NRKONTRAH", "7"},
+          {"KWOTA_N22", "100"},
+          {"KWOTA_V22", "22"},
+          {"PRZYCHOD1", "100"},
+          {"PLATNOSC_T", i % 2 == 1 ? "P" : "_"},
+          {"PLATNOSC_K", "122"}};
+      for (const auto& [pole, wartosc] : pola) bMiesiac.fieldByName(pole).setAsString(wartosc);
+      zapiszDokument(tabele, ZapisDokumentu::Nowy, roznica);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -183,7 +183,7 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
       konfig = std::make_unique<OtwartaTabela>(bKonfig);
     } catch (const db::Error& e) {
       dostepBazDanych = 0;
-      throw BladOtwarciaFirmy(plik, ui::errorText(e));
+      throw BladOtwarciaFirmy(plik, ui::errorText(e), ui::isLastingFailure(e));
     }
     // A configuration that opens but cannot be read (an older layout lacking a field) is an
     // error of this opening only: the base tables stay usable, so the structure update can

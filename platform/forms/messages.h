@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes in the system's shape (titles, buttons, default buttons) and the fixed
 // failure texts of the table commands.
+#include <exception>
 #include <string>
 
 #include "platform/forms/modal_result.h"
@@ -61,5 +62,15 @@ void showDatabaseUnavailable(const std::string& what);
 // table file's name, never an engine's English line or a full path.
 std::string errorText(const db::Error& error);
 void showError(const db::Error& error);
+
+// A damaged table or a folder that cannot be written: a failure no retry mends and no fixed
+// message of a command names, so commands show errorText for it.
+bool isLastingFailure(const std::exception& error);
+// The text a command shows for `error`: errorText for a lasting failure, else `fixedText`.
+std::string failureText(const std::exception& error, const std::string& fixedText);
+void showFailure(const std::exception& error, const std::string& fixedText);
+// The retry question of a table that could not be opened: a lasting failure is shown and
+// answers "no" without asking, so no loop of questions follows damage.
+bool askRetry(const std::exception& error, const std::string& question);
 
 }  // namespace ui

@@ -32,7 +32,7 @@ TBazyKsiega::TBazyKsiega()
           // Program folder. The client-firm table is brought to its layout by the start.
           D(bBiuro, "BIURO").bezTworzenia(),
           {bKonfigDruki, "KONFDRUK"},
-          {bOperator, "OPERATOR"},
+          D(bOperator, "OPERATOR").tworzonaPrzyInstalacji(),
           D(bDochodowy, "PODDOCH").zFormatami(),
           D(bUrzad, "URZAD").aktywnyIndeks("IURZAD"),
           {bStopyUstawowe, "STOPYUST"},

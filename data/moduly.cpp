@@ -196,7 +196,14 @@ bool tabelaUtracona(const std::string& folder, const std::string& rok) {
 
 std::string tekstBrakuTabeli(const std::string& plik) {
   return "Brak pliku  " + plik +
-         "  w folderze firmy, która ma już zapisane dane.\nOdtwórz go z kopii bezpieczeństwa.";
+         "  z zapisanymi już danymi.\nOdtwórz go z kopii bezpieczeństwa.";
+}
+
+bool pierwszaInstalacja(const std::string& program) {
+  if (!brakTabeli(program, "biuro.dbf") &&
+      maWiersze(core::resolveFile(program, "biuro.dbf")))
+    return false;
+  return lataKsiegi(program).empty();
 }
 
 OtwieranieFirmy::OtwieranieFirmy() {

@@ -63,6 +63,10 @@ class ZastanaFirma {
 bool tabelaUtracona(const std::string& folder, const std::string& rok);
 // The message naming a lost table.
 std::string tekstBrakuTabeli(const std::string& plik);
+// True while the installation in program folder `program` holds no data yet: no client firm
+// listed in its "biuro.dbf" and no document in its ledger. Only then are the operator and
+// password tables made when missing.
+bool pierwszaInstalacja(const std::string& program = katalogProgramu());
 
 // An opening of a company in progress: remembers where every component pointed when it
 // began; unless zatwierdz() is called, the destructor points every component back there.

@@ -410,7 +410,7 @@ TEST_F(NieudaneOtwarcie, UtraconaTabelaFirmyZDanymiJestNazwana) {
     EXPECT_FALSE(otworzFirmeWFolderze(firmaA));
     EXPECT_EQ(driver.messageTexts(),
               std::vector<std::string>{"Brak pliku  " + std::string(plik) +
-                                       "  w folderze firmy, która ma już zapisane dane.\n"
+                                       "  z zapisanymi już danymi.\n"
                                        "Odtwórz go z kopii bezpieczeństwa."});
     EXPECT_FALSE(std::filesystem::exists(firmaA + plik)) << "replaced by an empty table";
     std::filesystem::rename(kopia, firmaA + plik);
@@ -423,4 +423,35 @@ TEST_F(NieudaneOtwarcie, UtraconaTabelaFirmyZDanymiJestNazwana) {
   EXPECT_TRUE(driver.messages().empty());
   EXPECT_TRUE(core::fileExistsIgnoreCase(firmaA, "LUT2015.dBF"));
   EXPECT_TRUE(core::fileExistsIgnoreCase(firmaA, "FAKN2015.DBF"));
+}
+
+// The operator table of an installation that holds data is not made again at the start.
+TEST_F(NieudaneOtwarcie, UtraconaTabelaOperatorowNieJestTworzona) {
+  zwolnijModulyDanych();
+  utworzKonfigFirmy(program, "2014", "03");
+  utworzModulyDanych();
+  ASSERT_TRUE(driver.messages().empty());
+  zwolnijModulyDanych();
+  core::removeFile(program + "operator.dbf");
+  utworzModulyDanych();
+  EXPECT_TRUE(driver.messages().empty()) << "a first installation makes it again";
+  EXPECT_TRUE(core::fileExists(program + "operator.dbf"));
+  zwolnijModulyDanych();
+
+  db::Table m;
+  m.setFolder(program);
+  m.setTableName("MAR2014.dBF");
+  m.open();
+  m.append();
+  m.fieldByName("Kontrahent").setAsString("Kowalski");
+  m.post();
+  m.close();
+  core::removeFile(program + "operator.dbf");
+  driver.onMessage("", ui::mrOk);
+  utworzModulyDanych();
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{
+                "Brak pliku  operator.dbf  z zapisanymi już danymi.\nOdtwórz go z kopii "
+                "bezpieczeństwa."});
+  EXPECT_FALSE(core::fileExists(program + "operator.dbf"));
 }

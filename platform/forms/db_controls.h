@@ -35,6 +35,11 @@ class DBEdit : public QLineEdit {
   FieldLink& link() { return link_; }
   void setFieldReadOnly(bool on);
   std::string value() const;
+  // True while the box holds a text its field refused (not an amount or a date, an amount
+  // wider than the field): the text stays as typed and the form does not accept it.
+  bool holdsRefusedText() const { return pendingInvalid_; }
+  // The message of that refusal, naming the box by `caption`.
+  std::string refusedTextMessage(const std::string& caption);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -170,6 +170,17 @@ void TBazyKsiega::wskazTabeleProgramu() {
   }
 }
 
+void TBazyKsiega::odczytajOkresOtwarty() {
+  db::Table konfig("bKonfig");
+  konfig.setFolder(bKonfig.folder());
+  konfig.setTableName(bKonfig.tableName());
+  const OtwartaTabela otwarta(konfig);
+  konfig.first();
+  StanProgramu& stan = MKsiega();
+  stan.rokKonfiguracji = tekstPola(konfig, "ROK");
+  stan.miesiacKonfiguracji = tekstPola(konfig, "MIESIAC");
+}
+
 void TBazyKsiega::otworzFirme(const std::string& folder) {
   if (brakFirmy(folder)) return;
   StanProgramu& stan = MKsiega();

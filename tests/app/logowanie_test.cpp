@@ -99,9 +99,7 @@ TEST_F(LogowanieTest, NieczytelnaTabelaOperatorowOdmawiaLogowania) {
   const auto w = zaloguj(oper, magazyn, 1, "");
   EXPECT_TRUE(w.hasloZgodne);
   EXPECT_FALSE(w.udane);
-  EXPECT_EQ(w.komunikat,
-            "Plik  operator.dbf  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
-            "bezpieczeństwa.");
+  EXPECT_EQ(w.komunikat, "Błąd otwarcia:  operator.dbf");
   EXPECT_EQ(core::readFile(oper.path()), "to nie jest tabela") << "nothing re-created";
 }
 

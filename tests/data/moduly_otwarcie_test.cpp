@@ -387,20 +387,27 @@ TEST_F(FirmaWFolderzeProgramu, FormatyPolLiczbowych) {
   }
 }
 
+namespace {
+
+// One document row in the month table at `sciezka`: the ledger then holds data.
+void zapiszDokument(const std::string& sciezka) {
+  db::Table m;
+  m.setFolder(core::folderOf(sciezka));
+  m.setTableName(core::fileNameOf(sciezka));
+  m.open();
+  m.append();
+  m.fieldByName("Kontrahent").setAsString("Kowalski");
+  m.post();
+  m.close();
+}
+
+}  // namespace
+
 // A company whose ledger holds a document: a card file or a table of the working year found
 // missing is refused by name and not made again empty; the tables of a new year are made.
 TEST_F(NieudaneOtwarcie, UtraconaTabelaFirmyZDanymiJestNazwana) {
   ASSERT_TRUE(otworzFirmeWFolderze(firmaA));
-  {
-    db::Table m;
-    m.setFolder(firmaA);
-    m.setTableName("MAR2014.dBF");
-    m.open();
-    m.append();
-    m.fieldByName("Kontrahent").setAsString("Kowalski");
-    m.post();
-    m.close();
-  }
+  zapiszDokument(firmaA + "MAR2014.dBF");
   for (const char* plik : {"KONTRAH.dBF", "LUT2014.dBF", "FAKN2014.DBF", "Roz2014.dbf"}) {
     SCOPED_TRACE(plik);
     const std::string kopia = firmaA + "kopia";
@@ -438,14 +445,7 @@ TEST_F(NieudaneOtwarcie, UtraconaTabelaOperatorowNieJestTworzona) {
   EXPECT_TRUE(core::fileExists(program + "operator.dbf"));
   zwolnijModulyDanych();
 
-  db::Table m;
-  m.setFolder(program);
-  m.setTableName("MAR2014.dBF");
-  m.open();
-  m.append();
-  m.fieldByName("Kontrahent").setAsString("Kowalski");
-  m.post();
-  m.close();
+  zapiszDokument(program + "MAR2014.dBF");
   core::removeFile(program + "operator.dbf");
   driver.onMessage("", ui::mrOk);
   utworzModulyDanych();

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "platform/core/currency.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
@@ -24,6 +25,21 @@ const QDate kDayZero(1899, 12, 30);
 
 bool isTextField(const db::Field& f) {
   return f.type() == db::FieldType::Character;
+}
+
+// An amount field (at most four decimals) is read back as core::Currency everywhere: a typed
+// amount beyond its range is refused like one wider than the field.
+bool fitsMoney(const db::Field& f, const std::string& text) {
+  const bool numeric = f.type() == db::FieldType::Numeric || f.type() == db::FieldType::Float;
+  if (!numeric || f.decimals() > 4) return true;
+  const auto number = core::splitNumberText(text);
+  if (!number || number->exponent != 0) return true;
+  try {
+    core::Currency::parse(text);
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -75,7 +91,8 @@ void DBEdit::edited(const QString& text) {
     return;
   }
   std::string value = ss(text);
-  pendingInvalid_ = !link_.write([&](db::Field& f) { f.setAsString(value); });
+  pendingInvalid_ = !fitsMoney(*link_.field(), value) ||
+                    !link_.write([&](db::Field& f) { f.setAsString(value); });
 }
 
 void DBEdit::finished() {
@@ -90,8 +107,8 @@ std::string DBEdit::refusedTextMessage(const std::string& caption) {
   if (f && f->type() == db::FieldType::Date) return box + "nie jest datą !\nPopraw  ...";
   const auto number = core::splitNumberText(typed);
   if (f && number && number->exponent == 0)
-    return box + "nie mieści się w polu ( najwyżej " + std::to_string(f->width()) +
-           " znaków ) !\nPopraw  ...";
+    return box + (f->decimals() == 0 ? "jest za dużą liczbą" : "jest za dużą kwotą") +
+           " !\nPopraw  ...";
   return box + (f && f->decimals() == 0 ? "nie jest liczbą" : "nie jest kwotą") +
          " !\nPopraw  ...";
 }

@@ -455,6 +455,7 @@ TEST_F(Dokumenty, ZbytDuzaKwotaTrzymaFormularzZDokumentem) {
       [](Edytor& e) {
         wpisz(*e.DBEdit5, "FZ 2");
         ui::press(*e.DBRadioGroup2->item(0));
+        ui::press(*e.DBRadioGroup1->item(1));
         wpisz(*e.DBEdit26, "1234567890123456789");
         ui::press(*e.KlawDobrze);
         e.closeIfRequested();
@@ -471,8 +472,8 @@ TEST_F(Dokumenty, ZbytDuzaKwotaTrzymaFormularzZDokumentem) {
   wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
   const auto teksty = driver.messageTexts();
   EXPECT_EQ(std::count(teksty.begin(), teksty.end(),
-                       "Pole  \"Zakup towarów\"  :  \"1234567890123456789\"  nie mieści się w "
-                       "polu ( najwyżej 20 znaków ) !\nPopraw  ..."),
+                       "Pole  \"Zakup towarów\"  :  \"1234567890123456789\"  jest za dużą "
+                       "kwotą !\nPopraw  ..."),
             1);
   EXPECT_EQ(miesiac("NR_FAKTURY"), std::vector<std::string>{"FZ 2"});
   EXPECT_EQ(miesiac("ZAKUP1"), std::vector<std::string>{"12345.67"});

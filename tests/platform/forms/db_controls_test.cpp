@@ -134,8 +134,9 @@ TEST(DataControls, RefusedTextKeepsTheFormOpenNamingTheBox) {
   } cases[] = {
       {"12,5zł", "Pole  \"Kwota\"  :  \"12,5zł\"  nie jest kwotą !\nPopraw  ..."},
       {"123456789012345678",
-       "Pole  \"Kwota\"  :  \"123456789012345678\"  nie mieści się w polu ( najwyżej 20 znaków ) "
-       "!\nPopraw  ..."},
+       "Pole  \"Kwota\"  :  \"123456789012345678\"  jest za dużą kwotą !\nPopraw  ..."},
+      {"1234567890123456",
+       "Pole  \"Kwota\"  :  \"1234567890123456\"  jest za dużą kwotą !\nPopraw  ..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -152,14 +153,16 @@ TEST(DataControls, RefusedTextKeepsTheFormOpenNamingTheBox) {
       EXPECT_EQ(e.eKwota->text().toStdString(), c.typed);
       EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{c.message});
       e.eKwota->clear();
-      ui::typeText(*e.eKwota, "12345678901234567,89");
+      ui::typeText(*e.eKwota, "0,105");
       ui::press(*e.KlawZatwierdz);
     });
     TKontrahent_Edycja form(t);
     EXPECT_EQ(form.showModal(), ui::mrOk);
     EXPECT_EQ(driver.messageTexts().size(), 1u);
     t.kontrah.post();
-    EXPECT_EQ(t.kontrah.rawField(t.kontrah.fieldByName("KWOTA").index()), "12345678901234567.89");
+    // Rounded on the digits typed, not on the nearest binary value (0.10499...).
+    EXPECT_EQ(t.kontrah.rawField(t.kontrah.fieldByName("KWOTA").index()),
+              "                0.11");
   }
 }
 

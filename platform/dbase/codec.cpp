@@ -274,8 +274,9 @@ std::optional<std::string> formatDecimalText(const core::NumberText& n, int widt
   return padLeftTo(std::move(text), width);
 }
 
-// Text written into a numeric field: a decimal text exactly (one that does not fit the width
-// is refused, not stored as the overflow mark), a number with an exponent through its value.
+// Text written into a numeric field: a decimal text exactly, a number with an exponent through
+// its value. A decimal text wider than the field, or an amount (at most four decimals) beyond
+// what core::Currency holds, is refused here rather than at the post.
 std::string encodeNumericText(const std::string& text, const FieldDef& def,
                               const std::string& source) {
   std::string t = core::trim(text);
@@ -283,8 +284,11 @@ std::string encodeNumericText(const std::string& text, const FieldDef& def,
   const auto n = core::splitNumberText(t);
   if (!n) badValue(def, source, "not a number");
   if (n->exponent == 0) {
-    if (auto stored = formatDecimalText(*n, def.width, def.decimals)) return *stored;
-    badValue(def, source, "wider than the field");
+    const auto stored = formatDecimalText(*n, def.width, def.decimals);
+    if (!stored) badValue(def, source, "wider than the field");
+    if (def.decimals <= 4 && !parseCurrency(*stored))
+      badValue(def, source, "beyond the amount range");
+    return *stored;
   }
   try {
     return numberOrOverflow(formatNumber(core::strToFloat(t), def.width, def.decimals), def);

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "platform/core/currency.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
@@ -25,21 +24,6 @@ const QDate kDayZero(1899, 12, 30);
 
 bool isTextField(const db::Field& f) {
   return f.type() == db::FieldType::Character;
-}
-
-// An amount field (at most four decimals) is read back as core::Currency everywhere: a typed
-// amount beyond its range is refused like one wider than the field.
-bool fitsMoney(const db::Field& f, const std::string& text) {
-  const bool numeric = f.type() == db::FieldType::Numeric || f.type() == db::FieldType::Float;
-  if (!numeric || f.decimals() > 4) return true;
-  const auto number = core::splitNumberText(text);
-  if (!number || number->exponent != 0) return true;
-  try {
-    core::Currency::parse(text);
-    return true;
-  } catch (const std::invalid_argument&) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -91,8 +75,7 @@ void DBEdit::edited(const QString& text) {
     return;
   }
   std::string value = ss(text);
-  pendingInvalid_ = !fitsMoney(*link_.field(), value) ||
-                    !link_.write([&](db::Field& f) { f.setAsString(value); });
+  pendingInvalid_ = !link_.write([&](db::Field& f) { f.setAsString(value); });
 }
 
 void DBEdit::finished() {

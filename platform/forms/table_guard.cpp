@@ -39,7 +39,7 @@ bool TableGuard::openEntry(const Entry& entry) {
     return true;
   } catch (const db::Error& e) {
     failed_ = entry.table;
-    failureText_ = failureText(
+    failureText_ = ui::failureText(
         e, entry.failureText.empty() ? openFailedText(tableFileName(*entry.table)) : entry.failureText);
     if (showMessage_) info(failureText_);
     return false;

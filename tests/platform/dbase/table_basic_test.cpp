@@ -214,17 +214,18 @@ TEST(DbaseFields, NumberTooWideIsRefusedOnPostAndLeavesNeighboursAlone) {
 }
 
 // Typed text reaches a numeric field digit for digit, rounded half away from zero at the
-// field's decimals, as far as the field's width goes; a text wider than the field or not a
-// number is refused at once, leaving the field as it was.
+// field's decimals, as far as the field's width goes; a text wider than the field, an amount
+// beyond the money type or not a number is refused at once, leaving the field as it was.
 TEST(DbaseFields, NumericTextIsStoredExactlyOrRefused) {
   struct Case {
     db::FieldDef def;
     std::string text;
     std::string stored;  // without the leading blanks; "" when refused
   } cases[] = {
-      {db::FieldDef::currency("K", 2), "12345678901234567,89", "12345678901234567.89"},
-      {db::FieldDef::currency("K", 2), "-1234567890123456,78", "-1234567890123456.78"},
-      {db::FieldDef::currency("K", 2), "9 007 199 254 740 993", "9007199254740993.00"},
+      {db::FieldDef::currency("K", 2), "922 337 203 685 477,58", "922337203685477.58"},
+      {db::FieldDef::currency("K", 2), "-922337203685477,58", "-922337203685477.58"},
+      {db::FieldDef::floating("F", 6), "1234567890123,123456", "1234567890123.123456"},
+      {db::FieldDef::currency("K", 2), "922337203685477,59", ""},
       {db::FieldDef::currency("K", 2), "0,105", "0.11"},
       {db::FieldDef::currency("K", 2), "-0,004", "0.00"},
       {db::FieldDef::currency("K", 2), "99,995", "100.00"},

@@ -32,7 +32,7 @@ TBazyKsiega::TBazyKsiega()
           // Program folder. The client-firm table is brought to its layout by the start.
           D(bBiuro, "BIURO").bezTworzenia(),
           {bKonfigDruki, "KONFDRUK"},
-          D(bOperator, "OPERATOR").tworzonaPrzyInstalacji(),
+          {bOperator, "OPERATOR"},
           D(bDochodowy, "PODDOCH").zFormatami(),
           D(bUrzad, "URZAD").aktywnyIndeks("IURZAD"),
           {bStopyUstawowe, "STOPYUST"},

@@ -39,11 +39,6 @@ DeklaracjaTabeli& DeklaracjaTabeli::bezTworzenia() {
   return *this;
 }
 
-DeklaracjaTabeli& DeklaracjaTabeli::tworzonaPrzyInstalacji() {
-  przyInstalacji = true;
-  return *this;
-}
-
 DeklaracjaTabeli& DeklaracjaTabeli::wOkresieJako(std::string przedrostek) {
   przedrostekOkresu = std::move(przedrostek);
   return *this;
@@ -65,11 +60,8 @@ void wskazTabeleDeklaracji(const DeklaracjaTabeli& d, const std::string& folder,
                            const std::string& rok, int miesiac) {
   const OpisTabeli& opis = *d.opis();
   const std::string plik = plikTabeli(opis, rok, miesiac);
-  if (d.tworzona && brakTabeli(folder, plik) &&
-      (opis.folder == FolderTabeli::Firmy
-           ? tabelaUtracona(folder,
-                            d.nazewnictwo() == NazewnictwoTabeli::Stale ? std::string() : rok)
-           : d.przyInstalacji && !pierwszaInstalacja()))
+  if (d.tworzona && opis.folder == FolderTabeli::Firmy && brakTabeli(folder, plik) &&
+      tabelaUtracona(folder, d.nazewnictwo() == NazewnictwoTabeli::Stale ? std::string() : rok))
     throw BladOtwarciaFirmy(plik, tekstBrakuTabeli(plik), true);
   if (!d.tworzona) {
     wskazTabele(*d.komponent, folder, plik, d.klucz);

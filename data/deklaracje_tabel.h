@@ -30,9 +30,6 @@ struct DeklaracjaTabeli {
   // The folder setter only points at the file; another routine makes it (its own command,
   // the start-up).
   DeklaracjaTabeli& bezTworzenia();
-  // A missing file is made only on a first installation (pierwszaInstalacja); later it is
-  // refused by name, as a lost table of a company with data is.
-  DeklaracjaTabeli& tworzonaPrzyInstalacji();
   // The period switch names a year-named file `przedrostek` + year + ".dBF": the name of the
   // catalogue in another letter case, which file names ignore.
   DeklaracjaTabeli& wOkresieJako(std::string przedrostek);
@@ -47,7 +44,6 @@ struct DeklaracjaTabeli {
   bool formaty = false;
   TworcaTabeli utworz;
   bool tworzona = true;
-  bool przyInstalacji = false;
   std::string przedrostekOkresu;
 };
 

@@ -431,27 +431,3 @@ TEST_F(NieudaneOtwarcie, UtraconaTabelaFirmyZDanymiJestNazwana) {
   EXPECT_TRUE(core::fileExistsIgnoreCase(firmaA, "LUT2015.dBF"));
   EXPECT_TRUE(core::fileExistsIgnoreCase(firmaA, "FAKN2015.DBF"));
 }
-
-// The operator table of an installation that holds data is not made again at the start.
-TEST_F(NieudaneOtwarcie, UtraconaTabelaOperatorowNieJestTworzona) {
-  zwolnijModulyDanych();
-  utworzKonfigFirmy(program, "2014", "03");
-  utworzModulyDanych();
-  ASSERT_TRUE(driver.messages().empty());
-  zwolnijModulyDanych();
-  core::removeFile(program + "operator.dbf");
-  utworzModulyDanych();
-  EXPECT_TRUE(driver.messages().empty()) << "a first installation makes it again";
-  EXPECT_TRUE(core::fileExists(program + "operator.dbf"));
-  zwolnijModulyDanych();
-
-  zapiszDokument(program + "MAR2014.dBF");
-  core::removeFile(program + "operator.dbf");
-  driver.onMessage("", ui::mrOk);
-  utworzModulyDanych();
-  EXPECT_EQ(driver.messageTexts(),
-            std::vector<std::string>{
-                "Brak pliku  operator.dbf  z zapisanymi już danymi.\nOdtwórz go z kopii "
-                "bezpieczeństwa."});
-  EXPECT_FALSE(core::fileExists(program + "operator.dbf"));
-}

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "data/katalog.h"
+#include "data/moduly.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 
@@ -124,7 +125,13 @@ MagazynHasel::MagazynHasel(const std::string& folder) {
 }
 
 OtwartaTabela MagazynHasel::otworz() {
-  if (!tabela_.exists()) utworzTabele(tabela_, opisMagazynu(), kPlik, false);
+  // Without the store every operator would have the empty password: it is made only while the
+  // installation holds no data.
+  if (!tabela_.exists()) {
+    if (!pierwszaInstalacja(tabela_.folder()))
+      throw db::Error(tabela_.path(), "Password table missing", db::ErrorKind::Damaged);
+    utworzTabele(tabela_, opisMagazynu(), kPlik, false);
+  }
   return OtwartaTabela(tabela_);
 }
 

@@ -6,6 +6,7 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/forms/messages.h"
 
 int numerOperatora(const std::string& tekst) {
   for (int n = 1; n <= 16; ++n)
@@ -81,18 +82,18 @@ WynikLogowania zaloguj(db::Table& bOperator, MagazynHasel& magazyn, int operator
     w.hasloZgodne = zgodneHaslo(magazyn.odczytaj(operatorNr, RodzajHasla::Startowe), haslo);
     if (!w.hasloZgodne) return w;
     w.hasloZamknietychOkresow = magazyn.odczytaj(operatorNr, RodzajHasla::ZamknietychOkresow);
-  } catch (const std::exception&) {
-    // An unreadable hash store lets nobody in.
+  } catch (const std::exception& e) {
+    // An unreadable or lost hash store lets nobody in.
     w.hasloZgodne = false;
-    w.komunikat = std::string("Błąd otwarcia:  ") + MagazynHasel::kPlik;
+    w.komunikat = ui::failureText(e, std::string("Błąd otwarcia:  ") + MagazynHasel::kPlik);
     return w;
   }
   try {
     w.tabelaPrzeniesiona = uaktualnijOperatorow(bOperator, operatorNr);
     w.operatorDane = wczytajOperatora(bOperator, operatorNr);
     w.udane = true;
-  } catch (const std::exception&) {
-    w.komunikat = "Błąd otwarcia:  " + bOperator.tableName();
+  } catch (const std::exception& e) {
+    w.komunikat = ui::failureText(e, "Błąd otwarcia:  " + bOperator.tableName());
   }
   return w;
 }

@@ -11,8 +11,8 @@ int wykonajPolecenie(const Polecenie& polecenie, const std::function<int()>& for
   int wynik = ui::mrNone;
   try {
     wynik = formularz();
-  } catch (const std::exception&) {
-    ui::info(polecenie.bladPrzygotowania);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, polecenie.bladPrzygotowania);
     wynik = ui::mrNone;
   }
   for (db::DataSet* r : polecenie.edytowaneRekordy) {
@@ -22,9 +22,9 @@ int wykonajPolecenie(const Polecenie& polecenie, const std::function<int()>& for
         r->post();
       else
         r->cancel();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       r->cancel();
-      ui::showWriteFailed(ui::tableFileName(*r));
+      ui::showFailure(e, ui::writeFailedText(ui::tableFileName(*r)));
     }
   }
   return wynik;

@@ -170,6 +170,17 @@ void TBazyKsiega::wskazTabeleProgramu() {
   }
 }
 
+void TBazyKsiega::odczytajOkresOtwarty() {
+  db::Table konfig("bKonfig");
+  konfig.setFolder(bKonfig.folder());
+  konfig.setTableName(bKonfig.tableName());
+  const OtwartaTabela otwarta(konfig);
+  konfig.first();
+  StanProgramu& stan = MKsiega();
+  stan.rokKonfiguracji = tekstPola(konfig, "ROK");
+  stan.miesiacKonfiguracji = tekstPola(konfig, "MIESIAC");
+}
+
 void TBazyKsiega::otworzFirme(const std::string& folder) {
   if (brakFirmy(folder)) return;
   StanProgramu& stan = MKsiega();
@@ -183,7 +194,7 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
       konfig = std::make_unique<OtwartaTabela>(bKonfig);
     } catch (const db::Error& e) {
       dostepBazDanych = 0;
-      throw BladOtwarciaFirmy(plik, ui::errorText(e));
+      throw BladOtwarciaFirmy(plik, ui::errorText(e), ui::isLastingFailure(e));
     }
     // A configuration that opens but cannot be read (an older layout lacking a field) is an
     // error of this opening only: the base tables stay usable, so the structure update can

@@ -23,6 +23,10 @@ class TBazyKsiega {
   // ones; reads the open period and printing settings from KONFIG.DBF into the state.
   // Throws BladOtwarciaFirmy when a table cannot be created.
   void otworzFirme(const std::string& folder);
+  // Reads the company's open period (ROK, MIESIAC of KONFIG.DBF) into the state again, through
+  // a component of its own so bKonfig's cursor stays: another workstation may have closed a
+  // month since the opening. Throws db::Error when KONFIG.DBF cannot be read.
+  void odczytajOkresOtwarty();
 
   // Program folder.
   db::Table bBiuro{"bBiuro"};

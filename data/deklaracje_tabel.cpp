@@ -60,6 +60,9 @@ void wskazTabeleDeklaracji(const DeklaracjaTabeli& d, const std::string& folder,
                            const std::string& rok, int miesiac) {
   const OpisTabeli& opis = *d.opis();
   const std::string plik = plikTabeli(opis, rok, miesiac);
+  if (d.tworzona && opis.folder == FolderTabeli::Firmy && brakTabeli(folder, plik) &&
+      tabelaUtracona(folder, d.nazewnictwo() == NazewnictwoTabeli::Stale ? std::string() : rok))
+    throw BladOtwarciaFirmy(plik, tekstBrakuTabeli(plik), true);
   if (!d.tworzona) {
     wskazTabele(*d.komponent, folder, plik, d.klucz);
   } else if (d.utworz) {
@@ -103,6 +106,7 @@ void TabeleModulu::wskazTabeleProgramu() const {
 
 void TabeleModulu::wskazTabeleFirmy(const std::string& folder) const {
   if (brakFirmy(folder)) return;
+  ZastanaFirma zastana;
   const StanProgramu& stan = MKsiega();
   const std::string& rok = stan.rokRoboczy;
   for (const DeklaracjaTabeli& d : deklaracje_) {

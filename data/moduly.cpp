@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 
 #include "data/otwarta_tabela.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/dbase/dbf.h"
 #include "platform/dbase/schema.h"
 #include "platform/forms/messages.h"
 
@@ -54,7 +59,7 @@ bool czytajTrybBiura() {
     OtwartaTabela instalacja(t);
     return !t.isEmpty() && t.fieldByName("TRYBBIURO").asString() == "T";
   } catch (const db::Error& e) {
-    throw BladOtwarciaFirmy(kPlikInstalacji, ui::errorText(e));
+    throw BladOtwarciaFirmy(kPlikInstalacji, ui::errorText(e), ui::isLastingFailure(e));
   }
 }
 
@@ -112,7 +117,7 @@ void wskazLubUtworz(db::Table& komponent, const std::string& folder, const std::
   try {
     utworz(komponent);
   } catch (const db::Error& e) {
-    throw BladOtwarciaFirmy(plik, ui::errorText(e));
+    throw BladOtwarciaFirmy(plik, ui::errorText(e), ui::isLastingFailure(e));
   } catch (const std::exception& e) {
     throw BladOtwarciaFirmy(plik, e.what());
   }
@@ -128,6 +133,77 @@ void zarejestrujKomponent(db::Table& komponent) {
 void wyrejestrujKomponent(db::Table& komponent) {
   auto& lista = komponenty();
   lista.erase(std::remove(lista.begin(), lista.end(), &komponent), lista.end());
+}
+
+namespace {
+
+// The years of the ledger's month tables a company folder held when the outermost
+// ZastanaFirma began, by folder; filled on the first question about a folder.
+struct WidokFirmy {
+  bool czynny = false;
+  std::map<std::string, std::set<std::string>> lata;
+};
+WidokFirmy& widokFirmy() {
+  static WidokFirmy widok;
+  return widok;
+}
+
+// True when the table file holds a record by its header's count (a file too short to tell
+// counts as holding data: it is not one an opening made).
+bool maWiersze(const std::filesystem::path& plik) {
+  std::ifstream wejscie(plik, std::ios::binary);
+  char naglowek[8] = {};
+  if (!wejscie.read(naglowek, sizeof naglowek)) return true;
+  return db::dbf::getUint32(naglowek + 4) > 0;
+}
+
+// The years whose ledger month tables, named "{mies}{rok}.dBF" (three letters of the month,
+// then the year), hold documents.
+std::set<std::string> lataKsiegi(const std::string& folder) {
+  std::set<std::string> lata;
+  const std::string& wzor = opisTabeli("MIESIAC").plik;
+  std::error_code blad;
+  for (const auto& e : std::filesystem::directory_iterator(folder, blad)) {
+    const std::string plik = e.path().filename().string();
+    if (pasujeDoWzoru(wzor, plik) && maWiersze(e.path())) lata.insert(plik.substr(3, 4));
+  }
+  return lata;
+}
+
+}  // namespace
+
+ZastanaFirma::ZastanaFirma() : wlasna_(!widokFirmy().czynny) {
+  widokFirmy().czynny = true;
+}
+
+ZastanaFirma::~ZastanaFirma() {
+  if (wlasna_) widokFirmy() = {};
+}
+
+bool tabelaUtracona(const std::string& folder, const std::string& rok) {
+  WidokFirmy& widok = widokFirmy();
+  std::set<std::string> teraz;
+  const std::set<std::string>* lata = &teraz;
+  if (widok.czynny) {
+    auto it = widok.lata.find(folder);
+    if (it == widok.lata.end()) it = widok.lata.emplace(folder, lataKsiegi(folder)).first;
+    lata = &it->second;
+  } else {
+    teraz = lataKsiegi(folder);
+  }
+  return rok.empty() ? !lata->empty() : lata->count(rok) > 0;
+}
+
+std::string tekstBrakuTabeli(const std::string& plik) {
+  return "Brak pliku  " + plik +
+         "  z zapisanymi już danymi.\nOdtwórz go z kopii bezpieczeństwa.";
+}
+
+bool pierwszaInstalacja(const std::string& program) {
+  if (!brakTabeli(program, "biuro.dbf") &&
+      maWiersze(core::resolveFile(program, "biuro.dbf")))
+    return false;
+  return lataKsiegi(program).empty();
 }
 
 OtwieranieFirmy::OtwieranieFirmy() {
@@ -195,6 +271,7 @@ std::string& bladBazy() {
 std::string tekstBledu(const BladOtwarciaFirmy& blad) {
   // The table layer's failures come as the Polish text naming the file already.
   const std::string tekst = blad.what();
+  if (blad.trwaly()) return tekst;
   if (tekst.rfind(ui::openFailedText(blad.plik()), 0) == 0) return tekst;
   return ui::openFailedText(blad.plik()) + "\n" + tekst;
 }

@@ -42,6 +42,32 @@ void wskazLubUtworz(db::Table& komponent, const std::string& folder, const std::
 void zarejestrujKomponent(db::Table& komponent);
 void wyrejestrujKomponent(db::Table& komponent);
 
+// While one exists, a table an opening finds missing in a company folder is judged by the
+// folder as it was before the opening created anything in it: a company holds data once a
+// month table of its ledger holds a document, a period once a month table of its year does
+// (an opening that failed half-way leaves only empty tables, made again by the next one).
+// Nested scopes share the outermost one's view.
+class ZastanaFirma {
+ public:
+  ZastanaFirma();
+  ~ZastanaFirma();
+  ZastanaFirma(const ZastanaFirma&) = delete;
+  ZastanaFirma& operator=(const ZastanaFirma&) = delete;
+
+ private:
+  bool wlasna_;
+};
+// True when the missing table `plik` of `folder` was lost rather than not made yet: a card
+// file (`rok` empty) of a company that holds data, or a table of period `rok` that holds data.
+// Such a table is refused by name, never replaced by an empty one.
+bool tabelaUtracona(const std::string& folder, const std::string& rok);
+// The message naming a lost table.
+std::string tekstBrakuTabeli(const std::string& plik);
+// True while the installation in program folder `program` holds no data yet: no client firm
+// listed in its "biuro.dbf" and no document in its ledger. Only then are the operator and
+// password tables made when missing.
+bool pierwszaInstalacja(const std::string& program = katalogProgramu());
+
 // An opening of a company in progress: remembers where every component pointed when it
 // began; unless zatwierdz() is called, the destructor points every component back there.
 class OtwieranieFirmy {
@@ -58,6 +84,7 @@ class OtwieranieFirmy {
     db::Table* komponent;
     std::string folder, plik, indeks;
   };
+  ZastanaFirma zastana_;
   std::vector<Wskazanie> wskazania_;
   bool zatwierdzone_ = false;
 };
@@ -66,15 +93,18 @@ class OtwieranieFirmy {
 // money ",0.00;" / "#.##" on every 20-wide numeric field of the layout, then the exceptions.
 void ustawFormatyKwot(db::DataSet& komponent, const std::string& klucz);
 
-// A failure of an opening: which table and why; the opening has been undone.
+// A failure of an opening: which table and why; the opening has been undone. A lasting
+// failure (a damaged or lost table, a read-only folder) is shown without the retry wording.
 class BladOtwarciaFirmy : public std::runtime_error {
  public:
-  BladOtwarciaFirmy(const std::string& plik, const std::string& tekst)
-      : std::runtime_error(tekst), plik_(plik) {}
+  BladOtwarciaFirmy(const std::string& plik, const std::string& tekst, bool trwaly = false)
+      : std::runtime_error(tekst), plik_(plik), trwaly_(trwaly) {}
   const std::string& plik() const { return plik_; }
+  bool trwaly() const { return trwaly_; }
 
  private:
   std::string plik_;
+  bool trwaly_;
 };
 
 // The last failure of the base tables (which table, why), for the message that ends the

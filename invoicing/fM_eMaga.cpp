@@ -34,11 +34,10 @@ std::vector<StawkaDoWyboru> wczytajStawki() {
       k.close();
       k.setReadOnly(false);
       return lista;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       if (k.active()) k.close();
       k.setReadOnly(false);
-      if (ui::askNetwork("Brak dostępu do bazy ze stawkami podatku Vat.   Spróbować ponownie?",
-                         ui::mrYes) != ui::mrYes)
+      if (!ui::askRetry(e, "Brak dostępu do bazy ze stawkami podatku Vat.   Spróbować ponownie?"))
         return {};
     }
   }

@@ -35,9 +35,9 @@ void MDefinicjaFakturyClick() {
       naglowek.setExclusive(true);
       naglowek.open();
       break;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       naglowek.setExclusive(false);
-      if (ui::askNetwork("Brak dostępu do bazy danych.   Spróbować ponownie?") != ui::mrYes) return;
+      if (!ui::askRetry(e, "Brak dostępu do bazy danych.   Spróbować ponownie?")) return;
     }
   }
   ui::TableGuard tabele({}, false);

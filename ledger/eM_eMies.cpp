@@ -378,8 +378,10 @@ QWidget* TBazaMiesiac_Edycja::panelKsiegi() {
   };
   int wiersz = 1;
   for (const Kolumna& k : kolumny) {
-    s->addWidget(etykieta(k.napis, Panel3), wiersz, 0);
+    QLabel* napis = etykieta(k.napis, Panel3);
+    s->addWidget(napis, wiersz, 0);
     auto* e = new ui::DBEdit(Panel3);
+    napis->setBuddy(e);
     e->bind(ds, k.pole);
     e->setAlignment(Qt::AlignRight);
     e->installEventFilter(this);
@@ -993,6 +995,13 @@ bool TBazaMiesiac_Edycja::eventFilter(QObject* watched, QEvent* event) {
 void TBazaMiesiac_Edycja::KlawZatwierdzClick(int wynik) {
   for (ui::DBEdit* e : {DBEdit23, DBEdit1, DBEdit2, DBEdit32, DBEdit33, DBEdit28})
     if (!e->checkValue()) return;
+  // The period as the company holds it now: another workstation may have closed the month.
+  try {
+    BazyKsiega->odczytajOkresOtwarty();
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
+  }
   StanProgramu& s = MKsiega();
   const bool otwartyOkres =
       s.rokRoboczy == s.rokKonfiguracji && s.miesiacRoboczy == s.miesiacKonfiguracji;

@@ -1,5 +1,6 @@
 #include "platform/dbase/codec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -248,14 +249,46 @@ std::string numberOrOverflow(const std::optional<std::string>& text, const Field
   return text ? *text : overflowText(def.width);
 }
 
+// A decimal text as the field stores it, worked out on its digits: rounded half away from zero
+// at the field's decimals, never through a binary floating value, so every amount the field's
+// width holds is kept exactly. Nothing when it does not fit the width.
+std::optional<std::string> formatDecimalText(const core::NumberText& n, int width, int decimals) {
+  const size_t kept = std::min<size_t>(n.fraction.size(), decimals);
+  std::string digits = n.integer + n.fraction.substr(0, kept);
+  digits.append(decimals - kept, '0');
+  if (static_cast<int>(n.fraction.size()) > decimals && n.fraction[decimals] >= '5') {
+    int i = static_cast<int>(digits.size()) - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i < 0)
+      digits.insert(0, 1, '1');
+    else
+      ++digits[i];
+  }
+  const bool zero = digits.find_first_not_of('0') == std::string::npos;
+  std::string whole = digits.substr(0, digits.size() - decimals);
+  const size_t lead = whole.find_first_not_of('0');
+  whole = lead == std::string::npos ? std::string("0") : whole.substr(lead);
+  std::string text = (n.negative && !zero ? "-" : "") + whole;
+  if (decimals > 0) text += "." + digits.substr(digits.size() - decimals);
+  if (static_cast<int>(text.size()) > width) return std::nullopt;
+  return padLeftTo(std::move(text), width);
+}
+
+// Text written into a numeric field: a decimal text exactly, a number with an exponent through
+// its value. A decimal text wider than the field, or an amount (at most four decimals) beyond
+// what core::Currency holds, is refused here rather than at the post.
 std::string encodeNumericText(const std::string& text, const FieldDef& def,
                               const std::string& source) {
   std::string t = core::trim(text);
   if (t.empty()) return std::string(def.width, ' ');
-  try {
-    core::Currency c = core::Currency::parse(t);
-    return numberOrOverflow(formatCurrency(c, def.width, def.decimals), def);
-  } catch (const std::exception&) {
+  const auto n = core::splitNumberText(t);
+  if (!n) badValue(def, source, "not a number");
+  if (n->exponent == 0) {
+    const auto stored = formatDecimalText(*n, def.width, def.decimals);
+    if (!stored) badValue(def, source, "wider than the field");
+    if (def.decimals <= 4 && !parseCurrency(*stored))
+      badValue(def, source, "beyond the amount range");
+    return *stored;
   }
   try {
     return numberOrOverflow(formatNumber(core::strToFloat(t), def.width, def.decimals), def);

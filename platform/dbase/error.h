@@ -1,4 +1,5 @@
 #pragma once
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -12,10 +13,18 @@ enum class ErrorKind {
   Read,         // reading failed after opening
   Write,        // writing failed (disk full, read-only, I/O error)
   Damaged,      // the file is not a sound dBase table (header, counts, cut records)
+  ReadOnly,     // the file or its folder cannot be written (read-only medium, no permission)
   Locked,       // another program holds the table or its header past the bounded wait
   RecordInUse,  // another workstation is editing the record
   Expression,   // a filter or query text could not be parsed or evaluated
 };
+
+// The kind of a failed system call that was to write: a read-only medium or a refused
+// permission is ReadOnly, anything else `otherwise`.
+inline ErrorKind writeFailureKind(int systemError, ErrorKind otherwise) {
+  return systemError == EROFS || systemError == EACCES || systemError == EPERM ? ErrorKind::ReadOnly
+                                                                               : otherwise;
+}
 
 // Every failure of the table layer: which file (or query), what failed and of which kind.
 class Error : public std::runtime_error {

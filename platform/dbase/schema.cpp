@@ -62,8 +62,10 @@ void createTable(const std::string& path, const std::vector<FieldDef>& fields,
       core::joinPath(folder.empty() ? "." : folder, "." + core::fileNameOf(target) + ".XXXXXX");
   int fd = mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
+    const int error = errno;
     if (held >= 0) close(held);
-    throw Error(path, errnoText("Cannot create table"), ErrorKind::Write);
+    errno = error;
+    throw Error(path, errnoText("Cannot create table"), writeFailureKind(error, ErrorKind::Write));
   }
   std::string bytes = dbf::buildHeader(fields, 0, core::Date::today());
   bytes += static_cast<char>(dbf::kEndOfFile);

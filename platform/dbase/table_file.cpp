@@ -70,7 +70,11 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
     : path_(path), exclusive_(exclusive), readOnly_(readOnly) {
   const bool needWrite = !readOnly || exclusive;
   fd_ = ::open(path.c_str(), (needWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  if (fd_ < 0) throw Error(path, systemError("Cannot open table"), ErrorKind::Open);
+  if (fd_ < 0) {
+    const int error = errno;
+    throw Error(path, systemError("Cannot open table"),
+                needWrite ? writeFailureKind(error, ErrorKind::Open) : ErrorKind::Open);
+  }
   try {
     struct stat st;
     if (fstat(fd_, &st) != 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Open);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -107,9 +108,21 @@ void DBEdit::edited(const QString& text) {
 }
 
 void DBEdit::finished() {
-  // A text that never became a valid value gives way to the field's value, unless the box
-  // says what is wrong with it.
-  if (pendingInvalid_ && captionForMessages_.empty()) refresh();
+  // A text that never became a valid value stays as typed: the form refuses it on
+  // confirmation, naming the box, and the user corrects it there.
+}
+
+std::string DBEdit::refusedTextMessage(const std::string& caption) {
+  const std::string typed = core::trim(value());
+  const std::string box = "Pole  \"" + caption + "\"  :  \"" + typed + "\"  ";
+  db::Field* f = link_.field();
+  if (f && f->type() == db::FieldType::Date) return box + "nie jest datą !\nPopraw  ...";
+  const auto number = core::splitNumberText(typed);
+  if (f && number && number->exponent == 0)
+    return box + (f->decimals() == 0 ? "jest za dużą liczbą" : "jest za dużą kwotą") +
+           " !\nPopraw  ...";
+  return box + (f && f->decimals() == 0 ? "nie jest liczbą" : "nie jest kwotą") +
+         " !\nPopraw  ...";
 }
 
 void DBEdit::focusInEvent(QFocusEvent* event) {

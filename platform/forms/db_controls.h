@@ -55,6 +55,11 @@ class DBEdit : public QLineEdit {
   // Whether the box holds a text its field took (always true for a box without a caption);
   // otherwise shows the message, puts the focus back with the text selected, and is false.
   bool checkValue();
+  // True while the box holds a text its field refused (not an amount or a date, an amount
+  // wider than the field): the text stays as typed and the form does not accept it.
+  bool holdsRefusedText() const { return pendingInvalid_; }
+  // The message of that refusal, naming the box by `caption`.
+  std::string refusedTextMessage(const std::string& caption);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/text.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -155,7 +157,27 @@ void Form::processPendingClose() {
   if (!tryClose()) modalResult_ = mrNone;
 }
 
+bool Form::acceptTypedInput() {
+  for (DBEdit* edit : findChildren<DBEdit*>()) {
+    if (!edit->holdsRefusedText() || !edit->isEnabled() || edit->isReadOnly()) continue;
+    std::string caption = edit->link().fieldName();
+    for (QLabel* label : findChildren<QLabel*>())
+      if (label->buddy() == edit) {
+        caption = core::trim(core::replaceAll(ss(label->text()), "&", ""));
+        if (!caption.empty() && caption.back() == ':')
+          caption = core::trim(caption.substr(0, caption.size() - 1));
+      }
+    info(edit->refusedTextMessage(caption));
+    edit->setFocus();
+    return false;
+  }
+  return true;
+}
+
 bool Form::tryClose() {
+  if ((modalResult_ == mrOk || modalResult_ == mrRetry || modalResult_ == mrYes) &&
+      !acceptTypedInput())
+    return false;
   // Runs from the close timer and the close button: a failing close query keeps the form open.
   runHandler([this] {
     bool canClose = true;

@@ -93,6 +93,9 @@ class Form : public QDialog {
   void activate();
   // Runs the close query and the close event; true when the form closed.
   bool tryClose();
+  // On an accepting result: a data-aware box holding a text its field refused is named in a
+  // message and gets the focus, and the form stays open.
+  bool acceptTypedInput();
   void schedulePendingClose();
   void processPendingClose();
   bool handleFormKey(QKeyEvent& event);

@@ -156,6 +156,9 @@ std::string errorText(const db::Error& error) {
     case db::ErrorKind::Damaged:
       return "Plik  " + file +
              "  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii bezpieczeństwa.";
+    case db::ErrorKind::ReadOnly:
+      return "Plik  " + file +
+             "  nie może być zapisany: folder lub nośnik jest tylko do odczytu.";
     case db::ErrorKind::Read:
       return "Błąd odczytu:  " + file;
     case db::ErrorKind::Expression:
@@ -188,6 +191,24 @@ bool runHandler(const std::function<void()>& handler) {
     info(kUnexpectedFailure);
   }
   return false;
+}
+
+bool isLastingFailure(const std::exception& error) {
+  const auto* e = dynamic_cast<const db::Error*>(&error);
+  return e && (e->kind() == db::ErrorKind::Damaged || e->kind() == db::ErrorKind::ReadOnly);
+}
+std::string failureText(const std::exception& error, const std::string& fixedText) {
+  return isLastingFailure(error) ? errorText(static_cast<const db::Error&>(error)) : fixedText;
+}
+void showFailure(const std::exception& error, const std::string& fixedText) {
+  info(failureText(error, fixedText));
+}
+bool askRetry(const std::exception& error, const std::string& question) {
+  if (isLastingFailure(error)) {
+    showFailure(error, {});
+    return false;
+  }
+  return askNetwork(question) == mrYes;
 }
 
 }  // namespace ui

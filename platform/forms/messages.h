@@ -70,5 +70,14 @@ void showError(const db::Error& error);
 void showFailure(const std::exception& failure);
 // Runs a handler and shows what it lets out instead of passing it on; false when it failed.
 bool runHandler(const std::function<void()>& handler);
+// A damaged table or a folder that cannot be written: a failure no retry mends and no fixed
+// message of a command names, so commands show errorText for it.
+bool isLastingFailure(const std::exception& error);
+// The text a command shows for `error`: errorText for a lasting failure, else `fixedText`.
+std::string failureText(const std::exception& error, const std::string& fixedText);
+void showFailure(const std::exception& error, const std::string& fixedText);
+// The retry question of a table that could not be opened: a lasting failure is shown and
+// answers "no" without asking, so no loop of questions follows damage.
+bool askRetry(const std::exception& error, const std::string& question);
 
 }  // namespace ui

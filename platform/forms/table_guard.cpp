@@ -37,10 +37,10 @@ bool TableGuard::openEntry(const Entry& entry) {
     }
     if (!entry.table->active()) entry.table->open();
     return true;
-  } catch (const db::Error&) {
+  } catch (const db::Error& e) {
     failed_ = entry.table;
-    failureText_ =
-        entry.failureText.empty() ? openFailedText(tableFileName(*entry.table)) : entry.failureText;
+    failureText_ = ui::failureText(
+        e, entry.failureText.empty() ? openFailedText(tableFileName(*entry.table)) : entry.failureText);
     if (showMessage_) info(failureText_);
     return false;
   }

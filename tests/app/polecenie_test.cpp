@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data/katalog.h"
+#include "platform/core/files.h"
 #include "data/stan.h"
 #include "fixtures/temp_folder.h"
 #include "platform/forms/gtest_driver.h"
@@ -61,6 +62,26 @@ TEST_F(PolecenieTest, BrakTabeliKonczyKomunikatem) {
   EXPECT_FALSE(pokazany);
   EXPECT_EQ(driver.messages().size(), 1u);
   EXPECT_FALSE(tabela.active()) << "closed again in every case";
+}
+
+// A damaged table is said as damage, whatever fixed text the command gives its failures: at the
+// opening of its tables and when the form meets it.
+TEST_F(PolecenieTest, UszkodzonaTabelaJestNazwanaUszkodzona) {
+  const std::string uszkodzony =
+      "Plik  proba.dbf  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+      "bezpieczeństwa.";
+  const std::string bajty = core::readFile(tabela.path());
+  core::writeFile(tabela.path(), bajty.substr(0, 20));
+  driver.onMessage("", ui::mrOk);
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Próba\"!");
+  p.tabele = {{&tabela, ui::databaseUnavailableText("próbami")}};
+  bool pokazany = false;
+  EXPECT_EQ(wykonajPolecenie(p, [&] { return pokazany = true, ui::mrOk; }), ui::mrNone);
+  EXPECT_FALSE(pokazany);
+
+  p.tabele.clear();
+  EXPECT_EQ(wykonajPolecenie(p, [&]() -> int { tabela.open(); return ui::mrOk; }), ui::mrNone);
+  EXPECT_EQ(driver.messageTexts(), (std::vector<std::string>{uszkodzony, uszkodzony}));
 }
 
 TEST_F(PolecenieTest, BladFormularzaIZapisRekordu) {

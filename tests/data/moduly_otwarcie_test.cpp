@@ -386,3 +386,48 @@ TEST_F(FirmaWFolderzeProgramu, FormatyPolLiczbowych) {
     p.komponent.close();
   }
 }
+
+namespace {
+
+// One document row in the month table at `sciezka`: the ledger then holds data.
+void zapiszDokument(const std::string& sciezka) {
+  db::Table m;
+  m.setFolder(core::folderOf(sciezka));
+  m.setTableName(core::fileNameOf(sciezka));
+  m.open();
+  m.append();
+  m.fieldByName("Kontrahent").setAsString("Kowalski");
+  m.post();
+  m.close();
+}
+
+}  // namespace
+
+// A company whose ledger holds a document: a card file or a table of the working year found
+// missing is refused by name and not made again empty; the tables of a new year are made.
+TEST_F(NieudaneOtwarcie, UtraconaTabelaFirmyZDanymiJestNazwana) {
+  ASSERT_TRUE(otworzFirmeWFolderze(firmaA));
+  zapiszDokument(firmaA + "MAR2014.dBF");
+  for (const char* plik : {"KONTRAH.dBF", "LUT2014.dBF", "FAKN2014.DBF", "Roz2014.dbf"}) {
+    SCOPED_TRACE(plik);
+    const std::string kopia = firmaA + "kopia";
+    std::filesystem::rename(firmaA + plik, kopia);
+    driver.clearRecords();
+    driver.onMessage("", ui::mrOk);
+    EXPECT_FALSE(otworzFirmeWFolderze(firmaA));
+    EXPECT_EQ(driver.messageTexts(),
+              std::vector<std::string>{"Brak pliku  " + std::string(plik) +
+                                       "  z zapisanymi już danymi.\n"
+                                       "Odtwórz go z kopii bezpieczeństwa."});
+    EXPECT_FALSE(std::filesystem::exists(firmaA + plik)) << "replaced by an empty table";
+    std::filesystem::rename(kopia, firmaA + plik);
+  }
+
+  // The next year is a new period: its tables are made.
+  driver.clearRecords();
+  utworzKonfigFirmy(firmaA, "2015", "01");
+  EXPECT_TRUE(otworzFirmeWFolderze(firmaA));
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_TRUE(core::fileExistsIgnoreCase(firmaA, "LUT2015.dBF"));
+  EXPECT_TRUE(core::fileExistsIgnoreCase(firmaA, "FAKN2015.DBF"));
+}

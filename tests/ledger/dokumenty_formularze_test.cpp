@@ -1,5 +1,7 @@
 // Registering the documents of the month through the forms, as a user does: the menu command,
 // the document grid and the editor, scripted by the forms test driver on a fixture company.
+#include <algorithm>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -595,6 +597,59 @@ TEST_F(Dokumenty, ZapisPozaOtwartymMiesiacemINiezgodnaKsiega) {
   EXPECT_EQ(driver.messages()[0].defaultButton, ui::mrNo);
   EXPECT_EQ(driver.messages()[1].defaultButton, ui::mrNo);
   EXPECT_TRUE(miesiac("NR_FAKTURY").empty());
+}
+
+// The month is closed by another workstation while the editor is open: the save reads the
+// open period again and asks as it does outside the open month; "No" keeps the form open.
+TEST_F(Dokumenty, MiesiacZamknietyWTrakcieEdycjiPytaPrzyZapisie) {
+  driver.onForm<Edytor>(
+      [this](Edytor& e) {
+        wpisz(*e.DBEdit5, "FZ 1");
+        ustawKonfig("MIESIAC", "04");
+        ui::press(*e.KlawDobrze);
+        EXPECT_TRUE(e.isRunning());
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  driver.onMessage("nie jest bieżącym miesiącem", ui::mrNo, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text,
+            "UWAGA!\nMARZEC 2012  nie jest bieżącym miesiącem do księgowania dokumentów !\n"
+            "Czy zapamiętać księgowany dokument ?");
+  EXPECT_EQ(MKsiega().miesiacKonfiguracji, "04");
+  EXPECT_TRUE(miesiac("NR_FAKTURY").empty());
+}
+
+// An amount wider than its field is refused in the form, naming the box, and the document
+// typed so far stays on the screen; once corrected it is saved.
+TEST_F(Dokumenty, ZbytDuzaKwotaTrzymaFormularzZDokumentem) {
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        wpisz(*e.DBEdit5, "FZ 2");
+        ui::press(*e.DBRadioGroup2->item(0));
+        ui::press(*e.DBRadioGroup1->item(1));
+        wpisz(*e.DBEdit26, "1234567890123456789");
+        ui::press(*e.KlawDobrze);
+        e.closeIfRequested();
+        EXPECT_TRUE(e.isRunning());
+        EXPECT_EQ(e.DBEdit26->text().toStdString(), "1234567890123456789");
+        EXPECT_EQ(e.DBEdit5->text().toStdString(), "FZ 2");
+        wpisz(*e.DBEdit26, "12345,67");
+        ui::press(*e.KlawDobrze);
+      },
+      1);
+  driver.onMessage("Czy zapamiętać księgowany dokument ?", ui::mrYes);
+  driver.onMessage("Kwota NETTO w Ewidencji Vat jest różna", ui::mrYes);
+  driver.onMessage("Pole  \"Zakup towarów\"", ui::mrOk, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  const auto teksty = driver.messageTexts();
+  EXPECT_EQ(std::count(teksty.begin(), teksty.end(),
+                       "Pole  \"Zakup towarów\"  :  \"1234567890123456789\"  jest za dużą "
+                       "kwotą !\nPopraw  ..."),
+            1);
+  EXPECT_EQ(miesiac("NR_FAKTURY"), std::vector<std::string>{"FZ 2"});
+  EXPECT_EQ(miesiac("ZAKUP1"), std::vector<std::string>{"12345.67"});
 }
 
 TEST_F(Dokumenty, BrakNumeruTrzymaFormularz) {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "table_fixture.h"
 
@@ -210,6 +211,53 @@ TEST(DbaseFields, NumberTooWideIsRefusedOnPostAndLeavesNeighboursAlone) {
   t.cancel();
   EXPECT_EQ(t.fieldByName("W").asInteger(), -99999);
   EXPECT_EQ(t.recordCount(), 1);
+}
+
+// Typed text reaches a numeric field digit for digit, rounded half away from zero at the
+// field's decimals, as far as the field's width goes; a text wider than the field, an amount
+// beyond the money type or not a number is refused at once, leaving the field as it was.
+TEST(DbaseFields, NumericTextIsStoredExactlyOrRefused) {
+  struct Case {
+    db::FieldDef def;
+    std::string text;
+    std::string stored;  // without the leading blanks; "" when refused
+  } cases[] = {
+      {db::FieldDef::currency("K", 2), "922 337 203 685 477,58", "922337203685477.58"},
+      {db::FieldDef::currency("K", 2), "-922337203685477,58", "-922337203685477.58"},
+      {db::FieldDef::floating("F", 6), "1234567890123,123456", "1234567890123.123456"},
+      {db::FieldDef::currency("K", 2), "922337203685477,59", ""},
+      {db::FieldDef::currency("K", 2), "0,105", "0.11"},
+      {db::FieldDef::currency("K", 2), "-0,004", "0.00"},
+      {db::FieldDef::currency("K", 2), "99,995", "100.00"},
+      {db::FieldDef::currency("K", 2), ",5", "0.50"},
+      {db::FieldDef::currency("K", 4), "1,00005", "1.0001"},
+      {db::FieldDef::word("W"), "999999", "999999"},
+      {db::FieldDef::word("W"), "1 000 000", ""},
+      {db::FieldDef::currency("K", 2), "123456789012345678", ""},
+      {db::FieldDef::currency("K", 2), "12x", ""},
+      {db::FieldDef::currency("K", 2), "1,5E3", "1500.00"},
+  };
+  fixtures::TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    db::createTable(folder.file("S.DBF"), {c.def});
+    db::Table t;
+    openTable(t, folder, "S.DBF");
+    t.append();
+    t.field(0).setAsString("7");
+    if (c.stored.empty()) {
+      EXPECT_THROW(t.field(0).setAsString(c.text), db::Error);
+      EXPECT_EQ(t.field(0).asInteger(), 7);
+      t.cancel();
+      continue;
+    }
+    t.field(0).setAsString(c.text);
+    t.post();
+    t.close();
+    t.open();
+    EXPECT_EQ(core::trim(t.rawField(0)), c.stored);
+    EXPECT_EQ(t.rawField(0).size(), std::size_t(c.def.width));
+  }
 }
 
 TEST(DbaseFields, ByNameIgnoresCaseAndUnknownNamesThrow) {

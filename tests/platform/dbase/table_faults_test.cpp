@@ -69,7 +69,9 @@ TEST(DbaseFaults, LargeAmountsReadBackExactlyOrAreRefused) {
     EXPECT_EQ(t.fieldByName("KWOTA").asCurrency().raw(), raw);
   }
   t.append();
-  t.fieldByName("KWOTA").setAsString("999999999999999");
+  // Typed as text it is refused at once; as a floating value, by the post.
+  EXPECT_THROW(t.fieldByName("KWOTA").setAsString("999999999999999"), db::Error);
+  t.fieldByName("KWOTA").setAsFloat(999999999999999.0);
   EXPECT_EQ(kindOf([&] { t.post(); }), db::ErrorKind::Write);
   t.cancel();
   // The same value stored by another program is an error when read as an amount.

@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <string>
+#include <vector>
 
 #include "platform/forms/gtest_driver.h"
 #include "sample_forms.h"
@@ -118,9 +120,51 @@ TEST(DataControls, HalfTypedNumbersAndDatesKeepTheFieldUntilWhole) {
   form.eKwota->clear();
   ui::typeText(*form.eKwota, "12x");
   EXPECT_EQ(t.kontrah.fieldByName("KWOTA").asString(), "12");
-  emit form.eKwota->editingFinished();  // leaving the box shows the field's value again
-  EXPECT_EQ(form.eKwota->text().toStdString(), "12,00");
+  emit form.eKwota->editingFinished();  // leaving the box keeps what was typed
+  EXPECT_EQ(form.eKwota->text().toStdString(), "12x");
+  EXPECT_TRUE(form.eKwota->holdsRefusedText());
   t.kontrah.cancel();
+}
+
+// Confirming a form whose box holds a text its field refused names the box, puts the focus
+// there and keeps the form open with the text as typed; once corrected the form closes.
+TEST(DataControls, RefusedTextKeepsTheFormOpenNamingTheBox) {
+  struct Case {
+    std::string typed;
+    std::string message;
+  } cases[] = {
+      {"12,5zł", "Pole  \"Kwota\"  :  \"12,5zł\"  nie jest kwotą !\nPopraw  ..."},
+      {"123456789012345678",
+       "Pole  \"Kwota\"  :  \"123456789012345678\"  jest za dużą kwotą !\nPopraw  ..."},
+      {"1234567890123456",
+       "Pole  \"Kwota\"  :  \"1234567890123456\"  jest za dużą kwotą !\nPopraw  ..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    sample::Tables t(1);
+    ui::GTestDriver driver;
+    driver.onMessage("", ui::mrOk);
+    driver.onForm<TKontrahent_Edycja>([&](TKontrahent_Edycja& e) {
+      e.eKwota->setFocus();
+      e.eKwota->clear();
+      ui::typeText(*e.eKwota, c.typed);
+      ui::press(*e.KlawZatwierdz);
+      e.closeIfRequested();
+      EXPECT_EQ(e.modalResult(), ui::mrNone) << "the form stays open";
+      EXPECT_EQ(e.eKwota->text().toStdString(), c.typed);
+      EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{c.message});
+      e.eKwota->clear();
+      ui::typeText(*e.eKwota, "0,105");
+      ui::press(*e.KlawZatwierdz);
+    });
+    TKontrahent_Edycja form(t);
+    EXPECT_EQ(form.showModal(), ui::mrOk);
+    EXPECT_EQ(driver.messageTexts().size(), 1u);
+    t.kontrah.post();
+    // Rounded on the digits typed, not on the nearest binary value (0.10499...).
+    EXPECT_EQ(t.kontrah.rawField(t.kontrah.fieldByName("KWOTA").index()),
+              "                0.11");
+  }
 }
 
 TEST(DataControls, CalendarPopupWritesThePickedDate) {

@@ -1,6 +1,8 @@
 // Message boxes in the system's shape and the fixed failure texts, answered by the driver.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/dbase/error.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/messages.h"
@@ -120,6 +122,8 @@ TEST(Messages, EngineFailuresReadInPolishNamingOnlyTheFile) {
       {db::ErrorKind::Damaged,
        "Plik  KONTRAH.DBF  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
        "bezpieczeństwa."},
+      {db::ErrorKind::ReadOnly,
+       "Plik  KONTRAH.DBF  nie może być zapisany: folder lub nośnik jest tylko do odczytu."},
       {db::ErrorKind::Read, "Błąd odczytu:  KONTRAH.DBF"},
       {db::ErrorKind::Expression, "Błędny warunek wyboru danych z tabeli:  KONTRAH.DBF"},
       {db::ErrorKind::Other, "Błąd pracy z tabelą:  KONTRAH.DBF"},
@@ -128,4 +132,38 @@ TEST(Messages, EngineFailuresReadInPolishNamingOnlyTheFile) {
     EXPECT_EQ(ui::errorText(db::Error(path, "Cannot do it", c.kind)), c.text);
   EXPECT_EQ(ui::errorText(db::Error("KASA.DBF", "x", db::ErrorKind::Write)),
             "Błąd zapisu:  KASA.DBF");
+}
+
+// A failure no retry mends ends a retry loop at once with its own text; any other failure asks
+// the question, and a command's fixed text stands for it.
+TEST(Messages, NoRetryQuestionAfterDamage) {
+  const std::string pytanie = "Brak dostępu do bazy danych.   Spróbować ponownie?";
+  struct Case {
+    db::ErrorKind kind;
+    std::string shown;  // the text of the one box shown
+    bool retried;
+  } cases[] = {
+      {db::ErrorKind::Damaged,
+       "Plik  FAKNAGL.DBF  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+       "bezpieczeństwa.",
+       false},
+      {db::ErrorKind::ReadOnly,
+       "Plik  FAKNAGL.DBF  nie może być zapisany: folder lub nośnik jest tylko do odczytu.", false},
+      {db::ErrorKind::Locked, pytanie, true},
+      {db::ErrorKind::Open, pytanie, true},
+  };
+  for (const Case& c : cases) {
+    ui::GTestDriver driver;
+    driver.onMessage(pytanie, ui::mrYes);
+    driver.onMessage("", ui::mrOk);
+    const db::Error e("/srv/f/FAKNAGL.DBF", "x", c.kind);
+    EXPECT_EQ(ui::askRetry(e, pytanie), c.retried);
+    EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{c.shown});
+    EXPECT_EQ(ui::failureText(e, "Błąd zapisu:  FAKNAGL.DBF"),
+              c.retried ? "Błąd zapisu:  FAKNAGL.DBF" : c.shown);
+  }
+  EXPECT_EQ(ui::failureText(std::runtime_error("x"), "stały"), "stały");
+  EXPECT_EQ(db::writeFailureKind(EROFS, db::ErrorKind::Open), db::ErrorKind::ReadOnly);
+  EXPECT_EQ(db::writeFailureKind(EACCES, db::ErrorKind::Write), db::ErrorKind::ReadOnly);
+  EXPECT_EQ(db::writeFailureKind(ENOENT, db::ErrorKind::Open), db::ErrorKind::Open);
 }

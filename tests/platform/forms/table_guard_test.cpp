@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 
+#include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
 #include "sample_forms.h"
 
@@ -61,6 +63,25 @@ TEST(TableGuard, FirstFailureEndsTheOpeningWithItsMessage) {
     EXPECT_FALSE(t.kontrah.active());
     EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{c.shown});
   }
+}
+
+// A damaged table is said as damage, not in the command's retry wording.
+TEST(TableGuard, DamagedTableIsNamedAsDamaged) {
+  sample::Tables t(1);
+  t.kontrah.close();
+  t.kraje.close();
+  core::writeFile(t.kraje.path(), core::readFile(t.kraje.path()).substr(0, 20));
+  ui::GTestDriver driver;
+  driver.onMessage("", ui::mrOk);
+  {
+    ui::TableGuard guard({{&t.kontrah}, {&t.kraje, ui::databaseUnavailableText("krajami")}});
+    EXPECT_FALSE(guard.ok());
+    EXPECT_EQ(guard.failedTable(), &t.kraje);
+  }
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{"Plik  " + t.kraje.tableName() +
+                                     "  jest uszkodzony i nie może być odczytany.\nOdtwórz go z "
+                                     "kopii bezpieczeństwa."});
 }
 
 TEST(TableGuard, ClosesWhenTheCommandThrows) {

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "data/katalog.h"
-#include "data/moduly.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 
@@ -125,13 +124,9 @@ MagazynHasel::MagazynHasel(const std::string& folder) {
 }
 
 OtwartaTabela MagazynHasel::otworz() {
-  // Without the store every operator would have the empty password: it is made only while the
-  // installation holds no data.
-  if (!tabela_.exists()) {
-    if (!pierwszaInstalacja(tabela_.folder()))
-      throw db::Error(tabela_.path(), "Password table missing", db::ErrorKind::Damaged);
-    utworzTabele(tabela_, opisMagazynu(), kPlik, false);
-  }
+  // A folder of the earlier installation has no store yet (its passwords are taken over from
+  // KONFDRUK), so a missing store is made; an unreadable one lets nobody in.
+  if (!tabela_.exists()) utworzTabele(tabela_, opisMagazynu(), kPlik, false);
   return OtwartaTabela(tabela_);
 }
 

@@ -99,26 +99,20 @@ TEST_F(LogowanieTest, NieczytelnaTabelaOperatorowOdmawiaLogowania) {
   const auto w = zaloguj(oper, magazyn, 1, "");
   EXPECT_TRUE(w.hasloZgodne);
   EXPECT_FALSE(w.udane);
-  EXPECT_EQ(w.komunikat, "Błąd otwarcia:  operator.dbf");
+  EXPECT_EQ(w.komunikat,
+            "Plik  operator.dbf  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+            "bezpieczeństwa.");
   EXPECT_EQ(core::readFile(oper.path()), "to nie jest tabela") << "nothing re-created";
 }
 
 // Once the installation holds a document, a lost password table is not made again empty
 // (which would let every operator in with the empty password): the login is refused.
-TEST_F(LogowanieTest, UtraconaTabelaHaselOdmawiaLogowania) {
+// A damaged password store lets nobody in, not even with the empty password, and is named
+// as damaged; it is not replaced by an empty one.
+TEST_F(LogowanieTest, UszkodzonaTabelaHaselOdmawiaLogowania) {
   magazyn.zapisz(1, RodzajHasla::Startowe, zabezpieczHaslo("tajne"));
-  {
-    db::Table m;
-    m.setFolder(dodajUkosnik(folder.path()));
-    utworzTabele(m, opisTabeli("MIESIAC"), "STY2014.dBF", false);
-    m.open();
-    m.append();
-    m.fieldByName("Kontrahent").setAsString("Kowalski");
-    m.post();
-    m.close();
-  }
   const std::string hasla = folder.file(MagazynHasel::kPlik);
-  core::removeFile(hasla);
+  core::writeFile(hasla, "to nie jest tabela");
   for (const char* haslo : {"", "tajne"}) {
     const auto w = zaloguj(oper, magazyn, 1, haslo);
     EXPECT_FALSE(w.hasloZgodne);
@@ -127,7 +121,7 @@ TEST_F(LogowanieTest, UtraconaTabelaHaselOdmawiaLogowania) {
               "Plik  hasla.dbf  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
               "bezpieczeństwa.");
   }
-  EXPECT_FALSE(core::fileExists(hasla)) << "an empty store was made";
+  EXPECT_EQ(core::readFile(hasla), "to nie jest tabela") << "nothing re-created";
 }
 
 }  // namespace

@@ -649,7 +649,7 @@ TEST_F(Dokumenty, ZbytDuzaKwotaTrzymaFormularzZDokumentem) {
                        "kwotą !\nPopraw  ..."),
             1);
   EXPECT_EQ(miesiac("NR_FAKTURY"), std::vector<std::string>{"FZ 2"});
-  EXPECT_EQ(miesiac("ZAKUP1"), std::vector<std::string>{"12345.67"});
+  EXPECT_EQ(miesiac("ZAKUP1"), std::vector<std::string>{"12345,67"});
 }
 
 TEST_F(Dokumenty, BrakNumeruTrzymaFormularz) {

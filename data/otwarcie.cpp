@@ -9,6 +9,7 @@
 #include "data/GBazySro.h"
 #include "data/GBazyUmo.h"
 #include "data/GBazyZus.h"
+#include "data/blokada_firmy.h"
 #include "data/moduly.h"
 #include "data/stan.h"
 
@@ -92,6 +93,7 @@ void utworzModulyDanych() {
     BazyRejestr->BazyRejestrCreate();
     otwieranie.zatwierdz();
     firmaGotowa = !trybBiura() && !brakFirmy(katalogProgramu());
+    if (firmaGotowa) trzymajFirme(katalogProgramu());
   } catch (const BladOtwarciaFirmy& blad) {
     otwieranie.wycofaj();
     stan.przywroc();
@@ -101,6 +103,7 @@ void utworzModulyDanych() {
 }
 
 void zwolnijModulyDanych() {
+  zwolnijFirme();
   delete BazyRejestr;
   BazyRejestr = nullptr;
   delete BazyZus;
@@ -137,6 +140,7 @@ bool otworzFirmeWFolderze(const std::string& folder) {
     ustawFoldery(folder);
     otwieranie.zatwierdz();
     firmaGotowa = true;
+    trzymajFirme(folder);
     return true;
   } catch (const BladOtwarciaFirmy& blad) {
     otwieranie.wycofaj();

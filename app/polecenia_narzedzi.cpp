@@ -12,6 +12,7 @@
 #include "app/zrzuty_arkusza.h"
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
+#include "data/blokada_firmy.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -157,8 +158,13 @@ void MKoniecRokuClick(TMKsiega& okno) {
     ui::info("Funkcję zamknięcia roku można wykonać, jeżeli miesiącem bieżącym jest Grudzień!");
     return;
   }
-  const WynikZamknieciaRoku w = zamknijRok(
-      BazyKsiega->bKonfig, dodajUkosnik(BazyKsiega->bKonfig.folder()), s.rokKonfiguracji);
+  const std::string folder = dodajUkosnik(BazyKsiega->bKonfig.folder());
+  FirmaNaWylacznosc wylacznie(folder, "zamknięcie roku");
+  if (!wylacznie.wzieta()) {
+    ui::info(wylacznie.komunikat());
+    return;
+  }
+  const WynikZamknieciaRoku w = zamknijRok(BazyKsiega->bKonfig, folder, s.rokKonfiguracji);
   if (!w.bledy.empty()) {
     ui::info(wiersze(w.bledy) +
              "\nZamknięcie roku nie zostało wykonane: dane powyższych tabel nie zostały w całości "

@@ -9,6 +9,7 @@
 #include "data/GBazySro.h"
 #include "data/GBazyUmo.h"
 #include "data/GBazyZus.h"
+#include "data/blokada_firmy.h"
 #include "data/moduly.h"
 #include "data/stan.h"
 #include "platform/dbase/unit_of_work.h"
@@ -94,6 +95,7 @@ void utworzModulyDanych() {
     BazyRejestr->BazyRejestrCreate();
     otwieranie.zatwierdz();
     firmaGotowa = !trybBiura() && !brakFirmy(katalogProgramu());
+    if (firmaGotowa) trzymajFirme(katalogProgramu());
   } catch (const BladOtwarciaFirmy& blad) {
     otwieranie.wycofaj();
     stan.przywroc();
@@ -103,6 +105,7 @@ void utworzModulyDanych() {
 }
 
 void zwolnijModulyDanych() {
+  zwolnijFirme();
   delete BazyRejestr;
   BazyRejestr = nullptr;
   delete BazyZus;
@@ -150,6 +153,7 @@ bool otworzFirmeWFolderze(const std::string& folder) {
     ustawFoldery(folder);
     otwieranie.zatwierdz();
     firmaGotowa = true;
+    trzymajFirme(folder);
     for (const std::string& komunikat : wycofajPrzerwaneZapisy(folder)) ui::info(komunikat);
     return true;
   } catch (const BladOtwarciaFirmy& blad) {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "data/GBazy.h"
+#include "data/blokada_firmy.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -89,6 +90,12 @@ void TSortowanieBazaMiesiac::KlawZatwierdzClick() {
   if (!naNumer(ss(MaskEdit1->text()), numerPoczatkowy)) {
     ui::info("Wprowadzony ciąg znaków nie jest liczbą całkowitą!  Powtórz . . .");
     MaskEdit1->setFocus();
+    return;
+  }
+  FirmaNaWylacznosc wylacznie(dodajUkosnik(BazyKsiega->bKonfig.folder()), "sortowanie dokumentów");
+  if (!wylacznie.wzieta()) {
+    setModalResult(ui::mrOk);
+    ui::info(wylacznie.komunikat());
     return;
   }
   db::Table& m = BazyKsiega->bMiesiac;

@@ -7,6 +7,7 @@
 #include "app/polecenie.h"
 #include "app/xO_sOpen.h"
 #include "data/GBazy.h"
+#include "data/blokada_firmy.h"
 #include "data/moduly.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
@@ -113,6 +114,11 @@ void mOdtworzenieBazClick() {
   if (ui::messageBox(pytanie, ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo, ui::Icon::Error) !=
       ui::mrYes)
     return;
+  FirmaNaWylacznosc wylacznie(folder, "odtworzenie danych z archiwum");
+  if (!wylacznie.wzieta()) {
+    ui::info(wylacznie.komunikat());
+    return;
+  }
   PostepOkna postep;
   odtworzBazy(folder, archiwum.rok, postep);
 }
@@ -120,6 +126,11 @@ void mOdtworzenieBazClick() {
 void MIndeksowanieClick() {
   if (!firmaOtwarta()) return;
   if (!ui::askYes("Czy wykonać indeksowanie (ponowne uporządkowanie) baz danych ?")) return;
+  FirmaNaWylacznosc wylacznie(folderFirmy(), "indeksowanie baz danych");
+  if (!wylacznie.wzieta()) {
+    ui::info(wylacznie.komunikat());
+    return;
+  }
   PostepOkna postep;
   try {
     indeksujBazy(folderFirmy(), MKsiega().rokRoboczy, postep,
@@ -137,6 +148,11 @@ void MAktualizacjaStrukturClick() {
           "Czy wykonać aktualizację struktur baz danych ?\n\n( aktualizacja obejmuje wszystkie "
           "lata )"))
     return;
+  FirmaNaWylacznosc wylacznie(folderFirmy(), "aktualizacja struktur baz danych");
+  if (!wylacznie.wzieta()) {
+    ui::info(wylacznie.komunikat());
+    return;
+  }
   PostepOkna postep;
   const std::vector<std::string> nieudane =
       aktualizujStrukturyBaz(folderFirmy(), MKsiega().rokRoboczy, false, postep);

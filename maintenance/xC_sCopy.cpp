@@ -9,13 +9,16 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "data/GBazy.h"
+#include "data/blokada_firmy.h"
 #include "data/moduly.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "maintenance/biuro.h"
 #include "maintenance/konserwacja.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/forms/confirm_row.h"
 #include "platform/forms/messages.h"
@@ -184,6 +187,15 @@ void TKopiujFirme_DyskNaped::KlawZatwierdzClick() {
   if (!blad.empty()) {
     ui::info(blad);
     return;
+  }
+  // A company in the target folder is overwritten table by table: nobody may have it open.
+  std::optional<FirmaNaWylacznosc> wylacznie;
+  if (core::fileExistsIgnoreCase(dodajUkosnik(kopia.cel), "KONFIG.DBF")) {
+    wylacznie.emplace(dodajUkosnik(kopia.cel), "kopiowanie firmy");
+    if (!wylacznie->wzieta()) {
+      ui::info(wylacznie->komunikat());
+      return;
+    }
   }
   if (ostrzezenie) ui::info("Katalog ze starą kopią baz danych zostanie zniszczony!");
   setModalResult(ui::mrOk);

@@ -15,6 +15,7 @@ enum class ErrorKind {
   Damaged,      // the file is not a sound dBase table (header, counts, cut records)
   ReadOnly,     // the file or its folder cannot be written (read-only medium, no permission)
   Locked,       // another program holds the table or its header past the bounded wait
+  Replaced,     // another program put a new file at the table's path while it was open
   RecordInUse,  // another workstation is editing the record
   Expression,   // a filter or query text could not be parsed or evaluated
 };

@@ -79,6 +79,8 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
     struct stat st;
     if (fstat(fd_, &st) != 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Open);
     if (!S_ISREG(st.st_mode)) throw Error(path, "Not a table file", ErrorKind::Open);
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
     bool locked = exclusive ? setLock(fd_, F_WRLCK, 0, 0, false)
                             : setLock(fd_, F_RDLCK, kOpenLockOffset, 1, false);
     if (!locked) throw Error(path, "Table is in use by another program", ErrorKind::Open);
@@ -257,7 +259,14 @@ void TableFile::releaseHeld(std::uint32_t recno) {
 }
 
 void TableFile::lockHeader() {
-  if (headerDepth_ == 0) waitLock(0, dbf::kHeaderSize, "table header lock");
+  if (headerDepth_ == 0) {
+    waitLock(0, dbf::kHeaderSize, "table header lock");
+    struct stat st;
+    if (::stat(path_.c_str(), &st) != 0 || st.st_dev != device_ || st.st_ino != inode_) {
+      if (!exclusive_) unlockRange(0, dbf::kHeaderSize);
+      throw Error(path_, "Table file was replaced by another program", ErrorKind::Replaced);
+    }
+  }
   ++headerDepth_;
 }
 

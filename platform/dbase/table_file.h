@@ -63,7 +63,9 @@ class TableFile {
   WriteJournal* journal() const { return journal_; }
 
   // The header lock, under which appends and counts change; nested takes count once. Waits at
-  // most kLockWaitMs, then throws db::Error (Locked) naming the other holder's lock.
+  // most kLockWaitMs, then throws db::Error (Locked) naming the other holder's lock; throws
+  // db::Error (Replaced) when the path names another file than the open's, so that no write
+  // goes into a file nobody else sees any more.
   void lockHeader();
   void unlockHeader();
 
@@ -107,6 +109,8 @@ class TableFile {
 
   std::string path_;
   int fd_ = -1;
+  // The file the open reads and writes, to notice another file renamed over its path.
+  std::uint64_t device_ = 0, inode_ = 0;
   bool exclusive_ = false;
   bool readOnly_ = false;
   dbf::Layout layout_;

@@ -152,7 +152,12 @@ std::string errorText(const db::Error& error) {
       return "Informacje w tabeli  " + file +
              "  są zmieniane przez innego operatora!\nPowtórz za chwilę  ...";
     case db::ErrorKind::Locked:
-      return "Tabela  " + file + "  jest zablokowana przez inne stanowisko.\nPowtórz za chwilę  ...";
+      return "Tabela  " + file +
+             "  jest zablokowana przez inne stanowisko.\nPowtórz za chwilę  ...";
+    case db::ErrorKind::Replaced:
+      return "Plik  " + file +
+             "  został zastąpiony przez inny program w czasie pracy (np. odtworzenie danych).\n"
+             "Zmiany nie zostały zapisane. Otwórz firmę ponownie.";
     case db::ErrorKind::Damaged:
       return "Plik  " + file +
              "  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii bezpieczeństwa.";

@@ -99,7 +99,10 @@ TEST_F(FirmaWFolderzeProgramu, PierwszyStartTworzyWszystkieTabeleFirmyZamkniete)
   EXPECT_TRUE(pierwszyStart_.gotowa);
   EXPECT_TRUE(pierwszyStart_.komunikaty.empty()) << pierwszyStart_.komunikaty.front();
   EXPECT_TRUE(pierwszyStart_.otwarte.empty()) << pierwszyStart_.otwarte.front();
-  EXPECT_EQ(pierwszyStart_.pliki, tabeleFirmy2014());
+  // Beside the tables, the lock file of this workstation's hold on the open company.
+  std::set<std::string> pliki = tabeleFirmy2014();
+  pliki.insert("FIRMA.LCK");
+  EXPECT_EQ(pierwszyStart_.pliki, pliki);
   // The wage-transfer table is made by its own command only.
   EXPECT_FALSE(core::fileExistsIgnoreCase(programFirmy_, "LPRZELEW.dBF"));
 }

@@ -14,6 +14,7 @@
 #include "app/polecenia_powloki.h"
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
+#include "data/blokada_firmy.h"
 #include "data/otwarcie.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
@@ -22,6 +23,7 @@
 #include "maintenance/eB_gBiur.h"
 #include "maintenance/polecenia_konserwacji.h"
 #include "maintenance/xC_sCopy.h"
+#include "platform/dbase/process_fixture.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/main_window_parts.h"
 #include "wspolne.h"
@@ -220,6 +222,40 @@ TEST_F(PoleceniaTest, OdtworzenieSprawdzaPrawoOperatora) {
   mOdtworzenieBazClick();
   EXPECT_EQ(testy::bajty(plik), "zmieniony");
   okno->uprawnieniaOperatora[9] = 'T';
+  driver.onMessage("Archiwum z dnia:  ", ui::mrYes);
+  mOdtworzenieBazClick();
+  EXPECT_EQ(testy::bajty(plik), przed);
+}
+
+// Another workstation (a real process) holding the company open keeps a restore from renaming
+// tables under it; once it has closed the company, the restore runs.
+TEST_F(PoleceniaTest, OdtworzenieOdmawiaGdyFirmaOtwartaNaInnymStanowisku) {
+  start(false, true);
+  ASSERT_TRUE(zaloguj("16"));
+  driver.onMessage("Czy wykonać kopię aktualnych baz danych", ui::mrYes);
+  MArchiwizacjaBazClick();
+  const std::string plik = core::resolveFile(katalog, "KONTRAH.dBF");
+  const std::string przed = testy::bajty(plik);
+  core::writeFile(plik, "zmieniony");
+  dbtest::Pipe otwarta, koniec;
+  const pid_t stanowisko = dbtest::spawn([&] {
+    // The open inherited from the parent is the parent's hold, not this workstation's.
+    zwolnijFirme();
+    trzymajFirme(katalog);
+    otwarta.signal();
+    koniec.wait();
+  });
+  ASSERT_TRUE(otwarta.wait());
+  driver.onMessage("Archiwum z dnia:  ", ui::mrYes);
+  driver.onMessage(
+      "Firma jest otwarta na innym stanowisku: odtworzenie danych z archiwum "
+      "wymaga wyłącznego dostępu do firmy.",
+      ui::mrOk);
+  mOdtworzenieBazClick();
+  EXPECT_EQ(driver.messages().size(), 3u);
+  EXPECT_EQ(testy::bajty(plik), "zmieniony");
+  koniec.signal();
+  EXPECT_EQ(dbtest::exitCode(stanowisko), 0);
   driver.onMessage("Archiwum z dnia:  ", ui::mrYes);
   mOdtworzenieBazClick();
   EXPECT_EQ(testy::bajty(plik), przed);

@@ -290,3 +290,43 @@ TEST(DbaseLocks, ALiveQueryLocksTheRowItEditsAndPostsOnlyWhatChanged) {
   t.refresh();
   EXPECT_EQ(t.recordCount(), 1);
 }
+
+namespace {
+
+// Another program (a restore) renames a new table over the path of an open one: every later
+// write of the open table is reported, and the new file is left as it was put there.
+TEST(DbaseLocks, WriteIntoATableFileReplacedUnderItIsReported) {
+  const std::vector<std::pair<const char*, std::function<void(db::Table&)>>> writes = {
+      {"append",
+       [](db::Table& t) {
+         t.append();
+         t.fieldByName("NR").setAsInteger(9);
+         t.post();
+       }},
+      {"post of an edit",
+       [](db::Table& t) {
+         t.first();
+         t.edit();
+         t.fieldByName("NAZWISKO").setAsString("Zmieniony");
+         t.post();
+       }},
+  };
+  for (const auto& [what, write] : writes) {
+    SCOPED_TRACE(what);
+    fixtures::TempFolder folder, restored;
+    const std::string path = makePeople(folder, {{1, "Pierwszy", {}}});
+    const std::string nowy = makePeople(restored, {{1, "Z archiwum", {}}, {2, "Drugi", {}}});
+    db::Table t;
+    point(t, folder);
+    t.open();
+    pid_t pid = spawn([&] {
+      if (std::rename(nowy.c_str(), path.c_str()) != 0) throw 1;
+    });
+    ASSERT_EQ(exitCode(pid), 0);
+    const std::string after = readBytes(path);
+    EXPECT_EQ(kindOf([&] { write(t); }), db::ErrorKind::Replaced);
+    EXPECT_EQ(readBytes(path), after);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "data/blokada_firmy.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+// Beside the tables; a lock on it is the workstation's hold, its bytes are never read.
+constexpr const char* kPlikBlokady = "FIRMA.LCK";
+// The exclusive hold waits this long for a workstation that is just closing the company.
+constexpr int kProby = 10;
+constexpr auto kOdstep = std::chrono::milliseconds(50);
+
+struct Trzymanie {
+  std::string folder;
+  int fd = -1;
+};
+Trzymanie trzymana;
+
+std::string zUkosnikiem(const std::string& folder) {
+  if (!folder.empty() && folder.back() != '/') return folder + "/";
+  return folder;
+}
+
+int otworzPlikBlokady(const std::string& folder) {
+  return ::open((folder + kPlikBlokady).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+}
+
+// Open-file-description locks: they belong to the open, so two opens of one process exclude
+// each other as two workstations do.
+bool ustawBlokade(int fd, short typ) {
+  struct flock fl;
+  std::memset(&fl, 0, sizeof fl);
+  fl.l_type = typ;
+  fl.l_whence = SEEK_SET;
+  for (;;) {
+    if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+}  // namespace
+
+void trzymajFirme(const std::string& folder) {
+  const std::string f = zUkosnikiem(folder);
+  if (trzymana.fd >= 0 && trzymana.folder == f) return;
+  zwolnijFirme();
+  const int fd = otworzPlikBlokady(f);
+  if (fd < 0) return;
+  // Taken while a maintenance command runs elsewhere too: the hold is there once it ends.
+  ustawBlokade(fd, F_RDLCK);
+  trzymana = {f, fd};
+}
+
+void zwolnijFirme() {
+  // Closing, not unlocking: a child process sharing the open keeps its parent's hold.
+  if (trzymana.fd >= 0) ::close(trzymana.fd);
+  trzymana = {};
+}
+
+FirmaNaWylacznosc::FirmaNaWylacznosc(const std::string& folder, const std::string& operacja) {
+  const std::string f = zUkosnikiem(folder);
+  if (trzymana.fd >= 0 && trzymana.folder == f) {
+    fd_ = trzymana.fd;
+  } else {
+    fd_ = otworzPlikBlokady(f);
+    wlasny_ = true;
+  }
+  // A folder without a lock file cannot be shared either: the command goes on as before.
+  if (fd_ < 0) {
+    wzieta_ = true;
+    return;
+  }
+  for (int i = 0; i < kProby && !wzieta_; ++i) {
+    if (i > 0) std::this_thread::sleep_for(kOdstep);
+    wzieta_ = ustawBlokade(fd_, F_WRLCK);
+  }
+  if (!wzieta_)
+    komunikat_ = "Firma jest otwarta na innym stanowisku: " + operacja +
+                 " wymaga wyłącznego dostępu do firmy.\n"
+                 "Zamknij firmę na pozostałych stanowiskach i spróbuj ponownie.";
+}
+
+FirmaNaWylacznosc::~FirmaNaWylacznosc() {
+  if (fd_ < 0) return;
+  if (wlasny_)
+    ::close(fd_);
+  else if (wzieta_)
+    ustawBlokade(fd_, F_RDLCK);
+}

@@ -58,6 +58,24 @@ class Dokumenty : public kartoteki_test::FirmaTestowa {
     zwolnijKontrahent_Szukaj();
     FirmaTestowa::TearDown();
   }
+  // A typical entry with the given fields, appended to its card file.
+  static void dodajZdarzenie(std::initializer_list<std::pair<const char*, const char*>> pola) {
+    db::Table& z = BazyKsiega->bZdarzenia;
+    z.open();
+    z.append();
+    for (auto [pole, wartosc] : pola) z.fieldByName(pole).setAsString(wartosc);
+    z.post();
+    z.close();
+  }
+  // The typical-entry picker, the next `ile` times it is shown, takes the first entry.
+  void wybieraPierwszeZdarzenie(int ile) {
+    driver.onForm<TSzukaj_ZdarzenGospodarczych>(
+        [](TSzukaj_ZdarzenGospodarczych& s) {
+          BazyKsiega->bZdarzenia.first();
+          ui::press(*s.KlawZatwierdz);
+        },
+        ile);
+  }
 
   // Runs the menu command with the grid doing `skrypt`, then closes the grid.
   void wGridzie(std::function<void(Tabela&)> skrypt) {
@@ -335,25 +353,14 @@ TEST_F(Dokumenty, KontrahentWgNipLubNazwyIZPickera) {
 }
 
 TEST_F(Dokumenty, ZdarzenieGospodarczeUstawiaDokumentIUdzialVat) {
-  db::Table& z = BazyKsiega->bZdarzenia;
-  z.open();
-  z.append();
-  for (auto [pole, wartosc] : {std::pair{"ZDARZENIE", "Paliwo"},
-                               {"REJESTR_SZ", "Z"},
-                               {"REJESTR_KP", "K"},
-                               {"TYPOPISVAT", "T"},
-                               {"POZYCJA_KP", "W3"},
-                               {"REJESTR_TN", "N"},
-                               {"VAT_KOSZTY", "1"}})
-    z.fieldByName(pole).setAsString(wartosc);
-  z.post();
-  z.close();
-  driver.onForm<TSzukaj_ZdarzenGospodarczych>(
-      [](TSzukaj_ZdarzenGospodarczych& s) {
-        BazyKsiega->bZdarzenia.first();
-        ui::press(*s.KlawZatwierdz);
-      },
-      1);
+  dodajZdarzenie({{"ZDARZENIE", "Paliwo"},
+                  {"REJESTR_SZ", "Z"},
+                  {"REJESTR_KP", "K"},
+                  {"TYPOPISVAT", "T"},
+                  {"POZYCJA_KP", "W3"},
+                  {"REJESTR_TN", "N"},
+                  {"VAT_KOSZTY", "1"}});
+  wybieraPierwszeZdarzenie(1);
   driver.onForm<TSzukaj_ZdarzenGospodarczych>(ui::mrCancel, 1);
   driver.onForm<Edytor>(
       [](Edytor& e) {
@@ -406,16 +413,9 @@ TEST_F(Dokumenty, UdzialVatRazZWpisanejKwoty) {
       {"1", 1, "100", Qt::Key_Return, "50", "4", "54", "104", "108"},
       {"0", 1, "100", Qt::Key_Tab, "0", "0", "108", "108", "108"},
   };
+  dodajZdarzenie(
+      {{"ZDARZENIE", "Samochód"}, {"REJESTR_SZ", "Z"}, {"REJESTR_KP", "_"}, {"POZYCJA_KP", "__"}});
   db::Table& z = BazyKsiega->bZdarzenia;
-  z.open();
-  z.append();
-  for (auto [pole, wartosc] : {std::pair{"ZDARZENIE", "Samochód"},
-                               {"REJESTR_SZ", "Z"},
-                               {"REJESTR_KP", "_"},
-                               {"POZYCJA_KP", "__"}})
-    z.fieldByName(pole).setAsString(wartosc);
-  z.post();
-  z.close();
   const char* polaNetto[] = {"KWOTA_N22", "KWOTA_N7"};
   const char* polaVat[] = {"KWOTA_V22", "KWOTA_V7"};
   int numer = 0;
@@ -427,12 +427,7 @@ TEST_F(Dokumenty, UdzialVatRazZWpisanejKwoty) {
     z.fieldByName("VAT_KOSZTY").setAsString(p.udzial);
     z.post();
     z.close();
-    driver.onForm<TSzukaj_ZdarzenGospodarczych>(
-        [](TSzukaj_ZdarzenGospodarczych& s) {
-          BazyKsiega->bZdarzenia.first();
-          ui::press(*s.KlawZatwierdz);
-        },
-        1);
+    wybieraPierwszeZdarzenie(1);
     driver.onForm<Edytor>(
         [&](Edytor& e) {
           db::DataSet& m = BazyKsiega->bMiesiac;
@@ -477,20 +472,8 @@ TEST_F(Dokumenty, UdzialVatRazZWpisanejKwoty) {
 // takes a date's ten characters, a text that is no date is named with its box and keeps the
 // focus, and a date outside the working month is asked about before the document is saved.
 TEST_F(Dokumenty, DataKsiegowaniaPoZdarzeniu) {
-  db::Table& z = BazyKsiega->bZdarzenia;
-  z.open();
-  z.append();
-  for (auto [pole, wartosc] :
-       {std::pair{"ZDARZENIE", "Usługi"}, {"REJESTR_SZ", "_"}, {"REJESTR_KP", "_"}})
-    z.fieldByName(pole).setAsString(wartosc);
-  z.post();
-  z.close();
-  driver.onForm<TSzukaj_ZdarzenGospodarczych>(
-      [](TSzukaj_ZdarzenGospodarczych& s) {
-        BazyKsiega->bZdarzenia.first();
-        ui::press(*s.KlawZatwierdz);
-      },
-      1);
+  dodajZdarzenie({{"ZDARZENIE", "Usługi"}, {"REJESTR_SZ", "_"}, {"REJESTR_KP", "_"}});
+  wybieraPierwszeZdarzenie(1);
   const std::string zlaData =
       "Tekst \"32-03-2012\" w polu \"Data księgowania\" nie jest prawidłową datą !\n"
       "Wprowadź datę w postaci DD-MM-RRRR  ...";
@@ -721,23 +704,12 @@ TEST_F(Dokumenty, DziesiecDokumentowSamaKlawiatura) {
           klawisz(Qt::Key_Return);
         },
         1);
-  db::Table& z = BazyKsiega->bZdarzenia;
-  z.open();
-  z.append();
-  for (auto [pole, wartosc] : {std::pair{"ZDARZENIE", "Towary"},
-                               {"REJESTR_SZ", "Z"},
-                               {"REJESTR_KP", "K"},
-                               {"POZYCJA_KP", "Z1"},
-                               {"VAT_KOSZTY", "2"}})
-    z.fieldByName(pole).setAsString(wartosc);
-  z.post();
-  z.close();
-  driver.onForm<TSzukaj_ZdarzenGospodarczych>(
-      [](TSzukaj_ZdarzenGospodarczych& s) {
-        BazyKsiega->bZdarzenia.first();
-        ui::press(*s.KlawZatwierdz);
-      },
-      kIle);
+  dodajZdarzenie({{"ZDARZENIE", "Towary"},
+                  {"REJESTR_SZ", "Z"},
+                  {"REJESTR_KP", "K"},
+                  {"POZYCJA_KP", "Z1"},
+                  {"VAT_KOSZTY", "2"}});
+  wybieraPierwszeZdarzenie(kIle);
   driver.onMessage("Czy zapamiętać księgowany dokument ?", ui::mrYes);
   wGridzie([](Tabela& t) { ui::pressKey(*t.TabelaDokument, Qt::Key_F4); });
   ASSERT_EQ(miesiac("NR_FAKTURY").size(), std::size_t(kIle));

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <thread>
+
+#include "platform/dbase/table_file.h"
 
 namespace {
 
@@ -22,6 +22,7 @@ struct Trzymanie {
 };
 Trzymanie trzymana;
 
+// The folder with its slash; an empty one stays empty (the current folder), never the root.
 std::string zUkosnikiem(const std::string& folder) {
   if (!folder.empty() && folder.back() != '/') return folder + "/";
   return folder;
@@ -31,17 +32,8 @@ int otworzPlikBlokady(const std::string& folder) {
   return ::open((folder + kPlikBlokady).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
 }
 
-// Open-file-description locks: they belong to the open, so two opens of one process exclude
-// each other as two workstations do.
 bool ustawBlokade(int fd, short typ) {
-  struct flock fl;
-  std::memset(&fl, 0, sizeof fl);
-  fl.l_type = typ;
-  fl.l_whence = SEEK_SET;
-  for (;;) {
-    if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
-    if (errno != EINTR) return false;
-  }
+  return db::setLock(fd, typ, 0, 0, false);
 }
 
 }  // namespace

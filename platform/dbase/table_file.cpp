@@ -18,8 +18,6 @@
 
 namespace db {
 
-namespace {
-
 // Open-file-description locks: they belong to the open, not to the process, so two tables of
 // one process exclude each other as two processes do, and closing one leaves the other's
 // locks alone.
@@ -37,6 +35,8 @@ bool setLock(int fd, short type, std::int64_t start, std::int64_t length, bool w
     return false;
   }
 }
+
+namespace {
 
 std::string systemError(const std::string& what) {
   return what + " (" + std::strerror(errno) + ")";

@@ -11,6 +11,12 @@ namespace db {
 
 class WriteJournal;
 
+// A lock of the open file description on bytes [start, start + length) of `fd` (length 0: to
+// the end, so 0, 0 is the whole file): F_RDLCK, F_WRLCK or F_UNLCK. It belongs to the open,
+// so two opens of one process exclude each other as two workstations do. Without `wait`,
+// false at once when another open holds a conflicting lock.
+bool setLock(int fd, short type, std::int64_t start, std::int64_t length, bool wait);
+
 class TableFile {
  public:
   // Opens and locks `path`: exclusive takes a write lock on the whole file, shared a read lock

@@ -113,14 +113,7 @@ std::vector<Decoded> decode(const std::string& bytes) {
 }
 
 bool lockWhole(int fd) {
-  struct flock fl;
-  std::memset(&fl, 0, sizeof fl);
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  for (;;) {
-    if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
-    if (errno != EINTR) return false;
-  }
+  return setLock(fd, F_WRLCK, 0, 0, false);
 }
 
 void writeFully(int fd, const std::string& bytes, off_t at, const std::string& path) {

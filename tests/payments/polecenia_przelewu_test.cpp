@@ -52,13 +52,20 @@ TEST(RozbicieKonta, TekstyRachunkow) {
   }
 }
 
-TEST(DolaczaniePrzelewow, WierszePrzeniesioneIUsuniete) {
+// The year's orders and przelewy.dbf (open) of an empty company.
+class DolaczaniePrzelewow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.w({&prz, &zrodlo});
+    utworzDokumentyPlatnosci(prz, "PRZ2011.dBF");
+    utworzDokumentyPlatnosci(zrodlo, "przelewy.dbf");
+    zrodlo.open();
+  }
   Tabele t;
   db::Table prz{"bPrzelewy"}, zrodlo{"bBazaPomoc"};
-  t.w({&prz, &zrodlo});
-  utworzDokumentyPlatnosci(prz, "PRZ2011.dBF");
-  utworzDokumentyPlatnosci(zrodlo, "przelewy.dbf");
-  zrodlo.open();
+};
+
+TEST_F(DolaczaniePrzelewow, WierszePrzeniesioneIUsuniete) {
   struct {
     const char *rodzaj, *konto, *konto0, *konto1, *konto2;
   } wiersze[] = {
@@ -113,13 +120,7 @@ TEST(DolaczaniePrzelewow, WierszePrzeniesioneIUsuniete) {
 
 // Rows that cannot make a sound order (no amount, an account failing the NRB check) stay in
 // the source, named by their row; the sound rows around them are moved.
-TEST(DolaczaniePrzelewow, WierszeBezKwotyLubZlymRachunkiemZostajaINazwane) {
-  Tabele t;
-  db::Table prz{"bPrzelewy"}, zrodlo{"bBazaPomoc"};
-  t.w({&prz, &zrodlo});
-  utworzDokumentyPlatnosci(prz, "PRZ2011.dBF");
-  utworzDokumentyPlatnosci(zrodlo, "przelewy.dbf");
-  zrodlo.open();
+TEST_F(DolaczaniePrzelewow, WierszeBezKwotyLubZlymRachunkiemZostajaINazwane) {
   struct {
     const char *nazwa, *konto, *kwota;
     bool dolaczony;
@@ -146,7 +147,8 @@ TEST(DolaczaniePrzelewow, WierszeBezKwotyLubZlymRachunkiemZostajaINazwane) {
       << komunikat;
   EXPECT_NE(komunikat.find("wiersz 4 (Cyfra): rachunek odbiorcy"), std::string::npos) << komunikat;
   std::vector<std::string> dolaczone, pozostale;
-  for (prz.first(); !prz.eof(); prz.next()) dolaczone.push_back(prz.fieldByName("NAZWA1").asString());
+  for (prz.first(); !prz.eof(); prz.next())
+    dolaczone.push_back(prz.fieldByName("NAZWA1").asString());
   for (zrodlo.first(); !zrodlo.eof(); zrodlo.next())
     pozostale.push_back(zrodlo.fieldByName("NAZWA1").asString());
   EXPECT_EQ(dolaczone, (std::vector<std::string>{"Dobry", "Drugi"}));

@@ -242,6 +242,9 @@ std::string Form::caption() const {
 
 void Form::fitToWorkArea() {
   setGeometry(workArea());
+  // On a real desktop the window manager adds the title bar: maximized, the whole frame stays
+  // within the screen's free area instead of the buttons at the bottom falling below it.
+  if (!workAreaOverride()) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Form::addKey(int key, std::function<void()> action, Qt::KeyboardModifiers modifiers) {

@@ -43,7 +43,7 @@ class Form : public QDialog {
 
   void setCaption(const std::string& caption);
   std::string caption() const;
-  // Places the form over the whole work area of the screen.
+  // Places the form over the whole work area of the screen, maximized on a real desktop.
   void fitToWorkArea();
 
   // Form-level keys, seen before the focused control (a key handled here does not reach it).

@@ -6,6 +6,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
+#include "platform/dbase/unit_of_work.h"
 #include "platform/dbase/value.h"
 
 std::string filtrTowaruMarzy(const std::string& symbol) {
@@ -123,9 +124,18 @@ int przeniesDokumentyMarzy(db::DataSet& r, db::Table& m, db::Table& rok,
   for (r.first(); !r.eof(); r.next()) {
     const std::string kp = r.fieldByName("REJESTR_KP").asString();
     if (kp == "_") continue;
-    if (wMiesiacu(m, r.fieldByName("SYSTEM_NR").asInteger())) continue;
     const bool sprzedaz = r.fieldByName("REJESTR_SZ").asString() == "S";
+    // Each document with its share of the year row is one unit of work: a failure or a kill
+    // keeps every document whole, in the month and the year row or in neither.
+    db::UnitOfWork zapis(m.folder(), "przeniesienie dokumentu numer \"" +
+                                         r.fieldByName("NR_FAKTURY").asString() +
+                                         "\" z rejestru Vat marża");
     try {
+      zapis.enlist(m);
+      // Every transfer into the month locks its year row first, so the duplicate guard below
+      // sees what another workstation's transfer has written.
+      zapis.lockRows({{&rok, static_cast<std::uint32_t>(rok.recNo())}});
+      if (wMiesiacu(m, r.fieldByName("SYSTEM_NR").asInteger())) continue;
       m.append();
       m.fieldByName("SYSTEM_NR").setAsInteger(r.fieldByName("SYSTEM_NR").asInteger());
       for (const char* pole : {"SYSTEM_KPR", "SYSTEM_SPR", "SYSTEM_ZAK"})
@@ -174,23 +184,20 @@ int przeniesDokumentyMarzy(db::DataSet& r, db::Table& m, db::Table& rok,
       m.fieldByName("PLATNOSC_T").setAsString("_");
       m.fieldByName("STATUSDOKU").setAsString("B");
       m.post();
-    } catch (const db::Error& e) {
-      if (m.state() != db::DataSetState::Browse) m.cancel();
-      if (bledy) bledy->push_back(e.what());
-      continue;
-    }
-    ++zapisane;
-    try {
       rok.edit();
       for (const char* pole : {"PRZYCHOD1", "PRZYCHOD2", "ZAKUP1", "ZAKUP2", "WYDATKI3"}) {
         auto& f = rok.fieldByName(pole);
         f.setAsCurrency(f.asCurrency() + m.fieldByName(pole).asCurrency());
       }
       rok.post();
+      zapis.commit();
     } catch (const db::Error& e) {
-      if (rok.state() != db::DataSetState::Browse) rok.cancel();
+      for (db::Table* t : {&m, &rok})
+        if (t->state() != db::DataSetState::Browse) t->cancel();
       if (bledy) bledy->push_back(e.what());
+      continue;
     }
+    ++zapisane;
   }
   return zapisane;
 }

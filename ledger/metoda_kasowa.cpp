@@ -7,6 +7,7 @@
 #include "ledger/dokument_miesiaca.h"
 #include "ledger/sumy_roku.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
 
 namespace {
@@ -59,12 +60,6 @@ void dopiszWierszMiesiaca(db::Table& bMetodaKasowa, db::Table& bMiesiac, const R
   bMiesiac.fieldByName("KWOTA_BRUT").setAsCurrency(kwotaZaplaty);
   if (db::Field* status = bMiesiac.findField("STATUSDOKU")) status->setAsString("B");
   bMiesiac.post();
-}
-
-// Removes the month row just appended (the cursor stands on it) after a later step failed.
-void usunDopisanyWiersz(db::Table& bMiesiac) {
-  if (bMiesiac.state() != db::DataSetState::Browse) bMiesiac.cancel();
-  bMiesiac.remove();
 }
 
 bool wMiesiacuRoboczym(core::Date data, const std::string& rok, const std::string& miesiac) {
@@ -155,22 +150,21 @@ void przeniesZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& b
                      core::Currency kwotaZaplaty, bool calosc) {
   const RozbicieZaplaty r =
       rozbijZaplate(kwotyDokumentuKasowego(bMetodaKasowa), kwotaZaplaty, stawki);
+  // The month row, the year row and the waiting document are one unit: a failure or a kill
+  // leaves none of them changed. The year row and the waiting document are locked first
+  // (bounded waits), so nothing is written while another workstation holds either.
+  db::UnitOfWork zapis(bMiesiac.folder(), "przeniesienie dokumentu numer \"" +
+                                              bMetodaKasowa.fieldByName("NR_FAKTURY").asString() +
+                                              "\" z metody kasowej do ewidencji Vat");
   try {
+    zapis.enlist(bMiesiac);
+    zapis.lockRows({{&bRok, static_cast<std::uint32_t>(bRok.recNo())},
+                    {&bMetodaKasowa, static_cast<std::uint32_t>(bMetodaKasowa.recNo())}});
     dopiszWierszMiesiaca(bMetodaKasowa, bMiesiac, r, data, kwotaZaplaty);
-  } catch (const db::Error&) {
-    if (bMiesiac.state() != db::DataSetState::Browse) bMiesiac.cancel();
-    throw;
-  }
-  RoznicaSumMiesiaca roznica;
-  roznica.wyczysc();
-  roznica.dodaj(bMiesiac);
-  try {
+    RoznicaSumMiesiaca roznica;
+    roznica.wyczysc();
+    roznica.dodaj(bMiesiac);
     roznica.zapisz(bRok);
-  } catch (const db::Error&) {
-    usunDopisanyWiersz(bMiesiac);
-    throw;
-  }
-  try {
     if (calosc) {
       bMetodaKasowa.remove();
     } else {
@@ -179,13 +173,10 @@ void przeniesZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& b
       zaplacono.setAsCurrency(zaplacono.asCurrency() + kwotaZaplaty);
       bMetodaKasowa.post();
     }
-  } catch (const db::Error&) {
-    if (bMetodaKasowa.state() != db::DataSetState::Browse) bMetodaKasowa.cancel();
-    RoznicaSumMiesiaca cofniecie;
-    cofniecie.wyczysc();
-    cofniecie.odejmij(bMiesiac);
-    cofniecie.zapisz(bRok);
-    usunDopisanyWiersz(bMiesiac);
+    zapis.commit();
+  } catch (...) {
+    for (db::Table* t : {&bMiesiac, &bRok, &bMetodaKasowa})
+      if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
     throw;
   }
 }

@@ -37,11 +37,11 @@ struct RozbicieZaplaty {
 RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& dokument, core::Currency kwota,
                               const std::array<double, 4>& stawki);
 
-// Moves a paid part of the current waiting document: appends the month row, updates the
-// working month's row of the year table (bRok stands on it), and only when both are stored
-// records the payment on the waiting document (`calosc`: removes it, otherwise MK_KwBruto grows
-// by the amount). A failure undoes what was written, leaves the waiting document
-// as it was and reaches the caller as the engine's error.
+// Moves a paid part of the current waiting document in one unit of work: appends the month
+// row, updates the working month's row of the year table (bRok stands on it) and records the
+// payment on the waiting document (`calosc`: removes it, otherwise MK_KwBruto grows by the
+// amount). A failure (or a kill, at the next opening of the company) undoes the whole move,
+// leaves the waiting document as it was and reaches the caller as the engine's error.
 void przeniesZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
                      const std::array<double, 4>& stawki, core::Date data, core::Currency kwota,
                      bool calosc);

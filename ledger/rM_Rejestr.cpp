@@ -217,15 +217,15 @@ void TMarza_Rejestr_Tabela::KlawWpiszDekretClick() {
               ui::mrYes, "Rejestr VAT MARŻA") != ui::mrYes)
     return;
   TBazyKsiega& b = *BazyKsiega;
+  // Both tables open shared: each document is written in a unit of work that locks the
+  // month's year row, so other workstations go on working in the month meanwhile.
   ui::TableGuard tabele;
   if (!tabele.open(b.bRok,
                    "Baza  danych  (z podsumowaniami poszczególnych miesięcy)  jest  niedostępna!  "
-                   "  Powtórz  operację  za  chwilę  ...",
-                   true) ||
+                   "  Powtórz  operację  za  chwilę  ...") ||
       !tabele.open(b.bMiesiac,
                    "Baza  danych  (z dokumentami miesiąca)  jest  niedostępna!    Powtórz  "
-                   "operację  za  chwilę  ...",
-                   true))
+                   "operację  za  chwilę  ..."))
     return;
   b.bRok.first();
   b.bRok.moveBy(std::atoi(stan.miesiacRoboczy.c_str()) - 1);

@@ -2,6 +2,8 @@
 
 #include "payments/numer_kasowy.h"
 #include "payments/zaplaty.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/dbase/error.h"
 
 namespace {
@@ -132,24 +134,47 @@ void ZapisDokumentuZaplaty::zapisz() {
       zmiany.push_back({przed_[k].systemNr, przed_[k].kwota});
       zmiany.push_back({po[k].systemNr, -po[k].kwota});
     }
-    zmienRozrachunki(bRozrachunki_, poleKwotyRodzaju(rodzaj_), zmiany, [&] { bKasa_.post(); });
+    zmienRozrachunki(bRozrachunki_, poleKwotyRodzaju(rodzaj_), zmiany, [&] { bKasa_.post(); },
+                     {&bKasa_, nullptr, opisZaplaty(bKasa_, "poprawa")});
+  } else if (tryb_ == Tryb::NowyKasowy && bKonfig_) {
+    zapiszNowyDowod();
   } else {
     if (tryb_ == Tryb::NowyBankowy)
       bKasa_.fieldByName("PLATNOSC").setAsDate(bKasa_.fieldByName("WYSTAWIONO").asDate());
-    if (tryb_ == Tryb::NowyKasowy && bKonfig_ && !numerZajety_) {
-      long long numer = 0;
-      try {
-        numer = zajmijNumerKasowy(*bKonfig_, rodzaj_, bKasa_.fieldByName("NRDOKUMENT").asInteger(),
-                                  zaproponowany_);
-      } catch (const db::Error&) {
-        throw BladLicznikaKasowego();
-      }
-      // A repeated save after a failure keeps the number taken.
-      numerZajety_ = true;
-      bKasa_.fieldByName("NRDOKUMENT").setAsInteger(numer);
-    }
     zapiszNowyDokument(bKasa_, bRozrachunki_, rodzaj_);
   }
   zapisany_ = true;
   przed_ = pozycjeZaplaty(bKasa_);
+}
+
+void ZapisDokumentuZaplaty::zapiszNowyDowod() {
+  // The number is taken in the unit of the voucher's payments: a voucher that is not stored
+  // takes none, and the number typed or proposed stays in the form for the next attempt.
+  db::Field& numer = bKasa_.fieldByName("NRDOKUMENT");
+  const long long wpisany = numer.asInteger();
+  std::vector<PozycjaZaplaty> zmiany;
+  for (const PozycjaZaplaty& p : pozycjeZaplaty(bKasa_)) zmiany.push_back({p.systemNr, -p.kwota});
+  try {
+    zmienRozrachunki(bRozrachunki_, poleKwotyRodzaju(rodzaj_), zmiany,
+                     [&] {
+                       long long zajety = 0;
+                       try {
+                         zajety = zajmijNumerKasowy(*bKonfig_, rodzaj_, wpisany, zaproponowany_);
+                       } catch (const db::Error&) {
+                         throw BladLicznikaKasowego();
+                       }
+                       numer.setAsInteger(zajety);
+                       bKasa_.post();
+                     },
+                     {&bKasa_, bKonfig_, opisZaplaty(bKasa_, "zapis")});
+  } catch (const db::Error& e) {
+    if (bKasa_.state() != db::DataSetState::Browse) numer.setAsInteger(wpisany);
+    // The counter's row held by another workstation past the wait.
+    if (core::equalsIgnoreCase(core::fileNameOf(e.file()), bKonfig_->tableName()))
+      throw BladLicznikaKasowego();
+    throw;
+  } catch (...) {
+    if (bKasa_.state() != db::DataSetState::Browse) numer.setAsInteger(wpisany);
+    throw;
+  }
 }

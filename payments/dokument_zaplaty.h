@@ -65,10 +65,11 @@ std::string komunikatZapisuDokumentu(const std::exception& e, const std::string&
 
 // Saves the document bKasa holds in insert or edit state with its payments, all or nothing
 // (see zaplaty.h). The first save of a new document applies its slots (a cash voucher takes
-// its number first, under the counter's lock; a bank entry is paid on its issue date); a
-// correction applies the difference to the amounts stored before. A document saved once (the
-// voucher printed from its form) and saved again applies the difference to what it stored.
-// Failures are thrown; the document then stays as it was before the save.
+// its number in the same unit, under the counter's lock; a bank entry is paid on its issue
+// date); a correction applies the difference to the amounts stored before. A document saved
+// once (the voucher printed from its form) and saved again applies the difference to what it
+// stored. Failures are thrown; the document, the open items and the counter then stay as they
+// were before the save (a voucher keeps the number typed or proposed).
 class ZapisDokumentuZaplaty {
  public:
   enum class Tryb { NowyKasowy, NowyBankowy, Poprawa };
@@ -83,6 +84,8 @@ class ZapisDokumentuZaplaty {
   Tryb tryb() const { return tryb_; }
 
  private:
+  void zapiszNowyDowod();
+
   Tryb tryb_;
   db::Table& bKasa_;
   db::Table& bRozrachunki_;
@@ -90,6 +93,5 @@ class ZapisDokumentuZaplaty {
   db::Table* bKonfig_;
   long long zaproponowany_;
   bool zapisany_ = false;
-  bool numerZajety_ = false;
   PozycjeZaplaty przed_{};
 };

@@ -78,9 +78,10 @@ QWidget* panelSzczegolow(QWidget* rodzic) {
   return panel;
 }
 
-// The settlements table held exclusively for one change of open amounts.
+// The settlements table for one change of open amounts, open shared: the change locks the
+// items it pays in its unit of work.
 bool otworzRozrachunki(ui::TableGuard& tabele) {
-  return tabele.open(BazyFaktura->bRozrachunki, kBladRozrachunkow, true);
+  return tabele.open(BazyFaktura->bRozrachunki, kBladRozrachunkow);
 }
 
 }  // namespace

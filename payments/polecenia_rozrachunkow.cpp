@@ -206,11 +206,11 @@ void KasaKPClick(const std::string& rodzaj) {
   const std::string bladKasy = tekst("archiwum dokumentów kasowych", true);
   db::Table& kasa = BazyPlatnosci->bKasa;
   FiltrPolecenia bezFiltra(kasa, "");
-  // The settlements table is held for the whole voucher; the configuration only while the
-  // number is taken (under the counter's lock), so other workstations may issue vouchers too.
+  // Every table is open shared, so several workstations may issue vouchers at once: the save
+  // locks the counter's row and the open items it pays in one unit of work, for that moment.
   ui::TableGuard tabele;
   if (!tabele.open(b.bKontrahent, tekst("informacjami o kontrahentach", false)) ||
-      !tabele.open(BazyFaktura->bRozrachunki, tekst("nierozliczonymi dokumentami", false), true) ||
+      !tabele.open(BazyFaktura->bRozrachunki, tekst("nierozliczonymi dokumentami", false)) ||
       !tabele.open(b.bKonfig, tekst("konfiguracją Systemu", true)) || !tabele.open(kasa, bladKasy))
     return;
   MKsiega().parametrOkna = rodzaj;

@@ -1,9 +1,11 @@
 #pragma once
 // Applying a cash or bank document to the open items it names: after it is saved the slots
 // reduce the open amounts, a correction applies the difference, a deletion the exact reverse.
-// Each is one unit with the document's own post or delete: every item is found and checked
-// first, then all are written and the document last; when any write fails, the writes already
-// made are set back, so the open amounts and the document stay as they were.
+// Each is one unit of work of the engine with the document's own post or delete (and the
+// voucher's number): the rows it changes are record-locked together, waiting a bounded time
+// for another workstation, each open amount is changed from its value under the lock, and a
+// failure or a kill leaves the open amounts, the document and the counter as they were.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,8 +20,9 @@ std::string poleKwotyDokumentu(const std::string& rejestrSZ);
 // "KP" for a document whose REJESTR_SZ is not "Z", else "KW".
 std::string rodzajDokumentu(const std::string& rejestrSZ);
 
-// A failed unit whose writes could not all be set back: the open amounts named in `pozycje`
-// may differ from the stored documents and must be checked by hand.
+// A failed unit whose writes could not be set back at once: the open amounts named in
+// `pozycje` may differ from the stored documents until the next opening of the company rolls
+// the unit back, and are to be checked.
 class NiespojneRozrachunki : public std::runtime_error {
  public:
   NiespojneRozrachunki(const std::string& przyczyna, std::vector<long long> pozycje);
@@ -29,14 +32,30 @@ class NiespojneRozrachunki : public std::runtime_error {
   std::vector<long long> pozycje_;
 };
 
+// What the unit of a payment holds besides its open items.
+struct UdzialZaplaty {
+  // The document, enlisted in the unit; a stored row (edited or deleted) is locked with the
+  // open items before anything is written.
+  db::Table* bKasa = nullptr;
+  // KONFIG on its row, locked with them when the document takes its number inside the unit.
+  db::Table* bKonfig = nullptr;
+  // The posting in the user's words, told when an interrupted unit is rolled back.
+  std::string opis = "zapis dokumentu kasowego";
+};
+
 // Adds `zmiana` of each entry to `pole` of its open item (found by SYSTEM_NR, the first such row;
 // entries with number 0 or naming no item are skipped), then runs `dokument` (the document's post
-// or delete). All or nothing: the first failure sets back what was written and is rethrown
-// (db::Error), or NiespojneRozrachunki when setting back failed too. The settlements table is
-// open with its filter off.
+// or delete), all in one unit whose journal lies in the settlements table's folder. All or
+// nothing: a failure rolls the unit back and is rethrown (db::Error; RecordInUse when a row
+// stayed held by another workstation past the bounded wait), or NiespojneRozrachunki when the
+// rollback failed too. The settlements table is open with its filter off.
 void zmienRozrachunki(db::Table& bRozrachunki, const std::string& pole,
                       const std::vector<PozycjaZaplaty>& zmiany,
-                      const std::function<void()>& dokument);
+                      const std::function<void()>& dokument, const UdzialZaplaty& udzial = {});
+
+// The posting of the current document of bKasa as the user reads it after an interruption:
+// `co` ("zapis", "poprawa", "usunięcie") with the kind, date and amount.
+std::string opisZaplaty(db::DataSet& bKasa, const std::string& co);
 
 // A new document being inserted in bKasa: posts it and lowers the items by its slots.
 void zapiszNowyDokument(db::Table& bKasa, db::Table& bRozrachunki, const std::string& rodzaj);

@@ -109,6 +109,30 @@ TEST_F(RejestrMarzy, DokumentyDoKsiegiWedlugRodzajuIRubryki) {
   EXPECT_EQ(t.rok("PRZYCHOD2"), zl("487,8"));
 }
 
+// The year row held by another workstation past the bounded wait: the document goes into
+// neither the month nor the year row, and a later transfer writes it whole.
+TEST_F(RejestrMarzy, ZajetyWierszRokuNieZostawiaWierszaMiesiaca) {
+  dodaj({"Z", "2", "H", "600", "0", "0", "600"});  // 501
+  db::Table innyRok("innyRok");
+  innyRok.setFolder(t.folder);
+  innyRok.setTableName("ROK2012.dBF");
+  innyRok.open();
+  innyRok.moveBy(2);
+  innyRok.edit();
+  std::vector<std::string> bledy;
+  EXPECT_EQ(przeniesDokumentyMarzy(bMarzaRejestr, t.bMiesiac, t.bRok, &bledy), 0);
+  innyRok.cancel();
+  innyRok.close();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].find("ROK2012"), std::string::npos) << bledy[0];
+  EXPECT_FALSE(wiersz(501));
+  t.bRok.refresh();
+  EXPECT_TRUE(t.rok("ZAKUP1").isZero());
+  EXPECT_EQ(przeniesDokumentyMarzy(bMarzaRejestr, t.bMiesiac, t.bRok), 1);
+  EXPECT_TRUE(wiersz(501));
+  EXPECT_EQ(t.rok("ZAKUP1"), zl("600"));
+}
+
 TEST_F(RejestrMarzy, ZakupBezRubrykiKsiegiNieDajeKwoty) {
   dodaj({"Z", "", "H", "300", "0", "0", "300"});  // 501: no ledger column chosen
   EXPECT_EQ(przeniesDokumentyMarzy(bMarzaRejestr, t.bMiesiac, t.bRok), 1);

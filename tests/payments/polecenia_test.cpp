@@ -10,6 +10,7 @@
 #include "app/xD_sData.h"
 #include "firma_platnosci.h"
 #include "ledger/kB_sBank.h"
+#include "payments/dokument_zaplaty.h"
 #include "payments/pK_eBank.h"
 #include "payments/pK_eKasa.h"
 #include "payments/pK_gKasa.h"
@@ -322,6 +323,49 @@ TEST_F(PoleceniaRozrachunkow, PozycjaSzukaKontrahentaWgNipLubSymbolu) {
 }  // namespace
 
 namespace {
+
+// Two KP vouchers typed at once on one company folder: while the voucher form is open, a second
+// workstation opens the tables as the form's command does, starts its voucher with the same
+// proposed number, pays on the same receivable and saves; the form then saves too. Each gets
+// its own number and both payments reach the item.
+TEST_F(PoleceniaRozrachunkow, DwaDowodyKpNaRazNaJednymFolderze) {
+  driver.onForm<TEdycja_DokumentowKasowych>(
+      [this](TEdycja_DokumentowKasowych& f) {
+        db::Table& k = BazyPlatnosci->bKasa;
+        k.fieldByName("NRKONTRAH").setAsInteger(1);
+        wybierz(f, 1, "FV 7/2012");
+        k.fieldByName("ZAPLATA1").setAsCurrency(zl("300"));
+
+        db::Table kontrahenci, konfig, roz, kasa;
+        for (auto [t, wzor] :
+             {std::pair{&kontrahenci, &BazyKsiega->bKontrahent},
+              std::pair{&konfig, &BazyKsiega->bKonfig}, std::pair{&roz, &BazyFaktura->bRozrachunki},
+              std::pair{&kasa, &BazyPlatnosci->bKasa}}) {
+          t->setFolder(wzor->folder());
+          t->setTableName(wzor->tableName());
+          t->open();
+        }
+        kasa.insert();
+        nowyDowodKasowy(kasa, konfig, "KP", core::Date::fromYmd(2012, 3, 15));
+        EXPECT_EQ(kasa.fieldByName("NRDOKUMENT").asInteger(), 17);
+        kasa.fieldByName("NRKONTRAH").setAsInteger(1);
+        kasa.fieldByName("SYSTEM_NR1").setAsInteger(11);
+        kasa.fieldByName("ZAPLATA1").setAsCurrency(zl("400"));
+        ZapisDokumentuZaplaty(ZapisDokumentuZaplaty::Tryb::NowyKasowy, kasa, roz, "KP", &konfig, 17)
+            .zapisz();
+        EXPECT_EQ(kasa.fieldByName("NRDOKUMENT").asInteger(), 17);
+
+        ui::press(*f.KlawZapamietaj);
+        EXPECT_EQ(f.modalResult(), ui::mrOk);
+        EXPECT_EQ(k.fieldByName("NRDOKUMENT").asInteger(), 18);
+      },
+      1);
+  KasaKPClick("KP");
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_TRUE(driver.failures().empty());
+  EXPECT_EQ(otwarta(11), zl("300"));
+  EXPECT_EQ(licznik("KPDOKUMENT"), 19);
+}
 
 // Alt+Z with the focus still in a "Wybierz fakturę do zapłaty" chooser, on a KP voucher and on
 // a bank entry: the document is saved, and the chooser's close-up that follows (an arrow key

@@ -14,7 +14,49 @@
 
 #include "ledger/zapis_dokumentu.h"
 #include "maintenance/yT_kTran.h"
+#include "payments/dokument_zaplaty.h"
 #include "platform/dbase/table.h"
+
+namespace {
+
+//   stanowisko_testowe FOLDER kp LICZBA
+// saves LICZBA cash receipts KP as the voucher form does (the number proposed from KONFIG and
+// kept, taken at the save): voucher i pays 1,00 on each of the open items 100 + (i - 1) % 4 + 1
+// and 100 + i % 4 + 1 of counterparty 7.
+int zapiszDowodyKP(const std::string& folder, int liczba) {
+  try {
+    db::Table bKonfig{"bKonfig"}, bRozrachunki{"bRozrachunki"}, bKasa{"bKasa"};
+    for (auto [t, nazwa] :
+         {std::pair{&bKonfig, "KONFIG.dBF"}, std::pair{&bRozrachunki, "Roz2012.dbf"},
+          std::pair{&bKasa, "KAS2012.dBF"}}) {
+      t->setFolder(folder);
+      t->setTableName(nazwa);
+      t->open();
+    }
+    for (int i = 1; i <= liczba; ++i) {
+      bKasa.insert();
+      nowyDowodKasowy(bKasa, bKonfig, "KP", core::Date::fromYmd(2012, 3, 15));
+      const long long zaproponowany = bKasa.fieldByName("NRDOKUMENT").asInteger();
+      bKasa.fieldByName("NRKONTRAH").setAsInteger(7);
+      const long long pozycje[] = {100 + (i - 1) % 4 + 1, 100 + i % 4 + 1};
+      for (int k = 1; k <= 2; ++k) {
+        const std::string nr = std::to_string(k);
+        bKasa.fieldByName("SYSTEM_NR" + nr).setAsInteger(pozycje[k - 1]);
+        bKasa.fieldByName("NRFAKTURY" + nr).setAsString("FV " + std::to_string(pozycje[k - 1]));
+        bKasa.fieldByName("ZAPLATA" + nr).setAsString("1");
+      }
+      ZapisDokumentuZaplaty zapis(ZapisDokumentuZaplaty::Tryb::NowyKasowy, bKasa, bRozrachunki,
+                                  "KP", &bKonfig, zaproponowany);
+      zapis.zapisz();
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -22,6 +64,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
+  if (std::string(argv[2]) == "kp") return zapiszDowodyKP(folder, std::atoi(argv[3]));
   if (std::string(argv[2]) == "pobranie") {
     try {
       Postep postep;

@@ -244,7 +244,8 @@ void Form::fitToWorkArea() {
   setGeometry(workArea());
   // On a real desktop the window manager adds the title bar: maximized, the whole frame stays
   // within the screen's free area instead of the buttons at the bottom falling below it.
-  if (!workAreaOverride()) setWindowState(windowState() | Qt::WindowMaximized);
+  if (!workAreaOverride() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Form::addKey(int key, std::function<void()> action, Qt::KeyboardModifiers modifiers) {

@@ -55,7 +55,8 @@ void zwolnijFirme() {
   trzymana = {};
 }
 
-FirmaNaWylacznosc::FirmaNaWylacznosc(const std::string& folder, const std::string& operacja) {
+FirmaNaWylacznosc::FirmaNaWylacznosc(const std::string& folder, const std::string& operacja,
+                                     bool czekaj) {
   const std::string f = zUkosnikiem(folder);
   if (trzymana.fd >= 0 && trzymana.folder == f) {
     fd_ = trzymana.fd;
@@ -68,7 +69,7 @@ FirmaNaWylacznosc::FirmaNaWylacznosc(const std::string& folder, const std::strin
     wzieta_ = true;
     return;
   }
-  for (int i = 0; i < kProby && !wzieta_; ++i) {
+  for (int i = 0; i < (czekaj ? kProby : 1) && !wzieta_; ++i) {
     if (i > 0) std::this_thread::sleep_for(kOdstep);
     wzieta_ = ustawBlokade(fd_, F_WRLCK);
   }

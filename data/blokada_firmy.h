@@ -16,8 +16,9 @@ void zwolnijFirme();
 // Not taken while another workstation holds the company open; komunikat() then says so.
 class FirmaNaWylacznosc {
  public:
-  // `operacja` names the command in the refusal ("Odtworzenie danych z archiwum").
-  FirmaNaWylacznosc(const std::string& folder, const std::string& operacja);
+  // `operacja` names the command in the refusal ("Odtworzenie danych z archiwum"). Without
+  // `czekaj` the hold is tried once, for work that is simply left for a later opening.
+  FirmaNaWylacznosc(const std::string& folder, const std::string& operacja, bool czekaj = true);
   ~FirmaNaWylacznosc();
   FirmaNaWylacznosc(const FirmaNaWylacznosc&) = delete;
   FirmaNaWylacznosc& operator=(const FirmaNaWylacznosc&) = delete;

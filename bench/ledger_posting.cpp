@@ -225,10 +225,10 @@ int main(int argc, char** argv) {
       {"BM_SaveDocument/in_memory:1", "in memory, no flush cost"}};
   for (const auto& [name, where] : saves)
     if (const auto* run = reporter.find(name))
-      std::printf("Document save %-26s median without unit %7.3f ms, with unit %7.3f ms, "
-                  "ratio %5.2f\n",
-                  where, counter(*run, "without_ms"), counter(*run, "with_ms"),
-                  counter(*run, "ratio"));
+      std::printf(
+          "Document save %-26s median without unit %7.3f ms, with unit %7.3f ms, "
+          "ratio %5.2f\n",
+          where, counter(*run, "without_ms"), counter(*run, "with_ms"), counter(*run, "ratio"));
   if (const auto* run = reporter.find("BM_MonthFetch/3000"))
     std::printf("Month fetch of 3 000 documents: %.0f ms a fetch (mean of %lld)\n",
                 run->GetAdjustedRealTime(), static_cast<long long>(run->iterations));

@@ -157,7 +157,8 @@ std::vector<std::string> usunPozostawionePliki(const std::string& folder) {
   FirmaNaWylacznosc wylacznie(folder, "usunięcie plików tymczasowych", false);
   if (!wylacznie.wzieta()) return usuniete;
   auto konczySie = [](const std::string& n, const std::string& koniec) {
-    return n.size() > koniec.size() && n.compare(n.size() - koniec.size(), koniec.size(), koniec) == 0;
+    return n.size() > koniec.size() &&
+           n.compare(n.size() - koniec.size(), koniec.size(), koniec) == 0;
   };
   std::vector<std::string> nazwy;
   if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
@@ -165,7 +166,8 @@ std::vector<std::string> usunPozostawionePliki(const std::string& folder) {
       const std::string n = d->d_name;
       const bool ukrytyTymczasowy = n.size() > 5 && n[0] == '.' && konczySie(n, ".tmp");
       // The month sort writes its new table as "~" + the table's name before the rename.
-      const bool obokSortowania = n.size() > 5 && n[0] == '~' && core::equalsIgnoreCase(core::extensionOf(n), ".dbf");
+      const bool obokSortowania =
+          n.size() > 5 && n[0] == '~' && core::equalsIgnoreCase(core::extensionOf(n), ".dbf");
       if (konczySie(n, ".rejestracja") || ukrytyTymczasowy || obokSortowania) nazwy.push_back(n);
     }
     closedir(dir);

@@ -61,8 +61,8 @@ void createTable(const std::string& path, const std::vector<FieldDef>& fields,
   int held = lockForReplace(target);
   // A hidden name ending in ".tmp", as every file written before it takes its name: what a
   // killed program leaves behind is known as such at the next opening of the company.
-  std::string tmp = core::joinPath(folder.empty() ? "." : folder,
-                                   "." + core::fileNameOf(target) + ".XXXXXX.tmp");
+  std::string tmp =
+      core::joinPath(folder.empty() ? "." : folder, "." + core::fileNameOf(target) + ".XXXXXX.tmp");
   int fd = mkostemps(tmp.data(), 4, O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;

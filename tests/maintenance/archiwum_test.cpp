@@ -186,8 +186,8 @@ TEST(Archiwum, ZestawZNiepelnaKopiaJestOdrzucany) {
   const auto nic = [](const std::string&) {};
   const Przypadek przypadki[] = {
       {"whole", nic, nic, ""},
-      {"a copy cut short",
-       nic, [](const std::string& c) { std::filesystem::resize_file(c + "KONTRAH.dBK", 4); },
+      {"a copy cut short", nic,
+       [](const std::string& c) { std::filesystem::resize_file(c + "KONTRAH.dBK", 4); },
        niepelny + "KONTRAH.dBK  jest niepełny lub go brak." + dalej},
       {"a copy gone", nic, [](const std::string& c) { std::filesystem::remove(c + "STY2024.dBk"); },
        niepelny + "STY2024.dBk  jest niepełny lub go brak." + dalej},
@@ -251,8 +251,7 @@ TEST(Archiwum, ZestawWczesniejszejWersji) {
     for (const auto& w : std::filesystem::directory_iterator(f.firma))
       if (core::upper(w.path().extension().string()) == ".DBK")
         core::writeFile(w.path().string(), tabela);
-    if (p.ucieta)
-      std::filesystem::resize_file(f.firma + "KONTRAH.dBK", tabela.size() - 2);
+    if (p.ucieta) std::filesystem::resize_file(f.firma + "KONTRAH.dBK", tabela.size() - 2);
     std::filesystem::remove(f.firma + kPlikRokuArchiwum);
     if (p.znacznik) core::writeFile(f.firma + kPlikRokuArchiwum, p.znacznik);
     const StanArchiwum stan = stanArchiwum(f.firma, "2025");

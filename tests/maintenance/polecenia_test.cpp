@@ -238,10 +238,11 @@ TEST_F(PoleceniaTest, OdtworzenieNiepelnegoArchiwumOdmawia) {
   core::writeFile(plik, "zmieniony");
   std::filesystem::remove(core::resolveFile(katalog, "KONTRAH.dBK"));
   driver.clearRecords();
-  driver.onMessage("Archiwum baz danych jest niekompletne: plik  KONTRAH.dBK  jest niepełny lub "
-                   "go brak.\nOdtworzenie danych z tej kopii nie jest możliwe; dane firmy nie "
-                   "zostały zmienione.",
-                   ui::mrOk);
+  driver.onMessage(
+      "Archiwum baz danych jest niekompletne: plik  KONTRAH.dBK  jest niepełny lub "
+      "go brak.\nOdtworzenie danych z tej kopii nie jest możliwe; dane firmy nie "
+      "zostały zmienione.",
+      ui::mrOk);
   mOdtworzenieBazClick();
   EXPECT_EQ(driver.messages().size(), 1u);
   EXPECT_EQ(testy::bajty(plik), "zmieniony");

@@ -44,8 +44,11 @@ void trzymajFirme(const std::string& folder) {
   zwolnijFirme();
   const int fd = otworzPlikBlokady(f);
   if (fd < 0) return;
-  // Taken while a maintenance command runs elsewhere too: the hold is there once it ends.
-  ustawBlokade(fd, F_RDLCK);
+  // Another workstation removing leftovers at its opening holds the company alone for a
+  // moment: the hold waits for it as the exclusive hold waits. While a maintenance command
+  // holds it alone for longer, the company is opened without the hold.
+  for (int i = 0; i < kProby && !ustawBlokade(fd, F_RDLCK); ++i)
+    std::this_thread::sleep_for(kOdstep);
   trzymana = {f, fd};
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 
 // Holds the company in `folder` shared (a read lock on the company's lock file) until another
-// company is held or zwolnijFirme() is called. A folder where the lock file cannot be made
-// (read-only) is held by nobody.
+// company is held or zwolnijFirme() is called; a company held alone elsewhere is waited for as
+// briefly as FirmaNaWylacznosc waits. A folder where the lock file cannot be made (read-only)
+// is held by nobody.
 void trzymajFirme(const std::string& folder);
 // Lets go of the held company.
 void zwolnijFirme();

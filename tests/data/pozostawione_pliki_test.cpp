@@ -2,6 +2,7 @@
 // registration, hidden temporary files, the month sort's new table) is removed at the next
 // opening of the company, but only while no other workstation has it open.
 #include <filesystem>
+#include <stdexcept>
 
 #include "data/blokada_firmy.h"
 #include "data/moduly_pomoc.h"
@@ -68,6 +69,30 @@ TEST_F(PozostawionePliki, UsuwaneGdyFirmyNieMaOtwartejInneStanowisko) {
   ASSERT_TRUE(otworzFirmeWFolderze(firma));
   EXPECT_TRUE(driver.messages().empty());
   sprawdz(firma, true);
+}
+
+// A workstation opening the company while another holds it alone for its removal of
+// leftovers waits for that moment and then holds the company like every other.
+TEST_F(PozostawionePliki, OtwierajacyWTrakcieUsuwaniaTrzymaFirme) {
+  const std::string firma = katalog.subfolder("firma") + "/";
+  dbtest::Pipe wzieta, otwieram;
+  const pid_t usuwajacy = dbtest::spawn([&] {
+    FirmaNaWylacznosc wylacznie(firma, "usunięcie plików tymczasowych", false);
+    if (!wylacznie.wzieta()) throw std::runtime_error("not alone");
+    wzieta.signal();
+    otwieram.wait();  // let go as the other one starts to wait
+  });
+  ASSERT_TRUE(wzieta.wait());
+  otwieram.signal();
+  trzymajFirme(firma);
+  EXPECT_EQ(dbtest::exitCode(usuwajacy), 0);
+  const pid_t konserwacja = dbtest::spawn([&] {
+    zwolnijFirme();  // the open inherited from the parent is the parent's hold
+    FirmaNaWylacznosc wylacznie(firma, "odtworzenie danych z archiwum");
+    if (wylacznie.wzieta()) throw std::runtime_error("taken alone");
+  });
+  EXPECT_EQ(dbtest::exitCode(konserwacja), 0) << "the company was not held";
+  zwolnijFirme();
 }
 
 // The single company in the program folder is opened at the start of the program.

@@ -44,8 +44,11 @@ void trzymajFirme(const std::string& folder) {
   zwolnijFirme();
   const int fd = otworzPlikBlokady(f);
   if (fd < 0) return;
-  // Taken while a maintenance command runs elsewhere too: the hold is there once it ends.
-  ustawBlokade(fd, F_RDLCK);
+  // Another workstation removing leftovers at its opening holds the company alone for a
+  // moment: the hold waits for it as the exclusive hold waits. While a maintenance command
+  // holds it alone for longer, the company is opened without the hold.
+  for (int i = 0; i < kProby && !ustawBlokade(fd, F_RDLCK); ++i)
+    std::this_thread::sleep_for(kOdstep);
   trzymana = {f, fd};
 }
 
@@ -55,7 +58,8 @@ void zwolnijFirme() {
   trzymana = {};
 }
 
-FirmaNaWylacznosc::FirmaNaWylacznosc(const std::string& folder, const std::string& operacja) {
+FirmaNaWylacznosc::FirmaNaWylacznosc(const std::string& folder, const std::string& operacja,
+                                     bool czekaj) {
   const std::string f = zUkosnikiem(folder);
   if (trzymana.fd >= 0 && trzymana.folder == f) {
     fd_ = trzymana.fd;
@@ -68,7 +72,7 @@ FirmaNaWylacznosc::FirmaNaWylacznosc(const std::string& folder, const std::strin
     wzieta_ = true;
     return;
   }
-  for (int i = 0; i < kProby && !wzieta_; ++i) {
+  for (int i = 0; i < (czekaj ? kProby : 1) && !wzieta_; ++i) {
     if (i > 0) std::this_thread::sleep_for(kOdstep);
     wzieta_ = ustawBlokade(fd_, F_WRLCK);
   }

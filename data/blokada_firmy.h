@@ -5,8 +5,9 @@
 #include <string>
 
 // Holds the company in `folder` shared (a read lock on the company's lock file) until another
-// company is held or zwolnijFirme() is called. A folder where the lock file cannot be made
-// (read-only) is held by nobody.
+// company is held or zwolnijFirme() is called; a company held alone elsewhere is waited for as
+// briefly as FirmaNaWylacznosc waits. A folder where the lock file cannot be made (read-only)
+// is held by nobody.
 void trzymajFirme(const std::string& folder);
 // Lets go of the held company.
 void zwolnijFirme();
@@ -16,8 +17,9 @@ void zwolnijFirme();
 // Not taken while another workstation holds the company open; komunikat() then says so.
 class FirmaNaWylacznosc {
  public:
-  // `operacja` names the command in the refusal ("Odtworzenie danych z archiwum").
-  FirmaNaWylacznosc(const std::string& folder, const std::string& operacja);
+  // `operacja` names the command in the refusal ("Odtworzenie danych z archiwum"). Without
+  // `czekaj` the hold is tried once, for work that is simply left for a later opening.
+  FirmaNaWylacznosc(const std::string& folder, const std::string& operacja, bool czekaj = true);
   ~FirmaNaWylacznosc();
   FirmaNaWylacznosc(const FirmaNaWylacznosc&) = delete;
   FirmaNaWylacznosc& operator=(const FirmaNaWylacznosc&) = delete;

@@ -1,5 +1,9 @@
 #include "data/otwarcie.h"
 
+#include <dirent.h>
+
+#include <cstdio>
+
 #include "data/GBazy.h"
 #include "data/GBazyAut.h"
 #include "data/GBazyFak.h"
@@ -12,6 +16,8 @@
 #include "data/blokada_firmy.h"
 #include "data/moduly.h"
 #include "data/stan.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
 
@@ -63,6 +69,14 @@ void zglos(const BladOtwarciaFirmy& blad) {
     pokazBladOtwarcia(blad);
 }
 
+// A company just opened: held by this workstation, the postings of programs killed on the way
+// rolled back with the user told, and what dead writers left behind removed.
+void przejmijOtwartaFirme(const std::string& folder) {
+  trzymajFirme(folder);
+  for (const std::string& komunikat : wycofajPrzerwaneZapisy(folder)) ui::info(komunikat);
+  usunPozostawionePliki(folder);
+}
+
 }  // namespace
 
 void utworzModulyDanych() {
@@ -95,7 +109,7 @@ void utworzModulyDanych() {
     BazyRejestr->BazyRejestrCreate();
     otwieranie.zatwierdz();
     firmaGotowa = !trybBiura() && !brakFirmy(katalogProgramu());
-    if (firmaGotowa) trzymajFirme(katalogProgramu());
+    if (firmaGotowa) przejmijOtwartaFirme(katalogProgramu());
   } catch (const BladOtwarciaFirmy& blad) {
     otwieranie.wycofaj();
     stan.przywroc();
@@ -138,6 +152,33 @@ std::vector<std::string> wycofajPrzerwaneZapisy(const std::string& folder) {
   return komunikaty;
 }
 
+std::vector<std::string> usunPozostawionePliki(const std::string& folder) {
+  std::vector<std::string> usuniete;
+  FirmaNaWylacznosc wylacznie(folder, "usunięcie plików tymczasowych", false);
+  if (!wylacznie.wzieta()) return usuniete;
+  auto konczySie = [](const std::string& n, const std::string& koniec) {
+    return n.size() > koniec.size() &&
+           n.compare(n.size() - koniec.size(), koniec.size(), koniec) == 0;
+  };
+  std::vector<std::string> nazwy;
+  if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
+    while (const dirent* d = readdir(dir)) {
+      const std::string n = d->d_name;
+      const bool ukrytyTymczasowy = n.size() > 5 && n[0] == '.' && konczySie(n, ".tmp");
+      // The month sort writes its new table as "~" + the table's name before the rename.
+      const bool obokSortowania =
+          n.size() > 5 && n[0] == '~' && core::equalsIgnoreCase(core::extensionOf(n), ".dbf");
+      if (konczySie(n, ".rejestracja") || ukrytyTymczasowy || obokSortowania) nazwy.push_back(n);
+    }
+    closedir(dir);
+  }
+  for (const std::string& n : nazwy) {
+    const std::string sciezka = core::joinPath(folder, n);
+    if (core::fileExists(sciezka) && std::remove(sciezka.c_str()) == 0) usuniete.push_back(n);
+  }
+  return usuniete;
+}
+
 bool otworzFirmeWFolderze(const std::string& folder) {
   if (brakFirmy(folder)) return false;
   firmaGotowa = false;
@@ -153,8 +194,7 @@ bool otworzFirmeWFolderze(const std::string& folder) {
     ustawFoldery(folder);
     otwieranie.zatwierdz();
     firmaGotowa = true;
-    trzymajFirme(folder);
-    for (const std::string& komunikat : wycofajPrzerwaneZapisy(folder)) ui::info(komunikat);
+    przejmijOtwartaFirme(folder);
     return true;
   } catch (const BladOtwarciaFirmy& blad) {
     otwieranie.wycofaj();

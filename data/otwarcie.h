@@ -23,6 +23,13 @@ bool otworzFirmeWFolderze(const std::string& folder);
 // each. otworzFirmeWFolderze shows these messages.
 std::vector<std::string> wycofajPrzerwaneZapisy(const std::string& folder);
 
+// Removes what writers that are gone left behind in the company folder: the safety copies of
+// an invoice registration ("*.rejestracja") and the hidden temporary files ("." ... ".tmp")
+// a file is written under before it takes its name. Only while no other workstation has the
+// company open (its writer may be at work); the files are then left for a later opening.
+// The names removed. otworzFirmeWFolderze calls it once the company is held.
+std::vector<std::string> usunPozostawionePliki(const std::string& folder);
+
 // True when the last opening of a company completed, so the company may be marked open.
 bool czyFirmaGotowa();
 

@@ -5,6 +5,7 @@
 // of the data modules closed; the commands of the main window ask the questions and show the
 // progress group around them.
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,21 +84,39 @@ std::vector<PlikZestawu> zestawKopii(const std::string& rok);
 // table -> its first ten characters + "k".
 std::string nazwaKopii(const PlikZestawu& plik);
 
-// The file beside the backup copies that names the year of the set.
+// The file beside the backup copies that names the year of the set and marks it whole: it
+// says the set is begun before the first copy and whole, with each copy of the company folder
+// and its size, after the last. A company copied to another folder carries the same mark as
+// "KOPIA.ROK" there.
 inline const char* const kPlikRokuArchiwum = "ARCHIWUM.ROK";
 
+// A restore or a copy over a company refused because its set is not whole; what() is the
+// message for the user. Nothing of the company has been changed.
+class NiekompletnyZestaw : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Copies every file of the set (working year `rok`) that exists beside itself under its
-// backup name, and records the year of the set. The number of files copied.
+// backup name, and records the year of the set; the set is marked whole when every file was
+// copied. The number of files copied.
 int archiwizujBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep);
-// The date of the backup ("" when there is none) and its year (the working year when the
-// backup does not say).
+// The date of the backup ("" when there is none), its year (the working year when the
+// backup does not say) and, when the set is not whole, why it cannot be restored.
 struct StanArchiwum {
   std::string data;
   std::string rok;
+  std::string blad;
 };
 StanArchiwum stanArchiwum(const std::string& folderFirmy, const std::string& rokRoboczy);
+// "" when the backup set of year `rok` beside the tables is whole, else the message saying
+// why it cannot be restored. A set of an earlier version, which did not mark its end, is
+// taken as whole when each table copy of the company folder holds what its header counts.
+std::string bladArchiwum(const std::string& folderFirmy, const std::string& rok);
 // Copies back every backup copy of the set of year `rok` that exists, except the client-firm
-// table, the print settings and the operators. The number of files copied.
+// table, the print settings and the operators; every copy is made beside its table first and
+// the tables are then replaced together. The number of files replaced. A set that is not
+// whole throws NiekompletnyZestaw before anything is written.
 int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep);
 
 // --- Company copy ---
@@ -110,11 +129,15 @@ struct KopiaFirmy {
   std::string cel;
   std::string rok;
 };
-// Checks the input in order; "" when the copy may start, else the message to show. When the
+// Checks the input in order; "" when the copy may start, else the message to show (directions
+// 2 and 4 also refuse a source whose copy is not whole, as kopiujFirme does). When the
 // target must be made, it is created (the whole path) and proved writable; `ostrzezenie` is
 // set when an existing folder without a configuration table will be overwritten.
 std::string przygotujKopieFirmy(const KopiaFirmy& kopia, bool& ostrzezenie);
 // The copy itself: safety copies in the receiving folder (directions 2 and 4), then the files
-// of the set. The progress maximum of the direction.
+// of the set. Directions 1 and 3 mark the copy whole at its end; directions 2 and 4 throw
+// NiekompletnyZestaw, changing nothing, for a source that is not whole, and replace the
+// receiving tables together once every file is copied beside them. The progress maximum of
+// the direction.
 int maksimumKopiiFirmy(int kierunek);
 void kopiujFirme(const KopiaFirmy& kopia, Postep& postep);

@@ -2,8 +2,11 @@
 // from another folder.
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "data/katalog.h"
 #include "data/moduly.h"
@@ -11,6 +14,7 @@
 #include "maintenance/konserwacja.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -137,8 +141,8 @@ std::string kopiaWFolderze(const std::string& folder, const PlikZestawu& p) {
 
 bool folderZapisywalny(const std::string& folder) {
   if (!core::folderExists(folder)) return false;
-  std::string wzor = folder + ".tolmar-XXXXXX";
-  const int fd = mkstemp(wzor.data());
+  std::string wzor = folder + ".tolmar-XXXXXX.tmp";
+  const int fd = mkstemps(wzor.data(), 4);
   if (fd < 0) return false;
   close(fd);
   core::removeFile(wzor);
@@ -155,22 +159,193 @@ std::string folderPliku(const PlikZestawu& p, const std::string& folderFirmy) {
   return p.folder == Folder::Programu ? katalogProgramu() : folderFirmy;
 }
 
-void zapiszRokArchiwum(const std::string& folder, const std::string& rok) {
+// --- The mark of a set ---
+//
+// A set of copies (the backup beside the tables, a company copied to another folder) carries
+// a mark in its folder: the year of the set on the first line, then "NIEKOMPLETNY" from the
+// first copy on and "KOMPLETNY" once the last file is in place. After "KOMPLETNY" the backup
+// beside the tables lists each copy of the company folder with its size. A mark with the year
+// alone, or none, comes from an earlier version, which wrote no such line.
+
+constexpr const char* kWToku = "NIEKOMPLETNY";
+constexpr const char* kKompletny = "KOMPLETNY";
+// The mark of a company copied to another folder (its tables under their own names).
+constexpr const char* kPlikKopiiFirmy = "KOPIA.ROK";
+
+struct Znacznik {
+  enum Stan { Brak, WToku, Kompletny };
+  Stan stan = Brak;
+  std::string rok;
+  std::vector<std::pair<std::string, std::uintmax_t>> pliki;  // copy name, size
+};
+
+Znacznik czytajZnacznik(const std::string& folder, const char* nazwa) {
+  Znacznik z;
+  if (!core::fileExistsIgnoreCase(folder, nazwa)) return z;
+  std::string tresc;
   try {
-    core::writeFile(wFolderze(folder, kPlikRokuArchiwum), rok + "\n");
+    tresc = core::readFile(wFolderze(folder, nazwa));
   } catch (const std::exception&) {
-    // Without the record the restore takes the working year, as for an older backup.
+    z.stan = Znacznik::WToku;  // a mark that cannot be read does not vouch for the set
+    return z;
+  }
+  const std::vector<std::string> wiersze = core::split(tresc, '\n');
+  if (!wiersze.empty()) z.rok = core::trim(wiersze[0]);
+  if (wiersze.size() < 2 || core::trim(wiersze[1]).empty()) return z;
+  if (core::trim(wiersze[1]) != kKompletny) {
+    z.stan = Znacznik::WToku;
+    return z;
+  }
+  z.stan = Znacznik::Kompletny;
+  for (std::size_t i = 2; i < wiersze.size(); ++i) {
+    const std::string w = core::trim(wiersze[i]);
+    const auto tab = w.rfind('\t');
+    if (w.empty() || tab == std::string::npos) continue;
+    z.pliki.emplace_back(w.substr(0, tab), std::strtoull(w.c_str() + tab + 1, nullptr, 10));
+  }
+  return z;
+}
+
+// Marks the set in `folder` as begun: until it is marked whole, its restore is refused. When
+// the mark cannot be written, the earlier one goes, so that it vouches for nothing.
+void zacznijZestaw(const std::string& folder, const char* nazwa, const std::string& rok) {
+  const std::string sciezka = wFolderze(folder, nazwa);
+  try {
+    core::writeFile(sciezka, rok + "\n" + kWToku + "\n");
+  } catch (const std::exception&) {
+    try {
+      core::removeFile(sciezka);
+    } catch (const std::exception&) {
+    }
   }
 }
 
-// Safety copies of the files of `zestaw` that exist in `folder` under their backup names.
+// Marks the set whole, with the listed copies and their sizes. A mark that cannot be written
+// leaves the set begun, so it is refused.
+void zakonczZestaw(const std::string& folder, const char* nazwa, const std::string& rok,
+                   const std::vector<std::string>& kopie) {
+  std::string tresc = rok + "\n" + kKompletny + "\n";
+  try {
+    for (const std::string& k : kopie)
+      tresc += core::fileNameOf(k) + "\t" + std::to_string(core::fileSize(k)) + "\n";
+    core::writeFile(wFolderze(folder, nazwa), tresc);
+  } catch (const std::exception&) {
+  }
+}
+
+// Whether a table file holds every record its header counts.
+bool tabelaCala(const std::string& sciezka) {
+  std::ifstream plik(sciezka, std::ios::binary);
+  unsigned char n[12];
+  if (!plik.read(reinterpret_cast<char*>(n), sizeof n)) return false;
+  const std::uint64_t rekordy = n[4] | n[5] << 8 | n[6] << 16 | std::uint64_t(n[7]) << 24;
+  const std::uint64_t naglowek = n[8] | n[9] << 8, dlugosc = n[10] | n[11] << 8;
+  try {
+    return core::fileSize(sciezka) >= naglowek + rekordy * dlugosc;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// What keeps the set in `folder` from being restored: "" when it is whole. A set of an
+// earlier version (no mark of its end) is taken as whole when every table of `tabele` there
+// holds what its header counts. `przerwany` and `niepelny` are the messages, the second
+// followed by the file's name.
+std::string bladZestawu(const std::string& folder, const char* nazwa,
+                        const std::vector<std::string>& tabele, const std::string& przerwany,
+                        const std::string& niepelny, const std::string& dalej) {
+  const Znacznik z = czytajZnacznik(folder, nazwa);
+  if (z.stan == Znacznik::WToku) return przerwany + dalej;
+  if (z.stan == Znacznik::Kompletny) {
+    for (const auto& [plik, rozmiar] : z.pliki) {
+      bool cala = false;
+      try {
+        cala = core::fileExistsIgnoreCase(folder, plik) &&
+               core::fileSize(wFolderze(folder, plik)) == rozmiar;
+      } catch (const std::exception&) {
+      }
+      if (!cala) return niepelny + plik + "  jest niepełny lub go brak." + dalej;
+    }
+    return {};
+  }
+  for (const std::string& t : tabele)
+    if (core::fileExistsIgnoreCase(folder, t) && !tabelaCala(wFolderze(folder, t)))
+      return niepelny + core::fileNameOf(wFolderze(folder, t)) + "  jest niepełny." + dalej;
+  return {};
+}
+
+const char* const kDaneBezZmian =
+    "\nOdtworzenie danych z tej kopii nie jest możliwe; dane firmy nie zostały zmienione.";
+
+// The company-folder copies of the backup set of year `rok` that are tables.
+std::vector<std::string> tabeleArchiwum(const std::string& rok) {
+  std::vector<std::string> tabele;
+  for (const PlikZestawu& p : zestawKopii(rok))
+    if (p.folder == Folder::Firmy && !p.indeks) tabele.push_back(nazwaKopii(p));
+  return tabele;
+}
+
+// Files copied over their targets together: each is first copied beside its target under a
+// hidden temporary name, and once every copy is there they are renamed into place one after
+// the other. A program killed on the way leaves the targets as they were (the temporary files
+// go at the next opening of the company), apart from a cut in the short run of renames.
+class KopiaRazem {
+ public:
+  ~KopiaRazem() {
+    for (const auto& [tymczasowy, cel] : gotowe_) usun(tymczasowy);
+  }
+  // False when the copy failed (kopiujBaze has said why).
+  bool dodaj(const std::string& zrodlo, const std::string& cel) {
+    const std::string tymczasowy =
+        core::joinPath(core::folderOf(cel), "." + core::fileNameOf(cel) + ".odtworzenie.tmp");
+    if (!kopiujBaze(zrodlo, tymczasowy)) return false;
+    gotowe_.emplace_back(tymczasowy, cel);
+    return true;
+  }
+  // The number of files put in place; one that cannot be renamed is named and passed over.
+  int wstaw() {
+    int wstawione = 0;
+    for (const auto& [tymczasowy, cel] : gotowe_) {
+      try {
+        core::renameFile(tymczasowy, cel);
+        ++wstawione;
+      } catch (const std::exception&) {
+        usun(tymczasowy);
+        ui::info("Baza danych \"" + cel + "\"  jest niedostępna do kopiowania");
+      }
+    }
+    gotowe_.clear();
+    return wstawione;
+  }
+
+ private:
+  static void usun(const std::string& plik) {
+    try {
+      core::removeFile(plik);
+    } catch (const std::exception&) {
+    }
+  }
+  std::vector<std::pair<std::string, std::string>> gotowe_;  // temporary, target
+};
+
+// Safety copies of the files of `zestaw` that exist in `folder` under their backup names: a
+// backup beside the tables of year `rok`, marked whole when every copy was made.
 void kopieBezpieczenstwa(const std::vector<PlikZestawu>& zestaw, const std::string& folder,
-                         Postep& postep) {
+                         const std::string& rok, Postep& postep) {
+  zacznijZestaw(folder, kPlikRokuArchiwum, rok);
+  std::vector<std::string> kopie;
+  bool wszystkie = true;
   for (const PlikZestawu& p : zestaw) {
-    if (core::fileExistsIgnoreCase(folder, p.plik))
-      kopiujBaze(wFolderze(folder, p.plik), kopiaWFolderze(folder, p));
+    if (core::fileExistsIgnoreCase(folder, p.plik)) {
+      const std::string kopia = kopiaWFolderze(folder, p);
+      if (kopiujBaze(wFolderze(folder, p.plik), kopia))
+        kopie.push_back(kopia);
+      else
+        wszystkie = false;
+    }
     postep.krok();
   }
+  if (wszystkie) zakonczZestaw(folder, kPlikRokuArchiwum, rok, kopie);
 }
 
 // The progress bar of a backup or restore of the copy set: 124 steps, hidden in every case.
@@ -224,15 +399,34 @@ std::string nazwaKopii(const PlikZestawu& p) {
 
 int archiwizujBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep) {
   PostepZestawu pasek(postep);
+  zacznijZestaw(folderFirmy, kPlikRokuArchiwum, rok);
   int skopiowane = 0;
+  bool wszystkie = true;
+  std::vector<std::string> kopieFirmy;  // the copies the mark lists
   for (const PlikZestawu& p : zestawKopii(rok)) {
     const std::string folder = folderPliku(p, folderFirmy);
     const bool jest = core::fileExistsIgnoreCase(folder, p.plik);
-    if (jest && kopiujBaze(wFolderze(folder, p.plik), kopiaWFolderze(folder, p))) ++skopiowane;
+    if (jest) {
+      const std::string kopia = kopiaWFolderze(folder, p);
+      if (kopiujBaze(wFolderze(folder, p.plik), kopia)) {
+        ++skopiowane;
+        if (p.folder == Folder::Firmy) kopieFirmy.push_back(kopia);
+      } else {
+        wszystkie = false;
+      }
+    }
     pasek.krok(p, jest);
   }
-  zapiszRokArchiwum(folderFirmy, rok);
+  // A file that could not be copied leaves an older copy in the set: it is not whole.
+  if (wszystkie) zakonczZestaw(folderFirmy, kPlikRokuArchiwum, rok, kopieFirmy);
   return skopiowane;
+}
+
+std::string bladArchiwum(const std::string& folderFirmy, const std::string& rok) {
+  return bladZestawu(folderFirmy, kPlikRokuArchiwum, tabeleArchiwum(rok),
+                     "Archiwum baz danych jest niekompletne: jego sporządzanie zostało przerwane "
+                     "albo nie wszystkie pliki zostały skopiowane.",
+                     "Archiwum baz danych jest niekompletne: plik  ", kDaneBezZmian);
 }
 
 StanArchiwum stanArchiwum(const std::string& folderFirmy, const std::string& rokRoboczy) {
@@ -240,29 +434,55 @@ StanArchiwum stanArchiwum(const std::string& folderFirmy, const std::string& rok
   s.data = core::trim(dataPliku(wFolderze(folderFirmy, "konfig.dbk")));
   s.rok = rokRoboczy;
   if (s.data.empty()) return s;
-  try {
-    if (core::fileExistsIgnoreCase(folderFirmy, kPlikRokuArchiwum)) {
-      const std::string rok = core::trim(core::readFile(wFolderze(folderFirmy, kPlikRokuArchiwum)));
-      if (rok.size() == 4 && rok.find_first_not_of("0123456789") == std::string::npos) s.rok = rok;
-    }
-  } catch (const std::exception&) {
-  }
+  const std::string rok = czytajZnacznik(folderFirmy, kPlikRokuArchiwum).rok;
+  if (rok.size() == 4 && rok.find_first_not_of("0123456789") == std::string::npos) s.rok = rok;
+  s.blad = bladArchiwum(folderFirmy, s.rok);
   return s;
 }
 
 int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep) {
+  const std::string blad = bladArchiwum(folderFirmy, rok);
+  if (!blad.empty()) throw NiekompletnyZestaw(blad);
   PostepZestawu pasek(postep);
-  int skopiowane = 0;
+  KopiaRazem kopia;
   for (const PlikZestawu& p : zestawKopii(rok)) {
     const std::string folder = folderPliku(p, folderFirmy);
-    const std::string kopia = nazwaKopii(p);
-    const bool jest = core::fileExistsIgnoreCase(folder, kopia);
-    if (p.przywracany && jest && kopiujBaze(wFolderze(folder, kopia), wFolderze(folder, p.plik)))
-      ++skopiowane;
+    const std::string nazwa = nazwaKopii(p);
+    const bool jest = core::fileExistsIgnoreCase(folder, nazwa);
+    if (p.przywracany && jest) kopia.dodaj(wFolderze(folder, nazwa), wFolderze(folder, p.plik));
     pasek.krok(p, jest);
   }
-  return skopiowane;
+  return kopia.wstaw();
 }
+
+namespace {
+
+// The files of a company copy in their order: the company rows, then (external archive and
+// restore) the shared tables.
+std::vector<PlikZestawu> zestawKopiiFirmy(int kierunek, const std::string& rok) {
+  std::vector<PlikZestawu> zestaw;
+  for (const PlikZestawu& p : zestawKopii(rok))
+    if (p.kopiaFirmy == 1) zestaw.push_back(p);
+  if (kierunek >= 3)
+    for (const PlikZestawu& p : zestawKopii(rok))
+      if (p.kopiaFirmy == 2) zestaw.push_back(p);
+  return zestaw;
+}
+
+// What keeps the copy in `zrodlo` from being taken over a company's tables: "" when whole.
+std::string bladKopiiFirmy(const std::string& zrodlo, const std::vector<PlikZestawu>& zestaw) {
+  std::vector<std::string> tabele;
+  for (const PlikZestawu& p : zestaw)
+    if (!p.indeks) tabele.push_back(p.plik);
+  const std::string kopia = "Kopia danych w folderze  " + zrodlo + "  jest niekompletna: ";
+  return bladZestawu(zrodlo, kPlikKopiiFirmy, tabele,
+                     kopia +
+                         "jej sporządzanie zostało przerwane albo nie wszystkie pliki zostały "
+                         "skopiowane.",
+                     kopia + "plik  ", kDaneBezZmian);
+}
+
+}  // namespace
 
 std::string przygotujKopieFirmy(const KopiaFirmy& k, bool& ostrzezenie) {
   ostrzezenie = false;
@@ -278,7 +498,10 @@ std::string przygotujKopieFirmy(const KopiaFirmy& k, bool& ostrzezenie) {
       return "Nieprawidłowa nazwa folderu  " + f + "  !  Sprawdź ...";
   if (!core::fileExistsIgnoreCase(zrodlo, "KONFIG.DBF"))
     return "Brak dokumentów do kopiowania:  " + zrodlo;
-  if (core::fileExistsIgnoreCase(cel, "KONFIG.DBF")) return {};
+  if (core::fileExistsIgnoreCase(cel, "KONFIG.DBF"))
+    return k.kierunek == 2 || k.kierunek == 4
+               ? bladKopiiFirmy(zrodlo, zestawKopiiFirmy(k.kierunek, rok))
+               : std::string();
   if (k.kierunek == 2 || k.kierunek == 4)
     return "Błąd:  - nie można zakładać katalogów na SERWERZE !";
   const std::string bladFolderu =
@@ -312,35 +535,41 @@ int maksimumKopiiFirmy(int kierunek) {
 void kopiujFirme(const KopiaFirmy& k, Postep& postep) {
   const std::string zrodlo = dodajUkosnik(k.zrodlo), cel = dodajUkosnik(k.cel);
   const std::string rok = core::trim(k.rok);
+  const bool doFirmy = k.kierunek == 2 || k.kierunek == 4;  // over a company's live tables
+  const std::vector<PlikZestawu> zestaw = zestawKopiiFirmy(k.kierunek, rok);
+  if (doFirmy) {
+    const std::string blad = bladKopiiFirmy(zrodlo, zestaw);
+    if (!blad.empty()) throw NiekompletnyZestaw(blad);
+  }
   postep.pokaz(maksimumKopiiFirmy(k.kierunek), 1);
   struct Ukryj {
     Postep& p;
     ~Ukryj() { p.ukryj(); }
   } ukryj{postep};
-  // Company rows first, then (external archive and restore) the shared tables.
-  std::vector<PlikZestawu> zestaw;
-  for (const PlikZestawu& p : zestawKopii(rok))
-    if (p.kopiaFirmy == 1) zestaw.push_back(p);
-  if (k.kierunek >= 3)
-    for (const PlikZestawu& p : zestawKopii(rok))
-      if (p.kopiaFirmy == 2) zestaw.push_back(p);
-  if (k.kierunek == 2 || k.kierunek == 4) {
+  if (doFirmy) {
     std::vector<PlikZestawu> bezpieczne;
     for (const PlikZestawu& p : zestaw)
       if (p.folder == Folder::Firmy || k.kierunek == 4) bezpieczne.push_back(p);
-    kopieBezpieczenstwa(bezpieczne, cel, postep);
-    zapiszRokArchiwum(cel, rok);
+    kopieBezpieczenstwa(bezpieczne, cel, rok, postep);
+  } else {
+    zacznijZestaw(cel, kPlikKopiiFirmy, rok);
   }
+  KopiaRazem razem;
+  bool wszystkie = true;
   for (const PlikZestawu& p : zestaw) {
     if (core::fileExistsIgnoreCase(zrodlo, p.plik)) {
       const std::string plik = wFolderze(zrodlo, p.plik);
       const std::string docelowy = core::fileExistsIgnoreCase(cel, p.plik)
                                        ? wFolderze(cel, p.plik)
                                        : cel + core::fileNameOf(plik);
-      kopiujBaze(plik, docelowy);
+      if (!(doFirmy ? razem.dodaj(plik, docelowy) : kopiujBaze(plik, docelowy))) wszystkie = false;
       postep.krok();
     } else if (!p.tabelaMiesiaca) {
       postep.krok();
     }
   }
+  if (doFirmy)
+    razem.wstaw();
+  else if (wszystkie)
+    zakonczZestaw(cel, kPlikKopiiFirmy, rok, {});
 }

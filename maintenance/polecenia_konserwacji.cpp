@@ -104,6 +104,10 @@ void mOdtworzenieBazClick() {
   const std::string folder = folderFirmy();
   const StanArchiwum archiwum = stanArchiwum(folder, MKsiega().rokRoboczy);
   if (archiwum.data.empty()) return;
+  if (!archiwum.blad.empty()) {
+    ui::info(archiwum.blad);
+    return;
+  }
   std::string pytanie = "Archiwum z dnia:  " + archiwum.data + " !\n";
   if (archiwum.rok != MKsiega().rokRoboczy)
     pytanie += "( archiwum zawiera dokumenty roku " + archiwum.rok +
@@ -120,7 +124,11 @@ void mOdtworzenieBazClick() {
     return;
   }
   PostepOkna postep;
-  odtworzBazy(folder, archiwum.rok, postep);
+  try {
+    odtworzBazy(folder, archiwum.rok, postep);
+  } catch (const NiekompletnyZestaw& e) {
+    ui::info(e.what());
+  }
 }
 
 void MIndeksowanieClick() {

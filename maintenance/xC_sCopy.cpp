@@ -200,5 +200,9 @@ void TKopiujFirme_DyskNaped::KlawZatwierdzClick() {
   if (ostrzezenie) ui::info("Katalog ze starą kopią baz danych zostanie zniszczony!");
   setModalResult(ui::mrOk);
   PostepPaska postep(ProgressBar1);
-  kopiujFirme(kopia, postep);
+  try {
+    kopiujFirme(kopia, postep);
+  } catch (const NiekompletnyZestaw& e) {
+    ui::info(e.what());
+  }
 }

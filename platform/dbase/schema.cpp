@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/core/files.h"
@@ -58,9 +59,11 @@ void createTable(const std::string& path, const std::vector<FieldDef>& fields,
   // Refuse to replace a table that is open anywhere; hold its lock until the new file is in
   // place.
   int held = lockForReplace(target);
+  // A hidden name ending in ".tmp", as every file written before it takes its name: what a
+  // killed program leaves behind is known as such at the next opening of the company.
   std::string tmp =
-      core::joinPath(folder.empty() ? "." : folder, "." + core::fileNameOf(target) + ".XXXXXX");
-  int fd = mkostemp(tmp.data(), O_CLOEXEC);
+      core::joinPath(folder.empty() ? "." : folder, "." + core::fileNameOf(target) + ".XXXXXX.tmp");
+  int fd = mkostemps(tmp.data(), 4, O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
     if (held >= 0) close(held);

@@ -1,13 +1,18 @@
 // The backup beside the tables and its restore, and the company copy to another folder and
-// back: byte for byte, with the year of the set, and the checks before a copy.
+// back: byte for byte, with the year of the set, and the checks before a copy. A set cut by a
+// killed program, or one of whose copies is cut short or gone, is refused and the company
+// stays as it was.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "data/pomocnicze.h"
 #include "platform/core/date.h"
 #include "platform/core/text.h"
+#include "platform/dbase/process_fixture.h"
 #include "wspolne.h"
 
 namespace {
@@ -110,6 +115,162 @@ TEST(Archiwum, BezKopiiKonfiguracjiNieMaArchiwum) {
   EXPECT_EQ(stanArchiwum(f.firma, "2024").data, "");
 }
 
+// A progress that ends its process, as a kill would, at its `krok`-th step.
+struct Zabicie : Postep {
+  int zostalo;
+  explicit Zabicie(int krok) : zostalo(krok) {}
+  void krok() override {
+    if (--zostalo == 0) _exit(9);
+  }
+};
+
+// Runs `praca` in a child process killed at the `krok`-th step of its progress.
+void zabijPo(int krok, const std::function<void(Postep&)>& praca) {
+  const pid_t dziecko = dbtest::spawn([&] {
+    Zabicie postep(krok);
+    praca(postep);
+  });
+  EXPECT_EQ(dbtest::exitCode(dziecko), 9) << "the run ended before its step " << krok;
+}
+
+// The files of the company and of its program folder as they are now.
+std::map<std::string, std::string> stanPlikow(const MalaFirma& f) {
+  std::map<std::string, std::string> stan;
+  for (const auto& [sciezka, tresc] : f.pliki) stan[sciezka] = bajty(sciezka);
+  return stan;
+}
+
+TEST(Archiwum, PrzerwanaArchiwizacjaNieJestOdtwarzana) {
+  MalaFirma f;
+  testy::ZapisPostepu postep;
+  archiwizujBazy(f.firma, "2024", postep);  // a whole earlier generation
+  EXPECT_EQ(stanArchiwum(f.firma, "2024").blad, "");
+  for (const auto& [sciezka, tresc] : f.pliki) core::writeFile(sciezka, "nowsze " + tresc);
+  const auto teraz = stanPlikow(f);
+  // Killed after the first month, early on and further on.
+  for (int krok : {1, 4, 60}) {
+    SCOPED_TRACE(krok);
+    zabijPo(krok, [&](Postep& p) { archiwizujBazy(f.firma, "2024", p); });
+    const StanArchiwum stan = stanArchiwum(f.firma, "2024");
+    EXPECT_FALSE(stan.data.empty());
+    EXPECT_EQ(stan.rok, "2024");
+    EXPECT_EQ(stan.blad,
+              "Archiwum baz danych jest niekompletne: jego sporządzanie zostało przerwane albo "
+              "nie wszystkie pliki zostały skopiowane.\nOdtworzenie danych z tej kopii nie jest "
+              "możliwe; dane firmy nie zostały zmienione.");
+    EXPECT_THROW(odtworzBazy(f.firma, "2024", postep), NiekompletnyZestaw);
+    EXPECT_EQ(stanPlikow(f), teraz);
+  }
+  // The next backup that ends is whole and restores.
+  archiwizujBazy(f.firma, "2024", postep);
+  EXPECT_EQ(stanArchiwum(f.firma, "2024").blad, "");
+  for (const auto& [sciezka, tresc] : f.pliki) core::writeFile(sciezka, "zmienione");
+  EXPECT_GT(odtworzBazy(f.firma, "2024", postep), 0);
+  for (const auto& [sciezka, tresc] : teraz) {
+    if (sciezka != f.program + "Biuro.dbf") {
+      EXPECT_EQ(bajty(sciezka), tresc) << sciezka;
+    }
+  }
+}
+
+TEST(Archiwum, ZestawZNiepelnaKopiaJestOdrzucany) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void(const std::string&)> przed;  // before the backup
+    std::function<void(const std::string&)> po;     // after it
+    std::string blad;                               // "" for a whole set
+  };
+  const std::string niepelny = "Archiwum baz danych jest niekompletne: plik  ";
+  const std::string dalej =
+      "\nOdtworzenie danych z tej kopii nie jest możliwe; dane firmy nie zostały zmienione.";
+  const auto nic = [](const std::string&) {};
+  const Przypadek przypadki[] = {
+      {"whole", nic, nic, ""},
+      {"a copy cut short", nic,
+       [](const std::string& c) { std::filesystem::resize_file(c + "KONTRAH.dBK", 4); },
+       niepelny + "KONTRAH.dBK  jest niepełny lub go brak." + dalej},
+      {"a copy gone", nic, [](const std::string& c) { std::filesystem::remove(c + "STY2024.dBk"); },
+       niepelny + "STY2024.dBk  jest niepełny lub go brak." + dalej},
+      {"a file that could not be copied",
+       [](const std::string& c) { std::filesystem::create_directory(c + "FAKN2024.dBK"); }, nic,
+       "Archiwum baz danych jest niekompletne: jego sporządzanie zostało przerwane albo nie "
+       "wszystkie pliki zostały skopiowane." +
+           dalej},
+  };
+  const auto poprzednieOkno = oknoKomunikatu;
+  std::vector<std::string> komunikaty;
+  oknoKomunikatu = [&](const std::string& t) { komunikaty.push_back(t); };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    MalaFirma f;
+    testy::ZapisPostepu postep;
+    p.przed(f.firma);
+    archiwizujBazy(f.firma, "2024", postep);
+    p.po(f.firma);
+    for (const auto& [sciezka, tresc] : f.pliki) core::writeFile(sciezka, "zmienione");
+    const auto teraz = stanPlikow(f);
+    EXPECT_EQ(bladArchiwum(f.firma, "2024"), p.blad);
+    EXPECT_EQ(stanArchiwum(f.firma, "2024").blad, p.blad);
+    if (p.blad.empty()) {
+      odtworzBazy(f.firma, "2024", postep);
+      EXPECT_EQ(bajty(f.firma + "KONTRAH.DBF"), "kontrahenci");
+    } else {
+      EXPECT_THROW(odtworzBazy(f.firma, "2024", postep), NiekompletnyZestaw);
+      EXPECT_EQ(stanPlikow(f), teraz);
+    }
+  }
+  oknoKomunikatu = poprzednieOkno;
+  EXPECT_EQ(komunikaty.size(), 1u) << "the failed copy was reported";
+}
+
+// A backup of an earlier version has no mark of its end: it restores when each table copy of
+// the company folder holds what its header counts.
+TEST(Archiwum, ZestawWczesniejszejWersji) {
+  fixtures::TempFolder wzor{"archiwum-wzor"};
+  db::createTable(wzor.file("wzor.dbf"), {db::FieldDef::character("NAZWA", 20)});
+  testy::dodajWiersz(wzor.path() + "/", "wzor.dbf", {{"NAZWA", "Kowalski"}});
+  testy::dodajWiersz(wzor.path() + "/", "wzor.dbf", {{"NAZWA", "Nowak"}});
+  const std::string tabela = core::readFile(wzor.file("wzor.dbf"));
+  struct Przypadek {
+    const char* opis;
+    const char* znacznik;  // nullptr: no mark file
+    bool ucieta;           // the copy of the contractors cut by one byte
+    const char* rok;       // the year the restore takes
+    bool odtworzone;
+  } przypadki[] = {
+      {"no mark", nullptr, false, "2025", true},
+      {"the year alone", "2024\n", false, "2024", true},
+      {"the year alone, a copy cut short", "2024\n", true, "2024", false},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    MalaFirma f;
+    testy::ZapisPostepu postep;
+    archiwizujBazy(f.firma, "2024", postep);
+    // The table copies as an earlier version left them.
+    for (const auto& w : std::filesystem::directory_iterator(f.firma))
+      if (core::upper(w.path().extension().string()) == ".DBK")
+        core::writeFile(w.path().string(), tabela);
+    if (p.ucieta) std::filesystem::resize_file(f.firma + "KONTRAH.dBK", tabela.size() - 2);
+    std::filesystem::remove(f.firma + kPlikRokuArchiwum);
+    if (p.znacznik) core::writeFile(f.firma + kPlikRokuArchiwum, p.znacznik);
+    const StanArchiwum stan = stanArchiwum(f.firma, "2025");
+    EXPECT_EQ(stan.rok, p.rok);
+    if (p.odtworzone) {
+      EXPECT_EQ(stan.blad, "");
+      odtworzBazy(f.firma, stan.rok, postep);
+      EXPECT_EQ(bajty(f.firma + "konfig.dbf"), tabela);
+    } else {
+      EXPECT_EQ(stan.blad,
+                "Archiwum baz danych jest niekompletne: plik  KONTRAH.dBK  jest niepełny.\n"
+                "Odtworzenie danych z tej kopii nie jest możliwe; dane firmy nie zostały "
+                "zmienione.");
+      EXPECT_THROW(odtworzBazy(f.firma, stan.rok, postep), NiekompletnyZestaw);
+      EXPECT_EQ(bajty(f.firma + "konfig.dbf"), "konfig 2024");
+    }
+  }
+}
+
 TEST(KopiaFirmy, Sprawdzenia) {
   testy::Foldery f;
   const std::string zrodlo = f.temp.subfolder("zrodlo") + "/";
@@ -179,6 +340,44 @@ TEST(KopiaFirmy, WyslanieIPobranieZpowrotem) {
   for (const auto& w : std::filesystem::directory_iterator(f.firma))
     pliki += core::upper(w.path().filename().string()) == "KONTRAH.DBF";
   EXPECT_EQ(pliki, 1u) << "one file per table whatever the letter case";
+}
+
+// The external archive cut by a kill is not taken over the company: neither the check nor the
+// copy itself changes anything, safety copies included. The next whole archive restores.
+TEST(KopiaFirmy, PrzerwaneArchiwumZewnetrzneJestOdrzucane) {
+  MalaFirma f;
+  const std::string nosnik = f.temp.file("nosnik/Kopia SYSTEM TOLMAR/");
+  const KopiaFirmy archiwum{3, f.firma, nosnik, "2024"}, odtworzenie{4, nosnik, f.firma, "2024"};
+  bool ostrzezenie = false;
+  ASSERT_EQ(przygotujKopieFirmy(archiwum, ostrzezenie), "");
+  testy::ZapisPostepu postep;
+  kopiujFirme(archiwum, postep);
+  for (const auto& [sciezka, tresc] : f.pliki) core::writeFile(sciezka, "nowsze " + tresc);
+  const auto przed = stanPlikow(f);
+  auto kopie = [&] {
+    std::size_t n = 0;
+    for (const auto& w : std::filesystem::directory_iterator(f.firma))
+      n += core::upper(w.path().extension().string()) == ".DBK";
+    return n;
+  };
+  const std::string blad = "Kopia danych w folderze  " + nosnik +
+                           "  jest niekompletna: jej sporządzanie zostało przerwane albo nie "
+                           "wszystkie pliki zostały skopiowane.\nOdtworzenie danych z tej kopii "
+                           "nie jest możliwe; dane firmy nie zostały zmienione.";
+  for (int krok : {1, 3}) {
+    SCOPED_TRACE(krok);
+    zabijPo(krok, [&](Postep& p) { kopiujFirme(archiwum, p); });
+    EXPECT_EQ(przygotujKopieFirmy(odtworzenie, ostrzezenie), blad);
+    EXPECT_THROW(kopiujFirme(odtworzenie, postep), NiekompletnyZestaw);
+    EXPECT_EQ(stanPlikow(f), przed);
+    EXPECT_EQ(kopie(), 0u) << "no safety copy was made";
+  }
+  kopiujFirme(archiwum, postep);
+  ASSERT_EQ(przygotujKopieFirmy(odtworzenie, ostrzezenie), "");
+  for (const auto& [sciezka, tresc] : f.pliki) core::writeFile(sciezka, "zmienione");
+  kopiujFirme(odtworzenie, postep);
+  EXPECT_EQ(bajty(f.firma + "KONTRAH.DBF"), "nowsze kontrahenci");
+  EXPECT_EQ(bajty(f.firma + "KONTRAH.dBK"), "zmienione") << "the safety copy of the restore";
 }
 
 }  // namespace

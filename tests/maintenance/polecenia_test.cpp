@@ -227,6 +227,27 @@ TEST_F(PoleceniaTest, OdtworzenieSprawdzaPrawoOperatora) {
   EXPECT_EQ(testy::bajty(plik), przed);
 }
 
+// A backup one of whose copies went missing is refused with the message in place of the
+// question, and the company stays as it was.
+TEST_F(PoleceniaTest, OdtworzenieNiepelnegoArchiwumOdmawia) {
+  start(false, true);
+  ASSERT_TRUE(zaloguj("16"));
+  driver.onMessage("Czy wykonać kopię aktualnych baz danych", ui::mrYes);
+  MArchiwizacjaBazClick();
+  const std::string plik = core::resolveFile(katalog, "KONTRAH.dBF");
+  core::writeFile(plik, "zmieniony");
+  std::filesystem::remove(core::resolveFile(katalog, "KONTRAH.dBK"));
+  driver.clearRecords();
+  driver.onMessage(
+      "Archiwum baz danych jest niekompletne: plik  KONTRAH.dBK  jest niepełny lub "
+      "go brak.\nOdtworzenie danych z tej kopii nie jest możliwe; dane firmy nie "
+      "zostały zmienione.",
+      ui::mrOk);
+  mOdtworzenieBazClick();
+  EXPECT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(testy::bajty(plik), "zmieniony");
+}
+
 // Another workstation (a real process) holding the company open keeps a restore from renaming
 // tables under it; once it has closed the company, the restore runs.
 TEST_F(PoleceniaTest, OdtworzenieOdmawiaGdyFirmaOtwartaNaInnymStanowisku) {

@@ -174,8 +174,8 @@ std::string bladZmiany(const std::string& poczatek, const std::string& krok,
   std::string t = poczatek + "  Nie udało się zapisać: " + krok + ".";
   if (!wycofane)
     return t +
-           "\nZmian nie udało się teraz wycofać; zostaną wycofane przy następnym otwarciu "
-           "firmy ...";
+           "\nZmian nie udało się teraz wycofać: zostaną wycofane przy ponownym otwarciu firmy.  "
+           "Otwórz firmę ponownie, zanim powtórzysz zmianę ...";
   if (zrobione.empty()) return t + "\nNic nie zostało zmienione.   Powtórz za chwilę ...";
   return t + "\nWycofano: " + polacz(zrobione) +
          ".\nKsięgi i archiwum faktur są takie jak przedtem.   Powtórz za chwilę ...";

@@ -226,8 +226,8 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   const long long nr = nag.fieldByName("NrFaktury").asInteger();
   const std::string opis = nag.fieldByName("OpisNumeru").asString();
   const std::string numer = numerFaktury(nr, opis);
+  db::UnitOfWork rejestracja(konfig.folder(), opisRejestracjiFaktury(numer));
   try {
-    db::UnitOfWork rejestracja(konfig.folder(), opisRejestracjiFaktury(numer));
     // Every row the registration changes, locked in one call: the month's row of the year
     // table, the counters of KONFIG and the working invoice. Rows it appends need no lock.
     rok.first();
@@ -350,12 +350,23 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
       if (t.tabela->active() && t.tabela->state() != db::DataSetState::Browse) t.tabela->cancel();
     for (db::Table* t : {&nag, &poz, &konfig})
       if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
+    bool wycofana = true;
+    try {
+      rejestracja.rollback();
+    } catch (const std::exception&) {
+      wycofana = false;
+    }
     wynik.komunikat = kBladZapisu;
     // Rows another workstation held past the bounded wait: the table they belong to is named.
     if (const auto* blad = dynamic_cast<const db::Error*>(&e);
         blad && blad->kind() == db::ErrorKind::RecordInUse)
       for (const TabelaRejestracji& t : tabele)
         if (t.tabela->active() && blad->file() == t.tabela->path()) wynik.komunikat = t.komunikat;
+    // What could not be put back now is put back at the next opening of the company.
+    if (!wycofana)
+      wynik.komunikat +=
+          "\nZapisu nie udało się teraz wycofać: zostanie wycofany przy ponownym otwarciu firmy.  "
+          "Otwórz firmę ponownie, zanim zarejestrujesz fakturę jeszcze raz ...";
     wynik.systemNr = 0;
     // The cursors stand where the rollback left the rows.
     for (db::Table* t : {&nag, &poz})

@@ -1,8 +1,8 @@
 // Invoices registered by several real processes at once on one company folder, beside
-// workstations saving documents, and a registration killed at each of its steps: every
-// number once, the year row the sum of the month, every unpaid invoice with its open item,
-// and a registration either whole or undone with the user told, the next invoice registering
-// as usual.
+// workstations saving documents, and a registration or an archive deletion killed at each of
+// its steps: every number once, the year row the sum of the month, every unpaid invoice with
+// its open item, and a posting either whole or undone with the user told, the next invoice
+// registering as usual.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -81,6 +81,19 @@ pid_t stanowisko(const std::string& folder, int faktury, int dokumenty = 0,
     else
       execl(TOLMAR_STANOWISKO, TOLMAR_STANOWISKO, folder.c_str(), ile.c_str(), znacznik.c_str(),
             static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Starts a workstation deleting the invoice `systemNr` from the archive.
+pid_t usuwajace(const std::string& folder, long long systemNr, long krokZakonczenia) {
+  const std::string nr = std::to_string(systemNr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("TOLMAR_KILL_STEP", std::to_string(krokZakonczenia).c_str(), 1);
+    execl(TOLMAR_STANOWISKO, TOLMAR_STANOWISKO, folder.c_str(), "usuniecie", nr.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   return pid;
@@ -274,5 +287,35 @@ TEST(RejestracjaFakturProcesy, PrzerwanaNaKazdymKrokuCalaAlboWcale) {
     EXPECT_EQ(s.licznikFaktur, 1 + faktur);
     EXPECT_EQ(s.numerRoboczy, "");
     EXPECT_EQ(s.liniiRoboczych, 0);
+  }
+}
+
+// The steps of deleting an unpaid invoice of one line from the archive: the year row, the
+// month row, the open item, the archive line, the archive header, the commit; step 7 is never
+// reached. Killed at any of them the invoice is back whole at the next opening.
+TEST(RejestracjaFakturProcesy, UsuniecieZArchiwumPrzerwaneCaleAlboWcale) {
+  constexpr long kKroki = 6;
+  for (long krok = 1; krok <= kKroki + 1; ++krok) {
+    SCOPED_TRACE("krok " + std::to_string(krok));
+    Firma f;
+    ASSERT_EQ(kodWyjscia(stanowisko(f.folder, 1)), 0);
+    const bool przerwane = krok <= kKroki;
+    EXPECT_EQ(kodWyjscia(usuwajace(f.folder, 40, krok)), przerwane ? 9 : 0);
+    const std::vector<std::string> komunikaty = wycofajPrzerwaneZapisy(f.folder);
+    const Stan s = stan(f.folder);
+    sprawdzZgodnosc(s);
+    const int faktur = przerwane ? 1 : 0;
+    if (przerwane) {
+      ASSERT_EQ(komunikaty.size(), 1u);
+      EXPECT_EQ(komunikaty[0],
+                "Przerwany zapis został wycofany w całości: usunięcie faktury numer "
+                "\"1/FV/2012\" z archiwum faktur.\nSprawdź dane i wprowadź je ponownie ...");
+    } else {
+      EXPECT_TRUE(komunikaty.empty());
+    }
+    EXPECT_EQ(s.faktury, faktur);
+    EXPECT_EQ(s.wierszeMiesiaca, faktur);
+    EXPECT_EQ(s.pozycjeRozrachunkow, faktur);
+    EXPECT_EQ(s.rokNetto, zl("100") * faktur);
   }
 }

@@ -12,6 +12,8 @@
 // numbered from KONFIG, and registered; every odd one with its open item. A working invoice
 // left with lines (a registration that did not complete) is registered as it stands, as one
 // of them.
+//   stanowisko_testowe FOLDER usuniecie SYSTEM_NR
+// deletes the invoice SYSTEM_NR from the archive of that company as the archive window does.
 // The environment variable TOLMAR_KILL_STEP ends the program at a step of its postings.
 // Exit code 0, or 1 with the failure on stderr.
 #include <unistd.h>
@@ -28,6 +30,7 @@
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
+#include "invoicing/archiwum_faktur.h"
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
 #include "ledger/zapis_dokumentu.h"
@@ -101,15 +104,41 @@ void wypelnijFakture() {
   n.post();
 }
 
-int faktury(const std::string& folder, int liczba) {
+// The single company of the program folder opened with the data modules.
+bool otworzFirme(const std::string& folder) {
   ustawKatalogProgramu(folder);
   MKsiega() = StanProgramu{};
   utworzModulyDanych();
   if (dostepBazDanych != 1) {
     std::fprintf(stderr, "Firma w %s nie została otwarta\n", folder.c_str());
-    return 1;
+    return false;
   }
   MKsiega().czyFirmaOtwarta = true;
+  return true;
+}
+
+int usuniecie(const std::string& folder, long long systemNr) {
+  if (!otworzFirme(folder)) return 1;
+  db::Table& nag = BazyFaktura->bFakNagArch;
+  nag.open();
+  BazyFaktura->bFakPozArch.open();
+  if (!nag.locate("SYSTEM_NR", {db::Value(systemNr)})) {
+    std::fprintf(stderr, "Brak faktury %lld w archiwum\n", systemNr);
+    return 1;
+  }
+  const WynikArchiwum w = usunFaktureZArchiwum(MKsiega().miesiacRoboczy);
+  BazyFaktura->bFakPozArch.close();
+  nag.close();
+  if (!w.wykonano) {
+    std::fprintf(stderr, "%s\n", w.blad.c_str());
+    return 1;
+  }
+  zwolnijModulyDanych();
+  return 0;
+}
+
+int faktury(const std::string& folder, int liczba) {
+  if (!otworzFirme(folder)) return 1;
   for (int i = 1; i <= liczba; ++i) {
     otworzFaktureRobocza();
     const bool pozostawiona = !BazyFaktura->bFakPozycje.isEmpty();
@@ -135,8 +164,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
-  if (std::string(argv[2]) == "faktury") {
+  if (std::string(argv[2]) == "faktury" || std::string(argv[2]) == "usuniecie") {
     try {
+      if (std::string(argv[2]) == "usuniecie") return usuniecie(folder, std::atoll(argv[3]));
       return faktury(folder, std::atoi(argv[3]));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s\n", e.what());

@@ -215,6 +215,27 @@ TEST_F(Ksiegowanie, FakturaRoboczaOproznianaWMiejscu) {
   EXPECT_TRUE(BazyFaktura->bFakPozycje.isEmpty());
 }
 
+TEST_F(Ksiegowanie, WierszRokuZajetyNazywaTabeleINiczegoNieZapisuje) {
+  // Another workstation holds January's row of the year table past the bounded wait.
+  db::Table rok("rok");
+  rok.setFolder(BazyKsiega->bRok.folder());
+  rok.setTableName(BazyKsiega->bRok.tableName());
+  rok.open();
+  rok.first();
+  rok.edit();
+  const WynikRejestracji w = zarejestruj();
+  rok.cancel();
+  EXPECT_FALSE(w.zarejestrowano);
+  EXPECT_EQ(w.komunikat, "Roczna baza danych jest niedostępna.  Spróbuj za chwilę ...");
+  EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+  EXPECT_EQ(BazyFaktura->bFakPozycje.recordCount(), 3);
+  // Once the row is free the same invoice registers.
+  const WynikRejestracji ponownie = zarejestruj();
+  ASSERT_TRUE(ponownie.zarejestrowano) << ponownie.komunikat;
+  EXPECT_EQ(ponownie.systemNr, 40);
+  EXPECT_EQ(wiersze(BazyFaktura->bFakNagArch).size(), 1u);
+}
+
 TEST_F(Ksiegowanie, DrugaRejestracjaTejSamejFakturyOdmowiona) {
   // The working invoice survived a registration that reached the archive.
   ustawNaglowek({{"System_Nr", "33"}});

@@ -231,8 +231,8 @@ TEST_F(Archiwum, PiataStawkaBlokujePrzeksiegowanieIWydrukAzZostanaCztery) {
 }
 
 TEST_F(Archiwum, PrzeksiegowaniePrzerwanePolDrogiZostawiaKsiegiJakByly) {
-  // A year table without the working month's row: the re-post fails after the header and the
-  // month row were written.
+  // A year table without the working month's row: the re-post fails after the line, the
+  // header and the month row were written.
   {
     db::Table& rok = BazyKsiega->bRok;
     rok.open();
@@ -255,6 +255,24 @@ TEST_F(Archiwum, PrzeksiegowaniePrzerwanePolDrogiZostawiaKsiegiJakByly) {
       << t;
   EXPECT_EQ(ksiegiIArchiwum(), przed);
   EXPECT_EQ(BazyFaktura->bFakPozArch.fieldByName("ILOSCTOWAR").asCurrency(), c("2"));
+
+  // A line added or deleted goes back the same way.
+  driver.clearRecords();
+  driver.onForm<TMagazyn_Szukaj>(
+      [](TMagazyn_Szukaj& f) {
+        ASSERT_TRUE(BazyFaktura->bMagazyn.locate("System_Tow", {db::Value(1LL)}));
+        f.setModalResult(6);
+      },
+      1);
+  iloscWDialogu("1");
+  driver.onMessage("nie została zapisana", ui::mrOk, 1);
+  okno.NowyClick();
+  driver.onMessage("Czy usunąć bieżącą pozycję faktury?", ui::mrYes, 1);
+  driver.onMessage("nie została zapisana", ui::mrOk, 1);
+  okno.UsunClick();
+  EXPECT_EQ(driver.messageTexts().size(), 3u);
+  EXPECT_EQ(ksiegiIArchiwum(), przed);
+  EXPECT_EQ(BazyFaktura->bFakPozArch.recordCount(), 1);
 }
 
 TEST_F(Archiwum, UsuniecieFakturyCofaJejZaksiegowanie) {

@@ -8,12 +8,13 @@
 #include "data/znaki.h"
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
-#include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/dbase/error.h"
 #include "platform/dbase/query.h"
 #include "platform/dbase/schema.h"
 #include "platform/dbase/table.h"
+#include "platform/dbase/unit_of_work.h"
 #include "platform/dbase/value.h"
 
 namespace {
@@ -74,63 +75,79 @@ std::string polacz(const std::vector<std::string>& czesci) {
   return w;
 }
 
-// The tables of the books a change writes, held exclusively for it and copied first, so a
-// failure puts their files back exactly as they were.
-class KsiegiNaWylacznosc {
+// The tables of the books a change writes, opened shared for it when closed and closed again
+// after it. The change is a unit of work over their rows; declared after this, the unit ends
+// before the tables close.
+class KsiegiDoZmiany {
  public:
-  ~KsiegiNaWylacznosc() {
-    zamknij();
-    for (const auto& [plik, kopia] : kopie_) core::removeFile(kopia);
-  }
-  // Opens them in order; false (all closed again) when one cannot be opened or copied.
-  bool otworz(std::initializer_list<db::Table*> tabele) {
-    try {
-      for (db::Table* t : tabele) {
-        tabele_.push_back(t);
-        if (t->active()) t->close();
-        t->setExclusive(true);
-        t->open();
-      }
-      for (db::Table* t : tabele_) {
-        const std::string kopia = t->path() + ".archiwum";
-        core::copyFile(t->path(), kopia);
-        kopie_.push_back({t->path(), kopia});
-      }
-      return true;
-    } catch (const std::exception&) {
-      zamknij();
-      return false;
-    }
-  }
-  // Puts the files back; the names of those that could not be.
-  std::vector<std::string> przywroc() {
-    zamknij();
-    std::vector<std::string> nieudane;
-    for (const auto& [plik, kopia] : kopie_) {
-      try {
-        core::renameFile(kopia, plik);
-      } catch (const std::exception&) {
-        nieudane.push_back(plik);
-      }
-    }
-    kopie_.clear();
-    return nieudane;
-  }
-
- private:
-  void zamknij() {
-    for (db::Table* t : tabele_) {
+  ~KsiegiDoZmiany() {
+    for (db::Table* t : otwarte_) {
       anulujEdycje(*t);
       try {
         if (t->active()) t->close();
       } catch (const std::exception&) {
       }
-      t->setExclusive(false);
     }
   }
-  std::vector<db::Table*> tabele_;
-  std::vector<std::pair<std::string, std::string>> kopie_;
+  // Opens those that are closed; false (those opened closed again) when one cannot be.
+  bool otworz(std::initializer_list<db::Table*> tabele) {
+    try {
+      for (db::Table* t : tabele) {
+        if (t->active()) continue;
+        t->setExclusive(false);
+        t->open();
+        otwarte_.push_back(t);
+      }
+      return true;
+    } catch (const std::exception&) {
+      for (db::Table* t : otwarte_) {
+        try {
+          if (t->active()) t->close();
+        } catch (const std::exception&) {
+        }
+      }
+      otwarte_.clear();
+      return false;
+    }
+  }
+
+ private:
+  std::vector<db::Table*> otwarte_;
 };
+
+// The rows of a change, locked for its unit in one call; each row once.
+using WierszeZmiany = std::vector<std::pair<db::Table*, std::uint32_t>>;
+void dodajWiersz(WierszeZmiany& w, db::Table& t) {
+  if (!t.active() || t.eof() || t.recNo() <= 0) return;
+  w.push_back({&t, static_cast<std::uint32_t>(t.recNo())});
+}
+
+// The step of a change whose table's row another workstation held past the bounded wait.
+std::string krokTabeli(const db::Error& e,
+                       std::initializer_list<std::pair<db::Table*, const char*>> kroki) {
+  for (const auto& [t, krok] : kroki)
+    if (t->active() && t->path() == e.file()) return krok;
+  return {};
+}
+
+// Puts back what the unit wrote; false when it could not be now (its journal stays and the
+// next opening of the company puts it back).
+bool wycofajJednostke(db::UnitOfWork& jednostka) {
+  try {
+    jednostka.rollback();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// A table's current row read again after a rollback wrote under it.
+void odswiez(db::Table& t) {
+  try {
+    if (t.active()) t.refresh();
+  } catch (const std::exception&) {
+  }
+}
 
 // KONFIG for one routine: opened when closed, closed again only then.
 class KonfiguracjaOtwarta {
@@ -150,20 +167,18 @@ class KonfiguracjaOtwarta {
   bool otwarta_;
 };
 
-// The failure of a change that was put back (or could not be, in part).
+// The failure of a change that was put back (or, when the unit could not be rolled back now,
+// is put back at the next opening of the company).
 std::string bladZmiany(const std::string& poczatek, const std::string& krok,
-                       const std::vector<std::string>& zrobione, bool archiwumWycofane,
-                       const std::vector<std::string>& plikiNiewycofane) {
+                       const std::vector<std::string>& zrobione, bool wycofane) {
   std::string t = poczatek + "  Nie udało się zapisać: " + krok + ".";
-  if (zrobione.empty() && plikiNiewycofane.empty() && archiwumWycofane)
-    return t + "\nNic nie zostało zmienione.   Powtórz za chwilę ...";
-  if (archiwumWycofane && plikiNiewycofane.empty())
-    return t + "\nWycofano: " + polacz(zrobione) +
-           ".\nKsięgi i archiwum faktur są takie jak przedtem.   Powtórz za chwilę ...";
-  std::vector<std::string> zostalo = plikiNiewycofane;
-  if (!archiwumWycofane) zostalo.push_back("archiwum faktur");
-  return t + "\nNie udało się wycofać zmian w: " + polacz(zostalo) +
-         ".\nNiezbędne zmiany należy wprowadzić ręcznie ...";
+  if (!wycofane)
+    return t +
+           "\nZmian nie udało się teraz wycofać: zostaną wycofane przy ponownym otwarciu firmy.  "
+           "Otwórz firmę ponownie, zanim powtórzysz zmianę ...";
+  if (zrobione.empty()) return t + "\nNic nie zostało zmienione.   Powtórz za chwilę ...";
+  return t + "\nWycofano: " + polacz(zrobione) +
+         ".\nKsięgi i archiwum faktur są takie jak przedtem.   Powtórz za chwilę ...";
 }
 
 // The lines of the current archive invoice, the line table's position kept.
@@ -189,76 +204,17 @@ bool fakturaPasuje(db::DataSet& n, const std::string& szukany) {
          zawieraTekst(szukany, numerFakturyArchiwum(n));
 }
 
-// --- ZmianyArchiwum ---
+// --- ZmianaPozycji ---
 
-struct ZmianyArchiwum::Zmiana {
-  enum class Rodzaj { Zmieniony, Dodany, Usuniety };
-  Rodzaj rodzaj;
-  db::DataSet* tabela;
-  db::Bookmark miejsce;
-  std::vector<db::Value> wartosci;
-};
-
-ZmianyArchiwum::ZmianyArchiwum() = default;
-ZmianyArchiwum::~ZmianyArchiwum() = default;
-ZmianyArchiwum::ZmianyArchiwum(ZmianyArchiwum&&) noexcept = default;
-ZmianyArchiwum& ZmianyArchiwum::operator=(ZmianyArchiwum&&) noexcept = default;
-
-namespace {
-std::vector<db::Value> wartosciWiersza(db::DataSet& t) {
-  std::vector<db::Value> w;
-  for (int i = 0; i < t.fieldCount(); ++i) w.push_back(t.field(i).asValue());
-  return w;
-}
-void ustawWartosci(db::DataSet& t, const std::vector<db::Value>& w) {
-  for (int i = 0; i < t.fieldCount() && i < static_cast<int>(w.size()); ++i)
-    t.field(i).setValue(w[i]);
-}
-}  // namespace
-
-void ZmianyArchiwum::przedZmiana(db::DataSet& t) {
-  zmiany_.push_back({Zmiana::Rodzaj::Zmieniony, &t, t.bookmark(), wartosciWiersza(t)});
-}
-void ZmianyArchiwum::przedUsunieciem(db::DataSet& t) {
-  zmiany_.push_back({Zmiana::Rodzaj::Usuniety, &t, t.bookmark(), wartosciWiersza(t)});
-}
-void ZmianyArchiwum::poDodaniu(db::DataSet& t) {
-  zmiany_.push_back({Zmiana::Rodzaj::Dodany, &t, t.bookmark(), {}});
-}
-bool ZmianyArchiwum::puste() const {
-  return zmiany_.empty();
+void ZmianaPozycji::wykonaj() {
+  if (rodzaj_ == Rodzaj::Usuniecie)
+    tabela_->remove();
+  else if (edytowany(*tabela_))
+    tabela_->post();
 }
 
-bool ZmianyArchiwum::wycofaj() {
-  bool wszystko = true;
-  for (auto z = zmiany_.rbegin(); z != zmiany_.rend(); ++z) {
-    db::DataSet& t = *z->tabela;
-    try {
-      anulujEdycje(t);
-      switch (z->rodzaj) {
-        case Zmiana::Rodzaj::Zmieniony:
-          t.gotoBookmark(z->miejsce);
-          t.edit();
-          ustawWartosci(t, z->wartosci);
-          t.post();
-          break;
-        case Zmiana::Rodzaj::Dodany:
-          t.gotoBookmark(z->miejsce);
-          t.remove();
-          break;
-        case Zmiana::Rodzaj::Usuniety:
-          t.append();
-          ustawWartosci(t, z->wartosci);
-          t.post();
-          break;
-      }
-    } catch (const std::exception&) {
-      anulujEdycje(t);
-      wszystko = false;
-    }
-  }
-  zmiany_.clear();
-  return wszystko;
+void ZmianaPozycji::porzuc() {
+  if (rodzaj_ == Rodzaj::Zapis) anulujEdycje(*tabela_);
 }
 
 // --- Deletion ---
@@ -271,24 +227,47 @@ WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy) {
   anulujEdycje(nag);
   const long long systemNr = nag.fieldByName("SYSTEM_NR").asInteger();
   const std::string numer = numerFakturyArchiwum(nag);
+  const std::string poczatek = "Faktura Vat \"" + numer + "\" nie została usunięta.";
   db::Table& roz = BazyFaktura->bRozrachunki;
   db::Table& mies = BazyKsiega->bMiesiac;
   db::Table& rok = BazyKsiega->bRok;
 
-  KsiegiNaWylacznosc ksiegi;
+  KsiegiDoZmiany ksiegi;
   if (!ksiegi.otworz({&roz, &mies, &rok})) {
     w.blad = kTabeleKsiegNiedostepne;
     return w;
   }
-  ZmianyArchiwum archiwum;
+  const auto kroki = {std::pair{&mies, kWierszMiesiaca}, std::pair{&rok, kWierszRoku},
+                      std::pair{&roz, kRozrachunek}, std::pair{&poz, kPozycje},
+                      std::pair{&nag, kNaglowek}};
   std::vector<std::string> zrobione;
-  std::string krok;
+  std::string krok = kWierszMiesiaca;
+  db::UnitOfWork usuniecie(BazyKsiega->bKonfig.folder(),
+                           "usunięcie faktury numer \"" + numer + "\" z archiwum faktur");
   try {
-    // The books first: the month row's amounts off the year row, the month row, the open item.
-    krok = kWierszMiesiaca;
-    if (znajdzDokument(mies, systemNr)) {
-      krok = kWierszRoku;
+    // Every row the deletion writes, locked first in one call.
+    WierszeZmiany wiersze;
+    const bool jestWiersz = znajdzDokument(mies, systemNr);
+    if (jestWiersz) {
       naWierszRoku(rok, miesiacRoboczy);
+      dodajWiersz(wiersze, rok);
+      dodajWiersz(wiersze, mies);
+    }
+    const bool jestRozrachunek = znajdzDokument(roz, systemNr);
+    if (jestRozrachunek) dodajWiersz(wiersze, roz);
+    for (poz.first(); !poz.eof(); poz.next()) dodajWiersz(wiersze, poz);
+    dodajWiersz(wiersze, nag);
+    for (db::Table* t : {&mies, &rok, &roz, &poz, &nag}) usuniecie.enlist(*t);
+    try {
+      usuniecie.lockRows(std::move(wiersze));
+    } catch (const db::Error& e) {
+      if (e.kind() != db::ErrorKind::RecordInUse && e.kind() != db::ErrorKind::Locked) throw;
+      w.blad = bladZmiany(poczatek, krokTabeli(e, kroki), {}, true);
+      return w;
+    }
+    // The books first: the month row's amounts off the year row, the month row, the open item.
+    if (jestWiersz) {
+      krok = kWierszRoku;
       rok.edit();
       for (const char* k : kKolumnyRoku)
         rok.fieldByName(k).setAsCurrency(kwota(rok, k) - kwota(mies, k));
@@ -301,7 +280,7 @@ WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy) {
       w.ostrzezenia.push_back(kNieMaWRejestrze);
     }
     krok = kRozrachunek;
-    if (znajdzDokument(roz, systemNr)) {
+    if (jestRozrachunek) {
       roz.remove();
       zrobione.push_back(kRozrachunek);
     } else {
@@ -312,21 +291,19 @@ WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy) {
     bool pozycje = false;
     while (!poz.isEmpty()) {
       poz.first();
-      archiwum.przedUsunieciem(poz);
       poz.remove();
       pozycje = true;
     }
     if (pozycje) zrobione.push_back(kPozycje);
     krok = kNaglowek;
     nag.remove();
+    usuniecie.commit();
   } catch (const std::exception&) {
-    anulujEdycje(nag);
-    anulujEdycje(poz);
-    const bool archiwumWycofane = archiwum.wycofaj();
-    const std::vector<std::string> pliki = ksiegi.przywroc();
+    for (db::Table* t : {&mies, &rok, &roz, &poz, &nag}) anulujEdycje(*t);
+    const bool wycofane = wycofajJednostke(usuniecie);
+    for (db::Table* t : {&nag, &poz}) odswiez(*t);
     w.ostrzezenia.clear();
-    w.blad = bladZmiany("Faktura Vat \"" + numer + "\" nie została usunięta.", krok, zrobione,
-                        archiwumWycofane, pliki);
+    w.blad = bladZmiany(poczatek, krok, zrobione, wycofane);
     return w;
   }
   w.wykonano = true;
@@ -351,53 +328,72 @@ std::string przeszkodaFakturyArchiwum() {
   return s.pozycjePozaSlotami > 0 ? kKomunikatPiecStawek : std::string{};
 }
 
-WynikArchiwum przeliczIZaksiegujFakture(ZmianyArchiwum zmiana, const std::string& miesiacRoboczy) {
+WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string& miesiacRoboczy) {
   WynikArchiwum w;
   db::Table& nag = BazyFaktura->bFakNagArch;
+  db::Table& poz = zmiana.tabela();
   const std::string numer = numerFakturyArchiwum(nag);
   const std::string poczatek = "Poprawka faktury Vat \"" + numer + "\" nie została zapisana.";
-  const auto wycofajPozycje = [&](const std::string& przyczyna) {
-    const bool ok = zmiana.wycofaj();
-    w.blad = przyczyna + (ok ? "\nPoprawka pozycji faktury została wycofana."
-                             : "\nNie udało się wycofać poprawki pozycji faktury.  Niezbędne "
-                               "zmiany należy wprowadzić ręcznie ...");
+  const auto porzucPozycje = [&](const std::string& przyczyna) {
+    zmiana.porzuc();
+    w.blad = przyczyna + "\nPoprawka pozycji faktury została wycofana.";
   };
 
   std::unique_ptr<KonfiguracjaOtwarta> konfig;
   try {
     konfig = std::make_unique<KonfiguracjaOtwarta>();
   } catch (const std::exception&) {
-    wycofajPozycje(kKonfiguracjaNiedostepna);
+    porzucPozycje(kKonfiguracjaNiedostepna);
     return w;
   }
-  SumyFaktury s;
-  try {
-    s = sumyFakturyArchiwum();
-  } catch (const std::exception&) {
-    wycofajPozycje(kTabeleKsiegNiedostepne);
-    return w;
-  }
-  if (s.pozycjePozaSlotami > 0) {
-    // The change stays; the header and the books keep the last four-rate state until the
-    // invoice again has at most four rates.
-    w.ostrzezenia.assign(static_cast<std::size_t>(s.pozycjePozaSlotami), kKomunikatPiecStawek);
-    return w;
-  }
-
   db::Table& mies = BazyKsiega->bMiesiac;
   db::Table& rok = BazyKsiega->bRok;
   db::Table& roz = BazyFaktura->bRozrachunki;
-  KsiegiNaWylacznosc ksiegi;
+  KsiegiDoZmiany ksiegi;
   if (!ksiegi.otworz({&mies, &rok, &roz})) {
-    wycofajPozycje(kTabeleKsiegNiedostepne);
+    porzucPozycje(kTabeleKsiegNiedostepne);
     return w;
   }
+  anulujEdycje(nag);
+  const long long systemNr = nag.fieldByName("SYSTEM_NR").asInteger();
   std::vector<std::string> zrobione;
-  std::string krok = kNaglowek;
+  std::string krok = kPozycje;
+  db::UnitOfWork poprawka(BazyKsiega->bKonfig.folder(), "poprawka faktury numer \"" + numer + "\"");
   try {
-    anulujEdycje(nag);
-    const long long systemNr = nag.fieldByName("SYSTEM_NR").asInteger();
-    zmiana.przedZmiana(nag);
+    // Every row the re-post writes, locked first in one call (a new line is appended). A
+    // year table without the month's row fails at its step.
+    WierszeZmiany wiersze;
+    if (poz.state() != db::DataSetState::Insert) dodajWiersz(wiersze, poz);
+    dodajWiersz(wiersze, nag);
+    const bool jestWiersz = znajdzDokument(mies, systemNr);
+    if (jestWiersz) {
+      dodajWiersz(wiersze, mies);
+      rok.first();
+      rok.moveBy(std::stoi(miesiacRoboczy) - 1);
+      dodajWiersz(wiersze, rok);
+    }
+    const bool jestRozrachunek = znajdzDokument(roz, systemNr);
+    if (jestRozrachunek) dodajWiersz(wiersze, roz);
+    for (db::Table* t : {&poz, &nag, &mies, &rok, &roz}) poprawka.enlist(*t);
+    try {
+      poprawka.lockRows(std::move(wiersze));
+    } catch (const db::Error& e) {
+      if (e.kind() != db::ErrorKind::RecordInUse && e.kind() != db::ErrorKind::Locked) throw;
+      porzucPozycje(kTabeleKsiegNiedostepne);
+      return w;
+    }
+    zmiana.wykonaj();
+    zrobione.push_back("poprawka pozycji faktury");
+
+    krok = kNaglowek;
+    const SumyFaktury s = sumyFakturyArchiwum();
+    if (s.pozycjePozaSlotami > 0) {
+      // The change stays; the header and the books keep the last four-rate state until the
+      // invoice again has at most four rates.
+      poprawka.commit();
+      w.ostrzezenia.assign(static_cast<std::size_t>(s.pozycjePozaSlotami), kKomunikatPiecStawek);
+      return w;
+    }
     nag.edit();
     const Currency opNabywca = kwota(nag, "OpNabywca");
     zapiszSumy(nag, s);
@@ -411,10 +407,10 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianyArchiwum zmiana, const std::string
     const auto zl = [&](const char* pole) { return przeliczNaZlote(kwota(nag, pole), f); };
 
     krok = kWierszMiesiaca;
-    if (znajdzDokument(mies, systemNr)) {
+    if (jestWiersz) {
       std::array<Currency, kKolumnyRoku.size()> przed{};
-      for (std::size_t i = 0; i < kKolumnyRoku.size(); ++i) przed[i] = kwota(mies, kKolumnyRoku[i]);
       mies.edit();
+      for (std::size_t i = 0; i < kKolumnyRoku.size(); ++i) przed[i] = kwota(mies, kKolumnyRoku[i]);
       zapiszKwotyStawekWMiesiacu(mies, nag, f);
       if (mies.fieldByName("Rejestr_KP").asString() == "K")
         mies.fieldByName("Przychod1").setAsCurrency(zl("KWOTA_NBR"));
@@ -440,7 +436,7 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianyArchiwum zmiana, const std::string
     }
 
     krok = kRozrachunek;
-    if (znajdzDokument(roz, systemNr)) {
+    if (jestRozrachunek) {
       roz.edit();
       ustawTekst(roz, "Rejestr_SZ", "S");
       ustawTekst(roz, "Platnosc_T", "P");
@@ -452,13 +448,14 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianyArchiwum zmiana, const std::string
     } else {
       w.ostrzezenia.push_back(kNieMaRozrachunku);
     }
+    poprawka.commit();
   } catch (const std::exception&) {
-    anulujEdycje(nag);
-    const bool archiwumWycofane = zmiana.wycofaj();
-    const std::vector<std::string> pliki = ksiegi.przywroc();
+    for (db::Table* t : {&nag, &mies, &rok, &roz}) anulujEdycje(*t);
+    zmiana.porzuc();
+    const bool wycofane = wycofajJednostke(poprawka);
+    for (db::Table* t : {&nag, &poz}) odswiez(*t);
     w.ostrzezenia.clear();
-    zrobione.insert(zrobione.begin(), "poprawka pozycji faktury");
-    w.blad = bladZmiany(poczatek, krok, zrobione, archiwumWycofane, pliki);
+    w.blad = bladZmiany(poczatek, krok, zrobione, wycofane);
     return w;
   }
   w.wykonano = true;
@@ -503,15 +500,27 @@ WynikArchiwum przeniesDaneNaglowka() {
 
   db::Table& roz = BazyFaktura->bRozrachunki;
   db::Table& mies = BazyKsiega->bMiesiac;
-  KsiegiNaWylacznosc ksiegi;
+  KsiegiDoZmiany ksiegi;
   if (!ksiegi.otworz({&roz, &mies})) {
     w.blad = kTabeleNaglowkaNiedostepne;
     return w;
   }
+  const std::string poczatek = "Poprawiony nagłówek faktury Vat \"" + numer +
+                               "\" został zapisany w archiwum, ale nie w księgach.";
   std::vector<std::string> zrobione;
   std::string krok = kWierszMiesiaca;
+  db::UnitOfWork przeniesienie(BazyKsiega->bKonfig.folder(),
+                               "poprawka nagłówka faktury numer \"" + numer + "\" w księgach");
   try {
-    if (znajdzDokument(mies, systemNr)) {
+    WierszeZmiany wiersze;
+    const bool jestWiersz = znajdzDokument(mies, systemNr);
+    if (jestWiersz) dodajWiersz(wiersze, mies);
+    const bool jestRozrachunek = znajdzDokument(roz, systemNr);
+    if (jestRozrachunek) dodajWiersz(wiersze, roz);
+    przeniesienie.enlist(mies);
+    przeniesienie.enlist(roz);
+    przeniesienie.lockRows(std::move(wiersze));
+    if (jestWiersz) {
       mies.edit();
       wspolne(mies);
       mies.fieldByName("Sprzedano").setAsDate(nag.fieldByName("Sprzedano").asDate());
@@ -522,7 +531,7 @@ WynikArchiwum przeniesDaneNaglowka() {
       w.ostrzezenia.push_back(kNieMaWRejestrze);
     }
     krok = kRozrachunek;
-    if (znajdzDokument(roz, systemNr)) {
+    if (jestRozrachunek) {
       roz.edit();
       wspolne(roz);
       if (const std::string n0 = nazwaSkroconaKontrahenta(nrKontrah); !n0.empty())
@@ -531,13 +540,12 @@ WynikArchiwum przeniesDaneNaglowka() {
     } else {
       w.ostrzezenia.push_back(kNieMaRozrachunku);
     }
+    przeniesienie.commit();
   } catch (const std::exception&) {
-    const std::vector<std::string> pliki = ksiegi.przywroc();
+    for (db::Table* t : {&mies, &roz}) anulujEdycje(*t);
+    const bool wycofane = wycofajJednostke(przeniesienie);
     w.ostrzezenia.clear();
-    w.blad = kTabeleNaglowkaNiedostepne + "\n" +
-             bladZmiany("Poprawiony nagłówek faktury Vat \"" + numer +
-                            "\" został zapisany w archiwum, ale nie w księgach.",
-                        krok, zrobione, true, pliki);
+    w.blad = kTabeleNaglowkaNiedostepne + "\n" + bladZmiany(poczatek, krok, zrobione, wycofane);
     return w;
   }
   w.wykonano = true;

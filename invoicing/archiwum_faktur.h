@@ -6,9 +6,9 @@
 // the payments and the rate structure of the sales statement and the rows of the sales
 // analysis (FAK_ANAL.dBF).
 //
-// Every change of the books here is one unit: the month, year and open-item tables are held
-// exclusively and copied first, the archive rows touched are remembered, and a failure puts
-// everything back and says so.
+// Every change of the books here is one unit of work of the engine: the month, year and
+// open-item tables are opened shared, the rows the change writes locked for it, and a
+// failure (or a kill, at the next opening of the company) puts everything back.
 #include <array>
 #include <functional>
 #include <map>
@@ -64,28 +64,27 @@ std::string numerFakturyArchiwum(db::DataSet& naglowek);
 // Whether the search text occurs (zawieraTekst) in the buyer's NAZWA1 or in the number text.
 bool fakturaPasuje(db::DataSet& naglowek, const std::string& szukany);
 
-// --- The remembered archive rows ---
+// --- The line change of a re-post ---
 
-// The archive rows a change touches, with their values before it, so that a failure can put
-// them back: a changed row gets its values again, an added row goes, a deleted row returns.
-class ZmianyArchiwum {
+// A change of a line of the current archive invoice, written by the re-post in the unit of
+// work that also writes the totals and the books: the line table in insert or edit state
+// (posted there), or its current row (deleted there).
+class ZmianaPozycji {
  public:
-  ZmianyArchiwum();
-  ~ZmianyArchiwum();
-  ZmianyArchiwum(ZmianyArchiwum&&) noexcept;
-  ZmianyArchiwum& operator=(ZmianyArchiwum&&) noexcept;
-
-  // Before the current row is edited / deleted; after a row has been added and posted.
-  void przedZmiana(db::DataSet& tabela);
-  void przedUsunieciem(db::DataSet& tabela);
-  void poDodaniu(db::DataSet& tabela);
-  // Puts back every remembered row, the last change first; false when one could not be.
-  bool wycofaj();
-  bool puste() const;
+  static ZmianaPozycji zapis(db::Table& pozycje) { return {Rodzaj::Zapis, &pozycje}; }
+  static ZmianaPozycji usuniecie(db::Table& pozycje) { return {Rodzaj::Usuniecie, &pozycje}; }
+  // Writes the change.
+  void wykonaj();
+  // Gives it up: an edit is cancelled, a row to delete stays.
+  void porzuc();
+  bool usuniecie() const { return rodzaj_ == Rodzaj::Usuniecie; }
+  db::Table& tabela() const { return *tabela_; }
 
  private:
-  struct Zmiana;
-  std::vector<Zmiana> zmiany_;
+  enum class Rodzaj { Zapis, Usuniecie };
+  ZmianaPozycji(Rodzaj rodzaj, db::Table* tabela) : rodzaj_(rodzaj), tabela_(tabela) {}
+  Rodzaj rodzaj_;
+  db::Table* tabela_;
 };
 
 // --- Deletion ---
@@ -93,7 +92,8 @@ class ZmianyArchiwum {
 // Deletes the current invoice of the archive headers (bFakNagArch, its lines linked) and
 // un-posts it from the working month: the month row's amounts are taken off the year row
 // `miesiacRoboczy`, the month row and the open item are deleted, then the lines and the
-// header. The first failure stops it and everything done is put back.
+// header: one unit of work, its rows locked first (waiting, bounded, for another
+// workstation's posting); the first failure stops it and everything done is put back.
 WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy);
 
 // --- Line corrections and the re-post ---
@@ -101,12 +101,12 @@ WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy);
 // The archive invoice's totals from its lines (KONFIG open).
 SumyFaktury sumyFakturyArchiwum();
 
-// After a line of the current archive invoice was added, changed or deleted (the change
-// posted, its former state in `zmianaPozycji`): the totals are recomputed into the header and
-// re-posted in place. A fifth VAT rate keeps the message (once per such line) and nothing is
-// re-posted until at most four rates remain; the line change stays. Any failure puts the
-// line, the header and the books back as they were.
-WynikArchiwum przeliczIZaksiegujFakture(ZmianyArchiwum zmianaPozycji,
+// Writes a line change of the current archive invoice (added, changed or deleted) and re-posts
+// the invoice in place, as one unit of work: the totals recomputed into the header, the month
+// row, the year row and the open item. A fifth VAT rate keeps the message (once per such line)
+// and nothing is re-posted until at most four rates remain; the line change alone is written.
+// Any failure leaves the line, the header and the books as they were.
+WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmianaPozycji,
                                         const std::string& miesiacRoboczy);
 
 // Whether the current archive invoice may be reprinted or re-posted: "" or the message of

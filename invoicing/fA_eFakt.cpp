@@ -99,6 +99,6 @@ void TArchiwumFaktur_EdycjaPopraw::DBEdit4Exit() {
 }
 
 bool TArchiwumFaktur_EdycjaPopraw::validate() {
-  przeliczPozycje(pozycje(), fakturaBrutto());
+  przeliczWartosciPozycji(pozycje(), fakturaBrutto());
   return true;
 }

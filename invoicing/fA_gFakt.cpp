@@ -56,14 +56,14 @@ void anuluj(db::DataSet& t) {
   }
 }
 
-// The line dialog over the line in edit or insert state: posted on OK, given up otherwise
-// or when the line cannot be stored (with the message). True when the line was posted.
+// The line dialog over the line in edit or insert state: kept in that state on OK (the
+// re-post writes it with the books), given up otherwise or when the dialog fails (with the
+// message). True when the line is to be written.
 bool potwierdzPozycje(QWidget* rodzic, db::Table& p) {
   int wynik = ui::mrCancel;
   try {
     TArchiwumFaktur_EdycjaPopraw dialog(rodzic);
     wynik = dialog.showModal();
-    if (wynik == ui::mrOk) p.post();
   } catch (const db::Error& e) {
     anuluj(p);
     ui::showRowError(e, p);
@@ -411,16 +411,12 @@ void TArchiwumFaktur_Przegladanie::NowyClick() {
     return;
   }
   if (!potwierdzPozycje(this, p)) return;
-  ZmianyArchiwum zmiana;
-  zmiana.poDodaniu(p);
-  pokaz(przeliczIZaksiegujFakture(std::move(zmiana), MKsiega().miesiacRoboczy));
+  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().miesiacRoboczy));
 }
 
 void TArchiwumFaktur_Przegladanie::PoprawClick() {
   db::Table& p = poz();
   if (archiwumPuste() || !p.active() || p.isEmpty()) return;
-  ZmianyArchiwum zmiana;
-  zmiana.przedZmiana(p);
   try {
     p.edit();
   } catch (const db::Error& e) {
@@ -429,23 +425,14 @@ void TArchiwumFaktur_Przegladanie::PoprawClick() {
     return;
   }
   if (!potwierdzPozycje(this, p)) return;
-  pokaz(przeliczIZaksiegujFakture(std::move(zmiana), MKsiega().miesiacRoboczy));
+  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().miesiacRoboczy));
 }
 
 void TArchiwumFaktur_Przegladanie::UsunClick() {
   db::Table& p = poz();
   if (archiwumPuste() || !p.active() || p.isEmpty()) return;
   if (ui::ask("Czy usunąć bieżącą pozycję faktury?", ui::mrNo) == ui::mrYes) {
-    ZmianyArchiwum zmiana;
-    zmiana.przedUsunieciem(p);
-    try {
-      p.remove();
-    } catch (const db::Error& e) {
-      ui::showRowError(e, p);
-      DBGrid2->setFocus();
-      return;
-    }
-    pokaz(przeliczIZaksiegujFakture(std::move(zmiana), MKsiega().miesiacRoboczy));
+    pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::usuniecie(p), MKsiega().miesiacRoboczy));
   }
   DBGrid2->setFocus();
 }

@@ -7,13 +7,13 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
-#include "data/tworzenie_ksiegowosc.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/faktura_tabele.h"
 #include "ledger/numer_systemowy.h"
 #include "ledger/sumy_roku.h"
-#include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/dbase/error.h"
+#include "platform/dbase/unit_of_work.h"
 #include "platform/forms/table_guard.h"
 
 namespace {
@@ -30,29 +30,6 @@ Currency iloczynDoParzystej(Currency a, Currency b) {
   return Currency::fromRaw(static_cast<std::int64_t>(q));
 }
 
-// Copies of the tables a registration writes, put back when it fails. The tables are held
-// exclusively meanwhile, so the copy is exactly what the books held before.
-class KopieTabel {
- public:
-  ~KopieTabel() {
-    for (const auto& [plik, kopia] : kopie_) core::removeFile(kopia);
-  }
-  void zachowaj(db::Table& t) {
-    const std::string plik = t.path();
-    const std::string kopia = plik + ".rejestracja";
-    core::copyFile(plik, kopia);
-    kopie_.push_back({plik, kopia});
-  }
-  // The tables must be closed.
-  void przywroc() {
-    for (const auto& [plik, kopia] : kopie_) core::renameFile(kopia, plik);
-    kopie_.clear();
-  }
-
- private:
-  std::vector<std::pair<std::string, std::string>> kopie_;
-};
-
 constexpr std::array<const char*, 4> kNettoSlotu = {"KWOTA_N22", "KWOTA_N7", "KWOTA_N12",
                                                     "KWOTA_N2"};
 constexpr std::array<const char*, 4> kVatSlotu = {"KWOTA_V22", "KWOTA_V7", "KWOTA_V12", "KWOTA_V2"};
@@ -64,11 +41,27 @@ void ustawTekst(db::DataSet& t, const char* pole, const std::string& tekst) {
   f.setAsString(core::left(tekst, static_cast<std::size_t>(f.width())));
 }
 
-// A table of the registration opened exclusively, with its message when that fails.
+// A table of the registration, with its message when it cannot be opened or its rows are
+// held by another workstation past the bounded wait.
 struct TabelaRejestracji {
   db::Table* tabela;
   const char* komunikat;
 };
+
+// Empties the working invoice in place: its lines deleted, its one header row blanked. The
+// files stay the ones every workstation has open, so the next invoice starts from a blank
+// row whatever happens to other opens of them.
+void oproznijFaktureRobocza(db::Table& nag, db::Table& poz) {
+  poz.first();
+  while (!poz.eof()) {
+    poz.remove();
+    poz.first();
+  }
+  nag.first();
+  nag.edit();
+  for (int i = 0; i < nag.fieldCount(); ++i) nag.field(i).clear();
+  nag.post();
+}
 
 }  // namespace
 
@@ -139,6 +132,7 @@ long long pobierzNumer(const std::string& pole) {
   db::Table& k = BazyKsiega->bKonfig;
   if (core::equalsIgnoreCase(pole, "System_Nr")) return nastepnyNumerSystemowy(k);
   k.first();
+  k.refresh();
   // The counters are 16-bit fields of KONFIG.
   if (k.fieldByName(pole).asInteger() >= 65535)
     throw std::overflow_error("Licznik " + pole + " w konfiguracji firmy jest wyczerpany !");
@@ -176,10 +170,15 @@ void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, db::DataSet& nag, Currency cz
   mies.fieldByName("Kwota_NBR").setAsCurrency(zl("Kwota_NIE"));
 }
 
+std::string opisRejestracjiFaktury(const std::string& numer) {
+  return "rejestracja faktury numer \"" + numer + "\"";
+}
+
 WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   WynikRejestracji wynik;
   db::Table& nag = BazyFaktura->bFakNaglowek;
   db::Table& poz = BazyFaktura->bFakPozycje;
+  db::Table& konfig = BazyKsiega->bKonfig;
   if (nag.state() != db::DataSetState::Browse) nag.post();
   if (const std::string p = przeszkodaRejestracji(); !p.empty()) {
     wynik.komunikat = p;
@@ -200,168 +199,181 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
       {&BazyFaktura->bRozrachunki,
        "Baza danych z niuregulowanymi fakturami jest niedostępna.  Spróbuj za chwilę ..."},
   }};
-  KopieTabel kopie;
-  {
-    ui::TableGuard otwarte({}, false);
+  const char* kBladZapisu =
+      "Błąd w dostępie do bazy danych z konfiguracją programu.  Spróbuj za chwilę ...";
+  // Opened shared: the registration writes a few rows of each under the record locks of its
+  // unit, so other workstations go on working in the same month, year and archive.
+  ui::TableGuard otwarte({}, false);
+  for (const TabelaRejestracji& t : tabele)
+    if (!otwarte.open(*t.tabela, t.komunikat, false)) {
+      wynik.komunikat = t.komunikat;
+      return wynik;
+    }
+  db::Table& mies = *tabele[0].tabela;
+  db::Table& rok = *tabele[1].tabela;
+  db::Table& arch = *tabele[2].tabela;
+  db::Table& archPoz = *tabele[3].tabela;
+  db::Table& roz = *tabele[4].tabela;
+
+  // An invoice whose system number already stands in the archive was registered before.
+  const long long zapisanyNr = nag.fieldByName("System_Nr").asInteger();
+  if (zapisanyNr != 0 && arch.locate("SYSTEM_NR", {db::Value(zapisanyNr)})) {
+    wynik.komunikat = "Faktura o numerze systemowym " + std::to_string(zapisanyNr) +
+                      " jest już zarejestrowana w archiwum faktur.\nNie zarejestrowano jej "
+                      "ponownie.";
+    return wynik;
+  }
+  const long long nr = nag.fieldByName("NrFaktury").asInteger();
+  const std::string opis = nag.fieldByName("OpisNumeru").asString();
+  const std::string numer = numerFaktury(nr, opis);
+  db::UnitOfWork rejestracja(konfig.folder(), opisRejestracjiFaktury(numer));
+  try {
+    // Every row the registration changes, locked in one call: the month's row of the year
+    // table, the counters of KONFIG and the working invoice. Rows it appends need no lock.
+    rok.first();
+    rok.moveBy(std::stoi(u.miesiacRoboczy) - 1);
+    if (rok.eof())
+      throw db::Error(rok.path(), "The year table has no row of the month", db::ErrorKind::Write);
+    konfig.first();
+    nag.first();
+    std::vector<std::pair<db::Table*, std::uint32_t>> wiersze = {
+        {&rok, static_cast<std::uint32_t>(rok.recNo())},
+        {&konfig, static_cast<std::uint32_t>(konfig.recNo())},
+        {&nag, static_cast<std::uint32_t>(nag.recNo())}};
+    for (poz.first(); !poz.eof(); poz.next())
+      wiersze.push_back({&poz, static_cast<std::uint32_t>(poz.recNo())});
+    for (db::Table* t : {&mies, &roz, &arch, &archPoz, &poz}) rejestracja.enlist(*t);
+    rejestracja.lockRows(std::move(wiersze));
+
+    // The counters first: a counter that cannot be raised stops the registration before
+    // any row is written.
+    const long long systemNr = zapisanyNr != 0 ? zapisanyNr : pobierzNumer("System_Nr");
+    // The invoice counter goes on from KONFIG's own value.
+    pobierzNumer("NrFaktury");
+    wynik.systemNr = systemNr;
+    const std::string kontrahent =
+        nag.fieldByName("Nazwa1").asString() + " " + nag.fieldByName("Nazwa2").asString();
+    const std::string adres = nag.fieldByName("KodPocz").asString() + " " +
+                              nag.fieldByName("Adres1").asString() + " " +
+                              nag.fieldByName("Adres2").asString();
+    const std::string zdarzenie = "Sprzedaż  " + numer;
+
+    // The month row.
+    RoznicaSumMiesiaca roznica;
+    roznica.wyczysc();
+    mies.append();
+    mies.fieldByName("System_Nr").setAsInteger(systemNr);
+    ustawTekst(mies, "Rejestr_SZ", "S");
+    ustawTekst(
+        mies, "Rejestr_TN",
+        rejestrTN(nag.fieldByName("Wystawiono").asDate(), nag.fieldByName("Sprzedano").asDate()));
+    mies.fieldByName("NrKontrah").setAsInteger(nag.fieldByName("NrKontrah").asInteger());
+    ustawTekst(mies, "Kontrahent", kontrahent);
+    ustawTekst(mies, "Adres", adres);
+    ustawTekst(mies, "NrNip", nag.fieldByName("NrNip").asString());
+    ustawTekst(mies, "Zdarzenie", zdarzenie);
+    ustawTekst(mies, "TypRejestr", nag.fieldByName("TypRejestr").asString());
+    ustawTekst(mies, "TypFaktury",
+               literaRodzajuDokumentu(nag.fieldByName("TypFaktury").asString()));
+    ustawTekst(mies, "Nr_Faktury", numer);
+    ustawTekst(mies, "Nr_Wlasny", numer);
+    for (const char* pole : {"Wystawiono", "Sprzedano", "Platnosc"})
+      mies.fieldByName(pole).setAsDate(nag.fieldByName(pole).asDate());
+    mies.fieldByName("Ksiegowano").setAsDate(nag.fieldByName("Wystawiono").asDate());
+    zapiszKwotyStawekWMiesiacu(mies, nag, f);
+    ustawTekst(mies, "Rejestr_KP", u.ksiega ? "K" : "_");
+    if (u.ksiega) {
+      mies.fieldByName("Przychod1").setAsCurrency(zl("KWOTA_NBR"));
+      mies.fieldByName("Przychod2").setAsCurrency({});
+    }
+    ustawTekst(mies, "Platnosc_T", u.rozrachunek ? "P" : "_");
+    mies.fieldByName("Platnosc_K").setAsCurrency(u.rozrachunek ? zl("KWOTA_BBR") : Currency{});
+    mies.fieldByName("Kwota_NETT").setAsCurrency(zl("KWOTA_NBR"));
+    mies.fieldByName("Kwota_VATT").setAsCurrency(zl("KWOTA_VBR"));
+    mies.fieldByName("Kwota_BRUT").setAsCurrency(zl("KWOTA_BBR"));
+    mies.post();
+
+    // The month's row of the year table: plus what the month row holds.
+    roznica.dodaj(mies);
+    roznica.zapisz(rok);
+
+    // The open item: the whole gross amount receivable.
+    if (u.rozrachunek) {
+      roz.append();
+      roz.fieldByName("System_Nr").setAsInteger(systemNr);
+      ustawTekst(roz, "Rejestr_SZ", "S");
+      roz.fieldByName("NrKontrah").setAsInteger(nag.fieldByName("NrKontrah").asInteger());
+      ustawTekst(roz, "Kontrahent", kontrahent);
+      ustawTekst(roz, "Adres", adres);
+      ustawTekst(roz, "NrNip", nag.fieldByName("NrNip").asString());
+      ustawTekst(roz, "Zdarzenie", zdarzenie);
+      ustawTekst(roz, "Nr_Faktury", numer);
+      ustawTekst(roz, "Nr_Wlasny", numer);
+      roz.fieldByName("Wystawiono").setAsDate(nag.fieldByName("Wystawiono").asDate());
+      roz.fieldByName("Platnosc").setAsDate(nag.fieldByName("Platnosc").asDate());
+      ustawTekst(roz, "Platnosc_T", "P");
+      roz.fieldByName("Platnosc_K").setAsCurrency(zl("KWOTA_BBR"));
+      roz.fieldByName("Kwota_WN").setAsCurrency(zl("KWOTA_BBR"));
+      roz.fieldByName("Kwota_MA").setAsCurrency({});
+      roz.fieldByName("ZnakWyboru").setAsString(" ");
+      ustawTekst(roz, "Nazwa0", nazwaSkroconaKontrahenta(nag.fieldByName("NrKontrah").asInteger()));
+      roz.post();
+    }
+
+    // The archive copy, amounts unconverted.
+    arch.append();
+    for (int i = 0; i < nag.fieldCount(); ++i) {
+      const std::string& pole = nag.field(i).name();
+      if (core::equalsIgnoreCase(pole, "TypRejestr") || core::equalsIgnoreCase(pole, "KwotaZakup"))
+        continue;
+      arch.fieldByName(pole).setValue(nag.field(i).asValue());
+    }
+    arch.fieldByName("System_Nr").setAsInteger(systemNr);
+    arch.post();
+    for (poz.first(); !poz.eof(); poz.next()) {
+      archPoz.append();
+      for (int i = 0; i < poz.fieldCount(); ++i) {
+        const std::string& pole = poz.field(i).name();
+        if (core::equalsIgnoreCase(pole, "KwotaZakup")) continue;
+        archPoz.fieldByName(pole).setValue(poz.field(i).asValue());
+      }
+      archPoz.fieldByName("System_Nr").setAsInteger(systemNr);
+      archPoz.post();
+    }
+
+    // A new, empty working invoice, in the same unit: a registered invoice never stays
+    // behind as the working one.
+    oproznijFaktureRobocza(nag, poz);
+    rejestracja.commit();
+  } catch (const std::exception& e) {
     for (const TabelaRejestracji& t : tabele)
-      if (!otwarte.open(*t.tabela, t.komunikat, true)) {
-        wynik.komunikat = t.komunikat;
-        return wynik;
-      }
-    db::Table& mies = *tabele[0].tabela;
-    db::Table& rok = *tabele[1].tabela;
-    db::Table& arch = *tabele[2].tabela;
-    db::Table& archPoz = *tabele[3].tabela;
-    db::Table& roz = *tabele[4].tabela;
-
-    // An invoice whose system number already stands in the archive was registered before.
-    const long long zapisanyNr = nag.fieldByName("System_Nr").asInteger();
-    if (zapisanyNr != 0 && arch.locate("SYSTEM_NR", {db::Value(zapisanyNr)})) {
-      wynik.komunikat = "Faktura o numerze systemowym " + std::to_string(zapisanyNr) +
-                        " jest już zarejestrowana w archiwum faktur.\nNie zarejestrowano jej "
-                        "ponownie.";
-      return wynik;
-    }
+      if (t.tabela->active() && t.tabela->state() != db::DataSetState::Browse) t.tabela->cancel();
+    for (db::Table* t : {&nag, &poz, &konfig})
+      if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
+    bool wycofana = true;
     try {
-      for (const TabelaRejestracji& t : tabele) kopie.zachowaj(*t.tabela);
+      rejestracja.rollback();
     } catch (const std::exception&) {
-      wynik.komunikat =
-          "Brak miejsca na kopię baz danych przed rejestracją faktury.  Spróbuj "
-          "za chwilę ...";
-      return wynik;
+      wycofana = false;
     }
-    const char* kBladZapisu =
-        "Błąd w dostępie do bazy danych z konfiguracją programu.  Spróbuj za chwilę ...";
-    try {
-      long long systemNr = zapisanyNr;
-      if (systemNr == 0) {
-        systemNr = pobierzNumer("System_Nr");
-        nag.edit();
-        nag.fieldByName("System_Nr").setAsInteger(systemNr);
-        nag.post();
-      }
-      wynik.systemNr = systemNr;
-      const long long nr = nag.fieldByName("NrFaktury").asInteger();
-      const std::string opis = nag.fieldByName("OpisNumeru").asString();
-      const std::string numer = numerFaktury(nr, opis);
-      const std::string kontrahent =
-          nag.fieldByName("Nazwa1").asString() + " " + nag.fieldByName("Nazwa2").asString();
-      const std::string adres = nag.fieldByName("KodPocz").asString() + " " +
-                                nag.fieldByName("Adres1").asString() + " " +
-                                nag.fieldByName("Adres2").asString();
-      const std::string zdarzenie = "Sprzedaż  " + numer;
-
-      // 7. The month row.
-      RoznicaSumMiesiaca roznica;
-      roznica.wyczysc();
-      mies.append();
-      mies.fieldByName("System_Nr").setAsInteger(systemNr);
-      ustawTekst(mies, "Rejestr_SZ", "S");
-      ustawTekst(
-          mies, "Rejestr_TN",
-          rejestrTN(nag.fieldByName("Wystawiono").asDate(), nag.fieldByName("Sprzedano").asDate()));
-      mies.fieldByName("NrKontrah").setAsInteger(nag.fieldByName("NrKontrah").asInteger());
-      ustawTekst(mies, "Kontrahent", kontrahent);
-      ustawTekst(mies, "Adres", adres);
-      ustawTekst(mies, "NrNip", nag.fieldByName("NrNip").asString());
-      ustawTekst(mies, "Zdarzenie", zdarzenie);
-      ustawTekst(mies, "TypRejestr", nag.fieldByName("TypRejestr").asString());
-      ustawTekst(mies, "TypFaktury",
-                 literaRodzajuDokumentu(nag.fieldByName("TypFaktury").asString()));
-      ustawTekst(mies, "Nr_Faktury", numer);
-      ustawTekst(mies, "Nr_Wlasny", numer);
-      for (const char* pole : {"Wystawiono", "Sprzedano", "Platnosc"})
-        mies.fieldByName(pole).setAsDate(nag.fieldByName(pole).asDate());
-      mies.fieldByName("Ksiegowano").setAsDate(nag.fieldByName("Wystawiono").asDate());
-      zapiszKwotyStawekWMiesiacu(mies, nag, f);
-      ustawTekst(mies, "Rejestr_KP", u.ksiega ? "K" : "_");
-      if (u.ksiega) {
-        mies.fieldByName("Przychod1").setAsCurrency(zl("KWOTA_NBR"));
-        mies.fieldByName("Przychod2").setAsCurrency({});
-      }
-      ustawTekst(mies, "Platnosc_T", u.rozrachunek ? "P" : "_");
-      mies.fieldByName("Platnosc_K").setAsCurrency(u.rozrachunek ? zl("KWOTA_BBR") : Currency{});
-      mies.fieldByName("Kwota_NETT").setAsCurrency(zl("KWOTA_NBR"));
-      mies.fieldByName("Kwota_VATT").setAsCurrency(zl("KWOTA_VBR"));
-      mies.fieldByName("Kwota_BRUT").setAsCurrency(zl("KWOTA_BBR"));
-      mies.post();
-
-      // 8. The month's row of the year table: plus what the month row holds.
-      rok.first();
-      rok.moveBy(std::stoi(u.miesiacRoboczy) - 1);
-      roznica.dodaj(mies);
-      roznica.zapisz(rok);
-
-      // 9. The open item: the whole gross amount receivable.
-      if (u.rozrachunek) {
-        roz.append();
-        roz.fieldByName("System_Nr").setAsInteger(systemNr);
-        ustawTekst(roz, "Rejestr_SZ", "S");
-        roz.fieldByName("NrKontrah").setAsInteger(nag.fieldByName("NrKontrah").asInteger());
-        ustawTekst(roz, "Kontrahent", kontrahent);
-        ustawTekst(roz, "Adres", adres);
-        ustawTekst(roz, "NrNip", nag.fieldByName("NrNip").asString());
-        ustawTekst(roz, "Zdarzenie", zdarzenie);
-        ustawTekst(roz, "Nr_Faktury", numer);
-        ustawTekst(roz, "Nr_Wlasny", numer);
-        roz.fieldByName("Wystawiono").setAsDate(nag.fieldByName("Wystawiono").asDate());
-        roz.fieldByName("Platnosc").setAsDate(nag.fieldByName("Platnosc").asDate());
-        ustawTekst(roz, "Platnosc_T", "P");
-        roz.fieldByName("Platnosc_K").setAsCurrency(zl("KWOTA_BBR"));
-        roz.fieldByName("Kwota_WN").setAsCurrency(zl("KWOTA_BBR"));
-        roz.fieldByName("Kwota_MA").setAsCurrency({});
-        roz.fieldByName("ZnakWyboru").setAsString(" ");
-        ustawTekst(roz, "Nazwa0",
-                   nazwaSkroconaKontrahenta(nag.fieldByName("NrKontrah").asInteger()));
-        roz.post();
-      }
-
-      // 10, 11. The archive copy, amounts unconverted.
-      arch.append();
-      for (int i = 0; i < nag.fieldCount(); ++i) {
-        const std::string& pole = nag.field(i).name();
-        if (core::equalsIgnoreCase(pole, "TypRejestr") ||
-            core::equalsIgnoreCase(pole, "KwotaZakup"))
-          continue;
-        arch.fieldByName(pole).setValue(nag.field(i).asValue());
-      }
-      arch.fieldByName("System_Nr").setAsInteger(systemNr);
-      arch.post();
-      for (poz.first(); !poz.eof(); poz.next()) {
-        archPoz.append();
-        for (int i = 0; i < poz.fieldCount(); ++i) {
-          const std::string& pole = poz.field(i).name();
-          if (core::equalsIgnoreCase(pole, "KwotaZakup")) continue;
-          archPoz.fieldByName(pole).setValue(poz.field(i).asValue());
-        }
-        archPoz.fieldByName("System_Nr").setAsInteger(systemNr);
-        archPoz.post();
-      }
-
-      // 12. The invoice counter goes on from KONFIG's own value.
-      pobierzNumer("NrFaktury");
-    } catch (const std::exception&) {
+    wynik.komunikat = kBladZapisu;
+    // Rows another workstation held past the bounded wait: the table they belong to is named.
+    if (const auto* blad = dynamic_cast<const db::Error*>(&e);
+        blad && blad->kind() == db::ErrorKind::RecordInUse)
       for (const TabelaRejestracji& t : tabele)
-        if (t.tabela->active() && t.tabela->state() != db::DataSetState::Browse) t.tabela->cancel();
-      otwarte.closeAll();
-      for (const TabelaRejestracji& t : tabele) t.tabela->setExclusive(false);
-      kopie.przywroc();
-      wynik.komunikat = kBladZapisu;
-      return wynik;
-    }
+        if (t.tabela->active() && blad->file() == t.tabela->path()) wynik.komunikat = t.komunikat;
+    // What could not be put back now is put back at the next opening of the company.
+    if (!wycofana)
+      wynik.komunikat +=
+          "\nZapisu nie udało się teraz wycofać: zostanie wycofany przy ponownym otwarciu firmy.  "
+          "Otwórz firmę ponownie, zanim zarejestrujesz fakturę jeszcze raz ...";
+    wynik.systemNr = 0;
+    // The cursors stand where the rollback left the rows.
+    for (db::Table* t : {&nag, &poz})
+      if (t->active()) t->first();
+    return wynik;
   }
   wynik.zarejestrowano = true;
-
-  // 13. A new, empty working invoice.
-  try {
-    nag.close();
-    poz.close();
-    utworzFakNaglowek(nag, "FAKNAG.DBF");
-    utworzFakPozycje(poz, "FAKPOZ.DBF");
-  } catch (const std::exception&) {
-    wynik.komunikat =
-        "Faktura została zarejestrowana, ale nie udało się przygotować nowej, pustej faktury.  "
-        "Spróbuj za chwilę ...";
-  }
+  nag.first();
   return wynik;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Registering the working invoice: one sales row in the working month's table, its amounts
 // added to the month's row of the year table, its open item, its copy in the year's archive,
-// the two counters of KONFIG raised, and the working invoice emptied. Either all of it is
-// written or the books stay as they were.
+// the two counters of KONFIG raised, and the working invoice emptied in place: one unit of
+// work, all of it written or none, also when the program is killed on the way.
 #include <optional>
 #include <string>
 
@@ -68,13 +68,20 @@ struct WynikRejestracji {
 // without rate or divisor, a fifth VAT rate. Reads the working header and lines.
 std::string przeszkodaRejestracji();
 
-// Registers the working invoice. Expects the working header (BazyFaktura->bFakNaglowek) open
-// on its row, its lines, KONFIG and DOKUMENT open; the month, year, archive and open-item
-// tables closed and pointed at the working period. Holds those five exclusively while it
-// writes; on any failure closes them, puts their files back as they were and returns the
-// message. The system number is taken first and kept in the working header, so a repeated
-// attempt uses it again, and an invoice already in the archive under it is refused.
+// Registers the working invoice as one unit of work. Expects the working header
+// (BazyFaktura->bFakNaglowek) open on its row, its lines, KONFIG and DOKUMENT open; the
+// month, year, archive and open-item tables closed and pointed at the working period. Opens
+// those five shared; the year's month row, KONFIG's row and the working invoice are locked
+// for the unit (waiting, bounded, for another workstation's posting), the counters raised,
+// the rows written and the working invoice emptied in place. On any failure, and after a
+// kill at the next opening of the company, none of it stays, and the message says which
+// table could not be had. A system number left in the working header by an earlier
+// registration is used again, and an invoice already in the archive under it is refused.
 WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& ustawienia);
+
+// The registration as the user is told of it when it was undone ("rejestracja faktury numer
+// ...").
+std::string opisRejestracjiFaktury(const std::string& numer);
 
 // Takes the counter's current value for use and leaves it raised by one in KONFIG, under the
 // record's lock held only for the increment.

@@ -129,6 +129,10 @@ std::string nazwaSkroconaKontrahenta(long long nrKontrah) {
 void przeliczPozycje(db::DataSet& p, bool brutto) {
   p.post();
   p.edit();
+  przeliczWartosciPozycji(p, brutto);
+}
+
+void przeliczWartosciPozycji(db::DataSet& p, bool brutto) {
   const WartosciPozycji w = obliczPozycje(
       p.fieldByName("CenaSprz").asCurrency(), p.fieldByName("IloscTowar").asCurrency(),
       p.fieldByName("ProceRabat").asCurrency(), p.fieldByName("VatStawka").asCurrency(), brutto);

@@ -35,5 +35,8 @@ std::string nazwaSkroconaKontrahenta(long long nrKontrah);
 // the typed values are stored, put back into edit state and given its WartSprz, VatSprz and
 // BruttoSprz from price, quantity, discount and rate.
 void przeliczPozycje(db::DataSet& pozycje, bool brutto);
+// The same values computed into the line as it stands in edit or insert state, nothing
+// posted: the archive's line dialog, whose line the re-post writes with the books.
+void przeliczWartosciPozycji(db::DataSet& pozycje, bool brutto);
 // Whether the header's kind is a correction ("FAKTURA VAT KORYGUJĄCA", "INVOICE CORRECTION").
 bool rodzajKorygujacy(const std::string& typFaktury);

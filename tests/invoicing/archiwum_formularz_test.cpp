@@ -324,9 +324,11 @@ TEST_F(OknoArchiwum, PoprawionyNaglowekZostajeGdyKsiegiSaZajete) {
   TArchiwumFaktur_Przegladanie okno;
   naFakture(2);
   const Wiersz miesiacPrzed = wierszFaktury(BazyKsiega->bMiesiac, 2);
+  // A whole-table rewrite elsewhere holds the month table.
   db::Table inny("inny");
   inny.setFolder(BazyKsiega->bMiesiac.folder());
   inny.setTableName(BazyKsiega->bMiesiac.tableName());
+  inny.setExclusive(true);
   inny.open();
   okno.klawPoprawClick();
   BazyFaktura->bFakNagArch.fieldByName("NAZWA1").setAsString("Sklep OMEGA");

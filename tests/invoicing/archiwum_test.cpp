@@ -231,8 +231,8 @@ TEST_F(Archiwum, PiataStawkaBlokujePrzeksiegowanieIWydrukAzZostanaCztery) {
 }
 
 TEST_F(Archiwum, PrzeksiegowaniePrzerwanePolDrogiZostawiaKsiegiJakByly) {
-  // A year table without the working month's row: the re-post fails after the header and the
-  // month row were written.
+  // A year table without the working month's row: the re-post fails after the line, the
+  // header and the month row were written.
   {
     db::Table& rok = BazyKsiega->bRok;
     rok.open();
@@ -255,6 +255,24 @@ TEST_F(Archiwum, PrzeksiegowaniePrzerwanePolDrogiZostawiaKsiegiJakByly) {
       << t;
   EXPECT_EQ(ksiegiIArchiwum(), przed);
   EXPECT_EQ(BazyFaktura->bFakPozArch.fieldByName("ILOSCTOWAR").asCurrency(), c("2"));
+
+  // A line added or deleted goes back the same way.
+  driver.clearRecords();
+  driver.onForm<TMagazyn_Szukaj>(
+      [](TMagazyn_Szukaj& f) {
+        ASSERT_TRUE(BazyFaktura->bMagazyn.locate("System_Tow", {db::Value(1LL)}));
+        f.setModalResult(6);
+      },
+      1);
+  iloscWDialogu("1");
+  driver.onMessage("nie została zapisana", ui::mrOk, 1);
+  okno.NowyClick();
+  driver.onMessage("Czy usunąć bieżącą pozycję faktury?", ui::mrYes, 1);
+  driver.onMessage("nie została zapisana", ui::mrOk, 1);
+  okno.UsunClick();
+  EXPECT_EQ(driver.messageTexts().size(), 3u);
+  EXPECT_EQ(ksiegiIArchiwum(), przed);
+  EXPECT_EQ(BazyFaktura->bFakPozArch.recordCount(), 1);
 }
 
 TEST_F(Archiwum, UsuniecieFakturyCofaJejZaksiegowanie) {
@@ -322,8 +340,8 @@ TEST_F(Archiwum, UsuniecieNieudanePolDrogiZostawiaKsiegiJakByly) {
   TArchiwumFaktur_Przegladanie okno;
   naFakture(1);
   const auto przed = ksiegiIArchiwum();
-  // Another workstation holds the invoice's header: the month row, the year row, the open item
-  // and the lines are already gone when the header cannot be deleted.
+  // Another workstation holds the invoice's header: the deletion waits for it (bounded) and
+  // stops before it changed anything.
   db::Table inny("inny");
   inny.setFolder(BazyFaktura->bFakNagArch.folder());
   inny.setTableName(BazyFaktura->bFakNagArch.tableName());
@@ -339,10 +357,7 @@ TEST_F(Archiwum, UsuniecieNieudanePolDrogiZostawiaKsiegiJakByly) {
   const std::string t = driver.messageTexts()[1];
   EXPECT_NE(t.find("Faktura Vat \"1/FV/2012\" nie została usunięta."), std::string::npos) << t;
   EXPECT_NE(t.find("Nie udało się zapisać: nagłówek faktury w archiwum."), std::string::npos) << t;
-  EXPECT_NE(t.find("Wycofano: sumy miesiąca w tabeli rocznej, wiersz faktury w Rejestrze Vat "
-                   "(Księdze Przychodów), rozrachunek faktury, pozycje faktury w archiwum."),
-            std::string::npos)
-      << t;
+  EXPECT_NE(t.find("Nic nie zostało zmienione."), std::string::npos) << t;
   EXPECT_EQ(ksiegiIArchiwum(), przed);
 }
 
@@ -350,9 +365,11 @@ TEST_F(Archiwum, TabeleKsiagZajeteNicNieZmieniaja) {
   TArchiwumFaktur_Przegladanie okno;
   naFakture(1);
   const auto przed = ksiegiIArchiwum();
+  // A whole-table rewrite elsewhere holds the open items.
   db::Table inny("inny");
   inny.setFolder(BazyFaktura->bRozrachunki.folder());
   inny.setTableName(BazyFaktura->bRozrachunki.tableName());
+  inny.setExclusive(true);
   inny.open();
   driver.onMessage("Czy usunąć zaznaczoną", ui::mrYes, 1);
   driver.onMessage(kTabeleKsiegNiedostepne, ui::mrOk, 1);
@@ -365,6 +382,34 @@ TEST_F(Archiwum, TabeleKsiagZajeteNicNieZmieniaja) {
   EXPECT_NE(driver.messageTexts().back().find("Poprawka pozycji faktury została wycofana."),
             std::string::npos);
   EXPECT_EQ(ksiegiIArchiwum(), przed);
+}
+
+TEST_F(Archiwum, KsiegiOtwarteNaInnymStanowiskuNieWstrzymujaZmian) {
+  TArchiwumFaktur_Przegladanie okno;
+  // Another workstation has the month, the year and the open items open, as their grids do,
+  // and edits a row of another document.
+  db::Table mies("mies"), rok("rok"), roz("roz");
+  for (auto [t, wzor] :
+       {std::pair{&mies, &BazyKsiega->bMiesiac}, std::pair{&rok, &BazyKsiega->bRok},
+        std::pair{&roz, &BazyFaktura->bRozrachunki}}) {
+    t->setFolder(wzor->folder());
+    t->setTableName(wzor->tableName());
+    t->open();
+  }
+  ASSERT_TRUE(roz.locate("SYSTEM_NR", {db::Value(nr[3])}));
+  roz.edit();
+  naFakture(2);
+  iloscWDialogu("2");
+  okno.PoprawClick();
+  EXPECT_TRUE(driver.messageTexts().empty());
+  EXPECT_EQ(wierszFaktury(BazyKsiega->bMiesiac, 2).at("Kwota_N7"), "200");
+  naFakture(1);
+  driver.onMessage("Czy usunąć zaznaczoną", ui::mrYes, 1);
+  okno.KlawUsunClick();
+  EXPECT_EQ(driver.messageTexts().size(), 1u);
+  EXPECT_TRUE(wierszFaktury(BazyKsiega->bMiesiac, 1).empty());
+  EXPECT_TRUE(wierszFaktury(BazyFaktura->bRozrachunki, 1).empty());
+  roz.cancel();
 }
 
 }  // namespace

@@ -187,6 +187,55 @@ TEST_F(Ksiegowanie, RozrachunekBezTabeliZaplat) {
   EXPECT_FALSE(BazyPlatnosci->bKasa.active() || BazyPlatnosci->bKasa.exclusive());
 }
 
+TEST_F(Ksiegowanie, FakturaRoboczaOproznianaWMiejscu) {
+  // Another open of the working lines and of the books, as other workstations hold them: the
+  // registration goes on beside them and empties the lines in the file they have open.
+  db::Table linie("linie"), mies("mies");
+  for (auto [t, wzor] :
+       {std::pair{&linie, &BazyFaktura->bFakPozycje}, std::pair{&mies, &BazyKsiega->bMiesiac}}) {
+    t->setFolder(wzor->folder());
+    t->setTableName(wzor->tableName());
+    t->open();
+  }
+  ASSERT_EQ(linie.recordCount(), 3);
+  const WynikRejestracji w = zarejestruj();
+  ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+  linie.first();
+  EXPECT_TRUE(linie.eof());
+  mies.first();
+  ASSERT_FALSE(mies.eof());
+  EXPECT_EQ(mies.fieldByName("System_Nr").asInteger(), 40);
+  // The header row is blank, still the one row of the working file.
+  db::Table& nag = BazyFaktura->bFakNaglowek;
+  nag.first();
+  EXPECT_EQ(nag.recordCount(), 1);
+  EXPECT_EQ(nag.fieldByName("NrFaktury").asString(), "");
+  EXPECT_EQ(nag.fieldByName("System_Nr").asString(), "");
+  EXPECT_EQ(nag.fieldByName("Nazwa1").asString(), "");
+  EXPECT_TRUE(BazyFaktura->bFakPozycje.isEmpty());
+}
+
+TEST_F(Ksiegowanie, WierszRokuZajetyNazywaTabeleINiczegoNieZapisuje) {
+  // Another workstation holds January's row of the year table past the bounded wait.
+  db::Table rok("rok");
+  rok.setFolder(BazyKsiega->bRok.folder());
+  rok.setTableName(BazyKsiega->bRok.tableName());
+  rok.open();
+  rok.first();
+  rok.edit();
+  const WynikRejestracji w = zarejestruj();
+  rok.cancel();
+  EXPECT_FALSE(w.zarejestrowano);
+  EXPECT_EQ(w.komunikat, "Roczna baza danych jest niedostępna.  Spróbuj za chwilę ...");
+  EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+  EXPECT_EQ(BazyFaktura->bFakPozycje.recordCount(), 3);
+  // Once the row is free the same invoice registers.
+  const WynikRejestracji ponownie = zarejestruj();
+  ASSERT_TRUE(ponownie.zarejestrowano) << ponownie.komunikat;
+  EXPECT_EQ(ponownie.systemNr, 40);
+  EXPECT_EQ(wiersze(BazyFaktura->bFakNagArch).size(), 1u);
+}
+
 TEST_F(Ksiegowanie, DrugaRejestracjaTejSamejFakturyOdmowiona) {
   // The working invoice survived a registration that reached the archive.
   ustawNaglowek({{"System_Nr", "33"}});

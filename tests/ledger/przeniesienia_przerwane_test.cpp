@@ -4,9 +4,6 @@
 // which move was undone.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <functional>
 #include <tuple>
 
@@ -14,6 +11,7 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "ledger/marza.h"
 #include "ledger/metoda_kasowa.h"
+#include "platform/dbase/process_fixture.h"
 #include "platform/dbase/unit_of_work.h"
 #include "tabele_ksiegi.h"
 
@@ -24,19 +22,10 @@ using ksiega_test::zl;
 // Runs `przeniesienie` in a child process that the engine ends at its `krok`-th step; the
 // child's exit code (9 when it was ended there).
 int przerwane(long krok, const std::function<void()>& przeniesienie) {
-  const pid_t pid = fork();
-  if (pid == 0) {
+  return dbtest::exitCode(dbtest::spawn([&] {
     db::setKillStep(krok);
-    try {
-      przeniesienie();
-    } catch (...) {
-      _exit(1);
-    }
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    przeniesienie();
+  }));
 }
 
 void otworz(db::Table& t, const std::string& folder, const char* nazwa) {

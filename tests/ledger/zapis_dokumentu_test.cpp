@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <map>
 #include <set>
 
 #include "data/otwarcie.h"
+#include "stanowisko/proces.h"
 #include "tabele_ksiegi.h"
 
 namespace {
@@ -22,23 +20,12 @@ using ksiega_test::zl;
 // from the folder "naped" of the company's temporary folder); returns its process.
 pid_t stanowisko(const std::string& folder, int liczba, const std::string& znacznik,
                  long krokZakonczenia = 0) {
-  const std::string ile = liczba > 0 ? std::to_string(liczba) : "pobranie";
-  const std::string trzeci = liczba > 0 ? znacznik : folder + "naped/";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (krokZakonczenia > 0) setenv("TOLMAR_KILL_STEP", std::to_string(krokZakonczenia).c_str(), 1);
-    execl(TOLMAR_STANOWISKO, TOLMAR_STANOWISKO, folder.c_str(), ile.c_str(), trzeci.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
+  if (liczba > 0)
+    return stanowisko_test::uruchom({folder, std::to_string(liczba), znacznik}, krokZakonczenia);
+  return stanowisko_test::uruchom({folder, "pobranie", folder + "naped/"}, krokZakonczenia);
 }
 
-int kodWyjscia(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using stanowisko_test::kodWyjscia;
 
 // What the company folder holds after the workstations ended.
 struct Stan {

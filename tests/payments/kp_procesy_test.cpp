@@ -4,14 +4,12 @@
 // told at the next opening.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <map>
 #include <set>
 
 #include "data/otwarcie.h"
 #include "ledger/tabele_ksiegi.h"
+#include "stanowisko/proces.h"
 
 namespace {
 
@@ -19,22 +17,10 @@ using ksiega_test::zl;
 
 // Starts the workstation program saving `liczba` KP vouchers; returns its process.
 pid_t stanowisko(const std::string& folder, int liczba, long krokZakonczenia = 0) {
-  const std::string ile = std::to_string(liczba);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (krokZakonczenia > 0) setenv("TOLMAR_KILL_STEP", std::to_string(krokZakonczenia).c_str(), 1);
-    execl(TOLMAR_STANOWISKO, TOLMAR_STANOWISKO, folder.c_str(), "kp", ile.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
+  return stanowisko_test::uruchom({folder, "kp", std::to_string(liczba)}, krokZakonczenia);
 }
 
-int kodWyjscia(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using stanowisko_test::kodWyjscia;
 
 // The company with the four open receivables 101 .. 104 of counterparty 7 the workstations pay.
 struct Firma {

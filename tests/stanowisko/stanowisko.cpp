@@ -5,16 +5,38 @@
 // does; every odd one is unpaid (PLATNOSC_T "P", 122,00 to pay).
 //   stanowisko_testowe FOLDER pobranie NAPED
 // fetches the month file from the folder NAPED as the month fetch does.
+//   stanowisko_testowe FOLDER faktury LICZBA
+// issues and registers LICZBA invoices in the single company of the program folder FOLDER
+// as the invoice form does (its working month): the working invoice taken exclusively
+// (waiting while another workstation issues one), filled with one line of 100,00 at 23 %
+// numbered from KONFIG, and registered; every odd one with its open item. A working invoice
+// left with lines (a registration that did not complete) is registered as it stands, as one
+// of them.
+//   stanowisko_testowe FOLDER usuniecie SYSTEM_NR
+// deletes the invoice SYSTEM_NR from the archive of that company as the archive window does.
 // The environment variable TOLMAR_KILL_STEP ends the program at a step of its postings.
 // Exit code 0, or 1 with the failure on stderr.
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <thread>
 
+#include "data/GBazy.h"
+#include "data/GBazyFak.h"
+#include "data/moduly.h"
+#include "data/otwarcie.h"
+#include "data/stan.h"
+#include "invoicing/archiwum_faktur.h"
+#include "invoicing/faktura_ksiegowanie.h"
+#include "invoicing/faktura_tabele.h"
 #include "ledger/zapis_dokumentu.h"
 #include "maintenance/yT_kTran.h"
 #include "payments/dokument_zaplaty.h"
+#include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 
 namespace {
@@ -56,6 +78,122 @@ int zapiszDowodyKP(const std::string& folder, int liczba) {
   return 0;
 }
 
+// The working invoice taken as the invoice command takes it: exclusively, tried again while
+// another workstation has it.
+void otworzFaktureRobocza() {
+  db::Table& n = BazyFaktura->bFakNaglowek;
+  for (int proba = 0;; ++proba) {
+    try {
+      n.setExclusive(true);
+      n.open();
+      break;
+    } catch (const db::Error&) {
+      n.setExclusive(false);
+      if (proba >= 20000) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  for (db::Table* t : {&BazyFaktura->bFakPozycje, &BazyKsiega->bKonfig, &BazyKsiega->bDokument})
+    t->open();
+  n.first();
+}
+
+void zamknijFaktureRobocza() {
+  for (db::Table* t : {&BazyFaktura->bFakNaglowek, &BazyFaktura->bFakPozycje, &BazyKsiega->bKonfig,
+                       &BazyKsiega->bDokument})
+    if (t->active()) t->close();
+  BazyFaktura->bFakNaglowek.setExclusive(false);
+}
+
+// A new invoice in the working tables: the next number from KONFIG, one line.
+void wypelnijFakture() {
+  db::Table& k = BazyKsiega->bKonfig;
+  k.first();
+  k.refresh();
+  db::Table& n = BazyFaktura->bFakNaglowek;
+  n.edit();
+  const std::pair<const char*, std::string> pola[] = {
+      {"TypFaktury", "FAKTURA VAT"},
+      {"NrFaktury", k.fieldByName("NrFaktury").asString()},
+      {"OpisNumeru", "/FV/2012"},
+      {"NrKontrah", "0"},
+      {"Nazwa1", "Nabywca " + std::to_string(getpid())},
+      {"TypRejestr", "SPR"},
+      {"Wystawiono", "15-03-2012"},
+      {"Sprzedano", "15-03-2012"},
+      {"Platnosc", "22-03-2012"},
+      {"NettoBruto", "N"}};
+  for (const auto& [pole, wartosc] : pola) n.fieldByName(pole).setAsString(wartosc);
+  n.post();
+  db::Table& p = BazyFaktura->bFakPozycje;
+  p.append();
+  p.fieldByName("Towar").setAsString("Farba");
+  p.fieldByName("CenaSprz").setAsString("100");
+  p.fieldByName("IloscTowar").setAsString("1");
+  p.fieldByName("VatStawka").setAsString("23");
+  p.fieldByName("VatSymbol").setAsString("23%");
+  p.fieldByName("FakturaKor").setAsInteger(1);
+  p.fieldByName("Jednostka").setAsString("szt.");
+  p.post();
+  przeliczPozycje(p, false);
+  p.post();
+  n.edit();
+  obliczFaktura();
+  n.post();
+}
+
+// The single company of the program folder opened with the data modules.
+bool otworzFirme(const std::string& folder) {
+  ustawKatalogProgramu(folder);
+  MKsiega() = StanProgramu{};
+  utworzModulyDanych();
+  if (dostepBazDanych != 1) {
+    std::fprintf(stderr, "Firma w %s nie została otwarta\n", folder.c_str());
+    return false;
+  }
+  MKsiega().czyFirmaOtwarta = true;
+  return true;
+}
+
+int usuniecie(const std::string& folder, long long systemNr) {
+  if (!otworzFirme(folder)) return 1;
+  db::Table& nag = BazyFaktura->bFakNagArch;
+  nag.open();
+  BazyFaktura->bFakPozArch.open();
+  if (!nag.locate("SYSTEM_NR", {db::Value(systemNr)})) {
+    std::fprintf(stderr, "Brak faktury %lld w archiwum\n", systemNr);
+    return 1;
+  }
+  const WynikArchiwum w = usunFaktureZArchiwum(MKsiega().miesiacRoboczy);
+  BazyFaktura->bFakPozArch.close();
+  nag.close();
+  if (!w.wykonano) {
+    std::fprintf(stderr, "%s\n", w.blad.c_str());
+    return 1;
+  }
+  zwolnijModulyDanych();
+  return 0;
+}
+
+int faktury(const std::string& folder, int liczba) {
+  if (!otworzFirme(folder)) return 1;
+  for (int i = 1; i <= liczba; ++i) {
+    otworzFaktureRobocza();
+    const bool pozostawiona = !BazyFaktura->bFakPozycje.isEmpty();
+    if (!pozostawiona) wypelnijFakture();
+    const bool rozrachunek =
+        BazyFaktura->bFakNaglowek.fieldByName("NrFaktury").asInteger() % 2 == 1;
+    const WynikRejestracji w = zarejestrujFakture({rozrachunek, true, MKsiega().miesiacRoboczy});
+    zamknijFaktureRobocza();
+    if (!w.zarejestrowano) {
+      std::fprintf(stderr, "%s\n", w.komunikat.c_str());
+      return 1;
+    }
+  }
+  zwolnijModulyDanych();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +203,15 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   if (std::string(argv[2]) == "kp") return zapiszDowodyKP(folder, std::atoi(argv[3]));
+  if (std::string(argv[2]) == "faktury" || std::string(argv[2]) == "usuniecie") {
+    try {
+      if (std::string(argv[2]) == "usuniecie") return usuniecie(folder, std::atoll(argv[3]));
+      return faktury(folder, std::atoi(argv[3]));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 1;
+    }
+  }
   if (std::string(argv[2]) == "pobranie") {
     try {
       Postep postep;

@@ -59,33 +59,63 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
     stawki = s.stawki;
   }
   addPage("  Podstawowe informacje o dokumencie  ");
+  // The short boxes of the document stand side by side, so that the form with its amounts
+  // and its panel of rules fits a screen of 1024 x 768.
   RadioRejestrSZ = addRadio("", ds, "REJESTR_SZ", {"Sprzedaż  (m.kasowa)", "Zakup    (m.kasowa)"},
                             {"X", "P"}, 2);
-  DataWystawienia = addDate(" Data wystawienia : ", ds, "WYSTAWIONO");
-  DataSprzedazy = addDate(" Data sprzedaży / wpływu : ", ds, "SPRZEDANO");
-  DataKsiegowania = new ui::DBDateEdit(this);
-  DataKsiegowania->bind(ds, "KSIEGOWANO");
+  auto data = [&](const char* pole) {
+    auto* d = new ui::DBDateEdit(this);
+    d->bind(ds, pole);
+    return d;
+  };
+  // A caption inside a row, set off from the box before it.
+  auto podpis = [this](const char* tekst) {
+    auto* l = new QLabel(qs(tekst), this);
+    l->setContentsMargins(12, 0, 0, 0);
+    return l;
+  };
+  DataWystawienia = data("WYSTAWIONO");
+  DataSprzedazy = data("SPRZEDANO");
+  DataKsiegowania = data("KSIEGOWANO");
   KlawD = new QPushButton(qs("&D"), this);
   KlawD->setFixedWidth(30);
-  addRow(" Data księgowania : ", {DataKsiegowania, KlawD});
+  addRow(" Data wystawienia : ",
+         {DataWystawienia, podpis(" Data sprzedaży / wpływu : "), DataSprzedazy,
+          podpis(" Data księgowania : "), DataKsiegowania, KlawD})
+      ->setBuddy(DataWystawienia->edit());
   EditNip = new ui::DBEdit(this);
   EditNip->bind(ds, "NRNIP");
+  EditNip->setFixedWidth(110);
   EditKontrahent = new ui::DBEdit(this);
   EditKontrahent->bind(ds, "KONTRAHENT");
+  EditKontrahent->setMinimumWidth(280);
   EditAdres = new ui::DBEdit(this);
   EditAdres->bind(ds, "ADRES");
+  EditAdres->setMinimumWidth(220);
   KlawSzukaj = new QPushButton(qs(" &Szukaj"), this);
   addRow(" Kontrahent (Nr  NIP) : ", {EditNip, EditKontrahent, EditAdres, KlawSzukaj});
-  EditNrFaktury = addEdit(" Nr dokumentu : ", ds, "NR_FAKTURY");
-  EditNrWlasny = addEdit(" Numer własny : ", ds, "NR_WLASNY");
+  EditNrFaktury = new ui::DBEdit(this);
+  EditNrFaktury->bind(ds, "NR_FAKTURY");
+  EditNrFaktury->setMinimumWidth(220);
+  EditNrWlasny = new ui::DBEdit(this);
+  EditNrWlasny->bind(ds, "NR_WLASNY");
+  EditNrWlasny->setMinimumWidth(220);
+  addRow(" Nr dokumentu : ", {EditNrFaktury, podpis(" Numer własny : "), EditNrWlasny});
   EditZdarzenie = new ui::DBEdit(this);
   EditZdarzenie->bind(ds, "ZDARZENIE");
+  EditZdarzenie->setMinimumWidth(400);
   KlawOpis = new QPushButton(qs(" &Opis"), this);
   addRow(" Zdarzenie : ", {EditZdarzenie, KlawOpis});
-  LookupTypFaktury = addLookup(" Typ dokumentu : ", ds, "TYPFAKTURY", &BazyKsiega->dsDokument,
-                               "TYPFAKTURY", "OPIS_TYPU");
-  LookupTypRejestr = addLookup(" Rodzaj rejestru : ", ds, "TYPREJESTR", &BazyKsiega->dsRejestr,
-                               "TYPREJESTR", "OPREJESTRU");
+  auto lista = [&](const char* pole, db::DataSource* zrodlo, const char* klucz, const char* opis) {
+    auto* l = new ui::DBLookupComboBox(this);
+    l->setListSource(zrodlo, klucz, opis);
+    l->bind(ds, pole);
+    l->setMinimumWidth(320);
+    return l;
+  };
+  LookupTypFaktury = lista("TYPFAKTURY", &BazyKsiega->dsDokument, "TYPFAKTURY", "OPIS_TYPU");
+  LookupTypRejestr = lista("TYPREJESTR", &BazyKsiega->dsRejestr, "TYPREJESTR", "OPREJESTRU");
+  addRow(" Typ dokumentu : ", {LookupTypFaktury, podpis(" Rodzaj rejestru : "), LookupTypRejestr});
   LookupTypOpisVat = addLookup(" Opis do VAT : ", ds, "TYPOPISVAT", &BazyKsiega->dsPomocVat,
                                "TYPFAKTURY", "OPIS_TYPU");
 
@@ -115,25 +145,38 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
     kolumna += 2;
   }
   addWide(kwoty);
+
+  // The long captions of the cash-method dates take a caption column of their own.
+  addSection();
   EditUwagi = new ui::DBEdit(this);
   EditUwagi->bind(ds, "UWAGI");
   KlawU = new QPushButton(qs("&U"), this);
   KlawU->setFixedWidth(30);
   addRow(" Uwagi : ", {EditUwagi, KlawU});
-  DataPodatku = addDate("Data wydania towaru lub wykonania usługi : ", ds, "MK_PODATKU");
-  DataZaplaty = addDate(
+  DataPodatku = data("MK_PODATKU");
+  addRow("Data wydania towaru lub wykonania usługi : ", {DataPodatku})
+      ->setBuddy(DataPodatku->edit());
+  DataZaplaty = data("MK_ZAPLATY");
+  Klaw180 = new QPushButton(qs("+180"), this);
+  QLabel* obowiazek = addRow(
       "Data powstania obowiązku podatkowego ( data zapłaty części lub całości faktury, w "
       "przypadku braku zapłaty po 180 dniach  ) : ",
-      ds, "MK_ZAPLATY");
-  Klaw180 = new QPushButton(qs("+180"), this);
-  addRow("", Klaw180);
+      {DataZaplaty, Klaw180});
+  obowiazek->setBuddy(DataZaplaty->edit());
+  obowiazek->setWordWrap(true);
   EditKwBruto =
       addEdit("Kwota brutto, określająca wysokość otrzymanej zapłaty : ", ds, "MK_KWBRUTO", 15);
   connect(EditKwBruto, &QLineEdit::editingFinished, this, [this] {
     auto& pole = tabela().fieldByName("MK_KWBRUTO");
     pole.setAsCurrency(zaokraglijDoGroszy(pole.asCurrency().toDouble()));
   });
-  for (const char* linia : kZasady) addNote(linia)->setStyleSheet("color: maroon;");
+  // Under the title of the rules, those for a firm that is not a small taxpayer beside those
+  // for one that is.
+  addNote(kZasady[0])->setStyleSheet("color: maroon;");
+  const std::vector<std::string> zasady(std::begin(kZasady) + 1, std::end(kZasady));
+  for (QLabel* linia :
+       addNoteColumns({{zasady.begin(), zasady.begin() + 6}, {zasady.begin() + 6, zasady.end()}}))
+    linia->setStyleSheet("color: maroon;");
 
   connect(KlawSzukaj, &QPushButton::clicked, this, [this] { wybierzKontrahenta(); });
   connect(KlawOpis, &QPushButton::clicked, this, [this] { wybierzZdarzenie(); });
@@ -158,7 +201,7 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
   for (int i = 0; i < 2; ++i)
     connect(RadioRejestrSZ->item(i), &QAbstractButton::clicked, this, [this] { ustawRejestr(); });
   setFirstFocus(KlawSzukaj);
-  resize(1000, 760);
+  resize(1000, 740);
 }
 
 void TMetodaKasowa_Edycja::ustawRejestr() {

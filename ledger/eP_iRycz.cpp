@@ -54,6 +54,13 @@ QLabel* wartosc(QWidget* rodzic) {
   return l;
 }
 
+// A caption that wraps onto a second line where its column is narrow.
+QLabel* naglowek(const char* tekst, QWidget* rodzic) {
+  auto* l = new QLabel(qs(tekst), rodzic);
+  l->setWordWrap(true);
+  return l;
+}
+
 QLineEdit* pole(QWidget* rodzic) {
   auto* e = new QLineEdit(rodzic);
   e->setMaxLength(14);
@@ -117,11 +124,10 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
   auto* podatekGr = new QGroupBox(this);
   auto* t = new QGridLayout(podatekGr);
   t->addWidget(new QLabel(qs("Stawka ryczałtu"), podatekGr), 0, 0);
-  t->addWidget(new QLabel(qs("Odliczenia od przychodu"), podatekGr), 0, 1);
-  t->addWidget(
-      new QLabel(qs("Podstawa opodatkowania \n(kwota przychodu po zaokrągleniu)"), podatekGr), 0,
-      2);
-  t->addWidget(new QLabel(qs("Kwota zryczałtowanego podatku"), podatekGr), 0, 3);
+  t->addWidget(naglowek("Odliczenia od przychodu", podatekGr), 0, 1);
+  t->addWidget(naglowek("Podstawa opodatkowania \n(kwota przychodu po zaokrągleniu)", podatekGr), 0,
+               2);
+  t->addWidget(naglowek("Kwota zryczałtowanego podatku", podatekGr), 0, 3);
   for (int i = 0; i < 5; ++i) {
     LabelStawka2[i] = new QLabel(qs("( " + std::to_string(i + 1) + " ) %"), podatekGr);
     LabelOdliczenie[i] = wartosc(podatekGr);
@@ -145,15 +151,14 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
   auto* z = new QGridLayout(zdrowotneGr);
   EditZdrowotne = pole(zdrowotneGr);
   z->addWidget(
-      new QLabel(qs("Składka na ubezpieczenie zdrowotne płacona przez podatnika : "), zdrowotneGr),
-      0, 0);
+      naglowek("Składka na ubezpieczenie zdrowotne płacona przez podatnika : ", zdrowotneGr), 0, 0);
   z->addWidget(EditZdrowotne, 0, 1);
   LabelDoZaplaty = wartosc(zdrowotneGr);
   LabelDoZaplatyZaokr = wartosc(zdrowotneGr);
   LabelDoZaplatyZaokr->setStyleSheet("font-weight: bold;");
-  z->addWidget(new QLabel(qs("Kwota zryczałtowanego podatku dochodowego podlegająca wpłacie do "
-                             "Urzędu Skarbowego : "),
-                          zdrowotneGr),
+  z->addWidget(naglowek("Kwota zryczałtowanego podatku dochodowego podlegająca wpłacie do "
+                        "Urzędu Skarbowego : ",
+                        zdrowotneGr),
                1, 0);
   z->addWidget(LabelDoZaplaty, 1, 1);
   z->addWidget(LabelDoZaplatyZaokr, 2, 1);
@@ -234,7 +239,7 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
   EditInne->setText(qs(liczba(inne_)));
   EditZdrowotne->setText(qs(liczba(zdrowotne_)));
   pokazKwoty();
-  resize(1180, 760);
+  resize(1000, 760);
 }
 
 void TZryczaltowanyPrzychod_Informacja::formActivate() {

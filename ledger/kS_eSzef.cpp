@@ -77,9 +77,11 @@ TSzefWlascicielPodatnik_Edycja::TSzefWlascicielPodatnik_Edycja(QWidget* parent)
     for (int m = 1; m <= 12; ++m) {
       auto* kolumna = new QVBoxLayout;
       kolumna->addWidget(new QLabel(kMiesiace[m - 1], wiersz), 0, Qt::AlignHCenter);
-      ui::DBEdit* e = pole(poleUdzialu(zrodlo, m), 58);
+      ui::DBEdit* e = pole(poleUdzialu(zrodlo, m));
       e->setParent(wiersz);
       e->setMaxLength(5);
+      // As wide as its five characters: twelve months beside the caption fit 1024 pixels.
+      e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(5, '0')) + 12);
       kolumna->addWidget(e);
       l->addLayout(kolumna);
       if (m == 1) styczen = e;
@@ -243,7 +245,7 @@ TSzefWlascicielPodatnik_Edycja::TSzefWlascicielPodatnik_Edycja(QWidget* parent)
     const std::string blad = bladPodatnika(podatnik());
     return blad.empty() || refuse(blad, eNazwisko);
   };
-  resize(1000, 860);
+  resize(1000, 740);
 }
 
 void TSzefWlascicielPodatnik_Edycja::formActivate() {

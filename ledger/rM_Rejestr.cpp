@@ -284,23 +284,26 @@ TMarza_Rejestr_Edycja::TMarza_Rejestr_Edycja(QWidget* rodzic)
   RadioSprzedaz =
       addRadio(" Wybierz,  gdzie wprowadzić kwotę  w Księdze przychodów ", ds, "REJESTR_KP",
                {"Sprzedaż towarów ", "Pozostałe przychody"}, {"0", "1"}, 2);
-  for (const char* linia :
-       {"Zasady rejestracji dokumentów w Rejestrze VAT Marża !",
-        "1.Wszystkie zakupy rejestrowane są w kwocie brutto.",
-        "2. W celu ustalenia wysokości podatku Vat, należy wprowadzić kwotę brutto",
-        "sprzedaży towaru oraz wybrać z podpowiedzi stawkę podatku Vat.",
-        "Zasady przenoszenia dokumentów do Księgi przychodów !",
-        "1. Dokumenty przenoszone są do aktualnego miesiąca księgowego.",
-        "2. Kryterium wyboru jest wybrana do przeglądania data  ( data księgowania ).",
-        "3. Dokumenty oznaczone jako handel przechodzą wszystkie do Księgi. ",
-        "4. Dokumenty oznaczone jako komis, tylko sprzedaż z kwotą netto i vat."})
-    addNote(linia)->setStyleSheet("color: maroon;");
+  // The rules of registration beside those of the transfer to the ledger.
+  for (QLabel* linia :
+       addNoteColumns({{"Zasady rejestracji dokumentów w Rejestrze VAT Marża !",
+                        "1.Wszystkie zakupy rejestrowane są w kwocie brutto.",
+                        "2. W celu ustalenia wysokości podatku Vat, należy wprowadzić kwotę brutto",
+                        "sprzedaży towaru oraz wybrać z podpowiedzi stawkę podatku Vat."},
+                       {"Zasady przenoszenia dokumentów do Księgi przychodów !",
+                        "1. Dokumenty przenoszone są do aktualnego miesiąca księgowego.",
+                        "2. Kryterium wyboru jest wybrana do przeglądania data  ( data "
+                        "księgowania ).",
+                        "3. Dokumenty oznaczone jako handel przechodzą wszystkie do Księgi. ",
+                        "4. Dokumenty oznaczone jako komis, tylko sprzedaż z kwotą netto i "
+                        "vat."}}))
+    linia->setStyleSheet("color: maroon;");
 
   connect(KlawOblicz, &QPushButton::clicked, this, [this] { KlawObliczClick(); });
   connect(ListaStawek, &QComboBox::activated, this, [this] { ListaStawekChange(); });
   przepiszDatePoWyjsciu(DataKsiegowania, "KSIEGOWANO", "WYSTAWIONO");
   przyWyjsciu(EditKwota, [this] { KlawObliczClick(); });
-  resize(1000, 860);
+  resize(1000, 740);
 }
 
 void TMarza_Rejestr_Edycja::formActivate() {

@@ -208,24 +208,28 @@ bool edytujTowarMarzy(int tryb) {
 }
 
 TMarza_Towary_Szukaj::TMarza_Towary_Szukaj(QWidget* rodzic) : ui::GridForm(opisWyboru(), rodzic) {
-  auto* widok = new QGroupBox(qs("Zaznacz, co ma być widoczne w tabeli ? "), this);
+  // What is shown and the name filter on a bar of their own above the buttons.
+  auto* pasek = new QWidget(this);
+  auto* widok = new QGroupBox(qs("Zaznacz, co ma być widoczne w tabeli ? "), pasek);
   auto* w = new QHBoxLayout(widok);
   RadioNierozliczone = new QRadioButton(qs("tylko nierozliczone"), widok);
   RadioWszystkie = new QRadioButton(qs("wszystkie pozycje"), widok);
   w->addWidget(RadioNierozliczone);
   w->addWidget(RadioWszystkie);
   RadioNierozliczone->setChecked(true);
-  auto* filtr = new QWidget(this);
-  auto* f = new QHBoxLayout(filtr);
+  auto* f = new QHBoxLayout(pasek);
   f->setContentsMargins(0, 0, 0, 0);
-  f->addWidget(new QLabel(qs(" Wprowadź dowolny fragment nazwy :"), filtr));
-  EditFiltr = new QLineEdit(filtr);
+  f->addWidget(widok);
+  f->addSpacing(12);
+  f->addWidget(new QLabel(qs(" Wprowadź dowolny fragment nazwy :"), pasek));
+  EditFiltr = new QLineEdit(pasek);
   EditFiltr->setMaxLength(10);
+  EditFiltr->setMinimumWidth(EditFiltr->fontMetrics().horizontalAdvance(QString(10, 'W')) / 2 + 16);
   f->addWidget(EditFiltr);
-  auto* klawFiltr = new QPushButton(qs("  nowy &Filtr"), filtr);
+  auto* klawFiltr = new QPushButton(qs("  nowy &Filtr"), pasek);
   f->addWidget(klawFiltr);
-  commandRow()->insertWidget(0, widok);
-  commandRow()->insertWidget(1, filtr);
+  f->addStretch(1);
+  addBar(pasek);
   connect(RadioNierozliczone, &QRadioButton::clicked, this, [this] {
     ustawFiltr();
     pattern().searchBox()->setFocus();

@@ -27,7 +27,9 @@ EditForm::EditForm(const std::string& caption, QWidget* parent) : Form(parent) {
   setCaption(caption);
   layout_ = new QVBoxLayout(this);
   current_ = newRows();
-  layout_->addLayout(current_);
+  column_ = new QVBoxLayout;
+  column_->addLayout(current_);
+  layout_->addLayout(column_);
   layout_->addStretch(1);
   layout_->addLayout(confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { confirm(); }));
   KlawZatwierdz->setObjectName("KlawZatwierdz");
@@ -44,10 +46,10 @@ QWidget* EditForm::addPage(const std::string& caption) {
     layout_->insertWidget(1, pages_, 4);
   }
   auto* page = new QWidget(pages_);
-  auto* column = new QVBoxLayout(page);
+  column_ = new QVBoxLayout(page);
   current_ = newRows();
-  column->addLayout(current_);
-  column->addStretch(1);
+  column_->addLayout(current_);
+  column_->addStretch(1);
   pages_->addTab(page, qs(caption));
   return page;
 }
@@ -100,6 +102,35 @@ QLabel* EditForm::addNote(const std::string& text) {
   QGridLayout* rows = current_;
   rows->addWidget(note, rows->rowCount(), 0, 1, 2);
   return note;
+}
+
+std::vector<QLabel*> EditForm::addNoteColumns(
+    const std::vector<std::vector<std::string>>& columns) {
+  auto* panel = new QWidget(this);
+  auto* side = new QHBoxLayout(panel);
+  side->setContentsMargins(0, 0, 0, 0);
+  side->setSpacing(24);
+  std::vector<QLabel*> notes;
+  for (const auto& lines : columns) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    for (const std::string& text : lines) {
+      notes.push_back(new QLabel(qs(text), panel));
+      column->addWidget(notes.back());
+    }
+    column->addStretch(1);
+    side->addLayout(column);
+  }
+  side->addStretch(1);
+  QGridLayout* rows = current_;
+  rows->addWidget(panel, rows->rowCount(), 0, 1, 2);
+  return notes;
+}
+
+void EditForm::addSection() {
+  QGridLayout* next = newRows();
+  column_->insertLayout(column_->indexOf(current_) + 1, next);
+  current_ = next;
 }
 
 DBEdit* EditForm::addEdit(const std::string& caption, db::DataSource* source,

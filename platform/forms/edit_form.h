@@ -38,6 +38,12 @@ class EditForm : public Form {
   void addWide(QWidget* control);
   // A line of text spanning both columns.
   QLabel* addNote(const std::string& text);
+  // Lines of text spanning both columns, set in columns side by side (a long panel of rules
+  // that would otherwise take the height of the form); returns the labels in order.
+  std::vector<QLabel*> addNoteColumns(const std::vector<std::vector<std::string>>& columns);
+  // Starts a block of rows below the last one, with a caption column of its own: long
+  // captions of one block do not widen the rows of another.
+  void addSection();
   // Starts a page (a tab) with its own rows; rows before the first page go above the tabs.
   QWidget* addPage(const std::string& caption);
   QTabWidget* pages() const { return pages_; }
@@ -92,8 +98,10 @@ class EditForm : public Form {
   void place(QLabel* label, QWidget* control);
 
   QVBoxLayout* layout_ = nullptr;
-  // The rows new controls go to: above the pages, or the last page's.
+  // The rows new controls go to (above the pages, or the last page's) and the column of
+  // blocks that holds them.
   QGridLayout* current_ = nullptr;
+  QVBoxLayout* column_ = nullptr;
   QTabWidget* pages_ = nullptr;
   std::vector<QWidget*> controls_;
   QWidget* firstFocus_ = nullptr;

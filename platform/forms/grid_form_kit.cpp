@@ -178,6 +178,12 @@ QBoxLayout* GridForm::commandRow() const {
   return static_cast<QBoxLayout*>(pattern_->commandBar()->layout());
 }
 
+void GridForm::addBar(QWidget* bar) {
+  bar->setParent(this);
+  auto* column = static_cast<QBoxLayout*>(layout());
+  column->insertWidget(column->indexOf(pattern_->commandBar()), bar);
+}
+
 void GridForm::setDetailPanel(QWidget* panel) {
   panel->setParent(this);
   top_->addWidget(panel);

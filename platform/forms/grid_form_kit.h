@@ -129,6 +129,8 @@ class GridForm : public Form {
   void setDetailPanel(QWidget* panel);
   // The row of the command bar, for a form that adds widgets of its own.
   QBoxLayout* commandRow() const;
+  // A bar of the form's own above the command bar (below the search bar).
+  void addBar(QWidget* bar);
 
  protected:
   // Activation gives the grid the focus (a picker's search box, emptied).

@@ -6,26 +6,16 @@
 #include <QImage>
 #include <cstdlib>
 #include <functional>
-#include <set>
 #include <string>
 
 #include "platform/forms/screenshot.h"
 
 namespace ui {
 
-// Windows still laid out wider or taller than 1024 x 768; each one taken off this list once
-// its layout is rearranged. Their 1024 x 768 pictures are written all the same.
-inline const std::set<std::string> kOknaJeszczeNieMieszczaceSie = {
-    "TMarza_Rejestr_Edycja_Sprzedaz",   "TMarza_Towary_Szukaj",
-    "TMetodaKasowa_Edycja",             "TSzefWlascicielPodatnik_Edycja_1",
-    "TSzefWlascicielPodatnik_Edycja_2", "TSzefWlascicielPodatnik_Edycja_3",
-    "TSzefWlascicielPodatnik_Edycja_4", "TSzefWlascicielPodatnik_Edycja_5",
-    "TZryczaltowanyPrzychod_Informacja"};
-
 // Writes the registered forms whose name `belongs` (every one when empty) into `folder` and
 // checks their sizes; returns how many were written.
-inline int expectRegisteredScreenshots(const std::string& folder,
-                                       const std::function<bool(const std::string&)>& belongs = {}) {
+inline int expectRegisteredScreenshots(
+    const std::string& folder, const std::function<bool(const std::string&)>& belongs = {}) {
   int written = 0;
   for (const ScreenshotEntry& entry : registeredScreenshots()) {
     if (belongs && !belongs(entry.name)) continue;
@@ -36,7 +26,6 @@ inline int expectRegisteredScreenshots(const std::string& folder,
     if (entry.size.isValid()) {
       EXPECT_EQ(w.size, entry.size) << w.path;
     }
-    if (kOknaJeszczeNieMieszczaceSie.count(entry.name)) continue;
     EXPECT_TRUE(w.fitsSmallestScreen())
         << w.smallPath << " is " << w.smallSize.width() << " x " << w.smallSize.height();
   }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -61,6 +62,15 @@ void pressKey(QWidget& target, int key, Qt::KeyboardModifiers modifiers, const s
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString::fromStdString(text));
   QApplication::sendEvent(&target, &release);
   if (auto* form = qobject_cast<Form*>(target.window())) form->closeIfRequested();
+}
+
+std::vector<QWidget*> inFocusOrder(QWidget& window, const std::vector<QWidget*>& controls) {
+  std::vector<QWidget*> order;
+  for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+    if (std::find(controls.begin(), controls.end(), w) != controls.end() &&
+        std::find(order.begin(), order.end(), w) == order.end())
+      order.push_back(w);
+  return order;
 }
 
 void typeText(QLineEdit& edit, const std::string& text) {

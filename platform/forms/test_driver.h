@@ -112,6 +112,9 @@ void pressKey(QWidget& target, int key, Qt::KeyboardModifiers modifiers = Qt::No
 // Types text into a line edit as keystrokes would (its edit signals fire).
 void typeText(QLineEdit& edit, const std::string& text);
 
+// Of `controls`, those the window's focus chain reaches, in the order Tab and Enter reach them.
+std::vector<QWidget*> inFocusOrder(QWidget& window, const std::vector<QWidget*>& controls);
+
 // Readable class name of an object (for messages about forms).
 std::string className(const std::type_info& type);
 

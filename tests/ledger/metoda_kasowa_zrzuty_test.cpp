@@ -13,7 +13,9 @@
 #include "ledger/eK_dMKas.h"
 #include "ledger/eK_eMKas.h"
 #include "ledger/eK_gMKas.h"
+#include "platform/forms/db_controls.h"
 #include "platform/forms/screenshot.h"
+#include "platform/forms/test_driver.h"
 
 namespace {
 
@@ -89,7 +91,7 @@ ui::ScreenshotRegistrar r3({"TMetodaKasowa_Edycja",
                             zrzut<TMetodaKasowa_Edycja>([](TMetodaKasowa_Edycja& f) {
                               f.ustawRejestr();
                             }),
-                            {1240, 1012}});
+                            {1000, 740}});
 ui::ScreenshotRegistrar r4({"Wydruk_MetodaKasowa",
                             probki::zrzutStrony(dodajDokumentyKasowe, wydrukKasowy),
                             {794, 1123}});
@@ -131,6 +133,42 @@ TEST(EdycjaMetodyKasowej, PrzyciskDniaZostawiaMiesiacIRok) {
   f.show();
   f.KlawD->click();
   EXPECT_EQ(f.DataKsiegowania->edit()->text().toStdString(), "-03-2012");
+  k.cancel();
+}
+
+// The boxes stand side by side to fit 1024 x 768; Tab and Enter still reach them in the order
+// of the document: kind, dates, counterparty, numbers, event, lists, amounts, remarks, the
+// cash-method dates and the amount paid.
+TEST(EdycjaMetodyKasowej, PolaWKolejnosciDokumentu) {
+  probki::FirmaPrzykladowa firma("kasowa-kolejnosc");
+  dodajDokumentyKasowe();
+  db::Table& k = BazyKsiega->bMetodaKasowa;
+  k.first();
+  k.edit();
+  TMetodaKasowa_Edycja f;
+  f.show();
+  std::vector<QWidget*> kolejne = {f.RadioRejestrSZ->item(0),
+                                   f.DataWystawienia->edit(),
+                                   f.DataSprzedazy->edit(),
+                                   f.DataKsiegowania->edit(),
+                                   f.KlawD,
+                                   f.EditNip,
+                                   f.EditKontrahent,
+                                   f.EditAdres,
+                                   f.KlawSzukaj,
+                                   f.EditNrFaktury,
+                                   f.EditNrWlasny,
+                                   f.EditZdarzenie,
+                                   f.KlawOpis,
+                                   f.LookupTypFaktury,
+                                   f.LookupTypRejestr,
+                                   f.LookupTypOpisVat};
+  kolejne.insert(kolejne.end(), f.Kwoty.begin(), f.Kwoty.end());
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{f.EditUwagi, f.KlawU, f.DataPodatku->edit(),
+                                       f.DataZaplaty->edit(), f.Klaw180, f.EditKwBruto})
+    kolejne.push_back(w);
+  EXPECT_EQ(ui::inFocusOrder(f, kolejne), kolejne);
   k.cancel();
 }
 

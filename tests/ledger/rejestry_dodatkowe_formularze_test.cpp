@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
 
@@ -180,6 +181,29 @@ TEST_F(Rejestry, EdytorTowaruZapisujeSymbolWielkimiIOdrzucaPowtorzony) {
   ASSERT_TRUE(t.locate("INDEXMARZA", {db::Value(std::string("K1"))}));
   EXPECT_EQ(t.fieldByName("RODZ_MARZA").asString(), "K");
   EXPECT_EQ(t.fieldByName("STATUS").asString(), "N");
+}
+
+// The choice of what is shown and the name filter have a bar of their own above the buttons;
+// Tab still goes from the symbol box through them to the buttons.
+TEST_F(Rejestry, WyborTowaruFiltryPrzedPrzyciskami) {
+  TMarza_Towary_Szukaj f;
+  f.show();
+  auto* klawFiltr = [&]() -> QWidget* {
+    for (auto* b : f.findChildren<QPushButton*>())
+      if (b->text() == "  nowy &Filtr") return b;
+    return nullptr;
+  }();
+  ASSERT_NE(klawFiltr, nullptr);
+  const std::vector<QWidget*> kolejne = {f.pattern().searchBox(),
+                                         f.RadioNierozliczone,
+                                         f.RadioWszystkie,
+                                         f.EditFiltr,
+                                         klawFiltr,
+                                         f.command("KlawNowy"),
+                                         f.command("KlawPopraw"),
+                                         f.command("KlawZatwierdz"),
+                                         f.command("KlawExit")};
+  EXPECT_EQ(ui::inFocusOrder(f, kolejne), kolejne);
 }
 
 TEST_F(Rejestry, StawkaPccZaokraglonaIPodatekOdKwoty) {

@@ -71,7 +71,7 @@ rep::Document stronaRyczaltu() {
 ui::ScreenshotRegistrar r1({"TZryczaltowanyPrzychod_Informacja",
                             probki::zrzutFormularza<TZryczaltowanyPrzychod_Informacja>(dodajRyczalt,
                                                                                        obliczony()),
-                            {1180, 760}});
+                            {1000, 760}});
 ui::ScreenshotRegistrar r2({"Wydruk_Ryczalt",
                             probki::zrzutStrony(dodajRyczalt, stronaRyczaltu),
                             {794, 1123}});
@@ -151,7 +151,7 @@ ui::ScreenshotRegistrar r4({"TMarza_Towary_Edycja",
                             {560, 260}});
 ui::ScreenshotRegistrar r5({"TMarza_Towary_Szukaj",
                             probki::zrzutFormularza<TMarza_Towary_Szukaj>(dodajMarze),
-                            {1060, 560}});
+                            {900, 560}});
 ui::ScreenshotRegistrar r6(
     {"TMarza_Rejestr_Tabela",
      probki::zrzutFormularza<TMarza_Rejestr_Tabela>(
@@ -172,7 +172,7 @@ ui::ScreenshotRegistrar r7({"TMarza_Rejestr_Edycja_Sprzedaz",
                                   f.przygotuj(7);
                                 },
                                 sprzatnijMarze),
-                            {1000, 860}});
+                            {1000, 740}});
 ui::ScreenshotRegistrar r8({"Wydruk_Marza",
                             probki::zrzutStrony(dodajMarze, stronaMarzy),
                             {1123, 794}});

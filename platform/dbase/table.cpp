@@ -828,7 +828,7 @@ void Table::edit() {
   const std::uint32_t r = m.cur.recno;
   // Within a unit of work the record is waited for and journaled before the edit starts.
   if (WriteJournal* j = m.file->journal()) j->acquire(*m.file, r);
-  if (!m.file->tryLockRecord(r))
+  if (!m.file->lockRecordForEdit(r))
     throw Error(errorSource(), "Record " + std::to_string(r) + " is being edited elsewhere",
                 ErrorKind::RecordInUse);
   m.lockedRecno = m.file->exclusive() ? 0 : r;
@@ -973,7 +973,7 @@ void Table::remove() {
   if (beforeDelete) beforeDelete(*this);
   const std::uint32_t r = m.cur.recno;
   if (WriteJournal* j = m.file->journal()) j->acquire(*m.file, r);
-  if (!m.file->tryLockRecord(r))
+  if (!m.file->lockRecordForEdit(r))
     throw Error(errorSource(), "Record " + std::to_string(r) + " is being edited elsewhere",
                 ErrorKind::RecordInUse);
   bool wasDeleted = false;

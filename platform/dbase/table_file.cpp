@@ -212,28 +212,31 @@ const char* TableFile::record(std::uint32_t recno) {
 }
 
 void TableFile::waitLock(std::int64_t start, std::int64_t length, const char* what) {
-  if (exclusive_) return;  // the whole file is ours already
+  if (!lockWithin(start, length, kLockWaitMs, what))
+    throw Error(path_,
+                std::string("Gave up waiting for the ") + what + ", held by " +
+                    holderOf(fd_, start, length),
+                ErrorKind::Locked);
+}
+
+bool TableFile::lockWithin(std::int64_t start, std::int64_t length, int ms, const char* what) {
+  if (exclusive_) return true;  // the whole file is ours already
   // Polling rather than a blocking wait, so that a lock another program keeps for ever gives
-  // up after kLockWaitMs instead of freezing the window.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLockWaitMs);
+  // up after `ms` instead of freezing the window.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   auto pause = std::chrono::microseconds(50);
   for (;;) {
-    if (setLock(fd_, F_WRLCK, start, length, false)) return;
+    if (setLock(fd_, F_WRLCK, start, length, false)) return true;
     if (errno != EAGAIN && errno != EACCES)
       throw Error(path_, systemError(std::string("Cannot lock ") + what), ErrorKind::Locked);
-    if (std::chrono::steady_clock::now() >= deadline)
-      throw Error(path_,
-                  std::string("Gave up waiting for the ") + what + ", held by " +
-                      holderOf(fd_, start, length),
-                  ErrorKind::Locked);
+    if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::microseconds(5000));
   }
 }
 
-bool TableFile::tryLockRecord(std::uint32_t recno) {
-  if (exclusive_) return true;
-  return setLock(fd_, F_WRLCK, kRecordLockBase + recno, 1, false);
+bool TableFile::lockRecordForEdit(std::uint32_t recno) {
+  return lockWithin(kRecordLockBase + recno, 1, kEditLockWaitMs, "record lock");
 }
 
 void TableFile::lockRecord(std::uint32_t recno) {

@@ -54,10 +54,11 @@ class TableFile {
   // Record locks: a write lock on one byte per record past the data, held by whoever edits the
   // record (from edit to post or cancel) or changes it in place; readers take none. Locks of an
   // exclusive open are implied by its lock of the whole file.
-  // Takes the lock of `recno` without waiting; false when another open holds it.
-  bool tryLockRecord(std::uint32_t recno);
   // Takes the lock of `recno`, waiting at most kLockWaitMs; throws db::Error (Locked).
   void lockRecord(std::uint32_t recno);
+  // Takes the lock of `recno` for an edit or a deletion, waiting at most kEditLockWaitMs
+  // (long enough for another workstation's posting to pass); false when it is still held.
+  bool lockRecordForEdit(std::uint32_t recno);
   void unlockRecord(std::uint32_t recno);
   // Record locks of a unit of work: taken with the bounded wait and kept through every
   // unlockRecord until the unit lets them go with releaseHeld.
@@ -99,9 +100,13 @@ class TableFile {
   static constexpr std::int64_t kRecordLockBase = kOpenLockOffset + 1;
   // How long a write waits for a lock another program holds before giving up.
   static constexpr int kLockWaitMs = 5000;
+  // How long an edit or a deletion waits for a record held elsewhere before it is refused as in
+  // use: a posting holds its rows for milliseconds, a user's edit form for minutes.
+  static constexpr int kEditLockWaitMs = 1000;
 
  private:
   void waitLock(std::int64_t start, std::int64_t length, const char* what);
+  bool lockWithin(std::int64_t start, std::int64_t length, int ms, const char* what);
   void unlockRange(std::int64_t start, std::int64_t length);
   void beginChange(std::uint32_t recno);
   void retireProductionIndex();

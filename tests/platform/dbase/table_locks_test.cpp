@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "platform/dbase/error.h"
 #include "platform/dbase/query.h"
@@ -94,6 +95,42 @@ TEST(DbaseLocks, SecondEditorOfARowIsRefusedAndNothingIsLost) {
             (std::vector<std::string>{"Z innego stanowiska", "Drugi zmieniony"}));
   t.first();
   EXPECT_EQ(t.fieldByName("DATA").asDate(), ymd(2012, 5, 1));
+}
+
+// A row another workstation holds for a moment, as a posting does, is waited for: the edit and
+// the deletion go ahead once it is free, from what the other one wrote.
+TEST(DbaseLocks, ARowHeldForAMomentIsWaitedFor) {
+  fixtures::TempFolder folder;
+  makePeople(folder, {{1, "Pierwszy", {}}, {2, "Drugi", {}}});
+  for (bool usun : {false, true}) {
+    Pipe holding;
+    pid_t pid = spawn([&] {
+      db::Table t;
+      point(t, folder);
+      t.open();
+      t.edit();
+      t.fieldByName("NAZWISKO").setAsString(usun ? "Do usunięcia" : "Z innego stanowiska");
+      holding.signal();
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      t.post();
+    });
+    ASSERT_TRUE(holding.wait());
+    db::Table t;
+    point(t, folder);
+    t.open();
+    if (usun) {
+      t.remove();
+    } else {
+      t.edit();
+      EXPECT_EQ(t.fieldByName("NAZWISKO").asString(), "Z innego stanowiska");
+      t.post();
+    }
+    EXPECT_EQ(exitCode(pid), 0);
+  }
+  db::Table t;
+  point(t, folder);
+  t.open();
+  EXPECT_EQ(column(t, "NAZWISKO"), (std::vector<std::string>{"Drugi"}));
 }
 
 TEST(DbaseLocks, CancelAndCloseReleaseTheRecord) {

@@ -310,13 +310,15 @@ int liczbaZalacznikowZD(int pozycji) {
 }
 
 bool czyMetodaKasowa(db::Table& bKonfig) {
+  // A table some caller holds open is read where it stands and left open.
+  const bool otwarta = bKonfig.active();
   try {
-    bKonfig.open();
+    if (!otwarta) bKonfig.open();
     const bool m = !bKonfig.isEmpty() && bKonfig.fieldByName("MaPodatnik").asString() == "M";
-    bKonfig.close();
+    if (!otwarta) bKonfig.close();
     return m;
   } catch (const std::exception&) {
-    bKonfig.close();
+    if (!otwarta) bKonfig.close();
     return false;
   }
 }

@@ -8,12 +8,21 @@
 #include "data/GBazyLis.h"
 #include "data/GBazyRej.h"
 #include "data/stan.h"
+#include "data/ustawienia_wydruku.h"
 #include "ledger/kartoteki_formularze.h"
 #include "ledger/postep_glowny.h"
+#include "ledger_reports/polecenia_rejestrow.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/reports/printout.h"
+#include "vat_declarations/dV7_dV_0.h"
+#include "vat_declarations/dV7_dVat.h"
+#include "vat_declarations/dV7_dVzd.h"
 #include "vat_declarations/dV7_eVat.h"
+#include "vat_declarations/dV7_zVat.h"
 #include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/plik_vat7.h"
 #include "vat_declarations/tabela_vat7.h"
@@ -116,12 +125,12 @@ TDeklaracja_Vat7_Tabela::TDeklaracja_Vat7_Tabela(QWidget* parent) : ui::GridForm
     l->addWidget(b);
     uklad->addWidget(g);
   };
-  DrukVat7 =
-      przycisk(boczny, "DrukVat7", "  VAT-7  ( dwie strony, podgląd )", ui::icons::kPrint, [] {});
+  DrukVat7 = przycisk(boczny, "DrukVat7", "  VAT-7  ( dwie strony, podgląd )", ui::icons::kPrint,
+                      [this] { DrukVat7Click(); });
   klawVat7_s12 = przycisk(boczny, "klawVat7_s12", "  VAT-7  ( dwie strony, podgląd )",
-                          ui::icons::kPrint, [] {});
-  klawVat7_ZD =
-      przycisk(boczny, "klawVat7_ZD", "  Vat-ZD    ( dwie  strony )  ", ui::icons::kPrint, [] {});
+                          ui::icons::kPrint, [this] { klawVat7_s12Click(); });
+  klawVat7_ZD = przycisk(boczny, "klawVat7_ZD", "  Vat-ZD    ( dwie  strony )  ", ui::icons::kPrint,
+                         [this] { klawVat7_ZDClick(); });
   klawEVat = przycisk(boczny, "klawEVat", " E-Deklaracja VAT-7 (K)", ui::icons::kNew,
                       [this] { klawEVatClick(); });
   klawEVat->setToolTip(ui::qs("  DEKLARACJA  VAT-7, VAT-7K   w postaci pliku XML  "));
@@ -131,8 +140,6 @@ TDeklaracja_Vat7_Tabela::TDeklaracja_Vat7_Tabela(QWidget* parent) : ui::GridForm
   grupa(" Przygotowanie \" Deklaracji VAT-7 (K) \" w pliku XML ", klawEVat);
   uklad->addStretch(1);
   setDetailPanel(boczny);
-  // The printouts of a declaration come with their report forms.
-  for (QPushButton* b : {DrukVat7, klawVat7_s12, klawVat7_ZD}) b->setEnabled(false);
 
   KwSortuj = addCommand("KwSortuj", "Sortuj", ui::icons::kEdit, [this] { KwSortujClick(); });
   KlawNowy = addCommand(
@@ -145,8 +152,8 @@ TDeklaracja_Vat7_Tabela::TDeklaracja_Vat7_Tabela(QWidget* parent) : ui::GridForm
   KlawPowtorz = addCommand("KlawPowtorz", "Korekta deklaracji", ui::icons::kNew,
                            [this] { KlawPowtorzClick(); });
   KlawDrukuj = addCommand(
-      "KlawDrukuj", "Wydruk zestawienia", ui::icons::kPrint, [] {}, 0, false);
-  KlawDrukuj->setEnabled(false);
+      "KlawDrukuj", "Wydruk zestawienia", ui::icons::kPrint, [this] { KlawDrukujClick(); }, 0,
+      false);
   KlawExit = addExitCommand();
 }
 
@@ -235,4 +242,107 @@ void TDeklaracja_Vat7_Tabela::klawEVatClick() {
   const WynikPlikuVat7 w = zapiszPlikVat7(TDeklaracjaVat7::zWiersza(t), BazyKsiega->bPodatnik,
                                           BazyLista->bDawca, BazyKsiega->bKorektaVAT.path());
   ui::info(w.komunikat);
+}
+
+namespace {
+
+constexpr const char* kBladKonfiguracji =
+    "Błąd otwarcia:  konfiguracja programu!    Powtórz za chwilę ...";
+
+// The user's settings with the economy mode of the print settings.
+rep::UserPrintSettings ustawieniaDeklaracji() {
+  rep::UserPrintSettings u = ustawieniaWydruku();
+  try {
+    if (BazyKsiega->bKonfigDruki.active()) czytajKonfiguracjeDrukow(BazyKsiega->bKonfigDruki, u);
+  } catch (const db::Error&) {
+    // Without the settings record the form prints shaded.
+  }
+  return u;
+}
+
+}  // namespace
+
+void TDeklaracja_Vat7_Tabela::DrukVat7Click() {
+  db::Table& t = tabela();
+  if (t.isEmpty()) return;
+  ui::TableGuard konfig({{&BazyKsiega->bKonfig, kBladKonfiguracji}});
+  if (!konfig) return;
+  rep::UserPrintSettings u = ustawieniaDeklaracji();
+  TDeklaracja_Vat7_WydrukPoltax w(t);
+  rep::printAsSettings(w.QuickRep1, u, rep::kPrintFailed, this, urzadzeniaWydruku());
+  zapamietajDrukarke(u);
+}
+
+void TDeklaracja_Vat7_Tabela::klawVat7_s12Click() {
+  db::Table& t = tabela();
+  if (t.isEmpty()) return;
+  ui::TableGuard konfig({{&BazyKsiega->bKonfig, kBladKonfiguracji}});
+  if (!konfig) return;
+  rep::UserPrintSettings u = ustawieniaDeklaracji();
+  TDeklaracja_Vat7_NadrukNaDruku w(t, BazyKsiega->bKonfigDruki);
+  rep::printAsSettings(w.QuickRep1, u, rep::kPrintFailed, this, urzadzeniaWydruku());
+  zapamietajDrukarke(u);
+}
+
+void TDeklaracja_Vat7_Tabela::klawVat7_ZDClick() {
+  db::Table& t = tabela();
+  if (t.isEmpty() || t.fieldByName("Zalaczn_ZD").asInteger() <= 0) return;
+  ui::TableGuard konfig({{&BazyKsiega->bKonfig, kBladKonfiguracji}});
+  if (!konfig) return;
+  const TDeklaracjaVat7 d = TDeklaracjaVat7::zWiersza(t);
+  std::vector<WierszKorektyVat> korekty;
+  const std::string plik = BazyKsiega->bKorektaVAT.path();
+  try {
+    if (core::fileExists(plik)) wczytajKorektyVat(plik, korekty);
+  } catch (const std::exception&) {
+    ui::info(kBladKonfiguracji);
+    return;
+  }
+  const ZestawienieVatZD z = zestawienieVatZD(korekty, d);
+  rep::UserPrintSettings u = ustawieniaDeklaracji();
+  u.preview = false;
+  TDeklaracja_VatZD_WydrukPoltax w(t);
+  for (const ArkuszVatZD& a : arkuszeVatZD(z)) {
+    w.wypelnijArkusz(a, z);
+    // Page 1 in portrait and page 2 in landscape, each a print job of its own.
+    for (int strona = 1; strona <= 2; ++strona) {
+      w.QuickRep1.printer.fromPage = w.QuickRep1.printer.toPage = strona;
+      if (!rep::printAsSettings(w.QuickRep1, u, rep::kPrintFailed, this, urzadzeniaWydruku()))
+        return;
+    }
+  }
+}
+
+void TDeklaracja_Vat7_Tabela::KlawDrukujClick() {
+  MKsiega().parametrOkna = "B";
+  {
+    TWybierzDeklaracje_Vat7_Pit4 okres(this);
+    if (okres.showModal() != ui::mrOk) return;
+  }
+  const std::string rok = core::left(MKsiega().parametrOkna, 4);
+  db::Table& t = tabela();
+  t.disableControls();
+  t.setFilter("D_ROK=" + db::quote(rok));
+  t.setFiltered(true);
+  {
+    ui::TableGuard konfig({{&BazyKsiega->bKonfig}}, false);
+    try {
+      const std::string firma =
+          konfig ? BazyKsiega->bKonfig.fieldByName("FirmaDruk").asString() : std::string();
+      const std::string miasto =
+          konfig ? BazyKsiega->bKonfig.fieldByName("MiastoDruk").asString() : std::string();
+      TDeklaracja_Vat7_Zestawienie w(t, firma, miasto, MKsiega().dataPodpowiadana.toString());
+      rep::UserPrintSettings u = ustawieniaWydruku();
+      rep::printAsSettings(w.QuickRep1, u, "Błąd wydruku: VAT-7", this, urzadzeniaWydruku());
+      zapamietajDrukarke(u);
+    } catch (const std::exception&) {
+      ui::info("Błąd wydruku: VAT-7");
+    }
+  }
+  t.setFiltered(false);
+  t.setFilter("");
+  t.first();
+  t.enableControls();
+  t.refresh();
+  grid()->setFocus();
 }

@@ -35,6 +35,10 @@ class TDeklaracja_Vat7_Tabela : public ui::GridForm {
   void KlawPowtorzClick();
   void KwSortujClick();
   void klawEVatClick();
+  void DrukVat7Click();
+  void klawVat7_s12Click();
+  void klawVat7_ZDClick();
+  void KlawDrukujClick();
 };
 
 constexpr const char* kDeklaracjaIstnieje =

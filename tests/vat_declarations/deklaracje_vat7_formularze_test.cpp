@@ -25,64 +25,16 @@
 #include "platform/forms/screenshot.h"
 #include "vat_declarations/dV7_eVat.h"
 #include "vat_declarations/dV7_gVat.h"
+#include "vat_declarations/firma_vat7.h"
 #include "vat_declarations/kF_oDekl.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
 namespace {
 
-using Pola = std::vector<std::pair<const char*, std::string>>;
-
-// A company of March 2015 with its declarations table.
-struct FirmaVat7 {
-  fixtures::TempFolder katalog{"deklaracje-vat7"};
-  std::string program = katalog.subfolder("program") + "/";
-  std::string poprzedni = katalogProgramu();
-
-  FirmaVat7() {
-    ustawKatalogProgramu(program);
-    zwolnijModulyDanych();
-    MKsiega() = StanProgramu{};
-    fixtures::utworzKonfigFirmy(program, "2015", "03");
-    utworzModulyDanych();
-    MKsiega().rokRoboczy = "2015";
-    MKsiega().miesiacRoboczy = "03";
-    MKsiega().rokKonfiguracji = "2015";
-    MKsiega().dataPodpowiadana = core::Date::fromYmd(2015, 4, 20);
-    MKsiega().czyFirmaOtwarta = true;
-  }
-  ~FirmaVat7() {
-    zwolnijModulyDanych();
-    MKsiega() = StanProgramu{};
-    ustawKatalogProgramu(poprzedni);
-  }
-  void deklaracje(const std::vector<Pola>& wiersze) {
-    db::Table& t = BazyRejestr->bDekVat7;
-    t.open();
-    for (const Pola& w : wiersze) {
-      t.append();
-      for (const auto& [pole, wartosc] : w) t.fieldByName(pole).setAsString(wartosc);
-      t.post();
-    }
-    t.close();
-  }
-  std::vector<Pola> wiersze(const std::vector<const char*>& pola) {
-    db::Table& t = BazyRejestr->bDekVat7;
-    t.open();
-    std::vector<Pola> w;
-    for (t.first(); !t.eof(); t.next()) {
-      Pola p;
-      for (const char* n : pola) p.push_back({n, t.fieldByName(n).asString()});
-      w.push_back(p);
-    }
-    t.close();
-    return w;
-  }
-};
-
-Pola miesieczna(const char* rok, const char* mc) {
-  return {{"D_ROK", rok}, {"D_MIESIAC", mc}, {"DeklaVat7K", "M"}, {"P_NIP", "5260001246"}};
-}
+using vat7_test::FirmaVat7;
+using vat7_test::miesieczna;
+using vat7_test::Pola;
 
 // Runs the menu command with `skrypt` playing the user in the table form.
 void wTabeli(std::function<void(TDeklaracja_Vat7_Tabela&)> skrypt, ui::GTestDriver& driver) {

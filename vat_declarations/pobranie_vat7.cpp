@@ -65,10 +65,11 @@ bool jeden(const std::string& rodzaj, const char* rodzaje) {
   return rodzaj.size() == 1 && std::string_view(rodzaje).find(rodzaj[0]) != std::string_view::npos;
 }
 
-// The sales side of one month-table row (section C), and the purchase groups of section D.
-void dodajDokument(Sumy& s, const std::string& rodzaj, const std::string& typFaktury,
-                   const std::string& typOpisVat, const Kwoty& k, bool zOdwrotnym) {
-  const bool marza = typFaktury == "V";
+// The tax-due side (section C) of a register row: `marza` keeps a margin invoice's amount not
+// subject to VAT out of row 2; the reverse-charge sale "A" and the purchase "B" count only
+// where the caller says so.
+void dodajNalezny(Sumy& s, const std::string& rodzaj, const Kwoty& k, bool marza, bool zOdwrotnym,
+                  bool zZakupemOdwrotnym) {
   if (rodzaj == "S") {
     s.dodaj("DC6_Netto", k.n22);
     s.dodaj("DC6_Vat", k.v22);
@@ -89,12 +90,18 @@ void dodajDokument(Sumy& s, const std::string& rodzaj, const std::string& typFak
   } else if (rodzaj == "U") {
     s.dodaj("MC3_Netto", k.netto() + k.n0k + k.nzw);
     s.dodaj("MC3_Vat", k.vat());
-  } else if (rodzaj == "T" || rodzaj == "B") {
+  } else if (rodzaj == "T" || (rodzaj == "B" && zZakupemOdwrotnym)) {
     s.dodaj("MC4_Netto", k.netto() + k.n0k);
     s.dodaj("MC4_Vat", k.vat());
   } else if (rodzaj == "A" && zOdwrotnym) {
     s.dodaj("DC7_Vat", k.nbr + k.nzw);
   }
+}
+
+// A month-table row: its tax due, and its input tax in a purchase group of section D.
+void dodajDokument(Sumy& s, const std::string& rodzaj, const std::string& typFaktury,
+                   const std::string& typOpisVat, const Kwoty& k, bool zOdwrotnym) {
+  dodajNalezny(s, rodzaj, k, typFaktury == "V", zOdwrotnym, true);
   if (!jeden(rodzaj, "ZNUTB")) return;
   const char* grupa = nullptr;
   const std::string t = core::trim(typOpisVat);
@@ -166,30 +173,7 @@ void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const T
     const int znak = dok ? -1 : 1;
     const Kwoty k = Kwoty::z(w) * znak;
     const std::string& r = w.rejestrSZ;
-    if (r == "S") {
-      s.dodaj("DC6_Netto", k.n22);
-      s.dodaj("DC6_Vat", k.v22);
-      s.dodaj("DC5_Netto", k.n7);
-      s.dodaj("DC5_Vat", k.v7);
-      s.dodaj("DC41_Netto", k.n12 + k.n2);
-      s.dodaj("DC41_Vat", k.v12 + k.v2);
-      s.dodaj("DC3_Netto", k.n0k);
-      s.dodaj("DC2_Netto", k.n0e);
-      s.dodaj("DC1_Netto", k.nzw);
-      s.dodaj("DC7_Netto", k.nbr);
-    } else if (r == "D") {
-      s.dodaj("MC1_Netto", k.netto() + k.n0k + k.n0e);
-      s.dodaj("DC7_Netto", k.nbr);
-    } else if (r == "N") {
-      s.dodaj("MC2_Netto", k.netto() + k.n0k);
-      s.dodaj("MC2_Vat", k.vat());
-    } else if (r == "U") {
-      s.dodaj("MC3_Netto", k.netto() + k.n0k + k.nzw);
-      s.dodaj("MC3_Vat", k.vat());
-    } else if (r == "T") {
-      s.dodaj("MC4_Netto", k.netto() + k.n0k);
-      s.dodaj("MC4_Vat", k.vat());
-    }
+    dodajNalezny(s, r, k, false, false, false);
     if (!jeden(r, "ZNUTB")) continue;
     const Kwoty wlasne = Kwoty::z(w);
     if (dok) {

@@ -15,6 +15,7 @@
 #include "maintenance/polecenia_konserwacji.h"
 #include "payments/polecenia_przelewow.h"
 #include "payments/polecenia_rozrachunkow.h"
+#include "vat_declarations/polecenia_deklaracji_vat7.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
 inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
@@ -32,4 +33,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaPrzegladu(okno);
   podlaczPoleceniaPrzelewow(okno);
   podlaczPoleceniaKonfiguracjiDrukow(okno);
+  podlaczPoleceniaDeklaracjiVat7(okno);
 }

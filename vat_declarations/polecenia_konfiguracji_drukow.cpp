@@ -19,7 +19,23 @@ void KonfiguracjaPPClick() {
   });
 }
 
+void MKonfiguracjaPIT5Click() {
+  if (!BazyKsiega) return;
+  db::Table& k = BazyKsiega->bKonfigDruki;
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Konfiguracja deklaracji\"!");
+  p.tabele = {{&k, "Błąd otwarcia:  " + ui::tableFileName(k)}};
+  p.edytowaneRekordy = {&k};
+  wykonajPolecenie(p, [] {
+    TKonfiguracja_DeklaracjiPodatkowych_Przelewow f;
+    f.pokazZakladki({f.TabSheet1}, f.TabSheet1);
+    return f.showModal();
+  });
+}
+
 void podlaczPoleceniaKonfiguracjiDrukow(TMKsiega& okno) {
+  okno.ustawPolecenie(
+      TMKsiega::Sciezka{"MWydruk", "Konfiguracja wydruku deklaracji  VAT-7,  VAT-UE"},
+      [](int) { MKonfiguracjaPIT5Click(); });
   okno.ustawPolecenie(TMKsiega::Sciezka{"mPrzelewy", "Konfiguracja wydruku poleceń przelewu"},
                       [](int) { KonfiguracjaPPClick(); });
 }

@@ -30,12 +30,10 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MWydruk", "Zestawienie niezapłaconych dokumentów  ( wydruk, usuwanie ) "},
     {"MWydruk", "Zestawienie niezapłaconych dokumentów dla kontrahenta ( wydruk ) "},
     {"MWydruk", "TABELA z dokumentami do korekty podatku dochodowego"},
-    {"MWydruk", "VAT-7 (K)   Deklaracja dla podatku od towarów i usług "},
     {"MWydruk", "TABELA z dokumentami do korekty podatku VAT"},
     {"MWydruk", "Wskaźnik do rozliczenia pod.naliczonego  ( dek. VAT-7 )"},
     {"MWydruk", "Ustalenie korekty podatku naliczonego  ( dek. VAT-7 )"},
     {"MWydruk", "VAT-UE   Informacja o wewnątrzwspólnotowych transakcjach  "},
-    {"MWydruk", "Konfiguracja wydruku deklaracji  VAT-7,  VAT-UE"},
     {"MWydruk", "VAT-27   Informacja podsumowująca w obrocie krajowym"},
     // "  &Samochód  "
     {"MPojazd", "Ewidencja przebiegu pojazdów "},

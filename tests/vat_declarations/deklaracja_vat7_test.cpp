@@ -1,0 +1,234 @@
+// The VAT-7 box computation over a table of declarations, the carry-over into a new
+// declaration and the coefficient box.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "vat_declarations/deklaracja_vat7.h"
+
+namespace {
+
+using Pola = std::vector<std::pair<const char*, const char*>>;
+
+TDeklaracjaVat7 deklaracja(const Pola& kwoty) {
+  TDeklaracjaVat7 d;
+  for (const auto& [pole, wartosc] : kwoty) d.ustawKwote(pole, core::Currency::parse(wartosc));
+  return d;
+}
+
+struct PrzypadekObliczenia {
+  const char* nazwa;
+  const char* jakLiczyc7;
+  Pola dane;
+  Pola wynik;
+};
+
+TEST(ObliczenieVat7, TabelaPrzypadkow) {
+  const PrzypadekObliczenia przypadki[] = {
+      {"tylko sprzedaż zwolniona, Z",
+       "Z",
+       {{"DC1_Netto", "1000"},
+        {"DD31_Vat", "100"},
+        {"DD33_Vat", "50"},
+        {"DD4_Netto", "100"},
+        {"DD11_Przen", "20"},
+        {"DD12_Przen", "-5"},
+        {"MD3_Vat", "7"},
+        {"MD4_Vat", "3"}},
+       {{"DC9_Netto", "1000"},
+        {"DC42_Netto", "0"},
+        {"MD1_Vat", "0"},
+        {"MD2_Vat", "0"},
+        {"MD1_Netto", "0"},
+        {"DD43_Vat", "15"},
+        {"DE1_Vat", "0"},
+        {"DE5_Vat", "15"},
+        {"DE7_Vat", "15"},
+        {"DE9_Vat", "15"}}},
+      {"tylko sprzedaż zwolniona, L",
+       "L",
+       {{"DC1_Netto", "1000"},
+        {"DD31_Vat", "100"},
+        {"DD33_Vat", "50"},
+        {"DD4_Netto", "100"},
+        {"DD11_Przen", "20"},
+        {"DD12_Przen", "-5"},
+        {"MD3_Vat", "7"},
+        {"MD4_Vat", "3"}},
+       {{"DC42_Netto", "1"},
+        {"MD1_Vat", "100"},
+        {"MD2_Vat", "50"},
+        {"DD43_Vat", "175"},
+        {"DE5_Vat", "175"}}},
+      {"wiersze 2a i 3a nie wchodzą do sumy",
+       "L",
+       {{"DC6_Netto", "1000"}, {"DC6_Vat", "230"}, {"MC7_Netto", "500"}, {"DC2A_Netto", "300"}},
+       {{"DC9_Netto", "1000"}, {"DC9_Vat", "230"}, {"DE1_Vat", "230"}, {"DE4_Vat", "230"}}},
+      {"wiersz 18 obniża podatek",
+       "L",
+       {{"DC6_Netto", "1000"},
+        {"DC6_Vat", "230"},
+        {"MC5_Vat", "30"},
+        {"MD6_Vat", "50"},
+        {"MD7_Vat", "11"}},
+       {{"DC9_Netto", "1050"}, {"DC9_Vat", "211"}, {"DE4_Vat", "211"}}},
+      {"należny 1 000 wobec naliczonego 1 200",
+       "L",
+       {{"DC6_Netto", "4348"},
+        {"DC6_Vat", "1000"},
+        {"DD33_Vat", "1200"},
+        {"DD4_Netto", "100"},
+        {"DE6_Vat", "50"}},
+       {{"DD43_Vat", "1200"},
+        {"DE1_Vat", "0"},
+        {"DE4_Vat", "0"},
+        {"DE5_Vat", "200"},
+        {"DE7_Vat", "250"},
+        {"DE9_Vat", "250"}}},
+      {"kasy rejestrujące 300 przy podatku 100",
+       "L",
+       {{"DC6_Netto", "435"}, {"DC6_Vat", "100"}, {"DE2_Vat", "300"}},
+       {{"DE1_Vat", "100"},
+        {"DE2_Vat", "100"},
+        {"DE6_Vat", "200"},
+        {"DE4_Vat", "0"},
+        {"DE7_Vat", "200"},
+        {"DE9_Vat", "200"}}},
+      {"zaniechanie ograniczone do reszty",
+       "L",
+       {{"DC6_Netto", "1305"}, {"DC6_Vat", "300"}, {"DE2_Vat", "100"}, {"DE3_Vat", "500"}},
+       {{"DE3_Vat", "200"}, {"DE4_Vat", "0"}}},
+      {"zwrot ponad nadwyżkę i terminy ponad zwrot",
+       "L",
+       {{"DD33_Vat", "500"},
+        {"DD4_Netto", "100"},
+        {"DE8_Vat", "600"},
+        {"MD9_Vat", "300"},
+        {"MD8_Vat", "200"},
+        {"MD5_Vat", "100"}},
+       {{"DE7_Vat", "500"},
+        {"DE8_Vat", "500"},
+        {"DE9_Vat", "0"},
+        {"MD5_Vat", "500"},
+        {"MD8_Vat", "0"},
+        {"MD9_Vat", "0"}}},
+      {"wskaźnik 50 % z 333",
+       "L",
+       {{"DC6_Netto", "100"}, {"DD32_Netto", "333"}, {"DD32_Vat", "77"}, {"DD4_Netto", "50"}},
+       {{"MD1_Netto", "167"}, {"MD1_Vat", "39"}}},
+      {"wskaźnik 0 i 100 w grupach 2 i 4",
+       "L",
+       {{"DC6_Netto", "100"},
+        {"DD22_Netto", "200"},
+        {"DD24_Vat", "46"},
+        {"DD21_Netto", "10"},
+        {"DD4_Netto", "0"}},
+       {{"MD1_Netto", "10"}, {"MD2_Vat", "0"}}},
+  };
+  for (const PrzypadekObliczenia& p : przypadki) {
+    TDeklaracjaVat7 d = deklaracja(p.dane);
+    obliczDeklaracjeVat7(d, p.jakLiczyc7);
+    for (const auto& [pole, oczekiwana] : p.wynik)
+      EXPECT_EQ(d.kwota(pole), core::Currency::parse(oczekiwana)) << p.nazwa << ": " << pole;
+  }
+}
+
+TEST(ObliczenieVat7, PowtorzeniePonownieLiczyWszystko) {
+  TDeklaracjaVat7 d = deklaracja({{"DC6_Netto", "435"}, {"DC6_Vat", "100"}, {"DE2_Vat", "300"}});
+  obliczDeklaracjeVat7(d, "L");
+  obliczDeklaracjeVat7(d, "L");
+  EXPECT_EQ(d.kwota("DE2_Vat"), core::Currency::fromUnits(100));
+  EXPECT_EQ(d.kwota("DE6_Vat"), core::Currency::fromUnits(200));
+  EXPECT_EQ(d.kwota("DE7_Vat"), core::Currency::fromUnits(200));
+}
+
+TEST(NowaDeklaracjaVat7, WskaznikZPoprzedniej) {
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"0.85", "85"}, {"1", "100"}, {"100", "100"}, {"0", "0"}, {"33.5", "33.5"}};
+  for (const auto& [zapisany, oczekiwany] : przypadki) {
+    TDeklaracjaVat7 p = deklaracja({{"DD4_Netto", zapisany}, {"DE9_Vat", "321"}});
+    p.ustawTekst("P_NIP", "526-000-12-46");
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7("201501", &p, core::Date::fromYmd(2015, 2, 3), "L");
+    EXPECT_EQ(d.kwota("DD4_Netto"), core::Currency::parse(oczekiwany)) << zapisany;
+    EXPECT_EQ(d.kwota("DD11_Przen"), core::Currency::fromUnits(321));
+    EXPECT_EQ(d.tekst("P_NIP"), "526-000-12-46");
+    EXPECT_EQ(d.tekst("CelZlozeni"), "X");
+    EXPECT_EQ(d.data("Wypelniono"), core::Date::fromYmd(2015, 2, 3));
+  }
+}
+
+TEST(NowaDeklaracjaVat7, OkresIZnaczniki) {
+  TDeklaracjaVat7 m = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+  EXPECT_EQ(m.tekst("D_ROK"), "2015");
+  EXPECT_EQ(m.tekst("D_MIESIAC"), "03");
+  EXPECT_EQ(m.tekst("DeklaVat7K"), "M");
+  EXPECT_EQ(m.okres(), "201503");
+  EXPECT_EQ(m.kwota("DD4_Netto"), core::Currency::fromUnits(100));
+  EXPECT_TRUE(m.maWartosc("DD11_Przen"));
+  EXPECT_EQ(m.tekst("D_Nalicz_N"), "X");
+  EXPECT_EQ(m.tekst("D_Nalezn_N"), "X");
+  EXPECT_FALSE(m.liczba("Zalaczn_ZD").has_value());
+  TDeklaracjaVat7 k = nowaDeklaracjaVat7("20152", nullptr, core::Date{}, "L");
+  EXPECT_EQ(k.tekst("D_KWARTAL"), "2");
+  EXPECT_EQ(k.tekst("D_MIESIAC"), "");
+  EXPECT_EQ(k.tekst("DeklaVat7K"), "K");
+  EXPECT_EQ(k.okres(), "20152");
+}
+
+TEST(NowaDeklaracjaVat7, ZakupyOkresuBezSprzedazyPrzechodzaTylkoPrzyZ) {
+  // The previous period had only exempt sales: with "Z" its purchases wait for this one.
+  TDeklaracjaVat7 p = deklaracja({{"DC1_Netto", "1000"},
+                                  {"DD21_Netto", "10"},
+                                  {"DD31_Netto", "100"},
+                                  {"DD31_Vat", "23"},
+                                  {"DD24_Vat", "4"},
+                                  {"DD34_Vat", "5"}});
+  TDeklaracjaVat7 z = nowaDeklaracjaVat7("201502", &p, core::Date{}, "Z");
+  EXPECT_EQ(z.kwota("DD21_Netto"), core::Currency::fromUnits(110));
+  EXPECT_EQ(z.kwota("DD21_Vat"), core::Currency::fromUnits(23));
+  EXPECT_EQ(z.kwota("DD24_Vat"), core::Currency::fromUnits(9));
+  TDeklaracjaVat7 l = nowaDeklaracjaVat7("201502", &p, core::Date{}, "L");
+  EXPECT_EQ(l.kwota("DD21_Netto"), core::Currency{});
+  EXPECT_EQ(l.kwota("DD24_Vat"), core::Currency{});
+  // A period with taxable sales carries nothing, also with "Z".
+  p.ustawKwote("DC6_Netto", core::Currency::fromUnits(1));
+  EXPECT_EQ(nowaDeklaracjaVat7("201502", &p, core::Date{}, "Z").kwota("DD21_Netto"),
+            core::Currency{});
+}
+
+TEST(WskaznikVat7, SprawdzenieIPrzeliczenie) {
+  const std::pair<const char*, bool> teksty[] = {{"0", true},   {"100", true},     {"33,5", true},
+                                                 {"-1", false}, {"100,01", false}, {"abc", false}};
+  for (const auto& [tekst, dobry] : teksty) {
+    double w = 0;
+    EXPECT_EQ(!sprawdzWskaznik(tekst, w).has_value(), dobry) << tekst;
+  }
+  double w = 0;
+  EXPECT_EQ(*sprawdzWskaznik("abc", w),
+            "Błędnie wprowadzona wartość wskaźnika!  Wprowadź poprawnie ...");
+  // The quick recomputation leaves out the carried purchases.
+  TDeklaracjaVat7 d = deklaracja({{"DD4_Netto", "50"},
+                                  {"DD31_Netto", "100"},
+                                  {"DD32_Netto", "333"},
+                                  {"DD21_Netto", "1000"},
+                                  {"DD33_Vat", "10"},
+                                  {"DD11_Przen", "5"},
+                                  {"MD4_Vat", "1"}});
+  przeliczPoWskazniku(d);
+  EXPECT_EQ(d.kwota("MD1_Netto"), core::Currency::fromUnits(267));
+  EXPECT_EQ(d.kwota("MD2_Vat"), core::Currency::fromUnits(10));
+  EXPECT_EQ(d.kwota("DD43_Vat"), core::Currency::fromUnits(16));
+  d.ustawKwote("DE7_Vat", core::Currency::fromUnits(50));
+  d.ustawKwote("DE8_Vat", core::Currency::fromUnits(80));
+  przeliczPoZwrocie(d);
+  EXPECT_EQ(d.kwota("DE9_Vat"), core::Currency::fromUnits(-30));
+}
+
+TEST(RodzajDeklaracjiVat7, ZKonfiguracji) {
+  EXPECT_EQ(rodzajDeklaracji("K"), "K");
+  EXPECT_EQ(rodzajDeklaracji(" K "), "K");
+  EXPECT_EQ(rodzajDeklaracji(""), "M");
+  EXPECT_EQ(rodzajDeklaracji("KM"), "M");
+}
+
+}  // namespace

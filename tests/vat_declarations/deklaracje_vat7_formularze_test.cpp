@@ -1,0 +1,274 @@
+// The VAT-7 declarations through their forms: the menu command, a new declaration without and
+// with the previous period's, the refusal of a period that has one, "&Zatwierdź" waiting for
+// "&Oblicz", the NIP box, correction in place from May 2004, the view mode, filing a
+// correction and the XML button; and the screenshots of the forms.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QTabWidget>
+#include <cstdlib>
+
+#include "app/dV_wVat7.h"
+#include "data/GBazy.h"
+#include "data/GBazyRej.h"
+#include "data/moduly.h"
+#include "data/otwarcie.h"
+#include "data/stan.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/konfig_firmy.h"
+#include "fixtures/temp_folder.h"
+#include "platform/core/files.h"
+#include "platform/forms/gtest_driver.h"
+#include "platform/forms/gtest_screenshots.h"
+#include "platform/forms/screenshot.h"
+#include "vat_declarations/dV7_eVat.h"
+#include "vat_declarations/dV7_gVat.h"
+#include "vat_declarations/firma_vat7.h"
+#include "vat_declarations/kF_oDekl.h"
+#include "vat_declarations/polecenia_deklaracji_vat7.h"
+#include "vat_declarations/polecenia_konfiguracji_drukow.h"
+
+namespace {
+
+using vat7_test::FirmaVat7;
+using vat7_test::miesieczna;
+using vat7_test::Pola;
+
+// Runs the menu command with `skrypt` playing the user in the table form.
+void wTabeli(std::function<void(TDeklaracja_Vat7_Tabela&)> skrypt, ui::GTestDriver& driver) {
+  driver.onForm<TDeklaracja_Vat7_Tabela>([skrypt](TDeklaracja_Vat7_Tabela& f) {
+    skrypt(f);
+    ui::press(*f.KlawExit);
+  });
+  MDeklaracjaVAT7Click();
+}
+
+void wybierzOkres(ui::GTestDriver& driver, const char* rok, const char* miesiac) {
+  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
+      [rok, miesiac](TWybierzDeklaracje_Vat7_Pit4& o) {
+        o.ComboBox1->setEditText(rok);
+        o.ComboBox2->setEditText(miesiac);
+        ui::press(*o.KlawZatwierdz);
+      },
+      1);
+}
+
+TEST(DeklaracjeVat7Formularze, NowaBezPoprzedniejCzekaNaOblicz) {
+  FirmaVat7 f;
+  ui::GTestDriver driver;
+  wybierzOkres(driver, "2015", "03");
+  driver.onMessage(kBrakPoprzedniejDeklaracji, ui::mrOk);
+  driver.onMessage(kBrakNipDeklaracji, ui::mrOk);
+  driver.onForm<TDeklaracja_Vat7_Edycja>([](TDeklaracja_Vat7_Edycja& e) {
+    EXPECT_EQ(e.trybEdycji, 6);
+    EXPECT_FALSE(e.KlawZatwierdz->isEnabled());
+    EXPECT_NE(e.LabelOkres->text().toStdString().find("za   03  /  2015"), std::string::npos);
+    // Carried purchases cannot be reached with "L".
+    EXPECT_FALSE(e.kwota("DD21_Netto")->isEnabled());
+    db::Table& t = BazyRejestr->bDekVat7;
+    t.fieldByName("DC6_Netto").setAsString("1000");
+    t.fieldByName("DC6_Vat").setAsString("230");
+    ui::press(*e.KlawOblicz);
+    EXPECT_TRUE(e.KlawZatwierdz->isEnabled());
+    EXPECT_EQ(e.pages()->currentWidget(), e.TabSheet4);
+    // Without a NIP the form stays open.
+    ui::press(*e.KlawZatwierdz);
+    EXPECT_TRUE(e.modalResult() == ui::mrNone);
+    ui::typeText(*e.DBEdit3, "526-000-12-46");
+    ui::press(*e.KlawZatwierdz);
+  });
+  wTabeli([](TDeklaracja_Vat7_Tabela& t) { ui::press(*t.KlawNowy); }, driver);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  const auto w = f.wiersze({"D_ROK", "D_MIESIAC", "DeklaVat7K", "DD4_Netto", "DE4_Vat", "P_NIP",
+                            "D_Nalezn_N", "CelZlozeni"});
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0], (Pola{{"D_ROK", "2015"},
+                        {"D_MIESIAC", "03"},
+                        {"DeklaVat7K", "M"},
+                        {"DD4_Netto", "100"},
+                        {"DE4_Vat", "230"},
+                        {"P_NIP", "526-000-12-46"},
+                        {"D_Nalezn_N", "X"},
+                        {"CelZlozeni", ""}}));
+}
+
+TEST(DeklaracjeVat7Formularze, NowaZPoprzedniejIOkresIstniejacy) {
+  FirmaVat7 f;
+  Pola grudzien = miesieczna("2014", "12");
+  grudzien.push_back({"DE9_Vat", "321"});
+  grudzien.push_back({"DD4_Netto", "0,85"});
+  grudzien.push_back({"D_Nazwa1", "Firma"});
+  f.deklaracje({grudzien, miesieczna("2015", "02")});
+  ui::GTestDriver driver;
+  wybierzOkres(driver, "2015", "01");
+  driver.onForm<TDeklaracja_Vat7_Edycja>([](TDeklaracja_Vat7_Edycja& e) {
+    EXPECT_EQ(e.trybEdycji, 10);
+    ui::press(*e.KlawOblicz);
+    ui::press(*e.KlawZatwierdz);
+  });
+  wTabeli([](TDeklaracja_Vat7_Tabela& t) { ui::press(*t.KlawNowy); }, driver);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  auto w = f.wiersze({"D_MIESIAC", "DD11_Przen", "DD4_Netto", "D_Nazwa1", "Wypelniono"});
+  ASSERT_EQ(w.size(), 3u);
+  EXPECT_EQ(w[2], (Pola{{"D_MIESIAC", "01"},
+                        {"DD11_Przen", "321"},
+                        {"DD4_Netto", "85"},
+                        {"D_Nazwa1", "Firma"},
+                        {"Wypelniono", "20-04-2015"}}));
+
+  driver.clearRecords();
+  wybierzOkres(driver, "2015", "02");
+  driver.onMessage(kDeklaracjaIstnieje, ui::mrOk);
+  wTabeli([](TDeklaracja_Vat7_Tabela& t) { ui::press(*t.KlawNowy); }, driver);
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{kDeklaracjaIstnieje});
+  EXPECT_EQ(f.wiersze({"D_ROK"}).size(), 3u);
+}
+
+TEST(DeklaracjeVat7Formularze, PoprawianieOdMaja2004INip) {
+  FirmaVat7 f;
+  f.deklaracje({miesieczna("2004", "04"), miesieczna("2004", "05")});
+  ui::GTestDriver driver;
+  driver.onMessage(kBlednyNip, ui::mrOk);
+  int pokazano = 0;
+  driver.onForm<TDeklaracja_Vat7_Edycja>([&](TDeklaracja_Vat7_Edycja& e) {
+    ++pokazano;
+    EXPECT_EQ(e.trybEdycji, 7);
+    EXPECT_TRUE(e.KlawZatwierdz->isEnabled());
+    // Entering an amount asks for another computation.
+    QFocusEvent wejscie(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(e.kwota("DC6_Netto"), &wejscie);
+    EXPECT_FALSE(e.KlawZatwierdz->isEnabled());
+    // Nine digits are refused; the hyphens of ten are not.
+    e.DBEdit3->setText("526000124");
+    EXPECT_FALSE(e.DBEdit3Exit());
+    e.DBEdit3->setText("526-000-12-46");
+    EXPECT_TRUE(e.DBEdit3Exit());
+    ui::press(*e.KlawRezygnuj);
+  });
+  wTabeli(
+      [](TDeklaracja_Vat7_Tabela& t) {
+        BazyRejestr->bDekVat7.first();
+        ui::press(*t.KlawPopraw);
+        BazyRejestr->bDekVat7.last();
+        ui::press(*t.KlawPopraw);
+      },
+      driver);
+  EXPECT_EQ(pokazano, 1);
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{kBlednyNip});
+}
+
+TEST(DeklaracjeVat7Formularze, PodgladKorektaIPlikXml) {
+  FirmaVat7 f;
+  Pola marzec = miesieczna("2015", "03");
+  marzec.push_back({"US_NazwaNr", "1471"});
+  marzec.push_back({"D_Nazwa1", "Firma & Syn"});
+  marzec.push_back({"CelZlozeni", "X"});
+  marzec.push_back({"DE4_Vat", "230"});
+  f.deklaracje({marzec});
+  ui::GTestDriver driver;
+  driver.onForm<TDeklaracja_Vat7_Edycja>([](TDeklaracja_Vat7_Edycja& e) {
+    EXPECT_FALSE(e.TabSheet2->isEnabled());
+    EXPECT_FALSE(e.KlawPobierz->isEnabled());
+    EXPECT_FALSE(e.KlawOblicz->isEnabled());
+    EXPECT_FALSE(e.KlawZatwierdz->isEnabled());
+    ui::press(*e.KlawRezygnuj);
+  });
+  driver.onMessage("Czy wprowadzić korektę deklaracji Vat-7 na podstawie deklaracji za  03/2015 ?",
+                   ui::mrYes);
+  driver.onMessage("Czy przygotować", ui::mrYes);
+  driver.onMessage("DEKLARACJA VAT-7 została zapisana", ui::mrOk);
+  wTabeli(
+      [](TDeklaracja_Vat7_Tabela& t) {
+        ui::press(*t.KlawPokaz);
+        ui::press(*t.KlawPowtorz);
+        ui::press(*t.klawEVat);
+      },
+      driver);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  const auto w = f.wiersze({"CelZlozeni", "CelKorekta", "DE4_Vat", "Wypelniono"});
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[1], (Pola{{"CelZlozeni", ""},
+                        {"CelKorekta", "X"},
+                        {"DE4_Vat", "230"},
+                        {"Wypelniono", "20-04-2015"}}));
+  // The XML file of the row the table stood on: the correction.
+  const std::string plik = f.program + "PlikiXML/VAT7_2015_03_5260001246_FIRMASYN.XML";
+  ASSERT_TRUE(core::fileExists(plik));
+  EXPECT_NE(core::readFile(plik).find("<CelZlozenia poz=\"P_7\">2</CelZlozenia>"),
+            std::string::npos);
+}
+
+TEST(DeklaracjeVat7Formularze, KonfiguracjaDeklaracjiPokazujeZakladkeVat7) {
+  FirmaVat7 f;
+  ui::GTestDriver driver;
+  bool pokazany = false;
+  driver.onForm<TKonfiguracja_DeklaracjiPodatkowych_Przelewow>(
+      [&](TKonfiguracja_DeklaracjiPodatkowych_Przelewow& k) {
+        pokazany = true;
+        EXPECT_TRUE(k.zakladkaWidoczna(k.TabSheet1));
+        EXPECT_FALSE(k.zakladkaWidoczna(k.TabSheet3));
+        ui::press(*k.KlawRezygnuj);
+      });
+  MKonfiguracjaPIT5Click();
+  EXPECT_TRUE(pokazany);
+}
+
+// The forms as the screenshot tool builds them, over a company with two declarations.
+struct Zrzut {
+  std::unique_ptr<FirmaVat7> firma = std::make_unique<FirmaVat7>();
+  std::shared_ptr<QWidget> form;
+  ~Zrzut() {
+    form.reset();
+    db::Table& t = BazyRejestr->bDekVat7;
+    if (t.active() && t.state() != db::DataSetState::Browse) t.cancel();
+    t.close();
+    BazyKsiega->bKonfigDruki.close();
+  }
+};
+
+std::function<std::shared_ptr<QWidget>()> zrzut(int zakladka) {
+  return [zakladka] {
+    auto z = std::make_shared<Zrzut>();
+    Pola m = miesieczna("2015", "03");
+    m.push_back({"D_Nazwa1", "Przedsiębiorstwo Handlowe „Zorza” sp. z o.o."});
+    m.push_back({"DC6_Netto", "12345"});
+    m.push_back({"DC6_Vat", "2839"});
+    m.push_back({"DE4_Vat", "1200"});
+    m.push_back({"CelZlozeni", "X"});
+    z->firma->deklaracje({miesieczna("2015", "02"), m});
+    BazyKsiega->bKonfigDruki.open();
+    BazyRejestr->bDekVat7.open();
+    BazyRejestr->bDekVat7.last();
+    if (zakladka < 0) {
+      z->form = std::make_shared<TDeklaracja_Vat7_Tabela>();
+    } else {
+      auto e = std::make_shared<TDeklaracja_Vat7_Edycja>();
+      QWidget* strony[] = {e->TabSheet1, e->TabSheet2, e->TabSheet3, e->TabSheet4, e->TabSheet5};
+      e->pages()->setCurrentWidget(strony[zakladka]);
+      z->form = e;
+    }
+    return std::shared_ptr<QWidget>(z, z->form.get());
+  };
+}
+
+ui::ScreenshotRegistrar r0({"TDeklaracja_Vat7_Tabela", zrzut(-1)});
+ui::ScreenshotRegistrar r1({"TDeklaracja_Vat7_Edycja_AB", zrzut(0), {}});
+ui::ScreenshotRegistrar r2({"TDeklaracja_Vat7_Edycja_C", zrzut(1), {}});
+ui::ScreenshotRegistrar r3({"TDeklaracja_Vat7_Edycja_D1", zrzut(2), {}});
+ui::ScreenshotRegistrar r4({"TDeklaracja_Vat7_Edycja_D2E", zrzut(3), {}});
+ui::ScreenshotRegistrar r5({"TDeklaracja_Vat7_Edycja_FGH", zrzut(4), {}});
+
+TEST(Screenshots, DeklaracjeVat7) {
+  ui::GTestDriver driver;
+  const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
+  fixtures::TempFolder temp("vat7-zrzuty");
+  const std::string folder = cel && *cel ? cel : temp.path();
+  EXPECT_EQ(
+      ui::expectRegisteredScreenshots(
+          folder, [](const std::string& nazwa) { return nazwa.rfind("TDeklaracja_Vat7", 0) == 0; }),
+      6);
+}
+
+}  // namespace

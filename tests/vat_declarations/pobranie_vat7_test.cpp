@@ -1,0 +1,257 @@
+// The sums of a VAT-7 period from fixture month tables and a correction register: carried
+// rows of the month before, quarters, rounding, the cash method and the VAT-ZD count.
+#include <gtest/gtest.h>
+
+#include "data/pomocnicze.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/temp_folder.h"
+#include "platform/core/files.h"
+#include "vat_declarations/pobranie_vat7.h"
+
+namespace {
+
+using Wiersz = std::vector<std::pair<const char*, std::string>>;
+
+void wypelnij(db::Table& t, const std::vector<Wiersz>& wiersze) {
+  t.open();
+  for (const Wiersz& w : wiersze) {
+    t.append();
+    for (const auto& [pole, wartosc] : w) {
+      db::Field& f = t.fieldByName(pole);
+      if (f.type() == db::FieldType::Numeric && f.width() == 20)
+        f.setAsCurrency(core::Currency::parse(wartosc));
+      else if (f.type() == db::FieldType::Numeric)
+        f.setAsInteger(std::stoll(wartosc));
+      else if (f.type() == db::FieldType::Date)
+        f.setAsDate(core::Date::parse(wartosc));
+      else
+        f.setAsString(wartosc);
+    }
+    t.post();
+  }
+  t.close();
+}
+
+struct Firma {
+  fixtures::TempFolder katalog{"pobranie-vat7"};
+  std::string folder = katalog.path() + "/";
+  std::string korekty = folder + "KVAT2015.dBF";
+
+  void miesiac(int m, const std::string& rok, const std::vector<Wiersz>& wiersze) {
+    db::Table t;
+    t.setFolder(folder);
+    utworzBazeMiesiaca(t, nazwaMiesiaca(1, m, rok));
+    wypelnij(t, wiersze);
+  }
+  void rejestrKorekt(const std::vector<Wiersz>& wiersze) {
+    db::Table t;
+    t.setFolder(folder);
+    utworzKorekteVAT(t, "KVAT2015.dBF");
+    wypelnij(t, wiersze);
+  }
+  TDeklaracjaVat7 pobierz(const std::string& okres, bool kasowa = false,
+                          std::vector<std::string>* bledy = nullptr) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    auto b = pobierzKwotyVat7(d, folder, korekty, kasowa);
+    if (bledy) *bledy = b;
+    return d;
+  }
+};
+
+Wiersz sprzedaz(const char* tn, const char* netto, const char* vat) {
+  return {{"Rejestr_SZ", "S"}, {"Rejestr_TN", tn}, {"Kwota_N22", netto}, {"Kwota_V22", vat}};
+}
+
+core::Currency zl(const char* tekst) {
+  return core::Currency::parse(tekst);
+}
+
+TEST(PobranieVat7, StyczenZGrudniaPoprzedniegoRoku) {
+  Firma f;
+  f.miesiac(12, "2014", {sprzedaz("N", "100", "23"), sprzedaz("A", "999", "99")});
+  f.miesiac(1, "2015",
+            {sprzedaz("A", "1000,50", "230"), sprzedaz("", "10", "2"), sprzedaz("N", "5000", "1")});
+  const TDeklaracjaVat7 d = f.pobierz("201501");
+  // 100 carried + 1 000,50 + 10 of a blank VAT period = 1 110,50, rounded half away.
+  EXPECT_EQ(d.kwota("DC6_Netto"), zl("1111"));
+  EXPECT_EQ(d.kwota("DC6_Vat"), zl("255"));
+}
+
+TEST(PobranieVat7, StyczenBezGrudnia) {
+  Firma f;
+  f.miesiac(1, "2015", {sprzedaz("A", "1234,50", "0"), sprzedaz("N", "5000", "1")});
+  const TDeklaracjaVat7 d = f.pobierz("201501");
+  EXPECT_EQ(d.kwota("DC6_Netto"), zl("1235"));
+}
+
+TEST(PobranieVat7, NastepnyMiesiacWKwartale) {
+  Firma f;
+  f.miesiac(12, "2014", {sprzedaz("N", "1", "0")});
+  f.miesiac(1, "2015", {sprzedaz("N", "10", "0")});
+  f.miesiac(2, "2015", {sprzedaz("A", "100", "0")});
+  f.miesiac(3, "2015", {sprzedaz("A", "1000", "0"), sprzedaz("N", "10000", "0")});
+  f.miesiac(4, "2015", {sprzedaz("A", "100000", "0")});
+  EXPECT_EQ(f.pobierz("20151").kwota("DC6_Netto"), zl("1111"));
+  // The March row with "N" goes to April and to the second quarter.
+  EXPECT_EQ(f.pobierz("201504").kwota("DC6_Netto"), zl("110000"));
+  EXPECT_EQ(f.pobierz("20152").kwota("DC6_Netto"), zl("110000"));
+  EXPECT_EQ(f.pobierz("201503").kwota("DC6_Netto"), zl("1000"));
+}
+
+TEST(PobranieVat7, RodzajeRejestrowIGrupyZakupow) {
+  Firma f;
+  f.miesiac(5, "2015",
+            {{{"Rejestr_SZ", "S"},
+              {"Kwota_N7", "100"},
+              {"Kwota_V7", "8"},
+              {"Kwota_N12", "10"},
+              {"Kwota_V12", "0,5"},
+              {"Kwota_N2", "20"},
+              {"Kwota_V2", "1"},
+              {"Kwota_N0K", "30"},
+              {"Kwota_N0E", "40"},
+              {"Kwota_NZW", "50"},
+              {"Kwota_NBR", "60"}},
+             {{"Rejestr_SZ", "S"}, {"TypFaktury", "V"}, {"Kwota_NBR", "700"}},
+             {{"Rejestr_SZ", "D"},
+              {"Kwota_N22", "1"},
+              {"Kwota_N0K", "2"},
+              {"Kwota_N0E", "3"},
+              {"Kwota_NBR", "4"}},
+             {{"Rejestr_SZ", "N"}, {"TypOpisVat", "N"}, {"Kwota_N22", "200"}, {"Kwota_V22", "46"}},
+             {{"Rejestr_SZ", "U"},
+              {"TypOpisVat", "A"},
+              {"Kwota_N22", "300"},
+              {"Kwota_V22", "69"},
+              {"Kwota_NZW", "5"}},
+             {{"Rejestr_SZ", "B"}, {"TypOpisVat", "O"}, {"Kwota_N22", "400"}, {"Kwota_V22", "92"}},
+             {{"Rejestr_SZ", "A"}, {"Kwota_NBR", "11"}, {"Kwota_NZW", "12"}},
+             {{"Rejestr_SZ", "Z"}, {"Kwota_N22", "100,25"}, {"Kwota_V22", "23,06"}},
+             {{"Rejestr_SZ", "Z"}, {"TypOpisVat", "D"}, {"Kwota_N7", "50"}, {"Kwota_V7", "4"}},
+             {{"Rejestr_SZ", "X"}, {"Kwota_N22", "9999"}}});
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201505", nullptr, core::Date{}, "L");
+  d.ustawKwote("MD6_Vat", zl("77"));
+  d.ustawKwote("DC42_Vat", zl("5"));
+  d.ustawKwote("DE8_Vat", zl("5"));
+  pobierzKwotyVat7(d, f.folder, f.korekty, false);
+  const std::pair<const char*, const char*> oczekiwane[] = {
+      {"DC5_Netto", "100"},     {"DC5_Vat", "8"},      {"DC41_Netto", "30"},  {"DC41_Vat", "2"},
+      {"DC3_Netto", "30"},      {"DC2_Netto", "40"},   {"DC1_Netto", "50"},   {"DC7_Netto", "64"},
+      {"MC1_Netto", "6"},       {"MC2_Netto", "200"},  {"MC2_Vat", "46"},     {"MC3_Netto", "305"},
+      {"MC3_Vat", "69"},        {"MC4_Netto", "400"},  {"MC4_Vat", "92"},     {"DC7_Vat", "23"},
+      {"DD31_Netto", "300"},    {"DD31_Vat", "69"},    {"DD32_Netto", "50"},  {"DD32_Vat", "4"},
+      {"DD33_Netto", "100,25"}, {"DD33_Vat", "23,06"}, {"DD34_Netto", "400"}, {"DD34_Vat", "92"},
+      {"MD6_Vat", "77"},        {"DC42_Vat", "5"},     {"DE8_Vat", "0"},      {"DC6_Netto", "0"},
+      {"DD12_Przen", "0"}};
+  for (const auto& [pole, kwota] : oczekiwane) EXPECT_EQ(d.kwota(pole), zl(kwota)) << pole;
+  EXPECT_EQ(d.tekst("D_Nalicz_N"), "X");
+  EXPECT_EQ(d.tekst("D_Nalezn_N"), "X");
+}
+
+Wiersz korekta(const char* nr, const char* sz, const char* zaplata, const char* mc, const char* vat,
+               const char* netto = "0") {
+  return {{"SYSTEM_NR", nr},    {"Rejestr_SZ", sz},   {"DokZaplata", zaplata},
+          {"Deklara_mc", mc},   {"Deklara_kw", "1"},  {"Deklara_rk", "2015"},
+          {"Kwota_V22", vat},   {"Kwota_N22", netto}, {"Kwota_VATT", vat},
+          {"Kwota_NETT", netto}};
+}
+
+TEST(PobranieVat7, KorektaUlgiNaZleDlugiIZwiekszenie) {
+  Firma f;
+  f.rejestrKorekt({korekta("1", "Z", "DOKUMENT", "02", "0,50"),
+                   korekta("2", "Z", "ZAPŁATA", "02", "46", "200"),
+                   korekta("3", "S", "DOKUMENT", "02", "23", "100"),
+                   korekta("3", "S", "ZAPŁATA", "02", "23", "100"),
+                   korekta("4", "Z", "DOKUMENT", "01", "999")});
+  const TDeklaracjaVat7 d = f.pobierz("201502");
+  EXPECT_EQ(d.kwota("DD12_Przen"), zl("-1"));
+  EXPECT_EQ(d.kwota("DD33_Netto"), zl("200"));
+  EXPECT_EQ(d.kwota("DD33_Vat"), zl("46"));
+  EXPECT_EQ(d.tekst("D_Nalicz_T"), "X");
+  EXPECT_EQ(d.tekst("D_Nalicz_N"), "");
+  // The sale's correction and its payment cancel out.
+  EXPECT_EQ(d.kwota("DC6_Netto"), zl("0"));
+  EXPECT_EQ(d.tekst("D_Nalezn_N"), "X");
+}
+
+TEST(PobranieVat7, MetodaKasowa) {
+  Firma f;
+  Wiersz niezaplacony = sprzedaz("A", "500", "115");
+  niezaplacony.push_back({"StatusDoku", "A"});
+  f.miesiac(2, "2015", {niezaplacony, sprzedaz("A", "100", "23")});
+  f.rejestrKorekt({korekta("1", "Z", "DOKUMENT", "02", "50"),
+                   korekta("2", "S", "DOKUMENT", "02", "10", "40"),
+                   korekta("2", "S", "ZAPŁATA", "02", "10", "40")});
+  const TDeklaracjaVat7 k = f.pobierz("201502", true);
+  EXPECT_EQ(k.kwota("DC6_Netto"), zl("140"));
+  EXPECT_EQ(k.kwota("DC6_Vat"), zl("33"));
+  EXPECT_EQ(k.kwota("DD12_Przen"), zl("0"));
+  const TDeklaracjaVat7 n = f.pobierz("201502", false);
+  EXPECT_EQ(n.kwota("DC6_Netto"), zl("600"));
+  EXPECT_EQ(n.kwota("DD12_Przen"), zl("-50"));
+}
+
+TEST(PobranieVat7, LiczbaZalacznikowVatZD) {
+  const std::pair<int, int> arkusze[] = {{0, 0}, {1, 1}, {8, 1}, {9, 2}, {16, 2}, {17, 3}};
+  for (auto [pozycji, oczekiwane] : arkusze) EXPECT_EQ(liczbaZalacznikowZD(pozycji), oczekiwane);
+
+  Firma f;
+  std::vector<Wiersz> w;
+  for (int i = 1; i <= 9; ++i)
+    w.push_back(korekta(std::to_string(i).c_str(), i == 5 ? "D" : (i == 6 ? "A" : "S"), "DOKUMENT",
+                        "02", "23", "100"));
+  // Paid in full within the period: not counted; paid in a later period: still counted.
+  w.push_back(korekta("10", "S", "DOKUMENT", "02", "23", "100"));
+  w.push_back(korekta("10", "S", "ZAPŁATA", "02", "23", "100"));
+  w.push_back(korekta("11", "X", "DOKUMENT", "02", "23", "100"));
+  w.push_back(korekta("1", "S", "ZAPŁATA", "03", "23", "100"));
+  f.rejestrKorekt(w);
+  const TDeklaracjaVat7 d = f.pobierz("201502");
+  EXPECT_EQ(d.liczba("Zalaczn_ZD"), 2);
+  EXPECT_EQ(d.tekst("D_Nalezn_T"), "X");
+  EXPECT_EQ(d.tekst("D_Nalezn_N"), "");
+
+  Firma osiem;
+  w.erase(w.begin());
+  osiem.rejestrKorekt(w);
+  EXPECT_EQ(osiem.pobierz("201502").liczba("Zalaczn_ZD"), 1);
+}
+
+TEST(PobranieVat7, ZestawienieVatZDPomniejszaONaleznosciOkresu) {
+  std::vector<WierszKorektyVat> w(4);
+  w[0].systemNr = 7, w[0].rejestrSZ = "S", w[0].dokZaplata = "DOKUMENT";
+  w[0].deklaraMc = "03", w[0].deklaraRk = "2015", w[0].kontrahent = "Pierwszy";
+  w[0].netto = zl("1000"), w[0].vat = zl("230");
+  w[1] = w[0];
+  w[1].dokZaplata = "ZAPŁATA", w[1].netto = zl("400"), w[1].vat = zl("92");
+  w[1].kontrahent = "Ostatni";
+  w[2] = w[0];
+  w[2].systemNr = 3, w[2].netto = zl("1234,50"), w[2].vat = zl("0,01");
+  w[3] = w[2];
+  w[3].systemNr = 9, w[3].deklaraMc = "04";
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+  const ZestawienieVatZD z = zestawienieVatZD(w, d);
+  ASSERT_EQ(z.pozycje.size(), 2u);
+  EXPECT_EQ(z.pozycje[0].vat, zl("0,01"));
+  EXPECT_EQ(z.pozycje[1].netto, zl("600"));
+  EXPECT_EQ(z.pozycje[1].vat, zl("138"));
+  EXPECT_EQ(z.pozycje[1].kontrahent, "Ostatni");
+  // 1 834,50 and 138,01 rounded half away from zero.
+  EXPECT_EQ(z.sumaNetto, zl("1835"));
+  EXPECT_EQ(z.sumaVat, zl("138"));
+  EXPECT_TRUE(z.saWiersze);
+  EXPECT_FALSE(zestawienieVatZD(w, nowaDeklaracjaVat7("201505", nullptr, {}, "L")).saWiersze);
+}
+
+TEST(PobranieVat7, NieczytelnaTabelaMiesiacaJestZgloszona) {
+  Firma f;
+  f.miesiac(1, "2015", {sprzedaz("A", "10", "2")});
+  core::writeFile(f.folder + "LUT2015.dBF", "uszkodzona");
+  std::vector<std::string> bledy;
+  const TDeklaracjaVat7 d = f.pobierz("20151", false, &bledy);
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0], "Błąd otwarcia:  LUT2015.dBF   Sprawdź obliczenia ...");
+  EXPECT_EQ(d.kwota("DC6_Netto"), zl("10"));
+}
+
+}  // namespace

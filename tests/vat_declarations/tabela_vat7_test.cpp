@@ -1,0 +1,154 @@
+// The operations of the VAT-7 declarations table: the period before, a new declaration's
+// checks, the correction cut-off, filing a correction, and the re-sort by period with its
+// failure leaving the file as it was.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/temp_folder.h"
+#include "platform/core/files.h"
+#include "vat_declarations/tabela_vat7.h"
+
+namespace {
+
+struct Deklaracje {
+  fixtures::TempFolder katalog{"tabela-vat7"};
+  std::string folder = katalog.path() + "/";
+  db::Table t{"bDekVat7"};
+
+  // Rows of year, month, quarter, correction mark, the amount due.
+  explicit Deklaracje(const std::vector<std::array<const char*, 4>>& wiersze) {
+    utworzDekVat7(t, folder, "DEKVAT7.dBF");
+    t.open();
+    int kwota = 0;
+    for (const auto& [rok, mc, kw, korekta] : wiersze) {
+      t.append();
+      t.fieldByName("D_ROK").setAsString(rok);
+      t.fieldByName("D_MIESIAC").setAsString(mc);
+      t.fieldByName("D_KWARTAL").setAsString(kw);
+      t.fieldByName("CelKorekta").setAsString(korekta);
+      t.fieldByName("DE4_Vat").setAsCurrency(core::Currency::fromUnits(++kwota));
+      t.fieldByName("Notatki_1").setAsString("uwaga");
+      t.post();
+    }
+  }
+  // "rok/mc/kw/korekta" of every row in table order.
+  std::string kolejnosc() {
+    const bool otwarta = t.active();
+    if (!otwarta) t.open();
+    std::string s;
+    for (t.first(); !t.eof(); t.next())
+      s += (s.empty() ? "" : " ") + t.fieldByName("D_ROK").asString() + "/" +
+           t.fieldByName("D_MIESIAC").asString() + t.fieldByName("D_KWARTAL").asString() +
+           t.fieldByName("CelKorekta").asString();
+    if (!otwarta) t.close();
+    return s;
+  }
+};
+
+TEST(TabelaVat7, OkresPoprzedni) {
+  const std::array<const char*, 3> przypadki[] = {{"201501", "M", "201412"},
+                                                  {"201512", "M", "201511"},
+                                                  {"201510", "M", "201509"},
+                                                  {"20151", "K", "20144"},
+                                                  {"20153", "K", "20152"}};
+  for (const auto& [okres, rodzaj, poprzedni] : przypadki)
+    EXPECT_EQ(okresPoprzedni(okres, rodzaj), poprzedni) << okres;
+}
+
+TEST(TabelaVat7, NowaDeklaracjaSzukaOkresuIPoprzedniej) {
+  Deklaracje d({{"2014", "12", "", ""}, {"2014", "12", "", "X"}, {"2014", "11", "", ""}});
+  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, "201412", "M"), NowaDeklaracja::Istnieje);
+  // January continues December's later filing (the correction).
+  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, "201501", "M"), NowaDeklaracja::ZPoprzedniej);
+  EXPECT_EQ(d.t.recNo(), 2);
+  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, "201503", "M"), NowaDeklaracja::BezPoprzedniej);
+  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, "20151", "K"), NowaDeklaracja::BezPoprzedniej);
+  Deklaracje pusta({});
+  EXPECT_EQ(sprawdzNowaDeklaracje(pusta.t, "201501", "M"), NowaDeklaracja::BezPoprzedniej);
+}
+
+TEST(TabelaVat7, PoprawianieOdMaja2004) {
+  Deklaracje d({{"2004", "04", "", ""},
+                {"2004", "05", "", ""},
+                {"2004", "", "1", ""},
+                {"2004", "", "2", ""}});
+  const std::pair<const char*, bool> oczekiwane[] = {
+      {"M", false}, {"M", true}, {"K", false}, {"K", true}};
+  d.t.first();
+  for (const auto& [rodzaj, mozna] : oczekiwane) {
+    EXPECT_EQ(moznaPoprawicWiersz(d.t, rodzaj), mozna) << d.t.recNo();
+    d.t.next();
+  }
+}
+
+TEST(TabelaVat7, KorektaJestKopiaNaKoncuTabeli) {
+  Deklaracje d({{"2015", "03", "", ""}, {"2015", "04", "", ""}});
+  d.t.first();
+  d.t.edit();
+  d.t.fieldByName("CelZlozeni").setAsString("X");
+  d.t.fieldByName("P_NIP").setAsString("526-000-12-46");
+  d.t.post();
+  wprowadzKorekteDeklaracji(d.t, core::Date::fromYmd(2015, 5, 6));
+  EXPECT_EQ(d.t.recordCount(), 3);
+  d.t.last();
+  EXPECT_EQ(d.t.recNo(), 3);
+  EXPECT_EQ(d.t.fieldByName("D_MIESIAC").asString(), "03");
+  EXPECT_EQ(d.t.fieldByName("P_NIP").asString(), "526-000-12-46");
+  EXPECT_EQ(d.t.fieldByName("DE4_Vat").asCurrency(), core::Currency::fromUnits(1));
+  EXPECT_EQ(d.t.fieldByName("CelZlozeni").asString(), "");
+  EXPECT_EQ(d.t.fieldByName("CelKorekta").asString(), "X");
+  EXPECT_EQ(d.t.fieldByName("Notatki_1").asString(), "");
+  EXPECT_EQ(d.t.fieldByName("Wypelniono").asDate(), core::Date::fromYmd(2015, 5, 6));
+}
+
+TEST(TabelaVat7, SortowanieWgOkresuZachowujeKazdyWiersz) {
+  Deklaracje d({{"2014", "03", "", ""},
+                {"2013", "12", "", ""},
+                {"2016", "01", "", ""},
+                {"2014", "01", "", ""},
+                {"2014", "", "2", ""},
+                {"2013", "01", "", ""},
+                {"2014", "03", "", "X"},
+                {"1999", "05", "", ""},
+                {"2014", "02", "", ""},
+                {"2014", "xx", "", ""}});
+  d.t.close();
+  int wierszy = 0;
+  uporzadkujDeklaracjeVat7(d.t, "2015", [&](int, int n) { wierszy = n; });
+  EXPECT_EQ(wierszy, 10);
+  EXPECT_EQ(d.kolejnosc(),
+            "2013/01 2013/12 2014/01 2014/2 2014/02 2014/03 2014/03X 2016/01 1999/05 2014/xx");
+  EXPECT_TRUE(core::fileExists(d.folder + "DEKVAT7.dba"));
+  EXPECT_FALSE(core::fileExists(d.folder + "DEKVAT7.new"));
+  // The amounts travel with their rows.
+  d.t.open();
+  d.t.first();
+  EXPECT_EQ(d.t.fieldByName("DE4_Vat").asCurrency(), core::Currency::fromUnits(6));
+  EXPECT_EQ(d.t.fieldByName("Notatki_1").asString(), "uwaga");
+  d.t.close();
+}
+
+TEST(TabelaVat7, NieudaneSortowanieZostawiaPlikBezZmian) {
+  Deklaracje d({{"2014", "03", "", ""},
+                {"2013", "12", "", ""},
+                {"2014", "01", "", ""},
+                {"2013", "01", "", ""}});
+  d.t.close();
+  const std::string przed = core::readFile(d.folder + "DEKVAT7.dBF");
+  EXPECT_THROW(uporzadkujDeklaracjeVat7(d.t, "2015",
+                                        [](int i, int) {
+                                          if (i == 3) throw std::runtime_error("dysk pełny");
+                                        }),
+               std::runtime_error);
+  EXPECT_EQ(core::readFile(d.folder + "DEKVAT7.dBF"), przed);
+  EXPECT_FALSE(core::fileExists(d.folder + "DEKVAT7.new"));
+  // A configuration year before 2000 has nothing to place rows in.
+  uporzadkujDeklaracjeVat7(d.t, "1999");
+  EXPECT_EQ(core::readFile(d.folder + "DEKVAT7.dBF"), przed);
+  EXPECT_EQ(d.kolejnosc(), "2014/03 2013/12 2014/01 2013/01");
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include "vat_declarations/deklaracja_vat7.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "data/pomocnicze.h"
+#include "platform/core/text.h"
+
+using core::Currency;
+
+namespace {
+
+std::string klucz(const std::string& pole) {
+  return core::upper(pole);
+}
+
+}  // namespace
+
+Currency TDeklaracjaVat7::kwota(const std::string& pole) const {
+  auto it = pola_.find(klucz(pole));
+  if (it == pola_.end()) return {};
+  if (const auto* c = std::get_if<Currency>(&it->second)) return *c;
+  if (const auto* n = std::get_if<long long>(&it->second)) return Currency::fromUnits(*n);
+  return {};
+}
+
+bool TDeklaracjaVat7::maWartosc(const std::string& pole) const {
+  auto it = pola_.find(klucz(pole));
+  return it != pola_.end() && !std::holds_alternative<std::monostate>(it->second);
+}
+
+void TDeklaracjaVat7::ustawKwote(const std::string& pole, Currency kwota) {
+  pola_[klucz(pole)] = kwota;
+}
+
+std::string TDeklaracjaVat7::tekst(const std::string& pole) const {
+  auto it = pola_.find(klucz(pole));
+  if (it == pola_.end()) return {};
+  if (const auto* s = std::get_if<std::string>(&it->second)) return core::trimRight(*s);
+  return {};
+}
+
+void TDeklaracjaVat7::ustawTekst(const std::string& pole, const std::string& tekst) {
+  pola_[klucz(pole)] = tekst;
+}
+
+core::Date TDeklaracjaVat7::data(const std::string& pole) const {
+  auto it = pola_.find(klucz(pole));
+  if (it == pola_.end()) return {};
+  if (const auto* d = std::get_if<core::Date>(&it->second)) return *d;
+  return {};
+}
+
+void TDeklaracjaVat7::ustawDate(const std::string& pole, core::Date data) {
+  pola_[klucz(pole)] = data;
+}
+
+std::optional<long long> TDeklaracjaVat7::liczba(const std::string& pole) const {
+  auto it = pola_.find(klucz(pole));
+  if (it == pola_.end()) return std::nullopt;
+  if (const auto* n = std::get_if<long long>(&it->second)) return *n;
+  return std::nullopt;
+}
+
+void TDeklaracjaVat7::ustawLiczbe(const std::string& pole, std::optional<long long> liczba) {
+  if (liczba)
+    pola_[klucz(pole)] = *liczba;
+  else
+    wyczysc(pole);
+}
+
+void TDeklaracjaVat7::wyczysc(const std::string& pole) {
+  pola_.erase(klucz(pole));
+}
+
+double TDeklaracjaVat7::wartosc(const std::string& pole) const {
+  return kwota(pole).toDouble();
+}
+
+std::string TDeklaracjaVat7::okres() const {
+  return tekst("D_ROK") + (kwartalna() ? tekst("D_KWARTAL") : tekst("D_MIESIAC"));
+}
+
+TDeklaracjaVat7 TDeklaracjaVat7::zWiersza(db::DataSet& wiersz) {
+  TDeklaracjaVat7 d;
+  for (int i = 0; i < wiersz.fieldCount(); ++i) {
+    db::Field& f = wiersz.field(i);
+    if (f.isNull()) continue;
+    const std::string k = klucz(f.name());
+    switch (f.type()) {
+      case db::FieldType::Character:
+        d.pola_[k] = f.asString();
+        break;
+      case db::FieldType::Date:
+        if (f.asDate() != core::Date{}) d.pola_[k] = f.asDate();
+        break;
+      case db::FieldType::Numeric:
+      case db::FieldType::Float:
+        if (f.width() >= 20 || f.decimals() > 0)
+          d.pola_[k] = f.asCurrency();
+        else
+          d.pola_[k] = f.asInteger();
+        break;
+      default:
+        d.pola_[k] = f.asString();
+    }
+  }
+  return d;
+}
+
+void TDeklaracjaVat7::doWiersza(db::DataSet& wiersz) const {
+  for (int i = 0; i < wiersz.fieldCount(); ++i) {
+    db::Field& f = wiersz.field(i);
+    auto it = pola_.find(klucz(f.name()));
+    if (it == pola_.end() || std::holds_alternative<std::monostate>(it->second)) {
+      f.clear();
+      continue;
+    }
+    const db::Value& v = it->second;
+    if (const auto* s = std::get_if<std::string>(&v))
+      f.setAsString(*s);
+    else if (const auto* c = std::get_if<Currency>(&v))
+      f.setAsCurrency(*c);
+    else if (const auto* n = std::get_if<long long>(&v))
+      f.setAsInteger(*n);
+    else if (const auto* dt = std::get_if<core::Date>(&v))
+      f.setAsDate(*dt);
+  }
+}
+
+namespace {
+
+// (a + b + (c + d) x coefficient / 100), rounded to whole units.
+Currency poWskazniku(const TDeklaracjaVat7& d, const char* a, const char* b, const char* c,
+                     const char* e, double wskaznik) {
+  const double w = d.kwota(a).toDouble() + d.kwota(b).toDouble() +
+                   (d.kwota(c).toDouble() + d.kwota(e).toDouble()) * wskaznik / 100.0;
+  return zaokraglijDoZlotych(w);
+}
+
+Currency suma(const TDeklaracjaVat7& d, std::initializer_list<const char*> pola) {
+  Currency s;
+  for (const char* p : pola) s += d.kwota(p);
+  return s;
+}
+
+}  // namespace
+
+void obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7) {
+  const Currency zero;
+  d.ustawKwote("DC9_Netto",
+               suma(d, {"DC1_Netto", "DC7_Netto", "DC3_Netto", "DC41_Netto", "DC5_Netto",
+                        "DC6_Netto", "MC1_Netto", "DC2_Netto", "MC2_Netto", "MC6_Netto",
+                        "MC3_Netto", "MC8_Netto", "DC7_Vat", "MD6_Vat", "MC4_Netto"}));
+  d.ustawKwote("DC42_Netto", d.kwota("DC9_Netto") - d.kwota("DC1_Netto"));
+  d.ustawKwote("DC9_Vat",
+               suma(d, {"DC41_Vat", "DC5_Vat", "DC6_Vat", "MC2_Vat", "MD7_Vat", "MC3_Vat",
+                        "MC4_Vat", "DC8_Vat", "MC6_Vat", "MC8_Vat", "DC42_Vat"}) -
+                   d.kwota("MC5_Vat"));
+  // Without taxable sales the input tax is still deducted unless the setting says "Z".
+  if (d.kwota("DC42_Netto") <= zero && jakLiczyc7 != "Z")
+    d.ustawKwote("DC42_Netto", Currency::fromUnits(1));
+
+  const Currency przeniesienia = d.kwota("DD11_Przen") + d.kwota("DD12_Przen");
+  if (d.kwota("DC42_Netto") > zero) {
+    const double w = d.wartosc("DD4_Netto");
+    d.ustawKwote("MD1_Netto",
+                 poWskazniku(d, "DD21_Netto", "DD31_Netto", "DD22_Netto", "DD32_Netto", w));
+    d.ustawKwote("MD1_Vat", poWskazniku(d, "DD21_Vat", "DD31_Vat", "DD22_Vat", "DD32_Vat", w));
+    d.ustawKwote("MD2_Netto",
+                 poWskazniku(d, "DD23_Netto", "DD33_Netto", "DD24_Netto", "DD34_Netto", w));
+    d.ustawKwote("MD2_Vat", poWskazniku(d, "DD23_Vat", "DD33_Vat", "DD24_Vat", "DD34_Vat", w));
+    d.ustawKwote("DD43_Vat", przeniesienia + suma(d, {"MD1_Vat", "MD2_Vat", "MD3_Vat", "MD4_Vat"}));
+  } else {
+    for (const char* p : {"MD1_Netto", "MD1_Vat", "MD2_Netto", "MD2_Vat"}) d.ustawKwote(p, zero);
+    d.ustawKwote("DD43_Vat", przeniesienia);
+  }
+
+  const Currency roznica = d.kwota("DC9_Vat") - d.kwota("DD43_Vat");
+  d.ustawKwote("DE1_Vat", roznica >= zero ? roznica : zero);
+  const Currency de1 = d.kwota("DE1_Vat");
+  if (d.kwota("DE2_Vat") > de1) {
+    d.ustawKwote("DE6_Vat", d.kwota("DE2_Vat") - de1);
+    d.ustawKwote("DE2_Vat", de1);
+  }
+  if (de1 - d.kwota("DE2_Vat") <= d.kwota("DE3_Vat"))
+    d.ustawKwote("DE3_Vat", de1 - d.kwota("DE2_Vat"));
+  const Currency de4 = de1 - d.kwota("DE2_Vat") - d.kwota("DE3_Vat");
+  d.ustawKwote("DE4_Vat", de4 < zero ? zero : de4);
+  d.ustawKwote("DE5_Vat", roznica >= zero ? zero : d.kwota("DD43_Vat") - d.kwota("DC9_Vat"));
+  d.ustawKwote("DE7_Vat", d.kwota("DE6_Vat") + d.kwota("DE5_Vat"));
+  if (d.kwota("DE8_Vat") >= d.kwota("DE7_Vat")) d.ustawKwote("DE8_Vat", d.kwota("DE7_Vat"));
+  d.ustawKwote("DE9_Vat", d.kwota("DE7_Vat") - d.kwota("DE8_Vat"));
+  if (suma(d, {"MD5_Vat", "MD8_Vat", "MD9_Vat"}) > d.kwota("DE8_Vat")) {
+    d.ustawKwote("MD5_Vat", d.kwota("DE8_Vat"));
+    d.ustawKwote("MD8_Vat", zero);
+    d.ustawKwote("MD9_Vat", zero);
+  }
+}
+
+TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVat7* poprzednia,
+                                   core::Date dataPodpowiadana, const std::string& jakLiczyc7) {
+  TDeklaracjaVat7 d;
+  if (poprzednia) {
+    const TDeklaracjaVat7& p = *poprzednia;
+    for (const char* pole :
+         {"P_NIP",      "US_Nazwa0",  "US_NazwaNr", "D_Rodzaj1",  "D_Rodzaj2",  "D_Nazwa1",
+          "D_Nazwa2",   "P_Kraj",     "P_Kraj_Nr",  "P_Wojewodz", "P_Powiat",   "P_Gmina",
+          "P_Ulica",    "P_NrDomu",   "P_NrMiesz",  "P_Miejscow", "P_KodPocz",  "P_Poczta",
+          "DC41Stawka", "DC42Stawka", "D_Zwrot1",   "D_Zwrot2",   "D_Imie",     "D_Nazwisko",
+          "Informa_F1", "Informa_F2", "Informa_F3", "Informa_F4", "Informa_F5", "D_Zwrot3",
+          "D_Zwrot4",   "D_Telefon"})
+      if (p.maWartosc(pole)) d.ustawTekst(pole, p.tekst(pole));
+    // Purchases of a period without sales wait for the next declaration ("Z").
+    const bool bezSprzedazy =
+        suma(p, {"DC2_Netto", "DC3_Netto", "DC41_Netto", "DC5_Netto", "DC6_Netto", "MC1_Netto",
+                 "MC2_Netto", "MC3_Netto", "MC4_Netto", "DC7_Netto"}) <= Currency{};
+    const bool przenies = jakLiczyc7 == "Z" && bezSprzedazy;
+    for (int g = 1; g <= 4; ++g) {
+      const std::string n = std::to_string(g);
+      for (const char* rodzaj : {"_Netto", "_Vat"}) {
+        const Currency kw =
+            przenies ? p.kwota("DD2" + n + rodzaj) + p.kwota("DD3" + n + rodzaj) : Currency{};
+        d.ustawKwote("DD2" + n + rodzaj, kw);
+      }
+    }
+    d.ustawDate("Wypelniono", dataPodpowiadana);
+    d.ustawTekst("CelZlozeni", "X");
+    d.ustawTekst("CelKorekta", " ");
+    d.ustawKwote("DD11_Przen", p.kwota("DE9_Vat"));
+    // A coefficient stored as a fraction becomes percent.
+    const Currency w = p.kwota("DD4_Netto");
+    d.ustawKwote("DD4_Netto", w > Currency::fromUnits(1) ? w : w * 100);
+  } else {
+    d.ustawKwote("DD4_Netto", Currency::fromUnits(100));
+    d.ustawKwote("DD11_Przen", {});
+    d.ustawKwote("DD12_Przen", {});
+  }
+  d.ustawTekst("D_ROK", core::left(okres, 4));
+  if (core::length(okres) == 6) {
+    d.ustawTekst("D_MIESIAC", core::copy(okres, 5, 2));
+    d.ustawTekst("D_KWARTAL", " ");
+    d.ustawTekst("DeklaVat7K", "M");
+  } else {
+    d.ustawTekst("D_MIESIAC", "  ");
+    d.ustawTekst("D_KWARTAL", core::copy(okres, 5, 1));
+    d.ustawTekst("DeklaVat7K", "K");
+  }
+  d.wyczysc("D_Nalicz_T");
+  d.ustawTekst("D_Nalicz_N", "X");
+  d.wyczysc("D_Nalezn_T");
+  d.ustawTekst("D_Nalezn_N", "X");
+  d.wyczysc("Zalaczn_ZD");
+  return d;
+}
+
+std::optional<std::string> sprawdzWskaznik(const std::string& tekst, double& wartosc) {
+  try {
+    wartosc = Currency::parse(core::trim(tekst)).toDouble();
+  } catch (const std::exception&) {
+    return "Błędnie wprowadzona wartość wskaźnika!  Wprowadź poprawnie ...";
+  }
+  if (wartosc < 0 || wartosc > 100)
+    return "Wartość wskaźnika jest liczbą całkowitą i zawiera się w przedziale od 0% do 100%! "
+           "Wprowadź poprawnie ...";
+  return std::nullopt;
+}
+
+void przeliczPoWskazniku(TDeklaracjaVat7& d) {
+  const double w = d.wartosc("DD4_Netto");
+  auto jedna = [&](const char* a, const char* b) {
+    return zaokraglijDoZlotych(d.kwota(a).toDouble() + w * d.kwota(b).toDouble() / 100.0);
+  };
+  d.ustawKwote("MD1_Netto", jedna("DD31_Netto", "DD32_Netto"));
+  d.ustawKwote("MD1_Vat", jedna("DD31_Vat", "DD32_Vat"));
+  d.ustawKwote("MD2_Netto", jedna("DD33_Netto", "DD34_Netto"));
+  d.ustawKwote("MD2_Vat", jedna("DD33_Vat", "DD34_Vat"));
+  d.ustawKwote("DD43_Vat",
+               suma(d, {"DD11_Przen", "DD12_Przen", "MD1_Vat", "MD2_Vat", "MD3_Vat", "MD4_Vat"}));
+}
+
+void przeliczPoZwrocie(TDeklaracjaVat7& d) {
+  d.ustawKwote("DE9_Vat", d.kwota("DE7_Vat") - d.kwota("DE8_Vat"));
+}
+
+std::string rodzajDeklaracji(const std::string& deklaVat7K) {
+  const std::string t = core::trim(deklaVat7K);
+  return core::length(t) == 1 ? t : "M";
+}

@@ -1,0 +1,69 @@
+#pragma once
+// One VAT-7 or VAT-7K declaration, a row of DEKVAT7.dBF, held in memory by field name, and the
+// computations of its derived boxes: the box computation of "&Oblicz", the carry-over into a
+// new declaration, and the two quick recomputations of the edit form.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+#include "platform/dbase/dataset.h"
+#include "platform/dbase/value.h"
+
+class TDeklaracjaVat7 {
+ public:
+  // Amount of a money field; a blank field counts as 0.
+  core::Currency kwota(const std::string& pole) const;
+  // False for a blank field (no value stored).
+  bool maWartosc(const std::string& pole) const;
+  void ustawKwote(const std::string& pole, core::Currency kwota);
+  // A text field without its trailing blanks ("" when blank).
+  std::string tekst(const std::string& pole) const;
+  void ustawTekst(const std::string& pole, const std::string& tekst);
+  core::Date data(const std::string& pole) const;
+  void ustawDate(const std::string& pole, core::Date data);
+  // A whole-number field (`Zalaczn_ZD`); nullopt when blank.
+  std::optional<long long> liczba(const std::string& pole) const;
+  void ustawLiczbe(const std::string& pole, std::optional<long long> liczba);
+  // Makes the field blank.
+  void wyczysc(const std::string& pole);
+  // A number field read as a floating value (the coefficient `DD4_Netto`).
+  double wartosc(const std::string& pole) const;
+
+  // Every field of the current row of a data set with the DEKVAT7 layout.
+  static TDeklaracjaVat7 zWiersza(db::DataSet& wiersz);
+  // Writes every field into the current row (in insert or edit state): fields this record
+  // does not hold become blank.
+  void doWiersza(db::DataSet& wiersz) const;
+
+  // Period and kind.
+  bool kwartalna() const { return tekst("DeklaVat7K") == "K"; }
+  // "2015" + "03" for a monthly, "2015" + "1" for a quarterly declaration.
+  std::string okres() const;
+
+ private:
+  std::map<std::string, db::Value> pola_;  // names in capitals
+};
+
+// The box computation of "&Oblicz" over the current values: totals of section C, the input
+// tax of section D after the coefficient, and the settlement of section E. `jakLiczyc7` is
+// the setting of KONFDRUK ("Z": no input tax in a period without taxable sales).
+void obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7);
+
+// A new declaration for the period `okres` (year + two-digit month, or year + quarter digit):
+// continuing `poprzednia` (the previous period's declaration) when given, or empty with the
+// coefficient 100 otherwise.
+TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVat7* poprzednia,
+                                   core::Date dataPodpowiadana, const std::string& jakLiczyc7);
+
+// The coefficient typed into `DD4_Netto`: the message that keeps the box open, or nullopt
+// when the text is a number from 0 to 100 (then stored in `wartosc`).
+std::optional<std::string> sprawdzWskaznik(const std::string& tekst, double& wartosc);
+// The quick recomputation after the coefficient box: this period's purchases only.
+void przeliczPoWskazniku(TDeklaracjaVat7& d);
+// Enter in the refund box: the amount to carry forward at once, without the limit.
+void przeliczPoZwrocie(TDeklaracjaVat7& d);
+
+// "M" or "K" from KONFIG's `DeklaVat7K`: "M" unless the trimmed value is one character.
+std::string rodzajDeklaracji(const std::string& deklaVat7K);

@@ -1,0 +1,42 @@
+#pragma once
+// Drawing an official tax form on blank paper: framed boxes with their numbers and captions,
+// shaded boxes of the office (printed white in economy mode), character boxes and amounts
+// by the rules of the declaration printouts.
+#include <string>
+
+#include "platform/core/currency.h"
+#include "platform/reports/report.h"
+
+// Rule A: whole units rounded half away from zero, "### ### ##0", empty for 0.
+std::string kwotaRegulyA(core::Currency kwota);
+// Rule B: as rule A, with 0 printed as "0".
+std::string kwotaRegulyB(core::Currency kwota);
+
+class FormularzUrzedowy {
+ public:
+  explicit FormularzUrzedowy(rep::Band& pasek) : pasek_(pasek) {}
+  rep::Band& pasek() const { return pasek_; }
+
+  // A framed box; a shaded one is the office's.
+  void ramka(double x, double y, double w, double h, bool zacieniona = false);
+  // A box with its number and caption in small type at its top.
+  void pole(double x, double y, double w, double h, const std::string& opis,
+            bool zacieniona = false);
+  rep::Label& tekst(const std::string& nazwa, double x, double y, const std::string& tresc,
+                    rep::Font font, double szerokosc = 0,
+                    rep::Alignment wyrownanie = rep::Alignment::Left);
+  // `ile` boxes 18 units wide from x; the n-th character of the value in the n-th box.
+  void kratki(const std::string& nazwa, double x, double y, int ile, const std::string& wartosc,
+              rep::Font font);
+  // An amount right-aligned in a field 121 units wide.
+  void kwota(const std::string& nazwa, double x, double y, const std::string& tekst);
+  // A mark ("X" or blank) over its square, with its caption after it.
+  void znak(const std::string& nazwa, double x, double y, const std::string& wartosc,
+            const std::string& opis);
+
+  static rep::Font arial(double piksele, bool pogrubiona = false);
+  static rep::Font times(double piksele, bool pogrubiona = false, bool kursywa = false);
+
+ private:
+  rep::Band& pasek_;
+};

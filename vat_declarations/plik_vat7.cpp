@@ -1,0 +1,247 @@
+#include "vat_declarations/plik_vat7.h"
+
+#include "data/pomocnicze.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+
+namespace {
+
+bool zaznaczone(const TDeklaracjaVat7& d, const char* pole) {
+  return !core::trim(d.tekst(pole)).empty();
+}
+
+std::string okresPliku(const TDeklaracjaVat7& d) {
+  return tylkoCyfry(d.tekst("D_ROK")) + "_" +
+         tylkoCyfry(d.kwartalna() ? d.tekst("D_KWARTAL") : d.tekst("D_MIESIAC"));
+}
+
+// Position number and field, in the order of the form.
+constexpr std::pair<int, const char*> kPozycje[] = {
+    {10, "DC1_Netto"},  {11, "DC7_Netto"},  {12, "MC7_Netto"},  {13, "DC3_Netto"},
+    {14, "DC2A_Netto"}, {15, "DC41_Netto"}, {16, "DC41_Vat"},   {17, "DC5_Netto"},
+    {18, "DC5_Vat"},    {19, "DC6_Netto"},  {20, "DC6_Vat"},    {21, "MC1_Netto"},
+    {22, "DC2_Netto"},  {23, "MC2_Netto"},  {24, "MC2_Vat"},    {25, "MC6_Netto"},
+    {26, "MC6_Vat"},    {27, "MC3_Netto"},  {28, "MC3_Vat"},    {29, "MC8_Netto"},
+    {30, "MC8_Vat"},    {31, "DC7_Vat"},    {32, "MD6_Vat"},    {33, "MD7_Vat"},
+    {34, "MC4_Netto"},  {35, "MC4_Vat"},    {36, "DC8_Vat"},    {37, "DC42_Vat"},
+    {38, "MC5_Vat"},    {39, "DC9_Netto"},  {40, "DC9_Vat"},    {41, "DD11_Przen"},
+    {42, "MD1_Netto"},  {43, "MD1_Vat"},    {44, "MD2_Netto"},  {45, "MD2_Vat"},
+    {46, "MD3_Vat"},    {47, "MD4_Vat"},    {48, "DD12_Przen"}, {49, "DD43_Vat"},
+    {50, "DE2_Vat"},    {51, "DE3_Vat"},    {52, "DE4_Vat"},    {53, "DE6_Vat"},
+    {54, "DE7_Vat"},    {55, "DE8_Vat"},    {56, "MD9_Vat"},    {57, "MD8_Vat"},
+    {58, "MD5_Vat"},    {59, "DE9_Vat"}};
+
+constexpr const char* kPouczenie1 =
+    "W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 52 lub wpłacenia jej w "
+    "niepełnej wysokości, niniejsza deklaracja stanowi podstawę do wystawienia tytułu "
+    "wykonawczego zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu "
+    "egzekucyjnym w administracji (Dz. U. z 2014 r. poz. 1619, z późn. zm.).";
+constexpr const char* kPouczenie2 =
+    "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
+    "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.";
+
+void zalacznikVatZD(PlikXml& x, const ZestawienieVatZD& zd) {
+  x.otworz("Zalaczniki");
+  x.otworz("vzd:Wniosek_VAT-ZD",
+           {{"xmlns:vzd", adresSchematu("/xml/schematy/dziedzinowe/mf/2013/01/10/eD/VATZD/")}});
+  x.otworz("vzd:Naglowek");
+  x.element("vzd:KodFormularza", "VAT-ZD",
+            {{"kodSystemowy", "VAT-ZD (1)"}, {"wersjaSchemy", "1-0E"}});
+  x.element("vzd:WariantFormularza", "1");
+  x.zamknij("vzd:Naglowek");
+  x.otworz("vzd:PozycjeSzczegolowe");
+  for (const PozycjaVatZD& p : zd.pozycje) {
+    x.otworz("vzd:P_B", {{"typ", "G"}});
+    x.element("vzd:P_BB", p.kontrahent + " " + p.adres);
+    x.element("vzd:P_BC", tylkoCyfry(p.nrNip));
+    x.element("vzd:P_BD1", p.nrFaktury);
+    x.element("vzd:P_BD2", dataXml(p.wystawiono));
+    x.element("vzd:P_BE", dataXml(p.platnosc));
+    x.element("vzd:P_BF", kwotaXml(p.netto));
+    x.element("vzd:P_BG", kwotaXml(p.vat));
+    x.zamknij("vzd:P_B");
+  }
+  if (zd.saWiersze) {
+    x.element("vzd:P_10", kwotaXml(zd.sumaNetto));
+    x.element("vzd:P_11", kwotaXml(zd.sumaVat));
+  }
+  x.zamknij("vzd:PozycjeSzczegolowe");
+  x.zamknij("vzd:Wniosek_VAT-ZD");
+  x.zamknij("Zalaczniki");
+}
+
+}  // namespace
+
+std::string podfolderBiuraVat7(const TDeklaracjaVat7& d) {
+  return "VAT_" + okresPliku(d);
+}
+
+std::string nazwaPlikuVat7(const TDeklaracjaVat7& d) {
+  return "VAT7_" + okresPliku(d) + "_" + tylkoCyfry(d.tekst("P_NIP")) + "_" +
+         kluczNazwyPlikuXml(d.tekst("D_Nazwa1")) + ".XML";
+}
+
+PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<PodatnikXml>& podatnik,
+                           const PlatnikXml& platnik, const ZestawienieVatZD& zd) {
+  const bool k = d.kwartalna();
+  PlikXml x;
+  x.otworz("Deklaracja",
+           {{"xmlns", adresSchematu(k ? "/wzor/2016/01/18/3119/" : "/wzor/2016/01/18/3120/")}});
+  x.otworz("Naglowek");
+  if (k)
+    x.element("KodFormularza", "VAT-7K",
+              {{"kodSystemowy", "VAT-7K (10)"},
+               {"kodPodatku", "VAT"},
+               {"rodzajZobowiazania", "Z"},
+               {"wersjaSchemy", "1-0E"}});
+  else
+    x.element("KodFormularza", "VAT-7",
+              {{"kodPodatku", "VAT"},
+               {"kodSystemowy", "VAT-7 (16)"},
+               {"rodzajZobowiazania", "Z"},
+               {"wersjaSchemy", "1-0E"}});
+  x.element("WariantFormularza", k ? "10" : "16");
+  const bool korekta = !zaznaczone(d, "CelZlozeni") && zaznaczone(d, "CelKorekta");
+  x.element("CelZlozenia", korekta ? "2" : "1", {{"poz", "P_7"}});
+  x.element("Rok", d.tekst("D_ROK"));
+  if (k)
+    x.element("Kwartal", d.tekst("D_KWARTAL"));
+  else
+    x.element("Miesiac", d.tekst("D_MIESIAC"));
+  x.element("KodUrzedu", d.tekst("US_NazwaNr"));
+  x.zamknij("Naglowek");
+
+  x.otworz("Podmiot1", {{"rola", "Podatnik"}});
+  const std::string nip = tylkoCyfry(d.tekst("P_NIP"));
+  if (!zaznaczone(d, "D_Rodzaj1") && zaznaczone(d, "D_Rodzaj2")) {
+    x.otworz("OsobaFizyczna");
+    x.element("NIP", nip);
+    if (podatnik) {
+      x.element("ImiePierwsze", podatnik->imie);
+      x.element("Nazwisko", podatnik->nazwisko);
+      x.element("DataUrodzenia", dataXml(podatnik->urodziny));
+    }
+    x.zamknij("OsobaFizyczna");
+  } else {
+    x.otworz("OsobaNiefizyczna");
+    x.element("NIP", nip);
+    x.element("PelnaNazwa", platnik.pelnaNazwa);
+    x.element("REGON", platnik.regon);
+    x.zamknij("OsobaNiefizyczna");
+  }
+  x.zamknij("Podmiot1");
+
+  x.otworz("PozycjeSzczegolowe");
+  for (const auto& [numer, pole] : kPozycje)
+    if (d.maWartosc(pole)) x.element("P_" + std::to_string(numer), kwotaXml(d.kwota(pole)));
+  const std::pair<int, const char*> informacje[] = {
+      {60, "Informa_F2"}, {61, "Informa_F3"}, {62, "Informa_F4"}, {63, "Informa_F5"}};
+  for (const auto& [numer, pole] : informacje)
+    if (zaznaczone(d, pole)) x.element("P_" + std::to_string(numer), "1");
+  const std::pair<int, const char*> takNie[] = {
+      {64, "D_Nalicz_T"}, {65, "D_Zwrot1"}, {66, "D_Zwrot3"}, {67, "D_Nalezn_T"}};
+  for (const auto& [numer, pole] : takNie)
+    x.element("P_" + std::to_string(numer), zaznaczone(d, pole) ? "1" : "2");
+  if (d.data("Wypelniono") != core::Date{}) x.element("P_73", dataXml(d.data("Wypelniono")));
+  x.zamknij("PozycjeSzczegolowe");
+  x.element("Pouczenie1", kPouczenie1);
+  x.element("Pouczenie2", kPouczenie2);
+  if (d.liczba("Zalaczn_ZD")) zalacznikVatZD(x, zd);
+  x.zamknij("Deklaracja");
+  return x;
+}
+
+namespace {
+
+struct BladOdczytu {
+  std::string plik;
+};
+
+std::optional<PodatnikXml> czytajPodatnika(db::Table& t, const std::string& nip) {
+  std::optional<PodatnikXml> p;
+  try {
+    t.open();
+    for (t.first(); !t.eof(); t.next()) {
+      if (t.fieldByName("P_NIP").asString() != core::trimRight(nip)) continue;
+      p = PodatnikXml{t.fieldByName("P_IMIE1").asString(), t.fieldByName("P_NAZWIS").asString(),
+                      t.fieldByName("P_URODZINY").asDate()};
+      break;
+    }
+    t.close();
+  } catch (const std::exception&) {
+    t.close();
+    throw BladOdczytu{core::fileNameOf(t.path())};
+  }
+  return p;
+}
+
+PlatnikXml czytajPlatnika(db::Table& t) {
+  PlatnikXml p;
+  try {
+    t.open();
+    t.first();
+    if (!t.eof()) {
+      p.pelnaNazwa = t.fieldByName("NAZWAPELNA").asString();
+      p.regon = t.fieldByName("DAWCAREGON").asString();
+    }
+    t.close();
+  } catch (const std::exception&) {
+    t.close();
+    throw BladOdczytu{core::fileNameOf(t.path())};
+  }
+  return p;
+}
+
+}  // namespace
+
+WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db::Table& bDawca,
+                              const std::string& plikKorekt) {
+  WynikPlikuVat7 w;
+  if (core::trim(d.tekst("US_NazwaNr")).empty()) {
+    w.komunikat = kBrakKoduUrzedu;
+    return w;
+  }
+  const std::string folder = folderPlikowXml(podfolderBiuraVat7(d));
+  try {
+    core::createFolders(folder);
+  } catch (const std::exception&) {
+    w.komunikat = "Błędna konfiguracja:  " + folder;
+    return w;
+  }
+  std::optional<PodatnikXml> podatnik;
+  PlatnikXml platnik;
+  ZestawienieVatZD zd;
+  try {
+    const bool fizyczna = !zaznaczone(d, "D_Rodzaj1") && zaznaczone(d, "D_Rodzaj2");
+    if (fizyczna)
+      podatnik = czytajPodatnika(bPodatnik, d.tekst("P_NIP"));
+    else
+      platnik = czytajPlatnika(bDawca);
+    if (d.liczba("Zalaczn_ZD")) {
+      std::vector<WierszKorektyVat> korekty;
+      if (core::fileExists(plikKorekt)) {
+        try {
+          wczytajKorektyVat(plikKorekt, korekty);
+        } catch (const std::exception&) {
+          throw BladOdczytu{core::fileNameOf(plikKorekt)};
+        }
+      }
+      zd = zestawienieVatZD(korekty, d);
+    }
+  } catch (const BladOdczytu& b) {
+    w.komunikat = std::string(kBladPlikuVat7) + "\nBłąd odczytu:  " + b.plik;
+    return w;
+  }
+  const std::string nazwa = nazwaPlikuVat7(d);
+  try {
+    plikDeklaracjiVat7(d, podatnik, platnik, zd).zapisz(folder + nazwa);
+  } catch (const std::exception&) {
+    w.komunikat = kBladPlikuVat7;
+    return w;
+  }
+  w.zapisano = true;
+  w.sciezka = folder + nazwa;
+  w.komunikat =
+      "DEKLARACJA VAT-7 została zapisana w folderze :\n  " + folder + "\npod nazwą :\n  " + nazwa;
+  return w;
+}

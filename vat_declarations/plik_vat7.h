@@ -1,0 +1,51 @@
+#pragma once
+// The XML e-declaration file of one VAT-7 or VAT-7K declaration with its VAT-ZD attachment.
+#include <optional>
+#include <string>
+
+#include "data/plik_xml.h"
+#include "platform/dbase/table.h"
+#include "vat_declarations/deklaracja_vat7.h"
+#include "vat_declarations/pobranie_vat7.h"
+
+// The owner of a natural person's declaration, from PODATNIK.DBF.
+struct PodatnikXml {
+  std::string imie, nazwisko;
+  core::Date urodziny;
+};
+// The firm of a firm's declaration, from the payer record LPDAWCA.DBF.
+struct PlatnikXml {
+  std::string pelnaNazwa, regon;
+};
+
+// "VAT_" + year + "_" + month or quarter: the office's folder of the period.
+std::string podfolderBiuraVat7(const TDeklaracjaVat7& d);
+// "VAT7_2015_03_5260001246_FIRMAAES2SP.XML": the parts from stored fields reduced to digits
+// and the name key, so that no stored text can lead the file elsewhere.
+std::string nazwaPlikuVat7(const TDeklaracjaVat7& d);
+
+// The whole file text. `podatnik` is nullopt when the owner's row was not found; the
+// attachment is written when the declaration counts VAT-ZD sheets.
+PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<PodatnikXml>& podatnik,
+                           const PlatnikXml& platnik, const ZestawienieVatZD& zd);
+
+// What writing the file ended with: the message for the user, and whether it was saved.
+struct WynikPlikuVat7 {
+  bool zapisano = false;
+  std::string komunikat;
+  std::string sciezka;
+};
+
+// Reads the owner (bPodatnik), the payer (bDawca) and the correction register `plikKorekt`,
+// then writes the file into the folder of the declaration files. A table that cannot be read
+// stops the writing with its message: no file without its name or its VAT-ZD is reported
+// as saved.
+WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db::Table& bDawca,
+                              const std::string& plikKorekt);
+
+constexpr const char* kPytanieVat7Xml =
+    "Czy przygotować  \"Deklarację VAT-7\"  w postaci pliku XML ?\n"
+    "( VAT7 - rrrr - mm/k - NIP - nazwa.XML )";
+constexpr const char* kBrakKoduUrzedu =
+    "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...";
+constexpr const char* kBladPlikuVat7 = "Błąd przygotowania \"Deklaracji VAT-7\"";

@@ -1,0 +1,388 @@
+#include "vat_declarations/pobranie_vat7.h"
+
+#include <algorithm>
+#include <map>
+
+#include "data/pomocnicze.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/dbase/error.h"
+
+using core::Currency;
+
+namespace {
+
+// Fields of one table read by position for every row of a long scan.
+struct PolaKwot {
+  db::Field *n22, *v22, *n7, *v7, *n12, *v12, *n2, *v2, *n0k, *n0e, *nzw, *nbr;
+  explicit PolaKwot(db::DataSet& t)
+      : n22(&t.fieldByName("Kwota_N22")),
+        v22(&t.fieldByName("Kwota_V22")),
+        n7(&t.fieldByName("Kwota_N7")),
+        v7(&t.fieldByName("Kwota_V7")),
+        n12(&t.fieldByName("Kwota_N12")),
+        v12(&t.fieldByName("Kwota_V12")),
+        n2(&t.fieldByName("Kwota_N2")),
+        v2(&t.fieldByName("Kwota_V2")),
+        n0k(&t.fieldByName("Kwota_N0K")),
+        n0e(&t.fieldByName("Kwota_N0E")),
+        nzw(&t.fieldByName("Kwota_NZW")),
+        nbr(&t.fieldByName("Kwota_NBR")) {}
+};
+
+// The amounts of one register row.
+struct Kwoty {
+  Currency n22, v22, n7, v7, n12, v12, n2, v2, n0k, n0e, nzw, nbr;
+  Currency netto() const { return n22 + n7 + n12 + n2; }
+  Currency vat() const { return v22 + v7 + v12 + v2; }
+  static Kwoty z(const PolaKwot& p) {
+    return {p.n22->asCurrency(), p.v22->asCurrency(), p.n7->asCurrency(),  p.v7->asCurrency(),
+            p.n12->asCurrency(), p.v12->asCurrency(), p.n2->asCurrency(),  p.v2->asCurrency(),
+            p.n0k->asCurrency(), p.n0e->asCurrency(), p.nzw->asCurrency(), p.nbr->asCurrency()};
+  }
+  static Kwoty z(const WierszKorektyVat& w) {
+    return {w.n22, w.v22, w.n7, w.v7, w.n12, w.v12, w.n2, w.v2, w.n0k, w.n0e, w.nzw, w.nbr};
+  }
+  Kwoty operator*(int znak) const {
+    return {n22 * znak, v22 * znak, n7 * znak,  v7 * znak,  n12 * znak, v12 * znak,
+            n2 * znak,  v2 * znak,  n0k * znak, n0e * znak, nzw * znak, nbr * znak};
+  }
+};
+
+// The sums of a period before they are written into the declaration.
+struct Sumy {
+  std::map<std::string, Currency> pola;
+  Currency korekta89b1;      // input tax corrected for unpaid purchases (0 or negative)
+  Currency zwiekszenie89b4;  // input tax restored by later payments
+  void dodaj(const char* pole, Currency kwota) { pola[pole] += kwota; }
+  Currency operator[](const char* pole) const {
+    auto it = pola.find(pole);
+    return it == pola.end() ? Currency{} : it->second;
+  }
+};
+
+bool jeden(const std::string& rodzaj, const char* rodzaje) {
+  return rodzaj.size() == 1 && std::string_view(rodzaje).find(rodzaj[0]) != std::string_view::npos;
+}
+
+// The tax-due side (section C) of a register row: `marza` keeps a margin invoice's amount not
+// subject to VAT out of row 2; the reverse-charge sale "A" and the purchase "B" count only
+// where the caller says so.
+void dodajNalezny(Sumy& s, const std::string& rodzaj, const Kwoty& k, bool marza, bool zOdwrotnym,
+                  bool zZakupemOdwrotnym) {
+  if (rodzaj == "S") {
+    s.dodaj("DC6_Netto", k.n22);
+    s.dodaj("DC6_Vat", k.v22);
+    s.dodaj("DC5_Netto", k.n7);
+    s.dodaj("DC5_Vat", k.v7);
+    s.dodaj("DC41_Netto", k.n12 + k.n2);
+    s.dodaj("DC41_Vat", k.v12 + k.v2);
+    s.dodaj("DC3_Netto", k.n0k);
+    s.dodaj("DC2_Netto", k.n0e);
+    s.dodaj("DC1_Netto", k.nzw);
+    if (!marza) s.dodaj("DC7_Netto", k.nbr);
+  } else if (rodzaj == "D") {
+    s.dodaj("MC1_Netto", k.netto() + k.n0k + k.n0e);
+    if (!marza) s.dodaj("DC7_Netto", k.nbr);
+  } else if (rodzaj == "N") {
+    s.dodaj("MC2_Netto", k.netto() + k.n0k);
+    s.dodaj("MC2_Vat", k.vat());
+  } else if (rodzaj == "U") {
+    s.dodaj("MC3_Netto", k.netto() + k.n0k + k.nzw);
+    s.dodaj("MC3_Vat", k.vat());
+  } else if (rodzaj == "T" || (rodzaj == "B" && zZakupemOdwrotnym)) {
+    s.dodaj("MC4_Netto", k.netto() + k.n0k);
+    s.dodaj("MC4_Vat", k.vat());
+  } else if (rodzaj == "A" && zOdwrotnym) {
+    s.dodaj("DC7_Vat", k.nbr + k.nzw);
+  }
+}
+
+// A month-table row: its tax due, and its input tax in a purchase group of section D.
+void dodajDokument(Sumy& s, const std::string& rodzaj, const std::string& typFaktury,
+                   const std::string& typOpisVat, const Kwoty& k, bool zOdwrotnym) {
+  dodajNalezny(s, rodzaj, k, typFaktury == "V", zOdwrotnym, true);
+  if (!jeden(rodzaj, "ZNUTB")) return;
+  const char* grupa = nullptr;
+  const std::string t = core::trim(typOpisVat);
+  if (t == "A" || t == "C")
+    grupa = "DD31";
+  else if (t == "B" || t == "D")
+    grupa = "DD32";
+  else if (t == "T" || t == "Z" || t.empty())
+    grupa = "DD33";
+  else if (t == "O" || t == "P")
+    grupa = "DD34";
+  if (!grupa) return;
+  s.pola[std::string(grupa) + "_Netto"] += k.netto();
+  s.pola[std::string(grupa) + "_Vat"] += k.vat();
+}
+
+enum class Wiersze { Przeniesione, Wszystkie, TegoMiesiaca };
+
+// Adds the rows of one month table; a missing file adds nothing, a failure is the message.
+void dodajMiesiac(Sumy& s, const std::string& folder, const std::string& plik, Wiersze ktore,
+                  bool metodaKasowa, std::vector<std::string>& bledy) {
+  if (!core::fileExistsIgnoreCase(folder, plik)) return;
+  db::Table t("bBazaPomoc");
+  t.setFolder(folder);
+  t.setTableName(plik);
+  try {
+    t.open();
+    db::Field& sz = t.fieldByName("Rejestr_SZ");
+    db::Field& tn = t.fieldByName("Rejestr_TN");
+    db::Field& typ = t.fieldByName("TypFaktury");
+    db::Field& opis = t.fieldByName("TypOpisVat");
+    db::Field& status = t.fieldByName("StatusDoku");
+    const PolaKwot pola(t);
+    for (t.first(); !t.eof(); t.next()) {
+      if (metodaKasowa && status.asString() == "A") continue;
+      const std::string okres = core::trim(tn.asString());
+      // A blank VAT period is this month.
+      if (ktore == Wiersze::Przeniesione && okres != "N") continue;
+      if (ktore == Wiersze::TegoMiesiaca && okres != "A" && !okres.empty()) continue;
+      const std::string rodzaj = sz.asString();
+      if (ktore == Wiersze::Przeniesione && !jeden(rodzaj, "SDNUTBZ")) continue;
+      dodajDokument(s, rodzaj, typ.asString(), opis.asString(), Kwoty::z(pola),
+                    ktore != Wiersze::Przeniesione);
+    }
+    t.close();
+  } catch (const std::exception&) {
+    bledy.push_back("Błąd otwarcia:  " + plik + "   Sprawdź obliczenia ...");
+  }
+}
+
+bool tegoOkresu(const WierszKorektyVat& w, const TDeklaracjaVat7& d) {
+  const std::string okres =
+      core::trim(w.deklaraRk) + core::trim(d.kwartalna() ? w.deklaraKw : w.deklaraMc);
+  return okres == core::trim(d.tekst("D_ROK")) +
+                      core::trim(d.kwartalna() ? d.tekst("D_KWARTAL") : d.tekst("D_MIESIAC"));
+}
+
+bool dokument(const WierszKorektyVat& w) {
+  return core::trim(w.dokZaplata) == "DOKUMENT";
+}
+
+// The correction register's part of the period's sums.
+void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const TDeklaracjaVat7& d,
+                  bool metodaKasowa) {
+  for (const WierszKorektyVat& w : wiersze) {
+    const bool dok = dokument(w);
+    if (metodaKasowa && dok) continue;
+    if (!tegoOkresu(w, d)) continue;
+    const int znak = dok ? -1 : 1;
+    const Kwoty k = Kwoty::z(w) * znak;
+    const std::string& r = w.rejestrSZ;
+    dodajNalezny(s, r, k, false, false, false);
+    if (!jeden(r, "ZNUTB")) continue;
+    const Kwoty wlasne = Kwoty::z(w);
+    if (dok) {
+      s.korekta89b1 -= wlasne.vat();
+    } else {
+      s.dodaj("DD33_Netto", wlasne.netto());
+      s.zwiekszenie89b4 += wlasne.vat();
+    }
+  }
+}
+
+Currency doGroszy(Currency c) {
+  return zaokraglijDoGroszy(c.toDouble());
+}
+
+}  // namespace
+
+void wczytajKorektyVat(const std::string& sciezka, std::vector<WierszKorektyVat>& wiersze) {
+  db::Table t("bKorektaVAT");
+  t.setFolder(core::folderOf(sciezka));
+  t.setTableName(core::fileNameOf(sciezka));
+  t.open();
+  db::Field& nr = t.fieldByName("SYSTEM_NR");
+  db::Field& sz = t.fieldByName("Rejestr_SZ");
+  db::Field& zaplata = t.fieldByName("DokZaplata");
+  db::Field& mc = t.fieldByName("Deklara_mc");
+  db::Field& kw = t.fieldByName("Deklara_kw");
+  db::Field& rk = t.fieldByName("Deklara_rk");
+  db::Field& kontrahent = t.fieldByName("Kontrahent");
+  db::Field& adres = t.fieldByName("Adres");
+  db::Field& nip = t.fieldByName("NrNip");
+  db::Field& faktura = t.fieldByName("Nr_Faktury");
+  db::Field& wystawiono = t.fieldByName("Wystawiono");
+  db::Field& platnosc = t.fieldByName("Platnosc");
+  db::Field& netto = t.fieldByName("Kwota_NETT");
+  db::Field& vat = t.fieldByName("Kwota_VATT");
+  const PolaKwot pola(t);
+  for (t.first(); !t.eof(); t.next()) {
+    WierszKorektyVat w;
+    w.systemNr = nr.asInteger();
+    w.rejestrSZ = sz.asString();
+    w.dokZaplata = zaplata.asString();
+    w.deklaraMc = mc.asString();
+    w.deklaraKw = kw.asString();
+    w.deklaraRk = rk.asString();
+    w.kontrahent = kontrahent.asString();
+    w.adres = adres.asString();
+    w.nrNip = nip.asString();
+    w.nrFaktury = faktura.asString();
+    w.wystawiono = wystawiono.asDate();
+    w.platnosc = platnosc.asDate();
+    const Kwoty k = Kwoty::z(pola);
+    w.n22 = k.n22, w.v22 = k.v22, w.n7 = k.n7, w.v7 = k.v7, w.n12 = k.n12, w.v12 = k.v12;
+    w.n2 = k.n2, w.v2 = k.v2, w.n0k = k.n0k, w.n0e = k.n0e, w.nzw = k.nzw, w.nbr = k.nbr;
+    w.netto = netto.asCurrency();
+    w.vat = vat.asCurrency();
+    wiersze.push_back(std::move(w));
+  }
+  t.close();
+}
+
+bool rodzajVatZD(const std::string& rejestrSZ) {
+  return jeden(rejestrSZ, "SDA");
+}
+
+ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,
+                                  const TDeklaracjaVat7& d) {
+  ZestawienieVatZD z;
+  // Document number order; the rows of one document keep their record order.
+  std::vector<const WierszKorektyVat*> w;
+  for (const WierszKorektyVat& r : wiersze) w.push_back(&r);
+  std::stable_sort(w.begin(), w.end(),
+                   [](const auto* a, const auto* b) { return a->systemNr < b->systemNr; });
+  Currency netto, vat;
+  for (std::size_t i = 0; i < w.size();) {
+    const WierszKorektyVat& r = *w[i];
+    if (rodzajVatZD(r.rejestrSZ) && tegoOkresu(r, d)) z.saWiersze = true;
+    if (!dokument(r) || !rodzajVatZD(r.rejestrSZ) || !tegoOkresu(r, d)) {
+      ++i;
+      continue;
+    }
+    PozycjaVatZD p;
+    const WierszKorektyVat* ostatni = &r;
+    std::size_t j = i;
+    for (; j < w.size() && w[j]->systemNr == r.systemNr; ++j) {
+      const WierszKorektyVat& g = *w[j];
+      if (dokument(g)) {
+        p.netto += g.netto;
+        p.vat += g.vat;
+      } else if (tegoOkresu(g, d)) {
+        p.netto -= g.netto;
+        p.vat -= g.vat;
+      } else {
+        continue;
+      }
+      if (rodzajVatZD(g.rejestrSZ) && tegoOkresu(g, d)) z.saWiersze = true;
+      ostatni = &g;
+    }
+    i = j;
+    if (doGroszy(p.vat) <= Currency{}) continue;
+    p.kontrahent = ostatni->kontrahent;
+    p.adres = ostatni->adres;
+    p.nrNip = ostatni->nrNip;
+    p.nrFaktury = ostatni->nrFaktury;
+    p.wystawiono = ostatni->wystawiono;
+    p.platnosc = ostatni->platnosc;
+    netto += p.netto;
+    vat += p.vat;
+    z.pozycje.push_back(std::move(p));
+  }
+  z.sumaNetto = zaokraglijDoZlotych(netto.toDouble());
+  z.sumaVat = zaokraglijDoZlotych(vat.toDouble());
+  return z;
+}
+
+int liczbaZalacznikowZD(int pozycji) {
+  return (pozycji + 7) / 8;
+}
+
+bool czyMetodaKasowa(db::Table& bKonfig) {
+  // A table some caller holds open is read where it stands and left open.
+  const bool otwarta = bKonfig.active();
+  try {
+    if (!otwarta) bKonfig.open();
+    const bool m = !bKonfig.isEmpty() && bKonfig.fieldByName("MaPodatnik").asString() == "M";
+    if (!otwarta) bKonfig.close();
+    return m;
+  } catch (const std::exception&) {
+    if (!otwarta) bKonfig.close();
+    return false;
+  }
+}
+
+std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string& folderFirmy,
+                                          const std::string& plikKorekt, bool metodaKasowa) {
+  std::vector<std::string> bledy;
+  Sumy s;
+  const std::string rok = core::trim(d.tekst("D_ROK"));
+  int pierwszy = 0, ostatni = 0;
+  try {
+    if (d.kwartalna()) {
+      const int q = std::stoi(core::trim(d.tekst("D_KWARTAL")));
+      pierwszy = 3 * q - 2;
+      ostatni = 3 * q;
+    } else {
+      pierwszy = ostatni = std::stoi(core::trim(d.tekst("D_MIESIAC")));
+    }
+  } catch (const std::exception&) {
+    pierwszy = ostatni = 0;
+  }
+  if (pierwszy >= 1 && ostatni <= 12) {
+    try {
+      dodajMiesiac(s, folderFirmy, nazwaMiesiaca(-1, pierwszy, rok), Wiersze::Przeniesione,
+                   metodaKasowa, bledy);
+    } catch (const std::exception&) {
+      // A year that is not a number has no previous month.
+    }
+    for (int m = pierwszy; m <= ostatni; ++m)
+      dodajMiesiac(s, folderFirmy, nazwaMiesiaca(1, m, rok),
+                   m == ostatni ? Wiersze::TegoMiesiaca : Wiersze::Wszystkie, metodaKasowa, bledy);
+  }
+
+  std::vector<WierszKorektyVat> korekty;
+  if (core::fileExists(plikKorekt)) {
+    try {
+      wczytajKorektyVat(plikKorekt, korekty);
+    } catch (const std::exception&) {
+      bledy.push_back("Błąd otwarcia:  " + core::fileNameOf(plikKorekt) +
+                      "   Sprawdź obliczenia ...");
+    }
+  }
+  const int dokumentowZD = static_cast<int>(zestawienieVatZD(korekty, d).pozycje.size());
+  dodajKorekty(s, korekty, d, metodaKasowa);
+
+  if (s.zwiekszenie89b4 > Currency{}) {
+    d.ustawTekst("D_Nalicz_T", "X");
+    d.wyczysc("D_Nalicz_N");
+  } else {
+    d.wyczysc("D_Nalicz_T");
+    d.ustawTekst("D_Nalicz_N", "X");
+  }
+  if (dokumentowZD == 0) {
+    d.wyczysc("D_Nalezn_T");
+    d.ustawTekst("D_Nalezn_N", "X");
+  } else {
+    d.ustawLiczbe("Zalaczn_ZD", liczbaZalacznikowZD(dokumentowZD));
+    d.ustawTekst("D_Nalezn_T", "X");
+    d.wyczysc("D_Nalezn_N");
+  }
+
+  for (const char* pole :
+       {"DC1_Netto", "DC7_Netto", "MC7_Netto", "DC3_Netto",  "DC2A_Netto", "DC41_Netto",
+        "DC41_Vat",  "DC5_Netto", "DC5_Vat",   "DC6_Netto",  "DC6_Vat",    "MC1_Netto",
+        "DC2_Netto", "MC2_Netto", "MC2_Vat",   "MC6_Netto",  "MC6_Vat",    "MC3_Netto",
+        "MC3_Vat",   "MC8_Netto", "MC8_Vat",   "MC4_Netto",  "MC4_Vat",    "DC8_Vat",
+        "MC5_Vat",   "DC9_Netto", "DC9_Vat",   "DD12_Przen", "MD1_Netto",  "MD1_Vat",
+        "MD2_Netto", "MD2_Vat",   "MD3_Vat",   "MD4_Vat",    "DD43_Vat",   "DE2_Vat",
+        "DE3_Vat",   "DE4_Vat",   "DE6_Vat",   "DE7_Vat",    "DE8_Vat",    "MD9_Vat",
+        "MD8_Vat",   "MD5_Vat",   "DE9_Vat"})
+    d.ustawKwote(pole, {});
+  for (const char* pole :
+       {"DC7_Netto", "DC1_Netto", "DC2_Netto", "DC3_Netto", "DC41_Netto", "DC41_Vat", "DC5_Netto",
+        "DC5_Vat", "DC6_Netto", "DC6_Vat", "MC1_Netto", "MC2_Netto", "MC2_Vat", "MC3_Netto",
+        "MC3_Vat", "DC7_Vat", "MC4_Netto", "MC4_Vat"})
+    d.ustawKwote(pole, zaokraglijDoZlotych(s[pole].toDouble()));
+  for (const char* pole :
+       {"DD31_Netto", "DD31_Vat", "DD32_Netto", "DD32_Vat", "DD33_Netto", "DD34_Netto", "DD34_Vat"})
+    d.ustawKwote(pole, s[pole]);
+  d.ustawKwote("DD33_Vat", s["DD33_Vat"] + s.zwiekszenie89b4);
+  d.ustawKwote("DD12_Przen", zaokraglijDoZlotych(s.korekta89b1.toDouble()));
+  return bledy;
+}

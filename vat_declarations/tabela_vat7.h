@@ -1,0 +1,42 @@
+#pragma once
+// The operations of the VAT-7 declarations table DEKVAT7.dBF behind the buttons of its form:
+// the checks of a new declaration, the correction cut-off, filing a correction and the
+// re-sort by period.
+#include <functional>
+#include <string>
+
+#include "platform/core/date.h"
+#include "platform/dbase/table.h"
+
+// The period before `okres` (year + two-digit month for `rodzaj` "M", year + quarter digit
+// otherwise): "201501" gives "201412", "20151" gives "20144".
+std::string okresPoprzedni(const std::string& okres, const std::string& rodzaj);
+
+// The period of the current row as the checks compare it: year + month for "M", year +
+// quarter otherwise.
+std::string okresWiersza(db::DataSet& t, const std::string& rodzaj);
+
+// Where a new declaration for `okres` starts.
+enum class NowaDeklaracja { Istnieje, BezPoprzedniej, ZPoprzedniej };
+// Reads the whole table: a row of the period already there gives Istnieje; otherwise the
+// table is left on the previous period's row nearest the end (ZPoprzedniej), if any.
+NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
+                                     const std::string& rodzaj);
+
+// Rows before May 2004 (the second quarter of 2004) are not corrected in place.
+bool moznaPoprawicWiersz(db::DataSet& t, const std::string& rodzaj);
+
+// Appends a copy of the current row filed as its correction: the completion date given,
+// the correction mark set, the notes empty. A failure cancels the new row and is thrown.
+void wprowadzKorekteDeklaracji(db::Table& t, core::Date dataPodpowiadana);
+
+// Orders the table (closed, its folder and name set) by year, then by the month of a monthly
+// or the quarter of a quarterly declaration; rows of one period keep their order, so a
+// correction stays after what it corrects. Rows outside 2000 .. `rokKonfiguracji` or
+// without a readable period keep their order after the others. The rows are written into a
+// new table that replaces the old one only when complete; a failure removes it and leaves the
+// old file byte for byte (the error is thrown). The old file is first copied to
+// "DEKVAT7.dba" beside it. A configuration year before 2000 leaves the table as it is.
+// `postep` hears each written row (number, count).
+void uporzadkujDeklaracjeVat7(db::Table& t, const std::string& rokKonfiguracji,
+                              const std::function<void(int, int)>& postep = {});

@@ -337,6 +337,8 @@ TDeklaracja_Vat7_Edycja::TDeklaracja_Vat7_Edycja(QWidget* parent)
   KlawRezygnuj->setText(ui::qs("&Rezygnuj"));
   KlawZatwierdz->setEnabled(false);
   setFirstFocus(DBEdit3);
+  // Wide enough for each box's caption to stand on one or two whole lines.
+  resize(1010, 750);
   // Enter in the refund box settles the carry-forward before the focus moves on.
   keyPreview = [this](QKeyEvent& k) {
     if ((k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) && focusWidget() == DBEdit59)

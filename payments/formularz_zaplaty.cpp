@@ -104,6 +104,8 @@ void WyborPozycjiZaplaty::wypelnij() {
       << new QStandardItem(qs(kwota(r.fieldByName("KWOTA_WN").asCurrency())));
     lista_->appendRow(w);
   }
+  // Each column as wide as its header and its longest entry.
+  static_cast<QTableView*>(view())->resizeColumnsToContents();
   odswiez();
 }
 

@@ -77,9 +77,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MSrodki", "Wydruk arkusza spisu z natury", " war.niemat.i prawne "},
     {"MSrodki", "Wydruk arkusza spisu z natury", " inwest.w obcych ś.t."},
     {"MSrodki", "Wydruk arkusza spisu z natury", " inwestycje w toku "},
-    {"MSrodki", "Klasyfikacja środków trwałych"},
-    {"MSrodki", "Tabela z lokalizacjami środka trwałego"},
-    {"MSrodki", "Osoby odpowiedzialne za środki trwałe"},
     // "  &Tabela  "
     {"MTabela", "Tabela  stawek ubezpieczeniowych  ZUS"},
     {"MTabela", "Kwoty  ubezpieczeń  ZUS  dla właścicieli"},

@@ -2,6 +2,7 @@
 
 #include "app/aMKsiega.h"
 #include "app/polecenie.h"
+#include "assets/tE_gEwid.h"
 #include "assets/tK_gKart.h"
 #include "assets/tL_gLoka.h"
 #include "assets/tU_gUzyt.h"
@@ -40,8 +41,26 @@ void mUzytkownikSrTrClick() {
                    formularz<TUzytkownikSrodkowTrwalych_Tabela>());
 }
 
+void MEwidencjaSrTrClick() {
+  if (!MKsiega().czyFirmaOtwarta) return;
+  db::Table& e = BazySrodki->bSrTrEwidencja;
+  struct BezFiltra {
+    db::Table& t;
+    ~BezFiltra() {
+      if (!t.active()) {
+        t.setFiltered(false);
+        t.setFilter("");
+      }
+    }
+  } poZamknieciu{e};
+  wykonajPolecenie(polecenie(e, "Błąd w przygotowaniu tabeli \"Ewidencja ŚT\"!"),
+                   formularz<TEwidencjaSrodkowTrwalych_Tabela>());
+}
+
 void podlaczPoleceniaSrodkow(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
+  okno.ustawPolecenie(S{"MSrodki", "Ewidencja środków trwałych"},
+                      [](int) { MEwidencjaSrTrClick(); });
   okno.ustawPolecenie(S{"MSrodki", "Klasyfikacja środków trwałych"},
                       [](int) { MKartotekaSrTrClick(); });
   okno.ustawPolecenie(S{"MSrodki", "Tabela z lokalizacjami środka trwałego"},

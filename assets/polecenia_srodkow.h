@@ -5,6 +5,7 @@ class TMKsiega;
 
 void podlaczPoleceniaSrodkow(TMKsiega& okno);
 
+void MEwidencjaSrTrClick();
 void MKartotekaSrTrClick();
 void mLokalizacjaSrTrClick();
 void mUzytkownikSrTrClick();

@@ -48,7 +48,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MPojazd", "Tabela podpowiedzi do ewidencji "},
     {"MPojazd", "Tabela ryczałtu dla samochodu osobowego"},
     // "  ŚrodkiTrwałe  "
-    {"MSrodki", "Ewidencja środków trwałych"},
     {"MSrodki", "Naliczanie amortyzacji środków trwałych"},
     {"MSrodki", "Informacja - rozliczenie miesięczne"},
     {"MSrodki", "Wydruk ewidencji z planem amortyzacji ", " wszystko razem "},

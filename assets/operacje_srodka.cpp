@@ -365,3 +365,32 @@ void zapiszPoprawkeOperacji(db::Table& ewidencja, db::Table& amortyzacja, long l
                    poprzedniaZmUmorzen);
   zapiszZmiane(ewidencja, amortyzacja, "Poprawienie wpisu amortyzacji", s, przed, po, {});
 }
+
+std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZmiany rodzaj) {
+  const std::string koniec = "  Nic nie zostało zapisane ...";
+  SrodekTrwaly s = czytajSrodek(ewidencja);
+  WpisKorekty wpis = wpisSrodka(ewidencja);
+  if (wpis.data.isEmpty()) return "Brak daty operacji!" + koniec;
+  if (s.datPrzyjec > wpis.data)
+    return "Data operacji jest wcześniejsza niż data przyjęcia środka trwałego (" +
+           s.datPrzyjec.toString() + ")!" + koniec;
+  switch (rodzaj) {
+    case RodzajZmiany::ZmianaStawki:
+      if (wpis.wartosc <= Currency() || wpis.wartosc > Currency::fromUnits(100))
+        return "Nowa stawka amortyzacyjna musi być większa od 0 i nie większa niż 100 %!" +
+               koniec;
+      break;
+    case RodzajZmiany::Korekta:
+      if (s.metodaAmo != "L" && s.metodaAmo != "D" && s.metodaAmo != "J" && s.metodaAmo != "N")
+        return "Korekta nie jest wykonywana dla metody amortyzacji  \"" + s.metodaAmo + "\"!" +
+               koniec;
+      break;
+    case RodzajZmiany::Podzial:
+      if (wierszPodzialu(wpis, czytajOperacje(amortyzacja, s.systemSro)) < 0)
+        return "Brak raty amortyzacyjnej od miesiąca podanej daty!" + koniec;
+      break;
+    case RodzajZmiany::Sprzedaz:
+      break;
+  }
+  return {};
+}

@@ -58,6 +58,10 @@ enum class RodzajZmiany { Korekta = 'k', ZmianaStawki = 'z', Podzial = 'p', Sprz
 SkutekZmiany zatwierdzZmiane(db::Table& ewidencja, db::Table& amortyzacja, RodzajZmiany rodzaj,
                              const std::function<bool()>& potwierdzPodzial);
 
+// Why a confirmation of mode `rodzaj` writes nothing, for the message that says so ("" when
+// it would write).
+std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZmiany rodzaj);
+
 // Removes every row but the opening row; the asset returns to "Z" without liquidation.
 void usunNaliczenieSrodka(db::Table& ewidencja, db::Table& amortyzacja);
 // Deletes the operation row `rekord` of the current asset (never its opening row) and takes

@@ -2,6 +2,7 @@
 
 #include "app/aMKsiega.h"
 #include "app/polecenie.h"
+#include "assets/tA_gAmor.h"
 #include "assets/tE_gEwid.h"
 #include "assets/tK_gKart.h"
 #include "assets/tL_gLoka.h"
@@ -57,8 +58,29 @@ void MEwidencjaSrTrClick() {
                    formularz<TEwidencjaSrodkowTrwalych_Tabela>());
 }
 
+void MAmortyzacjaSrTrClick() {
+  if (!MKsiega().czyFirmaOtwarta) return;
+  db::Table& e = BazySrodki->bSrTrEwidencja;
+  db::Table& a = BazySrodki->bSrTrAmortyzacja;
+  // The operation rows follow the asset current above; the link goes when the form closes.
+  struct Powiazanie {
+    db::Table& a;
+    ~Powiazanie() {
+      if (a.active()) a.close();
+      a.clearMasterSource();
+    }
+  } powiazanie{a};
+  if (!e.active()) e.setIndexName("IDataPrzy");
+  a.setMasterSource(&BazySrodki->dsSrTrEwidencja, "SYSTEM_SRO", "SYSTEM_SRO");
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Amortyzacja ŚT\"!");
+  p.tabele = {{&e}, {&a}};
+  wykonajPolecenie(p, formularz<TAmortyzacjaSrodkowTrwalych_Tabela>());
+}
+
 void podlaczPoleceniaSrodkow(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
+  okno.ustawPolecenie(S{"MSrodki", "Naliczanie amortyzacji środków trwałych"},
+                      [](int) { MAmortyzacjaSrTrClick(); });
   okno.ustawPolecenie(S{"MSrodki", "Ewidencja środków trwałych"},
                       [](int) { MEwidencjaSrTrClick(); });
   okno.ustawPolecenie(S{"MSrodki", "Klasyfikacja środków trwałych"},

@@ -6,6 +6,7 @@ class TMKsiega;
 void podlaczPoleceniaSrodkow(TMKsiega& okno);
 
 void MEwidencjaSrTrClick();
+void MAmortyzacjaSrTrClick();
 void MKartotekaSrTrClick();
 void mLokalizacjaSrTrClick();
 void mUzytkownikSrTrClick();

@@ -48,7 +48,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MPojazd", "Tabela podpowiedzi do ewidencji "},
     {"MPojazd", "Tabela ryczałtu dla samochodu osobowego"},
     // "  ŚrodkiTrwałe  "
-    {"MSrodki", "Naliczanie amortyzacji środków trwałych"},
     {"MSrodki", "Informacja - rozliczenie miesięczne"},
     {"MSrodki", "Wydruk ewidencji z planem amortyzacji ", " wszystko razem "},
     {"MSrodki", "Wydruk ewidencji z planem amortyzacji ", " tylko amortyzowane"},

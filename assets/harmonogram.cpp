@@ -27,7 +27,9 @@ struct Miesiac {
   Date koniec() const { return Date::fromYmd(rok, miesiac, 1).lastDayOfMonth(); }
 };
 
-Miesiac miesiacDaty(Date d) { return {d.year(), d.month()}; }
+Miesiac miesiacDaty(Date d) {
+  return {d.year(), d.month()};
+}
 
 // The month of a stored row: its MiesiacSro / RokSro, or its date when those are not numbers.
 Miesiac miesiacWiersza(const OperacjaSrodka& w) {
@@ -40,11 +42,13 @@ Miesiac miesiacWiersza(const OperacjaSrodka& w) {
   return miesiacDaty(w.dataOperac);
 }
 
-std::string wNazwie(const SrodekTrwaly& s) { return "\"" + core::trim(s.nazwaSro) + "\""; }
+std::string wNazwie(const SrodekTrwaly& s) {
+  return "\"" + core::trim(s.nazwaSro) + "\"";
+}
 
 [[noreturn]] void odmowZerowejRaty(const SrodekTrwaly& s) {
   throw OdmowaAmortyzacji("Miesięczna rata amortyzacji dla:  " + wNazwie(s) +
-                          "  wynosi 0,00 zł, a wartość nie jest umorzona.\rNaliczenie nie zostało "
+                          "  wynosi 0,00 zł, a wartość nie jest umorzona.\nNaliczenie nie zostało "
                           "wykonane!  Sprawdź wartość początkową i stawkę ...");
 }
 
@@ -158,7 +162,7 @@ const OperacjaSrodka& pierwszyWiersz(const SrodekTrwaly& s,
                                      const std::vector<OperacjaSrodka>& wiersze) {
   if (wiersze.empty())
     throw OdmowaAmortyzacji("Środek trwały  " + wNazwie(s) +
-                            "  nie ma wpisu przyjęcia (Zakup/BO) w tabeli amortyzacji.\r"
+                            "  nie ma wpisu przyjęcia (Zakup/BO) w tabeli amortyzacji.\n"
                             "Popraw środek trwały w ewidencji, aby go dopisać ...");
   return wiersze.front();
 }
@@ -215,8 +219,8 @@ std::vector<OperacjaSrodka> naliczRaty(const SrodekTrwaly& s,
   const std::string& metoda = s.metodaAmo;
   if (metoda == "J") {
     if (s.datPrzyjec.isEmpty()) throw OdmowaAmortyzacji("Brak daty przyjęcia środka trwałego");
-    wynik.push_back(rata(miesiacDaty(s.datPrzyjec), s.stawkaAmo, s.wartoscAmo, s.wartoscAmo,
-                         s.wartoscAmo));
+    wynik.push_back(
+        rata(miesiacDaty(s.datPrzyjec), s.stawkaAmo, s.wartoscAmo, s.wartoscAmo, s.wartoscAmo));
     return wynik;
   }
   if (metoda != "L" && metoda != "D" && metoda != "A" && metoda != "B") return wynik;
@@ -279,8 +283,8 @@ SkutekZmiany korektaWartosci(const SrodekTrwaly& s, const WpisKorekty& wpis,
     nowe.push_back(wierszKorekty(nowe, Date::fromYmd(rok + 1, 1, 1), wpis));
     const OperacjaSrodka k = nowe.back();
     WyborDegresywny w = wybierzStawke(s, k.aktWartosc, k.aktWartosc - k.aktUmorzen);
-    ratyDegresywne(s, w, w.rocznaDegresywna, k.aktWartosc, k.aktUmorzen, {rok + 1, 1},
-                   Currency(), nowe);
+    ratyDegresywne(s, w, w.rocznaDegresywna, k.aktWartosc, k.aktUmorzen, {rok + 1, 1}, Currency(),
+                   nowe);
   } else if (metoda == "N") {
     nowe.push_back(wierszKorekty(nowe, wpis.data, wpis));
   } else {
@@ -343,10 +347,10 @@ SkutekZmiany podzialUmorzenia(const WpisKorekty& wpis, std::vector<OperacjaSrodk
       w.zmUmorzen = wpis.wartosc;
       w.zmUmorzen0 = wpis.umorzenie;
       if (rata > reszta) {
-        w.zmUmorzen = rata > Currency()
-                          ? zaokraglijDoGroszy(reszta.toDouble() * wpis.wartosc.toDouble() /
-                                               rata.toDouble())
-                          : reszta;
+        w.zmUmorzen =
+            rata > Currency()
+                ? zaokraglijDoGroszy(reszta.toDouble() * wpis.wartosc.toDouble() / rata.toDouble())
+                : reszta;
         w.zmUmorzen0 = reszta - w.zmUmorzen;
       }
     }

@@ -55,15 +55,15 @@ std::vector<OperacjaSrodka> naliczRaty(const SrodekTrwaly& srodek,
 struct WpisKorekty {
   core::Date data;
   std::string dokument;
-  core::Currency wartosc;  // value change; the new rate; the deductible part
+  core::Currency wartosc;    // value change; the new rate; the deductible part
   core::Currency umorzenie;  // write-off change; the non-deductible part
 };
 
 // What a change made, for the command to tell the user and to update the asset.
 enum class SkutekZmiany {
-  Brak,       // nothing written (empty or early date, rate out of range, method without one)
-  Zapisano,   // rows written or rewritten
-  Odstapiono, // the user declined the question of a split whose sum differs
+  Brak,        // nothing written (empty or early date, rate out of range, method without one)
+  Zapisano,    // rows written or rewritten
+  Odstapiono,  // the user declined the question of a split whose sum differs
 };
 
 // Each routine takes the asset's rows in table order and changes them in place: rows removed

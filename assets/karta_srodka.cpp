@@ -24,9 +24,9 @@ const std::vector<std::string>& pozycjeRodzaju() {
 }
 
 const std::vector<std::string>& pozycjeMetody() {
-  static const std::vector<std::string> p = {"L - liniowa",         "D - degresywna",
-                                             "J - jednorazowa",     "N - bez amortyzacji",
-                                             "A - 30% liniowa",     "B - 30% degresywna"};
+  static const std::vector<std::string> p = {"L - liniowa",     "D - degresywna",
+                                             "J - jednorazowa", "N - bez amortyzacji",
+                                             "A - 30% liniowa", "B - 30% degresywna"};
   return p;
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 using core::Currency;
 
-std::string tekst(db::DataSet& t, const char* pole) { return t.fieldByName(pole).asString(); }
+std::string tekst(db::DataSet& t, const char* pole) {
+  return t.fieldByName(pole).asString();
+}
 
 OperacjaSrodka czytajWiersz(db::Table& a) {
   OperacjaSrodka w;
@@ -333,8 +335,8 @@ void usunNaliczenieSrodka(db::Table& ewidencja, db::Table& amortyzacja) {
 bool usunOperacje(db::Table& ewidencja, db::Table& amortyzacja, long long rekord) {
   SrodekTrwaly s = czytajSrodek(ewidencja);
   auto przed = czytajOperacje(amortyzacja, s.systemSro);
-  auto it = std::find_if(przed.begin(), przed.end(),
-                         [&](const auto& w) { return w.rekord == rekord; });
+  auto it =
+      std::find_if(przed.begin(), przed.end(), [&](const auto& w) { return w.rekord == rekord; });
   if (it == przed.end() || it->status == "Z") return false;
   const bool likwidacja = it->status == "S";
   auto po = przed;
@@ -357,8 +359,8 @@ void zapiszPoprawkeOperacji(db::Table& ewidencja, db::Table& amortyzacja, long l
                             core::Currency poprzedniaZmUmorzen) {
   SrodekTrwaly s = czytajSrodek(ewidencja);
   auto przed = czytajOperacje(amortyzacja, s.systemSro);
-  auto it = std::find_if(przed.begin(), przed.end(),
-                         [&](const auto& w) { return w.rekord == rekord; });
+  auto it =
+      std::find_if(przed.begin(), przed.end(), [&](const auto& w) { return w.rekord == rekord; });
   if (it == przed.end()) return;
   auto po = przed;
   poprawionoWiersz(po, static_cast<int>(it - przed.begin()), poprzedniaZmWartosc,
@@ -377,8 +379,7 @@ std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZ
   switch (rodzaj) {
     case RodzajZmiany::ZmianaStawki:
       if (wpis.wartosc <= Currency() || wpis.wartosc > Currency::fromUnits(100))
-        return "Nowa stawka amortyzacyjna musi być większa od 0 i nie większa niż 100 %!" +
-               koniec;
+        return "Nowa stawka amortyzacyjna musi być większa od 0 i nie większa niż 100 %!" + koniec;
       break;
     case RodzajZmiany::Korekta:
       if (s.metodaAmo != "L" && s.metodaAmo != "D" && s.metodaAmo != "J" && s.metodaAmo != "N")

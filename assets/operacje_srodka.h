@@ -71,5 +71,4 @@ bool usunOperacje(db::Table& ewidencja, db::Table& amortyzacja, long long rekord
 // After the row editor posted row `rekord` changed from the given previous changes: the
 // running totals are carried forward and a last instalment takes what is left.
 void zapiszPoprawkeOperacji(db::Table& ewidencja, db::Table& amortyzacja, long long rekord,
-                            core::Currency poprzedniaZmWartosc,
-                            core::Currency poprzedniaZmUmorzen);
+                            core::Currency poprzedniaZmWartosc, core::Currency poprzedniaZmUmorzen);

@@ -25,21 +25,21 @@ Polecenie polecenie(db::Table& tabela, const std::string& blad) {
 }  // namespace
 
 void MKartotekaSrTrClick() {
-  wykonajPolecenie(polecenie(BazySrodki->bSrTrKartoteka,
-                             "Błąd w przygotowaniu tabeli \"Kartoteka ŚT\"!"),
-                   formularz<TKlasyfikacjaSrodkowTrwalych_Tabela>());
+  wykonajPolecenie(
+      polecenie(BazySrodki->bSrTrKartoteka, "Błąd w przygotowaniu tabeli \"Kartoteka ŚT\"!"),
+      formularz<TKlasyfikacjaSrodkowTrwalych_Tabela>());
 }
 
 void mLokalizacjaSrTrClick() {
-  wykonajPolecenie(polecenie(BazySrodki->bSrTrLokalizacja,
-                             "Błąd w przygotowaniu tabeli \"Lokalizacja ŚT\"!"),
-                   formularz<TLokalizacjaSrodkowTrwalych_Tabela>());
+  wykonajPolecenie(
+      polecenie(BazySrodki->bSrTrLokalizacja, "Błąd w przygotowaniu tabeli \"Lokalizacja ŚT\"!"),
+      formularz<TLokalizacjaSrodkowTrwalych_Tabela>());
 }
 
 void mUzytkownikSrTrClick() {
-  wykonajPolecenie(polecenie(BazySrodki->bSrTrUzytkownik,
-                             "Błąd w przygotowaniu tabeli \"Użytkownicy ŚT\"!"),
-                   formularz<TUzytkownikSrodkowTrwalych_Tabela>());
+  wykonajPolecenie(
+      polecenie(BazySrodki->bSrTrUzytkownik, "Błąd w przygotowaniu tabeli \"Użytkownicy ŚT\"!"),
+      formularz<TUzytkownikSrodkowTrwalych_Tabela>());
 }
 
 void MEwidencjaSrTrClick() {

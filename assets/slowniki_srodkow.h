@@ -21,8 +21,7 @@ void bezFiltraSlownika(db::Table& tabela);
 
 // A new location or person code: not empty when trimmed and equal to no row's trimmed code
 // (the whole table is read from its first row).
-bool kodSlownikaPoprawny(db::DataSet& tabela, const std::string& poleKodu,
-                         const std::string& kod);
+bool kodSlownikaPoprawny(db::DataSet& tabela, const std::string& poleKodu, const std::string& kod);
 
 // The classification entry's check: what is wrong first, or Poprawny.
 enum class BladKlasyfikacji { Poprawny, BrakSymbolu, BrakNazwy, BlednaStawka };

@@ -29,8 +29,8 @@ TAmortyzacjaSrodkowTrwalych_Wydruk::TAmortyzacjaSrodkowTrwalych_Wydruk(
   for (const std::string& linia : naglowek)
     tytul.addLabel({}, 8, 6 + (y++) * 20, core::trimRight(linia), zwykly, 324);
   const std::pair<const char*, const char*> opis[] = {
-      {"Nazwa środka : ", "Nazwa_Sro"},      {"Symbol KŚT : ", "Numer_KST"},
-      {"Data nabycia : ", "DatNabycia"},     {"Dokument nabycia : ", "DokNabycia"},
+      {"Nazwa środka : ", "Nazwa_Sro"},       {"Symbol KŚT : ", "Numer_KST"},
+      {"Data nabycia : ", "DatNabycia"},      {"Dokument nabycia : ", "DokNabycia"},
       {"Numer ewidencyjny : ", "NrEwidency"}, {"Użytkownik : ", "Uzytkownik"}};
   y = 0;
   for (const auto& [napis, pole] : opis) {
@@ -56,13 +56,12 @@ TAmortyzacjaSrodkowTrwalych_Wydruk::TAmortyzacjaSrodkowTrwalych_Wydruk(
   rep::Column stawka = kolumna("Stawka w [ % ]", "Stawka_Amo", 48);
   stawka.alignment = rep::Alignment::Right;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(
-      r, std::vector<rep::Column>{kolumna("Data operacji", "DataOperac", 70), stawka,
-                                  kwota("Zmiana wartości ", "ZmWartosc"),
-                                  kwota("Umorzenie k.u.p. ", "ZmUmorzen"),
-                                  kwota("Umorzenie n.k.u.p ", "ZmUmorzen0"),
-                                  kwota("Aktualne wartość ", "AktWartosc"),
-                                  kwota("Aktualne umorzenie ", "AktUmorzen"),
-                                  kolumna("Opis operacji ", "OpisOperac", 170)});
+      r, std::vector<rep::Column>{
+             kolumna("Data operacji", "DataOperac", 70), stawka,
+             kwota("Zmiana wartości ", "ZmWartosc"), kwota("Umorzenie k.u.p. ", "ZmUmorzen"),
+             kwota("Umorzenie n.k.u.p ", "ZmUmorzen0"), kwota("Aktualne wartość ", "AktWartosc"),
+             kwota("Aktualne umorzenie ", "AktUmorzen"),
+             kolumna("Opis operacji ", "OpisOperac", 170)});
   rep::Band& koniec = r.addBand(rep::BandType::Summary, 30);
   koniec.addLabel({}, 0, 8, " Koniec zestawienia ", zwykly);
   rep::Band& stopka = r.addBand(rep::BandType::PageFooter, 24);
@@ -95,6 +94,7 @@ void drukujKartotekeSrodka() {
     return;
   }
   const db::Bookmark miejsce = operacje.bookmark();
-  if (rep::printAsSettings(wydruk->QuickRep2, ustawienia, blad)) zapamietajDrukarke(ustawienia, stan);
+  if (rep::printAsSettings(wydruk->QuickRep2, ustawienia, blad))
+    zapamietajDrukarke(ustawienia, stan);
   operacje.gotoBookmark(miejsce);
 }

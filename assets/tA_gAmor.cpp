@@ -30,11 +30,19 @@ using ui::qs;
 
 namespace {
 
-db::Table& ewidencja() { return BazySrodki->bSrTrEwidencja; }
-db::Table& amortyzacja() { return BazySrodki->bSrTrAmortyzacja; }
+db::Table& ewidencja() {
+  return BazySrodki->bSrTrEwidencja;
+}
+db::Table& amortyzacja() {
+  return BazySrodki->bSrTrAmortyzacja;
+}
 
-std::string statusSrodka() { return core::trim(ewidencja().fieldByName("Status").asString()); }
-std::string nazwaSrodka() { return core::trimRight(ewidencja().fieldByName("Nazwa_Sro").asString()); }
+std::string statusSrodka() {
+  return core::trim(ewidencja().fieldByName("Status").asString());
+}
+std::string nazwaSrodka() {
+  return core::trimRight(ewidencja().fieldByName("Nazwa_Sro").asString());
+}
 
 QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const char* napis, QRect miejsce) {
   auto* b = new QPushButton(qs(napis), rodzic);
@@ -211,7 +219,9 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::formActivate() {
   if (!panelOtwarty()) TabelaDokument->setFocus();
 }
 
-bool TAmortyzacjaSrodkowTrwalych_Tabela::panelOtwarty() const { return Panel2->isVisibleTo(zawartosc_); }
+bool TAmortyzacjaSrodkowTrwalych_Tabela::panelOtwarty() const {
+  return Panel2->isVisibleTo(zawartosc_);
+}
 
 void TAmortyzacjaSrodkowTrwalych_Tabela::ustawNapisy(const char* data, const char* dokument,
                                                      const char* kwota1, const char* kwota2) {
@@ -253,10 +263,11 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::BitBtn7Click() {
       }
       amortyzacja().enableControls();
       if (w == WynikNaliczenia::NieDozwolone)
-        ui::info("Operacja naliczenia amortyzacji jest możliwa dla dokumentów, które nie "
-                 "posiadają dekretów amortyzacyjnych i nie są zlikwidowane lub sprzedane.  "
-                 "Powtórne naliczenie jest możliwe po wcześniejszym usunięciu dekretów "
-                 "amortyzacyjnych.");
+        ui::info(
+            "Operacja naliczenia amortyzacji jest możliwa dla dokumentów, które nie "
+            "posiadają dekretów amortyzacyjnych i nie są zlikwidowane lub sprzedane.  "
+            "Powtórne naliczenie jest możliwe po wcześniejszym usunięciu dekretów "
+            "amortyzacyjnych.");
     } catch (const OdmowaAmortyzacji& o) {
       ui::info(o.what());
     } catch (const db::Error& b) {
@@ -271,10 +282,12 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::BitBtn8Click() {
   db::Table& e = ewidencja();
   if (e.isEmpty()) return;
   if (statusSrodka() != "A") {
-    ui::info("Środek trwały nie ma naliczonych rat amortyzacyjnych lub ma ustwiony parametr "
-             "likwidacja/sprzedaż!\nSprawdź w poniższej tabeli!");
+    ui::info(
+        "Środek trwały nie ma naliczonych rat amortyzacyjnych lub ma ustwiony parametr "
+        "likwidacja/sprzedaż!\nSprawdź w poniższej tabeli!");
   } else if (ui::messageBox("Czy wykonać funkcję usunięcia naliczonych wpisów amortyzacyjnych "
-                            "dla:  \"" + nazwaSrodka() + "\" ?",
+                            "dla:  \"" +
+                                nazwaSrodka() + "\" ?",
                             ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
                             ui::Icon::Question) == ui::mrYes) {
     try {
@@ -291,13 +304,14 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::BitBtn12Click(QPushButton* nadawca) {
   db::Table& e = ewidencja();
   if (e.isEmpty()) return;
   if (statusSrodka() == "S") {
-    ui::info("Wybrany środek trwały ma ustwiony parametr likwidacja/sprzedaż! Sprawdź w poniższej "
-             "tabeli!");
+    ui::info(
+        "Wybrany środek trwały ma ustwiony parametr likwidacja/sprzedaż! Sprawdź w poniższej "
+        "tabeli!");
     TabelaDokument->setFocus();
     return;
   }
-  ustawNapisy("Data korekty umorzenia :", "Numer dokumentu :", "Korekta wartości :",
-              "Korekta umorzenia :");
+  ustawNapisy(
+      "Data korekty umorzenia :", "Numer dokumentu :", "Korekta wartości :", "Korekta umorzenia :");
   if (nadawca == BitBtn12 && core::trim(e.fieldByName("Metoda_Amo").asString()) != "L") return;
   coMaBycWidoczne(1);
   if (nadawca == BitBtn9) {
@@ -309,8 +323,8 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::BitBtn12Click(QPushButton* nadawca) {
     DBEdit4->hide();
   } else if (nadawca == BitBtn13) {
     tryb_ = RodzajZmiany::Podzial;
-    ustawNapisy("Data podziału kwoty umorzenia :", "", "Kwota umorzenia, która jest k. u. p. :",
-                "Kwota, która nie jest k. u. p. :");
+    ustawNapisy("Data podziału kwoty umorzenia :", "",
+                "Kwota umorzenia, która jest k. u. p. :", "Kwota, która nie jest k. u. p. :");
     Label2->hide();
     DBEdit2->hide();
   } else {
@@ -349,7 +363,8 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::KlawDobrzeClick() {
     }
     a.enableControls();
     a.refresh();
-    if (skutek == SkutekZmiany::Brak) ui::info(powod.empty() ? "Nic nie zostało zapisane ..." : powod);
+    if (skutek == SkutekZmiany::Brak)
+      ui::info(powod.empty() ? "Nic nie zostało zapisane ..." : powod);
   } catch (const OdmowaAmortyzacji& o) {
     ui::info(o.what());
   } catch (const db::Error& b) {

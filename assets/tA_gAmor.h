@@ -58,8 +58,7 @@ class TAmortyzacjaSrodkowTrwalych_Tabela : public ui::Form {
   void formActivate() override;
 
  private:
-  void ustawNapisy(const char* data, const char* dokument, const char* kwota1,
-                   const char* kwota2);
+  void ustawNapisy(const char* data, const char* dokument, const char* kwota1, const char* kwota2);
   RodzajZmiany tryb_{};
   QWidget* zawartosc_ = nullptr;
 };

@@ -21,7 +21,9 @@ using ui::qs;
 
 namespace {
 
-db::DataSource* zrodlo() { return &BazySrodki->dsSrTrEwidencja; }
+db::DataSource* zrodlo() {
+  return &BazySrodki->dsSrTrEwidencja;
+}
 
 ui::DBEdit* pole(QWidget* rodzic, const char* nazwa, int dlugosc = 0, int znaki = 0) {
   auto* e = new ui::DBEdit(rodzic);
@@ -38,7 +40,9 @@ QPushButton* wybor(QWidget* rodzic, const char* nazwa) {
   return b;
 }
 
-QLabel* procent(QWidget* rodzic) { return new QLabel(" % ", rodzic); }
+QLabel* procent(QWidget* rodzic) {
+  return new QLabel(" % ", rodzic);
+}
 
 void tylkoDoOdczytu(ui::DBEdit* e) {
   e->setFieldReadOnly(true);
@@ -151,9 +155,9 @@ void TEwidencjaSrodkowTrwalych_Edycja::formActivate() {
     setModalResult(ui::mrNone);
     db::Table& e = BazySrodki->bSrTrEwidencja;
     zablokowana_ = tryb != 6 && core::trim(e.fieldByName("Status").asString()) != "Z";
-    for (QWidget* w : std::initializer_list<QWidget*>{EditStawkaKst, EditNrEwidency,
-                                                      EditDatPrzyjec, EditWartosc, EditStawkaAmo,
-                                                      ListaRodzaj, ListaMetoda})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{EditStawkaKst, EditNrEwidency, EditDatPrzyjec, EditWartosc,
+                                         EditStawkaAmo, ListaRodzaj, ListaMetoda})
       w->setEnabled(!zablokowana_);
   }
   ui::EditForm::formActivate();
@@ -165,15 +169,32 @@ bool TEwidencjaSrodkowTrwalych_Edycja::validate() {
   switch (b) {
     case BladKarty::Poprawna:
       return true;
-    case BladKarty::BrakNumeru: fokus = EditNrEwidency; break;
-    case BladKarty::BrakNazwy: fokus = EditNazwa; break;
-    case BladKarty::BrakSymbolu: fokus = EditSymbolKst; break;
-    case BladKarty::BlednyRodzaj: fokus = ListaRodzaj; break;
-    case BladKarty::BrakDaty: fokus = EditDatPrzyjec->edit(); break;
-    case BladKarty::BlednaStawkaKst: fokus = EditStawkaKst; break;
-    case BladKarty::BlednaStawkaAmo: fokus = EditStawkaAmo; break;
-    case BladKarty::BlednaMetoda: fokus = ListaMetoda; break;
-    case BladKarty::BrakWartosci: break;
+    case BladKarty::BrakNumeru:
+      fokus = EditNrEwidency;
+      break;
+    case BladKarty::BrakNazwy:
+      fokus = EditNazwa;
+      break;
+    case BladKarty::BrakSymbolu:
+      fokus = EditSymbolKst;
+      break;
+    case BladKarty::BlednyRodzaj:
+      fokus = ListaRodzaj;
+      break;
+    case BladKarty::BrakDaty:
+      fokus = EditDatPrzyjec->edit();
+      break;
+    case BladKarty::BlednaStawkaKst:
+      fokus = EditStawkaKst;
+      break;
+    case BladKarty::BlednaStawkaAmo:
+      fokus = EditStawkaAmo;
+      break;
+    case BladKarty::BlednaMetoda:
+      fokus = ListaMetoda;
+      break;
+    case BladKarty::BrakWartosci:
+      break;
   }
   return refuse(komunikatKarty(b), fokus);
 }

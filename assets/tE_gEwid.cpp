@@ -3,8 +3,8 @@
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QLabel>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -14,8 +14,8 @@
 #include "assets/tE_eEwid.h"
 #include "data/GBazySro.h"
 #include "data/znaki.h"
-#include "platform/forms/db_controls.h"
 #include "platform/core/text.h"
+#include "platform/forms/db_controls.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -24,8 +24,12 @@ using ui::qs;
 
 namespace {
 
-db::Table& ewidencja() { return BazySrodki->bSrTrEwidencja; }
-db::Table& amortyzacja() { return BazySrodki->bSrTrAmortyzacja; }
+db::Table& ewidencja() {
+  return BazySrodki->bSrTrEwidencja;
+}
+db::Table& amortyzacja() {
+  return BazySrodki->bSrTrAmortyzacja;
+}
 
 const char* const kBrakNumeru =
     "Brak wolnego numeru dla nowego środka trwałego (numery do 65535 są zajęte)!  Środek "
@@ -86,7 +90,7 @@ TEwidencjaSrodkowTrwalych_Tabela::TEwidencjaSrodkowTrwalych_Tabela(QWidget* rodz
   RadioGroup1 = new QGroupBox(qs("Zaznacz, jaki rodzaj ewidencji ma być widoczny w tabeli : "));
   auto* siatka = new QGridLayout(RadioGroup1);
   rodzaje_ = new QButtonGroup(this);
-  const char* pozycje[] = {"wszystkie ewidencje", "ŚRODKI TRWAŁE",         "WYPOSAŻENIE",
+  const char* pozycje[] = {"wszystkie ewidencje",   "ŚRODKI TRWAŁE",          "WYPOSAŻENIE",
                            "NIEMATERIALNE, PRAWNE", "INWESTYCJA W OBCY Ś.T.", "INWESTYCJE W TOKU"};
   for (int i = 0; i < 6; ++i) {
     auto* r = new QRadioButton(qs(pozycje[i]), RadioGroup1);
@@ -103,20 +107,13 @@ TEwidencjaSrodkowTrwalych_Tabela::TEwidencjaSrodkowTrwalych_Tabela(QWidget* rodz
   szczegoly->setVerticalSpacing(3);
   db::DataSource* ds = &BazySrodki->dsSrTrEwidencja;
   const std::pair<const char*, const char*> pola[] = {
-      {"Symbol KŚT ", "Numer_KST"},
-      {"", "Nazwa_Sro"},
-      {"Data zakupu", "DatNabycia"},
-      {"Numer dokumentu ", "DokNabycia"},
-      {"Numer ewidencyjny ", "NrEwidency"},
-      {"Numer seryjny ", "NrSeryjny"},
-      {"Data przyjęcia", "DatPrzyjec"},
-      {"Numer dokumentu OT ", "DokPrzyjec"},
-      {"Wartość początkowa ", "WartoscAmo"},
-      {"Wartość stawki amortyzacyjnej ", "Stawka_Amo"},
-      {"Użytkownik", "Uzytkownik"},
-      {"Miejsce lokalizacji ", "Lokalizaca"},
-      {"Data likwidacji ", "DatLikwida"},
-      {"Numer dokumentu LT ", "DokLikwida"}};
+      {"Symbol KŚT ", "Numer_KST"},          {"", "Nazwa_Sro"},
+      {"Data zakupu", "DatNabycia"},         {"Numer dokumentu ", "DokNabycia"},
+      {"Numer ewidencyjny ", "NrEwidency"},  {"Numer seryjny ", "NrSeryjny"},
+      {"Data przyjęcia", "DatPrzyjec"},      {"Numer dokumentu OT ", "DokPrzyjec"},
+      {"Wartość początkowa ", "WartoscAmo"}, {"Wartość stawki amortyzacyjnej ", "Stawka_Amo"},
+      {"Użytkownik", "Uzytkownik"},          {"Miejsce lokalizacji ", "Lokalizaca"},
+      {"Data likwidacji ", "DatLikwida"},    {"Numer dokumentu LT ", "DokLikwida"}};
   for (const auto& [napis, pole] : pola) {
     auto* l = new ui::DBLabel(prawy);
     l->bind(ds, pole);
@@ -154,14 +151,15 @@ TEwidencjaSrodkowTrwalych_Tabela::TEwidencjaSrodkowTrwalych_Tabela(QWidget* rodz
   prawy->setFixedWidth(380);
   setDetailPanel(prawy);
 
-  addCommand("KlawNowy", "-Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, Qt::Key_F4, false);
+  addCommand(
+      "KlawNowy", "-Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, Qt::Key_F4, false);
   addEditCommand(popraw_, "-Popraw");
   addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
   addCommand("KlawPowtorz", "Powtórz", ui::icons::kNew, [this] { KlawPowtorzClick(); })
       ->setToolTip(qs("  Dopisanie nowego środka trwałego, na podstawie pozycji zaznaczonej w "
                       "tabeli  "));
-  addCommand("KlawIndeks", "Indeks", "view-sort-ascending", [this] { KlawIndeksClick(); }, 0,
-             false)
+  addCommand(
+      "KlawIndeks", "Indeks", "view-sort-ascending", [this] { KlawIndeksClick(); }, 0, false)
       ->setToolTip(qs("  Zmiana uporządkowania tabeli:  data przyjęcia,  numer ewidencyjny,  "
                       "nazwa środka trwałego  "));
   // The register's printouts and export come with their own functions.
@@ -229,8 +227,9 @@ void TEwidencjaSrodkowTrwalych_Tabela::KlawPowtorzClick() {
       e.gotoBookmark(zrodlo);
       if (powtorzSrodek(e, amortyzacja()) == 0) ui::info(kBrakNumeru);
     } catch (const std::exception&) {
-      ui::info("Błąd dodania nowego środka trwałego korzystając z funkcji \"POWTÓRZ\".   "
-               "Sprawdź ...");
+      ui::info(
+          "Błąd dodania nowego środka trwałego korzystając z funkcji \"POWTÓRZ\".   "
+          "Sprawdź ...");
     }
   }
   otwarta.closeAll();

@@ -9,7 +9,11 @@ TLokalizacjaSrodkowTrwalych_Tabela::TLokalizacjaSrodkowTrwalych_Tabela(QWidget* 
            .tabela = &BazySrodki->bSrTrLokalizacja,
            .zrodlo = &BazySrodki->dsSrTrLokalizacja,
            .kolumny = {{"Kod_Lokali", "Symbol", 80}, {"Lokalizaca", "Nazwa miejsca lokalizacji"}},
-           .edycja = [] { return std::unique_ptr<ui::Form>(std::make_unique<TLokalizacjaSrodkowTrwalych_Edycja>()); },
+           .edycja =
+               [] {
+                 return std::unique_ptr<ui::Form>(
+                     std::make_unique<TLokalizacjaSrodkowTrwalych_Edycja>());
+               },
            .poleSymbolu = "Kod_Lokali",
            .bladFormularza = "Błąd w przygotowaniu tabeli  \"Lokalizacja ŚT\" !",
            .bladUsuwaniaZNazwaPliku = true,

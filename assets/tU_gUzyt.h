@@ -1,5 +1,6 @@
 #pragma once
-// TUzytkownikSrodkowTrwalych_Tabela: the grid of the persons responsible for assets (new, change, delete; a page is 19 rows).
+// TUzytkownikSrodkowTrwalych_Tabela: the grid of the persons responsible for assets (new, change,
+// delete; a page is 19 rows).
 #include "ledger/wzor_slownika.h"
 
 class TUzytkownikSrodkowTrwalych_Tabela : public TabelaSlownika {

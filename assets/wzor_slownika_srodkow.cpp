@@ -41,13 +41,16 @@ WyborSlownikaSrodkow::WyborSlownikaSrodkow(Opis opis, QWidget* rodzic)
   rzad->insertWidget(1, EditFiltr);
   rzad->insertWidget(2, KlawFiltr);
   rzad->insertSpacing(3, 16);
-  connect(KlawFiltr, &QPushButton::clicked, this, [this] { ui::runHandler([this] { KlawFiltrClick(); }); });
+  connect(KlawFiltr, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { KlawFiltrClick(); }); });
   connect(EditFiltr, &QLineEdit::returnPressed, this,
           [this] { ui::runHandler([this] { KlawFiltrClick(); }); });
   addChooseCommand(" Zatwierdź");
-  addCommand("KlawNowy", " Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false);
-  addCommand("KlawRezygnuj", " Rezygnuj", ui::icons::kCancel,
-             [this] { setModalResult(ui::mrCancel); }, 0, false);
+  addCommand(
+      "KlawNowy", " Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false);
+  addCommand(
+      "KlawRezygnuj", " Rezygnuj", ui::icons::kCancel, [this] { setModalResult(ui::mrCancel); }, 0,
+      false);
   resize(720, 480);
 }
 
@@ -73,4 +76,33 @@ void WyborSlownikaSrodkow::formActivate() {
   pokazany_ = false;
   if (opis_.tabela->active()) bezFiltraSlownika(*opis_.tabela);
   EditFiltr->setFocus();
+}
+
+EdycjaKoduSrodkow::EdycjaKoduSrodkow(const Opis& o, QWidget* rodzic)
+    : EdycjaSlownika({.tytul = o.tytul,
+                      .zakladka = o.zakladka,
+                      .tabela = o.tabela,
+                      .napisSymbolu = " Symbol : ",
+                      .poleSymbolu = o.poleKodu,
+                      .szerokoscSymbolu = 5,
+                      .podpowiedzSymbolu = "Unikalny symbol (do 5 znaków) ",
+                      .pola = {{o.napisNazwy, o.poleNazwy, o.szerokoscNazwy}},
+                      .symbolPoprawny =
+                          [pole = o.poleKodu](db::DataSet& t, const std::string& kod) {
+                            return kodSlownikaPoprawny(t, pole, kod);
+                          },
+                      .bladSymbolu =
+                          [](const std::string&) {
+                            return std::string(
+                                "Unikalny symbol jest nieprawidłowy lub powtórzony!  Sprawdź ...");
+                          },
+                      .stale = {},
+                      .symbolBezOdstepow = false},
+                     rodzic) {
+  PoleTypu = EditSymbol;
+  PoleTypu->setObjectName("PoleTypu");
+  PoleOpisu = EditPola.front();
+  PoleOpisu->setObjectName("PoleOpisu");
+  setEnterMovesFocus(true);
+  resize(620, 220);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ledger/wzor_slownika.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/grid_form_kit.h"
 
@@ -47,4 +48,20 @@ class WyborSlownikaSrodkow : public ui::GridForm {
  private:
   Opis opis_;
   bool pokazany_ = false;
+};
+
+// The edit form of the location and person dictionaries: a new unique code (upper case, at
+// most 5 characters) with its name, or a new name for the current entry; it posts itself.
+class EdycjaKoduSrodkow : public EdycjaSlownika {
+  Q_OBJECT
+ public:
+  struct Opis {
+    std::string tytul, zakladka;
+    db::Table* tabela = nullptr;
+    std::string poleKodu, napisNazwy, poleNazwy;
+    int szerokoscNazwy = 30;
+  };
+  EdycjaKoduSrodkow(const Opis& opis, QWidget* rodzic);
+  QLineEdit* PoleTypu = nullptr;
+  QLineEdit* PoleOpisu = nullptr;
 };

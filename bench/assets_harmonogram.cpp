@@ -46,8 +46,12 @@ void harmonogramy(benchmark::State& state, const char* metoda, double stawka) {
   state.counters["wiersze"] = static_cast<double>(wierszy);
 }
 
-void BM_Liniowa10(benchmark::State& state) { harmonogramy(state, "L", 10); }
-void BM_Degresywna20(benchmark::State& state) { harmonogramy(state, "D", 20); }
+void BM_Liniowa10(benchmark::State& state) {
+  harmonogramy(state, "L", 10);
+}
+void BM_Degresywna20(benchmark::State& state) {
+  harmonogramy(state, "D", 20);
+}
 
 // Baseline: 120 rows per asset made and filled with fixed values, no computation.
 void BM_SameWiersze(benchmark::State& state) {

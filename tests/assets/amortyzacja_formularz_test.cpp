@@ -25,7 +25,9 @@ namespace {
 using core::Currency;
 using core::Date;
 
-Currency zl(const char* t) { return Currency::parse(t); }
+Currency zl(const char* t) {
+  return Currency::parse(t);
+}
 
 class TabelaAmortyzacji : public ::testing::Test {
  protected:
@@ -202,15 +204,18 @@ std::shared_ptr<QWidget> tabelaZPanelem(bool panel) {
   auto* f = new TAmortyzacjaSrodkowTrwalych_Tabela;
   z->form.reset(f);
   if (panel) f->BitBtn12Click(f->BitBtn13);
-  auto trzymaj = std::make_shared<std::pair<std::shared_ptr<ZrzutSrodkow>, std::shared_ptr<Odlacz>>>(
-      z, odlacz);
+  auto trzymaj =
+      std::make_shared<std::pair<std::shared_ptr<ZrzutSrodkow>, std::shared_ptr<Odlacz>>>(z,
+                                                                                          odlacz);
   return std::shared_ptr<QWidget>(trzymaj, f);
 }
 
-ui::ScreenshotRegistrar r1({"TAmortyzacjaSrodkowTrwalych_Tabela", [] { return tabelaZPanelem(false); },
+ui::ScreenshotRegistrar r1({"TAmortyzacjaSrodkowTrwalych_Tabela",
+                            [] { return tabelaZPanelem(false); },
                             {1280, 1024}});
 ui::ScreenshotRegistrar r2({"TAmortyzacjaSrodkowTrwalych_Tabela_Panel",
-                            [] { return tabelaZPanelem(true); }, {1280, 1024}});
+                            [] { return tabelaZPanelem(true); },
+                            {1280, 1024}});
 ui::ScreenshotRegistrar r3({"TAmortyzacjaSrodkowTrwalych_Edycja",
                             [] {
                               return zrzutSrodkow<TAmortyzacjaSrodkowTrwalych_Edycja>(

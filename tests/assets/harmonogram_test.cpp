@@ -12,7 +12,9 @@ namespace {
 using core::Currency;
 using core::Date;
 
-Currency zl(const char* tekst) { return Currency::parse(tekst); }
+Currency zl(const char* tekst) {
+  return Currency::parse(tekst);
+}
 
 SrodekTrwaly srodek(const char* metoda, const char* wartosc, double stawka, double stawkaKst,
                     Date przyjecie) {
@@ -179,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {{2024, 2, "4500", 100}},
                         1,
                         {2024, 2, "4500", 100}},
-        PrzypadekMetody{"BezAmortyzacji", "N", "4500", 0, 0, Date::fromYmd(2024, 2, 1), {}, 0,
-                        {0, 0, "", 0}}),
+        PrzypadekMetody{
+            "BezAmortyzacji", "N", "4500", 0, 0, Date::fromYmd(2024, 2, 1), {}, 0, {0, 0, "", 0}}),
     [](const auto& info) { return info.param.nazwa; });
 
 // Method "B": the years above, its end here.
@@ -336,8 +338,7 @@ TEST(ZmianaStawki, ZakresStawki) {
   EXPECT_EQ(w.back().zmUmorzen, zl("0,01"));
   EXPECT_EQ(w.back().aktUmorzen, zl("10000"));
   SrodekTrwaly d = srodek("D", "10000", 20, 10, Date::fromYmd(2023, 5, 15));
-  EXPECT_EQ(zmianaStawki(d, wpis(Date::fromYmd(2023, 6, 1), "", "10", "0"), w),
-            SkutekZmiany::Brak);
+  EXPECT_EQ(zmianaStawki(d, wpis(Date::fromYmd(2023, 6, 1), "", "10", "0"), w), SkutekZmiany::Brak);
 }
 
 TEST(ZmianaStawki, NieliczonaOdMiesiacaPrzyjecia) {
@@ -369,9 +370,9 @@ TEST(ZmianaStawki, OdMiesiacaZmianyWlacznie) {
 TEST(Sprzedaz, WPolowieHarmonogramu) {
   SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
   auto w = policzone(s);
-  ASSERT_EQ(sprzedazLikwidacja(s, wpis(Date::fromYmd(2025, 3, 20), "LT/1", "-10000", "-1283,32"),
-                               w),
-            SkutekZmiany::Zapisano);
+  ASSERT_EQ(
+      sprzedazLikwidacja(s, wpis(Date::fromYmd(2025, 3, 20), "LT/1", "-10000", "-1283,32"), w),
+      SkutekZmiany::Zapisano);
   const auto& sprzedaz = w.back();
   EXPECT_EQ(sprzedaz.status, "S");
   EXPECT_EQ(sprzedaz.typOperac, "Likwidacja");

@@ -16,7 +16,9 @@ namespace {
 using core::Currency;
 using core::Date;
 
-Currency zl(const char* t) { return Currency::parse(t); }
+Currency zl(const char* t) {
+  return Currency::parse(t);
+}
 
 class OperacjeSrodka : public ::testing::Test {
  protected:
@@ -287,9 +289,9 @@ TEST_F(OperacjeSrodka, PodzialZPytaniemIUsuniecieNaliczenia) {
   EXPECT_EQ(zatwierdz(e, a, RodzajZmiany::Podzial, Date::fromYmd(2024, 1, 5), "40", "10", "", nie),
             SkutekZmiany::Odstapiono);
   EXPECT_EQ(pytania, 1);
-  EXPECT_EQ(zatwierdz(e, a, RodzajZmiany::Podzial, Date::fromYmd(2024, 1, 5), "40", "18,33", "",
-                      nie),
-            SkutekZmiany::Zapisano);
+  EXPECT_EQ(
+      zatwierdz(e, a, RodzajZmiany::Podzial, Date::fromYmd(2024, 1, 5), "40", "18,33", "", nie),
+      SkutekZmiany::Zapisano);
   EXPECT_EQ(pytania, 1) << "equal sums ask nothing";
   auto w = wiersze(1);
   EXPECT_EQ(w[8].zmUmorzen, zl("40"));

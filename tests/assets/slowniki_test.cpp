@@ -171,12 +171,10 @@ TEST_F(Slowniki, WyborZatwierdzaTylkoNiepustaListe) {
 
 const QSize kRozmiar{1280, 1024};
 
-ui::ScreenshotRegistrar r1({"TKlasyfikacjaSrodkowTrwalych_Tabela",
-                            [] {
-                              return zrzutSrodkow<TKlasyfikacjaSrodkowTrwalych_Tabela>(
-                                  przykladoweSlowniki);
-                            },
-                            kRozmiar});
+ui::ScreenshotRegistrar r1(
+    {"TKlasyfikacjaSrodkowTrwalych_Tabela",
+     [] { return zrzutSrodkow<TKlasyfikacjaSrodkowTrwalych_Tabela>(przykladoweSlowniki); },
+     kRozmiar});
 ui::ScreenshotRegistrar r2({"TKlasyfikacjaSrodkowTrwalych_Edycja",
                             [] {
                               return zrzutSrodkow<TKlasyfikacjaSrodkowTrwalych_Edycja>(
@@ -186,47 +184,33 @@ ui::ScreenshotRegistrar r2({"TKlasyfikacjaSrodkowTrwalych_Edycja",
                                   });
                             },
                             {900, 400}});
-ui::ScreenshotRegistrar r3({"TKlasyfikacjaSrodkowTrwalych_Szukaj",
-                            [] {
-                              return zrzutSrodkow<TKlasyfikacjaSrodkowTrwalych_Szukaj>(
-                                  przykladoweSlowniki);
-                            },
-                            {900, 560}});
-ui::ScreenshotRegistrar r4({"TLokalizacjaSrodkowTrwalych_Tabela",
-                            [] {
-                              return zrzutSrodkow<TLokalizacjaSrodkowTrwalych_Tabela>(
-                                  przykladoweSlowniki);
-                            },
-                            kRozmiar});
-ui::ScreenshotRegistrar r5({"TLokalizacjaSrodkowTrwalych_Edycja",
-                            [] {
-                              return zrzutSrodkow<TLokalizacjaSrodkowTrwalych_Edycja>(
-                                  przykladoweSlowniki);
-                            },
-                            {800, 300}});
-ui::ScreenshotRegistrar r6({"TLokalizacjaSrodkowTrwalych_Szukaj",
-                            [] {
-                              return zrzutSrodkow<TLokalizacjaSrodkowTrwalych_Szukaj>(
-                                  przykladoweSlowniki);
-                            },
-                            {800, 520}});
-ui::ScreenshotRegistrar r7({"TUzytkownikSrodkowTrwalych_Tabela",
-                            [] {
-                              return zrzutSrodkow<TUzytkownikSrodkowTrwalych_Tabela>(
-                                  przykladoweSlowniki);
-                            },
-                            kRozmiar});
-ui::ScreenshotRegistrar r8({"TUzytkownikSrodkowTrwalych_Edycja",
-                            [] {
-                              return zrzutSrodkow<TUzytkownikSrodkowTrwalych_Edycja>(
-                                  przykladoweSlowniki);
-                            },
-                            {800, 300}});
-ui::ScreenshotRegistrar r9({"TUzytkownikSrodkowTrwalych_Szukaj",
-                            [] {
-                              return zrzutSrodkow<TUzytkownikSrodkowTrwalych_Szukaj>(
-                                  przykladoweSlowniki);
-                            },
-                            {800, 520}});
+ui::ScreenshotRegistrar r3(
+    {"TKlasyfikacjaSrodkowTrwalych_Szukaj",
+     [] { return zrzutSrodkow<TKlasyfikacjaSrodkowTrwalych_Szukaj>(przykladoweSlowniki); },
+     {900, 560}});
+ui::ScreenshotRegistrar r4(
+    {"TLokalizacjaSrodkowTrwalych_Tabela",
+     [] { return zrzutSrodkow<TLokalizacjaSrodkowTrwalych_Tabela>(przykladoweSlowniki); },
+     kRozmiar});
+ui::ScreenshotRegistrar r5(
+    {"TLokalizacjaSrodkowTrwalych_Edycja",
+     [] { return zrzutSrodkow<TLokalizacjaSrodkowTrwalych_Edycja>(przykladoweSlowniki); },
+     {800, 300}});
+ui::ScreenshotRegistrar r6(
+    {"TLokalizacjaSrodkowTrwalych_Szukaj",
+     [] { return zrzutSrodkow<TLokalizacjaSrodkowTrwalych_Szukaj>(przykladoweSlowniki); },
+     {800, 520}});
+ui::ScreenshotRegistrar r7(
+    {"TUzytkownikSrodkowTrwalych_Tabela",
+     [] { return zrzutSrodkow<TUzytkownikSrodkowTrwalych_Tabela>(przykladoweSlowniki); },
+     kRozmiar});
+ui::ScreenshotRegistrar r8(
+    {"TUzytkownikSrodkowTrwalych_Edycja",
+     [] { return zrzutSrodkow<TUzytkownikSrodkowTrwalych_Edycja>(przykladoweSlowniki); },
+     {800, 300}});
+ui::ScreenshotRegistrar r9(
+    {"TUzytkownikSrodkowTrwalych_Szukaj",
+     [] { return zrzutSrodkow<TUzytkownikSrodkowTrwalych_Szukaj>(przykladoweSlowniki); },
+     {800, 520}});
 
 }  // namespace

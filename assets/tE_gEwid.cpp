@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "assets/karta_srodka.h"
 #include "assets/operacje_srodka.h"
@@ -168,6 +170,11 @@ TEwidencjaSrodkowTrwalych_Tabela::TEwidencjaSrodkowTrwalych_Tabela(QWidget* rodz
 }
 
 void TEwidencjaSrodkowTrwalych_Tabela::formShow() {
+  // A wide screen gives the inventory number and the name their room.
+  if (QScreen* ekran = screen(); ekran && ekran->geometry().width() > 1400) {
+    grid()->setColumnWidth(2, 200);
+    grid()->setColumnWidth(3, std::max(260, grid()->width() - 770));
+  }
   rodzaje_->button(0)->setChecked(true);
   ustawRodzaj(0);
   grid()->setFocus();

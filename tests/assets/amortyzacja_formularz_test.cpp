@@ -16,6 +16,7 @@
 #include "platform/core/text.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/db_grid.h"
+#include "platform/forms/grid_form.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/screenshot.h"
 #include "zrzuty_srodkow.h"
@@ -227,5 +228,38 @@ ui::ScreenshotRegistrar r3({"TAmortyzacjaSrodkowTrwalych_Edycja",
                                   });
                             },
                             {1280, 1024}});
+
+}  // namespace
+
+namespace {
+
+// A text found in the inventory number or the name, in key order; a space goes on to the next
+// match, and after the last the box says so.
+TEST_F(TabelaAmortyzacji, SzukanieWNumerzeLubNazwie) {
+  e.open();
+  a.open();
+  KartaSrodka ab;
+  ab.nrEwidency = "AB-1";
+  ab.nazwa = "Prasa";
+  wprowadzSrodek(ab);
+  KartaSrodka xab;
+  xab.nrEwidency = "X/2";
+  xab.nazwa = "Wiertarka XAB";
+  xab.przyjecie = Date::fromYmd(2024, 1, 1);
+  wprowadzSrodek(xab);
+  a.close();
+  e.close();
+  naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    t.Edit1->setText("ab");
+    t.wzorSrodkow->search(true);
+    EXPECT_EQ(core::trim(e.fieldByName("NrEwidency").asString()), "AB-1");
+    t.wzorSrodkow->search(false);
+    EXPECT_EQ(core::trim(e.fieldByName("NrEwidency").asString()), "X/2");
+    t.wzorSrodkow->search(false);
+    EXPECT_EQ(t.Edit1->text().toStdString(), " KONIEC TABELI");
+    for (int i = 0; i < 3; ++i) t.KlawIndeksClick();
+    EXPECT_EQ(e.indexName(), "IDataPrzy");
+  });
+}
 
 }  // namespace

@@ -189,3 +189,34 @@ ui::ScreenshotRegistrar r2({"TEwidencjaSrodkowTrwalych_Edycja",
                             kRozmiar});
 
 }  // namespace
+
+namespace {
+
+TEST_F(Ewidencja, FiltrRodzajuIPoprawaZablokowanejKarty) {
+  przykladowaEwidencja(z);
+  a.close();
+  TEwidencjaSrodkowTrwalych_Tabela grid;
+  grid.ustawRodzaj(2);
+  ASSERT_EQ(e.recordCount(), 1);
+  EXPECT_EQ(core::trim(e.fieldByName("NrEwidency").asString()), "W/1");
+  grid.ustawRodzaj(0);
+  EXPECT_EQ(e.recordCount(), 4);
+  e.first();
+  ASSERT_EQ(e.fieldByName("Status").asString(), "A");
+  driver.onForm<TEwidencjaSrodkowTrwalych_Edycja>(
+      [](TEwidencjaSrodkowTrwalych_Edycja& k) {
+        EXPECT_TRUE(k.podstawaZablokowana());
+        EXPECT_FALSE(k.EditWartosc->isEnabled());
+        EXPECT_FALSE(k.ListaMetoda->isEnabled());
+        EXPECT_TRUE(k.EditNazwa->isEnabled());
+        EXPECT_TRUE(k.KlawKlasyfikacja->isEnabled());
+        BazySrodki->bSrTrEwidencja.fieldByName("NrSeryjny").setAsString("SN-77");
+        ui::press(*k.KlawZatwierdz);
+      },
+      1);
+  grid.pattern().runCommand("KlawPopraw");
+  e.first();
+  EXPECT_EQ(core::trim(e.fieldByName("NrSeryjny").asString()), "SN-77");
+}
+
+}  // namespace

@@ -73,8 +73,13 @@ TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
 
 void TabelaSlownika::KlawUsunClick() {
   db::Table& t = *opis_.tabela;
-  const std::string symbol = core::trim(t.fieldByName(opis_.poleSymbolu).asString());
-  if (!wzor->confirmDelete("Czy usunąć z tabeli pozycję:  \"" + symbol + "\" ?", ui::mrNo)) return;
+  if (t.isEmpty()) return;
+  const std::string pytanie =
+      !opis_.pytanieUsuniecia.empty()
+          ? opis_.pytanieUsuniecia
+          : "Czy usunąć z tabeli pozycję:  \"" +
+                core::trim(t.fieldByName(opis_.poleSymbolu).asString()) + "\" ?";
+  if (!wzor->confirmDelete(pytanie, opis_.domyslnaOdpowiedz)) return;
   try {
     t.remove();
     t.refresh();

@@ -34,6 +34,9 @@ class TabelaSlownika : public ui::GridForm {
     // The edit form appends or edits its row itself (it reads mode 6 or 7 from the preset
     // result); otherwise the grid appends or edits and posts on OK.
     bool formularzZaczynaWiersz = true;
+    // A fixed deletion question (otherwise the one naming the row's symbol), and its default.
+    std::string pytanieUsuniecia = {};
+    int domyslnaOdpowiedz = ui::mrNo;
   };
 
   explicit TabelaSlownika(Opis opis, QWidget* rodzic = nullptr);

@@ -4,6 +4,7 @@
 #include "app/aMKsiega.h"
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
+#include "assets/polecenia_srodkow.h"
 #include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/polecenia_faktur.h"
 #include "ledger/polecenia_kartotek.h"
@@ -34,4 +35,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaPrzelewow(okno);
   podlaczPoleceniaKonfiguracjiDrukow(okno);
   podlaczPoleceniaDeklaracjiVat7(okno);
+  podlaczPoleceniaSrodkow(okno);
 }

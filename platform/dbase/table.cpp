@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
@@ -1292,6 +1293,11 @@ std::int64_t Table::nextNumber(const std::string& fieldName) {
 }
 
 std::int64_t Table::postWithNextNumber(const std::string& fieldName) {
+  return postWithNextNumber(fieldName, 1, std::numeric_limits<std::int64_t>::max());
+}
+
+std::int64_t Table::postWithNextNumber(const std::string& fieldName, std::int64_t atLeast,
+                                       std::int64_t largestAllowed) {
   Impl& m = *impl_;
   m.requireOpen();
   if (state() != DataSetState::Insert)
@@ -1312,7 +1318,8 @@ std::int64_t Table::postWithNextNumber(const std::string& fieldName) {
     if (auto v = codec::parseNumber(m.fieldBytes(rec, i)))
       largest = std::max<std::int64_t>(largest, std::llround(*v));
   }
-  const std::int64_t next = largest + 1;
+  const std::int64_t next = std::max(largest + 1, atLeast);
+  if (next > largestAllowed) return 0;
   auto text = codec::formatInteger(next, f.width(), f.decimals());
   if (!text)
     throw Error(errorSource(), "The next number does not fit field " + f.name(), ErrorKind::Write);

@@ -92,6 +92,11 @@ class Table : public DataSet {
   // table), the largest found and the row appended under the header lock, so that two
   // workstations numbering one table by its largest key never post one number. Returns it.
   std::int64_t postWithNextNumber(const std::string& field);
+  // The same with the number at least `atLeast` (numbers of another table the row must stay
+  // above); when the number would exceed `largestAllowed` nothing is posted, the row stays
+  // being inserted and 0 is returned.
+  std::int64_t postWithNextNumber(const std::string& field, std::int64_t atLeast,
+                                  std::int64_t largestAllowed);
 
   // On the active index: exact key, or the first row whose key is not smaller.
   bool findKey(const Value& key);

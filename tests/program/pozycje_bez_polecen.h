@@ -46,8 +46,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MPojazd", "Tabela podpowiedzi do ewidencji "},
     {"MPojazd", "Tabela ryczałtu dla samochodu osobowego"},
     // "  ŚrodkiTrwałe  "
-    {"MSrodki", "Ewidencja środków trwałych"},
-    {"MSrodki", "Naliczanie amortyzacji środków trwałych"},
     {"MSrodki", "Informacja - rozliczenie miesięczne"},
     {"MSrodki", "Wydruk ewidencji z planem amortyzacji ", " wszystko razem "},
     {"MSrodki", "Wydruk ewidencji z planem amortyzacji ", " tylko amortyzowane"},
@@ -75,9 +73,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MSrodki", "Wydruk arkusza spisu z natury", " war.niemat.i prawne "},
     {"MSrodki", "Wydruk arkusza spisu z natury", " inwest.w obcych ś.t."},
     {"MSrodki", "Wydruk arkusza spisu z natury", " inwestycje w toku "},
-    {"MSrodki", "Klasyfikacja środków trwałych"},
-    {"MSrodki", "Tabela z lokalizacjami środka trwałego"},
-    {"MSrodki", "Osoby odpowiedzialne za środki trwałe"},
     // "  &Tabela  "
     {"MTabela", "Tabela  stawek ubezpieczeniowych  ZUS"},
     {"MTabela", "Kwoty  ubezpieczeń  ZUS  dla właścicieli"},

@@ -1,0 +1,93 @@
+#pragma once
+// The depreciation schedule of one asset: its operation rows (SrTrAmor) held in memory in
+// table order, the instalment procedures of the six methods and the changes made after
+// acquisition (correction, rate change, split, sale), the row deletion and the row edit with
+// their running-total walks. No table and no window here: the routines of srodki_tabele read
+// the rows, call these and write the result back as one unit of work.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+
+// One operation row of an asset.
+struct OperacjaSrodka {
+  // Record number in SrTrAmor; 0 for a row not yet written.
+  int rekord = 0;
+  core::Date dataOperac;
+  std::string typOperac;
+  double stawkaAmo = 0;
+  core::Currency zmWartosc, zmUmorzen, aktWartosc, aktUmorzen, zmUmorzen0;
+  std::string opisOperac;
+  std::string status;
+  // Month and year of the row as stored ("01".."12", "yyyy"); new rows take them from the
+  // operation date.
+  std::string miesiacSro, rokSro;
+
+  bool operator==(const OperacjaSrodka&) const = default;
+};
+
+// The asset's register fields that the schedule reads.
+struct SrodekTrwaly {
+  int systemSro = 0;
+  std::string nrEwidency, rodzajSro, nazwaSro;
+  core::Date datPrzyjec;
+  std::string metodaAmo;
+  double stawkaAmo = 0, stawkaKst = 0;
+  core::Currency wartoscAmo;
+  std::string status;
+};
+
+// A computation that would write endless zero instalments, or has nothing to start from, is
+// refused with a message for the user; nothing is written then.
+class OdmowaAmortyzacji : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The rows of the instalment computation for an asset whose rows so far are `wiersze`
+// (its opening row first). Methods "N" and unknown letters give no rows.
+std::vector<OperacjaSrodka> naliczRaty(const SrodekTrwaly& srodek,
+                                       const std::vector<OperacjaSrodka>& wiersze);
+
+// The entry of the correction panel (the asset's DatKorekty .. UmoKorekty).
+struct WpisKorekty {
+  core::Date data;
+  std::string dokument;
+  core::Currency wartosc;    // value change; the new rate; the deductible part
+  core::Currency umorzenie;  // write-off change; the non-deductible part
+};
+
+// What a change made, for the command to tell the user and to update the asset.
+enum class SkutekZmiany {
+  Brak,        // nothing written (empty or early date, rate out of range, method without one)
+  Zapisano,    // rows written or rewritten
+  Odstapiono,  // the user declined the question of a split whose sum differs
+};
+
+// Each routine takes the asset's rows in table order and changes them in place: rows removed
+// from the vector are to be deleted, rows with rekord 0 appended, the others rewritten.
+SkutekZmiany korektaWartosci(const SrodekTrwaly& srodek, const WpisKorekty& wpis,
+                             std::vector<OperacjaSrodka>& wiersze);
+SkutekZmiany zmianaStawki(const SrodekTrwaly& srodek, const WpisKorekty& wpis,
+                          std::vector<OperacjaSrodka>& wiersze);
+SkutekZmiany sprzedazLikwidacja(const SrodekTrwaly& srodek, const WpisKorekty& wpis,
+                                std::vector<OperacjaSrodka>& wiersze);
+// The split of the write-off from the instalment found on or after the month's end.
+// Returns the index of the found row, or -1 when there is none.
+int wierszPodzialu(const WpisKorekty& wpis, const std::vector<OperacjaSrodka>& wiersze);
+SkutekZmiany podzialUmorzenia(const WpisKorekty& wpis, std::vector<OperacjaSrodka>& wiersze);
+
+// Deletes row `indeks` and takes its changes back from every later row's running totals.
+void usunWiersz(std::vector<OperacjaSrodka>& wiersze, int indeks);
+// After row `indeks` was edited from the previous changes to its present ones: its totals
+// take the difference, the later rows are carried forward and a last instalment absorbs what
+// is left of the value.
+void poprawionoWiersz(std::vector<OperacjaSrodka>& wiersze, int indeks,
+                      core::Currency poprzedniaZmWartosc, core::Currency poprzedniaZmUmorzen);
+// Leaves only the opening row.
+void usunNaliczenie(std::vector<OperacjaSrodka>& wiersze);
+
+// "Amortyzacja " + the month caption, cut to the field's 30 characters.
+std::string opisRaty(core::Date dataOperac, bool jednorazowa30);

@@ -1,0 +1,92 @@
+#include "assets/polecenia_srodkow.h"
+
+#include "app/aMKsiega.h"
+#include "app/polecenie.h"
+#include "assets/tA_gAmor.h"
+#include "assets/tE_gEwid.h"
+#include "assets/tK_gKart.h"
+#include "assets/tL_gLoka.h"
+#include "assets/tU_gUzyt.h"
+#include "data/GBazySro.h"
+
+namespace {
+
+// A picker leaves its filter by mark on the table: the dictionary's grid shows every entry.
+Polecenie polecenie(db::Table& tabela, const std::string& blad) {
+  if (!tabela.active()) {
+    tabela.setFiltered(false);
+    tabela.setFilter("");
+  }
+  Polecenie p = Polecenie::zKomunikatem(blad);
+  p.tabele = {{&tabela}};
+  return p;
+}
+
+}  // namespace
+
+void MKartotekaSrTrClick() {
+  wykonajPolecenie(
+      polecenie(BazySrodki->bSrTrKartoteka, "Błąd w przygotowaniu tabeli \"Kartoteka ŚT\"!"),
+      formularz<TKlasyfikacjaSrodkowTrwalych_Tabela>());
+}
+
+void mLokalizacjaSrTrClick() {
+  wykonajPolecenie(
+      polecenie(BazySrodki->bSrTrLokalizacja, "Błąd w przygotowaniu tabeli \"Lokalizacja ŚT\"!"),
+      formularz<TLokalizacjaSrodkowTrwalych_Tabela>());
+}
+
+void mUzytkownikSrTrClick() {
+  wykonajPolecenie(
+      polecenie(BazySrodki->bSrTrUzytkownik, "Błąd w przygotowaniu tabeli \"Użytkownicy ŚT\"!"),
+      formularz<TUzytkownikSrodkowTrwalych_Tabela>());
+}
+
+void MEwidencjaSrTrClick() {
+  if (!MKsiega().czyFirmaOtwarta) return;
+  db::Table& e = BazySrodki->bSrTrEwidencja;
+  struct BezFiltra {
+    db::Table& t;
+    ~BezFiltra() {
+      if (!t.active()) {
+        t.setFiltered(false);
+        t.setFilter("");
+      }
+    }
+  } poZamknieciu{e};
+  wykonajPolecenie(polecenie(e, "Błąd w przygotowaniu tabeli \"Ewidencja ŚT\"!"),
+                   formularz<TEwidencjaSrodkowTrwalych_Tabela>());
+}
+
+void MAmortyzacjaSrTrClick() {
+  if (!MKsiega().czyFirmaOtwarta) return;
+  db::Table& e = BazySrodki->bSrTrEwidencja;
+  db::Table& a = BazySrodki->bSrTrAmortyzacja;
+  // The operation rows follow the asset current above; the link goes when the form closes.
+  struct Powiazanie {
+    db::Table& a;
+    ~Powiazanie() {
+      if (a.active()) a.close();
+      a.clearMasterSource();
+    }
+  } powiazanie{a};
+  if (!e.active()) e.setIndexName("IDataPrzy");
+  a.setMasterSource(&BazySrodki->dsSrTrEwidencja, "SYSTEM_SRO", "SYSTEM_SRO");
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Amortyzacja ŚT\"!");
+  p.tabele = {{&e}, {&a}};
+  wykonajPolecenie(p, formularz<TAmortyzacjaSrodkowTrwalych_Tabela>());
+}
+
+void podlaczPoleceniaSrodkow(TMKsiega& okno) {
+  using S = TMKsiega::Sciezka;
+  okno.ustawPolecenie(S{"MSrodki", "Naliczanie amortyzacji środków trwałych"},
+                      [](int) { MAmortyzacjaSrTrClick(); });
+  okno.ustawPolecenie(S{"MSrodki", "Ewidencja środków trwałych"},
+                      [](int) { MEwidencjaSrTrClick(); });
+  okno.ustawPolecenie(S{"MSrodki", "Klasyfikacja środków trwałych"},
+                      [](int) { MKartotekaSrTrClick(); });
+  okno.ustawPolecenie(S{"MSrodki", "Tabela z lokalizacjami środka trwałego"},
+                      [](int) { mLokalizacjaSrTrClick(); });
+  okno.ustawPolecenie(S{"MSrodki", "Osoby odpowiedzialne za środki trwałe"},
+                      [](int) { mUzytkownikSrTrClick(); });
+}

@@ -1,0 +1,108 @@
+#include "assets/wzor_slownika_srodkow.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "assets/slowniki_srodkow.h"
+#include "platform/forms/icons.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+
+using ui::qs;
+
+namespace {
+
+ui::GridFormDescription opisSiatki(const WyborSlownikaSrodkow::Opis& o) {
+  ui::GridFormDescription d;
+  d.caption = o.tytul;
+  d.source = o.zrodlo;
+  d.columns = o.kolumny;
+  d.searchKind = ui::SearchKind::None;
+  d.fullWorkArea = false;
+  d.navigation = false;
+  return d;
+}
+
+}  // namespace
+
+WyborSlownikaSrodkow::WyborSlownikaSrodkow(Opis opis, QWidget* rodzic)
+    : ui::GridForm(opisSiatki(opis), rodzic), opis_(std::move(opis)) {
+  QBoxLayout* rzad = commandRow();
+  auto* zacheta = new QLabel(qs(opis_.zacheta), this);
+  EditFiltr = new QLineEdit(this);
+  EditFiltr->setMaxLength(10);
+  EditFiltr->setFixedWidth(EditFiltr->fontMetrics().horizontalAdvance(QString(13, 'W')));
+  zacheta->setBuddy(EditFiltr);
+  KlawFiltr = new QPushButton(qs("  nowy &Filtr"), this);
+  KlawFiltr->setObjectName("KlawFiltr");
+  rzad->insertWidget(0, zacheta);
+  rzad->insertWidget(1, EditFiltr);
+  rzad->insertWidget(2, KlawFiltr);
+  rzad->insertSpacing(3, 16);
+  connect(KlawFiltr, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { KlawFiltrClick(); }); });
+  connect(EditFiltr, &QLineEdit::returnPressed, this,
+          [this] { ui::runHandler([this] { KlawFiltrClick(); }); });
+  addChooseCommand(" Zatwierdź");
+  addCommand(
+      "KlawNowy", " Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false);
+  addCommand(
+      "KlawRezygnuj", " Rezygnuj", ui::icons::kCancel, [this] { setModalResult(ui::mrCancel); }, 0,
+      false);
+  resize(720, 480);
+}
+
+void WyborSlownikaSrodkow::KlawFiltrClick() {
+  db::Table& t = *opis_.tabela;
+  if (!filtrujSlownik(t, ui::ss(EditFiltr->text()), opis_.poleKodu, opis_.poleNazwy,
+                      opis_.pominBledneWiersze)) {
+    EditFiltr->setFocus();
+    return;
+  }
+  EditFiltr->clear();
+  grid()->setFocus();
+}
+
+void WyborSlownikaSrodkow::KlawNowyClick() {
+  if (opis_.nowy) opis_.nowy();
+  grid()->setFocus();
+}
+
+void WyborSlownikaSrodkow::formActivate() {
+  ui::GridForm::formActivate();
+  if (!pokazany_ && !opis_.czyscPrzyKazdejAktywacji) return;
+  pokazany_ = false;
+  if (opis_.tabela->active()) bezFiltraSlownika(*opis_.tabela);
+  EditFiltr->setFocus();
+}
+
+EdycjaKoduSrodkow::EdycjaKoduSrodkow(const Opis& o, QWidget* rodzic)
+    : EdycjaSlownika({.tytul = o.tytul,
+                      .zakladka = o.zakladka,
+                      .tabela = o.tabela,
+                      .napisSymbolu = " Symbol : ",
+                      .poleSymbolu = o.poleKodu,
+                      .szerokoscSymbolu = 5,
+                      .podpowiedzSymbolu = "Unikalny symbol (do 5 znaków) ",
+                      .pola = {{o.napisNazwy, o.poleNazwy, o.szerokoscNazwy}},
+                      .symbolPoprawny =
+                          [pole = o.poleKodu](db::DataSet& t, const std::string& kod) {
+                            return kodSlownikaPoprawny(t, pole, kod);
+                          },
+                      .bladSymbolu =
+                          [](const std::string&) {
+                            return std::string(
+                                "Unikalny symbol jest nieprawidłowy lub powtórzony!  Sprawdź ...");
+                          },
+                      .stale = {},
+                      .symbolBezOdstepow = false},
+                     rodzic) {
+  PoleTypu = EditSymbol;
+  PoleTypu->setObjectName("PoleTypu");
+  PoleOpisu = EditPola.front();
+  PoleOpisu->setObjectName("PoleOpisu");
+  setEnterMovesFocus(true);
+  resize(620, 220);
+}

@@ -1,0 +1,265 @@
+// The depreciation table from its menu command: the computation and its refusal, the
+// correction panel (nothing written is said, a rate change only for linear assets, a sold
+// asset refused), the row editor and the asset's card printout; with the screenshots of the
+// table, its panel and the row editor.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "assets/operacje_srodka.h"
+#include "assets/polecenia_srodkow.h"
+#include "assets/tA_dAmor.h"
+#include "assets/tA_eAmor.h"
+#include "assets/tA_gAmor.h"
+#include "data/GBazy.h"
+#include "data/GBazySro.h"
+#include "platform/core/text.h"
+#include "platform/forms/db_controls.h"
+#include "platform/forms/db_grid.h"
+#include "platform/forms/grid_form.h"
+#include "platform/forms/gtest_driver.h"
+#include "platform/forms/screenshot.h"
+#include "zrzuty_srodkow.h"
+
+namespace {
+
+using core::Currency;
+using core::Date;
+
+Currency zl(const char* t) {
+  return Currency::parse(t);
+}
+
+class TabelaAmortyzacji : public ::testing::Test {
+ protected:
+  ZrzutSrodkow z;
+  ui::GTestDriver driver;
+  db::Table& e = BazySrodki->bSrTrEwidencja;
+  db::Table& a = BazySrodki->bSrTrAmortyzacja;
+
+  void SetUp() override {
+    e.open();
+    a.open();
+    KartaSrodka liniowa;
+    wprowadzSrodek(liniowa);
+    KartaSrodka degresywna;
+    degresywna.nazwa = "Koparka";
+    degresywna.nrEwidency = "ST/9";
+    degresywna.metoda = "D";
+    degresywna.stawka = 20;
+    degresywna.stawkaKst = 10;
+    degresywna.przyjecie = Date::fromYmd(2023, 10, 2);
+    wprowadzSrodek(degresywna);
+    a.close();
+    e.close();
+  }
+  // Runs the menu command with `skrypt` playing the user on the table.
+  void naTabeli(std::function<void(TAmortyzacjaSrodkowTrwalych_Tabela&)> skrypt) {
+    driver.onForm<TAmortyzacjaSrodkowTrwalych_Tabela>(
+        [skrypt](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+          skrypt(t);
+          ui::press(*t.KlawExit);
+        },
+        1);
+    MAmortyzacjaSrTrClick();
+    EXPECT_FALSE(a.active());
+    EXPECT_FALSE(e.active());
+  }
+  int wierszeSrodka(int numer) {
+    db::Table t("liczenie");
+    t.setFolder(a.folder());
+    t.setTableName(a.tableName());
+    t.open();
+    int n = 0;
+    for (t.first(); !t.eof(); t.next())
+      if (t.fieldByName("System_Sro").asInteger() == numer) ++n;
+    return n;
+  }
+  void wpiszPanel(TAmortyzacjaSrodkowTrwalych_Tabela&, Date data, const char* w1, const char* w2) {
+    e.fieldByName("DatKorekty").setAsDate(data);
+    e.fieldByName("WarKorekty").setAsCurrency(zl(w1));
+    e.fieldByName("UmoKorekty").setAsCurrency(zl(w2));
+  }
+};
+
+TEST_F(TabelaAmortyzacji, NaliczenieIOdmowaPowtorzenia) {
+  driver.onMessage("Czy wykonać funkcję naliczenia rat amortyzacyjnych", ui::mrYes, 2);
+  driver.onMessage("Operacja naliczenia amortyzacji jest możliwa", ui::mrOk, 1);
+  naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    e.first();  // acceptance-date order: the linear asset first
+    EXPECT_EQ(core::trim(e.fieldByName("NrEwidency").asString()), "ST/1");
+    t.BitBtn7Click();
+    EXPECT_EQ(a.recordCount(), 173) << "the lower grid shows the asset's rows";
+    t.BitBtn7Click();
+  });
+  EXPECT_EQ(wierszeSrodka(1), 173);
+}
+
+TEST_F(TabelaAmortyzacji, PanelBezZapisuMowiDlaczego) {
+  driver.onMessage("Brak daty operacji!  Nic nie zostało zapisane ...", ui::mrOk, 1);
+  driver.onMessage("Data operacji jest wcześniejsza niż data przyjęcia", ui::mrOk, 1);
+  naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    e.first();
+    t.BitBtn12Click(t.BitBtn9);
+    EXPECT_TRUE(t.panelOtwarty());
+    EXPECT_FALSE(t.TabelaDokument->isEnabled());
+    EXPECT_FALSE(t.KlawExit->isEnabled());
+    EXPECT_EQ(t.Label1->text().toStdString(), "Data korekty umorzenia :");
+    wpiszPanel(t, Date(), "100", "0");
+    t.KlawDobrzeClick();
+    EXPECT_FALSE(t.panelOtwarty());
+    EXPECT_TRUE(t.KlawExit->isEnabled());
+    t.BitBtn12Click(t.BitBtn10);
+    wpiszPanel(t, Date::fromYmd(2020, 1, 1), "0", "0");
+    t.KlawDobrzeClick();
+  });
+  EXPECT_EQ(wierszeSrodka(1), 1);
+}
+
+TEST_F(TabelaAmortyzacji, ZmianaStawkiTylkoLiniowejISprzedanyOdmowiony) {
+  driver.onMessage("Wybrany środek trwały ma ustwiony parametr likwidacja/sprzedaż!", ui::mrOk, 1);
+  naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    e.last();  // the degressive asset
+    t.BitBtn12Click(t.BitBtn12);
+    EXPECT_FALSE(t.panelOtwarty()) << "no panel, no message";
+    e.first();
+    t.BitBtn12Click(t.BitBtn12);
+    EXPECT_EQ(t.Label3->text().toStdString(), "Nowa stawka w [ % ] :");
+    EXPECT_FALSE(t.DBEdit4->isVisibleTo(t.Panel2));
+    wpiszPanel(t, Date::fromYmd(2023, 6, 1), "10", "0");
+    t.KlawDobrzeClick();
+    EXPECT_EQ(core::trim(e.fieldByName("Status").asString()), "A");
+    EXPECT_DOUBLE_EQ(e.fieldByName("Stawka_Amo").asFloat(), 10);
+    t.BitBtn12Click(t.BitBtn10);
+    EXPECT_EQ(t.Label1->text().toStdString(), "Data sprzedaży/ likwidacji :");
+    wpiszPanel(t, Date::fromYmd(2024, 2, 10), "-10000", "0");
+    e.fieldByName("DokKorekty").setAsString("LT/5");
+    t.KlawDobrzeClick();
+    EXPECT_EQ(core::trim(e.fieldByName("Status").asString()), "S");
+    t.BitBtn12Click(t.BitBtn9);
+    EXPECT_FALSE(t.panelOtwarty());
+  });
+}
+
+TEST_F(TabelaAmortyzacji, EdytorWierszaPrzenosiSumy) {
+  driver.onMessage("Czy wykonać funkcję naliczenia rat amortyzacyjnych", ui::mrYes, 1);
+  driver.onForm<TAmortyzacjaSrodkowTrwalych_Edycja>(
+      [](TAmortyzacjaSrodkowTrwalych_Edycja& ed) {
+        ed.DBEdit4->selectAll();
+        ui::typeText(*ed.DBEdit4, "100");
+        ui::press(*ed.KlawZatwierdz);
+      },
+      1);
+  naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    e.first();
+    t.BitBtn7Click();
+    a.first();
+    a.next();  // June 2023, 58,33
+    t.klawPoprawClick();
+    a.first();
+    a.next();
+    EXPECT_EQ(a.fieldByName("ZmUmorzen").asCurrency(), zl("100"));
+    a.next();
+    EXPECT_EQ(a.fieldByName("AktUmorzen").asCurrency(), zl("158,33"));
+    a.last();
+    EXPECT_EQ(a.fieldByName("ZmUmorzen").asCurrency(), zl("25,03") - zl("41,67"));
+    EXPECT_EQ(a.fieldByName("AktUmorzen").asCurrency(), zl("10000"));
+  });
+}
+
+TEST_F(TabelaAmortyzacji, WydrukKartotekiSrodka) {
+  e.open();
+  a.open();
+  e.first();
+  naliczAmortyzacje(e, a);
+  a.setMasterSource(&BazySrodki->dsSrTrEwidencja, "SYSTEM_SRO", "SYSTEM_SRO");
+  TAmortyzacjaSrodkowTrwalych_Wydruk w(a, e, {"Jantar s.c.", "ul. Ozimska 19", "45-001 Opole", ""});
+  rep::Document d = w.QuickRep2.prepare();
+  a.close();
+  a.clearMasterSource();
+  e.close();
+  ASSERT_GE(d.pageCount(), 4);
+  const rep::Page& p = d.pages.front();
+  for (const char* t : {"KARTOTEKA ", "Jantar s.c.", "Tokarka TUR-50", "Zakup środka trwałego",
+                        "10 000,00", "58,33"})
+    EXPECT_FALSE(p.findTexts(t).empty()) << t;
+  EXPECT_FALSE(d.pagesWithText(" Koniec zestawienia ").empty());
+  const auto ostatnia = d.pagesWithText("Amortyzacja WRZESIEŃ 2037");
+  ASSERT_EQ(ostatnia.size(), 1u);
+  EXPECT_FALSE(d.pages[ostatnia[0] - 1].findTexts("25,03").empty());
+}
+
+// The table with the correction panel open for a split, over a computed asset.
+std::shared_ptr<QWidget> tabelaZPanelem(bool panel) {
+  auto z = std::make_shared<ZrzutSrodkow>();
+  przykladowaEwidencja(*z);
+  db::Table& a = BazySrodki->bSrTrAmortyzacja;
+  a.close();
+  a.setMasterSource(&BazySrodki->dsSrTrEwidencja, "SYSTEM_SRO", "SYSTEM_SRO");
+  a.open();
+  BazySrodki->bSrTrEwidencja.first();
+  struct Odlacz {
+    ~Odlacz() { BazySrodki->bSrTrAmortyzacja.clearMasterSource(); }
+  };
+  auto odlacz = std::make_shared<Odlacz>();
+  auto* f = new TAmortyzacjaSrodkowTrwalych_Tabela;
+  z->form.reset(f);
+  if (panel) f->BitBtn12Click(f->BitBtn13);
+  auto trzymaj =
+      std::make_shared<std::pair<std::shared_ptr<ZrzutSrodkow>, std::shared_ptr<Odlacz>>>(z,
+                                                                                          odlacz);
+  return std::shared_ptr<QWidget>(trzymaj, f);
+}
+
+ui::ScreenshotRegistrar r1({"TAmortyzacjaSrodkowTrwalych_Tabela",
+                            [] { return tabelaZPanelem(false); },
+                            {1280, 1024}});
+ui::ScreenshotRegistrar r2({"TAmortyzacjaSrodkowTrwalych_Tabela_Panel",
+                            [] { return tabelaZPanelem(true); },
+                            {1280, 1024}});
+ui::ScreenshotRegistrar r3({"TAmortyzacjaSrodkowTrwalych_Edycja",
+                            [] {
+                              return zrzutSrodkow<TAmortyzacjaSrodkowTrwalych_Edycja>(
+                                  [](ZrzutSrodkow& z) {
+                                    przykladowaEwidencja(z);
+                                    BazySrodki->bSrTrAmortyzacja.first();
+                                    BazySrodki->bSrTrAmortyzacja.next();
+                                    BazySrodki->bSrTrAmortyzacja.edit();
+                                  });
+                            },
+                            {1280, 1024}});
+
+}  // namespace
+
+namespace {
+
+// A text found in the inventory number or the name, in key order; a space goes on to the next
+// match, and after the last the box says so.
+TEST_F(TabelaAmortyzacji, SzukanieWNumerzeLubNazwie) {
+  e.open();
+  a.open();
+  KartaSrodka ab;
+  ab.nrEwidency = "AB-1";
+  ab.nazwa = "Prasa";
+  wprowadzSrodek(ab);
+  KartaSrodka xab;
+  xab.nrEwidency = "X/2";
+  xab.nazwa = "Wiertarka XAB";
+  xab.przyjecie = Date::fromYmd(2024, 1, 1);
+  wprowadzSrodek(xab);
+  a.close();
+  e.close();
+  naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    t.Edit1->setText("ab");
+    t.wzorSrodkow->search(true);
+    EXPECT_EQ(core::trim(e.fieldByName("NrEwidency").asString()), "AB-1");
+    t.wzorSrodkow->search(false);
+    EXPECT_EQ(core::trim(e.fieldByName("NrEwidency").asString()), "X/2");
+    t.wzorSrodkow->search(false);
+    EXPECT_EQ(t.Edit1->text().toStdString(), " KONIEC TABELI");
+    for (int i = 0; i < 3; ++i) t.KlawIndeksClick();
+    EXPECT_EQ(e.indexName(), "IDataPrzy");
+  });
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The sample rows the asset forms are drawn over, and the holder of a screenshot's company,
+// open tables and form (the form goes first, then the tables close).
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "firma_srodkow.h"
+#include "platform/dbase/table.h"
+
+struct ZrzutSrodkow {
+  std::unique_ptr<FirmaSrodkow> firma = std::make_unique<FirmaSrodkow>();
+  std::vector<db::Table*> otwarte;
+  std::unique_ptr<QWidget> form;
+  ~ZrzutSrodkow();
+  void otworz(std::initializer_list<db::Table*> tabele);
+};
+
+// The dictionaries: a few groups of the classification, locations and persons.
+void przykladoweSlowniki(ZrzutSrodkow& z);
+// The register: assets of each kind, one computed, one sold.
+void przykladowaEwidencja(ZrzutSrodkow& z);
+
+template <class F>
+std::shared_ptr<QWidget> zrzutSrodkow(const std::function<void(ZrzutSrodkow&)>& przygotuj,
+                                      const std::function<void(F&)>& ustaw = {}) {
+  auto z = std::make_shared<ZrzutSrodkow>();
+  przygotuj(*z);
+  auto* f = new F;
+  z->form.reset(f);
+  if (ustaw) ustaw(*f);
+  return std::shared_ptr<QWidget>(z, f);
+}

@@ -1,5 +1,6 @@
 #include "ledger/wzor_slownika.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +75,10 @@ TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
 void TabelaSlownika::KlawUsunClick() {
   db::Table& t = *opis_.tabela;
   const std::string symbol = core::trim(t.fieldByName(opis_.poleSymbolu).asString());
-  if (!wzor->confirmDelete("Czy usunąć z tabeli pozycję:  \"" + symbol + "\" ?", ui::mrNo)) return;
+  const std::string pytanie = opis_.pytanieUsuniecia.empty()
+                                  ? "Czy usunąć z tabeli pozycję:  \"" + symbol + "\" ?"
+                                  : opis_.pytanieUsuniecia;
+  if (!wzor->confirmDelete(pytanie, ui::mrNo)) return;
   try {
     t.remove();
     t.refresh();
@@ -104,6 +108,10 @@ EdycjaSlownika::EdycjaSlownika(Opis opis, QWidget* rodzic)
     addRow(p.napis, e);
     EditPola.push_back(e);
   }
+  if (!opis_.wybor.napis.empty()) {
+    CheckBox1 = new QCheckBox(qs(opis_.wybor.napis), strona);
+    addWide(CheckBox1);
+  }
 }
 
 void EdycjaSlownika::formActivate() {
@@ -114,6 +122,7 @@ void EdycjaSlownika::formActivate() {
     if (trybEdycji == 6) {
       EditSymbol->clear();
       for (QLineEdit* e : EditPola) e->clear();
+      if (CheckBox1) CheckBox1->setChecked(opis_.wybor.domyslnie);
       setFirstFocus(EditSymbol);
     } else {
       LabelSymbol->hide();
@@ -121,6 +130,9 @@ void EdycjaSlownika::formActivate() {
       db::Table& t = *opis_.tabela;
       for (std::size_t i = 0; i < EditPola.size(); ++i)
         EditPola[i]->setText(qs(t.fieldByName(opis_.pola[i].nazwaPola).asString()));
+      if (CheckBox1)
+        CheckBox1->setChecked(t.fieldByName(opis_.wybor.nazwaPola).asString() ==
+                              opis_.wybor.zaznaczony);
       if (!EditPola.empty()) setFirstFocus(EditPola.front());
     }
   }
@@ -151,6 +163,9 @@ bool EdycjaSlownika::validate() {
     }
     for (std::size_t i = 0; i < EditPola.size(); ++i)
       t.fieldByName(opis_.pola[i].nazwaPola).setAsString(ui::ss(EditPola[i]->text()));
+    if (CheckBox1)
+      t.fieldByName(opis_.wybor.nazwaPola)
+          .setAsString(CheckBox1->isChecked() ? opis_.wybor.zaznaczony : opis_.wybor.odznaczony);
     t.post();
     t.refresh();
   } catch (const db::Error& e) {

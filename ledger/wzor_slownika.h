@@ -12,6 +12,7 @@
 #include "platform/forms/edit_form.h"
 #include "platform/forms/grid_form_kit.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -34,6 +35,8 @@ class TabelaSlownika : public ui::GridForm {
     // The edit form appends or edits its row itself (it reads mode 6 or 7 from the preset
     // result); otherwise the grid appends or edits and posts on OK.
     bool formularzZaczynaWiersz = true;
+    // The deletion's question, when it does not name the row ("Czy usunąć bieżący rekord?").
+    std::string pytanieUsuniecia = {};
   };
 
   explicit TabelaSlownika(Opis opis, QWidget* rodzic = nullptr);
@@ -71,6 +74,16 @@ class EdycjaSlownika : public ui::EditForm {
     std::vector<std::pair<std::string, std::string>> stale;
     // The symbol is stored trimmed (otherwise as typed).
     bool symbolBezOdstepow = false;
+    // A check box below the text boxes: its field gets `zaznaczony` or `odznaczony`; a new
+    // row starts checked when `domyslnie` is set. No check box while the caption is empty.
+    struct Wybor {
+      std::string napis;
+      std::string nazwaPola;
+      std::string zaznaczony = "T";
+      std::string odznaczony = "N";
+      bool domyslnie = true;
+    };
+    Wybor wybor = {};
   };
 
   explicit EdycjaSlownika(Opis opis, QWidget* rodzic = nullptr);
@@ -79,6 +92,7 @@ class EdycjaSlownika : public ui::EditForm {
   QLabel* LabelSymbol = nullptr;
   QLineEdit* EditSymbol = nullptr;
   std::vector<QLineEdit*> EditPola;
+  QCheckBox* CheckBox1 = nullptr;
 
  protected:
   void formShow() override { pokazany_ = true; }

@@ -14,6 +14,7 @@
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "maintenance/polecenia_konserwacji.h"
 #include "payments/polecenia_przelewow.h"
+#include "personnel/polecenia_kadr.h"
 #include "payments/polecenia_rozrachunkow.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
@@ -32,4 +33,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaPrzegladu(okno);
   podlaczPoleceniaPrzelewow(okno);
   podlaczPoleceniaKonfiguracjiDrukow(okno);
+  podlaczPoleceniaKadr(okno);
 }

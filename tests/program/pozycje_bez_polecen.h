@@ -402,12 +402,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  Pracodawca  "
     {"mPracodawca", "Podstawowe informacje o firmie, płatniku składek"},
     {"mPracodawca", "Konfiguracja składników wynagrodzenia w firmie"},
-    {"mPracodawca", "Kalendarz dni roboczych"},
-    {"mPracodawca", "Tabela komórek organizacyjnych w firmie"},
-    {"mPracodawca", "Tabela stanowisk w firmie"},
-    {"mPracodawca", "Tabela z kodami urlopów, przerwami w pracy"},
-    {"mPracodawca", "Tabela z kodami gminy"},
-    {"mPracodawca", "Minimalne wynagrodzenie za pracę"},
     {"mPracodawca", "Sortowanie list płac wg miesięca utworzenia, nazwiska"},
 };
 

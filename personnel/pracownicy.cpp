@@ -202,8 +202,8 @@ std::optional<core::Currency> wartoscPola(const std::string& tekst, bool kwota) 
   } catch (const std::exception&) {
     return std::nullopt;
   }
-  // N 20.4: fifteen places before the point, the sign taking one of them.
-  constexpr std::int64_t granica = 100'000'000'000'000LL * core::Currency::kScale / 10;
+  // N 20.4: fifteen places before the point, the sign taking one of them: 14 digits.
+  constexpr std::int64_t granica = 100'000'000'000'000LL * core::Currency::kScale;
   if (w.raw() >= granica || w.raw() <= -granica) return std::nullopt;
   if (kwota) w = zaokraglijDoGroszy(w.toDouble());
   return w;

@@ -7,6 +7,7 @@
 #include "personnel/lG_Gminy.h"
 #include "personnel/lK_Komor.h"
 #include "personnel/lM_Minim.h"
+#include "personnel/lP_gPrac.h"
 #include "personnel/lT_Stano.h"
 #include "personnel/lU_KUrlo.h"
 
@@ -58,6 +59,9 @@ void mMinimalneWynagrodzenieClick() {
 
 void podlaczPoleceniaKadr(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
+  okno.ustawPolecenie(
+      S{"mKartotekaPracownika", "Podstawowe informacje o pracowniku  i  składnikach wynagrodzenia"},
+      [](int) { mPracownikClick(); });
   okno.ustawPolecenie(S{"mPracodawca", "Kalendarz dni roboczych"},
                       [](int) { mKalendarzDniRoboczychClick(); });
   okno.ustawPolecenie(S{"mPracodawca", "Tabela komórek organizacyjnych w firmie"},

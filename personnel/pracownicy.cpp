@@ -275,15 +275,14 @@ int kopiujPracownika(db::Table& biorcy) {
   }
 }
 
-bool ukryjPracownika(db::DataSet& biorcy) {
+void ukryjPracownika(db::DataSet& biorcy) {
   try {
     biorcy.edit();
     for (const char* f : {"WidocznyLP", "WidocznyUZ", "WidocznyLS"})
       biorcy.fieldByName(f).setAsString("_");
     biorcy.post();
-    return true;
-  } catch (const db::Error&) {
+  } catch (...) {
     anuluj(biorcy);
-    return false;
+    throw;
   }
 }

@@ -105,5 +105,6 @@ bool poleBezKopii(const std::string& nazwa);
 // Appends a copy of the current person with the next number (all rows counted) and posts it;
 // the new row is current. Engine errors cancel the row and reach the caller.
 int kopiujPracownika(db::Table& biorcy);
-// Clears the three visibility flags of the current person and posts; a failure cancels.
-bool ukryjPracownika(db::DataSet& biorcy);
+// Clears the three visibility flags of the current person and posts; a failure cancels the
+// edit and reaches the caller.
+void ukryjPracownika(db::DataSet& biorcy);

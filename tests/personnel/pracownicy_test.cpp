@@ -245,7 +245,7 @@ TEST_F(Osoby, UkrycieCzysciTrzyZnaczniki) {
   db::Table& t = BazyLista->bBiorca;
   ustawFiltrGrupy(t, filtrGrupyTabeli(0));
   t.first();
-  ASSERT_TRUE(ukryjPracownika(t));
+  ASSERT_NO_THROW(ukryjPracownika(t));
   EXPECT_EQ(numery(), (std::vector<int>{7, 2}));
 }
 

@@ -12,6 +12,14 @@
 #include "personnel/lM_Minim.h"
 #include "personnel/lT_Stano.h"
 #include "personnel/lU_KUrlo.h"
+#include "personnel/lP_dPrac.h"
+#include "personnel/lP_ePrac.h"
+#include "personnel/lP_gPrac.h"
+#include "personnel/lZ_sKody.h"
+#include "platform/reports/render.h"
+#include <QLabel>
+#include <QPixmap>
+#include <QTabWidget>
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 
@@ -51,6 +59,36 @@ struct Probka {
       b.bGminaKod.post();
     }
     b.bGminaKod.first();
+    firma->dodajOsoby({{1, "Kowalski", "Jan", "X", "_", "_", "80010112340", "M",
+                        core::Date::fromYmd(1980, 1, 1)},
+                       {2, "Nowakowska", "Anna", "X", "X", "_", "81020212345", "K",
+                        core::Date::fromYmd(1981, 2, 2)},
+                       {3, "Żółkiewski", "Stanisław", "_", "X", "_"},
+                       {4, "Wiśniewska-Zając", "Ewa", "_", "_", "X"}});
+    for (db::Table* t : {&b.bBiorca, &b.bDawca, &BazyZus->bZusKod01, &BazyZus->bZusKod02,
+                         &BazyZus->bZusKod03, &BazyZus->bZusKod04, &BazyZus->bZusKod05,
+                         &BazyKsiega->bKodSwiat, &BazyKsiega->bUrzad})
+      t->open();
+    db::Table& o = b.bBiorca;
+    o.first();
+    o.edit();
+    o.fieldByName("BiorKodPoc").setAsString("33-100");
+    o.fieldByName("BiorMiejsc").setAsString("Tarnów");
+    o.fieldByName("BiorcUlica").setAsString("ul. Krakowska");
+    o.fieldByName("BiorNrDomu").setAsString("12");
+    o.fieldByName("BiorcLokal").setAsString("4");
+    o.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(2010, 5, 1));
+    o.fieldByName("KodTytulu1").setAsString("01");
+    o.fieldByName("KodTytulu2").setAsString("10");
+    o.fieldByName("KodTytulu3").setAsString("0");
+    o.fieldByName("KodTytulu4").setAsString("0");
+    o.fieldByName("KomorkaOrg").setAsString("MAG");
+    o.fieldByName("Lista001M4").setAsCurrency(core::Currency::fromUnits(3200));
+    o.fieldByName("Lista004M4").setAsCurrency(core::Currency::fromUnits(320));
+    o.fieldByName("GodzinEtat").setAsString("E");
+    o.fieldByName("WymPracyC1").setAsString("1");
+    o.fieldByName("WymPracyC2").setAsString("1");
+    o.post();
   }
   ~Probka() {
     formularz.reset();
@@ -58,8 +96,10 @@ struct Probka {
     for (db::Table* t : {&b.bKomorka, &b.bStanowisko, &b.bUrlopKod, &b.bGminaKod, &b.bMinimalna,
                          &b.bRobocze})
       if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
+    BazyZus->bZusKod02.setFiltered(false);
   }
 };
+
 
 template <class F>
 std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> po = {}) {
@@ -101,6 +141,45 @@ const ui::ScreenshotRegistrar r11({"TTabelaDniRobocze", zrzut<TTabelaDniRobocze>
                                     f.kalendarzZTabeli();
                                   }),
                                   {1280, 1024}});
+
+// The person editor over the first person, on page `strona`.
+std::function<std::shared_ptr<QWidget>()> edytor(int strona) {
+  return zrzut<TEdycja_Pracownikow>([strona](TEdycja_Pracownikow& f) {
+    f.trybEdycji = TEdycja_Pracownikow::Poprawa;
+    f.przygotuj();
+    f.pages()->setCurrentIndex(strona);
+  });
+}
+
+std::shared_ptr<QWidget> stronaWydruku() {
+  auto p = std::make_shared<Probka>();
+  TWydruk_Pracownikow w(BazyLista->bBiorca, "Przedsiębiorstwo Handlowe TOLMAR", "Tarnów",
+                        "15-03-2012");
+  const rep::Document d = w.QuickRep1.prepare();
+  auto label = std::make_shared<QLabel>();
+  label->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front())));
+  p->formularz = label;
+  return std::shared_ptr<QWidget>(p, label.get());
+}
+
+const ui::ScreenshotRegistrar r12({"TTabela_Pracownikow", zrzut<TTabela_Pracownikow>(), {1280, 1024}});
+const ui::ScreenshotRegistrar r13({"TEdycja_Pracownikow-1", edytor(0), {1020, 700}});
+const ui::ScreenshotRegistrar r14({"TEdycja_Pracownikow-2", edytor(1), {1020, 700}});
+const ui::ScreenshotRegistrar r15({"TEdycja_Pracownikow-3", edytor(2), {1020, 700}});
+const ui::ScreenshotRegistrar r16({"TEdycja_Pracownikow-4", edytor(3), {1020, 700}});
+const ui::ScreenshotRegistrar r17({"TEdycja_Pracownikow-5", edytor(4), {1020, 700}});
+const ui::ScreenshotRegistrar r18({"TKodyUbezpieczeniaZus_Szukaj",
+                                   zrzut<TKodyUbezpieczeniaZus_Szukaj>([](auto& f) {
+                                     f.filtrujRozszerzenia();
+                                   }),
+                                   {760, 700}});
+const ui::ScreenshotRegistrar r19({"TKomorkaOrganizacyjna_Szukaj",
+                                   zrzut<TKomorkaOrganizacyjna_Szukaj>(),
+                                   {560, 480}});
+const ui::ScreenshotRegistrar r20({"TStanowiskaWFirmie_Szukaj",
+                                   zrzut<TStanowiskaWFirmie_Szukaj>(),
+                                   {660, 480}});
+const ui::ScreenshotRegistrar r21({"TWydruk_Pracownikow", stronaWydruku, {}});
 
 TEST(Screenshots, Kadry) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");

@@ -340,7 +340,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mProgramPlatnika", "Transmisja dokumentów  ZUS ZWUA"},
     {"mProgramPlatnika", "Zakładanie płatnika składek"},
     // "  Pracownik  "
-    {"mKartotekaPracownika", "Podstawowe informacje o pracowniku  i  składnikach wynagrodzenia"},
     {"mKartotekaPracownika",
      "Umowa o pracę, aneksy, PIT-2, PIT-12, świadectwo pracy, zaświadczenia"},
     {"mKartotekaPracownika", "Zestawienie dokumentów pracowniczych wg daty wystawienia",

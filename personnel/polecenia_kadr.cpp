@@ -8,6 +8,7 @@
 #include "personnel/lK_Komor.h"
 #include "personnel/lM_Minim.h"
 #include "personnel/lP_gPrac.h"
+#include "personnel/lP_gStal.h"
 #include "personnel/lT_Stano.h"
 #include "personnel/lU_KUrlo.h"
 
@@ -62,6 +63,8 @@ void podlaczPoleceniaKadr(TMKsiega& okno) {
   okno.ustawPolecenie(
       S{"mKartotekaPracownika", "Podstawowe informacje o pracowniku  i  składnikach wynagrodzenia"},
       [](int) { mPracownikClick(); });
+  okno.ustawPolecenie(S{"mKartoteki", "Kartoteka stałych składników płacowych ( pracownicy ) "},
+                      [](int) { mKartotekaStalychClick(); });
   okno.ustawPolecenie(S{"mPracodawca", "Kalendarz dni roboczych"},
                       [](int) { mKalendarzDniRoboczychClick(); });
   okno.ustawPolecenie(S{"mPracodawca", "Tabela komórek organizacyjnych w firmie"},

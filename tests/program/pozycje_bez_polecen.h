@@ -252,7 +252,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mPlace", "Przeliczenie ub. wypadkowego wg miesiąca wypłaty"},
     {"mPlace", "Wpisz dekret  z listy płac  do  \" Podatkowej księgi \""},
     // "  Kartoteki  "
-    {"mKartoteki", "Kartoteka stałych składników płacowych ( pracownicy ) "},
     {"mKartoteki", "Kartoteka wynagrodzeń  i  zasiłków chorobowych"},
     {"mKartoteki", "Wydruk wynagrodzeń i zasiłków  za bieżący miesiąc"},
     {"mKartoteki", "Wydruki z kartoteki wynagrodzeń i zasiłków",

@@ -32,7 +32,7 @@ rep::Column kolumna(const char* naglowek, double szerokosc,
 rep::Column kwoty(const char* naglowek, const char* gorne, const char* dolne) {
   rep::Column c;
   c.caption = naglowek;
-  c.width = 62;
+  c.width = 61;
   c.field = gorne;
   c.mask = "### ### ##0.00";
   c.alignment = rep::Alignment::Right;
@@ -66,7 +66,7 @@ TWydruk_Pracownikow::TWydruk_Pracownikow(db::DataSet& biorcy, const std::string&
   std::vector<rep::Column> k;
   k.push_back(rep::Column::lineNumber("", 22));
   k.push_back(kolumna(
-      "Nazwisko, imiona, adres ", 200,
+      "Nazwisko, imiona, adres ", 180,
       [](rep::Rows& w) {
         return p(w, "NAZWISKO") + " " + p(w, "PIERWSZEIM") + ", " + p(w, "DRUGIEIMIE");
       },
@@ -75,10 +75,10 @@ TWydruk_Pracownikow::TWydruk_Pracownikow(db::DataSet& biorcy, const std::string&
                p(w, "BIORNRDOMU") + "/" + p(w, "BIORCLOKAL");
       }));
   k.push_back(kolumna(
-      "NIP / PESEL", 80, [](rep::Rows& w) { return p(w, "BIORCANIP"); },
+      "NIP / PESEL", 74, [](rep::Rows& w) { return p(w, "BIORCANIP"); },
       [](rep::Rows& w) { return p(w, "BIORCPESEL"); }));
   k.push_back(kolumna(
-      "Urodz./Dow.os.", 62, [](rep::Rows& w) { return p(w, "DATAURODZE"); },
+      "Urodz./Dow.os.", 72, [](rep::Rows& w) { return p(w, "DATAURODZE"); },
       [](rep::Rows& w) { return p(w, "SERIANUMER"); }));
   // A blank part keeps its place, so the parts stay in their columns.
   k.push_back(kolumna("Kod Zus", 46, [](rep::Rows& w) {
@@ -86,7 +86,7 @@ TWydruk_Pracownikow::TWydruk_Pracownikow(db::DataSet& biorcy, const std::string&
            core::padRight(w.text("KODTYTULU3"), 1) + core::padRight(w.text("KODTYTULU4"), 1);
   }));
   k.push_back(kolumna(
-      "Przyjęty/Zwolniony", 62, [](rep::Rows& w) { return p(w, "PRZYJECIE"); },
+      "Przyjęty/Zwolniony", 82, [](rep::Rows& w) { return p(w, "PRZYJECIE"); },
       [](rep::Rows& w) { return p(w, "ZWOLNIENIE"); }));
   k.push_back(kolumna(
       "Parametry", 70,

@@ -16,9 +16,13 @@
 #include "personnel/lP_ePrac.h"
 #include "personnel/lP_gPrac.h"
 #include "personnel/lZ_sKody.h"
+#include "personnel/lP_sPrac.h"
+#include "personnel/lP_gStal.h"
+#include "personnel/lL_wDoda.h"
 #include "platform/reports/render.h"
 #include <QLabel>
 #include <QPixmap>
+#include <QLineEdit>
 #include <QTabWidget>
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
@@ -179,7 +183,18 @@ const ui::ScreenshotRegistrar r19({"TKomorkaOrganizacyjna_Szukaj",
 const ui::ScreenshotRegistrar r20({"TStanowiskaWFirmie_Szukaj",
                                    zrzut<TStanowiskaWFirmie_Szukaj>(),
                                    {660, 480}});
-const ui::ScreenshotRegistrar r21({"TWydruk_Pracownikow", stronaWydruku, {}});
+const ui::ScreenshotRegistrar r21({"TWydruk_Pracownikow", stronaWydruku, {1123, 794}});
+
+const ui::ScreenshotRegistrar r22({"TSzukaj_Pracownikow", zrzut<TSzukaj_Pracownikow>(), {820, 560}});
+const ui::ScreenshotRegistrar r23({"TWybor_Dodatkowej_ListyPlac",
+                                   zrzut<TWybor_Dodatkowej_ListyPlac>([](auto& f) {
+                                     f.pokazNazwe(true);
+                                     f.EditNumer->setText("1");
+                                   }),
+                                   {620, 160}});
+const ui::ScreenshotRegistrar r24({"TTabela_Pracownikow_StaleSkladniki",
+                                   zrzut<TTabela_Pracownikow_StaleSkladniki>(),
+                                   {1010, 700}});
 
 TEST(Screenshots, Kadry) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");

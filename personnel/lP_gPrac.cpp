@@ -126,7 +126,7 @@ TTabela_Pracownikow::TTabela_Pracownikow(QWidget* rodzic) : ui::GridForm(opis(),
   for (int i = 0; i < 8; ++i) {
     auto* r = new QRadioButton(qs(kGrupy[i]), ramka);
     RadioGroup1->addButton(r, i);
-    grupy->addWidget(r, i % 4, i / 4);
+    grupy->addWidget(r, i, 0);
   }
   RadioGroup1->button(0)->setChecked(true);
   connect(RadioGroup1, &QButtonGroup::idClicked, this, [this](int i) { wybierzGrupe(i); });
@@ -135,12 +135,13 @@ TTabela_Pracownikow::TTabela_Pracownikow(QWidget* rodzic) : ui::GridForm(opis(),
   db::DataSource* ds = &BazyLista->dsBiorca;
   panel.dodaj("", ds, {{"NAZWISKO", "PIERWSZEIM"}, {"BIORKODPOC", "BIORMIEJSC"},
                        {"BIORCULICA", "BIORNRDOMU", "BIORCLOKAL"}});
-  panel.dodaj("PESEL,  Kod ubezpieczenia", ds,
-              {{"BIORCPESEL"}, {"KODTYTULU1", "KODTYTULU2", "KODTYTULU3", "KODTYTULU4"}});
-  panel.dodaj("Data przyjęcia,  Data zwolnienia", ds, {{"PRZYJECIE", "ZWOLNIENIE"}});
-  panel.dodaj("Urząd skarbowy", ds, {{"NAZURZEDU"}});
-  panel.dodaj("Stanowisko,  Komórka organizacyjna ", ds, {{"STANOWISKO"}, {"KOMORKAORG"}});
-  panel.dodaj("Płaca podstawowa,  Premia procentowa,  Premia kwotowa  ( zł )", ds,
+  panel.dodaj("PESEL,  kod ubezpieczenia,  przyjęty / zwolniony", ds,
+              {{"BIORCPESEL"},
+               {"KODTYTULU1", "KODTYTULU2", "KODTYTULU3", "KODTYTULU4"},
+               {"PRZYJECIE", "ZWOLNIENIE"}});
+  panel.dodaj("Urząd skarbowy,  stanowisko,  komórka", ds,
+              {{"NAZURZEDU"}, {"STANOWISKO"}, {"KOMORKAORG"}});
+  panel.dodaj("Płaca podstawowa,  premia % i kwotowa  ( zł )", ds,
               {{"LISTA001M4", "LISTA004M4", "LISTA005M4"}});
   panel.dodaj("Konto bankowe ", ds, {{"BIORKONTO0", "BIORKONTO1", "BIORKONTO2"}});
   panel.dodaj("Informacja ", ds, {{"INFORTRESC"}, {"INFO2TRESC"}, {"INFOUWAGI"}, {"INFO2UWAGI"}});

@@ -107,6 +107,42 @@ TEST_F(Pracownicy, NowyWPustymPlikuMaNumerJedenIDomyslne) {
   EXPECT_FALSE(BazyZus->bZusKod01.active());
 }
 
+TEST_F(Pracownicy, NowyPracownikWpisanySamaKlawiatura) {
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        // Enter moves from box to box; each box is typed into where the focus stands.
+        auto piszTu = [&](const char* tekst) {
+          auto* e = qobject_cast<QLineEdit*>(f.focusWidget());
+          ASSERT_NE(e, nullptr);
+          ui::typeText(*e, tekst);
+        };
+        auto enterDo = [&](QWidget* cel) {
+          for (int i = 0; i < 80 && f.focusWidget() != cel; ++i)
+            ui::pressKey(*f.focusWidget(), Qt::Key_Return);
+          ASSERT_EQ(f.focusWidget(), cel);
+        };
+        f.EditNazwisko->setFocus();
+        piszTu("Klawiszowa");
+        ui::pressKey(*f.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(f.focusWidget(), f.EditImie);
+        piszTu("Ewa");
+        enterDo(f.DataPrzyjecia);
+        piszTu("02-05-2012");
+        enterDo(f.EditKodTytulu[0]);
+        for (const char* czesc : {"01", "10", "0", "0"}) {
+          piszTu(czesc);
+          ui::pressKey(*f.focusWidget(), Qt::Key_Return);
+        }
+        f.KlawDobrze->setFocus();
+        ui::pressKey(*f.KlawDobrze, Qt::Key_Space);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(polePracownika(1, "Nazwisko"), "Klawiszowa");
+  EXPECT_EQ(polePracownika(1, "Przyjecie"), "02-05-2012");
+  EXPECT_EQ(polePracownika(1, "KodTytulu2"), "10");
+}
+
 TEST_F(Pracownicy, NumerPoNajwyzszymZUkrytymiIDuplikatPeselPoCyfrach) {
   firma.dodajOsoby({{3, "Nowak", "Jan", "X", "X", "_", "80010112340"},
                     {7, "Ukryty", "Jan", "_", "_", "_"}});

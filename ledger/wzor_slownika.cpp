@@ -48,15 +48,7 @@ TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
   DBGrid1 = grid();
   wzor = &pattern();
   // These dictionaries page by a fixed 19 rows.
-  for (auto [kierunek, krok] :
-       {std::pair{ui::Navigation::PageBack, -kStrona}, {ui::Navigation::PageForward, kStrona}}) {
-    QToolButton* b = wzor->navigationButton(kierunek);
-    b->disconnect();
-    connect(b, &QToolButton::clicked, this, [this, krok = krok] {
-      if (opis_.tabela->active()) opis_.tabela->moveBy(krok);
-      DBGrid1->setFocus();
-    });
-  }
+  stronaWierszy(*this, kStrona);
   ui::EditFlow nowy;
   nowy.makeForm = opis_.edycja;
   nowy.formFailureText = opis_.bladFormularza;
@@ -70,6 +62,19 @@ TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
   addExitCommand();
   DBGrid1->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
   resize(760, 560);
+}
+
+void stronaWierszy(ui::GridForm& formularz, int wiersze) {
+  for (auto [kierunek, krok] :
+       {std::pair{ui::Navigation::PageBack, -wiersze}, {ui::Navigation::PageForward, wiersze}}) {
+    QToolButton* b = formularz.pattern().navigationButton(kierunek);
+    b->disconnect();
+    QObject::connect(b, &QToolButton::clicked, &formularz, [&formularz, krok = krok] {
+      db::DataSet& t = formularz.dataSet();
+      if (t.active()) t.moveBy(krok);
+      formularz.grid()->setFocus();
+    });
+  }
 }
 
 void TabelaSlownika::KlawUsunClick() {

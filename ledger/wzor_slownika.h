@@ -16,6 +16,9 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
+// The page buttons of a grid form moved by a fixed number of rows (not the grid's height).
+void stronaWierszy(ui::GridForm& formularz, int wiersze);
+
 class TabelaSlownika : public ui::GridForm {
   Q_OBJECT
  public:

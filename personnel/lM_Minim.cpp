@@ -6,6 +6,7 @@
 
 #include "app/xK_sKale.h"
 #include "data/GBazyLis.h"
+#include "ledger/wzor_slownika.h"
 #include "personnel/slowniki_kadr.h"
 #include "platform/forms/qt_text.h"
 
@@ -40,15 +41,7 @@ ui::EditFlow edycja(const char* blad) {
 TMinimalneWynagrodzenie_Tabela::TMinimalneWynagrodzenie_Tabela(QWidget* rodzic)
     : ui::GridForm(opis(), rodzic) {
   // These dictionaries page by a fixed 19 rows.
-  for (auto [kierunek, krok] : {std::pair{ui::Navigation::PageBack, -19},
-                                {ui::Navigation::PageForward, 19}}) {
-    QToolButton* b = pattern().navigationButton(kierunek);
-    b->disconnect();
-    connect(b, &QToolButton::clicked, this, [this, krok = krok] {
-      if (minimalna().active()) minimalna().moveBy(krok);
-      grid()->setFocus();
-    });
-  }
+  stronaWierszy(*this, 19);
   addNewCommand(edycja("Błąd: - wprowadzanie \"MINIMALNA\""), "&Nowy", 0);
   addEditCommand(edycja("Błąd: - poprawianie \"MINIMALNA\""), "&Popraw", 0);
   addDeleteCommand(

@@ -41,10 +41,6 @@ db::Table& biorcy() {
   return BazyLista->bBiorca;
 }
 
-const char* const kGrupy[] = {"wszyscy aktualnie zatrudnieni", "wszyscy, razem ze zwolnionymi",
-                              "wszyscy zwolnieni",             "tylko sami pracownicy",
-                              "tylko sami zleceniobiorcy",     "tylko osoby zarządzające",
-                              "",                              "wg zadanego kryterium"};
 
 ui::GridFormDescription opis() {
   ui::GridFormDescription d;
@@ -124,7 +120,7 @@ TTabela_Pracownikow::TTabela_Pracownikow(QWidget* rodzic) : ui::GridForm(opis(),
   grupy->setContentsMargins(4, 2, 4, 2);
   RadioGroup1 = new QButtonGroup(ramka);
   for (int i = 0; i < 8; ++i) {
-    auto* r = new QRadioButton(qs(kGrupy[i]), ramka);
+    auto* r = new QRadioButton(qs(nazwaGrupy(i)), ramka);
     RadioGroup1->addButton(r, i);
     grupy->addWidget(r, i, 0);
   }

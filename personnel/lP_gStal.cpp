@@ -10,6 +10,7 @@
 
 #include "app/polecenie.h"
 #include "data/GBazyLis.h"
+#include "ledger/wzor_slownika.h"
 #include "data/stan.h"
 #include "data/znaki.h"
 #include "personnel/pracownicy.h"
@@ -67,15 +68,7 @@ TTabela_Pracownikow_StaleSkladniki::TTabela_Pracownikow_StaleSkladniki(QWidget* 
   TabelaDokument = grid();
   pattern().searchBox()->setToolTip(qs("  [ Enter ] - rozpoczyna i kontynuuje wyszukiwanie  "));
   // Pages of 19 rows.
-  for (auto [kierunek, krok] : {std::pair{ui::Navigation::PageBack, -19},
-                                {ui::Navigation::PageForward, 19}}) {
-    QToolButton* b = pattern().navigationButton(kierunek);
-    b->disconnect();
-    connect(b, &QToolButton::clicked, this, [this, krok = krok] {
-      if (biorcy().active()) biorcy().moveBy(krok);
-      TabelaDokument->setFocus();
-    });
-  }
+  stronaWierszy(*this, 19);
   addCommand("KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); }, Qt::Key_F5)
       ->setToolTip(qs("  Poprawianie listy płac dla zaznaczonego w tabeli pracownika  "));
   addExitCommand(" &Wyjście");

@@ -29,9 +29,6 @@ db::Table& biorcy() {
   return BazyLista->bBiorca;
 }
 
-const char* const kGrupy[] = {"wszyscy aktualnie zatrudnieni", "wszyscy, razem ze zwolnionymi",
-                              "wszyscy zwolnieni",             "tylko sami pracownicy",
-                              "tylko sami zleceniobiorcy",     "tylko osoby zarządzające"};
 
 }  // namespace
 
@@ -52,7 +49,7 @@ TSzukaj_Pracownikow::TSzukaj_Pracownikow(QWidget* rodzic) : ui::Form(rodzic) {
   grupy->setVerticalSpacing(0);
   RadioGroup1 = new QButtonGroup(RamkaGrupy);
   for (int i = 0; i < 6; ++i) {
-    auto* r = new QRadioButton(qs(kGrupy[i]), RamkaGrupy);
+    auto* r = new QRadioButton(qs(nazwaGrupy(i)), RamkaGrupy);
     RadioGroup1->addButton(r, i);
     grupy->addWidget(r, i % 3, i / 3);
   }

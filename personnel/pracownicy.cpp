@@ -42,6 +42,14 @@ bool miesciSie(core::Currency wartosc, int cyfry) {
 
 }  // namespace
 
+const char* nazwaGrupy(int pozycja) {
+  static const char* const nazwy[] = {
+      "wszyscy aktualnie zatrudnieni", "wszyscy, razem ze zwolnionymi", "wszyscy zwolnieni",
+      "tylko sami pracownicy",         "tylko sami zleceniobiorcy",     "tylko osoby zarządzające",
+      "",                              "wg zadanego kryterium"};
+  return pozycja >= 0 && pozycja < 8 ? nazwy[pozycja] : "";
+}
+
 std::string filtrGrupyTabeli(int pozycja) {
   switch (pozycja) {
     case 0:

@@ -15,6 +15,8 @@
 
 // --- Groups of persons ---
 
+// The caption of item `pozycja` of the group choice (0..7; the picker shows 0..5).
+const char* nazwaGrupy(int pozycja);
 // The filter of item `pozycja` of the grid's group choice (0..5); "" for item 1 (all) and for
 // the items that leave the filter as it stands (6, 7).
 std::string filtrGrupyTabeli(int pozycja);

@@ -19,6 +19,8 @@
 #include "firma_kadr.h"
 #include "personnel/lP_ePrac.h"
 #include "personnel/lP_gPrac.h"
+#include "app/xK_sKale.h"
+#include "ledger/kU_sUrza.h"
 #include "personnel/lZ_sKody.h"
 #include "personnel/polecenia_kadr.h"
 #include "platform/forms/db_grid.h"
@@ -141,6 +143,57 @@ TEST_F(Pracownicy, NowyPracownikWpisanySamaKlawiatura) {
   EXPECT_EQ(polePracownika(1, "Nazwisko"), "Klawiszowa");
   EXPECT_EQ(polePracownika(1, "Przyjecie"), "02-05-2012");
   EXPECT_EQ(polePracownika(1, "KodTytulu2"), "10");
+}
+
+TEST_F(Pracownicy, PrzyciskiKalendarzaUrzeduIKodowZus) {
+  {
+    db::Table& u = BazyKsiega->bUrzad;
+    u.open();
+    u.append();
+    u.fieldByName("NRURZEDU").setAsInteger(17);
+    u.fieldByName("US_NAZWA0").setAsString("Urząd Skarbowy w Tarnowie");
+    u.fieldByName("KOD_URZEDU").setAsString("1219");
+    u.post();
+    u.close();
+  }
+  driver.onForm<TSzukaj_Kalendarz>(
+      [](TSzukaj_Kalendarz& k) {
+        EXPECT_EQ(k.podajDate(), core::Date::fromYmd(2012, 3, 1));
+        k.ustawDate(core::Date::fromYmd(2012, 3, 5));
+        ui::press(*k.KlawZatwierdz);
+      },
+      1);
+  driver.onForm<TUrzadSkarbowy_Szukaj>(
+      [](TUrzadSkarbowy_Szukaj& u) { ui::press(*u.KlawDochodowy); }, 1);
+  driver.onForm<TKodyUbezpieczeniaZus_Szukaj>(
+      [](TKodyUbezpieczeniaZus_Szukaj& z) {
+        // Opened on the first part typed and its extensions.
+        EXPECT_EQ(ui::ss(z.EditKod[0]->text()), "04");
+        EXPECT_EQ(ui::ss(z.EditKod[1]->text()), "11");
+        ui::press(*z.KlawZatwierdz);
+      },
+      1);
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        wpisz(f, "Przyciskowa");
+        f.DataPrzyjecia->setText("01-03-2012");
+        ui::press(*f.findChild<QToolButton*>("SpeedButton1"));
+        EXPECT_EQ(ui::ss(f.DataPrzyjecia->text()), "05-03-2012");
+        ui::press(*f.KlawSzukaj);
+        EXPECT_EQ(ui::ss(f.EditKodUrzedu->text()), "17");
+        EXPECT_EQ(ui::ss(f.EditUsNazwaNr->text()), "1219");
+        f.EditKodTytulu[0]->setText("04");
+        f.EditKodTytulu[1]->setText("11");
+        ui::press(*f.KlawKodyZus);
+        ui::press(*f.KlawDobrze);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(polePracownika(1, "Przyjecie"), "05-03-2012");
+  EXPECT_EQ(polePracownika(1, "NazUrzedu"), "Urząd Skarbowy w Tarnowie");
+  EXPECT_EQ(polePracownika(1, "KodUrzedu"), "17");
+  EXPECT_EQ(polePracownika(1, "KodTytulu1"), "04");
+  EXPECT_EQ(polePracownika(1, "KodTytulu2"), "11");
 }
 
 TEST_F(Pracownicy, NumerPoNajwyzszymZUkrytymiIDuplikatPeselPoCyfrach) {

@@ -173,11 +173,13 @@ void TTabela_Pracownikow::edytuj(int tryb, bool podglad, const std::string& blad
                                              "Powtórz za chwilę  ...";
   BazyZus->bZusKod02.setFiltered(false);
   BazyZus->bZusKod02.setFilter({});
-  const int poprzednia = grupa();
+  // A new person is checked and numbered against every person; the group's filter (or the
+  // criterion in force) comes back afterwards.
+  const std::string filtr = biorcy().filter();
+  const bool filtrowany = biorcy().filtered();
   {
     ui::TableGuard tabele(tabeleEdytora(bladOtwarcia));
     if (tabele.ok()) {
-      // A new person is checked and numbered against every person.
       if (tryb == TEdycja_Pracownikow::Nowy) ustawFiltrGrupy(biorcy(), filtrGrupyTabeli(1));
       try {
         TEdycja_Pracownikow f(this);
@@ -191,9 +193,10 @@ void TTabela_Pracownikow::edytuj(int tryb, bool podglad, const std::string& blad
     }
     BazyZus->bZusKod02.setFiltered(false);
   }
-  if (tryb == TEdycja_Pracownikow::Nowy && poprzednia != 6) {
+  if (tryb == TEdycja_Pracownikow::Nowy) {
     const db::Bookmark b = biorcy().isEmpty() ? 0 : biorcy().bookmark();
-    ustawFiltrGrupy(biorcy(), filtrGrupyTabeli(poprzednia));
+    biorcy().setFilter(filtr);
+    biorcy().setFiltered(filtrowany);
     try {
       if (b) biorcy().gotoBookmark(b);
     } catch (const db::Error&) {

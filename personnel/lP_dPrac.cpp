@@ -61,6 +61,7 @@ TWydruk_Pracownikow::TWydruk_Pracownikow(db::DataSet& biorcy, const std::string&
   ramka.title = "Wydruk katalogu pracowników";
   ramka.printDate = dataWydruku;
   ramka.pageOfCount = false;
+  ramka.pagePrefix = "Str.:";
   rep::addPageFrame(r, ramka);
 
   std::vector<rep::Column> k;

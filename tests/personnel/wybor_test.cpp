@@ -262,6 +262,7 @@ TEST_F(Wybor, WydrukDwieLinieNaOsobe) {
     return std::find(teksty.begin(), teksty.end(), s) != teksty.end();
   };
   EXPECT_TRUE(jest("Wydruk katalogu pracowników"));
+  EXPECT_TRUE(jest("Str.:1"));
   EXPECT_TRUE(jest("Kowalczyk Ewa, "));  // no second name: the comma stays
   EXPECT_TRUE(jest(" Tarnów,  5/"));  // no flat number: the house number and "/"
   EXPECT_TRUE(jest("01  0 "));  // blank parts keep their places

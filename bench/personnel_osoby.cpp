@@ -24,8 +24,8 @@ std::string nowyFolder() {
   return path + "/";
 }
 
-const char* const kNazwiska[] = {"Kowalski", "Nowak",   "Wiśniewski", "Wójcik",   "Kowalczyk",
-                                 "Kamiński", "Lewandowski", "Zieliński", "Szymański", "Woźniak"};
+const char* const kNazwiska[] = {"Kowalski", "Nowak",       "Wiśniewski", "Wójcik",    "Kowalczyk",
+                                 "Kamiński", "Lewandowski", "Zieliński",  "Szymański", "Woźniak"};
 
 // LPBIORCA with 5 000 persons, open on its surname index.
 struct Plik {

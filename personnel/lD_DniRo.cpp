@@ -65,10 +65,12 @@ TTabelaDniRobocze::TTabelaDniRobocze(QWidget* rodzic) : ui::GridForm(opis(), rod
   TabelaDokument = grid();
   TabelaDokument->setGridReadOnly(false);
   // Page moves are 20 rows here, and every move sets the calendar to the row's day.
-  const std::pair<ui::Navigation, int> kroki[] = {
-      {ui::Navigation::First, 0},       {ui::Navigation::PageBack, -kStrona},
-      {ui::Navigation::Prior, -1},      {ui::Navigation::Next, 1},
-      {ui::Navigation::PageForward, kStrona}, {ui::Navigation::Last, 0}};
+  const std::pair<ui::Navigation, int> kroki[] = {{ui::Navigation::First, 0},
+                                                  {ui::Navigation::PageBack, -kStrona},
+                                                  {ui::Navigation::Prior, -1},
+                                                  {ui::Navigation::Next, 1},
+                                                  {ui::Navigation::PageForward, kStrona},
+                                                  {ui::Navigation::Last, 0}};
   for (auto [kierunek, krok] : kroki) {
     QToolButton* b = pattern().navigationButton(kierunek);
     b->disconnect();

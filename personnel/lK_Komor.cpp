@@ -25,8 +25,8 @@ TKomorkaOrganizacyjna_Edycja::TKomorkaOrganizacyjna_Edycja(QWidget* rodzic)
            .szerokoscSymbolu = 3,
            .podpowiedzSymbolu = {},
            .pola = {{"Nazwa : ", "Nazwa", 25}},
-           .symbolPoprawny =
-               [](db::DataSet& t, const std::string& s) { return !kodKomorkiZajety(t, s); },
+           .symbolPoprawny = [](db::DataSet& t,
+                                const std::string& s) { return !kodKomorkiZajety(t, s); },
            .bladSymbolu =
                [](const std::string& s) {
                  return "Unikalny symbol  \"" + s +
@@ -48,8 +48,7 @@ TKomorkaOrganizacyjna_Tabela::TKomorkaOrganizacyjna_Tabela(QWidget* rodzic)
            .kolumny = {{"KODKOMORKA", "Kod", 60}, {"NAZWA", "Nazwa komórki organizacyjnej"}},
            .edycja =
                [] {
-                 return std::unique_ptr<ui::Form>(
-                     std::make_unique<TKomorkaOrganizacyjna_Edycja>());
+                 return std::unique_ptr<ui::Form>(std::make_unique<TKomorkaOrganizacyjna_Edycja>());
                },
            .poleSymbolu = "NAZWA",
            .bladFormularza = "Błąd w przygotowaniu tabeli  \"Komórka\" !",
@@ -57,8 +56,8 @@ TKomorkaOrganizacyjna_Tabela::TKomorkaOrganizacyjna_Tabela(QWidget* rodzic)
            .formularzZaczynaWiersz = true,
            .pytanieUsuniecia = {}},
           rodzic) {
-  addCommand("KlawExcel", "Wstaw do Excela", ui::icons::kPrint, [this] { KlawExcelClick(); }, 0,
-             false);
+  addCommand(
+      "KlawExcel", "Wstaw do Excela", ui::icons::kPrint, [this] { KlawExcelClick(); }, 0, false);
 }
 
 std::string zrzutKomorekOrganizacyjnych(db::DataSet& komorki, const std::string& folder,

@@ -51,8 +51,8 @@ void TWybor_Dodatkowej_ListyPlac::pokazNazwe(bool tak) {
 
 void TWybor_Dodatkowej_ListyPlac::formActivate() {
   const StanProgramu& s = MKsiega();
-  setWindowTitle(qs(" Lista płac za  " + s.miesiacRoboczy + " / " + s.rokRoboczy +
-                    ".  Wprowadź warunek :"));
+  setWindowTitle(
+      qs(" Lista płac za  " + s.miesiacRoboczy + " / " + s.rokRoboczy + ".  Wprowadź warunek :"));
   MKsiega().parametrOkna = "000";
   EditNumer->setText("1");
   ui::EditForm::formActivate();
@@ -63,9 +63,9 @@ bool TWybor_Dodatkowej_ListyPlac::validate() {
   const std::string numer = ss(EditNumer->text());
   const std::string p = parametrListyDodatkowej(numer, ss(EditNazwa->text()), liczba);
   if (!liczba)
-    return refuse("Wprowadzony tekst  \"" + core::trim(numer) +
-                      "\"  nie jest liczbą całkowitą!  Powtórz ...",
-                  EditNumer);
+    return refuse(
+        "Wprowadzony tekst  \"" + core::trim(numer) + "\"  nie jest liczbą całkowitą!  Powtórz ...",
+        EditNumer);
   if (p.empty()) {
     EditNumer->setFocus();
     return false;

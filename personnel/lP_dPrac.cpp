@@ -92,8 +92,8 @@ TWydruk_Pracownikow::TWydruk_Pracownikow(db::DataSet& biorcy, const std::string&
   k.push_back(kolumna(
       "Parametry", 70,
       [](rep::Rows& w) {
-        return p(w, "WIDOCZNYLP") + "  " + p(w, "WIDOCZNYUZ") + "  " + p(w, "GODZINETAT") +
-               "  (" + p(w, "WYMPRACYC1") + "/" + p(w, "WYMPRACYC2") + ")";
+        return p(w, "WIDOCZNYLP") + "  " + p(w, "WIDOCZNYUZ") + "  " + p(w, "GODZINETAT") + "  (" +
+               p(w, "WYMPRACYC1") + "/" + p(w, "WYMPRACYC2") + ")";
       },
       [](rep::Rows& w) { return p(w, "KOSZTYPRZY") + "  " + p(w, "ULGATAKNIE"); }));
   k.push_back(kolumna("", 26, [](rep::Rows& w) { return p(w, "KOMORKAORG"); }));

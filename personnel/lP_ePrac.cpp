@@ -48,14 +48,18 @@ struct Skladnik {
   bool procent = false;
 };
 const Skladnik kSkladniki[] = {
-    {0, false, "LISTA001", true},  {0, false, "LISTA002", true}, {0, false, "LISTA003", true},
-    {0, false, "LISTA004", false, true}, {0, false, "LISTA005"}, {0, true, "LISTA007"},
-    {0, true, "LISTA008"},         {0, true, "LISTA009"},         {0, true, "LISTA010"},
-    {0, true, "LISTA011"},         {1, false, "ROZNE005"},        {1, false, "ROZNE006"},
-    {1, true, "ROZNE013"},         {1, true, "ROZNE014"},         {2, false, "ROZNE009"},
-    {2, false, "ROZNE010"},        {2, true, "ROZNE011"},         {2, true, "ROZNE012"},
-    {3, false, "POTRO001"},        {3, false, "POTRO002"},        {3, true, "POTRO003"},
-    {3, true, "POTRO004"},         {3, true, "POTRO005"},
+    {0, false, "LISTA001", true}, {0, false, "LISTA002", true},
+    {0, false, "LISTA003", true}, {0, false, "LISTA004", false, true},
+    {0, false, "LISTA005"},       {0, true, "LISTA007"},
+    {0, true, "LISTA008"},        {0, true, "LISTA009"},
+    {0, true, "LISTA010"},        {0, true, "LISTA011"},
+    {1, false, "ROZNE005"},       {1, false, "ROZNE006"},
+    {1, true, "ROZNE013"},        {1, true, "ROZNE014"},
+    {2, false, "ROZNE009"},       {2, false, "ROZNE010"},
+    {2, true, "ROZNE011"},        {2, true, "ROZNE012"},
+    {3, false, "POTRO001"},       {3, false, "POTRO002"},
+    {3, true, "POTRO003"},        {3, true, "POTRO004"},
+    {3, true, "POTRO005"},
 };
 const char* const kGrupySkladnikow[] = {
     "  Elementy Listy Płac od których nalicza się :  UBEZPIECZENIE SPOŁECZNE,  UBEZPIECZENIE "
@@ -135,8 +139,8 @@ TEdycja_Pracownikow::TEdycja_Pracownikow(QWidget* rodzic) : ui::EditForm("Wprowa
   resize(1020, 700);
 }
 
-QLineEdit* TEdycja_Pracownikow::tekst(Uklad& u, const std::string& napis,
-                                      const std::string& pole, int szerokosc) {
+QLineEdit* TEdycja_Pracownikow::tekst(Uklad& u, const std::string& napis, const std::string& pole,
+                                      int szerokosc) {
   auto* e = new QLineEdit(u.strona);
   e->setMaxLength(szerokosc);
   pola_.push_back({Rodzaj::Tekst, pole, napis, e});
@@ -203,9 +207,8 @@ QCheckBox* TEdycja_Pracownikow::znacznik(Uklad& u, const std::string& napis,
   return c;
 }
 
-QComboBox* TEdycja_Pracownikow::lista(Uklad& u, const std::string& napis,
-                                      const std::string& pole, int szerokosc,
-                                      const std::vector<std::string>& pozycje) {
+QComboBox* TEdycja_Pracownikow::lista(Uklad& u, const std::string& napis, const std::string& pole,
+                                      int szerokosc, const std::vector<std::string>& pozycje) {
   auto* c = new QComboBox(u.strona);
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
@@ -248,8 +251,7 @@ QLineEdit* TEdycja_Pracownikow::liczba(QWidget* rodzic, const std::string& pole,
   e->setAlignment(Qt::AlignRight);
   e->setObjectName(qs(pole));
   const bool kwota = rodzaj == Rodzaj::Kwota;
-  e->setFixedWidth(e->fontMetrics().horizontalAdvance(kwota ? " 000 000 000,00" : "0000,000") +
-                   14);
+  e->setFixedWidth(e->fontMetrics().horizontalAdvance(kwota ? " 000 000 000,00" : "0000,000") + 14);
   e->setText(qs(kwota ? tekstKwoty({}) : tekstStawki({})));
   pola_.push_back({rodzaj, pole, pole, e});
   przyWejsciu(e, [e] {
@@ -279,11 +281,12 @@ void TEdycja_Pracownikow::strona1() {
   Edit6 = tekst(u, "NIP", "BiorcaNIP", 13);
   przyWyjsciu(Edit5, [this] { Edit5Exit(); });
   przyWyjsciu(Edit6, [this] { Edit6Exit(); });
-  CB_PESEL_NIP = znacznik(u,
-                          " Zaznacz,  jeżeli na informacji PIT-11, PIT-2  identyfikatorem "
-                          "podatnika ma być NIP (np. prowadzi działalność, ...),   pozostaw puste,  "
-                          "jeżeli identyfikatorem ma być PESEL",
-                          "PESEL_NIP", "N", "P", false);
+  CB_PESEL_NIP =
+      znacznik(u,
+               " Zaznacz,  jeżeli na informacji PIT-11, PIT-2  identyfikatorem "
+               "podatnika ma być NIP (np. prowadzi działalność, ...),   pozostaw puste,  "
+               "jeżeli identyfikatorem ma być PESEL",
+               "PESEL_NIP", "N", "P", false);
   tekst(u, "Miejsce urodzenia ", "MiejsceUro", 26);
   DataUrodzenia = data(u, "Data urodzenia ", "DataUrodze", "Kalendarz1");
   ComboRodzajDoku = lista(u, "Rodzaj dokumentu  ", "RodzajDoku", 1,
@@ -345,8 +348,10 @@ void TEdycja_Pracownikow::strona1() {
         u.strona);
     auto* rzad = new QHBoxLayout(ramka);
     rzad->setContentsMargins(6, 2, 6, 2);
-    for (auto [napis, pole] : {std::pair{"Emerytalne ", "Emerytalne"}, {"Rentowe", "Rentowe"},
-                               {"Chorobowe", "Chorobowe"}, {"Wypadkowe", "Wypadkowe"}}) {
+    for (auto [napis, pole] : {std::pair{"Emerytalne ", "Emerytalne"},
+                               {"Rentowe", "Rentowe"},
+                               {"Chorobowe", "Chorobowe"},
+                               {"Wypadkowe", "Wypadkowe"}}) {
       auto* c = new QCheckBox(qs(napis), ramka);
       c->setChecked(true);
       rzad->addWidget(c);
@@ -355,19 +360,19 @@ void TEdycja_Pracownikow::strona1() {
     rzad->addStretch();
     u.szeroko(ramka);
   }
-  DataSpoleczne = data(u, "Data powstania obowiązku ubezpieczeń społecznych", "DSpoleczne",
-                       "Kalendarz2");
-  DataZdrowotne = data(u, "Data powstania obowiązku ubezpieczenia zdrowotnego", "DZdrowotne",
-                       "Kalendarz3");
+  DataSpoleczne =
+      data(u, "Data powstania obowiązku ubezpieczeń społecznych", "DSpoleczne", "Kalendarz2");
+  DataZdrowotne =
+      data(u, "Data powstania obowiązku ubezpieczenia zdrowotnego", "DZdrowotne", "Kalendarz3");
   tekst(u, "Kod wykonywanego zawodu ", "KodZawodu", 7);
   tekst(u, "Kod pracy w szczególnych warunkach / charakterze", "KodPracySW", 9);
   data(u, "Od dnia", "PoczatekSW", "Kalendarz4");
   data(u, "do dnia", "KoniecSW", "Kalendarz5");
-  ComboPrzekrocze = lista(u,
-                          " Informacje o przekroczeniu rocznej podstawy składek przekazał  "
-                          "(ubezpieczony, płatnik, ZUS)",
-                          "Przekrocze", 3,
-                          {"1  - ubezpieczony", "2  - płatnik składek", "3  - ZUS"});
+  ComboPrzekrocze =
+      lista(u,
+            " Informacje o przekroczeniu rocznej podstawy składek przekazał  "
+            "(ubezpieczony, płatnik, ZUS)",
+            "Przekrocze", 3, {"1  - ubezpieczony", "2  - płatnik składek", "3  - ZUS"});
   sprawdzWyjscie(ComboPrzekrocze, [this] {
     const std::string c = core::left(ss(ComboPrzekrocze->currentText()), 1);
     if (c.empty() || c == " ") {
@@ -384,8 +389,8 @@ void TEdycja_Pracownikow::strona1() {
   });
   przyWyjsciu(ComboNfz, [this] { ComboNfz->setEditText(ComboNfz->currentText().left(3)); });
   DataNfz = data(u, "Data przystąpienia do NFZ", "DatKasyNfz", "Kalendarz6");
-  Label57 = new QLabel(
-      qs("Proszę czekać.  Sprawdzam, czy nr PESEL nie jest powtórzony ... "), u.strona);
+  Label57 =
+      new QLabel(qs("Proszę czekać.  Sprawdzam, czy nr PESEL nie jest powtórzony ... "), u.strona);
   Label57->hide();
   u.szeroko(Label57);
   u.koniec();
@@ -484,11 +489,10 @@ void TEdycja_Pracownikow::strona2() {
 void TEdycja_Pracownikow::strona3() {
   Uklad u(nowaStrona(" Parametry wynagrodzenia "));
   data(u, "Data zwolnienia ", "Zwolnienie", "SpeedButton2");
-  ComboWyrejestrowanie = lista(u, "Kod przyczyny wyrejestrowania ubezpieczonego (3 znaki)",
-                               "KodWyrejes", 3,
-                               {"100  -  ustanie tytułu do ubezpieczeń",
-                                "500  -  zgon osoby ubezpieczonej",
-                                "600  -  inna przyczyna wyrejestrowania"});
+  ComboWyrejestrowanie =
+      lista(u, "Kod przyczyny wyrejestrowania ubezpieczonego (3 znaki)", "KodWyrejes", 3,
+            {"100  -  ustanie tytułu do ubezpieczeń", "500  -  zgon osoby ubezpieczonej",
+             "600  -  inna przyczyna wyrejestrowania"});
   sprawdzWyjscie(ComboWyrejestrowanie, [this] {
     const std::string t = core::trim(ss(ComboWyrejestrowanie->currentText()));
     const std::string c = core::left(t, 3);
@@ -536,20 +540,20 @@ void TEdycja_Pracownikow::strona3() {
   ComboKalendarz = lista(u,
                          "Nr kalendarza: '0'-podstawowy, '1.. 9'-pozostałe  ( indywidualny plan "
                          "pracy w firmie )",
-                         "Kalendarz", 1,
-                         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+                         "Kalendarz", 1, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
   ComboKalendarz->setCurrentIndex(0);
-  sprawdzWyjscie(ComboKalendarz,
-                 [this] { return core::length(core::trim(ss(ComboKalendarz->currentText()))) == 1; });
+  sprawdzWyjscie(ComboKalendarz, [this] {
+    return core::length(core::trim(ss(ComboKalendarz->currentText()))) == 1;
+  });
   radio(u, " Zaznacz sposób wyliczenia wynagrodzenia pracownika ", "GodzinEtat",
         {"etat", "godziny", "umowa np.zlecenia"}, {"E", "G", "U"}, 2, 0);
   radio(u, " Koszty uzyskania przychodów ", "KosztyPrzy", {"normalne", "podwyższone", "nie ma "},
         {"_", "X", "0"}, 2, 0);
   radio(u, " Ulga podatkowa ", "UlgaTakNie", {"przysługuje", "nie przysługuje", "podwójna ulga"},
         {"X", "_", "2"}, 2, 0);
-  GrupaPodatku = radio(u, " Zaznacz sposób wyliczenia podatku dochodowego ", "PodatSkala",
-                       {"wg skali podatkowej", "deklarowany, wg stopy           %"}, {"S", "D"}, 1,
-                       0);
+  GrupaPodatku =
+      radio(u, " Zaznacz sposób wyliczenia podatku dochodowego ", "PodatSkala",
+            {"wg skali podatkowej", "deklarowany, wg stopy           %"}, {"S", "D"}, 1, 0);
   EditStopaPodatku = new QLineEdit(u.strona);
   EditStopaPodatku->setMaxLength(2);
   EditStopaPodatku->setFixedWidth(40);
@@ -564,8 +568,7 @@ void TEdycja_Pracownikow::strona3() {
   podatek();
   radio(u, " Zaznacz,  jeżeli pracownik posiada ubezpieczenie na życie ", "UbeNaZycie",
         {"TAK", "NIE"}, {"T", "N"}, 1, -1);
-  tekst(u,
-        "Wprowadź kolejność pracownika na \"Liście obecności\"  ( 5 znaków, np. B0001, M0001 )",
+  tekst(u, "Wprowadź kolejność pracownika na \"Liście obecności\"  ( 5 znaków, np. B0001, M0001 )",
         "KodListaOb", 5);
   u.koniec();
 }
@@ -620,8 +623,8 @@ void TEdycja_Pracownikow::strona4() {
            " Zaznacz,  jeżeli pracownikowi  mają być naliczone składki na FUNDUSZ PRACY przy "
            "wynagrodzeniu niższym niż minimalne. ",
            "Czy_FPracy", "T", "N", false);
-  u.szeroko(new QLabel(qs("Okres, za który płatnik nie opłaca składek na FUNDUSZ PRACY: "),
-                       u.strona));
+  u.szeroko(
+      new QLabel(qs("Okres, za który płatnik nie opłaca składek na FUNDUSZ PRACY: "), u.strona));
   data(u, "od dnia", "FP_OdKiedy", "Kalendarz7");
   data(u, "do dnia", "FP_DoKiedy", "Kalendarz8");
   u.szeroko(new QLabel(qs("Okres, za który płatnik nie opłaca składek na F.G.Ś.P.: "), u.strona));
@@ -656,10 +659,9 @@ void TEdycja_Pracownikow::strona5() {
     QWidget* ramka = siatka->parentWidget();
     const int kol = s.prawa ? 4 : 0;
     int& w = wiersze[s.grupa][s.prawa ? 1 : 0];
-    auto* nazwa = new QLabel(
-        qs(napisDawcy(nazwaPolaSkladnika(s.nazwa, "M1")) + " " +
-           napisDawcy(nazwaPolaSkladnika(s.nazwa, "M2"))),
-        ramka);
+    auto* nazwa = new QLabel(qs(napisDawcy(nazwaPolaSkladnika(s.nazwa, "M1")) + " " +
+                                napisDawcy(nazwaPolaSkladnika(s.nazwa, "M2"))),
+                             ramka);
     nazwa->setMinimumWidth(130);
     siatka->addWidget(nazwa, w, kol);
     auto* pudelka = new QWidget(ramka);
@@ -686,15 +688,14 @@ void TEdycja_Pracownikow::strona5() {
     siatka->addWidget(pudelka, w, kol + 1);
     ++w;
     // Components the payer does not use (base pay always open) are closed to typing.
-    const bool uzywany = std::string(s.nazwa) == "LISTA001" ||
-                         napisDawcy(nazwaPolaSkladnika(s.nazwa, "M3")) != "N";
+    const bool uzywany =
+        std::string(s.nazwa) == "LISTA001" || napisDawcy(nazwaPolaSkladnika(s.nazwa, "M3")) != "N";
     for (QWidget* b : wlasne) {
       b->setEnabled(uzywany);
       if (!uzywany) b->setFocusPolicy(Qt::NoFocus);
     }
   }
-  znacznik(u,
-           " Zaznacz,  jeżeli wynagrodzenie pracownika ma być przelewane na konto bankowe ",
+  znacznik(u, " Zaznacz,  jeżeli wynagrodzenie pracownika ma być przelewane na konto bankowe ",
            "BiorKonto3", "X", "_", false);
   {
     auto* kontener = new QWidget(u.strona);
@@ -815,8 +816,8 @@ void TEdycja_Pracownikow::wczytaj() {
         break;
       }
       case Rodzaj::StawkaZus:
-        static_cast<QLineEdit*>(p.w)->setText(
-            f.isNull() ? QString() : qs(tekstEdycjiLiczby(f.asString())));
+        static_cast<QLineEdit*>(p.w)->setText(f.isNull() ? QString()
+                                                         : qs(tekstEdycjiLiczby(f.asString())));
         break;
       case Rodzaj::Stawka:
         static_cast<QLineEdit*>(p.w)->setText(qs(tekstStawki(f.asCurrency())));
@@ -825,8 +826,8 @@ void TEdycja_Pracownikow::wczytaj() {
         static_cast<QLineEdit*>(p.w)->setText(qs(tekstKwoty(f.asCurrency())));
         break;
       case Rodzaj::Liczba:
-        static_cast<QLineEdit*>(p.w)->setText(
-            f.asInteger() ? qs(std::to_string(f.asInteger())) : QString());
+        static_cast<QLineEdit*>(p.w)->setText(f.asInteger() ? qs(std::to_string(f.asInteger()))
+                                                            : QString());
         break;
     }
   }
@@ -925,8 +926,9 @@ void TEdycja_Pracownikow::KlawKodyZusClick() {
       if (!t[i]->locate(pola[i], {db::Value(czesc(i))})) t[i]->first();
     if (wybor.showModal() == ui::mrOk)
       for (int i = 0; i < 4; ++i)
-        EditKodTytulu[i]->setText(
-            t[i]->isEmpty() ? QString() : qs(core::trimRight(t[i]->fieldByName(pola[i]).asString())));
+        EditKodTytulu[i]->setText(t[i]->isEmpty()
+                                      ? QString()
+                                      : qs(core::trimRight(t[i]->fieldByName(pola[i]).asString())));
   } catch (const std::exception&) {
     ui::info("Błąd w przygotowaniu: \"Kody Zus\"");
   }
@@ -1024,8 +1026,8 @@ bool TEdycja_Pracownikow::zapiszPolaPracownika(db::DataSet& t) {
     }
   }
   for (const auto& zapisz : wartosci) zapisz();
-  t.fieldByName("Nazwisko0").setAsString(
-      core::left(kluczSortowania(ss(EditNazwisko->text()), false, true), 15));
+  t.fieldByName("Nazwisko0")
+      .setAsString(core::left(kluczSortowania(ss(EditNazwisko->text()), false, true), 15));
   return true;
 }
 

@@ -84,8 +84,8 @@ class TEdycja_Pracownikow : public ui::EditForm {
     Pole(Rodzaj r, std::string n, std::string np, QWidget* kontrolka)
         : rodzaj(r), nazwa(std::move(n)), napis(std::move(np)), w(kontrolka) {}
     Rodzaj rodzaj;
-    std::string nazwa;   // field
-    std::string napis;   // caption, for messages
+    std::string nazwa;  // field
+    std::string napis;  // caption, for messages
     QWidget* w = nullptr;
     std::string tak = "X", nie = "_";
     QButtonGroup* grupa = nullptr;

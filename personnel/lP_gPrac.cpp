@@ -1,8 +1,8 @@
 #include "personnel/lP_gPrac.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -14,8 +14,8 @@
 #include "data/GBazyLis.h"
 #include "data/GBazyZus.h"
 #include "data/otwarta_tabela.h"
-#include "data/stan.h"
 #include "data/pomocnicze.h"
+#include "data/stan.h"
 #include "data/znaki.h"
 #include "ledger/kartoteki_formularze.h"
 #include "personnel/lP_dPrac.h"
@@ -41,19 +41,26 @@ db::Table& biorcy() {
   return BazyLista->bBiorca;
 }
 
-
 ui::GridFormDescription opis() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela z informacjami o pracownikach, zleceniobiorcach  ..::";
   d.source = &BazyLista->dsBiorca;
-  d.columns = {{"NAZWISKO", "Nazwisko", 150},    {"PIERWSZEIM", "Imię ", 100},
-               {"NRPRACOWNI", "Numer", 50},      {"GODZINETAT", "e/g", 30},
-               {"KOSZTYPRZY", "k.u.", 30},       {"ULGATAKNIE", "u.p.", 30},
-               {"WIDOCZNYLP", "w.LP", 34},       {"WIDOCZNYUZ", "w.UM", 34},
-               {"KOMORKAORG", "Komórka", 60},    {"KOD_STANOW", "Stanowisko", 70},
-               {"BIORCPESEL", "PESEL", 100},     {"BIORCANIP", "NIP", 110},
-               {"SERIANUMER", "Dow.osobisty", 90}, {"PRZYJECIE", "Data przyjęcia", 90},
-               {"ZWOLNIENIE", "D.zwolnienia", 90}, {"WYMPRACYC1", "Et", 30},
+  d.columns = {{"NAZWISKO", "Nazwisko", 150},
+               {"PIERWSZEIM", "Imię ", 100},
+               {"NRPRACOWNI", "Numer", 50},
+               {"GODZINETAT", "e/g", 30},
+               {"KOSZTYPRZY", "k.u.", 30},
+               {"ULGATAKNIE", "u.p.", 30},
+               {"WIDOCZNYLP", "w.LP", 34},
+               {"WIDOCZNYUZ", "w.UM", 34},
+               {"KOMORKAORG", "Komórka", 60},
+               {"KOD_STANOW", "Stanowisko", 70},
+               {"BIORCPESEL", "PESEL", 100},
+               {"BIORCANIP", "NIP", 110},
+               {"SERIANUMER", "Dow.osobisty", 90},
+               {"PRZYJECIE", "Data przyjęcia", 90},
+               {"ZWOLNIENIE", "D.zwolnienia", 90},
+               {"WYMPRACYC1", "Et", 30},
                {"WYMPRACYC2", "at", 30}};
   d.searchCaption = " Wprowadź fragment nazwiska pracownika : ";
   d.searchFields = {"NAZWISKO"};
@@ -86,21 +93,21 @@ TTabela_Pracownikow::TTabela_Pracownikow(QWidget* rodzic) : ui::GridForm(opis(),
            core::trim(t.fieldByName("NrPracowni").asString()) == core::trim(tekst);
   });
   addCommand("KlawDruk", "Wydruk", ui::icons::kPrint, [this] { KlawDrukClick(); });
-  addCommand("KlawExcel", "Wstaw do Excela", ui::icons::kPrint, [this] { KlawExcelClick(); }, 0,
-             false);
+  addCommand(
+      "KlawExcel", "Wstaw do Excela", ui::icons::kPrint, [this] { KlawExcelClick(); }, 0, false);
   addCommand("KlawPokaz", "- Pokaż", "document-open", [this] { KlawPokazClick(); });
-  addCommand("KlawNowy", "- Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, Qt::Key_F4,
-             false);
-  addCommand("KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); },
-             Qt::Key_F5);
+  addCommand(
+      "KlawNowy", "- Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, Qt::Key_F4, false);
+  addCommand(
+      "KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); }, Qt::Key_F5);
   addCommand("KlawPowtorz", "Powtórz", "edit-copy", [this] { KlawPowtorzClick(); })
       ->setToolTip(qs("  Dopisanie nowej pozycji, na podstawie informacji o pracowniku "
                       "zaznaczonym w tabeli  "));
   addCommand("KlawUsun", "Ukryj", ui::icons::kDelete, [this] { KlawUsunClick(); })
       ->setToolTip(qs("  Ukrywanie pracownika w tabeli!   Przywrócenie następuje przez "
                       "uzupełnienie pól z informacjami o widoczności.  "));
-  addCommand("KlawFpFgsp", "Wstaw 55 / 60", "view-calendar", [this] { KlawFpFgspClick(); }, 0,
-             false)
+  addCommand(
+      "KlawFpFgsp", "Wstaw 55 / 60", "view-calendar", [this] { KlawFpFgspClick(); }, 0, false)
       ->setToolTip(qs("  Wstawia datę początku zwolnienia z płacenia składek FP, FGŚP. Kobiety "
                       "55 lat, mężczyźni 60 lat.  "));
   addExitCommand();
@@ -129,8 +136,10 @@ TTabela_Pracownikow::TTabela_Pracownikow(QWidget* rodzic) : ui::GridForm(opis(),
   kolumna->addWidget(ramka);
   PanelSzczegolow panel(prawy);
   db::DataSource* ds = &BazyLista->dsBiorca;
-  panel.dodaj("", ds, {{"NAZWISKO", "PIERWSZEIM"}, {"BIORKODPOC", "BIORMIEJSC"},
-                       {"BIORCULICA", "BIORNRDOMU", "BIORCLOKAL"}});
+  panel.dodaj("", ds,
+              {{"NAZWISKO", "PIERWSZEIM"},
+               {"BIORKODPOC", "BIORMIEJSC"},
+               {"BIORCULICA", "BIORNRDOMU", "BIORCLOKAL"}});
   panel.dodaj("PESEL,  kod ubezpieczenia,  przyjęty / zwolniony", ds,
               {{"BIORCPESEL"},
                {"KODTYTULU1", "KODTYTULU2", "KODTYTULU3", "KODTYTULU4"},
@@ -156,8 +165,9 @@ void TTabela_Pracownikow::wybierzGrupe(int i) {
   RadioGroup1->button(i)->setChecked(true);
   if (i == 7) {
     if (!ustawFiltrKryterium(t, ss(pattern().searchBox()->text())))
-      ui::info("Błędnie wprowadzone krytrium przeglądania w polu \"Wprowadź fragment nazwiska "
-               "pracownika\"!  Sprawdź ...");
+      ui::info(
+          "Błędnie wprowadzone krytrium przeglądania w polu \"Wprowadź fragment nazwiska "
+          "pracownika\"!  Sprawdź ...");
     // The empty item: the criterion stays in force.
     RadioGroup1->button(6)->setChecked(true);
   } else if (i != 6) {

@@ -10,9 +10,9 @@
 
 #include "app/polecenie.h"
 #include "data/GBazyLis.h"
-#include "ledger/wzor_slownika.h"
 #include "data/stan.h"
 #include "data/znaki.h"
+#include "ledger/wzor_slownika.h"
 #include "personnel/pracownicy.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
@@ -35,8 +35,8 @@ ui::GridFormDescription opis() {
   ui::GridFormDescription d;
   d.caption = "  ::..  Kartoteka stałych składników wynagrodzenia  ..::";
   d.source = &BazyLista->dsBiorca;
-  d.columns = {{"NAZWISKO", "Nazwisko", 150}, {"PIERWSZEIM", "Imię ", 100},
-               {"NRPRACOWNI", "Numer", 50}};
+  d.columns = {
+      {"NAZWISKO", "Nazwisko", 150}, {"PIERWSZEIM", "Imię ", 100}, {"NRPRACOWNI", "Numer", 50}};
   d.searchCaption = "Wprowadź fragment nazwiska pracownika : ";
   d.searchFields = {"NAZWISKO"};
   d.searchKind = ui::SearchKind::Contains;
@@ -69,7 +69,8 @@ TTabela_Pracownikow_StaleSkladniki::TTabela_Pracownikow_StaleSkladniki(QWidget* 
   pattern().searchBox()->setToolTip(qs("  [ Enter ] - rozpoczyna i kontynuuje wyszukiwanie  "));
   // Pages of 19 rows.
   stronaWierszy(*this, 19);
-  addCommand("KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); }, Qt::Key_F5)
+  addCommand(
+      "KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); }, Qt::Key_F5)
       ->setToolTip(qs("  Poprawianie listy płac dla zaznaczonego w tabeli pracownika  "));
   addExitCommand(" &Wyjście");
   TabelaDokument->addKey(Qt::Key_Escape, [this] {
@@ -131,8 +132,8 @@ void TTabela_Pracownikow_StaleSkladniki::ustawPoprawianie(bool tak) {
   KlawDobrze->setVisible(tak);
   db::Table& d = BazyLista->bDawca;
   for (const PolaSkladnika& s : polaStalychSkladnikow()) {
-    const bool uzywany = d.active() && !d.isEmpty() &&
-                         d.fieldByName(s.skladnik + "M3").asString() == "T";
+    const bool uzywany =
+        d.active() && !d.isEmpty() && d.fieldByName(s.skladnik + "M3").asString() == "T";
     for (const std::string& p : s.pola) pola[core::upper(p)]->setEnabled(tak && uzywany);
   }
 }
@@ -143,8 +144,9 @@ void TTabela_Pracownikow_StaleSkladniki::KlawPoprawClick() {
   try {
     t.edit();
   } catch (const db::Error&) {
-    ui::info("Baza  danych  (dla pracownika)  jest  niedostępna!    Powtórz  operację  za  "
-             "chwilę  ...");
+    ui::info(
+        "Baza  danych  (dla pracownika)  jest  niedostępna!    Powtórz  operację  za  "
+        "chwilę  ...");
     return;
   }
   ustawPoprawianie(true);

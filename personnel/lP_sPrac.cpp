@@ -29,7 +29,6 @@ db::Table& biorcy() {
   return BazyLista->bBiorca;
 }
 
-
 }  // namespace
 
 TSzukaj_Pracownikow::TSzukaj_Pracownikow(QWidget* rodzic) : ui::Form(rodzic) {
@@ -77,7 +76,8 @@ TSzukaj_Pracownikow::TSzukaj_Pracownikow(QWidget* rodzic) : ui::Form(rodzic) {
     TekstDoSzukania->setText(t);
   };
   TabelaDokument->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
-  connect(TabelaDokument, &QAbstractItemView::doubleClicked, this, [this] { KlawZatwierdzClick(); });
+  connect(TabelaDokument, &QAbstractItemView::doubleClicked, this,
+          [this] { KlawZatwierdzClick(); });
   uklad->addWidget(TabelaDokument, 1);
   auto* dol = new QHBoxLayout;
   KlawZaznacz = new QPushButton(qs("zaznacz / &  odznacz "), this);
@@ -127,8 +127,8 @@ void TSzukaj_Pracownikow::wybierzGrupe(int i) {
   RadioGroup1->button(i)->setChecked(true);
   db::Table& t = biorcy();
   try {
-    ustawFiltrGrupy(t, Tag == kTrybKartyCzasu ? std::string(kFiltrKartyCzasu)
-                                                : filtrGrupyWyboru(i));
+    ustawFiltrGrupy(t,
+                    Tag == kTrybKartyCzasu ? std::string(kFiltrKartyCzasu) : filtrGrupyWyboru(i));
     if (t.active()) t.first();
   } catch (const db::Error& e) {
     ui::showError(e);

@@ -13,8 +13,8 @@ TStanowiskaWFirmie_Edycja::TStanowiskaWFirmie_Edycja(QWidget* rodzic)
            .szerokoscSymbolu = 3,
            .podpowiedzSymbolu = "Unikalny symbol ( 3 znaki) stanowiska",
            .pola = {{"Nazwa stanowiska : ", "Stanowisko", 100}},
-           .symbolPoprawny =
-               [](db::DataSet& t, const std::string& s) { return !kodStanowiskaZajety(t, s); },
+           .symbolPoprawny = [](db::DataSet& t,
+                                const std::string& s) { return !kodStanowiskaZajety(t, s); },
            .bladSymbolu =
                [](const std::string& s) {
                  return "Unikalny symbol  \"" + s +

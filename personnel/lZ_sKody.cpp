@@ -76,8 +76,8 @@ TKodyUbezpieczeniaZus_Szukaj::TKodyUbezpieczeniaZus_Szukaj(QWidget* rodzic) : ui
     EditKod[i] = new QLineEdit(this);
     EditKod[i]->setReadOnly(true);
     EditKod[i]->setFocusPolicy(Qt::NoFocus);
-    EditKod[i]->setFixedWidth(EditKod[i]->fontMetrics().horizontalAdvance("WW") * szerokosci[i] / 2 +
-                              24);
+    EditKod[i]->setFixedWidth(
+        EditKod[i]->fontMetrics().horizontalAdvance("WW") * szerokosci[i] / 2 + 24);
     rzad->addWidget(EditKod[i]);
   }
   rzad->addStretch();

@@ -42,8 +42,7 @@ void mKalendarzDniRoboczychClick() {
 }
 
 void mUrlopyClick() {
-  wykonajPolecenie(slownik(BazyLista->bUrlopKod, "Kody urlopów"),
-                   formularz<TTabela_KodyUrlopow>());
+  wykonajPolecenie(slownik(BazyLista->bUrlopKod, "Kody urlopów"), formularz<TTabela_KodyUrlopow>());
 }
 
 void mKodGminyClick() {

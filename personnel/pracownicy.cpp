@@ -43,10 +43,14 @@ bool miesciSie(core::Currency wartosc, int cyfry) {
 }  // namespace
 
 const char* nazwaGrupy(int pozycja) {
-  static const char* const nazwy[] = {
-      "wszyscy aktualnie zatrudnieni", "wszyscy, razem ze zwolnionymi", "wszyscy zwolnieni",
-      "tylko sami pracownicy",         "tylko sami zleceniobiorcy",     "tylko osoby zarządzające",
-      "",                              "wg zadanego kryterium"};
+  static const char* const nazwy[] = {"wszyscy aktualnie zatrudnieni",
+                                      "wszyscy, razem ze zwolnionymi",
+                                      "wszyscy zwolnieni",
+                                      "tylko sami pracownicy",
+                                      "tylko sami zleceniobiorcy",
+                                      "tylko osoby zarządzające",
+                                      "",
+                                      "wg zadanego kryterium"};
   return pozycja >= 0 && pozycja < 8 ? nazwy[pozycja] : "";
 }
 
@@ -256,10 +260,10 @@ void wstawDatyZwolnienia(db::DataSet& biorcy,
 }
 
 bool poleBezKopii(const std::string& nazwa) {
-  static const char* const bezKopii[] = {
-      "NRPRACOWNI", "ZNAKPOMOC",  "NRPRACODOS", "CZYL4UMOWY", "US_NAZWANR",
-      "P_KRAJ_NR",  "PESEL_NIP",  "BIOR2WOJEW", "BIO2POWIAT", "BIO2POCZTA",
-      "STANCYWILN", "UBENAZYCIE", "KODLISTAOB"};
+  static const char* const bezKopii[] = {"NRPRACOWNI", "ZNAKPOMOC",  "NRPRACODOS", "CZYL4UMOWY",
+                                         "US_NAZWANR", "P_KRAJ_NR",  "PESEL_NIP",  "BIOR2WOJEW",
+                                         "BIO2POWIAT", "BIO2POCZTA", "STANCYWILN", "UBENAZYCIE",
+                                         "KODLISTAOB"};
   const std::string n = core::upper(nazwa);
   for (const char* b : bezKopii)
     if (n == b) return true;

@@ -9,13 +9,30 @@
 std::string zrzutPracownikow(db::DataSet& biorcy, const std::string& folder,
                              const core::DateTime& chwila) {
   const std::string plik = nazwaPlikuXls(folder, "InformacjaPracownicy", chwila);
-  static const char* const naglowki[] = {
-      "Numer",          "Nazwisko pracownika", "Pierwsze imię",  "Drugie imię",
-      "Kod pocztowy",   "Miejscowość",         "Ulica",          "Nr domu",
-      "Data urodzenia", "PESEL",               "NIP",            "Dowód",
-      "Data przyjęcia", "Data zwolnienia",     "Komórka",        "Wymiar pracy",
-      "Kody ZUS",       "Czy LISTA?",          "Czy UMOWY?",     "Czy SPECJALE?",
-      "Etat",           "Koszty",              "Ulga podatkowa", ""};
+  static const char* const naglowki[] = {"Numer",
+                                         "Nazwisko pracownika",
+                                         "Pierwsze imię",
+                                         "Drugie imię",
+                                         "Kod pocztowy",
+                                         "Miejscowość",
+                                         "Ulica",
+                                         "Nr domu",
+                                         "Data urodzenia",
+                                         "PESEL",
+                                         "NIP",
+                                         "Dowód",
+                                         "Data przyjęcia",
+                                         "Data zwolnienia",
+                                         "Komórka",
+                                         "Wymiar pracy",
+                                         "Kody ZUS",
+                                         "Czy LISTA?",
+                                         "Czy UMOWY?",
+                                         "Czy SPECJALE?",
+                                         "Etat",
+                                         "Koszty",
+                                         "Ulga podatkowa",
+                                         ""};
   // Columns 25 .. 47: the amounts.
   std::vector<std::pair<std::string, std::string>> kwoty = {
       {"Płaca podstawowa", "Lista001M4"},
@@ -33,7 +50,8 @@ std::string zrzutPracownikow(db::DataSet& biorcy, const std::string& folder,
     kwoty.push_back({"Dodatek (" + std::to_string(i + 1) + ")",
                      "Rozne0" + std::string(i + 9 < 10 ? "0" : "") + std::to_string(i + 9) + "M4"});
   for (int i = 1; i <= 5; ++i)
-    kwoty.push_back({"Potrącenia (" + std::to_string(i) + ")", "Potro00" + std::to_string(i) + "M4"});
+    kwoty.push_back(
+        {"Potrącenia (" + std::to_string(i) + ")", "Potro00" + std::to_string(i) + "M4"});
 
   zapiszArkusz(plik, [&](std::ostream& o) {
     xlsSzerokoscKolumny(o, 1, 1, 8);
@@ -58,13 +76,29 @@ std::string zrzutPracownikow(db::DataSet& biorcy, const std::string& folder,
     } w{biorcy};
     for (biorcy.first(); !biorcy.eof(); biorcy.next(), ++wiersz) {
       const std::string teksty[] = {
-          t("NrPracowni"), t("Nazwisko"),   t("PierwszeIm"), t("DrugieImie"),
-          t("BiorKodPoc"), t("BiorMiejsc"), t("BiorcUlica"), t("BiorNrDomu") + "/" + t("BiorcLokal"),
-          d("DataUrodze"), t("BiorcPESEL"), t("BiorcaNIP"),  t("SeriaNumer"),
-          d("Przyjecie"),  d("Zwolnienie"), t("KomorkaOrg"), t("WymPracyC1") + "/" + t("WymPracyC2"),
+          t("NrPracowni"),
+          t("Nazwisko"),
+          t("PierwszeIm"),
+          t("DrugieImie"),
+          t("BiorKodPoc"),
+          t("BiorMiejsc"),
+          t("BiorcUlica"),
+          t("BiorNrDomu") + "/" + t("BiorcLokal"),
+          d("DataUrodze"),
+          t("BiorcPESEL"),
+          t("BiorcaNIP"),
+          t("SeriaNumer"),
+          d("Przyjecie"),
+          d("Zwolnienie"),
+          t("KomorkaOrg"),
+          t("WymPracyC1") + "/" + t("WymPracyC2"),
           t("KodTytulu1") + t("KodTytulu2") + t("KodTytulu3") + t("KodTytulu4"),
-          t("WidocznyLP"), t("WidocznyUZ"), t("WidocznyLS"), t("GodzinEtat"),
-          t("KosztyPrzy"), t("UlgaTakNie")};
+          t("WidocznyLP"),
+          t("WidocznyUZ"),
+          t("WidocznyLS"),
+          t("GodzinEtat"),
+          t("KosztyPrzy"),
+          t("UlgaTakNie")};
       for (int k = 0; k < 23; ++k) xlsTekst(o, wiersz, k + 1, teksty[k]);
       for (std::size_t k = 0; k < kwoty.size(); ++k)
         xlsLiczba(o, wiersz, static_cast<int>(k) + 25,

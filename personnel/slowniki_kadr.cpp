@@ -62,7 +62,7 @@ bool placaMinimalnaPoprawna(const std::string& tekstDaty, core::Currency kwota) 
 
 std::string napisDatyKalendarza(core::Date data) {
   static const std::array<const char*, 12> miesiace = {
-      "styczeń", "luty",     "marzec",   "kwiecień", "maj",      "czerwiec",
+      "styczeń", "luty",     "marzec",   "kwiecień",    "maj",      "czerwiec",
       "lipiec",  "sierpień", "wrzesień", "październik", "listopad", "grudzień"};
   if (data.isEmpty()) return {};
   return std::to_string(data.day()) + ",  " + miesiace[data.month() - 1] + ",  " +

@@ -19,9 +19,9 @@ TEST(DatyZwolnienia, KobietyPiecdziesiatPiecMezczyzniSzescdziesiat) {
     core::Date wynik;
   } przypadki[] = {
       {d(1960, 3, 15), "K", d(2015, 4, 1)},
-      {d(1950, 3, 1), "M", d(2010, 4, 1)},  // a birthday on the 1st: still the next month
-      {d(1945, 5, 20), "M", d(2009, 7, 1)},  // 1 June 2005 lies before the floor
-      {d(1950, 3, 15), "X", d(2010, 4, 1)},  // any other sex: 60 years
+      {d(1950, 3, 1), "M", d(2010, 4, 1)},    // a birthday on the 1st: still the next month
+      {d(1945, 5, 20), "M", d(2009, 7, 1)},   // 1 June 2005 lies before the floor
+      {d(1950, 3, 15), "X", d(2010, 4, 1)},   // any other sex: 60 years
       {d(1954, 12, 10), "K", d(2010, 1, 1)},  // December rolls into the next year
       {d(1952, 2, 29), "K", d(2007, 3, 1)},   // not a leap year: no date
   };
@@ -46,8 +46,8 @@ TEST(PozycjeList, GminaDzielonaOdPrawej) {
   } przypadki[] = {
       {"Tarnów - 1261011 - tarnowski", "Tarnów", "1261011", "tarnowski"},
       {"Bielsko-Biała - 2461011 - Bielsko-Biała", "Bielsko-Biała", "2461011", "Bielsko-Biała"},
-      {"Kędzierzyn - Koźle - 1603011 - kędzierzyńsko-kozielski", "Kędzierzyn - Koźle",
-       "1603011", "kędzierzyńsko-kozielski"},
+      {"Kędzierzyn - Koźle - 1603011 - kędzierzyńsko-kozielski", "Kędzierzyn - Koźle", "1603011",
+       "kędzierzyńsko-kozielski"},
   };
   for (const auto& p : przypadki) {
     const auto g = rozbijPozycjeGminy(p.tekst);
@@ -82,10 +82,16 @@ TEST(TekstyKwot, UkladyIWartosciPol) {
     bool kwota;
     const char* wynik;  // nullptr: refused
   } przypadki[] = {
-      {"1234,5", true, "1234,5"},      {"-12,345", true, "-12,35"},   {"12,345", false, "12,345"},
-      {"", true, "0"},                 {"  ", false, "0"},            {"1 234,50", true, "1234,5"},
-      {"12a", true, nullptr},          {"1000", false, "1000"},
-      {"99999999999999", true, "99999999999999"}, {"999999999999999", true, nullptr},
+      {"1234,5", true, "1234,5"},
+      {"-12,345", true, "-12,35"},
+      {"12,345", false, "12,345"},
+      {"", true, "0"},
+      {"  ", false, "0"},
+      {"1 234,50", true, "1234,5"},
+      {"12a", true, nullptr},
+      {"1000", false, "1000"},
+      {"99999999999999", true, "99999999999999"},
+      {"999999999999999", true, nullptr},
   };
   for (const auto& p : przypadki) {
     const auto w = wartoscPola(p.tekst, p.kwota);
@@ -124,10 +130,9 @@ TEST_F(Osoby, GrupyTabeliIWyboruRozniaSiePozycjaDwa) {
   db::Table& t = BazyLista->bBiorca;
   // Surname order through INAZWISKO: Kowalski 3, Lewandowska 12, Nowakowski 7, Wiśniewska 5,
   // Zieliński 2.
-  const std::vector<std::vector<int>> tabela = {
-      {3, 7, 2}, {3, 12, 7, 5, 2}, {5}, {3}, {7}, {2}};
-  const std::vector<std::vector<int>> wybor = {
-      {3, 7, 2}, {3, 12, 7, 5, 2}, {12, 5, 2}, {3}, {7}, {2}};
+  const std::vector<std::vector<int>> tabela = {{3, 7, 2}, {3, 12, 7, 5, 2}, {5}, {3}, {7}, {2}};
+  const std::vector<std::vector<int>> wybor = {{3, 7, 2}, {3, 12, 7, 5, 2}, {12, 5, 2}, {3}, {7},
+                                               {2}};
   for (int i = 0; i < 6; ++i) {
     ustawFiltrGrupy(t, filtrGrupyTabeli(i));
     EXPECT_EQ(numery(), tabela[i]) << "tabela " << i;
@@ -141,8 +146,8 @@ TEST_F(Osoby, KryteriumPrzezParserSilnikaTylkoPolaTabeli) {
   EXPECT_TRUE(ustawFiltrKryterium(t, "NRPRACOWNI>4 and WIDOCZNYLP='_'"));
   EXPECT_EQ(numery(), (std::vector<int>{12, 7, 5}));
   // Refused: unknown field, a statement, an unterminated text. The filter stays as it was.
-  for (const char* zly : {"HASLO='x'", "1=1; DELETE FROM LPBIORCA", "NAZWISKO='Kow",
-                          "SELECT * FROM LPBIORCA"})
+  for (const char* zly :
+       {"HASLO='x'", "1=1; DELETE FROM LPBIORCA", "NAZWISKO='Kow", "SELECT * FROM LPBIORCA"})
     EXPECT_FALSE(ustawFiltrKryterium(t, zly)) << zly;
   EXPECT_EQ(numery(), (std::vector<int>{12, 7, 5}));
 }

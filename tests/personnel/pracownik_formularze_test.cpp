@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFocusEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,11 +16,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/xK_sKale.h"
 #include "firma_kadr.h"
+#include "ledger/kU_sUrza.h"
 #include "personnel/lP_ePrac.h"
 #include "personnel/lP_gPrac.h"
-#include "app/xK_sKale.h"
-#include "ledger/kU_sUrza.h"
 #include "personnel/lZ_sKody.h"
 #include "personnel/polecenia_kadr.h"
 #include "platform/forms/db_grid.h"
@@ -97,11 +97,12 @@ TEST_F(Pracownicy, NowyWPustymPlikuMaNumerJedenIDomyslne) {
   EXPECT_EQ(polePracownika(1, "Nazwisko"), "Kowalska");
   EXPECT_EQ(polePracownika(1, "Nazwisko0"), "KOWALSKA");
   const std::pair<const char*, const char*> domyslne[] = {
-      {"GodzinEtat", "E"}, {"KosztyPrzy", "_"}, {"UlgaTakNie", "X"}, {"PodatSkala", "S"},
-      {"UbeNaZycie", "N"}, {"WidocznyLP", "X"}, {"WidocznyUZ", "X"}, {"WidocznyLS", "_"},
-      {"CzyL4Umowy", "N"}, {"Czas_Pracy", "N"}, {"Kalendarz", "0"}, {"InneSklZus", "_"},
-      {"Czy_FPracy", "N"}, {"PESEL_NIP", "P"},  {"Emerytalne", "X"}, {"DSpoleczne", "01-03-2012"},
-      {"DataUrodze", "01-01-1980"}};
+      {"GodzinEtat", "E"},          {"KosztyPrzy", "_"},         {"UlgaTakNie", "X"},
+      {"PodatSkala", "S"},          {"UbeNaZycie", "N"},         {"WidocznyLP", "X"},
+      {"WidocznyUZ", "X"},          {"WidocznyLS", "_"},         {"CzyL4Umowy", "N"},
+      {"Czas_Pracy", "N"},          {"Kalendarz", "0"},          {"InneSklZus", "_"},
+      {"Czy_FPracy", "N"},          {"PESEL_NIP", "P"},          {"Emerytalne", "X"},
+      {"DSpoleczne", "01-03-2012"}, {"DataUrodze", "01-01-1980"}};
   for (auto [pole, wartosc] : domyslne) EXPECT_EQ(polePracownika(1, pole), wartosc) << pole;
   EXPECT_EQ(polePracownika(1, "Lista001M4"), polePracownika(1, "Lista002M4"));
   EXPECT_FALSE(BazyLista->bBiorca.active());
@@ -197,8 +198,8 @@ TEST_F(Pracownicy, PrzyciskiKalendarzaUrzeduIKodowZus) {
 }
 
 TEST_F(Pracownicy, NumerPoNajwyzszymZUkrytymiIDuplikatPeselPoCyfrach) {
-  firma.dodajOsoby({{3, "Nowak", "Jan", "X", "X", "_", "80010112340"},
-                    {7, "Ukryty", "Jan", "_", "_", "_"}});
+  firma.dodajOsoby(
+      {{3, "Nowak", "Jan", "X", "X", "_", "80010112340"}, {7, "Ukryty", "Jan", "_", "_", "_"}});
   driver.onMessage("Pracownik o tym numerze PESEL już istnieje! Sprawdź ...", ui::mrOk, 1);
   driver.onForm<TEdycja_Pracownikow>(
       [](TEdycja_Pracownikow& f) {
@@ -390,9 +391,10 @@ TEST_F(Pracownicy, GrupyKryteriumUkrycieIKopia) {
 }
 
 TEST_F(Pracownicy, Wstaw5560TylkoWidocznejGrupie) {
-  firma.dodajOsoby({{1, "Kobieta", "Anna", "X", "_", "_", "", "K", core::Date::fromYmd(1960, 3, 15)},
-                    {2, "Mezczyzna", "Jan", "_", "X", "_", "", "M", core::Date::fromYmd(1950, 3, 1)},
-                    {3, "Luty", "Jan", "_", "X", "_", "", "K", core::Date::fromYmd(1952, 2, 29)}});
+  firma.dodajOsoby(
+      {{1, "Kobieta", "Anna", "X", "_", "_", "", "K", core::Date::fromYmd(1960, 3, 15)},
+       {2, "Mezczyzna", "Jan", "_", "X", "_", "", "M", core::Date::fromYmd(1950, 3, 1)},
+       {3, "Luty", "Jan", "_", "X", "_", "", "K", core::Date::fromYmd(1952, 2, 29)}});
   driver.onMessage("Czy wykonać wstawienie daty początku zwolnienia", ui::mrYes, 1);
   driver.onMessage("Dla pracownika  \"Luty\"  nie została wpisana data! Sprawdź ...", ui::mrOk, 1);
   tabela([](TTabela_Pracownikow& f) {

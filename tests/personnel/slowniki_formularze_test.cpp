@@ -174,8 +174,7 @@ TEST_F(Slowniki, StanowiskoSymbolPrzycietyINazwaDluga) {
 }
 
 TEST_F(Slowniki, KodUrlopuNowyNieplatnyIPoprawaNazwy) {
-  driver.onMessage("Unikalny symbol urlopu został powtórzony lub jest nieprawidłowy!", ui::mrOk,
-                   1);
+  driver.onMessage("Unikalny symbol urlopu został powtórzony lub jest nieprawidłowy!", ui::mrOk, 1);
   driver.onForm<TEdycja_KodyUrlopow>(
       [](TEdycja_KodyUrlopow& f) {
         EXPECT_TRUE(f.CheckBox1->isChecked());
@@ -244,7 +243,7 @@ TEST_F(Slowniki, PlacaMinimalnaOdrzuconaPonizejProgu) {
   driver.onMessage("Wprowadzona data lub kwota wynagrodzenia są błędne!", ui::mrOk, 3);
   driver.onForm<TMinimalneWynagrodzenie_Edycja>(
       [](TMinimalneWynagrodzenie_Edycja& f) {
-        ui::press(*f.KlawZatwierdz);  // no date
+        ui::press(*f.KlawZatwierdz);                       // no date
         ui::typeText(*f.DataOdDnia->edit(), "01-01-201");  // half-typed: no date yet
         ui::press(*f.KlawZatwierdz);
         ui::typeText(*f.DataOdDnia->edit(), "7");

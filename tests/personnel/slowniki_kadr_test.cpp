@@ -27,14 +27,13 @@ TEST_F(Kadry, SymboleSlownikowTabelaPrzypadkow) {
     const char* symbol;
     bool przyjety;
   } przypadki[] = {
-      {"komorka", "002", true},     {"komorka", "001", false},  {"komorka", "AB", false},
-      {"komorka", " AB", false},    {"komorka", "AB ", false},  {"komorka", "", false},
-      {"stanowisko", "K", true},    {"stanowisko", "KS", false}, {"stanowisko", " KS", false},
-      {"stanowisko", "KSG", true},  {"stanowisko", "  ", false},
-      {"urlop", "6", true},         {"urlop", "1", false},      {"urlop", "A", false},
-      {"urlop", "66", false},       {"urlop", " ", false},
-      {"gmina", "1261021", true},   {"gmina", "1261011", false}, {"gmina", "126101", false},
-      {"gmina", "12610A1", false},  {"gmina", "12610111", false},
+      {"komorka", "002", true},    {"komorka", "001", false},   {"komorka", "AB", false},
+      {"komorka", " AB", false},   {"komorka", "AB ", false},   {"komorka", "", false},
+      {"stanowisko", "K", true},   {"stanowisko", "KS", false}, {"stanowisko", " KS", false},
+      {"stanowisko", "KSG", true}, {"stanowisko", "  ", false}, {"urlop", "6", true},
+      {"urlop", "1", false},       {"urlop", "A", false},       {"urlop", "66", false},
+      {"urlop", " ", false},       {"gmina", "1261021", true},  {"gmina", "1261011", false},
+      {"gmina", "126101", false},  {"gmina", "12610A1", false}, {"gmina", "12610111", false},
   };
   for (const Przypadek& p : przypadki) {
     const std::string s = p.slownik;
@@ -52,9 +51,9 @@ TEST(PlacaMinimalna, ProgIData) {
     const char* data;
     const char* kwota;
     bool przyjeta;
-  } przypadki[] = {{"01-01-2013", "650,00", true},  {"01-01-2013", "649,99", false},
-                   {"01-01-2013", "1600", true},    {"", "1600", false},
-                   {"1-1-2013", "1600", false},     {"31-02-2013", "1600", false},
+  } przypadki[] = {{"01-01-2013", "650,00", true}, {"01-01-2013", "649,99", false},
+                   {"01-01-2013", "1600", true},   {"", "1600", false},
+                   {"1-1-2013", "1600", false},    {"31-02-2013", "1600", false},
                    {"  01-01-2013 ", "1600", true}};
   for (const auto& p : przypadki)
     EXPECT_EQ(placaMinimalnaPoprawna(p.data, core::Currency::parse(p.kwota)), p.przyjeta)

@@ -52,13 +52,15 @@ class Wybor : public Kadry {
 
 TEST_F(Wybor, GrupyPozycjaDwaICzasPracy) {
   std::vector<std::vector<std::string>> widziane;
-  driver.onForm<TSzukaj_Pracownikow>([&](TSzukaj_Pracownikow& f) {
-    EXPECT_EQ(f.RadioGroup1->checkedId(), 2);
-    widziane.push_back(nazwiska());
-    f.wybierzGrupe(3);
-    widziane.push_back(nazwiska());
-    ui::press(*f.KlawRezygnuj);
-  }, 1);
+  driver.onForm<TSzukaj_Pracownikow>(
+      [&](TSzukaj_Pracownikow& f) {
+        EXPECT_EQ(f.RadioGroup1->checkedId(), 2);
+        widziane.push_back(nazwiska());
+        f.wybierzGrupe(3);
+        widziane.push_back(nazwiska());
+        ui::press(*f.KlawRezygnuj);
+      },
+      1);
   TSzukaj_Pracownikow p;
   p.RadioGroup1Tag = 2;
   EXPECT_EQ(p.showModal(), ui::mrCancel);
@@ -264,8 +266,8 @@ TEST_F(Wybor, WydrukDwieLinieNaOsobe) {
   EXPECT_TRUE(jest("Wydruk katalogu pracowników"));
   EXPECT_TRUE(jest("Str.:1"));
   EXPECT_TRUE(jest("Kowalczyk Ewa, "));  // no second name: the comma stays
-  EXPECT_TRUE(jest(" Tarnów,  5/"));  // no flat number: the house number and "/"
-  EXPECT_TRUE(jest("01  0 "));  // blank parts keep their places
+  EXPECT_TRUE(jest(" Tarnów,  5/"));     // no flat number: the house number and "/"
+  EXPECT_TRUE(jest("01  0 "));           // blank parts keep their places
   EXPECT_TRUE(jest(" 3 200,50"));
   EXPECT_TRUE(jest("Kowalski Jan, "));
   EXPECT_FALSE(jest("Nowakowski Piotr, "));  // the grid's group limits the printout

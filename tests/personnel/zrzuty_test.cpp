@@ -5,27 +5,27 @@
 #include <cstdlib>
 #include <memory>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTabWidget>
 #include "firma_kadr.h"
 #include "personnel/lD_DniRo.h"
 #include "personnel/lG_Gminy.h"
 #include "personnel/lK_Komor.h"
+#include "personnel/lL_wDoda.h"
 #include "personnel/lM_Minim.h"
-#include "personnel/lT_Stano.h"
-#include "personnel/lU_KUrlo.h"
 #include "personnel/lP_dPrac.h"
 #include "personnel/lP_ePrac.h"
 #include "personnel/lP_gPrac.h"
-#include "personnel/lZ_sKody.h"
-#include "personnel/lP_sPrac.h"
 #include "personnel/lP_gStal.h"
-#include "personnel/lL_wDoda.h"
-#include "platform/reports/render.h"
-#include <QLabel>
-#include <QPixmap>
-#include <QLineEdit>
-#include <QTabWidget>
+#include "personnel/lP_sPrac.h"
+#include "personnel/lT_Stano.h"
+#include "personnel/lU_KUrlo.h"
+#include "personnel/lZ_sKody.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
+#include "platform/reports/render.h"
 
 namespace kadry_test {
 namespace {
@@ -36,16 +36,18 @@ struct Probka {
   std::shared_ptr<QWidget> formularz;
   Probka() {
     TBazyLista& b = *BazyLista;
-    for (db::Table* t : {&b.bKomorka, &b.bStanowisko, &b.bUrlopKod, &b.bGminaKod, &b.bMinimalna,
-                         &b.bRobocze})
+    for (db::Table* t :
+         {&b.bKomorka, &b.bStanowisko, &b.bUrlopKod, &b.bGminaKod, &b.bMinimalna, &b.bRobocze})
       t->open();
-    for (auto [kod, nazwa] : {std::pair{"001", "Zarząd"}, {"MAG", "Magazyn"}, {"PRD", "Produkcja"}}) {
+    for (auto [kod, nazwa] :
+         {std::pair{"001", "Zarząd"}, {"MAG", "Magazyn"}, {"PRD", "Produkcja"}}) {
       b.bKomorka.append();
       b.bKomorka.fieldByName("KodKomorka").setAsString(kod);
       b.bKomorka.fieldByName("Nazwa").setAsString(nazwa);
       b.bKomorka.post();
     }
-    for (auto [kod, nazwa] : {std::pair{"KS", "Księgowa"}, {"MG", "Magazynier"},
+    for (auto [kod, nazwa] : {std::pair{"KS", "Księgowa"},
+                              {"MG", "Magazynier"},
                               {"KIE", "Kierownik działu sprzedaży hurtowej"}}) {
       b.bStanowisko.append();
       b.bStanowisko.fieldByName("Kod_Stanow").setAsString(kod);
@@ -63,15 +65,15 @@ struct Probka {
       b.bGminaKod.post();
     }
     b.bGminaKod.first();
-    firma->dodajOsoby({{1, "Kowalski", "Jan", "X", "_", "_", "80010112340", "M",
-                        core::Date::fromYmd(1980, 1, 1)},
-                       {2, "Nowakowska", "Anna", "X", "X", "_", "81020212345", "K",
-                        core::Date::fromYmd(1981, 2, 2)},
-                       {3, "Żółkiewski", "Stanisław", "_", "X", "_"},
-                       {4, "Wiśniewska-Zając", "Ewa", "_", "_", "X"}});
-    for (db::Table* t : {&b.bBiorca, &b.bDawca, &BazyZus->bZusKod01, &BazyZus->bZusKod02,
-                         &BazyZus->bZusKod03, &BazyZus->bZusKod04, &BazyZus->bZusKod05,
-                         &BazyKsiega->bKodSwiat, &BazyKsiega->bUrzad})
+    firma->dodajOsoby(
+        {{1, "Kowalski", "Jan", "X", "_", "_", "80010112340", "M", core::Date::fromYmd(1980, 1, 1)},
+         {2, "Nowakowska", "Anna", "X", "X", "_", "81020212345", "K",
+          core::Date::fromYmd(1981, 2, 2)},
+         {3, "Żółkiewski", "Stanisław", "_", "X", "_"},
+         {4, "Wiśniewska-Zając", "Ewa", "_", "_", "X"}});
+    for (db::Table* t :
+         {&b.bBiorca, &b.bDawca, &BazyZus->bZusKod01, &BazyZus->bZusKod02, &BazyZus->bZusKod03,
+          &BazyZus->bZusKod04, &BazyZus->bZusKod05, &BazyKsiega->bKodSwiat, &BazyKsiega->bUrzad})
       t->open();
     db::Table& o = b.bBiorca;
     o.first();
@@ -97,13 +99,12 @@ struct Probka {
   ~Probka() {
     formularz.reset();
     TBazyLista& b = *BazyLista;
-    for (db::Table* t : {&b.bKomorka, &b.bStanowisko, &b.bUrlopKod, &b.bGminaKod, &b.bMinimalna,
-                         &b.bRobocze})
+    for (db::Table* t :
+         {&b.bKomorka, &b.bStanowisko, &b.bUrlopKod, &b.bGminaKod, &b.bMinimalna, &b.bRobocze})
       if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
     BazyZus->bZusKod02.setFiltered(false);
   }
 };
-
 
 template <class F>
 std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> po = {}) {
@@ -138,13 +139,14 @@ const ui::ScreenshotRegistrar r9({"TMinimalneWynagrodzenie_Tabela",
 const ui::ScreenshotRegistrar r10({"TMinimalneWynagrodzenie_Edycja",
                                    zrzut<TMinimalneWynagrodzenie_Edycja>(),
                                    {520, 220}});
-const ui::ScreenshotRegistrar r11({"TTabelaDniRobocze", zrzut<TTabelaDniRobocze>([](TTabelaDniRobocze& f) {
-                                    BazyLista->bRobocze.locate(
-                                        "DZIENWROKU",
-                                        {db::Value(core::Date::fromYmd(2012, 3, 15))});
-                                    f.kalendarzZTabeli();
-                                  }),
-                                  {1280, 1024}});
+const ui::ScreenshotRegistrar r11({"TTabelaDniRobocze",
+                                   zrzut<TTabelaDniRobocze>([](TTabelaDniRobocze& f) {
+                                     BazyLista->bRobocze.locate(
+                                         "DZIENWROKU",
+                                         {db::Value(core::Date::fromYmd(2012, 3, 15))});
+                                     f.kalendarzZTabeli();
+                                   }),
+                                   {1280, 1024}});
 
 // The person editor over the first person, on page `strona`.
 std::function<std::shared_ptr<QWidget>()> edytor(int strona) {
@@ -166,7 +168,9 @@ std::shared_ptr<QWidget> stronaWydruku() {
   return std::shared_ptr<QWidget>(p, label.get());
 }
 
-const ui::ScreenshotRegistrar r12({"TTabela_Pracownikow", zrzut<TTabela_Pracownikow>(), {1280, 1024}});
+const ui::ScreenshotRegistrar r12({"TTabela_Pracownikow",
+                                   zrzut<TTabela_Pracownikow>(),
+                                   {1280, 1024}});
 const ui::ScreenshotRegistrar r13({"TEdycja_Pracownikow-1", edytor(0), {1020, 700}});
 const ui::ScreenshotRegistrar r14({"TEdycja_Pracownikow-2", edytor(1), {1020, 700}});
 const ui::ScreenshotRegistrar r15({"TEdycja_Pracownikow-3", edytor(2), {1020, 700}});
@@ -185,7 +189,9 @@ const ui::ScreenshotRegistrar r20({"TStanowiskaWFirmie_Szukaj",
                                    {660, 480}});
 const ui::ScreenshotRegistrar r21({"TWydruk_Pracownikow", stronaWydruku, {1123, 794}});
 
-const ui::ScreenshotRegistrar r22({"TSzukaj_Pracownikow", zrzut<TSzukaj_Pracownikow>(), {820, 560}});
+const ui::ScreenshotRegistrar r22({"TSzukaj_Pracownikow",
+                                   zrzut<TSzukaj_Pracownikow>(),
+                                   {820, 560}});
 const ui::ScreenshotRegistrar r23({"TWybor_Dodatkowej_ListyPlac",
                                    zrzut<TWybor_Dodatkowej_ListyPlac>([](auto& f) {
                                      f.pokazNazwe(true);

@@ -302,9 +302,12 @@ std::string dodajUkosnik(const std::string& sciezka) {
 }
 
 std::string folderEksportu(const std::string& path4) {
-  for (char c : path4)
-    if (static_cast<unsigned char>(c) > ' ') return dodajUkosnik(path4);
-  return {};
+  std::string folder = core::trim(path4);
+  if (folder.empty()) return {};
+  // A folder written by the earlier installation ends with its backslash: that is the
+  // separator before the file name, not a part of the folder's name.
+  while (folder.size() > 1 && folder.back() == '\\') folder.pop_back();
+  return dodajUkosnik(folder);
 }
 
 bool poprawnaNazwaFolderu(const std::string& sciezka) {

@@ -1,5 +1,6 @@
 #include "ledger/wzor_slownika.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,15 +48,7 @@ TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
   DBGrid1 = grid();
   wzor = &pattern();
   // These dictionaries page by a fixed 19 rows.
-  for (auto [kierunek, krok] :
-       {std::pair{ui::Navigation::PageBack, -kStrona}, {ui::Navigation::PageForward, kStrona}}) {
-    QToolButton* b = wzor->navigationButton(kierunek);
-    b->disconnect();
-    connect(b, &QToolButton::clicked, this, [this, krok = krok] {
-      if (opis_.tabela->active()) opis_.tabela->moveBy(krok);
-      DBGrid1->setFocus();
-    });
-  }
+  stronaWierszy(*this, kStrona);
   ui::EditFlow nowy;
   nowy.makeForm = opis_.edycja;
   nowy.formFailureText = opis_.bladFormularza;
@@ -69,6 +62,19 @@ TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
   addExitCommand();
   DBGrid1->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
   resize(760, 560);
+}
+
+void stronaWierszy(ui::GridForm& formularz, int wiersze) {
+  for (auto [kierunek, krok] :
+       {std::pair{ui::Navigation::PageBack, -wiersze}, {ui::Navigation::PageForward, wiersze}}) {
+    QToolButton* b = formularz.pattern().navigationButton(kierunek);
+    b->disconnect();
+    QObject::connect(b, &QToolButton::clicked, &formularz, [&formularz, krok = krok] {
+      db::DataSet& t = formularz.dataSet();
+      if (t.active()) t.moveBy(krok);
+      formularz.grid()->setFocus();
+    });
+  }
 }
 
 void TabelaSlownika::KlawUsunClick() {
@@ -109,6 +115,10 @@ EdycjaSlownika::EdycjaSlownika(Opis opis, QWidget* rodzic)
     addRow(p.napis, e);
     EditPola.push_back(e);
   }
+  if (!opis_.wybor.napis.empty()) {
+    CheckBox1 = new QCheckBox(qs(opis_.wybor.napis), strona);
+    addWide(CheckBox1);
+  }
 }
 
 void EdycjaSlownika::formActivate() {
@@ -119,6 +129,7 @@ void EdycjaSlownika::formActivate() {
     if (trybEdycji == 6) {
       EditSymbol->clear();
       for (QLineEdit* e : EditPola) e->clear();
+      if (CheckBox1) CheckBox1->setChecked(opis_.wybor.domyslnie);
       setFirstFocus(EditSymbol);
     } else {
       LabelSymbol->hide();
@@ -126,6 +137,9 @@ void EdycjaSlownika::formActivate() {
       db::Table& t = *opis_.tabela;
       for (std::size_t i = 0; i < EditPola.size(); ++i)
         EditPola[i]->setText(qs(t.fieldByName(opis_.pola[i].nazwaPola).asString()));
+      if (CheckBox1)
+        CheckBox1->setChecked(t.fieldByName(opis_.wybor.nazwaPola).asString() ==
+                              opis_.wybor.zaznaczony);
       if (!EditPola.empty()) setFirstFocus(EditPola.front());
     }
   }
@@ -156,6 +170,9 @@ bool EdycjaSlownika::validate() {
     }
     for (std::size_t i = 0; i < EditPola.size(); ++i)
       t.fieldByName(opis_.pola[i].nazwaPola).setAsString(ui::ss(EditPola[i]->text()));
+    if (CheckBox1)
+      t.fieldByName(opis_.wybor.nazwaPola)
+          .setAsString(CheckBox1->isChecked() ? opis_.wybor.zaznaczony : opis_.wybor.odznaczony);
     t.post();
     t.refresh();
   } catch (const db::Error& e) {

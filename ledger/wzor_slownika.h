@@ -12,8 +12,12 @@
 #include "platform/forms/edit_form.h"
 #include "platform/forms/grid_form_kit.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
+
+// The page buttons of a grid form moved by a fixed number of rows (not the grid's height).
+void stronaWierszy(ui::GridForm& formularz, int wiersze);
 
 class TabelaSlownika : public ui::GridForm {
   Q_OBJECT
@@ -74,6 +78,16 @@ class EdycjaSlownika : public ui::EditForm {
     std::vector<std::pair<std::string, std::string>> stale;
     // The symbol is stored trimmed (otherwise as typed).
     bool symbolBezOdstepow = false;
+    // A check box below the text boxes: its field gets `zaznaczony` or `odznaczony`; a new
+    // row starts checked when `domyslnie` is set. No check box while the caption is empty.
+    struct Wybor {
+      std::string napis;
+      std::string nazwaPola;
+      std::string zaznaczony = "T";
+      std::string odznaczony = "N";
+      bool domyslnie = true;
+    };
+    Wybor wybor = {};
   };
 
   explicit EdycjaSlownika(Opis opis, QWidget* rodzic = nullptr);
@@ -82,6 +96,7 @@ class EdycjaSlownika : public ui::EditForm {
   QLabel* LabelSymbol = nullptr;
   QLineEdit* EditSymbol = nullptr;
   std::vector<QLineEdit*> EditPola;
+  QCheckBox* CheckBox1 = nullptr;
 
  protected:
   void formShow() override { pokazany_ = true; }

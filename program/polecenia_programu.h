@@ -15,6 +15,7 @@
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "maintenance/polecenia_konserwacji.h"
 #include "payments/polecenia_przelewow.h"
+#include "personnel/polecenia_kadr.h"
 #include "payments/polecenia_rozrachunkow.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
@@ -36,4 +37,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaKonfiguracjiDrukow(okno);
   podlaczPoleceniaDeklaracjiVat7(okno);
   podlaczPoleceniaSrodkow(okno);
+  podlaczPoleceniaKadr(okno);
 }

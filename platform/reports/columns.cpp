@@ -291,7 +291,7 @@ Band& addPageFrame(Report& report, const PageFrame& frame) {
   SystemData& page = band.addSystemData(
       "STRONA", width - boxWidth, line,
       frame.pageOfCount ? SystemData::Kind::PageNumberOfCount : SystemData::Kind::PageNumber,
-      "Strona: ", frame.font);
+      frame.pagePrefix, frame.font);
   page.width = boxWidth;
   page.alignment = Alignment::Right;
   return band;

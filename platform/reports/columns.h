@@ -156,6 +156,8 @@ struct PageFrame {
   // The date printed (empty: the report's printDate or today).
   std::string printDate = {};
   bool pageOfCount = true;
+  // What stands before the page number.
+  std::string pagePrefix = "Strona: ";
   Font font = Font::points("Arial", 8);
   Font titleFont = Font::points("Arial", 10).withBold();
 };

@@ -119,6 +119,8 @@ TEST(NazwyPlikow, UkosnikZnakiPlikuIFolder) {
   EXPECT_EQ(folderEksportu(""), "");
   EXPECT_EQ(folderEksportu(" /"), "/");
   EXPECT_EQ(folderEksportu("/home/eksport "), "/home/eksport/");
+  EXPECT_EQ(folderEksportu("/home/eksport\\ "), "/home/eksport/");
+  EXPECT_EQ(folderEksportu("/home/Płace\\"), "/home/Płace/");
 
   EXPECT_EQ(usunZnakiPliku("FV/12\\2009:A*?\"<>|x"), "FV122009Ax");
   EXPECT_EQ(usunZnakiPliku("Faktura 7-ś"), "Faktura 7-ś");

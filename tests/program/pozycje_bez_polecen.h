@@ -245,7 +245,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mPlace", "Przeliczenie ub. wypadkowego wg miesiąca wypłaty"},
     {"mPlace", "Wpisz dekret  z listy płac  do  \" Podatkowej księgi \""},
     // "  Kartoteki  "
-    {"mKartoteki", "Kartoteka stałych składników płacowych ( pracownicy ) "},
     {"mKartoteki", "Kartoteka wynagrodzeń  i  zasiłków chorobowych"},
     {"mKartoteki", "Wydruk wynagrodzeń i zasiłków  za bieżący miesiąc"},
     {"mKartoteki", "Wydruki z kartoteki wynagrodzeń i zasiłków",
@@ -333,7 +332,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mProgramPlatnika", "Transmisja dokumentów  ZUS ZWUA"},
     {"mProgramPlatnika", "Zakładanie płatnika składek"},
     // "  Pracownik  "
-    {"mKartotekaPracownika", "Podstawowe informacje o pracowniku  i  składnikach wynagrodzenia"},
     {"mKartotekaPracownika",
      "Umowa o pracę, aneksy, PIT-2, PIT-12, świadectwo pracy, zaświadczenia"},
     {"mKartotekaPracownika", "Zestawienie dokumentów pracowniczych wg daty wystawienia",
@@ -395,12 +393,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  Pracodawca  "
     {"mPracodawca", "Podstawowe informacje o firmie, płatniku składek"},
     {"mPracodawca", "Konfiguracja składników wynagrodzenia w firmie"},
-    {"mPracodawca", "Kalendarz dni roboczych"},
-    {"mPracodawca", "Tabela komórek organizacyjnych w firmie"},
-    {"mPracodawca", "Tabela stanowisk w firmie"},
-    {"mPracodawca", "Tabela z kodami urlopów, przerwami w pracy"},
-    {"mPracodawca", "Tabela z kodami gminy"},
-    {"mPracodawca", "Minimalne wynagrodzenie za pracę"},
     {"mPracodawca", "Sortowanie list płac wg miesięca utworzenia, nazwiska"},
 };
 

@@ -1,0 +1,446 @@
+// The person grid and editor through the menu command and the forms test driver: a new person
+// typed in and numbered, the checks of the editor, correction, view, copy, hiding, the groups,
+// the criterion, the exemption dates and the spreadsheet read back by python3-xlrd.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <filesystem>
+#include <memory>
+
+#include "app/xK_sKale.h"
+#include "firma_kadr.h"
+#include "ledger/kU_sUrza.h"
+#include "personnel/lP_ePrac.h"
+#include "personnel/lP_gPrac.h"
+#include "personnel/lZ_sKody.h"
+#include "personnel/polecenia_kadr.h"
+#include "platform/forms/db_grid.h"
+#include "platform/forms/grid_form.h"
+#include "platform/forms/qt_text.h"
+
+namespace kadry_test {
+namespace {
+
+// Focus leaving and entering a box, as the window system reports it.
+void wyjdz(QWidget* w) {
+  QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(w, &e);
+}
+void wejdz(QWidget* w) {
+  QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(w, &e);
+}
+
+class Pracownicy : public Kadry {
+ protected:
+  // A person typed into the editor: the boxes needed for saving.
+  static void wpisz(TEdycja_Pracownikow& f, const char* nazwisko, const char* pesel = "") {
+    ui::typeText(*f.EditNazwisko, nazwisko);
+    ui::typeText(*f.EditImie, "Anna");
+    if (*pesel) ui::typeText(*f.Edit5, pesel);
+    ui::typeText(*f.DataPrzyjecia, "01-03-2012");
+    const char* kod[4] = {"01", "10", "0", "0"};
+    for (int i = 0; i < 4; ++i) ui::typeText(*f.EditKodTytulu[i], kod[i]);
+  }
+  // Runs the grid with `skrypt` through the menu command.
+  void tabela(std::function<void(TTabela_Pracownikow&)> skrypt) {
+    driver.onForm<TTabela_Pracownikow>([skrypt](TTabela_Pracownikow& f) {
+      skrypt(f);
+      f.closeForm();
+    });
+    mPracownikClick();
+  }
+  std::unique_ptr<db::Table> otworz() {
+    auto t = std::make_unique<db::Table>();
+    t->setFolder(firma.program);
+    t->setTableName("LPBIORCA.dBF");
+    t->open();
+    return t;
+  }
+  std::string polePracownika(int numer, const char* pole) {
+    db::Table t;
+    t.setFolder(firma.program);
+    t.setTableName("LPBIORCA.dBF");
+    t.open();
+    EXPECT_TRUE(t.locate("NrPracowni", {db::Value(static_cast<long long>(numer))})) << numer;
+    std::string w = t.fieldByName(pole).asString();
+    t.close();
+    return w;
+  }
+};
+
+TEST_F(Pracownicy, NowyWPustymPlikuMaNumerJedenIDomyslne) {
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        EXPECT_EQ(f.trybEdycji, TEdycja_Pracownikow::Nowy);
+        EXPECT_EQ(f.pages()->currentIndex(), 0);
+        EXPECT_FALSE(f.EditStawkiZus.front()->isEnabled());
+        wpisz(f, "Kowalska", "80010112340");
+        wyjdz(f.Edit5);  // leaving the PESEL box fills the birth date
+        EXPECT_EQ(ui::ss(f.DataUrodzenia->text()), "01-01-1980");
+        wyjdz(f.DataPrzyjecia);  // leaving the hire date fills the three start dates
+        EXPECT_EQ(ui::ss(f.DataSpoleczne->text()), "01-03-2012");
+        EXPECT_EQ(ui::ss(f.DataNfz->text()), "01-03-2012");
+        ui::press(*f.KlawDobrze);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(polePracownika(1, "Nazwisko"), "Kowalska");
+  EXPECT_EQ(polePracownika(1, "Nazwisko0"), "KOWALSKA");
+  const std::pair<const char*, const char*> domyslne[] = {
+      {"GodzinEtat", "E"},          {"KosztyPrzy", "_"},         {"UlgaTakNie", "X"},
+      {"PodatSkala", "S"},          {"UbeNaZycie", "N"},         {"WidocznyLP", "X"},
+      {"WidocznyUZ", "X"},          {"WidocznyLS", "_"},         {"CzyL4Umowy", "N"},
+      {"Czas_Pracy", "N"},          {"Kalendarz", "0"},          {"InneSklZus", "_"},
+      {"Czy_FPracy", "N"},          {"PESEL_NIP", "P"},          {"Emerytalne", "X"},
+      {"DSpoleczne", "01-03-2012"}, {"DataUrodze", "01-01-1980"}};
+  for (auto [pole, wartosc] : domyslne) EXPECT_EQ(polePracownika(1, pole), wartosc) << pole;
+  EXPECT_EQ(polePracownika(1, "Lista001M4"), polePracownika(1, "Lista002M4"));
+  EXPECT_FALSE(BazyLista->bBiorca.active());
+  EXPECT_FALSE(BazyLista->bBiorca.exclusive());
+  EXPECT_FALSE(BazyZus->bZusKod01.active());
+}
+
+TEST_F(Pracownicy, NowyPracownikWpisanySamaKlawiatura) {
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        // Enter moves from box to box; each box is typed into where the focus stands.
+        auto piszTu = [&](const char* tekst) {
+          auto* e = qobject_cast<QLineEdit*>(f.focusWidget());
+          ASSERT_NE(e, nullptr);
+          ui::typeText(*e, tekst);
+        };
+        auto enterDo = [&](QWidget* cel) {
+          for (int i = 0; i < 80 && f.focusWidget() != cel; ++i)
+            ui::pressKey(*f.focusWidget(), Qt::Key_Return);
+          ASSERT_EQ(f.focusWidget(), cel);
+        };
+        f.EditNazwisko->setFocus();
+        piszTu("Klawiszowa");
+        ui::pressKey(*f.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(f.focusWidget(), f.EditImie);
+        piszTu("Ewa");
+        enterDo(f.DataPrzyjecia);
+        piszTu("02-05-2012");
+        enterDo(f.EditKodTytulu[0]);
+        for (const char* czesc : {"01", "10", "0", "0"}) {
+          piszTu(czesc);
+          ui::pressKey(*f.focusWidget(), Qt::Key_Return);
+        }
+        f.KlawDobrze->setFocus();
+        ui::pressKey(*f.KlawDobrze, Qt::Key_Space);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(polePracownika(1, "Nazwisko"), "Klawiszowa");
+  EXPECT_EQ(polePracownika(1, "Przyjecie"), "02-05-2012");
+  EXPECT_EQ(polePracownika(1, "KodTytulu2"), "10");
+}
+
+TEST_F(Pracownicy, PrzyciskiKalendarzaUrzeduIKodowZus) {
+  {
+    db::Table& u = BazyKsiega->bUrzad;
+    u.open();
+    u.append();
+    u.fieldByName("NRURZEDU").setAsInteger(17);
+    u.fieldByName("US_NAZWA0").setAsString("Urząd Skarbowy w Tarnowie");
+    u.fieldByName("KOD_URZEDU").setAsString("1219");
+    u.post();
+    u.close();
+  }
+  driver.onForm<TSzukaj_Kalendarz>(
+      [](TSzukaj_Kalendarz& k) {
+        EXPECT_EQ(k.podajDate(), core::Date::fromYmd(2012, 3, 1));
+        k.ustawDate(core::Date::fromYmd(2012, 3, 5));
+        ui::press(*k.KlawZatwierdz);
+      },
+      1);
+  driver.onForm<TUrzadSkarbowy_Szukaj>(
+      [](TUrzadSkarbowy_Szukaj& u) { ui::press(*u.KlawDochodowy); }, 1);
+  driver.onForm<TKodyUbezpieczeniaZus_Szukaj>(
+      [](TKodyUbezpieczeniaZus_Szukaj& z) {
+        // Opened on the first part typed and its extensions.
+        EXPECT_EQ(ui::ss(z.EditKod[0]->text()), "04");
+        EXPECT_EQ(ui::ss(z.EditKod[1]->text()), "11");
+        ui::press(*z.KlawZatwierdz);
+      },
+      1);
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        wpisz(f, "Przyciskowa");
+        f.DataPrzyjecia->setText("01-03-2012");
+        ui::press(*f.findChild<QToolButton*>("SpeedButton1"));
+        EXPECT_EQ(ui::ss(f.DataPrzyjecia->text()), "05-03-2012");
+        ui::press(*f.KlawSzukaj);
+        EXPECT_EQ(ui::ss(f.EditKodUrzedu->text()), "17");
+        EXPECT_EQ(ui::ss(f.EditUsNazwaNr->text()), "1219");
+        f.EditKodTytulu[0]->setText("04");
+        f.EditKodTytulu[1]->setText("11");
+        ui::press(*f.KlawKodyZus);
+        ui::press(*f.KlawDobrze);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(polePracownika(1, "Przyjecie"), "05-03-2012");
+  EXPECT_EQ(polePracownika(1, "NazUrzedu"), "Urząd Skarbowy w Tarnowie");
+  EXPECT_EQ(polePracownika(1, "KodUrzedu"), "17");
+  EXPECT_EQ(polePracownika(1, "KodTytulu1"), "04");
+  EXPECT_EQ(polePracownika(1, "KodTytulu2"), "11");
+}
+
+TEST_F(Pracownicy, NumerPoNajwyzszymZUkrytymiIDuplikatPeselPoCyfrach) {
+  firma.dodajOsoby(
+      {{3, "Nowak", "Jan", "X", "X", "_", "80010112340"}, {7, "Ukryty", "Jan", "_", "_", "_"}});
+  driver.onMessage("Pracownik o tym numerze PESEL już istnieje! Sprawdź ...", ui::mrOk, 1);
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        wpisz(f, "Nowakowska", "80010112340");
+        wyjdz(f.Edit5);
+        EXPECT_TRUE(f.Label57->isHidden());
+        f.Edit5->setText("02270812343");
+        wyjdz(f.Edit5);
+        EXPECT_EQ(ui::ss(f.DataUrodzenia->text()), "08-07-2002");
+        ui::press(*f.KlawDobrze);
+      },
+      1);
+  int grupaPo = -1;
+  tabela([&](TTabela_Pracownikow& f) {
+    ui::pressKey(*f.TabelaDokument, Qt::Key_F4);
+    grupaPo = f.grupa();
+  });
+  EXPECT_EQ(grupaPo, 0);
+  EXPECT_EQ(polePracownika(8, "Nazwisko"), "Nowakowska");
+}
+
+TEST_F(Pracownicy, ZapisOdrzucanyBezNazwiskaDatyIKoduIZNiepelnymKodem) {
+  driver.onMessage("Numer NIP pracownika jest nieprawidłowy! Sprawdź ...", ui::mrOk, 1);
+  driver.onMessage("Numer PESEL pracownika jest nieprawidłowy! Sprawdź ...", ui::mrOk, 1);
+  driver.onMessage("Pracownik nie ma wprowadzonych kodów ubezpieczenia !", ui::mrNo, 1);
+  driver.onMessage("Pracownik nie ma wprowadzonych kodów ubezpieczenia !", ui::mrYes, 1);
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        ui::press(*f.KlawDobrze);
+        EXPECT_TRUE(f.focusWidget() == f.EditNazwisko);
+        ui::typeText(*f.EditNazwisko, "Wiśniewski");
+        ui::press(*f.KlawDobrze);
+        EXPECT_TRUE(f.focusWidget() == f.EditImie);
+        ui::typeText(*f.EditImie, "Jan");
+        ui::press(*f.KlawDobrze);
+        EXPECT_TRUE(f.focusWidget() == f.DataPrzyjecia);
+        ui::typeText(*f.DataPrzyjecia, "02-04-2012");
+        ui::typeText(*f.EditKodTytulu[0], "99");  // no such title
+        ui::press(*f.KlawDobrze);
+        EXPECT_TRUE(f.focusWidget() == f.EditKodTytulu[0]);
+        f.EditKodTytulu[0]->clear();
+        ui::typeText(*f.Edit6, "526-000-12-47");
+        wyjdz(f.Edit6);  // NIP refused
+        ui::typeText(*f.Edit5, "80010112341");
+        wyjdz(f.Edit5);  // PESEL refused
+        f.Edit5->clear();
+        f.Edit6->setText("526-000-12-46");
+        ui::press(*f.KlawDobrze);  // all parts blank: No keeps the form open
+        EXPECT_FALSE(f.isHidden());
+        ui::press(*f.KlawDobrze);  // Yes saves
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(polePracownika(1, "Nazwisko"), "Wiśniewski");
+  EXPECT_EQ(polePracownika(1, "BiorcaNIP"), "526-000-12-46");
+}
+
+TEST_F(Pracownicy, KwotyStawkiIGminaZLacznikiem) {
+  db::Table& g = BazyLista->bGminaKod;
+  g.open();
+  g.append();
+  g.fieldByName("KodGminy").setAsString("2461011");
+  g.fieldByName("NazwaGminy").setAsString("Bielsko-Biała");
+  g.fieldByName("NazwaPowia").setAsString("Bielsko-Biała");
+  g.post();
+  g.close();
+  driver.onMessage("jest błędna lub zbyt duża", ui::mrOk, 1);
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        wpisz(f, "Zając");
+        f.pages()->setCurrentIndex(1);
+        ASSERT_EQ(f.ComboGmina->count(), 1);
+        f.ComboGmina->setCurrentIndex(0);
+        EXPECT_EQ(ui::ss(f.EditKodGminy->text()), "2461011");
+        EXPECT_EQ(ui::ss(f.EditPowiat->text()), "Bielsko-Biała");
+        wyjdz(f.ComboGmina);
+        EXPECT_EQ(ui::ss(f.ComboGmina->currentText()), "Bielsko-Biała");
+        f.pages()->setCurrentIndex(4);
+        QLineEdit* kwota = f.pole("Lista001M4");
+        QLineEdit* stawka = f.pole("Lista001M7");
+        wejdz(kwota);
+        EXPECT_EQ(ui::ss(kwota->text()), "");
+        kwota->setText("1234,5");
+        wyjdz(kwota);
+        EXPECT_EQ(ui::ss(kwota->text()), "       1 234,50");
+        stawka->setText("1250,125");
+        wyjdz(stawka);
+        EXPECT_EQ(ui::ss(stawka->text()), "1250,125");
+        QLineEdit* potracenie = f.pole("Potro001M4");
+        EXPECT_FALSE(potracenie->isEnabled());  // the payer does not use it
+        f.pole("Lista005M4")->setText("12a");
+        ui::press(*f.KlawDobrze);  // refused: nothing posted
+        EXPECT_FALSE(f.isHidden());
+        f.pole("Lista005M4")->setText("-12,345");
+        ui::press(*f.KlawDobrze);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  auto w = otworz();
+  db::Table& t = *w;
+  EXPECT_EQ(t.recordCount(), 1);
+  EXPECT_EQ(t.fieldByName("BiorcGmina").asString(), "Bielsko-Biała");
+  EXPECT_EQ(t.fieldByName("KodGminy").asString(), "2461011");
+  EXPECT_EQ(t.fieldByName("Lista001M4").asCurrency(), core::Currency::parse("1234,5"));
+  EXPECT_EQ(t.fieldByName("Lista001M7").asCurrency(), core::Currency::parse("1250,125"));
+  EXPECT_EQ(t.fieldByName("Lista005M4").asCurrency(), core::Currency::parse("-12,35"));
+}
+
+TEST_F(Pracownicy, PoprawaWczytujeIPodgladNieZapisuje) {
+  firma.dodajOsoby({{4, "Malinowski", "Jan", "X", "_", "_", "80010112340"}});
+  {
+    auto w = otworz();
+    db::Table& t = *w;
+    t.edit();
+    t.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(2010, 5, 1));
+    t.fieldByName("KodTytulu1").setAsString("01");
+    t.fieldByName("KodTytulu2").setAsString("10");
+    t.fieldByName("KodTytulu3").setAsString("0");
+    t.fieldByName("KodTytulu4").setAsString("0");
+    t.fieldByName("GodzinEtat").setAsString("G");
+    t.fieldByName("InneSklZus").setAsString("X");
+    t.fieldByName("PracEmeryt").setAsCurrency(core::Currency::parse("9,76"));
+    t.fieldByName("Lista001M4").setAsCurrency(core::Currency::fromUnits(3200));
+    t.post();
+  }
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        EXPECT_EQ(ui::ss(f.windowTitle()), "  MALINOWSKI JAN   Wprowadź podstawowe informacje :");
+        EXPECT_EQ(ui::ss(f.DataPrzyjecia->text()), "01-05-2010");
+        EXPECT_TRUE(f.EditStawkiZus.front()->isEnabled());
+        EXPECT_EQ(ui::ss(f.EditStawkiZus.front()->text()), "9,76");
+        EXPECT_EQ(ui::ss(f.pole("Lista001M4")->text()), "       3 200,00");
+        ui::press(*f.CheckInneSklZus);  // off: the rates kept
+        EXPECT_FALSE(f.EditStawkiZus.front()->isEnabled());
+        f.EditImie->setText("Józef");
+        ui::press(*f.KlawDobrze);
+      },
+      1);
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        EXPECT_FALSE(f.KlawDobrze->isEnabled());
+        EXPECT_FALSE(f.EditNazwisko->isEnabled());
+        ui::pressKey(f, Qt::Key_Escape);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) {
+    ui::pressKey(*f.TabelaDokument, Qt::Key_F5);
+    f.pattern().runCommand("KlawPokaz");
+  });
+  EXPECT_EQ(polePracownika(4, "PierwszeIm"), "Józef");
+  EXPECT_EQ(polePracownika(4, "GodzinEtat"), "G");
+  EXPECT_EQ(polePracownika(4, "InneSklZus"), "_");
+  auto w = otworz();
+  db::Table& t = *w;
+  EXPECT_EQ(t.fieldByName("PracEmeryt").asCurrency(), core::Currency::parse("9,76"));
+}
+
+TEST_F(Pracownicy, GrupyKryteriumUkrycieIKopia) {
+  firma.dodajOsoby({{1, "Kowalski", "Jan", "X", "_", "_"},
+                    {2, "Nowak", "Ewa", "_", "X", "_"},
+                    {3, "Zarzecki", "Adam", "_", "_", "X"}});
+  driver.onMessage("Błędnie wprowadzone krytrium", ui::mrOk, 1);
+  driver.onMessage("Czy ukryć pracownika", ui::mrYes, 1);
+  driver.onMessage("Czy dopisać pracownika", ui::mrYes, 1);
+  tabela([](TTabela_Pracownikow& f) {
+    db::Table& t = BazyLista->bBiorca;
+    EXPECT_TRUE(t.exclusive());
+    EXPECT_EQ(t.recordCount(), 3);
+    f.wybierzGrupe(4);
+    EXPECT_EQ(t.recordCount(), 1);
+    f.pattern().searchBox()->setText("NRPRACOWNI>2");
+    f.wybierzGrupe(7);
+    EXPECT_EQ(f.grupa(), 6);
+    EXPECT_EQ(t.fieldByName("Nazwisko").asString(), "Zarzecki");
+    f.pattern().searchBox()->setText("NIEMA=1");
+    f.wybierzGrupe(7);  // refused: the criterion before stays
+    EXPECT_EQ(t.fieldByName("Nazwisko").asString(), "Zarzecki");
+    f.wybierzGrupe(0);
+    t.first();  // Kowalski
+    f.pattern().runCommand("KlawUsun");
+    EXPECT_EQ(t.fieldByName("Nazwisko").asString(), "Nowak");
+    f.pattern().runCommand("KlawPowtorz");
+    EXPECT_EQ(f.grupa(), 1);
+    EXPECT_EQ(t.fieldByName("NrPracowni").asInteger(), 4);
+    EXPECT_EQ(t.fieldByName("Nazwisko").asString(), "Nowak");
+  });
+  EXPECT_EQ(polePracownika(1, "WidocznyLP"), "_");
+  EXPECT_EQ(polePracownika(4, "WidocznyUZ"), "X");
+}
+
+TEST_F(Pracownicy, Wstaw5560TylkoWidocznejGrupie) {
+  firma.dodajOsoby(
+      {{1, "Kobieta", "Anna", "X", "_", "_", "", "K", core::Date::fromYmd(1960, 3, 15)},
+       {2, "Mezczyzna", "Jan", "_", "X", "_", "", "M", core::Date::fromYmd(1950, 3, 1)},
+       {3, "Luty", "Jan", "_", "X", "_", "", "K", core::Date::fromYmd(1952, 2, 29)}});
+  driver.onMessage("Czy wykonać wstawienie daty początku zwolnienia", ui::mrYes, 1);
+  driver.onMessage("Dla pracownika  \"Luty\"  nie została wpisana data! Sprawdź ...", ui::mrOk, 1);
+  tabela([](TTabela_Pracownikow& f) {
+    f.wybierzGrupe(4);  // contractors only
+    f.pattern().runCommand("KlawFpFgsp");
+  });
+  EXPECT_EQ(polePracownika(1, "FP_OdKiedy"), "");
+  EXPECT_EQ(polePracownika(2, "FP_OdKiedy"), "01-04-2010");
+  EXPECT_EQ(polePracownika(2, "FG_OdKiedy"), "01-04-2010");
+}
+
+TEST_F(Pracownicy, ArkuszPracownikowCzytanyPrzezXlrd) {
+  if (!fixtures::pythonHasModule("xlrd")) GTEST_SKIP() << "python3-xlrd is not installed";
+  firma.dodajOsoby({{1, "Żółkiewski", "Stanisław", "X", "_", "_", "80010112340"},
+                    {2, "Ukryty", "Jan", "_", "_", "_"}});
+  {
+    auto w = otworz();
+    db::Table& t = *w;
+    t.edit();
+    t.fieldByName("Lista001M4").setAsCurrency(core::Currency::parse("3200,50"));
+    t.fieldByName("BiorNrDomu").setAsString("12");
+    t.fieldByName("Potro005M4").setAsCurrency(core::Currency::fromUnits(15));
+    t.post();
+  }
+  driver.onMessage("Czy wykonać zrzut do arkusza Excel \" Informacja o pracownikach \"  ?",
+                   ui::mrYes, 1);
+  driver.onMessage("\"Informacja o pracownikach\" została zapisana w pliku:", ui::mrOk, 1);
+  tabela([](TTabela_Pracownikow& f) { f.pattern().runCommand("KlawExcel"); });
+  std::string plik;
+  for (const auto& e : std::filesystem::directory_iterator(firma.eksport)) plik = e.path().string();
+  ASSERT_NE(plik.find("InformacjaPracownicy_"), std::string::npos) << plik;
+  const char* skrypt = R"(
+import sys, xlrd
+sh = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
+print(sh.nrows)
+for r, c in [(1, 0), (3, 0), (3, 1), (3, 24), (3, 46), (5, 0), (5, 1), (5, 7), (5, 24), (5, 46)]:
+    v = sh.cell(r, c).value
+    print(v if isinstance(v, str) else repr(float(v)))
+)";
+  int rc = 0;
+  const std::string wynik = fixtures::runPython(skrypt, "'" + plik + "'", rc);
+  ASSERT_EQ(rc, 0) << wynik;
+  EXPECT_EQ(wynik,
+            "6\n\" Informacja o pracownikach \"\nNumer\nNazwisko pracownika\nPłaca "
+            "podstawowa\nPotrącenia (5)\n1\nŻółkiewski\n12/\n3200.5\n15.0\n");
+}
+
+}  // namespace
+}  // namespace kadry_test

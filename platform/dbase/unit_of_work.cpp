@@ -235,7 +235,6 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-
 // The journals in `folder`, by name, sorted; with `withTemp` also those still under their
 // temporary name.
 std::vector<std::string> journalNames(const std::string& folder, bool withTemp) {
@@ -243,7 +242,7 @@ std::vector<std::string> journalNames(const std::string& folder, bool withTemp) 
   if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
     while (dirent* d = readdir(dir)) {
       const char* n = d->d_name;
-      if (std::strncmp(n, kPrefix, 5) != 0) continue;
+      if (std::strncmp(n, kPrefix, std::strlen(kPrefix)) != 0) continue;
       const std::string name = n;
       if (endsWith(name, kSuffix) || (withTemp && endsWith(name, kTempSuffix)))
         names.push_back(name);

@@ -303,8 +303,9 @@ TEST(DbaseUnitOfWork, TwoLiveUnitsRollBackTheSameDeadUnitOnce) {
           t.a.post();
         }
         unit.commit();
-        // The exit code tells how many dead units this process rolled back.
-        _exit(static_cast<int>(db::takeUnitsRecoveredAtWork().size()));
+        // The exit code tells how many dead units this process rolled back (past 10, so that
+        // a failure, 1, is not taken for one).
+        _exit(10 + static_cast<int>(db::takeUnitsRecoveredAtWork().size()));
       }));
     }
     ASSERT_TRUE(opened.wait());
@@ -323,8 +324,8 @@ TEST(DbaseUnitOfWork, TwoLiveUnitsRollBackTheSameDeadUnitOnce) {
     int recovered = 0;
     for (pid_t c : live) {
       const int code = exitCode(c);
-      EXPECT_TRUE(code == 0 || code == 1) << code;
-      recovered += code;
+      EXPECT_TRUE(code == 10 || code == 11) << code;
+      recovered += code - 10;
     }
     EXPECT_EQ(recovered, 1);
     EXPECT_TRUE(db::recoverUnits(folder.path()).empty());

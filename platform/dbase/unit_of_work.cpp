@@ -164,9 +164,10 @@ std::string pathFromJournal(const std::string& folder, const std::string& name) 
 // Puts back what a unit changed, newest first: records get their images again; a record the
 // unit appended is marked deleted when it still holds an image the unit wrote (another
 // program may have appended that record number after a unit died before its own append).
-// `fileOf` gives the open of a table by its journal name.
+// `fileOf` gives the open of a table by its journal name. A record held elsewhere is waited
+// for (bounded), or with `wait` false not at all: db::Error (RecordInUse) at once.
 template <typename FileOf>
-void undo(const std::vector<Decoded>& entries, FileOf&& fileOf) {
+void undo(const std::vector<Decoded>& entries, FileOf&& fileOf, bool wait = true) {
   std::map<std::pair<std::string, std::uint32_t>, std::vector<const std::string*>> appended;
   for (const Decoded& e : entries)
     if (e.kind == 'A') appended[{e.name, e.recno}].push_back(&e.image);
@@ -177,7 +178,11 @@ void undo(const std::vector<Decoded>& entries, FileOf&& fileOf) {
     TableFile& file = fileOf(e.name);
     if (e.image.size() != static_cast<size_t>(file.recordLength()))
       throw Error(file.path(), "Journal does not match the table", ErrorKind::Damaged);
-    file.lockRecord(e.recno);
+    if (wait)
+      file.lockRecord(e.recno);
+    else if (!file.tryLockRecord(e.recno))
+      throw Error(file.path(), "Record " + std::to_string(e.recno) + " is in use",
+                  ErrorKind::RecordInUse);
     try {
       file.refreshCount();
       file.dropCache();
@@ -360,9 +365,10 @@ void UnitOfWork::release(const std::vector<Row>& rows) {
 
 // Rolls back, in this program, the unit whose journal `fd` (at `path`) is locked here and
 // whose writer is gone. The tables of this unit are written through its own opens, so that the
-// records it holds are no obstacle; other records are waited for as any write waits. When
-// the rollback fails the journal stays for the next opening of the folder; this unit goes on
-// only when the journal covers none of its records (`covering`).
+// records it holds are no obstacle. When the journal covers a record this unit has just taken
+// (`covering`), the other records are waited for as any write waits, and a rollback that
+// fails stops this unit; otherwise a record in use elsewhere is not waited for: the journal
+// stays for a later unit or the next opening of the folder, and this unit goes on.
 void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
   const std::vector<Decoded> entries = decode(readAll(fd));
   RecoveredUnit unit;
@@ -371,11 +377,14 @@ void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
     if (m.file) m.file->setJournal(nullptr);
   try {
     OwnOpens own{folder_, {}};
-    undo(entries, [&](const std::string& name) -> TableFile& {
-      for (Member& m : members_)
-        if (m.file && m.name == name) return *m.file;
-      return own(name);
-    });
+    undo(
+        entries,
+        [&](const std::string& name) -> TableFile& {
+          for (Member& m : members_)
+            if (m.file && m.name == name) return *m.file;
+          return own(name);
+        },
+        covering);
     ::unlink(path.c_str());
     unit.undone = true;
   } catch (const std::exception& e) {
@@ -450,7 +459,10 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
                     ErrorKind::RecordInUse);
       continue;
     }
-    letGo();
+    // When it covers a row just taken, the rows just taken go back first: another unit may
+    // hold some of the journal's rows while it waits for one of these; with all of its rows
+    // it finds this journal locked and lets its own go (above).
+    if (covered) letGo();
     recoverHere(fd, path, covered != nullptr);
   }
   if (released)
@@ -548,15 +560,25 @@ void UnitOfWork::writeJournal() {
     bytes += encode(e.kind, members_[e.member].name, e.recno, e.image);
   }
   if (journalFd_ < 0) {
-    const std::string name = uniqueName();
-    const std::string temp = core::joinPath(folder_, name + kTempSuffix);
-    const std::string path = core::joinPath(folder_, name + kSuffix);
-    const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-      throw Error(temp, std::string("Cannot create journal (") + std::strerror(errno) + ")",
-                  ErrorKind::Write);
+    std::string temp, path;
+    int fd = -1;
+    // Until its lock is taken a new journal looks like one a dead writer left: an opening of
+    // the company on another workstation may take its lock for a moment, or remove it. Then
+    // it is made again under a new name; once locked here, nobody else touches it.
+    for (int attempt = 0; fd < 0; ++attempt) {
+      const std::string name = uniqueName();
+      temp = core::joinPath(folder_, name + kTempSuffix);
+      path = core::joinPath(folder_, name + kSuffix);
+      fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0)
+        throw Error(temp, std::string("Cannot create journal (") + std::strerror(errno) + ")",
+                    ErrorKind::Write);
+      if (lockWhole(fd) && !removed(fd)) break;
+      ::close(fd);
+      fd = -1;
+      if (attempt == 4) throw Error(temp, "Cannot lock journal", ErrorKind::Write);
+    }
     try {
-      if (!lockWhole(fd)) throw Error(temp, "Cannot lock journal", ErrorKind::Write);
       writeFully(fd, bytes, 0, temp);
       if (durability_ == Durability::Flushed && fdatasync(fd) != 0)
         throw Error(temp, "Cannot flush journal", ErrorKind::Write);

@@ -67,9 +67,10 @@ class UnitOfWork final : private WriteJournal {
   // while its journal still holds their images. So after taking records (here, and for each
   // record a write reaches that was not locked here) and before reading or writing them, the
   // unit rolls back the journals of units whose program is gone, under each journal's own
-  // lock so that one program does it, and takes its records again; what it then reads and
-  // journals is the rolled-back state, and no later recovery writes over its change. What was
-  // rolled back so is kept for the user (takeUnitsRecoveredAtWork).
+  // lock so that one program does it; a journal naming one of those records is waited for
+  // when another program is rolling it back. What the unit then reads and journals is the
+  // rolled-back state, and no later recovery writes over its change. What was rolled back so
+  // is kept for the user (takeUnitsRecoveredAtWork).
   void lockRows(std::vector<std::pair<Table*, std::uint32_t>> rows);
   // Flushes the tables (not in bulk mode), removes the journal and releases the locks.
   void commit();

@@ -522,6 +522,8 @@ void TMKsiega::wykonaj(const Sciezka& sciezka) {
   if (it == polecenia_.end()) return;
   const ui::MenuItem* item = pozycja(sciezka);
   it->second(item ? item->Tag : 0);
+  // The postings of killed programs that this command's postings rolled back on their way.
+  pokazZapisyWycofaneWTrakciePracy();
 }
 
 void TMKsiega::kliknij(const std::string& nazwa) {
@@ -529,6 +531,7 @@ void TMKsiega::kliknij(const std::string& nazwa) {
   const auto wlasne = wlasnePoleceniaPrzyciskow_.find(nazwa);
   if (wlasne != wlasnePoleceniaPrzyciskow_.end()) {
     wlasne->second(0);
+    pokazZapisyWycofaneWTrakciePracy();
     return;
   }
   const auto it = poleceniaPrzyciskow_.find(nazwa);

@@ -73,6 +73,7 @@ void zglos(const BladOtwarciaFirmy& blad) {
 // rolled back with the user told, and what dead writers left behind removed.
 void przejmijOtwartaFirme(const std::string& folder) {
   trzymajFirme(folder);
+  pokazZapisyWycofaneWTrakciePracy();
   for (const std::string& komunikat : wycofajPrzerwaneZapisy(folder)) ui::info(komunikat);
   usunPozostawionePliki(folder);
 }
@@ -141,15 +142,31 @@ void zwolnijModulyDanych() {
   firmaGotowa = false;
 }
 
-std::vector<std::string> wycofajPrzerwaneZapisy(const std::string& folder) {
+namespace {
+
+std::vector<std::string> komunikatyWycofanych(const std::vector<db::RecoveredUnit>& wycofane) {
   std::vector<std::string> komunikaty;
-  for (const db::RecoveredUnit& u : db::recoverUnits(folder))
+  for (const db::RecoveredUnit& u : wycofane)
     komunikaty.push_back(
         u.undone ? "Przerwany zapis został wycofany w całości: " + u.description +
                        ".\nSprawdź dane i wprowadź je ponownie ..."
                  : "Przerwanego zapisu nie można teraz wycofać: " + u.description +
                        ".\nOtwórz firmę ponownie za chwilę ...");
   return komunikaty;
+}
+
+}  // namespace
+
+std::vector<std::string> wycofajPrzerwaneZapisy(const std::string& folder) {
+  return komunikatyWycofanych(db::recoverUnits(folder));
+}
+
+std::vector<std::string> zapisyWycofaneWTrakciePracy() {
+  return komunikatyWycofanych(db::takeUnitsRecoveredAtWork());
+}
+
+void pokazZapisyWycofaneWTrakciePracy() {
+  for (const std::string& komunikat : zapisyWycofaneWTrakciePracy()) ui::info(komunikat);
 }
 
 std::vector<std::string> usunPozostawionePliki(const std::string& folder) {

@@ -23,6 +23,13 @@ bool otworzFirmeWFolderze(const std::string& folder);
 // each. otworzFirmeWFolderze shows these messages.
 std::vector<std::string> wycofajPrzerwaneZapisy(const std::string& folder);
 
+// The postings of programs killed on the way that this program's own postings rolled back
+// while at work (a posting does so before it writes a row such a posting left half-written),
+// in the same words, each returned once. pokazZapisyWycofaneWTrakciePracy shows them; the
+// main window does after each command, and the opening of a company before its own.
+std::vector<std::string> zapisyWycofaneWTrakciePracy();
+void pokazZapisyWycofaneWTrakciePracy();
+
 // Removes what writers that are gone left behind in the company folder: the safety copies of
 // an invoice registration ("*.rejestracja") and the hidden temporary files ("." ... ".tmp")
 // a file is written under before it takes its name. Only while no other workstation has the

@@ -1260,8 +1260,11 @@ std::int64_t Table::nextNumber(const std::string& fieldName) {
   const int off = m.layout().offsets[i];
   const std::uint32_t r = state() == DataSetState::Edit ? m.editRecno : m.cur.recno;
   if (r == 0) throw Error(errorSource(), "No record to number", ErrorKind::Other);
-  // An edit of this table holds the record's lock already.
+  // An edit of this table holds the record's lock already. Within a unit of work the record
+  // is waited for and journaled before the number is read, as an edit is.
   const bool held = state() == DataSetState::Edit || m.file->exclusive();
+  if (WriteJournal* j = m.file->journal(); j && state() != DataSetState::Edit)
+    j->acquire(*m.file, r);
   if (!held) m.file->lockRecord(r);
   std::int64_t next = 0;
   try {

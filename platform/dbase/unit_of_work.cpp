@@ -12,6 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <sys/stat.h>
 
 #include "platform/core/files.h"
 #include "platform/dbase/error.h"
@@ -161,9 +164,10 @@ std::string pathFromJournal(const std::string& folder, const std::string& name) 
 // Puts back what a unit changed, newest first: records get their images again; a record the
 // unit appended is marked deleted when it still holds an image the unit wrote (another
 // program may have appended that record number after a unit died before its own append).
-// `fileOf` gives the open of a table by its journal name.
+// `fileOf` gives the open of a table by its journal name. A record held elsewhere is waited
+// for (bounded), or with `wait` false not at all: db::Error (RecordInUse) at once.
 template <typename FileOf>
-void undo(const std::vector<Decoded>& entries, FileOf&& fileOf) {
+void undo(const std::vector<Decoded>& entries, FileOf&& fileOf, bool wait = true) {
   std::map<std::pair<std::string, std::uint32_t>, std::vector<const std::string*>> appended;
   for (const Decoded& e : entries)
     if (e.kind == 'A') appended[{e.name, e.recno}].push_back(&e.image);
@@ -174,7 +178,11 @@ void undo(const std::vector<Decoded>& entries, FileOf&& fileOf) {
     TableFile& file = fileOf(e.name);
     if (e.image.size() != static_cast<size_t>(file.recordLength()))
       throw Error(file.path(), "Journal does not match the table", ErrorKind::Damaged);
-    file.lockRecord(e.recno);
+    if (wait)
+      file.lockRecord(e.recno);
+    else if (!file.tryLockRecord(e.recno))
+      throw Error(file.path(), "Record " + std::to_string(e.recno) + " is in use",
+                  ErrorKind::RecordInUse);
     try {
       file.refreshCount();
       file.dropCache();
@@ -232,6 +240,51 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// The journals in `folder`, by name, sorted; with `withTemp` also those still under their
+// temporary name.
+std::vector<std::string> journalNames(const std::string& folder, bool withTemp) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
+    while (dirent* d = readdir(dir)) {
+      const char* n = d->d_name;
+      if (std::strncmp(n, kPrefix, std::strlen(kPrefix)) != 0) continue;
+      const std::string name = n;
+      if (endsWith(name, kSuffix) || (withTemp && endsWith(name, kTempSuffix)))
+        names.push_back(name);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// True when the journal open `fd` was removed (another program rolled it back or its writer
+// committed) between its opening and the taking of its lock.
+bool removed(int fd) {
+  struct stat st;
+  return fstat(fd, &st) != 0 || st.st_nlink == 0;
+}
+
+std::string descriptionOf(const std::vector<Decoded>& entries) {
+  return !entries.empty() && entries.front().kind == 'D' ? entries.front().name : std::string();
+}
+
+// Closes a descriptor at the end of a scope.
+struct Closer {
+  int fd;
+  ~Closer() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::mutex recoveredMutex;
+std::vector<RecoveredUnit> recoveredAtWork;
+
+void noteRecoveredAtWork(RecoveredUnit unit) {
+  std::lock_guard<std::mutex> hold(recoveredMutex);
+  recoveredAtWork.push_back(std::move(unit));
+}
+
 }  // namespace
 
 void setKillStep(long s) {
@@ -257,14 +310,18 @@ void UnitOfWork::enlist(Table& table) {
   if (file->journal())
     throw Error(file->path(), "Table belongs to another unit of work", ErrorKind::Other);
   file->setJournal(this);
-  members_.push_back({file, file->path(), {}});
+  addMember(*file);
+}
+
+int UnitOfWork::addMember(TableFile& file) {
+  members_.push_back({&file, file.path(), nameInJournal(folder_, file.path()), {}});
+  return static_cast<int>(members_.size() - 1);
 }
 
 int UnitOfWork::memberOf(TableFile& file) {
   for (size_t i = 0; i < members_.size(); ++i)
     if (members_[i].file == &file) return static_cast<int>(i);
-  members_.push_back({&file, file.path(), {}});
-  return static_cast<int>(members_.size() - 1);
+  return addMember(file);
 }
 
 bool UnitOfWork::journaled(int member, std::uint32_t recno, char kind) const {
@@ -273,8 +330,11 @@ bool UnitOfWork::journaled(int member, std::uint32_t recno, char kind) const {
   return false;
 }
 
-void UnitOfWork::lockAndImage(int member, std::uint32_t recno) {
-  if (journaled(member, recno, 'R') || journaled(member, recno, 'A')) return;
+bool UnitOfWork::inUnit(int member, std::uint32_t recno) const {
+  return journaled(member, recno, 'R') || journaled(member, recno, 'A');
+}
+
+void UnitOfWork::hold(int member, std::uint32_t recno) {
   Member& m = members_[member];
   try {
     m.file->holdRecord(recno);
@@ -282,6 +342,10 @@ void UnitOfWork::lockAndImage(int member, std::uint32_t recno) {
     throw Error(m.path, e.what(), ErrorKind::RecordInUse);
   }
   m.held.push_back(recno);
+}
+
+void UnitOfWork::image(int member, std::uint32_t recno) {
+  Member& m = members_[member];
   m.file->refreshCount();
   m.file->dropCache();
   const char* rec = m.file->record(recno);
@@ -289,19 +353,156 @@ void UnitOfWork::lockAndImage(int member, std::uint32_t recno) {
   entries_.push_back({'R', member, recno, std::string(rec, m.file->recordLength())});
 }
 
+void UnitOfWork::release(const std::vector<Row>& rows) {
+  for (const auto& [member, recno] : rows) {
+    Member& m = members_[member];
+    auto it = std::find(m.held.begin(), m.held.end(), recno);
+    if (it == m.held.end()) continue;
+    m.held.erase(it);
+    if (m.file) m.file->releaseHeld(recno);
+  }
+}
+
+// Rolls back, in this program, the unit whose journal `fd` (at `path`) is locked here and
+// whose writer is gone. The tables of this unit are written through its own opens, so that the
+// records it holds are no obstacle. When the journal covers a record this unit has just taken
+// (`covering`), the other records are waited for as any write waits, and a rollback that
+// fails stops this unit; otherwise a record in use elsewhere is not waited for: the journal
+// stays for a later unit or the next opening of the folder, and this unit goes on.
+void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
+  const std::vector<Decoded> entries = decode(readAll(fd));
+  RecoveredUnit unit;
+  unit.description = descriptionOf(entries);
+  for (Member& m : members_)
+    if (m.file) m.file->setJournal(nullptr);
+  try {
+    OwnOpens own{folder_, {}};
+    undo(
+        entries,
+        [&](const std::string& name) -> TableFile& {
+          for (Member& m : members_)
+            if (m.file && m.name == name) return *m.file;
+          return own(name);
+        },
+        covering);
+    ::unlink(path.c_str());
+    unit.undone = true;
+  } catch (const std::exception& e) {
+    unit.problem = e.what();
+  }
+  for (Member& m : members_)
+    if (m.file) m.file->setJournal(this);
+  if (unit.undone) {
+    noteRecoveredAtWork(std::move(unit));
+    return;
+  }
+  unrecoverable_.push_back(path);
+  if (covering)
+    throw Error(path, "A unit a dead program left open could not be rolled back: " + unit.problem,
+                ErrorKind::RecordInUse);
+}
+
+bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
+  // The cheap part, on every call: the folder's journals by name. Mostly there is none but
+  // this unit's own.
+  const std::vector<std::string> names = journalNames(folder_, false);
+  bool released = false;
+  auto letGo = [&] {
+    if (!released) release(rows);
+    released = true;
+  };
+  auto covers = [&](const std::vector<Decoded>& entries) -> const Row* {
+    for (const Row& r : rows)
+      for (const Decoded& e : entries)
+        if ((e.kind == 'R' || e.kind == 'A') && e.recno == r.second &&
+            e.name == members_[r.first].name)
+          return &r;
+    return nullptr;
+  };
+  for (const std::string& n : names) {
+    const std::string path = core::joinPath(folder_, n);
+    if (path == journalPath_) continue;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) continue;  // committed or rolled back meanwhile
+    Closer closer{fd};
+    const bool failedBefore =
+        std::find(unrecoverable_.begin(), unrecoverable_.end(), path) != unrecoverable_.end();
+    if (!lockWhole(fd)) {
+      // Its writer is at work, or another program is rolling it back. A journal naming one of
+      // the records just taken is the second kind: a live writer would still hold the record.
+      // The records go back, so that the program rolling it back can take them, and its end
+      // is waited for.
+      const Row* covered = covers(decode(readAll(fd)));
+      if (!covered) continue;
+      letGo();
+      using Clock = std::chrono::steady_clock;
+      const auto deadline = Clock::now() + std::chrono::milliseconds(TableFile::kLockWaitMs);
+      auto pause = std::chrono::microseconds(200);
+      bool locked = false;
+      while (!(locked = lockWhole(fd)) && !removed(fd) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(5000));
+      }
+      if (!locked && !removed(fd))
+        throw Error(members_[covered->first].path,
+                    "Gave up waiting for the rollback of a unit a dead program left open",
+                    ErrorKind::RecordInUse);
+      if (!locked) continue;
+    }
+    if (removed(fd)) continue;
+    // Its writer is gone and nobody else is rolling it back: done here, once.
+    const Row* covered = covers(decode(readAll(fd)));
+    if (failedBefore) {
+      if (covered)
+        throw Error(members_[covered->first].path,
+                    "A unit a dead program left open could not be rolled back",
+                    ErrorKind::RecordInUse);
+      continue;
+    }
+    // When it covers a row just taken, the rows just taken go back first: another unit may
+    // hold some of the journal's rows while it waits for one of these; with all of its rows
+    // it finds this journal locked and lets its own go (above).
+    if (covered) letGo();
+    recoverHere(fd, path, covered != nullptr);
+  }
+  if (released)
+    for (Member& m : members_)
+      if (m.file) {
+        m.file->refreshCount();
+        m.file->dropCache();
+      }
+  return !released;
+}
+
 void UnitOfWork::lockRows(std::vector<std::pair<Table*, std::uint32_t>> rows) {
   for (auto& [table, recno] : rows) enlist(*table);
-  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-    const std::string& pa = a.first->openFile()->path();
-    const std::string& pb = b.first->openFile()->path();
+  std::vector<Row> order;
+  for (auto& [table, recno] : rows) order.push_back({memberOf(*table->openFile()), recno});
+  std::sort(order.begin(), order.end(), [this](const Row& a, const Row& b) {
+    const std::string& pa = members_[a.first].path;
+    const std::string& pb = members_[b.first].path;
     return pa != pb ? pa < pb : a.second < b.second;
   });
-  for (auto& [table, recno] : rows) lockAndImage(memberOf(*table->openFile()), recno);
+  order.erase(std::unique(order.begin(), order.end()), order.end());
+  std::vector<Row> taken;
+  do {
+    taken.clear();
+    for (const Row& r : order) {
+      if (inUnit(r.first, r.second)) continue;
+      hold(r.first, r.second);
+      taken.push_back(r);
+    }
+  } while (!taken.empty() && !clearOfDeadUnits(taken));
+  for (const Row& r : taken) image(r.first, r.second);
   writeJournal();
 }
 
 void UnitOfWork::acquire(TableFile& file, std::uint32_t recno) {
-  lockAndImage(memberOf(file), recno);
+  const int member = memberOf(file);
+  if (inUnit(member, recno)) return;
+  do hold(member, recno);
+  while (!clearOfDeadUnits({{member, recno}}));
+  image(member, recno);
   writeJournal();
 }
 
@@ -356,18 +557,28 @@ void UnitOfWork::writeJournal() {
   }
   for (size_t i = written_; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
-    bytes += encode(e.kind, nameInJournal(folder_, members_[e.member].path), e.recno, e.image);
+    bytes += encode(e.kind, members_[e.member].name, e.recno, e.image);
   }
   if (journalFd_ < 0) {
-    const std::string name = uniqueName();
-    const std::string temp = core::joinPath(folder_, name + kTempSuffix);
-    const std::string path = core::joinPath(folder_, name + kSuffix);
-    const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-      throw Error(temp, std::string("Cannot create journal (") + std::strerror(errno) + ")",
-                  ErrorKind::Write);
+    std::string temp, path;
+    int fd = -1;
+    // Until its lock is taken a new journal looks like one a dead writer left: an opening of
+    // the company on another workstation may take its lock for a moment, or remove it. Then
+    // it is made again under a new name; once locked here, nobody else touches it.
+    for (int attempt = 0; fd < 0; ++attempt) {
+      const std::string name = uniqueName();
+      temp = core::joinPath(folder_, name + kTempSuffix);
+      path = core::joinPath(folder_, name + kSuffix);
+      fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0)
+        throw Error(temp, std::string("Cannot create journal (") + std::strerror(errno) + ")",
+                    ErrorKind::Write);
+      if (lockWhole(fd) && !removed(fd)) break;
+      ::close(fd);
+      fd = -1;
+      if (attempt == 4) throw Error(temp, "Cannot lock journal", ErrorKind::Write);
+    }
     try {
-      if (!lockWhole(fd)) throw Error(temp, "Cannot lock journal", ErrorKind::Write);
       writeFully(fd, bytes, 0, temp);
       if (durability_ == Durability::Flushed && fdatasync(fd) != 0)
         throw Error(temp, "Cannot flush journal", ErrorKind::Write);
@@ -407,12 +618,11 @@ void UnitOfWork::rollback() {
     if (!entries_.empty()) {
       std::vector<Decoded> decoded;
       for (const Entry& e : entries_)
-        decoded.push_back(
-            {e.kind, nameInJournal(folder_, members_[e.member].path), e.recno, e.image});
+        decoded.push_back({e.kind, members_[e.member].name, e.recno, e.image});
       OwnOpens own{folder_, {}};
       undo(decoded, [&](const std::string& name) -> TableFile& {
         for (Member& m : members_)
-          if (m.file && nameInJournal(folder_, m.path) == name) return *m.file;
+          if (m.file && m.name == name) return *m.file;
         return own(name);
       });
     }
@@ -441,33 +651,22 @@ void UnitOfWork::finish(bool removeJournal) {
 
 std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
   std::vector<RecoveredUnit> found;
-  std::vector<std::string> names;
-  if (DIR* dir = opendir(folder.c_str())) {
-    while (dirent* d = readdir(dir)) {
-      const std::string n = d->d_name;
-      if (n.rfind(kPrefix, 0) == 0 && (endsWith(n, kSuffix) || endsWith(n, kTempSuffix)))
-        names.push_back(n);
-    }
-    closedir(dir);
-  }
-  std::sort(names.begin(), names.end());
-  for (const std::string& n : names) {
+  for (const std::string& n : journalNames(folder, true)) {
     const std::string path = core::joinPath(folder, n);
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) continue;
-    if (!lockWhole(fd)) {  // its writer is still at work
-      ::close(fd);
-      continue;
-    }
+    Closer closer{fd};
+    // Locked: its writer is still at work, or another program is rolling it back. Removed
+    // under the lock: rolled back by another program between the opening and the lock.
+    if (!lockWhole(fd) || removed(fd)) continue;
     if (endsWith(n, kTempSuffix)) {
       // A writer that died before its journal was named had changed nothing yet.
       ::unlink(path.c_str());
-      ::close(fd);
       continue;
     }
     const std::vector<Decoded> entries = decode(readAll(fd));
     RecoveredUnit unit;
-    if (!entries.empty() && entries.front().kind == 'D') unit.description = entries.front().name;
+    unit.description = descriptionOf(entries);
     try {
       OwnOpens own{folder, {}};
       undo(entries, own);
@@ -476,10 +675,16 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
     } catch (const std::exception& e) {
       unit.problem = e.what();
     }
-    ::close(fd);
     found.push_back(std::move(unit));
   }
   return found;
+}
+
+std::vector<RecoveredUnit> takeUnitsRecoveredAtWork() {
+  std::lock_guard<std::mutex> hold(recoveredMutex);
+  std::vector<RecoveredUnit> out;
+  out.swap(recoveredAtWork);
+  return out;
 }
 
 }  // namespace db

@@ -62,6 +62,15 @@ class UnitOfWork final : private WriteJournal {
   // then record number, so that two units never wait for each other; each lock waits at most
   // the engine's bounded wait, then db::Error (RecordInUse) names the table. Their images are
   // journaled with one flush.
+  //
+  // A record lock goes with the program that held it: a unit that died left its rows free
+  // while its journal still holds their images. So after taking records (here, and for each
+  // record a write reaches that was not locked here) and before reading or writing them, the
+  // unit rolls back the journals of units whose program is gone, under each journal's own
+  // lock so that one program does it; a journal naming one of those records is waited for
+  // when another program is rolling it back. What the unit then reads and journals is the
+  // rolled-back state, and no later recovery writes over its change. What was rolled back so
+  // is kept for the user (takeUnitsRecoveredAtWork).
   void lockRows(std::vector<std::pair<Table*, std::uint32_t>> rows);
   // Flushes the tables (not in bulk mode), removes the journal and releases the locks.
   void commit();
@@ -76,8 +85,10 @@ class UnitOfWork final : private WriteJournal {
   struct Member {
     TableFile* file = nullptr;  // null once closed
     std::string path;
+    std::string name;  // as the journal names it
     std::vector<std::uint32_t> held;
   };
+  using Row = std::pair<int, std::uint32_t>;  // member, record
   struct Entry {
     char kind;  // 'R' record image, 'A' appended record
     int member;
@@ -92,8 +103,16 @@ class UnitOfWork final : private WriteJournal {
   void fileClosing(TableFile& file) override;
 
   int memberOf(TableFile& file);
+  int addMember(TableFile& file);
   bool journaled(int member, std::uint32_t recno, char kind) const;
-  void lockAndImage(int member, std::uint32_t recno);
+  bool inUnit(int member, std::uint32_t recno) const;
+  void hold(int member, std::uint32_t recno);
+  void image(int member, std::uint32_t recno);
+  void release(const std::vector<Row>& rows);
+  // Takes `rows` (held, not yet read) and rolls back the journals of dead units; false when it
+  // had to let the rows go to do so, and they are to be taken again.
+  bool clearOfDeadUnits(const std::vector<Row>& rows);
+  void recoverHere(int fd, const std::string& path, bool covering);
   void writeJournal();
   void finish(bool removeJournal);
 
@@ -105,6 +124,7 @@ class UnitOfWork final : private WriteJournal {
   size_t written_ = 0;  // entries already in the journal file
   int journalFd_ = -1;
   std::string journalPath_;
+  std::vector<std::string> unrecoverable_;  // dead journals this unit failed to roll back
   bool finished_ = false;
 };
 
@@ -118,6 +138,10 @@ struct RecoveredUnit {
 // Rolls back every unit in `folder` whose program is gone (its journal's lock is free); the
 // journals of units still running are left alone. Returns what it found.
 std::vector<RecoveredUnit> recoverUnits(const std::string& folder);
+
+// The units of dead programs that this program's units rolled back on their way since the
+// last call (see UnitOfWork::lockRows), for the user to be told once; emptied by the call.
+std::vector<RecoveredUnit> takeUnitsRecoveredAtWork();
 
 // Test hook of the kill tests: the program ends (_exit) at the `step`-th step of its units,
 // counted from 1 in this process; a step is each write a unit's table makes and each commit

@@ -184,3 +184,48 @@ TEST(ZapisDokumentu, PobranieMiesiacaPrzerwaneZostawiaCaleDokumenty) {
     EXPECT_EQ(s.licznik, licznik + cale);
   }
 }
+
+// A save killed at each step leaves the number row of KONFIG and the year row unlocked with
+// its journal still beside the tables. This workstation had the company open before and saves
+// its own document before anyone opens the company again: its save rolls the killed one back
+// first and tells it once, so the next opening finds nothing to undo over its change. The year
+// row and the number are those of this document alone.
+TEST(ZapisDokumentu, WycofujePrzerwanyZapisInnegoStanowiskaPrzedZmianaWierszy) {
+  for (long krok = 1; krok <= 5; ++krok) {
+    SCOPED_TRACE("krok " + std::to_string(krok));
+    Firma f;
+    f.t.bKonfig.open();
+    const long long licznik = stan(f.t.folder).licznik;
+    EXPECT_EQ(kodWyjscia(stanowisko(f.t.folder, 1, "FV", krok)), 9);
+    const TabeleDokumentu tabele{f.t.bMiesiac,     f.t.bRok,  f.t.bKonfig,
+                                 f.t.bRozrachunki, f.t.bKasa, f.t.bKontrahent};
+    RoznicaSumMiesiaca roznica;
+    f.t.bMiesiac.append();
+    for (auto [pole, wartosc] : {std::pair{"NR_FAKTURY", "B/1"},
+                                 {"KSIEGOWANO", "15-03-2012"},
+                                 {"REJESTR_SZ", "S"},
+                                 {"REJESTR_KP", "K"},
+                                 {"NRKONTRAH", "7"},
+                                 {"KWOTA_N22", "100"},
+                                 {"KWOTA_V22", "22"},
+                                 {"PRZYCHOD1", "100"},
+                                 {"PLATNOSC_T", "P"},
+                                 {"PLATNOSC_K", "122"}})
+      f.t.bMiesiac.fieldByName(pole).setAsString(wartosc);
+    zapiszDokument(tabele, ZapisDokumentu::Nowy, roznica);
+    EXPECT_EQ(zapisyWycofaneWTrakciePracy(),
+              std::vector<std::string>{
+                  "Przerwany zapis został wycofany w całości: zapis dokumentu numer \"FV/1\".\n"
+                  "Sprawdź dane i wprowadź je ponownie ..."});
+    EXPECT_TRUE(zapisyWycofaneWTrakciePracy().empty());
+    EXPECT_TRUE(wycofajPrzerwaneZapisy(f.t.folder).empty());
+    const Stan s = stan(f.t.folder);
+    EXPECT_EQ(s.nrFaktur, std::vector<std::string>{"B/1"});
+    EXPECT_EQ(s.numery, std::set<long long>{licznik});
+    EXPECT_EQ(s.licznik, licznik + 1);
+    EXPECT_EQ(s.rokNetto, zl("100"));
+    EXPECT_EQ(s.rokVat, zl("22"));
+    EXPECT_EQ(s.pozycje, 1);
+    EXPECT_EQ(s.nieoplaconeBezPozycji, 0);
+  }
+}

@@ -220,3 +220,121 @@ TEST(DbaseUnitOfWork, OppositeOrdersNeitherDeadlockNorLoseAnUpdate) {
   EXPECT_EQ(t.a.fieldByName("NR").asInteger(), 1 + 2 * kUnits);
   EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 10 + 2 * kUnits);
 }
+
+// A unit killed after its writes leaves its rows unlocked while its journal still holds their
+// images. A workstation that had the tables open before raises the very counter the dead unit
+// raised, in its own unit, and commits; the next opening of the folder then finds nothing to
+// undo over that change: the counter is its value before the dead unit plus the live one's
+// raise, and the dead unit is undone whole (at each of its steps), with its description kept
+// for the live workstation's user. The live unit takes the counter row through lockRows, or
+// lazily through the next-number routine.
+TEST(DbaseUnitOfWork, LiveUnitRollsBackADeadUnitBeforeWritingItsRow) {
+  for (const bool lazily : {false, true}) {
+    for (long step = 1; step <= 6; ++step) {
+      SCOPED_TRACE(std::string(lazily ? "lazily" : "lockRows") + ", step " +
+                   std::to_string(step));
+      fixtures::TempFolder folder;
+      makeTables(folder);
+      Pipe opened, killed;
+      pid_t live = spawn([&] {
+        Tables t(folder);
+        opened.signal();
+        killed.wait();
+        db::UnitOfWork unit(folder.path(), "licznik");
+        if (!lazily) unit.lockRows({{&t.b, 1}});
+        unit.enlist(t.b);
+        t.b.setRecNo(1);
+        t.b.nextNumber("NR");
+        unit.commit();
+        const std::vector<db::RecoveredUnit> told = db::takeUnitsRecoveredAtWork();
+        if (told.size() != 1 || told[0].description != "zapis przerwany" ||
+            !db::takeUnitsRecoveredAtWork().empty())
+          _exit(3);
+      });
+      ASSERT_TRUE(opened.wait());
+      pid_t dead = spawn([&] {
+        db::setKillStep(step);
+        Tables t(folder);
+        db::UnitOfWork unit(folder.path(), "zapis przerwany");
+        posting(t, unit);
+        unit.commit();
+      });
+      EXPECT_EQ(exitCode(dead), 9);
+      killed.signal();
+      EXPECT_EQ(exitCode(live), 0);
+      EXPECT_TRUE(db::recoverUnits(folder.path()).empty());
+      const State s = stateOf(folder);
+      EXPECT_EQ(s.a, kBefore.a);
+      EXPECT_EQ(s.b, kBefore.b);
+      Tables t(folder);
+      t.b.setRecNo(1);
+      EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 11);
+      EXPECT_EQ(journals(folder), 0);
+    }
+  }
+}
+
+// Two live units find the same dead journal at once, each having taken a row it covers: one
+// rolls it back, the other lets its row go for that and waits, then finds it gone; it is
+// rolled back once and both changes stay. Run several times for the orders the two can meet
+// in.
+TEST(DbaseUnitOfWork, TwoLiveUnitsRollBackTheSameDeadUnitOnce) {
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    fixtures::TempFolder folder;
+    makeTables(folder);
+    Pipe opened, start;
+    std::vector<pid_t> live;
+    for (int p = 0; p < 2; ++p) {
+      live.push_back(spawn([&, p] {
+        Tables t(folder);
+        opened.signal();
+        start.wait();
+        db::UnitOfWork unit(folder.path(), "żywy");
+        if (p == 0) {
+          unit.lockRows({{&t.b, 1}});
+          t.b.setRecNo(1);
+          t.b.nextNumber("NR");
+        } else {
+          unit.lockRows({{&t.a, 1}});
+          t.a.setRecNo(1);
+          t.a.edit();
+          t.a.fieldByName("NAZWISKO").setAsString("Żywy");
+          t.a.post();
+        }
+        unit.commit();
+        // The exit code tells how many dead units this process rolled back (past 10, so that
+        // a failure, 1, is not taken for one).
+        _exit(10 + static_cast<int>(db::takeUnitsRecoveredAtWork().size()));
+      }));
+    }
+    ASSERT_TRUE(opened.wait());
+    ASSERT_TRUE(opened.wait());
+    pid_t dead = spawn([&] {
+      db::setKillStep(6);  // the commit: every write done, the journal left
+      Tables t(folder);
+      db::UnitOfWork unit(folder.path(), "zapis przerwany");
+      posting(t, unit);
+      unit.commit();
+    });
+    ASSERT_EQ(exitCode(dead), 9);
+    ASSERT_EQ(journals(folder), 1);
+    start.signal();
+    start.signal();
+    int recovered = 0;
+    for (pid_t c : live) {
+      const int code = exitCode(c);
+      EXPECT_TRUE(code == 10 || code == 11) << code;
+      recovered += code - 10;
+    }
+    EXPECT_EQ(recovered, 1);
+    EXPECT_TRUE(db::recoverUnits(folder.path()).empty());
+    const State s = stateOf(folder);
+    EXPECT_EQ(s.a, (std::vector<std::string>{"Żywy", "Drugi"}));
+    EXPECT_EQ(s.b, kBefore.b);
+    Tables t(folder);
+    t.b.setRecNo(1);
+    EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 11);
+    EXPECT_EQ(journals(folder), 0);
+  }
+}

@@ -235,6 +235,11 @@ bool TableFile::lockWithin(std::int64_t start, std::int64_t length, int ms, cons
   }
 }
 
+bool TableFile::tryLockRecord(std::uint32_t recno) {
+  if (exclusive_) return true;
+  return setLock(fd_, F_WRLCK, kRecordLockBase + recno, 1, false);
+}
+
 bool TableFile::lockRecordForEdit(std::uint32_t recno) {
   return lockWithin(kRecordLockBase + recno, 1, kEditLockWaitMs, "record lock");
 }

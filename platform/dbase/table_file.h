@@ -54,6 +54,8 @@ class TableFile {
   // Record locks: a write lock on one byte per record past the data, held by whoever edits the
   // record (from edit to post or cancel) or changes it in place; readers take none. Locks of an
   // exclusive open are implied by its lock of the whole file.
+  // Takes the lock of `recno` without waiting; false when another open holds it.
+  bool tryLockRecord(std::uint32_t recno);
   // Takes the lock of `recno`, waiting at most kLockWaitMs; throws db::Error (Locked).
   void lockRecord(std::uint32_t recno);
   // Takes the lock of `recno` for an edit or a deletion, waiting at most kEditLockWaitMs

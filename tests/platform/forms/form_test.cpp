@@ -220,6 +220,21 @@ TEST(Form, FitsTheWorkArea) {
 // A failure let out by a handler is shown and the program goes on: a form key, the close query
 // (the form stays open), a button's own handler and a timer (both reach the application
 // object, which the test binaries share with the program).
+// Alt with a letter that no enabled button takes types nothing into the focused box; a plain
+// letter and a Polish letter typed with AltGr are typed.
+TEST(Form, AltWithALetterIsNeverTyped) {
+  QLineEdit box;
+  auto press = [&](int key, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent e(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(&box, &e);
+  };
+  press(Qt::Key_Z, Qt::AltModifier, "z");
+  EXPECT_EQ(box.text(), "");
+  press(Qt::Key_Z, Qt::NoModifier, "z");
+  press(Qt::Key_A, Qt::GroupSwitchModifier, QString::fromUtf8("ą"));
+  EXPECT_EQ(box.text(), QString::fromUtf8("zą"));
+}
+
 TEST(Form, FailureOfAHandlerIsShownAndTheProgramGoesOn) {
   struct FailingQuery : EventForm {
     using EventForm::EventForm;

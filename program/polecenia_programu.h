@@ -16,6 +16,7 @@
 #include "payments/polecenia_przelewow.h"
 #include "payments/polecenia_rozrachunkow.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
+#include "vat_declarations/polecenia_korekt.h"
 
 inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaPowloki(okno);
@@ -32,4 +33,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaPrzegladu(okno);
   podlaczPoleceniaPrzelewow(okno);
   podlaczPoleceniaKonfiguracjiDrukow(okno);
+  podlaczPoleceniaKorekt(okno);
 }

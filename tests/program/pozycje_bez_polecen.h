@@ -29,7 +29,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MWydruk", "PIT-5 ,  PIT-5L   Deklaracja na podatek dochodowy "},
     {"MWydruk", "Zestawienie niezapłaconych dokumentów  ( wydruk, usuwanie ) "},
     {"MWydruk", "Zestawienie niezapłaconych dokumentów dla kontrahenta ( wydruk ) "},
-    {"MWydruk", "TABELA z dokumentami do korekty podatku dochodowego"},
     {"MWydruk", "VAT-7 (K)   Deklaracja dla podatku od towarów i usług "},
     {"MWydruk", "TABELA z dokumentami do korekty podatku VAT"},
     {"MWydruk", "Wskaźnik do rozliczenia pod.naliczonego  ( dek. VAT-7 )"},

@@ -1,0 +1,60 @@
+#include "vat_declarations/edycja_korekty.h"
+
+#include "platform/forms/messages.h"
+
+EdycjaKorekty::EdycjaKorekty(RodzajKorekty rodzaj, db::DataSource* zrodlo, QWidget* rodzic)
+    : ui::EditForm("Wprowadź poprawnie informacje o dokumencie :", rodzic),
+      rodzaj_(rodzaj),
+      zrodlo_(zrodlo) {}
+
+ui::DBEdit* EdycjaKorekty::dodajKwote(const std::string& napis, const std::string& pole,
+                                      std::function<void()> poWyjsciu) {
+  ui::DBEdit* e = addEdit(napis, zrodlo_, pole);
+  e->setCaptionForMessages(napis);
+  connect(e, &QLineEdit::editingFinished, this, [this, pole, poWyjsciu] {
+    db::DataSet* t = zrodlo_->dataSet;
+    if (!t || t->state() == db::DataSetState::Browse) return;
+    db::Field& f = t->fieldByName(pole);
+    const core::Currency c = f.asCurrency();
+    const core::Currency zaokraglona = kwotaWProcencie(c, kCalyProcent);
+    if (zaokraglona != c) f.setAsCurrency(zaokraglona);
+    if (poWyjsciu) poWyjsciu();
+  });
+  return e;
+}
+
+void EdycjaKorekty::dodajDatyZaplaty(const std::string& poleKorekty,
+                                     const std::string& napisKorekty) {
+  ui::DBDateEdit* platnosc = addDate("Termin lub data zapłaty ", zrodlo_, "PLATNOSC");
+  addDate(napisKorekty, zrodlo_, poleKorekty);
+  connect(platnosc->edit(), &QLineEdit::textChanged, this, [this, poleKorekty](const QString& s) {
+    db::DataSet* t = zrodlo_->dataSet;
+    if (!t || t->state() == db::DataSetState::Browse) return;
+    if (!t->fieldByName(poleKorekty).asDate().isEmpty()) return;
+    try {
+      const core::Date d = core::Date::parse(s.trimmed().toStdString());
+      if (!d.isEmpty()) t->fieldByName(poleKorekty).setAsDate(d);
+    } catch (const std::exception&) {
+    }
+  });
+  DBEdit31 = addEdit("Kwota brutto ", zrodlo_, "PLATNOSC_K");
+  DBEdit31->setCaptionForMessages("Kwota brutto ");
+  connect(DBEdit31, &QLineEdit::editingFinished, this, [this] { DBEdit31Exit(); });
+}
+
+void EdycjaKorekty::DBEdit31Exit() {
+  if (trybEdycji != kZaplata) return;
+  db::DataSet* t = zrodlo_->dataSet;
+  if (!t || t->state() == db::DataSetState::Browse) return;
+  przeskalujZaplate(*t, rodzaj_, t->fieldByName("PLATNOSC_K").asCurrency(), dokument);
+}
+
+bool EdycjaKorekty::validate() {
+  db::DataSet* t = zrodlo_->dataSet;
+  if (t && t->state() != db::DataSetState::Browse && rodzaj_ == RodzajKorekty::PodatekDochodowy) {
+    core::Currency netto;
+    for (const std::string& k : kolumnyKosztowPD()) netto += t->fieldByName(k).asCurrency();
+    t->fieldByName("KWOTANETTO").setAsCurrency(netto);
+  }
+  return ui::askYes("Czy zapamiętać księgowany dokument ?", ui::mrYes);
+}

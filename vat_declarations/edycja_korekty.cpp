@@ -9,7 +9,15 @@ EdycjaKorekty::EdycjaKorekty(RodzajKorekty rodzaj, db::DataSource* zrodlo, QWidg
 
 ui::DBEdit* EdycjaKorekty::dodajKwote(const std::string& napis, const std::string& pole,
                                       std::function<void()> poWyjsciu) {
-  ui::DBEdit* e = addEdit(napis, zrodlo_, pole);
+  ui::DBEdit* e = nowaKwota(napis, pole, std::move(poWyjsciu));
+  addRow(napis, e);
+  return e;
+}
+
+ui::DBEdit* EdycjaKorekty::nowaKwota(const std::string& napis, const std::string& pole,
+                                     std::function<void()> poWyjsciu) {
+  auto* e = new ui::DBEdit(this);
+  e->bind(zrodlo_, pole);
   e->setCaptionForMessages(napis);
   connect(e, &QLineEdit::editingFinished, this, [this, pole, poWyjsciu] {
     db::DataSet* t = zrodlo_->dataSet;

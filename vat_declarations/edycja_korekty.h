@@ -25,6 +25,9 @@ class EdycjaKorekty : public ui::EditForm {
   // An amount box rounded to the grosz when left; `poWyjsciu` runs after the rounding.
   ui::DBEdit* dodajKwote(const std::string& napis, const std::string& pole,
                          std::function<void()> poWyjsciu = {});
+  // The same box not yet placed on a row.
+  ui::DBEdit* nowaKwota(const std::string& napis, const std::string& pole,
+                        std::function<void()> poWyjsciu = {});
   // The payment date and the correction date it fills when that is still empty.
   void dodajDatyZaplaty(const std::string& poleKorekty, const std::string& napisKorekty);
   bool validate() override;

@@ -5,6 +5,7 @@
 #include "data/GBazy.h"
 #include "platform/forms/table_guard.h"
 #include "vat_declarations/korekta_pd.h"
+#include "vat_declarations/korekta_vat.h"
 
 namespace {
 
@@ -29,8 +30,16 @@ void mTabelaKorektyPodatkuDochodowegoClick() {
                                                     "Błąd w przygotowaniu \"Korekta PD\"!");
 }
 
+void mTabelaKorektyPodatkuVatClick() {
+  if (!BazyKsiega) return;
+  tabelaRejestru<TKorektaPodatkuVAT_Tabela>(BazyKsiega->bKorektaVAT,
+                                            "Błąd w przygotowaniu \"Korekta VAT\"!");
+}
+
 void podlaczPoleceniaKorekt(TMKsiega& okno) {
   okno.ustawPolecenie(
       TMKsiega::Sciezka{"MWydruk", "TABELA z dokumentami do korekty podatku dochodowego"},
       [](int) { mTabelaKorektyPodatkuDochodowegoClick(); });
+  okno.ustawPolecenie(TMKsiega::Sciezka{"MWydruk", "TABELA z dokumentami do korekty podatku VAT"},
+                      [](int) { mTabelaKorektyPodatkuVatClick(); });
 }

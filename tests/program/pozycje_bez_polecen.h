@@ -30,7 +30,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MWydruk", "Zestawienie niezapłaconych dokumentów  ( wydruk, usuwanie ) "},
     {"MWydruk", "Zestawienie niezapłaconych dokumentów dla kontrahenta ( wydruk ) "},
     {"MWydruk", "VAT-7 (K)   Deklaracja dla podatku od towarów i usług "},
-    {"MWydruk", "TABELA z dokumentami do korekty podatku VAT"},
     {"MWydruk", "Wskaźnik do rozliczenia pod.naliczonego  ( dek. VAT-7 )"},
     {"MWydruk", "Ustalenie korekty podatku naliczonego  ( dek. VAT-7 )"},
     {"MWydruk", "VAT-UE   Informacja o wewnątrzwspólnotowych transakcjach  "},

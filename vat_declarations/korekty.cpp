@@ -651,6 +651,7 @@ WynikAnalizy zbudujAnalize(db::Table& lista, const ParametryAnalizy& p) {
           lista.append();
           kopiujPola(t, lista);
           lista.fieldByName("PLATNOSC_K").setAsCurrency(kwota.asCurrency());
+          lista.fieldByName("KWOTANETTO").setAsCurrency(core::Currency());
           lista.fieldByName("PLATNOSC").setValue(t.fieldByName("PLATNOSC").asValue());
           lista.fieldByName("DATAKOR_PD").setValue(t.fieldByName("DATAKOR_PD").asValue());
           lista.fieldByName("PLUS_MINUS").setAsString("-");

@@ -88,7 +88,7 @@ TabelaKorekty::TabelaKorekty(OpisTabeliKorekty opis, QWidget* rodzic)
     TabelaDokument->setFocus();
   });
   panelBoczny->addWidget(RG_Filtrowanie);
-  prawy->setFixedWidth(400);
+  prawy->setFixedWidth(430);
   setDetailPanel(prawy);
 
   KlawPobierzDokumenty =

@@ -27,8 +27,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MWydruk", "Informacja roczna  ( Przychód zryczałtowany )"},
     {"MWydruk", "Uproszczona ewidencja przychodów, kosztów, Vat"},
     {"MWydruk", "PIT-5 ,  PIT-5L   Deklaracja na podatek dochodowy "},
-    {"MWydruk", "Zestawienie niezapłaconych dokumentów  ( wydruk, usuwanie ) "},
-    {"MWydruk", "Zestawienie niezapłaconych dokumentów dla kontrahenta ( wydruk ) "},
     {"MWydruk", "VAT-7 (K)   Deklaracja dla podatku od towarów i usług "},
     {"MWydruk", "Wskaźnik do rozliczenia pod.naliczonego  ( dek. VAT-7 )"},
     {"MWydruk", "Ustalenie korekty podatku naliczonego  ( dek. VAT-7 )"},

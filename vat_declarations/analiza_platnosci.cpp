@@ -9,6 +9,7 @@
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
 #include "data/znaki.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/core/numfmt.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/icons.h"
@@ -174,7 +175,8 @@ void TKorektaPodatkuAnalizaPlatnosci_Tabela::KlawNieDrukClick() {
                                                   konfig.fieldByName("MIASTODRUK").asString(),
                                                   s.dataPodpowiadana.toString());
     rep::UserPrintSettings ustawienia = ustawieniaWydruku(s);
-    if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, "Błąd wydruku  \"Niezapłacone\"!"))
+    if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, "Błąd wydruku  \"Niezapłacone\"!",
+                             nullptr, urzadzeniaWydruku()))
       zapamietajDrukarke(ustawienia, s);
     if (wiersz) lista.gotoBookmark(wiersz);
   } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 #include "data/GBazy.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
@@ -134,7 +135,8 @@ void drukujKorektePD(TabelaKorekty& tabela, const std::string& tryb) {
         konfig.fieldByName("FIRMADRUK").asString(), konfig.fieldByName("MIASTODRUK").asString(),
         s.dataPodpowiadana.toString());
     rep::UserPrintSettings ustawienia = ustawieniaWydruku(s);
-    if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, "Błąd wydruku  \"Korekta PD\"!"))
+    if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, "Błąd wydruku  \"Korekta PD\"!", nullptr,
+                             urzadzeniaWydruku()))
       zapamietajDrukarke(ustawienia, s);
   } catch (const std::exception&) {
     ui::info("Błąd wydruku  \"Korekta PD\"!");

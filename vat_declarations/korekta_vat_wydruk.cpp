@@ -3,6 +3,7 @@
 #include "data/GBazy.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
@@ -187,7 +188,8 @@ void drukujKorekteVAT(TabelaKorekty& tabela, const std::string& tryb) {
     TKorektaPodatkuVAT_Wydruk wydruk(rejestr, k, tytulKorektyVAT(tryb, okres, s.rokRoboczy),
                                      nieZaplacone, naglowek, s.dataPodpowiadana.toString());
     rep::UserPrintSettings ustawienia = ustawieniaWydruku(s);
-    if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, "Błąd wydruku  \"Korekta VAT\"!"))
+    if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, "Błąd wydruku  \"Korekta VAT\"!",
+                             nullptr, urzadzeniaWydruku()))
       zapamietajDrukarke(ustawienia, s);
   } catch (const std::exception&) {
     ui::info("Błąd wydruku  \"Korekta VAT\"!");

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLineEdit>
+
+#include "app/xD_sData.h"
 
 #include "data/stan.h"
 #include "fixtures/zrzuty.h"
@@ -151,6 +154,26 @@ TEST(KorektaVATTabela, WydrukiOkresuBezWyboruNicNieRobia) {
   t.KlawZdejmijFiltrClick();
   EXPECT_EQ(t.wybranyOkres(), -1);
   EXPECT_FALSE(BazyKsiega->bKorektaVAT.filtered());
+}
+
+// A quarterly filer's fetch proposes the working month's quarter.
+TEST(KorektaVATTabela, PobranieKwartalnegoPodatnika) {
+  FirmaVAT f;
+  ustawKonfig({{"DEKLAVAT7K", "K"}});
+  MKsiega().operatorZalogowany = 16;
+  ui::GTestDriver driver;
+  driver.onForm<TSzukaj_ZakresDaty>([](TSzukaj_ZakresDaty& d) {
+    EXPECT_EQ(d.OdDataZakres->text().toStdString(), "01-01-2012");
+    EXPECT_EQ(d.DoDataZakres->text().toStdString(), "31-03-2012");
+    d.setModalResult(ui::mrCancel);
+  });
+  TKorektaPodatkuVAT_Tabela t;
+  t.ustawOkres(3);
+  t.KlawPobierzDokumentyClick();
+  EXPECT_EQ(driver.formsShown().size(), 1u);
+  EXPECT_EQ(t.wybranyOkres(), -1);
+  EXPECT_EQ(t.KlawPobierzDokumenty->text().toStdString(),
+            "Koniec pobierania dokumentów do korekty");
 }
 
 TEST(KorektaVATTabela, MenuOtwieraTabele) {

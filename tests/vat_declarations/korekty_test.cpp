@@ -393,6 +393,33 @@ TEST(DekretKorygujacy, MiesiacBezWierszyDostajeZera) {
   EXPECT_EQ(f.miesiac(), (std::vector<std::string>{"41/KOREKTA PD 06/2012/0/B/30-06-2012"}));
 }
 
+// Rows that cannot be written are counted, not dropped in silence.
+TEST(PobranieKorektyPD, NiezapisaneWierszeSaPoliczone) {
+  FirmaKorekt f;
+  f.miesiacZ(3, "2012",
+             {kosztowy("1", "100", "100", "15-05-2012") + Pola{{"ZAKUP1", "80"}},
+              kosztowy("2", "100", "100", "16-05-2012") + Pola{{"ZAKUP1", "80"}}});
+  auto r = f.rejestr(RodzajKorekty::PodatekDochodowy);
+  r->close();
+  r->setReadOnly(true);
+  r->open();
+  WynikPobrania w = pobierzDokumenty(*r, RodzajKorekty::PodatekDochodowy, f.pobranie());
+  EXPECT_EQ(w.dodane, 0);
+  EXPECT_EQ(w.niezapisane, 2);
+  EXPECT_EQ(r->recordCount(), 0);
+}
+
+TEST(DekretKorygujacy, NiezapisaneBlokadySaPoliczone) {
+  FirmaDekretu f;
+  f.r->close();
+  f.r->setReadOnly(true);
+  f.r->open();
+  int nieoznaczone = 0;
+  EXPECT_EQ(wpiszDekretKorygujacy(f.tabele(), "2012", "05", nieoznaczone), WynikDekretu::Zapisany);
+  EXPECT_EQ(nieoznaczone, 2);
+  EXPECT_EQ(f.miesiac().size(), 2u);
+}
+
 TEST(OznaczenieNiezaplaconych, SaldoITowary) {
   FirmaKorekt f;
   auto r = f.rejestr(RodzajKorekty::PodatekDochodowy);

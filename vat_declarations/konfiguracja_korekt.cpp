@@ -4,6 +4,7 @@
 #include "ledger/dokument_miesiaca.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/forms/messages.h"
 
 bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj) {
   db::Table k("bKonfig");
@@ -22,7 +23,7 @@ bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj) {
 
 KolumnyVat kolumnyVat(const std::string& rok, const std::string& miesiac) {
   KolumnyVat w;
-  czytajKonfiguracje([&](db::Table& k) {
+  w.odczytana = czytajKonfiguracje([&](db::Table& k) {
     const StawkiVat s = stawkiOkresu(k, rok, miesiac);
     for (int i = 0; i < 8; ++i) {
       w.symbole[i] = core::trim(s.symbole[i]);
@@ -37,4 +38,11 @@ KolumnyVat kolumnyVat(const std::string& rok, const std::string& miesiac) {
     }
   });
   return w;
+}
+
+void pokazBladKonfiguracji(const KolumnyVat& kolumny) {
+  if (kolumny.odczytana) return;
+  const std::string plik =
+      BazyKsiega->bKonfig.tableName().empty() ? "KONFIG.dBF" : BazyKsiega->bKonfig.tableName();
+  ui::info("Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
 }

@@ -21,7 +21,10 @@ struct KolumnyVat {
   std::array<bool, 8> uzywane{true, true, true, true, true, true, true, true};
   std::string maPodatnik;
   int rozmiarCzcionki = 7;
+  bool odczytana = false;  // false: KONFIG could not be read, the defaults stand
 };
+// "Błąd otwarcia:  KONFIG.dBF  Powtórz za chwilę  ..." when the settings could not be read.
+void pokazBladKonfiguracji(const KolumnyVat& kolumny);
 // The settings of the open company for the working period (the defaults when KONFIG cannot be
 // read).
 KolumnyVat kolumnyVat(const std::string& rok, const std::string& miesiac);

@@ -55,6 +55,7 @@ std::vector<ui::GridColumn> kolumnyVAT(const KolumnyVat& k) {
 
 OpisTabeliKorekty opisVAT() {
   const KolumnyVat k = kolumnyVat(MKsiega().rokRoboczy, MKsiega().miesiacRoboczy);
+  pokazBladKonfiguracji(k);
   OpisTabeliKorekty o{RodzajKorekty::PodatekVat,
                       "Tabela zawiera dokumenty korekty podatku VAT",
                       kolumnyVAT(k),
@@ -88,6 +89,7 @@ OpisTabeliKorekty opisVAT() {
 TKorektaPodatkuVAT_Popraw::TKorektaPodatkuVAT_Popraw(QWidget* rodzic)
     : EdycjaKorekty(RodzajKorekty::PodatekVat, &BazyKsiega->dsKorektaVAT, rodzic),
       kolumny_(kolumnyVat(MKsiega().rokRoboczy, MKsiega().miesiacRoboczy)) {
+  pokazBladKonfiguracji(kolumny_);
   db::DataSource* ds = &BazyKsiega->dsKorektaVAT;
   const auto etykieta = [this, ds](const char* pole) {
     auto* l = new ui::DBLabel(this);

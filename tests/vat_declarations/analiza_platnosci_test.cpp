@@ -4,6 +4,8 @@
 // the screenshot tool.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/stan.h"
 #include "fixtures/zrzuty.h"
 #include "korekty_dane.h"
@@ -167,6 +169,21 @@ TEST(AnalizaPlatnosciTabela, WylaczenieOdmowioneDlaWierszaRejestru) {
   EXPECT_FALSE(BazyKsiega->bBazaPomoc.active());
   EXPECT_FALSE(BazyKsiega->bBazaPomoc.exclusive());
   EXPECT_TRUE(core::fileExists(BazyKsiega->bKonfig.folder() + "K_PLATNO.dBF"));
+}
+
+TEST(AnalizaPlatnosciTabela, TabelaRoboczaNiedostepna) {
+  FirmaProbna f;
+  const std::string folder = BazyKsiega->bKonfig.folder();
+  std::filesystem::create_directory(folder + "K_PLATNO.dBF");
+  ui::GTestDriver driver;
+  driver.onMessage("Błąd otwarcia:", ui::mrOk);
+  mZestawienieKorekta_PDClick(44);
+  EXPECT_TRUE(driver.formsShown().empty());
+  EXPECT_EQ(driver.messageTexts(),
+            (std::vector<std::string>{"Błąd otwarcia:  " + folder +
+                                      "K_PLATNO.dBF  Powtórz za chwilę  ..."}));
+  EXPECT_FALSE(BazyKsiega->bBazaPomoc.active());
+  std::filesystem::remove(folder + "K_PLATNO.dBF");
 }
 
 TEST(AnalizaPlatnosciTabela, KontrahentZWyboruLubWszyscy) {

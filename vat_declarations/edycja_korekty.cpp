@@ -1,5 +1,7 @@
 #include "vat_declarations/edycja_korekty.h"
 
+#include <QKeyEvent>
+
 #include "platform/forms/messages.h"
 
 EdycjaKorekty::EdycjaKorekty(RodzajKorekty rodzaj, db::DataSource* zrodlo, QWidget* rodzic)
@@ -34,7 +36,6 @@ ui::DBEdit* EdycjaKorekty::nowaKwota(const std::string& napis, const std::string
 void EdycjaKorekty::dodajDatyZaplaty(const std::string& poleKorekty,
                                      const std::string& napisKorekty) {
   ui::DBDateEdit* platnosc = addDate("Termin lub data zapłaty ", zrodlo_, "PLATNOSC");
-  addDate(napisKorekty, zrodlo_, poleKorekty);
   connect(platnosc->edit(), &QLineEdit::textChanged, this, [this, poleKorekty](const QString& s) {
     db::DataSet* t = zrodlo_->dataSet;
     if (!t || t->state() == db::DataSetState::Browse) return;
@@ -45,9 +46,26 @@ void EdycjaKorekty::dodajDatyZaplaty(const std::string& poleKorekty,
     } catch (const std::exception&) {
     }
   });
+  ui::DBDateEdit* korekta = addDate(napisKorekty, zrodlo_, poleKorekty);
   DBEdit31 = addEdit("Kwota brutto ", zrodlo_, "PLATNOSC_K");
   DBEdit31->setCaptionForMessages("Kwota brutto ");
   connect(DBEdit31, &QLineEdit::editingFinished, this, [this] { DBEdit31Exit(); });
+  // Enter in either date goes on to the amount, Enter in the amount to " &Zatwierdź".
+  keyPreview = [this, platnosc, korekta](QKeyEvent& e) {
+    if ((e.key() != Qt::Key_Return && e.key() != Qt::Key_Enter) ||
+        (e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+      return false;
+    QWidget* f = focusWidget();
+    if (f == platnosc->edit() || f == korekta->edit()) {
+      DBEdit31->setFocus();
+      return true;
+    }
+    if (f == DBEdit31 && DBEdit31->checkValue()) {
+      KlawZatwierdz->setFocus();
+      return true;
+    }
+    return false;
+  };
 }
 
 void EdycjaKorekty::DBEdit31Exit() {

@@ -13,6 +13,7 @@
 #include "korekty_dane.h"
 #include "ledger/firma_przykladowa.h"
 #include "platform/core/numfmt.h"
+#include "platform/forms/db_controls.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/screenshot.h"
 #include "vat_declarations/korekta_pd.h"
@@ -130,6 +131,27 @@ TEST(KorektaPDTabela, ZaplataPrzeskalowanaWEdytorze) {
   EXPECT_EQ(kw(r, "KWOTANETTO"), "150,00");
   EXPECT_EQ(r.fieldByName("DEKLARA_MC").asString(), "03");
   EXPECT_EQ(r.fieldByName("PLATNOSC").asString(), "31-03-2012");
+}
+
+TEST(KorektaPDTabela, EnterZDatyDoKwotyIZatwierdzenia) {
+  FirmaPD f;
+  db::Table& r = BazyKsiega->bKorektaPD;
+  TKorektaPodatkuDochodowego_Tabela t;
+  naNumerze(r, 14);
+  ui::GTestDriver driver;
+  driver.onForm<TKorektaPodatkuDochodowego_Popraw>([](TKorektaPodatkuDochodowego_Popraw& e) {
+    EXPECT_EQ(e.trybEdycji, kDokument);
+    auto* platnosc = e.findChildren<ui::DBDateEdit*>().front()->edit();
+    platnosc->setFocus();
+    ui::pressKey(*platnosc, Qt::Key_Return);
+    EXPECT_EQ(e.focusWidget(), e.DBEdit31);
+    ui::pressKey(*e.DBEdit31, Qt::Key_Return);
+    EXPECT_EQ(e.focusWidget(), e.KlawZatwierdz);
+    e.setModalResult(ui::mrCancel);
+  });
+  t.KlawPoprawClick();
+  EXPECT_EQ(driver.formsShown().size(), 1u);
+  EXPECT_EQ(r.state(), db::DataSetState::Browse);
 }
 
 TEST(KorektaPDTabela, WylaczenieZAnalizyTylkoDokumentuBezBlokady) {

@@ -61,6 +61,15 @@ OpisTabeli korektaVAT() {
                         608, {{"Ind_SYSTEM", "SYSTEM_NR"}});
 }
 
+// The work table of the unpaid-documents analysis, made anew for each use.
+OpisTabeli analizaPlatnosci() {
+  return nowyOpisTabeli("K_PLATNO", "K_PLATNO.dBF", FolderTabeli::Firmy,
+                        std::string(kKorektaDokument) +
+                            "Platnosc_K:F DataKor_PD:D DataKorVAT:D " + kKorektaDeklaracja +
+                            "KwotaNetto:F " + kKorektaStatus,
+                        336, {{"Ind_SYSTEM", "SYSTEM_NR"}});
+}
+
 }  // namespace
 
 void dodajTabeleKsiegi(std::vector<OpisTabeli>& katalog) {
@@ -75,4 +84,5 @@ void dodajTabeleKsiegi(std::vector<OpisTabeli>& katalog) {
   katalog.push_back(metodaKasowa());
   katalog.push_back(korektaPD());
   katalog.push_back(korektaVAT());
+  katalog.push_back(analizaPlatnosci());
 }

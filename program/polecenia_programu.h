@@ -19,6 +19,7 @@
 #include "payments/polecenia_rozrachunkow.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
+#include "vat_declarations/polecenia_korekt.h"
 
 inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaPowloki(okno);
@@ -38,4 +39,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaDeklaracjiVat7(okno);
   podlaczPoleceniaSrodkow(okno);
   podlaczPoleceniaKadr(okno);
+  podlaczPoleceniaKorekt(okno);
 }

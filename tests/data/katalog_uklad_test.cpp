@@ -83,6 +83,7 @@ TEST(KatalogUklad, TabeleKsiegowosciMajaPodaneRozmiary) {
       {"PIT5", 337, 7398, F, 0},   {"DEKVAT7", 119, 2184, F, 0}, {"RPCC", 18, 375, F, 0},
       {"MARZATAB", 8, 83, F, 0},   {"MARZAREJ", 32, 495, F, 0},  {"DEKVATUE", 870, 8224, F, 0},
       {"DEK_V27", 40, 0, F, 0},    {"DEK_V27C", 6, 0, F, 0},     {"DEK_V27D", 6, 0, F, 0},
+      {"K_PLATNO", 28, 336, F, 0},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -125,6 +126,7 @@ TEST(KatalogUklad, GrupyPolStojaNaSwoichPozycjach) {
       {"OPERATOR", "Opera_01_A", 1},   {"OPERATOR", "Opera_16_9", 192},
       {"OPERATOR", "Opera_0110", 193}, {"OPERATOR", "Opera_1620", 368},
       {"BIURO", "Filtered16", 23},     {"WEWDOWOD", "Linia_0010", 11},
+      {"K_PLATNO", "Platnosc_K", 16},  {"K_PLATNO", "DokumentRK", 28},
   };
   for (const Przypadek& p : przypadki)
     EXPECT_EQ(pozycjaPola(opisTabeli(p.tabela), p.pole), p.pozycja) << p.tabela << "." << p.pole;

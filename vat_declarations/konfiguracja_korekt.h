@@ -1,0 +1,30 @@
+#pragma once
+// The company settings the correction registers read from KONFIG: read through a component
+// of their own, so the module's KONFIG stays as it is, and closed again at once.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/dbase/table.h"
+
+// Runs `czytaj` on the company's configuration record; false (and nothing run) when KONFIG
+// cannot be opened.
+bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj);
+
+// The VAT columns of the working period: the symbols of the four rate slots (old or new set)
+// and of the four other columns, the slots' rates and which of the eight columns the company
+// uses ("T" in TAKNIE..), in the order 22, 7, 12, 2, 0K, 0E, ZW, BR.
+struct KolumnyVat {
+  std::array<std::string, 8> symbole{"22%",     "7%",         "12%",       "2%",
+                                     "0% kraj", "0% eksport", "zwolnione", "nie podlega"};
+  std::array<double, 4> stawki{};
+  std::array<bool, 8> uzywane{true, true, true, true, true, true, true, true};
+  std::string maPodatnik;
+  int rozmiarCzcionki = 7;
+  bool odczytana = false;  // false: KONFIG could not be read, the defaults stand
+};
+// "Błąd otwarcia:  KONFIG.dBF  Powtórz za chwilę  ..." when the settings could not be read.
+void pokazBladKonfiguracji(const KolumnyVat& kolumny);
+// The settings of the open company for the working period (the defaults when KONFIG cannot be
+// read).
+KolumnyVat kolumnyVat(const std::string& rok, const std::string& miesiac);

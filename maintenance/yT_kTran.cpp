@@ -288,6 +288,7 @@ TTransmisjaDokumentow_ZInnychSystemow::TTransmisjaDokumentow_ZInnychSystemow(Pos
   DBEdit1 = new ui::DBEdit(this);
   if (konfig) DBEdit1->bind(konfig, "PATH1");
   DBEdit1->setMaxLength(kDlugoscPath1);
+  DBEdit1->setMinimumWidth(DBEdit1->fontMetrics().averageCharWidth() * (kDlugoscPath1 + 4));
   SpeedButton1 = new QPushButton(ui::qs("..."), this);
   SpeedButton1->setFixedWidth(32);
   SpeedButton1->setToolTip(ui::qs(" Wybór zbioru z dokumentami "));

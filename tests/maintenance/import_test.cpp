@@ -3,18 +3,28 @@
 // that leave every table as it was.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
 #include <map>
 
+#include "data/GBazy.h"
+#include "data/otwarcie.h"
 #include "data/pomocnicze.h"
+#include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "data/znaki.h"
 #include "ledger/dokument_miesiaca.h"
 #include "maintenance/import_dokumentow.h"
 #include "maintenance/import_zrodla.h"
+#include "maintenance/polecenia_konserwacji.h"
+#include "maintenance/yT_kTran.h"
 #include "platform/core/codepage.h"
 #include "platform/core/currency.h"
 #include "platform/core/text.h"
 #include "platform/dbase/schema.h"
+#include "platform/forms/gtest_driver.h"
 #include "wspolne.h"
 
 namespace {
@@ -829,6 +839,81 @@ TEST(ImportDokumentow, DbfreadWidziWierszRokuRownySumomMiesiaca) {
       fixtures::runPython(skrypt, f.firma + f.plik + " " + f.firma + "ROK2024.dBF", kod);
   EXPECT_EQ(kod, 0) << wynik;
   EXPECT_EQ(wynik, "KWOTA_N22 True\nKWOTA_V22 True\nZAKUP1 True\nPRZYCHOD1 True\n");
+}
+
+}  // namespace
+
+// --- The menu command and its form ---
+
+namespace {
+
+// The data modules over the test's company, opened at March 2024.
+struct FirmaOtwarta : Firma {
+  FirmaOtwarta() {
+    zwolnijModulyDanych();
+    MKsiega() = StanProgramu{};
+    utworzModulyDanych();
+    MKsiega().czyFirmaOtwarta = true;
+    MKsiega().rokRoboczy = "2024";
+    MKsiega().miesiacRoboczy = "03";
+    BazyKsiega->bKonfig.setFolder(firma);
+    BazyKsiega->bKonfig.setTableName("KONFIG.dBF");
+  }
+  ~FirmaOtwarta() {
+    zwolnijModulyDanych();
+    MKsiega() = StanProgramu{};
+  }
+  std::string konfig(const char* pole) const {
+    testy::Tabela t(firma, "KONFIG.dBF");
+    t.open();
+    return core::trim(t.fieldByName(pole).asString());
+  }
+};
+
+TEST(ImportDokumentowPolecenie, WyborSystemuImportIPodsumowanie) {
+  FirmaOtwarta f;
+  zapiszPlik(f, "d.epp",
+             edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"})}));
+  // Path1 holds 30 characters: the source is named relative to the current folder.
+  const std::filesystem::path poprzedni = std::filesystem::current_path();
+  std::filesystem::current_path(f.zrodla);
+  struct Wroc {
+    std::filesystem::path p;
+    ~Wroc() { std::filesystem::current_path(p); }
+  } wroc{poprzedni};
+  const std::string plik = "d.epp";
+  ui::GTestDriver driver;
+  driver.onMessage(
+      "W zbiorze pomocniczym znajdowało się  1  dokumentów.  Do \"Systemu TOLMAR\" "
+      "dołączono  1  dokumentów.",
+      ui::mrOk);
+  driver.onForm<TTransmisjaDokumentow_ZInnychSystemow>(
+      [&](TTransmisjaDokumentow_ZInnychSystemow& t) {
+        t.DBRadioGroup1->item(1)->click();  // SubiektGT
+        BazyKsiega->bKonfig.fieldByName("PATH1").setAsString("ab");
+        t.KlawImportClick();  // shorter than 3 characters: nothing happens
+        EXPECT_TRUE(driver.messageTexts().empty());
+        BazyKsiega->bKonfig.fieldByName("PATH1").setAsString(plik);
+        t.KlawImportClick();
+      });
+  MImportDokumentowClick();
+  EXPECT_EQ(f.wiersze().size(), 1u);
+  EXPECT_EQ(f.konfig("JAKISYSTEM"), "S");
+  EXPECT_EQ(f.konfig("PATH1"), plik);
+  EXPECT_EQ(f.konfig("SYSTEM_NR"), "2");  // the advanced number is not written back over
+  EXPECT_FALSE(BazyKsiega->bKonfig.active());
+}
+
+TEST(ImportDokumentowPolecenie, RezygnacjaPorzucaWybor) {
+  FirmaOtwarta f;
+  ui::GTestDriver driver;
+  driver.onForm<TTransmisjaDokumentow_ZInnychSystemow>(
+      [](TTransmisjaDokumentow_ZInnychSystemow& t) {
+        t.DBRadioGroup1->item(5)->click();
+        t.KlawRezygnuj->click();
+      });
+  MImportDokumentowClick();
+  EXPECT_EQ(f.konfig("JAKISYSTEM"), "D");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "data/otwarta_tabela.h"
@@ -105,6 +106,9 @@ class CelImportu {
     int recNo = 0;
     std::string nrFaktury, nrNip, nrWlasny, adres;
   };
+  // How a document is recognised in the month, with the row's NIP as digits in each: the
+  // number trimmed and upper-cased, the number trimmed, or the own number trimmed.
+  enum class Klucz { Numer, NumerDokladny, Wlasny };
 
   CelImportu(const FirmaImportu& f, const std::string& opis)
       : konfig_(tabela(f.folder, "KONFIG.dBF", "bKonfig")),
@@ -128,6 +132,7 @@ class CelImportu {
       wiersze.push_back({miesiac_->recNo(), napis(*miesiac_, "NR_FAKTURY"),
                          napis(*miesiac_, "NRNIP"), napis(*miesiac_, "NR_WLASNY"),
                          napis(*miesiac_, "ADRES")});
+    for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) indeksuj(i);
     for (kontrah_->first(); !kontrah_->eof(); kontrah_->next()) {
       Karta k{static_cast<int>(kontrah_->fieldByName("NRKONTRAH").asInteger()),
               tylkoCyfry(kontrah_->fieldByName("NRNIP").asString()),
@@ -158,12 +163,13 @@ class CelImportu {
   db::Table& rok() { return *rok_; }
   int liczbaWierszy() const { return static_cast<int>(wiersze.size()); }
 
-  // The first row of the month the test accepts, or -1.
-  template <class Test>
-  int szukaj(Test test) const {
-    for (std::size_t i = 0; i < wiersze.size(); ++i)
-      if (test(wiersze[i])) return static_cast<int>(i);
-    return -1;
+  // The first row of the month whose number (of the kind) and NIP digits are these, or -1.
+  // The month is read once; the rows are found through their keys, as a scan from the first
+  // row would find them, without a scan per document.
+  int szukaj(Klucz rodzaj, const std::string& numer, const std::string& nip) const {
+    const auto& mapa = indeks_[static_cast<int>(rodzaj)];
+    const auto it = mapa.find(klucz(rodzaj, numer, nip));
+    return it == mapa.end() ? -1 : it->second;
   }
 
   // A new row with the shared beginnings: the next System_Nr, VAT this month, no open item,
@@ -188,10 +194,19 @@ class CelImportu {
     miesiac_->post();
     Wiersz w{miesiac_->recNo(), napis(*miesiac_, "NR_FAKTURY"), napis(*miesiac_, "NRNIP"),
              napis(*miesiac_, "NR_WLASNY"), napis(*miesiac_, "ADRES")};
-    if (biezacy_ < 0)
+    if (biezacy_ < 0) {
       wiersze.push_back(std::move(w));
-    else
+      indeksuj(static_cast<int>(wiersze.size()) - 1);
+    } else {
+      const bool inne = w.nrFaktury != wiersze[biezacy_].nrFaktury ||
+                        w.nrNip != wiersze[biezacy_].nrNip ||
+                        w.nrWlasny != wiersze[biezacy_].nrWlasny;
       wiersze[biezacy_] = std::move(w);
+      if (inne) {
+        for (auto& mapa : indeks_) mapa.clear();
+        for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) indeksuj(i);
+      }
+    }
   }
 
   // The year row: the month row the table stands on added (znak 1) or taken out (-1).
@@ -293,17 +308,25 @@ class CelImportu {
     return t;
   }
 
+  static std::string klucz(Klucz rodzaj, const std::string& numer, const std::string& nip) {
+    const std::string n = rodzaj == Klucz::Numer ? duzeBezSpacji(numer) : core::trim(numer);
+    return n + '\x1f' + tylkoCyfry(nip);
+  }
+  void indeksuj(int i) {
+    const Wiersz& w = wiersze[i];
+    indeks_[0].emplace(klucz(Klucz::Numer, w.nrFaktury, w.nrNip), i);
+    indeks_[1].emplace(klucz(Klucz::NumerDokladny, w.nrFaktury, w.nrNip), i);
+    indeks_[2].emplace(klucz(Klucz::Wlasny, w.nrWlasny, w.nrNip), i);
+  }
+
   std::unique_ptr<db::Table> konfig_, miesiac_, rok_, kontrah_;
+  std::unordered_map<std::string, int> indeks_[3];
   OtwartaTabela otwartyKonfig_, otwartyMiesiac_, otwartyRok_, otwartyKontrah_;
   db::UnitOfWork zapis_;
   std::vector<Karta> karty_;
   int najwyzszaKarta_ = 0;
   int biezacy_ = -1;
 };
-
-bool rowneNip(const std::string& a, const std::string& b) {
-  return tylkoCyfry(a) == tylkoCyfry(b);
-}
 
 // --- The importer contract ---
 
@@ -447,9 +470,7 @@ void kolumnaKsiegi(db::DataSet& t, const RodzajDokumentu& r, Currency netto) {
 template <class Wypelnij>
 bool blokDokumentu(CelImportu& cel, Rozmowa& rozmowa, const std::string& typ,
                    const std::string& numer, const std::string& nip, Wypelnij wypelnij) {
-  const int znaleziony = cel.szukaj([&](const CelImportu::Wiersz& w) {
-    return rowneNip(w.nrNip, nip) && duzeBezSpacji(w.nrFaktury) == duzeBezSpacji(numer);
-  });
+  const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, nip);
   if (znaleziony >= 0 && !paragon(typ)) {
     rozmowa.komunikat("Dokument numer  \"" + numer +
                       "  jest powtórzony\nDokument nie zostanie dołączony. Sprawdź ...");
@@ -641,9 +662,7 @@ class ImporterCdn : public ImporterTekstowy {
       auto pole = [&](std::size_t n) -> const std::string& { return poleCdn(d, n); };
       const bool pa = core::trim(pole(2)) == "PA";
       const std::string numer = pa ? "PA-" + dzien(d.wystawiono) : pole(6);
-      const int znaleziony = cel.szukaj([&](const CelImportu::Wiersz& w) {
-        return rowneNip(w.nrNip, pole(19)) && duzeBezSpacji(w.nrFaktury) == duzeBezSpacji(numer);
-      });
+      const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(19));
       db::Table& m = cel.m();
       if (znaleziony >= 0 && !pa) continue;
       if (znaleziony >= 0) {
@@ -727,9 +746,7 @@ class ImporterEdi : public ImporterTekstowy {
       } else {
         numer = pole(5);
       }
-      const int znaleziony = cel.szukaj([&](const CelImportu::Wiersz& w) {
-        return rowneNip(w.nrNip, pole(18)) && duzeBezSpacji(w.nrFaktury) == duzeBezSpacji(numer);
-      });
+      const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(18));
       db::Table& m = cel.m();
       if (znaleziony >= 0 && !dzienny) continue;
       if (znaleziony >= 0) {
@@ -960,9 +977,7 @@ class ImporterKott : public Importer {
       // The whole number and the NIP's digits on both sides: a long number or a NIP with
       // dashes is recognised when the file is imported again.
       const std::string numer = core::trim(r.nrFaktury);
-      const int znaleziony = cel.szukaj([&](const CelImportu::Wiersz& w) {
-        return core::trim(w.nrFaktury) == numer && rowneNip(w.nrNip, r.nrNip);
-      });
+      const int znaleziony = cel.szukaj(CelImportu::Klucz::NumerDokladny, numer, r.nrNip);
       db::Table& m = cel.m();
       if (znaleziony >= 0) {
         if (core::left(cel.wiersze[znaleziony].adres, 5) != "DETAL") continue;
@@ -1145,10 +1160,7 @@ class ImporterKamsoft : public Importer {
       postep.ustaw(++n);
       const std::string wlasny = copy(r.osid, 5, 19);
       const std::string klucz = core::trim(wlasny);
-      if (cel.szukaj([&](const CelImportu::Wiersz& w) {
-            return core::trim(w.nrWlasny) == klucz && rowneNip(w.nrNip, r.nip);
-          }) >= 0)
-        continue;
+      if (cel.szukaj(CelImportu::Klucz::Wlasny, klucz, r.nip) >= 0) continue;
       const bool sprzedaz = r.typ == "FSV" || r.typ == "KSV";
       const bool zakup = r.typ == "FZV" || r.typ == "KZV" || r.typ == "FZN" || r.typ == "KZN";
       if ((sprzedaz && !sprzedaz_) || (!sprzedaz && !zakup)) continue;

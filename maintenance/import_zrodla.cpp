@@ -24,7 +24,8 @@ std::string poRowna(const std::string& wiersz) {
 
 }  // namespace
 
-std::vector<std::string> wierszeZrodla(std::string_view bajty, std::size_t najdluzszy) {
+std::vector<std::string> wierszeZrodla(std::string_view bajty, std::size_t najdluzszy,
+                                       std::size_t uciecDo) {
   if (bajty.size() > kNajwiekszyZbiorImportu)
     throw BladZrodla(
         0, "zbiór jest większy niż " + std::to_string(kNajwiekszyZbiorImportu >> 20) + " MB");
@@ -41,6 +42,7 @@ std::vector<std::string> wierszeZrodla(std::string_view bajty, std::size_t najdl
       throw BladZrodla(numer, "wiersz dłuższy niż " + std::to_string(najdluzszy) + " znaków");
     for (unsigned char c : w)
       if (c < 0x20 && c != '\t') throw BladZrodla(numer, "znaki sterujące (zbiór binarny)");
+    if (uciecDo > 0 && w.size() > uciecDo) w = w.substr(0, uciecDo);
     wiersze.push_back(core::toUtf8(w, core::CodePage::Windows1250));
     start = koniec + 1;
     if (ostatni) break;
@@ -48,7 +50,7 @@ std::vector<std::string> wierszeZrodla(std::string_view bajty, std::size_t najdl
   return wiersze;
 }
 
-std::vector<std::string> poleRekordu(const std::string& rekord, int linia) {
+std::vector<std::string> poleRekordu(const std::string& rekord, int /*linia*/) {
   std::vector<std::string> pola(1);
   bool cudzyslow = false;
   for (char c : rekord) {
@@ -60,10 +62,8 @@ std::vector<std::string> poleRekordu(const std::string& rekord, int linia) {
       pola.back() += c;
     }
   }
-  for (std::size_t i = 0; i < pola.size(); ++i)
-    if (core::length(pola[i]) > kNajdluzszePole)
-      throw BladZrodla(linia, "pole " + std::to_string(i + 1) + " dłuższe niż " +
-                                  std::to_string(kNajdluzszePole) + " znaków");
+  for (std::string& p : pola)
+    if (p.size() > kNajdluzszePole) p = core::left(p, kNajdluzszePole);
   return pola;
 }
 
@@ -195,7 +195,7 @@ ZrodloEdi czytajEdi(std::string_view bajty) {
 // --- Symfonia ---
 
 std::vector<DokumentSymfonia> czytajSymfonie(std::string_view bajty) {
-  const std::vector<std::string> w = wierszeZrodla(bajty, kNajdluzszePole);
+  const std::vector<std::string> w = wierszeZrodla(bajty, kNajdluzszyWiersz, kNajdluzszePole);
   std::vector<DokumentSymfonia> dokumenty;
   std::size_t i = 0;
   while (i < w.size()) {
@@ -286,7 +286,7 @@ ZrodloCdn czytajCdn(std::string_view bajty) {
 // --- Super Apteka 2000 ---
 
 std::vector<BlokApteki> czytajApteke(std::string_view bajty) {
-  const std::vector<std::string> w = wierszeZrodla(bajty, kNajdluzszePole);
+  const std::vector<std::string> w = wierszeZrodla(bajty, kNajdluzszyWiersz, kNajdluzszePole);
   std::vector<BlokApteki> bloki;
   std::size_t i = 0;
   while (i < w.size()) {

@@ -31,12 +31,14 @@ inline constexpr std::size_t kNajdluzszePole = 255;                // characters
 // The file's lines as texts (every byte the character it stands for in Windows-1250), line
 // breaks CR LF or LF; the text after the last break is a line only when it is not empty.
 // Refuses a file over the size bound, a line over `najdluzszy`, and control bytes other
-// than the tab.
+// than the tab; with `uciecDo` each line is then cut to that many characters (the formats
+// whose lines are read as short texts).
 std::vector<std::string> wierszeZrodla(std::string_view bajty,
-                                       std::size_t najdluzszy = kNajdluzszyWiersz);
+                                       std::size_t najdluzszy = kNajdluzszyWiersz,
+                                       std::size_t uciecDo = 0);
 
 // Fields separated by the commas outside double quotes; a double quote toggles quoting and is
-// dropped. A field longer than kNajdluzszePole is refused (line `linia`).
+// dropped. Each field is cut to kNajdluzszePole characters, as the formats define them.
 std::vector<std::string> poleRekordu(const std::string& rekord, int linia);
 
 // An amount of a source: blank is 0; otherwise a sign, digits and one decimal point or comma,

@@ -211,7 +211,11 @@ TEST(ZrodlaImportu, ZbiorBinarnyIZaDlugieWierszeSaOdrzucane) {
   EXPECT_THROW(wierszeZrodla(std::string(kNajdluzszyWiersz + 1, 'a')), BladZrodla);
   EXPECT_EQ(wierszeZrodla("a\r\nb\n").size(), 2u);
   EXPECT_EQ(wierszeZrodla("a\n\nb").size(), 3u);
-  EXPECT_THROW(poleRekordu(std::string(300, 'x'), 1), BladZrodla);
+  EXPECT_EQ(poleRekordu(std::string(300, 'x') + ",b", 1)[0], std::string(255, 'x'));
+  // Lines of the block formats are read as short texts: a long name is cut, not refused.
+  const auto s = czytajSymfonie("Dokument{\n\tkhnazwa =" + std::string(300, 'n') + "\n}\n");
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].khnazwa.size(), 255u - 10u);
   const auto p = poleRekordu("\"a,b\",c,,\"d\"", 1);
   ASSERT_EQ(p.size(), 4u);
   EXPECT_EQ(p[0], "a,b");

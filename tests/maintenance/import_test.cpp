@@ -563,12 +563,18 @@ TEST(ImportEdi, ParagonyDniaWJednymWierszuIPonownyImport) {
 
 TEST(ImportEdi, SekcjaBezPustejLiniiKonczySieNaNastepnymNaglowku) {
   Firma f;
-  const std::string plik =
-      zapiszPlik(f, "dane.epp",
-                 edi("\"1.05\",3,852,\"x\"",
-                     {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"}, false),
-                      dokumentEdi("FS", "", "2/2024", "", "20240301", {"\"23\",23,2,0.46"})}));
+  const std::string plik = zapiszPlik(
+      f, "dane.epp",
+      edi("\"1.05\",3,852,\"x\"",
+          {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"}, false),
+           dokumentEdi("FS", "", "2/2024", "", "20240301", {"\"23\",23,2,0.46"})}),
+      core::CodePage::Cp852);
   EXPECT_EQ(importuj(f, "S", plik).dolaczone, 2);
+  const auto m = f.wiersze();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].at("KWOTA_N22"), "1.00");
+  // "852" at characters 10 to 12 of the second line: the letters come from code page 852.
+  EXPECT_EQ(m[0].at("ADRES"), "30-001 Kraków Długa 1");
 }
 
 TEST(ImportEdi, KategoriaIUwagaWybierajaKolumne) {

@@ -82,6 +82,20 @@ std::string duzeBezSpacji(const std::string& t) {
   return core::upper(core::trim(t));
 }
 
+// The document's totals recomputed from its rate columns; CDN's totals leave out the net
+// at 0 % export and the net not subject to VAT. Returns the net total.
+Currency przeliczSumy(db::DataSet& m, bool zEksportemIBezVat) {
+  Currency netto = ile(m, "KWOTA_N22") + ile(m, "KWOTA_N7") + ile(m, "KWOTA_N12") +
+                   ile(m, "KWOTA_N2") + ile(m, "KWOTA_N0K") + ile(m, "KWOTA_NZW");
+  if (zEksportemIBezVat) netto += ile(m, "KWOTA_N0E") + ile(m, "KWOTA_NBR");
+  const Currency podatek =
+      ile(m, "KWOTA_V22") + ile(m, "KWOTA_V7") + ile(m, "KWOTA_V12") + ile(m, "KWOTA_V2");
+  kwota(m, "KWOTA_NETT", netto);
+  kwota(m, "KWOTA_VATT", podatek);
+  kwota(m, "KWOTA_BRUT", netto + podatek);
+  return netto;
+}
+
 // The columns the text importers fill in a daily summary row, zeroed before a run sums the
 // receipts afresh.
 const char* const kKolumnyDzienne[] = {
@@ -465,6 +479,15 @@ void kolumnaKsiegi(db::DataSet& t, const RodzajDokumentu& r, Currency netto) {
   dodaj(t, rej == "S" || rej == "D" ? "PRZYCHOD1" : r.kolumna, netto);
 }
 
+// The block's sums added into its row, the net total into the ledger column; the row posted
+// and counted.
+void dopiszBlok(CelImportu& cel, const RodzajDokumentu& r, const SumyBloku& s, int& licznik) {
+  s.dodajDo(cel.m());
+  kolumnaKsiegi(cel.m(), r, s.netto());
+  ++licznik;
+  cel.zapisz();
+}
+
 // A block of Symfonia or Super Apteka: a receipt extends its day's row, another document
 // already in the month is refused with its message.
 template <class Wypelnij>
@@ -557,10 +580,7 @@ class ImporterSymfonia : public ImporterTekstowy {
         }
       }
       if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "Z") s.zmienZnak();
-      s.dodajDo(m);
-      kolumnaKsiegi(m, r, s.netto());
-      ++licznik;
-      cel.zapisz();
+      dopiszBlok(cel, r, s, licznik);
     }
   }
 
@@ -636,10 +656,7 @@ class ImporterApteka : public ImporterTekstowy {
           s.n0k += rj.netto;
         }
       }
-      s.dodajDo(m);
-      kolumnaKsiegi(m, r, s.netto());
-      ++licznik;
-      cel.zapisz();
+      dopiszBlok(cel, r, s, licznik);
     }
   }
 
@@ -698,13 +715,7 @@ class ImporterCdn : public ImporterTekstowy {
           {"KWOTA_N0K", 27}, {"KWOTA_NZW", 26}, {"KWOTA_N12", 50}, {"KWOTA_V12", 52},
           {"KWOTA_N2", 51},  {"KWOTA_V2", 53}};
       for (const auto& [kolumna, n] : kwoty) dodaj(m, kolumna, tekstNaKwote(pole(n)));
-      const Currency netto = ile(m, "KWOTA_N22") + ile(m, "KWOTA_N7") + ile(m, "KWOTA_N12") +
-                             ile(m, "KWOTA_N2") + ile(m, "KWOTA_N0K") + ile(m, "KWOTA_NZW");
-      const Currency podatek =
-          ile(m, "KWOTA_V22") + ile(m, "KWOTA_V7") + ile(m, "KWOTA_V12") + ile(m, "KWOTA_V2");
-      kwota(m, "KWOTA_NETT", netto);
-      kwota(m, "KWOTA_VATT", podatek);
-      kwota(m, "KWOTA_BRUT", netto + podatek);
+      const Currency netto = przeliczSumy(m, false);
       if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "S") kwota(m, "PRZYCHOD1", netto);
       cel.zapisz();
       ++licznik;
@@ -1042,14 +1053,7 @@ class ImporterKott : public Importer {
     kwota(m, "KWOTA_N0E", r.n0e);
     kwota(m, "KWOTA_NZW", r.nzw);
     if (r.nbr) kwota(m, "KWOTA_NBR", *r.nbr);
-    const Currency netto = ile(m, "KWOTA_N22") + ile(m, "KWOTA_N7") + ile(m, "KWOTA_N12") +
-                           ile(m, "KWOTA_N2") + ile(m, "KWOTA_N0K") + ile(m, "KWOTA_N0E") +
-                           ile(m, "KWOTA_NZW") + ile(m, "KWOTA_NBR");
-    const Currency podatek =
-        ile(m, "KWOTA_V22") + ile(m, "KWOTA_V7") + ile(m, "KWOTA_V12") + ile(m, "KWOTA_V2");
-    kwota(m, "KWOTA_NETT", netto);
-    kwota(m, "KWOTA_VATT", podatek);
-    kwota(m, "KWOTA_BRUT", netto + podatek);
+    przeliczSumy(m, true);
     if (op == "S" || op == "X" || op == "D" || op == "s") {
       for (const char* pole : {"PRZYCHOD1", "PRZYCHOD2", "PRZYCHOD3"}) kwota(m, pole, Currency());
       if (op == "s" || !ksiegaSprzedazy_) {
@@ -1185,14 +1189,7 @@ class ImporterKamsoft : public Importer {
                                      "KWOTA_V12", "KWOTA_N2",  "KWOTA_V2", "KWOTA_N0K"};
       for (int i = 0; i < 9; ++i) kwota(m, kolumny[i], r.p[i]);
       kwota(m, "KWOTA_NBR", r.typ == "FZN" || r.typ == "KZN" ? r.p11 : Currency());
-      const Currency netto = ile(m, "KWOTA_N22") + ile(m, "KWOTA_N7") + ile(m, "KWOTA_N12") +
-                             ile(m, "KWOTA_N2") + ile(m, "KWOTA_N0K") + ile(m, "KWOTA_N0E") +
-                             ile(m, "KWOTA_NZW") + ile(m, "KWOTA_NBR");
-      const Currency podatek =
-          ile(m, "KWOTA_V22") + ile(m, "KWOTA_V7") + ile(m, "KWOTA_V12") + ile(m, "KWOTA_V2");
-      kwota(m, "KWOTA_NETT", netto);
-      kwota(m, "KWOTA_VATT", podatek);
-      kwota(m, "KWOTA_BRUT", netto + podatek);
+      const Currency netto = przeliczSumy(m, true);
       tekst(m, "REJESTR_KP", "K");
       if (zakup) {
         for (const char* pole :

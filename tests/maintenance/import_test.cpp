@@ -23,7 +23,9 @@
 #include "platform/core/codepage.h"
 #include "platform/core/currency.h"
 #include "platform/core/text.h"
+#include "platform/dbase/process_fixture.h"
 #include "platform/dbase/schema.h"
+#include "platform/dbase/unit_of_work.h"
 #include "platform/forms/gtest_driver.h"
 #include "wspolne.h"
 
@@ -563,12 +565,12 @@ TEST(ImportEdi, ParagonyDniaWJednymWierszuIPonownyImport) {
 
 TEST(ImportEdi, SekcjaBezPustejLiniiKonczySieNaNastepnymNaglowku) {
   Firma f;
-  const std::string plik = zapiszPlik(
-      f, "dane.epp",
-      edi("\"1.05\",3,852,\"x\"",
-          {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"}, false),
-           dokumentEdi("FS", "", "2/2024", "", "20240301", {"\"23\",23,2,0.46"})}),
-      core::CodePage::Cp852);
+  const std::string plik =
+      zapiszPlik(f, "dane.epp",
+                 edi("\"1.05\",3,852,\"x\"",
+                     {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"}, false),
+                      dokumentEdi("FS", "", "2/2024", "", "20240301", {"\"23\",23,2,0.46"})}),
+                 core::CodePage::Cp852);
   EXPECT_EQ(importuj(f, "S", plik).dolaczone, 2);
   const auto m = f.wiersze();
   ASSERT_EQ(m.size(), 2u);
@@ -852,6 +854,60 @@ TEST(ImportDokumentow, DbfreadWidziWierszRokuRownySumomMiesiaca) {
 }
 
 }  // namespace
+
+// --- A run killed part way ---
+
+// The import killed at each step of its unit in a child process: after the next opening of
+// the folder the company is as it was (the run undone as a whole, the user told so) or the
+// whole run is there, with the year row equal to the month's rows.
+TEST(ImportPrzerwany, CalyAlboWcale) {
+  bool ukonczony = false;
+  int przerwanych = 0;
+  for (long krok = 1; krok <= 200 && !ukonczony; ++krok) {
+    SCOPED_TRACE("krok " + std::to_string(krok));
+    Firma f;
+    testy::dodajWiersz(f.firma, f.plik,
+                       {{"SYSTEM_NR", "9"},
+                        {"NR_FAKTURY", "05-03-2024/DS"},
+                        {"REJESTR_SZ", "S"},
+                        {"KWOTA_N22", "500"},
+                        {"PRZYCHOD1", "500"}});
+    const std::string plik = zapiszPlik(
+        f, "dane.epp",
+        edi("x", {dokumentEdi("PA", "", "P1", "", "20240305", {"\"23\",23,10.00,2.30"}),
+                  dokumentEdi("FS", "", "1/2024", "1234567890", "20240306", {"\"23\",23,1,0.23"}),
+                  dokumentEdi("FS", "", "2/2024", "", "20240306", {"\"8\",8,2,0.16"})}));
+    // What the tables hold (records a rollback marked deleted are not shown).
+    auto tresc = [&f] {
+      return std::vector{f.wiersze(), f.wiersze("KONTRAH.dBF"), f.wiersze("KONFIG.dBF"),
+                         f.wiersze("ROK2024.dBF")};
+    };
+    const auto przed = tresc();
+    const int kod = dbtest::exitCode(dbtest::spawn([&] {
+      db::setKillStep(krok);
+      importuj(f, "S", plik);
+    }));
+    const std::vector<std::string> komunikaty = wycofajPrzerwaneZapisy(f.firma);
+    ukonczony = kod == 0;
+    if (!ukonczony) {
+      ++przerwanych;
+      EXPECT_EQ(kod, 9);
+      ASSERT_EQ(komunikaty.size(), 1u);
+      EXPECT_NE(komunikaty[0].find("import dokumentów z innego systemu"), std::string::npos);
+      EXPECT_TRUE(tresc() == przed);
+    } else {
+      EXPECT_TRUE(komunikaty.empty());
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 3u);
+      EXPECT_EQ(m[0].at("KWOTA_N22"), "10.00");  // the day row summed afresh
+      EXPECT_EQ(f.wiersze("KONTRAH.dBF").size(), 1u);
+      EXPECT_EQ(f.systemNr(), 3);
+      f.rokRownyMiesiacowi();
+    }
+  }
+  EXPECT_TRUE(ukonczony);
+  EXPECT_GT(przerwanych, 5);  // the day row reset, three rows, a card, the number, the year
+}
 
 // --- The menu command and its form ---
 

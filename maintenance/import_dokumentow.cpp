@@ -520,7 +520,7 @@ void wspolneWiersza(db::DataSet& m, const RodzajDokumentu& r, const std::string&
 
 // ===================== Symfonia =====================
 
-class ImporterSymfonia : public ImporterTekstowy {
+class DokumentySymfonia : public ImporterTekstowy {
  public:
   using ImporterTekstowy::ImporterTekstowy;
   int znalezione() const override { return static_cast<int>(dokumenty_.size()); }
@@ -530,68 +530,75 @@ class ImporterSymfonia : public ImporterTekstowy {
     int n = 0;
     for (const DokumentSymfonia& d : dokumenty_) {
       postep.ustaw(++n);
-      const std::string numer = paragon(d.typ) ? "PAR-" + dzien(d.data) : d.kod;
-      const RodzajDokumentu r = rodzajDokumentu(d.typ, d.kod);
-      db::Table& m = cel.m();
-      if (!blokDokumentu(cel, rozmowa, d.typ, numer, d.khnip, [&] {
-            cel.nowy();
-            wspolneWiersza(m, r, numer, d.kodObcy);
-            tekst(m, "KONTRAHENT", d.khnazwa);
-            tekst(m, "ADRES", d.khkodpocz + " " + d.khmiasto + " " + d.ulica);
-            tekst(m, "NRNIP", d.khnip);
-            data(m, "WYSTAWIONO", d.data);
-            data(m, "SPRZEDANO", d.datasp);
-            data(m, "KSIEGOWANO", d.data);
-            NowaKarta k;
-            k.nazwa0 = core::upper(core::left(d.khnazwa, 15));
-            k.nazwa1 = d.khnazwa;
-            k.adres1 = d.ulica;
-            k.adres2 = d.khmiasto;
-            k.kodPocz = d.khkodpocz;
-            cel.przypiszKontrahentaWgNip(k);
-          }))
-        continue;
-      SumyBloku s;
-      for (const PozycjaSymfonia& p : d.pozycje) {
-        const std::string& st = p.stawka;
-        auto w = [&](std::initializer_list<const char*> l) {
-          for (const char* k : l)
-            if (st == k) return true;
-          return false;
-        };
-        if (w({"22", "22.00", "23", "23.00"})) {
-          s.n22 += p.netto;
-          s.v22 += p.vat;
-        } else if (w({"7", "7.00", "8", "8.00"})) {
-          s.n7 += p.netto;
-          s.v7 += p.vat;
-        } else if (w({"3", "3.00", "5", "5.00"})) {
-          s.n12 += p.netto;
-          s.v12 += p.vat;
-        } else if (w({"0", "0.00"})) {
-          s.n0k += p.netto;
-        } else if (st == "-1") {
-          s.nzw += p.netto;
-        } else if (st == "-2") {
-          s.nbr += p.netto;
-        } else {
-          s.n2 += p.netto;
-          s.v2 += p.vat;
-        }
-      }
-      if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "Z") s.zmienZnak();
-      dopiszBlok(cel, r, s, licznik);
+      wczytajDokumentSymfonia(cel, rozmowa, d, licznik);
     }
   }
 
  private:
+  // One block written as a month row or added to its day row (false: skipped).
+  bool wczytajDokumentSymfonia(CelImportu& cel, Rozmowa& rozmowa, const DokumentSymfonia& d,
+                               int& licznik) {
+    const std::string numer = paragon(d.typ) ? "PAR-" + dzien(d.data) : d.kod;
+    const RodzajDokumentu r = rodzajDokumentu(d.typ, d.kod);
+    db::Table& m = cel.m();
+    if (!blokDokumentu(cel, rozmowa, d.typ, numer, d.khnip, [&] {
+          cel.nowy();
+          wspolneWiersza(m, r, numer, d.kodObcy);
+          tekst(m, "KONTRAHENT", d.khnazwa);
+          tekst(m, "ADRES", d.khkodpocz + " " + d.khmiasto + " " + d.ulica);
+          tekst(m, "NRNIP", d.khnip);
+          data(m, "WYSTAWIONO", d.data);
+          data(m, "SPRZEDANO", d.datasp);
+          data(m, "KSIEGOWANO", d.data);
+          NowaKarta k;
+          k.nazwa0 = core::upper(core::left(d.khnazwa, 15));
+          k.nazwa1 = d.khnazwa;
+          k.adres1 = d.ulica;
+          k.adres2 = d.khmiasto;
+          k.kodPocz = d.khkodpocz;
+          cel.przypiszKontrahentaWgNip(k);
+        }))
+      return false;
+    SumyBloku s;
+    for (const PozycjaSymfonia& p : d.pozycje) {
+      const std::string& st = p.stawka;
+      auto w = [&](std::initializer_list<const char*> l) {
+        for (const char* k : l)
+          if (st == k) return true;
+        return false;
+      };
+      if (w({"22", "22.00", "23", "23.00"})) {
+        s.n22 += p.netto;
+        s.v22 += p.vat;
+      } else if (w({"7", "7.00", "8", "8.00"})) {
+        s.n7 += p.netto;
+        s.v7 += p.vat;
+      } else if (w({"3", "3.00", "5", "5.00"})) {
+        s.n12 += p.netto;
+        s.v12 += p.vat;
+      } else if (w({"0", "0.00"})) {
+        s.n0k += p.netto;
+      } else if (st == "-1") {
+        s.nzw += p.netto;
+      } else if (st == "-2") {
+        s.nbr += p.netto;
+      } else {
+        s.n2 += p.netto;
+        s.v2 += p.vat;
+      }
+    }
+    if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "Z") s.zmienZnak();
+    dopiszBlok(cel, r, s, licznik);
+    return true;
+  }
+
   void czytaj(const std::string& bajty) override { dokumenty_ = czytajSymfonie(bajty); }
   std::vector<DokumentSymfonia> dokumenty_;
 };
 
 // ===================== Super Apteka 2000 =====================
 
-class ImporterApteka : public ImporterTekstowy {
+class DokumentyApteka2000 : public ImporterTekstowy {
  public:
   using ImporterTekstowy::ImporterTekstowy;
   int znalezione() const override {
@@ -605,69 +612,79 @@ class ImporterApteka : public ImporterTekstowy {
     int n = 0;
     for (const BlokApteki& b : bloki_) {
       if (b.kontrahent) {
-        const std::string cyfry = tylkoCyfry(b.k.nip);
-        if (cyfry.empty() || cel.kartaWgNip(cyfry)) continue;
-        NowaKarta k;
-        k.nazwa0 = core::upper(core::left(b.k.nazwa, 15));
-        k.nazwa1 = b.k.nazwa;
-        k.adres1 = b.k.ulica;
-        k.adres2 = b.k.miejscowosc;
-        k.kodPocz = b.k.kodpocz;
-        k.nrNip = cyfry;
-        cel.dodajKarte(k);
-        continue;
+        wczytajKontrahentaApteka2000(cel, b.k);
+      } else {
+        postep.ustaw(++n);
+        wczytajDokumentApteka2000(cel, rozmowa, b.d, licznik);
       }
-      postep.ustaw(++n);
-      const DokumentApteki& d = b.d;
-      if (core::trim(d.symbol).empty()) continue;
-      const std::string numer = paragon(d.symbol) ? "PAR-" + dzien(d.wystawiono) : d.nazwa;
-      const RodzajDokumentu r = rodzajDokumentu(d.symbol, d.nazwa);
-      db::Table& m = cel.m();
-      if (!blokDokumentu(cel, rozmowa, d.symbol, numer, d.khkod, [&] {
-            cel.nowy();
-            wspolneWiersza(m, r, numer, d.opis);
-            tekst(m, "KONTRAHENT", "");
-            tekst(m, "ADRES", "");
-            tekst(m, "NRNIP", d.khkod);
-            data(m, "WYSTAWIONO", d.wystawiono);
-            data(m, "SPRZEDANO", d.sprzedano);
-            data(m, "PLATNOSC", d.termin);
-            data(m, "KSIEGOWANO", d.wystawiono);
-            // A month table not brought to the current layout stops the run here.
-            m.fieldByName("STATUSDOKU").setAsString("B");
-            const std::string cyfry = tylkoCyfry(d.khkod);
-            if (cyfry.size() == 10)
-              if (const Karta* k = cel.kartaWgNip(cyfry)) cel.wezKarte(*k);
-          }))
-        continue;
-      SumyBloku s;
-      for (const RejestrApteki& rj : d.rejestry) {
-        const Currency stawka = tekstNaKwote(rj.stawka);
-        if (stawka >= Currency::fromUnits(22)) {
-          s.n22 += rj.netto;
-          s.v22 += rj.vat;
-        } else if (stawka >= Currency::fromUnits(7)) {
-          s.n7 += rj.netto;
-          s.v7 += rj.vat;
-        } else if (stawka > Currency()) {
-          s.n12 += rj.netto;
-          s.v12 += rj.vat;
-        } else {
-          s.n0k += rj.netto;
-        }
-      }
-      dopiszBlok(cel, r, s, licznik);
     }
   }
 
  private:
+  // A contractor block: its card added unless one holds the NIP's digits.
+  static void wczytajKontrahentaApteka2000(CelImportu& cel, const KontrahentApteki& kh) {
+    const std::string cyfry = tylkoCyfry(kh.nip);
+    if (cyfry.empty() || cel.kartaWgNip(cyfry)) return;
+    NowaKarta k;
+    k.nazwa0 = core::upper(core::left(kh.nazwa, 15));
+    k.nazwa1 = kh.nazwa;
+    k.adres1 = kh.ulica;
+    k.adres2 = kh.miejscowosc;
+    k.kodPocz = kh.kodpocz;
+    k.nrNip = cyfry;
+    cel.dodajKarte(k);
+  }
+
+  // A document block written as a month row or added to its day row.
+  static void wczytajDokumentApteka2000(CelImportu& cel, Rozmowa& rozmowa, const DokumentApteki& d,
+                                        int& licznik) {
+    if (core::trim(d.symbol).empty()) return;
+    const std::string numer = paragon(d.symbol) ? "PAR-" + dzien(d.wystawiono) : d.nazwa;
+    const RodzajDokumentu r = rodzajDokumentu(d.symbol, d.nazwa);
+    db::Table& m = cel.m();
+    if (!blokDokumentu(cel, rozmowa, d.symbol, numer, d.khkod, [&] {
+          cel.nowy();
+          wspolneWiersza(m, r, numer, d.opis);
+          tekst(m, "KONTRAHENT", "");
+          tekst(m, "ADRES", "");
+          tekst(m, "NRNIP", d.khkod);
+          data(m, "WYSTAWIONO", d.wystawiono);
+          data(m, "SPRZEDANO", d.sprzedano);
+          data(m, "PLATNOSC", d.termin);
+          data(m, "KSIEGOWANO", d.wystawiono);
+          // A month table not brought to the current layout stops the run here.
+          m.fieldByName("STATUSDOKU").setAsString("B");
+          const std::string cyfry = tylkoCyfry(d.khkod);
+          if (cyfry.size() == 10)
+            if (const Karta* k = cel.kartaWgNip(cyfry)) cel.wezKarte(*k);
+        }))
+      return;
+    SumyBloku s;
+    for (const RejestrApteki& rj : d.rejestry) {
+      const Currency stawka = tekstNaKwote(rj.stawka);
+      if (stawka >= Currency::fromUnits(22)) {
+        s.n22 += rj.netto;
+        s.v22 += rj.vat;
+      } else if (stawka >= Currency::fromUnits(7)) {
+        s.n7 += rj.netto;
+        s.v7 += rj.vat;
+      } else if (stawka > Currency()) {
+        s.n12 += rj.netto;
+        s.v12 += rj.vat;
+      } else {
+        s.n0k += rj.netto;
+      }
+    }
+    dopiszBlok(cel, r, s, licznik);
+  }
+
   void czytaj(const std::string& bajty) override { bloki_ = czytajApteke(bajty); }
   std::vector<BlokApteki> bloki_;
 };
 
 // ===================== CDN Klasyka =====================
 
-class ImporterCdn : public ImporterTekstowy {
+class DokumentyCDNKlasyka : public ImporterTekstowy {
  public:
   using ImporterTekstowy::ImporterTekstowy;
   int znalezione() const override { return zrodlo_.wierszy; }
@@ -676,60 +693,67 @@ class ImporterCdn : public ImporterTekstowy {
     postep.pokaz(znalezione(), 0);
     for (const DokumentCdn& d : zrodlo_.dokumenty) {
       postep.ustaw(d.linia);
-      auto pole = [&](std::size_t n) -> const std::string& { return poleCdn(d, n); };
-      const bool pa = core::trim(pole(2)) == "PA";
-      const std::string numer = pa ? "PA-" + dzien(d.wystawiono) : pole(6);
-      const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(19));
-      db::Table& m = cel.m();
-      if (znaleziony >= 0 && !pa) continue;
-      if (znaleziony >= 0) {
-        cel.edytuj(znaleziony);
-      } else {
-        cel.nowy();
-        tekst(m, "REJESTR_KP", "K");
-        tekst(m, "KONTRAHENT", mazovia(pole(14)) + " " + mazovia(pole(15)));
-        tekst(m, "ADRES", pole(17) + " " + mazovia(pole(18)) + " " + mazovia(pole(16)));
-        tekst(m, "NRNIP", pole(19));
-        tekst(m, "TYPFAKTURY", "F");
-        tekst(m, "TYPREJESTR", "");
-        tekst(m, "NR_FAKTURY", numer);
-        const bool sprzedaz = core::trim(pole(8)) == "2";
-        tekst(m, "REJESTR_SZ", sprzedaz ? "S" : "Z");
-        tekst(m, "TYPOPISVAT", sprzedaz ? "" : "T");
-        tekst(m, "ZDARZENIE", mazovia(pole(25)));
-        if (!d.wystawiono.isEmpty()) {
-          data(m, "WYSTAWIONO", d.wystawiono);
-          data(m, "KSIEGOWANO", d.wystawiono);
-        }
-        if (!d.sprzedano.isEmpty()) data(m, "SPRZEDANO", d.sprzedano);
-        NowaKarta k;
-        k.nazwa0 = core::upper(core::left(mazovia(pole(13)), 15));
-        k.nazwa1 = mazovia(pole(14));
-        k.adres1 = mazovia(pole(16));
-        k.adres2 = mazovia(pole(18));
-        k.kodPocz = pole(17);
-        cel.przypiszKontrahentaWgNip(k);
-      }
-      const std::pair<const char*, std::size_t> kwoty[] = {
-          {"KWOTA_N22", 29}, {"KWOTA_V22", 32}, {"KWOTA_N7", 28},  {"KWOTA_V7", 31},
-          {"KWOTA_N0K", 27}, {"KWOTA_NZW", 26}, {"KWOTA_N12", 50}, {"KWOTA_V12", 52},
-          {"KWOTA_N2", 51},  {"KWOTA_V2", 53}};
-      for (const auto& [kolumna, n] : kwoty) dodaj(m, kolumna, tekstNaKwote(pole(n)));
-      const Currency netto = przeliczSumy(m, false);
-      if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "S") kwota(m, "PRZYCHOD1", netto);
-      cel.zapisz();
-      ++licznik;
+      wczytajDokumentCdnKlasyka(cel, d, licznik);
     }
   }
 
  private:
+  // One line written as a month row or added to its day row (false: a document already in
+  // the month).
+  static bool wczytajDokumentCdnKlasyka(CelImportu& cel, const DokumentCdn& d, int& licznik) {
+    auto pole = [&](std::size_t n) -> const std::string& { return poleCdn(d, n); };
+    const bool pa = core::trim(pole(2)) == "PA";
+    const std::string numer = pa ? "PA-" + dzien(d.wystawiono) : pole(6);
+    const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(19));
+    db::Table& m = cel.m();
+    if (znaleziony >= 0 && !pa) return false;
+    if (znaleziony >= 0) {
+      cel.edytuj(znaleziony);
+    } else {
+      cel.nowy();
+      tekst(m, "REJESTR_KP", "K");
+      tekst(m, "KONTRAHENT", mazovia(pole(14)) + " " + mazovia(pole(15)));
+      tekst(m, "ADRES", pole(17) + " " + mazovia(pole(18)) + " " + mazovia(pole(16)));
+      tekst(m, "NRNIP", pole(19));
+      tekst(m, "TYPFAKTURY", "F");
+      tekst(m, "TYPREJESTR", "");
+      tekst(m, "NR_FAKTURY", numer);
+      const bool sprzedaz = core::trim(pole(8)) == "2";
+      tekst(m, "REJESTR_SZ", sprzedaz ? "S" : "Z");
+      tekst(m, "TYPOPISVAT", sprzedaz ? "" : "T");
+      tekst(m, "ZDARZENIE", mazovia(pole(25)));
+      if (!d.wystawiono.isEmpty()) {
+        data(m, "WYSTAWIONO", d.wystawiono);
+        data(m, "KSIEGOWANO", d.wystawiono);
+      }
+      if (!d.sprzedano.isEmpty()) data(m, "SPRZEDANO", d.sprzedano);
+      NowaKarta k;
+      k.nazwa0 = core::upper(core::left(mazovia(pole(13)), 15));
+      k.nazwa1 = mazovia(pole(14));
+      k.adres1 = mazovia(pole(16));
+      k.adres2 = mazovia(pole(18));
+      k.kodPocz = pole(17);
+      cel.przypiszKontrahentaWgNip(k);
+    }
+    const std::pair<const char*, std::size_t> kwoty[] = {
+        {"KWOTA_N22", 29}, {"KWOTA_V22", 32}, {"KWOTA_N7", 28},  {"KWOTA_V7", 31},
+        {"KWOTA_N0K", 27}, {"KWOTA_NZW", 26}, {"KWOTA_N12", 50}, {"KWOTA_V12", 52},
+        {"KWOTA_N2", 51},  {"KWOTA_V2", 53}};
+    for (const auto& [kolumna, n] : kwoty) dodaj(m, kolumna, tekstNaKwote(pole(n)));
+    const Currency netto = przeliczSumy(m, false);
+    if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "S") kwota(m, "PRZYCHOD1", netto);
+    cel.zapisz();
+    ++licznik;
+    return true;
+  }
+
   void czytaj(const std::string& bajty) override { zrodlo_ = czytajCdn(bajty); }
   ZrodloCdn zrodlo_;
 };
 
 // ===================== EDI++ =====================
 
-class ImporterEdi : public ImporterTekstowy {
+class DokumentyEDIPP : public ImporterTekstowy {
  public:
   using ImporterTekstowy::ImporterTekstowy;
   int znalezione() const override { return static_cast<int>(zrodlo_.dokumenty.size()); }
@@ -740,97 +764,103 @@ class ImporterEdi : public ImporterTekstowy {
     });
     postep.pokaz(znalezione(), 0);
     const int tryb = zrodlo_.kodowanie852 ? 7 : 0;
-    auto konw = [&](const std::string& t) { return konwertujPolskieZnaki(t, tryb); };
     int n = 0;
     for (const DokumentEdi& d : zrodlo_.dokumenty) {
       postep.ustaw(++n);
-      auto pole = [&](std::size_t i) -> const std::string& { return poleEdi(d, i); };
-      const std::string& r = d.rodzaj;
-      const bool dzienny = r == "PA" || r == "ZW";
-      const bool sprzedaz = dzienny || r == "FS" || r == "KFS";
-      std::string numer;
-      if (r == "FS" || r == "KFS") {
-        numer = pole(7) + "/" + (r == "FS" ? "FS" : "KF");
-      } else if (dzienny) {
-        const std::string& d22 = pole(22);
-        numer = (core::trim(d22).empty() ? pole(7) : dataEdi(d22)) + (r == "PA" ? "/DS" : "/DZ");
-      } else {
-        numer = pole(5);
-      }
-      const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(18));
-      db::Table& m = cel.m();
-      if (znaleziony >= 0 && !dzienny) continue;
-      if (znaleziony >= 0) {
-        cel.edytuj(znaleziony);
-      } else {
-        cel.nowy();
-        tekst(m, "REJESTR_KP", "K");
-        tekst(m, "KONTRAHENT", konw(pole(13)));
-        tekst(m, "ADRES", pole(16) + " " + konw(pole(15)) + " " + konw(pole(17)));
-        tekst(m, "NRNIP", pole(18));
-        tekst(m, "TYPFAKTURY",
-              r == "FS" || r == "FZ" || r == "VPZ" ? "F" : (r == "PA" ? "D" : "K"));
-        tekst(m, "TYPREJESTR", "");
-        tekst(m, "NR_FAKTURY", numer);
-        if (sprzedaz) {
-          tekst(m, "REJESTR_SZ", "S");
-          tekst(m, "TYPOPISVAT", "");
-          tekst(m, "NR_WLASNY", pole(5));
-          tekst(m, "ZDARZENIE",
-                r == "PA"   ? "Sprzedaż detaliczna (paragon)"
-                : r == "ZW" ? "Sprzedaż detaliczna (korekta)"
-                            : "Sprzedaż " + pole(7));
-        } else {
-          tekst(m, "REJESTR_SZ", "Z");
-          tekst(m, "TYPOPISVAT", "T");
-          tekst(m, "NR_WLASNY", pole(7));
-          const Currency netto = tekstNaKwote(pole(28));
-          const std::string& kat = pole(19);
-          const std::string& uwaga = pole(49);
-          if (!kat.empty()) {
-            dodaj(m, core::upper(copy(kat, 1, 5)) == "TOWAR" ? "ZAKUP1" : "WYDATKI3", netto);
-            tekst(m, "ZDARZENIE", konw(pole(51)));
-          } else if (core::upper(copy(uwaga, 1, 5)) == "KOSZT") {
-            dodaj(m, "WYDATKI3", netto);
-            tekst(m, "ZDARZENIE", konw(copy(uwaga, 7, 30)));
-          } else {
-            dodaj(m, "ZAKUP1", netto);
-            tekst(m, "ZDARZENIE", konw(uwaga));
-          }
-        }
-        auto dataPola = [&](const char* kolumna, std::size_t i) {
-          const std::string& t = pole(i);
-          if (core::trim(t).empty()) return;
-          data(m, kolumna,
-               core::Date::fromYmd(std::stoi(copy(t, 1, 4)), std::stoi(copy(t, 5, 2)),
-                                   std::stoi(copy(t, 7, 2))));
-        };
-        dataPola("WYSTAWIONO", 22);
-        dataPola("KSIEGOWANO", 22);
-        dataPola("SPRZEDANO", 23);
-        dataPola("PLATNOSC", 35);
-        tekst(m, "PLATNOSC_T", "_");
-        tekst(m, "STATUSDOKU", "B");
-        ++licznik;
-        NowaKarta k;
-        k.nazwa0 = core::upper(konw(core::left(pole(12), 15)));
-        k.nazwa1 = konw(pole(13));
-        k.adres1 = konw(pole(17));
-        k.adres2 = konw(pole(15));
-        k.kodPocz = pole(16);
-        cel.przypiszKontrahentaWgNip(k);
-      }
-      for (const std::string& linia : d.stawki) stawkaVat(m, linia);
+      if (!wczytajNaglowekEdi(cel, d, tryb, licznik)) continue;
+      for (const std::string& linia : d.stawki) wczytajStawkeVatEdi(cel.m(), linia);
       cel.zapisz();
     }
   }
 
  private:
+  // The document's header: true when the month table stands on a row (new, or the day row
+  // of a receipt) for its VAT lines; false for a document already in the month.
+  static bool wczytajNaglowekEdi(CelImportu& cel, const DokumentEdi& d, int tryb, int& licznik) {
+    auto konw = [&](const std::string& t) { return konwertujPolskieZnaki(t, tryb); };
+    auto pole = [&](std::size_t i) -> const std::string& { return poleEdi(d, i); };
+    const std::string& r = d.rodzaj;
+    const bool dzienny = r == "PA" || r == "ZW";
+    const bool sprzedaz = dzienny || r == "FS" || r == "KFS";
+    std::string numer;
+    if (r == "FS" || r == "KFS") {
+      numer = pole(7) + "/" + (r == "FS" ? "FS" : "KF");
+    } else if (dzienny) {
+      const std::string& d22 = pole(22);
+      numer = (core::trim(d22).empty() ? pole(7) : dataEdi(d22)) + (r == "PA" ? "/DS" : "/DZ");
+    } else {
+      numer = pole(5);
+    }
+    const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(18));
+    db::Table& m = cel.m();
+    if (znaleziony >= 0 && !dzienny) return false;
+    if (znaleziony >= 0) {
+      cel.edytuj(znaleziony);
+    } else {
+      cel.nowy();
+      tekst(m, "REJESTR_KP", "K");
+      tekst(m, "KONTRAHENT", konw(pole(13)));
+      tekst(m, "ADRES", pole(16) + " " + konw(pole(15)) + " " + konw(pole(17)));
+      tekst(m, "NRNIP", pole(18));
+      tekst(m, "TYPFAKTURY", r == "FS" || r == "FZ" || r == "VPZ" ? "F" : (r == "PA" ? "D" : "K"));
+      tekst(m, "TYPREJESTR", "");
+      tekst(m, "NR_FAKTURY", numer);
+      if (sprzedaz) {
+        tekst(m, "REJESTR_SZ", "S");
+        tekst(m, "TYPOPISVAT", "");
+        tekst(m, "NR_WLASNY", pole(5));
+        tekst(m, "ZDARZENIE",
+              r == "PA"   ? "Sprzedaż detaliczna (paragon)"
+              : r == "ZW" ? "Sprzedaż detaliczna (korekta)"
+                          : "Sprzedaż " + pole(7));
+      } else {
+        tekst(m, "REJESTR_SZ", "Z");
+        tekst(m, "TYPOPISVAT", "T");
+        tekst(m, "NR_WLASNY", pole(7));
+        const Currency netto = tekstNaKwote(pole(28));
+        const std::string& kat = pole(19);
+        const std::string& uwaga = pole(49);
+        if (!kat.empty()) {
+          dodaj(m, core::upper(copy(kat, 1, 5)) == "TOWAR" ? "ZAKUP1" : "WYDATKI3", netto);
+          tekst(m, "ZDARZENIE", konw(pole(51)));
+        } else if (core::upper(copy(uwaga, 1, 5)) == "KOSZT") {
+          dodaj(m, "WYDATKI3", netto);
+          tekst(m, "ZDARZENIE", konw(copy(uwaga, 7, 30)));
+        } else {
+          dodaj(m, "ZAKUP1", netto);
+          tekst(m, "ZDARZENIE", konw(uwaga));
+        }
+      }
+      auto dataPola = [&](const char* kolumna, std::size_t i) {
+        const std::string& t = pole(i);
+        if (core::trim(t).empty()) return;
+        data(m, kolumna,
+             core::Date::fromYmd(std::stoi(copy(t, 1, 4)), std::stoi(copy(t, 5, 2)),
+                                 std::stoi(copy(t, 7, 2))));
+      };
+      dataPola("WYSTAWIONO", 22);
+      dataPola("KSIEGOWANO", 22);
+      dataPola("SPRZEDANO", 23);
+      dataPola("PLATNOSC", 35);
+      tekst(m, "PLATNOSC_T", "_");
+      tekst(m, "STATUSDOKU", "B");
+      ++licznik;
+      NowaKarta k;
+      k.nazwa0 = core::upper(konw(core::left(pole(12), 15)));
+      k.nazwa1 = konw(pole(13));
+      k.adres1 = konw(pole(17));
+      k.adres2 = konw(pole(15));
+      k.kodPocz = pole(16);
+      cel.przypiszKontrahentaWgNip(k);
+    }
+    return true;
+  }
+
   static std::string dataEdi(const std::string& t) {
     return copy(t, 7, 2) + "-" + copy(t, 5, 2) + "-" + copy(t, 1, 4);
   }
-  // One line of the document's VAT table added into the row (wczytajStawkeVatEdi).
-  static void stawkaVat(db::DataSet& m, const std::string& linia) {
+  // One line of the document's VAT table added into the row the month table stands on.
+  static void wczytajStawkeVatEdi(db::DataSet& m, const std::string& linia) {
     const std::vector<std::string> p = core::split(linia, ',');
     const Currency netto = p.size() >= 3 ? tekstNaKwote(p[2]) : Currency();
     const Currency podatek = p.size() >= 4 ? tekstNaKwote(p[3]) : Currency();
@@ -913,9 +943,9 @@ core::Date dataPola(db::Table& t, const char* pole) {
 
 // ===================== KOTT =====================
 
-class ImporterKott : public Importer {
+class DokumentyDosKOTT : public Importer {
  public:
-  ImporterKott(const std::string& path1, const FirmaImportu& firma)
+  DokumentyDosKOTT(const std::string& path1, const FirmaImportu& firma)
       : folder_(dodajUkosnik(core::trim(path1))),
         plik_(core::left(nazwaMiesiaca(1, firma.miesiac, firma.rok), 7) + "F.DBF") {}
 
@@ -1119,9 +1149,9 @@ class ImporterKott : public Importer {
 
 // ===================== KAMSOFT =====================
 
-class ImporterKamsoft : public Importer {
+class DokumentyKamsoft : public Importer {
  public:
-  explicit ImporterKamsoft(const std::string& path1) : path1_(core::trim(path1)) {
+  explicit DokumentyKamsoft(const std::string& path1) : path1_(core::trim(path1)) {
     const std::size_t p = path1_.find_last_of('/');
     folder_ = p == std::string::npos ? std::string("./") : path1_.substr(0, p + 1);
     plik_ = p == std::string::npos ? path1_ : path1_.substr(p + 1);
@@ -1221,12 +1251,12 @@ class ImporterKamsoft : public Importer {
 std::unique_ptr<Importer> importerSystemu(const std::string& jakiSystem, const std::string& path1,
                                           const FirmaImportu& firma) {
   const std::string s = core::trim(jakiSystem);
-  if (s == "K") return std::make_unique<ImporterKott>(path1, firma);
-  if (s == "S") return std::make_unique<ImporterEdi>(path1);
-  if (s == "F") return std::make_unique<ImporterSymfonia>(path1);
-  if (s == "C") return std::make_unique<ImporterCdn>(path1);
-  if (s == "A") return std::make_unique<ImporterApteka>(path1);
-  if (s == "M") return std::make_unique<ImporterKamsoft>(path1);
+  if (s == "K") return std::make_unique<DokumentyDosKOTT>(path1, firma);
+  if (s == "S") return std::make_unique<DokumentyEDIPP>(path1);
+  if (s == "F") return std::make_unique<DokumentySymfonia>(path1);
+  if (s == "C") return std::make_unique<DokumentyCDNKlasyka>(path1);
+  if (s == "A") return std::make_unique<DokumentyApteka2000>(path1);
+  if (s == "M") return std::make_unique<DokumentyKamsoft>(path1);
   return nullptr;
 }
 

@@ -290,15 +290,21 @@ TEST(ImportKott, RejestryKolumnyKsiegiIKartyKontrahentow) {
                         {"VAT_2", "2.5"},
                         {"T_OPERACJI", "PZ"},
                         {"KWOTA_SUMA", "100"}});
+    testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                       {{"NR_FAKTURY", "FV 2/2024"},
+                        {"OPERACJA", "s"},
+                        {"KWOTA_22", "50"},
+                        {"T_OPERACJI", "TU"},
+                        {"KWOTA_SUMA", "50"}});
     Odpowiedzi o;
     o.tak = p.tak;
     const WynikImportu w = importuj(f, "K", f.zrodla, o);
-    EXPECT_EQ(w.znalezione, 2);
-    EXPECT_EQ(w.dolaczone, 2);
+    EXPECT_EQ(w.znalezione, 3);
+    EXPECT_EQ(w.dolaczone, 3);
     ASSERT_EQ(o.komunikaty.size(), 1u);  // no kontra.dbf
     EXPECT_NE(o.komunikaty[0].find("KONTRA.DBF"), std::string::npos);
     const auto m = f.wiersze();
-    ASSERT_EQ(m.size(), 2u);
+    ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[0].at(p.pole), p.oczekiwane);
     EXPECT_EQ(m[0].at("REJESTR_KP"), p.kp);
     EXPECT_EQ(m[0].at("SYSTEM_NR"), "1");
@@ -308,11 +314,15 @@ TEST(ImportKott, RejestryKolumnyKsiegiIKartyKontrahentow) {
     EXPECT_EQ(m[1].at("KWOTA_N12"), "50.00");
     EXPECT_EQ(m[1].at("KWOTA_V12"), "2.50");
     EXPECT_EQ(m[1].at("KWOTA_N2"), "0.00");
-    EXPECT_EQ(f.systemNr(), 3);
+    // "s": a sale in the VAT register only, whatever the answer.
+    EXPECT_EQ(m[2].at("REJESTR_SZ"), "S");
+    EXPECT_EQ(m[2].at("REJESTR_KP"), "_");
+    EXPECT_EQ(m[2].at("PRZYCHOD1"), "0.00");
+    EXPECT_EQ(f.systemNr(), 4);
     f.rokRownyMiesiacowi();
     // A number longer than 15 characters and a NIP with dashes are found the second time.
     EXPECT_EQ(importuj(f, "K", f.zrodla, p.tak).dolaczone, 0);
-    EXPECT_EQ(f.wiersze().size(), 2u);
+    EXPECT_EQ(f.wiersze().size(), 3u);
     f.rokRownyMiesiacowi();
   }
 }

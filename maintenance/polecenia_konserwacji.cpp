@@ -213,6 +213,30 @@ void przeniesDokumenty(bool wyslij) {
 
 }  // namespace
 
+void MImportDokumentowClick() {
+  if (!firmaOtwarta()) return;
+  db::Table& konfig = BazyKsiega->bKonfig;
+  ui::TableGuard tabele;
+  if (!tabele.open(konfig)) return;
+  PostepOkna postep;
+  try {
+    TTransmisjaDokumentow_ZInnychSystemow f(&postep);
+    const int wynik = f.showModal();
+    if (konfig.state() != db::DataSetState::Browse) {
+      if (wynik == ui::mrOk)
+        konfig.post();
+      else
+        konfig.cancel();
+    }
+  } catch (const db::Error& e) {
+    if (konfig.state() != db::DataSetState::Browse) konfig.cancel();
+    ui::showError(e);
+  } catch (const std::exception&) {
+    if (konfig.state() != db::DataSetState::Browse) konfig.cancel();
+    ui::info("Błąd w przygotowaniu tabeli \"Konfiguracja programu\"!");
+  }
+}
+
 void podlaczPoleceniaKonserwacji(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"MOperacje", "&Archiwizacja baz danych"},
@@ -231,6 +255,8 @@ void podlaczPoleceniaKonserwacji(TMKsiega& okno) {
                       [](int) { MAktualizacjaStrukturClick(); });
   okno.ustawPolecenie(S{"MOperacje", "Wybór firmy do rejestracji dokumentów"},
                       [](int) { MWyborFirmyClick(); });
+  okno.ustawPolecenie(S{"MRejestracja", "Import dokumentów z innych systemów komputerowych"},
+                      [](int) { MImportDokumentowClick(); });
   okno.ustawPolecenie(S{"MRejestracja", "Wyślij zarejestrowane dokumenty do napędu  A:, E:, ..."},
                       [](int) { przeniesDokumenty(true); });
   okno.ustawPolecenie(S{"MRejestracja", "Pobierz dokumenty z zewnętrznego napędu  A:, E:, ..."},

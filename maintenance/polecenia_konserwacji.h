@@ -1,7 +1,8 @@
 #pragma once
 // The menu commands of data maintenance: backup and restore (beside the tables and on another
 // drive), re-indexing, the structure update, the first installation, the choice of a client
-// firm, and sending and fetching the month's documents.
+// firm, sending and fetching the month's documents, and the import of documents from other
+// vendors' systems.
 class TMKsiega;
 
 void podlaczPoleceniaKonserwacji(TMKsiega& okno);
@@ -13,3 +14,4 @@ void MIndeksowanieClick();
 void MAktualizacjaStrukturClick();
 void MInstalacjaSystemuClick();
 void MWyborFirmyClick();
+void MImportDokumentowClick();

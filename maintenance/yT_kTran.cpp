@@ -1,5 +1,6 @@
 #include "maintenance/yT_kTran.h"
 
+#include <QPushButton>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,12 +13,15 @@
 #include "data/stan.h"
 #include "ledger/dokument_miesiaca.h"
 #include "ledger/numer_systemowy.h"
+#include "maintenance/import_dokumentow.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
 
 namespace {
 
@@ -239,4 +243,133 @@ void kopiujPlikZDyskietki(Postep& postep) {
                                nazwaMiesiaca(1, numerMiesiaca(s.miesiacRoboczy), s.rokRoboczy)) +
              " w napędzie!  Sprawdź ...");
   ui::info(komunikatPobrania(w));
+}
+
+// --- The import form ---
+
+namespace {
+
+class RozmowaOkna : public Rozmowa {
+ public:
+  bool pytaj(const std::string& pytanie) override {
+    return ui::messageBox(pytanie, ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrYes,
+                          ui::Icon::Question) == ui::mrYes;
+  }
+  void komunikat(const std::string& tekst) override { ui::info(tekst); }
+};
+
+}  // namespace
+
+TTransmisjaDokumentow_ZInnychSystemow::TTransmisjaDokumentow_ZInnychSystemow(Postep* postep,
+                                                                             QWidget* parent)
+    : ui::EditForm(" Tabela importu dokumentów z innych systemów komputerowych. ", parent),
+      postep_(postep) {
+  db::DataSource* konfig = BazyKsiega ? &BazyKsiega->dsKonfig : nullptr;
+  addPage(" Informacje do transmisji ");
+  DBRadioGroup1 = addRadio(
+      "  Zaznacz, z jakiego systemu ma być wykonany import dokumentów  ", konfig, "JAKISYSTEM",
+      {"FAH-USL - dołączenie dokumentów z Systemu Sprzedaży firmy KOTT  ( baza *.DBF  np.: "
+       "sty2004f.dbf, kontra.dbf )",
+       "SubiektGT - dołączenie dokumentów z Systemu Sprzedaży firmy INSERT  ( plik tekstowy EDI "
+       "++  np.: dane.epp )",
+       "SageSymfonia - dołączenie dokumentów sprzedaży z  \"Faktura i Kasa Start \" ( Eksport "
+       "format 3.0 - Eksport dokumentów   * . txt )",
+       "CDN Klasyka - dołączanie dokumentów sprzedaży i zakupów ( plik tekstowy *.txt  w "
+       "standardzie COMMA )",
+       "Super Apteka 2000 - dołączanie dokumentów  ( plik tekstowy *.txt )",
+       "KAMSOFT - dołączanie dokumentów z \"Systemu sprzedaży - apteki\"  ( baza *.DBF )"},
+      {"K", "S", "F", "C", "A", "M"});
+  addNote(
+      "Ścieżka dostępu do zbioru z dokumentami, w zależności od wybranego systemu,  może również "
+      "zawierać nazwę tego zbioru.");
+  addNote(
+      "W zależności od wybranego systemu import dokumentów może odbywać się przy wykorzystaniu "
+      "bazy danych lub pliku tekstowego.");
+  DBEdit1 = new ui::DBEdit(this);
+  if (konfig) DBEdit1->bind(konfig, "PATH1");
+  DBEdit1->setMaxLength(kDlugoscPath1);
+  DBEdit1->setMinimumWidth(DBEdit1->fontMetrics().averageCharWidth() * (kDlugoscPath1 + 4));
+  SpeedButton1 = new QPushButton(ui::qs("..."), this);
+  SpeedButton1->setFixedWidth(32);
+  SpeedButton1->setToolTip(ui::qs(" Wybór zbioru z dokumentami "));
+  addRow("Ścieżka :", {DBEdit1, SpeedButton1});
+  QLabel* uwaga = addNote("UWAGA !");
+  QFont f = uwaga->font();
+  f.setBold(true);
+  uwaga->setFont(f);
+  addNote(
+      "Dla  SubiektGT,  SageSymfonia,  CDN Klasyka, Super APTEKA, KAMSOFT  należy podać ścieżkę "
+      "razem z nazwą zbioru.");
+  KlawImport = new QPushButton(ui::qs(" Wykonaj import dokumentów"), this);
+  addWide(KlawImport);
+  connect(KlawImport, &QPushButton::clicked, this, [this] { KlawImportClick(); });
+  connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(DBEdit1, &QLineEdit::returnPressed, this, [this] { KlawZatwierdz->setFocus(); });
+  setFirstFocus(KlawRezygnuj);
+}
+
+void TTransmisjaDokumentow_ZInnychSystemow::formActivate() {
+  ui::EditForm::formActivate();
+  if (BazyKsiega && BazyKsiega->bKonfig.active() &&
+      BazyKsiega->bKonfig.state() == db::DataSetState::Browse)
+    BazyKsiega->bKonfig.edit();
+  KlawRezygnuj->setFocus();
+}
+
+void TTransmisjaDokumentow_ZInnychSystemow::SpeedButton1Click() {
+  const std::string plik = ui::openFileName(
+      "Wybierz zbiór z dokumentami", core::currentFolder(),
+      "Pliki tekstowe (*.txt);;Pliki z SubiektGT (*.epp);;Bazy danych DBase (*.dbf);;Wszystkie "
+      "zbiory (*)");
+  if (plik.empty()) return;
+  std::string blad;
+  const std::string sciezka = sciezkaDoPath1(plik, blad);
+  if (!blad.empty()) {
+    ui::info(blad);
+    return;
+  }
+  DBEdit1->setText(ui::qs(sciezka));
+  if (BazyKsiega && BazyKsiega->bKonfig.active())
+    BazyKsiega->bKonfig.fieldByName("PATH1").setAsString(sciezka);
+}
+
+void TTransmisjaDokumentow_ZInnychSystemow::KlawImportClick() {
+  if (!BazyKsiega || !BazyKsiega->bKonfig.active()) return;
+  db::Table& konfig = BazyKsiega->bKonfig;
+  const std::string path1 = core::trim(konfig.fieldByName("PATH1").asString());
+  if (core::length(path1) < 3) {
+    DBEdit1->setFocus();
+    return;
+  }
+  const std::string system = core::trim(konfig.fieldByName("JAKISYSTEM").asString());
+  const StanProgramu& s = MKsiega();
+  FirmaImportu firma{dodajUkosnik(konfig.folder()), s.rokRoboczy,
+                     static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 1))};
+  // The choice is written before the run: the run raises KONFIG's next number in the file,
+  // which a record buffer held over it would write back.
+  if (konfig.state() != db::DataSetState::Browse) konfig.post();
+  Postep brak;
+  Postep& postep = postep_ ? *postep_ : brak;
+  RozmowaOkna rozmowa;
+  WynikImportu w;
+  // A table of the company that cannot be opened brings the form back; any other failure
+  // ends the run as the importer's refusal, with nothing registered.
+  bool doKonca = true;
+  try {
+    w = importujDokumenty(firma, system, path1, rozmowa, postep);
+  } catch (const BladImportu& e) {
+    w.dolaczone = 0;
+    postep.ukryj();
+    ui::info(e.what());
+  } catch (const db::Error& e) {
+    w = WynikImportu{};
+    doKonca = false;
+    postep.ukryj();
+    ui::showError(e);
+  }
+  postep.ukryj();
+  ui::info(komunikatImportu(w));
+  konfig.refresh();
+  if (konfig.state() == db::DataSetState::Browse) konfig.edit();
+  if (doKonca) setModalResult(ui::mrOk);
 }

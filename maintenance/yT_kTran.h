@@ -4,6 +4,7 @@
 #include <string>
 
 #include "maintenance/konserwacja.h"
+#include "platform/forms/edit_form.h"
 
 namespace db {
 class DataSet;
@@ -37,3 +38,26 @@ std::string komunikatPobrania(const WynikPobrania& wynik);
 // The menu commands: the question, the copy, the messages (state from the main window).
 void kopiujPlikNaDyskietke();
 void kopiujPlikZDyskietki(Postep& postep);
+
+// TTransmisjaDokumentow_ZInnychSystemow: the choice of the other vendor's system (KONFIG
+// JakiSystem) and of its source (Path1), and the import itself (importujDokumenty). The
+// opener has KONFIG.DBF open; the form keeps its record in edit and the opener posts it on OK.
+class TTransmisjaDokumentow_ZInnychSystemow : public ui::EditForm {
+  Q_OBJECT
+ public:
+  explicit TTransmisjaDokumentow_ZInnychSystemow(Postep* postep = nullptr,
+                                                 QWidget* parent = nullptr);
+  ui::DBRadioGroup* DBRadioGroup1 = nullptr;
+  ui::DBEdit* DBEdit1 = nullptr;
+  QPushButton* SpeedButton1 = nullptr;
+  QPushButton* KlawImport = nullptr;
+
+  void SpeedButton1Click();
+  void KlawImportClick();
+
+ protected:
+  void formActivate() override;
+
+ private:
+  Postep* postep_;
+};

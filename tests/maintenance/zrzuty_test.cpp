@@ -12,10 +12,12 @@
 
 #include "data/GBazy.h"
 #include "data/otwarcie.h"
+#include "data/tworzenie_ksiegowosc.h"
 #include "maintenance/eB_dBiur.h"
 #include "maintenance/eB_eBiur.h"
 #include "maintenance/eB_gBiur.h"
 #include "maintenance/xC_sCopy.h"
+#include "maintenance/yT_kTran.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 #include "wspolne.h"
@@ -130,10 +132,37 @@ std::shared_ptr<QWidget> wydrukKlientow() {
   return std::shared_ptr<QWidget>(z, z->strona.get());
 }
 
+// The import form over a company whose KONFIG chose Subiekt GT and its file.
+std::shared_ptr<QWidget> importDokumentow() {
+  struct Zrzut {
+    std::unique_ptr<Biuro> biuro = std::make_unique<Biuro>();
+    std::unique_ptr<TTransmisjaDokumentow_ZInnychSystemow> forma;
+    ~Zrzut() {
+      forma.reset();
+      BazyKsiega->bKonfig.close();
+    }
+  };
+  auto z = std::make_shared<Zrzut>();
+  db::Table& konfig = BazyKsiega->bKonfig;
+  konfig.setFolder(z->biuro->foldery.firma);
+  konfig.setTableName("KONFIG.dBF");
+  utworzKonfig(konfig, true);
+  konfig.open();
+  konfig.edit();
+  konfig.fieldByName("JAKISYSTEM").setAsString("S");
+  konfig.fieldByName("PATH1").setAsString("/home/biuro/subiekt/dane.epp");
+  konfig.post();
+  z->forma = std::make_unique<TTransmisjaDokumentow_ZInnychSystemow>();
+  return std::shared_ptr<QWidget>(z, z->forma.get());
+}
+
 ui::ScreenshotRegistrar r1({"TTabelaKlientowBiura_Tabela", tabelaKlientow, {1024, 600}});
 ui::ScreenshotRegistrar r2({"TTabelaKlientowBiura_Edycja_Nowy", nowyKlient, {640, 330}});
 ui::ScreenshotRegistrar r3({"TTabelaKlientowBiura_Edycja_Popraw", poprawKlienta, {640, 330}});
 ui::ScreenshotRegistrar r4({"TKopiujFirme_DyskNaped", kopiaFirmy, {520, 266}});
+ui::ScreenshotRegistrar r6({"TTransmisjaDokumentow_ZInnychSystemow",
+                            importDokumentow,
+                            {1024, 470}});
 ui::ScreenshotRegistrar r5({"TTabelaKlientowBiura_Wydruk", wydrukKlientow, {794, 1123}});
 
 }  // namespace

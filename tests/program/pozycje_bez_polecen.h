@@ -21,7 +21,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MRejestracja", "Informacja  &roczna o dochodzie, remanentach"},
     {"MRejestracja", "Informacja  roczna o dochodzie wg rejestru  ( analiza )"},
     {"MRejestracja", "Struktura sprzedaży na podstawie zakupów"},
-    {"MRejestracja", "Import dokumentów z innych systemów komputerowych"},
     // "  &Wydruki  "
     {"MWydruk", "Ewidencja przychodów zryczałtowanych"},
     {"MWydruk", "Informacja roczna  ( Przychód zryczałtowany )"},

@@ -1,0 +1,1285 @@
+#include "maintenance/import_dokumentow.h"
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/znaki.h"
+#include "ledger/dokument_miesiaca.h"
+#include "ledger/numer_systemowy.h"
+#include "maintenance/import_zrodla.h"
+#include "maintenance/yT_kTran.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/dbase/error.h"
+#include "platform/dbase/table.h"
+#include "platform/dbase/unit_of_work.h"
+
+using core::copy;
+using core::Currency;
+
+std::string brakZbioruDbf(const std::string& nazwa) {
+  return "Brak pomocniczego zbioru do transmisji danych o nazwie " + nazwa + " !  Sprawdź ...";
+}
+std::string bladZbioruDbf(const std::string& nazwa) {
+  return "Błędny zbiór do transmisji danych o nazwie " + nazwa + " !  Sprawdź ...";
+}
+std::string brakZbioruTekstowego(const std::string& path1) {
+  return "Brak pomocniczego zbioru do transmisji danych o nazwie  \"" + path1 +
+         "\"  !  Sprawdź ...";
+}
+std::string bladZbioruTekstowego() {
+  return "Błąd otwarcia pliku tekstowego z dołączanymi dokumentami!  Sprawdź ...";
+}
+
+std::string komunikatImportu(const WynikImportu& w) {
+  return "W zbiorze pomocniczym znajdowało się  " + std::to_string(w.znalezione) +
+         "  dokumentów.  Do \"Systemu TOLMAR\" dołączono  " + std::to_string(w.dolaczone) +
+         "  dokumentów.\nUwaga!  NUMER DOKUMENTU oraz NIP KONTRAHENTA  muszą być różne dla "
+         "wszystkich dołączanych dokumentów.";
+}
+
+std::string sciezkaDoPath1(const std::string& wybrana, std::string& blad) {
+  blad.clear();
+  if (static_cast<int>(core::length(wybrana)) <= kDlugoscPath1) return wybrana;
+  blad = "Ścieżka dostępu do zbioru  \"" + wybrana + "\"  ma " +
+         std::to_string(core::length(wybrana)) + " znaków, a może mieć najwyżej " +
+         std::to_string(kDlugoscPath1) +
+         " znaków.\nPrzenieś zbiór do folderu o krótszej ścieżce dostępu.  Sprawdź ...";
+  return {};
+}
+
+namespace {
+
+// --- Field helpers of the month row and the cards ---
+
+void tekst(db::DataSet& t, const char* pole, const std::string& wartosc) {
+  if (db::Field* f = t.findField(pole)) f->setAsString(core::left(wartosc, f->width()));
+}
+void kwota(db::DataSet& t, const char* pole, Currency wartosc) {
+  t.fieldByName(pole).setAsCurrency(wartosc);
+}
+void dodaj(db::DataSet& t, const char* pole, Currency wartosc) {
+  db::Field& f = t.fieldByName(pole);
+  f.setAsCurrency(f.asCurrency() + wartosc);
+}
+Currency ile(db::DataSet& t, const char* pole) {
+  return t.fieldByName(pole).asCurrency();
+}
+void data(db::DataSet& t, const char* pole, core::Date d) {
+  t.fieldByName(pole).setAsDate(d);
+}
+std::string napis(db::DataSet& t, const char* pole) {
+  return core::trimRight(t.fieldByName(pole).asString());
+}
+std::string mazovia(const std::string& t) {
+  return konwertujPolskieZnaki(t, 3);
+}
+std::string duzeBezSpacji(const std::string& t) {
+  return core::upper(core::trim(t));
+}
+
+// The document's totals recomputed from its rate columns; CDN's totals leave out the net
+// at 0 % export and the net not subject to VAT. Returns the net total.
+Currency przeliczSumy(db::DataSet& m, bool zEksportemIBezVat) {
+  Currency netto = ile(m, "KWOTA_N22") + ile(m, "KWOTA_N7") + ile(m, "KWOTA_N12") +
+                   ile(m, "KWOTA_N2") + ile(m, "KWOTA_N0K") + ile(m, "KWOTA_NZW");
+  if (zEksportemIBezVat) netto += ile(m, "KWOTA_N0E") + ile(m, "KWOTA_NBR");
+  const Currency podatek =
+      ile(m, "KWOTA_V22") + ile(m, "KWOTA_V7") + ile(m, "KWOTA_V12") + ile(m, "KWOTA_V2");
+  kwota(m, "KWOTA_NETT", netto);
+  kwota(m, "KWOTA_VATT", podatek);
+  kwota(m, "KWOTA_BRUT", netto + podatek);
+  return netto;
+}
+
+// The columns the text importers fill in a daily summary row, zeroed before a run sums the
+// receipts afresh.
+const char* const kKolumnyDzienne[] = {
+    "KWOTA_N22",  "KWOTA_V22",  "KWOTA_N7",  "KWOTA_V7",  "KWOTA_N12", "KWOTA_V12",
+    "KWOTA_N2",   "KWOTA_V2",   "KWOTA_N0K", "KWOTA_NZW", "KWOTA_NBR", "KWOTA_NETT",
+    "KWOTA_VATT", "KWOTA_BRUT", "PRZYCHOD1", "ZAKUP1",    "WYDATKI3"};
+
+struct Karta {
+  int numer = 0;
+  std::string cyfryNip, nrNip, nazwa1, nazwa2, adres1, adres2, kodPocz;
+};
+// A card to add: the fields an importer maps.
+struct NowaKarta {
+  std::string nazwa0, nazwa1, nazwa2, adres1, adres2, kodPocz, nrNip, bank, konto, telefon;
+};
+
+// The tables an import writes, held for the run, and the run's unit of work: the month rows,
+// KONFIG's next number, the year row and the cards change together or not at all.
+class CelImportu {
+ public:
+  struct Wiersz {
+    int recNo = 0;
+    std::string nrFaktury, nrNip, nrWlasny, adres;
+  };
+  // How a document is recognised in the month, with the row's NIP as digits in each: the
+  // number trimmed and upper-cased, the number trimmed, or the own number trimmed.
+  enum class Klucz { Numer, NumerDokladny, Wlasny };
+
+  CelImportu(const FirmaImportu& f, const std::string& opis)
+      : konfig_(tabela(f.folder, "KONFIG.dBF", "bKonfig")),
+        miesiac_(tabela(f.folder, nazwaMiesiaca(1, f.miesiac, f.rok), "bMiesiac")),
+        rok_(tabela(f.folder, nazwaMiesiaca(1, 13, f.rok), "bRok")),
+        kontrah_(tabela(f.folder, "KONTRAH.dBF", "bKontrahent")),
+        otwartyKonfig_(*konfig_),
+        otwartyMiesiac_(*miesiac_),
+        otwartyRok_(*rok_),
+        otwartyKontrah_(*kontrah_),
+        zapis_(f.folder, opis, db::Durability::Bulk) {
+    rok_->first();
+    rok_->moveBy(f.miesiac - 1);
+    konfig_->first();
+    zapis_.enlist(*miesiac_);
+    zapis_.enlist(*kontrah_);
+    zapis_.lockRows({{konfig_.get(), static_cast<std::uint32_t>(konfig_->recNo())},
+                     {rok_.get(), static_cast<std::uint32_t>(rok_->recNo())}});
+    rok_->edit();
+    for (miesiac_->first(); !miesiac_->eof(); miesiac_->next())
+      wiersze.push_back({miesiac_->recNo(), napis(*miesiac_, "NR_FAKTURY"),
+                         napis(*miesiac_, "NRNIP"), napis(*miesiac_, "NR_WLASNY"),
+                         napis(*miesiac_, "ADRES")});
+    for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) indeksuj(i);
+    for (kontrah_->first(); !kontrah_->eof(); kontrah_->next()) {
+      Karta k{static_cast<int>(kontrah_->fieldByName("NRKONTRAH").asInteger()),
+              tylkoCyfry(kontrah_->fieldByName("NRNIP").asString()),
+              napis(*kontrah_, "NRNIP"),
+              napis(*kontrah_, "NAZWA1"),
+              napis(*kontrah_, "NAZWA2"),
+              napis(*kontrah_, "ADRES1"),
+              napis(*kontrah_, "ADRES2"),
+              napis(*kontrah_, "KODPOCZ")};
+      najwyzszaKarta_ = std::max(najwyzszaKarta_, k.numer);
+      karty_.push_back(std::move(k));
+    }
+  }
+
+  ~CelImportu() {
+    if (!zapis_.active()) return;
+    for (db::Table* t : {miesiac_.get(), rok_.get(), kontrah_.get()})
+      if (t->state() == db::DataSetState::Edit || t->state() == db::DataSetState::Insert)
+        t->cancel();
+    try {
+      zapis_.rollback();
+    } catch (...) {
+      // The unit's journal stays and is rolled back at the next opening of the folder.
+    }
+  }
+
+  db::Table& m() { return *miesiac_; }
+  db::Table& rok() { return *rok_; }
+  int liczbaWierszy() const { return static_cast<int>(wiersze.size()); }
+
+  // The first row of the month whose number (of the kind) and NIP digits are these, or -1.
+  // The month is read once; the rows are found through their keys, as a scan from the first
+  // row would find them, without a scan per document.
+  int szukaj(Klucz rodzaj, const std::string& numer, const std::string& nip) const {
+    const auto& mapa = indeks_[static_cast<int>(rodzaj)];
+    const auto it = mapa.find(klucz(rodzaj, numer, nip));
+    return it == mapa.end() ? -1 : it->second;
+  }
+
+  // A new row with the shared beginnings: the next System_Nr, VAT this month, no open item,
+  // no card yet.
+  void nowy() {
+    miesiac_->append();
+    biezacy_ = -1;
+    numeruj();
+    tekst(*miesiac_, "REJESTR_TN", "A");
+    tekst(*miesiac_, "PLATNOSC_T", "_");
+    miesiac_->fieldByName("NRKONTRAH").setAsInteger(0);
+  }
+  void numeruj() {
+    miesiac_->fieldByName("SYSTEM_NR").setAsInteger(nastepnyNumerSystemowy(*konfig_));
+  }
+  void edytuj(int indeks) {
+    miesiac_->setRecNo(wiersze[indeks].recNo);
+    miesiac_->edit();
+    biezacy_ = indeks;
+  }
+  void zapisz() {
+    miesiac_->post();
+    Wiersz w{miesiac_->recNo(), napis(*miesiac_, "NR_FAKTURY"), napis(*miesiac_, "NRNIP"),
+             napis(*miesiac_, "NR_WLASNY"), napis(*miesiac_, "ADRES")};
+    if (biezacy_ < 0) {
+      wiersze.push_back(std::move(w));
+      indeksuj(static_cast<int>(wiersze.size()) - 1);
+    } else {
+      const bool inne = w.nrFaktury != wiersze[biezacy_].nrFaktury ||
+                        w.nrNip != wiersze[biezacy_].nrNip ||
+                        w.nrWlasny != wiersze[biezacy_].nrWlasny;
+      wiersze[biezacy_] = std::move(w);
+      if (inne) {
+        for (auto& mapa : indeks_) mapa.clear();
+        for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) indeksuj(i);
+      }
+    }
+  }
+
+  // The year row: the month row the table stands on added (znak 1) or taken out (-1).
+  void rokDodaj(int znak) {
+    if (znak > 0) {
+      uaktualnijBazeRoczneZestawienia(1, *miesiac_, *rok_);
+      return;
+    }
+    const bool dodatni = [&] {
+      const std::string r = core::trim(miesiac_->fieldByName("REJESTR_SZ").asString());
+      return r == "S" || r == "D" || r == "X";
+    }();
+    for (const char* pole : kPolaVat)
+      dodaj(*rok_, pole, dodatni ? -ile(*miesiac_, pole) : ile(*miesiac_, pole));
+    for (const char* pole : kPolaKsiegi) dodaj(*rok_, pole, -ile(*miesiac_, pole));
+  }
+  void rokZeruj() { uaktualnijBazeRoczneZestawienia(0, *miesiac_, *rok_); }
+  void rokPrzebuduj() {
+    uaktualnijBazeRoczneZestawienia(0, *miesiac_, *rok_);
+    for (miesiac_->first(); !miesiac_->eof(); miesiac_->next())
+      uaktualnijBazeRoczneZestawienia(1, *miesiac_, *rok_);
+  }
+
+  // Zeroes the daily summary rows the test names.
+  template <class Test>
+  void zerujDzienne(Test test) {
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+      if (!test(wiersze[i].nrFaktury)) continue;
+      edytuj(static_cast<int>(i));
+      for (const char* pole : kKolumnyDzienne) kwota(*miesiac_, pole, Currency());
+      zapisz();
+    }
+  }
+
+  const Karta* kartaWgNip(const std::string& cyfry) const {
+    for (const Karta& k : karty_)
+      if (k.cyfryNip == cyfry) return &k;
+    return nullptr;
+  }
+  // The card's number, name and address into the month row.
+  void wezKarte(const Karta& k) {
+    miesiac_->fieldByName("NRKONTRAH").setAsInteger(k.numer);
+    tekst(*miesiac_, "NRNIP", k.nrNip);
+    tekst(*miesiac_, "KONTRAHENT", k.nazwa1 + " " + k.nazwa2);
+    tekst(*miesiac_, "ADRES", k.kodPocz + " " + k.adres2 + " " + k.adres1);
+  }
+  int dodajKarte(const NowaKarta& n) {
+    if (najwyzszaKarta_ >= 65535) throw BladImportu("Brak wolnego numeru kontrahenta.");
+    const int numer = najwyzszaKarta_ + 1;
+    kontrah_->append();
+    kontrah_->fieldByName("NRKONTRAH").setAsInteger(numer);
+    tekst(*kontrah_, "NAZWA0", n.nazwa0);
+    tekst(*kontrah_, "NAZWA1", n.nazwa1);
+    tekst(*kontrah_, "NAZWA2", n.nazwa2);
+    tekst(*kontrah_, "ADRES1", n.adres1);
+    tekst(*kontrah_, "ADRES2", n.adres2);
+    tekst(*kontrah_, "KODPOCZ", n.kodPocz);
+    tekst(*kontrah_, "NRNIP", n.nrNip);
+    tekst(*kontrah_, "BANK", n.bank);
+    tekst(*kontrah_, "KONTO", n.konto);
+    tekst(*kontrah_, "TELEFON", n.telefon);
+    kontrah_->fieldByName("PLATNIKVAT").setAsBoolean(true);
+    kontrah_->post();
+    najwyzszaKarta_ = numer;
+    karty_.push_back({numer, tylkoCyfry(n.nrNip), napis(*kontrah_, "NRNIP"),
+                      napis(*kontrah_, "NAZWA1"), napis(*kontrah_, "NAZWA2"),
+                      napis(*kontrah_, "ADRES1"), napis(*kontrah_, "ADRES2"),
+                      napis(*kontrah_, "KODPOCZ")});
+    return numer;
+  }
+
+  // The shared counterparty step: a card found by the row's ten NIP digits gives the row its
+  // number, name and address; with none, the card `nowa` is added (with the row's NIP).
+  void przypiszKontrahentaWgNip(NowaKarta nowa) {
+    const std::string cyfry = tylkoCyfry(miesiac_->fieldByName("NRNIP").asString());
+    if (cyfry.size() != 10) return;
+    if (const Karta* k = kartaWgNip(cyfry)) {
+      wezKarte(*k);
+      return;
+    }
+    nowa.nrNip = napis(*miesiac_, "NRNIP");
+    miesiac_->fieldByName("NRKONTRAH").setAsInteger(dodajKarte(nowa));
+  }
+
+  void zatwierdz() {
+    rok_->post();
+    zapis_.commit();
+    for (db::Table* t : {miesiac_.get(), rok_.get(), kontrah_.get(), konfig_.get()}) t->flush();
+  }
+
+  std::vector<Wiersz> wiersze;
+
+ private:
+  static std::unique_ptr<db::Table> tabela(const std::string& folder, const std::string& nazwa,
+                                           const char* komponent) {
+    auto t = std::make_unique<db::Table>(komponent);
+    t->setFolder(folder);
+    t->setTableName(core::fileNameOf(core::resolveFile(folder, nazwa)));
+    return t;
+  }
+
+  static std::string klucz(Klucz rodzaj, const std::string& numer, const std::string& nip) {
+    const std::string n = rodzaj == Klucz::Numer ? duzeBezSpacji(numer) : core::trim(numer);
+    return n + '\x1f' + tylkoCyfry(nip);
+  }
+  void indeksuj(int i) {
+    const Wiersz& w = wiersze[i];
+    indeks_[0].emplace(klucz(Klucz::Numer, w.nrFaktury, w.nrNip), i);
+    indeks_[1].emplace(klucz(Klucz::NumerDokladny, w.nrFaktury, w.nrNip), i);
+    indeks_[2].emplace(klucz(Klucz::Wlasny, w.nrWlasny, w.nrNip), i);
+  }
+
+  std::unique_ptr<db::Table> konfig_, miesiac_, rok_, kontrah_;
+  std::unordered_map<std::string, int> indeks_[3];
+  OtwartaTabela otwartyKonfig_, otwartyMiesiac_, otwartyRok_, otwartyKontrah_;
+  db::UnitOfWork zapis_;
+  std::vector<Karta> karty_;
+  int najwyzszaKarta_ = 0;
+  int biezacy_ = -1;
+};
+
+// --- The importer contract ---
+
+class Importer {
+ public:
+  virtual ~Importer() = default;
+  // Reads and checks the whole source. False when it is missing (the message is told);
+  // a source that cannot be read throws BladImportu.
+  virtual bool wczytaj(Rozmowa& rozmowa) = 0;
+  virtual int znalezione() const = 0;
+  // The year row rebuilt from the month after the run, or added per document.
+  virtual bool przebudowaRoku() const = 0;
+  virtual void zapisz(CelImportu& cel, Rozmowa& rozmowa, Postep& postep, int& licznik) = 0;
+  // The read-error message, for a failure while registering.
+  virtual std::string bladZapisu() const = 0;
+};
+
+std::string wczytajPlik(const std::string& sciezka) {
+  try {
+    if (core::fileSize(sciezka) > kNajwiekszyZbiorImportu)
+      throw BladZrodla(
+          0, "zbiór jest większy niż " + std::to_string(kNajwiekszyZbiorImportu >> 20) + " MB");
+    return core::readFile(sciezka);
+  } catch (const BladZrodla&) {
+    throw;
+  } catch (const std::exception&) {
+    throw BladZrodla(0, "zbioru nie można odczytać");
+  }
+}
+
+std::string opisBledu(const BladZrodla& e, const char* co) {
+  if (e.pozycja() <= 0) return std::string("\n(") + e.what() + ")";
+  return "\n(" + std::string(co) + " nr " + std::to_string(e.pozycja()) + ": " + e.what() + ")";
+}
+
+// A text file named by Path1 in full.
+class ImporterTekstowy : public Importer {
+ public:
+  explicit ImporterTekstowy(std::string path1) : path1_(core::trim(path1)) {}
+  bool wczytaj(Rozmowa& rozmowa) override {
+    if (!core::fileExists(path1_) || core::folderExists(path1_)) {
+      rozmowa.komunikat(brakZbioruTekstowego(path1_));
+      return false;
+    }
+    try {
+      czytaj(wczytajPlik(path1_));
+    } catch (const BladZrodla& e) {
+      throw BladImportu(bladZbioruTekstowego() + opisBledu(e, "wiersz"));
+    }
+    return true;
+  }
+  bool przebudowaRoku() const override { return true; }
+  std::string bladZapisu() const override { return bladZbioruTekstowego(); }
+
+ protected:
+  virtual void czytaj(const std::string& bajty) = 0;
+  std::string path1_;
+};
+
+// --- Kinds of document shared by Symfonia and Super Apteka 2000 ---
+
+struct RodzajDokumentu {
+  const char *typFaktury, *rejestrSZ, *typOpisVat;
+  bool wlasnyNumer;
+  std::string zdarzenie;
+  const char* kolumna;
+};
+
+RodzajDokumentu rodzajDokumentu(const std::string& typ, const std::string& numer) {
+  auto jest = [&](std::initializer_list<const char*> l) {
+    for (const char* k : l)
+      if (typ == k) return true;
+    return false;
+  };
+  const std::string dokument = "Dokument " + numer;
+  if (typ == "FVS") return {"F", "S", "", false, "Sprzedaż " + numer, "PRZYCHOD1"};
+  if (jest({"FVW", "FZS", "RUS"})) return {"F", "S", "", false, dokument, "PRZYCHOD1"};
+  if (typ == "FKS") return {"K", "S", "", false, "Sprzedaż (korekta)", "PRZYCHOD1"};
+  if (jest({"FKW", "ZKS", "RKS"})) return {"K", "S", "", false, dokument, "PRZYCHOD1"};
+  if (typ == "PAR") return {"D", "S", "", false, "Sprzedaż detaliczna (paragon)", "PRZYCHOD1"};
+  if (typ == "PRK") return {"D", "S", "", false, dokument, "PRZYCHOD1"};
+  if (jest({"FWS", "WKS"})) return {"W", "S", "", false, dokument, "PRZYCHOD1"};
+  if (typ == "SRS") return {"R", "S", "", false, "Sprzedaż detaliczna (paragon)", "PRZYCHOD1"};
+  if (typ == "SRSz") return {"R", "S", "", false, "Dostawa,podatnikiem nabywca", "PRZYCHOD1"};
+  if (jest({"WDT", "WDTK"}))
+    return {typ == "WDT" ? "F" : "K", "D", "", false, "Wewnątrzwspólnotowa dostawa", "PRZYCHOD1"};
+  if (jest({"WNT", "WNTK"}))
+    return {typ == "WNT" ? "F" : "K", "N", "T", true, "Wewnątrzwspólnotowe nabycie", "ZAKUP1"};
+  if (jest({"FVZ", "FKZ"}))
+    return {typ == "FVZ" ? "F" : "K", "Z", "T", true, "Zakup towaru handlowego", "ZAKUP1"};
+  if (jest({"FVP", "FKP"}))
+    return {typ == "FVP" ? "F" : "K", "Z", "T", true, "Pozostałe wydatki", "WYDATKI3"};
+  if (typ == "DIM") return {"F", "Z", "T", true, dokument, "ZAKUP1"};
+  return {"F", "Z", "T", true, dokument, "WYDATKI3"};
+}
+
+bool paragon(const std::string& typ) {
+  return typ == "PAR" || typ == "PRK";
+}
+
+std::string dzien(core::Date d) {
+  if (d.isEmpty()) return {};
+  return dopelnijLiczbe(d.day(), 2, "0") + "-" + dopelnijLiczbe(d.month(), 2, "0") + "-" +
+         dopelnijLiczbe(d.year(), 4, "0");
+}
+
+// The eleven sums of a block: net and VAT of slots 22, 7, 12, 2, net of 0K, ZW, BR.
+struct SumyBloku {
+  Currency n22, v22, n7, v7, n12, v12, n2, v2, n0k, nzw, nbr;
+  Currency netto() const { return n22 + n7 + n12 + n2 + n0k + nzw + nbr; }
+  Currency podatek() const { return v22 + v7 + v12 + v2; }
+  void zmienZnak() {
+    for (Currency* c : {&n22, &v22, &n7, &v7, &n12, &v12, &n2, &v2, &n0k, &nzw, &nbr}) *c = -*c;
+  }
+  void dodajDo(db::DataSet& t) const {
+    dodaj(t, "KWOTA_N22", n22);
+    dodaj(t, "KWOTA_V22", v22);
+    dodaj(t, "KWOTA_N7", n7);
+    dodaj(t, "KWOTA_V7", v7);
+    dodaj(t, "KWOTA_N12", n12);
+    dodaj(t, "KWOTA_V12", v12);
+    dodaj(t, "KWOTA_N2", n2);
+    dodaj(t, "KWOTA_V2", v2);
+    dodaj(t, "KWOTA_N0K", n0k);
+    dodaj(t, "KWOTA_NZW", nzw);
+    dodaj(t, "KWOTA_NBR", nbr);
+    dodaj(t, "KWOTA_NETT", netto());
+    dodaj(t, "KWOTA_VATT", podatek());
+    dodaj(t, "KWOTA_BRUT", netto() + podatek());
+  }
+};
+
+// The net total into the ledger column of the kind (sales and intra-EU supply: revenue).
+void kolumnaKsiegi(db::DataSet& t, const RodzajDokumentu& r, Currency netto) {
+  const std::string rej = core::trim(t.fieldByName("REJESTR_SZ").asString());
+  dodaj(t, rej == "S" || rej == "D" ? "PRZYCHOD1" : r.kolumna, netto);
+}
+
+// The block's sums added into its row, the net total into the ledger column; the row posted
+// and counted.
+void dopiszBlok(CelImportu& cel, const RodzajDokumentu& r, const SumyBloku& s, int& licznik) {
+  s.dodajDo(cel.m());
+  kolumnaKsiegi(cel.m(), r, s.netto());
+  ++licznik;
+  cel.zapisz();
+}
+
+// A block of Symfonia or Super Apteka: a receipt extends its day's row, another document
+// already in the month is refused with its message.
+template <class Wypelnij>
+bool blokDokumentu(CelImportu& cel, Rozmowa& rozmowa, const std::string& typ,
+                   const std::string& numer, const std::string& nip, Wypelnij wypelnij) {
+  const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, nip);
+  if (znaleziony >= 0 && !paragon(typ)) {
+    rozmowa.komunikat("Dokument numer  \"" + numer +
+                      "  jest powtórzony\nDokument nie zostanie dołączony. Sprawdź ...");
+    return false;
+  }
+  if (znaleziony >= 0)
+    cel.edytuj(znaleziony);
+  else
+    wypelnij();
+  return true;
+}
+
+void wspolneWiersza(db::DataSet& m, const RodzajDokumentu& r, const std::string& numer,
+                    const std::string& wlasny) {
+  tekst(m, "REJESTR_KP", "K");
+  tekst(m, "TYPREJESTR", "");
+  tekst(m, "NR_FAKTURY", numer);
+  tekst(m, "TYPFAKTURY", r.typFaktury);
+  tekst(m, "REJESTR_SZ", r.rejestrSZ);
+  tekst(m, "TYPOPISVAT", r.typOpisVat);
+  tekst(m, "NR_WLASNY", r.wlasnyNumer ? wlasny : "");
+  tekst(m, "ZDARZENIE", r.zdarzenie);
+}
+
+// ===================== Symfonia =====================
+
+class DokumentySymfonia : public ImporterTekstowy {
+ public:
+  using ImporterTekstowy::ImporterTekstowy;
+  int znalezione() const override { return static_cast<int>(dokumenty_.size()); }
+  void zapisz(CelImportu& cel, Rozmowa& rozmowa, Postep& postep, int& licznik) override {
+    cel.zerujDzienne([](const std::string& nr) { return duzeBezSpacji(nr).rfind("PAR-", 0) == 0; });
+    postep.pokaz(znalezione(), 0);
+    int n = 0;
+    for (const DokumentSymfonia& d : dokumenty_) {
+      postep.ustaw(++n);
+      wczytajDokumentSymfonia(cel, rozmowa, d, licznik);
+    }
+  }
+
+ private:
+  // One block written as a month row or added to its day row (false: skipped).
+  bool wczytajDokumentSymfonia(CelImportu& cel, Rozmowa& rozmowa, const DokumentSymfonia& d,
+                               int& licznik) {
+    const std::string numer = paragon(d.typ) ? "PAR-" + dzien(d.data) : d.kod;
+    const RodzajDokumentu r = rodzajDokumentu(d.typ, d.kod);
+    db::Table& m = cel.m();
+    if (!blokDokumentu(cel, rozmowa, d.typ, numer, d.khnip, [&] {
+          cel.nowy();
+          wspolneWiersza(m, r, numer, d.kodObcy);
+          tekst(m, "KONTRAHENT", d.khnazwa);
+          tekst(m, "ADRES", d.khkodpocz + " " + d.khmiasto + " " + d.ulica);
+          tekst(m, "NRNIP", d.khnip);
+          data(m, "WYSTAWIONO", d.data);
+          data(m, "SPRZEDANO", d.datasp);
+          data(m, "KSIEGOWANO", d.data);
+          NowaKarta k;
+          k.nazwa0 = core::upper(core::left(d.khnazwa, 15));
+          k.nazwa1 = d.khnazwa;
+          k.adres1 = d.ulica;
+          k.adres2 = d.khmiasto;
+          k.kodPocz = d.khkodpocz;
+          cel.przypiszKontrahentaWgNip(k);
+        }))
+      return false;
+    SumyBloku s;
+    for (const PozycjaSymfonia& p : d.pozycje) {
+      const std::string& st = p.stawka;
+      auto w = [&](std::initializer_list<const char*> l) {
+        for (const char* k : l)
+          if (st == k) return true;
+        return false;
+      };
+      if (w({"22", "22.00", "23", "23.00"})) {
+        s.n22 += p.netto;
+        s.v22 += p.vat;
+      } else if (w({"7", "7.00", "8", "8.00"})) {
+        s.n7 += p.netto;
+        s.v7 += p.vat;
+      } else if (w({"3", "3.00", "5", "5.00"})) {
+        s.n12 += p.netto;
+        s.v12 += p.vat;
+      } else if (w({"0", "0.00"})) {
+        s.n0k += p.netto;
+      } else if (st == "-1") {
+        s.nzw += p.netto;
+      } else if (st == "-2") {
+        s.nbr += p.netto;
+      } else {
+        s.n2 += p.netto;
+        s.v2 += p.vat;
+      }
+    }
+    if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "Z") s.zmienZnak();
+    dopiszBlok(cel, r, s, licznik);
+    return true;
+  }
+
+  void czytaj(const std::string& bajty) override { dokumenty_ = czytajSymfonie(bajty); }
+  std::vector<DokumentSymfonia> dokumenty_;
+};
+
+// ===================== Super Apteka 2000 =====================
+
+class DokumentyApteka2000 : public ImporterTekstowy {
+ public:
+  using ImporterTekstowy::ImporterTekstowy;
+  int znalezione() const override {
+    int n = 0;
+    for (const BlokApteki& b : bloki_) n += b.kontrahent ? 0 : 1;
+    return n;
+  }
+  void zapisz(CelImportu& cel, Rozmowa& rozmowa, Postep& postep, int& licznik) override {
+    cel.zerujDzienne([](const std::string& nr) { return duzeBezSpacji(nr).rfind("PAR-", 0) == 0; });
+    postep.pokaz(znalezione(), 0);
+    int n = 0;
+    for (const BlokApteki& b : bloki_) {
+      if (b.kontrahent) {
+        wczytajKontrahentaApteka2000(cel, b.k);
+      } else {
+        postep.ustaw(++n);
+        wczytajDokumentApteka2000(cel, rozmowa, b.d, licznik);
+      }
+    }
+  }
+
+ private:
+  // A contractor block: its card added unless one holds the NIP's digits.
+  static void wczytajKontrahentaApteka2000(CelImportu& cel, const KontrahentApteki& kh) {
+    const std::string cyfry = tylkoCyfry(kh.nip);
+    if (cyfry.empty() || cel.kartaWgNip(cyfry)) return;
+    NowaKarta k;
+    k.nazwa0 = core::upper(core::left(kh.nazwa, 15));
+    k.nazwa1 = kh.nazwa;
+    k.adres1 = kh.ulica;
+    k.adres2 = kh.miejscowosc;
+    k.kodPocz = kh.kodpocz;
+    k.nrNip = cyfry;
+    cel.dodajKarte(k);
+  }
+
+  // A document block written as a month row or added to its day row.
+  static void wczytajDokumentApteka2000(CelImportu& cel, Rozmowa& rozmowa, const DokumentApteki& d,
+                                        int& licznik) {
+    if (core::trim(d.symbol).empty()) return;
+    const std::string numer = paragon(d.symbol) ? "PAR-" + dzien(d.wystawiono) : d.nazwa;
+    const RodzajDokumentu r = rodzajDokumentu(d.symbol, d.nazwa);
+    db::Table& m = cel.m();
+    if (!blokDokumentu(cel, rozmowa, d.symbol, numer, d.khkod, [&] {
+          cel.nowy();
+          wspolneWiersza(m, r, numer, d.opis);
+          tekst(m, "KONTRAHENT", "");
+          tekst(m, "ADRES", "");
+          tekst(m, "NRNIP", d.khkod);
+          data(m, "WYSTAWIONO", d.wystawiono);
+          data(m, "SPRZEDANO", d.sprzedano);
+          data(m, "PLATNOSC", d.termin);
+          data(m, "KSIEGOWANO", d.wystawiono);
+          // A month table not brought to the current layout stops the run here.
+          m.fieldByName("STATUSDOKU").setAsString("B");
+          const std::string cyfry = tylkoCyfry(d.khkod);
+          if (cyfry.size() == 10)
+            if (const Karta* k = cel.kartaWgNip(cyfry)) cel.wezKarte(*k);
+        }))
+      return;
+    SumyBloku s;
+    for (const RejestrApteki& rj : d.rejestry) {
+      const Currency stawka = tekstNaKwote(rj.stawka);
+      if (stawka >= Currency::fromUnits(22)) {
+        s.n22 += rj.netto;
+        s.v22 += rj.vat;
+      } else if (stawka >= Currency::fromUnits(7)) {
+        s.n7 += rj.netto;
+        s.v7 += rj.vat;
+      } else if (stawka > Currency()) {
+        s.n12 += rj.netto;
+        s.v12 += rj.vat;
+      } else {
+        s.n0k += rj.netto;
+      }
+    }
+    dopiszBlok(cel, r, s, licznik);
+  }
+
+  void czytaj(const std::string& bajty) override { bloki_ = czytajApteke(bajty); }
+  std::vector<BlokApteki> bloki_;
+};
+
+// ===================== CDN Klasyka =====================
+
+class DokumentyCDNKlasyka : public ImporterTekstowy {
+ public:
+  using ImporterTekstowy::ImporterTekstowy;
+  int znalezione() const override { return zrodlo_.wierszy; }
+  void zapisz(CelImportu& cel, Rozmowa&, Postep& postep, int& licznik) override {
+    cel.zerujDzienne([](const std::string& nr) { return duzeBezSpacji(nr).rfind("PA-", 0) == 0; });
+    postep.pokaz(znalezione(), 0);
+    for (const DokumentCdn& d : zrodlo_.dokumenty) {
+      postep.ustaw(d.linia);
+      wczytajDokumentCdnKlasyka(cel, d, licznik);
+    }
+  }
+
+ private:
+  // One line written as a month row or added to its day row (false: a document already in
+  // the month).
+  static bool wczytajDokumentCdnKlasyka(CelImportu& cel, const DokumentCdn& d, int& licznik) {
+    auto pole = [&](std::size_t n) -> const std::string& { return poleCdn(d, n); };
+    const bool pa = core::trim(pole(2)) == "PA";
+    const std::string numer = pa ? "PA-" + dzien(d.wystawiono) : pole(6);
+    const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(19));
+    db::Table& m = cel.m();
+    if (znaleziony >= 0 && !pa) return false;
+    if (znaleziony >= 0) {
+      cel.edytuj(znaleziony);
+    } else {
+      cel.nowy();
+      tekst(m, "REJESTR_KP", "K");
+      tekst(m, "KONTRAHENT", mazovia(pole(14)) + " " + mazovia(pole(15)));
+      tekst(m, "ADRES", pole(17) + " " + mazovia(pole(18)) + " " + mazovia(pole(16)));
+      tekst(m, "NRNIP", pole(19));
+      tekst(m, "TYPFAKTURY", "F");
+      tekst(m, "TYPREJESTR", "");
+      tekst(m, "NR_FAKTURY", numer);
+      const bool sprzedaz = core::trim(pole(8)) == "2";
+      tekst(m, "REJESTR_SZ", sprzedaz ? "S" : "Z");
+      tekst(m, "TYPOPISVAT", sprzedaz ? "" : "T");
+      tekst(m, "ZDARZENIE", mazovia(pole(25)));
+      if (!d.wystawiono.isEmpty()) {
+        data(m, "WYSTAWIONO", d.wystawiono);
+        data(m, "KSIEGOWANO", d.wystawiono);
+      }
+      if (!d.sprzedano.isEmpty()) data(m, "SPRZEDANO", d.sprzedano);
+      NowaKarta k;
+      k.nazwa0 = core::upper(core::left(mazovia(pole(13)), 15));
+      k.nazwa1 = mazovia(pole(14));
+      k.adres1 = mazovia(pole(16));
+      k.adres2 = mazovia(pole(18));
+      k.kodPocz = pole(17);
+      cel.przypiszKontrahentaWgNip(k);
+    }
+    const std::pair<const char*, std::size_t> kwoty[] = {
+        {"KWOTA_N22", 29}, {"KWOTA_V22", 32}, {"KWOTA_N7", 28},  {"KWOTA_V7", 31},
+        {"KWOTA_N0K", 27}, {"KWOTA_NZW", 26}, {"KWOTA_N12", 50}, {"KWOTA_V12", 52},
+        {"KWOTA_N2", 51},  {"KWOTA_V2", 53}};
+    for (const auto& [kolumna, n] : kwoty) dodaj(m, kolumna, tekstNaKwote(pole(n)));
+    const Currency netto = przeliczSumy(m, false);
+    if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "S") kwota(m, "PRZYCHOD1", netto);
+    cel.zapisz();
+    ++licznik;
+    return true;
+  }
+
+  void czytaj(const std::string& bajty) override { zrodlo_ = czytajCdn(bajty); }
+  ZrodloCdn zrodlo_;
+};
+
+// ===================== EDI++ =====================
+
+class DokumentyEDIPP : public ImporterTekstowy {
+ public:
+  using ImporterTekstowy::ImporterTekstowy;
+  int znalezione() const override { return static_cast<int>(zrodlo_.dokumenty.size()); }
+  void zapisz(CelImportu& cel, Rozmowa&, Postep& postep, int& licznik) override {
+    cel.zerujDzienne([](const std::string& nr) {
+      const std::string k = copy(core::upper(nr), 11, 3);
+      return k == "/DS" || k == "/DZ";
+    });
+    postep.pokaz(znalezione(), 0);
+    const int tryb = zrodlo_.kodowanie852 ? 7 : 0;
+    int n = 0;
+    for (const DokumentEdi& d : zrodlo_.dokumenty) {
+      postep.ustaw(++n);
+      if (!wczytajNaglowekEdi(cel, d, tryb, licznik)) continue;
+      for (const std::string& linia : d.stawki) wczytajStawkeVatEdi(cel.m(), linia);
+      cel.zapisz();
+    }
+  }
+
+ private:
+  // The document's header: true when the month table stands on a row (new, or the day row
+  // of a receipt) for its VAT lines; false for a document already in the month.
+  static bool wczytajNaglowekEdi(CelImportu& cel, const DokumentEdi& d, int tryb, int& licznik) {
+    auto konw = [&](const std::string& t) { return konwertujPolskieZnaki(t, tryb); };
+    auto pole = [&](std::size_t i) -> const std::string& { return poleEdi(d, i); };
+    const std::string& r = d.rodzaj;
+    const bool dzienny = r == "PA" || r == "ZW";
+    const bool sprzedaz = dzienny || r == "FS" || r == "KFS";
+    std::string numer;
+    if (r == "FS" || r == "KFS") {
+      numer = pole(7) + "/" + (r == "FS" ? "FS" : "KF");
+    } else if (dzienny) {
+      const std::string& d22 = pole(22);
+      numer = (core::trim(d22).empty() ? pole(7) : dataEdi(d22)) + (r == "PA" ? "/DS" : "/DZ");
+    } else {
+      numer = pole(5);
+    }
+    const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(18));
+    db::Table& m = cel.m();
+    if (znaleziony >= 0 && !dzienny) return false;
+    if (znaleziony >= 0) {
+      cel.edytuj(znaleziony);
+    } else {
+      cel.nowy();
+      tekst(m, "REJESTR_KP", "K");
+      tekst(m, "KONTRAHENT", konw(pole(13)));
+      tekst(m, "ADRES", pole(16) + " " + konw(pole(15)) + " " + konw(pole(17)));
+      tekst(m, "NRNIP", pole(18));
+      tekst(m, "TYPFAKTURY", r == "FS" || r == "FZ" || r == "VPZ" ? "F" : (r == "PA" ? "D" : "K"));
+      tekst(m, "TYPREJESTR", "");
+      tekst(m, "NR_FAKTURY", numer);
+      if (sprzedaz) {
+        tekst(m, "REJESTR_SZ", "S");
+        tekst(m, "TYPOPISVAT", "");
+        tekst(m, "NR_WLASNY", pole(5));
+        tekst(m, "ZDARZENIE",
+              r == "PA"   ? "Sprzedaż detaliczna (paragon)"
+              : r == "ZW" ? "Sprzedaż detaliczna (korekta)"
+                          : "Sprzedaż " + pole(7));
+      } else {
+        tekst(m, "REJESTR_SZ", "Z");
+        tekst(m, "TYPOPISVAT", "T");
+        tekst(m, "NR_WLASNY", pole(7));
+        const Currency netto = tekstNaKwote(pole(28));
+        const std::string& kat = pole(19);
+        const std::string& uwaga = pole(49);
+        if (!kat.empty()) {
+          dodaj(m, core::upper(copy(kat, 1, 5)) == "TOWAR" ? "ZAKUP1" : "WYDATKI3", netto);
+          tekst(m, "ZDARZENIE", konw(pole(51)));
+        } else if (core::upper(copy(uwaga, 1, 5)) == "KOSZT") {
+          dodaj(m, "WYDATKI3", netto);
+          tekst(m, "ZDARZENIE", konw(copy(uwaga, 7, 30)));
+        } else {
+          dodaj(m, "ZAKUP1", netto);
+          tekst(m, "ZDARZENIE", konw(uwaga));
+        }
+      }
+      auto dataPola = [&](const char* kolumna, std::size_t i) {
+        const std::string& t = pole(i);
+        if (core::trim(t).empty()) return;
+        data(m, kolumna,
+             core::Date::fromYmd(std::stoi(copy(t, 1, 4)), std::stoi(copy(t, 5, 2)),
+                                 std::stoi(copy(t, 7, 2))));
+      };
+      dataPola("WYSTAWIONO", 22);
+      dataPola("KSIEGOWANO", 22);
+      dataPola("SPRZEDANO", 23);
+      dataPola("PLATNOSC", 35);
+      tekst(m, "PLATNOSC_T", "_");
+      tekst(m, "STATUSDOKU", "B");
+      ++licznik;
+      NowaKarta k;
+      k.nazwa0 = core::upper(konw(core::left(pole(12), 15)));
+      k.nazwa1 = konw(pole(13));
+      k.adres1 = konw(pole(17));
+      k.adres2 = konw(pole(15));
+      k.kodPocz = pole(16);
+      cel.przypiszKontrahentaWgNip(k);
+    }
+    return true;
+  }
+
+  static std::string dataEdi(const std::string& t) {
+    return copy(t, 7, 2) + "-" + copy(t, 5, 2) + "-" + copy(t, 1, 4);
+  }
+  // One line of the document's VAT table added into the row the month table stands on.
+  static void wczytajStawkeVatEdi(db::DataSet& m, const std::string& linia) {
+    const std::vector<std::string> p = core::split(linia, ',');
+    const Currency netto = p.size() >= 3 ? tekstNaKwote(p[2]) : Currency();
+    const Currency podatek = p.size() >= 4 ? tekstNaKwote(p[3]) : Currency();
+    const std::string s = copy(linia, 2, 2);
+    const char *kn = "KWOTA_N2", *kv = "KWOTA_V2";
+    if (s == "22" || s == "23") {
+      kn = "KWOTA_N22";
+      kv = "KWOTA_V22";
+    } else if (s == "7\"" || s == "8\"") {
+      kn = "KWOTA_N7";
+      kv = "KWOTA_V7";
+    } else if (s == "3\"" || s == "5\"") {
+      kn = "KWOTA_N12";
+      kv = "KWOTA_V12";
+    } else if (s == "0\"") {
+      kn = "KWOTA_N0K";
+      kv = nullptr;
+    } else if (s == "ZW") {
+      kn = "KWOTA_NZW";
+      kv = nullptr;
+    } else if (s == "K\"") {
+      kn = "KWOTA_NBR";
+      kv = nullptr;
+    }
+    dodaj(m, kn, netto);
+    if (kv) dodaj(m, kv, podatek);
+    dodaj(m, "KWOTA_NETT", netto);
+    dodaj(m, "KWOTA_VATT", podatek);
+    dodaj(m, "KWOTA_BRUT", netto + podatek);
+    if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "S") dodaj(m, "PRZYCHOD1", netto);
+  }
+
+  void czytaj(const std::string& bajty) override { zrodlo_ = czytajEdi(bajty); }
+  ZrodloEdi zrodlo_;
+};
+
+// ===================== dBase sources =====================
+
+// A foreign table opened read-only and read whole; every failure names the table and the
+// record.
+template <class Rekord, class Czytaj>
+std::vector<Rekord> czytajTabele(const std::string& folder, const std::string& plik,
+                                 Czytaj czytaj) {
+  std::vector<Rekord> rekordy;
+  int numer = 0;
+  try {
+    db::Table t("bBazaPomoc");
+    t.setFolder(folder);
+    t.setTableName(core::fileNameOf(core::resolveFile(folder, plik)));
+    t.setReadOnly(true);
+    t.open();
+    struct Zamknij {
+      db::Table& t;
+      ~Zamknij() { t.close(); }
+    } zamknij{t};
+    for (t.first(); !t.eof(); t.next()) {
+      numer = t.recNo();
+      rekordy.push_back(czytaj(t));
+    }
+  } catch (const std::exception& e) {
+    std::string opis = "\n(";
+    if (numer > 0) opis += "rekord nr " + std::to_string(numer) + ": ";
+    throw BladImportu(bladZbioruDbf(dodajUkosnik(folder) + plik) + opis + e.what() + ")");
+  }
+  return rekordy;
+}
+
+Currency kwotaPola(db::Table& t, const char* pole) {
+  db::Field* f = t.findField(pole);
+  return f ? f->asCurrency() : Currency();
+}
+std::string tekstPola(db::Table& t, const char* pole) {
+  db::Field* f = t.findField(pole);
+  return f ? core::trimRight(f->asString()) : std::string();
+}
+core::Date dataPola(db::Table& t, const char* pole) {
+  db::Field* f = t.findField(pole);
+  return f ? f->asDate() : core::Date();
+}
+
+// ===================== KOTT =====================
+
+class DokumentyDosKOTT : public Importer {
+ public:
+  DokumentyDosKOTT(const std::string& path1, const FirmaImportu& firma)
+      : folder_(dodajUkosnik(core::trim(path1))),
+        plik_(core::left(nazwaMiesiaca(1, firma.miesiac, firma.rok), 7) + "F.DBF") {}
+
+  bool wczytaj(Rozmowa& rozmowa) override {
+    if (!core::fileExistsIgnoreCase(folder_, plik_)) {
+      rozmowa.komunikat(brakZbioruDbf(folder_ + plik_));
+      return false;
+    }
+    rekordy_ = czytajTabele<Rekord>(folder_, plik_, [](db::Table& t) {
+      Rekord r;
+      r.nrFaktury = tekstPola(t, "NR_FAKTURY");
+      r.nrNip = tekstPola(t, "NRNIP");
+      r.operacja = tekstPola(t, "OPERACJA");
+      r.kontrahent = mazovia(tekstPola(t, "KONTRAHENT"));
+      r.adres = mazovia(tekstPola(t, "ADRES"));
+      r.zdarzenie = mazovia(tekstPola(t, "ZDARZENIE"));
+      r.typFaktury = tekstPola(t, "TYPFAKTURY");
+      r.wystawiono = dataPola(t, "WYSTAWIONO");
+      r.sprzedano = dataPola(t, "SPRZEDANO");
+      r.termin = dataPola(t, "TERMIN_PLA");
+      r.n22 = t.fieldByName("KWOTA_22").asCurrency();
+      r.v22 = t.fieldByName("VAT_22").asCurrency();
+      r.n7 = t.fieldByName("KWOTA_7").asCurrency();
+      r.v7 = t.fieldByName("VAT_7").asCurrency();
+      r.n2 = t.fieldByName("KWOTA_2").asCurrency();
+      r.v2 = t.fieldByName("VAT_2").asCurrency();
+      r.n0k = t.fieldByName("KWOTA_0K").asCurrency();
+      r.n0e = t.fieldByName("KWOTA_0E").asCurrency();
+      r.nzw = t.fieldByName("KWOTA_ZW").asCurrency();
+      if (t.fieldExists("KWOTA_NBR")) r.nbr = t.fieldByName("KWOTA_NBR").asCurrency();
+      r.tOperacji = tekstPola(t, "T_OPERACJI");
+      r.suma = t.fieldByName("KWOTA_SUMA").asCurrency();
+      r.uwagi = tekstPola(t, "UWAGI");
+      return r;
+    });
+    ksiegaSprzedazy_ = rozmowa.pytaj(
+        "Dokumenty sprzedaży i zakupów zostaną umieszczone w \"Rejestrach VAT\" Systemu "
+        "TOLMAR,a dokumenty zakupów dodatkowo w \"Księdze przychodów\" !\nCzy dokumenty "
+        "sprzedaży mają również zostać umieszczone  w \"Księdze przychodów\" ?");
+    if (!core::fileExistsIgnoreCase(folder_, "kontra.dbf")) {
+      rozmowa.komunikat(
+          "Brak zbioru  z pełnym opisem kontrahentów KONTRA.DBF !\nProgram dołączy dokumenty "
+          "na podstawie opisu kontrahenta przekazanego razem z dokumentem.");
+    } else {
+      kontra_ = czytajTabele<Kontra>(folder_, "kontra.dbf", [](db::Table& t) {
+        Kontra k;
+        k.nip = tekstPola(t, "NIP");
+        k.nazwa = mazovia(tekstPola(t, "NAZWA"));
+        k.nazwa2 = mazovia(tekstPola(t, "NAZWA2"));
+        k.adr1 = mazovia(tekstPola(t, "ADR1"));
+        k.adr2 = mazovia(tekstPola(t, "ADR2"));
+        k.bank = mazovia(tekstPola(t, "BANK"));
+        k.kodp = tekstPola(t, "KODP");
+        k.konto = tekstPola(t, "KONTO");
+        k.tel = tekstPola(t, "TEL");
+        return k;
+      });
+    }
+    return true;
+  }
+  int znalezione() const override { return static_cast<int>(rekordy_.size()); }
+  bool przebudowaRoku() const override { return false; }
+  std::string bladZapisu() const override { return bladZbioruDbf(folder_ + plik_); }
+
+  void zapisz(CelImportu& cel, Rozmowa&, Postep& postep, int& licznik) override {
+    postep.pokaz(znalezione(), 0);
+    int n = 0;
+    for (const Rekord& r : rekordy_) {
+      postep.ustaw(++n);
+      // The whole number and the NIP's digits on both sides: a long number or a NIP with
+      // dashes is recognised when the file is imported again.
+      const std::string numer = core::trim(r.nrFaktury);
+      const int znaleziony = cel.szukaj(CelImportu::Klucz::NumerDokladny, numer, r.nrNip);
+      db::Table& m = cel.m();
+      if (znaleziony >= 0) {
+        if (core::left(cel.wiersze[znaleziony].adres, 5) != "DETAL") continue;
+        cel.edytuj(znaleziony);
+        cel.rokDodaj(-1);
+        cel.numeruj();
+        tekst(m, "REJESTR_TN", "A");
+        tekst(m, "PLATNOSC_T", "_");
+        m.fieldByName("NRKONTRAH").setAsInteger(0);
+      } else {
+        cel.nowy();
+      }
+      wypelnij(cel, m, r);
+      cel.zapisz();
+      ++licznik;
+      cel.rokDodaj(1);
+    }
+  }
+
+ private:
+  struct Rekord {
+    std::string nrFaktury, nrNip, operacja, kontrahent, adres, zdarzenie, typFaktury, tOperacji,
+        uwagi;
+    core::Date wystawiono, sprzedano, termin;
+    Currency n22, v22, n7, v7, n2, v2, n0k, n0e, nzw, suma;
+    std::optional<Currency> nbr;
+  };
+  struct Kontra {
+    std::string nip, nazwa, nazwa2, adr1, adr2, bank, kodp, konto, tel;
+  };
+
+  void wypelnij(CelImportu& cel, db::Table& m, const Rekord& r) {
+    for (const char* pole : {"SYSTEM_KPR", "SYSTEM_SPR", "SYSTEM_ZAK"})
+      m.fieldByName(pole).setAsInteger(0);
+    const std::string op = r.operacja;
+    tekst(m, "REJESTR_SZ", op);
+    tekst(m, "KONTRAHENT", r.kontrahent);
+    tekst(m, "ADRES", r.adres);
+    tekst(m, "ZDARZENIE", r.zdarzenie);
+    tekst(m, "NRNIP", r.nrNip);
+    tekst(m, "TYPREJESTR", "");
+    tekst(m, "NR_FAKTURY", r.nrFaktury);
+    tekst(m, "NR_WLASNY", "");
+    data(m, "WYSTAWIONO", r.wystawiono);
+    data(m, "SPRZEDANO", r.sprzedano);
+    data(m, "PLATNOSC", r.termin);
+    data(m, "KSIEGOWANO", r.wystawiono);
+    tekst(m, "UWAGI", r.uwagi);
+    const bool zakupKsiegi = op == "Z" || op == "P" || op == "N" || op == "U" || op == "T";
+    const bool zakup = zakupKsiegi || op == "z";
+    tekst(m, "TYPFAKTURY", zakup ? "" : r.typFaktury);
+    tekst(m, "TYPOPISVAT", zakup ? r.typFaktury : "");
+    kwota(m, "KWOTA_N22", r.n22);
+    kwota(m, "KWOTA_V22", r.v22);
+    kwota(m, "KWOTA_N7", r.n7);
+    kwota(m, "KWOTA_V7", r.v7);
+    kwota(m, "KWOTA_N12", r.n2);
+    kwota(m, "KWOTA_V12", r.v2);
+    kwota(m, "KWOTA_N2", Currency());
+    kwota(m, "KWOTA_V2", Currency());
+    kwota(m, "KWOTA_N0K", r.n0k);
+    kwota(m, "KWOTA_N0E", r.n0e);
+    kwota(m, "KWOTA_NZW", r.nzw);
+    if (r.nbr) kwota(m, "KWOTA_NBR", *r.nbr);
+    przeliczSumy(m, true);
+    if (op == "S" || op == "X" || op == "D" || op == "s") {
+      for (const char* pole : {"PRZYCHOD1", "PRZYCHOD2", "PRZYCHOD3"}) kwota(m, pole, Currency());
+      if (op == "s" || !ksiegaSprzedazy_) {
+        if (op == "s") tekst(m, "REJESTR_SZ", "S");
+        tekst(m, "REJESTR_KP", "_");
+      } else {
+        tekst(m, "REJESTR_KP", "K");
+        if (r.tOperacji == "TU") kwota(m, "PRZYCHOD1", r.suma);
+        if (r.tOperacji == "PS") kwota(m, "PRZYCHOD2", r.suma);
+      }
+    } else {
+      for (const char* pole :
+           {"ZAKUP1", "ZAKUP2", "WYDATKI1", "WYDATKI2", "WYDATKI3", "WYDATKI4", "WYDATKI5"})
+        kwota(m, pole, Currency());
+      if (zakupKsiegi) {
+        tekst(m, "REJESTR_KP", "K");
+        if (r.tOperacji == "TM") kwota(m, "ZAKUP1", r.suma);
+        if (r.tOperacji == "KU") kwota(m, "ZAKUP2", r.suma);
+        if (r.tOperacji == "PZ")
+          kwota(m, "WYDATKI3", core::trim(r.typFaktury) == "N" ? ile(m, "KWOTA_BRUT") : r.suma);
+        if (r.tOperacji == "SI") tekst(m, "REJESTR_KP", "_");
+      } else if (op == "z") {
+        tekst(m, "REJESTR_SZ", "Z");
+        tekst(m, "REJESTR_KP", "_");
+      }
+    }
+    kontrahent(cel, m, r);
+  }
+
+  // The KOTT variant of the counterparty step: a card by the NIP, the full description from
+  // kontra.dbf, and a card from kontra.dbf when KONTRAH.DBF has none. No card is made from
+  // the document's own fields.
+  void kontrahent(CelImportu& cel, db::Table& m, const Rekord& r) {
+    if (core::length(r.nrNip) != 10) return;
+    const Karta* karta = cel.kartaWgNip(r.nrNip);
+    if (karta) cel.wezKarte(*karta);
+    for (const Kontra& k : kontra_) {
+      if (tylkoCyfry(k.nip) != r.nrNip) continue;
+      if (!karta) {
+        NowaKarta n{core::left(k.nazwa, 15),
+                    k.nazwa,
+                    k.nazwa2,
+                    k.adr1,
+                    k.adr2,
+                    k.kodp,
+                    k.nip,
+                    k.bank,
+                    k.konto,
+                    k.tel};
+        m.fieldByName("NRKONTRAH").setAsInteger(cel.dodajKarte(n));
+      }
+      tekst(m, "KONTRAHENT", k.nazwa + " " + k.nazwa2);
+      tekst(m, "ADRES", k.kodp + " " + k.adr2 + " " + k.adr1);
+      break;
+    }
+  }
+
+  std::string folder_, plik_;
+  std::vector<Rekord> rekordy_;
+  std::vector<Kontra> kontra_;
+  bool ksiegaSprzedazy_ = false;
+};
+
+// ===================== KAMSOFT =====================
+
+class DokumentyKamsoft : public Importer {
+ public:
+  explicit DokumentyKamsoft(const std::string& path1) : path1_(core::trim(path1)) {
+    const std::size_t p = path1_.find_last_of('/');
+    folder_ = p == std::string::npos ? std::string("./") : path1_.substr(0, p + 1);
+    plik_ = p == std::string::npos ? path1_ : path1_.substr(p + 1);
+  }
+
+  bool wczytaj(Rozmowa& rozmowa) override {
+    if (plik_.empty() || !core::fileExistsIgnoreCase(folder_, plik_)) {
+      rozmowa.komunikat(brakZbioruDbf(path1_));
+      return false;
+    }
+    sprzedaz_ = rozmowa.pytaj(
+        "Faktury zakupowe zostaną przesłane do \"Systemu TOLMAR\"!\n\nCzy faktury sprzedaży "
+        "mają również zostać przesłane do \"Systemu TOLMAR\" ?");
+    rekordy_ = czytajTabele<Rekord>(folder_, plik_, [](db::Table& t) {
+      Rekord r;
+      r.osid = t.fieldByName("OSID").asString();
+      r.typ = core::trim(t.fieldByName("TYPD").asString());
+      r.nip = tekstPola(t, "NIPK");
+      r.nazwa = mazovia(tekstPola(t, "NZWK"));
+      r.adres = mazovia(tekstPola(t, "ADRK"));
+      r.numer = tekstPola(t, "NDOK");
+      r.wystawiono = dataPola(t, "DTA2");
+      r.sprzedano = dataPola(t, "DTA3");
+      r.platnosc = dataPola(t, "DTA4");
+      const char* const pola[] = {"P51", "P61", "P52", "P62", "P53", "P63", "P04", "P09", "P10"};
+      for (int i = 0; i < 9; ++i) r.p[i] = kwotaPola(t, pola[i]);
+      r.p11 = kwotaPola(t, "P11");
+      return r;
+    });
+    return true;
+  }
+  int znalezione() const override { return static_cast<int>(rekordy_.size()); }
+  bool przebudowaRoku() const override { return false; }
+  std::string bladZapisu() const override { return bladZbioruDbf(path1_); }
+
+  void zapisz(CelImportu& cel, Rozmowa&, Postep& postep, int& licznik) override {
+    postep.pokaz(znalezione(), 0);
+    int n = 0;
+    for (const Rekord& r : rekordy_) {
+      postep.ustaw(++n);
+      const std::string wlasny = copy(r.osid, 5, 19);
+      const std::string klucz = core::trim(wlasny);
+      if (cel.szukaj(CelImportu::Klucz::Wlasny, klucz, r.nip) >= 0) continue;
+      const bool sprzedaz = r.typ == "FSV" || r.typ == "KSV";
+      const bool zakup = r.typ == "FZV" || r.typ == "KZV" || r.typ == "FZN" || r.typ == "KZN";
+      if ((sprzedaz && !sprzedaz_) || (!sprzedaz && !zakup)) continue;
+      db::Table& m = cel.m();
+      cel.nowy();
+      for (const char* pole : {"SYSTEM_KPR", "SYSTEM_SPR", "SYSTEM_ZAK"})
+        m.fieldByName(pole).setAsInteger(0);
+      tekst(m, "REJESTR_SZ", sprzedaz ? "S" : "Z");
+      tekst(m, "ZDARZENIE", sprzedaz ? "Sprzedaż towarów handlowych" : "Zakup towarów handlowych");
+      tekst(m, "KONTRAHENT", r.nazwa);
+      tekst(m, "ADRES", r.adres);
+      tekst(m, "NRNIP", r.nip);
+      for (const char* pole : {"TYPREJESTR", "TYPFAKTURY", "TYPOPISVAT", "UWAGI"})
+        tekst(m, pole, "");
+      tekst(m, "NR_FAKTURY", r.numer);
+      tekst(m, "NR_WLASNY", wlasny);
+      data(m, "WYSTAWIONO", r.wystawiono);
+      data(m, "SPRZEDANO", r.sprzedano);
+      data(m, "PLATNOSC", r.platnosc);
+      data(m, "KSIEGOWANO", r.wystawiono);
+      const char* const kolumny[] = {"KWOTA_N22", "KWOTA_V22", "KWOTA_N7", "KWOTA_V7", "KWOTA_N12",
+                                     "KWOTA_V12", "KWOTA_N2",  "KWOTA_V2", "KWOTA_N0K"};
+      for (int i = 0; i < 9; ++i) kwota(m, kolumny[i], r.p[i]);
+      kwota(m, "KWOTA_NBR", r.typ == "FZN" || r.typ == "KZN" ? r.p11 : Currency());
+      const Currency netto = przeliczSumy(m, true);
+      tekst(m, "REJESTR_KP", "K");
+      if (zakup) {
+        for (const char* pole :
+             {"ZAKUP2", "WYDATKI1", "WYDATKI2", "WYDATKI3", "WYDATKI4", "WYDATKI5"})
+          kwota(m, pole, Currency());
+        kwota(m, "ZAKUP1", netto);
+      } else {
+        for (const char* pole : {"PRZYCHOD2", "PRZYCHOD3"}) kwota(m, pole, Currency());
+        kwota(m, "PRZYCHOD1", netto);
+      }
+      tekst(m, "STATUSDOKU", "B");
+      cel.zapisz();
+      ++licznik;
+      cel.rokDodaj(1);
+    }
+  }
+
+ private:
+  struct Rekord {
+    std::string osid, typ, nip, nazwa, adres, numer;
+    core::Date wystawiono, sprzedano, platnosc;
+    Currency p[9], p11;
+  };
+  std::string path1_, folder_, plik_;
+  std::vector<Rekord> rekordy_;
+  bool sprzedaz_ = false;
+};
+
+std::unique_ptr<Importer> importerSystemu(const std::string& jakiSystem, const std::string& path1,
+                                          const FirmaImportu& firma) {
+  const std::string s = core::trim(jakiSystem);
+  if (s == "K") return std::make_unique<DokumentyDosKOTT>(path1, firma);
+  if (s == "S") return std::make_unique<DokumentyEDIPP>(path1);
+  if (s == "F") return std::make_unique<DokumentySymfonia>(path1);
+  if (s == "C") return std::make_unique<DokumentyCDNKlasyka>(path1);
+  if (s == "A") return std::make_unique<DokumentyApteka2000>(path1);
+  if (s == "M") return std::make_unique<DokumentyKamsoft>(path1);
+  return nullptr;
+}
+
+}  // namespace
+
+WynikImportu importujDokumenty(const FirmaImportu& firma, const std::string& jakiSystem,
+                               const std::string& path1, Rozmowa& rozmowa, Postep& postep) {
+  WynikImportu w;
+  std::unique_ptr<Importer> importer = importerSystemu(jakiSystem, path1, firma);
+  if (!importer || !importer->wczytaj(rozmowa)) return w;
+  w.znalezione = importer->znalezione();
+  CelImportu cel(firma, "import dokumentów z innego systemu");
+  int licznik = 0;
+  try {
+    if (importer->przebudowaRoku()) cel.rokZeruj();
+    importer->zapisz(cel, rozmowa, postep, licznik);
+    if (importer->przebudowaRoku()) cel.rokPrzebuduj();
+    cel.zatwierdz();
+  } catch (const BladImportu&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw BladImportu(importer->bladZapisu() + "\n(" + e.what() + ")");
+  }
+  w.dolaczone = licznik;
+  return w;
+}

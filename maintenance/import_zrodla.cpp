@@ -1,0 +1,359 @@
+#include "maintenance/import_zrodla.h"
+
+#include "data/pomocnicze.h"
+#include "platform/core/codepage.h"
+#include "platform/core/text.h"
+
+using core::copy;
+
+namespace {
+
+bool pusty(const std::string& t) {
+  return core::trim(t).empty();
+}
+
+bool zaczynaOd(const std::string& tekst, std::size_t od, std::string_view klucz) {
+  return copy(tekst, od, klucz.size()) == klucz;
+}
+
+// The value after the first "=" of the line ("" when there is none).
+std::string poRowna(const std::string& wiersz) {
+  const std::size_t p = wiersz.find('=');
+  return p == std::string::npos ? std::string() : wiersz.substr(p + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> wierszeZrodla(std::string_view bajty, std::size_t najdluzszy,
+                                       std::size_t uciecDo) {
+  if (bajty.size() > kNajwiekszyZbiorImportu)
+    throw BladZrodla(
+        0, "zbiór jest większy niż " + std::to_string(kNajwiekszyZbiorImportu >> 20) + " MB");
+  std::vector<std::string> wiersze;
+  std::size_t start = 0;
+  while (start < bajty.size()) {
+    std::size_t koniec = bajty.find('\n', start);
+    const bool ostatni = koniec == std::string_view::npos;
+    if (ostatni) koniec = bajty.size();
+    std::string_view w = bajty.substr(start, koniec - start);
+    if (!w.empty() && w.back() == '\r') w.remove_suffix(1);
+    const int numer = static_cast<int>(wiersze.size()) + 1;
+    if (w.size() > najdluzszy)
+      throw BladZrodla(numer, "wiersz dłuższy niż " + std::to_string(najdluzszy) + " znaków");
+    for (unsigned char c : w)
+      if (c < 0x20 && c != '\t') throw BladZrodla(numer, "znaki sterujące (zbiór binarny)");
+    if (uciecDo > 0 && w.size() > uciecDo) w = w.substr(0, uciecDo);
+    wiersze.push_back(core::toUtf8(w, core::CodePage::Windows1250));
+    start = koniec + 1;
+    if (ostatni) break;
+  }
+  return wiersze;
+}
+
+std::vector<std::string> poleRekordu(const std::string& rekord, int /*linia*/) {
+  std::vector<std::string> pola(1);
+  bool cudzyslow = false;
+  for (char c : rekord) {
+    if (c == '"') {
+      cudzyslow = !cudzyslow;
+    } else if (c == ',' && !cudzyslow) {
+      pola.emplace_back();
+    } else {
+      pola.back() += c;
+    }
+  }
+  for (std::string& p : pola)
+    if (p.size() > kNajdluzszePole) p = core::left(p, kNajdluzszePole);
+  return pola;
+}
+
+core::Currency kwotaZrodla(const std::string& tekst, int linia, const char* co) {
+  const std::string t = core::trim(tekst);
+  if (t.empty()) return {};
+  std::size_t i = 0, cyfr = 0, znakow = 0;
+  if (t[0] == '-' || t[0] == '+') i = 1;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') {
+      ++cyfr;
+    } else if ((t[i] == '.' || t[i] == ',') && znakow == 0) {
+      ++znakow;
+    } else {
+      cyfr = 0;
+      break;
+    }
+  }
+  // Eighteen digits keep the amount within the money type.
+  if (cyfr == 0 || cyfr > 18)
+    throw BladZrodla(
+        linia, std::string("nieprawidłowa kwota (") + co + "): \"" + core::left(t, 40) + "\"");
+  return tekstNaKwote(t);
+}
+
+core::Date dataZrodla(const std::string& rok, const std::string& miesiac, const std::string& dzien,
+                      int linia, const char* co) {
+  if (pusty(rok) && pusty(miesiac) && pusty(dzien)) return {};
+  auto liczba = [](const std::string& t) {
+    if (t.empty() || t.size() > 4) return -1;
+    int n = 0;
+    for (char c : t) {
+      if (c < '0' || c > '9') return -1;
+      n = n * 10 + (c - '0');
+    }
+    return n;
+  };
+  const int r = liczba(rok), m = liczba(miesiac), d = liczba(dzien);
+  if (r < 1 || m < 1 || d < 1 || !core::Date::isValid(r, m, d))
+    throw BladZrodla(linia, std::string("nieprawidłowa data (") + co + "): \"" + rok + "-" +
+                                miesiac + "-" + dzien + "\"");
+  return core::Date::fromYmd(r, m, d);
+}
+
+core::Currency doGroszyParzyscie(core::Currency kwota) {
+  const std::int64_t krok = core::Currency::kScale / 100;
+  std::int64_t q = kwota.raw() / krok, r = kwota.raw() % krok;
+  if (r < 0) {
+    r += krok;
+    --q;
+  }
+  if (2 * r > krok || (2 * r == krok && q % 2 != 0)) ++q;
+  return core::Currency::fromRaw(q * krok);
+}
+
+// --- EDI++ ---
+
+namespace {
+
+const char* const kRodzajeEdi[][2] = {{"FS\"", "FS"}, {"KFS", "KFS"}, {"PA\"", "PA"},
+                                      {"ZW\"", "ZW"}, {"FZ\"", "FZ"}, {"KFZ", "KFZ"},
+                                      {"VPZ", "VPZ"}};
+
+std::string rodzajEdi(const std::string& rekord) {
+  const std::string r = copy(rekord, 2, 3);
+  for (const auto& k : kRodzajeEdi)
+    if (r == k[0]) return k[1];
+  return {};
+}
+
+// A date field of the header: yyyymmdd in its first eight characters, blank for none.
+void sprawdzDateEdi(const DokumentEdi& d, std::size_t pole) {
+  const std::string& t = poleEdi(d, pole);
+  if (pusty(t)) return;
+  dataZrodla(copy(t, 1, 4), copy(t, 5, 2), copy(t, 7, 2), d.linia,
+             ("pole " + std::to_string(pole)).c_str());
+}
+
+}  // namespace
+
+const std::string& poleEdi(const DokumentEdi& d, std::size_t n) {
+  static const std::string brak;
+  return n >= 1 && n <= d.pola.size() ? d.pola[n - 1] : brak;
+}
+
+ZrodloEdi czytajEdi(std::string_view bajty) {
+  const std::vector<std::string> w = wierszeZrodla(bajty);
+  ZrodloEdi z;
+  if (w.size() >= 2) z.kodowanie852 = copy(w[1], 10, 3) == "852";
+  std::size_t i = 2;
+  while (i < w.size()) {
+    if (w[i] != "[NAGLOWEK]") {
+      ++i;
+      continue;
+    }
+    DokumentEdi d;
+    d.linia = static_cast<int>(i) + 1;
+    ++i;
+    if (i >= w.size()) break;
+    std::string rekord = w[i++];
+    d.rodzaj = rodzajEdi(rekord);
+    if (d.rodzaj.empty()) continue;
+    while (i < w.size() && w[i] != "[ZAWARTOSC]") {
+      if (!pusty(w[i])) rekord += w[i];
+      if (rekord.size() > kNajdluzszyRekord)
+        throw BladZrodla(
+            static_cast<int>(i) + 1,
+            "rekord nagłówka dłuższy niż " + std::to_string(kNajdluzszyRekord) + " znaków");
+      ++i;
+    }
+    if (i < w.size()) ++i;  // "[ZAWARTOSC]"
+    d.pola = poleRekordu(rekord, d.linia + 1);
+    for (std::size_t pole : {22u, 23u, 35u}) sprawdzDateEdi(d, pole);
+    kwotaZrodla(poleEdi(d, 28), d.linia + 1, "pole 28");
+    while (i < w.size() && !pusty(w[i]) && w[i].front() != '[') {
+      const std::vector<std::string> p = core::split(w[i], ',');
+      const int linia = static_cast<int>(i) + 1;
+      for (std::size_t n : {3u, 4u})
+        if (n <= p.size()) kwotaZrodla(p[n - 1], linia, n == 3 ? "netto" : "VAT");
+      d.stawki.push_back(w[i]);
+      d.linieStawek.push_back(linia);
+      ++i;
+    }
+    z.dokumenty.push_back(std::move(d));
+  }
+  return z;
+}
+
+// --- Symfonia ---
+
+std::vector<DokumentSymfonia> czytajSymfonie(std::string_view bajty) {
+  const std::vector<std::string> w = wierszeZrodla(bajty, kNajdluzszyWiersz, kNajdluzszePole);
+  std::vector<DokumentSymfonia> dokumenty;
+  std::size_t i = 0;
+  while (i < w.size()) {
+    if (w[i++] != "Dokument{") continue;
+    DokumentSymfonia d;
+    d.linia = static_cast<int>(i);
+    std::string netto, vat, stawka;
+    while (i < w.size() && w[i] != "}") {
+      const std::string& l = w[i];
+      const int linia = static_cast<int>(++i);
+      if (zaczynaOd(l, 2, "Pozycja dokumentu{")) {
+        while (i < w.size() && w[i] != "\t}") {
+          const std::string& p = w[i++];
+          if (core::lower(copy(p, 3, 11)) == "wartnetto =")
+            netto = poRowna(p);
+          else if (core::lower(copy(p, 3, 9)) == "wartvat =")
+            vat = poRowna(p);
+          else if (zaczynaOd(p, 3, "stawkaVAT ="))
+            stawka = poRowna(p);
+        }
+        if (i < w.size()) ++i;
+        d.pozycje.push_back({doGroszyParzyscie(kwotaZrodla(netto, linia, "wartnetto")),
+                             doGroszyParzyscie(kwotaZrodla(vat, linia, "wartvat")), stawka});
+      } else if (zaczynaOd(l, 2, "kod =")) {
+        d.kod = poRowna(l);
+      } else if (zaczynaOd(l, 2, "data =")) {
+        d.data = dataZrodla(copy(l, 8, 4), copy(l, 13, 2), copy(l, 16, 2), linia, "data");
+      } else if (zaczynaOd(l, 2, "datasp =")) {
+        d.datasp = dataZrodla(copy(l, 10, 4), copy(l, 15, 2), copy(l, 18, 2), linia, "datasp");
+      } else if (zaczynaOd(l, 2, "typ_dk =")) {
+        d.typ = poRowna(l);
+      } else if (zaczynaOd(l, 2, "khnazwa =")) {
+        d.khnazwa = poRowna(l);
+      } else if (zaczynaOd(l, 2, "khadres =")) {
+        d.ulica = poRowna(l);
+      } else if (zaczynaOd(l, 2, "khdom =")) {
+        d.ulica += " " + poRowna(l);
+      } else if (zaczynaOd(l, 2, "khlokal =")) {
+        const std::string v = poRowna(l);
+        if (core::length(core::trim(v)) >= 2) d.ulica += "/" + v;
+      } else if (zaczynaOd(l, 2, "khmiasto =")) {
+        d.khmiasto = poRowna(l);
+      } else if (zaczynaOd(l, 2, "khkodpocz =")) {
+        d.khkodpocz = poRowna(l);
+      } else if (zaczynaOd(l, 2, "khnip =")) {
+        d.khnip = poRowna(l);
+      } else if (zaczynaOd(l, 2, "kod_obcy =")) {
+        d.kodObcy = poRowna(l);
+      }
+    }
+    if (i < w.size()) ++i;  // "}"
+    dokumenty.push_back(std::move(d));
+  }
+  return dokumenty;
+}
+
+// --- CDN Klasyka ---
+
+const std::string& poleCdn(const DokumentCdn& d, std::size_t n) {
+  static const std::string brak;
+  return n >= 1 && n <= d.pola.size() ? d.pola[n - 1] : brak;
+}
+
+ZrodloCdn czytajCdn(std::string_view bajty) {
+  const std::vector<std::string> w = wierszeZrodla(bajty);
+  ZrodloCdn z;
+  z.wierszy = static_cast<int>(w.size());
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    DokumentCdn d;
+    d.linia = static_cast<int>(i) + 1;
+    d.pola = poleRekordu(w[i], d.linia);
+    if (pusty(poleCdn(d, 2))) continue;
+    for (std::size_t n : {26u, 27u, 28u, 29u, 31u, 32u, 50u, 51u, 52u, 53u})
+      kwotaZrodla(poleCdn(d, n), d.linia, ("pole " + std::to_string(n)).c_str());
+    auto data = [&](std::size_t n) {
+      const std::string& t = poleCdn(d, n);
+      if (pusty(t)) return core::Date();
+      return dataZrodla("20" + copy(t, 1, 2), copy(t, 4, 2), copy(t, 7, 2), d.linia,
+                        ("pole " + std::to_string(n)).c_str());
+    };
+    d.wystawiono = data(3);
+    d.sprzedano = data(4);
+    z.dokumenty.push_back(std::move(d));
+  }
+  return z;
+}
+
+// --- Super Apteka 2000 ---
+
+std::vector<BlokApteki> czytajApteke(std::string_view bajty) {
+  const std::vector<std::string> w = wierszeZrodla(bajty, kNajdluzszyWiersz, kNajdluzszePole);
+  std::vector<BlokApteki> bloki;
+  std::size_t i = 0;
+  while (i < w.size()) {
+    const std::string& otwarcie = w[i++];
+    if (otwarcie == "kontrahent{") {
+      BlokApteki b;
+      b.kontrahent = true;
+      while (i < w.size() && w[i] != "}") {
+        const std::string& l = w[i++];
+        if (zaczynaOd(l, 2, "nazwa="))
+          b.k.nazwa = copy(l, 8);
+        else if (zaczynaOd(l, 2, "miejscowosc="))
+          b.k.miejscowosc = copy(l, 14);
+        else if (zaczynaOd(l, 2, "nip="))
+          b.k.nip = copy(l, 6);
+        else if (zaczynaOd(l, 2, "kodpocz="))
+          b.k.kodpocz = copy(l, 10);
+        else if (zaczynaOd(l, 2, "ulica="))
+          b.k.ulica = copy(l, 8);
+      }
+      if (i < w.size()) ++i;
+      bloki.push_back(std::move(b));
+    } else if (otwarcie == "Dokument{") {
+      BlokApteki b;
+      DokumentApteki& d = b.d;
+      d.linia = static_cast<int>(i);
+      // The block's first line is not read (a closing line there still ends the block).
+      if (i < w.size() && w[i] != "}") ++i;
+      std::string netto, vat, stawka;
+      while (i < w.size() && w[i] != "}") {
+        const std::string& l = w[i];
+        const int linia = static_cast<int>(++i);
+        if (zaczynaOd(l, 2, "Rejestr{")) {
+          while (i < w.size() && w[i] != "\t}") {
+            const std::string& p = w[i++];
+            if (zaczynaOd(p, 3, "sumanetto="))
+              netto = copy(p, 13);
+            else if (zaczynaOd(p, 3, "sumavat="))
+              vat = copy(p, 11);
+            else if (zaczynaOd(p, 3, "stawka="))
+              stawka = copy(p, 10);
+          }
+          if (i < w.size()) ++i;
+          d.rejestry.push_back(
+              {kwotaZrodla(netto, linia, "sumanetto"), kwotaZrodla(vat, linia, "sumavat"), stawka});
+        } else if (zaczynaOd(l, 2, "symbol FK=")) {
+          d.symbol = copy(l, 12);
+        } else if (zaczynaOd(l, 2, "FK Nazwa=")) {
+          d.nazwa = copy(l, 11);
+        } else if (zaczynaOd(l, 2, "opis FK=")) {
+          d.opis = copy(l, 10);
+        } else if (zaczynaOd(l, 2, "dataWystawienia=")) {
+          d.wystawiono =
+              dataZrodla(copy(l, 18, 4), copy(l, 23, 2), copy(l, 26, 2), linia, "dataWystawienia");
+        } else if (zaczynaOd(l, 2, "dataSprzedazy=")) {
+          d.sprzedano =
+              dataZrodla(copy(l, 16, 4), copy(l, 21, 2), copy(l, 24, 2), linia, "dataSprzedazy");
+        } else if (zaczynaOd(l, 2, "terminPlatnosci=")) {
+          d.termin =
+              dataZrodla(copy(l, 18, 4), copy(l, 23, 2), copy(l, 26, 2), linia, "terminPlatnosci");
+        } else if (zaczynaOd(l, 3, "khkod=")) {
+          d.khkod = copy(l, 9);
+        }
+      }
+      if (i < w.size()) ++i;
+      bloki.push_back(std::move(b));
+    }
+  }
+  return bloki;
+}

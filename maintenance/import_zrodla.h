@@ -1,0 +1,122 @@
+#pragma once
+// Readers of the text files other vendors' sales systems export (EDI++, Symfonia, CDN Klasyka,
+// Super Apteka 2000). Each reads the file's bytes whole and checks them before anything is
+// registered: lines and fields are bounded, amounts and dates must read, binary bytes are
+// refused. A refusal throws BladZrodla naming the line. No tables, no windows.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+
+// A source refused while reading: `pozycja` is the 1-based line (or record) where it failed.
+class BladZrodla : public std::runtime_error {
+ public:
+  BladZrodla(int pozycja, const std::string& opis) : std::runtime_error(opis), pozycja_(pozycja) {}
+  int pozycja() const { return pozycja_; }
+
+ private:
+  int pozycja_;
+};
+
+// Bounds of what a source may hold.
+inline constexpr std::size_t kNajwiekszyZbiorImportu = 64u << 20;  // bytes
+inline constexpr std::size_t kNajdluzszyWiersz = 4096;             // characters of one line
+inline constexpr std::size_t kNajdluzszyRekord = 16384;            // a record over several lines
+inline constexpr std::size_t kNajdluzszePole = 255;                // characters of one field
+
+// The file's lines as texts (every byte the character it stands for in Windows-1250), line
+// breaks CR LF or LF; the text after the last break is a line only when it is not empty.
+// Refuses a file over the size bound, a line over `najdluzszy`, and control bytes other
+// than the tab; with `uciecDo` each line is then cut to that many characters (the formats
+// whose lines are read as short texts).
+std::vector<std::string> wierszeZrodla(std::string_view bajty,
+                                       std::size_t najdluzszy = kNajdluzszyWiersz,
+                                       std::size_t uciecDo = 0);
+
+// Fields separated by the commas outside double quotes; a double quote toggles quoting and is
+// dropped. Each field is cut to kNajdluzszePole characters, as the formats define them.
+std::vector<std::string> poleRekordu(const std::string& rekord, int linia);
+
+// An amount of a source: blank is 0; otherwise a sign, digits and one decimal point or comma,
+// read exactly; anything else is refused naming the line and what it is.
+core::Currency kwotaZrodla(const std::string& tekst, int linia, const char* co);
+// A date from its parts: all blank is the empty date; otherwise it must be a real day.
+core::Date dataZrodla(const std::string& rok, const std::string& miesiac, const std::string& dzien,
+                      int linia, const char* co);
+// The amount rounded to whole grosze, a half to the even grosz.
+core::Currency doGroszyParzyscie(core::Currency kwota);
+
+// --- EDI++ (Subiekt GT) ---
+
+struct DokumentEdi {
+  int linia = 0;                    // the "[NAGLOWEK]" line
+  std::string rodzaj;               // FS KFS PA ZW FZ KFZ VPZ
+  std::vector<std::string> pola;    // the header record's fields (index 0 is field 1)
+  std::vector<std::string> stawki;  // the VAT lines, as read
+  std::vector<int> linieStawek;
+};
+struct ZrodloEdi {
+  bool kodowanie852 = false;
+  std::vector<DokumentEdi> dokumenty;  // of the seven kinds only
+};
+// A VAT section ends at an empty line, the end of the file, or a line starting with "["
+// (so a section missing its empty line does not swallow the next "[NAGLOWEK]").
+ZrodloEdi czytajEdi(std::string_view bajty);
+// Field n (from 1) of the record, "" past its end.
+const std::string& poleEdi(const DokumentEdi& d, std::size_t n);
+
+// --- Symfonia "Faktura i Kasa Start", export 3.0 ---
+
+struct PozycjaSymfonia {
+  core::Currency netto, vat;  // rounded to grosze
+  std::string stawka;
+};
+struct DokumentSymfonia {
+  int linia = 0;
+  std::string kod, typ, khnazwa, ulica, khmiasto, khkodpocz, khnip, kodObcy;
+  core::Date data, datasp;
+  std::vector<PozycjaSymfonia> pozycje;
+};
+std::vector<DokumentSymfonia> czytajSymfonie(std::string_view bajty);
+
+// --- CDN Klasyka, COMMA text ---
+
+struct DokumentCdn {
+  int linia = 0;
+  std::vector<std::string> pola;  // index 0 is field 1; lines with a blank field 2 are kept
+  core::Date wystawiono, sprzedano;
+};
+struct ZrodloCdn {
+  int wierszy = 0;                     // every line of the file
+  std::vector<DokumentCdn> dokumenty;  // lines whose field 2 is not blank
+};
+ZrodloCdn czytajCdn(std::string_view bajty);
+const std::string& poleCdn(const DokumentCdn& d, std::size_t n);
+
+// --- Super Apteka 2000 ---
+
+struct KontrahentApteki {
+  std::string nazwa, miejscowosc, nip, kodpocz, ulica;
+};
+struct RejestrApteki {
+  core::Currency netto, vat;
+  std::string stawka;
+};
+struct DokumentApteki {
+  int linia = 0;
+  std::string symbol, nazwa, opis, khkod;
+  core::Date wystawiono, sprzedano, termin;
+  std::vector<RejestrApteki> rejestry;
+};
+// The file's blocks in their order: a contractor block comes before the documents that
+// name its contractor.
+struct BlokApteki {
+  bool kontrahent = false;
+  KontrahentApteki k;
+  DokumentApteki d;
+};
+std::vector<BlokApteki> czytajApteke(std::string_view bajty);

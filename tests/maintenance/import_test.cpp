@@ -1,0 +1,995 @@
+// Documents of other vendors' systems imported into the working month: each importer over a
+// small source, duplicates, day rows, counterparty cards, the year row, and refused sources
+// that leave every table as it was.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <map>
+
+#include "data/GBazy.h"
+#include "data/otwarcie.h"
+#include "data/pomocnicze.h"
+#include "data/stan.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "data/znaki.h"
+#include "ledger/dokument_miesiaca.h"
+#include "maintenance/import_dokumentow.h"
+#include "maintenance/import_zrodla.h"
+#include "maintenance/polecenia_konserwacji.h"
+#include "maintenance/yT_kTran.h"
+#include "platform/core/codepage.h"
+#include "platform/core/currency.h"
+#include "platform/core/text.h"
+#include "platform/dbase/process_fixture.h"
+#include "platform/dbase/schema.h"
+#include "platform/dbase/unit_of_work.h"
+#include "platform/forms/gtest_driver.h"
+#include "wspolne.h"
+
+namespace {
+
+using core::Currency;
+
+Currency zl(const char* t) {
+  return Currency::parse(t);
+}
+
+// "-12.30": the amount with two decimals, rounded away from zero as money is stored.
+std::string kwotaTekstem(Currency c) {
+  const long long grosze = (c.raw() + (c.raw() < 0 ? -50 : 50)) / 100;
+  const long long a = grosze < 0 ? -grosze : grosze;
+  const std::string g = std::to_string(a % 100);
+  return (grosze < 0 ? "-" : "") + std::to_string(a / 100) + "." + (g.size() < 2 ? "0" : "") + g;
+}
+
+// A company in March 2024: KONFIG (next number 1), an empty month, the year table, no cards.
+struct Firma : testy::Foldery {
+  std::string plik = nazwaMiesiaca(1, 3, "2024");
+  std::string zrodla = temp.subfolder("zrodla") + "/";
+  Firma() {
+    db::Table konfig("bKonfig");
+    konfig.setFolder(firma);
+    konfig.setTableName("KONFIG.dBF");
+    utworzKonfig(konfig, true);
+    testy::nowaTabela(firma, plik, "MIESIAC");
+    testy::nowaTabela(firma, "ROK2024.dBF", "ROK");
+    testy::nowaTabela(firma, "KONTRAH.dBF", "KONTRAH");
+    for (int i = 1; i <= 13; ++i)
+      testy::dodajWiersz(firma, "ROK2024.dBF", {{"SYSTEM_NR", std::to_string(i)}});
+  }
+  FirmaImportu cel() const { return {firma, "2024", 3}; }
+
+  // The month's rows, each as field name -> text (amounts as "#.##").
+  std::vector<std::map<std::string, std::string>> wiersze(const std::string& tabela = "") const {
+    testy::Tabela t(firma, tabela.empty() ? plik : tabela);
+    t.open();
+    std::vector<std::map<std::string, std::string>> w;
+    for (t.first(); !t.eof(); t.next()) {
+      std::map<std::string, std::string> r;
+      for (int i = 0; i < t.fieldCount(); ++i) {
+        db::Field& f = t.field(i);
+        r[f.name()] = f.type() == db::FieldType::Numeric && f.decimals() > 0
+                          ? kwotaTekstem(f.asCurrency())
+                          : core::trimRight(f.asString());
+      }
+      w.push_back(std::move(r));
+    }
+    return w;
+  }
+  int systemNr() const {
+    testy::Tabela t(firma, "KONFIG.dBF");
+    t.open();
+    return static_cast<int>(t.fieldByName("SYSTEM_NR").asInteger());
+  }
+  // The March record of the year table against the sums of the month's rows.
+  void rokRownyMiesiacowi() const {
+    testy::Tabela m(firma, plik), r(firma, "ROK2024.dBF");
+    m.open();
+    r.open();
+    r.first();
+    r.moveBy(2);
+    std::map<std::string, Currency> sumy;
+    for (m.first(); !m.eof(); m.next()) {
+      const std::string rej = core::trim(m.fieldByName("REJESTR_SZ").asString());
+      const bool plus = rej == "S" || rej == "D" || rej == "X";
+      for (const char* p : kPolaVat)
+        sumy[p] += plus ? m.fieldByName(p).asCurrency() : -m.fieldByName(p).asCurrency();
+      for (const char* p : kPolaKsiegi) sumy[p] += m.fieldByName(p).asCurrency();
+    }
+    for (const auto& [p, s] : sumy) EXPECT_EQ(r.fieldByName(p).asCurrency(), s) << p;
+  }
+  // Bytes of every company table, for the refusals that must change nothing.
+  std::vector<std::string> stan() const {
+    return {testy::bajty(firma + plik), testy::bajty(firma + "ROK2024.dBF"),
+            testy::bajty(firma + "KONFIG.dBF"), testy::bajty(firma + "KONTRAH.dBF")};
+  }
+};
+
+struct Odpowiedzi : Rozmowa {
+  bool tak = true;
+  std::vector<std::string> komunikaty;
+  int pytan = 0;
+  bool pytaj(const std::string&) override {
+    ++pytan;
+    return tak;
+  }
+  void komunikat(const std::string& t) override { komunikaty.push_back(t); }
+};
+
+WynikImportu importuj(const Firma& f, const char* system, const std::string& path1, Odpowiedzi& o) {
+  Postep postep;
+  return importujDokumenty(f.cel(), system, path1, o, postep);
+}
+WynikImportu importuj(const Firma& f, const char* system, const std::string& path1,
+                      bool tak = true) {
+  Odpowiedzi o;
+  o.tak = tak;
+  return importuj(f, system, path1, o);
+}
+
+// The source file in the code page its system writes.
+std::string zapiszPlik(const Firma& f, const std::string& nazwa, const std::string& tresc,
+                       core::CodePage strona = core::CodePage::Windows1250) {
+  const std::string p = f.zrodla + nazwa;
+  core::writeFile(p, core::fromUtf8(tresc, strona));
+  return p;
+}
+
+// --- Shared rules ---
+
+TEST(ImportDokumentow, BezWybranegoSystemuNicNieRobi) {
+  Firma f;
+  const auto przed = f.stan();
+  const WynikImportu w = importuj(f, "D", "/tmp/x");
+  EXPECT_EQ(w.znalezione, 0);
+  EXPECT_EQ(w.dolaczone, 0);
+  EXPECT_TRUE(f.stan() == przed);
+  EXPECT_EQ(komunikatImportu({3, 1}),
+            "W zbiorze pomocniczym znajdowało się  3  dokumentów.  Do \"Systemu TOLMAR\" "
+            "dołączono  1  dokumentów.\nUwaga!  NUMER DOKUMENTU oraz NIP KONTRAHENTA  muszą być "
+            "różne dla wszystkich dołączanych dokumentów.");
+}
+
+TEST(ImportDokumentow, BrakZbioruPodajeKomunikatINicNieZmienia) {
+  Firma f;
+  const auto przed = f.stan();
+  struct Przypadek {
+    const char* system;
+    std::string path1, komunikat;
+  } przypadki[] = {
+      {"S", f.zrodla + "brak.epp",
+       "Brak pomocniczego zbioru do transmisji danych o nazwie  \"" + f.zrodla +
+           "brak.epp\"  !  Sprawdź ..."},
+      {"M", f.zrodla + "brak.dbf",
+       "Brak pomocniczego zbioru do transmisji danych o nazwie " + f.zrodla +
+           "brak.dbf !  Sprawdź ..."},
+      {"K", f.zrodla,
+       "Brak pomocniczego zbioru do transmisji danych o nazwie " + f.zrodla +
+           "MAR2024F.DBF !  Sprawdź ..."},
+  };
+  for (const Przypadek& p : przypadki) {
+    Odpowiedzi o;
+    EXPECT_EQ(importuj(f, p.system, p.path1, o).znalezione, 0) << p.system;
+    ASSERT_EQ(o.komunikaty.size(), 1u) << p.system;
+    EXPECT_EQ(o.komunikaty[0], p.komunikat);
+  }
+  EXPECT_TRUE(f.stan() == przed);
+}
+
+TEST(ImportDokumentow, SciezkaDluzszaNizPath1JestOdrzucona) {
+  std::string blad;
+  EXPECT_EQ(sciezkaDoPath1("/home/ala/dane.epp", blad), "/home/ala/dane.epp");
+  EXPECT_TRUE(blad.empty());
+  EXPECT_EQ(sciezkaDoPath1("/home/ala/dokumenty/subiekt/marzec/dane.epp", blad), "");
+  EXPECT_NE(blad.find("najwyżej 30 znaków"), std::string::npos) << blad;
+}
+
+// --- Readers: bounds and refusals ---
+
+TEST(ZrodlaImportu, KwotyIDatyNieczytelneSaOdrzucaneZNumeremWiersza) {
+  EXPECT_EQ(kwotaZrodla(" 12,50 ", 1, "x"), zl("12.5"));
+  EXPECT_EQ(kwotaZrodla("-3.1", 1, "x"), zl("-3.1"));
+  EXPECT_EQ(kwotaZrodla("  ", 1, "x"), Currency());
+  for (const char* zle : {"12a", "1.2.3", "--1", "1e5", "12 000", "9999999999999999999"}) {
+    try {
+      kwotaZrodla(zle, 7, "netto");
+      ADD_FAILURE() << zle;
+    } catch (const BladZrodla& e) {
+      EXPECT_EQ(e.pozycja(), 7);
+    }
+  }
+  EXPECT_THROW(dataZrodla("2024", "02", "30", 3, "data"), BladZrodla);
+  EXPECT_TRUE(dataZrodla(" ", "", "", 3, "data").isEmpty());
+  EXPECT_EQ(doGroszyParzyscie(zl("10.005")), zl("10.00"));
+  EXPECT_EQ(doGroszyParzyscie(zl("10.015")), zl("10.02"));
+  EXPECT_EQ(doGroszyParzyscie(zl("-10.015")), zl("-10.02"));
+}
+
+TEST(ZrodlaImportu, ZbiorBinarnyIZaDlugieWierszeSaOdrzucane) {
+  EXPECT_THROW(wierszeZrodla(std::string("ab\0cd", 5)), BladZrodla);
+  EXPECT_THROW(wierszeZrodla(std::string(kNajdluzszyWiersz + 1, 'a')), BladZrodla);
+  EXPECT_EQ(wierszeZrodla("a\r\nb\n").size(), 2u);
+  EXPECT_EQ(wierszeZrodla("a\n\nb").size(), 3u);
+  EXPECT_EQ(poleRekordu(std::string(300, 'x') + ",b", 1)[0], std::string(255, 'x'));
+  // Lines of the block formats are read as short texts: a long name is cut, not refused.
+  const auto s = czytajSymfonie("Dokument{\n\tkhnazwa =" + std::string(300, 'n') + "\n}\n");
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].khnazwa.size(), 255u - 10u);
+  const auto p = poleRekordu("\"a,b\",c,,\"d\"", 1);
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(p[0], "a,b");
+  EXPECT_EQ(p[3], "d");
+}
+
+// --- KOTT ---
+
+void kottTabela(const std::string& folder, bool zNbr) {
+  using F = db::FieldDef;
+  std::vector<F> pola = {F::character("NR_FAKTURY", 20),
+                         F::character("NRNIP", 13),
+                         F::character("OPERACJA", 1),
+                         F::character("KONTRAHENT", 40),
+                         F::character("ADRES", 40),
+                         F::character("ZDARZENIE", 30),
+                         F::character("TYPFAKTURY", 1),
+                         F::date("WYSTAWIONO"),
+                         F::date("SPRZEDANO"),
+                         F::date("TERMIN_PLA"),
+                         F{"KWOTA_22", db::FieldType::Numeric, 12, 2},
+                         F{"VAT_22", db::FieldType::Numeric, 12, 2},
+                         F{"KWOTA_7", db::FieldType::Numeric, 12, 2},
+                         F{"VAT_7", db::FieldType::Numeric, 12, 2},
+                         F{"KWOTA_2", db::FieldType::Numeric, 12, 2},
+                         F{"VAT_2", db::FieldType::Numeric, 12, 2},
+                         F{"KWOTA_0K", db::FieldType::Numeric, 12, 2},
+                         F{"KWOTA_0E", db::FieldType::Numeric, 12, 2},
+                         F{"KWOTA_ZW", db::FieldType::Numeric, 12, 2},
+                         F::character("T_OPERACJI", 2),
+                         F{"KWOTA_SUMA", db::FieldType::Numeric, 12, 2},
+                         F::character("UWAGI", 10)};
+  if (zNbr) pola.push_back(F{"KWOTA_NBR", db::FieldType::Numeric, 12, 2});
+  db::createTable(folder + "MAR2024F.DBF", pola);
+}
+
+using Pola = std::vector<std::pair<std::string, std::string>>;
+
+TEST(ImportKott, RejestryKolumnyKsiegiIKartyKontrahentow) {
+  struct Przypadek {
+    bool tak;
+    const char* pole;
+    const char* oczekiwane;
+    const char* kp;
+  } przypadki[] = {
+      {true, "PRZYCHOD1", "100.00", "K"},
+      {false, "PRZYCHOD1", "0.00", "_"},
+  };
+  for (const Przypadek& p : przypadki) {
+    Firma f;
+    kottTabela(f.zrodla, true);
+    testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                       {{"NR_FAKTURY", "FV 1/2024"},
+                        {"NRNIP", "1234567890"},
+                        {"OPERACJA", "S"},
+                        {"KONTRAHENT", "Odbiorca"},
+                        {"WYSTAWIONO", "05-03-2024"},
+                        {"KWOTA_22", "100"},
+                        {"VAT_22", "23"},
+                        {"T_OPERACJI", "TU"},
+                        {"KWOTA_SUMA", "100"}});
+    testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                       {{"NR_FAKTURY", "FZ 7/2024/MARZEC/A"},
+                        {"NRNIP", "111-222-33-44"},
+                        {"OPERACJA", "Z"},
+                        {"TYPFAKTURY", "N"},
+                        {"KWOTA_22", "100"},
+                        {"VAT_22", "23"},
+                        {"KWOTA_2", "50"},
+                        {"VAT_2", "2.5"},
+                        {"T_OPERACJI", "PZ"},
+                        {"KWOTA_SUMA", "100"}});
+    testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                       {{"NR_FAKTURY", "FV 2/2024"},
+                        {"OPERACJA", "s"},
+                        {"KWOTA_22", "50"},
+                        {"T_OPERACJI", "TU"},
+                        {"KWOTA_SUMA", "50"}});
+    Odpowiedzi o;
+    o.tak = p.tak;
+    const WynikImportu w = importuj(f, "K", f.zrodla, o);
+    EXPECT_EQ(w.znalezione, 3);
+    EXPECT_EQ(w.dolaczone, 3);
+    ASSERT_EQ(o.komunikaty.size(), 1u);  // no kontra.dbf
+    EXPECT_NE(o.komunikaty[0].find("KONTRA.DBF"), std::string::npos);
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0].at(p.pole), p.oczekiwane);
+    EXPECT_EQ(m[0].at("REJESTR_KP"), p.kp);
+    EXPECT_EQ(m[0].at("SYSTEM_NR"), "1");
+    EXPECT_EQ(m[1].at("SYSTEM_NR"), "2");
+    EXPECT_EQ(m[1].at("TYPOPISVAT"), "N");
+    EXPECT_EQ(m[1].at("WYDATKI3"), "175.50");  // the gross of both rates
+    EXPECT_EQ(m[1].at("KWOTA_N12"), "50.00");
+    EXPECT_EQ(m[1].at("KWOTA_V12"), "2.50");
+    EXPECT_EQ(m[1].at("KWOTA_N2"), "0.00");
+    // "s": a sale in the VAT register only, whatever the answer.
+    EXPECT_EQ(m[2].at("REJESTR_SZ"), "S");
+    EXPECT_EQ(m[2].at("REJESTR_KP"), "_");
+    EXPECT_EQ(m[2].at("PRZYCHOD1"), "0.00");
+    EXPECT_EQ(f.systemNr(), 4);
+    f.rokRownyMiesiacowi();
+    // A number longer than 15 characters and a NIP with dashes are found the second time.
+    EXPECT_EQ(importuj(f, "K", f.zrodla, p.tak).dolaczone, 0);
+    EXPECT_EQ(f.wiersze().size(), 3u);
+    f.rokRownyMiesiacowi();
+  }
+}
+
+TEST(ImportKott, ZakupPzZFakturaNIKontraDbf) {
+  Firma f;
+  kottTabela(f.zrodla, false);
+  testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                     {{"NR_FAKTURY", "Z 1"},
+                      {"NRNIP", "5550001112"},
+                      {"OPERACJA", "Z"},
+                      {"TYPFAKTURY", "N"},
+                      {"KWOTA_22", "100"},
+                      {"VAT_22", "23"},
+                      {"T_OPERACJI", "PZ"},
+                      {"KWOTA_SUMA", "100"}});
+  testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                     {{"NR_FAKTURY", "Z 2"},
+                      {"NRNIP", "5550001112"},
+                      {"OPERACJA", "z"},
+                      {"KWOTA_22", "10"},
+                      {"T_OPERACJI", "TM"},
+                      {"KWOTA_SUMA", "10"}});
+  db::createTable(f.zrodla + "kontra.dbf",
+                  {db::FieldDef::character("NIP", 13), db::FieldDef::character("NAZWA", 40),
+                   db::FieldDef::character("NAZWA2", 40), db::FieldDef::character("ADR1", 40),
+                   db::FieldDef::character("ADR2", 40), db::FieldDef::character("BANK", 40),
+                   db::FieldDef::character("KODP", 6), db::FieldDef::character("KONTO", 30),
+                   db::FieldDef::character("TEL", 20)});
+  testy::dodajWiersz(f.zrodla, "kontra.dbf",
+                     {{"NIP", "555-000-11-12"},
+                      {"NAZWA", "Hurtownia"},
+                      {"NAZWA2", "Sp. z o.o."},
+                      {"ADR1", "ul. Polna 1"},
+                      {"ADR2", konwertujPolskieZnaki("Kraków", 2)},
+                      {"KODP", "30-001"}});
+  testy::dodajWiersz(f.firma, "KONTRAH.dBF", {{"NRKONTRAH", "7"}, {"NRNIP", "999"}});
+  Odpowiedzi o;
+  EXPECT_EQ(importuj(f, "K", f.zrodla, o).dolaczone, 2);
+  EXPECT_TRUE(o.komunikaty.empty());
+  const auto m = f.wiersze();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].at("WYDATKI3"), "123.00");
+  EXPECT_EQ(m[0].at("KWOTA_BRUT"), "123.00");
+  EXPECT_EQ(m[0].at("NRKONTRAH"), "8");
+  EXPECT_EQ(m[0].at("KONTRAHENT"), "Hurtownia Sp. z o.o.");
+  EXPECT_EQ(m[0].at("ADRES"), "30-001 Kraków ul. Polna 1");
+  EXPECT_EQ(m[1].at("NRKONTRAH"), "8");  // the card added for the first document
+  EXPECT_EQ(m[1].at("REJESTR_SZ"), "Z");
+  EXPECT_EQ(m[1].at("REJESTR_KP"), "_");
+  EXPECT_EQ(m[1].at("ZAKUP1"), "0.00");
+  EXPECT_EQ(f.wiersze("KONTRAH.dBF").size(), 2u);
+  f.rokRownyMiesiacowi();
+}
+
+TEST(ImportKott, WierszDetalicznyJestNadpisywanyRazWRoku) {
+  Firma f;
+  kottTabela(f.zrodla, true);
+  testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                     {{"NR_FAKTURY", "D 1"},
+                      {"NRNIP", ""},
+                      {"OPERACJA", "S"},
+                      {"ADRES", "DETAL sprzedaż"},
+                      {"KWOTA_22", "200"},
+                      {"VAT_22", "46"},
+                      {"T_OPERACJI", "TU"},
+                      {"KWOTA_SUMA", "200"}});
+  importuj(f, "K", f.zrodla);
+  EXPECT_EQ(importuj(f, "K", f.zrodla).dolaczone, 1);
+  const auto m = f.wiersze();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].at("SYSTEM_NR"), "2");
+  EXPECT_EQ(m[0].at("PRZYCHOD1"), "200.00");
+  f.rokRownyMiesiacowi();
+}
+
+// --- KAMSOFT ---
+
+void kamsoftTabela(const std::string& sciezka, bool zP09) {
+  using F = db::FieldDef;
+  std::vector<F> pola = {
+      F::character("OSID", 30), F::character("TYPD", 3),  F::character("NIPK", 13),
+      F::character("NZWK", 40), F::character("ADRK", 40), F::character("NDOK", 20),
+      F::date("DTA2"),          F::date("DTA3"),          F::date("DTA4")};
+  for (const char* p : {"P51", "P61", "P52", "P62", "P53", "P63", "P04", "P10", "P11"})
+    pola.push_back(F{p, db::FieldType::Numeric, 12, 2});
+  if (zP09) pola.push_back(F{"P09", db::FieldType::Numeric, 12, 2});
+  db::createTable(sciezka, pola);
+}
+
+TEST(ImportKamsoft, RodzajeDokumentowIPowtorzenia) {
+  struct Przypadek {
+    const char* typ;
+    bool tak;
+    int dolaczone;
+    const char *nbr, *nett, *zakup1, *przychod1;
+  } przypadki[] = {
+      {"FZN", false, 1, "40.00", "140.00", "140.00", "0.00"},
+      {"FZV", false, 1, "0.00", "100.00", "100.00", "0.00"},
+      {"KSV", true, 1, "0.00", "-100.00", "0.00", "-100.00"},
+      {"FSV", false, 0, "", "", "", ""},
+      {"XYZ", true, 0, "", "", "", ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    Firma f;
+    const std::string zrodlo = f.zrodla + "kamsoft.dbf";
+    kamsoftTabela(zrodlo, false);
+    const bool korekta = std::string(p.typ) == "KSV";
+    testy::dodajWiersz(f.zrodla, "kamsoft.dbf",
+                       {{"OSID", "0001FZ-2024-000123        X"},
+                        {"TYPD", p.typ},
+                        {"NIPK", "123-456-78-90"},
+                        {"NZWK", "Hurtownia Leków"},
+                        {"NDOK", "F/12/2024"},
+                        {"DTA2", "04-03-2024"},
+                        {"P51", korekta ? "-100" : "100"},
+                        {"P61", korekta ? "-23" : "23"},
+                        {"P11", "40"}});
+    const WynikImportu w = importuj(f, "M", zrodlo, p.tak);
+    EXPECT_EQ(w.znalezione, 1) << p.typ;
+    EXPECT_EQ(w.dolaczone, p.dolaczone) << p.typ;
+    const auto m = f.wiersze();
+    ASSERT_EQ(static_cast<int>(m.size()), p.dolaczone) << p.typ;
+    if (m.empty()) continue;
+    EXPECT_EQ(m[0].at("KWOTA_NBR"), p.nbr) << p.typ;
+    EXPECT_EQ(m[0].at("KWOTA_NETT"), p.nett) << p.typ;
+    EXPECT_EQ(m[0].at("ZAKUP1"), p.zakup1) << p.typ;
+    EXPECT_EQ(m[0].at("PRZYCHOD1"), p.przychod1) << p.typ;
+    EXPECT_EQ(m[0].at("NR_WLASNY"), "FZ-2024-000123");
+    EXPECT_EQ(m[0].at("KWOTA_V2"), "0.00");  // no P09 in the source
+    EXPECT_EQ(m[0].at("STATUSDOKU"), "B");
+    f.rokRownyMiesiacowi();
+    EXPECT_EQ(importuj(f, "M", zrodlo, p.tak).dolaczone, 0) << p.typ;
+    f.rokRownyMiesiacowi();
+  }
+}
+
+TEST(ImportKamsoft, UszkodzonaTabelaNicNieZmienia) {
+  Firma f;
+  const std::string zrodlo = f.zrodla + "kamsoft.dbf";
+  kamsoftTabela(zrodlo, true);
+  for (int i = 0; i < 3; ++i)
+    testy::dodajWiersz(f.zrodla, "kamsoft.dbf",
+                       {{"OSID", "0001FZ-" + std::to_string(i)}, {"TYPD", "FZV"}, {"P51", "1"}});
+  const std::string calosc = core::readFile(zrodlo);
+  const auto przed = f.stan();
+  struct Przypadek {
+    const char* nazwa;
+    std::string bajty;
+  } przypadki[] = {
+      {"ucięta", calosc.substr(0, calosc.size() - 40)},
+      {"pusta", std::string()},
+      {"śmieci", std::string(600, '\x7f')},
+  };
+  for (const Przypadek& p : przypadki) {
+    core::writeFile(zrodlo, p.bajty);
+    try {
+      importuj(f, "M", zrodlo);
+      ADD_FAILURE() << p.nazwa;
+    } catch (const BladImportu& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(bladZbioruDbf(zrodlo), 0), 0u) << e.what();
+    }
+    EXPECT_TRUE(f.stan() == przed) << p.nazwa;
+  }
+}
+
+// --- EDI++ ---
+
+std::string edi(const std::string& druga, const std::vector<std::string>& dokumenty) {
+  std::string t = "[INFO]\r\n" + druga + "\r\n\r\n";
+  for (const std::string& d : dokumenty) t += d;
+  return t;
+}
+
+// One header record of kind `rodzaj` with the fields used, and its VAT lines.
+std::string dokumentEdi(const std::string& rodzaj, const std::string& nr5, const std::string& nr7,
+                        const std::string& nip, const std::string& data,
+                        const std::vector<std::string>& stawki, bool pustaLinia = true,
+                        const std::string& kat = "", const std::string& uwaga = "",
+                        const std::string& netto = "0") {
+  std::vector<std::string> p(51);
+  p[0] = "\"" + rodzaj + "\"";
+  p[4] = "\"" + nr5 + "\"";
+  p[6] = "\"" + nr7 + "\"";
+  p[11] = "\"KLIENT\"";
+  p[12] = "\"Firma, Handlowa\"";
+  p[14] = "\"Kraków\"";
+  p[15] = "\"30-001\"";
+  p[16] = "\"Długa 1\"";
+  p[17] = "\"" + nip + "\"";
+  p[18] = "\"" + kat + "\"";
+  p[21] = data;
+  p[22] = data;
+  p[27] = netto;
+  p[48] = "\"" + uwaga + "\"";
+  p[50] = "\"Opis kategorii\"";
+  std::string r;
+  for (std::size_t i = 0; i < p.size(); ++i) r += (i ? "," : "") + p[i];
+  std::string t = "[NAGLOWEK]\r\n" + r + "\r\n\r\n[ZAWARTOSC]\r\n";
+  for (const std::string& s : stawki) t += s + "\r\n";
+  if (pustaLinia) t += "\r\n";
+  return t;
+}
+
+TEST(ImportEdi, ParagonyDniaWJednymWierszuIPonownyImport) {
+  Firma f;
+  const std::string plik = zapiszPlik(
+      f, "dane.epp",
+      edi("\"1.05\",3,1250,\"Subiekt\"",
+          {dokumentEdi("PA", "", "P1", "", "20240305000000", {"\"23\",23.0000,10.00,2.30"}),
+           dokumentEdi("PA", "", "P2", "", "20240305000000", {"\"23\",23.0000,20.00,4.60"}),
+           dokumentEdi("PA", "", "P3", "", "20240305000000",
+                       {"\"23\",23.0000,30.00,6.90", "\"zw\",0,5.00,0"}),
+           dokumentEdi("FS", "", "12/2024", "123-456-78-90", "20240306000000",
+                       {"\"ZW\",0,7.00,0", "\"8\",8,10,0.80", "\"K\",0,1,0"}),
+           dokumentEdi("FZ", "Z/77", "W/1", "", "20240307000000", {"\"5\",5,100,5"}, true, "towary",
+                       "", "100"),
+           dokumentEdi("XX", "", "", "", "", {})}));
+  const WynikImportu w = importuj(f, "S", plik);
+  EXPECT_EQ(w.znalezione, 5);
+  EXPECT_EQ(w.dolaczone, 3);
+  auto m = f.wiersze();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].at("NR_FAKTURY"), "05-03-2024/DS");
+  EXPECT_EQ(m[0].at("KWOTA_N22"), "60.00");
+  EXPECT_EQ(m[0].at("PRZYCHOD1"), "65.00");
+  EXPECT_EQ(m[0].at("KWOTA_N2"), "5.00");  // "zw" in lower case
+  EXPECT_EQ(m[0].at("KWOTA_NZW"), "0.00");
+  EXPECT_EQ(m[0].at("TYPFAKTURY"), "D");
+  EXPECT_EQ(m[1].at("NR_FAKTURY"), "12/2024/FS");
+  EXPECT_EQ(m[1].at("KWOTA_NZW"), "7.00");
+  EXPECT_EQ(m[1].at("KWOTA_N7"), "10.00");
+  EXPECT_EQ(m[1].at("KWOTA_NBR"), "1.00");
+  EXPECT_EQ(m[1].at("NRKONTRAH"), "1");  // a new card for the ten digits
+  EXPECT_EQ(m[1].at("KONTRAHENT"), "Firma, Handlowa");
+  EXPECT_EQ(m[2].at("NR_FAKTURY"), "Z/77");
+  EXPECT_EQ(m[2].at("ZAKUP1"), "100.00");
+  EXPECT_EQ(m[2].at("KWOTA_N12"), "100.00");
+  EXPECT_EQ(m[2].at("REJESTR_SZ"), "Z");
+  const auto karty = f.wiersze("KONTRAH.dBF");
+  ASSERT_EQ(karty.size(), 1u);
+  EXPECT_EQ(karty[0].at("NRNIP"), "123-456-78-90");
+  EXPECT_EQ(karty[0].at("NAZWA0"), "KLIENT");
+  f.rokRownyMiesiacowi();
+  EXPECT_EQ(importuj(f, "S", plik).dolaczone, 0);
+  EXPECT_EQ(f.wiersze(), m);
+  EXPECT_EQ(f.systemNr(), 4);
+  f.rokRownyMiesiacowi();
+}
+
+TEST(ImportEdi, SekcjaBezPustejLiniiKonczySieNaNastepnymNaglowku) {
+  Firma f;
+  const std::string plik =
+      zapiszPlik(f, "dane.epp",
+                 edi("\"1.05\",3,852,\"x\"",
+                     {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"}, false),
+                      dokumentEdi("FS", "", "2/2024", "", "20240301", {"\"23\",23,2,0.46"})}),
+                 core::CodePage::Cp852);
+  EXPECT_EQ(importuj(f, "S", plik).dolaczone, 2);
+  const auto m = f.wiersze();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].at("KWOTA_N22"), "1.00");
+  // "852" at characters 10 to 12 of the second line: the letters come from code page 852.
+  EXPECT_EQ(m[0].at("ADRES"), "30-001 Kraków Długa 1");
+}
+
+TEST(ImportEdi, KategoriaIUwagaWybierajaKolumne) {
+  struct Przypadek {
+    const char *kat, *uwaga, *kolumna, *zdarzenie;
+  } przypadki[] = {
+      {"TOWARY", "", "ZAKUP1", "Opis kategorii"},
+      {"usługi", "", "WYDATKI3", "Opis kategorii"},
+      {"", "KOSZT paliwo", "WYDATKI3", "paliwo"},
+      {"", "inne", "ZAKUP1", "inne"},
+  };
+  for (const Przypadek& p : przypadki) {
+    Firma f;
+    const std::string plik = zapiszPlik(f, "dane.epp",
+                                        edi("x", {dokumentEdi("FZ", "Z/1", "W/1", "", "20240301",
+                                                              {}, true, p.kat, p.uwaga, "100")}));
+    importuj(f, "S", plik);
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].at(p.kolumna), "100.00") << p.kat << p.uwaga;
+    EXPECT_EQ(m[0].at("ZDARZENIE"), p.zdarzenie);
+  }
+}
+
+TEST(ImportEdi, UszkodzoneZrodlaSaOdrzucaneBezZmian) {
+  Firma f;
+  const std::string dobry =
+      edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"})});
+  importuj(f, "S", zapiszPlik(f, "dobry.epp", dobry));
+  const auto przed = f.stan();
+  struct Przypadek {
+    const char* nazwa;
+    std::string tresc;
+  } przypadki[] = {
+      {"binarny", std::string("[INFO]\n\0\0\0", 10)},
+      {"data", edi("x", {dokumentEdi("FS", "", "9/2024", "", "20241345", {})})},
+      {"kwota", edi("x", {dokumentEdi("FS", "", "9/2024", "", "20240301", {"\"23\",23,1x,0"})})},
+      {"wiersz", "[INFO]\n" + std::string(kNajdluzszyWiersz + 10, 'a') + "\n"},
+  };
+  for (const Przypadek& p : przypadki) {
+    try {
+      importuj(f, "S", zapiszPlik(f, "zly.epp", p.tresc));
+      ADD_FAILURE() << p.nazwa;
+    } catch (const BladImportu& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(bladZbioruTekstowego(), 0), 0u) << e.what();
+      EXPECT_NE(std::string(e.what()).find("wiersz nr"), std::string::npos) << p.nazwa;
+    }
+    EXPECT_TRUE(f.stan() == przed) << p.nazwa;
+  }
+}
+
+// --- Symfonia ---
+
+std::string blokSymfonii(const std::string& typ, const std::string& kod, const std::string& nip,
+                         const std::vector<std::array<std::string, 3>>& pozycje) {
+  std::string t = "Dokument{\n\tkod =" + kod + "\n\tdata =2024-03-05\n\tdatasp =2024-03-05\n" +
+                  "\ttyp_dk =" + typ + "\n\tkhnazwa =Sklep\n\tkhadres =Polna\n\tkhdom =3\n" +
+                  "\tkhlokal =5a\n\tkhmiasto =Tarnów\n\tkhkodpocz =33-100\n\tkhnip =" + nip +
+                  "\n\tkod_obcy =OBCY/1\n";
+  for (const auto& p : pozycje)
+    t += "\tPozycja dokumentu{\n\t\twartNetto =" + p[0] + "\n\t\twartvat =" + p[1] +
+         "\n\t\tstawkaVAT =" + p[2] + "\n\t}\n";
+  return t + "}\n";
+}
+
+TEST(ImportSymfonia, ParagonyZakupyIZaokraglenia) {
+  Firma f;
+  const std::string plik =
+      zapiszPlik(f, "sym.txt",
+                 "naglowek\n" + blokSymfonii("PAR", "PA 1", "", {{"10.005", "2.30", "23"}}) +
+                     blokSymfonii("PAR", "PA 2", "", {{"10.015", "2.30", "23"}}) +
+                     blokSymfonii("FVZ", "FZ 1", "1234567890", {{"-100.00", "-23.00", "23"}}) +
+                     blokSymfonii("WNT", "W 1", "", {{"50", "0", "23.0"}}) +
+                     blokSymfonii("FVS", "S 1", "", {}));
+  Odpowiedzi o;
+  const WynikImportu w = importuj(f, "F", plik, o);
+  EXPECT_EQ(w.znalezione, 5);
+  EXPECT_EQ(w.dolaczone, 5);
+  EXPECT_TRUE(o.komunikaty.empty());
+  auto m = f.wiersze();
+  ASSERT_EQ(m.size(), 4u);
+  EXPECT_EQ(m[0].at("NR_FAKTURY"), "PAR-05-03-2024");
+  EXPECT_EQ(m[0].at("KWOTA_N22"), "20.02");  // 10.00 + 10.02
+  EXPECT_EQ(m[0].at("PRZYCHOD1"), "20.02");
+  EXPECT_EQ(m[1].at("REJESTR_SZ"), "Z");
+  EXPECT_EQ(m[1].at("KWOTA_N22"), "100.00");
+  EXPECT_EQ(m[1].at("KWOTA_V22"), "23.00");
+  EXPECT_EQ(m[1].at("ZAKUP1"), "100.00");
+  EXPECT_EQ(m[1].at("KWOTA_BRUT"), "123.00");
+  EXPECT_EQ(m[1].at("NR_WLASNY"), "OBCY/1");
+  EXPECT_EQ(m[1].at("ADRES"), "33-100 Tarnów Polna 3/5a");
+  EXPECT_EQ(m[2].at("REJESTR_SZ"), "N");
+  EXPECT_EQ(m[2].at("KWOTA_N2"), "50.00");  // "23.0" is no rate of the table
+  EXPECT_EQ(m[2].at("ZAKUP1"), "50.00");
+  EXPECT_EQ(m[3].at("KWOTA_BRUT"), "0.00");
+  EXPECT_EQ(f.systemNr(), 5);
+  f.rokRownyMiesiacowi();
+  // Again: the day row sums afresh, the invoices are refused by name.
+  Odpowiedzi o2;
+  EXPECT_EQ(importuj(f, "F", plik, o2).dolaczone, 2);
+  EXPECT_EQ(o2.komunikaty.size(), 3u);
+  EXPECT_EQ(f.wiersze(), m);
+  f.rokRownyMiesiacowi();
+}
+
+// --- CDN Klasyka ---
+
+std::string liniaCdn(const std::string& rodzaj, const std::string& numer, const std::string& strona,
+                     const std::string& nip, const std::string& n22) {
+  std::vector<std::string> p(53);
+  p[1] = rodzaj;
+  p[2] = "24-03-05";
+  p[3] = "24-03-05";
+  p[5] = numer;
+  p[7] = strona;
+  p[12] = "SKLEP";
+  p[13] = "\"Sklep, Duży\"";
+  p[14] = "Spółka";
+  p[15] = "Polna 1";
+  p[16] = "33-100";
+  p[17] = "Tarnów";
+  p[18] = nip;
+  p[28] = n22;
+  p[31] = "2.30";
+  std::string r;
+  for (std::size_t i = 0; i < p.size(); ++i) r += (i ? "," : "") + p[i];
+  return r + "\r\n";
+}
+
+TEST(ImportCdn, ParagonyDniaZakupyIPonownyImport) {
+  Firma f;
+  const std::string plik =
+      zapiszPlik(f, "cdn.txt",
+                 liniaCdn("PA", "1", "2", "", "10.00") + liniaCdn("PA", "2", "2", "", "20,00") +
+                     liniaCdn("FZ", "F/1", "1", "1234567890", "100") + "\r\n" +
+                     liniaCdn("FS", "S/1", "2", "", "5"),
+                 core::CodePage::Mazovia);
+  const WynikImportu w = importuj(f, "C", plik);
+  EXPECT_EQ(w.znalezione, 5);
+  EXPECT_EQ(w.dolaczone, 4);
+  auto m = f.wiersze();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].at("NR_FAKTURY"), "PA-05-03-2024");
+  EXPECT_EQ(m[0].at("KWOTA_N22"), "30.00");
+  EXPECT_EQ(m[0].at("KWOTA_NETT"), "30.00");
+  EXPECT_EQ(m[0].at("PRZYCHOD1"), "30.00");
+  EXPECT_EQ(m[0].at("KONTRAHENT"), "Sklep, Duży Spółka");
+  EXPECT_EQ(m[1].at("REJESTR_SZ"), "Z");
+  EXPECT_EQ(m[1].at("TYPOPISVAT"), "T");
+  EXPECT_EQ(m[1].at("ZAKUP1"), "0.00");
+  EXPECT_EQ(m[1].at("NRKONTRAH"), "1");
+  const auto karty = f.wiersze("KONTRAH.dBF");
+  ASSERT_EQ(karty.size(), 1u);
+  EXPECT_EQ(karty[0].at("NAZWA1"), "Sklep, Duży");
+  f.rokRownyMiesiacowi();
+  EXPECT_EQ(importuj(f, "C", plik).dolaczone, 2);
+  EXPECT_EQ(f.wiersze(), m);
+  f.rokRownyMiesiacowi();
+}
+
+TEST(ImportCdn, NieczytelnaLiniaOdrzucaCalyZbior) {
+  Firma f;
+  const auto przed = f.stan();
+  const std::string plik = zapiszPlik(
+      f, "cdn.txt", liniaCdn("FS", "S/1", "2", "", "5") + liniaCdn("FS", "S/2", "2", "", "5 zł"));
+  try {
+    importuj(f, "C", plik);
+    ADD_FAILURE();
+  } catch (const BladImportu& e) {
+    EXPECT_NE(std::string(e.what()).find("wiersz nr 2"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(f.stan() == przed);
+}
+
+// --- Super Apteka 2000 ---
+
+TEST(ImportApteka, KontrahenciStawkiIParagony) {
+  Firma f;
+  const std::string kontrahent =
+      "kontrahent{\n\tnazwa=Hurtownia Farmacji\n\tmiejscowosc=Kraków\n\tnip=123-456-78-90\n"
+      "\tkodpocz=30-001\n\tulica=Długa 5\n}\n";
+  auto dokument = [](const std::string& symbol, const std::string& nazwa, const std::string& khkod,
+                     const std::vector<std::array<std::string, 3>>& r) {
+    std::string t = "Dokument{\n\tpominięta\n\tsymbol FK=" + symbol + "\n\tFK Nazwa=" + nazwa +
+                    "\n\topis FK=WL/1\n\tdataWystawienia=2024-03-05\n"
+                    "\tdataSprzedazy=2024-03-05\n\tterminPlatnosci=2024-03-20\n\t\tkhkod=" +
+                    khkod + "\n";
+    for (const auto& x : r)
+      t += "\tRejestr{\n\t\tsumanetto=" + x[0] + "\n\t\tsumavat=" + x[1] + "\n\t\tstawka=" + x[2] +
+           "\n\t}\n";
+    return t + "}\n";
+  };
+  const std::string plik =
+      zapiszPlik(f, "apteka.txt",
+                 dokument("FVZ", "F/9", "1234567890", {{"1", "0", "0"}}) + kontrahent + kontrahent +
+                     dokument("FVZ", "F/1", "1234567890",
+                              {{"10.00", "0.80", "8"},
+                               {"100.00", "23.00", "23"},
+                               {"5", "0.25", "5"},
+                               {"7", "1", "0"}}) +
+                     dokument("PAR", "P1", "", {{"10", "2.3", "23"}}) +
+                     dokument("PAR", "P2", "", {{"20", "4.6", "23"}}) +
+                     "Dokument{\n\tsymbol FK=FVS\n\tFK Nazwa=S/1\n}\n");
+  Odpowiedzi o;
+  const WynikImportu w = importuj(f, "A", plik, o);
+  EXPECT_EQ(w.znalezione, 5);
+  EXPECT_EQ(w.dolaczone, 4);
+  const auto karty = f.wiersze("KONTRAH.dBF");
+  ASSERT_EQ(karty.size(), 1u);
+  EXPECT_EQ(karty[0].at("NRNIP"), "1234567890");
+  auto m = f.wiersze();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].at("NRKONTRAH"), "0");  // its contractor block comes later
+  EXPECT_EQ(m[0].at("KONTRAHENT"), "");
+  EXPECT_EQ(m[1].at("NRKONTRAH"), "1");
+  EXPECT_EQ(m[1].at("KONTRAHENT"), "Hurtownia Farmacji");
+  EXPECT_EQ(m[1].at("KWOTA_N7"), "10.00");
+  EXPECT_EQ(m[1].at("KWOTA_N22"), "100.00");
+  EXPECT_EQ(m[1].at("KWOTA_N12"), "5.00");
+  EXPECT_EQ(m[1].at("KWOTA_N0K"), "7.00");
+  EXPECT_EQ(m[1].at("KWOTA_NETT"), "122.00");
+  EXPECT_EQ(m[1].at("KWOTA_VATT"), "24.05");  // the VAT at 0 % goes nowhere
+  EXPECT_EQ(m[1].at("ZAKUP1"), "122.00");
+  EXPECT_EQ(m[1].at("NR_WLASNY"), "WL/1");
+  EXPECT_EQ(m[2].at("NR_FAKTURY"), "PAR-05-03-2024");
+  EXPECT_EQ(m[2].at("KWOTA_N22"), "30.00");
+  f.rokRownyMiesiacowi();
+  Odpowiedzi o2;
+  EXPECT_EQ(importuj(f, "A", plik, o2).dolaczone, 2);
+  EXPECT_EQ(o2.komunikaty.size(), 2u);
+  EXPECT_EQ(f.wiersze(), m);
+  f.rokRownyMiesiacowi();
+}
+
+TEST(ImportApteka, TabelaMiesiacaBezStatusuNicNieZmienia) {
+  Firma f;
+  testy::staraTabela(f.firma, f.plik, "MIESIAC", 1);
+  const auto przed = f.stan();
+  const std::string plik =
+      zapiszPlik(f, "a.txt", "Dokument{\n\tx\n\tsymbol FK=FVS\n\tFK Nazwa=S/1\n}\n");
+  EXPECT_THROW(importuj(f, "A", plik), BladImportu);
+  // Rolled back after the writing began: the records are as they were; only the header's
+  // change counter (in the bytes dBase reserves for multi-user work) has moved on.
+  auto bezLicznika = [](std::vector<std::string> pliki) {
+    for (std::string& p : pliki)
+      if (p.size() > 28) p.replace(12, 16, std::string(16, '\0'));
+    return pliki;
+  };
+  EXPECT_TRUE(bezLicznika(f.stan()) == bezLicznika(przed));
+}
+
+// --- The year row read by an independent reader ---
+
+TEST(ImportDokumentow, DbfreadWidziWierszRokuRownySumomMiesiaca) {
+  if (!fixtures::pythonHasModule("dbfread")) GTEST_SKIP() << "python3-dbfread is missing";
+  Firma f;
+  const std::string plik =
+      zapiszPlik(f, "dane.epp",
+                 edi("x", {dokumentEdi("PA", "", "P1", "", "20240305", {"\"23\",23,10.00,2.30"}),
+                           dokumentEdi("FZ", "Z/1", "W/1", "", "20240306", {"\"23\",23,100,23"},
+                                       true, "TOWAR", "", "100")}));
+  importuj(f, "S", plik);
+  const std::string skrypt =
+      "import sys\nfrom dbfread import DBF\nfrom decimal import Decimal\n"
+      "m=list(DBF(sys.argv[1],encoding='cp1250'))\nr=list(DBF(sys.argv[2]))[2]\n"
+      "for p in ['KWOTA_N22','KWOTA_V22','ZAKUP1','PRZYCHOD1']:\n"
+      "  s=sum((Decimal(str(x[p] or 0))*(1 if x['REJESTR_SZ'] in 'SDX' or p in "
+      "('ZAKUP1','PRZYCHOD1') else -1) for x in m),Decimal(0))\n"
+      "  print(p, s==Decimal(str(r[p] or 0)))\n";
+  int kod = 0;
+  const std::string wynik =
+      fixtures::runPython(skrypt, f.firma + f.plik + " " + f.firma + "ROK2024.dBF", kod);
+  EXPECT_EQ(kod, 0) << wynik;
+  EXPECT_EQ(wynik, "KWOTA_N22 True\nKWOTA_V22 True\nZAKUP1 True\nPRZYCHOD1 True\n");
+}
+
+}  // namespace
+
+// --- A run killed part way ---
+
+// The import killed at each step of its unit in a child process: after the next opening of
+// the folder the company is as it was (the run undone as a whole, the user told so) or the
+// whole run is there, with the year row equal to the month's rows.
+TEST(ImportPrzerwany, CalyAlboWcale) {
+  bool ukonczony = false;
+  int przerwanych = 0;
+  for (long krok = 1; krok <= 200 && !ukonczony; ++krok) {
+    SCOPED_TRACE("krok " + std::to_string(krok));
+    Firma f;
+    testy::dodajWiersz(f.firma, f.plik,
+                       {{"SYSTEM_NR", "9"},
+                        {"NR_FAKTURY", "05-03-2024/DS"},
+                        {"REJESTR_SZ", "S"},
+                        {"KWOTA_N22", "500"},
+                        {"PRZYCHOD1", "500"}});
+    const std::string plik = zapiszPlik(
+        f, "dane.epp",
+        edi("x", {dokumentEdi("PA", "", "P1", "", "20240305", {"\"23\",23,10.00,2.30"}),
+                  dokumentEdi("FS", "", "1/2024", "1234567890", "20240306", {"\"23\",23,1,0.23"}),
+                  dokumentEdi("FS", "", "2/2024", "", "20240306", {"\"8\",8,2,0.16"})}));
+    // What the tables hold (records a rollback marked deleted are not shown).
+    auto tresc = [&f] {
+      return std::vector{f.wiersze(), f.wiersze("KONTRAH.dBF"), f.wiersze("KONFIG.dBF"),
+                         f.wiersze("ROK2024.dBF")};
+    };
+    const auto przed = tresc();
+    const int kod = dbtest::exitCode(dbtest::spawn([&] {
+      db::setKillStep(krok);
+      importuj(f, "S", plik);
+    }));
+    const std::vector<std::string> komunikaty = wycofajPrzerwaneZapisy(f.firma);
+    ukonczony = kod == 0;
+    if (!ukonczony) {
+      ++przerwanych;
+      EXPECT_EQ(kod, 9);
+      ASSERT_EQ(komunikaty.size(), 1u);
+      EXPECT_NE(komunikaty[0].find("import dokumentów z innego systemu"), std::string::npos);
+      EXPECT_TRUE(tresc() == przed);
+    } else {
+      EXPECT_TRUE(komunikaty.empty());
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 3u);
+      EXPECT_EQ(m[0].at("KWOTA_N22"), "10.00");  // the day row summed afresh
+      EXPECT_EQ(f.wiersze("KONTRAH.dBF").size(), 1u);
+      EXPECT_EQ(f.systemNr(), 3);
+      f.rokRownyMiesiacowi();
+    }
+  }
+  EXPECT_TRUE(ukonczony);
+  EXPECT_GT(przerwanych, 5);  // the day row reset, three rows, a card, the number, the year
+}
+
+// --- The menu command and its form ---
+
+namespace {
+
+// The data modules over the test's company, opened at March 2024.
+struct FirmaOtwarta : Firma {
+  FirmaOtwarta() {
+    zwolnijModulyDanych();
+    MKsiega() = StanProgramu{};
+    utworzModulyDanych();
+    MKsiega().czyFirmaOtwarta = true;
+    MKsiega().rokRoboczy = "2024";
+    MKsiega().miesiacRoboczy = "03";
+    BazyKsiega->bKonfig.setFolder(firma);
+    BazyKsiega->bKonfig.setTableName("KONFIG.dBF");
+  }
+  ~FirmaOtwarta() {
+    zwolnijModulyDanych();
+    MKsiega() = StanProgramu{};
+  }
+  std::string konfig(const char* pole) const {
+    testy::Tabela t(firma, "KONFIG.dBF");
+    t.open();
+    return core::trim(t.fieldByName(pole).asString());
+  }
+};
+
+TEST(ImportDokumentowPolecenie, WyborSystemuImportIPodsumowanie) {
+  FirmaOtwarta f;
+  zapiszPlik(f, "d.epp",
+             edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"})}));
+  // Path1 holds 30 characters: the source is named relative to the current folder.
+  const std::filesystem::path poprzedni = std::filesystem::current_path();
+  std::filesystem::current_path(f.zrodla);
+  struct Wroc {
+    std::filesystem::path p;
+    ~Wroc() { std::filesystem::current_path(p); }
+  } wroc{poprzedni};
+  const std::string plik = "d.epp";
+  ui::GTestDriver driver;
+  driver.onMessage(
+      "W zbiorze pomocniczym znajdowało się  1  dokumentów.  Do \"Systemu TOLMAR\" "
+      "dołączono  1  dokumentów.",
+      ui::mrOk);
+  driver.onForm<TTransmisjaDokumentow_ZInnychSystemow>(
+      [&](TTransmisjaDokumentow_ZInnychSystemow& t) {
+        t.DBRadioGroup1->item(1)->click();  // SubiektGT
+        BazyKsiega->bKonfig.fieldByName("PATH1").setAsString("ab");
+        t.KlawImportClick();  // shorter than 3 characters: nothing happens
+        EXPECT_TRUE(driver.messageTexts().empty());
+        BazyKsiega->bKonfig.fieldByName("PATH1").setAsString(plik);
+        t.KlawImportClick();
+      });
+  MImportDokumentowClick();
+  EXPECT_EQ(f.wiersze().size(), 1u);
+  EXPECT_EQ(f.konfig("JAKISYSTEM"), "S");
+  EXPECT_EQ(f.konfig("PATH1"), plik);
+  EXPECT_EQ(f.konfig("SYSTEM_NR"), "2");  // the advanced number is not written back over
+  EXPECT_FALSE(BazyKsiega->bKonfig.active());
+}
+
+TEST(ImportDokumentowPolecenie, RezygnacjaPorzucaWybor) {
+  FirmaOtwarta f;
+  ui::GTestDriver driver;
+  driver.onForm<TTransmisjaDokumentow_ZInnychSystemow>(
+      [](TTransmisjaDokumentow_ZInnychSystemow& t) {
+        t.DBRadioGroup1->item(5)->click();
+        t.KlawRezygnuj->click();
+      });
+  MImportDokumentowClick();
+  EXPECT_EQ(f.konfig("JAKISYSTEM"), "D");
+}
+
+}  // namespace

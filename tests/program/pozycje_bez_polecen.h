@@ -17,7 +17,6 @@ using Sciezka = std::vector<std::string>;
 
 inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  KsięgaP&rzychodów  "
-    {"MRejestracja", "Informacja  &miesięczna o sprzedaży, zakupach, dochodzie"},
     {"MRejestracja", "Informacja  &roczna o dochodzie, remanentach"},
     {"MRejestracja", "Informacja  roczna o dochodzie wg rejestru  ( analiza )"},
     {"MRejestracja", "Struktura sprzedaży na podstawie zakupów"},

@@ -1,0 +1,34 @@
+#pragma once
+// drukujLubZapiszObraz: the one-page printouts of the information forms, printed as the
+// user's settings say or saved as a picture of their first page in the export folder.
+#include <functional>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/dbase/dataset.h"
+#include "platform/reports/report.h"
+
+// A report form of one page, built from what its information form shows.
+class WydrukInformacji {
+ public:
+  virtual ~WydrukInformacji() = default;
+  rep::Report QuickRep1;
+};
+
+// Shown when the prepared report has no page to save.
+extern const char* const kBrakStronyWydruku;
+
+// Opens KONFIG (its failure: "Błąd otwarcia:  " + file name + "  Powtórz za chwilę  ..."),
+// builds the report with `zbuduj` (KONFIG open and passed to it), then either prints it as the
+// settings say (`plikGraficzny` false) or saves its first page as `nazwa` (joined to the export
+// folder Path4) + ".bmp", ".jpg" or ".wmf" by formatPlikuGraficznego and shows `komunikat`, a
+// line break and the name between double quotes. Any failure shows `blad`; KONFIG is closed
+// again. Returns the picture file written ("" when none, or when printed).
+std::string drukujLubZapiszObraz(
+    const std::function<std::unique_ptr<WydrukInformacji>(db::DataSet& bKonfig)>& zbuduj,
+    bool plikGraficzny, const std::string& nazwa, const std::string& komunikat,
+    const std::string& blad);
+
+// The four company lines NaDokKpKw1..4 of the open KONFIG, trimmed.
+std::array<std::string, 4> liniePieczeci(db::DataSet& bKonfig);

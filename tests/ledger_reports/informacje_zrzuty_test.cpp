@@ -1,0 +1,120 @@
+// The information forms and their printouts for the screenshot tool, over the ledger's sample
+// company of March 2012 with a few documents of February and March and its year table.
+// Screenshots.WriteRegistered renders them (into TOLMAR_SCREENSHOTS when set).
+#include <gtest/gtest.h>
+
+#include "data/GBazy.h"
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/stan.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "firma_przykladowa.h"
+#include "fixtures/zrzuty.h"
+#include "ledger_reports/eM_dMcKs.h"
+#include "ledger_reports/eM_dMcRe.h"
+#include "ledger_reports/eM_iMies.h"
+#include "platform/core/files.h"
+#include "platform/forms/screenshot.h"
+
+namespace {
+
+using Pola = std::vector<std::pair<const char*, const char*>>;
+
+void tabela(const std::string& plik, const std::vector<Pola>& wiersze) {
+  db::Table& t = BazyKsiega->bMiesiac;
+  t.close();
+  t.setTableName(plik);
+  if (core::fileExistsIgnoreCase(t.folder(), plik)) {
+    t.open();
+    const bool wypelniona = !t.isEmpty();
+    t.close();
+    if (wypelniona) {
+      t.setTableName(nazwaMiesiaca(1, 3, "2012"));
+      return;
+    }
+  }
+  utworzBazeMiesiaca(t, plik);
+  t.open();
+  for (const Pola& w : wiersze) {
+    t.append();
+    for (const auto& [p, v] : w) t.fieldByName(p).setAsString(v);
+    t.post();
+  }
+  t.close();
+  t.setTableName(nazwaMiesiaca(1, 3, "2012"));
+}
+
+// The documents of February and March 2012 and the year table with its stock row.
+void dokumenty() {
+  MKsiega().uprawnieniaOperatora = std::string(21, 'T');
+  BazyKsiega->bMiesiac.close();
+  tabela("LUT2012.dBF", {{{"REJESTR_SZ", "S"}, {"REJESTR_TN", "N"}, {"KWOTA_N22", "1200"},
+                          {"KWOTA_V22", "276"}}});
+  tabela("MAR2012.dBF",
+         {{{"REJESTR_SZ", "S"}, {"REJESTR_TN", "A"}, {"REJESTR_KP", "K"}, {"TYPREJESTR", "HAN"},
+           {"KWOTA_N22", "12500"}, {"KWOTA_V22", "2875"}, {"KWOTA_N7", "3200"},
+           {"KWOTA_V7", "256"}, {"PRZYCHOD1", "15700"}, {"KWOTA_BRUT", "18831"},
+           {"NR_FAKTURY", "FV 12/03/2012"}, {"KONTRAHENT", "Hurtownia \"Pod Lipami\""}},
+          {{"REJESTR_SZ", "Z"}, {"REJESTR_TN", "A"}, {"REJESTR_KP", "K"}, {"TYPOPISVAT", "T"},
+           {"KWOTA_N22", "8000"}, {"KWOTA_V22", "1840"}, {"ZAKUP1", "8000"},
+           {"NR_FAKTURY", "F/0345/12"}, {"KONTRAHENT", "Drukarnia Tarnowska"}},
+          {{"REJESTR_SZ", "N"}, {"REJESTR_TN", "A"}, {"KWOTA_N22", "2000"},
+           {"KWOTA_V22", "460"}, {"TYPOPISVAT", "O"}},
+          {{"REJESTR_SZ", "D"}, {"REJESTR_TN", "A"}, {"KWOTA_N0E", "4100"}},
+          {{"REJESTR_SZ", "_"}, {"REJESTR_KP", "K"}, {"WYDATKI2", "3500"},
+           {"NR_FAKTURY", "LP 3/2012"}, {"ZDARZENIE", "Wynagrodzenia"}}});
+  // The year table as the company opened it, its rows written in place.
+  db::Table& r = BazyKsiega->bRok;
+  OtwartaTabela rok(r);
+  uzupelnijRok(r);
+  r.first();
+  if (!r.fieldByName("PRZYCHOD1").asCurrency().isZero()) return;
+  const char* przychody[] = {"14200", "13800", "15700"};
+  const char* zakupy[] = {"7900", "9100", "8000"};
+  for (int m = 0; m < 13 && !r.eof(); ++m, r.next()) {
+    Pola w;
+    if (m < 3) w = {{"PRZYCHOD1", przychody[m]}, {"ZAKUP1", zakupy[m]}, {"WYDATKI2", "3500"}};
+    if (m == 12) w = {{"WYDATKI3", "12000"}, {"PRZYCHOD2", "15000"}};
+    r.edit();
+    for (const auto& [p, v] : w) r.fieldByName(p).setAsString(v);
+    r.post();
+  }
+}
+
+std::array<std::string, 4> firma() {
+  return {"Firma Testowa", "Jan Nowak", "33-100 Tarnów", "ul. Krakowska 1"};
+}
+
+rep::Document stronaRejestru() {
+  TBazaMiesiac_Informacja f;
+  TBazaMiesiac_Wydruk_McRejestr w(f, firma());
+  return w.QuickRep1.prepare();
+}
+
+rep::Document stronaKsiegi() {
+  TBazaMiesiac_Informacja f;
+  NarastajacoKsiegi n;
+  {
+    OtwartaTabela rok(BazyKsiega->bRok);
+    n = sumujNarastajaco(BazyKsiega->bRok, 3);
+  }
+  TBazaMiesiac_Wydruk_McKsiega w(f, firma(), n);
+  return w.QuickRep1.prepare();
+}
+
+ui::ScreenshotRegistrar r1({"TBazaMiesiac_Informacja",
+                            probki::zrzutFormularza<TBazaMiesiac_Informacja>(dokumenty),
+                            {1022, 740}});
+ui::ScreenshotRegistrar r2({"Wydruk_InformacjaMiesieczna_Rejestr",
+                            probki::zrzutStrony(dokumenty, stronaRejestru), {794, 1123}});
+ui::ScreenshotRegistrar r3({"Wydruk_InformacjaMiesieczna_Ksiega",
+                            probki::zrzutStrony(dokumenty, stronaKsiegi), {794, 1123}});
+
+TEST(ZrzutyInformacji, FormularzeIWydrukiPokazujaDanePrzykladowe) {
+  fixtures::sprawdzZrzuty({"TBazaMiesiac_Informacja", "Wydruk_InformacjaMiesieczna"},
+                          {{"TBazaMiesiac_Informacja", "15 700,00"},
+                           {"Wydruk_InformacjaMiesieczna_Rejestr", "4 100,00"},
+                           {"Wydruk_InformacjaMiesieczna_Ksiega", "43 700,00 zł"}});
+}
+
+}  // namespace

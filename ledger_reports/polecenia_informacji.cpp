@@ -6,7 +6,12 @@
 #include "app/polecenie.h"
 #include "data/GBazy.h"
 #include "data/stan.h"
+#include "ledger/xW_sWaru.h"
 #include "ledger_reports/eM_iMies.h"
+#include "ledger_reports/eR_iRocz.h"
+#include "platform/forms/db_controls.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/table_guard.h"
 #include "platform/forms/main_window_parts.h"
 
 namespace {
@@ -37,8 +42,51 @@ void MInformacjaClick(TMKsiega& okno) {
       [&okno] { return zPostepem<TBazaMiesiac_Informacja>(okno); });
 }
 
+void MInfoRocznaClick(TMKsiega& okno) {
+  if (!MKsiega().czyFirmaOtwarta) return;
+  db::Table& rok = BazyKsiega->bRok;
+  ui::TableGuard tabele;
+  if (!tabele.open(rok)) return;
+  MKsiega().parametrOkna.clear();
+  try {
+    zPostepem<TBazaRoczna_Informacja>(okno);
+  } catch (const std::exception&) {
+    ui::info("Błąd w przygotowaniu tabeli \"Informacja roczna\"!");
+  }
+  // The stock values typed into row 13.
+  try {
+    if (rok.state() == db::DataSetState::Edit) rok.post();
+  } catch (const std::exception&) {
+    rok.cancel();
+    ui::info("Błąd zapisu:  " + rok.tableName());
+  }
+}
+
+void mInfoRocznaAnalizaClick(TMKsiega& okno) {
+  if (!MKsiega().czyFirmaOtwarta) return;
+  db::Table& rejestr = BazyKsiega->bRejestr;
+  ui::TableGuard tabele;
+  if (!tabele.open(rejestr, "Błąd otwarcia:  " + rejestr.tableName() + "   Powtórz za chwilę  ..."))
+    return;
+  try {
+    TSzukaj_RodzajRejestru wybor;
+    wybor.pokaz(wybor.DBLookupComboBox1);
+    if (wybor.showModal() != ui::mrOk) return;
+    std::string kod = TSzukaj_RodzajRejestru::kod(wybor.DBLookupComboBox1);
+    if (kod.size() > 255) kod.resize(255);
+    MKsiega().parametrOkna = kod;
+    zPostepem<TBazaRoczna_Informacja>(okno);
+  } catch (const std::exception&) {
+    // A failure of either form ends the command without a message.
+  }
+}
+
 void podlaczPoleceniaInformacji(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"MRejestracja", "Informacja  &miesięczna o sprzedaży, zakupach, dochodzie"},
                       [&okno](int) { MInformacjaClick(okno); });
+  okno.ustawPolecenie(S{"MRejestracja", "Informacja  &roczna o dochodzie, remanentach"},
+                      [&okno](int) { MInfoRocznaClick(okno); });
+  okno.ustawPolecenie(S{"MRejestracja", "Informacja  roczna o dochodzie wg rejestru  ( analiza )"},
+                      [&okno](int) { mInfoRocznaAnalizaClick(okno); });
 }

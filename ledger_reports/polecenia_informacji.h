@@ -4,5 +4,9 @@
 class TMKsiega;
 
 void MInformacjaClick(TMKsiega& okno);
+// The yearly information from the year table (its stock values posted afterwards), and by
+// one register code picked first.
+void MInfoRocznaClick(TMKsiega& okno);
+void mInfoRocznaAnalizaClick(TMKsiega& okno);
 
 void podlaczPoleceniaInformacji(TMKsiega& okno);

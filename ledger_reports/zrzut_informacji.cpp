@@ -1,6 +1,7 @@
 #include "ledger_reports/zrzut_informacji.h"
 
 #include "data/arkusz.h"
+#include "ledger_reports/informacja_roczna.h"
 
 namespace {
 
@@ -115,4 +116,74 @@ void zrzutInformacjiMiesiecznej(std::ostream& o, const DaneZrzutuMiesiaca& d) {
   reguly9(46);
   wiersz(47, "Dochód ", K[0] + K[1] - K[3] - K[4] - wydatki, n.dochod());
   regula(o, 48, 1, 52);
+}
+
+void zrzutInformacjiRocznej(std::ostream& o, const DaneZrzutuRoku& d) {
+  const InformacjaRoczna& info = *d.info;
+  xlsSzerokoscKolumny(o, 1, 1, 10);
+  xlsSzerokoscKolumny(o, 2, 20, 16);
+  xlsTekst(o, 1, 1, "Data: " + d.dzis.toString());
+  for (int i = 0; i < 4; ++i) xlsTekst(o, 1 + i, 8, d.naglowek[i]);
+  xlsTekst(o, 5, 2, d.podpis);
+  regula(o, 6, 1, 96);
+  xlsTekst(o, 7, 3, "Przychód");
+  xlsTekst(o, 7, 5, "Zakup towarów");
+  xlsTekst(o, 7, 6, "Koszty");
+  xlsTekst(o, 7, 8, "Wydatki (koszty)");
+  xlsTekst(o, 7, 10, "Dochód");
+  xlsTekst(o, 8, 1, "Miesiąc");
+  regula(o, 8, 2, 26);
+  xlsTekst(o, 8, 5, "handlowych");
+  xlsTekst(o, 8, 6, "uboczne");
+  regula(o, 8, 7, 26);
+  regula(o, 8, 10, 18);
+  const char* w9[] = {"sprzedane", "pozostałe", "razem",   "i materiałów", "zakupu",
+                      "wynagrodzenia", "pozostałe", "razem", "miesiąca", "narastająco"};
+  for (int k = 0; k < 10; ++k) xlsTekst(o, 9, 2 + k, w9[k]);
+  xlsTekst(o, 10, 2, "towary, usługi");
+  xlsTekst(o, 10, 3, "przychody");
+  xlsTekst(o, 10, 5, "wg cen zakupu");
+  xlsTekst(o, 10, 7, "w gotówce");
+  xlsTekst(o, 10, 8, "wydatki");
+  regula(o, 11, 1, 96);
+  for (int k = 0; k < 8; ++k) {
+    std::string n = std::to_string(7 + k);
+    xlsTekst(o, 12, 2 + k, std::string(13 - n.size(), ' ') + n);
+  }
+  regula(o, 13, 2, 90);
+  const char* miesiace[12] = {"Styczeń", "Luty",     "Marzec",    "Kwiecień",
+                              "Maj",     "Czerwiec", "Lipiec",    "Sierpień",
+                              "Wrzesień", "Październik", "Listopad", "Grudzień"};
+  // The printed columns: the representation is inside the expenses.
+  const int kolumny[10] = {kSprzedaz,     kPozostalyPrzychod, kPrzychod,         kZakup,
+                           kUboczne,      kWynagrodzenia,     kPozostaleWydatki, kWydatki,
+                           kDochodMiesieczny, kDochodNarastajaco};
+  for (int m = 1; m <= 12; ++m) {
+    xlsTekst(o, 13 + m, 1, miesiace[m - 1]);
+    for (int k = 0; k < 10; ++k) kwota(o, 13 + m, 2 + k, info.wiersze[m][kolumny[k]]);
+  }
+  regula(o, 26, 2, 90);
+  for (int k = 0; k < 8; ++k) kwota(o, 27, 2 + k, info.razem()[kolumny[k]]);
+  kwota(o, 27, 11, info.dochodBezRemanentow());
+  regula(o, 28, 1, 96);
+  const WierszRoczny& r = info.razem();
+  const core::Currency O = d.remanentPoczatkowy, C = d.remanentKoncowy;
+  const core::Currency zakupZRem = O + r[kZakup] + r[kUboczne] - C;
+  auto linia = [&](int w, const char* tekst, core::Currency c) {
+    xlsTekst(o, w, 7, tekst);
+    kwota(o, w, 11, c);
+  };
+  linia(29, "Remanent początkowy: (+)", O);
+  linia(30, "Remanent końcowy: (-)", C);
+  linia(31, "Zakup towarów handlowych i materiałów: (+)", r[kZakup]);
+  linia(32, "Koszt uboczny zakupu: (+)", r[kUboczne]);
+  regula(o, 33, 11, 9);
+  linia(34, "Zakup towarów handlowych z uwzględnieniem remanentów: (=)", zakupZRem);
+  regula(o, 35, 7, 45);
+  linia(36, "Przychód razem: (+)", r[kPrzychod]);
+  linia(37, "Zakup towarów handlowych z uwzględnieniem remanentów: (-)", zakupZRem);
+  linia(38, "Wydatki razem: (-)", r[kWydatki]);
+  regula(o, 39, 11, 9);
+  linia(40, "Dochód / Strata z uwzględnieniem remanentów: (=)",
+        r[kPrzychod] - (O - C + r[kZakup] + r[kUboczne]) - r[kWydatki]);
 }

@@ -18,3 +18,14 @@ struct DaneZrzutuMiesiaca {
 };
 // The cells between the prologue and the end record.
 void zrzutInformacjiMiesiecznej(std::ostream& plik, const DaneZrzutuMiesiaca& d);
+
+struct InformacjaRoczna;
+struct DaneZrzutuRoku {
+  std::array<std::string, 4> naglowek;  // NaDokKpKw1..4, trimmed
+  std::string podpis;                   // the form's caption
+  const InformacjaRoczna* info = nullptr;
+  // The stock values as the form shows them (0 in the analysis).
+  core::Currency remanentPoczatkowy, remanentKoncowy;
+  core::Date dzis;
+};
+void zrzutInformacjiRocznej(std::ostream& plik, const DaneZrzutuRoku& d);

@@ -13,6 +13,8 @@
 #include "ledger_reports/eM_dMcKs.h"
 #include "ledger_reports/eM_dMcRe.h"
 #include "ledger_reports/eM_iMies.h"
+#include "ledger_reports/eR_dRocz.h"
+#include "ledger_reports/eR_iRocz.h"
 #include "platform/core/files.h"
 #include "platform/forms/screenshot.h"
 
@@ -102,6 +104,31 @@ rep::Document stronaKsiegi() {
   return w.QuickRep1.prepare();
 }
 
+// The yearly information over the year table, which the command holds open meanwhile.
+std::shared_ptr<QWidget> rocznaInformacja() {
+  db::Table& r = BazyKsiega->bRok;
+  if (!r.active()) r.open();
+  return std::make_shared<TBazaRoczna_Informacja>();
+}
+void zamknijRok() {
+  BazyKsiega->bRok.cancel();
+  BazyKsiega->bRok.close();
+}
+
+rep::Document stronaRoczna() {
+  auto f = std::static_pointer_cast<TBazaRoczna_Informacja>(rocznaInformacja());
+  TBazaRoczna_Wydruk w(*f, firma());
+  rep::Document d = w.QuickRep1.prepare();
+  f.reset();
+  zamknijRok();
+  return d;
+}
+
+ui::ScreenshotRegistrar r4({"TBazaRoczna_Informacja",
+                            probki::zrzut(dokumenty, rocznaInformacja, zamknijRok), {1000, 740}});
+ui::ScreenshotRegistrar r5({"Wydruk_InformacjaRoczna", probki::zrzutStrony(dokumenty, stronaRoczna),
+                            {1123, 794}});
+
 ui::ScreenshotRegistrar r1({"TBazaMiesiac_Informacja",
                             probki::zrzutFormularza<TBazaMiesiac_Informacja>(dokumenty),
                             {1022, 740}});
@@ -111,10 +138,13 @@ ui::ScreenshotRegistrar r3({"Wydruk_InformacjaMiesieczna_Ksiega",
                             probki::zrzutStrony(dokumenty, stronaKsiegi), {794, 1123}});
 
 TEST(ZrzutyInformacji, FormularzeIWydrukiPokazujaDanePrzykladowe) {
-  fixtures::sprawdzZrzuty({"TBazaMiesiac_Informacja", "Wydruk_InformacjaMiesieczna"},
+  fixtures::sprawdzZrzuty({"TBazaMiesiac_Informacja", "Wydruk_InformacjaMiesieczna",
+                           "TBazaRoczna_Informacja", "Wydruk_InformacjaRoczna"},
                           {{"TBazaMiesiac_Informacja", "15 700,00"},
                            {"Wydruk_InformacjaMiesieczna_Rejestr", "4 100,00"},
-                           {"Wydruk_InformacjaMiesieczna_Ksiega", "43 700,00 zł"}});
+                           {"Wydruk_InformacjaMiesieczna_Ksiega", "43 700,00 zł"},
+                           {"TBazaRoczna_Informacja", "43 700,00"},
+                           {"Wydruk_InformacjaRoczna", "12 000,00 zł"}});
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ using Sciezka = std::vector<std::string>;
 
 inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  KsięgaP&rzychodów  "
-    {"MRejestracja", "Informacja  &roczna o dochodzie, remanentach"},
-    {"MRejestracja", "Informacja  roczna o dochodzie wg rejestru  ( analiza )"},
     {"MRejestracja", "Struktura sprzedaży na podstawie zakupów"},
     {"MRejestracja", "Import dokumentów z innych systemów komputerowych"},
     // "  &Wydruki  "

@@ -24,13 +24,13 @@ std::array<std::string, 4> liniePieczeci(db::DataSet& bKonfig) {
 std::string drukujLubZapiszObraz(
     const std::function<std::unique_ptr<WydrukInformacji>(db::DataSet& bKonfig)>& zbuduj,
     bool plikGraficzny, const std::string& nazwa, const std::string& komunikat,
-    const std::string& blad) {
+    const std::string& blad, const std::string& powtorz) {
   db::Table& konfig = BazyKsiega->bKonfig;
   std::unique_ptr<OtwartaTabela> otwarta;
   try {
     otwarta = std::make_unique<OtwartaTabela>(konfig);
   } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + konfig.tableName() + "  Powtórz za chwilę  ...");
+    ui::info("Błąd otwarcia:  " + konfig.tableName() + powtorz);
     return {};
   }
   StanProgramu& stan = MKsiega();

@@ -19,7 +19,7 @@ class WydrukInformacji {
 // Shown when the prepared report has no page to save.
 extern const char* const kBrakStronyWydruku;
 
-// Opens KONFIG (its failure: "Błąd otwarcia:  " + file name + "  Powtórz za chwilę  ..."),
+// Opens KONFIG (its failure: "Błąd otwarcia:  " + file name + `powtorz`),
 // builds the report with `zbuduj` (KONFIG open and passed to it), then either prints it as the
 // settings say (`plikGraficzny` false) or saves its first page as `nazwa` (joined to the export
 // folder Path4) + ".bmp", ".jpg" or ".wmf" by formatPlikuGraficznego and shows `komunikat`, a
@@ -28,7 +28,7 @@ extern const char* const kBrakStronyWydruku;
 std::string drukujLubZapiszObraz(
     const std::function<std::unique_ptr<WydrukInformacji>(db::DataSet& bKonfig)>& zbuduj,
     bool plikGraficzny, const std::string& nazwa, const std::string& komunikat,
-    const std::string& blad);
+    const std::string& blad, const std::string& powtorz = "  Powtórz za chwilę  ...");
 
 // The four company lines NaDokKpKw1..4 of the open KONFIG, trimmed.
 std::array<std::string, 4> liniePieczeci(db::DataSet& bKonfig);

@@ -9,6 +9,9 @@
 #include "ledger/xW_sWaru.h"
 #include "ledger_reports/eM_iMies.h"
 #include "ledger_reports/eR_iRocz.h"
+#include "ledger_reports/eT_iStru.h"
+#include "ledger_reports/eU_iKore.h"
+#include "ledger_reports/eU_iStru.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
@@ -81,6 +84,23 @@ void mInfoRocznaAnalizaClick(TMKsiega& okno) {
   }
 }
 
+void MInfoStrukturaClick(TMKsiega& okno) {
+  Polecenie p =
+      Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Struktura sprzedaży\"!");
+  p.tabele = {{&BazyKsiega->bMiesiac, ""}};
+  wykonajPolecenie(p, [&okno] { return zPostepem<TStrukturaSprzedazy_Informacja>(okno); });
+}
+
+void mStrukturaZaRokClick(TMKsiega& okno) {
+  wykonajPolecenie(Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Wskaźnik do VAT7\"!"),
+                   [&okno] { return zPostepem<TInformacjaVat7_WskaznikStrukturySprzedazy>(okno); });
+}
+
+void mKorektaDekVat7Click(TMKsiega& okno) {
+  wykonajPolecenie(Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Korekta VAT\""),
+                   [&okno] { return zPostepem<TInformacjaVat7_KorektaPodatkuNaliczonego>(okno); });
+}
+
 void podlaczPoleceniaInformacji(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"MRejestracja", "Informacja  &miesięczna o sprzedaży, zakupach, dochodzie"},
@@ -89,4 +109,10 @@ void podlaczPoleceniaInformacji(TMKsiega& okno) {
                       [&okno](int) { MInfoRocznaClick(okno); });
   okno.ustawPolecenie(S{"MRejestracja", "Informacja  roczna o dochodzie wg rejestru  ( analiza )"},
                       [&okno](int) { mInfoRocznaAnalizaClick(okno); });
+  okno.ustawPolecenie(S{"MRejestracja", "Struktura sprzedaży na podstawie zakupów"},
+                      [&okno](int) { MInfoStrukturaClick(okno); });
+  okno.ustawPolecenie(S{"MWydruk", "Wskaźnik do rozliczenia pod.naliczonego  ( dek. VAT-7 )"},
+                      [&okno](int) { mStrukturaZaRokClick(okno); });
+  okno.ustawPolecenie(S{"MWydruk", "Ustalenie korekty podatku naliczonego  ( dek. VAT-7 )"},
+                      [&okno](int) { mKorektaDekVat7Click(okno); });
 }

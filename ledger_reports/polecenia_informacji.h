@@ -9,4 +9,10 @@ void MInformacjaClick(TMKsiega& okno);
 void MInfoRocznaClick(TMKsiega& okno);
 void mInfoRocznaAnalizaClick(TMKsiega& okno);
 
+// The sales structure over the working month's table, the input-VAT coefficient and its
+// correction (their forms open the declaration table themselves).
+void MInfoStrukturaClick(TMKsiega& okno);
+void mStrukturaZaRokClick(TMKsiega& okno);
+void mKorektaDekVat7Click(TMKsiega& okno);
+
 void podlaczPoleceniaInformacji(TMKsiega& okno);

@@ -15,6 +15,13 @@
 #include "ledger_reports/eM_iMies.h"
 #include "ledger_reports/eR_dRocz.h"
 #include "ledger_reports/eR_iRocz.h"
+#include "ledger_reports/eT_dStru.h"
+#include "ledger_reports/eT_iStru.h"
+#include "ledger_reports/eU_dKore.h"
+#include "ledger_reports/eU_dStru.h"
+#include "ledger_reports/eU_iKore.h"
+#include "ledger_reports/eU_iStru.h"
+#include "data/GBazyRej.h"
 #include "platform/core/files.h"
 #include "platform/forms/screenshot.h"
 
@@ -129,6 +136,79 @@ ui::ScreenshotRegistrar r4({"TBazaRoczna_Informacja",
 ui::ScreenshotRegistrar r5({"Wydruk_InformacjaRoczna", probki::zrzutStrony(dokumenty, stronaRoczna),
                             {1123, 794}});
 
+// The documents and three monthly VAT-7 declarations of 2012.
+void deklaracje() {
+  dokumenty();
+  db::Table& d = BazyRejestr->bDekVat7;
+  OtwartaTabela t(d);
+  if (!d.isEmpty()) return;
+  const char* miesiace[] = {"01", "02", "03"};
+  for (const char* mc : miesiace) {
+    d.append();
+    for (const auto& [p, v] : Pola{{"D_ROK", "2012"}, {"D_MIESIAC", mc}, {"DC6_NETTO", "12500"},
+                                   {"DC5_NETTO", "3200"}, {"DC1_NETTO", "1800"},
+                                   {"DD31_VAT", "1200"}, {"DD32_VAT", "800"}, {"MD1_VAT", "1840"},
+                                   {"DD33_VAT", "2300"}, {"DD34_VAT", "460"}, {"MD2_VAT", "2668"},
+                                   {"DD4_NETTO", "80"}})
+      d.fieldByName(p).setAsString(v);
+    d.post();
+  }
+}
+
+std::shared_ptr<QWidget> struktura() {
+  db::Table& m = BazyKsiega->bMiesiac;
+  if (!m.active()) m.open();
+  auto f = std::make_shared<TStrukturaSprzedazy_Informacja>();
+  f->KlawObliczClick();
+  return f;
+}
+void zamknijMiesiac() {
+  BazyKsiega->bMiesiac.close();
+}
+rep::Document stronaStruktury() {
+  auto f = std::static_pointer_cast<TStrukturaSprzedazy_Informacja>(struktura());
+  TStrukturySprzedazy_Wydruk w(*f, firma());
+  rep::Document d = w.QuickRep1.prepare();
+  f.reset();
+  zamknijMiesiac();
+  return d;
+}
+rep::Document stronaWspolczynnika() {
+  TInformacjaVat7_WskaznikStrukturySprzedazy f;
+  TWydrukInfoVat7_WskaznikStrukturySprzedazy w(f, firma());
+  return w.QuickRep1.prepare();
+}
+std::function<void(TInformacjaVat7_KorektaPodatkuNaliczonego&)> korektaObliczona() {
+  return [](TInformacjaVat7_KorektaPodatkuNaliczonego& f) {
+    f.MaskEdit2->setText("75");
+    f.MaskEdit2Exit();
+    f.KlawObliczClick();
+  };
+}
+rep::Document stronaKorekty() {
+  TInformacjaVat7_KorektaPodatkuNaliczonego f;
+  korektaObliczona()(f);
+  TWydrukInfoVat7_KorektaPodatkuNaliczonego w(f, firma());
+  return w.QuickRep1.prepare();
+}
+
+ui::ScreenshotRegistrar r6({"TStrukturaSprzedazy_Informacja",
+                            probki::zrzut(dokumenty, struktura, zamknijMiesiac), {1000, 420}});
+ui::ScreenshotRegistrar r7({"Wydruk_StrukturaSprzedazy",
+                            probki::zrzutStrony(dokumenty, stronaStruktury), {794, 1123}});
+ui::ScreenshotRegistrar r8(
+    {"TInformacjaVat7_WskaznikStrukturySprzedazy",
+     probki::zrzutFormularza<TInformacjaVat7_WskaznikStrukturySprzedazy>(deklaracje), {1010, 740}});
+ui::ScreenshotRegistrar r9({"Wydruk_WskaznikStrukturySprzedazy",
+                            probki::zrzutStrony(deklaracje, stronaWspolczynnika), {794, 1123}});
+ui::ScreenshotRegistrar r10(
+    {"TInformacjaVat7_KorektaPodatkuNaliczonego",
+     probki::zrzutFormularza<TInformacjaVat7_KorektaPodatkuNaliczonego>(deklaracje,
+                                                                        korektaObliczona()),
+     {1010, 660}});
+ui::ScreenshotRegistrar r11({"Wydruk_KorektaPodatkuNaliczonego",
+                             probki::zrzutStrony(deklaracje, stronaKorekty), {794, 1123}});
+
 ui::ScreenshotRegistrar r1({"TBazaMiesiac_Informacja",
                             probki::zrzutFormularza<TBazaMiesiac_Informacja>(dokumenty),
                             {1022, 740}});
@@ -139,12 +219,20 @@ ui::ScreenshotRegistrar r3({"Wydruk_InformacjaMiesieczna_Ksiega",
 
 TEST(ZrzutyInformacji, FormularzeIWydrukiPokazujaDanePrzykladowe) {
   fixtures::sprawdzZrzuty({"TBazaMiesiac_Informacja", "Wydruk_InformacjaMiesieczna",
-                           "TBazaRoczna_Informacja", "Wydruk_InformacjaRoczna"},
+                           "TBazaRoczna_Informacja", "Wydruk_InformacjaRoczna",
+                           "TStrukturaSprzedazy", "Wydruk_StrukturaSprzedazy", "TInformacjaVat7",
+                           "Wydruk_WskaznikStruktury", "Wydruk_KorektaPodatku"},
                           {{"TBazaMiesiac_Informacja", "15 700,00"},
                            {"Wydruk_InformacjaMiesieczna_Rejestr", "4 100,00"},
                            {"Wydruk_InformacjaMiesieczna_Ksiega", "43 700,00 zł"},
                            {"TBazaRoczna_Informacja", "43 700,00"},
-                           {"Wydruk_InformacjaRoczna", "12 000,00 zł"}});
+                           {"Wydruk_InformacjaRoczna", "12 000,00 zł"},
+                           {"TStrukturaSprzedazy_Informacja", "100,000000"},
+                           {"Wydruk_StrukturaSprzedazy", "18 831,00 zł"},
+                           {"TInformacjaVat7_WskaznikStrukturySprzedazy", "89,71"},
+                           {"Wydruk_WskaznikStrukturySprzedazy", "89,71 %"},
+                           {"TInformacjaVat7_KorektaPodatkuNaliczonego", "1 800"},
+                           {"Wydruk_KorektaPodatkuNaliczonego", "75,00 %"}});
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ using Sciezka = std::vector<std::string>;
 
 inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  KsięgaP&rzychodów  "
-    {"MRejestracja", "Struktura sprzedaży na podstawie zakupów"},
     {"MRejestracja", "Import dokumentów z innych systemów komputerowych"},
     // "  &Wydruki  "
     {"MWydruk", "Ewidencja przychodów zryczałtowanych"},
@@ -29,8 +28,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MWydruk", "TABELA z dokumentami do korekty podatku dochodowego"},
     {"MWydruk", "VAT-7 (K)   Deklaracja dla podatku od towarów i usług "},
     {"MWydruk", "TABELA z dokumentami do korekty podatku VAT"},
-    {"MWydruk", "Wskaźnik do rozliczenia pod.naliczonego  ( dek. VAT-7 )"},
-    {"MWydruk", "Ustalenie korekty podatku naliczonego  ( dek. VAT-7 )"},
     {"MWydruk", "VAT-UE   Informacja o wewnątrzwspólnotowych transakcjach  "},
     {"MWydruk", "Konfiguracja wydruku deklaracji  VAT-7,  VAT-UE"},
     {"MWydruk", "VAT-27   Informacja podsumowująca w obrocie krajowym"},

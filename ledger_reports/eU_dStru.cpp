@@ -1,0 +1,54 @@
+#include "ledger_reports/eU_dStru.h"
+
+#include "ledger_reports/eU_iStru.h"
+#include "ledger_reports/uklad_informacji.h"
+#include "platform/core/numfmt.h"
+#include "platform/core/text.h"
+
+namespace {
+
+const char* const kMiesiace[12] = {"Styczeń ", "Luty ",     "Marzec ",   "Kwiecień ",
+                                   "Maj ",     "Czerwiec ", "Lipiec ",   "Sierpień ",
+                                   "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
+
+// A box printed only when its text reads as a number.
+std::string liczbaPola(const QLineEdit* e) {
+  try {
+    return core::formatFloat("### ### ##0.00", core::Currency::parse(core::trim(ui::ss(e->text()))));
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+TWydrukInfoVat7_WskaznikStrukturySprzedazy::TWydrukInfoVat7_WskaznikStrukturySprzedazy(
+    const TInformacjaVat7_WskaznikStrukturySprzedazy& f, const std::array<std::string, 4>& firma) {
+  rep::Report& r = QuickRep1;
+  r.title = "Współczynnik Vat";
+  UkladInformacji u(r.addBand(rep::BandType::Title, 900), 20, 130);
+  u.firma(firma);
+  u.tytul(f.naglowek() + ".");
+  const double x[4] = {160, 300, 460, 600};
+  u.wiersz("", {{x[0], "Informacja na podstawie deklaracji VAT-7"},
+                {x[2], "Informacja na podstawie danych miesięcznych"}},
+           true);
+  u.naglowki({{x[0], "Sprzedaż opodatkowana "},
+              {x[1], "Sprzedaż ogółem "},
+              {x[2], "Sprzedaż opodatkowana "},
+              {x[3], "Sprzedaż ogółem "}});
+  for (int m = 1; m <= 12; ++m) {
+    UkladInformacji::Komorki k;
+    for (int i = 0; i < 4; ++i)
+      k.push_back({x[i], f.etykiety.tekst("M" + std::to_string(m) + "_" + std::to_string(i + 1))});
+    u.wiersz(kMiesiace[m - 1], k);
+  }
+  u.suma({{x[0], liczbaPola(f.MaskEdit[1])}, {x[1], liczbaPola(f.MaskEdit[2])}});
+  u.odstep(20);
+  u.wiersz("Kwota korekty sprzedaży (obrotu) opodatkowanego : ", {{x[3], liczbaPola(f.MaskEdit[3])}});
+  u.wiersz("Kwota korekty obrotu bez prawa obniżenia podatku należnego : ",
+           {{x[3], liczbaPola(f.MaskEdit[4])}});
+  u.odstep(20);
+  u.wiersz("Współczynnik do rozliczenia podatku naliczonego : ",
+           {{x[3], core::trim(f.etykiety.tekst("Wspolczynnik")) + " % "}}, true);
+}

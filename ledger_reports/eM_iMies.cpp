@@ -407,7 +407,11 @@ bool TBazaMiesiac_Informacja::kontrolaZgodna() const {
 }
 
 void TBazaMiesiac_Informacja::formActivate() {
+  // Closing the message activates the form again: that activation checks nothing.
+  if (wKontroli_) return;
+  wKontroli_ = true;
   if (!kontrolaZgodna()) ui::info("Błąd w podsumowaniach miesięcznych! Wykonaj funkcję [Oblicz]!");
+  wKontroli_ = false;
 }
 
 void TBazaMiesiac_Informacja::ObliczSprawdzenie(const std::string& kod, QPushButton* nadawca) {

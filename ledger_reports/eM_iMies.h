@@ -56,4 +56,5 @@ class TBazaMiesiac_Informacja : public ui::Form {
 
   std::map<std::string, QLabel*> etykiety_;
   InformacjaMiesieczna info_;
+  bool wKontroli_ = false;
 };

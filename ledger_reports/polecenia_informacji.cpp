@@ -6,7 +6,18 @@
 #include "app/polecenie.h"
 #include "data/GBazy.h"
 #include "data/stan.h"
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/ustawienia_wydruku.h"
+#include "ledger/ryczalt.h"
 #include "ledger/xW_sWaru.h"
+#include "ledger_reports/eW_dRycz.h"
+#include "ledger_reports/eW_dUpro.h"
+#include "ledger_reports/ewidencja.h"
+#include "ledger_reports/polecenia_rejestrow.h"
+#include "platform/core/text.h"
+#include "platform/dbase/value.h"
+#include "platform/reports/printout.h"
 #include "ledger_reports/eM_iMies.h"
 #include "ledger_reports/eR_iRocz.h"
 #include "ledger_reports/eT_iStru.h"
@@ -37,7 +48,155 @@ int zPostepem(TMKsiega& okno, A&&... argumenty) {
   return f->showModal();
 }
 
+int miesiacRoboczy() {
+  return std::clamp(std::atoi(MKsiega().miesiacRoboczy.c_str()), 1, 12);
+}
+
+// Prints a report as the user's settings say; the printer chosen in a preview is kept.
+bool drukuj(rep::Report& r, const std::string& blad) {
+  rep::UserPrintSettings u = ustawieniaWydruku();
+  const bool ok = rep::printAsSettings(r, u, blad, nullptr, urzadzeniaWydruku());
+  zapamietajDrukarke(u);
+  return ok;
+}
+
+// The query bQueryPomoc over one table of the company folder, bound to dsBazaPomoc; closed
+// and unprepared again when the command ends.
+struct ZapytaniePomocnicze {
+  db::Query& q = BazyKsiega->bQueryPomoc;
+  void otworz(const std::string& plik) {
+    q.close();
+    q.unprepare();
+    q.clearSql();
+    q.addSql("Select * from " + db::quote(plik));
+    BazyKsiega->dsBazaPomoc.dataSet = &q;
+    q.prepare();
+    q.open();
+  }
+  ~ZapytaniePomocnicze() {
+    q.close();
+    q.unprepare();
+  }
+};
+
+// The flat-rate register of the month ("M") or of the year ("R").
+void drukRyczaltu(bool rok) {
+  StanProgramu& stan = MKsiega();
+  if (!stan.czyFirmaOtwarta) return;
+  if (ui::ask(rok ? "Czy wydrukować \"Ewidencję przychodów zryczałtowanych\" za bieżący rok "
+                    "rozrachunkowy?"
+                  : "Czy wydrukować \"Ewidencję przychodów zryczałtowanych\" ?",
+              ui::mrYes) != ui::mrYes)
+    return;
+  TBazyKsiega& b = *BazyKsiega;
+  const std::string bladRoku =
+      "Błąd otwarcia:  " + b.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...";
+  try {
+    pobierzEwidencje(rok ? "R" : "M", b.bMiesiac, b.bBazaPomoc, UstawieniaEwidencji{},
+                     stan.rokRoboczy, miesiacRoboczy());
+  } catch (const std::exception&) {
+    b.bMiesiac.setTableName(nazwaMiesiaca(1, miesiacRoboczy(), stan.rokRoboczy));
+    ui::info(rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
+    return;
+  }
+  stan.parametrOkna = dodajUkosnik(b.bMiesiac.folder()) + "MIEPOMOC.DBF";
+  const std::string plik = stan.parametrOkna;
+  stan.parametrOkna = "Ewidencja przychodów zryczałtowanych za " +
+                      (rok ? stan.rokRoboczy + " rok."
+                           : nazwaMiesiaca(2, miesiacRoboczy(), stan.rokRoboczy));
+  ZapytaniePomocnicze zapytanie;
+  try {
+    zapytanie.otworz(plik);
+  } catch (const std::exception&) {
+    ui::info(rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
+    return;
+  }
+  UstawieniaRyczaltu u;
+  std::unique_ptr<OtwartaTabela> konfig;
+  try {
+    konfig = std::make_unique<OtwartaTabela>(b.bKonfig);
+    u.firmaDruk = core::trim(b.bKonfig.fieldByName("FIRMADRUK").asString());
+    u.miastoDruk = core::trim(b.bKonfig.fieldByName("MIASTODRUK").asString());
+    u.nrRejestr = core::trim(b.bKonfig.fieldByName("NR_REJESTR").asString()) == "T";
+  } catch (const std::exception&) {
+    ui::info(rok ? bladRoku
+                 : "Błąd otwarcia:  " + b.bKonfig.tableName() + "  Powtórz za chwilę  ...");
+    return;
+  }
+  u.tytul = stan.parametrOkna;
+  u.dataWydruku = stan.dataPodpowiadana.toString();
+  u.znakZero = stan.znakKwotyZero;
+  u.papierCiagly = stan.wydrukCP == "C";
+  u.stawki = [] {
+    db::Table& skala = BazyKsiega->bDochodowy;
+    try {
+      OtwartaTabela t(skala);
+      return stawkiRyczaltu(skala, MKsiega().rokRoboczy);
+    } catch (const std::exception&) {
+      return std::optional<std::array<double, 5>>{};
+    }
+  };
+  const std::string blad = rok ? "Błąd w przygotowaniu wydruku \"Ewidencja ryczałtowa\""
+                               : "Błąd w przygotowaniu wydruku \"Ewidencji ryczałt\"!";
+  try {
+    TWydrukPrzychodowZryczaltowanych w(zapytanie.q, u);
+    drukuj(w.QuickRep1, blad);
+  } catch (const std::exception&) {
+    ui::info(blad);
+  }
+}
+
 }  // namespace
+
+void MPrzychodRyczaltClick() {
+  drukRyczaltu(false);
+}
+
+void MPrzychodRyczaltRokClick() {
+  drukRyczaltu(true);
+}
+
+void mUproszczonaEwidencjaClick() {
+  StanProgramu& stan = MKsiega();
+  if (!stan.czyFirmaOtwarta) return;
+  if (ui::ask("Czy wydrukować \"Uproszczoną ewidencję przychodów,kosztów oraz ustalenia podatku "
+              "Vat\" ?",
+              ui::mrYes) != ui::mrYes)
+    return;
+  TBazyKsiega& b = *BazyKsiega;
+  const std::string folder = dodajUkosnik(b.bMiesiac.folder());
+  const int m = miesiacRoboczy();
+  ZapytaniePomocnicze zapytanie;
+  UstawieniaUproszczonej u;
+  std::unique_ptr<OtwartaTabela> konfig;
+  stan.parametrOkna =
+      "Uproszczona ewidencja przychodów, kosztów za " + nazwaMiesiaca(2, m, stan.rokRoboczy);
+  try {
+    zapytanie.otworz(folder + nazwaMiesiaca(1, m, stan.rokRoboczy));
+    konfig = std::make_unique<OtwartaTabela>(b.bKonfig);
+    for (int i = 0; i < 4; ++i)
+      u.firma[i] =
+          core::trim(b.bKonfig.fieldByName("NADOKKPKW" + std::to_string(i + 1)).asString());
+  } catch (const std::exception&) {
+    ui::info("Błąd otwarcia:  " + b.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...");
+    return;
+  }
+  u.tytul = stan.parametrOkna;
+  u.dataWydruku = stan.dataPodpowiadana.toString();
+  u.znakZero = stan.znakKwotyZero;
+  const std::string rok = stan.rokRoboczy;
+  u.poprzednieMiesiace = [folder, rok, m] {
+    return sumyPoprzednichMiesiecy(BazyKsiega->bBazaPomoc, folder, rok, m);
+  };
+  const std::string blad = "Błąd w przygotowaniu wydruku \"Uproszczona ewidencja\"";
+  try {
+    TWydrukUproszczonaEwidencja w(zapytanie.q, u);
+    drukuj(w.QuickRep1, blad);
+  } catch (const std::exception&) {
+    ui::info(blad);
+  }
+  b.bBazaPomoc.close();
+}
 
 void MInformacjaClick(TMKsiega& okno) {
   wykonajPolecenie(
@@ -115,4 +274,10 @@ void podlaczPoleceniaInformacji(TMKsiega& okno) {
                       [&okno](int) { mStrukturaZaRokClick(okno); });
   okno.ustawPolecenie(S{"MWydruk", "Ustalenie korekty podatku naliczonego  ( dek. VAT-7 )"},
                       [&okno](int) { mKorektaDekVat7Click(okno); });
+  okno.ustawPolecenie(S{"MWydruk", "Ewidencja przychodów zryczałtowanych"},
+                      [](int) { MPrzychodRyczaltClick(); });
+  okno.ustawPolecenie(S{"MWydruk", "Informacja roczna  ( Przychód zryczałtowany )"},
+                      [](int) { MPrzychodRyczaltRokClick(); });
+  okno.ustawPolecenie(S{"MWydruk", "Uproszczona ewidencja przychodów, kosztów, Vat"},
+                      [](int) { mUproszczonaEwidencjaClick(); });
 }

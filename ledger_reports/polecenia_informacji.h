@@ -14,5 +14,9 @@ void mInfoRocznaAnalizaClick(TMKsiega& okno);
 void MInfoStrukturaClick(TMKsiega& okno);
 void mStrukturaZaRokClick(TMKsiega& okno);
 void mKorektaDekVat7Click(TMKsiega& okno);
+// The flat-rate revenue register of the month and of the year, and the simplified record.
+void MPrzychodRyczaltClick();
+void MPrzychodRyczaltRokClick();
+void mUproszczonaEwidencjaClick();
 
 void podlaczPoleceniaInformacji(TMKsiega& okno);

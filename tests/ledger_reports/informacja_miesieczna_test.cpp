@@ -183,6 +183,24 @@ TEST(InformacjaMiesieczna, ObliczZapisujeWierszMiesiaca) {
   for (const auto& [p, v] : pola) EXPECT_EQ(r.fieldByName(p).asCurrency(), zl(v)) << p;
 }
 
+TEST(InformacjaMiesieczna, NiezgodnoscKontroliZglaszanaRazNaAktywacje) {
+  Firma f;
+  luty(f);
+  marzec(f);
+  rok(f, 13);
+  f.driver.onMessage("Błąd w podsumowaniach", ui::mrOk);
+  f.driver.onForm<TBazaMiesiac_Informacja>([](TBazaMiesiac_Informacja& form) {
+    form.KlawObliczClick();
+    form.closeForm();
+  });
+  TBazaMiesiac_Informacja form;
+  form.showModal();
+  const auto m = f.driver.messageTexts();
+  EXPECT_EQ(std::count(m.begin(), m.end(),
+                       "Błąd w podsumowaniach miesięcznych! Wykonaj funkcję [Oblicz]!"),
+            1);
+}
+
 TEST(InformacjaMiesieczna, FormularzPokazujeSumyIWidokRodzajuZakupu) {
   Firma f;
   luty(f);

@@ -22,6 +22,9 @@
 #include "ledger_reports/eU_iKore.h"
 #include "ledger_reports/eU_iStru.h"
 #include "data/GBazyRej.h"
+#include "ledger_reports/eW_dRycz.h"
+#include "ledger_reports/eW_dUpro.h"
+#include "ledger_reports/ewidencja.h"
 #include "platform/core/files.h"
 #include "platform/forms/screenshot.h"
 
@@ -192,6 +195,43 @@ rep::Document stronaKorekty() {
   return w.QuickRep1.prepare();
 }
 
+rep::Document stronaRyczaltu() {
+  TBazyKsiega& b = *BazyKsiega;
+  pobierzEwidencje("M", b.bMiesiac, b.bBazaPomoc, {}, "2012", 3);
+  db::Table& p = b.bBazaPomoc;
+  p.setIndexName("");
+  p.setTableName("MIEPOMOC.DBF");
+  OtwartaTabela t(p);
+  UstawieniaRyczaltu u;
+  u.tytul = "Ewidencja przychodów zryczałtowanych za MARZEC 2012";
+  u.dataWydruku = "31-03-2012";
+  u.firmaDruk = "Firma Testowa Jan Nowak";
+  u.miastoDruk = "Tarnów";
+  u.stawki = [] { return std::optional<std::array<double, 5>>({3, 5.5, 8.5, 17, 20}); };
+  TWydrukPrzychodowZryczaltowanych w(p, u);
+  return w.QuickRep1.prepare();
+}
+
+rep::Document stronaUproszczonej() {
+  db::Table& m = BazyKsiega->bMiesiac;
+  OtwartaTabela t(m);
+  UstawieniaUproszczonej u;
+  u.tytul = "Uproszczona ewidencja przychodów, kosztów za MARZEC 2012";
+  u.dataWydruku = "31-03-2012";
+  u.firma = firma();
+  u.poprzednieMiesiace = [] {
+    return KwotyUproszczone{core::Currency::fromUnits(28000), core::Currency::fromUnits(24000),
+                            core::Currency::fromUnits(33210)};
+  };
+  TWydrukUproszczonaEwidencja w(m, u);
+  return w.QuickRep1.prepare();
+}
+
+ui::ScreenshotRegistrar r12({"Wydruk_EwidencjaRyczaltu",
+                             probki::zrzutStrony(dokumenty, stronaRyczaltu), {794, 1123}});
+ui::ScreenshotRegistrar r13({"Wydruk_UproszczonaEwidencja",
+                             probki::zrzutStrony(dokumenty, stronaUproszczonej), {1123, 794}});
+
 ui::ScreenshotRegistrar r6({"TStrukturaSprzedazy_Informacja",
                             probki::zrzut(dokumenty, struktura, zamknijMiesiac), {1000, 420}});
 ui::ScreenshotRegistrar r7({"Wydruk_StrukturaSprzedazy",
@@ -221,7 +261,8 @@ TEST(ZrzutyInformacji, FormularzeIWydrukiPokazujaDanePrzykladowe) {
   fixtures::sprawdzZrzuty({"TBazaMiesiac_Informacja", "Wydruk_InformacjaMiesieczna",
                            "TBazaRoczna_Informacja", "Wydruk_InformacjaRoczna",
                            "TStrukturaSprzedazy", "Wydruk_StrukturaSprzedazy", "TInformacjaVat7",
-                           "Wydruk_WskaznikStruktury", "Wydruk_KorektaPodatku"},
+                           "Wydruk_WskaznikStruktury", "Wydruk_KorektaPodatku",
+                           "Wydruk_EwidencjaRyczaltu", "Wydruk_UproszczonaEwidencja"},
                           {{"TBazaMiesiac_Informacja", "15 700,00"},
                            {"Wydruk_InformacjaMiesieczna_Rejestr", "4 100,00"},
                            {"Wydruk_InformacjaMiesieczna_Ksiega", "43 700,00 zł"},
@@ -232,7 +273,9 @@ TEST(ZrzutyInformacji, FormularzeIWydrukiPokazujaDanePrzykladowe) {
                            {"TInformacjaVat7_WskaznikStrukturySprzedazy", "89,71"},
                            {"Wydruk_WskaznikStrukturySprzedazy", "89,71 %"},
                            {"TInformacjaVat7_KorektaPodatkuNaliczonego", "1 800"},
-                           {"Wydruk_KorektaPodatkuNaliczonego", "75,00 %"}});
+                           {"Wydruk_KorektaPodatkuNaliczonego", "75,00 %"},
+                           {"Wydruk_EwidencjaRyczaltu", "471,00"},
+                           {"Wydruk_UproszczonaEwidencja", "52 041,00"}});
 }
 
 }  // namespace

@@ -19,9 +19,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  KsięgaP&rzychodów  "
     {"MRejestracja", "Import dokumentów z innych systemów komputerowych"},
     // "  &Wydruki  "
-    {"MWydruk", "Ewidencja przychodów zryczałtowanych"},
-    {"MWydruk", "Informacja roczna  ( Przychód zryczałtowany )"},
-    {"MWydruk", "Uproszczona ewidencja przychodów, kosztów, Vat"},
     {"MWydruk", "PIT-5 ,  PIT-5L   Deklaracja na podatek dochodowy "},
     {"MWydruk", "Zestawienie niezapłaconych dokumentów  ( wydruk, usuwanie ) "},
     {"MWydruk", "Zestawienie niezapłaconych dokumentów dla kontrahenta ( wydruk ) "},

@@ -10,11 +10,9 @@
 #include <fstream>
 
 #include "data/GBazy.h"
-#include "data/arkusz.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
-#include "app/zrzuty_arkusza.h"
 #include "ledger/dokument_miesiaca.h"
 #include "ledger_reports/eM_dMcKs.h"
 #include "ledger_reports/eM_dMcRe.h"
@@ -489,35 +487,19 @@ void TBazaMiesiac_Informacja::KlawDrukKsiegaClick() {
 }
 
 void TBazaMiesiac_Informacja::KlawExcelClick() {
-  if (ui::ask("Czy wykonać zrzut do arkusza Excel \" Informacji miesięcznej \"  ?", ui::mrYes) !=
-      ui::mrYes)
-    return;
-  TBazyKsiega& b = *BazyKsiega;
-  std::unique_ptr<OtwartaTabela> konfig;
-  try {
-    konfig = std::make_unique<OtwartaTabela>(b.bKonfig);
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + b.bKonfig.tableName() + "  Powtórz za chwilę  ...");
-    return;
-  }
-  std::string plik;
-  try {
-    plik = nazwaPlikuXls(folderEksportu(b.bKonfig.fieldByName("PATH4").asString()),
-                         "InformacjaMiesięczna", core::DateTime::now());
-    DaneZrzutuMiesiaca d;
-    d.naglowek = liniePieczeci(b.bKonfig);
-    d.okres = tekst("Label1");
-    for (int i = 0; i < 8; ++i) d.stawki[i] = tekst(kStawkiSprzedazy[i]);
-    d.info = &info_;
-    {
-      OtwartaTabela rok(b.bRok);
-      d.narastajaco = sumujNarastajaco(b.bRok, miesiacRoboczy());
-    }
-    d.dzis = core::Date::today();
-    zapiszArkusz(plik, [&](std::ostream& o) { zrzutInformacjiMiesiecznej(o, d); });
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + plik);
-    return;
-  }
-  ui::info("\"Informacja miesięczna\" została zapisana w pliku:\n\"" + plik + "\"");
+  zrzutDoArkusza("Czy wykonać zrzut do arkusza Excel \" Informacji miesięcznej \"  ?",
+                 "InformacjaMiesięczna", "\"Informacja miesięczna\"",
+                 [this](std::ostream& o, db::DataSet& konfig) {
+                   DaneZrzutuMiesiaca d;
+                   d.naglowek = liniePieczeci(konfig);
+                   d.okres = tekst("Label1");
+                   for (int i = 0; i < 8; ++i) d.stawki[i] = tekst(kStawkiSprzedazy[i]);
+                   d.info = &info_;
+                   {
+                     OtwartaTabela rok(BazyKsiega->bRok);
+                     d.narastajaco = sumujNarastajaco(BazyKsiega->bRok, miesiacRoboczy());
+                   }
+                   d.dzis = core::Date::today();
+                   zrzutInformacjiMiesiecznej(o, d);
+                 });
 }

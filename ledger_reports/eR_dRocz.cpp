@@ -65,11 +65,8 @@ TBazaRoczna_Wydruk::TBazaRoczna_Wydruk(const TBazaRoczna_Informacja& f,
   const int kolumny[10] = {kSprzedaz,     kPozostalyPrzychod, kPrzychod,         kZakup,
                            kUboczne,      kWynagrodzenia,     kPozostaleWydatki, kWydatki,
                            kDochodMiesieczny, kDochodNarastajaco};
-  const char* miesiace[12] = {"Styczeń ", "Luty ",     "Marzec ",   "Kwiecień ",
-                              "Maj ",     "Czerwiec ", "Lipiec ",   "Sierpień ",
-                              "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
   for (int m = 1; m <= 12; ++m) {
-    napis(0, y, miesiace[m - 1], kTekst, w0);
+    napis(0, y, std::string(kNazwyMiesiecy[m - 1]) + " ", kTekst, w0);
     for (int k = 0; k < 10; ++k)
       napis(x(k), y, f.tekst(m, kolumny[k]), kTekst, w - 4, rep::Alignment::Right);
     y += 15;

@@ -7,9 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/zrzuty_arkusza.h"
 #include "data/GBazy.h"
-#include "data/arkusz.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -28,9 +26,6 @@ using ui::qs;
 namespace {
 
 const char* const kMaska = "### ### ##0.00";
-const char* const kMiesiace[12] = {" Styczeń ", " Luty ",      " Marzec ",   " Kwiecień ",
-                                   " Maj ",     " Czerwiec ",  " Lipiec ",   " Sierpień ",
-                                   " Wrzesień ", " Październik ", " Listopad ", " Grudzień "};
 
 std::string kwota(core::Currency c) {
   return core::formatFloat(kMaska, c);
@@ -83,7 +78,7 @@ TBazaRoczna_Informacja::TBazaRoczna_Informacja(const std::function<void(int)>& m
   uklad->addLayout(poczatek);
   for (int m = 1; m <= 13; ++m) {
     const int w = pierwszy + (m - 1) * 3;
-    auto* podpis = new QLabel(qs(m <= 12 ? kMiesiace[m - 1] : " Razem : "), this);
+    auto* podpis = new QLabel(qs(m <= 12 ? " " + std::string(kNazwyMiesiecy[m - 1]) + " " : " Razem : "), this);
     if (m == 13) podpis->setStyleSheet("font-weight: bold;");
     siatka->addWidget(podpis, w, 0, 3, 1);
     for (int k = 0; k < kKolumnRocznych; ++k) {
@@ -238,34 +233,18 @@ void TBazaRoczna_Informacja::KlawDrukClick() {
 }
 
 void TBazaRoczna_Informacja::KlawExcelClick() {
-  if (ui::ask("Czy wykonać zrzut do arkusza Excel \" Informacji rocznej \"  ?", ui::mrYes) !=
-      ui::mrYes)
-    return;
-  TBazyKsiega& b = *BazyKsiega;
-  std::unique_ptr<OtwartaTabela> konfig;
-  try {
-    konfig = std::make_unique<OtwartaTabela>(b.bKonfig);
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + b.bKonfig.tableName() + "  Powtórz za chwilę  ...");
-    return;
-  }
-  std::string plik;
-  try {
-    plik = nazwaPlikuXls(folderEksportu(b.bKonfig.fieldByName("PATH4").asString()),
-                         "InformacjaRoczna", core::DateTime::now());
-    DaneZrzutuRoku d;
-    d.naglowek = liniePieczeci(b.bKonfig);
-    d.podpis = podpis();
-    d.info = &info_;
-    if (!info_.analiza) {
-      d.remanentPoczatkowy = info_.remanentPoczatkowy;
-      d.remanentKoncowy = info_.remanentKoncowy;
-    }
-    d.dzis = core::Date::today();
-    zapiszArkusz(plik, [&](std::ostream& o) { zrzutInformacjiRocznej(o, d); });
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + plik);
-    return;
-  }
-  ui::info("\"Informacja roczna\" została zapisana w pliku:\n\"" + plik + "\"");
+  zrzutDoArkusza("Czy wykonać zrzut do arkusza Excel \" Informacji rocznej \"  ?",
+                 "InformacjaRoczna", "\"Informacja roczna\"",
+                 [this](std::ostream& o, db::DataSet& konfig) {
+                   DaneZrzutuRoku d;
+                   d.naglowek = liniePieczeci(konfig);
+                   d.podpis = podpis();
+                   d.info = &info_;
+                   if (!info_.analiza) {
+                     d.remanentPoczatkowy = info_.remanentPoczatkowy;
+                     d.remanentKoncowy = info_.remanentKoncowy;
+                   }
+                   d.dzis = core::Date::today();
+                   zrzutInformacjiRocznej(o, d);
+                 });
 }

@@ -1,5 +1,6 @@
 #include "ledger_reports/eU_dKore.h"
 
+#include "ledger_reports/informacja_roczna.h"
 #include "ledger_reports/eU_iKore.h"
 #include "ledger_reports/uklad_informacji.h"
 #include "platform/core/text.h"
@@ -11,9 +12,6 @@ TWydrukInfoVat7_KorektaPodatkuNaliczonego::TWydrukInfoVat7_KorektaPodatkuNaliczo
   UkladInformacji u(r.addBand(rep::BandType::Title, 1000), 20, 130);
   u.firma(firma);
   u.tytul(f.naglowek() + ".");
-  const char* miesiace[12] = {"Styczeń ", "Luty ",     "Marzec ",   "Kwiecień ",
-                              "Maj ",     "Czerwiec ", "Lipiec ",   "Sierpień ",
-                              "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
   const double x[4] = {140, 290, 440, 590};
   const char* bloki[2] = {"Zakupy towarów i usług zaliczanych do środków trwałych",
                           "Zakupy towarów pozostałych   "};
@@ -30,7 +28,7 @@ TWydrukInfoVat7_KorektaPodatkuNaliczonego::TWydrukInfoVat7_KorektaPodatkuNaliczo
       for (int i = 0; i < 4; ++i)
         k.push_back({x[i], f.etykiety.tekst("M" + std::to_string(m) + "_" +
                                             std::to_string(4 * b + i + 1))});
-      u.wiersz(miesiace[m - 1], k);
+      u.wiersz(std::string(kNazwyMiesiecy[m - 1]) + " ", k);
     }
     u.odstep(14);
   }

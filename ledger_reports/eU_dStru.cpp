@@ -1,5 +1,6 @@
 #include "ledger_reports/eU_dStru.h"
 
+#include "ledger_reports/informacja_roczna.h"
 #include "ledger_reports/eU_iStru.h"
 #include "ledger_reports/uklad_informacji.h"
 #include "platform/core/numfmt.h"
@@ -7,9 +8,6 @@
 
 namespace {
 
-const char* const kMiesiace[12] = {"Styczeń ", "Luty ",     "Marzec ",   "Kwiecień ",
-                                   "Maj ",     "Czerwiec ", "Lipiec ",   "Sierpień ",
-                                   "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
 
 // A box printed only when its text reads as a number.
 std::string liczbaPola(const QLineEdit* e) {
@@ -41,7 +39,7 @@ TWydrukInfoVat7_WskaznikStrukturySprzedazy::TWydrukInfoVat7_WskaznikStrukturySpr
     UkladInformacji::Komorki k;
     for (int i = 0; i < 4; ++i)
       k.push_back({x[i], f.etykiety.tekst("M" + std::to_string(m) + "_" + std::to_string(i + 1))});
-    u.wiersz(kMiesiace[m - 1], k);
+    u.wiersz(std::string(kNazwyMiesiecy[m - 1]) + " ", k);
   }
   u.suma({{x[0], liczbaPola(f.MaskEdit[1])}, {x[1], liczbaPola(f.MaskEdit[2])}});
   u.odstep(20);

@@ -9,6 +9,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/stan.h"
 #include "ledger/kartoteki_formularze.h"
+#include "ledger_reports/informacja_roczna.h"
 #include "ledger_reports/eU_dKore.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -18,9 +19,6 @@ using ui::qs;
 
 namespace {
 
-const char* const kMiesiace[12] = {"Styczeń ", "Luty ",     "Marzec ",   "Kwiecień ",
-                                   "Maj ",     "Czerwiec ", "Lipiec ",   "Sierpień ",
-                                   "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
 
 std::string komorka(int m, int k) {
   return "M" + std::to_string(m) + "_" + std::to_string(k);
@@ -58,7 +56,7 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
     g->addWidget(l, 1, 1 + k);
   }
   for (int m = 1; m <= 12; ++m) {
-    g->addWidget(new QLabel(qs(kMiesiace[m - 1]), tabela), 1 + m, 0);
+    g->addWidget(new QLabel(qs(std::string(kNazwyMiesiecy[m - 1]) + " "), tabela), 1 + m, 0);
     for (int k = 1; k <= 8; ++k) g->addWidget(etykiety.nowa(komorka(m, k), tabela, true, 92), 1 + m, k);
   }
   uklad->addWidget(tabela);

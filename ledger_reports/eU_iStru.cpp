@@ -11,6 +11,7 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "ledger/kartoteki_formularze.h"
+#include "ledger_reports/informacja_roczna.h"
 #include "ledger_reports/eU_dStru.h"
 #include "platform/core/numfmt.h"
 
@@ -19,9 +20,6 @@ using ui::qs;
 namespace {
 
 const char* const kMaska = "### ### ##0.00";
-const char* const kMiesiace[12] = {"Styczeń ", "Luty ",     "Marzec ",   "Kwiecień ",
-                                   "Maj ",     "Czerwiec ", "Lipiec ",   "Sierpień ",
-                                   "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
 const char* const kUwaga[] = {"Uwaga!  ",
                               "  Wybrana przez Ciebie funkcja powoduje obliczenie ",
                               "struktury sprzedaży za przeglądany rok podatkowy. ",
@@ -67,7 +65,7 @@ TInformacjaVat7_WskaznikStrukturySprzedazy::TInformacjaVat7_WskaznikStrukturySpr
     g->addWidget(new QLabel(qs(k % 2 == 0 ? "Sprzedaż opodatkowana" : "Sprzedaż ogółem"), tabela),
                  1, 1 + k, Qt::AlignRight);
   for (int m = 1; m <= 12; ++m) {
-    g->addWidget(new QLabel(qs(kMiesiace[m - 1]), tabela), 1 + m, 0);
+    g->addWidget(new QLabel(qs(std::string(kNazwyMiesiecy[m - 1]) + " "), tabela), 1 + m, 0);
     for (int k = 1; k <= 4; ++k)
       g->addWidget(etykiety.nowa("M" + std::to_string(m) + "_" + std::to_string(k), tabela, true,
                                  104),

@@ -50,13 +50,10 @@ TWydrukPrzychodowZryczaltowanych::TWydrukPrzychodowZryczaltowanych(db::DataSet& 
   rep::ColumnStyle styl;
   styl.zeroText = u.znakZero;
   kit = std::make_unique<rep::ColumnPrintout>(r, std::move(k), styl);
-  rep::Band& stopka = kit->addPageSums({{rep::SumKind::Page, "Suma strony "},
+  kit->addPageSums({{rep::SumKind::Page, "Suma strony "},
                                         {rep::SumKind::Carried, "Przeniesienie "},
                                         {rep::SumKind::Running, "Razem "}});
-  const double gora = stopka.height;
-  stopka.height += 14;
-  stopka.addLabel("PRODUKT", 0, gora + 3, WydrukRejestru::kStopka,
-                  rep::Font::points("Arial", 6).withItalic());
+  WydrukRejestru::dodajStopkeProduktu(r);
 
   // The summary: shares, taxes and their sum under the five columns.
   rep::Band& podsum = r.addBand(rep::BandType::Summary, 70);

@@ -58,13 +58,10 @@ TWydrukUproszczonaEwidencja::TWydrukUproszczonaEwidencja(db::DataSet& wiersze,
   rep::ColumnStyle styl;
   styl.zeroText = u.znakZero;
   kit = std::make_unique<rep::ColumnPrintout>(r, std::move(k), styl);
-  rep::Band& stopka = kit->addPageSums({{rep::SumKind::Page, "Suma "},
+  kit->addPageSums({{rep::SumKind::Page, "Suma "},
                                         {rep::SumKind::Carried, "Przeniesienie "},
                                         {rep::SumKind::Running, "Razem "}});
-  const double gora = stopka.height;
-  stopka.height += 14;
-  stopka.addLabel("PRODUKT", 0, gora + 3, WydrukRejestru::kStopka,
-                  rep::Font::points("Arial", 6).withItalic());
+  WydrukRejestru::dodajStopkeProduktu(r);
 
   rep::Band& podsum = r.addBand(rep::BandType::Summary, 60);
   const rep::Font f = rep::Font::points("Arial", 8).withBold();

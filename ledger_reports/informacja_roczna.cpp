@@ -4,6 +4,10 @@
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
 
+const std::array<const char*, 12> kNazwyMiesiecy = {
+    "Styczeń", "Luty",     "Marzec",    "Kwiecień",    "Maj",      "Czerwiec",
+    "Lipiec",  "Sierpień", "Wrzesień",  "Październik", "Listopad", "Grudzień"};
+
 core::Currency InformacjaRoczna::dochodBezRemanentow() const {
   const WierszRoczny& r = razem();
   return r[kPrzychod] - r[kZakup] - r[kUboczne] - r[kWydatki];

@@ -12,6 +12,9 @@
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
+// The month names "Styczeń" .. "Grudzień" of the information tables.
+extern const std::array<const char*, 12> kNazwyMiesiecy;
+
 // The eleven amounts of a row, in the order of the screen's columns.
 enum KolumnaRoczna {
   kSprzedaz,           // Przychod1

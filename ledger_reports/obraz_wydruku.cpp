@@ -1,6 +1,8 @@
 #include "ledger_reports/obraz_wydruku.h"
 
+#include "app/zrzuty_arkusza.h"
 #include "data/GBazy.h"
+#include "data/arkusz.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -57,4 +59,29 @@ std::string drukujLubZapiszObraz(
     ui::info(blad);
     return {};
   }
+}
+
+std::string zrzutDoArkusza(const std::string& pytanie, const std::string& nazwa,
+                           const std::string& tytul,
+                           const std::function<void(std::ostream&, db::DataSet&)>& tresc) {
+  if (ui::ask(pytanie, ui::mrYes) != ui::mrYes) return {};
+  db::Table& konfig = BazyKsiega->bKonfig;
+  std::unique_ptr<OtwartaTabela> otwarta;
+  try {
+    otwarta = std::make_unique<OtwartaTabela>(konfig);
+  } catch (const std::exception&) {
+    ui::info("Błąd otwarcia:  " + konfig.tableName() + "  Powtórz za chwilę  ...");
+    return {};
+  }
+  std::string plik;
+  try {
+    plik = nazwaPlikuXls(folderEksportu(konfig.fieldByName("PATH4").asString()), nazwa,
+                         core::DateTime::now());
+    zapiszArkusz(plik, [&](std::ostream& o) { tresc(o, konfig); });
+  } catch (const std::exception&) {
+    ui::info("Błąd otwarcia:  " + plik);
+    return {};
+  }
+  ui::info(tytul + " została zapisana w pliku:\n\"" + plik + "\"");
+  return plik;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/dbase/dataset.h"
@@ -29,6 +30,15 @@ std::string drukujLubZapiszObraz(
     const std::function<std::unique_ptr<WydrukInformacji>(db::DataSet& bKonfig)>& zbuduj,
     bool plikGraficzny, const std::string& nazwa, const std::string& komunikat,
     const std::string& blad, const std::string& powtorz = "  Powtórz za chwilę  ...");
+
+// The spreadsheet dump of an information form: asks `pytanie`, opens KONFIG, writes the file
+// `nazwa` + "_" + date and time + ".xls" in the export folder with `tresc` (KONFIG open and
+// passed to it) between the prologue and the end record, and shows `tytul` + " została
+// zapisana w pliku:" with the file name; any failure "Błąd otwarcia:  " + the file name.
+// Returns the file written ("" when none).
+std::string zrzutDoArkusza(const std::string& pytanie, const std::string& nazwa,
+                           const std::string& tytul,
+                           const std::function<void(std::ostream&, db::DataSet& bKonfig)>& tresc);
 
 // The four company lines NaDokKpKw1..4 of the open KONFIG, trimmed.
 std::array<std::string, 4> liniePieczeci(db::DataSet& bKonfig);

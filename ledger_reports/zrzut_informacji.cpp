@@ -151,15 +151,12 @@ void zrzutInformacjiRocznej(std::ostream& o, const DaneZrzutuRoku& d) {
     xlsTekst(o, 12, 2 + k, std::string(13 - n.size(), ' ') + n);
   }
   regula(o, 13, 2, 90);
-  const char* miesiace[12] = {"Styczeń", "Luty",     "Marzec",    "Kwiecień",
-                              "Maj",     "Czerwiec", "Lipiec",    "Sierpień",
-                              "Wrzesień", "Październik", "Listopad", "Grudzień"};
   // The printed columns: the representation is inside the expenses.
   const int kolumny[10] = {kSprzedaz,     kPozostalyPrzychod, kPrzychod,         kZakup,
                            kUboczne,      kWynagrodzenia,     kPozostaleWydatki, kWydatki,
                            kDochodMiesieczny, kDochodNarastajaco};
   for (int m = 1; m <= 12; ++m) {
-    xlsTekst(o, 13 + m, 1, miesiace[m - 1]);
+    xlsTekst(o, 13 + m, 1, kNazwyMiesiecy[m - 1]);
     for (int k = 0; k < 10; ++k) kwota(o, 13 + m, 2 + k, info.wiersze[m][kolumny[k]]);
   }
   regula(o, 26, 2, 90);

@@ -19,9 +19,7 @@ using raporty::Firma;
 using raporty::Wiersz;
 using C = core::Currency;
 
-C zl(const char* t) {
-  return C::parse(t);
-}
+using raporty::zl;
 
 std::string tekstNa(const rep::Page& p, const std::string& nazwa) {
   const auto i = p.itemsNamed(nazwa);

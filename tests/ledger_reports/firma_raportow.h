@@ -95,6 +95,11 @@ struct Firma {
   }
 };
 
+// An amount written with the decimal comma.
+inline core::Currency zl(const char* tekst) {
+  return core::Currency::parse(tekst);
+}
+
 // A document row: register kind, VAT period and fields.
 inline Wiersz dok(const char* sz, const char* tn, Wiersz pola) {
   pola.insert(pola.begin(), {{"REJESTR_SZ", sz}, {"REJESTR_TN", tn}});

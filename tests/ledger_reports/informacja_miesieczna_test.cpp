@@ -10,6 +10,7 @@
 
 #include "data/otwarta_tabela.h"
 #include "firma_raportow.h"
+#include "fixtures/arkusz_xlrd.h"
 #include "ledger_reports/eM_iMies.h"
 #include "ledger_reports/informacja_miesieczna.h"
 #include "ledger_reports/obraz_wydruku.h"
@@ -27,9 +28,7 @@ std::string pokazuje(const TBazaMiesiac_Informacja& f, const std::string& nazwa)
   return core::trim(f.tekst(nazwa));
 }
 
-C zl(const char* t) {
-  return C::parse(t);
-}
+using raporty::zl;
 
 // February carries into March: a sale, a purchase, an intra-EU supply and a reverse-charge
 // purchase marked "N", and a sale of its own month that stays there.
@@ -314,33 +313,6 @@ TEST(InformacjaMiesieczna, ObrazBezStronyNieJestZapisany) {
   EXPECT_FALSE(std::filesystem::exists(f.katalog.path() + "/program/eksport/Pusty.wmf"));
 }
 
-// Every filled cell of the sheet as read by xlrd, by "row,column" counted from 1.
-std::map<std::string, std::string> komorki(const std::string& plik) {
-  const char* skrypt = R"(
-import sys, xlrd
-sh = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
-out = []
-for r in range(sh.nrows):
-    for c in range(sh.ncols):
-        cell = sh.cell(r, c)
-        if cell.ctype == xlrd.XL_CELL_EMPTY:
-            continue
-        v = cell.value if cell.ctype == xlrd.XL_CELL_TEXT else repr(float(cell.value))
-        out.append('%d,%d\t%s' % (r + 1, c + 1, v))
-sys.stdout.buffer.write('\n'.join(out).encode('utf-8'))
-)";
-  int rc = 0;
-  const std::string wynik = fixtures::runPython(skrypt, plik, rc);
-  EXPECT_EQ(rc, 0) << wynik;
-  std::map<std::string, std::string> m;
-  std::istringstream s(wynik);
-  for (std::string linia; std::getline(s, linia);) {
-    const auto tab = linia.find('\t');
-    m[linia.substr(0, tab)] = linia.substr(tab + 1);
-  }
-  return m;
-}
-
 TEST(InformacjaMiesieczna, ZrzutDoArkusza) {
   if (!fixtures::pythonHasModule("xlrd")) GTEST_SKIP() << "python3-xlrd is not installed";
   Firma f;
@@ -357,7 +329,7 @@ TEST(InformacjaMiesieczna, ZrzutDoArkusza) {
   ASSERT_EQ(komunikat.rfind("\"Informacja miesięczna\" została zapisana w pliku:", 0), 0u);
   const auto poczatek = komunikat.find("\n\"") + 2;
   const std::string plik = komunikat.substr(poczatek, komunikat.size() - poczatek - 1);
-  auto c = komorki(plik);
+  auto c = fixtures::komorkiArkusza(plik);
   const std::pair<const char*, const char*> oczekiwane[] = {
       {"2,8", "ul. Długa 1"},
       {"5,2", "\" Informacja Miesięczna \"  -  Aktualnie przeglądany miesiąc :  MARZEC 2012"},

@@ -8,6 +8,7 @@
 #include "app/aMKsiega.h"
 #include "data/otwarta_tabela.h"
 #include "firma_raportow.h"
+#include "fixtures/arkusz_xlrd.h"
 #include "ledger_reports/eR_iRocz.h"
 #include "ledger_reports/informacja_roczna.h"
 #include "ledger_reports/polecenia_informacji.h"
@@ -21,9 +22,7 @@ using raporty::Firma;
 using raporty::Wiersz;
 using C = core::Currency;
 
-C zl(const char* t) {
-  return C::parse(t);
-}
+using raporty::zl;
 
 // The worked example over three months, with `wierszy` rows in the year table (row 13 the
 // stock values, rows past it other values that must not be taken).
@@ -153,6 +152,27 @@ TEST(InformacjaRoczna, WydrukStronyIPodpisAnalizy) {
             "2015.   Kryterium : HAN.");
   EXPECT_EQ(core::trim(analiza.tekst(13, kPrzychod)), "10,00");
   EXPECT_TRUE(analiza.LabelRemKoniec->text().isEmpty());
+}
+
+TEST(InformacjaRoczna, ZrzutDoArkuszaZRemanentami) {
+  if (!fixtures::pythonHasModule("xlrd")) GTEST_SKIP() << "python3-xlrd is not installed";
+  Firma f("2015", 3);
+  rokPrzykladowy(f);
+  f.konfig({{"PATH4", f.katalog.subfolder("eksport")}});
+  f.driver.onMessage("Czy wykonać zrzut", ui::mrYes);
+  f.driver.onMessage("", ui::mrOk);
+  OtwartaTabela t(BazyKsiega->bRok);
+  TBazaRoczna_Informacja form;
+  form.KlawExcelClick();
+  BazyKsiega->bRok.cancel();
+  const std::string komunikat = f.driver.messageTexts().back();
+  const auto poczatek = komunikat.find("\n\"") + 2;
+  auto c = fixtures::komorkiArkusza(komunikat.substr(poczatek, komunikat.size() - poczatek - 1));
+  const std::pair<const char*, const char*> oczekiwane[] = {
+      {"15,1", "Luty"},       {"15,10", "-500.0"},   {"16,11", "39000.0"}, {"27,4", "100000.0"},
+      {"27,11", "39000.0"},   {"29,11", "12000.0"},  {"30,11", "15000.0"}, {"34,11", "38000.0"},
+      {"37,11", "38000.0"},   {"40,11", "42000.0"},  {"12,2", "            7"}};
+  for (const auto& [k, v] : oczekiwane) EXPECT_EQ(c[k], v) << k;
 }
 
 }  // namespace

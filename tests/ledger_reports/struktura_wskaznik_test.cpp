@@ -22,9 +22,7 @@ using raporty::Firma;
 using raporty::Wiersz;
 using C = core::Currency;
 
-C zl(const char* t) {
-  return C::parse(t);
-}
+using raporty::zl;
 
 TEST(StrukturaSprzedazy, PodzialBruttoWgUdzialuZakupow) {
   struct Przypadek {
@@ -138,7 +136,9 @@ TEST(WspolczynnikStruktury, PrzykladyZaokraglenia) {
   for (const Przypadek& p : przypadki) {
     const auto w = wspolczynnikStruktury(zl(p.t), zl(p.w), zl(p.k1), zl(p.k2));
     ASSERT_EQ(w.has_value(), p.wynik.has_value()) << p.t << " / " << p.w;
-    if (w) EXPECT_EQ(*w, zl(*p.wynik)) << p.t << " / " << p.w;
+    if (w) {
+      EXPECT_EQ(*w, zl(*p.wynik)) << p.t << " / " << p.w;
+    }
   }
 }
 

@@ -20,12 +20,12 @@ TBazaMiesiac_Wydruk_McKsiega::TBazaMiesiac_Wydruk_McKsiega(const TBazaMiesiac_In
   rep::Report& r = QuickRep1;
   r.title = "Info Ksiega";
   r.caption = "Wydruk informacji miesięcznej  KSIĘGA";
-  UkladInformacji u(r.addBand(rep::BandType::Title, 1000), 20, 200);
+  UkladInformacji u(r.addBand(rep::BandType::Title, 1000), 20, 240);
   u.firma(firma);
   const StanProgramu& stan = MKsiega();
   u.tytul("Podatkowa  księga  przychodów  i  rozchodów  za  " +
           nazwaMiesiaca(2, std::atoi(stan.miesiacRoboczy.c_str()), stan.rokRoboczy));
-  const double k1 = 280, k2 = 500;
+  const double k1 = 230, k2 = 478;
   u.naglowki({{k1, "Aktualny miesiąc"}, {k2, "Narastająco z aktualnym miesiącem"}});
   auto t = [&f](const char* nazwa) { return f.tekst(nazwa); };
   const auto& c = n.sumy;  // P1, P2+P3, Z1, Z2, W1..W4

@@ -9,7 +9,7 @@ TWydrukInfoVat7_KorektaPodatkuNaliczonego::TWydrukInfoVat7_KorektaPodatkuNaliczo
     const TInformacjaVat7_KorektaPodatkuNaliczonego& f, const std::array<std::string, 4>& firma) {
   rep::Report& r = QuickRep1;
   r.title = "Korekta Vat";
-  UkladInformacji u(r.addBand(rep::BandType::Title, 1000), 20, 130);
+  UkladInformacji u(r.addBand(rep::BandType::Title, 1000), 20, 146);
   u.firma(firma);
   u.tytul(f.naglowek() + ".");
   const double x[4] = {140, 290, 440, 590};

@@ -24,13 +24,17 @@ TWydrukInfoVat7_WskaznikStrukturySprzedazy::TWydrukInfoVat7_WskaznikStrukturySpr
     const TInformacjaVat7_WskaznikStrukturySprzedazy& f, const std::array<std::string, 4>& firma) {
   rep::Report& r = QuickRep1;
   r.title = "Współczynnik Vat";
-  UkladInformacji u(r.addBand(rep::BandType::Title, 900), 20, 130);
+  const double szer = 150;
+  UkladInformacji u(r.addBand(rep::BandType::Title, 900), 20, szer);
   u.firma(firma);
   u.tytul(f.naglowek() + ".");
-  const double x[4] = {160, 300, 460, 600};
-  u.wiersz("", {{x[0], "Informacja na podstawie deklaracji VAT-7"},
-                {x[2], "Informacja na podstawie danych miesięcznych"}},
-           true);
+  const double x[4] = {100, 250, 410, 560};
+  const rep::Font grupa = rep::Font::points("Arial", 9).withBold();
+  u.pasmo().addLabel("Grupa1", x[0], u.y(), "Informacja na podstawie deklaracji VAT-7", grupa,
+                     2 * szer, rep::Alignment::Center);
+  u.pasmo().addLabel("Grupa2", x[2], u.y(), "Informacja na podstawie danych miesięcznych", grupa,
+                     2 * szer, rep::Alignment::Center);
+  u.odstep(18);
   u.naglowki({{x[0], "Sprzedaż opodatkowana "},
               {x[1], "Sprzedaż ogółem "},
               {x[2], "Sprzedaż opodatkowana "},

@@ -1,5 +1,7 @@
 #include "ledger_reports/uklad_informacji.h"
 
+#include <algorithm>
+
 namespace {
 
 const rep::Font kTekst = rep::Font::points("Arial", 9);
@@ -36,7 +38,11 @@ void UkladInformacji::naglowki(const Komorki& k) {
 
 void UkladInformacji::wiersz(const std::string& podpis, const Komorki& k, bool pogrubiony) {
   const rep::Font& f = pogrubiony ? kPogrubiony : kTekst;
-  if (!podpis.empty()) b_.addLabel("Podpis" + std::to_string(++n_), lewy_, y_, podpis, f, 300);
+  // The caption reaches to the first amount's box.
+  double szerokosc = 700 - lewy_;
+  for (const auto& [x, t] : k) szerokosc = std::min(szerokosc, x + szer_ - lewy_ - 8 - szer_ / 2);
+  if (!podpis.empty())
+    b_.addLabel("Podpis" + std::to_string(++n_), lewy_, y_, podpis, f, std::max(300.0, szerokosc));
   for (const auto& [x, t] : k)
     b_.addLabel("Kwota" + std::to_string(++n_), x, y_, t, f, szer_, rep::Alignment::Right);
   y_ += kWiersz;

@@ -232,6 +232,17 @@ UstawieniaRejestru czytajUstawieniaRejestru(db::DataSet& k, const StanProgramu& 
   return u;
 }
 
+void WydrukRejestru::dodajStopkeProduktu(rep::Report& report) {
+  rep::Band* stopka = report.band(rep::BandType::PageFooter);
+  const double gora = stopka ? stopka->height : 0;
+  if (!stopka)
+    stopka = &report.addBand(rep::BandType::PageFooter, 14);
+  else
+    stopka->height += 14;
+  stopka->addRule(gora + 1);
+  stopka->addLabel("PRODUKT", 0, gora + 3, kStopka, rep::Font::points("Arial", 6).withItalic());
+}
+
 WydrukRejestru::WydrukRejestru(db::DataSet& wiersze, const UstawieniaRejestru& u, bool poziomy,
                                bool opisowy)
     : u_(u), poziomy_(poziomy), opisowy_(opisowy) {
@@ -274,16 +285,7 @@ void WydrukRejestru::zbuduj(std::vector<rep::Column> kolumny, bool sumy,
     else
       kit->addPageSums();
   }
-  if (opisowy_ || poziomy_) {
-    rep::Band* stopka = report.band(rep::BandType::PageFooter);
-    const double gora = stopka ? stopka->height : 0;
-    if (!stopka)
-      stopka = &report.addBand(rep::BandType::PageFooter, 14);
-    else
-      stopka->height += 14;
-    stopka->addRule(gora + 1);
-    stopka->addLabel("PRODUKT", 0, gora + 3, kStopka, rep::Font::points("Arial", 6).withItalic());
-  }
+  if (opisowy_ || poziomy_) dodajStopkeProduktu(report);
   if (!poziomy_) {
     // Both portrait parts keep the room of the amounts part's footer (a rule and three rows of
     // sums), so their pages end at the same row.

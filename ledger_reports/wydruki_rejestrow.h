@@ -45,6 +45,8 @@ class WydrukRejestru {
   std::unique_ptr<rep::ColumnPrintout> kit;
   // Text of the product line in the footer of description parts and landscape forms.
   static const char* const kStopka;
+  // The product line under a rule at the foot of every page.
+  static void dodajStopkeProduktu(rep::Report& report);
 
  protected:
   WydrukRejestru(db::DataSet& wiersze, const UstawieniaRejestru& u, bool poziomy, bool opisowy);

@@ -12,6 +12,7 @@
 #include "ledger/polecenia_ksiegi.h"
 #include "ledger/polecenia_przegladu.h"
 #include "ledger/polecenia_rejestrow_dodatkowych.h"
+#include "ledger_reports/polecenia_informacji.h"
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "maintenance/polecenia_konserwacji.h"
 #include "payments/polecenia_przelewow.h"
@@ -30,6 +31,7 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaKartotekFirmy(okno);
   podlaczPoleceniaNarzedzi(okno);
   podlaczPoleceniaRejestrow(okno);
+  podlaczPoleceniaInformacji(okno);
   podlaczPoleceniaRejestrowDodatkowych(okno);
   podlaczPoleceniaKonserwacji(okno);
   podlaczPoleceniaRozrachunkow(okno);

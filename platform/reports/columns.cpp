@@ -143,9 +143,10 @@ std::string ColumnPrintout::cellText(const Column& column, const CellLine* line,
   const std::string& field = line ? line->field : column.field;
   // A second line of computed text under an amount prints that text.
   if (line && line->text && !line->amount && line->field.empty()) return line->text(rows);
+  if (!line && column.printedIf && !column.printedIf(rows)) return {};
   if (column.isAmount()) {
     core::Currency value = amountOf(amount, field, rows);
-    if (value.isZero() && !style_.zeroText.empty()) return style_.zeroText;
+    if (value.isZero() && !style_.zeroText.empty() && !column.zeroPrinted) return style_.zeroText;
     return core::formatFloat(column.mask.empty() ? style_.sumMask : column.mask, value);
   }
   const auto& text = line ? line->text : column.text;

@@ -52,6 +52,10 @@ struct Column {
 
   // The cell prints the row's running number in the printout (1, 2, ...).
   bool runningNumber = false;
+  // An amount cell of 0 prints its value, not the style's zero text.
+  bool zeroPrinted = false;
+  // When set, the first line prints only for the rows it accepts (the amount still counts).
+  std::function<bool(Rows&)> printedIf = {};
 
   // A running-number column.
   static Column lineNumber(std::string caption = "Lp.", double width = 24);

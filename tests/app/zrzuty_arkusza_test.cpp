@@ -9,37 +9,11 @@
 #include "data/katalog.h"
 #include "data/otwarta_tabela.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/arkusz_xlrd.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 
 namespace {
-
-// Every filled cell of the sheet as read by xlrd, by "row,column" counted from 1.
-std::map<std::string, std::string> komorki(const std::string& plik) {
-  const char* skrypt = R"(
-import sys, xlrd
-sh = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
-out = []
-for r in range(sh.nrows):
-    for c in range(sh.ncols):
-        cell = sh.cell(r, c)
-        if cell.ctype == xlrd.XL_CELL_EMPTY:
-            continue
-        v = cell.value if cell.ctype == xlrd.XL_CELL_TEXT else repr(float(cell.value))
-        out.append('%d,%d\t%s' % (r + 1, c + 1, v))
-sys.stdout.buffer.write('\n'.join(out).encode('utf-8'))
-)";
-  int rc = 0;
-  const std::string wynik = fixtures::runPython(skrypt, plik, rc);
-  EXPECT_EQ(rc, 0) << wynik;
-  std::map<std::string, std::string> m;
-  std::istringstream s(wynik);
-  for (std::string linia; std::getline(s, linia);) {
-    const auto tab = linia.find('\t');
-    m[linia.substr(0, tab)] = linia.substr(tab + 1);
-  }
-  return m;
-}
 
 class ZrzutyArkusza : public testing::Test {
  protected:
@@ -89,7 +63,7 @@ TEST_F(ZrzutyArkusza, DokumentyMiesiacaZeStawkamiOkresu) {
   EXPECT_EQ(plik, eksport + "LUT2009_14-03-2009_9-5.xls");
   EXPECT_EQ(maksimum, 2);
   EXPECT_EQ(kroki, 2);
-  auto c = komorki(plik);
+  auto c = fixtures::komorkiArkusza(plik);
   EXPECT_EQ(c["1,1"], "Data: 14-03-2009");
   EXPECT_EQ(c["2,1"],
             "Dokumenty wprowadzone do \"Podatkowej księgi\" oraz \"Rejestrów Vat\" w miesiącu :  "
@@ -114,7 +88,7 @@ TEST_F(ZrzutyArkusza, DokumentyMiesiacaZeStawkamiOkresu) {
   z.rokRoboczy = "2011";
   const std::string wybrane = ZrzutExcelPodatkowaKsiega(miesiac, "ZESTAWIENIE", konfig, z);
   EXPECT_EQ(wybrane, eksport + "ZESTAWI_14-03-2009_9-5.xls");
-  c = komorki(wybrane);
+  c = fixtures::komorkiArkusza(wybrane);
   EXPECT_EQ(c["2,1"],
             "Wybrane do przeglądania dokumenty z \"Podatkowej księgi\" oraz \"Rejestrów Vat\".");
   EXPECT_EQ(c["7,13"], "Kwota 23%");
@@ -182,7 +156,7 @@ TEST_F(ZrzutyArkusza, UrlopyIKartyCzasuPracy) {
   }
   OtwartaTabela b(biorca), u(urlopy), k(karty);
 
-  auto c = komorki(zrzutWykorzystaniaUrlopow(biorca, urlopy, z));
+  auto c = fixtures::komorkiArkusza(zrzutWykorzystaniaUrlopow(biorca, urlopy, z));
   EXPECT_EQ(c["2,2"],
             "Kartoteka wykorzystania przez pracowników urlopu wypocznkowego (dni, godziny) w  "
             "2009 roku.");
@@ -198,7 +172,7 @@ TEST_F(ZrzutyArkusza, UrlopyIKartyCzasuPracy) {
   EXPECT_EQ(c["8,11"], "1.0");
   EXPECT_EQ(c["9,1"].size(), 250u);  // the closing rule
 
-  c = komorki(zrzutKartCzasuPracyMiesiaca(karty, z));
+  c = fixtures::komorkiArkusza(zrzutKartCzasuPracyMiesiaca(karty, z));
   EXPECT_EQ(c["2,1"], "\"Indywidualna karta czasu pracy\" za miesiąc LUTY 2009.");
   EXPECT_EQ(c["4,3"].substr(0, 12), "Dzień  01  ");
   EXPECT_EQ(c["4," + std::to_string(7 * 28 - 4)].substr(0, 12), "Dzień  28  ");
@@ -208,7 +182,7 @@ TEST_F(ZrzutyArkusza, UrlopyIKartyCzasuPracy) {
   EXPECT_EQ(c["7,23"], "Wch");     // day 3 symbol
   EXPECT_EQ(c.count("7,11"), 0u);  // zero hours stay empty
 
-  c = komorki(zrzutKartCzasuPracyRoku(karty, biorca, z));
+  c = fixtures::komorkiArkusza(zrzutKartCzasuPracyRoku(karty, biorca, z));
   EXPECT_EQ(c["2,1"], "\"Indywidualna karta czasu pracy\" za  2009 rok.");
   EXPECT_EQ(c["4,13"], "LUTY 2009");
   EXPECT_EQ(c["9,1"], "1.0");

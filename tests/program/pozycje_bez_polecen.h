@@ -17,17 +17,8 @@ using Sciezka = std::vector<std::string>;
 
 inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  KsięgaP&rzychodów  "
-    {"MRejestracja", "Informacja  &miesięczna o sprzedaży, zakupach, dochodzie"},
-    {"MRejestracja", "Informacja  &roczna o dochodzie, remanentach"},
-    {"MRejestracja", "Informacja  roczna o dochodzie wg rejestru  ( analiza )"},
-    {"MRejestracja", "Struktura sprzedaży na podstawie zakupów"},
     // "  &Wydruki  "
-    {"MWydruk", "Ewidencja przychodów zryczałtowanych"},
-    {"MWydruk", "Informacja roczna  ( Przychód zryczałtowany )"},
-    {"MWydruk", "Uproszczona ewidencja przychodów, kosztów, Vat"},
     {"MWydruk", "PIT-5 ,  PIT-5L   Deklaracja na podatek dochodowy "},
-    {"MWydruk", "Wskaźnik do rozliczenia pod.naliczonego  ( dek. VAT-7 )"},
-    {"MWydruk", "Ustalenie korekty podatku naliczonego  ( dek. VAT-7 )"},
     {"MWydruk", "VAT-UE   Informacja o wewnątrzwspólnotowych transakcjach  "},
     {"MWydruk", "VAT-27   Informacja podsumowująca w obrocie krajowym"},
     // "  &Samochód  "

@@ -1,0 +1,183 @@
+#include "ledger_reports/struktura_sprzedazy.h"
+
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+
+namespace {
+
+double f(db::DataSet& d, const char* pole) {
+  return d.fieldByName(pole).asFloat();
+}
+
+std::string t(db::DataSet& d, const char* pole) {
+  return core::trim(d.fieldByName(pole).asString());
+}
+
+}  // namespace
+
+ZakupySprzedazMiesiaca zbierzZakupySprzedaz(db::DataSet& d, const std::function<void(int)>& krok) {
+  ZakupySprzedazMiesiaca z;
+  for (d.first(); !d.eof(); d.next()) {
+    if (krok) krok(d.recNo());
+    const std::string sz = t(d, "REJESTR_SZ");
+    if (sz == "Z" && !d.fieldByName("ZAKUP1").asCurrency().isZero()) {
+      z.bruttoZakupu[0] += zaokraglijDoGroszy(f(d, "KWOTA_N22") + f(d, "KWOTA_V22"));
+      z.bruttoZakupu[1] += zaokraglijDoGroszy(f(d, "KWOTA_N7") + f(d, "KWOTA_V7"));
+      z.bruttoZakupu[2] += zaokraglijDoGroszy(f(d, "KWOTA_N12") + f(d, "KWOTA_V12"));
+      z.bruttoZakupu[3] += zaokraglijDoGroszy(f(d, "KWOTA_N2") + f(d, "KWOTA_V2"));
+      z.bruttoZakupu[4] += d.fieldByName("KWOTA_N0K").asCurrency();
+      z.bruttoZakupu[5] += d.fieldByName("KWOTA_N0E").asCurrency();
+      z.bruttoZakupu[6] +=
+          d.fieldByName("KWOTA_NZW").asCurrency() + d.fieldByName("KWOTA_NBR").asCurrency();
+    } else if (sz == "S") {
+      z.bruttoSprzedazy += zaokraglijDoGroszy(f(d, "KWOTA_N22") + f(d, "KWOTA_V22")) +
+                           zaokraglijDoGroszy(f(d, "KWOTA_N7") + f(d, "KWOTA_V7")) +
+                           zaokraglijDoGroszy(f(d, "KWOTA_N12") + f(d, "KWOTA_V12")) +
+                           zaokraglijDoGroszy(f(d, "KWOTA_N2") + f(d, "KWOTA_V2")) +
+                           zaokraglijDoGroszy(f(d, "KWOTA_N0K") + f(d, "KWOTA_N0E") +
+                                              f(d, "KWOTA_NZW") + f(d, "KWOTA_NBR"));
+    }
+  }
+  return z;
+}
+
+std::optional<StrukturaSprzedazy> obliczStrukture(const std::array<core::Currency, 7>& zakupy,
+                                                  core::Currency sprzedaz,
+                                                  const std::array<double, 4>& stawki) {
+  StrukturaSprzedazy s;
+  for (const core::Currency& z : zakupy) s.bruttoZakupuRazem += z;
+  if (s.bruttoZakupuRazem.isZero()) return std::nullopt;
+  for (int i = 0; i < 7; ++i) {
+    s.udzial[i] = zakupy[i].toDouble() * 100 / s.bruttoZakupuRazem.toDouble();
+    s.udzialRazem += s.udzial[i];
+    s.brutto[i] = zaokraglijDoGroszy(sprzedaz.toDouble() / 100 * s.udzial[i]);
+  }
+  for (int i = 0; i < 7; ++i) {
+    if (i < 4) {
+      const double p = stawki[i];
+      s.netto[i] = zaokraglijDoGroszy(s.brutto[i].toDouble() * 100 / (100 + p));
+      s.vat[i] = zaokraglijDoGroszy(s.brutto[i].toDouble() * p / (100 + p));
+      s.vatRazem += s.vat[i];
+    } else {
+      s.netto[i] = s.brutto[i];
+    }
+    s.nettoRazem += s.netto[i];
+  }
+  s.bruttoRazem = s.nettoRazem + s.vatRazem;
+  return s;
+}
+
+int miesiacDeklaracji(db::DataSet& d) {
+  if (t(d, "DEKLAVAT7K") == "K") return 3 * std::atoi(t(d, "D_KWARTAL").c_str());
+  return std::atoi(t(d, "D_MIESIAC").c_str());
+}
+
+void czytajDeklaracjeWskaznika(db::DataSet& d, const std::string& rok, MiesiaceWskaznika& m,
+                               const std::function<void(int)>& krok) {
+  for (d.first(); !d.eof(); d.next()) {
+    if (t(d, "D_ROK") != rok) continue;
+    const bool kwartalna = t(d, "DEKLAVAT7K") == "K";
+    if (krok) krok(kwartalna ? 3 : 1);
+    const int mc = miesiacDeklaracji(d);
+    if (mc < 1 || mc > 12) continue;
+    auto c = [&d](const char* p) { return d.fieldByName(p).asCurrency(); };
+    const core::Currency opodatkowana = c("DC2_NETTO") + c("DC3_NETTO") + c("DC41_NETTO") +
+                                        c("MC1_NETTO") + c("DC5_NETTO") + c("DC6_NETTO");
+    m[mc].deklarowanaOpodatkowana = opodatkowana;
+    m[mc].deklarowanaOgolem = opodatkowana + c("DC1_NETTO");
+  }
+}
+
+namespace {
+
+// The "S" and "D" rows of one month table: period "A" or blank in month `mc`, "N" in the next.
+void dodajEwidencje(db::Table& p, int mc, MiesiaceWskaznika& m, bool tylkoNastepny) {
+  OtwartaTabela otwarta(p);
+  for (p.first(); !p.eof(); p.next()) {
+    const std::string sz = t(p, "REJESTR_SZ");
+    if (sz != "S" && sz != "D") continue;
+    const std::string tn = t(p, "REJESTR_TN");
+    int cel;
+    if (tn == "N")
+      cel = mc + 1;
+    else if ((tn == "A" || tn.empty()) && !tylkoNastepny)
+      cel = mc;
+    else
+      continue;
+    if (cel < 1 || cel > 12) continue;
+    auto c = [&p](const char* pole) { return p.fieldByName(pole).asCurrency(); };
+    const core::Currency opodatkowana = c("KWOTA_N22") + c("KWOTA_N7") + c("KWOTA_N12") +
+                                        c("KWOTA_N2") + c("KWOTA_N0K") + c("KWOTA_N0E");
+    m[cel].ewidencjaOpodatkowana += opodatkowana;
+    m[cel].ewidencjaOgolem += opodatkowana + c("KWOTA_NZW");
+  }
+}
+
+void czytajMiesiac(db::Table& p, const std::string& folder, const std::string& plik, int mc,
+                   MiesiaceWskaznika& m, bool tylkoNastepny) {
+  if (!core::fileExistsIgnoreCase(folder, plik)) return;
+  p.close();
+  p.setFolder(folder);
+  p.setIndexName("");
+  p.setTableName(plik);
+  try {
+    dodajEwidencje(p, mc, m, tylkoNastepny);
+  } catch (const std::exception&) {
+    // What was added before the failure stays; the next table is read.
+  }
+}
+
+}  // namespace
+
+void czytajEwidencjeWskaznika(db::Table& p, const std::string& folder, const std::string& rok,
+                              MiesiaceWskaznika& m, const std::function<void(int)>& krok) {
+  for (int mc = 1; mc <= 12; ++mc) {
+    czytajMiesiac(p, folder, nazwaMiesiaca(1, mc, rok), mc, m, false);
+    if (krok) krok(mc + 12);
+  }
+  czytajMiesiac(p, folder, nazwaMiesiaca(-1, 1, rok), 0, m, true);
+  if (krok) krok(25);
+}
+
+std::optional<core::Currency> wspolczynnikStruktury(core::Currency t, core::Currency w,
+                                                    core::Currency k1, core::Currency k2) {
+  const core::Currency mianownik = w + k1 + k2;
+  if (mianownik.isZero()) return std::nullopt;
+  return zaokraglijDoGroszy((t + k1).toDouble() / mianownik.toDouble() * 100);
+}
+
+DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, const std::string& rok,
+                                          const std::function<void(int)>& krok) {
+  DeklaracjeKorekty k;
+  for (d.first(); !d.eof(); d.next()) {
+    if (t(d, "D_ROK") != rok) continue;
+    const int mc = miesiacDeklaracji(d);
+    if (rok == "2004" && mc <= 4) continue;
+    if (mc < 1 || mc > 12) continue;
+    auto c = [&d](const char* p) { return d.fieldByName(p).asCurrency(); };
+    MiesiacKorekty& m = k.miesiace[mc];
+    m.dd31 = c("DD31_VAT");
+    m.dd32 = c("DD32_VAT");
+    m.md1 = c("MD1_VAT");
+    m.dd33 = c("DD33_VAT");
+    m.dd34 = c("DD34_VAT");
+    m.md2 = c("MD2_VAT");
+    k.staryWspolczynnik = c("DD4_NETTO");
+    if (krok) krok(1);
+  }
+  return k;
+}
+
+KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double c) {
+  KorektaNaliczonego k;
+  for (int mc = 1; mc <= 12; ++mc) {
+    const MiesiacKorekty& m = d.miesiace[mc];
+    k.srodkiTrwale[mc] = zaokraglijDoZlotych(m.dd31.toDouble() + m.dd32.toDouble() * c / 100);
+    k.pozostale[mc] = zaokraglijDoZlotych(m.dd33.toDouble() + m.dd34.toDouble() * c / 100);
+    k.korektaSrodkow += k.srodkiTrwale[mc] - m.md1;
+    k.korektaPozostalych += k.pozostale[mc] - m.md2;
+  }
+  return k;
+}

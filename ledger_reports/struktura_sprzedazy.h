@@ -1,0 +1,74 @@
+#pragma once
+// The sales structure from the month's purchases of goods, the yearly input-VAT coefficient
+// from the VAT-7 declarations (with the recorded sales beside it) and the correction of the
+// deducted input VAT by the new coefficient. No Qt.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/core/currency.h"
+#include "platform/dbase/dataset.h"
+#include "platform/dbase/table.h"
+
+// --- Sales structure: seven rate rows 22, 7, D1, D2, 0K, 0E, ZW ---
+struct ZakupySprzedazMiesiaca {
+  std::array<core::Currency, 7> bruttoZakupu{};  // "Z" documents with Zakup1
+  core::Currency bruttoSprzedazy;                // "S" documents
+};
+// Every row of the month table, whatever its VAT period and ledger membership.
+ZakupySprzedazMiesiaca zbierzZakupySprzedaz(db::DataSet& miesiac,
+                                            const std::function<void(int)>& krok = {});
+
+struct StrukturaSprzedazy {
+  core::Currency bruttoZakupuRazem;
+  std::array<double, 7> udzial{};  // percent, not rounded
+  double udzialRazem = 0;
+  std::array<core::Currency, 7> brutto{}, netto{};
+  std::array<core::Currency, 4> vat{};
+  core::Currency nettoRazem, vatRazem, bruttoRazem;
+};
+// Each rate's share of the gross purchases applied to the gross sales, split into net and VAT
+// by the rates of the four slots (percent); nothing when the purchases add up to 0.
+std::optional<StrukturaSprzedazy> obliczStrukture(const std::array<core::Currency, 7>& bruttoZakupu,
+                                                  core::Currency bruttoSprzedazy,
+                                                  const std::array<double, 4>& stawki);
+
+// --- Input-VAT coefficient ---
+struct MiesiacWskaznika {
+  core::Currency deklarowanaOpodatkowana, deklarowanaOgolem;
+  core::Currency ewidencjaOpodatkowana, ewidencjaOgolem;
+};
+using MiesiaceWskaznika = std::array<MiesiacWskaznika, 13>;  // 1..12
+
+// The month a declaration row speaks for: D_MIESIAC, or the quarter's last month for "K".
+int miesiacDeklaracji(db::DataSet& deklaracja);
+// The declared sales of the year's declarations, the row read last for a period counting.
+void czytajDeklaracjeWskaznika(db::DataSet& dekVat7, const std::string& rok,
+                               MiesiaceWskaznika& m, const std::function<void(int)>& krok = {});
+// The recorded sales "S" and "D" of the year's month tables (read through `pomoc`, no index),
+// a sale due next month counted there; the previous December's such sales in January. A
+// table that fails while read keeps what it added and the next one is read.
+void czytajEwidencjeWskaznika(db::Table& pomoc, const std::string& folder, const std::string& rok,
+                              MiesiaceWskaznika& m, const std::function<void(int)>& krok = {});
+// (T + K1) / (W + K1 + K2) × 100 to 0,01; nothing when the denominator is 0.
+std::optional<core::Currency> wspolczynnikStruktury(core::Currency t, core::Currency w,
+                                                    core::Currency k1, core::Currency k2);
+
+// --- Correction of the deducted input VAT ---
+struct MiesiacKorekty {
+  core::Currency dd31, dd32, md1;  // fixed assets: taxed, taxed and exempt, deducted
+  core::Currency dd33, dd34, md2;  // other purchases
+};
+struct DeklaracjeKorekty {
+  std::array<MiesiacKorekty, 13> miesiace{};  // 1..12
+  core::Currency staryWspolczynnik;           // DD4_Netto of the last counted row
+};
+// The year's declarations; in 2004 months 1 to 4 (quarter 1) are left out.
+DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& dekVat7, const std::string& rok,
+                                          const std::function<void(int)>& krok = {});
+struct KorektaNaliczonego {
+  std::array<core::Currency, 13> srodkiTrwale{}, pozostale{};  // by the new coefficient
+  core::Currency korektaSrodkow, korektaPozostalych;
+};
+KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double wspolczynnik);

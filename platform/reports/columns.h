@@ -46,6 +46,8 @@ struct Column {
   Alignment alignment = Alignment::Left;
   // An amount column formats its amounts with the mask (core::formatFloat notation).
   std::string mask = {};
+  // Printed in place of a detail amount that is 0 in this column (default: the style's).
+  std::optional<std::string> zeroText = {};
   bool summed = false;
   // Footer cells print (default: when the first or the second line is visible).
   std::optional<bool> sumsVisible = {};

@@ -24,9 +24,8 @@ const char* const kMiesiace[] = {"Styczeń ", "Luty ",     "Marzec ",    "Kwieci
                                  "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
 
 void naglowekNaStronie(rep::Band& b, const std::array<std::string, 4>& naglowek) {
-  int i = 0;
-  for (const std::string& linia : naglowek)
-    b.addLabel("NAGLOWEK" + std::to_string(i + 1), 0, (i++) * 16, core::trimRight(linia),
+  for (int i = 0; i < 4; ++i)
+    b.addLabel("NAGLOWEK" + std::to_string(i + 1), 0, i * 16, core::trimRight(naglowek[i]),
                kZwykly, 340);
 }
 
@@ -121,10 +120,8 @@ TWydrukSrodkiTrwale_DowodWewnetrzny::TWydrukSrodkiTrwale_DowodWewnetrzny(
   r.page.orientation = rep::Orientation::Portrait;
   rep::Band& b = r.addBand(rep::BandType::Title, 520);
   b.addShape({}, rep::Shape::Kind::Rectangle, 0, 0, 718, 500);
-  rep::Band& n = b;
-  int i = 0;
-  for (const std::string& linia : naglowek)
-    n.addLabel("NAGLOWEK" + std::to_string(i + 1), 10, 10 + (i++) * 16, core::trimRight(linia),
+  for (int i = 0; i < 4; ++i)
+    b.addLabel("NAGLOWEK" + std::to_string(i + 1), 10, 10 + i * 16, core::trimRight(naglowek[i]),
                kZwykly, 340);
   b.addLabel({}, 460, 10, "Data wystawienia:", kZwykly, 110);
   b.addLabel("DATA", 574, 10, dataWystawienia, kGruby, 130);

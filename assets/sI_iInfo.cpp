@@ -57,7 +57,7 @@ TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(r
   ramka->setFrameShape(QFrame::StyledPanel);
   auto* siatka = new QGridLayout(ramka);
   siatka->setHorizontalSpacing(14);
-  siatka->setVerticalSpacing(4);
+  siatka->setVerticalSpacing(12);
   const char* const kolumny[] = {" Środki trwałe ",
                                  " Wyposażenie ",
                                  " Wartości \n niematerialne i prawne ",
@@ -89,14 +89,14 @@ TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(r
                              "wykonać :"),
                           this);
   opis->setWordWrap(true);
-  opis->setMaximumWidth(230);
+  opis->setFixedWidth(170);
   wybor->addWidget(opis);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setEditable(true);
   for (int m = 1; m <= 12; ++m) ComboBox1->addItem(qs(dwieCyfry(m)));
   ComboBox1->lineEdit()->setMaxLength(2);
-  ComboBox1->setMaximumWidth(70);
+  ComboBox1->setFixedWidth(70);
   wybor->addWidget(ComboBox1);
   wybor->addStretch(1);
   dol->addLayout(wybor);
@@ -123,8 +123,11 @@ TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(r
   przyciski->addWidget(BitBtn4, 1, 1);
   przyciski->addWidget(KlawDruk, 0, 2);
   przyciski->addWidget(KlawExit, 1, 2);
+  przyciski->setVerticalSpacing(8);
   dol->addLayout(przyciski, 1);
+  dol->setAlignment(przyciski, Qt::AlignTop);
   uklad->addLayout(dol);
+  uklad->addStretch(1);
 
   connect(BitBtn3, &QPushButton::clicked, this, [this] { ui::runHandler([this] { BitBtn3Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { ui::runHandler([this] { BitBtn2Click(); }); });

@@ -84,11 +84,16 @@ TWydrukSrodkiTrwale_PlanAmortyzacji::TWydrukSrodkiTrwale_PlanAmortyzacji(
   r.page.orientation = rep::Orientation::Landscape;
   r.page.leftMargin = r.page.rightMargin = 8;
   r.setRows(&wiersze);
-  naglowekWydrukuSrodkow(r, n.firma, n.miasto, n.tytul, n.dataDruku);
+  rep::Band& strona = naglowekWydrukuSrodkow(r, n.firma, n.miasto, n.tytul, n.dataDruku, 58);
+  const auto dwaWiersze = [](rep::Column c, const std::string& drugi) {
+    c.under = rep::CellLine{drugi};
+    c.under->text = [](rep::Rows&) { return std::string(); };
+    return c;
+  };
   rep::Column lp = rep::Column::lineNumber("Lp.", 24);
-  rep::Column nazwa = tekst("Nazwa środka trwałego", "Nazwa_Sro", 150);
+  rep::Column nazwa = tekst("Nazwa środka trwałego", "Nazwa_Sro", 140);
   nazwa.under = podKwota("Nr ewidencyjny", "NrEwidency");
-  rep::Column daty = tekst("Data nabycia / przyjęcia ", {}, 96);
+  rep::Column daty = tekst("Data nabycia / przyjęcia ", {}, 140);
   daty.text = [](rep::Rows& w) { return data(w, "DatNabycia") + " / " + data(w, "DatPrzyjec"); };
   daty.under = rep::CellLine{"Data likwidacji / sprzedaży, nr dokumentu "};
   daty.under->text = [](rep::Rows& w) {
@@ -96,31 +101,44 @@ TWydrukSrodkiTrwale_PlanAmortyzacji::TWydrukSrodkiTrwale_PlanAmortyzacji(
   };
   rep::Column kst = tekst("Symbol KŚT", "Numer_KST", 70);
   kst.under = podKwota("Dokument nabycia", "DokNabycia");
-  rep::Column metoda = tekst("Metoda,stawka umorzenia ", {}, 56);
+  rep::Column metoda = dwaWiersze(tekst("Metoda,stawka", {}, 66), "umorzenia ");
   metoda.text = [](rep::Rows& w) {
     return core::trim(w.text("Metoda_Amo")) + " " + stawkaRoku(w) + "%";
   };
-  rep::Column wartosc = kwota("Wartość początkowa ", "WartoscAmo", 62);
-  rep::Column boW = kwota("Wartość ś.t.  Początek roku ", "BO_Wartosc", 62);
+  rep::Column wartosc = dwaWiersze(kwota("Wartość", "WartoscAmo", 70), "początkowa ");
+  rep::Column boW = kwota("Początek roku ", "BO_Wartosc", 62);
   boW.under = zdarzenie("Zakup / Korekta ", "KorWartosc", n.znakZera);
   rep::Column bzW = kwota("Koniec roku ", "BZ_Wartosc", 62);
-  rep::Column boU = kwota("Umorzenie ś.t.  Początek roku ", "BO_Umorzen", 62);
+  rep::Column boU = kwota("Początek roku ", "BO_Umorzen", 62);
   boU.under = zdarzenie("Korekta ", "KorUmorzen", n.znakZera);
   rep::Column rokU = kwota("Odpis za rok ", "RokUmorzen", 62);
   rokU.under = podKwota("Koniec roku ", "BZ_Umorzen");
   std::vector<rep::Column> kolumny{lp, nazwa, daty, kst, metoda, wartosc, boW, bzW, boU, rokU};
-  // "Miesięczne umorzenie-amortyzacja": a month over the month half a year later.
+  // The months: a month over the month half a year later.
   const auto& miesiace = polaMiesiecyPlanu();
   for (int m = 0; m < 6; ++m) {
-    rep::Column c = kwotaZeZnakiem(kRzymskie[m], miesiace[m], 55, n.znakZera);
+    rep::Column c = kwotaZeZnakiem(kRzymskie[m], miesiace[m], 50, n.znakZera);
     c.under = podKwota(kRzymskie[m + 6], miesiace[m + 6]);
     kolumny.push_back(c);
   }
   rep::ColumnStyle styl;
   styl.ruleUnderRows = true;
+  styl.header = rep::Font::points("Arial", 6);
+  styl.small = rep::Font::points("Arial", 6);
   styl.cell = rep::Font::points("Arial", 7);
   styl.amount = rep::Font::points("Arial", 7);
   kolumny_ = std::make_unique<rep::ColumnPrintout>(r, kolumny, styl);
+  // The heads over groups of columns.
+  const rep::Font gruby = rep::Font::points("Arial", 7).withBold();
+  const auto nadKolumnami = [&](const char* napis, std::size_t od, std::size_t ile) {
+    const double lewa = kolumny_->columnLeft(od);
+    const double prawa = kolumny_->columnLeft(od + ile - 1) + kolumny_->columns()[od + ile - 1].width;
+    strona.addLabel({}, lewa, 44, napis, gruby, prawa - lewa, rep::Alignment::Center);
+    strona.addShape({}, rep::Shape::Kind::HorizontalLine, lewa, 56, prawa - lewa, 1);
+  };
+  nadKolumnami("Wartość ś.t.", 6, 2);
+  nadKolumnami("Umorzenie ś.t.", 8, 2);
+  nadKolumnami("Miesięczne umorzenie-amortyzacja", 10, 6);
   rep::Band& podsumowanie = r.addBand(rep::BandType::Summary, 56);
   podsumowanie.addRule(0);
   podsumowanie.addLabel({}, 0, 4, "Razem : ", styl.sumCaption, 200);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 #include "assets/dowod_wewnetrzny.h"
@@ -17,10 +18,13 @@
 #include "assets/sI_iInfo.h"
 #include "data/GBazy.h"
 #include "data/GBazySro.h"
+#include "data/otwarcie.h"
 #include "data/stan.h"
 #include "fixtures/zrzuty.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/process_fixture.h"
+#include "platform/dbase/unit_of_work.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/screenshot.h"
@@ -279,6 +283,58 @@ TEST_F(DowodAmortyzacji, AwariaWierszaRokuZostawiaTrzyTabeleBezZmian) {
   // Posted afterwards, the voucher takes the number the failed posting did not keep.
   ASSERT_EQ(zaksiegujDowodWewnetrzny(t, dowod()).stan, StanDowodu::Zaksiegowany);
   EXPECT_EQ(stan().systemNr, przed.systemNr + 1);
+}
+
+// Two workstations post the same month's voucher at the same moment: one voucher, one number.
+TEST_F(DowodAmortyzacji, DwaProcesyDajaJedenDowod) {
+  wiersze({{"K", 1}});
+  const Stan przed = stan();
+  dbtest::Pipe start;
+  std::vector<pid_t> procesy;
+  for (int i = 0; i < 2; ++i)
+    procesy.push_back(dbtest::spawn([&] {
+      start.wait();
+      const WynikDowodu w = zaksiegujDowodWewnetrzny(tabeleDowoduWewnetrznego(), dowod());
+      _exit(w.stan == StanDowodu::Zaksiegowany ? 0 : w.stan == StanDowodu::JuzZaksiegowany ? 2 : 3);
+    }));
+  start.signal();
+  start.signal();
+  std::vector<int> kody;
+  for (pid_t p : procesy) kody.push_back(dbtest::exitCode(p));
+  std::sort(kody.begin(), kody.end());
+  ASSERT_EQ(kody[0], 0);
+  EXPECT_NE(kody[1], 0);
+  const Stan po = stan();
+  EXPECT_EQ(po.wiersze, przed.wiersze + 1);
+  EXPECT_EQ(po.systemNr, przed.systemNr + 1);
+  EXPECT_EQ(po.wydatki3Roku, przed.wydatki3Roku + zl("1234.56"));
+}
+
+// The posting killed at each step of its unit: after the next opening of the folder the
+// voucher is there with its number and year row, or none of the three changed.
+TEST_F(DowodAmortyzacji, PrzerwanyZapisCalyAlboWcale) {
+  const Stan przed = stan();
+  const std::string folder = t.bKonfig.folder();
+  for (long krok = 1; krok <= 10; ++krok) {
+    SCOPED_TRACE("krok " + std::to_string(krok));
+    const int kod = dbtest::exitCode(dbtest::spawn([&] {
+      db::setKillStep(krok);
+      zaksiegujDowodWewnetrzny(tabeleDowoduWewnetrznego(), dowod());
+    }));
+    wycofajPrzerwaneZapisy(folder);
+    const Stan po = stan();
+    if (kod == 9) {
+      EXPECT_EQ(po, przed);
+      continue;
+    }
+    EXPECT_EQ(kod, 0);
+    EXPECT_GT(krok, 1);
+    EXPECT_EQ(po.wiersze, przed.wiersze + 1);
+    EXPECT_EQ(po.systemNr, przed.systemNr + 1);
+    EXPECT_EQ(po.wydatki3Roku, przed.wydatki3Roku + zl("1234.56"));
+    return;
+  }
+  FAIL() << "the posting never completed";
 }
 
 TEST_F(DowodAmortyzacji, DlugiNaglowekUcietyIZerowaKwotaWpisana) {

@@ -108,6 +108,7 @@ TWydrukSrodkiTrwale_AmortyzacjaMiesieczna::TWydrukSrodkiTrwale_AmortyzacjaMiesie
     c.alignment = rep::Alignment::Right;
     c.summed = true;
     c.under = rep::CellLine{pod};
+    c.under->text = [](rep::Rows&) { return std::string(); };
     return c;
   };
   rep::Column data = kolumna("Data operacji ", "DataOperac", 66);
@@ -144,10 +145,16 @@ void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
   db::Table& amortyzacja = BazySrodki->bSrTrAmortyzacja;
   db::Table& ewidencja = BazySrodki->bSrTrEwidencja;
   db::Table& konfig = BazyKsiega->bKonfig;
+  // The auxiliary component is left closed and without the work table's indexes.
   struct Zamknij {
     db::Table& t;
     ~Zamknij() {
-      if (t.active()) t.close();
+      try {
+        if (t.active()) t.close();
+        t.setIndexName("");
+        t.setIndexDefs({});
+      } catch (const std::exception&) {
+      }
     }
   } zamknijPomoc{pomoc};
   try {

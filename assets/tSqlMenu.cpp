@@ -159,22 +159,34 @@ TWydrukSrodkiTrwale_GrupyAmortyzacji::TWydrukSrodkiTrwale_GrupyAmortyzacji(
   r.page.orientation = rep::Orientation::Landscape;
   r.page.leftMargin = r.page.rightMargin = 8;
   r.setRows(&wiersze);
-  naglowekWydrukuSrodkow(r, n.firma, n.miasto, n.tytul, n.dataDruku);
-  rep::Column grupa = tekst("Grupa KŚT", "Jaka_Grupa", 40);
+  rep::Band& strona = naglowekWydrukuSrodkow(r, n.firma, n.miasto, n.tytul, n.dataDruku, 58);
+  const auto dwaWiersze = [](rep::Column c, const std::string& drugi) {
+    c.under = rep::CellLine{drugi};
+    c.under->text = [](rep::Rows&) { return std::string(); };
+    return c;
+  };
+  rep::Column grupa = dwaWiersze(tekst("Grupa", "Jaka_Grupa", 40), "KŚT");
   grupa.alignment = rep::Alignment::Center;
   std::vector<rep::Column> kolumny{grupa};
-  const std::pair<const char*, const char*> salda[] = {
-      {"Wartość Początek roku ", "BO_Wartosc"},    {"Zakup / Korekta zakupu ", "KorWartosc"},
-      {"Wartość Koniec roku ", "BZ_Wartosc"},      {"Umorzenie Początek roku ", "BO_Umorzen"},
-      {"Korekta umorzenia ", "KorUmorzen"},        {"Odpis za rok ", "RokUmorzen"},
-      {"Umorzenie Koniec roku ", "BZ_Umorzen"}};
-  for (const auto& [naglowek, pole] : salda) {
-    const std::string p = pole;
+  struct Saldo {
+    const char* naglowek;
+    const char* drugi;
+    const char* pole;
+  };
+  const Saldo salda[] = {{"Początek roku ", "", "BO_Wartosc"},
+                         {"Zakup / Korekta ", "zakupu ", "KorWartosc"},
+                         {"Koniec roku ", "", "BZ_Wartosc"},
+                         {"Początek roku ", "", "BO_Umorzen"},
+                         {"Korekta ", "umorzenia ", "KorUmorzen"},
+                         {"Odpis za rok ", "", "RokUmorzen"},
+                         {"Koniec roku ", "", "BZ_Umorzen"}};
+  for (const Saldo& x : salda) {
+    const std::string p = x.pole;
     rep::Column c = p == "KorWartosc" || p == "KorUmorzen"
-                        ? kwotaZeZnakiem(naglowek, pole, 66, n.znakZera)
-                        : kwota(naglowek, pole, 66);
+                        ? kwotaZeZnakiem(x.naglowek, x.pole, 66, n.znakZera)
+                        : kwota(x.naglowek, x.pole, 66);
     c.summed = true;
-    kolumny.push_back(c);
+    kolumny.push_back(dwaWiersze(c, x.drugi));
   }
   const auto& miesiace = polaMiesiecyPlanu();
   for (int m = 0; m < 12; ++m) {
@@ -186,8 +198,21 @@ TWydrukSrodkiTrwale_GrupyAmortyzacji::TWydrukSrodkiTrwale_GrupyAmortyzacji(
   styl.cell = rep::Font::points("Arial", 6);
   styl.amount = rep::Font::points("Arial", 6);
   styl.header = rep::Font::points("Arial", 6);
+  styl.small = rep::Font::points("Arial", 6);
   styl.ruleUnderRows = true;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(r, kolumny, styl);
+  const rep::Font gruby = rep::Font::points("Arial", 7).withBold();
+  const auto nadKolumnami = [&](const char* napis, std::size_t od, std::size_t ile) {
+    const double lewa = kolumny_->columnLeft(od);
+    const double prawa =
+        kolumny_->columnLeft(od + ile - 1) + kolumny_->columns()[od + ile - 1].width;
+    strona.addLabel({}, lewa, 44, napis, gruby, prawa - lewa, rep::Alignment::Center);
+    strona.addShape({}, rep::Shape::Kind::HorizontalLine, lewa, 56, prawa - lewa, 1);
+  };
+  nadKolumnami("  Wartość ś.t.            ", 1, 3);
+  nadKolumnami("  Umorzenie ś.t.         ", 4, 4);
+  nadKolumnami("                     Miesięczne  umorzenie - amortyzacja                    ", 8,
+               12);
   kolumny_->addTotals("Razem : ");
   stopkaWydrukuSrodkow(r);
 }

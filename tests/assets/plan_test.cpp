@@ -339,6 +339,53 @@ const bool zarejestrowane = [] {
                             return pierwszaStronaWydruku(r.QuickRep1);
                           },
                           QSize{1123, 794}});
+  // The register of the sample company with its plan for 2024, for the other printouts.
+  const auto zPlanem = [] {
+    auto z = std::make_shared<ZrzutSrodkow>();
+    przykladowaEwidencja(*z);
+    obliczPlanAmortyzacji(BazySrodki->bSrTrEwidencja, BazySrodki->bSrTrAmortyzacja, "2024");
+    return z;
+  };
+  ui::registerScreenshot({"Wydruk_GrupyAmortyzacji", [zPlanem] {
+                            auto z = zPlanem();
+                            const auto k = kryteriumEwidencji(100, "2024");
+                            std::vector<std::string> odrzucone;
+                            db::Table& pomoc = BazyKsiega->bBazaPomoc;
+                            zapiszSumyGrup(pomoc, BazySrodki->bSrTrEwidencja.folder(),
+                                           sumujGrupy(BazySrodki->bSrTrEwidencja, k->warunek,
+                                                      odrzucone));
+                            auto wiersze = rep::rowsOf(pomoc);
+                            TWydrukSrodkiTrwale_GrupyAmortyzacji r(
+                                *wiersze, {"Jantar s.c.", "Opole", k->tytul, "15-03-2024", "."});
+                            auto obraz = pierwszaStronaWydruku(r.QuickRep1);
+                            pomoc.close();
+                            return obraz;
+                          },
+                          QSize{1123, 794}});
+  ui::registerScreenshot({"Wydruk_ArkuszSpisuZNatury", [zPlanem] {
+                            auto z = zPlanem();
+                            const auto k = kryteriumEwidencji(52, "2024");
+                            WierszeZWarunkiem w(BazySrodki->bSrTrEwidencja, k->warunek);
+                            TWydrukSrodkiTrwale_ArkuszSpisuZNatury r(
+                                w, {"Jantar s.c.", "Opole", k->tytul, "15-03-2024", "."});
+                            return pierwszaStronaWydruku(r.QuickRep1);
+                          },
+                          QSize{794, 1123}});
+  ui::registerScreenshot({"Wydruk_DekretyAmortyzacyjne", [zPlanem] {
+                            auto z = zPlanem();
+                            db::Table& pomoc = BazyKsiega->bBazaPomoc;
+                            utworzTabeleDekretow(pomoc, BazySrodki->bSrTrEwidencja.folder(), true);
+                            pomoc.open();
+                            zbierzDekrety(BazySrodki->bSrTrAmortyzacja, BazySrodki->bSrTrEwidencja,
+                                          3, "2024", pomoc);
+                            TWydrukSrodkiTrwale_AmortyzacjaMiesieczna r(
+                                pomoc, true, "Jantar s.c.", "Opole", tytulDekretow(3, "2024"),
+                                "15-03-2024");
+                            auto obraz = pierwszaStronaWydruku(r.QuickRep2);
+                            pomoc.close();
+                            return obraz;
+                          },
+                          QSize{794, 1123}});
   return true;
 }();
 

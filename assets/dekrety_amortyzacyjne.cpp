@@ -16,11 +16,12 @@
 
 std::vector<db::FieldDef> polaDekretow() {
   using F = db::FieldDef;
-  return {F::word("System_Sro"),     F::character("NrEwidency", 20), F::character("Rodzaj_Sro", 1),
-          F::date("DataOperac"),     F::floating("Stawka_Amo"),      F::floating("ZmUmorzen"),
-          F::floating("AktWartosc"), F::character("Status", 1),      F::character("Nazwa_Sro", 100),
-          F::character("Kod_Lokali", 5), F::character("Numer_KST", 1), F::floating("WARTOSCAMO"),
-          F::floating("ZmUmorzen0")};
+  return {
+      F::word("System_Sro"),         F::character("NrEwidency", 20), F::character("Rodzaj_Sro", 1),
+      F::date("DataOperac"),         F::floating("Stawka_Amo"),      F::floating("ZmUmorzen"),
+      F::floating("AktWartosc"),     F::character("Status", 1),      F::character("Nazwa_Sro", 100),
+      F::character("Kod_Lokali", 5), F::character("Numer_KST", 1),   F::floating("WARTOSCAMO"),
+      F::floating("ZmUmorzen0")};
 }
 
 std::vector<db::IndexDef> indeksyDekretow() {
@@ -64,7 +65,8 @@ int zbierzDekrety(db::DataSet& amortyzacja, db::DataSet& ewidencja, int miesiac,
       pomoc.fieldByName("Rodzaj_Sro").setAsString(amortyzacja.fieldByName("Rodzaj_Sro").asString());
       pomoc.fieldByName("DataOperac").setAsDate(amortyzacja.fieldByName("DataOperac").asDate());
       pomoc.fieldByName("Stawka_Amo").setAsFloat(amortyzacja.fieldByName("Stawka_Amo").asFloat());
-      pomoc.fieldByName("ZmUmorzen").setAsCurrency(amortyzacja.fieldByName("ZmUmorzen").asCurrency());
+      pomoc.fieldByName("ZmUmorzen")
+          .setAsCurrency(amortyzacja.fieldByName("ZmUmorzen").asCurrency());
       pomoc.fieldByName("AktWartosc")
           .setAsCurrency(amortyzacja.fieldByName("AktWartosc").asCurrency() -
                          amortyzacja.fieldByName("AktUmorzen").asCurrency());
@@ -178,8 +180,9 @@ void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
   }
   ewidencja.setIndexName("IDataPrzy");
   ui::TableGuard tabele;
-  if (!tabele.open(konfig, "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna!    "
-                           "Powtórz  operację  za  chwilę  ..."))
+  if (!tabele.open(konfig,
+                   "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna!    "
+                   "Powtórz  operację  za  chwilę  ..."))
     return;
   const std::string blad = "Błąd w przygotowaniu wydruku \"Dekrety amortyzacyjne ŚT\"!";
   std::unique_ptr<TWydrukSrodkiTrwale_AmortyzacjaMiesieczna> wydruk;

@@ -34,8 +34,7 @@ class TWydrukSrodkiTrwale_AmortyzacjaMiesieczna {
  public:
   TWydrukSrodkiTrwale_AmortyzacjaMiesieczna(db::DataSet& dekrety, bool wgKst,
                                             const std::string& firma, const std::string& miasto,
-                                            const std::string& tytul,
-                                            const std::string& dataDruku);
+                                            const std::string& tytul, const std::string& dataDruku);
   rep::Report QuickRep2;
 
  private:

@@ -71,9 +71,9 @@ void wypelnijWiersz(db::DataSet& m, const DowodWewnetrzny& d, int systemKpr) {
   m.fieldByName("KSIEGOWANO").setAsDate(d.ksiegowano);
   if (d.zeraWInnychKwotach)
     for (const char* pole :
-         {"KWOTA_N22", "KWOTA_V22", "KWOTA_N7", "KWOTA_V7", "KWOTA_N12", "KWOTA_V12", "KWOTA_N2",
-          "KWOTA_V2", "KWOTA_N0K", "KWOTA_N0E", "KWOTA_NZW", "KWOTA_NBR", "PRZYCHOD1", "PRZYCHOD2",
-          "PRZYCHOD3", "ZAKUP1", "ZAKUP2", "WYDATKI1", "WYDATKI2", "WYDATKI4", "WYDATKI5"})
+         {"KWOTA_N22", "KWOTA_V22", "KWOTA_N7",  "KWOTA_V7",  "KWOTA_N12", "KWOTA_V12", "KWOTA_N2",
+          "KWOTA_V2",  "KWOTA_N0K", "KWOTA_N0E", "KWOTA_NZW", "KWOTA_NBR", "PRZYCHOD1", "PRZYCHOD2",
+          "PRZYCHOD3", "ZAKUP1",    "ZAKUP2",    "WYDATKI1",  "WYDATKI2",  "WYDATKI4",  "WYDATKI5"})
       if (db::Field* f = m.findField(pole)) f->setAsCurrency({});
   m.fieldByName("WYDATKI3").setAsCurrency(d.kwota);
   ustawTekst(m, "PLATNOSC_T", "_");
@@ -99,7 +99,7 @@ bool dowodJestWMiesiacu(db::DataSet& miesiac, const DowodWewnetrzny& dowod) {
 }
 
 TabeleDowodu tabeleDowoduWewnetrznego() {
-  return {BazyKsiega->bKonfig,       BazyKsiega->bRok,    BazyKsiega->bMiesiac,
+  return {BazyKsiega->bKonfig,       BazyKsiega->bRok,     BazyKsiega->bMiesiac,
           BazyFaktura->bRozrachunki, BazyPlatnosci->bKasa, BazyKsiega->bKontrahent};
 }
 
@@ -137,8 +137,8 @@ WynikDowodu zaksiegujDowodWewnetrzny(const TabeleDowodu& t, const DowodWewnetrzn
     t.bMiesiac.append();
     wypelnijWiersz(t.bMiesiac, dowod, systemKpr);
     RoznicaSumMiesiaca roznica;
-    const TabeleDokumentu dokument{t.bMiesiac,     t.bRok, t.bKonfig, t.bRozrachunki,
-                                   t.bKasa,        t.bKontrahent};
+    const TabeleDokumentu dokument{t.bMiesiac,     t.bRok,  t.bKonfig,
+                                   t.bRozrachunki, t.bKasa, t.bKontrahent};
     zapiszDokument(dokument, ZapisDokumentu::Nowy, roznica);
     wynik.stan = StanDowodu::Zaksiegowany;
     wynik.systemNr = static_cast<int>(t.bMiesiac.fieldByName("SYSTEM_NR").asInteger());

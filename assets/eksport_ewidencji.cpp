@@ -29,12 +29,26 @@ void zapiszEwidencjeXls(db::DataSet& e, const std::string& plik, core::Date dzis
     xlsTekst(f, 1, 1, "Data: " + dzis.toString());
     xlsTekst(f, 2, 1, "\" Ewidencja środków trwałych \"");
     xlsZnakPowtorzony(f, 3, 1, kPauza, 190);
-    const char* const naglowki[] = {
-        "Numer KŚT",      "Nazwa środka trwałego", "Stawka [%]",      "Nr ewidencyjny",
-        "Nr seryjny",     "Rodzaj",                "Data nabycia",    "Dokument nabycia",
-        "Data przyjęcia", "Dokument przyjęcia",    "Metoda",          "Wartość początkowa",
-        "Stawka [%]",     "Kod",                   "Użytkownik",      "Kod",
-        "Lokalizacja",    "Data likwidacji",       "Dokument likwidacji", "Rejestr"};
+    const char* const naglowki[] = {"Numer KŚT",
+                                    "Nazwa środka trwałego",
+                                    "Stawka [%]",
+                                    "Nr ewidencyjny",
+                                    "Nr seryjny",
+                                    "Rodzaj",
+                                    "Data nabycia",
+                                    "Dokument nabycia",
+                                    "Data przyjęcia",
+                                    "Dokument przyjęcia",
+                                    "Metoda",
+                                    "Wartość początkowa",
+                                    "Stawka [%]",
+                                    "Kod",
+                                    "Użytkownik",
+                                    "Kod",
+                                    "Lokalizacja",
+                                    "Data likwidacji",
+                                    "Dokument likwidacji",
+                                    "Rejestr"};
     for (int k = 0; k < 20; ++k) xlsTekst(f, 4, k + 1, naglowki[k]);
     xlsZnakPowtorzony(f, 5, 1, kPauza, 190);
     // Columns 3, 12 and 13 are numbers; 7, 9 and 18 dates; the rest texts.

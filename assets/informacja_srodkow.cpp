@@ -49,15 +49,15 @@ std::string dwieCyfry(int miesiac) {
 }
 
 std::string komunikatZlegoMiesiaca(const std::string& tekst) {
-  return "Miesiąc \"" + core::trim(tekst) + "\" jest niepoprawny!   Wybierz miesiąc od 01 do 12 ...";
+  return "Miesiąc \"" + core::trim(tekst) +
+         "\" jest niepoprawny!   Wybierz miesiąc od 01 do 12 ...";
 }
 
 std::string numerDowoduAmortyzacji(int miesiac, const std::string& rok) {
   return dwieCyfry(miesiac) + "/" + rok + "/AMORTYZACJA";
 }
 
-core::Date dataDowoduAmortyzacji(const std::string& miesiacRoboczy,
-                                 const std::string& rokRoboczy) {
+core::Date dataDowoduAmortyzacji(const std::string& miesiacRoboczy, const std::string& rokRoboczy) {
   return ostatniDzienMiesiaca(
       core::Date::fromYmd(std::stoi(rokRoboczy), std::stoi(miesiacRoboczy), 1));
 }

@@ -14,8 +14,8 @@
 // Twelve months of six values: the write-offs of kinds "S", "W", "N", "O", the month's amount
 // counted as cost (the four added) and its running total over the year.
 struct InformacjaMiesieczna {
-  static constexpr int kSrodkiTrwale = 0, kWyposazenie = 1, kNiematerialne = 2,
-                       kInwestycjeObce = 3, kMiesiecznie = 4, kNarastajaco = 5;
+  static constexpr int kSrodkiTrwale = 0, kWyposazenie = 1, kNiematerialne = 2, kInwestycjeObce = 3,
+                       kMiesiecznie = 4, kNarastajaco = 5;
   std::array<std::array<core::Currency, 6>, 12> wartosci{};
   // Value `kolumna` of month 1..12.
   core::Currency wartosc(int miesiac, int kolumna) const {
@@ -46,5 +46,4 @@ core::Date dataDowoduAmortyzacji(const std::string& miesiacRoboczy, const std::s
 // (KONFIG NADOKKPKW1..4) as counterparty and address, the month's amount counted as cost.
 DowodWewnetrzny dowodAmortyzacji(int miesiac, const std::string& rokRoboczy,
                                  const std::string& miesiacRoboczy,
-                                 const std::array<std::string, 4>& naglowek,
-                                 core::Currency kwota);
+                                 const std::array<std::string, 4>& naglowek, core::Currency kwota);

@@ -105,7 +105,7 @@ void obliczPlanAmortyzacji(db::Table& ewidencja, db::DataSet& amortyzacja, const
       ewidencja.edit();
       ewidencja.fieldByName("TypRejestr").setAsString(p.typRejestr);
       ewidencja.fieldByName("RokPlan").setAsString(p.rokPlan);
-      const core::Currency wartosci[] = {p.boWartosc, p.korWartosc, p.bzWartosc, p.boUmorzen,
+      const core::Currency wartosci[] = {p.boWartosc,  p.korWartosc, p.bzWartosc, p.boUmorzen,
                                          p.korUmorzen, p.rokUmorzen, p.bzUmorzen};
       for (std::size_t i = 0; i < salda.size(); ++i)
         ewidencja.fieldByName(salda[i]).setAsCurrency(wartosci[i]);
@@ -161,21 +161,51 @@ std::optional<KryteriumEwidencji> kryteriumEwidencji(int kod, const std::string&
                e.fieldByName("RokPlan").asString() == rok;
       };
       break;
-    case 2: rodzaj("S", "Ewidencja środków trwałych za " + za, R::Plan); break;
-    case 3: rodzaj("W", "Ewidencja wyposażenia za " + za, R::Plan); break;
-    case 4: rodzaj("N", "Ewidencja wartości niematerialnych i prawnych za " + za, R::Plan); break;
-    case 5: rodzaj("O", "Ewidencja inwestycji w obcych środkach trwałych za " + za, R::Plan); break;
-    case 6: grupa({"0"}, "0"); break;
-    case 7: grupa({"1"}, "1"); break;
-    case 8: grupa({"2"}, "2"); break;
-    case 9: grupa({"1", "2"}, "1,2"); break;
-    case 10: grupa({"3"}, "3"); break;
-    case 11: grupa({"4"}, "4"); break;
-    case 12: grupa({"5"}, "5"); break;
-    case 13: grupa({"6"}, "6"); break;
-    case 14: grupa({"3", "4", "5", "6"}, "3,4,5,6"); break;
-    case 15: grupa({"7"}, "7"); break;
-    case 16: grupa({"8"}, "8"); break;
+    case 2:
+      rodzaj("S", "Ewidencja środków trwałych za " + za, R::Plan);
+      break;
+    case 3:
+      rodzaj("W", "Ewidencja wyposażenia za " + za, R::Plan);
+      break;
+    case 4:
+      rodzaj("N", "Ewidencja wartości niematerialnych i prawnych za " + za, R::Plan);
+      break;
+    case 5:
+      rodzaj("O", "Ewidencja inwestycji w obcych środkach trwałych za " + za, R::Plan);
+      break;
+    case 6:
+      grupa({"0"}, "0");
+      break;
+    case 7:
+      grupa({"1"}, "1");
+      break;
+    case 8:
+      grupa({"2"}, "2");
+      break;
+    case 9:
+      grupa({"1", "2"}, "1,2");
+      break;
+    case 10:
+      grupa({"3"}, "3");
+      break;
+    case 11:
+      grupa({"4"}, "4");
+      break;
+    case 12:
+      grupa({"5"}, "5");
+      break;
+    case 13:
+      grupa({"6"}, "6");
+      break;
+    case 14:
+      grupa({"3", "4", "5", "6"}, "3,4,5,6");
+      break;
+    case 15:
+      grupa({"7"}, "7");
+      break;
+    case 16:
+      grupa({"8"}, "8");
+      break;
     case 17:
       k.tytul = "Ewidencja środków trwałych (zlikwidowane / sprzedane) za " + za;
       k.warunek = rownePole("Status", {"S"}, rok);
@@ -184,17 +214,27 @@ std::optional<KryteriumEwidencji> kryteriumEwidencji(int kod, const std::string&
       k.tytul = "Ewidencja środków trwałych (wszystko minus zlikwidowane) za " + za;
       k.warunek = [](db::DataSet& e) { return e.fieldByName("Status").asString() != "S"; };
       break;
-    case 19: rodzaj("T", "Ewidencja inwestycji w toku za " + za, R::Plan); break;
-    case 52: rodzaj("S", arkusz + "środków trwałych" + nr, R::ArkuszSpisu); break;
-    case 53: rodzaj("W", arkusz + "wyposażenia" + nr, R::ArkuszSpisu); break;
+    case 19:
+      rodzaj("T", "Ewidencja inwestycji w toku za " + za, R::Plan);
+      break;
+    case 52:
+      rodzaj("S", arkusz + "środków trwałych" + nr, R::ArkuszSpisu);
+      break;
+    case 53:
+      rodzaj("W", arkusz + "wyposażenia" + nr, R::ArkuszSpisu);
+      break;
     case 54:
       rodzaj("N", arkusz + "wartości niematerialnych i prawnych" + nr, R::ArkuszSpisu);
       break;
     case 55:
       rodzaj("O", arkusz + "inwestycji w obcych środkach trwałych" + nr, R::ArkuszSpisu);
       break;
-    case 56: rodzaj("T", arkusz + "inwestycji w toku" + nr, R::ArkuszSpisu); break;
-    case 100: rodzaj("S", "Ewidencja środków trwałych za " + za, R::Grupy); break;
+    case 56:
+      rodzaj("T", arkusz + "inwestycji w toku" + nr, R::ArkuszSpisu);
+      break;
+    case 100:
+      rodzaj("S", "Ewidencja środków trwałych za " + za, R::Grupy);
+      break;
     default:
       return std::nullopt;
   }

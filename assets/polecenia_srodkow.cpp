@@ -7,10 +7,10 @@
 #include "app/polecenie.h"
 #include "assets/sI_iInfo.h"
 #include "assets/tA_gAmor.h"
-#include "assets/tSqlMenu.h"
 #include "assets/tE_gEwid.h"
 #include "assets/tK_gKart.h"
 #include "assets/tL_gLoka.h"
+#include "assets/tSqlMenu.h"
 #include "assets/tU_gUzyt.h"
 #include "data/GBazySro.h"
 
@@ -112,11 +112,26 @@ void podlaczPoleceniaSrodkow(TMKsiega& okno) {
   // Every item of the three printout submenus passes its tag as the criterion.
   const std::pair<const char*, std::vector<const char*>> podmenu[] = {
       {"Wydruk ewidencji z planem amortyzacji ",
-       {" wszystko razem ", " tylko amortyzowane", "wszystko minus zlikwidowane",
-        "zlikwidowane / sprzedane", " środki trwałe ", " wyposażenie ", " war.niemat.i prawne ",
-        " inwest.w obcych ś.t.", "inwestycje w toku", "grupa  0", "grupa  1", "grupa  2",
-        "grupa  1, 2", "grupa  3", "grupa  4", "grupa  5", "grupa  6", "grupa  3,4,5,6",
-        "grupa  7", "grupa  8"}},
+       {" wszystko razem ",
+        " tylko amortyzowane",
+        "wszystko minus zlikwidowane",
+        "zlikwidowane / sprzedane",
+        " środki trwałe ",
+        " wyposażenie ",
+        " war.niemat.i prawne ",
+        " inwest.w obcych ś.t.",
+        "inwestycje w toku",
+        "grupa  0",
+        "grupa  1",
+        "grupa  2",
+        "grupa  1, 2",
+        "grupa  3",
+        "grupa  4",
+        "grupa  5",
+        "grupa  6",
+        "grupa  3,4,5,6",
+        "grupa  7",
+        "grupa  8"}},
       {"Wydruk amortyzacji w podziale na grupy", {" środki trwałe "}},
       {"Wydruk arkusza spisu z natury",
        {"środki trwałe", "wyposażenie", " war.niemat.i prawne ", " inwest.w obcych ś.t.",

@@ -19,14 +19,14 @@ const rep::Font kZwykly = rep::Font::points("Arial", 9);
 const rep::Font kGruby = rep::Font::points("Arial", 9).withBold();
 const rep::Font kTytul = rep::Font::points("Arial", 13).withBold();
 
-const char* const kMiesiace[] = {"Styczeń ", "Luty ",     "Marzec ",    "Kwiecień ",
-                                 "Maj ",     "Czerwiec ", "Lipiec ",    "Sierpień ",
+const char* const kMiesiace[] = {"Styczeń ",  "Luty ",        "Marzec ",   "Kwiecień ",
+                                 "Maj ",      "Czerwiec ",    "Lipiec ",   "Sierpień ",
                                  "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
 
 void naglowekNaStronie(rep::Band& b, const std::array<std::string, 4>& naglowek) {
   for (int i = 0; i < 4; ++i)
-    b.addLabel("NAGLOWEK" + std::to_string(i + 1), 0, i * 16, core::trimRight(naglowek[i]),
-               kZwykly, 340);
+    b.addLabel("NAGLOWEK" + std::to_string(i + 1), 0, i * 16, core::trimRight(naglowek[i]), kZwykly,
+               340);
 }
 
 // Prints as the user's settings say with KONFIG open; the report is built by `zbuduj`.
@@ -47,7 +47,8 @@ void drukuj(const std::string& blad, Zbuduj zbuduj) {
     ui::info(blad);
     return;
   }
-  if (rep::printAsSettings(wydruk->QuickRep1, ustawienia, blad)) zapamietajDrukarke(ustawienia, stan);
+  if (rep::printAsSettings(wydruk->QuickRep1, ustawienia, blad))
+    zapamietajDrukarke(ustawienia, stan);
 }
 
 }  // namespace
@@ -102,13 +103,12 @@ TWydrukSrodkiTrwale_InformacjaRoczna::TWydrukSrodkiTrwale_InformacjaRoczna(
     b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, y, lewa + 6 * szer, 1);
     b.addLabel("MIESIAC" + std::to_string(m + 1), 4, y + 10, kMiesiace[m], kZwykly, lewa - 8);
     for (int k = 0; k < 6; ++k)
-      b.addLabel("K" + std::to_string(m + 1) + "_" + std::to_string(k + 1),
-                 lewa + k * szer + 2, y + 10, teksty[m][k], kZwykly, szer - 8,
-                 rep::Alignment::Right);
+      b.addLabel("K" + std::to_string(m + 1) + "_" + std::to_string(k + 1), lewa + k * szer + 2,
+                 y + 10, teksty[m][k], kZwykly, szer - 8, rep::Alignment::Right);
   }
   b.addLabel({}, 380, gora + 56 + 12 * wiersz + 60,
-             " Data i podpis osoby sporządzającej zestawienie ", rep::Font::points("Arial", 8),
-             330, rep::Alignment::Center);
+             " Data i podpis osoby sporządzającej zestawienie ", rep::Font::points("Arial", 8), 330,
+             rep::Alignment::Center);
   b.addShape({}, rep::Shape::Kind::HorizontalLine, 380, gora + 56 + 12 * wiersz + 56, 330, 1);
 }
 
@@ -126,8 +126,7 @@ TWydrukSrodkiTrwale_DowodWewnetrzny::TWydrukSrodkiTrwale_DowodWewnetrzny(
   b.addLabel({}, 460, 10, "Data wystawienia:", kZwykly, 110);
   b.addLabel("DATA", 574, 10, dataWystawienia, kGruby, 130);
   b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, 84, 718, 1);
-  b.addLabel("NUMER", 0, 104, "Dowód wewnętrzny Nr " + numer, kTytul, 718,
-             rep::Alignment::Center);
+  b.addLabel("NUMER", 0, 104, "Dowód wewnętrzny Nr " + numer, kTytul, 718, rep::Alignment::Center);
   b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, 140, 718, 1);
   b.addLabel({}, 20, 170,
              "Amortyzacja środków trwałych, wartości niematerialnych i prawnych za okres : ",
@@ -139,8 +138,8 @@ TWydrukSrodkiTrwale_DowodWewnetrzny::TWydrukSrodkiTrwale_DowodWewnetrzny(
   b.addLabel({}, 20, 240, "w kwocie : ", kZwykly, 90);
   b.addLabel("KWOTA", 110, 240, kwotaInformacji(kwota) + " zł", kGruby, 200);
   b.addLabel({}, 20, 270, "Słownie :  ", kZwykly, 90);
-  rep::Label& slownie = b.addLabel("SLOWNIE", 110, 270, kwotaSlownie("", "", kwota.toDouble()),
-                                   kGruby, 590);
+  rep::Label& slownie =
+      b.addLabel("SLOWNIE", 110, 270, kwotaSlownie("", "", kwota.toDouble()), kGruby, 590);
   slownie.wordWrap = true;
   b.addShape({}, rep::Shape::Kind::HorizontalLine, 400, 440, 300, 1);
   b.addLabel({}, 400, 446, " Data i podpis osoby sporządzającej dowód  ",
@@ -164,8 +163,7 @@ void drukujDowodWewnetrzny(const InformacjaMiesieczna& info, int miesiac) {
       [&](const std::array<std::string, 4>& naglowek) {
         return std::make_unique<TWydrukSrodkiTrwale_DowodWewnetrzny>(
             naglowek, dataDowoduAmortyzacji(s.miesiacRoboczy, s.rokRoboczy).toString(),
-            numerDowoduAmortyzacji(miesiac, s.rokRoboczy),
-            nazwaMiesiaca(2, miesiac, s.rokRoboczy),
+            numerDowoduAmortyzacji(miesiac, s.rokRoboczy), nazwaMiesiaca(2, miesiac, s.rokRoboczy),
             info.wartosc(miesiac, InformacjaMiesieczna::kMiesiecznie));
       });
 }

@@ -20,9 +20,8 @@ class TWydrukSrodkiTrwale_InformacjaRoczna {
 class TWydrukSrodkiTrwale_DowodWewnetrzny {
  public:
   TWydrukSrodkiTrwale_DowodWewnetrzny(const std::array<std::string, 4>& naglowek,
-                                      const std::string& dataWystawienia,
-                                      const std::string& numer, const std::string& okres,
-                                      core::Currency kwota);
+                                      const std::string& dataWystawienia, const std::string& numer,
+                                      const std::string& okres, core::Currency kwota);
   rep::Report QuickRep1;
 };
 

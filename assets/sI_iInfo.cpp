@@ -24,8 +24,8 @@ using ui::qs;
 
 namespace {
 
-const char* const kMiesiace[] = {"Styczeń ", "Luty ",     "Marzec ",     "Kwiecień ",
-                                 "Maj ",     "Czerwiec ", "Lipiec ",     "Sierpień ",
+const char* const kMiesiace[] = {"Styczeń ",  "Luty ",        "Marzec ",   "Kwiecień ",
+                                 "Maj ",      "Czerwiec ",    "Lipiec ",   "Sierpień ",
                                  "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
 
 QLabel* naglowek(const std::string& tekst, QWidget* rodzic) {
@@ -129,11 +129,16 @@ TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(r
   uklad->addLayout(dol);
   uklad->addStretch(1);
 
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { ui::runHandler([this] { BitBtn3Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { ui::runHandler([this] { BitBtn2Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { ui::runHandler([this] { BitBtn1Click(false); }); });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { ui::runHandler([this] { BitBtn1Click(true); }); });
-  connect(KlawDruk, &QPushButton::clicked, this, [this] { ui::runHandler([this] { KlawDrukClick(); }); });
+  connect(BitBtn3, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { BitBtn3Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { BitBtn2Click(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { BitBtn1Click(false); }); });
+  connect(BitBtn4, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { BitBtn1Click(true); }); });
+  connect(KlawDruk, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { KlawDrukClick(); }); });
   connect(KlawExit, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
   // Esc closes the form unless Shift or Ctrl is held.
   keyPreview = [this](QKeyEvent& e) {

@@ -22,7 +22,8 @@ std::string liczbaBezZer(double wartosc);
 
 class TEwidencjaSrodkowTrwalych_LTWydruk {
  public:
-  TEwidencjaSrodkowTrwalych_LTWydruk(db::DataSet& srodek, const std::array<std::string, 4>& naglowek,
+  TEwidencjaSrodkowTrwalych_LTWydruk(db::DataSet& srodek,
+                                     const std::array<std::string, 4>& naglowek,
                                      const KwotyLT& kwoty);
   rep::Report QuickRep1;
 };

@@ -13,7 +13,8 @@ class DataSet;
 class TEwidencjaSrodkowTrwalych_OTWydruk {
  public:
   // `srodek` on the asset, `naglowek` KONFIG NaDokKpKw1..4.
-  TEwidencjaSrodkowTrwalych_OTWydruk(db::DataSet& srodek, const std::array<std::string, 4>& naglowek);
+  TEwidencjaSrodkowTrwalych_OTWydruk(db::DataSet& srodek,
+                                     const std::array<std::string, 4>& naglowek);
   rep::Report QuickRep1;
 };
 

@@ -92,8 +92,8 @@ TEwidencjaSrodkowTrwalych_Wydruk::TEwidencjaSrodkowTrwalych_Wydruk(rep::Rows& wi
              rep::Alignment::Right);
   g.addLabel("TYTUL", 0, 18, "Tabela ewidencji środków trwałych - wszystko",
              rep::Font::points("Arial", 10).withBold(), szer, rep::Alignment::Center);
-  rep::SystemData& strona =
-      g.addSystemData("STRONA", szer - 100, 20, rep::SystemData::Kind::PageNumber, "Strona: ", maly);
+  rep::SystemData& strona = g.addSystemData("STRONA", szer - 100, 20,
+                                            rep::SystemData::Kind::PageNumber, "Strona: ", maly);
   strona.width = 100;
   strona.alignment = rep::Alignment::Right;
 
@@ -144,8 +144,8 @@ void drukujEwidencjeSrodkow() {
 }
 
 void drukujEwidencjeUzytkownika() {
-  drukujWgSlownika<TUzytkownikSrodkowTrwalych_Szukaj>(BazySrodki->bSrTrUzytkownik,
-                                                      "Użytkownicy ŚT", "Kod_Uzytko");
+  drukujWgSlownika<TUzytkownikSrodkowTrwalych_Szukaj>(BazySrodki->bSrTrUzytkownik, "Użytkownicy ŚT",
+                                                      "Kod_Uzytko");
 }
 
 void drukujEwidencjeLokalizacji() {

@@ -11,23 +11,23 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "assets/eksport_ewidencji.h"
 #include "assets/karta_srodka.h"
 #include "assets/operacje_srodka.h"
-#include "assets/eksport_ewidencji.h"
 #include "assets/tE_dEwLT.h"
 #include "assets/tE_dEwOT.h"
 #include "assets/tE_dEwid.h"
 #include "assets/tE_eEwid.h"
 #include "data/GBazy.h"
-#include "platform/core/files.h"
-#include "platform/forms/table_guard.h"
 #include "data/GBazySro.h"
 #include "data/znaki.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_guard.h"
 
 using ui::qs;
 
@@ -149,13 +149,15 @@ TEwidencjaSrodkowTrwalych_Tabela::TEwidencjaSrodkowTrwalych_Tabela(QWidget* rodz
                                                            {"KlawLokalizacja", "wg lokalizacji"},
                                                            {"KlawUzytkownik", "wg użytkownika"}};
   const std::function<void()> polecenia[] = {
-      [this] { KlawWydrukClick(); },     [this] { KlawExcelClick(); },
-      [] { drukujDokumentOT(); },        [] { drukujDokumentLT(); },
+      [this] { KlawWydrukClick(); },      [this] { KlawExcelClick(); },
+      [] { drukujDokumentOT(); },         [] { drukujDokumentLT(); },
       [this] { KlawLokalizacjaClick(); }, [this] { KlawUzytkownikClick(); }};
-  const char* const podpowiedzi[] = {
-      "  Wydruk  ewidencji środków trwałych wg aktywnego indeksu  ", "", "", "",
-      "  Wydruk środków trwałych  wg miejsca lokalizacji  ",
-      "  Wydruk środków trwałych  dla wybranego użytkownka  "};
+  const char* const podpowiedzi[] = {"  Wydruk  ewidencji środków trwałych wg aktywnego indeksu  ",
+                                     "",
+                                     "",
+                                     "",
+                                     "  Wydruk środków trwałych  wg miejsca lokalizacji  ",
+                                     "  Wydruk środków trwałych  dla wybranego użytkownka  "};
   int n = 0;
   for (const auto& [nazwa, napis] : przyciski) {
     auto* b = new QPushButton(qs(napis), prawy);

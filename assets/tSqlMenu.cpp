@@ -13,8 +13,8 @@
 
 namespace {
 
-const char* const kRzymskie[] = {" I ",   " II ", " III ", " IV ", " V ",  " VI ",
-                                 " VII ", " VIII ", " IX ", " X ", " XI ", " XII "};
+const char* const kRzymskie[] = {" I ",   " II ",   " III ", " IV ", " V ",  " VI ",
+                                 " VII ", " VIII ", " IX ",  " X ",  " XI ", " XII "};
 
 rep::Column tekst(const std::string& naglowek, const std::string& pole, double szerokosc) {
   rep::Column c;
@@ -33,8 +33,8 @@ rep::Column kwota(const std::string& naglowek, const std::string& pole, double s
 }
 
 // An amount filled by a print event: 0 prints the zero-amount sign.
-rep::Column kwotaZeZnakiem(const std::string& naglowek, const std::string& pole,
-                           double szerokosc, const std::string& zero) {
+rep::Column kwotaZeZnakiem(const std::string& naglowek, const std::string& pole, double szerokosc,
+                           const std::string& zero) {
   rep::Column c = kwota(naglowek, pole, szerokosc);
   c.zeroText = zero;
   return c;
@@ -66,11 +66,11 @@ std::string stawkaRoku(rep::Rows& w) {
   return core::formatFloat("### ### ##0.00", styczen != 0 ? styczen : w.number("Stawka_Amo"));
 }
 
-rep::Expression& suma(rep::Band& b, const rep::ColumnPrintout& k, std::size_t kolumna,
-                      double gora, const std::string& pole) {
-  rep::Expression& e = b.addExpression("SUMA_" + pole, k.columnLeft(kolumna), gora,
-                                       k.columns()[kolumna].width - 2, "SUM(" + pole + ")",
-                                       k.style().amount);
+rep::Expression& suma(rep::Band& b, const rep::ColumnPrintout& k, std::size_t kolumna, double gora,
+                      const std::string& pole) {
+  rep::Expression& e =
+      b.addExpression("SUMA_" + pole, k.columnLeft(kolumna), gora, k.columns()[kolumna].width - 2,
+                      "SUM(" + pole + ")", k.style().amount);
   e.mask = "### ### ##0.00";
   return e;
 }
@@ -132,7 +132,8 @@ TWydrukSrodkiTrwale_PlanAmortyzacji::TWydrukSrodkiTrwale_PlanAmortyzacji(
   const rep::Font gruby = rep::Font::points("Arial", 7).withBold();
   const auto nadKolumnami = [&](const char* napis, std::size_t od, std::size_t ile) {
     const double lewa = kolumny_->columnLeft(od);
-    const double prawa = kolumny_->columnLeft(od + ile - 1) + kolumny_->columns()[od + ile - 1].width;
+    const double prawa =
+        kolumny_->columnLeft(od + ile - 1) + kolumny_->columns()[od + ile - 1].width;
     strona.addLabel({}, lewa, 44, napis, gruby, prawa - lewa, rep::Alignment::Center);
     strona.addShape({}, rep::Shape::Kind::HorizontalLine, lewa, 56, prawa - lewa, 1);
   };
@@ -173,13 +174,11 @@ TWydrukSrodkiTrwale_GrupyAmortyzacji::TWydrukSrodkiTrwale_GrupyAmortyzacji(
     const char* drugi;
     const char* pole;
   };
-  const Saldo salda[] = {{"Początek roku ", "", "BO_Wartosc"},
-                         {"Zakup / Korekta ", "zakupu ", "KorWartosc"},
-                         {"Koniec roku ", "", "BZ_Wartosc"},
-                         {"Początek roku ", "", "BO_Umorzen"},
-                         {"Korekta ", "umorzenia ", "KorUmorzen"},
-                         {"Odpis za rok ", "", "RokUmorzen"},
-                         {"Koniec roku ", "", "BZ_Umorzen"}};
+  const Saldo salda[] = {
+      {"Początek roku ", "", "BO_Wartosc"},     {"Zakup / Korekta ", "zakupu ", "KorWartosc"},
+      {"Koniec roku ", "", "BZ_Wartosc"},       {"Początek roku ", "", "BO_Umorzen"},
+      {"Korekta ", "umorzenia ", "KorUmorzen"}, {"Odpis za rok ", "", "RokUmorzen"},
+      {"Koniec roku ", "", "BZ_Umorzen"}};
   for (const Saldo& x : salda) {
     const std::string p = x.pole;
     rep::Column c = p == "KorWartosc" || p == "KorUmorzen"
@@ -228,9 +227,8 @@ TWydrukSrodkiTrwale_ArkuszSpisuZNatury::TWydrukSrodkiTrwale_ArkuszSpisuZNatury(
   rep::Band& g = r.addBand(rep::BandType::PageHeader, 150);
   g.addLabel("TYTUL", 0, 0, n.tytul, rep::Font::points("Arial", 11).withBold(), szer,
              rep::Alignment::Center);
-  rep::SystemData& strona =
-      g.addSystemData("STRONA", szer - 100, 0, rep::SystemData::Kind::PageNumber, "Strona: ",
-                      zwykly);
+  rep::SystemData& strona = g.addSystemData("STRONA", szer - 100, 0,
+                                            rep::SystemData::Kind::PageNumber, "Strona: ", zwykly);
   strona.width = 100;
   strona.alignment = rep::Alignment::Right;
   const std::string kropki(70, '.');
@@ -238,10 +236,10 @@ TWydrukSrodkiTrwale_ArkuszSpisuZNatury::TWydrukSrodkiTrwale_ArkuszSpisuZNatury(
   g.addLabel({}, 0, 48, "Przewodniczący:  " + kropki, zwykly, 400);
   g.addLabel({}, 0, 64, "Członkowie:  " + kropki + "   " + kropki, zwykly, szer);
   g.addLabel({}, 0, 80, "Osoba materialnie odpowiedzialna:  " + kropki, zwykly, 500);
-  g.addLabel({}, 0, 104,
-             "Spis rozpoczęto dnia:  " + std::string(30, '.') + ",  zakończono  " +
-                 std::string(30, '.'),
-             zwykly, szer);
+  g.addLabel(
+      {}, 0, 104,
+      "Spis rozpoczęto dnia:  " + std::string(30, '.') + ",  zakończono  " + std::string(30, '.'),
+      zwykly, szer);
   rep::Column lp = rep::Column::lineNumber("Lp.", 26);
   rep::Column nazwa = tekst("Nazwa przedmiotu spisu z natury", "Nazwa_Sro", 250);
   nazwa.under = podKwota("Nr ewidencyjny", "NrEwidency");
@@ -293,7 +291,8 @@ void drukujEwidencjeWgKryterium(int kod) {
     }
   } zamknij{{&pomoc, &konfig, &amortyzacja, &ewidencja}};
   const auto niedostepna = [](const std::string& co) {
-    ui::info("Baza  danych  (z " + co + ")  jest  niedostępna!    Powtórz  operację  za  chwilę  ...");
+    ui::info("Baza  danych  (z " + co +
+             ")  jest  niedostępna!    Powtórz  operację  za  chwilę  ...");
   };
   try {
     ewidencja.open();

@@ -7,8 +7,7 @@
 #include "platform/dbase/dataset.h"
 #include "platform/reports/printout.h"
 
-WierszeZWarunkiem::WierszeZWarunkiem(db::DataSet& zbior,
-                                     std::function<bool(db::DataSet&)> warunek)
+WierszeZWarunkiem::WierszeZWarunkiem(db::DataSet& zbior, std::function<bool(db::DataSet&)> warunek)
     : zbior_(zbior), warunek_(std::move(warunek)), wiersze_(rep::rowsOf(zbior)) {}
 
 bool WierszeZWarunkiem::pasuje() {
@@ -82,14 +81,14 @@ rep::Band& naglowekWydrukuSrodkow(rep::Report& r, const std::string& firma,
   const double szer = r.paperWidthUnits(r.page.orientation) - rep::mm(r.page.leftMargin) -
                       rep::mm(r.page.rightMargin);
   rep::Band& b = r.addBand(rep::BandType::PageHeader, wysokosc);
-  b.addLabel("UZYTKOWNIK", 0, 0,
-             " Użytkownik : " + core::trim(firma) + "  " + core::trim(miasto), maly, szer - 200);
+  b.addLabel("UZYTKOWNIK", 0, 0, " Użytkownik : " + core::trim(firma) + "  " + core::trim(miasto),
+             maly, szer - 200);
   b.addLabel("DATADRUKU", szer - 190, 0, "Data druku : " + dataDruku, maly, 190,
              rep::Alignment::Right);
   b.addLabel("TYTUL", 0, 16, tytul, rep::Font::points("Arial", 10).withBold(), szer,
              rep::Alignment::Center);
-  rep::SystemData& strona =
-      b.addSystemData("STRONA", szer - 120, 18, rep::SystemData::Kind::PageNumber, "Strona: ", maly);
+  rep::SystemData& strona = b.addSystemData("STRONA", szer - 120, 18,
+                                            rep::SystemData::Kind::PageNumber, "Strona: ", maly);
   strona.width = 120;
   strona.alignment = rep::Alignment::Right;
   return b;

@@ -2,8 +2,8 @@
 // rows), computed into the register and printed (laid out) as the register with its plan,
 // against a baseline of one plain pass over the same two tables, in the same run.
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <stdlib.h>
+#include <QGuiApplication>
 
 #include <filesystem>
 #include <string>
@@ -92,7 +92,8 @@ void BM_PrzejscieTabel(benchmark::State& state) {
   for (auto _ : state) {
     core::Currency suma;
     for (r.a.first(); !r.a.eof(); r.a.next())
-      suma += r.a.fieldByName("ZmUmorzen").asCurrency() + r.a.fieldByName("AktUmorzen").asCurrency();
+      suma +=
+          r.a.fieldByName("ZmUmorzen").asCurrency() + r.a.fieldByName("AktUmorzen").asCurrency();
     for (r.e.first(); !r.e.eof(); r.e.next()) suma += r.e.fieldByName("WartoscAmo").asCurrency();
     benchmark::DoNotOptimize(suma);
   }

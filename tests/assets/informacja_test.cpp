@@ -135,11 +135,21 @@ TEST_F(Informacja, NarastajacoGrudniaRownaSumieRoku) {
 }
 
 TEST(MiesiacZPola, PrzyjmujeJedenDoDwunastuZZeremLubBez) {
-  const std::pair<const char*, std::optional<int>> przypadki[] = {
-      {"03", 3}, {"3", 3}, {" 3", 3}, {"12", 12}, {"1", 1}, {"01", 1}, {"00", std::nullopt},
-      {"0", std::nullopt}, {"13", std::nullopt}, {"ab", std::nullopt}, {"", std::nullopt},
-      {"3a", std::nullopt}, {"-1", std::nullopt}};
-  for (const auto& [tekst, oczekiwany] : przypadki) EXPECT_EQ(miesiacZPola(tekst), oczekiwany) << tekst;
+  const std::pair<const char*, std::optional<int>> przypadki[] = {{"03", 3},
+                                                                  {"3", 3},
+                                                                  {" 3", 3},
+                                                                  {"12", 12},
+                                                                  {"1", 1},
+                                                                  {"01", 1},
+                                                                  {"00", std::nullopt},
+                                                                  {"0", std::nullopt},
+                                                                  {"13", std::nullopt},
+                                                                  {"ab", std::nullopt},
+                                                                  {"", std::nullopt},
+                                                                  {"3a", std::nullopt},
+                                                                  {"-1", std::nullopt}};
+  for (const auto& [tekst, oczekiwany] : przypadki)
+    EXPECT_EQ(miesiacZPola(tekst), oczekiwany) << tekst;
   EXPECT_EQ(numerDowoduAmortyzacji(3, "2012"), "03/2012/AMORTYZACJA");
   EXPECT_EQ(core::length(numerDowoduAmortyzacji(3, "2012")), 19u);
 }
@@ -201,18 +211,17 @@ TEST_F(DowodAmortyzacji, WpisujeRazWierszKsiegiZNumeremIWierszemRoku) {
 
   t.bMiesiac.open();
   t.bMiesiac.last();
-  const std::pair<const char*, const char*> pola[] = {
-      {"NR_FAKTURY", "03/2024/AMORTYZACJA"},
-      {"KONTRAHENT", "Jantar s.c. Jan Kowalski"},
-      {"ADRES", "ul. Ozimska 19 45-001 Opole"},
-      {"ZDARZENIE", "Amortyzacja środków trwałych"},
-      {"KSIEGOWANO", "31-03-2024"},
-      {"REJESTR_TN", "A"},
-      {"REJESTR_SZ", "_"},
-      {"REJESTR_KP", "K"},
-      {"PLATNOSC_T", "_"},
-      {"SYSTEM_KPR", "1"},
-      {"WYSTAWIONO", ""}};
+  const std::pair<const char*, const char*> pola[] = {{"NR_FAKTURY", "03/2024/AMORTYZACJA"},
+                                                      {"KONTRAHENT", "Jantar s.c. Jan Kowalski"},
+                                                      {"ADRES", "ul. Ozimska 19 45-001 Opole"},
+                                                      {"ZDARZENIE", "Amortyzacja środków trwałych"},
+                                                      {"KSIEGOWANO", "31-03-2024"},
+                                                      {"REJESTR_TN", "A"},
+                                                      {"REJESTR_SZ", "_"},
+                                                      {"REJESTR_KP", "K"},
+                                                      {"PLATNOSC_T", "_"},
+                                                      {"SYSTEM_KPR", "1"},
+                                                      {"WYSTAWIONO", ""}};
   for (const auto& [pole, wartosc] : pola)
     EXPECT_EQ(core::trimRight(t.bMiesiac.fieldByName(pole).asString()), wartosc) << pole;
   EXPECT_EQ(t.bMiesiac.fieldByName("WYDATKI3").asCurrency(), zl("1234.56"));
@@ -339,8 +348,7 @@ TEST_F(DowodAmortyzacji, PrzerwanyZapisCalyAlboWcale) {
 
 TEST_F(DowodAmortyzacji, DlugiNaglowekUcietyIZerowaKwotaWpisana) {
   const std::string linia(40, 'A');
-  const DowodWewnetrzny d =
-      dowodAmortyzacji(3, "2024", "03", {linia, linia, "x", "y"}, Currency{});
+  const DowodWewnetrzny d = dowodAmortyzacji(3, "2024", "03", {linia, linia, "x", "y"}, Currency{});
   ASSERT_EQ(zaksiegujDowodWewnetrzny(t, d).stan, StanDowodu::Zaksiegowany);
   t.bMiesiac.open();
   t.bMiesiac.last();
@@ -426,27 +434,30 @@ TEST(InformacjaFormularz, ZlyMiesiacOdmowionyPrzyciskWpisujeDowod) {
 }
 
 const bool zarejestrowane = [] {
-  ui::registerScreenshot(
-      {"TSrodkiTrwale_Informacja",
-       [] { return zrzutSrodkow<TSrodkiTrwale_Informacja>(przykladoweOperacje); }});
-  ui::registerScreenshot(
-      {"Wydruk_DowodWewnetrznyAmortyzacji", [] {
-         TWydrukSrodkiTrwale_DowodWewnetrzny d(
-             {"Jantar s.c.", "Jan Kowalski", "ul. Ozimska 19", "45-001 Opole"}, "31-03-2024",
-             "03/2024/AMORTYZACJA", "MARZEC 2024", zl("1825"));
-         return pierwszaStronaWydruku(d.QuickRep1);
-       }, QSize{794, 1123}});
-  ui::registerScreenshot(
-      {"Wydruk_InformacjaRocznaAmortyzacji", [] {
-         ZrzutSrodkow z;
-         przykladoweOperacje(z);
-         const InformacjaMiesieczna info =
-             policzInformacjeMiesieczna(BazySrodki->bSrTrAmortyzacja, "2024");
-         TWydrukSrodkiTrwale_InformacjaRoczna r(
-             tekstyInformacji(info), {"Jantar s.c.", "Jan Kowalski", "ul. Ozimska 19", "45-001 Opole"},
-             "2024");
-         return pierwszaStronaWydruku(r.QuickRep1);
-       }, QSize{794, 1123}});
+  ui::registerScreenshot({"TSrodkiTrwale_Informacja", [] {
+                            return zrzutSrodkow<TSrodkiTrwale_Informacja>(przykladoweOperacje);
+                          }});
+  ui::registerScreenshot({"Wydruk_DowodWewnetrznyAmortyzacji",
+                          [] {
+                            TWydrukSrodkiTrwale_DowodWewnetrzny d(
+                                {"Jantar s.c.", "Jan Kowalski", "ul. Ozimska 19", "45-001 Opole"},
+                                "31-03-2024", "03/2024/AMORTYZACJA", "MARZEC 2024", zl("1825"));
+                            return pierwszaStronaWydruku(d.QuickRep1);
+                          },
+                          QSize{794, 1123}});
+  ui::registerScreenshot({"Wydruk_InformacjaRocznaAmortyzacji",
+                          [] {
+                            ZrzutSrodkow z;
+                            przykladoweOperacje(z);
+                            const InformacjaMiesieczna info =
+                                policzInformacjeMiesieczna(BazySrodki->bSrTrAmortyzacja, "2024");
+                            TWydrukSrodkiTrwale_InformacjaRoczna r(
+                                tekstyInformacji(info),
+                                {"Jantar s.c.", "Jan Kowalski", "ul. Ozimska 19", "45-001 Opole"},
+                                "2024");
+                            return pierwszaStronaWydruku(r.QuickRep1);
+                          },
+                          QSize{794, 1123}});
   return true;
 }();
 

@@ -41,7 +41,7 @@ OperacjaPlanu op(const char* rok, const char* miesiac, const char* status, const
 
 struct Oczekiwany {
   const char* rokPlan;
-  const char* bo, *kor, *bz, *boU, *korU, *rokU, *bzU;
+  const char *bo, *kor, *bz, *boU, *korU, *rokU, *bzU;
   double warKorekty;
 };
 
@@ -51,8 +51,8 @@ TEST(PlanAmortyzacji, PrzypadkiRoku) {
   for (int m = 1; m <= 12; ++m) {
     const std::string mc = (m < 10 ? "0" : "") + std::to_string(m);
     const std::string akt = std::to_string(100 * m);
-    dwanascie.push_back(op("2024", mc.c_str(), "A", "0", "100", "12000", akt.c_str(),
-                           m == 1 ? 10 : 12));
+    dwanascie.push_back(
+        op("2024", mc.c_str(), "A", "0", "100", "12000", akt.c_str(), m == 1 ? 10 : 12));
   }
   struct Przypadek {
     const char* opis;
@@ -63,41 +63,68 @@ TEST(PlanAmortyzacji, PrzypadkiRoku) {
     std::vector<std::pair<int, const char*>> miesiace;  // month 1..12 and its write-off
   };
   const Przypadek przypadki[] = {
-      {"przyjęty w roku późniejszym", "2025", "5000",
+      {"przyjęty w roku późniejszym",
+       "2025",
+       "5000",
        {op("2025", "02", "Z", "5000", "0", "5000", "0")},
-       {"", "0", "0", "0", "0", "0", "0", "0", 0}, {}},
-      {"przyjęty w roku bez rat", "2024", "10000",
+       {"", "0", "0", "0", "0", "0", "0", "0", 0},
+       {}},
+      {"przyjęty w roku bez rat",
+       "2024",
+       "10000",
        {op("2024", "03", "Z", "10000", "0", "10000", "0")},
-       {"2024", "0", "10000", "10000", "0", "0", "0", "0", 0}, {}},
-      {"dwanaście rat", "2023", "12000", dwanascie,
+       {"2024", "0", "10000", "10000", "0", "0", "0", "0", 0},
+       {}},
+      {"dwanaście rat",
+       "2023",
+       "12000",
+       dwanascie,
        {"2024", "12000", "0", "12000", "0", "0", "1200", "1200", 10},
        {{1, "100"}, {6, "100"}, {12, "100"}}},
-      {"pierwsza rata w marcu: bez stawki stycznia", "2023", "1200",
+      {"pierwsza rata w marcu: bez stawki stycznia",
+       "2023",
+       "1200",
        {op("2023", "11", "Z", "1200", "0", "1200", "0"),
         op("2024", "03", "A", "0", "50", "1200", "50", 25, "10")},
-       {"2024", "1200", "0", "1200", "0", "0", "60", "50", 0}, {{3, "60"}, {1, "0"}}},
-      {"rata i likwidacja w jednym miesiącu", "2023", "1000",
+       {"2024", "1200", "0", "1200", "0", "0", "60", "50", 0},
+       {{3, "60"}, {1, "0"}}},
+      {"rata i likwidacja w jednym miesiącu",
+       "2023",
+       "1000",
        {op("2023", "01", "Z", "1000", "0", "1000", "0"),
         op("2024", "04", "A", "0", "30", "1000", "530"),
         op("2024", "04", "S", "-1000", "20", "1000", "550")},
-       {"2024", "1000", "0", "0", "0", "0", "50", "0", 0}, {{4, "50"}}},
-      {"likwidacja bez odpisu k.u.p.", "2023", "1000",
+       {"2024", "1000", "0", "0", "0", "0", "50", "0", 0},
+       {{4, "50"}}},
+      {"likwidacja bez odpisu k.u.p.",
+       "2023",
+       "1000",
        {op("2023", "01", "Z", "1000", "0", "1000", "0"),
         op("2024", "02", "S", "-1000", "0", "1000", "400")},
-       {"2024", "1000", "0", "0", "0", "0", "0", "0", 0}, {{2, "0"}}},
-      {"zlikwidowany w roku wcześniejszym", "2021", "1000",
+       {"2024", "1000", "0", "0", "0", "0", "0", "0", 0},
+       {{2, "0"}}},
+      {"zlikwidowany w roku wcześniejszym",
+       "2021",
+       "1000",
        {op("2021", "01", "Z", "1000", "0", "1000", "0"),
         op("2022", "01", "A", "0", "100", "1000", "100"),
         op("2023", "06", "S", "-1000", "0", "1000", "100")},
-       {"", "0", "0", "0", "0", "0", "0", "0", 0}, {}},
-      {"korekta w roku", "2023", "1000",
+       {"", "0", "0", "0", "0", "0", "0", "0", 0},
+       {}},
+      {"korekta w roku",
+       "2023",
+       "1000",
        {op("2023", "01", "Z", "1000", "0", "1000", "0"),
         op("2023", "12", "A", "0", "100", "1000", "100"),
         op("2024", "05", "K", "200", "20", "1200", "120")},
-       {"2024", "1000", "200", "1200", "100", "20", "0", "120", 0}, {}},
-      {"tylko wiersz otwarcia z roku wcześniejszego", "2022", "800",
+       {"2024", "1000", "200", "1200", "100", "20", "0", "120", 0},
+       {}},
+      {"tylko wiersz otwarcia z roku wcześniejszego",
+       "2022",
+       "800",
        {op("2022", "07", "Z", "800", "0", "800", "0")},
-       {"2024", "800", "0", "800", "0", "0", "0", "0", 0}, {}},
+       {"2024", "800", "0", "800", "0", "0", "0", "0", 0},
+       {}},
       {"bez żadnych wierszy", "2022", "800", {}, {"", "0", "0", "0", "0", "0", "0", "0", 0}, {}},
   };
   for (const Przypadek& p : przypadki) {
@@ -163,7 +190,8 @@ class RejestrPlanu : public ::testing::Test {
     a.fieldByName("ZmUmorzen0").setAsCurrency(zl(zmU0));
     a.fieldByName("AktWartosc").setAsCurrency(zl("1200"));
     a.fieldByName("AktUmorzen").setAsCurrency(zl(aktU));
-    a.fieldByName("DataOperac").setAsDate(core::Date::fromYmd(std::stoi(rok), std::stoi(miesiac), 28));
+    a.fieldByName("DataOperac")
+        .setAsDate(core::Date::fromYmd(std::stoi(rok), std::stoi(miesiac), 28));
     a.post();
   }
   // The names of the assets a criterion keeps, in the register's order.
@@ -171,7 +199,8 @@ class RejestrPlanu : public ::testing::Test {
     const auto k = kryteriumEwidencji(kod, "2024");
     std::string nazwy;
     for (e.first(); !e.eof(); e.next())
-      if (!k->warunek || k->warunek(e)) nazwy += core::trimRight(e.fieldByName("Nazwa_Sro").asString()) + " ";
+      if (!k->warunek || k->warunek(e))
+        nazwy += core::trimRight(e.fieldByName("Nazwa_Sro").asString()) + " ";
     return nazwy;
   }
   void przykladowyRejestr() {
@@ -312,13 +341,13 @@ TEST_F(RejestrPlanu, DekretyMiesiacaWgLokalizacjiIKst) {
     std::vector<std::string> grupy;
     for (const rep::PageItem* i : d.pages[0].itemsNamed("QRLabel7")) grupy.push_back(i->text);
     if (wgKst)
-      EXPECT_EQ(grupy, (std::vector<std::string>{"Grupa KŚT  \"4\".  Razem : ",
-                                                 "Grupa KŚT  \"8\".  Razem : ",
-                                                 "Grupa KŚT  \"9\".  Razem : "}));
+      EXPECT_EQ(grupy, (std::vector<std::string>{
+                           "Grupa KŚT  \"4\".  Razem : ", "Grupa KŚT  \"8\".  Razem : ",
+                           "Grupa KŚT  \"9\".  Razem : "}));
     else
-      EXPECT_EQ(grupy, (std::vector<std::string>{"Lokalizacja  \"\".  Razem : ",
-                                                 "Lokalizacja  \"BIURO\".  Razem : ",
-                                                 "Lokalizacja  \"HALA\".  Razem : "}));
+      EXPECT_EQ(grupy, (std::vector<std::string>{
+                           "Lokalizacja  \"\".  Razem : ", "Lokalizacja  \"BIURO\".  Razem : ",
+                           "Lokalizacja  \"HALA\".  Razem : "}));
     EXPECT_EQ(d.pages[0].itemsNamed("TYTUL")[0]->text,
               "Zestawienie dekretów amortyzacyjnych za miesiąc STYCZEŃ 2024");
     pomoc.close();
@@ -326,19 +355,19 @@ TEST_F(RejestrPlanu, DekretyMiesiacaWgLokalizacjiIKst) {
 }
 
 const bool zarejestrowane = [] {
-  ui::registerScreenshot({"Wydruk_PlanAmortyzacji", [] {
-                            auto z = std::make_shared<ZrzutSrodkow>();
-                            przykladowaEwidencja(*z);
-                            obliczPlanAmortyzacji(BazySrodki->bSrTrEwidencja,
-                                                  BazySrodki->bSrTrAmortyzacja, "2024");
-                            const auto k = kryteriumEwidencji(0, "2024");
-                            NaglowekEwidencji n{"Jantar s.c.", "Opole", k->tytul, "15-03-2024",
-                                                "."};
-                            WierszeZWarunkiem w(BazySrodki->bSrTrEwidencja, k->warunek);
-                            TWydrukSrodkiTrwale_PlanAmortyzacji r(w, n);
-                            return pierwszaStronaWydruku(r.QuickRep1);
-                          },
-                          QSize{1123, 794}});
+  ui::registerScreenshot(
+      {"Wydruk_PlanAmortyzacji",
+       [] {
+         auto z = std::make_shared<ZrzutSrodkow>();
+         przykladowaEwidencja(*z);
+         obliczPlanAmortyzacji(BazySrodki->bSrTrEwidencja, BazySrodki->bSrTrAmortyzacja, "2024");
+         const auto k = kryteriumEwidencji(0, "2024");
+         NaglowekEwidencji n{"Jantar s.c.", "Opole", k->tytul, "15-03-2024", "."};
+         WierszeZWarunkiem w(BazySrodki->bSrTrEwidencja, k->warunek);
+         TWydrukSrodkiTrwale_PlanAmortyzacji r(w, n);
+         return pierwszaStronaWydruku(r.QuickRep1);
+       },
+       QSize{1123, 794}});
   // The register of the sample company with its plan for 2024, for the other printouts.
   const auto zPlanem = [] {
     auto z = std::make_shared<ZrzutSrodkow>();
@@ -346,14 +375,15 @@ const bool zarejestrowane = [] {
     obliczPlanAmortyzacji(BazySrodki->bSrTrEwidencja, BazySrodki->bSrTrAmortyzacja, "2024");
     return z;
   };
-  ui::registerScreenshot({"Wydruk_GrupyAmortyzacji", [zPlanem] {
+  ui::registerScreenshot({"Wydruk_GrupyAmortyzacji",
+                          [zPlanem] {
                             auto z = zPlanem();
                             const auto k = kryteriumEwidencji(100, "2024");
                             std::vector<std::string> odrzucone;
                             db::Table& pomoc = BazyKsiega->bBazaPomoc;
-                            zapiszSumyGrup(pomoc, BazySrodki->bSrTrEwidencja.folder(),
-                                           sumujGrupy(BazySrodki->bSrTrEwidencja, k->warunek,
-                                                      odrzucone));
+                            zapiszSumyGrup(
+                                pomoc, BazySrodki->bSrTrEwidencja.folder(),
+                                sumujGrupy(BazySrodki->bSrTrEwidencja, k->warunek, odrzucone));
                             auto wiersze = rep::rowsOf(pomoc);
                             TWydrukSrodkiTrwale_GrupyAmortyzacji r(
                                 *wiersze, {"Jantar s.c.", "Opole", k->tytul, "15-03-2024", "."});
@@ -362,7 +392,8 @@ const bool zarejestrowane = [] {
                             return obraz;
                           },
                           QSize{1123, 794}});
-  ui::registerScreenshot({"Wydruk_ArkuszSpisuZNatury", [zPlanem] {
+  ui::registerScreenshot({"Wydruk_ArkuszSpisuZNatury",
+                          [zPlanem] {
                             auto z = zPlanem();
                             const auto k = kryteriumEwidencji(52, "2024");
                             WierszeZWarunkiem w(BazySrodki->bSrTrEwidencja, k->warunek);
@@ -371,21 +402,21 @@ const bool zarejestrowane = [] {
                             return pierwszaStronaWydruku(r.QuickRep1);
                           },
                           QSize{794, 1123}});
-  ui::registerScreenshot({"Wydruk_DekretyAmortyzacyjne", [zPlanem] {
-                            auto z = zPlanem();
-                            db::Table& pomoc = BazyKsiega->bBazaPomoc;
-                            utworzTabeleDekretow(pomoc, BazySrodki->bSrTrEwidencja.folder(), true);
-                            pomoc.open();
-                            zbierzDekrety(BazySrodki->bSrTrAmortyzacja, BazySrodki->bSrTrEwidencja,
-                                          3, "2024", pomoc);
-                            TWydrukSrodkiTrwale_AmortyzacjaMiesieczna r(
-                                pomoc, true, "Jantar s.c.", "Opole", tytulDekretow(3, "2024"),
-                                "15-03-2024");
-                            auto obraz = pierwszaStronaWydruku(r.QuickRep2);
-                            pomoc.close();
-                            return obraz;
-                          },
-                          QSize{794, 1123}});
+  ui::registerScreenshot(
+      {"Wydruk_DekretyAmortyzacyjne",
+       [zPlanem] {
+         auto z = zPlanem();
+         db::Table& pomoc = BazyKsiega->bBazaPomoc;
+         utworzTabeleDekretow(pomoc, BazySrodki->bSrTrEwidencja.folder(), true);
+         pomoc.open();
+         zbierzDekrety(BazySrodki->bSrTrAmortyzacja, BazySrodki->bSrTrEwidencja, 3, "2024", pomoc);
+         TWydrukSrodkiTrwale_AmortyzacjaMiesieczna r(pomoc, true, "Jantar s.c.", "Opole",
+                                                     tytulDekretow(3, "2024"), "15-03-2024");
+         auto obraz = pierwszaStronaWydruku(r.QuickRep2);
+         pomoc.close();
+         return obraz;
+       },
+       QSize{794, 1123}});
   return true;
 }();
 

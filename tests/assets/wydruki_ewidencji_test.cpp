@@ -60,13 +60,23 @@ TEST(WydrukEwidencji, FiltrRodzajuIKoduObejmujeTylkoWydrukowane) {
     const char* suma;
   };
   const Przypadek przypadki[] = {
-      {"wszystkie", {}, "", {"Tokarka uniwersalna TUR-50", "Licencja programu księgowego",
-                             "Zestaw komputerowy Dell", "Biurko dębowe"}, "21 850,00"},
+      {"wszystkie",
+       {},
+       "",
+       {"Tokarka uniwersalna TUR-50", "Licencja programu księgowego", "Zestaw komputerowy Dell",
+        "Biurko dębowe"},
+       "21 850,00"},
       {"rodzaj W", {}, "RODZAJ_SRO='W'", {"Biurko dębowe"}, "1 850,00"},
-      {"użytkownik JK", warunekKoduSrodka("Kod_Uzytko", "JK"), "",
-       {"Tokarka uniwersalna TUR-50", "Licencja programu księgowego"}, "13 600,00"},
-      {"lokalizacja BIURO", warunekKoduSrodka("Kod_Lokali", "BIURO"), "",
-       {"Zestaw komputerowy Dell", "Biurko dębowe"}, "8 250,00"},
+      {"użytkownik JK",
+       warunekKoduSrodka("Kod_Uzytko", "JK"),
+       "",
+       {"Tokarka uniwersalna TUR-50", "Licencja programu księgowego"},
+       "13 600,00"},
+      {"lokalizacja BIURO",
+       warunekKoduSrodka("Kod_Lokali", "BIURO"),
+       "",
+       {"Zestaw komputerowy Dell", "Biurko dębowe"},
+       "8 250,00"},
       {"osoba bez środków", warunekKoduSrodka("Kod_Uzytko", "ZW"), "", {}, "0,00"},
       {"pusty kod nie wybiera pustych", warunekKoduSrodka("Kod_Lokali", ""), "", {}, "0,00"},
   };
@@ -172,10 +182,12 @@ TEST(EksportEwidencji, ArkuszCzytanyPrzezXlrd) {
   std::vector<std::string> linie;
   std::istringstream s(w);
   for (std::string l; std::getline(s, l);) linie.push_back(l);
-  const std::vector<std::string> poczatek{
-      "1,1|Data: 14-12-2026|General", "2,1|\" Ewidencja środków trwałych \"|General",
-      "3,1|—*190|General", "4,1|Numer KŚT|General", "4,2|Nazwa środka trwałego|General",
-      "4,3|Stawka [%]|General"};
+  const std::vector<std::string> poczatek{"1,1|Data: 14-12-2026|General",
+                                          "2,1|\" Ewidencja środków trwałych \"|General",
+                                          "3,1|—*190|General",
+                                          "4,1|Numer KŚT|General",
+                                          "4,2|Nazwa środka trwałego|General",
+                                          "4,3|Stawka [%]|General"};
   ASSERT_GE(linie.size(), poczatek.size());
   EXPECT_EQ(std::vector<std::string>(linie.begin(), linie.begin() + 6), poczatek);
   std::map<std::string, std::string> komorki;
@@ -210,7 +222,8 @@ TEST(EksportEwidencji, ArkuszCzytanyPrzezXlrd) {
 }
 
 const bool zarejestrowane = [] {
-  ui::registerScreenshot({"Wydruk_EwidencjaSrodkowTrwalych", [] {
+  ui::registerScreenshot({"Wydruk_EwidencjaSrodkowTrwalych",
+                          [] {
                             Rejestr r;
                             WierszeZWarunkiem w(r.e, {});
                             TEwidencjaSrodkowTrwalych_Wydruk d(w, "Jantar s.c.", "Opole",
@@ -218,19 +231,21 @@ const bool zarejestrowane = [] {
                             return pierwszaStronaWydruku(d.QuickRep1);
                           },
                           QSize{794, 1123}});
-  ui::registerScreenshot({"Wydruk_OT", [] {
+  ui::registerScreenshot({"Wydruk_OT",
+                          [] {
                             Rejestr r;
                             TEwidencjaSrodkowTrwalych_OTWydruk d(r.e, kNaglowek);
                             return pierwszaStronaWydruku(d.QuickRep1);
                           },
                           QSize{794, 1123}});
-  ui::registerScreenshot({"Wydruk_LT", [] {
-                            Rejestr r;
-                            TEwidencjaSrodkowTrwalych_LTWydruk d(r.e, kNaglowek,
-                                                                 {"6400", "3520", "2880"});
-                            return pierwszaStronaWydruku(d.QuickRep1);
-                          },
-                          QSize{794, 1123}});
+  ui::registerScreenshot(
+      {"Wydruk_LT",
+       [] {
+         Rejestr r;
+         TEwidencjaSrodkowTrwalych_LTWydruk d(r.e, kNaglowek, {"6400", "3520", "2880"});
+         return pierwszaStronaWydruku(d.QuickRep1);
+       },
+       QSize{794, 1123}});
   return true;
 }();
 

@@ -13,46 +13,28 @@
 
 namespace {
 
-std::string pole(db::DataSet& s, const char* nazwa) {
-  return core::trimRight(s.fieldByName(nazwa).displayText());
-}
-
 void kopia(rep::Band& b, double gora, db::DataSet& s, const std::array<std::string, 4>& naglowek,
            const KwotyLT& k) {
+  const double dol = kopiaDokumentuSrodka(
+      b, gora, naglowek, "LIKWIDACJA ŚRODKA TRWAŁEGO nr : " + tekstPola(s, "DokPrzyjec"),
+      {{" Nazwa : ", tekstPola(s, "Nazwa_Sro")},
+       {" Numer KŚT : ", tekstPola(s, "Numer_KST")},
+       {" Charakterystyka : ", tekstPola(s, "NrEwidency")},
+       {"", tekstPola(s, "NrSeryjny")},
+       {" Przyczyna likwidacji : ", "", 44},
+       {" Numer i data likwidacji : ",
+        tekstPola(s, "DokLikwida") + "   " + tekstPola(s, "DatLikwida")},
+       {" Wartość początkowa : ", k.wartosc + " zł "},
+       {" Wartość umorzenia : ", k.umorzenie + " zł "},
+       {" Wartość w dniu likwidacji : ", k.wartoscLikwidacji + " zł "}});
   const rep::Font zwykly = rep::Font::points("Arial", 9);
   const rep::Font gruby = rep::Font::points("Arial", 9).withBold();
-  const double szer = 718;
-  b.addShape({}, rep::Shape::Kind::Rectangle, 0, gora, szer, 500);
-  for (int i = 0; i < 4; ++i)
-    b.addLabel("NAGLOWEK" + std::to_string(i + 1), 10, gora + 8 + i * 15,
-               core::trimRight(naglowek[i]), zwykly, 400);
-  b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, gora + 72, szer, 1);
-  b.addLabel("NUMER", 10, gora + 82, "LIKWIDACJA ŚRODKA TRWAŁEGO nr : " + pole(s, "DokPrzyjec"),
-             rep::Font::points("Arial", 11).withBold(), 700);
-  b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, gora + 108, szer, 1);
-  const std::pair<const char*, std::string> wiersze[] = {
-      {" Nazwa : ", pole(s, "Nazwa_Sro")},
-      {" Numer KŚT : ", pole(s, "Numer_KST")},
-      {" Charakterystyka : ", pole(s, "NrEwidency")},
-      {"", pole(s, "NrSeryjny")},
-      {" Przyczyna likwidacji : ", ""},
-      {" Numer i data likwidacji : ", pole(s, "DokLikwida") + "   " + pole(s, "DatLikwida")},
-      {" Wartość początkowa : ", k.wartosc + " zł "},
-      {" Wartość umorzenia : ", k.umorzenie + " zł "},
-      {" Wartość w dniu likwidacji : ", k.wartoscLikwidacji + " zł "}};
-  double y = gora + 118;
-  int n = 0;
-  for (const auto& [napis, wartosc] : wiersze) {
-    b.addLabel({}, 10, y, napis, zwykly, 220);
-    b.addLabel("W" + std::to_string(++n), 232, y, wartosc, gruby, 476);
-    y += napis == std::string(" Przyczyna likwidacji : ") ? 44 : 22;
-  }
-  b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, y + 4, szer, 1);
-  b.addShape({}, rep::Shape::Kind::VerticalLine, szer / 2, y + 4, 1, gora + 500 - y - 4);
-  b.addLabel({}, 10, y + 12, " Komisja likwidacyjna  ", gruby, 340);
-  b.addLabel({}, 10, y + 34, " Data i podpisy : ", zwykly, 340);
-  b.addLabel({}, szer / 2 + 10, y + 12, " Akceptacja decyzji komisji likwidacyjnej ", gruby, 340);
-  b.addLabel({}, szer / 2 + 10, y + 34, " Data i podpisy : ", zwykly, 340);
+  const double polowa = 359;
+  b.addShape({}, rep::Shape::Kind::VerticalLine, polowa, dol, 1, gora + 500 - dol);
+  b.addLabel({}, 10, dol + 8, " Komisja likwidacyjna  ", gruby, 340);
+  b.addLabel({}, 10, dol + 30, " Data i podpisy : ", zwykly, 340);
+  b.addLabel({}, polowa + 10, dol + 8, " Akceptacja decyzji komisji likwidacyjnej ", gruby, 340);
+  b.addLabel({}, polowa + 10, dol + 30, " Data i podpisy : ", zwykly, 340);
 }
 
 }  // namespace

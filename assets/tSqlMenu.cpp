@@ -75,6 +75,23 @@ rep::Expression& suma(rep::Band& b, const rep::ColumnPrintout& k, std::size_t ko
   return e;
 }
 
+// A column whose head has a second line and whose cell has none.
+rep::Column dwaWiersze(rep::Column c, const std::string& drugi) {
+  c.under = rep::CellLine{drugi};
+  c.under->text = [](rep::Rows&) { return std::string(); };
+  return c;
+}
+
+// A head over columns `od` .. `od + ile - 1`, at the foot of the page header, ruled under.
+void nadKolumnami(rep::Band& strona, const rep::ColumnPrintout& k, const char* napis,
+                  std::size_t od, std::size_t ile) {
+  const double lewa = k.columnLeft(od);
+  const double prawa = k.columnLeft(od + ile - 1) + k.columns()[od + ile - 1].width;
+  strona.addLabel({}, lewa, 44, napis, rep::Font::points("Arial", 7).withBold(), prawa - lewa,
+                  rep::Alignment::Center);
+  strona.addShape({}, rep::Shape::Kind::HorizontalLine, lewa, 56, prawa - lewa, 1);
+}
+
 }  // namespace
 
 TWydrukSrodkiTrwale_PlanAmortyzacji::TWydrukSrodkiTrwale_PlanAmortyzacji(
@@ -85,11 +102,6 @@ TWydrukSrodkiTrwale_PlanAmortyzacji::TWydrukSrodkiTrwale_PlanAmortyzacji(
   r.page.leftMargin = r.page.rightMargin = 8;
   r.setRows(&wiersze);
   rep::Band& strona = naglowekWydrukuSrodkow(r, n.firma, n.miasto, n.tytul, n.dataDruku, 58);
-  const auto dwaWiersze = [](rep::Column c, const std::string& drugi) {
-    c.under = rep::CellLine{drugi};
-    c.under->text = [](rep::Rows&) { return std::string(); };
-    return c;
-  };
   rep::Column lp = rep::Column::lineNumber("Lp.", 24);
   rep::Column nazwa = tekst("Nazwa środka trwałego", "Nazwa_Sro", 140);
   nazwa.under = podKwota("Nr ewidencyjny", "NrEwidency");
@@ -129,17 +141,9 @@ TWydrukSrodkiTrwale_PlanAmortyzacji::TWydrukSrodkiTrwale_PlanAmortyzacji(
   styl.amount = rep::Font::points("Arial", 7);
   kolumny_ = std::make_unique<rep::ColumnPrintout>(r, kolumny, styl);
   // The heads over groups of columns.
-  const rep::Font gruby = rep::Font::points("Arial", 7).withBold();
-  const auto nadKolumnami = [&](const char* napis, std::size_t od, std::size_t ile) {
-    const double lewa = kolumny_->columnLeft(od);
-    const double prawa =
-        kolumny_->columnLeft(od + ile - 1) + kolumny_->columns()[od + ile - 1].width;
-    strona.addLabel({}, lewa, 44, napis, gruby, prawa - lewa, rep::Alignment::Center);
-    strona.addShape({}, rep::Shape::Kind::HorizontalLine, lewa, 56, prawa - lewa, 1);
-  };
-  nadKolumnami("Wartość ś.t.", 6, 2);
-  nadKolumnami("Umorzenie ś.t.", 8, 2);
-  nadKolumnami("Miesięczne umorzenie-amortyzacja", 10, 6);
+  nadKolumnami(strona, *kolumny_, "Wartość ś.t.", 6, 2);
+  nadKolumnami(strona, *kolumny_, "Umorzenie ś.t.", 8, 2);
+  nadKolumnami(strona, *kolumny_, "Miesięczne umorzenie-amortyzacja", 10, 6);
   rep::Band& podsumowanie = r.addBand(rep::BandType::Summary, 56);
   podsumowanie.addRule(0);
   podsumowanie.addLabel({}, 0, 4, "Razem : ", styl.sumCaption, 200);
@@ -161,11 +165,6 @@ TWydrukSrodkiTrwale_GrupyAmortyzacji::TWydrukSrodkiTrwale_GrupyAmortyzacji(
   r.page.leftMargin = r.page.rightMargin = 8;
   r.setRows(&wiersze);
   rep::Band& strona = naglowekWydrukuSrodkow(r, n.firma, n.miasto, n.tytul, n.dataDruku, 58);
-  const auto dwaWiersze = [](rep::Column c, const std::string& drugi) {
-    c.under = rep::CellLine{drugi};
-    c.under->text = [](rep::Rows&) { return std::string(); };
-    return c;
-  };
   rep::Column grupa = dwaWiersze(tekst("Grupa", "Jaka_Grupa", 40), "KŚT");
   grupa.alignment = rep::Alignment::Center;
   std::vector<rep::Column> kolumny{grupa};
@@ -200,17 +199,10 @@ TWydrukSrodkiTrwale_GrupyAmortyzacji::TWydrukSrodkiTrwale_GrupyAmortyzacji(
   styl.small = rep::Font::points("Arial", 6);
   styl.ruleUnderRows = true;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(r, kolumny, styl);
-  const rep::Font gruby = rep::Font::points("Arial", 7).withBold();
-  const auto nadKolumnami = [&](const char* napis, std::size_t od, std::size_t ile) {
-    const double lewa = kolumny_->columnLeft(od);
-    const double prawa =
-        kolumny_->columnLeft(od + ile - 1) + kolumny_->columns()[od + ile - 1].width;
-    strona.addLabel({}, lewa, 44, napis, gruby, prawa - lewa, rep::Alignment::Center);
-    strona.addShape({}, rep::Shape::Kind::HorizontalLine, lewa, 56, prawa - lewa, 1);
-  };
-  nadKolumnami("  Wartość ś.t.            ", 1, 3);
-  nadKolumnami("  Umorzenie ś.t.         ", 4, 4);
-  nadKolumnami("                     Miesięczne  umorzenie - amortyzacja                    ", 8,
+  nadKolumnami(strona, *kolumny_, "  Wartość ś.t.            ", 1, 3);
+  nadKolumnami(strona, *kolumny_, "  Umorzenie ś.t.         ", 4, 4);
+  nadKolumnami(strona, *kolumny_,
+               "                     Miesięczne  umorzenie - amortyzacja                    ", 8,
                12);
   kolumny_->addTotals("Razem : ");
   stopkaWydrukuSrodkow(r);

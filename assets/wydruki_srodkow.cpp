@@ -112,3 +112,31 @@ std::string kwotaLubZnak(core::Currency kwota, const std::string& zero) {
   if (kwota == core::Currency{}) return zero;
   return core::formatFloat("### ### ##0.00", kwota);
 }
+
+double kopiaDokumentuSrodka(rep::Band& b, double gora, const std::array<std::string, 4>& naglowek,
+                            const std::string& tytul,
+                            const std::vector<WierszDokumentuSrodka>& wiersze) {
+  const rep::Font zwykly = rep::Font::points("Arial", 9);
+  const rep::Font gruby = rep::Font::points("Arial", 9).withBold();
+  const double szer = 718;
+  b.addShape({}, rep::Shape::Kind::Rectangle, 0, gora, szer, 500);
+  for (int i = 0; i < 4; ++i)
+    b.addLabel("NAGLOWEK" + std::to_string(i + 1), 10, gora + 8 + i * 15,
+               core::trimRight(naglowek[i]), zwykly, 400);
+  b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, gora + 72, szer, 1);
+  b.addLabel("NUMER", 10, gora + 82, tytul, rep::Font::points("Arial", 11).withBold(), 520);
+  b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, gora + 108, szer, 1);
+  double y = gora + 118;
+  int n = 0;
+  for (const WierszDokumentuSrodka& w : wiersze) {
+    b.addLabel({}, 10, y, w.napis, zwykly, 220);
+    b.addLabel("W" + std::to_string(++n), 232, y, w.wartosc, gruby, 476);
+    y += w.wysokosc;
+  }
+  b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, y + 4, szer, 1);
+  return y + 4;
+}
+
+std::string tekstPola(db::DataSet& zbior, const char* pole) {
+  return core::trimRight(zbior.fieldByName(pole).displayText());
+}

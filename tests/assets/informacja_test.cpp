@@ -433,6 +433,28 @@ TEST(InformacjaFormularz, ZlyMiesiacOdmowionyPrzyciskWpisujeDowod) {
   m.close();
 }
 
+TEST(InformacjaFormularz, PolecenieOtwieraTabeleOperacjiIZamykaJa) {
+  FirmaSrodkow firma;
+  ui::GTestDriver driver;
+  MKsiega().parametrOkna = "WA 12345";
+  bool otwarta = false;
+  driver.onForm<TSrodkiTrwale_Informacja>(
+      [&](TSrodkiTrwale_Informacja& f) {
+        otwarta = BazySrodki->bSrTrAmortyzacja.active() && !BazyKsiega->bKonfig.active();
+        ui::press(*f.KlawExit);
+      },
+      1);
+  MRozlicznieSrTrClick();
+  EXPECT_TRUE(otwarta);
+  EXPECT_EQ(MKsiega().parametrOkna, "");
+  EXPECT_FALSE(BazySrodki->bSrTrAmortyzacja.active());
+  // The register printouts by criterion ask first; No ends them with nothing opened.
+  driver.onMessage("Czy wydrukować  \"Ewidencję środków trwałych z planem", ui::mrNo, 1);
+  mPrzegladanieSrodkowTrwalychWgKryterium(100);
+  EXPECT_FALSE(BazySrodki->bSrTrEwidencja.active());
+  EXPECT_EQ(driver.messageTexts().size(), 1u);
+}
+
 const bool zarejestrowane = [] {
   ui::registerScreenshot({"TSrodkiTrwale_Informacja", [] {
                             return zrzutSrodkow<TSrodkiTrwale_Informacja>(przykladoweOperacje);

@@ -1,11 +1,16 @@
 #include "assets/polecenia_srodkow.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/aMKsiega.h"
 #include "app/polecenie.h"
+#include "assets/sI_iInfo.h"
 #include "assets/tA_gAmor.h"
 #include "assets/tE_gEwid.h"
 #include "assets/tK_gKart.h"
 #include "assets/tL_gLoka.h"
+#include "assets/tSqlMenu.h"
 #include "assets/tU_gUzyt.h"
 #include "data/GBazySro.h"
 
@@ -77,6 +82,19 @@ void MAmortyzacjaSrTrClick() {
   wykonajPolecenie(p, formularz<TAmortyzacjaSrodkowTrwalych_Tabela>());
 }
 
+void MRozlicznieSrTrClick() {
+  if (!MKsiega().czyFirmaOtwarta) return;
+  MKsiega().parametrOkna.clear();
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Informacja ŚT\"!");
+  p.tabele = {{&BazySrodki->bSrTrAmortyzacja}};
+  wykonajPolecenie(p, formularz<TSrodkiTrwale_Informacja>());
+}
+
+void mPrzegladanieSrodkowTrwalychWgKryterium(int kod) {
+  if (!MKsiega().czyFirmaOtwarta) return;
+  drukujEwidencjeWgKryterium(kod & 0xFF);
+}
+
 void podlaczPoleceniaSrodkow(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"MSrodki", "Naliczanie amortyzacji środków trwałych"},
@@ -89,4 +107,39 @@ void podlaczPoleceniaSrodkow(TMKsiega& okno) {
                       [](int) { mLokalizacjaSrTrClick(); });
   okno.ustawPolecenie(S{"MSrodki", "Osoby odpowiedzialne za środki trwałe"},
                       [](int) { mUzytkownikSrTrClick(); });
+  okno.ustawPolecenie(S{"MSrodki", "Informacja - rozliczenie miesięczne"},
+                      [](int) { MRozlicznieSrTrClick(); });
+  // Every item of the three printout submenus passes its tag as the criterion.
+  const std::pair<const char*, std::vector<const char*>> podmenu[] = {
+      {"Wydruk ewidencji z planem amortyzacji ",
+       {" wszystko razem ",
+        " tylko amortyzowane",
+        "wszystko minus zlikwidowane",
+        "zlikwidowane / sprzedane",
+        " środki trwałe ",
+        " wyposażenie ",
+        " war.niemat.i prawne ",
+        " inwest.w obcych ś.t.",
+        "inwestycje w toku",
+        "grupa  0",
+        "grupa  1",
+        "grupa  2",
+        "grupa  1, 2",
+        "grupa  3",
+        "grupa  4",
+        "grupa  5",
+        "grupa  6",
+        "grupa  3,4,5,6",
+        "grupa  7",
+        "grupa  8"}},
+      {"Wydruk amortyzacji w podziale na grupy", {" środki trwałe "}},
+      {"Wydruk arkusza spisu z natury",
+       {"środki trwałe", "wyposażenie", " war.niemat.i prawne ", " inwest.w obcych ś.t.",
+        " inwestycje w toku "}}};
+  for (const auto& [nazwa, pozycje] : podmenu)
+    for (const char* pozycja : pozycje)
+      okno.ustawPolecenie(S{"MSrodki", nazwa, pozycja},
+                          [](int tag) { mPrzegladanieSrodkowTrwalychWgKryterium(tag); });
+  okno.ustawPoleceniePrzycisku("SpeedButton46",
+                               [](int) { mPrzegladanieSrodkowTrwalychWgKryterium(0); });
 }

@@ -11,16 +11,23 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "assets/eksport_ewidencji.h"
 #include "assets/karta_srodka.h"
 #include "assets/operacje_srodka.h"
+#include "assets/tE_dEwLT.h"
+#include "assets/tE_dEwOT.h"
+#include "assets/tE_dEwid.h"
 #include "assets/tE_eEwid.h"
+#include "data/GBazy.h"
 #include "data/GBazySro.h"
 #include "data/znaki.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_guard.h"
 
 using ui::qs;
 
@@ -133,7 +140,7 @@ TEwidencjaSrodkowTrwalych_Tabela::TEwidencjaSrodkowTrwalych_Tabela(QWidget* rodz
   }
   uklad->addLayout(szczegoly);
   uklad->addStretch(1);
-  // The register's printouts and export come with their own functions.
+  // The register's printouts and its spreadsheet export.
   auto* wydruki = new QGridLayout;
   const std::pair<const char*, const char*> przyciski[] = {{"KlawWydruk", "Wydruk"},
                                                            {"KlawExcel", "Wstaw do Excela"},
@@ -141,11 +148,27 @@ TEwidencjaSrodkowTrwalych_Tabela::TEwidencjaSrodkowTrwalych_Tabela(QWidget* rodz
                                                            {"KlawWydrukLT", "Wydruk LT"},
                                                            {"KlawLokalizacja", "wg lokalizacji"},
                                                            {"KlawUzytkownik", "wg użytkownika"}};
+  const std::function<void()> polecenia[] = {
+      [this] { KlawWydrukClick(); },      [this] { KlawExcelClick(); },
+      [] { drukujDokumentOT(); },         [] { drukujDokumentLT(); },
+      [this] { KlawLokalizacjaClick(); }, [this] { KlawUzytkownikClick(); }};
+  const char* const podpowiedzi[] = {"  Wydruk  ewidencji środków trwałych wg aktywnego indeksu  ",
+                                     "",
+                                     "",
+                                     "",
+                                     "  Wydruk środków trwałych  wg miejsca lokalizacji  ",
+                                     "  Wydruk środków trwałych  dla wybranego użytkownka  "};
   int n = 0;
   for (const auto& [nazwa, napis] : przyciski) {
     auto* b = new QPushButton(qs(napis), prawy);
     b->setObjectName(nazwa);
-    b->setEnabled(false);
+    b->setAutoDefault(false);
+    if (*podpowiedzi[n]) b->setToolTip(qs(podpowiedzi[n]));
+    const std::function<void()> polecenie = polecenia[n];
+    connect(b, &QPushButton::clicked, this, [this, polecenie] {
+      ui::runHandler(polecenie);
+      grid()->setFocus();
+    });
     wydruki->addWidget(b, n / 2, n % 2);
     ++n;
   }
@@ -164,7 +187,6 @@ TEwidencjaSrodkowTrwalych_Tabela::TEwidencjaSrodkowTrwalych_Tabela(QWidget* rodz
       "KlawIndeks", "Indeks", "view-sort-ascending", [this] { KlawIndeksClick(); }, 0, false)
       ->setToolTip(qs("  Zmiana uporządkowania tabeli:  data przyjęcia,  numer ewidencyjny,  "
                       "nazwa środka trwałego  "));
-  // The register's printouts and export come with their own functions.
   addExitCommand();
   grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
 }
@@ -248,4 +270,37 @@ void TEwidencjaSrodkowTrwalych_Tabela::KlawIndeksClick() {
   db::Table& e = ewidencja();
   e.setIndexName(nastepnyIndeksEwidencji(e.indexName()));
   grid()->setFocus();
+}
+
+void TEwidencjaSrodkowTrwalych_Tabela::KlawWydrukClick() {
+  drukujEwidencjeSrodkow();
+}
+
+void TEwidencjaSrodkowTrwalych_Tabela::KlawUzytkownikClick() {
+  drukujEwidencjeUzytkownika();
+  ustawRodzaj(0);
+}
+
+void TEwidencjaSrodkowTrwalych_Tabela::KlawLokalizacjaClick() {
+  drukujEwidencjeLokalizacji();
+  ustawRodzaj(0);
+}
+
+void TEwidencjaSrodkowTrwalych_Tabela::KlawExcelClick() {
+  if (!ui::askYes("Czy wykonać zrzut do arkusza Excel \" Ewidencję środków trwałych \"  ?",
+                  ui::mrNo))
+    return;
+  db::Table& konfig = BazyKsiega->bKonfig;
+  ui::TableGuard tabele;
+  if (!tabele.open(konfig)) return;
+  konfig.first();
+  const std::string plik =
+      plikEksportuEwidencji(konfig.fieldByName("Path4").asString(), core::DateTime::now());
+  try {
+    zapiszEwidencjeXls(ewidencja(), plik, core::Date::today());
+  } catch (const std::exception&) {
+    ui::info("Błąd otwarcia:  " + plik);
+    return;
+  }
+  ui::info(komunikatEksportuEwidencji(plik));
 }

@@ -21,6 +21,10 @@ class TEwidencjaSrodkowTrwalych_Tabela : public ui::GridForm {
   void KlawUsunClick();
   void KlawPowtorzClick();
   void KlawIndeksClick();
+  void KlawWydrukClick();
+  void KlawUzytkownikClick();
+  void KlawLokalizacjaClick();
+  void KlawExcelClick();
 
  protected:
   void formShow() override;

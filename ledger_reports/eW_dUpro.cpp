@@ -50,7 +50,7 @@ TWydrukUproszczonaEwidencja::TWydrukUproszczonaEwidencja(db::DataSet& wiersze,
                      .width = 110, .alignment = rep::Alignment::Right, .mask = kMaska,
                      .summed = true};
   // A sale prints its gross, 0 included; any other row leaves the cell empty.
-  brutto.zeroPrinted = true;
+  brutto.zeroText = "";
   brutto.printedIf = [&wiersze](rep::Rows&) {
     return core::trim(wiersze.fieldByName("REJESTR_SZ").asString()) == "S";
   };

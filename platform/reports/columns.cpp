@@ -146,7 +146,8 @@ std::string ColumnPrintout::cellText(const Column& column, const CellLine* line,
   if (!line && column.printedIf && !column.printedIf(rows)) return {};
   if (column.isAmount()) {
     core::Currency value = amountOf(amount, field, rows);
-    if (value.isZero() && !style_.zeroText.empty() && !column.zeroPrinted) return style_.zeroText;
+    const std::string& zero = column.zeroText ? *column.zeroText : style_.zeroText;
+    if (value.isZero() && !zero.empty()) return zero;
     return core::formatFloat(column.mask.empty() ? style_.sumMask : column.mask, value);
   }
   const auto& text = line ? line->text : column.text;

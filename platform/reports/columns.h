@@ -46,14 +46,15 @@ struct Column {
   Alignment alignment = Alignment::Left;
   // An amount column formats its amounts with the mask (core::formatFloat notation).
   std::string mask = {};
+  // Printed in place of a detail amount that is 0 in this column (default: the style's); an
+  // empty text prints the 0 as an amount.
+  std::optional<std::string> zeroText = {};
   bool summed = false;
   // Footer cells print (default: when the first or the second line is visible).
   std::optional<bool> sumsVisible = {};
 
   // The cell prints the row's running number in the printout (1, 2, ...).
   bool runningNumber = false;
-  // An amount cell of 0 prints its value, not the style's zero text.
-  bool zeroPrinted = false;
   // When set, the first line prints only for the rows it accepts (the amount still counts).
   std::function<bool(Rows&)> printedIf = {};
 

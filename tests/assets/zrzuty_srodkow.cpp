@@ -3,6 +3,12 @@
 #include "assets/operacje_srodka.h"
 #include "data/GBazySro.h"
 
+#include <QLabel>
+#include <QPixmap>
+
+#include "platform/reports/render.h"
+#include "platform/reports/report.h"
+
 ZrzutSrodkow::~ZrzutSrodkow() {
   form.reset();
   for (auto it = otwarte.rbegin(); it != otwarte.rend(); ++it) {
@@ -95,4 +101,11 @@ void przykladowaEwidencja(ZrzutSrodkow& z) {
         d == k.przyjecie || d == komputer.przyjecie)
       naliczAmortyzacje(b.bSrTrEwidencja, b.bSrTrAmortyzacja);
   b.bSrTrEwidencja.first();
+}
+
+std::shared_ptr<QWidget> pierwszaStronaWydruku(rep::Report& raport) {
+  const rep::Document d = raport.prepare();
+  auto obraz = std::make_shared<QLabel>();
+  obraz->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front(), 96)));
+  return obraz;
 }

@@ -23,6 +23,12 @@ void przykladoweSlowniki(ZrzutSrodkow& z);
 // The register: assets of each kind, one computed, one sold.
 void przykladowaEwidencja(ZrzutSrodkow& z);
 
+namespace rep {
+class Report;
+}
+// The picture of a report's first page, for the screenshot tool.
+std::shared_ptr<QWidget> pierwszaStronaWydruku(rep::Report& raport);
+
 template <class F>
 std::shared_ptr<QWidget> zrzutSrodkow(const std::function<void(ZrzutSrodkow&)>& przygotuj,
                                       const std::function<void(F&)>& ustaw = {}) {

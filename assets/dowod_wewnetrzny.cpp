@@ -1,0 +1,168 @@
+#include "assets/dowod_wewnetrzny.h"
+
+#include <stdexcept>
+
+#include "data/GBazy.h"
+#include "data/GBazyFak.h"
+#include "data/GBazyPla.h"
+#include "ledger/sumy_roku.h"
+#include "ledger/zapis_dokumentu.h"
+#include "platform/core/text.h"
+#include "platform/dbase/error.h"
+#include "platform/dbase/table.h"
+#include "platform/forms/messages.h"
+
+namespace {
+
+const char* const kKonfigNiedostepny =
+    "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna!    Powtórz  operację  za  "
+    "chwilę  ...";
+const char* const kRokNiedostepny =
+    "Baza  danych  (z podsumowaniami poszczególnych miesięcy)  jest  niedostępna!    Powtórz  "
+    "operację  za  chwilę  ...";
+const char* const kMiesiacNiedostepny =
+    "Baza  danych  (z dokumentami miesiąca)  jest  niedostępna!    Powtórz  operację  za  "
+    "chwilę  ...";
+
+// Opens the three tables exclusively, in the posting's order; closes them in the reverse
+// order and clears their exclusive flags in every case.
+class OtwarteWylacznie {
+ public:
+  ~OtwarteWylacznie() {
+    for (auto it = otwarte_.rbegin(); it != otwarte_.rend(); ++it) {
+      db::Table& t = **it;
+      try {
+        if (t.active() && t.state() != db::DataSetState::Browse) t.cancel();
+        t.close();
+      } catch (const std::exception&) {
+      }
+      t.setExclusive(false);
+    }
+  }
+  void otworz(db::Table& t) {
+    otwarte_.push_back(&t);
+    t.setExclusive(true);
+    t.open();
+  }
+
+ private:
+  std::vector<db::Table*> otwarte_;
+};
+
+void ustawTekst(db::DataSet& m, const char* pole, const std::string& tekst) {
+  db::Field& f = m.fieldByName(pole);
+  f.setAsString(core::left(tekst, static_cast<std::size_t>(f.def().width)));
+}
+
+void wypelnijWiersz(db::DataSet& m, const DowodWewnetrzny& d, int systemKpr) {
+  m.fieldByName("SYSTEM_KPR").setAsInteger(systemKpr);
+  m.fieldByName("SYSTEM_SPR").setAsInteger(0);
+  m.fieldByName("SYSTEM_ZAK").setAsInteger(0);
+  ustawTekst(m, "REJESTR_TN", "A");
+  ustawTekst(m, "REJESTR_SZ", "_");
+  ustawTekst(m, "REJESTR_KP", "K");
+  m.fieldByName("NRKONTRAH").setAsInteger(0);
+  ustawTekst(m, "KONTRAHENT", d.kontrahent);
+  ustawTekst(m, "ADRES", d.adres);
+  for (const char* pole : {"NRNIP", "TYPFAKTURY", "TYPREJESTR", "TYPOPISVAT", "NR_WLASNY", "UWAGI"})
+    ustawTekst(m, pole, "");
+  ustawTekst(m, "ZDARZENIE", d.zdarzenie);
+  ustawTekst(m, "NR_FAKTURY", d.numer);
+  m.fieldByName("KSIEGOWANO").setAsDate(d.ksiegowano);
+  if (d.zeraWInnychKwotach)
+    for (const char* pole :
+         {"KWOTA_N22", "KWOTA_V22", "KWOTA_N7",  "KWOTA_V7",  "KWOTA_N12", "KWOTA_V12", "KWOTA_N2",
+          "KWOTA_V2",  "KWOTA_N0K", "KWOTA_N0E", "KWOTA_NZW", "KWOTA_NBR", "PRZYCHOD1", "PRZYCHOD2",
+          "PRZYCHOD3", "ZAKUP1",    "ZAKUP2",    "WYDATKI1",  "WYDATKI2",  "WYDATKI4",  "WYDATKI5"})
+      if (db::Field* f = m.findField(pole)) f->setAsCurrency({});
+  m.fieldByName("WYDATKI3").setAsCurrency(d.kwota);
+  ustawTekst(m, "PLATNOSC_T", "_");
+}
+
+}  // namespace
+
+int nastepnyNumerKsiegi(db::DataSet& miesiac) {
+  int numer = 0;
+  for (miesiac.first(); !miesiac.eof(); miesiac.next())
+    if (miesiac.fieldByName("REJESTR_KP").asString() == "K")
+      numer = static_cast<int>(miesiac.fieldByName("SYSTEM_KPR").asInteger());
+  return numer + 1;
+}
+
+bool dowodJestWMiesiacu(db::DataSet& miesiac, const DowodWewnetrzny& dowod) {
+  const auto n = static_cast<std::size_t>(dowod.dlugoscPorownania);
+  const std::string szukany = core::left(dowod.numer, n);
+  for (miesiac.first(); !miesiac.eof(); miesiac.next())
+    if (core::left(core::trimRight(miesiac.fieldByName("NR_FAKTURY").asString()), n) == szukany)
+      return true;
+  return false;
+}
+
+TabeleDowodu tabeleDowoduWewnetrznego() {
+  return {BazyKsiega->bKonfig,       BazyKsiega->bRok,     BazyKsiega->bMiesiac,
+          BazyFaktura->bRozrachunki, BazyPlatnosci->bKasa, BazyKsiega->bKontrahent};
+}
+
+WynikDowodu zaksiegujDowodWewnetrzny(const TabeleDowodu& t, const DowodWewnetrzny& dowod) {
+  WynikDowodu wynik;
+  if (dowod.miesiac != dowod.miesiacRoboczy) {
+    wynik.stan = StanDowodu::InnyMiesiac;
+    wynik.komunikat = dowod.komunikatInnyMiesiac;
+    return wynik;
+  }
+  OtwarteWylacznie tabele;
+  try {
+    tabele.otworz(t.bKonfig);
+  } catch (const std::exception&) {
+    wynik.komunikat = kKonfigNiedostepny;
+    return wynik;
+  }
+  try {
+    tabele.otworz(t.bRok);
+    t.bRok.first();
+    const int wiersz = std::stoi(dowod.miesiacRoboczy);
+    if (t.bRok.moveBy(wiersz - 1) != wiersz - 1 || t.bRok.eof())
+      throw db::Error(t.bRok.path(), "The month's row is missing", db::ErrorKind::Read);
+  } catch (const std::exception&) {
+    wynik.komunikat = kRokNiedostepny;
+    return wynik;
+  }
+  try {
+    tabele.otworz(t.bMiesiac);
+    const int systemKpr = nastepnyNumerKsiegi(t.bMiesiac);
+    if (dowodJestWMiesiacu(t.bMiesiac, dowod)) {
+      wynik.stan = StanDowodu::JuzZaksiegowany;
+      return wynik;
+    }
+    t.bMiesiac.append();
+    wypelnijWiersz(t.bMiesiac, dowod, systemKpr);
+    RoznicaSumMiesiaca roznica;
+    const TabeleDokumentu dokument{t.bMiesiac,     t.bRok,  t.bKonfig,
+                                   t.bRozrachunki, t.bKasa, t.bKontrahent};
+    zapiszDokument(dokument, ZapisDokumentu::Nowy, roznica);
+    wynik.stan = StanDowodu::Zaksiegowany;
+    wynik.systemNr = static_cast<int>(t.bMiesiac.fieldByName("SYSTEM_NR").asInteger());
+    wynik.systemKpr = systemKpr;
+  } catch (const std::overflow_error& e) {
+    wynik.komunikat = e.what();
+  } catch (const std::exception&) {
+    wynik.komunikat = kMiesiacNiedostepny;
+  }
+  return wynik;
+}
+
+WynikDowodu wpiszDowodDoKsiegi(const DowodWewnetrzny& dowod) {
+  WynikDowodu wynik;
+  if (dowod.miesiac != dowod.miesiacRoboczy) {
+    wynik.stan = StanDowodu::InnyMiesiac;
+    ui::info(dowod.komunikatInnyMiesiac);
+    return wynik;
+  }
+  if (!ui::askYes(dowod.pytanie)) {
+    wynik.stan = StanDowodu::Rezygnacja;
+    return wynik;
+  }
+  wynik = zaksiegujDowodWewnetrzny(tabeleDowoduWewnetrznego(), dowod);
+  if (!wynik.komunikat.empty()) ui::info(wynik.komunikat);
+  return wynik;
+}

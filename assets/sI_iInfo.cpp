@@ -1,0 +1,205 @@
+#include "assets/sI_iInfo.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "assets/dekrety_amortyzacyjne.h"
+#include "assets/sI_dInfo.h"
+#include "data/GBazy.h"
+#include "data/GBazySro.h"
+#include "data/stan.h"
+#include "ledger/postep_glowny.h"
+#include "platform/forms/icons.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+#include "platform/forms/table_guard.h"
+
+using ui::qs;
+
+namespace {
+
+const char* const kMiesiace[] = {"Styczeń ",  "Luty ",        "Marzec ",   "Kwiecień ",
+                                 "Maj ",      "Czerwiec ",    "Lipiec ",   "Sierpień ",
+                                 "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
+
+QLabel* naglowek(const std::string& tekst, QWidget* rodzic) {
+  auto* l = new QLabel(qs(tekst), rodzic);
+  l->setAlignment(Qt::AlignCenter);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  return l;
+}
+
+}  // namespace
+
+TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(rodzic) {
+  setObjectName("TSrodkiTrwale_Informacja");
+  setCaption(
+      " Informacja o miesięcznym umorzeniu środków trwałych oraz pozostałych składników "
+      "majątku.");
+  auto* uklad = new QVBoxLayout(this);
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  QFont duza = Label1->font();
+  duza.setBold(true);
+  duza.setPointSizeF(duza.pointSizeF() + 1);
+  Label1->setFont(duza);
+  uklad->addWidget(Label1);
+
+  auto* ramka = new QFrame(this);
+  ramka->setFrameShape(QFrame::StyledPanel);
+  auto* siatka = new QGridLayout(ramka);
+  siatka->setHorizontalSpacing(14);
+  siatka->setVerticalSpacing(12);
+  const char* const kolumny[] = {" Środki trwałe ",
+                                 " Wyposażenie ",
+                                 " Wartości \n niematerialne i prawne ",
+                                 "Inwestycje w obcych\nśrodkach trwałych",
+                                 "Koszty zaliczone \nmiesięcznie  ",
+                                 "Koszty zaliczone \nnarastająco "};
+  for (int k = 0; k < 6; ++k) siatka->addWidget(naglowek(kolumny[k], ramka), 0, k + 1);
+  for (int m = 0; m < 12; ++m) {
+    siatka->addWidget(new QLabel(qs(kMiesiace[m]), ramka), m + 1, 0);
+    for (int k = 0; k < 6; ++k) {
+      auto* l = new QLabel(ramka);
+      l->setObjectName(QString("Komorka%1_%2").arg(m + 1).arg(k + 1));
+      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      l->setMinimumWidth(110);
+      if (k >= 4) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+      }
+      komorki[m][k] = l;
+      siatka->addWidget(l, m + 1, k + 1);
+    }
+  }
+  uklad->addWidget(ramka);
+
+  auto* dol = new QHBoxLayout;
+  auto* wybor = new QVBoxLayout;
+  auto* opis = new QLabel(qs("Wybierz miesiąc                         na koniec którego chcesz "
+                             "wykonać :"),
+                          this);
+  opis->setWordWrap(true);
+  opis->setFixedWidth(170);
+  wybor->addWidget(opis);
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setEditable(true);
+  for (int m = 1; m <= 12; ++m) ComboBox1->addItem(qs(dwieCyfry(m)));
+  ComboBox1->lineEdit()->setMaxLength(2);
+  ComboBox1->setFixedWidth(70);
+  wybor->addWidget(ComboBox1);
+  wybor->addStretch(1);
+  dol->addLayout(wybor);
+
+  auto* przyciski = new QGridLayout;
+  const auto przycisk = [this](const char* nazwa, const std::string& napis) {
+    auto* b = new QPushButton(qs(napis), this);
+    b->setObjectName(nazwa);
+    b->setAutoDefault(false);
+    return b;
+  };
+  BitBtn3 = przycisk("BitBtn3", "wpisz dekret do \"Księgi przychodów\"");
+  BitBtn2 = przycisk("BitBtn2", "wydruk dowodu wewnętrznego");
+  BitBtn1 = przycisk("BitBtn1", "dekrety amortyzacyjne wg lokalizacji");
+  BitBtn4 = przycisk("BitBtn4", "dekrety amortyzacyjne wg KŚT");
+  KlawDruk = przycisk("KlawDruk", "wydruk informacji ");
+  KlawDruk->setIcon(ui::themeIcon(ui::icons::kPrint));
+  KlawExit = przycisk("KlawExit", " &Wyjście");
+  KlawExit->setIcon(ui::themeIcon(ui::icons::kExit));
+  KlawExit->setToolTip(qs("  Wyjście do planszy głównej programu  -  klawisz [ Esc ]  "));
+  przyciski->addWidget(BitBtn3, 0, 0);
+  przyciski->addWidget(BitBtn2, 1, 0);
+  przyciski->addWidget(BitBtn1, 0, 1);
+  przyciski->addWidget(BitBtn4, 1, 1);
+  przyciski->addWidget(KlawDruk, 0, 2);
+  przyciski->addWidget(KlawExit, 1, 2);
+  przyciski->setVerticalSpacing(8);
+  dol->addLayout(przyciski, 1);
+  dol->setAlignment(przyciski, Qt::AlignTop);
+  uklad->addLayout(dol);
+  uklad->addStretch(1);
+
+  connect(BitBtn3, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { BitBtn3Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { BitBtn2Click(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { BitBtn1Click(false); }); });
+  connect(BitBtn4, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { BitBtn1Click(true); }); });
+  connect(KlawDruk, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { KlawDrukClick(); }); });
+  connect(KlawExit, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+  // Esc closes the form unless Shift or Ctrl is held.
+  keyPreview = [this](QKeyEvent& e) {
+    if (e.key() != Qt::Key_Escape) return false;
+    if (e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return true;
+    setModalResult(ui::mrCancel);
+    return true;
+  };
+  FormCreate();
+}
+
+void TSrodkiTrwale_Informacja::FormCreate() {
+  const StanProgramu& s = MKsiega();
+  Label1->setText(qs("Aktualnie przeglądany rok podatkowy :  " + s.rokRoboczy));
+  db::Table& amortyzacja = BazySrodki->bSrTrAmortyzacja;
+  if (amortyzacja.active()) {
+    PostepGlowny postep(amortyzacja.recordCount());
+    informacja_ = policzInformacjeMiesieczna(amortyzacja, s.rokRoboczy, postep.krokFn());
+  } else {
+    informacja_ = {};
+  }
+  const auto teksty = tekstyInformacji(informacja_);
+  for (int m = 0; m < 12; ++m)
+    for (int k = 0; k < 6; ++k) komorki[m][k]->setText(qs(teksty[m][k]));
+  ComboBox1->setEditText(qs(s.miesiacRoboczy));
+}
+
+std::optional<int> TSrodkiTrwale_Informacja::wybranyMiesiac() {
+  const std::string tekst = ui::ss(ComboBox1->currentText());
+  const std::optional<int> m = miesiacZPola(tekst);
+  if (!m) ui::info(komunikatZlegoMiesiaca(tekst));
+  return m;
+}
+
+void TSrodkiTrwale_Informacja::KlawDrukClick() {
+  drukujInformacjeRoczna(informacja_);
+}
+
+void TSrodkiTrwale_Informacja::BitBtn2Click() {
+  if (const auto m = wybranyMiesiac()) drukujDowodWewnetrzny(informacja_, *m);
+}
+
+void TSrodkiTrwale_Informacja::BitBtn3Click() {
+  const auto m = wybranyMiesiac();
+  if (!m) return;
+  const StanProgramu& s = MKsiega();
+  std::array<std::string, 4> naglowek;
+  {
+    // The header lines are read before the posting opens KONFIG exclusively.
+    ui::TableGuard konfig;
+    if (!konfig.open(BazyKsiega->bKonfig,
+                     "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna!    Powtórz  "
+                     "operację  za  chwilę  ..."))
+      return;
+    BazyKsiega->bKonfig.first();
+    naglowek = naglowekFirmy(BazyKsiega->bKonfig);
+  }
+  wpiszDowodDoKsiegi(dowodAmortyzacji(*m, s.rokRoboczy, s.miesiacRoboczy, naglowek,
+                                      informacja_.wartosc(*m, InformacjaMiesieczna::kMiesiecznie)));
+}
+
+void TSrodkiTrwale_Informacja::BitBtn1Click(bool wgKst) {
+  if (const auto m = wybranyMiesiac()) drukujDekretyAmortyzacyjne(*m, wgKst);
+}

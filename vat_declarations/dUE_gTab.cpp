@@ -11,6 +11,8 @@
 #include "data/GBazyRej.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
+#include "data/ustawienia_wydruku.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/core/text.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/grid_form.h"
@@ -18,8 +20,11 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
+#include "platform/reports/printout.h"
+#include "vat_declarations/dUE_dInf.h"
 #include "vat_declarations/dUE_eInf.h"
 #include "vat_declarations/dUE_eKor.h"
+#include "vat_declarations/formularz_urzedowy.h"
 #include "vat_declarations/plik_vatue.h"
 #include "vat_declarations/tabela_vat7.h"
 #include "vat_declarations/tabela_vatue.h"
@@ -104,8 +109,8 @@ TInformacjaUniaEuropejska_Tabela::TInformacjaUniaEuropejska_Tabela(QWidget* pare
                                  {"NR_MIESIAC", "M-c", 36},
                                  {"REJESTR_SZ", "D/N", 34},
                                  {"KODKRAJU", "Kraj", 36},
-                                 {"NRNIP", "Nr identyfikacyjny VAT", 130},
-                                 {"KWOTA_NETT", "Kwota dostaw / nabyć", 120},
+                                 {"NRNIP", "Nr identyfikacyjny VAT", 150},
+                                 {"KWOTA_NETT", "Kwota dostaw / nabyć", 140},
                                  {"KWOTA_NBR", "Kwota usług", 100},
                                  {"NRKONTRAH", "Kontrahent", 70},
                                  {"KONTRAHENT", "Kontrahent", 200},
@@ -117,6 +122,9 @@ TInformacjaUniaEuropejska_Tabela::TInformacjaUniaEuropejska_Tabela(QWidget* pare
   auto* pasek = new QHBoxLayout;
   pasek->addWidget(wzorZestawienia_->navigationBar());
   pasek->addStretch(1);
+  KlawDrukuj = przycisk(dol, "KlawDrukuj", "Wydruk zestawienia", ui::icons::kPrint,
+                        [this] { KlawDrukujClick(); });
+  pasek->addWidget(KlawDrukuj);
   uklad->addLayout(pasek);
   static_cast<QBoxLayout*>(layout())->addWidget(dol, 1);
 
@@ -125,6 +133,7 @@ TInformacjaUniaEuropejska_Tabela::TInformacjaUniaEuropejska_Tabela(QWidget* pare
   boczny->setFixedWidth(300);
   auto* prawy = new QVBoxLayout(boczny);
   prawy->setContentsMargins(0, 0, 0, 0);
+  prawy->setSpacing(2);
   auto grupa = [&](const std::string& tytul) {
     auto* g = new QGroupBox(ui::qs(tytul), boczny);
     prawy->addWidget(g);
@@ -136,6 +145,20 @@ TInformacjaUniaEuropejska_Tabela::TInformacjaUniaEuropejska_Tabela(QWidget* pare
     okres_->setAlignment(Qt::AlignCenter);
     l->addWidget(okres_);
   }
+  DrukVatUE = przycisk(boczny, "DrukVatUE", " VAT-UE  ( dwie strony )", ui::icons::kPrint,
+                       [this] { DrukVatUEClick(); });
+  DrukVatUE->setToolTip(ui::qs(" Wydruk informacji VAT-UE lub korekty VAT-UEK  "));
+  (new QVBoxLayout(grupa(" Wydruk  \" INFORMACJI  VAT-UE ( 3 )\" ")))->addWidget(DrukVatUE);
+  {
+    auto* l = new QVBoxLayout(grupa(" Wydruk załącznków do \" Informacji VAT-UE \" "));
+    DrukVatUE_A = przycisk(boczny, "DrukVatUE_A", " VAT-UE / A   ( dwie strony )",
+                           ui::icons::kPrint, [this] { DrukZalacznikaClick('D'); });
+    DrukVatUE_B = przycisk(boczny, "DrukVatUE_B", " VAT-UE / B   ( dwie strony )",
+                           ui::icons::kPrint, [this] { DrukZalacznikaClick('N'); });
+    DrukVatUE_C = przycisk(boczny, "DrukVatUE_C", " VAT-UE / C   ( dwie strony )",
+                           ui::icons::kPrint, [this] { DrukZalacznikaClick('U'); });
+    for (QPushButton* b : {DrukVatUE_A, DrukVatUE_B, DrukVatUE_C}) l->addWidget(b);
+  }
   klawEVat = przycisk(boczny, "klawEVat", " E-Deklaracja VAT-UE (K)", ui::icons::kNew,
                       [this] { klawEVatClick(); });
   (new QVBoxLayout(grupa(" Przygotowanie \"Informacji VAT-UE\" w pliku XML ")))
@@ -143,27 +166,28 @@ TInformacjaUniaEuropejska_Tabela::TInformacjaUniaEuropejska_Tabela(QWidget* pare
   {
     QGroupBox* g = grupa(" Zestawienie dostaw i nabyć towarów VAT-UE ");
     auto* l = new QVBoxLayout(g);
-    auto* uwaga = new QLabel(ui::qs(" Przed stworzeniem informacji Vat-UE, \n"
-                                    "należy przygotować zestawienie dostaw i nabyć towarów,\n"
+    auto* uwaga = new QLabel(ui::qs(" Przed stworzeniem informacji Vat-UE, "
+                                    "należy przygotować zestawienie dostaw i nabyć towarów, "
                                     "wykorzystując poniższe przyciski."),
                              g);
     uwaga->setWordWrap(true);
     l->addWidget(uwaga);
     auto* siatka = new QGridLayout;
+    siatka->setSpacing(2);
     const char* kwartaly[] = {"I  kwartał", "II  kwartał", "III kwartał", "IV kwartał"};
     for (int q = 1; q <= 4; ++q) {
       QPushButton* b = przycisk(g, ("Klaw" + std::to_string(q) + "K").c_str(), kwartaly[q - 1],
                                 nullptr, [this, q] { Klaw1KClick(q); });
       b->setProperty("Tag", q);
       przyciskiKwartalow.push_back(b);
-      siatka->addWidget(b, q - 1, 0, 1, 3);
+      siatka->addWidget(b, (q - 1) / 2, ((q - 1) % 2) * 3, 1, 3);
     }
     for (int m = 1; m <= 12; ++m) {
       QPushButton* b = przycisk(g, ("BitBtn" + std::to_string(m)).c_str(), kRzymskie[m - 1],
                                 nullptr, [this, m] { BitBtn1Click(m); });
       b->setProperty("Tag", m);
       przyciskiMiesiecy.push_back(b);
-      siatka->addWidget(b, 4 + (m - 1) / 3, (m - 1) % 3);
+      siatka->addWidget(b, 2 + (m - 1) / 6, (m - 1) % 6);
     }
     l->addLayout(siatka);
   }
@@ -292,4 +316,70 @@ void TInformacjaUniaEuropejska_Tabela::klawEVatClick() {
   const TInformacjaVatUE d = t.isEmpty() ? TInformacjaVatUE{} : TInformacjaVatUE::zWiersza(t);
   const WynikPlikuXml w = zapiszPlikVatUE(d, BazyKsiega->bPodatnik, BazyLista->bDawca);
   ui::info(w.komunikat);
+}
+
+namespace {
+
+// Prints a report form of the current row as the user's settings say; a failure is reported.
+template <class W>
+void drukujFormularz(db::Table& t, QWidget* rodzic) {
+  rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
+  W w(t);
+  rep::printAsSettings(w.QuickRep1, u, "Błąd wydruku:  \"VAT-UE\"", rodzic, urzadzeniaWydruku());
+  zapamietajDrukarke(u);
+}
+
+}  // namespace
+
+void TInformacjaUniaEuropejska_Tabela::DrukVatUEClick() {
+  db::Table& t = tabela();
+  if (t.isEmpty()) return;
+  try {
+    if (TInformacjaVatUE::zWiersza(t).korekta())
+      drukujFormularz<TInformacjaUniaEuropejska_WydrukKorektaPoltax>(t, this);
+    else
+      drukujFormularz<TInformacjaUniaEuropejska_WydrukPoltax>(t, this);
+  } catch (const std::exception&) {
+    ui::info("Błąd wydruku:  \"VAT-UE\"");
+  }
+}
+
+void TInformacjaUniaEuropejska_Tabela::DrukZalacznikaClick(char grupa) {
+  db::Table& t = tabela();
+  if (t.isEmpty()) return;
+  try {
+    if (grupa == 'D')
+      drukujFormularz<TInformacjaUniaEuropejska_WydrukAPoltax>(t, this);
+    else if (grupa == 'N')
+      drukujFormularz<TInformacjaUniaEuropejska_WydrukBPoltax>(t, this);
+    else
+      drukujFormularz<TInformacjaUniaEuropejska_WydrukCPoltax>(t, this);
+  } catch (const std::exception&) {
+    ui::info("Błąd wydruku:  \"VAT-UE\"");
+  }
+}
+
+void TInformacjaUniaEuropejska_Tabela::KlawDrukujClick() {
+  db::Table& p = praca();
+  if (!p.active() || p.isEmpty()) return;
+  if (!ui::askYes("Czy wydrukować zestawienie wewnątrzwspólnotowych dostaw i nabyć towarów ?",
+                  ui::mrYes))
+    return;
+  db::Table& konfig = BazyKsiega->bKonfig;
+  ui::TableGuard tabele({{&konfig, "Błąd otwarcia:  " + konfig.tableName()}});
+  if (!tabele) return;
+  const std::string blad = "Błąd:  wydruk zestawienia WDT/WNT!";
+  p.disableControls();
+  try {
+    TInformacjaUniaEuropejska_Zestawienie w(
+        p, konfig.fieldByName("FirmaDruk").asString(), konfig.fieldByName("MiastoDruk").asString(),
+        MKsiega().dataPodpowiadana.toString(), MKsiega().rokRoboczy);
+    rep::UserPrintSettings u = ustawieniaWydruku();
+    rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
+    zapamietajDrukarke(u);
+  } catch (const std::exception&) {
+    ui::info(blad);
+  }
+  p.first();
+  p.enableControls();
 }

@@ -25,6 +25,11 @@ class TInformacjaUniaEuropejska_Tabela : public ui::GridForm {
   QPushButton* KlawPopraw = nullptr;
   QPushButton* KlawUsun = nullptr;
   QPushButton* KlawPowtorz = nullptr;
+  QPushButton* KlawDrukuj = nullptr;
+  QPushButton* DrukVatUE = nullptr;
+  QPushButton* DrukVatUE_A = nullptr;
+  QPushButton* DrukVatUE_B = nullptr;
+  QPushButton* DrukVatUE_C = nullptr;
   QPushButton* klawEVat = nullptr;
   QPushButton* KlawExit = nullptr;
   // "I  kwartał" .. "IV kwartał" (Tag 1..4) and "I" .. "XII" (Tag 1..12).
@@ -36,6 +41,10 @@ class TInformacjaUniaEuropejska_Tabela : public ui::GridForm {
   void KlawPoprawClick();
   void KlawPowtorzClick();
   void klawEVatClick();
+  void DrukVatUEClick();
+  // The attachment of group 'D' (A), 'N' (B) or 'U' (C).
+  void DrukZalacznikaClick(char grupa);
+  void KlawDrukujClick();
 
  protected:
   void formActivate() override;

@@ -16,6 +16,7 @@
 #include "payments/polecenia_przelewow.h"
 #include "payments/polecenia_rozrachunkow.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
+#include "vat_declarations/polecenia_informacji_vat27.h"
 #include "vat_declarations/polecenia_informacji_vatue.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
@@ -36,4 +37,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaKonfiguracjiDrukow(okno);
   podlaczPoleceniaDeklaracjiVat7(okno);
   podlaczPoleceniaInformacjiVatUE(okno);
+  podlaczPoleceniaInformacjiVat27(okno);
 }

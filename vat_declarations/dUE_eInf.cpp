@@ -31,15 +31,6 @@ db::Table& tabela() {
 
 constexpr const char* kBlednyNipVatUE = "Numer  NIP  jest nieprawidłowy! Sprawdź ...";
 
-// The layout a button row sits in, found among the form's own rows.
-QBoxLayout* wierszPrzycisku(QLayout* uklad, QWidget* przycisk) {
-  if (!uklad) return nullptr;
-  if (uklad->indexOf(przycisk) >= 0) return qobject_cast<QBoxLayout*>(uklad);
-  for (int i = 0; i < uklad->count(); ++i)
-    if (QBoxLayout* w = wierszPrzycisku(uklad->itemAt(i)->layout(), przycisk)) return w;
-  return nullptr;
-}
-
 }  // namespace
 
 FormularzInformacjiVatUE::FormularzInformacjiVatUE(QWidget* parent)
@@ -252,7 +243,7 @@ TInformacjaUniaEuropejska_Edycja::TInformacjaUniaEuropejska_Edycja(QWidget* pare
   KlawPobierz->setObjectName("KlawPobierz");
   KlawPobierz->setAutoDefault(false);
   connect(KlawPobierz, &QPushButton::clicked, this, [this] { KlawPobierzClick(); });
-  if (QBoxLayout* r = wierszPrzycisku(layout(), KlawZatwierdz)) r->insertWidget(0, KlawPobierz);
+  addRowButton(KlawPobierz);
   resize(990, 720);
 }
 

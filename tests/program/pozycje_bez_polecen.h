@@ -33,7 +33,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MWydruk", "TABELA z dokumentami do korekty podatku VAT"},
     {"MWydruk", "Wskaźnik do rozliczenia pod.naliczonego  ( dek. VAT-7 )"},
     {"MWydruk", "Ustalenie korekty podatku naliczonego  ( dek. VAT-7 )"},
-    {"MWydruk", "VAT-27   Informacja podsumowująca w obrocie krajowym"},
     // "  &Samochód  "
     {"MPojazd", "Ewidencja przebiegu pojazdów "},
     {"MPojazd", "Koszty eksploatacji pojazdów "},

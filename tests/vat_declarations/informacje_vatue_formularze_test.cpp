@@ -151,6 +151,44 @@ TEST(InformacjeVatUEFormularze, NowaZGrudniaZPobranymZestawieniem) {
   EXPECT_TRUE(core::fileExistsIgnoreCase(f.folder, "VAT_UE.DBF"));
 }
 
+TEST(InformacjeVatUEFormularze, SprawdzenieNipIPonownaAktywacja) {
+  FirmaVatUE f;
+  ui::GTestDriver driver;
+  wybierzOkres(driver, "2015", "03");
+  driver.onMessage(kBrakPoprzedniejInformacjiVatUE, ui::mrOk, 1);
+  driver.onMessage("Numer  NIP  jest nieprawidłowy! Sprawdź ...", ui::mrOk, 3);
+  driver.onMessage(kBrakNipInformacjiVatUE, ui::mrOk, 1);
+  driver.onForm<TInformacjaUniaEuropejska_Edycja>([](TInformacjaUniaEuropejska_Edycja& e) {
+    EXPECT_EQ(e.trybEdycji, 6);
+    // Without a NIP the form stays open.
+    ui::press(*e.KlawZatwierdz);
+    EXPECT_EQ(e.modalResult(), ui::mrNone);
+    struct Przypadek {
+      const char* nip;
+      bool dobry;
+    };
+    for (const Przypadek& p : {Przypadek{"526-000-12-46", true}, Przypadek{"526-000-12-4", false},
+                               Przypadek{"52600012461", false}, Przypadek{"526-000-12-47", false},
+                               Przypadek{"", true}}) {
+      SCOPED_TRACE(p.nip);
+      e.DBEditNip->setText(QString::fromUtf8(p.nip));
+      EXPECT_EQ(e.DBEditNipExit(), p.dobry);
+    }
+    // A second activation (after a picker closed) keeps the row and shows page "  A, B  ".
+    e.pages()->setCurrentWidget(e.TabSheetCD);
+    ui::Form::reactivateTop();
+    EXPECT_EQ(e.pages()->currentWidget(), e.TabSheetAB);
+    EXPECT_EQ(BazyRejestr->bDekVatUE.state(), db::DataSetState::Insert);
+    ui::typeText(*e.DBEditNip, "5260001246");
+    ui::press(*e.KlawZatwierdz);
+  });
+  wTabeli([](TInformacjaUniaEuropejska_Tabela& t) { ui::press(*t.KlawNowy); }, driver);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(
+      f.wiersze({"P_NIP", "D_MIESIAC", "DeklaVat7K"}),
+      (std::vector<Pola>{{{"P_NIP", "5260001246"}, {"D_MIESIAC", "03"}, {"DeklaVat7K", "M"}}}));
+}
+
 TEST(InformacjeVatUEFormularze, OkresZKorektaIstnieje) {
   FirmaVatUE f;
   f.informacje({informacja("2015", "03", "X")});

@@ -13,10 +13,12 @@
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
 #include "fixtures/temp_folder.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
+#include "platform/reports/printout.h"
 #include "platform/reports/render.h"
 #include "vat_declarations/d27_dVat.h"
 #include "vat_declarations/d27_eRek.h"
@@ -249,6 +251,37 @@ TEST(WydrukVat27, ArkuszeIWiersze) {
   std::string nip;
   for (int i = 1; i <= 10; ++i) nip += tekst(a1.pages[0], "Nip" + std::to_string(i));
   EXPECT_EQ(nip, "5260001246");
+}
+
+TEST(InformacjeVat27Formularze, WydrukArkuszPoArkuszu) {
+  FirmaVat27 f;
+  f.dodaj(BazyRejestr->bDekVat27, {naglowek("1", "03", "1")});
+  std::vector<Pola> c, d;
+  for (int i = 1; i <= 31; ++i)
+    c.push_back(
+        pozycja("1", std::to_string(i).c_str(), ("C" + std::to_string(100 + i)).c_str(), "1"));
+  for (int i = 1; i <= 12; ++i)
+    d.push_back(
+        pozycja("1", std::to_string(i).c_str(), ("D" + std::to_string(100 + i)).c_str(), "2"));
+  f.dodaj(BazyRejestr->bDekVat27C, c);
+  f.dodaj(BazyRejestr->bDekVat27D, d);
+  std::vector<rep::Document> wydruki;
+  const rep::PrintDevices poprzednie = urzadzeniaWydruku();
+  urzadzeniaWydruku().print = [&](const rep::Document& w, const rep::PrintSettings&) {
+    wydruki.push_back(w);
+  };
+  urzadzeniaWydruku().preview = [&](rep::Report& r, int&, QWidget*) {
+    wydruki.push_back(r.prepare());
+  };
+  ui::GTestDriver driver;
+  wTabeli([](TInformacjaVat27_Tabela& t) { ui::press(*t.DrukVat27); }, driver);
+  urzadzeniaWydruku() = poprzednie;
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  ASSERT_EQ(wydruki.size(), 2u);
+  EXPECT_EQ(tekst(wydruki[0].pages[0], "Zalacznik"), "1 / 2");
+  EXPECT_EQ(tekst(wydruki[1].pages[0], "C1_c"), "C131");
+  EXPECT_EQ(tekst(wydruki[1].pages[1], "D2_c"), "D112");
+  EXPECT_EQ(tekst(wydruki[1].pages[1], "RazemC"), "300,00");
 }
 
 // Forms and printout pages as the screenshot tool builds them.

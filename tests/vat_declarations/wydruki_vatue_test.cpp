@@ -10,13 +10,17 @@
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
+#include "platform/reports/printout.h"
 #include "platform/reports/render.h"
 #include "vat_declarations/dUE_dInf.h"
+#include "vat_declarations/dUE_gTab.h"
 #include "vat_declarations/firma_vat7.h"
 #include "vat_declarations/informacja_vatue.h"
+#include "vat_declarations/polecenia_informacji_vatue.h"
 
 namespace {
 
@@ -172,6 +176,54 @@ TEST(WydrukiVatUE, ZestawienieZSumami) {
   EXPECT_EQ(tekst(p, "NabyciaTowary"), "50,00");
   EXPECT_FALSE(doc.pages[0].findTexts("Müller  Berlin").empty());
   EXPECT_FALSE(doc.pages[0].findTexts("1000,50").empty());
+}
+
+TEST(WydrukiVatUEPolecenia, FormularzKorektaZalacznikIZestawienie) {
+  vat7_test::FirmaVat7 firma;
+  Pola k = marzec();
+  k.push_back({"KorektaVAT", "X"});
+  {
+    db::Table& t = BazyRejestr->bDekVatUE;
+    t.open();
+    for (const Pola& w : {marzec(), k}) {
+      t.append();
+      for (const auto& [pole, wartosc] : w) t.fieldByName(pole).setAsString(wartosc);
+      t.post();
+    }
+    t.close();
+  }
+  std::vector<rep::Document> wydruki;
+  const rep::PrintDevices poprzednie = urzadzeniaWydruku();
+  urzadzeniaWydruku().print = [&](const rep::Document& w, const rep::PrintSettings&) {
+    wydruki.push_back(w);
+  };
+  urzadzeniaWydruku().preview = [&](rep::Report& r, int&, QWidget*) {
+    wydruki.push_back(r.prepare());
+  };
+  ui::GTestDriver driver;
+  driver.onMessage("Czy wydrukować zestawienie wewnątrzwspólnotowych dostaw i nabyć towarów ?",
+                   ui::mrYes, 1);
+  driver.onForm<TInformacjaUniaEuropejska_Tabela>([&](TInformacjaUniaEuropejska_Tabela& t) {
+    // An empty summary prints nothing and asks nothing.
+    ui::press(*t.KlawDrukuj);
+    ui::press(*t.DrukVatUE);  // the last row: the correction
+    BazyRejestr->bDekVatUE.first();
+    ui::press(*t.DrukVatUE);
+    ui::press(*t.DrukVatUE_B);
+    zapiszZestawienieVatUE(
+        BazyKsiega->bBazaPomoc,
+        {{"D", "DE", "1", 1, core::Currency::parse("5"), {}, "", "03", "A", ""}});
+    ui::press(*t.KlawDrukuj);
+    ui::press(*t.KlawExit);
+  });
+  mInformacjaWewnatrzwspolnotowaClick();
+  urzadzeniaWydruku() = poprzednie;
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  ASSERT_EQ(wydruki.size(), 4u);
+  EXPECT_EQ(tekst(wydruki[0].pages[0], "Nazwa"), "VAT-UEK");
+  EXPECT_EQ(tekst(wydruki[1].pages[0], "Nazwa"), "VAT-UE");
+  EXPECT_EQ(tekst(wydruki[2].pages[0], "Nazwa"), "VAT-UE/B");
+  EXPECT_EQ(tekst(wydruki[3].pages.back(), "DostawyTowary"), "5,00");
 }
 
 // Pages of the printouts as pictures, for looking at.

@@ -49,7 +49,7 @@ ui::GridFormDescription opis() {
   d.columns = {{"D_KWARTAL", "K", 26},
                {"D_MIESIAC", "M-c", 36},
                {"D_ROK", "Rok", 45},
-               {"KOREKTAVAT", "Korekta", 55},
+               {"KOREKTAVAT", "Korekta", 55, false, {}, 0xFF0000},
                {"WYPELNIONO", "Data wypełnienia", 100},
                {"P_NIP", "Nr NIP", 100},
                {"D_VATUE_A", "UE/A", 40},

@@ -4,6 +4,7 @@
 // the XML button; the table routines of the commands; and the screenshots of the forms.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QTabWidget>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@
 #include "fixtures/temp_folder.h"
 #include "ledger/kK_sKont.h"
 #include "platform/core/files.h"
+#include "platform/forms/db_grid.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
@@ -257,6 +259,10 @@ TEST(InformacjeVatUEFormularze, UsuniecieIPlikXml) {
   driver.onMessage("Czy usunąć  \"Informację za okres  2 / 2015\" ?", ui::mrYes, 1);
   wTabeli(
       [](TInformacjaUniaEuropejska_Tabela& t) {
+        // The correction column in red.
+        ui::DataSetModel& m = t.grid()->gridModel();
+        EXPECT_EQ(m.data(m.index(0, 3), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        EXPECT_FALSE(m.data(m.index(0, 2), Qt::ForegroundRole).isValid());
         ui::press(*t.klawEVat);
         ui::press(*t.KlawUsun);
       },

@@ -24,9 +24,10 @@ void naglowekKolumn(F& f, double y, const char* nazwa) {
   f.tekst({}, 30, y, "Nastąpiła\nzmiana\ndanych", F::arial(7), 60, rep::Alignment::Center).height =
       30;
   f.tekst({}, 92, y, nazwa, F::arial(8), 330, rep::Alignment::Center);
-  f.tekst({}, 424, y, "Numer identyfikacji podatkowej (NIP) nabywcy", F::arial(8), 150,
-          rep::Alignment::Center)
-      .height = 30;
+  rep::Label& nip = f.tekst({}, 424, y, "Numer identyfikacji podatkowej (NIP) nabywcy", F::arial(8),
+                            150, rep::Alignment::Center);
+  nip.height = 30;
+  nip.wordWrap = true;
   f.tekst({}, 576, y, "Kwota transakcji w zł, gr", F::arial(8), 150, rep::Alignment::Center);
 }
 

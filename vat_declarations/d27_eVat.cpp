@@ -275,7 +275,6 @@ void TInformacjaVat27_Edycja::KlawUsunClick(char czesc) {
 
 void TInformacjaVat27_Edycja::KlawPobierzClick() {
   if (!kopiaC.active()) return;
-  const QString napis = KlawPobierz->text();
   const TNaglowekVat27 n = TNaglowekVat27::zWiersza(naglowki());
   setCursor(Qt::WaitCursor);
   const WynikPobraniaVat27 w =
@@ -284,7 +283,6 @@ void TInformacjaVat27_Edycja::KlawPobierzClick() {
         KlawPobierz->repaint();
       });
   unsetCursor();
-  if (w.komunikaty.empty()) KlawPobierz->setText(napis);
   for (const std::string& k : w.komunikaty) ui::info(k);
   Edit13->setText(ui::qs(kwotaWKratkachVat27(w.razem)));
   pages()->setCurrentWidget(TabSheet2);

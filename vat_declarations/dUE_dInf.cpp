@@ -22,6 +22,7 @@ std::string kwotaPozycji(const TInformacjaVatUE& d, char grupa, int numer) {
 // Where the cells of a position row stand.
 struct Kolumny {
   double kraj = 49, nip = 137, kwotaOd = 473, kwotaDo = 638, trans = 678;
+  double wysokosc = 28;
 };
 
 struct Rysunek {
@@ -34,11 +35,12 @@ struct Rysunek {
   }
   // One position row: the boxes and, named by the position's fields, its values.
   void pozycja(char grupa, int numer, double y, const Kolumny& k, const std::string& opis = {}) {
-    f.ramka(0, y, kSzerokosc, 28);
+    const double h = k.wysokosc;
+    f.ramka(0, y, kSzerokosc, h);
     f.tekst({}, 4, y + 6, opis.empty() ? std::to_string(numer) + "." : opis, F::arial(9), 44);
-    f.ramka(k.kraj, y, 88, 28);
-    f.ramka(k.nip, y, k.kwotaOd - k.nip - 4, 28);
-    f.ramka(k.kwotaOd, y, k.kwotaDo - k.kwotaOd, 28);
+    f.ramka(k.kraj, y, 88, h);
+    f.ramka(k.nip, y, k.kwotaOd - k.nip - 4, h);
+    f.ramka(k.kwotaOd, y, k.kwotaDo - k.kwotaOd, h);
     const auto nazwa = [&](const char* p) { return polePozycjiVatUE(grupa, numer, p); };
     f.tekst(nazwa("_Kraj"), k.kraj + 4, y + 4, d.tekst(nazwa("_Kraj")), F::arial(19), 80);
     f.tekst(nazwa("_NrNip"), k.nip + 4, y + 4, d.tekst(nazwa("_NrNip")), F::arial(19),
@@ -46,7 +48,7 @@ struct Rysunek {
     f.tekst(nazwa("_Kwota"), k.kwotaOd, y + 4, kwotaPozycji(d, grupa, numer), F::times(19),
             k.kwotaDo - k.kwotaOd - 4, rep::Alignment::Right);
     if (grupa != 'U') {
-      f.ramka(k.trans - 8, y, 40, 28);
+      f.ramka(k.trans - 8, y, 40, h);
       f.tekst(nazwa("_Trans"), k.trans, y + 5, d.tekst(nazwa("_Trans")), F::arial(16), 24,
               rep::Alignment::Center);
     }
@@ -200,7 +202,8 @@ TInformacjaUniaEuropejska_WydrukKorektaPoltax::TInformacjaUniaEuropejska_WydrukK
   r.title = "Korekta informacji VAT-UEK";
   strona(r);
   const TInformacjaVatUE d = wiersz(ds);
-  const Kolumny towary{103, 187, 479, 638, 678}, uslugi{103, 187, 497, 662, 0};
+  // The pairs stand closer than the statement's rows.
+  const Kolumny towary{103, 187, 479, 638, 678, 24}, uslugi{103, 187, 497, 662, 0, 24};
 
   Rysunek s{F(r.addBand(rep::BandType::Title, kWysokoscStrony)), d};
   naglowekFormularza(s, "VAT-UEK",

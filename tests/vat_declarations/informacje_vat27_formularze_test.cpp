@@ -131,6 +131,45 @@ TEST(InformacjeVat27Formularze, NowaZWpisanymWierszem) {
   EXPECT_FALSE(BazyRejestr->bDekVat27.active());
 }
 
+TEST(InformacjeVat27Formularze, RezygnacjaNieZostawiaSladu) {
+  FirmaVat27 f;
+  f.dodaj(BazyRejestr->bDekVat27, {naglowek("1", "02", "1")});
+  ui::GTestDriver driver;
+  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
+      [](TWybierzDeklaracje_Vat7_Pit4& o) {
+        o.ComboBox1->setEditText("2015");
+        o.ComboBox2->setEditText("03");
+        ui::press(*o.KlawZatwierdz);
+      },
+      1);
+  driver.onForm<TInformacjaVat27_EdycjaRekordu>([](TInformacjaVat27_EdycjaRekordu& r) {
+    r.EditNip->setText("111");
+    ui::press(*r.KlawZatwierdz);
+  });
+  driver.onMessage("Numer  NIP  jest nieprawidłowy! Sprawdź ...", ui::mrOk, 2);
+  driver.onForm<TInformacjaVat27_Edycja>([](TInformacjaVat27_Edycja& e) {
+    // Continuing February's statement: its taxpayer data, a new first filing.
+    EXPECT_EQ(e.trybEdycji, TrybVat27::NowyZPoprzedniego);
+    db::Table& t = BazyRejestr->bDekVat27;
+    EXPECT_EQ(t.fieldByName("PELNANAZWA").asString(), "Firma");
+    EXPECT_EQ(t.fieldByName("VAT_MIESIA").asString(), "03");
+    EXPECT_EQ(t.fieldByName("WYPELNIONO").asString(), "20-04-2015");
+    for (const auto& [nip, dobry] :
+         {std::pair{"526-000-12-46", true}, std::pair{"526000124", false},
+          std::pair{"5260001247", false}}) {
+      e.DBEdit3->setText(QString::fromUtf8(nip));
+      EXPECT_EQ(e.DBEdit3Exit(), dobry) << nip;
+    }
+    ui::press(*e.KlawNowyC);
+    EXPECT_EQ(e.kopiaC.recordCount(), 1);
+    ui::press(*e.KlawRezygnuj);
+  });
+  wTabeli([](TInformacjaVat27_Tabela& t) { ui::press(*t.KlawNowy); }, driver);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(f.wiersze(BazyRejestr->bDekVat27, {"VAT_MIESIA"}).size(), 1u);
+  EXPECT_TRUE(f.wiersze(BazyRejestr->bDekVat27C, {"VAT_NRNIP0"}).empty());
+}
+
 TEST(InformacjeVat27Formularze, PoprawaUsuwaWierszIKorekty) {
   FirmaVat27 f;
   f.dodaj(BazyRejestr->bDekVat27, {naglowek("1", "03", "1"), naglowek("2", "02", "1")});

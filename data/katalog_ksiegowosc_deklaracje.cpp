@@ -166,6 +166,12 @@ void dodajTabeleDeklaracji(std::vector<OpisTabeli>& katalog) {
                            "Kwota_NBR:F Uwagi:C10 ZnakWyboru:C1",
                            495));
   katalog.push_back(tabela("DEKVATUE", "DEKVATUE.dBF", informacjaVatUE(), 8224));
+  // The period summary of the VAT-UE function, created empty each time the function opens.
+  katalog.push_back(tabela("VAT_UE", "VAT_UE.DBF",
+                           "Baza_Index:C3 Rejestr_SZ:C1 KodKraju:C2 NrNip:C13 NrKontrah:W "
+                           "Kwota_NETT:Y Kwota_NBR:Y Nr_Kwartal:C1 Nr_Miesiac:C2 Kontrahent:C60 "
+                           "Adres:C60",
+                           189, {{"IndexVatUE", "Baza_Index"}}));
   // The record lengths of the VAT-27 tables are not fixed: they follow the engine's Integer.
   katalog.push_back(
       tabela("DEK_V27", "DEK_V27.dBF", kNaglowekVat27, 0, {{"IndexVAT", "VAT_INDEKS"}}));

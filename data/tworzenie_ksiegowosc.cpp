@@ -209,6 +209,9 @@ void utworzMarzaRejestr(db::Table& bMarzaRejestr, const std::string& folder,
 void utworzDekVatUE(db::Table& bDekVatUE, const std::string& folder, const std::string& plik) {
   utworzDeklaracje(bDekVatUE, "DEKVATUE", folder, plik);
 }
+void utworzZestawienieVatUE(db::Table& bBazaPomoc, const std::string& folder) {
+  utworzDeklaracje(bBazaPomoc, "VAT_UE", folder, "VAT_UE.DBF");
+}
 
 bool utworzDekVat27(db::Table& bPomoc, const std::string& folder, const std::string& plik,
                     const PonawianieTworzenia& ponawianie) {

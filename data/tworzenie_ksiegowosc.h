@@ -70,6 +70,8 @@ void utworzMarzaTabele(db::Table& bMarzaTabela, const std::string& folder,
 void utworzMarzaRejestr(db::Table& bMarzaRejestr, const std::string& folder,
                         const std::string& plik);
 void utworzDekVatUE(db::Table& bDekVatUE, const std::string& folder, const std::string& plik);
+// The VAT-UE work table VAT_UE.DBF in `folder`, empty, with its index "IndexVatUE".
+void utworzZestawienieVatUE(db::Table& bBazaPomoc, const std::string& folder);
 
 // How the VAT-27 creators wait between attempts and show their one failure message; the
 // defaults sleep and show an information box with the application title.

@@ -19,6 +19,8 @@
 #include "personnel/polecenia_kadr.h"
 #include "payments/polecenia_rozrachunkow.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
+#include "vat_declarations/polecenia_informacji_vat27.h"
+#include "vat_declarations/polecenia_informacji_vatue.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
 #include "vat_declarations/polecenia_korekt.h"
 
@@ -42,4 +44,6 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaSrodkow(okno);
   podlaczPoleceniaKadr(okno);
   podlaczPoleceniaKorekt(okno);
+  podlaczPoleceniaInformacjiVatUE(okno);
+  podlaczPoleceniaInformacjiVat27(okno);
 }

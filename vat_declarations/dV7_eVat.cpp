@@ -36,15 +36,6 @@ db::DataSource* zrodlo() {
   return &BazyRejestr->dsDekVat7;
 }
 
-// The layout a button row sits in, found among the form's own rows.
-QBoxLayout* wierszPrzycisku(QLayout* uklad, QWidget* przycisk) {
-  if (!uklad) return nullptr;
-  if (uklad->indexOf(przycisk) >= 0) return qobject_cast<QBoxLayout*>(uklad);
-  for (int i = 0; i < uklad->count(); ++i)
-    if (QBoxLayout* w = wierszPrzycisku(uklad->itemAt(i)->layout(), przycisk)) return w;
-  return nullptr;
-}
-
 QPushButton* przyciskPaska(QWidget* rodzic, const std::string& napis, const char* ikona) {
   auto* b = new QPushButton(ui::themeIcon(ikona), ui::qs(napis), rodzic);
   b->setAutoDefault(false);
@@ -329,10 +320,8 @@ TDeklaracja_Vat7_Edycja::TDeklaracja_Vat7_Edycja(QWidget* parent)
   KlawOblicz->setToolTip(ui::qs(" Obliczenie deklaracji VAT-7. "));
   connect(KlawPobierz, &QPushButton::clicked, this, [this] { KlawPobierzClick(); });
   connect(KlawOblicz, &QPushButton::clicked, this, [this] { KlawObliczClick(); });
-  if (QBoxLayout* r = wierszPrzycisku(layout(), KlawZatwierdz)) {
-    r->insertWidget(0, KlawPobierz);
-    r->insertWidget(1, KlawOblicz);
-  }
+  addRowButton(KlawPobierz);
+  addRowButton(KlawOblicz);
   KlawZatwierdz->setText(ui::qs("&Zatwierdź"));
   KlawRezygnuj->setText(ui::qs("&Rezygnuj"));
   KlawZatwierdz->setEnabled(false);

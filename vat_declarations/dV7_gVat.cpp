@@ -24,6 +24,7 @@
 #include "vat_declarations/dV7_eVat.h"
 #include "vat_declarations/dV7_zVat.h"
 #include "vat_declarations/deklaracja_vat7.h"
+#include "vat_declarations/formularz_urzedowy.h"
 #include "vat_declarations/plik_vat7.h"
 #include "vat_declarations/tabela_vat7.h"
 
@@ -249,17 +250,6 @@ namespace {
 constexpr const char* kBladKonfiguracji =
     "Błąd otwarcia:  konfiguracja programu!    Powtórz za chwilę ...";
 
-// The user's settings with the economy mode of the print settings.
-rep::UserPrintSettings ustawieniaDeklaracji() {
-  rep::UserPrintSettings u = ustawieniaWydruku();
-  try {
-    if (BazyKsiega->bKonfigDruki.active()) czytajKonfiguracjeDrukow(BazyKsiega->bKonfigDruki, u);
-  } catch (const db::Error&) {
-    // Without the settings record the form prints shaded.
-  }
-  return u;
-}
-
 }  // namespace
 
 void TDeklaracja_Vat7_Tabela::DrukVat7Click() {
@@ -267,7 +257,7 @@ void TDeklaracja_Vat7_Tabela::DrukVat7Click() {
   if (t.isEmpty()) return;
   ui::TableGuard konfig({{&BazyKsiega->bKonfig, kBladKonfiguracji}});
   if (!konfig) return;
-  rep::UserPrintSettings u = ustawieniaDeklaracji();
+  rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
   TDeklaracja_Vat7_WydrukPoltax w(t);
   rep::printAsSettings(w.QuickRep1, u, rep::kPrintFailed, this, urzadzeniaWydruku());
   zapamietajDrukarke(u);
@@ -278,7 +268,7 @@ void TDeklaracja_Vat7_Tabela::klawVat7_s12Click() {
   if (t.isEmpty()) return;
   ui::TableGuard konfig({{&BazyKsiega->bKonfig, kBladKonfiguracji}});
   if (!konfig) return;
-  rep::UserPrintSettings u = ustawieniaDeklaracji();
+  rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
   TDeklaracja_Vat7_NadrukNaDruku w(t, BazyKsiega->bKonfigDruki);
   rep::printAsSettings(w.QuickRep1, u, rep::kPrintFailed, this, urzadzeniaWydruku());
   zapamietajDrukarke(u);
@@ -299,7 +289,7 @@ void TDeklaracja_Vat7_Tabela::klawVat7_ZDClick() {
     return;
   }
   const ZestawienieVatZD z = zestawienieVatZD(korekty, d);
-  rep::UserPrintSettings u = ustawieniaDeklaracji();
+  rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
   u.preview = false;
   TDeklaracja_VatZD_WydrukPoltax w(t);
   for (const ArkuszVatZD& a : arkuszeVatZD(z)) {

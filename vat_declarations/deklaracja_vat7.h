@@ -2,48 +2,24 @@
 // One VAT-7 or VAT-7K declaration, a row of DEKVAT7.dBF, held in memory by field name, and the
 // computations of its derived boxes: the box computation of "&Oblicz", the carry-over into a
 // new declaration, and the two quick recomputations of the edit form.
-#include <map>
 #include <optional>
 #include <string>
 
-#include "platform/core/currency.h"
-#include "platform/core/date.h"
-#include "platform/dbase/dataset.h"
-#include "platform/dbase/value.h"
+#include "vat_declarations/wiersz_deklaracji.h"
 
-class TDeklaracjaVat7 {
+class TDeklaracjaVat7 : public WierszDeklaracji {
  public:
-  // Amount of a money field; a blank field counts as 0.
-  core::Currency kwota(const std::string& pole) const;
-  // False for a blank field (no value stored).
-  bool maWartosc(const std::string& pole) const;
-  void ustawKwote(const std::string& pole, core::Currency kwota);
-  // A text field without its trailing blanks ("" when blank).
-  std::string tekst(const std::string& pole) const;
-  void ustawTekst(const std::string& pole, const std::string& tekst);
-  core::Date data(const std::string& pole) const;
-  void ustawDate(const std::string& pole, core::Date data);
-  // A whole-number field (`Zalaczn_ZD`); nullopt when blank.
-  std::optional<long long> liczba(const std::string& pole) const;
-  void ustawLiczbe(const std::string& pole, std::optional<long long> liczba);
-  // Makes the field blank.
-  void wyczysc(const std::string& pole);
-  // A number field read as a floating value (the coefficient `DD4_Netto`).
-  double wartosc(const std::string& pole) const;
-
   // Every field of the current row of a data set with the DEKVAT7 layout.
-  static TDeklaracjaVat7 zWiersza(db::DataSet& wiersz);
-  // Writes every field into the current row (in insert or edit state): fields this record
-  // does not hold become blank.
-  void doWiersza(db::DataSet& wiersz) const;
+  static TDeklaracjaVat7 zWiersza(db::DataSet& wiersz) {
+    TDeklaracjaVat7 d;
+    d.wczytaj(wiersz);
+    return d;
+  }
 
   // Period and kind.
   bool kwartalna() const { return tekst("DeklaVat7K") == "K"; }
   // "2015" + "03" for a monthly, "2015" + "1" for a quarterly declaration.
   std::string okres() const;
-
- private:
-  std::map<std::string, db::Value> pola_;  // names in capitals
 };
 
 // The box computation of "&Oblicz" over the current values: totals of section C, the input

@@ -1,8 +1,21 @@
 #include "vat_declarations/formularz_urzedowy.h"
 
+#include "data/GBazy.h"
 #include "data/pomocnicze.h"
+#include "data/ustawienia_wydruku.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+
+rep::UserPrintSettings ustawieniaFormularzaUrzedowego() {
+  rep::UserPrintSettings u = ustawieniaWydruku();
+  try {
+    if (BazyKsiega && BazyKsiega->bKonfigDruki.active())
+      czytajKonfiguracjeDrukow(BazyKsiega->bKonfigDruki, u);
+  } catch (const db::Error&) {
+    // Without the settings record the form prints shaded.
+  }
+  return u;
+}
 
 std::string kwotaRegulyB(core::Currency kwota) {
   const core::Currency z = zaokraglijDoZlotych(kwota.toDouble());

@@ -5,12 +5,17 @@
 #include <string>
 
 #include "platform/core/currency.h"
+#include "platform/reports/print_settings.h"
 #include "platform/reports/report.h"
 
 // Rule A: whole units rounded half away from zero, "### ### ##0", empty for 0.
 std::string kwotaRegulyA(core::Currency kwota);
 // Rule B: as rule A, with 0 printed as "0".
 std::string kwotaRegulyB(core::Currency kwota);
+
+// The user's print settings with the economy mode of the print settings record KONFDRUK
+// (when it is open; without it the forms print shaded).
+rep::UserPrintSettings ustawieniaFormularzaUrzedowego();
 
 class FormularzUrzedowy {
  public:

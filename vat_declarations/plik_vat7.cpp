@@ -112,23 +112,8 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
   x.zamknij("Naglowek");
 
   x.otworz("Podmiot1", {{"rola", "Podatnik"}});
-  const std::string nip = tylkoCyfry(d.tekst("P_NIP"));
-  if (!zaznaczone(d, "D_Rodzaj1") && zaznaczone(d, "D_Rodzaj2")) {
-    x.otworz("OsobaFizyczna");
-    x.element("NIP", nip);
-    if (podatnik) {
-      x.element("ImiePierwsze", podatnik->imie);
-      x.element("Nazwisko", podatnik->nazwisko);
-      x.element("DataUrodzenia", dataXml(podatnik->urodziny));
-    }
-    x.zamknij("OsobaFizyczna");
-  } else {
-    x.otworz("OsobaNiefizyczna");
-    x.element("NIP", nip);
-    x.element("PelnaNazwa", platnik.pelnaNazwa);
-    x.element("REGON", platnik.regon);
-    x.zamknij("OsobaNiefizyczna");
-  }
+  const bool fizyczna = !zaznaczone(d, "D_Rodzaj1") && zaznaczone(d, "D_Rodzaj2");
+  podmiotXml(x, "", fizyczna, tylkoCyfry(d.tekst("P_NIP")), podatnik, platnik);
   x.zamknij("Podmiot1");
 
   x.otworz("PozycjeSzczegolowe");
@@ -151,97 +136,31 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
   return x;
 }
 
-namespace {
-
-struct BladOdczytu {
-  std::string plik;
-};
-
-std::optional<PodatnikXml> czytajPodatnika(db::Table& t, const std::string& nip) {
-  std::optional<PodatnikXml> p;
-  try {
-    t.open();
-    for (t.first(); !t.eof(); t.next()) {
-      if (t.fieldByName("P_NIP").asString() != core::trimRight(nip)) continue;
-      p = PodatnikXml{t.fieldByName("P_IMIE1").asString(), t.fieldByName("P_NAZWIS").asString(),
-                      t.fieldByName("P_URODZINY").asDate()};
-      break;
-    }
-    t.close();
-  } catch (const std::exception&) {
-    t.close();
-    throw BladOdczytu{core::fileNameOf(t.path())};
-  }
-  return p;
-}
-
-PlatnikXml czytajPlatnika(db::Table& t) {
-  PlatnikXml p;
-  try {
-    t.open();
-    t.first();
-    if (!t.eof()) {
-      p.pelnaNazwa = t.fieldByName("NAZWAPELNA").asString();
-      p.regon = t.fieldByName("DAWCAREGON").asString();
-    }
-    t.close();
-  } catch (const std::exception&) {
-    t.close();
-    throw BladOdczytu{core::fileNameOf(t.path())};
-  }
-  return p;
-}
-
-}  // namespace
-
 WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db::Table& bDawca,
                               const std::string& plikKorekt) {
-  WynikPlikuVat7 w;
-  if (core::trim(d.tekst("US_NazwaNr")).empty()) {
-    w.komunikat = kBrakKoduUrzedu;
-    return w;
-  }
-  const std::string folder = folderPlikowXml(podfolderBiuraVat7(d));
-  try {
-    core::createFolders(folder);
-  } catch (const std::exception&) {
-    w.komunikat = "Błędna konfiguracja:  " + folder;
-    return w;
-  }
-  std::optional<PodatnikXml> podatnik;
-  PlatnikXml platnik;
-  ZestawienieVatZD zd;
-  try {
-    const bool fizyczna = !zaznaczone(d, "D_Rodzaj1") && zaznaczone(d, "D_Rodzaj2");
-    if (fizyczna)
-      podatnik = czytajPodatnika(bPodatnik, d.tekst("P_NIP"));
-    else
-      platnik = czytajPlatnika(bDawca);
-    if (d.liczba("Zalaczn_ZD")) {
-      std::vector<WierszKorektyVat> korekty;
-      if (core::fileExists(plikKorekt)) {
-        try {
-          wczytajKorektyVat(plikKorekt, korekty);
-        } catch (const std::exception&) {
-          throw BladOdczytu{core::fileNameOf(plikKorekt)};
+  if (core::trim(d.tekst("US_NazwaNr")).empty()) return {false, kBrakKoduUrzedu, {}};
+  return zapiszPlikDeklaracji(
+      podfolderBiuraVat7(d), nazwaPlikuVat7(d),
+      [&] {
+        std::optional<PodatnikXml> podatnik;
+        PlatnikXml platnik;
+        ZestawienieVatZD zd;
+        if (!zaznaczone(d, "D_Rodzaj1") && zaznaczone(d, "D_Rodzaj2"))
+          podatnik = czytajPodatnikaXml(bPodatnik, d.tekst("P_NIP"));
+        else
+          platnik = czytajPlatnikaXml(bDawca);
+        if (d.liczba("Zalaczn_ZD")) {
+          std::vector<WierszKorektyVat> korekty;
+          if (core::fileExists(plikKorekt)) {
+            try {
+              wczytajKorektyVat(plikKorekt, korekty);
+            } catch (const std::exception&) {
+              throw BladOdczytuXml{core::fileNameOf(plikKorekt)};
+            }
+          }
+          zd = zestawienieVatZD(korekty, d);
         }
-      }
-      zd = zestawienieVatZD(korekty, d);
-    }
-  } catch (const BladOdczytu& b) {
-    w.komunikat = std::string(kBladPlikuVat7) + "\nBłąd odczytu:  " + b.plik;
-    return w;
-  }
-  const std::string nazwa = nazwaPlikuVat7(d);
-  try {
-    plikDeklaracjiVat7(d, podatnik, platnik, zd).zapisz(folder + nazwa);
-  } catch (const std::exception&) {
-    w.komunikat = kBladPlikuVat7;
-    return w;
-  }
-  w.zapisano = true;
-  w.sciezka = folder + nazwa;
-  w.komunikat =
-      "DEKLARACJA VAT-7 została zapisana w folderze :\n  " + folder + "\npod nazwą :\n  " + nazwa;
-  return w;
+        return plikDeklaracjiVat7(d, podatnik, platnik, zd);
+      },
+      kBladPlikuVat7, "VAT-7");
 }

@@ -7,16 +7,7 @@
 #include "platform/dbase/table.h"
 #include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/pobranie_vat7.h"
-
-// The owner of a natural person's declaration, from PODATNIK.DBF.
-struct PodatnikXml {
-  std::string imie, nazwisko;
-  core::Date urodziny;
-};
-// The firm of a firm's declaration, from the payer record LPDAWCA.DBF.
-struct PlatnikXml {
-  std::string pelnaNazwa, regon;
-};
+#include "vat_declarations/podmiot_xml.h"
 
 // "VAT_" + year + "_" + month or quarter: the office's folder of the period.
 std::string podfolderBiuraVat7(const TDeklaracjaVat7& d);
@@ -29,12 +20,7 @@ std::string nazwaPlikuVat7(const TDeklaracjaVat7& d);
 PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<PodatnikXml>& podatnik,
                            const PlatnikXml& platnik, const ZestawienieVatZD& zd);
 
-// What writing the file ended with: the message for the user, and whether it was saved.
-struct WynikPlikuVat7 {
-  bool zapisano = false;
-  std::string komunikat;
-  std::string sciezka;
-};
+using WynikPlikuVat7 = WynikPlikuXml;
 
 // Reads the owner (bPodatnik), the payer (bDawca) and the correction register `plikKorekt`,
 // then writes the file into the folder of the declaration files. A table that cannot be read
@@ -46,6 +32,4 @@ WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db
 constexpr const char* kPytanieVat7Xml =
     "Czy przygotować  \"Deklarację VAT-7\"  w postaci pliku XML ?\n"
     "( VAT7 - rrrr - mm/k - NIP - nazwa.XML )";
-constexpr const char* kBrakKoduUrzedu =
-    "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...";
 constexpr const char* kBladPlikuVat7 = "Błąd przygotowania \"Deklaracji VAT-7\"";

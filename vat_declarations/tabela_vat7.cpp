@@ -41,13 +41,20 @@ std::string okresWiersza(db::DataSet& t, const std::string& rodzaj) {
 
 NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
                                      const std::string& rodzaj) {
+  return sprawdzNowaDeklaracje(t, okres, rodzaj,
+                               [&rodzaj](db::DataSet& w) { return okresWiersza(w, rodzaj); });
+}
+
+NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
+                                     const std::string& rodzaj,
+                                     const std::function<std::string(db::DataSet&)>& okresW) {
   for (t.first(); !t.eof(); t.next())
-    if (okresWiersza(t, rodzaj) == okres) return NowaDeklaracja::Istnieje;
+    if (okresW(t) == okres) return NowaDeklaracja::Istnieje;
   const std::string poprzedni = okresPoprzedni(okres, rodzaj);
   const int wierszy = t.recordCount();
   t.last();
   for (int i = 0; i < wierszy; ++i, t.prior())
-    if (okresWiersza(t, rodzaj) == poprzedni) return NowaDeklaracja::ZPoprzedniej;
+    if (okresW(t) == poprzedni) return NowaDeklaracja::ZPoprzedniej;
   return NowaDeklaracja::BezPoprzedniej;
 }
 

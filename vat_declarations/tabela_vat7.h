@@ -22,6 +22,11 @@ enum class NowaDeklaracja { Istnieje, BezPoprzedniej, ZPoprzedniej };
 // table is left on the previous period's row nearest the end (ZPoprzedniej), if any.
 NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
                                      const std::string& rodzaj);
+// The same for a table whose rows name their period otherwise (`okresWiersza` of the current
+// row, compared with `okres` and the period before it).
+NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
+                                     const std::string& rodzaj,
+                                     const std::function<std::string(db::DataSet&)>& okresWiersza);
 
 // Rows before May 2004 (the second quarter of 2004) are not corrected in place.
 bool moznaPoprawicWiersz(db::DataSet& t, const std::string& rodzaj);

@@ -212,6 +212,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(Qt::AlignVCenter |
                                (isNumeric(index.column()) ? Qt::AlignRight : Qt::AlignLeft));
+  if (role == Qt::ForegroundRole && columns_[index.column()].color)
+    return QColor::fromRgb(columns_[index.column()].color);
   return {};
 }
 

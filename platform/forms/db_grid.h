@@ -20,6 +20,8 @@ struct GridColumn {
   bool readOnly = false;
   // The text shown for the current row in place of the field's display text.
   std::function<std::string(db::DataSet&)> text = {};
+  // The colour of the column's cells as 0xRRGGBB; 0 keeps the grid's own.
+  unsigned color = 0;
 };
 
 // The rows of a data set as the grid shows them. It reads the rows once and then follows

@@ -31,7 +31,8 @@ EditForm::EditForm(const std::string& caption, QWidget* parent) : Form(parent) {
   column_->addLayout(current_);
   layout_->addLayout(column_);
   layout_->addStretch(1);
-  layout_->addLayout(confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { confirm(); }));
+  confirmRow_ = confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { confirm(); });
+  layout_->addLayout(confirmRow_);
   KlawZatwierdz->setObjectName("KlawZatwierdz");
   KlawRezygnuj->setObjectName("KlawRezygnuj");
   KlawZatwierdz->setToolTip("Zatwierdzenie wprowadzonych informacji ");
@@ -243,6 +244,12 @@ void EditForm::formActivate() {
   for (auto it = controls_.begin(); !target && it != controls_.end(); ++it)
     if ((*it)->isEnabled() && (*it)->focusPolicy() != Qt::NoFocus) target = *it;
   if (target) target->setFocus();
+}
+
+void EditForm::addRowButton(QPushButton* button) {
+  button->setParent(this);
+  button->setAutoDefault(false);
+  confirmRow_->insertWidget(rowButtons_++, button);
 }
 
 }  // namespace ui

@@ -20,6 +20,7 @@
 #include "platform/forms/form.h"
 
 class QGridLayout;
+class QHBoxLayout;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -79,6 +80,8 @@ class EditForm : public Form {
   bool refuse(const std::string& message, QWidget* focus = nullptr);
   // Refuses when the edit holds only blanks.
   bool refuseIfEmpty(QLineEdit* edit, const std::string& message, QWidget* focus = nullptr);
+  // A button of the form's own at the left end of the confirm / cancel row (in the order added).
+  void addRowButton(QPushButton* button);
   // Runs the confirmation as the button does.
   void confirm();
 
@@ -103,6 +106,8 @@ class EditForm : public Form {
   QGridLayout* current_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   QTabWidget* pages_ = nullptr;
+  QHBoxLayout* confirmRow_ = nullptr;
+  int rowButtons_ = 0;
   std::vector<QWidget*> controls_;
   QWidget* firstFocus_ = nullptr;
   bool viewOnly_ = false;

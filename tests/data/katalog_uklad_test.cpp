@@ -84,6 +84,7 @@ TEST(KatalogUklad, TabeleKsiegowosciMajaPodaneRozmiary) {
       {"MARZATAB", 8, 83, F, 0},   {"MARZAREJ", 32, 495, F, 0},  {"DEKVATUE", 870, 8224, F, 0},
       {"DEK_V27", 40, 0, F, 0},    {"DEK_V27C", 6, 0, F, 0},     {"DEK_V27D", 6, 0, F, 0},
       {"K_PLATNO", 28, 336, F, 0},
+      {"VAT_UE", 11, 189, F, 0},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);

@@ -19,8 +19,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  KsięgaP&rzychodów  "
     // "  &Wydruki  "
     {"MWydruk", "PIT-5 ,  PIT-5L   Deklaracja na podatek dochodowy "},
-    {"MWydruk", "VAT-UE   Informacja o wewnątrzwspólnotowych transakcjach  "},
-    {"MWydruk", "VAT-27   Informacja podsumowująca w obrocie krajowym"},
     // "  &Samochód  "
     {"MPojazd", "Ewidencja przebiegu pojazdów "},
     {"MPojazd", "Koszty eksploatacji pojazdów "},

@@ -1,0 +1,324 @@
+// The VAT-27 statement's routines on fixture month tables and an edit copy: the fetch of part C
+// (the carried month, quarters, one NIP summed, hand-typed rows kept), the new header, the
+// correction's purpose numbers up to the refused tenth filing, the sheets of the printout; and
+// the XML file line by line.
+#include <gtest/gtest.h>
+
+#include "data/moduly.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "data/tworzenie_place.h"
+#include "fixtures/temp_folder.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "vat_declarations/informacja_vat27.h"
+#include "vat_declarations/plik_vat27.h"
+
+namespace {
+
+using core::Currency;
+
+Currency zl(const char* t) {
+  return Currency::parse(t);
+}
+
+struct Firma {
+  fixtures::TempFolder katalog{"vat27"};
+  std::string folder = katalog.path() + "/";
+  db::Table kopia{"bDekVat27C"};
+  Firma() {
+    EXPECT_TRUE(utworzDekVat27Pozycje(kopia, folder, "DEK_27Cr.dBF"));
+    kopia.setFolder(folder);
+    kopia.setTableName("DEK_27Cr.dBF");
+    kopia.setIndexName("IndexKOD");
+    kopia.setExclusive(true);
+    kopia.open();
+  }
+  ~Firma() { kopia.close(); }
+  // Documents of kind "A" (or `sz`) with their VAT period, buyer NIP and amount.
+  void miesiac(int m, const char* rok,
+               const std::vector<std::tuple<const char*, const char*, const char*>>& dokumenty,
+               const char* sz = "A") {
+    db::Table t;
+    t.setFolder(folder);
+    const std::string plik = nazwaMiesiaca(1, m, rok);
+    if (!core::fileExistsIgnoreCase(folder, plik)) utworzBazeMiesiaca(t, plik);
+    t.setTableName(plik);
+    t.open();
+    for (const auto& [tn, nip, kwota] : dokumenty) {
+      t.append();
+      t.fieldByName("Rejestr_SZ").setAsString(sz);
+      t.fieldByName("Rejestr_TN").setAsString(tn);
+      t.fieldByName("NrNip").setAsString(nip);
+      t.fieldByName("Kontrahent").setAsString(std::string("Nabywca ") + nip);
+      t.fieldByName("Kwota_NBR").setAsCurrency(zl(kwota));
+      t.post();
+    }
+    t.close();
+  }
+  std::map<std::string, Currency> wiersze() {
+    std::map<std::string, Currency> w;
+    for (const TPozycjaVat27& p : wczytajPozycjeVat27(kopia)) w[p.vatNrNip0] = p.kwotaTra0;
+    return w;
+  }
+};
+
+TNaglowekVat27 naglowek(const char* okres) {
+  return nowyNaglowekVat27(okres, nullptr, {});
+}
+
+TEST(PobranieVat27, MarzecZLutegoNIMarcaA) {
+  Firma f;
+  f.miesiac(2, "2016", {{"N", "111", "100"}, {"A", "111", "9000"}});
+  f.miesiac(3, "2016", {{"A", "111", "20,50"}, {"", "222", "5"}, {"N", "333", "7000"}});
+  f.miesiac(3, "2016", {{"A", "444", "1"}}, "S");  // another register kind
+  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("201603"), f.folder);
+  EXPECT_TRUE(w.komunikaty.empty());
+  EXPECT_EQ(f.wiersze(),
+            (std::map<std::string, Currency>{{"111", zl("120,50")}, {"222", zl("5")}}));
+  EXPECT_EQ(w.razem, zl("125,50"));
+}
+
+TEST(PobranieVat27, KwartalBierzeNZDwochPierwszychMiesiecy) {
+  Firma f;
+  f.miesiac(3, "2016", {{"N", "111", "1"}, {"A", "111", "1000000"}});
+  f.miesiac(4, "2016", {{"N", "111", "10"}, {"A", "111", "20"}});
+  f.miesiac(5, "2016", {{"N", "111", "100"}});
+  f.miesiac(6, "2016", {{"A", "111", "1000"}, {"N", "111", "500000"}});
+  std::vector<int> czytane;
+  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("20162"), f.folder,
+                                                  [&](int m) { czytane.push_back(m); });
+  EXPECT_TRUE(w.komunikaty.empty());
+  EXPECT_EQ(czytane, (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(f.wiersze(), (std::map<std::string, Currency>{{"111", zl("1131")}}));
+}
+
+TEST(PobranieVat27, RokDeklaracjiIStyczenZGrudnia) {
+  Firma f;
+  f.miesiac(12, "2015", {{"N", "111", "3"}});
+  f.miesiac(1, "2016", {{"A", "111", "4"}});
+  f.miesiac(1, "2017", {{"A", "111", "99999"}});
+  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("201601"), f.folder);
+  EXPECT_EQ(f.wiersze(), (std::map<std::string, Currency>{{"111", zl("7")}}));
+  // A missing month is named; the others are read.
+  const WynikPobraniaVat27 b = pobierzCzescCVat27(f.kopia, naglowek("201602"), f.folder);
+  EXPECT_EQ(b.komunikaty, (std::vector<std::string>{
+                              "Błąd w dostępie do bazy z miesiąca 2.  Baza została pominięta w "
+                              "analizie dokumentów."}));
+  EXPECT_EQ(f.wiersze(), (std::map<std::string, Currency>{{"111", zl("0")}}));
+}
+
+TEST(PobranieVat27, WierszeReczneZostajaINipZKreskamiOsobno) {
+  Firma f;
+  f.kopia.append();
+  f.kopia.fieldByName("VAT_NRNIP0").setAsString("999");
+  f.kopia.fieldByName("NAZWA_NAB0").setAsString("Ręczny");
+  f.kopia.fieldByName("KWOTA_TRA0").setAsCurrency(zl("50"));
+  f.kopia.post();
+  f.miesiac(3, "2016",
+            {{"A", "526-000-12-46", "10"}, {"A", "5260001246", "20"}, {"A", "526-000-12-46", "1"}});
+  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("201603"), f.folder);
+  EXPECT_EQ(f.wiersze(),
+            (std::map<std::string, Currency>{
+                {"526-000-12-46", zl("11")}, {"5260001246", zl("20")}, {"999", zl("0")}}));
+  EXPECT_EQ(w.razem, zl("31"));
+  TNaglowekVat27 zly = naglowek("201603");
+  zly.ustawTekst("VAT_MIESIA", "xx");
+  const WynikPobraniaVat27 b = pobierzCzescCVat27(f.kopia, zly, f.folder);
+  EXPECT_EQ(b.komunikaty, std::vector<std::string>{"Błąd daty ..."});
+  EXPECT_EQ(b.razem, zl("0"));
+}
+
+TEST(TabelaVat27, NowyNaglowekIKorekty) {
+  TNaglowekVat27 p = naglowek("20154");
+  p.ustawTekst("VAT_NR_NIP", "5260001246");
+  p.ustawTekst("PELNANAZWA", "Firma");
+  p.ustawTekst("ULICA", "Długa");
+  const core::Date dzien = core::Date::fromYmd(2016, 4, 20);
+  TNaglowekVat27 n = nowyNaglowekVat27("20161", &p, dzien);
+  EXPECT_EQ(n.tekst("VAT_MIESIA"), "1");
+  EXPECT_EQ(n.tekst("MC_KWARTAL"), "K");
+  EXPECT_EQ(n.tekst("CEL_ZLOZEN"), "1");
+  EXPECT_EQ(n.tekst("PELNANAZWA"), "Firma");
+  EXPECT_FALSE(n.maWartosc("ULICA"));
+  EXPECT_EQ(n.data("WYPELNIONO"), dzien);
+  n = nowyNaglowekVat27("201601", nullptr, dzien);
+  EXPECT_EQ(n.tekst("VAT_MIESIA"), "01");
+  EXPECT_EQ(n.tekst("MC_KWARTAL"), "M");
+
+  // The second correction of a period gets "3" and its index; the ninth filing has no next.
+  TNaglowekVat27 ostatni = n;
+  ostatni.ustawTekst("CEL_ZLOZEN", "2");
+  ostatni.ustawTekst("ULICA", "Długa");
+  auto k = korektaVat27(ostatni, 17, dzien);
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->tekst("CEL_ZLOZEN"), "3");
+  EXPECT_EQ(k->tekst("VAT_INDEKS"), "2016013");
+  EXPECT_EQ(k->liczba("NR_RELACJA"), 17);
+  EXPECT_EQ(k->tekst("ULICA"), "Długa");
+  ostatni.ustawTekst("CEL_ZLOZEN", "?");
+  EXPECT_EQ(korektaVat27(ostatni, 18, dzien)->tekst("CEL_ZLOZEN"), "2");
+  ostatni.ustawTekst("CEL_ZLOZEN", "8");
+  EXPECT_EQ(korektaVat27(ostatni, 18, dzien)->tekst("CEL_ZLOZEN"), "9");
+  ostatni.ustawTekst("CEL_ZLOZEN", "9");
+  EXPECT_FALSE(korektaVat27(ostatni, 19, dzien));
+}
+
+TEST(TabelaVat27, ArkuszeWydruku) {
+  struct Przypadek {
+    int c, d, arkuszy;
+    std::vector<std::pair<int, int>> wiersze;  // part C and part D rows of each sheet
+  };
+  const Przypadek przypadki[] = {
+      {0, 2, 1, {{0, 2}}},
+      {19, 0, 1, {{19, 0}}},
+      {30, 12, 2, {{30, 10}, {0, 2}}},
+      {31, 3, 2, {{30, 3}, {1, 0}}},
+      {61, 0, 3, {{30, 0}, {30, 0}, {1, 0}}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.c) + " / " + std::to_string(p.d));
+    const std::vector<TPozycjaVat27> c(p.c), d(p.d);
+    const auto a = arkuszeVat27(c, d);
+    ASSERT_EQ(static_cast<int>(a.size()), p.arkuszy);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].numer, static_cast<int>(i + 1));
+      EXPECT_EQ(a[i].arkuszy, p.arkuszy);
+      EXPECT_EQ(static_cast<int>(a[i].c.size()), p.wiersze[i].first);
+      EXPECT_EQ(static_cast<int>(a[i].d.size()), p.wiersze[i].second);
+      EXPECT_EQ(a[i].zSumami, i + 1 == a.size());
+    }
+  }
+}
+
+std::vector<std::string> wiersze(const PlikXml& x) {
+  std::vector<std::string> w = core::split(x.tresc(), '\n');
+  w.pop_back();
+  for (std::string& s : w) s.pop_back();
+  return w;
+}
+
+TNaglowekVat27 marzec2016() {
+  TNaglowekVat27 n = naglowek("201603");
+  n.ustawTekst("VAT_NR_NIP", "526-000-12-46");
+  n.ustawTekst("KOD_URZAD", "1471");
+  n.ustawTekst("PODATNIK", "1");
+  n.ustawTekst("PELNANAZWA", "Firma Ąęś & Syn");
+  n.ustawKwote("RAZEM_TABC", zl("2734,55"));
+  return n;
+}
+
+TEST(PlikVat27, MiesiecznaWierszPoWierszu) {
+  const std::vector<TPozycjaVat27> c = {{1, 1, "X", "526-000-12-46", "Nabywca & <Syn>", zl("1500")},
+                                        {1, 2, "", "111", "B", zl("1234,5")},
+                                        {1, 3, "", "222", "C", zl("0,05")}};
+  EXPECT_EQ(wiersze(plikInformacjiVat27(marzec2016(), c, {}, std::nullopt, {"Firma & <S>", "123"})),
+            (std::vector<std::string>{
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                "<tns:Deklaracja "
+                "xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2011/06/21/eD/"
+                "DefinicjeTypy/\" xmlns:tns=\"http://crd.gov.pl/wzor/2015/09/04/2565/\">",
+                "<tns:Naglowek>",
+                "<tns:KodFormularza kodSystemowy=\"VAT-27 (1)\" kodPodatku=\"VAT\" "
+                "rodzajZobowiazania=\"Z\" wersjaSchemy=\"1-1E\">VAT-27</tns:KodFormularza>",
+                "<tns:WariantFormularza>1</tns:WariantFormularza>",
+                "<tns:CelZlozenia poz=\"P_8\">1</tns:CelZlozenia>",
+                "<tns:Rok>2016</tns:Rok>",
+                "<tns:Miesiac>03</tns:Miesiac>",
+                "<tns:KodUrzedu>1471</tns:KodUrzedu>",
+                "</tns:Naglowek>",
+                "<tns:Podmiot1 rola=\"Podatnik\">",
+                "<tns:OsobaNiefizyczna>",
+                "<tns:NIP>5260001246</tns:NIP>",
+                "<tns:PelnaNazwa>Firma &amp; &lt;S&gt;</tns:PelnaNazwa>",
+                "<tns:REGON>123</tns:REGON>",
+                "</tns:OsobaNiefizyczna>",
+                "</tns:Podmiot1>",
+                "<tns:PozycjeSzczegolowe>",
+                "<tns:Grupa_C typ=\"G\">",
+                "<tns:P_C1>1</tns:P_C1>",
+                "<tns:P_C2>Nabywca &amp; &lt;Syn&gt;</tns:P_C2>",
+                "<tns:P_C3>5260001246</tns:P_C3>",
+                "<tns:P_C4>1500</tns:P_C4>",
+                "</tns:Grupa_C>",
+                "<tns:Grupa_C typ=\"G\">",
+                "<tns:P_C2>B</tns:P_C2>",
+                "<tns:P_C3>111</tns:P_C3>",
+                "<tns:P_C4>1234.5</tns:P_C4>",
+                "</tns:Grupa_C>",
+                "<tns:Grupa_C typ=\"G\">",
+                "<tns:P_C2>C</tns:P_C2>",
+                "<tns:P_C3>222</tns:P_C3>",
+                "<tns:P_C4>0.05</tns:P_C4>",
+                "</tns:Grupa_C>",
+                "<tns:P_11>2734.55</tns:P_11>",
+                "<tns:P_12>0</tns:P_12>",
+                "</tns:PozycjeSzczegolowe>",
+                "<tns:Pouczenie>Za podanie nieprawdy lub zatajenie prawdy grozi "
+                "odpowiedzialność przewidziana w Kodeksie karnym skarbowym.</tns:Pouczenie>",
+                "</tns:Deklaracja>"}));
+}
+
+TEST(PlikVat27, KwartalnaKorektaOsobyFizycznej) {
+  TNaglowekVat27 n = naglowek("20162");
+  n.ustawTekst("VAT_NR_NIP", "5260001246");
+  n.ustawTekst("CEL_ZLOZEN", "3");
+  n.ustawTekst("PODATNIK", "2");
+  n.ustawKwote("RAZEM_TABD", zl("10"));
+  const auto w = wiersze(
+      plikInformacjiVat27(n, {}, {{1, 1, "X", "1", "Usługobiorca", zl("10")}},
+                          PodatnikXml{"Jan", "Kowalski", core::Date::fromYmd(1970, 1, 2)}, {}));
+  EXPECT_NE(w[1].find("xmlns:tns=\"http://crd.gov.pl/wzor/2015/09/04/2566/\">"), std::string::npos);
+  EXPECT_EQ(w[3],
+            "<tns:KodFormularza kodSystemowy=\"VAT27K (1)\" kodPodatku=\"VAT\" "
+            "rodzajZobowiazania=\"Z\" wersjaSchemy=\"1-1E\">VAT-27</tns:KodFormularza>");
+  EXPECT_EQ(w[5], "<tns:CelZlozenia poz=\"P_8\">2</tns:CelZlozenia>");
+  EXPECT_EQ(w[7], "<tns:Kwartal>2</tns:Kwartal>");
+  EXPECT_EQ(
+      std::vector<std::string>(w.begin() + 11, w.begin() + 30),
+      (std::vector<std::string>{
+          "<tns:OsobaFizyczna>", "<tns:NIP>5260001246</tns:NIP>",
+          "<tns:ImiePierwsze>Jan</tns:ImiePierwsze>", "<tns:Nazwisko>Kowalski</tns:Nazwisko>",
+          "<tns:DataUrodzenia>1970-01-02</tns:DataUrodzenia>", "</tns:OsobaFizyczna>",
+          "</tns:Podmiot1>", "<tns:PozycjeSzczegolowe>", "<tns:P_11>0</tns:P_11>",
+          "<tns:Grupa_D typ=\"G\">", "<tns:P_D1>1</tns:P_D1>", "<tns:P_D2>Usługobiorca</tns:P_D2>",
+          "<tns:P_D3>1</tns:P_D3>", "<tns:P_D4>10</tns:P_D4>", "</tns:Grupa_D>",
+          "<tns:P_12>10</tns:P_12>", "</tns:PozycjeSzczegolowe>",
+          "<tns:Pouczenie>Za podanie nieprawdy lub zatajenie prawdy grozi odpowiedzialność "
+          "przewidziana w Kodeksie karnym skarbowym.</tns:Pouczenie>",
+          "</tns:Deklaracja>"}));
+}
+
+TEST(PlikVat27, NazwaFolderIZapis) {
+  fixtures::TempFolder katalog{"plik-vat27"};
+  const std::string folder = katalog.path() + "/";
+  const std::string poprzedni = katalogProgramu();
+  ustawKatalogProgramu(folder);
+  db::Table podatnik{"bPodatnik"}, dawca{"bDawca"};
+  podatnik.setFolder(folder);
+  podatnik.setTableName("PODATNIK.dBF");
+  utworzPodatnika(podatnik);
+  dawca.setFolder(folder);
+  dawca.setTableName("LPDAWCA.dBF");
+  utworzDawce(dawca, true);
+  TNaglowekVat27 n = marzec2016();
+  EXPECT_EQ(nazwaPlikuVat27(n), "DeklaracjaVAT27_2016-03_5260001246_FIRMAAESSYN.XML");
+  EXPECT_EQ(podfolderBiuraVat27(n), "VAT27_2016_03");
+  WynikPlikuXml w = zapiszPlikVat27(n, {}, {}, podatnik, dawca);
+  ASSERT_TRUE(w.zapisano) << w.komunikat;
+  EXPECT_EQ(w.komunikat, "DEKLARACJA VAT-27 została zapisana w folderze :\n  " + folder +
+                             "PlikiXML/\npod nazwą :\n  " + nazwaPlikuVat27(n));
+  int kod = 0;
+  fixtures::runCommand("command -v xmllint", kod);
+  if (kod == 0) {
+    fixtures::runCommand("xmllint --noout '" + w.sciezka + "' 2>&1", kod);
+    EXPECT_EQ(kod, 0);
+  }
+  n.ustawTekst("KOD_URZAD", "147");
+  w = zapiszPlikVat27(n, {}, {}, podatnik, dawca);
+  EXPECT_FALSE(w.zapisano);
+  EXPECT_EQ(w.komunikat, "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...");
+  ustawKatalogProgramu(poprzedni);
+}
+
+}  // namespace

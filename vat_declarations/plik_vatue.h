@@ -1,0 +1,33 @@
+#pragma once
+// The XML e-declaration file of one VAT-UE statement or VAT-UEK correction.
+#include <optional>
+#include <string>
+
+#include "data/plik_xml.h"
+#include "platform/dbase/table.h"
+#include "vat_declarations/informacja_vatue.h"
+#include "vat_declarations/podmiot_xml.h"
+
+// A taxpayer who is not a natural person unless only `D_Rodzaj2` is marked.
+bool osobaFizycznaVatUE(const TInformacjaVatUE& d);
+// "VAT_" + year + "_" + month or quarter: the office's folder of the period.
+std::string podfolderBiuraVatUE(const TInformacjaVatUE& d);
+// "VATUE_2015_03_5260001246_FIRMAAES2SP.XML" ("VATUEK_" for a correction): the parts from
+// stored fields reduced to digits and the name key.
+std::string nazwaPlikuVatUE(const TInformacjaVatUE& d);
+
+// The whole file text: the filled positions of a statement, or the correction pairs whose
+// "Było" position is filled. An amount that is not whole złoty is refused (BladDanychXml
+// naming its position).
+PlikXml plikInformacjiVatUE(const TInformacjaVatUE& d, const std::optional<PodatnikXml>& podatnik,
+                            const PlatnikXml& platnik);
+
+// Reads the owner (bPodatnik) or the payer (bDawca) and writes the file into the folder of the
+// declaration files.
+WynikPlikuXml zapiszPlikVatUE(const TInformacjaVatUE& d, db::Table& bPodatnik, db::Table& bDawca);
+
+constexpr const char* kPytanieVatUEXml =
+    "Czy przygotować  \"Deklarację VAT-UE(K)\"  w postaci pliku XML ?\n"
+    "( VATUE - rrrr - mm/k - NIP - nazwa.XML )";
+constexpr const char* kBladPlikuVatUE = "Błąd przygotowania \"Deklaracji VAT-UE\"";
+constexpr const char* kBladPlikuVatUEK = "Błąd przygotowania \"Deklaracji VAT-UEK\"";

@@ -1,0 +1,60 @@
+#pragma once
+// What every declaration file writer shares: the taxpayer read from the owners' table or the
+// payer record, its subject block, and the steps of writing one file into the folder of the
+// declaration files with the messages the user reads.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/plik_xml.h"
+#include "platform/core/date.h"
+#include "platform/dbase/table.h"
+
+// The owner of a natural person's declaration, from PODATNIK.DBF.
+struct PodatnikXml {
+  std::string imie, nazwisko;
+  core::Date urodziny;
+};
+// The firm of a firm's declaration, from the payer record LPDAWCA.DBF.
+struct PlatnikXml {
+  std::string pelnaNazwa, regon;
+};
+
+// A table that could not be read while the file was prepared (its file name).
+struct BladOdczytuXml {
+  std::string plik;
+};
+// A value of the declaration that cannot be filed; the text names it.
+struct BladDanychXml {
+  std::string komunikat;
+};
+
+// The owner's row whose `P_NIP` is the declaration's NIP exactly; nullopt when there is none.
+// Opens and closes the table; throws BladOdczytuXml.
+std::optional<PodatnikXml> czytajPodatnikaXml(db::Table& bPodatnik, const std::string& nip);
+// The first row of the payer table; throws BladOdczytuXml.
+PlatnikXml czytajPlatnikaXml(db::Table& bDawca);
+
+// The subject block: "OsobaFizyczna" with the NIP and, when the owner was found, first name,
+// surname and birth date, or "OsobaNiefizyczna" with the NIP, the full name and REGON; every
+// element name carries `prefiks` ("", "etd:", "tns:").
+void podmiotXml(PlikXml& x, const std::string& prefiks, bool fizyczna, const std::string& nip,
+                const std::optional<PodatnikXml>& podatnik, const PlatnikXml& platnik);
+
+// What writing a file ended with: the message for the user, and whether it was saved.
+struct WynikPlikuXml {
+  bool zapisano = false;
+  std::string komunikat;
+  std::string sciezka;
+};
+
+// Creates the folder of the declaration files (`podfolderBiura` in the office layout), builds
+// the text with `tresc` and writes it as `nazwa` (through a temporary file, so a failure leaves
+// no partial file). A table not read or a value refused ends with `bladPliku` and the reason;
+// success with "DEKLARACJA " + `deklaracja` + " została zapisana w folderze : ...".
+WynikPlikuXml zapiszPlikDeklaracji(const std::string& podfolderBiura, const std::string& nazwa,
+                                   const std::function<PlikXml()>& tresc,
+                                   const std::string& bladPliku, const std::string& deklaracja);
+
+constexpr const char* kBrakKoduUrzedu =
+    "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...";

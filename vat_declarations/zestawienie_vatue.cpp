@@ -1,0 +1,244 @@
+#include "vat_declarations/zestawienie_vatue.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "data/pomocnicze.h"
+#include "platform/core/text.h"
+
+using core::Currency;
+
+namespace {
+
+enum class Dokumenty { Przeniesione, Wszystkie, TegoMiesiaca };
+
+bool dostawaLubNabycie(const std::string& rodzaj) {
+  return rodzaj == "D" || rodzaj == "N";
+}
+
+// The summary being built, with its rows found by counterparty and kind.
+struct Zbieranie {
+  const KartyKontrahentowUE& karty;
+  std::string nrKwartal, nrMiesiac;
+  ZebraneZestawienieVatUE wynik;
+  std::map<std::pair<long long, std::string>, std::size_t> wiersze;
+
+  void dolacz(const std::string& rodzaj, long long nrKontrah, const std::string& kontrahent,
+              const std::string& adres, const std::string& nrFaktury, Currency netto,
+              Currency nbr) {
+    const auto klucz = std::make_pair(nrKontrah, rodzaj);
+    if (auto it = wiersze.find(klucz); it != wiersze.end()) {
+      TZestawienieVatUE& w = wynik.wiersze[it->second];
+      w.kwotaNett += netto - nbr;
+      w.kwotaNbr += nbr;
+      return;
+    }
+    const auto karta = karty.find(nrKontrah);
+    if (karta == karty.end()) {
+      wynik.komunikaty.push_back("W bazie nie ma kontrahenta  \"" + kontrahent +
+                                 "\"  o numerze \"" + std::to_string(nrKontrah) +
+                                 "\".\nDokument numer  :" + nrFaktury);
+      return;
+    }
+    TZestawienieVatUE w;
+    w.rejestrSZ = rodzaj;
+    w.kodKraju = karta->second.kodKraju;
+    w.nrNip = karta->second.nrNip;
+    w.nrKontrah = nrKontrah;
+    w.kwotaNett = netto - nbr;
+    w.kwotaNbr = nbr;
+    w.nrKwartal = nrKwartal;
+    w.nrMiesiac = nrMiesiac;
+    w.kontrahent = kontrahent;
+    w.adres = adres;
+    wiersze.emplace(klucz, wynik.wiersze.size());
+    wynik.wiersze.push_back(std::move(w));
+  }
+
+  // One month table; `miesiac` is the number the failure message names.
+  void miesiac(const std::string& folder, const std::string& plik, int miesiac, Dokumenty ktore) {
+    db::Table t("bBazaPomoc");
+    t.setFolder(folder);
+    t.setTableName(plik);
+    try {
+      t.open();
+      db::Field& sz = t.fieldByName("Rejestr_SZ");
+      db::Field& tn = t.fieldByName("Rejestr_TN");
+      db::Field& nr = t.fieldByName("NrKontrah");
+      db::Field& kontrahent = t.fieldByName("Kontrahent");
+      db::Field& adres = t.fieldByName("Adres");
+      db::Field& faktura = t.fieldByName("Nr_Faktury");
+      db::Field& netto = t.fieldByName("Kwota_NETT");
+      db::Field& nbr = t.fieldByName("Kwota_NBR");
+      for (t.first(); !t.eof(); t.next()) {
+        const std::string rodzaj = sz.asString();
+        if (!dostawaLubNabycie(rodzaj)) continue;
+        const std::string okres = core::trim(tn.asString());
+        // A blank VAT period is this month.
+        if (ktore == Dokumenty::Przeniesione && okres != "N") continue;
+        if (ktore == Dokumenty::TegoMiesiaca && okres != "A" && !okres.empty()) continue;
+        dolacz(rodzaj, nr.asInteger(), kontrahent.asString(), adres.asString(), faktura.asString(),
+               netto.asCurrency(), nbr.asCurrency());
+      }
+      t.close();
+    } catch (const std::exception&) {
+      t.close();
+      wynik.komunikaty.push_back("Błąd w dostępie do bazy z miesiąca " + std::to_string(miesiac) +
+                                 ".  Baza została pominięta w analizie dokumentów.");
+    }
+  }
+};
+
+}  // namespace
+
+KartyKontrahentowUE wczytajKartyKontrahentowUE(db::Table& bKontrahent) {
+  KartyKontrahentowUE karty;
+  bKontrahent.setFilter("");
+  bKontrahent.setFiltered(false);
+  bKontrahent.open();
+  try {
+    db::Field& nr = bKontrahent.fieldByName("NrKontrah");
+    db::Field& kraj = bKontrahent.fieldByName("KodKraju");
+    db::Field& nip = bKontrahent.fieldByName("NrNip");
+    for (bKontrahent.first(); !bKontrahent.eof(); bKontrahent.next())
+      karty.emplace(nr.asInteger(), KartaKontrahentaUE{kraj.asString(), nip.asString()});
+  } catch (...) {
+    bKontrahent.close();
+    throw;
+  }
+  bKontrahent.close();
+  return karty;
+}
+
+ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy,
+                                               const std::string& rok, bool kwartal, int numer,
+                                               const KartyKontrahentowUE& karty,
+                                               const std::function<void(int)>& czytanyMiesiac) {
+  Zbieranie z{karty, {}, {}, {}, {}};
+  int pierwszy = numer, ostatni = numer;
+  if (kwartal) {
+    z.nrKwartal = std::to_string(numer);
+    pierwszy = 3 * numer - 2;
+    ostatni = 3 * numer;
+  } else {
+    z.nrMiesiac = dopelnijLiczbe(numer, 2, "0");
+  }
+  const int poprzedni = pierwszy == 1 ? 12 : pierwszy - 1;
+  std::string plikPoprzedni;
+  try {
+    plikPoprzedni = nazwaMiesiaca(-1, pierwszy, rok);
+  } catch (const std::exception&) {
+    // A year that is not a number has no month before January.
+  }
+  z.miesiac(folderFirmy, plikPoprzedni, poprzedni, Dokumenty::Przeniesione);
+  for (int m = pierwszy; m <= ostatni; ++m) {
+    if (kwartal && czytanyMiesiac) czytanyMiesiac(m);
+    z.miesiac(folderFirmy, nazwaMiesiaca(1, m, rok), m,
+              m == ostatni ? Dokumenty::TegoMiesiaca : Dokumenty::Wszystkie);
+  }
+  return std::move(z.wynik);
+}
+
+void zapiszZestawienieVatUE(db::Table& praca, const std::vector<TZestawienieVatUE>& wiersze) {
+  while (!praca.isEmpty()) {
+    praca.first();
+    praca.remove();
+  }
+  for (const TZestawienieVatUE& w : wiersze) {
+    try {
+      praca.append();
+      praca.fieldByName("Baza_Index").setAsString(w.bazaIndex());
+      praca.fieldByName("Rejestr_SZ").setAsString(w.rejestrSZ);
+      praca.fieldByName("KodKraju").setAsString(w.kodKraju);
+      praca.fieldByName("NrNip").setAsString(w.nrNip);
+      praca.fieldByName("NrKontrah").setAsInteger(w.nrKontrah);
+      praca.fieldByName("Kwota_NETT").setAsCurrency(w.kwotaNett);
+      praca.fieldByName("Kwota_NBR").setAsCurrency(w.kwotaNbr);
+      praca.fieldByName("Nr_Kwartal").setAsString(w.nrKwartal);
+      praca.fieldByName("Nr_Miesiac").setAsString(w.nrMiesiac);
+      praca.fieldByName("Kontrahent").setAsString(w.kontrahent);
+      praca.fieldByName("Adres").setAsString(w.adres);
+      praca.post();
+    } catch (const std::exception&) {
+      if (praca.state() == db::DataSetState::Insert) praca.cancel();
+    }
+  }
+  praca.first();
+}
+
+std::vector<TZestawienieVatUE> wczytajZestawienieVatUE(db::Table& praca) {
+  std::vector<TZestawienieVatUE> wiersze;
+  for (praca.first(); !praca.eof(); praca.next()) {
+    TZestawienieVatUE w;
+    w.rejestrSZ = praca.fieldByName("Rejestr_SZ").asString();
+    w.kodKraju = praca.fieldByName("KodKraju").asString();
+    w.nrNip = praca.fieldByName("NrNip").asString();
+    w.nrKontrah = praca.fieldByName("NrKontrah").asInteger();
+    w.kwotaNett = praca.fieldByName("Kwota_NETT").asCurrency();
+    w.kwotaNbr = praca.fieldByName("Kwota_NBR").asCurrency();
+    w.nrKwartal = praca.fieldByName("Nr_Kwartal").asString();
+    w.nrMiesiac = praca.fieldByName("Nr_Miesiac").asString();
+    w.kontrahent = praca.fieldByName("Kontrahent").asString();
+    w.adres = praca.fieldByName("Adres").asString();
+    wiersze.push_back(std::move(w));
+  }
+  uporzadkujZestawienieVatUE(wiersze);
+  return wiersze;
+}
+
+void uporzadkujZestawienieVatUE(std::vector<TZestawienieVatUE>& wiersze) {
+  std::stable_sort(wiersze.begin(), wiersze.end(),
+                   [](const TZestawienieVatUE& a, const TZestawienieVatUE& b) {
+                     return a.bazaIndex() < b.bazaIndex();
+                   });
+}
+
+WynikKopiowaniaVatUE kopiujZestawienieVatUE(TInformacjaVatUE& d,
+                                            std::vector<TZestawienieVatUE> wiersze,
+                                            const std::string& rokZestawienia) {
+  WynikKopiowaniaVatUE w;
+  const bool k = d.kwartalna();
+  const std::string okres = d.numerOkresu();
+  std::vector<const TZestawienieVatUE*> wziete;
+  uporzadkujZestawienieVatUE(wiersze);
+  for (const TZestawienieVatUE& r : wiersze)
+    if (core::trim(k ? r.nrKwartal : r.nrMiesiac) == okres && !okres.empty()) wziete.push_back(&r);
+  if (wziete.empty()) {
+    w.komunikat = kBrakDanychVatUE;
+    return w;
+  }
+  if (core::trim(d.tekst("D_ROK")) != core::trim(rokZestawienia)) {
+    w.komunikat = "Zestawienie dostaw i nabyć przygotowano za rok " + core::trim(rokZestawienia) +
+                  ", a informacja VAT-UE dotyczy roku " + core::trim(d.tekst("D_ROK")) +
+                  "!  Przygotuj zestawienie za właściwy rok ...";
+    return w;
+  }
+  for (char g : kGrupyVatUE) wyczyscGrupeVatUE(d, g);
+  std::map<char, int> nastepna{{'D', 1}, {'N', 1}, {'U', 1}};
+  std::map<char, int> pominiete{{'D', 0}, {'N', 0}, {'U', 0}};
+  auto wpisz = [&](char g, const TZestawienieVatUE& r, Currency kwota) {
+    int& n = nastepna[g];
+    if (n > liczbaPozycjiVatUE(g)) {
+      ++pominiete[g];
+      return;
+    }
+    d.ustawTekst(polePozycjiVatUE(g, n, "_Kraj"), r.kodKraju);
+    d.ustawTekst(polePozycjiVatUE(g, n, "_NrNip"), r.nrNip);
+    d.ustawKwote(polePozycjiVatUE(g, n, "_Kwota"), zaokraglijDoZlotych(kwota.toDouble()));
+    ++n;
+  };
+  for (const TZestawienieVatUE* r : wziete) {
+    if (r->rejestrSZ == "D" && r->kwotaNett != Currency{}) wpisz('D', *r, r->kwotaNett);
+    if (r->rejestrSZ == "N") wpisz('N', *r, r->kwotaNett);
+    if (r->rejestrSZ == "D" && r->kwotaNbr != Currency{}) wpisz('U', *r, r->kwotaNbr);
+  }
+  w.skopiowano = true;
+  if (pominiete['D'] + pominiete['N'] + pominiete['U'] > 0)
+    w.komunikat =
+        "Zestawienie nie zmieściło się w informacji VAT-UE!  Pominięto pozycji:  dostaw "
+        "towarów " +
+        std::to_string(pominiete['D']) + ",  nabyć towarów " + std::to_string(pominiete['N']) +
+        ",  usług " + std::to_string(pominiete['U']) + ".";
+  return w;
+}

@@ -183,68 +183,68 @@ std::string kluczListy(core::Date D2) {
   return rokTekst(D2) + dwieCyfry(D2.month()) + "000";
 }
 
-WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const ParametryListy& p,
-                                   const std::function<void(int, int)>& postep) {
-  WynikTworzenia wynik;
-  auto przerwij = [&wynik](const std::string& komunikat) {
-    wynik.komunikaty.push_back(komunikat);
-    wynik.przerwane = true;
-    return wynik;
-  };
-  // 1. The base calendar of the month.
-  KalendarzPlanow kalendarz;
+const std::vector<Rekord>& DaneMiesiaca::wpisy(const std::map<int, std::vector<Rekord>>& m,
+                                               int nr) const {
+  static const std::vector<Rekord> bezWpisow;
+  auto it = m.find(nr);
+  return it == m.end() ? bezWpisow : it->second;
+}
+
+DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1, core::Date D2,
+                                 core::Date W, std::vector<std::string>& komunikaty) {
+  DaneMiesiaca d;
+  // The calendar of the month.
   try {
     OtwartaTabela robocze(bl.bRobocze);
-    kalendarz.wczytaj(*robocze, p.D1, p.D2);
+    d.kalendarz.wczytaj(*robocze, D1, D2);
   } catch (const std::exception&) {
-    return przerwij("Błąd w dostępie do kalendarza dni roboczych.  Sprawdź ...");
+    throw PrzerwanieListy("Błąd w dostępie do kalendarza dni roboczych.  Sprawdź ...");
   }
-  if (kalendarz.dni("0", p.D1, p.D2) == 0)
-    return przerwij("Kalendarz dni roboczych dla  " + rokTekst(p.D1) +
-                    " roku jest niezdefiniowany. Sprawdź ...");
-  const std::string K = kluczListy(p.D2);
-  const std::string rokWyplaty = rokTekst(p.W);
+  if (d.kalendarz.dni("0", D1, D2) == 0)
+    throw PrzerwanieListy("Kalendarz dni roboczych dla  " + rokTekst(D1) +
+                          " roku jest niezdefiniowany. Sprawdź ...");
+  const std::string K = kluczListy(D2);
+  const std::string rokWyplaty = rokTekst(W);
 
-  // 3.-5. The rates, scale and minimum wage in force at the payout date.
-  Currency minimalna;
-  Rekord skala, stawki, dawca;
+  // The rates, scale and minimum wage in force at the payout date.
   try {
     OtwartaTabela m(bl.bMinimalna);
     const std::vector<Rekord> kwoty = wszystkieWiersze(*m);
-    if (const Rekord* r = wierszWaznyNaDzien(kwoty, p.W)) minimalna = r->kw("KMinimalna");
-    OtwartaTabela d(bk.bDochodowy);
+    if (const Rekord* r = wierszWaznyNaDzien(kwoty, W)) d.minimalna = r->kw("KMinimalna");
+    OtwartaTabela p(bk.bDochodowy);
     bool jest = false;
-    for (d->first(); !d->eof(); d->next())
-      if (core::trim(d->fieldByName("ROK").asString()) == rokWyplaty) {
-        skala = Rekord::zBiezacego(*d);
+    for (p->first(); !p->eof() && !jest; p->next())
+      if (core::trim(p->fieldByName("ROK").asString()) == rokWyplaty) {
+        d.skala = Rekord::zBiezacego(*p);
         jest = true;
-        break;
       }
-    if (!jest) return przerwij("Brak tabeli z podatkiem dochodowym dla  " + rokWyplaty + "  roku!");
+    if (!jest)
+      throw PrzerwanieListy("Brak tabeli z podatkiem dochodowym dla  " + rokWyplaty + "  roku!");
+  } catch (const PrzerwanieListy&) {
+    throw;
   } catch (const std::exception&) {
-    return przerwij(kBrakMinimalnej);
+    throw PrzerwanieListy(kBrakMinimalnej);
   }
   try {
     OtwartaTabela u(bk.bUbSkladki);
     const std::vector<Rekord> wiersze = wszystkieWiersze(*u);
-    if (const Rekord* r = wierszWaznyNaDzien(wiersze, p.W)) stawki = *r;
+    if (const Rekord* r = wierszWaznyNaDzien(wiersze, W)) d.stawki = *r;
   } catch (const std::exception&) {
-    return przerwij(kBrakStawek);
+    throw PrzerwanieListy(kBrakStawek);
   }
   try {
-    OtwartaTabela d(bl.bDawca);
-    d->first();
-    if (!d->eof()) dawca = Rekord::zBiezacego(*d);
+    OtwartaTabela p(bl.bDawca);
+    p->first();
+    if (!p->eof()) d.dawca = Rekord::zBiezacego(*p);
   } catch (const std::exception&) {
-    return przerwij(kBrakListy);
+    throw PrzerwanieListy(kBrakListy);
   }
 
-  // The month's leave, sickness, time cards and last year's PIT-40, read once for everyone.
-  std::map<int, std::vector<Rekord>> urlopy, zasilki, karty, pity;
-  std::map<int, std::vector<int>> zasilkiRekordy;
+  // The month's leave, sickness and time cards and last year's PIT-40, read once for everyone.
   const std::string rokK = rokKlucza(K), mcK = miesiacKlucza(K);
   auto wczytajMiesiac = [&](db::Table& t, std::map<int, std::vector<Rekord>>& doMapy,
-                            std::map<int, std::vector<int>>* numery, const char* opis) {
+                            std::map<int, std::vector<int>>* numery, const std::string& blad) {
+    if (!t.exists()) return;
     try {
       OtwartaTabela o(t);
       db::Field& rok = o->fieldByName("LpRok");
@@ -257,42 +257,132 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
         if (numery) (*numery)[nr].push_back(o->recNo());
       }
     } catch (const std::exception&) {
-      wynik.komunikaty.push_back(std::string("Błąd w trakcie pobierania informacji z  \"") + opis +
-                                 "\".");
+      komunikaty.push_back(blad);
     }
   };
-  if (bl.bUrlopy.exists()) wczytajMiesiac(bl.bUrlopy, urlopy, nullptr, "Kartoteki urlopów");
-  if (bl.bZasilki.exists())
-    wczytajMiesiac(bl.bZasilki, zasilki, &zasilkiRekordy, "Kartoteki zasiłków");
-  if (bl.bCzasPracy.exists()) {
-    try {
-      OtwartaTabela o(bl.bCzasPracy);
-      db::Field& rok = o->fieldByName("LpRok");
-      db::Field& mc = o->fieldByName("LpMiesiac");
-      for (o->first(); !o->eof(); o->next())
-        if (core::trim(rok.asString()) == rokK && core::trim(mc.asString()) == mcK) {
-          Rekord r = Rekord::zBiezacego(*o);
-          karty[static_cast<int>(r.liczba("NrPracowni"))].push_back(std::move(r));
-        }
-    } catch (const std::exception&) {
-      wynik.komunikaty.push_back("Błąd otwarcia:  " + bl.bCzasPracy.tableName() +
-                                 "  Powtórz za chwilę  ...");
-    }
-  }
-  if (dwieCyfry(p.W.month()) == "03" && bl.bDekPit11.exists()) {
+  wczytajMiesiac(bl.bUrlopy, d.urlopy, nullptr,
+                 "Błąd w trakcie pobierania informacji z  \"Kartoteki urlopów\".");
+  wczytajMiesiac(bl.bZasilki, d.zasilki, &d.zasilkiRekordy,
+                 "Błąd w trakcie pobierania informacji z  \"Kartoteki zasiłków\".");
+  wczytajMiesiac(bl.bCzasPracy, d.karty, nullptr,
+                 "Błąd otwarcia:  " + bl.bCzasPracy.tableName() + "  Powtórz za chwilę  ...");
+  if (dwieCyfry(W.month()) == "03" && bl.bDekPit11.exists()) {
     try {
       OtwartaTabela o(bl.bDekPit11);
       for (o->first(); !o->eof(); o->next())
         if (core::trim(o->fieldByName("SymbolDruk").asString()) == "PIT-40") {
           Rekord r = Rekord::zBiezacego(*o);
-          pity[static_cast<int>(r.liczba("NrPracowni"))].push_back(std::move(r));
+          d.pity[static_cast<int>(r.liczba("NrPracowni"))].push_back(std::move(r));
         }
     } catch (const std::exception&) {
-      wynik.komunikaty.push_back("Błąd w trakcie pobierania informacji z  \"PIT-40\".");
+      komunikaty.push_back("Błąd w trakcie pobierania informacji z  \"PIT-40\".");
     }
   }
+  return d;
+}
 
-  // 6. The payroll table and the persons.
+std::vector<size_t> wypelnijWierszListy(Rekord& w, const Rekord& osoba, const DaneMiesiaca& dm,
+                                        core::Date D1, core::Date D2, SumyNarastajace s,
+                                        std::vector<std::string>& komunikaty) {
+  const int nr = static_cast<int>(w.liczba("NrPracowni"));
+  const std::string K = kluczListy(D2);
+  w.ustaw("LpKwBrutto", R2(s.G));
+  w.ustaw("LpKwDochod", R2(s.B));
+  const Rekord& dawca = dm.dawca;
+  const std::vector<Rekord>& karty = dm.wpisy(dm.karty, nr);
+
+  // Days and hours of the month.
+  const bool zKarty = osoba.tekst("CZAS_PRACY") == "T" && dawca.tekst("PARAMETR_6") == "P";
+  const std::string plan = osoba.tekst("Kalendarz");
+  const double F = wymiarEtatu(osoba);
+  auto godzinyPlanu = [&](core::Date od, core::Date do_) {
+    return zaokraglijDoGroszy(dm.kalendarz.godziny(plan, od, do_).toDouble() * F);
+  };
+  int dniMiesiaca = dm.kalendarz.dni(plan, D1, D2);
+  Currency godziny = godzinyPlanu(D1, D2);
+  if (zKarty) {
+    if (karty.empty())
+      komunikaty.push_back("Brak indywidualnej KARTY CZASU PRACY dla pracownika Nr " +
+                           std::to_string(nr) + ". Sprawdź ...");
+    else
+      dniIGodzinyKarty(karty, D1, D2, dniMiesiaca, godziny);
+  }
+  w.ustaw("DniRobocze", Currency::fromUnits(dniMiesiaca));
+  w.ustaw("GodRobocze", godziny);
+  const Currency L = godziny;
+
+  // Fixed components, card amounts, period of employment.
+  pobierzInformacjeZKatotekiPracownika(w, osoba, dawca, karty, godziny);
+
+  // Part of the month: the basic pay of a salaried person for the days of the period.
+  const core::Date od = w.data("Od_KiedyLP"), do_ = w.data("Do_KiedyLP");
+  if (!od.isEmpty() && !do_.isEmpty()) {
+    if (od != D1 || do_ != D2) {
+      int d = dm.kalendarz.dni(plan, od, do_);
+      Currency g = godzinyPlanu(od, do_);
+      if (zKarty && !karty.empty()) dniIGodzinyKarty(karty, od, do_, d, g);
+      w.ustaw("GodRobocze", g);
+      if (osoba.tekst("GODZINETAT") == "E" && d < dniMiesiaca) {
+        w.ustaw("Lista001M4", placaZaCzescMiesiaca(w.kw("Lista001M4"), d, dniMiesiaca));
+        w.ustaw("Lista001M0", w.kw("Lista001M4"));
+      }
+      w.ustaw("DniRobocze", Currency::fromUnits(d));
+    }
+  } else {
+    w.ustaw("Lista001M4", Currency{});
+  }
+
+  // Leave, sickness, the gross-up; PIT-40 on March payouts.
+  pobierzInformacjeZKatotekiUrlopow(w, osoba, dawca, dm.wpisy(dm.urlopy, nr), K, L);
+  std::vector<size_t> wziete =
+      pobierzInformacjeZKatotekiZasilkow(w, osoba, dawca, dm.wpisy(dm.zasilki, nr), K);
+  ubruttowijDodatekNetto(w, DaneWyliczenia{osoba, dawca, dm.stawki, dm.skala, dm.minimalna}, s.G,
+                         s.B);
+  if (w.tekst("LpMcWypla") == "03") pobierzInformacjePIT40(w, dm.wpisy(dm.pity, nr), K);
+  return wziete;
+}
+
+void ostemplujZasilek(db::Table& zasilki, int rekord, const Rekord& w) {
+  zasilki.setRecNo(rekord);
+  zasilki.edit();
+  zasilki.fieldByName("LpRkWypla").setAsString(w.tekst("LpRkWypla"));
+  zasilki.fieldByName("LpMcWypla").setAsString(w.tekst("LpMcWypla"));
+  zasilki.fieldByName("DataWypla").setAsDate(w.data("DataWypla"));
+  zasilki.post();
+}
+
+std::vector<int> zasilkiWiersza(db::Table& zasilki, const Rekord& w) {
+  std::vector<int> rekordy;
+  db::Field& rok = zasilki.fieldByName("LpRok");
+  db::Field& mc = zasilki.fieldByName("LpMiesiac");
+  db::Field& nr = zasilki.fieldByName("NrPracowni");
+  for (zasilki.first(); !zasilki.eof(); zasilki.next())
+    if (core::trim(rok.asString()) == w.tekst("LpRok") &&
+        core::trim(mc.asString()) == w.tekst("LpMiesiac") &&
+        nr.asInteger() == w.liczba("NrPracowni"))
+      rekordy.push_back(zasilki.recNo());
+  return rekordy;
+}
+
+WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const ParametryListy& p,
+                                   const std::function<void(int, int)>& postep) {
+  WynikTworzenia wynik;
+  auto przerwij = [&wynik](const std::string& komunikat) {
+    wynik.komunikaty.push_back(komunikat);
+    wynik.przerwane = true;
+    return wynik;
+  };
+  DaneMiesiaca dm;
+  try {
+    dm = wczytajDaneMiesiaca(bl, bk, p.D1, p.D2, p.W, wynik.komunikaty);
+  } catch (const PrzerwanieListy& e) {
+    return przerwij(e.what());
+  }
+  const std::string K = kluczListy(p.D2);
+  const std::string rokK = rokKlucza(K), mcK = miesiacKlucza(K);
+  const std::string rokWyplaty = rokTekst(p.W);
+
+  // The payroll table and the persons.
   std::optional<OtwartaTabela> lista;
   try {
     lista.emplace(bl.bListaPlac);
@@ -307,7 +397,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     return przerwij(kBrakPracownikow);
   }
 
-  // 8. Year-to-date sums and the persons already on the month's list, in one pass per table.
+  // Year-to-date sums and the persons already on the month's list, in one pass per table.
   std::map<int, SumyNarastajace> sumy;
   std::set<int> naLiscie;
   try {
@@ -325,13 +415,6 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     return przerwij(kBrakListy);
   }
 
-  const bool pelnaKarta = dawca.tekst("PARAMETR_6") == "P";
-  const std::vector<Rekord> bezWpisow;
-  auto wpisy = [&bezWpisow](const std::map<int, std::vector<Rekord>>& m,
-                            int nr) -> const std::vector<Rekord>& {
-    auto it = m.find(nr);
-    return it == m.end() ? bezWpisow : it->second;
-  };
   std::optional<OtwartaTabela> zasilkiZapis;
   const int ile = static_cast<int>(osoby.size());
   int licznik = 0;
@@ -365,66 +448,16 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
       w.ustawTekst("Nazwisko", osoba.tekst("Nazwisko"));
       w.ustawTekst("BiorcPESEL", osoba.tekst("BiorcPESEL"));
       std::string imie = osoba.tekst("PierwszeIm");
-      if (dawca.tekst("Parametr_0") != "N")
+      if (dm.dawca.tekst("Parametr_0") != "N")
         imie += " (" + osoba.tekst("WymPracyC1") + "/" + osoba.tekst("WymPracyC2") + ")";
       w.ustawTekst("PierwszeIm", core::left(imie, 22));
-      w.ustaw("LpKwBrutto", R2(s.G));
-      w.ustaw("LpKwDochod", R2(s.B));
-
-      // 9. Days and hours of the month.
-      const bool zKarty = osoba.tekst("CZAS_PRACY") == "T" && pelnaKarta;
-      const std::string plan = osoba.tekst("Kalendarz");
-      const double F = wymiarEtatu(osoba);
-      auto godzinyPlanu = [&](core::Date od, core::Date do_) {
-        return zaokraglijDoGroszy(kalendarz.godziny(plan, od, do_).toDouble() * F);
-      };
-      int dniMiesiaca = kalendarz.dni(plan, p.D1, p.D2);
-      Currency godziny = godzinyPlanu(p.D1, p.D2);
-      if (zKarty) {
-        if (wpisy(karty, nr).empty())
-          wynik.komunikaty.push_back("Brak indywidualnej KARTY CZASU PRACY dla pracownika Nr " +
-                                     std::to_string(nr) + ". Sprawdź ...");
-        else
-          dniIGodzinyKarty(wpisy(karty, nr), p.D1, p.D2, dniMiesiaca, godziny);
-      }
-      w.ustaw("DniRobocze", Currency::fromUnits(dniMiesiaca));
-      w.ustaw("GodRobocze", godziny);
-      const Currency L = godziny;
-
-      // 10. Fixed components, card amounts, period of employment.
-      pobierzInformacjeZKatotekiPracownika(w, osoba, dawca, wpisy(karty, nr), godziny);
-
-      // 11. Part of the month.
-      const core::Date od = w.data("Od_KiedyLP"), do_ = w.data("Do_KiedyLP");
-      if (!od.isEmpty() && !do_.isEmpty()) {
-        if (od != p.D1 || do_ != p.D2) {
-          int d = kalendarz.dni(plan, od, do_);
-          Currency g = godzinyPlanu(od, do_);
-          if (zKarty && !wpisy(karty, nr).empty())
-            dniIGodzinyKarty(wpisy(karty, nr), od, do_, d, g);
-          w.ustaw("GodRobocze", g);
-          if (osoba.tekst("GODZINETAT") == "E" && d < dniMiesiaca) {
-            w.ustaw("Lista001M4", placaZaCzescMiesiaca(w.kw("Lista001M4"), d, dniMiesiaca));
-            w.ustaw("Lista001M0", w.kw("Lista001M4"));
-          }
-          w.ustaw("DniRobocze", Currency::fromUnits(d));
-        }
-      } else {
-        w.ustaw("Lista001M4", Currency{});
-      }
-
-      // 12. Leave, sickness, the gross-up; 13. PIT-40 on March payouts.
-      pobierzInformacjeZKatotekiUrlopow(w, osoba, dawca, wpisy(urlopy, nr), K, L);
       const std::vector<size_t> wziete =
-          pobierzInformacjeZKatotekiZasilkow(w, osoba, dawca, wpisy(zasilki, nr), K);
-      const DaneWyliczenia dane{osoba, dawca, stawki, skala, minimalna};
-      ubruttowijDodatekNetto(w, dane, s.G, s.B);
-      if (w.tekst("LpMcWypla") == "03") pobierzInformacjePIT40(w, wpisy(pity, nr), K);
-
-      // 14. The computation, then the row and the payout stamp of its sickness entries as
-      // one unit.
+          wypelnijWierszListy(w, osoba, dm, p.D1, p.D2, s, wynik.komunikaty);
+      const DaneWyliczenia dane{osoba, dm.dawca, dm.stawki, dm.skala, dm.minimalna};
       for (std::string& k : WyliczListePlac(w, dane)) wynik.komunikaty.push_back(std::move(k));
       w.ustawDate("DatPodatek", p.T);
+
+      // The row and the payout stamp of its sickness entries as one unit.
       db::UnitOfWork zapis(bl.bListaPlac.folder(), "lista płac: " + opisOsoby(osoba),
                            db::Durability::Bulk);
       zapis.enlist(**lista);
@@ -435,19 +468,11 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
       (*lista)->append();
       w.zapisz(**lista);
       (*lista)->post();
-      for (size_t i : wziete) {
-        db::Table& z = **zasilkiZapis;
-        z.setRecNo(zasilkiRekordy[nr][i]);
-        z.edit();
-        z.fieldByName("LpRkWypla").setAsString(w.tekst("LpRkWypla"));
-        z.fieldByName("LpMcWypla").setAsString(w.tekst("LpMcWypla"));
-        z.fieldByName("DataWypla").setAsDate(p.W);
-        z.post();
-      }
+      for (size_t i : wziete) ostemplujZasilek(**zasilkiZapis, dm.zasilkiRekordy.at(nr)[i], w);
       zapis.commit();
       ++wynik.utworzonych;
     } catch (const std::exception&) {
-      // 15. The row is cancelled; creation goes on with the next person and names this one.
+      // The row is cancelled; creation goes on with the next person and names this one.
       if ((*lista)->state() != db::DataSetState::Browse) (*lista)->cancel();
       if (zasilkiZapis && (**zasilkiZapis).state() != db::DataSetState::Browse)
         (**zasilkiZapis).cancel();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class TBazyLista;
 class TBazyKsiega;
 namespace db {
 class DataSet;
-}
+class Table;
+}  // namespace db
 
 // The gross pay and the income-tax base a person was paid earlier in the payout year.
 struct SumyNarastajace {
@@ -81,6 +83,45 @@ struct WynikTworzenia {
 
 // The month's list key: year and month of D2 followed by "000".
 std::string kluczListy(core::Date D2);
+
+// A failure that ends the work on a list, with the message the user reads.
+class PrzerwanieListy : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the rows of a month's basic list read besides the person: the calendar of the month,
+// the payer's settings, the rates, scale and minimum wage in force at the payout date, and
+// the month's leave, sickness entries (with their record numbers), time cards and last year's
+// PIT-40 results by person.
+struct DaneMiesiaca {
+  KalendarzPlanow kalendarz;
+  Rekord dawca, stawki, skala;
+  core::Currency minimalna;
+  std::map<int, std::vector<Rekord>> urlopy, zasilki, karty, pity;
+  std::map<int, std::vector<int>> zasilkiRekordy;
+  const std::vector<Rekord>& wpisy(const std::map<int, std::vector<Rekord>>& m, int nr) const;
+};
+
+// Reads it for the month D1 .. D2 paid on W, each table once. A missing calendar, scale row
+// or an unreadable rate table throws PrzerwanieListy; a side file that cannot be read adds its
+// message to `komunikaty` and gives no entries.
+DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& lista, TBazyKsiega& ksiega, core::Date D1,
+                                 core::Date D2, core::Date W, std::vector<std::string>& komunikaty);
+
+// Fills a basic-list row that holds its identity, period D1 .. D2 and payout: year-to-date
+// sums, days and hours, fixed components or time card, the part of the month, leave,
+// sickness, the gross-up and, on March payouts, PIT-40. Gives the positions of the person's
+// sickness entries taken (in `DaneMiesiaca::zasilki`), to be stamped when the row is posted.
+std::vector<size_t> wypelnijWierszListy(Rekord& wiersz, const Rekord& osoba,
+                                        const DaneMiesiaca& dane, core::Date D1, core::Date D2,
+                                        SumyNarastajace sumy, std::vector<std::string>& komunikaty);
+
+// The payout of the row (year, month, date) written into the sickness entry at `rekord` of
+// the open table, posted.
+void ostemplujZasilek(db::Table& zasilki, int rekord, const Rekord& wiersz);
+// The record numbers of the open sickness table's entries of the row's person and month.
+std::vector<int> zasilkiWiersza(db::Table& zasilki, const Rekord& wiersz);
 
 // Creates the rows over the tables of the data modules. `postep` gets the person counter and
 // the number of persons.

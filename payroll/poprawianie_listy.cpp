@@ -12,6 +12,8 @@
 #include "payroll/tworzenie_listy.h"
 #include "payroll/wyliczenie_listy.h"
 #include "platform/core/text.h"
+
+using core::Currency;
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
 
@@ -36,6 +38,64 @@ void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
   }
   if (!osoba) return;
   wypelnijWierszListy(w, *osoba, dm, D1, D2, s, komunikaty);
+}
+
+std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::Table& lista,
+                                           bool& policzono) {
+  policzono = false;
+  Rekord w = Rekord::zBiezacego(lista);
+  const core::Date W = w.data("DataWypla");
+  const std::string rok = liczbaZZerami(W.year(), 4);
+  Currency minimalna;
+  Rekord stawki, skala, dawca, osoba;
+  try {
+    OtwartaTabela m(bl.bMinimalna);
+    std::vector<Rekord> kwoty;
+    for (m->first(); !m->eof(); m->next()) kwoty.push_back(Rekord::zBiezacego(*m));
+    if (const Rekord* r = wierszWaznyNaDzien(kwoty, W)) minimalna = r->kw("KMinimalna");
+  } catch (const std::exception&) {
+    return {
+        "Baza  danych  (z tabelą kwot minimalnego wynagrodzenia)  jest  niedostępna!    "
+        "Powtórz  operację  za  chwilę  ..."};
+  }
+  try {
+    OtwartaTabela u(bk.bUbSkladki);
+    std::vector<Rekord> wiersze;
+    for (u->first(); !u->eof(); u->next()) wiersze.push_back(Rekord::zBiezacego(*u));
+    if (const Rekord* r = wierszWaznyNaDzien(wiersze, W)) stawki = *r;
+  } catch (const std::exception&) {
+    return {
+        "Baza  danych  (ze stawkami ubezpieczeniowymi)  jest  niedostępna!    Powtórz  "
+        "operację  za  chwilę  ..."};
+  }
+  try {
+    OtwartaTabela p(bk.bDochodowy);
+    bool jest = false;
+    for (p->first(); !p->eof() && !jest; p->next())
+      if (core::trim(p->fieldByName("ROK").asString()) == rok) {
+        skala = Rekord::zBiezacego(*p);
+        jest = true;
+      }
+    if (!jest) return {"Brak tabeli z podatkiem dochodowym !"};
+    OtwartaTabela d(bl.bDawca);
+    d->first();
+    if (!d->eof()) dawca = Rekord::zBiezacego(*d);
+    OtwartaTabela b(bl.bBiorca);
+    if (!b->locate("NrPracowni", {db::Value(static_cast<long long>(w.liczba("NrPracowni")))}))
+      return {"Brak pracownika w tabeli pracowników!"};
+    osoba = Rekord::zBiezacego(*b);
+  } catch (const std::exception&) {
+    return {
+        "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    Powtórz  "
+        "operację  za  chwilę  ..."};
+  }
+  w.ustawTekst("LpRkWypla", rok);
+  w.ustawTekst("LpMcWypla", liczbaZZerami(W.month(), 2));
+  std::vector<std::string> komunikaty =
+      WyliczListePlac(w, DaneWyliczenia{osoba, dawca, stawki, skala, minimalna});
+  w.zapisz(lista);
+  policzono = true;
+  return komunikaty;
 }
 
 void zapiszWierszListy(db::Table& lista, db::Table& zasilki) {

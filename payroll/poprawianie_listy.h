@@ -23,6 +23,14 @@ class Table;
 void pobierzPonownieWierszListy(TBazyLista& lista, TBazyKsiega& ksiega, Rekord& wiersz,
                                 std::vector<std::string>& komunikaty);
 
+// "&Oblicz" of the row editor: the payroll table stands on the row in edit state; the payout
+// year and month follow its payout date, and the row is computed with the person, the rates
+// and minimum wage in force at the payout date, the payout year's scale and the payer's
+// settings. Gives the messages to show; `policzono` tells whether the computation ran (a
+// missing person, scale or rate table stops it with its message).
+std::vector<std::string> obliczWierszListy(TBazyLista& lista, TBazyKsiega& ksiega,
+                                           db::Table& wiersz, bool& policzono);
+
 // Posts the row the open payroll table holds in edit state and, when it has days of sickness
 // benefit, stamps the sickness entries of its person and month with its payout, as one unit:
 // a cancelled row leaves no stamp behind.

@@ -15,8 +15,9 @@
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "maintenance/polecenia_konserwacji.h"
 #include "payments/polecenia_przelewow.h"
-#include "personnel/polecenia_kadr.h"
 #include "payments/polecenia_rozrachunkow.h"
+#include "payroll/polecenia_plac.h"
+#include "personnel/polecenia_kadr.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
@@ -38,4 +39,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaDeklaracjiVat7(okno);
   podlaczPoleceniaSrodkow(okno);
   podlaczPoleceniaKadr(okno);
+  podlaczPoleceniaPlac(okno);
 }

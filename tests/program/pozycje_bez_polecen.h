@@ -81,10 +81,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"Pomoc1", "Kalkulator umowy zlecenia"},
     {"Pomoc1", "Narzędzia"},
     // "  &ListaPłac  "
-    {"mPlace", "Tworzenie listy płac dla   wszystkich pracowników"},
-    {"mPlace", "Tworzenie listy płac dla   komórki organizacyjnej"},
-    {"mPlace", "Tworzenie listy płac dla   pojedynczego pracownika"},
-    {"mPlace", "Przeglądanie z możliwością poprawienia listy płac"},
     {"mPlace", "Tworzenie, poprawianie dodatkowej listy płac"},
     {"mPlace", "Tworzenie, poprawianie specjalnej listy płac"},
     {"mPlace", "Tworzenie, poprawianie zryczałtowanych list płac"},
@@ -242,7 +238,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", "plik elektroniczny"},
     {"mPlace", "PIT-&8AR   Deklaracja roczna o zryczałtowanym podatku "},
     {"mPlace", "Wydruk informacji rocznej dla osoby ubezpieczonej "},
-    {"mPlace", "Przeliczenie ub. wypadkowego wg miesiąca wypłaty"},
     {"mPlace", "Wpisz dekret  z listy płac  do  \" Podatkowej księgi \""},
     // "  Kartoteki  "
     {"mKartoteki", "Kartoteka wynagrodzeń  i  zasiłków chorobowych"},

@@ -1,0 +1,14 @@
+#pragma once
+// The main window's commands of the payroll lists: creation of the month's basic list (all
+// persons, a unit, one person), browsing and correcting it, and the recalculation of the
+// accident contribution of a payout month.
+#include <string>
+
+class TMKsiega;
+
+// `zakres` "WSZYSCY", "KOMORKA" or "PRACOWNIK".
+void mTworzenieClick(const std::string& zakres);
+void mLpPrzegladanieClick();
+void mPrzeliczenieWypadkowegoClick();
+
+void podlaczPoleceniaPlac(TMKsiega& okno);

@@ -41,7 +41,7 @@ void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
 }
 
 std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::Table& lista,
-                                           bool& policzono) {
+                                           bool& policzono, bool wyplataZDaty) {
   policzono = false;
   Rekord w = Rekord::zBiezacego(lista);
   const core::Date W = w.data("DataWypla");
@@ -89,8 +89,10 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
         "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    Powtórz  "
         "operację  za  chwilę  ..."};
   }
-  w.ustawTekst("LpRkWypla", rok);
-  w.ustawTekst("LpMcWypla", liczbaZZerami(W.month(), 2));
+  if (wyplataZDaty) {
+    w.ustawTekst("LpRkWypla", rok);
+    w.ustawTekst("LpMcWypla", liczbaZZerami(W.month(), 2));
+  }
   std::vector<std::string> komunikaty =
       WyliczListePlac(w, DaneWyliczenia{osoba, dawca, stawki, skala, minimalna});
   w.zapisz(lista);

@@ -27,9 +27,11 @@ void pobierzPonownieWierszListy(TBazyLista& lista, TBazyKsiega& ksiega, Rekord& 
 // year and month follow its payout date, and the row is computed with the person, the rates
 // and minimum wage in force at the payout date, the payout year's scale and the payer's
 // settings. Gives the messages to show; `policzono` tells whether the computation ran (a
-// missing person, scale or rate table stops it with its message).
+// missing person, scale or rate table stops it with its message). `wyplataZDaty` false
+// leaves the payout year and month as they are (the additional lists set them on confirming).
 std::vector<std::string> obliczWierszListy(TBazyLista& lista, TBazyKsiega& ksiega,
-                                           db::Table& wiersz, bool& policzono);
+                                           db::Table& wiersz, bool& policzono,
+                                           bool wyplataZDaty = true);
 
 // Posts the row the open payroll table holds in edit state and, when it has days of sickness
 // benefit, stamps the sickness entries of its person and month with its payout, as one unit:

@@ -7,9 +7,12 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
+#include "payroll/listy_dodatkowe.h"
 #include "payroll/pL_Oblic.h"
+#include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
 #include "payroll/poprawianie_listy.h"
+#include "personnel/lL_wDoda.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/expr.h"
@@ -98,6 +101,31 @@ void mLpPrzegladanieClick() {
   }
 }
 
+void mTworzenieListyDodatkowejClick(int tag) {
+  StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta) return;
+  TWybor_Dodatkowej_ListyPlac wybor;
+  wybor.pokazNazwe(true);
+  if (wybor.showModal() != ui::mrOk) return;
+  db::Table& t = BazyLista->bListaPlac;
+  FiltrListy filtr(t, "LPTYPLISTY=" + db::quote(rodzajListyDodatkowej(tag)) +
+                          " and LPROK=" + db::quote(s.rokRoboczy) +
+                          " and LPMIESIAC=" + db::quote(s.miesiacRoboczy) +
+                          " and LPNRSYSTEM=" + db::quote(s.parametrOkna.substr(0, 3)));
+  try {
+    t.open();
+  } catch (const std::exception&) {
+    ui::error(formaA(t));
+    return;
+  }
+  try {
+    TTabela_Dodatkowej_ListyPlac f(tag);
+    f.showModal();
+  } catch (const std::exception&) {
+    ui::error("Błąd w przygotowaniu tabeli \"Lista dodatkowa\"");
+  }
+}
+
 void mPrzeliczenieWypadkowegoClick() {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta) return;
@@ -132,6 +160,12 @@ void podlaczPoleceniaPlac(TMKsiega& okno) {
                       [](int) { mTworzenieClick("PRACOWNIK"); });
   okno.ustawPolecenie(S{"mPlace", "Przeglądanie z możliwością poprawienia listy płac"},
                       [](int) { mLpPrzegladanieClick(); });
+  okno.ustawPolecenie(S{"mPlace", "Tworzenie, poprawianie dodatkowej listy płac"},
+                      [](int) { mTworzenieListyDodatkowejClick(0); });
+  okno.ustawPolecenie(S{"mPlace", "Tworzenie, poprawianie specjalnej listy płac"},
+                      [](int) { mTworzenieListyDodatkowejClick(1); });
+  okno.ustawPolecenie(S{"mPlace", "Tworzenie, poprawianie zryczałtowanych list płac"},
+                      [](int) { mTworzenieListyDodatkowejClick(2); });
   okno.ustawPolecenie(S{"mPlace", "Przeliczenie ub. wypadkowego wg miesiąca wypłaty"},
                       [](int) { mPrzeliczenieWypadkowegoClick(); });
 }

@@ -9,6 +9,8 @@ class TMKsiega;
 // `zakres` "WSZYSCY", "KOMORKA" or "PRACOWNIK".
 void mTworzenieClick(const std::string& zakres);
 void mLpPrzegladanieClick();
+// Tag 0 additional, 1 special, 2 lump-sum list.
+void mTworzenieListyDodatkowejClick(int tag);
 void mPrzeliczenieWypadkowegoClick();
 
 void podlaczPoleceniaPlac(TMKsiega& okno);

@@ -9,9 +9,13 @@
 
 #include "firma_plac.h"
 #include "payroll/pL_Oblic.h"
+#include "payroll/pL_eDoda.h"
 #include "payroll/pL_eList.h"
+#include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
 #include "payroll/polecenia_plac.h"
+#include "personnel/lL_wDoda.h"
+#include "personnel/lP_sPrac.h"
 #include "platform/forms/gtest_driver.h"
 #include "seedy.h"
 
@@ -158,4 +162,37 @@ TEST_F(Formularze, ZmianaDatPustePoleOdrzucone) {
   EXPECT_EQ(r.data("DataWypla"), Date::fromYmd(2015, 6, 10));
   EXPECT_EQ(r.data("DatPodatek"), Date::fromYmd(2015, 7, 20));
   EXPECT_EQ(r.tekst("LpMcWypla"), "06");
+}
+
+TEST_F(Formularze, ListaDodatkowaNowaOsobaObliczonaIZapisana) {
+  MKsiega().dataPodpowiadana = Date::fromYmd(2015, 5, 20);
+  driver.onForm<TWybor_Dodatkowej_ListyPlac>([](TWybor_Dodatkowej_ListyPlac& f) {
+    f.EditNumer->setText("2");
+    f.EditNazwa->setText("Premia roczna");
+    ui::press(*f.KlawZatwierdz);
+  });
+  driver.onForm<TTabela_Dodatkowej_ListyPlac>([](TTabela_Dodatkowej_ListyPlac& f) {
+    EXPECT_EQ(f.windowTitle().toStdString(),
+              " ::..  Dodatkowa lista płac  nr 002 \"Premia roczna\"   za miesiąc  MAJ 2015  ..::");
+    klawisz(f.grid(), Qt::Key_F4);
+    klawisz(f.grid(), Qt::Key_Escape);
+  });
+  driver.onForm<TSzukaj_Pracownikow>([](TSzukaj_Pracownikow& f) { ui::press(*f.KlawZatwierdz); });
+  driver.onForm<TEdycja_Dodatkowej_ListyPlac>([](TEdycja_Dodatkowej_ListyPlac& e) {
+    EXPECT_FALSE(e.KlawDobrze->isEnabled());
+    BazyLista->bListaPlac.fieldByName("DODAT001M4").setAsCurrency(zl("1000"));
+    ui::press(*e.KlawOblicz);
+    EXPECT_TRUE(e.KlawDobrze->isEnabled());
+    ui::press(*e.KlawDobrze);
+  });
+  mTworzenieListyDodatkowejClick(0);
+  const Rekord r = pierwszyWiersz(firma);
+  EXPECT_EQ(r.tekst("LpTypListy"), "LD");
+  EXPECT_EQ(r.tekst("LpNrIndeks"), "201505002");
+  EXPECT_EQ(r.tekst("LpNrReczny"), "Premia roczna");
+  EXPECT_EQ(r.data("DataWypla"), Date::fromYmd(2015, 5, 20));
+  EXPECT_EQ(r.kw("Lista007M4"), zl("1000"));
+  EXPECT_EQ(r.kw("Lista012M4"), zl("1000"));
+  EXPECT_EQ(r.kw("Ubezp001M4"), zl("97,60"));
+  EXPECT_TRUE(driver.failures().empty());
 }

@@ -10,7 +10,9 @@
 #include "data/stan.h"
 #include "firma_plac.h"
 #include "payroll/pL_Oblic.h"
+#include "payroll/pL_eDoda.h"
 #include "payroll/pL_eList.h"
+#include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/forms/gtest_screenshots.h"
@@ -93,6 +95,29 @@ const ui::ScreenshotRegistrar r2({"TListaPlac_Tabela",
                                   {1280, 1024}});
 const ui::ScreenshotRegistrar r3({"TListaPlac_Edycja-1", edytor(0), {1010, 640}});
 const ui::ScreenshotRegistrar r4({"TListaPlac_Edycja-2", edytor(1), {1010, 640}});
+
+const ui::ScreenshotRegistrar r5({"TTabela_Dodatkowej_ListyPlac",
+                                  [] {
+                                    auto p = std::make_shared<Probka>();
+                                    MKsiega().parametrOkna = "001Premia";
+                                    auto f = std::make_shared<TTabela_Dodatkowej_ListyPlac>(0);
+                                    f->setWindowTitle(
+                                        " ::..  Dodatkowa lista płac  nr 001 \"Premia\"   za "
+                                        "miesiąc  MAJ 2015  ..::");
+                                    p->formularz = f;
+                                    return std::shared_ptr<QWidget>(p, f.get());
+                                  },
+                                  {1280, 1024}});
+const ui::ScreenshotRegistrar r6(
+    {"TEdycja_Dodatkowej_ListyPlac",
+     zrzut<TEdycja_Dodatkowej_ListyPlac>([](TEdycja_Dodatkowej_ListyPlac& f) {
+       BazyLista->bListaPlac.last();
+       BazyLista->bListaPlac.edit();
+       BazyLista->bListaPlac.fieldByName("DODAT001M7").setAsString("T");
+       BazyLista->bListaPlac.fieldByName("DODAT001M8").setAsString("T");
+       f.setWindowTitle("Lista płac za  05/2015  dla  Kowalski Jan");
+     }),
+     {1000, 640}});
 
 TEST(Screenshots, Place) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");

@@ -81,9 +81,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"Pomoc1", "Kalkulator umowy zlecenia"},
     {"Pomoc1", "Narzędzia"},
     // "  &ListaPłac  "
-    {"mPlace", "Tworzenie, poprawianie dodatkowej listy płac"},
-    {"mPlace", "Tworzenie, poprawianie specjalnej listy płac"},
-    {"mPlace", "Tworzenie, poprawianie zryczałtowanych list płac"},
     {"mPlace", "Przeglądanie listy płac wg zadanego kryterium", "cała lista (gotówka)"},
     {"mPlace", "Przeglądanie listy płac wg zadanego kryterium", "cała lista (ROR)"},
     {"mPlace", "Przeglądanie listy płac wg zadanego kryterium", "płaca podstawowa"},

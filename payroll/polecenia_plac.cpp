@@ -11,6 +11,7 @@
 #include "payroll/pL_Oblic.h"
 #include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
+#include "payroll/pL_pKryt.h"
 #include "payroll/poprawianie_listy.h"
 #include "personnel/lL_wDoda.h"
 #include "platform/core/numfmt.h"
@@ -126,6 +127,18 @@ void mTworzenieListyDodatkowejClick(int tag) {
   }
 }
 
+void mPrzegladanieListPlacWgZadanegoKryterium(int tag) {
+  StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta) return;
+  s.wartoscPrzekazana = core::Currency::fromUnits(tag);
+  try {
+    TListyPlac_Przegladanie f;
+    f.showModal();
+  } catch (const std::exception& e) {
+    ui::error(e.what());
+  }
+}
+
 void mPrzeliczenieWypadkowegoClick() {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta) return;
@@ -166,6 +179,45 @@ void podlaczPoleceniaPlac(TMKsiega& okno) {
                       [](int) { mTworzenieListyDodatkowejClick(1); });
   okno.ustawPolecenie(S{"mPlace", "Tworzenie, poprawianie zryczałtowanych list płac"},
                       [](int) { mTworzenieListyDodatkowejClick(2); });
+  const std::pair<const char*, std::vector<std::pair<const char*, int>>> przegladanie[] = {
+      {"Przeglądanie listy płac wg zadanego kryterium",
+       {{"cała lista (gotówka)", 11},
+        {"cała lista (ROR)", 12},
+        {"płaca podstawowa", 21},
+        {"godziny nadliczbowe  ( 1 )", 22},
+        {"godziny nadliczbowe  ( 2 )", 23},
+        {"premia procentowa", 24},
+        {"premia kwotowa", 25},
+        {"wynagrodzenie urlopowe", 26},
+        {"dodatek  ( 1 )", 27},
+        {"dodatek  ( 2 )", 28},
+        {"dodatek  ( 3 )", 29},
+        {"dodatek  ( 4 )", 30},
+        {"dodatek  ( 5 )", 31},
+        {"wynagrodzenie chorobowe", 32},
+        {"zasiłek chorobowy", 33},
+        {"zasiłek macierzyński", 34},
+        {"dodatek  ( 1 )   bez Zus, z podatkiem", 35},
+        {"dodatek  ( 2 )   bez Zus, z podatkiem", 36},
+        {"dodatek  ( 3 )   bez Zus, z podatkiem", 37},
+        {"dodatek  ( 4 )   bez Zus, z podatkiem", 38},
+        {"delegacja", 39},
+        {"ekwiwalent", 40},
+        {"dodatek  ( 1 )  bez Zus, bez podatku", 41},
+        {"dodatek  ( 2 )  bez Zus, bez podatku", 42},
+        {"składnik ( 1 )", 43},
+        {"składnik ( 2 )", 44},
+        {"składnik ( 3 )", 45},
+        {"składnik ( 4 )", 46},
+        {"składnik ( 5 )", 47}}},
+      {"Przeglądanie dodatkowych list płac", {{"wszystkie listy", 3}, {"pojedyncza lista", 2}}},
+      {"Przeglądanie specjalnych list płac", {{"wszystkie listy", 4}, {"pojedyncza lista", 5}}},
+      {"Przeglądanie zryczałtowanych list płac", {{"wszystkie listy", 6}, {"pojedyncza lista", 7}}},
+  };
+  for (const auto& [podmenu, pozycje] : przegladanie)
+    for (const auto& [pozycja, kod] : pozycje)
+      okno.ustawPolecenie(S{"mPlace", podmenu, pozycja},
+                          [kod = kod](int) { mPrzegladanieListPlacWgZadanegoKryterium(kod); });
   okno.ustawPolecenie(S{"mPlace", "Przeliczenie ub. wypadkowego wg miesiąca wypłaty"},
                       [](int) { mPrzeliczenieWypadkowegoClick(); });
 }

@@ -11,6 +11,8 @@ void mTworzenieClick(const std::string& zakres);
 void mLpPrzegladanieClick();
 // Tag 0 additional, 1 special, 2 lump-sum list.
 void mTworzenieListyDodatkowejClick(int tag);
+// The criterion code of the browsing items (2-7, 11, 12, 21-47).
+void mPrzegladanieListPlacWgZadanegoKryterium(int tag);
 void mPrzeliczenieWypadkowegoClick();
 
 void podlaczPoleceniaPlac(TMKsiega& okno);

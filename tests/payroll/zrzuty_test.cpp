@@ -14,6 +14,7 @@
 #include "payroll/pL_eList.h"
 #include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
+#include "payroll/pL_pKryt.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
@@ -118,6 +119,17 @@ const ui::ScreenshotRegistrar r6(
        f.setWindowTitle("Lista płac za  05/2015  dla  Kowalski Jan");
      }),
      {1000, 640}});
+
+const ui::ScreenshotRegistrar r7({"TListyPlac_Przegladanie",
+                                  [] {
+                                    auto p = std::make_shared<Probka>();
+                                    BazyLista->bListaPlac.close();
+                                    MKsiega().wartoscPrzekazana = core::Currency::fromUnits(21);
+                                    auto f = std::make_shared<TListyPlac_Przegladanie>();
+                                    p->formularz = f;
+                                    return std::shared_ptr<QWidget>(p, f.get());
+                                  },
+                                  {1280, 1024}});
 
 TEST(Screenshots, Place) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");

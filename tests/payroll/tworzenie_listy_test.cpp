@@ -238,3 +238,33 @@ TEST(TworzenieListy, WymiarEtatuIProporcja) {
   EXPECT_EQ(placaZaCzescMiesiaca(zl("3000"), 12, 22), zl("1636,36"));
   EXPECT_EQ(kluczListy(Date::fromYmd(2015, 3, 31)), "201503000");
 }
+
+TEST(TworzenieListy, NieudanyWierszWycofanyIOsobaWymieniona) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  f.dodajPracownika(2, "Nowak", "3000");
+  f.dodaj("LPZASILK.dBF", [](db::Table& t) {
+    t.fieldByName("LpRok").setAsString("2015");
+    t.fieldByName("LpMiesiac").setAsString("05");
+    t.fieldByName("NrPracowni").setAsInteger(1);
+    t.fieldByName("KodZasilku").setAsString("0");
+    t.fieldByName("KL4Wyplaty").setAsCurrency(zl("100"));
+    t.fieldByName("DniZasilek").setAsInteger(2);
+  });
+  // Another workstation holds the sickness entry the first row must stamp.
+  db::Table inna;
+  inna.setFolder(f.program);
+  inna.setTableName("LPZASILK.dBF");
+  inna.open();
+  inna.first();
+  inna.edit();
+  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
+  inna.cancel();
+  EXPECT_EQ(w.utworzonych, 1);
+  EXPECT_EQ(w.nieudane, (std::vector<std::string>{"Kowalski Jan"}));
+  // The failed row is not left behind half made.
+  const auto rows = wiersze(f, "LPMC2015.dBF");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].liczba("NrPracowni"), 2);
+  EXPECT_EQ(wiersze(f, "LPZASILK.dBF")[0].tekst("LpMcWypla"), "");
+}

@@ -73,6 +73,7 @@ void edytuj(QWidget* rodzic, bool zatwierdzWlaczony) {
 TTabela_Dodatkowej_ListyPlac::TTabela_Dodatkowej_ListyPlac(int tag, QWidget* rodzic)
     : ui::GridForm(opis(), rodzic), tag_(tag) {
   Tag = tag;
+  setDetailPanel(panelWierszaListy(&BazyLista->dsListaPlac, this));
   addCommand("KlawPokaz", "- Pokaż", "document-preview", [this] { KlawPokazClick(); });
   addCommand(
       "KlawNowy", "- Nowy", "document-new", [this] { KlawNowyClick(); }, Qt::Key_F4, false);

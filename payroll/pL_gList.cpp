@@ -1,9 +1,11 @@
 #include "payroll/pL_gList.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "app/xK_sKale.h"
@@ -18,6 +20,7 @@
 #include "payroll/tworzenie_listy.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
@@ -89,7 +92,74 @@ std::vector<ui::GridColumn> kolumnyListyPlac() {
   return k;
 }
 
+QWidget* panelWierszaListy(db::DataSource* zrodlo, QWidget* rodzic) {
+  const std::pair<const char*, const char*> pola[] = {
+      {"DATAWYPLA", "  Data wypłaty  "},
+      {"LISTA001M4", "  Płaca podstawowa  "},
+      {"LISTA002M4", "  Godziny nadliczbowe ( 1 )  "},
+      {"LISTA003M4", "  Godziny nadliczbowe ( 2 )  "},
+      {"LISTA004M4", "  Premia procentowa  "},
+      {"LISTA005M4", "  Premia kwotowa  "},
+      {"LISTA006M4", "  Urlop  "},
+      {"LISTA007M4", "  Dodatek ( 1 )  "},
+      {"LISTA008M4", "  Dodatek ( 2 )  "},
+      {"LISTA009M4", "  Dodatek ( 3 )  "},
+      {"LISTA010M4", "  Dodatek ( 4 )  "},
+      {"LISTA011M4", "  Dodatek ( 5 )  "},
+      {"LISTA012M4", "  Płaca BRUTTO  "},
+      {"UBEZP001M4", "  Ubezpieczenie emerytalne  "},
+      {"UBEZP002M4", "  Ubezpieczenie rentowe  "},
+      {"UBEZP003M4", "  Ubezpieczenie chorobowe  "},
+      {"ROZNE001M4", "  Wynagrodzenie chorobowe  "},
+      {"ROZNE003M4", "  Zasiłek chorobowy  "},
+      {"ROZNE004M4", "  Zasiłek macierzyński  "},
+      {"ROZNE005M4", "  Dodatek ( 1 ) bez Zus  "},
+      {"ROZNE006M4", "  Dodatek ( 2 ) bez Zus  "},
+      {"ROZNE013M4", "  Dodatek ( 3 ) bez Zus  "},
+      {"ROZNE014M4", "  Dodatek ( 4 ) bez Zus  "},
+      {"ROZNE007M4", "  Ubezpieczenie zdrowotne  "},
+      {"ROZNE008M4", "  Podatek dochodowy  "},
+      {"ROZNE009M4", "  Delegacje  "},
+      {"ROZNE010M4", "  Ekwiwalent  "},
+      {"ROZNE011M4", " Dodatek ( 1 ) bez Zus, bez podatku  "},
+      {"ROZNE012M4", " Dodatek ( 2 ) bez Zus, bez podatku  "},
+      {"POTRO001M4", "  Składnik ( 1 )  "},
+      {"POTRO002M4", "  Składnik ( 2 )  "},
+      {"POTRO003M4", "  Składnik ( 3 )  "},
+      {"POTRO004M4", "  Składnik ( 4 )  "},
+      {"POTRO005M4", "  Składnik ( 5 )  "},
+      {"WYPLA001M4", "  Wypłata w gotówce  "},
+      {"WYPLA002M4", "  Wypłata ROR  "},
+      {"PRACODAWCA", "  Koszt całkowity pracodawcy  "},
+  };
+  auto* przewijany = new QScrollArea(rodzic);
+  przewijany->setWidgetResizable(true);
+  przewijany->setFixedWidth(350);
+  przewijany->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* wnetrze = new QWidget(przewijany);
+  auto* siatka = new QGridLayout(wnetrze);
+  siatka->setVerticalSpacing(1);
+  for (const auto& [pole, podpowiedz] : pola) {
+    const int r = siatka->rowCount();
+    auto* l = new QLabel(qs(core::trim(podpowiedz)), wnetrze);
+    auto* e = new ui::DBEdit(wnetrze);
+    e->bind(zrodlo, pole);
+    e->setFieldReadOnly(true);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setFixedWidth(90);
+    e->setAlignment(Qt::AlignRight);
+    e->setToolTip(qs(podpowiedz));
+    siatka->addWidget(l, r, 0);
+    siatka->addWidget(e, r, 1);
+  }
+  siatka->setRowStretch(siatka->rowCount(), 1);
+  przewijany->setWidget(wnetrze);
+  return przewijany;
+}
+
 TListaPlac_Tabela::TListaPlac_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
+  setDetailPanel(panelWierszaListy(&BazyLista->dsListaPlac, this));
   addCommand("KlawPokaz", " -Pokaż", "document-preview", [this] { KlawPokazClick(); });
   addCommand(
       "KlawNowy", "-Pobierz i popraw", "view-refresh", [this] { KlawNowyClick(); }, Qt::Key_F4);

@@ -12,6 +12,9 @@
 // The columns of the basic list, shared with the additional lists and the browsing by
 // criterion.
 std::vector<ui::GridColumn> kolumnyListyPlac();
+// The read-only side panel of the current row's payout date and amounts, each box with its
+// hint, shared by the same three grids.
+QWidget* panelWierszaListy(db::DataSource* zrodlo, QWidget* rodzic);
 
 class TListaPlac_Tabela : public ui::GridForm {
   Q_OBJECT

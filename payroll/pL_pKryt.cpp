@@ -112,6 +112,7 @@ TListyPlac_Przegladanie::TListyPlac_Przegladanie(QWidget* rodzic)
     : ui::GridForm((przygotuj(), opis()), rodzic) {
   kod_ = static_cast<int>(MKsiega().wartoscPrzekazana.raw() / core::Currency::kScale);
   setWindowTitle(ui::qs(MKsiega().parametrOkna));
+  setDetailPanel(panelWierszaListy(&BazyLista->dsBazaPomoc, this));
   addExitCommand();
   grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
 }

@@ -16,8 +16,9 @@
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "maintenance/polecenia_konserwacji.h"
 #include "payments/polecenia_przelewow.h"
-#include "personnel/polecenia_kadr.h"
 #include "payments/polecenia_rozrachunkow.h"
+#include "payroll/polecenia_plac.h"
+#include "personnel/polecenia_kadr.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 #include "vat_declarations/polecenia_informacji_vat27.h"
 #include "vat_declarations/polecenia_informacji_vatue.h"
@@ -46,4 +47,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaKorekt(okno);
   podlaczPoleceniaInformacjiVatUE(okno);
   podlaczPoleceniaInformacjiVat27(okno);
+  podlaczPoleceniaPlac(okno);
 }

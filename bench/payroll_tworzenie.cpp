@@ -1,0 +1,135 @@
+// Creation of May's basic list for 1 000 persons on a year table that already holds eleven
+// months of lists (11 000 rows): the year-to-date sums of every person come from one pass
+// over the table. The baseline of this run is a plain walk over the same year table.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/otwarcie.h"
+#include "data/pomocnicze.h"
+#include "data/stan.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "data/tworzenie_place.h"
+#include "payroll/tworzenie_listy.h"
+#include "platform/dbase/table.h"
+
+namespace {
+
+constexpr int kOsoby = 1000;
+
+std::string nowyFolder() {
+  std::string path = (std::filesystem::temp_directory_path() / "place-bench-XXXXXX").string();
+  if (!mkdtemp(path.data())) std::abort();
+  return path + "/";
+}
+
+// A single-company folder for 2015 with the persons and eleven lists (the months other than
+// May), and a copy of the year table to start each run from.
+struct Firma {
+  std::string folder = nowyFolder();
+  std::string lista = folder + "LPMC2015.dBF";
+  std::string wzor = folder + "wzor.dbf";
+  Firma() {
+    ustawKatalogProgramu(folder);
+    MKsiega().rokRoboczy = "2015";
+    MKsiega().miesiacRoboczy = "05";
+    {
+      db::Table konfig("bKonfig");
+      konfig.setFolder(folder);
+      konfig.setTableName("KONFIG.dBF");
+      utworzKonfig(konfig, true);
+    }
+    utworzModulyDanych();
+    MKsiega().czyFirmaOtwarta = true;
+    db::Table b;
+    b.setFolder(folder);
+    b.setTableName("LPBIORCA.dBF");
+    b.open();
+    for (int i = 1; i <= kOsoby; ++i) {
+      b.append();
+      b.fieldByName("NrPracowni").setAsInteger(i);
+      b.fieldByName("Nazwisko").setAsString("Pracownik" + std::to_string(i));
+      b.fieldByName("PierwszeIm").setAsString("Jan");
+      b.fieldByName("WidocznyLP").setAsString("X");
+      b.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(2014, 1, 2));
+      b.fieldByName("GodzinEtat").setAsString("E");
+      b.fieldByName("KosztyPrzy").setAsString("_");
+      b.fieldByName("UlgaTakNie").setAsString("X");
+      b.fieldByName("Kalendarz").setAsString("0");
+      b.fieldByName("Lista001M4").setAsCurrency(core::Currency::fromUnits(2000 + i));
+      b.post();
+    }
+    b.close();
+    db::Table l;
+    l.setFolder(folder);
+    l.setTableName("LPMC2015.dBF");
+    l.open();
+    for (int mc = 1; mc <= 12; ++mc) {
+      if (mc == 5) continue;
+      const std::string m = liczbaZZerami(mc, 2);
+      for (int i = 1; i <= kOsoby; ++i) {
+        l.append();
+        l.fieldByName("LpTypListy").setAsString("LP");
+        l.fieldByName("LpNrIndeks").setAsString("2015" + m + "000");
+        l.fieldByName("LpRok").setAsString("2015");
+        l.fieldByName("LpMiesiac").setAsString(m);
+        l.fieldByName("LpRkWypla").setAsString("2015");
+        l.fieldByName("NrPracowni").setAsInteger(i);
+        l.fieldByName("Lista012M4").setAsCurrency(core::Currency::fromUnits(2000 + i));
+        l.fieldByName("LpPodstawa").setAsCurrency(core::Currency::fromUnits(1700 + i));
+        l.post();
+      }
+    }
+    l.close();
+    std::filesystem::copy_file(lista, wzor);
+  }
+  ~Firma() {
+    zwolnijModulyDanych();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+};
+
+Firma& firma() {
+  static Firma f;
+  return f;
+}
+
+void BM_PrzejscieRokuList(benchmark::State& state) {
+  Firma& f = firma();
+  db::Table t;
+  t.setFolder(f.folder);
+  t.setTableName("wzor.dbf");
+  t.open();
+  for (auto _ : state) {
+    int n = 0;
+    for (t.first(); !t.eof(); t.next()) ++n;
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_PrzejscieRokuList)->Unit(benchmark::kMillisecond);
+
+void BM_UtworzenieListyTysiacaOsob(benchmark::State& state) {
+  Firma& f = firma();
+  ParametryListy p;
+  p.D1 = core::Date::fromYmd(2015, 5, 1);
+  p.D2 = core::Date::fromYmd(2015, 5, 31);
+  p.W = p.D2;
+  p.T = core::Date::fromYmd(2015, 6, 22);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::copy_file(f.wzor, f.lista, std::filesystem::copy_options::overwrite_existing);
+    state.ResumeTiming();
+    const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
+    if (w.utworzonych != kOsoby) state.SkipWithError("not every row was made");
+  }
+}
+BENCHMARK(BM_UtworzenieListyTysiacaOsob)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

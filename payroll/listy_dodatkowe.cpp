@@ -1,0 +1,88 @@
+#include "payroll/listy_dodatkowe.h"
+
+#include "data/pomocnicze.h"
+#include "data/tworzenie_place.h"
+#include "payroll/tworzenie_listy.h"
+#include "payroll/wyliczenie_listy.h"
+#include "platform/core/text.h"
+#include "platform/dbase/table.h"
+#include "platform/dbase/unit_of_work.h"
+
+using core::Currency;
+
+std::string rodzajListyDodatkowej(int tag) {
+  return tag == 1 ? "LS" : tag == 2 ? "LR" : "LD";
+}
+
+core::Date dataWyplatyDodatkowej(core::Date podpowiadana, int rok, int miesiac) {
+  if (!podpowiadana.isEmpty() && podpowiadana.year() == rok && podpowiadana.month() == miesiac)
+    return podpowiadana;
+  return ostatniDzienMiesiaca(core::Date::fromYmd(rok, miesiac, 1));
+}
+
+Rekord nowyWierszDodatkowy(const std::string& typ, const std::string& parametr, int rok,
+                           int miesiac, core::Date wyplata, const Rekord& osoba,
+                           const Rekord& dawca, const std::string& folder) {
+  const std::string numer = parametr.substr(0, 3);
+  const std::string K = liczbaZZerami(rok, 4) + liczbaZZerami(miesiac, 2) + numer;
+  Rekord w;
+  w.ustawTekst("LpTypListy", typ);
+  w.ustawTekst("LpNrIndeks", K);
+  w.ustawTekst("LpRok", liczbaZZerami(rok, 4));
+  w.ustawTekst("LpMiesiac", liczbaZZerami(miesiac, 2));
+  w.ustawTekst("LpNrSystem", numer);
+  w.ustawTekst("LpNrReczny", parametr.size() > 3 ? core::left(parametr.substr(3), 20) : "");
+  w.ustaw("NrPracowni", osoba.kw("NrPracowni"));
+  for (const char* p :
+       {"Nazwisko", "PierwszeIm", "BiorcPESEL", "KomorkaOrg", "KodKasyNfz", "Kod_Stanow"})
+    w.ustawTekst(p, osoba.tekst(p));
+  const std::string rokWyplaty = liczbaZZerami(wyplata.year(), 4);
+  const SumyNarastajace s =
+      sumyNarastajace(folder, static_cast<int>(osoba.liczba("NrPracowni")), rokWyplaty, K);
+  w.ustaw("LpKwBrutto", R2(s.G));
+  w.ustaw("LpKwDochod", R2(s.B));
+  w.ustawDate("DataWypla", wyplata);
+  w.ustawDate("DatPodatek", terminDo20Dnia(wyplata));
+  w.ustawTekst("LpRkWypla", rokWyplaty);
+  w.ustawTekst("LpMcWypla", liczbaZZerami(wyplata.month(), 2));
+  w.ustawTekst("Dodat001M5", typ == "LD" ? dawca.tekst("Dodat001Z1") : "N");
+  w.ustawTekst("Dodat001M6", "M");
+  w.ustawTekst("Dodat001M7", typ == "LD" ? "T" : "N");
+  w.ustawTekst("Dodat001M8", "T");
+  return w;
+}
+
+void rozlozWyplateDodatkowa(Rekord& w) {
+  for (const char* p : {"Lista007M4", "Rozne001M4", "Rozne005M4", "Rozne010M4"})
+    w.ustaw(p, Currency{});
+  const Currency A = w.kw("Dodat001M4") + w.kw("Dodat001M9");
+  const std::string skladki = w.tekst("Dodat001M7"), podatek = w.tekst("Dodat001M8");
+  if (skladki == "T") {
+    w.ustaw("Lista007M4", A);
+    w.ustawTekst("Dodat001M8", "T");
+  } else if (skladki == "Z") {
+    w.ustaw("Rozne001M4", A);
+    w.ustawTekst("Dodat001M8", "T");
+  } else if (skladki == "N" && podatek == "T") {
+    w.ustaw("Rozne005M4", A);
+  } else if (skladki == "N" && podatek == "N") {
+    w.ustaw("Rozne010M4", A);
+  }
+}
+
+void zmienDatyINazweListy(db::Table& lista, core::Date W, core::Date T, const std::string& nazwa) {
+  if (lista.isEmpty()) return;
+  db::UnitOfWork zapis(lista.folder(), "zmiana dat i nazwy listy płac");
+  zapis.enlist(lista);
+  for (lista.first(); !lista.eof(); lista.next()) {
+    lista.edit();
+    lista.fieldByName("DatPodatek").setAsDate(T);
+    lista.fieldByName("DataWypla").setAsDate(W);
+    lista.fieldByName("LpRkWypla").setAsString(liczbaZZerami(W.year(), 4));
+    lista.fieldByName("LpMcWypla").setAsString(liczbaZZerami(W.month(), 2));
+    lista.fieldByName("LpNrReczny").setAsString(nazwa);
+    lista.post();
+  }
+  zapis.commit();
+  lista.first();
+}

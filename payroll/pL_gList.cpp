@@ -1,0 +1,374 @@
+#include "payroll/pL_gList.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include "app/xK_sKale.h"
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_place.h"
+#include "data/znaki.h"
+#include "payroll/pL_eList.h"
+#include "payroll/poprawianie_listy.h"
+#include "payroll/tworzenie_listy.h"
+#include "platform/core/text.h"
+#include "platform/dbase/error.h"
+#include "platform/forms/db_controls.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+#include "platform/forms/table_guard.h"
+
+using ui::qs;
+using ui::ss;
+
+namespace {
+
+db::Table& lista() {
+  return BazyLista->bListaPlac;
+}
+
+bool jestRokSkali(const std::string& rok) {
+  OtwartaTabela p(BazyKsiega->bDochodowy);
+  for (p->first(); !p->eof(); p->next())
+    if (core::trim(p->fieldByName("ROK").asString()) == rok) return true;
+  return false;
+}
+
+std::string rokWyplaty() {
+  return liczbaZZerami(lista().fieldByName("DataWypla").asDate().year(), 4);
+}
+
+ui::GridFormDescription opis() {
+  ui::GridFormDescription d;
+  d.caption = "Lista Płac";
+  d.source = &BazyLista->dsListaPlac;
+  d.columns = kolumnyListyPlac();
+  d.searchCaption = " Wprowadź fragment nazwiska pracownika : ";
+  d.searchFields = {"NAZWISKO", "NRPRACOWNI"};
+  d.contains = [](const std::string& tekst, const std::string& wartosc) {
+    return zawieraTekst(tekst, wartosc) || core::trim(wartosc) == core::trim(tekst);
+  };
+  return d;
+}
+
+}  // namespace
+
+std::vector<ui::GridColumn> kolumnyListyPlac() {
+  std::vector<ui::GridColumn> k = {
+      {"NAZWISKO", "Nazwisko", 140},    {"PIERWSZEIM", "Imię ", 100},
+      {"NRPRACOWNI", "Numer", 50},      {"KOMORKAORG", "Komórka", 60},
+      {"KOD_STANOW", "Stanowisko", 70}, {"DATAWYPLA", "Data wypłaty", 85},
+      {"LPTYPLISTY", "  ", 25},         {"LPNRSYSTEM", "nr listy", 55},
+  };
+  const std::pair<const char*, const char*> kwoty[] = {
+      {"LPKOSZTY", "Koszty u.przych."},    {"LPULGA", "Ulga podatkowa"},
+      {"LISTA001M4", "Płaca podstawowa"},  {"LISTA002M4", "G.nadliczbowe"},
+      {"LISTA003M4", "G.nadliczbowe"},     {"LISTA004M4", "Premia procentowa"},
+      {"LISTA005M4", "Premia kwotowa"},    {"LISTA006M4", "Urlop"},
+      {"LISTA007M4", "Dodatek ( 1 )"},     {"LISTA008M4", "Dodatek ( 2 )"},
+      {"LISTA009M4", "Dodatek ( 3 )"},     {"LISTA010M4", "Dodatek ( 4 )"},
+      {"LISTA011M4", "Dodatek ( 5 )"},     {"LISTA012M4", "Płaca BRUTTO"},
+      {"UBEZP001M4", "Ub. emerytalne"},    {"UBEZP002M4", "Ub. rentowe"},
+      {"UBEZP003M4", "Ub. chorobowe"},     {"ROZNE001M4", "Wyn.chorobowe"},
+      {"ROZNE003M4", "Zas.chorobowy"},     {"ROZNE004M4", "Zas.macierzyński"},
+      {"ROZNE005M4", "Dodatek 1,bez Zus"}, {"ROZNE006M4", "Dodatek 2,bez Zus"},
+      {"ROZNE013M4", "Dodatek 3,bez Zus"}, {"ROZNE014M4", "Dodatek 4,bez Zus"},
+      {"ROZNE007M4", "Składka zdrowotna"}, {"ROZNE008M4", "Podatek dochodowy"},
+      {"ROZNE009M4", "Delegacja"},         {"ROZNE010M4", "Ekwiwalent"},
+      {"ROZNE011M4", "Dodatek ( 1 )"},     {"ROZNE012M4", "Dodatek ( 2 )"},
+      {"POTRO001M4", "Składnik ( 1 )"},    {"POTRO002M4", "Składnik ( 2 )"},
+      {"POTRO003M4", "Składnik ( 3 )"},    {"POTRO004M4", "Składnik ( 4 )"},
+      {"POTRO005M4", "Składnik ( 5 )"},    {"WYPLA001M4", "Wypłata gotówka"},
+      {"WYPLA002M4", "Wypłata ROR"},       {"PRACODAWCA", "Koszt pracodawcy"},
+  };
+  for (const auto& [pole, tytul] : kwoty) k.push_back({pole, tytul, 0});
+  return k;
+}
+
+QWidget* panelWierszaListy(db::DataSource* zrodlo, QWidget* rodzic) {
+  const std::pair<const char*, const char*> pola[] = {
+      {"DATAWYPLA", "  Data wypłaty  "},
+      {"LISTA001M4", "  Płaca podstawowa  "},
+      {"LISTA002M4", "  Godziny nadliczbowe ( 1 )  "},
+      {"LISTA003M4", "  Godziny nadliczbowe ( 2 )  "},
+      {"LISTA004M4", "  Premia procentowa  "},
+      {"LISTA005M4", "  Premia kwotowa  "},
+      {"LISTA006M4", "  Urlop  "},
+      {"LISTA007M4", "  Dodatek ( 1 )  "},
+      {"LISTA008M4", "  Dodatek ( 2 )  "},
+      {"LISTA009M4", "  Dodatek ( 3 )  "},
+      {"LISTA010M4", "  Dodatek ( 4 )  "},
+      {"LISTA011M4", "  Dodatek ( 5 )  "},
+      {"LISTA012M4", "  Płaca BRUTTO  "},
+      {"UBEZP001M4", "  Ubezpieczenie emerytalne  "},
+      {"UBEZP002M4", "  Ubezpieczenie rentowe  "},
+      {"UBEZP003M4", "  Ubezpieczenie chorobowe  "},
+      {"ROZNE001M4", "  Wynagrodzenie chorobowe  "},
+      {"ROZNE003M4", "  Zasiłek chorobowy  "},
+      {"ROZNE004M4", "  Zasiłek macierzyński  "},
+      {"ROZNE005M4", "  Dodatek ( 1 ) bez Zus  "},
+      {"ROZNE006M4", "  Dodatek ( 2 ) bez Zus  "},
+      {"ROZNE013M4", "  Dodatek ( 3 ) bez Zus  "},
+      {"ROZNE014M4", "  Dodatek ( 4 ) bez Zus  "},
+      {"ROZNE007M4", "  Ubezpieczenie zdrowotne  "},
+      {"ROZNE008M4", "  Podatek dochodowy  "},
+      {"ROZNE009M4", "  Delegacje  "},
+      {"ROZNE010M4", "  Ekwiwalent  "},
+      {"ROZNE011M4", " Dodatek ( 1 ) bez Zus, bez podatku  "},
+      {"ROZNE012M4", " Dodatek ( 2 ) bez Zus, bez podatku  "},
+      {"POTRO001M4", "  Składnik ( 1 )  "},
+      {"POTRO002M4", "  Składnik ( 2 )  "},
+      {"POTRO003M4", "  Składnik ( 3 )  "},
+      {"POTRO004M4", "  Składnik ( 4 )  "},
+      {"POTRO005M4", "  Składnik ( 5 )  "},
+      {"WYPLA001M4", "  Wypłata w gotówce  "},
+      {"WYPLA002M4", "  Wypłata ROR  "},
+      {"PRACODAWCA", "  Koszt całkowity pracodawcy  "},
+  };
+  auto* przewijany = new QScrollArea(rodzic);
+  przewijany->setWidgetResizable(true);
+  przewijany->setFixedWidth(350);
+  przewijany->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* wnetrze = new QWidget(przewijany);
+  auto* siatka = new QGridLayout(wnetrze);
+  siatka->setVerticalSpacing(1);
+  for (const auto& [pole, podpowiedz] : pola) {
+    const int r = siatka->rowCount();
+    auto* l = new QLabel(qs(core::trim(podpowiedz)), wnetrze);
+    auto* e = new ui::DBEdit(wnetrze);
+    e->bind(zrodlo, pole);
+    e->setFieldReadOnly(true);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setFixedWidth(90);
+    e->setAlignment(Qt::AlignRight);
+    e->setToolTip(qs(podpowiedz));
+    siatka->addWidget(l, r, 0);
+    siatka->addWidget(e, r, 1);
+  }
+  siatka->setRowStretch(siatka->rowCount(), 1);
+  przewijany->setWidget(wnetrze);
+  return przewijany;
+}
+
+TListaPlac_Tabela::TListaPlac_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
+  setDetailPanel(panelWierszaListy(&BazyLista->dsListaPlac, this));
+  addCommand("KlawPokaz", " -Pokaż", "document-preview", [this] { KlawPokazClick(); });
+  addCommand(
+      "KlawNowy", "-Pobierz i popraw", "view-refresh", [this] { KlawNowyClick(); }, Qt::Key_F4);
+  addCommand(
+      "KlawPopraw", "-Popraw", "document-edit", [this] { KlawPoprawClick(); }, Qt::Key_F5);
+  addDeleteCommand([](db::DataSet& t) {
+    return "Czy usunąć listę płac dla pracownika  \"" +
+           core::trim(t.fieldByName("NAZWISKO").asString()) + "\" ?";
+  });
+  afterDelete = [](db::DataSet& t) { t.refresh(); };
+  addCommand("KlawZmienLista", "zmień daty na liście płac", "view-calendar",
+             [this] { KlawZmienListaClick(); });
+  addExitCommand();
+  grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
+
+  PanelDat = new QWidget(this);
+  auto* rzad = new QHBoxLayout(PanelDat);
+  auto data = [this, rzad](const std::string& tytul) {
+    rzad->addWidget(new QLabel(qs(tytul), PanelDat));
+    auto* e = new QLineEdit(PanelDat);
+    e->setMaxLength(10);
+    e->setFixedWidth(100);
+    e->installEventFilter(this);
+    rzad->addWidget(e);
+    auto* b = new QToolButton(PanelDat);
+    b->setText("...");
+    b->setToolTip(qs("Kalendarz"));
+    connect(b, &QToolButton::clicked, this, [this, e] {
+      core::Date od, wybrana;
+      try {
+        od = core::Date::parse(core::trim(ss(e->text())));
+      } catch (const std::exception&) {
+        od = core::Date::today();
+      }
+      if (pokazKalendarz(od, wybrana, this) == ui::mrOk) e->setText(qs(wybrana.toString()));
+      e->setFocus();
+    });
+    rzad->addWidget(b);
+    return e;
+  };
+  MaskEdit1 = data("Wprowadź datę wypłaty listy płac :");
+  MaskEdit2 = data("Wprowadź datę wpłaty pod.dochodow.:");
+  rzad->addStretch();
+  addBar(PanelDat);
+  PanelDat->hide();
+}
+
+bool TListaPlac_Tabela::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (zdarzenie->type() == QEvent::KeyPress && (obiekt == MaskEdit1 || obiekt == MaskEdit2)) {
+    const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (obiekt == MaskEdit1 && (enter || k == Qt::Key_Escape)) {
+      MaskEdit2->setFocus();
+      return true;
+    }
+    if (obiekt == MaskEdit2 && enter) {
+      zatwierdzDaty();
+      return true;
+    }
+    if (obiekt == MaskEdit2 && k == Qt::Key_Escape) {
+      zamknijDaty();
+      return true;
+    }
+  }
+  return ui::GridForm::eventFilter(obiekt, zdarzenie);
+}
+
+void TListaPlac_Tabela::edytuj(bool zatwierdzWlaczony) {
+  db::Table& t = lista();
+  try {
+    TListaPlac_Edycja edytor(this);
+    edytor.KlawDobrze->setEnabled(zatwierdzWlaczony);
+    if (edytor.showModal() == ui::mrOk)
+      zapiszWierszListy(t, BazyLista->bZasilki);
+    else
+      t.cancel();
+  } catch (const db::Error& e) {
+    if (t.state() != db::DataSetState::Browse) t.cancel();
+    ui::showRowError(e, t);
+  } catch (const std::exception&) {
+    // A failed editor leaves no row half edited behind.
+    if (t.state() != db::DataSetState::Browse) t.cancel();
+    ui::error("Błąd: - poprawianie \"LP\"");
+  }
+  t.refresh();
+}
+
+void TListaPlac_Tabela::KlawPoprawClick() {
+  db::Table& t = lista();
+  if (t.isEmpty()) return;
+  ui::TableGuard stoly({{&BazyLista->bDawca,
+                         "Baza  danych  (z informacjami o Pracodwacy lub pod.dochodowym)  jest  "
+                         "niedostępna!    Powtórz  operację  za  chwilę  ..."}});
+  if (!stoly) return;
+  try {
+    if (!jestRokSkali(rokWyplaty())) {
+      ui::error("Brak tabeli z podatkiem dochodowym !");
+      return;
+    }
+    t.edit();
+  } catch (const db::Error& e) {
+    ui::showRowError(e, t);
+    return;
+  } catch (const std::exception&) {
+    ui::error(
+        "Baza  danych  (z informacjami o Pracodwacy lub pod.dochodowym)  jest  niedostępna!    "
+        "Powtórz  operację  za  chwilę  ...");
+    return;
+  }
+  edytuj(true);
+  grid()->setFocus();
+}
+
+void TListaPlac_Tabela::KlawNowyClick() {
+  db::Table& t = lista();
+  if (t.isEmpty()) return;
+  const std::string bladDawcy =
+      "Błąd otwarcia:  " + BazyLista->bDawca.tableName() + "  Powtórz za chwilę  ...";
+  ui::TableGuard stoly({{&BazyLista->bDawca, bladDawcy}});
+  if (!stoly) return;
+  try {
+    if (!jestRokSkali(rokWyplaty())) {
+      ui::error("Brak tabeli z podatkiem dochodowym !");
+      return;
+    }
+    t.edit();
+  } catch (const db::Error& e) {
+    ui::showRowError(e, t);
+    return;
+  } catch (const std::exception&) {
+    ui::error(bladDawcy);
+    return;
+  }
+  try {
+    Rekord w = Rekord::zBiezacego(t);
+    std::vector<std::string> komunikaty;
+    pobierzPonownieWierszListy(*BazyLista, *BazyKsiega, w, komunikaty);
+    w.zapisz(t);
+    for (const std::string& k : komunikaty) ui::error(k);
+  } catch (const PrzerwanieListy& e) {
+    ui::error(e.what());
+  } catch (const std::exception&) {
+    ui::error("Błąd otwarcia:  " + BazyLista->bBiorca.tableName() + "  Powtórz za chwilę  ...");
+  }
+  // The row must be computed before it can be confirmed.
+  edytuj(false);
+  grid()->setFocus();
+}
+
+void TListaPlac_Tabela::KlawPokazClick() {
+  if (lista().isEmpty()) return;
+  ui::TableGuard stoly({{&BazyLista->bDawca,
+                         "Baza  danych  (z informacjami o pracodwacy)  jest  niedostępna!    "
+                         "Powtórz  operację  za  chwilę  ..."}});
+  if (!stoly) return;
+  try {
+    TListaPlac_Edycja edytor(this);
+    edytor.tylkoPokaz();
+    edytor.showModal();
+  } catch (const std::exception&) {
+    ui::error(
+        "Baza  danych  (z informacjami o pracodwacy)  jest  niedostępna!    Powtórz  operację  "
+        "za  chwilę  ...");
+  }
+  grid()->setFocus();
+}
+
+void TListaPlac_Tabela::KlawZmienListaClick() {
+  db::Table& t = lista();
+  if (t.isEmpty()) return;
+  MaskEdit1->setText(qs(t.fieldByName("DataWypla").asDate().toString()));
+  MaskEdit2->setText(qs(t.fieldByName("DatPodatek").asDate().toString()));
+  grid()->setEnabled(false);
+  if (QPushButton* b = command("KlawExit")) b->hide();
+  PanelDat->show();
+  MaskEdit1->setFocus();
+}
+
+void TListaPlac_Tabela::zatwierdzDaty() {
+  const std::string w = core::trim(ss(MaskEdit1->text())), p = core::trim(ss(MaskEdit2->text()));
+  if (!w.empty() && !p.empty()) {
+    core::Date W, T;
+    try {
+      W = core::Date::parse(w);
+      T = core::Date::parse(p);
+    } catch (const std::exception&) {
+      ui::error("Wprowadzony tekst  \"" + w + "\"  nie jest prawidłową datą!  Powtórz ...");
+      zamknijDaty();
+      return;
+    }
+    try {
+      zmienDatyListy(lista(), BazyLista->bZasilki, W, T);
+    } catch (const std::exception&) {
+      ui::error(
+          "Błąd! Zmiana wypłaty listy nie została wprowadzona do bazy z zasiłkami "
+          "chorobowymi.");
+    }
+  } else {
+    // A list is never given a date that is none.
+    ui::error("Wprowadź obie daty: wypłaty listy płac i wpłaty podatku dochodowego.");
+    MaskEdit1->setFocus();
+    return;
+  }
+  zamknijDaty();
+}
+
+void TListaPlac_Tabela::zamknijDaty() {
+  PanelDat->hide();
+  grid()->setEnabled(true);
+  if (QPushButton* b = command("KlawExit")) b->show();
+  grid()->setFocus();
+}

@@ -1,0 +1,132 @@
+#include "payroll/pL_pKryt.h"
+
+#include "data/GBazyLis.h"
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/stan.h"
+#include "data/tworzenie_place.h"
+#include "data/znaki.h"
+#include "ledger/postep_glowny.h"
+#include "payroll/pL_gList.h"
+#include "payroll/przegladanie_list.h"
+#include "personnel/lL_wDoda.h"
+#include "platform/core/files.h"
+#include "platform/core/numfmt.h"
+#include "platform/core/text.h"
+#include "platform/dbase/value.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+
+namespace {
+
+ui::GridFormDescription opis() {
+  ui::GridFormDescription d;
+  d.source = &BazyLista->dsBazaPomoc;
+  d.columns = kolumnyListyPlac();
+  // The query's amounts as the payroll table shows them.
+  for (ui::GridColumn& k : d.columns)
+    if ((k.field.size() == 10 && k.field.substr(8) == "M4") || k.field == "LPKOSZTY" ||
+        k.field == "LPULGA" || k.field == "PRACODAWCA")
+      k.text = [pole = k.field](db::DataSet& t) {
+        return core::formatFloat(",0.00;", t.fieldByName(pole).asCurrency());
+      };
+  d.searchCaption = " Wprowadź fragment nazwiska pracownika : ";
+  d.searchFields = {"NAZWISKO", "NRPRACOWNI"};
+  d.contains = [](const std::string& tekst, const std::string& wartosc) {
+    return zawieraTekst(tekst, wartosc) || core::trim(wartosc) == core::trim(tekst);
+  };
+  return d;
+}
+
+// Builds the selection before the grid binds to it: NAZWISKO.DBF made afresh and filled, the
+// query over it opened, the file then held exclusively.
+int przygotuj() {
+  StanProgramu& s = MKsiega();
+  TBazyLista& bl = *BazyLista;
+  const int kod = static_cast<int>(s.wartoscPrzekazana.raw() / core::Currency::kScale);
+  const std::string C = nazwaMiesiaca(2, std::atoi(s.miesiacRoboczy.c_str()), s.rokRoboczy);
+  std::string numer, skladnik;
+  if (kod == 2 || kod == 5 || kod == 7) {
+    TWybor_Dodatkowej_ListyPlac wybor;
+    wybor.pokazNazwe(false);
+    wybor.showModal();
+    numer = s.parametrOkna.substr(0, 3);
+  }
+  const KryteriumListy k = kryteriumListy(kod);
+  if (kod >= 21 && !k.pole.empty()) {
+    try {
+      OtwartaTabela d(bl.bDawca);
+      d->first();
+      const std::string g = k.pole.substr(0, 8);
+      if (!d->isEmpty())
+        skladnik = core::trim(d->fieldByName(g + "M1").asString()) + " " +
+                   core::trim(d->fieldByName(g + "M2").asString());
+    } catch (const std::exception&) {
+      ui::error("Błąd otwarcia:  " + bl.bDawca.tableName());
+    }
+  }
+  s.parametrOkna = tytulPrzegladania(kod, C, numer, skladnik);
+  PostepGlowny postep(4);
+  postep.krok();
+  const std::string folder = dodajUkosnik(bl.bListaPlac.folder());
+  db::Table& pomoc = bl.bBazaPomoc;
+  if (pomoc.active()) pomoc.close();
+  pomoc.setFolder(folder);
+  pomoc.setTableName("NAZWISKO.DBF");
+  utworzListePlac(pomoc, "NAZWISKO.DBF");
+  pomoc.setIndexName("");
+  postep.krok();
+  {
+    OtwartaTabela nazwiska(pomoc, Dostep::Wylaczny);
+    const std::string plik = "LpMc" + s.rokRoboczy + ".dbf";
+    if (core::fileExistsIgnoreCase(folder, plik)) {
+      try {
+        db::Table lista;
+        lista.setFolder(folder);
+        lista.setTableName(plik);
+        lista.open();
+        wybierzWierszeWgKryterium(lista, pomoc, kod, s.rokRoboczy, s.miesiacRoboczy, numer);
+      } catch (const std::exception&) {
+        ui::error("Błąd otwarcia:  " + plik);
+      }
+    }
+  }
+  postep.krok();
+  db::Query& q = bl.bQueryPomoc;
+  if (q.active()) q.close();
+  q.requestLive = false;
+  q.clearSql();
+  q.addSql(db::selectAllFrom(folder + "NAZWISKO.DBF") + " ORDER BY NAZWISKO");
+  q.open();
+  bl.dsBazaPomoc.dataSet = &q;
+  // Nobody else rebuilds the work table while it is shown.
+  pomoc.setExclusive(true);
+  pomoc.open();
+  postep.krok();
+  return kod;
+}
+
+}  // namespace
+
+TListyPlac_Przegladanie::TListyPlac_Przegladanie(QWidget* rodzic)
+    : ui::GridForm((przygotuj(), opis()), rodzic) {
+  kod_ = static_cast<int>(MKsiega().wartoscPrzekazana.raw() / core::Currency::kScale);
+  setWindowTitle(ui::qs(MKsiega().parametrOkna));
+  setDetailPanel(panelWierszaListy(&BazyLista->dsBazaPomoc, this));
+  addExitCommand();
+  grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
+}
+
+TListyPlac_Przegladanie::~TListyPlac_Przegladanie() {
+  TBazyLista& bl = *BazyLista;
+  bl.dsBazaPomoc.dataSet = nullptr;
+  try {
+    bl.bQueryPomoc.close();
+    bl.bQueryPomoc.unprepare();
+    bl.bQueryPomoc.requestLive = true;
+    bl.bBazaPomoc.close();
+    bl.bBazaPomoc.setExclusive(false);
+  } catch (...) {
+    // Closing the form after a failure: the first failure is the one the user read.
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// TListyPlac_Przegladanie: the working month's payroll rows chosen by the criterion code in
+// `wartoscPrzekazana`, copied into the work table NAZWISKO.DBF and shown read-only by surname.
+// The work table is held exclusively for as long as the form shows it.
+#include "platform/forms/grid_form_kit.h"
+
+class TListyPlac_Przegladanie : public ui::GridForm {
+  Q_OBJECT
+ public:
+  explicit TListyPlac_Przegladanie(QWidget* rodzic = nullptr);
+  ~TListyPlac_Przegladanie() override;
+  int kod() const { return kod_; }
+
+ private:
+  int kod_ = 0;
+};

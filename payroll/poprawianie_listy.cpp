@@ -1,0 +1,183 @@
+#include "payroll/poprawianie_listy.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_place.h"
+#include "payroll/tworzenie_listy.h"
+#include "payroll/wyliczenie_listy.h"
+#include "platform/core/text.h"
+
+using core::Currency;
+#include "platform/dbase/table.h"
+#include "platform/dbase/unit_of_work.h"
+
+void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
+                                std::vector<std::string>& komunikaty) {
+  const int rok = std::stoi(w.tekst("LpRok"));
+  const int mc = std::stoi(w.tekst("LpMiesiac"));
+  const core::Date D1 = core::Date::fromYmd(rok, mc, 1);
+  const core::Date D2 = ostatniDzienMiesiaca(D1);
+  const std::string K = w.tekst("LpRok") + w.tekst("LpMiesiac") + "000";
+  const int nr = static_cast<int>(w.liczba("NrPracowni"));
+  const SumyNarastajace s =
+      sumyNarastajace(dodajUkosnik(bl.bListaPlac.folder()), nr, w.tekst("LpRkWypla"), K);
+  w.ustaw("LpKwBrutto", R2(s.G));
+  w.ustaw("LpKwDochod", R2(s.B));
+  const DaneMiesiaca dm = wczytajDaneMiesiaca(bl, bk, D1, D2, w.data("DataWypla"), komunikaty);
+  std::optional<Rekord> osoba;
+  {
+    OtwartaTabela b(bl.bBiorca);
+    if (b->locate("NrPracowni", {db::Value(static_cast<long long>(nr))}))
+      osoba = Rekord::zBiezacego(*b);
+  }
+  if (!osoba) return;
+  wypelnijWierszListy(w, *osoba, dm, D1, D2, s, komunikaty);
+}
+
+std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::Table& lista,
+                                           bool& policzono, bool wyplataZDaty) {
+  policzono = false;
+  Rekord w = Rekord::zBiezacego(lista);
+  const core::Date W = w.data("DataWypla");
+  const std::string rok = liczbaZZerami(W.year(), 4);
+  Currency minimalna;
+  Rekord stawki, skala, dawca, osoba;
+  try {
+    OtwartaTabela m(bl.bMinimalna);
+    std::vector<Rekord> kwoty;
+    for (m->first(); !m->eof(); m->next()) kwoty.push_back(Rekord::zBiezacego(*m));
+    if (const Rekord* r = wierszWaznyNaDzien(kwoty, W)) minimalna = r->kw("KMinimalna");
+  } catch (const std::exception&) {
+    return {
+        "Baza  danych  (z tabelą kwot minimalnego wynagrodzenia)  jest  niedostępna!    "
+        "Powtórz  operację  za  chwilę  ..."};
+  }
+  try {
+    OtwartaTabela u(bk.bUbSkladki);
+    std::vector<Rekord> wiersze;
+    for (u->first(); !u->eof(); u->next()) wiersze.push_back(Rekord::zBiezacego(*u));
+    if (const Rekord* r = wierszWaznyNaDzien(wiersze, W)) stawki = *r;
+  } catch (const std::exception&) {
+    return {
+        "Baza  danych  (ze stawkami ubezpieczeniowymi)  jest  niedostępna!    Powtórz  "
+        "operację  za  chwilę  ..."};
+  }
+  try {
+    OtwartaTabela p(bk.bDochodowy);
+    bool jest = false;
+    for (p->first(); !p->eof() && !jest; p->next())
+      if (core::trim(p->fieldByName("ROK").asString()) == rok) {
+        skala = Rekord::zBiezacego(*p);
+        jest = true;
+      }
+    if (!jest) return {"Brak tabeli z podatkiem dochodowym !"};
+    OtwartaTabela d(bl.bDawca);
+    d->first();
+    if (!d->eof()) dawca = Rekord::zBiezacego(*d);
+    OtwartaTabela b(bl.bBiorca);
+    if (!b->locate("NrPracowni", {db::Value(static_cast<long long>(w.liczba("NrPracowni")))}))
+      return {"Brak pracownika w tabeli pracowników!"};
+    osoba = Rekord::zBiezacego(*b);
+  } catch (const std::exception&) {
+    return {
+        "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    Powtórz  "
+        "operację  za  chwilę  ..."};
+  }
+  if (wyplataZDaty) {
+    w.ustawTekst("LpRkWypla", rok);
+    w.ustawTekst("LpMcWypla", liczbaZZerami(W.month(), 2));
+  }
+  std::vector<std::string> komunikaty =
+      WyliczListePlac(w, DaneWyliczenia{osoba, dawca, stawki, skala, minimalna});
+  w.zapisz(lista);
+  policzono = true;
+  return komunikaty;
+}
+
+void zapiszWierszListy(db::Table& lista, db::Table& zasilki) {
+  const Rekord w = Rekord::zBiezacego(lista);
+  db::UnitOfWork zapis(lista.folder(), "lista płac: " + w.tekst("Nazwisko"));
+  zapis.enlist(lista);
+  std::optional<OtwartaTabela> z;
+  std::vector<int> rekordy;
+  if (w.liczba("DniZasilek") >= 1 && zasilki.exists()) {
+    z.emplace(zasilki);
+    zapis.enlist(zasilki);
+    rekordy = zasilkiWiersza(zasilki, w);
+  }
+  lista.post();
+  for (int r : rekordy) ostemplujZasilek(zasilki, r, w);
+  zapis.commit();
+}
+
+int zmienDatyListy(db::Table& lista, db::Table& zasilki, core::Date W, core::Date T) {
+  if (lista.isEmpty()) return 0;
+  std::set<std::pair<long long, std::int32_t>> zaplacone;
+  lista.first();
+  const std::string rok = core::trim(lista.fieldByName("LpRok").asString());
+  const std::string mc = core::trim(lista.fieldByName("LpMiesiac").asString());
+  db::UnitOfWork zapis(lista.folder(), "zmiana dat listy płac");
+  zapis.enlist(lista);
+  std::optional<OtwartaTabela> z;
+  if (zasilki.exists()) {
+    z.emplace(zasilki);
+    zapis.enlist(zasilki);
+  }
+  const std::string rokW = liczbaZZerami(W.year(), 4), mcW = liczbaZZerami(W.month(), 2);
+  for (lista.first(); !lista.eof(); lista.next()) {
+    zaplacone.insert({lista.fieldByName("NrPracowni").asInteger(),
+                      lista.fieldByName("DataWypla").asDate().serial()});
+    lista.edit();
+    lista.fieldByName("DatPodatek").setAsDate(T);
+    lista.fieldByName("DataWypla").setAsDate(W);
+    lista.fieldByName("LpRkWypla").setAsString(rokW);
+    lista.fieldByName("LpMcWypla").setAsString(mcW);
+    lista.post();
+  }
+  lista.first();
+  int ile = 0;
+  if (z) {
+    for (zasilki.first(); !zasilki.eof(); zasilki.next()) {
+      if (core::trim(zasilki.fieldByName("LpRok").asString()) != rok ||
+          core::trim(zasilki.fieldByName("LpMiesiac").asString()) != mc)
+        continue;
+      if (!zaplacone.count({zasilki.fieldByName("NrPracowni").asInteger(),
+                            zasilki.fieldByName("DataWypla").asDate().serial()}))
+        continue;
+      zasilki.edit();
+      zasilki.fieldByName("DataWypla").setAsDate(W);
+      zasilki.fieldByName("LpRkWypla").setAsString(rokW);
+      zasilki.fieldByName("LpMcWypla").setAsString(mcW);
+      zasilki.post();
+      ++ile;
+    }
+  }
+  zapis.commit();
+  return ile;
+}
+
+int przeliczWypadkowe(db::Table& lista, const std::string& miesiac, core::Currency stawka) {
+  int ile = 0;
+  for (lista.first(); !lista.eof(); lista.next()) {
+    const std::string typ = core::trim(lista.fieldByName("LpTypListy").asString());
+    if (typ != "LP" && typ != "LD") continue;
+    if (core::trim(lista.fieldByName("LpMcWypla").asString()) != miesiac) continue;
+    if (lista.fieldByName("PlatWypadk").asCurrency() <= core::Currency{}) continue;
+    try {
+      lista.edit();
+      lista.fieldByName("PlatWypadk")
+          .setAsCurrency(skladka(stawka, lista.fieldByName("Lista012M4").asCurrency()));
+      lista.post();
+      ++ile;
+    } catch (const std::exception&) {
+      if (lista.state() != db::DataSetState::Browse) lista.cancel();
+    }
+  }
+  return ile;
+}

@@ -1,0 +1,489 @@
+#include "payroll/tworzenie_listy.h"
+
+#include <optional>
+
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/kalendarz.h"
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_place.h"
+#include "payroll/dane_wiersza.h"
+#include "payroll/wyliczenie_listy.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/dbase/error.h"
+#include "platform/dbase/table.h"
+#include "platform/dbase/unit_of_work.h"
+
+using core::Currency;
+
+namespace {
+
+const std::string kBrakMinimalnej =
+    "Baza  danych  (z tabelą stawek podatkowych lub kwot minimalnego wynagrodzenia)  jest  "
+    "niedostępna!    Powtórz  operację  za  chwilę  ...";
+const std::string kBrakStawek =
+    "Baza  danych  (ze stawkami ubezpieczeniowymi)  jest  niedostępna!    Powtórz  operację  za  "
+    "chwilę  ...";
+const std::string kBrakListy =
+    "Baza  danych  (z Listą Płac)  jest  niedostępna!    Powtórz  operację  za  chwilę  ...";
+const std::string kBrakPracownikow =
+    "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    Powtórz  operację  za  "
+    "chwilę  ...";
+
+std::string dwieCyfry(int n) {
+  return liczbaZZerami(n, 2);
+}
+std::string rokTekst(core::Date d) {
+  return liczbaZZerami(d.year(), 4);
+}
+
+// Every row of an open data set, read once.
+std::vector<Rekord> wszystkieWiersze(db::DataSet& t) {
+  std::vector<Rekord> w;
+  for (t.first(); !t.eof(); t.next()) w.push_back(Rekord::zBiezacego(t));
+  return w;
+}
+
+// A table file beside the working payroll table, opened for a walk; null when missing.
+std::unique_ptr<db::Table> tabelaRoku(const std::string& folder, const std::string& przedrostek,
+                                      int rok) {
+  const std::string nazwa = przedrostek + liczbaZZerami(rok, 4) + ".dbf";
+  if (!core::fileExistsIgnoreCase(folder, nazwa)) return nullptr;
+  auto t = std::make_unique<db::Table>();
+  t->setFolder(folder);
+  t->setTableName(nazwa);
+  t->open();
+  return t;
+}
+
+std::string opisOsoby(const Rekord& o) {
+  return o.tekst("Nazwisko") + " " + o.tekst("PierwszeIm");
+}
+
+}  // namespace
+
+void sumujListyWgKlucza(db::DataSet& lista, const std::string& rokWyplaty, const std::string& K,
+                        std::map<int, SumyNarastajace>& sumy) {
+  db::Field& nr = lista.fieldByName("NrPracowni");
+  db::Field& rk = lista.fieldByName("LpRkWypla");
+  db::Field& klucz = lista.fieldByName("LpNrIndeks");
+  db::Field& typ = lista.fieldByName("LpTypListy");
+  db::Field& brutto = lista.fieldByName("Lista012M4");
+  db::Field& podstawa = lista.fieldByName("LpPodstawa");
+  for (lista.first(); !lista.eof(); lista.next()) {
+    if (core::trim(rk.asString()) != rokWyplaty) continue;
+    if (core::trim(klucz.asString()) >= K) continue;
+    SumyNarastajace& s = sumy[static_cast<int>(nr.asInteger())];
+    s.G += brutto.asCurrency();
+    const std::string t = core::trim(typ.asString());
+    if (t == "LP" || t == "LD") s.B += podstawa.asCurrency();
+  }
+}
+
+void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty,
+                    std::map<int, SumyNarastajace>& sumy) {
+  db::Field& nr = umowy.fieldByName("NrPracowni");
+  db::Field& rk = umowy.fieldByName("LpRkWypla");
+  db::Field& brutto = umowy.fieldByName("Lista012M4");
+  for (umowy.first(); !umowy.eof(); umowy.next())
+    if (core::trim(rk.asString()) == rokWyplaty)
+      sumy[static_cast<int>(nr.asInteger())].G += brutto.asCurrency();
+}
+
+namespace {
+void sumujRokiListyIUmow(const std::string& folder, const std::string& rokWyplaty,
+                         const std::string& K, std::map<int, SumyNarastajace>& sumy) {
+  const int rok = std::stoi(rokKlucza(K));
+  for (int r : {rok - 1, rok}) {
+    if (auto t = tabelaRoku(folder, "LpMc", r)) sumujListyWgKlucza(*t, rokWyplaty, K, sumy);
+    if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, sumy);
+  }
+}
+}  // namespace
+
+SumyNarastajace sumyNarastajace(const std::string& folder, int nrPracowni,
+                                const std::string& rokWyplaty, const std::string& K) {
+  std::map<int, SumyNarastajace> sumy;
+  sumujRokiListyIUmow(folder, rokWyplaty, K, sumy);
+  return sumy[nrPracowni];
+}
+
+void KalendarzPlanow::wczytaj(db::DataSet& robocze, core::Date od, core::Date do_) {
+  std::vector<std::pair<std::string, db::Field*>> pola;
+  for (int p = 0; p <= 9; ++p) {
+    const std::string nazwa = polePlanuKalendarza(std::to_string(p));
+    pola.emplace_back(nazwa, &robocze.fieldByName(nazwa));
+  }
+  db::Field& dzien = robocze.fieldByName("DzienWRoku");
+  for (robocze.first(); !robocze.eof(); robocze.next()) {
+    const core::Date d = dzien.asDate();
+    if (d < od || d > do_) continue;
+    for (auto& [nazwa, pole] : pola) dni_[d][nazwa] = pole->asCurrency();
+  }
+}
+
+void KalendarzPlanow::dodajDzien(core::Date dzien, const std::string& pole, Currency godziny) {
+  dni_[dzien][pole] = godziny;
+}
+
+int KalendarzPlanow::dni(const std::string& plan, core::Date od, core::Date do_) const {
+  if (!dni_.count(od)) return 0;
+  const std::string pole = polePlanuKalendarza(plan);
+  int n = 0;
+  for (auto it = dni_.find(od); it != dni_.end() && it->first <= do_; ++it) {
+    auto g = it->second.find(pole);
+    if (g != it->second.end() && g->second > Currency{}) ++n;
+  }
+  return n;
+}
+
+Currency KalendarzPlanow::godziny(const std::string& plan, core::Date od, core::Date do_) const {
+  if (!dni_.count(od)) return {};
+  const std::string pole = polePlanuKalendarza(plan);
+  Currency suma;
+  for (auto it = dni_.find(od); it != dni_.end() && it->first <= do_; ++it) {
+    auto g = it->second.find(pole);
+    if (g != it->second.end()) suma += g->second;
+  }
+  return suma;
+}
+
+void dniIGodzinyKarty(const std::vector<Rekord>& karty, core::Date od, core::Date do_, int& dni,
+                      Currency& godziny) {
+  dni = 0;
+  godziny = {};
+  for (const Rekord& k : karty)
+    for (int d = od.day(); d <= do_.day(); ++d) {
+      const Currency plan = k.kw("Plann_" + dwieCyfry(d));
+      godziny += plan;
+      if (plan > Currency{}) ++dni;
+    }
+}
+
+double wymiarEtatu(const Rekord& osoba) {
+  try {
+    size_t koniec1 = 0, koniec2 = 0;
+    const std::string c1 = osoba.tekst("WymPracyC1"), c2 = osoba.tekst("WymPracyC2");
+    const int licznik = std::stoi(c1, &koniec1), mianownik = std::stoi(c2, &koniec2);
+    if (koniec1 != c1.size() || koniec2 != c2.size() || mianownik == 0) return 1;
+    return static_cast<double>(licznik) / mianownik;
+  } catch (const std::exception&) {
+    return 1;
+  }
+}
+
+Currency placaZaCzescMiesiaca(Currency placa, int dniOkresu, int dniMiesiaca) {
+  if (dniMiesiaca == 0) return placa;
+  return zaokraglijDoGroszy(placa.toDouble() * dniOkresu / dniMiesiaca);
+}
+
+std::string kluczListy(core::Date D2) {
+  return rokTekst(D2) + dwieCyfry(D2.month()) + "000";
+}
+
+const std::vector<Rekord>& DaneMiesiaca::wpisy(const std::map<int, std::vector<Rekord>>& m,
+                                               int nr) const {
+  static const std::vector<Rekord> bezWpisow;
+  auto it = m.find(nr);
+  return it == m.end() ? bezWpisow : it->second;
+}
+
+DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1, core::Date D2,
+                                 core::Date W, std::vector<std::string>& komunikaty) {
+  DaneMiesiaca d;
+  // The calendar of the month.
+  try {
+    OtwartaTabela robocze(bl.bRobocze);
+    d.kalendarz.wczytaj(*robocze, D1, D2);
+  } catch (const std::exception&) {
+    throw PrzerwanieListy("Błąd w dostępie do kalendarza dni roboczych.  Sprawdź ...");
+  }
+  if (d.kalendarz.dni("0", D1, D2) == 0)
+    throw PrzerwanieListy("Kalendarz dni roboczych dla  " + rokTekst(D1) +
+                          " roku jest niezdefiniowany. Sprawdź ...");
+  const std::string K = kluczListy(D2);
+  const std::string rokWyplaty = rokTekst(W);
+
+  // The rates, scale and minimum wage in force at the payout date.
+  try {
+    OtwartaTabela m(bl.bMinimalna);
+    const std::vector<Rekord> kwoty = wszystkieWiersze(*m);
+    if (const Rekord* r = wierszWaznyNaDzien(kwoty, W)) d.minimalna = r->kw("KMinimalna");
+    OtwartaTabela p(bk.bDochodowy);
+    bool jest = false;
+    for (p->first(); !p->eof() && !jest; p->next())
+      if (core::trim(p->fieldByName("ROK").asString()) == rokWyplaty) {
+        d.skala = Rekord::zBiezacego(*p);
+        jest = true;
+      }
+    if (!jest)
+      throw PrzerwanieListy("Brak tabeli z podatkiem dochodowym dla  " + rokWyplaty + "  roku!");
+  } catch (const PrzerwanieListy&) {
+    throw;
+  } catch (const std::exception&) {
+    throw PrzerwanieListy(kBrakMinimalnej);
+  }
+  try {
+    OtwartaTabela u(bk.bUbSkladki);
+    const std::vector<Rekord> wiersze = wszystkieWiersze(*u);
+    if (const Rekord* r = wierszWaznyNaDzien(wiersze, W)) d.stawki = *r;
+  } catch (const std::exception&) {
+    throw PrzerwanieListy(kBrakStawek);
+  }
+  try {
+    OtwartaTabela p(bl.bDawca);
+    p->first();
+    if (!p->eof()) d.dawca = Rekord::zBiezacego(*p);
+  } catch (const std::exception&) {
+    throw PrzerwanieListy(kBrakListy);
+  }
+
+  // The month's leave, sickness and time cards and last year's PIT-40, read once for everyone.
+  const std::string rokK = rokKlucza(K), mcK = miesiacKlucza(K);
+  auto wczytajMiesiac = [&](db::Table& t, std::map<int, std::vector<Rekord>>& doMapy,
+                            std::map<int, std::vector<int>>* numery, const std::string& blad) {
+    if (!t.exists()) return;
+    try {
+      OtwartaTabela o(t);
+      db::Field& rok = o->fieldByName("LpRok");
+      db::Field& mc = o->fieldByName("LpMiesiac");
+      for (o->first(); !o->eof(); o->next()) {
+        if (core::trim(rok.asString()) != rokK || core::trim(mc.asString()) != mcK) continue;
+        Rekord r = Rekord::zBiezacego(*o);
+        const int nr = static_cast<int>(r.liczba("NrPracowni"));
+        doMapy[nr].push_back(std::move(r));
+        if (numery) (*numery)[nr].push_back(o->recNo());
+      }
+    } catch (const std::exception&) {
+      komunikaty.push_back(blad);
+    }
+  };
+  wczytajMiesiac(bl.bUrlopy, d.urlopy, nullptr,
+                 "Błąd w trakcie pobierania informacji z  \"Kartoteki urlopów\".");
+  wczytajMiesiac(bl.bZasilki, d.zasilki, &d.zasilkiRekordy,
+                 "Błąd w trakcie pobierania informacji z  \"Kartoteki zasiłków\".");
+  wczytajMiesiac(bl.bCzasPracy, d.karty, nullptr,
+                 "Błąd otwarcia:  " + bl.bCzasPracy.tableName() + "  Powtórz za chwilę  ...");
+  if (dwieCyfry(W.month()) == "03" && bl.bDekPit11.exists()) {
+    try {
+      OtwartaTabela o(bl.bDekPit11);
+      for (o->first(); !o->eof(); o->next())
+        if (core::trim(o->fieldByName("SymbolDruk").asString()) == "PIT-40") {
+          Rekord r = Rekord::zBiezacego(*o);
+          d.pity[static_cast<int>(r.liczba("NrPracowni"))].push_back(std::move(r));
+        }
+    } catch (const std::exception&) {
+      komunikaty.push_back("Błąd w trakcie pobierania informacji z  \"PIT-40\".");
+    }
+  }
+  return d;
+}
+
+std::vector<size_t> wypelnijWierszListy(Rekord& w, const Rekord& osoba, const DaneMiesiaca& dm,
+                                        core::Date D1, core::Date D2, SumyNarastajace s,
+                                        std::vector<std::string>& komunikaty) {
+  const int nr = static_cast<int>(w.liczba("NrPracowni"));
+  const std::string K = kluczListy(D2);
+  w.ustaw("LpKwBrutto", R2(s.G));
+  w.ustaw("LpKwDochod", R2(s.B));
+  const Rekord& dawca = dm.dawca;
+  const std::vector<Rekord>& karty = dm.wpisy(dm.karty, nr);
+
+  // Days and hours of the month.
+  const bool zKarty = osoba.tekst("CZAS_PRACY") == "T" && dawca.tekst("PARAMETR_6") == "P";
+  const std::string plan = osoba.tekst("Kalendarz");
+  const double F = wymiarEtatu(osoba);
+  auto godzinyPlanu = [&](core::Date od, core::Date do_) {
+    return zaokraglijDoGroszy(dm.kalendarz.godziny(plan, od, do_).toDouble() * F);
+  };
+  int dniMiesiaca = dm.kalendarz.dni(plan, D1, D2);
+  Currency godziny = godzinyPlanu(D1, D2);
+  if (zKarty) {
+    if (karty.empty())
+      komunikaty.push_back("Brak indywidualnej KARTY CZASU PRACY dla pracownika Nr " +
+                           std::to_string(nr) + ". Sprawdź ...");
+    else
+      dniIGodzinyKarty(karty, D1, D2, dniMiesiaca, godziny);
+  }
+  w.ustaw("DniRobocze", Currency::fromUnits(dniMiesiaca));
+  w.ustaw("GodRobocze", godziny);
+  const Currency L = godziny;
+
+  // Fixed components, card amounts, period of employment.
+  pobierzInformacjeZKatotekiPracownika(w, osoba, dawca, karty, godziny);
+
+  // Part of the month: the basic pay of a salaried person for the days of the period.
+  const core::Date od = w.data("Od_KiedyLP"), do_ = w.data("Do_KiedyLP");
+  if (!od.isEmpty() && !do_.isEmpty()) {
+    if (od != D1 || do_ != D2) {
+      int d = dm.kalendarz.dni(plan, od, do_);
+      Currency g = godzinyPlanu(od, do_);
+      if (zKarty && !karty.empty()) dniIGodzinyKarty(karty, od, do_, d, g);
+      w.ustaw("GodRobocze", g);
+      if (osoba.tekst("GODZINETAT") == "E" && d < dniMiesiaca) {
+        w.ustaw("Lista001M4", placaZaCzescMiesiaca(w.kw("Lista001M4"), d, dniMiesiaca));
+        w.ustaw("Lista001M0", w.kw("Lista001M4"));
+      }
+      w.ustaw("DniRobocze", Currency::fromUnits(d));
+    }
+  } else {
+    w.ustaw("Lista001M4", Currency{});
+  }
+
+  // Leave, sickness, the gross-up; PIT-40 on March payouts.
+  pobierzInformacjeZKatotekiUrlopow(w, osoba, dawca, dm.wpisy(dm.urlopy, nr), K, L);
+  std::vector<size_t> wziete =
+      pobierzInformacjeZKatotekiZasilkow(w, osoba, dawca, dm.wpisy(dm.zasilki, nr), K);
+  ubruttowijDodatekNetto(w, DaneWyliczenia{osoba, dawca, dm.stawki, dm.skala, dm.minimalna}, s.G,
+                         s.B);
+  if (w.tekst("LpMcWypla") == "03") pobierzInformacjePIT40(w, dm.wpisy(dm.pity, nr), K);
+  return wziete;
+}
+
+void ostemplujZasilek(db::Table& zasilki, int rekord, const Rekord& w) {
+  zasilki.setRecNo(rekord);
+  zasilki.edit();
+  zasilki.fieldByName("LpRkWypla").setAsString(w.tekst("LpRkWypla"));
+  zasilki.fieldByName("LpMcWypla").setAsString(w.tekst("LpMcWypla"));
+  zasilki.fieldByName("DataWypla").setAsDate(w.data("DataWypla"));
+  zasilki.post();
+}
+
+std::vector<int> zasilkiWiersza(db::Table& zasilki, const Rekord& w) {
+  std::vector<int> rekordy;
+  db::Field& rok = zasilki.fieldByName("LpRok");
+  db::Field& mc = zasilki.fieldByName("LpMiesiac");
+  db::Field& nr = zasilki.fieldByName("NrPracowni");
+  for (zasilki.first(); !zasilki.eof(); zasilki.next())
+    if (core::trim(rok.asString()) == w.tekst("LpRok") &&
+        core::trim(mc.asString()) == w.tekst("LpMiesiac") &&
+        nr.asInteger() == w.liczba("NrPracowni"))
+      rekordy.push_back(zasilki.recNo());
+  return rekordy;
+}
+
+WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const ParametryListy& p,
+                                   const std::function<void(int, int)>& postep) {
+  WynikTworzenia wynik;
+  auto przerwij = [&wynik](const std::string& komunikat) {
+    wynik.komunikaty.push_back(komunikat);
+    wynik.przerwane = true;
+    return wynik;
+  };
+  DaneMiesiaca dm;
+  try {
+    dm = wczytajDaneMiesiaca(bl, bk, p.D1, p.D2, p.W, wynik.komunikaty);
+  } catch (const PrzerwanieListy& e) {
+    return przerwij(e.what());
+  }
+  const std::string K = kluczListy(p.D2);
+  const std::string rokK = rokKlucza(K), mcK = miesiacKlucza(K);
+  const std::string rokWyplaty = rokTekst(p.W);
+
+  // The payroll table and the persons.
+  std::optional<OtwartaTabela> lista;
+  try {
+    lista.emplace(bl.bListaPlac);
+  } catch (const std::exception&) {
+    return przerwij(kBrakListy);
+  }
+  std::vector<Rekord> osoby;
+  try {
+    OtwartaTabela b(bl.bBiorca);
+    osoby = wszystkieWiersze(*b);
+  } catch (const std::exception&) {
+    return przerwij(kBrakPracownikow);
+  }
+
+  // Year-to-date sums and the persons already on the month's list, in one pass per table.
+  std::map<int, SumyNarastajace> sumy;
+  std::set<int> naLiscie;
+  try {
+    const std::string folder = dodajUkosnik(bl.bListaPlac.folder());
+    const int rok = std::stoi(rokK);
+    db::Field& nr = (*lista)->fieldByName("NrPracowni");
+    db::Field& klucz = (*lista)->fieldByName("LpNrIndeks");
+    for ((*lista)->first(); !(*lista)->eof(); (*lista)->next())
+      if (core::trim(klucz.asString()) == K) naLiscie.insert(static_cast<int>(nr.asInteger()));
+    sumujListyWgKlucza(**lista, rokWyplaty, K, sumy);
+    if (auto t = tabelaRoku(folder, "LpMc", rok - 1)) sumujListyWgKlucza(*t, rokWyplaty, K, sumy);
+    for (int r : {rok - 1, rok})
+      if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, sumy);
+  } catch (const std::exception&) {
+    return przerwij(kBrakListy);
+  }
+
+  std::optional<OtwartaTabela> zasilkiZapis;
+  const int ile = static_cast<int>(osoby.size());
+  int licznik = 0;
+  for (const Rekord& osoba : osoby) {
+    if (postep) postep(++licznik, ile);
+    const int nr = static_cast<int>(osoba.liczba("NrPracowni"));
+    if (p.S.size() == 3) {
+      if (osoba.tekst("WidocznyLP") != "X" || osoba.tekst("KomorkaOrg") != p.S) continue;
+    } else if (p.S.size() == 6) {
+      if (nr != std::atoi(p.S.c_str())) continue;
+    } else if (osoba.tekst("WidocznyLP") != "X") {
+      continue;
+    }
+    if (osoba.data("Przyjecie") > p.D2) continue;
+    if (naLiscie.count(nr)) continue;
+    const SumyNarastajace s = sumy.count(nr) ? sumy.at(nr) : SumyNarastajace{};
+    try {
+      Rekord w;
+      w.ustawTekst("LpTypListy", "LP");
+      w.ustawTekst("LpNrIndeks", K);
+      w.ustawTekst("LpRok", rokK);
+      w.ustawTekst("LpMiesiac", mcK);
+      w.ustawDate("Od_KiedyLP", p.D1);
+      w.ustawDate("Do_KiedyLP", p.D2);
+      w.ustawTekst("LpNrSystem", "000");
+      w.ustawTekst("LpRkWypla", rokWyplaty);
+      w.ustawTekst("LpMcWypla", dwieCyfry(p.W.month()));
+      w.ustawDate("DataWypla", p.W);
+      w.ustawTekst("LpNrReczny", "");
+      w.ustaw("NrPracowni", Currency::fromUnits(nr));
+      w.ustawTekst("Nazwisko", osoba.tekst("Nazwisko"));
+      w.ustawTekst("BiorcPESEL", osoba.tekst("BiorcPESEL"));
+      std::string imie = osoba.tekst("PierwszeIm");
+      if (dm.dawca.tekst("Parametr_0") != "N")
+        imie += " (" + osoba.tekst("WymPracyC1") + "/" + osoba.tekst("WymPracyC2") + ")";
+      w.ustawTekst("PierwszeIm", core::left(imie, 22));
+      const std::vector<size_t> wziete =
+          wypelnijWierszListy(w, osoba, dm, p.D1, p.D2, s, wynik.komunikaty);
+      const DaneWyliczenia dane{osoba, dm.dawca, dm.stawki, dm.skala, dm.minimalna};
+      for (std::string& k : WyliczListePlac(w, dane)) wynik.komunikaty.push_back(std::move(k));
+      w.ustawDate("DatPodatek", p.T);
+
+      // The row and the payout stamp of its sickness entries as one unit.
+      db::UnitOfWork zapis(bl.bListaPlac.folder(), "lista płac: " + opisOsoby(osoba),
+                           db::Durability::Bulk);
+      zapis.enlist(**lista);
+      if (!wziete.empty()) {
+        if (!zasilkiZapis) zasilkiZapis.emplace(bl.bZasilki);
+        zapis.enlist(**zasilkiZapis);
+      }
+      (*lista)->append();
+      w.zapisz(**lista);
+      (*lista)->post();
+      for (size_t i : wziete) ostemplujZasilek(**zasilkiZapis, dm.zasilkiRekordy.at(nr)[i], w);
+      zapis.commit();
+      ++wynik.utworzonych;
+    } catch (const std::exception&) {
+      // The row is cancelled; creation goes on with the next person and names this one.
+      if ((*lista)->state() != db::DataSetState::Browse) (*lista)->cancel();
+      if (zasilkiZapis && (**zasilkiZapis).state() != db::DataSetState::Browse)
+        (**zasilkiZapis).cancel();
+      wynik.nieudane.push_back(opisOsoby(osoba));
+    }
+  }
+  try {
+    (*lista)->flush();
+    if (zasilkiZapis) (**zasilkiZapis).flush();
+  } catch (const std::exception&) {
+    return przerwij(kBrakListy);
+  }
+  return wynik;
+}

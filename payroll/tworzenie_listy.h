@@ -1,0 +1,129 @@
+#pragma once
+// Creation of the month's basic payroll list: one row per chosen person not yet on it, filled
+// from the person file, the calendar or time card, leave, sickness and PIT-40, computed gross
+// to net and posted; and the year-to-date sums the rows start from.
+#include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "payroll/rekord.h"
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+
+class TBazyLista;
+class TBazyKsiega;
+namespace db {
+class DataSet;
+class Table;
+}  // namespace db
+
+// The gross pay and the income-tax base a person was paid earlier in the payout year.
+struct SumyNarastajace {
+  core::Currency G;
+  core::Currency B;
+};
+
+// One rule for creation, refetch and new additional rows: the person's rows paid in the
+// payout year whose list key is below `K` (the row's own list and every later one left out),
+// the tax base only from basic and additional lists. One pass over the table for every person.
+void sumujListyWgKlucza(db::DataSet& lista, const std::string& rokWyplaty, const std::string& K,
+                        std::map<int, SumyNarastajace>& sumy);
+// The contract bills of a contracts table paid in the payout year add to the gross pay.
+void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty,
+                    std::map<int, SumyNarastajace>& sumy);
+// The sums of one person for a row with key `K` paid in `rokWyplaty`, from the payroll and
+// contracts tables of K's year and the year before in `folder` (missing files add nothing).
+SumyNarastajace sumyNarastajace(const std::string& folder, int nrPracowni,
+                                const std::string& rokWyplaty, const std::string& K);
+
+// The working-day calendar held in memory for a run: hours of each plan by day.
+class KalendarzPlanow {
+ public:
+  // Reads the days from `od` to `do_` of the open calendar table.
+  void wczytaj(db::DataSet& robocze, core::Date od, core::Date do_);
+  void dodajDzien(core::Date dzien, const std::string& pole, core::Currency godziny);
+  // Working days (hours above 0) and hours of the plan ("0" .. "9") from `od` to `do_`; 0 when
+  // the calendar has no row for `od`.
+  int dni(const std::string& plan, core::Date od, core::Date do_) const;
+  core::Currency godziny(const std::string& plan, core::Date od, core::Date do_) const;
+
+ private:
+  std::map<core::Date, std::map<std::string, core::Currency>> dni_;
+};
+
+// The planned days and hours of a person's time card rows from `od` to `do_` (one month).
+void dniIGodzinyKarty(const std::vector<Rekord>& karty, core::Date od, core::Date do_, int& dni,
+                      core::Currency& godziny);
+
+// The working-time fraction `WymPracyC1` / `WymPracyC2`; 1 when either is not a number or the
+// division fails.
+double wymiarEtatu(const Rekord& osoba);
+// The basic pay for the days of a part of the month: R2(pay × days / days of the month).
+core::Currency placaZaCzescMiesiaca(core::Currency placa, int dniOkresu, int dniMiesiaca);
+
+struct ParametryListy {
+  core::Date D1, D2;  // first and last day of the working month
+  core::Date W;       // payout date
+  core::Date T;       // tax date
+  std::string S;      // "" all persons, a unit code of 3 characters, a person number of 6
+};
+
+struct WynikTworzenia {
+  int utworzonych = 0;
+  // Messages to show in order (the calendar, the time cards, the exemption dates); a message
+  // ending creation is the last one and `przerwane` is set.
+  std::vector<std::string> komunikaty;
+  bool przerwane = false;
+  // "Nazwisko Imię" of every person whose row could not be made.
+  std::vector<std::string> nieudane;
+};
+
+// The month's list key: year and month of D2 followed by "000".
+std::string kluczListy(core::Date D2);
+
+// A failure that ends the work on a list, with the message the user reads.
+class PrzerwanieListy : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the rows of a month's basic list read besides the person: the calendar of the month,
+// the payer's settings, the rates, scale and minimum wage in force at the payout date, and
+// the month's leave, sickness entries (with their record numbers), time cards and last year's
+// PIT-40 results by person.
+struct DaneMiesiaca {
+  KalendarzPlanow kalendarz;
+  Rekord dawca, stawki, skala;
+  core::Currency minimalna;
+  std::map<int, std::vector<Rekord>> urlopy, zasilki, karty, pity;
+  std::map<int, std::vector<int>> zasilkiRekordy;
+  const std::vector<Rekord>& wpisy(const std::map<int, std::vector<Rekord>>& m, int nr) const;
+};
+
+// Reads it for the month D1 .. D2 paid on W, each table once. A missing calendar, scale row
+// or an unreadable rate table throws PrzerwanieListy; a side file that cannot be read adds its
+// message to `komunikaty` and gives no entries.
+DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& lista, TBazyKsiega& ksiega, core::Date D1,
+                                 core::Date D2, core::Date W, std::vector<std::string>& komunikaty);
+
+// Fills a basic-list row that holds its identity, period D1 .. D2 and payout: year-to-date
+// sums, days and hours, fixed components or time card, the part of the month, leave,
+// sickness, the gross-up and, on March payouts, PIT-40. Gives the positions of the person's
+// sickness entries taken (in `DaneMiesiaca::zasilki`), to be stamped when the row is posted.
+std::vector<size_t> wypelnijWierszListy(Rekord& wiersz, const Rekord& osoba,
+                                        const DaneMiesiaca& dane, core::Date D1, core::Date D2,
+                                        SumyNarastajace sumy, std::vector<std::string>& komunikaty);
+
+// The payout of the row (year, month, date) written into the sickness entry at `rekord` of
+// the open table, posted.
+void ostemplujZasilek(db::Table& zasilki, int rekord, const Rekord& wiersz);
+// The record numbers of the open sickness table's entries of the row's person and month.
+std::vector<int> zasilkiWiersza(db::Table& zasilki, const Rekord& wiersz);
+
+// Creates the rows over the tables of the data modules. `postep` gets the person counter and
+// the number of persons.
+WynikTworzenia UtworzNowaListePlac(TBazyLista& lista, TBazyKsiega& ksiega, const ParametryListy& p,
+                                   const std::function<void(int, int)>& postep = {});

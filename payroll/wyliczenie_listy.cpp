@@ -1,0 +1,299 @@
+#include "payroll/wyliczenie_listy.h"
+
+#include <cmath>
+
+#include "data/pomocnicze.h"
+#include "data/tworzenie_place.h"
+
+using core::Currency;
+
+namespace {
+
+const Currency zero{};
+
+Currency RZ(Currency c) {
+  return zaokraglijDoZlotych(c.toDouble());
+}
+Currency R1(Currency c) {
+  return zaokraglijDoDziesiatekGroszy(c.toDouble());
+}
+
+// Ten-thousandths of a / b, half away from zero.
+std::int64_t podzielZaokraglij(__int128 a, __int128 b) {
+  const bool ujemny = (a < 0) != (b < 0);
+  if (a < 0) a = -a;
+  if (b < 0) b = -b;
+  __int128 q = (a + b / 2) / b;
+  return static_cast<std::int64_t>(ujemny ? -q : q);
+}
+
+// money × whole percent, exact.
+Currency razyProcent(Currency kwota, long long procent) {
+  return Currency::fromRaw(podzielZaokraglij(static_cast<__int128>(kwota.raw()) * procent, 100));
+}
+
+// money × money-valued fraction (four decimals), rounded to ten-thousandths.
+Currency razy(Currency kwota, Currency ulamek) {
+  return Currency::fromRaw(
+      podzielZaokraglij(static_cast<__int128>(kwota.raw()) * ulamek.raw(), Currency::kScale));
+}
+
+// The FP or FGŚP exemption period: the contribution goes when the payout falls in it.
+void zwolnienieFunduszu(Rekord& w, const Rekord& osoba, const char* od, const char* do_,
+                        const char* skladkaPola, const char* komunikat,
+                        std::vector<std::string>& komunikaty) {
+  const core::Date poczatek = osoba.data(od);
+  if (poczatek.isEmpty()) return;
+  const core::Date koniec = osoba.data(do_);
+  const core::Date wyplata = w.data("DataWypla");
+  if (koniec.isEmpty()) {
+    if (poczatek <= wyplata) w.ustaw(skladkaPola, zero);
+  } else if (poczatek > koniec) {
+    komunikaty.push_back(komunikat);
+  } else if (poczatek <= wyplata && wyplata <= koniec) {
+    w.ustaw(skladkaPola, zero);
+  }
+}
+
+}  // namespace
+
+Currency R2(Currency wartosc) {
+  return zaokraglijDoGroszy(wartosc.toDouble());
+}
+
+Currency skladka(Currency stawka, Currency podstawa) {
+  return R2(Currency::fromRaw(podzielZaokraglij(
+      static_cast<__int128>(stawka.raw()) * podstawa.raw(), Currency::kScale * 100)));
+}
+
+const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date dzien) {
+  const Rekord* wynik = nullptr;
+  for (const Rekord& r : wiersze) {
+    const core::Date od = r.data("DataOdDnia");
+    if (od > dzien) continue;
+    if (!wynik || od >= wynik->data("DataOdDnia")) wynik = &r;
+  }
+  return wynik;
+}
+
+long long stopaPodatkuWgSkali(const Rekord& skala, Currency B) {
+  if (skala.tekst("ROK") > "2008")
+    return B > skala.kw("PODSTAWA1") ? skala.liczba("STOPA2") : skala.liczba("STOPA1");
+  if (B > skala.kw("PODSTAWA2")) return skala.liczba("STOPA3");
+  if (B > skala.kw("PODSTAWA1")) return skala.liczba("STOPA2");
+  return skala.liczba("STOPA1");
+}
+
+std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
+  std::vector<std::string> komunikaty;
+  const Rekord& osoba = d.osoba;
+  const Rekord& dawca = d.dawca;
+  const Rekord& skala = d.skala;
+  const std::string typ = w.tekst("LpTypListy");
+  auto kw = [&w](const char* pole) { return w.kw(pole); };
+
+  // 1. Hourly components; a time-card person's amounts come from the card.
+  if (osoba.tekst("CZAS_PRACY") != "T") {
+    if (osoba.tekst("GODZINETAT") == "G")
+      w.ustaw("Lista001M4", R2(razy(kw("Lista001M7"), kw("Lista001M8"))));
+    w.ustaw("Lista002M4", R2(razy(kw("Lista002M7"), kw("Lista002M8"))));
+    w.ustaw("Lista003M4", R2(razy(kw("Lista003M7"), kw("Lista003M8"))));
+  }
+  // 2. Percent bonus.
+  if (kw("Lista004M9") > zero) w.ustaw("Lista004M4", skladka(kw("Lista004M9"), kw("Lista001M4")));
+  // 3. Gross pay.
+  Currency brutto;
+  for (int n = 1; n <= 11; ++n) brutto += w.kw(nazwaSkladnika("Lista", n, "M4"));
+  brutto = R2(brutto);
+  w.ustaw("Lista012M4", brutto);
+  // 4. Pension and disability base under the yearly cap.
+  const Currency Y = kw("LpKwBrutto");
+  const Currency C = skala.kw("Ogranicz30");
+  Currency podstawaEmRen;
+  if (Y >= C)
+    podstawaEmRen = zero;
+  else if (Y + brutto >= C)
+    podstawaEmRen = R2(C - Y);
+  else
+    podstawaEmRen = brutto;
+  // 5. The person's own rates or the rates in force.
+  const bool wlasne = osoba.tekst("InneSklZus") == "X";
+  const Rekord& st = wlasne ? osoba : d.stawki;
+  if (wlasne) {
+    const Currency suma =
+        st.kw("PracEmeryt") + st.kw("PracRentow") + st.kw("PlatEmeryt") + st.kw("PlatRentow");
+    if (std::llround(suma.toDouble() * 100) == 0) podstawaEmRen = zero;
+  }
+  w.ustaw("PodSkEmRen", podstawaEmRen);
+  // 6. Social contributions. The Labour Fund and FGŚP are taken on the pension and disability
+  // base, as the statute has it, so they stop with it at the yearly cap.
+  w.ustaw("Ubezp001M4", skladka(st.kw("PracEmeryt"), podstawaEmRen));
+  w.ustaw("Ubezp002M4", skladka(st.kw("PracRentow"), podstawaEmRen));
+  w.ustaw("PlatEmeryt", skladka(st.kw("PlatEmeryt"), podstawaEmRen));
+  w.ustaw("PlatRentow", skladka(st.kw("PlatRentow"), podstawaEmRen));
+  w.ustaw("Ubezp003M4", skladka(st.kw("PracChorob"), brutto));
+  w.ustaw("PlatWypadk", skladka(st.kw("PlatWypadk"), brutto));
+  w.ustaw("PlatFunPra", skladka(st.kw("PlatFunPra"), podstawaEmRen));
+  w.ustaw("PlatFunGSP", skladka(st.kw("PlatFunGSP"), podstawaEmRen));
+  // 7. Labour Fund below the minimum wage on a basic list.
+  if (typ == "LP" && brutto + kw("Rozne001M4") < d.minimalna) {
+    const std::string fp = osoba.tekst("Czy_FPracy");
+    if (fp.empty() || fp == "N") w.ustaw("PlatFunPra", zero);
+  }
+  // 8. Exemption periods.
+  if (w.data("DataWypla") >= core::Date::fromYmd(2009, 7, 1)) {
+    zwolnienieFunduszu(w, osoba, "FP_ODKIEDY", "FP_DOKIEDY", "PlatFunPra",
+                       "FUNDUSZ PRACY. Data końca okresu musi być większa od daty początku "
+                       "okresu! Sprawdź ...",
+                       komunikaty);
+    zwolnienieFunduszu(w, osoba, "FG_ODKIEDY", "FG_DOKIEDY", "PlatFunGSP",
+                       "FGŚP. Data końca okresu musi być większa od daty początku okresu! "
+                       "Sprawdź ...",
+                       komunikaty);
+  }
+  // 9. Totals of the accounts.
+  w.ustaw("UbezpZus51", R2(kw("Ubezp001M4") + kw("Ubezp002M4") + kw("Ubezp003M4") +
+                           kw("PlatEmeryt") + kw("PlatRentow") + kw("PlatWypadk")));
+  w.ustaw("UbezpZus53", R2(kw("PlatFunPra") + kw("PlatFunGSP")));
+  // 10. Health base and 11. contribution.
+  const Currency podstawaZdrow =
+      R2(brutto + kw("Rozne001M4") - kw("Ubezp001M4") - kw("Ubezp002M4") - kw("Ubezp003M4"));
+  w.ustaw("Rozne002M4", podstawaZdrow);
+  w.ustaw("Rozne007M4", skladka(st.kw("PracZdrZus"), podstawaZdrow));
+  w.ustaw("PracZdrZus", kw("Rozne007M4"));
+  w.ustaw("PracZdrowo", skladka(st.kw("PracZdrowo"), podstawaZdrow));
+  // 12. Costs of earning.
+  const std::string koszty = osoba.tekst("KOSZTYPRZY");
+  if (typ == "LS") {
+    w.ustaw("LpKoszty", koszty == "0" ? zero : skala.kw("PRKOSZTYNO"));
+  } else if (typ == "LP") {
+    if (koszty == "X")
+      w.ustaw("LpKoszty", skala.kw("PRKOSZTYPO"));
+    else if (koszty == "_")
+      w.ustaw("LpKoszty", skala.kw("PRKOSZTYNO"));
+    else
+      w.ustaw("LpKoszty", zero);
+  }
+  // 13. Tax relief.
+  if (typ == "LP") {
+    const std::string ulga = osoba.tekst("ULGATAKNIE");
+    w.ustaw("LpUlga", ulga == "X"   ? skala.kw("PRULGA")
+                      : ulga == "2" ? skala.kw("PRULGA") * 2
+                                    : zero);
+  }
+  const Currency dochodyBezSkladek =
+      kw("Rozne005M4") + kw("Rozne006M4") + kw("Rozne013M4") + kw("Rozne014M4");
+  const Currency przychod = brutto + kw("Rozne001M4") + dochodyBezSkladek;
+  // 14. A whole month of sickness with no pay.
+  if (w.liczba("DniZasRobo") == w.liczba("DniRobocze") && przychod.isZero()) {
+    w.ustaw("LpKoszty", zero);
+    if (dawca.tekst("CZYWYPLACA") == "N") w.ustaw("LpUlga", zero);
+  }
+  // 15. Costs not above the income.
+  if (dawca.tekst("Parametr_1") != "N" && kw("LpKoszty") > przychod) w.ustaw("LpKoszty", przychod);
+  // 16. and 17. Tax base.
+  const Currency K = std::min(kw("LpKoszty"), podstawaZdrow + dochodyBezSkladek);
+  w.ustaw("LpPodstawa",
+          R2(podstawaZdrow + kw("Rozne003M4") + kw("Rozne004M4") + dochodyBezSkladek - K));
+  // 18. Income tax.
+  const Currency P = RZ(kw("LpPodstawa"));
+  const Currency ulga = kw("LpUlga");
+  const Currency kwotaDeklarowana = osoba.kw("PodatKwota");
+  Currency podatek;
+  if (osoba.tekst("PodatSkala") == "D") {
+    if (kwotaDeklarowana > zero && kwotaDeklarowana < Currency::fromUnits(100)) {
+      const Currency ulamek = zaokraglijDoGroszy(kwotaDeklarowana.toDouble() / 100);
+      podatek = razy(P, ulamek) - ulga;
+    } else {
+      podatek = razyProcent(P, skala.liczba("STOPA1")) - ulga;
+    }
+  } else if (typ == "LS" || typ == "LR") {
+    podatek = razyProcent(P, skala.liczba("STOPA1"));
+  } else {
+    podatek = razyProcent(P, stopaPodatkuWgSkali(skala, kw("LpKwDochod"))) - ulga;
+  }
+  if (podatek < zero) podatek = zero;
+  w.ustaw("LpPodatek", podatek);
+  // 19. Health contribution not above the tax.
+  if (podatek < kw("Rozne007M4")) w.ustaw("Rozne007M4", podatek);
+  // 20. Tax advance.
+  if (podatek >= kw("PracZdrowo")) {
+    w.ustaw("LpRoznica", R2(kw("Rozne007M4") - kw("PracZdrowo")));
+    const Currency roznica = podatek - kw("PracZdrowo");
+    w.ustaw("Rozne008M4",
+            w.data("DataWypla") >= core::Date::fromYmd(2006, 1, 1) ? RZ(roznica) : R1(roznica));
+  } else {
+    w.ustaw("PracZdrowo", podatek);
+    w.ustaw("LpRoznica", zero);
+    w.ustaw("Rozne008M4", zero);
+  }
+  // 21. Net pay.
+  Currency N = R2(podstawaZdrow + kw("Rozne003M4") + kw("Rozne004M4"));
+  if (typ == "LD" || typ == "LS" || dawca.tekst("Rozne005M5") == "N") N = R2(N + kw("Rozne005M4"));
+  for (const char* pole : {"Rozne006", "Rozne013", "Rozne014"})
+    if (dawca.tekst(std::string(pole) + "M5") == "N") N = R2(N + w.kw(std::string(pole) + "M4"));
+  N = R2(N - kw("Rozne008M4") - kw("Rozne007M4") + kw("Rozne009M4") + kw("Rozne010M4") +
+         kw("Rozne011M4") + kw("Rozne012M4"));
+  for (int n = 1; n <= 5; ++n) {
+    const Currency potracenie = w.kw(nazwaSkladnika("Potro", n, "M4"));
+    N = dawca.tekst(nazwaSkladnika("Potro", n, "M6")) == "T" ? R2(N + potracenie)
+                                                             : R2(N - potracenie);
+  }
+  if (dawca.tekst("Lista010M5") == "T") N = R2(N - kw("Lista010M4"));
+  if (dawca.tekst("Lista011M5") == "T") N = R2(N - kw("Lista011M4"));
+  if (kw("Rocny001M4") > zero) {
+    w.ustaw("Rocny002M4", zero);
+    N = R2(N - kw("Rocny001M4"));
+  } else if (kw("Rocny002M4") > zero) {
+    w.ustaw("Rocny001M4", zero);
+    N = R2(N + kw("Rocny002M4"));
+  } else {
+    w.ustaw("Rocny001M4", zero);
+    w.ustaw("Rocny002M4", zero);
+  }
+  w.ustaw("Wypla001M4", N);
+  // 22. Bank transfer.
+  if (osoba.tekst("BIORKONTO3") != "X") {
+    w.ustaw("Wypla002M4", zero);
+  } else {
+    w.ustaw("Wypla002M4", N);
+    w.ustaw("Wypla001M4", zero);
+    const Currency naKonto = osoba.kw("KWONAKONTO");
+    if (typ == "LP" && naKonto > zero && N > naKonto) {
+      w.ustaw("Wypla001M4", N - naKonto);
+      w.ustaw("Wypla002M4", naKonto);
+    }
+  }
+  // 23. Employer's cost.
+  Currency koszt = R2(brutto + kw("Rozne001M4") + kw("Rozne005M4") + kw("Rozne006M4") +
+                      kw("Rozne010M4") + kw("Rozne013M4") + kw("Rozne014M4") + kw("PlatEmeryt") +
+                      kw("PlatRentow") + kw("PlatWypadk") + kw("PlatFunPra") + kw("PlatFunGSP"));
+  for (int n = 1; n <= 5; ++n)
+    if (dawca.tekst(nazwaSkladnika("Potro", n, "M6")) == "T")
+      koszt = R2(koszt + w.kw(nazwaSkladnika("Potro", n, "M4")));
+  w.ustaw("Pracodawca", R2(koszt + kw("Rozne009M4") + kw("Rozne011M4") + kw("Rozne012M4")));
+  return komunikaty;
+}
+
+void ubruttowijDodatekNetto(Rekord& w, const DaneWyliczenia& d, Currency G, Currency B) {
+  const Rekord& st = d.osoba.tekst("InneSklZus") == "X" ? d.osoba : d.stawki;
+  const Currency s = d.skala.kw("Ogranicz30") <= G
+                         ? st.kw("PracChorob")
+                         : st.kw("PracEmeryt") + st.kw("PracRentow") + st.kw("PracChorob");
+  const double t = static_cast<double>(stopaPodatkuWgSkali(d.skala, B));
+  auto brutto = [](double netto, double dzielnik) {
+    if (dzielnik == 0 || !std::isfinite(netto / dzielnik)) return Currency{};
+    return zaokraglijDoGroszy(netto / dzielnik);
+  };
+  w.ustaw("Lista010M4",
+          brutto(w.kw("Potro001M4").toDouble(), (1 - s.toDouble() / 100) * (1 - t / 100)));
+  if (d.osoba.liczba("Rozne011M9") < 1) {
+    w.ustaw("Potro002M4", zero);
+    w.ustaw("Rozne013M4", zero);
+    return;
+  }
+  Currency suma;
+  for (int n : {1, 2, 3, 4, 5, 6, 9, 10}) suma += w.kw(nazwaSkladnika("Lista", n, "M4"));
+  w.ustaw("Potro002M4", zaokraglijDoGroszy(0.07 * suma.toDouble()));
+  w.ustaw("Rozne013M4", brutto(w.kw("Potro002M4").toDouble(), 1 - t / 100));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The gross-to-net computation of one payroll row, the gross-up of a net allowance, and the
+// choice of the rate rows in force at the payout date. Plain values in, the row changed in
+// place; the callers read the tables and post the row.
+#include <string>
+#include <vector>
+
+#include "payroll/rekord.h"
+
+// The row of a table of dated rates (UBSKALA, LPMINIMA) in force on the day: the one with the
+// latest `DataOdDnia` not later than the day, whatever the order of the rows; null when every
+// row starts later.
+const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date dzien);
+
+// What the computation reads besides the row: the row's person (LPBIORCA), the payer's
+// settings (LPDAWCA), the contribution rates in force at the payout date (UBSKALA), the
+// income-tax scale of the payout year (PODDOCH) and the minimum wage in force (LPMINIMA).
+struct DaneWyliczenia {
+  const Rekord& osoba;
+  const Rekord& dawca;
+  const Rekord& stawki;
+  const Rekord& skala;
+  core::Currency minimalna;
+};
+
+// Computes the row from its pay components to the net pay and the employer's cost. Gives the
+// messages the user is to read (the Labour Fund and FGŚP exemption dates in the wrong order);
+// the computation goes on after them.
+std::vector<std::string> WyliczListePlac(Rekord& wiersz, const DaneWyliczenia& dane);
+
+// Turns the net allowance `Potro001M4` of the row into its gross equivalent `Lista010M4`, and
+// the 7 % addition with its gross-up when the person's `Rozne011M9` is 1 or more. G and B are
+// the gross pay and the tax base the person was paid earlier in the payout year.
+void ubruttowijDodatekNetto(Rekord& wiersz, const DaneWyliczenia& dane, core::Currency G,
+                            core::Currency B);
+
+// The tax rate in whole percents of a row whose earlier tax base in the year is B: two
+// brackets for a scale year after 2008, three up to 2008.
+long long stopaPodatkuWgSkali(const Rekord& skala, core::Currency B);
+
+// R2 of the exact product rate × base / 100 (rate in percent).
+core::Currency skladka(core::Currency stawka, core::Currency podstawa);
+// R2 of a money value computed exactly in ten-thousandths.
+core::Currency R2(core::Currency wartosc);

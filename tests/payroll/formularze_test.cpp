@@ -1,0 +1,198 @@
+// The payroll list commands through their forms: creation from the menu, correcting a row by
+// keyboard, the computation that must run before a row is confirmed, the dates of the list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "firma_plac.h"
+#include "payroll/pL_Oblic.h"
+#include "payroll/pL_eDoda.h"
+#include "payroll/pL_eList.h"
+#include "payroll/pL_gDoda.h"
+#include "payroll/pL_gList.h"
+#include "payroll/polecenia_plac.h"
+#include "personnel/lL_wDoda.h"
+#include "personnel/lP_sPrac.h"
+#include "platform/forms/gtest_driver.h"
+#include "seedy.h"
+
+using core::Currency;
+using core::Date;
+using namespace place_test;
+
+namespace {
+
+void klawisz(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QKeyEvent wcisniety(QEvent::KeyPress, k, m);
+  QApplication::sendEvent(w, &wcisniety);
+}
+
+void wpisz(QLineEdit* e, const std::string& tekst) {
+  e->setFocus();
+  e->selectAll();
+  for (char c : tekst) {
+    QKeyEvent wcisniety(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+    QApplication::sendEvent(e, &wcisniety);
+  }
+  // Leaving the box with Enter moves the focus on, as in the form.
+  klawisz(e, Qt::Key_Return);
+}
+
+Rekord pierwszyWiersz(const FirmaPlac& f) {
+  db::Table t;
+  t.setFolder(f.program);
+  t.setTableName("LPMC2015.dBF");
+  t.open();
+  t.first();
+  return Rekord::zBiezacego(t);
+}
+
+struct Formularze : ::testing::Test {
+  FirmaPlac firma;
+  ui::GTestDriver driver;
+  void SetUp() override {
+    MKsiega().rokKonfiguracji = "2015";
+    MKsiega().miesiacKonfiguracji = "05";
+    firma.dodajPracownika(1, "Kowalski", "3000");
+  }
+  void utworz() {
+    driver.onMessage("Czy utworzyć \"Listę płac\" za miesiąc  MAJ 2015", ui::mrYes, 1);
+    mTworzenieClick("WSZYSCY");
+  }
+};
+
+}  // namespace
+
+TEST_F(Formularze, TworzenieZMenuBezOknaGdyListaNaKoniecMiesiaca) {
+  utworz();
+  EXPECT_TRUE(driver.formsShown().empty());
+  EXPECT_EQ(pierwszyWiersz(firma).kw("Wypla001M4"), zl("2156,72"));
+}
+
+TEST_F(Formularze, TworzenieDlaPracownikaZOknem) {
+  firma.dodajPracownika(2, "Nowak", "2000");
+  driver.onMessage("Czy utworzyć", ui::mrYes, 1);
+  driver.onForm<TListaPlac__Obliczenia>([](TListaPlac__Obliczenia& f) {
+    EXPECT_TRUE(f.ComboBox1->isVisible());
+    EXPECT_EQ(f.ComboBox1->count(), 2);
+    // A text that names no entry keeps the dialog open.
+    f.ComboBox1->setEditText("Brak  000009");
+    ui::press(*f.KlawZatwierdz);
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    f.ComboBox1->setEditText(f.ComboBox1->itemText(1));
+    ui::press(*f.KlawZatwierdz);
+  });
+  mTworzenieClick("PRACOWNIK");
+  EXPECT_EQ(pierwszyWiersz(firma).liczba("NrPracowni"), 2);
+}
+
+TEST_F(Formularze, PoprawienieWierszaKlawiatura) {
+  utworz();
+  driver.onForm<TListaPlac_Tabela>([](TListaPlac_Tabela& f) {
+    klawisz(f.grid(), Qt::Key_F5);
+    klawisz(f.grid(), Qt::Key_Escape);
+  });
+  driver.onForm<TListaPlac_Edycja>([](TListaPlac_Edycja& e) {
+    // The editor as the user has it: its window active, so the focus moving between its
+    // boxes is seen by them.
+    e.activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(e.KlawDobrze->isEnabled());
+    wpisz(e.pole("LISTA005M4"), "100,005");
+    // A changed component asks for a new computation first.
+    EXPECT_FALSE(e.KlawDobrze->isEnabled());
+    ui::press(*e.KlawOblicz);
+    EXPECT_TRUE(e.KlawDobrze->isEnabled());
+    ui::press(*e.KlawDobrze);
+  });
+  mLpPrzegladanieClick();
+  const Rekord r = pierwszyWiersz(firma);
+  EXPECT_EQ(r.kw("Lista005M4"), zl("100,01"));
+  EXPECT_EQ(r.kw("Lista012M4"), zl("3100,01"));
+  EXPECT_TRUE(driver.failures().empty());
+}
+
+TEST_F(Formularze, ZatwierdzenieTylkoPoObliczeniuKtoreSiePowiodlo) {
+  utworz();
+  // The person is gone from the person file: "&Oblicz" cannot compute.
+  {
+    db::Table b;
+    b.setFolder(firma.program);
+    b.setTableName("LPBIORCA.dBF");
+    b.open();
+    b.first();
+    b.remove();
+  }
+  driver.onMessage("Brak pracownika w tabeli pracowników!", ui::mrOk);
+  driver.onForm<TListaPlac_Tabela>([](TListaPlac_Tabela& f) {
+    klawisz(f.grid(), Qt::Key_F4);
+    klawisz(f.grid(), Qt::Key_Escape);
+  });
+  driver.onForm<TListaPlac_Edycja>([](TListaPlac_Edycja& e) {
+    EXPECT_FALSE(e.KlawDobrze->isEnabled());
+    ui::press(*e.KlawOblicz);
+    EXPECT_FALSE(e.KlawDobrze->isEnabled());
+    ui::press(*e.KlawRezygnuj);
+  });
+  mLpPrzegladanieClick();
+  EXPECT_EQ(pierwszyWiersz(firma).kw("Wypla001M4"), zl("2156,72"));
+}
+
+TEST_F(Formularze, ZmianaDatPustePoleOdrzucone) {
+  utworz();
+  driver.onMessage("Wprowadź obie daty", ui::mrOk, 1);
+  driver.onForm<TListaPlac_Tabela>([](TListaPlac_Tabela& f) {
+    ui::press(*f.command("KlawZmienLista"));
+    EXPECT_TRUE(f.PanelDat->isVisible());
+    f.MaskEdit2->clear();
+    klawisz(f.MaskEdit1, Qt::Key_Return);
+    klawisz(f.MaskEdit2, Qt::Key_Return);
+    EXPECT_TRUE(f.PanelDat->isVisible());
+    f.MaskEdit1->setText("10-06-2015");
+    f.MaskEdit2->setText("20-07-2015");
+    klawisz(f.MaskEdit2, Qt::Key_Return);
+    EXPECT_FALSE(f.PanelDat->isVisible());
+    f.setModalResult(ui::mrCancel);
+  });
+  mLpPrzegladanieClick();
+  const Rekord r = pierwszyWiersz(firma);
+  EXPECT_EQ(r.data("DataWypla"), Date::fromYmd(2015, 6, 10));
+  EXPECT_EQ(r.data("DatPodatek"), Date::fromYmd(2015, 7, 20));
+  EXPECT_EQ(r.tekst("LpMcWypla"), "06");
+}
+
+TEST_F(Formularze, ListaDodatkowaNowaOsobaObliczonaIZapisana) {
+  MKsiega().dataPodpowiadana = Date::fromYmd(2015, 5, 20);
+  driver.onForm<TWybor_Dodatkowej_ListyPlac>([](TWybor_Dodatkowej_ListyPlac& f) {
+    f.EditNumer->setText("2");
+    f.EditNazwa->setText("Premia roczna");
+    ui::press(*f.KlawZatwierdz);
+  });
+  driver.onForm<TTabela_Dodatkowej_ListyPlac>([](TTabela_Dodatkowej_ListyPlac& f) {
+    EXPECT_EQ(f.windowTitle().toStdString(),
+              " ::..  Dodatkowa lista płac  nr 002 \"Premia roczna\"   za miesiąc  MAJ 2015  ..::");
+    klawisz(f.grid(), Qt::Key_F4);
+    klawisz(f.grid(), Qt::Key_Escape);
+  });
+  driver.onForm<TSzukaj_Pracownikow>([](TSzukaj_Pracownikow& f) { ui::press(*f.KlawZatwierdz); });
+  driver.onForm<TEdycja_Dodatkowej_ListyPlac>([](TEdycja_Dodatkowej_ListyPlac& e) {
+    EXPECT_FALSE(e.KlawDobrze->isEnabled());
+    BazyLista->bListaPlac.fieldByName("DODAT001M4").setAsCurrency(zl("1000"));
+    ui::press(*e.KlawOblicz);
+    EXPECT_TRUE(e.KlawDobrze->isEnabled());
+    ui::press(*e.KlawDobrze);
+  });
+  mTworzenieListyDodatkowejClick(0);
+  const Rekord r = pierwszyWiersz(firma);
+  EXPECT_EQ(r.tekst("LpTypListy"), "LD");
+  EXPECT_EQ(r.tekst("LpNrIndeks"), "201505002");
+  EXPECT_EQ(r.tekst("LpNrReczny"), "Premia roczna");
+  EXPECT_EQ(r.data("DataWypla"), Date::fromYmd(2015, 5, 20));
+  EXPECT_EQ(r.kw("Lista007M4"), zl("1000"));
+  EXPECT_EQ(r.kw("Lista012M4"), zl("1000"));
+  EXPECT_EQ(r.kw("Ubezp001M4"), zl("97,60"));
+  EXPECT_TRUE(driver.failures().empty());
+}

@@ -1,0 +1,117 @@
+// The month's payroll rows by criterion: which rows each code takes, the caption, the work
+// table held while the form shows it.
+#include <gtest/gtest.h>
+
+#include "data/stan.h"
+#include "data/tworzenie_place.h"
+#include "firma_plac.h"
+#include "payroll/pL_pKryt.h"
+#include "payroll/polecenia_plac.h"
+#include "payroll/przegladanie_list.h"
+#include "personnel/lL_wDoda.h"
+#include "platform/forms/gtest_driver.h"
+#include "seedy.h"
+
+using core::Currency;
+using namespace place_test;
+
+namespace {
+
+struct Wiersz {
+  const char* typ;
+  const char* mc;
+  const char* nr;
+  const char* nazwisko;
+  const char* gotowka;
+  const char* nadgodziny;
+  const char* potracenie;
+};
+
+void dodajWiersze(const FirmaPlac& f) {
+  const Wiersz w[] = {
+      {"LP", "05", "000", "Zielińska", "100", "50", "0"},
+      {"LP", "05", "000", "Adamski", "0", "0", "-20"},
+      {"LP", "04", "000", "Kwietniowy", "100", "50", "0"},
+      {"LD", "05", "001", "Dodatkowy", "10", "0", "0"},
+      {"LD", "05", "002", "Dodatkowy", "10", "0", "0"},
+      {"LS", "05", "001", "Specjalny", "10", "0", "0"},
+  };
+  for (const Wiersz& x : w)
+    f.dodaj("LPMC2015.dBF", [&](db::Table& t) {
+      t.fieldByName("LpTypListy").setAsString(x.typ);
+      t.fieldByName("LpRok").setAsString("2015");
+      t.fieldByName("LpMiesiac").setAsString(x.mc);
+      t.fieldByName("LpNrSystem").setAsString(x.nr);
+      t.fieldByName("Nazwisko").setAsString(x.nazwisko);
+      t.fieldByName("Wypla001M4").setAsCurrency(zl(x.gotowka));
+      t.fieldByName("Lista002M4").setAsCurrency(zl(x.nadgodziny));
+      t.fieldByName("Potro001M4").setAsCurrency(zl(x.potracenie));
+    });
+}
+
+}  // namespace
+
+TEST(PrzegladanieList, WierszeWgKodu) {
+  FirmaPlac f;
+  dodajWiersze(f);
+  struct Przypadek {
+    int kod;
+    const char* numer;
+    int wierszy;
+  } przypadki[] = {{3, "", 2},  {2, "002", 1}, {2, "000", 0}, {4, "", 1},  {6, "", 0},
+                   {11, "", 1}, {12, "", 0},   {22, "", 1},   {43, "", 1}, {99, "", 0}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.kod);
+    db::Table lista;
+    lista.setFolder(f.program);
+    lista.setTableName("LPMC2015.dBF");
+    lista.open();
+    db::Table nazwiska;
+    nazwiska.setFolder(f.program);
+    nazwiska.setTableName("NAZWISKO.DBF");
+    utworzListePlac(nazwiska, "NAZWISKO.DBF");
+    nazwiska.open();
+    EXPECT_EQ(wybierzWierszeWgKryterium(lista, nazwiska, p.kod, "2015", "05", p.numer), p.wierszy);
+    EXPECT_EQ(nazwiska.recordCount(), p.wierszy);
+  }
+}
+
+TEST(PrzegladanieList, Tytuly) {
+  EXPECT_EQ(tytulPrzegladania(2, "MAJ 2015", "000", ""),
+            "Dodatkowa Lista Płac numer 000  za miesiąc MAJ 2015");
+  EXPECT_EQ(tytulPrzegladania(11, "MAJ 2015", "", ""),
+            "Lista Płac za MAJ 2015.  Kryterium: wypłata gotówka.");
+  EXPECT_EQ(tytulPrzegladania(21, "MAJ 2015", "", "Płaca podstawowa"),
+            "Lista Płac za MAJ 2015.  Kryterium:  Płaca podstawowa.");
+  EXPECT_EQ(kryteriumListy(47).pole, "POTRO005M4");
+}
+
+TEST(PrzegladanieList, FormularzWgNazwiskaZTabelaTrzymanaNaWylacznosc) {
+  FirmaPlac f;
+  ui::GTestDriver driver;
+  dodajWiersze(f);
+  driver.onForm<TListyPlac_Przegladanie>([&](TListyPlac_Przegladanie& p) {
+    EXPECT_EQ(p.windowTitle().toStdString(),
+              "Lista Płac za MAJ 2015.  Kryterium:  Składnik ( 1 ).");
+    db::DataSet& q = p.dataSet();
+    std::vector<std::string> nazwiska;
+    for (q.first(); !q.eof(); q.next()) nazwiska.push_back(q.fieldByName("NAZWISKO").asString());
+    EXPECT_EQ(nazwiska, (std::vector<std::string>{"Adamski"}));
+    db::Table inny;
+    inny.setFolder(f.program);
+    inny.setTableName("NAZWISKO.DBF");
+    EXPECT_ANY_THROW(inny.open());
+    p.setModalResult(ui::mrCancel);
+  });
+  // The component's caption from the payer's settings.
+  f.zmien("LPDAWCA.dBF", [](db::Table& t) {
+    t.fieldByName("Potro001M1").setAsString("Składnik");
+    t.fieldByName("Potro001M2").setAsString("( 1 )");
+  });
+  mPrzegladanieListPlacWgZadanegoKryterium(43);
+  db::Table poZamknieciu;
+  poZamknieciu.setFolder(f.program);
+  poZamknieciu.setTableName("NAZWISKO.DBF");
+  EXPECT_NO_THROW(poZamknieciu.open());
+  EXPECT_TRUE(driver.failures().empty());
+}

@@ -1,0 +1,270 @@
+// Creation of the month's basic list over the fixture company.
+#include <gtest/gtest.h>
+
+#include "data/tworzenie_place.h"
+#include "firma_plac.h"
+#include "payroll/tworzenie_listy.h"
+#include "platform/core/files.h"
+#include "seedy.h"
+
+using core::Currency;
+using core::Date;
+using namespace place_test;
+
+namespace {
+
+ParametryListy maj2015(const std::string& S = "") {
+  ParametryListy p;
+  p.D1 = Date::fromYmd(2015, 5, 1);
+  p.D2 = Date::fromYmd(2015, 5, 31);
+  p.W = p.D2;
+  p.T = Date::fromYmd(2015, 6, 22);
+  p.S = S;
+  return p;
+}
+
+std::vector<Rekord> wiersze(const FirmaPlac& f, const std::string& plik) {
+  db::Table t;
+  t.setFolder(f.program);
+  t.setTableName(plik);
+  t.open();
+  std::vector<Rekord> w;
+  for (t.first(); !t.eof(); t.next()) w.push_back(Rekord::zBiezacego(t));
+  return w;
+}
+
+}  // namespace
+
+TEST(TworzenieListy, TabeleFirmy) {
+  FirmaPlac f;
+  for (const char* plik : {"LPMC2015.dBF", "LPDNIROB.dBF", "LPDAWCA.dBF", "LPMINIMA.dBF",
+                           "UBSKALA.dBF", "LPURLOPY.dBF", "LPZASILK.dBF"})
+    EXPECT_TRUE(core::fileExistsIgnoreCase(f.program, plik)) << plik;
+}
+
+TEST(TworzenieListy, WszyscyPracownicyZeStalychSkladnikow) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  f.dodajPracownika(2, "Nowak", "1000");
+  f.dodajPracownika(3, "Ukryty", "2000",
+                    [](db::Table& t) { t.fieldByName("WidocznyLP").setAsString("_"); });
+  f.dodajPracownika(4, "Przyszly", "2000", [](db::Table& t) {
+    t.fieldByName("Przyjecie").setAsDate(Date::fromYmd(2015, 6, 1));
+  });
+  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
+  EXPECT_FALSE(w.przerwane);
+  EXPECT_TRUE(w.nieudane.empty());
+  EXPECT_EQ(w.utworzonych, 2);
+  const auto rows = wiersze(f, "LPMC2015.dBF");
+  ASSERT_EQ(rows.size(), 2u);
+  const Rekord& k = rows[0];
+  EXPECT_EQ(k.tekst("LpTypListy"), "LP");
+  EXPECT_EQ(k.tekst("LpNrIndeks"), "201505000");
+  EXPECT_EQ(k.tekst("LpRok"), "2015");
+  EXPECT_EQ(k.tekst("LpMiesiac"), "05");
+  EXPECT_EQ(k.tekst("LpNrSystem"), "000");
+  EXPECT_EQ(k.tekst("LpRkWypla"), "2015");
+  EXPECT_EQ(k.tekst("LpMcWypla"), "05");
+  EXPECT_EQ(k.data("DataWypla"), Date::fromYmd(2015, 5, 31));
+  EXPECT_EQ(k.data("DatPodatek"), Date::fromYmd(2015, 6, 22));
+  EXPECT_EQ(k.tekst("PierwszeIm"), "Jan (1/1)");
+  EXPECT_EQ(k.tekst("KomorkaOrg"), "ADM");
+  EXPECT_EQ(k.liczba("DniRobocze"), 20);
+  EXPECT_EQ(k.kw("GodRobocze"), zl("160"));
+  EXPECT_EQ(k.kw("Wypla001M4"), zl("2156,72"));
+  EXPECT_EQ(k.kw("Pracodawca"), zl("3618,30"));
+  EXPECT_EQ(rows[1].kw("Wypla001M4"), zl("763,24"));
+  EXPECT_EQ(rows[1].kw("PlatFunPra"), Currency{});
+
+  // A second run finds everyone on the month's list already.
+  EXPECT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 0);
+  EXPECT_EQ(wiersze(f, "LPMC2015.dBF").size(), 2u);
+}
+
+TEST(TworzenieListy, KomorkaIPojedynczyPracownik) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  f.dodajPracownika(2, "Nowak", "1000",
+                    [](db::Table& t) { t.fieldByName("KomorkaOrg").setAsString("PRD"); });
+  f.dodajPracownika(3, "Ukryty", "2000", [](db::Table& t) {
+    t.fieldByName("WidocznyLP").setAsString("_");
+    t.fieldByName("KomorkaOrg").setAsString("PRD");
+  });
+  EXPECT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015("PRD")).utworzonych, 1);
+  EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().liczba("NrPracowni"), 2);
+  // One person is taken by number whatever the visibility flag says.
+  EXPECT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015("000003")).utworzonych, 1);
+  EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().liczba("NrPracowni"), 3);
+}
+
+TEST(TworzenieListy, SumyNarastajaceJednaZasada) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  auto wiersz = [](const char* klucz, const char* typ, const char* rkWypla, const char* brutto,
+                   const char* podstawa) {
+    return [=](db::Table& t) {
+      t.fieldByName("LpTypListy").setAsString(typ);
+      t.fieldByName("LpNrIndeks").setAsString(klucz);
+      t.fieldByName("LpRkWypla").setAsString(rkWypla);
+      t.fieldByName("NrPracowni").setAsInteger(1);
+      t.fieldByName("Lista012M4").setAsCurrency(zl(brutto));
+      t.fieldByName("LpPodstawa").setAsCurrency(zl(podstawa));
+    };
+  };
+  f.dodaj("LPMC2015.dBF", wiersz("201501000", "LP", "2015", "100000", "90000"));
+  f.dodaj("LPMC2015.dBF", wiersz("201502001", "LS", "2015", "2000", "1000"));
+  // Paid in another year, or on a later list of the month: not counted.
+  f.dodaj("LPMC2015.dBF", wiersz("201501000", "LP", "2014", "50000", "50000"));
+  f.dodaj("LPMC2015.dBF", wiersz("201505001", "LD", "2015", "50000", "50000"));
+  // Last year's December list paid in January.
+  {
+    db::Table t;
+    t.setFolder(f.program);
+    t.setTableName("LPMC2014.dBF");
+    utworzListePlac(t, "LPMC2014.dBF");
+  }
+  f.dodaj("LPMC2014.dBF", wiersz("201412000", "LP", "2015", "10000", "6000"));
+  f.dodaj("UMMC2015.dBF", [](db::Table& t) {
+    t.fieldByName("NrPracowni").setAsInteger(1);
+    t.fieldByName("LpRkWypla").setAsString("2015");
+    t.fieldByName("Lista012M4").setAsCurrency(zl("5000"));
+  });
+  EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000").G, zl("117000"));
+  EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000").B, zl("96000"));
+  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  const Rekord r = wiersze(f, "LPMC2015.dBF").back();
+  EXPECT_EQ(r.kw("LpKwBrutto"), zl("117000"));
+  EXPECT_EQ(r.kw("LpKwDochod"), zl("96000"));
+  EXPECT_EQ(r.kw("PodSkEmRen"), zl("1770"));
+  EXPECT_EQ(r.kw("Wypla001M4"), zl("1902,75"));
+  EXPECT_EQ(r.kw("Pracodawca"), zl("3386,94"));
+}
+
+TEST(TworzenieListy, PrzyjetyWTrakcieMiesiacaIPit40) {
+  FirmaPlac f("2015", "03");
+  f.dodajPracownika(1, "Kowalski", "3000", [](db::Table& t) {
+    t.fieldByName("Przyjecie").setAsDate(Date::fromYmd(2015, 3, 16));
+  });
+  f.dodaj("DEKPIT11.dBF", [](db::Table& t) {
+    t.fieldByName("SymbolDruk").setAsString("PIT-40");
+    t.fieldByName("LpRok").setAsString("2014");
+    t.fieldByName("NrPracowni").setAsInteger(1);
+    t.fieldByName("CKwota_010").setAsCurrency(zl("25"));
+  });
+  ParametryListy p;
+  p.D1 = Date::fromYmd(2015, 3, 1);
+  p.D2 = Date::fromYmd(2015, 3, 31);
+  p.W = p.D2;
+  p.T = Date::fromYmd(2015, 4, 20);
+  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, p).utworzonych, 1);
+  const Rekord r = wiersze(f, "LPMC2015.dBF").back();
+  EXPECT_EQ(r.data("Od_KiedyLP"), Date::fromYmd(2015, 3, 16));
+  EXPECT_EQ(r.liczba("DniRobocze"), 12);
+  EXPECT_EQ(r.kw("GodRobocze"), zl("96"));
+  // 3000 × 12 / 22, not 136,36 × 12.
+  EXPECT_EQ(r.kw("Lista001M4"), zl("1636,36"));
+  EXPECT_EQ(r.kw("Lista001M0"), zl("1636,36"));
+  EXPECT_EQ(r.kw("Rocny001M4"), zl("25"));
+}
+
+TEST(TworzenieListy, ZasilkiOstemplowaneWyplataListy) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  f.dodaj("LPZASILK.dBF", [](db::Table& t) {
+    t.fieldByName("LpRok").setAsString("2015");
+    t.fieldByName("LpMiesiac").setAsString("05");
+    t.fieldByName("NrPracowni").setAsInteger(1);
+    t.fieldByName("KodZasilku").setAsString("0");
+    t.fieldByName("KL4Wyplaty").setAsCurrency(zl("400"));
+    t.fieldByName("DniZasilek").setAsInteger(5);
+    t.fieldByName("DniZasRobo").setAsInteger(3);
+  });
+  f.dodaj("LPURLOPY.dBF", [](db::Table& t) {
+    t.fieldByName("LpRok").setAsString("2015");
+    t.fieldByName("LpMiesiac").setAsString("05");
+    t.fieldByName("CoWpisano").setAsString("-");
+    t.fieldByName("CzyPlatny").setAsString("T");
+    t.fieldByName("NrPracowni").setAsInteger(1);
+    t.fieldByName("Lista006M4").setAsCurrency(zl("150"));
+    t.fieldByName("Lista006M8").setAsCurrency(zl("1"));
+    t.fieldByName("Lista006MG").setAsCurrency(zl("8"));
+  });
+  ParametryListy p = maj2015();
+  p.W = Date::fromYmd(2015, 6, 10);
+  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, p).utworzonych, 1);
+  const Rekord r = wiersze(f, "LPMC2015.dBF").back();
+  EXPECT_EQ(r.kw("Rozne001M4"), zl("400"));
+  EXPECT_EQ(r.liczba("DniZasRobo"), 3);
+  EXPECT_EQ(r.kw("Lista001M4"), zl("2500"));
+  EXPECT_EQ(r.kw("Lista006M4"), zl("150"));
+  EXPECT_EQ(r.tekst("LpMcWypla"), "06");
+  const Rekord z = wiersze(f, "LPZASILK.dBF").back();
+  EXPECT_EQ(z.tekst("LpRkWypla"), "2015");
+  EXPECT_EQ(z.tekst("LpMcWypla"), "06");
+  EXPECT_EQ(z.data("DataWypla"), Date::fromYmd(2015, 6, 10));
+}
+
+TEST(TworzenieListy, BrakKalendarzaLubSkali) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  ParametryListy p = maj2015();
+  p.D1 = Date::fromYmd(2016, 5, 1);
+  p.D2 = Date::fromYmd(2016, 5, 31);
+  WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
+  EXPECT_TRUE(w.przerwane);
+  ASSERT_EQ(w.komunikaty.size(), 1u);
+  EXPECT_EQ(w.komunikaty[0],
+            "Kalendarz dni roboczych dla  2016 roku jest niezdefiniowany. Sprawdź ...");
+  p = maj2015();
+  p.W = Date::fromYmd(2016, 1, 8);
+  w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
+  EXPECT_TRUE(w.przerwane);
+  ASSERT_EQ(w.komunikaty.size(), 1u);
+  EXPECT_EQ(w.komunikaty[0], "Brak tabeli z podatkiem dochodowym dla  2016  roku!");
+  EXPECT_TRUE(wiersze(f, "LPMC2015.dBF").empty());
+}
+
+TEST(TworzenieListy, WymiarEtatuIProporcja) {
+  auto osoba = [](const char* c1, const char* c2) {
+    Rekord r;
+    r.ustawTekst("WymPracyC1", c1);
+    r.ustawTekst("WymPracyC2", c2);
+    return r;
+  };
+  EXPECT_EQ(wymiarEtatu(osoba("1", "2")), 0.5);
+  EXPECT_EQ(wymiarEtatu(osoba("", "")), 1.0);
+  EXPECT_EQ(wymiarEtatu(osoba("x", "2")), 1.0);
+  EXPECT_EQ(wymiarEtatu(osoba("1", "0")), 1.0);
+  EXPECT_EQ(placaZaCzescMiesiaca(zl("3000"), 12, 22), zl("1636,36"));
+  EXPECT_EQ(kluczListy(Date::fromYmd(2015, 3, 31)), "201503000");
+}
+
+TEST(TworzenieListy, NieudanyWierszWycofanyIOsobaWymieniona) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  f.dodajPracownika(2, "Nowak", "3000");
+  f.dodaj("LPZASILK.dBF", [](db::Table& t) {
+    t.fieldByName("LpRok").setAsString("2015");
+    t.fieldByName("LpMiesiac").setAsString("05");
+    t.fieldByName("NrPracowni").setAsInteger(1);
+    t.fieldByName("KodZasilku").setAsString("0");
+    t.fieldByName("KL4Wyplaty").setAsCurrency(zl("100"));
+    t.fieldByName("DniZasilek").setAsInteger(2);
+  });
+  // Another workstation holds the sickness entry the first row must stamp.
+  db::Table inna;
+  inna.setFolder(f.program);
+  inna.setTableName("LPZASILK.dBF");
+  inna.open();
+  inna.first();
+  inna.edit();
+  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
+  inna.cancel();
+  EXPECT_EQ(w.utworzonych, 1);
+  EXPECT_EQ(w.nieudane, (std::vector<std::string>{"Kowalski Jan"}));
+  // The failed row is not left behind half made.
+  const auto rows = wiersze(f, "LPMC2015.dBF");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].liczba("NrPracowni"), 2);
+  EXPECT_EQ(wiersze(f, "LPZASILK.dBF")[0].tekst("LpMcWypla"), "");
+}

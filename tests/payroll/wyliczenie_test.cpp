@@ -1,0 +1,468 @@
+// The gross-to-net computation of a payroll row and the gross-up of a net allowance, against
+// amounts worked by hand on the seeded rates and scale.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "payroll/wyliczenie_listy.h"
+#include "seedy.h"
+
+using core::Currency;
+using core::Date;
+using namespace place_test;
+
+namespace {
+
+struct Wyliczenie {
+  Rekord stawki = stawki2015();
+  Rekord skalaRoku = skala("2015");
+  Rekord ustawienia = dawca();
+  Rekord pracownik = osoba();
+  Currency minimalna = zl("1750");
+  Rekord wiersz;
+  std::vector<std::string> komunikaty;
+
+  Wyliczenie(const char* brutto, const char* typ = "LP") {
+    wiersz.ustawTekst("LpTypListy", typ);
+    wiersz.ustawDate("DataWypla", Date::fromYmd(2015, 5, 29));
+    wiersz.ustaw("Lista001M4", zl(brutto));
+    wiersz.ustaw("DniRobocze", zl("20"));
+  }
+  Wyliczenie& licz() {
+    komunikaty = WyliczListePlac(
+        wiersz, DaneWyliczenia{pracownik, ustawienia, stawki, skalaRoku, minimalna});
+    return *this;
+  }
+  Currency operator[](const char* pole) const { return wiersz.kw(pole); }
+  Currency spoleczne() const {
+    return wiersz.kw("Ubezp001M4") + wiersz.kw("Ubezp002M4") + wiersz.kw("Ubezp003M4");
+  }
+};
+
+struct Wynik {
+  const char* opis;
+  const char* rok;
+  const char* ograniczenie;
+  const char* brutto;
+  const char* wczesniejBrutto;
+  const char* wczesniejPodstawa;
+  const char* podstawaEmRen;
+  const char* spoleczne;
+  const char* zdrowotna;
+  const char* odliczana;
+  const char* podatek;
+  const char* zaliczka;
+  const char* netto;
+  const char* koszt;
+};
+
+const Wynik wyniki[] = {
+    {"pelny etat", "2015", "118770", "3000", "0", "0", "3000", "411,30", "232,98", "200,62",
+     "399,53", "199", "2156,72", "3618,30"},
+    {"ponizej minimalnej bez FP", "2015", "118770", "1000", "0", "0", "1000", "137,10", "77,66",
+     "66,87", "89,03", "22", "763,24", "1181,60"},
+    {"zdrowotna ograniczona do podatku", "2015", "118770", "800", "0", "0", "800", "109,68",
+     "57,89", "53,50", "57,89", "4", "628,43", "945,28"},
+    {"przekroczenie ograniczenia, FP na podstawie emerytalnej", "2015", "118770", "3000", "117000",
+     "96000", "1770", "272,80", "245,45", "211,36", "790,79", "579", "1902,75", "3386,94"},
+    {"po ograniczeniu tylko chorobowe", "2015", "118770", "3000", "120000", "96000", "0", "73,50",
+     "263,39", "226,80", "854,47", "628", "2035,11", "3054,00"},
+    {"2016 wyzsze ograniczenie", "2016", "121650", "3000", "117000", "96000", "3000", "411,30",
+     "232,98", "200,62", "746,31", "546", "1809,72", "3618,30"},
+    {"2016 przekroczenie", "2016", "121650", "3000", "120000", "96000", "1650", "259,29", "246,66",
+     "212,41", "794,95", "583", "1911,05", "3364,37"},
+};
+
+}  // namespace
+
+TEST(WyliczenieListy, WynikiLiczoneRecznie) {
+  for (const Wynik& c : wyniki) {
+    SCOPED_TRACE(c.opis);
+    Wyliczenie w(c.brutto);
+    w.skalaRoku = skala(c.rok, c.ograniczenie);
+    w.wiersz.ustaw("LpKwBrutto", zl(c.wczesniejBrutto));
+    w.wiersz.ustaw("LpKwDochod", zl(c.wczesniejPodstawa));
+    w.licz();
+    EXPECT_EQ(w["Lista012M4"], zl(c.brutto));
+    EXPECT_EQ(w["PodSkEmRen"], zl(c.podstawaEmRen));
+    EXPECT_EQ(w.spoleczne(), zl(c.spoleczne));
+    EXPECT_EQ(w["Rozne007M4"], zl(c.zdrowotna));
+    EXPECT_EQ(w["PracZdrowo"], zl(c.odliczana));
+    EXPECT_EQ(w["LpPodatek"], zl(c.podatek));
+    EXPECT_EQ(w["Rozne008M4"], zl(c.zaliczka));
+    EXPECT_EQ(w["Wypla001M4"], zl(c.netto));
+    EXPECT_EQ(w["Wypla002M4"], Currency{});
+    EXPECT_EQ(w["Pracodawca"], zl(c.koszt));
+    EXPECT_EQ(w["UbezpZus51"], w.spoleczne() + w["PlatEmeryt"] + w["PlatRentow"] + w["PlatWypadk"]);
+    EXPECT_TRUE(w.komunikaty.empty());
+  }
+}
+
+TEST(WyliczenieListy, SkladkiIPodstawyPierwszegoWiersza) {
+  Wyliczenie w("3000");
+  w.licz();
+  EXPECT_EQ(w["Ubezp001M4"], zl("292,80"));
+  EXPECT_EQ(w["Ubezp002M4"], zl("45"));
+  EXPECT_EQ(w["Ubezp003M4"], zl("73,50"));
+  EXPECT_EQ(w["PlatRentow"], zl("195"));
+  EXPECT_EQ(w["PlatWypadk"], zl("54"));
+  EXPECT_EQ(w["PlatFunPra"], zl("73,50"));
+  EXPECT_EQ(w["PlatFunGSP"], zl("3"));
+  EXPECT_EQ(w["UbezpZus53"], zl("76,50"));
+  EXPECT_EQ(w["Rozne002M4"], zl("2588,70"));
+  EXPECT_EQ(w["PracZdrZus"], zl("232,98"));
+  EXPECT_EQ(w["LpRoznica"], zl("32,36"));
+  EXPECT_EQ(w["LpKoszty"], zl("111,25"));
+  EXPECT_EQ(w["LpUlga"], zl("46,33"));
+  EXPECT_EQ(w["LpPodstawa"], zl("2477,45"));
+}
+
+// Funduszu Pracy i FGŚP: ponizej minimalnej, okresy zwolnienia, rodzaj listy.
+TEST(WyliczenieListy, FunduszPracy) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void(Wyliczenie&)> ustaw;
+    const char* fp;
+    const char* fgsp;
+    size_t komunikatow;
+  } przypadki[] = {
+      {"ponizej minimalnej, pusty znacznik",
+       [](Wyliczenie& w) { w.pracownik.ustawTekst("Czy_FPracy", ""); }, "0", "1", 0},
+      {"ponizej minimalnej, placi mimo to",
+       [](Wyliczenie& w) { w.pracownik.ustawTekst("Czy_FPracy", "T"); }, "24,50", "1", 0},
+      {"lista dodatkowa nie sprawdza minimalnej",
+       [](Wyliczenie& w) { w.wiersz.ustawTekst("LpTypListy", "LD"); }, "24,50", "1", 0},
+      {"wynagrodzenie chorobowe dopelnia do minimalnej",
+       [](Wyliczenie& w) { w.wiersz.ustaw("Rozne001M4", zl("750")); }, "24,50", "1", 0},
+      {"zwolnienie bez konca",
+       [](Wyliczenie& w) {
+         w.pracownik.ustawTekst("Czy_FPracy", "T");
+         w.pracownik.ustawDate("FP_OdKiedy", Date::fromYmd(2015, 5, 29));
+       },
+       "0", "1", 0},
+      {"zwolnienie od pozniejszej daty",
+       [](Wyliczenie& w) {
+         w.pracownik.ustawTekst("Czy_FPracy", "T");
+         w.pracownik.ustawDate("FP_OdKiedy", Date::fromYmd(2015, 5, 30));
+       },
+       "24,50", "1", 0},
+      {"koniec przed poczatkiem",
+       [](Wyliczenie& w) {
+         w.pracownik.ustawTekst("Czy_FPracy", "T");
+         w.pracownik.ustawDate("FP_OdKiedy", Date::fromYmd(2015, 5, 1));
+         w.pracownik.ustawDate("FP_DoKiedy", Date::fromYmd(2015, 4, 1));
+         w.pracownik.ustawDate("FG_OdKiedy", Date::fromYmd(2015, 5, 1));
+         w.pracownik.ustawDate("FG_DoKiedy", Date::fromYmd(2015, 4, 1));
+       },
+       "24,50", "1", 2},
+      {"FGŚP w okresie zwolnienia",
+       [](Wyliczenie& w) {
+         w.pracownik.ustawDate("FG_OdKiedy", Date::fromYmd(2015, 1, 1));
+         w.pracownik.ustawDate("FG_DoKiedy", Date::fromYmd(2015, 12, 31));
+       },
+       "0", "0", 0},
+      {"zwolnienia nie dzialaja przed lipcem 2009",
+       [](Wyliczenie& w) {
+         w.pracownik.ustawTekst("Czy_FPracy", "T");
+         w.wiersz.ustawDate("DataWypla", Date::fromYmd(2009, 6, 30));
+         w.pracownik.ustawDate("FP_OdKiedy", Date::fromYmd(2009, 1, 1));
+       },
+       "24,50", "1", 0},
+  };
+  for (auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Wyliczenie w("1000");
+    p.ustaw(w);
+    w.licz();
+    EXPECT_EQ(w["PlatFunPra"], zl(p.fp));
+    EXPECT_EQ(w["PlatFunGSP"], zl(p.fgsp));
+    EXPECT_EQ(w.komunikaty.size(), p.komunikatow);
+  }
+  Wyliczenie w("1000");
+  w.pracownik.ustawDate("FP_OdKiedy", Date::fromYmd(2015, 5, 1));
+  w.pracownik.ustawDate("FP_DoKiedy", Date::fromYmd(2015, 4, 1));
+  w.licz();
+  ASSERT_EQ(w.komunikaty.size(), 1u);
+  EXPECT_EQ(w.komunikaty[0],
+            "FUNDUSZ PRACY. Data końca okresu musi być większa od daty początku okresu! "
+            "Sprawdź ...");
+}
+
+TEST(WyliczenieListy, WlasneStawkiBezEmerytalnejZerujaPodstawe) {
+  Wyliczenie w("3000");
+  w.pracownik = osoba();
+  w.pracownik.ustawTekst("InneSklZus", "X");
+  w.pracownik.ustaw("PracChorob", zl("2,45"));
+  w.pracownik.ustaw("PracZdrZus", zl("9"));
+  w.pracownik.ustaw("PracZdrowo", zl("7,75"));
+  w.licz();
+  EXPECT_EQ(w["PodSkEmRen"], Currency{});
+  EXPECT_EQ(w["Ubezp001M4"], Currency{});
+  EXPECT_EQ(w["Ubezp003M4"], zl("73,50"));
+  EXPECT_EQ(w["PlatWypadk"], Currency{});
+}
+
+TEST(WyliczenieListy, PodatekZdrowotnaIZaliczka) {
+  struct Przypadek {
+    const char* opis;
+    const char* brutto;
+    std::function<void(Wyliczenie&)> ustaw;
+    const char* podatek;
+    const char* zdrowotna;
+    const char* odliczana;
+    const char* roznica;
+    const char* zaliczka;
+  } przypadki[] = {
+      {"podatek ponizej czesci odliczanej", "400", [](Wyliczenie&) {}, "0", "0", "0", "0", "0"},
+      {"stopa zadeklarowana 18,5 daje 19 %", "3000",
+       [](Wyliczenie& w) {
+         w.pracownik.ustawTekst("PodatSkala", "D");
+         w.pracownik.ustaw("PodatKwota", zl("18,5"));
+       },
+       "424,30", "232,98", "200,62", "32,36", "224"},
+      {"stopa zadeklarowana 100 to pierwsza stopa", "3000",
+       [](Wyliczenie& w) {
+         w.pracownik.ustawTekst("PodatSkala", "D");
+         w.pracownik.ustaw("PodatKwota", zl("100"));
+       },
+       "399,53", "232,98", "200,62", "32,36", "199"},
+      {"lista specjalna: pierwsza stopa bez ulgi", "3000",
+       [](Wyliczenie& w) {
+         w.wiersz.ustawTekst("LpTypListy", "LS");
+         w.wiersz.ustaw("LpKwDochod", zl("96000"));
+       },
+       "445,86", "232,98", "200,62", "32,36", "245"},
+      {"rok 2009 ma dwa progi", "3000",
+       [](Wyliczenie& w) {
+         w.skalaRoku = skala("2009");
+         w.skalaRoku.ustaw("Podstawa2", zl("100000"));
+         w.skalaRoku.ustaw("Stopa3", zl("40"));
+         w.wiersz.ustaw("LpKwDochod", zl("120000"));
+       },
+       "746,31", "232,98", "200,62", "32,36", "546"},
+      {"rok 2008 ma trzy progi", "3000",
+       [](Wyliczenie& w) {
+         w.skalaRoku = skala("2008");
+         w.skalaRoku.ustaw("Podstawa2", zl("100000"));
+         w.skalaRoku.ustaw("Stopa3", zl("40"));
+         w.wiersz.ustaw("LpKwDochod", zl("120000"));
+       },
+       "944,47", "232,98", "200,62", "32,36", "744"},
+      {"wyplata w 2005 zaokragla zaliczke do 10 groszy", "3000",
+       [](Wyliczenie& w) {
+         w.skalaRoku = skala("2005");
+         w.wiersz.ustawDate("DataWypla", Date::fromYmd(2005, 12, 31));
+       },
+       "399,53", "232,98", "200,62", "32,36", "198,90"},
+      {"wyplata 1 stycznia 2006 zaokragla do zlotych", "3000",
+       [](Wyliczenie& w) {
+         w.skalaRoku = skala("2006");
+         w.wiersz.ustawDate("DataWypla", Date::fromYmd(2006, 1, 1));
+       },
+       "399,53", "232,98", "200,62", "32,36", "199"},
+      {"podwyzszone koszty i podwojna ulga", "3000",
+       [](Wyliczenie& w) {
+         w.pracownik.ustawTekst("KosztyPrzy", "X");
+         w.pracownik.ustawTekst("UlgaTakNie", "2");
+       },
+       "348,34", "232,98", "200,62", "32,36", "148"},
+  };
+  for (auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Wyliczenie w(p.brutto);
+    p.ustaw(w);
+    w.licz();
+    EXPECT_EQ(w["LpPodatek"], zl(p.podatek));
+    EXPECT_EQ(w["Rozne007M4"], zl(p.zdrowotna));
+    EXPECT_EQ(w["PracZdrowo"], zl(p.odliczana));
+    EXPECT_EQ(w["LpRoznica"], zl(p.roznica));
+    EXPECT_EQ(w["Rozne008M4"], zl(p.zaliczka));
+  }
+}
+
+TEST(WyliczenieListy, CalyMiesiacChoroby) {
+  for (const char* wyplaca : {"N", "T"}) {
+    SCOPED_TRACE(wyplaca);
+    Wyliczenie w("0");
+    w.ustawienia.ustawTekst("CzyWyplaca", wyplaca);
+    w.wiersz.ustaw("DniZasRobo", zl("20"));
+    w.wiersz.ustaw("Rozne003M4", zl("1500"));
+    w.licz();
+    EXPECT_EQ(w["LpKoszty"], Currency{});
+    EXPECT_EQ(w["LpUlga"], std::string(wyplaca) == "N" ? Currency{} : zl("46,33"));
+    EXPECT_EQ(w["LpPodstawa"], zl("1500"));
+  }
+}
+
+TEST(WyliczenieListy, KosztyNiePrzekraczajaPrzychodu) {
+  Wyliczenie w("100");
+  w.licz();
+  EXPECT_EQ(w["LpKoszty"], zl("100"));
+  Wyliczenie bez("100");
+  bez.ustawienia.ustawTekst("Parametr_1", "N");
+  bez.licz();
+  EXPECT_EQ(bez["LpKoszty"], zl("111,25"));
+  // The base never goes below zero: the costs used are at most the health base.
+  EXPECT_EQ(bez["LpPodstawa"], Currency{});
+}
+
+TEST(WyliczenieListy, WyplataGotowkaIPrzelewem) {
+  struct Przypadek {
+    const char* opis;
+    const char* typ;
+    const char* konto;
+    const char* naKonto;
+    const char* gotowka;
+    const char* przelew;
+  } przypadki[] = {
+      {"bez konta", "LP", "_", "1000", "2156,72", "0"},
+      {"konto, cala kwota", "LP", "X", "0", "0", "2156,72"},
+      {"konto, stala kwota", "LP", "X", "1000", "1156,72", "1000"},
+      {"konto, kwota wieksza od netto", "LP", "X", "3000", "0", "2156,72"},
+      {"lista dodatkowa zawsze na konto", "LD", "X", "1000", "0", "2156,72"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Wyliczenie w("3000", p.typ);
+    w.pracownik.ustawTekst("BiorKonto3", p.konto);
+    w.pracownik.ustaw("KwoNaKonto", zl(p.naKonto));
+    if (std::string(p.typ) == "LD") {
+      w.wiersz.ustaw("LpKoszty", zl("111,25"));
+      w.wiersz.ustaw("LpUlga", zl("46,33"));
+    }
+    w.licz();
+    EXPECT_EQ(w["Wypla001M4"], zl(p.gotowka));
+    EXPECT_EQ(w["Wypla002M4"], zl(p.przelew));
+  }
+}
+
+TEST(WyliczenieListy, SkladnikiDowolnePit40IPozaListaNetto) {
+  Wyliczenie w("3000");
+  w.ustawienia.ustawTekst("Potro001M6", "T");
+  w.wiersz.ustaw("Potro001M4", zl("100"));
+  w.wiersz.ustaw("Potro002M4", zl("50"));
+  w.wiersz.ustaw("Rocny001M4", zl("30"));
+  w.wiersz.ustaw("Rocny002M4", zl("20"));
+  w.wiersz.ustaw("Rozne009M4", zl("40"));
+  w.licz();
+  EXPECT_EQ(w["Wypla001M4"], zl("2216,72"));  // 2156,72 + 100 - 50 - 30 + 40
+  EXPECT_EQ(w["Rocny002M4"], Currency{});
+  EXPECT_EQ(w["Pracodawca"], zl("3758,30"));  // 3618,30 + 100 + 40
+
+  // An allowance paid outside the list is gross pay but not cash of the list.
+  Wyliczenie poza("2900");
+  poza.ustawienia.ustawTekst("Lista010M5", "T");
+  poza.wiersz.ustaw("Lista010M4", zl("100"));
+  poza.licz();
+  EXPECT_EQ(poza["Lista012M4"], zl("3000"));
+  EXPECT_EQ(poza["Wypla001M4"], zl("2056,72"));
+
+  Wyliczenie zwrot("3000");
+  zwrot.wiersz.ustaw("Rocny002M4", zl("20"));
+  zwrot.licz();
+  EXPECT_EQ(zwrot["Wypla001M4"], zl("2176,72"));
+}
+
+TEST(WyliczenieListy, DodatkiOpodatkowaneBezSkladek) {
+  // Allowance (1) counts in the net pay by its switch on basic lists, always on additional.
+  for (const char* typ : {"LP", "LD"}) {
+    SCOPED_TRACE(typ);
+    Wyliczenie w("3000", typ);
+    w.ustawienia.ustawTekst("Rozne005M5", "T");
+    w.wiersz.ustaw("Rozne005M4", zl("100"));
+    w.wiersz.ustaw("LpKoszty", zl("111,25"));
+    w.wiersz.ustaw("LpUlga", zl("46,33"));
+    w.licz();
+    EXPECT_EQ(w["LpPodstawa"], zl("2577,45"));
+    EXPECT_EQ(w["Rozne008M4"], zl("217"));
+    const Currency netto = zl("2588,70") - zl("217") - zl("232,98");
+    EXPECT_EQ(w["Wypla001M4"], std::string(typ) == "LP" ? netto : netto + zl("100"));
+    EXPECT_EQ(w["Pracodawca"], zl("3718,30"));
+  }
+}
+
+TEST(WyliczenieListy, GodzinoweIPremiaProcentowa) {
+  Wyliczenie w("0");
+  w.pracownik.ustawTekst("GodzinEtat", "G");
+  w.wiersz.ustaw("Lista001M7", zl("17,86"));
+  w.wiersz.ustaw("Lista001M8", zl("168"));
+  w.wiersz.ustaw("Lista002M7", zl("26,79"));
+  w.wiersz.ustaw("Lista002M8", zl("3,5"));
+  w.wiersz.ustaw("Lista004M9", zl("12,5"));
+  w.licz();
+  EXPECT_EQ(w["Lista001M4"], zl("3000,48"));
+  EXPECT_EQ(w["Lista002M4"], zl("93,77"));  // 93,765
+  EXPECT_EQ(w["Lista004M4"], zl("375,06"));
+  EXPECT_EQ(w["Lista012M4"], zl("3469,31"));
+
+  // A time-card person keeps the card's amounts.
+  Wyliczenie karta("0");
+  karta.pracownik.ustawTekst("GodzinEtat", "G");
+  karta.pracownik.ustawTekst("Czas_Pracy", "T");
+  karta.wiersz.ustaw("Lista001M4", zl("1234,56"));
+  karta.wiersz.ustaw("Lista001M7", zl("10"));
+  karta.wiersz.ustaw("Lista001M8", zl("10"));
+  karta.licz();
+  EXPECT_EQ(karta["Lista001M4"], zl("1234,56"));
+}
+
+TEST(UbruttowienieDodatku, PrzykladZTrzynastoma71Procent) {
+  const Rekord st = stawki2015(), sk = skala("2015"), da = dawca();
+  for (int m9 : {1, 0}) {
+    SCOPED_TRACE(m9);
+    Rekord os = osoba();
+    os.ustaw("Rozne011M9", Currency::fromUnits(m9));
+    Rekord w;
+    w.ustaw("Lista001M4", zl("3000"));
+    w.ustaw("Potro001M4", zl("100"));
+    w.ustaw("Potro002M4", zl("5"));
+    w.ustaw("Rozne013M4", zl("5"));
+    ubruttowijDodatekNetto(w, DaneWyliczenia{os, da, st, sk, zl("1750")}, {}, {});
+    EXPECT_EQ(w.kw("Lista010M4"), zl("141,33"));
+    EXPECT_EQ(w.kw("Potro002M4"), m9 ? zl("219,89") : Currency{});
+    EXPECT_EQ(w.kw("Rozne013M4"), m9 ? zl("268,16") : Currency{});
+  }
+}
+
+TEST(UbruttowienieDodatku, ProgIStawkaSpoleczna) {
+  const Rekord st = stawki2015(), da = dawca(), os = osoba();
+  struct Przypadek {
+    const char* opis;
+    const char* rok;
+    const char* G;
+    const char* B;
+    const char* netto;
+    const char* brutto;
+  } przypadki[] = {
+      // 100 / (0,8629 * 0,68): the second bracket after earlier income, not 0 %.
+      {"drugi prog po wczesniejszych dochodach", "2015", "0", "90000", "100", "170,42"},
+      // 100 / (0,9755 * 0,82) = 125,014: only sickness once the yearly cap is reached.
+      {"po ograniczeniu tylko chorobowe", "2015", "118770", "0", "100", "125,01"},
+      {"brak dodatku netto", "2015", "0", "0", "0", "0"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const Rekord sk = skala(p.rok);
+    Rekord w;
+    w.ustaw("Lista010M4", zl("999"));
+    w.ustaw("Potro001M4", zl(p.netto));
+    ubruttowijDodatekNetto(w, DaneWyliczenia{os, da, st, sk, {}}, zl(p.G), zl(p.B));
+    EXPECT_EQ(w.kw("Lista010M4"), zl(p.brutto));
+  }
+}
+
+TEST(StawkiWazneNaDzien, NajpozniejszyPoczatekNiePozniejszyNiezaleznieOdKolejnosci) {
+  auto od = [](int r, int m, int d) {
+    Rekord x;
+    x.ustawDate("DataOdDnia", Date::fromYmd(r, m, d));
+    x.ustaw("KMinimalna", Currency::fromUnits(r));
+    return x;
+  };
+  const std::vector<Rekord> wiersze = {od(2015, 1, 1), od(2016, 1, 1), od(2012, 1, 1),
+                                       od(2014, 1, 1)};
+  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2015, 5, 29))->kw("KMinimalna"),
+            Currency::fromUnits(2015));
+  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2016, 1, 1))->kw("KMinimalna"),
+            Currency::fromUnits(2016));
+  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2011, 12, 31)), nullptr);
+}

@@ -1,0 +1,142 @@
+// The payroll list forms for the screenshot tool, each over a small sample company with a
+// month's basic list. With TOLMAR_SCREENSHOTS set to a folder, Screenshots.Place writes their
+// PNGs there.
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <cstdlib>
+#include <memory>
+
+#include "data/stan.h"
+#include "firma_plac.h"
+#include "payroll/pL_Oblic.h"
+#include "payroll/pL_eDoda.h"
+#include "payroll/pL_eList.h"
+#include "payroll/pL_gDoda.h"
+#include "payroll/pL_gList.h"
+#include "payroll/pL_pKryt.h"
+#include "payroll/tworzenie_listy.h"
+#include "platform/forms/gtest_screenshots.h"
+#include "platform/forms/screenshot.h"
+
+namespace place_test {
+namespace {
+
+// The sample company with two persons on May's list, the payroll table open on it.
+struct Probka {
+  std::shared_ptr<FirmaPlac> firma = std::make_shared<FirmaPlac>();
+  std::shared_ptr<QWidget> formularz;
+  Probka() {
+    firma->dodajPracownika(1, "Kowalski", "3000");
+    firma->dodajPracownika(2, "Nowakowska-Wiśniewska", "4250,50", [](db::Table& t) {
+      t.fieldByName("PierwszeIm").setAsString("Agnieszka");
+      t.fieldByName("Lista005M4").setAsCurrency(core::Currency::fromUnits(300));
+      t.fieldByName("BiorKonto3").setAsString("X");
+    });
+    ParametryListy p;
+    p.D1 = core::Date::fromYmd(2015, 5, 1);
+    p.D2 = core::Date::fromYmd(2015, 5, 31);
+    p.W = p.D2;
+    p.T = core::Date::fromYmd(2015, 6, 22);
+    UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
+    for (auto [kod, nazwa] : {std::pair{"ADM", "Administracja"}, {"PRD", "Produkcja"}})
+      firma->dodaj("LPKOMORG.dBF", [&](db::Table& t) {
+        t.fieldByName("KodKomorka").setAsString(kod);
+        t.fieldByName("Nazwa").setAsString(nazwa);
+      });
+    BazyLista->bListaPlac.open();
+    BazyLista->bDawca.open();
+    MKsiega().operatorZalogowany = 16;
+  }
+  ~Probka() {
+    formularz.reset();
+    for (db::Table* t : {&BazyLista->bListaPlac, &BazyLista->bDawca}) {
+      if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
+      t->close();
+    }
+  }
+};
+
+template <class F>
+std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> po = {}) {
+  return [po] {
+    auto p = std::make_shared<Probka>();
+    auto f = std::make_shared<F>();
+    if (po) po(*f);
+    p->formularz = f;
+    return std::shared_ptr<QWidget>(p, f.get());
+  };
+}
+
+std::function<std::shared_ptr<QWidget>()> oblicz(const char* zakres) {
+  return [zakres] {
+    auto p = std::make_shared<Probka>();
+    MKsiega().parametrOkna = zakres;
+    auto f = std::make_shared<TListaPlac__Obliczenia>();
+    f->setWindowTitle(" Lista za 05 / 2015. Wprowadź warunek :");
+    p->formularz = f;
+    return std::shared_ptr<QWidget>(p, f.get());
+  };
+}
+
+std::function<std::shared_ptr<QWidget>()> edytor(int strona) {
+  return zrzut<TListaPlac_Edycja>([strona](TListaPlac_Edycja& f) {
+    BazyLista->bListaPlac.last();
+    BazyLista->bListaPlac.edit();
+    f.setWindowTitle("Lista płac za  05/2015  dla  Nowakowska-Wiśniewska Agnieszka");
+    f.pages()->setCurrentIndex(strona);
+  });
+}
+
+const ui::ScreenshotRegistrar r1({"TListaPlac__Obliczenia", oblicz("KOMORKA"), {620, 170}});
+const ui::ScreenshotRegistrar r2({"TListaPlac_Tabela",
+                                  zrzut<TListaPlac_Tabela>([](TListaPlac_Tabela& f) {
+                                    f.setWindowTitle("Lista Płac za miesiąc  MAJ 2015");
+                                  }),
+                                  {1280, 1024}});
+const ui::ScreenshotRegistrar r3({"TListaPlac_Edycja-1", edytor(0), {1010, 640}});
+const ui::ScreenshotRegistrar r4({"TListaPlac_Edycja-2", edytor(1), {1010, 640}});
+
+const ui::ScreenshotRegistrar r5({"TTabela_Dodatkowej_ListyPlac",
+                                  [] {
+                                    auto p = std::make_shared<Probka>();
+                                    MKsiega().parametrOkna = "001Premia";
+                                    auto f = std::make_shared<TTabela_Dodatkowej_ListyPlac>(0);
+                                    f->setWindowTitle(
+                                        " ::..  Dodatkowa lista płac  nr 001 \"Premia\"   za "
+                                        "miesiąc  MAJ 2015  ..::");
+                                    p->formularz = f;
+                                    return std::shared_ptr<QWidget>(p, f.get());
+                                  },
+                                  {1280, 1024}});
+const ui::ScreenshotRegistrar r6(
+    {"TEdycja_Dodatkowej_ListyPlac",
+     zrzut<TEdycja_Dodatkowej_ListyPlac>([](TEdycja_Dodatkowej_ListyPlac& f) {
+       BazyLista->bListaPlac.last();
+       BazyLista->bListaPlac.edit();
+       BazyLista->bListaPlac.fieldByName("DODAT001M7").setAsString("T");
+       BazyLista->bListaPlac.fieldByName("DODAT001M8").setAsString("T");
+       f.setWindowTitle("Lista płac za  05/2015  dla  Kowalski Jan");
+     }),
+     {1000, 640}});
+
+const ui::ScreenshotRegistrar r7({"TListyPlac_Przegladanie",
+                                  [] {
+                                    auto p = std::make_shared<Probka>();
+                                    BazyLista->bListaPlac.close();
+                                    MKsiega().wartoscPrzekazana = core::Currency::fromUnits(21);
+                                    auto f = std::make_shared<TListyPlac_Przegladanie>();
+                                    p->formularz = f;
+                                    return std::shared_ptr<QWidget>(p, f.get());
+                                  },
+                                  {1280, 1024}});
+
+TEST(Screenshots, Place) {
+  const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
+  fixtures::TempFolder temp("place-zrzuty");
+  const std::string folder = cel && *cel ? cel : temp.path();
+  EXPECT_EQ(ui::expectRegisteredScreenshots(folder), int(ui::registeredScreenshots().size()));
+}
+
+}  // namespace
+}  // namespace place_test

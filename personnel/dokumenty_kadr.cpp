@@ -55,7 +55,7 @@ const std::vector<RodzajDokumentu>& rodzajeDokumentow() {
   return r;
 }
 
-const RodzajDokumentu* rodzajDokumentu(const std::string& symbol) {
+const RodzajDokumentu* rodzajDokumentuKadr(const std::string& symbol) {
   const std::string s = core::trim(symbol);
   for (const RodzajDokumentu& r : rodzajeDokumentow())
     if (r.kod == s) return &r;
@@ -63,7 +63,7 @@ const RodzajDokumentu* rodzajDokumentu(const std::string& symbol) {
 }
 
 std::string rodzajSlownie(const std::string& symbol) {
-  const RodzajDokumentu* r = rodzajDokumentu(symbol);
+  const RodzajDokumentu* r = rodzajDokumentuKadr(symbol);
   return r ? r->slownie : std::string();
 }
 

@@ -24,7 +24,7 @@ struct RodzajDokumentu {
 };
 const std::vector<RodzajDokumentu>& rodzajeDokumentow();
 // The kind of a `SymbolDruk` text (compared trimmed); nullptr for none of the seven.
-const RodzajDokumentu* rodzajDokumentu(const std::string& symbol);
+const RodzajDokumentu* rodzajDokumentuKadr(const std::string& symbol);
 // The kind in words of the summary: "( umowa o pracę )"; "" for a letter or another kind.
 std::string rodzajSlownie(const std::string& symbol);
 

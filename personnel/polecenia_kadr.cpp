@@ -9,6 +9,7 @@
 #include "personnel/lM_Minim.h"
 #include "personnel/lP_gPrac.h"
 #include "personnel/lP_gStal.h"
+#include "personnel/lS_gSwia.h"
 #include "personnel/lT_Stano.h"
 #include "personnel/lU_KUrlo.h"
 
@@ -64,6 +65,17 @@ void podlaczPoleceniaKadr(TMKsiega& okno) {
       [](int) { mPracownikClick(); });
   okno.ustawPolecenie(S{"mKartoteki", "Kartoteka stałych składników płacowych ( pracownicy ) "},
                       [](int) { mKartotekaStalychClick(); });
+  okno.ustawPolecenie(
+      S{"mKartotekaPracownika",
+        "Umowa o pracę, aneksy, PIT-2, PIT-12, świadectwo pracy, zaświadczenia"},
+      [](int) { mUmowaAneksyClick(); });
+  for (const char* pozycja :
+       {" umowy o pracę ", " oświadczenia PIT-2 ", " oświadczenia PIT-12 ",
+        " aneksy do umowy o pracę ", " świadectwa pracy ", " zaświadczenia o zarobkach ",
+        " wszystkie dokumenty "})
+    okno.ustawPolecenie(S{"mKartotekaPracownika",
+                          "Zestawienie dokumentów pracowniczych wg daty wystawienia", pozycja},
+                        [](int tag) { mWszystkieDokumentyClick(tag); });
   okno.ustawPolecenie(S{"mPracodawca", "Kalendarz dni roboczych"},
                       [](int) { mKalendarzDniRoboczychClick(); });
   okno.ustawPolecenie(S{"mPracodawca", "Tabela komórek organizacyjnych w firmie"},

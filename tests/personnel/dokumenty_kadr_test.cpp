@@ -32,15 +32,15 @@ TEST(DokumentyKadr, NazwyObrazowZostajaWFolderzeIRozdzielajaOsoby) {
   };
   for (const Przypadek& p : przypadki) EXPECT_EQ(bezpieczneNazwisko(p.nazwisko), p.oczekiwane);
 
-  const RodzajDokumentu& umowa = *rodzajDokumentu("UMOWA ");
+  const RodzajDokumentu& umowa = *rodzajDokumentuKadr("UMOWA ");
   const std::string a = nazwaObrazuDokumentu("/tmp/eksport\\", umowa, "../../x", 7);
   EXPECT_EQ(core::folderOf(a + ".bmp"), "/tmp/eksport");
   EXPECT_EQ(a, "/tmp/eksport/Umowa-______x_7");
   EXPECT_NE(nazwaObrazuDokumentu("/e", umowa, "Nowak", 1),
             nazwaObrazuDokumentu("/e", umowa, "Nowak", 2));
-  EXPECT_EQ(nazwaObrazuDokumentu("/e", *rodzajDokumentu("SPRACY"), "Nowak", 3, 2),
+  EXPECT_EQ(nazwaObrazuDokumentu("/e", *rodzajDokumentuKadr("SPRACY"), "Nowak", 3, 2),
             "/e/Swiadectwo-Nowak_3-2");
-  EXPECT_EQ(rodzajDokumentu("XYZ"), nullptr);
+  EXPECT_EQ(rodzajDokumentuKadr("XYZ"), nullptr);
   EXPECT_EQ(rodzajSlownie("INFORM"), "");
   EXPECT_EQ(rodzajSlownie("ZAŚWIA"), "( zaświadczenie )");
 }

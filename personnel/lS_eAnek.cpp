@@ -19,7 +19,7 @@ TOknoEdycjiAnksuDoUmowyOPrace::TOknoEdycjiAnksuDoUmowyOPrace(QWidget* rodzic)
   std::vector<std::string> l;
   for (int i = 1; i <= 12; ++i) l.push_back("LINIANR0" + std::string(i < 10 ? "0" : "") + std::to_string(i));
   linie("", l);
-  addNote("( treść zmian warunków zatrudnienia pracownika )");
+  uwaga("( treść zmian warunków zatrudnienia pracownika )");
   resize(900, 700);
 }
 

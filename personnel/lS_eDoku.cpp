@@ -1,5 +1,7 @@
 #include "personnel/lS_eDoku.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -56,7 +58,12 @@ void TOknoEdycjiDokumentu::wiersz(const std::vector<std::pair<std::string, std::
   ui::DBEdit* pierwsza = nullptr;
   for (std::size_t i = 0; i < pola.size(); ++i) {
     if (i > 0) uklad->addWidget(new QLabel(qs(pola[i].first), rzad));
-    ui::DBEdit* e = edycja(pola[i].second, i == 0 ? 200 : 130);
+    // A box about as wide as its field holds, within bounds.
+    const db::Field* f = BazyLista->bSwiadectwo.active()
+                             ? BazyLista->bSwiadectwo.findField(pola[i].second)
+                             : nullptr;
+    const int znakow = f ? f->width() : 20;
+    ui::DBEdit* e = edycja(pola[i].second, std::clamp(znakow * 7 + 12, 60, 230));
     e->setParent(rzad);
     uklad->addWidget(e);
     if (!pierwsza) pierwsza = e;
@@ -64,6 +71,13 @@ void TOknoEdycjiDokumentu::wiersz(const std::vector<std::pair<std::string, std::
   uklad->addStretch();
   QLabel* l = addRow(pola[0].first, rzad);
   l->setBuddy(pierwsza);
+}
+
+QLabel* TOknoEdycjiDokumentu::uwaga(const std::string& tekst) {
+  QLabel* l = addNote(tekst);
+  l->setWordWrap(true);
+  l->setMaximumWidth(900);
+  return l;
 }
 
 void TOknoEdycjiDokumentu::linie(const std::string& podpis, const std::vector<std::string>& pola) {

@@ -8,6 +8,7 @@
 
 #include "platform/forms/edit_form.h"
 
+class QLabel;
 class QToolButton;
 
 namespace db {
@@ -37,6 +38,8 @@ class TOknoEdycjiDokumentu : public ui::EditForm {
   void wiersz(const std::vector<std::pair<std::string, std::string>>& pola);
   // Lines of 80 characters one under another, the caption before the first.
   void linie(const std::string& podpis, const std::vector<std::string>& pola);
+  // A note under the rows, wrapped to the form's width.
+  QLabel* uwaga(const std::string& tekst);
   static db::Table& dokument();
 
  private:

@@ -21,19 +21,19 @@ TOknoEdycjiInformacja::TOknoEdycjiInformacja(QWidget* rodzic)
   addPage("  Informacja  ");
   wiersz({{"Miejscowość i data : ", "MIASTODATA"}});
   wierszDaty("", "DATADRUKU");
-  addNote("INFORMACJA   DLA   PRACOWNIKA ");
+  uwaga("INFORMACJA   DLA   PRACOWNIKA ");
   wiersz({{"Nazwisko : ", "NAZWISKO"}, {"Imię : ", "PIERWSZEIM"}});
   wiersz({{"Kod pocztowy : ", "BIORKODPOC"}, {"Miejscowość : ", "BIORMIEJSC"}});
   wiersz({{"Ulica : ", "BIORCULICA"}, {"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});
   std::vector<std::string> l;
   for (int i = 1; i <= 12; ++i) l.push_back(linia(i));
   linie("", l);
-  addNote("( treść informacji dla pracownika )");
+  uwaga("( treść informacji dla pracownika )");
   const char* tytuly[2] = {"PIERWSZY  WZÓR INFORMACJI  DO ZAPAMIĘTANIA ",
                            "DRUGI  WZÓR INFORMACJI  DO ZAPAMIĘTANIA "};
   for (int w = 0; w < 2; ++w) {
     addPage(w == 0 ? " Treść informacji do pobrania  ( 1 ) " : " Treść informacji do pobrania  ( 2 ) ");
-    addNote(tytuly[w]);
+    uwaga(tytuly[w]);
     for (int i = 1; i <= 12; ++i) {
       auto* e = new ui::DBEdit(this);
       e->bind(&BazyLista->dsInformacja, linia(w * 12 + i));
@@ -41,7 +41,7 @@ TOknoEdycjiInformacja::TOknoEdycjiInformacja(QWidget* rodzic)
       e->setFixedWidth(600);
       addRow("", e);
     }
-    addNote("( treść informacji dla pracownika, do późniejszego pobrania )");
+    uwaga("( treść informacji dla pracownika, do późniejszego pobrania )");
   }
   auto* rzad = new QWidget(this);
   auto* uklad = new QHBoxLayout(rzad);

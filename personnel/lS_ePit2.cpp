@@ -1,5 +1,8 @@
 #include "personnel/lS_ePit2.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+
 #include "data/GBazyLis.h"
 #include "data/stan.h"
 #include "ledger/kartoteki_formularze.h"
@@ -17,34 +20,47 @@ TOknoEdycjiOswiadczenia::TOknoEdycjiOswiadczenia(bool pit12, QWidget* rodzic)
                 : " Oświadczenie pracownika dla celów obliczenia miesięcznych zaliczek na podatek "
                   "dochodowy ");
   addRow("Numer Identyfikacji Podatkowej  podatnika : ", edycja("BIORCANIP", 160));
-  addNote("A. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA PODATNIKA ");
+  uwaga("A. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA PODATNIKA ");
   wiersz({{"Nazwisko : ", "NAZWISKO"}, {"Imię : ", "PIERWSZEIM"}});
   wierszDaty("Data urodzenia : ", "DATAURODZE");
   wiersz({{"PESEL : ", "DAWCAREGON"}, {"Województwo : ", "BIORCWOJEW"}, {"Powiat : ", "BIORPOWIAT"}});
-  wiersz({{"Gmina : ", "BIORCGMINA"}, {"Ulica : ", "BIORCULICA"}, {"Nr domu : ", "BIORNRDOMU"},
-          {"Nr lokalu : ", "BIORCLOKAL"}});
+  wiersz({{"Gmina : ", "BIORCGMINA"}, {"Ulica : ", "BIORCULICA"}});
+  wiersz({{"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});
   wiersz({{"Miejscowość : ", "BIORMIEJSC"}, {"Kod pocztowy : ", "BIORKODPOC"}, {"Poczta : ", "BIORPOCZTA"}});
   if (!pit12) {
-    addNote("OKREŚLENIE PŁATNIKA :");
+    uwaga("OKREŚLENIE PŁATNIKA :");
     addRow("Nazwa pełna zakładu pracy : ", edycja("NAZWAPELNA", 520));
-    addNote("B. OŚWIADCZENIE PODATNIKA ");
+    uwaga("B. OŚWIADCZENIE PODATNIKA ");
   } else {
-    addNote("B. NAZWA I ADRES URZĘDU SKARBOWEGO  ( według miejsca zamieszkania podatnika )");
+    uwaga("B. NAZWA I ADRES URZĘDU SKARBOWEGO  ( według miejsca zamieszkania podatnika )");
     addRow("", edycja("NAZURZEDU", 520));
     addRow("Nazwa pełna zakładu pracy : ", edycja("NAZWAPELNA", 520));
-    addNote("Prośba podatnika o dokonanie rocznego obliczenie podatku od dochodu uzyskanego w roku "
+    uwaga("Prośba podatnika o dokonanie rocznego obliczenie podatku od dochodu uzyskanego w roku "
             "podatkowym : ");
     addRow("", edycja("LPROK", 60));
-    addNote("Prośba o uwzględnienie kosztów uzyskania przychodów w wysokości faktycznie "
+    uwaga("Prośba o uwzględnienie kosztów uzyskania przychodów w wysokości faktycznie "
             "poniesionych : ");
-    wiersz({{"", "PIT12KWOT1"}, {"zł ", "PIT12KWOT2"}});
-    addNote("( druga kwota: prośba o dokonanie odliczeń od dochodu, z tytułu zwrotu nienależnie "
-            "pobranych świadczeń )");
-    addNote("C. OŚWIADCZENIE PODATNIKA ");
+    kwotaZl("PIT12KWOT1");
+    uwaga("Prośba o dokonanie odliczeń od dochodu, z tytułu zwrotu nienależnie pobranych "
+          "świadczeń : ");
+    kwotaZl("PIT12KWOT2");
+    uwaga("C. OŚWIADCZENIE PODATNIKA ");
   }
   wierszDaty("Data wypełnienia : ", "DATADRUKU");
   przyWyjsciu(pole("DAWCAREGON"), [this] { sprawdzPesel(); });
   resize(960, 600);
+}
+
+void TOknoEdycjiOswiadczenia::kwotaZl(const std::string& nazwa) {
+  auto* rzad = new QWidget(this);
+  auto* uklad = new QHBoxLayout(rzad);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  ui::DBEdit* e = edycja(nazwa, 140);
+  e->setParent(rzad);
+  uklad->addWidget(e);
+  uklad->addWidget(new QLabel(QStringLiteral("zł "), rzad));
+  uklad->addStretch();
+  addRow("", rzad);
 }
 
 bool TOknoEdycjiOswiadczenia::sprawdzPesel() {

@@ -16,6 +16,7 @@ class TOknoEdycjiOswiadczenia : public TOknoEdycjiDokumentu {
   bool validate() override;
 
  private:
+  void kwotaZl(const std::string& pole);
   bool pit12_;
 };
 

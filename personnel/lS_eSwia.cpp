@@ -50,8 +50,8 @@ TOknoEdycjiSwiadectwaPracy::TOknoEdycjiSwiadectwaPracy(QWidget* rodzic)
   addRow("Numer REGON-EKD : ", edycja("DAWCAREGON", 160));
   wiersz({{"Miejscowość i data : ", "MIASTODATA"}});
   wierszDaty("", "DATADRUKU");
-  addNote("ŚWIADECTWO PRACY ");
-  addNote("1. Stwierdza się, że : ");
+  uwaga("ŚWIADECTWO PRACY ");
+  uwaga("1. Stwierdza się, że : ");
   wiersz({{"nazwisko i imię pracownika ", "NAZWISKO"}, {"", "PIERWSZEIM"}});
   wiersz({{"imiona rodziców ", "IMIEOJCA"}, {"", "IMIEMATKI"}});
   wierszDaty("data urodzenia ", "DATAURODZE");
@@ -60,17 +60,17 @@ TOknoEdycjiSwiadectwaPracy::TOknoEdycjiSwiadectwaPracy(QWidget* rodzic)
   wierszDaty("do ", "DATAPRACA");
   addRow("w wymiarze czasu pracy ", edycja("OKRESWYMIA", 600));
   linie("2. W okresie zatrudnienia pracownik wykonywał pracę : ", pola({1, 2, 3, 33}));
-  addNote("(zajmowane stanowiska lub pełnione funkcje )");
+  uwaga("(zajmowane stanowiska lub pełnione funkcje )");
 
   addPage("  Świadectwo  cz.II.  ");
-  addNote("3. Stosunek pracy ustał w wyniku : ");
+  uwaga("3. Stosunek pracy ustał w wyniku : ");
   linie("a) rozwiązania ", pola({4, 5}));
-  addNote("( tryb i podstawa prawna rozwiązania stosunku pracy )");
+  uwaga("( tryb i podstawa prawna rozwiązania stosunku pracy )");
   linie("b) ", pola({6, 7}));
-  addNote("( szczególne przypadki rozwiązania stosunku pracy )");
+  uwaga("( szczególne przypadki rozwiązania stosunku pracy )");
   linie("c) wygaśnięcia ", pola({8, 9}));
-  addNote("( podstawa prawna wygaśnięcia stosunku pracy )");
-  addNote("4. W okresie zatrudnienia pracownik : ");
+  uwaga("( podstawa prawna wygaśnięcia stosunku pracy )");
+  uwaga("4. W okresie zatrudnienia pracownik : ");
   linie("1) wykorzystał urlop wypoczynkowy ", pola({10}));
   linie("w tym ", pola({11}));
   linie("2) korzystał z urlopu bezpłatnego ", pola({12}));
@@ -78,15 +78,15 @@ TOknoEdycjiSwiadectwaPracy::TOknoEdycjiSwiadectwaPracy(QWidget* rodzic)
   linie("4) był niezdolny do pracy przez ", pola({14}));
 
   addPage("  Świadectwo  cz.III.  ");
-  addNote("5) wykorzystał zwolnienie od pracy przewidziane w art.188 Kodeksu pracy ");
+  uwaga("5) wykorzystał zwolnienie od pracy przewidziane w art.188 Kodeksu pracy ");
   linie("", pola({15}));
-  addNote("6) został zastosowany skrócony okres wypowiedzenia umowy o pracę na podst.art.36 p.1 "
+  uwaga("6) został zastosowany skrócony okres wypowiedzenia umowy o pracę na podst.art.36 p.1 "
           "Kodeksu pracy ");
   linie("", pola({16}));
   linie("7) odbył służbę wojskową w okresie ", pola({17}));
-  addNote("8) wykonywał pracę w szczególnych warunkach lub w szczególnym charakterze ");
+  uwaga("8) wykonywał pracę w szczególnych warunkach lub w szczególnym charakterze ");
   linie("", pola({18, 19}));
-  addNote("9) wykorzystał dodatkowy urlop albo inne uprawnienia lub świadczenia przewidziane "
+  uwaga("9) wykorzystał dodatkowy urlop albo inne uprawnienia lub świadczenia przewidziane "
           "przepisami prawa pracy ");
   linie("", pola({20, 21}));
   linie("10) ", pola({22, 23, 34, 35, 36}));
@@ -96,7 +96,7 @@ TOknoEdycjiSwiadectwaPracy::TOknoEdycjiSwiadectwaPracy(QWidget* rodzic)
   linie("11) ", pola({25}));
   linie("5. Informacje o zajęciu wynagrodzenia : ", pola({26, 27, 28}));
   linie("6. Informacje uzupełniające : ", pola({29, 30, 31}));
-  addNote("POUCZENIE");
+  uwaga("POUCZENIE");
   linie(". . .  do Sądu Rejonowego - Pracy w ", pola({32}));
   resize(1000, 700);
 }

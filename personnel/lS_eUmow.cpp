@@ -13,35 +13,35 @@ TOknoEdycjiUmowyOPrace::TOknoEdycjiUmowyOPrace(QWidget* rodzic)
   wierszDaty("", "DATADRUKU");
   wierszDaty("UMOWA O PRACĘ  zawarta w dniu : ", "DATAUMOWA");
   linie("między ", {"NAZWAPELNA", "NAZWAPELN1", "NAZWAPELN2"});
-  addNote("( imię i nazwisko pracodawcy lub osoby reprezentującej pracodawcę albo osoby "
+  uwaga("( imię i nazwisko pracodawcy lub osoby reprezentującej pracodawcę albo osoby "
           "upoważnionej do składania oświadczeń w imieniu pracodawcy )");
   wiersz({{"a  Nazwisko : ", "NAZWISKO"}, {"Imię : ", "PIERWSZEIM"}});
   wiersz({{"Kod pocztowy : ", "BIORKODPOC"}, {"Miejscowość : ", "BIORMIEJSC"}});
   wiersz({{"Ulica : ", "BIORCULICA"}, {"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});
   linie("na ", {"OKRESWYMIA", "LINIANR015"});
-  addNote("( okres próbny,  czas nieokreślony,  czas określony,  czas wykonywania określonej "
+  uwaga("( okres próbny,  czas nieokreślony,  czas określony,  czas wykonywania określonej "
           "pracy )");
-  addNote("1. Strony ustalają następujące warunki zatrudnienia : ");
+  uwaga("1. Strony ustalają następujące warunki zatrudnienia : ");
   linie("1) rodzaj umówionej pracy ", {"LINIANR001", "LINIANR002"});
-  addNote("( stanowisko, funkcja, zawód, specjalność )");
+  uwaga("( stanowisko, funkcja, zawód, specjalność )");
   linie("2) miejsce wykonywania pracy ", {"LINIANR003", "LINIANR004"});
 
   addPage("  Umowa o pracę  cz.II.  ");
   linie("3) wymiar czasu pracy ", {"LINIANR005", "LINIANR006"});
   linie("4) wynagrodzenie ", {"LINIANR007", "LINIANR008", "LINIANR009"});
-  addNote("( składniki wynagrodzenia i ich wysokość oraz podstawa prawna ich ustalenia )");
+  uwaga("( składniki wynagrodzenia i ich wysokość oraz podstawa prawna ich ustalenia )");
   linie("5) inne warunki zatrudnienia ", {"LINIANR010", "LINIANR011", "LINIANR012", "LINIANR013"});
   linie("6) ", {"LINIANR014"});
-  addNote("( dopuszczalna liczba godzin pracy ponad określony w umowie wymiar czasu pracy, "
+  uwaga("( dopuszczalna liczba godzin pracy ponad określony w umowie wymiar czasu pracy, "
           "których przekroczenie uprawnia\npracownika, oprócz normalnego wynagrodzenia, do "
           "dodatku do wynagrodzenia, art.151 § 1 Kodeksu pracy  *) ");
   wierszDaty("2. Termin rozpoczęcia pracy : ", "DATAPRACA");
   linie("3) Przyczyny uzasadniające zawarcie umowy ", {"LINIANR016", "LINIANR017"});
-  addNote("( informacja, o której mowa w art. 29 § 1 Kodeksu pracy, o obiektywnych przyczynach "
+  uwaga("( informacja, o której mowa w art. 29 § 1 Kodeksu pracy, o obiektywnych przyczynach "
           "uzasadniających zawarcie umowy o pracę na czas określony  **) ");
-  addNote("*) Dotyczy umowy o pracę z pracownikiem zatrudnianym w niepełnym wymiarze czasu "
+  uwaga("*) Dotyczy umowy o pracę z pracownikiem zatrudnianym w niepełnym wymiarze czasu "
           "pracy. ");
-  addNote("**) Dotyczy umowy o pracę z pracownikiem zatrudnionym na podstawie umowy o pracę na "
+  uwaga("**) Dotyczy umowy o pracę z pracownikiem zatrudnionym na podstawie umowy o pracę na "
           "czas określony w celu, o którym mowa w art.25 § 4 pkt 1-3 Kodeksu pracy, lub w "
           "przypadku, \no którym mowa w art.25 § 4 pkt 4 Kodeksu pracy");
   resize(960, 700);

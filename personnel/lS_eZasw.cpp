@@ -17,7 +17,7 @@ TOknoEdycjiZaswiadczenie::TOknoEdycjiZaswiadczenie(QWidget* rodzic)
   addPage("  Zaświadczenie  ");
   wiersz({{"Miejscowość i data : ", "MIASTODATA"}});
   wierszDaty("", "DATADRUKU");
-  addNote("ZAŚWIADCZENIE ");
+  uwaga("ZAŚWIADCZENIE ");
   wiersz({{"Zaświadcza się, że   Nazwisko : ", "NAZWISKO"}, {"Imię : ", "PIERWSZEIM"}});
   wiersz({{"Kod pocztowy : ", "BIORKODPOC"}, {"Miejscowość : ", "BIORMIEJSC"}});
   wiersz({{"Ulica : ", "BIORCULICA"}, {"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});

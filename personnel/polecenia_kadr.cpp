@@ -9,7 +9,9 @@
 #include "personnel/lM_Minim.h"
 #include "personnel/lP_gPrac.h"
 #include "personnel/lP_gStal.h"
+#include "personnel/lL_Obecn.h"
 #include "personnel/lS_gSwia.h"
+#include "personnel/lZ_Srede.h"
 #include "personnel/lT_Stano.h"
 #include "personnel/lU_KUrlo.h"
 
@@ -76,6 +78,10 @@ void podlaczPoleceniaKadr(TMKsiega& okno) {
     okno.ustawPolecenie(S{"mKartotekaPracownika",
                           "Zestawienie dokumentów pracowniczych wg daty wystawienia", pozycja},
                         [](int tag) { mWszystkieDokumentyClick(tag); });
+  okno.ustawPolecenie(S{"mKartotekaPracownika", "Informacja o średnim zatrudnieniu w firmie"},
+                      [](int) { mSrednieZatrudnienieClick(); });
+  okno.ustawPolecenie(S{"mKartoteki", "Wydruk listy obecności"},
+                      [](int) { mWydrukListyObecnosciClick(); });
   okno.ustawPolecenie(S{"mPracodawca", "Kalendarz dni roboczych"},
                       [](int) { mKalendarzDniRoboczychClick(); });
   okno.ustawPolecenie(S{"mPracodawca", "Tabela komórek organizacyjnych w firmie"},

@@ -285,7 +285,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mKartoteki", "Zrzut do arkusza Excel  \"kart czasu pracy\" za bieżący miesiąc"},
     {"mKartoteki", "Zrzut do arkusza Excel  \"kart czasu pracy\" za bieżący rok"},
     {"mKartoteki", "Dodatkowe ( z obcych firm ) wynagrodzenia pracownika"},
-    {"mKartoteki", "Wydruk listy obecności"},
     // "  &UmowyZlecenia  "
     {"mUmowy", "Wystawianie umów zlecenia, o dzieło, rachunków do umów, ..."},
     {"mUmowy", "Wystawianie umów zlecenia na podstawie listy zleceniobiorców"},
@@ -332,7 +331,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mProgramPlatnika", "Transmisja dokumentów  ZUS ZWUA"},
     {"mProgramPlatnika", "Zakładanie płatnika składek"},
     // "  Pracownik  "
-    {"mKartotekaPracownika", "Informacja o średnim zatrudnieniu w firmie"},
     {"mKartotekaPracownika", "Kartoteka szkoleń pracowników"},
     {"mKartotekaPracownika", "Przeglądanie i wydruk z kartoteki szkoleń",
      " wszyscy pracownicy, wszystkie szkolenia "},

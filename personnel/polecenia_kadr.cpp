@@ -9,6 +9,7 @@
 #include "personnel/lM_Minim.h"
 #include "personnel/lP_gPrac.h"
 #include "personnel/lP_gStal.h"
+#include "personnel/lI_gInne.h"
 #include "personnel/lL_Obecn.h"
 #include "personnel/lS_gSwia.h"
 #include "personnel/lZ_Srede.h"
@@ -80,6 +81,8 @@ void podlaczPoleceniaKadr(TMKsiega& okno) {
                         [](int tag) { mWszystkieDokumentyClick(tag); });
   okno.ustawPolecenie(S{"mKartotekaPracownika", "Informacja o średnim zatrudnieniu w firmie"},
                       [](int) { mSrednieZatrudnienieClick(); });
+  okno.ustawPolecenie(S{"mKartoteki", "Dodatkowe ( z obcych firm ) wynagrodzenia pracownika"},
+                      [](int) { mInneFirmyWynagrodzeniaClick(); });
   okno.ustawPolecenie(S{"mKartoteki", "Wydruk listy obecności"},
                       [](int) { mWydrukListyObecnosciClick(); });
   okno.ustawPolecenie(S{"mPracodawca", "Kalendarz dni roboczych"},

@@ -284,7 +284,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mKartoteki", "Wydruk \"kart czasu pracy\" dla wszystkich pracowników  ( roczna )"},
     {"mKartoteki", "Zrzut do arkusza Excel  \"kart czasu pracy\" za bieżący miesiąc"},
     {"mKartoteki", "Zrzut do arkusza Excel  \"kart czasu pracy\" za bieżący rok"},
-    {"mKartoteki", "Dodatkowe ( z obcych firm ) wynagrodzenia pracownika"},
     // "  &UmowyZlecenia  "
     {"mUmowy", "Wystawianie umów zlecenia, o dzieło, rachunków do umów, ..."},
     {"mUmowy", "Wystawianie umów zlecenia na podstawie listy zleceniobiorców"},

@@ -12,6 +12,8 @@
 #include "personnel/lI_gInne.h"
 #include "personnel/lL_Obecn.h"
 #include "personnel/lS_gSwia.h"
+#include "personnel/lS_kSzko.h"
+#include "personnel/lS_pSzko.h"
 #include "personnel/lZ_Srede.h"
 #include "personnel/lT_Stano.h"
 #include "personnel/lU_KUrlo.h"
@@ -85,6 +87,19 @@ void podlaczPoleceniaKadr(TMKsiega& okno) {
                       [](int) { mInneFirmyWynagrodzeniaClick(); });
   okno.ustawPolecenie(S{"mKartoteki", "Wydruk listy obecności"},
                       [](int) { mWydrukListyObecnosciClick(); });
+  okno.ustawPolecenie(S{"mKartotekaPracownika", "Kartoteka szkoleń pracowników"},
+                      [](int) { mKartotekaSzkolenPracownikowClick(); });
+  okno.ustawPolecenie(S{"mKartotekaPracownika", "Tabela z kodami szkoleń pracowników"},
+                      [](int) { mTabelaKodowSzkolenClick(); });
+  for (const char* pozycja :
+       {" wszyscy pracownicy, wszystkie szkolenia ", " pojedynczy pracownik, wszystkie szkolenia",
+        " wszyscy pracownicy, pojedyncze szkolenie "})
+    okno.ustawPolecenie(
+        S{"mKartotekaPracownika", "Przeglądanie i wydruk z kartoteki szkoleń", pozycja},
+        [](int tag) { nSzkoleniaPrzegladanieClick(tag); });
+  okno.ustawPolecenie(
+      S{"mKartotekaPracownika", "Plan badań lekarskich na podstawie \"kartoteki pracownika\""},
+      [](int tag) { nSzkoleniaPrzegladanieClick(tag); });
   okno.ustawPolecenie(S{"mPracodawca", "Kalendarz dni roboczych"},
                       [](int) { mKalendarzDniRoboczychClick(); });
   okno.ustawPolecenie(S{"mPracodawca", "Tabela komórek organizacyjnych w firmie"},

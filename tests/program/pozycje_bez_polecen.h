@@ -330,15 +330,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mProgramPlatnika", "Transmisja dokumentów  ZUS ZWUA"},
     {"mProgramPlatnika", "Zakładanie płatnika składek"},
     // "  Pracownik  "
-    {"mKartotekaPracownika", "Kartoteka szkoleń pracowników"},
-    {"mKartotekaPracownika", "Przeglądanie i wydruk z kartoteki szkoleń",
-     " wszyscy pracownicy, wszystkie szkolenia "},
-    {"mKartotekaPracownika", "Przeglądanie i wydruk z kartoteki szkoleń",
-     " pojedynczy pracownik, wszystkie szkolenia"},
-    {"mKartotekaPracownika", "Przeglądanie i wydruk z kartoteki szkoleń",
-     " wszyscy pracownicy, pojedyncze szkolenie "},
-    {"mKartotekaPracownika", "Plan badań lekarskich na podstawie \"kartoteki pracownika\""},
-    {"mKartotekaPracownika", "Tabela z kodami szkoleń pracowników"},
     // "  InformacjaDeklaracje  "
     {"mInformacjaDeklaracje", "Informacja o wynagrodzeniu wg daty (roku) wypłaty Listy Płac"},
     {"mInformacjaDeklaracje", "Informacja o wynagrodzeniu wg daty (roku) utworzenia Listy Płac"},

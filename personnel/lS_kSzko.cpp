@@ -83,7 +83,7 @@ TSzkoleniaKody_Edycja::TSzkoleniaKody_Edycja(bool nowy, QWidget* rodzic)
     setFirstFocus(PoleTypu);
   }
   RG_Szkolenie->button(rodzaj)->setChecked(true);
-  resize(460, 240);
+  resize(460, 243);
 }
 
 bool TSzkoleniaKody_Edycja::validate() {

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <memory>
 
+#include "app/xD_sData.h"
 #include "firma_kadr.h"
 #include "personnel/dokumenty_kadr.h"
 #include "personnel/lS_dDoku.h"
@@ -18,6 +19,12 @@
 #include "personnel/lS_eUmow.h"
 #include "personnel/lS_eZasw.h"
 #include "personnel/lS_gSwia.h"
+#include "personnel/lI_gInne.h"
+#include "personnel/lL_Obecn.h"
+#include "personnel/lS_kSzko.h"
+#include "personnel/lS_pSzko.h"
+#include "personnel/lZ_Srede.h"
+#include "platform/forms/test_driver.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
@@ -198,6 +205,173 @@ const ui::ScreenshotRegistrar d19({"TWydrukInformacji", strona("INFORM"), {794, 
 const ui::ScreenshotRegistrar d20({"TWydrukDeklarcjiPit2", strona("PIT-2"), {794, 1123}});
 const ui::ScreenshotRegistrar d21({"TWydrukDeklarcjiPit12", strona("PIT-12"), {794, 1123}});
 const ui::ScreenshotRegistrar d22({"TSwiadectwoUmowyAneksy_Wydruk", stronaZestawienia, {794, 1123}});
+
+// A page of a report as a picture.
+std::shared_ptr<QWidget> obrazStrony(std::shared_ptr<ProbkaDokumentow> p, rep::Report& r) {
+  const rep::Document d = r.prepare();
+  auto label = std::make_shared<QLabel>();
+  label->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front())));
+  p->formularz = label;
+  return std::shared_ptr<QWidget>(p, label.get());
+}
+
+// The sample with rows of the other registers: wages from other employers, payroll rows of
+// January and February, trainings.
+struct ProbkaRejestrow : ProbkaDokumentow {
+  ProbkaRejestrow() {
+    TBazyLista& b = *BazyLista;
+    db::Table& i = b.bInneFirmy;
+    i.setIndexName("IndexNazwi");
+    i.open();
+    for (auto [kwota, numer] : {std::pair{"1250,5", "FV 12/2012"}, {"980", "RK 3/03/2012"}}) {
+      i.append();
+      i.fieldByName("NrPracowni").setAsInteger(7);
+      i.fieldByName("Nazwisko").setAsString("Wiśniewska");
+      i.fieldByName("PierwszeIm").setAsString("Katarzyna");
+      i.fieldByName("Data_Firma").setAsDate(core::Date::fromYmd(2012, 3, 5));
+      i.fieldByName("DataWypla").setAsDate(core::Date::fromYmd(2012, 3, 10));
+      i.fieldByName("LpKwBrutto").setAsString(kwota);
+      i.fieldByName("LpNrReczny").setAsString(numer);
+      i.fieldByName("CZYPRZYZUS").setAsString("T");
+      i.post();
+    }
+    db::Table& l = b.bListaPlac;
+    l.open();
+    for (const char* mc : {"01", "02", "03"}) {
+      l.append();
+      l.fieldByName("NrPracowni").setAsInteger(7);
+      l.fieldByName("LpMiesiac").setAsString(mc);
+      l.fieldByName("LpTypListy").setAsString("LP");
+      l.post();
+    }
+    l.close();
+    db::Table& s = b.bSzkolenia;
+    s.open();
+    for (auto [kod, nazwa] : {std::pair{"BH", "Szkolenie okresowe BHP"}, {"PP", "Ochrona przeciwpożarowa"}}) {
+      s.append();
+      s.fieldByName("NrPracowni").setAsInteger(7);
+      s.fieldByName("Nazwisko").setAsString("Wiśniewska");
+      s.fieldByName("PierwszeIm").setAsString("Katarzyna");
+      s.fieldByName("KodSzkolen").setAsString(kod);
+      s.fieldByName("Nazwa").setAsString(nazwa);
+      s.fieldByName("TypSzkolen").setAsString("O");
+      s.fieldByName("Data_plan").setAsDate(core::Date::fromYmd(2012, 4, 16));
+      s.post();
+    }
+    b.bSzkoleniaKody.open();
+    b.bSzkoleniaKody.append();
+    b.bSzkoleniaKody.fieldByName("KodSzkolen").setAsString("BH");
+    b.bSzkoleniaKody.fieldByName("Nazwa").setAsString("Szkolenie okresowe BHP");
+    b.bSzkoleniaKody.fieldByName("TypSzkolen").setAsString("O");
+    b.bSzkoleniaKody.post();
+  }
+  ~ProbkaRejestrow() {
+    formularz.reset();
+    TBazyLista& b = *BazyLista;
+    for (db::Table* t : {&b.bInneFirmy, &b.bSzkolenia, &b.bSzkoleniaKody})
+      if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
+  }
+};
+
+template <class F>
+std::function<std::shared_ptr<QWidget>()> rejestr(std::function<void(F&)> po = {}) {
+  return [po] {
+    auto p = std::make_shared<ProbkaRejestrow>();
+    auto f = std::make_shared<F>();
+    if (po) po(*f);
+    p->formularz = f;
+    return std::shared_ptr<QWidget>(p, f.get());
+  };
+}
+
+std::shared_ptr<QWidget> stronaInnychFirm() {
+  auto p = std::make_shared<ProbkaRejestrow>();
+  auto w = std::make_shared<TWydruk_InneFirmyWynagrodzenia>(
+      BazyLista->bInneFirmy, "Przedsiębiorstwo Handlowe TOLMAR", "Tarnów", "15-03-2012");
+  return obrazStrony(p, w->QuickRep1);
+}
+
+std::shared_ptr<QWidget> stronaZatrudnienia() {
+  auto p = std::make_shared<ProbkaRejestrow>();
+  TSrednieZatrudnienie_Informacja ekran;
+  TSrednieZatrudnienie_WydrukInformacja w(
+      ekran, {"Przedsiębiorstwo Handlowe TOLMAR", "ul. Krakowska 5", "33-100 Tarnów", "NIP 873-000-00-00"},
+      "2012");
+  return obrazStrony(p, w.QuickRep1);
+}
+
+std::shared_ptr<QWidget> stronaListyObecnosci() {
+  auto p = std::make_shared<ProbkaRejestrow>();
+  std::vector<int> wolne;
+  bool z = false;
+  dniWolneMiesiaca(2012, 2, wolne, z);
+  TPracownik_WydrukListyObecnosci w(2012, 2, {"TOLMAR", "ul. Krakowska 5", "33-100 Tarnów", ""},
+                                    wolne, z);
+  w.Nazwiska[0]->caption = "Katarzyna Wiśniewska";
+  w.Nazwiska[1]->caption = "Jan Nowak";
+  return obrazStrony(p, w.QuickRep1);
+}
+
+std::shared_ptr<QWidget> przegladSzkolen(bool wydruk) {
+  auto p = std::make_shared<ProbkaRejestrow>();
+  auto driver = std::make_shared<ui::TestDriver>();
+  driver->onForm<TSzukaj_ZakresDaty>(ui::mrOk);
+  MKsiega().wartoscPrzekazana = core::Currency::fromUnits(11);
+  auto f = std::make_shared<TSzkoleniaPrzegladanie_Tabela>();
+  if (wydruk) {
+    TSzkoleniaPrzegladanie_Wydruk w(f->dataSet(), f->windowTitle().toStdString(), false,
+                                    "Przedsiębiorstwo Handlowe TOLMAR", "Tarnów", "15-03-2012");
+    auto strona = obrazStrony(p, w.QuickRep1);
+    struct Razem {
+      std::shared_ptr<QWidget> s;
+      std::shared_ptr<TSzkoleniaPrzegladanie_Tabela> f;
+      std::shared_ptr<ui::TestDriver> d;
+    };
+    auto r = std::make_shared<Razem>(Razem{strona, f, driver});
+    return std::shared_ptr<QWidget>(r, strona.get());
+  }
+  p->formularz = f;
+  struct Razem {
+    std::shared_ptr<ProbkaDokumentow> p;
+    std::shared_ptr<ui::TestDriver> d;
+  };
+  auto r = std::make_shared<Razem>(Razem{p, driver});
+  return std::shared_ptr<QWidget>(r, f.get());
+}
+
+const ui::ScreenshotRegistrar d23({"TTabela_InneFirmyWynagrodzenia",
+                                   rejestr<TTabela_InneFirmyWynagrodzenia>(), {1280, 1024}});
+const ui::ScreenshotRegistrar d24({"TEdycja_InneFirmyWynagrodzenia",
+                                   rejestr<TEdycja_InneFirmyWynagrodzenia>(), {720, 320}});
+const ui::ScreenshotRegistrar d25({"TWydruk_InneFirmyWynagrodzenia", stronaInnychFirm, {794, 1123}});
+const ui::ScreenshotRegistrar d26({"TSrednieZatrudnienie_Informacja",
+                                   rejestr<TSrednieZatrudnienie_Informacja>(), {760, 520}});
+const ui::ScreenshotRegistrar d27({"TSrednieZatrudnienie_WydrukInformacja", stronaZatrudnienia,
+                                   {794, 1123}});
+const ui::ScreenshotRegistrar d28({"TPracownik_WydrukListyObecnosci", stronaListyObecnosci,
+                                   {794, 1123}});
+const ui::ScreenshotRegistrar d29({"TSzkoleniaKody_Tabela", rejestr<TSzkoleniaKody_Tabela>(),
+                                   {560, 480}});
+const ui::ScreenshotRegistrar d30({"TSzkoleniaKody_Edycja",
+                                   [] {
+                                     auto p = std::make_shared<ProbkaRejestrow>();
+                                     auto f = std::make_shared<TSzkoleniaKody_Edycja>(true);
+                                     p->formularz = f;
+                                     return std::shared_ptr<QWidget>(p, f.get());
+                                   },
+                                   {460, 243}});
+const ui::ScreenshotRegistrar d31({"TSzkoleniaKody_Szukaj", rejestr<TSzkoleniaKody_Szukaj>(),
+                                   {460, 420}});
+const ui::ScreenshotRegistrar d32({"TSzkoleniaKartoteka_Tabela",
+                                   rejestr<TSzkoleniaKartoteka_Tabela>(), {1280, 1024}});
+const ui::ScreenshotRegistrar d33({"TSzkoleniaKartoteka_Edycja",
+                                   rejestr<TSzkoleniaKartoteka_Edycja>(
+                                       [](TSzkoleniaKartoteka_Edycja&) { BazyLista->bSzkolenia.edit(); }),
+                                   {900, 560}});
+const ui::ScreenshotRegistrar d34({"TSzkoleniaPrzegladanie_Tabela", [] { return przegladSzkolen(false); },
+                                   {1280, 1024}});
+const ui::ScreenshotRegistrar d35({"TSzkoleniaPrzegladanie_Wydruk", [] { return przegladSzkolen(true); },
+                                   {794, 1123}});
 
 }  // namespace
 }  // namespace kadry_test

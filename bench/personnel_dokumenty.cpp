@@ -41,7 +41,8 @@ struct Pliki {
       szkolenia.fieldByName("Nazwisko").setAsString(kNazwiska[i % 10]);
       szkolenia.fieldByName("KodSzkolen").setAsString("BH");
       szkolenia.fieldByName("Nazwa").setAsString("Szkolenie okresowe BHP");
-      szkolenia.fieldByName("Data_plan").setAsDate(core::Date::fromYmd(2012, 1, 1).addDays(i % 366));
+      szkolenia.fieldByName("Data_plan")
+          .setAsDate(core::Date::fromYmd(2012, 1, 1).addDays(i % 366));
       szkolenia.post();
     }
     urlopy.setFolder(folder);
@@ -89,7 +90,8 @@ void BM_PrzejscieSzkolen(benchmark::State& state) {
   db::Table& t = pliki().szkolenia;
   for (auto _ : state) {
     int n = 0;
-    for (t.first(); !t.eof(); t.next()) n += static_cast<int>(t.fieldByName("NrPracowni").asInteger());
+    for (t.first(); !t.eof(); t.next())
+      n += static_cast<int>(t.fieldByName("NrPracowni").asInteger());
     benchmark::DoNotOptimize(n);
   }
 }

@@ -49,8 +49,8 @@ const std::vector<RodzajDokumentu>& rodzajeDokumentow() {
        "( świadectwo pracy )"},
       {"ZAŚWIA", "Zaswiadczenie-", "Zaświadczenie dla \"", "\" zostało zapisane w pliku:",
        "Błąd w przygotowaniu wydruku  \" ZAŚWIADCZENIA \" !", "( zaświadczenie )"},
-      {"INFORM", "Informacja-", "Informacja dla \"", "\" została zapisana w pliku:",
-       "Błąd w przygotowaniu wydruku  \" INFORMACJI \" !", ""},
+      {"INFORM", "Informacja-", "Informacja dla \"",
+       "\" została zapisana w pliku:", "Błąd w przygotowaniu wydruku  \" INFORMACJI \" !", ""},
   };
   return r;
 }
@@ -98,8 +98,8 @@ std::string rodzajZestawienia(int tag) {
 }
 
 std::string filtrZestawieniaDokumentow(int tag, core::Date od, core::Date do_) {
-  std::string f = "(DATADRUKU>=" + db::quoteDate(od) + ") and (DATADRUKU<=" + db::quoteDate(do_) +
-                  ")";
+  std::string f =
+      "(DATADRUKU>=" + db::quoteDate(od) + ") and (DATADRUKU<=" + db::quoteDate(do_) + ")";
   const std::string rodzaj = rodzajZestawienia(tag);
   if (!rodzaj.empty()) f += " and (SYMBOLDRUK=" + db::quote(rodzaj) + ")";
   return f;
@@ -140,8 +140,8 @@ void wypelnijUmowe(db::DataSet& d, db::DataSet& b, db::DataSet& dawca, core::Dat
   d.fieldByName("DataDruku").setAsDate(data);
 }
 
-void wypelnijAneks(db::DataSet& d, db::DataSet& b, db::DataSet& dawca,
-                   const std::string& dataUmowy, core::Date data) {
+void wypelnijAneks(db::DataSet& d, db::DataSet& b, db::DataSet& dawca, const std::string& dataUmowy,
+                   core::Date data) {
   ustaw(d, "SymbolDruk", "ANEKS");
   kopiujOsobe(d, b);
   d.fieldByName("DataUmowa").setAsDate(dataZTekstu(dataUmowy));
@@ -155,8 +155,9 @@ void wypelnijZaswiadczenie(db::DataSet& d, db::DataSet& b, db::DataSet& dawca, c
   ustaw(d, "SymbolDruk", "ZAŚWIA");
   kopiujOsobe(d, b);
   ustaw(d, "OkresWymia", "jest zatrudniony(a) w");
-  ustaw(d, "LiniaNr001", "od dnia " + tekstDaty(b.fieldByName("PRZYJECIE").asDate()) +
-                             " na stanowisku " + pt(b, "STANOWISKO"));
+  ustaw(d, "LiniaNr001",
+        "od dnia " + tekstDaty(b.fieldByName("PRZYJECIE").asDate()) + " na stanowisku " +
+            pt(b, "STANOWISKO"));
   ustaw(d, "LiniaNr002", "Zaświadczenie wydaje się w celu : ");
   ustaw(d, "MiastoData", pole(dawca, "DAWCMIEJSC"));
   ustaw(d, "NazwaPelna", pole(dawca, "NazwaPelna"));
@@ -360,8 +361,8 @@ void dodajZarobki(db::DataSet& t, bool listaPlac, long long numer, MiesiacZarobk
     if (pt(t, "LpRkWypla") != m.rrrr || pt(t, "LpMcWypla") != m.mm ||
         t.fieldByName("NrPracowni").asInteger() != numer)
       continue;
-    const core::Currency r3456 = k("Rozne003M4") + k("Rozne004M4") + k("Rozne005M4") +
-                                 k("Rozne006M4");
+    const core::Currency r3456 =
+        k("Rozne003M4") + k("Rozne004M4") + k("Rozne005M4") + k("Rozne006M4");
     m.przychod += k("Lista012M4") + k("Rozne001M4") + r3456;
     m.ubezpieczenia += k("Ubezp001M4") + k("Ubezp002M4") + k("Ubezp003M4");
     m.koszty += k("LpKoszty");

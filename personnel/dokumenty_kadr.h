@@ -16,8 +16,8 @@
 // --- Kinds ---
 
 struct RodzajDokumentu {
-  std::string kod;          // `SymbolDruk`: "UMOWA", "PIT-2", ...
-  std::string przedrostek;  // of the picture file: "Umowa-"
+  std::string kod;                                   // `SymbolDruk`: "UMOWA", "PIT-2", ...
+  std::string przedrostek;                           // of the picture file: "Umowa-"
   std::string poczatekKomunikatu, koniecKomunikatu;  // of the "saved in file" message
   std::string bladWydruku;
   std::string slownie;  // the kind in words on the summary ("" for none)

@@ -41,9 +41,9 @@ ui::GridFormDescription opis() {
   ui::GridFormDescription d;
   d.caption = kTytul;
   d.source = &BazyLista->dsInneFirmy;
-  d.columns = {{"NAZWISKO", "Nazwisko", 150},       {"PIERWSZEIM", "Imię ", 100},
-               {"NRPRACOWNI", "Numer", 50},         {"LPKWBRUTTO", "Kwota BRUTTO", 100},
-               {"DATA_FIRMA", "Data dokumentu", 95}, {"DATAWYPLA", "Data wypłaty", 95},
+  d.columns = {{"NAZWISKO", "Nazwisko", 150},         {"PIERWSZEIM", "Imię ", 100},
+               {"NRPRACOWNI", "Numer", 50},           {"LPKWBRUTTO", "Kwota BRUTTO", 100},
+               {"DATA_FIRMA", "Data dokumentu", 95},  {"DATAWYPLA", "Data wypłaty", 95},
                {"LpNrReczny", "Numer dokumentu", 140}};
   d.searchCaption = " Wprowadź fragment nazwiska pracownika : ";
   d.searchFields = {"NAZWISKO"};
@@ -91,11 +91,13 @@ TEdycja_InneFirmyWynagrodzenia::TEdycja_InneFirmyWynagrodzenia(QWidget* rodzic)
   Kwota->setMaxLength(15);
   Kwota->setFixedWidth(140);
   addRow("Kwota wynagrodzenia brutto : ",
-         {Kwota, new QLabel(qs("zł "), this), new QLabel(qs(" ( uwzględniana w obliczeniach ) "), this)});
+         {Kwota, new QLabel(qs("zł "), this),
+          new QLabel(qs(" ( uwzględniana w obliczeniach ) "), this)});
   Numer = addEdit("Numer dokumentu : ", ds, "LpNrReczny", 20);
-  addRadio("  Zaznacz,  jeżeli kwota ma być uwzględniona przy obliczaniu składek ZUS ( "
-           "ograniczenie )  ",
-           ds, "CZYPRZYZUS", {" TAK", " NIE"}, {"T", "N"}, 2);
+  addRadio(
+      "  Zaznacz,  jeżeli kwota ma być uwzględniona przy obliczaniu składek ZUS ( "
+      "ograniczenie )  ",
+      ds, "CZYPRZYZUS", {" TAK", " NIE"}, {"T", "N"}, 2);
   przyWyjsciu(Kwota, [this] { KwotaExit(); });
   resize(720, 320);
 }
@@ -124,7 +126,8 @@ TTabela_InneFirmyWynagrodzenia::TTabela_InneFirmyWynagrodzenia(QWidget* rodzic)
            t.fieldByName("NRPRACOWNI").asString() == core::trim(tekst);
   });
   addViewCommand(przeplyw(), "- Pokaż", 0);
-  addCommand("KlawNowy", "- Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, Qt::Key_F4, false);
+  addCommand(
+      "KlawNowy", "- Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, Qt::Key_F4, false);
   addEditCommand(przeplyw(), "- Popraw");
   addDeleteCommand([](db::DataSet&) { return std::string("Czy usunąć bieżący rekord?"); });
   addCommand("KlawDruk", "Wydruk", ui::icons::kPrint, [this] { KlawDrukClick(); });
@@ -133,8 +136,8 @@ TTabela_InneFirmyWynagrodzenia::TTabela_InneFirmyWynagrodzenia(QWidget* rodzic)
   auto* prawy = new QWidget(this);
   prawy->setFixedWidth(220);
   auto* kolumna = new QVBoxLayout(prawy);
-  for (const char* p : {"NAZWISKO", "PIERWSZEIM", "DATA_FIRMA", "DATAWYPLA", "LPNRRECZNY",
-                        "LPKWBRUTTO"}) {
+  for (const char* p :
+       {"NAZWISKO", "PIERWSZEIM", "DATA_FIRMA", "DATAWYPLA", "LPNRRECZNY", "LPKWBRUTTO"}) {
     auto* l = new ui::DBLabel(prawy);
     l->bind(&BazyLista->dsInneFirmy, p);
     kolumna->addWidget(l);

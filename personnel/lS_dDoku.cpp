@@ -18,7 +18,8 @@ std::string linia(int n) {
   return "LINIANR0" + std::string(n < 10 ? "0" : "") + std::to_string(n);
 }
 
-rep::Font styl(double piksele, bool gruba = false, bool kursywa = false, const char* krój = "Arial") {
+rep::Font styl(double piksele, bool gruba = false, bool kursywa = false,
+               const char* krój = "Arial") {
   rep::Font f = F::arial(piksele, gruba);
   f.italic = kursywa;
   f.family = krój;
@@ -123,15 +124,19 @@ class TWydrukUmowyOPrace : public TWydrukDokumentu {
     s.obok("między ", styl(13), 0, 60);
     for (const char* n : {"NAZWAPELNA", "NAZWAPELN1", "NAZWAPELN2"})
       s.tekst(p(d, n), styl(13, false, true), 60);
-    s.uwaga("( imię i nazwisko pracodawcy lub osoby reprezentującej pracodawcę albo osoby "
-            "upoważnionej do składania oświadczeń w imieniu pracodawcy )", 60);
+    s.uwaga(
+        "( imię i nazwisko pracodawcy lub osoby reprezentującej pracodawcę albo osoby "
+        "upoważnionej do składania oświadczeń w imieniu pracodawcy )",
+        60);
     s.odstep(6);
     osoba(s, d, "a ");
     s.obok("na  ", styl(13), 0, 60);
     s.tekst(p(d, "OKRESWYMIA"), styl(13, false, true), 60);
     s.tekst(p(d, linia(15)), styl(13, false, true), 60);
-    s.uwaga("( okres próbny,  czas nieokreślony,  czas określony,  czas wykonywania określonej "
-            "pracy )", 60);
+    s.uwaga(
+        "( okres próbny,  czas nieokreślony,  czas określony,  czas wykonywania określonej "
+        "pracy )",
+        60);
     s.odstep(8);
     s.tekst("1. Strony ustalają następujące warunki zatrudnienia : ", styl(13, true));
     auto l = [&](std::initializer_list<int> n) {
@@ -147,25 +152,31 @@ class TWydrukUmowyOPrace : public TWydrukDokumentu {
     s.uwaga("( składniki wynagrodzenia i ich wysokość oraz podstawa prawna ich ustalenia )", 190);
     s.punkt("5) inne warunki zatrudnienia ", l({10, 11, 12, 13}));
     s.punkt("6) ", l({14}));
-    s.uwaga("( dopuszczalna liczba godzin pracy ponad określony w umowie wymiar czasu pracy, "
-            "których przekroczenie uprawnia\npracownika, oprócz normalnego wynagrodzenia, do "
-            "dodatku do wynagrodzenia, art.151 § 1 Kodeksu pracy  *) ", 190);
+    s.uwaga(
+        "( dopuszczalna liczba godzin pracy ponad określony w umowie wymiar czasu pracy, "
+        "których przekroczenie uprawnia\npracownika, oprócz normalnego wynagrodzenia, do "
+        "dodatku do wynagrodzenia, art.151 § 1 Kodeksu pracy  *) ",
+        190);
     s.odstep(6);
     s.obok("2. Termin rozpoczęcia pracy : ", styl(13, true), 0, 240);
     s.tekst(p(d, "DATAPRACA"), styl(14, true, true), 240);
     s.odstep(6);
     s.punkt("3. Przyczyny uzasadniające zawarcie umowy  ", l({16, 17}), 280);
-    s.uwaga("( informacja, o której mowa w art. 29 § 1 Kodeksu pracy, o obiektywnych przyczynach "
-            "uzasadniających \nzawarcie umowy o pracę na czas określony  **) ", 280);
+    s.uwaga(
+        "( informacja, o której mowa w art. 29 § 1 Kodeksu pracy, o obiektywnych przyczynach "
+        "uzasadniających \nzawarcie umowy o pracę na czas określony  **) ",
+        280);
     podpisy(s, "( data i podpis pracownika )",
             "( podpis pracodawcy lub osoby reprezentującej pracodawcę albo \nosoby upoważnionej "
             "do składania oświadczeń w imieniu pracodawcy )");
     s.y = std::max(s.y, 985.0);
-    s.uwaga("*) Dotyczy umowy o pracę z pracownikiem zatrudnianym w niepełnym wymiarze czasu "
-            "pracy. ");
-    s.uwaga("**) Dotyczy umowy o pracę z pracownikiem zatrudnionym na podstawie umowy o pracę na "
-            "czas określony w celu, o którym mowa w art.25 § 4 pkt 1-3 Kodeksu pracy, \nlub w "
-            "przypadku, o którym mowa w art.25 § 4 pkt 4 Kodeksu pracy.");
+    s.uwaga(
+        "*) Dotyczy umowy o pracę z pracownikiem zatrudnianym w niepełnym wymiarze czasu "
+        "pracy. ");
+    s.uwaga(
+        "**) Dotyczy umowy o pracę z pracownikiem zatrudnionym na podstawie umowy o pracę na "
+        "czas określony w celu, o którym mowa w art.25 § 4 pkt 1-3 Kodeksu pracy, \nlub w "
+        "przypadku, o którym mowa w art.25 § 4 pkt 4 Kodeksu pracy.");
   }
 };
 
@@ -175,10 +186,9 @@ class TWydrukAneksuDoUmowyOPrace : public TWydrukDokumentu {
     ustawStrone(QuickRep1, "Aneks do Umowy o Pracę.");
     Pismo s(strona(QuickRep1, true));
     naglowekPisma(s, d, "( pieczęć  nagłówkowa  pracodawcy )", true);
-    s.tekst("ANEKS DO UMOWY  O  PRACĘ  z dnia " + p(d, "DATAUMOWA"), styl(17, true), 0,
-            kSzerokosc, rep::Alignment::Center);
-    s.tekst("Od dnia  " + p(d, "DATAPRACA"), styl(14, true), 0, kSzerokosc,
+    s.tekst("ANEKS DO UMOWY  O  PRACĘ  z dnia " + p(d, "DATAUMOWA"), styl(17, true), 0, kSzerokosc,
             rep::Alignment::Center);
+    s.tekst("Od dnia  " + p(d, "DATAPRACA"), styl(14, true), 0, kSzerokosc, rep::Alignment::Center);
     s.odstep(12);
     osoba(s, d, "dla ");
     for (int i = 1; i <= 12; ++i) s.tekst(p(d, linia(i)), styl(13));
@@ -243,7 +253,8 @@ class TWydrukSwiadectwaPracy : public TWydrukDokumentu {
       s.uwaga("( imię i nazwisko pracownika )", 170);
       s.punkt("imiona rodziców  ", {p(d, "IMIEOJCA") + " i " + p(d, "IMIEMATKI")}, 170);
       s.punkt("urodzony  ", {p(d, "DATAURODZE")}, 170);
-      s.punkt("był zatrudniony ", {p(d, "NAZWAPELNA"), p(d, "NAZWAPELN1"), p(d, "NAZWAPELN2")}, 170);
+      s.punkt("był zatrudniony ", {p(d, "NAZWAPELNA"), p(d, "NAZWAPELN1"), p(d, "NAZWAPELN2")},
+              170);
       s.uwaga("( pracodawca )", 170);
       s.punkt("w okresie od ", {p(d, "DATAUMOWA") + "   do  " + p(d, "DATAPRACA")}, 170);
       s.punkt("w wymiarze ", {p(d, "OKRESWYMIA")}, 170);
@@ -261,11 +272,15 @@ class TWydrukSwiadectwaPracy : public TWydrukDokumentu {
       s.tekst("4. W okresie zatrudnienia pracownik : ", styl(13));
       s.tekst("1) wykorzystał urlop wypoczynkowy w wymiarze ", styl(12));
       s.punkt("", l({10}), 40);
-      s.uwaga("( urlop wypoczynkowy wykorzystany w roku kalendarzowym, w którym ustał stosunek "
-              "pracy )", 40);
+      s.uwaga(
+          "( urlop wypoczynkowy wykorzystany w roku kalendarzowym, w którym ustał stosunek "
+          "pracy )",
+          40);
       s.punkt("w tym  ", l({11}), 40);
-      s.uwaga("( urlop wypoczynkowy wykorzystany na podst.art.167 K.p. w roku kalendarzowym, w "
-              "którym ustał stosunek pracy )", 40);
+      s.uwaga(
+          "( urlop wypoczynkowy wykorzystany na podst.art.167 K.p. w roku kalendarzowym, w "
+          "którym ustał stosunek pracy )",
+          40);
       s.tekst("2) korzystał z urlopu bezpłatnego ", styl(12));
       s.punkt("", l({12}), 40);
       s.uwaga("( okres trwania urlopu bezpłatnego i podstawa prawna jego udzielenia )", 40);
@@ -274,8 +289,10 @@ class TWydrukSwiadectwaPracy : public TWydrukDokumentu {
       s.uwaga("( okres wykorzystania urlopu wychowawczego )", 40);
       s.tekst("4) był niezdolny do pracy przez okres ", styl(12));
       s.punkt("", l({14}), 40);
-      s.uwaga("( liczba dni, za które pracownik otrzymał wynagrodzenie - zgodnie z art.92 K.p., w "
-              "roku kalendarzowym, w którym ustał stosunek pracy )", 40);
+      s.uwaga(
+          "( liczba dni, za które pracownik otrzymał wynagrodzenie - zgodnie z art.92 K.p., w "
+          "roku kalendarzowym, w którym ustał stosunek pracy )",
+          40);
     }
     Pismo s(strona(QuickRep1, false));
     auto punkt = [&](const std::string& podpis, std::initializer_list<int> n,
@@ -287,16 +304,19 @@ class TWydrukSwiadectwaPracy : public TWydrukDokumentu {
     punkt("5) wykorzystał zwolnienie od pracy przewidziane w art.188 Kodeksu pracy ", {15},
           "( liczba dni zwolnienia wykorzystanego w roku kalendarzowym, w którym ustał stosunek "
           "pracy )");
-    punkt("6) został zastosowany skrócony okres wypowiedzenia umowy o pracę na podstawie art.36 "
-          "p.1 Kodeksu pracy ",
-          {16}, "( okres, o który został skrócony okres wypowiedzenia, uprawniający do odszkodowania )");
+    punkt(
+        "6) został zastosowany skrócony okres wypowiedzenia umowy o pracę na podstawie art.36 "
+        "p.1 Kodeksu pracy ",
+        {16},
+        "( okres, o który został skrócony okres wypowiedzenia, uprawniający do odszkodowania )");
     punkt("7) odbył służbę wojskową w okresie  ", {17},
           "( okres odbywania czynnej służby wojskowej lub jej form zastępczych )");
     punkt("8) wykonywał pracę w szczególnych warunkach lub w szczególnym charakterze ", {18, 19},
           "( okres wykonywania pracy oraz jej rodzaj i zajmowane stanowiska )");
-    punkt("9) wykorzystał dodatkowy urlop albo inne uprawnienia lub świadczenia przewidziane "
-          "przepisami prawa pracy ",
-          {20, 21}, "");
+    punkt(
+        "9) wykorzystał dodatkowy urlop albo inne uprawnienia lub świadczenia przewidziane "
+        "przepisami prawa pracy ",
+        {20, 21}, "");
     punkt("10) ", {22, 23, 34, 35, 36, 37, 38, 39, 24},
           "( okresy nieskładkowe, przypadające w okresie zatrudnienia wskazanym w ust.1, "
           "uwzględniane przy ustalaniu prawa do emerytury lub renty )");
@@ -312,12 +332,13 @@ class TWydrukSwiadectwaPracy : public TWydrukDokumentu {
     s.punkt("", l({29, 30, 31}), 40);
     podpisy(s, "", "( podpis i pieczęć pracodawcy lub osoby działającej w jego imieniu ) ");
     s.tekst("POUCZENIE ", styl(12, true));
-    s.tekst("Pracownik może w ciagu 7 dni od dnia otrzymania świadectwa pracy wystąpić do "
-            "pracodawcy z wnioskiem o sprostowanie \nświadectwa pracy. W razie nieuwzględnienia "
-            "wniosku pracownikowi przysługuje, w ciągu 7 dni od dnia zawiadomienia \no odmowie "
-            "sprostowania świadectwa pracy, prawo wystąpienia z żądaniem jego sprostowania do "
-            "Sądu \nRejonowego - Sądu Pracy w ",
-            styl(10));
+    s.tekst(
+        "Pracownik może w ciagu 7 dni od dnia otrzymania świadectwa pracy wystąpić do "
+        "pracodawcy z wnioskiem o sprostowanie \nświadectwa pracy. W razie nieuwzględnienia "
+        "wniosku pracownikowi przysługuje, w ciągu 7 dni od dnia zawiadomienia \no odmowie "
+        "sprostowania świadectwa pracy, prawo wystąpienia z żądaniem jego sprostowania do "
+        "Sądu \nRejonowego - Sądu Pracy w ",
+        styl(10));
     s.tekst(p(d, linia(32)), styl(13, false, true), 40);
     s.uwaga("( podstawa prawna - art.97 p.2 Kodeksu pracy )");
   }
@@ -377,7 +398,8 @@ class TWydrukDeklaracji : public TWydrukDokumentu {
     f.tekst("Nazwisko", 16, y + 38, p(d, "NAZWISKO"), dane, 290);
     f.pole(310, y + 20, 220, 40, "3. Pierwsze imię");
     f.tekst("Imie", 316, y + 38, p(d, "PIERWSZEIM"), dane, 210);
-    f.pole(530, y + 20, 188, 40, pit12 ? "4. Data urodzenia (dzień-miesiąc-rok)" : "4. Data urodzenia");
+    f.pole(530, y + 20, 188, 40,
+           pit12 ? "4. Data urodzenia (dzień-miesiąc-rok)" : "4. Data urodzenia");
     const std::string ur = cyfryDaty(d, "DATAURODZE");
     f.kratki("Urodzenia", 540, y + 38, 8, ur, F::arial(14, true));
     if (pit12) {
@@ -417,20 +439,25 @@ class TWydrukDeklaracji : public TWydrukDokumentu {
       wiersz("Niniejszym proszę płatnika o :");
       f.tekst("Platnik", 10, y, p(d, "NAZWAPELNA"), dane, 700);
       y += 22;
-      wiersz("1) dokonanie rocznego obliczenia podatku od dochodu uzyskanego przeze mnie w roku "
-             "podatkowym " + p(d, "LPROK") + ", gdyż:");
+      wiersz(
+          "1) dokonanie rocznego obliczenia podatku od dochodu uzyskanego przeze mnie w roku "
+          "podatkowym " +
+          p(d, "LPROK") + ", gdyż:");
       wiersz("a) w roku podatkowym uzyskiwałem(am) przychody wyłącznie od jednego płatnika,");
-      wiersz("b) nie uzyskuję przychodów z innych źródeł, od których ustawa nakłada obowiązek "
-             "wpłacania zaliczek,");
+      wiersz(
+          "b) nie uzyskuję przychodów z innych źródeł, od których ustawa nakłada obowiązek "
+          "wpłacania zaliczek,");
       wiersz("c) nie jestem obowiązany(a) doliczać do uzyskanych dochodów innych dochodów,");
       wiersz("d) nie korzystam z ulg i odliczeń, których rozliczenie wymaga złożenia zeznania.");
-      wiersz("2) uwzględnienie kosztów uzyskania przychodów w wysokości wydatków faktycznie "
-             "poniesionych, udokumentowanych");
+      wiersz(
+          "2) uwzględnienie kosztów uzyskania przychodów w wysokości wydatków faktycznie "
+          "poniesionych, udokumentowanych");
       wiersz("imiennymi biletami okresowymi, tj. w wysokości " + p(d, "PIT12KWOT1") +
              " zł, ponieważ są one wyższe od kosztów zryczałtowanych");
       wiersz("odliczonych w roku podatkowym przez płatnika,");
-      wiersz("3) dokonanie odliczeń od dochodu, z tytułu zwrotu nienależnie pobranych świadczeń, "
-             "które uprzednio zwiększały dochód");
+      wiersz(
+          "3) dokonanie odliczeń od dochodu, z tytułu zwrotu nienależnie pobranych świadczeń, "
+          "które uprzednio zwiększały dochód");
       wiersz("podlegający opodatkowaniu w wysokości " + p(d, "PIT12KWOT2") +
              " zł  (kwota ta uwzględnia podatek), jeżeli nie zostały one");
       wiersz("potrącone od dochodu przy poborze zaliczek.");
@@ -438,13 +465,15 @@ class TWydrukDeklaracji : public TWydrukDokumentu {
       wiersz("Niniejszym określam płatnika:");
       f.tekst("Platnik", 10, y, p(d, "NAZWAPELNA"), dane, 700);
       y += 22;
-      wiersz("jako właściwego do zmniejszenia miesięcznej zaliczki na podatek dochodowy o kwotę "
-             "stanowiącą 1/12 kwoty zmniejszającej");
+      wiersz(
+          "jako właściwego do zmniejszenia miesięcznej zaliczki na podatek dochodowy o kwotę "
+          "stanowiącą 1/12 kwoty zmniejszającej");
       wiersz("podatek, określonej w pierwszym przedziale obowiązującej skali podatkowej, gdyż:");
       wiersz("1) nie otrzymuję emerytury lub renty za pośrednictwem płatnika,");
       wiersz("2) nie otrzymuję zasiłku z urzędu pracy,");
-      wiersz("3) nie uzyskuję przychodów, od których jestem obowiązany(a) wpłacać zaliczki, z "
-             "pozarolniczej działalności gospodarczej lub:");
+      wiersz(
+          "3) nie uzyskuję przychodów, od których jestem obowiązany(a) wpłacać zaliczki, z "
+          "pozarolniczej działalności gospodarczej lub:");
       wiersz("b) z najmu lub dzierżawy.");
     }
     y += 8;
@@ -467,19 +496,25 @@ class TWydrukDeklaracji : public TWydrukDokumentu {
     f.tekst({}, 0, y, "Objaśnienia", F::arial(10, true));
     y += 16;
     if (pit12) {
-      wiersz("Do złożenia oświadczenia są uprawnieni: podatnicy uzyskujący przychody ze stosunku "
-             "pracy od jednego płatnika, emeryci i renciści.");
-      wiersz("Oświadczenie należy złożyć płatnikowi przed 10 stycznia roku następującego po roku "
-             "podatkowym.");
-      wiersz("Płatnik przekazuje zeznanie roczne do urzędu skarbowego właściwego według miejsca "
-             "zamieszkania podatnika.");
-      wiersz("1) Podatnicy nie posiadający miejsca zamieszkania na terytorium Polski wpisują "
-             "urząd skarbowy właściwy dla nierezydentów.");
+      wiersz(
+          "Do złożenia oświadczenia są uprawnieni: podatnicy uzyskujący przychody ze stosunku "
+          "pracy od jednego płatnika, emeryci i renciści.");
+      wiersz(
+          "Oświadczenie należy złożyć płatnikowi przed 10 stycznia roku następującego po roku "
+          "podatkowym.");
+      wiersz(
+          "Płatnik przekazuje zeznanie roczne do urzędu skarbowego właściwego według miejsca "
+          "zamieszkania podatnika.");
+      wiersz(
+          "1) Podatnicy nie posiadający miejsca zamieszkania na terytorium Polski wpisują "
+          "urząd skarbowy właściwy dla nierezydentów.");
     } else {
-      wiersz("Oświadczenie należy złożyć płatnikowi przed pierwszą wypłatą wynagrodzenia w roku "
-             "podatkowym.");
-      wiersz("Oświadczenie składa się jednemu płatnikowi; złożone w poprzednich latach wiąże "
-             "płatnika, dopóki nie zmienią się przesłanki.");
+      wiersz(
+          "Oświadczenie należy złożyć płatnikowi przed pierwszą wypłatą wynagrodzenia w roku "
+          "podatkowym.");
+      wiersz(
+          "Oświadczenie składa się jednemu płatnikowi; złożone w poprzednich latach wiąże "
+          "płatnika, dopóki nie zmienią się przesłanki.");
       wiersz("O zmianie okoliczności podatnik zawiadamia płatnika przed wypłatą wynagrodzenia.");
     }
     f.tekst({}, 0, 1010, pit12 ? "PIT-12" : "PIT-2", F::arial(12, true));

@@ -15,9 +15,11 @@ TOknoEdycjiAnksuDoUmowyOPrace::TOknoEdycjiAnksuDoUmowyOPrace(QWidget* rodzic)
   wierszDaty("Od dnia ", "DATAPRACA");
   wiersz({{"dla  Nazwisko : ", "NAZWISKO"}, {"Imię : ", "PIERWSZEIM"}});
   wiersz({{"Kod pocztowy : ", "BIORKODPOC"}, {"Miejscowość : ", "BIORMIEJSC"}});
-  wiersz({{"Ulica : ", "BIORCULICA"}, {"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});
+  wiersz(
+      {{"Ulica : ", "BIORCULICA"}, {"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});
   std::vector<std::string> l;
-  for (int i = 1; i <= 12; ++i) l.push_back("LINIANR0" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+  for (int i = 1; i <= 12; ++i)
+    l.push_back("LINIANR0" + std::string(i < 10 ? "0" : "") + std::to_string(i));
   linie("", l);
   uwaga("( treść zmian warunków zatrudnienia pracownika )");
   resize(900, 700);

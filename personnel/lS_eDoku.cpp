@@ -96,11 +96,10 @@ void TOknoEdycjiDokumentu::formShow() {
     t.edit();
   }
   db::Table& b = BazyLista->bBiorca;
-  const std::string osoba =
-      b.active() && !b.isEmpty()
-          ? core::trim(b.fieldByName("Nazwisko").asString()) + " " +
-                core::trim(b.fieldByName("PierwszeIm").asString())
-          : std::string(" ");
+  const std::string osoba = b.active() && !b.isEmpty()
+                                ? core::trim(b.fieldByName("Nazwisko").asString()) + " " +
+                                      core::trim(b.fieldByName("PierwszeIm").asString())
+                                : std::string(" ");
   setWindowTitle(qs(" " + osoba + ",   " + podpis_));
   if (pages()) pages()->setCurrentIndex(0);
   if (ui::DBEdit* e = pole("DATADRUKU")) setFirstFocus(e);

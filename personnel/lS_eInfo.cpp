@@ -24,7 +24,8 @@ TOknoEdycjiInformacja::TOknoEdycjiInformacja(QWidget* rodzic)
   uwaga("INFORMACJA   DLA   PRACOWNIKA ");
   wiersz({{"Nazwisko : ", "NAZWISKO"}, {"Imię : ", "PIERWSZEIM"}});
   wiersz({{"Kod pocztowy : ", "BIORKODPOC"}, {"Miejscowość : ", "BIORMIEJSC"}});
-  wiersz({{"Ulica : ", "BIORCULICA"}, {"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});
+  wiersz(
+      {{"Ulica : ", "BIORCULICA"}, {"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});
   std::vector<std::string> l;
   for (int i = 1; i <= 12; ++i) l.push_back(linia(i));
   linie("", l);
@@ -32,7 +33,8 @@ TOknoEdycjiInformacja::TOknoEdycjiInformacja(QWidget* rodzic)
   const char* tytuly[2] = {"PIERWSZY  WZÓR INFORMACJI  DO ZAPAMIĘTANIA ",
                            "DRUGI  WZÓR INFORMACJI  DO ZAPAMIĘTANIA "};
   for (int w = 0; w < 2; ++w) {
-    addPage(w == 0 ? " Treść informacji do pobrania  ( 1 ) " : " Treść informacji do pobrania  ( 2 ) ");
+    addPage(w == 0 ? " Treść informacji do pobrania  ( 1 ) "
+                   : " Treść informacji do pobrania  ( 2 ) ");
     uwaga(tytuly[w]);
     for (int i = 1; i <= 12; ++i) {
       auto* e = new ui::DBEdit(this);

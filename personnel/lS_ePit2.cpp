@@ -23,10 +23,13 @@ TOknoEdycjiOswiadczenia::TOknoEdycjiOswiadczenia(bool pit12, QWidget* rodzic)
   uwaga("A. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA PODATNIKA ");
   wiersz({{"Nazwisko : ", "NAZWISKO"}, {"Imię : ", "PIERWSZEIM"}});
   wierszDaty("Data urodzenia : ", "DATAURODZE");
-  wiersz({{"PESEL : ", "DAWCAREGON"}, {"Województwo : ", "BIORCWOJEW"}, {"Powiat : ", "BIORPOWIAT"}});
+  wiersz(
+      {{"PESEL : ", "DAWCAREGON"}, {"Województwo : ", "BIORCWOJEW"}, {"Powiat : ", "BIORPOWIAT"}});
   wiersz({{"Gmina : ", "BIORCGMINA"}, {"Ulica : ", "BIORCULICA"}});
   wiersz({{"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});
-  wiersz({{"Miejscowość : ", "BIORMIEJSC"}, {"Kod pocztowy : ", "BIORKODPOC"}, {"Poczta : ", "BIORPOCZTA"}});
+  wiersz({{"Miejscowość : ", "BIORMIEJSC"},
+          {"Kod pocztowy : ", "BIORKODPOC"},
+          {"Poczta : ", "BIORPOCZTA"}});
   if (!pit12) {
     uwaga("OKREŚLENIE PŁATNIKA :");
     addRow("Nazwa pełna zakładu pracy : ", edycja("NAZWAPELNA", 520));
@@ -35,14 +38,17 @@ TOknoEdycjiOswiadczenia::TOknoEdycjiOswiadczenia(bool pit12, QWidget* rodzic)
     uwaga("B. NAZWA I ADRES URZĘDU SKARBOWEGO  ( według miejsca zamieszkania podatnika )");
     addRow("", edycja("NAZURZEDU", 520));
     addRow("Nazwa pełna zakładu pracy : ", edycja("NAZWAPELNA", 520));
-    uwaga("Prośba podatnika o dokonanie rocznego obliczenie podatku od dochodu uzyskanego w roku "
-            "podatkowym : ");
+    uwaga(
+        "Prośba podatnika o dokonanie rocznego obliczenie podatku od dochodu uzyskanego w roku "
+        "podatkowym : ");
     addRow("", edycja("LPROK", 60));
-    uwaga("Prośba o uwzględnienie kosztów uzyskania przychodów w wysokości faktycznie "
-            "poniesionych : ");
+    uwaga(
+        "Prośba o uwzględnienie kosztów uzyskania przychodów w wysokości faktycznie "
+        "poniesionych : ");
     kwotaZl("PIT12KWOT1");
-    uwaga("Prośba o dokonanie odliczeń od dochodu, z tytułu zwrotu nienależnie pobranych "
-          "świadczeń : ");
+    uwaga(
+        "Prośba o dokonanie odliczeń od dochodu, z tytułu zwrotu nienależnie pobranych "
+        "świadczeń : ");
     kwotaZl("PIT12KWOT2");
     uwaga("C. OŚWIADCZENIE PODATNIKA ");
   }

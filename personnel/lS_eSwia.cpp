@@ -34,7 +34,8 @@ std::vector<Wpis> czytaj(db::Table& t, long long numer,
 LinieSwiadectwa linieSwiadectwaOsoby(core::Date dataPodpowiadana) {
   db::Table& b = BazyLista->bBiorca;
   const long long nr = b.fieldByName("NrPracowni").asInteger();
-  const core::Date koniec = koniecSwiadectwa(b.fieldByName("ZWOLNIENIE").asDate(), dataPodpowiadana);
+  const core::Date koniec =
+      koniecSwiadectwa(b.fieldByName("ZWOLNIENIE").asDate(), dataPodpowiadana);
   db::Table& u = BazyLista->bUrlopy;
   db::Table& z = BazyLista->bZasilki;
   u.setIndexName("IodDnUrlop");
@@ -80,14 +81,16 @@ TOknoEdycjiSwiadectwaPracy::TOknoEdycjiSwiadectwaPracy(QWidget* rodzic)
   addPage("  Świadectwo  cz.III.  ");
   uwaga("5) wykorzystał zwolnienie od pracy przewidziane w art.188 Kodeksu pracy ");
   linie("", pola({15}));
-  uwaga("6) został zastosowany skrócony okres wypowiedzenia umowy o pracę na podst.art.36 p.1 "
-          "Kodeksu pracy ");
+  uwaga(
+      "6) został zastosowany skrócony okres wypowiedzenia umowy o pracę na podst.art.36 p.1 "
+      "Kodeksu pracy ");
   linie("", pola({16}));
   linie("7) odbył służbę wojskową w okresie ", pola({17}));
   uwaga("8) wykonywał pracę w szczególnych warunkach lub w szczególnym charakterze ");
   linie("", pola({18, 19}));
-  uwaga("9) wykorzystał dodatkowy urlop albo inne uprawnienia lub świadczenia przewidziane "
-          "przepisami prawa pracy ");
+  uwaga(
+      "9) wykorzystał dodatkowy urlop albo inne uprawnienia lub świadczenia przewidziane "
+      "przepisami prawa pracy ");
   linie("", pola({20, 21}));
   linie("10) ", pola({22, 23, 34, 35, 36}));
 

@@ -20,11 +20,13 @@ TOknoEdycjiZaswiadczenie::TOknoEdycjiZaswiadczenie(QWidget* rodzic)
   uwaga("ZAŚWIADCZENIE ");
   wiersz({{"Zaświadcza się, że   Nazwisko : ", "NAZWISKO"}, {"Imię : ", "PIERWSZEIM"}});
   wiersz({{"Kod pocztowy : ", "BIORKODPOC"}, {"Miejscowość : ", "BIORMIEJSC"}});
-  wiersz({{"Ulica : ", "BIORCULICA"}, {"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});
+  wiersz(
+      {{"Ulica : ", "BIORCULICA"}, {"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});
   wiersz({{"", "OKRESWYMIA"}, {"", "NAZWAPELNA"}});
   addRow("", edycja("NAZWAPELN1", 600));
   std::vector<std::string> l;
-  for (int i = 1; i <= 10; ++i) l.push_back(i < 10 ? "LINIANR00" + std::to_string(i) : "LINIANR010");
+  for (int i = 1; i <= 10; ++i)
+    l.push_back(i < 10 ? "LINIANR00" + std::to_string(i) : "LINIANR010");
   linie("", l);
   for (const std::string& n : l) pole(n)->setFont(QFont(QStringLiteral("Courier New"), 9));
   const QString podpowiedz =

@@ -9,9 +9,9 @@
 
 #include "app/polecenie.h"
 #include "app/xD_sData.h"
-#include "data/pomocnicze.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
+#include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
 #include "ledger/wzor_slownika.h"
@@ -79,8 +79,7 @@ std::unique_ptr<TOknoEdycjiDokumentu> edytorDokumentu(const std::string& rodzaj)
   return nullptr;
 }
 
-TSwiadectwoUmowyAneksy::TSwiadectwoUmowyAneksy(QWidget* rodzic)
-    : ui::GridForm(opis(), rodzic) {
+TSwiadectwoUmowyAneksy::TSwiadectwoUmowyAneksy(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
   TabelaDokument = grid();
   stronaWierszy(*this, 19);
   addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); });
@@ -291,7 +290,8 @@ void mUmowaAneksyClick() {
 void mWszystkieDokumentyClick(int tag) {
   StanProgramu& stan = MKsiega();
   if (!stan.czyFirmaOtwarta) return;
-  const core::Date od = core::Date::fromYmd(std::stoi(stan.rokRoboczy), std::stoi(stan.miesiacRoboczy), 1);
+  const core::Date od =
+      core::Date::fromYmd(std::stoi(stan.rokRoboczy), std::stoi(stan.miesiacRoboczy), 1);
   TSzukaj_ZakresDaty zakres;
   zakres.ustawDateOd(od);
   zakres.ustawDateDo(ostatniDzienMiesiaca(od));

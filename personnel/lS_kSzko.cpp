@@ -125,10 +125,10 @@ TSzkoleniaKody_Tabela::TSzkoleniaKody_Tabela(QWidget* rodzic)
           }(),
           rodzic) {
   stronaWierszy(*this, 19);
-  addCommand("KlawNowy", "&Nowy", ui::icons::kNew, [this] { edytuj(true); }, 0, false);
+  addCommand(
+      "KlawNowy", "&Nowy", ui::icons::kNew, [this] { edytuj(true); }, 0, false);
   addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] { edytuj(false); });
-  addDeleteCommand([](db::DataSet&) { return std::string("Czy usunąć bieżący rekord?"); },
-                   "&Usuń");
+  addDeleteCommand([](db::DataSet&) { return std::string("Czy usunąć bieżący rekord?"); }, "&Usuń");
   addExitCommand(" Wyjście");
   resize(560, 480);
 }
@@ -222,9 +222,9 @@ TSzkoleniaKartoteka_Edycja::TSzkoleniaKartoteka_Edycja(QWidget* rodzic)
   auto* plik = new QToolButton(this);
   plik->setText(QStringLiteral("..."));
   connect(plik, &QToolButton::clicked, this, [this] {
-    const std::string p = ui::openFileName(
-        "Ścieżka do pliku graficznego w formacie JPG", core::currentFolder(),
-        "Pliki graficzne (*.jpg);;Wszystkie zbiory (*.*)");
+    const std::string p =
+        ui::openFileName("Ścieżka do pliku graficznego w formacie JPG", core::currentFolder(),
+                         "Pliki graficzne (*.jpg);;Wszystkie zbiory (*.*)");
     if (!p.empty() && szkolenia().state() != db::DataSetState::Browse)
       szkolenia().fieldByName("SCIEZKASKA").setAsString(p);
   });
@@ -248,7 +248,8 @@ core::Date TSzkoleniaKartoteka_Edycja::dataKalendarza(const std::string& pole) c
   const core::Date d = s.fieldByName(pole).asDate();
   if (!d.isEmpty()) return d;
   if (core::upper(pole) == "DATA_KONIE") return s.fieldByName("DATA_START").asDate();
-  return core::Date::fromYmd(std::stoi(MKsiega().rokRoboczy), std::stoi(MKsiega().miesiacRoboczy), 1);
+  return core::Date::fromYmd(std::stoi(MKsiega().rokRoboczy), std::stoi(MKsiega().miesiacRoboczy),
+                             1);
 }
 
 bool TSzkoleniaKartoteka_Edycja::validate() {
@@ -292,11 +293,14 @@ TSzkoleniaKartoteka_Tabela::TSzkoleniaKartoteka_Tabela(QWidget* rodzic)
             return d;
           }(),
           rodzic) {
-  addCommand("KlawNowy", "- Nowy", ui::icons::kNew, [this] { edytuj(true); }, Qt::Key_F4, false);
-  addCommand("KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { edytuj(false); }, Qt::Key_F5);
+  addCommand(
+      "KlawNowy", "- Nowy", ui::icons::kNew, [this] { edytuj(true); }, Qt::Key_F4, false);
+  addCommand(
+      "KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { edytuj(false); }, Qt::Key_F5);
   addDeleteCommand([](db::DataSet&) { return std::string("Czy usunąć bieżący rekord?"); });
-  addCommand("KlawSkan", "  Pokaż obraz w formacie JPG  ", ui::icons::kPrint,
-             [this] { KlawSkanClick(); }, 0, false);
+  addCommand(
+      "KlawSkan", "  Pokaż obraz w formacie JPG  ", ui::icons::kPrint, [this] { KlawSkanClick(); },
+      0, false);
   addExitCommand(" Wyjście");
   grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
   auto* prawy = new QWidget(this);
@@ -316,10 +320,10 @@ TSzkoleniaKartoteka_Tabela::TSzkoleniaKartoteka_Tabela(QWidget* rodzic)
 
 void TSzkoleniaKartoteka_Tabela::formShow() {
   db::Table& b = BazyLista->bBiorca;
-  const std::string n = b.active() && !b.isEmpty() ? core::trim(b.fieldByName("Nazwisko").asString()) +
-                                                         " " +
-                                                         core::trim(b.fieldByName("PierwszeIm").asString())
-                                                   : std::string();
+  const std::string n = b.active() && !b.isEmpty()
+                            ? core::trim(b.fieldByName("Nazwisko").asString()) + " " +
+                                  core::trim(b.fieldByName("PierwszeIm").asString())
+                            : std::string();
   setWindowTitle(qs(n + "   Tabela z informacjami o szkoleniach pracownika."));
   if (szkolenia().active()) szkolenia().last();
 }
@@ -329,7 +333,8 @@ void TSzkoleniaKartoteka_Tabela::edytuj(bool nowy) {
   if (!nowy && (!s.active() || s.isEmpty())) return;
   ui::EditFlow f;
   f.makeForm = [] { return std::make_unique<TSzkoleniaKartoteka_Edycja>(); };
-  f.tables = {{&kody(), "Błąd otwarcia  :" + ui::tableFileName(kody()) + "  Spróbuj za chwilę ..."}};
+  f.tables = {
+      {&kody(), "Błąd otwarcia  :" + ui::tableFileName(kody()) + "  Spróbuj za chwilę ..."}};
   f.formFailureText = "Błąd edycji: \"Szkolenia\"";
   db::Table& b = BazyLista->bBiorca;
   const long long nr = b.fieldByName("NrPracowni").asInteger();
@@ -370,8 +375,8 @@ void mKartotekaSzkolenPracownikowClick() {
   TBazyLista& b = *BazyLista;
   {
     ui::TableGuard osoby;
-    if (!osoby.open(b.bBiorca, "Błąd otwarcia:  " + ui::tableFileName(b.bBiorca) +
-                                   "  Powtórz za chwilę  ..."))
+    if (!osoby.open(b.bBiorca,
+                    "Błąd otwarcia:  " + ui::tableFileName(b.bBiorca) + "  Powtórz za chwilę  ..."))
       return;
     bool wybrany = false;
     try {

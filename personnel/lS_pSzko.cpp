@@ -7,9 +7,9 @@
 
 #include "app/xD_sData.h"
 #include "app/zrzuty_arkusza.h"
-#include "data/arkusz.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
+#include "data/arkusz.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
@@ -40,10 +40,14 @@ ui::GridFormDescription opis() {
   BazyLista->dsBazaPomoc.dataSet = &BazyLista->bBazaPomoc;
   ui::GridFormDescription d;
   d.source = &BazyLista->dsBazaPomoc;
-  d.columns = {{"NAZWISKO", "Nazwisko pracownika", 140}, {"PIERWSZEIM", "Imię", 90},
-               {"KODSZKOLEN", "Kod", 36},                {"NAZWA", "Nazwa szkolenia", 200},
-               {"TYPSZKOLEN", "Typ", 34},                {"DATA_PLAN", "D.planowana", 85},
-               {"DATA_START", "Rozpoczęcie", 85},        {"DATA_KONIE", "Zakończenie", 85},
+  d.columns = {{"NAZWISKO", "Nazwisko pracownika", 140},
+               {"PIERWSZEIM", "Imię", 90},
+               {"KODSZKOLEN", "Kod", 36},
+               {"NAZWA", "Nazwa szkolenia", 200},
+               {"TYPSZKOLEN", "Typ", 34},
+               {"DATA_PLAN", "D.planowana", 85},
+               {"DATA_START", "Rozpoczęcie", 85},
+               {"DATA_KONIE", "Zakończenie", 85},
                {"INFORMACJA", "Informacja o szkoleniu", 200}};
   d.searchKind = ui::SearchKind::None;
   return d;
@@ -80,8 +84,8 @@ TSzkoleniaPrzegladanie_Tabela::TSzkoleniaPrzegladanie_Tabela(QWidget* rodzic)
   connect(RG_Filtrowanie, &QButtonGroup::idClicked, this, [this](int i) { filtruj(i); });
   connect(RG_Sortowanie, &QButtonGroup::idClicked, this, [this](int i) { sortuj(i); });
   addCommand("KlawDrukuj", "Wydruk", ui::icons::kPrint, [this] { KlawDrukujClick(); });
-  addCommand("KlawExcel", "Wstaw do Excela", ui::icons::kPrint, [this] { KlawExcelClick(); }, 0,
-             false);
+  addCommand(
+      "KlawExcel", "Wstaw do Excela", ui::icons::kPrint, [this] { KlawExcelClick(); }, 0, false);
   addExitCommand(" Wyjście");
   grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
   przygotowany_ = przygotuj();
@@ -117,8 +121,8 @@ bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
   stan.parametrOkna = tytulPrzegladuSzkolen(wybor_);
   if (wybor_.tag == 12) {
     ui::TableGuard t;
-    if (!t.open(b.bBiorca, "Błąd otwarcia:  " + ui::tableFileName(b.bBiorca) +
-                               "  Powtórz za chwilę  ..."))
+    if (!t.open(b.bBiorca,
+                "Błąd otwarcia:  " + ui::tableFileName(b.bBiorca) + "  Powtórz za chwilę  ..."))
       return false;
     bool wybrany = false;
     try {
@@ -233,8 +237,7 @@ void TSzkoleniaPrzegladanie_Tabela::KlawExcelClick() {
 }
 
 TSzkoleniaPrzegladanie_Wydruk::TSzkoleniaPrzegladanie_Wydruk(db::DataSet& s,
-                                                             const std::string& tytul,
-                                                             bool badania,
+                                                             const std::string& tytul, bool badania,
                                                              const std::string& firmaDruk,
                                                              const std::string& miastoDruk,
                                                              const std::string& dataWydruku) {

@@ -28,8 +28,8 @@ using ui::qs;
 
 namespace {
 
-const char* kMiesiace[12] = {"Styczeń ",  "Luty ",     "Marzec ",   "Kwiecień ",
-                             "Maj ",      "Czerwiec ", "Lipiec ",   "Sierpień ",
+const char* kMiesiace[12] = {"Styczeń ",  "Luty ",        "Marzec ",   "Kwiecień ",
+                             "Maj ",      "Czerwiec ",    "Lipiec ",   "Sierpień ",
                              "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
 
 // The list's month "01".."12" as a number; 0 for a text that is none.
@@ -49,11 +49,12 @@ SrednieZatrudnienie policzSrednieZatrudnienie() {
   std::map<long long, OsobaZatrudnienia> osoby;
   {
     ui::TableGuard t;
-    if (t.open(b.bBiorca, "Błąd otwarcia:  " + ui::tableFileName(b.bBiorca) +
-                              "  Powtórz za chwilę  ...")) {
+    if (t.open(b.bBiorca,
+               "Błąd otwarcia:  " + ui::tableFileName(b.bBiorca) + "  Powtórz za chwilę  ...")) {
       for (b.bBiorca.first(); !b.bBiorca.eof(); b.bBiorca.next())
         osoby[b.bBiorca.fieldByName("NrPracowni").asInteger()] = {
-            b.bBiorca.fieldByName("Przyjecie").asDate(), b.bBiorca.fieldByName("Zwolnienie").asDate(),
+            b.bBiorca.fieldByName("Przyjecie").asDate(),
+            b.bBiorca.fieldByName("Zwolnienie").asDate(),
             b.bBiorca.fieldByName("WymPracyC1").asString(),
             b.bBiorca.fieldByName("WymPracyC2").asString()};
     }
@@ -85,8 +86,9 @@ SrednieZatrudnienie policzSrednieZatrudnienie() {
 
 TSrednieZatrudnienie_Informacja::TSrednieZatrudnienie_Informacja(QWidget* rodzic)
     : ui::Form(rodzic) {
-  setWindowTitle(qs(" Informacja o średnim zatrudnieniu w firmie ( tylko pracownicy zatrudnieni "
-                    "na etacie )  w przeglądanym roku."));
+  setWindowTitle(
+      qs(" Informacja o średnim zatrudnieniu w firmie ( tylko pracownicy zatrudnieni "
+         "na etacie )  w przeglądanym roku."));
   auto* uklad = new QVBoxLayout(this);
   LabelRok = new QLabel(qs("Aktualnie przeglądany rok :  " + MKsiega().rokRoboczy), this);
   uklad->addWidget(LabelRok);
@@ -139,8 +141,8 @@ void TSrednieZatrudnienie_Informacja::KlawDrukClick() {
           konfig.fieldByName("NaDokKpKw" + std::to_string(i + 1)).asString();
     TSrednieZatrudnienie_WydrukInformacja w(*this, n, MKsiega().rokRoboczy);
     rep::UserPrintSettings u = ustawieniaWydruku();
-    if (rep::printAsSettings(w.QuickRep1, u, "Błąd w przygotowaniu wydruku \"Zatrudnienie\"!",
-                             this, urzadzeniaWydruku()))
+    if (rep::printAsSettings(w.QuickRep1, u, "Błąd w przygotowaniu wydruku \"Zatrudnienie\"!", this,
+                             urzadzeniaWydruku()))
       zapamietajDrukarke(u);
   } catch (const std::exception&) {
     ui::info("Błąd w przygotowaniu wydruku \"Zatrudnienie\"!");

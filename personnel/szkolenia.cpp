@@ -26,8 +26,7 @@ const OpisTabeli& opisTabeliSkolenia() {
       "NrPracowni:W Nazwisko:C31 PierwszeIm:C22 KodSzkolen:C2 Nazwa:C80 TypSzkolen:C1 "
       "Data_plan:D Data_start:D Data_konie:D Informacja:C80 OSwiadectw:C20 OUczestnik:C20 "
       "OPrzelozon:C20 FILTR_DATA:C1 IND_PRACOW:C20 IND_PR_DAT:C28",
-      0,
-      {{"Index_PLAN", "DATA_PLAN"}, {"Index_PRAC", "IND_PRACOW"}, {"Index_PRDA", "IND_PR_DAT"}});
+      0, {{"Index_PLAN", "DATA_PLAN"}, {"Index_PRAC", "IND_PRACOW"}, {"Index_PRDA", "IND_PR_DAT"}});
   return opis;
 }
 
@@ -130,10 +129,19 @@ std::string zrzutSzkolen(db::DataSet& s, const std::string& folder, const std::s
     xlsTekst(o, 1, 1, "Data: " + teraz.date().toString());
     xlsTekst(o, 2, 2, tytul);
     xlsZnakPowtorzony(o, 3, 1, kreska, 158);
-    const char* naglowki[13] = {"Numer", "Nazwisko pracownika", "Pierwsze imię", "Kod",
-                                "Nazwa szkolenia", "Typ", "Planowana data szkolenia",
-                                "Data rozpoczęcia", "Data zakończenia", "Informacja o szkoleniu",
-                                "Ocena ze świadectwa", "Ocena użytkownika", "Ocena przełożonego"};
+    const char* naglowki[13] = {"Numer",
+                                "Nazwisko pracownika",
+                                "Pierwsze imię",
+                                "Kod",
+                                "Nazwa szkolenia",
+                                "Typ",
+                                "Planowana data szkolenia",
+                                "Data rozpoczęcia",
+                                "Data zakończenia",
+                                "Informacja o szkoleniu",
+                                "Ocena ze świadectwa",
+                                "Ocena użytkownika",
+                                "Ocena przełożonego"};
     for (int k = 0; k < 13; ++k) xlsTekst(o, 4, k + 1, naglowki[k]);
     xlsZnakPowtorzony(o, 5, 1, kreska, 158);
     int wiersz = 6;

@@ -53,5 +53,5 @@ int wypelnijTabeleSkolenia(db::Table& skolenie, db::DataSet& zrodlo, const Wybor
 
 // The spreadsheet "Szkolenia_" + date + "_" + hour + "-" + minute + ".xls" in `folder` of the
 // rows of `skolenie` in its current order and filter; returns the file name.
-std::string zrzutSzkolen(db::DataSet& skolenie, const std::string& folder,
-                         const std::string& tytul, core::DateTime teraz);
+std::string zrzutSzkolen(db::DataSet& skolenie, const std::string& folder, const std::string& tytul,
+                         core::DateTime teraz);

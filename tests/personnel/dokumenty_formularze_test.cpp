@@ -3,10 +3,10 @@
 // in the export folder, and the summary of all persons' documents by issue date.
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QButtonGroup>
 
 #include "app/xD_sData.h"
 #include "firma_kadr.h"
@@ -221,9 +221,10 @@ TEST_F(Dokumenty, ObrazyWFolderzeEksportuIRozdzielneDlaOsob) {
     t.setFolder(firma.program);
     t.setTableName("LPSWIADE.dBF");
     t.open();
-    for (auto [nr, symbol, nazwisko] :
-         {std::tuple{1, "SPRACY", "../../Nowak"}, {1, "UMOWA", "Kowal"}, {2, "UMOWA", "Kowal"},
-          {2, "XYZ", "Kowal"}}) {
+    for (auto [nr, symbol, nazwisko] : {std::tuple{1, "SPRACY", "../../Nowak"},
+                                        {1, "UMOWA", "Kowal"},
+                                        {2, "UMOWA", "Kowal"},
+                                        {2, "XYZ", "Kowal"}}) {
       t.append();
       t.fieldByName("NrPracowni").setAsInteger(nr);
       t.fieldByName("SymbolDruk").setAsString(symbol);
@@ -238,7 +239,8 @@ TEST_F(Dokumenty, ObrazyWFolderzeEksportuIRozdzielneDlaOsob) {
       f.drukCzyGrafika->button(1)->setChecked(true);
       for (f.dataSet().first(); !f.dataSet().eof(); f.dataSet().next()) {
         const std::string s = f.dataSet().fieldByName("SYMBOLDRUK").asString();
-        if (s == "UMOWA") driver.onMessage("Umowa dla \"Kowal\" została zapisana w pliku:", ui::mrOk, 1);
+        if (s == "UMOWA")
+          driver.onMessage("Umowa dla \"Kowal\" została zapisana w pliku:", ui::mrOk, 1);
         f.KlawDrukClick();
         if (s == "XYZ") {
           // Neither corrected nor printed, but deleted after the question.
@@ -264,9 +266,10 @@ TEST_F(Dokumenty, ZestawienieDomyslnieZaMiesiacRoboczy) {
     t.setFolder(firma.program);
     t.setTableName("LPSWIADE.dBF");
     t.open();
-    for (auto [nr, symbol, data] :
-         {std::tuple{2, "INFORM", Date::fromYmd(2012, 3, 31)}, {1, "UMOWA", Date::fromYmd(2012, 3, 1)},
-          {1, "PIT-2", Date::fromYmd(2012, 4, 1)}, {2, "UMOWA", Date::fromYmd(2012, 3, 5)}}) {
+    for (auto [nr, symbol, data] : {std::tuple{2, "INFORM", Date::fromYmd(2012, 3, 31)},
+                                    {1, "UMOWA", Date::fromYmd(2012, 3, 1)},
+                                    {1, "PIT-2", Date::fromYmd(2012, 4, 1)},
+                                    {2, "UMOWA", Date::fromYmd(2012, 3, 5)}}) {
       t.append();
       t.fieldByName("NrPracowni").setAsInteger(nr);
       t.fieldByName("SymbolDruk").setAsString(symbol);

@@ -26,8 +26,12 @@ TEST(DokumentyKadr, NazwyObrazowZostajaWFolderzeIRozdzielajaOsoby) {
     const char* nazwisko;
     const char* oczekiwane;
   } przypadki[] = {
-      {"Kowalski", "Kowalski"},   {"Żółć-Łęcka", "Żółć-Łęcka"},  {"../../etc/passwd", "______etc_passwd"},
-      {"a\\b", "a_b"},            {".ukryty", "_ukryty"},         {"", "_"},
+      {"Kowalski", "Kowalski"},
+      {"Żółć-Łęcka", "Żółć-Łęcka"},
+      {"../../etc/passwd", "______etc_passwd"},
+      {"a\\b", "a_b"},
+      {".ukryty", "_ukryty"},
+      {"", "_"},
       {"O'Brien Smith", "O_Brien_Smith"},
   };
   for (const Przypadek& p : przypadki) EXPECT_EQ(bezpieczneNazwisko(p.nazwisko), p.oczekiwane);
@@ -67,8 +71,10 @@ TEST(DokumentyKadr, SwiadectwoLiczyUrlopyRokuUstaniaPracy) {
       urlop(d(2012, 2, 1), "4", "1", "8"),             // occasional leave
   };
   const std::vector<WpisZasilku> zasilki = {
-      {"0", d(2012, 2, 6), d(2012, 2, 10), c("5")},   {"2", d(2012, 3, 1), d(2012, 3, 31), c("31")},
-      {"3", d(2012, 4, 2), d(2012, 4, 3), c("2")},    {"1", d(2011, 11, 2), d(2011, 11, 4), c("3")},
+      {"0", d(2012, 2, 6), d(2012, 2, 10), c("5")},
+      {"2", d(2012, 3, 1), d(2012, 3, 31), c("31")},
+      {"3", d(2012, 4, 2), d(2012, 4, 3), c("2")},
+      {"1", d(2011, 11, 2), d(2011, 11, 4), c("3")},
   };
   const LinieSwiadectwa l = obliczSwiadectwo(urlopy, zasilki, koniec);
   // 8.25 + 4.25 hours = 12.5, printed as 12.
@@ -85,9 +91,10 @@ TEST(DokumentyKadr, SwiadectwoLiczyUrlopyRokuUstaniaPracy) {
 
 TEST(DokumentyKadr, SwiadectwoOkresyBezplatneIWychowawcze) {
   const std::vector<WpisUrlopu> urlopy = {
-      urlop(d(2009, 5, 4), "2", "5", "40", "N"),  // unpaid leave of any year
+      urlop(d(2009, 5, 4), "2", "5", "40", "N"),           // unpaid leave of any year
       {"-", "2", "N", d(2012, 1, 9), {}, c("1"), c("8")},  // without an end date
-      urlop(d(2012, 2, 1), "1", "1", "5.5"), urlop(d(2012, 2, 2), "1", "1", "8"),
+      urlop(d(2012, 2, 1), "1", "1", "5.5"),
+      urlop(d(2012, 2, 2), "1", "1", "8"),
   };
   const std::vector<WpisZasilku> zasilki = {{"4", d(2010, 1, 4), d(2010, 12, 31), c("0")}};
   const LinieSwiadectwa l = obliczSwiadectwo(urlopy, zasilki, d(2012, 3, 31));
@@ -104,10 +111,8 @@ TEST(DokumentyKadr, OkresyNieskladkoweWDziewieciuLiniach) {
     int okresow;
     std::array<int, 9> wLinii;  // entries per line
   } przypadki[] = {
-      {9, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-      {10, {2, 2, 2, 2, 2, 0, 0, 0, 0}},
-      {18, {2, 2, 2, 2, 2, 2, 2, 2, 2}},
-      {19, {3, 3, 3, 3, 3, 3, 1, 0, 0}},
+      {9, {1, 1, 1, 1, 1, 1, 1, 1, 1}},  {10, {2, 2, 2, 2, 2, 0, 0, 0, 0}},
+      {18, {2, 2, 2, 2, 2, 2, 2, 2, 2}}, {19, {3, 3, 3, 3, 3, 3, 1, 0, 0}},
       {27, {3, 3, 3, 3, 3, 3, 3, 3, 3}},
   };
   for (const Przypadek& p : przypadki) {
@@ -119,7 +124,8 @@ TEST(DokumentyKadr, OkresyNieskladkoweWDziewieciuLiniach) {
     EXPECT_EQ(l.okresy.size(), std::min<std::size_t>(z.size(), 27)) << p.okresow;
     for (std::size_t k = 0; k < 9; ++k) {
       const std::string& linia = l.nieskladkowe[k];
-      const int wpisow = linia.empty() ? 0 : static_cast<int>(std::count(linia.begin(), linia.end(), ',')) + 1;
+      const int wpisow =
+          linia.empty() ? 0 : static_cast<int>(std::count(linia.begin(), linia.end(), ',')) + 1;
       EXPECT_EQ(wpisow, p.wLinii[k]) << p.okresow << " okresów, linia " << k;
       EXPECT_LE(core::length(linia), 79u);
     }
@@ -252,7 +258,10 @@ TEST_F(Kadry, NowaUmowaZOsobyIPlatnika) {
   b.bBiorca.fieldByName("BiorMiejsc").setAsString("Tarnów");
   b.bBiorca.post();
   b.bDawca.open();
-  if (b.bDawca.isEmpty()) b.bDawca.append(); else b.bDawca.edit();
+  if (b.bDawca.isEmpty())
+    b.bDawca.append();
+  else
+    b.bDawca.edit();
   b.bDawca.fieldByName("NazwaPelna").setAsString("TOLMAR sp. z o.o.");
   b.bDawca.fieldByName("DAWCAKODPO").setAsString("33-100");
   b.bDawca.fieldByName("DAWCMIEJSC").setAsString("Tarnów");
@@ -289,7 +298,7 @@ struct WierszZarobkow {
   long long nr;
   const char* rok;
   const char* mc;
-  const char* przychod;  // Lista012M4
+  const char* przychod;      // Lista012M4
   const char* inne13 = "0";  // Rozne013M4
 };
 void tabelaZarobkow(const std::string& folder, const std::string& opis, const std::string& plik,

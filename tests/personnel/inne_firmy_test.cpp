@@ -69,8 +69,7 @@ TEST_F(InneFirmy, TrzyKwotyDajaRazem60001) {
       1);
   mInneFirmyWynagrodzeniaClick();
   const auto plik = std::string("LPIN2012.dBF");
-  EXPECT_EQ(firma.kolumna(plik, "LPKWBRUTTO"),
-            (std::vector<std::string>{"100,01", "200", "300"}));
+  EXPECT_EQ(firma.kolumna(plik, "LPKWBRUTTO"), (std::vector<std::string>{"100,01", "200", "300"}));
   EXPECT_EQ(firma.kolumna(plik, "LPROK"), (std::vector<std::string>{"2012", "", "2012"}));
   EXPECT_EQ(firma.kolumna(plik, "LPMIESIAC"), (std::vector<std::string>{"03", "", "03"}));
   EXPECT_EQ(firma.kolumna(plik, "CZYPRZYZUS"), (std::vector<std::string>{"T", "T", "T"}));

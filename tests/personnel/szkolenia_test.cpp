@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <filesystem>
 
 #include "app/xD_sData.h"
@@ -78,7 +78,8 @@ class Szkolenia : public Kadry {
     std::vector<std::string> w;
     db::DataSet& s = f.dataSet();
     for (s.first(); !s.eof(); s.next())
-      w.push_back(s.fieldByName("NrPracowni").asString() + " " + s.fieldByName("Data_plan").asString());
+      w.push_back(s.fieldByName("NrPracowni").asString() + " " +
+                  s.fieldByName("Data_plan").asString());
     return w;
   }
 };

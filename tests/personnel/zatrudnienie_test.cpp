@@ -62,13 +62,13 @@ TEST(SrednieZatrudnienie, NarastajacoPrzezRok) {
 
 TEST(SrednieZatrudnienie, BrakiOsobyIWymiaru) {
   std::vector<std::string> k;
-  const SrednieZatrudnienie z =
-      licz({{2, {{}, {}, "1", "0"}}, {3, {{}, {}, "", "1"}}},
-           {{1, 4, "Brak"}, {2, 4, "Zero"}, {3, 4, "Pusty"}}, &k);
-  EXPECT_EQ(k, (std::vector<std::string>{
-                   "Brak pracownika:  \"1 - Brak\"", "Brak wymiaru pracy dla:  \"2 - Zero\"",
-                   "Brak wymiaru pracy dla:  \"2 - Zero\"", "Brak wymiaru pracy dla:  \"3 - Pusty\"",
-                   "Brak wymiaru pracy dla:  \"3 - Pusty\""}));
+  const SrednieZatrudnienie z = licz({{2, {{}, {}, "1", "0"}}, {3, {{}, {}, "", "1"}}},
+                                     {{1, 4, "Brak"}, {2, 4, "Zero"}, {3, 4, "Pusty"}}, &k);
+  EXPECT_EQ(k,
+            (std::vector<std::string>{
+                "Brak pracownika:  \"1 - Brak\"", "Brak wymiaru pracy dla:  \"2 - Zero\"",
+                "Brak wymiaru pracy dla:  \"2 - Zero\"", "Brak wymiaru pracy dla:  \"3 - Pusty\"",
+                "Brak wymiaru pracy dla:  \"3 - Pusty\""}));
   EXPECT_EQ(tekstEtatow(z.srednia[3]), "0,00");
 }
 

@@ -9,6 +9,8 @@
 #include "app/xD_sData.h"
 #include "firma_kadr.h"
 #include "personnel/dokumenty_kadr.h"
+#include "personnel/lI_gInne.h"
+#include "personnel/lL_Obecn.h"
 #include "personnel/lS_dDoku.h"
 #include "personnel/lS_dSwia.h"
 #include "personnel/lS_eAnek.h"
@@ -19,13 +21,11 @@
 #include "personnel/lS_eUmow.h"
 #include "personnel/lS_eZasw.h"
 #include "personnel/lS_gSwia.h"
-#include "personnel/lI_gInne.h"
-#include "personnel/lL_Obecn.h"
 #include "personnel/lS_kSzko.h"
 #include "personnel/lS_pSzko.h"
 #include "personnel/lZ_Srede.h"
-#include "platform/forms/test_driver.h"
 #include "platform/forms/screenshot.h"
+#include "platform/forms/test_driver.h"
 #include "platform/reports/render.h"
 
 namespace kadry_test {
@@ -89,7 +89,8 @@ struct ProbkaDokumentow {
       }
       if (r.kod == "INFORM") {
         wypelnijInformacje(d, b.bBiorca, b.bDawca, dzien);
-        d.fieldByName("LiniaNr001").setAsString("Informujemy, że od 1 kwietnia 2012 r. zmienia się");
+        d.fieldByName("LiniaNr001")
+            .setAsString("Informujemy, że od 1 kwietnia 2012 r. zmienia się");
         d.fieldByName("LiniaNr002").setAsString("rozkład czasu pracy w dziale kadr.");
       }
       if (r.kod == "SPRACY") {
@@ -153,7 +154,8 @@ std::function<std::shared_ptr<QWidget>()> strona(const std::string& kod, int num
     auto w = wydrukDokumentu(d);
     const rep::Document doc = w->QuickRep1.prepare();
     auto label = std::make_shared<QLabel>();
-    label->setPixmap(QPixmap::fromImage(rep::renderPage(doc.pages.at(static_cast<std::size_t>(numer - 1)))));
+    label->setPixmap(
+        QPixmap::fromImage(rep::renderPage(doc.pages.at(static_cast<std::size_t>(numer - 1)))));
     p->formularz = label;
     return std::shared_ptr<QWidget>(p, label.get());
   };
@@ -170,32 +172,45 @@ std::shared_ptr<QWidget> stronaZestawienia() {
   return std::shared_ptr<QWidget>(p, label.get());
 }
 
-const ui::ScreenshotRegistrar d1({"TSwiadectwoUmowyAneksy", zrzut<TSwiadectwoUmowyAneksy>(),
+const ui::ScreenshotRegistrar d1({"TSwiadectwoUmowyAneksy",
+                                  zrzut<TSwiadectwoUmowyAneksy>(),
                                   {1280, 1024}});
-const ui::ScreenshotRegistrar d2({"TOknoEdycjiUmowyOPrace-1", edytor<TOknoEdycjiUmowyOPrace>(0),
+const ui::ScreenshotRegistrar d2({"TOknoEdycjiUmowyOPrace-1",
+                                  edytor<TOknoEdycjiUmowyOPrace>(0),
                                   {1000, 720}});
-const ui::ScreenshotRegistrar d3({"TOknoEdycjiUmowyOPrace-2", edytor<TOknoEdycjiUmowyOPrace>(1),
+const ui::ScreenshotRegistrar d3({"TOknoEdycjiUmowyOPrace-2",
+                                  edytor<TOknoEdycjiUmowyOPrace>(1),
                                   {1000, 720}});
 const ui::ScreenshotRegistrar d4({"TOknoEdycjiAnksuDoUmowyOPrace",
-                                  edytor<TOknoEdycjiAnksuDoUmowyOPrace>(), {1000, 720}});
-const ui::ScreenshotRegistrar d5({"TOknoEdycjiSwiadectwaPracy-1",
-                                  edytor<TOknoEdycjiSwiadectwaPracy>(0), {1000, 720}});
-const ui::ScreenshotRegistrar d6({"TOknoEdycjiSwiadectwaPracy-2",
-                                  edytor<TOknoEdycjiSwiadectwaPracy>(1), {1000, 720}});
-const ui::ScreenshotRegistrar d7({"TOknoEdycjiSwiadectwaPracy-3",
-                                  edytor<TOknoEdycjiSwiadectwaPracy>(2), {1000, 720}});
-const ui::ScreenshotRegistrar d8({"TOknoEdycjiSwiadectwaPracy-4",
-                                  edytor<TOknoEdycjiSwiadectwaPracy>(3), {1000, 720}});
-const ui::ScreenshotRegistrar d9({"TOknoEdycjiZaswiadczenie", edytor<TOknoEdycjiZaswiadczenie>(),
+                                  edytor<TOknoEdycjiAnksuDoUmowyOPrace>(),
                                   {1000, 720}});
-const ui::ScreenshotRegistrar d10({"TOknoEdycjiInformacja-1", edytor<TOknoEdycjiInformacja>(0),
+const ui::ScreenshotRegistrar d5({"TOknoEdycjiSwiadectwaPracy-1",
+                                  edytor<TOknoEdycjiSwiadectwaPracy>(0),
+                                  {1000, 720}});
+const ui::ScreenshotRegistrar d6({"TOknoEdycjiSwiadectwaPracy-2",
+                                  edytor<TOknoEdycjiSwiadectwaPracy>(1),
+                                  {1000, 720}});
+const ui::ScreenshotRegistrar d7({"TOknoEdycjiSwiadectwaPracy-3",
+                                  edytor<TOknoEdycjiSwiadectwaPracy>(2),
+                                  {1000, 720}});
+const ui::ScreenshotRegistrar d8({"TOknoEdycjiSwiadectwaPracy-4",
+                                  edytor<TOknoEdycjiSwiadectwaPracy>(3),
+                                  {1000, 720}});
+const ui::ScreenshotRegistrar d9({"TOknoEdycjiZaswiadczenie",
+                                  edytor<TOknoEdycjiZaswiadczenie>(),
+                                  {1000, 720}});
+const ui::ScreenshotRegistrar d10({"TOknoEdycjiInformacja-1",
+                                   edytor<TOknoEdycjiInformacja>(0),
                                    {1000, 720}});
-const ui::ScreenshotRegistrar d11({"TOknoEdycjiInformacja-2", edytor<TOknoEdycjiInformacja>(1),
+const ui::ScreenshotRegistrar d11({"TOknoEdycjiInformacja-2",
+                                   edytor<TOknoEdycjiInformacja>(1),
                                    {1000, 720}});
 const ui::ScreenshotRegistrar d12({"TOknoEdycjiOswiadczeniePit2",
-                                   edytor<TOknoEdycjiOswiadczeniePit2>(), {1000, 720}});
+                                   edytor<TOknoEdycjiOswiadczeniePit2>(),
+                                   {1000, 720}});
 const ui::ScreenshotRegistrar d13({"TOknoEdycjiOswiadczeniePit12",
-                                   edytor<TOknoEdycjiOswiadczeniePit12>(), {1000, 720}});
+                                   edytor<TOknoEdycjiOswiadczeniePit12>(),
+                                   {1000, 720}});
 const ui::ScreenshotRegistrar d14({"TWydrukUmowyOPrace", strona("UMOWA"), {794, 1123}});
 const ui::ScreenshotRegistrar d15({"TWydrukAneksuDoUmowyOPrace", strona("ANEKS"), {794, 1123}});
 const ui::ScreenshotRegistrar d16({"TWydrukSwiadectwaPracy-1", strona("SPRACY"), {794, 1123}});
@@ -204,7 +219,9 @@ const ui::ScreenshotRegistrar d18({"TWydrukZaswiadczenie", strona("ZAŚWIA"), {7
 const ui::ScreenshotRegistrar d19({"TWydrukInformacji", strona("INFORM"), {794, 1123}});
 const ui::ScreenshotRegistrar d20({"TWydrukDeklarcjiPit2", strona("PIT-2"), {794, 1123}});
 const ui::ScreenshotRegistrar d21({"TWydrukDeklarcjiPit12", strona("PIT-12"), {794, 1123}});
-const ui::ScreenshotRegistrar d22({"TSwiadectwoUmowyAneksy_Wydruk", stronaZestawienia, {794, 1123}});
+const ui::ScreenshotRegistrar d22({"TSwiadectwoUmowyAneksy_Wydruk",
+                                   stronaZestawienia,
+                                   {794, 1123}});
 
 // A page of a report as a picture.
 std::shared_ptr<QWidget> obrazStrony(std::shared_ptr<ProbkaDokumentow> p, rep::Report& r) {
@@ -247,7 +264,8 @@ struct ProbkaRejestrow : ProbkaDokumentow {
     l.close();
     db::Table& s = b.bSzkolenia;
     s.open();
-    for (auto [kod, nazwa] : {std::pair{"BH", "Szkolenie okresowe BHP"}, {"PP", "Ochrona przeciwpożarowa"}}) {
+    for (auto [kod, nazwa] :
+         {std::pair{"BH", "Szkolenie okresowe BHP"}, {"PP", "Ochrona przeciwpożarowa"}}) {
       s.append();
       s.fieldByName("NrPracowni").setAsInteger(7);
       s.fieldByName("Nazwisko").setAsString("Wiśniewska");
@@ -295,7 +313,8 @@ std::shared_ptr<QWidget> stronaZatrudnienia() {
   auto p = std::make_shared<ProbkaRejestrow>();
   TSrednieZatrudnienie_Informacja ekran;
   TSrednieZatrudnienie_WydrukInformacja w(
-      ekran, {"Przedsiębiorstwo Handlowe TOLMAR", "ul. Krakowska 5", "33-100 Tarnów", "NIP 873-000-00-00"},
+      ekran,
+      {"Przedsiębiorstwo Handlowe TOLMAR", "ul. Krakowska 5", "33-100 Tarnów", "NIP 873-000-00-00"},
       "2012");
   return obrazStrony(p, w.QuickRep1);
 }
@@ -340,17 +359,25 @@ std::shared_ptr<QWidget> przegladSzkolen(bool wydruk) {
 }
 
 const ui::ScreenshotRegistrar d23({"TTabela_InneFirmyWynagrodzenia",
-                                   rejestr<TTabela_InneFirmyWynagrodzenia>(), {1280, 1024}});
+                                   rejestr<TTabela_InneFirmyWynagrodzenia>(),
+                                   {1280, 1024}});
 const ui::ScreenshotRegistrar d24({"TEdycja_InneFirmyWynagrodzenia",
-                                   rejestr<TEdycja_InneFirmyWynagrodzenia>(), {720, 320}});
-const ui::ScreenshotRegistrar d25({"TWydruk_InneFirmyWynagrodzenia", stronaInnychFirm, {794, 1123}});
+                                   rejestr<TEdycja_InneFirmyWynagrodzenia>(),
+                                   {720, 320}});
+const ui::ScreenshotRegistrar d25({"TWydruk_InneFirmyWynagrodzenia",
+                                   stronaInnychFirm,
+                                   {794, 1123}});
 const ui::ScreenshotRegistrar d26({"TSrednieZatrudnienie_Informacja",
-                                   rejestr<TSrednieZatrudnienie_Informacja>(), {760, 520}});
-const ui::ScreenshotRegistrar d27({"TSrednieZatrudnienie_WydrukInformacja", stronaZatrudnienia,
+                                   rejestr<TSrednieZatrudnienie_Informacja>(),
+                                   {760, 520}});
+const ui::ScreenshotRegistrar d27({"TSrednieZatrudnienie_WydrukInformacja",
+                                   stronaZatrudnienia,
                                    {794, 1123}});
-const ui::ScreenshotRegistrar d28({"TPracownik_WydrukListyObecnosci", stronaListyObecnosci,
+const ui::ScreenshotRegistrar d28({"TPracownik_WydrukListyObecnosci",
+                                   stronaListyObecnosci,
                                    {794, 1123}});
-const ui::ScreenshotRegistrar d29({"TSzkoleniaKody_Tabela", rejestr<TSzkoleniaKody_Tabela>(),
+const ui::ScreenshotRegistrar d29({"TSzkoleniaKody_Tabela",
+                                   rejestr<TSzkoleniaKody_Tabela>(),
                                    {560, 480}});
 const ui::ScreenshotRegistrar d30({"TSzkoleniaKody_Edycja",
                                    [] {
@@ -360,17 +387,23 @@ const ui::ScreenshotRegistrar d30({"TSzkoleniaKody_Edycja",
                                      return std::shared_ptr<QWidget>(p, f.get());
                                    },
                                    {460, 243}});
-const ui::ScreenshotRegistrar d31({"TSzkoleniaKody_Szukaj", rejestr<TSzkoleniaKody_Szukaj>(),
+const ui::ScreenshotRegistrar d31({"TSzkoleniaKody_Szukaj",
+                                   rejestr<TSzkoleniaKody_Szukaj>(),
                                    {460, 420}});
 const ui::ScreenshotRegistrar d32({"TSzkoleniaKartoteka_Tabela",
-                                   rejestr<TSzkoleniaKartoteka_Tabela>(), {1280, 1024}});
-const ui::ScreenshotRegistrar d33({"TSzkoleniaKartoteka_Edycja",
-                                   rejestr<TSzkoleniaKartoteka_Edycja>(
-                                       [](TSzkoleniaKartoteka_Edycja&) { BazyLista->bSzkolenia.edit(); }),
-                                   {900, 560}});
-const ui::ScreenshotRegistrar d34({"TSzkoleniaPrzegladanie_Tabela", [] { return przegladSzkolen(false); },
+                                   rejestr<TSzkoleniaKartoteka_Tabela>(),
                                    {1280, 1024}});
-const ui::ScreenshotRegistrar d35({"TSzkoleniaPrzegladanie_Wydruk", [] { return przegladSzkolen(true); },
+const ui::ScreenshotRegistrar d33(
+    {"TSzkoleniaKartoteka_Edycja",
+     rejestr<TSzkoleniaKartoteka_Edycja>([](TSzkoleniaKartoteka_Edycja&) {
+       BazyLista->bSzkolenia.edit();
+     }),
+     {900, 560}});
+const ui::ScreenshotRegistrar d34({"TSzkoleniaPrzegladanie_Tabela",
+                                   [] { return przegladSzkolen(false); },
+                                   {1280, 1024}});
+const ui::ScreenshotRegistrar d35({"TSzkoleniaPrzegladanie_Wydruk",
+                                   [] { return przegladSzkolen(true); },
                                    {794, 1123}});
 
 }  // namespace

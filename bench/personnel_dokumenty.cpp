@@ -99,7 +99,9 @@ BENCHMARK(BM_PrzejscieSzkolen)->Unit(benchmark::kMillisecond);
 
 void BM_PrzegladSzkolen(benchmark::State& state) {
   Pliki& p = pliki();
-  WyborSzkolen w{11, core::Date::fromYmd(2012, 1, 1), core::Date::fromYmd(2012, 12, 31)};
+  WyborSzkolen w;
+  w.od = core::Date::fromYmd(2012, 1, 1);
+  w.do_ = core::Date::fromYmd(2012, 12, 31);
   for (auto _ : state) {
     utworzTabeleSkolenia(p.skolenie, p.folder);
     benchmark::DoNotOptimize(wypelnijTabeleSkolenia(p.skolenie, p.szkolenia, w));

@@ -27,7 +27,10 @@ TEST(SzkoleniaKlucze, KluczOsobyITytul) {
   EXPECT_EQ(kluczOsobySzkolenia("Konstantynopolitańczykiewicz", 123).size(), 20u);
   EXPECT_EQ(kluczOsobySzkolenia("Konstantynopolitańczykiewicz", 123).substr(15), "00123");
   EXPECT_EQ(kluczOsobyIDaty("X", Date::fromYmd(2012, 3, 5)), "X20120305");
-  WyborSzkolen w{14, Date::fromYmd(2012, 1, 1), Date::fromYmd(2012, 12, 31)};
+  WyborSzkolen w;
+  w.tag = 14;
+  w.od = Date::fromYmd(2012, 1, 1);
+  w.do_ = Date::fromYmd(2012, 12, 31);
   EXPECT_EQ(tytulPrzegladuSzkolen(w),
             " Plan badań lekarskich.  Okres od dnia 01-01-2012 do dnia 31-12-2012. ");
 }

@@ -1,6 +1,7 @@
 // The HR documents' routines: picture names, filters, defaults of a new document, the work
 // certificate's computed lines, the earnings of the certificate of employment, the PESEL check.
 #include "personnel/dokumenty_kadr.h"
+#include "personnel/lS_dDoku.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,39 @@ TEST_F(Kadry, ZarobkiTrzechMiesiecyPrzezNowyRok) {
   zbierzZarobki(f, 5, luty[2], bledy);
   EXPECT_EQ(luty[2].mm + luty[2].rrrr, "012013");
   EXPECT_EQ(luty[2].przychod, c("105"));
+}
+
+}  // namespace
+}  // namespace kadry_test
+
+namespace kadry_test {
+namespace {
+
+int szare(const rep::Document& d) {
+  int n = 0;
+  for (const rep::PageItem& i : d.pages.at(0).items)
+    if (i.kind == rep::PageItem::Kind::Rectangle && i.fill == rep::FillStyle::Solid &&
+        i.fillColor != rep::kWhite)
+      ++n;
+  return n;
+}
+
+TEST_F(Kadry, DeklaracjePitSzareAWOszczednymBiale) {
+  db::Table& t = BazyLista->bSwiadectwo;
+  t.open();
+  for (const char* symbol : {"PIT-2", "PIT-12"}) {
+    t.append();
+    t.fieldByName("SymbolDruk").setAsString(symbol);
+    t.fieldByName("BiorcaNIP").setAsString("8731002030");
+    t.fieldByName("DataDruku").setAsDate(core::Date::fromYmd(2012, 3, 15));
+    t.post();
+    const rep::Document zwykly = wydrukDokumentu(t, false)->QuickRep1.prepare();
+    const rep::Document oszczedny = wydrukDokumentu(t, true)->QuickRep1.prepare();
+    EXPECT_GE(szare(zwykly), 3) << symbol;
+    EXPECT_EQ(szare(oszczedny), 0) << symbol;
+    EXPECT_EQ(zwykly.pages.size(), 1u);
+  }
+  t.close();
 }
 
 }  // namespace

@@ -135,11 +135,11 @@ std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> po = {})
   };
 }
 
-// An editor over a new document of its kind, on page `strona`.
+// An editor over the sample document of its kind `kod`, on page `strona`.
 template <class F>
-std::function<std::shared_ptr<QWidget>()> edytor(int strona = 0) {
-  return zrzut<F>([strona](F& f) {
-    f.trybEdycji = TrybEdycji::Nowy;
+std::function<std::shared_ptr<QWidget>()> edytor(const char* kod, int strona = 0) {
+  return zrzut<F>([strona, kod](F& f) {
+    BazyLista->bSwiadectwo.locate("SYMBOLDRUK", {db::Value(std::string(kod))});
     f.show();
     if (f.pages()) f.pages()->setCurrentIndex(strona);
   });
@@ -176,40 +176,40 @@ const ui::ScreenshotRegistrar d1({"TSwiadectwoUmowyAneksy",
                                   zrzut<TSwiadectwoUmowyAneksy>(),
                                   {1280, 1024}});
 const ui::ScreenshotRegistrar d2({"TOknoEdycjiUmowyOPrace-1",
-                                  edytor<TOknoEdycjiUmowyOPrace>(0),
+                                  edytor<TOknoEdycjiUmowyOPrace>("UMOWA", 0),
                                   {1000, 720}});
 const ui::ScreenshotRegistrar d3({"TOknoEdycjiUmowyOPrace-2",
-                                  edytor<TOknoEdycjiUmowyOPrace>(1),
+                                  edytor<TOknoEdycjiUmowyOPrace>("UMOWA", 1),
                                   {1000, 720}});
 const ui::ScreenshotRegistrar d4({"TOknoEdycjiAnksuDoUmowyOPrace",
-                                  edytor<TOknoEdycjiAnksuDoUmowyOPrace>(),
+                                  edytor<TOknoEdycjiAnksuDoUmowyOPrace>("ANEKS"),
                                   {1000, 720}});
 const ui::ScreenshotRegistrar d5({"TOknoEdycjiSwiadectwaPracy-1",
-                                  edytor<TOknoEdycjiSwiadectwaPracy>(0),
+                                  edytor<TOknoEdycjiSwiadectwaPracy>("SPRACY", 0),
                                   {1000, 720}});
 const ui::ScreenshotRegistrar d6({"TOknoEdycjiSwiadectwaPracy-2",
-                                  edytor<TOknoEdycjiSwiadectwaPracy>(1),
+                                  edytor<TOknoEdycjiSwiadectwaPracy>("SPRACY", 1),
                                   {1000, 720}});
 const ui::ScreenshotRegistrar d7({"TOknoEdycjiSwiadectwaPracy-3",
-                                  edytor<TOknoEdycjiSwiadectwaPracy>(2),
+                                  edytor<TOknoEdycjiSwiadectwaPracy>("SPRACY", 2),
                                   {1000, 720}});
 const ui::ScreenshotRegistrar d8({"TOknoEdycjiSwiadectwaPracy-4",
-                                  edytor<TOknoEdycjiSwiadectwaPracy>(3),
+                                  edytor<TOknoEdycjiSwiadectwaPracy>("SPRACY", 3),
                                   {1000, 720}});
 const ui::ScreenshotRegistrar d9({"TOknoEdycjiZaswiadczenie",
-                                  edytor<TOknoEdycjiZaswiadczenie>(),
+                                  edytor<TOknoEdycjiZaswiadczenie>("ZAŚWIA"),
                                   {1000, 720}});
 const ui::ScreenshotRegistrar d10({"TOknoEdycjiInformacja-1",
-                                   edytor<TOknoEdycjiInformacja>(0),
+                                   edytor<TOknoEdycjiInformacja>("INFORM", 0),
                                    {1000, 720}});
 const ui::ScreenshotRegistrar d11({"TOknoEdycjiInformacja-2",
-                                   edytor<TOknoEdycjiInformacja>(1),
+                                   edytor<TOknoEdycjiInformacja>("INFORM", 1),
                                    {1000, 720}});
 const ui::ScreenshotRegistrar d12({"TOknoEdycjiOswiadczeniePit2",
-                                   edytor<TOknoEdycjiOswiadczeniePit2>(),
+                                   edytor<TOknoEdycjiOswiadczeniePit2>("PIT-2"),
                                    {1000, 720}});
 const ui::ScreenshotRegistrar d13({"TOknoEdycjiOswiadczeniePit12",
-                                   edytor<TOknoEdycjiOswiadczeniePit12>(),
+                                   edytor<TOknoEdycjiOswiadczeniePit12>("PIT-12"),
                                    {1000, 720}});
 const ui::ScreenshotRegistrar d14({"TWydrukUmowyOPrace", strona("UMOWA"), {794, 1123}});
 const ui::ScreenshotRegistrar d15({"TWydrukAneksuDoUmowyOPrace", strona("ANEKS"), {794, 1123}});

@@ -11,19 +11,14 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/dbase/table.h"
 #include "vat_declarations/pobranie_vat7.h"
+#include "wspolne.h"
 
 namespace {
 
 constexpr int kWMiesiacu = 20000;
 
-std::string newFolder() {
-  std::string path = (std::filesystem::temp_directory_path() / "vat7-bench-XXXXXX").string();
-  if (!mkdtemp(path.data())) std::abort();
-  return path + "/";
-}
-
 struct Company {
-  std::string folder = newFolder();
+  std::string folder = folderBench("vat7-bench");
   Company() {
     const char* rodzaje = "SZNUDTBA";
     for (int m = 0; m <= 3; ++m) {

@@ -7,6 +7,7 @@
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "vat_declarations/analiza_platnosci.h"
 #include "vat_declarations/korekta_pd_wydruk.h"
 
 namespace {
@@ -93,15 +94,7 @@ void TKorektaPodatkuDochodowego_Tabela::KlawStatusClick() {
   if (t.fieldByName("DOKZAPLATA").asString() != kDokument ||
       t.fieldByName("STATUS_NR1").asString() == "B")
     return;
-  const std::string nr = t.fieldByName("NR_FAKTURY").asString();
-  if (!ui::askYes("Czy usunąć dokument numer \"" + nr +
-                  "\" wraz ze zmianą statusu w bazie miesięcznej ?"))
-    return;
-  try {
-    if (wylaczZAnalizy(t, t.folder())) t.refresh();
-  } catch (const std::exception&) {
-    ui::info("Błąd szukania dokumentu  " + nr + "  w bazie miesięcznej");
-  }
+  wylaczZAnalizyPoPytaniu(t);
 }
 
 void TKorektaPodatkuDochodowego_Tabela::KlawWpiszDekretClick() {

@@ -19,14 +19,9 @@
 #include "ledger/zapis_dokumentu.h"
 #include "maintenance/yT_kTran.h"
 #include "platform/dbase/table.h"
+#include "wspolne.h"
 
 namespace {
-
-std::string newFolder(const std::filesystem::path& in = std::filesystem::temp_directory_path()) {
-  std::string path = (in / "posting-bench-XXXXXX").string();
-  if (!mkdtemp(path.data())) std::abort();
-  return path + "/";
-}
 
 // One company in March 2012: the tables a document posting writes.
 struct Company {
@@ -34,16 +29,10 @@ struct Company {
   db::Table m{"bMiesiac"}, rok{"bRok"}, konfig{"bKonfig"}, roz{"bRozrachunki"}, kas{"bKasa"},
       kontrahent{"bKontrahent"};
   explicit Company(const std::filesystem::path& in = std::filesystem::temp_directory_path())
-      : folder(newFolder(in)) {
+      : folder(folderBench("posting-bench", in)) {
     for (db::Table* t : {&m, &rok, &konfig, &roz, &kas, &kontrahent}) t->setFolder(folder);
     utworzBazeMiesiaca(m, "MAR2012.dBF");
-    utworzBazeMiesiaca(rok, "ROK2012.dBF");
-    rok.open();
-    for (int i = 1; i <= 13; ++i) {
-      rok.append();
-      rok.fieldByName("SYSTEM_NR").setAsInteger(i);
-      rok.post();
-    }
+    utworzRokBench(rok, "ROK2012.dBF");
     rok.setRecNo(3);
     utworzRozrachunki(roz, "Roz2012.dbf");
     utworzDokumentyPlatnosci(kas, "KAS2012.dBF");
@@ -161,7 +150,7 @@ BENCHMARK(BM_SaveDocument)
 
 void BM_MonthFetch(benchmark::State& state) {
   const int documents = static_cast<int>(state.range(0));
-  const std::string drive = newFolder();
+  const std::string drive = folderBench("posting-bench");
   {
     db::Table z("bBazaPomoc");
     z.setFolder(drive);

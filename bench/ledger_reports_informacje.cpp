@@ -18,15 +18,9 @@
 #include "ledger_reports/informacja_miesieczna.h"
 #include "ledger_reports/informacja_roczna.h"
 #include "platform/dbase/table.h"
+#include "wspolne.h"
 
 namespace {
-
-std::string newFolder(const char* name) {
-  std::string path =
-      (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-  if (!mkdtemp(path.data())) std::abort();
-  return path + "/";
-}
 
 // A month table of `rows` documents of every kind, in `folder`.
 void fill(db::Table& t, const std::string& folder, const std::string& file, int rows) {
@@ -52,7 +46,7 @@ void fill(db::Table& t, const std::string& folder, const std::string& file, int 
 }
 
 struct Companies {
-  std::string month = newFolder("info-month"), year = newFolder("info-year");
+  std::string month = folderBench("info-month"), year = folderBench("info-year");
   Companies() {
     db::Table t("bMiesiac");
     fill(t, month, "LUT2012.dBF", 1000);

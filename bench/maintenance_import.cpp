@@ -16,31 +16,20 @@
 #include "maintenance/yT_kTran.h"
 #include "platform/core/files.h"
 #include "platform/dbase/table.h"
+#include "wspolne.h"
 
 namespace {
 
 constexpr int kDokumentow = 5000;
 
-std::string newFolder(const char* name) {
-  std::string path = (std::filesystem::temp_directory_path() / name).string() + "-XXXXXX";
-  if (!mkdtemp(path.data())) std::abort();
-  return path + "/";
-}
-
 // A company in March 2024 whose month holds `rows` invoices FV/1 .. FV/rows.
 struct Company {
-  std::string folder = newFolder("import-bench");
+  std::string folder = folderBench("import-bench");
   explicit Company(int rows) {
     db::Table m("bMiesiac"), rok("bRok"), konfig("bKonfig"), kontrahent("bKontrahent");
     for (db::Table* t : {&m, &rok, &konfig, &kontrahent}) t->setFolder(folder);
     utworzBazeMiesiaca(m, "MAR2024.dBF");
-    utworzBazeMiesiaca(rok, "ROK2024.dBF");
-    rok.open();
-    for (int i = 1; i <= 13; ++i) {
-      rok.append();
-      rok.fieldByName("SYSTEM_NR").setAsInteger(i);
-      rok.post();
-    }
+    utworzRokBench(rok, "ROK2024.dBF");
     rok.close();
     kontrahent.setTableName("KONTRAH.dBF");
     utworzKontrahentow(kontrahent);
@@ -95,7 +84,7 @@ void monthFile(const std::string& drive) {
 double gEdi = 0, gFetch = 0;
 
 void BM_ImportEdi(benchmark::State& state) {
-  const std::string sources = newFolder("import-bench-src");
+  const std::string sources = folderBench("import-bench-src");
   const std::string path = ediFile(sources);
   double total = 0;
   for (auto _ : state) {
@@ -119,7 +108,7 @@ void BM_ImportEdi(benchmark::State& state) {
 BENCHMARK(BM_ImportEdi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MonthFetchBaseline(benchmark::State& state) {
-  const std::string drive = newFolder("import-bench-drive");
+  const std::string drive = folderBench("import-bench-drive");
   monthFile(drive);
   double total = 0;
   for (auto _ : state) {

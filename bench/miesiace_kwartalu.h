@@ -12,15 +12,14 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/dbase/table.h"
+#include "wspolne.h"
 
 struct MiesiaceKwartalu {
   std::string folder;
   // `wiersz` fills row i of a table in insert state.
   MiesiaceKwartalu(const char* nazwa, int wMiesiacu,
                    const std::function<void(db::Table&, int)>& wiersz) {
-    std::string path = (std::filesystem::temp_directory_path() / nazwa).string() + "-XXXXXX";
-    if (!mkdtemp(path.data())) std::abort();
-    folder = path + "/";
+    folder = folderBench(nazwa);
     for (int m = 0; m <= 3; ++m) {
       db::Table t("bMiesiac");
       t.setFolder(folder);

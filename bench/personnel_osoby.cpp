@@ -13,23 +13,18 @@
 #include "personnel/pracownicy.h"
 #include "personnel/pracownicy_arkusz.h"
 #include "platform/dbase/table.h"
+#include "wspolne.h"
 
 namespace {
 
 constexpr int kOsoby = 5000;
-
-std::string nowyFolder() {
-  std::string path = (std::filesystem::temp_directory_path() / "osoby-bench-XXXXXX").string();
-  if (!mkdtemp(path.data())) std::abort();
-  return path + "/";
-}
 
 const char* const kNazwiska[] = {"Kowalski", "Nowak",       "Wiśniewski", "Wójcik",    "Kowalczyk",
                                  "Kamiński", "Lewandowski", "Zieliński",  "Szymański", "Woźniak"};
 
 // LPBIORCA with 5 000 persons, open on its surname index.
 struct Plik {
-  std::string folder = nowyFolder();
+  std::string folder = folderBench("osoby-bench");
   db::Table t{"bBiorca"};
   Plik() {
     t.setFolder(folder);

@@ -16,6 +16,7 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/dbase/table.h"
 #include "vat_declarations/korekty.h"
+#include "wspolne.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ constexpr int kDokumentowMiesiaca = 2500;  // 24 months: 60 000 documents
 struct Firma {
   std::string folder;
   Firma() {
-    std::string path = (std::filesystem::temp_directory_path() / "korekty-bench-XXXXXX").string();
-    if (!mkdtemp(path.data())) std::abort();
-    folder = path + "/";
+    folder = folderBench("korekty-bench");
     int nr = 1;
     for (int rok : {2011, 2012})
       for (int m = 1; m <= 12; ++m) {

@@ -63,6 +63,18 @@ const char* const kKwota = "### ### ##0.00";
 
 }  // namespace
 
+void wylaczZAnalizyPoPytaniu(db::Table& lista) {
+  const std::string nr = lista.fieldByName("NR_FAKTURY").asString();
+  if (!ui::askYes("Czy usunąć dokument numer \"" + nr +
+                  "\" wraz ze zmianą statusu w bazie miesięcznej ?"))
+    return;
+  try {
+    if (wylaczZAnalizy(lista, lista.folder())) lista.refresh();
+  } catch (const std::exception&) {
+    ui::info("Błąd szukania dokumentu  " + nr + "  w bazie miesięcznej");
+  }
+}
+
 TKorektaPodatkuAnalizaPlatnosci_Tabela::TKorektaPodatkuAnalizaPlatnosci_Tabela(QWidget* rodzic)
     : ui::GridForm(opisAnalizy(), rodzic) {
   TabelaDokument = grid();
@@ -150,15 +162,7 @@ void TKorektaPodatkuAnalizaPlatnosci_Tabela::KlawStatusClick() {
         "niedozwolona ...");
     return;
   }
-  const std::string nr = lista.fieldByName("NR_FAKTURY").asString();
-  if (!ui::askYes("Czy usunąć dokument numer \"" + nr +
-                  "\" wraz ze zmianą statusu w bazie miesięcznej ?"))
-    return;
-  try {
-    if (wylaczZAnalizy(lista, lista.folder())) lista.refresh();
-  } catch (const std::exception&) {
-    ui::info("Błąd szukania dokumentu  " + nr + "  w bazie miesięcznej");
-  }
+  wylaczZAnalizyPoPytaniu(lista);
 }
 
 void TKorektaPodatkuAnalizaPlatnosci_Tabela::KlawNieDrukClick() {

@@ -6,10 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/dbase/table.h"
 #include "platform/forms/grid_form_kit.h"
 #include "platform/reports/columns.h"
 
 class QPushButton;
+
+// Asks whether to take the document of the current row of `lista` out of payment analysis and,
+// when so, does it (the row goes, the month table marks the document) and shows the list again;
+// a month table that cannot be searched is reported. Serves this list and the income-tax
+// register.
+void wylaczZAnalizyPoPytaniu(db::Table& lista);
 
 class TKorektaPodatkuAnalizaPlatnosci_Tabela : public ui::GridForm {
   Q_OBJECT

@@ -7,33 +7,21 @@
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "vat_declarations/analiza_platnosci.h"
 #include "vat_declarations/korekta_pd_wydruk.h"
 
 namespace {
 
 std::vector<ui::GridColumn> kolumnyPD() {
-  return {{"DOKZAPLATA", "Rodzaj", 80},
-          {"SYSTEM_KPR", "nr księgi", 60},
-          {"REJESTR_SZ", "Rej.", 30},
-          {"KSIEGOWANO", "Data księg.", 80},
-          {"NR_FAKTURY", "Nr dokumentu", 120},
-          {"NR_WLASNY", "Nr dokumentu zapłaty", 120},
-          {"PLATNOSC_K", "Kwota brutto", 90},
-          {"KONTRAHENT", "Kontrahent", 200},
-          {"WYSTAWIONO", "Wystawiono", 80},
-          {"PLATNOSC", "Ter. płatności", 80},
-          {"DATAKOR_PD", "Korekta PD", 80},
-          {"DEKLARA_MC", "Mc", 30},
-          {"DEKLARA_KW", "Kw", 30},
-          {"DEKLARA_RK", "Rok", 40},
-          {"ZDARZENIE", "Zdarzenie", 160},
-          {"ZAKUP1", "Zakup towarów", 90},
-          {"ZAKUP2", "Koszty uboczne", 90},
-          {"WYDATKI2", "Wynagrodzenia", 90},
-          {"WYDATKI3", "Pozostałe wydatki", 90},
-          {"ADRES", "Adres", 160},
-          {"NRNIP", "NIP", 100},
-          {"STATUS_NR1", "blokada", 50}};
+  std::vector<ui::GridColumn> c = kolumnyDokumentuKorekty("DATAKOR_PD", "Korekta PD");
+  c.insert(c.end(), {{"ZAKUP1", "Zakup towarów", 90},
+                     {"ZAKUP2", "Koszty uboczne", 90},
+                     {"WYDATKI2", "Wynagrodzenia", 90},
+                     {"WYDATKI3", "Pozostałe wydatki", 90},
+                     {"ADRES", "Adres", 160},
+                     {"NRNIP", "NIP", 100},
+                     {"STATUS_NR1", "blokada", 50}});
+  return c;
 }
 
 OpisTabeliKorekty opisPD() {
@@ -46,16 +34,11 @@ OpisTabeliKorekty opisPD() {
                       true,
                       "Błąd w przygotowaniu \"Korekta PD\"!",
                       [] { return std::make_unique<TKorektaPodatkuDochodowego_Popraw>(); },
-                      {{"Kontrahent ", "KONTRAHENT"},
-                       {"Adres ", "ADRES"},
-                       {"Nr dokumentu ", "NR_FAKTURY"},
-                       {"Data wystawienia ", "WYSTAWIONO"},
-                       {"Termin / data zapłaty ", "PLATNOSC"},
-                       {"Data korekty PD ", "DATAKOR_PD"},
-                       {"Kwota brutto ", "PLATNOSC_K"},
-                       {"Kwota netto ", "KWOTANETTO"},
-                       {"Deklaracja - miesiąc ", "DEKLARA_MC"},
-                       {"Deklaracja - rok ", "DEKLARA_RK"}}};
+                      panelDokumentuKorekty("DATAKOR_PD", "Data korekty PD ")};
+  o.panel.insert(o.panel.end(), {{"Kwota brutto ", "PLATNOSC_K"},
+                                 {"Kwota netto ", "KWOTANETTO"},
+                                 {"Deklaracja - miesiąc ", "DEKLARA_MC"},
+                                 {"Deklaracja - rok ", "DEKLARA_RK"}});
   return o;
 }
 
@@ -111,15 +94,7 @@ void TKorektaPodatkuDochodowego_Tabela::KlawStatusClick() {
   if (t.fieldByName("DOKZAPLATA").asString() != kDokument ||
       t.fieldByName("STATUS_NR1").asString() == "B")
     return;
-  const std::string nr = t.fieldByName("NR_FAKTURY").asString();
-  if (!ui::askYes("Czy usunąć dokument numer \"" + nr +
-                  "\" wraz ze zmianą statusu w bazie miesięcznej ?"))
-    return;
-  try {
-    if (wylaczZAnalizy(t, t.folder())) t.refresh();
-  } catch (const std::exception&) {
-    ui::info("Błąd szukania dokumentu  " + nr + "  w bazie miesięcznej");
-  }
+  wylaczZAnalizyPoPytaniu(t);
 }
 
 void TKorektaPodatkuDochodowego_Tabela::KlawWpiszDekretClick() {

@@ -9,24 +9,16 @@
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 #include "vat_declarations/konfiguracja_korekt.h"
+#include "vat_declarations/korekta_wydruk.h"
 #include "vat_declarations/korekty.h"
 #include "vat_declarations/tabela_korekty.h"
 
 namespace {
 
-bool zaplata(rep::Rows& w) {
-  return w.text("DOKZAPLATA") != kDokument;
-}
-
-// A document's amount negative, a payment's positive.
-core::Currency zeZnakiem(rep::Rows& w, core::Currency c) {
-  return zaplata(w) ? c : -c;
-}
-
 rep::Column kwota(const std::string& naglowek, std::function<core::Currency(rep::Rows&)> wartosc) {
   rep::Column c;
   c.caption = naglowek;
-  c.amount = [wartosc](rep::Rows& w) { return zeZnakiem(w, wartosc(w)); };
+  c.amount = [wartosc](rep::Rows& w) { return kwotaKorektyZeZnakiem(w, wartosc(w)); };
   c.width = 84;
   c.alignment = rep::Alignment::Right;
   c.mask = "### ### ##0.00";
@@ -71,12 +63,16 @@ TKorektaPodatkuDochodowego_Wydruk::TKorektaPodatkuDochodowego_Wydruk(
   rep::Column data;
   data.caption = "Data";
   data.width = 62;
-  data.text = [](rep::Rows& w) { return w.displayText(zaplata(w) ? "PLATNOSC" : "KSIEGOWANO"); };
+  data.text = [](rep::Rows& w) {
+    return w.displayText(wierszZaplatyKorekty(w) ? "PLATNOSC" : "KSIEGOWANO");
+  };
   data.under = rep::CellLine{"wystawienia", "DOKZAPLATA"};
   rep::Column zaplaty;
   zaplaty.caption = "Nr dok.zapłaty ";
   zaplaty.width = 84;
-  zaplaty.text = [](rep::Rows& w) { return zaplata(w) ? w.text("NR_WLASNY") : std::string(); };
+  zaplaty.text = [](rep::Rows& w) {
+    return wierszZaplatyKorekty(w) ? w.text("NR_WLASNY") : std::string();
+  };
   rep::Column kontrahent = kolumna("Kontrahent  ( firma, adres )", "KONTRAHENT", 206);
   kontrahent.under = rep::CellLine{"", "ADRES"};
   rep::Column korekta = kolumna("Data", "DATAKOR_PD", 58);
@@ -102,11 +98,7 @@ TKorektaPodatkuDochodowego_Wydruk::TKorektaPodatkuDochodowego_Wydruk(
                                korekta, brutto, netto},
       styl);
   const bool nieZaplacone = tryb == "KlawNieDruk" || tryb == "KlawNieDrukTowary";
-  rep::Band& suma = kolumny_->addTotals(nieZaplacone ? "Kwota do zapłaty : " : "Suma :  ");
-  const double wysokosc = suma.height;
-  suma.height = wysokosc + 40;
-  suma.addLabel("Podpis", kolumny_->totalWidth() - 220, wysokosc + 24,
-                "( podpis osoby sporządzającej dokument )", rep::Font::points("Arial", 7));
+  dodajSumyKorektyZPodpisem(*kolumny_, nieZaplacone);
 }
 
 void drukujKorektePD(TabelaKorekty& tabela, const std::string& tryb) {
@@ -122,10 +114,7 @@ void drukujKorektePD(TabelaKorekty& tabela, const std::string& tryb) {
   try {
     if (tryb != "KlawDruk") tabela.ustawOkres(0);
     if (tryb == "KlawNieDruk" || tryb == "KlawNieDrukTowary") {
-      const int niezapisane = oznaczNiezaplacone(rejestr, tryb == "KlawNieDrukTowary");
-      if (niezapisane > 0)
-        ui::info("Nie zapisano oznaczenia  " + std::to_string(niezapisane) +
-                 "  wierszy w tabeli korekty.  Wydruk może być niepełny ...");
+      oznaczNiezaplaconeDoWydruku(rejestr, tryb == "KlawNieDrukTowary");
       rejestr.setFilter("(STATUS_NR2=" + db::quote("A") + ")");
       rejestr.setFiltered(true);
     }

@@ -23,21 +23,7 @@ const std::vector<std::string> kOkresyVat{"1", "2",  "3",  "4",  "5", "6",  "7",
                                           "9", "10", "11", "12", "I", "II", "III", "IV"};
 
 std::vector<ui::GridColumn> kolumnyVAT(const KolumnyVat& k) {
-  std::vector<ui::GridColumn> c{{"DOKZAPLATA", "Rodzaj", 80},
-                                {"SYSTEM_KPR", "nr księgi", 60},
-                                {"REJESTR_SZ", "Rej.", 30},
-                                {"KSIEGOWANO", "Data księg.", 80},
-                                {"NR_FAKTURY", "Nr dokumentu", 120},
-                                {"NR_WLASNY", "Nr dokumentu zapłaty", 120},
-                                {"PLATNOSC_K", "Kwota brutto", 90},
-                                {"KONTRAHENT", "Kontrahent", 200},
-                                {"WYSTAWIONO", "Wystawiono", 80},
-                                {"PLATNOSC", "Ter. płatności", 80},
-                                {"DATAKORVAT", "Korekta VAT", 80},
-                                {"DEKLARA_MC", "Mc", 30},
-                                {"DEKLARA_KW", "Kw", 30},
-                                {"DEKLARA_RK", "Rok", 40},
-                                {"ZDARZENIE", "Zdarzenie", 160}};
+  std::vector<ui::GridColumn> c = kolumnyDokumentuKorekty("DATAKORVAT", "Korekta VAT");
   for (int i = 0; i < 4; ++i) {
     c.push_back({kNetto[i], "Kwota " + k.symbole[i], 90});
     c.push_back({kVat[i], "Vat " + k.symbole[i], 80});
@@ -65,22 +51,17 @@ OpisTabeliKorekty opisVAT() {
                       false,
                       "Błąd w przygotowaniu \"Korekta VAT\"!",
                       [] { return std::make_unique<TKorektaPodatkuVAT_Popraw>(); },
-                      {{"Kontrahent ", "KONTRAHENT"},
-                       {"Adres ", "ADRES"},
-                       {"Nr dokumentu ", "NR_FAKTURY"},
-                       {"Data wystawienia ", "WYSTAWIONO"},
-                       {"Termin / data zapłaty ", "PLATNOSC"},
-                       {"Data korekty VAT ", "DATAKORVAT"},
-                       {"Kwota " + k.symbole[0] + " ", "KWOTA_N22"},
-                       {"Vat " + k.symbole[0] + " ", "KWOTA_V22"},
-                       {"Kwota " + k.symbole[1] + " ", "KWOTA_N7"},
-                       {"Vat " + k.symbole[1] + " ", "KWOTA_V7"},
-                       {"Suma netto ", "KWOTA_NETT"},
-                       {"Suma VAT ", "KWOTA_VATT"},
-                       {"Kwota brutto ", "KWOTA_BRUT"},
-                       {"Deklaracja - miesiąc ", "DEKLARA_MC"},
-                       {"Deklaracja - kwartał ", "DEKLARA_KW"},
-                       {"Deklaracja - rok ", "DEKLARA_RK"}}};
+                      panelDokumentuKorekty("DATAKORVAT", "Data korekty VAT ")};
+  o.panel.insert(o.panel.end(), {{"Kwota " + k.symbole[0] + " ", "KWOTA_N22"},
+                                 {"Vat " + k.symbole[0] + " ", "KWOTA_V22"},
+                                 {"Kwota " + k.symbole[1] + " ", "KWOTA_N7"},
+                                 {"Vat " + k.symbole[1] + " ", "KWOTA_V7"},
+                                 {"Suma netto ", "KWOTA_NETT"},
+                                 {"Suma VAT ", "KWOTA_VATT"},
+                                 {"Kwota brutto ", "KWOTA_BRUT"},
+                                 {"Deklaracja - miesiąc ", "DEKLARA_MC"},
+                                 {"Deklaracja - kwartał ", "DEKLARA_KW"},
+                                 {"Deklaracja - rok ", "DEKLARA_RK"}});
   return o;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
+#include "vat_declarations/korekta_wydruk.h"
 #include "vat_declarations/korekty.h"
 #include "vat_declarations/tabela_korekty.h"
 
@@ -21,17 +22,10 @@ const char* const kZobowiazaniaOkresu =
     "((Rejestr_SZ='Z') or (Rejestr_SZ='P') or (Rejestr_SZ='N') or (Rejestr_SZ='U') or "
     "(Rejestr_SZ='T') or (Rejestr_SZ='B'))";
 
-bool zaplata(rep::Rows& w) {
-  return w.text("DOKZAPLATA") != kDokument;
-}
-
 rep::Column kwota(const std::string& naglowek, const std::string& pole, bool widoczna) {
   rep::Column c;
   c.caption = widoczna ? naglowek : "";
-  c.amount = [pole](rep::Rows& w) {
-    const core::Currency k = w.currency(pole);
-    return zaplata(w) ? k : -k;
-  };
+  c.amount = [pole](rep::Rows& w) { return kwotaKorektyZeZnakiem(w, w.currency(pole)); };
   c.visible = widoczna;
   c.width = 70;
   c.alignment = rep::Alignment::Right;
@@ -46,10 +40,7 @@ rep::Column kwotaPodwojna(const std::string& gora, const std::string& poleGora, 
   rep::Column c = kwota(gora, poleGora, gornaWidoczna);
   rep::CellLine d;
   d.caption = dolnaWidoczna ? dol : "";
-  d.amount = [poleDol](rep::Rows& w) {
-    const core::Currency k = w.currency(poleDol);
-    return zaplata(w) ? k : -k;
-  };
+  d.amount = [poleDol](rep::Rows& w) { return kwotaKorektyZeZnakiem(w, w.currency(poleDol)); };
   d.visible = dolnaWidoczna;
   c.under = d;
   c.sumsVisible = gornaWidoczna || dolnaWidoczna;
@@ -102,7 +93,9 @@ TKorektaPodatkuVAT_Wydruk::TKorektaPodatkuVAT_Wydruk(db::DataSet& rejestr, const
   rep::Column data;
   data.caption = "Data";
   data.width = 60;
-  data.text = [](rep::Rows& w) { return w.displayText(zaplata(w) ? "PLATNOSC" : "KSIEGOWANO"); };
+  data.text = [](rep::Rows& w) {
+    return w.displayText(wierszZaplatyKorekty(w) ? "PLATNOSC" : "KSIEGOWANO");
+  };
   data.under = rep::CellLine{"wystawienia"};
   rep::Column dowod;
   dowod.caption = "Nr dowodu ";
@@ -110,7 +103,9 @@ TKorektaPodatkuVAT_Wydruk::TKorektaPodatkuVAT_Wydruk(db::DataSet& rejestr, const
   dowod.width = 90;
   rep::CellLine nrZaplaty;
   nrZaplaty.caption = "Nr zapłaty ";
-  nrZaplaty.text = [](rep::Rows& w) { return zaplata(w) ? w.text("NR_WLASNY") : std::string(); };
+  nrZaplaty.text = [](rep::Rows& w) {
+    return wierszZaplatyKorekty(w) ? w.text("NR_WLASNY") : std::string();
+  };
   dowod.under = nrZaplaty;
   rep::Column kontrahent;
   kontrahent.caption = "Kontrahent";
@@ -143,11 +138,7 @@ TKorektaPodatkuVAT_Wydruk::TKorektaPodatkuVAT_Wydruk(db::DataSet& rejestr, const
   rep::ColumnStyle styl;
   styl.amount = rep::Font::points("Arial", k.rozmiarCzcionki);
   kolumny_ = std::make_unique<rep::ColumnPrintout>(r, std::move(kolumny), styl);
-  rep::Band& suma = kolumny_->addTotals(nieZaplacone ? "Kwota do zapłaty : " : "Suma :  ");
-  const double wysokosc = suma.height;
-  suma.height = wysokosc + 40;
-  suma.addLabel("Podpis", kolumny_->totalWidth() - 220, wysokosc + 24,
-                "( podpis osoby sporządzającej dokument )", rep::Font::points("Arial", 7));
+  dodajSumyKorektyZPodpisem(*kolumny_, nieZaplacone);
 }
 
 void drukujKorekteVAT(TabelaKorekty& tabela, const std::string& tryb) {
@@ -170,10 +161,7 @@ void drukujKorekteVAT(TabelaKorekty& tabela, const std::string& tryb) {
       filtr = filtrKorektyVAT(tryb, "", k.maPodatnik);
       rejestr.setFilter(filtr);
       rejestr.setFiltered(true);
-      const int niezapisane = oznaczNiezaplacone(rejestr, false);
-      if (niezapisane > 0)
-        ui::info("Nie zapisano oznaczenia  " + std::to_string(niezapisane) +
-                 "  wierszy w tabeli korekty.  Wydruk może być niepełny ...");
+      oznaczNiezaplaconeDoWydruku(rejestr, false);
       filtr += " and (STATUS_NR2='A')";
     } else {
       filtr = filtrKorektyVAT(tryb, rejestr.filter(), k.maPodatnik);

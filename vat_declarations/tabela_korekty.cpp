@@ -39,6 +39,32 @@ ui::GridFormDescription opisSiatki(const OpisTabeliKorekty& o) {
 
 }  // namespace
 
+std::vector<ui::GridColumn> kolumnyDokumentuKorekty(const char* poleKorekty,
+                                                    const char* tytulKorekty) {
+  return {{"DOKZAPLATA", "Rodzaj", 80},
+          {"SYSTEM_KPR", "nr księgi", 60},
+          {"REJESTR_SZ", "Rej.", 30},
+          {"KSIEGOWANO", "Data księg.", 80},
+          {"NR_FAKTURY", "Nr dokumentu", 120},
+          {"NR_WLASNY", "Nr dokumentu zapłaty", 120},
+          {"PLATNOSC_K", "Kwota brutto", 90},
+          {"KONTRAHENT", "Kontrahent", 200},
+          {"WYSTAWIONO", "Wystawiono", 80},
+          {"PLATNOSC", "Ter. płatności", 80},
+          {poleKorekty, tytulKorekty, 80},
+          {"DEKLARA_MC", "Mc", 30},
+          {"DEKLARA_KW", "Kw", 30},
+          {"DEKLARA_RK", "Rok", 40},
+          {"ZDARZENIE", "Zdarzenie", 160}};
+}
+
+std::vector<std::pair<std::string, std::string>> panelDokumentuKorekty(const char* poleKorekty,
+                                                                       const char* napisKorekty) {
+  return {{"Kontrahent ", "KONTRAHENT"},          {"Adres ", "ADRES"},
+          {"Nr dokumentu ", "NR_FAKTURY"},        {"Data wystawienia ", "WYSTAWIONO"},
+          {"Termin / data zapłaty ", "PLATNOSC"}, {napisKorekty, poleKorekty}};
+}
+
 void ograniczZakresDlaOperatora(TSzukaj_ZakresDaty& d, int operatorZalogowany) {
   if (operatorZalogowany == 16) return;
   for (QWidget* w : std::initializer_list<QWidget*>{

@@ -30,6 +30,15 @@ struct OpisTabeliKorekty {
   std::vector<std::pair<std::string, std::string>> panel;  // caption, field
 };
 
+// The columns both registers open with: the document, its payment, the register's own
+// correction date (`poleKorekty` under `tytulKorekty`), the declaration period and the event.
+std::vector<ui::GridColumn> kolumnyDokumentuKorekty(const char* poleKorekty,
+                                                    const char* tytulKorekty);
+// The side panel rows both registers open with, down to the correction date `poleKorekty`
+// under the caption `napisKorekty`.
+std::vector<std::pair<std::string, std::string>> panelDokumentuKorekty(const char* poleKorekty,
+                                                                       const char* napisKorekty);
+
 // The administrator (operator 16) alone may change the range of a fetch: for everyone else the
 // dialog's dates stay as proposed.
 void ograniczZakresDlaOperatora(TSzukaj_ZakresDaty& dialog, int operatorZalogowany);

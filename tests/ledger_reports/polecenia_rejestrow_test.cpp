@@ -4,69 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "data/GBazy.h"
-#include "data/moduly.h"
-#include "data/otwarcie.h"
-#include "data/pomocnicze.h"
-#include "data/stan.h"
-#include "data/tworzenie_ksiegowosc.h"
-#include "fixtures/temp_folder.h"
+#include "firma_raportow.h"
 #include "ledger_reports/ewidencja.h"
 #include "ledger_reports/polecenia_rejestrow.h"
-#include "platform/forms/gtest_driver.h"
-#include "platform/reports/printout.h"
 
 namespace {
 
-using P = std::vector<std::pair<const char*, std::string>>;
+using P = raporty::Wiersz;
 
 // A company of May 2012 whose printouts are recorded instead of previewed.
-struct Firma {
-  fixtures::TempFolder katalog{"polecenia-rejestrow"};
-  std::string poprzedni = katalogProgramu();
-  std::string folder;
-  rep::PrintDevices urzadzenia = urzadzeniaWydruku();
-  std::vector<rep::Document> wydruki;
-  ui::GTestDriver driver;
-
-  Firma() {
-    folder = katalog.subfolder("program") + "/";
-    ustawKatalogProgramu(folder);
-    zwolnijModulyDanych();
-    MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = "05";
-    {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(folder);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-    }
-    utworzModulyDanych();
-    MKsiega().czyFirmaOtwarta = true;
-    MKsiega().podgladWydruku = true;
-    urzadzeniaWydruku().preview = [this](rep::Report& r, int&, QWidget*) {
-      wydruki.push_back(r.prepare());
-    };
-    driver.onMessage("Czy wydrukować", ui::mrYes);
-  }
-  ~Firma() {
-    urzadzeniaWydruku() = urzadzenia;
-    zwolnijModulyDanych();
-    MKsiega() = StanProgramu{};
-    ustawKatalogProgramu(poprzedni);
-  }
-  void miesiac(int m, const std::vector<P>& wiersze) {
-    db::Table& t = BazyKsiega->bMiesiac;
-    utworzBazeMiesiaca(t, nazwaMiesiaca(1, m, "2012"));
-    t.open();
-    for (const P& w : wiersze) {
-      t.append();
-      for (const auto& [p, v] : w) t.fieldByName(p).setAsString(v);
-      t.post();
-    }
-    t.close();
-    t.setTableName(nazwaMiesiaca(1, 5, "2012"));
-  }
+struct Firma : raporty::Firma {
+  Firma() : raporty::Firma("2012", 5) { driver.onMessage("Czy wydrukować", ui::mrYes); }
   void podatnik(const std::string& czyLiniowy) {
     db::Table& t = BazyKsiega->bPodatnik;
     t.open();

@@ -10,11 +10,10 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <filesystem>
-#include <map>
-#include <sstream>
 
 #include "app/xK_sKale.h"
 #include "firma_kadr.h"
+#include "fixtures/arkusz_xlrd.h"
 #include "personnel/lD_DniRo.h"
 #include "personnel/lG_Gminy.h"
 #include "personnel/lK_Komor.h"
@@ -30,33 +29,6 @@ namespace kadry_test {
 namespace {
 
 using Slowniki = Kadry;
-
-// Every filled cell of the sheet as python3-xlrd reads it, by "row,column" counted from 1.
-std::map<std::string, std::string> komorkiArkusza(const std::string& plik) {
-  const char* skrypt = R"(
-import sys, xlrd
-sh = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
-out = []
-for r in range(sh.nrows):
-    for c in range(sh.ncols):
-        cell = sh.cell(r, c)
-        if cell.ctype == xlrd.XL_CELL_EMPTY:
-            continue
-        v = cell.value if cell.ctype == xlrd.XL_CELL_TEXT else repr(float(cell.value))
-        out.append('%d,%d\t%s' % (r + 1, c + 1, v))
-sys.stdout.buffer.write('\n'.join(out).encode('utf-8'))
-)";
-  int rc = 0;
-  const std::string wynik = fixtures::runPython(skrypt, "'" + plik + "'", rc);
-  EXPECT_EQ(rc, 0) << wynik;
-  std::map<std::string, std::string> m;
-  std::istringstream s(wynik);
-  for (std::string linia; std::getline(s, linia);) {
-    const auto tab = linia.find('\t');
-    m[linia.substr(0, tab)] = linia.substr(tab + 1);
-  }
-  return m;
-}
 
 TEST_F(Slowniki, KomorkaNowaOdrzuconaPoprawionaUsunieta) {
   driver.onMessage(
@@ -129,7 +101,7 @@ TEST_F(Slowniki, KomorkiWArkuszuCzytanymPrzezXlrd) {
   const std::string plik =
       firma.eksport + "/Komórki_organizacyjne_" + core::Date::today().toString() + ".xls";
   ASSERT_TRUE(std::filesystem::exists(plik)) << plik;
-  const auto m = komorkiArkusza(plik);
+  const auto m = fixtures::komorkiArkusza(plik);
   EXPECT_EQ(m.at("1,1"), "\" Komórki organizacyjne \"");
   std::string kreska;
   for (int i = 0; i < 30; ++i) kreska += "—";

@@ -273,10 +273,7 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mKartoteki", "Dodatkowe ( z obcych firm ) wynagrodzenia pracownika"},
     {"mKartoteki", "Wydruk listy obecności"},
     // "  &UmowyZlecenia  "
-    {"mUmowy", "Wystawianie umów zlecenia, o dzieło, rachunków do umów, ..."},
     {"mUmowy", "Wystawianie umów zlecenia na podstawie listy zleceniobiorców"},
-    {"mUmowy", "Wystawianie umów, rachunków dla pojedynczego zleceniobiorcy"},
-    {"mUmowy", "Wystawianie rachunków do umów wystawionych w zadanym okresie"},
     {"mUmowy", "Wystawianie umów, ... na okresy dłuższe niż rok podatkowy"},
     {"mUmowy", "Przeglądanie umów, rachunków do umów wg zadanego kryterium",
      "data rachunku ( wg nazwiska )"},

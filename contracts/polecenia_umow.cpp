@@ -3,7 +3,10 @@
 #include "app/aMKsiega.h"
 #include "app/polecenie.h"
 #include "app/xD_sData.h"
+#include "contracts/zU_gOpisy.h"
 #include "contracts/zU_gUmow.h"
+#include "contracts/zU_kUmow.h"
+#include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
 #include "data/pomocnicze.h"
@@ -111,6 +114,23 @@ void mWystawianieRachunkowWgDatyClick() {
   pokazTabeleUmow(1, true);
 }
 
+void mTrescUmowyClick() {
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Opisy zleceń\"");
+  p.tabele = {{&BazyUmowy->bKodTresc,
+               "Baza  danych  (z opisami zleceń do Umów Zlecenia, o Dzieło, ...)  jest  "
+               "niedostępna!    Powtórz za chwilę  ..."}};
+  wykonajPolecenie(p, formularz<TOpisyDoUmowyZleceniaDzielo_Tabela>());
+}
+
+void mKonfiguracjaUmowClick() {
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Konfiguracja programu\"");
+  p.tabele = {{&BazyKsiega->bKonfig,
+               "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna!    Powtórz za chwilę  "
+               "..."}};
+  p.edytowaneRekordy = {&BazyKsiega->bKonfig};
+  wykonajPolecenie(p, formularz<TUmowyZleceniaDzielo_Konfiguracja>());
+}
+
 void podlaczPoleceniaUmow(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"mUmowy", "Wystawianie umów zlecenia, o dzieło, rachunków do umów, ..."},
@@ -120,4 +140,8 @@ void podlaczPoleceniaUmow(TMKsiega& okno) {
                       [](int) { mWystawianieUmowWgNazwiskaClick(); });
   okno.ustawPolecenie(S{"mUmowy", "Wystawianie rachunków do umów wystawionych w zadanym okresie"},
                       [](int) { mWystawianieRachunkowWgDatyClick(); });
+  okno.ustawPolecenie(S{"mUmowy", "Tabela z opisami zleceń do wystawianych umów"},
+                      [](int) { mTrescUmowyClick(); });
+  okno.ustawPolecenie(S{"mUmowy", "Konfiguracja wystawiania umów  oraz list płac"},
+                      [](int) { mKonfiguracjaUmowClick(); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The menu commands of civil contracts: the grid of the year's contracts and bills (also the
-// tool button), the grid of one contractor's documents and the grid of the contracts of a
-// period.
+// tool button), the grid of one contractor's documents, the grid of the contracts of a period,
+// the commission descriptions and the contract settings.
 class TMKsiega;
 
 void podlaczPoleceniaUmow(TMKsiega& okno);
@@ -9,3 +9,5 @@ void podlaczPoleceniaUmow(TMKsiega& okno);
 void mUmowyZlecenieClick();
 void mWystawianieUmowWgNazwiskaClick();
 void mWystawianieRachunkowWgDatyClick();
+void mTrescUmowyClick();
+void mKonfiguracjaUmowClick();

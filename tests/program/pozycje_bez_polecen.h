@@ -306,8 +306,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mUmowy", "Wydruk pasków RMUA z rachunków do umów za bieżący miesiąc",
      "wszystkie umowy w postaci pliku graficznego"},
     {"mUmowy", "Wpisz umowy zlecenia, o dzieło, ...  do  \" Podatkowej księgi \""},
-    {"mUmowy", "Tabela z opisami zleceń do wystawianych umów"},
-    {"mUmowy", "Konfiguracja wystawiania umów  oraz list płac"},
     // "  &Z u s  "
     {"mProgramPlatnika", "Transmisja dokumentów rozliczeniowych"},
     {"mProgramPlatnika", "Transmisja dokumentów  ZUS  ZUA"},

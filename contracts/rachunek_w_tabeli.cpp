@@ -1,9 +1,14 @@
 #include "contracts/rachunek_w_tabeli.h"
 
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
 #include "data/pomocnicze.h"
+#include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/table_guard.h"
 
 namespace umowy {
 
@@ -165,14 +170,15 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
   return d;
 }
 
-std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int nrPracowni) {
+std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int nrPracowni, int pominRekord) {
   std::vector<WczesniejszyRachunek> wynik;
   if (!u.active() || u.isEmpty()) return wynik;
   const auto znacznik = u.bookmark();
   u.disableControls();
   try {
     for (u.first(); !u.eof(); u.next()) {
-      if (u.fieldByName("NrPracowni").asInteger() != nrPracowni) continue;
+      if (u.fieldByName("NrPracowni").asInteger() != nrPracowni || u.recNo() == pominRekord)
+        continue;
       const std::string rodzaj = tekst(u, "LpTypListy");
       // Contracts for many bills carry no amounts.
       const std::string klasa = tekst(u, "UmCzyUmowa");
@@ -191,7 +197,7 @@ std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int nrPracowni
 }
 
 std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, const std::string& plik,
-                                                 int nrPracowni) {
+                                                 int nrPracowni, int pominRekord) {
   db::Table t("bUmowyRoku");
   t.setFolder(folder);
   t.setTableName(plik);
@@ -202,14 +208,21 @@ std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, cons
     if (e.kind() == db::ErrorKind::Open) return {};
     throw;
   }
-  auto wynik = rachunkiZTabeli(t, nrPracowni);
+  auto wynik = rachunkiZTabeli(t, nrPracowni, pominRekord);
   t.close();
   return wynik;
 }
 
-std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int rok, int nrPracowni) {
-  auto wynik = rachunkiZPliku(folder, "UmMc" + std::to_string(rok - 1) + ".dBF", nrPracowni);
-  auto biezace = rachunkiZPliku(folder, "UmMc" + std::to_string(rok) + ".dBF", nrPracowni);
+std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int rok, int nrPracowni,
+                                               const std::string& plikRachunku,
+                                               int rekordRachunku) {
+  auto rekordW = [&](const std::string& plik) {
+    return core::upper(plik) == core::upper(plikRachunku) ? rekordRachunku : 0;
+  };
+  const std::string poprzedni = "UmMc" + std::to_string(rok - 1) + ".dBF";
+  const std::string biezacy = "UmMc" + std::to_string(rok) + ".dBF";
+  auto wynik = rachunkiZPliku(folder, poprzedni, nrPracowni, rekordW(poprzedni));
+  auto biezace = rachunkiZPliku(folder, biezacy, nrPracowni, rekordW(biezacy));
   wynik.insert(wynik.end(), biezace.begin(), biezace.end());
   return wynik;
 }
@@ -223,6 +236,49 @@ std::vector<std::string> przeliczRachunek(db::DataSet& w, DaneDoRachunku dane,
   auto komunikaty = obliczRachunek(r, dane);
   zapiszWynikiRachunku(r, w);
   return komunikaty;
+}
+
+bool obliczRachunekFormularza(db::Table& u, core::Date d) {
+  ustawOkresRachunku(u);
+  rozdzielKwoteBrutto(u);
+  db::Table& minima = BazyLista->bMinimalna;
+  db::Table& poddoch = BazyKsiega->bDochodowy;
+  db::Table& skala = BazyKsiega->bUbSkladki;
+  const char* const bladSkali =
+      "Baza danych (ze stawkami ubezpieczeniowymi) jest niedostępna!    Powtórz operację za "
+      "chwilę  ...";
+  ui::TableGuard tabele({{&minima,
+                          "Baza danych(z tabelą kwot minimalnego wynagrodzenia) jest "
+                          "niedostępna!    Powtórz operację za chwilę  ..."},
+                         {&poddoch,
+                          "Baza danych(z tabelą stawek podatkowych) jest niedostępna!    "
+                          "Powtórz operację za chwilę  ..."},
+                         {&skala, bladSkali}});
+  if (!tabele) return false;
+  try {
+    if (!ustawWierszNaDzien(minima, d)) {
+      ui::info(brakStawekNaDzien(minima.tableName(), d));
+      return false;
+    }
+    if (!ustawRokPodatkowy(poddoch, d.year())) {
+      ui::info("Brak tabeli z podatkiem dochodowym !");
+      return false;
+    }
+    if (!ustawWierszNaDzien(skala, d)) {
+      ui::info(brakStawekNaDzien(skala.tableName(), d));
+      return false;
+    }
+    const DaneDoRachunku dane =
+        daneZTabel(poddoch, skala, minima, BazyLista->bBiorca, BazyLista->bDawca);
+    const int nr = static_cast<int>(u.fieldByName("NrPracowni").asInteger());
+    const auto wczesniejsze = rachunkiRoku(u.folder(), d.year(), nr, u.tableName(),
+                                           u.state() == db::DataSetState::Insert ? 0 : u.recNo());
+    for (const std::string& m : przeliczRachunek(u, dane, wczesniejsze)) ui::info(m);
+  } catch (const db::Error&) {
+    ui::info(bladSkali);
+    return false;
+  }
+  return true;
 }
 
 void zmienZnakRachunku(db::DataSet& w) {

@@ -10,7 +10,8 @@
 
 namespace db {
 class DataSet;
-}
+class Table;
+}  // namespace db
 
 namespace umowy {
 
@@ -40,22 +41,33 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
 
 // The bills of the contractor in a contracts table, for the annual cap (the current row of
 // the table is kept).
-std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& umowy, int nrPracowni);
+// A row numbered `pominRekord` (the bill being computed) is left out.
+std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& umowy, int nrPracowni,
+                                                  int pominRekord = 0);
 
 // The bills of the contractor in a contracts table file of `folder` opened read-only for the
 // purpose, so that the table holding the bill in edit state is not moved; none when the file
 // does not exist (a year without contracts).
 std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, const std::string& plik,
-                                                 int nrPracowni);
+                                                 int nrPracowni, int pominRekord = 0);
 // The contractor's bills of the tables of `rok` and the year before: a bill paid in January
-// may belong to last year's table.
-std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int rok, int nrPracowni);
+// may belong to last year's table. The stored version of the bill being computed (row
+// `rekordRachunku` of file `plikRachunku`) is left out.
+std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int rok, int nrPracowni,
+                                               const std::string& plikRachunku = {},
+                                               int rekordRachunku = 0);
 
 // Computes the bill row (in edit state): the base already used in the year is taken from the
 // contractor's bills paid before it (`wczesniejsze`) and stored in LpKwBrutto, then the
 // computation runs and its results are written into the row. Returns the messages to show.
 std::vector<std::string> przeliczRachunek(db::DataSet& wiersz, DaneDoRachunku dane,
                                           const std::vector<WczesniejszyRachunek>& wczesniejsze);
+
+// "&Oblicz" of the bill edit forms over the current bill row of the contracts table (in edit
+// state) with the rates of day `d`: the period fields, the income column, the rate rows of
+// LPMINIMA, PODDOCH and UBSKALA opened and positioned (and closed again), the year's used base,
+// the computation. Every refusal and message is shown; false when nothing was computed.
+bool obliczRachunekFormularza(db::Table& umowy, core::Date d);
 
 // Turns the current bill row (in edit state) into its negative. When a field cannot be
 // written, the fields done so far are put back and the failure passes to the caller.

@@ -63,7 +63,9 @@ class RachunekWTabeli : public kadry_test::Kadry {
     const DaneDoRachunku dane =
         daneZTabel(BazyKsiega->bDochodowy, BazyKsiega->bUbSkladki, BazyLista->bMinimalna,
                    BazyLista->bBiorca, BazyLista->bDawca);
-    return przeliczRachunek(u, dane, rachunkiRoku(firma.program, d.year(), 7));
+    return przeliczRachunek(u, dane,
+                            rachunkiRoku(firma.program, d.year(), 7, u.tableName(),
+                                         u.state() == db::DataSetState::Insert ? 0 : u.recNo()));
   }
   Currency operator[](const char* pole) { return u.fieldByName(pole).asCurrency(); }
 };
@@ -98,6 +100,12 @@ TEST_F(RachunekWTabeli, LimitRocznyZWczesniejszychRachunkow) {
   oblicz();
   EXPECT_EQ((*this)["LpKwBrutto"], Currency());
   EXPECT_EQ((*this)["PodSkEmRen"], zl("105000"));
+  u.post();
+  // The later bill, computed again, does not count its own stored version.
+  u.last();
+  u.edit();
+  oblicz();
+  EXPECT_EQ((*this)["LpKwBrutto"], zl("105000"));
   u.post();
   EXPECT_TRUE(rachunkiZPliku(firma.program, "UmMc2011.dBF", 7).empty());
 }

@@ -5,10 +5,13 @@
 #include <QVBoxLayout>
 
 #include "contracts/dokumenty_umow.h"
+#include "contracts/zU_eRach.h"
+#include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
 #include "data/znaki.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
+#include "platform/dbase/value.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -131,6 +134,10 @@ TUmowyZleceniaDzielo_Tabela::TUmowyZleceniaDzielo_Tabela(QWidget* rodzic)
            std::to_string(t.fieldByName("NrPracowni").asInteger()) == szukany;
   });
   setDetailPanel(panelSzczegolow());
+  addCommand(
+      "KlawPokaz", "Pokaż", "", [this] { KlawPokazClick(); }, Qt::Key_F3);
+  addCommand(
+      "KlawPopraw", "-Popraw", "", [this] { KlawPoprawClick(); }, Qt::Key_F5);
   addDeleteCommand([](db::DataSet& t) {
     return "Czy usunąć dokument dla  \"" + umowy::przytnij(t.fieldByName("NazwiskoIm").asString()) +
            "\" ?";
@@ -142,6 +149,8 @@ TUmowyZleceniaDzielo_Tabela::TUmowyZleceniaDzielo_Tabela(QWidget* rodzic)
       "KlawSortuj", "Sortuj", "", [this] { KlawSortujClick(); }, 0, false);
   addCommand("KlawZaznacz", "Zaznacz / & Odznacz ", "", [this] { KlawZaznaczClick(); });
   addCommand("KlawOdznacz", "Odznacz", "", [this] { KlawOdznaczClick(); });
+  addCommand("KlawRachunekDoUmowy", "Rachunek do wskazanej Umowy", "",
+             [this] { KlawRachunekDoUmowyClick(); });
   addExitCommand();
   grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
 }
@@ -203,4 +212,80 @@ void TUmowyZleceniaDzielo_Tabela::KlawSortujClick() {
   umowy::odswiezIndeksOtawa(dataSet());
   ui::info("Operacja odświeżania indeksu  została zakończona !");
   grid()->setFocus();
+}
+
+bool TUmowyZleceniaDzielo_Tabela::znajdzZleceniobiorce() {
+  db::Table& b = BazyLista->bBiorca;
+  const long long nr = dataSet().fieldByName("NrPracowni").asInteger();
+  bool jest = false;
+  try {
+    b.first();
+    jest = b.active() && b.locate("NrPracowni", {db::Value(nr)});
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return false;
+  }
+  if (!jest)
+    ui::info("Brak zleceniobiorcy w tabeli pracowników! Sprawdź ustawienia \"widoczności\" ...");
+  return jest;
+}
+
+void TUmowyZleceniaDzielo_Tabela::pokazRachunek(const std::string& rodzaj, int tryb,
+                                                const umowy::PrzekazanieRachunku& przekazanie) {
+  db::Table& u = BazyUmowy->bUmowy;
+  try {
+    TOknoEdycji_Rachunek okno(rodzaj);
+    okno.przekazanie = przekazanie;
+    okno.setModalResult(tryb);
+    const int wynik = okno.showModal();
+    if (tryb == 9) {
+      if (u.state() != db::DataSetState::Browse) u.cancel();
+    } else if (wynik == ui::mrOk) {
+      if (tryb == 6) u.fieldByName("LpNrReczny").setAsString(std::to_string(nastepnyNumerReczny));
+      u.post();
+      okno.ostemplujZasilki();
+    } else if (u.state() != db::DataSetState::Browse) {
+      u.cancel();
+    }
+  } catch (const db::Error& e) {
+    if (u.state() != db::DataSetState::Browse) u.cancel();
+    ui::showRowError(e, u);
+  } catch (const std::exception&) {
+    if (u.state() != db::DataSetState::Browse) u.cancel();
+    ui::info("Błąd przygotowania \"Umowa do wielu rachunków\"");
+  }
+  grid()->setFocus();
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawRachunekDoUmowyClick() {
+  db::Table& u = BazyUmowy->bUmowy;
+  try {
+    nastepnyNumerReczny = umowy::najwiekszyNumerReczny(u) + 1;
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
+  }
+  if (u.isEmpty()) return;
+  const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
+  if (umowy::klasaRodzaju(rodzaj) != "U") return;
+  const umowy::PrzekazanieRachunku przekazanie = umowy::przekazanieZUmowy(u, "R");
+  if (!znajdzZleceniobiorce()) return;
+  pokazRachunek(umowy::rodzinaRodzaju(rodzaj)->rachunek, 6, przekazanie);
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawPoprawClick() {
+  db::Table& u = BazyUmowy->bUmowy;
+  if (u.isEmpty()) return;
+  const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
+  if (umowy::klasaRodzaju(rodzaj) != "R" || !znajdzZleceniobiorce()) return;
+  pokazRachunek(rodzaj, 7);
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawPokazClick() {
+  db::Table& u = BazyUmowy->bUmowy;
+  if (u.isEmpty()) return;
+  const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
+  if (umowy::klasaRodzaju(rodzaj) != "R") return;
+  BazyLista->bBiorca.first();
+  pokazRachunek(rodzaj, 9);
 }

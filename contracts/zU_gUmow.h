@@ -4,6 +4,7 @@
 // for printing, the orders of the table and the refresh of the composite sort key.
 #include <string>
 
+#include "contracts/dokumenty_umow.h"
 #include "platform/forms/grid_form_kit.h"
 
 namespace db {
@@ -35,6 +36,11 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
   // The serial the document being started receives.
   long long nastepnyNumerReczny = 0;
 
+  // "Rachunek do wskazanej Umowy": a new bill to the current contract for many bills.
+  void KlawRachunekDoUmowyClick();
+  // "-Popraw" (F5) and "Pokaż" (F3) of a bill.
+  void KlawPoprawClick();
+  void KlawPokazClick();
   void KlawZaznaczClick();
   void KlawOdznaczClick();
   void KlawIndeksClick();
@@ -42,4 +48,10 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
 
  private:
   QWidget* panelSzczegolow();
+  // The current row's contractor made the current person; the message when they are missing.
+  bool znajdzZleceniobiorce();
+  // Shows the bill form in `tryb` (6 new, 7 edit, 9 view); on OK the row is numbered (new),
+  // posted and the taken-over sickness stamped, otherwise it is cancelled.
+  void pokazRachunek(const std::string& rodzaj, int tryb,
+                     const umowy::PrzekazanieRachunku& przekazanie = {});
 };

@@ -4,6 +4,7 @@
 
 #include "../personnel/firma_kadr.h"
 #include "contracts/zU_eRach.h"
+#include "contracts/zU_gUmow.h"
 #include "data/GBazy.h"
 #include "data/GBazyUmo.h"
 #include "data/stan.h"
@@ -139,5 +140,42 @@ const ui::ScreenshotRegistrar r1({"TOknoEdycji_Rachunek",
                                     return std::shared_ptr<QWidget>(p, f.get());
                                   },
                                   {1000, 640}});
+
+}  // namespace
+
+namespace {
+
+TEST_F(RachunekFormularz, RachunekDoWskazanejUmowyZSiatki) {
+  TabeleRachunku tabele(firma);
+  MKsiega().dataPodpowiadana = Date::fromYmd(2012, 6, 26);
+  db::Table& t = u();
+  for (const char* rodzaj : {"U1", "R1"}) {
+    t.append();
+    t.fieldByName("LpTypListy").setAsString(rodzaj);
+    t.fieldByName("NrPracowni").setAsInteger(7);
+    t.fieldByName("LpNrReczny").setAsString(rodzaj[0] == 'U' ? "4" : "9");
+    t.fieldByName("UmNrUmowy").setAsInteger(15);
+    t.fieldByName("UmNrUmOpis").setAsString("/U");
+    t.fieldByName("KwotaUmowy").setAsCurrency(Currency::fromUnits(1200));
+    t.post();
+  }
+  int pokazane = 0;
+  driver.onForm<TOknoEdycji_Rachunek>([&](TOknoEdycji_Rachunek& f) {
+    ++pokazane;
+    EXPECT_EQ(u().fieldByName("LpTypListy").asString(), "R1");
+    EXPECT_EQ(u().fieldByName("KwotaBruto").asCurrency(), Currency::fromUnits(1200));
+    ui::press(*f.KlawZatwierdz);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  t.last();
+  siatka.KlawRachunekDoUmowyClick();  // a bill: nothing happens
+  EXPECT_EQ(pokazane, 0);
+  t.first();
+  siatka.KlawRachunekDoUmowyClick();
+  EXPECT_EQ(pokazane, 1);
+  EXPECT_EQ(t.recordCount(), 3);
+  EXPECT_EQ(kadry_test::FirmaKadr::kolumna(firma.program, t.tableName(), "LpNrReczny"),
+            (std::vector<std::string>{"4", "9", "10"}));
+}
 
 }  // namespace

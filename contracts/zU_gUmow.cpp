@@ -1,14 +1,19 @@
 #include "contracts/zU_gUmow.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "contracts/dokumenty_umow.h"
 #include "contracts/zU_eRach.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
+#include "data/stan.h"
 #include "data/znaki.h"
+#include "personnel/lP_sPrac.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/value.h"
@@ -134,6 +139,7 @@ TUmowyZleceniaDzielo_Tabela::TUmowyZleceniaDzielo_Tabela(QWidget* rodzic)
            std::to_string(t.fieldByName("NrPracowni").asInteger()) == szukany;
   });
   setDetailPanel(panelSzczegolow());
+  addBar(paskiRodzin());
   addCommand(
       "KlawPokaz", "Pokaż", "", [this] { KlawPokazClick(); }, Qt::Key_F3);
   addCommand(
@@ -288,4 +294,77 @@ void TUmowyZleceniaDzielo_Tabela::KlawPokazClick() {
   if (umowy::klasaRodzaju(rodzaj) != "R") return;
   BazyLista->bBiorca.first();
   pokazRachunek(rodzaj, 9);
+}
+
+QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
+  auto* pasek = new QWidget(this);
+  // Three families a row, so that the form fits the smallest screen.
+  auto* siatka = new QGridLayout(pasek);
+  siatka->setContentsMargins(0, 0, 0, 0);
+  siatka->setVerticalSpacing(2);
+  int n = 0;
+  for (const umowy::RodzinaUmow& r : umowy::rodzinyUmow()) {
+    auto* ramka = new QGroupBox(qs(r.tytul), pasek);
+    auto* uklad = new QVBoxLayout(ramka);
+    const std::string nazwa = std::string("KlawNowy") + r.umowa + r.rachunek;
+    auto* przycisk = new QPushButton(qs("pojedynczy rachunek"), ramka);
+    przycisk->setObjectName(qs(nazwa));
+    connect(przycisk, &QPushButton::clicked, this, [this, nazwa] { KlawNowyRachunekClick(nazwa); });
+    uklad->setContentsMargins(4, 2, 4, 2);
+    uklad->addWidget(przycisk);
+    siatka->addWidget(ramka, n / 3, n % 3);
+    ++n;
+  }
+  return pasek;
+}
+
+bool TUmowyZleceniaDzielo_Tabela::WybierzZleceniobiorce() {
+  if (Tag != 1) return true;
+  TSzukaj_Pracownikow wybor;
+  wybor.RadioGroup1Tag = 4;
+  return wybor.showModal() == ui::mrOk;
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawNowyRachunekClick(const std::string& nazwaPrzycisku) {
+  const umowy::RodzajeZPrzycisku rodzaje = umowy::rodzajeZPrzycisku(nazwaPrzycisku);
+  if (!WybierzZleceniobiorce()) return;
+  db::Table& u = BazyUmowy->bUmowy;
+  bool wybrana = false;
+  umowy::PrzekazanieRachunku przekazanie;
+  try {
+    nastepnyNumerReczny = umowy::najwiekszyNumerReczny(u) + 1;
+    const long long osoba = BazyLista->bBiorca.fieldByName("NrPracowni").asInteger();
+    u.disableControls();
+    try {
+      for (u.last(); !u.bof() && !u.isEmpty();) {
+        if (u.fieldByName("NrPracowni").asInteger() == osoba &&
+            umowy::przytnij(u.fieldByName("LpTypListy").asString()) == rodzaje.umowa &&
+            ui::ask("Czy wystawić rachunek do umowy nr :\n\n" +
+                        umowy::przytnij(u.fieldByName("UmNrUmowy").asString()) +
+                        umowy::przytnij(u.fieldByName("UmNrUmOpis").asString()) + "   z dnia " +
+                        u.fieldByName("DataUmowy").displayText() +
+                        " ?\n\n( rezygnacja spowoduje wyszukanie poprzedniej umowy )",
+                    ui::mrNo, "System zarządzania \"TOLMAR\"") == ui::mrYes) {
+          przekazanie = umowy::przekazanieZUmowy(u, "R");
+          wybrana = true;
+          break;
+        }
+        const int przed = u.recNo();
+        u.prior();
+        if (u.recNo() == przed) break;
+      }
+    } catch (...) {
+      u.enableControls();
+      throw;
+    }
+    u.enableControls();
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
+  }
+  if (!wybrana) {
+    ui::info("Brak umowy do której można wystawić rachunek !\nWprowadź nową umowę ...");
+    return;
+  }
+  pokazRachunek(rodzaje.rachunek, 6, przekazanie);
 }

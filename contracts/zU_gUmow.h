@@ -38,6 +38,11 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
 
   // "Rachunek do wskazanej Umowy": a new bill to the current contract for many bills.
   void KlawRachunekDoUmowyClick();
+  // "pojedynczy rachunek" of a family (button KlawNowyU1R1 ... KlawNowyC1R7): a new bill to one
+  // of the contractor's contracts of that family, newest first, as the user accepts it.
+  void KlawNowyRachunekClick(const std::string& nazwaPrzycisku);
+  // The contractor of a new document: at once for one contractor's grid, else picked.
+  bool WybierzZleceniobiorce();
   // "-Popraw" (F5) and "Pokaż" (F3) of a bill.
   void KlawPoprawClick();
   void KlawPokazClick();
@@ -48,6 +53,7 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
 
  private:
   QWidget* panelSzczegolow();
+  QWidget* paskiRodzin();
   // The current row's contractor made the current person; the message when they are missing.
   bool znajdzZleceniobiorce();
   // Shows the bill form in `tryb` (6 new, 7 edit, 9 view); on OK the row is numbered (new),

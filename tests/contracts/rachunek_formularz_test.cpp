@@ -179,3 +179,43 @@ TEST_F(RachunekFormularz, RachunekDoWskazanejUmowyZSiatki) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RachunekFormularz, PojedynczyRachunekPytaOUmowyOsobyOdNajnowszej) {
+  TabeleRachunku tabele(firma);
+  db::Table& t = u();
+  const std::tuple<const char*, int, int> wiersze[] = {
+      {"U1", 7, 1}, {"D1", 7, 2}, {"U1", 8, 3}, {"U1", 7, 4}};
+  for (const auto& [rodzaj, osoba, numer] : wiersze) {
+    t.append();
+    t.fieldByName("LpTypListy").setAsString(rodzaj);
+    t.fieldByName("NrPracowni").setAsInteger(osoba);
+    t.fieldByName("UmNrUmowy").setAsInteger(numer);
+    t.fieldByName("KwotaUmowy").setAsCurrency(Currency::fromUnits(100 * numer));
+    t.post();
+  }
+  // No to the newest contract of person 7, Yes to the earlier one.
+  driver.onMessage("umowy nr :\n\n4", ui::mrNo, 1);
+  driver.onMessage("umowy nr :\n\n1", ui::mrYes, 1);
+  driver.onForm<TOknoEdycji_Rachunek>(
+      [&](TOknoEdycji_Rachunek& f) {
+        EXPECT_EQ(u().fieldByName("UmNrUmowy").asInteger(), 1);
+        f.setModalResult(ui::mrCancel);
+      },
+      1);
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowyRachunekClick("KlawNowyU1R1");
+  EXPECT_EQ(driver.messageTexts().size(), 2u);
+  EXPECT_EQ(t.recordCount(), 4);
+  // Refusing every contract ends with the message that there is none to bill.
+  driver.clearRecords();
+  driver.onMessage("Czy wystawić", ui::mrNo);
+  driver.onMessage("Brak umowy", ui::mrOk);
+  siatka.KlawNowyRachunekClick("KlawNowyU1R1");
+  EXPECT_EQ(driver.messageTexts().back(),
+            "Brak umowy do której można wystawić rachunek !\nWprowadź nową umowę ...");
+}
+
+}  // namespace

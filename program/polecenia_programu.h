@@ -5,6 +5,7 @@
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
 #include "assets/polecenia_srodkow.h"
+#include "contracts/polecenia_umow.h"
 #include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/polecenia_faktur.h"
 #include "ledger/polecenia_kartotek.h"
@@ -48,4 +49,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaInformacjiVatUE(okno);
   podlaczPoleceniaInformacjiVat27(okno);
   podlaczPoleceniaPlac(okno);
+  podlaczPoleceniaUmow(okno);
 }

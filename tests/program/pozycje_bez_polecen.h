@@ -192,10 +192,7 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mKartoteki", "Zrzut do arkusza Excel  \"kart czasu pracy\" za bieżący miesiąc"},
     {"mKartoteki", "Zrzut do arkusza Excel  \"kart czasu pracy\" za bieżący rok"},
     // "  &UmowyZlecenia  "
-    {"mUmowy", "Wystawianie umów zlecenia, o dzieło, rachunków do umów, ..."},
     {"mUmowy", "Wystawianie umów zlecenia na podstawie listy zleceniobiorców"},
-    {"mUmowy", "Wystawianie umów, rachunków dla pojedynczego zleceniobiorcy"},
-    {"mUmowy", "Wystawianie rachunków do umów wystawionych w zadanym okresie"},
     {"mUmowy", "Wystawianie umów, ... na okresy dłuższe niż rok podatkowy"},
     {"mUmowy", "Przeglądanie umów, rachunków do umów wg zadanego kryterium",
      "data rachunku ( wg nazwiska )"},
@@ -228,8 +225,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mUmowy", "Wydruk pasków RMUA z rachunków do umów za bieżący miesiąc",
      "wszystkie umowy w postaci pliku graficznego"},
     {"mUmowy", "Wpisz umowy zlecenia, o dzieło, ...  do  \" Podatkowej księgi \""},
-    {"mUmowy", "Tabela z opisami zleceń do wystawianych umów"},
-    {"mUmowy", "Konfiguracja wystawiania umów  oraz list płac"},
     // "  &Z u s  "
     {"mProgramPlatnika", "Transmisja dokumentów rozliczeniowych"},
     {"mProgramPlatnika", "Transmisja dokumentów  ZUS  ZUA"},

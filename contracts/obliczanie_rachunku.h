@@ -1,0 +1,123 @@
+#pragma once
+// The computation of a bill under a civil contract from gross to net, as a routine without
+// state over the bill's amounts and the rate rows the caller positioned: contributions with the
+// annual cap, the two funds with their exemptions, health contribution, costs by kind, tax,
+// advance, payout and the payer's cost. The contracts grid, the bill edit forms and the bulk
+// runs all call this one routine; reading the rows from the tables and writing the results back
+// is theirs.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+
+namespace umowy {
+
+// The bill's amount fields by their field names in the contracts table ("Lista007M4",
+// "Rozne002M4", "PlatFunPra", ...); a missing name reads as 0.
+class KwotyRachunku {
+ public:
+  core::Currency operator[](const std::string& pole) const;
+  void ustaw(const std::string& pole, core::Currency kwota) { kwoty_[pole] = kwota; }
+  const std::map<std::string, core::Currency>& wszystkie() const { return kwoty_; }
+
+ private:
+  std::map<std::string, core::Currency> kwoty_;
+};
+
+// The bill row as the computation reads and writes it.
+struct Rachunek {
+  std::string rodzaj;  // LpTypListy
+  KwotyRachunku kwoty;
+  core::Currency kwotaBruto;  // KwotaBruto
+  core::Date dataWypla;       // DataWypla
+  core::Date dataRachun;      // DataRachun
+  std::string czySpolecz = "T", czyZdrowot = "T", czyPodatek = "T";
+  int stawkaRyczaltu = 0;  // Rozne012M9, whole percent for the flat-rate kinds
+};
+
+// Percentage rates of the contributions and of the health contribution (UBSKALA, or the
+// person's own of the same names).
+struct StawkiSkladek {
+  double pracEmeryt = 0, pracRentow = 0, pracChorob = 0;
+  double platEmeryt = 0, platRentow = 0, platWypadk = 0, platFunPra = 0, platFunGSP = 0;
+  double pracZdrZus = 0, pracZdrowo = 0;
+};
+
+// The tax year's row of PODDOCH.
+struct RokPodatkowy {
+  core::Currency ogranicz30;  // annual cap of the pension and disability base
+  double umKosztyUZ = 0, umKosztyUA = 0, umPodatek = 0;
+  core::Currency prKosztyNo, prKosztyPo, prUlga;
+};
+
+// The contractor's row of LPBIORCA, as far as the computation reads it.
+struct Zleceniobiorca {
+  std::string inneSklZus;  // "X": own rates, titles not looked at
+  StawkiSkladek wlasneStawki;
+  std::string emerytalne, rentowe, chorobowe, wypadkowe;  // "X" when insured
+  std::string czyFPracy;
+  core::Date fpOdKiedy, fpDoKiedy, fgOdKiedy, fgDoKiedy;
+  std::string kosztyPrzy, ulgaTakNie;
+};
+
+// The payer's settings of LPDAWCA the computation reads.
+struct Platnik {
+  std::string potracenia[4] = {"N", "N", "N", "N"};  // Potro001M6 .. Potro004M6
+  std::string lista011M5 = "N";
+};
+
+struct DaneDoRachunku {
+  RokPodatkowy rok;
+  StawkiSkladek skala;            // UBSKALA row valid at the bill's date
+  core::Currency kwotaMinimalna;  // LPMINIMA KMinimalna valid at the bill's date
+  Zleceniobiorca biorca;
+  Platnik platnik;
+  core::Currency wykorzystanaPodstawa;  // LpKwBrutto: the base used in the year before this bill
+};
+
+// The date the rate rows are chosen by: the payout date, or the bill date without one.
+core::Date dataRachunku(const Rachunek& rachunek);
+
+// Computes the bill in place and returns the messages to show (the two fund-period faults);
+// the computation goes on after either.
+std::vector<std::string> obliczRachunek(Rachunek& rachunek, const DaneDoRachunku& dane);
+
+// The amount fields that a bill's negation turns round, in its order.
+const std::vector<std::string>& polaZnakuRachunku();
+
+// A bill already in the contracts table paid earlier, as the annual cap counts it.
+struct WczesniejszyRachunek {
+  int nrPracowni = 0;
+  core::Date data;  // payout date, or bill date without one
+  core::Currency podSkEmRen;
+};
+
+// The pension and disability base the contractor has used in the year of `data` on bills paid
+// before that date (gathered by the caller from this year's and last year's tables).
+core::Currency wykorzystanaPodstawaRoku(const std::vector<WczesniejszyRachunek>& rachunki,
+                                        int nrPracowni, core::Date data);
+
+// One sickness entry of LPZASILK as the bill reads it.
+struct WpisZasilku {
+  std::string lpRok, lpMiesiac;
+  int nrPracowni = 0;
+  core::Currency kl4Wyplaty;
+  int dniZasilek = 0;
+};
+
+struct ZasilkiRachunku {
+  core::Currency rozne003M4;       // the benefit taken into the bill
+  core::Currency kwotaBruto;       // the contract's amount less the sick days
+  std::vector<std::size_t> wpisy;  // entries to stamp with the bill's payout once it is saved
+};
+
+// The contractor's sickness of the period ("yyyymm..." of LpNrIndeks): the benefit when the
+// payer pays it itself, and the bill's gross as the contract amount less one thirtieth of it for
+// each sick day (never below 0).
+ZasilkiRachunku zasilkiDoRachunku(const std::string& okres, int nrPracowni,
+                                  core::Currency kwotaUmowy, bool platnikWyplacaZasilki,
+                                  const std::vector<WpisZasilku>& wpisy);
+
+}  // namespace umowy

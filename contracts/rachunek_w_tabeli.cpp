@@ -1,0 +1,305 @@
+#include "contracts/rachunek_w_tabeli.h"
+
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/pomocnicze.h"
+#include "platform/core/text.h"
+#include "platform/dbase/dataset.h"
+#include "platform/dbase/error.h"
+#include "platform/dbase/table.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/table_guard.h"
+
+namespace umowy {
+
+using core::Currency;
+
+namespace {
+
+std::string tekst(db::DataSet& t, const char* pole) {
+  const db::Field* f = t.findField(pole);
+  if (!f) return "";
+  std::string s = f->asString();
+  const auto a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+double liczba(db::DataSet& t, const char* pole) {
+  const db::Field* f = t.findField(pole);
+  return f && !f->isNull() ? f->asFloat() : 0.0;
+}
+Currency kwota(db::DataSet& t, const char* pole) {
+  const db::Field* f = t.findField(pole);
+  return f && !f->isNull() ? f->asCurrency() : Currency();
+}
+core::Date data(db::DataSet& t, const char* pole) {
+  const db::Field* f = t.findField(pole);
+  return f && !f->isNull() ? f->asDate() : core::Date();
+}
+
+StawkiSkladek stawki(db::DataSet& t) {
+  return {liczba(t, "PracEmeryt"), liczba(t, "PracRentow"), liczba(t, "PracChorob"),
+          liczba(t, "PlatEmeryt"), liczba(t, "PlatRentow"), liczba(t, "PlatWypadk"),
+          liczba(t, "PlatFunPra"), liczba(t, "PlatFunGSP"), liczba(t, "PracZdrZus"),
+          liczba(t, "PracZdrowo")};
+}
+
+// The amount fields the computation reads or writes.
+const std::vector<std::string>& polaKwot() {
+  static const std::vector<std::string> pola = [] {
+    std::vector<std::string> p = polaZnakuRachunku();
+    p.push_back("LpKwBrutto");
+    return p;
+  }();
+  return pola;
+}
+
+}  // namespace
+
+Rachunek rachunekZWiersza(db::DataSet& w) {
+  Rachunek r;
+  r.rodzaj = tekst(w, "LpTypListy");
+  for (const std::string& pole : polaKwot()) r.kwoty.ustaw(pole, kwota(w, pole.c_str()));
+  r.kwotaBruto = kwota(w, "KwotaBruto");
+  r.dataWypla = data(w, "DataWypla");
+  r.dataRachun = data(w, "DataRachun");
+  r.czySpolecz = tekst(w, "CzySpolecz");
+  r.czyZdrowot = tekst(w, "CzyZdrowot");
+  r.czyPodatek = tekst(w, "CzyPodatek");
+  const db::Field* stawka = w.findField("Rozne012M9");
+  r.stawkaRyczaltu = stawka && !stawka->isNull() ? static_cast<int>(stawka->asInteger()) : 0;
+  return r;
+}
+
+void zapiszWynikiRachunku(const Rachunek& r, db::DataSet& w) {
+  static const char* const wyniki[] = {
+      "Lista012M4", "PodSkEmRen", "Ubezp001M4", "Ubezp002M4", "Ubezp003M4",
+      "PlatEmeryt", "PlatRentow", "PlatWypadk", "PlatFunPra", "PlatFunGSP",
+      "UbezpZus51", "UbezpZus53", "Rozne002M4", "Rozne007M4", "PracZdrZus",
+      "PracZdrowo", "LpKoszty",   "LpPodstawa", "LpUlga",     "LpPodatek",
+      "LpRoznica",  "Rozne008M4", "Wypla001M4", "Wypla002M4", "Pracodawca"};
+  for (const char* pole : wyniki) w.fieldByName(pole).setAsCurrency(r.kwoty[pole]);
+}
+
+void ustawOkresRachunku(db::DataSet& w) {
+  const core::Date rachunek = w.fieldByName("DataRachun").asDate();
+  const core::Date wyplata = w.fieldByName("DataWypla").asDate();
+  const std::string rok = czescDaty('R', rachunek), miesiac = czescDaty('M', rachunek);
+  w.fieldByName("LpRok").setAsString(rok);
+  w.fieldByName("LpMiesiac").setAsString(miesiac);
+  w.fieldByName("LpNrIndeks").setAsString(rok + miesiac + "999");
+  w.fieldByName("LpNrSystem").setAsString("999");
+  w.fieldByName("LpRkWypla").setAsString(czescDaty('R', wyplata));
+  w.fieldByName("LpMcWypla").setAsString(czescDaty('M', wyplata));
+}
+
+void rozdzielKwoteBrutto(db::DataSet& w) {
+  for (const char* pole : {"Lista007M4", "Rozne001M4", "Rozne005M4", "Rozne010M4"})
+    w.fieldByName(pole).setAsCurrency(Currency());
+  const Currency brutto = w.fieldByName("KwotaBruto").asCurrency();
+  const bool spolecz = tekst(w, "CzySpolecz") == "T";
+  const bool zdrowot = tekst(w, "CzyZdrowot") == "T";
+  const bool podatek = tekst(w, "CzyPodatek") == "T";
+  const char* pole = "Rozne010M4";
+  if (spolecz) {
+    pole = "Lista007M4";
+    w.fieldByName("CzyZdrowot").setAsString("T");
+  } else if (zdrowot) {
+    pole = "Rozne001M4";
+  } else if (podatek) {
+    pole = "Rozne005M4";
+  }
+  w.fieldByName(pole).setAsCurrency(brutto);
+}
+
+bool ustawWierszNaDzien(db::DataSet& t, core::Date dzien) {
+  if (t.isEmpty()) return false;
+  t.last();
+  for (;;) {
+    if (t.fieldByName("DataOdDnia").asDate() <= dzien) return true;
+    const int przed = t.recNo();
+    t.prior();
+    // Stepping back from the first row ends the search instead of repeating it.
+    if (t.bof() || t.recNo() == przed) break;
+  }
+  t.first();
+  return false;
+}
+
+std::string brakStawekNaDzien(const std::string& plik, core::Date dzien) {
+  return "Brak stawek obowiązujących w dniu " + dzien.toString() + " w tabeli \"" + plik +
+         "\" (wszystkie zaczynają się później)!  Sprawdź tabelę ...";
+}
+
+bool ustawRokPodatkowy(db::DataSet& t, int rok) {
+  const std::string szukany = std::to_string(rok);
+  for (t.first(); !t.eof(); t.next())
+    if (tekst(t, "ROK") == szukany) return true;
+  return false;
+}
+
+DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSet& minima,
+                          db::DataSet& biorca, db::DataSet& dawca) {
+  DaneDoRachunku d;
+  d.rok.ogranicz30 = kwota(poddoch, "Ogranicz30");
+  d.rok.umKosztyUZ = liczba(poddoch, "UmKosztyUZ");
+  d.rok.umKosztyUA = liczba(poddoch, "UmKosztyUA");
+  d.rok.umPodatek = liczba(poddoch, "UmPodatek");
+  d.rok.prKosztyNo = kwota(poddoch, "PRKOSZTYNO");
+  d.rok.prKosztyPo = kwota(poddoch, "PRKOSZTYPO");
+  d.rok.prUlga = kwota(poddoch, "PRULGA");
+  d.skala = stawki(ubskala);
+  d.kwotaMinimalna = kwota(minima, "KMinimalna");
+  Zleceniobiorca& b = d.biorca;
+  b.inneSklZus = tekst(biorca, "InneSklZus");
+  b.wlasneStawki = stawki(biorca);
+  b.emerytalne = tekst(biorca, "Emerytalne");
+  b.rentowe = tekst(biorca, "Rentowe");
+  b.chorobowe = tekst(biorca, "Chorobowe");
+  b.wypadkowe = tekst(biorca, "Wypadkowe");
+  b.czyFPracy = tekst(biorca, "Czy_FPracy");
+  b.fpOdKiedy = data(biorca, "FP_OdKiedy");
+  b.fpDoKiedy = data(biorca, "FP_DoKiedy");
+  b.fgOdKiedy = data(biorca, "FG_OdKiedy");
+  b.fgDoKiedy = data(biorca, "FG_DoKiedy");
+  b.kosztyPrzy = tekst(biorca, "KosztyPrzy");
+  b.ulgaTakNie = tekst(biorca, "UlgaTakNie");
+  const char* potracenia[] = {"Potro001M6", "Potro002M6", "Potro003M6", "Potro004M6"};
+  for (int i = 0; i < 4; ++i) d.platnik.potracenia[i] = tekst(dawca, potracenia[i]);
+  d.platnik.lista011M5 = tekst(dawca, "Lista011M5");
+  return d;
+}
+
+std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int nrPracowni, int pominRekord) {
+  std::vector<WczesniejszyRachunek> wynik;
+  if (!u.active() || u.isEmpty()) return wynik;
+  const auto znacznik = u.bookmark();
+  u.disableControls();
+  try {
+    for (u.first(); !u.eof(); u.next()) {
+      if (u.fieldByName("NrPracowni").asInteger() != nrPracowni || u.recNo() == pominRekord)
+        continue;
+      const std::string rodzaj = tekst(u, "LpTypListy");
+      // Contracts for many bills carry no amounts.
+      const std::string klasa = tekst(u, "UmCzyUmowa");
+      if (klasa == "U") continue;
+      core::Date d = data(u, "DataWypla");
+      if (d.isEmpty()) d = data(u, "DataRachun");
+      wynik.push_back({nrPracowni, d, kwota(u, "PodSkEmRen")});
+    }
+    u.gotoBookmark(znacznik);
+  } catch (...) {
+    u.enableControls();
+    throw;
+  }
+  u.enableControls();
+  return wynik;
+}
+
+std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, const std::string& plik,
+                                                 int nrPracowni, int pominRekord) {
+  db::Table t("bUmowyRoku");
+  t.setFolder(folder);
+  t.setTableName(plik);
+  t.setReadOnly(true);
+  try {
+    t.open();
+  } catch (const db::Error& e) {
+    if (e.kind() == db::ErrorKind::Open) return {};
+    throw;
+  }
+  auto wynik = rachunkiZTabeli(t, nrPracowni, pominRekord);
+  t.close();
+  return wynik;
+}
+
+std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int rok, int nrPracowni,
+                                               const std::string& plikRachunku,
+                                               int rekordRachunku) {
+  auto rekordW = [&](const std::string& plik) {
+    return core::upper(plik) == core::upper(plikRachunku) ? rekordRachunku : 0;
+  };
+  const std::string poprzedni = "UmMc" + std::to_string(rok - 1) + ".dBF";
+  const std::string biezacy = "UmMc" + std::to_string(rok) + ".dBF";
+  auto wynik = rachunkiZPliku(folder, poprzedni, nrPracowni, rekordW(poprzedni));
+  auto biezace = rachunkiZPliku(folder, biezacy, nrPracowni, rekordW(biezacy));
+  wynik.insert(wynik.end(), biezace.begin(), biezace.end());
+  return wynik;
+}
+
+std::vector<std::string> przeliczRachunek(db::DataSet& w, DaneDoRachunku dane,
+                                          const std::vector<WczesniejszyRachunek>& wczesniejsze) {
+  Rachunek r = rachunekZWiersza(w);
+  dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(
+      wczesniejsze, static_cast<int>(w.fieldByName("NrPracowni").asInteger()), dataRachunku(r));
+  w.fieldByName("LpKwBrutto").setAsCurrency(dane.wykorzystanaPodstawa);
+  auto komunikaty = obliczRachunek(r, dane);
+  zapiszWynikiRachunku(r, w);
+  return komunikaty;
+}
+
+bool obliczRachunekFormularza(db::Table& u, core::Date d) {
+  ustawOkresRachunku(u);
+  rozdzielKwoteBrutto(u);
+  db::Table& minima = BazyLista->bMinimalna;
+  db::Table& poddoch = BazyKsiega->bDochodowy;
+  db::Table& skala = BazyKsiega->bUbSkladki;
+  const char* const bladSkali =
+      "Baza danych (ze stawkami ubezpieczeniowymi) jest niedostępna!    Powtórz operację za "
+      "chwilę  ...";
+  ui::TableGuard tabele({{&minima,
+                          "Baza danych(z tabelą kwot minimalnego wynagrodzenia) jest "
+                          "niedostępna!    Powtórz operację za chwilę  ..."},
+                         {&poddoch,
+                          "Baza danych(z tabelą stawek podatkowych) jest niedostępna!    "
+                          "Powtórz operację za chwilę  ..."},
+                         {&skala, bladSkali}});
+  if (!tabele) return false;
+  try {
+    if (!ustawWierszNaDzien(minima, d)) {
+      ui::info(brakStawekNaDzien(minima.tableName(), d));
+      return false;
+    }
+    if (!ustawRokPodatkowy(poddoch, d.year())) {
+      ui::info("Brak tabeli z podatkiem dochodowym !");
+      return false;
+    }
+    if (!ustawWierszNaDzien(skala, d)) {
+      ui::info(brakStawekNaDzien(skala.tableName(), d));
+      return false;
+    }
+    const DaneDoRachunku dane =
+        daneZTabel(poddoch, skala, minima, BazyLista->bBiorca, BazyLista->bDawca);
+    const int nr = static_cast<int>(u.fieldByName("NrPracowni").asInteger());
+    const auto wczesniejsze = rachunkiRoku(u.folder(), d.year(), nr, u.tableName(),
+                                           u.state() == db::DataSetState::Insert ? 0 : u.recNo());
+    for (const std::string& m : przeliczRachunek(u, dane, wczesniejsze)) ui::info(m);
+  } catch (const db::Error&) {
+    ui::info(bladSkali);
+    return false;
+  }
+  return true;
+}
+
+void zmienZnakRachunku(db::DataSet& w) {
+  std::vector<std::pair<db::Field*, Currency>> zrobione;
+  try {
+    for (const std::string& pole : polaZnakuRachunku()) {
+      db::Field* f = w.findField(pole);
+      if (!f) continue;
+      const Currency przed = f->asCurrency();
+      f->setAsCurrency(-przed);
+      zrobione.emplace_back(f, przed);
+    }
+  } catch (...) {
+    for (auto it = zrobione.rbegin(); it != zrobione.rend(); ++it) {
+      try {
+        it->first->setAsCurrency(it->second);
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+}
+
+}  // namespace umowy

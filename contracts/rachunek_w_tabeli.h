@@ -1,0 +1,76 @@
+#pragma once
+// The bill computation over the tables: the bill row of the contracts table read into the
+// computation and its results written back, the rate rows positioned at the bill's date, the
+// pension and disability base the contractor used earlier in the year, and the sign change of
+// a bill.
+#include <string>
+#include <vector>
+
+#include "contracts/obliczanie_rachunku.h"
+
+namespace db {
+class DataSet;
+class Table;
+}  // namespace db
+
+namespace umowy {
+
+// The bill row as the computation reads it.
+Rachunek rachunekZWiersza(db::DataSet& wiersz);
+// Writes the computed amounts back into the row (in edit state); nothing is posted.
+void zapiszWynikiRachunku(const Rachunek& rachunek, db::DataSet& wiersz);
+
+// The period fields of a bill from its dates: LpRok, LpMiesiac, LpNrIndeks (year, month,
+// "999"), LpNrSystem "999", LpRkWypla and LpMcWypla (blanks without a payout date).
+void ustawOkresRachunku(db::DataSet& wiersz);
+// The bill's gross into exactly one income column by its switches (social insurance also
+// makes health insurance apply).
+void rozdzielKwoteBrutto(db::DataSet& wiersz);
+
+// Moves the rate table to the last row whose DATAODDNIA is not later than the date; false for
+// an empty table or one whose every row starts later (there is no rate for that day).
+bool ustawWierszNaDzien(db::DataSet& tabela, core::Date data);
+// The refusal of a computation without a rate row for the day, naming the table's file.
+std::string brakStawekNaDzien(const std::string& plik, core::Date data);
+// Moves PODDOCH to the row of the year; false when there is none.
+bool ustawRokPodatkowy(db::DataSet& poddoch, int rok);
+
+// The rows the computation reads, taken from their positioned tables.
+DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSet& minima,
+                          db::DataSet& biorca, db::DataSet& dawca);
+
+// The bills of the contractor in a contracts table, for the annual cap (the current row of
+// the table is kept).
+// A row numbered `pominRekord` (the bill being computed) is left out.
+std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& umowy, int nrPracowni,
+                                                  int pominRekord = 0);
+
+// The bills of the contractor in a contracts table file of `folder` opened read-only for the
+// purpose, so that the table holding the bill in edit state is not moved; none when the file
+// does not exist (a year without contracts).
+std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, const std::string& plik,
+                                                 int nrPracowni, int pominRekord = 0);
+// The contractor's bills of the tables of `rok` and the year before: a bill paid in January
+// may belong to last year's table. The stored version of the bill being computed (row
+// `rekordRachunku` of file `plikRachunku`) is left out.
+std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int rok, int nrPracowni,
+                                               const std::string& plikRachunku = {},
+                                               int rekordRachunku = 0);
+
+// Computes the bill row (in edit state): the base already used in the year is taken from the
+// contractor's bills paid before it (`wczesniejsze`) and stored in LpKwBrutto, then the
+// computation runs and its results are written into the row. Returns the messages to show.
+std::vector<std::string> przeliczRachunek(db::DataSet& wiersz, DaneDoRachunku dane,
+                                          const std::vector<WczesniejszyRachunek>& wczesniejsze);
+
+// "&Oblicz" of the bill edit forms over the current bill row of the contracts table (in edit
+// state) with the rates of day `d`: the period fields, the income column, the rate rows of
+// LPMINIMA, PODDOCH and UBSKALA opened and positioned (and closed again), the year's used base,
+// the computation. Every refusal and message is shown; false when nothing was computed.
+bool obliczRachunekFormularza(db::Table& umowy, core::Date d);
+
+// Turns the current bill row (in edit state) into its negative. When a field cannot be
+// written, the fields done so far are put back and the failure passes to the caller.
+void zmienZnakRachunku(db::DataSet& wiersz);
+
+}  // namespace umowy

@@ -1,0 +1,370 @@
+#include "contracts/zU_gUmow.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "contracts/dokumenty_umow.h"
+#include "contracts/zU_eRach.h"
+#include "data/GBazyLis.h"
+#include "data/GBazyUmo.h"
+#include "data/stan.h"
+#include "data/znaki.h"
+#include "personnel/lP_sPrac.h"
+#include "platform/dbase/error.h"
+#include "platform/dbase/table.h"
+#include "platform/dbase/value.h"
+#include "platform/forms/db_controls.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+
+using ui::qs;
+
+namespace umowy {
+
+namespace {
+
+std::string przytnij(const std::string& t) {
+  const auto a = t.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+// Writes one field of the current row; a row that cannot be written is cancelled and false
+// returned.
+template <class Zapis>
+bool zapiszWiersz(db::DataSet& t, Zapis zapis) {
+  try {
+    t.edit();
+    zapis();
+    t.post();
+    return true;
+  } catch (const db::Error&) {
+    if (t.state() != db::DataSetState::Browse) t.cancel();
+    return false;
+  }
+}
+
+// Runs a walk over the rows shown with the grid not repainting, in every case.
+template <class Krok>
+void przejdzWiersze(db::DataSet& t, Krok krok) {
+  t.disableControls();
+  try {
+    for (t.first(); !t.eof(); t.next()) krok();
+    t.first();
+  } catch (...) {
+    t.enableControls();
+    throw;
+  }
+  t.enableControls();
+}
+
+}  // namespace
+
+void przelaczZnak(db::DataSet& t) {
+  if (!t.active() || t.isEmpty()) return;
+  const bool znak = przytnij(t.fieldByName("ZnakPomoc").asString()) == "#";
+  if (!zapiszWiersz(t, [&] { t.fieldByName("ZnakPomoc").setAsString(znak ? " " : "#"); })) return;
+}
+
+void odznaczWszystkie(db::DataSet& t) {
+  if (!t.active() || t.isEmpty()) return;
+  przejdzWiersze(t, [&] {
+    if (przytnij(t.fieldByName("ZnakPomoc").asString()) == "#")
+      zapiszWiersz(t, [&] { t.fieldByName("ZnakPomoc").setAsString(" "); });
+  });
+}
+
+int odswiezIndeksOtawa(db::DataSet& t) {
+  if (!t.active() || t.isEmpty()) return 0;
+  int zapisane = 0;
+  przejdzWiersze(t, [&] {
+    const std::string klucz =
+        indeksOtawa(przytnij(t.fieldByName("LpTypListy").asString()),
+                    t.fieldByName("DataUmowy").asDate(), t.fieldByName("DataRachun").asDate(),
+                    t.fieldByName("UmNrUmOpis").asString(), t.fieldByName("UmNrUmowy").asInteger());
+    if (zapiszWiersz(t, [&] { t.fieldByName("IndexOtawa").setAsString(klucz); })) ++zapisane;
+  });
+  return zapisane;
+}
+
+std::string nastepnyIndeks(const std::string& indeks) {
+  if (indeks.empty()) return "IDataUmowy";
+  if (indeks == "IDataUmowy") return "INazwisko";
+  if (indeks == "INazwisko") return "INowyOtawa";
+  return "";
+}
+
+}  // namespace umowy
+
+namespace {
+
+ui::GridFormDescription opis() {
+  ui::GridFormDescription d;
+  d.caption = " ::..  Tabela wszystkich wystawionych w danym roku Umów Zlecenia, o Dzieło  ..::";
+  d.source = &BazyUmowy->dsUmowy;
+  d.columns = {{"ZNAKPOMOC", " ", 18},
+               {"LPTYPLISTY", "Typ", 30},
+               {"DATAUMOWY", "Data umowy", 80},
+               {"UMNRUMOWY", "Numer", 50},
+               {"UMNRUMOPIS", "umowy", 100},
+               {"DATAWYPLA", "Data wypłaty", 80},
+               {"WYPLA001M4", "Do wypłaty", 90},
+               {"NAZWISKOIM", "Nazwisko", 200},
+               {"NRPRACOWNI", "Nr prac.", 55},
+               {"KOMORKAORG", "Komórka", 55},
+               {"DATARACHUN", "Data rachunku", 85},
+               {"OD_KIEDYUM", "Początek umowy", 90},
+               {"DO_KIEDYUM", "Koniec umowy", 90},
+               {"KWOTAUMOWY", "Kwota umowy", 90},
+               {"INDEXOTAWA", "Nowy indeks", 120}};
+  d.searchCaption = " Wprowadź fragment nazwiska pracownika : ";
+  d.searchFields = {"Nazwisko"};
+  d.searchLength = 20;
+  return d;
+}
+
+}  // namespace
+
+TUmowyZleceniaDzielo_Tabela::TUmowyZleceniaDzielo_Tabela(QWidget* rodzic)
+    : ui::GridForm(opis(), rodzic) {
+  setObjectName("TUmowyZleceniaDzielo_Tabela");
+  // A row matches by a fragment of the surname or by the contractor's number.
+  pattern().setMatcher([](db::DataSet& t, const std::string& tekst) {
+    const std::string szukany = umowy::przytnij(tekst);
+    return zawieraTekst(tekst, t.fieldByName("Nazwisko").asString()) ||
+           std::to_string(t.fieldByName("NrPracowni").asInteger()) == szukany;
+  });
+  setDetailPanel(panelSzczegolow());
+  addBar(paskiRodzin());
+  addCommand(
+      "KlawPokaz", "Pokaż", "", [this] { KlawPokazClick(); }, Qt::Key_F3);
+  addCommand(
+      "KlawPopraw", "-Popraw", "", [this] { KlawPoprawClick(); }, Qt::Key_F5);
+  addDeleteCommand([](db::DataSet& t) {
+    return "Czy usunąć dokument dla  \"" + umowy::przytnij(t.fieldByName("NazwiskoIm").asString()) +
+           "\" ?";
+  });
+  afterDelete = [](db::DataSet& t) { t.refresh(); };
+  addCommand(
+      "KlawIndeks", "Indeks", "", [this] { KlawIndeksClick(); }, 0, false);
+  addCommand(
+      "KlawSortuj", "Sortuj", "", [this] { KlawSortujClick(); }, 0, false);
+  addCommand("KlawZaznacz", "Zaznacz / & Odznacz ", "", [this] { KlawZaznaczClick(); });
+  addCommand("KlawOdznacz", "Odznacz", "", [this] { KlawOdznaczClick(); });
+  addCommand("KlawRachunekDoUmowy", "Rachunek do wskazanej Umowy", "",
+             [this] { KlawRachunekDoUmowyClick(); });
+  addExitCommand();
+  grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
+}
+
+QWidget* TUmowyZleceniaDzielo_Tabela::panelSzczegolow() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName("Panel2");
+  auto* uklad = new QFormLayout(panel);
+  auto pole = [&](const char* podpis, const char* nazwa, const char* pole) {
+    auto* l = new ui::DBLabel(panel);
+    l->setObjectName(nazwa);
+    l->setWordWrap(true);
+    l->bind(&BazyUmowy->dsUmowy, pole);
+    if (*podpis)
+      uklad->addRow(qs(podpis), l);
+    else
+      uklad->addRow(l);
+    return l;
+  };
+  pole("", "DBTextNazwisko", "NazwiskoIm");
+  pole("", "DBTextAdres", "AdresMiesz");
+  auto* numer = new ui::DBLabel(panel);
+  numer->setObjectName("DBTextNumer");
+  numer->textOf = [](db::DataSet& t) {
+    return umowy::przytnij(t.fieldByName("UmNrUmowy").asString()) + " " +
+           umowy::przytnij(t.fieldByName("UmNrUmOpis").asString());
+  };
+  numer->bind(&BazyUmowy->dsUmowy, "UmNrUmowy");
+  uklad->addRow(qs("Numer umowy  "), numer);
+  pole("Data wystawienia rachunku ", "DBTextDataRachunku", "DataRachun");
+  pole("Data wypłaty rachunku ", "DBTextDataWyplaty", "DataWypla");
+  pole("Do wypłaty zleceniobiorcy ", "DBTextDoWyplaty", "Wypla001M4");
+  pole("Kwota brutto z umowy ", "DBTextKwota", "KwotaUmowy");
+  panel->setMinimumWidth(260);
+  return panel;
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawZaznaczClick() {
+  umowy::przelaczZnak(dataSet());
+  grid()->setFocus();
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawOdznaczClick() {
+  umowy::odznaczWszystkie(dataSet());
+  grid()->setFocus();
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawIndeksClick() {
+  db::Table& t = BazyUmowy->bUmowy;
+  t.setIndexName(umowy::nastepnyIndeks(t.indexName()));
+  grid()->setFocus();
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawSortujClick() {
+  if (ui::ask("Czy wykonać odświeżenie złożonego indeksu [ data, opis, numer ] ?", ui::mrNo,
+              "System zarządzania \"TOLMAR\"") != ui::mrYes)
+    return;
+  if (dataSet().isEmpty()) return;
+  umowy::odswiezIndeksOtawa(dataSet());
+  ui::info("Operacja odświeżania indeksu  została zakończona !");
+  grid()->setFocus();
+}
+
+bool TUmowyZleceniaDzielo_Tabela::znajdzZleceniobiorce() {
+  db::Table& b = BazyLista->bBiorca;
+  const long long nr = dataSet().fieldByName("NrPracowni").asInteger();
+  bool jest = false;
+  try {
+    b.first();
+    jest = b.active() && b.locate("NrPracowni", {db::Value(nr)});
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return false;
+  }
+  if (!jest)
+    ui::info("Brak zleceniobiorcy w tabeli pracowników! Sprawdź ustawienia \"widoczności\" ...");
+  return jest;
+}
+
+void TUmowyZleceniaDzielo_Tabela::pokazRachunek(const std::string& rodzaj, int tryb,
+                                                const umowy::PrzekazanieRachunku& przekazanie) {
+  db::Table& u = BazyUmowy->bUmowy;
+  try {
+    TOknoEdycji_Rachunek okno(rodzaj);
+    okno.przekazanie = przekazanie;
+    okno.setModalResult(tryb);
+    const int wynik = okno.showModal();
+    if (tryb == 9) {
+      if (u.state() != db::DataSetState::Browse) u.cancel();
+    } else if (wynik == ui::mrOk) {
+      if (tryb == 6) u.fieldByName("LpNrReczny").setAsString(std::to_string(nastepnyNumerReczny));
+      u.post();
+      okno.ostemplujZasilki();
+    } else if (u.state() != db::DataSetState::Browse) {
+      u.cancel();
+    }
+  } catch (const db::Error& e) {
+    if (u.state() != db::DataSetState::Browse) u.cancel();
+    ui::showRowError(e, u);
+  } catch (const std::exception&) {
+    if (u.state() != db::DataSetState::Browse) u.cancel();
+    ui::info("Błąd przygotowania \"Umowa do wielu rachunków\"");
+  }
+  grid()->setFocus();
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawRachunekDoUmowyClick() {
+  db::Table& u = BazyUmowy->bUmowy;
+  try {
+    nastepnyNumerReczny = umowy::najwiekszyNumerReczny(u) + 1;
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
+  }
+  if (u.isEmpty()) return;
+  const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
+  if (umowy::klasaRodzaju(rodzaj) != "U") return;
+  const umowy::PrzekazanieRachunku przekazanie = umowy::przekazanieZUmowy(u, "R");
+  if (!znajdzZleceniobiorce()) return;
+  pokazRachunek(umowy::rodzinaRodzaju(rodzaj)->rachunek, 6, przekazanie);
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawPoprawClick() {
+  db::Table& u = BazyUmowy->bUmowy;
+  if (u.isEmpty()) return;
+  const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
+  if (umowy::klasaRodzaju(rodzaj) != "R" || !znajdzZleceniobiorce()) return;
+  pokazRachunek(rodzaj, 7);
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawPokazClick() {
+  db::Table& u = BazyUmowy->bUmowy;
+  if (u.isEmpty()) return;
+  const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
+  if (umowy::klasaRodzaju(rodzaj) != "R") return;
+  BazyLista->bBiorca.first();
+  pokazRachunek(rodzaj, 9);
+}
+
+QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
+  auto* pasek = new QWidget(this);
+  // Three families a row, so that the form fits the smallest screen.
+  auto* siatka = new QGridLayout(pasek);
+  siatka->setContentsMargins(0, 0, 0, 0);
+  siatka->setVerticalSpacing(2);
+  int n = 0;
+  for (const umowy::RodzinaUmow& r : umowy::rodzinyUmow()) {
+    auto* ramka = new QGroupBox(qs(r.tytul), pasek);
+    auto* uklad = new QVBoxLayout(ramka);
+    const std::string nazwa = std::string("KlawNowy") + r.umowa + r.rachunek;
+    auto* przycisk = new QPushButton(qs("pojedynczy rachunek"), ramka);
+    przycisk->setObjectName(qs(nazwa));
+    connect(przycisk, &QPushButton::clicked, this, [this, nazwa] { KlawNowyRachunekClick(nazwa); });
+    uklad->setContentsMargins(4, 2, 4, 2);
+    uklad->addWidget(przycisk);
+    siatka->addWidget(ramka, n / 3, n % 3);
+    ++n;
+  }
+  return pasek;
+}
+
+bool TUmowyZleceniaDzielo_Tabela::WybierzZleceniobiorce() {
+  if (Tag != 1) return true;
+  TSzukaj_Pracownikow wybor;
+  wybor.RadioGroup1Tag = 4;
+  return wybor.showModal() == ui::mrOk;
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawNowyRachunekClick(const std::string& nazwaPrzycisku) {
+  const umowy::RodzajeZPrzycisku rodzaje = umowy::rodzajeZPrzycisku(nazwaPrzycisku);
+  if (!WybierzZleceniobiorce()) return;
+  db::Table& u = BazyUmowy->bUmowy;
+  bool wybrana = false;
+  umowy::PrzekazanieRachunku przekazanie;
+  try {
+    nastepnyNumerReczny = umowy::najwiekszyNumerReczny(u) + 1;
+    const long long osoba = BazyLista->bBiorca.fieldByName("NrPracowni").asInteger();
+    u.disableControls();
+    try {
+      for (u.last(); !u.bof() && !u.isEmpty();) {
+        if (u.fieldByName("NrPracowni").asInteger() == osoba &&
+            umowy::przytnij(u.fieldByName("LpTypListy").asString()) == rodzaje.umowa &&
+            ui::ask("Czy wystawić rachunek do umowy nr :\n\n" +
+                        umowy::przytnij(u.fieldByName("UmNrUmowy").asString()) +
+                        umowy::przytnij(u.fieldByName("UmNrUmOpis").asString()) + "   z dnia " +
+                        u.fieldByName("DataUmowy").displayText() +
+                        " ?\n\n( rezygnacja spowoduje wyszukanie poprzedniej umowy )",
+                    ui::mrNo, "System zarządzania \"TOLMAR\"") == ui::mrYes) {
+          przekazanie = umowy::przekazanieZUmowy(u, "R");
+          wybrana = true;
+          break;
+        }
+        const int przed = u.recNo();
+        u.prior();
+        if (u.recNo() == przed) break;
+      }
+    } catch (...) {
+      u.enableControls();
+      throw;
+    }
+    u.enableControls();
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
+  }
+  if (!wybrana) {
+    ui::info("Brak umowy do której można wystawić rachunek !\nWprowadź nową umowę ...");
+    return;
+  }
+  pokazRachunek(rodzaje.rachunek, 6, przekazanie);
+}

@@ -1,0 +1,301 @@
+#include "contracts/obliczanie_rachunku.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using core::Currency;
+using core::Date;
+using namespace umowy;
+
+namespace {
+
+Currency zl(const char* tekst) {
+  return Currency::parse(tekst);
+}
+
+// A contract of mandate of 2000,00 paid in 2012 with the rates of that year: insured for
+// pension, disability and accident, not for sickness.
+struct Przyklad {
+  Rachunek r;
+  DaneDoRachunku d;
+  Przyklad() {
+    r.rodzaj = "UZ";
+    r.kwotaBruto = zl("2000");
+    r.kwoty.ustaw("Lista007M4", zl("2000"));
+    r.dataRachun = Date::fromYmd(2012, 5, 10);
+    r.dataWypla = Date::fromYmd(2012, 5, 17);
+    d.rok.ogranicz30 = zl("105780");
+    d.rok.umKosztyUZ = 20;
+    d.rok.umKosztyUA = 50;
+    d.rok.umPodatek = 18;
+    d.rok.prKosztyNo = zl("111,25");
+    d.rok.prKosztyPo = zl("139,06");
+    d.rok.prUlga = zl("46,33");
+    d.skala = {9.76, 1.50, 2.45, 9.76, 6.50, 1.93, 2.45, 0.10, 9, 7.75};
+    d.kwotaMinimalna = zl("1500");
+    d.biorca.emerytalne = d.biorca.rentowe = d.biorca.wypadkowe = "X";
+    d.biorca.chorobowe = "_";
+    d.biorca.kosztyPrzy = "_";
+  }
+  Currency operator[](const char* pole) const { return r.kwoty[pole]; }
+  Przyklad& oblicz() {
+    komunikaty = obliczRachunek(r, d);
+    return *this;
+  }
+  std::vector<std::string> komunikaty;
+};
+
+TEST(ObliczRachunek, PrzykladUmowyZleceniaDoGrosza) {
+  Przyklad p;
+  p.oblicz();
+  const std::pair<const char*, const char*> oczekiwane[] = {
+      {"Lista012M4", "2000"},    {"PodSkEmRen", "2000"},   {"Ubezp001M4", "195,20"},
+      {"Ubezp002M4", "30"},      {"Ubezp003M4", "0"},      {"PlatEmeryt", "195,20"},
+      {"PlatRentow", "130"},     {"PlatWypadk", "38,60"},  {"PlatFunPra", "49"},
+      {"PlatFunGSP", "2"},       {"UbezpZus51", "589"},    {"UbezpZus53", "51"},
+      {"Rozne002M4", "1774,80"}, {"Rozne007M4", "159,73"}, {"PracZdrZus", "159,73"},
+      {"PracZdrowo", "137,55"},  {"LpKoszty", "354,96"},   {"LpPodstawa", "1419,84"},
+      {"LpPodatek", "255,60"},   {"LpRoznica", "22,18"},   {"Rozne008M4", "118"},
+      {"Wypla001M4", "1497,07"}, {"Wypla002M4", "0"},      {"Pracodawca", "2414,80"}};
+  for (const auto& [pole, kwota] : oczekiwane) EXPECT_EQ(p[pole], zl(kwota)) << pole;
+  EXPECT_TRUE(p.komunikaty.empty());
+}
+
+TEST(ObliczRachunek, UmowaRyczaltowaTylkoPodatek) {
+  Przyklad p;
+  p.r.rodzaj = "UB";
+  p.r.kwotaBruto = zl("500");
+  p.r.kwoty = {};
+  p.r.kwoty.ustaw("Rozne005M4", zl("500"));
+  p.r.czySpolecz = p.r.czyZdrowot = "N";
+  p.r.stawkaRyczaltu = 18;
+  p.oblicz();
+  EXPECT_EQ(p["LpKoszty"], Currency());
+  EXPECT_EQ(p["LpPodstawa"], zl("500"));
+  EXPECT_EQ(p["LpPodatek"], zl("90"));
+  EXPECT_EQ(p["Rozne008M4"], zl("90"));
+  EXPECT_EQ(p["Rozne007M4"], Currency());
+  EXPECT_EQ(p["Wypla001M4"], zl("410"));
+  EXPECT_EQ(p["Pracodawca"], zl("500"));
+}
+
+// Each case changes the example and checks the fields it is about.
+struct Przypadek {
+  const char* nazwa;
+  std::function<void(Przyklad&)> zmiana;
+  std::vector<std::pair<const char*, const char*>> oczekiwane;
+  std::size_t komunikatow = 0;
+};
+
+TEST(ObliczRachunek, PrzypadkiBrzegowe) {
+  const std::vector<Przypadek> przypadki = {
+      {"limit prawie wyczerpany: podstawa to reszta",
+       [](Przyklad& p) { p.d.wykorzystanaPodstawa = zl("105000"); },
+       {{"PodSkEmRen", "780"}, {"Ubezp001M4", "76,13"}, {"PlatWypadk", "38,60"}}},
+      {"reszta limitu równa brutto",
+       [](Przyklad& p) { p.d.wykorzystanaPodstawa = zl("103780"); },
+       {{"PodSkEmRen", "2000"}}},
+      {"limit wyczerpany: emerytalne i rentowe 0, reszta od całego brutto",
+       [](Przyklad& p) {
+         p.d.wykorzystanaPodstawa = zl("105780");
+         p.d.biorca.chorobowe = "X";
+       },
+       {{"PodSkEmRen", "0"},
+        {"Ubezp001M4", "0"},
+        {"PlatRentow", "0"},
+        {"Ubezp003M4", "49"},
+        {"PlatWypadk", "38,60"},
+        {"PlatFunPra", "49"},
+        {"Rozne002M4", "1951"}}},
+      {"bez tytułu emerytalnego: ani część zleceniobiorcy, ani płatnika",
+       [](Przyklad& p) { p.d.biorca.emerytalne = ""; },
+       {{"Ubezp001M4", "0"}, {"PlatEmeryt", "0"}, {"Ubezp002M4", "30"}}},
+      {"własne stawki: wszystkie składki bez względu na tytuły",
+       [](Przyklad& p) {
+         p.d.biorca.inneSklZus = "X";
+         p.d.biorca.emerytalne = p.d.biorca.wypadkowe = "";
+         p.d.biorca.wlasneStawki = {10, 1, 2, 10, 5, 1, 2, 0, 9, 7.75};
+       },
+       {{"Ubezp001M4", "200"},
+        {"Ubezp003M4", "40"},
+        {"PlatWypadk", "20"},
+        {"PlatFunPra", "40"},
+        {"PlatFunGSP", "0"},
+        {"Rozne002M4", "1740"}}},
+      {"poniżej płacy minimalnej bez Funduszu Pracy",
+       [](Przyklad& p) { p.d.kwotaMinimalna = zl("2000,01"); },
+       {{"PlatFunPra", "0"}}},
+      {"poniżej płacy minimalnej z Czy_FPracy T",
+       [](Przyklad& p) {
+         p.d.kwotaMinimalna = zl("2000,01");
+         p.d.biorca.czyFPracy = " T ";
+       },
+       {{"PlatFunPra", "49"}}},
+      {"zwolnienie z FP od dnia wypłaty",
+       [](Przyklad& p) { p.d.biorca.fpOdKiedy = Date::fromYmd(2012, 5, 17); },
+       {{"PlatFunPra", "0"}, {"PlatFunGSP", "2"}}},
+      {"zwolnienie z FGŚP w okresie",
+       [](Przyklad& p) {
+         p.d.biorca.fgOdKiedy = Date::fromYmd(2012, 1, 1);
+         p.d.biorca.fgDoKiedy = Date::fromYmd(2012, 5, 17);
+       },
+       {{"PlatFunGSP", "0"}, {"UbezpZus53", "49"}}},
+      {"okres zwolnienia po wypłacie",
+       [](Przyklad& p) { p.d.biorca.fpOdKiedy = Date::fromYmd(2012, 5, 18); },
+       {{"PlatFunPra", "49"}}},
+      {"koniec okresu przed początkiem: fundusz zostaje, komunikat",
+       [](Przyklad& p) {
+         p.d.biorca.fpOdKiedy = Date::fromYmd(2012, 5, 1);
+         p.d.biorca.fpDoKiedy = Date::fromYmd(2012, 4, 1);
+       },
+       {{"PlatFunPra", "49"}},
+       1},
+      {"przed 2009-07-01 okresy zwolnień nie działają",
+       [](Przyklad& p) {
+         p.r.dataWypla = Date::fromYmd(2009, 6, 30);
+         p.d.biorca.fpOdKiedy = Date::fromYmd(2009, 1, 1);
+       },
+       {{"PlatFunPra", "49"}}},
+      {"bez daty wypłaty decyduje data rachunku",
+       [](Przyklad& p) {
+         p.r.dataWypla = {};
+         p.r.dataRachun = Date::fromYmd(2009, 7, 1);
+         p.d.biorca.fpOdKiedy = Date::fromYmd(2009, 7, 1);
+       },
+       {{"PlatFunPra", "0"}}},
+      {"wypłata przed 2006: zaliczka do dziesiątek groszy",
+       [](Przyklad& p) { p.r.dataWypla = Date::fromYmd(2005, 12, 30); },
+       {{"Rozne008M4", "118,10"}}},
+      {"bez zdrowotnej: koszty tylko od Rozne005M4",
+       [](Przyklad& p) {
+         p.r.czyZdrowot = "N";
+         p.r.kwoty.ustaw("Rozne005M4", zl("100"));
+       },
+       {{"Rozne002M4", "0"},
+        {"Rozne007M4", "0"},
+        {"PracZdrowo", "0"},
+        {"LpKoszty", "20"},
+        {"LpPodstawa", "80"}}},
+      {"bez podatku przy składkach: koszty, podatek, zaliczka 0",
+       [](Przyklad& p) { p.r.czyPodatek = "N"; },
+       {{"LpKoszty", "0"},
+        {"LpPodatek", "0"},
+        {"Rozne008M4", "0"},
+        {"LpRoznica", "0"},
+        {"Rozne007M4", "159,73"},
+        {"Wypla001M4", "1615,07"}}},
+      {"podatek równy odliczanej zdrowotnej",
+       [](Przyklad& p) {
+         p.d.rok.umPodatek = 18;
+         p.d.skala.pracZdrowo = 18 * 1420.0 / 1774.80;
+       },
+       {{"PracZdrowo", "255,60"}, {"Rozne008M4", "0"}, {"Rozne007M4", "159,73"}}},
+      {"podatek niższy od odliczanej: zdrowotna równa podatkowi",
+       [](Przyklad& p) { p.d.rok.umPodatek = 5; },
+       {{"LpPodatek", "71"},
+        {"PracZdrowo", "71"},
+        {"Rozne007M4", "71"},
+        {"PracZdrZus", "159,73"},
+        {"Rozne008M4", "0"},
+        {"LpRoznica", "0"}}},
+      {"KosztyPrzy 0 znosi koszty procentowe",
+       [](Przyklad& p) { p.d.biorca.kosztyPrzy = "0"; },
+       {{"LpKoszty", "0"}}},
+      {"koszty umowy o dzieło 50%",
+       [](Przyklad& p) { p.r.rodzaj = "R3"; },
+       {{"LpKoszty", "887,40"}}},
+      {"koszty stałe pracownicze",
+       [](Przyklad& p) { p.r.rodzaj = "UM"; },
+       {{"LpKoszty", "111,25"}}},
+      {"jak praca: koszty podwyższone i podwójna ulga",
+       [](Przyklad& p) {
+         p.r.rodzaj = "UN";
+         p.d.biorca.kosztyPrzy = "X";
+         p.d.biorca.ulgaTakNie = "2";
+       },
+       {{"LpKoszty", "139,06"}, {"LpUlga", "92,66"}, {"LpPodatek", "201,82"}}},
+      {"talony poza ZUS bez zdrowotnej: dodane do kosztów, podstawy i wypłaty",
+       [](Przyklad& p) {
+         p.r.czySpolecz = p.r.czyZdrowot = "N";
+         p.r.kwoty.ustaw("Lista011M4", zl("100"));
+       },
+       {{"Lista012M4", "2100"},
+        {"Ubezp001M4", "195,20"},
+        {"Rozne002M4", "0"},
+        {"LpKoszty", "20"},
+        {"LpPodstawa", "80"},
+        {"Wypla001M4", "86"}}},
+      {"talony poza ZUS przy zdrowotnej liczone raz",
+       [](Przyklad& p) {
+         p.r.czySpolecz = "N";
+         p.r.kwoty.ustaw("Lista011M4", zl("100"));
+       },
+       {{"Lista012M4", "2100"},
+        {"Ubezp001M4", "195,20"},
+        {"Rozne002M4", "1874,80"},
+        {"LpKoszty", "374,96"},
+        {"LpPodstawa", "1499,84"},
+        {"Rozne007M4", "168,73"}}},
+      {"talony nie wypłacane bezpośrednio",
+       [](Przyklad& p) {
+         p.r.kwoty.ustaw("Lista011M4", zl("100"));
+         p.d.platnik.lista011M5 = "T";
+       },
+       {{"Lista012M4", "2100"}, {"Pracodawca", "2535,54"}}},
+      {"potrącenia i dodatki do wypłaty",
+       [](Przyklad& p) {
+         p.r.kwoty.ustaw("Potro001M4", zl("10"));
+         p.r.kwoty.ustaw("Potro002M4", zl("5"));
+         p.d.platnik.potracenia[1] = "T";
+         p.r.kwoty.ustaw("Rozne012M4", zl("3"));
+       },
+       {{"Wypla001M4", "1495,07"}}},
+  };
+  for (const Przypadek& c : przypadki) {
+    Przyklad p;
+    c.zmiana(p);
+    p.oblicz();
+    for (const auto& [pole, kwota] : c.oczekiwane)
+      EXPECT_EQ(p[pole], zl(kwota)) << c.nazwa << ": " << pole << " = " << p[pole].toString();
+    EXPECT_EQ(p.komunikaty.size(), c.komunikatow) << c.nazwa;
+  }
+}
+
+TEST(ObliczRachunek, UjemnyRachunekMaPodatekZero) {
+  Przyklad p;
+  p.r.kwoty.ustaw("Lista007M4", zl("-2000"));
+  p.oblicz();
+  EXPECT_EQ(p["Ubezp001M4"], zl("-195,20"));
+  EXPECT_EQ(p["LpKoszty"], zl("-354,96"));
+  EXPECT_EQ(p["LpPodatek"], Currency());
+  EXPECT_LT(p["Wypla001M4"], Currency());
+}
+
+TEST(ObliczRachunek, PodstawaWykorzystanaWRoku) {
+  const std::vector<WczesniejszyRachunek> rachunki = {
+      {7, Date::fromYmd(2012, 1, 31), zl("1000")},    // counted
+      {7, Date::fromYmd(2011, 12, 31), zl("500")},    // last year
+      {8, Date::fromYmd(2012, 2, 1), zl("300")},      // another person
+      {7, Date::fromYmd(2012, 5, 17), zl("200")},     // same day: not earlier
+      {7, Date::fromYmd(2012, 4, 30), zl("250,50")},  // counted
+      {7, {}, zl("999")},                             // never paid
+  };
+  EXPECT_EQ(wykorzystanaPodstawaRoku(rachunki, 7, Date::fromYmd(2012, 5, 17)), zl("1250,50"));
+}
+
+TEST(ZasilkiDoRachunku, DniChorobyZmniejszajaBrutto) {
+  const std::vector<WpisZasilku> wpisy = {{"2012", "05", 7, zl("120"), 3},
+                                          {"2012", "05", 8, zl("50"), 10},
+                                          {"2012", "04", 7, zl("40"), 10},
+                                          {"2012", "05", 7, zl("80"), 2}};
+  const ZasilkiRachunku z = zasilkiDoRachunku("201205999", 7, zl("3000"), true, wpisy);
+  EXPECT_EQ(z.kwotaBruto, zl("2500"));
+  EXPECT_EQ(z.rozne003M4, zl("200"));
+  EXPECT_EQ(z.wpisy, (std::vector<std::size_t>{0, 3}));
+  EXPECT_EQ(zasilkiDoRachunku("201205999", 7, zl("3000"), false, wpisy).rozne003M4, Currency());
+  const std::vector<WpisZasilku> miesiac = {{"2012", "05", 7, {}, 31}};
+  EXPECT_EQ(zasilkiDoRachunku("201205999", 7, zl("3000"), true, miesiac).kwotaBruto, Currency());
+}
+
+}  // namespace

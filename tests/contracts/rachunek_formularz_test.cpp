@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "../personnel/firma_kadr.h"
+#include "contracts/zU_eRach.h"
+#include "contracts/zU_gUmow.h"
+#include "data/GBazy.h"
+#include "data/GBazyUmo.h"
+#include "data/stan.h"
+#include "platform/forms/gtest_screenshots.h"
+#include "platform/forms/qt_text.h"
+#include "platform/forms/screenshot.h"
+#include "platform/forms/test_driver.h"
+
+using core::Currency;
+using core::Date;
+
+namespace {
+
+db::Table& u() {
+  return BazyUmowy->bUmowy;
+}
+
+// The bill's tables open, the contractor current and the payer proposing the payout a week
+// after the bill.
+struct TabeleRachunku {
+  TabeleRachunku(kadry_test::FirmaKadr& firma) {
+    firma.dodajOsoby({{7, "Kowalski"}});
+    for (db::Table* t : {&u(), &BazyLista->bBiorca, &BazyLista->bDawca}) t->open();
+    db::Table& b = BazyLista->bBiorca;
+    b.first();
+    b.edit();
+    for (const char* pole : {"Emerytalne", "Rentowe", "Wypadkowe"})
+      b.fieldByName(pole).setAsString("X");
+    b.fieldByName("KosztyPrzy").setAsString("_");
+    b.post();
+    db::Table& d = BazyLista->bDawca;
+    d.first();
+    d.edit();
+    d.fieldByName("KiedyUmowa").setAsString("T");
+    d.fieldByName("KtoryUmowa").setAsInteger(7);
+    d.post();
+  }
+  ~TabeleRachunku() {
+    for (db::Table* t : {&u(), &BazyLista->bBiorca, &BazyLista->bDawca}) {
+      if (t->state() != db::DataSetState::Browse) t->cancel();
+      t->close();
+    }
+  }
+};
+
+umowy::PrzekazanieRachunku umowaNr15() {
+  umowy::PrzekazanieRachunku p;
+  p.dataUmowy = Date::fromYmd(2009, 6, 1);
+  p.czySpolecz = p.czyZdrowot = p.czyPodatek = "T";
+  p.biorKonto3 = "_";
+  p.umNrUmowy = 15;
+  p.umNrUmOpis = "/U";
+  p.kwotaUmowy = Currency::fromUnits(2000);
+  return p;
+}
+
+class RachunekFormularz : public kadry_test::Kadry {};
+
+TEST_F(RachunekFormularz, NowyRachunekPrzejmujeUmoweIWymagaObliczenia) {
+  TabeleRachunku tabele(firma);
+  MKsiega().dataPodpowiadana = Date::fromYmd(2009, 6, 26);
+  driver.onMessage("", ui::mrOk);
+  driver.onForm<TOknoEdycji_Rachunek>([&](TOknoEdycji_Rachunek& f) {
+    EXPECT_EQ(u().fieldByName("UmNrUmowy").asInteger(), 15);
+    EXPECT_EQ(u().fieldByName("UmNrUmOpis").asString(), "/U");
+    EXPECT_EQ(u().fieldByName("DataWypla").asDate(), Date::fromYmd(2009, 7, 3));
+    EXPECT_EQ(u().fieldByName("DatPodatek").asDate(), Date::fromYmd(2009, 8, 20));
+    EXPECT_EQ(u().fieldByName("Rozne012M9").asInteger(), 0);
+    EXPECT_TRUE(f.znacznikZmian->text().isEmpty());
+    u().fieldByName("KwotaBruto").setAsCurrency(Currency::fromUnits(1000));
+    EXPECT_EQ(ui::ss(f.znacznikZmian->text()), TOknoEdycji_Rachunek::kZmieniono);
+    ui::press(*f.KlawZatwierdz);
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    // 2009 has no tax-year row in the program folder: refused, the marker stays set.
+    ui::press(*f.KlawOblicz);
+    EXPECT_FALSE(f.znacznikZmian->text().isEmpty());
+    u().fieldByName("DataRachun").setAsDate(Date::fromYmd(2012, 6, 26));
+    u().fieldByName("DataWypla").setAsDate(Date::fromYmd(2012, 7, 3));
+    EXPECT_EQ(u().fieldByName("DatPodatek").asDate(), Date::fromYmd(2012, 8, 20));
+    ui::press(*f.KlawOblicz);
+    EXPECT_TRUE(f.znacznikZmian->text().isEmpty());
+    ui::press(*f.KlawZatwierdz);
+  });
+  TOknoEdycji_Rachunek f("R1");
+  f.przekazanie = umowaNr15();
+  f.setModalResult(6);
+  ASSERT_EQ(f.showModal(), ui::mrOk);
+  EXPECT_EQ(driver.messageTexts().front(),
+            "Informacje na rachunku do Umowy zostały zmienione. Wykonaj funkcję \"OBLICZ\" lub "
+            "zrezygnuj z wprowadzonych zmian.");
+  EXPECT_EQ(u().fieldByName("LpNrIndeks").asString(), "201206999");
+  EXPECT_EQ(u().fieldByName("Lista007M4").asCurrency(), Currency::fromUnits(1000));
+  EXPECT_GT(u().fieldByName("Wypla001M4").asCurrency(), Currency());
+  u().post();
+}
+
+TEST_F(RachunekFormularz, RyczaltZaczynaOd18Procent) {
+  TabeleRachunku tabele(firma);
+  driver.onForm<TOknoEdycji_Rachunek>([&](TOknoEdycji_Rachunek& f) {
+    EXPECT_EQ(u().fieldByName("Rozne012M9").asInteger(), 18);
+    EXPECT_FALSE(f.KlawMinus->isVisible());
+    f.setModalResult(ui::mrCancel);
+  });
+  TOknoEdycji_Rachunek f("R6");
+  f.przekazanie = umowaNr15();
+  f.przekazanie.umNrUmowy = 0;
+  f.setModalResult(6);
+  EXPECT_EQ(f.showModal(), ui::mrCancel);
+  EXPECT_TRUE(u().fieldByName("UmNrUmowy").isNull() ||
+              u().fieldByName("UmNrUmowy").asInteger() == 0);
+  u().cancel();
+}
+
+struct ProbkaRachunku {
+  std::shared_ptr<kadry_test::FirmaKadr> firma = std::make_shared<kadry_test::FirmaKadr>();
+  std::unique_ptr<TabeleRachunku> tabele = std::make_unique<TabeleRachunku>(*firma);
+  std::shared_ptr<QWidget> formularz;
+  ~ProbkaRachunku() {
+    formularz.reset();
+    tabele.reset();
+  }
+};
+
+const ui::ScreenshotRegistrar r1({"TOknoEdycji_Rachunek",
+                                  [] {
+                                    auto p = std::make_shared<ProbkaRachunku>();
+                                    u().append();
+                                    umowy::wypelnijNowyRachunek(
+                                        u(), "R1", umowaNr15(), Date::fromYmd(2012, 6, 26),
+                                        BazyLista->bBiorca, BazyLista->bDawca);
+                                    auto f = std::make_shared<TOknoEdycji_Rachunek>("R1");
+                                    p->formularz = f;
+                                    return std::shared_ptr<QWidget>(p, f.get());
+                                  },
+                                  {1000, 640}});
+
+}  // namespace
+
+namespace {
+
+TEST_F(RachunekFormularz, RachunekDoWskazanejUmowyZSiatki) {
+  TabeleRachunku tabele(firma);
+  MKsiega().dataPodpowiadana = Date::fromYmd(2012, 6, 26);
+  db::Table& t = u();
+  for (const char* rodzaj : {"U1", "R1"}) {
+    t.append();
+    t.fieldByName("LpTypListy").setAsString(rodzaj);
+    t.fieldByName("NrPracowni").setAsInteger(7);
+    t.fieldByName("LpNrReczny").setAsString(rodzaj[0] == 'U' ? "4" : "9");
+    t.fieldByName("UmNrUmowy").setAsInteger(15);
+    t.fieldByName("UmNrUmOpis").setAsString("/U");
+    t.fieldByName("KwotaUmowy").setAsCurrency(Currency::fromUnits(1200));
+    t.post();
+  }
+  int pokazane = 0;
+  driver.onForm<TOknoEdycji_Rachunek>([&](TOknoEdycji_Rachunek& f) {
+    ++pokazane;
+    EXPECT_EQ(u().fieldByName("LpTypListy").asString(), "R1");
+    EXPECT_EQ(u().fieldByName("KwotaBruto").asCurrency(), Currency::fromUnits(1200));
+    ui::press(*f.KlawZatwierdz);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  t.last();
+  siatka.KlawRachunekDoUmowyClick();  // a bill: nothing happens
+  EXPECT_EQ(pokazane, 0);
+  t.first();
+  siatka.KlawRachunekDoUmowyClick();
+  EXPECT_EQ(pokazane, 1);
+  EXPECT_EQ(t.recordCount(), 3);
+  EXPECT_EQ(kadry_test::FirmaKadr::kolumna(firma.program, t.tableName(), "LpNrReczny"),
+            (std::vector<std::string>{"4", "9", "10"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RachunekFormularz, PojedynczyRachunekPytaOUmowyOsobyOdNajnowszej) {
+  TabeleRachunku tabele(firma);
+  db::Table& t = u();
+  const std::tuple<const char*, int, int> wiersze[] = {
+      {"U1", 7, 1}, {"D1", 7, 2}, {"U1", 8, 3}, {"U1", 7, 4}};
+  for (const auto& [rodzaj, osoba, numer] : wiersze) {
+    t.append();
+    t.fieldByName("LpTypListy").setAsString(rodzaj);
+    t.fieldByName("NrPracowni").setAsInteger(osoba);
+    t.fieldByName("UmNrUmowy").setAsInteger(numer);
+    t.fieldByName("KwotaUmowy").setAsCurrency(Currency::fromUnits(100 * numer));
+    t.post();
+  }
+  // No to the newest contract of person 7, Yes to the earlier one.
+  driver.onMessage("umowy nr :\n\n4", ui::mrNo, 1);
+  driver.onMessage("umowy nr :\n\n1", ui::mrYes, 1);
+  driver.onForm<TOknoEdycji_Rachunek>(
+      [&](TOknoEdycji_Rachunek& f) {
+        EXPECT_EQ(u().fieldByName("UmNrUmowy").asInteger(), 1);
+        f.setModalResult(ui::mrCancel);
+      },
+      1);
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowyRachunekClick("KlawNowyU1R1");
+  EXPECT_EQ(driver.messageTexts().size(), 2u);
+  EXPECT_EQ(t.recordCount(), 4);
+  // Refusing every contract ends with the message that there is none to bill.
+  driver.clearRecords();
+  driver.onMessage("Czy wystawić", ui::mrNo);
+  driver.onMessage("Brak umowy", ui::mrOk);
+  siatka.KlawNowyRachunekClick("KlawNowyU1R1");
+  EXPECT_EQ(driver.messageTexts().back(),
+            "Brak umowy do której można wystawić rachunek !\nWprowadź nową umowę ...");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "contracts/rachunek_w_tabeli.h"
+
+#include <gtest/gtest.h>
+
+#include "../personnel/firma_kadr.h"
+#include "data/GBazy.h"
+#include "data/GBazyUmo.h"
+
+using core::Currency;
+using core::Date;
+using namespace umowy;
+
+namespace {
+
+Currency zl(const char* t) {
+  return Currency::parse(t);
+}
+
+class RachunekWTabeli : public kadry_test::Kadry {
+ protected:
+  db::Table& u = BazyUmowy->bUmowy;
+  void SetUp() override {
+    firma.dodajOsoby({{7, "Kowalski"}});
+    for (db::Table* t : {&u, &BazyLista->bMinimalna, &BazyKsiega->bDochodowy,
+                         &BazyKsiega->bUbSkladki, &BazyLista->bBiorca, &BazyLista->bDawca})
+      t->open();
+    db::Table& b = BazyLista->bBiorca;
+    b.first();
+    b.edit();
+    for (const char* pole : {"Emerytalne", "Rentowe", "Wypadkowe"})
+      b.fieldByName(pole).setAsString("X");
+    b.fieldByName("KosztyPrzy").setAsString("_");
+    b.post();
+  }
+  void TearDown() override {
+    for (db::Table* t : {&u, &BazyLista->bMinimalna, &BazyKsiega->bDochodowy,
+                         &BazyKsiega->bUbSkladki, &BazyLista->bBiorca, &BazyLista->bDawca})
+      if (t->active()) {
+        if (t->state() != db::DataSetState::Browse) t->cancel();
+        t->close();
+      }
+  }
+  void nowyRachunek(const char* brutto, Date wyplata, const char* spolecz = "T",
+                    const char* zdrowot = "T", const char* podatek = "T") {
+    u.append();
+    u.fieldByName("LpTypListy").setAsString("R1");
+    u.fieldByName("UmCzyUmowa").setAsString("R");
+    u.fieldByName("NrPracowni").setAsInteger(7);
+    u.fieldByName("DataRachun").setAsDate(wyplata.addDays(-7));
+    u.fieldByName("DataWypla").setAsDate(wyplata);
+    u.fieldByName("KwotaBruto").setAsCurrency(zl(brutto));
+    u.fieldByName("CzySpolecz").setAsString(spolecz);
+    u.fieldByName("CzyZdrowot").setAsString(zdrowot);
+    u.fieldByName("CzyPodatek").setAsString(podatek);
+  }
+  std::vector<std::string> oblicz() {
+    const Date d = u.fieldByName("DataWypla").asDate();
+    ustawOkresRachunku(u);
+    rozdzielKwoteBrutto(u);
+    EXPECT_TRUE(ustawWierszNaDzien(BazyLista->bMinimalna, d));
+    EXPECT_TRUE(ustawRokPodatkowy(BazyKsiega->bDochodowy, d.year()));
+    EXPECT_TRUE(ustawWierszNaDzien(BazyKsiega->bUbSkladki, d));
+    const DaneDoRachunku dane =
+        daneZTabel(BazyKsiega->bDochodowy, BazyKsiega->bUbSkladki, BazyLista->bMinimalna,
+                   BazyLista->bBiorca, BazyLista->bDawca);
+    return przeliczRachunek(u, dane,
+                            rachunkiRoku(firma.program, d.year(), 7, u.tableName(),
+                                         u.state() == db::DataSetState::Insert ? 0 : u.recNo()));
+  }
+  Currency operator[](const char* pole) { return u.fieldByName(pole).asCurrency(); }
+};
+
+TEST_F(RachunekWTabeli, ObliczaZeStawekTabelIZapisujeOkres) {
+  nowyRachunek("2000", Date::fromYmd(2012, 5, 17));
+  EXPECT_TRUE(oblicz().empty());
+  EXPECT_EQ(u.fieldByName("LpNrIndeks").asString(), "201205999");
+  EXPECT_EQ(u.fieldByName("LpRkWypla").asString(), "2012");
+  EXPECT_EQ((*this)["Lista007M4"], zl("2000"));
+  // The company's accident rate of 2012 is 1,67 %.
+  EXPECT_EQ((*this)["PlatWypadk"], zl("33,40"));
+  EXPECT_EQ((*this)["Rozne002M4"], zl("1774,80"));
+  EXPECT_EQ((*this)["Rozne008M4"], zl("118"));
+  EXPECT_EQ((*this)["Wypla001M4"], zl("1497,07"));
+  EXPECT_EQ((*this)["Pracodawca"], zl("2409,60"));
+  u.post();
+}
+
+TEST_F(RachunekWTabeli, LimitRocznyZWczesniejszychRachunkow) {
+  nowyRachunek("105000", Date::fromYmd(2012, 4, 30));
+  oblicz();
+  u.post();
+  nowyRachunek("2000", Date::fromYmd(2012, 5, 17));
+  oblicz();
+  EXPECT_EQ((*this)["LpKwBrutto"], zl("105000"));
+  EXPECT_EQ((*this)["PodSkEmRen"], zl("780"));
+  u.post();
+  // The earlier bill, computed again, does not count the later one.
+  u.first();
+  u.edit();
+  oblicz();
+  EXPECT_EQ((*this)["LpKwBrutto"], Currency());
+  EXPECT_EQ((*this)["PodSkEmRen"], zl("105000"));
+  u.post();
+  // The later bill, computed again, does not count its own stored version.
+  u.last();
+  u.edit();
+  oblicz();
+  EXPECT_EQ((*this)["LpKwBrutto"], zl("105000"));
+  u.post();
+  EXPECT_TRUE(rachunkiZPliku(firma.program, "UmMc2011.dBF", 7).empty());
+}
+
+TEST_F(RachunekWTabeli, KwotaBruttoDoJednejKolumny) {
+  struct {
+    const char *spolecz, *zdrowot, *podatek, *kolumna, *zdrowotPo;
+  } przypadki[] = {{"T", "N", "T", "Lista007M4", "T"},
+                   {"N", "T", "T", "Rozne001M4", "T"},
+                   {"N", "N", "T", "Rozne005M4", "N"},
+                   {"N", "N", "N", "Rozne010M4", "N"}};
+  for (const auto& p : przypadki) {
+    nowyRachunek("500", Date::fromYmd(2012, 5, 17), p.spolecz, p.zdrowot, p.podatek);
+    u.fieldByName("Lista007M4").setAsCurrency(zl("1"));
+    rozdzielKwoteBrutto(u);
+    for (const char* pole : {"Lista007M4", "Rozne001M4", "Rozne005M4", "Rozne010M4"})
+      EXPECT_EQ((*this)[pole], std::string(pole) == p.kolumna ? zl("500") : Currency())
+          << p.kolumna << " " << pole;
+    EXPECT_EQ(u.fieldByName("CzyZdrowot").asString(), p.zdrowotPo);
+    u.cancel();
+  }
+}
+
+TEST_F(RachunekWTabeli, StawkiNaDzienBezZapetlenia) {
+  db::Table& m = BazyLista->bMinimalna;
+  EXPECT_TRUE(ustawWierszNaDzien(m, Date::fromYmd(2013, 5, 1)));
+  EXPECT_EQ(m.fieldByName("KMinimalna").asCurrency(), zl("1600"));
+  EXPECT_TRUE(ustawWierszNaDzien(m, Date::fromYmd(2030, 1, 1)));
+  EXPECT_EQ(m.fieldByName("KMinimalna").asCurrency(), zl("1850"));
+  EXPECT_FALSE(ustawWierszNaDzien(m, Date::fromYmd(2011, 12, 31)));
+  EXPECT_NE(brakStawekNaDzien("LPMINIMA.dBF", Date::fromYmd(2011, 12, 31)).find("LPMINIMA"),
+            std::string::npos);
+  EXPECT_FALSE(ustawRokPodatkowy(BazyKsiega->bDochodowy, 1999));
+}
+
+TEST_F(RachunekWTabeli, ZmianaZnakuNegujeKwotyIZostawiaDaty) {
+  nowyRachunek("2000", Date::fromYmd(2012, 5, 17));
+  oblicz();
+  u.fieldByName("KwotaUmowy").setAsCurrency(zl("2000"));
+  zmienZnakRachunku(u);
+  EXPECT_EQ((*this)["KwotaBruto"], zl("-2000"));
+  EXPECT_EQ((*this)["KwotaUmowy"], zl("-2000"));
+  EXPECT_EQ((*this)["Wypla001M4"], zl("-1497,07"));
+  EXPECT_EQ((*this)["Pracodawca"], zl("-2409,60"));
+  EXPECT_EQ(u.fieldByName("DataWypla").asDate(), Date::fromYmd(2012, 5, 17));
+  u.cancel();
+}
+
+}  // namespace

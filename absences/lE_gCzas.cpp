@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "absences/karty_czasu.h"
+#include "absences/lE_dCzMc.h"
 #include "absences/lE_eCzas.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -75,6 +76,9 @@ std::string podpisTabeliKart(const std::string& rok, const std::string& miesiac)
 TCzasPracy_Tabela::TCzasPracy_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
   KlawZatwierdz = addCommand("KlawZatwierdz", "Zaznacz sprawdzoną kartę", "emblem-default",
                              [this] { KlawZatwierdzClick(); });
+  KlawDrukuj = addCommand("KlawDrukuj", "druk plan", "document-print", [this] { drukuj(0); });
+  KlawWykonanie =
+      addCommand("KlawWykonanie", "Wydruk", "document-print", [this] { drukuj(1); });
   KlawPokaz = addCommand("KlawPokaz", "- Pokaż", "document-open", [this] { KlawPokazClick(); });
   KlawNowy = addCommand(
       "KlawNowy", "- Nowy", "document-new", [this] { KlawDodajNowychClick(true); }, Qt::Key_F4,
@@ -267,6 +271,11 @@ void TCzasPracy_Tabela::edytuj(bool podglad) {
   } catch (const db::Error&) {
     ui::info("Błąd otwarcia  :" + b.bRobocze.tableName() + powtorzOperacje);
   }
+  grid()->setFocus();
+}
+
+void TCzasPracy_Tabela::drukuj(int rodzaj) {
+  drukujKarteMiesiaca(rodzaj);
   grid()->setFocus();
 }
 

@@ -265,8 +265,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
      "zrzut do arkusza Excel  ( urlop okolicznościowy )"},
     {"mKartoteki", "Zbiorcza informacja o wykorzystaniu urlopów", "wydruk urlopów"},
     {"mKartoteki", "Zbiorcza informacja o wykorzystaniu urlopów", "zrzut do arkusza Excel"},
-    {"mKartoteki", "Wydruk \"karty czasu pracy\" dla pracownika  ( roczna )"},
-    {"mKartoteki", "Wydruk \"kart czasu pracy\" dla wszystkich pracowników  ( roczna )"},
     {"mKartoteki", "Dodatkowe ( z obcych firm ) wynagrodzenia pracownika"},
     {"mKartoteki", "Wydruk listy obecności"},
     // "  &UmowyZlecenia  "

@@ -3,6 +3,7 @@
 #include "absences/karty_czasu.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "data/otwarta_tabela.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
@@ -145,7 +146,8 @@ void drukujKarteMiesiaca(int rodzaj) {
     try {
       TCzasPracy_WydrukMiesiac wydruk(karta, *konfig, rodzaj, nocDodatek);
       if (rep::printAsSettings(wydruk.QuickRep1, ustawienia,
-                               "Błąd w przygotowaniu wydruku \"Karta pracy\"!"))
+                               "Błąd w przygotowaniu wydruku \"Karta pracy\"!", nullptr,
+                               urzadzeniaWydruku()))
         zapamietajDrukarke(ustawienia, stan);
     } catch (const std::exception&) {
       ui::info("Błąd w przygotowaniu wydruku \"Karta pracy\"!");

@@ -4,6 +4,7 @@
 #include "app/xD_sData.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -199,7 +200,8 @@ void mCzasPracyClick(bool wszyscy) {
       TCzasPracy_WydrukRok wydruk(b.bBiorca, k, rok, firma, adres, nocne);
       rep::UserPrintSettings ustawienia = ustawieniaWydruku(s);
       if (rep::printAsSettings(wydruk.QuickRep1, ustawienia,
-                               "Błąd w przygotowaniu wydruku \"Karta pracy\"!"))
+                               "Błąd w przygotowaniu wydruku \"Karta pracy\"!", nullptr,
+                               urzadzeniaWydruku()))
         zapamietajDrukarke(ustawienia, s);
     };
     if (!wszyscy) {

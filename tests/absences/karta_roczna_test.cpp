@@ -9,7 +9,12 @@
 #include "absences/karta_roczna.h"
 #include "absences/karty_czasu.h"
 #include "absences/lE_dCzas.h"
+#include "absences/lE_gCzas.h"
+#include "app/xD_sData.h"
+#include "ledger_reports/polecenia_rejestrow.h"
+#include "platform/reports/printout.h"
 #include "data/kalendarz.h"
+#include "data/pomocnicze.h"
 #include "firma_kart.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
@@ -53,6 +58,8 @@ void dodajKarte(int numer, const char* miesiac, std::initializer_list<Karta> dni
   k.fieldByName("NrPracowni").setAsInteger(numer);
   for (const Karta& d : dni) {
     const std::string dd = dzienKarty(d.dzien);
+    k.fieldByName("Dzien_" + dd)
+        .setAsString(skrotDniaTygodnia(dzien(std::stoi(miesiac), d.dzien)));
     k.fieldByName("Plann_" + dd).setAsCurrency(zl(d.plan));
     k.fieldByName("Praca_" + dd).setAsCurrency(zl(d.praca));
     k.fieldByName("Nocne_" + dd).setAsCurrency(zl(d.nocne));
@@ -227,6 +234,73 @@ std::shared_ptr<QWidget> stronaRoku() {
 }
 
 const ui::ScreenshotRegistrar r1({"TCzasPracy_WydrukRok", stronaRoku, {1123, 794}});
+
+}  // namespace
+}  // namespace karty_test
+
+namespace karty_test {
+namespace {
+
+// The menu commands with the printouts recorded instead of previewed.
+class Polecenia : public Karty {
+ protected:
+  std::vector<rep::Document> wydruki;
+  rep::PrintDevices poprzednie = urzadzeniaWydruku();
+  void SetUp() override {
+    MKsiega().podgladWydruku = true;
+    urzadzeniaWydruku().preview = [this](rep::Report& r, int&, QWidget*) {
+      wydruki.push_back(r.prepare());
+    };
+  }
+  void TearDown() override { urzadzeniaWydruku() = poprzednie; }
+};
+
+TEST_F(Polecenia, RocznaDlaWszystkichTylkoZListPlac) {
+  Dane dane;
+  TBazyLista& b = *BazyLista;
+  Osoba zleceniobiorca;
+  zleceniobiorca.numer = 3;
+  zleceniobiorca.nazwisko = "WIŚNIEWSKI";
+  zleceniobiorca.lp = "_";
+  FirmaKart::dodajOsobe(b.bBiorca, zleceniobiorca);
+  for (db::Table* t : {&b.bBiorca, &b.bUrlopy, &b.bZasilki, &b.bCzasPracy, &b.bRobocze}) t->close();
+  driver.onForm<TSzukaj_ZakresDaty>(ui::mrOk);
+  mCzasPracyClick(true);
+  ASSERT_EQ(wydruki.size(), 2u);
+  EXPECT_EQ(wydruki[0].pages[0].itemNamed("Nazwisko")->text, "KOWALSKI");
+  EXPECT_EQ(wydruki[1].pages[0].itemNamed("Nazwisko")->text, "NOWAK");
+  // The period proposed: 1 January to the end of the working month (February).
+  EXPECT_EQ(MKsiega().parametrOkna, "01-01-201229-02-2012");
+  EXPECT_EQ(wydruki[0].pages[0].itemNamed("Plan_3_1")->text, "");
+  EXPECT_FALSE(b.bBiorca.active());
+  EXPECT_FALSE(b.bBiorca.filtered());
+}
+
+TEST_F(Polecenia, KartyMiesiacaZMenuIWydruk) {
+  TBazyLista& b = *BazyLista;
+  b.bBiorca.open();
+  FirmaKart::dodajOsobe(b.bBiorca, Osoba{});
+  b.bBiorca.close();
+  b.bCzasPracy.open();
+  dodajKarte(1, "02", {{6, "8", "0", "0", "Utr", "8"}});
+  dodajKarte(1, "03", {{1, "8", "8", "0", "", "0"}});
+  b.bCzasPracy.close();
+  int widoczne = -1;
+  driver.onForm<TCzasPracy_Tabela>([&](TCzasPracy_Tabela& t) {
+    widoczne = t.dataSet().recordCount();
+    t.drukuj(1);
+    t.setModalResult(ui::mrCancel);
+  });
+  mEdycjaCzasuPracyClick();
+  EXPECT_EQ(widoczne, 1);  // only the working month's card
+  ASSERT_EQ(wydruki.size(), 1u);
+  const rep::PageItem* symbol = wydruki[0].pages[0].itemNamed("NieSb_06");
+  ASSERT_NE(symbol, nullptr);
+  EXPECT_EQ(symbol->text, "Utr");
+  EXPECT_FALSE(b.bCzasPracy.active());
+  EXPECT_FALSE(b.bCzasPracy.filtered());
+  EXPECT_EQ(b.bCzasPracy.filter(), "");
+}
 
 }  // namespace
 }  // namespace karty_test

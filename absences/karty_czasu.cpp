@@ -7,22 +7,6 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 
-const std::array<SymbolNieobecnosci, 13> kSymboleNieobecnosci = {{
-    {"Utr", "Utr - urlop wypoczynkowy;"},
-    {"Unz", "Unz - urlop na żądanie;"},
-    {"Uok", "Uok - urlop okolicznościowy;"},
-    {"Uop", "Uop - urlop opieka nad dzieckiem;"},
-    {"Up", "Up - inny urlop płatny;"},
-    {"Ubz", "Ubz - urlop bezpłatny;"},
-    {"Pbz", "Pbz - przerwa bezpłatna;"},
-    {"Wch", "Wch - wynagrodzenie chorobowe;"},
-    {"Zch", "Zch - zasiłek chorobowy;"},
-    {"Zmc", "Zmc - zasiłek macierzyński;"},
-    {"Zop", "Zop - zasiłek opiekuńczy;"},
-    {"Uwy", "Uwy - urlop wychowawczy;"},
-    {"Zpo", "Zpo - pozostałe zasiłki;"},
-}};
-
 namespace {
 
 std::string obciete(const std::string& s) { return core::trim(s); }
@@ -32,31 +16,6 @@ core::Currency pole(db::DataSet& d, const std::string& nazwa) {
 }
 
 }  // namespace
-
-std::string symbolUrlopu(const std::string& czyPlatny, const std::string& kodUrlopu) {
-  const std::string p = obciete(czyPlatny), k = obciete(kodUrlopu);
-  if (p == "T") {
-    if (k == "1") return "Utr";
-    if (k == "3") return "Unz";
-    if (k == "4") return "Uok";
-    if (k == "5") return "Uop";
-    return "Up";
-  }
-  if (p == "N") return k == "2" ? "Ubz" : "Pbz";
-  return {};
-}
-
-std::string symbolZasilku(const std::string& kodZasilku, const std::string& inny) {
-  static const char* kSymbole[] = {"Wch", "Zch", "Zmc", "Zop", "Uwy"};
-  const std::string k = obciete(kodZasilku);
-  if (k.size() == 1 && k[0] >= '0' && k[0] <= '4') return kSymbole[k[0] - '0'];
-  return inny;
-}
-
-bool symbolChorobowy(const std::string& symbol) {
-  const std::string s = obciete(symbol);
-  return s == "Wch" || s == "Zch" || s == "Zmc" || s == "Zop" || s == "Uwy";
-}
 
 int liczbaDniMiesiaca(const std::string& rok, const std::string& miesiac) {
   const long long r = core::strToIntDef(obciete(rok), 0);

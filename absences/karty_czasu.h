@@ -3,29 +3,12 @@
 // writer and reader shares, building a new month's card from the person, the working-day
 // calendar, the payer's settings and the rates valid on the month's first day, what payroll
 // takes from a card, and the day rules of the card editor.
-#include <array>
 #include <string>
 
+#include "data/symbole_nieobecnosci.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 #include "platform/dbase/dataset.h"
-
-// One absence symbol of a card's `NieSb_`dd with its caption in the printouts' legend.
-struct SymbolNieobecnosci {
-  const char* symbol;
-  const char* legenda;
-};
-// The thirteen symbols in the order of the legend.
-extern const std::array<SymbolNieobecnosci, 13> kSymboleNieobecnosci;
-
-// The symbol a leave entry writes: "Utr", "Unz", "Uok", "Uop", "Up" for paid leave (`CzyPlatny`
-// "T") by `KodUrlopu`, "Ubz" or "Pbz" for unpaid leave ("N"), "" for any other `CzyPlatny`.
-std::string symbolUrlopu(const std::string& czyPlatny, const std::string& kodUrlopu);
-// The symbol of a sickness entry by `KodZasilku` "0".."4"; any other code gives `inny` (the
-// cards write nothing, the yearly card from the entries "Zpo").
-std::string symbolZasilku(const std::string& kodZasilku, const std::string& inny = {});
-// The sickness symbols whose days keep their worked hours when the night hours change.
-bool symbolChorobowy(const std::string& symbol);
 
 // The number of days of month "01".."12" of year "yyyy" (29 in February of a leap year).
 int liczbaDniMiesiaca(const std::string& rok, const std::string& miesiac);

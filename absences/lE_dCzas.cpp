@@ -1,6 +1,7 @@
 #include "absences/lE_dCzas.h"
 
 #include "absences/karty_czasu.h"
+#include "app/aMKsiega.h"
 #include "app/xD_sData.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -12,6 +13,7 @@
 #include "personnel/lP_sPrac.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
 #include "platform/reports/printout.h"
 
@@ -147,7 +149,7 @@ TCzasPracy_WydrukRok::TCzasPracy_WydrukRok(db::DataSet& b, const KartaRoczna& k,
   suma("Nocne_Rok", 3, dol + 15, godz(s[9][12]));
 }
 
-void mCzasPracyClick(bool wszyscy) {
+void mCzasPracyClick(bool wszyscy, TMKsiega* okno) {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta || !BazyLista || !BazyKsiega) return;
   const int rok = static_cast<int>(core::strToIntDef(s.rokRoboczy, 0));
@@ -213,8 +215,22 @@ void mCzasPracyClick(bool wszyscy) {
       }
       if (wynik == ui::mrOk) drukuj();
     } else {
-      for (b.bBiorca.first(); !b.bBiorca.eof(); b.bBiorca.next())
+      ui::ProgressGroup* postep = okno ? okno->ProgressBar0 : nullptr;
+      struct Ukryj {
+        TMKsiega* okno;
+        ~Ukryj() {
+          if (okno) okno->czyWidocznyProgressBar(false);
+        }
+      } ukryj{okno};
+      if (okno) okno->czyWidocznyProgressBar(true);
+      if (postep) {
+        postep->setMaximum(b.bBiorca.recordCount());
+        postep->setPosition(0);
+      }
+      for (b.bBiorca.first(); !b.bBiorca.eof(); b.bBiorca.next()) {
+        if (postep) postep->stepIt();
         if (core::trim(b.bBiorca.fieldByName("WidocznyLP").asString()) == "X") drukuj();
+      }
     }
     b.bBiorca.setFiltered(false);
     b.bBiorca.setFilter("");

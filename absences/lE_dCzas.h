@@ -16,6 +16,8 @@ class TCzasPracy_WydrukRok {
   rep::Report QuickRep1;
 };
 
+class TMKsiega;
+
 // The menu commands: the card of one picked person (`wszyscy` false) or of every person on the
-// basic payroll lists.
-void mCzasPracyClick(bool wszyscy);
+// basic payroll lists, with the main window's progress group running over the persons.
+void mCzasPracyClick(bool wszyscy, TMKsiega* okno = nullptr);

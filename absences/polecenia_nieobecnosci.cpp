@@ -12,5 +12,5 @@ void podlaczPoleceniaNieobecnosci(TMKsiega& okno) {
                       [](int) { mCzasPracyClick(false); });
   okno.ustawPolecenie(
       S{"mKartoteki", "Wydruk \"kart czasu pracy\" dla wszystkich pracowników  ( roczna )"},
-      [](int) { mCzasPracyClick(true); });
+      [&okno](int) { mCzasPracyClick(true, &okno); });
 }

@@ -279,6 +279,27 @@ TEST_F(Formularze, EdytorNocneIInneKarty) {
   EXPECT_EQ(k.state(), db::DataSetState::Browse);
 }
 
+TEST_F(Formularze, WylaczonySkladnikSzarzejeAleZostaje) {
+  db::Table& d = BazyLista->bDawca;
+  d.open();
+  d.edit();
+  d.fieldByName("Lista004M3").setAsString("N");
+  d.fieldByName("Lista005M3").setAsString("T");
+  d.post();
+  jednaKarta();
+  db::Table& k = BazyLista->bCzasPracy;
+  k.first();
+  k.edit();
+  k.fieldByName("Dodatek_03").setAsCurrency(zl("150"));
+  k.post();
+  TCzasPracy_Edycja e;
+  EXPECT_FALSE(e.dodatki[0]->isEnabled());
+  EXPECT_EQ(e.dodatki[0]->focusPolicy(), Qt::NoFocus);
+  EXPECT_TRUE(e.dodatki[1]->isEnabled());
+  EXPECT_EQ(ui::ss(e.dodatki[0]->text()), "150");
+  d.close();
+}
+
 class Uproszczona : public Karty {
  protected:
   void SetUp() override {

@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string t(db::DataSet& d, const char* pole) { return core::trim(d.fieldByName(pole).asString()); }
+std::string t(db::DataSet& d, const char* pole) {
+  return core::trim(d.fieldByName(pole).asString());
+}
 
 core::Date dataZTekstu(const std::string& s) {
   try {
@@ -61,7 +63,8 @@ KartyRoku::KartyRoku(db::DataSet& k) {
     karta.miesiac = static_cast<int>(core::strToIntDef(t(k, "LpMiesiac"), 0));
     for (int d = 1; d <= 31; ++d) {
       const std::string dd = dzienKarty(d);
-      for (int r = 0; r < 6; ++r) karta.godziny[d][r] = k.fieldByName(kRodziny[r] + dd).asCurrency();
+      for (int r = 0; r < 6; ++r)
+        karta.godziny[d][r] = k.fieldByName(kRodziny[r] + dd).asCurrency();
       karta.symbole[d] = core::trimRight(k.fieldByName("NieSb_" + dd).asString());
     }
     karty_[k.fieldByName("NrPracowni").asInteger()].push_back(std::move(karta));
@@ -144,14 +147,20 @@ KartaRoczna wypelnijKarteRoczna(db::DataSet& b, const std::vector<DzienKalendarz
           sumy(4, m) += s[3];
           sumy(10, m) += s[4];
           dz.tekstPlanu = s[0].isZero() ? "-  " : godzinyNaWydruku(s[0]);
-          const core::Currency praca = s[1] + s[2] + s[3] + (nocneWDodatku ? core::Currency{} : s[4]);
+          const core::Currency praca =
+              s[1] + s[2] + s[3] + (nocneWDodatku ? core::Currency{} : s[4]);
           dz.tekstPracy = praca.isZero() ? "-  " : godzinyNaWydruku(praca);
           const std::string& kod = dz.tekstNieobecnosci;
-          if (kod == "Utr" || kod == "Unz") sumy(5, m) += s[5];
-          else if (kod == "Uok" || kod == "Uop" || kod == "Up") sumy(6, m) += s[5];
-          else if (kod == "Wch") sumy(7, m) += jeden;
-          else if (kod == "Zch") sumy(8, m) += jeden;
-          else if (kod == "Zmc" || kod == "Zop" || kod == "Uwy") sumy(9, m) += jeden;
+          if (kod == "Utr" || kod == "Unz")
+            sumy(5, m) += s[5];
+          else if (kod == "Uok" || kod == "Uop" || kod == "Up")
+            sumy(6, m) += s[5];
+          else if (kod == "Wch")
+            sumy(7, m) += jeden;
+          else if (kod == "Zch")
+            sumy(8, m) += jeden;
+          else if (kod == "Zmc" || kod == "Zop" || kod == "Uwy")
+            sumy(9, m) += jeden;
           continue;
         }
         // From the calendar: one row per day, moved on on every path.
@@ -167,17 +176,22 @@ KartaRoczna wypelnijKarteRoczna(db::DataSet& b, const std::vector<DzienKalendarz
           const std::string kod = symbolUrlopu(u.czyPlatny, u.kodUrlopu);
           dz.tekstNieobecnosci = kod;
           const core::Currency bazowe = razy(r->godziny[0], f);
-          if (kod == "Utr" || kod == "Unz") sumy(5, m) += bazowe;
-          else if (kod == "Uok" || kod == "Uop" || kod == "Up") sumy(6, m) += bazowe;
+          if (kod == "Utr" || kod == "Unz")
+            sumy(5, m) += bazowe;
+          else if (kod == "Uok" || kod == "Uop" || kod == "Up")
+            sumy(6, m) += bazowe;
           break;
         }
         for (const WpisyNieobecnosci::Zasilek& z : wpisy.zasilki(numer)) {
           if (z.od > data || z.doDnia < data) continue;
           const std::string kod = symbolZasilku(z.kodZasilku, "Zpo");
           dz.tekstNieobecnosci = kod;
-          if (kod == "Wch") sumy(7, m) += jeden;
-          else if (kod == "Zch") sumy(8, m) += jeden;
-          else sumy(9, m) += jeden;
+          if (kod == "Wch")
+            sumy(7, m) += jeden;
+          else if (kod == "Zch")
+            sumy(8, m) += jeden;
+          else
+            sumy(9, m) += jeden;
           break;
         }
         if (core::trim(dz.tekstNieobecnosci).empty()) {

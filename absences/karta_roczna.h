@@ -73,6 +73,7 @@ struct KartaRoczna {
 
 // The card of the person `bBiorca` stands on. `okres` is `parametrOkna`: two dates of the
 // short format joined (1 January .. 31 December of `rok` when either cannot be read).
-KartaRoczna wypelnijKarteRoczna(db::DataSet& bBiorca, const std::vector<DzienKalendarzaRoku>& kalendarz,
+KartaRoczna wypelnijKarteRoczna(db::DataSet& bBiorca,
+                                const std::vector<DzienKalendarzaRoku>& kalendarz,
                                 const WpisyNieobecnosci& wpisy, const KartyRoku& karty, int rok,
                                 const std::string& okres, bool nocneWDodatku);

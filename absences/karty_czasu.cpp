@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string obciete(const std::string& s) { return core::trim(s); }
+std::string obciete(const std::string& s) {
+  return core::trim(s);
+}
 
 core::Currency pole(db::DataSet& d, const std::string& nazwa) {
   return d.fieldByName(nazwa).asCurrency();
@@ -50,7 +52,8 @@ void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataS
   const Currency f = wymiarCzasuPracy(biorca.fieldByName("WymPracyC1").asString(),
                                       biorca.fieldByName("WymPracyC2").asString());
   const bool uproszczona = obciete(dawca.fieldByName("Parametr_6").asString()) == "U";
-  const std::string planPole = polePlanuKalendarza(obciete(biorca.fieldByName("Kalendarz").asString()));
+  const std::string planPole =
+      polePlanuKalendarza(obciete(biorca.fieldByName("Kalendarz").asString()));
   const core::Date przyjecie = biorca.fieldByName("Przyjecie").asDate();
   const core::Date zwolnienie = biorca.fieldByName("Zwolnienie").asDate();
 
@@ -178,6 +181,10 @@ std::string sprawdzDniKarty(db::DataSet& k, int liczbaDni) {
   return {};
 }
 
-std::string godzinyNaWydruku(core::Currency godziny) { return core::formatFloat("#0.0#", godziny); }
+std::string godzinyNaWydruku(core::Currency godziny) {
+  return core::formatFloat("#0.0#", godziny);
+}
 
-std::string godzinyProste(core::Currency godziny) { return core::formatFloat("0.####", godziny); }
+std::string godzinyProste(core::Currency godziny) {
+  return core::formatFloat("0.####", godziny);
+}

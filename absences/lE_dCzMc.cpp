@@ -3,10 +3,10 @@
 #include "absences/karty_czasu.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
-#include "ledger_reports/polecenia_rejestrow.h"
 #include "data/otwarta_tabela.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/reports/printout.h"
@@ -20,8 +20,8 @@ constexpr double kSzer = 66, kGora = 120, kWiersz = 16;
 
 }  // namespace
 
-TCzasPracy_WydrukMiesiac::TCzasPracy_WydrukMiesiac(db::DataSet& k, db::DataSet& konfig,
-                                                   int rodzaj, bool nocDodatek) {
+TCzasPracy_WydrukMiesiac::TCzasPracy_WydrukMiesiac(db::DataSet& k, db::DataSet& konfig, int rodzaj,
+                                                   bool nocDodatek) {
   rep::Report& r = QuickRep1;
   r.title = "Czas pracy";
   r.caption = "Ewidencja czasu pracy";
@@ -31,7 +31,8 @@ TCzasPracy_WydrukMiesiac::TCzasPracy_WydrukMiesiac(db::DataSet& k, db::DataSet& 
   r.page.leftMargin = 5;
   r.page.rightMargin = 10;
   rep::Band& b = r.addBand(rep::BandType::Title, 740);
-  const rep::Font f13 = rep::Font::pixels("Arial", 13), f12 = rep::Font::pixels("Arial", 12).withBold();
+  const rep::Font f13 = rep::Font::pixels("Arial", 13),
+                  f12 = rep::Font::pixels("Arial", 12).withBold();
   const rep::Font f11 = rep::Font::pixels("Arial", 11), f9 = rep::Font::pixels("Arial", 9);
   rep::Font f11i = f11;
   f11i.withItalic();
@@ -59,9 +60,9 @@ TCzasPracy_WydrukMiesiac::TCzasPracy_WydrukMiesiac(db::DataSet& k, db::DataSet& 
              rep::Alignment::Center);
   b.addLabel({}, kSymbol - 20, kGora - 32, "CZAS NIEOBECNOŚCI W PRACY ", f11i, kSuma - kSymbol + 40,
              rep::Alignment::Center);
-  const std::pair<double, const char*> naglowki[] = {
-      {kPlan, "planowane"}, {kPraca, "praca"},      {kNg1, "ng (1)"}, {kNg2, "ng (2)"},
-      {kNocne, "nocne"},    {kDeleg, "Delegacja"}};
+  const std::pair<double, const char*> naglowki[] = {{kPlan, "planowane"}, {kPraca, "praca"},
+                                                     {kNg1, "ng (1)"},     {kNg2, "ng (2)"},
+                                                     {kNocne, "nocne"},    {kDeleg, "Delegacja"}};
   for (const auto& [x, n] : naglowki)
     b.addLabel({}, x, kGora - 16, n, f11i, kSzer - 6, rep::Alignment::Center);
   b.addShape({}, rep::Shape::Kind::HorizontalLine, kNr, kGora, kSuma + kSzer, 0);
@@ -107,10 +108,9 @@ TCzasPracy_WydrukMiesiac::TCzasPracy_WydrukMiesiac(db::DataSet& k, db::DataSet& 
     komorka("Nocne_00", kNocne, yRazem, godziny("Nocne_00", true));
     komorka("Deleg_00", kDeleg, yRazem, godziny("Deleg_00", true));
     // Night hours already inside the worked hours are not counted a second time.
-    core::Currency suma = k.fieldByName("Praca_00").asCurrency() +
-                          k.fieldByName("Godz1_00").asCurrency() +
-                          k.fieldByName("Godz2_00").asCurrency() +
-                          k.fieldByName("NieGd_00").asCurrency();
+    core::Currency suma =
+        k.fieldByName("Praca_00").asCurrency() + k.fieldByName("Godz1_00").asCurrency() +
+        k.fieldByName("Godz2_00").asCurrency() + k.fieldByName("NieGd_00").asCurrency();
     if (!nocDodatek) suma += k.fieldByName("Nocne_00").asCurrency();
     komorka("SumaGodzin", kSuma, yRazem, godzinyNaWydruku(suma));
   }
@@ -136,7 +136,8 @@ void drukujKarteMiesiaca(int rodzaj) {
   bool nocDodatek = false;
   try {
     OtwartaTabela dawca(BazyLista->bDawca);
-    nocDodatek = !dawca->isEmpty() && core::trim(dawca->fieldByName("NocDodatek").asString()) == "T";
+    nocDodatek =
+        !dawca->isEmpty() && core::trim(dawca->fieldByName("NocDodatek").asString()) == "T";
   } catch (const db::Error&) {
   }
   try {

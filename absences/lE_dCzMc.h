@@ -9,8 +9,7 @@ class TCzasPracy_WydrukMiesiac {
  public:
   // `rodzaj` 0 the plan, 1 the plan and its execution; the card is the current row of `karta`,
   // the heading lines come from `konfig`; `nocDodatek` the payer's NocDodatek is "T".
-  TCzasPracy_WydrukMiesiac(db::DataSet& karta, db::DataSet& konfig, int rodzaj,
-                           bool nocDodatek);
+  TCzasPracy_WydrukMiesiac(db::DataSet& karta, db::DataSet& konfig, int rodzaj, bool nocDodatek);
   rep::Report QuickRep1;
 };
 

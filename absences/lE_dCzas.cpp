@@ -5,11 +5,11 @@
 #include "app/xD_sData.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
-#include "ledger_reports/polecenia_rejestrow.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -21,10 +21,15 @@ namespace {
 
 constexpr double kMiesiac = 0, kPodpis = 22, kDni = 58, kDzien = 21.5, kSumy = kDni + 31 * kDzien,
                  kSuma = 38, kGoraSiatki = 110, kWiersz = 10.5, kBlok = 4 * kWiersz;
-const char* kRzymskie[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+const char* kRzymskie[12] = {"I",   "II",   "III", "IV", "V",  "VI",
+                             "VII", "VIII", "IX",  "X",  "XI", "XII"};
 
-std::string godz(core::Currency v) { return godzinyNaWydruku(v); }
-std::string dni(core::Currency v) { return core::formatFloat("#0", v); }
+std::string godz(core::Currency v) {
+  return godzinyNaWydruku(v);
+}
+std::string dni(core::Currency v) {
+  return core::formatFloat("#0", v);
+}
 
 }  // namespace
 
@@ -62,8 +67,10 @@ TCzasPracy_WydrukRok::TCzasPracy_WydrukRok(db::DataSet& b, const KartaRoczna& k,
       {"Okres zatrudnienia od : ", pole("Przyjecie")}};
   for (int i = 0; i < 3; ++i) {
     p.addLabel({}, 0, 38 + i * 14, osoba[i].first, t8i, 120, rep::Alignment::Right);
-    p.addLabel(i == 0 ? "Nazwisko" : i == 1 ? "PierwszeIm" : "Przyjecie", 122, 38 + i * 14,
-               osoba[i].second, t8, 200);
+    p.addLabel(i == 0   ? "Nazwisko"
+               : i == 1 ? "PierwszeIm"
+                        : "Przyjecie",
+               122, 38 + i * 14, osoba[i].second, t8, 200);
   }
   p.addLabel({}, 200, 66, "do : ", t8i, 40, rep::Alignment::Right);
   p.addLabel("Zwolnienie", 242, 66, pole("Zwolnienie"), t8, 100);
@@ -82,7 +89,8 @@ TCzasPracy_WydrukRok::TCzasPracy_WydrukRok(db::DataSet& b, const KartaRoczna& k,
   for (int d = 1; d <= 31; ++d)
     p.addLabel({}, kDni + (d - 1) * kDzien, gora - 13, std::to_string(d), a7, kDzien,
                rep::Alignment::Center);
-  const char* naglowki[9] = {"Suma", "ng(1)", "ng(2)", "nocne", "Ur.pł.", "Inne", "Wch", "Zch", "Inne"};
+  const char* naglowki[9] = {"Suma", "ng(1)", "ng(2)", "nocne", "Ur.pł.",
+                             "Inne", "Wch",   "Zch",   "Inne"};
   for (int i = 0; i < 9; ++i)
     p.addLabel({}, kSumy + i * kSuma, gora - 13, naglowki[i], a7, kSuma, rep::Alignment::Center);
   p.addShape({}, rep::Shape::Kind::HorizontalLine, 0, gora, szerokosc, 0);
@@ -105,7 +113,8 @@ TCzasPracy_WydrukRok::TCzasPracy_WydrukRok(db::DataSet& b, const KartaRoczna& k,
       const double x = kDni + (d - 1) * kDzien;
       const std::string id = "_" + mm + "_" + std::to_string(d);
       p.addLabel("Dzien" + id, x, y0, dz.skrotDnia, a7i, kDzien, rep::Alignment::Center);
-      p.addLabel("Plan" + id, x, y0 + kWiersz, dz.tekstPlanu, a7, kDzien - 1, rep::Alignment::Right);
+      p.addLabel("Plan" + id, x, y0 + kWiersz, dz.tekstPlanu, a7, kDzien - 1,
+                 rep::Alignment::Right);
       p.addLabel("Nieob" + id, x, y0 + 2 * kWiersz, dz.tekstNieobecnosci, a7, kDzien,
                  rep::Alignment::Center);
       p.addLabel("Praca" + id, x, y0 + 3 * kWiersz, dz.tekstPracy, a7, kDzien - 1,
@@ -126,8 +135,8 @@ TCzasPracy_WydrukRok::TCzasPracy_WydrukRok(db::DataSet& b, const KartaRoczna& k,
 
   const double dol = gora + 12 * kBlok + 6;
   p.addLabel({}, 0, dol,
-             "Uwaga: Na zestawieniu minuty są przeliczone do 100, czyli 30 minut = 0,5 godziny.", a7,
-             520);
+             "Uwaga: Na zestawieniu minuty są przeliczone do 100, czyli 30 minut = 0,5 godziny.",
+             a7, 520);
   p.addLabel({}, 0, dol + 12, "Legenda: ", a7, 40);
   for (std::size_t i = 0; i < kSymboleNieobecnosci.size(); ++i)
     p.addLabel(std::string("Legenda_") + kSymboleNieobecnosci[i].symbol, 42 + (i % 4) * 150,
@@ -158,7 +167,8 @@ void mCzasPracyClick(bool wszyscy, TMKsiega* okno) {
   {
     TSzukaj_ZakresDaty zakres;
     zakres.ustawDateOd(core::Date::fromYmd(rok, 1, 1));
-    zakres.ustawDateDo(ostatniDzienMiesiaca(core::Date::fromYmd(rok, mies >= 1 && mies <= 12 ? mies : 12, 1)));
+    zakres.ustawDateDo(
+        ostatniDzienMiesiaca(core::Date::fromYmd(rok, mies >= 1 && mies <= 12 ? mies : 12, 1)));
     if (zakres.showModal() != ui::mrOk) return;
     try {
       s.parametrOkna = zakres.podajDateOd().toString() + zakres.podajDateDo().toString();

@@ -47,9 +47,13 @@ class KomorkaKarty : public ui::DBEdit {
   }
 };
 
-db::Table& karta() { return BazyLista->bCzasPracy; }
+db::Table& karta() {
+  return BazyLista->bCzasPracy;
+}
 
-core::Currency wartosc(const std::string& pole) { return karta().fieldByName(pole).asCurrency(); }
+core::Currency wartosc(const std::string& pole) {
+  return karta().fieldByName(pole).asCurrency();
+}
 
 }  // namespace
 
@@ -193,8 +197,7 @@ TCzasPracy_Edycja::TCzasPracy_Edycja(QWidget* rodzic) : ui::Form(rodzic) {
                    {"Rozne012", "Dodatek_02"}};
   for (int i = 0; i < 4; ++i) {
     const std::string sk = kDodatki[i].skladnik;
-    auto* podpis =
-        new QLabel(qs(zDawcy(sk + "M1") + "\n" + zDawcy(sk + "M2")), panelDodatkow);
+    auto* podpis = new QLabel(qs(zDawcy(sk + "M1") + "\n" + zDawcy(sk + "M2")), panelDodatkow);
     podpis->setFixedWidth(150);
     gd->addWidget(podpis, 0, 2 * i);
     KomorkaKarty* d = komorka(panelDodatkow, kDodatki[i].pole, 80);
@@ -236,8 +239,8 @@ TCzasPracy_Edycja::TCzasPracy_Edycja(QWidget* rodzic) : ui::Form(rodzic) {
     for (int d = 1; d <= 31 && !kalendarz.eof(); ++d) {
       const core::Date data = kalendarz.fieldByName("DzienWRoku").asDate();
       const int dzien = data.dayOfWeek();  // 1 Sunday .. 7 Saturday
-      QColor kolor = dzien == 1   ? Qt::red
-                     : dzien == 7 ? Qt::darkGreen
+      QColor kolor = dzien == 1                                                  ? Qt::red
+                     : dzien == 7                                                ? Qt::darkGreen
                      : kalendarz.fieldByName("LiczbaGodz").asCurrency().isZero() ? Qt::red
                                                                                  : Qt::blue;
       QPalette p = dniTygodnia[d]->palette();
@@ -264,7 +267,8 @@ void TCzasPracy_Edycja::formShow() {
     k.disableControls();
     for (k.first(); !k.eof(); k.next())
       if (k.fieldByName("NrPracowni").asInteger() == numer)
-        for (int l = 0; l < kLinii; ++l) wszystkie[l] += wartosc(std::string(kRodzinySum[l]) + "00");
+        for (int l = 0; l < kLinii; ++l)
+          wszystkie[l] += wartosc(std::string(kRodzinySum[l]) + "00");
     k.gotoBookmark(tutaj);
     k.enableControls();
     for (int l = 0; l < kLinii; ++l)
@@ -294,16 +298,27 @@ void TCzasPracy_Edycja::obliczGodziny(ui::DBEdit* komorka) {
     if (komorki[d][4] == komorka) dzien = d;
   if (dzien) przeliczPraceDnia(k, dzien, nocDodatek_);
   switch (znacznik) {
-    case 1: zsumujRodzine(k, "Plann_"); break;
-    case 2: zsumujRodzine(k, "Praca_"); break;
-    case 3: zsumujRodzine(k, "Godz1_"); break;
-    case 4: zsumujRodzine(k, "Godz2_"); break;
+    case 1:
+      zsumujRodzine(k, "Plann_");
+      break;
+    case 2:
+      zsumujRodzine(k, "Praca_");
+      break;
+    case 3:
+      zsumujRodzine(k, "Godz1_");
+      break;
+    case 4:
+      zsumujRodzine(k, "Godz2_");
+      break;
     case 5:
       zsumujRodzine(k, "Nocne_");
       zsumujRodzine(k, "Praca_");
       break;
-    case 6: zsumujRodzine(k, "Deleg_"); break;
-    default: break;
+    case 6:
+      zsumujRodzine(k, "Deleg_");
+      break;
+    default:
+      break;
   }
   obliczKwoty();
 }
@@ -315,8 +330,8 @@ void TCzasPracy_Edycja::obliczKwoty() {
     const core::Currency suma = wartosc(std::string(kRodzinySum[l]) + "00");
     razem[l]->setText(qs(godzinyProste(suma + inneGodziny_[l])));
     if (kStawki[l])
-      kwoty[l]->setText(qs(godzinyProste(
-          zaokraglijDoGroszy(wartosc(kStawki[l]).toDouble() * suma.toDouble()))));
+      kwoty[l]->setText(
+          qs(godzinyProste(zaokraglijDoGroszy(wartosc(kStawki[l]).toDouble() * suma.toDouble()))));
   }
 }
 

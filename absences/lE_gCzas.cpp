@@ -18,7 +18,9 @@
 
 namespace {
 
-db::Table& karty() { return BazyLista->bCzasPracy; }
+db::Table& karty() {
+  return BazyLista->bCzasPracy;
+}
 
 bool sprawdzona(db::DataSet& k) {
   return core::trim(k.fieldByName("SPRAWDZONY").asString()) == "TAK";
@@ -35,7 +37,7 @@ ui::GridFormDescription opis() {
   ui::GridFormDescription d;
   d.caption = " ::..  Karta ewidencji czasu pracy pracownika  ..::";
   d.source = &BazyLista->dsCzasPracy;
-  d.columns = {{"SPRAWDZONY", "T / N", 44},         {"NAZWISKO", "Nazwisko", 170},
+  d.columns = {{"SPRAWDZONY", "T / N", 44},          {"NAZWISKO", "Nazwisko", 170},
                {"PIERWSZEIM", "Imię ", 110},         {"NRPRACOWNI", "Kod", 44},
                {"PLANN_00", "Godziny planowane", 0}, {"PRACA_00", "Godz. przepracowane", 0},
                {"PRACA_32", "zł/godz.", 0},          {"GODZ1_00", "Nadgodziny 50 %", 0},
@@ -77,8 +79,7 @@ TCzasPracy_Tabela::TCzasPracy_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rod
   KlawZatwierdz = addCommand("KlawZatwierdz", "Zaznacz sprawdzoną kartę", "emblem-default",
                              [this] { KlawZatwierdzClick(); });
   KlawDrukuj = addCommand("KlawDrukuj", "druk plan", "document-print", [this] { drukuj(0); });
-  KlawWykonanie =
-      addCommand("KlawWykonanie", "Wydruk", "document-print", [this] { drukuj(1); });
+  KlawWykonanie = addCommand("KlawWykonanie", "Wydruk", "document-print", [this] { drukuj(1); });
   KlawPokaz = addCommand("KlawPokaz", "- Pokaż", "document-open", [this] { KlawPokazClick(); });
   KlawNowy = addCommand(
       "KlawNowy", "- Nowy", "document-new", [this] { KlawDodajNowychClick(true); }, Qt::Key_F4,
@@ -248,7 +249,8 @@ void TCzasPracy_Tabela::edytuj(bool podglad) {
       try {
         TCzasPracy_Edycja edytor(this);
         edytor.setCaption(caption());
-        edytor.trybKarty = podglad ? TCzasPracy_Edycja::Tryb::Podglad : TCzasPracy_Edycja::Tryb::Edycja;
+        edytor.trybKarty =
+            podglad ? TCzasPracy_Edycja::Tryb::Podglad : TCzasPracy_Edycja::Tryb::Edycja;
         const int wynik = edytor.showModal();
         if (!podglad) {
           if (wynik == ui::mrOk && k.state() != db::DataSetState::Browse) {
@@ -279,9 +281,13 @@ void TCzasPracy_Tabela::drukuj(int rodzaj) {
   grid()->setFocus();
 }
 
-void TCzasPracy_Tabela::KlawPoprawClick() { edytuj(false); }
+void TCzasPracy_Tabela::KlawPoprawClick() {
+  edytuj(false);
+}
 
-void TCzasPracy_Tabela::KlawPokazClick() { edytuj(true); }
+void TCzasPracy_Tabela::KlawPokazClick() {
+  edytuj(true);
+}
 
 void TCzasPracy_Tabela::KlawUsunClick() {
   db::Table& k = karty();

@@ -20,7 +20,9 @@
 
 namespace karty_test {
 
-inline core::Currency zl(const char* t) { return core::Currency::parse(t); }
+inline core::Currency zl(const char* t) {
+  return core::Currency::parse(t);
+}
 
 struct Osoba {
   int numer = 1;
@@ -32,10 +34,10 @@ struct Osoba {
   core::Date zwolnienie = {};
   std::string czasPracy = "T";
   std::string lp = "X";
-  const char* podstawa = "0";   // Lista001M4
-  const char* stawka = "20";    // Lista001M7
-  const char* stawka50 = "30";  // Lista002M7
-  const char* stawka100 = "40"; // Lista003M7
+  const char* podstawa = "0";    // Lista001M4
+  const char* stawka = "20";     // Lista001M7
+  const char* stawka50 = "30";   // Lista002M7
+  const char* stawka100 = "40";  // Lista003M7
 };
 
 struct FirmaKart {
@@ -79,7 +81,10 @@ struct FirmaKart {
                   const std::string& nocDodatek) const {
     db::Table& d = BazyLista->bDawca;
     d.open();
-    if (d.isEmpty()) d.append(); else d.edit();
+    if (d.isEmpty())
+      d.append();
+    else
+      d.edit();
     d.fieldByName("Parametr_4").setAsString(parametr4);
     d.fieldByName("Parametr_6").setAsString(parametr6);
     d.fieldByName("NocDodatek").setAsString(nocDodatek);

@@ -11,18 +11,20 @@
 #include "absences/lE_dCzas.h"
 #include "absences/lE_gCzas.h"
 #include "app/xD_sData.h"
-#include "ledger_reports/polecenia_rejestrow.h"
-#include "platform/reports/printout.h"
 #include "data/kalendarz.h"
 #include "data/pomocnicze.h"
 #include "firma_kart.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/forms/screenshot.h"
+#include "platform/reports/printout.h"
 #include "platform/reports/render.h"
 
 namespace karty_test {
 namespace {
 
-core::Date dzien(int m, int d) { return core::Date::fromYmd(2012, m, d); }
+core::Date dzien(int m, int d) {
+  return core::Date::fromYmd(2012, m, d);
+}
 
 void urlop(int numer, core::Date od, core::Date doDnia, const char* platny, const char* kod) {
   db::Table& u = BazyLista->bUrlopy;
@@ -58,8 +60,7 @@ void dodajKarte(int numer, const char* miesiac, std::initializer_list<Karta> dni
   k.fieldByName("NrPracowni").setAsInteger(numer);
   for (const Karta& d : dni) {
     const std::string dd = dzienKarty(d.dzien);
-    k.fieldByName("Dzien_" + dd)
-        .setAsString(skrotDniaTygodnia(dzien(std::stoi(miesiac), d.dzien)));
+    k.fieldByName("Dzien_" + dd).setAsString(skrotDniaTygodnia(dzien(std::stoi(miesiac), d.dzien)));
     k.fieldByName("Plann_" + dd).setAsCurrency(zl(d.plan));
     k.fieldByName("Praca_" + dd).setAsCurrency(zl(d.praca));
     k.fieldByName("Nocne_" + dd).setAsCurrency(zl(d.nocne));
@@ -91,8 +92,10 @@ struct Dane {
     zasilek(1, dzien(3, 8), dzien(3, 9), "0");
     zasilek(1, dzien(4, 2), dzien(4, 3), "7");
     b.bCzasPracy.open();
-    dodajKarte(2, "02", {{1, "8", "6", "2", "", "0"}, {2, "8", "0", "0", "Utr", "8"},
-                    {3, "8", "0", "0", "Utr", "8"}});
+    dodajKarte(2, "02",
+               {{1, "8", "6", "2", "", "0"},
+                {2, "8", "0", "0", "Utr", "8"},
+                {3, "8", "0", "0", "Utr", "8"}});
     dodajKarte(2, "02", {{1, "0", "1", "0", "", "0"}, {2, "0", "0", "0", "Utr", "0"}});
     b.bRobocze.open();
   }
@@ -109,8 +112,8 @@ struct Dane {
     const KartyRoku karty(b.bCzasPracy);
     const auto dni = kalendarzRoku(b.bRobocze, 2012);
     const KartaRoczna k = wypelnijKarteRoczna(b.bBiorca, dni, wpisy, karty, 2012, okres, nocne);
-    TCzasPracy_WydrukRok w(b.bBiorca, k, 2012, "Przedsiębiorstwo Handlowe TOLMAR",
-                           "33-100 Tarnów", nocne);
+    TCzasPracy_WydrukRok w(b.bBiorca, k, 2012, "Przedsiębiorstwo Handlowe TOLMAR", "33-100 Tarnów",
+                           nocne);
     return w.QuickRep1.prepare();
   }
 };
@@ -124,11 +127,11 @@ TEST_F(Karty, RocznaZKalendarzaPolEtatu) {
   Dane dane("2");
   const rep::Document d = dane.karta(1, false);
   ASSERT_EQ(d.pageCount(), 1);
-  EXPECT_EQ(tekst(d, "Plan_1_2"), "4,0");   // Monday 2 January
+  EXPECT_EQ(tekst(d, "Plan_1_2"), "4,0");  // Monday 2 January
   EXPECT_EQ(tekst(d, "Praca_1_2"), "4,0");
-  EXPECT_EQ(tekst(d, "Plan_1_1"), "-  ");   // New Year's Day
+  EXPECT_EQ(tekst(d, "Plan_1_1"), "-  ");  // New Year's Day
   EXPECT_EQ(tekst(d, "Dzien_1_1"), "Nd");
-  EXPECT_EQ(tekst(d, "Plan_1"), "84,0");    // 21 working days
+  EXPECT_EQ(tekst(d, "Plan_1"), "84,0");  // 21 working days
   EXPECT_EQ(tekst(d, "Praca_1"), "84,0");
   EXPECT_EQ(tekst(d, "Plan_2_29"), "4,0");  // a leap year
   EXPECT_EQ(tekst(d, "Plan_2_30"), "<brak>");
@@ -169,13 +172,13 @@ TEST_F(Karty, RocznaZKalendarzaUrlopPoniedzialekNiedziela) {
   b.bRobocze.open();
   const WpisyNieobecnosci wpisy(b.bUrlopy, b.bZasilki);
   const KartyRoku karty(b.bCzasPracy);
-  const KartaRoczna k =
-      wypelnijKarteRoczna(b.bBiorca, kalendarzRoku(b.bRobocze, 2012), wpisy, karty, 2012, {}, false);
+  const KartaRoczna k = wypelnijKarteRoczna(b.bBiorca, kalendarzRoku(b.bRobocze, 2012), wpisy,
+                                            karty, 2012, {}, false);
   for (int d = 5; d <= 11; ++d) {
     EXPECT_EQ(k.dni[2][d - 1].tekstNieobecnosci, "Utr") << d;
     EXPECT_EQ(k.dni[2][d - 1].tekstPracy, "") << d;
   }
-  EXPECT_EQ(k.sumyMiesiecy[4][2], zl("40"));  // five base-plan days
+  EXPECT_EQ(k.sumyMiesiecy[4][2], zl("40"));   // five base-plan days
   EXPECT_EQ(k.sumyMiesiecy[1][2], zl("136"));  // 176 - 40
   EXPECT_EQ(k.dni[4][6].tekstNieobecnosci, "Ubz");
   EXPECT_EQ(k.sumyMiesiecy[5][4], zl("0"));
@@ -187,8 +190,8 @@ TEST_F(Karty, RocznaZKalendarzaUrlopPoniedzialekNiedziela) {
   EXPECT_EQ(o.dni[0][1].tekstPlanu, "");
   for (db::Table* t : {&b.bBiorca, &b.bUrlopy, &b.bZasilki, &b.bCzasPracy, &b.bRobocze}) t->close();
   // The planned hours from 1 March on, as the calendar's own count gives them.
-  EXPECT_EQ(o.sumyMiesiecy[0][12], policzDniRoboczeWgKalendarza(b.bRobocze, 0, "0", dzien(3, 1),
-                                                                dzien(12, 31)));
+  EXPECT_EQ(o.sumyMiesiecy[0][12],
+            policzDniRoboczeWgKalendarza(b.bRobocze, 0, "0", dzien(3, 1), dzien(12, 31)));
 }
 
 TEST_F(Karty, RocznaZKartDwieKartyWMiesiacu) {

@@ -55,28 +55,110 @@ Osoba planTrzeci() {
 
 const Przypadek kPrzypadki[] = {
     // February 2012: 29 days, 21 working days of 8 hours.
-    {"LutyPrzestepny", "2012", "02", {}, "N", "P", "N", "3010", "168", "8", "8", "Śr", "Śr", "",
-     "20", "30", "40", "23,58"},
+    {"LutyPrzestepny",
+     "2012",
+     "02",
+     {},
+     "N",
+     "P",
+     "N",
+     "3010",
+     "168",
+     "8",
+     "8",
+     "Śr",
+     "Śr",
+     "",
+     "20",
+     "30",
+     "40",
+     "23,58"},
     {"PolEtatuStawkaZPodstawy", "2012", "02", polEtatu(), "T", "P", "N", "3010", "84", "4", "4",
      "Śr", "Śr", "", "25", "37,5", "50", "28,58"},
     {"ZatrudnionyOdPietnastego", "2012", "02", odPietnastego(), "N", "P", "T", "3010", "88", "0",
      "8", "Śr", "Śr", "", "20", "30", "40", "3,58"},
-    {"MianownikZeroToPelnyEtat", "2012", "02", zZerowymMianownikiem(), "N", "P", "N", "3010",
-     "168", "8", "8", "Śr", "Śr", "", "20", "30", "40", "23,58"},
+    {"MianownikZeroToPelnyEtat", "2012", "02", zZerowymMianownikiem(), "N", "P", "N", "3010", "168",
+     "8", "8", "Śr", "Śr", "", "20", "30", "40", "23,58"},
     // The month's hours follow the person's plan: 3010 / 166 = 18,13, supplement 3,63.
     {"PlanTrzeciKalendarza", "2012", "02", planTrzeci(), "N", "P", "N", "3010", "166", "6", "8",
      "Śr", "Śr", "", "20", "30", "40", "23,63"},
-    {"UproszczonaBezDni", "2012", "02", {}, "N", "U", "N", "3010", "168", "0", "0", "Śr", "Śr", "",
-     "20", "30", "40", "23,58"},
-    {"BrakRokuWKalendarzu", "2013", "02", {}, "N", "P", "N", "3010", "", "0", "0", "", "", "", "20",
-     "30", "40", "20"},
-    {"BrakRokuNocnyDodatek", "2013", "02", {}, "N", "P", "T", "3010", "", "0", "0", "", "", "",
-     "20", "30", "40", "0"},
-    {"KwiecienTrzydziesciDni", "2012", "04", {}, "N", "P", "N", "3010", "160", "0", "0", "Nd",
-     "Nd", "Pn", "20", "30", "40", "23,76"},
+    {"UproszczonaBezDni",
+     "2012",
+     "02",
+     {},
+     "N",
+     "U",
+     "N",
+     "3010",
+     "168",
+     "0",
+     "0",
+     "Śr",
+     "Śr",
+     "",
+     "20",
+     "30",
+     "40",
+     "23,58"},
+    {"BrakRokuWKalendarzu",
+     "2013",
+     "02",
+     {},
+     "N",
+     "P",
+     "N",
+     "3010",
+     "",
+     "0",
+     "0",
+     "",
+     "",
+     "",
+     "20",
+     "30",
+     "40",
+     "20"},
+    {"BrakRokuNocnyDodatek",
+     "2013",
+     "02",
+     {},
+     "N",
+     "P",
+     "T",
+     "3010",
+     "",
+     "0",
+     "0",
+     "",
+     "",
+     "",
+     "20",
+     "30",
+     "40",
+     "0"},
+    {"KwiecienTrzydziesciDni",
+     "2012",
+     "04",
+     {},
+     "N",
+     "P",
+     "N",
+     "3010",
+     "160",
+     "0",
+     "0",
+     "Nd",
+     "Nd",
+     "Pn",
+     "20",
+     "30",
+     "40",
+     "23,76"},
 };
 
-void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const Przypadek& p, std::ostream* os) {
+  *os << p.nazwa;
+}
 
 class Budowanie : public Karty, public ::testing::WithParamInterface<Przypadek> {};
 
@@ -98,12 +180,14 @@ TEST_P(Budowanie, KartaMiesiaca) {
   b.bDawca.open();
   b.bCzasPracy.open();
   b.bCzasPracy.append();
-  przygotujKarteCzasuPracy(b.bCzasPracy, b.bBiorca, b.bRobocze, b.bDawca, zl("23"),
-                           zl(p.minimalna), p.rok, p.miesiac);
+  przygotujKarteCzasuPracy(b.bCzasPracy, b.bBiorca, b.bRobocze, b.bDawca, zl("23"), zl(p.minimalna),
+                           p.rok, p.miesiac);
   b.bCzasPracy.post();
   db::Table& k = b.bCzasPracy;
   auto tekst = [&](const char* f) { return core::trim(k.fieldByName(f).asString()); };
-  auto kwota = [&](const char* f) { return core::formatFloat("0.####", k.fieldByName(f).asCurrency()); };
+  auto kwota = [&](const char* f) {
+    return core::formatFloat("0.####", k.fieldByName(f).asCurrency());
+  };
   EXPECT_EQ(tekst("LpRok"), p.rok);
   EXPECT_EQ(tekst("LpMiesiac"), p.miesiac);
   EXPECT_EQ(k.fieldByName("NrPracowni").asInteger(), 1);

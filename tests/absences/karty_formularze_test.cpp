@@ -360,7 +360,7 @@ struct Probka {
 
 template <class F>
 std::function<std::shared_ptr<QWidget>()> zrzut(const std::string& parametr6 = "P",
-                                                 std::function<void(F&)> po = {}) {
+                                                std::function<void(F&)> po = {}) {
   return [parametr6, po] {
     auto p = std::make_shared<Probka>(parametr6);
     auto f = std::make_shared<F>();
@@ -371,7 +371,8 @@ std::function<std::shared_ptr<QWidget>()> zrzut(const std::string& parametr6 = "
 }
 
 const ui::ScreenshotRegistrar r1({"TCzasPracy_Tabela", zrzut<TCzasPracy_Tabela>(), {1024, 768}});
-const ui::ScreenshotRegistrar r2({"TCzasPracy_Edycja", [] {
+const ui::ScreenshotRegistrar r2({"TCzasPracy_Edycja",
+                                  [] {
                                     auto p = std::make_shared<Probka>();
                                     BazyLista->bRobocze.open();
                                     BazyLista->bDawca.open();
@@ -380,7 +381,8 @@ const ui::ScreenshotRegistrar r2({"TCzasPracy_Edycja", [] {
                                     return std::shared_ptr<QWidget>(p, f.get());
                                   },
                                   {1010, 570}});
-const ui::ScreenshotRegistrar r3({"TCzasPracy_Edycja-uproszczona", [] {
+const ui::ScreenshotRegistrar r3({"TCzasPracy_Edycja-uproszczona",
+                                  [] {
                                     auto p = std::make_shared<Probka>("U");
                                     BazyLista->bRobocze.open();
                                     BazyLista->bDawca.open();

@@ -73,7 +73,8 @@ TEST_F(Karty, WydrukMiesiacaPlanIWykonanie) {
     bool nocDodatek;
     const char* suma;
   } sumy[] = {
-      // 128 worked + 40 absence hours, plus the 2 night hours only when they are hours of their own.
+      // 128 worked + 40 absence hours, plus the 2 night hours only when they are hours of their
+      // own.
       {false, "170,0"},
       {true, "168,0"},
   };

@@ -11,6 +11,7 @@
 #include "app/zamkniecie_roku.h"
 #include "app/zrzuty_arkusza.h"
 #include "data/GBazy.h"
+#include "data/GBazyLis.h"
 #include "data/GBazyRej.h"
 #include "data/blokada_firmy.h"
 #include "data/otwarta_tabela.h"
@@ -96,6 +97,59 @@ void mZrzutExcelPodatkowaKsiegaClick(TMKsiega& okno) {
     return;
   }
   ui::info(komunikatZrzutu("Wprowadzone dokumenty", plik));
+}
+
+// The time cards of the working month, or the time-card totals of the working year per person.
+void mZrzutDoExcelaKartPracyClick(TMKsiega& okno, bool rok) {
+  const StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta || !BazyKsiega || !BazyLista) return;
+  const std::string pytanie =
+      rok ? "Czy wykonać zrzut do arkusza Excel \"Indywidualna karta czasu pracy\"  ?"
+          : "Czy wykonać zrzut do arkusza Excel \"Indywidualną kartę czasu pracy\"  ?";
+  if (!ui::askYes(pytanie, ui::mrYes)) return;
+  PostepZrzutu postep(okno);
+  db::Table& karty = BazyLista->bCzasPracy;
+  db::Table& osoby = BazyLista->bBiorca;
+  std::string plik;
+  struct ZdejmijFiltr {
+    db::Table& t;
+    ~ZdejmijFiltr() {
+      t.setFiltered(false);
+      t.setFilter("");
+    }
+  } filtr{karty};
+  try {
+    if (rok) {
+      karty.setFiltered(false);
+      karty.setFilter("");
+    } else {
+      karty.setFilter("LPROK=" + db::quote(s.rokRoboczy) +
+                      " and LPMIESIAC=" + db::quote(s.miesiacRoboczy));
+      karty.setFiltered(true);
+    }
+    OtwartaTabela tabela(karty);
+    OtwartaTabela konfig(BazyKsiega->bKonfig);
+    ZrzutArkusza z = nowyZrzut(*konfig);
+    postep.ustaw(z);
+    if (rok) {
+      try {
+        OtwartaTabela pracownicy(osoby);
+        plik = zrzutKartCzasuPracyRoku(karty, osoby, z);
+      } catch (const db::Error&) {
+        ui::info("Błąd otwarcia:  " + osoby.tableName());
+        return;
+      }
+    } else {
+      plik = zrzutKartCzasuPracyMiesiaca(karty, z);
+    }
+  } catch (const db::Error&) {
+    ui::info(ui::openFailedText(karty.tableName()));
+    return;
+  } catch (const core::FileError& e) {
+    ui::info("Błąd otwarcia:  " + e.path());
+    return;
+  }
+  ui::info(komunikatZrzutu("Karty czasu pracy", plik));
 }
 
 void MInfoHtmlClick() {
@@ -218,4 +272,10 @@ void podlaczPoleceniaNarzedzi(TMKsiega& okno) {
                         [](int tag) { mPrzypomnienieZapamietanychInformacjiClick(tag); });
   okno.ustawPolecenie(S{"MWydruk", "Zrzut do arkusza Excel  wszystkich wprowadzonych dokumentów"},
                       [&okno](int) { mZrzutExcelPodatkowaKsiegaClick(okno); });
+  okno.ustawPolecenie(
+      S{"mKartoteki", "Zrzut do arkusza Excel  \"kart czasu pracy\" za bieżący miesiąc"},
+      [&okno](int) { mZrzutDoExcelaKartPracyClick(okno, false); });
+  okno.ustawPolecenie(
+      S{"mKartoteki", "Zrzut do arkusza Excel  \"kart czasu pracy\" za bieżący rok"},
+      [&okno](int) { mZrzutDoExcelaKartPracyClick(okno, true); });
 }

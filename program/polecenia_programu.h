@@ -1,6 +1,7 @@
 #pragma once
 // Every subsystem's menu commands attached to the main window, in one list shared by the
 // program entry and the test that walks the whole menu.
+#include "absences/polecenia_nieobecnosci.h"
 #include "app/aMKsiega.h"
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
@@ -50,4 +51,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaInformacjiVat27(okno);
   podlaczPoleceniaPlac(okno);
   podlaczPoleceniaUmow(okno);
+  podlaczPoleceniaNieobecnosci(okno);
 }

@@ -186,11 +186,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
      "zrzut do arkusza Excel  ( urlop okolicznościowy )"},
     {"mKartoteki", "Zbiorcza informacja o wykorzystaniu urlopów", "wydruk urlopów"},
     {"mKartoteki", "Zbiorcza informacja o wykorzystaniu urlopów", "zrzut do arkusza Excel"},
-    {"mKartoteki", "Indywidualna  \" karta czasu pracy \"  pracownika"},
-    {"mKartoteki", "Wydruk \"karty czasu pracy\" dla pracownika  ( roczna )"},
-    {"mKartoteki", "Wydruk \"kart czasu pracy\" dla wszystkich pracowników  ( roczna )"},
-    {"mKartoteki", "Zrzut do arkusza Excel  \"kart czasu pracy\" za bieżący miesiąc"},
-    {"mKartoteki", "Zrzut do arkusza Excel  \"kart czasu pracy\" za bieżący rok"},
     // "  &UmowyZlecenia  "
     {"mUmowy", "Wystawianie umów zlecenia na podstawie listy zleceniobiorców"},
     {"mUmowy", "Wystawianie umów, ... na okresy dłuższe niż rok podatkowy"},

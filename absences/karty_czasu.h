@@ -1,0 +1,54 @@
+#pragma once
+// Individual monthly time cards (the year's table CZAS<yyyy>): the absence symbols every card
+// writer and reader shares, building a new month's card from the person, the working-day
+// calendar, the payer's settings and the rates valid on the month's first day, what payroll
+// takes from a card, and the day rules of the card editor.
+#include <string>
+
+#include "data/symbole_nieobecnosci.h"
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+#include "platform/dbase/dataset.h"
+
+// The number of days of month "01".."12" of year "yyyy" (29 in February of a leap year).
+int liczbaDniMiesiaca(const std::string& rok, const std::string& miesiac);
+// The two-digit day of the card's field names: 1 -> "01".
+std::string dzienKarty(int dzien);
+// The working-time fraction `WymPracyC1` / `WymPracyC2` kept to four decimals; 1 when either
+// is not a whole number or the divisor is 0.
+core::Currency wymiarCzasuPracy(const std::string& licznik, const std::string& mianownik);
+
+// Builds the card of `miesiac` of `rok` into the row `karta` holds in append or edit state
+// (not posted): `biorca` stands on the person, `robocze` (the calendar, open) is searched for
+// the month's first day and walked a row per day, `dawca` is the payer row; `dieta` and
+// `minimalna` are `DietaKwota` and `KMinimalna` of the rows valid on the month's first day.
+void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataSet& robocze,
+                              db::DataSet& dawca, core::Currency dieta, core::Currency minimalna,
+                              const std::string& rok, const std::string& miesiac);
+
+// The pay components payroll takes from a person's cards of the list's month.
+struct SkladnikiKarty {
+  core::Currency lista001M4, lista001M7, lista001M8;
+  core::Currency lista002M4, lista002M7, lista002M8;
+  core::Currency lista003M4, lista003M7, lista003M8;
+  core::Currency lista004M4, lista005M4, lista009M4;
+  core::Currency rozne009M4, rozne011M4, rozne012M4;
+};
+// Adds the current card of `karta` to `s`, each product rounded to grosze; `nocDodatek` is the
+// payer's `NocDodatek` "T" (night hours lie within the worked hours).
+void dodajKarteDoSkladnikow(SkladnikiKarty& s, db::DataSet& karta, bool nocDodatek);
+
+// The editor's rule for a day whose night hours were left: the worked hours follow from the
+// plan, the night and the absence hours unless the day carries a sickness symbol.
+void przeliczPraceDnia(db::DataSet& karta, int dzien, bool nocDodatek);
+// Brings the month total (column 00) of a family (`Plann_`, `Praca_` ...) up to the sum of
+// days 01..31.
+void zsumujRodzine(db::DataSet& karta, const std::string& rodzina);
+// The first day check the card fails, as the message the editor shows; "" when every day of
+// the month passes.
+std::string sprawdzDniKarty(db::DataSet& karta, int liczbaDni);
+
+// The hours as the time-card printouts write them ("#0.0#": 8 -> "8,0", 7,25 -> "7,25").
+std::string godzinyNaWydruku(core::Currency godziny);
+// Hours as a plain decimal number of the editor ("8", "7,25", "0").
+std::string godzinyProste(core::Currency godziny);

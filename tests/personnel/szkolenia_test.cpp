@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <filesystem>
 
 #include "app/xD_sData.h"
@@ -15,6 +18,7 @@
 #include "personnel/lS_kSzko.h"
 #include "personnel/lS_pSzko.h"
 #include "platform/core/files.h"
+#include "platform/dbase/error.h"
 #include "platform/forms/test_driver.h"
 
 namespace kadry_test {
@@ -212,6 +216,93 @@ TEST_F(Szkolenia, KartotekaOsobyBezDatyPlanuNieZapisuje) {
   mKartotekaSzkolenPracownikowClick();
   EXPECT_EQ(firma.kolumna("LPSZKOLE.dBF", "NrPracowni").back(), "2");
   EXPECT_EQ(firma.kolumna("LPSZKOLE.dBF", "PierwszeIm").back(), "Adam");
+}
+
+TEST_F(Szkolenia, KartotekaKodNadpisujeUsuwanieIObrazJpg) {
+  {
+    db::Table k;
+    k.setFolder(firma.program);
+    k.setTableName("KODSZKOL.dBF");
+    k.open();
+    for (auto [kod, nazwa, typ] :
+         {std::tuple{"BH", "Szkolenie BHP", "O"}, {"PP", "Pierwsza pomoc", "W"}}) {
+      k.append();
+      k.fieldByName("KodSzkolen").setAsString(kod);
+      k.fieldByName("Nazwa").setAsString(nazwa);
+      k.fieldByName("TypSzkolen").setAsString(typ);
+      k.post();
+    }
+  }
+  // A small real JPG of the certificate.
+  const std::string jpg = firma.program + "/swiadectwo.jpg";
+  QImage obraz(6, 8, QImage::Format_RGB32);
+  obraz.fill(Qt::red);
+  ASSERT_TRUE(obraz.save(QString::fromStdString(jpg), "JPG"));
+  driver.onForm<TSzukaj_Pracownikow>(
+      [](TSzukaj_Pracownikow& p) {
+        BazyLista->bBiorca.locate("NrPracowni", {db::Value(1LL)});
+        ui::press(*p.KlawZatwierdz);
+      },
+      1);
+  driver.onForm<TSzkoleniaKartoteka_Tabela>(
+      [&](TSzkoleniaKartoteka_Tabela& f) {
+        db::Table& s = BazyLista->bSzkolenia;
+        ASSERT_EQ(f.dataSet().recordCount(), 2);
+        // The name and kind typed before are replaced by those of the code picked.
+        driver.onForm<TSzkoleniaKartoteka_Edycja>(
+            [&](TSzkoleniaKartoteka_Edycja& e) {
+              s.fieldByName("NAZWA").setAsString("Wpisana ręcznie");
+              s.fieldByName("TYPSZKOLEN").setAsString("Z");
+              int bh = -1;
+              for (int i = 0; i < e.Kod->count() && bh < 0; ++i) {
+                e.Kod->setCurrentIndex(i);
+                if (e.Kod->keyValue() == "BH") bh = i;
+              }
+              ASSERT_GE(bh, 0);
+              emit e.Kod->activated(bh);
+              EXPECT_EQ(s.fieldByName("KODSZKOLEN").asString(), "BH");
+              EXPECT_EQ(s.fieldByName("NAZWA").asString(), "Szkolenie BHP");
+              EXPECT_EQ(s.fieldByName("TYPSZKOLEN").asString(), "O");
+              s.fieldByName("SCIEZKASKA").setAsString(jpg);
+              e.confirm();
+              EXPECT_EQ(e.modalResult(), ui::mrOk);
+            },
+            1);
+        f.edytuj(false);
+        EXPECT_EQ(s.fieldByName("NAZWA").asString(), "Szkolenie BHP");
+        // The viewer shows the picture of the current training, as high as the work area and
+        // as wide as an A4 sheet of that height.
+        driver.onForm<TSzkoleniaKartoteka_Skan>(
+            [](TSzkoleniaKartoteka_Skan& v) {
+              EXPECT_EQ(v.Obraz->pixmap().size(), QSize(6, 8));
+              EXPECT_EQ(v.width(), (v.height() * 210 + 148) / 297);
+              v.setModalResult(ui::mrCancel);
+            },
+            1);
+        f.KlawSkanClick();
+        // A deletion the table refuses has its own message and keeps the row.
+        s.beforeDelete = [](db::DataSet&) {
+          throw db::Error("lpszkole.dbf", "record in use", db::ErrorKind::RecordInUse);
+        };
+        driver.onMessage("Czy usunąć bieżący rekord?", ui::mrYes, 2);
+        driver.onMessage("Błąd usunięcia pozycji z tabeli!  Sprawdź ...", ui::mrOk, 1);
+        ui::press(*f.command("KlawUsun"));
+        EXPECT_EQ(f.dataSet().recordCount(), 2);
+        s.beforeDelete = {};
+        ui::press(*f.command("KlawUsun"));
+        EXPECT_EQ(f.dataSet().recordCount(), 1);
+        f.closeForm();
+      },
+      1);
+  mKartotekaSzkolenPracownikowClick();
+  EXPECT_EQ(driver.formsShown().size(), 4u);
+  EXPECT_EQ(driver.messageTexts(),
+            (std::vector<std::string>{"Czy usunąć bieżący rekord?",
+                                      "Błąd usunięcia pozycji z tabeli!  Sprawdź ...",
+                                      "Czy usunąć bieżący rekord?"}));
+  // The corrected training was the one deleted; the other persons' rows stay.
+  EXPECT_EQ(firma.kolumna("LPSZKOLE.dBF", "KodSzkolen"),
+            (std::vector<std::string>{"BH", "BH", "PP", "BH"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "app/xD_sData.h"
 #include "firma_kadr.h"
+#include "fixtures/arkusz_xlrd.h"
 #include "personnel/lP_sPrac.h"
 #include "personnel/lS_kSzko.h"
 #include "personnel/lS_pSzko.h"
@@ -158,6 +159,62 @@ TEST_F(Szkolenia, JednoSzkolenieIPlanBadan) {
   for (const auto& e : std::filesystem::directory_iterator(firma.eksport))
     xls += e.path().extension() == ".xls";
   EXPECT_EQ(xls, 1);
+}
+
+TEST_F(Szkolenia, ArkuszWKolejnosciIFiltrzeTabeli) {
+  driver.onForm<TSzukaj_ZakresDaty>(ui::mrOk);
+  std::string tytul;
+  driver.onForm<TSzkoleniaPrzegladanie_Tabela>(
+      [&](TSzkoleniaPrzegladanie_Tabela& f) {
+        // Unfinished trainings only, by surname and date.
+        f.filtruj(1);
+        f.sortuj(2);
+        tytul = f.windowTitle().toStdString();
+        driver.onMessage("Czy wykonać zrzut do arkusza Excel \" Szkolenia \"  ?", ui::mrYes, 1);
+        driver.onMessage("\"Szkolenia\" zostały zapisane w pliku:", ui::mrOk, 1);
+        f.KlawExcelClick();
+        f.closeForm();
+      },
+      1);
+  nSzkoleniaPrzegladanieClick(11);
+  std::string plik;
+  for (const auto& e : std::filesystem::directory_iterator(firma.eksport))
+    if (e.path().extension() == ".xls") plik = e.path().string();
+  ASSERT_FALSE(plik.empty());
+  EXPECT_EQ(std::filesystem::path(plik).filename().string().rfind("Szkolenia_", 0), 0u);
+  auto c = fixtures::komorkiArkusza(plik);
+  EXPECT_EQ(c["1,1"].rfind("Data: ", 0), 0u);
+  EXPECT_EQ(c["2,2"], tytul);
+  EXPECT_EQ(c["3,1"].size(), 158u * 3);  // em dashes, three bytes each in UTF-8
+  const char* naglowki[] = {"Numer",
+                            "Nazwisko pracownika",
+                            "Pierwsze imię",
+                            "Kod",
+                            "Nazwa szkolenia",
+                            "Typ",
+                            "Planowana data szkolenia",
+                            "Data rozpoczęcia",
+                            "Data zakończenia",
+                            "Informacja o szkoleniu",
+                            "Ocena ze świadectwa",
+                            "Ocena użytkownika",
+                            "Ocena przełożonego"};
+  for (int k = 0; k < 13; ++k) EXPECT_EQ(c["4," + std::to_string(k + 1)], naglowki[k]) << k;
+  EXPECT_EQ(c["5,1"], c["3,1"]);
+  // The two unfinished trainings of the period, the person of the smaller surname key first;
+  // numbers and dates are text, an empty date an empty text.
+  EXPECT_EQ(c["6,1"], "3");
+  EXPECT_EQ(c["6,2"], "Bielska");
+  EXPECT_EQ(c["6,4"], "BH");
+  EXPECT_EQ(c["6,7"], "01-06-2012");
+  EXPECT_EQ(c["6,8"], "");
+  EXPECT_EQ(c["7,1"], "1");
+  EXPECT_EQ(c["7,2"], "Nowak");
+  EXPECT_EQ(c["7,7"], "31-12-2012");
+  EXPECT_EQ(c["7,8"], "31-12-2012");
+  EXPECT_EQ(c["7,9"], "");
+  EXPECT_EQ(c["8,1"], c["3,1"]);
+  EXPECT_EQ(c.count("9,1"), 0u);
 }
 
 TEST_F(Szkolenia, KodySzkolenSprawdzane) {

@@ -297,7 +297,7 @@ TSzkoleniaKartoteka_Tabela::TSzkoleniaKartoteka_Tabela(QWidget* rodzic)
       "KlawNowy", "- Nowy", ui::icons::kNew, [this] { edytuj(true); }, Qt::Key_F4, false);
   addCommand(
       "KlawPopraw", "-Popraw", ui::icons::kEdit, [this] { edytuj(false); }, Qt::Key_F5);
-  addDeleteCommand([](db::DataSet&) { return std::string("Czy usunąć bieżący rekord?"); });
+  addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
   addCommand(
       "KlawSkan", "  Pokaż obraz w formacie JPG  ", ui::icons::kPrint, [this] { KlawSkanClick(); },
       0, false);
@@ -351,6 +351,21 @@ void TSzkoleniaKartoteka_Tabela::edytuj(bool nowy) {
   } else {
     runEdit(f);
   }
+}
+
+void TSzkoleniaKartoteka_Tabela::KlawUsunClick() {
+  db::Table& s = szkolenia();
+  if (!s.active() || s.isEmpty()) return;
+  ActivationHold hold(*this);
+  if (ui::ask("Czy usunąć bieżący rekord?", ui::mrYes) == ui::mrYes) {
+    try {
+      s.remove();
+    } catch (const db::Error&) {
+      if (s.state() != db::DataSetState::Browse) s.cancel();
+      ui::info("Błąd usunięcia pozycji z tabeli!  Sprawdź ...");
+    }
+  }
+  grid()->setFocus();
 }
 
 void TSzkoleniaKartoteka_Tabela::KlawSkanClick() {

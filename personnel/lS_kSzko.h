@@ -68,6 +68,8 @@ class TSzkoleniaKartoteka_Tabela : public ui::GridForm {
  public:
   explicit TSzkoleniaKartoteka_Tabela(QWidget* rodzic = nullptr);
   void edytuj(bool nowy);
+  // "Usuń": asks, deletes the current training; a failure has its own message.
+  void KlawUsunClick();
   void KlawSkanClick();
 
  protected:

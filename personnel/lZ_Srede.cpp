@@ -14,6 +14,7 @@
 #include "data/GBazyLis.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
+#include "ledger/postep_glowny.h"
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
@@ -45,6 +46,9 @@ int miesiacListy(const std::string& t) {
 
 SrednieZatrudnienie policzSrednieZatrudnienie() {
   TBazyLista& b = *BazyLista;
+  // The main window's progress group, shown for the whole computation; its maximum is the
+  // number of basic-list rows and it advances by one per row.
+  PostepGlowny postep;
   std::vector<WierszListyZatrudnienia> wiersze;
   std::map<long long, OsobaZatrudnienia> osoby;
   {
@@ -74,6 +78,7 @@ SrednieZatrudnienie policzSrednieZatrudnienie() {
     l.setFiltered(false);
     l.setFilter({});
   }
+  postep.ustawMaksimum(static_cast<int>(wiersze.size()));
   return obliczSrednieZatrudnienie(
       std::stoi(MKsiega().rokRoboczy), wiersze,
       [&](long long nr) -> std::optional<OsobaZatrudnienia> {
@@ -81,7 +86,7 @@ SrednieZatrudnienie policzSrednieZatrudnienie() {
         if (i == osoby.end()) return std::nullopt;
         return i->second;
       },
-      [](const std::string& k) { ui::info(k); });
+      [](const std::string& k) { ui::info(k); }, postep.krokFn());
 }
 
 TSrednieZatrudnienie_Informacja::TSrednieZatrudnienie_Informacja(QWidget* rodzic)
@@ -111,6 +116,8 @@ TSrednieZatrudnienie_Informacja::TSrednieZatrudnienie_Informacja(QWidget* rodzic
   uklad->addLayout(przyciski);
   connect(KlawDruk, &QPushButton::clicked, this, [this] { KlawDrukClick(); });
   connect(KlawExit, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+  // Esc alone closes the form; with Shift or Ctrl it does nothing.
+  setEscapeCloses(true);
   wyniki_ = policzSrednieZatrudnienie();
   for (int m = 0; m < 12; ++m) {
     const std::size_t i = static_cast<std::size_t>(m);

@@ -42,9 +42,11 @@ std::optional<core::Currency> etatOsoby(const std::string& c1, const std::string
 SrednieZatrudnienie obliczSrednieZatrudnienie(
     int rok, const std::vector<WierszListyZatrudnienia>& wiersze,
     const std::function<std::optional<OsobaZatrudnienia>(long long)>& osoba,
-    const std::function<void(const std::string&)>& komunikat) {
+    const std::function<void(const std::string&)>& komunikat,
+    const std::function<void()>& krok) {
   SrednieZatrudnienie z;
   for (const WierszListyZatrudnienia& w : wiersze) {
+    if (krok) krok();
     const std::optional<OsobaZatrudnienia> o = osoba(w.nrPracowni);
     const std::string kto = std::to_string(w.nrPracowni) + " - " + core::trim(w.nazwisko);
     if (!o) {

@@ -30,11 +30,13 @@ struct SrednieZatrudnienie {
 // not whole numerator or denominator, or a denominator of 0).
 std::optional<core::Currency> etatOsoby(const std::string& c1, const std::string& c2);
 // `osoba` finds a person by number (nullopt: none). `komunikat` receives each message
-// ("Brak pracownika: ...", "Brak wymiaru pracy dla: ...") and the work goes on.
+// ("Brak pracownika: ...", "Brak wymiaru pracy dla: ...") and the work goes on. `krok` is
+// called once for every row, whatever became of it (the progress bar's step).
 SrednieZatrudnienie obliczSrednieZatrudnienie(
     int rok, const std::vector<WierszListyZatrudnienia>& wiersze,
     const std::function<std::optional<OsobaZatrudnienia>(long long)>& osoba,
-    const std::function<void(const std::string&)>& komunikat);
+    const std::function<void(const std::string&)>& komunikat,
+    const std::function<void()>& krok = {});
 // A value as the form shows it: two decimals, decimal comma, no thousands separator.
 std::string tekstEtatow(core::Currency wartosc);
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QImage>
+#include <QImageReader>
+#include <filesystem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -257,6 +260,49 @@ TEST_F(Dokumenty, ObrazyWFolderzeEksportuIRozdzielneDlaOsob) {
                            "Umowa-Kowal_1.wmf", "Umowa-Kowal_2.wmf"})
     EXPECT_TRUE(core::fileExists(e + plik)) << plik;
   EXPECT_EQ(kolumna("SYMBOLDRUK"), (std::vector<std::string>{"SPRACY", "UMOWA", "UMOWA"}));
+  EXPECT_TRUE(wydruki.empty());
+}
+
+TEST_F(Dokumenty, ObrazyWFormatachBmpJpegIWmf) {
+  {
+    db::Table t;
+    t.setFolder(firma.program);
+    t.setTableName("LPSWIADE.dBF");
+    t.open();
+    t.append();
+    t.fieldByName("NrPracowni").setAsInteger(1);
+    t.fieldByName("SymbolDruk").setAsString("UMOWA");
+    t.fieldByName("Nazwisko").setAsString("Kowal");
+    t.fieldByName("DataDruku").setAsDate(Date::fromYmd(2012, 3, 1));
+    t.post();
+  }
+  struct Przypadek {
+    const char* format;
+    const char* rozszerzenie;
+    const char* koder;  // as an image reader names the file's contents; "" for the metafile
+  } przypadki[] = {{"0", ".bmp", "bmp"}, {"2", ".jpg", "jpeg"}, {"", ".wmf", ""}};
+  const std::string baza = firma.eksport + "/Umowa-Kowal_1";
+  for (const Przypadek& p : przypadki) {
+    for (const char* r : {".bmp", ".jpg", ".wmf"}) std::filesystem::remove(baza + r);
+    MKsiega().formatPlikuGraficznego = p.format;
+    tabela(1, [&](TSwiadectwoUmowyAneksy& f) {
+      f.drukCzyGrafika->button(1)->setChecked(true);
+      driver.onMessage("Umowa dla \"Kowal\" została zapisana w pliku:", ui::mrOk, 1);
+      f.KlawDrukClick();
+    });
+    for (const char* r : {".bmp", ".jpg", ".wmf"})
+      EXPECT_EQ(core::fileExists(baza + r), std::string(r) == p.rozszerzenie)
+          << "format \"" << p.format << "\", file " << r;
+    if (*p.koder) {
+      // A real picture of the page: an A4 sheet standing upright.
+      QImageReader czytnik(QString::fromStdString(baza + p.rozszerzenie));
+      EXPECT_EQ(czytnik.format().toStdString(), p.koder);
+      const QImage obraz = czytnik.read();
+      ASSERT_FALSE(obraz.isNull()) << p.rozszerzenie;
+      EXPECT_GT(obraz.height(), obraz.width());
+      EXPECT_NEAR(double(obraz.width()) / obraz.height(), 210.0 / 297.0, 0.02);
+    }
+  }
   EXPECT_TRUE(wydruki.empty());
 }
 

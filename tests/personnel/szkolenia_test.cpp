@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <filesystem>
 
 #include "app/xD_sData.h"
 #include "firma_kadr.h"
+#include "fixtures/arkusz_xlrd.h"
 #include "personnel/lP_sPrac.h"
 #include "personnel/lS_kSzko.h"
 #include "personnel/lS_pSzko.h"
 #include "platform/core/files.h"
+#include "platform/dbase/error.h"
 #include "platform/forms/test_driver.h"
 
 namespace kadry_test {
@@ -156,6 +161,62 @@ TEST_F(Szkolenia, JednoSzkolenieIPlanBadan) {
   EXPECT_EQ(xls, 1);
 }
 
+TEST_F(Szkolenia, ArkuszWKolejnosciIFiltrzeTabeli) {
+  driver.onForm<TSzukaj_ZakresDaty>(ui::mrOk);
+  std::string tytul;
+  driver.onForm<TSzkoleniaPrzegladanie_Tabela>(
+      [&](TSzkoleniaPrzegladanie_Tabela& f) {
+        // Unfinished trainings only, by surname and date.
+        f.filtruj(1);
+        f.sortuj(2);
+        tytul = f.windowTitle().toStdString();
+        driver.onMessage("Czy wykonać zrzut do arkusza Excel \" Szkolenia \"  ?", ui::mrYes, 1);
+        driver.onMessage("\"Szkolenia\" zostały zapisane w pliku:", ui::mrOk, 1);
+        f.KlawExcelClick();
+        f.closeForm();
+      },
+      1);
+  nSzkoleniaPrzegladanieClick(11);
+  std::string plik;
+  for (const auto& e : std::filesystem::directory_iterator(firma.eksport))
+    if (e.path().extension() == ".xls") plik = e.path().string();
+  ASSERT_FALSE(plik.empty());
+  EXPECT_EQ(std::filesystem::path(plik).filename().string().rfind("Szkolenia_", 0), 0u);
+  auto c = fixtures::komorkiArkusza(plik);
+  EXPECT_EQ(c["1,1"].rfind("Data: ", 0), 0u);
+  EXPECT_EQ(c["2,2"], tytul);
+  EXPECT_EQ(c["3,1"].size(), 158u * 3);  // em dashes, three bytes each in UTF-8
+  const char* naglowki[] = {"Numer",
+                            "Nazwisko pracownika",
+                            "Pierwsze imię",
+                            "Kod",
+                            "Nazwa szkolenia",
+                            "Typ",
+                            "Planowana data szkolenia",
+                            "Data rozpoczęcia",
+                            "Data zakończenia",
+                            "Informacja o szkoleniu",
+                            "Ocena ze świadectwa",
+                            "Ocena użytkownika",
+                            "Ocena przełożonego"};
+  for (int k = 0; k < 13; ++k) EXPECT_EQ(c["4," + std::to_string(k + 1)], naglowki[k]) << k;
+  EXPECT_EQ(c["5,1"], c["3,1"]);
+  // The two unfinished trainings of the period, the person of the smaller surname key first;
+  // numbers and dates are text, an empty date an empty text.
+  EXPECT_EQ(c["6,1"], "3");
+  EXPECT_EQ(c["6,2"], "Bielska");
+  EXPECT_EQ(c["6,4"], "BH");
+  EXPECT_EQ(c["6,7"], "01-06-2012");
+  EXPECT_EQ(c["6,8"], "");
+  EXPECT_EQ(c["7,1"], "1");
+  EXPECT_EQ(c["7,2"], "Nowak");
+  EXPECT_EQ(c["7,7"], "31-12-2012");
+  EXPECT_EQ(c["7,8"], "31-12-2012");
+  EXPECT_EQ(c["7,9"], "");
+  EXPECT_EQ(c["8,1"], c["3,1"]);
+  EXPECT_EQ(c.count("9,1"), 0u);
+}
+
 TEST_F(Szkolenia, KodySzkolenSprawdzane) {
   BazyLista->bSzkoleniaKody.open();
   struct Przypadek {
@@ -212,6 +273,93 @@ TEST_F(Szkolenia, KartotekaOsobyBezDatyPlanuNieZapisuje) {
   mKartotekaSzkolenPracownikowClick();
   EXPECT_EQ(firma.kolumna("LPSZKOLE.dBF", "NrPracowni").back(), "2");
   EXPECT_EQ(firma.kolumna("LPSZKOLE.dBF", "PierwszeIm").back(), "Adam");
+}
+
+TEST_F(Szkolenia, KartotekaKodNadpisujeUsuwanieIObrazJpg) {
+  {
+    db::Table k;
+    k.setFolder(firma.program);
+    k.setTableName("KODSZKOL.dBF");
+    k.open();
+    for (auto [kod, nazwa, typ] :
+         {std::tuple{"BH", "Szkolenie BHP", "O"}, {"PP", "Pierwsza pomoc", "W"}}) {
+      k.append();
+      k.fieldByName("KodSzkolen").setAsString(kod);
+      k.fieldByName("Nazwa").setAsString(nazwa);
+      k.fieldByName("TypSzkolen").setAsString(typ);
+      k.post();
+    }
+  }
+  // A small real JPG of the certificate.
+  const std::string jpg = firma.program + "/swiadectwo.jpg";
+  QImage obraz(6, 8, QImage::Format_RGB32);
+  obraz.fill(Qt::red);
+  ASSERT_TRUE(obraz.save(QString::fromStdString(jpg), "JPG"));
+  driver.onForm<TSzukaj_Pracownikow>(
+      [](TSzukaj_Pracownikow& p) {
+        BazyLista->bBiorca.locate("NrPracowni", {db::Value(1LL)});
+        ui::press(*p.KlawZatwierdz);
+      },
+      1);
+  driver.onForm<TSzkoleniaKartoteka_Tabela>(
+      [&](TSzkoleniaKartoteka_Tabela& f) {
+        db::Table& s = BazyLista->bSzkolenia;
+        ASSERT_EQ(f.dataSet().recordCount(), 2);
+        // The name and kind typed before are replaced by those of the code picked.
+        driver.onForm<TSzkoleniaKartoteka_Edycja>(
+            [&](TSzkoleniaKartoteka_Edycja& e) {
+              s.fieldByName("NAZWA").setAsString("Wpisana ręcznie");
+              s.fieldByName("TYPSZKOLEN").setAsString("Z");
+              int bh = -1;
+              for (int i = 0; i < e.Kod->count() && bh < 0; ++i) {
+                e.Kod->setCurrentIndex(i);
+                if (e.Kod->keyValue() == "BH") bh = i;
+              }
+              ASSERT_GE(bh, 0);
+              emit e.Kod->activated(bh);
+              EXPECT_EQ(s.fieldByName("KODSZKOLEN").asString(), "BH");
+              EXPECT_EQ(s.fieldByName("NAZWA").asString(), "Szkolenie BHP");
+              EXPECT_EQ(s.fieldByName("TYPSZKOLEN").asString(), "O");
+              s.fieldByName("SCIEZKASKA").setAsString(jpg);
+              e.confirm();
+              EXPECT_EQ(e.modalResult(), ui::mrOk);
+            },
+            1);
+        f.edytuj(false);
+        EXPECT_EQ(s.fieldByName("NAZWA").asString(), "Szkolenie BHP");
+        // The viewer shows the picture of the current training, as high as the work area and
+        // as wide as an A4 sheet of that height.
+        driver.onForm<TSzkoleniaKartoteka_Skan>(
+            [](TSzkoleniaKartoteka_Skan& v) {
+              EXPECT_EQ(v.Obraz->pixmap().size(), QSize(6, 8));
+              EXPECT_EQ(v.width(), (v.height() * 210 + 148) / 297);
+              v.setModalResult(ui::mrCancel);
+            },
+            1);
+        f.KlawSkanClick();
+        // A deletion the table refuses has its own message and keeps the row.
+        s.beforeDelete = [](db::DataSet&) {
+          throw db::Error("lpszkole.dbf", "record in use", db::ErrorKind::RecordInUse);
+        };
+        driver.onMessage("Czy usunąć bieżący rekord?", ui::mrYes, 2);
+        driver.onMessage("Błąd usunięcia pozycji z tabeli!  Sprawdź ...", ui::mrOk, 1);
+        ui::press(*f.command("KlawUsun"));
+        EXPECT_EQ(f.dataSet().recordCount(), 2);
+        s.beforeDelete = {};
+        ui::press(*f.command("KlawUsun"));
+        EXPECT_EQ(f.dataSet().recordCount(), 1);
+        f.closeForm();
+      },
+      1);
+  mKartotekaSzkolenPracownikowClick();
+  EXPECT_EQ(driver.formsShown().size(), 4u);
+  EXPECT_EQ(driver.messageTexts(),
+            (std::vector<std::string>{"Czy usunąć bieżący rekord?",
+                                      "Błąd usunięcia pozycji z tabeli!  Sprawdź ...",
+                                      "Czy usunąć bieżący rekord?"}));
+  // The corrected training was the one deleted; the other persons' rows stay.
+  EXPECT_EQ(firma.kolumna("LPSZKOLE.dBF", "KodSzkolen"),
+            (std::vector<std::string>{"BH", "BH", "PP", "BH"}));
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "app/aMKsiega.h"
 #include "firma_kadr.h"
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "personnel/lL_Obecn.h"
 #include "personnel/lZ_Srede.h"
+#include "platform/forms/main_window_parts.h"
 #include "platform/reports/printout.h"
 
 namespace kadry_test {
@@ -81,6 +83,31 @@ TEST_F(Zatrudnienie, FormularzLiczyZListPodstawowych) {
   EXPECT_EQ(wydruki[0].pageCount(), 1);
   EXPECT_TRUE(wydruki[0].pages[0].hasText("0,75"));
   EXPECT_TRUE(wydruki[0].pages[0].hasText(" Rok bieżący : 2012"));
+}
+
+TEST_F(Zatrudnienie, PostepLiczeniaIZamykanieEsc) {
+  osoba(1, Date::fromYmd(2011, 1, 1), {}, "1", "1");
+  lista({{1, "01", "LP"}, {1, "02", "LD"}, {1, "02", "LP"}, {9, "04", "LP"}});
+  // The main window's progress group, with the company state the fixture opened.
+  const StanProgramu stan = MKsiega();
+  TMKsiega okno;
+  static_cast<StanProgramu&>(okno) = stan;
+  driver.onMessage("Brak pracownika:  \"9 - Osoba9\"", ui::mrOk, 1);
+  driver.onForm<TSrednieZatrudnienie_Informacja>([&](TSrednieZatrudnienie_Informacja& f) {
+    // Computed while created: the bar went over the three basic-list rows and is hidden again.
+    EXPECT_EQ(okno.ProgressBar0->maximum(), 3);
+    EXPECT_EQ(okno.ProgressBar0->position(), 3);
+    EXPECT_TRUE(okno.ProgressBar0->isHidden());
+    EXPECT_EQ(f.wartosc(1, 2), "1,00");
+    for (Qt::KeyboardModifiers m : {Qt::ShiftModifier, Qt::ControlModifier}) {
+      ui::pressKey(*f.Tabela, Qt::Key_Escape, m);
+      EXPECT_EQ(f.modalResult(), ui::mrNone) << int(m);
+    }
+    ui::pressKey(*f.Tabela, Qt::Key_Escape);
+    EXPECT_EQ(f.modalResult(), ui::mrCancel);
+  });
+  mSrednieZatrudnienieClick();
+  EXPECT_EQ(driver.formsShown().size(), 1u);
 }
 
 int zacienione(const rep::Page& p) {

@@ -1,0 +1,93 @@
+#include "assets/samochody.h"
+
+#include <cstdlib>
+
+#include "data/pomocnicze.h"
+#include "platform/core/text.h"
+#include "platform/dbase/dataset.h"
+#include "platform/dbase/value.h"
+
+std::vector<StawkaRyczaltu> czytajStawkiRyczaltu(db::DataSet& ryczalt) {
+  std::vector<StawkaRyczaltu> w;
+  for (ryczalt.first(); !ryczalt.eof(); ryczalt.next())
+    w.push_back({ryczalt.fieldByName("DataOdDnia").asDate(),
+                 ryczalt.fieldByName("Do900").asCurrency(),
+                 ryczalt.fieldByName("Powyzej900").asCurrency()});
+  return w;
+}
+
+core::Currency stawkaRyczaltu(const std::vector<StawkaRyczaltu>& stawki, core::Date data,
+                              core::Currency pojemnosc) {
+  const StawkaRyczaltu* obowiazujaca = nullptr;
+  const StawkaRyczaltu* najwczesniejsza = nullptr;
+  for (const StawkaRyczaltu& s : stawki) {
+    if (!najwczesniejsza || s.odDnia < najwczesniejsza->odDnia) najwczesniejsza = &s;
+    // Of two rows of the same date the later entered one applies.
+    if (!(data < s.odDnia) && (!obowiazujaca || !(s.odDnia < obowiazujaca->odDnia)))
+      obowiazujaca = &s;
+  }
+  if (!obowiazujaca) obowiazujaca = najwczesniejsza;
+  if (!obowiazujaca) return {};
+  return pojemnosc > core::Currency::fromUnits(900) ? obowiazujaca->powyzej900
+                                                    : obowiazujaca->do900;
+}
+
+core::Currency wartoscPrzejazdu(core::Currency kilometry, core::Currency stawka) {
+  // Ten-thousandths times ten-thousandths: a grosz is 10^6 of the product.
+  const long long iloczyn = kilometry.raw() * stawka.raw();
+  const long long grosze = (std::llabs(iloczyn) + 500000) / 1000000;
+  return core::Currency::fromRaw((iloczyn < 0 ? -grosze : grosze) * 100);
+}
+
+std::string miesiacWyjazdu(core::Date data) { return czescDaty('M', data); }
+
+std::string filtrPojazdu(const std::string& numer) { return "AutoNumer=" + db::quote(numer); }
+
+std::string filtrPojazduWMiesiacu(const std::string& numer, const std::string& miesiac) {
+  return filtrPojazdu(numer) + " and McWyjazd=" + db::quote(miesiac);
+}
+
+void dodajDoMiesiaca(std::array<core::Currency, 13>& miesiace, const std::string& mc,
+                     double wartosc) {
+  const std::optional<int> m = miesiacZPola(mc);
+  if (!m) return;
+  miesiace[*m] = zaokraglijDoGroszy(miesiace[*m].toDouble() + wartosc);
+}
+
+void rozliczMiesiace(RozliczenieMiesiecy& r) {
+  r.przejazdyNarastajaco[0] = r.kosztyNarastajaco[0] = r.zaliczoneNarastajaco[0] = {};
+  for (int m = 1; m <= 12; ++m) {
+    r.przejazdyNarastajaco[m] = r.przejazdyNarastajaco[m - 1] + r.przejazdy[m];
+    r.kosztyNarastajaco[m] = r.kosztyNarastajaco[m - 1] + r.koszty[m];
+    const core::Currency limit = r.kosztyNarastajaco[m] > r.przejazdyNarastajaco[m]
+                                     ? r.przejazdyNarastajaco[m]
+                                     : r.kosztyNarastajaco[m];
+    r.zaliczone[m] = limit - r.zaliczoneNarastajaco[m - 1];
+    r.zaliczoneNarastajaco[m] = r.zaliczoneNarastajaco[m - 1] + r.zaliczone[m];
+  }
+}
+
+std::string numerDowoduPojazdu(int miesiac, const std::string& numerPojazdu) {
+  return dwieCyfry(miesiac) + "/" + core::trim(numerPojazdu);
+}
+
+DowodWewnetrzny dowodPojazdu(int miesiac, const std::string& numerPojazdu,
+                             const std::string& miesiacRoboczy, core::Date ksiegowano,
+                             const std::string& wlasciciel, const std::string& adres,
+                             core::Currency kwota) {
+  DowodWewnetrzny d;
+  d.numer = numerDowoduPojazdu(miesiac, numerPojazdu);
+  d.dlugoscPorownania = 15;
+  d.miesiac = dwieCyfry(miesiac);
+  d.miesiacRoboczy = miesiacRoboczy;
+  d.ksiegowano = ksiegowano;
+  d.kontrahent = wlasciciel;
+  d.adres = adres;
+  d.zdarzenie = "Koszt pojazdu " + core::trim(numerPojazdu);
+  d.kwota = kwota;
+  d.zeraWInnychKwotach = false;
+  d.komunikatInnyMiesiac = "Wybrany do transmisji miesiąc " + d.miesiac +
+                           " nie jest zgodny z bieżącym miesiącem Księgi Przychodów";
+  d.pytanie = "Czy wpisać dowód wewnętrzny do Księgi Przychodów ?";
+  return d;
+}

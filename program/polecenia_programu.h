@@ -4,6 +4,7 @@
 #include "app/aMKsiega.h"
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
+#include "assets/polecenia_samochodow.h"
 #include "assets/polecenia_srodkow.h"
 #include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/polecenia_faktur.h"
@@ -40,6 +41,7 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaKonfiguracjiDrukow(okno);
   podlaczPoleceniaDeklaracjiVat7(okno);
   podlaczPoleceniaSrodkow(okno);
+  podlaczPoleceniaSamochodow(okno);
   podlaczPoleceniaKadr(okno);
   podlaczPoleceniaKorekt(okno);
 }

@@ -27,10 +27,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MPojazd", "Informacja - rozliczenie miesięczne "},
     {"MPojazd", "Wydruk zestawień  ", "Ewidencja przebiegu pojazdów "},
     {"MPojazd", "Wydruk zestawień  ", "Koszty eksploatacji pojazdów "},
-    {"MPojazd", "Tabela pojazdów używanych w firmie  "},
-    {"MPojazd", "Trasy przejazdów"},
-    {"MPojazd", "Tabela podpowiedzi do ewidencji "},
-    {"MPojazd", "Tabela ryczałtu dla samochodu osobowego"},
     // "  &Tabela  "
     {"MTabela", "Tabela  stawek ubezpieczeniowych  ZUS"},
     {"MTabela", "Kwoty  ubezpieczeń  ZUS  dla właścicieli"},

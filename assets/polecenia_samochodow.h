@@ -10,3 +10,5 @@ void MRyczaltClick();
 void MPojazdyClick();
 void MTrasyWyjazdowClick();
 void MCeleWyjazdowClick();
+void MEwidencjaPrzejazdowClick();
+void MKosztyEksploatacjiClick();

@@ -5,7 +5,10 @@
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
+#include "platform/dbase/table.h"
 #include "platform/dbase/value.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/table_guard.h"
 
 std::vector<StawkaRyczaltu> czytajStawkiRyczaltu(db::DataSet& ryczalt) {
   std::vector<StawkaRyczaltu> w;
@@ -90,4 +93,42 @@ DowodWewnetrzny dowodPojazdu(int miesiac, const std::string& numerPojazdu,
                            " nie jest zgodny z bieżącym miesiącem Księgi Przychodów";
   d.pytanie = "Czy wpisać dowód wewnętrzny do Księgi Przychodów ?";
   return d;
+}
+
+void powtorzPrzejazd(db::Table& p) {
+  struct Pole {
+    const char* nazwa;
+    std::string tekst;
+  };
+  std::vector<Pole> pola = {{"AutoNumer", {}}, {"CeleWyjazd", {}}, {"TRASA", {}},
+                            {"KILOMETRY", {}}, {"StawkaRycz", {}}, {"Wartosc", {}},
+                            {"Uwagi", {}}};
+  for (Pole& x : pola) x.tekst = p.fieldByName(x.nazwa).asString();
+  const core::Date data = p.fieldByName("DataWyjazd").asDate().addDays(1);
+  p.append();
+  try {
+    for (const Pole& x : pola) p.fieldByName(x.nazwa).setAsString(x.tekst);
+    p.fieldByName("DataWyjazd").setAsDate(data);
+    p.fieldByName("McWyjazd").setAsString(miesiacWyjazdu(data));
+    p.post();
+  } catch (...) {
+    if (p.state() != db::DataSetState::Browse) p.cancel();
+    throw;
+  }
+}
+
+bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc,
+                   core::Currency& stawka) {
+  const bool bylaOtwarta = ryczalt.active();
+  try {
+    if (!bylaOtwarta) ryczalt.open();
+    const std::vector<StawkaRyczaltu> stawki = czytajStawkiRyczaltu(ryczalt);
+    if (!bylaOtwarta) ryczalt.close();
+    stawka = stawkaRyczaltu(stawki, data, pojemnosc);
+    return true;
+  } catch (const db::Error&) {
+    if (!bylaOtwarta && ryczalt.active()) ryczalt.close();
+    ui::info("Błąd otwarcia:  " + ui::tableFileName(ryczalt));
+    return false;
+  }
 }

@@ -15,6 +15,7 @@
 
 namespace db {
 class DataSet;
+class Table;
 }
 
 struct StawkaRyczaltu {
@@ -62,3 +63,12 @@ DowodWewnetrzny dowodPojazdu(int miesiac, const std::string& numerPojazdu,
                              const std::string& miesiacRoboczy, core::Date ksiegowano,
                              const std::string& wlasciciel, const std::string& adres,
                              core::Currency kwota);
+
+// "Powtórz": appends a copy of the current trip one day later (its month from the new date),
+// with the same car, purpose, route, kilometres, rate, value and remarks, and posts it; the
+// new row is current.
+void powtorzPrzejazd(db::Table& przejazdy);
+// The rate of the trip's date for a car of `pojemnosc` ccm from RYCZALT (opened and closed
+// here); false, with the rate table's message shown, when it cannot be read.
+bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc,
+                   core::Currency& stawka);

@@ -22,11 +22,7 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MWydruk", "VAT-UE   Informacja o wewnątrzwspólnotowych transakcjach  "},
     {"MWydruk", "VAT-27   Informacja podsumowująca w obrocie krajowym"},
     // "  &Samochód  "
-    {"MPojazd", "Ewidencja przebiegu pojazdów "},
-    {"MPojazd", "Koszty eksploatacji pojazdów "},
     {"MPojazd", "Informacja - rozliczenie miesięczne "},
-    {"MPojazd", "Wydruk zestawień  ", "Ewidencja przebiegu pojazdów "},
-    {"MPojazd", "Wydruk zestawień  ", "Koszty eksploatacji pojazdów "},
     // "  &Tabela  "
     {"MTabela", "Tabela  stawek ubezpieczeniowych  ZUS"},
     {"MTabela", "Kwoty  ubezpieczeń  ZUS  dla właścicieli"},

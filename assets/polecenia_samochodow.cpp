@@ -8,6 +8,7 @@
 #include "assets/sA_gAuto.h"
 #include "assets/sC_gCele.h"
 #include "assets/sR_gRycz.h"
+#include "assets/sI_iAuto.h"
 #include "assets/sK_dKosz.h"
 #include "assets/sK_gKosz.h"
 #include "assets/sP_dPrze.h"
@@ -73,6 +74,12 @@ void MKosztyEksploatacjiClick() {
                    formularz<TTabelaAutoKoszty>());
 }
 
+void MRozliczenieMiesicaClick() {
+  poleceniePojazdu({&BazyAuto->bAutoKoszty, &BazyAuto->bAutoPrzejazdy},
+                   "Błąd w przygotowaniu tabeli \"Rozliczenie pojazdu\"!",
+                   formularz<TOknoInformacjiAuto>());
+}
+
 void MRyczaltClick() {
   wykonajPolecenie(polecenie(BazyAuto->bRyczalt, "Błąd w przygotowaniu tabeli \"Ryczałt auto\"!"),
                    formularz<TTabelaRyczalt>());
@@ -101,6 +108,8 @@ void podlaczPoleceniaSamochodow(TMKsiega& okno) {
                       [](int) { MEwidencjaPrzejazdowClick(); });
   okno.ustawPolecenie(S{"MPojazd", "Koszty eksploatacji pojazdów "},
                       [](int) { MKosztyEksploatacjiClick(); });
+  okno.ustawPolecenie(S{"MPojazd", "Informacja - rozliczenie miesięczne "},
+                      [](int) { MRozliczenieMiesicaClick(); });
   okno.ustawPolecenie(S{"MPojazd", "Wydruk zestawień  ", "Ewidencja przebiegu pojazdów "},
                       [](int) { MZEwidencjaClick(); });
   okno.ustawPolecenie(S{"MPojazd", "Wydruk zestawień  ", "Koszty eksploatacji pojazdów "},

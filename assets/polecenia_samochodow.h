@@ -12,3 +12,4 @@ void MTrasyWyjazdowClick();
 void MCeleWyjazdowClick();
 void MEwidencjaPrzejazdowClick();
 void MKosztyEksploatacjiClick();
+void MRozliczenieMiesicaClick();

@@ -132,3 +132,30 @@ bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc
     return false;
   }
 }
+
+RozliczenieMiesiecy policzRozliczenie(db::DataSet& przejazdy, db::DataSet& koszty,
+                                      const std::function<void()>& postep) {
+  RozliczenieMiesiecy r;
+  const std::pair<db::DataSet*, std::array<core::Currency, 13>*> zbiory[] = {
+      {&przejazdy, &r.przejazdy}, {&koszty, &r.koszty}};
+  for (const auto& [zbior, miesiace] : zbiory) {
+    if (!zbior->active()) continue;
+    for (zbior->first(); !zbior->eof(); zbior->next()) {
+      dodajDoMiesiaca(*miesiace, zbior->fieldByName("McWyjazd").asString(),
+                      zbior->fieldByName("Wartosc").asFloat());
+      if (postep) postep();
+    }
+  }
+  rozliczMiesiace(r);
+  return r;
+}
+
+std::array<std::array<std::string, 6>, 12> tekstyRozliczenia(const RozliczenieMiesiecy& r) {
+  std::array<std::array<std::string, 6>, 12> t;
+  for (int m = 1; m <= 12; ++m) {
+    const core::Currency w[] = {r.przejazdy[m], r.przejazdyNarastajaco[m], r.koszty[m],
+                                r.kosztyNarastajaco[m], r.zaliczone[m], r.zaliczoneNarastajaco[m]};
+    for (int k = 0; k < 6; ++k) t[m - 1][k] = w[k].toString();
+  }
+  return t;
+}

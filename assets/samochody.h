@@ -4,6 +4,7 @@
 // car's trips and costs, the month box of the settlement and the settlement of the twelve
 // months (the running costs deductible up to the trip value accumulated since January).
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,3 +73,11 @@ void powtorzPrzejazd(db::Table& przejazdy);
 // here); false, with the rate table's message shown, when it cannot be read.
 bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc,
                    core::Currency& stawka);
+
+// The settlement of one car from its trips and costs of the year (both open and filtered to
+// the car): every row adds its value to its month; `postep` runs once per row read.
+RozliczenieMiesiecy policzRozliczenie(db::DataSet& przejazdy, db::DataSet& koszty,
+                                      const std::function<void()>& postep = {});
+// The 72 texts of the settlement's table ("1 234,56 zł"), month by month in the column order
+// przejazdy, przejazdyNarastajaco, koszty, kosztyNarastajaco, zaliczone, zaliczoneNarastajaco.
+std::array<std::array<std::string, 6>, 12> tekstyRozliczenia(const RozliczenieMiesiecy& r);

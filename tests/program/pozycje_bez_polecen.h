@@ -22,7 +22,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MWydruk", "VAT-UE   Informacja o wewnątrzwspólnotowych transakcjach  "},
     {"MWydruk", "VAT-27   Informacja podsumowująca w obrocie krajowym"},
     // "  &Samochód  "
-    {"MPojazd", "Informacja - rozliczenie miesięczne "},
     // "  &Tabela  "
     {"MTabela", "Tabela  stawek ubezpieczeniowych  ZUS"},
     {"MTabela", "Kwoty  ubezpieczeń  ZUS  dla właścicieli"},

@@ -114,7 +114,7 @@ TWydrukAutoRozliczenie::TWydrukAutoRozliczenie(const RozliczenieMiesiecy& r, int
   b.addLabel({}, 0, y,
              " Rozliczenie kosztów eksploatacji pojazdu używanego do działalności gospodarczej ",
              kTytul, 718, rep::Alignment::Center);
-  b.addLabel({}, 0, y + 26, " Miesiąc bieżący :" + nazwaMiesiaca(2, miesiac, rok), kGruby, 718,
+  b.addLabel({}, 0, y + 26, " Miesiąc bieżący : " + nazwaMiesiaca(2, miesiac, rok), kGruby, 718,
              rep::Alignment::Center);
   y += 70;
   int i = 0;

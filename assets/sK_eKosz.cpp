@@ -27,6 +27,7 @@ TOknoEdycjiAutoKoszty::TOknoEdycjiAutoKoszty(QWidget* rodzic)
   KlawCel->setText("...");
   KlawCel->setToolTip(qs("Podpowiedź rodzaju wydatków"));
   DBEdit3 = new ui::DBEdit(this);
+  DBEdit3->setMinimumWidth(420);
   DBEdit3->bind(ds, "CELEWYJAZD");
   addRow(" Rodzaj wydatku : ", {KlawCel, DBEdit3});
   DBEdit4 = addEdit(" Wartość : ", ds, "WARTOSC", 18);

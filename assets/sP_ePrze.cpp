@@ -37,10 +37,12 @@ TOknoEdycjiAutoPrzejazdy::TOknoEdycjiAutoPrzejazdy(QWidget* rodzic) : ui::EditFo
   DBEdit1->button()->setToolTip(qs("Kalendarz"));
   KlawTrasa = przyciskPodpowiedzi(this, "Podpowiedź tras przejazdów");
   DBEdit2 = new ui::DBEdit(this);
+  DBEdit2->setMinimumWidth(420);
   DBEdit2->bind(ds, "TRASA");
   addRow(" Trasa : ", {KlawTrasa, DBEdit2});
   KlawCel = przyciskPodpowiedzi(this, "Podpowiedź listy opisów wyjazdów");
   DBEdit3 = new ui::DBEdit(this);
+  DBEdit3->setMinimumWidth(420);
   DBEdit3->bind(ds, "CELEWYJAZD");
   addRow(" Cel wyjazdu : ", {KlawCel, DBEdit3});
   DBEdit4 = dodajPoleZJednostka(*this, " Długość trasy : ", ds, "KILOMETRY", 8, "km ");

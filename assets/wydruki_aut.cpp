@@ -32,7 +32,9 @@ rep::Column kolumnaAut(const char* naglowek, const char* pod, const char* pole, 
   c.caption = naglowek;
   c.field = pole;
   c.width = szerokosc;
-  if (pod && *pod) c.under = rep::CellLine{.caption = pod};
+  // The second line of the header only: the cell's second line stays empty.
+  if (pod && *pod)
+    c.under = rep::CellLine{.caption = pod, .text = [](rep::Rows&) { return std::string(); }};
   return c;
 }
 

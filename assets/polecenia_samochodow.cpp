@@ -7,17 +7,17 @@
 #include "app/polecenie.h"
 #include "assets/sA_gAuto.h"
 #include "assets/sC_gCele.h"
-#include "assets/sR_gRycz.h"
 #include "assets/sI_iAuto.h"
 #include "assets/sK_dKosz.h"
 #include "assets/sK_gKosz.h"
 #include "assets/sP_dPrze.h"
 #include "assets/sP_gPrze.h"
+#include "assets/sR_gRycz.h"
 #include "assets/sT_gTras.h"
 #include "assets/samochody.h"
 #include "assets/wydruki_aut.h"
-#include "platform/forms/table_guard.h"
 #include "data/GBazyAut.h"
+#include "platform/forms/table_guard.h"
 
 namespace {
 
@@ -86,15 +86,13 @@ void MRyczaltClick() {
 }
 
 void MPojazdyClick() {
-  wykonajPolecenie(
-      polecenie(BazyAuto->bPojazd, "Błąd w przygotowaniu tabeli \"Pojazd w firmie\"!"),
-      formularz<TSamochody_Tabela>());
+  wykonajPolecenie(polecenie(BazyAuto->bPojazd, "Błąd w przygotowaniu tabeli \"Pojazd w firmie\"!"),
+                   formularz<TSamochody_Tabela>());
 }
 
 void MTrasyWyjazdowClick() {
-  wykonajPolecenie(
-      polecenie(BazyAuto->bTrasa, "Błąd w przygotowaniu tabeli \"Trasy przejazdów\"!"),
-      formularz<TTrasyPrzejazdow_Tabela>());
+  wykonajPolecenie(polecenie(BazyAuto->bTrasa, "Błąd w przygotowaniu tabeli \"Trasy przejazdów\"!"),
+                   formularz<TTrasyPrzejazdow_Tabela>());
 }
 
 void MCeleWyjazdowClick() {

@@ -25,7 +25,7 @@ TSamochody_Szukaj::TSamochody_Szukaj(QWidget* rodzic) : ui::GridForm(opis(), rod
   grid()->setToolTip(ui::qs("Wybór z tabeli przez podwójne kliknięcie myszką."));
   addChooseCommand(" Zatwierdź");
   addCommand(
-      "KlawRezygnuj", " Rezygnuj", ui::icons::kCancel, [this] { setModalResult(ui::mrCancel); },
-      0, false);
+      "KlawRezygnuj", " Rezygnuj", ui::icons::kCancel, [this] { setModalResult(ui::mrCancel); }, 0,
+      false);
   resize(700, 440);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// TCelePrzejazu_Tabela: the hint texts of the mileage log and the running costs (trip purposes, kinds of expense); the cursor stays where the table had it.
+// TCelePrzejazu_Tabela: the hint texts of the mileage log and the running costs (trip purposes,
+// kinds of expense); the cursor stays where the table had it.
 #include "assets/wzor_tabeli_aut.h"
 
 class TCelePrzejazu_Tabela : public TabelaAut {

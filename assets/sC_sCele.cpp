@@ -19,6 +19,6 @@ TCelePrzejazu_Szukaj::TCelePrzejazu_Szukaj(QWidget* rodzic)
            .pominBledneWiersze = true},
           [] {
             dopiszZEdycja<TCelePrzejazu_Edycja>(BazyAuto->bCele,
-                                  "Błąd w przygotowaniu tabeli \"Cele przejazdów\"!");
+                                                "Błąd w przygotowaniu tabeli \"Cele przejazdów\"!");
           },
           rodzic) {}

@@ -47,10 +47,9 @@ void drukuj(const std::string& blad, F buduj) {
 }  // namespace
 
 std::string nazwaMiesiacaWiersza(int m) {
-  static const char* const kMiesiace[] = {"Styczeń ",    "Luty ",     "Marzec ",   "Kwiecień ",
-                                          "Maj ",        "Czerwiec ", "Lipiec ",   "Sierpień ",
-                                          "Wrzesień ",   "Październik ", "Listopad ",
-                                          "Grudzień "};
+  static const char* const kMiesiace[] = {"Styczeń ",  "Luty ",        "Marzec ",   "Kwiecień ",
+                                          "Maj ",      "Czerwiec ",    "Lipiec ",   "Sierpień ",
+                                          "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
   return kMiesiace[m - 1];
 }
 
@@ -81,27 +80,26 @@ TWydrukAutoInformacja::TWydrukAutoInformacja(
   for (int m = 0; m < 12; ++m) {
     b.addLabel({}, 0, y + m * 22, nazwaMiesiacaWiersza(m + 1), kZwykly, 88);
     for (int k = 0; k < 6; ++k)
-      b.addLabel({}, lewa + k * szer, y + m * 22, teksty[m][k], k >= 4 ? kGruby : kZwykly,
-                 szer - 4, rep::Alignment::Right);
+      b.addLabel({}, lewa + k * szer, y + m * 22, teksty[m][k], k >= 4 ? kGruby : kZwykly, szer - 4,
+                 rep::Alignment::Right);
   }
   podpis(b, y + 12 * 22 + 70, " Data i podpis osoby sporządzającej zestawienie ");
 }
 
 std::array<std::pair<std::string, core::Currency>, 7> pozycjeRozliczenia(
     const RozliczenieMiesiecy& r, int m) {
-  return {{{"1. Kwota wydatków faktycznie poniesionych w bieżącym miesiącu : ", r.koszty[m]},
-           {"2. Kwota wydatków faktycznie poniesionych w poprzednich miesiącach : ",
-            r.kosztyNarastajaco[m - 1]},
-           {"3. Kwota wydatków poniesionych od początku roku (poz.1 + poz.2) : ",
-            r.kosztyNarastajaco[m]},
-           {"4. Kwota wynikająca z ewidencji przebiegu od początku roku : ",
-            r.przejazdyNarastajaco[m]},
-           {"5. Limit wydatków jakie mogą być zaliczone w ciężar kosztów od początku roku : ",
-            r.zaliczoneNarastajaco[m]},
-           {"6. Kwota wydatków zaliczonych w ciężar kosztów w poprzednich miesiącach : ",
-            r.zaliczoneNarastajaco[m - 1]},
-           {"7. Kwota wydatków do zaliczenia w ciężar kosztów bieżącego miesiąca : ",
-            r.zaliczone[m]}}};
+  return {
+      {{"1. Kwota wydatków faktycznie poniesionych w bieżącym miesiącu : ", r.koszty[m]},
+       {"2. Kwota wydatków faktycznie poniesionych w poprzednich miesiącach : ",
+        r.kosztyNarastajaco[m - 1]},
+       {"3. Kwota wydatków poniesionych od początku roku (poz.1 + poz.2) : ",
+        r.kosztyNarastajaco[m]},
+       {"4. Kwota wynikająca z ewidencji przebiegu od początku roku : ", r.przejazdyNarastajaco[m]},
+       {"5. Limit wydatków jakie mogą być zaliczone w ciężar kosztów od początku roku : ",
+        r.zaliczoneNarastajaco[m]},
+       {"6. Kwota wydatków zaliczonych w ciężar kosztów w poprzednich miesiącach : ",
+        r.zaliczoneNarastajaco[m - 1]},
+       {"7. Kwota wydatków do zaliczenia w ciężar kosztów bieżącego miesiąca : ", r.zaliczone[m]}}};
 }
 
 TWydrukAutoRozliczenie::TWydrukAutoRozliczenie(const RozliczenieMiesiecy& r, int miesiac,
@@ -144,11 +142,10 @@ TWydrukAutoDowod::TWydrukAutoDowod(const std::array<std::string, 4>& naglowek,
   b.addLabel({}, 10, 106, tekstPola(pojazd, "ADRESWLASC"), kZwykly, 440);
   b.addLabel({}, 460, 90, "Nr rejestracyjny pojazdu: " + tekstPola(pojazd, "P_NUMER"), kZwykly,
              250);
-  b.addLabel({}, 460, 106, "Pojemność silnika: " + tekstPola(pojazd, "POJEMNOSC") + " cm³",
-             kZwykly, 250);
+  b.addLabel({}, 460, 106, "Pojemność silnika: " + tekstPola(pojazd, "POJEMNOSC") + " cm³", kZwykly,
+             250);
   b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, 130, 718, 1);
-  b.addLabel("NUMER", 0, 150, "Dowód wewnętrzny Nr " + numer, kTytul, 718,
-             rep::Alignment::Center);
+  b.addLabel("NUMER", 0, 150, "Dowód wewnętrzny Nr " + numer, kTytul, 718, rep::Alignment::Center);
   b.addLabel({}, 20, 200, "Koszty eksploatacji pojazdu za okres :", kZwykly, 260);
   b.addLabel("OKRES", 284, 200, okres, kGruby, 300);
   b.addLabel({}, 20, 226,
@@ -164,17 +161,16 @@ TWydrukAutoDowod::TWydrukAutoDowod(const std::array<std::string, 4>& naglowek,
 
 void drukujInformacjeAuta(const std::array<std::array<std::string, 6>, 12>& teksty) {
   drukuj<TWydrukAutoInformacja>("Błąd w przygotowaniu wydruku \"Informacja\"!", [&](db::DataSet&) {
-    return std::make_unique<TWydrukAutoInformacja>(teksty, BazyAuto->bPojazd,
-                                                   MKsiega().rokRoboczy);
+    return std::make_unique<TWydrukAutoInformacja>(teksty, BazyAuto->bPojazd, MKsiega().rokRoboczy);
   });
 }
 
 void drukujRozliczenieAuta(const RozliczenieMiesiecy& r, int miesiac) {
-  drukuj<TWydrukAutoRozliczenie>(
-      "Błąd w przygotowaniu wydruku \"Rozliczenie pojazdu\"!", [&](db::DataSet&) {
-        return std::make_unique<TWydrukAutoRozliczenie>(r, miesiac, BazyAuto->bPojazd,
-                                                        MKsiega().rokRoboczy);
-      });
+  drukuj<TWydrukAutoRozliczenie>("Błąd w przygotowaniu wydruku \"Rozliczenie pojazdu\"!",
+                                 [&](db::DataSet&) {
+                                   return std::make_unique<TWydrukAutoRozliczenie>(
+                                       r, miesiac, BazyAuto->bPojazd, MKsiega().rokRoboczy);
+                                 });
 }
 
 void drukujDowodAuta(const RozliczenieMiesiecy& r, int miesiac) {

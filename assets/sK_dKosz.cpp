@@ -4,7 +4,7 @@
 #include "platform/core/numfmt.h"
 
 std::unique_ptr<ZestawienieMiesiacaAut> TWydrukAutoKoszty(db::DataSet& koszty,
-                                                         db::DataSet& pojazd) {
+                                                          db::DataSet& pojazd) {
   std::vector<rep::Column> k = {rep::Column::lineNumber("Lp.", 24),
                                 kolumnaAut("Data", "wydatku", "DATAWYJAZD", 62),
                                 kolumnaAut("Numer rachunku", "(faktury)", "NRRACHUNEK", 120),

@@ -5,7 +5,6 @@
 
 #include "assets/wydruki_aut.h"
 
-std::unique_ptr<ZestawienieMiesiacaAut> TWydrukAutoKoszty(db::DataSet& koszty,
-                                                         db::DataSet& pojazd);
+std::unique_ptr<ZestawienieMiesiacaAut> TWydrukAutoKoszty(db::DataSet& koszty, db::DataSet& pojazd);
 // The command: the picked car's costs of the working month.
 void MZKosztyClick();

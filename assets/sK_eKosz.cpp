@@ -33,9 +33,8 @@ TOknoEdycjiAutoKoszty::TOknoEdycjiAutoKoszty(QWidget* rodzic)
   DBEdit4 = addEdit(" Wartość : ", ds, "WARTOSC", 18);
   DBEdit5 = addEdit(" Uwagi : ", ds, "UWAGI", 30);
   KlawZatwierdz->setToolTip(qs("Zatwierdzenie nowego rekordu"));
-  connect(DBEdit1->edit(), &QLineEdit::textChanged, this, [this](const QString& t) {
-    KlawZatwierdz->setEnabled(core::length(ui::ss(t)) == 10);
-  });
+  connect(DBEdit1->edit(), &QLineEdit::textChanged, this,
+          [this](const QString& t) { KlawZatwierdz->setEnabled(core::length(ui::ss(t)) == 10); });
   connect(KlawCel, &QToolButton::clicked, this,
           [this] { ui::runHandler([this] { KlawCelClick(); }); });
   setEnterMovesFocus(true);

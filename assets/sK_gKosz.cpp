@@ -18,9 +18,7 @@ TTabelaAutoKoszty::TTabelaAutoKoszty(QWidget* rodzic)
                        {"AUTONUMER", "Rejestracja", 90}},
            .start = Start::Ostatni,
            .edycja =
-               [] {
-                 return std::unique_ptr<ui::Form>(std::make_unique<TOknoEdycjiAutoKoszty>());
-               },
+               [] { return std::unique_ptr<ui::Form>(std::make_unique<TOknoEdycjiAutoKoszty>()); },
            .bladFormularza = {},
            .wypelnijNowy =
                [this](db::DataSet& k) {

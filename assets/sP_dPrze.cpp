@@ -4,7 +4,7 @@
 #include "platform/core/numfmt.h"
 
 std::unique_ptr<ZestawienieMiesiacaAut> TWydrukAutoPrzejazdy(db::DataSet& przejazdy,
-                                                            db::DataSet& pojazd) {
+                                                             db::DataSet& pojazd) {
   std::vector<rep::Column> k = {
       rep::Column::lineNumber("Lp.", 24),
       kolumnaAut("Data", "wyjazdu", "DATAWYJAZD", 62),
@@ -23,7 +23,6 @@ std::unique_ptr<ZestawienieMiesiacaAut> TWydrukAutoPrzejazdy(db::DataSet& przeja
 }
 
 void MZEwidencjaClick() {
-  drukujMiesiacPojazdu("Czy wydrukować \"Ewidencję przebiegu pojazdu\" ?",
-                       BazyAuto->bAutoPrzejazdy, "Błąd w przygotowaniu wydruku \"Przejazdy\"!",
-                       TWydrukAutoPrzejazdy, false);
+  drukujMiesiacPojazdu("Czy wydrukować \"Ewidencję przebiegu pojazdu\" ?", BazyAuto->bAutoPrzejazdy,
+                       "Błąd w przygotowaniu wydruku \"Przejazdy\"!", TWydrukAutoPrzejazdy, false);
 }

@@ -7,6 +7,6 @@
 #include "assets/wydruki_aut.h"
 
 std::unique_ptr<ZestawienieMiesiacaAut> TWydrukAutoPrzejazdy(db::DataSet& przejazdy,
-                                                            db::DataSet& pojazd);
+                                                             db::DataSet& pojazd);
 // The command: the picked car's trips of the working month.
 void MZEwidencjaClick();

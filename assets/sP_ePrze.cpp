@@ -24,7 +24,9 @@ QToolButton* przyciskPodpowiedzi(QWidget* rodzic, const char* podpowiedz) {
   return b;
 }
 
-db::Table& przejazdy() { return BazyAuto->bAutoPrzejazdy; }
+db::Table& przejazdy() {
+  return BazyAuto->bAutoPrzejazdy;
+}
 
 }  // namespace
 
@@ -55,9 +57,8 @@ TOknoEdycjiAutoPrzejazdy::TOknoEdycjiAutoPrzejazdy(QWidget* rodzic) : ui::EditFo
   KlawZatwierdz->setToolTip(qs("Zatwierdzenie nowego rekordu"));
   connect(DBEdit1->edit(), &QLineEdit::editingFinished, this,
           [this] { ui::runHandler([this] { DataWyjazdExit(); }); });
-  connect(DBEdit1->edit(), &QLineEdit::textChanged, this, [this](const QString& t) {
-    KlawZatwierdz->setEnabled(core::length(ui::ss(t)) == 10);
-  });
+  connect(DBEdit1->edit(), &QLineEdit::textChanged, this,
+          [this](const QString& t) { KlawZatwierdz->setEnabled(core::length(ui::ss(t)) == 10); });
   for (ui::DBEdit* e : {DBEdit4, DBEdit5})
     connect(e, &QLineEdit::editingFinished, this,
             [this] { ui::runHandler([this] { ObliczWartoscPrzejazdu(); }); });
@@ -89,9 +90,8 @@ void TOknoEdycjiAutoPrzejazdy::DataWyjazdExit() {
 void TOknoEdycjiAutoPrzejazdy::ObliczWartoscPrzejazdu() {
   db::Table& p = przejazdy();
   if (p.state() == db::DataSetState::Browse) return;
-  p.fieldByName("Wartosc")
-      .setAsCurrency(wartoscPrzejazdu(p.fieldByName("KILOMETRY").asCurrency(),
-                                      p.fieldByName("StawkaRycz").asCurrency()));
+  p.fieldByName("Wartosc").setAsCurrency(wartoscPrzejazdu(
+      p.fieldByName("KILOMETRY").asCurrency(), p.fieldByName("StawkaRycz").asCurrency()));
 }
 
 void TOknoEdycjiAutoPrzejazdy::KlawTrasaClick() {
@@ -103,7 +103,9 @@ void TOknoEdycjiAutoPrzejazdy::KlawTrasaClick() {
         TTrasyPrzejazdow_Szukaj wybor;
         if (wybor.showModal() == ui::mrOk) {
           przejazdy().fieldByName("TRASA").setAsString(t.fieldByName("Trasa").asString());
-          przejazdy().fieldByName("KILOMETRY").setAsCurrency(t.fieldByName("Kilometry").asCurrency());
+          przejazdy()
+              .fieldByName("KILOMETRY")
+              .setAsCurrency(t.fieldByName("Kilometry").asCurrency());
         }
       } catch (const std::exception&) {
         ui::info("Błąd w przygotowaniu tabeli \"Trasy przejazdów\"!");

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "assets/samochody.h"
 #include "assets/sP_ePrze.h"
+#include "assets/samochody.h"
 #include "data/GBazy.h"
 #include "data/GBazyAut.h"
 #include "data/stan.h"

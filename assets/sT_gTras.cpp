@@ -11,5 +11,7 @@ TTrasyPrzejazdow_Tabela::TTrasyPrzejazdow_Tabela(QWidget* rodzic)
            .kolumny = {{"TRASA", "Trasa przejazdu ", 480}, {"KILOMETRY", " [ km ]", 100}},
            .start = Start::Pierwszy,
            .edycja =
-               [] { return std::unique_ptr<ui::Form>(std::make_unique<TTrasyPrzejazdow_Edycja>()); }},
+               [] {
+                 return std::unique_ptr<ui::Form>(std::make_unique<TTrasyPrzejazdow_Edycja>());
+               }},
           rodzic) {}

@@ -18,7 +18,7 @@ TTrasyPrzejazdow_Szukaj::TTrasyPrzejazdow_Szukaj(QWidget* rodzic)
            .czyscPrzyKazdejAktywacji = true,
            .pominBledneWiersze = true},
           [] {
-            dopiszZEdycja<TTrasyPrzejazdow_Edycja>(BazyAuto->bTrasa,
-                                  "Błąd w przygotowaniu tabeli \"Trasy przejazdów\"!");
+            dopiszZEdycja<TTrasyPrzejazdow_Edycja>(
+                BazyAuto->bTrasa, "Błąd w przygotowaniu tabeli \"Trasy przejazdów\"!");
           },
           rodzic) {}

@@ -42,9 +42,13 @@ core::Currency wartoscPrzejazdu(core::Currency kilometry, core::Currency stawka)
   return core::Currency::fromRaw((iloczyn < 0 ? -grosze : grosze) * 100);
 }
 
-std::string miesiacWyjazdu(core::Date data) { return czescDaty('M', data); }
+std::string miesiacWyjazdu(core::Date data) {
+  return czescDaty('M', data);
+}
 
-std::string filtrPojazdu(const std::string& numer) { return "AutoNumer=" + db::quote(numer); }
+std::string filtrPojazdu(const std::string& numer) {
+  return "AutoNumer=" + db::quote(numer);
+}
 
 std::string filtrPojazduWMiesiacu(const std::string& numer, const std::string& miesiac) {
   return filtrPojazdu(numer) + " and McWyjazd=" + db::quote(miesiac);
@@ -153,8 +157,9 @@ RozliczenieMiesiecy policzRozliczenie(db::DataSet& przejazdy, db::DataSet& koszt
 std::array<std::array<std::string, 6>, 12> tekstyRozliczenia(const RozliczenieMiesiecy& r) {
   std::array<std::array<std::string, 6>, 12> t;
   for (int m = 1; m <= 12; ++m) {
-    const core::Currency w[] = {r.przejazdy[m], r.przejazdyNarastajaco[m], r.koszty[m],
-                                r.kosztyNarastajaco[m], r.zaliczone[m], r.zaliczoneNarastajaco[m]};
+    const core::Currency w[] = {r.przejazdy[m], r.przejazdyNarastajaco[m],
+                                r.koszty[m],    r.kosztyNarastajaco[m],
+                                r.zaliczone[m], r.zaliczoneNarastajaco[m]};
     for (int k = 0; k < 6; ++k) t[m - 1][k] = w[k].toString();
   }
   return t;

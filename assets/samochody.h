@@ -17,7 +17,7 @@
 namespace db {
 class DataSet;
 class Table;
-}
+}  // namespace db
 
 struct StawkaRyczaltu {
   core::Date odDnia;
@@ -44,8 +44,8 @@ std::string filtrPojazduWMiesiacu(const std::string& numer, const std::string& m
 
 // The twelve months (index 1..12; index 0 stays zero, the "month before January").
 struct RozliczenieMiesiecy {
-  std::array<core::Currency, 13> przejazdy{}, przejazdyNarastajaco{}, koszty{},
-      kosztyNarastajaco{}, zaliczone{}, zaliczoneNarastajaco{};
+  std::array<core::Currency, 13> przejazdy{}, przejazdyNarastajaco{}, koszty{}, kosztyNarastajaco{},
+      zaliczone{}, zaliczoneNarastajaco{};
 };
 // Adds a row's value to its month ("01".."12"; another month text is skipped), rounded to a
 // grosz.

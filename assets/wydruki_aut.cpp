@@ -62,8 +62,9 @@ ZestawienieMiesiacaAut::ZestawienieMiesiacaAut(
   blokPojazdu(naglowek, 30, pojazd);
   kolumny_ = std::make_unique<rep::ColumnPrintout>(r, std::move(kolumny));
   rep::Band& koniec = r.addBand(rep::BandType::Summary, 30);
-  Podsumowanie = &koniec.addLabel("Podsumowanie", 0, 8, "Podsumowanie miesiąca : ",
-                                  rep::Font::points("Arial", 9).withBold(), 700);
+  Podsumowanie =
+      &koniec.addLabel("Podsumowanie", 0, 8,
+                       "Podsumowanie miesiąca : ", rep::Font::points("Arial", 9).withBold(), 700);
   koniec.beforePrint = [this, podsumowanie](rep::Band&, bool&) {
     Podsumowanie->caption = "Podsumowanie miesiąca : " + podsumowanie(*kolumny_);
   };

@@ -38,12 +38,15 @@ TabelaAut::TabelaAut(Opis opis, QWidget* rodzic)
   nowy_.afterPost = opis_.poZapisieNowego;
   popraw_.makeForm = opis_.edycja;
   popraw_.formFailureText = opis_.bladFormularza;
-  addCommand("KlawNowy", "&Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false)
+  addCommand(
+      "KlawNowy", "&Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false)
       ->setToolTip(qs("  Wprowadzanie nowej pozycji do tabeli  "));
-  addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); })
-      ->setToolTip(qs("  Poprawianie pozycji zaznaczonej w tabeli  "));
-  addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); })
-      ->setToolTip(qs("  Usunięcie pozycji zaznaczonej w tabeli  "));
+  addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] {
+    KlawPoprawClick();
+  })->setToolTip(qs("  Poprawianie pozycji zaznaczonej w tabeli  "));
+  addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] {
+    KlawUsunClick();
+  })->setToolTip(qs("  Usunięcie pozycji zaznaczonej w tabeli  "));
   addExitCommand()->setToolTip(qs("  Wyjście do planszy głównej programu  -  klawisz [ Esc ]  "));
   DBGrid1->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
   resize(900, 560);

@@ -25,7 +25,9 @@ namespace {
 using core::Currency;
 using core::Date;
 
-Currency zl(const char* t) { return Currency::parse(t); }
+Currency zl(const char* t) {
+  return Currency::parse(t);
+}
 
 void ustawDateKonfig(const char* wartosc) {
   db::Table& k = BazyKsiega->bKonfig;
@@ -137,11 +139,10 @@ TEST_F(Przejazdy, NumerZApostrofemJestWartosciaFiltra) {
   p.fieldByName("McWyjazd").setAsString("03");
   p.fieldByName("DataWyjazd").setAsDate(Date::fromYmd(2024, 3, 8));
   p.post();
-  const std::pair<std::string, int> przypadki[] = {
-      {filtrPojazdu("OP7'77"), 1},
-      {filtrPojazdu("WA12345"), 2},
-      {filtrPojazdu("x' or AutoNumer<>'"), 0},
-      {filtrPojazduWMiesiacu("OP7'77", "02"), 0}};
+  const std::pair<std::string, int> przypadki[] = {{filtrPojazdu("OP7'77"), 1},
+                                                   {filtrPojazdu("WA12345"), 2},
+                                                   {filtrPojazdu("x' or AutoNumer<>'"), 0},
+                                                   {filtrPojazduWMiesiacu("OP7'77", "02"), 0}};
   for (const auto& [filtr, wierszy] : przypadki) {
     p.setFilter(filtr);
     p.setFiltered(true);
@@ -204,21 +205,20 @@ ui::ScreenshotRegistrar zrzut(const char* nazwa, QSize rozmiar) {
 
 template <class W>
 ui::ScreenshotRegistrar zrzutWydruku(const char* nazwa, W wydruk, db::Table* (*tabela)()) {
-  return ui::ScreenshotRegistrar({nazwa,
-                                  [wydruk, tabela] {
-                                    auto z = std::make_shared<ZrzutSrodkow>();
-                                    przykladoweAuta(*z);
-                                    auto w = std::shared_ptr<ZestawienieMiesiacaAut>(
-                                        wydruk(*tabela(), BazyAuto->bPojazd));
-                                    auto strona = pierwszaStronaWydruku(w->QuickRep1);
-                                    return std::shared_ptr<QWidget>(
-                                        std::make_shared<std::tuple<
-                                            std::shared_ptr<ZrzutSrodkow>,
-                                            std::shared_ptr<ZestawienieMiesiacaAut>,
-                                            std::shared_ptr<QWidget>>>(z, w, strona),
-                                        strona.get());
-                                  },
-                                  {900, 1100}});
+  return ui::ScreenshotRegistrar(
+      {nazwa,
+       [wydruk, tabela] {
+         auto z = std::make_shared<ZrzutSrodkow>();
+         przykladoweAuta(*z);
+         auto w = std::shared_ptr<ZestawienieMiesiacaAut>(wydruk(*tabela(), BazyAuto->bPojazd));
+         auto strona = pierwszaStronaWydruku(w->QuickRep1);
+         return std::shared_ptr<QWidget>(
+             std::make_shared<
+                 std::tuple<std::shared_ptr<ZrzutSrodkow>, std::shared_ptr<ZestawienieMiesiacaAut>,
+                            std::shared_ptr<QWidget>>>(z, w, strona),
+             strona.get());
+       },
+       {900, 1100}});
 }
 
 ui::ScreenshotRegistrar r1 = zrzut<TTabelaAutoPrzejazdy>("TTabelaAutoPrzejazdy", kRozmiar);
@@ -228,7 +228,7 @@ ui::ScreenshotRegistrar r3 = zrzut<TTabelaAutoKoszty>("TTabelaAutoKoszty", kRozm
 ui::ScreenshotRegistrar r4 = zrzut<TOknoEdycjiAutoKoszty>("TOknoEdycjiAutoKoszty", {900, 420});
 ui::ScreenshotRegistrar r5 = zrzutWydruku("TWydrukAutoPrzejazdy", TWydrukAutoPrzejazdy,
                                           [] { return &BazyAuto->bAutoPrzejazdy; });
-ui::ScreenshotRegistrar r6 = zrzutWydruku("TWydrukAutoKoszty", TWydrukAutoKoszty,
-                                          [] { return &BazyAuto->bAutoKoszty; });
+ui::ScreenshotRegistrar r6 =
+    zrzutWydruku("TWydrukAutoKoszty", TWydrukAutoKoszty, [] { return &BazyAuto->bAutoKoszty; });
 
 }  // namespace

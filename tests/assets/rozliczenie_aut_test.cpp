@@ -21,7 +21,9 @@ namespace {
 
 using core::Currency;
 
-Currency zl(const char* t) { return Currency::parse(t); }
+Currency zl(const char* t) {
+  return Currency::parse(t);
+}
 
 class RozliczenieAut : public ::testing::Test {
  protected:
@@ -62,8 +64,9 @@ TEST_F(RozliczenieAut, PoleMiesiacaOdmawiaInnegoTekstu) {
   struct {
     const char* tekst;
     std::optional<int> miesiac;
-  } przypadki[] = {{"3", 3}, {"03", 3}, {"12", 12}, {"13", std::nullopt}, {"ab", std::nullopt},
-                   {"0", std::nullopt}};
+  } przypadki[] = {
+      {"3", 3},           {"03", 3}, {"12", 12}, {"13", std::nullopt}, {"ab", std::nullopt},
+      {"0", std::nullopt}};
   for (const auto& p : przypadki) {
     if (!p.miesiac)
       driver.onMessage("Miesiąc \"" + std::string(p.tekst) +
@@ -114,8 +117,9 @@ std::shared_ptr<QWidget> zrzutWydruku(F buduj) {
   RozliczenieMiesiecy r = policzRozliczenie(BazyAuto->bAutoPrzejazdy, BazyAuto->bAutoKoszty);
   auto w = std::shared_ptr(buduj(r));
   auto strona = pierwszaStronaWydruku(w->QuickRep1);
-  auto trzymaj = std::make_shared<std::tuple<std::shared_ptr<ZrzutSrodkow>, decltype(w),
-                                             std::shared_ptr<QWidget>>>(z, w, strona);
+  auto trzymaj = std::make_shared<
+      std::tuple<std::shared_ptr<ZrzutSrodkow>, decltype(w), std::shared_ptr<QWidget>>>(z, w,
+                                                                                        strona);
   return std::shared_ptr<QWidget>(trzymaj, strona.get());
 }
 

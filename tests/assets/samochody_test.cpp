@@ -14,7 +14,9 @@ namespace {
 using core::Currency;
 using core::Date;
 
-Currency zl(const char* t) { return Currency::parse(t); }
+Currency zl(const char* t) {
+  return Currency::parse(t);
+}
 
 TEST(Samochody, StawkaZTabeliStartowejWgDatyIPojemnosci) {
   FirmaSrodkow firma;

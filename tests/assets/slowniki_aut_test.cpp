@@ -114,8 +114,7 @@ TEST_F(SlownikiAut, FiltrTrasWarBezWielkosciLiterIPolskichZnakow) {
     const char* fragment;
     std::vector<std::string> trasy;
   } przypadki[] = {
-      {"war",
-       {"Opole - Warszawa - Opole", "OPOLE - WARSZAWA", "Dojazd do Warszawę (hurtownia)"}},
+      {"war", {"Opole - Warszawa - Opole", "OPOLE - WARSZAWA", "Dojazd do Warszawę (hurtownia)"}},
       {"wroclaw", {"Opole - Wrocław"}},
       {"xyz", {}},
   };
@@ -189,8 +188,7 @@ const QSize kRozmiar{1280, 1024};
 
 template <class F>
 ui::ScreenshotRegistrar zrzut(const char* nazwa, QSize rozmiar) {
-  return ui::ScreenshotRegistrar(
-      {nazwa, [] { return zrzutSrodkow<F>(przykladoweAuta); }, rozmiar});
+  return ui::ScreenshotRegistrar({nazwa, [] { return zrzutSrodkow<F>(przykladoweAuta); }, rozmiar});
 }
 
 ui::ScreenshotRegistrar r1 = zrzut<TTabelaRyczalt>("TTabelaRyczalt", kRozmiar);

@@ -38,8 +38,8 @@ void przykladoweAuta(ZrzutSrodkow& z) {
              "82,33"},
             {"WA12345", "03", "12-03-2024", "Spotkanie z klientem", "Opole - Warszawa - Opole",
              "640", "0,8358", "534,91"}},
-           {"AutoNumer", "McWyjazd", "DataWyjazd", "CeleWyjazd", "TRASA", "KILOMETRY",
-            "StawkaRycz", "Wartosc"});
+           {"AutoNumer", "McWyjazd", "DataWyjazd", "CeleWyjazd", "TRASA", "KILOMETRY", "StawkaRycz",
+            "Wartosc"});
   wypelnij(b.bAutoKoszty,
            {{"WA12345", "03", "05-03-2024", "Paliwo", "FV 123/2024", "100"},
             {"WA12345", "03", "20-03-2024", "Naprawa", "R 7/03", "23,45"}},

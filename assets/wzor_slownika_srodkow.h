@@ -30,7 +30,7 @@ class WyborSlownikaSrodkow : public ui::GridForm {
     // A row whose mark cannot be written is skipped (otherwise the run stops).
     bool pominBledneWiersze = true;
     // " Nowy": enters a new row of the dictionary.
-    std::function<void()> nowy;
+    std::function<void()> nowy = {};
   };
 
   explicit WyborSlownikaSrodkow(Opis opis, QWidget* rodzic = nullptr);

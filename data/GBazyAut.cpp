@@ -14,7 +14,11 @@ TBazyAuto::TBazyAuto()
           {bCele, "CELE"},
           D(bAutoPrzejazdy, "PRZEJAZDY").aktywnyIndeks("IDATA").zFormatami().wOkresieJako("Prze"),
           D(bAutoKoszty, "KOSZTYAUTA").aktywnyIndeks("IDATA").zFormatami().wOkresieJako("Kosz"),
-      }) {}
+      }) {
+  // The rates per kilometre are shown and edited with four decimals.
+  for (const char* pole : {"Do900", "Powyzej900"})
+    bRyczalt.setFieldFormat(pole, ",0.0000;", "#.####;");
+}
 
 TBazyAuto::~TBazyAuto() = default;
 

@@ -5,6 +5,7 @@
 #include "app/aMKsiega.h"
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
+#include "assets/polecenia_samochodow.h"
 #include "assets/polecenia_srodkow.h"
 #include "contracts/polecenia_umow.h"
 #include "invoicing/polecenia_archiwum_faktur.h"
@@ -45,6 +46,7 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaKonfiguracjiDrukow(okno);
   podlaczPoleceniaDeklaracjiVat7(okno);
   podlaczPoleceniaSrodkow(okno);
+  podlaczPoleceniaSamochodow(okno);
   podlaczPoleceniaKadr(okno);
   podlaczPoleceniaKorekt(okno);
   podlaczPoleceniaInformacjiVatUE(okno);

@@ -20,15 +20,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  &Wydruki  "
     {"MWydruk", "PIT-5 ,  PIT-5L   Deklaracja na podatek dochodowy "},
     // "  &Samochód  "
-    {"MPojazd", "Ewidencja przebiegu pojazdów "},
-    {"MPojazd", "Koszty eksploatacji pojazdów "},
-    {"MPojazd", "Informacja - rozliczenie miesięczne "},
-    {"MPojazd", "Wydruk zestawień  ", "Ewidencja przebiegu pojazdów "},
-    {"MPojazd", "Wydruk zestawień  ", "Koszty eksploatacji pojazdów "},
-    {"MPojazd", "Tabela pojazdów używanych w firmie  "},
-    {"MPojazd", "Trasy przejazdów"},
-    {"MPojazd", "Tabela podpowiedzi do ewidencji "},
-    {"MPojazd", "Tabela ryczałtu dla samochodu osobowego"},
     // "  &Tabela  "
     {"MTabela", "Tabela  stawek ubezpieczeniowych  ZUS"},
     {"MTabela", "Kwoty  ubezpieczeń  ZUS  dla właścicieli"},

@@ -1,0 +1,179 @@
+#include "assets/sI_iAuto.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "assets/dowod_wewnetrzny.h"
+#include "assets/sI_dAuto.h"
+#include "data/GBazyAut.h"
+#include "data/stan.h"
+#include "ledger/postep_glowny.h"
+#include "platform/forms/icons.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+
+using ui::qs;
+
+namespace {
+
+QLabel* naglowek(const std::string& tekst, QWidget* rodzic) {
+  auto* l = new QLabel(qs(tekst), rodzic);
+  l->setAlignment(Qt::AlignCenter);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  return l;
+}
+
+}  // namespace
+
+TOknoInformacjiAuto::TOknoInformacjiAuto(QWidget* rodzic) : ui::Form(rodzic) {
+  setObjectName("TOknoInformacjiAuto");
+  setCaption(
+      "Informacja o zapisach  wprowadzonych do ewidencji przebiegu pojazdu oraz wydatków "
+      "poniesionych w związku z jego używaniem.");
+  auto* uklad = new QVBoxLayout(this);
+  Label1 = new QLabel(this);
+  QFont duza = Label1->font();
+  duza.setBold(true);
+  duza.setPointSizeF(duza.pointSizeF() + 1);
+  Label1->setFont(duza);
+  uklad->addWidget(Label1);
+
+  auto* ramka = new QFrame(this);
+  ramka->setFrameShape(QFrame::StyledPanel);
+  auto* siatka = new QGridLayout(ramka);
+  siatka->setHorizontalSpacing(14);
+  siatka->setVerticalSpacing(10);
+  const char* const kolumny[] = {
+      "Wartość przejazdów \nmiesięcznie ", "Wartość przejazdów \nnarastająco ",
+      "Kwota wydatków \nmiesięcznie ",     "Kwota wydatków \nnarastająco ",
+      "Koszty zaliczone \nmiesięcznie ",   "Koszty zaliczone \nnarastająco "};
+  for (int k = 0; k < 6; ++k) siatka->addWidget(naglowek(kolumny[k], ramka), 0, k + 1);
+  for (int m = 0; m < 12; ++m) {
+    siatka->addWidget(new QLabel(qs(nazwaMiesiacaWiersza(m + 1)), ramka), m + 1, 0);
+    for (int k = 0; k < 6; ++k) {
+      auto* l = new QLabel(ramka);
+      l->setObjectName(QString("Komorka%1_%2").arg(m + 1).arg(k + 1));
+      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      l->setMinimumWidth(110);
+      if (k >= 4) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+      }
+      komorki[m][k] = l;
+      siatka->addWidget(l, m + 1, k + 1);
+    }
+  }
+  uklad->addWidget(ramka);
+
+  auto* dol = new QHBoxLayout;
+  auto* wybor = new QVBoxLayout;
+  auto* opis = new QLabel(qs("Wybierz miesiąc                         na koniec którego chcesz "
+                             "wykonać : "),
+                          this);
+  opis->setWordWrap(true);
+  opis->setFixedWidth(170);
+  wybor->addWidget(opis);
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setEditable(true);
+  for (int m = 1; m <= 12; ++m) ComboBox1->addItem(qs(dwieCyfry(m)));
+  ComboBox1->lineEdit()->setMaxLength(2);
+  ComboBox1->setFixedWidth(70);
+  wybor->addWidget(ComboBox1);
+  wybor->addStretch(1);
+  dol->addLayout(wybor);
+
+  auto* przyciski = new QGridLayout;
+  const auto przycisk = [this](const char* nazwa, const std::string& napis) {
+    auto* b = new QPushButton(qs(napis), this);
+    b->setObjectName(nazwa);
+    b->setAutoDefault(false);
+    return b;
+  };
+  KlawWpiszDekret = przycisk("KlawWpiszDekret", "wpisz dekret do \"Księgi przychodów\"");
+  BitBtn2 = przycisk("BitBtn2", "wydruk dowodu wewnętrznego");
+  BitBtn1 = przycisk("BitBtn1", "wydruk rozliczenia pojazdu  ");
+  KlawDruk = przycisk("KlawDruk", "wydruk informacji ");
+  KlawDruk->setIcon(ui::themeIcon(ui::icons::kPrint));
+  KlawExit = przycisk("KlawExit", " Wyjście");
+  KlawExit->setIcon(ui::themeIcon(ui::icons::kExit));
+  KlawExit->setToolTip(qs("  Wyjście do planszy głównej programu  -  klawisz [ Esc ]  "));
+  przyciski->addWidget(KlawWpiszDekret, 0, 0);
+  przyciski->addWidget(BitBtn2, 1, 0);
+  przyciski->addWidget(BitBtn1, 0, 1);
+  przyciski->addWidget(KlawDruk, 1, 1);
+  przyciski->addWidget(KlawExit, 1, 2);
+  przyciski->setVerticalSpacing(8);
+  dol->addLayout(przyciski, 1);
+  dol->setAlignment(przyciski, Qt::AlignTop);
+  uklad->addLayout(dol);
+  uklad->addStretch(1);
+
+  connect(KlawWpiszDekret, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { KlawWpiszDekretClick(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { BitBtn2Click(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { BitBtn1Click(); }); });
+  connect(KlawDruk, &QPushButton::clicked, this,
+          [this] { ui::runHandler([this] { KlawDrukClick(); }); });
+  connect(KlawExit, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+  keyPreview = [this](QKeyEvent& e) {
+    if (e.key() != Qt::Key_Escape) return false;
+    if (e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return true;
+    setModalResult(ui::mrCancel);
+    return true;
+  };
+
+  const StanProgramu& s = MKsiega();
+  Label1->setText(qs("Aktualnie przeglądany rok podatkowy :  " + s.rokRoboczy));
+  db::Table& p = BazyAuto->bAutoPrzejazdy;
+  db::Table& k = BazyAuto->bAutoKoszty;
+  {
+    PostepGlowny postep((p.active() ? p.recordCount() : 0) + (k.active() ? k.recordCount() : 0));
+    rozliczenie_ = policzRozliczenie(p, k, postep.krokFn());
+  }
+  const auto teksty = tekstyRozliczenia(rozliczenie_);
+  for (int m = 0; m < 12; ++m)
+    for (int x = 0; x < 6; ++x) komorki[m][x]->setText(qs(teksty[m][x]));
+  ComboBox1->setEditText(qs(s.miesiacRoboczy));
+}
+
+std::optional<int> TOknoInformacjiAuto::wybranyMiesiac() {
+  const std::string tekst = ui::ss(ComboBox1->currentText());
+  const std::optional<int> m = miesiacZPola(tekst);
+  if (!m) ui::info(komunikatZlegoMiesiaca(tekst));
+  return m;
+}
+
+void TOknoInformacjiAuto::KlawDrukClick() {
+  drukujInformacjeAuta(tekstyRozliczenia(rozliczenie_));
+}
+
+void TOknoInformacjiAuto::BitBtn1Click() {
+  if (const auto m = wybranyMiesiac()) drukujRozliczenieAuta(rozliczenie_, *m);
+}
+
+void TOknoInformacjiAuto::BitBtn2Click() {
+  if (const auto m = wybranyMiesiac()) drukujDowodAuta(rozliczenie_, *m);
+}
+
+void TOknoInformacjiAuto::KlawWpiszDekretClick() {
+  const auto m = wybranyMiesiac();
+  if (!m) return;
+  const StanProgramu& s = MKsiega();
+  db::Table& pojazd = BazyAuto->bPojazd;
+  wpiszDowodDoKsiegi(dowodPojazdu(*m, s.parametrOkna, s.miesiacRoboczy, s.dataPodpowiadana,
+                                  pojazd.fieldByName("WLASCICIEL").asString(),
+                                  pojazd.fieldByName("ADRESWLASC").asString(),
+                                  rozliczenie_.zaliczone[*m]));
+}

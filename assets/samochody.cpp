@@ -1,0 +1,166 @@
+#include "assets/samochody.h"
+
+#include <cstdlib>
+
+#include "data/pomocnicze.h"
+#include "platform/core/text.h"
+#include "platform/dbase/dataset.h"
+#include "platform/dbase/table.h"
+#include "platform/dbase/value.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/table_guard.h"
+
+std::vector<StawkaRyczaltu> czytajStawkiRyczaltu(db::DataSet& ryczalt) {
+  std::vector<StawkaRyczaltu> w;
+  for (ryczalt.first(); !ryczalt.eof(); ryczalt.next())
+    w.push_back({ryczalt.fieldByName("DataOdDnia").asDate(),
+                 ryczalt.fieldByName("Do900").asCurrency(),
+                 ryczalt.fieldByName("Powyzej900").asCurrency()});
+  return w;
+}
+
+core::Currency stawkaRyczaltu(const std::vector<StawkaRyczaltu>& stawki, core::Date data,
+                              core::Currency pojemnosc) {
+  const StawkaRyczaltu* obowiazujaca = nullptr;
+  const StawkaRyczaltu* najwczesniejsza = nullptr;
+  for (const StawkaRyczaltu& s : stawki) {
+    if (!najwczesniejsza || s.odDnia < najwczesniejsza->odDnia) najwczesniejsza = &s;
+    // Of two rows of the same date the later entered one applies.
+    if (!(data < s.odDnia) && (!obowiazujaca || !(s.odDnia < obowiazujaca->odDnia)))
+      obowiazujaca = &s;
+  }
+  if (!obowiazujaca) obowiazujaca = najwczesniejsza;
+  if (!obowiazujaca) return {};
+  return pojemnosc > core::Currency::fromUnits(900) ? obowiazujaca->powyzej900
+                                                    : obowiazujaca->do900;
+}
+
+core::Currency wartoscPrzejazdu(core::Currency kilometry, core::Currency stawka) {
+  // Ten-thousandths times ten-thousandths: a grosz is 10^6 of the product.
+  const long long iloczyn = kilometry.raw() * stawka.raw();
+  const long long grosze = (std::llabs(iloczyn) + 500000) / 1000000;
+  return core::Currency::fromRaw((iloczyn < 0 ? -grosze : grosze) * 100);
+}
+
+std::string miesiacWyjazdu(core::Date data) {
+  return czescDaty('M', data);
+}
+
+std::string filtrPojazdu(const std::string& numer) {
+  return "AutoNumer=" + db::quote(numer);
+}
+
+std::string filtrPojazduWMiesiacu(const std::string& numer, const std::string& miesiac) {
+  return filtrPojazdu(numer) + " and McWyjazd=" + db::quote(miesiac);
+}
+
+void dodajDoMiesiaca(std::array<core::Currency, 13>& miesiace, const std::string& mc,
+                     double wartosc) {
+  const std::optional<int> m = miesiacZPola(mc);
+  if (!m) return;
+  miesiace[*m] = zaokraglijDoGroszy(miesiace[*m].toDouble() + wartosc);
+}
+
+void rozliczMiesiace(RozliczenieMiesiecy& r) {
+  r.przejazdyNarastajaco[0] = r.kosztyNarastajaco[0] = r.zaliczoneNarastajaco[0] = {};
+  for (int m = 1; m <= 12; ++m) {
+    r.przejazdyNarastajaco[m] = r.przejazdyNarastajaco[m - 1] + r.przejazdy[m];
+    r.kosztyNarastajaco[m] = r.kosztyNarastajaco[m - 1] + r.koszty[m];
+    const core::Currency limit = r.kosztyNarastajaco[m] > r.przejazdyNarastajaco[m]
+                                     ? r.przejazdyNarastajaco[m]
+                                     : r.kosztyNarastajaco[m];
+    r.zaliczone[m] = limit - r.zaliczoneNarastajaco[m - 1];
+    r.zaliczoneNarastajaco[m] = r.zaliczoneNarastajaco[m - 1] + r.zaliczone[m];
+  }
+}
+
+std::string numerDowoduPojazdu(int miesiac, const std::string& numerPojazdu) {
+  return dwieCyfry(miesiac) + "/" + core::trim(numerPojazdu);
+}
+
+DowodWewnetrzny dowodPojazdu(int miesiac, const std::string& numerPojazdu,
+                             const std::string& miesiacRoboczy, core::Date ksiegowano,
+                             const std::string& wlasciciel, const std::string& adres,
+                             core::Currency kwota) {
+  DowodWewnetrzny d;
+  d.numer = numerDowoduPojazdu(miesiac, numerPojazdu);
+  d.dlugoscPorownania = 15;
+  d.miesiac = dwieCyfry(miesiac);
+  d.miesiacRoboczy = miesiacRoboczy;
+  d.ksiegowano = ksiegowano;
+  d.kontrahent = wlasciciel;
+  d.adres = adres;
+  d.zdarzenie = "Koszt pojazdu " + core::trim(numerPojazdu);
+  d.kwota = kwota;
+  d.zeraWInnychKwotach = false;
+  d.komunikatInnyMiesiac = "Wybrany do transmisji miesiąc " + d.miesiac +
+                           " nie jest zgodny z bieżącym miesiącem Księgi Przychodów";
+  d.pytanie = "Czy wpisać dowód wewnętrzny do Księgi Przychodów ?";
+  return d;
+}
+
+void powtorzPrzejazd(db::Table& p) {
+  struct Pole {
+    const char* nazwa;
+    std::string tekst;
+  };
+  std::vector<Pole> pola = {{"AutoNumer", {}}, {"CeleWyjazd", {}}, {"TRASA", {}},
+                            {"KILOMETRY", {}}, {"StawkaRycz", {}}, {"Wartosc", {}},
+                            {"Uwagi", {}}};
+  for (Pole& x : pola) x.tekst = p.fieldByName(x.nazwa).asString();
+  const core::Date data = p.fieldByName("DataWyjazd").asDate().addDays(1);
+  p.append();
+  try {
+    for (const Pole& x : pola) p.fieldByName(x.nazwa).setAsString(x.tekst);
+    p.fieldByName("DataWyjazd").setAsDate(data);
+    p.fieldByName("McWyjazd").setAsString(miesiacWyjazdu(data));
+    p.post();
+  } catch (...) {
+    if (p.state() != db::DataSetState::Browse) p.cancel();
+    throw;
+  }
+}
+
+bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc,
+                   core::Currency& stawka) {
+  const bool bylaOtwarta = ryczalt.active();
+  try {
+    if (!bylaOtwarta) ryczalt.open();
+    const std::vector<StawkaRyczaltu> stawki = czytajStawkiRyczaltu(ryczalt);
+    if (!bylaOtwarta) ryczalt.close();
+    stawka = stawkaRyczaltu(stawki, data, pojemnosc);
+    return true;
+  } catch (const db::Error&) {
+    if (!bylaOtwarta && ryczalt.active()) ryczalt.close();
+    ui::info("Błąd otwarcia:  " + ui::tableFileName(ryczalt));
+    return false;
+  }
+}
+
+RozliczenieMiesiecy policzRozliczenie(db::DataSet& przejazdy, db::DataSet& koszty,
+                                      const std::function<void()>& postep) {
+  RozliczenieMiesiecy r;
+  const std::pair<db::DataSet*, std::array<core::Currency, 13>*> zbiory[] = {
+      {&przejazdy, &r.przejazdy}, {&koszty, &r.koszty}};
+  for (const auto& [zbior, miesiace] : zbiory) {
+    if (!zbior->active()) continue;
+    for (zbior->first(); !zbior->eof(); zbior->next()) {
+      dodajDoMiesiaca(*miesiace, zbior->fieldByName("McWyjazd").asString(),
+                      zbior->fieldByName("Wartosc").asFloat());
+      if (postep) postep();
+    }
+  }
+  rozliczMiesiace(r);
+  return r;
+}
+
+std::array<std::array<std::string, 6>, 12> tekstyRozliczenia(const RozliczenieMiesiecy& r) {
+  std::array<std::array<std::string, 6>, 12> t;
+  for (int m = 1; m <= 12; ++m) {
+    const core::Currency w[] = {r.przejazdy[m], r.przejazdyNarastajaco[m],
+                                r.koszty[m],    r.kosztyNarastajaco[m],
+                                r.zaliczone[m], r.zaliczoneNarastajaco[m]};
+    for (int k = 0; k < 6; ++k) t[m - 1][k] = w[k].toString();
+  }
+  return t;
+}

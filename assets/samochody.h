@@ -1,0 +1,83 @@
+#pragma once
+// The cars used in the business without a window: the per-kilometre rate found by the trip
+// date and the engine capacity, a trip's value, the repeated trip's date, the filters of one
+// car's trips and costs, the month box of the settlement and the settlement of the twelve
+// months (the running costs deductible up to the trip value accumulated since January).
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/currency.h"
+#include "platform/core/date.h"
+// The month box is read by miesiacZPola, its refusal is komunikatZlegoMiesiaca.
+#include "assets/informacja_srodkow.h"
+
+namespace db {
+class DataSet;
+class Table;
+}  // namespace db
+
+struct StawkaRyczaltu {
+  core::Date odDnia;
+  core::Currency do900, powyzej900;
+};
+
+// The rate rows of RYCZALT in record order (the cursor moves).
+std::vector<StawkaRyczaltu> czytajStawkiRyczaltu(db::DataSet& ryczalt);
+// The rate of the row with the latest date not later than the trip date, whatever the order
+// of the rows; a date before every row takes the earliest row, no rows give 0. A capacity
+// above 900 ccm takes the rate above 900, otherwise the rate up to 900.
+core::Currency stawkaRyczaltu(const std::vector<StawkaRyczaltu>& stawki, core::Date data,
+                              core::Currency pojemnosc);
+// Kilometres times the rate (both to four decimals), rounded half away from zero to a grosz.
+core::Currency wartoscPrzejazdu(core::Currency kilometry, core::Currency stawka);
+
+// The month a trip or cost counts in: "01".."12" of its date.
+std::string miesiacWyjazdu(core::Date data);
+
+// The filters of one car's rows (the registration number is a quoted value), and of its rows
+// of one month.
+std::string filtrPojazdu(const std::string& numer);
+std::string filtrPojazduWMiesiacu(const std::string& numer, const std::string& miesiac);
+
+// The twelve months (index 1..12; index 0 stays zero, the "month before January").
+struct RozliczenieMiesiecy {
+  std::array<core::Currency, 13> przejazdy{}, przejazdyNarastajaco{}, koszty{}, kosztyNarastajaco{},
+      zaliczone{}, zaliczoneNarastajaco{};
+};
+// Adds a row's value to its month ("01".."12"; another month text is skipped), rounded to a
+// grosz.
+void dodajDoMiesiaca(std::array<core::Currency, 13>& miesiace, const std::string& mc,
+                     double wartosc);
+// The cumulative columns and the deductible costs from the monthly trips and costs: what is
+// deductible through a month is the smaller of the costs and the trip value through it.
+void rozliczMiesiace(RozliczenieMiesiecy& r);
+
+// "03/WA12345": the month and the car's registration number (trimmed).
+std::string numerDowoduPojazdu(int miesiac, const std::string& numerPojazdu);
+// The car-cost voucher of `miesiac` for posting: its number, the owner and address of the car
+// as stored, "Koszt pojazdu " with the number, the month's deductible costs, booked on
+// `ksiegowano` (the suggested date); the other amount columns stay empty.
+DowodWewnetrzny dowodPojazdu(int miesiac, const std::string& numerPojazdu,
+                             const std::string& miesiacRoboczy, core::Date ksiegowano,
+                             const std::string& wlasciciel, const std::string& adres,
+                             core::Currency kwota);
+
+// "Powtórz": appends a copy of the current trip one day later (its month from the new date),
+// with the same car, purpose, route, kilometres, rate, value and remarks, and posts it; the
+// new row is current.
+void powtorzPrzejazd(db::Table& przejazdy);
+// The rate of the trip's date for a car of `pojemnosc` ccm from RYCZALT (opened and closed
+// here); false, with the rate table's message shown, when it cannot be read.
+bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc,
+                   core::Currency& stawka);
+
+// The settlement of one car from its trips and costs of the year (both open and filtered to
+// the car): every row adds its value to its month; `postep` runs once per row read.
+RozliczenieMiesiecy policzRozliczenie(db::DataSet& przejazdy, db::DataSet& koszty,
+                                      const std::function<void()>& postep = {});
+// The 72 texts of the settlement's table ("1 234,56 zł"), month by month in the column order
+// przejazdy, przejazdyNarastajaco, koszty, kosztyNarastajaco, zaliczone, zaliczoneNarastajaco.
+std::array<std::array<std::string, 6>, 12> tekstyRozliczenia(const RozliczenieMiesiecy& r);

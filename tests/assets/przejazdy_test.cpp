@@ -1,0 +1,234 @@
+// The mileage log and the running costs through the test driver: the rate read again for a
+// changed date with the value computed on confirmation, the repeated trip, the date carried
+// on with USTAW_DATE "P", a registration number with an apostrophe, the month printouts; and
+// their screenshots.
+#include <gtest/gtest.h>
+
+#include "assets/sK_dKosz.h"
+#include "assets/sK_eKosz.h"
+#include "assets/sK_gKosz.h"
+#include "assets/sP_dPrze.h"
+#include "assets/sP_ePrze.h"
+#include "assets/sP_gPrze.h"
+#include "assets/samochody.h"
+#include "data/GBazy.h"
+#include "data/GBazyAut.h"
+#include "data/stan.h"
+#include "platform/core/text.h"
+#include "platform/forms/gtest_driver.h"
+#include "platform/forms/qt_text.h"
+#include "platform/forms/screenshot.h"
+#include "zrzuty_aut.h"
+
+namespace {
+
+using core::Currency;
+using core::Date;
+
+Currency zl(const char* t) {
+  return Currency::parse(t);
+}
+
+void ustawDateKonfig(const char* wartosc) {
+  db::Table& k = BazyKsiega->bKonfig;
+  k.open();
+  k.first();
+  k.edit();
+  k.fieldByName("USTAW_DATE").setAsString(wartosc);
+  k.post();
+  k.close();
+}
+
+class Przejazdy : public ::testing::Test {
+ protected:
+  ZrzutSrodkow z;
+  ui::GTestDriver driver;
+  TBazyAuto& b = *BazyAuto;
+  void SetUp() override {
+    przykladoweAuta(z);
+    MKsiega().parametrOkna = "WA12345";
+    MKsiega().wartoscPrzekazana = Currency::fromUnits(1598);
+  }
+};
+
+TEST_F(Przejazdy, ZmianaSamejDatyDajeNowaStawkeIWartosc) {
+  struct {
+    const char* data;
+    int pojemnosc;
+    const char *stawka, *wartosc;
+  } przypadki[] = {{"31-10-2007", 1598, "0,7846", "77,28"},
+                   {"14-11-2007", 900, "0,5214", "51,36"},
+                   {"04-03-2024", 901, "0,8358", "82,33"}};
+  for (const auto& p : przypadki) {
+    MKsiega().wartoscPrzekazana = Currency::fromUnits(p.pojemnosc);
+    b.bAutoPrzejazdy.first();
+    driver.onForm<TOknoEdycjiAutoPrzejazdy>(
+        [&](TOknoEdycjiAutoPrzejazdy& e) {
+          e.DBEdit1->edit()->clear();
+          ui::typeText(*e.DBEdit1->edit(), p.data);
+          e.DataWyjazdExit();
+          ui::press(*e.KlawZatwierdz);
+        },
+        1);
+    TTabelaAutoPrzejazdy grid;
+    grid.pattern().runCommand("KlawPopraw");
+    b.bAutoPrzejazdy.locate("KILOMETRY", {db::Value(98.5)});
+    EXPECT_EQ(b.bAutoPrzejazdy.fieldByName("StawkaRycz").asCurrency(), zl(p.stawka)) << p.data;
+    EXPECT_EQ(b.bAutoPrzejazdy.fieldByName("Wartosc").asCurrency(), zl(p.wartosc)) << p.data;
+    EXPECT_EQ(b.bAutoPrzejazdy.fieldByName("McWyjazd").asString(),
+              std::string(p.data).substr(3, 2));
+  }
+}
+
+TEST_F(Przejazdy, PowtorzenieZ31Stycznia) {
+  db::Table& p = b.bAutoPrzejazdy;
+  p.append();
+  p.fieldByName("AutoNumer").setAsString("WA12345");
+  p.fieldByName("McWyjazd").setAsString("01");
+  p.fieldByName("DataWyjazd").setAsDate(Date::fromYmd(2024, 1, 31));
+  p.fieldByName("TRASA").setAsString("Opole - Wrocław");
+  p.fieldByName("KILOMETRY").setAsCurrency(zl("123,5"));
+  p.fieldByName("StawkaRycz").setAsCurrency(zl("0,8358"));
+  p.fieldByName("Wartosc").setAsCurrency(zl("103,22"));
+  p.post();
+  p.first();
+  TTabelaAutoPrzejazdy grid;
+  grid.KlawPowtorzClick();
+  EXPECT_EQ(p.recordCount(), 4);
+  ASSERT_TRUE(p.locate("DataWyjazd", {db::Value(Date::fromYmd(2024, 2, 1))}));
+  EXPECT_EQ(p.fieldByName("McWyjazd").asString(), "02");
+  EXPECT_EQ(p.fieldByName("StawkaRycz").asCurrency(), zl("0,8358"));
+  EXPECT_EQ(p.fieldByName("Wartosc").asCurrency(), zl("103,22"));
+  EXPECT_EQ(core::trim(p.fieldByName("AutoNumer").asString()), "WA12345");
+}
+
+TEST_F(Przejazdy, UstawDateNiesieDateZapisanegoPrzejazdu) {
+  MKsiega().dataPodpowiadana = Date::fromYmd(2024, 3, 1);
+  struct {
+    const char* ustaw;
+    const char* nastepna;
+  } przypadki[] = {{"P", "15-03-2024"}, {"N", "01-03-2024"}};
+  for (const auto& p : przypadki) {
+    ustawDateKonfig(p.ustaw);
+    TTabelaAutoPrzejazdy grid;
+    driver.onForm<TOknoEdycjiAutoPrzejazdy>(
+        [](TOknoEdycjiAutoPrzejazdy& e) {
+          e.DBEdit1->edit()->clear();
+          ui::typeText(*e.DBEdit1->edit(), "15-03-2024");
+          ui::press(*e.KlawZatwierdz);
+        },
+        1);
+    grid.pattern().runCommand("KlawNowy");
+    EXPECT_EQ(grid.dataNowegoWpisu, p.nastepna) << p.ustaw;
+    // A cancelled new trip leaves the suggestion as it was.
+    driver.onForm<TOknoEdycjiAutoPrzejazdy>(
+        [&](TOknoEdycjiAutoPrzejazdy& e) {
+          EXPECT_EQ(ui::ss(e.DBEdit1->edit()->text()), p.nastepna);
+          ui::press(*e.KlawRezygnuj);
+        },
+        1);
+    grid.pattern().runCommand("KlawNowy");
+    EXPECT_EQ(grid.dataNowegoWpisu, p.nastepna) << p.ustaw;
+  }
+}
+
+TEST_F(Przejazdy, NumerZApostrofemJestWartosciaFiltra) {
+  db::Table& p = b.bAutoPrzejazdy;
+  p.append();
+  p.fieldByName("AutoNumer").setAsString("OP7'77");
+  p.fieldByName("McWyjazd").setAsString("03");
+  p.fieldByName("DataWyjazd").setAsDate(Date::fromYmd(2024, 3, 8));
+  p.post();
+  const std::pair<std::string, int> przypadki[] = {{filtrPojazdu("OP7'77"), 1},
+                                                   {filtrPojazdu("WA12345"), 2},
+                                                   {filtrPojazdu("x' or AutoNumer<>'"), 0},
+                                                   {filtrPojazduWMiesiacu("OP7'77", "02"), 0}};
+  for (const auto& [filtr, wierszy] : przypadki) {
+    p.setFilter(filtr);
+    p.setFiltered(true);
+    EXPECT_EQ(p.recordCount(), wierszy) << filtr;
+  }
+  p.setFiltered(false);
+  p.setFilter("");
+}
+
+TEST_F(Przejazdy, KosztPrzeniesionyNaLutyLiczySieWLutym) {
+  db::Table& k = b.bAutoKoszty;
+  k.first();
+  driver.onForm<TOknoEdycjiAutoKoszty>(
+      [](TOknoEdycjiAutoKoszty& e) {
+        e.DBEdit1->edit()->clear();
+        ui::typeText(*e.DBEdit1->edit(), "01-02-2024");
+        ui::press(*e.KlawZatwierdz);
+      },
+      1);
+  TTabelaAutoKoszty grid;
+  grid.pattern().runCommand("KlawPopraw");
+  ASSERT_TRUE(k.locate("DataWyjazd", {db::Value(Date::fromYmd(2024, 2, 1))}));
+  EXPECT_EQ(k.fieldByName("McWyjazd").asString(), "02");
+}
+
+TEST_F(Przejazdy, PodsumowanieKosztowMiesiaca) {
+  db::Table& k = b.bAutoKoszty;
+  const std::pair<const char*, const char*> przypadki[] = {{"03", "123,45 zł"}, {"02", "0,00 zł"}};
+  for (const auto& [mc, suma] : przypadki) {
+    k.setFilter(filtrPojazduWMiesiacu("WA12345", mc));
+    k.setFiltered(true);
+    auto w = TWydrukAutoKoszty(k, b.bPojazd);
+    w->QuickRep1.prepare();
+    EXPECT_EQ(w->Podsumowanie->caption, std::string("Podsumowanie miesiąca : ") + suma) << mc;
+  }
+  k.setFiltered(false);
+  k.setFilter("");
+  b.bAutoPrzejazdy.setFilter(filtrPojazduWMiesiacu("WA12345", "03"));
+  b.bAutoPrzejazdy.setFiltered(true);
+  auto w = TWydrukAutoPrzejazdy(b.bAutoPrzejazdy, b.bPojazd);
+  w->QuickRep1.prepare();
+  EXPECT_EQ(w->Podsumowanie->caption, "Podsumowanie miesiąca : 738,5     617,24 zł");
+  b.bAutoPrzejazdy.setFiltered(false);
+  b.bAutoPrzejazdy.setFilter("");
+}
+
+const QSize kRozmiar{1280, 1024};
+
+template <class F>
+ui::ScreenshotRegistrar zrzut(const char* nazwa, QSize rozmiar) {
+  return ui::ScreenshotRegistrar({nazwa,
+                                  [] {
+                                    return zrzutSrodkow<F>([](ZrzutSrodkow& z) {
+                                      przykladoweAuta(z);
+                                      MKsiega().parametrOkna = "WA12345";
+                                    });
+                                  },
+                                  rozmiar});
+}
+
+template <class W>
+ui::ScreenshotRegistrar zrzutWydruku(const char* nazwa, W wydruk, db::Table* (*tabela)()) {
+  return ui::ScreenshotRegistrar(
+      {nazwa,
+       [wydruk, tabela] {
+         auto z = std::make_shared<ZrzutSrodkow>();
+         przykladoweAuta(*z);
+         auto w = std::shared_ptr<ZestawienieMiesiacaAut>(wydruk(*tabela(), BazyAuto->bPojazd));
+         auto strona = pierwszaStronaWydruku(w->QuickRep1);
+         return std::shared_ptr<QWidget>(
+             std::make_shared<
+                 std::tuple<std::shared_ptr<ZrzutSrodkow>, std::shared_ptr<ZestawienieMiesiacaAut>,
+                            std::shared_ptr<QWidget>>>(z, w, strona),
+             strona.get());
+       },
+       {900, 1100}});
+}
+
+ui::ScreenshotRegistrar r1 = zrzut<TTabelaAutoPrzejazdy>("TTabelaAutoPrzejazdy", kRozmiar);
+ui::ScreenshotRegistrar r2 =
+    zrzut<TOknoEdycjiAutoPrzejazdy>("TOknoEdycjiAutoPrzejazdy", {900, 480});
+ui::ScreenshotRegistrar r3 = zrzut<TTabelaAutoKoszty>("TTabelaAutoKoszty", kRozmiar);
+ui::ScreenshotRegistrar r4 = zrzut<TOknoEdycjiAutoKoszty>("TOknoEdycjiAutoKoszty", {900, 420});
+ui::ScreenshotRegistrar r5 = zrzutWydruku("TWydrukAutoPrzejazdy", TWydrukAutoPrzejazdy,
+                                          [] { return &BazyAuto->bAutoPrzejazdy; });
+ui::ScreenshotRegistrar r6 =
+    zrzutWydruku("TWydrukAutoKoszty", TWydrukAutoKoszty, [] { return &BazyAuto->bAutoKoszty; });
+
+}  // namespace

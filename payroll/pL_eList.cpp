@@ -275,12 +275,24 @@ void TListaPlac_Edycja::formActivate() {
                         "/" + core::trim(t.fieldByName("LpRok").asString()) + "  dla  " +
                         core::trim(t.fieldByName("Nazwisko").asString()) + " " +
                         core::trim(t.fieldByName("PierwszeIm").asString())));
-    auto wylacz = [this](const std::string& p) {
+    // A box that is not in use this time takes the panel's background colour.
+    auto tloPanelu = [](QWidget* e) {
+      QPalette p = e->palette();
+      p.setColor(QPalette::Base, p.color(QPalette::Window));
+      e->setPalette(p);
+    };
+    auto wylacz = [this, tloPanelu](const std::string& p) {
       if (ui::DBEdit* e = pole(p)) {
         e->setEnabled(false);
         e->setFocusPolicy(Qt::NoFocus);
+        tloPanelu(e);
       }
     };
+    // The PIT-40 settlement is paid with March; in any other month its boxes stay editable
+    // but are shown in the panel's colour.
+    if (t.active() && !t.isEmpty() && core::trim(t.fieldByName("LpMcWypla").asString()) != "03")
+      for (const char* p : {"ROCNY001M4", "ROCNY002M4"})
+        if (ui::DBEdit* e = pole(p)) tloPanelu(e);
     for (const char* s : {"LISTA002", "LISTA003"})
       if (ustawienie(std::string(s) + "M3") == "N")
         for (const char* x : {"M4", "M7", "M8"}) wylacz(std::string(s) + x);

@@ -1,5 +1,6 @@
 #include "payroll/pL_pKryt.h"
 
+#include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
@@ -7,6 +8,7 @@
 #include "data/tworzenie_place.h"
 #include "data/znaki.h"
 #include "ledger/postep_glowny.h"
+#include "payroll/pL_dKryt.h"
 #include "payroll/pL_gList.h"
 #include "payroll/przegladanie_list.h"
 #include "personnel/lL_wDoda.h"
@@ -16,6 +18,10 @@
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
 
 namespace {
 
@@ -113,8 +119,92 @@ TListyPlac_Przegladanie::TListyPlac_Przegladanie(QWidget* rodzic)
   kod_ = static_cast<int>(MKsiega().wartoscPrzekazana.raw() / core::Currency::kScale);
   setWindowTitle(ui::qs(MKsiega().parametrOkna));
   setDetailPanel(panelWierszaListy(&BazyLista->dsBazaPomoc, this));
+  KlawDrukuj = addCommand("KlawDrukuj", "Wydruk", "print", [this] { KlawDrukujClick(); }, 0, false);
+  KlawSkrocony = addCommand("KlawSkrocony", "Skrócony wydruk", "print",
+                            [this] { KlawSkroconyClick(); }, 0, false);
+  KlawSkrocony->setEnabled(kod_ < 2 || kod_ > 12);
+  auto* grupa = new QGroupBox(this);
+  auto* g = new QHBoxLayout(grupa);
+  g->setContentsMargins(4, 0, 4, 0);
+  drukCzyGrafika = new QButtonGroup(this);
+  const char* cele[2] = {"drukarka", "plik graficzny"};
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new QRadioButton(ui::qs(cele[i]), grupa);
+    r->setObjectName(i == 0 ? "drukarka" : "plikGraficzny");
+    drukCzyGrafika->addButton(r, i);
+    g->addWidget(r);
+  }
+  drukCzyGrafika->button(0)->setChecked(true);
+  commandRow()->addWidget(grupa);
   addExitCommand();
   grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
+}
+
+std::string TListyPlac_Przegladanie::KlawDrukujClick() {
+  TBazyLista& bl = *BazyLista;
+  db::DataSet& q = bl.bQueryPomoc;
+  std::string plik;
+  if (!q.active() || q.isEmpty()) return plik;
+  StanProgramu& s = MKsiega();
+  const std::string tytul = ui::ss(windowTitle());
+  s.parametrOkna = tytul;
+  const bool dodatkowe = kod_ >= 2 && kod_ <= 7;
+  try {
+    OtwartaTabela dawca(bl.bDawca);
+    OtwartaTabela konfig(BazyKsiega->bKonfig);
+    const std::string blad = dodatkowe ? "Błąd w przygotowaniu wydruku \"LD\""
+                                       : "Błąd w przygotowaniu wydruku \"LP\"";
+    try {
+      std::unique_ptr<TWydruk_ListyPlac> w;
+      if (dodatkowe)
+        w = std::make_unique<TWydruk_Dodatkowej_ListyPlac>(q, *konfig, *dawca, tytul,
+                                                           s.dataPodpowiadana.toString());
+      else
+        w = std::make_unique<TWydruk_ListyPlac>(q, *konfig, *dawca, tytul,
+                                                s.dataPodpowiadana.toString());
+      plik = drukujLubZapiszStrony(
+          w->QuickRep1, drukCzyGrafika->checkedId() == 1,
+          konfig->fieldByName("PATH4").asString(),
+          dodatkowe ? "ListyDodatkowePrzeglądanie_" : "ListyPrzeglądanie_",
+          dodatkowe ? "Przeglądane listy dodatkowe,specjalne zostały zapisane w pliku:"
+                    : "Przeglądane listy płac zostały zapisane w pliku:",
+          blad, this);
+    } catch (const std::exception&) {
+      ui::info(blad);
+    }
+  } catch (const std::exception&) {
+    ui::info("Błąd otwarcia:  " + bl.bDawca.tableName());
+  }
+  q.first();
+  grid()->setFocus();
+  return plik;
+}
+
+std::string TListyPlac_Przegladanie::KlawSkroconyClick() {
+  TBazyLista& bl = *BazyLista;
+  db::DataSet& q = bl.bQueryPomoc;
+  std::string plik;
+  const KryteriumListy k = kryteriumListy(kod_);
+  if (kod_ < 21 || k.pole.empty() || !q.active() || q.isEmpty()) return plik;
+  const std::string blad = "Błąd w przygotowaniu wydruku \"Skrót LP\"";
+  try {
+    OtwartaTabela konfig(BazyKsiega->bKonfig);
+    try {
+      TWydruk_ListyPlac_Kryterium w(q, *konfig, ui::ss(windowTitle()), k.pole,
+                                    MKsiega().dataPodpowiadana.toString());
+      plik = drukujLubZapiszStrony(w.QuickRep1, drukCzyGrafika->checkedId() == 1,
+                                   konfig->fieldByName("PATH4").asString(), "ListyKryterium_",
+                                   "Przeglądane listy płac zostały zapisane w pliku:", blad,
+                                   this);
+    } catch (const std::exception&) {
+      ui::info(blad);
+    }
+  } catch (const std::exception&) {
+    ui::info("Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
+  }
+  q.first();
+  grid()->setFocus();
+  return plik;
 }
 
 TListyPlac_Przegladanie::~TListyPlac_Przegladanie() {

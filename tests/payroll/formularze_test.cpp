@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <vector>
 
 #include "firma_plac.h"
 #include "payroll/pL_Oblic.h"
@@ -17,6 +18,7 @@
 #include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/forms/gtest_driver.h"
+#include "platform/forms/qt_text.h"
 #include "seedy.h"
 
 using core::Currency;
@@ -194,5 +196,103 @@ TEST_F(Formularze, ListaDodatkowaNowaOsobaObliczonaIZapisana) {
   EXPECT_EQ(r.kw("Lista007M4"), zl("1000"));
   EXPECT_EQ(r.kw("Lista012M4"), zl("1000"));
   EXPECT_EQ(r.kw("Ubezp001M4"), zl("97,60"));
+  EXPECT_TRUE(driver.failures().empty());
+}
+
+namespace {
+
+std::vector<long long> numeryOsobNaLiscie(const FirmaPlac& f) {
+  db::Table t;
+  t.setFolder(f.program);
+  t.setTableName("LPMC2015.dBF");
+  t.open();
+  std::vector<long long> numery;
+  for (t.first(); !t.eof(); t.next()) numery.push_back(t.fieldByName("NrPracowni").asInteger());
+  return numery;
+}
+
+}  // namespace
+
+// The unit or the person is picked from the dialog's own list, filled from the unit and
+// person files; the list is then made for that choice alone.
+TEST_F(Formularze, TworzenieDlaWybranejKomorkiIPracownikaZListy) {
+  struct Przypadek {
+    const char* zakres;
+    const char* pozycja;  // the list entry chosen
+    std::vector<std::string> lista;
+    std::vector<long long> numery;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"KOMORKA", "PRD  Produkcja", {"ADM  Administracja", "PRD  Produkcja"}, {2, 3}},
+      {"KOMORKA", "ADM  Administracja", {"ADM  Administracja", "PRD  Produkcja"}, {1}},
+      {"PRACOWNIK",
+       "Nowak  Jan  000002",
+       {"Kowalski  Jan  000001", "Nowak  Jan  000002", "Zając  Jan  000003"},
+       {2}},
+  };
+  firma.dodaj("LPKOMORG.dBF", [](db::Table& t) {
+    t.fieldByName("KodKomorka").setAsString("PRD");
+    t.fieldByName("Nazwa").setAsString("Produkcja");
+  });
+  firma.dodaj("LPKOMORG.dBF", [](db::Table& t) {
+    t.fieldByName("KodKomorka").setAsString("ADM");
+    t.fieldByName("Nazwa").setAsString("Administracja");
+  });
+  auto wProdukcji = [](db::Table& t) { t.fieldByName("KomorkaOrg").setAsString("PRD"); };
+  firma.dodajPracownika(2, "Nowak", "2000", wProdukcji);
+  firma.dodajPracownika(3, "Zając", "2500", wProdukcji);
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.zakres) + " " + p.pozycja);
+    {
+      // Each choice on an empty year table.
+      db::Table t;
+      t.setFolder(firma.program);
+      t.setTableName("LPMC2015.dBF");
+      t.open();
+      for (t.first(); !t.isEmpty(); t.first()) t.remove();
+    }
+    driver.onMessage("Czy utworzyć", ui::mrYes, 1);
+    driver.onForm<TListaPlac__Obliczenia>([&p](TListaPlac__Obliczenia& f) {
+      std::vector<std::string> lista;
+      for (int i = 0; i < f.ComboBox1->count(); ++i)
+        lista.push_back(ui::ss(f.ComboBox1->itemText(i)));
+      EXPECT_EQ(lista, p.lista);
+      const int i = f.ComboBox1->findText(ui::qs(p.pozycja));
+      ASSERT_GE(i, 0);
+      f.ComboBox1->setCurrentIndex(i);
+      ui::press(*f.KlawZatwierdz);
+    }, 1);
+    mTworzenieClick(p.zakres);
+    EXPECT_EQ(numeryOsobNaLiscie(firma), p.numery);
+  }
+  EXPECT_TRUE(driver.failures().empty());
+}
+
+// The PIT-40 boxes are shown in the panel's colour unless the row is paid in March; they
+// stay editable either way.
+TEST_F(Formularze, PolaPit40WKolorzePaneluPozaMarcem) {
+  utworz();
+  for (auto [miesiac, wyszarzone] : std::vector<std::pair<const char*, bool>>{
+           {"05", true}, {"03", false}, {"12", true}}) {
+    SCOPED_TRACE(miesiac);
+    firma.zmien("LPMC2015.dBF",
+                [m = miesiac](db::Table& t) { t.fieldByName("LpMcWypla").setAsString(m); });
+    driver.onForm<TListaPlac_Tabela>([](TListaPlac_Tabela& f) {
+      klawisz(f.grid(), Qt::Key_F5);
+      klawisz(f.grid(), Qt::Key_Escape);
+    }, 1);
+    driver.onForm<TListaPlac_Edycja>([w = wyszarzone](TListaPlac_Edycja& e) {
+      for (const char* p : {"ROCNY001M4", "ROCNY002M4"}) {
+        QLineEdit* box = e.pole(p);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->palette().color(QPalette::Base) == box->palette().color(QPalette::Window),
+                  w)
+            << p;
+      }
+      ui::press(*e.KlawRezygnuj);
+    }, 1);
+    mLpPrzegladanieClick();
+  }
   EXPECT_TRUE(driver.failures().empty());
 }

@@ -2,9 +2,13 @@
 // table held while the form shows it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <filesystem>
+
 #include "data/stan.h"
 #include "data/tworzenie_place.h"
 #include "firma_plac.h"
+#include "payroll/pL_dKryt.h"
 #include "payroll/pL_pKryt.h"
 #include "payroll/polecenia_plac.h"
 #include "payroll/przegladanie_list.h"
@@ -114,4 +118,123 @@ TEST(PrzegladanieList, FormularzWgNazwiskaZTabelaTrzymanaNaWylacznosc) {
   poZamknieciu.setTableName("NAZWISKO.DBF");
   EXPECT_NO_THROW(poZamknieciu.open());
   EXPECT_TRUE(driver.failures().empty());
+}
+
+namespace {
+
+// The export folder of the company's settings, made in the company folder.
+std::string folderObrazow(const FirmaPlac& f) {
+  // (the setting holds a short path)
+  const std::string folder = f.program + "o/";
+  std::filesystem::create_directories(folder);
+  f.zmien("KONFIG.dBF", [&](db::Table& t) { t.fieldByName("PATH4").setAsString(folder); });
+  return folder;
+}
+
+}  // namespace
+
+// Both printouts saved as pictures: every page under the export folder, named by the kind of
+// lists, the page number and today's date, in the picture format of the settings.
+TEST(PrzegladanieList, WydrukiZapisaneJakoObrazyStron) {
+  struct Przypadek {
+    int kod;
+    bool skrocony;
+    const char* format;
+    const char* przedrostek;
+    const char* rozszerzenie;
+    const char* komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {43, false, "0", "ListyPrzeglądanie_", ".bmp", "Przeglądane listy płac zostały zapisane"},
+      {3, false, "2", "ListyDodatkowePrzeglądanie_", ".jpg",
+       "Przeglądane listy dodatkowe,specjalne zostały zapisane"},
+      {11, false, "1", "ListyPrzeglądanie_", ".wmf", "Przeglądane listy płac zostały zapisane"},
+      {43, true, "1", "ListyKryterium_", ".wmf", "Przeglądane listy płac zostały zapisane"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.kod) + (p.skrocony ? " skrócony" : " pełny"));
+    FirmaPlac f;
+    ui::GTestDriver driver;
+    dodajWiersze(f);
+    const std::string folder = folderObrazow(f);
+    MKsiega().formatPlikuGraficznego = p.format;
+    const std::string oczekiwany =
+        folder + p.przedrostek + "1_" + core::Date::today().toString() + p.rozszerzenie;
+    std::string plik;
+    driver.onMessage(p.komunikat, ui::mrOk, 1);
+    driver.onForm<TListyPlac_Przegladanie>(
+        [&](TListyPlac_Przegladanie& fm) {
+          fm.drukCzyGrafika->button(1)->setChecked(true);
+          plik = p.skrocony ? fm.KlawSkroconyClick() : fm.KlawDrukujClick();
+          fm.setModalResult(ui::mrCancel);
+        },
+        1);
+    mPrzegladanieListPlacWgZadanegoKryterium(p.kod);
+    EXPECT_EQ(plik, oczekiwany);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(oczekiwany)));
+    EXPECT_TRUE(driver.failures().empty());
+  }
+}
+
+// An empty selection prints nothing (no message either); the short printout is off for the
+// extra lists and the cash or bank criteria.
+TEST(PrzegladanieList, PustyWyborNicNieDrukujeSkroconyTylkoDlaSkladnika) {
+  FirmaPlac f;
+  ui::GTestDriver driver;
+  dodajWiersze(f);
+  folderObrazow(f);
+  for (auto [kod, skrocony] :
+       std::vector<std::pair<int, bool>>{{44, true}, {3, false}, {12, false}, {21, true}}) {
+    SCOPED_TRACE(kod);
+    driver.onForm<TListyPlac_Przegladanie>(
+        [s = skrocony](TListyPlac_Przegladanie& fm) {
+          EXPECT_EQ(fm.KlawSkrocony->isEnabled(), s);
+          if (fm.dataSet().isEmpty()) {
+            fm.drukCzyGrafika->button(1)->setChecked(true);
+            EXPECT_EQ(fm.KlawDrukujClick(), "");
+            EXPECT_EQ(fm.KlawSkroconyClick(), "");
+          }
+          fm.setModalResult(ui::mrCancel);
+        },
+        1);
+    mPrzegladanieListPlacWgZadanegoKryterium(kod);
+  }
+  EXPECT_TRUE(driver.failures().empty());
+}
+
+// The short printout: one line per row with the component's amount, a negative deduction
+// included in the total, which starts again with every run.
+TEST(PrzegladanieList, SkroconyWydrukSumujeKwotyKryterium) {
+  FirmaPlac f;
+  dodajWiersze(f);
+  f.dodaj("LPMC2015.dBF", [](db::Table& t) {
+    t.fieldByName("LpTypListy").setAsString("LP");
+    t.fieldByName("LpRok").setAsString("2015");
+    t.fieldByName("LpMiesiac").setAsString("05");
+    t.fieldByName("Nazwisko").setAsString("Bednarz");
+    t.fieldByName("Potro001M4").setAsCurrency(zl("5,25"));
+  });
+  db::Table lista, konfig;
+  lista.setFolder(f.program);
+  lista.setTableName("LPMC2015.dBF");
+  lista.open();
+  konfig.setFolder(f.program);
+  konfig.setTableName("KONFIG.dBF");
+  konfig.open();
+  TWydruk_ListyPlac_Kryterium w(lista, konfig, "Tytuł", "POTRO001M4", "22-06-2015");
+  for (int przebieg = 0; przebieg < 2; ++przebieg) {
+    const rep::Document d = w.QuickRep1.prepare();
+    ASSERT_EQ(d.pageCount(), 1);
+    const rep::Page& s = d.pages.front();
+    EXPECT_TRUE(s.hasText("Tytuł"));
+    EXPECT_TRUE(s.hasText("22-06-2015"));
+    // The amounts as printed, without the mask's spacing.
+    std::vector<std::string> kwoty;
+    for (std::string t : s.texts()) {
+      std::erase(t, ' ');
+      if (t.find(',') != std::string::npos) kwoty.push_back(t);
+    }
+    EXPECT_EQ(kwoty, (std::vector<std::string>{"0,00", "-20,00", "0,00", "0,00", "0,00", "0,00",
+                                               "5,25", "-14,75"}));
+  }
 }

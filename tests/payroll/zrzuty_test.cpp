@@ -3,6 +3,8 @@
 // PNGs there.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPixmap>
 #include <QTabWidget>
 #include <cstdlib>
 #include <memory>
@@ -14,10 +16,12 @@
 #include "payroll/pL_eList.h"
 #include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
+#include "payroll/pL_dKryt.h"
 #include "payroll/pL_pKryt.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
+#include "platform/reports/render.h"
 
 namespace place_test {
 namespace {
@@ -130,6 +134,40 @@ const ui::ScreenshotRegistrar r7({"TListyPlac_Przegladanie",
                                     return std::shared_ptr<QWidget>(p, f.get());
                                   },
                                   {1280, 1024}});
+
+// The first page of a printout of the sample list's rows.
+template <class W>
+std::function<std::shared_ptr<QWidget>()> zrzutWydruku(
+    std::function<std::unique_ptr<W>(db::DataSet& wiersze, db::DataSet& konfig)> zbuduj) {
+  return [zbuduj] {
+    auto p = std::make_shared<Probka>();
+    db::Table& konfig = BazyKsiega->bKonfig;
+    konfig.open();
+    std::unique_ptr<W> w = zbuduj(BazyLista->bListaPlac, konfig);
+    const rep::Document d = w->QuickRep1.prepare();
+    konfig.close();
+    auto l = std::make_shared<QLabel>();
+    l->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front())));
+    p->formularz = l;
+    return std::shared_ptr<QWidget>(p, l.get());
+  };
+}
+
+const ui::ScreenshotRegistrar r8(
+    {"Wydruk_ListyPlac", zrzutWydruku<TWydruk_ListyPlac>([](db::DataSet& w, db::DataSet& k) {
+       return std::make_unique<TWydruk_ListyPlac>(
+           w, k, BazyLista->bDawca, "Lista Płac za MAJ 2015.  Kryterium: wypłata ROR.",
+           "22-06-2015");
+     }),
+     {1123, 794}});
+const ui::ScreenshotRegistrar r9(
+    {"Wydruk_ListyPlac_Kryterium",
+     zrzutWydruku<TWydruk_ListyPlac_Kryterium>([](db::DataSet& w, db::DataSet& k) {
+       return std::make_unique<TWydruk_ListyPlac_Kryterium>(
+           w, k, "Lista Płac za MAJ 2015.  Kryterium:  Płaca podstawowa.", "LISTA001M4",
+           "22-06-2015");
+     }),
+     {794, 1123}});
 
 TEST(Screenshots, Place) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");

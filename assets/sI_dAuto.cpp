@@ -46,13 +46,6 @@ void drukuj(const std::string& blad, F buduj) {
 
 }  // namespace
 
-std::string nazwaMiesiacaWiersza(int m) {
-  static const char* const kMiesiace[] = {"Styczeń ",  "Luty ",        "Marzec ",   "Kwiecień ",
-                                          "Maj ",      "Czerwiec ",    "Lipiec ",   "Sierpień ",
-                                          "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
-  return kMiesiace[m - 1];
-}
-
 TWydrukAutoInformacja::TWydrukAutoInformacja(
     const std::array<std::array<std::string, 6>, 12>& teksty, db::DataSet& pojazd,
     const std::string& rok) {

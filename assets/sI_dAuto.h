@@ -7,14 +7,12 @@
 #include <string>
 
 #include "assets/samochody.h"
+#include "assets/tabela_miesiecy.h"
 #include "platform/reports/report.h"
 
 namespace db {
 class DataSet;
 }
-
-// "Styczeń " .. "Grudzień ", the row headings of the table.
-std::string nazwaMiesiacaWiersza(int miesiac);
 
 class TWydrukAutoInformacja {
  public:

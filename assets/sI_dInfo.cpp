@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/tabela_miesiecy.h"
 #include "data/GBazy.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -18,10 +19,6 @@ namespace {
 const rep::Font kZwykly = rep::Font::points("Arial", 9);
 const rep::Font kGruby = rep::Font::points("Arial", 9).withBold();
 const rep::Font kTytul = rep::Font::points("Arial", 13).withBold();
-
-const char* const kMiesiace[] = {"Styczeń ",  "Luty ",        "Marzec ",   "Kwiecień ",
-                                 "Maj ",      "Czerwiec ",    "Lipiec ",   "Sierpień ",
-                                 "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
 
 void naglowekNaStronie(rep::Band& b, const std::array<std::string, 4>& naglowek) {
   for (int i = 0; i < 4; ++i)
@@ -101,7 +98,8 @@ TWydrukSrodkiTrwale_InformacjaRoczna::TWydrukSrodkiTrwale_InformacjaRoczna(
   for (int m = 0; m < 12; ++m) {
     const double y = gora + 56 + m * wiersz;
     b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, y, lewa + 6 * szer, 1);
-    b.addLabel("MIESIAC" + std::to_string(m + 1), 4, y + 10, kMiesiace[m], kZwykly, lewa - 8);
+    b.addLabel("MIESIAC" + std::to_string(m + 1), 4, y + 10, nazwaMiesiacaWiersza(m + 1), kZwykly,
+               lewa - 8);
     for (int k = 0; k < 6; ++k)
       b.addLabel("K" + std::to_string(m + 1) + "_" + std::to_string(k + 1), lewa + k * szer + 2,
                  y + 10, teksty[m][k], kZwykly, szer - 8, rep::Alignment::Right);

@@ -11,6 +11,7 @@
 
 #include "assets/dowod_wewnetrzny.h"
 #include "assets/sI_dAuto.h"
+#include "assets/tabela_miesiecy.h"
 #include "data/GBazyAut.h"
 #include "data/stan.h"
 #include "ledger/postep_glowny.h"
@@ -20,18 +21,7 @@
 
 using ui::qs;
 
-namespace {
-
-QLabel* naglowek(const std::string& tekst, QWidget* rodzic) {
-  auto* l = new QLabel(qs(tekst), rodzic);
-  l->setAlignment(Qt::AlignCenter);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  return l;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TOknoInformacjiAuto::TOknoInformacjiAuto(QWidget* rodzic) : ui::Form(rodzic) {
   setObjectName("TOknoInformacjiAuto");
@@ -46,51 +36,17 @@ TOknoInformacjiAuto::TOknoInformacjiAuto(QWidget* rodzic) : ui::Form(rodzic) {
   Label1->setFont(duza);
   uklad->addWidget(Label1);
 
-  auto* ramka = new QFrame(this);
-  ramka->setFrameShape(QFrame::StyledPanel);
-  auto* siatka = new QGridLayout(ramka);
-  siatka->setHorizontalSpacing(14);
-  siatka->setVerticalSpacing(10);
-  const char* const kolumny[] = {
+  const std::array<const char*, 6> kolumny = {
       "Wartość przejazdów \nmiesięcznie ", "Wartość przejazdów \nnarastająco ",
       "Kwota wydatków \nmiesięcznie ",     "Kwota wydatków \nnarastająco ",
       "Koszty zaliczone \nmiesięcznie ",   "Koszty zaliczone \nnarastająco "};
-  for (int k = 0; k < 6; ++k) siatka->addWidget(naglowek(kolumny[k], ramka), 0, k + 1);
-  for (int m = 0; m < 12; ++m) {
-    siatka->addWidget(new QLabel(qs(nazwaMiesiacaWiersza(m + 1)), ramka), m + 1, 0);
-    for (int k = 0; k < 6; ++k) {
-      auto* l = new QLabel(ramka);
-      l->setObjectName(QString("Komorka%1_%2").arg(m + 1).arg(k + 1));
-      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      l->setMinimumWidth(110);
-      if (k >= 4) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-      }
-      komorki[m][k] = l;
-      siatka->addWidget(l, m + 1, k + 1);
-    }
-  }
-  uklad->addWidget(ramka);
+  uklad->addWidget(siatkaMiesiecy(this, kolumny, 10, komorki));
 
   auto* dol = new QHBoxLayout;
-  auto* wybor = new QVBoxLayout;
-  auto* opis = new QLabel(qs("Wybierz miesiąc                         na koniec którego chcesz "
-                             "wykonać : "),
-                          this);
-  opis->setWordWrap(true);
-  opis->setFixedWidth(170);
-  wybor->addWidget(opis);
-  ComboBox1 = new QComboBox(this);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setEditable(true);
-  for (int m = 1; m <= 12; ++m) ComboBox1->addItem(qs(dwieCyfry(m)));
-  ComboBox1->lineEdit()->setMaxLength(2);
-  ComboBox1->setFixedWidth(70);
-  wybor->addWidget(ComboBox1);
-  wybor->addStretch(1);
-  dol->addLayout(wybor);
+  dol->addLayout(wyborMiesiaca(this,
+                               "Wybierz miesiąc                         na koniec którego chcesz "
+                               "wykonać : ",
+                               ComboBox1));
 
   auto* przyciski = new QGridLayout;
   const auto przycisk = [this](const char* nazwa, const std::string& napis) {

@@ -11,6 +11,7 @@
 
 #include "assets/dekrety_amortyzacyjne.h"
 #include "assets/sI_dInfo.h"
+#include "assets/tabela_miesiecy.h"
 #include "data/GBazy.h"
 #include "data/GBazySro.h"
 #include "data/stan.h"
@@ -21,23 +22,6 @@
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
-
-namespace {
-
-const char* const kMiesiace[] = {"Styczeń ",  "Luty ",        "Marzec ",   "Kwiecień ",
-                                 "Maj ",      "Czerwiec ",    "Lipiec ",   "Sierpień ",
-                                 "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
-
-QLabel* naglowek(const std::string& tekst, QWidget* rodzic) {
-  auto* l = new QLabel(qs(tekst), rodzic);
-  l->setAlignment(Qt::AlignCenter);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  return l;
-}
-
-}  // namespace
 
 TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(rodzic) {
   setObjectName("TSrodkiTrwale_Informacja");
@@ -53,53 +37,19 @@ TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(r
   Label1->setFont(duza);
   uklad->addWidget(Label1);
 
-  auto* ramka = new QFrame(this);
-  ramka->setFrameShape(QFrame::StyledPanel);
-  auto* siatka = new QGridLayout(ramka);
-  siatka->setHorizontalSpacing(14);
-  siatka->setVerticalSpacing(12);
-  const char* const kolumny[] = {" Środki trwałe ",
-                                 " Wyposażenie ",
-                                 " Wartości \n niematerialne i prawne ",
-                                 "Inwestycje w obcych\nśrodkach trwałych",
-                                 "Koszty zaliczone \nmiesięcznie  ",
-                                 "Koszty zaliczone \nnarastająco "};
-  for (int k = 0; k < 6; ++k) siatka->addWidget(naglowek(kolumny[k], ramka), 0, k + 1);
-  for (int m = 0; m < 12; ++m) {
-    siatka->addWidget(new QLabel(qs(kMiesiace[m]), ramka), m + 1, 0);
-    for (int k = 0; k < 6; ++k) {
-      auto* l = new QLabel(ramka);
-      l->setObjectName(QString("Komorka%1_%2").arg(m + 1).arg(k + 1));
-      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      l->setMinimumWidth(110);
-      if (k >= 4) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-      }
-      komorki[m][k] = l;
-      siatka->addWidget(l, m + 1, k + 1);
-    }
-  }
-  uklad->addWidget(ramka);
+  const std::array<const char*, 6> kolumny = {" Środki trwałe ",
+                                              " Wyposażenie ",
+                                              " Wartości \n niematerialne i prawne ",
+                                              "Inwestycje w obcych\nśrodkach trwałych",
+                                              "Koszty zaliczone \nmiesięcznie  ",
+                                              "Koszty zaliczone \nnarastająco "};
+  uklad->addWidget(siatkaMiesiecy(this, kolumny, 12, komorki));
 
   auto* dol = new QHBoxLayout;
-  auto* wybor = new QVBoxLayout;
-  auto* opis = new QLabel(qs("Wybierz miesiąc                         na koniec którego chcesz "
-                             "wykonać :"),
-                          this);
-  opis->setWordWrap(true);
-  opis->setFixedWidth(170);
-  wybor->addWidget(opis);
-  ComboBox1 = new QComboBox(this);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setEditable(true);
-  for (int m = 1; m <= 12; ++m) ComboBox1->addItem(qs(dwieCyfry(m)));
-  ComboBox1->lineEdit()->setMaxLength(2);
-  ComboBox1->setFixedWidth(70);
-  wybor->addWidget(ComboBox1);
-  wybor->addStretch(1);
-  dol->addLayout(wybor);
+  dol->addLayout(wyborMiesiaca(this,
+                               "Wybierz miesiąc                         na koniec którego chcesz "
+                               "wykonać :",
+                               ComboBox1));
 
   auto* przyciski = new QGridLayout;
   const auto przycisk = [this](const char* nazwa, const std::string& napis) {

@@ -1,0 +1,24 @@
+#pragma once
+// What the two monthly information windows of the assets and the cars share: the month names
+// of their rows, the framed grid of twelve months by six amounts, and the month chooser under it.
+#include <array>
+#include <string>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+using KomorkiMiesiecy = std::array<std::array<QLabel*, 6>, 12>;
+
+// "Styczeń " .. "Grudzień " for months 1 .. 12.
+std::string nazwaMiesiacaWiersza(int miesiac);
+
+// The grid: bold column heads, the month names down the left, cells "Komorka<m>_<k>" aligned
+// right, the last two columns bold; `komorki` receives the cells.
+QFrame* siatkaMiesiecy(QWidget* rodzic, const std::array<const char*, 6>& kolumny,
+                       int odstepWierszy, KomorkiMiesiecy& komorki);
+
+// The caption `opis` over the editable "ComboBox1" of months 01 .. 12; `wybor` receives it.
+QVBoxLayout* wyborMiesiaca(QWidget* rodzic, const std::string& opis, QComboBox*& wybor);

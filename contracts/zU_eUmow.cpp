@@ -189,7 +189,9 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
     e->bind(w, pole);
     e->setObjectName(qs(pole));
     e->setStyleSheet("color: navy;");
-    if (szerokosc) e->setMaximumWidth(szerokosc);
+    if (szerokosc > 0) e->setMaximumWidth(szerokosc);
+    // A free line takes the form's width, a fragment between fields a fair share of it.
+    e->setMinimumWidth(szerokosc < 0 ? 760 : szerokosc == 0 ? 260 : szerokosc);
     return e;
   };
   auto pole = [&](const char* nazwa, int szerokosc = 0) {
@@ -197,7 +199,7 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
     e->bind(u, nazwa);
     e->setObjectName(nazwa);
     e->setStyleSheet("font-weight: bold;");
-    if (szerokosc) e->setMaximumWidth(szerokosc);
+    if (szerokosc) e->setFixedWidth(szerokosc);
     return e;
   };
   auto data = [&](const char* nazwa) {
@@ -217,10 +219,10 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
   auto* nazwisko = new ui::DBLabel(strona);
   nazwisko->bind(u, "NazwiskoIm");
   nazwisko->setStyleSheet("font-weight: bold;");
-  addRow("", {fragment("UmLinia04A"), nazwisko});
-  addRow("", {fragment("UmLinia05A", 150), pole("AdresMiesz"), fragment("UmLinia05B", 220)});
-  addRow("", {fragment("UmLinia06A")});
-  addRow("", {fragment("UmLinia07A")});
+  addRow("", {fragment("UmLinia04A", 420), nazwisko});
+  addRow("", {fragment("UmLinia05A", 150), pole("AdresMiesz", 380), fragment("UmLinia05B", 220)});
+  addRow("", {fragment("UmLinia06A", -1)});
+  addRow("", {fragment("UmLinia07A", -1)});
   KlawOpis = new QPushButton(qs("&Opis"), strona);
   KlawOpis->setObjectName("KlawOpis");
   connect(KlawOpis, &QPushButton::clicked, this, [this] { KlawOpisClick(); });
@@ -232,16 +234,16 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
   addRow("", {KlawOpis, opis("TrescOpis1"), opis("TrescOpis2")});
   addRow("", {opis("TrescOpis3"), opis("TrescOpis4"), opis("TrescOpis5")});
   addRow("", {opis("TrescOpis6"), opis("TrescOpis7"), opis("TrescOpis8")});
-  addRow("", {fragment("UmLinia08A"), data("Od_KiedyUM"), fragment("UmLinia08B", 100),
+  addRow("", {fragment("UmLinia08A", 300), data("Od_KiedyUM"), fragment("UmLinia08B", 100),
               data("Do_KiedyUM")});
-  addRow("", {fragment("UmLinia09A"), pole("KwotaUmowy", 130)});
-  for (int n = 11; n <= 20; ++n) addRow("", {fragment(linia(n))});
+  addRow("", {fragment("UmLinia09A", 300), pole("KwotaUmowy", 130)});
+  for (int n = 11; n <= 20; ++n) addRow("", {fragment(linia(n), -1)});
 
   strona = addPage(" Umowa c.d.  ");
-  for (int n = 21; n <= 42; ++n) addRow("", {fragment(linia(n))});
+  for (int n = 21; n <= 42; ++n) addRow("", {fragment(linia(n), -1)});
 
   strona = addPage("  Umowa c.d.  ");
-  for (int n = 43; n <= 54; ++n) addRow("", {fragment(linia(n))});
+  for (int n = 43; n <= 54; ++n) addRow("", {fragment(linia(n), -1)});
   auto znacznik = [&](const char* napis, const char* nazwa, const char* tak, const char* nie) {
     auto* c = new ui::DBCheckBox(napis, strona);
     c->setValues(tak, nie);

@@ -117,6 +117,23 @@ TEST_F(UmowaFormularz, NowaUmowaZSiatkiBierzeKolejneNumeryIUzgadniaZnaczniki) {
   wzor.close();
 }
 
+TEST_F(UmowaFormularz, RezygnacjaOdrzucaWierszWypelnienieFirmyILicznikStoi) {
+  TabeleUmowy tabele(firma, 5);
+  driver.onForm<TOknoEdycji_Umowa>([&](TOknoEdycji_Umowa& f) {
+    ui::press(*f.KlawFirma);
+    ui::press(*f.KlawRezygnuj);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowaUmowaClick("KlawNowaU1");
+  EXPECT_EQ(u().recordCount(), 0);
+  EXPECT_EQ(TabeleUmowy::licznik(), 5);
+  db::Table& wzor = BazyUmowy->wzorUmowy(5);
+  wzor.open();
+  EXPECT_NE(core::trim(wzor.fieldByName("UmLinia02C").asString()), "Firma Handlowa Sp. z o.o.");
+  wzor.close();
+}
+
 TEST(UmowaFormularzNumer, NumerOpuszczonyRecznieLubPoWyczerpaniu) {
   struct Przypadek {
     const char* nazwa;

@@ -9,6 +9,7 @@
 
 #include "contracts/dokumenty_umow.h"
 #include "contracts/zU_eRach.h"
+#include "contracts/zU_eUmow.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
 #include "data/stan.h"
@@ -283,17 +284,25 @@ void TUmowyZleceniaDzielo_Tabela::KlawPoprawClick() {
   db::Table& u = BazyUmowy->bUmowy;
   if (u.isEmpty()) return;
   const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
-  if (umowy::klasaRodzaju(rodzaj) != "R" || !znajdzZleceniobiorce()) return;
-  pokazRachunek(rodzaj, 7);
+  const std::string klasa = umowy::klasaRodzaju(rodzaj);
+  if ((klasa != "R" && klasa != "U") || !znajdzZleceniobiorce()) return;
+  if (klasa == "U")
+    pokazUmowe(rodzaj, 7);
+  else
+    pokazRachunek(rodzaj, 7);
 }
 
 void TUmowyZleceniaDzielo_Tabela::KlawPokazClick() {
   db::Table& u = BazyUmowy->bUmowy;
   if (u.isEmpty()) return;
   const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
-  if (umowy::klasaRodzaju(rodzaj) != "R") return;
+  const std::string klasa = umowy::klasaRodzaju(rodzaj);
+  if (klasa != "R" && klasa != "U") return;
   BazyLista->bBiorca.first();
-  pokazRachunek(rodzaj, 9);
+  if (klasa == "U")
+    pokazUmowe(rodzaj, 9);
+  else
+    pokazRachunek(rodzaj, 9);
 }
 
 QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
@@ -307,10 +316,16 @@ QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
     auto* ramka = new QGroupBox(qs(r.tytul), pasek);
     auto* uklad = new QVBoxLayout(ramka);
     const std::string nazwa = std::string("KlawNowy") + r.umowa + r.rachunek;
+    const std::string nazwaUmowy = std::string("KlawNowa") + r.umowa;
+    auto* umowa = new QPushButton(qs("umowa dla wielu rachunków"), ramka);
+    umowa->setObjectName(qs(nazwaUmowy));
+    connect(umowa, &QPushButton::clicked, this,
+            [this, nazwaUmowy] { KlawNowaUmowaClick(nazwaUmowy); });
     auto* przycisk = new QPushButton(qs("pojedynczy rachunek"), ramka);
     przycisk->setObjectName(qs(nazwa));
     connect(przycisk, &QPushButton::clicked, this, [this, nazwa] { KlawNowyRachunekClick(nazwa); });
     uklad->setContentsMargins(4, 2, 4, 2);
+    uklad->addWidget(umowa);
     uklad->addWidget(przycisk);
     siatka->addWidget(ramka, n / 3, n % 3);
     ++n;
@@ -367,4 +382,50 @@ void TUmowyZleceniaDzielo_Tabela::KlawNowyRachunekClick(const std::string& nazwa
     return;
   }
   pokazRachunek(rodzaje.rachunek, 6, przekazanie);
+}
+
+void TUmowyZleceniaDzielo_Tabela::pokazUmowe(const std::string& rodzaj, int tryb) {
+  db::Table& u = BazyUmowy->bUmowy;
+  const umowy::RodzinaUmow* rodzina = umowy::rodzinaRodzaju(rodzaj);
+  if (!rodzina) return;
+  db::Table& wzor = BazyUmowy->wzorUmowy(rodzina->wzorUmowy);
+  try {
+    wzor.open();
+  } catch (const db::Error&) {
+    ui::info("Błąd otwarcia (opisy umów)!    Powtórz za chwilę ...");
+    return;
+  }
+  auto anuluj = [&] {
+    for (db::Table* t : {&u, &wzor})
+      if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
+  };
+  try {
+    TOknoEdycji_Umowa okno;
+    okno.setModalResult(tryb);
+    const int wynik = okno.showModal();
+    if (tryb != 9 && wynik == ui::mrOk) {
+      if (tryb == 6) u.fieldByName("LpNrReczny").setAsString(std::to_string(nastepnyNumerReczny));
+      u.post();
+      if (wzor.state() != db::DataSetState::Browse) wzor.post();
+    } else {
+      anuluj();
+    }
+  } catch (const db::Error& e) {
+    anuluj();
+    if (tryb != 9) ui::showRowError(e, u);
+  }
+  wzor.close();
+  grid()->setFocus();
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawNowaUmowaClick(const std::string& nazwaPrzycisku) {
+  const umowy::RodzajeZPrzycisku rodzaje = umowy::rodzajeZPrzycisku(nazwaPrzycisku);
+  if (!WybierzZleceniobiorce()) return;
+  try {
+    nastepnyNumerReczny = umowy::najwiekszyNumerReczny(BazyUmowy->bUmowy) + 1;
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
+  }
+  pokazUmowe(rodzaje.umowa, 6);
 }

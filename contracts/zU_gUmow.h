@@ -41,6 +41,9 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
   // "pojedynczy rachunek" of a family (button KlawNowyU1R1 ... KlawNowyC1R7): a new bill to one
   // of the contractor's contracts of that family, newest first, as the user accepts it.
   void KlawNowyRachunekClick(const std::string& nazwaPrzycisku);
+  // "umowa dla wielu rachunków" of a family (button KlawNowaU1 ... KlawNowaC1): a new contract
+  // of that kind for the contractor picked.
+  void KlawNowaUmowaClick(const std::string& nazwaPrzycisku);
   // The contractor of a new document: at once for one contractor's grid, else picked.
   bool WybierzZleceniobiorce();
   // "-Popraw" (F5) and "Pokaż" (F3) of a bill.
@@ -58,6 +61,10 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
   bool znajdzZleceniobiorce();
   // Shows the bill form in `tryb` (6 new, 7 edit, 9 view); on OK the row is numbered (new),
   // posted and the taken-over sickness stamped, otherwise it is cancelled.
+  // Shows the contract form with the kind's template open, in `tryb` (6 new, 7 edit, 9 view);
+  // on OK the row is numbered (new) and posted, then the template row; otherwise both are
+  // cancelled. The template is closed in every case.
+  void pokazUmowe(const std::string& rodzaj, int tryb);
   void pokazRachunek(const std::string& rodzaj, int tryb,
                      const umowy::PrzekazanieRachunku& przekazanie = {});
 };

@@ -1,0 +1,380 @@
+#include "contracts/zU_eUmow.h"
+
+#include <QLabel>
+
+#include "contracts/zU_gOpisy.h"
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/GBazyUmo.h"
+#include "data/pomocnicze.h"
+#include "data/stan.h"
+#include "platform/core/text.h"
+#include "platform/dbase/error.h"
+#include "platform/dbase/table.h"
+#include "platform/forms/db_controls.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+
+using ui::qs;
+
+namespace umowy {
+
+namespace {
+
+std::string tekstPola(db::DataSet& t, const char* pole) {
+  const db::Field* f = t.findField(pole);
+  return f ? core::trim(f->asString()) : std::string();
+}
+
+// Writes a text cut to the field's width.
+void wpisz(db::DataSet& t, const char* pole, const std::string& tekst) {
+  db::Field& f = t.fieldByName(pole);
+  f.setAsString(f.width() > 0 ? core::left(tekst, f.width()) : tekst);
+}
+
+// postcode, town, street, house number "/" flat number, each trimmed.
+std::string adres(db::DataSet& t, const char* kod, const char* miasto, const char* ulica,
+                  const char* dom, const char* lokal) {
+  return tekstPola(t, kod) + " " + tekstPola(t, miasto) + " " + tekstPola(t, ulica) + " " +
+         tekstPola(t, dom) + "/" + tekstPola(t, lokal);
+}
+
+// KONFIG for one step, opened when it is not and closed again after; false with the message
+// when it cannot be opened.
+class Konfig {
+ public:
+  Konfig() : k_(BazyKsiega->bKonfig) {
+    if (k_.active()) return;
+    try {
+      k_.open();
+      otwarta_ = true;
+    } catch (const db::Error&) {
+      ui::info("Błąd otwarcia:  " + k_.tableName() + "   Spróbuj za chwilę ...");
+    }
+  }
+  ~Konfig() {
+    if (otwarta_) k_.close();
+  }
+  bool ok() const { return k_.active(); }
+  db::Table& t() { return k_; }
+
+ private:
+  db::Table& k_;
+  bool otwarta_ = false;
+};
+
+}  // namespace
+
+bool numerUmowyDozwolony(long long numer) {
+  return numer >= 1 && numer <= 65535;
+}
+
+db::Table& otwartyWzorUmowy(std::string* rodzaj) {
+  TBazyUmowy& b = *BazyUmowy;
+  db::Table* wzor = &b.bUmowa2z;
+  std::string r = "U1";
+  const std::pair<db::Table*, const char*> kolejne[] = {{&b.bUmowa2d, "D1"}, {&b.bUmowa2a, "A1"},
+                                                        {&b.bUmowa2m, "M1"}, {&b.bUmowa2n, "N1"},
+                                                        {&b.bUmowa2b, "B1"}, {&b.bUmowa2c, "C1"}};
+  for (const auto& [t, k] : kolejne)
+    if (t->active()) {
+      wzor = t;
+      r = k;
+    }
+  if (rodzaj) *rodzaj = r;
+  return *wzor;
+}
+
+void wypelnijNowaUmowe(db::DataSet& w, const std::string& rodzaj, db::DataSet& biorca,
+                       core::Date dataUmowy) {
+  w.fieldByName("LpTypListy").setAsString(rodzaj);
+  w.fieldByName("UmCzyUmowa").setAsString("U");
+  for (const char* pole : {"NrPracowni", "Nazwisko", "PierwszeIm", "BiorcPESEL", "KomorkaOrg",
+                           "KodKasyNfz", "Kod_Stanow", "KodTytulu1", "KodTytulu2", "KodTytulu3",
+                           "KodTytulu4", "BIORKONTO3"})
+    if (db::Field* z = biorca.findField(pole))
+      if (db::Field* c = w.findField(pole)) {
+        if (c->type() == db::FieldType::Character)
+          c->setAsString(core::left(z->asString(), c->width()));
+        else
+          c->setValue(z->asValue());
+      }
+  wpisz(w, "NazwiskoIm", tekstPola(biorca, "Nazwisko") + " " + tekstPola(biorca, "PierwszeIm"));
+  wpisz(w, "AdresMiesz",
+        adres(biorca, "BiorKodPoc", "BiorMiejsc", "BiorcUlica", "BiorNrDomu", "BiorcLokal"));
+  if (dataUmowy.isEmpty())
+    w.fieldByName("DataUmowy").clear();
+  else
+    w.fieldByName("DataUmowy").setAsDate(dataUmowy);
+  // Contributions are charged by default only on mandates and outwork, as the person's
+  // registrations allow.
+  std::string spolecz = "N", zdrowot = "N";
+  if (rodzaj == "U1" || rodzaj == "N1") {
+    const db::Field* dS = biorca.findField("DSpoleczne");
+    const db::Field* dZ = biorca.findField("DZdrowotne");
+    if (tekstPola(biorca, "Emerytalne") == "X" && tekstPola(biorca, "Rentowe") == "X" && dS &&
+        !dS->asDate().isEmpty())
+      spolecz = "T";
+    if (dZ && !dZ->asDate().isEmpty()) zdrowot = "T";
+  }
+  w.fieldByName("CzySpolecz").setAsString(spolecz);
+  w.fieldByName("CzyZdrowot").setAsString(zdrowot);
+  w.fieldByName("CzyPodatek").setAsString("T");
+}
+
+void uzgodnijZnacznikiUmowy(db::DataSet& w) {
+  const std::string spolecz = tekstPola(w, "CzySpolecz");
+  if (spolecz == "T") {
+    w.fieldByName("CzyZdrowot").setAsString("T");
+    w.fieldByName("CzyPodatek").setAsString("T");
+  } else if (spolecz == "N" && tekstPola(w, "CzyZdrowot") == "T") {
+    w.fieldByName("CzyPodatek").setAsString("T");
+  }
+}
+
+long long pobierzNumerUmowy(db::DataSet& w) {
+  Konfig konfig;
+  if (!konfig.ok()) return 0;
+  db::Table& k = konfig.t();
+  if (k.isEmpty() || tekstPola(k, "Parametr_0") == "T") return 0;
+  try {
+    // The edit holds the counter's record lock and reads it as another workstation left it.
+    k.edit();
+    const long long numer = k.fieldByName("UmDokument").asInteger();
+    if (!numerUmowyDozwolony(numer)) {
+      k.cancel();
+      w.fieldByName("UmNrUmowy").clear();
+      ui::info("Wyczerpano numery umów ( największy numer to 65535 )!  Wprowadź numer umowy "
+               "ręcznie lub ustaw numer kolejny w konfiguracji umów ...");
+      return 0;
+    }
+    k.fieldByName("UmDokument").setAsInteger(numer + 1);
+    k.post();
+    w.fieldByName("UmNrUmowy").setAsInteger(numer);
+    w.fieldByName("UmNrUmOpis").setAsString(k.fieldByName("UmOpisNr").asString());
+    return numer;
+  } catch (const db::Error&) {
+    if (k.state() != db::DataSetState::Browse) k.cancel();
+    return 0;
+  }
+}
+
+}  // namespace umowy
+
+namespace {
+
+db::DataSource* zrodlo() {
+  return &BazyUmowy->dsUmowy;
+}
+db::Table& umowyTabela() {
+  return BazyUmowy->bUmowy;
+}
+
+std::string linia(int n) {
+  return std::string("UmLinia") + (n < 10 ? "0" : "") + std::to_string(n) + "A";
+}
+
+}  // namespace
+
+TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
+    : ui::EditForm("Wprowadź informacje do Umowy :", rodzic) {
+  setObjectName("TOknoEdycji_Umowa");
+  wzor_ = &umowy::otwartyWzorUmowy(&rodzaj_);
+  dsWzor_.dataSet = wzor_;
+  db::DataSource* u = zrodlo();
+  db::DataSource* w = &dsWzor_;
+  QWidget* strona = addPage("  Umowa  ");
+  auto fragment = [&](const std::string& pole, int szerokosc = 0) {
+    auto* e = new ui::DBEdit(strona);
+    e->bind(w, pole);
+    e->setObjectName(qs(pole));
+    e->setStyleSheet("color: navy;");
+    if (szerokosc > 0) e->setMaximumWidth(szerokosc);
+    // A free line takes the form's width, a fragment between fields a fair share of it.
+    e->setMinimumWidth(szerokosc < 0 ? 760 : szerokosc == 0 ? 260 : szerokosc);
+    return e;
+  };
+  auto pole = [&](const char* nazwa, int szerokosc = 0) {
+    auto* e = new ui::DBEdit(strona);
+    e->bind(u, nazwa);
+    e->setObjectName(nazwa);
+    e->setStyleSheet("font-weight: bold;");
+    if (szerokosc) e->setFixedWidth(szerokosc);
+    return e;
+  };
+  auto data = [&](const char* nazwa) {
+    auto* d = new ui::DBDateEdit(strona);
+    d->bind(u, nazwa);
+    d->setObjectName(nazwa);
+    return d;
+  };
+  KlawFirma = new QPushButton(qs("&Firma"), strona);
+  KlawFirma->setObjectName("KlawFirma");
+  connect(KlawFirma, &QPushButton::clicked, this, [this] { KlawFirmaClick(); });
+  addRow("", {fragment("UmLinia01A", 300), pole("UmNrUmowy", 70), pole("UmNrUmOpis", 130),
+              KlawFirma});
+  addRow("", {fragment("UmLinia02A", 80), data("DataUmowy"), fragment("UmLinia02B", 200),
+              fragment("UmLinia02C")});
+  addRow("", {fragment("UmLinia03A", 150), fragment("UmLinia03B"), fragment("UmLinia03C", 220)});
+  auto* nazwisko = new ui::DBLabel(strona);
+  nazwisko->bind(u, "NazwiskoIm");
+  nazwisko->setStyleSheet("font-weight: bold;");
+  addRow("", {fragment("UmLinia04A", 420), nazwisko});
+  addRow("", {fragment("UmLinia05A", 150), pole("AdresMiesz", 380), fragment("UmLinia05B", 220)});
+  addRow("", {fragment("UmLinia06A", -1)});
+  addRow("", {fragment("UmLinia07A", -1)});
+  KlawOpis = new QPushButton(qs("&Opis"), strona);
+  KlawOpis->setObjectName("KlawOpis");
+  connect(KlawOpis, &QPushButton::clicked, this, [this] { KlawOpisClick(); });
+  auto opis = [&](const char* nazwa) {
+    auto* e = pole(nazwa);
+    e->setStyleSheet("font-style: italic;");
+    return e;
+  };
+  addRow("", {KlawOpis, opis("TrescOpis1"), opis("TrescOpis2")});
+  addRow("", {opis("TrescOpis3"), opis("TrescOpis4"), opis("TrescOpis5")});
+  addRow("", {opis("TrescOpis6"), opis("TrescOpis7"), opis("TrescOpis8")});
+  addRow("", {fragment("UmLinia08A", 300), data("Od_KiedyUM"), fragment("UmLinia08B", 100),
+              data("Do_KiedyUM")});
+  addRow("", {fragment("UmLinia09A", 300), pole("KwotaUmowy", 130)});
+  for (int n = 11; n <= 20; ++n) addRow("", {fragment(linia(n), -1)});
+
+  strona = addPage(" Umowa c.d.  ");
+  for (int n = 21; n <= 42; ++n) addRow("", {fragment(linia(n), -1)});
+
+  strona = addPage("  Umowa c.d.  ");
+  for (int n = 43; n <= 54; ++n) addRow("", {fragment(linia(n), -1)});
+  auto znacznik = [&](const char* napis, const char* nazwa, const char* tak, const char* nie) {
+    auto* c = new ui::DBCheckBox(napis, strona);
+    c->setValues(tak, nie);
+    c->bind(u, nazwa);
+    c->setObjectName(nazwa);
+    return c;
+  };
+  addRow("", {znacznik("ubezp. społeczne", "CzySpolecz", "T", "N"),
+              znacznik("ubezp. zdrowotne", "CzyZdrowot", "T", "N"),
+              znacznik("podatek dochodowy", "CzyPodatek", "T", "N"),
+              znacznik("przelew na konto", "BIORKONTO3", "X", "_")});
+  addRow("Kod tytułu ubezpieczenia ", {pole("KodTytulu1", 60), pole("KodTytulu2", 30),
+                                       pole("KodTytulu3", 30), pole("KodTytulu4", 30)});
+  addNote(
+      "Uwaga!   Powyższy kod ubezpeczeń jest umieszczany na deklaracji rozliczeniowej ZUS "
+      "zgodnie z wystawionym do tej umowy rachunkiem.");
+  pages()->setCurrentIndex(0);
+  umowyTabela().addListener(this);
+  resize(1000, 720);
+}
+
+TOknoEdycji_Umowa::~TOknoEdycji_Umowa() {
+  umowyTabela().removeListener(this);
+}
+
+void TOknoEdycji_Umowa::formActivate() {
+  if (pokazany_) {
+    pokazany_ = false;
+    tryb_ = modalResult();
+    setModalResult(ui::mrNone);
+    db::Table& u = umowyTabela();
+    wlasnyZapis_ = true;
+    try {
+      if (wzor_->active() && !wzor_->isEmpty() && wzor_->state() == db::DataSetState::Browse)
+        wzor_->edit();
+      if (tryb_ == 6) {
+        u.append();
+        umowy::wypelnijNowaUmowe(u, rodzaj_, BazyLista->bBiorca, MKsiega().dataPodpowiadana);
+        // The number proposed; the one taken under the counter's lock on acceptance.
+        {
+          db::Table& k = BazyKsiega->bKonfig;
+          const bool byla = k.active();
+          try {
+            if (!byla) k.open();
+            const long long numer = k.isEmpty() ? 0 : k.fieldByName("UmDokument").asInteger();
+            if (!k.isEmpty() && core::trim(k.fieldByName("Parametr_0").asString()) != "T" &&
+                umowy::numerUmowyDozwolony(numer)) {
+              u.fieldByName("UmNrUmowy").setAsInteger(numer);
+              u.fieldByName("UmNrUmOpis").setAsString(k.fieldByName("UmOpisNr").asString());
+            }
+          } catch (const db::Error&) {
+            ui::info("Błąd otwarcia:  " + k.tableName() + "   Spróbuj za chwilę ...");
+          }
+          if (!byla && k.active()) k.close();
+        }
+      } else if (tryb_ == 7) {
+        u.edit();
+      }
+    } catch (const db::Error& e) {
+      ui::showError(e);
+    }
+    wlasnyZapis_ = false;
+  }
+  ui::EditForm::formActivate();
+}
+
+void TOknoEdycji_Umowa::recordChanged(db::DataSet& t, const db::Field* pole) {
+  if (wlasnyZapis_ || !pole || tryb_ == 9) return;
+  const std::string nazwa = core::upper(pole->name());
+  if (nazwa == "DATAUMOWY" && !pole->asDate().isEmpty()) {
+    wlasnyZapis_ = true;
+    const core::Date d = pole->asDate();
+    if (t.fieldByName("Od_KiedyUM").asDate().isEmpty()) t.fieldByName("Od_KiedyUM").setAsDate(d);
+    if (t.fieldByName("Do_KiedyUM").asDate().isEmpty())
+      t.fieldByName("Do_KiedyUM").setAsDate(ostatniDzienMiesiaca(d));
+    wlasnyZapis_ = false;
+  } else if (nazwa == "KWOTAUMOWY") {
+    wlasnyZapis_ = true;
+    const core::Currency k = pole->asCurrency();
+    const core::Currency r = zaokraglijDoGroszy(k.toDouble());
+    if (!(r == k)) t.fieldByName("KwotaUmowy").setAsCurrency(r);
+    wlasnyZapis_ = false;
+  }
+}
+
+void TOknoEdycji_Umowa::KlawFirmaClick() {
+  db::Table& d = BazyLista->bDawca;
+  if (!wzor_->active() || !d.active()) return;
+  try {
+    if (wzor_->state() == db::DataSetState::Browse) wzor_->edit();
+    wzor_->fieldByName("UmLinia02C")
+        .setAsString(core::left(core::trim(d.fieldByName("NazwaPelna").asString()), 60));
+    wzor_->fieldByName("UmLinia03B")
+        .setAsString(core::left(
+            umowy::adres(d, "DawcaKodPo", "DawcMiejsc", "DawcaUlica", "DawcNrDomu", "DawcaLokal"),
+            70));
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  }
+}
+
+void TOknoEdycji_Umowa::KlawOpisClick() {
+  db::Table& o = BazyUmowy->bKodTresc;
+  const bool byla = o.active();
+  try {
+    if (!byla) o.open();
+  } catch (const db::Error&) {
+    ui::info("Błąd otwarcia:  " + o.tableName() + "   Powtórz  operację  za  chwilę  ...");
+    return;
+  }
+  try {
+    TOpisyDoUmowyZleceniaDzielo_Szukaj wybor;
+    if (wybor.showModal() == ui::mrOk && !o.isEmpty()) {
+      db::Table& u = umowyTabela();
+      for (const char* p : {"KodUmTresc", "TrescOpis1", "TrescOpis2"})
+        u.fieldByName(p).setAsString(o.fieldByName(p).asString());
+    }
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  }
+  if (!byla) o.close();
+}
+
+bool TOknoEdycji_Umowa::validate() {
+  if (tryb_ == 9) return true;
+  db::Table& u = umowyTabela();
+  try {
+    umowy::uzgodnijZnacznikiUmowy(u);
+    if (tryb_ == 6) umowy::pobierzNumerUmowy(u);
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  }
+  return true;
+}

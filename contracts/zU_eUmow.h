@@ -1,0 +1,64 @@
+#pragma once
+// The contract edit form TOknoEdycji_Umowa: a contract to which separate bills are issued
+// later (kinds U1, D1, A1, M1, N1, B1, C1). Its wording fragments are bound to the one
+// wording template of the kind, so a wording change applies to every later printout of the
+// kind. The caller positions the contractor and the payer, opens the contract-alone template
+// of the kind, and posts or cancels both the contract row and the template row.
+#include <QPushButton>
+#include <string>
+
+#include "platform/dbase/dataset.h"
+#include "platform/forms/edit_form.h"
+
+namespace db {
+class Table;
+}
+
+namespace umowy {
+
+// The contract-alone template that is open (the last open one of D1, A1, M1, N1, B1, C1,
+// else that of U1) and the kind it belongs to.
+db::Table& otwartyWzorUmowy(std::string* rodzaj = nullptr);
+// A new contract of `rodzaj` from the contractor's person row: identity, name and address as
+// printed, insurance title and flags, the proposed date.
+void wypelnijNowaUmowe(db::DataSet& wiersz, const std::string& rodzaj, db::DataSet& biorca,
+                       core::Date dataUmowy);
+// The flags on acceptance: social contributions imply health and tax, health implies tax.
+void uzgodnijZnacznikiUmowy(db::DataSet& wiersz);
+// A contract number fits its field: 1 .. 65535.
+bool numerUmowyDozwolony(long long numer);
+// The contract's number from KONFIG's counter, taken under the counter's record lock so that
+// two workstations never share one, and the counter raised by one. Numbers stop at 65535: past
+// it nothing is taken. Returns the number, 0 when none was taken (hand numbering, counter used
+// up, KONFIG unavailable).
+long long pobierzNumerUmowy(db::DataSet& wiersz);
+
+}  // namespace umowy
+
+class TOknoEdycji_Umowa : public ui::EditForm, private db::DataSetListener {
+  Q_OBJECT
+ public:
+  explicit TOknoEdycji_Umowa(QWidget* rodzic = nullptr);
+  ~TOknoEdycji_Umowa() override;
+
+  QPushButton* KlawFirma = nullptr;
+  QPushButton* KlawOpis = nullptr;
+
+  void KlawFirmaClick();
+  void KlawOpisClick();
+
+ protected:
+  void formShow() override { pokazany_ = true; }
+  void formActivate() override;
+  bool validate() override;
+
+ private:
+  void recordChanged(db::DataSet&, const db::Field* pole) override;
+
+  db::Table* wzor_ = nullptr;
+  db::DataSource dsWzor_;
+  std::string rodzaj_;
+  int tryb_ = 0;
+  bool pokazany_ = false;
+  bool wlasnyZapis_ = false;
+};

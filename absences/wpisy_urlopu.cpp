@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "absences/karty_czasu.h"
+#include "platform/dbase/table.h"
+#include "platform/dbase/unit_of_work.h"
+
 #include "data/pomocnicze.h"
 #include "data/symbole_nieobecnosci.h"
 #include "platform/core/text.h"
@@ -99,4 +103,62 @@ void wpiszUrlopDoDni(DniKartyUrlopu& dni, int od, int doDnia, core::Currency god
     suma.praca += dni[static_cast<std::size_t>(d)].praca;
     suma.nieobecnosc += dni[static_cast<std::size_t>(d)].nieobecnosc;
   }
+}
+
+std::string indywidualneDniRoboczeWpisUrlopu(db::Table& karty, db::DataSet& urlop, int nrPracowni,
+                                             bool wpisz, core::Date od, core::Date doDnia,
+                                             const std::string& nazwisko, db::UnitOfWork* zapis) {
+  if (obciete(urlop.fieldByName("CoWpisano").asString()) != "-") return {};
+  if (od == core::Date{} || doDnia < od || od.year() != doDnia.year() ||
+      od.month() != doDnia.month())
+    return {};
+  const std::string rok = std::to_string(od.year());
+  const std::string miesiac = dzienKarty(od.month());
+  bool jest = false;
+  for (karty.first(); !karty.eof(); karty.next()) {
+    if (obciete(karty.fieldByName("LpRok").asString()) == rok &&
+        obciete(karty.fieldByName("LpMiesiac").asString()) == miesiac &&
+        karty.fieldByName("NrPracowni").asInteger() == nrPracowni) {
+      jest = true;
+      break;
+    }
+  }
+  if (!jest) return "Brak KARTY CZASU PRACY dla  " + obciete(nazwisko) + ".  Sprawdź ...";
+
+  DniKartyUrlopu dni{};
+  for (int d = 0; d <= 31; ++d) {
+    const std::string dd = dzienKarty(d);
+    DzienKartyUrlopu& dz = dni[static_cast<std::size_t>(d)];
+    dz.plan = karty.fieldByName("Plann_" + dd).asCurrency();
+    dz.praca = karty.fieldByName("Praca_" + dd).asCurrency();
+    dz.nieobecnosc = karty.fieldByName("NieGd_" + dd).asCurrency();
+    if (d > 0) dz.symbol = karty.fieldByName("NieSb_" + dd).asString();
+  }
+  wpiszUrlopDoDni(dni, od.day(), doDnia.day(), urlop.fieldByName("Lista006MG").asCurrency(),
+                  urlop.fieldByName("CzyPlatny").asString(),
+                  urlop.fieldByName("KodUrlopu").asString(), wpisz);
+  try {
+    if (zapis) zapis->enlist(karty);
+    karty.edit();
+    // Only the leave's days change; the other days keep their fields as they are.
+    for (int d = od.day(); d <= doDnia.day(); ++d) {
+      const std::string dd = dzienKarty(d);
+      const DzienKartyUrlopu& dz = dni[static_cast<std::size_t>(d)];
+      karty.fieldByName("Praca_" + dd).setAsCurrency(dz.praca);
+      if (wpisz)
+        karty.fieldByName("NieGd_" + dd).setAsCurrency(dz.nieobecnosc);
+      else
+        karty.fieldByName("NieGd_" + dd).clear();
+      karty.fieldByName("NieSb_" + dd).setAsString(dz.symbol);
+    }
+    karty.fieldByName("Praca_00").setAsCurrency(dni[0].praca);
+    karty.fieldByName("NieGd_00").setAsCurrency(dni[0].nieobecnosc);
+    karty.fieldByName("Plann_00").setAsCurrency(dni[0].plan);
+    karty.post();
+  } catch (const std::exception&) {
+    if (karty.state() != db::DataSetState::Browse) karty.cancel();
+    return "Tabela z I.K.C.P. jest zablokowana.\nPrzerwa dla " + std::to_string(nrPracowni) +
+           " nie została wprowadzona.\nPowtórz operację ...";
+  }
+  return {};
 }

@@ -57,3 +57,21 @@ using DniKartyUrlopu = std::array<DzienKartyUrlopu, 32>;
 // its plan and clears its absence. Days outside 1..31 are ignored.
 void wpiszUrlopDoDni(DniKartyUrlopu& dni, int od, int doDnia, core::Currency godziny,
                      const std::string& czyPlatny, const std::string& kodUrlopu, bool wpisz);
+
+namespace db {
+class DataSet;
+class Table;
+class UnitOfWork;
+}  // namespace db
+
+// Writes (`wpisz`) or removes the leave of the current row of `urlop` (LPURLOPY), days `od` to
+// `doDnia`, in the person's card of that month in `karty` (the open time-card table): only a
+// "-" row lying within one month is written. The card is edited and posted inside `zapis` when
+// one is given (the caller's unit that also posts the leave row), so the entry and its card
+// days are written together. Returns "" when done or nothing was to be done, else the message
+// to show: "Brak KARTY CZASU PRACY dla  <Nazwisko>.  Sprawdź ..." when the card is missing,
+// or the locked-table message when the card could not be changed (its changes cancelled).
+std::string indywidualneDniRoboczeWpisUrlopu(db::Table& karty, db::DataSet& urlop, int nrPracowni,
+                                             bool wpisz, core::Date od, core::Date doDnia,
+                                             const std::string& nazwisko,
+                                             db::UnitOfWork* zapis = nullptr);

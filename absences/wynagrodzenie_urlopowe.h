@@ -69,3 +69,18 @@ struct WynagrodzenieUrlopu {
 WynagrodzenieUrlopu obliczWynagrodzenieUrlopu(const PodstawaUrlopu& p, core::Currency godzinyUrlopu,
                                               const std::string& czyPlatny,
                                               core::Currency jednaGodzinaDotad);
+
+namespace db {
+class DataSet;
+}
+
+// Reads the person's rows of the yearly payroll tables "LpMc<rok>.dbf" of `folder` for the
+// years `odRoku`..`doRoku`; a year whose table is missing stays out of the map. A table that
+// cannot be opened is thrown as the engine's error.
+ListyPlacRokiem czytajListyPlacUrlopu(const std::string& folder, int nrPracowni, int odRoku,
+                                      int doRoku);
+// The years a leave starting on `poczatek` may reach back to (the oldest month's year).
+int najstarszyRokPodstawyUrlopu(core::Date poczatek, const UstawieniaUrlopowe& u);
+// Writes the slots and the sums into the leave row `urlop` (in edit or insert state): every
+// field of an empty slot is cleared, so an earlier computation leaves nothing behind.
+void wpiszPodstaweUrlopu(db::DataSet& urlop, const PodstawaUrlopu& p);

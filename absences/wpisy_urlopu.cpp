@@ -8,6 +8,7 @@
 
 #include "data/pomocnicze.h"
 #include "data/symbole_nieobecnosci.h"
+#include "data/znaki.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -161,4 +162,14 @@ std::string indywidualneDniRoboczeWpisUrlopu(db::Table& karty, db::DataSet& urlo
            " nie została wprowadzona.\nPowtórz operację ...";
   }
   return {};
+}
+
+std::string kluczNazwiskaUrlopu(const std::string& nazwisko, int nrPracowni) {
+  return core::upper(core::left(konwertujPolskieZnaki(nazwisko, 5), 13)) + "_" +
+         std::to_string(nrPracowni);
+}
+
+bool wpisUrlopuPrzyjety(const std::string& kodUrlopu, const std::string& lpRok) {
+  const std::string k = obciete(kodUrlopu);
+  return k.size() == 1 && k[0] >= '0' && k[0] <= '9' && obciete(lpRok).size() == 4;
 }

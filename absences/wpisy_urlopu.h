@@ -75,3 +75,9 @@ std::string indywidualneDniRoboczeWpisUrlopu(db::Table& karty, db::DataSet& urlo
                                              bool wpisz, core::Date od, core::Date doDnia,
                                              const std::string& nazwisko,
                                              db::UnitOfWork* zapis = nullptr);
+
+// The row's sort key `Nazwisko_0`: the first 13 letters of the surname in plain letters,
+// upper-cased, "_" and the person's number.
+std::string kluczNazwiskaUrlopu(const std::string& nazwisko, int nrPracowni);
+// Whether a confirmed row is accepted: `KodUrlopu` a digit "0".."9" and `LpRok` of 4 characters.
+bool wpisUrlopuPrzyjety(const std::string& kodUrlopu, const std::string& lpRok);

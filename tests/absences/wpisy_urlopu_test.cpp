@@ -143,3 +143,17 @@ TEST(WpisyUrlopu, UrlopWKarcie) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WpisyUrlopu, KluczIPrzyjecieWpisu) {
+  EXPECT_EQ(kluczNazwiskaUrlopu("Żółkiewska-Łęcka", 7), "ZOLKIEWSKA-LE_7");
+  EXPECT_EQ(kluczNazwiskaUrlopu("Nowak", 12), "NOWAK_12");
+  EXPECT_TRUE(wpisUrlopuPrzyjety("1", "2012"));
+  EXPECT_TRUE(wpisUrlopuPrzyjety("0", "2012"));
+  EXPECT_FALSE(wpisUrlopuPrzyjety("A", "2012"));
+  EXPECT_FALSE(wpisUrlopuPrzyjety("", "2012"));
+  EXPECT_FALSE(wpisUrlopuPrzyjety("1", "12"));
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "payroll/pK_Platn.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QToolButton>
 
@@ -67,8 +68,11 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
   addPage("  Dane identyfikacyjne, ewidencyjne  ");
   addEdit("Nazwa / Firma  ( zgodnie z aktem prawnym )", d, "NAZWAPELNA");
   addEdit("Nazwa skrócona ", d, "NAZWASKROT");
-  DBEdit2 = addEdit("NIP ", d, "DAWCANIP");
-  DBEdit3 = addEdit("REGON ", d, "DAWCAREGON");
+  DBEdit2 = new ui::DBEdit(this);
+  DBEdit2->bind(d, "DAWCANIP");
+  DBEdit3 = new ui::DBEdit(this);
+  DBEdit3->bind(d, "DAWCAREGON");
+  addRow("NIP ", {DBEdit2, new QLabel(qs("REGON "), this), DBEdit3});
   DBRadioGroup3 = addRadio(
       " Zaznacz,  rodzaj płatnika składek  ( podatnika Pit-4, Pit-11 )  ", d, "OSOBAFIZPR",
       {"OSOBA PRAWNA", "OSOBA FIZYCZNA", "SPÓŁKA JAWNA"}, {"P", "F", "S"}, 3);
@@ -90,9 +94,24 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
   addSection();
   DBEdit10 = addEdit("PESEL ", d, "DAWCAPESEL");
   zestawOsobowy.push_back(DBEdit10);
-  zestawOsobowy.push_back(addEdit("Nazwisko ", d, "NAZWISKO"));
-  zestawOsobowy.push_back(addEdit("Pierwsze imię ", d, "PIERWSZEIM"));
-  zestawOsobowy.push_back(addEdit("Drugie imię ", d, "DRUGIEIMIE"));
+  // Names, and birthplace with citizenship, share a row each: the page fits a small screen.
+  auto pola = [&](std::vector<std::pair<const char*, const char*>> opisy) {
+    std::vector<QWidget*> w;
+    for (auto [opis, pole] : opisy) {
+      auto* e = new ui::DBEdit(this);
+      e->bind(d, pole);
+      if (!w.empty()) w.push_back(new QLabel(qs(opis), this));
+      w.push_back(e);
+      zestawOsobowy.push_back(e);
+    }
+    return w;
+  };
+  {
+    const auto w = pola({{"Nazwisko ", "NAZWISKO"},
+                         {"Pierwsze imię ", "PIERWSZEIM"},
+                         {"Drugie imię ", "DRUGIEIMIE"}});
+    addRow("Nazwisko ", {w[0], w[1], w[2], w[3], w[4]});
+  }
   {
     const std::vector<std::string> dok = {"1 - dowód osobisty", "2 - paszport"};
     auto* lista = new DBListaWartosci(dok, pierwszeZnaki(dok), this);
@@ -104,8 +123,10 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
   auto* datUrodz = addDate("Data urodzenia ", d, "DATAURODZE");
   zestawOsobowy.push_back(datUrodz->edit());
   przyciskiOsobowe.push_back(datUrodz->button());
-  zestawOsobowy.push_back(addEdit("Miejsce urodzenia ", d, "MIEJSCEURO"));
-  zestawOsobowy.push_back(addEdit("Obywatelstwo ", d, "OBYWATELST"));
+  {
+    const auto w = pola({{"Miejsce urodzenia ", "MIEJSCEURO"}, {"Obywatelstwo ", "OBYWATELST"}});
+    addRow("Miejsce urodzenia ", {w[0], w[1], w[2]});
+  }
   {
     const std::vector<std::string> kody = {
         "11 - wpis do ewidencji, na listę lub do rejestru", "31 - koncesja", "32 - zezwolenie",

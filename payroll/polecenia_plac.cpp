@@ -13,6 +13,7 @@
 #include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
 #include "payroll/pK_Platn.h"
+#include "payroll/pK_Sklad.h"
 #include "payroll/pL_pKryt.h"
 #include "payroll/poprawianie_listy.h"
 #include "personnel/lL_wDoda.h"
@@ -191,6 +192,27 @@ void mKonfiguracjaPlatnikaClick() {
   }
 }
 
+void mKonfiguracjaSkladnikowClick() {
+  StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta) return;
+  db::Table& dawca = BazyLista->bDawca;
+  ui::TableGuard tabele;
+  if (!tabele.open(dawca, formaA(dawca), true)) return;
+  try {
+    TKonfiguracja_SkladnikowWynagrodzenia f;
+    const int wynik = f.showModal();
+    if (dawca.state() != db::DataSetState::Browse) {
+      if (wynik == ui::mrOk)
+        dawca.post();
+      else
+        dawca.cancel();
+    }
+  } catch (const std::exception&) {
+    if (dawca.state() != db::DataSetState::Browse) dawca.cancel();
+    ui::error("Błąd w przygotowaniu \"Konfiguracja wynagrodzenia\"");
+  }
+}
+
 void podlaczPoleceniaPlac(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"mPlace", "Tworzenie listy płac dla   wszystkich pracowników"},
@@ -250,4 +272,6 @@ void podlaczPoleceniaPlac(TMKsiega& okno) {
                       [](int) { mPrzeliczenieWypadkowegoClick(); });
   okno.ustawPolecenie(S{"mPracodawca", "Podstawowe informacje o firmie, płatniku składek"},
                       [](int) { mKonfiguracjaPlatnikaClick(); });
+  okno.ustawPolecenie(S{"mPracodawca", "Konfiguracja składników wynagrodzenia w firmie"},
+                      [](int) { mKonfiguracjaSkladnikowClick(); });
 }

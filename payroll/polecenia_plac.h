@@ -16,5 +16,7 @@ void mPrzegladanieListPlacWgZadanegoKryterium(int tag);
 void mPrzeliczenieWypadkowegoClick();
 // The payer settings over the single LPDAWCA row: posted on " &Zatwierdź", else cancelled.
 void mKonfiguracjaPlatnikaClick();
+// The pay-component settings over the same row, posted or cancelled likewise.
+void mKonfiguracjaSkladnikowClick();
 
 void podlaczPoleceniaPlac(TMKsiega& okno);

@@ -12,6 +12,7 @@
 #include "data/stan.h"
 #include "firma_plac.h"
 #include "payroll/pK_Platn.h"
+#include "payroll/pK_Sklad.h"
 #include "payroll/pL_Oblic.h"
 #include "payroll/pL_eDoda.h"
 #include "payroll/pL_eList.h"
@@ -183,6 +184,25 @@ std::function<std::shared_ptr<QWidget>()> platnik(int strona) {
 }
 const ui::ScreenshotRegistrar r10({"TKonfiguracja_PlatnikaSkladek-1", platnik(0), {1010, 740}});
 const ui::ScreenshotRegistrar r11({"TKonfiguracja_PlatnikaSkladek-2", platnik(1), {1010, 740}});
+
+std::function<std::shared_ptr<QWidget>()> skladniki(int strona) {
+  return zrzut<TKonfiguracja_SkladnikowWynagrodzenia>(
+      [strona](TKonfiguracja_SkladnikowWynagrodzenia& f) {
+        BazyLista->bDawca.first();
+        BazyLista->bDawca.edit();
+        f.coMaBycWidoczne(0);
+        f.coMaBycWidoczneUmowa(0);
+        f.pages()->setCurrentIndex(strona);
+      });
+}
+const ui::ScreenshotRegistrar r12(
+    {"TKonfiguracja_SkladnikowWynagrodzenia-1", skladniki(0), {1010, 740}});
+const ui::ScreenshotRegistrar r13(
+    {"TKonfiguracja_SkladnikowWynagrodzenia-2", skladniki(1), {1010, 740}});
+const ui::ScreenshotRegistrar r14(
+    {"TKonfiguracja_SkladnikowWynagrodzenia-3", skladniki(2), {1010, 740}});
+const ui::ScreenshotRegistrar r15(
+    {"TKonfiguracja_SkladnikowWynagrodzenia-4", skladniki(3), {1010, 740}});
 
 TEST(Screenshots, Place) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");

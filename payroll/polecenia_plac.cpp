@@ -4,6 +4,7 @@
 #include "app/polecenie.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
+#include "data/GBazyZus.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -11,6 +12,8 @@
 #include "payroll/pL_Oblic.h"
 #include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
+#include "payroll/pK_Platn.h"
+#include "payroll/pK_Sklad.h"
 #include "payroll/pL_pKryt.h"
 #include "payroll/poprawianie_listy.h"
 #include "personnel/lL_wDoda.h"
@@ -18,6 +21,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/expr.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_guard.h"
 #include "platform/forms/qt_text.h"
 
 namespace {
@@ -163,6 +167,52 @@ void mPrzeliczenieWypadkowegoClick() {
   }
 }
 
+void mKonfiguracjaPlatnikaClick() {
+  StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta) return;
+  db::Table& dawca = BazyLista->bDawca;
+  // The dictionaries of the pickers, and the payer row held exclusively while it is edited.
+  ui::TableGuard tabele({{&BazyKsiega->bUrzad, formaA(BazyKsiega->bUrzad)},
+                         {&BazyLista->bGminaKod, formaA(BazyLista->bGminaKod)},
+                         {&BazyZus->bZusKod05, formaA(BazyZus->bZusKod05)},
+                         {&BazyKsiega->bKodSwiat, formaA(BazyKsiega->bKodSwiat)}});
+  if (!tabele || !tabele.open(dawca, formaA(dawca), true)) return;
+  try {
+    TKonfiguracja_PlatnikaSkladek f;
+    const int wynik = f.showModal();
+    if (dawca.state() != db::DataSetState::Browse) {
+      if (wynik == ui::mrOk)
+        dawca.post();
+      else
+        dawca.cancel();
+    }
+  } catch (const std::exception& e) {
+    if (dawca.state() != db::DataSetState::Browse) dawca.cancel();
+    ui::error(e.what());
+  }
+}
+
+void mKonfiguracjaSkladnikowClick() {
+  StanProgramu& s = MKsiega();
+  if (!s.czyFirmaOtwarta) return;
+  db::Table& dawca = BazyLista->bDawca;
+  ui::TableGuard tabele;
+  if (!tabele.open(dawca, formaA(dawca), true)) return;
+  try {
+    TKonfiguracja_SkladnikowWynagrodzenia f;
+    const int wynik = f.showModal();
+    if (dawca.state() != db::DataSetState::Browse) {
+      if (wynik == ui::mrOk)
+        dawca.post();
+      else
+        dawca.cancel();
+    }
+  } catch (const std::exception&) {
+    if (dawca.state() != db::DataSetState::Browse) dawca.cancel();
+    ui::error("Błąd w przygotowaniu \"Konfiguracja wynagrodzenia\"");
+  }
+}
+
 void podlaczPoleceniaPlac(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"mPlace", "Tworzenie listy płac dla   wszystkich pracowników"},
@@ -220,4 +270,8 @@ void podlaczPoleceniaPlac(TMKsiega& okno) {
                           [kod = kod](int) { mPrzegladanieListPlacWgZadanegoKryterium(kod); });
   okno.ustawPolecenie(S{"mPlace", "Przeliczenie ub. wypadkowego wg miesiąca wypłaty"},
                       [](int) { mPrzeliczenieWypadkowegoClick(); });
+  okno.ustawPolecenie(S{"mPracodawca", "Podstawowe informacje o firmie, płatniku składek"},
+                      [](int) { mKonfiguracjaPlatnikaClick(); });
+  okno.ustawPolecenie(S{"mPracodawca", "Konfiguracja składników wynagrodzenia w firmie"},
+                      [](int) { mKonfiguracjaSkladnikowClick(); });
 }

@@ -14,5 +14,9 @@ void mTworzenieListyDodatkowejClick(int tag);
 // The criterion code of the browsing items (2-7, 11, 12, 21-47).
 void mPrzegladanieListPlacWgZadanegoKryterium(int tag);
 void mPrzeliczenieWypadkowegoClick();
+// The payer settings over the single LPDAWCA row: posted on " &Zatwierdź", else cancelled.
+void mKonfiguracjaPlatnikaClick();
+// The pay-component settings over the same row, posted or cancelled likewise.
+void mKonfiguracjaSkladnikowClick();
 
 void podlaczPoleceniaPlac(TMKsiega& okno);

@@ -11,6 +11,8 @@
 
 #include "data/stan.h"
 #include "firma_plac.h"
+#include "payroll/pK_Platn.h"
+#include "payroll/pK_Sklad.h"
 #include "payroll/pL_Oblic.h"
 #include "payroll/pL_eDoda.h"
 #include "payroll/pL_eList.h"
@@ -168,6 +170,39 @@ const ui::ScreenshotRegistrar r9(
            "22-06-2015");
      }),
      {794, 1123}});
+
+// The payer settings on each page, the row in edit state as the command leaves it.
+std::function<std::shared_ptr<QWidget>()> platnik(int strona) {
+  return zrzut<TKonfiguracja_PlatnikaSkladek>([strona](TKonfiguracja_PlatnikaSkladek& f) {
+    BazyLista->bDawca.first();
+    BazyLista->bDawca.edit();
+    BazyLista->bDawca.fieldByName("NAZWAPELNA").setAsString("Przedsiębiorstwo Usługowe TOLMAR");
+    BazyLista->bDawca.fieldByName("DAWCANIP").setAsString("123-456-32-18");
+    f.coMaBycWidoczne(0);
+    f.pages()->setCurrentIndex(strona);
+  });
+}
+const ui::ScreenshotRegistrar r10({"TKonfiguracja_PlatnikaSkladek-1", platnik(0), {1010, 740}});
+const ui::ScreenshotRegistrar r11({"TKonfiguracja_PlatnikaSkladek-2", platnik(1), {1010, 740}});
+
+std::function<std::shared_ptr<QWidget>()> skladniki(int strona) {
+  return zrzut<TKonfiguracja_SkladnikowWynagrodzenia>(
+      [strona](TKonfiguracja_SkladnikowWynagrodzenia& f) {
+        BazyLista->bDawca.first();
+        BazyLista->bDawca.edit();
+        f.coMaBycWidoczne(0);
+        f.coMaBycWidoczneUmowa(0);
+        f.pages()->setCurrentIndex(strona);
+      });
+}
+const ui::ScreenshotRegistrar r12(
+    {"TKonfiguracja_SkladnikowWynagrodzenia-1", skladniki(0), {1010, 740}});
+const ui::ScreenshotRegistrar r13(
+    {"TKonfiguracja_SkladnikowWynagrodzenia-2", skladniki(1), {1010, 740}});
+const ui::ScreenshotRegistrar r14(
+    {"TKonfiguracja_SkladnikowWynagrodzenia-3", skladniki(2), {1010, 740}});
+const ui::ScreenshotRegistrar r15(
+    {"TKonfiguracja_SkladnikowWynagrodzenia-4", skladniki(3), {1010, 740}});
 
 TEST(Screenshots, Place) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");

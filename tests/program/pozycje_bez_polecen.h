@@ -251,8 +251,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mAnalizaWgDatyWyplaty",
      "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg stanowisk w firmie ) "},
     // "  Pracodawca  "
-    {"mPracodawca", "Podstawowe informacje o firmie, płatniku składek"},
-    {"mPracodawca", "Konfiguracja składników wynagrodzenia w firmie"},
     {"mPracodawca", "Sortowanie list płac wg miesięca utworzenia, nazwiska"},
 };
 

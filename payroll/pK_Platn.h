@@ -1,0 +1,56 @@
+#pragma once
+// TKonfiguracja_PlatnikaSkladek: the payer half of the single LPDAWCA row — who pays the
+// contributions and taxes, its registration data, seat address, the folders of the payer
+// program and of the reduced health-contribution file, NFZ branch, declaration deadline,
+// PFRON code and tax office. The caller opens the tables, puts nothing in edit state and
+// posts or cancels the row after the modal result.
+#include <QPushButton>
+#include <vector>
+
+#include "platform/forms/edit_form.h"
+
+class TKonfiguracja_PlatnikaSkladek : public ui::EditForm {
+  Q_OBJECT
+ public:
+  explicit TKonfiguracja_PlatnikaSkladek(QWidget* parent = nullptr);
+
+  // 1 opens the personal set and closes the organisation set, 0 the reverse; any other
+  // value changes nothing. Closed boxes keep their values.
+  void coMaBycWidoczne(int flaga);
+
+  void DBRadioGroup3Click(int pozycja);
+  void DBEdit2Exit();   // NIP
+  void DBEdit3Exit();   // REGON
+  void DBEdit10Exit();  // PESEL
+  void DBLookupComboBox8CloseUp();
+  void DBLookupComboBox1Exit();
+  void DBLookupComboBox2CloseUp();
+  void KlawSzukajClick();
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+  ui::DBEdit* DBEdit2 = nullptr;   // NIP
+  ui::DBEdit* DBEdit3 = nullptr;   // REGON
+  ui::DBEdit* DBEdit10 = nullptr;  // PESEL
+  ui::DBRadioGroup* DBRadioGroup3 = nullptr;
+  ui::DBLookupComboBox* DBLookupComboBox8 = nullptr;  // municipality
+  ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;  // NFZ branch
+  ui::DBLookupComboBox* DBLookupComboBox2 = nullptr;  // country
+  QPushButton* KlawSzukaj = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  // The boxes of the two sets and the two check boxes of the organisation set.
+  std::vector<QWidget*> zestawOsobowy, zestawOrganizacji;
+  std::vector<QWidget*> przyciskiOsobowe, przyciskiOrganizacji;
+  QWidget* CzyBudzet = nullptr;
+  QWidget* CzyRejestr = nullptr;
+
+ protected:
+  void formActivate() override;
+
+ private:
+  void otworz(const std::vector<QWidget*>& boxes, bool otwarte);
+  void sprawdzNumer(ui::DBEdit* box, std::size_t cyfr, bool (*test)(const std::string&),
+                    const std::string& komunikat);
+  void ustawFolder(const std::string& pole);
+};

@@ -1,0 +1,134 @@
+// The payer settings through the menu command: the boxes open per payer kind, the number
+// checks that only warn, the birth date taken from a PESEL, the folder button, and the row
+// posted on " &Zatwierdź" or left as it was on "&Rezygnuj".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QToolButton>
+#include <memory>
+
+#include "firma_plac.h"
+#include "payroll/pK_Platn.h"
+#include "payroll/polecenia_plac.h"
+#include "platform/forms/gtest_driver.h"
+#include "platform/core/text.h"
+#include "platform/forms/qt_text.h"
+
+using namespace place_test;
+
+namespace {
+
+std::unique_ptr<db::Table> dawca(const FirmaPlac& f) {
+  auto t = std::make_unique<db::Table>();
+  t->setFolder(f.program);
+  t->setTableName("LPDAWCA.dBF");
+  t->open();
+  t->first();
+  return t;
+}
+
+void wpiszIWyjdz(TKonfiguracja_PlatnikaSkladek& f, ui::DBEdit* e, const std::string& tekst,
+                 void (TKonfiguracja_PlatnikaSkladek::*wyjscie)()) {
+  e->setText(ui::qs(""));
+  ui::typeText(*e, tekst);
+  (f.*wyjscie)();
+}
+
+struct KonfiguracjaPlatnika : ::testing::Test {
+  FirmaPlac firma;
+  ui::GTestDriver driver;
+  void SetUp() override { driver.onMessage("Sprawdź ...", ui::mrOk); }
+};
+
+}  // namespace
+
+TEST_F(KonfiguracjaPlatnika, ZapisujeWierszIPrzelaczaZestawy) {
+  driver.answerFileDialog(firma.program + "PLATNIK");
+  driver.onForm<TKonfiguracja_PlatnikaSkladek>([](TKonfiguracja_PlatnikaSkladek& f) {
+    // The seeded payer is a legal person: the organisation set is open.
+    EXPECT_FALSE(f.DBEdit10->isEnabled());
+    EXPECT_TRUE(f.zestawOrganizacji.front()->isEnabled());
+    EXPECT_TRUE(f.CzyBudzet->isEnabled());
+    f.DBRadioGroup3->item(1)->click();
+    EXPECT_TRUE(f.DBEdit10->isEnabled());
+    EXPECT_FALSE(f.CzyRejestr->isEnabled());
+    EXPECT_FALSE(f.przyciskiOrganizacji.front()->isVisibleTo(&f));
+    // A NIP with dashes passes when its digits do and is kept as typed; an empty box is not
+    // tested; a wrong REGON only warns.
+    wpiszIWyjdz(f, f.DBEdit2, "123-456-32-18", &TKonfiguracja_PlatnikaSkladek::DBEdit2Exit);
+    wpiszIWyjdz(f, f.DBEdit3, "", &TKonfiguracja_PlatnikaSkladek::DBEdit3Exit);
+    wpiszIWyjdz(f, f.DBEdit3, "12345678512345", &TKonfiguracja_PlatnikaSkladek::DBEdit3Exit);
+    // A valid PESEL replaces the birth date.
+    BazyLista->bDawca.fieldByName("DATAURODZE").setAsDate(core::Date::fromYmd(1990, 1, 1));
+    wpiszIWyjdz(f, f.DBEdit10, "44051401359", &TKonfiguracja_PlatnikaSkladek::DBEdit10Exit);
+    f.BitBtn1Click();
+    // Back to a legal person: the personal data stays, its boxes are closed.
+    f.DBRadioGroup3->item(0)->click();
+    EXPECT_FALSE(f.DBEdit10->isEnabled());
+    ui::press(*f.KlawZatwierdz);
+  });
+  mKonfiguracjaPlatnikaClick();
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{
+                "Numer REGON płatnika składek jest nieprawidłowy! Sprawdź ..."});
+  auto w = dawca(firma);
+  db::Table& t = *w;
+  EXPECT_EQ(t.fieldByName("DAWCANIP").asString(), "123-456-32-18");
+  EXPECT_EQ(t.fieldByName("DAWCAREGON").asString(), "12345678512345");
+  EXPECT_EQ(t.fieldByName("DAWCAPESEL").asString(), "44051401359");
+  EXPECT_EQ(t.fieldByName("DATAURODZE").asDate(), core::Date::fromYmd(1944, 5, 14));
+  EXPECT_EQ(t.fieldByName("OSOBAFIZPR").asString(), "P");
+  EXPECT_EQ(t.fieldByName("SCIEZKAPP").asString(), firma.program + "PLATNIK/");
+  EXPECT_TRUE(driver.failures().empty());
+}
+
+TEST_F(KonfiguracjaPlatnika, NumeryZlePodaneOstrzegaja) {
+  const struct {
+    const char* nip;
+    const char* pesel;
+    std::vector<std::string> komunikaty;
+  } przypadki[] = {
+      {"1234563219", "", {"Numer NIP płatnika składek jest nieprawidłowy! Sprawdź ..."}},
+      {"123456321", "", {"Numer NIP płatnika składek jest nieprawidłowy! Sprawdź ..."}},
+      {"  ", "44051401358", {"Numer PESEL płatnika składek jest nieprawidłowy! Sprawdź ..."}},
+      {"PL 1234563218", "", {}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nip);
+    driver.clearRecords();
+    driver.onForm<TKonfiguracja_PlatnikaSkladek>(
+        [&p](TKonfiguracja_PlatnikaSkladek& f) {
+          f.DBRadioGroup3->item(1)->click();
+          wpiszIWyjdz(f, f.DBEdit2, p.nip, &TKonfiguracja_PlatnikaSkladek::DBEdit2Exit);
+          wpiszIWyjdz(f, f.DBEdit10, p.pesel, &TKonfiguracja_PlatnikaSkladek::DBEdit10Exit);
+          ui::press(*f.KlawRezygnuj);
+        },
+        1);
+    mKonfiguracjaPlatnikaClick();
+    EXPECT_EQ(driver.messageTexts(), p.komunikaty);
+  }
+  // Cancelled: the row is as seeded.
+  auto w = dawca(firma);
+  db::Table& t = *w;
+  EXPECT_EQ(core::trim(t.fieldByName("DAWCANIP").asString()), "");
+  EXPECT_TRUE(driver.failures().empty());
+}
+
+TEST_F(KonfiguracjaPlatnika, OsobaFizycznaOtwieraZestawOsobowy) {
+  {
+    auto w = dawca(firma);
+  db::Table& t = *w;
+    t.edit();
+    t.fieldByName("OSOBAFIZPR").setAsString("F");
+    t.post();
+  }
+  driver.onForm<TKonfiguracja_PlatnikaSkladek>([](TKonfiguracja_PlatnikaSkladek& f) {
+    EXPECT_TRUE(f.DBEdit10->isEnabled());
+    EXPECT_FALSE(f.zestawOrganizacji.front()->isEnabled());
+    f.coMaBycWidoczne(7);  // any other value changes nothing
+    EXPECT_TRUE(f.DBEdit10->isEnabled());
+    ui::press(*f.KlawRezygnuj);
+  });
+  mKonfiguracjaPlatnikaClick();
+  EXPECT_TRUE(driver.failures().empty());
+}

@@ -13,21 +13,6 @@ std::string p(rep::Rows& w, const char* nazwa) {
   return core::trimRight(w.text(nazwa));
 }
 
-rep::Column kolumna(const char* naglowek, double szerokosc,
-                    std::function<std::string(rep::Rows&)> pierwsza,
-                    std::function<std::string(rep::Rows&)> druga = {}) {
-  rep::Column c;
-  c.caption = naglowek;
-  c.width = szerokosc;
-  c.text = std::move(pierwsza);
-  if (druga) {
-    rep::CellLine l;
-    l.text = std::move(druga);
-    c.under = l;
-  }
-  return c;
-}
-
 // An amount column of two lines: `gorne` above, `dolne` under it.
 rep::Column kwoty(const char* naglowek, const char* gorne, const char* dolne) {
   rep::Column c;
@@ -66,7 +51,7 @@ TWydruk_Pracownikow::TWydruk_Pracownikow(db::DataSet& biorcy, const std::string&
 
   std::vector<rep::Column> k;
   k.push_back(rep::Column::lineNumber("", 22));
-  k.push_back(kolumna(
+  k.push_back(rep::textColumn(
       "Nazwisko, imiona, adres ", 180,
       [](rep::Rows& w) {
         return p(w, "NAZWISKO") + " " + p(w, "PIERWSZEIM") + ", " + p(w, "DRUGIEIMIE");
@@ -75,28 +60,28 @@ TWydruk_Pracownikow::TWydruk_Pracownikow(db::DataSet& biorcy, const std::string&
         return p(w, "BIORKODPOC") + " " + p(w, "BIORMIEJSC") + ", " + p(w, "BIORCULICA") + " " +
                p(w, "BIORNRDOMU") + "/" + p(w, "BIORCLOKAL");
       }));
-  k.push_back(kolumna(
+  k.push_back(rep::textColumn(
       "NIP / PESEL", 74, [](rep::Rows& w) { return p(w, "BIORCANIP"); },
       [](rep::Rows& w) { return p(w, "BIORCPESEL"); }));
-  k.push_back(kolumna(
+  k.push_back(rep::textColumn(
       "Urodz./Dow.os.", 72, [](rep::Rows& w) { return p(w, "DATAURODZE"); },
       [](rep::Rows& w) { return p(w, "SERIANUMER"); }));
   // A blank part keeps its place, so the parts stay in their columns.
-  k.push_back(kolumna("Kod Zus", 46, [](rep::Rows& w) {
+  k.push_back(rep::textColumn("Kod Zus", 46, [](rep::Rows& w) {
     return core::padRight(w.text("KODTYTULU1"), 2) + core::padRight(w.text("KODTYTULU2"), 2) +
            core::padRight(w.text("KODTYTULU3"), 1) + core::padRight(w.text("KODTYTULU4"), 1);
   }));
-  k.push_back(kolumna(
+  k.push_back(rep::textColumn(
       "Przyjęty/Zwolniony", 82, [](rep::Rows& w) { return p(w, "PRZYJECIE"); },
       [](rep::Rows& w) { return p(w, "ZWOLNIENIE"); }));
-  k.push_back(kolumna(
+  k.push_back(rep::textColumn(
       "Parametry", 70,
       [](rep::Rows& w) {
         return p(w, "WIDOCZNYLP") + "  " + p(w, "WIDOCZNYUZ") + "  " + p(w, "GODZINETAT") + "  (" +
                p(w, "WYMPRACYC1") + "/" + p(w, "WYMPRACYC2") + ")";
       },
       [](rep::Rows& w) { return p(w, "KOSZTYPRZY") + "  " + p(w, "ULGATAKNIE"); }));
-  k.push_back(kolumna("", 26, [](rep::Rows& w) { return p(w, "KOMORKAORG"); }));
+  k.push_back(rep::textColumn("", 26, [](rep::Rows& w) { return p(w, "KOMORKAORG"); }));
   k.push_back(kwoty("Podstawa", "LISTA001M4", "LISTA001M7"));
   k.push_back(kwoty("Premia", "LISTA004M4", "LISTA005M4"));
   k.push_back(kwoty("Dodatki (zus+pd) 1,2,3,4,5  ", "LISTA007M4", "LISTA008M4"));

@@ -10,21 +10,6 @@ std::string p(rep::Rows& w, const char* nazwa) {
   return core::trim(w.text(nazwa));
 }
 
-rep::Column kolumna(const char* naglowek, double szerokosc,
-                    std::function<std::string(rep::Rows&)> pierwsza,
-                    std::function<std::string(rep::Rows&)> druga = {}) {
-  rep::Column c;
-  c.caption = naglowek;
-  c.width = szerokosc;
-  c.text = std::move(pierwsza);
-  if (druga) {
-    rep::CellLine l;
-    l.text = std::move(druga);
-    c.under = l;
-  }
-  return c;
-}
-
 }  // namespace
 
 TSwiadectwoUmowyAneksy_Wydruk::TSwiadectwoUmowyAneksy_Wydruk(db::DataSet& dokumenty,
@@ -46,15 +31,15 @@ TSwiadectwoUmowyAneksy_Wydruk::TSwiadectwoUmowyAneksy_Wydruk(db::DataSet& dokume
   rep::addPageFrame(r, ramka);
   std::vector<rep::Column> k;
   k.push_back(rep::Column::lineNumber("", 24));
-  k.push_back(kolumna(
+  k.push_back(rep::textColumn(
       "Nazwisko, imiona, adres ", 230,
       [](rep::Rows& w) { return p(w, "NAZWISKO") + " " + p(w, "PIERWSZEIM"); },
       [](rep::Rows& w) { return rodzajSlownie(w.text("SYMBOLDRUK")); }));
-  k.push_back(kolumna("Data druku", 70, [](rep::Rows& w) { return p(w, "DATADRUKU"); }));
-  k.push_back(kolumna(
+  k.push_back(rep::textColumn("Data druku", 70, [](rep::Rows& w) { return p(w, "DATADRUKU"); }));
+  k.push_back(rep::textColumn(
       "Data umowy, aneksu", 90, [](rep::Rows& w) { return p(w, "DATAUMOWA"); },
       [](rep::Rows& w) { return p(w, "DATAPRACA"); }));
-  k.push_back(kolumna(
+  k.push_back(rep::textColumn(
       "", 300, [](rep::Rows& w) { return p(w, "OKRESWYMIA"); },
       [](rep::Rows& w) { return p(w, "LINIANR001"); }));
   rep::ColumnStyle styl;

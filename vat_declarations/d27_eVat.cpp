@@ -20,6 +20,7 @@
 #include "platform/forms/table_guard.h"
 #include "vat_declarations/d27_eRek.h"
 #include "vat_declarations/informacja_vat27.h"
+#include "vat_declarations/pola_deklaracji.h"
 
 namespace {
 
@@ -356,29 +357,11 @@ bool TInformacjaVat27_Edycja::DBEdit3Exit() {
 }
 
 void TInformacjaVat27_Edycja::KlawSzukajClick() {
-  db::Table& urzad = BazyKsiega->bUrzad;
-  ui::TableGuard tabele({{&urzad, "Błąd otwarcia:  " + urzad.path()}});
-  if (!tabele) return;
-  try {
-    TUrzadSkarbowy_Szukaj wybor(this);
-    const int wynik = wybor.showModal();
-    if ((wynik == kUrzadDlaDochodowego || wynik == kUrzadDlaVat) && !urzad.isEmpty()) {
-      db::Table& t = naglowki();
-      if (t.state() == db::DataSetState::Browse) t.edit();
-      t.fieldByName("KOD_URZAD").setAsString(urzad.fieldByName("KOD_URZEDU").asString());
-      t.fieldByName("NAZWAURZAD").setAsString(urzad.fieldByName("US_Nazwa0").asString());
-    }
-  } catch (const std::exception&) {
-    ui::info("Błąd tabeli:  \"urzędy\"");
-  }
+  wybierzUrzadDoDeklaracji(this, naglowki(), "KOD_URZAD", "NAZWAURZAD", "Błąd tabeli:  \"urzędy\"");
 }
 
 void TInformacjaVat27_Edycja::PodpowiedzKalendarzWypelnionoClick() {
-  db::Table& t = naglowki();
-  core::Date wybrana;
-  if (pokazKalendarz(t.fieldByName("WYPELNIONO").asDate(), wybrana, this) != ui::mrOk) return;
-  if (t.state() == db::DataSetState::Browse) return;
-  t.fieldByName("WYPELNIONO").setAsDate(wybrana);
+  podpowiedzDateDeklaracji(this, naglowki(), "WYPELNIONO");
 }
 
 bool TInformacjaVat27_Edycja::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

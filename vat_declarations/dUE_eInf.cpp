@@ -20,6 +20,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
+#include "vat_declarations/pola_deklaracji.h"
 #include "vat_declarations/tabela_vatue.h"
 #include "vat_declarations/zestawienie_vatue.h"
 
@@ -180,29 +181,12 @@ bool FormularzInformacjiVatUE::DBEditNipExit() {
 }
 
 void FormularzInformacjiVatUE::KlawSzukajClick() {
-  db::Table& urzad = BazyKsiega->bUrzad;
-  ui::TableGuard tabele({{&urzad, "Błąd otwarcia:  " + urzad.path()}});
-  if (!tabele) return;
-  try {
-    TUrzadSkarbowy_Szukaj wybor(this);
-    const int wynik = wybor.showModal();
-    if ((wynik == kUrzadDlaDochodowego || wynik == kUrzadDlaVat) && !urzad.isEmpty()) {
-      db::Table& t = tabela();
-      if (t.state() == db::DataSetState::Browse) t.edit();
-      t.fieldByName("US_NazwaNr").setAsString(urzad.fieldByName("KOD_URZEDU").asString());
-      t.fieldByName("US_Nazwa0").setAsString(urzad.fieldByName("US_Nazwa0").asString());
-    }
-  } catch (const std::exception&) {
-    ui::info("Błąd przygotowania tabeli:  \"urzędy\"");
-  }
+  wybierzUrzadDoDeklaracji(this, tabela(), "US_NazwaNr", "US_Nazwa0",
+                           "Błąd przygotowania tabeli:  \"urzędy\"");
 }
 
 void FormularzInformacjiVatUE::PodpowiedzKalendarzWypelnionoClick() {
-  db::Table& t = tabela();
-  core::Date wybrana;
-  if (pokazKalendarz(t.fieldByName("Wypelniono").asDate(), wybrana, this) != ui::mrOk) return;
-  if (t.state() == db::DataSetState::Browse) return;
-  t.fieldByName("Wypelniono").setAsDate(wybrana);
+  podpowiedzDateDeklaracji(this, tabela(), "Wypelniono");
 }
 
 bool FormularzInformacjiVatUE::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

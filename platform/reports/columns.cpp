@@ -6,6 +6,16 @@
 
 namespace rep {
 
+Column textColumn(std::string caption, double width, std::function<std::string(Rows&)> first,
+                  std::function<std::string(Rows&)> second) {
+  Column c;
+  c.caption = std::move(caption);
+  c.width = width;
+  c.text = std::move(first);
+  if (second) c.under = CellLine{.text = std::move(second)};
+  return c;
+}
+
 namespace {
 
 core::Currency amountOf(const std::function<core::Currency(Rows&)>& amount,

@@ -65,6 +65,10 @@ struct Column {
 
 enum class SumKind { Page, Carried, Running, Total, Group };
 
+// A text column of one or two computed lines.
+Column textColumn(std::string caption, double width, std::function<std::string(Rows&)> first,
+                  std::function<std::string(Rows&)> second = {});
+
 struct ColumnStyle {
   Font header = Font::points("Arial", 7);
   Font cell = Font::points("Arial", 8);

@@ -1,0 +1,19 @@
+#pragma once
+// What the edit forms of the declarations (VAT-7, VAT-UE, VAT-27) do alike with their row: the
+// tax office picked into two fields, and the filling date taken from the calendar.
+#include <string>
+
+class QWidget;
+namespace db {
+class Table;
+}
+
+// Opens the tax-office picker over its table; on a choice, writes the office's code and name
+// into `poleKodu` and `poleNazwy` of `t` (put into edit first). `bladWyboru` is said when the
+// picker cannot be prepared.
+void wybierzUrzadDoDeklaracji(QWidget* rodzic, db::Table& t, const char* poleKodu,
+                              const char* poleNazwy, const std::string& bladWyboru);
+
+// The calendar opened at the date of `pole`; the date chosen is written there while `t` is
+// being edited.
+void podpowiedzDateDeklaracji(QWidget* rodzic, db::Table& t, const char* pole);

@@ -121,29 +121,6 @@ void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataS
   karta.fieldByName("Dodatek_02").setAsCurrency(pole(biorca, "Rozne012M4"));
 }
 
-void dodajKarteDoSkladnikow(SkladnikiKarty& s, db::DataSet& k, bool nocDodatek) {
-  auto iloczyn = [](core::Currency a, core::Currency b) {
-    return zaokraglijDoGroszy(a.toDouble() * b.toDouble());
-  };
-  const core::Currency praca32 = pole(k, "Praca_32"), praca00 = pole(k, "Praca_00"),
-                       nocne00 = pole(k, "Nocne_00"), nocne32 = pole(k, "Nocne_32");
-  s.lista001M4 += iloczyn(praca32, nocDodatek ? praca00 : praca00 + nocne00);
-  s.lista001M7 = praca32;
-  s.lista001M8 += nocDodatek ? praca00 : praca00 + nocne00;
-  s.lista002M4 += iloczyn(pole(k, "Godz1_32"), pole(k, "Godz1_00"));
-  s.lista002M7 = pole(k, "Godz1_32");
-  s.lista002M8 += pole(k, "Godz1_00");
-  s.lista003M4 += iloczyn(pole(k, "Godz2_32"), pole(k, "Godz2_00"));
-  s.lista003M7 = pole(k, "Godz2_32");
-  s.lista003M8 += pole(k, "Godz2_00");
-  s.lista009M4 += iloczyn(nocne00, nocDodatek ? nocne32 : nocne32 - praca32);
-  s.rozne009M4 += iloczyn(pole(k, "Deleg_00"), pole(k, "Deleg_32"));
-  s.rozne011M4 += pole(k, "Dodatek_01");
-  s.rozne012M4 += pole(k, "Dodatek_02");
-  s.lista004M4 += pole(k, "Dodatek_03");
-  s.lista005M4 += pole(k, "Dodatek_04");
-}
-
 void przeliczPraceDnia(db::DataSet& k, int dzien, bool nocDodatek) {
   const std::string dd = dzienKarty(dzien);
   if (symbolChorobowy(k.fieldByName("NieSb_" + dd).asString())) return;

@@ -26,18 +26,6 @@ void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataS
                               db::DataSet& dawca, core::Currency dieta, core::Currency minimalna,
                               const std::string& rok, const std::string& miesiac);
 
-// The pay components payroll takes from a person's cards of the list's month.
-struct SkladnikiKarty {
-  core::Currency lista001M4, lista001M7, lista001M8;
-  core::Currency lista002M4, lista002M7, lista002M8;
-  core::Currency lista003M4, lista003M7, lista003M8;
-  core::Currency lista004M4, lista005M4, lista009M4;
-  core::Currency rozne009M4, rozne011M4, rozne012M4;
-};
-// Adds the current card of `karta` to `s`, each product rounded to grosze; `nocDodatek` is the
-// payer's `NocDodatek` "T" (night hours lie within the worked hours).
-void dodajKarteDoSkladnikow(SkladnikiKarty& s, db::DataSet& karta, bool nocDodatek);
-
 // The editor's rule for a day whose night hours were left: the worked hours follow from the
 // plan, the night and the absence hours unless the day carries a sickness symbol.
 void przeliczPraceDnia(db::DataSet& karta, int dzien, bool nocDodatek);

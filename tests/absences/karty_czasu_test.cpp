@@ -251,44 +251,6 @@ TEST_F(Karty, DodatkiZKartotekiPracownika) {
   b.bCzasPracy.cancel();
 }
 
-TEST_F(Karty, PlacePobierajaKarte) {
-  TBazyLista& b = *BazyLista;
-  b.bCzasPracy.open();
-  b.bCzasPracy.append();
-  auto ustaw = [&](const char* f, const char* v) {
-    b.bCzasPracy.fieldByName(f).setAsCurrency(zl(v));
-  };
-  ustaw("Praca_00", "160");
-  ustaw("Praca_32", "25");
-  ustaw("Nocne_00", "10");
-  ustaw("Nocne_32", "3,58");
-  ustaw("Deleg_00", "2,5");
-  ustaw("Deleg_32", "30");
-  ustaw("Godz1_00", "3");
-  ustaw("Godz1_32", "37,5");
-  b.bCzasPracy.post();
-  SkladnikiKarty s;
-  dodajKarteDoSkladnikow(s, b.bCzasPracy, true);
-  EXPECT_EQ(s.lista001M4, zl("4000"));
-  EXPECT_EQ(s.lista001M8, zl("160"));
-  EXPECT_EQ(s.lista009M4, zl("35,8"));
-  EXPECT_EQ(s.rozne009M4, zl("75"));
-  EXPECT_EQ(s.lista002M4, zl("112,5"));
-  // Night hours of their own: paid at the hourly rate with the supplement on top.
-  b.bCzasPracy.edit();
-  ustaw("Nocne_32", "28,58");
-  b.bCzasPracy.post();
-  SkladnikiKarty n;
-  dodajKarteDoSkladnikow(n, b.bCzasPracy, false);
-  EXPECT_EQ(n.lista001M4, zl("4250"));
-  EXPECT_EQ(n.lista001M8, zl("170"));
-  EXPECT_EQ(n.lista009M4, zl("35,8"));
-  // A second card of the month adds up.
-  dodajKarteDoSkladnikow(n, b.bCzasPracy, false);
-  EXPECT_EQ(n.lista001M4, zl("8500"));
-  b.bCzasPracy.close();
-}
-
 TEST(SymboleNieobecnosci, UrlopyIZasilki) {
   struct {
     const char *platny, *kod, *symbol;

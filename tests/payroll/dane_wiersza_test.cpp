@@ -121,6 +121,26 @@ TEST(DaneZKartotekiPracownika, GodzinyNocne) {
   }
 }
 
+TEST(DaneZKartotekiPracownika, KartyMiesiacaSumujaSie) {
+  // The month's cards add up; the rates are the last card's. Hourly pay, night hours of their own.
+  Rekord os = osoba();
+  os.ustawTekst("Czas_Pracy", "T");
+  os.ustawTekst("GodzinEtat", "G");
+  Rekord k = karta("160", "160", "25");
+  k.ustaw("NOCNE_00", zl("10"));
+  k.ustaw("NOCNE_32", zl("28,58"));
+  k.ustaw("GODZ1_00", zl("3"));
+  k.ustaw("GODZ1_32", zl("37,5"));
+  Rekord w = nowyWiersz();
+  pobierzInformacjeZKatotekiPracownika(w, os, dawca(), {k, k}, zl("168"));
+  EXPECT_EQ(w.kw("Lista001M4"), zl("8500"));
+  EXPECT_EQ(w.kw("Lista001M8"), zl("340"));
+  EXPECT_EQ(w.kw("Lista001M7"), zl("25"));
+  EXPECT_EQ(w.kw("Lista009M4"), zl("71,6"));
+  EXPECT_EQ(w.kw("Lista002M4"), zl("225"));
+  EXPECT_EQ(w.kw("Lista002M8"), zl("6"));
+}
+
 TEST(DaneZKartotekiPracownika, OkresZatrudnieniaISkladnikiStale) {
   struct Przypadek {
     const char* opis;

@@ -347,13 +347,7 @@ bool TInformacjaVat27_Edycja::validate() {
 }
 
 bool TInformacjaVat27_Edycja::DBEdit3Exit() {
-  const std::string tekst = core::trim(DBEdit3->text().toStdString());
-  if (tekst.empty()) return true;
-  const std::string cyfry = tylkoCyfry(tekst);
-  if (cyfry.size() == 10 && CheckNIP(cyfry)) return true;
-  ui::info("Numer  NIP  jest nieprawidłowy! Sprawdź ...");
-  DBEdit3->setFocus();
-  return false;
+  return nipPolaPoprawny(DBEdit3, "Numer  NIP  jest nieprawidłowy! Sprawdź ...");
 }
 
 void TInformacjaVat27_Edycja::KlawSzukajClick() {

@@ -163,21 +163,11 @@ void FormularzInformacjiVatUE::pokazOkres() {
 }
 
 bool FormularzInformacjiVatUE::validate() {
-  if (core::trim(tabela().fieldByName("P_NIP").asString()).empty()) {
-    ui::warning(kBrakNipInformacjiVatUE);
-    return false;
-  }
-  return true;
+  return nipDeklaracjiWpisany(tabela(), kBrakNipInformacjiVatUE);
 }
 
 bool FormularzInformacjiVatUE::DBEditNipExit() {
-  const std::string tekst = core::trim(DBEditNip->text().toStdString());
-  if (tekst.empty()) return true;
-  const std::string cyfry = tylkoCyfry(tekst);
-  if (cyfry.size() == 10 && CheckNIP(cyfry)) return true;
-  ui::info(kBlednyNipVatUE);
-  DBEditNip->setFocus();
-  return false;
+  return nipPolaPoprawny(DBEditNip, kBlednyNipVatUE);
 }
 
 void FormularzInformacjiVatUE::KlawSzukajClick() {

@@ -417,21 +417,11 @@ void TDeklaracja_Vat7_Edycja::KlawObliczClick() {
 }
 
 bool TDeklaracja_Vat7_Edycja::validate() {
-  if (core::trim(tabela().fieldByName("P_NIP").asString()).empty()) {
-    ui::warning(kBrakNipDeklaracji);
-    return false;
-  }
-  return true;
+  return nipDeklaracjiWpisany(tabela(), kBrakNipDeklaracji);
 }
 
 bool TDeklaracja_Vat7_Edycja::DBEdit3Exit() {
-  const std::string tekst = core::trim(DBEdit3->text().toStdString());
-  if (tekst.empty()) return true;
-  const std::string cyfry = tylkoCyfry(tekst);
-  if (cyfry.size() == 10 && CheckNIP(cyfry)) return true;
-  ui::info(kBlednyNip);
-  DBEdit3->setFocus();
-  return false;
+  return nipPolaPoprawny(DBEdit3, kBlednyNip);
 }
 
 bool TDeklaracja_Vat7_Edycja::DBEdit60Exit() {

@@ -10,6 +10,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
+#include "data/wiersz_wazny.h"
 #include "data/znaki.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/numfmt.h"
@@ -55,17 +56,6 @@ ui::GridFormDescription opis() {
     return zawieraTekst(t, w);
   };
   return d;
-}
-
-// Stands on the row of a rate table (ordered by its start date) valid on `dzien`; false when
-// none is.
-bool naWierszuWaznym(db::Table& t, core::Date dzien) {
-  t.last();
-  while (!t.bof() && !t.eof() && t.fieldByName("DataOdDnia").asDate() > dzien) {
-    t.prior();
-    if (t.bof()) return false;
-  }
-  return !t.isEmpty() && !(t.fieldByName("DataOdDnia").asDate() > dzien);
 }
 
 }  // namespace
@@ -117,14 +107,14 @@ void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
       otwierana = &BazyKsiega->bDiety;
       OtwartaTabela diety(BazyKsiega->bDiety);
       // A missing rate row is named, so the user knows which table to complete.
-      if (!naWierszuWaznym(*diety, pierwszy)) {
+      if (!ustawWierszNaDzien(*diety, pierwszy)) {
         ui::info("Brak stawki diety krajowej obowiązującej od " + pierwszy.toString() +
                  ".  Uzupełnij tabelę diet ...");
         return;
       }
       otwierana = &b.bMinimalna;
       OtwartaTabela minimalna(b.bMinimalna);
-      if (!naWierszuWaznym(*minimalna, pierwszy)) {
+      if (!ustawWierszNaDzien(*minimalna, pierwszy)) {
         ui::info("Brak kwoty minimalnego wynagrodzenia obowiązującej od " + pierwszy.toString() +
                  ".  Uzupełnij tabelę minimalnego wynagrodzenia ...");
         return;

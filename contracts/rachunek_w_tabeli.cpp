@@ -112,25 +112,6 @@ void rozdzielKwoteBrutto(db::DataSet& w) {
   w.fieldByName(pole).setAsCurrency(brutto);
 }
 
-bool ustawWierszNaDzien(db::DataSet& t, core::Date dzien) {
-  if (t.isEmpty()) return false;
-  t.last();
-  for (;;) {
-    if (t.fieldByName("DataOdDnia").asDate() <= dzien) return true;
-    const int przed = t.recNo();
-    t.prior();
-    // Stepping back from the first row ends the search instead of repeating it.
-    if (t.bof() || t.recNo() == przed) break;
-  }
-  t.first();
-  return false;
-}
-
-std::string brakStawekNaDzien(const std::string& plik, core::Date dzien) {
-  return "Brak stawek obowiązujących w dniu " + dzien.toString() + " w tabeli \"" + plik +
-         "\" (wszystkie zaczynają się później)!  Sprawdź tabelę ...";
-}
-
 bool ustawRokPodatkowy(db::DataSet& t, int rok) {
   const std::string szukany = std::to_string(rok);
   for (t.first(); !t.eof(); t.next())

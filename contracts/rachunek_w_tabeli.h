@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/obliczanie_rachunku.h"
+#include "data/wiersz_wazny.h"
 
 namespace db {
 class DataSet;
@@ -27,11 +28,6 @@ void ustawOkresRachunku(db::DataSet& wiersz);
 // makes health insurance apply).
 void rozdzielKwoteBrutto(db::DataSet& wiersz);
 
-// Moves the rate table to the last row whose DATAODDNIA is not later than the date; false for
-// an empty table or one whose every row starts later (there is no rate for that day).
-bool ustawWierszNaDzien(db::DataSet& tabela, core::Date data);
-// The refusal of a computation without a rate row for the day, naming the table's file.
-std::string brakStawekNaDzien(const std::string& plik, core::Date data);
 // Moves PODDOCH to the row of the year; false when there is none.
 bool ustawRokPodatkowy(db::DataSet& poddoch, int rok);
 

@@ -27,6 +27,7 @@
 #include "vat_declarations/polecenia_informacji_vatue.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
 #include "vat_declarations/polecenia_korekt.h"
+#include "zus/polecenia_zus.h"
 
 inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaPowloki(okno);
@@ -54,4 +55,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaPlac(okno);
   podlaczPoleceniaUmow(okno);
   podlaczPoleceniaNieobecnosci(okno);
+  podlaczPoleceniaZus(okno);
 }

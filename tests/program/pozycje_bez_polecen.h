@@ -21,8 +21,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MWydruk", "PIT-5 ,  PIT-5L   Deklaracja na podatek dochodowy "},
     // "  &Samochód  "
     // "  &Tabela  "
-    {"MTabela", "Tabela  stawek ubezpieczeniowych  ZUS"},
-    {"MTabela", "Kwoty  ubezpieczeń  ZUS  dla właścicieli"},
     // "  Po&moc  "
     {"Pomoc1", "Kalkulator listy płac"},
     {"Pomoc1", "Kalkulator umowy zlecenia"},

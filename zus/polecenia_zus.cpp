@@ -3,6 +3,10 @@
 #include "app/aMKsiega.h"
 #include "app/polecenie.h"
 #include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/table_guard.h"
+#include "zus/plik_platnika.h"
 #include "zus/uD_gDzia.h"
 #include "zus/uS_gSkal.h"
 
@@ -26,10 +30,29 @@ void MUbezpieczeniaWlascicieliClick() {
                    formularz<TKwotyUbezpieczeniaZusDzialalnosc_Tabela>());
 }
 
+void mZakladaniePlatnikaSkladekClick() {
+  wykonajPolecenie(Polecenie::zKomunikatem("Błąd:  \"Zakładanie płatnika składek\""), [] {
+    // What the transmission form loads when it is created: the payer's symbol and folder.
+    zus::DanePlatnika dane;
+    {
+      db::Table& dawca = BazyLista->bDawca;
+      ui::TableGuard tabela({ui::TableGuard::Entry{&dawca, "Błąd otwarcia:  " + dawca.tableName()}});
+      if (tabela) {
+        dawca.first();
+        dane = zus::danePlatnika(dawca);
+      }
+    }
+    zus::zakladaniePlatnikaSkladek(dane);
+    return ui::mrOk;
+  });
+}
+
 void podlaczPoleceniaZus(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"MTabela", "Tabela  stawek ubezpieczeniowych  ZUS"},
                       [](int) { MTabelaStawekUbezpieczeniowychClick(); });
   okno.ustawPolecenie(S{"MTabela", "Kwoty  ubezpieczeń  ZUS  dla właścicieli"},
                       [](int) { MUbezpieczeniaWlascicieliClick(); });
+  okno.ustawPolecenie(S{"mProgramPlatnika", "Zakładanie płatnika składek"},
+                      [](int) { mZakladaniePlatnikaSkladekClick(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The menu commands of the ZUS tables: the contribution-rate table and the owners' amounts.
+// The menu commands of the ZUS tables (the contribution-rate table, the owners' amounts) and of
+// the payer program (the payer's registration file).
 class TMKsiega;
 
 void podlaczPoleceniaZus(TMKsiega& okno);
@@ -7,3 +8,4 @@ void podlaczPoleceniaZus(TMKsiega& okno);
 // The commands themselves, as the menu items run them.
 void MTabelaStawekUbezpieczeniowychClick();
 void MUbezpieczeniaWlascicieliClick();
+void mZakladaniePlatnikaSkladekClick();

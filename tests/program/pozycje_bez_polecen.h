@@ -214,7 +214,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mProgramPlatnika", "Transmisja dokumentów  ZUS  ZUA"},
     {"mProgramPlatnika", "Transmisja dokumentów  ZUS  ZZA"},
     {"mProgramPlatnika", "Transmisja dokumentów  ZUS ZWUA"},
-    {"mProgramPlatnika", "Zakładanie płatnika składek"},
     // "  Pracownik  "
     // "  InformacjaDeklaracje  "
     {"mInformacjaDeklaracje", "Informacja o wynagrodzeniu wg daty (roku) wypłaty Listy Płac"},

@@ -49,6 +49,12 @@ void PlikXml::zapisz(const std::string& sciezka) const {
   core::writeFile(sciezka, tresc_);
 }
 
+void PlikXml::elementWBloku(const std::string& blok, const std::string& znacznik,
+                            const std::string& wartosc) {
+  wiersz("<" + blok + "><" + znacznik + ">" + konwertujPolskieZnaki(core::trim(wartosc), 8) +
+         "</" + znacznik + "></" + blok + ">");
+}
+
 const std::string& serwerSchematow() {
   return serwer();
 }

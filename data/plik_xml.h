@@ -22,6 +22,9 @@ class PlikXml {
   // One line: opening tag, the value trimmed and escaped, closing tag.
   void element(const std::string& znacznik, const std::string& wartosc,
                const AtrybutyXml& atrybuty = {});
+  // One line holding a block with a single element: <blok><znacznik>value</znacznik></blok>.
+  void elementWBloku(const std::string& blok, const std::string& znacznik,
+                     const std::string& wartosc);
   // The text written so far.
   const std::string& tresc() const { return tresc_; }
   // Writes the whole text to the file through a temporary file renamed when complete,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
@@ -34,6 +35,14 @@ std::string logicznaDoKedu(const std::string& znacznik) {
 
 std::string wymiarDoKedu(int liczba) {
   return dopelnijLiczbe(liczba, 3, "0");
+}
+
+bool bezpiecznaNazwaPliku(const std::string& nazwa) {
+  if (core::trim(nazwa).empty() || nazwa.find("..") != std::string::npos) return false;
+  for (unsigned char c : nazwa)
+    if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+      return false;
+  return true;
 }
 
 IdentyfikacjaPlatnika identyfikacjaPlatnika(db::DataSet& d) {

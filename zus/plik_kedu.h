@@ -28,6 +28,10 @@ std::string logicznaDoKedu(const std::string& znacznik);
 // A working-time fraction part as three digits with leading zeros.
 std::string wymiarDoKedu(int liczba);
 
+// A description or symbol that becomes part of a file name in the payer folder: not empty,
+// without separators, ":" , "..", or a character no Windows file name may hold.
+bool bezpiecznaNazwaPliku(const std::string& nazwa);
+
 // The payer's identification p1 .. p9 of block II, as held (empty values are not written).
 struct IdentyfikacjaPlatnika {
   std::array<std::string, 9> p;

@@ -12,6 +12,7 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
+#include "zus/plik_kedu.h"
 
 namespace zus {
 
@@ -127,9 +128,7 @@ void zakladaniePlatnikaSkladek(const DanePlatnika& dane) {
   const std::string nazwa = core::trim(dawca.fieldByName("NazwaPelna").asString()) +
                             (fizyczna ? " (Osoba Fizyczna)" : " (Osoba Prawna)");
   // The symbol names files in the payer folder: no separators, no parent folder.
-  if (dane.symbol.empty() || !poprawnaNazwaFolderu(dane.symbol) ||
-      dane.symbol.find_first_of("/:") != std::string::npos ||
-      dane.symbol.find("..") != std::string::npos) {
+  if (!bezpiecznaNazwaPliku(dane.symbol)) {
     ui::info(
         "Symbol Płatnika zawiera niedozwolne znaki np. /\\:*?\"<>| lub nie został wprowadzony!  "
         "Sprawdź ...");

@@ -4,8 +4,12 @@
 #include "app/polecenie.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
+#include "data/stan.h"
+#include "personnel/lP_sPrac.h"
+#include "personnel/pracownicy.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
+#include "zus/lT_tZZus.h"
 #include "zus/plik_platnika.h"
 #include "zus/uD_gDzia.h"
 #include "zus/uS_gSkal.h"
@@ -47,6 +51,42 @@ void mZakladaniePlatnikaSkladekClick() {
   });
 }
 
+// The registration documents of one kind for the persons marked in the picker (group
+// `grupa` preset: everyone employed, or the contractors alone).
+void transmisjaZgloszen(const char* rodzaj, int grupa) {
+  MKsiega().parametrOkna = rodzaj;
+  db::Table& osoby = BazyLista->bBiorca;
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Szukaj pracownika\"");
+  p.tabele = {ui::TableGuard::Entry{
+      &osoby,
+      "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    Powtórz za chwilę  ..."}};
+  struct ZdejmijFiltr {
+    ~ZdejmijFiltr() { ustawFiltrGrupy(BazyLista->bBiorca, {}); }
+  } filtr;
+  wykonajPolecenie(p, [grupa] {
+    int wynik = ui::mrCancel;
+    {
+      TSzukaj_Pracownikow wybor;
+      wybor.RadioGroup1Tag = grupa;
+      wybor.KlawZaznacz->setEnabled(true);
+      wynik = wybor.showModal();
+    }
+    if (wynik != ui::mrOk) return wynik;
+    return wykonajPolecenie(Polecenie::zKomunikatem("Błąd w w przygotowaniu \"Transmisja PP\""),
+                            formularz<TTransmisjaDoPlatnikaZgloszeniowe>());
+  });
+}
+
+void mTransmisjaZUAClick() {
+  transmisjaZgloszen("ZUA", 0);
+}
+void mTransmisjaZZAClick() {
+  transmisjaZgloszen("ZZA", 4);
+}
+void mTransmisjaZWUAClick() {
+  transmisjaZgloszen("ZWUA", 0);
+}
+
 void podlaczPoleceniaZus(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   okno.ustawPolecenie(S{"MTabela", "Tabela  stawek ubezpieczeniowych  ZUS"},
@@ -55,4 +95,10 @@ void podlaczPoleceniaZus(TMKsiega& okno) {
                       [](int) { MUbezpieczeniaWlascicieliClick(); });
   okno.ustawPolecenie(S{"mProgramPlatnika", "Zakładanie płatnika składek"},
                       [](int) { mZakladaniePlatnikaSkladekClick(); });
+  okno.ustawPolecenie(S{"mProgramPlatnika", "Transmisja dokumentów  ZUS  ZUA"},
+                      [](int) { mTransmisjaZUAClick(); });
+  okno.ustawPolecenie(S{"mProgramPlatnika", "Transmisja dokumentów  ZUS  ZZA"},
+                      [](int) { mTransmisjaZZAClick(); });
+  okno.ustawPolecenie(S{"mProgramPlatnika", "Transmisja dokumentów  ZUS ZWUA"},
+                      [](int) { mTransmisjaZWUAClick(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The menu commands of the ZUS tables (the contribution-rate table, the owners' amounts) and of
-// the payer program (the payer's registration file).
+// the payer program (the payer's registration file, the registration documents).
 class TMKsiega;
 
 void podlaczPoleceniaZus(TMKsiega& okno);
@@ -9,3 +9,6 @@ void podlaczPoleceniaZus(TMKsiega& okno);
 void MTabelaStawekUbezpieczeniowychClick();
 void MUbezpieczeniaWlascicieliClick();
 void mZakladaniePlatnikaSkladekClick();
+void mTransmisjaZUAClick();
+void mTransmisjaZZAClick();
+void mTransmisjaZWUAClick();

@@ -211,9 +211,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mUmowy", "Wpisz umowy zlecenia, o dzieło, ...  do  \" Podatkowej księgi \""},
     // "  &Z u s  "
     {"mProgramPlatnika", "Transmisja dokumentów rozliczeniowych"},
-    {"mProgramPlatnika", "Transmisja dokumentów  ZUS  ZUA"},
-    {"mProgramPlatnika", "Transmisja dokumentów  ZUS  ZZA"},
-    {"mProgramPlatnika", "Transmisja dokumentów  ZUS ZWUA"},
     // "  Pracownik  "
     // "  InformacjaDeklaracje  "
     {"mInformacjaDeklaracje", "Informacja o wynagrodzeniu wg daty (roku) wypłaty Listy Płac"},

@@ -2,8 +2,11 @@
 #include <memory>
 
 #include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/stan.h"
 #include "personnel/firma_kadr.h"
 #include "platform/forms/screenshot.h"
+#include "zus/lT_tZZus.h"
 #include "zus/uD_eDzia.h"
 #include "zus/uD_gDzia.h"
 #include "zus/uS_eSkal.h"
@@ -20,6 +23,8 @@ struct Probka {
       t->open();
       t->last();
     }
+    BazyLista->bBiorca.open();
+    MKsiega().parametrOkna = "ZUA";
   }
   ~Probka() {
     formularz.reset();
@@ -50,5 +55,8 @@ const ui::ScreenshotRegistrar r3({"TKwotyUbezpieczeniaZusDzialalnosc_Tabela",
 const ui::ScreenshotRegistrar r4({"TKwotyUbezpieczeniaZusDzialalnosc_Edycja",
                                   zrzut<TKwotyUbezpieczeniaZusDzialalnosc_Edycja>(),
                                   {760, 560}});
+const ui::ScreenshotRegistrar r5({"TTransmisjaDoPlatnikaZgloszeniowe",
+                                  zrzut<TTransmisjaDoPlatnikaZgloszeniowe>(),
+                                  {760, 260}});
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "data/otwarta_tabela.h"
 
+#include "data/tworzenie_place.h"
+#include "platform/core/files.h"
+
 OtwartaTabela::OtwartaTabela(db::Table& tabela, Dostep dostep)
     : tabela_(tabela), wylacznaPrzed_(tabela.exclusive()) {
   const bool wylacznie = dostep == Dostep::Wylaczny;
@@ -38,4 +41,15 @@ void OtwartaTabela::zamknij() {
   }
   tabela_.close();
   tabela_.setExclusive(wylacznaPrzed_);
+}
+
+std::unique_ptr<db::Table> tabelaRoku(const std::string& folder, const std::string& przedrostek,
+                                      int rok) {
+  const std::string nazwa = przedrostek + liczbaZZerami(rok, 4) + ".dbf";
+  if (!core::fileExistsIgnoreCase(folder, nazwa)) return nullptr;
+  auto t = std::make_unique<db::Table>();
+  t->setFolder(folder);
+  t->setTableName(nazwa);
+  t->open();
+  return t;
 }

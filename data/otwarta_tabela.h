@@ -2,6 +2,9 @@
 // A table open for one scope, the way every routine that reads or writes a table works: opened
 // shared or exclusively on entry; on leaving, however it is left, a row still being edited or
 // inserted is cancelled, the table is closed and its former exclusivity set back.
+#include <memory>
+#include <string>
+
 #include "platform/dbase/table.h"
 
 enum class Dostep { Wspolny, Wylaczny };
@@ -32,3 +35,8 @@ class OtwartaTabela {
   bool wylacznaPrzed_;
   bool zamknieta_ = false;
 };
+
+// The year's table of a family of period tables ("LpMc", "UmMc" + four-digit year + ".dbf") in
+// `folder`, opened shared for a walk; null when the year has no table there.
+std::unique_ptr<db::Table> tabelaRoku(const std::string& folder, const std::string& przedrostek,
+                                      int rok);

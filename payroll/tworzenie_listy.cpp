@@ -46,18 +46,6 @@ std::vector<Rekord> wszystkieWiersze(db::DataSet& t) {
   return w;
 }
 
-// A table file beside the working payroll table, opened for a walk; null when missing.
-std::unique_ptr<db::Table> tabelaRoku(const std::string& folder, const std::string& przedrostek,
-                                      int rok) {
-  const std::string nazwa = przedrostek + liczbaZZerami(rok, 4) + ".dbf";
-  if (!core::fileExistsIgnoreCase(folder, nazwa)) return nullptr;
-  auto t = std::make_unique<db::Table>();
-  t->setFolder(folder);
-  t->setTableName(nazwa);
-  t->open();
-  return t;
-}
-
 std::string opisOsoby(const Rekord& o) {
   return o.tekst("Nazwisko") + " " + o.tekst("PierwszeIm");
 }

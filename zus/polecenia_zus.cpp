@@ -9,6 +9,7 @@
 #include "personnel/pracownicy.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
+#include "zus/lL_dRocz.h"
 #include "zus/lT_tZZus.h"
 #include "zus/plik_platnika.h"
 #include "zus/uD_gDzia.h"
@@ -101,4 +102,6 @@ void podlaczPoleceniaZus(TMKsiega& okno) {
                       [](int) { mTransmisjaZZAClick(); });
   okno.ustawPolecenie(S{"mProgramPlatnika", "Transmisja dokumentów  ZUS ZWUA"},
                       [](int) { mTransmisjaZWUAClick(); });
+  okno.ustawPolecenie(S{"mPlace", "Wydruk informacji rocznej dla osoby ubezpieczonej "},
+                      [](int) { mWydrukInformacjiRocznejClick(); });
 }

@@ -138,7 +138,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", "dokument pisemny"},
     {"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", "plik elektroniczny"},
     {"mPlace", "PIT-&8AR   Deklaracja roczna o zryczałtowanym podatku "},
-    {"mPlace", "Wydruk informacji rocznej dla osoby ubezpieczonej "},
     {"mPlace", "Wpisz dekret  z listy płac  do  \" Podatkowej księgi \""},
     // "  Kartoteki  "
     {"mKartoteki", "Kartoteka wynagrodzeń  i  zasiłków chorobowych"},

@@ -24,8 +24,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"MTabela", "Tabela  stawek ubezpieczeniowych  ZUS"},
     {"MTabela", "Kwoty  ubezpieczeń  ZUS  dla właścicieli"},
     // "  Po&moc  "
-    {"Pomoc1", "Kalkulator listy płac"},
-    {"Pomoc1", "Kalkulator umowy zlecenia"},
     {"Pomoc1", "Narzędzia"},
     // "  &ListaPłac  "
     {"mPlace", "Wydruk podstawowej listy płac za bieżący miesiąc", "dla wszystkich pracowników"},

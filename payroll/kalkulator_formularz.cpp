@@ -80,6 +80,7 @@ TKalkulatorWynagrodzenia::TKalkulatorWynagrodzenia(const Ustawienia& u, QWidget*
   MaskEdit1->setFixedWidth(130);
   MaskEdit1->setAlignment(Qt::AlignRight);
   pola_[1] = {MaskEdit1, &dane_.kwota};
+  kolejnosc_.push_back(MaskEdit1);
   RadioGroup1 = new QButtonGroup(this);
   {
     auto* g = new QGroupBox(qs("  Wynagrodzenie  [zł]  "));
@@ -90,6 +91,7 @@ TKalkulatorWynagrodzenia::TKalkulatorWynagrodzenia(const Ustawienia& u, QWidget*
       auto* b = new QRadioButton(qs(p));
       RadioGroup1->addButton(b, i++);
       l->addWidget(b);
+      kolejnosc_.push_back(b);
     }
     l->addStretch();
     RadioGroup1->button(0)->setChecked(true);
@@ -207,11 +209,13 @@ QButtonGroup* TKalkulatorWynagrodzenia::dodajGrupe(const std::string& podpis, in
     e->installEventFilter(this);
     pola_[numer] = {e, wartosc};
     l->addWidget(e, 0, 0, Qt::AlignTop);
+    kolejnosc_.push_back(e);
   }
   // Items beside a box stand under each other, items alone in one line.
   for (const std::string& p : pozycje) {
     auto* b = new QRadioButton(qs(p));
     grupa->addButton(b, wiersz);
+    kolejnosc_.push_back(b);
     if (numer)
       l->addWidget(b, wiersz, 1);
     else
@@ -232,6 +236,12 @@ QButtonGroup* TKalkulatorWynagrodzenia::dodajGrupe(const std::string& podpis,
 
 void TKalkulatorWynagrodzenia::zakonczUklad() {
   lewa_->addStretch();
+  std::vector<QWidget*> kolejnosc = kolejnosc_;
+  for (int r = 0; r < kLiczbaWierszySkladek; ++r)
+    for (QLineEdit* e : {stawkaPracownika[r], stawkaPracodawcy[r]}) kolejnosc.push_back(e);
+  kolejnosc.push_back(KlawOblicz);
+  kolejnosc.push_back(KlawExit);
+  for (std::size_t i = 1; i < kolejnosc.size(); ++i) setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
 }
 
 QLineEdit* TKalkulatorWynagrodzenia::MaskEdit(int numer) const {

@@ -67,7 +67,8 @@ class TKalkulatorWynagrodzenia : public ui::Form {
                            const std::vector<std::string>& pozycje);
   // A group of radio items only.
   QButtonGroup* dodajGrupe(const std::string& podpis, const std::vector<std::string>& pozycje);
-  // Ends the left column; the forms call it after their groups.
+  // Ends the left column and sets the order Tab and Enter go in: the amount, the groups as
+  // added, the rates row by row, " Oblicz", " Wyjście". The forms call it after their groups.
   void zakonczUklad();
 
   // The working year's income-tax row; none (with "Brak tabeli ..." or "Błąd tabeli ..."
@@ -96,5 +97,7 @@ class TKalkulatorWynagrodzenia : public ui::Form {
   };
   std::array<Pole, 21> pola_{};
   QVBoxLayout* lewa_ = nullptr;
+  // The parameters' boxes and items in the order Tab and Enter reach them.
+  std::vector<QWidget*> kolejnosc_;
   bool aktywowany_ = false;
 };

@@ -63,6 +63,15 @@ TEST_F(KalkulatoryFormularze, ListaPlacZBruttoINetto) {
     EXPECT_EQ(tekst(f.stawkaPracownika[Zdrowotne]), "9,00");
     EXPECT_FALSE(f.stawkaPracodawcy[Zdrowotne]->isEnabled());
     EXPECT_FALSE(f.kwotaPracownika[FunduszPracy]->isVisibleTo(&f));
+    // Enter goes from the amount through the parameters to the rates and " Oblicz".
+    const std::vector<QWidget*> kolejnosc = {f.MaskEdit1,
+                                             f.MaskEdit4,
+                                             f.MaskEdit2,
+                                             f.MaskEdit3,
+                                             f.stawkaPracownika[Emerytalne],
+                                             f.stawkaPracodawcy[Emerytalne],
+                                             f.KlawOblicz};
+    EXPECT_EQ(ui::inFocusOrder(f, kolejnosc), kolejnosc);
 
     wpisz(f, 1, "3000");
     ui::press(*f.KlawOblicz);

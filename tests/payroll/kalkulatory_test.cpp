@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "payroll/kalkulatory.h"
+#include "payroll/wyliczenie_listy.h"
 #include "seedy.h"
 
 using core::Currency;
@@ -173,4 +174,37 @@ TEST(Kalkulatory, StawkiWazneWDniu) {
     EXPECT_EQ(stawkiNaDzien(wiersze, d.dzien).pracownik[Emerytalne], zl(d.stawka));
   }
   EXPECT_EQ(stawkiNaDzien({}, core::Date::fromYmd(2015, 5, 1)).pracownik[Emerytalne], Currency{});
+}
+
+// Where the two meet (a basic-list row of a full-time employee under the yearly cap and
+// charged the Labour Fund), the employment calculator and the payroll engine give one pay.
+TEST(Kalkulatory, ZgodnyZWyliczeniemListyPlac) {
+  for (const char* brutto : {"3000", "800", "700", "300", "12345,67"}) {
+    SCOPED_TRACE(brutto);
+    Rekord wiersz;
+    wiersz.ustawTekst("LpTypListy", "LP");
+    wiersz.ustawDate("DataWypla", core::Date::fromYmd(2015, 5, 29));
+    wiersz.ustaw("Lista001M4", zl(brutto));
+    wiersz.ustaw("DniRobocze", zl("20"));
+    const Rekord osoba = place_test::osoba(), ustawienia = dawca(), stawki = stawki2015(),
+                 skalaRoku = skala("2015");
+    WyliczListePlac(wiersz, DaneWyliczenia{osoba, ustawienia, stawki, skalaRoku, Currency{}});
+
+    DaneKalkulatora d;
+    d.kwota = zl(brutto);
+    d.koszty = zl("111,25");
+    d.ulga = zl("46,33");
+    d.stopa = zl("18");
+    d.rok = "2015";
+    d.stawki = stawkiZWiersza(stawki);
+    const WynikKalkulatora w = obliczWynagrodzeniePracownika(d);
+    EXPECT_EQ(w.podstawaZdrowotna, wiersz.kw("Rozne002M4"));
+    EXPECT_EQ(w.pracownik[Zdrowotne], wiersz.kw("Rozne007M4"));
+    EXPECT_EQ(w.pracownik[ZdrowotneOdliczane], wiersz.kw("PracZdrowo"));
+    EXPECT_EQ(w.podatek, wiersz.kw("LpPodatek"));
+    EXPECT_EQ(w.podatekDoWplaty, wiersz.kw("Rozne008M4"));
+    EXPECT_EQ(w.zdrowotneNieodliczane, wiersz.kw("LpRoznica"));
+    EXPECT_EQ(w.wyplata, wiersz.kw("Wypla001M4"));
+    EXPECT_EQ(w.kosztPracodawcy, wiersz.kw("Pracodawca"));
+  }
 }

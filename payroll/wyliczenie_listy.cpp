@@ -1,5 +1,6 @@
 #include "payroll/wyliczenie_listy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/pomocnicze.h"
@@ -74,6 +75,19 @@ const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date 
     if (!wynik || od >= wynik->data("DataOdDnia")) wynik = &r;
   }
   return wynik;
+}
+
+ZdrowotnaIZaliczka zdrowotnaWGranicachPodatku(Currency podatek, Currency zdrowotna,
+                                              Currency odliczana, bool zaliczkaWZlotych) {
+  ZdrowotnaIZaliczka z{std::min(zdrowotna, podatek), odliczana, zero, zero};
+  if (podatek >= odliczana) {
+    z.roznica = R2(z.zdrowotna - odliczana);
+    const Currency reszta = podatek - odliczana;
+    z.zaliczka = zaliczkaWZlotych ? RZ(reszta) : R1(reszta);
+  } else {
+    z.odliczana = podatek;
+  }
+  return z;
 }
 
 long long stopaPodatkuWgSkali(const Rekord& skala, Currency B) {
@@ -214,19 +228,14 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   }
   if (podatek < zero) podatek = zero;
   w.ustaw("LpPodatek", podatek);
-  // 19. Health contribution not above the tax.
-  if (podatek < kw("Rozne007M4")) w.ustaw("Rozne007M4", podatek);
-  // 20. Tax advance.
-  if (podatek >= kw("PracZdrowo")) {
-    w.ustaw("LpRoznica", R2(kw("Rozne007M4") - kw("PracZdrowo")));
-    const Currency roznica = podatek - kw("PracZdrowo");
-    w.ustaw("Rozne008M4",
-            w.data("DataWypla") >= core::Date::fromYmd(2006, 1, 1) ? RZ(roznica) : R1(roznica));
-  } else {
-    w.ustaw("PracZdrowo", podatek);
-    w.ustaw("LpRoznica", zero);
-    w.ustaw("Rozne008M4", zero);
-  }
+  // 19. and 20. Health contribution not above the tax, and the tax advance.
+  const ZdrowotnaIZaliczka z =
+      zdrowotnaWGranicachPodatku(podatek, kw("Rozne007M4"), kw("PracZdrowo"),
+                                 w.data("DataWypla") >= core::Date::fromYmd(2006, 1, 1));
+  w.ustaw("Rozne007M4", z.zdrowotna);
+  w.ustaw("PracZdrowo", z.odliczana);
+  w.ustaw("LpRoznica", z.roznica);
+  w.ustaw("Rozne008M4", z.zaliczka);
   // 21. Net pay.
   Currency N = R2(podstawaZdrow + kw("Rozne003M4") + kw("Rozne004M4"));
   if (typ == "LD" || typ == "LS" || dawca.tekst("Rozne005M5") == "N") N = R2(N + kw("Rozne005M4"));

@@ -22,8 +22,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  &Samochód  "
     // "  &Tabela  "
     // "  Po&moc  "
-    {"Pomoc1", "Kalkulator listy płac"},
-    {"Pomoc1", "Kalkulator umowy zlecenia"},
     {"Pomoc1", "Narzędzia"},
     // "  &ListaPłac  "
     {"mPlace", "Wydruk podstawowej listy płac za bieżący miesiąc", "dla wszystkich pracowników"},

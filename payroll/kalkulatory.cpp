@@ -1,0 +1,238 @@
+#include "payroll/kalkulatory.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/GBazy.h"
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "payroll/wyliczenie_listy.h"
+#include "platform/core/text.h"
+
+using core::Currency;
+
+namespace {
+
+// The rows whose amounts are taken on the gross: everything but the two health rows.
+constexpr WierszSkladki kNaBrutto[] = {Emerytalne, Rentowe,      Chorobowe,
+                                       Wypadkowe,  FunduszPracy, FunduszGSP};
+// The rows of the column sums: everything but the deductible health part, which is a part of
+// the health contribution, not a contribution of its own.
+constexpr WierszSkladki kWSumie[] = {Emerytalne, Rentowe,      Chorobowe, Wypadkowe,
+                                     Zdrowotne,  FunduszPracy, FunduszGSP};
+
+const char* kBrakBrutto =
+    "Z podanych stawek nie można wyliczyć wynagrodzenia brutto!  Sprawdź parametry ...";
+const char* kPozaZakresem =
+    "Podane kwoty lub stawki są zbyt duże do obliczenia!  Sprawdź parametry ...";
+
+Currency RZ(Currency c) {
+  return zaokraglijDoZlotych(c.toDouble());
+}
+
+double d(Currency c) {
+  return c.toDouble();
+}
+
+// Whether every product of an amount and a rate stays far inside the range of money values.
+bool wZakresie(const DaneKalkulatora& dane, Currency brutto) {
+  double kwota =
+      std::max({std::fabs(d(brutto)), std::fabs(d(dane.koszty)), std::fabs(d(dane.ulga))});
+  double stawka = std::max(std::fabs(d(dane.stopa)), 100.0);
+  for (int i = 0; i < kLiczbaWierszySkladek; ++i)
+    stawka = std::max(
+        {stawka, std::fabs(d(dane.stawki.pracownik[i])), std::fabs(d(dane.stawki.pracodawca[i]))});
+  return kwota < 1e12 && kwota * stawka / 100 < 1e12;
+}
+
+// U, Z and D of the closed net-to-gross formulas: the employee's rates on the gross, of the
+// health contribution and of its deductible part.
+struct StawkiPracownika {
+  double U = 0, Z = 0, D = 0;
+};
+StawkiPracownika stawkiPracownika(const StawkiKalkulatora& s) {
+  StawkiPracownika p;
+  for (WierszSkladki w : kNaBrutto) p.U += d(s.pracownik[w]);
+  p.Z = d(s.pracownik[Zdrowotne]);
+  p.D = d(s.pracownik[ZdrowotneOdliczane]);
+  return p;
+}
+
+// The gross of a net: licznik / mianownik × 100, kept to four decimals. Nothing when the
+// rates leave no positive divisor.
+std::optional<Currency> bruttoZNetto(double licznik, double mianownik) {
+  if (!(mianownik > 1e-9)) return std::nullopt;
+  const double brutto = 100 * licznik / mianownik;
+  if (!std::isfinite(brutto) || std::fabs(brutto) >= 1e12) return std::nullopt;
+  return Currency::fromDouble(brutto);
+}
+
+// The contributions on the gross and the health contribution on the health base; the sums
+// follow once the health contribution has been kept within the tax.
+void skladki(WynikKalkulatora& w, const StawkiKalkulatora& s) {
+  Currency potracone;
+  for (WierszSkladki r : kNaBrutto) {
+    w.pracownik[r] = skladka(s.pracownik[r], w.brutto);
+    w.pracodawca[r] = skladka(s.pracodawca[r], w.brutto);
+    potracone += w.pracownik[r];
+  }
+  w.podstawaZdrowotna = R2(w.brutto - potracone);
+  for (WierszSkladki r : {Zdrowotne, ZdrowotneOdliczane}) {
+    w.pracownik[r] = skladka(s.pracownik[r], w.podstawaZdrowotna);
+    w.pracodawca[r] = skladka(s.pracodawca[r], w.podstawaZdrowotna);
+  }
+}
+
+void sumy(WynikKalkulatora& w) {
+  for (int r = 0; r < kLiczbaWierszySkladek; ++r) w.razem[r] = R2(w.pracownik[r] + w.pracodawca[r]);
+  Currency pracownik, pracodawca;
+  for (WierszSkladki r : kWSumie) {
+    pracownik += w.pracownik[r];
+    pracodawca += w.pracodawca[r];
+  }
+  w.sumaPracownika = R2(pracownik);
+  w.sumaPracodawcy = R2(pracodawca);
+  w.suma = R2(w.sumaPracownika + w.sumaPracodawcy);
+  w.spoleczne51 =
+      R2(w.razem[Emerytalne] + w.razem[Rentowe] + w.razem[Chorobowe] + w.razem[Wypadkowe]);
+  w.zdrowotne52 = w.razem[Zdrowotne];
+  w.fundusze53 = R2(w.razem[FunduszPracy] + w.razem[FunduszGSP]);
+  w.zdrowotneNieodliczane = w.razem[Zdrowotne] - w.razem[ZdrowotneOdliczane];
+  w.wyplata = R2(w.podstawaZdrowotna - w.zdrowotne52 - w.podatekDoWplaty);
+  w.kosztPracodawcy = w.brutto + w.sumaPracodawcy;
+}
+
+bool zaliczkaWZlotych(const std::string& rok) {
+  return !(rok < "2006");
+}
+
+WynikKalkulatora niePoliczone(const char* komunikat) {
+  WynikKalkulatora w;
+  w.policzone = false;
+  w.komunikat = komunikat;
+  return w;
+}
+
+}  // namespace
+
+const std::array<OpisWierszaSkladki, kLiczbaWierszySkladek>& wierszeSkladek() {
+  static const std::array<OpisWierszaSkladki, kLiczbaWierszySkladek> wiersze = {{
+      {"Emerytalne", "PracEmeryt", "PlatEmeryt"},
+      {"Rentowe", "PracRentow", "PlatRentow"},
+      {"Chorobowe", "PracChorob", "PlatChorob"},
+      {"Wypadkowe", "PracWypadk", "PlatWypadk"},
+      {"Zdrowotne", "PracZdrZus", "PlatZdrZus"},
+      {"Zdrow.(odliczane)", "PracZdrowo", "PlatZdrowo"},
+      {"Fundusz Pracy", "PracFunPra", "PlatFunPra"},
+      {"Fun.Gw.Św.Prac.", "PracFunGSP", "PlatFunGSP"},
+  }};
+  return wiersze;
+}
+
+StawkiKalkulatora stawkiZWiersza(const Rekord& wiersz) {
+  StawkiKalkulatora s;
+  for (int r = 0; r < kLiczbaWierszySkladek; ++r) {
+    s.pracownik[r] = wiersz.kw(wierszeSkladek()[r].polePracownika);
+    s.pracodawca[r] = wiersz.kw(wierszeSkladek()[r].polePracodawcy);
+  }
+  return s;
+}
+
+void ustawStawkiSpoleczne(StawkiKalkulatora& s, const StawkiKalkulatora& wTabeli, bool wlaczone) {
+  for (WierszSkladki r : kNaBrutto) {
+    s.pracownik[r] = wlaczone ? wTabeli.pracownik[r] : Currency{};
+    s.pracodawca[r] = wlaczone ? wTabeli.pracodawca[r] : Currency{};
+  }
+}
+
+void ustawStawkiZdrowotne(StawkiKalkulatora& s, const StawkiKalkulatora& wTabeli, bool wlaczone) {
+  for (WierszSkladki r : {Zdrowotne, ZdrowotneOdliczane}) {
+    s.pracownik[r] = wlaczone ? wTabeli.pracownik[r] : Currency{};
+    s.pracodawca[r] = wlaczone ? wTabeli.pracodawca[r] : Currency{};
+  }
+}
+
+WynikKalkulatora obliczWynagrodzeniePracownika(const DaneKalkulatora& dane) {
+  WynikKalkulatora w;
+  w.brutto = dane.kwota;
+  if (dane.zNetto) {
+    const StawkiPracownika p = stawkiPracownika(dane.stawki);
+    const double T = d(dane.stopa), U = p.U, Z = p.Z, D = p.D;
+    const std::optional<Currency> brutto =
+        bruttoZNetto(d(dane.kwota) - d(dane.ulga) - d(dane.koszty) * T / 100,
+                     100 - U - T + U * T / 100 - Z + D + U * Z / 100 - U * D / 100);
+    if (!brutto) return niePoliczone(kBrakBrutto);
+    w.brutto = *brutto;
+  }
+  if (!wZakresie(dane, w.brutto)) return niePoliczone(kPozaZakresem);
+  skladki(w, dane.stawki);
+  w.kosztyUzyskania = dane.koszty;
+  w.podatek = skladka(dane.stopa, RZ(w.podstawaZdrowotna - dane.koszty)) - dane.ulga;
+  if (w.podatek <= Currency{}) w.podatek = Currency{};
+  const ZdrowotnaIZaliczka z =
+      zdrowotnaWGranicachPodatku(w.podatek, w.pracownik[Zdrowotne], w.pracownik[ZdrowotneOdliczane],
+                                 zaliczkaWZlotych(dane.rok));
+  w.pracownik[Zdrowotne] = z.zdrowotna;
+  w.pracownik[ZdrowotneOdliczane] = z.odliczana;
+  w.podatekDoWplaty = z.zaliczka;
+  sumy(w);
+  return w;
+}
+
+WynikKalkulatora obliczWynagrodzenieZleceniobiorcy(const DaneKalkulatora& dane) {
+  WynikKalkulatora w;
+  w.brutto = dane.kwota;
+  if (dane.zNetto) {
+    const StawkiPracownika p = stawkiPracownika(dane.stawki);
+    const double T = d(dane.stopa), V = d(dane.koszty), U = p.U, Z = p.Z, D = p.D;
+    const std::optional<Currency> brutto =
+        bruttoZNetto(d(dane.kwota), 100 - U - T + U * T / 100 - Z + D + U * Z / 100 - U * D / 100 +
+                                        V * T / 100 - U * V * T / 10000);
+    if (!brutto) return niePoliczone(kBrakBrutto);
+    w.brutto = *brutto;
+  }
+  if (!wZakresie(dane, w.brutto)) return niePoliczone(kPozaZakresem);
+  skladki(w, dane.stawki);
+  w.kosztyUzyskania = skladka(dane.koszty, w.podstawaZdrowotna);
+  w.podatek = skladka(dane.stopa, RZ(w.podstawaZdrowotna - w.kosztyUzyskania));
+  // Costs above the whole base would make a negative tax; there is none to pay then.
+  if (w.podatek < Currency{}) w.podatek = Currency{};
+  // The deductible part is the contractor's and the payer's together.
+  const Currency odliczana = R2(w.pracownik[ZdrowotneOdliczane] + w.pracodawca[ZdrowotneOdliczane]);
+  const ZdrowotnaIZaliczka z = zdrowotnaWGranicachPodatku(w.podatek, w.pracownik[Zdrowotne],
+                                                          odliczana, zaliczkaWZlotych(dane.rok));
+  w.pracownik[Zdrowotne] = z.zdrowotna;
+  w.pracownik[ZdrowotneOdliczane] = std::min(w.pracownik[ZdrowotneOdliczane], z.odliczana);
+  w.podatekDoWplaty = z.zaliczka;
+  sumy(w);
+  return w;
+}
+
+std::optional<Rekord> wierszSkaliPodatku(const std::string& rok) {
+  OtwartaTabela t(BazyKsiega->bDochodowy);
+  for (t->first(); !t->eof(); t->next())
+    if (core::equalsIgnoreCase(core::trim(t->fieldByName("Rok").asString()), core::trim(rok)))
+      return Rekord::zBiezacego(*t);
+  return std::nullopt;
+}
+
+StawkiKalkulatora stawkiNaDzien(const std::vector<Rekord>& wiersze, core::Date dzien) {
+  const Rekord* wazny = wierszWaznyNaDzien(wiersze, dzien);
+  if (!wazny) {
+    const auto najwczesniejszy =
+        std::min_element(wiersze.begin(), wiersze.end(), [](const Rekord& a, const Rekord& b) {
+          return a.data("DataOdDnia") < b.data("DataOdDnia");
+        });
+    if (najwczesniejszy != wiersze.end()) wazny = &*najwczesniejszy;
+  }
+  return wazny ? stawkiZWiersza(*wazny) : StawkiKalkulatora{};
+}
+
+StawkiKalkulatora stawkiWaznePierwszegoDnia(core::Date dzien) {
+  std::vector<Rekord> wiersze;
+  {
+    OtwartaTabela t(BazyKsiega->bUbSkladki);
+    for (t->first(); !t->eof(); t->next()) wiersze.push_back(Rekord::zBiezacego(*t));
+  }
+  return stawkiNaDzien(wiersze, dzien);
+}

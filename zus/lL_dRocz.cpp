@@ -11,6 +11,7 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
+#include "ledger_reports/polecenia_rejestrow.h"
 #include "personnel/lP_sPrac.h"
 #include "personnel/pracownicy.h"
 #include "platform/core/numfmt.h"
@@ -226,6 +227,7 @@ void mWydrukInformacjiRocznejClick() {
     db::Table& sekcje = BazyZus->bZusRcx;
     sekcje.setFolder(folder);
     sekcje.setTableName("Zus_RCX.dbf");
+    sekcje.setIndexDefs({{"InLpWypla", "LpMcWypla"}});
     sekcje.setIndexName("InLpWypla");
     try {
       OtwartaTabela otwarte(sekcje);
@@ -233,7 +235,8 @@ void mWydrukInformacjiRocznejClick() {
                                               stan.dataPodpowiadana.toString());
       rep::UserPrintSettings ustawienia = ustawieniaWydruku(stan);
       if (rep::printAsSettings(wydruk.QuickRep1, ustawienia,
-                               "Błąd w przygotowaniu \"Informacja roczna\""))
+                               "Błąd w przygotowaniu \"Informacja roczna\"", nullptr,
+                               urzadzeniaWydruku()))
         zapamietajDrukarke(ustawienia, stan);
     } catch (const db::Error&) {
       ui::info("Błąd otwarcia baz roboczych");

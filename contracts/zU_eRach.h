@@ -10,6 +10,10 @@
 #include "platform/dbase/dataset.h"
 #include "platform/forms/edit_form.h"
 
+namespace db {
+class Table;
+}
+
 namespace umowy {
 
 // The bill's new row as the form starts it: kind, class, the contract's terms from the
@@ -18,6 +22,15 @@ namespace umowy {
 void wypelnijNowyRachunek(db::DataSet& wiersz, const std::string& rodzaj,
                           const PrzekazanieRachunku& umowa, core::Date dataRachunku,
                           db::DataSet& biorca, db::DataSet& dawca);
+
+// "&Pobierz zasiłek chorobowy" over the bill row of the contracts table (in edit state, dated):
+// the period fields, then the contractor's sickness entries of the bill's month taken over into
+// the sick benefit and the gross. Returns the records of the sickness file to stamp once the
+// bill is posted; a failure is shown and takes none.
+std::vector<int> pobierzZasilkiRachunku(db::Table& umowy);
+// Stamps the sickness entries with the posted bill's payout; a row that cannot be written is
+// shown and skipped.
+void ostemplujZasilkiRachunku(db::Table& umowy, const std::vector<int>& rekordy);
 
 }  // namespace umowy
 

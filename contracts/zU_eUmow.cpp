@@ -132,17 +132,34 @@ void uzgodnijZnacznikiUmowy(db::DataSet& w) {
   }
 }
 
-long long pobierzNumerUmowy(db::DataSet& w) {
-  Konfig konfig;
-  if (!konfig.ok()) return 0;
-  db::Table& k = konfig.t();
-  if (k.isEmpty() || tekstPola(k, "Parametr_0") == "T") return 0;
+void zaproponujNumerUmowy(db::DataSet& w) {
+  db::Table& k = BazyKsiega->bKonfig;
+  const bool byla = k.active();
+  try {
+    if (!byla) k.open();
+    const long long numer = k.isEmpty() ? 0 : k.fieldByName("UmDokument").asInteger();
+    if (!k.isEmpty() && core::trim(k.fieldByName("Parametr_0").asString()) != "T" &&
+        numerUmowyDozwolony(numer)) {
+      w.fieldByName("UmNrUmowy").setAsInteger(numer);
+      w.fieldByName("UmNrUmOpis").setAsString(k.fieldByName("UmOpisNr").asString());
+    }
+  } catch (const db::Error&) {
+    ui::info("Błąd otwarcia:  " + k.tableName() + "   Spróbuj za chwilę ...");
+  }
+  if (!byla && k.active()) k.close();
+}
+
+long long podniesLicznikUmow(db::Table& k, db::DataSet& w, bool zawsze) {
+  if (k.isEmpty()) return 0;
+  const bool automatyczna = tekstPola(k, "Parametr_0") != "T";
+  if (!automatyczna && !zawsze) return 0;
   try {
     // The edit holds the counter's record lock and reads it as another workstation left it.
     k.edit();
     const long long numer = k.fieldByName("UmDokument").asInteger();
     if (!numerUmowyDozwolony(numer)) {
       k.cancel();
+      if (!automatyczna) return 0;
       w.fieldByName("UmNrUmowy").clear();
       ui::info("Wyczerpano numery umów ( największy numer to 65535 )!  Wprowadź numer umowy "
                "ręcznie lub ustaw numer kolejny w konfiguracji umów ...");
@@ -150,13 +167,58 @@ long long pobierzNumerUmowy(db::DataSet& w) {
     }
     k.fieldByName("UmDokument").setAsInteger(numer + 1);
     k.post();
+    if (!automatyczna) return 0;
     w.fieldByName("UmNrUmowy").setAsInteger(numer);
     w.fieldByName("UmNrUmOpis").setAsString(k.fieldByName("UmOpisNr").asString());
     return numer;
-  } catch (const db::Error&) {
+  } catch (...) {
     if (k.state() != db::DataSetState::Browse) k.cancel();
+    throw;
+  }
+}
+
+long long pobierzNumerUmowy(db::DataSet& w) {
+  Konfig konfig;
+  if (!konfig.ok()) return 0;
+  try {
+    return podniesLicznikUmow(konfig.t(), w, false);
+  } catch (const db::Error&) {
     return 0;
   }
+}
+
+void wpiszFirmeDoWzoru(db::Table& wzor, db::DataSet& d) {
+  if (!wzor.active() || !d.active()) return;
+  try {
+    if (wzor.state() == db::DataSetState::Browse) wzor.edit();
+    wzor.fieldByName("UmLinia02C")
+        .setAsString(core::left(core::trim(d.fieldByName("NazwaPelna").asString()), 60));
+    wzor.fieldByName("UmLinia03B")
+        .setAsString(core::left(
+            adres(d, "DawcaKodPo", "DawcMiejsc", "DawcaUlica", "DawcNrDomu", "DawcaLokal"), 70));
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  }
+}
+
+void wybierzOpisUmowy(db::DataSet& u) {
+  db::Table& o = BazyUmowy->bKodTresc;
+  const bool byla = o.active();
+  try {
+    if (!byla) o.open();
+  } catch (const db::Error&) {
+    ui::info("Błąd otwarcia:  " + o.tableName() + "   Powtórz  operację  za  chwilę  ...");
+    return;
+  }
+  try {
+    TOpisyDoUmowyZleceniaDzielo_Szukaj wybor;
+    if (wybor.showModal() == ui::mrOk && !o.isEmpty())
+      for (const char* p : {"KodUmTresc", "TrescOpis1", "TrescOpis2"})
+        u.fieldByName(p).setAsString(o.fieldByName(p).asString());
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  }
+  if (!byla) o.close();
 }
 
 }  // namespace umowy
@@ -283,22 +345,7 @@ void TOknoEdycji_Umowa::formActivate() {
         u.append();
         umowy::wypelnijNowaUmowe(u, rodzaj_, BazyLista->bBiorca, MKsiega().dataPodpowiadana);
         // The number proposed; the one taken under the counter's lock on acceptance.
-        {
-          db::Table& k = BazyKsiega->bKonfig;
-          const bool byla = k.active();
-          try {
-            if (!byla) k.open();
-            const long long numer = k.isEmpty() ? 0 : k.fieldByName("UmDokument").asInteger();
-            if (!k.isEmpty() && core::trim(k.fieldByName("Parametr_0").asString()) != "T" &&
-                umowy::numerUmowyDozwolony(numer)) {
-              u.fieldByName("UmNrUmowy").setAsInteger(numer);
-              u.fieldByName("UmNrUmOpis").setAsString(k.fieldByName("UmOpisNr").asString());
-            }
-          } catch (const db::Error&) {
-            ui::info("Błąd otwarcia:  " + k.tableName() + "   Spróbuj za chwilę ...");
-          }
-          if (!byla && k.active()) k.close();
-        }
+        umowy::zaproponujNumerUmowy(u);
       } else if (tryb_ == 7) {
         u.edit();
       }
@@ -330,41 +377,11 @@ void TOknoEdycji_Umowa::recordChanged(db::DataSet& t, const db::Field* pole) {
 }
 
 void TOknoEdycji_Umowa::KlawFirmaClick() {
-  db::Table& d = BazyLista->bDawca;
-  if (!wzor_->active() || !d.active()) return;
-  try {
-    if (wzor_->state() == db::DataSetState::Browse) wzor_->edit();
-    wzor_->fieldByName("UmLinia02C")
-        .setAsString(core::left(core::trim(d.fieldByName("NazwaPelna").asString()), 60));
-    wzor_->fieldByName("UmLinia03B")
-        .setAsString(core::left(
-            umowy::adres(d, "DawcaKodPo", "DawcMiejsc", "DawcaUlica", "DawcNrDomu", "DawcaLokal"),
-            70));
-  } catch (const db::Error& e) {
-    ui::showError(e);
-  }
+  umowy::wpiszFirmeDoWzoru(*wzor_, BazyLista->bDawca);
 }
 
 void TOknoEdycji_Umowa::KlawOpisClick() {
-  db::Table& o = BazyUmowy->bKodTresc;
-  const bool byla = o.active();
-  try {
-    if (!byla) o.open();
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + o.tableName() + "   Powtórz  operację  za  chwilę  ...");
-    return;
-  }
-  try {
-    TOpisyDoUmowyZleceniaDzielo_Szukaj wybor;
-    if (wybor.showModal() == ui::mrOk && !o.isEmpty()) {
-      db::Table& u = umowyTabela();
-      for (const char* p : {"KodUmTresc", "TrescOpis1", "TrescOpis2"})
-        u.fieldByName(p).setAsString(o.fieldByName(p).asString());
-    }
-  } catch (const db::Error& e) {
-    ui::showError(e);
-  }
-  if (!byla) o.close();
+  umowy::wybierzOpisUmowy(umowyTabela());
 }
 
 bool TOknoEdycji_Umowa::validate() {

@@ -32,6 +32,18 @@ bool numerUmowyDozwolony(long long numer);
 // it nothing is taken. Returns the number, 0 when none was taken (hand numbering, counter used
 // up, KONFIG unavailable).
 long long pobierzNumerUmowy(db::DataSet& wiersz);
+// The number a new contract is shown with: KONFIG's counter under automatic numbering (none by
+// hand or past 65535); the message when KONFIG cannot be opened.
+void zaproponujNumerUmowy(db::DataSet& wiersz);
+// Raises the counter of the open KONFIG by one under its record lock: under automatic numbering
+// the number it held becomes the contract's number (past 65535 nothing is taken, with the
+// message); by hand it is raised only when `zawsze`, and the contract keeps its typed number.
+// Returns the number given, 0 for none; the table layer's failure passes to the caller.
+long long podniesLicznikUmow(db::Table& konfig, db::DataSet& wiersz, bool zawsze);
+// "&Firma": the payer's full name and address into the open template row (put into edit).
+void wpiszFirmeDoWzoru(db::Table& wzor, db::DataSet& dawca);
+// "&Opis": a commission description picked from KODTRESC copied into the document row.
+void wybierzOpisUmowy(db::DataSet& wiersz);
 
 }  // namespace umowy
 

@@ -9,6 +9,8 @@
 
 #include "contracts/dokumenty_umow.h"
 #include "contracts/zU_eRach.h"
+#include "contracts/zU_eUmRa.h"
+#include "contracts/zapis_umowy.h"
 #include "contracts/zU_eUmow.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
@@ -285,8 +287,8 @@ void TUmowyZleceniaDzielo_Tabela::KlawPoprawClick() {
   if (u.isEmpty()) return;
   const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
   const std::string klasa = umowy::klasaRodzaju(rodzaj);
-  if ((klasa != "R" && klasa != "U") || !znajdzZleceniobiorce()) return;
-  if (klasa == "U")
+  if ((klasa != "R" && klasa != "U" && klasa != "S") || !znajdzZleceniobiorce()) return;
+  if (klasa != "R")
     pokazUmowe(rodzaj, 7);
   else
     pokazRachunek(rodzaj, 7);
@@ -297,9 +299,9 @@ void TUmowyZleceniaDzielo_Tabela::KlawPokazClick() {
   if (u.isEmpty()) return;
   const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
   const std::string klasa = umowy::klasaRodzaju(rodzaj);
-  if (klasa != "R" && klasa != "U") return;
+  if (klasa != "R" && klasa != "U" && klasa != "S") return;
   BazyLista->bBiorca.first();
-  if (klasa == "U")
+  if (klasa != "R")
     pokazUmowe(rodzaj, 9);
   else
     pokazRachunek(rodzaj, 9);
@@ -317,6 +319,11 @@ QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
     auto* uklad = new QVBoxLayout(ramka);
     const std::string nazwa = std::string("KlawNowy") + r.umowa + r.rachunek;
     const std::string nazwaUmowy = std::string("KlawNowa") + r.umowa;
+    const std::string nazwaZRachunkiem = std::string("KlawNowa") + r.zRachunkiem;
+    auto* zRachunkiem = new QPushButton(qs("umowa z rachunkiem"), ramka);
+    zRachunkiem->setObjectName(qs(nazwaZRachunkiem));
+    connect(zRachunkiem, &QPushButton::clicked, this,
+            [this, nazwaZRachunkiem] { KlawNowaZRachunkiemClick(nazwaZRachunkiem); });
     auto* umowa = new QPushButton(qs("umowa dla wielu rachunków"), ramka);
     umowa->setObjectName(qs(nazwaUmowy));
     connect(umowa, &QPushButton::clicked, this,
@@ -325,6 +332,7 @@ QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
     przycisk->setObjectName(qs(nazwa));
     connect(przycisk, &QPushButton::clicked, this, [this, nazwa] { KlawNowyRachunekClick(nazwa); });
     uklad->setContentsMargins(4, 2, 4, 2);
+    uklad->addWidget(zRachunkiem);
     uklad->addWidget(umowa);
     uklad->addWidget(przycisk);
     siatka->addWidget(ramka, n / 3, n % 3);
@@ -384,15 +392,14 @@ void TUmowyZleceniaDzielo_Tabela::KlawNowyRachunekClick(const std::string& nazwa
   pokazRachunek(rodzaje.rachunek, 6, przekazanie);
 }
 
-void TUmowyZleceniaDzielo_Tabela::pokazUmowe(const std::string& rodzaj, int tryb) {
+template <class Okno>
+void TUmowyZleceniaDzielo_Tabela::pokazZWzorem(db::Table& wzor, int tryb, const char* bladNowego) {
   db::Table& u = BazyUmowy->bUmowy;
-  const umowy::RodzinaUmow* rodzina = umowy::rodzinaRodzaju(rodzaj);
-  if (!rodzina) return;
-  db::Table& wzor = BazyUmowy->wzorUmowy(rodzina->wzorUmowy);
   try {
     wzor.open();
   } catch (const db::Error&) {
-    ui::info("Błąd otwarcia (opisy umów)!    Powtórz za chwilę ...");
+    ui::info(tryb == 6 ? "Błąd otwarcia:  opisy umów!   Powtórz za chwilę ..."
+                       : "Błąd otwarcia (opisy umów)!    Powtórz za chwilę ...");
     return;
   }
   auto anuluj = [&] {
@@ -400,22 +407,46 @@ void TUmowyZleceniaDzielo_Tabela::pokazUmowe(const std::string& rodzaj, int tryb
       if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
   };
   try {
-    TOknoEdycji_Umowa okno;
+    Okno okno;
     okno.setModalResult(tryb);
     const int wynik = okno.showModal();
     if (tryb != 9 && wynik == ui::mrOk) {
       if (tryb == 6) u.fieldByName("LpNrReczny").setAsString(std::to_string(nastepnyNumerReczny));
-      u.post();
-      if (wzor.state() != db::DataSetState::Browse) wzor.post();
+      try {
+        umowy::zapiszDokumentIWzory(u, {&wzor});
+      } catch (...) {
+        // The row the unit took back is gone from the file: the grid reads it again.
+        u.refresh();
+        throw;
+      }
+      if constexpr (requires { okno.ostemplujZasilki(); }) okno.ostemplujZasilki();
     } else {
       anuluj();
     }
   } catch (const db::Error& e) {
     anuluj();
     if (tryb != 9) ui::showRowError(e, u);
+  } catch (const std::exception&) {
+    anuluj();
+    if (tryb != 9) ui::info(bladNowego);
   }
   wzor.close();
   grid()->setFocus();
+}
+
+void TUmowyZleceniaDzielo_Tabela::pokazUmowe(const std::string& rodzaj, int tryb) {
+  const umowy::RodzinaUmow* rodzina = umowy::rodzinaRodzaju(rodzaj);
+  if (!rodzina) return;
+  if (umowy::klasaRodzaju(rodzaj) == "S")
+    pokazZWzorem<TOknoEdycji_UmowaZRachunkiem>(BazyUmowy->wzorUmowy(rodzina->wzorZRachunkiem),
+                                               tryb, "Błąd przygotowania \"Umowa z rachunkiem\"");
+  else
+    pokazZWzorem<TOknoEdycji_Umowa>(BazyUmowy->wzorUmowy(rodzina->wzorUmowy), tryb,
+                                    "Błąd przygotowania \"Umowa do wielu rachunków\"");
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawNowaZRachunkiemClick(const std::string& nazwaPrzycisku) {
+  KlawNowaUmowaClick(nazwaPrzycisku);
 }
 
 void TUmowyZleceniaDzielo_Tabela::KlawNowaUmowaClick(const std::string& nazwaPrzycisku) {

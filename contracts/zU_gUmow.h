@@ -9,6 +9,7 @@
 
 namespace db {
 class DataSet;
+class Table;
 }
 
 namespace umowy {
@@ -44,6 +45,9 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
   // "umowa dla wielu rachunków" of a family (button KlawNowaU1 ... KlawNowaC1): a new contract
   // of that kind for the contractor picked.
   void KlawNowaUmowaClick(const std::string& nazwaPrzycisku);
+  // "umowa z rachunkiem" of a family (button KlawNowaUZ ... KlawNowaUC): a new contract with
+  // its bill of that kind for the contractor picked.
+  void KlawNowaZRachunkiemClick(const std::string& nazwaPrzycisku);
   // The contractor of a new document: at once for one contractor's grid, else picked.
   bool WybierzZleceniobiorce();
   // "-Popraw" (F5) and "Pokaż" (F3) of a bill.
@@ -64,7 +68,10 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
   // Shows the contract form with the kind's template open, in `tryb` (6 new, 7 edit, 9 view);
   // on OK the row is numbered (new) and posted, then the template row; otherwise both are
   // cancelled. The template is closed in every case.
+  // A contract with bill goes the same way with its own form and template.
   void pokazUmowe(const std::string& rodzaj, int tryb);
+  template <class Okno>
+  void pokazZWzorem(db::Table& wzor, int tryb, const char* bladNowego);
   void pokazRachunek(const std::string& rodzaj, int tryb,
                      const umowy::PrzekazanieRachunku& przekazanie = {});
 };

@@ -4,10 +4,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QButtonGroup>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "contracts/dokumenty_umow.h"
+#include "contracts/drukowanie_umow.h"
 #include "contracts/zU_eRach.h"
 #include "contracts/zU_eUmRa.h"
 #include "contracts/zapis_umowy.h"
@@ -156,7 +159,25 @@ TUmowyZleceniaDzielo_Tabela::TUmowyZleceniaDzielo_Tabela(QWidget* rodzic)
       "KlawIndeks", "Indeks", "", [this] { KlawIndeksClick(); }, 0, false);
   addCommand(
       "KlawSortuj", "Sortuj", "", [this] { KlawSortujClick(); }, 0, false);
+  addCommand("KlawWydruk", "Wydruk", "", [this] { KlawWydrukClick(); });
+  {
+    // Where "Wydruk" sends the document: the printer or a picture of its page.
+    auto* wybor = new QWidget(this);
+    auto* uklad = new QVBoxLayout(wybor);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    drukCzyGrafika = new QButtonGroup(wybor);
+    const char* const cele[] = {"drukarka", "p.graficzny"};
+    for (int i = 0; i < 2; ++i) {
+      auto* r = new QRadioButton(qs(cele[i]), wybor);
+      drukCzyGrafika->addButton(r, i);
+      uklad->addWidget(r);
+    }
+    drukCzyGrafika->button(0)->setChecked(true);
+    commandRow()->addWidget(wybor);
+  }
   addCommand("KlawZaznacz", "Zaznacz / & Odznacz ", "", [this] { KlawZaznaczClick(); });
+  addCommand("KlawDlaZaznaczonych", " dla zaznaczonych", "", [this] { KlawDlaZaznaczonychClick(); });
   addCommand("KlawOdznacz", "Odznacz", "", [this] { KlawOdznaczClick(); });
   addCommand("KlawRachunekDoUmowy", "Rachunek do wskazanej Umowy", "",
              [this] { KlawRachunekDoUmowyClick(); });
@@ -195,6 +216,16 @@ QWidget* TUmowyZleceniaDzielo_Tabela::panelSzczegolow() {
   pole("Kwota brutto z umowy ", "DBTextKwota", "KwotaUmowy");
   panel->setMinimumWidth(260);
   return panel;
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawWydrukClick() {
+  umowy::wydrukujDokumentUmowy(BazyUmowy->bUmowy, drukCzyGrafika->checkedId() == 1, this);
+  grid()->setFocus();
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawDlaZaznaczonychClick() {
+  umowy::wydrukujZaznaczoneUmowy(BazyUmowy->bUmowy, this);
+  grid()->setFocus();
 }
 
 void TUmowyZleceniaDzielo_Tabela::KlawZaznaczClick() {

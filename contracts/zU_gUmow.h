@@ -2,6 +2,7 @@
 // The grid of the year's civil contracts and bills, TUmowyZleceniaDzielo_Tabela: the documents
 // of the working year's contracts table with the current row's details beside them, marking
 // for printing, the orders of the table and the refresh of the composite sort key.
+#include <QButtonGroup>
 #include <string>
 
 #include "contracts/dokumenty_umow.h"
@@ -53,6 +54,11 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
   // "-Popraw" (F5) and "Pokaż" (F3) of a bill.
   void KlawPoprawClick();
   void KlawPokazClick();
+  // "Wydruk" of the current document, to the printer or (drukCzyGrafika "p.graficzny") as a
+  // picture; " dla zaznaczonych" prints every marked document at once.
+  void KlawWydrukClick();
+  void KlawDlaZaznaczonychClick();
+  QButtonGroup* drukCzyGrafika = nullptr;
   void KlawZaznaczClick();
   void KlawOdznaczClick();
   void KlawIndeksClick();

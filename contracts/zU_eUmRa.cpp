@@ -250,6 +250,7 @@ TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
     QWidget* dodatek = kwotaWpisana("Rozne012M4");
     if (ryczaltowaUmowa()) dodatek->hide();
     rzad->addWidget(dodatek);
+    rzad->addStretch();
     para(1, napisKwoty("RaLinia18A"), dodatkowe);
   }
   ++wiersz;
@@ -291,7 +292,7 @@ TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
   addRowButton(KlawOblicz);
   pages()->setCurrentIndex(0);
   umowyTabela().addListener(this);
-  resize(1010, 740);
+  resize(1010, 745);
 }
 
 TOknoEdycji_UmowaZRachunkiem::~TOknoEdycji_UmowaZRachunkiem() {

@@ -159,25 +159,7 @@ TUmowyZleceniaDzielo_Tabela::TUmowyZleceniaDzielo_Tabela(QWidget* rodzic)
       "KlawIndeks", "Indeks", "", [this] { KlawIndeksClick(); }, 0, false);
   addCommand(
       "KlawSortuj", "Sortuj", "", [this] { KlawSortujClick(); }, 0, false);
-  addCommand("KlawWydruk", "Wydruk", "", [this] { KlawWydrukClick(); });
-  {
-    // Where "Wydruk" sends the document: the printer or a picture of its page.
-    auto* wybor = new QWidget(this);
-    auto* uklad = new QVBoxLayout(wybor);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(0);
-    drukCzyGrafika = new QButtonGroup(wybor);
-    const char* const cele[] = {"drukarka", "p.graficzny"};
-    for (int i = 0; i < 2; ++i) {
-      auto* r = new QRadioButton(qs(cele[i]), wybor);
-      drukCzyGrafika->addButton(r, i);
-      uklad->addWidget(r);
-    }
-    drukCzyGrafika->button(0)->setChecked(true);
-    commandRow()->addWidget(wybor);
-  }
   addCommand("KlawZaznacz", "Zaznacz / & Odznacz ", "", [this] { KlawZaznaczClick(); });
-  addCommand("KlawDlaZaznaczonych", " dla zaznaczonych", "", [this] { KlawDlaZaznaczonychClick(); });
   addCommand("KlawOdznacz", "Odznacz", "", [this] { KlawOdznaczClick(); });
   addCommand("KlawRachunekDoUmowy", "Rachunek do wskazanej Umowy", "",
              [this] { KlawRachunekDoUmowyClick(); });
@@ -338,6 +320,32 @@ void TUmowyZleceniaDzielo_Tabela::KlawPokazClick() {
     pokazRachunek(rodzaj, 9);
 }
 
+QWidget* TUmowyZleceniaDzielo_Tabela::ramkaWydruku(QWidget* rodzic) {
+  auto* ramka = new QGroupBox(qs(" Wydruk dokumentu "), rodzic);
+  auto* uklad = new QGridLayout(ramka);
+  uklad->setContentsMargins(4, 2, 4, 2);
+  auto przycisk = [&](const char* nazwa, const char* napis, void (TUmowyZleceniaDzielo_Tabela::*akcja)()) {
+    auto* k = new QPushButton(qs(napis), ramka);
+    k->setObjectName(nazwa);
+    connect(k, &QPushButton::clicked, this, [this, akcja] { (this->*akcja)(); });
+    return k;
+  };
+  uklad->addWidget(przycisk("KlawWydruk", "Wydruk", &TUmowyZleceniaDzielo_Tabela::KlawWydrukClick), 0, 0);
+  uklad->addWidget(przycisk("KlawDlaZaznaczonych", " dla zaznaczonych",
+                            &TUmowyZleceniaDzielo_Tabela::KlawDlaZaznaczonychClick),
+                   2, 0, 1, 2);
+  // Where "Wydruk" sends the document: the printer or a picture of its page.
+  drukCzyGrafika = new QButtonGroup(ramka);
+  const char* const cele[] = {"drukarka", "p.graficzny"};
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new QRadioButton(qs(cele[i]), ramka);
+    drukCzyGrafika->addButton(r, i);
+    uklad->addWidget(r, i, 1);
+  }
+  drukCzyGrafika->button(0)->setChecked(true);
+  return ramka;
+}
+
 QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
   auto* pasek = new QWidget(this);
   // Three families a row, so that the form fits the smallest screen.
@@ -369,6 +377,7 @@ QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
     siatka->addWidget(ramka, n / 3, n % 3);
     ++n;
   }
+  siatka->addWidget(ramkaWydruku(pasek), n / 3, n % 3);
   return pasek;
 }
 

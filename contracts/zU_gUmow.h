@@ -67,6 +67,7 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
  private:
   QWidget* panelSzczegolow();
   QWidget* paskiRodzin();
+  QWidget* ramkaWydruku(QWidget* rodzic);
   // The current row's contractor made the current person; the message when they are missing.
   bool znajdzZleceniobiorce();
   // Shows the bill form in `tryb` (6 new, 7 edit, 9 view); on OK the row is numbered (new),

@@ -77,7 +77,7 @@ class Arkusz {
   void wiersz() { wiersze_.emplace_back(); }
   // The next row starts a new part of the sheet: the room the rows leave above kKoniec is
   // shared among these breaks.
-  void przerwa() { przerwy_.push_back(wiersze_.size()); }
+  void przerwa(double najmniej = 0) { przerwy_.push_back({wiersze_.size(), najmniej}); }
   void obok(double x, double w, const std::string& t, rep::Font f = czcionka(),
             Alignment a = Alignment::Left) {
     if (wiersze_.empty()) wiersz();
@@ -90,22 +90,23 @@ class Arkusz {
 
   void rozloz(rep::Band& b, double poczatek, double najmniej, double najwiecej) const {
     const double wysokosc = rep::lineHeight(czcionka());
+    double stale = 0;
+    for (const auto& [wiersz, najmniejsza] : przerwy_) stale += najmniejsza;
+    const double rzedow = static_cast<double>(std::max<std::size_t>(wiersze_.size(), 1) - 1);
     double krok = najwiecej;
-    if (wiersze_.size() > 1)
-      krok = std::clamp((kKoniec - poczatek - wysokosc) / static_cast<double>(wiersze_.size() - 1),
-                        najmniej, najwiecej);
+    if (rzedow > 0)
+      krok = std::clamp((kKoniec - poczatek - wysokosc - stale) / rzedow, najmniej, najwiecej);
     double przerwa = 0;
     if (!przerwy_.empty()) {
-      const double zostaje = kKoniec - poczatek - wysokosc -
-                             krok * static_cast<double>(std::max<std::size_t>(wiersze_.size(), 1) - 1);
+      const double zostaje = kKoniec - poczatek - wysokosc - stale - krok * rzedow;
       przerwa = std::clamp(zostaje / static_cast<double>(przerwy_.size()), 0.0, 3 * krok);
     }
     double y = poczatek;
     int n = 0;
     for (std::size_t i = 0; i < wiersze_.size(); ++i) {
       const auto& w = wiersze_[i];
-      for (std::size_t z : przerwy_)
-        if (z == i) y += przerwa;
+      for (const auto& [wiersz, najmniejsza] : przerwy_)
+        if (wiersz == i) y += najmniejsza + przerwa;
       for (const Pozycja& p : w) {
         if (p.tekst.empty()) continue;
         b.addLabel("L" + std::to_string(++n), p.x, y, p.tekst, p.font, p.w, p.a);
@@ -116,7 +117,7 @@ class Arkusz {
 
  private:
   std::vector<std::vector<Pozycja>> wiersze_;
-  std::vector<std::size_t> przerwy_;
+  std::vector<std::pair<std::size_t, double>> przerwy_;
 };
 
 void ustawStrone(rep::Report& r, const std::string& tytul, double marginesPion) {
@@ -150,7 +151,7 @@ void tytulUmowy(Arkusz& a, db::DataSet& d, db::DataSet& w) {
 }
 
 void stronyUmowy(Arkusz& a, db::DataSet& d, db::DataSet& w) {
-  a.przerwa();
+  a.przerwa(8);
   a.linia(umowy::zlozLinie({tekst(&w, "UmLinia02A"), data(d, "DataUmowy"),
                             tekst(&w, "UmLinia02B"), tekst(&w, "UmLinia02C")}));
   a.linia(umowy::zlozLinie(
@@ -209,7 +210,7 @@ void rachunek(Arkusz& a, const umowy::DaneWydrukuUmowy& dane, db::DataSet& wzorU
   a.obok(kSrodek + 95, kSzerokosc - kSrodek - 95,
          umowy::zlozLinie({tekst(&w, "RaLinia01B"), data(d, "DataRachun")}),
          czcionka(true, false, false, 15));
-  a.przerwa();
+  a.przerwa(8);
   a.wiersz();
   a.obok(0, 60, przyciety(&w, "RaLinia02A"));
   a.obok(60, kSzerokosc - 60, przyciety(&wzorUmowy, "UmLinia02C"), czcionka(true));

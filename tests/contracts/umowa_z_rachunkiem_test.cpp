@@ -273,9 +273,9 @@ std::shared_ptr<QWidget> probka(int strona) {
 }
 
 const ui::ScreenshotRegistrar r1({"TOknoEdycji_UmowaZRachunkiem", [] { return probka(0); },
-                                  {1010, 740}});
+                                  {1010, 745}});
 const ui::ScreenshotRegistrar r2({"TOknoEdycji_UmowaZRachunkiem_Rachunek",
                                   [] { return probka(1); },
-                                  {1010, 740}});
+                                  {1010, 745}});
 
 }  // namespace

@@ -134,6 +134,34 @@ void ostemplujZasilkiRachunku(db::Table& u, const std::vector<int>& rekordy) {
   }
 }
 
+std::optional<bool> obliczRachunekOkna(db::Table& u, const std::string& pytanie,
+                                       const KomunikatyStawek& komunikaty) {
+  const core::Date rachunek = u.fieldByName("DataRachun").asDate();
+  if (rachunek.isEmpty()) return std::nullopt;
+  core::Date d = u.fieldByName("DataWypla").asDate();
+  if (d.isEmpty()) {
+    if (ui::ask(pytanie, ui::mrNo, "System zarządzania \"TOLMAR\"") != ui::mrYes)
+      return std::nullopt;
+    d = rachunek;
+  }
+  try {
+    return obliczRachunekFormularza(u, d, komunikaty);
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  }
+  return false;
+}
+
+bool zmienZnakRachunkuOkna(db::Table& u) {
+  try {
+    zmienZnakRachunku(u);
+    return true;
+  } catch (const db::Error&) {
+    ui::info("Nie udało się zmienić znaku rachunku; kwoty pozostały bez zmian.");
+  }
+  return false;
+}
+
 }  // namespace umowy
 
 const char* const TOknoEdycji_Rachunek::kZmieniono =
@@ -349,27 +377,14 @@ void TOknoEdycji_Rachunek::formActivate() {
 }
 
 void TOknoEdycji_Rachunek::KlawObliczClick() {
-  db::Table& u = umowyTabela();
-  const core::Date rachunek = u.fieldByName("DataRachun").asDate();
-  if (rachunek.isEmpty()) return;
-  core::Date d = u.fieldByName("DataWypla").asDate();
-  if (d.isEmpty()) {
-    if (ui::ask("Data wypłaty rachunku nie została wprowadzona!  Czy wykonać obliczenia "
-                "przyjmując do obliczeń datę wystawienia rachunku ?",
-                ui::mrNo, "System zarządzania \"TOLMAR\"") != ui::mrYes)
-      return;
-    d = rachunek;
-  }
   wlasnyZapis_ = true;
-  bool policzono = false;
-  try {
-    policzono = umowy::obliczRachunekFormularza(u, d);
-  } catch (const db::Error& e) {
-    ui::showError(e);
-  }
+  const std::optional<bool> policzono = umowy::obliczRachunekOkna(
+      umowyTabela(), "Data wypłaty rachunku nie została wprowadzona!  Czy wykonać obliczenia "
+                     "przyjmując do obliczeń datę wystawienia rachunku ?");
   wlasnyZapis_ = false;
+  if (!policzono) return;
   // A computation stopped by a refusal leaves the bill unaccepted until it is computed.
-  ustawZmiane(!policzono);
+  ustawZmiane(!*policzono);
   pages()->setCurrentIndex(0);
 }
 
@@ -389,12 +404,7 @@ void TOknoEdycji_Rachunek::ostemplujZasilki() {
 
 void TOknoEdycji_Rachunek::KlawMinusClick() {
   wlasnyZapis_ = true;
-  try {
-    umowy::zmienZnakRachunku(umowyTabela());
-    ustawZmiane(false);
-  } catch (const db::Error&) {
-    ui::info("Nie udało się zmienić znaku rachunku; kwoty pozostały bez zmian.");
-  }
+  if (umowy::zmienZnakRachunkuOkna(umowyTabela())) ustawZmiane(false);
   wlasnyZapis_ = false;
 }
 

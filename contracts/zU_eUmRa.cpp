@@ -32,19 +32,7 @@ bool ryczaltowa(const std::string& rodzaj) {
 }  // namespace
 
 db::Table& otwartyWzorUmowyZRachunkiem(std::string* rodzaj) {
-  TBazyUmowy& b = *BazyUmowy;
-  db::Table* wzor = &b.bUmowa1z;
-  std::string r = "UZ";
-  const std::pair<db::Table*, const char*> kolejne[] = {{&b.bUmowa1d, "UD"}, {&b.bUmowa1a, "UA"},
-                                                        {&b.bUmowa1m, "UM"}, {&b.bUmowa1n, "UN"},
-                                                        {&b.bUmowa1b, "UB"}, {&b.bUmowa1c, "UC"}};
-  for (const auto& [t, k] : kolejne)
-    if (t->active()) {
-      wzor = t;
-      r = k;
-    }
-  if (rodzaj) *rodzaj = r;
-  return *wzor;
+  return ostatniOtwartyWzor(&RodzinaUmow::wzorZRachunkiem, &RodzinaUmow::zRachunkiem, rodzaj);
 }
 
 void wypelnijNowaUmoweZRachunkiem(db::DataSet& w, const std::string& rodzaj, db::DataSet& biorca,
@@ -98,29 +86,12 @@ TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
   db::DataSource* w = &dsWzor_;
   QWidget* strona = nullptr;
   auto fragment = [&](const std::string& pole, int szerokosc = 0) {
-    auto* e = new ui::DBEdit(strona);
-    e->bind(w, pole);
-    e->setObjectName(qs(pole));
-    e->setStyleSheet("color: navy;");
-    if (szerokosc > 0) e->setMaximumWidth(szerokosc);
-    // A free line takes the form's width, a fragment between fields a fair share of it.
-    e->setMinimumWidth(szerokosc < 0 ? 760 : szerokosc == 0 ? 260 : szerokosc);
-    return e;
+    return umowy::fragmentWzoru(strona, w, pole, szerokosc);
   };
   auto pole = [&](const char* nazwa, int szerokosc = 0) {
-    auto* e = new ui::DBEdit(strona);
-    e->bind(u, nazwa);
-    e->setObjectName(nazwa);
-    e->setStyleSheet("font-weight: bold;");
-    if (szerokosc) e->setFixedWidth(szerokosc);
-    return e;
+    return umowy::poleUmowy(strona, u, nazwa, szerokosc);
   };
-  auto data = [&](const char* nazwa) {
-    auto* d = new ui::DBDateEdit(strona);
-    d->bind(u, nazwa);
-    d->setObjectName(nazwa);
-    return d;
-  };
+  auto data = [&](const char* nazwa) { return umowy::dataUmowy(strona, u, nazwa); };
   auto etykieta = [&](QWidget* rodzic, const char* nazwa, int szerokosc = 90) {
     auto* l = new ui::DBLabel(rodzic);
     l->bind(u, nazwa);
@@ -132,36 +103,11 @@ TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
 
   // The contract, as the contract form shows it, with its free lines up to the 21st.
   Panel1 = strona = addPage("  Umowa  ");
-  KlawFirma = new QPushButton(qs("&Firma"), strona);
-  KlawFirma->setObjectName("KlawFirma");
+  const umowy::PrzyciskiUmowy przyciski = umowy::dodajLinieUmowy(*this, strona, u, w, 21);
+  KlawFirma = przyciski.firma;
+  KlawOpis = przyciski.opis;
   connect(KlawFirma, &QPushButton::clicked, this, [this] { KlawFirmaClick(); });
-  addRow("", {fragment("UmLinia01A", 300), pole("UmNrUmowy", 70), pole("UmNrUmOpis", 130),
-              KlawFirma});
-  addRow("", {fragment("UmLinia02A", 80), data("DataUmowy"), fragment("UmLinia02B", 200),
-              fragment("UmLinia02C")});
-  addRow("", {fragment("UmLinia03A", 150), fragment("UmLinia03B"), fragment("UmLinia03C", 220)});
-  auto* nazwisko = new ui::DBLabel(strona);
-  nazwisko->bind(u, "NazwiskoIm");
-  nazwisko->setStyleSheet("font-weight: bold;");
-  addRow("", {fragment("UmLinia04A", 420), nazwisko});
-  addRow("", {fragment("UmLinia05A", 150), pole("AdresMiesz", 380), fragment("UmLinia05B", 220)});
-  addRow("", {fragment("UmLinia06A", -1)});
-  addRow("", {fragment("UmLinia07A", -1)});
-  KlawOpis = new QPushButton(qs("&Opis"), strona);
-  KlawOpis->setObjectName("KlawOpis");
   connect(KlawOpis, &QPushButton::clicked, this, [this] { KlawOpisClick(); });
-  auto opis = [&](const char* nazwa) {
-    auto* e = pole(nazwa);
-    e->setStyleSheet("font-style: italic;");
-    return e;
-  };
-  addRow("", {KlawOpis, opis("TrescOpis1"), opis("TrescOpis2")});
-  addRow("", {opis("TrescOpis3"), opis("TrescOpis4"), opis("TrescOpis5")});
-  addRow("", {opis("TrescOpis6"), opis("TrescOpis7"), opis("TrescOpis8")});
-  addRow("", {fragment("UmLinia08A", 300), data("Od_KiedyUM"), fragment("UmLinia08B", 100),
-              data("Do_KiedyUM")});
-  addRow("", {fragment("UmLinia09A", 300), pole("KwotaUmowy", 130)});
-  for (int n = 11; n <= 21; ++n) addRow("", {fragment(linia("UmLinia", n), -1)});
 
   // The bill, as the bill form shows it, with its closing lines on the same tab.
   Panel2 = strona = addPage("  Rachunek  ");
@@ -392,17 +338,6 @@ void TOknoEdycji_UmowaZRachunkiem::KlawOpisClick() {
 }
 
 void TOknoEdycji_UmowaZRachunkiem::KlawObliczClick() {
-  db::Table& u = umowyTabela();
-  const core::Date rachunek = u.fieldByName("DataRachun").asDate();
-  if (rachunek.isEmpty()) return;
-  core::Date d = u.fieldByName("DataWypla").asDate();
-  if (d.isEmpty()) {
-    if (ui::ask("Data wypłaty \"Rachunku ...\" nie została wprowadzona!  Czy wykonać obliczenia "
-                "przyjmując do obliczeń datę wystawienia rachunku ?",
-                ui::mrNo, "System zarządzania \"TOLMAR\"") != ui::mrYes)
-      return;
-    d = rachunek;
-  }
   umowy::KomunikatyStawek komunikaty;
   komunikaty.skladki =
       "Baza  danych  (ze stawkami ubezpieczeniowymi)  jest  niedostępna!    Powtórz  operację  "
@@ -414,15 +349,15 @@ void TOknoEdycji_UmowaZRachunkiem::KlawObliczClick() {
       "Baza  danych  (z tabelą kwot minimalnego wynagrodzenia)  jest  niedostępna!    Powtórz  "
       "operację  za  chwilę  ...";
   wlasnyZapis_ = true;
-  bool policzono = false;
-  try {
-    policzono = umowy::obliczRachunekFormularza(u, d, komunikaty);
-  } catch (const db::Error& e) {
-    ui::showError(e);
-  }
+  const std::optional<bool> policzono = umowy::obliczRachunekOkna(
+      umowyTabela(),
+      "Data wypłaty \"Rachunku ...\" nie została wprowadzona!  Czy wykonać obliczenia "
+      "przyjmując do obliczeń datę wystawienia rachunku ?",
+      komunikaty);
   wlasnyZapis_ = false;
+  if (!policzono) return;
   // A computation stopped by a refusal leaves the document unaccepted until it is computed.
-  ustawZmiane(!policzono);
+  ustawZmiane(!*policzono);
   pages()->setCurrentIndex(0);
 }
 
@@ -442,12 +377,7 @@ void TOknoEdycji_UmowaZRachunkiem::ostemplujZasilki() {
 
 void TOknoEdycji_UmowaZRachunkiem::KlawMinusClick() {
   wlasnyZapis_ = true;
-  try {
-    umowy::zmienZnakRachunku(umowyTabela());
-    ustawZmiane(false);
-  } catch (const db::Error&) {
-    ui::info("Nie udało się zmienić znaku rachunku; kwoty pozostały bez zmian.");
-  }
+  if (umowy::zmienZnakRachunkuOkna(umowyTabela())) ustawZmiane(false);
   wlasnyZapis_ = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "contracts/dokumenty_umow.h"
 #include "contracts/zU_gOpisy.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -69,20 +70,18 @@ bool numerUmowyDozwolony(long long numer) {
   return numer >= 1 && numer <= 65535;
 }
 
+db::Table& ostatniOtwartyWzor(int RodzinaUmow::*wzor, const char* RodzinaUmow::*rodzajWzoru,
+                              std::string* rodzaj) {
+  const std::vector<RodzinaUmow>& rodziny = rodzinyUmow();
+  std::size_t wybrana = 0;
+  for (std::size_t i = 1; i < rodziny.size(); ++i)
+    if (BazyUmowy->wzorUmowy(rodziny[i].*wzor).active()) wybrana = i;
+  if (rodzaj) *rodzaj = rodziny[wybrana].*rodzajWzoru;
+  return BazyUmowy->wzorUmowy(rodziny[wybrana].*wzor);
+}
+
 db::Table& otwartyWzorUmowy(std::string* rodzaj) {
-  TBazyUmowy& b = *BazyUmowy;
-  db::Table* wzor = &b.bUmowa2z;
-  std::string r = "U1";
-  const std::pair<db::Table*, const char*> kolejne[] = {{&b.bUmowa2d, "D1"}, {&b.bUmowa2a, "A1"},
-                                                        {&b.bUmowa2m, "M1"}, {&b.bUmowa2n, "N1"},
-                                                        {&b.bUmowa2b, "B1"}, {&b.bUmowa2c, "C1"}};
-  for (const auto& [t, k] : kolejne)
-    if (t->active()) {
-      wzor = t;
-      r = k;
-    }
-  if (rodzaj) *rodzaj = r;
-  return *wzor;
+  return ostatniOtwartyWzor(&RodzinaUmow::wzorUmowy, &RodzinaUmow::umowa, rodzaj);
 }
 
 void wypelnijNowaUmowe(db::DataSet& w, const std::string& rodzaj, db::DataSet& biorca,
@@ -221,6 +220,80 @@ void wybierzOpisUmowy(db::DataSet& u) {
   if (!byla) o.close();
 }
 
+ui::DBEdit* fragmentWzoru(QWidget* strona, db::DataSource* wzor, const std::string& pole,
+                          int szerokosc) {
+  auto* e = new ui::DBEdit(strona);
+  e->bind(wzor, pole);
+  e->setObjectName(ui::qs(pole));
+  e->setStyleSheet("color: navy;");
+  if (szerokosc > 0) e->setMaximumWidth(szerokosc);
+  // A free line takes the form's width, a fragment between fields a fair share of it.
+  e->setMinimumWidth(szerokosc < 0 ? 760 : szerokosc == 0 ? 260 : szerokosc);
+  return e;
+}
+
+ui::DBEdit* poleUmowy(QWidget* strona, db::DataSource* umowa, const char* nazwa, int szerokosc) {
+  auto* e = new ui::DBEdit(strona);
+  e->bind(umowa, nazwa);
+  e->setObjectName(nazwa);
+  e->setStyleSheet("font-weight: bold;");
+  if (szerokosc) e->setFixedWidth(szerokosc);
+  return e;
+}
+
+ui::DBDateEdit* dataUmowy(QWidget* strona, db::DataSource* umowa, const char* nazwa) {
+  auto* d = new ui::DBDateEdit(strona);
+  d->bind(umowa, nazwa);
+  d->setObjectName(nazwa);
+  return d;
+}
+
+PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSource* u,
+                               db::DataSource* w, int ostatnia) {
+  auto fragment = [&](const std::string& pole, int szerokosc = 0) {
+    return fragmentWzoru(strona, w, pole, szerokosc);
+  };
+  auto pole = [&](const char* nazwa, int szerokosc = 0) {
+    return poleUmowy(strona, u, nazwa, szerokosc);
+  };
+  auto data = [&](const char* nazwa) { return dataUmowy(strona, u, nazwa); };
+  PrzyciskiUmowy p;
+  p.firma = new QPushButton(ui::qs("&Firma"), strona);
+  p.firma->setObjectName("KlawFirma");
+  okno.addRow("", {fragment("UmLinia01A", 300), pole("UmNrUmowy", 70), pole("UmNrUmOpis", 130),
+                   p.firma});
+  okno.addRow("", {fragment("UmLinia02A", 80), data("DataUmowy"), fragment("UmLinia02B", 200),
+                   fragment("UmLinia02C")});
+  okno.addRow("",
+              {fragment("UmLinia03A", 150), fragment("UmLinia03B"), fragment("UmLinia03C", 220)});
+  auto* nazwisko = new ui::DBLabel(strona);
+  nazwisko->bind(u, "NazwiskoIm");
+  nazwisko->setStyleSheet("font-weight: bold;");
+  okno.addRow("", {fragment("UmLinia04A", 420), nazwisko});
+  okno.addRow("", {fragment("UmLinia05A", 150), pole("AdresMiesz", 380),
+                   fragment("UmLinia05B", 220)});
+  okno.addRow("", {fragment("UmLinia06A", -1)});
+  okno.addRow("", {fragment("UmLinia07A", -1)});
+  p.opis = new QPushButton(ui::qs("&Opis"), strona);
+  p.opis->setObjectName("KlawOpis");
+  auto opis = [&](const char* nazwa) {
+    auto* e = pole(nazwa);
+    e->setStyleSheet("font-style: italic;");
+    return e;
+  };
+  okno.addRow("", {p.opis, opis("TrescOpis1"), opis("TrescOpis2")});
+  okno.addRow("", {opis("TrescOpis3"), opis("TrescOpis4"), opis("TrescOpis5")});
+  okno.addRow("", {opis("TrescOpis6"), opis("TrescOpis7"), opis("TrescOpis8")});
+  okno.addRow("", {fragment("UmLinia08A", 300), data("Od_KiedyUM"), fragment("UmLinia08B", 100),
+                   data("Do_KiedyUM")});
+  okno.addRow("", {fragment("UmLinia09A", 300), pole("KwotaUmowy", 130)});
+  for (int n = 11; n <= ostatnia; ++n)
+    okno.addRow("", {fragment(std::string("UmLinia") + (n < 10 ? "0" : "") + std::to_string(n) +
+                                  "A",
+                              -1)});
+  return p;
+}
+
 }  // namespace umowy
 
 namespace {
@@ -246,60 +319,17 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
   db::DataSource* u = zrodlo();
   db::DataSource* w = &dsWzor_;
   QWidget* strona = addPage("  Umowa  ");
-  auto fragment = [&](const std::string& pole, int szerokosc = 0) {
-    auto* e = new ui::DBEdit(strona);
-    e->bind(w, pole);
-    e->setObjectName(qs(pole));
-    e->setStyleSheet("color: navy;");
-    if (szerokosc > 0) e->setMaximumWidth(szerokosc);
-    // A free line takes the form's width, a fragment between fields a fair share of it.
-    e->setMinimumWidth(szerokosc < 0 ? 760 : szerokosc == 0 ? 260 : szerokosc);
-    return e;
-  };
-  auto pole = [&](const char* nazwa, int szerokosc = 0) {
-    auto* e = new ui::DBEdit(strona);
-    e->bind(u, nazwa);
-    e->setObjectName(nazwa);
-    e->setStyleSheet("font-weight: bold;");
-    if (szerokosc) e->setFixedWidth(szerokosc);
-    return e;
-  };
-  auto data = [&](const char* nazwa) {
-    auto* d = new ui::DBDateEdit(strona);
-    d->bind(u, nazwa);
-    d->setObjectName(nazwa);
-    return d;
-  };
-  KlawFirma = new QPushButton(qs("&Firma"), strona);
-  KlawFirma->setObjectName("KlawFirma");
+  const umowy::PrzyciskiUmowy przyciski = umowy::dodajLinieUmowy(*this, strona, u, w, 20);
+  KlawFirma = przyciski.firma;
+  KlawOpis = przyciski.opis;
   connect(KlawFirma, &QPushButton::clicked, this, [this] { KlawFirmaClick(); });
-  addRow("", {fragment("UmLinia01A", 300), pole("UmNrUmowy", 70), pole("UmNrUmOpis", 130),
-              KlawFirma});
-  addRow("", {fragment("UmLinia02A", 80), data("DataUmowy"), fragment("UmLinia02B", 200),
-              fragment("UmLinia02C")});
-  addRow("", {fragment("UmLinia03A", 150), fragment("UmLinia03B"), fragment("UmLinia03C", 220)});
-  auto* nazwisko = new ui::DBLabel(strona);
-  nazwisko->bind(u, "NazwiskoIm");
-  nazwisko->setStyleSheet("font-weight: bold;");
-  addRow("", {fragment("UmLinia04A", 420), nazwisko});
-  addRow("", {fragment("UmLinia05A", 150), pole("AdresMiesz", 380), fragment("UmLinia05B", 220)});
-  addRow("", {fragment("UmLinia06A", -1)});
-  addRow("", {fragment("UmLinia07A", -1)});
-  KlawOpis = new QPushButton(qs("&Opis"), strona);
-  KlawOpis->setObjectName("KlawOpis");
   connect(KlawOpis, &QPushButton::clicked, this, [this] { KlawOpisClick(); });
-  auto opis = [&](const char* nazwa) {
-    auto* e = pole(nazwa);
-    e->setStyleSheet("font-style: italic;");
-    return e;
+  auto fragment = [&](const std::string& pole, int szerokosc) {
+    return umowy::fragmentWzoru(strona, w, pole, szerokosc);
   };
-  addRow("", {KlawOpis, opis("TrescOpis1"), opis("TrescOpis2")});
-  addRow("", {opis("TrescOpis3"), opis("TrescOpis4"), opis("TrescOpis5")});
-  addRow("", {opis("TrescOpis6"), opis("TrescOpis7"), opis("TrescOpis8")});
-  addRow("", {fragment("UmLinia08A", 300), data("Od_KiedyUM"), fragment("UmLinia08B", 100),
-              data("Do_KiedyUM")});
-  addRow("", {fragment("UmLinia09A", 300), pole("KwotaUmowy", 130)});
-  for (int n = 11; n <= 20; ++n) addRow("", {fragment(linia(n), -1)});
+  auto pole = [&](const char* nazwa, int szerokosc) {
+    return umowy::poleUmowy(strona, u, nazwa, szerokosc);
+  };
 
   strona = addPage(" Umowa c.d.  ");
   for (int n = 21; n <= 42; ++n) addRow("", {fragment(linia(n), -1)});

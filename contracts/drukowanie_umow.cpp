@@ -66,8 +66,12 @@ std::unique_ptr<TWydrukUmowy> przygotuj(db::Table& umowy, ui::TableGuard& tabele
     ui::info(brakOsoby);
     return nullptr;
   }
-  DaneWydrukuUmowy dane{umowy,          *wzory.wzor,       wzory.wzorUmowy, BazyLista->bBiorca,
-                        BazyLista->bDawca, BazyKsiega->bKonfig};
+  DaneWydrukuUmowy dane{umowy,
+                        *wzory.wzor,
+                        wzory.wzorUmowy,
+                        BazyLista->bBiorca,
+                        BazyLista->bDawca,
+                        BazyKsiega->bKonfig};
   return wydrukUmowy(klasaRodzaju(rodzaj), dane);
 }
 
@@ -109,7 +113,8 @@ int wydrukujZaznaczoneUmowy(db::Table& umowy, QWidget* rodzic) {
   if (!umowy.active() || umowy.isEmpty()) return 0;
   db::Table& konfig = BazyKsiega->bKonfig;
   ui::TableGuard tabelaKonfig;
-  if (!tabelaKonfig.open(konfig, "Błąd otwarcia (konfiguracja)!    Powtórz za chwilę ...")) return 0;
+  if (!tabelaKonfig.open(konfig, "Błąd otwarcia (konfiguracja)!    Powtórz za chwilę ..."))
+    return 0;
   rep::UserPrintSettings ustawienia = ustawieniaWydruku();
   ustawienia.preview = false;
   int wydrukowane = 0;
@@ -124,12 +129,11 @@ int wydrukujZaznaczoneUmowy(db::Table& umowy, QWidget* rodzic) {
         const std::string klasa =
             klasaRodzaju(core::trim(umowy.fieldByName("LpTypListy").asString()));
         ui::TableGuard tabele;
-        std::unique_ptr<TWydrukUmowy> wydruk =
-            przygotuj(umowy, tabele,
-                      klasa == "U" ? kBrakZleceniobiorcy
-                                   : "Brak zleceniobiorcy w tabeli pracowników!");
-        if (wydruk && rep::printAsSettings(wydruk->QuickRep1, ustawienia, blad, rodzic,
-                                           urzadzeniaWydruku()))
+        std::unique_ptr<TWydrukUmowy> wydruk = przygotuj(
+            umowy, tabele,
+            klasa == "U" ? kBrakZleceniobiorcy : "Brak zleceniobiorcy w tabeli pracowników!");
+        if (wydruk &&
+            rep::printAsSettings(wydruk->QuickRep1, ustawienia, blad, rodzic, urzadzeniaWydruku()))
           ++wydrukowane;
       } catch (const std::exception&) {
         ui::info(blad);

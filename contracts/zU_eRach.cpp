@@ -379,8 +379,9 @@ void TOknoEdycji_Rachunek::formActivate() {
 void TOknoEdycji_Rachunek::KlawObliczClick() {
   wlasnyZapis_ = true;
   const std::optional<bool> policzono = umowy::obliczRachunekOkna(
-      umowyTabela(), "Data wypłaty rachunku nie została wprowadzona!  Czy wykonać obliczenia "
-                     "przyjmując do obliczeń datę wystawienia rachunku ?");
+      umowyTabela(),
+      "Data wypłaty rachunku nie została wprowadzona!  Czy wykonać obliczenia "
+      "przyjmując do obliczeń datę wystawienia rachunku ?");
   wlasnyZapis_ = false;
   if (!policzono) return;
   // A computation stopped by a refusal leaves the bill unaccepted until it is computed.

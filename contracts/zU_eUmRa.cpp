@@ -136,9 +136,9 @@ TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
               znacznik("ubezp. zdrowotne", "CzyZdrowot", "T", "N"),
               znacznik("podatek dochodowy", "CzyPodatek", "T", "N"),
               znacznik("przelew na konto", "BIORKONTO3", "X", "_"), KlawMinus});
-  addRow("Data wypłaty RACHUNKU  ", {data("DataWypla"),
-                                     new QLabel(qs("Data wpłaty pod.dochodowego "), strona),
-                                     data("DatPodatek")});
+  addRow("Data wypłaty RACHUNKU  ",
+         {data("DataWypla"), new QLabel(qs("Data wpłaty pod.dochodowego "), strona),
+          data("DatPodatek")});
 
   // The amounts beside their caption fragments in two columns, as the sheet prints them.
   auto* kwoty = new QWidget(strona);

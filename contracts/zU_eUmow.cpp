@@ -88,9 +88,9 @@ void wypelnijNowaUmowe(db::DataSet& w, const std::string& rodzaj, db::DataSet& b
                        core::Date dataUmowy) {
   w.fieldByName("LpTypListy").setAsString(rodzaj);
   w.fieldByName("UmCzyUmowa").setAsString("U");
-  for (const char* pole : {"NrPracowni", "Nazwisko", "PierwszeIm", "BiorcPESEL", "KomorkaOrg",
-                           "KodKasyNfz", "Kod_Stanow", "KodTytulu1", "KodTytulu2", "KodTytulu3",
-                           "KodTytulu4", "BIORKONTO3"})
+  for (const char* pole :
+       {"NrPracowni", "Nazwisko", "PierwszeIm", "BiorcPESEL", "KomorkaOrg", "KodKasyNfz",
+        "Kod_Stanow", "KodTytulu1", "KodTytulu2", "KodTytulu3", "KodTytulu4", "BIORKONTO3"})
     if (db::Field* z = biorca.findField(pole))
       if (db::Field* c = w.findField(pole)) {
         if (c->type() == db::FieldType::Character)
@@ -160,8 +160,9 @@ long long podniesLicznikUmow(db::Table& k, db::DataSet& w, bool zawsze) {
       k.cancel();
       if (!automatyczna) return 0;
       w.fieldByName("UmNrUmowy").clear();
-      ui::info("Wyczerpano numery umów ( największy numer to 65535 )!  Wprowadź numer umowy "
-               "ręcznie lub ustaw numer kolejny w konfiguracji umów ...");
+      ui::info(
+          "Wyczerpano numery umów ( największy numer to 65535 )!  Wprowadź numer umowy "
+          "ręcznie lub ustaw numer kolejny w konfiguracji umów ...");
       return 0;
     }
     k.fieldByName("UmDokument").setAsInteger(numer + 1);
@@ -260,8 +261,8 @@ PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSour
   PrzyciskiUmowy p;
   p.firma = new QPushButton(ui::qs("&Firma"), strona);
   p.firma->setObjectName("KlawFirma");
-  okno.addRow("", {fragment("UmLinia01A", 300), pole("UmNrUmowy", 70), pole("UmNrUmOpis", 130),
-                   p.firma});
+  okno.addRow(
+      "", {fragment("UmLinia01A", 300), pole("UmNrUmowy", 70), pole("UmNrUmOpis", 130), p.firma});
   okno.addRow("", {fragment("UmLinia02A", 80), data("DataUmowy"), fragment("UmLinia02B", 200),
                    fragment("UmLinia02C")});
   okno.addRow("",
@@ -270,8 +271,8 @@ PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSour
   nazwisko->bind(u, "NazwiskoIm");
   nazwisko->setStyleSheet("font-weight: bold;");
   okno.addRow("", {fragment("UmLinia04A", 420), nazwisko});
-  okno.addRow("", {fragment("UmLinia05A", 150), pole("AdresMiesz", 380),
-                   fragment("UmLinia05B", 220)});
+  okno.addRow("",
+              {fragment("UmLinia05A", 150), pole("AdresMiesz", 380), fragment("UmLinia05B", 220)});
   okno.addRow("", {fragment("UmLinia06A", -1)});
   okno.addRow("", {fragment("UmLinia07A", -1)});
   p.opis = new QPushButton(ui::qs("&Opis"), strona);
@@ -288,9 +289,8 @@ PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSour
                    data("Do_KiedyUM")});
   okno.addRow("", {fragment("UmLinia09A", 300), pole("KwotaUmowy", 130)});
   for (int n = 11; n <= ostatnia; ++n)
-    okno.addRow("", {fragment(std::string("UmLinia") + (n < 10 ? "0" : "") + std::to_string(n) +
-                                  "A",
-                              -1)});
+    okno.addRow(
+        "", {fragment(std::string("UmLinia") + (n < 10 ? "0" : "") + std::to_string(n) + "A", -1)});
   return p;
 }
 

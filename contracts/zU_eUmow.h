@@ -50,13 +50,11 @@ void wpiszFirmeDoWzoru(db::Table& wzor, db::DataSet& dawca);
 // "&Opis": a commission description picked from KODTRESC copied into the document row.
 void wybierzOpisUmowy(db::DataSet& wiersz);
 
-
 // The boxes of the contract editors: a template fragment (navy; width -1 a free line across
 // the form, 0 a fair share), a document field (bold), a document date with its calendar.
 ui::DBEdit* fragmentWzoru(QWidget* strona, db::DataSource* wzor, const std::string& pole,
                           int szerokosc = 0);
-ui::DBEdit* poleUmowy(QWidget* strona, db::DataSource* umowa, const char* nazwa,
-                      int szerokosc = 0);
+ui::DBEdit* poleUmowy(QWidget* strona, db::DataSource* umowa, const char* nazwa, int szerokosc = 0);
 ui::DBDateEdit* dataUmowy(QWidget* strona, db::DataSource* umowa, const char* nazwa);
 // The contract's lines on the current page of `okno`, as they print: the title with "&Firma",
 // lines 1 to 7, the description with "&Opis", the period, the amount and the free lines from

@@ -1,10 +1,10 @@
 #include "contracts/zU_gUmow.h"
 
+#include <QButtonGroup>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,8 +13,8 @@
 #include "contracts/drukowanie_umow.h"
 #include "contracts/zU_eRach.h"
 #include "contracts/zU_eUmRa.h"
-#include "contracts/zapis_umowy.h"
 #include "contracts/zU_eUmow.h"
+#include "contracts/zapis_umowy.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
 #include "data/stan.h"
@@ -324,13 +324,15 @@ QWidget* TUmowyZleceniaDzielo_Tabela::ramkaWydruku(QWidget* rodzic) {
   auto* ramka = new QGroupBox(qs(" Wydruk dokumentu "), rodzic);
   auto* uklad = new QGridLayout(ramka);
   uklad->setContentsMargins(4, 2, 4, 2);
-  auto przycisk = [&](const char* nazwa, const char* napis, void (TUmowyZleceniaDzielo_Tabela::*akcja)()) {
+  auto przycisk = [&](const char* nazwa, const char* napis,
+                      void (TUmowyZleceniaDzielo_Tabela::*akcja)()) {
     auto* k = new QPushButton(qs(napis), ramka);
     k->setObjectName(nazwa);
     connect(k, &QPushButton::clicked, this, [this, akcja] { (this->*akcja)(); });
     return k;
   };
-  uklad->addWidget(przycisk("KlawWydruk", "Wydruk", &TUmowyZleceniaDzielo_Tabela::KlawWydrukClick), 0, 0);
+  uklad->addWidget(przycisk("KlawWydruk", "Wydruk", &TUmowyZleceniaDzielo_Tabela::KlawWydrukClick),
+                   0, 0);
   uklad->addWidget(przycisk("KlawDlaZaznaczonych", " dla zaznaczonych",
                             &TUmowyZleceniaDzielo_Tabela::KlawDlaZaznaczonychClick),
                    2, 0, 1, 2);
@@ -478,8 +480,8 @@ void TUmowyZleceniaDzielo_Tabela::pokazUmowe(const std::string& rodzaj, int tryb
   const umowy::RodzinaUmow* rodzina = umowy::rodzinaRodzaju(rodzaj);
   if (!rodzina) return;
   if (umowy::klasaRodzaju(rodzaj) == "S")
-    pokazZWzorem<TOknoEdycji_UmowaZRachunkiem>(BazyUmowy->wzorUmowy(rodzina->wzorZRachunkiem),
-                                               tryb, "Błąd przygotowania \"Umowa z rachunkiem\"");
+    pokazZWzorem<TOknoEdycji_UmowaZRachunkiem>(BazyUmowy->wzorUmowy(rodzina->wzorZRachunkiem), tryb,
+                                               "Błąd przygotowania \"Umowa z rachunkiem\"");
   else
     pokazZWzorem<TOknoEdycji_Umowa>(BazyUmowy->wzorUmowy(rodzina->wzorUmowy), tryb,
                                     "Błąd przygotowania \"Umowa do wielu rachunków\"");

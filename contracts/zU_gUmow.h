@@ -11,7 +11,7 @@
 namespace db {
 class DataSet;
 class Table;
-}
+}  // namespace db
 
 namespace umowy {
 

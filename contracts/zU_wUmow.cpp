@@ -152,8 +152,8 @@ void tytulUmowy(Arkusz& a, db::DataSet& d, db::DataSet& w) {
 
 void stronyUmowy(Arkusz& a, db::DataSet& d, db::DataSet& w) {
   a.przerwa(8);
-  a.linia(umowy::zlozLinie({tekst(&w, "UmLinia02A"), data(d, "DataUmowy"),
-                            tekst(&w, "UmLinia02B"), tekst(&w, "UmLinia02C")}));
+  a.linia(umowy::zlozLinie({tekst(&w, "UmLinia02A"), data(d, "DataUmowy"), tekst(&w, "UmLinia02B"),
+                            tekst(&w, "UmLinia02C")}));
   a.linia(umowy::zlozLinie(
       {tekst(&w, "UmLinia03A"), tekst(&w, "UmLinia03B"), tekst(&w, "UmLinia03C")}));
   a.wiersz();
@@ -171,8 +171,8 @@ void trescUmowy(Arkusz& a, db::DataSet& d, db::DataSet& w) {
   a.linia(przyciety(&w, "UmLinia07A"));
   for (int n = 1; n <= 8; ++n)
     a.linia(przyciety(&d, "TrescOpis" + std::to_string(n)), czcionka(false, true), 30);
-  a.linia(umowy::zlozLinie({tekst(&w, "UmLinia08A"), data(d, "Od_KiedyUM"),
-                            tekst(&w, "UmLinia08B"), data(d, "Do_KiedyUM")}));
+  a.linia(umowy::zlozLinie({tekst(&w, "UmLinia08A"), data(d, "Od_KiedyUM"), tekst(&w, "UmLinia08B"),
+                            data(d, "Do_KiedyUM")}));
   a.linia(przyciety(&w, "UmLinia09A"));
   a.wiersz();
   const core::Currency k = kwota(d, "KwotaUmowy");
@@ -191,10 +191,10 @@ void wolneLinie(Arkusz& a, db::DataSet& w, int ostatnia) {
 // --- The bill's part ---
 
 struct CzesciRachunku {
-  bool opisy = true;      // the description lines and RaLinia31A .. RaLinia34A
+  bool opisy = true;  // the description lines and RaLinia31A .. RaLinia34A
   bool potracenia = true;
   bool zamkniecieDalsze = true;  // RaLinia21A .. RaLinia26A
-  bool dataObok = false;  // the payout date beside the payout amount
+  bool dataObok = false;         // the payout date beside the payout amount
 };
 
 void rachunek(Arkusz& a, const umowy::DaneWydrukuUmowy& dane, db::DataSet& wzorUmowy,
@@ -241,8 +241,9 @@ void rachunek(Arkusz& a, const umowy::DaneWydrukuUmowy& dane, db::DataSet& wzorU
 
   a.przerwa();
   a.wiersz();
-  a.obok(0, kSrodek, umowy::zlozLinie({tekst(&w, "RaLinia04A"), przyciety(&d, "UmNrUmowy") +
-                                                                      przyciety(&d, "UmNrUmOpis")}));
+  a.obok(0, kSrodek,
+         umowy::zlozLinie(
+             {tekst(&w, "RaLinia04A"), przyciety(&d, "UmNrUmowy") + przyciety(&d, "UmNrUmOpis")}));
   a.obok(kSrodek, kSrodek, umowy::zlozLinie({tekst(&w, "RaLinia04B"), data(d, "DataUmowy")}));
   if (czesci.opisy) {
     for (int n = 1; n <= 8; ++n)
@@ -295,8 +296,8 @@ void rachunek(Arkusz& a, const umowy::DaneWydrukuUmowy& dane, db::DataSet& wzorU
     a.obok(kP, kPK - kP, "Data wypłaty ");
     a.obok(kPK, kKw, data(d, "DataWypla"), czcionka(), Alignment::Right);
   }
-  a.linia(umowy::zlozLinie({tekst(&wzorUmowy, "UmLinia10A"),
-                            kwotaSlownie("", "", kwota(d, "Wypla001M4").toDouble())}));
+  a.linia(umowy::zlozLinie(
+      {tekst(&wzorUmowy, "UmLinia10A"), kwotaSlownie("", "", kwota(d, "Wypla001M4").toDouble())}));
   a.przerwa();
   if (dataWyplaty && !czesci.dataObok) {
     a.wiersz();
@@ -345,8 +346,7 @@ TWydrukUmowy_Rachunek::TWydrukUmowy_Rachunek(const umowy::DaneWydrukuUmowy& dane
   rozlozArkusz(QuickRep1, a, dane.konfig, 180);
 }
 
-TWydrukUmowy_UmowaZRachunkiem::TWydrukUmowy_UmowaZRachunkiem(
-    const umowy::DaneWydrukuUmowy& dane) {
+TWydrukUmowy_UmowaZRachunkiem::TWydrukUmowy_UmowaZRachunkiem(const umowy::DaneWydrukuUmowy& dane) {
   ustawStrone(QuickRep1, "UmowaRachunek", 10);
   db::DataSet& d = dane.dokument;
   db::DataSet& w = dane.wzor;

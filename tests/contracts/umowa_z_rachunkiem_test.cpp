@@ -272,10 +272,40 @@ std::shared_ptr<QWidget> probka(int strona) {
   return std::shared_ptr<QWidget>(p, f.get());
 }
 
-const ui::ScreenshotRegistrar r1({"TOknoEdycji_UmowaZRachunkiem", [] { return probka(0); },
+const ui::ScreenshotRegistrar r1({"TOknoEdycji_UmowaZRachunkiem",
+                                  [] { return probka(0); },
                                   {1010, 745}});
 const ui::ScreenshotRegistrar r2({"TOknoEdycji_UmowaZRachunkiem_Rachunek",
                                   [] { return probka(1); },
                                   {1010, 745}});
+
+}  // namespace
+
+namespace {
+
+// The counter that cannot be written keeps the form open with the table layer's message; the
+// next acceptance takes the number.
+TEST_F(UmowaZRachunkiem, LicznikNiezapisanyZostawiaOknoOtwarte) {
+  TabeleUmowyZRachunkiem tabele(firma, 20, false, true);
+  db::Table& konfig = BazyKsiega->bKonfig;
+  konfig.beforePost = [](db::DataSet&) {
+    throw db::Error("KONFIG.DBF", "write failed", db::ErrorKind::Write);
+  };
+  driver.onMessage("", ui::mrOk);
+  driver.onForm<TOknoEdycji_UmowaZRachunkiem>([&](TOknoEdycji_UmowaZRachunkiem& f) {
+    ui::press(*f.KlawZatwierdz);
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    EXPECT_EQ(driver.messageTexts().size(), 1u);
+    EXPECT_EQ(licznik(firma), 20);
+    konfig.beforePost = nullptr;
+    ui::press(*f.KlawZatwierdz);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowaZRachunkiemClick("KlawNowaUZ");
+  konfig.beforePost = nullptr;
+  EXPECT_EQ(firma.kolumna(u().tableName(), "UmNrUmowy"), (std::vector<std::string>{"20"}));
+  EXPECT_EQ(licznik(firma), 21);
+}
 
 }  // namespace

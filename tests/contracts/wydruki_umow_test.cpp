@@ -96,8 +96,8 @@ struct TabeleWydruku {
                           db::Table* wzorUmowy = nullptr) {
     wzor.open();
     if (wzorUmowy) wzorUmowy->open();
-    umowy::DaneWydrukuUmowy dane{u(),          wzor,        wzorUmowy, BazyLista->bBiorca,
-                                 BazyLista->bDawca, BazyKsiega->bKonfig};
+    umowy::DaneWydrukuUmowy dane{
+        u(), wzor, wzorUmowy, BazyLista->bBiorca, BazyLista->bDawca, BazyKsiega->bKonfig};
     const rep::Document dok = umowy::wydrukUmowy(klasa, dane)->QuickRep1.prepare();
     wzor.close();
     if (wzorUmowy) wzorUmowy->close();
@@ -140,15 +140,16 @@ TEST_F(WydrukiUmow, UmowaKwotaSlownieIDaneOsobyWedlugKonfiguracji) {
     bool daneOsoby;
     const char* kwotaTekst;
   };
-  const Przypadek przypadki[] = {{"0", false, nullptr},
-                                 {"1234.5", false, "1 234,50 zł"},
-                                 {"1234.5", true, "1 234,50 zł"}};
+  const Przypadek przypadki[] = {
+      {"0", false, nullptr}, {"1234.5", false, "1 234,50 zł"}, {"1234.5", true, "1 234,50 zł"}};
   double wysokosc07 = -1;
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(std::string(p.kwota) + (p.daneOsoby ? " z danymi osoby" : ""));
     TabeleWydruku::konfig("Parametr_1", p.daneOsoby);
-    TabeleWydruku::dokument("U1", {{"KwotaUmowy", p.kwota}, {"KodTytulu1", "04"},
-                                   {"KodTytulu2", "11"}, {"KodTytulu3", "0"},
+    TabeleWydruku::dokument("U1", {{"KwotaUmowy", p.kwota},
+                                   {"KodTytulu1", "04"},
+                                   {"KodTytulu2", "11"},
+                                   {"KodTytulu3", "0"},
                                    {"KodTytulu4", "0"}});
     const rep::Page s = TabeleWydruku::strona("U", BazyUmowy->bUmowa2z);
     EXPECT_NE(tekst(s, "Kowalski Jan"), nullptr);
@@ -256,8 +257,7 @@ TEST_F(WydrukiUmow, ObrazPierwszejStronyWFolderzeEksportu) {
   siatka.drukCzyGrafika->button(1)->setChecked(true);
   u().last();
   siatka.KlawWydrukClick();
-  const std::string baza =
-      firma.eksport + "/UZ_Kowalski_Jan_" + Date::today().toString();
+  const std::string baza = firma.eksport + "/UZ_Kowalski_Jan_" + Date::today().toString();
   EXPECT_TRUE(std::filesystem::exists(baza + ".jpg"));
   ASSERT_EQ(driver.messageTexts().size(), 1u);
   EXPECT_EQ(driver.messageTexts().front(),
@@ -291,15 +291,26 @@ struct ProbkaWydruku {
 
 std::shared_ptr<QWidget> probkaWydruku(const std::string& rodzaj) {
   auto p = std::make_shared<ProbkaWydruku>();
-  TabeleWydruku::dokument(
-      rodzaj, {{"KwotaUmowy", "2000"}, {"KwotaBruto", "2000"}, {"UmNrUmowy", "12"},
-               {"UmNrUmOpis", "/UZ/2012"}, {"TrescOpis1", "Przygotowanie dokumentacji"},
-               {"Od_KiedyUM", "01-06-2012"}, {"Do_KiedyUM", "30-06-2012"},
-               {"DataRachun", "30-06-2012"}, {"DataWypla", "07-07-2012"},
-               {"Ubezp001M4", "195.2"}, {"Ubezp002M4", "30"}, {"Rozne002M4", "1774.8"},
-               {"Rozne007M4", "159.73"}, {"PracZdrowo", "137.55"}, {"LpKoszty", "354.96"},
-               {"LpPodstawa", "1420"}, {"LpPodatek", "255.6"}, {"Rozne008M4", "118"},
-               {"Wypla001M4", "1497.07"}, {"Potro003M4", "50"}});
+  TabeleWydruku::dokument(rodzaj, {{"KwotaUmowy", "2000"},
+                                   {"KwotaBruto", "2000"},
+                                   {"UmNrUmowy", "12"},
+                                   {"UmNrUmOpis", "/UZ/2012"},
+                                   {"TrescOpis1", "Przygotowanie dokumentacji"},
+                                   {"Od_KiedyUM", "01-06-2012"},
+                                   {"Do_KiedyUM", "30-06-2012"},
+                                   {"DataRachun", "30-06-2012"},
+                                   {"DataWypla", "07-07-2012"},
+                                   {"Ubezp001M4", "195.2"},
+                                   {"Ubezp002M4", "30"},
+                                   {"Rozne002M4", "1774.8"},
+                                   {"Rozne007M4", "159.73"},
+                                   {"PracZdrowo", "137.55"},
+                                   {"LpKoszty", "354.96"},
+                                   {"LpPodstawa", "1420"},
+                                   {"LpPodatek", "255.6"},
+                                   {"Rozne008M4", "118"},
+                                   {"Wypla001M4", "1497.07"},
+                                   {"Potro003M4", "50"}});
   const std::string klasa = rodzaj == "UZ" ? "S" : rodzaj == "U1" ? "U" : "R";
   TBazyUmowy& b = *BazyUmowy;
   const rep::Page s = klasa == "S"   ? TabeleWydruku::strona("S", b.bUmowa1z)
@@ -312,9 +323,11 @@ std::shared_ptr<QWidget> probkaWydruku(const std::string& rodzaj) {
 const ui::ScreenshotRegistrar w1({"TWydrukUmowy_UmowaZRachunkiem",
                                   [] { return probkaWydruku("UZ"); },
                                   {794, 1123}});
-const ui::ScreenshotRegistrar w2({"TWydrukUmowy_Umowa", [] { return probkaWydruku("U1"); },
+const ui::ScreenshotRegistrar w2({"TWydrukUmowy_Umowa",
+                                  [] { return probkaWydruku("U1"); },
                                   {794, 1123}});
-const ui::ScreenshotRegistrar w3({"TWydrukUmowy_Rachunek", [] { return probkaWydruku("R1"); },
+const ui::ScreenshotRegistrar w3({"TWydrukUmowy_Rachunek",
+                                  [] { return probkaWydruku("R1"); },
                                   {794, 1123}});
 
 }  // namespace

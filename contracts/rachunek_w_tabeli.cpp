@@ -219,22 +219,15 @@ std::vector<std::string> przeliczRachunek(db::DataSet& w, DaneDoRachunku dane,
   return komunikaty;
 }
 
-bool obliczRachunekFormularza(db::Table& u, core::Date d) {
+bool obliczRachunekFormularza(db::Table& u, core::Date d, const KomunikatyStawek& komunikaty) {
   ustawOkresRachunku(u);
   rozdzielKwoteBrutto(u);
   db::Table& minima = BazyLista->bMinimalna;
   db::Table& poddoch = BazyKsiega->bDochodowy;
   db::Table& skala = BazyKsiega->bUbSkladki;
-  const char* const bladSkali =
-      "Baza danych (ze stawkami ubezpieczeniowymi) jest niedostępna!    Powtórz operację za "
-      "chwilę  ...";
-  ui::TableGuard tabele({{&minima,
-                          "Baza danych(z tabelą kwot minimalnego wynagrodzenia) jest "
-                          "niedostępna!    Powtórz operację za chwilę  ..."},
-                         {&poddoch,
-                          "Baza danych(z tabelą stawek podatkowych) jest niedostępna!    "
-                          "Powtórz operację za chwilę  ..."},
-                         {&skala, bladSkali}});
+  const std::string& bladSkali = komunikaty.skladki;
+  ui::TableGuard tabele(
+      {{&minima, komunikaty.minima}, {&poddoch, komunikaty.podatek}, {&skala, bladSkali}});
   if (!tabele) return false;
   try {
     if (!ustawWierszNaDzien(minima, d)) {

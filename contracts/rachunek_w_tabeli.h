@@ -63,7 +63,20 @@ std::vector<std::string> przeliczRachunek(db::DataSet& wiersz, DaneDoRachunku da
 // state) with the rates of day `d`: the period fields, the income column, the rate rows of
 // LPMINIMA, PODDOCH and UBSKALA opened and positioned (and closed again), the year's used base,
 // the computation. Every refusal and message is shown; false when nothing was computed.
-bool obliczRachunekFormularza(db::Table& umowy, core::Date d);
+// The messages shown when a rate table cannot be opened (or read); each form has its own wording.
+struct KomunikatyStawek {
+  std::string minima =
+      "Baza danych(z tabelą kwot minimalnego wynagrodzenia) jest niedostępna!    Powtórz "
+      "operację za chwilę  ...";
+  std::string podatek =
+      "Baza danych(z tabelą stawek podatkowych) jest niedostępna!    Powtórz operację za "
+      "chwilę  ...";
+  std::string skladki =
+      "Baza danych (ze stawkami ubezpieczeniowymi) jest niedostępna!    Powtórz operację za "
+      "chwilę  ...";
+};
+bool obliczRachunekFormularza(db::Table& umowy, core::Date d,
+                              const KomunikatyStawek& komunikaty = {});
 
 // Turns the current bill row (in edit state) into its negative. When a field cannot be
 // written, the fields done so far are put back and the failure passes to the caller.

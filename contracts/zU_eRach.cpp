@@ -80,6 +80,88 @@ void wypelnijNowyRachunek(db::DataSet& w, const std::string& rodzaj, const Przek
         w.fieldByName(pole).setAsCurrency(z->asCurrency());
 }
 
+std::vector<int> pobierzZasilkiRachunku(db::Table& u) {
+  std::vector<int> doOstemplowania;
+  try {
+    umowy::ustawOkresRachunku(u);
+    db::Table& z = BazyLista->bZasilki;
+    ui::TableGuard tabela({{&z}}, false);
+    if (!tabela) throw db::Error(z.tableName(), "open", db::ErrorKind::Open);
+    std::vector<umowy::WpisZasilku> wpisy;
+    std::vector<int> rekordy;
+    for (z.first(); !z.eof(); z.next()) {
+      wpisy.push_back({core::trim(z.fieldByName("LPROK").asString()),
+                       core::trim(z.fieldByName("LPMIESIAC").asString()),
+                       static_cast<int>(z.fieldByName("NrPracowni").asInteger()),
+                       z.fieldByName("KL4WYPLATY").asCurrency(),
+                       static_cast<int>(z.fieldByName("DniZasilek").asInteger())});
+      rekordy.push_back(z.recNo());
+    }
+    const umowy::ZasilkiRachunku wynik = umowy::zasilkiDoRachunku(
+        u.fieldByName("LpNrIndeks").asString(),
+        static_cast<int>(u.fieldByName("NrPracowni").asInteger()),
+        u.fieldByName("KwotaUmowy").asCurrency(),
+        core::trim(BazyLista->bDawca.fieldByName("CZYWYPLACA").asString()) == "T", wpisy);
+    u.fieldByName("Rozne003M4").setAsCurrency(wynik.rozne003M4);
+    u.fieldByName("KwotaBruto").setAsCurrency(wynik.kwotaBruto);
+    u.fieldByName("Lista007M4").setAsCurrency(wynik.kwotaBruto);
+    for (std::size_t i : wynik.wpisy) doOstemplowania.push_back(rekordy[i]);
+  } catch (const std::exception&) {
+    ui::info("Błąd w trakcie pobierania informacji z  \"Kartoteki zasiłków\".\nPracownik:  " +
+             core::trim(BazyLista->bBiorca.fieldByName("Nazwisko").asString()) + " " +
+             core::trim(BazyLista->bBiorca.fieldByName("PierwszeIm").asString()));
+  }
+  return doOstemplowania;
+}
+
+void ostemplujZasilkiRachunku(db::Table& u, const std::vector<int>& rekordy) {
+  if (rekordy.empty()) return;
+  db::Table& z = BazyLista->bZasilki;
+  ui::TableGuard tabela({{&z}});
+  if (!tabela) return;
+  for (int rekord : rekordy) {
+    try {
+      z.setRecNo(rekord);
+      z.edit();
+      z.fieldByName("LpRkWypla").setAsString(u.fieldByName("LpRkWypla").asString());
+      z.fieldByName("LpMcWypla").setAsString(u.fieldByName("LpMcWypla").asString());
+      z.fieldByName("DataWypla").setValue(u.fieldByName("DataWypla").asValue());
+      z.post();
+    } catch (const db::Error& e) {
+      if (z.state() != db::DataSetState::Browse) z.cancel();
+      ui::showError(e);
+    }
+  }
+}
+
+std::optional<bool> obliczRachunekOkna(db::Table& u, const std::string& pytanie,
+                                       const KomunikatyStawek& komunikaty) {
+  const core::Date rachunek = u.fieldByName("DataRachun").asDate();
+  if (rachunek.isEmpty()) return std::nullopt;
+  core::Date d = u.fieldByName("DataWypla").asDate();
+  if (d.isEmpty()) {
+    if (ui::ask(pytanie, ui::mrNo, "System zarządzania \"TOLMAR\"") != ui::mrYes)
+      return std::nullopt;
+    d = rachunek;
+  }
+  try {
+    return obliczRachunekFormularza(u, d, komunikaty);
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  }
+  return false;
+}
+
+bool zmienZnakRachunkuOkna(db::Table& u) {
+  try {
+    zmienZnakRachunku(u);
+    return true;
+  } catch (const db::Error&) {
+    ui::info("Nie udało się zmienić znaku rachunku; kwoty pozostały bez zmian.");
+  }
+  return false;
+}
+
 }  // namespace umowy
 
 const char* const TOknoEdycji_Rachunek::kZmieniono =
@@ -295,99 +377,35 @@ void TOknoEdycji_Rachunek::formActivate() {
 }
 
 void TOknoEdycji_Rachunek::KlawObliczClick() {
-  db::Table& u = umowyTabela();
-  const core::Date rachunek = u.fieldByName("DataRachun").asDate();
-  if (rachunek.isEmpty()) return;
-  core::Date d = u.fieldByName("DataWypla").asDate();
-  if (d.isEmpty()) {
-    if (ui::ask("Data wypłaty rachunku nie została wprowadzona!  Czy wykonać obliczenia "
-                "przyjmując do obliczeń datę wystawienia rachunku ?",
-                ui::mrNo, "System zarządzania \"TOLMAR\"") != ui::mrYes)
-      return;
-    d = rachunek;
-  }
   wlasnyZapis_ = true;
-  bool policzono = false;
-  try {
-    policzono = umowy::obliczRachunekFormularza(u, d);
-  } catch (const db::Error& e) {
-    ui::showError(e);
-  }
+  const std::optional<bool> policzono = umowy::obliczRachunekOkna(
+      umowyTabela(),
+      "Data wypłaty rachunku nie została wprowadzona!  Czy wykonać obliczenia "
+      "przyjmując do obliczeń datę wystawienia rachunku ?");
   wlasnyZapis_ = false;
+  if (!policzono) return;
   // A computation stopped by a refusal leaves the bill unaccepted until it is computed.
-  ustawZmiane(!policzono);
+  ustawZmiane(!*policzono);
   pages()->setCurrentIndex(0);
 }
 
 void TOknoEdycji_Rachunek::KlawPobierzClick() {
   db::Table& u = umowyTabela();
-  const core::Date rachunek = u.fieldByName("DataRachun").asDate();
-  if (rachunek.isEmpty()) return;
+  if (u.fieldByName("DataRachun").asDate().isEmpty()) return;
   wlasnyZapis_ = true;
-  try {
-    umowy::ustawOkresRachunku(u);
-    db::Table& z = BazyLista->bZasilki;
-    ui::TableGuard tabela({{&z}}, false);
-    if (!tabela) throw db::Error(z.tableName(), "open", db::ErrorKind::Open);
-    std::vector<umowy::WpisZasilku> wpisy;
-    std::vector<int> rekordy;
-    for (z.first(); !z.eof(); z.next()) {
-      wpisy.push_back({core::trim(z.fieldByName("LPROK").asString()),
-                       core::trim(z.fieldByName("LPMIESIAC").asString()),
-                       static_cast<int>(z.fieldByName("NrPracowni").asInteger()),
-                       z.fieldByName("KL4WYPLATY").asCurrency(),
-                       static_cast<int>(z.fieldByName("DniZasilek").asInteger())});
-      rekordy.push_back(z.recNo());
-    }
-    const umowy::ZasilkiRachunku wynik = umowy::zasilkiDoRachunku(
-        u.fieldByName("LpNrIndeks").asString(),
-        static_cast<int>(u.fieldByName("NrPracowni").asInteger()),
-        u.fieldByName("KwotaUmowy").asCurrency(),
-        core::trim(BazyLista->bDawca.fieldByName("CZYWYPLACA").asString()) == "T", wpisy);
-    u.fieldByName("Rozne003M4").setAsCurrency(wynik.rozne003M4);
-    u.fieldByName("KwotaBruto").setAsCurrency(wynik.kwotaBruto);
-    u.fieldByName("Lista007M4").setAsCurrency(wynik.kwotaBruto);
-    wpisyZasilkow_.clear();
-    for (std::size_t i : wynik.wpisy) wpisyZasilkow_.push_back(rekordy[i]);
-  } catch (const std::exception&) {
-    ui::info("Błąd w trakcie pobierania informacji z  \"Kartoteki zasiłków\".\nPracownik:  " +
-             core::trim(BazyLista->bBiorca.fieldByName("Nazwisko").asString()) + " " +
-             core::trim(BazyLista->bBiorca.fieldByName("PierwszeIm").asString()));
-  }
+  wpisyZasilkow_ = umowy::pobierzZasilkiRachunku(u);
   wlasnyZapis_ = false;
   ustawZmiane(true);
 }
 
 void TOknoEdycji_Rachunek::ostemplujZasilki() {
-  if (wpisyZasilkow_.empty()) return;
-  db::Table& u = umowyTabela();
-  db::Table& z = BazyLista->bZasilki;
-  ui::TableGuard tabela({{&z}});
-  if (!tabela) return;
-  for (int rekord : wpisyZasilkow_) {
-    try {
-      z.setRecNo(rekord);
-      z.edit();
-      z.fieldByName("LpRkWypla").setAsString(u.fieldByName("LpRkWypla").asString());
-      z.fieldByName("LpMcWypla").setAsString(u.fieldByName("LpMcWypla").asString());
-      z.fieldByName("DataWypla").setValue(u.fieldByName("DataWypla").asValue());
-      z.post();
-    } catch (const db::Error& e) {
-      if (z.state() != db::DataSetState::Browse) z.cancel();
-      ui::showError(e);
-    }
-  }
+  umowy::ostemplujZasilkiRachunku(umowyTabela(), wpisyZasilkow_);
   wpisyZasilkow_.clear();
 }
 
 void TOknoEdycji_Rachunek::KlawMinusClick() {
   wlasnyZapis_ = true;
-  try {
-    umowy::zmienZnakRachunku(umowyTabela());
-    ustawZmiane(false);
-  } catch (const db::Error&) {
-    ui::info("Nie udało się zmienić znaku rachunku; kwoty pozostały bez zmian.");
-  }
+  if (umowy::zmienZnakRachunkuOkna(umowyTabela())) ustawZmiane(false);
   wlasnyZapis_ = false;
 }
 

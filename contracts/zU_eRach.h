@@ -4,11 +4,18 @@
 // month, and the computation that must follow every change before the bill is accepted. The
 // caller holds the contractor's person row and the payer row, and posts or cancels the row.
 #include <QLabel>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "contracts/dokumenty_umow.h"
+#include "contracts/rachunek_w_tabeli.h"
 #include "platform/dbase/dataset.h"
 #include "platform/forms/edit_form.h"
+
+namespace db {
+class Table;
+}
 
 namespace umowy {
 
@@ -18,6 +25,23 @@ namespace umowy {
 void wypelnijNowyRachunek(db::DataSet& wiersz, const std::string& rodzaj,
                           const PrzekazanieRachunku& umowa, core::Date dataRachunku,
                           db::DataSet& biorca, db::DataSet& dawca);
+
+// "&Oblicz" of a bill edit form over the bill row of the contracts table: nothing without a bill
+// date; without a payout date the question `pytanie` decides whether the rates of the bill date
+// serve. Returns nothing when it did not run, else whether the bill was computed (every
+// refusal shown, with the rate tables' messages of the form).
+std::optional<bool> obliczRachunekOkna(db::Table& umowy, const std::string& pytanie,
+                                       const KomunikatyStawek& komunikaty = {});
+// "( -1 )": the bill turned into its negative; a failure is shown, the amounts stay as they were.
+bool zmienZnakRachunkuOkna(db::Table& umowy);
+// "&Pobierz zasiłek chorobowy" over the bill row of the contracts table (in edit state, dated):
+// the period fields, then the contractor's sickness entries of the bill's month taken over into
+// the sick benefit and the gross. Returns the records of the sickness file to stamp once the
+// bill is posted; a failure is shown and takes none.
+std::vector<int> pobierzZasilkiRachunku(db::Table& umowy);
+// Stamps the sickness entries with the posted bill's payout; a row that cannot be written is
+// shown and skipped.
+void ostemplujZasilkiRachunku(db::Table& umowy, const std::vector<int>& rekordy);
 
 }  // namespace umowy
 

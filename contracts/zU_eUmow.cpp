@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "contracts/dokumenty_umow.h"
 #include "contracts/zU_gOpisy.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -69,29 +70,27 @@ bool numerUmowyDozwolony(long long numer) {
   return numer >= 1 && numer <= 65535;
 }
 
+db::Table& ostatniOtwartyWzor(int RodzinaUmow::*wzor, const char* RodzinaUmow::*rodzajWzoru,
+                              std::string* rodzaj) {
+  const std::vector<RodzinaUmow>& rodziny = rodzinyUmow();
+  std::size_t wybrana = 0;
+  for (std::size_t i = 1; i < rodziny.size(); ++i)
+    if (BazyUmowy->wzorUmowy(rodziny[i].*wzor).active()) wybrana = i;
+  if (rodzaj) *rodzaj = rodziny[wybrana].*rodzajWzoru;
+  return BazyUmowy->wzorUmowy(rodziny[wybrana].*wzor);
+}
+
 db::Table& otwartyWzorUmowy(std::string* rodzaj) {
-  TBazyUmowy& b = *BazyUmowy;
-  db::Table* wzor = &b.bUmowa2z;
-  std::string r = "U1";
-  const std::pair<db::Table*, const char*> kolejne[] = {{&b.bUmowa2d, "D1"}, {&b.bUmowa2a, "A1"},
-                                                        {&b.bUmowa2m, "M1"}, {&b.bUmowa2n, "N1"},
-                                                        {&b.bUmowa2b, "B1"}, {&b.bUmowa2c, "C1"}};
-  for (const auto& [t, k] : kolejne)
-    if (t->active()) {
-      wzor = t;
-      r = k;
-    }
-  if (rodzaj) *rodzaj = r;
-  return *wzor;
+  return ostatniOtwartyWzor(&RodzinaUmow::wzorUmowy, &RodzinaUmow::umowa, rodzaj);
 }
 
 void wypelnijNowaUmowe(db::DataSet& w, const std::string& rodzaj, db::DataSet& biorca,
                        core::Date dataUmowy) {
   w.fieldByName("LpTypListy").setAsString(rodzaj);
   w.fieldByName("UmCzyUmowa").setAsString("U");
-  for (const char* pole : {"NrPracowni", "Nazwisko", "PierwszeIm", "BiorcPESEL", "KomorkaOrg",
-                           "KodKasyNfz", "Kod_Stanow", "KodTytulu1", "KodTytulu2", "KodTytulu3",
-                           "KodTytulu4", "BIORKONTO3"})
+  for (const char* pole :
+       {"NrPracowni", "Nazwisko", "PierwszeIm", "BiorcPESEL", "KomorkaOrg", "KodKasyNfz",
+        "Kod_Stanow", "KodTytulu1", "KodTytulu2", "KodTytulu3", "KodTytulu4", "BIORKONTO3"})
     if (db::Field* z = biorca.findField(pole))
       if (db::Field* c = w.findField(pole)) {
         if (c->type() == db::FieldType::Character)
@@ -132,31 +131,167 @@ void uzgodnijZnacznikiUmowy(db::DataSet& w) {
   }
 }
 
-long long pobierzNumerUmowy(db::DataSet& w) {
-  Konfig konfig;
-  if (!konfig.ok()) return 0;
-  db::Table& k = konfig.t();
-  if (k.isEmpty() || tekstPola(k, "Parametr_0") == "T") return 0;
+void zaproponujNumerUmowy(db::DataSet& w) {
+  db::Table& k = BazyKsiega->bKonfig;
+  const bool byla = k.active();
+  try {
+    if (!byla) k.open();
+    const long long numer = k.isEmpty() ? 0 : k.fieldByName("UmDokument").asInteger();
+    if (!k.isEmpty() && core::trim(k.fieldByName("Parametr_0").asString()) != "T" &&
+        numerUmowyDozwolony(numer)) {
+      w.fieldByName("UmNrUmowy").setAsInteger(numer);
+      w.fieldByName("UmNrUmOpis").setAsString(k.fieldByName("UmOpisNr").asString());
+    }
+  } catch (const db::Error&) {
+    ui::info("Błąd otwarcia:  " + k.tableName() + "   Spróbuj za chwilę ...");
+  }
+  if (!byla && k.active()) k.close();
+}
+
+long long podniesLicznikUmow(db::Table& k, db::DataSet& w, bool zawsze) {
+  if (k.isEmpty()) return 0;
+  const bool automatyczna = tekstPola(k, "Parametr_0") != "T";
+  if (!automatyczna && !zawsze) return 0;
   try {
     // The edit holds the counter's record lock and reads it as another workstation left it.
     k.edit();
     const long long numer = k.fieldByName("UmDokument").asInteger();
     if (!numerUmowyDozwolony(numer)) {
       k.cancel();
+      if (!automatyczna) return 0;
       w.fieldByName("UmNrUmowy").clear();
-      ui::info("Wyczerpano numery umów ( największy numer to 65535 )!  Wprowadź numer umowy "
-               "ręcznie lub ustaw numer kolejny w konfiguracji umów ...");
+      ui::info(
+          "Wyczerpano numery umów ( największy numer to 65535 )!  Wprowadź numer umowy "
+          "ręcznie lub ustaw numer kolejny w konfiguracji umów ...");
       return 0;
     }
     k.fieldByName("UmDokument").setAsInteger(numer + 1);
     k.post();
+    if (!automatyczna) return 0;
     w.fieldByName("UmNrUmowy").setAsInteger(numer);
     w.fieldByName("UmNrUmOpis").setAsString(k.fieldByName("UmOpisNr").asString());
     return numer;
-  } catch (const db::Error&) {
+  } catch (...) {
     if (k.state() != db::DataSetState::Browse) k.cancel();
+    throw;
+  }
+}
+
+long long pobierzNumerUmowy(db::DataSet& w) {
+  Konfig konfig;
+  if (!konfig.ok()) return 0;
+  try {
+    return podniesLicznikUmow(konfig.t(), w, false);
+  } catch (const db::Error&) {
     return 0;
   }
+}
+
+void wpiszFirmeDoWzoru(db::Table& wzor, db::DataSet& d) {
+  if (!wzor.active() || !d.active()) return;
+  try {
+    if (wzor.state() == db::DataSetState::Browse) wzor.edit();
+    wzor.fieldByName("UmLinia02C")
+        .setAsString(core::left(core::trim(d.fieldByName("NazwaPelna").asString()), 60));
+    wzor.fieldByName("UmLinia03B")
+        .setAsString(core::left(
+            adres(d, "DawcaKodPo", "DawcMiejsc", "DawcaUlica", "DawcNrDomu", "DawcaLokal"), 70));
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  }
+}
+
+void wybierzOpisUmowy(db::DataSet& u) {
+  db::Table& o = BazyUmowy->bKodTresc;
+  const bool byla = o.active();
+  try {
+    if (!byla) o.open();
+  } catch (const db::Error&) {
+    ui::info("Błąd otwarcia:  " + o.tableName() + "   Powtórz  operację  za  chwilę  ...");
+    return;
+  }
+  try {
+    TOpisyDoUmowyZleceniaDzielo_Szukaj wybor;
+    if (wybor.showModal() == ui::mrOk && !o.isEmpty())
+      for (const char* p : {"KodUmTresc", "TrescOpis1", "TrescOpis2"})
+        u.fieldByName(p).setAsString(o.fieldByName(p).asString());
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  }
+  if (!byla) o.close();
+}
+
+ui::DBEdit* fragmentWzoru(QWidget* strona, db::DataSource* wzor, const std::string& pole,
+                          int szerokosc) {
+  auto* e = new ui::DBEdit(strona);
+  e->bind(wzor, pole);
+  e->setObjectName(ui::qs(pole));
+  e->setStyleSheet("color: navy;");
+  if (szerokosc > 0) e->setMaximumWidth(szerokosc);
+  // A free line takes the form's width, a fragment between fields a fair share of it.
+  e->setMinimumWidth(szerokosc < 0 ? 760 : szerokosc == 0 ? 260 : szerokosc);
+  return e;
+}
+
+ui::DBEdit* poleUmowy(QWidget* strona, db::DataSource* umowa, const char* nazwa, int szerokosc) {
+  auto* e = new ui::DBEdit(strona);
+  e->bind(umowa, nazwa);
+  e->setObjectName(nazwa);
+  e->setStyleSheet("font-weight: bold;");
+  if (szerokosc) e->setFixedWidth(szerokosc);
+  return e;
+}
+
+ui::DBDateEdit* dataUmowy(QWidget* strona, db::DataSource* umowa, const char* nazwa) {
+  auto* d = new ui::DBDateEdit(strona);
+  d->bind(umowa, nazwa);
+  d->setObjectName(nazwa);
+  return d;
+}
+
+PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSource* u,
+                               db::DataSource* w, int ostatnia) {
+  auto fragment = [&](const std::string& pole, int szerokosc = 0) {
+    return fragmentWzoru(strona, w, pole, szerokosc);
+  };
+  auto pole = [&](const char* nazwa, int szerokosc = 0) {
+    return poleUmowy(strona, u, nazwa, szerokosc);
+  };
+  auto data = [&](const char* nazwa) { return dataUmowy(strona, u, nazwa); };
+  PrzyciskiUmowy p;
+  p.firma = new QPushButton(ui::qs("&Firma"), strona);
+  p.firma->setObjectName("KlawFirma");
+  okno.addRow(
+      "", {fragment("UmLinia01A", 300), pole("UmNrUmowy", 70), pole("UmNrUmOpis", 130), p.firma});
+  okno.addRow("", {fragment("UmLinia02A", 80), data("DataUmowy"), fragment("UmLinia02B", 200),
+                   fragment("UmLinia02C")});
+  okno.addRow("",
+              {fragment("UmLinia03A", 150), fragment("UmLinia03B"), fragment("UmLinia03C", 220)});
+  auto* nazwisko = new ui::DBLabel(strona);
+  nazwisko->bind(u, "NazwiskoIm");
+  nazwisko->setStyleSheet("font-weight: bold;");
+  okno.addRow("", {fragment("UmLinia04A", 420), nazwisko});
+  okno.addRow("",
+              {fragment("UmLinia05A", 150), pole("AdresMiesz", 380), fragment("UmLinia05B", 220)});
+  okno.addRow("", {fragment("UmLinia06A", -1)});
+  okno.addRow("", {fragment("UmLinia07A", -1)});
+  p.opis = new QPushButton(ui::qs("&Opis"), strona);
+  p.opis->setObjectName("KlawOpis");
+  auto opis = [&](const char* nazwa) {
+    auto* e = pole(nazwa);
+    e->setStyleSheet("font-style: italic;");
+    return e;
+  };
+  okno.addRow("", {p.opis, opis("TrescOpis1"), opis("TrescOpis2")});
+  okno.addRow("", {opis("TrescOpis3"), opis("TrescOpis4"), opis("TrescOpis5")});
+  okno.addRow("", {opis("TrescOpis6"), opis("TrescOpis7"), opis("TrescOpis8")});
+  okno.addRow("", {fragment("UmLinia08A", 300), data("Od_KiedyUM"), fragment("UmLinia08B", 100),
+                   data("Do_KiedyUM")});
+  okno.addRow("", {fragment("UmLinia09A", 300), pole("KwotaUmowy", 130)});
+  for (int n = 11; n <= ostatnia; ++n)
+    okno.addRow(
+        "", {fragment(std::string("UmLinia") + (n < 10 ? "0" : "") + std::to_string(n) + "A", -1)});
+  return p;
 }
 
 }  // namespace umowy
@@ -184,60 +319,17 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
   db::DataSource* u = zrodlo();
   db::DataSource* w = &dsWzor_;
   QWidget* strona = addPage("  Umowa  ");
-  auto fragment = [&](const std::string& pole, int szerokosc = 0) {
-    auto* e = new ui::DBEdit(strona);
-    e->bind(w, pole);
-    e->setObjectName(qs(pole));
-    e->setStyleSheet("color: navy;");
-    if (szerokosc > 0) e->setMaximumWidth(szerokosc);
-    // A free line takes the form's width, a fragment between fields a fair share of it.
-    e->setMinimumWidth(szerokosc < 0 ? 760 : szerokosc == 0 ? 260 : szerokosc);
-    return e;
-  };
-  auto pole = [&](const char* nazwa, int szerokosc = 0) {
-    auto* e = new ui::DBEdit(strona);
-    e->bind(u, nazwa);
-    e->setObjectName(nazwa);
-    e->setStyleSheet("font-weight: bold;");
-    if (szerokosc) e->setFixedWidth(szerokosc);
-    return e;
-  };
-  auto data = [&](const char* nazwa) {
-    auto* d = new ui::DBDateEdit(strona);
-    d->bind(u, nazwa);
-    d->setObjectName(nazwa);
-    return d;
-  };
-  KlawFirma = new QPushButton(qs("&Firma"), strona);
-  KlawFirma->setObjectName("KlawFirma");
+  const umowy::PrzyciskiUmowy przyciski = umowy::dodajLinieUmowy(*this, strona, u, w, 20);
+  KlawFirma = przyciski.firma;
+  KlawOpis = przyciski.opis;
   connect(KlawFirma, &QPushButton::clicked, this, [this] { KlawFirmaClick(); });
-  addRow("", {fragment("UmLinia01A", 300), pole("UmNrUmowy", 70), pole("UmNrUmOpis", 130),
-              KlawFirma});
-  addRow("", {fragment("UmLinia02A", 80), data("DataUmowy"), fragment("UmLinia02B", 200),
-              fragment("UmLinia02C")});
-  addRow("", {fragment("UmLinia03A", 150), fragment("UmLinia03B"), fragment("UmLinia03C", 220)});
-  auto* nazwisko = new ui::DBLabel(strona);
-  nazwisko->bind(u, "NazwiskoIm");
-  nazwisko->setStyleSheet("font-weight: bold;");
-  addRow("", {fragment("UmLinia04A", 420), nazwisko});
-  addRow("", {fragment("UmLinia05A", 150), pole("AdresMiesz", 380), fragment("UmLinia05B", 220)});
-  addRow("", {fragment("UmLinia06A", -1)});
-  addRow("", {fragment("UmLinia07A", -1)});
-  KlawOpis = new QPushButton(qs("&Opis"), strona);
-  KlawOpis->setObjectName("KlawOpis");
   connect(KlawOpis, &QPushButton::clicked, this, [this] { KlawOpisClick(); });
-  auto opis = [&](const char* nazwa) {
-    auto* e = pole(nazwa);
-    e->setStyleSheet("font-style: italic;");
-    return e;
+  auto fragment = [&](const std::string& pole, int szerokosc) {
+    return umowy::fragmentWzoru(strona, w, pole, szerokosc);
   };
-  addRow("", {KlawOpis, opis("TrescOpis1"), opis("TrescOpis2")});
-  addRow("", {opis("TrescOpis3"), opis("TrescOpis4"), opis("TrescOpis5")});
-  addRow("", {opis("TrescOpis6"), opis("TrescOpis7"), opis("TrescOpis8")});
-  addRow("", {fragment("UmLinia08A", 300), data("Od_KiedyUM"), fragment("UmLinia08B", 100),
-              data("Do_KiedyUM")});
-  addRow("", {fragment("UmLinia09A", 300), pole("KwotaUmowy", 130)});
-  for (int n = 11; n <= 20; ++n) addRow("", {fragment(linia(n), -1)});
+  auto pole = [&](const char* nazwa, int szerokosc) {
+    return umowy::poleUmowy(strona, u, nazwa, szerokosc);
+  };
 
   strona = addPage(" Umowa c.d.  ");
   for (int n = 21; n <= 42; ++n) addRow("", {fragment(linia(n), -1)});
@@ -283,22 +375,7 @@ void TOknoEdycji_Umowa::formActivate() {
         u.append();
         umowy::wypelnijNowaUmowe(u, rodzaj_, BazyLista->bBiorca, MKsiega().dataPodpowiadana);
         // The number proposed; the one taken under the counter's lock on acceptance.
-        {
-          db::Table& k = BazyKsiega->bKonfig;
-          const bool byla = k.active();
-          try {
-            if (!byla) k.open();
-            const long long numer = k.isEmpty() ? 0 : k.fieldByName("UmDokument").asInteger();
-            if (!k.isEmpty() && core::trim(k.fieldByName("Parametr_0").asString()) != "T" &&
-                umowy::numerUmowyDozwolony(numer)) {
-              u.fieldByName("UmNrUmowy").setAsInteger(numer);
-              u.fieldByName("UmNrUmOpis").setAsString(k.fieldByName("UmOpisNr").asString());
-            }
-          } catch (const db::Error&) {
-            ui::info("Błąd otwarcia:  " + k.tableName() + "   Spróbuj za chwilę ...");
-          }
-          if (!byla && k.active()) k.close();
-        }
+        umowy::zaproponujNumerUmowy(u);
       } else if (tryb_ == 7) {
         u.edit();
       }
@@ -330,41 +407,11 @@ void TOknoEdycji_Umowa::recordChanged(db::DataSet& t, const db::Field* pole) {
 }
 
 void TOknoEdycji_Umowa::KlawFirmaClick() {
-  db::Table& d = BazyLista->bDawca;
-  if (!wzor_->active() || !d.active()) return;
-  try {
-    if (wzor_->state() == db::DataSetState::Browse) wzor_->edit();
-    wzor_->fieldByName("UmLinia02C")
-        .setAsString(core::left(core::trim(d.fieldByName("NazwaPelna").asString()), 60));
-    wzor_->fieldByName("UmLinia03B")
-        .setAsString(core::left(
-            umowy::adres(d, "DawcaKodPo", "DawcMiejsc", "DawcaUlica", "DawcNrDomu", "DawcaLokal"),
-            70));
-  } catch (const db::Error& e) {
-    ui::showError(e);
-  }
+  umowy::wpiszFirmeDoWzoru(*wzor_, BazyLista->bDawca);
 }
 
 void TOknoEdycji_Umowa::KlawOpisClick() {
-  db::Table& o = BazyUmowy->bKodTresc;
-  const bool byla = o.active();
-  try {
-    if (!byla) o.open();
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + o.tableName() + "   Powtórz  operację  za  chwilę  ...");
-    return;
-  }
-  try {
-    TOpisyDoUmowyZleceniaDzielo_Szukaj wybor;
-    if (wybor.showModal() == ui::mrOk && !o.isEmpty()) {
-      db::Table& u = umowyTabela();
-      for (const char* p : {"KodUmTresc", "TrescOpis1", "TrescOpis2"})
-        u.fieldByName(p).setAsString(o.fieldByName(p).asString());
-    }
-  } catch (const db::Error& e) {
-    ui::showError(e);
-  }
-  if (!byla) o.close();
+  umowy::wybierzOpisUmowy(umowyTabela());
 }
 
 bool TOknoEdycji_Umowa::validate() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "contracts/dokumenty_umow.h"
 #include "platform/dbase/dataset.h"
 #include "platform/forms/edit_form.h"
 
@@ -16,6 +17,10 @@ class Table;
 
 namespace umowy {
 
+// Of the templates of one form of the seven families (`wzor`: the template number), the last
+// open one in the families' order, else the first family's; with the kind it belongs to.
+db::Table& ostatniOtwartyWzor(int RodzinaUmow::*wzor, const char* RodzinaUmow::*rodzajWzoru,
+                              std::string* rodzaj = nullptr);
 // The contract-alone template that is open (the last open one of D1, A1, M1, N1, B1, C1,
 // else that of U1) and the kind it belongs to.
 db::Table& otwartyWzorUmowy(std::string* rodzaj = nullptr);
@@ -32,6 +37,34 @@ bool numerUmowyDozwolony(long long numer);
 // it nothing is taken. Returns the number, 0 when none was taken (hand numbering, counter used
 // up, KONFIG unavailable).
 long long pobierzNumerUmowy(db::DataSet& wiersz);
+// The number a new contract is shown with: KONFIG's counter under automatic numbering (none by
+// hand or past 65535); the message when KONFIG cannot be opened.
+void zaproponujNumerUmowy(db::DataSet& wiersz);
+// Raises the counter of the open KONFIG by one under its record lock: under automatic numbering
+// the number it held becomes the contract's number (past 65535 nothing is taken, with the
+// message); by hand it is raised only when `zawsze`, and the contract keeps its typed number.
+// Returns the number given, 0 for none; the table layer's failure passes to the caller.
+long long podniesLicznikUmow(db::Table& konfig, db::DataSet& wiersz, bool zawsze);
+// "&Firma": the payer's full name and address into the open template row (put into edit).
+void wpiszFirmeDoWzoru(db::Table& wzor, db::DataSet& dawca);
+// "&Opis": a commission description picked from KODTRESC copied into the document row.
+void wybierzOpisUmowy(db::DataSet& wiersz);
+
+// The boxes of the contract editors: a template fragment (navy; width -1 a free line across
+// the form, 0 a fair share), a document field (bold), a document date with its calendar.
+ui::DBEdit* fragmentWzoru(QWidget* strona, db::DataSource* wzor, const std::string& pole,
+                          int szerokosc = 0);
+ui::DBEdit* poleUmowy(QWidget* strona, db::DataSource* umowa, const char* nazwa, int szerokosc = 0);
+ui::DBDateEdit* dataUmowy(QWidget* strona, db::DataSource* umowa, const char* nazwa);
+// The contract's lines on the current page of `okno`, as they print: the title with "&Firma",
+// lines 1 to 7, the description with "&Opis", the period, the amount and the free lines from
+// the 11th to `ostatnia`. The buttons are returned for the form to connect.
+struct PrzyciskiUmowy {
+  QPushButton* firma = nullptr;
+  QPushButton* opis = nullptr;
+};
+PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSource* umowa,
+                               db::DataSource* wzor, int ostatnia);
 
 }  // namespace umowy
 

@@ -1,15 +1,20 @@
 #include "contracts/zU_gUmow.h"
 
+#include <QButtonGroup>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "contracts/dokumenty_umow.h"
+#include "contracts/drukowanie_umow.h"
 #include "contracts/zU_eRach.h"
+#include "contracts/zU_eUmRa.h"
 #include "contracts/zU_eUmow.h"
+#include "contracts/zapis_umowy.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
 #include "data/stan.h"
@@ -195,6 +200,16 @@ QWidget* TUmowyZleceniaDzielo_Tabela::panelSzczegolow() {
   return panel;
 }
 
+void TUmowyZleceniaDzielo_Tabela::KlawWydrukClick() {
+  umowy::wydrukujDokumentUmowy(BazyUmowy->bUmowy, drukCzyGrafika->checkedId() == 1, this);
+  grid()->setFocus();
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawDlaZaznaczonychClick() {
+  umowy::wydrukujZaznaczoneUmowy(BazyUmowy->bUmowy, this);
+  grid()->setFocus();
+}
+
 void TUmowyZleceniaDzielo_Tabela::KlawZaznaczClick() {
   umowy::przelaczZnak(dataSet());
   grid()->setFocus();
@@ -285,8 +300,8 @@ void TUmowyZleceniaDzielo_Tabela::KlawPoprawClick() {
   if (u.isEmpty()) return;
   const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
   const std::string klasa = umowy::klasaRodzaju(rodzaj);
-  if ((klasa != "R" && klasa != "U") || !znajdzZleceniobiorce()) return;
-  if (klasa == "U")
+  if ((klasa != "R" && klasa != "U" && klasa != "S") || !znajdzZleceniobiorce()) return;
+  if (klasa != "R")
     pokazUmowe(rodzaj, 7);
   else
     pokazRachunek(rodzaj, 7);
@@ -297,12 +312,40 @@ void TUmowyZleceniaDzielo_Tabela::KlawPokazClick() {
   if (u.isEmpty()) return;
   const std::string rodzaj = umowy::przytnij(u.fieldByName("LpTypListy").asString());
   const std::string klasa = umowy::klasaRodzaju(rodzaj);
-  if (klasa != "R" && klasa != "U") return;
+  if (klasa != "R" && klasa != "U" && klasa != "S") return;
   BazyLista->bBiorca.first();
-  if (klasa == "U")
+  if (klasa != "R")
     pokazUmowe(rodzaj, 9);
   else
     pokazRachunek(rodzaj, 9);
+}
+
+QWidget* TUmowyZleceniaDzielo_Tabela::ramkaWydruku(QWidget* rodzic) {
+  auto* ramka = new QGroupBox(qs(" Wydruk dokumentu "), rodzic);
+  auto* uklad = new QGridLayout(ramka);
+  uklad->setContentsMargins(4, 2, 4, 2);
+  auto przycisk = [&](const char* nazwa, const char* napis,
+                      void (TUmowyZleceniaDzielo_Tabela::*akcja)()) {
+    auto* k = new QPushButton(qs(napis), ramka);
+    k->setObjectName(nazwa);
+    connect(k, &QPushButton::clicked, this, [this, akcja] { (this->*akcja)(); });
+    return k;
+  };
+  uklad->addWidget(przycisk("KlawWydruk", "Wydruk", &TUmowyZleceniaDzielo_Tabela::KlawWydrukClick),
+                   0, 0);
+  uklad->addWidget(przycisk("KlawDlaZaznaczonych", " dla zaznaczonych",
+                            &TUmowyZleceniaDzielo_Tabela::KlawDlaZaznaczonychClick),
+                   2, 0, 1, 2);
+  // Where "Wydruk" sends the document: the printer or a picture of its page.
+  drukCzyGrafika = new QButtonGroup(ramka);
+  const char* const cele[] = {"drukarka", "p.graficzny"};
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new QRadioButton(qs(cele[i]), ramka);
+    drukCzyGrafika->addButton(r, i);
+    uklad->addWidget(r, i, 1);
+  }
+  drukCzyGrafika->button(0)->setChecked(true);
+  return ramka;
 }
 
 QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
@@ -317,6 +360,11 @@ QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
     auto* uklad = new QVBoxLayout(ramka);
     const std::string nazwa = std::string("KlawNowy") + r.umowa + r.rachunek;
     const std::string nazwaUmowy = std::string("KlawNowa") + r.umowa;
+    const std::string nazwaZRachunkiem = std::string("KlawNowa") + r.zRachunkiem;
+    auto* zRachunkiem = new QPushButton(qs("umowa z rachunkiem"), ramka);
+    zRachunkiem->setObjectName(qs(nazwaZRachunkiem));
+    connect(zRachunkiem, &QPushButton::clicked, this,
+            [this, nazwaZRachunkiem] { KlawNowaZRachunkiemClick(nazwaZRachunkiem); });
     auto* umowa = new QPushButton(qs("umowa dla wielu rachunków"), ramka);
     umowa->setObjectName(qs(nazwaUmowy));
     connect(umowa, &QPushButton::clicked, this,
@@ -325,11 +373,13 @@ QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
     przycisk->setObjectName(qs(nazwa));
     connect(przycisk, &QPushButton::clicked, this, [this, nazwa] { KlawNowyRachunekClick(nazwa); });
     uklad->setContentsMargins(4, 2, 4, 2);
+    uklad->addWidget(zRachunkiem);
     uklad->addWidget(umowa);
     uklad->addWidget(przycisk);
     siatka->addWidget(ramka, n / 3, n % 3);
     ++n;
   }
+  siatka->addWidget(ramkaWydruku(pasek), n / 3, n % 3);
   return pasek;
 }
 
@@ -384,15 +434,14 @@ void TUmowyZleceniaDzielo_Tabela::KlawNowyRachunekClick(const std::string& nazwa
   pokazRachunek(rodzaje.rachunek, 6, przekazanie);
 }
 
-void TUmowyZleceniaDzielo_Tabela::pokazUmowe(const std::string& rodzaj, int tryb) {
+template <class Okno>
+void TUmowyZleceniaDzielo_Tabela::pokazZWzorem(db::Table& wzor, int tryb, const char* bladNowego) {
   db::Table& u = BazyUmowy->bUmowy;
-  const umowy::RodzinaUmow* rodzina = umowy::rodzinaRodzaju(rodzaj);
-  if (!rodzina) return;
-  db::Table& wzor = BazyUmowy->wzorUmowy(rodzina->wzorUmowy);
   try {
     wzor.open();
   } catch (const db::Error&) {
-    ui::info("Błąd otwarcia (opisy umów)!    Powtórz za chwilę ...");
+    ui::info(tryb == 6 ? "Błąd otwarcia:  opisy umów!   Powtórz za chwilę ..."
+                       : "Błąd otwarcia (opisy umów)!    Powtórz za chwilę ...");
     return;
   }
   auto anuluj = [&] {
@@ -400,22 +449,46 @@ void TUmowyZleceniaDzielo_Tabela::pokazUmowe(const std::string& rodzaj, int tryb
       if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
   };
   try {
-    TOknoEdycji_Umowa okno;
+    Okno okno;
     okno.setModalResult(tryb);
     const int wynik = okno.showModal();
     if (tryb != 9 && wynik == ui::mrOk) {
       if (tryb == 6) u.fieldByName("LpNrReczny").setAsString(std::to_string(nastepnyNumerReczny));
-      u.post();
-      if (wzor.state() != db::DataSetState::Browse) wzor.post();
+      try {
+        umowy::zapiszDokumentIWzory(u, {&wzor});
+      } catch (...) {
+        // The row the unit took back is gone from the file: the grid reads it again.
+        u.refresh();
+        throw;
+      }
+      if constexpr (requires { okno.ostemplujZasilki(); }) okno.ostemplujZasilki();
     } else {
       anuluj();
     }
   } catch (const db::Error& e) {
     anuluj();
     if (tryb != 9) ui::showRowError(e, u);
+  } catch (const std::exception&) {
+    anuluj();
+    if (tryb != 9) ui::info(bladNowego);
   }
   wzor.close();
   grid()->setFocus();
+}
+
+void TUmowyZleceniaDzielo_Tabela::pokazUmowe(const std::string& rodzaj, int tryb) {
+  const umowy::RodzinaUmow* rodzina = umowy::rodzinaRodzaju(rodzaj);
+  if (!rodzina) return;
+  if (umowy::klasaRodzaju(rodzaj) == "S")
+    pokazZWzorem<TOknoEdycji_UmowaZRachunkiem>(BazyUmowy->wzorUmowy(rodzina->wzorZRachunkiem), tryb,
+                                               "Błąd przygotowania \"Umowa z rachunkiem\"");
+  else
+    pokazZWzorem<TOknoEdycji_Umowa>(BazyUmowy->wzorUmowy(rodzina->wzorUmowy), tryb,
+                                    "Błąd przygotowania \"Umowa do wielu rachunków\"");
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawNowaZRachunkiemClick(const std::string& nazwaPrzycisku) {
+  KlawNowaUmowaClick(nazwaPrzycisku);
 }
 
 void TUmowyZleceniaDzielo_Tabela::KlawNowaUmowaClick(const std::string& nazwaPrzycisku) {

@@ -2,6 +2,7 @@
 // The grid of the year's civil contracts and bills, TUmowyZleceniaDzielo_Tabela: the documents
 // of the working year's contracts table with the current row's details beside them, marking
 // for printing, the orders of the table and the refresh of the composite sort key.
+#include <QButtonGroup>
 #include <string>
 
 #include "contracts/dokumenty_umow.h"
@@ -9,7 +10,8 @@
 
 namespace db {
 class DataSet;
-}
+class Table;
+}  // namespace db
 
 namespace umowy {
 
@@ -44,11 +46,19 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
   // "umowa dla wielu rachunków" of a family (button KlawNowaU1 ... KlawNowaC1): a new contract
   // of that kind for the contractor picked.
   void KlawNowaUmowaClick(const std::string& nazwaPrzycisku);
+  // "umowa z rachunkiem" of a family (button KlawNowaUZ ... KlawNowaUC): a new contract with
+  // its bill of that kind for the contractor picked.
+  void KlawNowaZRachunkiemClick(const std::string& nazwaPrzycisku);
   // The contractor of a new document: at once for one contractor's grid, else picked.
   bool WybierzZleceniobiorce();
   // "-Popraw" (F5) and "Pokaż" (F3) of a bill.
   void KlawPoprawClick();
   void KlawPokazClick();
+  // "Wydruk" of the current document, to the printer or (drukCzyGrafika "p.graficzny") as a
+  // picture; " dla zaznaczonych" prints every marked document at once.
+  void KlawWydrukClick();
+  void KlawDlaZaznaczonychClick();
+  QButtonGroup* drukCzyGrafika = nullptr;
   void KlawZaznaczClick();
   void KlawOdznaczClick();
   void KlawIndeksClick();
@@ -57,6 +67,7 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
  private:
   QWidget* panelSzczegolow();
   QWidget* paskiRodzin();
+  QWidget* ramkaWydruku(QWidget* rodzic);
   // The current row's contractor made the current person; the message when they are missing.
   bool znajdzZleceniobiorce();
   // Shows the bill form in `tryb` (6 new, 7 edit, 9 view); on OK the row is numbered (new),
@@ -64,7 +75,10 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
   // Shows the contract form with the kind's template open, in `tryb` (6 new, 7 edit, 9 view);
   // on OK the row is numbered (new) and posted, then the template row; otherwise both are
   // cancelled. The template is closed in every case.
+  // A contract with bill goes the same way with its own form and template.
   void pokazUmowe(const std::string& rodzaj, int tryb);
+  template <class Okno>
+  void pokazZWzorem(db::Table& wzor, int tryb, const char* bladNowego);
   void pokazRachunek(const std::string& rodzaj, int tryb,
                      const umowy::PrzekazanieRachunku& przekazanie = {});
 };

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "../personnel/firma_kadr.h"
+#include "contracts/zU_eUmRa.h"
+#include "contracts/zU_gUmow.h"
+#include "contracts/zapis_umowy.h"
+#include "data/GBazy.h"
+#include "data/GBazyUmo.h"
+#include "data/stan.h"
+#include "platform/core/text.h"
+#include "platform/forms/gtest_screenshots.h"
+#include "platform/forms/qt_text.h"
+#include "platform/forms/screenshot.h"
+#include "platform/forms/test_driver.h"
+
+using core::Currency;
+using core::Date;
+
+namespace {
+
+db::Table& u() {
+  return BazyUmowy->bUmowy;
+}
+
+// The contracts table, an insured contractor and the payer open; KONFIG's counter at
+// `licznik`, numbering by hand as `reczna` says, the payer proposing the payout a week after
+// the bill as `kiedyUmowa` says.
+struct TabeleUmowyZRachunkiem {
+  TabeleUmowyZRachunkiem(kadry_test::FirmaKadr& firma, long long licznik, bool reczna,
+                         bool kiedyUmowa) {
+    firma.dodajOsoby({{7, "Kowalski"}});
+    for (db::Table* t : {&u(), &BazyLista->bBiorca, &BazyLista->bDawca}) t->open();
+    db::Table& b = BazyLista->bBiorca;
+    b.first();
+    b.edit();
+    for (const char* pole : {"Emerytalne", "Rentowe", "Wypadkowe"})
+      b.fieldByName(pole).setAsString("X");
+    b.fieldByName("DSpoleczne").setAsDate(Date::fromYmd(2009, 1, 1));
+    b.fieldByName("DZdrowotne").setAsDate(Date::fromYmd(2009, 1, 1));
+    b.fieldByName("KosztyPrzy").setAsString("_");
+    b.post();
+    db::Table& d = BazyLista->bDawca;
+    d.first();
+    d.edit();
+    d.fieldByName("NazwaPelna").setAsString("Firma Handlowa Sp. z o.o.");
+    d.fieldByName("KiedyUmowa").setAsString(kiedyUmowa ? "T" : "N");
+    d.fieldByName("KtoryUmowa").setAsInteger(7);
+    d.post();
+    db::Table k;
+    k.setFolder(firma.program);
+    k.setTableName("KONFIG.dBF");
+    k.open();
+    k.edit();
+    k.fieldByName("UmDokument").setAsInteger(licznik);
+    k.fieldByName("UmOpisNr").setAsString("/UZ");
+    k.fieldByName("Parametr_0").setAsString(reczna ? "T" : "N");
+    k.post();
+    k.close();
+  }
+  ~TabeleUmowyZRachunkiem() {
+    for (db::Table* t : {&u(), &BazyLista->bBiorca, &BazyLista->bDawca}) {
+      if (t->state() != db::DataSetState::Browse) t->cancel();
+      t->close();
+    }
+  }
+};
+
+long long licznik(kadry_test::FirmaKadr& firma) {
+  return std::stoll(core::trim(firma.kolumna("KONFIG.dBF", "UmDokument").front()));
+}
+
+class UmowaZRachunkiem : public kadry_test::Kadry {};
+
+TEST_F(UmowaZRachunkiem, NowaZSiatkiWymagaObliczeniaIZapisujeSieZeSwoimWzorem) {
+  TabeleUmowyZRachunkiem tabele(firma, 41, false, false);
+  MKsiega().dataPodpowiadana = Date::fromYmd(2012, 6, 10);
+  driver.onMessage("nie została wprowadzona", ui::mrYes);
+  driver.onMessage("", ui::mrOk);
+  driver.onForm<TOknoEdycji_UmowaZRachunkiem>([&](TOknoEdycji_UmowaZRachunkiem& f) {
+    EXPECT_EQ(u().fieldByName("LpTypListy").asString(), "UZ");
+    EXPECT_EQ(u().fieldByName("UmCzyUmowa").asString(), "S");
+    EXPECT_EQ(u().fieldByName("CzySpolecz").asString(), "T");
+    EXPECT_EQ(u().fieldByName("UmNrUmowy").asInteger(), 41);
+    EXPECT_EQ(core::trim(u().fieldByName("UmNrUmOpis").asString()), "/UZ");
+    // Without the payer's proposal the bill date waits for the contract date.
+    EXPECT_TRUE(u().fieldByName("DataRachun").asDate().isEmpty());
+    u().fieldByName("DataUmowy").setAsDate(Date::fromYmd(2012, 6, 10));
+    EXPECT_EQ(u().fieldByName("Do_KiedyUM").asDate(), Date::fromYmd(2012, 6, 30));
+    EXPECT_EQ(u().fieldByName("DataRachun").asDate(), Date::fromYmd(2012, 6, 30));
+    u().fieldByName("KwotaUmowy").setAsString("1000,005");
+    EXPECT_EQ(u().fieldByName("KwotaUmowy").asCurrency(), Currency::parse("1000.01"));
+    EXPECT_EQ(u().fieldByName("KwotaBruto").asCurrency(), Currency::parse("1000.01"));
+    EXPECT_EQ(ui::ss(f.znacznikZmian->text()), TOknoEdycji_UmowaZRachunkiem::kZmieniono);
+    ui::press(*f.KlawFirma);
+    ui::press(*f.KlawZatwierdz);
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    ui::press(*f.KlawOblicz);
+    EXPECT_TRUE(f.znacznikZmian->text().isEmpty());
+    EXPECT_EQ(u().fieldByName("Lista007M4").asCurrency(), Currency::parse("1000.01"));
+    EXPECT_GT(u().fieldByName("Wypla001M4").asCurrency(), Currency());
+    ui::press(*f.KlawZatwierdz);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowaZRachunkiemClick("KlawNowaUZ");
+  const std::vector<std::string> pytania = driver.messageTexts();
+  ASSERT_EQ(pytania.size(), 3u);
+  EXPECT_EQ(pytania[0],
+            "Informacje na rachunku do Umowy zostały zmienione. Wykonaj funkcję \"OBLICZ\" lub "
+            "zrezygnuj z wprowadzonych zmian.");
+  EXPECT_EQ(pytania[1],
+            "Data wypłaty \"Rachunku ...\" nie została wprowadzona!  Czy wykonać obliczenia "
+            "przyjmując do obliczeń datę wystawienia rachunku ?");
+  EXPECT_EQ(pytania[2],
+            "Data wypłaty \"Rachunku ...\" nie została wprowadzona!  Dokument nie pojawi się na "
+            "zestawieniach do deklaracji PIT-4 oraz ZUS DRA!\nCzy zapamiętać przygotowany "
+            "dokument ?");
+  EXPECT_EQ(firma.kolumna(u().tableName(), "UmNrUmowy"), (std::vector<std::string>{"41"}));
+  EXPECT_EQ(firma.kolumna(u().tableName(), "LpNrReczny"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(licznik(firma), 42);
+  // "&Firma" filled the kind's shared wording, saved with the document.
+  EXPECT_EQ(core::trim(firma.kolumna("UMZLEC1.DBF", "UmLinia02C").front()),
+            "Firma Handlowa Sp. z o.o.");
+}
+
+TEST(UmowaZRachunkiemPrzypadki, RodzajNumeracjaIDatyNowegoDokumentu) {
+  struct Przypadek {
+    const char* nazwa;
+    const char* przycisk;
+    bool reczna, kiedyUmowa;
+    const char* spolecz;
+    long long procent, numer;
+  };
+  const Przypadek przypadki[] = {
+      // By hand: no number, and the counter still goes up on acceptance.
+      {"mandate numbered by hand", "KlawNowaUZ", true, true, "T", 0, 0},
+      {"work contract", "KlawNowaUD", false, true, "N", 0, 9},
+      {"flat-rate work contract", "KlawNowaUB", false, true, "N", 18, 9},
+      {"outwork", "KlawNowaUN", false, true, "T", 0, 9},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    kadry_test::FirmaKadr firma;
+    ui::GTestDriver driver;
+    TabeleUmowyZRachunkiem tabele(firma, 9, p.reczna, p.kiedyUmowa);
+    MKsiega().dataPodpowiadana = Date::fromYmd(2012, 6, 26);
+    driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
+        [&](TOknoEdycji_UmowaZRachunkiem& f) {
+          EXPECT_EQ(u().fieldByName("CzySpolecz").asString(), p.spolecz);
+          EXPECT_EQ(u().fieldByName("Rozne012M9").asInteger(), p.procent);
+          EXPECT_EQ(u().fieldByName("DataRachun").asDate(), Date::fromYmd(2012, 6, 26));
+          EXPECT_EQ(u().fieldByName("DataWypla").asDate(), Date::fromYmd(2012, 7, 3));
+          EXPECT_EQ(u().fieldByName("DatPodatek").asDate(), Date::fromYmd(2012, 8, 20));
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+    TUmowyZleceniaDzielo_Tabela siatka;
+    siatka.Tag = 0;
+    siatka.KlawNowaZRachunkiemClick(p.przycisk);
+    u().refresh();
+    u().last();
+    ASSERT_EQ(u().recordCount(), 1);
+    EXPECT_EQ(u().fieldByName("UmNrUmowy").asInteger(), p.numer);
+    EXPECT_EQ(core::trim(u().fieldByName("UmCzyUmowa").asString()), "S");
+    EXPECT_EQ(licznik(firma), 10);
+  }
+}
+
+TEST_F(UmowaZRachunkiem, BezDatyRachunkuPrzechodziNaRachunekBezKomunikatu) {
+  TabeleUmowyZRachunkiem tabele(firma, 3, false, false);
+  driver.onForm<TOknoEdycji_UmowaZRachunkiem>([&](TOknoEdycji_UmowaZRachunkiem& f) {
+    ui::press(*f.KlawZatwierdz);
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    EXPECT_EQ(f.pages()->currentWidget(), f.Panel2);
+    EXPECT_TRUE(driver.messageTexts().empty());
+    ui::press(*f.KlawFirma);
+    ui::press(*f.KlawRezygnuj);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowaZRachunkiemClick("KlawNowaUZ");
+  // Cancelled: no row, the counter where it was and the wording as it was.
+  EXPECT_EQ(u().recordCount(), 0);
+  EXPECT_EQ(licznik(firma), 3);
+  EXPECT_NE(core::trim(firma.kolumna("UMZLEC1.DBF", "UmLinia02C").front()),
+            "Firma Handlowa Sp. z o.o.");
+}
+
+TEST_F(UmowaZRachunkiem, PoprawaIPodgladZSiatki) {
+  TabeleUmowyZRachunkiem tabele(firma, 3, false, true);
+  u().append();
+  u().fieldByName("LpTypListy").setAsString("UD");
+  u().fieldByName("UmCzyUmowa").setAsString("S");
+  u().fieldByName("NrPracowni").setAsInteger(7);
+  u().fieldByName("NazwiskoIm").setAsString("Kowalski Jan");
+  u().fieldByName("DataRachun").setAsDate(Date::fromYmd(2012, 6, 30));
+  u().fieldByName("DataWypla").setAsDate(Date::fromYmd(2012, 7, 7));
+  u().post();
+  int pokazane = 0;
+  driver.onForm<TOknoEdycji_UmowaZRachunkiem>([&](TOknoEdycji_UmowaZRachunkiem& f) {
+    ++pokazane;
+    if (pokazane == 1) {
+      EXPECT_EQ(u().state(), db::DataSetState::Edit);
+      EXPECT_TRUE(BazyUmowy->bUmowa1d.active());
+      u().fieldByName("UmNrRachun").setAsInteger(5);
+      ui::press(*f.KlawZatwierdz);
+    } else {
+      EXPECT_FALSE(f.Panel1->isEnabled());
+      EXPECT_FALSE(f.KlawOblicz->isEnabled());
+      f.setModalResult(ui::mrCancel);
+    }
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  u().first();
+  siatka.KlawPoprawClick();
+  siatka.KlawPokazClick();
+  EXPECT_EQ(pokazane, 2);
+  EXPECT_EQ(firma.kolumna(u().tableName(), "UmNrRachun"), (std::vector<std::string>{"5"}));
+  EXPECT_FALSE(BazyUmowy->bUmowa1d.active());
+}
+
+// The document row and its wording are saved as one unit: a wording that cannot be saved
+// takes the new document back with it.
+TEST_F(UmowaZRachunkiem, NieudanyZapisWzoruCofaDokument) {
+  TabeleUmowyZRachunkiem tabele(firma, 3, false, true);
+  db::Table& wzor = BazyUmowy->bUmowa1z;
+  wzor.open();
+  wzor.edit();
+  wzor.fieldByName("UmLinia02C").setAsString("Nowa nazwa");
+  u().append();
+  u().fieldByName("LpTypListy").setAsString("UZ");
+  u().fieldByName("NazwiskoIm").setAsString("Kowalski Jan");
+  // The template's row cannot be written (a full disk, a lost connection).
+  wzor.beforePost = [](db::DataSet&) {
+    throw db::Error("UMZLEC1.DBF", "write failed", db::ErrorKind::Write);
+  };
+  EXPECT_THROW(umowy::zapiszDokumentIWzory(u(), {&wzor}), db::Error);
+  EXPECT_EQ(u().state(), db::DataSetState::Browse);
+  EXPECT_EQ(wzor.state(), db::DataSetState::Browse);
+  wzor.beforePost = nullptr;
+  wzor.close();
+  EXPECT_TRUE(firma.kolumna(u().tableName(), "NazwiskoIm").empty());
+  EXPECT_EQ(firma.kolumna("UMZLEC1.DBF", "UmLinia02C").size(), 1u);
+  EXPECT_NE(core::trim(firma.kolumna("UMZLEC1.DBF", "UmLinia02C").front()), "Nowa nazwa");
+}
+
+struct ProbkaUmowyZRachunkiem {
+  std::shared_ptr<kadry_test::FirmaKadr> firma = std::make_shared<kadry_test::FirmaKadr>();
+  std::unique_ptr<TabeleUmowyZRachunkiem> tabele =
+      std::make_unique<TabeleUmowyZRachunkiem>(*firma, 12, false, true);
+  std::shared_ptr<QWidget> formularz;
+  ~ProbkaUmowyZRachunkiem() {
+    formularz.reset();
+    BazyUmowy->bUmowa1z.close();
+    tabele.reset();
+  }
+};
+
+std::shared_ptr<QWidget> probka(int strona) {
+  auto p = std::make_shared<ProbkaUmowyZRachunkiem>();
+  BazyUmowy->bUmowa1z.open();
+  u().append();
+  umowy::wypelnijNowaUmoweZRachunkiem(u(), "UZ", BazyLista->bBiorca, BazyLista->bDawca,
+                                      Date::fromYmd(2012, 6, 26));
+  auto f = std::make_shared<TOknoEdycji_UmowaZRachunkiem>();
+  f->pages()->setCurrentIndex(strona);
+  p->formularz = f;
+  return std::shared_ptr<QWidget>(p, f.get());
+}
+
+const ui::ScreenshotRegistrar r1({"TOknoEdycji_UmowaZRachunkiem",
+                                  [] { return probka(0); },
+                                  {1010, 745}});
+const ui::ScreenshotRegistrar r2({"TOknoEdycji_UmowaZRachunkiem_Rachunek",
+                                  [] { return probka(1); },
+                                  {1010, 745}});
+
+}  // namespace
+
+namespace {
+
+// The counter that cannot be written keeps the form open with the table layer's message; the
+// next acceptance takes the number.
+TEST_F(UmowaZRachunkiem, LicznikNiezapisanyZostawiaOknoOtwarte) {
+  TabeleUmowyZRachunkiem tabele(firma, 20, false, true);
+  db::Table& konfig = BazyKsiega->bKonfig;
+  konfig.beforePost = [](db::DataSet&) {
+    throw db::Error("KONFIG.DBF", "write failed", db::ErrorKind::Write);
+  };
+  driver.onMessage("", ui::mrOk);
+  driver.onForm<TOknoEdycji_UmowaZRachunkiem>([&](TOknoEdycji_UmowaZRachunkiem& f) {
+    ui::press(*f.KlawZatwierdz);
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    EXPECT_EQ(driver.messageTexts().size(), 1u);
+    EXPECT_EQ(licznik(firma), 20);
+    konfig.beforePost = nullptr;
+    ui::press(*f.KlawZatwierdz);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowaZRachunkiemClick("KlawNowaUZ");
+  konfig.beforePost = nullptr;
+  EXPECT_EQ(firma.kolumna(u().tableName(), "UmNrUmowy"), (std::vector<std::string>{"20"}));
+  EXPECT_EQ(licznik(firma), 21);
+}
+
+}  // namespace

@@ -66,18 +66,15 @@ int rozmiarCzcionkiKwot(const std::string& ustawienie, bool pozioma) {
   return static_cast<int>(r);
 }
 
-BlokNazwy blokNazwyListy(int rodzaj, const std::function<std::string(const std::string&)>& pole,
-                         bool pozioma) {
+BlokNazwy blokNazwyListy(int rodzaj, const std::function<std::string(const std::string&)>& pole) {
   switch (rodzaj) {
     case 1: {
+      // Both forms print the row's own list kind; guessing it from the list number would call
+      // a special or lump-sum list additional.
       const std::string indeks = pole("LpNrIndeks") + std::string(9, ' ');
-      const std::string numer = indeks.substr(6, 3);
       BlokNazwy b;
       b.linia1 = indeks.substr(4, 2) + "  " + indeks.substr(0, 4);
-      if (pozioma)
-        b.linia2 = (numer[2] == '0' ? "LP  " : "LD  ") + numer;
-      else
-        b.linia2 = pole("LpTypListy") + "  " + numer + "  " + pole("LpNrReczny");
+      b.linia2 = pole("LpTypListy") + "  " + indeks.substr(6, 3) + "  " + pole("LpNrReczny");
       return b;
     }
     case 2:

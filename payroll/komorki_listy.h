@@ -44,8 +44,7 @@ int rozmiarCzcionkiKwot(const std::string& ustawienie, bool pozioma);
 struct BlokNazwy {
   std::string linia1, linia2;
 };
-BlokNazwy blokNazwyListy(int rodzaj, const std::function<std::string(const std::string&)>& pole,
-                         bool pozioma);
+BlokNazwy blokNazwyListy(int rodzaj, const std::function<std::string(const std::string&)>& pole);
 
 // The running totals of one report run.
 struct SumyListy {

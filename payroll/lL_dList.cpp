@@ -125,8 +125,8 @@ void TWydruk_ListyPlac::zbuduj() {
   det.beforePrint = [this](rep::Band&, bool&) { ++numerBloku_; };
   det.afterPrint = [this](rep::Band&) { QRBand3AfterPrint(); };
   auto blok = [this](rep::Rows& w) {
-    return blokNazwyListy(
-        rodzaj_, [&w](const std::string& pole) { return polePrzyciete(w, pole); }, pozioma_);
+    return blokNazwyListy(rodzaj_,
+                          [&w](const std::string& pole) { return polePrzyciete(w, pole); });
   };
   etykieta(det, "QRLabel154", u.xNazwy(), 10, u.szerNazwy(), {}, nazwa).onPrint =
       [this, blok](rep::Printable&, rep::PrintState& s) {

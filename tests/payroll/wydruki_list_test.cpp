@@ -185,7 +185,7 @@ TEST(WydrukiList, BlokNazwyWgRodzajuWierszy) {
   auto wiersz = [](const char* indeks) {
     return [indeks](const std::string& p) -> std::string {
       if (p == "LpNrIndeks") return indeks;
-      if (p == "LpTypListy") return "LD";
+      if (p == "LpTypListy") return "LS";
       if (p == "LpNrReczny") return "Premia";
       if (p == "Nazwisko") return "Kowalski";
       if (p == "PierwszeIm") return "Jan";
@@ -193,24 +193,22 @@ TEST(WydrukiList, BlokNazwyWgRodzajuWierszy) {
       return "S2";
     };
   };
+  // The landscape form prints the row's own list kind too (a special list "010" stays "LS").
   struct Przypadek {
     int rodzaj;
     const char* indeks;
-    bool pozioma;
     const char* linia1;
     const char* linia2;
   } przypadki[] = {
-      {0, "201505000", false, "Kowalski", "Jan"},
-      {5, "201505000", false, "Kowalski", "Jan"},
-      {1, "201505001", false, "05  2015", "LD  001  Premia"},
-      {1, "201505000", true, "05  2015", "LP  000"},
-      {1, "201505001", true, "05  2015", "LD  001"},
-      {1, "201505010", true, "05  2015", "LP  010"},
-      {2, "201505000", true, "A1", ""},
-      {3, "201505000", false, "S2", ""},
+      {0, "201505000", "Kowalski", "Jan"},
+      {5, "201505000", "Kowalski", "Jan"},
+      {1, "201505001", "05  2015", "LS  001  Premia"},
+      {1, "201505010", "05  2015", "LS  010  Premia"},
+      {2, "201505000", "A1", ""},
+      {3, "201505000", "S2", ""},
   };
   for (const Przypadek& c : przypadki) {
-    const BlokNazwy b = blokNazwyListy(c.rodzaj, wiersz(c.indeks), c.pozioma);
+    const BlokNazwy b = blokNazwyListy(c.rodzaj, wiersz(c.indeks));
     EXPECT_EQ(b.linia1, c.linia1) << c.rodzaj << c.indeks;
     EXPECT_EQ(b.linia2, c.linia2) << c.rodzaj << c.indeks;
   }

@@ -159,13 +159,7 @@ void TWydruk_Dodatkowej_ListyPlac::QuickRep1BeforePrint() {
   StanProgramu& s = MKsiega();
   rep::Report& r = QuickRep1;
   ustawNaglowekWydrukuPlac(r, s.parametrOkna, s.dataPodpowiadana.toString());
-  std::string czcionka;
-  try {
-    czcionka = konfig_.fieldByName("WyFont_A3P").asString();
-  } catch (const std::exception&) {
-    // An unreadable setting gives the default size.
-  }
-  rozmiarCzcionkiKwot = ::rozmiarCzcionkiKwot(czcionka, false);
+  rozmiarCzcionkiKwot = czytajRozmiarCzcionkiKwot(konfig_, false);
   sumyListy.clear();
   numer_ = 0;
   rodzaj_ = static_cast<int>(s.wartoscPrzekazana.raw() / core::Currency::kScale);
@@ -193,13 +187,7 @@ void TWydruk_Dodatkowej_ListyPlac::QRBand3AfterPrint() {
 
 void TWydruk_Dodatkowej_ListyPlac::SummaryBand1BeforePrint() {
   rep::Band& sum = *QuickRep1.band(rep::BandType::Summary);
-  const core::Currency gotowka = sumyListy["WYPLA001M4"];
-  sum.get<rep::Label>("QRLabelGotowka").caption = core::currencyToStr(gotowka);
-  sum.get<rep::Label>("QRLabelSlownie").caption =
-      core::trimRight(kwotaSlownie("", "", gotowka.toDouble()));
-  sum.get<rep::Label>("QRLabelBrutto").caption =
-      core::currencyToStr(sumyListy["DODAT001M4"] + sumyListy["DODAT001M9"]);
-  sum.get<rep::Label>("QRLabelNarzut").caption = core::currencyToStr(sumyListy["NARZUT"]);
-  sum.get<rep::Label>("QRLabelDataWyplaty").caption =
-      core::trim(QuickRep1.rows()->displayText("DATAWYPLA"));
+  ustawPodsumowanieWyplaty(sum, sumyListy["WYPLA001M4"],
+                           sumyListy["DODAT001M4"] + sumyListy["DODAT001M9"], sumyListy["NARZUT"],
+                           QuickRep1.rows()->displayText("DATAWYPLA"));
 }

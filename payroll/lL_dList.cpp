@@ -239,13 +239,7 @@ void TWydruk_ListyPlac::QuickRep1BeforePrint() {
   StanProgramu& s = MKsiega();
   rep::Report& r = QuickRep1;
   ustawNaglowekWydrukuPlac(r, s.parametrOkna, s.dataPodpowiadana.toString());
-  std::string czcionka;
-  try {
-    czcionka = konfig_.fieldByName(pozioma_ ? "WyFont_A3L" : "WyFont_A3P").asString();
-  } catch (const std::exception&) {
-    // An unreadable setting gives the default size.
-  }
-  rozmiarCzcionkiKwot = ::rozmiarCzcionkiKwot(czcionka, pozioma_);
+  rozmiarCzcionkiKwot = czytajRozmiarCzcionkiKwot(konfig_, pozioma_);
   sumyListy.wyczysc();
   numerBloku_ = 0;
   rodzaj_ = static_cast<int>(s.wartoscPrzekazana.raw() / core::Currency::kScale);
@@ -282,13 +276,9 @@ void TWydruk_ListyPlac::QRBand3AfterPrint() {
 
 void TWydruk_ListyPlac::SummaryBand1BeforePrint() {
   rep::Band& sum = *QuickRep1.band(rep::BandType::Summary);
-  const core::Currency gotowka = sumyListy["Wypla001"];
-  sum.get<rep::Label>("QRLabelGotowka").caption = core::currencyToStr(gotowka);
-  sum.get<rep::Label>("QRLabelSlownie").caption =
-      core::trimRight(kwotaSlownie("", "", gotowka.toDouble()));
-  sum.get<rep::Label>("QRLabelBrutto").caption = core::currencyToStr(bruttoListy(
-      sumyListy, [this](const std::string& r) { return przelacznik(r, "M6"); }, pozioma_));
-  sum.get<rep::Label>("QRLabelNarzut").caption = core::currencyToStr(sumyListy.narzut);
-  rep::Rows& w = *QuickRep1.rows();
-  sum.get<rep::Label>("QRLabelDataWyplaty").caption = core::trim(w.displayText("DATAWYPLA"));
+  ustawPodsumowanieWyplaty(
+      sum, sumyListy["Wypla001"],
+      bruttoListy(
+          sumyListy, [this](const std::string& r) { return przelacznik(r, "M6"); }, pozioma_),
+      sumyListy.narzut, QuickRep1.rows()->displayText("DATAWYPLA"));
 }

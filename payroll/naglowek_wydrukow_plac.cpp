@@ -1,5 +1,8 @@
 #include "payroll/naglowek_wydrukow_plac.h"
 
+#include "data/znaki.h"
+#include "payroll/komorki_listy.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 
@@ -55,4 +58,24 @@ void ustawNaglowekWydrukuPlac(rep::Report& raport, const std::string& tytul,
   b.get<rep::Label>("QRLabelTytul").caption = tytul;
   b.get<rep::Label>("QRLabelData").caption = dataWydruku;
   raport.printDate = dataWydruku;
+}
+
+int czytajRozmiarCzcionkiKwot(db::DataSet& bKonfig, bool pozioma) {
+  std::string ustawienie;
+  try {
+    ustawienie = bKonfig.fieldByName(pozioma ? "WyFont_A3L" : "WyFont_A3P").asString();
+  } catch (const std::exception&) {
+    // An unreadable setting gives the default size.
+  }
+  return rozmiarCzcionkiKwot(ustawienie, pozioma);
+}
+
+void ustawPodsumowanieWyplaty(rep::Band& b, core::Currency gotowka, core::Currency brutto,
+                              core::Currency narzut, const std::string& dataWyplaty) {
+  b.get<rep::Label>("QRLabelGotowka").caption = core::currencyToStr(gotowka);
+  b.get<rep::Label>("QRLabelSlownie").caption =
+      core::trimRight(kwotaSlownie("", "", gotowka.toDouble()));
+  b.get<rep::Label>("QRLabelBrutto").caption = core::currencyToStr(brutto);
+  b.get<rep::Label>("QRLabelNarzut").caption = core::currencyToStr(narzut);
+  b.get<rep::Label>("QRLabelDataWyplaty").caption = core::trim(dataWyplaty);
 }

@@ -283,3 +283,24 @@ TEST(PoleceniaList, WarunkiZParametrami) {
             "where (LpTypListy='LP') and (LpRok='2024') and (LpMiesiac='03') and "
             "(KomorkaOrg=:cNazwiskoImie)");
 }
+
+// A year table that cannot be queried: the basic list commands name the query, the other
+// lists the tables; nothing is printed and nothing stays open.
+TEST(PoleceniaList, BladZapytaniaKomunikatEtapu) {
+  for (auto [kod, tekst] : std::vector<std::pair<int, std::string>>{
+           {11, "Błąd otwarcia:  baza zapytań SQL!    Powtórz za chwilę ..."},
+           {21,
+            "Błąd otwarcia:  lista płac, konfiguracja, informacje o firmie!    Powtórz za chwilę "
+            "..."}}) {
+    SCOPED_TRACE(kod);
+    FirmaRaportow f;
+    std::filesystem::remove(std::filesystem::u8path(f.firma.program + "LPMC2024.dBF"));
+    f.driver.onMessage("Czy ", ui::mrYes, 1);
+    f.driver.onMessage(tekst, ui::mrOk, 1);
+    wykonajPolecenieSqlMenu(kod);
+    EXPECT_TRUE(f.podglady.empty());
+    EXPECT_FALSE(BazyLista->bQueryPomoc.active());
+    EXPECT_FALSE(BazyKsiega->bKonfig.active());
+    EXPECT_TRUE(f.driver.failures().empty());
+  }
+}

@@ -304,3 +304,23 @@ TEST(PoleceniaList, BladZapytaniaKomunikatEtapu) {
     EXPECT_TRUE(f.driver.failures().empty());
   }
 }
+
+// Without the preview the list goes straight to the printer last chosen, both sides when set.
+TEST(PoleceniaList, BezPodgladuDrukujeNaDrukarceDwustronnie) {
+  FirmaRaportow f;
+  MKsiega().podgladWydruku = false;
+  MKsiega().wydrukDwustronny = true;
+  MKsiega().indeksDrukarki = -1;
+  std::vector<rep::PrintSettings> wydruki;
+  urzadzeniaWydruku().print = [&](const rep::Document& d, const rep::PrintSettings& s) {
+    EXPECT_EQ(d.pageCount(), 1);
+    wydruki.push_back(s);
+  };
+  f.driver.onMessage("Czy ", ui::mrYes, 1);
+  wykonajPolecenieSqlMenu(25);
+  ASSERT_EQ(wydruki.size(), 1u);
+  EXPECT_TRUE(wydruki[0].duplex);
+  EXPECT_EQ(wydruki[0].printerIndex, -1);
+  EXPECT_TRUE(f.podglady.empty());
+  EXPECT_TRUE(f.driver.failures().empty());
+}

@@ -285,7 +285,7 @@ const PolecenieListy* polecenieListy(int kod) {
 
 std::string pytaniePolecenia(const PolecenieListy& p, const std::string& C,
                              const std::string& rok) {
-  if (p.caly_rok)
+  if (p.calyRok)
     return "Czy wydrukować wszystkie \"Zryczałtowane listy płac\" za rok  " + rok + " ?";
   if (p.suma != S::Brak)
     return std::string("Czy wydrukować podsumowanie \"") +
@@ -317,7 +317,7 @@ std::string pytaniePolecenia(const PolecenieListy& p, const std::string& C,
 std::string tytulPolecenia(const PolecenieListy& p, const std::string& C, const std::string& rok,
                            const std::string& klucz, const std::string& od,
                            const std::string& do_) {
-  if (p.caly_rok) return "\"Zryczałtowane listy płac\"  za rok  " + rok + ".";
+  if (p.calyRok) return "\"Zryczałtowane listy płac\"  za rok  " + rok + ".";
   if (p.suma != S::Brak) {
     if (p.typ == "LP")
       return "Podsumowanie \"Podstawowej listy płac\" dla wszystkich pracowników za miesiąc " + C +
@@ -349,7 +349,7 @@ std::string warunekPolecenia(const PolecenieListy& p, const std::string& rok,
                              const std::string& miesiac) {
   if (p.suma != S::Brak) return {};
   std::string w = "where (LpTypListy=" + db::quote(p.typ) + ") and (LpRok=" + db::quote(rok) + ")";
-  if (p.caly_rok) return w;
+  if (p.calyRok) return w;
   w += " and (LpMiesiac=" + db::quote(miesiac) + ")";
   switch (p.wybor) {
     case W::Komorka:

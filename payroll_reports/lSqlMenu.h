@@ -27,7 +27,7 @@ struct PolecenieListy {
   WyjsciePolecenia wyjscie = WyjsciePolecenia::Wydruk;
   FormularzPolecenia formularz = FormularzPolecenia::Lista;
   int wariant = 0;
-  bool caly_rok = false;  // 127: every lump-sum list of the year
+  bool calyRok = false;  // 127: every lump-sum list of the year
 };
 
 // The command of a code; nullptr for a code that is not (yet) one of the dispatcher's.

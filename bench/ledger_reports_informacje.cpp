@@ -125,20 +125,6 @@ void BM_FlatRateRegister1000Pages(benchmark::State& state) {
   t.close();
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> times;  // name -> real time per iteration, milliseconds
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times[r.run_name.str()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void ratio(const char* text, const std::string& a, const std::string& b) {
-    auto x = times.find(a), y = times.find(b);
-    if (x != times.end() && y != times.end() && y->second > 0)
-      std::printf("%-58s %6.2f\n", text, x->second / y->second);
-  }
-};
-
 }  // namespace
 
 BENCHMARK(BM_WalkMonth60000)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,14 @@
 #pragma once
-// What the benchmarks share: a fresh scratch folder and the year table of a company.
+// What the benchmarks share: a fresh scratch folder, the year table of a company and the
+// reporter that prints the ratios of a run's results.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/dbase/table.h"
@@ -28,3 +34,19 @@ inline void utworzRokBench(db::Table& rok, const std::string& plik) {
     rok.post();
   }
 }
+
+// The console reporter that keeps each benchmark's real time per iteration, so that the run
+// can print how its results compare with the baseline measured in the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> times;  // name -> real time per iteration
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) times[r.run_name.str()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void ratio(const char* text, const std::string& a, const std::string& b) {
+    auto x = times.find(a), y = times.find(b);
+    if (x != times.end() && y != times.end() && y->second > 0)
+      std::printf("%-58s %6.2f\n", text, x->second / y->second);
+  }
+};

@@ -8,6 +8,8 @@
 #include "data/tworzenie_place.h"
 #include "data/znaki.h"
 #include "ledger/postep_glowny.h"
+#include "payroll/lD_dList.h"
+#include "payroll/lL_dList.h"
 #include "payroll/pL_dKryt.h"
 #include "payroll/pL_gList.h"
 #include "payroll/przegladanie_list.h"
@@ -119,9 +121,10 @@ TListyPlac_Przegladanie::TListyPlac_Przegladanie(QWidget* rodzic)
   kod_ = static_cast<int>(MKsiega().wartoscPrzekazana.raw() / core::Currency::kScale);
   setWindowTitle(ui::qs(MKsiega().parametrOkna));
   setDetailPanel(panelWierszaListy(&BazyLista->dsBazaPomoc, this));
-  KlawDrukuj = addCommand("KlawDrukuj", "Wydruk", "print", [this] { KlawDrukujClick(); }, 0, false);
-  KlawSkrocony = addCommand("KlawSkrocony", "Skrócony wydruk", "print",
-                            [this] { KlawSkroconyClick(); }, 0, false);
+  KlawDrukuj = addCommand(
+      "KlawDrukuj", "Wydruk", "print", [this] { KlawDrukujClick(); }, 0, false);
+  KlawSkrocony = addCommand(
+      "KlawSkrocony", "Skrócony wydruk", "print", [this] { KlawSkroconyClick(); }, 0, false);
   KlawSkrocony->setEnabled(kod_ < 2 || kod_ > 12);
   auto* grupa = new QGroupBox(this);
   auto* g = new QHBoxLayout(grupa);
@@ -152,19 +155,26 @@ std::string TListyPlac_Przegladanie::KlawDrukujClick() {
   try {
     OtwartaTabela dawca(bl.bDawca);
     OtwartaTabela konfig(BazyKsiega->bKonfig);
-    const std::string blad = dodatkowe ? "Błąd w przygotowaniu wydruku \"LD\""
-                                       : "Błąd w przygotowaniu wydruku \"LP\"";
+    const std::string blad =
+        dodatkowe ? "Błąd w przygotowaniu wydruku \"LD\"" : "Błąd w przygotowaniu wydruku \"LP\"";
     try {
-      std::unique_ptr<TWydruk_ListyPlac> w;
+      // The browse's rows are persons on both printouts.
+      const core::Currency kod = s.wartoscPrzekazana;
+      s.wartoscPrzekazana = core::Currency::fromUnits(dodatkowe ? 3 : 0);
+      struct Przywroc {
+        StanProgramu& s;
+        core::Currency kod;
+        ~Przywroc() { s.wartoscPrzekazana = kod; }
+      } przywroc{s, kod};
+      std::unique_ptr<TWydruk_ListyPlac> lista;
+      std::unique_ptr<TWydruk_Dodatkowej_ListyPlac> dodatkowa;
       if (dodatkowe)
-        w = std::make_unique<TWydruk_Dodatkowej_ListyPlac>(q, *konfig, *dawca, tytul,
-                                                           s.dataPodpowiadana.toString());
+        dodatkowa = std::make_unique<TWydruk_Dodatkowej_ListyPlac>(q, *konfig, *dawca);
       else
-        w = std::make_unique<TWydruk_ListyPlac>(q, *konfig, *dawca, tytul,
-                                                s.dataPodpowiadana.toString());
+        lista = std::make_unique<TWydruk_ListyPlac>(q, *konfig, *dawca);
+      rep::Report& raport = dodatkowe ? dodatkowa->QuickRep1 : lista->QuickRep1;
       plik = drukujLubZapiszStrony(
-          w->QuickRep1, drukCzyGrafika->checkedId() == 1,
-          konfig->fieldByName("PATH4").asString(),
+          raport, drukCzyGrafika->checkedId() == 1, konfig->fieldByName("PATH4").asString(),
           dodatkowe ? "ListyDodatkowePrzeglądanie_" : "ListyPrzeglądanie_",
           dodatkowe ? "Przeglądane listy dodatkowe,specjalne zostały zapisane w pliku:"
                     : "Przeglądane listy płac zostały zapisane w pliku:",
@@ -194,8 +204,7 @@ std::string TListyPlac_Przegladanie::KlawSkroconyClick() {
                                     MKsiega().dataPodpowiadana.toString());
       plik = drukujLubZapiszStrony(w.QuickRep1, drukCzyGrafika->checkedId() == 1,
                                    konfig->fieldByName("PATH4").asString(), "ListyKryterium_",
-                                   "Przeglądane listy płac zostały zapisane w pliku:", blad,
-                                   this);
+                                   "Przeglądane listy płac zostały zapisane w pliku:", blad, this);
     } catch (const std::exception&) {
       ui::info(blad);
     }

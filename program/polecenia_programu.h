@@ -22,6 +22,7 @@
 #include "payments/polecenia_rozrachunkow.h"
 #include "payroll/polecenia_kalkulatorow.h"
 #include "payroll/polecenia_plac.h"
+#include "payroll_reports/polecenia_raportow_plac.h"
 #include "personnel/polecenia_kadr.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 #include "vat_declarations/polecenia_informacji_vat27.h"
@@ -58,4 +59,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaUmow(okno);
   podlaczPoleceniaNieobecnosci(okno);
   podlaczPoleceniaZus(okno);
+  podlaczPoleceniaRaportowPlac(okno);
 }

@@ -11,14 +11,17 @@
 
 #include "data/stan.h"
 #include "firma_plac.h"
+#include "payroll/lD_dList.h"
+#include "payroll/lL_dLisa.h"
+#include "payroll/lL_dList.h"
 #include "payroll/pK_Platn.h"
 #include "payroll/pK_Sklad.h"
 #include "payroll/pL_Oblic.h"
+#include "payroll/pL_dKryt.h"
 #include "payroll/pL_eDoda.h"
 #include "payroll/pL_eList.h"
 #include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
-#include "payroll/pL_dKryt.h"
 #include "payroll/pL_pKryt.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/forms/gtest_screenshots.h"
@@ -155,13 +158,26 @@ std::function<std::shared_ptr<QWidget>()> zrzutWydruku(
   };
 }
 
-const ui::ScreenshotRegistrar r8(
-    {"Wydruk_ListyPlac", zrzutWydruku<TWydruk_ListyPlac>([](db::DataSet& w, db::DataSet& k) {
-       return std::make_unique<TWydruk_ListyPlac>(
-           w, k, BazyLista->bDawca, "Lista Płac za MAJ 2015.  Kryterium: wypłata ROR.",
-           "22-06-2015");
-     }),
-     {1123, 794}});
+// The three list printouts over the sample rows, as the dispatcher hands them over.
+template <class W>
+std::function<std::shared_ptr<QWidget>()> lista(const char* tytul, int rodzaj) {
+  return zrzutWydruku<W>([tytul, rodzaj](db::DataSet& w, db::DataSet& k) {
+    MKsiega().parametrOkna = tytul;
+    MKsiega().wartoscPrzekazana = core::Currency::fromUnits(rodzaj);
+    MKsiega().dataPodpowiadana = core::Date::fromYmd(2015, 6, 22);
+    return std::make_unique<W>(w, k, BazyLista->bDawca);
+  });
+}
+const ui::ScreenshotRegistrar r8({"Wydruk_ListyPlac",
+                                  lista<TWydruk_ListyPlac>("LISTA PŁAC za MAJ 2015", 0),
+                                  {794, 1123}});
+const ui::ScreenshotRegistrar r8a({"Wydruk_ListyPlac_Landscape",
+                                   lista<TWydruk_ListyPlac_Landscape>("LISTA PŁAC za MAJ 2015", 0),
+                                   {1123, 794}});
+const ui::ScreenshotRegistrar r8b(
+    {"Wydruk_Dodatkowej_ListyPlac",
+     lista<TWydruk_Dodatkowej_ListyPlac>("Wszystkie dodatkowe Listy Płac za MAJ 2015", 3),
+     {794, 1123}});
 const ui::ScreenshotRegistrar r9(
     {"Wydruk_ListyPlac_Kryterium",
      zrzutWydruku<TWydruk_ListyPlac_Kryterium>([](db::DataSet& w, db::DataSet& k) {
@@ -195,14 +211,18 @@ std::function<std::shared_ptr<QWidget>()> skladniki(int strona) {
         f.pages()->setCurrentIndex(strona);
       });
 }
-const ui::ScreenshotRegistrar r12(
-    {"TKonfiguracja_SkladnikowWynagrodzenia-1", skladniki(0), {1010, 740}});
-const ui::ScreenshotRegistrar r13(
-    {"TKonfiguracja_SkladnikowWynagrodzenia-2", skladniki(1), {1010, 740}});
-const ui::ScreenshotRegistrar r14(
-    {"TKonfiguracja_SkladnikowWynagrodzenia-3", skladniki(2), {1010, 740}});
-const ui::ScreenshotRegistrar r15(
-    {"TKonfiguracja_SkladnikowWynagrodzenia-4", skladniki(3), {1010, 740}});
+const ui::ScreenshotRegistrar r12({"TKonfiguracja_SkladnikowWynagrodzenia-1",
+                                   skladniki(0),
+                                   {1010, 740}});
+const ui::ScreenshotRegistrar r13({"TKonfiguracja_SkladnikowWynagrodzenia-2",
+                                   skladniki(1),
+                                   {1010, 740}});
+const ui::ScreenshotRegistrar r14({"TKonfiguracja_SkladnikowWynagrodzenia-3",
+                                   skladniki(2),
+                                   {1010, 740}});
+const ui::ScreenshotRegistrar r15({"TKonfiguracja_SkladnikowWynagrodzenia-4",
+                                   skladniki(3),
+                                   {1010, 740}});
 
 TEST(Screenshots, Place) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");

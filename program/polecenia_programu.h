@@ -20,6 +20,7 @@
 #include "maintenance/polecenia_konserwacji.h"
 #include "payments/polecenia_przelewow.h"
 #include "payments/polecenia_rozrachunkow.h"
+#include "payroll/polecenia_fk.h"
 #include "payroll/polecenia_plac.h"
 #include "personnel/polecenia_kadr.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
@@ -52,6 +53,7 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaInformacjiVatUE(okno);
   podlaczPoleceniaInformacjiVat27(okno);
   podlaczPoleceniaPlac(okno);
+  podlaczPoleceniaFK(okno);
   podlaczPoleceniaUmow(okno);
   podlaczPoleceniaNieobecnosci(okno);
 }

@@ -26,7 +26,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  Po&moc  "
     {"Pomoc1", "Kalkulator listy płac"},
     {"Pomoc1", "Kalkulator umowy zlecenia"},
-    {"Pomoc1", "Narzędzia"},
     // "  &ListaPłac  "
     {"mPlace", "Wydruk podstawowej listy płac za bieżący miesiąc", "dla wszystkich pracowników"},
     {"mPlace", "Wydruk podstawowej listy płac za bieżący miesiąc", "dla komórki organizacyjnej"},
@@ -235,7 +234,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mInformacjaDeklaracje", "Zestawienie  wystawionych  PIT-11,  PIT-40  w przeglądanym roku"},
     {"mInformacjaDeklaracje", "PIT-4,  PIT-4R  Deklaracja na zaliczkę na podatek dochodowy "},
     {"mInformacjaDeklaracje", "Konfiguracja wydruku deklaracji  PIT-11,  PIT-40 ,  PIT-4R"},
-    {"mInformacjaDeklaracje", "Transmisja dokumentów do \" F-K \""},
     // "  AnalizyWynagrodzeń  "
     {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg miesięcy ) "},
     {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg miesięcy ) "},

@@ -46,6 +46,8 @@ TTabela_RozneFunkcje::TTabela_RozneFunkcje(QWidget* rodzic) : ui::Form(rodzic) {
   auto* uklad = new QVBoxLayout(this);
   auto* siatka = new QGridLayout;
   siatka->setColumnStretch(0, 1);
+  siatka->setVerticalSpacing(14);
+  siatka->setHorizontalSpacing(16);
   uklad->addLayout(siatka);
   int wiersz = 0;
   auto etykieta = [this](const char* tekst) {
@@ -59,21 +61,26 @@ TTabela_RozneFunkcje::TTabela_RozneFunkcje(QWidget* rodzic) : ui::Form(rodzic) {
     e->setFixedWidth(szerokosc);
     return e;
   };
-  // One function's row: its description (and boxes) and its "Wykonaj".
+  // One function's row: its description (with its boxes) and its "Wykonaj".
   auto funkcja = [&](const char* nazwa, const char* opis, QLineEdit* a = nullptr,
                      const char* srodek = nullptr, QLineEdit* b = nullptr) {
     auto* przycisk = new QPushButton(ui::qs("Wykonaj"), this);
     przycisk->setObjectName(nazwa);
     przycisk->setMinimumWidth(110);
     if (a) {
-      siatka->addWidget(etykieta(opis), wiersz, 0);
-      siatka->addWidget(a, wiersz, 1);
-      siatka->addWidget(etykieta(srodek), wiersz, 2);
-      siatka->addWidget(b, wiersz, 3);
+      auto* opisZPolami = new QHBoxLayout;
+      opisZPolami->setSpacing(10);
+      auto* l = new QLabel(ui::qs(opis), this);
+      opisZPolami->addWidget(l);
+      opisZPolami->addWidget(a);
+      opisZPolami->addWidget(new QLabel(ui::qs(srodek), this));
+      opisZPolami->addWidget(b);
+      opisZPolami->addStretch();
+      siatka->addLayout(opisZPolami, wiersz, 0);
     } else {
-      siatka->addWidget(etykieta(opis), wiersz, 0, 1, 4);
+      siatka->addWidget(etykieta(opis), wiersz, 0);
     }
-    siatka->addWidget(przycisk, wiersz, 4);
+    siatka->addWidget(przycisk, wiersz, 1);
     ++wiersz;
     return przycisk;
   };
@@ -119,8 +126,9 @@ TTabela_RozneFunkcje::TTabela_RozneFunkcje(QWidget* rodzic) : ui::Form(rodzic) {
   KlawExit->setObjectName("KlawExit");
   connect(KlawExit, &QPushButton::clicked, this, [this] { KlawExitClick(); });
   dol->addWidget(KlawExit);
+  uklad->addStretch();
   uklad->addLayout(dol);
-  resize(900, 560);
+  setMinimumWidth(940);
 }
 
 void TTabela_RozneFunkcje::KlawExitClick() {

@@ -29,7 +29,7 @@ TTransmisjaDokumentow_DoFK::TTransmisjaDokumentow_DoFK(QWidget* rodzic)
       "Pomocnicza baza danych   FKPLACE.DBF   na kwoty z LP i UZ znajduje się w katalogu z "
       "dokumentami księgowanego roku podatkowego. ");
   addNote("Wprowadź pełną nazwę ścieżki dostępu do pomocniczej bazy danych  np:   /srv/fk/2015/");
-  DBEdit1 = addEdit("PATH5 :", &BazyKsiega->dsKonfig, "PATH5", 30);
+  DBEdit1 = addEdit("Ścieżka dostępu :", &BazyKsiega->dsKonfig, "PATH5", 30);
   connect(DBEdit1, &QLineEdit::returnPressed, this, [this] { KlawZatwierdz->setFocus(); });
   auto grupa = [this](std::initializer_list<const char*> tytuly, const char* nazwa,
                       const char* podpis, void (TTransmisjaDokumentow_DoFK::*obsluga)()) {

@@ -205,8 +205,9 @@ Currency suma(db::DataSet& t, std::initializer_list<const char*> pola) {
   return s;
 }
 
-// Amounts of a contract bill or of a unit's bills summed.
-void kwotyUmowy(db::DataSet& r, const char* poleBrutto, WierszFK& w) {
+// KWOTA1 .. KWOTA9, the same fields in both kinds of export: the gross amount from
+// `poleBrutto`, the tax and the contributions.
+void kwotyWspolne(db::DataSet& r, const char* poleBrutto, WierszFK& w) {
   w.kwoty[0] = kwota(r, poleBrutto);
   w.kwoty[1] = kwota(r, "Rozne008M4");
   w.kwoty[2] = kwota(r, "PlatEmeryt");
@@ -216,6 +217,11 @@ void kwotyUmowy(db::DataSet& r, const char* poleBrutto, WierszFK& w) {
   w.kwoty[6] = kwota(r, "PlatWypadk");
   w.kwoty[7] = kwota(r, "PlatFunPra");
   w.kwoty[8] = kwota(r, "PlatFunGSP");
+}
+
+// Amounts of a contract bill or of a unit's bills summed.
+void kwotyUmowy(db::DataSet& r, const char* poleBrutto, WierszFK& w) {
+  kwotyWspolne(r, poleBrutto, w);
   w.kwoty[9] = suma(r, {"Wypla001M4", "Wypla002M4"});
   w.kwoty[10] = kwota(r, "Pracodawca");
   for (int n = 12; n <= 15; ++n) w.kwoty[n - 1] = Currency();
@@ -229,15 +235,7 @@ void dodajSkladnik(std::optional<Currency>& pole, Currency skladnik) {
 // Amounts of a list's rows of one unit summed; `dodawane[i]` tells whether free component
 // i + 1 is added to the pay (else deducted).
 void kwotyListy(db::DataSet& r, const std::array<bool, 5>& dodawane, WierszFK& w) {
-  w.kwoty[0] = kwota(r, "Lista012M4");
-  w.kwoty[1] = kwota(r, "Rozne008M4");
-  w.kwoty[2] = kwota(r, "PlatEmeryt");
-  w.kwoty[3] = kwota(r, "PlatRentow");
-  w.kwoty[4] = suma(r, {"Ubezp001M4", "Ubezp002M4", "Ubezp003M4"});
-  w.kwoty[5] = kwota(r, "Rozne007M4");
-  w.kwoty[6] = kwota(r, "PlatWypadk");
-  w.kwoty[7] = kwota(r, "PlatFunPra");
-  w.kwoty[8] = kwota(r, "PlatFunGSP");
+  kwotyWspolne(r, "Lista012M4", w);
   w.kwoty[9] = suma(r, {"Rozne001M4", "Rozne005M4", "Rozne006M4", "Rozne013M4", "Rozne014M4",
                         "Rozne009M4", "Rozne010M4", "Rozne011M4", "Rozne012M4"});
   w.kwoty[10] = suma(r, {"Rozne003M4", "Rozne004M4"});

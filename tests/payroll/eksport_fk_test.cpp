@@ -15,6 +15,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/schema.h"
+#include "tabela_fk.h"
 
 namespace place_test {
 namespace {
@@ -41,27 +42,6 @@ def tekst(v):
 for r, s in zip(t.records, surowe.records):
     print('|'.join([tekst(r[p]) for p in pola] + [s['O_TRESC'].rstrip(b' ').hex()]))
 )PY";
-
-// FKPLACE.DBF as the other system lays it out; `dataTekstem` gives O_DATA as a text field.
-void utworzTabeleFK(const std::string& folder, bool dataTekstem, int szerokoscKwoty1 = 15) {
-  std::vector<db::FieldDef> p = {
-      {"NR_SYSTEM", db::FieldType::Numeric, 10, 0},
-      db::FieldDef::character("SZABLON", 10),
-      db::FieldDef::character("ONR_DOWOD", 20),
-      db::FieldDef::character("ONR_WLASNY", 20),
-      db::FieldDef::character("O_TRESC", 50),
-      dataTekstem ? db::FieldDef::character("O_DATA", 10) : db::FieldDef::date("O_DATA"),
-      db::FieldDef::character("O_ZLECENIE", 10),
-  };
-  for (int n = 1; n <= 16; ++n)
-    p.push_back(
-        {"KWOTA" + std::to_string(n), db::FieldType::Numeric, n == 1 ? szerokoscKwoty1 : 15, 2});
-  p.push_back({"ONR_KONTR", db::FieldType::Numeric, 10, 0});
-  p.push_back(db::FieldDef::character("ONR_BAZA", 1));
-  p.push_back(db::FieldDef::character("I_KSIEGUJ", 1));
-  db::createTable(folder + "/FKPLACE.DBF", p);
-  core::writeFile(folder + "/FKPLACE1.NTX", "stary indeks");
-}
 
 struct Eksport : ::testing::Test {
   FirmaPlac firma;

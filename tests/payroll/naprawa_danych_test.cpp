@@ -18,6 +18,7 @@
 #include "platform/dbase/schema.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/qt_text.h"
+#include "tabela_fk.h"
 
 namespace place_test {
 namespace {
@@ -240,15 +241,7 @@ TEST_F(Narzedzia, PrzeniesienieZPotwierdzeniemINazwaPolaSprawdzona) {
 
 TEST_F(Narzedzia, EksportZFormularzaIZapisSciezki) {
   fixtures::TempFolder fk("fk");
-  std::vector<db::FieldDef> pola = {
-      {"NR_SYSTEM", db::FieldType::Numeric, 10, 0}, db::FieldDef::character("SZABLON", 10),
-      db::FieldDef::character("ONR_DOWOD", 20),     db::FieldDef::character("ONR_WLASNY", 20),
-      db::FieldDef::character("O_TRESC", 50),       db::FieldDef::date("O_DATA"),
-      db::FieldDef::character("O_ZLECENIE", 10),    {"ONR_KONTR", db::FieldType::Numeric, 10, 0},
-      db::FieldDef::character("ONR_BAZA", 1),       db::FieldDef::character("I_KSIEGUJ", 1)};
-  for (int n = 1; n <= 16; ++n)
-    pola.push_back({"KWOTA" + std::to_string(n), db::FieldType::Numeric, 15, 2});
-  db::createTable(fk.file("FKPLACE.DBF"), pola);
+  utworzTabeleFK(fk.path());
   firma.dodaj("UMMC2015.dBF", [](db::Table& t) {
     t.fieldByName("LpMiesiac").setAsString("05");
     t.fieldByName("LpRok").setAsString("2015");

@@ -11,6 +11,7 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_guard.h"
 
 namespace {
 
@@ -59,8 +60,17 @@ TTransmisjaDokumentow_DoFK::TTransmisjaDokumentow_DoFK(QWidget* rodzic)
 }
 
 void TTransmisjaDokumentow_DoFK::formActivate() {
-  if (konfig().active() && konfig().state() == db::DataSetState::Browse && !konfig().isEmpty())
-    konfig().edit();
+  // Once: a row another workstation is editing is reported a single time, not again on each
+  // activation after the message closes.
+  if (!edycjaRozpoczeta_ && konfig().active() && konfig().state() == db::DataSetState::Browse &&
+      !konfig().isEmpty()) {
+    edycjaRozpoczeta_ = true;
+    try {
+      konfig().edit();
+    } catch (const std::exception& e) {
+      ui::showFailure(e, ui::writeFailedText(ui::tableFileName(konfig())));
+    }
+  }
   KlawRezygnuj->setFocus();
 }
 

@@ -30,4 +30,6 @@ class TTransmisjaDokumentow_DoFK : public ui::EditForm {
   // The common start (period and question), the export, its report and the button's caption.
   void wykonaj(QPushButton* przycisk, WynikEksportuFK (*eksport)(const ParametryEksportuFK&),
                const std::string& rodzaj);
+
+  bool edycjaRozpoczeta_ = false;
 };

@@ -273,6 +273,9 @@ struct PozycjaWylaczona {
 inline const std::vector<PozycjaWylaczona> kPozycjeWylaczone = {
     {{"MOperacje", "Wybór firmy do rejestracji dokumentów"},
      "tylko w biurze rachunkowym: wybór firmy klienta biura; poza biurem ukryta"},
+    {{"Pomoc1", "Narzędzia"},
+     "ukryta z założenia, wywoływana skrótem Shift+Ctrl+F10: narzędzia administratora "
+     "(operator 16), sprawdzone w testach płac"},
 };
 
 }  // namespace menu_test

@@ -1,6 +1,7 @@
 #include "payroll/pT_DoFK.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -31,7 +32,13 @@ TTransmisjaDokumentow_DoFK::TTransmisjaDokumentow_DoFK(QWidget* rodzic)
       "dokumentami księgowanego roku podatkowego. ");
   addNote("Wprowadź pełną nazwę ścieżki dostępu do pomocniczej bazy danych  np:   /srv/fk/2015/");
   DBEdit1 = addEdit("Ścieżka dostępu :", &BazyKsiega->dsKonfig, "PATH5", 30);
-  connect(DBEdit1, &QLineEdit::returnPressed, this, [this] { KlawZatwierdz->setFocus(); });
+  // Enter in the folder box goes to " &Zatwierdź", past the export buttons.
+  keyPreview = [this](QKeyEvent& k) {
+    const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
+    if (!enter || k.modifiers() != Qt::NoModifier || focusWidget() != DBEdit1) return false;
+    if (DBEdit1->checkValue()) KlawZatwierdz->setFocus();
+    return true;
+  };
   auto grupa = [this](std::initializer_list<const char*> tytuly, const char* nazwa,
                       const char* podpis, void (TTransmisjaDokumentow_DoFK::*obsluga)()) {
     auto* ramka = new QGroupBox(this);

@@ -253,6 +253,9 @@ TEST_F(Narzedzia, EksportZFormularzaIZapisSciezki) {
   std::string podpis;
   driver.onForm<TTransmisjaDokumentow_DoFK>([&](TTransmisjaDokumentow_DoFK& f) {
     EXPECT_EQ(BazyKsiega->bKonfig.state(), db::DataSetState::Edit);
+    EXPECT_EQ(f.focusWidget(), f.KlawRezygnuj);
+    ui::pressKey(*f.DBEdit1, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.KlawZatwierdz);
     BazyKsiega->bKonfig.fieldByName("PATH5").setAsString(fk.path());
     ui::press(*f.KlawUmowy);
     podpis = ui::ss(f.KlawUmowy->text());

@@ -1,0 +1,142 @@
+#include "data/sumowanie_wierszy.h"
+
+#include <vector>
+
+#include "data/GBazyLis.h"
+#include "data/otwarta_tabela.h"
+#include "platform/core/text.h"
+#include "platform/dbase/table.h"
+
+namespace {
+
+std::vector<std::string> seria(const std::string& rdzen, int od, int doIlu,
+                               const std::string& koncowka = "M4") {
+  std::vector<std::string> v;
+  for (int i = od; i <= doIlu; ++i)
+    v.push_back(rdzen + (i < 10 ? "00" : "0") + std::to_string(i) + koncowka);
+  return v;
+}
+
+void dolacz(std::vector<std::string>& v, const std::vector<std::string>& dalej) {
+  v.insert(v.end(), dalej.begin(), dalej.end());
+}
+
+const std::vector<std::string> kTozsamoscPoczatek = {
+    "LpTypListy", "LpNrIndeks", "LpRok",     "LpMiesiac",  "LpNrSystem",
+    "LpRkWypla",  "LpMcWypla",  "DataWypla", "LpNrReczny", "DatPodatek"};
+const std::vector<std::string> kTozsamoscUmowy = {"DATARACHUN", "DATAUMOWY", "UmNrUMOWY",
+                                                  "UmNrUmOpis"};
+const std::vector<std::string> kTozsamoscKoniec = {"NrPracowni", "Nazwisko",   "PierwszeIm",
+                                                   "BiorcPESEL", "KomorkaOrg", "Kod_Stanow"};
+
+// The amounts in the order they are added; the contract rows take the same list without the
+// additional pay, `KwotaBruto` after the relief and the two optional items only when present.
+struct Kwoty {
+  std::vector<std::string> przed, poOpcjonalnych;
+};
+
+Kwoty kwoty(bool umowa) {
+  Kwoty k;
+  k.przed = {"LpKoszty", "LpUlga"};
+  if (umowa) k.przed.push_back("KwotaBruto");
+  dolacz(k.przed, seria("Lista", 1, 12));
+  k.przed.push_back("PodSkEmRen");
+  dolacz(k.przed, seria("Ubezp", 1, 3));
+  dolacz(k.przed, seria("Rozne", 1, 6));
+  k.przed.push_back("LpPodstawa");
+  k.przed.push_back("Rozne007M4");
+  k.przed.push_back("LpPodatek");
+  dolacz(k.przed, seria("Rozne", 8, 12));
+  // Rozne013M4, Rozne014M4 follow here.
+  dolacz(k.poOpcjonalnych, seria("Potro", 1, 5));
+  dolacz(k.poOpcjonalnych, {"Wypla001M4", "Wypla002M4"});
+  if (!umowa) dolacz(k.poOpcjonalnych, {"Dodat001M4", "Dodat001M9"});
+  dolacz(k.poOpcjonalnych,
+         {"PracZdrowo", "PracZdrZus", "LpRoznica", "PlatEmeryt", "PlatRentow", "PlatWypadk",
+          "PlatFunPra", "PlatFunGSP", "UbezpZus51", "UbezpZus53", "Pracodawca"});
+  return k;
+}
+
+void kopiuj(db::DataSet& z, db::Table& p, const std::string& pole) {
+  p.fieldByName(pole).setValue(z.fieldByName(pole).asValue());
+}
+
+void dodaj(db::DataSet& z, db::Table& p, const std::string& pole,
+           const std::string& cel = std::string()) {
+  db::Field& f = p.fieldByName(cel.empty() ? pole : cel);
+  f.setAsCurrency(f.asCurrency() + z.fieldByName(pole).asCurrency());
+}
+
+bool obaMaja(db::DataSet& z, db::Table& p, const std::string& pole) {
+  return z.findField(pole) && p.findField(pole);
+}
+
+// The person's identity and address in a row of LP_NFZ.DBF.
+void daneOsobyNfz(db::Table& p) {
+  OtwartaTabela biorca(BazyLista->bBiorca);
+  const long long numer = p.fieldByName("NrPracowni").asInteger();
+  if (!biorca->locate("NrPracowni", {db::Value(numer)})) return;
+  db::Table& b = *biorca;
+  for (const char* pole : {"PierwszeIm", "BiorcPESEL", "BiorcaNIP"}) kopiuj(b, p, pole);
+  if (core::trim(p.fieldByName("BiorcPESEL").asString()).empty() &&
+      core::trim(p.fieldByName("BiorcaNIP").asString()).empty()) {
+    kopiuj(b, p, "RodzajDoku");
+    kopiuj(b, p, "SeriaNumer");
+  } else {
+    p.fieldByName("RodzajDoku").setAsString("0");
+    p.fieldByName("SeriaNumer").setAsString("");
+  }
+  for (const char* pole : {"DataUrodze", "BiorcaPlec", "BiorKodPoc", "BiorMiejsc", "KodGminy",
+                           "BiorcGmina", "BiorcUlica", "BiorNrDomu", "BiorcLokal", "KodKasyNfz"})
+    kopiuj(b, p, pole);
+}
+
+bool sumuj(const std::string& tryb, db::DataSet& z, db::Table& p, bool umowa) {
+  if (tryb != "NOWY" && tryb != "DODAJ") return true;
+  try {
+    if (tryb == "NOWY") {
+      p.append();
+      for (const std::string& pole : kTozsamoscPoczatek) kopiuj(z, p, pole);
+      if (umowa)
+        for (const std::string& pole : kTozsamoscUmowy) {
+          if (!obaMaja(z, p, pole)) break;
+          kopiuj(z, p, pole);
+        }
+      for (const std::string& pole : kTozsamoscKoniec) kopiuj(z, p, pole);
+    } else {
+      p.edit();
+    }
+    const Kwoty k = kwoty(umowa);
+    for (const std::string& pole : k.przed)
+      dodaj(z, p, pole, pole == "KwotaBruto" ? "KWOTABRUTO" : std::string());
+    if (!umowa || obaMaja(z, p, "Rozne013M4")) {
+      dodaj(z, p, "Rozne013M4");
+      if (!umowa || obaMaja(z, p, "Rozne014M4")) dodaj(z, p, "Rozne014M4");
+    }
+    for (const std::string& pole : k.poOpcjonalnych) dodaj(z, p, pole);
+    if (!umowa && core::upper(p.tableName()) == "LP_NFZ.DBF") daneOsobyNfz(p);
+    p.post();
+  } catch (...) {
+    if (p.state() == db::DataSetState::Insert || p.state() == db::DataSetState::Edit) p.cancel();
+    throw;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool sumujWierszListyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo, db::Table& pomoc) {
+  return sumuj(tryb, zrodlo, pomoc, false);
+}
+
+bool sumujWierszUmowyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo, db::Table& pomoc) {
+  return sumuj(tryb, zrodlo, pomoc, true);
+}
+
+bool sumujWierszListyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo) {
+  return sumuj(tryb, zrodlo, BazyLista->bBazaPomoc, false);
+}
+
+bool sumujWierszUmowyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo) {
+  return sumuj(tryb, zrodlo, BazyLista->bBazaPomoc, true);
+}

@@ -9,6 +9,7 @@
 #include "data/GBazyLis.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
+#include "data/sumowanie_wierszy.h"
 #include "data/tworzenie_place.h"
 #include "platform/core/codepage.h"
 #include "platform/core/currency.h"
@@ -251,102 +252,24 @@ void kwotyListy(db::DataSet& r, const std::array<bool, 5>& dodawane, WierszFK& w
   w.kwoty[15] = -kwota(r, "Lista011M4");
 }
 
-// --- The work table NAZWISKO.DBF: one row per group, the first source row's identity and
-// the sums of every amount.
-
-const char* const kIdentyfikacja[] = {"LpTypListy", "LpNrIndeks", "LpRok",      "LpMiesiac",
-                                      "LpNrSystem", "LpRkWypla",  "LpMcWypla",  "DataWypla",
-                                      "LpNrReczny", "DatPodatek", "NrPracowni", "Nazwisko",
-                                      "PierwszeIm", "BiorcPESEL", "KomorkaOrg", "Kod_Stanow"};
-
-std::vector<std::string> polaKwot() {
-  std::vector<std::string> p = {"LpKoszty", "LpUlga"};
-  for (int n = 1; n <= 12; ++n) p.push_back(nazwaSkladnika("Lista", n, "M4"));
-  p.push_back("PodSkEmRen");
-  for (int n = 1; n <= 3; ++n) p.push_back(nazwaSkladnika("Ubezp", n, "M4"));
-  for (int n = 1; n <= 6; ++n) p.push_back(nazwaSkladnika("Rozne", n, "M4"));
-  p.push_back("LpPodstawa");
-  p.push_back("Rozne007M4");
-  p.push_back("LpPodatek");
-  for (int n = 8; n <= 14; ++n) p.push_back(nazwaSkladnika("Rozne", n, "M4"));
-  for (int n = 1; n <= 5; ++n) p.push_back(nazwaSkladnika("Potro", n, "M4"));
-  p.push_back("Wypla001M4");
-  p.push_back("Wypla002M4");
-  p.push_back("Dodat001M4");
-  p.push_back("Dodat001M9");
-  for (const char* n :
-       {"PracZdrowo", "PracZdrZus", "LpRoznica", "PlatEmeryt", "PlatRentow", "PlatWypadk",
-        "PlatFunPra", "PlatFunGSP", "UbezpZus51", "UbezpZus53", "Pracodawca"})
-    p.push_back(n);
-  return p;
-}
-
-// The groups of the source rows of the period, summed in memory and then written to the
-// work table in one row each.
-class Grupowanie {
- public:
-  explicit Grupowanie(db::Table& zrodlo) : zrodlo_(zrodlo) {
-    // Amount fields both the source and the work table have; a bill's gross amount goes
-    // into the work table's KWOTABRUTO.
-    for (const std::string& p : polaKwot())
-      if (zrodlo.fieldExists(p)) kwoty_.push_back({zrodlo.fieldByName(p).index(), p});
-    if (zrodlo.fieldExists("KwotaBruto"))
-      kwoty_.push_back({zrodlo.fieldByName("KwotaBruto").index(), "KWOTABRUTO"});
-  }
-
-  // Adds the source's current row to the group of `klucz`.
-  void dodaj(const std::string& klucz) {
-    auto [it, nowa] = indeks_.try_emplace(kluczPorownania(klucz), grupy_.size());
-    if (nowa) grupy_.push_back({zrodlo_.bookmark(), std::vector<Currency>(kwoty_.size())});
-    Grupa& g = grupy_[it->second];
-    for (std::size_t i = 0; i < kwoty_.size(); ++i)
-      g.sumy[i] += zrodlo_.field(kwoty_[i].indeks).asCurrency();
-  }
-
-  // One work-table row per group, in the order the groups began; `nrReczny` gives a row's
-  // LpNrReczny from its source row ("" keeps the source's).
-  void zapisz(db::Table& pomoc, const std::function<std::string(db::DataSet&)>& nrReczny) {
-    for (const Grupa& g : grupy_) {
-      zrodlo_.gotoBookmark(g.pierwszy);
-      pomoc.append();
-      for (const char* p : kIdentyfikacja)
-        if (zrodlo_.fieldExists(p) && pomoc.fieldExists(p))
-          pomoc.fieldByName(p).setAsString(zrodlo_.fieldByName(p).asString());
-      if (nrReczny) pomoc.fieldByName("LpNrReczny").setAsString(nrReczny(zrodlo_));
-      for (std::size_t i = 0; i < kwoty_.size(); ++i)
-        pomoc.fieldByName(kwoty_[i].cel).setAsCurrency(g.sumy[i]);
-      pomoc.post();
-    }
-  }
-
- private:
-  struct Kwota {
-    int indeks;       // field of the source
-    std::string cel;  // field of the work table
-  };
-  struct Grupa {
-    db::Bookmark pierwszy;
-    std::vector<Currency> sumy;
-  };
-  db::Table& zrodlo_;
-  std::vector<Kwota> kwoty_;
-  std::vector<Grupa> grupy_;
-  std::unordered_map<std::string, std::size_t> indeks_;
-};
-
 std::string kluczListy(db::DataSet& t) {
   return t.fieldByName("LpMiesiac").asString() + "/" + t.fieldByName("LpRok").asString() + "/" +
          core::trim(t.fieldByName("KomorkaOrg").asString()) + "/" +
          t.fieldByName("LpNrSystem").asString();
 }
 
-// A summed export: the source table's rows of the period grouped into NAZWISKO.DBF, which is
-// held exclusively for the run, then each work row, in surname order, handed to `wyslij`.
-// False when the work table failed (nothing was written).
-bool eksportZbiorczy(const ParametryEksportuFK& p, const std::string& plikZrodla,
+// How a summed export adds one source row into the work table ("NOWY" or "DODAJ").
+using Sumowanie = bool (*)(const std::string& tryb, db::DataSet& zrodlo, db::Table& pomoc);
+
+// A summed export: the source table's rows of the period gathered into NAZWISKO.DBF, one work
+// row per group (the group's first row with the sums of all), the work table held
+// exclusively for the run; then each work row, in surname order, handed to `wyslij`. With
+// `kluczWNrReczny` a new work row keeps its group key in LpNrReczny. False when the work
+// table failed (nothing was written).
+bool eksportZbiorczy(const ParametryEksportuFK& p, const std::string& plikZrodla, Sumowanie sumuj,
                      const std::function<std::string(db::DataSet&)>& kluczGrupy,
-                     const std::function<std::string(db::DataSet&)>& nrReczny,
-                     const std::function<void(db::Table& wiersz)>& wyslij, WynikEksportuFK& wynik) {
+                     bool kluczWNrReczny, const std::function<void(db::Table& wiersz)>& wyslij,
+                     WynikEksportuFK& wynik) {
   db::Table& pomoc = BazyLista->bBazaPomoc;
   if (pomoc.active()) pomoc.close();
   pomoc.setFolder(dodajUkosnik(p.folderFirmy));
@@ -369,10 +292,25 @@ bool eksportZbiorczy(const ParametryEksportuFK& p, const std::string& plikZrodla
   zrodlo.setTableName(plikZrodla);
   try {
     zrodlo.open();
-    Grupowanie g(zrodlo);
-    for (zrodlo.first(); !zrodlo.eof(); zrodlo.next())
-      if (wOkresie(zrodlo, p)) g.dodaj(kluczGrupy(zrodlo));
-    g.zapisz(pomoc, nrReczny);
+    // The work row of each group, found by the whole key without regard to letter case.
+    std::unordered_map<std::string, db::Bookmark> grupy;
+    for (zrodlo.first(); !zrodlo.eof(); zrodlo.next()) {
+      if (!wOkresie(zrodlo, p)) continue;
+      const std::string klucz = kluczGrupy(zrodlo);
+      auto it = grupy.find(kluczPorownania(klucz));
+      if (it != grupy.end()) {
+        pomoc.gotoBookmark(it->second);
+        sumuj("DODAJ", zrodlo, pomoc);
+        continue;
+      }
+      sumuj("NOWY", zrodlo, pomoc);
+      if (kluczWNrReczny) {
+        pomoc.edit();
+        pomoc.fieldByName("LpNrReczny").setAsString(klucz);
+        pomoc.post();
+      }
+      grupy.emplace(kluczPorownania(klucz), pomoc.bookmark());
+    }
     zrodlo.close();
   } catch (const std::exception&) {
     wynik.blad = sprawdz(plikZrodla);
@@ -455,7 +393,7 @@ WynikEksportuFK eksportujListyDoFK(const ParametryEksportuFK& p) {
     return wynik;
   }
   const bool wykonano = eksportZbiorczy(
-      p, "LpMc" + p.rokRoboczy + ".dBf", kluczListy, kluczListy,
+      p, "LpMc" + p.rokRoboczy + ".dBf", sumujWierszListyDoBazyPomoc, kluczListy, true,
       [&](db::Table& r) {
         WierszFK w;
         w.dowod = r.fieldByName("LpNrReczny").asString();
@@ -485,8 +423,8 @@ WynikEksportuFK eksportujKomorkiDoFK(const ParametryEksportuFK& p) {
   std::unique_ptr<TabelaFK> fk = otworzFK(p, wynik, false);
   if (!fk) return wynik;
   const bool wykonano = eksportZbiorczy(
-      p, "UmMc" + p.rokRoboczy + ".dbf",
-      [](db::DataSet& t) { return t.fieldByName("KomorkaOrg").asString(); }, {},
+      p, "UmMc" + p.rokRoboczy + ".dbf", sumujWierszUmowyDoBazyPomoc,
+      [](db::DataSet& t) { return t.fieldByName("KomorkaOrg").asString(); }, false,
       [&](db::Table& r) {
         WierszFK w;
         const std::string jednostka = core::trim(r.fieldByName("KomorkaOrg").asString());

@@ -17,6 +17,7 @@
 #include "maintenance/konserwacja.h"
 #include "maintenance/xC_sCopy.h"
 #include "maintenance/yT_kTran.h"
+#include "payroll/pN_Narze.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
@@ -150,12 +151,11 @@ void MIndeksowanieClick() {
   }
 }
 
-void MAktualizacjaStrukturClick() {
-  if (!firmaOtwarta()) return;
-  if (!ui::askYes(
-          "Czy wykonać aktualizację struktur baz danych ?\n\n( aktualizacja obejmuje wszystkie "
-          "lata )"))
-    return;
+namespace {
+
+// The structure update of every year with the company held alone; `wymus` rebuilds every
+// table, not only the short ones.
+void aktualizujStruktury(bool wymus) {
   FirmaNaWylacznosc wylacznie(folderFirmy(), "aktualizacja struktur baz danych");
   if (!wylacznie.wzieta()) {
     ui::info(wylacznie.komunikat());
@@ -163,12 +163,23 @@ void MAktualizacjaStrukturClick() {
   }
   PostepOkna postep;
   const std::vector<std::string> nieudane =
-      aktualizujStrukturyBaz(folderFirmy(), MKsiega().rokRoboczy, false, postep);
+      aktualizujStrukturyBaz(folderFirmy(), MKsiega().rokRoboczy, wymus, postep);
   if (nieudane.empty()) return;
   std::string lista;
   for (const std::string& t : nieudane) lista += "\n   " + t;
   ui::info("Nie udało się zaktualizować struktury tabel (pozostały w dotychczasowej postaci):" +
            lista);
+}
+
+}  // namespace
+
+void MAktualizacjaStrukturClick() {
+  if (!firmaOtwarta()) return;
+  if (!ui::askYes(
+          "Czy wykonać aktualizację struktur baz danych ?\n\n( aktualizacja obejmuje wszystkie "
+          "lata )"))
+    return;
+  aktualizujStruktury(false);
 }
 
 void MInstalacjaSystemuClick() {
@@ -253,6 +264,10 @@ void podlaczPoleceniaKonserwacji(TMKsiega& okno) {
                       [](int) { MInstalacjaSystemuClick(); });
   okno.ustawPolecenie(S{"MOperacje", "Aktualizacja struktur baz danych  ( wszystkie lata )"},
                       [](int) { MAktualizacjaStrukturClick(); });
+  // The payroll repair tools' forced update, run without a question of its own.
+  wymuszonaAktualizacjaStruktur = [] {
+    if (firmaOtwarta()) aktualizujStruktury(true);
+  };
   okno.ustawPolecenie(S{"MOperacje", "Wybór firmy do rejestracji dokumentów"},
                       [](int) { MWyborFirmyClick(); });
   okno.ustawPolecenie(S{"MRejestracja", "Import dokumentów z innych systemów komputerowych"},

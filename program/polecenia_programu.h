@@ -21,6 +21,7 @@
 #include "payments/polecenia_przelewow.h"
 #include "payments/polecenia_rozrachunkow.h"
 #include "payroll/polecenia_kalkulatorow.h"
+#include "payroll/polecenia_fk.h"
 #include "payroll/polecenia_plac.h"
 #include "payroll_reports/polecenia_raportow_plac.h"
 #include "personnel/polecenia_kadr.h"
@@ -56,6 +57,7 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaInformacjiVat27(okno);
   podlaczPoleceniaPlac(okno);
   podlaczPoleceniaKalkulatorow(okno);
+  podlaczPoleceniaFK(okno);
   podlaczPoleceniaUmow(okno);
   podlaczPoleceniaNieobecnosci(okno);
   podlaczPoleceniaZus(okno);

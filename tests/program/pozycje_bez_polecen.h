@@ -22,7 +22,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  &Samochód  "
     // "  &Tabela  "
     // "  Po&moc  "
-    {"Pomoc1", "Narzędzia"},
     // "  &ListaPłac  "
     {"mPlace", "Wydruk podstawowej listy płac za bieżący miesiąc",
      "podsumowanie  zus  wg komórek organizacyjnych"},
@@ -173,7 +172,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mInformacjaDeklaracje", "Zestawienie  wystawionych  PIT-11,  PIT-40  w przeglądanym roku"},
     {"mInformacjaDeklaracje", "PIT-4,  PIT-4R  Deklaracja na zaliczkę na podatek dochodowy "},
     {"mInformacjaDeklaracje", "Konfiguracja wydruku deklaracji  PIT-11,  PIT-40 ,  PIT-4R"},
-    {"mInformacjaDeklaracje", "Transmisja dokumentów do \" F-K \""},
     // "  AnalizyWynagrodzeń  "
     {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg miesięcy ) "},
     {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg miesięcy ) "},
@@ -212,6 +210,9 @@ struct PozycjaWylaczona {
 inline const std::vector<PozycjaWylaczona> kPozycjeWylaczone = {
     {{"MOperacje", "Wybór firmy do rejestracji dokumentów"},
      "tylko w biurze rachunkowym: wybór firmy klienta biura; poza biurem ukryta"},
+    {{"Pomoc1", "Narzędzia"},
+     "ukryta z założenia, wywoływana skrótem Shift+Ctrl+F10: narzędzia administratora "
+     "(operator 16), sprawdzone w testach płac"},
 };
 
 }  // namespace menu_test

@@ -114,7 +114,7 @@ TWydrukUmowy_ZestawienieZleceniaDzielo::TWydrukUmowy_ZestawienieZleceniaDzielo(
   std::vector<rep::Column> k;
   k.push_back(rep::Column::lineNumber("", 20));
   k.push_back(rep::textColumn(
-      "Nazwisko i imię ", 104, [](rep::Rows& w) { return tekst(w, "NAZWISKO"); },
+      "Nazwisko i imię ", 92, [](rep::Rows& w) { return tekst(w, "NAZWISKO"); },
       [](rep::Rows& w) { return tekst(w, "PIERWSZEIM"); }));
   rep::Column brutto = kolumnaKwoty(dawca, "Umowa001", "KWOTABRUTO", 56, znakKwotyZero);
   // The allowance below the gross prints whenever it is not zero.
@@ -130,13 +130,13 @@ TWydrukUmowy_ZestawienieZleceniaDzielo::TWydrukUmowy_ZestawienieZleceniaDzielo(
   k.push_back(kolumnaKwoty(dawca, "Rozne007", "ROZNE007M4", 48, znakKwotyZero));
   k.push_back(kolumnaKwoty(dawca, "Rozne008", "ROZNE008M4", 44, znakKwotyZero));
   k.push_back(rep::textColumn(
-      "D.rachunku", 62, [](rep::Rows& w) { return tekst(w, "DATARACHUN"); },
+      "D.rachunku", 58, [](rep::Rows& w) { return tekst(w, "DATARACHUN"); },
       [](rep::Rows& w) {
         if (!w.hasField("UMNRUMOWY")) return std::string();
         return tekst(w, "UMNRUMOWY") + tekst(w, "UMNRUMOPIS");
       }));
   k[kDataRachunku].under->caption = "Numer umowy";
-  k.push_back(rep::textColumn("D.wypłaty", 58, [](rep::Rows& w) { return tekst(w, "DATAWYPLA"); }));
+  k.push_back(rep::textColumn("D.wypłaty", 54, [](rep::Rows& w) { return tekst(w, "DATAWYPLA"); }));
   rep::Column potr;
   potr.caption = "Potrącenia";
   potr.amount = potracenia;
@@ -144,14 +144,19 @@ TWydrukUmowy_ZestawienieZleceniaDzielo::TWydrukUmowy_ZestawienieZleceniaDzielo(
   potr.alignment = rep::Alignment::Right;
   potr.width = 50;
   potr.zeroText = znakKwotyZero;
-  potr.visible = dawca.drukowany("Potro001") || dawca.drukowany("Potro002") ||
-                 dawca.drukowany("Potro003") || dawca.drukowany("Potro004");
+  // These two keep their own captions; their amounts follow the payer's switches.
+  const bool zPotraceniami = dawca.drukowany("Potro001") || dawca.drukowany("Potro002") ||
+                             dawca.drukowany("Potro003") || dawca.drukowany("Potro004");
+  potr.printedIf = [zPotraceniami](rep::Rows&) { return zPotraceniami; };
   k.push_back(potr);
   rep::Column wyplata = kolumnaKwoty(dawca, "Wypla001", "WYPLA001M4", 56, znakKwotyZero);
   wyplata.caption = "Do wyplaty";
   wyplata.under.reset();
+  wyplata.visible = true;
+  const bool zWyplata = dawca.drukowany("Wypla001");
+  wyplata.printedIf = [zWyplata](rep::Rows&) { return zWyplata; };
   k.push_back(wyplata);
-  k.push_back(rep::textColumn("Data i podpis", 68, [](rep::Rows&) { return std::string(); }));
+  k.push_back(rep::textColumn("Data i podpis", 56, [](rep::Rows&) { return std::string(); }));
 
   rep::ColumnStyle styl;
   styl.header = rep::Font::points("Arial", 7);
@@ -182,14 +187,15 @@ TWydrukUmowy_ZestawienieZleceniaDzielo::TWydrukUmowy_ZestawienieZleceniaDzielo(
   // The totals under the columns, with the detail's switch and zero rules.
   rep::Band& razem = r.addBand(rep::BandType::Summary, 112);
   const rep::Font pogrubiony = rep::Font::points("Arial", 7).withBold();
-  razem.addRule(0);
   razem.addLabel("RAZEM", kolumny_->columnLeft(kOsoba) + 2, 4, " Razem :", pogrubiony);
   auto suma = [&](const char* nazwa, std::size_t kolumna, double gora, core::Currency Sumy::*pole,
                   bool zZerem) {
     const rep::Column& c = kolumny_->columns()[kolumna];
     rep::Label& l = razem.addLabel(nazwa, kolumny_->columnLeft(kolumna) + 2, gora, {}, styl.amount,
                                    c.width - 4, rep::Alignment::Right);
-    const bool widoczna = c.visible;
+    const bool widoczna = kolumna == kPotracenia ? zPotraceniami
+                          : kolumna == kWyplata  ? zWyplata
+                                                 : c.visible;
     l.onPrint = [this, pole, zZerem, widoczna, znakKwotyZero](rep::Printable&,
                                                               rep::PrintState& st) {
       const core::Currency v = sumy_.*pole;

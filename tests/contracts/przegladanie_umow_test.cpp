@@ -379,6 +379,7 @@ TEST_F(PrzegladanieFormularz, WydrukZestawienia) {
   EXPECT_TRUE(p.hasText("Tarnów  15-03-2012"));
   EXPECT_TRUE(p.hasText("Kwota"));
   EXPECT_FALSE(p.hasText("Rentowe"));
+  EXPECT_TRUE(p.hasText("Potrącenia"));
   // Dudek's zero gross prints the zero mark; Czarnecki's amounts and the totals.
   EXPECT_TRUE(p.hasText("-"));
   EXPECT_TRUE(p.hasText("1497,07"));

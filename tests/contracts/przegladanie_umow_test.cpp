@@ -9,12 +9,14 @@
 #include <QPixmap>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "../personnel/firma_kadr.h"
 #include "app/xD_sData.h"
 #include "contracts/polecenia_umow.h"
 #include "contracts/zU_dZest.h"
+#include "contracts/zU_gOpisy.h"
 #include "contracts/zU_qUmow.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -25,6 +27,7 @@
 #include "data/znaki.h"
 #include "fixtures/arkusz_xlrd.h"
 #include "personnel/lP_sPrac.h"
+#include "personnel/lZ_sKody.h"
 #include "platform/core/text.h"
 #include "platform/dbase/query.h"
 #include "platform/forms/gtest_screenshots.h"
@@ -460,6 +463,50 @@ TEST_F(PrzegladanieFormularz, PolecenieWgZleceniobiorcy) {
   EXPECT_EQ(wiersze, 1);
   EXPECT_FALSE(BazyLista->bBiorca.active());
   EXPECT_FALSE(BazyLista->bQueryPomoc.active());
+}
+
+// Criteria 9 and 11 read the description or unit their picker left current.
+TEST_F(PrzegladanieFormularz, PoleceniaWgOpisuIKomorki) {
+  for (auto [plik, pola] :
+       {std::pair<const char*, std::vector<std::pair<const char*, const char*>>>{
+            "KodTresc.dbf", {{"KodUmTresc", "ABC"}, {"TrescOpis1", "Malowanie"}}},
+        {"LPKOMORG.dBF", {{"KodKomorka", "K01"}, {"Nazwa", "Biuro"}}}}) {
+    db::Table t;
+    t.setFolder(firma.program);
+    t.setTableName(plik);
+    OtwartaTabela o(t);
+    t.append();
+    for (auto [p, v] : pola) t.fieldByName(p).setAsString(v);
+    t.post();
+  }
+  const struct {
+    std::function<void()> polecenie;
+    const char* kryterium;
+    int wiersze;
+  } przypadki[] = {
+      {wgOpisuZleceniaClick, "Kryterium: ABC kod opisu umowy zlecenia (o dzieło)  ..::", 4},
+      {wgKomorkiOrganizacyjnejClick, "Kryterium: K01 Biuro  ..::", 0},
+  };
+  driver.onForm<TOpisyDoUmowyZleceniaDzielo_Szukaj>(ui::mrOk);
+  driver.onForm<TKomorkaOrganizacyjna_Szukaj>(ui::mrOk);
+  driver.onForm<TSzukaj_ZakresDaty>(ui::mrOk);
+  for (const auto& p : przypadki) {
+    std::string podpis;
+    int wiersze = -1;
+    driver.onForm<TUmowyZleceniaDzielo_Przegladanie>(
+        [&](TUmowyZleceniaDzielo_Przegladanie& f) {
+          podpis = ui::ss(f.windowTitle());
+          wiersze = BazyLista->bQueryPomoc.recordCount();
+          f.setModalResult(ui::mrCancel);
+        },
+        1);
+    p.polecenie();
+    EXPECT_EQ(podpis,
+              std::string(" ::..  Umowy za okres od 01-03-2012 do 31-03-2012.  ") + p.kryterium);
+    EXPECT_EQ(wiersze, p.wiersze) << p.kryterium;
+  }
+  EXPECT_FALSE(BazyUmowy->bKodTresc.active());
+  EXPECT_FALSE(BazyLista->bKomorka.active());
 }
 
 // The browse and its printout over the two years' sample, for the screenshot tool.

@@ -208,6 +208,7 @@ WyborUmow zbierzUmowyWgKryterium(const std::string& folder, int rok, const Kryte
   };
   pomoc.open();
   const Zamknij zamknij{pomoc};
+  krok();
   for (int r : {rok - 1, rok}) {
     const std::string plik = "UmMc" + std::to_string(r) + ".dbf";
     // A year without its file adds nothing (the first year of a company has no previous one).

@@ -73,7 +73,8 @@ struct WyborUmow {
 // it in the payroll module's `bBazaPomoc` (index INazwisko) and copies into it the rows of the
 // contracts tables of `rok` - 1 and `rok` (each when its file exists) that meet the criterion. A
 // table that fails is named in `bledne`; the rows copied before stay and the other year is
-// still read. `bBazaPomoc` is closed at the end. `krok` runs after each year.
+// still read. `bBazaPomoc` is closed at the end. `krok` runs once the work table is made and
+// after each year.
 WyborUmow zbierzUmowyWgKryterium(
     const std::string& folder, int rok, const KryteriumUmow& k,
     const SumowanieWierszaUmowy& sumowanie, const std::function<void()>& krok = [] {});

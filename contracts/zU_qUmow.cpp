@@ -1,10 +1,7 @@
 #include "contracts/zU_qUmow.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <memory>
 #include <stdexcept>
@@ -25,6 +22,7 @@
 #include "platform/dbase/query.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/print_target.h"
 #include "platform/forms/qt_text.h"
 
 namespace k = kryterium_umow;
@@ -170,7 +168,6 @@ void przygotuj() {
       BazyUmowy->bUmowy.folder(), std::stoi(s.rokRoboczy), kryterium, sumowanie, postep.krokFn());
   for (const std::string& plik : wybor.bledne)
     ui::info("Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
-  postep.krok();
   s.parametrOkna = wybor.plikRoboczy;
   otworzZapytaniePrzegladania(BazyLista->bQueryPomoc, wybor.plikRoboczy, kod);
   BazyLista->dsBazaPomoc.dataSet = &BazyLista->bQueryPomoc;
@@ -188,19 +185,9 @@ TUmowyZleceniaDzielo_Przegladanie::TUmowyZleceniaDzielo_Przegladanie(QWidget* ro
   setDetailPanel(panelWiersza(&BazyLista->dsBazaPomoc, this));
   KlawDrukuj = addCommand(
       "KlawDrukuj", "Wydruk", "print", [this] { KlawDrukujClick(); }, 0, false);
-  auto* grupa = new QGroupBox(this);
-  auto* g = new QHBoxLayout(grupa);
-  g->setContentsMargins(4, 0, 4, 0);
-  drukCzyGrafika = new QButtonGroup(this);
-  const char* cele[2] = {"drukarka", "plik graficzny"};
-  for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(ui::qs(cele[i]), grupa);
-    r->setObjectName(i == 0 ? "drukarka" : "plikGraficzny");
-    drukCzyGrafika->addButton(r, i);
-    g->addWidget(r);
-  }
-  drukCzyGrafika->button(0)->setChecked(true);
-  commandRow()->addWidget(grupa);
+  const ui::PrintTargetChoice cel = ui::makePrintTargetChoice(this, Qt::Horizontal);
+  drukCzyGrafika = cel.group;
+  commandRow()->addWidget(cel.box);
   KlawExcel = addCommand(
       "KlawExcel", " Wstaw do Excela", "x-office-spreadsheet", [this] { KlawExcelClick(); }, 0,
       false);

@@ -355,6 +355,17 @@ TEST_F(PrzegladanieFormularz, ArkuszZNiepelnymWierszem) {
   // Without the payer's row the caption cells stay empty.
   EXPECT_EQ(c.count("4,13"), 0u);
   EXPECT_EQ(c["4,31"], "Koszty");
+
+  // An empty selection: the header rows and the closing rule only.
+  t.first();
+  while (!t.isEmpty()) t.remove();
+  const ZrzutUmow pusty =
+      zrzucUmowyDoExcela(t, nullptr, folder, "Tytuł", core::DateTime(d(3, 14), 9, 6));
+  EXPECT_TRUE(pusty.niepelneWiersze.empty());
+  c = fixtures::komorkiArkusza(pusty.plik);
+  EXPECT_EQ(c["7,1"].size(), 241u * 3);
+  EXPECT_EQ(c.count("8,1"), 0u);
+  EXPECT_EQ(c["5,1"], "Nazwisko");
 }
 
 TEST_F(PrzegladanieFormularz, WydrukZestawienia) {

@@ -1,7 +1,8 @@
 #pragma once
 // The menu commands of civil contracts: the grid of the year's contracts and bills (also the
 // tool button), the grid of one contractor's documents, the grid of the contracts of a period,
-// the commission descriptions and the contract settings.
+// the commission descriptions, the contract settings and the browse of contracts and bills by
+// criterion.
 class TMKsiega;
 
 void podlaczPoleceniaUmow(TMKsiega& okno);
@@ -11,3 +12,9 @@ void mWystawianieUmowWgNazwiskaClick();
 void mWystawianieRachunkowWgDatyClick();
 void mTrescUmowyClick();
 void mKonfiguracjaUmowClick();
+// The browse by the criterion `tag` (the codes of kryterium_umow); 8, 9 and 11 pick their
+// contractor, description or unit first.
+void mPrzegladanieUmowWgZadanegoKryterium(int tag);
+void wgZleceniobiorcyClick();
+void wgOpisuZleceniaClick();
+void wgKomorkiOrganizacyjnejClick();

@@ -1,10 +1,8 @@
 #include "personnel/lS_gSwia.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/polecenie.h"
@@ -33,6 +31,7 @@
 #include "platform/forms/db_grid.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/print_target.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/picture_files.h"
@@ -118,17 +117,9 @@ TSwiadectwoUmowyAneksy::TSwiadectwoUmowyAneksy(QWidget* rodzic) : ui::GridForm(o
     kolumna->addWidget(b);
     *p.przycisk = b;
   }
-  auto* grupa = new QGroupBox(prawy);
-  auto* g = new QVBoxLayout(grupa);
-  drukCzyGrafika = new QButtonGroup(this);
-  const char* cele[2] = {"drukarka", "plik graficzny"};
-  for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(qs(cele[i]), grupa);
-    drukCzyGrafika->addButton(r, i);
-    g->addWidget(r);
-  }
-  drukCzyGrafika->button(0)->setChecked(true);
-  kolumna->addWidget(grupa);
+  const ui::PrintTargetChoice cel = ui::makePrintTargetChoice(this, Qt::Vertical);
+  drukCzyGrafika = cel.group;
+  kolumna->addWidget(cel.box);
   kolumna->addStretch();
   setDetailPanel(prawy);
 }

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../tests/contracts/sumowanie_zastepcze.h"
+#include "data/sumowanie_wierszy.h"
 #include "contracts/przegladanie_umow.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -63,7 +63,6 @@ struct Firma {
       }
       t.close();
     }
-    ustawSumowanieWierszaUmowy(umowy_test::dopiszWierszUmowy);
   }
   ~Firma() {
     zwolnijModulyDanych();
@@ -97,7 +96,7 @@ void przegladaj(benchmark::State& state, int kod) {
   Firma& f = firma();
   const KryteriumUmow k{kod, core::Date::fromYmd(2012, 3, 1), core::Date::fromYmd(2012, 3, 31)};
   for (auto _ : state) {
-    const WyborUmow w = zbierzUmowyWgKryterium(f.folder, 2012, k, sumowanieWierszaUmowy());
+    const WyborUmow w = zbierzUmowyWgKryterium(f.folder, 2012, k, [](const std::string& t, db::DataSet& z) { return sumujWierszUmowyDoBazyPomoc(t, z); });
     db::Query& q = BazyLista->bQueryPomoc;
     otworzZapytaniePrzegladania(q, w.plikRoboczy, kod);
     if (q.recordCount() != w.wiersze || w.wiersze == 0) state.SkipWithError("rows lost");

@@ -50,11 +50,6 @@ const RodzinaKryterium kRodziny[] = {
     {k::kNakladcze, {"UN", "R5"}, {"N1"}}, {k::kRyczaltowe, {"UB", "R6", "UC", "R7"}, {"B1", "C1"}},
 };
 
-SumowanieWierszaUmowy& zarejestrowane() {
-  static SumowanieWierszaUmowy s;
-  return s;
-}
-
 }  // namespace
 
 KryteriumUmow kryteriumZParametru(int kod, const std::string& parametr, core::Date dzis) {
@@ -143,14 +138,6 @@ std::string tekstKryterium(int kod, const std::string& nazwa) {
 std::string podpisPrzegladaniaUmow(const KryteriumUmow& k, const std::string& nazwa) {
   return " ::..  Umowy za okres od " + k.od.toString() + " do " + k.do_.toString() + ".  " +
          tekstKryterium(k.kod, nazwa);
-}
-
-void ustawSumowanieWierszaUmowy(SumowanieWierszaUmowy sumowanie) {
-  zarejestrowane() = std::move(sumowanie);
-}
-
-const SumowanieWierszaUmowy& sumowanieWierszaUmowy() {
-  return zarejestrowane();
 }
 
 int wybierzUmowyWgKryterium(db::DataSet& umowy, const KryteriumUmow& k,

@@ -50,13 +50,10 @@ std::string tekstKryterium(int kod, const std::string& nazwa);
 // The browse form's caption.
 std::string podpisPrzegladaniaUmow(const KryteriumUmow& k, const std::string& nazwa);
 
-// How a selected contract row becomes a work-table row: the payroll reports' summing routine
-// of a contract or bill row into the payroll module's work table `bBazaPomoc`, with the mode
-// "NOWY" or "DODAJ" and the source table standing on the row. The program registers it when
-// it connects the payroll reports; until then the browse refuses to run.
+// How a selected contract row becomes a work-table row, with the mode "NOWY" or "DODAJ" and
+// the source table standing on the row: the program's summing of a contract or bill row into
+// the payroll module's work table `bBazaPomoc` (sumujWierszUmowyDoBazyPomoc).
 using SumowanieWierszaUmowy = std::function<bool(const std::string& tryb, db::DataSet& zrodlo)>;
-void ustawSumowanieWierszaUmowy(SumowanieWierszaUmowy sumowanie);
-const SumowanieWierszaUmowy& sumowanieWierszaUmowy();
 
 // Passes every row of `umowy` (from the first to the last) that meets the criterion to
 // `sumowanie` with "NOWY". Gives the number of rows passed.

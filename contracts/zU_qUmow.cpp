@@ -13,6 +13,7 @@
 #include "data/GBazyUmo.h"
 #include "data/otwarta_tabela.h"
 #include "data/stan.h"
+#include "data/sumowanie_wierszy.h"
 #include "data/znaki.h"
 #include "ledger/postep_glowny.h"
 #include "payroll/pL_dKryt.h"
@@ -142,8 +143,9 @@ std::string podpisFormularza;
 // outputs. Keeps the caption for the form.
 void przygotuj() {
   StanProgramu& s = MKsiega();
-  const SumowanieWierszaUmowy& sumowanie = sumowanieWierszaUmowy();
-  if (!sumowanie) throw std::runtime_error("Błąd w przygotowaniu tabeli \"Przeglądanie umów\"");
+  const SumowanieWierszaUmowy sumowanie = [](const std::string& tryb, db::DataSet& zrodlo) {
+    return sumujWierszUmowyDoBazyPomoc(tryb, zrodlo);
+  };
   const int kod = kodKryterium();
   KryteriumUmow kryterium = kryteriumZParametru(kod, s.parametrOkna, core::Date::today());
   std::string nazwa;

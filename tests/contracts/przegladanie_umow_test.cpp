@@ -34,13 +34,18 @@
 #include "platform/forms/qt_text.h"
 #include "platform/forms/test_driver.h"
 #include "platform/reports/render.h"
-#include "sumowanie_zastepcze.h"
+#include "data/sumowanie_wierszy.h"
 
 using core::Currency;
 using core::Date;
 namespace k = kryterium_umow;
 
 namespace {
+
+// The program's summing of a contract row into the payroll module's work table.
+bool sumujWiersz(const std::string& tryb, db::DataSet& zrodlo) {
+  return sumujWierszUmowyDoBazyPomoc(tryb, zrodlo);
+}
 
 Date d(int m, int dzien, int r = 2012) {
   return Date::fromYmd(r, m, dzien);
@@ -202,7 +207,7 @@ class PrzegladanieDwochLat : public kadry_test::Kadry {
   std::vector<std::string> nazwiska(int kod, int nr = 0) {
     KryteriumUmow kr{kod, d(3, 1), d(3, 31), nr};
     const WyborUmow w =
-        zbierzUmowyWgKryterium(firma.program, 2012, kr, umowy_test::dopiszWierszUmowy);
+        zbierzUmowyWgKryterium(firma.program, 2012, kr, sumujWiersz);
     EXPECT_TRUE(w.bledne.empty()) << (w.bledne.empty() ? "" : w.bledne.front());
     EXPECT_EQ(w.plikRoboczy, firma.program + "NAZWISK2.DBF");
     EXPECT_FALSE(BazyLista->bBazaPomoc.active());
@@ -250,7 +255,7 @@ TEST_F(PrzegladanieDwochLat, ZapytanieZeSciezkaZApostrofem) {
   const std::string folder = firma.katalog.subfolder("Firma O'Brien") + "/";
   dodajUmowy(folder, "UMMC2012.dBF", {{"Dudek", "UZ", {}, d(3, 5), d(3, 12)}});
   const WyborUmow w = zbierzUmowyWgKryterium(folder, 2012, {k::kDataWyplaty, d(3, 1), d(3, 31)},
-                                             umowy_test::dopiszWierszUmowy);
+                                             sumujWiersz);
   db::Query& q = BazyLista->bQueryPomoc;
   otworzZapytaniePrzegladania(q, w.plikRoboczy, k::kDataWyplaty);
   EXPECT_EQ(q.recordCount(), 1);
@@ -267,10 +272,7 @@ void ustawDawce(const std::vector<std::pair<std::string, std::string>>& pola) {
   t->post();
 }
 
-class PrzegladanieFormularz : public PrzegladanieDwochLat {
- protected:
-  umowy_test::SumowanieZastepcze sumowanie;
-};
+using PrzegladanieFormularz = PrzegladanieDwochLat;
 
 TEST_F(PrzegladanieFormularz, ArkuszCzytanyPrzezXlrd) {
   if (!fixtures::pythonHasModule("xlrd")) GTEST_SKIP() << "python3-xlrd is not installed";
@@ -523,7 +525,6 @@ TEST_F(PrzegladanieFormularz, PoleceniaWgOpisuIKomorki) {
 // The browse and its printout over the two years' sample, for the screenshot tool.
 struct ProbkaPrzegladania {
   std::shared_ptr<kadry_test::FirmaKadr> firma = std::make_shared<kadry_test::FirmaKadr>();
-  umowy_test::SumowanieZastepcze sumowanie;
   std::shared_ptr<QWidget> formularz, obraz;
   ProbkaPrzegladania() {
     dodajUmowy(firma->program, "UMMC2011.dBF",

@@ -154,6 +154,7 @@ TEdycja_ZasilkowChorobowych::TEdycja_ZasilkowChorobowych(QWidget* rodzic)
   przyWyjsciu(DBEdit4, [this] { DBEdit4Exit(); });
   przyWyjsciu(DBEdit10, [this] { DBEdit10Exit(); });
   przyWyjsciu(DBEdit11, [this] { DBEdit11Exit(); });
+  wyswietlKodyUbezpieczen();
   resize(900, 640);
 }
 

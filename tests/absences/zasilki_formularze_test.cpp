@@ -11,6 +11,8 @@
 #include "absences/lZ_eZasi.h"
 #include "absences/lZ_gZasi.h"
 #include "app/xD_sData.h"
+#include "data/GBazyZus.h"
+#include "personnel/lP_sPrac.h"
 #include "firma_kart.h"
 #include "fixtures/arkusz_xlrd.h"
 #include "ledger_reports/polecenia_rejestrow.h"
@@ -260,6 +262,26 @@ TEST_F(Zasilki, LimitDniPracodawcyWymagaDwochCzesci) {
   EXPECT_EQ(komunikat, "Zwolnienie przekracza 33 dni.  Wprowadź w dwóch częściach!");
 }
 
+TEST_F(Karty, KartotekaZMenuDlaKolejnychOsob) {
+  wypelnijFirme(firma);
+  int pokazane = 0;
+  std::string podpis;
+  driver.onForm<TSzukaj_Pracownikow>(ui::mrOk, 2);
+  driver.onForm<TSzukaj_Pracownikow>(ui::mrCancel);
+  driver.onForm<TTabela_ZasilkowChorobowych>([&](TTabela_ZasilkowChorobowych& t) {
+    ++pokazane;
+    podpis = ui::ss(t.windowTitle());
+    t.setModalResult(ui::mrCancel);
+  });
+  mKartotekaZasilkowClick();
+  // The picker comes back after each grid until it is cancelled.
+  EXPECT_EQ(pokazane, 2);
+  EXPECT_EQ(podpis, "KOWALSKI Jan  Tabela z informacjami o chorobie i wypłaconych zasiłkach.");
+  EXPECT_FALSE(BazyLista->bZasilki.active());
+  EXPECT_FALSE(BazyLista->bZasilki.filtered());
+  EXPECT_FALSE(BazyLista->bBiorca.active());
+}
+
 class ZasilkiWydruki : public Zasilki {
  protected:
   std::vector<rep::Document> wydruki;
@@ -368,11 +390,15 @@ struct Probka {
     b.bZasilki.fieldByName("DniZasWypl").setAsInteger(10);
     b.bZasilki.fieldByName("JedenDzien").setAsCurrency(zl("69,03"));
     b.bZasilki.fieldByName("KL4Wyplaty").setAsCurrency(zl("690,30"));
+    b.bZasilki.fieldByName("LpSred6Mcy").setAsCurrency(zl("2588,70"));
+    b.bZasilki.fieldByName("ProcentZas").setAsCurrency(zl("80"));
     b.bZasilki.post();
+    BazyZus->bZusKod06.open();
   }
   ~Probka() {
     formularz.reset();
-    for (db::Table* t : {&BazyLista->bZasilki, &BazyLista->bBiorca, &BazyLista->bZasilkiKod})
+    for (db::Table* t : {&BazyLista->bZasilki, &BazyLista->bBiorca, &BazyLista->bZasilkiKod,
+                         &BazyZus->bZusKod06})
       t->close();
   }
 };

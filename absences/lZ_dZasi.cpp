@@ -21,8 +21,7 @@ std::string dataPola(db::DataSet& d, const std::string& nazwa) {
   }
 }
 
-std::string kwotaPola(db::DataSet& d, const std::string& nazwa,
-                      const std::string& maska = kMaska) {
+std::string kwotaPola(db::DataSet& d, const std::string& nazwa, const std::string& maska = kMaska) {
   return core::formatFloat(maska, d.fieldByName(nazwa).asCurrency());
 }
 
@@ -115,25 +114,28 @@ std::vector<rep::Column> kolumnyWpisow(bool karta) {
     k.push_back(tekstowa("Okres niezdol.do pracy od .. do..", 130, [](rep::Rows& w) {
       return dataWiersza(w, "DataOdDnia") + "  " + dataWiersza(w, "DataDoDnia");
     }));
-    k.push_back(
-        tekstowa("Liczba", 36, [](rep::Rows& w) { return liczbaWiersza(w, "DniZasilek"); }, "dni"));
+    k.push_back(tekstowa(
+        "Liczba", 36, [](rep::Rows& w) { return liczbaWiersza(w, "DniZasilek"); }, "dni"));
   }
   k.push_back(kwotowa("Dzienny ", "zasiłek ", "JedenDzien", 56, !karta));
   k.push_back(kwotowa("Zasiłek ", "(brutto) ", "KL4Wyplaty", 66, !karta));
   if (karta) k.push_back(kwotowa("Przypis ", "podatku ", "KL4Przypis", 56));
   k.push_back(kwotowa("Zaliczka ", "na podatek ", "KL4Podatek", 56, !karta));
   k.push_back(kwotowa("Zasiłek ", "(netto) ", "KL4Zasilek", 66, !karta));
-  k.push_back(tekstowa("Rodzaj i procent", 80, [](rep::Rows& w) {
-    return core::trim(w.text("KodPrzerwy")) + "  " +
-           core::formatFloat("0.00", w.currency("ProcentZas"));
-  }, "zasiłku"));
+  k.push_back(tekstowa(
+      "Rodzaj i procent", 80,
+      [](rep::Rows& w) {
+        return core::trim(w.text("KodPrzerwy")) + "  " +
+               core::formatFloat("0.00", w.currency("ProcentZas"));
+      },
+      "zasiłku"));
   k.push_back(tekstowa("Kod", 26, [](rep::Rows& w) { return core::trim(w.text("KodChoroby")); }));
   k.push_back(tekstowa(
       "Wynagrodzenie do obliczenia", 96, [](rep::Rows& w) { return dataWiersza(w, "DataOd6Mcy"); },
       "za miesiące", [](rep::Rows& w) { return dataWiersza(w, "DataDo6Mcy"); }));
   k.push_back(kwotowa("przeciętne", "", "LpSred6Mcy", 66));
-  k.push_back(tekstowa("wypłac.", 40, [](rep::Rows& w) { return liczbaWiersza(w, "DniZasWypl"); },
-                       "za dni"));
+  k.push_back(tekstowa(
+      "wypłac.", 40, [](rep::Rows& w) { return liczbaWiersza(w, "DniZasWypl"); }, "za dni"));
   return k;
 }
 
@@ -173,8 +175,8 @@ TWydrukKartyZasilkowejInformacja::TWydrukKartyZasilkowejInformacja(
   double y = liniaOsoby(b, 64, osoba);
   b.addLabel("Okres", 0, y,
              "Okres niezdolności do pracy na podstawie zaświadczenia lekarskiego od dnia " +
-                 dataPola(w, "DataOdDnia") + " do dnia " + dataPola(w, "DataDoDnia") +
-                 " , czyli " + pole(w, "DniZasilek") + " dni.",
+                 dataPola(w, "DataOdDnia") + " do dnia " + dataPola(w, "DataDoDnia") + " , czyli " +
+                 pole(w, "DniZasilek") + " dni.",
              f, 700);
   y += 14;
   b.addLabel({}, 0, y, "Kod choroby : ", f, 90);
@@ -216,9 +218,8 @@ TWydrukKartyZasilkowejInformacja::TWydrukKartyZasilkowejInformacja(
   };
   for (const auto& [napis, nazwa] : linie) {
     b.addLabel({}, 0, y, napis, f, 440);
-    const std::string wartosc = std::string(nazwa) == "ProcentZas"
-                                    ? kwotaPola(w, nazwa, "0.00 %")
-                                    : kwotaPola(w, nazwa);
+    const std::string wartosc =
+        std::string(nazwa) == "ProcentZas" ? kwotaPola(w, nazwa, "0.00 %") : kwotaPola(w, nazwa);
     b.addLabel(nazwa, kol[3], y, wartosc, f, 160, rep::Alignment::Right);
     y += 16;
   }

@@ -81,9 +81,8 @@ TEdycja_ZasilkowChorobowych::TEdycja_ZasilkowChorobowych(QWidget* rodzic)
   DniZasilek = liczbaDni("DniZasilek");
   DniZasRobo = liczbaDni("DniZasRobo");
   GodZasRobo = liczbaDni("GodZasRobo");
-  addRow("Dni kalendarzowe : ",
-         {DniZasilek, new QLabel(ui::qs("  robocze : "), this), DniZasRobo,
-          new QLabel(ui::qs("  godziny robocze : "), this), GodZasRobo});
+  addRow("Dni kalendarzowe : ", {DniZasilek, new QLabel(ui::qs("  robocze : "), this), DniZasRobo,
+                                 new QLabel(ui::qs("  godziny robocze : "), this), GodZasRobo});
   DniZasWypl = liczbaDni("DniZasWypl");
   addRow("Dni do wypłaty : ", DniZasWypl);
 
@@ -100,9 +99,9 @@ TEdycja_ZasilkowChorobowych::TEdycja_ZasilkowChorobowych(QWidget* rodzic)
   DBLookupComboBox4 = lista(this, &BazyZus->dsZusKod02, "KodTytulu2", "Kod1Tytul2", 150);
   DBLookupComboBox5 = lista(this, &BazyZus->dsZusKod03, "KodTytulu3", "Kod1Tytul3", 110);
   DBLookupComboBox6 = lista(this, &BazyZus->dsZusKod04, "KodTytulu4", "Kod1Tytul4", 110);
-  EtykietaKodow = addRow("Kod do ZUS RCA (1211xx - 1240xx)",
-                         {DBLookupComboBox3, DBLookupComboBox4, DBLookupComboBox5,
-                          DBLookupComboBox6});
+  EtykietaKodow =
+      addRow("Kod do ZUS RCA (1211xx - 1240xx)",
+             {DBLookupComboBox3, DBLookupComboBox4, DBLookupComboBox5, DBLookupComboBox6});
 
   DBEdit10 = new ui::DBEdit(this);
   DBEdit10->bind(ds, "LpMiesiac");
@@ -229,8 +228,7 @@ void TEdycja_ZasilkowChorobowych::formActivate() {
   }
 }
 
-void TEdycja_ZasilkowChorobowych::kalendarz(const std::string& pole, core::Date od,
-                                            QWidget* wroc) {
+void TEdycja_ZasilkowChorobowych::kalendarz(const std::string& pole, core::Date od, QWidget* wroc) {
   db::Table& z = zasilki();
   core::Date wybrana;
   if (pokazKalendarz(od, wybrana, this) == ui::mrOk && edytowany(z))
@@ -322,15 +320,18 @@ void TEdycja_ZasilkowChorobowych::DBLookupComboBox1CloseUp() {
   if (!edytowany(z)) return;
   const WyborKoduZasilku w = wybierzKodZasilku(tekst(z, "KodZasilku"));
   if (!w.kodPrzerwy.empty()) z.fieldByName("KodPrzerwy").setAsString(w.kodPrzerwy);
-  if (w.procent >= 0) z.fieldByName("ProcentZas").setAsCurrency(core::Currency::fromUnits(w.procent));
+  if (w.procent >= 0)
+    z.fieldByName("ProcentZas").setAsCurrency(core::Currency::fromUnits(w.procent));
   KlawOblicz->setFocus();
 }
 
 void TEdycja_ZasilkowChorobowych::wyswietlKodyUbezpieczen() {
-  const bool widoczne = zasilki().active() && kodyUbezpieczenWidoczne(tekst(zasilki(), "KodZasilku"));
-  for (QWidget* w : {static_cast<QWidget*>(EtykietaKodow), static_cast<QWidget*>(DBLookupComboBox3),
-                     static_cast<QWidget*>(DBLookupComboBox4), static_cast<QWidget*>(DBLookupComboBox5),
-                     static_cast<QWidget*>(DBLookupComboBox6)})
+  const bool widoczne =
+      zasilki().active() && kodyUbezpieczenWidoczne(tekst(zasilki(), "KodZasilku"));
+  for (QWidget* w :
+       {static_cast<QWidget*>(EtykietaKodow), static_cast<QWidget*>(DBLookupComboBox3),
+        static_cast<QWidget*>(DBLookupComboBox4), static_cast<QWidget*>(DBLookupComboBox5),
+        static_cast<QWidget*>(DBLookupComboBox6)})
     w->setVisible(widoczne);
 }
 

@@ -53,9 +53,9 @@ ui::GridFormDescription opis() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela z informacjami o chorobie i wypłaconych zasiłkach ..::";
   d.source = &BazyLista->dsZasilki;
-  d.columns = {{"KodPrzerwy", "Kod", 50},         {"DataOdDnia", "Od dnia", 100},
-               {"DataDoDnia", "Do dnia", 100},    {"JedenDzien", "Za dzień", 100},
-               {"DniZasWypl", "Dni  ZLA", 70},    {"KL4Wyplaty", "Wynagrodzenie", 130}};
+  d.columns = {{"KodPrzerwy", "Kod", 50},      {"DataOdDnia", "Od dnia", 100},
+               {"DataDoDnia", "Do dnia", 100}, {"JedenDzien", "Za dzień", 100},
+               {"DniZasWypl", "Dni  ZLA", 70}, {"KL4Wyplaty", "Wynagrodzenie", 130}};
   d.searchKind = ui::SearchKind::None;
   return d;
 }
@@ -306,8 +306,9 @@ void TTabela_ZasilkowChorobowych::KlawUsunClick() {
       // Only a full card holds the entry's days; a simplified card keeps its month totals.
       if (pelnaKartaOsoby()) {
         const std::string blad = indywidualneDniRoboczeWpisChoroba(
-            BazyLista->bCzasPracy.folder(), static_cast<int>(z.fieldByName("NrPracowni").asInteger()),
-            false, dataPola(z, "DataDoDnia"), dataPola(z, "DataOdDnia"), tekst(z, "KodZasilku"),
+            BazyLista->bCzasPracy.folder(),
+            static_cast<int>(z.fieldByName("NrPracowni").asInteger()), false,
+            dataPola(z, "DataDoDnia"), dataPola(z, "DataOdDnia"), tekst(z, "KodZasilku"),
             tekst(BazyLista->bBiorca, "Nazwisko"));
         if (!blad.empty()) ui::info(blad);
       }
@@ -350,9 +351,9 @@ void TTabela_ZasilkowChorobowych::KlawDrukClick() {
   const bool filtrowana = z.filtered();
   try {
     OtwartaTabela k(konfig);
-    z.setFilter((filtr.empty() ? std::string() : "(" + filtr + ") and ") + "(DataOdDnia>=" +
-                db::quote(od.toString()) + ") and (DataDoDnia<=" + db::quote(doDnia.toString()) +
-                ")");
+    z.setFilter((filtr.empty() ? std::string() : "(" + filtr + ") and ") +
+                "(DataOdDnia>=" + db::quote(od.toString()) +
+                ") and (DataDoDnia<=" + db::quote(doDnia.toString()) + ")");
     z.setFiltered(true);
     try {
       TWydrukKartyZasilkowej w(z, BazyLista->bBiorca, naglowek(konfig));
@@ -381,8 +382,9 @@ void TTabela_ZasilkowChorobowych::KlawInfoClick() {
       ui::info("Błąd wydruku \"Zasiłki\".");
     }
   } catch (const db::Error&) {
-    ui::info("Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz  operację  "
-             "za  chwilę  ...");
+    ui::info(
+        "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz  operację  "
+        "za  chwilę  ...");
   }
   grid()->setFocus();
 }
@@ -453,15 +455,16 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
         return;
       }
       const core::DateTime teraz = core::DateTime::now();
-      const std::string plik =
-          nazwaPlikuXls(folderEksportu(konfig.fieldByName("PATH4").asString()),
-                        "KartotekaZasilkow", teraz);
+      const std::string plik = nazwaPlikuXls(folderEksportu(konfig.fieldByName("PATH4").asString()),
+                                             "KartotekaZasilkow", teraz);
       try {
         zapiszArkusz(plik, [&](std::ostream& o) {
           zapiszArkuszZasilkow(o, q, dzialy, s.parametrOkna, teraz.date());
         });
-        ui::info("\"Kartoteka zasiłków oraz wynagrodzeń chorobowych\" została zapisana w "
-                 "pliku:\n\"" + plik + "\"");
+        ui::info(
+            "\"Kartoteka zasiłków oraz wynagrodzeń chorobowych\" została zapisana w "
+            "pliku:\n\"" +
+            plik + "\"");
       } catch (const std::exception&) {
         ui::info("Błąd otwarcia:  " + plik);
       }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "absences/karty_czasu.h"
 #include "absences/wpisy_urlopu.h"
 #include "absences/wpisy_zasilku.h"
 #include "data/kalendarz.h"
@@ -72,11 +71,13 @@ std::string wypelnijPoDacieKonca(db::DataSet& wpis, StanZasilku& stan, const Zro
     const std::string plan = tekst(biorca, "Kalendarz");
     const core::Currency dni = policzDniRoboczeWgKalendarza(*z.robocze, 1, plan, od, doDnia);
     const core::Currency godziny = policzDniRoboczeWgKalendarza(*z.robocze, 0, plan, od, doDnia);
-    const core::Currency wymiar = wymiarCzasuPracy(tekst(biorca, "WymPracyC1"),
-                                                   tekst(biorca, "WymPracyC2"));
+    // The working-time fraction exactly (1/3 is not cut to four decimals first).
+    const long long c1 = core::strToIntDef(tekst(biorca, "WymPracyC1"), -1);
+    const long long c2 = core::strToIntDef(tekst(biorca, "WymPracyC2"), -1);
+    const double wymiar =
+        c1 >= 0 && c2 > 0 ? static_cast<double>(c1) / static_cast<double>(c2) : 1.0;
     wpis.fieldByName("DniZasRobo").setAsInteger(std::llround(dni.toDouble()));
-    wpis.fieldByName("GodZasRobo")
-        .setAsCurrency(zaokraglijDoGroszy(godziny.toDouble() * wymiar.toDouble()));
+    wpis.fieldByName("GodZasRobo").setAsCurrency(zaokraglijDoGroszy(godziny.toDouble() * wymiar));
   }
   wpis.fieldByName("DniZasWypl").setAsInteger(doDnia - od + 1);
   wpis.fieldByName("LpRok").setAsString(czescDaty('R', doDnia));
@@ -207,8 +208,8 @@ std::string przyjmijZasilek(db::DataSet& wpis, const StanZasilku& stan, db::Tabl
     wpis.fieldByName("DataDo6Mcy").setAsDate(stan.dataDo6Mcy);
   }
   wpis.fieldByName("Nazwisko_0")
-      .setAsString(kluczNazwiskaUrlopu(tekst(wpis, "Nazwisko"),
-                                       static_cast<int>(wpis.fieldByName("NrPracowni").asInteger())));
+      .setAsString(kluczNazwiskaUrlopu(
+          tekst(wpis, "Nazwisko"), static_cast<int>(wpis.fieldByName("NrPracowni").asInteger())));
   std::string blad;
   int stopa = 18;
   try {
@@ -220,7 +221,8 @@ std::string przyjmijZasilek(db::DataSet& wpis, const StanZasilku& stan, db::Tabl
         break;
       }
     wpis.fieldByName("KL4Przypis")
-        .setAsCurrency(podatekZasilku(wpis.fieldByName("KL4Wyplaty").asCurrency(), stopa).kl4Przypis);
+        .setAsCurrency(
+            podatekZasilku(wpis.fieldByName("KL4Wyplaty").asCurrency(), stopa).kl4Przypis);
   } catch (const db::Error&) {
     // The tax at the scale rate keeps its value; the advance and the net amount follow it.
     blad = "Błąd otwarcia:" + poddoch.tableName();

@@ -29,10 +29,10 @@ struct StanZasilku {
 
 // Where the tables the form reads stand.
 struct ZrodlaZasilku {
-  db::DataSet* dawca = nullptr;   // the payer row
-  db::DataSet* biorca = nullptr;  // the person row
-  db::Table* robocze = nullptr;   // the working-day calendar
-  db::Table* urlopy = nullptr;    // the leave file, for payers taking leave pay from it
+  db::DataSet* dawca = nullptr;    // the payer row
+  db::DataSet* biorca = nullptr;   // the person row
+  db::Table* robocze = nullptr;    // the working-day calendar
+  db::Table* urlopy = nullptr;     // the leave file, for payers taking leave pay from it
   db::Table* minimalna = nullptr;  // LPMINIMA, open
   db::Table* skala = nullptr;      // UBSKALA, open
   std::string folderKart;          // the folder of the time-card tables CZAS<rok>

@@ -147,8 +147,7 @@ PodstawaZasilku wypiszKwotyZeStarychListPlac(const ListyZasilkuRokiem& listy,
               if (tenMiesiac(l.lpRok, l.lpMiesiac, l.nrPracowni)) zKartoteki += l.lista006M4;
           slot.kwota += kwotaMiesiacaDoPodstawy(w, tryb, slot.dnRob, slot.robcz, u, zKartoteki);
         } else if (typ == "LD" && core::trim(w.dodat001M5) == "T") {
-          const core::Currency a =
-              w.lista012M4 - (w.ubezp001M4 + w.ubezp002M4 + w.ubezp003M4);
+          const core::Currency a = w.lista012M4 - (w.ubezp001M4 + w.ubezp002M4 + w.ubezp003M4);
           const std::string okres = core::trim(w.dodat001M6);
           if (okres == "K")
             p.zasKwartal += a;
@@ -191,9 +190,8 @@ PodstawaZasilku wypiszKwotyZeStarychListPlac(const ListyZasilkuRokiem& listy,
     return p;
   }
   p.lpMcy6Mcy = p.wierszeList;
-  p.lpSred6Mcy = p.wierszeList == 0
-                     ? core::Currency{}
-                     : r2((p.uzSuma6Mcy + p.lpSuma6Mcy).toDouble() / p.wierszeList);
+  p.lpSred6Mcy = p.wierszeList == 0 ? core::Currency{}
+                                    : r2((p.uzSuma6Mcy + p.lpSuma6Mcy).toDouble() / p.wierszeList);
   p.lpSred6Mcy += r2(p.zasKwartal.toDouble() / 3) + r2(p.zasPolrocz.toDouble() / 6) +
                   r2(p.zasCalyRok.toDouble() / 12);
   return p;

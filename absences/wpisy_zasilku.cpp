@@ -134,8 +134,8 @@ std::string etykietaDniZasilku(const std::string& nazwa, int dni) {
   return t(nazwa).empty() ? std::string() : std::to_string(dni) + " dni";
 }
 
-std::string komunikatUrlopuWChorobie(const std::vector<OkresUrlopu>& urlopy, int nr,
-                                     core::Date od, core::Date doDnia) {
+std::string komunikatUrlopuWChorobie(const std::vector<OkresUrlopu>& urlopy, int nr, core::Date od,
+                                     core::Date doDnia) {
   auto zawiera = [](const OkresUrlopu& u, core::Date d) { return !(d < u.od) && !(u.doDnia < d); };
   for (const OkresUrlopu& u : urlopy) {
     if (u.nrPracowni != nr) continue;
@@ -171,15 +171,15 @@ void wpiszChorobeDoDni(DniKartyZasilku& dni, int od, int doDnia, const std::stri
   }
 }
 
-std::string indywidualneDniRoboczeWpisChoroba(const std::string& folder, int nrPracowni,
-                                              bool wpisz, core::Date doDnia, core::Date od,
+std::string indywidualneDniRoboczeWpisChoroba(const std::string& folder, int nrPracowni, bool wpisz,
+                                              core::Date doDnia, core::Date od,
                                               const std::string& kodZasilku,
                                               const std::string& nazwisko) {
   if (od == core::Date{} || doDnia < od || od.year() != doDnia.year() ||
       od.month() != doDnia.month())
     return {};
-  const std::string blad = "Przerwa dla " + std::to_string(nrPracowni) +
-                           " nie została wprowadzona.";
+  const std::string blad =
+      "Przerwa dla " + std::to_string(nrPracowni) + " nie została wprowadzona.";
   const std::string rok = std::to_string(od.year()), miesiac = dzienKarty(od.month());
   db::Table karty;
   karty.setFolder(folder);
@@ -252,8 +252,8 @@ UstawieniaZasilkowe ustawieniaZasilkowe(db::DataSet& dawca, db::DataSet& biorca)
 namespace {
 
 template <typename F>
-void czytajRoki(const std::string& folder, const std::string& przedrostek, int odRoku,
-                int doRoku, F&& wiersz) {
+void czytajRoki(const std::string& folder, const std::string& przedrostek, int odRoku, int doRoku,
+                F&& wiersz) {
   for (int rok = odRoku; rok <= doRoku; ++rok) {
     const std::string plik = przedrostek + std::to_string(rok) + ".dbf";
     if (!core::fileExistsIgnoreCase(folder, plik)) continue;

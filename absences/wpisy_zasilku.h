@@ -76,8 +76,8 @@ struct OkresUrlopu {
 };
 // The message after a new sickness from `od` to `doDnia` of person `nr`: the first leave whose
 // range holds the first day (else the last day) is named; "" without an overlap.
-std::string komunikatUrlopuWChorobie(const std::vector<OkresUrlopu>& urlopy, int nr,
-                                     core::Date od, core::Date doDnia);
+std::string komunikatUrlopuWChorobie(const std::vector<OkresUrlopu>& urlopy, int nr, core::Date od,
+                                     core::Date doDnia);
 
 // One day of a time card as the sickness writer sees it.
 struct DzienKartyZasilku {
@@ -96,8 +96,8 @@ void wpiszChorobeDoDni(DniKartyZasilku& dni, int od, int doDnia, const std::stri
 // lie in one month and the end is not before the start. Returns "" when done, else the
 // message to show (no card for the person, or the card could not be changed: its changes are
 // cancelled). The table is closed again in every case.
-std::string indywidualneDniRoboczeWpisChoroba(const std::string& folder, int nrPracowni,
-                                              bool wpisz, core::Date doDnia, core::Date od,
+std::string indywidualneDniRoboczeWpisChoroba(const std::string& folder, int nrPracowni, bool wpisz,
+                                              core::Date doDnia, core::Date od,
                                               const std::string& kodZasilku,
                                               const std::string& nazwisko);
 

@@ -56,33 +56,59 @@ void przygotujZapytanieZasilkow(db::Query& q, const std::string& plik, int rodza
 }
 
 void zapiszArkuszZasilkow(std::ostream& plik, db::DataSet& wpisy,
-                          const std::map<long long, std::string>& dzialy,
-                          const std::string& tytul, core::Date dzis) {
+                          const std::map<long long, std::string>& dzialy, const std::string& tytul,
+                          core::Date dzis) {
   xlsSzerokoscKolumny(plik, 1, 1, 6);
   xlsSzerokoscKolumny(plik, 2, 3, 20);
   xlsSzerokoscKolumny(plik, 4, 18, 12);
   xlsTekst(plik, 1, 1, "Data: " + dzis.toString());
   xlsTekst(plik, 2, 2, tytul);
   xlsZnakPowtorzony(plik, 3, 1, "=", 200);
-  const char* const gora[] = {"Numer",        "Nazwisko i imię pracownika",
-                              "",             "Nr listy płac",
-                              "Okres niezdolności do pracy", "",
-                              "Dni zwolnienia", "Dni robocze",
-                              "Dzienny",      "Zasiłek",
-                              "Zaliczka",     "Zasiłek",
-                              "Rodzaj",       "Procent",
-                              "Wynagrodzenie do obliczenia", "",
-                              "Przeciętne",   "Dział"};
-  const char* const dol[] = {"", "", "", "", "", "", "", "", "zasiłek", "(brutto)", "na podatek",
-                             "(netto)", "zasiłku", "zasiłku", "od miesiąca", "do miesiąca",
-                             "wynagrodzenie", ""};
+  const char* const gora[] = {"Numer",
+                              "Nazwisko i imię pracownika",
+                              "",
+                              "Nr listy płac",
+                              "Okres niezdolności do pracy",
+                              "",
+                              "Dni zwolnienia",
+                              "Dni robocze",
+                              "Dzienny",
+                              "Zasiłek",
+                              "Zaliczka",
+                              "Zasiłek",
+                              "Rodzaj",
+                              "Procent",
+                              "Wynagrodzenie do obliczenia",
+                              "",
+                              "Przeciętne",
+                              "Dział"};
+  const char* const dol[] = {"",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "zasiłek",
+                             "(brutto)",
+                             "na podatek",
+                             "(netto)",
+                             "zasiłku",
+                             "zasiłku",
+                             "od miesiąca",
+                             "do miesiąca",
+                             "wynagrodzenie",
+                             ""};
   for (int k = 0; k < 18; ++k) {
     if (*gora[k]) xlsTekst(plik, 4, k + 1, gora[k]);
     if (*dol[k]) xlsTekst(plik, 5, k + 1, dol[k]);
   }
   xlsZnakPowtorzony(plik, 6, 1, "=", 200);
   int w = 7;
-  auto tekst = [&wpisy](const char* pole) { return core::trim(wpisy.fieldByName(pole).asString()); };
+  auto tekst = [&wpisy](const char* pole) {
+    return core::trim(wpisy.fieldByName(pole).asString());
+  };
   auto data = [&wpisy](const char* pole) {
     try {
       return wpisy.fieldByName(pole).asDate().toString();
@@ -90,7 +116,9 @@ void zapiszArkuszZasilkow(std::ostream& plik, db::DataSet& wpisy,
       return std::string();
     }
   };
-  auto kwota = [&wpisy](const char* pole) { return wpisy.fieldByName(pole).asCurrency().toDouble(); };
+  auto kwota = [&wpisy](const char* pole) {
+    return wpisy.fieldByName(pole).asCurrency().toDouble();
+  };
   for (wpisy.first(); !wpisy.eof(); wpisy.next(), ++w) {
     const long long nr = wpisy.fieldByName("NRPRACOWNI").asInteger();
     xlsTekst(plik, w, 1, tekst("NRPRACOWNI"));
@@ -99,8 +127,10 @@ void zapiszArkuszZasilkow(std::ostream& plik, db::DataSet& wpisy,
     xlsTekst(plik, w, 4, tekst("LpMiesiac") + "/" + tekst("LpRok"));
     xlsTekst(plik, w, 5, data("DataOdDnia"));
     xlsTekst(plik, w, 6, data("DataDoDnia"));
-    xlsLiczbaCalkowita(plik, w, 7, static_cast<std::int32_t>(wpisy.fieldByName("DniZasilek").asInteger()));
-    xlsLiczbaCalkowita(plik, w, 8, static_cast<std::int32_t>(wpisy.fieldByName("DniZasRobo").asInteger()));
+    xlsLiczbaCalkowita(plik, w, 7,
+                       static_cast<std::int32_t>(wpisy.fieldByName("DniZasilek").asInteger()));
+    xlsLiczbaCalkowita(plik, w, 8,
+                       static_cast<std::int32_t>(wpisy.fieldByName("DniZasRobo").asInteger()));
     xlsLiczba(plik, w, 9, kwota("JedenDzien"), 2);
     xlsLiczba(plik, w, 10, kwota("KL4Wyplaty"), 2);
     xlsLiczba(plik, w, 11, kwota("KL4Podatek"), 2);

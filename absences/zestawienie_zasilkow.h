@@ -27,5 +27,5 @@ void przygotujZapytanieZasilkow(db::Query& q, const std::string& plik, int rodza
 // file's header and end records; `dzialy` gives the
 // person's organisational unit by number (a person not found: empty).
 void zapiszArkuszZasilkow(std::ostream& plik, db::DataSet& wpisy,
-                          const std::map<long long, std::string>& dzialy,
-                          const std::string& tytul, core::Date dzis);
+                          const std::map<long long, std::string>& dzialy, const std::string& tytul,
+                          core::Date dzis);

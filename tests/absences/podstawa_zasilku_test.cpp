@@ -168,9 +168,8 @@ TEST(PodstawaZasilku, UrlopZKartotekiIDniUrlopuPlatnego) {
   u.z1[5] = u.u2[5] = u.z1[6] = true;
   u.urlopZKartoteki = true;
   // 100 / (15 - 5 leave days) x 20 = 200; the leave pay comes from the leave file: 300.
-  const std::vector<UrlopDoPodstawy> urlopy = {{1, "2009", "06", zl("250")},
-                                                {1, "2009", "06", zl("50")},
-                                                {2, "2009", "06", zl("700")}};
+  const std::vector<UrlopDoPodstawy> urlopy = {
+      {1, "2009", "06", zl("250")}, {1, "2009", "06", zl("50")}, {2, "2009", "06", zl("700")}};
   ListyZasilkuRokiem listy{{2009, {w}}};
   const PodstawaZasilku p =
       wypiszKwotyZeStarychListPlac(listy, {}, urlopy, Date::fromYmd(2009, 7, 1), u);
@@ -214,9 +213,9 @@ TEST(PodstawaZasilku, ListyDodatkowePremieOkresowe) {
   d.dodat001M6 = "K";
   d.lista012M4 = zl("900");
   listy[2009] = {d};
-  EXPECT_EQ(
-      wypiszKwotyZeStarychListPlac(listy, {}, {}, Date::fromYmd(2009, 7, 1), ustawienia()).lpSred6Mcy,
-      zl("300"));
+  EXPECT_EQ(wypiszKwotyZeStarychListPlac(listy, {}, {}, Date::fromYmd(2009, 7, 1), ustawienia())
+                .lpSred6Mcy,
+            zl("300"));
 }
 
 TEST(PodstawaZasilku, ZatrudnienieZmianaUmowyIWierszBezDniRoboczych) {

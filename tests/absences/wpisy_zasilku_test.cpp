@@ -23,7 +23,7 @@ TEST(WpisZasilku, KodyWybranegoZasilkuISymboleDni) {
     int procent;
     const char* symbol;
     bool tytuly;
-  } przypadki[] = {{"0", "", -1, "Wch", false}, {"1", "", -1, "Zch", false},
+  } przypadki[] = {{"0", "", -1, "Wch", false},    {"1", "", -1, "Zch", false},
                    {"2", "311", 100, "Zmc", true}, {"3", "312", -1, "Zop", false},
                    {"4", "121", 100, "Uwy", true}, {"7", "", -1, "", false}};
   for (const Przypadek& c : przypadki) {
@@ -85,10 +85,10 @@ TEST(WpisZasilku, SprawdzenieDatIMiesiacaListy) {
     bool karta;
     std::string wynik;
   } przypadki[] = {
-      {"05-05-2009", "09-05-2009", true, ""},   {"5-5-2009", "09-05-2009", false, zle},
-      {"09-05-2009", "05-05-2009", false, odwrotnie},
-      {"28-01-2009", "03-02-2009", true, miesiac}, {"28-01-2009", "03-02-2009", false, ""},
-      {"10-01-2009", "05-01-2010", true, miesiac}, {"10-01-2009", "05-01-2010", false, ""},
+      {"05-05-2009", "09-05-2009", true, ""},         {"5-5-2009", "09-05-2009", false, zle},
+      {"09-05-2009", "05-05-2009", false, odwrotnie}, {"28-01-2009", "03-02-2009", true, miesiac},
+      {"28-01-2009", "03-02-2009", false, ""},        {"10-01-2009", "05-01-2010", true, miesiac},
+      {"10-01-2009", "05-01-2010", false, ""},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(std::string(c.od) + " " + c.doDnia);
@@ -193,8 +193,7 @@ TEST_F(ChorobaWKarcie, WpisanieIUsuniecieDni) {
   EXPECT_EQ(godziny("Praca_00"), zl("40"));
   EXPECT_EQ(godziny("Plann_00"), zl("80"));
 
-  EXPECT_EQ(indywidualneDniRoboczeWpisChoroba(folder(), 1, false, doDnia, od, "0", "KOWALSKI"),
-            "");
+  EXPECT_EQ(indywidualneDniRoboczeWpisChoroba(folder(), 1, false, doDnia, od, "0", "KOWALSKI"), "");
   EXPECT_EQ(pole("NieSb_05"), "");
   EXPECT_EQ(godziny("Praca_07"), zl("8"));
   EXPECT_EQ(godziny("Praca_00"), zl("80"));

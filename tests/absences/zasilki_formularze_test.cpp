@@ -12,10 +12,10 @@
 #include "absences/lZ_gZasi.h"
 #include "app/xD_sData.h"
 #include "data/GBazyZus.h"
-#include "personnel/lP_sPrac.h"
 #include "firma_kart.h"
 #include "fixtures/arkusz_xlrd.h"
 #include "ledger_reports/polecenia_rejestrow.h"
+#include "personnel/lP_sPrac.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/forms/qt_text.h"
@@ -181,7 +181,8 @@ TEST_F(Zasilki, NowyWpisZPodstawaKwotamiIKarta) {
   EXPECT_EQ(ui::ss(okno->DniKodu[1]->text()), "0 dni");
   EXPECT_EQ(ui::ss(okno->DniKodu[5]->text()), "");
   EXPECT_EQ(ui::ss(okno->DniNieprzerwane->text()), "10 dni");
-  EXPECT_EQ(ui::ss(okno->Komunikat->text()), "W \"Tabeli urlopów\" jest data 11-07-2012. Sprawdź ...");
+  EXPECT_EQ(ui::ss(okno->Komunikat->text()),
+            "W \"Tabeli urlopów\" jest data 11-07-2012. Sprawdź ...");
 
   // The next day continues it: the base is taken over, the codes follow the used days.
   nowy(12, 13);
@@ -191,7 +192,8 @@ TEST_F(Zasilki, NowyWpisZPodstawaKwotamiIKarta) {
   EXPECT_EQ(kwota("LpSred6Mcy"), zl("2588,70"));
   EXPECT_EQ(kwota("KL4Wyplaty"), zl("138,06"));
   EXPECT_EQ(ui::ss(okno->DniNieprzerwane->text()), "12 dni");
-  EXPECT_EQ(ui::ss(okno->Komunikat->text()), "W \"Tabeli urlopów\" jest data 12-07-2012. Sprawdź ...");
+  EXPECT_EQ(ui::ss(okno->Komunikat->text()),
+            "W \"Tabeli urlopów\" jest data 12-07-2012. Sprawdź ...");
 }
 
 TEST_F(Zasilki, RezygnacjaZNowegoNieZmieniaKarty) {
@@ -280,6 +282,78 @@ TEST_F(Karty, KartotekaZMenuDlaKolejnychOsob) {
   EXPECT_FALSE(BazyLista->bZasilki.active());
   EXPECT_FALSE(BazyLista->bZasilki.filtered());
   EXPECT_FALSE(BazyLista->bBiorca.active());
+}
+
+TEST_F(Zasilki, KwotyWedlugKoduIPlatnika) {
+  struct Przypadek {
+    const char* kod;
+    const char* czyWyplaca;
+    const char* jedenDzien;
+    const char* wyplata;
+    const char* komunikat;
+  } przypadki[] = {
+      {"2", "T", "86,29", "862,90", ""},
+      {"2", "N", "0", "0", "Zasiłek płatny przez ZUS!"},
+      // Parental leave keeps its base (none yet): the minimum-wage warning shows.
+      {"4", "T", "0", "520",
+       "Kwota \"średniej\" wg płacy minimalnej wynosi :  1294,35 zł.  Popraw ..."},
+      {"4", "N", "0", "520", "Zasiłek płatny przez ZUS!"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::string(c.kod) + c.czyWyplaca);
+    TBazyLista& b = *BazyLista;
+    b.bDawca.open();
+    b.bDawca.edit();
+    b.bDawca.fieldByName("CzyWyplaca").setAsString(c.czyWyplaca);
+    b.bDawca.fieldByName("SWIADCENIE").setAsCurrency(zl("520"));
+    b.bDawca.post();
+    b.bDawca.close();
+    std::string komunikat;
+    driver.onForm<TEdycja_ZasilkowChorobowych>(
+        [&](TEdycja_ZasilkowChorobowych& f) {
+          db::Table& z = BazyLista->bZasilki;
+          z.fieldByName("KodZasilku").setAsString(c.kod);
+          f.DBLookupComboBox1CloseUp();
+          z.fieldByName("DataOdDnia").setAsDate(Date::fromYmd(2012, 7, 2));
+          z.fieldByName("DataDoDnia").setAsDate(Date::fromYmd(2012, 7, 11));
+          f.DBEdit1Exit();
+          f.KlawObliczClick();
+          komunikat = ui::ss(f.Komunikat1->text());
+          EXPECT_EQ(z.fieldByName("JedenDzien").asCurrency(), zl(c.jedenDzien));
+          EXPECT_EQ(z.fieldByName("KL4Wyplaty").asCurrency(), zl(c.wyplata));
+          EXPECT_EQ(z.fieldByName("ProcentZas").asCurrency(), zl("100"));
+          f.KlawRezygnuj->click();
+        },
+        1);
+    okno->KlawNowyClick();
+    EXPECT_EQ(komunikat, c.komunikat);
+  }
+}
+
+TEST_F(Zasilki, BezKartyDniZKalendarzaPrzezMiesiace) {
+  TBazyLista& b = *BazyLista;
+  b.bBiorca.edit();
+  b.bBiorca.fieldByName("Czas_Pracy").setAsString("N");
+  b.bBiorca.fieldByName("WymPracyC2").setAsString("2");
+  b.bBiorca.post();
+  int dni = -1;
+  core::Currency godziny;
+  driver.onForm<TEdycja_ZasilkowChorobowych>(
+      [&](TEdycja_ZasilkowChorobowych& f) {
+        db::Table& z = BazyLista->bZasilki;
+        z.fieldByName("DataOdDnia").setAsDate(Date::fromYmd(2012, 1, 30));
+        z.fieldByName("DataDoDnia").setAsDate(Date::fromYmd(2012, 2, 3));
+        f.DBEdit1Exit();
+        dni = static_cast<int>(z.fieldByName("DniZasRobo").asInteger());
+        godziny = z.fieldByName("GodZasRobo").asCurrency();
+        EXPECT_EQ(core::trim(z.fieldByName("LpMiesiac").asString()), "02");
+        f.KlawRezygnuj->click();
+      },
+      1);
+  okno->KlawNowyClick();
+  EXPECT_TRUE(driver.messageTexts().empty());
+  EXPECT_EQ(dni, 5);
+  EXPECT_EQ(godziny, zl("20"));
 }
 
 class ZasilkiWydruki : public Zasilki {
@@ -397,8 +471,8 @@ struct Probka {
   }
   ~Probka() {
     formularz.reset();
-    for (db::Table* t : {&BazyLista->bZasilki, &BazyLista->bBiorca, &BazyLista->bZasilkiKod,
-                         &BazyZus->bZusKod06})
+    for (db::Table* t :
+         {&BazyLista->bZasilki, &BazyLista->bBiorca, &BazyLista->bZasilkiKod, &BazyZus->bZusKod06})
       t->close();
   }
 };

@@ -244,6 +244,21 @@ TEST_F(Zasilki, ZmianaPrzyjetaLubOdrzucona) {
   EXPECT_EQ(ui::ss(okno->DniNieprzerwane->text()), "0 dni");
 }
 
+TEST_F(Zasilki, PoczatekNieDalszyNizKoniecPoprzedniegoPyta) {
+  nowy(2, 11);
+  driver.onMessage("Czy, pomimo to, wprowadzić nowy wpis", ui::mrNo, 1);
+  driver.onMessage("Wprowadzona data początku zwolnienia lekarskiego jest mniejsza", ui::mrOk, 1);
+  nowy(11, 13, false);
+  EXPECT_EQ(wpis().recordCount(), 1);
+  const std::vector<std::string> m = driver.messageTexts();
+  ASSERT_GE(m.size(), 2u);
+  EXPECT_EQ(m[m.size() - 2].rfind("Data końca poprzedniego zwolnienia lekarskiego jest większa", 0),
+            0u);
+  EXPECT_EQ(m.back(),
+            "Wprowadzona data początku zwolnienia lekarskiego jest mniejsza lub równa dacie końca "
+            "poprzedniego zwolnienia lekarskiego!");
+}
+
 TEST_F(Zasilki, LimitDniPracodawcyWymagaDwochCzesci) {
   // 30 of 33 employer-paid days used this year: a new 10-day absence gets code "0" and is
   // refused by " &Oblicz".
@@ -396,6 +411,19 @@ TEST_F(ZasilkiWydruki, KartaInformacjaIZestawienie) {
     EXPECT_TRUE(jest(wydruki[2], t)) << t;
   EXPECT_EQ(MKsiega().parametrOkna,
             "Zestawienie wszystkich zasiłków za okres od dnia 01-07-2012 do dnia 31-07-2012.");
+
+  // Kind -2 takes the entries settled in the working month's payroll, without a date question.
+  wydruki.clear();
+  MKsiega().wartoscPrzekazana = core::Currency::fromUnits(-2);
+  okno->KlawDrukujWgRodzaju();
+  ASSERT_EQ(wydruki.size(), 1u);
+  EXPECT_TRUE(jest(wydruki[0], "KOWALSKI   Jan  (1)"));
+  EXPECT_EQ(MKsiega().parametrOkna.rfind("Zestawienie wszystkich zasiłków za miesiąc ", 0), 0u);
+  MKsiega().miesiacRoboczy = "06";
+  wydruki.clear();
+  okno->KlawDrukujWgRodzaju();
+  EXPECT_TRUE(wydruki.empty());
+  MKsiega().miesiacRoboczy = "07";
 
   // Kind 1 (benefits paid by ZUS) selects nothing here: nothing is printed.
   wydruki.clear();

@@ -83,8 +83,10 @@ rep::Column kwotowa(std::string naglowek, std::string drugi, const std::string& 
   c.summed = sumowana;
   c.zeroText = "";
   if (!drugi.empty()) {
+    // The second line of the heading only; the cell prints nothing under the amount.
     rep::CellLine l;
     l.caption = std::move(drugi);
+    l.text = [](rep::Rows&) { return std::string(); };
     c.under = l;
   }
   return c;
@@ -131,7 +133,7 @@ std::vector<rep::Column> kolumnyWpisow(bool karta) {
       "zasiłku"));
   k.push_back(tekstowa("Kod", 26, [](rep::Rows& w) { return core::trim(w.text("KodChoroby")); }));
   k.push_back(tekstowa(
-      "Wynagrodzenie do obliczenia", 96, [](rep::Rows& w) { return dataWiersza(w, "DataOd6Mcy"); },
+      "Wynagrodzenie do obliczenia", 130, [](rep::Rows& w) { return dataWiersza(w, "DataOd6Mcy"); },
       "za miesiące", [](rep::Rows& w) { return dataWiersza(w, "DataDo6Mcy"); }));
   k.push_back(kwotowa("przeciętne", "", "LpSred6Mcy", 66));
   k.push_back(tekstowa(
@@ -196,7 +198,9 @@ TWydrukKartyZasilkowejInformacja::TWydrukKartyZasilkowejInformacja(
     const std::string z = std::string("Zas") + znakSlotuZasilku(s);
     b.addLabel(z + "_Miesiac", kol[0], y, pole(w, z + "_McUtw") + " " + pole(w, z + "_RkUtw"), f,
                100);
-    b.addLabel(z + "_Dni", kol[1], y, pole(w, z + "_DnRob") + " / " + pole(w, z + "_Robcz"), f,
+    const bool pusty = pole(w, z + "_RkUtw").empty() && pole(w, z + "_McUtw").empty();
+    b.addLabel(z + "_Dni", kol[1], y,
+               pusty ? std::string() : pole(w, z + "_DnRob") + " / " + pole(w, z + "_Robcz"), f,
                160);
     b.addLabel(z + "_Kwota", kol[2], y, kwotaPola(w, z + "_Kwota"), f, 160, rep::Alignment::Right);
     b.addLabel(z + "_Umowy", kol[3], y, kwotaPola(w, z + "_Umowy"), f, 160, rep::Alignment::Right);

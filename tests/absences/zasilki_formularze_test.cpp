@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <memory>
+#include <type_traits>
 
 #include "absences/karty_czasu.h"
+#include "absences/lZ_dZasi.h"
 #include "absences/lZ_eZasi.h"
 #include "absences/lZ_gZasi.h"
 #include "app/xD_sData.h"
@@ -21,6 +24,7 @@
 #include "platform/forms/qt_text.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/printout.h"
+#include "platform/reports/render.h"
 
 namespace karty_test {
 namespace {
@@ -524,6 +528,35 @@ const ui::ScreenshotRegistrar r2({"TEdycja_ZasilkowChorobowych",
                                     return std::shared_ptr<QWidget>(p, f.get());
                                   },
                                   {}});
+
+// The first page of a printout over the sample entry, rendered.
+template <class Wydruk>
+std::shared_ptr<QWidget> stronaWydruku() {
+  auto p = std::make_shared<Probka>();
+  NaglowekWydrukuZasilkow n{"Przedsiębiorstwo TOLMAR", "Tarnów", "15-07-2012",
+                            "Karta zasiłkowa za okres od dnia 01-01-2012 do dnia 31-12-2012."};
+  BazyLista->bZasilki.first();
+  std::unique_ptr<Wydruk> w;
+  if constexpr (std::is_same_v<Wydruk, TWydrukKartyZasilkowejZestawienie>)
+    w = std::make_unique<Wydruk>(BazyLista->bZasilki, n);
+  else
+    w = std::make_unique<Wydruk>(BazyLista->bZasilki, BazyLista->bBiorca, n);
+  const rep::Document d = w->QuickRep1.prepare();
+  auto label = std::make_shared<QLabel>();
+  label->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front())));
+  p->formularz = label;
+  return std::shared_ptr<QWidget>(p, label.get());
+}
+
+const ui::ScreenshotRegistrar r3({"TWydrukKartyZasilkowej",
+                                  [] { return stronaWydruku<TWydrukKartyZasilkowej>(); },
+                                  {1123, 794}});
+const ui::ScreenshotRegistrar r4({"TWydrukKartyZasilkowejInformacja",
+                                  [] { return stronaWydruku<TWydrukKartyZasilkowejInformacja>(); },
+                                  {794, 1123}});
+const ui::ScreenshotRegistrar r5({"TWydrukKartyZasilkowejZestawienie",
+                                  [] { return stronaWydruku<TWydrukKartyZasilkowejZestawienie>(); },
+                                  {1123, 794}});
 
 }  // namespace
 }  // namespace karty_test

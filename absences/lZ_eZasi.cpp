@@ -418,6 +418,11 @@ bool TEdycja_ZasilkowChorobowych::validate() {
 }
 
 void TEdycja_ZasilkowChorobowych::formClose() {
+  if (BazyZus) {
+    // The second title-code list was limited to the first part while the form was open.
+    BazyZus->bZusKod02.setFiltered(false);
+    BazyZus->bZusKod02.setFilter("");
+  }
   if (modalResult() == ui::mrOk || tryb != TrybZasilku::Edycja) return;
   TBazyLista& b = *BazyLista;
   // A cancelled edit gives the card back the days the entry had when the form opened.

@@ -27,7 +27,7 @@ TBazyLista::TBazyLista()
           }),
           D(bListaPlac, "LPMC").zFormatami().wOkresieJako("LpMc"),
           D(bUrlopy, "LPURLOPY").aktywnyIndeks("IODDNURLOP"),
-          D(bZasilki, "LPZASILK").aktywnyIndeks("IodZasilek"),
+          D(bZasilki, "LPZASILK").zFormatami().aktywnyIndeks("IodZasilek"),
           D(bSwiadectwo, "LPSWIADE").aktywnyIndeks("IDATADRUKU"),
           {bDekPit4, "DEKPIT4"},
           {bDekPit11, "DEKPIT11"},

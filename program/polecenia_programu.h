@@ -2,6 +2,7 @@
 // Every subsystem's menu commands attached to the main window, in one list shared by the
 // program entry and the test that walks the whole menu.
 #include "absences/polecenia_nieobecnosci.h"
+#include "absences/polecenia_zasilkow.h"
 #include "app/aMKsiega.h"
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
@@ -62,4 +63,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaNieobecnosci(okno);
   podlaczPoleceniaZus(okno);
   podlaczPoleceniaRaportowPlac(okno);
+  podlaczPoleceniaZasilkow(okno);
 }

@@ -56,7 +56,7 @@ TInformacjaRocznaDlaOsoby_Wydruk::TInformacjaRocznaDlaOsoby_Wydruk(
   r.setDataSet(sekcje);
   r.beforePrint = [this](rep::Report&) { wydrukowane_.clear(); };
 
-  rep::Band& tytul = r.addBand(rep::BandType::Title, 250);
+  rep::Band& tytul = r.addBand(rep::BandType::Title, 212);
   tytul.addLabel("QRLabel1", 0, 0, " Informacja roczna dla osoby ubezpieczonej ", pogrubiona(12),
                  718, rep::Alignment::Center);
   tytul.addLabel("QRLabel2", 0, 26, "Identyfikator raportu   01  " + rok, pogrubiona());
@@ -98,7 +98,7 @@ TInformacjaRocznaDlaOsoby_Wydruk::TInformacjaRocznaDlaOsoby_Wydruk(
   }
   const std::string przekroczenie = pole(osoba, "Przekrocze");
 
-  rep::Band& sekcja = r.addBand(rep::BandType::Detail, 250);
+  rep::Band& sekcja = r.addBand(rep::BandType::Detail, 232);
   sekcja.stretch = true;
   sekcja.addRule(0);
   rep::Label& okres = sekcja.addLabel("QRLabelOkres", 0, 4, "", pogrubiona(9));
@@ -130,23 +130,23 @@ TInformacjaRocznaDlaOsoby_Wydruk::TInformacjaRocznaDlaOsoby_Wydruk(
   sekcja.addLabel("QRLabel10", 20, 108, "Płatnika");
   kwota("PlatEmeryt", 180, 108, "PlatEmeryt");
   kwota("PlatRentow", 310, 108, "PlatRentow");
-  sekcja.addLabel("QRLabel11", 440, 76, "Kwota składki na : ", {}, 125, rep::Alignment::Right);
-  sekcja.addLabel("QRLabel12", 330, 124, "Ubezpieczenie chorobowe", {}, 110);
-  kwota("PracChorob", 440, 124, "PracChorob");
-  sekcja.addLabel("QRLabel13", 330, 140, "Ubezpieczenie wypadkowe", {}, 110);
-  kwota("PlatWypadk", 440, 140, "PlatWypadk");
+  sekcja.addLabel("QRLabel11", 300, 124, "Kwota składki na : ", {}, 140);
+  sekcja.addLabel("QRLabel12", 300, 140, "Ubezpieczenie chorobowe", {}, 140);
+  kwota("PracChorob", 440, 140, "PracChorob");
+  sekcja.addLabel("QRLabel13", 300, 156, "Ubezpieczenie wypadkowe", {}, 140);
+  kwota("PlatWypadk", 440, 156, "PlatWypadk");
   sekcja.addLabel("QRLabel14", 570, 76, "Ubezpieczenie zdrowotne", {}, 125, rep::Alignment::Right);
   kwota("PracZdrZus", 570, 92, "PracZdrZus");
-  sekcja.addLabel("QRLabel15", 0, 160,
+  sekcja.addLabel("QRLabel15", 0, 176,
                   "Informacja o przekroczeniu rocznej podstawy wymiaru składek na ubezpieczenia "
                   "emerytalne i rentowe  " + przekroczenie);
-  sekcja.addLabel("QRLabel16", 0, 178, "Łączna kwota składek ", pogrubiona());
-  kwota("SumSkladek", 180, 178, "SumSkladek");
-  sekcja.addLabel("QRLabel17", 0, 198,
+  sekcja.addLabel("QRLabel16", 0, 192, "Łączna kwota składek ", pogrubiona());
+  kwota("SumSkladek", 180, 192, "SumSkladek");
+  sekcja.addLabel("QRLabel17", 0, 208,
                   "Zestawienie wypłaconych świadczeń i wynagrodzeń za czas absencji chorobowej "
                   "oraz rodzaje i okresy przerw w opłacaniu składek ",
                   pogrubiona());
-  rep::Label& przerwy = sekcja.addLabel("QRLabelPrzerwy", 0, 216, "", {}, 718);
+  rep::Label& przerwy = sekcja.addLabel("QRLabelPrzerwy", 0, 224, "", {}, 718);
   przerwy.wordWrap = true;
   przerwy.autoStretch = true;
   przerwy.onPrint = [this, &r](rep::Printable&, rep::PrintState& s) {

@@ -2,6 +2,9 @@
 // and contract tables of two years, the benefits and breaks, and the printout's page model.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <cstdlib>
+
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
@@ -13,6 +16,7 @@
 #include "personnel/lP_sPrac.h"
 #include "platform/core/text.h"
 #include "platform/reports/printout.h"
+#include "platform/reports/render.h"
 #include "zus/informacja_roczna.h"
 #include "zus/lL_dRocz.h"
 
@@ -207,6 +211,10 @@ TEST_F(InformacjaRoczna, WydrukPrzerwyMiesiacaRaz) {
   EXPECT_FALSE(d.pagesWithText("1234563218").empty());  // the NIP's digits as identifier
   EXPECT_TRUE(driver.failures().empty());
   EXPECT_FALSE(BazyLista->bBiorca.active());
+  // With the screenshot folder set, the first page is kept there to be looked at.
+  if (const char* zrzuty = std::getenv("TOLMAR_SCREENSHOTS"))
+    rep::renderPage(d.pages.front()).save(
+        QString::fromStdString(std::string(zrzuty) + "/TInformacjaRocznaDlaOsoby_Wydruk.png"));
 }
 
 TEST(InformacjaRocznaIdentyfikator, PeselAlboNip) {

@@ -67,7 +67,8 @@ QWidget* panelStawek(QWidget* rodzic) {
     ++r;
   }
   siatka->setRowStretch(r, 1);
-  panel->setFixedWidth(360);
+  siatka->setColumnMinimumWidth(0, 150);
+  panel->setFixedWidth(380);
   return panel;
 }
 

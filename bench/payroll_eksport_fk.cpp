@@ -112,16 +112,7 @@ Firma& firma() {
 }
 
 void BM_PrzejscieRokuList(benchmark::State& state) {
-  Firma& f = firma();
-  db::Table t;
-  t.setFolder(f.folder);
-  t.setTableName("wzor.dbf");
-  t.open();
-  for (auto _ : state) {
-    int n = 0;
-    for (t.first(); !t.eof(); t.next()) ++n;
-    benchmark::DoNotOptimize(n);
-  }
+  przejdzTabeleBench(state, firma().folder, "wzor.dbf");
 }
 BENCHMARK(BM_PrzejscieRokuList)->Unit(benchmark::kMillisecond);
 

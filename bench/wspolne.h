@@ -35,6 +35,21 @@ inline void utworzRokBench(db::Table& rok, const std::string& plik) {
   }
 }
 
+// The baseline of a benchmark over a table: one walk over every row of `plik` in `folder` per
+// iteration.
+inline void przejdzTabeleBench(benchmark::State& state, const std::string& folder,
+                               const std::string& plik) {
+  db::Table t;
+  t.setFolder(folder);
+  t.setTableName(plik);
+  t.open();
+  for (auto _ : state) {
+    int n = 0;
+    for (t.first(); !t.eof(); t.next()) ++n;
+    benchmark::DoNotOptimize(n);
+  }
+}
+
 // The console reporter that keeps each benchmark's real time per iteration, so that the run
 // can print how its results compare with the baseline measured in the same run.
 class RatioReporter : public benchmark::ConsoleReporter {

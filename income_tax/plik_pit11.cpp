@@ -313,12 +313,16 @@ WynikPlikowPit zapiszPlikiPit11(db::Table& t, bool zaznaczone, const std::string
           sukces("INFORMACJA PIT-11 została zapisana w folderze :", f.folder, nazwa));
   };
   if (!zaznaczone) {
+    // The cursor may stand at the end (after a search); the current row counts first.
     if (t.eof()) t.last();
-    for (; !t.eof(); t.next())
+    for (;;) {
       if (jestPit11(t)) {
         jeden();
         break;
       }
+      t.next();
+      if (t.eof()) break;
+    }
     return w;
   }
   for (t.first(); !t.eof(); t.next())

@@ -8,6 +8,7 @@
 #include "assets/polecenia_samochodow.h"
 #include "assets/polecenia_srodkow.h"
 #include "contracts/polecenia_umow.h"
+#include "income_tax/polecenia_pit11.h"
 #include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/polecenia_faktur.h"
 #include "ledger/polecenia_kartotek.h"
@@ -54,4 +55,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaPlac(okno);
   podlaczPoleceniaUmow(okno);
   podlaczPoleceniaNieobecnosci(okno);
+  podlaczPoleceniaPit11(okno);
 }

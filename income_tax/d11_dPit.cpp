@@ -25,6 +25,7 @@ TDeklaracja_PIT11_WydrukPoltaxStr123::TDeklaracja_PIT11_WydrukPoltaxStr123(
   r.page.topMargin = 5;
   r.page.bottomMargin = 5;
   r.printIfEmpty = true;
+  r.setRows(&strona2_);
 
   F s1(r.addBand(rep::BandType::Title, kWysokoscStrony));
   strona1(s1, d, false);

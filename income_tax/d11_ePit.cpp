@@ -17,8 +17,7 @@ TEdycja_DeklaracjiPit11::TEdycja_DeklaracjiPit11(QWidget* parent)
 
   StronaKwot = addPage("  E,  ");
   StronaWyniku = StronaKwot;
-  addNote("Źródła przychodów                                                          "
-          "Przychód          Koszty          Dochód          Zaliczka");
+  naglowekKwot({"Przychód", "Koszty", "Dochód", "Zaliczka"});
   // Revenue and costs hold back the acceptance; income is computed, advances are typed.
   auto wiersz = [&](const char* opis, const char* p, const char* k, const char* d,
                     const char* z) {

@@ -183,6 +183,7 @@ TTabela_DeklaracjaPit11Pit40::TTabela_DeklaracjaPit11Pit40(QWidget* parent)
       Edit2->setText(ui::qs(core::trim(k.fieldByName("Path_PPUS").asString())));
   } catch (const db::Error&) {
   }
+  xml->addWidget(new QLabel(ui::qs("Folder na pliki XML :"), boczny));
   xml->addWidget(Edit2);
   uklad->addStretch(1);
   boczny->setFixedWidth(300);

@@ -29,6 +29,7 @@ TDeklaracja_PIT40_WydrukPoltaxStr123::TDeklaracja_PIT40_WydrukPoltaxStr123(
   r.page.topMargin = 5;
   r.page.bottomMargin = 5;
   r.printIfEmpty = true;
+  r.setRows(&strona2_);
 
   F s1(r.addBand(rep::BandType::Title, kWysokoscStrony));
   strona1(s1, d, true);

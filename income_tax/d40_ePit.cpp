@@ -13,8 +13,7 @@ TEdycja_DeklaracjiPit40::TEdycja_DeklaracjiPit40(QWidget* parent)
   stronaOsoby();
 
   StronaKwot = addPage("  F,  ");
-  addNote("Źródła przychodów                                                          "
-          "Przychód          Koszty          Dochód          Zaliczka");
+  naglowekKwot({"Przychód", "Koszty", "Dochód", "Zaliczka"});
   auto wiersz = [&](const char* opis, const char* p, const char* k, const char* d,
                     const char* z) { wierszKwot(opis, {p, k, d, z}, true, 2); };
   wiersz("1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z nakładczej, \n"

@@ -123,6 +123,26 @@ void EdycjaDeklaracjiPit::wierszKwot(const std::string& opis,
   addWide(wiersz);
 }
 
+void EdycjaDeklaracjiPit::naglowekKwot(std::initializer_list<const char*> kolumny) {
+  auto* wiersz = new QWidget(this);
+  auto* l = new QHBoxLayout(wiersz);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(4);
+  auto* zrodla = new QLabel(ui::qs("Źródła przychodów"), wiersz);
+  QFont f = zrodla->font();
+  f.setBold(true);
+  zrodla->setFont(f);
+  l->addWidget(zrodla, 1);
+  for (const char* k : kolumny) {
+    auto* n = new QLabel(ui::qs(k), wiersz);
+    n->setFont(f);
+    n->setAlignment(Qt::AlignCenter);
+    n->setFixedWidth(110);
+    l->addWidget(n);
+  }
+  addWide(wiersz);
+}
+
 void EdycjaDeklaracjiPit::stronaPlatnika(bool zPodpisem) {
   db::DataSource* ds = &BazyLista->dsDekPit11;
   StronaAB = addPage(zPodpisem ? "  A, B, I,  " : "  A, B,  ");

@@ -53,6 +53,8 @@ class EdycjaDeklaracjiPit : public ui::EditForm {
   // A row of amounts under a caption of one or more lines; a null name leaves its column empty.
   void wierszKwot(const std::string& opis, std::initializer_list<const char*> pola,
                   bool zmiany = true, int odczyt = -1);
+  // The captions over the amount columns of wierszKwot.
+  void naglowekKwot(std::initializer_list<const char*> kolumny);
   // Payer fields, tax office and purpose; the person page with the address and cost marks.
   void stronaPlatnika(bool zPodpisem);
   void stronaOsoby();

@@ -40,8 +40,10 @@ std::string kwotaWgWzoru(const std::string& wzor, core::Currency kwota, bool pus
   for (int i = 0; i < miejsc; ++i) dzielnik *= 10;
   std::string c = std::to_string(zaokraglona / dzielnik);
   std::string u = std::to_string(zaokraglona % dzielnik);
-  u = std::string(static_cast<std::size_t>(miejsc) - u.size(), '0') + u;
-  if (miejsc == 0) u.clear();
+  if (miejsc == 0)
+    u.clear();
+  else
+    u = std::string(static_cast<std::size_t>(miejsc) - u.size(), '0') + u;
   while (u.size() > miejscWymaganych && u.back() == '0') u.pop_back();
   if (c == "0" && cyfrWymaganych == 0) c.clear();
   while (c.size() < cyfrWymaganych) c = "0" + c;

@@ -9,9 +9,8 @@ namespace {
 
 using F = FormularzUrzedowy;
 
-// A cell of the income table: the position and the field's amount by its picture.
 Komorka k(const WierszDeklaracji& d, int numer, const char* pole, const char* wzor = kWzorKwoty) {
-  return {numer, kwota(d, pole, wzor)};
+  return komorka(d, numer, pole, wzor);
 }
 
 }  // namespace
@@ -19,13 +18,7 @@ Komorka k(const WierszDeklaracji& d, int numer, const char* pole, const char* wz
 TDeklaracja_PIT11_WydrukPoltaxStr123::TDeklaracja_PIT11_WydrukPoltaxStr123(
     const WierszDeklaracji& d) {
   rep::Report& r = QuickRep1;
-  r.title = "PIT-11";
-  r.page.leftMargin = 9;
-  r.page.rightMargin = 9;
-  r.page.topMargin = 5;
-  r.page.bottomMargin = 5;
-  r.printIfEmpty = true;
-  r.setRows(&strona2_);
+  przygotujRaport(r, "PIT-11", strona2_);
 
   F s1(r.addBand(rep::BandType::Title, kWysokoscStrony));
   strona1(s1, d, false);

@@ -10,7 +10,7 @@ namespace {
 using F = FormularzUrzedowy;
 
 Komorka k(const WierszDeklaracji& d, int numer, const char* pole, const char* wzor = kWzorKwoty) {
-  return {numer, kwota(d, pole, wzor)};
+  return komorka(d, numer, pole, wzor);
 }
 
 // A field the computation fills, printed in its plain number form (0 as "0").
@@ -23,13 +23,7 @@ std::string liczba(const WierszDeklaracji& d, const char* pole) {
 TDeklaracja_PIT40_WydrukPoltaxStr123::TDeklaracja_PIT40_WydrukPoltaxStr123(
     const WierszDeklaracji& d) {
   rep::Report& r = QuickRep1;
-  r.title = "PIT-40";
-  r.page.leftMargin = 9;
-  r.page.rightMargin = 9;
-  r.page.topMargin = 5;
-  r.page.bottomMargin = 5;
-  r.printIfEmpty = true;
-  r.setRows(&strona2_);
+  przygotujRaport(r, "PIT-40", strona2_);
 
   F s1(r.addBand(rep::BandType::Title, kWysokoscStrony));
   strona1(s1, d, true);

@@ -35,6 +35,20 @@ std::string kwota(const WierszDeklaracji& d, const char* pole, const char* wzor)
   return kwotaWgWzoru(w, d.kwota(pole), w == kWzorKwoty || w == kWzorPodstawy);
 }
 
+Komorka komorka(const WierszDeklaracji& d, int numer, const char* pole, const char* wzor) {
+  return {numer, kwota(d, pole, wzor)};
+}
+
+void przygotujRaport(rep::Report& r, const std::string& tytul, rep::Rows& strony) {
+  r.title = tytul;
+  r.page.leftMargin = 9;
+  r.page.rightMargin = 9;
+  r.page.topMargin = 5;
+  r.page.bottomMargin = 5;
+  r.printIfEmpty = true;
+  r.setRows(&strony);
+}
+
 void sekcja(F& f, double y, const std::string& tekst) {
   f.ramka(0, y, kSzerokosc, 16, true);
   f.tekst({}, 4, y + 1, tekst, F::arial(10, true), kSzerokosc - 8);

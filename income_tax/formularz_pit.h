@@ -19,6 +19,10 @@ constexpr const char* kWzorZaliczki1 = "### ### ##0.##";
 constexpr const char* kWzorZaliczki = "### ### ###.##";
 constexpr const char* kWzorPodstawy = "### ### ###";
 
+// Titles the report and sets its A4 margins; `strony` is the single row that makes the detail
+// band (the second page) print once.
+void przygotujRaport(rep::Report& r, const std::string& tytul, rep::Rows& strony);
+
 // A grey heading bar of a section.
 void sekcja(FormularzUrzedowy& f, double y, const std::string& tekst);
 // "POLTAX" at the top, the form name, variant and page number at the bottom.
@@ -48,5 +52,8 @@ double objasnienia(FormularzUrzedowy& f, double y, const std::vector<std::string
 
 // An amount of the table by a picture, empty for 0 where the picture's rule says so.
 std::string kwota(const WierszDeklaracji& d, const char* pole, const char* wzor = kWzorKwoty);
+// A cell of the income table: the position and the field's amount by its picture.
+Komorka komorka(const WierszDeklaracji& d, int numer, const char* pole,
+                const char* wzor = kWzorKwoty);
 
 }  // namespace formularz_pit

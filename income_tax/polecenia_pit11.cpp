@@ -10,6 +10,7 @@
 #include "personnel/pracownicy.h"
 #include "platform/dbase/value.h"
 #include "vat_declarations/kF_oDekl.h"
+#include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
 namespace {
 
@@ -76,15 +77,8 @@ void mZestawieniePit11Pit40Click() {
 }
 
 void mKonfiguracjaPit4Click() {
-  if (!BazyKsiega) return;
-  db::Table& k = BazyKsiega->bKonfigDruki;
-  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Konfiguracja deklaracji\"!");
-  p.tabele = {{&k, "Błąd otwarcia:  " + ui::tableFileName(k)}};
-  p.edytowaneRekordy = {&k};
-  wykonajPolecenie(p, [] {
-    TKonfiguracja_DeklaracjiPodatkowych_Przelewow f;
+  konfiguracjaDeklaracji([](TKonfiguracja_DeklaracjiPodatkowych_Przelewow& f) {
     f.pokazZakladki({f.TabSheet2, f.TabSheet4}, f.TabSheet2);
-    return f.showModal();
   });
 }
 

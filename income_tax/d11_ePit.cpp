@@ -20,9 +20,7 @@ TEdycja_DeklaracjiPit11::TEdycja_DeklaracjiPit11(QWidget* parent)
   naglowekKwot({"Przychód", "Koszty", "Dochód", "Zaliczka"});
   // Revenue and costs hold back the acceptance; income is computed, advances are typed.
   auto wiersz = [&](const char* opis, const char* p, const char* k, const char* d,
-                    const char* z) {
-    wierszKwot(opis, {p, k, d, z}, true, 2);
-  };
+                    const char* z) { wierszKwot(opis, {p, k, d, z}, true, 2, 3); };
   wiersz("1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z nakładczej, \n"
          "zasiłki pieniężne z ubezpiecznia społecznego wypłacone przez zakład pracy ",
          "C01_Przych", "C01_Koszty", "C01_Dochod", "C01_Zalicz");

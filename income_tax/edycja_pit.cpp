@@ -98,7 +98,7 @@ ui::DBEdit* EdycjaDeklaracjiPit::kwota(const char* nazwa, bool zmiany, bool odcz
 
 void EdycjaDeklaracjiPit::wierszKwot(const std::string& opis,
                                      std::initializer_list<const char*> pola, bool zmiany,
-                                     int odczyt) {
+                                     int odczyt, int wolna) {
   auto* wiersz = new QWidget(this);
   auto* l = new QHBoxLayout(wiersz);
   l->setContentsMargins(0, 0, 0, 0);
@@ -116,7 +116,7 @@ void EdycjaDeklaracjiPit::wierszKwot(const std::string& opis,
       puste->setFixedWidth(110);
       l->addWidget(puste);
     } else {
-      l->addWidget(kwota(p, zmiany && i != odczyt, i == odczyt));
+      l->addWidget(kwota(p, zmiany && i != odczyt && i != wolna, i == odczyt));
     }
     ++i;
   }

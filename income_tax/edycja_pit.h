@@ -51,8 +51,10 @@ class EdycjaDeklaracjiPit : public ui::EditForm {
   ui::DBEdit* tylkoOdczyt(ui::DBEdit* e);
   ui::DBEdit* kwota(const char* nazwa, bool zmiany = false, bool odczyt = false);
   // A row of amounts under a caption of one or more lines; a null name leaves its column empty.
+  // Column `odczyt` is computed (read-only); with `zmiany` the others hold back "&Zatwierdź",
+  // except column `wolna` (typed after a computation without undoing it).
   void wierszKwot(const std::string& opis, std::initializer_list<const char*> pola,
-                  bool zmiany = true, int odczyt = -1);
+                  bool zmiany = true, int odczyt = -1, int wolna = -1);
   // The captions over the amount columns of wierszKwot.
   void naglowekKwot(std::initializer_list<const char*> kolumny);
   // Payer fields, tax office and purpose; the person page with the address and cost marks.

@@ -2,6 +2,8 @@
 // with the test driver; and the screenshots of the forms and of the six printout pages.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
@@ -69,6 +71,13 @@ TEST(FormularzePit, NowaInformacjaIPit40ZMenu) {
         EXPECT_FALSE(e.KlawZatwierdz->isEnabled());
         e.KlawPobierzClick();
         EXPECT_TRUE(e.KlawZatwierdz->isEnabled());
+        // Entering an advance keeps the computation; entering a revenue asks for a new one.
+        QFocusEvent wejscie(QEvent::FocusIn);
+        QApplication::sendEvent(e.findChild<QWidget*>("C01_Zalicz"), &wejscie);
+        EXPECT_TRUE(e.KlawZatwierdz->isEnabled());
+        QApplication::sendEvent(e.findChild<QWidget*>("C01_Przych"), &wejscie);
+        EXPECT_FALSE(e.KlawZatwierdz->isEnabled());
+        e.KlawObliczClick();
         e.confirm();
       },
       1);

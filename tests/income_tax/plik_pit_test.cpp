@@ -239,6 +239,32 @@ TEST(PlikPit40, NaglowekPodmiotyIPozycje) {
   EXPECT_EQ(nazwaPlikuPit(DeklaracjaPit::Pit40, d), "PIT40_2015_80010112345_KOWALSKAZAK.XML");
 }
 
+// Every amount set: each position appears once, in ascending order, and only the positions of
+// the form (the PIT-11 leaves out rows 09 and 10, the PIT-40 row 5 and CKwota_012 / _015).
+TEST(PlikPit, PozycjeRosnaco) {
+  WierszDeklaracji d = informacjaPit11();
+  for (int w = 1; w <= 13; ++w)
+    for (const char* k : {"_Przych", "_Koszty", "_Dochod", "_Zalicz"})
+      d.ustawKwote("C" + std::string(w < 10 ? "0" : "") + std::to_string(w) + k, zl("1.5"));
+  for (int n = 1; n <= 17; ++n)
+    d.ustawKwote("CKwota_" + std::string(n < 10 ? "00" : "0") + std::to_string(n), zl("2"));
+  for (const char* z : {"C01_Zwolni", "C04_Zwolni", "C12_Zwolni"}) d.ustawKwote(z, zl("3"));
+  d.ustawTekst("Informac_2", "X");
+  d.ustawTekst("Od_Dochodu", "tytuł");
+  d.ustawTekst("Od_Podatku", "tytuł");
+  for (auto [plik, pierwsza, ostatnia, ile] :
+       {std::tuple{plikPit11(d), 10, 76, 50}, std::tuple{plikPit40(d), 9, 77, 51}}) {
+    std::vector<int> numery;
+    for (const std::string& l : blok(wiersze(plik), "PozycjeSzczegolowe"))
+      numery.push_back(std::stoi(l.substr(3)));
+    EXPECT_TRUE(std::is_sorted(numery.begin(), numery.end()));
+    EXPECT_EQ(std::adjacent_find(numery.begin(), numery.end()), numery.end());
+    EXPECT_EQ(numery.front(), pierwsza);
+    EXPECT_EQ(numery.back(), ostatnia);
+    EXPECT_EQ(static_cast<int>(numery.size()), ile);
+  }
+}
+
 TEST(PlikPit, NazwyPlikowBezSeparatorow) {
   WierszDeklaracji d = informacjaPit11();
   d.ustawTekst("BiorcPESEL", "../80:01.1");

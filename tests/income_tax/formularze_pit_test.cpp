@@ -20,6 +20,8 @@
 #include "income_tax/deklaracja_pit11.h"
 #include "income_tax/polecenia_pit11.h"
 #include "income_tax/tabela_pit11.h"
+#include "ledger_reports/polecenia_rejestrow.h"
+#include "platform/reports/printout.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_driver.h"
@@ -173,6 +175,58 @@ TEST(FormularzePit, ZestawienieRokuBezNowychZPit11Z) {
   for (const WierszDeklaracji& w : rekordy()) znaki += w.tekst("ZnakPomoc") + ".";
   // Every row of the year marked, then the first of them unmarked again; 2014's untouched.
   EXPECT_EQ(znaki, "..#.");
+}
+
+// The printouts of the table: the current declaration's form in preview, the marked PIT-11
+// forms straight to the printer page by page with their copies, and the marks they leave.
+TEST(FormularzePit, WydrukiZTabeli) {
+  FirmaZPracownikiem f;
+  const rep::PrintDevices urzadzenia = urzadzeniaWydruku();
+  std::vector<std::pair<std::string, int>> wydrukowane;
+  std::vector<std::string> podglady;
+  urzadzeniaWydruku().preview = [&](rep::Report& r, int&, QWidget*) {
+    podglady.push_back(r.title + ":" + std::to_string(r.prepare().pages.size()));
+  };
+  urzadzeniaWydruku().print = [&](const rep::Document& d, const rep::PrintSettings& u) {
+    wydrukowane.push_back({d.title + " " + std::to_string(u.fromPage) + "-" +
+                               std::to_string(u.toPage),
+                           u.copies});
+  };
+  MKsiega().podgladWydruku = true;
+  db::Table& t = BazyLista->bDekPit11;
+  t.open();
+  for (auto [symbol, znak] :
+       {std::pair{"PIT-11", "#"}, std::pair{"PIT-40", "#"}, std::pair{"PIT-11", ""}}) {
+    WierszDeklaracji d = pit_test::informacjaPit11();
+    d.ustawTekst("SymbolDruk", symbol);
+    d.ustawTekst("ZnakPomoc", znak);
+    t.append();
+    d.doWiersza(t);
+    t.post();
+  }
+  {
+    ui::GTestDriver driver;
+    TTabela_DeklaracjaPit11Pit40 g;
+    t.first();
+    t.next();
+    g.klawPitClick();
+    g.KlawDrukClick();
+    g.DrukPit11_12Click(2);
+    g.Edit1->setText("2");
+    g.DrukPit11_12Click(0);
+    g.Edit1->setText("x");
+    driver.onMessage("Błąd wydruku", ui::mrOk);
+    g.DrukPit11_12Click(0);
+  }
+  urzadzeniaWydruku() = urzadzenia;
+  EXPECT_EQ(podglady, (std::vector<std::string>{"PIT-40:3", "Zestawienie Pit-11, Pit-40:1"}));
+  // Page 2 alone keeps the mark; all three pages mark the PIT-11 "w", so the last run (with no
+  // number of copies) finds nothing marked to print.
+  EXPECT_EQ(wydrukowane, (std::vector<std::pair<std::string, int>>{
+                             {"PIT-11 str.2 2-2", 1}, {"PIT-11 1-3", 1}, {"PIT-11 1-3", 1}}));
+  std::string znaki;
+  for (const WierszDeklaracji& w : rekordy()) znaki += w.tekst("ZnakPomoc") + ".";
+  EXPECT_EQ(znaki, "w.#..");
 }
 
 // Forms and printout pages as the screenshot tool builds them.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/GBazyLis.h"
+#include "data/moduly.h"
 #include "firma_pit.h"
 #include "fixtures/temp_folder.h"
 #include "income_tax/deklaracja_pit11.h"
@@ -293,6 +294,14 @@ TEST(PlikPit, FolderPlikow) {
     EXPECT_EQ(d.folder, f.program + "PlikiXML/");
     EXPECT_TRUE(core::folderExists(d.folder));
   }
+  // An accounting office: the company folder's last part under "Klienci Biura roboczy".
+  ustawTrybBiura(true);
+  for (const char* firma : {"/dane/Klienci Biura/F3", "/dane/Klienci Biura/F3/"}) {
+    const FolderPit b = folderPlikowPit("", firma);
+    EXPECT_TRUE(b.ok) << firma;
+    EXPECT_EQ(b.folder, f.program + "Klienci Biura roboczy/F3/");
+  }
+  ustawTrybBiura(false);
 }
 
 // The declaration table of the fixture with the records given, in order.

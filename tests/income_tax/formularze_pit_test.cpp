@@ -80,6 +80,12 @@ TEST(FormularzePit, NowaInformacjaIPit40ZMenu) {
         QApplication::sendEvent(e.findChild<QWidget*>("C01_Przych"), &wejscie);
         EXPECT_FALSE(e.KlawZatwierdz->isEnabled());
         e.KlawObliczClick();
+        // The foreign identifier opens with the non-resident choice; its country names itself.
+        EXPECT_FALSE(e.poleNierezydenta[1]->isEnabled());
+        e.DBRadioGroup1->item(1)->click();
+        EXPECT_TRUE(e.poleNierezydenta[1]->isEnabled());
+        BazyLista->bDekPit11.fieldByName("Z_KRAJ_KOD").setAsString("DE");
+        e.DBLookupComboBox1CloseUp();
         e.confirm();
       },
       1);
@@ -106,6 +112,8 @@ TEST(FormularzePit, NowaInformacjaIPit40ZMenu) {
   EXPECT_EQ(w[0].kwota("C01_Dochod"), zl("46665"));
   EXPECT_EQ(w[0].kwota("CKwota_002"), zl("3209.99"));
   EXPECT_EQ(w[0].data("Do_DataPit"), dzien(2015, 12, 31));
+  EXPECT_EQ(w[0].tekst("OBOWIAZEK"), "2");
+  EXPECT_EQ(w[0].tekst("Z_KRAJWYDA"), "NIEMCY");
   EXPECT_EQ(BazyLista->bDekPit11.filter(), "");
 }
 

@@ -32,7 +32,9 @@ struct Firma {
     dek.open();
     for (int i = 0; i < kOsob; ++i) {
       dek.append();
-      auto t = [&](const char* pole, const std::string& w) { dek.fieldByName(pole).setAsString(w); };
+      auto t = [&](const char* pole, const std::string& w) {
+        dek.fieldByName(pole).setAsString(w);
+      };
       t("SymbolDruk", "PIT-11");
       t("ZnakPomoc", "#");
       t("US_NazwaNr", "1471");
@@ -113,7 +115,8 @@ class Mediany : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (r.aggregate_name == "median") mediany_[r.run_name.function_name] = r.GetAdjustedRealTime();
+      if (r.aggregate_name == "median")
+        mediany_[r.run_name.function_name] = r.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {

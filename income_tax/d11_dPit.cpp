@@ -30,8 +30,9 @@ TDeklaracja_PIT11_WydrukPoltaxStr123::TDeklaracja_PIT11_WydrukPoltaxStr123(
   const Komorka brak;
   const char* z = kWzorZaliczki;
   double y = tabelaZrodel(
-      s2, 36, {"Przychód", "Koszty uzyskania przychodów", "Dochód", "Dochód zwolniony od podatku",
-               "Zaliczka pobrana przez płatnika"},
+      s2, 36,
+      {"Przychód", "Koszty uzyskania przychodów", "Dochód", "Dochód zwolniony od podatku",
+       "Zaliczka pobrana przez płatnika"},
       {
           {"1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, "
            "zasiłki pieniężne z ubezpieczenia społecznego",
@@ -73,17 +74,18 @@ TDeklaracja_PIT11_WydrukPoltaxStr123::TDeklaracja_PIT11_WydrukPoltaxStr123(
                       kwota(d, "CKwota_001"));
   y = kwotaPojedyncza(s2, y, 71, "w tym zagraniczne, o których mowa w art. 26 ust. 1 pkt 2a ustawy",
                       kwota(d, "CKwota_005"));
-  y = kwotaPojedyncza(s2, y, 72, "Składki na ubezpieczenie zdrowotne podlegające odliczeniu od "
-                                 "podatku",
+  y = kwotaPojedyncza(s2, y, 72,
+                      "Składki na ubezpieczenie zdrowotne podlegające odliczeniu od "
+                      "podatku",
                       kwota(d, "CKwota_002"));
   y = kwotaPojedyncza(s2, y, 73, "w tym zagraniczne, o których mowa w art. 27b ust. 1 pkt 2 ustawy",
                       kwota(d, "CKwota_006"));
   y = kwotaPojedyncza(s2, y, 74,
                       "Przychody z zagranicy, o których mowa w art. 21 ust. 1 pkt 74 ustawy",
                       kwota(d, "CKwota_003"));
-  y = kwotaPojedyncza(s2, y, 75,
-                      "Przychody ze środków bezzwrotnej pomocy zagranicznej (art. 21 ust. 1 pkt 46)",
-                      kwota(d, "CKwota_004"));
+  y = kwotaPojedyncza(
+      s2, y, 75, "Przychody ze środków bezzwrotnej pomocy zagranicznej (art. 21 ust. 1 pkt 46)",
+      kwota(d, "CKwota_004"));
   sekcja(s2, y + 6, "G. INFORMACJA O DOŁĄCZENIU INFORMACJI PIT-R");
   y += 22;
   s2.pole(0, y, kSzerokosc, 30, "76. Do niniejszej informacji dołączono informację PIT-R");
@@ -94,8 +96,9 @@ TDeklaracja_PIT11_WydrukPoltaxStr123::TDeklaracja_PIT11_WydrukPoltaxStr123(
   y += 16;
   s2.poleWartosci(77, "Imię", 0, y, 363, 40, d.tekst("D_Imie"));
   s2.poleWartosci(78, "Nazwisko", 363, y, 363, 40, d.tekst("D_Nazwisko"));
-  s2.pole(0, y + 40, kSzerokosc, 50, "79. Data wypełnienia, podpis płatnika lub osoby "
-                                     "reprezentującej płatnika");
+  s2.pole(0, y + 40, kSzerokosc, 50,
+          "79. Data wypełnienia, podpis płatnika lub osoby "
+          "reprezentującej płatnika");
 
   F s3(r.addBand(rep::BandType::Summary, kWysokoscStrony));
   ramkaStrony(s3, "PIT-11(23)", 3);

@@ -8,9 +8,10 @@
 #include "platform/forms/qt_text.h"
 
 TEdycja_DeklaracjiPit11::TEdycja_DeklaracjiPit11(QWidget* parent)
-    : EdycjaDeklaracjiPit(" Wprowadź informacje do deklaracji  PIT-11  o dochodach oraz o "
-                          "pobranych zaliczkach na podatek dochodowy :",
-                          false, parent) {
+    : EdycjaDeklaracjiPit(
+          " Wprowadź informacje do deklaracji  PIT-11  o dochodach oraz o "
+          "pobranych zaliczkach na podatek dochodowy :",
+          false, parent) {
   setObjectName("TEdycja_DeklaracjiPit11");
   stronaPlatnika(false);
   stronaOsoby();
@@ -19,32 +20,38 @@ TEdycja_DeklaracjiPit11::TEdycja_DeklaracjiPit11(QWidget* parent)
   StronaWyniku = StronaKwot;
   naglowekKwot({"Przychód", "Koszty", "Dochód", "Zaliczka"});
   // Revenue and costs hold back the acceptance; income is computed, advances are typed.
-  auto wiersz = [&](const char* opis, const char* p, const char* k, const char* d,
-                    const char* z) { wierszKwot(opis, {p, k, d, z}, true, 2, 3); };
-  wiersz("1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z nakładczej, \n"
-         "zasiłki pieniężne z ubezpiecznia społecznego wypłacone przez zakład pracy ",
-         "C01_Przych", "C01_Koszty", "C01_Dochod", "C01_Zalicz");
+  auto wiersz = [&](const char* opis, const char* p, const char* k, const char* d, const char* z) {
+    wierszKwot(opis, {p, k, d, z}, true, 2, 3);
+  };
+  wiersz(
+      "1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z nakładczej, \n"
+      "zasiłki pieniężne z ubezpiecznia społecznego wypłacone przez zakład pracy ",
+      "C01_Przych", "C01_Koszty", "C01_Dochod", "C01_Zalicz");
   wiersz("    Przychody, do których zastosowano odliczenie kosztów art.22 ust.9 pkt 3 ustawy ",
          "C02_Przych", "C02_Koszty", nullptr, nullptr);
-  wiersz("2. Należności z tytułu członkowsta w rolniczej spóldzielni produkcyjnej lub innej \n"
-         "spółdzielni zajmującej się produkcją rolną oraz zasiłki pieniężne z ub.społecznego",
-         "C03_Przych", nullptr, "C03_Dochod", "C03_Zalicz");
+  wiersz(
+      "2. Należności z tytułu członkowsta w rolniczej spóldzielni produkcyjnej lub innej \n"
+      "spółdzielni zajmującej się produkcją rolną oraz zasiłki pieniężne z ub.społecznego",
+      "C03_Przych", nullptr, "C03_Dochod", "C03_Zalicz");
   wiersz("3. Emerytury - renty zagraniczne ", "C04_Przych", nullptr, "C04_Dochod", "C04_Zalicz");
-  wiersz("4. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym ",
-         "C05_Przych", nullptr, "C05_Dochod", "C05_Zalicz");
-  wiersz("5. Świadczenia wypłacone z Funduszów: Pracy i Gw. Świadczeń Pracowniczych ",
-         "C06_Przych", nullptr, "C06_Dochod", "C06_Zalicz");
-  wiersz("6. Działalność wykonywana osbiście, o której mowa w art.13  pkt 2,4,6 (z wyjątkiem 7)\n"
-         "i 7-9 ustawy, w tym umowy zlecenia i o dzieło ",
-         "C07_Przych", "C07_Koszty", "C07_Dochod", "C07_Zalicz");
-  wiersz("7. Czynności związane z pełnieniem obowiązków społecznych lub obywatelskich \n"
-         "(art.13 pkt 5 i 6 ustawy) - należy wpisać kwoty z PIT-R ",
-         "C08_Przych", "C08_Koszty", "C08_Dochod", "C08_Zalicz");
+  wiersz("4. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym ", "C05_Przych",
+         nullptr, "C05_Dochod", "C05_Zalicz");
+  wiersz("5. Świadczenia wypłacone z Funduszów: Pracy i Gw. Świadczeń Pracowniczych ", "C06_Przych",
+         nullptr, "C06_Dochod", "C06_Zalicz");
+  wiersz(
+      "6. Działalność wykonywana osbiście, o której mowa w art.13  pkt 2,4,6 (z wyjątkiem 7)\n"
+      "i 7-9 ustawy, w tym umowy zlecenia i o dzieło ",
+      "C07_Przych", "C07_Koszty", "C07_Dochod", "C07_Zalicz");
+  wiersz(
+      "7. Czynności związane z pełnieniem obowiązków społecznych lub obywatelskich \n"
+      "(art.13 pkt 5 i 6 ustawy) - należy wpisać kwoty z PIT-R ",
+      "C08_Przych", "C08_Koszty", "C08_Dochod", "C08_Zalicz");
   wiersz("8. Prawa autorskie i inne prawa, o których mowa w art.18 ustawy ", "C11_Przych",
          "C11_Koszty", "C11_Dochod", "C11_Zalicz");
-  wiersz("    W poz. należy wykazać przychody do których zastosowano koszty uzyskania \n"
-         "    przychodów na podstawie art.22 ust.9 pkt 1-3.",
-         "CKwota_007", nullptr, nullptr, nullptr);
+  wiersz(
+      "    W poz. należy wykazać przychody do których zastosowano koszty uzyskania \n"
+      "    przychodów na podstawie art.22 ust.9 pkt 1-3.",
+      "CKwota_007", nullptr, nullptr, nullptr);
   wiersz("9. Należności wynikające z umowy aktywizacyjnej ", "C13_Przych", "C13_Koszty",
          "C13_Dochod", "C13_Zalicz");
   wiersz("10. Inne źródła ", "C12_Przych", nullptr, "C12_Dochod", "C12_Zalicz");
@@ -56,24 +63,29 @@ TEdycja_DeklaracjiPit11::TEdycja_DeklaracjiPit11(QWidget* parent)
   wierszKwot("3. Emerytury - renty zagraniczne ", {"C04_Zwolni"}, false);
   wierszKwot("10. Inne źródła ", {"C12_Zwolni"}, false);
   addNote("F. Składki i przychody");
-  wierszKwot("Składki na ubezpieczenia społeczne, o których mowa w przepisach ustawy, "
-             "podlegające odliczeniu od dochodu",
-             {"CKwota_001"}, false);
+  wierszKwot(
+      "Składki na ubezpieczenia społeczne, o których mowa w przepisach ustawy, "
+      "podlegające odliczeniu od dochodu",
+      {"CKwota_001"}, false);
   wierszKwot("w tym zagraniczne, o których mowa  w art.26 ust.1 pkt 2a ustawy", {"CKwota_005"},
              false);
-  wierszKwot("Składki na ubezpieczenie zdrowotne, o których mowa w przepisach ustawy, "
-             "podlegające odliczeniu od podatku",
-             {"CKwota_002"}, false);
+  wierszKwot(
+      "Składki na ubezpieczenie zdrowotne, o których mowa w przepisach ustawy, "
+      "podlegające odliczeniu od podatku",
+      {"CKwota_002"}, false);
   wierszKwot("w tym zagraniczne, o których  mowa w art.27b ust.1 pkt 2 ustawy", {"CKwota_006"},
              false);
-  wierszKwot("Przychody otrzymywane z zagranicy, o których mowa w art.21 ust.1 pkt 74 ustawy,\n"
-             "między innymi renty inwalidzkie (wojenne)",
-             {"CKwota_003"}, false);
-  wierszKwot("Przychody pochodzące ze środków bezzwrotnej pomocy zagranicznej, o których mowa w "
-             "art.21 ust.1 pkt 46 ustawy ",
-             {"CKwota_004"}, false);
-  addNote("Do niniejszej informacji dołączono informację PIT-R  ( należy zaznaczyć właściwy "
-          "kwadrat, znak X ) : ");
+  wierszKwot(
+      "Przychody otrzymywane z zagranicy, o których mowa w art.21 ust.1 pkt 74 ustawy,\n"
+      "między innymi renty inwalidzkie (wojenne)",
+      {"CKwota_003"}, false);
+  wierszKwot(
+      "Przychody pochodzące ze środków bezzwrotnej pomocy zagranicznej, o których mowa w "
+      "art.21 ust.1 pkt 46 ustawy ",
+      {"CKwota_004"}, false);
+  addNote(
+      "Do niniejszej informacji dołączono informację PIT-R  ( należy zaznaczyć właściwy "
+      "kwadrat, znak X ) : ");
   auto* pitR = new QWidget(this);
   auto* l = new QHBoxLayout(pitR);
   l->setContentsMargins(0, 0, 0, 0);

@@ -165,8 +165,9 @@ TTabela_DeklaracjaPit11Pit40::TTabela_DeklaracjaPit11Pit40(QWidget* parent)
                                ui::icons::kNew, [this] { klawEPit11Click(true); });
   klawEPit11Z_21 = przycisk(boczny, "klawEPit11Z_21", "PIT-11Z   zbiorczy XML", ui::icons::kNew,
                             [this] { klawEPit11Z_21Click(); });
-  klawEPit11Z_21->setToolTip(ui::qs("  INFORMACJA  ZBIORCZA PIT - 11  w postaci pliku XML  ( "
-                                    "konieczny zewnętrzny program )  "));
+  klawEPit11Z_21->setToolTip(
+      ui::qs("  INFORMACJA  ZBIORCZA PIT - 11  w postaci pliku XML  ( "
+             "konieczny zewnętrzny program )  "));
   klawEPit11Z_21->setVisible(false);
   klawEPit40 = przycisk(boczny, "klawEPit40", " PIT-40 (22)", ui::icons::kNew,
                         [this] { klawEPit40Click(); });
@@ -175,8 +176,9 @@ TTabela_DeklaracjaPit11Pit40::TTabela_DeklaracjaPit11Pit40(QWidget* parent)
   Edit2 = new QLineEdit(boczny);
   Edit2->setObjectName("Edit2");
   Edit2->setMaxLength(60);
-  Edit2->setToolTip(ui::qs(" Nazwa folderu na pliki XML ( jeżeli pusty, to folder zgodny z "
-                           "lokalizacją wysyłanej firmy ).  Ustaw: Konfiguracja programu "));
+  Edit2->setToolTip(
+      ui::qs(" Nazwa folderu na pliki XML ( jeżeli pusty, to folder zgodny z "
+             "lokalizacją wysyłanej firmy ).  Ustaw: Konfiguracja programu "));
   try {
     db::Table& k = BazyKsiega->bKonfigDruki;
     if (k.active() && !k.isEmpty())
@@ -190,17 +192,15 @@ TTabela_DeklaracjaPit11Pit40::TTabela_DeklaracjaPit11Pit40(QWidget* parent)
   setDetailPanel(boczny);
 
   KlawNowyPit11 = addCommand(
-      "KlawNowyPit11", "Nowy Pit-11", ui::icons::kNew, [this] { KlawNowyPit11Click(); }, 0,
-      false);
+      "KlawNowyPit11", "Nowy Pit-11", ui::icons::kNew, [this] { KlawNowyPit11Click(); }, 0, false);
   KlawNowyPit40 = addCommand(
-      "KlawNowyPit40", "Nowy Pit-40", ui::icons::kNew, [this] { KlawNowyPit40Click(); }, 0,
-      false);
+      "KlawNowyPit40", "Nowy Pit-40", ui::icons::kNew, [this] { KlawNowyPit40Click(); }, 0, false);
   KlawPopraw = addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); });
   KlawUsun = addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
-  KlawZaznacz = addCommand("KlawZaznacz", "Zaznacz", ui::icons::kEdit,
-                           [this] { KlawZaznaczClick(true); });
-  KlawOdznacz = addCommand("KlawOdznacz", "Odznacz", ui::icons::kEdit,
-                           [this] { KlawZaznaczClick(false); });
+  KlawZaznacz =
+      addCommand("KlawZaznacz", "Zaznacz", ui::icons::kEdit, [this] { KlawZaznaczClick(true); });
+  KlawOdznacz =
+      addCommand("KlawOdznacz", "Odznacz", ui::icons::kEdit, [this] { KlawZaznaczClick(false); });
   KlawPojedynczo = addCommand("KlawPojedynczo", "Zaznacz / & Odznacz ", ui::icons::kEdit,
                               [this] { KlawPojedynczoClick(); });
   KlawDruk = addCommand("KlawDruk", " wy&Druk zestawienia", ui::icons::kPrint,
@@ -268,8 +268,8 @@ void TTabela_DeklaracjaPit11Pit40::KlawPojedynczoClick() {
 void TTabela_DeklaracjaPit11Pit40::KlawDrukClick() {
   db::Table& t = tabela();
   if (t.isEmpty()) return;
-  ui::TableGuard konfig({{&BazyKsiega->bKonfig, "Błąd otwarcia:  " +
-                                                    ui::tableFileName(BazyKsiega->bKonfig)}});
+  ui::TableGuard konfig(
+      {{&BazyKsiega->bKonfig, "Błąd otwarcia:  " + ui::tableFileName(BazyKsiega->bKonfig)}});
   if (!konfig) return;
   const db::Bookmark b = t.bookmark();
   try {
@@ -314,9 +314,8 @@ void TTabela_DeklaracjaPit11Pit40::klawPitClick() {
 void TTabela_DeklaracjaPit11Pit40::DrukPit11_12Click(int tag) {
   db::Table& t = tabela();
   if (t.isEmpty()) return;
-  ui::TableGuard konfig(
-      {{&BazyKsiega->bKonfig,
-        "Baza danych z konfiguracją jest niedostępna!  Powtórz za chwilę ..."}});
+  ui::TableGuard konfig({{&BazyKsiega->bKonfig,
+                          "Baza danych z konfiguracją jest niedostępna!  Powtórz za chwilę ..."}});
   if (!konfig) return;
   const std::string blad = "Błąd wydruku:  \"PIT-11\"";
   for (t.first(); !t.eof(); t.next()) {
@@ -360,14 +359,12 @@ void TTabela_DeklaracjaPit11Pit40::klawEPit11Click(bool zaznaczone) {
 
 void TTabela_DeklaracjaPit11Pit40::klawEPit11Z_21Click() {
   if (!ui::askYes(pytaniePlikuPit(DeklaracjaPit::Pit11Z), ui::mrNo)) return;
-  pokazWyniki(
-      zapiszPlikPit11Z(tabela(), BazyKsiega->bPodatnik, BazyLista->bDawca, katalogFirmy())
-          .komunikaty);
+  pokazWyniki(zapiszPlikPit11Z(tabela(), BazyKsiega->bPodatnik, BazyLista->bDawca, katalogFirmy())
+                  .komunikaty);
 }
 
 void TTabela_DeklaracjaPit11Pit40::klawEPit40Click() {
   if (tabela().isEmpty() || pole("SymbolDruk") != kSymbolPit40) return;
   if (!ui::askYes(pytaniePlikuPit(DeklaracjaPit::Pit40), ui::mrNo)) return;
-  pokazWyniki(
-      zapiszPlikPit40(tabela(), Edit2->text().toStdString(), katalogFirmy()).komunikaty);
+  pokazWyniki(zapiszPlikPit40(tabela(), Edit2->text().toStdString(), katalogFirmy()).komunikaty);
 }

@@ -34,8 +34,10 @@ TDeklaracja_PIT40_WydrukPoltaxStr123::TDeklaracja_PIT40_WydrukPoltaxStr123(
   const Komorka brak;
   const char* z = kWzorZaliczki;
   double y = tabelaZrodel(
-      s2, 36, {"Przychód", "Koszty uzyskania przychodów", "Dochód", "Zaliczka pobrana przez "
-                                                                    "płatnika"},
+      s2, 36,
+      {"Przychód", "Koszty uzyskania przychodów", "Dochód",
+       "Zaliczka pobrana przez "
+       "płatnika"},
       {
           {"1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, "
            "zasiłki pieniężne z ubezpieczenia społecznego",
@@ -108,8 +110,9 @@ TDeklaracja_PIT40_WydrukPoltaxStr123::TDeklaracja_PIT40_WydrukPoltaxStr123(
   y += 22;
   s3.poleWartosci(78, "Imię", 0, y, 363, 40, d.tekst("D_Imie"));
   s3.poleWartosci(79, "Nazwisko", 363, y, 363, 40, d.tekst("D_Nazwisko"));
-  s3.pole(0, y + 40, kSzerokosc, 50, "80. Data wypełnienia, podpis płatnika lub osoby "
-                                     "reprezentującej płatnika");
+  s3.pole(0, y + 40, kSzerokosc, 50,
+          "80. Data wypełnienia, podpis płatnika lub osoby "
+          "reprezentującej płatnika");
   sekcja(s3, y + 100, "Objaśnienia");
   objasnienia(
       s3, y + 124,

@@ -5,32 +5,37 @@
 #include "income_tax/deklaracja_pit11.h"
 
 TEdycja_DeklaracjiPit40::TEdycja_DeklaracjiPit40(QWidget* parent)
-    : EdycjaDeklaracjiPit(" Wprowadź informacje do deklaracji  PIT-40  w celu rocznego obliczenia "
-                          "podatku od dochodu : ",
-                          true, parent) {
+    : EdycjaDeklaracjiPit(
+          " Wprowadź informacje do deklaracji  PIT-40  w celu rocznego obliczenia "
+          "podatku od dochodu : ",
+          true, parent) {
   setObjectName("TEdycja_DeklaracjiPit40");
   stronaPlatnika(true);
   stronaOsoby();
 
   StronaKwot = addPage("  F,  ");
   naglowekKwot({"Przychód", "Koszty", "Dochód", "Zaliczka"});
-  auto wiersz = [&](const char* opis, const char* p, const char* k, const char* d,
-                    const char* z) { wierszKwot(opis, {p, k, d, z}, true, 2); };
-  wiersz("1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z nakładczej, \n"
-         "zasiłki pieniężne z ubezpiecznia społecznego wypłacone przez zakład pracy ",
-         "C01_Przych", "C01_Koszty", "C01_Dochod", "C01_Zalicz");
+  auto wiersz = [&](const char* opis, const char* p, const char* k, const char* d, const char* z) {
+    wierszKwot(opis, {p, k, d, z}, true, 2);
+  };
+  wiersz(
+      "1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z nakładczej, \n"
+      "zasiłki pieniężne z ubezpiecznia społecznego wypłacone przez zakład pracy ",
+      "C01_Przych", "C01_Koszty", "C01_Dochod", "C01_Zalicz");
   wiersz("    Przychody, do których zastosowano odliczenie kosztów art.22 ust.9 pkt 3 ustawy ",
          "C02_Przych", "C02_Koszty", nullptr, nullptr);
-  wiersz("2. Dniówki obrachunkowe i udziały w dochodzie podzielnym rolniczej spóldzielni \n"
-         "produkcyjnej lub innej spółdzielni zajmującej się produkcją rolną \n"
-         "oraz zasiłki z ubezpieczenia społecznego ",
-         "C03_Przych", nullptr, "C03_Dochod", "C03_Zalicz");
+  wiersz(
+      "2. Dniówki obrachunkowe i udziały w dochodzie podzielnym rolniczej spóldzielni \n"
+      "produkcyjnej lub innej spółdzielni zajmującej się produkcją rolną \n"
+      "oraz zasiłki z ubezpieczenia społecznego ",
+      "C03_Przych", nullptr, "C03_Dochod", "C03_Zalicz");
   wiersz("3. Emerytury - renty zagraniczne ", "C04_Przych", nullptr, "C04_Dochod", "C04_Zalicz");
-  wiersz("4. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym ",
-         "C06_Przych", nullptr, "C06_Dochod", "C06_Zalicz");
-  wiersz("5. Działalność wykonywana osobiście, o której mowa w art.13 ustawy \n"
-         "( w tym z umowy zlecenia i o dzieło ) ",
-         "C07_Przych", "C07_Koszty", "C07_Dochod", "C07_Zalicz");
+  wiersz("4. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym ", "C06_Przych",
+         nullptr, "C06_Dochod", "C06_Zalicz");
+  wiersz(
+      "5. Działalność wykonywana osobiście, o której mowa w art.13 ustawy \n"
+      "( w tym z umowy zlecenia i o dzieło ) ",
+      "C07_Przych", "C07_Koszty", "C07_Dochod", "C07_Zalicz");
   wiersz("6. Prawa autorskie i inne prawa, o których mowa w art.18 ustawy ", "C08_Przych",
          "C08_Koszty", "C08_Dochod", "C08_Zalicz");
   wiersz("7. Inne źródła, niewymienione w wierszach od 1 do 6 ", "C09_Przych", "C09_Koszty",
@@ -48,8 +53,8 @@ TEdycja_DeklaracjiPit40::TEdycja_DeklaracjiPit40(QWidget* parent)
         "CKwota_002", true);
   addRow("Inne odliczenia od dochodu  ( tytuł )", pole("Od_Dochodu", 400));
   kwota("Inne odliczenia od dochodu ", "CKwota_016", true);
-  kwota("Podstawa obliczenia podatku  ( po zaokrągleniu do pełnego złotego ) ", "CKwota_003",
-        false, true);
+  kwota("Podstawa obliczenia podatku  ( po zaokrągleniu do pełnego złotego ) ", "CKwota_003", false,
+        true);
   kwota("Obliczony podatek  -  zgdnie z art.27 ustawy ", "CKwota_004", false, true);
   kwota("Doliczenia do podatku ", "CKwota_005", true);
   kwota("Podatek ", "CKwota_006", false, true);
@@ -59,15 +64,18 @@ TEdycja_DeklaracjiPit40::TEdycja_DeklaracjiPit40(QWidget* parent)
         "CKwota_008", true);
   addRow("Inne odliczenia od podatku  ( tytuł )", pole("Od_Podatku", 400));
   kwota("Inne odliczenia od podatku ", "CKwota_017", true);
-  kwota("PODATEK należny (po zaokrągleniu do pełnych dziesiątek groszy, po 1.1.2006 do pełnego "
-        "złotego)",
-        "CKwota_009", false, true);
-  kwota("Różnica pomiędzy podatkiem należnym a sumą zaliczek pobranych przez płatnika, DO "
-        "ZAPŁATY  ",
-        "CKwota_010", false, true);
-  kwota("Różnica pomiędzy sumą zaliczek pobranych przez płatnika a podatkiem należnym, "
-        "NADPŁATA  ",
-        "CKwota_011", false, true);
+  kwota(
+      "PODATEK należny (po zaokrągleniu do pełnych dziesiątek groszy, po 1.1.2006 do pełnego "
+      "złotego)",
+      "CKwota_009", false, true);
+  kwota(
+      "Różnica pomiędzy podatkiem należnym a sumą zaliczek pobranych przez płatnika, DO "
+      "ZAPŁATY  ",
+      "CKwota_010", false, true);
+  kwota(
+      "Różnica pomiędzy sumą zaliczek pobranych przez płatnika a podatkiem należnym, "
+      "NADPŁATA  ",
+      "CKwota_011", false, true);
   resize(1010, 740);
 }
 

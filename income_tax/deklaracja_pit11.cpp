@@ -14,13 +14,13 @@ namespace {
 
 const Currency kZero{};
 
-
 void zeruj(WierszDeklaracji& d, std::initializer_list<const char*> pola) {
   for (const char* p : pola) d.ustawKwote(p, kZero);
 }
 
 void zerujWiersz(WierszDeklaracji& d, const std::string& wiersz) {
-  for (const char* s : {"_Przych", "_Koszty", "_Dochod", "_Zalicz"}) d.ustawKwote(wiersz + s, kZero);
+  for (const char* s : {"_Przych", "_Koszty", "_Dochod", "_Zalicz"})
+    d.ustawKwote(wiersz + s, kZero);
 }
 
 void dodaj(WierszDeklaracji& d, const std::string& pole, Currency kwota) {
@@ -84,8 +84,7 @@ std::vector<std::string> przegladajWyplaty(const std::string& folder, int rok, c
 
 // The payroll revenue of a row: gross pay, sick pay, benefits and the further allowances.
 Currency przychodListy(const WierszWyplaty& w) {
-  return w.r({"Lista012M4", "Rozne001M4", "Rozne003M4", "Rozne004M4", "Rozne005M4",
-              "Rozne006M4"}) +
+  return w.r({"Lista012M4", "Rozne001M4", "Rozne003M4", "Rozne004M4", "Rozne005M4", "Rozne006M4"}) +
          w.k("Rozne013M4") + w.k("Rozne014M4");
 }
 
@@ -198,7 +197,9 @@ std::vector<std::string> wypelnijUrzadPit(WierszDeklaracji& d, const WierszDekla
     const OtwartaTabela o(bUrzad);
     for (bUrzad.first(); !bUrzad.eof(); bUrzad.next()) {
       if (bUrzad.fieldByName("NrUrzedu").asInteger() != kod) continue;
-      auto p = [&](const char* pole) { return core::trimRight(bUrzad.fieldByName(pole).asString()); };
+      auto p = [&](const char* pole) {
+        return core::trimRight(bUrzad.fieldByName(pole).asString());
+      };
       d.ustawTekst("NazUrzedu", p("US_Nazwa0") + "," + p("US_KodPocz") + " " + p("US_Miejsco") +
                                     "," + p("US_Ulica") + " " + p("US_NrDomu"));
       d.ustawTekst("US_NazwaNr", p("KOD_URZEDU"));
@@ -212,8 +213,7 @@ std::vector<std::string> wypelnijUrzadPit(WierszDeklaracji& d, const WierszDekla
 
 void wypelnijOsobePit(WierszDeklaracji& d, const WierszDeklaracji& osoba, bool pit40) {
   d.ustawLiczbe("NrPracowni", osoba.liczba("NrPracowni"));
-  for (const char* p :
-       {"BiorcaNIP", "BiorcPESEL", "Nazwisko", "PierwszeIm", "BiorcaKraj"})
+  for (const char* p : {"BiorcaNIP", "BiorcPESEL", "Nazwisko", "PierwszeIm", "BiorcaKraj"})
     d.ustawTekst(p, osoba.tekst(p));
   d.ustawDate("DataUrodze", osoba.data("DataUrodze"));
   if (!pit40) d.ustawTekst("PESEL_NIP", osoba.tekst("PESEL_NIP"));
@@ -288,8 +288,7 @@ std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& fo
 
 void obliczPit11(WierszDeklaracji& d) {
   auto k = [&](const std::string& p) { return d.kwota(p); };
-  d.ustawKwote("C01_Dochod",
-               k("C01_Przych") + k("C02_Przych") - k("C01_Koszty") - k("C02_Koszty"));
+  d.ustawKwote("C01_Dochod", k("C01_Przych") + k("C02_Przych") - k("C01_Koszty") - k("C02_Koszty"));
   for (const char* w : {"C03", "C04", "C05", "C06"})
     d.ustawKwote(std::string(w) + "_Dochod", k(std::string(w) + "_Przych"));
   for (const char* w : {"C07", "C08", "C09", "C10", "C12", "C13"})

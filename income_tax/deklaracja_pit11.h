@@ -62,7 +62,8 @@ void obliczPit40(WierszDeklaracji& d, const std::string& katalogProgramu = "");
 // True when the payer's NIP holds at least ten digits (the acceptance check of both forms).
 bool nipPlatnikaPit(const WierszDeklaracji& d);
 
-constexpr const char* kBrakNipPit11 = "\"Deklaracja PIT-11\" nie zawiera NIP płatnika!  Sprawdź ...";
+constexpr const char* kBrakNipPit11 =
+    "\"Deklaracja PIT-11\" nie zawiera NIP płatnika!  Sprawdź ...";
 constexpr const char* kBrakNipPit40 = "\"Deklaracja PIT-40\" nie zawiera NIP płatnika! Sprawdź ...";
 constexpr const char* kBrakWlascicieli =
     "Wprowadź płatnika w tabeli \"Informacje o właścicielach firmy\".";

@@ -150,14 +150,15 @@ void EdycjaDeklaracjiPit::stronaPlatnika(bool zPodpisem) {
   if (pit40_)
     addRow("4. Rok", tylkoOdczyt(pole("LpRok", 60)));
   else
-    addRow("Za okres  od  -  do", {tylkoOdczyt(pole("Od_DataPit", 100)),
-                                   tylkoOdczyt(pole("Do_DataPit", 100))});
+    addRow("Za okres  od  -  do",
+           {tylkoOdczyt(pole("Od_DataPit", 100)), tylkoOdczyt(pole("Do_DataPit", 100))});
   auto* szukaj = new QToolButton(this);
   szukaj->setObjectName("KlawSzukaj");
   szukaj->setIcon(ui::themeIcon(ui::icons::kFind));
   szukaj->setToolTip(ui::qs(" Lista urzędów skarbowych  "));
   connect(szukaj, &QToolButton::clicked, this, [this] { KlawSzukajClick(); });
-  addRow("5. Urząd skarbowy", {pole("NazUrzedu", 520), tylkoOdczyt(pole("US_NazwaNr", 50)), szukaj});
+  addRow("5. Urząd skarbowy",
+         {pole("NazUrzedu", 520), tylkoOdczyt(pole("US_NazwaNr", 50)), szukaj});
   auto* cel = new QWidget(this);
   auto* lc = new QHBoxLayout(cel);
   lc->setContentsMargins(0, 0, 0, 0);
@@ -179,8 +180,9 @@ void EdycjaDeklaracjiPit::stronaPlatnika(bool zPodpisem) {
   urodziny->setObjectName("P_URODZINY");
   urodziny->bind(ds, "P_URODZINY");
   addRow("    data urodzenia", urodziny);
-  addNote("Dane płatnika będącego osobą fizyczną pochodzą z tabeli \"Informacje o właścicielach "
-          "firmy\", dane innych płatników z \"Konfiguracji płatnika\".");
+  addNote(
+      "Dane płatnika będącego osobą fizyczną pochodzą z tabeli \"Informacje o właścicielach "
+      "firmy\", dane innych płatników z \"Konfiguracji płatnika\".");
   if (zPodpisem) {
     addNote("I. PODPIS PŁATNIKA LUB OSOBY REPREZENTUJĄCEJ PŁATNIKA");
     addRow("Imię,  nazwisko", {pole("D_Imie", 200), pole("D_Nazwisko", 200)});
@@ -191,15 +193,17 @@ void EdycjaDeklaracjiPit::stronaOsoby() {
   db::DataSource* ds = &BazyLista->dsDekPit11;
   StronaCD = addPage(pit40_ ? "  C, D, E,  " : "  C, D,  ");
   addRow("Identyfikator NIP,  PESEL", {pole("BiorcaNIP", 150), pole("BiorcPESEL", 130)});
-  if (!pit40_) addRadio("  Jaki identyfikator na informacji PIT-11 ?   ", ds, "PESEL_NIP",
-                        {"NIP", "PESEL"}, {"N", "P"}, 2);
+  if (!pit40_)
+    addRadio("  Jaki identyfikator na informacji PIT-11 ?   ", ds, "PESEL_NIP", {"NIP", "PESEL"},
+             {"N", "P"}, 2);
   DBRadioGroup1 = addRadio("Obowiązek podatkowy", ds, "OBOWIAZEK",
                            {"1. nieograniczony obowiązek podatkowy ( rezydent ) ",
                             "2. ograniczony obowiązek podatkowy ( nierezydent ) "},
                            {"1", "2"}, 2);
   DBRadioGroup1->setObjectName("DBRadioGroup1");
   for (int i = 0; i < 2; ++i)
-    connect(DBRadioGroup1->item(i), &QAbstractButton::clicked, this, [this] { DBRadioGroup1Click(); });
+    connect(DBRadioGroup1->item(i), &QAbstractButton::clicked, this,
+            [this] { DBRadioGroup1Click(); });
   ui::DBEdit* nr = pole("Z_NRPODATN", 320);
   auto* rodzaj = new ui::DBComboBox(this);
   rodzaj->setObjectName("Z_RODZAJNR");
@@ -214,7 +218,8 @@ void EdycjaDeklaracjiPit::stronaOsoby() {
   kraj->setListSource(&BazyKsiega->dsKodSwiat, "KODKRAJU", "NAZWAKRAJU");
   kraj->bind(ds, "Z_KRAJ_KOD");
   kraj->setFixedWidth(200);
-  connect(kraj, qOverload<int>(&QComboBox::activated), this, [this] { DBLookupComboBox1CloseUp(); });
+  connect(kraj, qOverload<int>(&QComboBox::activated), this,
+          [this] { DBLookupComboBox1CloseUp(); });
   ui::DBEdit* wydal = tylkoOdczyt(pole("Z_KRAJWYDA", 200));
   QLabel* l1 = addRow("Zagraniczny numer identyfikacyjny", nr);
   QLabel* l2 = addRow("Rodzaj numeru identyfikacyjnego", rodzaj);
@@ -249,8 +254,7 @@ void EdycjaDeklaracjiPit::stronaOsoby() {
   }
   addNote(pit40_ ? "E. Koszty uzyskania przychodów" : "D. Koszty uzyskania przychodów");
   const std::vector<const char*> opisy = {
-      "1. z tytułu jednego stosunku pracy",
-      "2. z tytułu więcej niż jednego stosunku pracy",
+      "1. z tytułu jednego stosunku pracy", "2. z tytułu więcej niż jednego stosunku pracy",
       "3. z jednego stosunku pracy, podwyższone w związku z zamieszkaniem poza miejscowością "
       "zakładu pracy",
       "4. z więcej niż jednego stosunku pracy, podwyższone w związku z zamieszkaniem poza "
@@ -326,8 +330,8 @@ void EdycjaDeklaracjiPit::KlawSzukajClick() {
                              auto p = [&](const char* f) {
                                return core::trimRight(u.fieldByName(f).asString());
                              };
-                             return p("US_Nazwa0") + "," + p("US_KodPocz") + " " +
-                                    p("US_Miejsco") + " " + p("US_Ulica") + " " + p("US_NrDomu");
+                             return p("US_Nazwa0") + "," + p("US_KodPocz") + " " + p("US_Miejsco") +
+                                    " " + p("US_Ulica") + " " + p("US_NrDomu");
                            });
 }
 

@@ -86,9 +86,9 @@ void strona1(F& f, const WierszDeklaracji& d, bool pit40) {
   tytul.height = 40;
   f.pole(560, 70, 166, 46, "4. Rok");
   const std::string rok =
-      pit40 ? d.tekst("LpRok") : (d.data("Od_DataPit") == core::Date{}
-                                      ? std::string()
-                                      : czescDaty('R', d.data("Od_DataPit")));
+      pit40 ? d.tekst("LpRok")
+            : (d.data("Od_DataPit") == core::Date{} ? std::string()
+                                                    : czescDaty('R', d.data("Od_DataPit")));
   f.kratki("P_4_", 600, 90, 4, rok, F::arial(15, true));
   rep::Label& podstawa = f.tekst(
       {}, 0, 122,
@@ -102,10 +102,10 @@ void strona1(F& f, const WierszDeklaracji& d, bool pit40) {
   podstawa.wordWrap = true;
   podstawa.height = 24;
 
-  sekcja(f, 150, pit40 ? "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"
-                       : "A. MIEJSCE I CEL SKŁADANIA INFORMACJI");
-  f.poleWartosci(5, "Urząd skarbowy, do którego adresowana jest informacja", 0, 166, kSzerokosc,
-                 40, d.tekst("NazUrzedu"));
+  sekcja(f, 150,
+         pit40 ? "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA" : "A. MIEJSCE I CEL SKŁADANIA INFORMACJI");
+  f.poleWartosci(5, "Urząd skarbowy, do którego adresowana jest informacja", 0, 166, kSzerokosc, 40,
+                 d.tekst("NazUrzedu"));
   f.pole(0, 206, kSzerokosc, 30, "6. Cel złożenia formularza");
   f.znak("P_6_1", 250, 216, d.tekst("CelZlozeni"), "1. złożenie");
   f.znak("P_6_2", 450, 216, d.tekst("CelKorekta"), "2. korekta");
@@ -136,8 +136,8 @@ void strona1(F& f, const WierszDeklaracji& d, bool pit40) {
   const bool pesel = pit40 ? core::length(core::trim(d.tekst("BiorcPESEL"))) == 11
                            : core::trim(d.tekst("PESEL_NIP")) != "N";
   f.pole(0, 416, 300, 46,
-         std::to_string(nrId) + (pesel ? ". Identyfikator podatkowy numer PESEL "
-                                       : ". Identyfikator podatkowy NIP "));
+         std::to_string(nrId) +
+             (pesel ? ". Identyfikator podatkowy numer PESEL " : ". Identyfikator podatkowy NIP "));
   f.kratki("P_" + std::to_string(nrId) + "_", 20, 436, 11,
            pesel ? d.tekst("BiorcPESEL") : tylkoCyfry(d.tekst("BiorcaNIP")), F::arial(15, true));
   f.poleWartosci(12 - o, "Zagraniczny numer identyfikacyjny podatnika", 300, 416, 426, 46,
@@ -177,15 +177,15 @@ void strona1(F& f, const WierszDeklaracji& d, bool pit40) {
     f.znak("P_27", 300, y + 26, oznaczone(d, "Infor_PITR") ? "X" : "", "tak");
     y += 50;
   }
-  sekcja(f, y, pit40 ? "E. INFORMACJA O KOSZTACH UZYSKANIA PRZYCHODU"
-                     : "D. INFORMACJA O KOSZTACH UZYSKANIA PRZYCHODU");
+  sekcja(f, y,
+         pit40 ? "E. INFORMACJA O KOSZTACH UZYSKANIA PRZYCHODU"
+               : "D. INFORMACJA O KOSZTACH UZYSKANIA PRZYCHODU");
   const int ile = pit40 ? 5 : 4;
   f.pole(0, y + 16, kSzerokosc, 28 + 22.0 * ile,
          "28. Koszty uzyskania przychodów ze stosunku pracy zostały uwzględnione w wysokości "
          "wynikającej");
   const char* const opisy[] = {
-      "1. z jednego stosunku pracy",
-      "2. z więcej niż jednego stosunku pracy",
+      "1. z jednego stosunku pracy", "2. z więcej niż jednego stosunku pracy",
       "3. z jednego stosunku pracy, podwyższonej w związku z zamieszkaniem poza miejscowością "
       "zakładu pracy",
       "4. z więcej niż jednego stosunku pracy, podwyższonej w związku z zamieszkaniem poza "
@@ -205,8 +205,8 @@ double tabelaZrodel(F& f, double y, const std::vector<std::string>& kolumny,
   for (std::size_t k = 0; k < kolumny.size(); ++k) {
     const double x = zrodlo + szer * static_cast<double>(k);
     f.ramka(x, y, szer, 30, true);
-    rep::Label& l = f.tekst({}, x + 2, y + 2, kolumny[k], F::arial(7, true), szer - 4,
-                            rep::Alignment::Center);
+    rep::Label& l =
+        f.tekst({}, x + 2, y + 2, kolumny[k], F::arial(7, true), szer - 4, rep::Alignment::Center);
     l.wordWrap = true;
     l.height = 26;
   }
@@ -245,8 +245,7 @@ double objasnienia(F& f, double y, const std::vector<std::string>& akapity) {
   for (const std::string& a : akapity) {
     rep::Label& l = f.tekst({}, 0, y, a, F::arial(8), kSzerokosc);
     l.wordWrap = true;
-    const double linie =
-        static_cast<double>(rep::wrapText(F::arial(8), a, kSzerokosc).size());
+    const double linie = static_cast<double>(rep::wrapText(F::arial(8), a, kSzerokosc).size());
     l.height = 12 * linie + 2;
     y += l.height + 6;
   }

@@ -18,7 +18,9 @@ struct OpisPit {
 
 const OpisPit& opis(DeklaracjaPit r) {
   static const OpisPit kOpisy[] = {
-      {"/wzor/2015/12/22/3031/", true, "PIT-4R",
+      {"/wzor/2015/12/22/3031/",
+       true,
+       "PIT-4R",
        {{"kodSystemowy", "PIT-4R (6)"},
         {"kodPodatku", "PIT"},
         {"rodzajZobowiazania", "P"},
@@ -26,7 +28,9 @@ const OpisPit& opis(DeklaracjaPit r) {
        "6",
        "Czy przygotować  \"DEKLARACJĘ PIT-4R \"  w postaci pliku XML ?\n( PIT4R - rrrr - NIP - "
        "nazwa.XML )"},
-      {"/wzor/2015/12/21/3014/", true, "PIT-8AR",
+      {"/wzor/2015/12/21/3014/",
+       true,
+       "PIT-8AR",
        {{"kodSystemowy", "PIT-8AR (6)"},
         {"kodPodatku", "PPR"},
         {"rodzajZobowiazania", "P"},
@@ -34,7 +38,9 @@ const OpisPit& opis(DeklaracjaPit r) {
        "6",
        "Czy przygotować  \"DEKLARACJĘ PIT-8AR \"  w postaci pliku XML ?\n( PIT8AR - rrrr - NIP - "
        "nazwa.XML )"},
-      {"/wzor/2016/01/11/3066/", false, "PIT-11",
+      {"/wzor/2016/01/11/3066/",
+       false,
+       "PIT-11",
        {{"kodPodatku", "PIT"},
         {"kodSystemowy", "PIT-11 (23)"},
         {"rodzajZobowiazania", "Z"},
@@ -42,7 +48,9 @@ const OpisPit& opis(DeklaracjaPit r) {
        "23",
        "Czy przygotować  \"INFORMACJĘ PIT-11\"  w postaci pliku XML ?\n( PIT11 - rrrr - PESEL - "
        "nazwisko.XML )"},
-      {"/wzor/2014/12/22/1949/", true, "PIT-11Z",
+      {"/wzor/2014/12/22/1949/",
+       true,
+       "PIT-11Z",
        {{"wersjaSchemy", "2-0E"},
         {"rodzajZobowiazania", "Z"},
         {"kodSystemowy", "PIT-11 (21)"},
@@ -50,7 +58,9 @@ const OpisPit& opis(DeklaracjaPit r) {
        "21",
        "Czy przygotować  \"INFORMACJĘ ZBIORCZĄ PIT-11Z\"  w postaci pliku XML ?\n( PIT11Z(21) - "
        "rrrr - Numer NIP.XML )"},
-      {"/wzor/2016/01/07/3063/", false, "PIT-40",
+      {"/wzor/2016/01/07/3063/",
+       false,
+       "PIT-40",
        {{"kodPodatku", "PIT"},
         {"kodSystemowy", "PIT-40 (22)"},
         {"rodzajZobowiazania", "Z"},
@@ -136,8 +146,8 @@ void podmiot1Pit(PlikXml& x, DeklaracjaPit r, const WierszDeklaracji& d) {
     x.zamknij("OsobaFizyczna");
   } else {
     const std::string p = r == DeklaracjaPit::Pit40 ? "" : "etd:";
-    const AtrybutyXml a = r == DeklaracjaPit::Pit11 ? AtrybutyXml{{"xmlns:etd", przestrzenEtd()}}
-                                                    : AtrybutyXml{};
+    const AtrybutyXml a =
+        r == DeklaracjaPit::Pit11 ? AtrybutyXml{{"xmlns:etd", przestrzenEtd()}} : AtrybutyXml{};
     x.otworz("OsobaNiefizyczna");
     x.element(p + "NIP", nip, a);
     x.element(p + "PelnaNazwa", d.tekst("D_Nazwa1"), a);
@@ -174,9 +184,11 @@ void podmiot2Pit(PlikXml& x, DeklaracjaPit r, const WierszDeklaracji& d) {
   x.element("Wojewodztwo", d.tekst("BiorcWojew"));
   x.element("Powiat", d.tekst("BiorPowiat"));
   x.element("Gmina", d.tekst("BiorcGmina"));
-  if (!core::trim(d.tekst("BiorcUlica")).empty()) x.element("Ulica", d.tekst("BiorcUlica"), poz(22));
+  if (!core::trim(d.tekst("BiorcUlica")).empty())
+    x.element("Ulica", d.tekst("BiorcUlica"), poz(22));
   x.element("NrDomu", d.tekst("BiorNrDomu"), poz(23));
-  if (!core::trim(d.tekst("BiorcLokal")).empty()) x.element("NrLokalu", d.tekst("BiorcLokal"), poz(24));
+  if (!core::trim(d.tekst("BiorcLokal")).empty())
+    x.element("NrLokalu", d.tekst("BiorcLokal"), poz(24));
   x.element("Miejscowosc", d.tekst("BiorMiejsc"), poz(25));
   x.element("KodPocztowy", d.tekst("BiorKodPoc"), poz(26));
   x.element("Poczta", d.tekst("BiorPoczta"));

@@ -51,9 +51,9 @@ void mDeklaracjaPIT11Click() {
       wynik = wybor.showModal();
     }
     if (wynik != ui::mrOk || BazyLista->bBiorca.isEmpty()) return wynik;
-    filtruj(BazyLista->bDekPit11,
-            "NrPracowni=" +
-                std::to_string(BazyLista->bBiorca.fieldByName("NrPracowni").asInteger()));
+    filtruj(
+        BazyLista->bDekPit11,
+        "NrPracowni=" + std::to_string(BazyLista->bBiorca.fieldByName("NrPracowni").asInteger()));
     Polecenie tabela = Polecenie::zKomunikatem("Błąd w przygotowaniu deklaracji \"PIT-11\"");
     tabela.tabele = {{&BazyKsiega->bKonfigDruki, kBazaPit11}, {&BazyLista->bDekPit11, kBazaPit11}};
     return wykonajPolecenie(tabela, formularz<TTabela_DeklaracjaPit11Pit40>());
@@ -63,7 +63,8 @@ void mDeklaracjaPIT11Click() {
 void mZestawieniePit11Pit40Click() {
   if (!BazyLista || !BazyKsiega || !MKsiega().czyFirmaOtwarta) return;
   const ZdejmijFiltry filtry;
-  const char* const blad = "Baza danych ( Pit-11,Pit-40 ) jest niedostępna!   Powtórz za chwilę  ...";
+  const char* const blad =
+      "Baza danych ( Pit-11,Pit-40 ) jest niedostępna!   Powtórz za chwilę  ...";
   filtruj(BazyLista->bDekPit11, "LpRok=" + db::quote(MKsiega().rokRoboczy));
   Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu zestawienia \"PIT-11\"");
   p.tabele = {{&BazyKsiega->bKodSwiat, blad},

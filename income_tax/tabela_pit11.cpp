@@ -20,7 +20,8 @@ bool ktorykolwiek(db::Table& t, Warunek warunek) {
 }  // namespace
 
 bool istniejeInformacjaRoku(db::Table& t, const std::string& rok) {
-  return ktorykolwiek(t, [&] { return pole(t, "LpMiesiac") + "-" + pole(t, "LpRok") == "12-" + rok; });
+  return ktorykolwiek(t,
+                      [&] { return pole(t, "LpMiesiac") + "-" + pole(t, "LpRok") == "12-" + rok; });
 }
 
 bool istniejeDeklaracjaRoku(db::Table& t, const std::string& rok) {

@@ -118,15 +118,13 @@ void FormularzUrzedowy::kwota(const std::string& nazwa, double x, double y, cons
   tekst(nazwa, x, y, t, times(19), 121, rep::Alignment::Right);
 }
 
-rep::Label& FormularzUrzedowy::poleWartosci(int numer, const std::string& opis, double x,
-                                            double y, double w, double h,
-                                            const std::string& wartosc, bool kwota,
-                                            bool zacienione) {
+rep::Label& FormularzUrzedowy::poleWartosci(int numer, const std::string& opis, double x, double y,
+                                            double w, double h, const std::string& wartosc,
+                                            bool kwota, bool zacienione) {
   pole(x, y, w, h, std::to_string(numer) + ". " + opis, zacienione);
-  rep::Label& l =
-      tekst("P_" + std::to_string(numer), x + 4, y + h - 20, wartosc,
-            kwota ? times(15) : times(13, false, true), w - 8,
-            kwota ? rep::Alignment::Right : rep::Alignment::Left);
+  rep::Label& l = tekst("P_" + std::to_string(numer), x + 4, y + h - 20, wartosc,
+                        kwota ? times(15) : times(13, false, true), w - 8,
+                        kwota ? rep::Alignment::Right : rep::Alignment::Left);
   l.height = 18;
   return l;
 }

@@ -21,12 +21,12 @@
 #include "income_tax/polecenia_pit11.h"
 #include "income_tax/tabela_pit11.h"
 #include "ledger_reports/polecenia_rejestrow.h"
-#include "platform/reports/printout.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
+#include "platform/reports/printout.h"
 #include "platform/reports/render.h"
 
 namespace {
@@ -49,8 +49,11 @@ struct FirmaZPracownikiem : FirmaPit {
       t.fieldByName("NAZWAPELNA").setAsString("Firma sp. z o.o.");
     });
     lista(2015, 7, "LP", dzien(2015, 6, 10),
-          {{"Lista012M4", "48000"}, {"LpKoszty", "1335"}, {"Rozne008M4", "3500"},
-           {"Ubezp001M4", "6580.80"}, {"PracZdrowo", "3209.99"}});
+          {{"Lista012M4", "48000"},
+           {"LpKoszty", "1335"},
+           {"Rozne008M4", "3500"},
+           {"Ubezp001M4", "6580.80"},
+           {"PracZdrowo", "3209.99"}});
   }
 };
 
@@ -100,8 +103,7 @@ TEST(FormularzePit, NowaInformacjaIPit40ZMenu) {
   });
   driver.onMessage("istnieje", ui::mrOk);
   mDeklaracjaPIT11Click();
-  EXPECT_EQ(driver.messageTexts(),
-            (std::vector<std::string>{kPit11Istnieje, kPit40Istnieje}));
+  EXPECT_EQ(driver.messageTexts(), (std::vector<std::string>{kPit11Istnieje, kPit40Istnieje}));
   const std::vector<WierszDeklaracji> w = rekordy();
   ASSERT_EQ(w.size(), 1u);
   EXPECT_EQ(w[0].tekst("SymbolDruk"), "PIT-11");
@@ -196,9 +198,8 @@ TEST(FormularzePit, WydrukiZTabeli) {
     podglady.push_back(r.title + ":" + std::to_string(r.prepare().pages.size()));
   };
   urzadzeniaWydruku().print = [&](const rep::Document& d, const rep::PrintSettings& u) {
-    wydrukowane.push_back({d.title + " " + std::to_string(u.fromPage) + "-" +
-                               std::to_string(u.toPage),
-                           u.copies});
+    wydrukowane.push_back(
+        {d.title + " " + std::to_string(u.fromPage) + "-" + std::to_string(u.toPage), u.copies});
   };
   MKsiega().podgladWydruku = true;
   db::Table& t = BazyLista->bDekPit11;

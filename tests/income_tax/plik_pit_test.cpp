@@ -55,8 +55,9 @@ TEST(PlikPit11, WierszPoWierszu) {
   d.ustawKwote("C01_Zalicz", zl("3500.50"));
   d.ustawKwote("CKwota_001", zl("6580.80"));
   d.ustawKwote("CKwota_002", zl("3209.99"));
-  const std::string etd = " xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2011/06/21/eD/"
-                          "DefinicjeTypy/\"";
+  const std::string etd =
+      " xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2011/06/21/eD/"
+      "DefinicjeTypy/\"";
   const std::vector<std::string> oczekiwane = {
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
       "<Deklaracja xmlns=\"http://crd.gov.pl/wzor/2016/01/11/3066/\">",
@@ -192,12 +193,11 @@ TEST(PlikPit11, PlatnikOsobaFizycznaIBrakDaty) {
   d.ustawTekst("D_Nazwa2", "Nowak");
   d.ustawTekst("P_IMIE1", "Jan");
   d.ustawDate("P_URODZINY", dzien(1970, 5, 6));
-  EXPECT_EQ(blok(wiersze(plikPit11(d)), "Podmiot1"),
-            (std::vector<std::string>{"<OsobaFizyczna>", "<NIP>5260001246</NIP>",
-                                      "<ImiePierwsze>Jan</ImiePierwsze>",
-                                      "<Nazwisko>Nowak</Nazwisko>",
-                                      "<DataUrodzenia>1970-05-06</DataUrodzenia>",
-                                      "</OsobaFizyczna>"}));
+  EXPECT_EQ(
+      blok(wiersze(plikPit11(d)), "Podmiot1"),
+      (std::vector<std::string>{"<OsobaFizyczna>", "<NIP>5260001246</NIP>",
+                                "<ImiePierwsze>Jan</ImiePierwsze>", "<Nazwisko>Nowak</Nazwisko>",
+                                "<DataUrodzenia>1970-05-06</DataUrodzenia>", "</OsobaFizyczna>"}));
   // An empty date is never written as blanks: the file is refused with the date named.
   d.wyczysc("P_URODZINY");
   try {
@@ -233,10 +233,10 @@ TEST(PlikPit40, NaglowekPodmiotyIPozycje) {
   EXPECT_TRUE(jest(adres, "<Ulica poz=\"P_21\">Długa</Ulica>"));
   EXPECT_TRUE(jest(adres, "<KodPocztowy poz=\"P_25\">00-950</KodPocztowy>"));
   EXPECT_EQ(blok(w, "PozycjeSzczegolowe"),
-            (std::vector<std::string>{
-                "<P_9>1</P_9>", "<P_28>5</P_28>", "<P_48>0.00</P_48>", "<P_49>50</P_49>",
-                "<P_59>50</P_59>",
-                "<P_64>Darowizna na cele pożytku &lt;publicznego&gt;</P_64>", "<P_67>0</P_67>"}));
+            (std::vector<std::string>{"<P_9>1</P_9>", "<P_28>5</P_28>", "<P_48>0.00</P_48>",
+                                      "<P_49>50</P_49>", "<P_59>50</P_59>",
+                                      "<P_64>Darowizna na cele pożytku &lt;publicznego&gt;</P_64>",
+                                      "<P_67>0</P_67>"}));
   EXPECT_EQ(nazwaPlikuPit(DeklaracjaPit::Pit40, d), "PIT40_2015_80010112345_KOWALSKAZAK.XML");
 }
 
@@ -407,12 +407,12 @@ TEST(ZapisPit11Z, ZaznaczonePit11PodJednymNaglowkiem) {
     t.fieldByName("NAZWAPELNA").setAsString("Płatnik \"Zbiorczy\" & s-ka");
     t.fieldByName("DawcaREGON").setAsString("012345678");
   });
-  const WynikPlikowPit w = zapiszPlikPit11Z(BazyLista->bDekPit11, BazyKsiega->bPodatnik,
-                                            BazyLista->bDawca, f.program);
+  const WynikPlikowPit w =
+      zapiszPlikPit11Z(BazyLista->bDekPit11, BazyKsiega->bPodatnik, BazyLista->bDawca, f.program);
   ASSERT_EQ(w.zapisane.size(), 1u) << (w.komunikaty.empty() ? "" : w.komunikaty[0]);
-  EXPECT_EQ(w.komunikaty[0],
-            "INFORMACJA ZBIORCZA PIT-11Z została zapisana w folderze :\n  " + f.program +
-                "PlikiXML/\npod nazwą :\n  PIT11Z_2015_526-000-12-46.XML");
+  EXPECT_EQ(w.komunikaty[0], "INFORMACJA ZBIORCZA PIT-11Z została zapisana w folderze :\n  " +
+                                 f.program +
+                                 "PlikiXML/\npod nazwą :\n  PIT11Z_2015_526-000-12-46.XML");
   const std::string tresc = core::readFile(w.zapisane[0]);
   std::vector<std::string> linie = core::split(tresc, '\n');
   for (std::string& s : linie)
@@ -425,12 +425,12 @@ TEST(ZapisPit11Z, ZaznaczonePit11PodJednymNaglowkiem) {
             "<KodFormularza wersjaSchemy=\"2-0E\" rodzajZobowiazania=\"Z\" "
             "kodSystemowy=\"PIT-11 (21)\" kodPodatku=\"PIT\">PIT-11Z</KodFormularza>");
   EXPECT_TRUE(jest(linie, "<KodUrzedu>0000</KodUrzedu>"));
-  EXPECT_EQ(blok(linie, "Podmiot1"),
-            (std::vector<std::string>{"<etd:OsobaNiefizyczna>", "<etd:NIP>5260001246</etd:NIP>",
-                                      "<etd:PelnaNazwa>Płatnik &quot;Zbiorczy&quot; &amp; "
-                                      "s-ka</etd:PelnaNazwa>",
-                                      "<etd:REGON>012345678</etd:REGON>",
-                                      "</etd:OsobaNiefizyczna>"}));
+  EXPECT_EQ(
+      blok(linie, "Podmiot1"),
+      (std::vector<std::string>{"<etd:OsobaNiefizyczna>", "<etd:NIP>5260001246</etd:NIP>",
+                                "<etd:PelnaNazwa>Płatnik &quot;Zbiorczy&quot; &amp; "
+                                "s-ka</etd:PelnaNazwa>",
+                                "<etd:REGON>012345678</etd:REGON>", "</etd:OsobaNiefizyczna>"}));
   EXPECT_EQ(std::count(linie.begin(), linie.end(), "<Pozycja typ=\"G\">"), 2);
   const std::vector<std::string> pierwsza = blok(linie, "Pozycja");
   ASSERT_FALSE(pierwsza.empty());
@@ -451,8 +451,8 @@ TEST(ZapisPit11Z, OdmowyBezPliku) {
   FirmaPit f;
   // No marked PIT-11: no file with no position.
   wpisz({osoba("Roczny", "#", "PIT-40"), osoba("Nieoznaczony", "")});
-  WynikPlikowPit w = zapiszPlikPit11Z(BazyLista->bDekPit11, BazyKsiega->bPodatnik,
-                                      BazyLista->bDawca, f.program);
+  WynikPlikowPit w =
+      zapiszPlikPit11Z(BazyLista->bDekPit11, BazyKsiega->bPodatnik, BazyLista->bDawca, f.program);
   EXPECT_TRUE(w.zapisane.empty());
   EXPECT_EQ(w.komunikaty, std::vector<std::string>{"Brak zaznaczonych informacji PIT-11  -  plik "
                                                    "PIT-11Z nie został zapisany."});
@@ -460,8 +460,7 @@ TEST(ZapisPit11Z, OdmowyBezPliku) {
   WierszDeklaracji bez = osoba("Bezkodu", "#");
   bez.ustawTekst("US_NazwaNr", "");
   wpisz({bez});
-  w = zapiszPlikPit11Z(BazyLista->bDekPit11, BazyKsiega->bPodatnik, BazyLista->bDawca,
-                       f.program);
+  w = zapiszPlikPit11Z(BazyLista->bDekPit11, BazyKsiega->bPodatnik, BazyLista->bDawca, f.program);
   EXPECT_TRUE(w.zapisane.empty());
   EXPECT_EQ(w.komunikaty,
             (std::vector<std::string>{"Brak kodu urzędu skarbowego.\nBezkodu  Wprowadź ...",
@@ -476,11 +475,10 @@ TEST(ZapisPit11Z, OdmowyBezPliku) {
   fiz.ustawTekst("D_Nazwa1", "");
   fiz.ustawTekst("D_Nazwa2", "Nowak");
   wpisz({fiz});
-  w = zapiszPlikPit11Z(BazyLista->bDekPit11, BazyKsiega->bPodatnik, BazyLista->bDawca,
-                       f.program);
+  w = zapiszPlikPit11Z(BazyLista->bDekPit11, BazyKsiega->bPodatnik, BazyLista->bDawca, f.program);
   EXPECT_TRUE(w.zapisane.empty());
-  EXPECT_EQ(w.komunikaty, std::vector<std::string>{std::string(kBladPlikuPit11) + "\n" +
-                                                   kBrakWlascicieli});
+  EXPECT_EQ(w.komunikaty,
+            std::vector<std::string>{std::string(kBladPlikuPit11) + "\n" + kBrakWlascicieli});
 }
 
 TEST(ZapisPit40, TylkoBiezacyPit40) {

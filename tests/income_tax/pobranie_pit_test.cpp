@@ -80,14 +80,14 @@ TEST(PobraniePit, RodzajeWierszyDoPozycji) {
        ""},
       {false, "R4", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "", "", "", true, "1000",
        ""},
-      {false, "UN", "T", "C01_Przych", "C01_Koszty", "C01_Zalicz", true, "C01_Przych",
-       "C01_Koszty", "C01_Zalicz", true, "1000", "1000"},
-      {false, "UA", "T", "CKwota_007", "C11_Koszty", "C11_Zalicz", true, "C08_Przych",
-       "C08_Koszty", "C08_Zalicz", true, "1000", "1000"},
-      {false, "UZ", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C07_Przych",
-       "C07_Koszty", "C07_Zalicz", true, "1050", "1000"},
-      {false, "R2", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C07_Przych",
-       "C07_Koszty", "C07_Zalicz", true, "1050", "1000"},
+      {false, "UN", "T", "C01_Przych", "C01_Koszty", "C01_Zalicz", true, "C01_Przych", "C01_Koszty",
+       "C01_Zalicz", true, "1000", "1000"},
+      {false, "UA", "T", "CKwota_007", "C11_Koszty", "C11_Zalicz", true, "C08_Przych", "C08_Koszty",
+       "C08_Zalicz", true, "1000", "1000"},
+      {false, "UZ", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C07_Przych", "C07_Koszty",
+       "C07_Zalicz", true, "1050", "1000"},
+      {false, "R2", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C07_Przych", "C07_Koszty",
+       "C07_Zalicz", true, "1050", "1000"},
       {false, "UB", "T", "", "", "", false, "", "", "", true, "", ""},
       {false, "R7", "T", "", "", "", false, "", "", "", true, "", ""},
       {false, "XX", "T", "", "", "", true, "", "", "", true, "", ""},
@@ -97,10 +97,9 @@ TEST(PobraniePit, RodzajeWierszyDoPozycji) {
     SCOPED_TRACE(std::string(r.lista ? "lista " : "rachunek ") + r.typ + " " + r.podatek);
     FirmaPit f;
     const std::initializer_list<std::pair<const char*, const char*>> kwoty = {
-        {"Lista012M4", "1000"}, {"Rozne003M4", "50"},  {"Rozne013M4", "3"},
-        {"Rozne014M4", "4"},    {"LpKoszty", "111.25"}, {"Rozne008M4", "77"},
-        {"Ubezp001M4", "10"},   {"Ubezp002M4", "2"},    {"Ubezp003M4", "1.5"},
-        {"PracZdrowo", "66.66"}};
+        {"Lista012M4", "1000"}, {"Rozne003M4", "50"},   {"Rozne013M4", "3"},  {"Rozne014M4", "4"},
+        {"LpKoszty", "111.25"}, {"Rozne008M4", "77"},   {"Ubezp001M4", "10"}, {"Ubezp002M4", "2"},
+        {"Ubezp003M4", "1.5"},  {"PracZdrowo", "66.66"}};
     if (r.lista)
       f.lista(2015, 7, r.typ, dzien(2015, 5, 10), kwoty);
     else
@@ -188,8 +187,12 @@ TEST(ObliczeniePit11, DochodWierszy) {
 TEST(ObliczeniePit40, PrzykladWgSkali2015) {
   FirmaPit f;
   f.lista(2015, 7, "LP", dzien(2015, 6, 10),
-          {{"Lista012M4", "48000"}, {"LpKoszty", "1335"}, {"Rozne008M4", "3500"},
-           {"Ubezp001M4", "4684.80"}, {"Ubezp002M4", "720"}, {"Ubezp003M4", "1176"},
+          {{"Lista012M4", "48000"},
+           {"LpKoszty", "1335"},
+           {"Rozne008M4", "3500"},
+           {"Ubezp001M4", "4684.80"},
+           {"Ubezp002M4", "720"},
+           {"Ubezp003M4", "1176"},
            {"PracZdrowo", "3209.99"}});
   WierszDeklaracji d = pit40();
   pobierzPit40(d, f.program);
@@ -252,8 +255,7 @@ TEST(ObliczeniePit40, ZaokraglenieIRokDo2007) {
   FirmaPit f;
   dodajSkale(f, "2007");
   dodajSkale(f, "2008");
-  for (auto [dochod, podstawa] :
-       {std::pair{"12345.50", "12346"}, std::pair{"12345.49", "12345"}}) {
+  for (auto [dochod, podstawa] : {std::pair{"12345.50", "12346"}, std::pair{"12345.49", "12345"}}) {
     WierszDeklaracji d = pit40();
     d.ustawKwote("C01_Przych", zl(dochod));
     obliczPit40(d);
@@ -317,7 +319,8 @@ TEST(NowaInformacjaPit11, PlatnikUrzadIOsoba) {
 
   f.zmien("LPDAWCA.dBF", [](db::Table& t) { t.fieldByName("OSOBAFIZPR").setAsString("F"); });
   WierszDeklaracji fiz;
-  const std::vector<std::string> m = wypelnijPlatnikaPit(fiz, BazyLista->bDawca, BazyKsiega->bPodatnik);
+  const std::vector<std::string> m =
+      wypelnijPlatnikaPit(fiz, BazyLista->bDawca, BazyKsiega->bPodatnik);
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0], kBrakWlascicieli);
   EXPECT_EQ(fiz.tekst("D_Rodzaj2"), "X");
@@ -355,8 +358,8 @@ TEST(NowaInformacjaPit11, PlatnikUrzadIOsoba) {
 }
 
 TEST(AkceptacjaPit, NipPlatnika) {
-  for (auto [nip, dobry] : {std::pair{"526-000-12-46", true}, std::pair{"526-000-12-4", false},
-                            std::pair{"", false}}) {
+  for (auto [nip, dobry] :
+       {std::pair{"526-000-12-46", true}, std::pair{"526-000-12-4", false}, std::pair{"", false}}) {
     WierszDeklaracji d;
     d.ustawTekst("DawcaNIP", nip);
     EXPECT_EQ(nipPlatnikaPit(d), dobry) << nip;

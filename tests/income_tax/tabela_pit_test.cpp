@@ -11,7 +11,8 @@ namespace {
 
 using pit_test::FirmaPit;
 
-void wpisz(std::initializer_list<std::tuple<const char*, const char*, const char*, const char*>> w) {
+void wpisz(
+    std::initializer_list<std::tuple<const char*, const char*, const char*, const char*>> w) {
   db::Table& t = BazyLista->bDekPit11;
   t.open();
   for (auto [symbol, rok, nazwisko, znak] : w) {
@@ -46,7 +47,8 @@ TEST(TabelaPit11, NowaDeklaracjaRoku) {
 
 TEST(TabelaPit11, ZnakiIPrzelaczanie) {
   FirmaPit f;
-  wpisz({{"PIT-11", "2015", "Nowak", "w"}, {"PIT-11", "2015", "Kowal", ""},
+  wpisz({{"PIT-11", "2015", "Nowak", "w"},
+         {"PIT-11", "2015", "Kowal", ""},
          {"PIT-40", "2015", "Zając", "#"}});
   db::Table& t = BazyLista->bDekPit11;
   t.first();
@@ -63,7 +65,8 @@ TEST(TabelaPit11, ZnakiIPrzelaczanie) {
 
 TEST(TabelaPit11, SzukanieNazwiska) {
   FirmaPit f;
-  wpisz({{"PIT-11", "2015", "Nowak", ""}, {"PIT-11", "2015", "Kowalski", ""},
+  wpisz({{"PIT-11", "2015", "Nowak", ""},
+         {"PIT-11", "2015", "Kowalski", ""},
          {"PIT-11", "2015", "Nowakowska", ""}});
   db::Table& t = BazyLista->bDekPit11;
   ASSERT_TRUE(szukajNazwiskaPit11(t, "nowak", true));

@@ -137,21 +137,21 @@ bool opcjaPit(const WierszDeklaracji& d, const std::string& pole) {
 void podmiot1Pit(PlikXml& x, DeklaracjaPit r, const WierszDeklaracji& d) {
   x.otworz("Podmiot1", {{"rola", "Płatnik"}});
   const std::string nip = tylkoCyfry(d.tekst("DawcaNIP"));
-  if (platnikFizycznyPit(d)) {
-    x.otworz("OsobaFizyczna");
-    x.element("NIP", nip);
-    x.element("ImiePierwsze", d.tekst("P_IMIE1"));
-    x.element("Nazwisko", d.tekst("D_Nazwa2"));
-    x.element("DataUrodzenia", dataPit(d.data("P_URODZINY"), "data urodzenia płatnika"));
-    x.zamknij("OsobaFizyczna");
+  const bool fizyczna = platnikFizycznyPit(d);
+  if (fizyczna || r == DeklaracjaPit::Pit40) {
+    if (fizyczna) dataPit(d.data("P_URODZINY"), "data urodzenia płatnika");
+    podmiotXml(x, "", fizyczna, nip,
+               PodatnikXml{d.tekst("P_IMIE1"), d.tekst("D_Nazwa2"), d.data("P_URODZINY")},
+               PlatnikXml{d.tekst("D_Nazwa1"), d.tekst("DawcaRegon")});
   } else {
-    const std::string p = r == DeklaracjaPit::Pit40 ? "" : "etd:";
+    // The shared definitions' elements in a container of the form's own namespace; the PIT-11
+    // root does not declare "etd", so each element does.
     const AtrybutyXml a =
         r == DeklaracjaPit::Pit11 ? AtrybutyXml{{"xmlns:etd", przestrzenEtd()}} : AtrybutyXml{};
     x.otworz("OsobaNiefizyczna");
-    x.element(p + "NIP", nip, a);
-    x.element(p + "PelnaNazwa", d.tekst("D_Nazwa1"), a);
-    x.element(p + "REGON", d.tekst("DawcaRegon"), a);
+    x.element("etd:NIP", nip, a);
+    x.element("etd:PelnaNazwa", d.tekst("D_Nazwa1"), a);
+    x.element("etd:REGON", d.tekst("DawcaRegon"), a);
     x.zamknij("OsobaNiefizyczna");
   }
   x.zamknij("Podmiot1");

@@ -284,22 +284,12 @@ PlikXml plikPit11Z(const std::vector<WierszDeklaracji>& osoby, const PlatnikPit1
   naglowekPit(x, DeklaracjaPit::Pit11Z, p);
   x.otworz("Podmiot1", {{"rola", "Płatnik"}});
   const std::string nip = tylkoCyfry(p.tekst("DawcaNIP"));
-  if (platnikFizycznyPit(p)) {
+  const bool fizyczna = platnikFizycznyPit(p);
+  if (fizyczna) {
     if (!platnik.wlasciciel) throw BladDanychXml{kBrakWlascicieli};
-    x.otworz("etd:OsobaFizyczna");
-    x.element("etd:NIP", nip);
-    x.element("etd:ImiePierwsze", platnik.wlasciciel->imie);
-    x.element("etd:Nazwisko", platnik.wlasciciel->nazwisko);
-    x.element("etd:DataUrodzenia",
-              dataPit(platnik.wlasciciel->urodziny, "data urodzenia płatnika"));
-    x.zamknij("etd:OsobaFizyczna");
-  } else {
-    x.otworz("etd:OsobaNiefizyczna");
-    x.element("etd:NIP", nip);
-    x.element("etd:PelnaNazwa", platnik.dawca.pelnaNazwa);
-    x.element("etd:REGON", platnik.dawca.regon);
-    x.zamknij("etd:OsobaNiefizyczna");
+    dataPit(platnik.wlasciciel->urodziny, "data urodzenia płatnika");
   }
+  podmiotXml(x, "etd:", fizyczna, nip, platnik.wlasciciel, platnik.dawca);
   x.zamknij("Podmiot1");
   for (const WierszDeklaracji& d : osoby) {
     x.otworz("Pozycja", {{"typ", "G"}});

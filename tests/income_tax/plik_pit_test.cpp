@@ -479,6 +479,24 @@ TEST(ZapisPit11Z, OdmowyBezPliku) {
   EXPECT_TRUE(w.zapisane.empty());
   EXPECT_EQ(w.komunikaty,
             std::vector<std::string>{std::string(kBladPlikuPit11) + "\n" + kBrakWlascicieli});
+  // With the owner in the table the payer's names come from there.
+  f.dodaj("PODATNIK.dBF", [](db::Table& t) {
+    t.fieldByName("P_Imie1").setAsString("Jan");
+    t.fieldByName("P_Nazwis").setAsString("Nowak & Syn");
+    t.fieldByName("P_Urodziny").setAsDate(dzien(1970, 5, 6));
+  });
+  w = zapiszPlikPit11Z(BazyLista->bDekPit11, BazyKsiega->bPodatnik, BazyLista->bDawca, f.program);
+  ASSERT_EQ(w.zapisane.size(), 1u);
+  std::vector<std::string> linie = core::split(core::readFile(w.zapisane[0]), '\n');
+  for (std::string& l : linie)
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+  EXPECT_EQ(blok(linie, "Podmiot1"),
+            (std::vector<std::string>{"<etd:OsobaFizyczna>", "<etd:NIP>5260001246</etd:NIP>",
+                                      "<etd:ImiePierwsze>Jan</etd:ImiePierwsze>",
+                                      "<etd:Nazwisko>Nowak &amp; Syn</etd:Nazwisko>",
+                                      "<etd:DataUrodzenia>1970-05-06</etd:DataUrodzenia>",
+                                      "</etd:OsobaFizyczna>"}));
+  sprawdzXmllint(w.zapisane[0]);
 }
 
 TEST(ZapisPit40, TylkoBiezacyPit40) {

@@ -16,45 +16,35 @@ TEdycja_DeklaracjiPit11::TEdycja_DeklaracjiPit11(QWidget* parent)
   stronaPlatnika(false);
   stronaOsoby();
 
-  StronaKwot = addPage("  E,  ");
+  StronaKwot = stronaZrodel("  E,  ");
   StronaWyniku = StronaKwot;
-  naglowekKwot({"Przychód", "Koszty", "Dochód", "Zaliczka"});
-  // Revenue and costs hold back the acceptance; income is computed, advances are typed.
-  auto wiersz = [&](const char* opis, const char* p, const char* k, const char* d, const char* z) {
-    wierszKwot(opis, {p, k, d, z}, true, 2, 3);
-  };
-  wiersz(
-      "1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z nakładczej, \n"
-      "zasiłki pieniężne z ubezpiecznia społecznego wypłacone przez zakład pracy ",
-      "C01_Przych", "C01_Koszty", "C01_Dochod", "C01_Zalicz");
-  wiersz("    Przychody, do których zastosowano odliczenie kosztów art.22 ust.9 pkt 3 ustawy ",
-         "C02_Przych", "C02_Koszty", nullptr, nullptr);
-  wiersz(
+  wierszZrodla(
       "2. Należności z tytułu członkowsta w rolniczej spóldzielni produkcyjnej lub innej \n"
       "spółdzielni zajmującej się produkcją rolną oraz zasiłki pieniężne z ub.społecznego",
       "C03_Przych", nullptr, "C03_Dochod", "C03_Zalicz");
-  wiersz("3. Emerytury - renty zagraniczne ", "C04_Przych", nullptr, "C04_Dochod", "C04_Zalicz");
-  wiersz("4. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym ", "C05_Przych",
-         nullptr, "C05_Dochod", "C05_Zalicz");
-  wiersz("5. Świadczenia wypłacone z Funduszów: Pracy i Gw. Świadczeń Pracowniczych ", "C06_Przych",
-         nullptr, "C06_Dochod", "C06_Zalicz");
-  wiersz(
+  wierszZrodla("3. Emerytury - renty zagraniczne ", "C04_Przych", nullptr, "C04_Dochod",
+               "C04_Zalicz");
+  wierszZrodla("4. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym ",
+               "C05_Przych", nullptr, "C05_Dochod", "C05_Zalicz");
+  wierszZrodla("5. Świadczenia wypłacone z Funduszów: Pracy i Gw. Świadczeń Pracowniczych ",
+               "C06_Przych", nullptr, "C06_Dochod", "C06_Zalicz");
+  wierszZrodla(
       "6. Działalność wykonywana osbiście, o której mowa w art.13  pkt 2,4,6 (z wyjątkiem 7)\n"
       "i 7-9 ustawy, w tym umowy zlecenia i o dzieło ",
       "C07_Przych", "C07_Koszty", "C07_Dochod", "C07_Zalicz");
-  wiersz(
+  wierszZrodla(
       "7. Czynności związane z pełnieniem obowiązków społecznych lub obywatelskich \n"
       "(art.13 pkt 5 i 6 ustawy) - należy wpisać kwoty z PIT-R ",
       "C08_Przych", "C08_Koszty", "C08_Dochod", "C08_Zalicz");
-  wiersz("8. Prawa autorskie i inne prawa, o których mowa w art.18 ustawy ", "C11_Przych",
-         "C11_Koszty", "C11_Dochod", "C11_Zalicz");
-  wiersz(
+  wierszZrodla("8. Prawa autorskie i inne prawa, o których mowa w art.18 ustawy ", "C11_Przych",
+               "C11_Koszty", "C11_Dochod", "C11_Zalicz");
+  wierszZrodla(
       "    W poz. należy wykazać przychody do których zastosowano koszty uzyskania \n"
       "    przychodów na podstawie art.22 ust.9 pkt 1-3.",
       "CKwota_007", nullptr, nullptr, nullptr);
-  wiersz("9. Należności wynikające z umowy aktywizacyjnej ", "C13_Przych", "C13_Koszty",
-         "C13_Dochod", "C13_Zalicz");
-  wiersz("10. Inne źródła ", "C12_Przych", nullptr, "C12_Dochod", "C12_Zalicz");
+  wierszZrodla("9. Należności wynikające z umowy aktywizacyjnej ", "C13_Przych", "C13_Koszty",
+               "C13_Dochod", "C13_Zalicz");
+  wierszZrodla("10. Inne źródła ", "C12_Przych", nullptr, "C12_Dochod", "C12_Zalicz");
 
   addPage("  F, G,  ");
   addNote("Dochód zwolniony od podatku");

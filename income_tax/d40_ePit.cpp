@@ -13,33 +13,24 @@ TEdycja_DeklaracjiPit40::TEdycja_DeklaracjiPit40(QWidget* parent)
   stronaPlatnika(true);
   stronaOsoby();
 
-  StronaKwot = addPage("  F,  ");
-  naglowekKwot({"Przychód", "Koszty", "Dochód", "Zaliczka"});
-  auto wiersz = [&](const char* opis, const char* p, const char* k, const char* d, const char* z) {
-    wierszKwot(opis, {p, k, d, z}, true, 2);
-  };
-  wiersz(
-      "1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z nakładczej, \n"
-      "zasiłki pieniężne z ubezpiecznia społecznego wypłacone przez zakład pracy ",
-      "C01_Przych", "C01_Koszty", "C01_Dochod", "C01_Zalicz");
-  wiersz("    Przychody, do których zastosowano odliczenie kosztów art.22 ust.9 pkt 3 ustawy ",
-         "C02_Przych", "C02_Koszty", nullptr, nullptr);
-  wiersz(
+  StronaKwot = stronaZrodel("  F,  ");
+  wierszZrodla(
       "2. Dniówki obrachunkowe i udziały w dochodzie podzielnym rolniczej spóldzielni \n"
       "produkcyjnej lub innej spółdzielni zajmującej się produkcją rolną \n"
       "oraz zasiłki z ubezpieczenia społecznego ",
       "C03_Przych", nullptr, "C03_Dochod", "C03_Zalicz");
-  wiersz("3. Emerytury - renty zagraniczne ", "C04_Przych", nullptr, "C04_Dochod", "C04_Zalicz");
-  wiersz("4. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym ", "C06_Przych",
-         nullptr, "C06_Dochod", "C06_Zalicz");
-  wiersz(
+  wierszZrodla("3. Emerytury - renty zagraniczne ", "C04_Przych", nullptr, "C04_Dochod",
+               "C04_Zalicz");
+  wierszZrodla("4. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym ",
+               "C06_Przych", nullptr, "C06_Dochod", "C06_Zalicz");
+  wierszZrodla(
       "5. Działalność wykonywana osobiście, o której mowa w art.13 ustawy \n"
       "( w tym z umowy zlecenia i o dzieło ) ",
       "C07_Przych", "C07_Koszty", "C07_Dochod", "C07_Zalicz");
-  wiersz("6. Prawa autorskie i inne prawa, o których mowa w art.18 ustawy ", "C08_Przych",
-         "C08_Koszty", "C08_Dochod", "C08_Zalicz");
-  wiersz("7. Inne źródła, niewymienione w wierszach od 1 do 6 ", "C09_Przych", "C09_Koszty",
-         "C09_Dochod", "C09_Zalicz");
+  wierszZrodla("6. Prawa autorskie i inne prawa, o których mowa w art.18 ustawy ", "C08_Przych",
+               "C08_Koszty", "C08_Dochod", "C08_Zalicz");
+  wierszZrodla("7. Inne źródła, niewymienione w wierszach od 1 do 6 ", "C09_Przych", "C09_Koszty",
+               "C09_Dochod", "C09_Zalicz");
   wierszKwot("8. RAZEM  Suma kwot z wierszy od 1 do 7 ",
              {"C10_Przych", "C10_Koszty", "C10_Dochod", "C10_Zalicz"}, false);
 

@@ -123,6 +123,24 @@ void EdycjaDeklaracjiPit::wierszKwot(const std::string& opis,
   addWide(wiersz);
 }
 
+QWidget* EdycjaDeklaracjiPit::stronaZrodel(const std::string& tytul) {
+  QWidget* strona = addPage(tytul);
+  naglowekKwot({"Przychód", "Koszty", "Dochód", "Zaliczka"});
+  wierszZrodla(
+      "1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z nakładczej, \n"
+      "zasiłki pieniężne z ubezpiecznia społecznego wypłacone przez zakład pracy ",
+      "C01_Przych", "C01_Koszty", "C01_Dochod", "C01_Zalicz");
+  wierszZrodla(
+      "    Przychody, do których zastosowano odliczenie kosztów art.22 ust.9 pkt 3 ustawy ",
+      "C02_Przych", "C02_Koszty", nullptr, nullptr);
+  return strona;
+}
+
+void EdycjaDeklaracjiPit::wierszZrodla(const std::string& opis, const char* p, const char* k,
+                                       const char* d, const char* z) {
+  wierszKwot(opis, {p, k, d, z}, true, 2, pit40_ ? -1 : 3);
+}
+
 void EdycjaDeklaracjiPit::naglowekKwot(std::initializer_list<const char*> kolumny) {
   auto* wiersz = new QWidget(this);
   auto* l = new QHBoxLayout(wiersz);

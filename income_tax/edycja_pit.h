@@ -55,6 +55,13 @@ class EdycjaDeklaracjiPit : public ui::EditForm {
   // except column `wolna` (typed after a computation without undoing it).
   void wierszKwot(const std::string& opis, std::initializer_list<const char*> pola,
                   bool zmiany = true, int odczyt = -1, int wolna = -1);
+  // The page of income by source under its column captions, opening with row 1 and its sub-row,
+  // which both forms share; then wierszZrodla adds the form's other rows.
+  QWidget* stronaZrodel(const std::string& tytul);
+  // A source row of revenue, costs, income (computed) and advance; the PIT-11's advances are
+  // typed without holding back the acceptance, the PIT-40's hold it back.
+  void wierszZrodla(const std::string& opis, const char* p, const char* k, const char* d,
+                    const char* z);
   // The captions over the amount columns of wierszKwot.
   void naglowekKwot(std::initializer_list<const char*> kolumny);
   // Payer fields, tax office and purpose; the person page with the address and cost marks.

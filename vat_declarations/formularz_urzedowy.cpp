@@ -1,5 +1,7 @@
 #include "vat_declarations/formularz_urzedowy.h"
 
+#include <algorithm>
+
 #include "data/GBazy.h"
 #include "data/pomocnicze.h"
 #include "data/ustawienia_wydruku.h"
@@ -15,6 +17,42 @@ rep::UserPrintSettings ustawieniaFormularzaUrzedowego() {
     // Without the settings record the form prints shaded.
   }
   return u;
+}
+
+std::string kwotaWgWzoru(const std::string& wzor, core::Currency kwota, bool pustaGdyZero) {
+  if (pustaGdyZero && kwota.isZero()) return {};
+  const std::size_t kropka = wzor.find('.');
+  const std::string calkowite = wzor.substr(0, kropka);
+  const std::string ulamek = kropka == std::string::npos ? "" : wzor.substr(kropka + 1);
+  const std::size_t cyfrWymaganych =
+      static_cast<std::size_t>(std::count(calkowite.begin(), calkowite.end(), '0'));
+  const bool grupy = calkowite.find(' ') != std::string::npos;
+  const int miejsc = static_cast<int>(ulamek.size());
+  const std::size_t miejscWymaganych =
+      static_cast<std::size_t>(std::count(ulamek.begin(), ulamek.end(), '0'));
+  std::int64_t r = kwota.raw();
+  const bool ujemna = r < 0;
+  if (ujemna) r = -r;
+  std::int64_t jednostka = core::Currency::kScale;
+  for (int i = 0; i < miejsc; ++i) jednostka /= 10;
+  const std::int64_t zaokraglona = (r + jednostka / 2) / jednostka;
+  std::int64_t dzielnik = 1;
+  for (int i = 0; i < miejsc; ++i) dzielnik *= 10;
+  std::string c = std::to_string(zaokraglona / dzielnik);
+  std::string u = std::to_string(zaokraglona % dzielnik);
+  if (miejsc == 0)
+    u.clear();
+  else
+    u = std::string(static_cast<std::size_t>(miejsc) - u.size(), '0') + u;
+  while (u.size() > miejscWymaganych && u.back() == '0') u.pop_back();
+  if (c == "0" && cyfrWymaganych == 0) c.clear();
+  while (c.size() < cyfrWymaganych) c = "0" + c;
+  if (grupy)
+    for (int i = static_cast<int>(c.size()) - 3; i > 0; i -= 3)
+      c.insert(static_cast<std::size_t>(i), " ");
+  std::string t = c + (u.empty() ? "" : "," + u);
+  if (t.empty()) return {};
+  return ujemna && zaokraglona != 0 ? "-" + t : t;
 }
 
 std::string kwotaRegulyB(core::Currency kwota) {
@@ -78,6 +116,17 @@ void FormularzUrzedowy::kratki(const std::string& nazwa, double x, double y, int
 
 void FormularzUrzedowy::kwota(const std::string& nazwa, double x, double y, const std::string& t) {
   tekst(nazwa, x, y, t, times(19), 121, rep::Alignment::Right);
+}
+
+rep::Label& FormularzUrzedowy::poleWartosci(int numer, const std::string& opis, double x, double y,
+                                            double w, double h, const std::string& wartosc,
+                                            bool kwota, bool zacienione) {
+  pole(x, y, w, h, std::to_string(numer) + ". " + opis, zacienione);
+  rep::Label& l = tekst("P_" + std::to_string(numer), x + 4, y + h - 20, wartosc,
+                        kwota ? times(15) : times(13, false, true), w - 8,
+                        kwota ? rep::Alignment::Right : rep::Alignment::Left);
+  l.height = 18;
+  return l;
 }
 
 void FormularzUrzedowy::znak(const std::string& nazwa, double x, double y,

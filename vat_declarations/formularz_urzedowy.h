@@ -8,6 +8,12 @@
 #include "platform/reports/print_settings.h"
 #include "platform/reports/report.h"
 
+// An amount by a picture of the official forms: '#' an optional digit, '0' a digit always
+// printed, blanks between the groups of three, the point as the decimal comma ("### ### ##0.00",
+// "### ### ##0.##", "### ### ###.##", "### ### ###"), rounded half away from zero; with
+// `pustaGdyZero` a zero leaves the field empty.
+std::string kwotaWgWzoru(const std::string& wzor, core::Currency kwota, bool pustaGdyZero = false);
+
 // Rule A: whole units rounded half away from zero, "### ### ##0", empty for 0.
 std::string kwotaRegulyA(core::Currency kwota);
 // Rule B: as rule A, with 0 printed as "0".
@@ -35,6 +41,11 @@ class FormularzUrzedowy {
               rep::Font font);
   // An amount right-aligned in a field 121 units wide.
   void kwota(const std::string& nazwa, double x, double y, const std::string& tekst);
+  // A numbered field: its box with the number and caption at the top, and the value, named
+  // "P_" + number, in it (amounts right-aligned).
+  rep::Label& poleWartosci(int numer, const std::string& opis, double x, double y, double w,
+                           double h, const std::string& wartosc, bool kwota = false,
+                           bool zacienione = false);
   // A mark ("X" or blank) over its square, with its caption after it.
   void znak(const std::string& nazwa, double x, double y, const std::string& wartosc,
             const std::string& opis);

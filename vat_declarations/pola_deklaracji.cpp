@@ -14,7 +14,8 @@
 #include "platform/forms/table_guard.h"
 
 void wybierzUrzadDoDeklaracji(QWidget* rodzic, db::Table& t, const char* poleKodu,
-                              const char* poleNazwy, const std::string& bladWyboru) {
+                              const char* poleNazwy, const std::string& bladWyboru,
+                              const std::function<std::string(db::Table&)>& nazwa) {
   db::Table& urzad = BazyKsiega->bUrzad;
   ui::TableGuard tabele({{&urzad, "Błąd otwarcia:  " + urzad.path()}});
   if (!tabele) return;
@@ -24,7 +25,8 @@ void wybierzUrzadDoDeklaracji(QWidget* rodzic, db::Table& t, const char* poleKod
     if ((wynik == kUrzadDlaDochodowego || wynik == kUrzadDlaVat) && !urzad.isEmpty()) {
       if (t.state() == db::DataSetState::Browse) t.edit();
       t.fieldByName(poleKodu).setAsString(urzad.fieldByName("KOD_URZEDU").asString());
-      t.fieldByName(poleNazwy).setAsString(urzad.fieldByName("US_Nazwa0").asString());
+      t.fieldByName(poleNazwy).setAsString(nazwa ? nazwa(urzad)
+                                                 : urzad.fieldByName("US_Nazwa0").asString());
     }
   } catch (const std::exception&) {
     ui::info(bladWyboru);

@@ -19,16 +19,23 @@ void KonfiguracjaPPClick() {
   });
 }
 
-void MKonfiguracjaPIT5Click() {
+void konfiguracjaDeklaracji(
+    const std::function<void(TKonfiguracja_DeklaracjiPodatkowych_Przelewow&)>& zakladki) {
   if (!BazyKsiega) return;
   db::Table& k = BazyKsiega->bKonfigDruki;
   Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Konfiguracja deklaracji\"!");
   p.tabele = {{&k, "Błąd otwarcia:  " + ui::tableFileName(k)}};
   p.edytowaneRekordy = {&k};
-  wykonajPolecenie(p, [] {
+  wykonajPolecenie(p, [&zakladki] {
     TKonfiguracja_DeklaracjiPodatkowych_Przelewow f;
-    f.pokazZakladki({f.TabSheet1}, f.TabSheet1);
+    zakladki(f);
     return f.showModal();
+  });
+}
+
+void MKonfiguracjaPIT5Click() {
+  konfiguracjaDeklaracji([](TKonfiguracja_DeklaracjiPodatkowych_Przelewow& f) {
+    f.pokazZakladki({f.TabSheet1}, f.TabSheet1);
   });
 }
 

@@ -30,6 +30,25 @@ class Rows {
   virtual core::Currency currency(const std::string& field) = 0;
 };
 
+// One row without fields: the detail band of a printout made of fixed pages (title, detail,
+// summary, one page each) prints once.
+class SingleRow : public Rows {
+ public:
+  void first() override { eof_ = false; }
+  void next() override { eof_ = true; }
+  void prior() override { eof_ = false; }
+  bool eof() const override { return eof_; }
+  bool isEmpty() override { return false; }
+  bool hasField(const std::string&) override { return false; }
+  std::string text(const std::string&) override { return {}; }
+  std::string displayText(const std::string&) override { return {}; }
+  double number(const std::string&) override { return 0; }
+  core::Currency currency(const std::string&) override { return {}; }
+
+ private:
+  bool eof_ = false;
+};
+
 // Rows over a data set (not owned; it must stay open while the report runs).
 std::unique_ptr<Rows> rowsOf(db::DataSet& dataSet);
 

@@ -128,11 +128,7 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mInformacjaDeklaracje", "Skrócona kartoteka wynagrodzenia pracownika  ( listy płac, umowy )"},
     {"mInformacjaDeklaracje",
      "Skrócona kartoteka dla wszystkich pracowników  ( listy płac, umowy )"},
-    {"mInformacjaDeklaracje",
-     "PIT-11  Informacja o dochodach,   PIT-40  roczne obliczenie podatku"},
-    {"mInformacjaDeklaracje", "Zestawienie  wystawionych  PIT-11,  PIT-40  w przeglądanym roku"},
     {"mInformacjaDeklaracje", "PIT-4,  PIT-4R  Deklaracja na zaliczkę na podatek dochodowy "},
-    {"mInformacjaDeklaracje", "Konfiguracja wydruku deklaracji  PIT-11,  PIT-40 ,  PIT-4R"},
     // "  AnalizyWynagrodzeń  "
     {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg miesięcy ) "},
     {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg miesięcy ) "},

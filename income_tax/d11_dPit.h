@@ -1,0 +1,15 @@
+#pragma once
+// TDeklaracja_PIT11_WydrukPoltaxStr123: the whole official form PIT-11 drawn on three blank A4
+// pages with the declaration's values, each in its numbered field.
+#include "platform/reports/report.h"
+#include "platform/reports/rows.h"
+#include "vat_declarations/wiersz_deklaracji.h"
+
+class TDeklaracja_PIT11_WydrukPoltaxStr123 {
+ public:
+  explicit TDeklaracja_PIT11_WydrukPoltaxStr123(const WierszDeklaracji& d);
+  rep::Report QuickRep1;
+
+ private:
+  rep::SingleRow strona2_;
+};

@@ -1,0 +1,398 @@
+#include "income_tax/deklaracja_pit11.h"
+
+#include <initializer_list>
+
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/dbase/table.h"
+
+using core::Currency;
+
+namespace {
+
+const Currency kZero{};
+
+void zeruj(WierszDeklaracji& d, std::initializer_list<const char*> pola) {
+  for (const char* p : pola) d.ustawKwote(p, kZero);
+}
+
+void zerujWiersz(WierszDeklaracji& d, const std::string& wiersz) {
+  for (const char* s : {"_Przych", "_Koszty", "_Dochod", "_Zalicz"})
+    d.ustawKwote(wiersz + s, kZero);
+}
+
+void dodaj(WierszDeklaracji& d, const std::string& pole, Currency kwota) {
+  d.ustawKwote(pole, d.kwota(pole) + kwota);
+}
+
+// One payout row's fields as the fetch reads them.
+struct WierszWyplaty {
+  db::Table& t;
+  Currency k(const char* pole) const { return t.fieldByName(pole).asCurrency(); }
+  // zaokraglijDoGroszy of one row's sum.
+  Currency r(std::initializer_list<const char*> pola) const {
+    Currency s;
+    for (const char* p : pola) s += k(p);
+    return zaokraglijDoGroszy(s.toDouble());
+  }
+  std::string typ() const { return core::trim(t.fieldByName("LpTypListy").asString()); }
+  Currency skladkiSpoleczne() const { return r({"Ubezp001M4", "Ubezp002M4", "Ubezp003M4"}); }
+};
+
+bool jestRodzajem(const std::string& typ, std::initializer_list<const char*> rodzaje) {
+  for (const char* r : rodzaje)
+    if (typ == r) return true;
+  return false;
+}
+
+// Visits the counted rows of the payroll and contract tables of `rok` - 1 and `rok`: payout
+// date inside [od, do] and the person's number. Unreadable tables go into the messages.
+template <class Lista, class Umowa>
+std::vector<std::string> przegladajWyplaty(const std::string& folder, int rok, core::Date od,
+                                           core::Date do_, long long numer, Lista lista,
+                                           Umowa umowa) {
+  std::vector<std::string> bledy;
+  const std::pair<const char*, int> zrodla[] = {
+      {"LpMc", rok - 1}, {"LpMc", rok}, {"UmMc", rok - 1}, {"UmMc", rok}};
+  for (auto [przedrostek, r] : zrodla) {
+    const std::string plik = przedrostek + std::to_string(r) + ".dbf";
+    if (!core::fileExistsIgnoreCase(folder, plik)) continue;
+    db::Table t;
+    t.setFolder(folder);
+    t.setTableName(plik);
+    try {
+      const OtwartaTabela o(t);
+      const bool listaPlac = std::string(przedrostek) == "LpMc";
+      for (t.first(); !t.eof(); t.next()) {
+        const core::Date wyplata = t.fieldByName("DataWypla").asDate();
+        if (wyplata == core::Date{} || wyplata < od || do_ < wyplata) continue;
+        if (t.fieldByName("NrPracowni").asInteger() != numer) continue;
+        const WierszWyplaty w{t};
+        if (listaPlac)
+          lista(w);
+        else if (core::trim(t.fieldByName("CzyPodatek").asString()) == "T")
+          umowa(w);
+      }
+    } catch (const std::exception&) {
+      bledy.push_back("Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
+    }
+  }
+  return bledy;
+}
+
+// The payroll revenue of a row: gross pay, sick pay, benefits and the further allowances.
+Currency przychodListy(const WierszWyplaty& w) {
+  return w.r({"Lista012M4", "Rozne001M4", "Rozne003M4", "Rozne004M4", "Rozne005M4", "Rozne006M4"}) +
+         w.k("Rozne013M4") + w.k("Rozne014M4");
+}
+
+int rokTekstu(const std::string& rok) {
+  try {
+    return std::stoi(core::trim(rok));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+std::string okresPit11(const std::string& rok) {
+  return "01-01-" + rok + "31-12-" + rok;
+}
+
+std::pair<std::string, std::string> podpisujacyPit11(db::Table& t) {
+  const std::string filtr = core::trim(t.filter());
+  const bool filtrowana = t.filtered();
+  std::pair<std::string, std::string> p;
+  t.setFiltered(false);
+  t.setFilter("");
+  try {
+    if (!t.isEmpty()) {
+      t.last();
+      p = {core::trimRight(t.fieldByName("D_Imie").asString()),
+           core::trimRight(t.fieldByName("D_Nazwisko").asString())};
+    }
+  } catch (const std::exception&) {
+    p = {};
+  }
+  t.setFilter(filtr);
+  t.setFiltered(filtrowana);
+  return p;
+}
+
+void nowaInformacjaPit11(WierszDeklaracji& d, const std::string& parametrOkna,
+                         const std::pair<std::string, std::string>& podpisujacy) {
+  d.ustawTekst("SymbolDruk", kSymbolPit11);
+  d.ustawDate("Od_DataPit", core::Date::parse(core::copy(parametrOkna, 1, 10)));
+  d.ustawDate("Do_DataPit", core::Date::parse(core::copy(parametrOkna, 11, 10)));
+  d.ustawTekst("LpMiesiac", core::copy(parametrOkna, 14, 2));
+  d.ustawTekst("LpRok", core::copy(parametrOkna, 17, 4));
+  d.ustawTekst("D_Imie", podpisujacy.first);
+  d.ustawTekst("D_Nazwisko", podpisujacy.second);
+  d.ustawTekst("CelZlozeni", "X");
+  d.ustawTekst("OBOWIAZEK", "1");
+}
+
+void nowyPit40(WierszDeklaracji& d, const std::string& rok,
+               const std::pair<std::string, std::string>& podpisujacy) {
+  d.ustawTekst("SymbolDruk", kSymbolPit40);
+  d.ustawTekst("LpMiesiac", "12");
+  d.ustawTekst("LpRok", rok);
+  d.ustawTekst("D_Imie", podpisujacy.first);
+  d.ustawTekst("D_Nazwisko", podpisujacy.second);
+  d.ustawTekst("CelZlozeni", "X");
+  d.ustawTekst("OBOWIAZEK", "1");
+}
+
+std::vector<std::string> wypelnijPlatnikaPit(WierszDeklaracji& d, db::Table& bDawca,
+                                             db::Table& bPodatnik) {
+  std::vector<std::string> komunikaty;
+  std::string rodzaj;
+  try {
+    const OtwartaTabela o(bDawca);
+    bDawca.first();
+    if (!bDawca.eof()) {
+      d.ustawTekst("DawcaNIP", bDawca.fieldByName("DawcaNIP").asString());
+      rodzaj = core::trim(bDawca.fieldByName("OSOBAFIZPR").asString());
+      if (rodzaj != "F") {
+        d.ustawTekst("D_Rodzaj1", rodzaj == "S" ? " " : "X");
+        d.ustawTekst("D_Rodzaj2", rodzaj == "S" ? "X" : " ");
+        d.ustawTekst("D_Nazwa1", bDawca.fieldByName("NAZWAPELNA").asString());
+        d.ustawTekst("D_Nazwa2", "");
+        d.ustawTekst("DawcaRegon", bDawca.fieldByName("DawcaREGON").asString());
+      }
+    }
+  } catch (const std::exception&) {
+    komunikaty.push_back("Błąd otwarcia:  " + core::fileNameOf(bDawca.path()));
+    return komunikaty;
+  }
+  if (rodzaj != "F") return komunikaty;
+  d.ustawTekst("D_Rodzaj1", " ");
+  d.ustawTekst("D_Rodzaj2", "X");
+  try {
+    const OtwartaTabela o(bPodatnik);
+    bPodatnik.first();
+    if (bPodatnik.eof()) {
+      komunikaty.push_back(kBrakWlascicieli);
+    } else {
+      d.ustawTekst("D_Nazwa1", "");
+      d.ustawTekst("D_Nazwa2", bPodatnik.fieldByName("P_Nazwis").asString());
+      d.ustawTekst("P_IMIE1", bPodatnik.fieldByName("P_Imie1").asString());
+      d.ustawDate("P_URODZINY", bPodatnik.fieldByName("P_Urodziny").asDate());
+    }
+  } catch (const std::exception&) {
+    komunikaty.push_back("Błąd otwarcia:  " + core::fileNameOf(bPodatnik.path()));
+  }
+  return komunikaty;
+}
+
+std::vector<std::string> wypelnijUrzadPit(WierszDeklaracji& d, const WierszDeklaracji& osoba,
+                                          db::Table& bUrzad) {
+  d.ustawTekst("NazUrzedu", osoba.tekst("NAZURZEDU"));
+  const long long kod = osoba.liczba("KodUrzedu").value_or(0);
+  if (kod <= 0) return {};
+  try {
+    const OtwartaTabela o(bUrzad);
+    for (bUrzad.first(); !bUrzad.eof(); bUrzad.next()) {
+      if (bUrzad.fieldByName("NrUrzedu").asInteger() != kod) continue;
+      auto p = [&](const char* pole) {
+        return core::trimRight(bUrzad.fieldByName(pole).asString());
+      };
+      d.ustawTekst("NazUrzedu", p("US_Nazwa0") + "," + p("US_KodPocz") + " " + p("US_Miejsco") +
+                                    "," + p("US_Ulica") + " " + p("US_NrDomu"));
+      d.ustawTekst("US_NazwaNr", p("KOD_URZEDU"));
+      break;
+    }
+  } catch (const std::exception&) {
+    return {"Błąd otwarcia:  " + core::fileNameOf(bUrzad.path())};
+  }
+  return {};
+}
+
+void wypelnijOsobePit(WierszDeklaracji& d, const WierszDeklaracji& osoba, bool pit40) {
+  d.ustawLiczbe("NrPracowni", osoba.liczba("NrPracowni"));
+  for (const char* p : {"BiorcaNIP", "BiorcPESEL", "Nazwisko", "PierwszeIm", "BiorcaKraj"})
+    d.ustawTekst(p, osoba.tekst(p));
+  d.ustawDate("DataUrodze", osoba.data("DataUrodze"));
+  if (!pit40) d.ustawTekst("PESEL_NIP", osoba.tekst("PESEL_NIP"));
+  d.ustawTekst("P_Kraj_Pr", osoba.tekst("P_KRAJ_NR"));
+  static const char* const kAdres[] = {"BiorcWojew", "BiorPowiat", "BiorcGmina",
+                                       "BiorcUlica", "BiorNrDomu", "BiorcLokal",
+                                       "BiorMiejsc", "BiorKodPoc", "BiorPoczta"};
+  static const char* const kZamieszkanie[] = {"Bior2Wojew", "Bio2Powiat", "Bior2Gmina",
+                                              "Bior2Ulica", "Bio2NrDomu", "Bior2Lokal",
+                                              "Bio2Miejsc", "Bio2KodPoc", "Bio2Poczta"};
+  const bool zamieszkanie = !pit40 && !core::trim(osoba.tekst("Bio2Miejsc")).empty();
+  for (std::size_t i = 0; i < std::size(kAdres); ++i)
+    d.ustawTekst(kAdres[i], osoba.tekst(zamieszkanie ? kZamieszkanie[i] : kAdres[i]));
+  const std::string koszty = core::trim(osoba.tekst("KOSZTYPRZY"));
+  if (koszty == "_") d.ustawTekst("Informac_1", "X");
+  if (koszty == "X") d.ustawTekst("Informac_3", "X");
+  if (!pit40) d.ustawTekst("Infor_PIT8", "X");
+}
+
+std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& folder) {
+  const core::Date od = d.data("Od_DataPit");
+  const core::Date do_ = d.data("Do_DataPit");
+  for (const char* w : {"C01", "C07", "C09", "C10"}) zerujWiersz(d, w);
+  zeruj(d, {"CKwota_007", "C11_Koszty", "C11_Dochod", "C11_Zalicz", "CKwota_001", "CKwota_002"});
+  auto skladki = [&](const WierszWyplaty& w) {
+    dodaj(d, "CKwota_001", w.skladkiSpoleczne());
+    dodaj(d, "CKwota_002", w.r({"PracZdrowo"}));
+  };
+  auto dodajWiersz = [&](const std::string& p, const std::string& k, const std::string& z,
+                         Currency przychod, const WierszWyplaty& w) {
+    dodaj(d, p, przychod);
+    dodaj(d, k, w.r({"LpKoszty"}));
+    dodaj(d, z, w.r({"Rozne008M4"}));
+  };
+  std::vector<std::string> bledy;
+  if (od != core::Date{} && do_ != core::Date{}) {
+    bledy = przegladajWyplaty(
+        folder, od.year(), od, do_, d.liczba("NrPracowni").value_or(-1),
+        [&](const WierszWyplaty& w) {
+          const std::string typ = w.typ();
+          if (typ == "LR") return;
+          const std::string wiersz = typ == "LS" ? "C07" : "C01";
+          dodajWiersz(wiersz + "_Przych", wiersz + "_Koszty", wiersz + "_Zalicz", przychodListy(w),
+                      w);
+          skladki(w);
+        },
+        [&](const WierszWyplaty& w) {
+          const std::string typ = w.typ();
+          if (jestRodzajem(typ, {"UB", "R6", "UC", "R7"})) return;
+          if (jestRodzajem(typ, {"UM", "R4"}))
+            dodajWiersz("C07_Przych", "C07_Koszty", "C07_Zalicz",
+                        w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"}), w);
+          else if (jestRodzajem(typ, {"UN", "R5"}))
+            dodajWiersz("C01_Przych", "C01_Koszty", "C01_Zalicz",
+                        w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"}), w);
+          else if (jestRodzajem(typ, {"UA", "R3"}))
+            dodajWiersz("CKwota_007", "C11_Koszty", "C11_Zalicz",
+                        w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"}), w);
+          else if (jestRodzajem(typ, {"UZ", "R1", "UD", "R2"}))
+            dodajWiersz("C07_Przych", "C07_Koszty", "C07_Zalicz",
+                        w.r({"Lista012M4", "Rozne001M4", "Rozne003M4", "Rozne005M4"}), w);
+          skladki(w);
+        });
+  }
+  if (d.kwota("C01_Przych").isZero()) {
+    d.ustawTekst("Informac_1", "");
+    d.ustawTekst("Informac_3", "");
+  }
+  obliczPit11(d);
+  return bledy;
+}
+
+void obliczPit11(WierszDeklaracji& d) {
+  auto k = [&](const std::string& p) { return d.kwota(p); };
+  d.ustawKwote("C01_Dochod", k("C01_Przych") + k("C02_Przych") - k("C01_Koszty") - k("C02_Koszty"));
+  for (const char* w : {"C03", "C04", "C05", "C06"})
+    d.ustawKwote(std::string(w) + "_Dochod", k(std::string(w) + "_Przych"));
+  for (const char* w : {"C07", "C08", "C09", "C10", "C12", "C13"})
+    d.ustawKwote(std::string(w) + "_Dochod",
+                 k(std::string(w) + "_Przych") - k(std::string(w) + "_Koszty"));
+  d.ustawKwote("C11_Dochod", k("C11_Przych") + k("CKwota_007") - k("C11_Koszty"));
+}
+
+std::vector<std::string> pobierzPit40(WierszDeklaracji& d, const std::string& folder,
+                                      const std::string& katalogProgramu) {
+  const int rok = rokTekstu(d.tekst("LpRok"));
+  for (const char* w : {"C01", "C07", "C08"}) zerujWiersz(d, w);
+  zeruj(d, {"CKwota_001", "CKwota_007", "CKwota_008"});
+  auto skladki = [&](const WierszWyplaty& w) {
+    dodaj(d, "CKwota_001", w.skladkiSpoleczne());
+    dodaj(d, "CKwota_007", w.r({"PracZdrowo"}));
+    dodaj(d, "CKwota_008", w.r({"PracZdrowo"}));
+  };
+  auto dodajWiersz = [&](const std::string& wiersz, Currency przychod, const WierszWyplaty& w) {
+    dodaj(d, wiersz + "_Przych", przychod);
+    dodaj(d, wiersz + "_Koszty", w.r({"LpKoszty"}));
+    dodaj(d, wiersz + "_Zalicz", w.r({"Rozne008M4"}));
+  };
+  std::vector<std::string> bledy;
+  if (rok > 0)
+    bledy = przegladajWyplaty(
+        folder, rok, core::Date::fromYmd(rok, 1, 1), core::Date::fromYmd(rok, 12, 31),
+        d.liczba("NrPracowni").value_or(-1),
+        [&](const WierszWyplaty& w) {
+          if (w.typ() == "LR") return;
+          dodajWiersz("C01", przychodListy(w), w);
+          skladki(w);
+        },
+        [&](const WierszWyplaty& w) {
+          const std::string typ = w.typ();
+          const Currency przychod = w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"});
+          if (jestRodzajem(typ, {"UN", "R5"}))
+            dodajWiersz("C01", przychod, w);
+          else if (jestRodzajem(typ, {"UA", "R3"}))
+            dodajWiersz("C08", przychod, w);
+          else if (jestRodzajem(typ, {"UZ", "R1", "UD", "R2"}))
+            dodajWiersz("C07", przychod, w);
+          skladki(w);
+        });
+  obliczPit40(d, katalogProgramu);
+  return bledy;
+}
+
+void obliczPit40(WierszDeklaracji& d, const std::string& katalogProgramu) {
+  auto k = [&](const std::string& p) { return d.kwota(p); };
+  auto suma = [&](std::initializer_list<const char*> wiersze, const char* kolumna) {
+    Currency s;
+    for (const char* w : wiersze) s += k(std::string(w) + kolumna);
+    return s;
+  };
+  d.ustawKwote("C01_Dochod", k("C01_Przych") - k("C01_Koszty"));
+  for (const char* w : {"C03", "C04", "C06"})
+    d.ustawKwote(std::string(w) + "_Dochod", k(std::string(w) + "_Przych"));
+  for (const char* w : {"C07", "C08", "C09"})
+    d.ustawKwote(std::string(w) + "_Dochod",
+                 k(std::string(w) + "_Przych") - k(std::string(w) + "_Koszty"));
+  const auto przychody = {"C01", "C03", "C04", "C06", "C07", "C08", "C09"};
+  d.ustawKwote("C10_Przych", suma(przychody, "_Przych"));
+  d.ustawKwote("C10_Koszty", suma({"C01", "C07", "C08", "C09"}, "_Koszty"));
+  d.ustawKwote("C10_Zalicz", suma(przychody, "_Zalicz"));
+  d.ustawKwote("C10_Dochod", k("C10_Przych") - k("C10_Koszty"));
+
+  Currency podstawa = k("C10_Dochod") - k("CKwota_001") - k("CKwota_002") - k("CKwota_016");
+  if (podstawa < kZero) podstawa = kZero;
+  podstawa = zaokraglijDoZlotych(podstawa.toDouble());
+  d.ustawKwote("CKwota_003", podstawa);
+  // The scale of the record's own tax year, so a PIT-40 of another year keeps its scale.
+  Currency podatek = podatekWgSkali(d.tekst("LpRok"), "O", podstawa, katalogProgramu);
+  if (podatek < kZero) podatek = kZero;
+  d.ustawKwote("CKwota_004", podatek);
+  const Currency podatek6 = podatek + k("CKwota_005");
+  d.ustawKwote("CKwota_006", podatek6);
+
+  const Currency zdrowotna = k("CKwota_008"), inne12 = k("CKwota_012"), inne17 = k("CKwota_017");
+  Currency nalezny;
+  if (zdrowotna + inne17 + inne12 <= podatek6) {
+    nalezny = zaokraglijDoZlotych((podatek6 - zdrowotna - inne12 - inne17).toDouble());
+  } else if (zdrowotna + inne12 <= podatek6) {
+    d.ustawKwote("CKwota_017", podatek6 - zdrowotna - inne12);
+  } else if (zdrowotna <= podatek6) {
+    d.ustawKwote("CKwota_012", podatek6 - zdrowotna);
+    d.ustawKwote("CKwota_017", kZero);
+  } else {
+    d.ustawKwote("CKwota_008", podatek6);
+    d.ustawKwote("CKwota_012", kZero);
+    d.ustawKwote("CKwota_017", kZero);
+  }
+  d.ustawKwote("CKwota_009", nalezny);
+
+  const Currency zaliczki = k("C10_Zalicz");
+  const bool doZaplaty = !(nalezny - zaliczki < kZero);
+  d.ustawKwote("CKwota_010", doZaplaty ? nalezny - zaliczki : kZero);
+  d.ustawKwote("CKwota_011", doZaplaty ? kZero : zaliczki - nalezny);
+  if (!(d.tekst("LpRok") > "2007")) {
+    d.ustawKwote("CKwota_013", doZaplaty ? k("CKwota_010") - k("CKwota_012") : kZero);
+    d.ustawKwote("CKwota_015", doZaplaty ? kZero : k("CKwota_011") - k("CKwota_014"));
+  }
+}
+
+bool nipPlatnikaPit(const WierszDeklaracji& d) {
+  return tylkoCyfry(d.tekst("DawcaNIP")).size() > 9;
+}

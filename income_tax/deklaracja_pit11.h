@@ -1,0 +1,69 @@
+#pragma once
+// The PIT-11 information and the PIT-40 annual tax computation of one person: records of
+// DEKPIT11 held in memory. A new record is filled from the payer, the owners, the tax office
+// and the person; the fetch sums the person's payouts of the period from the payroll and
+// contract tables of two years; the computations fill the income, the base, the tax and the
+// settlement with the advances. The edit forms call these and show what they return.
+#include <string>
+#include <vector>
+
+#include "vat_declarations/wiersz_deklaracji.h"
+
+namespace db {
+class Table;
+}
+
+constexpr const char* kSymbolPit11 = "PIT-11";
+constexpr const char* kSymbolPit40 = "PIT-40";
+
+// The period a new PIT-11 of the year gets: "01-01-" + rok + "31-12-" + rok.
+std::string okresPit11(const std::string& rok);
+
+// The signer of the last record of the table, looked up with its filter taken off for the
+// moment and set back afterwards: {first name, surname}, both empty for an empty table.
+std::pair<std::string, std::string> podpisujacyPit11(db::Table& bDekPit11);
+
+// The identity fields of a new PIT-11 over the period of `parametrOkna` ("dd-MM-yyyy" twice).
+void nowaInformacjaPit11(WierszDeklaracji& d, const std::string& parametrOkna,
+                         const std::pair<std::string, std::string>& podpisujacy);
+// The identity fields of a new PIT-40 of the tax year.
+void nowyPit40(WierszDeklaracji& d, const std::string& rok,
+               const std::pair<std::string, std::string>& podpisujacy);
+
+// The payer's NIP, kind and names from the payer record and, for a natural person, the first
+// row of the owners' table. Returns the messages for the user (tables that could not be
+// opened, an empty owners' table); the other fields are filled regardless.
+std::vector<std::string> wypelnijPlatnikaPit(WierszDeklaracji& d, db::Table& bDawca,
+                                             db::Table& bPodatnik);
+// The tax office of the person record `osoba`: its text, and the office's name, address and
+// code when the person's office number is found in URZAD. Returns the messages for the user.
+std::vector<std::string> wypelnijUrzadPit(WierszDeklaracji& d, const WierszDeklaracji& osoba,
+                                          db::Table& bUrzad);
+// The person's identity, address and cost marks. A PIT-11 takes the residence address when
+// it is filled and the identifier choice; a PIT-40 always the registered address.
+void wypelnijOsobePit(WierszDeklaracji& d, const WierszDeklaracji& osoba, bool pit40);
+
+// Sums the payouts of the PIT-11's period (payout dates from Od_DataPit to Do_DataPit) from
+// "LpMc" and "UmMc" tables of the period's year and the year before in `folder`. Returns the
+// messages of tables that could not be read; the fetch goes on past them. Runs obliczPit11.
+std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& folder);
+// Income of every row of a PIT-11: revenue less costs, at currency precision.
+void obliczPit11(WierszDeklaracji& d);
+
+// Sums the payouts of the PIT-40's tax year (its LpRok) as pobierzPit11 does, by the PIT-40's
+// rows. Runs obliczPit40.
+std::vector<std::string> pobierzPit40(WierszDeklaracji& d, const std::string& folder,
+                                      const std::string& katalogProgramu = "");
+// The annual computation: totals, base in whole zloty, the scale tax of the record's tax year
+// (PODDOCH of `katalogProgramu`), deductions capped so the tax is never below 0, the tax due
+// in whole zloty and the amount to pay or the overpayment.
+void obliczPit40(WierszDeklaracji& d, const std::string& katalogProgramu = "");
+
+// True when the payer's NIP holds at least ten digits (the acceptance check of both forms).
+bool nipPlatnikaPit(const WierszDeklaracji& d);
+
+constexpr const char* kBrakNipPit11 =
+    "\"Deklaracja PIT-11\" nie zawiera NIP płatnika!  Sprawdź ...";
+constexpr const char* kBrakNipPit40 = "\"Deklaracja PIT-40\" nie zawiera NIP płatnika! Sprawdź ...";
+constexpr const char* kBrakWlascicieli =
+    "Wprowadź płatnika w tabeli \"Informacje o właścicielach firmy\".";

@@ -1,0 +1,369 @@
+// The fetch of a PIT-11 and a PIT-40 from the payouts of two years' payroll and contract
+// tables, and both computations (the PIT-40 by the published 2015 scale of the fixture).
+#include <gtest/gtest.h>
+
+#include "firma_pit.h"
+#include "income_tax/deklaracja_pit11.h"
+#include "platform/core/files.h"
+
+namespace {
+
+using pit_test::dzien;
+using pit_test::FirmaPit;
+using pit_test::zl;
+
+WierszDeklaracji pit11(int numer = 7) {
+  WierszDeklaracji d;
+  nowaInformacjaPit11(d, okresPit11("2015"), {});
+  d.ustawLiczbe("NrPracowni", numer);
+  return d;
+}
+
+WierszDeklaracji pit40(const char* rok = "2015", int numer = 7) {
+  WierszDeklaracji d;
+  nowyPit40(d, rok, {});
+  d.ustawLiczbe("NrPracowni", numer);
+  return d;
+}
+
+TEST(PobraniePit11, OkresWgDatyWyplatyPrzezGraniceRoku) {
+  FirmaPit f;
+  const std::pair<const char*, const char*> placa = {"Lista012M4", "1000"};
+  f.lista(2014, 7, "LP", dzien(2015, 1, 10), {placa});  // December list paid in January: counts
+  f.lista(2015, 7, "LP", dzien(2016, 1, 5), {{"Lista012M4", "2000"}});   // paid next year
+  f.lista(2015, 7, "LP", core::Date{}, {{"Lista012M4", "4000"}});        // no payout date
+  f.lista(2015, 8, "LP", dzien(2015, 6, 10), {{"Lista012M4", "8000"}});  // another person
+  f.lista(2015, 7, "LP", dzien(2015, 12, 31), {{"Lista012M4", "16000"}});
+  f.lista(2014, 7, "LP", dzien(2014, 12, 31), {{"Lista012M4", "32000"}});
+  WierszDeklaracji d = pit11();
+  EXPECT_TRUE(pobierzPit11(d, f.program).empty());
+  EXPECT_EQ(d.kwota("C01_Przych"), zl("17000"));
+}
+
+TEST(PobraniePit11, KazdyWierszZaokraglanyOsobno) {
+  FirmaPit f;
+  f.lista(2015, 7, "LP", dzien(2015, 3, 10), {{"Lista012M4", "100.005"}});
+  f.lista(2015, 7, "LP", dzien(2015, 4, 10), {{"Lista012M4", "100.005"}});
+  WierszDeklaracji d = pit11();
+  pobierzPit11(d, f.program);
+  EXPECT_EQ(d.kwota("C01_Przych"), zl("200.02"));
+  WierszDeklaracji p = pit40();
+  pobierzPit40(p, f.program);
+  EXPECT_EQ(p.kwota("C01_Przych"), zl("200.02"));
+}
+
+// One payout row of a kind and where its revenue, costs, advance and contributions go.
+struct Rodzaj {
+  bool lista;
+  const char* typ;
+  const char* podatek;
+  // PIT-11: the fields of revenue, costs and advance ("" nowhere), and whether contributions
+  // count; then the same for the PIT-40.
+  const char *p11, *k11, *z11;
+  bool skladki11;
+  const char *p40, *k40, *z40;
+  bool skladki40;
+  // The revenue with the sickness benefit of the bill (Rozne003M4 = 50) or without.
+  const char *przychod11, *przychod40;
+};
+
+TEST(PobraniePit, RodzajeWierszyDoPozycji) {
+  const Rodzaj przypadki[] = {
+      {true, "LP", "", "C01_Przych", "C01_Koszty", "C01_Zalicz", true, "C01_Przych", "C01_Koszty",
+       "C01_Zalicz", true, "1057", "1057"},
+      {true, "LD", "", "C01_Przych", "C01_Koszty", "C01_Zalicz", true, "C01_Przych", "C01_Koszty",
+       "C01_Zalicz", true, "1057", "1057"},
+      {true, "LS", "", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C01_Przych", "C01_Koszty",
+       "C01_Zalicz", true, "1057", "1057"},
+      {true, "LR", "", "", "", "", false, "", "", "", false, "", ""},
+      {false, "UM", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "", "", "", true, "1000",
+       ""},
+      {false, "R4", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "", "", "", true, "1000",
+       ""},
+      {false, "UN", "T", "C01_Przych", "C01_Koszty", "C01_Zalicz", true, "C01_Przych", "C01_Koszty",
+       "C01_Zalicz", true, "1000", "1000"},
+      {false, "UA", "T", "CKwota_007", "C11_Koszty", "C11_Zalicz", true, "C08_Przych", "C08_Koszty",
+       "C08_Zalicz", true, "1000", "1000"},
+      {false, "UZ", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C07_Przych", "C07_Koszty",
+       "C07_Zalicz", true, "1050", "1000"},
+      {false, "R2", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C07_Przych", "C07_Koszty",
+       "C07_Zalicz", true, "1050", "1000"},
+      {false, "UB", "T", "", "", "", false, "", "", "", true, "", ""},
+      {false, "R7", "T", "", "", "", false, "", "", "", true, "", ""},
+      {false, "XX", "T", "", "", "", true, "", "", "", true, "", ""},
+      {false, "UZ", "N", "", "", "", false, "", "", "", false, "", ""},
+  };
+  for (const Rodzaj& r : przypadki) {
+    SCOPED_TRACE(std::string(r.lista ? "lista " : "rachunek ") + r.typ + " " + r.podatek);
+    FirmaPit f;
+    const std::initializer_list<std::pair<const char*, const char*>> kwoty = {
+        {"Lista012M4", "1000"}, {"Rozne003M4", "50"},   {"Rozne013M4", "3"},  {"Rozne014M4", "4"},
+        {"LpKoszty", "111.25"}, {"Rozne008M4", "77"},   {"Ubezp001M4", "10"}, {"Ubezp002M4", "2"},
+        {"Ubezp003M4", "1.5"},  {"PracZdrowo", "66.66"}};
+    if (r.lista)
+      f.lista(2015, 7, r.typ, dzien(2015, 5, 10), kwoty);
+    else
+      f.rachunek(2015, 7, r.typ, r.podatek, dzien(2015, 5, 10), kwoty);
+    WierszDeklaracji d = pit11();
+    pobierzPit11(d, f.program);
+    WierszDeklaracji p = pit40();
+    pobierzPit40(p, f.program);
+    for (const char* pole : {"C01_Przych", "C07_Przych", "CKwota_007", "C08_Przych"})
+      EXPECT_EQ(d.kwota(pole), std::string(pole) == r.p11 ? zl(r.przychod11) : zl("0"))
+          << "PIT-11 " << pole;
+    for (const char* pole : {"C01_Przych", "C07_Przych", "C08_Przych"})
+      EXPECT_EQ(p.kwota(pole), std::string(pole) == r.p40 ? zl(r.przychod40) : zl("0"))
+          << "PIT-40 " << pole;
+    if (*r.k11) {
+      EXPECT_EQ(d.kwota(r.k11), zl("111.25"));
+    }
+    if (*r.z11) {
+      EXPECT_EQ(d.kwota(r.z11), zl("77"));
+    }
+    if (*r.k40) {
+      EXPECT_EQ(p.kwota(r.k40), zl("111.25"));
+    }
+    if (*r.z40) {
+      EXPECT_EQ(p.kwota(r.z40), zl("77"));
+    }
+    EXPECT_EQ(d.kwota("CKwota_001"), r.skladki11 ? zl("13.5") : zl("0"));
+    EXPECT_EQ(d.kwota("CKwota_002"), r.skladki11 ? zl("66.66") : zl("0"));
+    EXPECT_EQ(p.kwota("CKwota_001"), r.skladki40 ? zl("13.5") : zl("0"));
+    EXPECT_EQ(p.kwota("CKwota_007"), r.skladki40 ? zl("66.66") : zl("0"));
+  }
+}
+
+TEST(PobraniePit11, PonownePobranieZostawiaWpisaneIZnakiKosztow) {
+  FirmaPit f;
+  f.rachunek(2015, 7, "UZ", "T", dzien(2015, 5, 10), {{"Lista012M4", "500"}});
+  WierszDeklaracji d = pit11();
+  d.ustawTekst("Informac_1", "X");
+  d.ustawKwote("C03_Przych", zl("40"));
+  d.ustawKwote("C02_Przych", zl("20"));
+  d.ustawKwote("C11_Przych", zl("30"));
+  d.ustawKwote("CKwota_003", zl("9"));
+  d.ustawKwote("C07_Przych", zl("999"));
+  pobierzPit11(d, f.program);
+  const WierszDeklaracji pierwsze = d;
+  pobierzPit11(d, f.program);
+  for (const char* pole : {"C07_Przych", "C03_Przych", "C02_Przych", "C11_Przych", "CKwota_003"})
+    EXPECT_EQ(d.kwota(pole), pierwsze.kwota(pole)) << pole;
+  EXPECT_EQ(d.kwota("C07_Przych"), zl("500"));
+  EXPECT_EQ(d.kwota("C03_Przych"), zl("40"));
+  EXPECT_EQ(d.kwota("C03_Dochod"), zl("40"));
+  // No employment revenue: the cost marks of the person go.
+  EXPECT_EQ(d.tekst("Informac_1"), "");
+}
+
+TEST(PobraniePit, NieczytelnaTabelaZglaszanaIPobranieIdzieDalej) {
+  FirmaPit f;
+  f.rachunek(2015, 7, "UZ", "T", dzien(2015, 5, 10), {{"Lista012M4", "500"}});
+  core::writeFile(f.program + "LpMc2015.dbf", "to nie jest tabela");
+  WierszDeklaracji d = pit11();
+  const std::vector<std::string> b = pobierzPit11(d, f.program);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0], "Błąd otwarcia:  LpMc2015.dbf  Powtórz za chwilę  ...");
+  EXPECT_EQ(d.kwota("C07_Przych"), zl("500"));
+}
+
+TEST(ObliczeniePit11, DochodWierszy) {
+  WierszDeklaracji d;
+  d.ustawKwote("C01_Przych", zl("5000"));
+  d.ustawKwote("C02_Przych", zl("1000"));
+  d.ustawKwote("C01_Koszty", zl("111.25"));
+  d.ustawKwote("C07_Przych", zl("100"));
+  d.ustawKwote("C07_Koszty", zl("250"));
+  d.ustawKwote("C11_Przych", zl("10"));
+  d.ustawKwote("CKwota_007", zl("1000"));
+  d.ustawKwote("C11_Koszty", zl("500"));
+  d.ustawKwote("C04_Przych", zl("7"));
+  obliczPit11(d);
+  EXPECT_EQ(d.kwota("C01_Dochod"), zl("5888.75"));
+  EXPECT_EQ(d.kwota("C07_Dochod"), zl("-150"));
+  EXPECT_EQ(d.kwota("C11_Dochod"), zl("510"));
+  EXPECT_EQ(d.kwota("C04_Dochod"), zl("7"));
+}
+
+TEST(ObliczeniePit40, PrzykladWgSkali2015) {
+  FirmaPit f;
+  f.lista(2015, 7, "LP", dzien(2015, 6, 10),
+          {{"Lista012M4", "48000"},
+           {"LpKoszty", "1335"},
+           {"Rozne008M4", "3500"},
+           {"Ubezp001M4", "4684.80"},
+           {"Ubezp002M4", "720"},
+           {"Ubezp003M4", "1176"},
+           {"PracZdrowo", "3209.99"}});
+  WierszDeklaracji d = pit40();
+  pobierzPit40(d, f.program);
+  EXPECT_EQ(d.kwota("CKwota_001"), zl("6580.80"));
+  EXPECT_EQ(d.kwota("CKwota_007"), zl("3209.99"));
+  EXPECT_EQ(d.kwota("CKwota_008"), zl("3209.99"));
+  EXPECT_EQ(d.kwota("C10_Dochod"), zl("46665"));
+  EXPECT_EQ(d.kwota("CKwota_003"), zl("40084"));
+  EXPECT_EQ(d.kwota("CKwota_004"), zl("6659.10"));
+  EXPECT_EQ(d.kwota("CKwota_009"), zl("3449"));
+  EXPECT_EQ(d.kwota("CKwota_010"), zl("0"));
+  EXPECT_EQ(d.kwota("CKwota_011"), zl("51"));
+}
+
+// The tax year's scale row with the 2015 rates, so the tax of a base is known.
+void dodajSkale(FirmaPit& f, const char* rok, int stopa = 18) {
+  f.dodaj("podDoch.dbf", [&](db::Table& t) {
+    t.fieldByName("Rok").setAsString(rok);
+    t.fieldByName("Stopa1").setAsInteger(stopa);
+    t.fieldByName("Stopa2").setAsInteger(32);
+    t.fieldByName("Podstawa0").setAsCurrency(zl("556.02"));
+    t.fieldByName("Podstawa1").setAsCurrency(zl("85528"));
+  });
+}
+
+TEST(ObliczeniePit40, OdliczeniaOdPodatku) {
+  // Base 10000 gives the scale tax 10000 * 18 % - 556,02 = 1243,98.
+  struct Przypadek {
+    const char *dochod, *zdrowotna, *inne, *zaliczki;
+    const char *podstawa, *nalezny, *zdrowotnaPo, *innePo, *doZaplaty, *nadplata;
+  } przypadki[] = {
+      {"10000", "1500", "0", "0", "10000", "0", "1243.98", "0", "0", "0"},
+      {"10000", "700", "600", "0", "10000", "0", "700", "543.98", "0", "0"},
+      {"10000", "700.40", "0", "0", "10000", "544", "700.40", "0", "544", "0"},
+      {"10000.49", "0", "0", "1300", "10000", "1244", "0", "0", "0", "56"},
+      {"0", "0", "0", "120", "0", "0", "0", "0", "0", "120"},
+      {"1000", "0", "0", "10", "1000", "0", "0", "0", "0", "10"},  // scale below 0
+  };
+  FirmaPit f;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.dochod) + " " + p.zdrowotna + " " + p.inne);
+    WierszDeklaracji d = pit40();
+    d.ustawKwote("C01_Przych", zl(p.dochod));
+    d.ustawKwote("C01_Zalicz", zl(p.zaliczki));
+    d.ustawKwote("CKwota_008", zl(p.zdrowotna));
+    d.ustawKwote("CKwota_017", zl(p.inne));
+    obliczPit40(d);
+    EXPECT_EQ(d.kwota("CKwota_003"), zl(p.podstawa));
+    EXPECT_EQ(d.kwota("CKwota_009"), zl(p.nalezny));
+    EXPECT_EQ(d.kwota("CKwota_008"), zl(p.zdrowotnaPo));
+    EXPECT_EQ(d.kwota("CKwota_017"), zl(p.innePo));
+    EXPECT_EQ(d.kwota("CKwota_012"), zl("0"));
+    EXPECT_EQ(d.kwota("CKwota_010"), zl(p.doZaplaty));
+    EXPECT_EQ(d.kwota("CKwota_011"), zl(p.nadplata));
+    EXPECT_GE(d.kwota("CKwota_004"), zl("0"));
+  }
+}
+
+TEST(ObliczeniePit40, ZaokraglenieIRokDo2007) {
+  FirmaPit f;
+  dodajSkale(f, "2007");
+  dodajSkale(f, "2008");
+  for (auto [dochod, podstawa] : {std::pair{"12345.50", "12346"}, std::pair{"12345.49", "12345"}}) {
+    WierszDeklaracji d = pit40();
+    d.ustawKwote("C01_Przych", zl(dochod));
+    obliczPit40(d);
+    EXPECT_EQ(d.kwota("CKwota_003"), zl(podstawa));
+  }
+  for (auto [rok, zmienia] : {std::pair{"2007", true}, std::pair{"2008", false}}) {
+    WierszDeklaracji d = pit40(rok);
+    d.ustawKwote("C01_Przych", zl("10000"));
+    d.ustawKwote("C01_Zalicz", zl("1300"));
+    d.ustawKwote("CKwota_013", zl("5"));
+    d.ustawKwote("CKwota_014", zl("20"));
+    d.ustawKwote("CKwota_015", zl("7"));
+    obliczPit40(d);
+    EXPECT_EQ(d.kwota("CKwota_011"), zl("56")) << rok;
+    EXPECT_EQ(d.kwota("CKwota_013"), zmienia ? zl("0") : zl("5")) << rok;
+    EXPECT_EQ(d.kwota("CKwota_015"), zmienia ? zl("36") : zl("7")) << rok;
+  }
+}
+
+TEST(ObliczeniePit40, SkalaIOkresZRokuDeklaracji) {
+  FirmaPit f;
+  // The working year is 2015; a PIT-40 of 2014 sums 2014's payouts and taxes by 2014's scale
+  // (set here to 19 % so it differs from 2015's).
+  {
+    db::Table t;
+    t.setFolder(f.program);
+    t.setTableName("podDoch.dbf");
+    t.open();
+    for (t.first(); !t.eof(); t.next())
+      if (t.fieldByName("Rok").asString() == "2014") {
+        t.edit();
+        t.fieldByName("Stopa1").setAsInteger(19);
+        t.post();
+      }
+  }
+  f.lista(2014, 7, "LP", dzien(2014, 6, 10), {{"Lista012M4", "10000"}});
+  f.lista(2015, 7, "LP", dzien(2015, 6, 10), {{"Lista012M4", "1"}});
+  WierszDeklaracji d = pit40("2014");
+  pobierzPit40(d, f.program);
+  EXPECT_EQ(d.kwota("C01_Przych"), zl("10000"));
+  EXPECT_EQ(d.kwota("CKwota_004"), zl("1343.98"));
+}
+
+TEST(NowaInformacjaPit11, PlatnikUrzadIOsoba) {
+  FirmaPit f;
+  f.zmien("LPDAWCA.dBF", [](db::Table& t) {
+    t.fieldByName("DawcaNIP").setAsString("526-000-12-46");
+    t.fieldByName("OSOBAFIZPR").setAsString("S");
+    t.fieldByName("NAZWAPELNA").setAsString("Spółka jawna");
+    t.fieldByName("DawcaREGON").setAsString("12345");
+  });
+  WierszDeklaracji d;
+  nowaInformacjaPit11(d, okresPit11("2015"), {"Anna", "Nowak"});
+  EXPECT_TRUE(wypelnijPlatnikaPit(d, BazyLista->bDawca, BazyKsiega->bPodatnik).empty());
+  EXPECT_EQ(d.tekst("D_Rodzaj2"), "X");
+  EXPECT_EQ(d.tekst("D_Nazwa1"), "Spółka jawna");
+  EXPECT_EQ(d.tekst("LpMiesiac"), "12");
+  EXPECT_EQ(d.tekst("LpRok"), "2015");
+  EXPECT_EQ(d.data("Do_DataPit"), dzien(2015, 12, 31));
+  EXPECT_EQ(d.tekst("D_Nazwisko"), "Nowak");
+
+  f.zmien("LPDAWCA.dBF", [](db::Table& t) { t.fieldByName("OSOBAFIZPR").setAsString("F"); });
+  WierszDeklaracji fiz;
+  const std::vector<std::string> m =
+      wypelnijPlatnikaPit(fiz, BazyLista->bDawca, BazyKsiega->bPodatnik);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0], kBrakWlascicieli);
+  EXPECT_EQ(fiz.tekst("D_Rodzaj2"), "X");
+
+  f.dodaj("URZAD.DBF", [](db::Table& t) {
+    t.fieldByName("NrUrzedu").setAsInteger(3);
+    t.fieldByName("US_Nazwa0").setAsString("US Mokotów");
+    t.fieldByName("US_KodPocz").setAsString("02-013");
+    t.fieldByName("US_Miejsco").setAsString("Warszawa");
+    t.fieldByName("US_Ulica").setAsString("Wiśniowa");
+    t.fieldByName("US_NrDomu").setAsString("10");
+    t.fieldByName("KOD_URZEDU").setAsString("1449");
+  });
+  WierszDeklaracji osoba;
+  osoba.ustawTekst("NAZURZEDU", "Urząd z kartoteki");
+  osoba.ustawLiczbe("KodUrzedu", 0);
+  osoba.ustawTekst("Bio2Miejsc", "Kraków");
+  osoba.ustawTekst("BiorMiejsc", "Warszawa");
+  osoba.ustawTekst("KOSZTYPRZY", "X");
+  WierszDeklaracji u;
+  wypelnijUrzadPit(u, osoba, BazyKsiega->bUrzad);
+  EXPECT_EQ(u.tekst("NazUrzedu"), "Urząd z kartoteki");
+  EXPECT_EQ(u.tekst("US_NazwaNr"), "");
+  osoba.ustawLiczbe("KodUrzedu", 3);
+  wypelnijUrzadPit(u, osoba, BazyKsiega->bUrzad);
+  EXPECT_EQ(u.tekst("NazUrzedu"), "US Mokotów,02-013 Warszawa,Wiśniowa 10");
+  EXPECT_EQ(u.tekst("US_NazwaNr"), "1449");
+  WierszDeklaracji o11, o40;
+  wypelnijOsobePit(o11, osoba, false);
+  wypelnijOsobePit(o40, osoba, true);
+  EXPECT_EQ(o11.tekst("BiorMiejsc"), "Kraków");
+  EXPECT_EQ(o40.tekst("BiorMiejsc"), "Warszawa");
+  EXPECT_EQ(o11.tekst("Informac_3"), "X");
+  EXPECT_EQ(o11.tekst("Infor_PIT8"), "X");
+}
+
+TEST(AkceptacjaPit, NipPlatnika) {
+  for (auto [nip, dobry] :
+       {std::pair{"526-000-12-46", true}, std::pair{"526-000-12-4", false}, std::pair{"", false}}) {
+    WierszDeklaracji d;
+    d.ustawTekst("DawcaNIP", nip);
+    EXPECT_EQ(nipPlatnikaPit(d), dobry) << nip;
+  }
+}
+
+}  // namespace

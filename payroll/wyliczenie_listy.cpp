@@ -68,13 +68,11 @@ Currency skladka(Currency stawka, Currency podstawa) {
 }
 
 const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date dzien) {
-  const Rekord* wynik = nullptr;
-  for (const Rekord& r : wiersze) {
-    const core::Date od = r.data("DataOdDnia");
-    if (od > dzien) continue;
-    if (!wynik || od >= wynik->data("DataOdDnia")) wynik = &r;
-  }
-  return wynik;
+  // As every reader of a dated table finds its row: from the last row back, in the order the
+  // rows were entered, to the first one that starts on or before the day.
+  for (auto r = wiersze.rbegin(); r != wiersze.rend(); ++r)
+    if (!(r->data("DataOdDnia") > dzien)) return &*r;
+  return nullptr;
 }
 
 ZdrowotnaIZaliczka zdrowotnaWGranicachPodatku(Currency podatek, Currency zdrowotna,

@@ -7,9 +7,10 @@
 
 #include "payroll/rekord.h"
 
-// The row of a table of dated rates (UBSKALA, LPMINIMA) in force on the day: the one with the
-// latest `DataOdDnia` not later than the day, whatever the order of the rows; null when every
-// row starts later.
+// The row of a table of dated rates (UBSKALA, LPMINIMA), its rows in the order they were
+// entered, in force on the day: walking back from the last, the first whose `DataOdDnia` is not
+// later than the day (the walk of data/wiersz_wazny over a data set); null when every row starts
+// later.
 const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date dzien);
 
 // What the computation reads besides the row: the row's person (LPBIORCA), the payer's

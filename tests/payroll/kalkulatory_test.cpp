@@ -159,13 +159,14 @@ TEST(Kalkulatory, StawkiWazneWDniu) {
     r.ustaw("PracEmeryt", zl(emerytalna));
     return r;
   };
-  // Not in date order, as rows may stand in the table.
+  // Not in date order, as rows may stand in the table: the walk back in entry order takes the
+  // last row entered that starts on or before the day.
   const std::vector<Rekord> wiersze = {wiersz(2015, 4, "3"), wiersz(2012, 2, "1"),
                                        wiersz(2014, 4, "2")};
   const struct {
     core::Date dzien;
     const char* stawka;
-  } dni[] = {{core::Date::fromYmd(2015, 5, 1), "3"},
+  } dni[] = {{core::Date::fromYmd(2015, 5, 1), "2"},
              {core::Date::fromYmd(2015, 3, 1), "2"},
              {core::Date::fromYmd(2014, 4, 1), "2"},
              {core::Date::fromYmd(2011, 1, 1), "1"}};

@@ -451,18 +451,21 @@ TEST(UbruttowienieDodatku, ProgIStawkaSpoleczna) {
   }
 }
 
-TEST(StawkiWazneNaDzien, NajpozniejszyPoczatekNiePozniejszyNiezaleznieOdKolejnosci) {
+TEST(StawkiWazneNaDzien, OstatniWpisanyNiePozniejszy) {
+  // The rows in the order they were entered; the walk goes back from the last.
   auto od = [](int r, int m, int d) {
     Rekord x;
     x.ustawDate("DataOdDnia", Date::fromYmd(r, m, d));
     x.ustaw("KMinimalna", Currency::fromUnits(r));
     return x;
   };
-  const std::vector<Rekord> wiersze = {od(2015, 1, 1), od(2016, 1, 1), od(2012, 1, 1),
+  const std::vector<Rekord> wiersze = {od(2012, 1, 1), od(2015, 1, 1), od(2016, 1, 1),
                                        od(2014, 1, 1)};
   EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2015, 5, 29))->kw("KMinimalna"),
-            Currency::fromUnits(2015));
-  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2016, 1, 1))->kw("KMinimalna"),
-            Currency::fromUnits(2016));
+            Currency::fromUnits(2014));  // the last row entered, not the latest start
+  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2013, 12, 31))->kw("KMinimalna"),
+            Currency::fromUnits(2012));
+  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2014, 1, 1))->kw("KMinimalna"),
+            Currency::fromUnits(2014));  // on the row's own start date
   EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2011, 12, 31)), nullptr);
 }

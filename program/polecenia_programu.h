@@ -2,6 +2,7 @@
 // Every subsystem's menu commands attached to the main window, in one list shared by the
 // program entry and the test that walks the whole menu.
 #include "absences/polecenia_nieobecnosci.h"
+#include "absences/polecenia_urlopow.h"
 #include "app/aMKsiega.h"
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
@@ -54,4 +55,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaPlac(okno);
   podlaczPoleceniaUmow(okno);
   podlaczPoleceniaNieobecnosci(okno);
+  podlaczPoleceniaUrlopow(okno);
 }

@@ -109,6 +109,12 @@ TEdycja_UrlopowaKartoteka::TEdycja_UrlopowaKartoteka(QWidget* rodzic)
   KodPrzerwy->setListSource(&BazyZus->dsZusKod06, "KodPrzerwy", "Nazwa");
   KodPrzerwy->bind(ds, "KodPrzerwy");
   KodPrzerwy->setMaxVisibleItems(33);
+  // The names of the break codes are long: the list shows them, the box keeps its width.
+  for (QComboBox* c : {static_cast<QComboBox*>(KodUrlopu), static_cast<QComboBox*>(KodPrzerwy)}) {
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(40);
+  }
+  KodUrlopu->setMaxVisibleItems(8);
   etykietaPrzerwy = addRow("Kod przerwy w pracy", KodPrzerwy);
   addSection();
   JedenDzien = new ui::DBEdit(this);

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QCalendarWidget>
+#include <QDate>
 #include <QWidget>
 #include <memory>
 
@@ -163,7 +165,12 @@ TEdycja_UrlopowaKartoteka::TEdycja_UrlopowaKartoteka(QWidget* rodzic)
   addRowButton(KlawOblicz);
   connect(KlawOblicz, &QPushButton::clicked, this, [this] { KlawObliczClick(); });
   connect(KodUrlopu, qOverload<int>(&QComboBox::activated), this, [this] { KodUrlopuCloseUp(); });
+  connect(DataOdDnia->edit(), &QLineEdit::editingFinished, this, [this] { DataOdDniaExit(); });
   connect(DataDoDnia->edit(), &QLineEdit::editingFinished, this, [this] { DataDoDniaExit(); });
+  // The calendar buttons open at the day the entry suggests when no date is typed yet.
+  connect(DataOdDnia->button(), &QToolButton::clicked, this, [this] { podpowiedzKalendarza(true); });
+  connect(DataDoDnia->button(), &QToolButton::clicked, this,
+          [this] { podpowiedzKalendarza(false); });
   connect(JednaGodzi, &QLineEdit::editingFinished, this, [this] { JednaGodziExit(); });
   setFirstFocus(KodUrlopu);
 }
@@ -240,10 +247,39 @@ void TEdycja_UrlopowaKartoteka::KodUrlopuCloseUp() {
   if (w.pokazPrzerwe) KodPrzerwy->setFocus();
 }
 
+void TEdycja_UrlopowaKartoteka::podpowiedzKalendarza(bool poczatek) {
+  ui::DBDateEdit* e = poczatek ? DataOdDnia : DataDoDnia;
+  if (!e->calendar() || !e->date().isEmpty()) return;
+  const StanProgramu& s = MKsiega();
+  const core::Date dzien =
+      poczatek ? dzienKalendarzaPoczatku({}, static_cast<int>(core::strToIntDef(s.rokRoboczy, 0)),
+                                         static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0)),
+                                         koniecOstatniegoWpisu)
+               : pole("DataOdDnia");
+  if (dzien.isEmpty()) return;
+  e->calendar()->setSelectedDate(QDate(dzien.year(), dzien.month(), dzien.day()));
+}
+
+void TEdycja_UrlopowaKartoteka::DataOdDniaExit() {
+  const std::string t = core::trim(ui::ss(DataOdDnia->edit()->text()));
+  if (t.size() >= 10) {
+    if (DataDoDnia->isVisibleTo(this))
+      DataDoDnia->edit()->setFocus();
+    else
+      Lista006M8->setFocus();
+    return;
+  }
+  if (t.empty()) {
+    DataOdDnia->openCalendar();
+    podpowiedzKalendarza(true);
+  }
+}
+
 void TEdycja_UrlopowaKartoteka::DataDoDniaExit() {
   db::Table& u = urlopy();
   if (DataDoDnia->edit()->text().trimmed().isEmpty()) {
     DataDoDnia->openCalendar();
+    podpowiedzKalendarza(false);
     DataDoDnia->edit()->setFocus();
     return;
   }
@@ -304,7 +340,9 @@ void TEdycja_UrlopowaKartoteka::KlawObliczClick() {
   ust.mceUrlop = static_cast<int>(core::strToIntDef(dawca("MceUrlop"), 3));
   ust.kiedyLista = dawca("KIEDYLISTA");
   ust.parametr2 = dawca("Parametr_2");
+  // Component 006 is the leave pay itself and has no flag.
   for (int i = 1; i <= 11; ++i) {
+    if (i == 6) continue;
     const std::string nnn = (i < 10 ? "Lista00" : "Lista0") + std::to_string(i) + "U1";
     ust.skladnik[std::size_t(i)] = dawca(nnn.c_str()) == "T";
   }

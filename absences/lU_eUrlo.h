@@ -43,6 +43,11 @@ class TEdycja_UrlopowaKartoteka : public ui::EditForm {
 
   // Choosing a code (when its list closes).
   void KodUrlopuCloseUp();
+  // Leaving the start date: on to the end date (or the days), or the calendar when empty.
+  void DataOdDniaExit();
+  // An opened calendar without a date stands on the day suggested: for the start the first day
+  // of the working month or the day after the person's latest entry, for the end the start.
+  void podpowiedzKalendarza(bool poczatek);
   // Leaving the end date: the date checks, then the days and hours of the leave.
   void DataDoDniaExit();
   // Leaving the one-hour pay: the whole pay from it.

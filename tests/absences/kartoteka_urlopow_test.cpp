@@ -17,6 +17,9 @@
 #include "app/xD_sData.h"
 #include "data/GBazyZus.h"
 #include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_place.h"
+#include "platform/core/files.h"
 #include "firma_kart.h"
 #include "fixtures/arkusz_xlrd.h"
 #include "ledger_reports/polecenia_rejestrow.h"
@@ -360,6 +363,97 @@ TEST_F(Kartoteka, NowyUrlopWKarcieIPoprawaZRezygnacja) {
   EXPECT_EQ(dzien(13), "0/8/Utr 152");
   EXPECT_EQ(dzien(20), "8/0/ 152");
   EXPECT_TRUE(driver.failures().empty());
+}
+
+void dodajListe(int rok, int miesiac, const char* kwota, const char* godziny) {
+  const std::string folder = dodajUkosnik(BazyLista->bListaPlac.folder());
+  db::Table t;
+  t.setFolder(folder);
+  const std::string plik = "LpMc" + std::to_string(rok) + ".dbf";
+  t.setTableName(plik);
+  if (!core::fileExistsIgnoreCase(folder, plik)) utworzListePlac(t, plik);
+  t.open();
+  t.append();
+  t.fieldByName("LpTypListy").setAsString("LP");
+  t.fieldByName("LpRok").setAsString(std::to_string(rok));
+  t.fieldByName("LpMiesiac").setAsString(dzienKarty(miesiac));
+  t.fieldByName("NrPracowni").setAsInteger(1);
+  t.fieldByName("DniRobocze").setAsCurrency(zl("20"));
+  t.fieldByName("GodRobocze").setAsCurrency(zl(godziny));
+  t.fieldByName("Lista001M4").setAsCurrency(zl(kwota));
+  t.post();
+  t.close();
+}
+
+// " &Oblicz" over the stored lists: December 2009 to February 2010 for a leave of 16 hours in
+// March 2010 (9000,00 over 480 hours); an unpaid leave gets nothing.
+TEST_F(Kartoteka, ObliczWynagrodzeniaWEdytorze) {
+  przygotuj("U", {});
+  db::Table& dw = BazyLista->bDawca;
+  dw.open();
+  dw.edit();
+  dw.fieldByName("MceUrlop").setAsInteger(3);
+  dw.fieldByName("KiedyLista").setAsString("A");
+  dw.fieldByName("Lista001U1").setAsString("T");
+  dw.post();
+  dw.close();
+  dodajListe(2009, 12, "3000", "168");
+  dodajListe(2010, 1, "3100", "152");
+  dodajListe(2010, 2, "2900", "160");
+  TTabela_UrlopowaKartoteka okno;
+  okno.obliczUrlopyWgKodow(1);
+  for (const char* platny : {"T", "N"}) {
+    driver.onForm<TEdycja_UrlopowaKartoteka>(
+        [platny](TEdycja_UrlopowaKartoteka& e) {
+          db::Table& u = BazyLista->bUrlopy;
+          u.fieldByName("DataOdDnia").setAsDate(d(2010, 3, 10));
+          u.fieldByName("DataDoDnia").setAsDate(d(2010, 3, 11));
+          u.fieldByName("Lista006M8").setAsInteger(2);
+          u.fieldByName("Lista006MG").setAsCurrency(zl("16"));
+          u.fieldByName("CzyPlatny").setAsString(platny);
+          e.KlawObliczClick();
+          e.confirm();
+        },
+        1);
+    okno.KlawNowyClick();
+  }
+  db::Table& u = BazyLista->bUrlopy;
+  ASSERT_EQ(u.recordCount(), 2);
+  u.first();
+  EXPECT_EQ(u.fieldByName("LpSuma3Mce").asCurrency(), zl("9000"));
+  EXPECT_EQ(u.fieldByName("LpGodz3Mce").asInteger(), 480);
+  EXPECT_EQ(core::trim(u.fieldByName("Url1_McUtw").asString()), "12");
+  EXPECT_EQ(u.fieldByName("JednaGodzi").asCurrency(), zl("18,75"));
+  EXPECT_EQ(u.fieldByName("Lista006M4").asCurrency(), zl("300"));
+  u.next();
+  EXPECT_EQ(u.fieldByName("JednaGodzi").asCurrency(), zl("0"));
+  EXPECT_EQ(u.fieldByName("Lista006M4").asCurrency(), zl("0"));
+  EXPECT_TRUE(driver.failures().empty());
+}
+
+// A new entitlement: dated 1 January of the working year, no end date nor pay, paid codes only.
+TEST_F(Kartoteka, NowyWymiar) {
+  przygotuj("P", {});
+  TTabela_UrlopowaKartoteka okno;
+  okno.obliczUrlopyWgKodow(1);
+  driver.onForm<TEdycja_UrlopowaKartoteka>([](TEdycja_UrlopowaKartoteka& e) {
+    EXPECT_FALSE(e.DataDoDnia->isVisibleTo(&e));
+    EXPECT_FALSE(e.KlawOblicz->isVisibleTo(&e));
+    EXPECT_EQ(e.KodUrlopu->count(), 4);  // not "2" urlop bezpłatny
+    EXPECT_EQ(ui::ss(e.etykietaDni->text()), "Wymiar urlopu ( liczba dni wolnych w roku )");
+    db::Table& u = BazyLista->bUrlopy;
+    EXPECT_EQ(u.fieldByName("CoWpisano").asString(), "+");
+    u.fieldByName("Lista006M8").setAsInteger(26);
+    e.confirm();
+  });
+  okno.KlawWymiarClick();
+  db::Table& u = BazyLista->bUrlopy;
+  ASSERT_EQ(u.recordCount(), 1);
+  u.first();
+  EXPECT_EQ(u.fieldByName("DataOdDnia").asDate(), d(2012, 1, 1));
+  EXPECT_EQ(ui::ss(okno.dniKodow[0]->text()), "26 dni");
+  EXPECT_EQ(dzien(2), "8/0/ 168");  // an entitlement writes nothing into the card
+  EXPECT_FALSE(BazyLista->bUrlopKod.filtered());
 }
 
 TEST_F(Kartoteka, NowyUrlopWOkresieZasilku) {

@@ -68,8 +68,8 @@ void dodaj(core::Currency& dni, core::Currency& godziny, const WpisUrlopuSuma& w
 
 }  // namespace
 
-UrlopyWgKodow obliczUrlopyWgKodow(const std::vector<WpisUrlopuSuma>& wpisy,
-                                  const KodyUrlopow& kody, int rokRoboczy) {
+UrlopyWgKodow obliczUrlopyWgKodow(const std::vector<WpisUrlopuSuma>& wpisy, const KodyUrlopow& kody,
+                                  int rokRoboczy) {
   UrlopyWgKodow u;
   const core::Date poczatekRoku = core::Date::fromYmd(rokRoboczy, 1, 1);
   for (const WpisUrlopuSuma& w : wpisy) {
@@ -181,8 +181,8 @@ RodzajZestawieniaUrlopow rodzajZestawieniaUrlopow(int rodzaj) {
 }
 
 std::string tytulZestawieniaUrlopow(core::Date od, core::Date doDnia) {
-  return "Zestawienie urlopów za okres od dnia " + od.toString() + " do dnia " +
-         doDnia.toString() + ".";
+  return "Zestawienie urlopów za okres od dnia " + od.toString() + " do dnia " + doDnia.toString() +
+         ".";
 }
 
 void przygotujZapytanieUrlopow(db::Query& q, const std::string& plik, const std::string& kod,
@@ -238,8 +238,9 @@ void zapiszArkuszUrlopow(db::DataSet& q, const std::string& plik, const std::str
       xlsTekst(f, wiersz, 1, std::to_string(q.fieldByName("NRPRACOWNI").asInteger()));
       xlsTekst(f, wiersz, 2, tekst("NAZWISKO"));
       xlsTekst(f, wiersz, 3, tekst("PIERWSZEIM"));
-      xlsTekst(f, wiersz, 4, core::trim(q.fieldByName("LPMIESIAC").asString()) + "/" +
-                                 core::trim(q.fieldByName("LPROK").asString()));
+      xlsTekst(f, wiersz, 4,
+               core::trim(q.fieldByName("LPMIESIAC").asString()) + "/" +
+                   core::trim(q.fieldByName("LPROK").asString()));
       xlsTekst(f, wiersz, 5, data("DATAODDNIA"));
       xlsTekst(f, wiersz, 6, data("DATADODNIA"));
       xlsLiczbaCalkowita(f, wiersz, 7, std::int32_t(std::lround(liczba("LISTA006M8"))));

@@ -46,8 +46,8 @@ struct UrlopyWgKodow {
   std::array<core::Currency, 10> dni{}, godziny{};
   core::Currency dniZalegle, godzinZalegle;
 };
-UrlopyWgKodow obliczUrlopyWgKodow(const std::vector<WpisUrlopuSuma>& wpisy,
-                                  const KodyUrlopow& kody, int rokRoboczy);
+UrlopyWgKodow obliczUrlopyWgKodow(const std::vector<WpisUrlopuSuma>& wpisy, const KodyUrlopow& kody,
+                                  int rokRoboczy);
 // The totals panel as shown: the ten rows (codes 1..9, then 0) and "razem".
 struct WierszUrlopowWgKodow {
   std::string nazwa, dni, godziny;
@@ -68,8 +68,7 @@ struct SumyKartotekiUrlopow {
   core::Currency dniDoWykorzystania() const { return dniZalegle + dniRoku; }
   core::Currency godzinDoWykorzystania() const { return godzinZalegle + godzinRoku; }
 };
-SumyKartotekiUrlopow sumyKartotekiUrlopow(const std::vector<WpisUrlopuSuma>& wpisy,
-                                          int rokRoboczy);
+SumyKartotekiUrlopow sumyKartotekiUrlopow(const std::vector<WpisUrlopuSuma>& wpisy, int rokRoboczy);
 
 // The sixteen pairs of a person's yearly leave-usage line, index 1..16: the months 1..12, the
 // year's total 13, what remains 14, carried over 15, the new entitlement 16.

@@ -44,9 +44,9 @@ NaglowekWydrukuUrlopow naglowekWydrukuUrlopow(db::DataSet& konfig, const std::st
 }
 
 TWydruk_UrlopowaKartoteka::TWydruk_UrlopowaKartoteka(
-    db::DataSet& wpisy, db::DataSet& biorca, db::DataSet& urlopKod,
-    const NaglowekWydrukuUrlopow& n, core::Currency dniZalegle, core::Currency godzinZalegle,
-    core::Currency dniDoWykorzystania, core::Currency godzinDoWykorzystania) {
+    db::DataSet& wpisy, db::DataSet& biorca, db::DataSet& urlopKod, const NaglowekWydrukuUrlopow& n,
+    core::Currency dniZalegle, core::Currency godzinZalegle, core::Currency dniDoWykorzystania,
+    core::Currency godzinDoWykorzystania) {
   rep::Report& r = QuickRep1;
   r.title = "Wydruk kartoteki urlopów. ";
   r.caption = r.title;
@@ -108,8 +108,8 @@ TWydruk_UrlopowaKartoteka::TWydruk_UrlopowaKartoteka(
   kolumny_ = std::make_unique<rep::ColumnPrintout>(r, kolumny);
   rep::Band& s = r.addBand(rep::BandType::Summary, 30);
   s.addLabel({}, 0, 8, "Urlop wypoczynkowy do wykorzystania : ", kGruby, 420);
-  s.addLabel("DNIDOWYKORZYSTANIA", 430, 8, core::formatFloat("#0.##", dniDoWykorzystania),
-             kGruby, 80, rep::Alignment::Right);
+  s.addLabel("DNIDOWYKORZYSTANIA", 430, 8, core::formatFloat("#0.##", dniDoWykorzystania), kGruby,
+             80, rep::Alignment::Right);
   s.addLabel("GODZDOWYKORZYSTANIA", 520, 8, core::formatFloat("#0.##", godzinDoWykorzystania),
              kGruby, 80, rep::Alignment::Right);
 }
@@ -139,8 +139,8 @@ TWydruk_UrlopowaKarta::TWydruk_UrlopowaKarta(db::DataSet& w, db::DataSet& konfig
   podpis(b, 420, 70, 280, "( miejscowość  i  data )");
   b.addLabel({}, 0, 120, "KARTA URLOPOWA", kTytul, 700, rep::Alignment::Center);
   b.addLabel({}, 0, 180, "Pan / Pani ", kTekst, 100);
-  b.addLabel("NAZWISKO", 100, 180, pole(w, "PIERWSZEIM") + " " + pole(w, "NAZWISKO"),
-             kGruby, 400, rep::Alignment::Center);
+  b.addLabel("NAZWISKO", 100, 180, pole(w, "PIERWSZEIM") + " " + pole(w, "NAZWISKO"), kGruby, 400,
+             rep::Alignment::Center);
   podpis(b, 100, 198, 400, "( imię i nazwisko pracownika )");
   b.addLabel("OKRES", 0, 230,
              "korzysta z : " + tekstOkresuUrlopu(nazwaKodu, w.fieldByName("DataOdDnia").asDate(),
@@ -169,11 +169,11 @@ TWydruk_UrlopowyWniosek::TWydruk_UrlopowyWniosek(db::DataSet& w, db::DataSet& ko
   b.addLabel({}, 0, 120, "WNIOSEK URLOPOWY", kTytul, 700, rep::Alignment::Center);
   const std::string wymiar = tekstWymiaruUrlopu(w.fieldByName("LISTA006M8").asCurrency(),
                                                 w.fieldByName("LISTA006MG").asCurrency());
-  b.addLabel("OKRES", 0, 180,
-             "Proszę o udzielnie : " +
-                 tekstOkresuUrlopu(nazwaKodu, w.fieldByName("DataOdDnia").asDate(),
-                                   w.fieldByName("DataDoDnia").asDate()),
-             kTekst, 700);
+  b.addLabel(
+      "OKRES", 0, 180,
+      "Proszę o udzielnie : " + tekstOkresuUrlopu(nazwaKodu, w.fieldByName("DataOdDnia").asDate(),
+                                                  w.fieldByName("DataDoDnia").asDate()),
+      kTekst, 700);
   b.addLabel("WYMIAR", 0, 204, "w wymiarze : " + wymiar, kTekst, 700);
   b.addLabel({}, 0, 240, "Uzasadnienie : ", kTekst, 700);
   b.addLabel({}, 0, 290, "Zastępstwo pełnić będzie: ", kTekst, 700);

@@ -46,9 +46,8 @@ TWydruk_UrlopoweWykorzystanie::TWydruk_UrlopoweWykorzystanie(db::DataSet& biorca
   g.addLabel("FIRMA", 0, 0, " Użytkownik : " + pole(konfig, "FIRMADRUK"), kTekst, 400);
   g.addLabel("MIASTO", 0, 14, pole(konfig, "MIASTODRUK"), kTekst, 400);
   g.addLabel("DATA", szer - 200, 0, dataDruku, kTekst, 200, rep::Alignment::Right);
-  rep::SystemData& strona =
-      g.addSystemData("STRONA", szer - 200, 14, rep::SystemData::Kind::PageNumber, "Strona: ",
-                      kTekst);
+  rep::SystemData& strona = g.addSystemData("STRONA", szer - 200, 14,
+                                            rep::SystemData::Kind::PageNumber, "Strona: ", kTekst);
   strona.width = 200;
   strona.alignment = rep::Alignment::Right;
   g.addLabel("TYTUL", 0, 32, tytulWykorzystaniaUrlopow(rokRoboczy), kTytul, szer,
@@ -81,15 +80,14 @@ TWydruk_UrlopoweWykorzystanie::TWydruk_UrlopoweWykorzystanie(db::DataSet& biorca
   };
   for (std::size_t k = 0; k < 16; ++k) {
     const std::size_t i = kKolejnosc[k];
-    rep::Label& l = d.addLabel("Wartosc" + std::to_string(i), kNazwa + double(k) * kKomorka, 1,
-                               {}, kKomorki, kKomorka - 2, rep::Alignment::Right);
+    rep::Label& l = d.addLabel("Wartosc" + std::to_string(i), kNazwa + double(k) * kKomorka, 1, {},
+                               kKomorki, kKomorka - 2, rep::Alignment::Right);
     l.onPrint = [this, i](rep::Printable&, rep::PrintState& s) { s.text = komorki_[i]; };
   }
   d.addShape({}, rep::Shape::Kind::HorizontalLine, 0, 13, szer, 0);
 }
 
 void TWydruk_UrlopoweWykorzystanie::QRBand3BeforePrint(rep::Rows& osoba) {
-  const long long numer =
-      static_cast<long long>(osoba.number("NRPRACOWNI"));
+  const long long numer = static_cast<long long>(osoba.number("NRPRACOWNI"));
   komorki_ = komorkiWykorzystaniaUrlopu(policzWykorzystanieUrlopu(wpisy_.osoby(numer), rok_));
 }

@@ -1,10 +1,10 @@
 #include "absences/lU_eUrlo.h"
 
+#include <QCalendarWidget>
+#include <QDate>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QCalendarWidget>
-#include <QDate>
 #include <QWidget>
 #include <memory>
 
@@ -82,7 +82,8 @@ void zmienKarteCzasuUrlopu(db::DataSet& urlop, bool wpisz, core::Date od, core::
   std::string komunikat;
   try {
     OtwartaTabela tabela(*karty.tabela);
-    komunikat = indywidualneDniRoboczeWpisUrlopu(*tabela, urlop, numer, wpisz, od, doDnia, nazwisko);
+    komunikat =
+        indywidualneDniRoboczeWpisUrlopu(*tabela, urlop, numer, wpisz, od, doDnia, nazwisko);
     tabela->setFiltered(false);
   } catch (const db::Error&) {
     komunikat = "Tabela z I.K.C.P. jest zablokowana. Przerwa dla " + std::to_string(numer) +
@@ -168,7 +169,8 @@ TEdycja_UrlopowaKartoteka::TEdycja_UrlopowaKartoteka(QWidget* rodzic)
   connect(DataOdDnia->edit(), &QLineEdit::editingFinished, this, [this] { DataOdDniaExit(); });
   connect(DataDoDnia->edit(), &QLineEdit::editingFinished, this, [this] { DataDoDniaExit(); });
   // The calendar buttons open at the day the entry suggests when no date is typed yet.
-  connect(DataOdDnia->button(), &QToolButton::clicked, this, [this] { podpowiedzKalendarza(true); });
+  connect(DataOdDnia->button(), &QToolButton::clicked, this,
+          [this] { podpowiedzKalendarza(true); });
   connect(DataDoDnia->button(), &QToolButton::clicked, this,
           [this] { podpowiedzKalendarza(false); });
   connect(JednaGodzi, &QLineEdit::editingFinished, this, [this] { JednaGodziExit(); });
@@ -212,8 +214,7 @@ void TEdycja_UrlopowaKartoteka::formActivate() {
     } else {
       pokazPrzerwe(tekst("CzyPlatny") == "N");
       // The row's days leave the card while it is changed; they come back on confirm or cancel.
-      if (kartaZUrlopami())
-        zmienKarteCzasuUrlopu(u, false, pole("DataOdDnia"), pole("DataDoDnia"));
+      if (kartaZUrlopami()) zmienKarteCzasuUrlopu(u, false, pole("DataOdDnia"), pole("DataDoDnia"));
       u.edit();
     }
     const bool wymiar = tekst("CoWpisano") == "+";
@@ -226,8 +227,8 @@ void TEdycja_UrlopowaKartoteka::formActivate() {
     kody.setFilter(wymiar ? "CZYPLATNY='T'" : "");
     kody.setFiltered(wymiar);
     KodUrlopu->reloadList();
-    etykietaDni->setText(ui::qs(wymiar ? "Wymiar urlopu ( liczba dni wolnych w roku )"
-                                         : "Liczba dni urlopu"));
+    etykietaDni->setText(
+        ui::qs(wymiar ? "Wymiar urlopu ( liczba dni wolnych w roku )" : "Liczba dni urlopu"));
   }
   ui::EditForm::formActivate();
 }
@@ -283,9 +284,8 @@ void TEdycja_UrlopowaKartoteka::DataDoDniaExit() {
     DataDoDnia->edit()->setFocus();
     return;
   }
-  const std::string komunikat =
-      sprawdzDatyUrlopu(core::trim(ui::ss(DataOdDnia->edit()->text())),
-                        core::trim(ui::ss(DataDoDnia->edit()->text())));
+  const std::string komunikat = sprawdzDatyUrlopu(core::trim(ui::ss(DataOdDnia->edit()->text())),
+                                                  core::trim(ui::ss(DataDoDnia->edit()->text())));
   if (!komunikat.empty()) {
     ui::info(komunikat);
     DataDoDnia->edit()->setFocus();
@@ -299,17 +299,16 @@ void TEdycja_UrlopowaKartoteka::DataDoDniaExit() {
       TabelaKartRoku karty(od.year());
       std::string m;
       if (karty.istnieje())
-        m = policzDniRoboczeWgKartyCzasu(*karty.tabela,
-                                         static_cast<int>(core::strToIntDef(osoba("NrPracowni"), 0)),
-                                         dni, godziny, od, doDnia);
+        m = policzDniRoboczeWgKartyCzasu(
+            *karty.tabela, static_cast<int>(core::strToIntDef(osoba("NrPracowni"), 0)), dni,
+            godziny, od, doDnia);
       else
         m = "Brak KARTY CZASU PRACY dla  " + osoba("Nazwisko") + ".  Sprawdź ...";
       if (!m.empty()) ui::info(m);
     } else {
       const std::string plan = osoba("Kalendarz");
       db::Table& robocze = bazy().bRobocze;
-      dni = static_cast<int>(policzDniRoboczeWgKalendarza(robocze, 1, plan, od, doDnia)
-                                 .toDouble());
+      dni = static_cast<int>(policzDniRoboczeWgKalendarza(robocze, 1, plan, od, doDnia).toDouble());
       const core::Currency suma = policzDniRoboczeWgKalendarza(robocze, 0, plan, od, doDnia);
       const core::Currency f = wymiarCzasuPracy(osoba("WymPracyC1"), osoba("WymPracyC2"));
       godziny = zaokraglijDoGroszy(suma.toDouble() * f.toDouble());
@@ -349,9 +348,9 @@ void TEdycja_UrlopowaKartoteka::KlawObliczClick() {
   ust.godzinowy = osoba("GodzinEtat") == "G";
   const int numer = static_cast<int>(u.fieldByName("NrPracowni").asInteger());
   try {
-    const ListyPlacRokiem listy = czytajListyPlacUrlopu(
-        dodajUkosnik(bazy().bListaPlac.folder()), numer, najstarszyRokPodstawyUrlopu(od, ust),
-        od.year());
+    const ListyPlacRokiem listy =
+        czytajListyPlacUrlopu(dodajUkosnik(bazy().bListaPlac.folder()), numer,
+                              najstarszyRokPodstawyUrlopu(od, ust), od.year());
     const PodstawaUrlopu p = wypiszKwotyZeStarychListPlac(listy, numer, od, ust);
     wpiszPodstaweUrlopu(u, p);
     const WynagrodzenieUrlopu w =
@@ -369,8 +368,10 @@ bool TEdycja_UrlopowaKartoteka::validate() {
   const std::string od = core::trim(ui::ss(DataOdDnia->edit()->text()));
   if (od.size() != 10) return false;
   const core::Date poczatek = pole("DataOdDnia");
-  u.fieldByName("LpRok").setAsString(poczatek == core::Date{} ? "" : std::to_string(poczatek.year()));
-  u.fieldByName("LpMiesiac").setAsString(poczatek == core::Date{} ? "" : dzienKarty(poczatek.month()));
+  u.fieldByName("LpRok").setAsString(poczatek == core::Date{} ? ""
+                                                              : std::to_string(poczatek.year()));
+  u.fieldByName("LpMiesiac")
+      .setAsString(poczatek == core::Date{} ? "" : dzienKarty(poczatek.month()));
   u.fieldByName("Nazwisko_0")
       .setAsString(kluczNazwiskaUrlopu(u.fieldByName("Nazwisko").asString(),
                                        static_cast<int>(u.fieldByName("NrPracowni").asInteger())));

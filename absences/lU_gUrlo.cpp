@@ -40,12 +40,16 @@ int rokRoboczy() {
 
 ui::GridFormDescription opis() {
   ui::GridFormDescription d;
-  d.caption = "Tabela z informacjami o wymiarze urlopu, jego wykorzystaniu oraz o innych "
-              "przerwach w pracy.";
+  d.caption =
+      "Tabela z informacjami o wymiarze urlopu, jego wykorzystaniu oraz o innych "
+      "przerwach w pracy.";
   d.source = &bazy().dsUrlopy;
-  d.columns = {{"KODURLOPU", "Kod", 40},           {"DATAODDNIA", "Od dnia", 90},
-               {"DATADODNIA", "Do dnia", 90},      {"COWPISANO", "+/-", 40},
-               {"LISTA006M8", "Liczba dni", 80},   {"LISTA006MG", "Liczba godzin", 90},
+  d.columns = {{"KODURLOPU", "Kod", 40},
+               {"DATAODDNIA", "Od dnia", 90},
+               {"DATADODNIA", "Do dnia", 90},
+               {"COWPISANO", "+/-", 40},
+               {"LISTA006M8", "Liczba dni", 80},
+               {"LISTA006MG", "Liczba godzin", 90},
                {"LISTA006M4", "Wynagrodzenie", 110}};
   d.searchKind = ui::SearchKind::None;
   return d;
@@ -76,8 +80,8 @@ TTabela_UrlopowaKartoteka::TTabela_UrlopowaKartoteka(QWidget* rodzic)
     : ui::GridForm(opis(), rodzic) {
   KlawNowy = addCommand(
       "KlawNowy", "- Nowy", "document-new", [this] { KlawNowyClick(); }, Qt::Key_F4, false);
-  KlawWymiar =
-      addCommand("KlawWymiar", "Wymiar", "list-add", [this] { KlawWymiarClick(); }, 0, false);
+  KlawWymiar = addCommand(
+      "KlawWymiar", "Wymiar", "list-add", [this] { KlawWymiarClick(); }, 0, false);
   KlawPopraw = addCommand(
       "KlawPopraw", "-Popraw", "document-edit", [this] { KlawPoprawClick(); }, Qt::Key_F5);
   KlawUsun = addCommand("KlawUsun", "Usuń", "edit-delete", [this] { KlawUsunClick(); });
@@ -302,11 +306,12 @@ void TTabela_UrlopowaKartoteka::KlawWydrukClick() {
     u.setFiltered(true);
     u.enableControls();
     TWydruk_UrlopowaKartoteka wydruk(u, b, *kody, naglowekWydrukuUrlopow(*konfig, s.parametrOkna),
-                                     sumy.dniZalegle, sumy.godzinZalegle,
-                                     sumy.dniDoWykorzystania(), sumy.godzinDoWykorzystania());
+                                     sumy.dniZalegle, sumy.godzinZalegle, sumy.dniDoWykorzystania(),
+                                     sumy.godzinDoWykorzystania());
     drukuj(wydruk.QuickRep1, rep::kPrintFailed);
   } catch (const db::Error&) {
-    ui::info("Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za chwilę  ...");
+    ui::info(
+        "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za chwilę  ...");
   }
   u.setFilter(filtr);
   u.setFiltered(filtrowana);
@@ -354,9 +359,10 @@ void TTabela_UrlopowaKartoteka::KlawDrukujWgRodzaju() {
   const RodzajZestawieniaUrlopow rodzaj =
       rodzajZestawieniaUrlopow(static_cast<int>(std::lround(s.wartoscPrzekazana.toDouble())));
   const bool wgDaty =
-      ui::ask("Wybierz sposób uporządkowania wydruku (zrzutu do arkusza Excel):\n\n\"TAK\" - "
-              "według daty początku urlopu\n\"NIE\" - według nazwiska pracownika",
-              ui::mrNo, "Zestawienia urlopów i przerw w pracy") == ui::mrYes;
+      ui::ask(
+          "Wybierz sposób uporządkowania wydruku (zrzutu do arkusza Excel):\n\n\"TAK\" - "
+          "według daty początku urlopu\n\"NIE\" - według nazwiska pracownika",
+          ui::mrNo, "Zestawienia urlopów i przerw w pracy") == ui::mrYes;
   core::Date od, doDnia;
   try {
     const int rok = rokRoboczy();
@@ -380,9 +386,9 @@ void TTabela_UrlopowaKartoteka::KlawDrukujWgRodzaju() {
     ~Zamknij() { q.close(); }
   } zamknij{q};
   try {
-    przygotujZapytanieUrlopow(q, core::resolveFile(bazy().bUrlopy.folder(),
-                                                   bazy().bUrlopy.tableName()),
-                              rodzaj.kod, wgDaty, od, doDnia);
+    przygotujZapytanieUrlopow(
+        q, core::resolveFile(bazy().bUrlopy.folder(), bazy().bUrlopy.tableName()), rodzaj.kod,
+        wgDaty, od, doDnia);
     q.open();
   } catch (const db::Error&) {
     ui::info("Błąd otwarcia:  \"SQL-urlopy\".");

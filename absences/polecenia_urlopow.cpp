@@ -65,7 +65,8 @@ void mKartotekaUrlopowClick() {
       for (;;) {
         wybor->TekstDoSzukania->clear();
         if (wybor->showModal() != ui::mrOk) break;
-        urlopy.setFilter("NrPracowni=" + std::to_string(biorca.fieldByName("NrPracowni").asInteger()));
+        urlopy.setFilter("NrPracowni=" +
+                         std::to_string(biorca.fieldByName("NrPracowni").asInteger()));
         urlopy.setFiltered(true);
         tabela.showModal();
       }

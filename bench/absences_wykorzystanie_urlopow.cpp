@@ -45,8 +45,8 @@ struct Pliki {
     const core::Date styczen = core::Date::fromYmd(2012, 1, 1);
     for (int i = 0; i < kWpisow; ++i) {
       const bool wymiar = i % 10 == 0;
-      const core::Date od = wymiar ? core::Date::fromYmd(2011 + i % 2, 1, 1)
-                                   : styczen.addDays((i * 37) % 360);
+      const core::Date od =
+          wymiar ? core::Date::fromYmd(2011 + i % 2, 1, 1) : styczen.addDays((i * 37) % 360);
       urlopy.append();
       urlopy.fieldByName("NrPracowni").setAsInteger(1 + i % kOsoby);
       urlopy.fieldByName("CoWpisano").setAsString(wymiar ? "+" : "-");

@@ -19,12 +19,12 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
-#include "platform/core/files.h"
 #include "firma_kart.h"
 #include "fixtures/arkusz_xlrd.h"
 #include "ledger_reports/polecenia_rejestrow.h"
-#include "platform/forms/gtest_screenshots.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/test_driver.h"
 #include "platform/reports/printout.h"
@@ -70,19 +70,35 @@ TEST(KartotekaUrlopow, PozostaleDniWgKodow) {
       {"entitlement and leave of this year, the balance of the previous one",
        {wpis("1", true, d(2012, 1, 1), "26", "208"), wpis("1", false, d(2012, 3, 5), "5", "40"),
         wpis("1", true, d(2011, 1, 1), "26", "208"), wpis("1", false, d(2011, 7, 1), "20", "160")},
-       "27 dni", "0 dni", "0 dni", "27 dni"},
+       "27 dni",
+       "0 dni",
+       "0 dni",
+       "27 dni"},
       {"on demand lowers razem, not code 1",
        {wpis("1", true, d(2012, 1, 1), "26"), wpis("3", false, d(2012, 4, 2), "1")},
-       "26 dni", "-1 dni", "0 dni", "25 dni"},
+       "26 dni",
+       "-1 dni",
+       "0 dni",
+       "25 dni"},
       {"code 4 has no year boundary",
        {wpis("4", true, d(2010, 1, 1), "2"), wpis("4", true, d(2011, 1, 1), "2"),
         wpis("4", true, d(2012, 1, 1), "2,5")},
-       "0 dni", "0 dni", "6,5 dni", "0 dni"},
+       "0 dni",
+       "0 dni",
+       "6,5 dni",
+       "0 dni"},
       {"an entry of the next year counts",
-       {wpis("1", true, d(2012, 1, 1), "26"), wpis("1", false, d(2013, 1, 7), "3")}, "23 dni",
-       "0 dni", "0 dni", "23 dni"},
-      {"unpaid leave is left out", {wpis("2", false, d(2012, 2, 1), "10")}, "0 dni", "0 dni",
-       "0 dni", "0 dni"},
+       {wpis("1", true, d(2012, 1, 1), "26"), wpis("1", false, d(2013, 1, 7), "3")},
+       "23 dni",
+       "0 dni",
+       "0 dni",
+       "23 dni"},
+      {"unpaid leave is left out",
+       {wpis("2", false, d(2012, 2, 1), "10")},
+       "0 dni",
+       "0 dni",
+       "0 dni",
+       "0 dni"},
   };
   const KodyUrlopow kody = kodySeed();
   for (const auto& p : przypadki) {
@@ -97,8 +113,8 @@ TEST(KartotekaUrlopow, PozostaleDniWgKodow) {
     EXPECT_EQ(panel.wiersze[1].dni, "") << p.opis;
     EXPECT_EQ(panel.wiersze[9].dni, "") << p.opis;
   }
-  const PanelUrlopowWgKodow godziny = panelUrlopowWgKodow(
-      obliczUrlopyWgKodow(przypadki[0].wpisy, kody, 2012), kody);
+  const PanelUrlopowWgKodow godziny =
+      panelUrlopowWgKodow(obliczUrlopyWgKodow(przypadki[0].wpisy, kody, 2012), kody);
   EXPECT_EQ(godziny.wiersze[0].godziny, "216,0 godz.");
   EXPECT_EQ(godziny.wiersze[0].nazwa, "urlop wypoczynkowy");
 }
@@ -123,7 +139,9 @@ TEST(KartotekaUrlopow, WykorzystanieRoku) {
     std::vector<WpisUrlopuSuma> wpisy;
     std::vector<std::pair<std::size_t, const char*>> komorki;
   } przypadki[] = {
-      {"no rows", {}, {{1, "0  (0)"}, {13, "0  (0)"}, {14, "0  (0)"}, {15, "0 (0)"}, {16, "0 (0)"}}},
+      {"no rows",
+       {},
+       {{1, "0  (0)"}, {13, "0  (0)"}, {14, "0  (0)"}, {15, "0 (0)"}, {16, "0 (0)"}}},
       {"code 3 counts like code 1; 2, 4, 5 never",
        {wpis("3", false, d(2012, 5, 7), "1", "8"), wpis("1", false, d(2012, 5, 14), "2", "16"),
         wpis("2", false, d(2012, 5, 21), "5", "40"), wpis("4", false, d(2012, 6, 1), "1", "8"),
@@ -298,8 +316,8 @@ struct PrzypadekUsuniecia {
   const char* dzien6Przed;
   const char* dzien6Po;
 };
-class UsuniecieWpisu : public Kartoteka, public ::testing::WithParamInterface<PrzypadekUsuniecia> {
-};
+class UsuniecieWpisu : public Kartoteka,
+                       public ::testing::WithParamInterface<PrzypadekUsuniecia> {};
 
 // Deleting a leave gives a full card its days back and leaves a simplified card (month totals
 // only, no day plans) as it is: removing the days there would set its month to 0 hours.
@@ -477,7 +495,8 @@ TEST_F(Kartoteka, NowyUrlopWOkresieZasilku) {
     e.confirm();
   });
   okno.KlawNowyClick();
-  EXPECT_EQ(ui::ss(okno.cKomunikat->text()), "W \"Tabeli zasiłków\" jest data 16-02-2012. Sprawdź ...");
+  EXPECT_EQ(ui::ss(okno.cKomunikat->text()),
+            "W \"Tabeli zasiłków\" jest data 16-02-2012. Sprawdź ...");
   EXPECT_EQ(BazyLista->bUrlopy.recordCount(), 1);  // stored all the same
   EXPECT_EQ(dzien(13), "0/0/ 168");                // a simplified card is not written
 }
@@ -661,23 +680,26 @@ std::function<std::shared_ptr<QWidget>()> zrzut(std::function<void(F&)> po = {})
   };
 }
 
-const ui::ScreenshotRegistrar r1({"TTabela_UrlopowaKartoteka",
-                                  zrzut<TTabela_UrlopowaKartoteka>([](TTabela_UrlopowaKartoteka& t) {
-                                    t.obliczUrlopyWgKodow(1);
-                                    t.obliczUrlopyWgKodow(2);
-                                  }),
-                                  {1024, 768}});
+const ui::ScreenshotRegistrar r1(
+    {"TTabela_UrlopowaKartoteka",
+     zrzut<TTabela_UrlopowaKartoteka>([](TTabela_UrlopowaKartoteka& t) {
+       t.obliczUrlopyWgKodow(1);
+       t.obliczUrlopyWgKodow(2);
+     }),
+     {1024, 768}});
 const ui::ScreenshotRegistrar r2(
-    {"TEdycja_UrlopowaKartoteka", zrzut<TEdycja_UrlopowaKartoteka>([](TEdycja_UrlopowaKartoteka& e) {
+    {"TEdycja_UrlopowaKartoteka",
+     zrzut<TEdycja_UrlopowaKartoteka>([](TEdycja_UrlopowaKartoteka& e) {
        naWpisie(d(2012, 2, 6));
        e.trybWpisu = TEdycja_UrlopowaKartoteka::Tryb::Edycja;
      }),
      QSize()});
-const ui::ScreenshotRegistrar r3({"TEdycja_UrlopowaKartoteka-wymiar",
-                                  zrzut<TEdycja_UrlopowaKartoteka>([](TEdycja_UrlopowaKartoteka& e) {
-                                    e.trybWpisu = TEdycja_UrlopowaKartoteka::Tryb::NowyWymiar;
-                                  }),
-                                  QSize()});
+const ui::ScreenshotRegistrar r3(
+    {"TEdycja_UrlopowaKartoteka-wymiar",
+     zrzut<TEdycja_UrlopowaKartoteka>([](TEdycja_UrlopowaKartoteka& e) {
+       e.trybWpisu = TEdycja_UrlopowaKartoteka::Tryb::NowyWymiar;
+     }),
+     QSize()});
 
 }  // namespace
 }  // namespace karty_test

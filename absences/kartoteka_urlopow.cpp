@@ -111,21 +111,6 @@ PanelUrlopowWgKodow panelUrlopowWgKodow(const UrlopyWgKodow& u, const KodyUrlopo
   return p;
 }
 
-SumyKartotekiUrlopow sumyKartotekiUrlopow(const std::vector<WpisUrlopuSuma>& wpisy,
-                                          int rokRoboczy) {
-  SumyKartotekiUrlopow s;
-  const core::Date poczatek = core::Date::fromYmd(rokRoboczy, 1, 1);
-  const core::Date koniec = core::Date::fromYmd(rokRoboczy, 12, 31);
-  for (const WpisUrlopuSuma& w : wpisy) {
-    if (!wypoczynkowy(w.kod)) continue;
-    if (w.od < poczatek)
-      dodaj(s.dniZalegle, s.godzinZalegle, w);
-    else if (w.od <= koniec)
-      dodaj(s.dniRoku, s.godzinRoku, w);
-  }
-  return s;
-}
-
 WykorzystanieUrlopu policzWykorzystanieUrlopu(const std::vector<WpisUrlopuSuma>& wpisyOsoby,
                                               int rokRoboczy) {
   WykorzystanieUrlopu w;
@@ -148,6 +133,18 @@ WykorzystanieUrlopu policzWykorzystanieUrlopu(const std::vector<WpisUrlopuSuma>&
   w.dni[14] = w.dni[15] + w.dni[16] - w.dni[13];
   w.godziny[14] = w.godziny[15] + w.godziny[16] - w.godziny[13];
   return w;
+}
+
+SumyKartotekiUrlopow sumyKartotekiUrlopow(const std::vector<WpisUrlopuSuma>& wpisy,
+                                          int rokRoboczy) {
+  // The same counting as the yearly usage: carried over, and the year's new less taken.
+  const WykorzystanieUrlopu w = policzWykorzystanieUrlopu(wpisy, rokRoboczy);
+  SumyKartotekiUrlopow s;
+  s.dniZalegle = w.dni[15];
+  s.godzinZalegle = w.godziny[15];
+  s.dniRoku = w.dni[16] - w.dni[13];
+  s.godzinRoku = w.godziny[16] - w.godziny[13];
+  return s;
 }
 
 std::array<std::string, 17> komorkiWykorzystaniaUrlopu(const WykorzystanieUrlopu& w) {

@@ -383,26 +383,6 @@ TEST_F(Kartoteka, NowyUrlopWKarcieIPoprawaZRezygnacja) {
   EXPECT_TRUE(driver.failures().empty());
 }
 
-void dodajListe(int rok, int miesiac, const char* kwota, const char* godziny) {
-  const std::string folder = dodajUkosnik(BazyLista->bListaPlac.folder());
-  db::Table t;
-  t.setFolder(folder);
-  const std::string plik = "LpMc" + std::to_string(rok) + ".dbf";
-  t.setTableName(plik);
-  if (!core::fileExistsIgnoreCase(folder, plik)) utworzListePlac(t, plik);
-  t.open();
-  t.append();
-  t.fieldByName("LpTypListy").setAsString("LP");
-  t.fieldByName("LpRok").setAsString(std::to_string(rok));
-  t.fieldByName("LpMiesiac").setAsString(dzienKarty(miesiac));
-  t.fieldByName("NrPracowni").setAsInteger(1);
-  t.fieldByName("DniRobocze").setAsCurrency(zl("20"));
-  t.fieldByName("GodRobocze").setAsCurrency(zl(godziny));
-  t.fieldByName("Lista001M4").setAsCurrency(zl(kwota));
-  t.post();
-  t.close();
-}
-
 // " &Oblicz" over the stored lists: December 2009 to February 2010 for a leave of 16 hours in
 // March 2010 (9000,00 over 480 hours); an unpaid leave gets nothing.
 TEST_F(Kartoteka, ObliczWynagrodzeniaWEdytorze) {
@@ -415,9 +395,10 @@ TEST_F(Kartoteka, ObliczWynagrodzeniaWEdytorze) {
   dw.fieldByName("Lista001U1").setAsString("T");
   dw.post();
   dw.close();
-  dodajListe(2009, 12, "3000", "168");
-  dodajListe(2010, 1, "3100", "152");
-  dodajListe(2010, 2, "2900", "160");
+  const std::string listy = dodajUkosnik(BazyLista->bListaPlac.folder());
+  dodajListe(listy, 2009, 12, "LP", 1, "3000", "168");
+  dodajListe(listy, 2010, 1, "LP", 1, "3100", "152");
+  dodajListe(listy, 2010, 2, "LP", 1, "2900", "160");
   TTabela_UrlopowaKartoteka okno;
   okno.obliczUrlopyWgKodow(1);
   for (const char* platny : {"T", "N"}) {

@@ -235,12 +235,16 @@ void TEdycja_UrlopowaKartoteka::formActivate() {
 
 void TEdycja_UrlopowaKartoteka::KodUrlopuCloseUp() {
   db::Table& u = urlopy();
-  const std::string kod = KodUrlopu->keyValue();
+  // The list has written the chosen code into the row.
+  const std::string kod = tekst("KodUrlopu");
   std::string platny;
   db::Table& kody = bazy().bUrlopKod;
+  // The code list follows this table: it must not reload while the table is searched.
+  kody.disableControls();
   for (kody.first(); !kody.eof(); kody.next())
     if (core::trim(kody.fieldByName("KodUrlopu").asString()) == core::trim(kod))
       platny = core::trim(kody.fieldByName("CzyPlatny").asString());
+  kody.enableControls();
   const WyborKoduUrlopu w = wybierzKodUrlopu(kod, platny);
   u.fieldByName("CzyPlatny").setAsString(w.czyPlatny);
   u.fieldByName("KodPrzerwy").setAsString(w.kodPrzerwy);

@@ -139,7 +139,7 @@ TTabela_UrlopowaKartoteka::TTabela_UrlopowaKartoteka(QWidget* rodzic)
   setDetailPanel(panel);
 }
 
-void TTabela_UrlopowaKartoteka::formActivate() {
+void TTabela_UrlopowaKartoteka::formShow() {
   db::Table& b = bazy().bBiorca;
   if (b.active() && !b.isEmpty()) {
     setCaption(podpisKartotekiUrlopow(b.fieldByName("Nazwisko").asString(),
@@ -155,7 +155,6 @@ void TTabela_UrlopowaKartoteka::formActivate() {
   }
   if (urlopy().active()) urlopy().last();
   cKomunikat->clear();
-  ui::GridForm::formActivate();
 }
 
 void TTabela_UrlopowaKartoteka::obliczUrlopyWgKodow(int krok) {
@@ -401,7 +400,6 @@ void TTabela_UrlopowaKartoteka::KlawDrukujWgRodzaju() {
     if (!rodzaj.arkusz) {
       try {
         TWydruk_UrlopoweZestawienie wydruk(q, naglowekWydrukuUrlopow(*k, s.parametrOkna));
-        wydruk.QuickRep1.printer.duplex = s.wydrukDwustronny;
         drukuj(wydruk.QuickRep1, "Błąd wydruku \"Urlopy\".");
       } catch (const std::exception&) {
         ui::info("Błąd wydruku \"Urlopy\".");

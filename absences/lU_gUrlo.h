@@ -49,7 +49,8 @@ class TTabela_UrlopowaKartoteka : public ui::GridForm {
   static void KlawDrukujWgRodzaju();
 
  protected:
-  void formActivate() override;
+  // Each showing for a person: the caption, the totals, the last entry current.
+  void formShow() override;
 
  private:
   void edytuj(TEdycja_UrlopowaKartoteka::Tryb tryb);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "absences/kartoteka_urlopow.h"
 #include "absences/karty_czasu.h"
@@ -22,6 +23,7 @@
 #include "firma_kart.h"
 #include "fixtures/arkusz_xlrd.h"
 #include "ledger_reports/polecenia_rejestrow.h"
+#include "personnel/lP_sPrac.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_screenshots.h"
@@ -550,6 +552,60 @@ TEST_F(Kartoteka, WykorzystanieUrlopowWydruk) {
   EXPECT_FALSE(BazyLista->bBiorca.filtered());
 }
 
+// Choosing an unpaid code gives the row its break code; a paid one clears it again.
+TEST_F(Kartoteka, WyborKoduUrlopuWEdytorze) {
+  przygotuj("U", {});
+  TTabela_UrlopowaKartoteka okno;
+  okno.obliczUrlopyWgKodow(1);
+  driver.onForm<TEdycja_UrlopowaKartoteka>([](TEdycja_UrlopowaKartoteka& e) {
+    db::Table& u = BazyLista->bUrlopy;
+    EXPECT_FALSE(e.KodPrzerwy->isVisibleTo(&e));
+    for (const auto& [kod, platny, przerwa] :
+         {std::tuple{"2", "N", "111"}, std::tuple{"1", "T", ""}}) {
+      u.fieldByName("KodUrlopu").setAsString(kod);
+      e.KodUrlopuCloseUp();
+      EXPECT_EQ(core::trim(u.fieldByName("CzyPlatny").asString()), platny) << kod;
+      EXPECT_EQ(core::trim(u.fieldByName("KodPrzerwy").asString()), przerwa) << kod;
+      EXPECT_EQ(e.KodPrzerwy->isVisibleTo(&e), std::string(platny) == "N") << kod;
+    }
+    ui::press(*e.KlawRezygnuj);
+  });
+  okno.KlawNowyClick();
+  EXPECT_TRUE(BazyLista->bUrlopy.isEmpty());
+}
+
+// The menu command: the picker, the grid over the chosen person's entries, again until the
+// picker is cancelled; the tables closed and unfiltered afterwards.
+TEST_F(Kartoteka, KartotekaWPetliWyboru) {
+  przygotuj("P", kWpisy27);
+  zamknijTabele();
+  int pokazan = 0;
+  driver.onForm<TSzukaj_Pracownikow>(
+      [&pokazan](TSzukaj_Pracownikow& p) {
+        EXPECT_EQ(p.RadioGroup1Tag, 3);
+        db::Table& b = BazyLista->bBiorca;
+        for (b.first(); !b.eof() && b.fieldByName("NrPracowni").asInteger() != 2 - pokazan;)
+          b.next();
+        ++pokazan;
+        p.setModalResult(ui::mrOk);
+      },
+      2);
+  driver.onForm<TSzukaj_Pracownikow>(ui::mrCancel, 1);
+  std::vector<std::string> sumy;
+  driver.onForm<TTabela_UrlopowaKartoteka>([&sumy](TTabela_UrlopowaKartoteka& t) {
+    sumy.push_back(ui::ss(t.dniRazem->text()) + " / " +
+                   std::to_string(BazyLista->bUrlopy.recordCount()));
+    t.setModalResult(ui::mrCancel);
+  });
+  mKartotekaUrlopowClick();
+  EXPECT_EQ(sumy, (std::vector<std::string>{"26 dni / 1", "26 dni / 6"}));
+  for (db::Table* t : {&BazyLista->bUrlopy, &BazyLista->bBiorca, &BazyLista->bUrlopKod}) {
+    EXPECT_FALSE(t->active()) << t->name;
+    EXPECT_FALSE(t->filtered()) << t->name;
+  }
+  EXPECT_TRUE(driver.failures().empty());
+}
+
 class ZestawienieUrlopow : public Kartoteka {
  protected:
   std::string eksport;
@@ -626,6 +682,22 @@ TEST_F(ZestawienieUrlopow, ArkuszUrlopowBezplatnych) {
   mWydrukUrlopowWszystkieClick(5);
   EXPECT_EQ(plikow(), 1);
   EXPECT_EQ(driver.messageTexts().size(), 1u);
+}
+
+TEST_F(ZestawienieUrlopow, ZrzutWykorzystaniaUrlopow) {
+  if (!fixtures::pythonHasModule("xlrd")) GTEST_SKIP() << "python3-xlrd is not installed";
+  driver.onMessage("Czy wykonać zrzut do arkusza Excel \"Informacji o wykorzystaniu", ui::mrYes);
+  driver.onMessage("\"Wykorzystanie urlopów\" została zapisana w pliku:", ui::mrOk);
+  mInformacjaWykorzystanieUrlopowExcelClick();
+  ASSERT_EQ(plikow(), 1);
+  const std::string plik = std::filesystem::directory_iterator(eksport)->path().string();
+  EXPECT_NE(plik.find("WykorzystanieUrlopow_"), std::string::npos);
+  const auto c = fixtures::komorkiArkusza(plik);
+  EXPECT_EQ(c.at("7,2"), "KOWALSKI Jan");
+  EXPECT_EQ(c.at("7,3"), "6.0");    // carried over
+  EXPECT_EQ(c.at("7,9"), "5.0");    // February
+  EXPECT_EQ(c.at("7,33"), "27.0");  // remaining
+  EXPECT_FALSE(BazyLista->bBiorca.filtered());
 }
 
 // Screenshots of the grid and the editor in its two kinds of row.

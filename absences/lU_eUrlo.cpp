@@ -187,7 +187,13 @@ void TEdycja_UrlopowaKartoteka::pokazPrzerwe(bool pokaz) {
 }
 
 void TEdycja_UrlopowaKartoteka::formActivate() {
-  if (!otwarty_) {
+  otworzWpis();
+  ui::EditForm::formActivate();
+}
+
+void TEdycja_UrlopowaKartoteka::otworzWpis() {
+  {
+    if (otwarty_) return;
     otwarty_ = true;
     db::Table& u = urlopy();
     db::Table& kody = bazy().bUrlopKod;
@@ -230,7 +236,6 @@ void TEdycja_UrlopowaKartoteka::formActivate() {
     etykietaDni->setText(
         ui::qs(wymiar ? "Wymiar urlopu ( liczba dni wolnych w roku )" : "Liczba dni urlopu"));
   }
-  ui::EditForm::formActivate();
 }
 
 void TEdycja_UrlopowaKartoteka::KodUrlopuCloseUp() {

@@ -41,6 +41,9 @@ class TEdycja_UrlopowaKartoteka : public ui::EditForm {
   QWidget* panelPodstawy = nullptr;
   QPushButton* KlawOblicz = nullptr;
 
+  // The first activation, by mode: the new row appended and filled, or the edited row's days
+  // taken out of the card; the controls of a "+" or "-" row shown.
+  void otworzWpis();
   // Choosing a code (when its list closes).
   void KodUrlopuCloseUp();
   // Leaving the start date: on to the end date (or the days), or the calendar when empty.

@@ -707,7 +707,9 @@ struct Probka {
   Probka() {
     TBazyLista& b = *BazyLista;
     b.bBiorca.open();
-    FirmaKart::dodajOsobe(b.bBiorca, Osoba{});
+    Osoba bezKarty;  // no time card to keep in step while the form is drawn
+    bezKarty.czasPracy = "N";
+    FirmaKart::dodajOsobe(b.bBiorca, bezKarty);
     b.bUrlopy.open();
     for (const Wpis& w : kWpisy27)
       if (w.numer == 1) dodajWpis(b.bUrlopy, w);
@@ -745,12 +747,14 @@ const ui::ScreenshotRegistrar r2(
      zrzut<TEdycja_UrlopowaKartoteka>([](TEdycja_UrlopowaKartoteka& e) {
        naWpisie(d(2012, 2, 6));
        e.trybWpisu = TEdycja_UrlopowaKartoteka::Tryb::Edycja;
+       e.otworzWpis();
      }),
      QSize()});
 const ui::ScreenshotRegistrar r3(
     {"TEdycja_UrlopowaKartoteka-wymiar",
      zrzut<TEdycja_UrlopowaKartoteka>([](TEdycja_UrlopowaKartoteka& e) {
        e.trybWpisu = TEdycja_UrlopowaKartoteka::Tryb::NowyWymiar;
+       e.otworzWpis();
      }),
      QSize()});
 

@@ -3,6 +3,7 @@
 // program entry and the test that walks the whole menu.
 #include "absences/polecenia_nieobecnosci.h"
 #include "absences/polecenia_zasilkow.h"
+#include "absences/polecenia_urlopow.h"
 #include "app/aMKsiega.h"
 #include "app/polecenia_narzedzi.h"
 #include "app/polecenia_powloki.h"
@@ -66,4 +67,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaRaportowPlac(okno);
   podlaczPoleceniaZasilkow(okno);
   podlaczPoleceniaPit11(okno);
+  podlaczPoleceniaUrlopow(okno);
 }

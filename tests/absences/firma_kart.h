@@ -13,7 +13,9 @@
 #include "data/otwarcie.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "data/tworzenie_place.h"
 #include "fixtures/temp_folder.h"
+#include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/gtest_driver.h"
@@ -39,6 +41,29 @@ struct Osoba {
   const char* stawka50 = "30";   // Lista002M7
   const char* stawka100 = "40";  // Lista003M7
 };
+
+// Appends a row of a year's payroll table "LpMc<rok>.dbf" in `folder` (made when missing): list
+// kind `typ`, month, person, 20 working days, the hours worked and basic pay `kwota`.
+inline void dodajListe(const std::string& folder, int rok, int miesiac, const char* typ, int numer,
+                       const char* kwota, const char* godziny) {
+  db::Table t;
+  t.setFolder(folder);
+  const std::string plik = "LpMc" + std::to_string(rok) + ".dbf";
+  t.setTableName(plik);
+  if (!core::fileExistsIgnoreCase(folder, plik)) utworzListePlac(t, plik);
+  t.open();
+  t.append();
+  t.fieldByName("LpTypListy").setAsString(typ);
+  t.fieldByName("LpRok").setAsString(std::to_string(rok));
+  t.fieldByName("LpMiesiac")
+      .setAsString(miesiac < 10 ? "0" + std::to_string(miesiac) : std::to_string(miesiac));
+  t.fieldByName("NrPracowni").setAsInteger(numer);
+  t.fieldByName("DniRobocze").setAsCurrency(zl("20"));
+  t.fieldByName("GodRobocze").setAsCurrency(zl(godziny));
+  t.fieldByName("Lista001M4").setAsCurrency(zl(kwota));
+  t.post();
+  t.close();
+}
 
 struct FirmaKart {
   fixtures::TempFolder katalog{"karty"};

@@ -4,35 +4,14 @@
 
 #include "absences/wynagrodzenie_urlopowe.h"
 #include "data/pomocnicze.h"
-#include "platform/core/files.h"
 #include "data/tworzenie_place.h"
 #include "firma_kart.h"
+#include "platform/core/files.h"
 
 namespace karty_test {
 namespace {
 
 using core::Date;
-
-void dodajListe(const std::string& folder, int rok, int miesiac, const char* typ, int numer,
-                const char* kwota, const char* godziny) {
-  db::Table t;
-  t.setFolder(folder);
-  const std::string plik = "LpMc" + std::to_string(rok) + ".dbf";
-  t.setTableName(plik);
-  if (!core::fileExistsIgnoreCase(folder, plik)) utworzListePlac(t, plik);
-  t.open();
-  t.append();
-  t.fieldByName("LpTypListy").setAsString(typ);
-  t.fieldByName("LpRok").setAsString(std::to_string(rok));
-  t.fieldByName("LpMiesiac").setAsString(miesiac < 10 ? "0" + std::to_string(miesiac)
-                                                      : std::to_string(miesiac));
-  t.fieldByName("NrPracowni").setAsInteger(numer);
-  t.fieldByName("DniRobocze").setAsCurrency(zl("20"));
-  t.fieldByName("GodRobocze").setAsCurrency(zl(godziny));
-  t.fieldByName("Lista001M4").setAsCurrency(zl(kwota));
-  t.post();
-  t.close();
-}
 
 TEST_F(Karty, WynagrodzenieUrlopuZTabelListPlac) {
   const std::string folder = dodajUkosnik(BazyLista->bListaPlac.folder());

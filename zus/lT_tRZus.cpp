@@ -54,6 +54,7 @@ TTransmisjaDoPlatnikaRozliczeniowe::TTransmisjaDoPlatnikaRozliczeniowe(QWidget* 
   ComboBox1->setEditable(true);
   for (int r = 2000; r <= 2030; ++r) ComboBox1->addItem(QString::number(r));
   ComboBox1->setMaxVisibleItems(11);
+  ComboBox1->setMaximumWidth(120);
   ComboBox1->lineEdit()->setMaxLength(4);
   ComboBox1->setCurrentText(qs(stan.rokRoboczy));
   ComboBox2 = new QComboBox(this);
@@ -61,6 +62,7 @@ TTransmisjaDoPlatnikaRozliczeniowe::TTransmisjaDoPlatnikaRozliczeniowe(QWidget* 
   ComboBox2->setEditable(true);
   for (int m = 1; m <= 12; ++m) ComboBox2->addItem(qs(dopelnijLiczbe(m, 2, "0")));
   ComboBox2->setMaxVisibleItems(12);
+  ComboBox2->setMaximumWidth(120);
   ComboBox2->lineEdit()->setMaxLength(4);
   ComboBox2->setCurrentText(qs(stan.miesiacRoboczy));
   Edit2 = new QLineEdit(this);

@@ -549,6 +549,8 @@ class Zbieranie {
       cel->pwsZdrowo += r.pwsZdrowo;
       cel->pracZdrZus += r.pracZdrZus;
       cel->sumSkladek += r.pracZdrZus;
+      // The person was counted by his health-only row; a benefit row keeps that count.
+      cel->liczony = true;
     }
     w_.rza = std::move(zostaja);
     rzaWlasciciel_ = std::move(wlasciciele);

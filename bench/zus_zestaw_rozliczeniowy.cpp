@@ -28,10 +28,10 @@ struct Firma {
 
   static void kwoty(db::Table& t) {
     const std::pair<const char*, const char*> k[] = {
-        {"PodSkEmRen", "4000"},   {"Lista012M4", "4000"},  {"Rozne002M4", "3451.60"},
-        {"Ubezp001M4", "390.40"}, {"Ubezp002M4", "60"},    {"Ubezp003M4", "98"},
+        {"PodSkEmRen", "4000"},   {"Lista012M4", "4000"},   {"Rozne002M4", "3451.60"},
+        {"Ubezp001M4", "390.40"}, {"Ubezp002M4", "60"},     {"Ubezp003M4", "98"},
         {"Rozne007M4", "310.64"}, {"PlatEmeryt", "390.40"}, {"PlatRentow", "260"},
-        {"PlatWypadk", "72"},     {"PlatFunPra", "98"},    {"PlatFunGSP", "4"}};
+        {"PlatWypadk", "72"},     {"PlatFunPra", "98"},     {"PlatFunGSP", "4"}};
     for (const auto& [pole, kwota] : k) t.fieldByName(pole).setAsString(kwota);
   }
 
@@ -65,8 +65,10 @@ struct Firma {
       biorca.fieldByName("BiorcPESEL").setAsString(pesel);
       biorca.fieldByName("WidocznyLP").setAsString(i % 10 ? "X" : "_");
       biorca.fieldByName("WidocznyUZ").setAsString("X");
-      for (const auto& [pole, kod] : {std::pair{"KodTytulu1", "01"}, {"KodTytulu2", "10"},
-                                      {"KodTytulu3", "0"}, {"KodTytulu4", "0"}})
+      for (const auto& [pole, kod] : {std::pair{"KodTytulu1", "01"},
+                                      {"KodTytulu2", "10"},
+                                      {"KodTytulu3", "0"},
+                                      {"KodTytulu4", "0"}})
         biorca.fieldByName(pole).setAsString(kod);
       biorca.post();
       // A year of monthly pay for nine persons in ten.
@@ -89,8 +91,10 @@ struct Firma {
         umowy.fieldByName("BiorcPESEL").setAsString(pesel);
         umowy.fieldByName("Od_KiedyUM").setAsDate(core::Date::fromYmd(2015, 1, 1));
         umowy.fieldByName("Do_KiedyUM").setAsDate(core::Date::fromYmd(2015, 12, 31));
-        for (const auto& [pole, kod] : {std::pair{"KodTytulu1", "04"}, {"KodTytulu2", "11"},
-                                        {"KodTytulu3", "0"}, {"KodTytulu4", "0"}})
+        for (const auto& [pole, kod] : {std::pair{"KodTytulu1", "04"},
+                                        {"KodTytulu2", "11"},
+                                        {"KodTytulu3", "0"},
+                                        {"KodTytulu4", "0"}})
           umowy.fieldByName(pole).setAsString(kod);
         umowy.post();
         for (int m = 1; m <= 12; ++m) {
@@ -124,7 +128,8 @@ struct Firma {
       urlopy.append();
       urlopy.fieldByName("NrPracowni").setAsInteger(i);
       urlopy.fieldByName("LpRok").setAsString("2015");
-      urlopy.fieldByName("LpMiesiac").setAsString((i % 12 < 9 ? "0" : "") + std::to_string(1 + i % 12));
+      urlopy.fieldByName("LpMiesiac")
+          .setAsString((i % 12 < 9 ? "0" : "") + std::to_string(1 + i % 12));
       urlopy.fieldByName("CzyPlatny").setAsString("N");
       urlopy.fieldByName("KodPrzerwy").setAsString("111");
       urlopy.fieldByName("DataOdDnia").setAsDate(core::Date::fromYmd(2015, 1 + i % 12, 20));
@@ -174,7 +179,8 @@ void BM_ZestawRozliczeniowy(benchmark::State& state) {
     zus::zapiszTabeleZestawu(f.folder, z);
     zus::PlikKedu kedu(core::Date::fromYmd(2015, 7, 10));
     zus::NaglowekRozliczenia n{f.okres, "2", "1.80", {}, core::Date::fromYmd(2015, 7, 10)};
-    zus::dopiszDokumentyRozliczeniowe(kedu, z, n, &f.podatnik, &f.ubdzial, [](const std::string&) {});
+    zus::dopiszDokumentyRozliczeniowe(kedu, z, n, &f.podatnik, &f.ubdzial,
+                                      [](const std::string&) {});
     dlugosc = kedu.tresc().size();
     state.counters["ubezpieczeni"] = z.liczbaUbezpieczonych;
   }
@@ -188,6 +194,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter r;
   benchmark::RunSpecifiedBenchmarks(&r);
-  r.ratio("zestaw rozliczeniowy / przejście źródeł", "BM_ZestawRozliczeniowy", "BM_PrzejscieZrodel");
+  r.ratio("zestaw rozliczeniowy / przejście źródeł", "BM_ZestawRozliczeniowy",
+          "BM_PrzejscieZrodel");
   benchmark::Shutdown();
 }

@@ -70,8 +70,8 @@ TTransmisjaDoPlatnikaRozliczeniowe::TTransmisjaDoPlatnikaRozliczeniowe(QWidget* 
   Edit2->setMaxLength(40);
   // "-", the symbol, "-" and the window parameter; the parameter alone without a symbol.
   const std::string opis = "-" + platnik_.symbol;
-  Edit2->setText(qs(core::length(core::trim(opis)) == 1 ? stan.parametrOkna
-                                                        : opis + "-" + stan.parametrOkna));
+  Edit2->setText(
+      qs(core::length(core::trim(opis)) == 1 ? stan.parametrOkna : opis + "-" + stan.parametrOkna));
   pola->addWidget(new QLabel(qs("Rok"), this), 0, 0);
   pola->addWidget(ComboBox1, 0, 1);
   pola->addWidget(new QLabel(qs("Miesiąc"), this), 1, 0);
@@ -88,8 +88,8 @@ TTransmisjaDoPlatnikaRozliczeniowe::TTransmisjaDoPlatnikaRozliczeniowe(QWidget* 
   Panel2 = new QFrame(this);
   Panel2->setFrameShape(QFrame::StyledPanel);
   auto* panel = new QVBoxLayout(Panel2);
-  Label8 = new QLabel(qs("Plik z dokumentami rozliczeniowymi został poprawnie przygotowany !"),
-                      Panel2);
+  Label8 =
+      new QLabel(qs("Plik z dokumentami rozliczeniowymi został poprawnie przygotowany !"), Panel2);
   Label8->setObjectName("Label8");
   Label8->setWordWrap(true);
   Label8->setStyleSheet("color: green; font-weight: bold;");
@@ -133,12 +133,13 @@ void TTransmisjaDoPlatnikaRozliczeniowe::pokazWynik(bool przygotowany) {
   KlawZatwierdz->hide();
   KlawRezygnuj->setText(qs("Wyjście"));
   if (przygotowany) {
-    Label8->setText(qs("Plik rozliczeniowy za okres  " + mc + " " + rok +
-                       "  został poprawnie przygotowany!"));
+    Label8->setText(
+        qs("Plik rozliczeniowy za okres  " + mc + " " + rok + "  został poprawnie przygotowany!"));
   } else {
     Label8->setStyleSheet("color: red; font-weight: bold;");
-    Label8->setText(qs("Plik rozliczeniowy za okres " + mc + " " + rok +
-                       "  nie został przygotowany! Sprawdź ustawienia w \"Informacje o firmie\" ..."));
+    Label8->setText(
+        qs("Plik rozliczeniowy za okres " + mc + " " + rok +
+           "  nie został przygotowany! Sprawdź ustawienia w \"Informacje o firmie\" ..."));
   }
   Panel2->show();
 }

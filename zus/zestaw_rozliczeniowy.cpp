@@ -436,7 +436,8 @@ class Zbieranie {
             w.od = data(z, "DataOdDnia");
             w.do_ = data(z, "DataDoDnia");
             w.kwota = kw(z, "KL4Wyplaty");
-            w.dni = w.kwota.isZero() ? 0 : static_cast<int>(z.fieldByName("DniZasilek").asInteger());
+            w.dni =
+                w.kwota.isZero() ? 0 : static_cast<int>(z.fieldByName("DniZasilek").asInteger());
           } else {
             w.od = wMiesiacu(data(z, "DataOdDnia"), o_, o_.pierwszy);
             w.do_ = wMiesiacu(data(z, "DataDoDnia"), o_, o_.ostatni);
@@ -602,8 +603,8 @@ class Zbieranie {
 }  // namespace
 
 void WierszRcx::zsumuj() {
-  sumSkladek = pracEmeryt + pracRentow + pracChorob + pracZdrZus + platEmeryt + platRentow +
-               platWypadk;
+  sumSkladek =
+      pracEmeryt + pracRentow + pracChorob + pracZdrZus + platEmeryt + platRentow + platWypadk;
 }
 
 std::optional<OkresRozliczeniowy> okresRozliczeniowy(const std::string& rok,
@@ -639,11 +640,10 @@ namespace {
 using F = db::FieldDef;
 
 std::vector<F> polaOsoby() {
-  return {F::word("NrPracowni"),         F::character("Nazwisko", 31),
-          F::character("PierwszeIm", 22), F::character("TypIdentyf", 1),
-          F::character("Identyfika", 11), F::character("KodTytulu1", 2),
-          F::character("KodTytulu2", 2),  F::character("KodTytulu3", 1),
-          F::character("KodTytulu4", 1)};
+  return {
+      F::word("NrPracowni"),         F::character("Nazwisko", 31),   F::character("PierwszeIm", 22),
+      F::character("TypIdentyf", 1), F::character("Identyfika", 11), F::character("KodTytulu1", 2),
+      F::character("KodTytulu2", 2), F::character("KodTytulu3", 1),  F::character("KodTytulu4", 1)};
 }
 
 void zapiszOsobe(db::Table& t, const OsobaZus& w) {
@@ -683,9 +683,9 @@ void zapiszTabeleZestawu(const std::string& folder, const ZestawRozliczeniowy& z
   rcx.push_back(F::character("Przekrocze", 3));
   rcx.push_back(F::character("WymPracyC1", 3));
   rcx.push_back(F::character("WymPracyC2", 3));
-  const char* kwotyRcx[] = {"Pws_EmRent", "Pws_ChoWyp", "Pws_Zdrowo", "PracEmeryt", "PracRentow",
-                            "PracChorob", "PracZdrZus", "PlatEmeryt", "PlatRentow", "PlatWypadk",
-                            "KObnizenia", "SumSkladek"};
+  const char* kwotyRcx[] = {"Pws_EmRent", "Pws_ChoWyp", "Pws_Zdrowo", "PracEmeryt",
+                            "PracRentow", "PracChorob", "PracZdrZus", "PlatEmeryt",
+                            "PlatRentow", "PlatWypadk", "KObnizenia", "SumSkladek"};
   for (const char* p : kwotyRcx) rcx.push_back(F::floating(p));
   rcx.push_back(F::word("LiczOsRodz"));
   rcx.push_back(F::floating("KwZasiRodz"));
@@ -698,12 +698,12 @@ void zapiszTabeleZestawu(const std::string& folder, const ZestawRozliczeniowy& z
     t.fieldByName("WymPracyC1").setAsString(w.wym1);
     t.fieldByName("WymPracyC2").setAsString(w.wym2);
     const std::pair<const char*, core::Currency> kwoty[] = {
-        {"Pws_EmRent", w.pwsEmRent},   {"Pws_ChoWyp", w.pwsChoWyp}, {"Pws_Zdrowo", w.pwsZdrowo},
-        {"PracEmeryt", w.pracEmeryt},  {"PracRentow", w.pracRentow}, {"PracChorob", w.pracChorob},
-        {"PracZdrZus", w.pracZdrZus},  {"PlatEmeryt", w.platEmeryt}, {"PlatRentow", w.platRentow},
-        {"PlatWypadk", w.platWypadk},  {"KObnizenia", w.kObnizenia}, {"SumSkladek", w.sumSkladek},
-        {"KwZasiRodz", w.kwZasiRodz},  {"KwZasiWych", w.kwZasiWych}, {"KwZasiPiel", w.kwZasiPiel},
-        {"SuZasilkow", w.suZasilkow},  {"PlatFunPra", w.platFunPra}, {"PlatFunGSP", w.platFunGSP}};
+        {"Pws_EmRent", w.pwsEmRent},  {"Pws_ChoWyp", w.pwsChoWyp},  {"Pws_Zdrowo", w.pwsZdrowo},
+        {"PracEmeryt", w.pracEmeryt}, {"PracRentow", w.pracRentow}, {"PracChorob", w.pracChorob},
+        {"PracZdrZus", w.pracZdrZus}, {"PlatEmeryt", w.platEmeryt}, {"PlatRentow", w.platRentow},
+        {"PlatWypadk", w.platWypadk}, {"KObnizenia", w.kObnizenia}, {"SumSkladek", w.sumSkladek},
+        {"KwZasiRodz", w.kwZasiRodz}, {"KwZasiWych", w.kwZasiWych}, {"KwZasiPiel", w.kwZasiPiel},
+        {"SuZasilkow", w.suZasilkow}, {"PlatFunPra", w.platFunPra}, {"PlatFunGSP", w.platFunGSP}};
     for (const auto& [pole, kwota] : kwoty) t.fieldByName(pole).setAsCurrency(kwota);
   });
   std::vector<F> rsa = polaOsoby();

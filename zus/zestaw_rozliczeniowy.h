@@ -74,15 +74,15 @@ struct ZestawRozliczeniowy {
 
 // The tables the set is gathered from, all open; a null entry is a table the company lacks.
 struct ZrodlaZestawu {
-  std::vector<db::DataSet*> listyPlac;       // payroll rows of the year before and of the year
-  std::vector<db::DataSet*> rachunki;        // contract bills of the year before and of the year
-  std::vector<db::DataSet*> umowyTrwajace;   // UM_KILKA, then the working year's contracts
-  db::DataSet* osoby = nullptr;              // LPBIORCA
-  db::DataSet* podatnik = nullptr;           // PODATNIK
-  db::DataSet* ubdzial = nullptr;            // UBDZIAL
-  db::DataSet* ubskala = nullptr;            // UBSKALA
-  db::DataSet* zasilki = nullptr;            // LPZASILK (child-care entries get the period stamped)
-  db::DataSet* urlopy = nullptr;             // LPURLOPY
+  std::vector<db::DataSet*> listyPlac;      // payroll rows of the year before and of the year
+  std::vector<db::DataSet*> rachunki;       // contract bills of the year before and of the year
+  std::vector<db::DataSet*> umowyTrwajace;  // UM_KILKA, then the working year's contracts
+  db::DataSet* osoby = nullptr;             // LPBIORCA
+  db::DataSet* podatnik = nullptr;          // PODATNIK
+  db::DataSet* ubdzial = nullptr;           // UBDZIAL
+  db::DataSet* ubskala = nullptr;           // UBSKALA
+  db::DataSet* zasilki = nullptr;           // LPZASILK (child-care entries get the period stamped)
+  db::DataSet* urlopy = nullptr;            // LPURLOPY
   // The health base of a person on child-care leave (SWIADCENIE of the payer record).
   core::Currency podstawaZdrowotnaWychowawczego;
 };

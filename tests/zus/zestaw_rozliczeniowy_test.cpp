@@ -61,10 +61,10 @@ Pola wierszListy4000(const std::string& nr, const std::string& mc) {
 
 Pola osoba(const std::string& nr, const std::string& nazwisko, const std::string& pesel,
            Pola dalej = {}) {
-  Pola p = {{"NrPracowni", nr},  {"Nazwisko", nazwisko}, {"PierwszeIm", "Jan"},
-            {"BiorcPESEL", pesel}, {"WidocznyLP", "X"},   {"WidocznyUZ", "X"},
-            {"KodTytulu1", "01"}, {"KodTytulu2", "10"},  {"KodTytulu3", "0"},
-            {"KodTytulu4", "0"},  {"Przyjecie", "01-01-2010"}};
+  Pola p = {{"NrPracowni", nr},    {"Nazwisko", nazwisko},     {"PierwszeIm", "Jan"},
+            {"BiorcPESEL", pesel}, {"WidocznyLP", "X"},        {"WidocznyUZ", "X"},
+            {"KodTytulu1", "01"},  {"KodTytulu2", "10"},       {"KodTytulu3", "0"},
+            {"KodTytulu4", "0"},   {"Przyjecie", "01-01-2010"}};
   p.insert(p.end(), dalej.begin(), dalej.end());
   return p;
 }
@@ -82,8 +82,12 @@ class Rozliczenie : public kadry_test::Kadry {
     OtwartaTabela o(d);
     d.first();
     d.edit();
-    ustaw(d, {{"SciezkaPP", folderPP + "\\"}, {"SymbolPlat", "FIRMA"}, {"DawcaNIP", "123-456-32-18"},
-              {"NazwaSkrot", "Łąka & Syn"}, {"TerminSkla", "2"}, {"SWIADCENIE", "520.00"}});
+    ustaw(d, {{"SciezkaPP", folderPP + "\\"},
+              {"SymbolPlat", "FIRMA"},
+              {"DawcaNIP", "123-456-32-18"},
+              {"NazwaSkrot", "Łąka & Syn"},
+              {"TerminSkla", "2"},
+              {"SWIADCENIE", "520.00"}});
     d.post();
     MKsiega().rokRoboczy = "2015";
     MKsiega().miesiacRoboczy = "05";
@@ -133,8 +137,8 @@ class Rozliczenie : public kadry_test::Kadry {
     z.zasilki = &*zas;
     z.urlopy = &*url;
     z.podstawaZdrowotnaWychowawczego = Currency::parse("520");
-    return zus::zbierzZestawRozliczeniowy(*okres, z,
-                                          [this](const std::string& t) { komunikaty.push_back(t); });
+    return zus::zbierzZestawRozliczeniowy(
+        *okres, z, [this](const std::string& t) { komunikaty.push_back(t); });
   }
 
   // The settlement form from the menu for the period; returns the result text.
@@ -162,13 +166,16 @@ class Rozliczenie : public kadry_test::Kadry {
 TEST_F(Rozliczenie, WierszListy4000ZMenu) {
   osoby({osoba("1", "Kowalski", "80010112340")});
   listaPlac("2015", {wierszListy4000("1", "05")});
-  EXPECT_EQ(uruchom("2015", "05"), "Plik rozliczeniowy za okres  05 2015  został poprawnie przygotowany!");
+  EXPECT_EQ(uruchom("2015", "05"),
+            "Plik rozliczeniowy za okres  05 2015  został poprawnie przygotowany!");
   const std::string x = core::readFile(plik("201505"));
   for (const char* fragment :
-       {"<ZUSRCA status_kontroli=\"0\" id_dokumentu=\"1\">\r\n<I><p1><p1>01</p1><p2>2015-05</p2></p1></I>\r\n"
+       {"<ZUSRCA status_kontroli=\"0\" "
+        "id_dokumentu=\"1\">\r\n<I><p1><p1>01</p1><p2>2015-05</p2></p1></I>\r\n"
         "<II>\r\n<p1>1234563218</p1>\r\n<p6>Łąka &amp; Syn</p6>\r\n</II>\r\n"
         "<III status_kontroli=\"0\" id_bloku=\"1\">\r\n<A>\r\n<p1>Kowalski</p1>\r\n<p2>Jan</p2>\r\n"
-        "<p3>P</p3>\r\n<p4>80010112340</p4>\r\n</A>\r\n<B>\r\n<p1>\r\n<p1>0110</p1>\r\n<p2>0</p2>\r\n"
+        "<p3>P</p3>\r\n<p4>80010112340</p4>\r\n</A>\r\n<B>\r\n<p1>\r\n<p1>0110</p1>\r\n<p2>0</"
+        "p2>\r\n"
         "<p3>0</p3>\r\n</p1>\r\n<p4>4000.00</p4>\r\n<p5>4000.00</p5>\r\n<p6>4000.00</p6>\r\n"
         "<p7>390.40</p7>\r\n<p8>60.00</p8>\r\n<p9>98.00</p9>\r\n<p11>390.40</p11>\r\n"
         "<p12>260.00</p12>\r\n<p14>72.00</p14>\r\n<p28>1270.80</p28>\r\n</B>\r\n<C>\r\n"
@@ -209,7 +216,8 @@ TEST_F(Rozliczenie, WierszListy4000ZMenu) {
 TEST_F(Rozliczenie, OdmowyFormularza) {
   osoby({osoba("1", "Kowalski", "80010112340")});
   listaPlac("2015", {wierszListy4000("1", "05")});
-  const std::string nieprzygotowany = "  nie został przygotowany! Sprawdź ustawienia w \"Informacje o firmie\" ...";
+  const std::string nieprzygotowany =
+      "  nie został przygotowany! Sprawdź ustawienia w \"Informacje o firmie\" ...";
   // An existing file kept by answering No is not reported as prepared.
   core::writeFile(plik("201505"), "stary");
   driver.onMessage("Plik z dokumentami za okres 05 2015 istnieje !", ui::mrNo, 1);
@@ -228,8 +236,10 @@ TEST_F(Rozliczenie, OdmowyFormularza) {
   for (const char* opis : {"", "..\\inny", "a:b"}) {
     driver.onForm<TTransmisjaDoPlatnikaRozliczeniowe>(
         [opis](TTransmisjaDoPlatnikaRozliczeniowe& f) {
-          if (*opis) f.Edit2->setText(opis);
-          else f.ComboBox2->setCurrentText("13");
+          if (*opis)
+            f.Edit2->setText(opis);
+          else
+            f.ComboBox2->setCurrentText("13");
           ui::press(*f.KlawZatwierdz);
           EXPECT_FALSE(f.KlawZatwierdz->isHidden());
           f.setModalResult(ui::mrCancel);
@@ -279,7 +289,11 @@ TEST(DokumentyRozliczeniowe, BlokRcaWedlugTytulu) {
     std::vector<const char*> sa, niema;
     const char* zdrowotna;
   } przypadki[] = {
-      {"01", "10", {"<p5>", "<p6>", "<p9>", "<p11>", "<p12>", "<p14>"}, {"<p10>", "<p13>", "<p15>"}, "<p4>"},
+      {"01",
+       "10",
+       {"<p5>", "<p6>", "<p9>", "<p11>", "<p12>", "<p14>"},
+       {"<p10>", "<p13>", "<p15>"},
+       "<p4>"},
       {"05", "10", {"<p9>", "<p10>", "<p11>"}, {"<p13>", "<p14>", "<p15>"}, "<p4>"},
       {"05", "70", {"<p9>", "<p10>"}, {"<p14>"}, "<p4>"},
       {"05", "11", {"<p13>", "<p14>", "<p11>"}, {"<p9>", "<p10>"}, "<p2>"},
@@ -298,14 +312,16 @@ TEST(DokumentyRozliczeniowe, BlokRcaWedlugTytulu) {
     w.pracZdrZus = Currency::parse("10");
     w.zsumuj();
     z.rcx.push_back(w);
-    zus::NaglowekRozliczenia n{*zus::okresRozliczeniowy("2016", "03"), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
+    zus::NaglowekRozliczenia n{
+        *zus::okresRozliczeniowy("2016", "03"), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
     zus::PlikKedu kedu(n.dataWypelnienia);
     zus::dopiszDokumentyRozliczeniowe(kedu, z, n, nullptr, nullptr, [](const std::string&) {});
     const std::string x = kedu.tresc();
     const std::string b = x.substr(x.find("<B>"), x.find("</B>") - x.find("<B>"));
     for (const char* e : p.sa) EXPECT_NE(b.find(e), std::string::npos) << p.k1 << p.k2 << e;
     for (const char* e : p.niema) EXPECT_EQ(b.find(e), std::string::npos) << p.k1 << p.k2 << e;
-    EXPECT_NE(x.find(std::string("<C>\r\n<p1>0.00</p1>\r\n") + p.zdrowotna + "10.00"), std::string::npos)
+    EXPECT_NE(x.find(std::string("<C>\r\n<p1>0.00</p1>\r\n") + p.zdrowotna + "10.00"),
+              std::string::npos)
         << p.k1 << p.k2;
     EXPECT_NE(b.find("<p28>84.00</p28>"), std::string::npos);
   }
@@ -327,14 +343,16 @@ TEST(DokumentyRozliczeniowe, FunduszeDraIPrzerwyRsa) {
   b.dni = 0;
   a.od = a.do_ = b.od = b.do_ = Date::fromYmd(2016, 3, 10);
   z.rsa = {a, b};
-  zus::NaglowekRozliczenia n{*zus::okresRozliczeniowy("2016", "03"), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
+  zus::NaglowekRozliczenia n{
+      *zus::okresRozliczeniowy("2016", "03"), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
   zus::PlikKedu kedu(n.dataWypelnienia);
   zus::dopiszDokumentyRozliczeniowe(kedu, z, n, nullptr, nullptr, [](const std::string&) {});
   const std::string x = kedu.tresc();
   EXPECT_NE(x.find("<III>\r\n<p1>2</p1>\r\n<p3>1.80</p3>\r\n</III>\r\n<VIII>\r\n<p1>36.75</p1>\r\n"
                    "<p2>0.00</p2>\r\n<p3>36.75</p3>\r\n</VIII>"),
             std::string::npos);
-  EXPECT_NE(x.find("<p2>000</p2>\r\n<p3>2016-03-10</p3>\r\n<p4>2016-03-10</p4>\r\n</B>"), std::string::npos);
+  EXPECT_NE(x.find("<p2>000</p2>\r\n<p3>2016-03-10</p3>\r\n<p4>2016-03-10</p4>\r\n</B>"),
+            std::string::npos);
   EXPECT_NE(x.find("<p2>151</p2>"), std::string::npos);
   EXPECT_NE(x.find("<ZUSRSA status_kontroli=\"0\" id_dokumentu=\"2\">"), std::string::npos);
   EXPECT_NE(x.find("<ZUSDRA status_kontroli=\"0\" id_dokumentu=\"3\">"), std::string::npos);
@@ -348,7 +366,8 @@ TEST_F(Rozliczenie, StopaWypadkowaOkresu) {
   const std::pair<const char*, const char*> przypadki[] = {
       {"2016-03", "1.80"}, {"2016-04", "0.67"}, {"2015-03", "1.93"}, {"2012-01", ""}};
   for (const auto& [okres, stopa] : przypadki) {
-    const auto o = zus::okresRozliczeniowy(std::string(okres).substr(0, 4), std::string(okres).substr(5));
+    const auto o =
+        zus::okresRozliczeniowy(std::string(okres).substr(0, 4), std::string(okres).substr(5));
     const auto st = zus::stopaWypadkowaOkresu(*s, *o);
     EXPECT_EQ(st ? zus::kwotaDoKedu(*st) : "", stopa) << okres;
   }
@@ -361,10 +380,16 @@ TEST_F(Rozliczenie, StopaWypadkowaOkresu) {
 // row with the payer's health base, and the entry stamped with the period.
 TEST_F(Rozliczenie, UrlopWychowawczyWMiesiacach) {
   osoby({osoba("1", "Nowak", "85010112345")});
-  dopisz(BazyLista->bZasilki,
-         {{{"NrPracowni", "1"}, {"KodZasilku", "4"}, {"DataOdDnia", "10-02-2015"},
-           {"DataDoDnia", "20-06-2015"}, {"KL4Wyplaty", "1000.00"}, {"KodPrzerwy", "121"},
-           {"Kod1Tytul1", "12"}, {"Kod1Tytul2", "11"}, {"Kod1Tytul3", "0"}, {"Kod1Tytul4", "0"}}});
+  dopisz(BazyLista->bZasilki, {{{"NrPracowni", "1"},
+                                {"KodZasilku", "4"},
+                                {"DataOdDnia", "10-02-2015"},
+                                {"DataDoDnia", "20-06-2015"},
+                                {"KL4Wyplaty", "1000.00"},
+                                {"KodPrzerwy", "121"},
+                                {"Kod1Tytul1", "12"},
+                                {"Kod1Tytul2", "11"},
+                                {"Kod1Tytul3", "0"},
+                                {"Kod1Tytul4", "0"}}});
   const std::pair<const char*, std::pair<Date, Date>> przypadki[] = {
       {"04", {Date::fromYmd(2015, 4, 1), Date::fromYmd(2015, 4, 30)}},
       {"06", {Date::fromYmd(2015, 6, 1), Date::fromYmd(2015, 6, 20)}},
@@ -392,16 +417,32 @@ TEST_F(Rozliczenie, UrlopWychowawczyWMiesiacach) {
 TEST_F(Rozliczenie, ZasilekIUrlopBezplatny) {
   osoby({osoba("1", "Nowak", "85010112345")});
   dopisz(BazyLista->bZasilki,
-         {{{"NrPracowni", "1"}, {"KodZasilku", "1"}, {"DataOdDnia", "10-03-2015"},
-           {"DataDoDnia", "20-03-2015"}, {"KL4Wyplaty", "800.00"}, {"DniZasilek", "11"},
-           {"KodPrzerwy", "313"}, {"LpRkWypla", "2015"}, {"LpMcWypla", "03"}},
-          {{"NrPracowni", "1"}, {"KodZasilku", "1"}, {"DataOdDnia", "23-03-2015"},
-           {"DataDoDnia", "24-03-2015"}, {"KL4Wyplaty", "0"}, {"DniZasilek", "2"},
-           {"LpRkWypla", "2015"}, {"LpMcWypla", "03"}},
+         {{{"NrPracowni", "1"},
+           {"KodZasilku", "1"},
+           {"DataOdDnia", "10-03-2015"},
+           {"DataDoDnia", "20-03-2015"},
+           {"KL4Wyplaty", "800.00"},
+           {"DniZasilek", "11"},
+           {"KodPrzerwy", "313"},
+           {"LpRkWypla", "2015"},
+           {"LpMcWypla", "03"}},
+          {{"NrPracowni", "1"},
+           {"KodZasilku", "1"},
+           {"DataOdDnia", "23-03-2015"},
+           {"DataDoDnia", "24-03-2015"},
+           {"KL4Wyplaty", "0"},
+           {"DniZasilek", "2"},
+           {"LpRkWypla", "2015"},
+           {"LpMcWypla", "03"}},
           {{"NrPracowni", "7"}, {"KodZasilku", "1"}, {"LpRkWypla", "2015"}, {"LpMcWypla", "03"}}});
   dopisz(BazyLista->bUrlopy,
-         {{{"NrPracowni", "1"}, {"LpRok", "2015"}, {"LpMiesiac", "03"}, {"CzyPlatny", "N"},
-           {"KodPrzerwy", "111"}, {"DataOdDnia", "25-02-2015"}, {"DataDoDnia", "27-03-2015"}},
+         {{{"NrPracowni", "1"},
+           {"LpRok", "2015"},
+           {"LpMiesiac", "03"},
+           {"CzyPlatny", "N"},
+           {"KodPrzerwy", "111"},
+           {"DataOdDnia", "25-02-2015"},
+           {"DataDoDnia", "27-03-2015"}},
           {{"NrPracowni", "1"}, {"LpRok", "2015"}, {"LpMiesiac", "03"}, {"CzyPlatny", "T"}}});
   const zus::ZestawRozliczeniowy z = zbierz("2015", "03");
   ASSERT_EQ(z.rsa.size(), 3u);
@@ -413,7 +454,8 @@ TEST_F(Rozliczenie, ZasilekIUrlopBezplatny) {
   EXPECT_EQ(z.rsa[2].kodPrzerwy, "111");
   EXPECT_EQ(z.rsa[2].od, Date::fromYmd(2015, 3, 1));
   EXPECT_EQ(z.rsa[2].do_, Date::fromYmd(2015, 3, 27));
-  EXPECT_EQ(komunikaty, std::vector<std::string>{"Brak pracownika nr 7 w katalogu pracowników! Sprawdź ..."});
+  EXPECT_EQ(komunikaty,
+            std::vector<std::string>{"Brak pracownika nr 7 w katalogu pracowników! Sprawdź ..."});
 }
 
 // Title 3000 for a person who left before the month, on every row of that person.
@@ -434,18 +476,18 @@ TEST_F(Rozliczenie, ZdrowotnaDoRcaIJednoLiczenie) {
          osoba("2", "Bez", "", {{"WidocznyLP", "_"}, {"KodTytulu1", ""}}),
          osoba("3", "Krótki", "8501", {{"WidocznyLP", "_"}, {"KodTytulu1", ""}})});
   listaPlac("2015", {wierszListy4000("1", "05")});
-  Pola zdrowotna = {{"LpRkWypla", "2015"}, {"LpMcWypla", "05"}, {"CzySpolecz", "N"},
-                    {"CzyZdrowot", "T"}, {"Rozne002M4", "100.00"}, {"Rozne007M4", "9.00"},
+  Pola zdrowotna = {{"LpRkWypla", "2015"}, {"LpMcWypla", "05"},      {"CzySpolecz", "N"},
+                    {"CzyZdrowot", "T"},   {"Rozne002M4", "100.00"}, {"Rozne007M4", "9.00"},
                     {"UmCzyUmowa", "R"}};
-  Pola umowa = {{"UmCzyUmowa", "U"}, {"CzySpolecz", "N"}, {"CzyZdrowot", "T"},
-                {"Od_KiedyUM", "01-01-2015"}, {"Do_KiedyUM", "31-12-2015"},
-                {"KodTytulu1", "04"}, {"KodTytulu2", "11"}, {"KodTytulu3", "0"}, {"KodTytulu4", "0"}};
+  Pola umowa = {{"UmCzyUmowa", "U"},          {"CzySpolecz", "N"},          {"CzyZdrowot", "T"},
+                {"Od_KiedyUM", "01-01-2015"}, {"Do_KiedyUM", "31-12-2015"}, {"KodTytulu1", "04"},
+                {"KodTytulu2", "11"},         {"KodTytulu3", "0"},          {"KodTytulu4", "0"}};
   auto z_ = [](Pola p, const std::string& nr) {
     p.push_back({"NrPracowni", nr});
     return p;
   };
-  umowy("2015", {z_(zdrowotna, "1"), z_(zdrowotna, "2"), z_(zdrowotna, "3"),
-                 z_(umowa, "2"), z_(umowa, "2")});
+  umowy("2015", {z_(zdrowotna, "1"), z_(zdrowotna, "2"), z_(zdrowotna, "3"), z_(umowa, "2"),
+                 z_(umowa, "2")});
   const zus::ZestawRozliczeniowy z = zbierz("2015", "05");
   ASSERT_EQ(z.rcx.size(), 1u);
   EXPECT_EQ(z.rcx[0].pwsZdrowo, Currency::parse("3551.60"));
@@ -463,11 +505,14 @@ TEST_F(Rozliczenie, ZdrowotnaDoRcaIJednoLiczenie) {
 TEST_F(Rozliczenie, WlascicieleZOsobnaDra) {
   db::Table& p = BazyKsiega->bPodatnik;
   Pola wlasciciel = {{"KodTytulu1", "05"}, {"KodTytulu2", "10"}, {"KodTytulu3", "0"},
-                     {"KodTytulu4", "0"}, {"SamWlascic", "_"}, {"CzyJestRza", "_"},
+                     {"KodTytulu4", "0"},  {"SamWlascic", "_"},  {"CzyJestRza", "_"},
                      {"TerminSkla", "1"}};
   Pola pierwszy = wlasciciel, drugi = wlasciciel;
-  pierwszy.insert(pierwszy.end(), {{"P_Nazwis", "Pierwszy"}, {"InneSklZus", "X"}, {"UbPodstawa", "3000"},
-                                   {"ZdPodstawa", "3200"}, {"Wypadkowe", "1.67"}});
+  pierwszy.insert(pierwszy.end(), {{"P_Nazwis", "Pierwszy"},
+                                   {"InneSklZus", "X"},
+                                   {"UbPodstawa", "3000"},
+                                   {"ZdPodstawa", "3200"},
+                                   {"Wypadkowe", "1.67"}});
   drugi.insert(drugi.end(), {{"P_Nazwis", "Drugi"}, {"InneSklZus", "_"}, {"CzyJestRza", "X"}});
   {
     OtwartaTabela o(p);
@@ -486,9 +531,11 @@ TEST_F(Rozliczenie, WlascicieleZOsobnaDra) {
   }
   OtwartaTabela pod(p), ubd(BazyKsiega->bUbDzialalnosc);
   zus::ZestawRozliczeniowy z;
-  zus::NaglowekRozliczenia n{*zus::okresRozliczeniowy("2015", "05"), "2", "1.80", {}, Date::fromYmd(2015, 6, 1)};
+  zus::NaglowekRozliczenia n{
+      *zus::okresRozliczeniowy("2015", "05"), "2", "1.80", {}, Date::fromYmd(2015, 6, 1)};
   zus::PlikKedu kedu(n.dataWypelnienia);
-  zus::dopiszDokumentyRozliczeniowe(kedu, z, n, &*pod, &*ubd, [this](const std::string& t) { komunikaty.push_back(t); });
+  zus::dopiszDokumentyRozliczeniowe(kedu, z, n, &*pod, &*ubd,
+                                    [this](const std::string& t) { komunikaty.push_back(t); });
   const std::string x = kedu.tresc();
   EXPECT_EQ(x.find("<ZUSRCA"), std::string::npos);
   const auto d1 = x.find("<ZUSDRA status_kontroli=\"0\" id_dokumentu=\"1\">");
@@ -499,12 +546,82 @@ TEST_F(Rozliczenie, WlascicieleZOsobnaDra) {
   EXPECT_NE(a.find("<I><p1>1</p1><p2><p1>01</p1><p2>2015-05</p2></p2></I>"), std::string::npos);
   EXPECT_NE(a.find("<p7>Pierwszy</p7>"), std::string::npos);
   EXPECT_NE(a.find("<p1>1</p1>\r\n<p3>1.67</p3>"), std::string::npos);
-  EXPECT_NE(a.find("<p2>3000.00</p2>\r\n<p3>3000.00</p3>\r\n<p4>3000.00</p4>\r\n<p5>3200.00</p5>\r\n</X>"),
-            std::string::npos);
+  EXPECT_NE(
+      a.find(
+          "<p2>3000.00</p2>\r\n<p3>3000.00</p3>\r\n<p4>3000.00</p4>\r\n<p5>3200.00</p5>\r\n</X>"),
+      std::string::npos);
   // The second owner: the period's rate, the UBDZIAL row of 1 April 2015, health only.
   EXPECT_NE(b.find("<p1>1</p1>\r\n<p3>1.80</p3>"), std::string::npos);
   EXPECT_NE(b.find("</p1>\r\n<p5>3104.57</p5>\r\n</X>"), std::string::npos);
   EXPECT_TRUE(komunikaty.empty());
+}
+
+// One RCA row per person from all the period's payroll rows and social bills, under the title
+// met first; the exceeding code copied when the sickness base passes the pension base; an owner
+// filing with the staff gets his row from UBDZIAL.
+TEST_F(Rozliczenie, WierszeRcaZListIRachunkow) {
+  osoby({osoba("1", "Nowak", "85010112345", {{"Przekrocze", "1"}}),
+         osoba("2", "Zając", "85010112346", {{"Przyjecie", "01-06-2015"}}),
+         osoba("3", "Wrona", "85010112347", {{"Przyjecie", "31-05-2015"}})});
+  Pola dodatkowa = {{"NrPracowni", "1"},    {"LpRkWypla", "2015"},   {"LpMcWypla", "05"},
+                    {"PodSkEmRen", "9000"}, {"Lista012M4", "12000"}, {"Ubezp001M4", "10"},
+                    {"PlatFunPra", "1.50"}};
+  listaPlac("2015", {wierszListy4000("1", "05"), dodatkowa, wierszListy4000("1", "04")});
+  umowy("2015", {{{"NrPracowni", "1"},
+                  {"LpRkWypla", "2015"},
+                  {"LpMcWypla", "05"},
+                  {"CzySpolecz", "T"},
+                  {"CzyZdrowot", "T"},
+                  {"PodSkEmRen", "500"},
+                  {"Rozne009M4", "20"},
+                  {"KodTytulu1", "04"},
+                  {"KodTytulu2", "11"},
+                  {"KodTytulu3", "0"},
+                  {"KodTytulu4", "0"}}});
+  {
+    db::Table& p = BazyKsiega->bPodatnik;
+    OtwartaTabela o(p);
+    if (p.isEmpty())
+      p.append();
+    else {
+      p.first();
+      p.edit();
+    }
+    ustaw(p, {{"KodTytulu1", "05"},
+              {"KodTytulu2", "10"},
+              {"KodTytulu3", "0"},
+              {"KodTytulu4", "0"},
+              {"SamWlascic", "X"},
+              {"CzyJestRza", "_"},
+              {"CzyWlascic", "X"},
+              {"InneSklZus", "_"},
+              {"P_Nazwis", "Szef"},
+              {"P_PESEL", "70010112345"}});
+    p.post();
+  }
+  const zus::ZestawRozliczeniowy z = zbierz("2015", "05");
+  ASSERT_EQ(z.rcx.size(), 3u);
+  const zus::WierszRcx& a = z.rcx[0];
+  EXPECT_EQ(a.tytul(), "0110");
+  EXPECT_EQ(a.przekrocze, "1");
+  EXPECT_EQ(a.pwsEmRent, Currency::parse("13500"));
+  EXPECT_EQ(a.pracEmeryt, Currency::parse("400.40"));
+  EXPECT_EQ(a.kwZasiWych, Currency::parse("20"));
+  EXPECT_EQ(a.suZasilkow, Currency::parse("20"));
+  EXPECT_EQ(a.platFunPra, Currency::parse("99.50"));
+  EXPECT_EQ(a.sumSkladek, Currency::parse("1591.44"));
+  const zus::WierszRcx& s = z.rcx[1];
+  EXPECT_EQ(s.nr, 0);
+  EXPECT_EQ(s.nazwisko, "Szef");
+  EXPECT_EQ(s.pwsEmRent, Currency::parse("2375.40"));
+  EXPECT_EQ(s.pracEmeryt, Currency::parse("463.68"));
+  EXPECT_TRUE(s.platEmeryt.isZero());
+  EXPECT_EQ(s.platWypadk, Currency::parse("42.76"));
+  EXPECT_EQ(s.pracZdrZus, Currency::parse("279.41"));
+  // Hired on the period's last day: a row without amounts; hired a day later: none.
+  EXPECT_EQ(z.rcx[2].nr, 3);
+  EXPECT_TRUE(z.rcx[2].sumSkladek.isZero());
+  EXPECT_EQ(z.liczbaUbezpieczonych, 3);
 }
 
 }  // namespace

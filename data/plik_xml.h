@@ -30,9 +30,10 @@ class PlikXml {
   // Writes the whole text to the file through a temporary file renamed when complete,
   // replacing an older one; throws core::FileError.
   void zapisz(const std::string& sciezka) const;
+  // One line written as given: several elements on a line, their values escaped by the caller.
+  void wiersz(const std::string& tekst);
 
  private:
-  void wiersz(const std::string& tekst);
   std::string tresc_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
 #include "zus/lL_dRocz.h"
+#include "zus/lT_tRZus.h"
 #include "zus/lT_tZZus.h"
 #include "zus/plik_platnika.h"
 #include "zus/uD_gDzia.h"
@@ -37,19 +38,17 @@ void MUbezpieczeniaWlascicieliClick() {
 
 void mZakladaniePlatnikaSkladekClick() {
   wykonajPolecenie(Polecenie::zKomunikatem("Błąd:  \"Zakładanie płatnika składek\""), [] {
-    // What the transmission form loads when it is created: the payer's symbol and folder.
-    zus::DanePlatnika dane;
-    {
-      db::Table& dawca = BazyLista->bDawca;
-      ui::TableGuard tabela({ui::TableGuard::Entry{&dawca, "Błąd otwarcia:  " + dawca.tableName()}});
-      if (tabela) {
-        dawca.first();
-        dane = zus::danePlatnika(dawca);
-      }
-    }
-    zus::zakladaniePlatnikaSkladek(dane);
+    // The settlement form, never shown: its creation loads the payer's symbol and folder.
+    TTransmisjaDoPlatnikaRozliczeniowe formularz;
+    formularz.zakladaniePlatnikaSkladek();
     return ui::mrOk;
   });
+}
+
+void mTransmisjaRozliczeniowychClick() {
+  MKsiega().parametrOkna = "rozliczeniowe";
+  wykonajPolecenie(Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Transmisja do PP\""),
+                   formularz<TTransmisjaDoPlatnikaRozliczeniowe>());
 }
 
 // The registration documents of one kind for the persons marked in the picker (group
@@ -96,6 +95,8 @@ void podlaczPoleceniaZus(TMKsiega& okno) {
                       [](int) { MUbezpieczeniaWlascicieliClick(); });
   okno.ustawPolecenie(S{"mProgramPlatnika", "Zakładanie płatnika składek"},
                       [](int) { mZakladaniePlatnikaSkladekClick(); });
+  okno.ustawPolecenie(S{"mProgramPlatnika", "Transmisja dokumentów rozliczeniowych"},
+                      [](int) { mTransmisjaRozliczeniowychClick(); });
   okno.ustawPolecenie(S{"mProgramPlatnika", "Transmisja dokumentów  ZUS  ZUA"},
                       [](int) { mTransmisjaZUAClick(); });
   okno.ustawPolecenie(S{"mProgramPlatnika", "Transmisja dokumentów  ZUS  ZZA"},

@@ -94,7 +94,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
      "wszystkie umowy w postaci pliku graficznego"},
     {"mUmowy", "Wpisz umowy zlecenia, o dzieło, ...  do  \" Podatkowej księgi \""},
     // "  &Z u s  "
-    {"mProgramPlatnika", "Transmisja dokumentów rozliczeniowych"},
     // "  Pracownik  "
     // "  InformacjaDeklaracje  "
     {"mInformacjaDeklaracje", "Informacja o wynagrodzeniu wg daty (roku) wypłaty Listy Płac"},

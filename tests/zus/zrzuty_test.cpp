@@ -6,6 +6,7 @@
 #include "data/stan.h"
 #include "personnel/firma_kadr.h"
 #include "platform/forms/screenshot.h"
+#include "zus/lT_tRZus.h"
 #include "zus/lT_tZZus.h"
 #include "zus/uD_eDzia.h"
 #include "zus/uD_gDzia.h"
@@ -58,5 +59,8 @@ const ui::ScreenshotRegistrar r4({"TKwotyUbezpieczeniaZusDzialalnosc_Edycja",
 const ui::ScreenshotRegistrar r5({"TTransmisjaDoPlatnikaZgloszeniowe",
                                   zrzut<TTransmisjaDoPlatnikaZgloszeniowe>(),
                                   {760, 260}});
+const ui::ScreenshotRegistrar r6({"TTransmisjaDoPlatnikaRozliczeniowe",
+                                  zrzut<TTransmisjaDoPlatnikaRozliczeniowe>(),
+                                  {720, 300}});
 
 }  // namespace

@@ -9,8 +9,7 @@
 
 class TWydruk_PaskowPracowniczychAdres : public TWydruk_PaskowPracowniczych {
  public:
-  TWydruk_PaskowPracowniczychAdres(db::DataSet& wiersze, db::DataSet& bDawca,
-                                   db::DataSet& bBiorca);
+  TWydruk_PaskowPracowniczychAdres(db::DataSet& wiersze, db::DataSet& bDawca, db::DataSet& bBiorca);
 
  private:
   void QRBand3BeforePrint();

@@ -97,7 +97,11 @@ struct Uklad {
     static const double zAdresem[7] = {9.5, 13.2, 16.9, 20.6, 24.3, 28.0, 31.8};
     return (adres ? zAdresem : zwykly)[w - 1];
   }
-  double yKwoty(int w) const { return yOpisu(w) - 0.5; }
+  // Half a millimetre above the caption; the third column of the plain form has its own.
+  double yKwoty(int w, int k) const {
+    static const double trzecia[7] = {5.8, 9.0, 12.7, 16.4, 20.1, 24.3, 28.0};
+    return !adres && k == 3 ? trzecia[w - 1] : yOpisu(w) - 0.5;
+  }
   // The heading lines move down on the address form.
   double naglowek() const { return adres ? 3.2 : 0; }
   // The RMUA part: heading, payer heading, payer line, insured's heading, lines 1 and 2,
@@ -134,12 +138,11 @@ std::string bezSpacji(rep::Rows& w, const char* pole) {
 
 }  // namespace
 
-TWydruk_PaskowPracowniczych::TWydruk_PaskowPracowniczych(db::DataSet& wiersze,
-                                                         db::DataSet& bDawca)
+TWydruk_PaskowPracowniczych::TWydruk_PaskowPracowniczych(db::DataSet& wiersze, db::DataSet& bDawca)
     : TWydruk_PaskowPracowniczych(wiersze, bDawca, false) {}
 
-TWydruk_PaskowPracowniczych::TWydruk_PaskowPracowniczych(db::DataSet& wiersze,
-                                                         db::DataSet& bDawca, bool zAdresem)
+TWydruk_PaskowPracowniczych::TWydruk_PaskowPracowniczych(db::DataSet& wiersze, db::DataSet& bDawca,
+                                                         bool zAdresem)
     : dawca_(bDawca), zAdresem_(zAdresem) {
   QuickRep1.setDataSet(wiersze);
   zbuduj();
@@ -201,8 +204,8 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
 
   // The grid.
   for (const Pozycja& p : pozycje()) {
-    rep::Label& o = etykieta(det, nazwaOpisu(p), u.xOpisu(p.kolumna), u.yOpisu(p.wiersz), kOpis,
-                             {}, opis, R);
+    rep::Label& o =
+        etykieta(det, nazwaOpisu(p), u.xOpisu(p.kolumna), u.yOpisu(p.wiersz), kOpis, {}, opis, R);
     if (komorkaGodzin(p.rdzen)) {
       const std::string rdzen = p.rdzen;
       const int i = rdzen.back() - '1';
@@ -221,8 +224,8 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
         }
       };
     }
-    etykieta(det, zAdresem_ ? p.komorkaAdres : p.komorka, u.xKwoty(p.kolumna), u.yKwoty(p.wiersz),
-             kKwota, {}, liczby, R)
+    etykieta(det, zAdresem_ ? p.komorkaAdres : p.komorka, u.xKwoty(p.kolumna),
+             u.yKwoty(p.wiersz, p.kolumna), kKwota, {}, liczby, R)
         .onPrint = [this, wiersze, p](rep::Printable&, rep::PrintState& s) {
       rep::Rows& w = wiersze();
       const std::string& zero = MKsiega().znakKwotyZero;
@@ -238,8 +241,9 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
             s.text = komorkaListy(dawca("Lista001M3"), w.currency("Lista001M4"), zero);
           break;
         case Regula::Podstawowa:
-          s.text = wariant_ == 51 ? komorkaListy(dawca(rdzen + "M3"), w.currency(rdzen + "M4"), zero)
-                                  : std::string();
+          s.text = wariant_ == 51
+                       ? komorkaListy(dawca(rdzen + "M3"), w.currency(rdzen + "M4"), zero)
+                       : std::string();
           break;
         case Regula::Przelaczana:
           s.text = komorkaListy(dawca(rdzen + "M3"), w.currency(rdzen + "M4"), zero);
@@ -252,7 +256,7 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
   }
   // The fixed cells: the employee's contributions, the net pay, the annual settlement.
   etykieta(det, {}, u.xOpisu(2), u.yOpisu(7), kOpis, "Ubezpieczenia ZUS -", opis, R);
-  etykieta(det, "QRLabel35", u.xKwoty(2), u.yKwoty(7), kKwota, {}, liczby, R).onPrint =
+  etykieta(det, "QRLabel35", u.xKwoty(2), u.yKwoty(7, 2), kKwota, {}, liczby, R).onPrint =
       [wiersze](rep::Printable&, rep::PrintState& s) {
         rep::Rows& w = wiersze();
         s.text = tekstKwotyListy(
@@ -260,7 +264,7 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
             MKsiega().znakKwotyZero);
       };
   etykieta(det, "Wypla001Opis", u.xOpisu(5), u.yOpisu(6), kOpis, {}, opis, R);
-  etykieta(det, "QRLabel92", u.xKwoty(5), u.yKwoty(6), kKwota, {}, liczbyGrube, R).onPrint =
+  etykieta(det, "QRLabel92", u.xKwoty(5), u.yKwoty(6, 5), kKwota, {}, liczbyGrube, R).onPrint =
       [wiersze](rep::Printable&, rep::PrintState& s) {
         s.text = kwota(wiersze().currency("Wypla001M4"));
       };
@@ -270,7 +274,7 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
                      ? std::string()
                      : dawca("Wypla002M1") + " " + dawca("Wypla002M2") + " =";
       };
-  etykieta(det, "QRLabel60", u.xKwoty(5), u.yKwoty(7), kKwota, {}, liczbyGrube, R).onPrint =
+  etykieta(det, "QRLabel60", u.xKwoty(5), u.yKwoty(7, 5), kKwota, {}, liczbyGrube, R).onPrint =
       [wiersze](rep::Printable&, rep::PrintState& s) {
         const core::Currency v = wiersze().currency("Wypla002M4");
         s.text = v.isZero() ? std::string() : kwota(v);
@@ -296,9 +300,9 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
     const long long dni = static_cast<long long>(wiersze().number("Lista006M8"));
     if (dni != 0) s.text = "Urlop " + std::to_string(dni) + " dni";
   };
-  rep::Label& choroba = etykieta(det, zAdresem_ ? "QRLabel69" : "QRLabel63",
-                                 zAdresem_ ? 99.5 : 0.5, yChoroba, zAdresem_ ? 51.9 : 37.8, {},
-                                 opis, zAdresem_ ? R : rep::Alignment::Left);
+  rep::Label& choroba =
+      etykieta(det, zAdresem_ ? "QRLabel69" : "QRLabel63", zAdresem_ ? 99.5 : 0.5, yChoroba,
+               zAdresem_ ? 51.9 : 37.8, {}, opis, zAdresem_ ? R : rep::Alignment::Left);
   choroba.onPrint = [this, wiersze](rep::Printable&, rep::PrintState& s) {
     s.text.clear();
     if (wariant_ != 51) return;
@@ -313,7 +317,7 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
         [roczne](rep::Printable&, rep::PrintState& s) {
           s.text = roczne().isZero() ? std::string() : "Rozliczenie PIT-40 +";
         };
-    etykieta(det, "QRLabel80", u.xKwoty(4), u.yKwoty(7), kKwota, {}, liczby, R).onPrint =
+    etykieta(det, "QRLabel80", u.xKwoty(4), u.yKwoty(7, 4), kKwota, {}, liczby, R).onPrint =
         [this, roczne](rep::Printable&, rep::PrintState& s) {
           const core::Currency v = wariant_ == 51 ? roczne() : core::Currency();
           s.text = v.isZero() ? std::string() : kwota(v);
@@ -358,8 +362,8 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
   para(2, u.ubezpLinia1(), "Ubezp.rentowe", "QRLabel26", "Ubezp002M4");
   para(3, u.ubezpLinia1(), "Ubezp.chorobowe", "QRLabel34", "Ubezp003M4");
   para(1, u.ubezpLinia2(), "Ubezp.zdrowotne", "QRLabel37Rmua", "Rozne007M4");
-  etykieta(det, {}, u.xOpisu(3), u.ubezpLinia2() + (zAdresem_ ? 0.5 : 0), kOpis,
-           "Kod oddziału NFZ", opis, R);
+  etykieta(det, {}, u.xOpisu(3), u.ubezpLinia2() + (zAdresem_ ? 0.5 : 0), kOpis, "Kod oddziału NFZ",
+           opis, R);
   etykieta(det, "QRLabel57", u.xKwoty(3), u.ubezpLinia2() - (zAdresem_ ? 0.3 : 0), kKwotaRmua, {},
            arial9, R)
       .onPrint = [wiersze](rep::Printable&, rep::PrintState& s) {
@@ -390,7 +394,7 @@ void TWydruk_PaskowPracowniczych::QuickRep1BeforePrint() {
   opisSkladnika3.clear();
   for (const Pozycja& p : pozycje()) {
     const std::string rdzen = p.rdzen;
-    const std::string koncowka = p.koncowka ? std::string(p.koncowka)
+    const std::string koncowka = p.koncowka                   ? std::string(p.koncowka)
                                  : dawca(rdzen + "M6") == "T" ? std::string(" +")
                                                               : std::string(" -");
     std::string opis;
@@ -409,8 +413,8 @@ void TWydruk_PaskowPracowniczych::QuickRep1BeforePrint() {
     opisSkladnika2 = det.get<rep::Label>("QRLabel7").caption;
     opisSkladnika3 = det.get<rep::Label>("QRLabel10").caption;
   }
-  det.get<rep::Label>("Wypla001Opis").caption = dawca("Wypla001M1") + " " + dawca("Wypla001M2") +
-                                                " =";
+  det.get<rep::Label>("Wypla001Opis").caption =
+      dawca("Wypla001M1") + " " + dawca("Wypla001M2") + " =";
   det.get<rep::Label>("QRLabelDawcaNIP").caption = dawca("DawcaNIP");
   det.get<rep::Label>("QRLabelDawcaREGON").caption = dawca("DawcaREGON");
   det.get<rep::Label>("QRLabelDawcaPESEL").caption = dawca("DawcaPESEL");

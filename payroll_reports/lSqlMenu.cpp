@@ -382,8 +382,8 @@ std::string warunekPolecenia(const PolecenieListy& p, const std::string& rok,
   if (p.suma != S::Brak) return {};
   // The bills of the contracts table are taken whatever their kind.
   std::string w = p.typ == "UM" ? "where (LpRok=" + db::quote(rok) + ")"
-                                : "where (LpTypListy=" + db::quote(p.typ) + ") and (LpRok=" +
-                                      db::quote(rok) + ")";
+                                : "where (LpTypListy=" + db::quote(p.typ) +
+                                      ") and (LpRok=" + db::quote(rok) + ")";
   if (p.calyRok) return w;
   w += " and (LpMiesiac=" + db::quote(miesiac) + ")";
   switch (p.wybor) {

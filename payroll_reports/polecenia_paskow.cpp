@@ -38,8 +38,8 @@ void podlaczPoleceniaPaskow(TMKsiega& okno) {
           "pojedyncza lista z adresem", "wszystkie listy w postaci pliku graficznego",
           "pojedyncza lista w postaci pliku graficznego"})
       okno.ustawPolecenie(S{"mPlace", podmenu, pozycja}, mWydrukZapytaniaSqlDoListPlac);
-  for (const char* pozycja :
-       {"wszystkie umowy", "wszystkie umowy z adresem", "wszystkie umowy w postaci pliku graficznego"})
+  for (const char* pozycja : {"wszystkie umowy", "wszystkie umowy z adresem",
+                              "wszystkie umowy w postaci pliku graficznego"})
     okno.ustawPolecenie(
         S{"mUmowy", "Wydruk pasków RMUA z rachunków do umów za bieżący miesiąc", pozycja},
         mWydrukZapytaniaSqlDoUmowy);

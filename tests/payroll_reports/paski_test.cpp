@@ -64,8 +64,7 @@ void wybory(FirmaRaportow& f) {
     p.ustawDateDo(core::Date::fromYmd(2024, 3, 11));
     p.setModalResult(ui::mrOk);
   });
-  f.driver.onForm<TWybor_Dodatkowej_ListyPlac>(
-      [](TWybor_Dodatkowej_ListyPlac& p) { p.confirm(); });
+  f.driver.onForm<TWybor_Dodatkowej_ListyPlac>([](TWybor_Dodatkowej_ListyPlac& p) { p.confirm(); });
 }
 
 }  // namespace
@@ -165,9 +164,9 @@ TEST(PaskiPolecenia, NazwyObrazow) {
     const char* klucz;
     const char* nazwa;
   } przypadki[] = {
-      {201, "", "PLP_2_05-04-2024"},        {202, "A/1", "PLP_A1_2_05-04-2024"},
-      {204, "", "PLD_2_05-04-2024"},        {205, "001", "PLD_001_2_05-04-2024"},
-      {205, "", "PLD__2_05-04-2024"},       {206, "", "PLS_2_05-04-2024"},
+      {201, "", "PLP_2_05-04-2024"},          {202, "A/1", "PLP_A1_2_05-04-2024"},
+      {204, "", "PLD_2_05-04-2024"},          {205, "001", "PLD_001_2_05-04-2024"},
+      {205, "", "PLD__2_05-04-2024"},         {206, "", "PLS_2_05-04-2024"},
       {207, "..\\0", "PLS_..0_2_05-04-2024"}, {208, "", "PUM_2_05-04-2024"},
   };
   for (const Przypadek& c : przypadki)
@@ -325,11 +324,11 @@ TEST(PaskiWydruk, TekstyKomorekWariantuPodstawowego) {
       {"QRLabel4", 0, "168,00 x 25,50 zł/godz."},
       {"QRLabel4", 1, "Płaca podstawowa +"},
       {"QRLabel30", 0, "1 234,50"},
-      {"QRLabel93", 0, ""},          // switch "N": no amount
-      {"QRLabel7", 0, ""},           // and no caption
-      {"QRLabel31", 0, "."},         // switch "T", zero amount
+      {"QRLabel93", 0, ""},   // switch "N": no amount
+      {"QRLabel7", 0, ""},    // and no caption
+      {"QRLabel31", 0, "."},  // switch "T", zero amount
       {"Lista004Opis", 0, "Premia procentowa +"},
-      {"QRLabel37", 0, "100,00"},    // health contribution whatever its switch
+      {"QRLabel37", 0, "100,00"},  // health contribution whatever its switch
       {"Rozne007Opis", 0, ""},
       {"QRLabel37Rmua", 0, "100,00"},
       {"QRLabel35", 0, "12,50"},
@@ -366,9 +365,9 @@ TEST(PaskiWydruk, KomorkiWariantow) {
       if ((std::string(g) != "Rozne" && n > 12) || (std::string(g) == "Potro" && n > 5)) continue;
       wlaczone.emplace_back(std::string(g) + (n < 10 ? "00" : "0") + std::to_string(n) + "M3", "T");
     }
-  const std::set<std::string> dodatkowe = {"QRLabel30",  "QRLabel37",  "QRLabel99",
-                                           "QRLabel39",  "QRLabel102", "QRLabel114",
-                                           "QRLabel40",  "QRLabel35",  "QRLabel92"};
+  const std::set<std::string> dodatkowe = {"QRLabel30", "QRLabel37",  "QRLabel99",
+                                           "QRLabel39", "QRLabel102", "QRLabel114",
+                                           "QRLabel40", "QRLabel35",  "QRLabel92"};
   {
     PaskiWModelu m({wiersz("A", {{"Lista006M8", "2"}, {"Rocny002M4", "5"}})});
     m.dawca(wlaczone);
@@ -379,9 +378,8 @@ TEST(PaskiWydruk, KomorkiWariantow) {
     EXPECT_EQ(tekst(d, "QRLabel4"), "Wynagrodz. dodatkowe +");
   }
   {
-    PaskiWModelu m({wiersz("A", {{"LpNrReczny", "Premia roczna"},
-                                 {"Dodat001M4", "300"},
-                                 {"Dodat001M9", "50"}})});
+    PaskiWModelu m({wiersz(
+        "A", {{"LpNrReczny", "Premia roczna"}, {"Dodat001M4", "300"}, {"Dodat001M9", "50"}})});
     m.dawca(wlaczone);
     const rep::Document d = m.drukuj(54);
     EXPECT_EQ(tekst(d, "QRLabel4"), "Premia roczna");
@@ -411,8 +409,8 @@ TEST(PaskiWydruk, KomorkiWariantow) {
 }
 
 TEST(PaskiWydruk, BlokAdresowy) {
-  PaskiWModelu m({wiersz("Kowalski", {{"NrPracowni", "1"}, {"BiorcPESEL", "80010112345"},
-                                      {"Lista006M8", "4"}}),
+  PaskiWModelu m({wiersz("Kowalski",
+                         {{"NrPracowni", "1"}, {"BiorcPESEL", "80010112345"}, {"Lista006M8", "4"}}),
                   wiersz("Nowak", {{"NrPracowni", "2"}}), wiersz("Obcy", {{"NrPracowni", "9"}})});
   auto adres = [&m](int nr, const char* ulica, const char* dom, const char* lokal) {
     m.f.firma.zmien("LPBIORCA.dBF", [](db::Table&) {});
@@ -447,4 +445,36 @@ TEST(PaskiWydruk, BlokAdresowy) {
   const rep::PageItem* a = d.pages[0].itemsNamed("QRLabelAdres1").at(0);
   EXPECT_NEAR(rep::toMm(a->box.left), 126.9, 0.05);
   EXPECT_NEAR(rep::toMm(a->box.top), 250.8, 0.05);
+}
+
+// A year table that cannot be queried names the query, for every list kind; a persons table
+// that cannot be opened stops the payslips with the address before any slip. Nothing stays
+// open.
+TEST(PaskiPolecenia, BledyTabelKomunikatEtapu) {
+  struct Przypadek {
+    int kod;
+    const char* usuwany;
+    std::string tekst;
+  } przypadki[] = {
+      {51, "LPMC2024.dBF", "Błąd otwarcia:  baza zapytań SQL!    Powtórz za chwilę ..."},
+      {54, "LPMC2024.dBF", "Błąd otwarcia:  baza zapytań SQL!    Powtórz za chwilę ..."},
+      {58, "UMMC2024.dBF", "Błąd otwarcia:  baza zapytań SQL!    Powtórz za chwilę ..."},
+      {151, "LPBIORCA.dBF", ""},  // the persons table's file name
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.kod);
+    FirmaRaportow f;
+    rachunki(f);
+    std::filesystem::remove(std::filesystem::u8path(f.firma.program + c.usuwany));
+    f.driver.onMessage("Czy ", ui::mrYes, 1);
+    f.driver.onMessage(
+        c.tekst.empty() ? "Błąd otwarcia:  " + BazyLista->bBiorca.tableName() : c.tekst,
+        ui::mrOk, 1);
+    wykonajPolecenieSqlMenu(c.kod);
+    EXPECT_TRUE(f.podglady.empty());
+    EXPECT_FALSE(BazyLista->bQueryPomoc.active());
+    EXPECT_FALSE(BazyLista->bDawca.active());
+    EXPECT_FALSE(BazyKsiega->bKonfig.active());
+    EXPECT_TRUE(f.driver.failures().empty());
+  }
 }

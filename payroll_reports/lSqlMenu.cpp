@@ -20,6 +20,8 @@
 #include "payroll/lL_dLisa.h"
 #include "payroll/lL_dList.h"
 #include "payroll/pL_dKryt.h"
+#include "payroll_reports/lL_dPase.h"
+#include "payroll_reports/lL_dPask.h"
 #include "payroll_reports/zrzuty_plac.h"
 #include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
@@ -44,6 +46,7 @@ const std::string kBladTabel =
 const std::string kBladPionowej = "Błąd wydruku:  \"Lista płac\"!  Spróbuj ponownie ...";
 const std::string kBladPoziomej = "Błąd wydruku  \"Lista płac\"!  Spróbuj ponownie ...";
 const std::string kBladDodatkowej = "Błąd wydruku  \"Dodatkowa lista\"!  Spróbuj ponownie ...";
+const std::string kBladPaskow = "Błąd wydruku:  \"Paski wynagrodzeń\"!  Spróbuj ponownie ...";
 const std::string kBladPomocy =
     "Błąd w przygotowaniu pomocniczej bazy  LP_POMOC.DBF!  Spróbuj ponownie ...";
 
@@ -82,9 +85,32 @@ const std::vector<PolecenieListy>& polecenia() {
         v.push_back({r.wgKomorek, r.typ, W::Brak, S::Komorka, O::Wydruk, F::Dodatkowa, 1});
       }
     }
+    // The payslips: each print command, its twin with the address (code + 100) and its
+    // page pictures (code + 150); a single person and the payout range only for print.
+    struct Pasek {
+      int kod;
+      const char* typ;
+      WyborPolecenia wybor;
+      int wariant;
+    };
+    for (const Pasek& k : {Pasek{51, "LP", W::Brak, 51}, Pasek{52, "LP", W::Komorka, 51},
+                           Pasek{53, "LP", W::Pracownik, 51}, Pasek{59, "LP", W::ZakresDat, 51},
+                           Pasek{54, "LD", W::Brak, 54}, Pasek{55, "LD", W::NumerListy, 54},
+                           Pasek{56, "LS", W::Brak, 54}, Pasek{57, "LS", W::NumerListy, 54},
+                           Pasek{58, "UM", W::Brak, 58}}) {
+      v.push_back({k.kod, k.typ, k.wybor, S::Brak, O::Wydruk, F::Pasek, k.wariant});
+      if (k.kod == 59) continue;
+      v.push_back({k.kod + 100, k.typ, k.wybor, S::Brak, O::Wydruk, F::PasekAdres, k.wariant});
+      if (k.kod == 53) continue;
+      v.push_back({k.kod + 150, k.typ, k.wybor, S::Brak, O::Obrazy, F::Pasek, k.wariant});
+    }
     return v;
   }();
   return t;
+}
+
+bool pasek(const PolecenieListy& p) {
+  return p.formularz == F::Pasek || p.formularz == F::PasekAdres;
 }
 
 // The code of the basic-list print command whose texts a picture or dump command shares.
@@ -172,12 +198,15 @@ std::optional<std::string> wybierzKod(db::Table& t, const char* pole, const std:
 
 bool wybierz(const PolecenieListy& p, Wybrane& w) {
   TBazyLista& bl = *BazyLista;
+  const bool paski = pasek(p);
   switch (p.wybor) {
     case W::Komorka: {
       auto k = wybierzKod<TKomorkaOrganizacyjna_Szukaj>(
           bl.bKomorka, "KodKomorka",
-          "Błąd otwarcia:  komórki organizacyjne !   Powtórz za chwilę ...",
-          "Błąd create:  komórki organizacyjne !");
+          paski ? "Błąd otwarcia:  komórki organizacyjne !   Powtórz za chwilę  ..."
+                : "Błąd otwarcia:  komórki organizacyjne !   Powtórz za chwilę ...",
+          paski ? "Błąd tabeli:  komórki organizacyjne !   Powtórz za chwilę ..."
+                : "Błąd create:  komórki organizacyjne !");
       if (!k) return false;
       w.klucz = *k;
       return true;
@@ -210,7 +239,8 @@ bool wybierz(const PolecenieListy& p, Wybrane& w) {
         w.numer = b.fieldByName("NrPracowni").asInteger();
         return true;
       } catch (const std::exception&) {
-        ui::info("Błąd create:  pracownicy !");
+        ui::info(paski ? "Błąd tabeli:  pracownicy !   Powtórz za chwilę ..."
+                       : "Błąd create:  pracownicy !");
         return false;
       }
     }
@@ -285,6 +315,7 @@ const PolecenieListy* polecenieListy(int kod) {
 
 std::string pytaniePolecenia(const PolecenieListy& p, const std::string& C,
                              const std::string& rok) {
+  if (pasek(p)) return "Czy wydrukować \"Paski pracownicze\" za miesiąc  " + C + "  ?";
   if (p.calyRok)
     return "Czy wydrukować wszystkie \"Zryczałtowane listy płac\" za rok  " + rok + " ?";
   if (p.suma != S::Brak)
@@ -317,6 +348,7 @@ std::string pytaniePolecenia(const PolecenieListy& p, const std::string& C,
 std::string tytulPolecenia(const PolecenieListy& p, const std::string& C, const std::string& rok,
                            const std::string& klucz, const std::string& od,
                            const std::string& do_) {
+  if (pasek(p)) return C;
   if (p.calyRok) return "\"Zryczałtowane listy płac\"  za rok  " + rok + ".";
   if (p.suma != S::Brak) {
     if (p.typ == "LP")
@@ -348,7 +380,10 @@ std::string tytulPolecenia(const PolecenieListy& p, const std::string& C, const 
 std::string warunekPolecenia(const PolecenieListy& p, const std::string& rok,
                              const std::string& miesiac) {
   if (p.suma != S::Brak) return {};
-  std::string w = "where (LpTypListy=" + db::quote(p.typ) + ") and (LpRok=" + db::quote(rok) + ")";
+  // The bills of the contracts table are taken whatever their kind.
+  std::string w = p.typ == "UM" ? "where (LpRok=" + db::quote(rok) + ")"
+                                : "where (LpTypListy=" + db::quote(p.typ) +
+                                      ") and (LpRok=" + db::quote(rok) + ")";
   if (p.calyRok) return w;
   w += " and (LpMiesiac=" + db::quote(miesiac) + ")";
   switch (p.wybor) {
@@ -374,6 +409,10 @@ std::string nazwaObrazuPolecenia(const PolecenieListy& p, const std::string& mie
                                  const std::string& data) {
   const std::string nr = std::to_string(strona);
   const std::string bezpieczny = usunZnakiPliku(klucz);
+  if (pasek(p)) {
+    const std::string przedrostek = p.typ == "UM" ? "PUM_" : "P" + p.typ + "_";
+    return przedrostek + (p.wybor == W::Brak ? std::string() : bezpieczny + "_") + nr + "_" + data;
+  }
   if (p.typ == "LP")
     return "LP_" + miesiac + "_" + rok + "_" + nr + "_" + data +
            (p.wybor == W::Brak ? std::string() : bezpieczny);
@@ -447,17 +486,25 @@ void wykonajPolecenieSqlMenu(int kod) {
   if (ui::ask(pytaniePolecenia(*p, C, rok), ui::mrYes, kTytul) != ui::mrYes) return;
   s.wartoscPrzekazana = core::Currency::fromUnits(p->wariant);
   Wybrane w;
+  const bool paski = pasek(*p);
+  // The selection that runs: a cancelled list number prints the payslips of every list of
+  // the kind.
+  PolecenieListy wg = *p;
   if (p->wybor == W::NumerListy) {
     TWybor_Dodatkowej_ListyPlac dialog;
     dialog.pokazNazwe(false);
-    if (dialog.showModal() != ui::mrOk) return;
-    w.klucz = s.parametrOkna.substr(0, 3);
+    if (dialog.showModal() == ui::mrOk)
+      w.klucz = s.parametrOkna.substr(0, 3);
+    else if (paski)
+      wg.wybor = W::Brak;
+    else
+      return;
   }
   const bool podstawowa = p->typ == "LP";
-  PostepGlowny postep(p->suma != S::Brak ? 5 : podstawowa ? 4 : 3);
+  PostepGlowny postep(paski ? 3 : p->suma != S::Brak ? 5 : podstawowa ? 4 : 3);
   postep.krok();
   const std::string folder = dodajUkosnik(bl.bListaPlac.folder());
-  if (!wybierz(*p, w)) return;
+  if (!wybierz(wg, w)) return;
 
   db::Query& q = bl.bQueryPomoc;
   struct ZamknijZapytanie {
@@ -472,7 +519,7 @@ void wykonajPolecenieSqlMenu(int kod) {
       }
     }
   } zamknijZapytanie{q};
-  std::string sciezka = folder + "LPMC" + rok + ".DBF";
+  std::string sciezka = folder + (p->typ == "UM" ? "UMMC" : "LPMC") + rok + ".DBF";
   if (p->suma != S::Brak) {
     if (!przygotujPodsumowanie(*p, folder, postep)) return;
     sciezka = folder + "LP_POMOC.DBF";
@@ -482,9 +529,9 @@ void wykonajPolecenieSqlMenu(int kod) {
     if (q.active()) q.close();
     q.clearSql();
     q.addSql(db::selectAllFrom(sciezka));
-    const std::string warunek = warunekPolecenia(*p, rok, mc);
+    const std::string warunek = warunekPolecenia(wg, rok, mc);
     if (!warunek.empty()) q.addSql(warunek);
-    switch (p->wybor) {
+    switch (wg.wybor) {
       case W::Komorka:
       case W::Stanowisko:
       case W::NumerListy:
@@ -506,7 +553,7 @@ void wykonajPolecenieSqlMenu(int kod) {
     q.prepare();
     q.open();
   } catch (const std::exception&) {
-    ui::info(podstawowa && p->suma == S::Brak ? kBladSql : kBladTabel);
+    ui::info(paski || (podstawowa && p->suma == S::Brak) ? kBladSql : kBladTabel);
     return;
   }
   postep.krok();
@@ -532,15 +579,33 @@ void wykonajPolecenieSqlMenu(int kod) {
       return;
     }
   }
-  const std::string blad = p->formularz == F::Dodatkowa
+  const std::string blad = paski ? kBladPaskow
+                           : p->formularz == F::Dodatkowa
                                ? (p->suma != S::Brak ? kBladDodatkowej : kBladPoziomej)
                            : pozioma ? kBladPoziomej
                                      : kBladPionowej;
+  // The payslips with the address read every person.
+  std::optional<OtwartaTabela> biorcy;
+  if (p->formularz == F::PasekAdres) {
+    try {
+      biorcy.emplace(bl.bBiorca);
+    } catch (const std::exception&) {
+      ui::info("Błąd otwarcia:  " + bl.bBiorca.tableName());
+      return;
+    }
+  }
   try {
     std::unique_ptr<TWydruk_ListyPlac> lista;
     std::unique_ptr<TWydruk_Dodatkowej_ListyPlac> dodatkowa;
+    std::unique_ptr<TWydruk_PaskowPracowniczych> pasekPlac;
     rep::Report* raport = nullptr;
-    if (p->formularz == F::Dodatkowa) {
+    if (p->formularz == F::PasekAdres) {
+      pasekPlac = std::make_unique<TWydruk_PaskowPracowniczychAdres>(q, **dawca, **biorcy);
+      raport = &pasekPlac->QuickRep1;
+    } else if (p->formularz == F::Pasek) {
+      pasekPlac = std::make_unique<TWydruk_PaskowPracowniczych>(q, **dawca);
+      raport = &pasekPlac->QuickRep1;
+    } else if (p->formularz == F::Dodatkowa) {
       dodatkowa = std::make_unique<TWydruk_Dodatkowej_ListyPlac>(q, **konfig, **dawca);
       raport = &dodatkowa->QuickRep1;
     } else {
@@ -558,11 +623,17 @@ void wykonajPolecenieSqlMenu(int kod) {
           [&](int strona, const std::string& data) {
             return przytnij(eksport + nazwaObrazuPolecenia(*p, mc, rok, w.klucz, strona, data));
           },
-          "Lista płac za \"" + C + "\" została zapisana w pliku:", blad);
+          paski ? "Paski pracownicze za \"" + C + "\" zostały zapisane w pliku:"
+                : "Lista płac za \"" + C + "\" została zapisana w pliku:",
+          blad);
       return;
     }
     rep::UserPrintSettings u = ustawieniaWydruku(s);
-    postep.krok();
+    // The payslips are printed on one side; their bar has no step left.
+    if (paski)
+      u.duplex = false;
+    else
+      postep.krok();
     if (rep::printAsSettings(*raport, u, blad, nullptr, urzadzeniaWydruku()))
       zapamietajDrukarke(u, s);
   } catch (const std::exception&) {

@@ -16,12 +16,13 @@ class Table;
 enum class WyborPolecenia { Brak, Komorka, Stanowisko, Pracownik, ZakresDat, NumerListy };
 enum class SumaPolecenia { Brak, Calosc, Komorka, Stanowisko, NumerListy };
 enum class WyjsciePolecenia { Wydruk, Obrazy, Arkusz };
-enum class FormularzPolecenia { Lista, Dodatkowa };
+// Pasek / PasekAdres: the payslips, four to a page or one a page with the address.
+enum class FormularzPolecenia { Lista, Dodatkowa, Pasek, PasekAdres };
 
 // One command of the payroll list families.
 struct PolecenieListy {
   int kod = 0;
-  std::string typ;  // "LP", "LD", "LS", "LR"
+  std::string typ;  // "LP", "LD", "LS", "LR"; "UM" the bills of the contracts table
   WyborPolecenia wybor = WyborPolecenia::Brak;
   SumaPolecenia suma = SumaPolecenia::Brak;
   WyjsciePolecenia wyjscie = WyjsciePolecenia::Wydruk;

@@ -26,6 +26,7 @@
 #include "payroll/polecenia_kalkulatorow.h"
 #include "payroll/polecenia_fk.h"
 #include "payroll/polecenia_plac.h"
+#include "payroll_reports/polecenia_paskow.h"
 #include "payroll_reports/polecenia_raportow_plac.h"
 #include "personnel/polecenia_kadr.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
@@ -65,6 +66,7 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaNieobecnosci(okno);
   podlaczPoleceniaZus(okno);
   podlaczPoleceniaRaportowPlac(okno);
+  podlaczPoleceniaPaskow(okno);
   podlaczPoleceniaZasilkow(okno);
   podlaczPoleceniaPit11(okno);
   podlaczPoleceniaUrlopow(okno);

@@ -25,37 +25,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  &ListaPłac  "
     {"mPlace", "Wydruk podstawowej listy płac za bieżący miesiąc",
      "podsumowanie  zus  wg komórek organizacyjnych"},
-    {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc", "dla wszystkich pracowników"},
-    {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc", "dla komórki organizacyjnej"},
-    {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc", "dla pojedynczego pracownika"},
-    {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc",
-     "dla wszystkich pracowników wg daty wypłaty"},
-    {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc",
-     "dla wszystkich pracowników z adresem"},
-    {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc",
-     "dla komórki organizacyjnej z adresem"},
-    {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc",
-     "dla pojedynczego pracownika z adresem"},
-    {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc",
-     "dla wszystkich pracowników w postaci pliku graficznego"},
-    {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc",
-     "dla komórki organizacyjnej  w postaci pliku graficznego"},
-    {"mPlace", "Wydruk pasków z listy dodatkowej za bieżący m-c ", "wszystkie listy"},
-    {"mPlace", "Wydruk pasków z listy dodatkowej za bieżący m-c ", "pojedyncza lista"},
-    {"mPlace", "Wydruk pasków z listy dodatkowej za bieżący m-c ", "wszystkie listy z adresem"},
-    {"mPlace", "Wydruk pasków z listy dodatkowej za bieżący m-c ", "pojedyncza lista z adresem"},
-    {"mPlace", "Wydruk pasków z listy dodatkowej za bieżący m-c ",
-     "wszystkie listy w postaci pliku graficznego"},
-    {"mPlace", "Wydruk pasków z listy dodatkowej za bieżący m-c ",
-     "pojedyncza lista w postaci pliku graficznego"},
-    {"mPlace", "Wydruk pasków z listy specjalnej za bieżący m-c ", "wszystkie listy"},
-    {"mPlace", "Wydruk pasków z listy specjalnej za bieżący m-c ", "pojedyncza lista"},
-    {"mPlace", "Wydruk pasków z listy specjalnej za bieżący m-c ", "wszystkie listy z adresem"},
-    {"mPlace", "Wydruk pasków z listy specjalnej za bieżący m-c ", "pojedyncza lista z adresem"},
-    {"mPlace", "Wydruk pasków z listy specjalnej za bieżący m-c ",
-     "wszystkie listy w postaci pliku graficznego"},
-    {"mPlace", "Wydruk pasków z listy specjalnej za bieżący m-c ",
-     "pojedyncza lista w postaci pliku graficznego"},
     {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
      "dla wszystkich pracowników ( listy, umowy )"},
     {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
@@ -87,11 +56,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  &UmowyZlecenia  "
     {"mUmowy", "Wystawianie umów zlecenia na podstawie listy zleceniobiorców"},
     {"mUmowy", "Wystawianie umów, ... na okresy dłuższe niż rok podatkowy"},
-    {"mUmowy", "Wydruk pasków RMUA z rachunków do umów za bieżący miesiąc", "wszystkie umowy"},
-    {"mUmowy", "Wydruk pasków RMUA z rachunków do umów za bieżący miesiąc",
-     "wszystkie umowy z adresem"},
-    {"mUmowy", "Wydruk pasków RMUA z rachunków do umów za bieżący miesiąc",
-     "wszystkie umowy w postaci pliku graficznego"},
     {"mUmowy", "Wpisz umowy zlecenia, o dzieło, ...  do  \" Podatkowej księgi \""},
     // "  &Z u s  "
     // "  Pracownik  "
@@ -134,7 +98,6 @@ struct PrzyciskBezPolecenia {
 
 inline const std::vector<PrzyciskBezPolecenia> kPrzyciskiBezPolecenia = {
     {"SpeedButton18", " Wydruk zestawienia składek na ZUS dla wszystkich pracowników "},
-    {"SpeedButton58", " Kartoteka pracownika  ( listy płac, umowy ) "},
 };
 
 // An item with a command that the walk's session cannot run, and why.

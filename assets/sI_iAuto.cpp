@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "assets/dowod_wewnetrzny.h"
+#include "ledger/dowod_wewnetrzny.h"
 #include "assets/sI_dAuto.h"
 #include "assets/tabela_miesiecy.h"
 #include "data/GBazyAut.h"

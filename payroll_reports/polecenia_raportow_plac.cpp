@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/aMKsiega.h"
+#include "payroll_reports/dekrety_plac.h"
 #include "payroll_reports/lSqlMenu.h"
 
 namespace {
@@ -49,6 +50,15 @@ void podlaczPoleceniaRaportowPlac(TMKsiega& okno) {
   // mWydrukDoPIT8ARClick
   okno.ustawPolecenie(S{"mPlace", "Wydruk zryczłtowanych  list płac  z całego roku "},
                       mWydrukZapytaniaSqlDoListPlac);
+  // mWpiszDekretyLPClick, mWpiszDekretyUMClick
+  okno.ustawPolecenie(S{"mPlace", "Wpisz dekret  z listy płac  do  \" Podatkowej księgi \""},
+                      [](int) {
+                        if (MKsiega().czyFirmaOtwarta) wpiszDekretyDoKsiegi("LISTA");
+                      });
+  okno.ustawPolecenie(
+      S{"mUmowy", "Wpisz umowy zlecenia, o dzieło, ...  do  \" Podatkowej księgi \""}, [](int) {
+        if (MKsiega().czyFirmaOtwarta) wpiszDekretyDoKsiegi("UMOWA");
+      });
   // SpeedButton17Click
   okno.ustawPoleceniePrzycisku("SpeedButton17", [](int) { mWydrukZapytaniaSqlDoListPlac(11); });
 }

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <array>
 
-#include "assets/dowod_wewnetrzny.h"
+#include "ledger/dowod_wewnetrzny.h"
 #include "assets/informacja_srodkow.h"
 #include "assets/polecenia_srodkow.h"
 #include "assets/sI_dInfo.h"

@@ -6,7 +6,7 @@
 
 #include <QComboBox>
 
-#include "assets/dowod_wewnetrzny.h"
+#include "ledger/dowod_wewnetrzny.h"
 #include "assets/sI_dAuto.h"
 #include "assets/sI_iAuto.h"
 #include "data/GBazyAut.h"

@@ -82,7 +82,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", "dokument pisemny"},
     {"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", "plik elektroniczny"},
     {"mPlace", "PIT-&8AR   Deklaracja roczna o zryczałtowanym podatku "},
-    {"mPlace", "Wpisz dekret  z listy płac  do  \" Podatkowej księgi \""},
     // "  Kartoteki  "
     {"mKartoteki", "Kartoteka urlopów oraz innych przerw w pracy"},
     {"mKartoteki", "Wydruki z kartoteki urlopów, przerw w pracy",
@@ -112,7 +111,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
      "wszystkie umowy z adresem"},
     {"mUmowy", "Wydruk pasków RMUA z rachunków do umów za bieżący miesiąc",
      "wszystkie umowy w postaci pliku graficznego"},
-    {"mUmowy", "Wpisz umowy zlecenia, o dzieło, ...  do  \" Podatkowej księgi \""},
     // "  &Z u s  "
     {"mProgramPlatnika", "Transmisja dokumentów rozliczeniowych"},
     // "  Pracownik  "

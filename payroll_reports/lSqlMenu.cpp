@@ -20,6 +20,7 @@
 #include "payroll/lL_dLisa.h"
 #include "payroll/lL_dList.h"
 #include "payroll/pL_dKryt.h"
+#include "payroll_reports/skladki_plac.h"
 #include "payroll_reports/zrzuty_plac.h"
 #include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
@@ -432,6 +433,15 @@ void sumujListyMiesiaca(const PolecenieListy& p, db::DataSet& rokTabela, db::Tab
 void wykonajPolecenieSqlMenu(int kod) {
   static bool trwa = false;
   if (trwa || kod < 0 || kod > 255) return;
+  if (poleceniePlacSkladek(kod)) {
+    struct Trwa {
+      bool& t;
+      ~Trwa() { t = false; }
+    } trwaGuard{trwa};
+    trwa = true;
+    wykonajPolecenieSkladek(kod);
+    return;
+  }
   const PolecenieListy* p = polecenieListy(kod);
   if (!p) return;
   StanProgramu& s = MKsiega();

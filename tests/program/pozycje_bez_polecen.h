@@ -23,8 +23,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  &Tabela  "
     // "  Po&moc  "
     // "  &ListaPłac  "
-    {"mPlace", "Wydruk podstawowej listy płac za bieżący miesiąc",
-     "podsumowanie  zus  wg komórek organizacyjnych"},
     {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc", "dla wszystkich pracowników"},
     {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc", "dla komórki organizacyjnej"},
     {"mPlace", "Wydruk pasków pracowniczych za bieżący miesiąc", "dla pojedynczego pracownika"},
@@ -56,31 +54,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
      "wszystkie listy w postaci pliku graficznego"},
     {"mPlace", "Wydruk pasków z listy specjalnej za bieżący m-c ",
      "pojedyncza lista w postaci pliku graficznego"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla wszystkich pracowników ( listy, umowy )"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla pracowników  ( wszystkie listy płac )"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla pracowników  ( wszystkie umowy )"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla  komórki  organizacyjnej  ( wszystkie listy płac )"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla  komórki  organizacyjnej  ( wszystkie umowy )"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "podsumowanie ( listy, umowy ) wg komórek organizacyjnych"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca", "podstawowa lista płac"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "podstawowa lista płac wg daty wypłaty"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "pojedyncza dodatkowa lista płac"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "pojedyncza specjalna lista płac"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla wszystkich ( listy, umowy ) w postaci pliku graficznego"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "zrzut do arkusza Excel dla wszystkich pracowników ( listy, umowy )"},
-    {"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", "dokument pisemny"},
-    {"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", "plik elektroniczny"},
     {"mPlace", "PIT-&8AR   Deklaracja roczna o zryczałtowanym podatku "},
     // "  Kartoteki  "
     {"mKartoteki", "Kartoteka urlopów oraz innych przerw w pracy"},
@@ -146,7 +119,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mAnalizaWgDatyWyplaty",
      "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg stanowisk w firmie ) "},
     // "  Pracodawca  "
-    {"mPracodawca", "Sortowanie list płac wg miesięca utworzenia, nazwiska"},
 };
 
 // A tool-bar-only button: its component name and the hint it shows.
@@ -156,7 +128,6 @@ struct PrzyciskBezPolecenia {
 };
 
 inline const std::vector<PrzyciskBezPolecenia> kPrzyciskiBezPolecenia = {
-    {"SpeedButton18", " Wydruk zestawienia składek na ZUS dla wszystkich pracowników "},
     {"SpeedButton58", " Kartoteka pracownika  ( listy płac, umowy ) "},
 };
 

@@ -146,8 +146,7 @@ void zbierzListy(ZebraneDekrety& z, const std::string& folder, const std::string
         const std::string mcWyp = tekst(w, "LpMcWypla");
         const bool lata2005do2008 = lpRok >= "2005" && lpRok <= "2008";
         auto pensja = [&] {
-          core::Currency k =
-              placaWiersza(w) + suma(w, {"Rozne009M4", "Rozne011M4", "Rozne012M4"});
+          core::Currency k = placaWiersza(w) + suma(w, {"Rozne009M4", "Rozne011M4", "Rozne012M4"});
           for (const std::string& d : dodatki) k += w.fieldByName(d).asCurrency();
           return k;
         };
@@ -256,8 +255,8 @@ WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj) {
   ZebraneDekrety z = zbierzDekretyPlac(rodzaj, folder, s.rokRoboczy, s.miesiacRoboczy);
   wynik.komunikaty = z.komunikaty;
   bool udane = z.komunikaty.empty();
-  for (const WynikDowodu& w :
-       zaksiegujDowodyWewnetrzne(tabeleDowoduWewnetrznego(), dowodyDekretow(z.dekrety, s.miesiacRoboczy))) {
+  for (const WynikDowodu& w : zaksiegujDowodyWewnetrzne(
+           tabeleDowoduWewnetrznego(), dowodyDekretow(z.dekrety, s.miesiacRoboczy))) {
     if (w.stan == StanDowodu::Zaksiegowany) ++wynik.zaksiegowane;
     if (w.stan == StanDowodu::JuzZaksiegowany) ++wynik.juzBylo;
     if (w.stan == StanDowodu::Blad) {

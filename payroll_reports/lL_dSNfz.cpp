@@ -54,12 +54,12 @@ TWydrukSkladekNfzListaPlac::TWydrukSkladekNfzListaPlac(db::DataSet& wiersze, db:
   etykieta(tyt, "KodKasyNfz", 142, 4, 40, {}, duzy).onPrint = w("KodKasyNfz");
   etykieta(tyt, "NazKasyNfz", 186, 4, 400, {}, duzy).onPrint = w("NazKasyNfz");
   etykieta(tyt, "NazwaPelna", 142, 20, 560, {}, duzy).onPrint = w("NazwaPelna");
-  etykieta(tyt, "AdresPlatnika", 142, 36, 560, {}, tekst).onPrint =
-      [this](rep::Printable&, rep::PrintState& s) {
-        const std::string lokal = core::trim(dawca("DawcaLokal"));
-        s.text = dawca("DawcaKodPo") + " " + dawca("DawcMiejsc") + "  " + dawca("DawcaUlica") +
-                 " " + dawca("DawcNrDomu") + (lokal.empty() ? "" : " / " + dawca("DawcaLokal"));
-      };
+  etykieta(tyt, "AdresPlatnika", 142, 36, 560, {}, tekst).onPrint = [this](rep::Printable&,
+                                                                           rep::PrintState& s) {
+    const std::string lokal = core::trim(dawca("DawcaLokal"));
+    s.text = dawca("DawcaKodPo") + " " + dawca("DawcMiejsc") + "  " + dawca("DawcaUlica") + " " +
+             dawca("DawcNrDomu") + (lokal.empty() ? "" : " / " + dawca("DawcaLokal"));
+  };
   etykieta(tyt, "KodGminy", 142, 52, 60, {}, tekst).onPrint = w("KodGminy");
   etykieta(tyt, "DawcaGmina", 206, 52, 300, {}, tekst).onPrint = w("DawcaGmina");
   etykieta(tyt, "DawcaNIP", 142, 68, 110, {}, tekst).onPrint = w("DawcaNIP");
@@ -103,19 +103,19 @@ TWydrukSkladekNfzListaPlac::TWydrukSkladekNfzListaPlac(db::DataSet& wiersze, db:
       [tekstWiersza](rep::Printable&, rep::PrintState& s) {
         s.text = tekstWiersza("BIORKODPOC") + " " + tekstWiersza("BIORMIEJSC");
       };
-  etykieta(det, "Ulica", 160, 16, 218, {}, tekst).onPrint =
-      [tekstWiersza](rep::Printable&, rep::PrintState& s) {
-        s.text = tekstWiersza("BIORCULICA") + " " + tekstWiersza("BIORNRDOMU") + " /" +
-                 tekstWiersza("BIORCLOKAL");
-      };
+  etykieta(det, "Ulica", 160, 16, 218, {}, tekst).onPrint = [tekstWiersza](rep::Printable&,
+                                                                           rep::PrintState& s) {
+    s.text = tekstWiersza("BIORCULICA") + " " + tekstWiersza("BIORNRDOMU") + " /" +
+             tekstWiersza("BIORCLOKAL");
+  };
   etykieta(det, "BiorcPESEL", 380, 2, 68, {}, tekst).onPrint = pole("BIORCPESEL");
   etykieta(det, "BiorcaNIP", 450, 2, 84, {}, tekst).onPrint = pole("BIORCANIP");
-  etykieta(det, "Dokument", 380, 16, 154, {}, tekst).onPrint =
-      [tekstWiersza](rep::Printable&, rep::PrintState& s) {
-        const std::string rodzaj = tekstWiersza("RODZAJDOKU");
-        s.text = core::trim((rodzaj == "0" ? std::string() : rodzaj) + " " +
-                            tekstWiersza("SERIANUMER"));
-      };
+  etykieta(det, "Dokument", 380, 16, 154, {}, tekst).onPrint = [tekstWiersza](rep::Printable&,
+                                                                              rep::PrintState& s) {
+    const std::string rodzaj = tekstWiersza("RODZAJDOKU");
+    s.text =
+        core::trim((rodzaj == "0" ? std::string() : rodzaj) + " " + tekstWiersza("SERIANUMER"));
+  };
   etykieta(det, "KodGminyOsoby", 535, 2, 70, {}, tekst).onPrint = pole("KODGMINY");
   etykieta(det, "BiorcGmina", 535, 16, 70, {}, tekst).onPrint = pole("BIORCGMINA");
   etykieta(det, "QRLabel31", 606, 2, 54, {}, tekst, rep::Alignment::Right).onPrint =

@@ -109,8 +109,7 @@ TWydrukSkladekZus::TWydrukSkladekZus(db::DataSet& wiersze, db::DataSet& bKonfig,
   kol.addShape({}, rep::Shape::Kind::HorizontalLine, xPlat, 29, koniecUbezpPlat - xPlat, 0);
   for (const Kolumna& k : kolumny()) {
     if (x(k) < 0) continue;
-    if (*k.podpis1)
-      etykieta(kol, {}, x(k), 16, k.w, k.podpis1, podpis, rep::Alignment::Right);
+    if (*k.podpis1) etykieta(kol, {}, x(k), 16, k.w, k.podpis1, podpis, rep::Alignment::Right);
     etykieta(kol, {}, x(k), 32, k.w, k.podpis2, podpis, rep::Alignment::Right);
   }
 
@@ -127,11 +126,13 @@ TWydrukSkladekZus::TWydrukSkladekZus(db::DataSet& wiersze, db::DataSet& bKonfig,
       };
   etykieta(det, "QRLabel42", 26, 15, pozioma ? 166 : 99, {}, tekst).onPrint =
       [this](rep::Printable&, rep::PrintState& s) {
-        s.text = jednostki() ? std::string() : core::trimRight(QuickRep1.rows()->text("PIERWSZEIM"));
+        s.text =
+            jednostki() ? std::string() : core::trimRight(QuickRep1.rows()->text("PIERWSZEIM"));
       };
   etykieta(det, pozioma ? "LP" : "QRLabel43", pozioma ? 192 : 125, 2, 18, {}, tekst).onPrint =
       [this](rep::Printable&, rep::PrintState& s) {
-        s.text = jednostki() ? std::string() : core::trimRight(QuickRep1.rows()->text("LPTYPLISTY"));
+        s.text =
+            jednostki() ? std::string() : core::trimRight(QuickRep1.rows()->text("LPTYPLISTY"));
       };
   for (const Kolumna& k : kolumny()) {
     if (x(k) < 0) continue;
@@ -157,8 +158,8 @@ TWydrukSkladekZus::TWydrukSkladekZus(db::DataSet& wiersze, db::DataSet& bKonfig,
   }
   sum.addRule(22);
   const char* lewe[2] = {" Razem ubezpieczony : ", " Razem płatnik : "};
-  const char* prawe[3] = {" U.społeczne (konto 51) : ", " U.zdrowotne (konto 52) : ",
-                          " Fundusze (konto 53) : "};
+  const char* prawe[3] = {
+      " U.społeczne (konto 51) : ", " U.zdrowotne (konto 52) : ", " Fundusze (konto 53) : "};
   for (int i = 0; i < 2; ++i) {
     etykieta(sum, {}, 26, 30 + 16.0 * i, 150, lewe[i], kursywa, rep::Alignment::Right);
     etykieta(sum, "QRLabelRazem" + std::to_string(i + 1), 176, 30 + 16.0 * i, 110, {}, tekst,
@@ -195,10 +196,9 @@ void TWydrukSkladekZus::SummaryBand1BeforePrint() {
       z["UBEZP001M4"] + z["UBEZP002M4"] + z["UBEZP003M4"] + z["ROZNE007M4"];
   const core::Currency fundusze = z["PLATFUNPRA"] + z["PLATFUNGSP"];
   const core::Currency platnik = z["PLATEMERYT"] + z["PLATRENTOW"] + z["PLATWYPADK"] + fundusze;
-  const core::Currency konto51 =
-      pozioma_ ? z["UBEZP001M4"] + z["UBEZP002M4"] + z["UBEZP003M4"] + z["PLATEMERYT"] +
-                     z["PLATRENTOW"] + z["PLATWYPADK"]
-               : z["UBEZPZUS51"];
+  const core::Currency konto51 = pozioma_ ? z["UBEZP001M4"] + z["UBEZP002M4"] + z["UBEZP003M4"] +
+                                                z["PLATEMERYT"] + z["PLATRENTOW"] + z["PLATWYPADK"]
+                                          : z["UBEZPZUS51"];
   const core::Currency konto53 = pozioma_ ? fundusze : z["UBEZPZUS53"];
   sum.get<rep::Label>("QRLabelRazem1").caption = core::currencyToStr(ubezpieczony);
   sum.get<rep::Label>("QRLabelRazem2").caption = core::currencyToStr(platnik);

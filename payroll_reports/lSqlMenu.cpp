@@ -430,6 +430,16 @@ void sumujListyMiesiaca(const PolecenieListy& p, db::DataSet& rokTabela, db::Tab
   }
 }
 
+ZamknijZapytaniePomocy::~ZamknijZapytaniePomocy() {
+  BazyLista->dsBazaPomoc.dataSet = nullptr;
+  try {
+    q.close();
+    q.unprepare();
+  } catch (...) {
+    // Closing after a failure: the first failure is the one the user read.
+  }
+}
+
 void wykonajPolecenieSqlMenu(int kod) {
   static bool trwa = false;
   if (trwa || kod < 0 || kod > 255) return;
@@ -470,18 +480,7 @@ void wykonajPolecenieSqlMenu(int kod) {
   if (!wybierz(*p, w)) return;
 
   db::Query& q = bl.bQueryPomoc;
-  struct ZamknijZapytanie {
-    db::Query& q;
-    ~ZamknijZapytanie() {
-      BazyLista->dsBazaPomoc.dataSet = nullptr;
-      try {
-        q.close();
-        q.unprepare();
-      } catch (...) {
-        // Closing after a failure: the first failure is the one the user read.
-      }
-    }
-  } zamknijZapytanie{q};
+  const ZamknijZapytaniePomocy zamknijZapytanie{q};
   std::string sciezka = folder + "LPMC" + rok + ".DBF";
   if (p->suma != S::Brak) {
     if (!przygotujPodsumowanie(*p, folder, postep)) return;

@@ -27,7 +27,8 @@ std::string dataPlikuNfz(core::Date data);
 
 // The file's name in the payer's `SciezkaNFZ`: "1_" + the NIP's digits and dashes + "_" + year
 // + "_" + month + "_1.sko". Empty when `SciezkaNFZ` is blank.
-std::string sciezkaPlikuNfz(db::DataSet& bDawca, const std::string& rok, const std::string& miesiac);
+std::string sciezkaPlikuNfz(db::DataSet& bDawca, const std::string& rok,
+                            const std::string& miesiac);
 
 // The file's text (UTF-8) over `wiersze` (LP_NFZ.DBF rows, walked from the first to the end)
 // and the payer row. Throws NiedozwolonyZnakNfz, and std::invalid_argument when the branch

@@ -54,16 +54,16 @@ void podlaczPoleceniaRaportowPlac(TMKsiega& okno) {
   // The ZUS statements, the reduced health contributions and the unit summary of the month's
   // lists: the menu items carry their dispatcher codes.
   const std::string zus = "Wydruk składek Zus z podziałem: pracownik, pracodawca";
-  for (const char* pozycja : {"dla wszystkich pracowników ( listy, umowy )",
-                              "dla pracowników  ( wszystkie listy płac )",
-                              "dla pracowników  ( wszystkie umowy )",
-                              "dla  komórki  organizacyjnej  ( wszystkie listy płac )",
-                              "dla  komórki  organizacyjnej  ( wszystkie umowy )",
-                              "podsumowanie ( listy, umowy ) wg komórek organizacyjnych",
-                              "podstawowa lista płac", "podstawowa lista płac wg daty wypłaty",
-                              "pojedyncza dodatkowa lista płac", "pojedyncza specjalna lista płac",
-                              "dla wszystkich ( listy, umowy ) w postaci pliku graficznego",
-                              "zrzut do arkusza Excel dla wszystkich pracowników ( listy, umowy )"})
+  for (const char* pozycja :
+       {"dla wszystkich pracowników ( listy, umowy )", "dla pracowników  ( wszystkie listy płac )",
+        "dla pracowników  ( wszystkie umowy )",
+        "dla  komórki  organizacyjnej  ( wszystkie listy płac )",
+        "dla  komórki  organizacyjnej  ( wszystkie umowy )",
+        "podsumowanie ( listy, umowy ) wg komórek organizacyjnych", "podstawowa lista płac",
+        "podstawowa lista płac wg daty wypłaty", "pojedyncza dodatkowa lista płac",
+        "pojedyncza specjalna lista płac",
+        "dla wszystkich ( listy, umowy ) w postaci pliku graficznego",
+        "zrzut do arkusza Excel dla wszystkich pracowników ( listy, umowy )"})
     okno.ustawPolecenie(S{"mPlace", zus, pozycja}, mWydrukZapytaniaSqlDoListPlac);
   okno.ustawPolecenie(S{"mPlace", podstawowa, "podsumowanie  zus  wg komórek organizacyjnych"},
                       mWydrukZapytaniaSqlDoListPlac);

@@ -18,6 +18,7 @@
 #include "payroll/pL_dKryt.h"
 #include "payroll_reports/lL_dSNfz.h"
 #include "payroll_reports/lL_dSZus.h"
+#include "payroll_reports/lSqlMenu.h"
 #include "payroll_reports/plik_nfz.h"
 #include "payroll_reports/zrzuty_plac.h"
 #include "personnel/lL_wDoda.h"
@@ -41,8 +42,17 @@ bool nfz(int kod) {
 }
 bool zListami(int kod) {
   switch (kod) {
-    case 41: case 141: case 135: case 42: case 45: case 47: case 48: case 49: case 142:
-    case 71: case 72:
+    case 41:
+    case 141:
+    case 135:
+    case 42:
+    case 45:
+    case 47:
+    case 48:
+    case 49:
+    case 142:
+    case 71:
+    case 72:
       return true;
     default:
       return false;
@@ -50,7 +60,12 @@ bool zListami(int kod) {
 }
 bool zUmowami(int kod) {
   switch (kod) {
-    case 41: case 141: case 135: case 43: case 46: case 142:
+    case 41:
+    case 141:
+    case 135:
+    case 43:
+    case 46:
+    case 142:
       return true;
     default:
       return false;
@@ -260,30 +275,21 @@ void wykonajPolecenieSkladek(int kod) {
   postep.krok();
 
   db::Query& q = bl.bQueryPomoc;
-  struct ZamknijZapytanie {
-    db::Query& q;
-    ~ZamknijZapytanie() {
-      BazyLista->dsBazaPomoc.dataSet = nullptr;
-      try {
-        q.close();
-        q.unprepare();
-      } catch (...) {
-        // Closing after a failure: the first failure is the one the user read.
-      }
-    }
-  } zamknij{q};
+  const ZamknijZapytaniePomocy zamknij{q};
   std::optional<OtwartaTabela> konfig;
   try {
     if (q.active()) q.close();
     q.clearSql();
-    q.addSql(db::selectAllFrom(folder + praca) + (!zdrowotne && !jednostki ? " ORDER BY NAZWISKO" : ""));
+    q.addSql(db::selectAllFrom(folder + praca) +
+             (!zdrowotne && !jednostki ? " ORDER BY NAZWISKO" : ""));
     bl.dsBazaPomoc.dataSet = &q;
     s.parametrOkna = tytul(kod, C);
     q.prepare();
     q.open();
     if (zdrowotne && q.isEmpty()) {
-      ui::info("Brak  danych  do  \"Zestawienia obniżonych składek na ubezpieczenie zdrowotne\"  za " +
-               C + ".");
+      ui::info(
+          "Brak  danych  do  \"Zestawienia obniżonych składek na ubezpieczenie zdrowotne\"  za " +
+          C + ".");
       return;
     }
     postep.krok();

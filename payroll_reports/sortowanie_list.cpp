@@ -121,9 +121,10 @@ bool sortujListyPlac() {
       ui::info("Błąd w trakcie procesu sortowania!  Przywrócono poprzednią wersję baz danych!");
       break;
     case WynikSortowania::BladNiePrzywrocono:
-      ui::info("Błąd w trakcie procesu sortowania!  Nie udało się przywrócić poprzedniej wersji "
-               "baz danych, jej kopia została w pliku LPMC" +
-               s.rokRoboczy + ".DBA !");
+      ui::info(
+          "Błąd w trakcie procesu sortowania!  Nie udało się przywrócić poprzedniej wersji "
+          "baz danych, jej kopia została w pliku LPMC" +
+          s.rokRoboczy + ".DBA !");
       break;
     default:
       break;

@@ -12,6 +12,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/gtest_driver.h"
+#include "tabele_plac.h"
 
 namespace {
 
@@ -41,20 +42,7 @@ struct Firma {
   }
 
   void tabela(const std::string& plik, const std::vector<Pola>& wiersze, bool umowy = false) {
-    db::Table t;
-    t.setFolder(firma.program);
-    t.setTableName(plik);
-    if (umowy)
-      utworzUmowy(t, plik);
-    else
-      utworzListePlac(t, plik);
-    t.open();
-    for (const Pola& w : wiersze) {
-      t.append();
-      for (const auto& [p, v] : w) t.fieldByName(p).setAsString(v);
-      t.post();
-    }
-    t.close();
+    raporty_plac::utworzTabelePlac(firma.program, plik, wiersze, umowy);
   }
 
   // Rows of the working month already in the ledger.
@@ -89,8 +77,8 @@ struct Firma {
     for (m.first(); !m.eof(); m.next(), ++i) {
       if (i < pomin) continue;
       auto f = [&m](const char* p) { return core::trimRight(m.fieldByName(p).asString()); };
-      s.wpisy.push_back({f("NR_FAKTURY"), f("ZDARZENIE"), f("KSIEGOWANO"), f("WYDATKI2"),
-                         f("WYDATKI3")});
+      s.wpisy.push_back(
+          {f("NR_FAKTURY"), f("ZDARZENIE"), f("KSIEGOWANO"), f("WYDATKI2"), f("WYDATKI3")});
       s.kpr.push_back(static_cast<int>(m.fieldByName("SYSTEM_KPR").asInteger()));
       s.systemNr.push_back(static_cast<int>(m.fieldByName("SYSTEM_NR").asInteger()));
       s.kontrahenci.push_back(f("KONTRAHENT") + "|" + f("ADRES"));
@@ -108,7 +96,7 @@ struct Firma {
 
 Pola lista(const char* rok, const char* mc, const char* rkWyp, const char* mcWyp,
            const char* wyplata, Pola kwoty) {
-  Pola p = {{"LpTypListy", "LP"}, {"LpRok", rok},         {"LpMiesiac", mc},
+  Pola p = {{"LpTypListy", "LP"}, {"LpRok", rok},       {"LpMiesiac", mc},
             {"LpRkWypla", rkWyp}, {"LpMcWypla", mcWyp}, {"DataWypla", wyplata}};
   p.insert(p.end(), kwoty.begin(), kwoty.end());
   return p;
@@ -126,8 +114,10 @@ TEST(DekretyPlac, WpisyListZMiesiecyIWierszy) {
        "2007",
        "03",
        {{"LpMc2007.dbf",
-         {lista("2007", "02", "2007", "03", "05-03-2007", {{"Lista012M4", "1000"}, {"Rozne001M4", "20"}}),
-          lista("2007", "01", "2007", "02", "10-02-2007", {{"PlatEmeryt", "100"}, {"PlatFunGSP", "1,5"}}),
+         {lista("2007", "02", "2007", "03", "05-03-2007",
+                {{"Lista012M4", "1000"}, {"Rozne001M4", "20"}}),
+          lista("2007", "01", "2007", "02", "10-02-2007",
+                {{"PlatEmeryt", "100"}, {"PlatFunGSP", "1,5"}}),
           lista("2007", "03", "2007", "04", "05-04-2007", {{"Lista012M4", "999"}})}}},
        {{"NARZUTY 01/2007", "Narzuty do listy płac 01/2007", "31-03-2007", "0", "101,5"},
         {"LP 02/2007", "Lista płac za 02/2007", "05-03-2007", "1020", "0"}}},
@@ -135,7 +125,8 @@ TEST(DekretyPlac, WpisyListZMiesiecyIWierszy) {
        "2009",
        "01",
        {{"LpMc2008.dbf",
-         {lista("2008", "12", "2009", "01", "08-01-2009", {{"Lista012M4", "500"}, {"Potro001M4", "7"}}),
+         {lista("2008", "12", "2009", "01", "08-01-2009",
+                {{"Lista012M4", "500"}, {"Potro001M4", "7"}}),
           lista("2008", "11", "2008", "12", "05-12-2008", {{"PlatEmeryt", "40"}})}},
         {"LpMc2009.dbf",
          {lista("2009", "01", "2009", "02", "05-02-2009",
@@ -146,7 +137,8 @@ TEST(DekretyPlac, WpisyListZMiesiecyIWierszy) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Firma f(p.rok, p.miesiac);
-    f.firma.zmien("LPDAWCA.dBF", [](db::Table& t) { t.fieldByName("Potro001M6").setAsString("T"); });
+    f.firma.zmien("LPDAWCA.dBF",
+                  [](db::Table& t) { t.fieldByName("Potro001M6").setAsString("T"); });
     for (const auto& [plik, wiersze] : p.tabele) f.tabela(plik, wiersze);
     const WynikDekretow w = wpiszDekretyDoKsiegi("LISTA");
     EXPECT_EQ(w.zaksiegowane, static_cast<int>(p.oczekiwane.size()));
@@ -156,28 +148,27 @@ TEST(DekretyPlac, WpisyListZMiesiecyIWierszy) {
 
 TEST(DekretyPlac, Marzec2010NumeryRokSystemNrIPonownyPrzebieg) {
   Firma f("2010", "03");
-  f.tabela("LpMc2010.dbf",
-           {lista("2010", "03", "2010", "04", "10-04-2010",
-                  {{"Lista012M4", "3000"},
-                   {"PlatEmeryt", "292,80"},
-                   {"PlatRentow", "135"},
-                   {"PlatWypadk", "50,10"},
-                   {"PlatFunPra", "73,50"},
-                   {"PlatFunGSP", "3"},
-                   {"PracZdrZus", "999"}})});
+  f.tabela("LpMc2010.dbf", {lista("2010", "03", "2010", "04", "10-04-2010",
+                                  {{"Lista012M4", "3000"},
+                                   {"PlatEmeryt", "292,80"},
+                                   {"PlatRentow", "135"},
+                                   {"PlatWypadk", "50,10"},
+                                   {"PlatFunPra", "73,50"},
+                                   {"PlatFunGSP", "3"},
+                                   {"PracZdrZus", "999"}})});
   // The last "K" row decides the number, not the highest.
   f.wiersze({{"K", 9}, {"K", 4}, {"_", 0}});
   const Firma::Stan przed = f.stan();
   const WynikDekretow w = wpiszDekretyDoKsiegi("LISTA");
   EXPECT_EQ(w.zaksiegowane, 2);
   const Firma::Stan po = f.stan(3);
-  EXPECT_EQ(po.wpisy, (std::vector<Wpis>{
-                          {"NARZUTY 03/2010", "Narzuty do listy płac 03/2010", "31-03-2010", "0",
-                           "554,4"},
-                          {"LP 03/2010", "Lista płac za 03/2010", "31-03-2010", "3000", "0"}}));
+  EXPECT_EQ(po.wpisy,
+            (std::vector<Wpis>{
+                {"NARZUTY 03/2010", "Narzuty do listy płac 03/2010", "31-03-2010", "0", "554,4"},
+                {"LP 03/2010", "Lista płac za 03/2010", "31-03-2010", "3000", "0"}}));
   EXPECT_EQ(po.kpr, (std::vector<int>{5, 6}));
   EXPECT_EQ(po.systemNr, (std::vector<int>{static_cast<int>(przed.konfigNr),
-                                            static_cast<int>(przed.konfigNr) + 1}));
+                                           static_cast<int>(przed.konfigNr) + 1}));
   EXPECT_EQ(po.konfigNr, przed.konfigNr + 2);
   EXPECT_EQ(po.wydatki2, przed.wydatki2 + zl("3000"));
   EXPECT_EQ(po.wydatki3, przed.wydatki3 + zl("554.40"));
@@ -214,8 +205,9 @@ TEST(DekretyPlac, AwariaPoWierszuMiesiacaZostawiaTrzyTabele) {
 TEST(DekretyPlac, BrakDatyWyplatyIUszkodzonaTabela) {
   Firma f("2007", "03");
   // Wages counted, the last counted row without a payout date: no entry, named with its amount.
-  f.tabela("LpMc2007.dbf", {lista("2007", "02", "2007", "03", "05-03-2007", {{"Lista012M4", "1000"}}),
-                            lista("2007", "02", "2007", "03", "", {{"Lista012M4", "250"}})});
+  f.tabela("LpMc2007.dbf",
+           {lista("2007", "02", "2007", "03", "05-03-2007", {{"Lista012M4", "1000"}}),
+            lista("2007", "02", "2007", "03", "", {{"Lista012M4", "250"}})});
   const Firma::Stan przed = f.stan();
   f.driver.clearRecords();
   const WynikDekretow w = wpiszDekretyDoKsiegi("LISTA");
@@ -231,7 +223,8 @@ TEST(DekretyPlac, BrakDatyWyplatyIUszkodzonaTabela) {
   // A table that cannot be read: its message and no entry from a partial scan.
   const std::string plik = f.firma.program + "LpMc2006.dbf";
   { std::ofstream(plik) << "to nie jest tabela"; }
-  f.tabela("LpMc2007.dbf", {lista("2007", "02", "2007", "03", "05-03-2007", {{"Lista012M4", "1000"}})});
+  f.tabela("LpMc2007.dbf",
+           {lista("2007", "02", "2007", "03", "05-03-2007", {{"Lista012M4", "1000"}})});
   const WynikDekretow z = wpiszDekretyDoKsiegi("LISTA");
   EXPECT_EQ(z.zaksiegowane, 0);
   ASSERT_EQ(z.komunikaty.size(), 1u);
@@ -243,16 +236,25 @@ TEST(DekretyPlac, RachunkiUmowZKontrahentemINumerami) {
   Firma f("2010", "03");
   auto rachunek = [](const char* rok, const char* nr, const char* opis, const char* typ,
                      const char* reczny, const char* mcWyp, const char* wyplata, Pola kwoty) {
-    Pola p = {{"LpRok", rok},         {"LpMiesiac", "02"},     {"UmNrUmowy", nr},
-              {"UmNrUmOpis", opis},   {"LpTypListy", typ},     {"LpNrReczny", reczny},
-              {"LpRkWypla", "2010"},  {"LpMcWypla", mcWyp},    {"DataWypla", wyplata},
-              {"DataRachun", "01-03-2010"}, {"NazwiskoIm", "Jan Nowak"}, {"AdresMiesz", "Opole"}};
+    Pola p = {{"LpRok", rok},
+              {"LpMiesiac", "02"},
+              {"UmNrUmowy", nr},
+              {"UmNrUmOpis", opis},
+              {"LpTypListy", typ},
+              {"LpNrReczny", reczny},
+              {"LpRkWypla", "2010"},
+              {"LpMcWypla", mcWyp},
+              {"DataWypla", wyplata},
+              {"DataRachun", "01-03-2010"},
+              {"NazwiskoIm", "Jan Nowak"},
+              {"AdresMiesz", "Opole"}};
     p.insert(p.end(), kwoty.begin(), kwoty.end());
     return p;
   };
-  f.tabela("UmMc2009.dbf",
-           {rachunek("2009", "7", "/2009", "UZ", "12", "03", "15-03-2010", {{"Lista012M4", "800"}})},
-           true);
+  f.tabela(
+      "UmMc2009.dbf",
+      {rachunek("2009", "7", "/2009", "UZ", "12", "03", "15-03-2010", {{"Lista012M4", "800"}})},
+      true);
   f.tabela("UmMc2010.dbf",
            {rachunek("2010", "123", "/2010/ZLECENIE", "UD", "45", "03", "16-03-2010",
                      {{"Lista012M4", "400"}, {"Rozne001M4", "5"}}),
@@ -261,14 +263,12 @@ TEST(DekretyPlac, RachunkiUmowZKontrahentemINumerami) {
   const Firma::Stan przed = f.stan();
   EXPECT_EQ(wpiszDekretyDoKsiegi("UMOWA").zaksiegowane, 3);
   const Firma::Stan po = f.stan();
-  EXPECT_EQ(po.wpisy, (std::vector<Wpis>{
-                          {"7/2009/UZ12", "Rachunek z dn.01-03-2010", "15-03-2010", "800", "0"},
-                          {"123/2010/ZLECENIE/UD", "Rachunek z dn.01-03-2010", "16-03-2010", "405",
-                           "0"},
-                          {"UMOWY 02/2010", "Narzuty do rachunków 02/2010", "31-03-2010", "0",
-                           "30"}}));
-  EXPECT_EQ(po.kontrahenci,
-            (std::vector<std::string>{"Jan Nowak|Opole", "Jan Nowak|Opole", "|"}));
+  EXPECT_EQ(po.wpisy,
+            (std::vector<Wpis>{
+                {"7/2009/UZ12", "Rachunek z dn.01-03-2010", "15-03-2010", "800", "0"},
+                {"123/2010/ZLECENIE/UD", "Rachunek z dn.01-03-2010", "16-03-2010", "405", "0"},
+                {"UMOWY 02/2010", "Narzuty do rachunków 02/2010", "31-03-2010", "0", "30"}}));
+  EXPECT_EQ(po.kontrahenci, (std::vector<std::string>{"Jan Nowak|Opole", "Jan Nowak|Opole", "|"}));
   EXPECT_EQ(po.konfigNr, przed.konfigNr + 3);
   // The number cut to 20 characters is found again.
   EXPECT_EQ(wpiszDekretyDoKsiegi("UMOWA").juzBylo, 3);

@@ -16,6 +16,7 @@
 #include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/reports/printout.h"
+#include "tabele_plac.h"
 
 namespace {
 
@@ -75,23 +76,15 @@ struct FirmaNfz {
     });
   }
   void lista(const std::string& plik, const std::vector<Pola>& wiersze) const {
-    db::Table t;
-    t.setFolder(firma.program);
-    t.setTableName(plik);
-    utworzListePlac(t, plik);
-    t.open();
-    for (const Pola& w : wiersze) {
-      t.append();
-      for (const auto& [p, v] : w) t.fieldByName(p).setAsString(v);
-      t.post();
-    }
-    t.close();
+    raporty_plac::utworzTabelePlac(firma.program, plik, wiersze);
   }
   static Pola wiersz(const char* rok, const char* rkWyp, const char* mcWyp, const char* obliczona,
                      const char* pobrana) {
-    return {{"LpTypListy", "LP"},   {"LpRok", rok},          {"LpMiesiac", "02"},
-            {"NrPracowni", "1"},    {"Nazwisko", "Nowak"},   {"LpRkWypla", rkWyp},
-            {"LpMcWypla", mcWyp},   {"PracZdrZus", obliczona}, {"Rozne007M4", pobrana}};
+    return {{"LpTypListy", "LP"},   {"LpRok", rok},
+            {"LpMiesiac", "02"},    {"NrPracowni", "1"},
+            {"Nazwisko", "Nowak"},  {"LpRkWypla", rkWyp},
+            {"LpMcWypla", mcWyp},   {"PracZdrZus", obliczona},
+            {"Rozne007M4", pobrana}};
   }
   std::string plik() const { return katalogNfz + "/1_123-456-78-90_2012_03_1.sko"; }
 };
@@ -155,16 +148,27 @@ TEST(SkladkiNfz, OdmowyIBrakDanych) {
       "Sprawdź numer NIP lub ustawienia pliku elektronicznego w funkcji \"Informacja o firmie, "
       "Konfiguracja NFZ\" !";
   const std::vector<Przypadek> przypadki = {
-      {"NIP bez kresek", {{"DawcaNIP", "1234567890"}}, {FirmaNfz::wiersz("2012", "2012", "03", "3", "2")}, nip},
-      {"inne ustawienie pliku", {{"CzyPlikNFZ", "N"}}, {FirmaNfz::wiersz("2012", "2012", "03", "3", "2")}, nip},
-      {"pusty katalog", {{"SciezkaNFZ", ""}}, {FirmaNfz::wiersz("2012", "2012", "03", "3", "2")},
+      {"NIP bez kresek",
+       {{"DawcaNIP", "1234567890"}},
+       {FirmaNfz::wiersz("2012", "2012", "03", "3", "2")},
+       nip},
+      {"inne ustawienie pliku",
+       {{"CzyPlikNFZ", "N"}},
+       {FirmaNfz::wiersz("2012", "2012", "03", "3", "2")},
+       nip},
+      {"pusty katalog",
+       {{"SciezkaNFZ", ""}},
+       {FirmaNfz::wiersz("2012", "2012", "03", "3", "2")},
        "Nie podano katalogu pliku elektronicznego!  Wpisz go w funkcji \"Informacja o firmie, "
        "Konfiguracja NFZ\" ..."},
-      {"średnik w nazwie płatnika", {{"NazwaPelna", "Jantar; s.c."}},
+      {"średnik w nazwie płatnika",
+       {{"NazwaPelna", "Jantar; s.c."}},
        {FirmaNfz::wiersz("2012", "2012", "03", "3", "2")},
        "Pole \"NazwaPelna\" płatnika zawiera znak \";\" lub koniec wiersza!  Popraw je, plik "
        "elektroniczny nie został zapisany."},
-      {"brak wierszy", {}, {FirmaNfz::wiersz("2012", "2012", "03", "3", "3")},
+      {"brak wierszy",
+       {},
+       {FirmaNfz::wiersz("2012", "2012", "03", "3", "3")},
        "Brak  danych  do  \"Zestawienia obniżonych składek na ubezpieczenie zdrowotne\"  za "
        "MARZEC 2012."},
   };
@@ -191,8 +195,10 @@ TEST(SkladkiNfz, TekstyPolaOsobyISciezka) {
   utworzListePlac(w, "LP_NFZ.DBF");
   w.open();
   w.append();
-  for (const auto& [p, v] : Pola{{"Nazwisko", "Nowak"}, {"PierwszeIm", "Anna"},
-                                 {"BiorcUlica", "Długa\r\n5"}, {"DataUrodze", "05-01-1980"}})
+  for (const auto& [p, v] : Pola{{"Nazwisko", "Nowak"},
+                                 {"PierwszeIm", "Anna"},
+                                 {"BiorcUlica", "Długa\r\n5"},
+                                 {"DataUrodze", "05-01-1980"}})
     w.fieldByName(p).setAsString(v);
   w.post();
   db::Table& d = BazyLista->bDawca;

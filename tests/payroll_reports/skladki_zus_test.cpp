@@ -20,6 +20,7 @@
 #include "platform/dbase/query.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/reports/printout.h"
+#include "tabele_plac.h"
 
 namespace {
 
@@ -57,32 +58,20 @@ struct FirmaZus {
                     {"PlatFunPra", "5"},
                     {"UbezpZus51", "999"},
                     {"UbezpZus53", "7"}})});
-    tabela("LpMc2024.dbf", false,
-           {wiersz("LP", "2024", "01", "000", "Nowak", "A1", "2024", "02", {{"Ubezp001M4", "1"}}),
-            wiersz("LR", "2024", "01", "001", "Zieliński", "A1", "2024", "01", {{"Ubezp001M4", "2"}}),
-            wiersz("LS", "2024", "01", "001", "Adamski", "", "2024", "01", {{"Ubezp001M4", "4"}}),
-            wiersz("LD", "2024", "01", "001", "Wiśniewski", "A1", "2024", "01", {{"Ubezp001M4", "8"}})});
+    tabela(
+        "LpMc2024.dbf", false,
+        {wiersz("LP", "2024", "01", "000", "Nowak", "A1", "2024", "02", {{"Ubezp001M4", "1"}}),
+         wiersz("LR", "2024", "01", "001", "Zieliński", "A1", "2024", "01", {{"Ubezp001M4", "2"}}),
+         wiersz("LS", "2024", "01", "001", "Adamski", "", "2024", "01", {{"Ubezp001M4", "4"}}),
+         wiersz("LD", "2024", "01", "001", "Wiśniewski", "A1", "2024", "01",
+                {{"Ubezp001M4", "8"}})});
     tabela("UmMc2023.dbf", true,
            {wiersz("UZ", "2023", "12", "", "Lis", "B2", "2024", "01", {{"Ubezp001M4", "16"}})});
   }
   ~FirmaZus() { urzadzeniaWydruku() = urzadzenia; }
 
   void tabela(const std::string& plik, bool umowy, const std::vector<Pola>& wiersze) const {
-    db::Table t;
-    t.setFolder(firma.program);
-    t.setTableName(plik);
-    if (umowy)
-      utworzUmowy(t, plik);
-    else
-      utworzListePlac(t, plik);
-    t.open();
-    for (const Pola& w : wiersze) {
-      t.append();
-      for (const auto& [p, v] : w)
-        if (t.findField(p)) t.fieldByName(p).setAsString(v);
-      t.post();
-    }
-    t.close();
+    raporty_plac::utworzTabelePlac(firma.program, plik, wiersze, umowy);
   }
 
   // The work table's rows: names (or units with their summed employee pension) in file order.

@@ -53,7 +53,8 @@ struct FirmaSortowania {
     t.open();
     std::vector<std::string> v;
     for (t.first(); !t.eof(); t.next())
-      v.push_back(t.fieldByName("LpNrIndeks").asString() + " " + t.fieldByName("Nazwisko").asString());
+      v.push_back(t.fieldByName("LpNrIndeks").asString() + " " +
+                  t.fieldByName("Nazwisko").asString());
     t.close();
     return v;
   }

@@ -35,20 +35,38 @@ struct Probka {
     t.setTableName("LpMc2024.dbf");
     utworzListePlac(t, "LpMc2024.dbf");
     t.open();
-    const Pola osoby[] = {
-        {{"Nazwisko", "Kowalski"}, {"PierwszeIm", "Jan"}, {"Lista012M4", "4250"},
-         {"Ubezp001M4", "414,80"}, {"Ubezp002M4", "63,75"}, {"Ubezp003M4", "104,13"},
-         {"Rozne007M4", "330,05"}, {"PracZdrZus", "330,05"}, {"PracZdrowo", "284,23"},
-         {"LpRoznica", "45,82"}, {"PlatEmeryt", "414,80"}, {"PlatRentow", "276,25"},
-         {"PlatWypadk", "70,55"}, {"PlatFunPra", "104,13"}, {"PlatFunGSP", "4,25"},
-         {"UbezpZus51", "1344,28"}, {"UbezpZus53", "108,38"}},
-        {{"Nazwisko", "Nowakowska-Wiśniewska"}, {"PierwszeIm", "Agnieszka"},
-         {"Lista012M4", "1200"}, {"Rozne001M4", "310,50"}, {"Ubezp001M4", "117,12"},
-         {"Rozne007M4", "50"}, {"PracZdrZus", "93,19"}, {"BiorcPESEL", "85020312345"}}};
+    const Pola osoby[] = {{{"Nazwisko", "Kowalski"},
+                           {"PierwszeIm", "Jan"},
+                           {"Lista012M4", "4250"},
+                           {"Ubezp001M4", "414,80"},
+                           {"Ubezp002M4", "63,75"},
+                           {"Ubezp003M4", "104,13"},
+                           {"Rozne007M4", "330,05"},
+                           {"PracZdrZus", "330,05"},
+                           {"PracZdrowo", "284,23"},
+                           {"LpRoznica", "45,82"},
+                           {"PlatEmeryt", "414,80"},
+                           {"PlatRentow", "276,25"},
+                           {"PlatWypadk", "70,55"},
+                           {"PlatFunPra", "104,13"},
+                           {"PlatFunGSP", "4,25"},
+                           {"UbezpZus51", "1344,28"},
+                           {"UbezpZus53", "108,38"}},
+                          {{"Nazwisko", "Nowakowska-Wiśniewska"},
+                           {"PierwszeIm", "Agnieszka"},
+                           {"Lista012M4", "1200"},
+                           {"Rozne001M4", "310,50"},
+                           {"Ubezp001M4", "117,12"},
+                           {"Rozne007M4", "50"},
+                           {"PracZdrZus", "93,19"},
+                           {"BiorcPESEL", "85020312345"}}};
     for (const Pola& o : osoby) {
       t.append();
-      for (const auto& [p, v] : Pola{{"LpTypListy", "LP"}, {"LpRok", "2024"}, {"LpMiesiac", "01"},
-                                     {"LpRkWypla", "2024"}, {"LpMcWypla", "01"}})
+      for (const auto& [p, v] : Pola{{"LpTypListy", "LP"},
+                                     {"LpRok", "2024"},
+                                     {"LpMiesiac", "01"},
+                                     {"LpRkWypla", "2024"},
+                                     {"LpMcWypla", "01"}})
         t.fieldByName(p).setAsString(v);
       for (const auto& [p, v] : o) t.fieldByName(p).setAsString(v);
       t.post();
@@ -74,10 +92,13 @@ std::function<std::shared_ptr<QWidget>()> zestawienie(const char* praca, const c
     if (w.findField("BiorKodPoc"))
       for (w.first(); !w.eof(); w.next()) {
         w.edit();
-        for (const auto& [pole, v] :
-             Pola{{"RodzajDoku", "0"}, {"BiorKodPoc", "45-100"}, {"BiorMiejsc", "Opole"},
-                  {"BiorcUlica", "Długa"}, {"BiorNrDomu", "5"}, {"KodGminy", "1661011"},
-                  {"BiorcGmina", "Opole"}})
+        for (const auto& [pole, v] : Pola{{"RodzajDoku", "0"},
+                                          {"BiorKodPoc", "45-100"},
+                                          {"BiorMiejsc", "Opole"},
+                                          {"BiorcUlica", "Długa"},
+                                          {"BiorNrDomu", "5"},
+                                          {"KodGminy", "1661011"},
+                                          {"BiorcGmina", "Opole"}})
           w.fieldByName(pole).setAsString(v);
         w.post();
       }
@@ -117,8 +138,8 @@ const ui::ScreenshotRegistrar r2({"TWydrukSkladekZus_Landscape",
 const ui::ScreenshotRegistrar r3(
     {"TWydrukSkladekNfzListaPlac",
      zestawienie<TWydrukSkladekNfzListaPlac>(
-         "LP_NFZ.DBF", "Zestawienie obniżonych składek na ubezpieczenie zdrowotne za  STYCZEŃ 2024.",
-         false),
+         "LP_NFZ.DBF",
+         "Zestawienie obniżonych składek na ubezpieczenie zdrowotne za  STYCZEŃ 2024.", false),
      {794, 1123}});
 
 TEST(Screenshots, RaportyPlac) {

@@ -108,9 +108,10 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
                                                    const std::vector<DowodWewnetrzny>& dowody) {
   std::vector<WynikDowodu> wyniki;
   if (dowody.empty()) return wyniki;
-  auto blad = [&wyniki](const std::string& komunikat) {
+  auto blad = [&wyniki](const std::string& komunikat, const db::Table& tabela) {
     WynikDowodu w;
     w.komunikat = komunikat;
+    w.tabela = tabela.tableName();
     wyniki.push_back(w);
     return wyniki;
   };
@@ -118,7 +119,7 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
   try {
     tabele.otworz(t.bKonfig);
   } catch (const std::exception&) {
-    return blad(kKonfigNiedostepny);
+    return blad(kKonfigNiedostepny, t.bKonfig);
   }
   try {
     tabele.otworz(t.bRok);
@@ -127,12 +128,12 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
     if (t.bRok.moveBy(wiersz - 1) != wiersz - 1 || t.bRok.eof())
       throw db::Error(t.bRok.path(), "The month's row is missing", db::ErrorKind::Read);
   } catch (const std::exception&) {
-    return blad(kRokNiedostepny);
+    return blad(kRokNiedostepny, t.bRok);
   }
   try {
     tabele.otworz(t.bMiesiac);
   } catch (const std::exception&) {
-    return blad(kMiesiacNiedostepny);
+    return blad(kMiesiacNiedostepny, t.bMiesiac);
   }
   for (const DowodWewnetrzny& dowod : dowody) {
     WynikDowodu wynik;
@@ -154,8 +155,10 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
       wynik.systemKpr = systemKpr;
     } catch (const std::overflow_error& e) {
       wynik.komunikat = e.what();
+      wynik.tabela = t.bKonfig.tableName();
     } catch (const std::exception&) {
       wynik.komunikat = kMiesiacNiedostepny;
+      wynik.tabela = t.bMiesiac.tableName();
     }
     wyniki.push_back(wynik);
     if (wynik.stan == StanDowodu::Blad) break;

@@ -49,6 +49,7 @@ enum class StanDowodu {
 struct WynikDowodu {
   StanDowodu stan = StanDowodu::Blad;
   std::string komunikat;  // the message to show (InnyMiesiac, Blad)
+  std::string tabela;     // Blad: the file name of the table that failed
   int systemNr = 0;       // the number the posted row took
   int systemKpr = 0;
 };

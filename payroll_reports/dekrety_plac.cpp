@@ -260,7 +260,7 @@ WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj) {
     if (w.stan == StanDowodu::Zaksiegowany) ++wynik.zaksiegowane;
     if (w.stan == StanDowodu::JuzZaksiegowany) ++wynik.juzBylo;
     if (w.stan == StanDowodu::Blad) {
-      wynik.komunikaty.push_back(w.komunikat);
+      wynik.komunikaty.push_back(bladOtwarcia(w.tabela));
       udane = false;
     }
   }

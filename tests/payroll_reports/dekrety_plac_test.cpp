@@ -196,7 +196,8 @@ TEST(DekretyPlac, AwariaPoWierszuMiesiacaZostawiaTrzyTabele) {
   EXPECT_EQ(f.stan(), przed);
   const auto teksty = f.driver.messageTexts();
   ASSERT_EQ(teksty.size(), 2u);
-  EXPECT_NE(teksty[1].find("(z dokumentami miesiąca)"), std::string::npos);
+  EXPECT_EQ(teksty[1],
+            "Błąd otwarcia:  " + BazyKsiega->bMiesiac.tableName() + "  Powtórz za chwilę  ...");
   // Afterwards both entries go in with the numbers the failed run did not keep.
   EXPECT_EQ(wpiszDekretyDoKsiegi("LISTA").zaksiegowane, 2);
   EXPECT_EQ(f.stan().konfigNr, przed.konfigNr + 2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "app/xD_sData.h"
@@ -179,6 +180,39 @@ TEST(SkladkiZus, BezZestawieniaPoBledzieTabeliIPrzerwanymZakresie) {
     wykonajPolecenieSqlMenu(44);
     EXPECT_TRUE(f.podglady.empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The picture command writes the pages of the form the settings choose and names the last
+// one; the dump command writes its sheet of the same rows.
+TEST(SkladkiZus, ObrazyIArkusz) {
+  FirmaZus f;
+  const std::string folder = f.firma.program + "o/";
+  std::filesystem::create_directories(folder);
+  f.firma.zmien("KONFIG.dBF", [&](db::Table& t) {
+    t.fieldByName("PATH4").setAsString(folder);
+    t.fieldByName("Wydruk_A4L").setAsString("L");
+  });
+  MKsiega().formatPlikuGraficznego = "0";
+  const std::string baza = folder + "ZUS_1_" + core::Date::today().toString();
+  f.driver.onMessage("Czy ", ui::mrYes);
+  f.driver.onMessage(
+      "Zestawienie ZUS za \"STYCZEŃ 2024\" zostało zapisane w pliku:\r\"" + baza + "\"", ui::mrOk,
+      1);
+  wykonajPolecenieSqlMenu(141);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(baza + ".bmp")));
+  EXPECT_TRUE(f.podglady.empty());
+
+  f.driver.onMessage("", ui::mrOk);
+  wykonajPolecenieSqlMenu(135);
+  bool arkusz = false;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    arkusz = arkusz || e.path().filename().string().rfind("SkladkiZus_", 0) == 0;
+  EXPECT_TRUE(arkusz);
+  EXPECT_TRUE(f.driver.failures().empty());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "assets/dowod_wewnetrzny.h"
+#include "ledger/dowod_wewnetrzny.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 #include "platform/dbase/dataset.h"

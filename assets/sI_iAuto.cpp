@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "assets/dowod_wewnetrzny.h"
 #include "assets/sI_dAuto.h"
 #include "assets/tabela_miesiecy.h"
 #include "data/GBazyAut.h"
 #include "data/stan.h"
+#include "ledger/dowod_wewnetrzny.h"
 #include "ledger/postep_glowny.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"

@@ -22,6 +22,7 @@
 #include "payroll/pL_dKryt.h"
 #include "payroll_reports/lL_dPase.h"
 #include "payroll_reports/lL_dPask.h"
+#include "payroll_reports/skladki_plac.h"
 #include "payroll_reports/zrzuty_plac.h"
 #include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
@@ -468,9 +469,28 @@ void sumujListyMiesiaca(const PolecenieListy& p, db::DataSet& rokTabela, db::Tab
   }
 }
 
+ZamknijZapytaniePomocy::~ZamknijZapytaniePomocy() {
+  BazyLista->dsBazaPomoc.dataSet = nullptr;
+  try {
+    q.close();
+    q.unprepare();
+  } catch (...) {
+    // Closing after a failure: the first failure is the one the user read.
+  }
+}
+
 void wykonajPolecenieSqlMenu(int kod) {
   static bool trwa = false;
   if (trwa || kod < 0 || kod > 255) return;
+  if (poleceniePlacSkladek(kod)) {
+    struct Trwa {
+      bool& t;
+      ~Trwa() { t = false; }
+    } trwaGuard{trwa};
+    trwa = true;
+    wykonajPolecenieSkladek(kod);
+    return;
+  }
   const PolecenieListy* p = polecenieListy(kod);
   if (!p) return;
   StanProgramu& s = MKsiega();
@@ -507,18 +527,7 @@ void wykonajPolecenieSqlMenu(int kod) {
   if (!wybierz(wg, w)) return;
 
   db::Query& q = bl.bQueryPomoc;
-  struct ZamknijZapytanie {
-    db::Query& q;
-    ~ZamknijZapytanie() {
-      BazyLista->dsBazaPomoc.dataSet = nullptr;
-      try {
-        q.close();
-        q.unprepare();
-      } catch (...) {
-        // Closing after a failure: the first failure is the one the user read.
-      }
-    }
-  } zamknijZapytanie{q};
+  const ZamknijZapytaniePomocy zamknijZapytanie{q};
   std::string sciezka = folder + (p->typ == "UM" ? "UMMC" : "LPMC") + rok + ".DBF";
   if (p->suma != S::Brak) {
     if (!przygotujPodsumowanie(*p, folder, postep)) return;

@@ -10,6 +10,7 @@
 
 namespace db {
 class DataSet;
+class Query;
 class Table;
 }  // namespace db
 
@@ -53,5 +54,12 @@ std::string nazwaObrazuPolecenia(const PolecenieListy& p, const std::string& mie
 // open work table LP_POMOC.DBF, one work row per key. Failures of either table are thrown.
 void sumujListyMiesiaca(const PolecenieListy& p, db::DataSet& rokTabela, db::Table& pomoc,
                         const std::string& rok, const std::string& miesiac);
+
+// Closes and unprepares the work query `TBazyLista.bQueryPomoc` and points `dsBazaPomoc` at
+// nothing when a command's scope ends, whatever happens.
+struct ZamknijZapytaniePomocy {
+  db::Query& q;
+  ~ZamknijZapytaniePomocy();
+};
 
 void wykonajPolecenieSqlMenu(int kod);

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "app/aMKsiega.h"
+#include "payroll_reports/dekrety_plac.h"
 #include "payroll_reports/lSqlMenu.h"
+#include "payroll_reports/sortowanie_list.h"
 
 namespace {
 
@@ -49,6 +51,42 @@ void podlaczPoleceniaRaportowPlac(TMKsiega& okno) {
   // mWydrukDoPIT8ARClick
   okno.ustawPolecenie(S{"mPlace", "Wydruk zryczłtowanych  list płac  z całego roku "},
                       mWydrukZapytaniaSqlDoListPlac);
+  // The ZUS statements, the reduced health contributions and the unit summary of the month's
+  // lists: the menu items carry their dispatcher codes.
+  const std::string zus = "Wydruk składek Zus z podziałem: pracownik, pracodawca";
+  for (const char* pozycja :
+       {"dla wszystkich pracowników ( listy, umowy )", "dla pracowników  ( wszystkie listy płac )",
+        "dla pracowników  ( wszystkie umowy )",
+        "dla  komórki  organizacyjnej  ( wszystkie listy płac )",
+        "dla  komórki  organizacyjnej  ( wszystkie umowy )",
+        "podsumowanie ( listy, umowy ) wg komórek organizacyjnych", "podstawowa lista płac",
+        "podstawowa lista płac wg daty wypłaty", "pojedyncza dodatkowa lista płac",
+        "pojedyncza specjalna lista płac",
+        "dla wszystkich ( listy, umowy ) w postaci pliku graficznego",
+        "zrzut do arkusza Excel dla wszystkich pracowników ( listy, umowy )"})
+    okno.ustawPolecenie(S{"mPlace", zus, pozycja}, mWydrukZapytaniaSqlDoListPlac);
+  okno.ustawPolecenie(S{"mPlace", podstawowa, "podsumowanie  zus  wg komórek organizacyjnych"},
+                      mWydrukZapytaniaSqlDoListPlac);
+  for (const char* pozycja : {"dokument pisemny", "plik elektroniczny"})
+    okno.ustawPolecenie(
+        S{"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", pozycja},
+        mWydrukZapytaniaSqlDoListPlac);
+  // SpeedButton18Click
+  okno.ustawPoleceniePrzycisku("SpeedButton18", [](int) { mWydrukZapytaniaSqlDoListPlac(41); });
+  // mWpiszDekretyLPClick, mWpiszDekretyUMClick
+  okno.ustawPolecenie(S{"mPlace", "Wpisz dekret  z listy płac  do  \" Podatkowej księgi \""},
+                      [](int) {
+                        if (MKsiega().czyFirmaOtwarta) wpiszDekretyDoKsiegi("LISTA");
+                      });
+  okno.ustawPolecenie(
+      S{"mUmowy", "Wpisz umowy zlecenia, o dzieło, ...  do  \" Podatkowej księgi \""}, [](int) {
+        if (MKsiega().czyFirmaOtwarta) wpiszDekretyDoKsiegi("UMOWA");
+      });
+  // mSortowanieListPlacClick
+  okno.ustawPolecenie(S{"mPracodawca", "Sortowanie list płac wg miesięca utworzenia, nazwiska"},
+                      [](int) {
+                        if (MKsiega().czyFirmaOtwarta) sortujListyPlac();
+                      });
   // SpeedButton17Click
   okno.ustawPoleceniePrzycisku("SpeedButton17", [](int) { mWydrukZapytaniaSqlDoListPlac(11); });
 }

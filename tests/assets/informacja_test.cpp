@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 
-#include "assets/dowod_wewnetrzny.h"
 #include "assets/informacja_srodkow.h"
 #include "assets/polecenia_srodkow.h"
 #include "assets/sI_dInfo.h"
@@ -21,6 +20,7 @@
 #include "data/otwarcie.h"
 #include "data/stan.h"
 #include "fixtures/zrzuty.h"
+#include "ledger/dowod_wewnetrzny.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/process_fixture.h"

@@ -6,11 +6,11 @@
 
 #include <QComboBox>
 
-#include "assets/dowod_wewnetrzny.h"
 #include "assets/sI_dAuto.h"
 #include "assets/sI_iAuto.h"
 #include "data/GBazyAut.h"
 #include "data/stan.h"
+#include "ledger/dowod_wewnetrzny.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/qt_text.h"

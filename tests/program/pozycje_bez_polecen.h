@@ -23,40 +23,11 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  &Tabela  "
     // "  Po&moc  "
     // "  &ListaPłac  "
-    {"mPlace", "Wydruk podstawowej listy płac za bieżący miesiąc",
-     "podsumowanie  zus  wg komórek organizacyjnych"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla wszystkich pracowników ( listy, umowy )"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla pracowników  ( wszystkie listy płac )"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla pracowników  ( wszystkie umowy )"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla  komórki  organizacyjnej  ( wszystkie listy płac )"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla  komórki  organizacyjnej  ( wszystkie umowy )"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "podsumowanie ( listy, umowy ) wg komórek organizacyjnych"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca", "podstawowa lista płac"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "podstawowa lista płac wg daty wypłaty"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "pojedyncza dodatkowa lista płac"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "pojedyncza specjalna lista płac"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "dla wszystkich ( listy, umowy ) w postaci pliku graficznego"},
-    {"mPlace", "Wydruk składek Zus z podziałem: pracownik, pracodawca",
-     "zrzut do arkusza Excel dla wszystkich pracowników ( listy, umowy )"},
-    {"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", "dokument pisemny"},
-    {"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", "plik elektroniczny"},
     {"mPlace", "PIT-&8AR   Deklaracja roczna o zryczałtowanym podatku "},
-    {"mPlace", "Wpisz dekret  z listy płac  do  \" Podatkowej księgi \""},
     // "  Kartoteki  "
     // "  &UmowyZlecenia  "
     {"mUmowy", "Wystawianie umów zlecenia na podstawie listy zleceniobiorców"},
     {"mUmowy", "Wystawianie umów, ... na okresy dłuższe niż rok podatkowy"},
-    {"mUmowy", "Wpisz umowy zlecenia, o dzieło, ...  do  \" Podatkowej księgi \""},
     // "  &Z u s  "
     // "  Pracownik  "
     // "  InformacjaDeklaracje  "
@@ -87,7 +58,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mAnalizaWgDatyWyplaty",
      "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg stanowisk w firmie ) "},
     // "  Pracodawca  "
-    {"mPracodawca", "Sortowanie list płac wg miesięca utworzenia, nazwiska"},
 };
 
 // A tool-bar-only button: its component name and the hint it shows.
@@ -97,7 +67,6 @@ struct PrzyciskBezPolecenia {
 };
 
 inline const std::vector<PrzyciskBezPolecenia> kPrzyciskiBezPolecenia = {
-    {"SpeedButton18", " Wydruk zestawienia składek na ZUS dla wszystkich pracowników "},
 };
 
 // An item with a command that the walk's session cannot run, and why.

@@ -1,4 +1,4 @@
-#include "assets/dowod_wewnetrzny.h"
+#include "ledger/dowod_wewnetrzny.h"
 
 #include <stdexcept>
 
@@ -75,6 +75,7 @@ void wypelnijWiersz(db::DataSet& m, const DowodWewnetrzny& d, int systemKpr) {
           "KWOTA_V2",  "KWOTA_N0K", "KWOTA_N0E", "KWOTA_NZW", "KWOTA_NBR", "PRZYCHOD1", "PRZYCHOD2",
           "PRZYCHOD3", "ZAKUP1",    "ZAKUP2",    "WYDATKI1",  "WYDATKI2",  "WYDATKI4",  "WYDATKI5"})
       if (db::Field* f = m.findField(pole)) f->setAsCurrency({});
+  if (d.kwotaWynagrodzen) m.fieldByName("WYDATKI2").setAsCurrency(*d.kwotaWynagrodzen);
   m.fieldByName("WYDATKI3").setAsCurrency(d.kwota);
   ustawTekst(m, "PLATNOSC_T", "_");
 }
@@ -103,52 +104,76 @@ TabeleDowodu tabeleDowoduWewnetrznego() {
           BazyFaktura->bRozrachunki, BazyPlatnosci->bKasa, BazyKsiega->bKontrahent};
 }
 
-WynikDowodu zaksiegujDowodWewnetrzny(const TabeleDowodu& t, const DowodWewnetrzny& dowod) {
-  WynikDowodu wynik;
-  if (dowod.miesiac != dowod.miesiacRoboczy) {
-    wynik.stan = StanDowodu::InnyMiesiac;
-    wynik.komunikat = dowod.komunikatInnyMiesiac;
-    return wynik;
-  }
+std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
+                                                   const std::vector<DowodWewnetrzny>& dowody) {
+  std::vector<WynikDowodu> wyniki;
+  if (dowody.empty()) return wyniki;
+  auto blad = [&wyniki](const std::string& komunikat, const db::Table& tabela) {
+    WynikDowodu w;
+    w.komunikat = komunikat;
+    w.tabela = tabela.tableName();
+    wyniki.push_back(w);
+    return wyniki;
+  };
   OtwarteWylacznie tabele;
   try {
     tabele.otworz(t.bKonfig);
   } catch (const std::exception&) {
-    wynik.komunikat = kKonfigNiedostepny;
-    return wynik;
+    return blad(kKonfigNiedostepny, t.bKonfig);
   }
   try {
     tabele.otworz(t.bRok);
     t.bRok.first();
-    const int wiersz = std::stoi(dowod.miesiacRoboczy);
+    const int wiersz = std::stoi(dowody.front().miesiacRoboczy);
     if (t.bRok.moveBy(wiersz - 1) != wiersz - 1 || t.bRok.eof())
       throw db::Error(t.bRok.path(), "The month's row is missing", db::ErrorKind::Read);
   } catch (const std::exception&) {
-    wynik.komunikat = kRokNiedostepny;
-    return wynik;
+    return blad(kRokNiedostepny, t.bRok);
   }
   try {
     tabele.otworz(t.bMiesiac);
-    const int systemKpr = nastepnyNumerKsiegi(t.bMiesiac);
-    if (dowodJestWMiesiacu(t.bMiesiac, dowod)) {
-      wynik.stan = StanDowodu::JuzZaksiegowany;
-      return wynik;
-    }
-    t.bMiesiac.append();
-    wypelnijWiersz(t.bMiesiac, dowod, systemKpr);
-    RoznicaSumMiesiaca roznica;
-    const TabeleDokumentu dokument{t.bMiesiac,     t.bRok,  t.bKonfig,
-                                   t.bRozrachunki, t.bKasa, t.bKontrahent};
-    zapiszDokument(dokument, ZapisDokumentu::Nowy, roznica);
-    wynik.stan = StanDowodu::Zaksiegowany;
-    wynik.systemNr = static_cast<int>(t.bMiesiac.fieldByName("SYSTEM_NR").asInteger());
-    wynik.systemKpr = systemKpr;
-  } catch (const std::overflow_error& e) {
-    wynik.komunikat = e.what();
   } catch (const std::exception&) {
-    wynik.komunikat = kMiesiacNiedostepny;
+    return blad(kMiesiacNiedostepny, t.bMiesiac);
   }
-  return wynik;
+  for (const DowodWewnetrzny& dowod : dowody) {
+    WynikDowodu wynik;
+    try {
+      const int systemKpr = nastepnyNumerKsiegi(t.bMiesiac);
+      if (dowodJestWMiesiacu(t.bMiesiac, dowod)) {
+        wynik.stan = StanDowodu::JuzZaksiegowany;
+        wyniki.push_back(wynik);
+        continue;
+      }
+      t.bMiesiac.append();
+      wypelnijWiersz(t.bMiesiac, dowod, systemKpr);
+      RoznicaSumMiesiaca roznica;
+      const TabeleDokumentu dokument{t.bMiesiac,     t.bRok,  t.bKonfig,
+                                     t.bRozrachunki, t.bKasa, t.bKontrahent};
+      zapiszDokument(dokument, ZapisDokumentu::Nowy, roznica);
+      wynik.stan = StanDowodu::Zaksiegowany;
+      wynik.systemNr = static_cast<int>(t.bMiesiac.fieldByName("SYSTEM_NR").asInteger());
+      wynik.systemKpr = systemKpr;
+    } catch (const std::overflow_error& e) {
+      wynik.komunikat = e.what();
+      wynik.tabela = t.bKonfig.tableName();
+    } catch (const std::exception&) {
+      wynik.komunikat = kMiesiacNiedostepny;
+      wynik.tabela = t.bMiesiac.tableName();
+    }
+    wyniki.push_back(wynik);
+    if (wynik.stan == StanDowodu::Blad) break;
+  }
+  return wyniki;
+}
+
+WynikDowodu zaksiegujDowodWewnetrzny(const TabeleDowodu& t, const DowodWewnetrzny& dowod) {
+  if (dowod.miesiac != dowod.miesiacRoboczy) {
+    WynikDowodu wynik;
+    wynik.stan = StanDowodu::InnyMiesiac;
+    wynik.komunikat = dowod.komunikatInnyMiesiac;
+    return wynik;
+  }
+  return zaksiegujDowodyWewnetrzne(t, {dowod}).back();
 }
 
 WynikDowodu wpiszDowodDoKsiegi(const DowodWewnetrzny& dowod) {

@@ -5,7 +5,9 @@
 // and the year row are written whole or not at all. A voucher is posted only for the working
 // month and only once per number. The depreciation information and the monthly car
 // settlement post their vouchers through it; they differ in the values of DowodWewnetrzny.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
@@ -27,6 +29,8 @@ struct DowodWewnetrzny {
   std::string kontrahent, adres, zdarzenie;
   // Into Wydatki3.
   core::Currency kwota;
+  // Into Wydatki2 when set (the payroll's wage entries and their contributions entries).
+  std::optional<core::Currency> kwotaWynagrodzen;
   // The other amount columns are written as 0 (the depreciation voucher) or left empty.
   bool zeraWInnychKwotach = true;
   // The texts of the variant.
@@ -45,6 +49,7 @@ enum class StanDowodu {
 struct WynikDowodu {
   StanDowodu stan = StanDowodu::Blad;
   std::string komunikat;  // the message to show (InnyMiesiac, Blad)
+  std::string tabela;     // Blad: the file name of the table that failed
   int systemNr = 0;       // the number the posted row took
   int systemKpr = 0;
 };
@@ -74,6 +79,14 @@ TabeleDowodu tabeleDowoduWewnetrznego();
 // outside, and closed again in every case. Returns what happened; throws nothing but
 // std::bad_alloc.
 WynikDowodu zaksiegujDowodWewnetrzny(const TabeleDowodu& tabele, const DowodWewnetrzny& dowod);
+
+// Posts the vouchers in their order with KONFIG, the year table and the month table held
+// exclusively for the whole run; each voucher (its month row, year row and System_Nr) is one
+// unit of work. Vouchers already in the month are skipped (JuzZaksiegowany). The run stops at
+// the first failure, whose result (Blad with its message) is the last one returned; the
+// vouchers before it stay posted. The month test is the caller's.
+std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& tabele,
+                                                   const std::vector<DowodWewnetrzny>& dowody);
 
 // The button's whole command: the month test with its message, the confirmation "Potwierdzenie"
 // and the posting with its failure message. Returns the posting's result.

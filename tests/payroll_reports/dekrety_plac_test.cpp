@@ -1,0 +1,288 @@
+// Posting the month's payroll and contract bills into the tax ledger: which rows make which
+// entries, the numbering after the last "K" row, the year row and System_Nr, once per number,
+// all or nothing on a failure, and the totals that cannot be dated.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/GBazy.h"
+#include "data/tworzenie_place.h"
+#include "payroll/firma_plac.h"
+#include "payroll_reports/dekrety_plac.h"
+#include "platform/core/text.h"
+#include "platform/dbase/error.h"
+#include "platform/forms/gtest_driver.h"
+#include "tabele_plac.h"
+
+namespace {
+
+using core::Currency;
+using Pola = std::vector<std::pair<const char*, std::string>>;
+
+Currency zl(const char* t) {
+  return Currency::parse(t);
+}
+
+struct Wpis {
+  std::string numer, opis, data, wydatki2, wydatki3;
+  bool operator==(const Wpis&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Wpis& w) {
+  return o << w.numer << " | " << w.opis << " | " << w.data << " | " << w.wydatki2 << " | "
+           << w.wydatki3;
+}
+
+struct Firma {
+  place_test::FirmaPlac firma;
+  ui::GTestDriver driver;
+  explicit Firma(const char* rok, const char* miesiac) : firma(rok, miesiac) {
+    driver.onMessage("Czy ", ui::mrYes);
+    driver.onMessage("", ui::mrOk);
+  }
+
+  void tabela(const std::string& plik, const std::vector<Pola>& wiersze, bool umowy = false) {
+    raporty_plac::utworzTabelePlac(firma.program, plik, wiersze, umowy);
+  }
+
+  // Rows of the working month already in the ledger.
+  void wiersze(const std::vector<std::pair<const char*, int>>& w) {
+    db::Table& m = BazyKsiega->bMiesiac;
+    m.open();
+    for (const auto& [kp, kpr] : w) {
+      m.append();
+      m.fieldByName("REJESTR_KP").setAsString(kp);
+      m.fieldByName("SYSTEM_KPR").setAsInteger(kpr);
+      m.fieldByName("NR_FAKTURY").setAsString("FV/1");
+      m.post();
+    }
+    m.close();
+  }
+
+  struct Stan {
+    std::vector<Wpis> wpisy;  // rows after the fixture's own
+    std::vector<int> kpr, systemNr;
+    long long konfigNr = 0;
+    Currency wydatki2, wydatki3;
+    std::vector<std::string> kontrahenci;
+    bool operator==(const Stan&) const = default;
+  };
+  Stan stan(int pomin = 0) {
+    Stan s;
+    db::Table& m = BazyKsiega->bMiesiac;
+    db::Table& r = BazyKsiega->bRok;
+    db::Table& k = BazyKsiega->bKonfig;
+    for (db::Table* x : {&m, &r, &k}) x->open();
+    int i = 0;
+    for (m.first(); !m.eof(); m.next(), ++i) {
+      if (i < pomin) continue;
+      auto f = [&m](const char* p) { return core::trimRight(m.fieldByName(p).asString()); };
+      s.wpisy.push_back(
+          {f("NR_FAKTURY"), f("ZDARZENIE"), f("KSIEGOWANO"), f("WYDATKI2"), f("WYDATKI3")});
+      s.kpr.push_back(static_cast<int>(m.fieldByName("SYSTEM_KPR").asInteger()));
+      s.systemNr.push_back(static_cast<int>(m.fieldByName("SYSTEM_NR").asInteger()));
+      s.kontrahenci.push_back(f("KONTRAHENT") + "|" + f("ADRES"));
+    }
+    k.first();
+    s.konfigNr = k.fieldByName("SYSTEM_NR").asInteger();
+    r.first();
+    r.moveBy(std::atoi(MKsiega().miesiacRoboczy.c_str()) - 1);
+    s.wydatki2 = r.fieldByName("WYDATKI2").asCurrency();
+    s.wydatki3 = r.fieldByName("WYDATKI3").asCurrency();
+    for (db::Table* x : {&m, &r, &k}) x->close();
+    return s;
+  }
+};
+
+Pola lista(const char* rok, const char* mc, const char* rkWyp, const char* mcWyp,
+           const char* wyplata, Pola kwoty) {
+  Pola p = {{"LpTypListy", "LP"}, {"LpRok", rok},       {"LpMiesiac", mc},
+            {"LpRkWypla", rkWyp}, {"LpMcWypla", mcWyp}, {"DataWypla", wyplata}};
+  p.insert(p.end(), kwoty.begin(), kwoty.end());
+  return p;
+}
+
+TEST(DekretyPlac, WpisyListZMiesiecyIWierszy) {
+  struct Przypadek {
+    const char* opis;
+    const char *rok, *miesiac;
+    std::vector<std::pair<std::string, std::vector<Pola>>> tabele;
+    std::vector<Wpis> oczekiwane;
+  };
+  const Przypadek przypadki[] = {
+      {"marzec 2007: A wypłacone w marcu, B wypłacone w lutym",
+       "2007",
+       "03",
+       {{"LpMc2007.dbf",
+         {lista("2007", "02", "2007", "03", "05-03-2007",
+                {{"Lista012M4", "1000"}, {"Rozne001M4", "20"}}),
+          lista("2007", "01", "2007", "02", "10-02-2007",
+                {{"PlatEmeryt", "100"}, {"PlatFunGSP", "1,5"}}),
+          lista("2007", "03", "2007", "04", "05-04-2007", {{"Lista012M4", "999"}})}}},
+       {{"NARZUTY 01/2007", "Narzuty do listy płac 01/2007", "31-03-2007", "0", "101,5"},
+        {"LP 02/2007", "Lista płac za 02/2007", "05-03-2007", "1020", "0"}}},
+      {"styczeń 2009: A i B z poprzedniego roku, C bieżącego; dodatek T tylko w roku bieżącym",
+       "2009",
+       "01",
+       {{"LpMc2008.dbf",
+         {lista("2008", "12", "2009", "01", "08-01-2009",
+                {{"Lista012M4", "500"}, {"Potro001M4", "7"}}),
+          lista("2008", "11", "2008", "12", "05-12-2008", {{"PlatEmeryt", "40"}})}},
+        {"LpMc2009.dbf",
+         {lista("2009", "01", "2009", "02", "05-02-2009",
+                {{"Lista012M4", "2000"}, {"Potro001M4", "10"}, {"PlatEmeryt", "200"}})}}},
+       {{"NARZUTY 01/2009", "Narzuty do listy płac 01/2009", "31-01-2009", "0", "240"},
+        {"LP 01/2009", "Lista płac za 01/2009", "31-01-2009", "2510", "0"}}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Firma f(p.rok, p.miesiac);
+    f.firma.zmien("LPDAWCA.dBF",
+                  [](db::Table& t) { t.fieldByName("Potro001M6").setAsString("T"); });
+    for (const auto& [plik, wiersze] : p.tabele) f.tabela(plik, wiersze);
+    const WynikDekretow w = wpiszDekretyDoKsiegi("LISTA");
+    EXPECT_EQ(w.zaksiegowane, static_cast<int>(p.oczekiwane.size()));
+    EXPECT_EQ(f.stan().wpisy, p.oczekiwane);
+  }
+}
+
+TEST(DekretyPlac, Marzec2010NumeryRokSystemNrIPonownyPrzebieg) {
+  Firma f("2010", "03");
+  f.tabela("LpMc2010.dbf", {lista("2010", "03", "2010", "04", "10-04-2010",
+                                  {{"Lista012M4", "3000"},
+                                   {"PlatEmeryt", "292,80"},
+                                   {"PlatRentow", "135"},
+                                   {"PlatWypadk", "50,10"},
+                                   {"PlatFunPra", "73,50"},
+                                   {"PlatFunGSP", "3"},
+                                   {"PracZdrZus", "999"}})});
+  // The last "K" row decides the number, not the highest.
+  f.wiersze({{"K", 9}, {"K", 4}, {"_", 0}});
+  const Firma::Stan przed = f.stan();
+  const WynikDekretow w = wpiszDekretyDoKsiegi("LISTA");
+  EXPECT_EQ(w.zaksiegowane, 2);
+  const Firma::Stan po = f.stan(3);
+  EXPECT_EQ(po.wpisy,
+            (std::vector<Wpis>{
+                {"NARZUTY 03/2010", "Narzuty do listy płac 03/2010", "31-03-2010", "0", "554,4"},
+                {"LP 03/2010", "Lista płac za 03/2010", "31-03-2010", "3000", "0"}}));
+  EXPECT_EQ(po.kpr, (std::vector<int>{5, 6}));
+  EXPECT_EQ(po.systemNr, (std::vector<int>{static_cast<int>(przed.konfigNr),
+                                           static_cast<int>(przed.konfigNr) + 1}));
+  EXPECT_EQ(po.konfigNr, przed.konfigNr + 2);
+  EXPECT_EQ(po.wydatki2, przed.wydatki2 + zl("3000"));
+  EXPECT_EQ(po.wydatki3, przed.wydatki3 + zl("554.40"));
+  EXPECT_NE(f.driver.messageTexts().back().find("zostało zakończone!"), std::string::npos);
+
+  // A second run finds both numbers and adds nothing.
+  const WynikDekretow drugi = wpiszDekretyDoKsiegi("LISTA");
+  EXPECT_EQ(drugi.zaksiegowane, 0);
+  EXPECT_EQ(drugi.juzBylo, 2);
+  EXPECT_EQ(f.stan(3), po);
+}
+
+TEST(DekretyPlac, AwariaPoWierszuMiesiacaZostawiaTrzyTabele) {
+  Firma f("2010", "03");
+  f.tabela("LpMc2010.dbf", {lista("2010", "03", "2010", "04", "10-04-2010",
+                                  {{"Lista012M4", "3000"}, {"PlatEmeryt", "100"}})});
+  const Firma::Stan przed = f.stan();
+  BazyKsiega->bRok.beforePost = [](db::DataSet&) {
+    throw db::Error("ROK2010.dBF", "awaria", db::ErrorKind::Write);
+  };
+  f.driver.clearRecords();
+  const WynikDekretow w = wpiszDekretyDoKsiegi("LISTA");
+  BazyKsiega->bRok.beforePost = nullptr;
+  EXPECT_EQ(w.zaksiegowane, 0);
+  EXPECT_EQ(f.stan(), przed);
+  const auto teksty = f.driver.messageTexts();
+  ASSERT_EQ(teksty.size(), 2u);
+  EXPECT_EQ(teksty[1],
+            "Błąd otwarcia:  " + BazyKsiega->bMiesiac.tableName() + "  Powtórz za chwilę  ...");
+  // Afterwards both entries go in with the numbers the failed run did not keep.
+  EXPECT_EQ(wpiszDekretyDoKsiegi("LISTA").zaksiegowane, 2);
+  EXPECT_EQ(f.stan().konfigNr, przed.konfigNr + 2);
+}
+
+TEST(DekretyPlac, BrakDatyWyplatyIUszkodzonaTabela) {
+  Firma f("2007", "03");
+  // Wages counted, the last counted row without a payout date: no entry, named with its amount.
+  f.tabela("LpMc2007.dbf",
+           {lista("2007", "02", "2007", "03", "05-03-2007", {{"Lista012M4", "1000"}}),
+            lista("2007", "02", "2007", "03", "", {{"Lista012M4", "250"}})});
+  const Firma::Stan przed = f.stan();
+  f.driver.clearRecords();
+  const WynikDekretow w = wpiszDekretyDoKsiegi("LISTA");
+  EXPECT_EQ(w.zaksiegowane, 0);
+  EXPECT_EQ(f.stan(), przed);
+  ASSERT_EQ(w.komunikaty.size(), 1u);
+  EXPECT_EQ(w.komunikaty[0],
+            "Dekret \"LP 02/2007\" na kwotę 1 250,00 zł nie został wpisany do \"Księgi "
+            "przychodów\": ostatni wiersz wliczony do niego nie ma daty wypłaty!");
+  for (const std::string& t : f.driver.messageTexts())
+    EXPECT_EQ(t.find("zostało zakończone"), std::string::npos) << t;
+
+  // A table that cannot be read: its message and no entry from a partial scan.
+  const std::string plik = f.firma.program + "LpMc2006.dbf";
+  { std::ofstream(plik) << "to nie jest tabela"; }
+  f.tabela("LpMc2007.dbf",
+           {lista("2007", "02", "2007", "03", "05-03-2007", {{"Lista012M4", "1000"}})});
+  const WynikDekretow z = wpiszDekretyDoKsiegi("LISTA");
+  EXPECT_EQ(z.zaksiegowane, 0);
+  ASSERT_EQ(z.komunikaty.size(), 1u);
+  EXPECT_EQ(z.komunikaty[0], "Błąd otwarcia:  LpMc2006.dbf  Powtórz za chwilę  ...");
+  EXPECT_EQ(f.stan(), przed);
+}
+
+TEST(DekretyPlac, RachunkiUmowZKontrahentemINumerami) {
+  Firma f("2010", "03");
+  auto rachunek = [](const char* rok, const char* nr, const char* opis, const char* typ,
+                     const char* reczny, const char* mcWyp, const char* wyplata, Pola kwoty) {
+    Pola p = {{"LpRok", rok},
+              {"LpMiesiac", "02"},
+              {"UmNrUmowy", nr},
+              {"UmNrUmOpis", opis},
+              {"LpTypListy", typ},
+              {"LpNrReczny", reczny},
+              {"LpRkWypla", "2010"},
+              {"LpMcWypla", mcWyp},
+              {"DataWypla", wyplata},
+              {"DataRachun", "01-03-2010"},
+              {"NazwiskoIm", "Jan Nowak"},
+              {"AdresMiesz", "Opole"}};
+    p.insert(p.end(), kwoty.begin(), kwoty.end());
+    return p;
+  };
+  f.tabela(
+      "UmMc2009.dbf",
+      {rachunek("2009", "7", "/2009", "UZ", "12", "03", "15-03-2010", {{"Lista012M4", "800"}})},
+      true);
+  f.tabela("UmMc2010.dbf",
+           {rachunek("2010", "123", "/2010/ZLECENIE", "UD", "45", "03", "16-03-2010",
+                     {{"Lista012M4", "400"}, {"Rozne001M4", "5"}}),
+            rachunek("2010", "8", "/2010", "UZ", "1", "02", "20-02-2010", {{"PlatEmeryt", "30"}})},
+           true);
+  const Firma::Stan przed = f.stan();
+  EXPECT_EQ(wpiszDekretyDoKsiegi("UMOWA").zaksiegowane, 3);
+  const Firma::Stan po = f.stan();
+  EXPECT_EQ(po.wpisy,
+            (std::vector<Wpis>{
+                {"7/2009/UZ12", "Rachunek z dn.01-03-2010", "15-03-2010", "800", "0"},
+                {"123/2010/ZLECENIE/UD", "Rachunek z dn.01-03-2010", "16-03-2010", "405", "0"},
+                {"UMOWY 02/2010", "Narzuty do rachunków 02/2010", "31-03-2010", "0", "30"}}));
+  EXPECT_EQ(po.kontrahenci, (std::vector<std::string>{"Jan Nowak|Opole", "Jan Nowak|Opole", "|"}));
+  EXPECT_EQ(po.konfigNr, przed.konfigNr + 3);
+  // The number cut to 20 characters is found again.
+  EXPECT_EQ(wpiszDekretyDoKsiegi("UMOWA").juzBylo, 3);
+  EXPECT_EQ(f.stan(), po);
+}
+
+TEST(DekretyPlac, OdpowiedzNieNicNiePisze) {
+  place_test::FirmaPlac firma("2010", "03");
+  ui::GTestDriver driver;
+  driver.onMessage("Czy ", ui::mrNo);
+  const WynikDekretow w = wpiszDekretyDoKsiegi("LISTA");
+  EXPECT_FALSE(w.zapytano);
+  EXPECT_EQ(driver.messageTexts().size(), 1u);
+}
+
+}  // namespace

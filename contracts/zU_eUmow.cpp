@@ -250,7 +250,7 @@ ui::DBDateEdit* dataUmowy(QWidget* strona, db::DataSource* umowa, const char* na
 }
 
 PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSource* u,
-                               db::DataSource* w, int ostatnia) {
+                               db::DataSource* w, int ostatnia, int linieOpisu) {
   auto fragment = [&](const std::string& pole, int szerokosc = 0) {
     return fragmentWzoru(strona, w, pole, szerokosc);
   };
@@ -283,8 +283,12 @@ PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSour
     return e;
   };
   okno.addRow("", {p.opis, opis("TrescOpis1"), opis("TrescOpis2")});
-  okno.addRow("", {opis("TrescOpis3"), opis("TrescOpis4"), opis("TrescOpis5")});
-  okno.addRow("", {opis("TrescOpis6"), opis("TrescOpis7"), opis("TrescOpis8")});
+  if (linieOpisu > 4) {
+    okno.addRow("", {opis("TrescOpis3"), opis("TrescOpis4"), opis("TrescOpis5")});
+    okno.addRow("", {opis("TrescOpis6"), opis("TrescOpis7"), opis("TrescOpis8")});
+  } else {
+    okno.addRow("", {opis("TrescOpis3"), opis("TrescOpis4")});
+  }
   okno.addRow("", {fragment("UmLinia08A", 300), data("Od_KiedyUM"), fragment("UmLinia08B", 100),
                    data("Do_KiedyUM")});
   okno.addRow("", {fragment("UmLinia09A", 300), pole("KwotaUmowy", 130)});

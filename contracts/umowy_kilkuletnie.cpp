@@ -198,6 +198,17 @@ void zaznaczAktywne(db::DataSet& k, bool zaznacz) {
   k.enableControls();
 }
 
+void przeliczStawkeKilkaLat(db::DataSet& k, const std::string& pole) {
+  db::Field& f = k.fieldByName(pole);
+  f.setAsCurrency(zaokraglijDoGroszy(f.isNull() ? 0.0 : f.asFloat()));
+  const std::string nazwa = core::upper(pole);
+  for (const char* para : {"LISTA001", "LISTA002"})
+    if (nazwa == std::string(para) + "M7" || nazwa == std::string(para) + "M8")
+      k.fieldByName(std::string(para) + "M4")
+          .setAsCurrency(zaokraglijDoGroszy(liczba(k, (std::string(para) + "M7").c_str()) *
+                                            liczba(k, (std::string(para) + "M8").c_str())));
+}
+
 WynikPowtorzenia powtorzUmoweKilkaLat(db::Table& k, db::DataSet& biorca, db::Table* konfig) {
   WynikPowtorzenia wynik;
   if (!k.active() || k.isEmpty()) return wynik;

@@ -67,6 +67,11 @@ void przelaczZnakKilkaLat(db::DataSet& kilka);
 // mark. The table ends on its first row.
 void zaznaczAktywne(db::DataSet& kilka, bool zaznacz);
 
+// Rate entry: the box of `pole` left (one of Lista001M7, Lista001M8, Lista002M7, Lista002M8,
+// Lista004M4, Lista005M4): its value rounded to the grosz, and for a rate or hours box the
+// pair's amount = rate x hours, rounded.
+void przeliczStawkeKilkaLat(db::DataSet& kilka, const std::string& pole);
+
 // "Powtórz": a copy of the current contract for the person `biorca` stands on. Its number
 // comes from the counter of `konfig` (open) under automatic numbering; nullptr or a counter
 // that cannot be raised leaves it without one (`bladLicznika` then set). The amounts, rates and

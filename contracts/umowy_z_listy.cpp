@@ -78,6 +78,28 @@ void ObliczWynagrodzenie(db::DataSet& b) {
   }
 }
 
+void zaznaczWszystkieOsoby(db::DataSet& b, bool zaznacz) {
+  if (!b.active() || b.isEmpty()) return;
+  const auto znacznik = b.bookmark();
+  b.disableControls();
+  try {
+    for (b.first(); !b.eof(); b.next()) {
+      try {
+        b.edit();
+        b.fieldByName("ZnakPomoc").setAsString(zaznacz ? "#" : " ");
+        b.post();
+      } catch (const db::Error&) {
+        anuluj(b);
+      }
+    }
+    b.gotoBookmark(znacznik);
+  } catch (...) {
+    b.enableControls();
+    throw;
+  }
+  b.enableControls();
+}
+
 std::string bladDatWystawienia(const UstawieniaWystawiania& u) {
   if (!u.zRachunkiem) return "";
   if (u.data3 < u.data1 || u.data3 < u.data2)

@@ -37,6 +37,10 @@ std::string OpisGodzinUmowy(const GodzinyMiesiaca& g);
 // and the twelve amounts recomputed.
 void ObliczWynagrodzenie(db::DataSet& biorca);
 
+// "Zaznacz" / "Odznacz": every person of the list marked "#" or unmarked; a row that cannot be
+// written is skipped. The list returns to the row that was current.
+void zaznaczWszystkieOsoby(db::DataSet& biorca, bool zaznacz);
+
 // What the issue panel holds for a run.
 struct UstawieniaWystawiania {
   bool zRachunkiem = true;  // "UZ" with its bill, else "U1" alone

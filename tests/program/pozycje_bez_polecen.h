@@ -105,8 +105,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mKartoteki", "Zbiorcza informacja o wykorzystaniu urlopów", "wydruk urlopów"},
     {"mKartoteki", "Zbiorcza informacja o wykorzystaniu urlopów", "zrzut do arkusza Excel"},
     // "  &UmowyZlecenia  "
-    {"mUmowy", "Wystawianie umów zlecenia na podstawie listy zleceniobiorców"},
-    {"mUmowy", "Wystawianie umów, ... na okresy dłuższe niż rok podatkowy"},
     {"mUmowy", "Wydruk pasków RMUA z rachunków do umów za bieżący miesiąc", "wszystkie umowy"},
     {"mUmowy", "Wydruk pasków RMUA z rachunków do umów za bieżący miesiąc",
      "wszystkie umowy z adresem"},

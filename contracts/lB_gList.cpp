@@ -64,6 +64,18 @@ TTabela_Pracownikow_ListaDoUmowy::TTabela_Pracownikow_ListaDoUmowy(QWidget* rodz
   auto* pion = new QVBoxLayout(bok);
   pion->setContentsMargins(0, 0, 0, 0);
   pion->addWidget(panelMiesiecy());
+  for (const auto& [nazwa, napis] : std::vector<std::pair<std::string, const char*>>{
+           {"KlawWystawianie",
+            "Wystawienie umów zlecenia dla zaznaczonych w tabeli osób  (umowa + rachunek)"},
+           {"KlawWystawUmowy",
+            "Wystawienie umów zlecenia dla zaznaczonych w tabeli osób     ( tylko umowa )"}}) {
+    auto* b = new QPushButton(qs(napis), bok);
+    b->setObjectName(qs(nazwa));
+    const std::string n = nazwa;
+    connect(b, &QPushButton::clicked, this, [this, n] { KlawWystawianieClick(n); });
+    wystawianie_.push_back(b);
+    pion->addWidget(b);
+  }
   pion->addWidget(panelWystawiania());
   pion->addStretch();
   setDetailPanel(bok);
@@ -73,12 +85,6 @@ TTabela_Pracownikow_ListaDoUmowy::TTabela_Pracownikow_ListaDoUmowy(QWidget* rodz
   addCommand("KlawOdznacz", "Odznacz", "", [this] { KlawZaznaczClick(0); });
   addCommand("KlawPojedynczo", " Zaznacz / & Odznacz pojedynczo", "",
              [this] { KlawPojedynczoClick(); });
-  addCommand("KlawWystawianie",
-             "Wystawienie umów zlecenia dla zaznaczonych w tabeli osób  (umowa + rachunek)", "",
-             [this] { KlawWystawianieClick("KlawWystawianie"); }, 0, false);
-  addCommand("KlawWystawUmowy",
-             "Wystawienie umów zlecenia dla zaznaczonych w tabeli osób     ( tylko umowa )", "",
-             [this] { KlawWystawianieClick("KlawWystawUmowy"); }, 0, false);
   addExitCommand();
   grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
 }
@@ -206,9 +212,9 @@ QWidget* TTabela_Pracownikow_ListaDoUmowy::panelWystawiania() {
 
 void TTabela_Pracownikow_ListaDoUmowy::pokazLubUkryjKlawisze(bool flaga) {
   grid()->setEnabled(flaga);
-  for (const char* n : {"KlawPopraw", "KlawZaznacz", "KlawOdznacz", "KlawPojedynczo",
-                        "KlawWystawianie", "KlawWystawUmowy", "KlawExit"})
+  for (const char* n : {"KlawPopraw", "KlawZaznacz", "KlawOdznacz", "KlawPojedynczo", "KlawExit"})
     if (QPushButton* b = command(n)) b->setEnabled(flaga);
+  for (QPushButton* b : wystawianie_) b->setEnabled(flaga);
 }
 
 void TTabela_Pracownikow_ListaDoUmowy::ObliczWynagrodzenie() {

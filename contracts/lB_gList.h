@@ -53,6 +53,7 @@ class TTabela_Pracownikow_ListaDoUmowy : public ui::GridForm {
   void pokazDaty();
 
   std::vector<ui::DBEdit*> pola_;
+  std::vector<QPushButton*> wystawianie_;
   QLabel* daty_[3] = {};
   QLabel* podpisy_[3] = {};
   QWidget* numer_ = nullptr;

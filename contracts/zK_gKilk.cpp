@@ -151,15 +151,15 @@ QWidget* TUmowyZleceniaDzielo_TabelaKilkaLat::panelSzczegolow() {
   auto* s = new QGridLayout(panelStawek_);
   s->setContentsMargins(4, 2, 4, 2);
   s->setVerticalSpacing(2);
-  s->addWidget(new QLabel(qs("Stawka ( netto )")), 0, 0);
-  s->addWidget(new QLabel(qs("Liczba godzin")), 0, 2);
-  s->addWidget(new QLabel(qs(" Wynagrodzenie")), 0, 4);
+  s->addWidget(new QLabel(qs("Stawka ( netto )")), 0, 0, 1, 2);
+  s->addWidget(new QLabel(qs("Liczba godzin")), 0, 2, 1, 2);
+  s->addWidget(new QLabel(qs(" Wynagrodzenie")), 0, 3, 1, 2, Qt::AlignRight);
   auto pudelko = [&](const std::string& p, int dlugosc, bool wpis = true) {
     auto* e = new ui::DBEdit(panelStawek_);
     e->bind(u, p);
     e->setObjectName(qs(p));
     e->setMaxLength(dlugosc);
-    e->setFixedWidth(70);
+    e->setFixedWidth(64);
     e->setEnabled(false);
     if (wpis) {
       stawki_.push_back(e);
@@ -200,7 +200,7 @@ QWidget* TUmowyZleceniaDzielo_TabelaKilkaLat::panelSzczegolow() {
   KlawDobrze = new QPushButton(qs("Wprowadź dane do rachunku"), panelStawek_);
   KlawDobrze->setObjectName("KlawDobrze");
   connect(KlawDobrze, &QPushButton::clicked, this, [this] { KlawDobrzeClick(); });
-  s->addWidget(KlawDobrze, 3, 3, 2, 2);
+  s->addWidget(KlawDobrze, 5, 0, 1, 5);
   pion->addWidget(panelStawek_);
 
   KlawWystawUmowy = new QPushButton(qs("Wystaw rachunki do umów zaznaczonych w tabeli"), panel);
@@ -265,7 +265,7 @@ QWidget* TUmowyZleceniaDzielo_TabelaKilkaLat::panelSzczegolow() {
   }
   pion->addLayout(rodzaje);
   pion->addStretch();
-  panel->setFixedWidth(340);
+  panel->setFixedWidth(380);
   return panel;
 }
 

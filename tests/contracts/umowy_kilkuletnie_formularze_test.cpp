@@ -167,9 +167,11 @@ TEST_F(UmowyKilkuletnieFormularze, ZestawienieAktywnychZWyplataIZnakiemZera) {
   const rep::Page& s = tabele.wydruki.front().pages.front();
   EXPECT_NE(tekst(s, "Kowalski"), nullptr);
   EXPECT_EQ(tekst(s, "Nowak"), nullptr);
-  EXPECT_TRUE(s.hasText("4100,00"));
-  // 25,00 x 160 + 100 and 500,00: the payout sum; the commission of 0 as the zero sign.
-  EXPECT_TRUE(s.hasText("4600,00"));
+  // 25,00 x 160 + 100,00, in the line and in the sum; a contract without hours pays out 0,00
+  // by this list, written as a number; the commission of 0 as the zero sign.
+  EXPECT_EQ(s.findTexts("4100,00").size(), 2u);
+  EXPECT_TRUE(s.hasText("0,00"));
+  EXPECT_TRUE(s.hasText("500,00"));
   const auto zera = s.findTexts(MKsiega().znakKwotyZero);
   EXPECT_FALSE(zera.empty());
   EXPECT_TRUE(s.hasText(" Razem :"));
@@ -194,7 +196,7 @@ TEST_F(UmowyKilkuletnieFormularze, NowaUmowaZEdytoraNumerowanaIZapisana) {
   driver.onForm<TSzukaj_Pracownikow>(ui::mrOk);
   driver.onForm<TOknoEdycji_UmowaKilkaLat>([](TOknoEdycji_UmowaKilkaLat& f) {
     k().fieldByName("KwotaUmowy").setAsFloat(1234.567);
-    f.setModalResult(ui::mrOk);
+    f.confirm();
   });
   TUmowyZleceniaDzielo_TabelaKilkaLat siatka;
   siatka.KlawNowaClick("KlawNowaD1");

@@ -327,7 +327,7 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::pokazEdytor(const std::string& rodzaj,
     okno.setModalResult(tryb);
     if (tryb == 9) {
       for (int i = 0; i < okno.pages()->count(); ++i) okno.pages()->widget(i)->setEnabled(false);
-      if (QWidget* z = okno.findChild<QWidget*>("KlawZatwierdz")) z->setEnabled(false);
+      if (okno.KlawZatwierdz) okno.KlawZatwierdz->setEnabled(false);
     }
     const int wynik = okno.showModal();
     if (tryb != 9 && wynik == ui::mrOk) {

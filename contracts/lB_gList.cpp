@@ -49,8 +49,8 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-const char* const kMiesiace[] = {"Styczeń ",  "Luty ",     "Marzec ",     "Kwiecień ",
-                                 "Maj ",      "Czerwiec ", "Lipiec ",     "Sierpień ",
+const char* const kMiesiace[] = {"Styczeń ",  "Luty ",        "Marzec ",   "Kwiecień ",
+                                 "Maj ",      "Czerwiec ",    "Lipiec ",   "Sierpień ",
                                  "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
 
 const char* const kNiedostepna = "  jest  niedostępna!    Powtórz  operację  za  chwilę  ...";
@@ -145,8 +145,8 @@ QWidget* TTabela_Pracownikow_ListaDoUmowy::panelWystawiania() {
   auto* s = new QGridLayout(Panel1);
   s->setContentsMargins(4, 2, 4, 2);
   s->setVerticalSpacing(2);
-  const char* const podpisy[] = {"Data umowy : ", "Data wystawienia rachunku : ",
-                                 "Data wypłaty rachunku : "};
+  const char* const podpisy[] = {
+      "Data umowy : ", "Data wystawienia rachunku : ", "Data wypłaty rachunku : "};
   for (int i = 0; i < 3; ++i) {
     podpisy_[i] = new QLabel(qs(podpisy[i]), Panel1);
     daty_[i] = new QLabel(Panel1);
@@ -300,15 +300,17 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawWystawianieClick(const std::string& n
     if (k.active()) k.close();
     k.setExclusive(false);
     konfigOtwarta_ = false;
-    ui::info("Baza  danych  (z konfiguracją Systemu)  jest  niedostępna!    Powtórz za chwilę  ...");
+    ui::info(
+        "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna!    Powtórz za chwilę  ...");
     return;
   }
   numer_->setVisible(core::trim(k.fieldByName("Parametr_0").asString()) != "T");
   pokazLubUkryjKlawisze(false);
   ustawienia = {};
   ustawienia.zRachunkiem = nazwaPrzycisku == "KlawWystawianie";
-  ustawienia.data1 = core::Date::fromYmd(std::atoi(MKsiega().rokRoboczy.c_str()),
-                                         std::clamp(std::atoi(MKsiega().miesiacRoboczy.c_str()), 1, 12), 1);
+  ustawienia.data1 =
+      core::Date::fromYmd(std::atoi(MKsiega().rokRoboczy.c_str()),
+                          std::clamp(std::atoi(MKsiega().miesiacRoboczy.c_str()), 1, 12), 1);
   opis_->setVisible(!ustawienia.zRachunkiem);
   if (ustawienia.zRachunkiem) {
     podpisy_[1]->setText(qs("Data wystawienia rachunku : "));
@@ -385,11 +387,10 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawRozpocznijClick() {
   }
   db::Table& u = BazyUmowy->bUmowy;
   db::Table& konfig = BazyKsiega->bKonfig;
-  db::DataSet* licznik =
-      konfig.active() && konfig.state() == db::DataSetState::Edit &&
-              core::trim(konfig.fieldByName("Parametr_0").asString()) != "T"
-          ? &konfig
-          : nullptr;
+  db::DataSet* licznik = konfig.active() && konfig.state() == db::DataSetState::Edit &&
+                                 core::trim(konfig.fieldByName("Parametr_0").asString()) != "T"
+                             ? &konfig
+                             : nullptr;
   {
     u.setIndexName("");
     ui::TableGuard tabele({{&u, "Baza  danych  (z umowami zlecenia)" + std::string(kNiedostepna)}});
@@ -400,8 +401,8 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawRozpocznijClick() {
     db::Table& minima = BazyLista->bMinimalna;
     if (ustawienia.zRachunkiem) {
       const core::Date d = ustawienia.data3;
-      if (!tabele.open(poddoch, "Baza  danych  (z tabelą stawek podatkowych)" +
-                                    std::string(kNiedostepna)))
+      if (!tabele.open(poddoch,
+                       "Baza  danych  (z tabelą stawek podatkowych)" + std::string(kNiedostepna)))
         return;
       if (!umowy::ustawRokPodatkowy(poddoch, d.year())) {
         ui::info("Brak tabeli z podatkiem dochodowym !");

@@ -166,9 +166,8 @@ void mWystawianieUmowZlecenianaKilkuletnieClick() {
   ustawFiltrGrupy(BazyLista->bBiorca, kFiltrZleceniobiorcow);
   Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Umowy kilku letnie\"");
   BazyUmowy->bKilkaLat.setIndexName("");
-  p.tabele = {{&BazyLista->bDawca, kTekstP},
-              {&BazyLista->bBiorca, kTekstB},
-              {&BazyUmowy->bKilkaLat}};
+  p.tabele = {
+      {&BazyLista->bDawca, kTekstP}, {&BazyLista->bBiorca, kTekstB}, {&BazyUmowy->bKilkaLat}};
   wykonajPolecenie(p, formularz<TUmowyZleceniaDzielo_TabelaKilkaLat>());
 }
 

@@ -216,10 +216,10 @@ WynikPowtorzenia powtorzUmoweKilkaLat(db::Table& k, db::DataSet& biorca, db::Tab
   const std::string rodzaj = tekst(k, "LpTypListy");
   // What the copy takes from the contract, read before the insert moves the cursor.
   std::vector<std::pair<std::string, db::Value>> zUmowy;
-  static const char* const kopiowane[] = {
-      "LpTypListy", "LpNrIndeks", "UmCzyUmowa", "DataUmowy",  "DataRachun", "KodUmTresc",
-      "TrescOpis1", "TrescOpis2", "TrescOpis3", "TrescOpis4", "Od_KiedyUM", "Do_KiedyUM",
-      "CzySpolecz", "CzyZdrowot", "CzyPodatek", "CzyAktywna"};
+  static const char* const kopiowane[] = {"LpTypListy", "LpNrIndeks", "UmCzyUmowa", "DataUmowy",
+                                          "DataRachun", "KodUmTresc", "TrescOpis1", "TrescOpis2",
+                                          "TrescOpis3", "TrescOpis4", "Od_KiedyUM", "Do_KiedyUM",
+                                          "CzySpolecz", "CzyZdrowot", "CzyPodatek", "CzyAktywna"};
   for (const char* p : kopiowane) zUmowy.emplace_back(p, k.fieldByName(p).asValue());
   for (int i = 0; i < k.fieldCount(); ++i)
     if (wymienPole(k.field(i).name())) zUmowy.emplace_back(k.field(i).name(), k.field(i).asValue());
@@ -286,11 +286,11 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         u.append();
         u.fieldByName("LpTypListy").setAsString(rodzaj);
         u.fieldByName("UmCzyUmowa").setAsString("K");
-        for (const char* p : {"NrPracowni", "Nazwisko", "PierwszeIm", "BiorcPESEL", "KomorkaOrg",
-                              "NazwiskoIm", "AdresMiesz", "KodTytulu1", "KodTytulu2",
-                              "KodTytulu3", "KodTytulu4", "BIORKONTO3", "DataUmowy", "UmNrUmowy",
-                              "UmNrUmOpis", "KodUmTresc", "TrescOpis1", "TrescOpis2",
-                              "CzySpolecz", "CzyZdrowot", "CzyPodatek"})
+        for (const char* p :
+             {"NrPracowni", "Nazwisko",   "PierwszeIm", "BiorcPESEL", "KomorkaOrg", "NazwiskoIm",
+              "AdresMiesz", "KodTytulu1", "KodTytulu2", "KodTytulu3", "KodTytulu4", "BIORKONTO3",
+              "DataUmowy",  "UmNrUmowy",  "UmNrUmOpis", "KodUmTresc", "TrescOpis1", "TrescOpis2",
+              "CzySpolecz", "CzyZdrowot", "CzyPodatek"})
           kopiujPole(k, u, p);
         u.fieldByName("DataRachun").setAsDate(dataRach);
         u.fieldByName("DataWypla").setAsDate(dataWyplaty);
@@ -299,8 +299,8 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         u.fieldByName("Od_KiedyUM").setAsDate(poczatek);
         u.fieldByName("Do_KiedyUM").setAsDate(ostatniDzienMiesiaca(poczatek));
 
-        DaneDoRachunku dane = daneZTabel(tab.poddoch, tab.ubskala, tab.minima, tab.biorca,
-                                         tab.dawca);
+        DaneDoRachunku dane =
+            daneZTabel(tab.poddoch, tab.ubskala, tab.minima, tab.biorca, tab.dawca);
         Rachunek r = rachunekZWiersza(u);
         dane.wykorzystanaPodstawa =
             wykorzystanaPodstawaRoku(wczesniejsze, static_cast<int>(nr), dataRachunku(r));

@@ -53,8 +53,8 @@ std::optional<core::Currency> bruttoDlaWyplaty(const Rachunek& wzor, const DaneD
 // A new contract of `rodzaj` for the contractor's person row (in insert state): identity, name,
 // address, insurance title, `dataUmowy`, the flags (U1 by the person's insurance, the others
 // without contributions), active, unmarked.
-void wypelnijNowaUmoweKilkaLat(db::DataSet& wiersz, const std::string& rodzaj,
-                               db::DataSet& biorca, core::Date dataUmowy);
+void wypelnijNowaUmoweKilkaLat(db::DataSet& wiersz, const std::string& rodzaj, db::DataSet& biorca,
+                               core::Date dataUmowy);
 // The wording fragments of the kind's contract-alone template copied once into the contract's
 // own fields. The template file is opened read-only for the copy and closed again, so no
 // template is ever written. False when it cannot be opened or read (the fragments not copied
@@ -96,7 +96,7 @@ struct TabeleRachunkow {
 
 struct WynikRachunkow {
   int wystawione = 0;
-  std::vector<std::string> komunikaty;  // in the order they arose
+  std::vector<std::string> komunikaty;    // in the order they arose
   std::vector<std::string> pozostawione;  // contracts left marked: their names
 };
 

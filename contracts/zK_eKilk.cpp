@@ -35,7 +35,9 @@ TOknoEdycji_UmowaKilkaLat::TOknoEdycji_UmowaKilkaLat(const std::string& rodzaj, 
   KlawOpis = przyciski.opis;
   connect(KlawFirma, &QPushButton::clicked, this, [this] { KlawFirmaClick(); });
   connect(KlawOpis, &QPushButton::clicked, this, [this] { KlawOpisClick(); });
-  auto fragment = [&](const std::string& pole) { return umowy::fragmentWzoru(strona, u, pole, -1); };
+  auto fragment = [&](const std::string& pole) {
+    return umowy::fragmentWzoru(strona, u, pole, -1);
+  };
 
   strona = addPage(" Umowa c.d.  ");
   for (int n = 21; n <= 42; ++n) addRow("", {fragment(linia(n))});
@@ -61,14 +63,7 @@ TOknoEdycji_UmowaKilkaLat::TOknoEdycji_UmowaKilkaLat(const std::string& rodzaj, 
       " Zaznacz,  jeżeli do aktualnej umowy mają być wystawiane automatycznie rachunki , "
       "odznacz, jeżeli umowa już wygasła ( nie sprawdzam daty ) .",
       "CzyAktywna", "T", "N");
-  auto pole = [&](const char* nazwa, int szerokosc) {
-    return umowy::poleUmowy(strona, u, nazwa, szerokosc);
-  };
-  addRow("Kod tytułu ubezpieczenia ", {pole("KodTytulu1", 60), pole("KodTytulu2", 30),
-                                       pole("KodTytulu3", 30), pole("KodTytulu4", 30)});
-  addNote(
-      "Uwaga!   Powyższy kod ubezpeczeń jest umieszczany na deklaracji rozliczeniowej ZUS "
-      "zgodnie z wystawionym do tej umowy rachunkiem.");
+  umowy::dodajKodTytulu(*this, strona, u);
   pages()->setCurrentIndex(0);
   kilkaLat().addListener(this);
   resize(1000, 720);
@@ -108,18 +103,8 @@ void TOknoEdycji_UmowaKilkaLat::formActivate() {
 
 void TOknoEdycji_UmowaKilkaLat::recordChanged(db::DataSet& t, const db::Field* pole) {
   if (wlasnyZapis_ || !pole || tryb_ == 9) return;
-  const std::string nazwa = core::upper(pole->name());
   wlasnyZapis_ = true;
-  if (nazwa == "DATAUMOWY" && !pole->asDate().isEmpty()) {
-    const core::Date d = pole->asDate();
-    if (t.fieldByName("Od_KiedyUM").asDate().isEmpty()) t.fieldByName("Od_KiedyUM").setAsDate(d);
-    if (t.fieldByName("Do_KiedyUM").asDate().isEmpty())
-      t.fieldByName("Do_KiedyUM").setAsDate(ostatniDzienMiesiaca(d));
-  } else if (nazwa == "KWOTAUMOWY") {
-    const core::Currency k = pole->asCurrency();
-    const core::Currency r = zaokraglijDoGroszy(k.toDouble());
-    if (!(r == k)) t.fieldByName("KwotaUmowy").setAsCurrency(r);
-  }
+  umowy::uzupelnijPoZmianiePola(t, *pole);
   wlasnyZapis_ = false;
 }
 

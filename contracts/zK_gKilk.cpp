@@ -1,12 +1,12 @@
 #include "contracts/zK_gKilk.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QApplication>
 #include <QVBoxLayout>
 
 #include "app/xK_sKale.h"
@@ -63,13 +63,20 @@ ui::GridFormDescription opis() {
   ui::GridFormDescription d;
   d.caption = kCaption;
   d.source = &BazyUmowy->dsKilkaLat;
-  d.columns = {{"ZNAKPOMOC", " ", 18},          {"LPTYPLISTY", "  ", 26},
-               {"DATAUMOWY", "Data umowy", 80}, {"UMNRUMOWY", "Numer", 50},
-               {"UMNRUMOPIS", "umowy", 90},     {"KWOTAUMOWY", "Kwota z umowy", 90},
-               {"NAZWISKOIM", "Nazwisko", 180}, {"NRPRACOWNI", "Nr prac.", 55},
-               {"KOMORKAORG", "Komórka", 55},   {"DATARACHUN", "Data rachunku", 85},
-               {"OD_KIEDYUM", "Początek umowy", 90}, {"DO_KIEDYUM", "Koniec umowy", 90},
-               {"CZYAKTYWNA", "aktywna", 50},   {"LISTA004M4", "Kwota umowy", 90}};
+  d.columns = {{"ZNAKPOMOC", " ", 18},
+               {"LPTYPLISTY", "  ", 26},
+               {"DATAUMOWY", "Data umowy", 80},
+               {"UMNRUMOWY", "Numer", 50},
+               {"UMNRUMOPIS", "umowy", 90},
+               {"KWOTAUMOWY", "Kwota z umowy", 90},
+               {"NAZWISKOIM", "Nazwisko", 180},
+               {"NRPRACOWNI", "Nr prac.", 55},
+               {"KOMORKAORG", "Komórka", 55},
+               {"DATARACHUN", "Data rachunku", 85},
+               {"OD_KIEDYUM", "Początek umowy", 90},
+               {"DO_KIEDYUM", "Koniec umowy", 90},
+               {"CZYAKTYWNA", "aktywna", 50},
+               {"LISTA004M4", "Kwota umowy", 90}};
   d.searchCaption = " Wprowadź fragment nazwiska pracownika : ";
   d.searchFields = {"Nazwisko"};
   d.searchLength = 20;
@@ -212,8 +219,7 @@ QWidget* TUmowyZleceniaDzielo_TabelaKilkaLat::panelSzczegolow() {
   PanelRachunku->setObjectName("PanelRachunku");
   auto* r = new QGridLayout(PanelRachunku);
   r->setContentsMargins(4, 2, 4, 2);
-  auto dataZKalendarzem = [&](int wiersz, const char* podpis, QLineEdit*& pole,
-                              const char* nazwa) {
+  auto dataZKalendarzem = [&](int wiersz, const char* podpis, QLineEdit*& pole, const char* nazwa) {
     r->addWidget(new QLabel(qs(podpis)), wiersz, 0);
     pole = new QLineEdit(PanelRachunku);
     pole->setObjectName(nazwa);
@@ -364,8 +370,8 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawNowaClick(const std::string& nazwa
 
 void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawPoprawClick() {
   db::Table& k = kilkaLat();
-  if (k.isEmpty() || umowy::rodzajRachunkuKilkaLat(przytnij(k.fieldByName("LpTypListy").asString()))
-                         .empty())
+  if (k.isEmpty() ||
+      umowy::rodzajRachunkuKilkaLat(przytnij(k.fieldByName("LpTypListy").asString())).empty())
     return;
   if (!znajdzZleceniobiorce()) return;
   pokazEdytor(przytnij(k.fieldByName("LpTypListy").asString()), 7);
@@ -373,8 +379,8 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawPoprawClick() {
 
 void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawPokazClick() {
   db::Table& k = kilkaLat();
-  if (k.isEmpty() || umowy::rodzajRachunkuKilkaLat(przytnij(k.fieldByName("LpTypListy").asString()))
-                         .empty())
+  if (k.isEmpty() ||
+      umowy::rodzajRachunkuKilkaLat(przytnij(k.fieldByName("LpTypListy").asString())).empty())
     return;
   if (!znajdzZleceniobiorce()) return;
   pokazEdytor(przytnij(k.fieldByName("LpTypListy").asString()), 9);
@@ -433,9 +439,9 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawZaznaczClick(int tag) {
 void TUmowyZleceniaDzielo_TabelaKilkaLat::zablokuj(bool wpisStawek) {
   grid()->setEnabled(false);
   for (QPushButton* b : nowe_) b->setEnabled(false);
-  for (const char* n : {"KlawPokaz", "KlawPopraw", "KlawUsun", "KlawPowtorz", "KlawIndeks",
-                        "KlawExit", "KlawDruk", "KlawZestawienie", "KlawPojedynczo", "KlawZaznacz",
-                        "KlawOdznacz"})
+  for (const char* n :
+       {"KlawPokaz", "KlawPopraw", "KlawUsun", "KlawPowtorz", "KlawIndeks", "KlawExit", "KlawDruk",
+        "KlawZestawienie", "KlawPojedynczo", "KlawZaznacz", "KlawOdznacz"})
     if (QPushButton* b = findChild<QPushButton*>(n)) b->setEnabled(false);
   KlawWystawUmowy->setEnabled(false);
   if (!wpisStawek) panelStawek_->setEnabled(false);
@@ -444,9 +450,9 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::zablokuj(bool wpisStawek) {
 void TUmowyZleceniaDzielo_TabelaKilkaLat::odblokuj() {
   grid()->setEnabled(true);
   for (QPushButton* b : nowe_) b->setEnabled(true);
-  for (const char* n : {"KlawPokaz", "KlawPopraw", "KlawUsun", "KlawPowtorz", "KlawIndeks",
-                        "KlawExit", "KlawDruk", "KlawZestawienie", "KlawPojedynczo", "KlawZaznacz",
-                        "KlawOdznacz"})
+  for (const char* n :
+       {"KlawPokaz", "KlawPopraw", "KlawUsun", "KlawPowtorz", "KlawIndeks", "KlawExit", "KlawDruk",
+        "KlawZestawienie", "KlawPojedynczo", "KlawZaznacz", "KlawOdznacz"})
     if (QPushButton* b = findChild<QPushButton*>(n)) b->setEnabled(true);
   KlawWystawUmowy->setEnabled(true);
   panelStawek_->setEnabled(true);
@@ -493,8 +499,8 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawWystawUmowyClick() {
   zablokuj(false);
   KlawWystawUmowy->setVisible(false);
   PanelRachunku->setVisible(true);
-  const core::Date koniec = ostatniDzienMiesiaca(core::Date::fromYmd(
-      std::stoi(MKsiega().rokRoboczy), std::stoi(MKsiega().miesiacRoboczy), 1));
+  const core::Date koniec = ostatniDzienMiesiaca(
+      core::Date::fromYmd(std::stoi(MKsiega().rokRoboczy), std::stoi(MKsiega().miesiacRoboczy), 1));
   MaskEdit1->setText(qs(koniec.toString()));
   MaskEdit2->setText(qs(koniec.toString()));
 }
@@ -547,10 +553,9 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawRozpocznijClick() {
     }
     umowy::WynikRachunkow w;
     try {
-      w = umowy::wystawRachunkiKilkaLat(kilkaLat(), u,
-                                        {poddoch, skala, minima, BazyLista->bBiorca,
-                                         BazyLista->bDawca},
-                                        rachunek, wyplata, u.folder());
+      w = umowy::wystawRachunkiKilkaLat(
+          kilkaLat(), u, {poddoch, skala, minima, BazyLista->bBiorca, BazyLista->bDawca}, rachunek,
+          wyplata, u.folder());
     } catch (const db::Error& e) {
       ui::showError(e);
     }
@@ -582,10 +587,9 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawDrukClick() {
       const rep::Document dokument = wydruk.QuickRep1.prepare();
       if (dokument.pages.empty()) throw std::runtime_error("no page");
       const std::string nazwisko = przytnij(k.fieldByName("NazwiskoIm").asString());
-      const std::string baza =
-          umowy::nazwaObrazuUmowy(konfig.fieldByName("PATH4").asString(),
-                                  k.fieldByName("LpTypListy").asString(), nazwisko,
-                                  core::Date::today());
+      const std::string baza = umowy::nazwaObrazuUmowy(konfig.fieldByName("PATH4").asString(),
+                                                       k.fieldByName("LpTypListy").asString(),
+                                                       nazwisko, core::Date::today());
       zapisanePliki.push_back(rep::savePage(dokument.pages.front(), baza,
                                             formatGrafiki(MKsiega().formatPlikuGraficznego)));
       ui::info("Umowa \"" + nazwisko + "\" została zapisana w pliku \"" + baza + "\"");
@@ -626,8 +630,8 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawZestawienieClick() {
           for (std::size_t n = 0; n < dokument.pages.size(); ++n) {
             ostatni = folder + "UmowyZestawienie_" + std::to_string(n + 1) + "_" +
                       core::Date::today().toString();
-            const std::string plik = rep::savePage(
-                dokument.pages[n], ostatni, formatGrafiki(MKsiega().formatPlikuGraficznego));
+            const std::string plik = rep::savePage(dokument.pages[n], ostatni,
+                                                   formatGrafiki(MKsiega().formatPlikuGraficznego));
             if (!plik.empty()) zapisanePliki.push_back(plik);
           }
           ui::info("Zestawienie umów zlecenia,o dzieło zostało zapisane w pliku:\r\"" + ostatni +

@@ -471,7 +471,8 @@ void TUmowyZleceniaDzielo_Tabela::KlawKilkaLatClick(const std::string& nazwaPrzy
     return;
   }
   if (!wybrana) {
-    ui::info("Brak  UMOWY KILKULETNIEJ  do której można wystawić RACHUNEK !\nWprowadź nową umowę ...");
+    ui::info(
+        "Brak  UMOWY KILKULETNIEJ  do której można wystawić RACHUNEK !\nWprowadź nową umowę ...");
     return;
   }
   pokazRachunek(rodzaje.rachunek, 6, przekazanie);

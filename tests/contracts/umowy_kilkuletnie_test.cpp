@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "../personnel/firma_kadr.h"
+#include "contracts/rachunek_w_tabeli.h"
 #include "contracts/umowy_z_listy.h"
 #include "data/GBazy.h"
 #include "data/GBazyUmo.h"
 #include "data/pomocnicze.h"
 #include "data/wiersz_wazny.h"
 #include "platform/core/text.h"
-#include "contracts/rachunek_w_tabeli.h"
 
 using core::Currency;
 using core::Date;
@@ -117,8 +117,14 @@ class UmowyKilkuletnie : public kadry_test::Kadry {
   db::Table& u = BazyUmowy->bUmowy;
   db::Table& b = BazyLista->bBiorca;
   std::vector<db::Table*> tabele() {
-    return {&k, &u, &BazyLista->bMinimalna, &BazyKsiega->bDochodowy, &BazyKsiega->bUbSkladki,
-            &b, &BazyLista->bDawca, &BazyKsiega->bKonfig};
+    return {&k,
+            &u,
+            &BazyLista->bMinimalna,
+            &BazyKsiega->bDochodowy,
+            &BazyKsiega->bUbSkladki,
+            &b,
+            &BazyLista->bDawca,
+            &BazyKsiega->bKonfig};
   }
   void SetUp() override {
     firma.dodajOsoby({{7, "Kowalski"}, {8, "Nowak", "Anna"}});
@@ -175,7 +181,8 @@ class UmowyKilkuletnie : public kadry_test::Kadry {
   }
   std::vector<std::string> znaki() {
     std::vector<std::string> z;
-    for (k.first(); !k.eof(); k.next()) z.push_back(core::trim(k.fieldByName("ZnakPomoc").asString()));
+    for (k.first(); !k.eof(); k.next())
+      z.push_back(core::trim(k.fieldByName("ZnakPomoc").asString()));
     return z;
   }
 };
@@ -277,7 +284,8 @@ TEST_F(UmowyKilkuletnie, PowtorzenieZNumeremLubBez) {
     EXPECT_EQ(k.fieldByName("CzyAktywna").asString(), "T");
   }
   std::vector<std::string> numery;
-  for (k.first(); !k.eof(); k.next()) numery.push_back(core::trim(k.fieldByName("LpNrReczny").asString()));
+  for (k.first(); !k.eof(); k.next())
+    numery.push_back(core::trim(k.fieldByName("LpNrReczny").asString()));
   EXPECT_EQ(numery, (std::vector<std::string>{"", "1", "2"}));
 }
 
@@ -376,7 +384,8 @@ TEST_F(UmowyKilkuletnie, UmowyZRachunkiemZListyOsob) {
   EXPECT_EQ(u.fieldByName("TrescOpis2").asString(), " , liczba godzin 10 x stawka 40,00 zł/godz.");
   EXPECT_EQ(u.fieldByName("CzySpolecz").asString(), "N");
   EXPECT_EQ(u.fieldByName("Rozne001M4").asCurrency(), zl("400"));
-  for (b.first(); !b.eof(); b.next()) EXPECT_EQ(core::trim(b.fieldByName("ZnakPomoc").asString()), "");
+  for (b.first(); !b.eof(); b.next())
+    EXPECT_EQ(core::trim(b.fieldByName("ZnakPomoc").asString()), "");
 }
 
 TEST_F(UmowyKilkuletnie, SameUmowyBezNumeruZostawiajaZnaki) {

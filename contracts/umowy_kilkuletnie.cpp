@@ -110,8 +110,10 @@ std::optional<Currency> bruttoDlaWyplaty(const Rachunek& wzor, const DaneDoRachu
   Currency brutto = zaokraglijDoGroszy(netto.toDouble() * 100.0 / d);
   const Currency grosz = Currency::parse("0,01");
   int kierunek = 0;  // +1 up, -1 down, 0 not yet known
+  // One bill computed again at each step: the computation writes only its results, which it
+  // does not read back.
+  Rachunek r = wzor;
   for (int krok = 0; krok <= limitKrokow; ++krok) {
-    Rachunek r = wzor;
     umiescKwoteBrutto(r, brutto);
     obliczRachunek(r, dane);
     const Currency wyplata =

@@ -274,3 +274,94 @@ const ui::ScreenshotRegistrar s5({"TUmowyZleceniaDzielo_WydrukZestawienia",
                                   {794, 1123}});
 
 }  // namespace
+
+namespace {
+
+TEST_F(UmowyKilkuletnieFormularze, PanelRachunkowOdmawiaBezStawekNaDzienWyplaty) {
+  Kilkuletnie tabele(firma);
+  Kilkuletnie::umowa(7, "Kowalski", "T", "1000");
+  k().first();
+  ustaw(k(), "ZnakPomoc", "#");
+  k().post();
+  // A tax row for 2011, while every contribution row starts in 2012.
+  {
+    db::Table& p = BazyKsiega->bDochodowy;
+    p.open();
+    p.first();
+    std::vector<std::pair<std::string, db::Value>> wiersz;
+    for (int i = 0; i < p.fieldCount(); ++i)
+      wiersz.emplace_back(p.field(i).name(), p.field(i).asValue());
+    p.append();
+    for (auto& [pole, wartosc] : wiersz) p.fieldByName(pole).setValue(wartosc);
+    p.fieldByName("ROK").setAsString("2011");
+    p.post();
+    p.close();
+  }
+  driver.onMessage("", ui::mrOk);
+  TUmowyZleceniaDzielo_TabelaKilkaLat siatka;
+  siatka.KlawWystawUmowyClick();
+  EXPECT_EQ(siatka.MaskEdit1->text().toStdString(), "31-03-2012");
+  siatka.MaskEdit2->setText("31-12-2011");
+  siatka.KlawRozpocznijClick();
+  ASSERT_EQ(driver.messageTexts().size(), 1u);
+  EXPECT_NE(driver.messageTexts()[0].find("UBSKALA"), std::string::npos)
+      << driver.messageTexts()[0];
+  EXPECT_NE(driver.messageTexts()[0].find("31-12-2011"), std::string::npos);
+  // No tax row for 2010: its own message, and the panel closes.
+  driver.clearRecords();
+  siatka.MaskEdit2->setText("31-12-2010");
+  siatka.KlawRozpocznijClick();
+  EXPECT_EQ(driver.messageTexts(),
+            (std::vector<std::string>{"Brak tabeli z podatkiem dochodowym dla 2010 roku!"}));
+  EXPECT_FALSE(siatka.PanelRachunku->isVisibleTo(&siatka));
+  // With the rates of the payout date the bill is issued and the contract unmarked.
+  driver.clearRecords();
+  siatka.KlawWystawUmowyClick();
+  siatka.KlawRozpocznijClick();
+  EXPECT_TRUE(driver.messageTexts().empty());
+  EXPECT_EQ(kadry_test::FirmaKadr::kolumna(firma.program, "UMMC2012.dBF", "KwotaBruto"),
+            (std::vector<std::string>{"1000"}));
+  EXPECT_EQ(firma.kolumna("UM_KILKA.dBF", "ZnakPomoc"), (std::vector<std::string>{""}));
+}
+
+TEST_F(UmowyKilkuletnieFormularze, ListaOsobWystawiaUmowyZRachunkiemINumeruje) {
+  Kilkuletnie tabele(firma);
+  Kilkuletnie::konfig("Parametr_0", false);
+  ustaw(BazyKsiega->bKonfig, "UmDokument", "50");
+  BazyKsiega->bKonfig.post();
+  BazyKsiega->bKonfig.close();
+  db::Table& b = BazyLista->bBiorca;
+  for (b.first(); !b.eof(); b.next()) {
+    ustaw(b, "ZnakPomoc", "#");
+    b.fieldByName("UmowaG1MAR").setAsInteger(100);
+    b.fieldByName("UmowaK1MAR").setAsFloat(20);
+    b.fieldByName("UmowaK0MAR").setAsFloat(2000);
+    b.post();
+  }
+  driver.onMessage("", ui::mrOk);
+  TTabela_Pracownikow_ListaDoUmowy lista;
+  lista.KlawWystawianieClick("KlawWystawianie");
+  EXPECT_TRUE(lista.Panel1->isVisibleTo(&lista));
+  EXPECT_EQ(lista.ustawienia.data1, Date::fromYmd(2012, 3, 1));
+  EXPECT_EQ(lista.ustawienia.data3, Date::fromYmd(2012, 3, 31));
+  // A payout before the bill date is refused with a word and the panel stays open.
+  lista.ustawienia.data3 = Date::fromYmd(2012, 3, 30);
+  lista.KlawRozpocznijClick();
+  ASSERT_EQ(driver.messageTexts().size(), 1u);
+  EXPECT_NE(driver.messageTexts()[0].find("Data wypłaty"), std::string::npos);
+  EXPECT_TRUE(lista.Panel1->isVisibleTo(&lista));
+  driver.clearRecords();
+  lista.ustawienia.data3 = Date::fromYmd(2012, 4, 5);
+  lista.KlawRozpocznijClick();
+  EXPECT_TRUE(driver.messageTexts().empty());
+  EXPECT_FALSE(lista.Panel1->isVisibleTo(&lista));
+  const std::string plik = "UMMC2012.dBF";
+  EXPECT_EQ(firma.kolumna(plik, "UmNrUmowy"), (std::vector<std::string>{"50", "51"}));
+  EXPECT_EQ(firma.kolumna(plik, "LpNrReczny"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(firma.kolumna(plik, "DatPodatek"),
+            (std::vector<std::string>{"21-05-2012", "21-05-2012"}));
+  EXPECT_EQ(firma.kolumna("KONFIG.dBF", "UmDokument"), (std::vector<std::string>{"52"}));
+  EXPECT_FALSE(BazyKsiega->bKonfig.active());
+}
+
+}  // namespace

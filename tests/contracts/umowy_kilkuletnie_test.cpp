@@ -235,6 +235,22 @@ TEST_F(UmowyKilkuletnie, PonownyRachunekTejSamejUmowy) {
   EXPECT_EQ(numery, (std::vector<std::string>{"1", "2"}));
 }
 
+TEST_F(UmowyKilkuletnie, RachunekNieobliczonyNazywaUmoweZostawionaZaznaczona) {
+  umowa(7, "Kowalski", "#", "T", "1000");
+  k.last();
+  k.edit();
+  k.fieldByName("LpTypListy").setAsString("C1");  // a kind without multi-year bills
+  k.post();
+  const WynikRachunkow w = wystaw(Date::fromYmd(2012, 3, 15), Date::fromYmd(2012, 3, 31));
+  EXPECT_EQ(w.wystawione, 0);
+  EXPECT_EQ(w.pozostawione, (std::vector<std::string>{"\"Kowalski Jan\" (nr 12)"}));
+  EXPECT_NE(komunikatPozostawionych(w.pozostawione).find("\"Kowalski Jan\" (nr 12)"),
+            std::string::npos);
+  EXPECT_EQ(znaki(), (std::vector<std::string>{"#"}));
+  EXPECT_EQ(u.recordCount(), 0);
+  EXPECT_TRUE(komunikatPozostawionych({}).empty());
+}
+
 TEST_F(UmowyKilkuletnie, ZnakiTylkoAktywnychUmow) {
   umowa(7, "Kowalski", " ", "T", "100");
   umowa(8, "Nowak", "#", "N", "100");

@@ -1,6 +1,5 @@
 #include "contracts/lB_gList.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +22,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
+#include "platform/forms/wait_cursor.h"
 
 using ui::qs;
 
@@ -266,15 +266,13 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawDobrzeClick() {
 }
 
 void TTabela_Pracownikow_ListaDoUmowy::KlawZaznaczClick(int tag) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
+    const ui::WaitCursor czekaj;
     umowy::zaznaczWszystkieOsoby(osoby(), tag == 1);
   } catch (const db::Error& e) {
-    QApplication::restoreOverrideCursor();
     ui::showError(e);
     return;
   }
-  QApplication::restoreOverrideCursor();
   grid()->setFocus();
 }
 

@@ -1,6 +1,5 @@
 #include "contracts/zK_gKilk.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,6 +33,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
+#include "platform/forms/wait_cursor.h"
 #include "platform/reports/picture_files.h"
 #include "platform/reports/printout.h"
 
@@ -424,15 +424,13 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawPojedynczoClick() {
 }
 
 void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawZaznaczClick(int tag) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
+    const ui::WaitCursor czekaj;
     umowy::zaznaczAktywne(kilkaLat(), tag == 1);
   } catch (const db::Error& e) {
-    QApplication::restoreOverrideCursor();
     ui::showError(e);
     return;
   }
-  QApplication::restoreOverrideCursor();
   grid()->setFocus();
 }
 

@@ -3,7 +3,9 @@
 #include "app/aMKsiega.h"
 #include "app/polecenie.h"
 #include "app/xD_sData.h"
+#include "contracts/lB_gList.h"
 #include "contracts/przegladanie_umow.h"
+#include "contracts/zK_gKilk.h"
 #include "contracts/zU_gOpisy.h"
 #include "contracts/zU_gUmow.h"
 #include "contracts/zU_kUmow.h"
@@ -149,6 +151,26 @@ void mUmowyZlecenieClick() {
   pokazTabeleUmow(1, true);
 }
 
+void mWystawianieUmowWgListyClick() {
+  if (!MKsiega().czyFirmaOtwarta) return;
+  const ZdejmijFiltry filtry;
+  ustawFiltrGrupy(BazyLista->bBiorca, kFiltrZleceniobiorcow);
+  Polecenie p = Polecenie::zKomunikatem(kBladTabeli);
+  p.tabele = {{&BazyLista->bDawca, kTekstP}, {&BazyLista->bBiorca, kTekstB}};
+  wykonajPolecenie(p, formularz<TTabela_Pracownikow_ListaDoUmowy>());
+}
+
+void mWystawianieUmowZlecenianaKilkuletnieClick() {
+  if (!MKsiega().czyFirmaOtwarta) return;
+  const ZdejmijFiltry filtry;
+  ustawFiltrGrupy(BazyLista->bBiorca, kFiltrZleceniobiorcow);
+  Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Umowy kilku letnie\"");
+  BazyUmowy->bKilkaLat.setIndexName("");
+  p.tabele = {
+      {&BazyLista->bDawca, kTekstP}, {&BazyLista->bBiorca, kTekstB}, {&BazyUmowy->bKilkaLat}};
+  wykonajPolecenie(p, formularz<TUmowyZleceniaDzielo_TabelaKilkaLat>());
+}
+
 void mWystawianieUmowWgNazwiskaClick() {
   if (!MKsiega().czyFirmaOtwarta) return;
   const ZdejmijFiltry filtry;
@@ -217,6 +239,10 @@ void podlaczPoleceniaUmow(TMKsiega& okno) {
                       [](int) { mWystawianieUmowWgNazwiskaClick(); });
   okno.ustawPolecenie(S{"mUmowy", "Wystawianie rachunków do umów wystawionych w zadanym okresie"},
                       [](int) { mWystawianieRachunkowWgDatyClick(); });
+  okno.ustawPolecenie(S{"mUmowy", "Wystawianie umów zlecenia na podstawie listy zleceniobiorców"},
+                      [](int) { mWystawianieUmowWgListyClick(); });
+  okno.ustawPolecenie(S{"mUmowy", "Wystawianie umów, ... na okresy dłuższe niż rok podatkowy"},
+                      [](int) { mWystawianieUmowZlecenianaKilkuletnieClick(); });
   const S przegladanie{"mUmowy", "Przeglądanie umów, rachunków do umów wg zadanego kryterium"};
   auto pozycja = [&przegladanie](const std::string& napis) {
     S s = przegladanie;

@@ -100,16 +100,15 @@ void rozdzielKwoteBrutto(db::DataSet& w) {
   const bool spolecz = tekst(w, "CzySpolecz") == "T";
   const bool zdrowot = tekst(w, "CzyZdrowot") == "T";
   const bool podatek = tekst(w, "CzyPodatek") == "T";
-  const char* pole = "Rozne010M4";
-  if (spolecz) {
-    pole = "Lista007M4";
-    w.fieldByName("CzyZdrowot").setAsString("T");
-  } else if (zdrowot) {
-    pole = "Rozne001M4";
-  } else if (podatek) {
-    pole = "Rozne005M4";
-  }
-  w.fieldByName(pole).setAsCurrency(brutto);
+  if (spolecz) w.fieldByName("CzyZdrowot").setAsString("T");
+  w.fieldByName(poleKwotyBrutto(spolecz, zdrowot, podatek)).setAsCurrency(brutto);
+}
+
+const char* poleKwotyBrutto(bool spolecz, bool zdrowot, bool podatek) {
+  if (spolecz) return "Lista007M4";
+  if (zdrowot) return "Rozne001M4";
+  if (podatek) return "Rozne005M4";
+  return "Rozne010M4";
 }
 
 bool ustawRokPodatkowy(db::DataSet& t, int rok) {
@@ -158,15 +157,15 @@ std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int nrPracowni
   u.disableControls();
   try {
     for (u.first(); !u.eof(); u.next()) {
-      if (u.fieldByName("NrPracowni").asInteger() != nrPracowni || u.recNo() == pominRekord)
-        continue;
+      const int nr = static_cast<int>(u.fieldByName("NrPracowni").asInteger());
+      if ((nrPracowni >= 0 && nr != nrPracowni) || u.recNo() == pominRekord) continue;
       const std::string rodzaj = tekst(u, "LpTypListy");
       // Contracts for many bills carry no amounts.
       const std::string klasa = tekst(u, "UmCzyUmowa");
       if (klasa == "U") continue;
       core::Date d = data(u, "DataWypla");
       if (d.isEmpty()) d = data(u, "DataRachun");
-      wynik.push_back({nrPracowni, d, kwota(u, "PodSkEmRen")});
+      wynik.push_back({nr, d, kwota(u, "PodSkEmRen")});
     }
     u.gotoBookmark(znacznik);
   } catch (...) {

@@ -27,6 +27,9 @@ void ustawOkresRachunku(db::DataSet& wiersz);
 // The bill's gross into exactly one income column by its switches (social insurance also
 // makes health insurance apply).
 void rozdzielKwoteBrutto(db::DataSet& wiersz);
+// The income column of a bill's gross by its switches: social insurance, else health, else
+// tax, else the column nothing is charged on.
+const char* poleKwotyBrutto(bool spolecz, bool zdrowot, bool podatek);
 
 // Moves PODDOCH to the row of the year; false when there is none.
 bool ustawRokPodatkowy(db::DataSet& poddoch, int rok);
@@ -37,7 +40,8 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
 
 // The bills of the contractor in a contracts table, for the annual cap (the current row of
 // the table is kept).
-// A row numbered `pominRekord` (the bill being computed) is left out.
+// A row numbered `pominRekord` (the bill being computed) is left out; a negative `nrPracowni`
+// gathers every contractor's bills.
 std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& umowy, int nrPracowni,
                                                   int pominRekord = 0);
 

@@ -250,7 +250,7 @@ ui::DBDateEdit* dataUmowy(QWidget* strona, db::DataSource* umowa, const char* na
 }
 
 PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSource* u,
-                               db::DataSource* w, int ostatnia) {
+                               db::DataSource* w, int ostatnia, int linieOpisu) {
   auto fragment = [&](const std::string& pole, int szerokosc = 0) {
     return fragmentWzoru(strona, w, pole, szerokosc);
   };
@@ -283,8 +283,12 @@ PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSour
     return e;
   };
   okno.addRow("", {p.opis, opis("TrescOpis1"), opis("TrescOpis2")});
-  okno.addRow("", {opis("TrescOpis3"), opis("TrescOpis4"), opis("TrescOpis5")});
-  okno.addRow("", {opis("TrescOpis6"), opis("TrescOpis7"), opis("TrescOpis8")});
+  if (linieOpisu > 4) {
+    okno.addRow("", {opis("TrescOpis3"), opis("TrescOpis4"), opis("TrescOpis5")});
+    okno.addRow("", {opis("TrescOpis6"), opis("TrescOpis7"), opis("TrescOpis8")});
+  } else {
+    okno.addRow("", {opis("TrescOpis3"), opis("TrescOpis4")});
+  }
   okno.addRow("", {fragment("UmLinia08A", 300), data("Od_KiedyUM"), fragment("UmLinia08B", 100),
                    data("Do_KiedyUM")});
   okno.addRow("", {fragment("UmLinia09A", 300), pole("KwotaUmowy", 130)});
@@ -292,6 +296,31 @@ PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSour
     okno.addRow(
         "", {fragment(std::string("UmLinia") + (n < 10 ? "0" : "") + std::to_string(n) + "A", -1)});
   return p;
+}
+
+void dodajKodTytulu(ui::EditForm& okno, QWidget* strona, db::DataSource* u) {
+  auto pole = [&](const char* nazwa, int szerokosc) {
+    return poleUmowy(strona, u, nazwa, szerokosc);
+  };
+  okno.addRow("Kod tytułu ubezpieczenia ", {pole("KodTytulu1", 60), pole("KodTytulu2", 30),
+                                            pole("KodTytulu3", 30), pole("KodTytulu4", 30)});
+  okno.addNote(
+      "Uwaga!   Powyższy kod ubezpeczeń jest umieszczany na deklaracji rozliczeniowej ZUS "
+      "zgodnie z wystawionym do tej umowy rachunkiem.");
+}
+
+void uzupelnijPoZmianiePola(db::DataSet& t, const db::Field& pole) {
+  const std::string nazwa = core::upper(pole.name());
+  if (nazwa == "DATAUMOWY" && !pole.asDate().isEmpty()) {
+    const core::Date d = pole.asDate();
+    if (t.fieldByName("Od_KiedyUM").asDate().isEmpty()) t.fieldByName("Od_KiedyUM").setAsDate(d);
+    if (t.fieldByName("Do_KiedyUM").asDate().isEmpty())
+      t.fieldByName("Do_KiedyUM").setAsDate(ostatniDzienMiesiaca(d));
+  } else if (nazwa == "KWOTAUMOWY") {
+    const core::Currency k = pole.asCurrency();
+    const core::Currency r = zaokraglijDoGroszy(k.toDouble());
+    if (!(r == k)) t.fieldByName("KwotaUmowy").setAsCurrency(r);
+  }
 }
 
 }  // namespace umowy
@@ -327,10 +356,6 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
   auto fragment = [&](const std::string& pole, int szerokosc) {
     return umowy::fragmentWzoru(strona, w, pole, szerokosc);
   };
-  auto pole = [&](const char* nazwa, int szerokosc) {
-    return umowy::poleUmowy(strona, u, nazwa, szerokosc);
-  };
-
   strona = addPage(" Umowa c.d.  ");
   for (int n = 21; n <= 42; ++n) addRow("", {fragment(linia(n), -1)});
 
@@ -347,11 +372,7 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
               znacznik("ubezp. zdrowotne", "CzyZdrowot", "T", "N"),
               znacznik("podatek dochodowy", "CzyPodatek", "T", "N"),
               znacznik("przelew na konto", "BIORKONTO3", "X", "_")});
-  addRow("Kod tytułu ubezpieczenia ", {pole("KodTytulu1", 60), pole("KodTytulu2", 30),
-                                       pole("KodTytulu3", 30), pole("KodTytulu4", 30)});
-  addNote(
-      "Uwaga!   Powyższy kod ubezpeczeń jest umieszczany na deklaracji rozliczeniowej ZUS "
-      "zgodnie z wystawionym do tej umowy rachunkiem.");
+  umowy::dodajKodTytulu(*this, strona, u);
   pages()->setCurrentIndex(0);
   umowyTabela().addListener(this);
   resize(1000, 720);
@@ -389,21 +410,9 @@ void TOknoEdycji_Umowa::formActivate() {
 
 void TOknoEdycji_Umowa::recordChanged(db::DataSet& t, const db::Field* pole) {
   if (wlasnyZapis_ || !pole || tryb_ == 9) return;
-  const std::string nazwa = core::upper(pole->name());
-  if (nazwa == "DATAUMOWY" && !pole->asDate().isEmpty()) {
-    wlasnyZapis_ = true;
-    const core::Date d = pole->asDate();
-    if (t.fieldByName("Od_KiedyUM").asDate().isEmpty()) t.fieldByName("Od_KiedyUM").setAsDate(d);
-    if (t.fieldByName("Do_KiedyUM").asDate().isEmpty())
-      t.fieldByName("Do_KiedyUM").setAsDate(ostatniDzienMiesiaca(d));
-    wlasnyZapis_ = false;
-  } else if (nazwa == "KWOTAUMOWY") {
-    wlasnyZapis_ = true;
-    const core::Currency k = pole->asCurrency();
-    const core::Currency r = zaokraglijDoGroszy(k.toDouble());
-    if (!(r == k)) t.fieldByName("KwotaUmowy").setAsCurrency(r);
-    wlasnyZapis_ = false;
-  }
+  wlasnyZapis_ = true;
+  umowy::uzupelnijPoZmianiePola(t, *pole);
+  wlasnyZapis_ = false;
 }
 
 void TOknoEdycji_Umowa::KlawFirmaClick() {

@@ -58,13 +58,19 @@ ui::DBEdit* poleUmowy(QWidget* strona, db::DataSource* umowa, const char* nazwa,
 ui::DBDateEdit* dataUmowy(QWidget* strona, db::DataSource* umowa, const char* nazwa);
 // The contract's lines on the current page of `okno`, as they print: the title with "&Firma",
 // lines 1 to 7, the description with "&Opis", the period, the amount and the free lines from
-// the 11th to `ostatnia`. The buttons are returned for the form to connect.
+// the 11th to `ostatnia` (`linieOpisu` description lines). The buttons are returned for the form to
+// connect.
 struct PrzyciskiUmowy {
   QPushButton* firma = nullptr;
   QPushButton* opis = nullptr;
 };
 PrzyciskiUmowy dodajLinieUmowy(ui::EditForm& okno, QWidget* strona, db::DataSource* umowa,
-                               db::DataSource* wzor, int ostatnia);
+                               db::DataSource* wzor, int ostatnia, int linieOpisu = 8);
+// The insurance title code boxes with the note on where the code is reported.
+void dodajKodTytulu(ui::EditForm& okno, QWidget* strona, db::DataSource* umowa);
+// What a change of a contract field brings: a contract date fills an empty period start with
+// itself and an empty end with the last day of its month; the amount is rounded to the grosz.
+void uzupelnijPoZmianiePola(db::DataSet& wiersz, const db::Field& pole);
 
 }  // namespace umowy
 

@@ -26,6 +26,7 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_guard.h"
 
 using ui::qs;
 
@@ -369,11 +370,20 @@ QWidget* TUmowyZleceniaDzielo_Tabela::paskiRodzin() {
     umowa->setObjectName(qs(nazwaUmowy));
     connect(umowa, &QPushButton::clicked, this,
             [this, nazwaUmowy] { KlawNowaUmowaClick(nazwaUmowy); });
+    QPushButton* kilkaLat = nullptr;
+    if (r.kilkuletnie) {
+      const std::string nazwaKilkaLat = std::string("KlawKilkaLat") + r.umowa + r.rachunek;
+      kilkaLat = new QPushButton(qs(" rachunek do umowy kilkuletniej "), ramka);
+      kilkaLat->setObjectName(qs(nazwaKilkaLat));
+      connect(kilkaLat, &QPushButton::clicked, this,
+              [this, nazwaKilkaLat] { KlawKilkaLatClick(nazwaKilkaLat); });
+    }
     auto* przycisk = new QPushButton(qs("pojedynczy rachunek"), ramka);
     przycisk->setObjectName(qs(nazwa));
     connect(przycisk, &QPushButton::clicked, this, [this, nazwa] { KlawNowyRachunekClick(nazwa); });
     uklad->setContentsMargins(4, 2, 4, 2);
     uklad->addWidget(zRachunkiem);
+    if (kilkaLat) uklad->addWidget(kilkaLat);
     uklad->addWidget(umowa);
     uklad->addWidget(przycisk);
     siatka->addWidget(ramka, n / 3, n % 3);
@@ -390,6 +400,39 @@ bool TUmowyZleceniaDzielo_Tabela::WybierzZleceniobiorce() {
   return wybor.showModal() == ui::mrOk;
 }
 
+bool TUmowyZleceniaDzielo_Tabela::wybierzUmoweDoRachunku(db::DataSet& t,
+                                                         const std::string& rodzajUmowy,
+                                                         const std::string& klasa,
+                                                         umowy::PrzekazanieRachunku& przekazanie) {
+  const long long osoba = BazyLista->bBiorca.fieldByName("NrPracowni").asInteger();
+  bool wybrana = false;
+  t.disableControls();
+  try {
+    for (t.last(); !t.bof() && !t.isEmpty();) {
+      if (t.fieldByName("NrPracowni").asInteger() == osoba &&
+          umowy::przytnij(t.fieldByName("LpTypListy").asString()) == rodzajUmowy &&
+          ui::ask("Czy wystawić rachunek do umowy nr :\n\n" +
+                      umowy::przytnij(t.fieldByName("UmNrUmowy").asString()) +
+                      umowy::przytnij(t.fieldByName("UmNrUmOpis").asString()) + "   z dnia " +
+                      t.fieldByName("DataUmowy").displayText() +
+                      " ?\n\n( rezygnacja spowoduje wyszukanie poprzedniej umowy )",
+                  ui::mrNo, "System zarządzania \"TOLMAR\"") == ui::mrYes) {
+        przekazanie = umowy::przekazanieZUmowy(t, klasa);
+        wybrana = true;
+        break;
+      }
+      const int przed = t.recNo();
+      t.prior();
+      if (t.recNo() == przed) break;
+    }
+  } catch (...) {
+    t.enableControls();
+    throw;
+  }
+  t.enableControls();
+  return wybrana;
+}
+
 void TUmowyZleceniaDzielo_Tabela::KlawNowyRachunekClick(const std::string& nazwaPrzycisku) {
   const umowy::RodzajeZPrzycisku rodzaje = umowy::rodzajeZPrzycisku(nazwaPrzycisku);
   if (!WybierzZleceniobiorce()) return;
@@ -398,37 +441,38 @@ void TUmowyZleceniaDzielo_Tabela::KlawNowyRachunekClick(const std::string& nazwa
   umowy::PrzekazanieRachunku przekazanie;
   try {
     nastepnyNumerReczny = umowy::najwiekszyNumerReczny(u) + 1;
-    const long long osoba = BazyLista->bBiorca.fieldByName("NrPracowni").asInteger();
-    u.disableControls();
-    try {
-      for (u.last(); !u.bof() && !u.isEmpty();) {
-        if (u.fieldByName("NrPracowni").asInteger() == osoba &&
-            umowy::przytnij(u.fieldByName("LpTypListy").asString()) == rodzaje.umowa &&
-            ui::ask("Czy wystawić rachunek do umowy nr :\n\n" +
-                        umowy::przytnij(u.fieldByName("UmNrUmowy").asString()) +
-                        umowy::przytnij(u.fieldByName("UmNrUmOpis").asString()) + "   z dnia " +
-                        u.fieldByName("DataUmowy").displayText() +
-                        " ?\n\n( rezygnacja spowoduje wyszukanie poprzedniej umowy )",
-                    ui::mrNo, "System zarządzania \"TOLMAR\"") == ui::mrYes) {
-          przekazanie = umowy::przekazanieZUmowy(u, "R");
-          wybrana = true;
-          break;
-        }
-        const int przed = u.recNo();
-        u.prior();
-        if (u.recNo() == przed) break;
-      }
-    } catch (...) {
-      u.enableControls();
-      throw;
-    }
-    u.enableControls();
+    wybrana = wybierzUmoweDoRachunku(u, rodzaje.umowa, "R", przekazanie);
   } catch (const db::Error& e) {
     ui::showError(e);
     return;
   }
   if (!wybrana) {
     ui::info("Brak umowy do której można wystawić rachunek !\nWprowadź nową umowę ...");
+    return;
+  }
+  pokazRachunek(rodzaje.rachunek, 6, przekazanie);
+}
+
+void TUmowyZleceniaDzielo_Tabela::KlawKilkaLatClick(const std::string& nazwaPrzycisku) {
+  const umowy::RodzajeZPrzycisku rodzaje = umowy::rodzajeZPrzycisku(nazwaPrzycisku);
+  MKsiega().parametrOkna.clear();
+  if (!WybierzZleceniobiorce()) return;
+  bool wybrana = false;
+  umowy::PrzekazanieRachunku przekazanie;
+  db::Table& k = BazyUmowy->bKilkaLat;
+  try {
+    nastepnyNumerReczny = umowy::najwiekszyNumerReczny(BazyUmowy->bUmowy) + 1;
+    k.setIndexName("");
+    ui::TableGuard tabela({{&k, "Błąd otwarcia:  " + ui::tableFileName(k)}});
+    if (!tabela) return;
+    wybrana = wybierzUmoweDoRachunku(k, rodzaje.umowa, "K", przekazanie);
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
+  }
+  if (!wybrana) {
+    ui::info(
+        "Brak  UMOWY KILKULETNIEJ  do której można wystawić RACHUNEK !\nWprowadź nową umowę ...");
     return;
   }
   pokazRachunek(rodzaje.rachunek, 6, przekazanie);

@@ -43,6 +43,9 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
   // "pojedynczy rachunek" of a family (button KlawNowyU1R1 ... KlawNowyC1R7): a new bill to one
   // of the contractor's contracts of that family, newest first, as the user accepts it.
   void KlawNowyRachunekClick(const std::string& nazwaPrzycisku);
+  // " rachunek do umowy kilkuletniej " of a family (button KlawKilkaLatU1R1 ...): a new bill to
+  // one of the contractor's multi-year contracts of that kind, newest first, as the user accepts.
+  void KlawKilkaLatClick(const std::string& nazwaPrzycisku);
   // "umowa dla wielu rachunków" of a family (button KlawNowaU1 ... KlawNowaC1): a new contract
   // of that kind for the contractor picked.
   void KlawNowaUmowaClick(const std::string& nazwaPrzycisku);
@@ -70,6 +73,10 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
   QWidget* ramkaWydruku(QWidget* rodzic);
   // The current row's contractor made the current person; the message when they are missing.
   bool znajdzZleceniobiorce();
+  // Walks `t` from its last row back to the contractor's contract of `rodzajUmowy` the user
+  // accepts; its hand-over (class `klasa`) in `przekazanie`. False when none was accepted.
+  bool wybierzUmoweDoRachunku(db::DataSet& t, const std::string& rodzajUmowy,
+                              const std::string& klasa, umowy::PrzekazanieRachunku& przekazanie);
   // Shows the bill form in `tryb` (6 new, 7 edit, 9 view); on OK the row is numbered (new),
   // posted and the taken-over sickness stamped, otherwise it is cancelled.
   // Shows the contract form with the kind's template open, in `tryb` (6 new, 7 edit, 9 view);

@@ -182,6 +182,44 @@ TEST_F(RachunekFormularz, RachunekDoWskazanejUmowyZSiatki) {
 
 namespace {
 
+TEST_F(RachunekFormularz, RachunekDoUmowyKilkuletniejZTabeliUmowKilkuletnich) {
+  TabeleRachunku tabele(firma);
+  db::Table& k = BazyUmowy->bKilkaLat;
+  k.open();
+  const std::tuple<const char*, int, int> umowy[] = {{"U1", 7, 21}, {"D1", 7, 22}, {"U1", 8, 23}};
+  for (const auto& [rodzaj, osoba, numer] : umowy) {
+    k.append();
+    k.fieldByName("LpTypListy").setAsString(rodzaj);
+    k.fieldByName("NrPracowni").setAsInteger(osoba);
+    k.fieldByName("UmNrUmowy").setAsInteger(numer);
+    k.fieldByName("DataUmowy").setAsDate(Date::fromYmd(2010, 9, 1));
+    k.fieldByName("KwotaUmowy").setAsCurrency(Currency::fromUnits(700));
+    k.post();
+  }
+  k.close();
+  driver.onMessage("umowy nr :\n\n21", ui::mrYes, 1);
+  int pokazane = 0;
+  driver.onForm<TOknoEdycji_Rachunek>([&](TOknoEdycji_Rachunek& f) {
+    ++pokazane;
+    EXPECT_EQ(u().fieldByName("LpTypListy").asString(), "R1");
+    EXPECT_EQ(u().fieldByName("UmCzyUmowa").asString(), "K");
+    EXPECT_EQ(u().fieldByName("UmNrUmowy").asInteger(), 21);
+    f.setModalResult(ui::mrCancel);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawKilkaLatClick("KlawKilkaLatU1R1");
+  EXPECT_EQ(pokazane, 1);
+  EXPECT_FALSE(k.active());
+  // A family without a multi-year contract of the contractor: the message, no form.
+  driver.onMessage("Brak  UMOWY KILKULETNIEJ", ui::mrOk);
+  siatka.KlawKilkaLatClick("KlawKilkaLatA1R3");
+  EXPECT_EQ(pokazane, 1);
+  EXPECT_EQ(u().recordCount(), 0);
+  EXPECT_EQ(siatka.findChild<QPushButton*>("KlawKilkaLatN1R5"), nullptr);
+  EXPECT_NE(siatka.findChild<QPushButton*>("KlawKilkaLatB1R6"), nullptr);
+}
+
 TEST_F(RachunekFormularz, PojedynczyRachunekPytaOUmowyOsobyOdNajnowszej) {
   TabeleRachunku tabele(firma);
   db::Table& t = u();

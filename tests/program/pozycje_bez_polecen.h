@@ -26,8 +26,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mPlace", "PIT-&8AR   Deklaracja roczna o zryczałtowanym podatku "},
     // "  Kartoteki  "
     // "  &UmowyZlecenia  "
-    {"mUmowy", "Wystawianie umów zlecenia na podstawie listy zleceniobiorców"},
-    {"mUmowy", "Wystawianie umów, ... na okresy dłuższe niż rok podatkowy"},
     // "  &Z u s  "
     // "  Pracownik  "
     // "  InformacjaDeklaracje  "

@@ -15,17 +15,19 @@ TEdycja_DekPit4R::TEdycja_DekPit4R(QWidget* parent)
 
   stronaPierwsza = addPage("  A, B,  ");
   addRow("Identyfikator podatkowy NIP płatnika ", pole("DawcaNIP", 150));
-  addRow("DEKLARACJA  ROCZNA  PIT-4R  O  POBRANYCH  ZALICZKACH  NA  PODATEK  DOCHODOWY ",
-         tylkoOdczyt(pole("LpRok", 50)));
+  addNote("DEKLARACJA  ROCZNA  PIT-4R  O  POBRANYCH  ZALICZKACH  NA  PODATEK  DOCHODOWY ");
+  addRow("Rok", tylkoOdczyt(pole("LpRok", 50)));
   addNote("A. MIEJSCE I CEL SKŁADANIA DEKLARCJI ");
-  addRow(" Urząd skarbowy, do którego adresowana jest deklaracja ", urzad());
+  addNote(" Urząd skarbowy, do którego adresowana jest deklaracja ");
+  addRow("Urząd skarbowy", urzad());
   auto* cel = new QWidget(this);
   auto* lc = new QHBoxLayout(cel);
   lc->setContentsMargins(0, 0, 0, 0);
   lc->addWidget(znak("CelZlozeni", "1.złożenie deklaracji  "));
   lc->addWidget(znak("CelKorekta", "2.korekta deklaracji "));
   lc->addStretch(1);
-  addRow("Cel złożenia formularza   (zaznacz właściwy kwadrat, znak X ) : ", cel);
+  addNote("Cel złożenia formularza   (zaznacz właściwy kwadrat, znak X ) : ");
+  addRow("", cel);
   addNote("B. DANE PŁATNIKA  ");
   auto* rodzaj = new QWidget(this);
   auto* lr = new QHBoxLayout(rodzaj);
@@ -33,18 +35,19 @@ TEdycja_DekPit4R::TEdycja_DekPit4R(QWidget* parent)
   lr->addWidget(znak("D_Rodzaj1", "1.płatnik niebędący osobą fizyczną "));
   lr->addWidget(znak("D_Rodzaj2", "2.osoba fizyczna "));
   lr->addStretch(1);
-  addRow("Rodzaj płatnika   (zaznacz właściwy kwadrat) : ", rodzaj);
+  addNote("Rodzaj płatnika   (zaznacz właściwy kwadrat) : ");
+  addRow("", rodzaj);
   addRow("Nazwa pełna, REGON * ", {pole("D_Nazwa1", 420), pole("DawcaRegon", 130)});
   auto* urodziny = new ui::DBDateEdit(this);
   urodziny->setObjectName("P_URODZINY");
   urodziny->bind(&BazyLista->dsDekPit4, "P_URODZINY");
-  addRow("Nazwisko, pierwsze imię, data urodzenia ** ",
+  addRow("Nazwisko, imię, urodz. ** ",
          {pole("D_Nazwa2", 250), pole("P_IMIE1", 180), urodziny});
   addNote(" UWAGA ! ");
   addNote(
       " W przypadku wyboru \" osoba fizyczna \" dane o adresie zamieszkania pobierane są z "
-      "tabeli \"Informacja o właścicielach firmy\" , w przeciwnym razie, z tabeli \" "
-      "Pracodawca, Informacje o firmie ...\".");
+      "tabeli \"Informacja o właścicielach firmy\" ,");
+  addNote(" w przeciwnym razie, z tabeli \" Pracodawca, Informacje o firmie ...\".");
 
   addPage("  C,  ");
   addNote(

@@ -1,6 +1,7 @@
 #include "income_tax/d4_eDekl.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include "data/GBazy.h"
@@ -53,11 +54,11 @@ TEdycja_DekPit4::TEdycja_DekPit4(QWidget* parent)
 
   stronaPierwsza = addPage("  A, B,  ");
   addRow("Identyfikator podatkowy NIP płatnika ", pole("DawcaNIP", 150));
-  addRow(
-      "DEKLARACJA  PIT-4  NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY OD KWOTY WYPŁAT w ",
-      {tylkoOdczyt(pole("LpMiesiac", 35)), tylkoOdczyt(pole("LpRok", 50))});
+  addNote("DEKLARACJA  PIT-4  NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY OD KWOTY WYPŁAT w ");
+  addRow("Miesiąc,  rok", {tylkoOdczyt(pole("LpMiesiac", 35)), tylkoOdczyt(pole("LpRok", 50))});
   addNote("A. MIEJSCE SKŁADANIA DEKLARCJI ");
-  addRow(" (Urząd skarbowy, do którego adresowana jest deklaracja) ", urzad());
+  addNote(" (Urząd skarbowy, do którego adresowana jest deklaracja) ");
+  addRow("Urząd skarbowy", urzad());
   addNote("B. DANE PŁATNIKA  ");
   auto* rodzaj = new QWidget(this);
   auto* lr = new QHBoxLayout(rodzaj);
@@ -66,8 +67,8 @@ TEdycja_DekPit4::TEdycja_DekPit4(QWidget* parent)
   lr->addWidget(znak("D_Rodzaj2", "2.osoba fizyczna "));
   lr->addStretch(1);
   addRow("Rodzaj płatnika (zaznacz właściwy kwadrat) : ", rodzaj);
-  addRow("Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia ",
-         {pole("D_Nazwa1", 420), pole("D_Nazwa2", 180)});
+  addNote("Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia ");
+  addRow("", {pole("D_Nazwa1", 420), pole("D_Nazwa2", 180)});
   auto* kraj = new ui::DBLookupComboBox(this);
   kraj->setObjectName("DBLookupComboBox1");
   kraj->setListSource(&BazyKsiega->dsKodSwiat, "KODKRAJU", "NAZWAKRAJU");
@@ -106,6 +107,8 @@ TEdycja_DekPit4::TEdycja_DekPit4(QWidget* parent)
     QFont f = opis->font();
     f.setPointSizeF(f.pointSizeF() * 0.85);
     opis->setFont(f);
+    opis->setWordWrap(true);
+    opis->setFixedWidth(520);
     g->addWidget(opis, n, 0);
     ui::DBEdit* liczba = pole(c + "_PLiczba", 70);
     liczba->setMaxLength(6);
@@ -122,14 +125,21 @@ TEdycja_DekPit4::TEdycja_DekPit4(QWidget* parent)
     const bool odczyt = n == 8 || n == 10;
     auto* e = kwota("CKwota_" + std::string(n < 10 ? "00" : "0") + std::to_string(n), !odczyt,
                     odczyt);
-    addRow(kKwoty[n - 1], e);
+    auto* w = new QWidget(this);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* opis = new QLabel(ui::qs(kKwoty[n - 1]), w);
+    opis->setWordWrap(true);
+    l->addWidget(opis, 1);
+    l->addWidget(e);
+    addWide(w);
   }
   addNote("D. WYJAŚNIENIE DOTYCZĄCE WPŁATY ");
   for (const char* w : {"WYJASNIE_1", "WYJASNIE_2", "WYJASNIE_3"}) addRow("", pole(w, 500));
   addNote(
       "E. OŚWIADCZENIE PŁATNIKA  LUB OSOBY WYZNACZONEJ DO OBLICZENIA I POBRANIA PODATKU ");
   addRow("Imię ,  Nazwisko ", {pole("D_Imie", 200), pole("D_Nazwisko", 200)});
-  resize(1010, 700);
+  resize(1000, 700);
 }
 
 std::vector<std::string> TEdycja_DekPit4::nowyRekord(WierszDeklaracji& d) {

@@ -57,7 +57,8 @@ TDeklaracja_PIT8AR_Edycja::TDeklaracja_PIT8AR_Edycja(QWidget* parent)
   stronaPoObliczeniu = stronaPierwsza;
   addRow("1. Numer podatkowy NIP płatnika", pole("DawcaNIP", 150));
   addRow("4. Rok", tylkoOdczyt(pole("LpRok", 50)));
-  addRow("5. Urząd skarbowy, do którego adresowana jest deklaracja", urzad());
+  addNote("5. Urząd skarbowy, do którego adresowana jest deklaracja");
+  addRow("", urzad());
   auto* cel = new QWidget(this);
   auto* lc = new QHBoxLayout(cel);
   lc->setContentsMargins(0, 0, 0, 0);
@@ -76,12 +77,12 @@ TDeklaracja_PIT8AR_Edycja::TDeklaracja_PIT8AR_Edycja(QWidget* parent)
   auto* urodziny = new ui::DBDateEdit(this);
   urodziny->setObjectName("P_URODZINY");
   urodziny->bind(&BazyLista->dsDekPit4, "P_URODZINY");
-  addRow("    Nazwisko, pierwsze imię, data urodzenia **",
+  addRow("Nazwisko, imię, urodz. **",
          {pole("D_Nazwa2", 250), pole("P_IMIE1", 180), urodziny});
   addNote(
       "Dane płatnika będącego osobą fizyczną pochodzą z tabeli \"Informacje o właścicielach "
       "firmy\", dane innych płatników z \"Konfiguracji płatnika\".");
-  addRow("Sumaryczna kwota do wpłaty w roku podatkowm : ", kwota("CKwota_003", false, true));
+  addRow("Sumaryczna kwota do wpłaty : ", kwota("CKwota_003", false, true));
   addNote("D. PODPIS PŁATNIKA LUB OSOBY WYZNACZONEJ DO OBLICZENIA I POBRANIA PODATKU");
   addRow("Imię : ", pole("D_Imie", 200));
   addRow("Nazwisko : ", pole("D_Nazwisko", 200));
@@ -95,9 +96,9 @@ TDeklaracja_PIT8AR_Edycja::TDeklaracja_PIT8AR_Edycja(QWidget* parent)
     return w;
   };
   addPage(" C  ");
-  siatka(wiersze(1, 8), 300);
+  siatka(wiersze(1, 8), 230);
   addPage(" C  ");
-  siatka(wiersze(9, 17), 300);
+  siatka(wiersze(9, 17), 230);
   resize(1010, 700);
 }
 

@@ -97,7 +97,7 @@ QWidget* EdycjaDekPit4::urzad() {
   szukaj->setIcon(ui::themeIcon(ui::icons::kFind));
   szukaj->setToolTip(ui::qs(" Lista urzędów skarbowych  "));
   connect(szukaj, &QToolButton::clicked, this, [this] { KlawSzukajClick(); });
-  l->addWidget(pole("NazUrzedu", 480));
+  l->addWidget(pole("NazUrzedu", 440));
   l->addWidget(tylkoOdczyt(pole("US_NazwaNr", 50)));
   l->addWidget(szukaj);
   l->addStretch(1);
@@ -127,7 +127,7 @@ void EdycjaDekPit4::siatka(const std::vector<WierszSiatki>& wiersze, int szeroko
     g->addWidget(opis, r, 0);
     for (int m = 1; m <= 12; ++m) {
       const bool odczyt = ws.odczyt || (ws.odczytOd > 0 && m >= ws.odczytOd);
-      ui::DBEdit* e = kwota(nazwaPolaDeklaracji(ws.grupa, m), ws.zmiany, odczyt, 58);
+      ui::DBEdit* e = kwota(nazwaPolaDeklaracji(ws.grupa, m), ws.zmiany, odczyt, 56);
       e->setFont(maly);
       g->addWidget(e, r, m);
     }

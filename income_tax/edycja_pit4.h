@@ -52,7 +52,7 @@ class EdycjaDekPit4 : public ui::EditForm {
     int odczytOd = 0;
   };
   // The month grid on the current page, under the month names.
-  void siatka(const std::vector<WierszSiatki>& wiersze, int szerokoscOpisu = 260);
+  void siatka(const std::vector<WierszSiatki>& wiersze, int szerokoscOpisu = 230);
 
   void formActivate() override;
   bool validate() override;

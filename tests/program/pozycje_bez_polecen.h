@@ -81,7 +81,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
      "zrzut do arkusza Excel dla wszystkich pracowników ( listy, umowy )"},
     {"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", "dokument pisemny"},
     {"mPlace", "Zestawienie obniżonych składek Nfz na ubezp.zdrowotne", "plik elektroniczny"},
-    {"mPlace", "PIT-&8AR   Deklaracja roczna o zryczałtowanym podatku "},
     {"mPlace", "Wpisz dekret  z listy płac  do  \" Podatkowej księgi \""},
     // "  Kartoteki  "
     {"mKartoteki", "Kartoteka urlopów oraz innych przerw w pracy"},
@@ -128,7 +127,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mInformacjaDeklaracje", "Skrócona kartoteka wynagrodzenia pracownika  ( listy płac, umowy )"},
     {"mInformacjaDeklaracje",
      "Skrócona kartoteka dla wszystkich pracowników  ( listy płac, umowy )"},
-    {"mInformacjaDeklaracje", "PIT-4,  PIT-4R  Deklaracja na zaliczkę na podatek dochodowy "},
     // "  AnalizyWynagrodzeń  "
     {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg miesięcy ) "},
     {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg miesięcy ) "},

@@ -324,3 +324,65 @@ TEST(ObliczeniePit8AR, UjemnaKwotaDoWplatyZostajeZOstrzezeniem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NowaInformacjaPit4, PlatnikWgRodzaju) {
+  FirmaPit f;
+  f.zmien("LPDAWCA.dBF", [](db::Table& t) {
+    t.fieldByName("DawcaNIP").setAsString("526-000-12-46");
+    t.fieldByName("NAZURZEDU").setAsString("US Mokotów");
+    t.fieldByName("US_NAZWANR").setAsString("1449");
+    t.fieldByName("NAZWAPELNA").setAsString("Spółka jawna");
+    t.fieldByName("DawcaREGON").setAsString("12345");
+    t.fieldByName("NAZWISKO").setAsString("Kowalski");
+    t.fieldByName("PIERWSZEIM").setAsString("Jan");
+    t.fieldByName("DATAURODZE").setAsDate(core::Date::fromYmd(1970, 5, 2));
+    t.fieldByName("DawcMiejsc").setAsString("Warszawa");
+  });
+  struct Przypadek {
+    const char *rodzaj, *rodzaj1, *rodzaj2, *nazwa1, *nazwa2, *miejscowosc;
+  };
+  const Przypadek przypadki[] = {
+      {"P", "X", "", "Spółka jawna", "", "Warszawa"},
+      {"S", "", "X", "Spółka jawna", "", "Warszawa"},
+      {"F", "", "X", "Kowalski Jan", "02-05-1970", ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    f.zmien("LPDAWCA.dBF",
+            [&](db::Table& t) { t.fieldByName("OSOBAFIZPR").setAsString(p.rodzaj); });
+    WierszDeklaracji d = pit4("201503");
+    const std::vector<std::string> m =
+        wypelnijPlatnikaPit4(d, BazyLista->bDawca, BazyKsiega->bPodatnik);
+    EXPECT_EQ(m.size(), std::string(p.rodzaj) == "F" ? 1u : 0u) << p.rodzaj;
+    EXPECT_EQ(d.tekst("DawcaNIP"), "526-000-12-46");
+    EXPECT_EQ(d.tekst("NazUrzedu"), "US Mokotów");
+    EXPECT_EQ(d.tekst("US_NazwaNr"), "");  // picked on the form
+    EXPECT_EQ(d.tekst("D_Rodzaj1"), p.rodzaj1) << p.rodzaj;
+    EXPECT_EQ(d.tekst("D_Rodzaj2"), p.rodzaj2) << p.rodzaj;
+    EXPECT_EQ(d.tekst("D_Nazwa1"), p.nazwa1) << p.rodzaj;
+    EXPECT_EQ(d.tekst("D_Nazwa2"), p.nazwa2) << p.rodzaj;
+    EXPECT_EQ(d.tekst("DawcMiejsc"), p.miejscowosc) << p.rodzaj;
+
+    WierszDeklaracji r;
+    nowyPit8AR(r, "2015", {});
+    wypelnijPlatnikaRoczny(r, BazyLista->bDawca, BazyKsiega->bPodatnik);
+    EXPECT_EQ(r.tekst("US_NazwaNr"), "1449");
+    EXPECT_EQ(r.tekst("DawcaRegon"), std::string(p.rodzaj) == "F" ? "" : "12345");
+  }
+  f.dodaj("PODATNIK.dBF", [](db::Table& t) {
+    t.fieldByName("P_Nazwis").setAsString("Kowalski");
+    t.fieldByName("P_Imie1").setAsString("Jan");
+    t.fieldByName("P_Miejscow").setAsString("Radom");
+    t.fieldByName("P_Urodziny").setAsDate(core::Date::fromYmd(1970, 5, 2));
+  });
+  WierszDeklaracji d = pit4("201503");
+  EXPECT_TRUE(wypelnijPlatnikaPit4(d, BazyLista->bDawca, BazyKsiega->bPodatnik).empty());
+  EXPECT_EQ(d.tekst("DawcMiejsc"), "Radom");
+  WierszDeklaracji r;
+  EXPECT_TRUE(wypelnijPlatnikaRoczny(r, BazyLista->bDawca, BazyKsiega->bPodatnik).empty());
+  EXPECT_EQ(r.tekst("D_Nazwa2"), "Kowalski");
+  EXPECT_EQ(r.tekst("P_IMIE1"), "Jan");
+}
+
+}  // namespace

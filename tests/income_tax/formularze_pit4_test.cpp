@@ -286,3 +286,108 @@ TEST(Screenshots, DeklaracjePit4Pit8AR) {
 }
 
 }  // namespace
+
+#include <QApplication>
+#include <QFocusEvent>
+
+#include "app/dV_wVat7.h"
+#include "income_tax/polecenia_pit4.h"
+
+namespace {
+
+void wejdz(QWidget& forma, const char* pole) {
+  QFocusEvent wejscie(QEvent::FocusIn);
+  QWidget* w = forma.findChild<QWidget*>(pole);
+  ASSERT_NE(w, nullptr) << pole;
+  QApplication::sendEvent(w, &wejscie);
+}
+
+std::vector<WierszDeklaracji> wiersze() {
+  db::Table t;
+  t.setFolder(BazyLista->bDekPit4.folder());
+  t.setTableName(BazyLista->bDekPit4.tableName());
+  t.open();
+  std::vector<WierszDeklaracji> w;
+  for (t.first(); !t.eof(); t.next()) w.emplace_back().wczytaj(t);
+  return w;
+}
+
+struct FirmaZNipem : pit_test::FirmaPit {
+  FirmaZNipem() {
+    zmien("LPDAWCA.dBF", [](db::Table& t) {
+      t.fieldByName("DawcaNIP").setAsString("526-000-12-46");
+      t.fieldByName("OSOBAFIZPR").setAsString("P");
+      t.fieldByName("NAZWAPELNA").setAsString("Firma sp. z o.o.");
+    });
+  }
+};
+
+TEST(FormularzePit4, NowaInformacjaMiesiacaRazIZatwierdzenieCzekaNaObliczenie) {
+  FirmaZNipem f;
+  ui::GTestDriver driver;
+  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
+      [](TWybierzDeklaracje_Vat7_Pit4& o) { o.KlawZatwierdzClick(); });
+  driver.onForm<TEdycja_DekPit4>([](TEdycja_DekPit4& e) {
+    EXPECT_FALSE(e.KlawZatwierdz->isEnabled());
+    e.KlawObliczClick();
+    EXPECT_TRUE(e.KlawZatwierdz->isEnabled());
+    wejdz(e, "C1_PLiczba");  // a count takes no part in the computation
+    EXPECT_TRUE(e.KlawZatwierdz->isEnabled());
+    wejdz(e, "C3_Wyplaty");
+    EXPECT_FALSE(e.KlawZatwierdz->isEnabled());
+    e.KlawObliczClick();
+    wejdz(e, "CKwota_009");
+    EXPECT_FALSE(e.KlawZatwierdz->isEnabled());
+    e.KlawObliczClick();
+    e.confirm();
+  });
+  const std::string istnieje = "Deklaracja PIT-4 za wybrany miesiąc istnieje! Sprawdź ...";
+  driver.onMessage(istnieje, ui::mrOk);
+  driver.onForm<TTabela_DekPit4>([](TTabela_DekPit4& g) {
+    g.KlawNowyClick();
+    g.KlawNowyClick();
+    g.setModalResult(ui::mrCancel);
+  });
+  mDeklaracjaPIT4Click();
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{istnieje});
+  const std::vector<WierszDeklaracji> w = wiersze();
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0].tekst("LpRok"), "2015");
+  EXPECT_EQ(w[0].tekst("LpMiesiac"), "12");
+  EXPECT_EQ(w[0].tekst("D_Nazwa1"), "Firma sp. z o.o.");
+  EXPECT_FALSE(BazyLista->bDekPit4.filtered());
+}
+
+TEST(FormularzePit4, Pit8ARKazdeCzytanePoleWstrzymujeZatwierdzenie) {
+  FirmaZNipem f;
+  ui::GTestDriver driver;
+  driver.onForm<TDeklaracja_PIT8AR_Edycja>([](TDeklaracja_PIT8AR_Edycja& e) {
+    EXPECT_FALSE(e.KlawZatwierdz->isEnabled());
+    // Form rows 3, 12 and 14 (groups 03, 11 and 13) hold the acceptance back like the others.
+    for (const char* pole : {"Pole_03_01", "Pole_11_06", "Pole_13_12", "Pole_17_02", "Pole_15_01"}) {
+      e.KlawObliczClick();
+      EXPECT_TRUE(e.KlawZatwierdz->isEnabled());
+      wejdz(e, pole);
+      EXPECT_FALSE(e.KlawZatwierdz->isEnabled()) << pole;
+    }
+    e.KlawObliczClick();
+    wejdz(e, "Pole_14_01");  // computed rows 15 and 17 do not
+    wejdz(e, "Pole_16_01");
+    EXPECT_TRUE(e.KlawZatwierdz->isEnabled());
+    e.confirm();
+  });
+  driver.onForm<TDeklaracja_PIT8AR_Tabela>([](TDeklaracja_PIT8AR_Tabela& g) {
+    g.KlawNowyClick();
+    g.setModalResult(ui::mrCancel);
+  });
+  mDeklaracjaPIT8ARClick();
+  const std::vector<WierszDeklaracji> w = wiersze();
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0].tekst("SymbolDruk"), "PIT8AR");
+  EXPECT_EQ(w[0].tekst("LpMiesiac"), "00");
+  EXPECT_EQ(w[0].tekst("LpRok"), "2015");
+  EXPECT_EQ(w[0].tekst("CelZlozeni"), "X");
+  EXPECT_TRUE(w[0].maWartosc("Pole_16_12"));
+}
+
+}  // namespace

@@ -386,3 +386,22 @@ TEST(NowaInformacjaPit4, PlatnikWgRodzaju) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PobraniePit8AR, MiesiacSpozaRokuPrzerywaTabeleZKomunikatem) {
+  FirmaPit f;
+  wyplata(f, "LpMc2015.dbf", "LR", "2015", "02", {{"Rozne008M4", "5"}});
+  wyplata(f, "LpMc2015.dbf", "LR", "2015", "13", {{"Rozne008M4", "7"}});
+  wyplata(f, "UmMc2015.dbf", "UB", "2015", "02", {{"Rozne008M4", "3"}});
+  WierszDeklaracji d;
+  nowyPit8AR(d, "2015", {});
+  const std::vector<std::string> m = pobierzPit8AR(d, f.program);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0], "Błąd w otwarciu  LpMc2015.dbf");
+  EXPECT_EQ(d.kwota("Pole_08_02"), zl("5"));
+  EXPECT_EQ(d.kwota("Pole_13_02"), zl("3"));  // the other source still counts
+  EXPECT_EQ(d.kwota("CKwota_003"), zl("8"));
+}
+
+}  // namespace

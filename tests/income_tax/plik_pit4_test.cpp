@@ -270,4 +270,19 @@ TEST(PrzelewPit4, JedenUrzadWystarczyBrakUrzeduOdmawia) {
   p.przelewy.close();
 }
 
+TEST(PrzelewPit4, TabelaPrzelewowNiedostepnaNicNieZapisuje) {
+  FirmaPit f;
+  TabelePrzelewu p(f);
+  p.dodajUrzad(2, "US Mokotów");
+  db::Table brak;
+  brak.setFolder(f.program);
+  brak.setTableName("PRZ1999.DBF");
+  const WynikPrzelewuPit4 w = przelewPit4(platnik("03"), p.bank, p.urzad, BazyLista->bDawca, brak,
+                                          core::Date::fromYmd(2015, 4, 20));
+  EXPECT_FALSE(w.zapisany);
+  EXPECT_EQ(w.komunikat, "Błąd otwarcia:  PRZ1999.DBF");
+  EXPECT_FALSE(p.urzad.active());
+  EXPECT_FALSE(BazyLista->bDawca.active());
+}
+
 }  // namespace

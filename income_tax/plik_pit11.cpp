@@ -469,3 +469,15 @@ WynikPlikowPit zapiszPlikPit40(db::Table& t, const std::string& poleFolderu,
         sukces("INFORMACJA PIT-40 została zapisana w folderze :", f.folder, nazwa));
   return w;
 }
+
+bool zapiszDeklaracjePit(const WierszDeklaracji& d, DeklaracjaPit rodzaj, const std::string& folder,
+                         const std::string& blad,
+                         const std::function<PlikXml(const WierszDeklaracji&)>& tresc,
+                         WynikPlikowPit& w, std::string& nazwa) {
+  return zapiszDeklaracje(d, rodzaj, folder, blad, tresc, w, nazwa);
+}
+
+std::string komunikatZapisuPit(const std::string& tekst, const std::string& folder,
+                               const std::string& plik) {
+  return sukces(tekst, folder, plik);
+}

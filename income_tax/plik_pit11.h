@@ -2,6 +2,7 @@
 // The e-declaration files of DEKPIT11: the PIT-11 information of one person, the collective
 // PIT-11Z of every marked PIT-11, and the PIT-40 annual computation; the runs of the table's
 // buttons with what they tell the user.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ struct WynikPlikowPit {
   std::vector<std::string> zapisane;  // paths
   int nieudane = 0;
 };
+
+// Builds the file of one declaration row and writes it into `folder` (ending in "/"), named by
+// the frame; on failure the messages say why (`blad` first) and false is returned. `nazwa`
+// gets the file name.
+bool zapiszDeklaracjePit(const WierszDeklaracji& d, DeklaracjaPit rodzaj, const std::string& folder,
+                         const std::string& blad,
+                         const std::function<PlikXml(const WierszDeklaracji&)>& tresc,
+                         WynikPlikowPit& w, std::string& nazwa);
+// The message after a file was written: `tekst`, the folder and the file name.
+std::string komunikatZapisuPit(const std::string& tekst, const std::string& folder,
+                               const std::string& plik);
 
 // " PIT-11 (23)": the first PIT-11 at or after the current row. `zaznaczone`: every PIT-11
 // marked "#" instead. `poleFolderu` is the grid's folder box; the company folder names the

@@ -11,6 +11,7 @@
 #include "assets/polecenia_srodkow.h"
 #include "contracts/polecenia_umow.h"
 #include "income_tax/polecenia_pit11.h"
+#include "income_tax/polecenia_pit4.h"
 #include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/polecenia_faktur.h"
 #include "ledger/polecenia_kartotek.h"
@@ -70,4 +71,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaZasilkow(okno);
   podlaczPoleceniaPit11(okno);
   podlaczPoleceniaUrlopow(okno);
+  podlaczPoleceniaPit4(okno);
 }

@@ -23,7 +23,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  &Tabela  "
     // "  Po&moc  "
     // "  &ListaPłac  "
-    {"mPlace", "PIT-&8AR   Deklaracja roczna o zryczałtowanym podatku "},
     // "  Kartoteki  "
     // "  &UmowyZlecenia  "
     // "  &Z u s  "
@@ -40,7 +39,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mInformacjaDeklaracje", "Skrócona kartoteka wynagrodzenia pracownika  ( listy płac, umowy )"},
     {"mInformacjaDeklaracje",
      "Skrócona kartoteka dla wszystkich pracowników  ( listy płac, umowy )"},
-    {"mInformacjaDeklaracje", "PIT-4,  PIT-4R  Deklaracja na zaliczkę na podatek dochodowy "},
     // "  AnalizyWynagrodzeń  "
     {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg miesięcy ) "},
     {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg miesięcy ) "},

@@ -1,0 +1,169 @@
+#include "income_tax/d8A_gPit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/stan.h"
+#include "data/ustawienia_wydruku.h"
+#include "income_tax/d8AR_dP1.h"
+#include "income_tax/d8AR_dP2.h"
+#include "income_tax/d8A_ePit.h"
+#include "income_tax/deklaracja_pit4.h"
+#include "income_tax/plik_pit4.h"
+#include "ledger/kartoteki_formularze.h"
+#include "ledger_reports/polecenia_rejestrow.h"
+#include "platform/core/text.h"
+#include "platform/forms/icons.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+#include "platform/reports/printout.h"
+#include "vat_declarations/formularz_urzedowy.h"
+
+namespace {
+
+db::Table& tabela() {
+  return BazyLista->bDekPit4;
+}
+
+ui::GridFormDescription opis() {
+  ui::GridFormDescription d;
+  d.caption =
+      " ::..  Tabela z  DEKLARACJĄ  PIT-8AR  O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM  ..::";
+  d.source = &BazyLista->dsDekPit4;
+  d.columns = {{"SymbolDruk", "Symbol", 70},
+               {"LpRok", "Rok", 50},
+               {"DawcaNIP", "Nr NIP", 110},
+               {"CKwota_003", "Podatek do wpłaty", 110}};
+  return d;
+}
+
+QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const std::string& napis,
+                      const char* ikona, std::function<void()> akcja) {
+  auto* b = new QPushButton(ui::themeIcon(ikona), ui::qs(napis), rodzic);
+  b->setObjectName(nazwa);
+  b->setAutoDefault(false);
+  QObject::connect(b, &QPushButton::clicked, b, [akcja = std::move(akcja)] { akcja(); });
+  return b;
+}
+
+ui::EditFlow przeplyw(int tryb) {
+  ui::EditFlow f;
+  f.makeForm = [tryb]() -> std::unique_ptr<ui::Form> {
+    auto e = std::make_unique<TDeklaracja_PIT8AR_Edycja>();
+    e->trybOtwarcia = tryb;
+    return e;
+  };
+  f.presetResult = tryb;
+  f.formStartsRow = true;
+  f.formFailureText =
+      tryb == ui::mrYes ? "Błąd: - wprowadzanie PIT-8AR" : "Błąd: - poprawianie PIT-8AR";
+  return f;
+}
+
+}  // namespace
+
+TDeklaracja_PIT8AR_Tabela::TDeklaracja_PIT8AR_Tabela(QWidget* parent)
+    : ui::GridForm(opis(), parent) {
+  setObjectName("TDeklaracja_PIT8AR_Tabela");
+  db::DataSource* ds = &BazyLista->dsDekPit4;
+  auto* boczny = new QWidget(this);
+  auto* uklad = new QVBoxLayout(boczny);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(2);
+  PanelSzczegolow panel(boczny);
+  panel.dodaj("Deklaracja  PIT-8AR  za", ds, {{"LpRok"}});
+  panel.dodaj("Dane płatnika ( identyfikacyjne ) ", ds,
+              {{"D_Nazwa1"},
+               {"D_Nazwa2"},
+               {"DawcaKodPo", "DawcMiejsc"},
+               {"DawcaUlica", "DawcNrDomu", "DawcaLokal"}});
+  panel.dodaj("Kwota zryczałtowanego podatku do wplaty : ", ds, {{"CKwota_003"}});
+  panel.zakoncz();
+  uklad->addWidget(panel.widget());
+
+  auto* druk = new QGroupBox(ui::qs(" Wydruki, pliki "), boczny);
+  auto* l = new QVBoxLayout(druk);
+  l->setContentsMargins(4, 2, 4, 2);
+  const char* podpowiedz = "  Wydruk  deklaracji  PIT - 8AR  ( 2 strony , dupleks )  ";
+  klawPit8AR_12 = przycisk(druk, "klawPit8AR_12", "  PIT - 8AR  ( strony 1 , 2 )",
+                           ui::icons::kPrint, [this] { klawPit8AR_Click(true); });
+  klawPit8AR_34 = przycisk(druk, "klawPit8AR_34", "  PIT - 8AR  ( strony 3 , 4 )",
+                           ui::icons::kPrint, [this] { klawPit8AR_Click(false); });
+  for (QPushButton* b : {klawPit8AR_12, klawPit8AR_34}) b->setToolTip(ui::qs(podpowiedz));
+  KlawEDek8AR = przycisk(druk, "KlawEDek8AR", " E-Dekaracja  PIT-8AR  (6)", ui::icons::kNew,
+                         [this] { KlawEDek8ARClick(); });
+  KlawEDek8AR->setToolTip(ui::qs("  DEKLARACJA ROCZNA  PIT - 8AR  w postaci pliku XML "));
+  for (QPushButton* b : {klawPit8AR_12, klawPit8AR_34, KlawEDek8AR}) l->addWidget(b);
+  Edit2 = new QLineEdit(druk);
+  Edit2->setObjectName("Edit2");
+  Edit2->setMaxLength(60);
+  try {
+    db::Table& k = BazyKsiega->bKonfigDruki;
+    if (k.active() && !k.isEmpty())
+      Edit2->setText(ui::qs(core::trim(k.fieldByName("PATH_PPUS").asString())));
+  } catch (const db::Error&) {
+  }
+  l->addWidget(new QLabel(ui::qs("Folder na pliki XML :"), druk));
+  l->addWidget(Edit2);
+  uklad->addWidget(druk);
+  uklad->addStretch(1);
+  boczny->setFixedWidth(280);
+  setDetailPanel(boczny);
+
+  KlawNowy =
+      addCommand("KlawNowy", "&Nowy ", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false);
+  KlawPopraw = addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); });
+  KlawUsun = addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
+  KlawExit = addExitCommand();
+  if (!tabela().isEmpty() && !tabela().eof()) tabela().last();
+}
+
+void TDeklaracja_PIT8AR_Tabela::KlawNowyClick() {
+  runNew(przeplyw(ui::mrYes));
+  tabela().refresh();
+}
+
+void TDeklaracja_PIT8AR_Tabela::KlawPoprawClick() {
+  if (tabela().isEmpty()) return;
+  runEdit(przeplyw(ui::mrNo));
+  tabela().refresh();
+}
+
+void TDeklaracja_PIT8AR_Tabela::KlawUsunClick() {
+  if (tabela().isEmpty()) return;
+  runDelete("Czy usunąć wskazaną deklarację ?", ui::mrYes);
+}
+
+void TDeklaracja_PIT8AR_Tabela::klawPit8AR_Click(bool strony12) {
+  if (tabela().isEmpty()) return;
+  const std::string blad = "Błąd w przygotowaniu wydruku \"Pit-8AR\"";
+  try {
+    WierszDeklaracji d;
+    d.wczytaj(tabela());
+    rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
+    u.duplex = MKsiega().wydrukDwustronny;
+    if (strony12) {
+      TDeklaracja_PIT8AR_WydrukPoltaxStr12 w(d);
+      rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
+    } else {
+      TDeklaracja_PIT8AR_WydrukPoltaxStr34 w(d);
+      rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
+    }
+    zapamietajDrukarke(u);
+  } catch (const std::exception&) {
+    ui::info(blad);
+  }
+  grid()->setFocus();
+}
+
+void TDeklaracja_PIT8AR_Tabela::KlawEDek8ARClick() {
+  if (tabela().isEmpty()) return;
+  if (!ui::askYes(pytaniePlikuPit(DeklaracjaPit::Pit8AR), ui::mrNo)) return;
+  for (const std::string& k :
+       zapiszPlikPit8AR(tabela(), Edit2->text().toStdString(), tabela().folder()).komunikaty)
+    ui::info(k);
+  grid()->setFocus();
+}

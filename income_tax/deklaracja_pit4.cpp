@@ -1,0 +1,425 @@
+#include "income_tax/deklaracja_pit4.h"
+
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+
+#include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_place.h"
+#include "income_tax/deklaracja_pit11.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/dbase/table.h"
+
+using core::Currency;
+
+namespace {
+
+const Currency kZero{};
+
+std::string trim(const std::string& s) {
+  return core::trim(s);
+}
+
+int liczbaTekstu(const std::string& t) {
+  const std::string s = trim(t);
+  if (s.empty()) return 0;
+  for (char c : s)
+    if (c < '0' || c > '9') return 0;
+  try {
+    return std::stoi(s);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+void dodaj(WierszDeklaracji& d, const std::string& pole, Currency kwota) {
+  d.ustawKwote(pole, d.kwota(pole) + kwota);
+}
+
+Currency k(db::Table& t, const char* pole) {
+  return t.fieldByName(pole).asCurrency();
+}
+
+std::string tekstPola(db::Table& t, const char* pole) {
+  return trim(t.fieldByName(pole).asString());
+}
+
+bool jestRodzajem(const std::string& typ, std::initializer_list<const char*> rodzaje) {
+  for (const char* r : rodzaje)
+    if (typ == r) return true;
+  return false;
+}
+
+// Walks the rows of one payout table of `folder` when the file is there; a failure to open or
+// read it gives `blad` + the file name (+ `dopisek`) and skips the rest of the table.
+void przegladajTabele(const std::string& folder, const std::string& plik, const std::string& blad,
+                      const std::string& dopisek, std::vector<std::string>& bledy,
+                      const std::function<void(db::Table&)>& wiersz) {
+  if (!core::fileExistsIgnoreCase(folder, plik)) return;
+  db::Table t;
+  t.setFolder(folder);
+  t.setTableName(plik);
+  try {
+    const OtwartaTabela o(t);
+    for (t.first(); !t.eof(); t.next()) wiersz(t);
+  } catch (const std::exception&) {
+    bledy.push_back(blad + plik + dopisek);
+  }
+}
+
+std::string pole(int wiersz, int m) {
+  return nazwaPolaDeklaracji(wiersz, m);
+}
+
+}  // namespace
+
+std::string nazwaPolaDeklaracji(int wiersz, int miesiac) {
+  return nazwaPolaDekPit4(wiersz, miesiac);
+}
+
+std::pair<std::string, std::string> podpisujacyPit4(db::Table& t) {
+  try {
+    if (t.isEmpty()) return {};
+    t.last();
+    return {core::trimRight(t.fieldByName("D_Imie").asString()),
+            core::trimRight(t.fieldByName("D_Nazwisko").asString())};
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+bool jestPit8AR(const WierszDeklaracji& d) {
+  return trim(d.tekst("SymbolDruk")) == kSymbolPit8AR;
+}
+
+// ---- monthly PIT-4 ----
+
+void nowaInformacjaPit4(WierszDeklaracji& d, const std::string& parametrOkna,
+                        const std::pair<std::string, std::string>& podpisujacy) {
+  d.ustawTekst("LpMiesiac", core::copy(parametrOkna, 5, 2));
+  d.ustawTekst("LpRok", core::copy(parametrOkna, 1, 4));
+  d.ustawTekst("D_Imie", podpisujacy.first);
+  d.ustawTekst("D_Nazwisko", podpisujacy.second);
+}
+
+std::vector<std::string> wypelnijPlatnikaPit4(WierszDeklaracji& d, db::Table& bDawca,
+                                              db::Table& bPodatnik) {
+  static const std::pair<const char*, const char*> kAdresWlasciciela[] = {
+      {"DawcaKraj", "P_KRAJ"},     {"DawcaWojew", "P_WOJEWODZ"}, {"DawcPowiat", "P_POWIAT"},
+      {"DawcaGmina", "P_GMINA"},   {"DawcaUlica", "P_ULICA"},    {"DawcNrDomu", "P_NRDOMU"},
+      {"DawcaLokal", "P_NRMIESZ"}, {"DawcMiejsc", "P_MIEJSCOW"}, {"DawcaKodPo", "P_KODPOCZ"},
+      {"DawcPoczta", "P_POCZTA"}};
+  std::vector<std::string> komunikaty;
+  std::string rodzaj;
+  try {
+    const OtwartaTabela o(bDawca);
+    bDawca.first();
+    if (!bDawca.eof()) {
+      d.ustawTekst("DawcaNIP", bDawca.fieldByName("DawcaNIP").asString());
+      d.ustawTekst("NazUrzedu", bDawca.fieldByName("NAZURZEDU").asString());
+      rodzaj = tekstPola(bDawca, "OSOBAFIZPR");
+      if (rodzaj == "F") {
+        d.ustawTekst("D_Rodzaj1", " ");
+        d.ustawTekst("D_Rodzaj2", "X");
+        d.ustawTekst("D_Nazwa1", trim(bDawca.fieldByName("NAZWISKO").asString()) + " " +
+                                     trim(bDawca.fieldByName("PIERWSZEIM").asString()));
+        const core::Date ur = bDawca.fieldByName("DATAURODZE").asDate();
+        d.ustawTekst("D_Nazwa2", ur == core::Date{} ? "" : ur.toString());
+      } else {
+        d.ustawTekst("D_Rodzaj1", rodzaj == "S" ? " " : "X");
+        d.ustawTekst("D_Rodzaj2", rodzaj == "S" ? "X" : " ");
+        d.ustawTekst("D_Nazwa1", bDawca.fieldByName("NAZWAPELNA").asString());
+        d.ustawTekst("D_Nazwa2", "");
+        for (const auto& [do_, z] : kAdresWlasciciela)
+          d.ustawTekst(do_, bDawca.fieldByName(do_).asString());
+      }
+    }
+  } catch (const std::exception&) {
+    komunikaty.push_back("Błąd otwarcia:  " + core::fileNameOf(bDawca.path()));
+    return komunikaty;
+  }
+  if (rodzaj != "F") return komunikaty;
+  try {
+    const OtwartaTabela o(bPodatnik);
+    bPodatnik.first();
+    if (bPodatnik.eof()) {
+      komunikaty.push_back(kBrakPracodawcyFizycznego);
+    } else {
+      for (const auto& [do_, z] : kAdresWlasciciela)
+        d.ustawTekst(do_, bPodatnik.fieldByName(z).asString());
+    }
+  } catch (const std::exception&) {
+    komunikaty.push_back("Błąd otwarcia:  " + core::fileNameOf(bPodatnik.path()));
+  }
+  return komunikaty;
+}
+
+std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& folder) {
+  const std::string rokTekst = trim(d.tekst("LpRok"));
+  const std::string miesiac = trim(d.tekst("LpMiesiac"));
+  const int rok = liczbaTekstu(rokTekst);
+  d.ustawLiczbe("C1_PLiczba", 0);
+  for (const char* p : {"C1_Wyplaty", "C1_Zalicki", "CKwota_003", "CKwota_004", "CKwota_005",
+                        "CKwota_007"})
+    d.ustawKwote(p, kZero);
+  long long osoby = 0;
+  std::vector<std::string> bledy;
+  const std::string blad = "Błąd otwarcia:  ", dopisek = "  Powtórz za chwilę  ...";
+  auto wMiesiacu = [&](db::Table& t) {
+    return !rokTekst.empty() && !miesiac.empty() && tekstPola(t, "LpRkWypla") == rokTekst &&
+           tekstPola(t, "LpMcWypla") == miesiac;
+  };
+  for (int r : {rok - 1, rok}) {
+    const bool biezacy = r == rok;
+    przegladajTabele(folder, "LpMc" + std::to_string(r) + ".dbf", blad, dopisek, bledy,
+                     [&](db::Table& t) {
+                       if (!wMiesiacu(t)) return;
+                       const std::string typ = tekstPola(t, "LpTypListy");
+                       if (typ == "LP") ++osoby;
+                       if (typ == "LP" || typ == "LD") {
+                         Currency s = k(t, "Rozne002M4") + k(t, "Rozne003M4") +
+                                      k(t, "Rozne004M4") + k(t, "Rozne005M4") + k(t, "Rozne006M4");
+                         dodaj(d, "C1_Wyplaty", zaokraglijDoGroszy(s.toDouble()));
+                         const Currency zaliczka = k(t, "Rozne008M4");
+                         dodaj(d, "C1_Zalicki", zaliczka);
+                         if (biezacy) {
+                           dodaj(d, "CKwota_003", k(t, "Rocny001M4"));
+                           const Currency nadplata = k(t, "Rocny002M4");
+                           if (nadplata > zaliczka) {
+                             dodaj(d, "CKwota_004", zaliczka);
+                             dodaj(d, "CKwota_005", nadplata - zaliczka);
+                           } else {
+                             dodaj(d, "CKwota_004", nadplata);
+                           }
+                         }
+                       } else if (typ == "LS") {
+                         dodaj(d, "CKwota_007", k(t, "Rozne008M4"));
+                       }
+                     });
+  }
+  for (int r : {rok - 1, rok})
+    przegladajTabele(folder, "UmMc" + std::to_string(r) + ".dbf", blad, dopisek, bledy,
+                     [&](db::Table& t) {
+                       if (!wMiesiacu(t)) return;
+                       const std::string typ = tekstPola(t, "LpTypListy");
+                       if (jestRodzajem(typ, {"UN", "R5"})) {
+                         ++osoby;
+                         Currency s = k(t, "Rozne001M4") + k(t, "Rozne002M4") + k(t, "Rozne005M4");
+                         dodaj(d, "C1_Wyplaty", zaokraglijDoGroszy(s.toDouble()));
+                         dodaj(d, "C1_Zalicki", k(t, "Rozne008M4"));
+                       } else if (!jestRodzajem(typ, {"UB", "R6", "UC", "R7"})) {
+                         dodaj(d, "CKwota_007", k(t, "Rozne008M4"));
+                       }
+                     });
+  d.ustawLiczbe("C1_PLiczba", osoby);
+  obliczPit4(d);
+  return bledy;
+}
+
+void obliczPit4(WierszDeklaracji& d) {
+  Currency razem;
+  for (int n = 1; n <= 8; ++n) razem += d.kwota("C" + std::to_string(n) + "_Zalicki");
+  d.ustawKwote("C1do8Razem", razem);
+  auto c = [&](int n) { return d.kwota("CKwota_" + liczbaZZerami(n, 3)); };
+  Currency doPrzekazania = razem + c(2) + c(3) + c(7) - c(1) - c(4) - c(5) - c(6);
+  if (doPrzekazania < kZero) doPrzekazania = kZero;
+  d.ustawKwote("CKwota_008", doPrzekazania);
+  Currency doWplaty = doPrzekazania - c(9);
+  if (doWplaty < kZero) doWplaty = kZero;
+  d.ustawKwote("CKwota_010", doWplaty);
+}
+
+bool akceptacjaPit4(const WierszDeklaracji& d) {
+  return nipPlatnikaPit(d) && core::length(d.tekst("LpMiesiac")) >= 2 &&
+         core::length(d.tekst("LpRok")) >= 4;
+}
+
+// ---- annual PIT-4R ----
+
+void nowyPit4R(WierszDeklaracji& d, db::Table& t, const std::string& rok,
+               const std::pair<std::string, std::string>& podpisujacy) {
+  long long liczby[13] = {};
+  Currency kwoty[14][13] = {};
+  const bool rok2007 = trim(rok) == "2007";
+  for (t.first(); !t.eof(); t.next()) {
+    if (tekstPola(t, "SymbolDruk") == kSymbolPit8AR) continue;
+    if (tekstPola(t, "LpRok") != trim(rok)) continue;
+    const int m = liczbaTekstu(t.fieldByName("LpMiesiac").asString());
+    if (m < 1 || m > 12) continue;
+    liczby[m] += t.fieldByName("C1_PLiczba").asInteger();
+    kwoty[1][m] += k(t, "C1_Zalicki");
+    for (int n = 2; n <= 8; ++n) {
+      const std::string p = "C" + std::to_string(n) + "_Zalicki";
+      kwoty[2][m] += k(t, p.c_str());
+    }
+    kwoty[3][m] += k(t, "C1do8Razem");
+    kwoty[4][m] += k(t, "CKwota_001");
+    kwoty[5][m] += k(t, "CKwota_002");
+    kwoty[6][m] += k(t, "CKwota_003");
+    kwoty[7][m] += k(t, "CKwota_004") + k(t, "CKwota_005");
+    kwoty[8][m] += k(t, "CKwota_006");
+    kwoty[rok2007 ? 10 : 9][m] += k(t, "CKwota_007");
+    kwoty[11][m] += k(t, "CKwota_008");
+    kwoty[12][m] += k(t, "CKwota_009");
+    kwoty[13][m] += k(t, "CKwota_010");
+  }
+  d.ustawTekst("LpMiesiac", kMiesiacPit4R);
+  d.ustawTekst("LpRok", rok);
+  d.ustawTekst("D_Imie", podpisujacy.first);
+  d.ustawTekst("D_Nazwisko", podpisujacy.second);
+  d.ustawTekst("CelZlozeni", "X");
+  d.ustawTekst("CelKorekta", " ");
+  for (int m = 1; m <= 12; ++m) {
+    if (liczby[m] != 0) d.ustawLiczbe(pole(0, m), liczby[m]);
+    for (int w = 1; w <= 13; ++w)
+      if (!kwoty[w][m].isZero()) d.ustawKwote(pole(w, m), kwoty[w][m]);
+  }
+}
+
+std::vector<std::string> wypelnijPlatnikaRoczny(WierszDeklaracji& d, db::Table& bDawca,
+                                                db::Table& bPodatnik) {
+  try {
+    const OtwartaTabela o(bDawca);
+    bDawca.first();
+    if (!bDawca.eof()) {
+      d.ustawTekst("NazUrzedu", bDawca.fieldByName("NAZURZEDU").asString());
+      d.ustawTekst("US_NazwaNr", bDawca.fieldByName("US_NAZWANR").asString());
+    }
+  } catch (const std::exception&) {
+    return {"Błąd otwarcia:  " + core::fileNameOf(bDawca.path())};
+  }
+  std::vector<std::string> komunikaty = wypelnijPlatnikaPit(d, bDawca, bPodatnik);
+  for (std::string& s : komunikaty)
+    if (s == kBrakWlascicieli) s = kBrakPracodawcyFizycznego;
+  return komunikaty;
+}
+
+std::vector<std::string> obliczPit4R(WierszDeklaracji& d) {
+  auto w = [&](int wiersz, int m) { return d.kwota(pole(wiersz, m)); };
+  std::vector<std::string> ostrzezenia;
+  std::string miesiace;
+  Currency roczna;
+  for (int m = 1; m <= 12; ++m) {
+    d.ustawKwote(pole(3, m), w(1, m) + w(2, m));
+    Currency przekazanie =
+        w(3, m) + w(5, m) + w(6, m) + w(9, m) + w(10, m) - w(4, m) - w(7, m) - w(8, m);
+    if (przekazanie < kZero) przekazanie = kZero;
+    d.ustawKwote(pole(11, m), przekazanie);
+    Currency doWplaty = przekazanie - w(12, m);
+    if (doWplaty < kZero) doWplaty = kZero;
+    d.ustawKwote(pole(13, m), doWplaty);
+    roczna += doWplaty;
+    if (m >= 5 && !w(6, m).isZero()) miesiace += (miesiace.empty() ? "" : ", ") + liczbaZZerami(m, 2);
+  }
+  d.ustawKwote("CKwota_010", roczna);
+  if (!miesiace.empty())
+    ostrzezenia.push_back(
+        "Wiersz 6 (dodatkowo pobrany podatek z rozliczenia za rok ubiegły) zawiera kwoty za "
+        "miesiące: " +
+        miesiace +
+        ".\nKwoty te zostały uwzględnione w wierszu 11, ale formularz PIT-4R nie ma na nie pól "
+        "- nie zostaną wydrukowane ani zapisane w pliku XML.");
+  return ostrzezenia;
+}
+
+bool akceptacjaPit4R(const WierszDeklaracji& d) {
+  return nipPlatnikaPit(d) && core::length(d.tekst("LpRok")) >= 4;
+}
+
+std::optional<int> pozycjaPit4R(int wiersz, int m) {
+  if (m < 1 || m > 12 || wiersz < 0 || wiersz > 13) return std::nullopt;
+  switch (wiersz) {
+    case 0:
+      return m <= 6 ? 8 + m : 14 + m;
+    case 1:
+      return m <= 6 ? 14 + m : 20 + m;
+    case 6:
+      if (m > 4) return std::nullopt;
+      return 80 + m;
+    default:
+      if (wiersz <= 5) return 33 + 12 * (wiersz - 2) + (m - 1);
+      return 85 + 12 * (wiersz - 7) + (m - 1);
+  }
+}
+
+// ---- PIT-8AR ----
+
+int grupaPit8AR(int r) {
+  if (r == 5) return 17;
+  if (r >= 6) return r - 1;
+  return r;
+}
+
+int pozycjaPit8AR(int r, int m) {
+  return 9 + 12 * (r - 1) + (m - 1);
+}
+
+void nowyPit8AR(WierszDeklaracji& d, const std::string& rok,
+                const std::pair<std::string, std::string>& podpisujacy) {
+  d.ustawTekst("SymbolDruk", kSymbolPit8AR);
+  d.ustawTekst("LpMiesiac", kMiesiacPit8AR);
+  d.ustawTekst("LpRok", rok);
+  d.ustawTekst("D_Imie", podpisujacy.first);
+  d.ustawTekst("D_Nazwisko", podpisujacy.second);
+  d.ustawTekst("CelZlozeni", "X");
+  d.ustawTekst("CelKorekta", " ");
+}
+
+std::vector<std::string> pobierzPit8AR(WierszDeklaracji& d, const std::string& folder) {
+  const std::string rokTekst = trim(d.tekst("LpRok"));
+  const int rok = liczbaTekstu(rokTekst);
+  for (int m = 1; m <= 12; ++m) {
+    d.ustawKwote(pole(8, m), kZero);
+    d.ustawKwote(pole(13, m), kZero);
+  }
+  std::vector<std::string> bledy;
+  auto zrodlo = [&](const char* przedrostek, int grupa,
+                    std::initializer_list<const char*> rodzaje) {
+    for (int r : {rok - 1, rok}) {
+      if (rok <= 0) continue;
+      przegladajTabele(folder, przedrostek + std::to_string(r) + ".dbf", "Błąd w otwarciu  ", "",
+                       bledy, [&](db::Table& t) {
+                         if (tekstPola(t, "LpRkWypla") != rokTekst) return;
+                         if (!jestRodzajem(tekstPola(t, "LpTypListy"), rodzaje)) return;
+                         const int m = liczbaTekstu(t.fieldByName("LpMcWypla").asString());
+                         if (m < 1 || m > 12) throw std::runtime_error("miesiąc wypłaty");
+                         dodaj(d, pole(grupa, m), k(t, "Rozne008M4"));
+                       });
+    }
+  };
+  zrodlo("LpMc", 8, {"LR"});
+  zrodlo("UmMc", 13, {"UB", "R6", "UC", "R7"});
+  std::vector<std::string> ostrzezenia = obliczPit8AR(d);
+  bledy.insert(bledy.end(), ostrzezenia.begin(), ostrzezenia.end());
+  return bledy;
+}
+
+std::vector<std::string> obliczPit8AR(WierszDeklaracji& d) {
+  std::string ujemne;
+  Currency roczna;
+  for (int m = 1; m <= 12; ++m) {
+    Currency suma;
+    for (int g = 1; g <= 13; ++g) suma += d.kwota(pole(g, m));
+    suma += d.kwota(pole(17, m));
+    d.ustawKwote(pole(14, m), suma);
+    const Currency doWplaty = suma - d.kwota(pole(15, m));
+    d.ustawKwote(pole(16, m), doWplaty);
+    roczna += doWplaty;
+    if (doWplaty < kZero) ujemne += (ujemne.empty() ? "" : ", ") + liczbaZZerami(m, 2);
+  }
+  d.ustawKwote("CKwota_003", roczna);
+  if (ujemne.empty()) return {};
+  return {"Kwota do wpłaty (wiersz 17) jest ujemna w miesiącach: " + ujemne +
+          ".\nFormularz PIT-8AR nie przewiduje kwot ujemnych - sprawdź wynagrodzenie płatnika "
+          "(wiersz 16)."};
+}
+
+bool akceptacjaPit8AR(const WierszDeklaracji& d) {
+  return nipPlatnikaPit(d);
+}
+
+bool wierszCzytanyPit8AR(int r) {
+  return r >= 1 && r <= 16 && r != 15;
+}

@@ -1,0 +1,117 @@
+#include "income_tax/plik_pit4.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "income_tax/deklaracja_pit4.h"
+#include "platform/core/text.h"
+#include "platform/dbase/table.h"
+
+namespace {
+
+constexpr const char* kEgzekucja =
+    " zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w "
+    "administracji (Dz. U. z 2014 r. poz. 1619, z późn. zm.).";
+
+std::string pouczenie1(const char* pozycje) {
+  return std::string("W przypadku niewpłacenia w obowiązującym terminie kwot z poz. od ") + pozycje +
+         " lub wpłacenia ich w niepełnej wysokości niniejsza deklaracja stanowi podstawę do "
+         "wystawienia tytułu wykonawczego," +
+         kEgzekucja;
+}
+
+void poczatek(PlikXml& x, DeklaracjaPit r, const WierszDeklaracji& d) {
+  korzenPit(x, r);
+  naglowekPit(x, r, d);
+  podmiot1Pit(x, r, d);
+}
+
+void pozycje(PlikXml& x, std::vector<std::pair<int, std::string>> p) {
+  std::sort(p.begin(), p.end());
+  x.otworz("PozycjeSzczegolowe");
+  for (const auto& [n, v] : p) x.element("P_" + std::to_string(n), v);
+  x.zamknij("PozycjeSzczegolowe");
+}
+
+std::string pole(db::Table& t, const char* nazwa) {
+  return core::trim(t.fieldByName(nazwa).asString());
+}
+
+template <class Tresc>
+WynikPlikowPit zapisz(db::Table& t, DeklaracjaPit r, const std::string& poleFolderu,
+                      const std::string& katalogFirmy, const char* blad, const char* sukces,
+                      Tresc tresc) {
+  WynikPlikowPit w;
+  if (pole(t, "US_NazwaNr").empty()) {
+    w.komunikaty.push_back(kBrakKoduUrzeduPit);
+    return w;
+  }
+  const FolderPit f = folderPlikowPit(poleFolderu, katalogFirmy);
+  if (!f.ok) {
+    w.komunikaty.push_back(f.komunikat);
+    return w;
+  }
+  WierszDeklaracji d;
+  d.wczytaj(t);
+  std::string nazwa;
+  if (zapiszDeklaracjePit(d, r, f.folder, blad, tresc, w, nazwa))
+    w.komunikaty.push_back(komunikatZapisuPit(sukces, f.folder, nazwa));
+  return w;
+}
+
+}  // namespace
+
+PlikXml plikPit4R(const WierszDeklaracji& d) {
+  PlikXml x;
+  poczatek(x, DeklaracjaPit::Pit4R, d);
+  std::vector<std::pair<int, std::string>> p;
+  for (int wiersz = 0; wiersz <= 13; ++wiersz)
+    for (int m = 1; m <= 12; ++m) {
+      const std::optional<int> n = pozycjaPit4R(wiersz, m);
+      const std::string nazwa = nazwaPolaDeklaracji(wiersz, m);
+      if (!n || !d.maWartosc(nazwa)) continue;
+      p.emplace_back(*n, wiersz == 0 ? std::to_string(d.liczba(nazwa).value_or(0))
+                                     : kwotaXml(d.kwota(nazwa)));
+    }
+  pozycje(x, std::move(p));
+  x.element("Pouczenie1", pouczenie1("157 do 168"));
+  x.element("Pouczenie2", kPouczeniePit);
+  x.element("Objasnienie",
+            "Kwoty podatku i wynagrodzenia przysługującego płatnikom z tytułu terminowego "
+            "wpłacenia podatku dochodowego, zgodnie z art. 63 Ordynacji podatkowej, zaokrągla się "
+            "do pełnych złotych.");
+  x.zamknij("Deklaracja");
+  return x;
+}
+
+PlikXml plikPit8AR(const WierszDeklaracji& d) {
+  PlikXml x;
+  poczatek(x, DeklaracjaPit::Pit8AR, d);
+  std::vector<std::pair<int, std::string>> p;
+  for (int r = 1; r <= 17; ++r)
+    for (int m = 1; m <= 12; ++m) {
+      const std::string nazwa = nazwaPolaDeklaracji(grupaPit8AR(r), m);
+      if (!d.maWartosc(nazwa)) continue;
+      p.emplace_back(pozycjaPit8AR(r, m), kwotaXml(d.kwota(nazwa)));
+    }
+  pozycje(x, std::move(p));
+  x.element("Pouczenie1", pouczenie1("201 do 212"));
+  x.element("Pouczenie2", kPouczeniePit);
+  x.zamknij("Deklaracja");
+  return x;
+}
+
+WynikPlikowPit zapiszPlikPit4R(db::Table& t, const std::string& poleFolderu,
+                               const std::string& katalogFirmy) {
+  if (t.isEmpty() || pole(t, "LpMiesiac") != kMiesiacPit4R) return {};
+  return zapisz(t, DeklaracjaPit::Pit4R, poleFolderu, katalogFirmy, kBladPlikuPit4R,
+                "DEKLARACJA PIT-4R została zapisana w folderze :", plikPit4R);
+}
+
+WynikPlikowPit zapiszPlikPit8AR(db::Table& t, const std::string& poleFolderu,
+                                const std::string& katalogFirmy) {
+  if (t.isEmpty() || pole(t, "SymbolDruk") != kSymbolPit8AR) return {};
+  return zapisz(t, DeklaracjaPit::Pit8AR, poleFolderu, katalogFirmy, kBladPlikuPit8AR,
+                "DEKLARACJA PIT-8AR została zapisana w folderze :", plikPit8AR);
+}

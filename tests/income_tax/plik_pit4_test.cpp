@@ -1,0 +1,288 @@
+// The PIT-4R and PIT-8AR e-declaration files (header, payer, positions in ascending order,
+// closing lines, read back by xmllint) and the tax transfer order made from a PIT-4 row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/GBazyPla.h"
+#include "data/moduly.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "data/tworzenie_place.h"
+#include "firma_pit.h"
+#include "fixtures/temp_folder.h"
+#include "income_tax/deklaracja_pit4.h"
+#include "income_tax/plik_pit4.h"
+#include "income_tax/przelew_pit4.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+
+namespace {
+
+using pit_test::FirmaPit;
+using pit_test::zl;
+
+std::vector<std::string> wiersze(const PlikXml& x) {
+  std::vector<std::string> w = core::split(x.tresc(), '\n');
+  w.pop_back();
+  for (std::string& s : w) s.pop_back();
+  return w;
+}
+
+bool jest(const std::vector<std::string>& w, const std::string& linia) {
+  return std::find(w.begin(), w.end(), linia) != w.end();
+}
+
+// The numbers of the P_n lines, in file order.
+std::vector<int> numeryPozycji(const std::vector<std::string>& w) {
+  std::vector<int> n;
+  for (const std::string& s : w)
+    if (s.rfind("<P_", 0) == 0) n.push_back(std::stoi(s.substr(3)));
+  return n;
+}
+
+WierszDeklaracji platnik(const char* miesiac, const char* symbol = "") {
+  WierszDeklaracji d;
+  d.ustawTekst("SymbolDruk", symbol);
+  d.ustawTekst("LpRok", "2015");
+  d.ustawTekst("LpMiesiac", miesiac);
+  d.ustawTekst("US_NazwaNr", "1471");
+  d.ustawTekst("CelZlozeni", "X");
+  d.ustawTekst("D_Rodzaj1", "X");
+  d.ustawTekst("DawcaNIP", "526-000-12-46");
+  d.ustawTekst("D_Nazwa1", "Łąka & Syn sp. z o.o.");
+  d.ustawTekst("DawcaRegon", "012345678");
+  return d;
+}
+
+const std::string kEtd =
+    " xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2011/06/21/eD/DefinicjeTypy/\"";
+const std::string kEgzekucja =
+    " lub wpłacenia ich w niepełnej wysokości niniejsza deklaracja stanowi podstawę do "
+    "wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o "
+    "postępowaniu egzekucyjnym w administracji (Dz. U. z 2014 r. poz. 1619, z późn. zm.)."
+    "</Pouczenie1>";
+const std::string kPouczenie2 =
+    "<Pouczenie2>Za uchybienie obowiązkom płatnika grozi odpowiedzialność przewidziana w "
+    "Kodeksie karnym skarbowym.</Pouczenie2>";
+
+TEST(PlikPit4R, NaglowekPozycjeIZakonczenie) {
+  WierszDeklaracji d = platnik("13");
+  d.ustawLiczbe("Pole_00_01", 3);
+  d.ustawLiczbe("Pole_00_07", 2);
+  d.ustawKwote("Pole_01_01", zl("120.5"));
+  d.ustawKwote("Pole_06_04", zl("4"));
+  d.ustawKwote("Pole_06_05", zl("5"));  // no box after April
+  d.ustawKwote("Pole_06_12", zl("6"));
+  d.ustawKwote("Pole_12_03", zl("0.25"));
+  d.ustawKwote("CKwota_010", zl("999"));  // not written
+  obliczPit4R(d);
+  const std::vector<std::string> w = wiersze(plikPit4R(d));
+  EXPECT_EQ(w[1], "<Deklaracja xmlns=\"http://crd.gov.pl/wzor/2015/12/22/3031/\"" + kEtd + ">");
+  EXPECT_TRUE(jest(w,
+                   "<KodFormularza kodSystemowy=\"PIT-4R (6)\" kodPodatku=\"PIT\" "
+                   "rodzajZobowiazania=\"P\" wersjaSchemy=\"1-0E\">PIT-4R</KodFormularza>"));
+  EXPECT_TRUE(jest(w, "<WariantFormularza>6</WariantFormularza>"));
+  EXPECT_TRUE(jest(w, "<etd:PelnaNazwa>Łąka &amp; Syn sp. z o.o.</etd:PelnaNazwa>"));
+  EXPECT_TRUE(jest(w, "<P_9>3</P_9>"));
+  EXPECT_TRUE(jest(w, "<P_21>2</P_21>"));
+  EXPECT_TRUE(jest(w, "<P_15>120.5</P_15>"));
+  EXPECT_TRUE(jest(w, "<P_84>4</P_84>"));
+  EXPECT_TRUE(jest(w, "<P_147>0.25</P_147>"));
+  EXPECT_TRUE(jest(w, "<P_46>0</P_46>"));    // a computed zero is written
+  EXPECT_TRUE(jest(w, "<P_167>0</P_167>"));
+  EXPECT_TRUE(jest(w, "<P_168>6</P_168>"));  // row 06 of December counts in row 11
+  EXPECT_TRUE(jest(w, "<P_133>120.5</P_133>"));
+  EXPECT_FALSE(jest(w, "<P_10>0</P_10>"));  // an empty box is not
+  const std::vector<int> n = numeryPozycji(w);
+  EXPECT_TRUE(std::is_sorted(n.begin(), n.end()));
+  EXPECT_EQ(std::adjacent_find(n.begin(), n.end()), n.end());
+  EXPECT_EQ(std::count_if(n.begin(), n.end(), [](int p) { return p >= 81 && p <= 84; }), 1);
+  EXPECT_EQ(std::count_if(n.begin(), n.end(), [](int p) { return p >= 157; }), 12);
+  ASSERT_GE(w.size(), 4u);
+  EXPECT_EQ(w[w.size() - 4],
+            "<Pouczenie1>W przypadku niewpłacenia w obowiązującym terminie kwot z poz. od 157 do "
+            "168" + kEgzekucja);
+  EXPECT_EQ(w[w.size() - 3], kPouczenie2);
+  EXPECT_EQ(w[w.size() - 2],
+            "<Objasnienie>Kwoty podatku i wynagrodzenia przysługującego płatnikom z tytułu "
+            "terminowego wpłacenia podatku dochodowego, zgodnie z art. 63 Ordynacji podatkowej, "
+            "zaokrągla się do pełnych złotych.</Objasnienie>");
+  EXPECT_EQ(w.back(), "</Deklaracja>");
+}
+
+TEST(PlikPit8AR, PozycjeWgWierszyFormularza) {
+  WierszDeklaracji d = platnik("00", kSymbolPit8AR);
+  d.ustawKwote("Pole_01_01", zl("12.5"));
+  d.ustawKwote("Pole_17_01", zl("3"));  // form row 5
+  d.ustawKwote("Pole_05_12", zl("0"));  // a typed zero, form row 6
+  d.ustawKwote("Pole_15_02", zl("100"));
+  obliczPit8AR(d);
+  const std::vector<std::string> w = wiersze(plikPit8AR(d));
+  EXPECT_EQ(w[1], "<Deklaracja xmlns=\"http://crd.gov.pl/wzor/2015/12/21/3014/\"" + kEtd + ">");
+  EXPECT_TRUE(jest(w,
+                   "<KodFormularza kodSystemowy=\"PIT-8AR (6)\" kodPodatku=\"PPR\" "
+                   "rodzajZobowiazania=\"P\" wersjaSchemy=\"1-0E\">PIT-8AR</KodFormularza>"));
+  EXPECT_TRUE(jest(w, "<P_9>12.5</P_9>"));
+  EXPECT_TRUE(jest(w, "<P_57>3</P_57>"));
+  EXPECT_TRUE(jest(w, "<P_80>0</P_80>"));
+  EXPECT_TRUE(jest(w, "<P_177>15.5</P_177>"));
+  EXPECT_TRUE(jest(w, "<P_202>-100</P_202>"));
+  EXPECT_TRUE(jest(w, "<P_212>0</P_212>"));
+  const std::vector<int> n = numeryPozycji(w);
+  EXPECT_TRUE(std::is_sorted(n.begin(), n.end()));
+  EXPECT_TRUE(jest(w, "<P_190>100</P_190>"));
+  EXPECT_EQ(n.size(), 4u + 12 + 12);
+  EXPECT_EQ(w[w.size() - 3],
+            "<Pouczenie1>W przypadku niewpłacenia w obowiązującym terminie kwot z poz. od 201 do "
+            "212" + kEgzekucja);
+  EXPECT_EQ(w[w.size() - 2], kPouczenie2);
+  EXPECT_EQ(w.back(), "</Deklaracja>");
+}
+
+void sprawdzXmllint(const std::string& sciezka, const std::string& xpath,
+                    const std::string& oczekiwane) {
+  int kod = 0;
+  fixtures::runCommand("command -v xmllint", kod);
+  if (kod != 0) GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
+  const std::string wynik = fixtures::runCommand("xmllint --noout '" + sciezka + "' 2>&1", kod);
+  EXPECT_EQ(kod, 0) << wynik;
+  std::string tekst =
+      fixtures::runCommand("xmllint --xpath '" + xpath + "' '" + sciezka + "' 2>&1", kod);
+  if (!tekst.empty() && tekst.back() == '\n') tekst.pop_back();
+  EXPECT_EQ(tekst, oczekiwane);
+}
+
+void wpisz(db::Table& t, const WierszDeklaracji& d) {
+  t.append();
+  d.doWiersza(t);
+  t.post();
+}
+
+TEST(ZapisPit4R, TylkoWierszRocznyZKodemUrzedu) {
+  FirmaPit f;
+  db::Table& t = BazyLista->bDekPit4;
+  utworzDekPit4(t);
+  t.open();
+  wpisz(t, platnik("03"));
+  EXPECT_TRUE(zapiszPlikPit4R(t, "", f.program).komunikaty.empty());  // a monthly row
+  WierszDeklaracji bez = platnik("13");
+  bez.ustawTekst("US_NazwaNr", "");
+  wpisz(t, bez);
+  EXPECT_EQ(zapiszPlikPit4R(t, "", f.program).komunikaty,
+            std::vector<std::string>{kBrakKoduUrzeduPit});
+  WierszDeklaracji d = platnik("13");
+  obliczPit4R(d);
+  wpisz(t, d);
+  const WynikPlikowPit w = zapiszPlikPit4R(t, "", f.program);
+  ASSERT_EQ(w.zapisane.size(), 1u);
+  EXPECT_EQ(w.komunikaty,
+            std::vector<std::string>{"DEKLARACJA PIT-4R została zapisana w folderze :\n  " +
+                                     f.program +
+                                     "PlikiXML/\npod nazwą :\n  PIT4R_2015_526-000-12-46_LAKASYNSPZOO.XML"});
+  sprawdzXmllint(w.zapisane[0], "count(//*[local-name()=\"P_157\"])", "1");
+  // A second write replaces the file.
+  EXPECT_EQ(zapiszPlikPit4R(t, "", f.program).zapisane, w.zapisane);
+
+  WierszDeklaracji a = platnik("00", kSymbolPit8AR);
+  obliczPit8AR(a);
+  wpisz(t, a);
+  const WynikPlikowPit w8 = zapiszPlikPit8AR(t, "", f.program);
+  ASSERT_EQ(w8.zapisane.size(), 1u);
+  EXPECT_NE(w8.komunikaty[0].find("DEKLARACJA PIT-8AR została zapisana"), std::string::npos);
+  sprawdzXmllint(w8.zapisane[0], "string(//*[local-name()=\"P_212\"])", "0");
+}
+
+// The tables of the transfer order: one bank account, the offices, the payer with office 2.
+struct TabelePrzelewu {
+  db::Table bank, urzad, przelewy;
+  explicit TabelePrzelewu(const FirmaPit& f) {
+    for (db::Table* t : {&bank, &urzad, &przelewy}) t->setFolder(f.program);
+    bank.setTableName("BAZABANK.DBF");
+    utworzBazeBank(bank);
+    urzad.setTableName("URZADPIT.DBF");
+    utworzUrzedy(urzad);
+    przelewy.setTableName("PRZ2015.DBF");
+    utworzDokumentyPlatnosci(przelewy, "PRZ2015.DBF");
+    f.zmien("LPDAWCA.dBF", [](db::Table& t) { t.fieldByName("KODURZEDU").setAsInteger(2); });
+    bank.open();
+    bank.append();
+    for (auto [p, v] : {std::pair{"DLUZNIK1", "Łąka & Syn"}, {"NAZWABANKU", "Bank"},
+                        {"KONTO0", "12"}, {"KONTO1", "10501445"}, {"KONTO2", "1000 0022"},
+                        {"PODATKIIDE", "5260001246"}, {"PODATKITYP", "N"}})
+      bank.fieldByName(p).setAsString(v);
+    bank.post();
+  }
+  void dodajUrzad(int nr, const char* nazwa) {
+    urzad.open();
+    urzad.append();
+    urzad.fieldByName("NrUrzedu").setAsInteger(nr);
+    urzad.fieldByName("US_Nazwa0").setAsString(nazwa);
+    urzad.fieldByName("US_Ulica").setAsString("Wiśniowa");
+    urzad.fieldByName("US_NrDomu").setAsString("10");
+    urzad.fieldByName("USD_Konto2").setAsString("0000 2222");
+    urzad.post();
+    urzad.close();
+  }
+};
+
+TEST(PrzelewPit4, JedenUrzadWystarczyBrakUrzeduOdmawia) {
+  FirmaPit f;
+  TabelePrzelewu p(f);
+  WierszDeklaracji d = platnik("03");
+  d.ustawKwote("CKwota_010", zl("1234.5"));
+  EXPECT_EQ(pytaniePrzelewuPit4(d),
+            "Czy na podstawie \"Deklaracji PIT-4 za 03/2015\"\nprzygotować polecenie przelewu i "
+            "wpisać je do tabeli \"Wystawianie, drukowanie poleceń przelewu\" ?");
+  const core::Date dzien = core::Date::fromYmd(2015, 4, 20);
+
+  WynikPrzelewuPit4 w = przelewPit4(d, p.bank, p.urzad, BazyLista->bDawca, p.przelewy, dzien);
+  EXPECT_FALSE(w.zapisany);
+  EXPECT_EQ(w.komunikat, kBrakUrzeduPit4);
+  p.dodajUrzad(7, "Inny urząd");
+  w = przelewPit4(d, p.bank, p.urzad, BazyLista->bDawca, p.przelewy, dzien);
+  EXPECT_EQ(w.komunikat, kBrakUrzeduPit4);
+
+  p.dodajUrzad(2, "US Mokotów");
+  w = przelewPit4(d, p.bank, p.urzad, BazyLista->bDawca, p.przelewy, dzien);
+  EXPECT_TRUE(w.zapisany) << w.komunikat;
+  p.przelewy.open();
+  ASSERT_EQ(p.przelewy.recordCount(), 1);
+  p.przelewy.first();
+  auto s = [&](const char* pole) { return core::trim(p.przelewy.fieldByName(pole).asString()); };
+  EXPECT_EQ(s("Rejestr_SZ"), "B");
+  EXPECT_EQ(s("ZDARZENIE2"), "PIT-4/03/2015");
+  EXPECT_EQ(s("NRFAKTURY2"), "2015");
+  EXPECT_EQ(s("NRFAKTURY3"), "M");
+  EXPECT_EQ(s("NRFAKTURY4"), "03");
+  EXPECT_EQ(s("NRFAKTURY5"), "PIT4");
+  EXPECT_EQ(s("NAZWA1"), "US Mokotów");
+  EXPECT_EQ(s("ADRES1"), "Wiśniowa 10");
+  EXPECT_EQ(s("KONTO"), "0000 2222");
+  EXPECT_EQ(s("DLUZNIK1"), "Łąka & Syn");
+  EXPECT_EQ(s("ZDARZENIE1"), "5260001246");
+  EXPECT_EQ(s("NRFAKTURY1"), "N");
+  EXPECT_EQ(p.przelewy.fieldByName("ZAPLATA0").asCurrency(), zl("1234.5"));
+  EXPECT_EQ(p.przelewy.fieldByName("ZAPLATA1").asCurrency(), zl("1234.5"));
+  EXPECT_EQ(p.przelewy.fieldByName("WYSTAWIONO").asDate(), dzien);
+  EXPECT_EQ(p.przelewy.fieldByName("PLATNOSC").asDate(), dzien);
+  p.przelewy.close();
+}
+
+TEST(PrzelewPit4, TabelaPrzelewowNiedostepnaNicNieZapisuje) {
+  FirmaPit f;
+  TabelePrzelewu p(f);
+  p.dodajUrzad(2, "US Mokotów");
+  db::Table brak;
+  brak.setFolder(f.program);
+  brak.setTableName("PRZ1999.DBF");
+  const WynikPrzelewuPit4 w = przelewPit4(platnik("03"), p.bank, p.urzad, BazyLista->bDawca, brak,
+                                          core::Date::fromYmd(2015, 4, 20));
+  EXPECT_FALSE(w.zapisany);
+  EXPECT_EQ(w.komunikat, "Błąd otwarcia:  PRZ1999.DBF");
+  EXPECT_FALSE(p.urzad.active());
+  EXPECT_FALSE(BazyLista->bDawca.active());
+}
+
+}  // namespace

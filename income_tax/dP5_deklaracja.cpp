@@ -184,6 +184,20 @@ SkladkiWlasciciela skladkiWlascicielaZTabeli(db::DataSet& u, int rok, int miesia
   return s;
 }
 
+SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& u, int rok, int miesiac,
+                                             bool tylkoZdrowotna,
+                                             std::vector<std::string>& komunikaty) {
+  SkladkiWlasciciela s;
+  try {
+    u.open();
+    s = skladkiWlascicielaZTabeli(u, rok, miesiac, tylkoZdrowotna);
+  } catch (const std::exception&) {
+    komunikaty.push_back(kUbezpieczeniaNiedostepne);
+  }
+  u.close();
+  return s;
+}
+
 std::string poprzedniOkres(const std::string& okres) {
   const std::string o = core::trim(okres);
   const int n = numerOkresu(o);
@@ -264,7 +278,7 @@ NowaDeklaracjaPit5 nowaDeklaracjaPit5(
     wynik.istnieje = true;
     return wynik;
   }
-  const std::string okres = core::copy(parametrOkna, 13);
+  const std::string okres = core::copy(parametrOkna, 14);
   const bool kwartal = okres.size() == 1;
   const std::string kluczPoprzedni = core::left(parametrOkna, 13) + poprzedniOkres(okres);
   const std::optional<TDeklaracjaPit5> znaleziona = znajdzDeklaracje(tabela, kluczPoprzedni);

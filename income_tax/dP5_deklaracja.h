@@ -10,6 +10,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/dbase/dataset.h"
+#include "platform/dbase/table.h"
 #include "vat_declarations/wiersz_deklaracji.h"
 
 class TDeklaracjaPit5 : public WierszDeklaracji {
@@ -53,6 +54,12 @@ inline constexpr const char* kUbezpieczeniaNiedostepne =
 // throws.
 SkladkiWlasciciela skladkiWlascicielaZTabeli(db::DataSet& bUbDzialalnosc, int rok, int miesiac,
                                              bool tylkoZdrowotna);
+
+// The same with the table opened for the look-up and closed again in every case; a failure adds
+// kUbezpieczeniaNiedostepne to `komunikaty` and gives what was read so far.
+SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& bUbDzialalnosc, int rok, int miesiac,
+                                             bool tylkoZdrowotna,
+                                             std::vector<std::string>& komunikaty);
 
 // Period keys: the previous period's text ("00" / "0" before the first), and the first period.
 std::string poprzedniOkres(const std::string& okres);

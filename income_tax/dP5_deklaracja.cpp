@@ -198,6 +198,29 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& u, int rok, int miesiac,
   return s;
 }
 
+std::string sprawdzOkresPit5(bool kwartalny, const std::string& tekst, std::string& okres) {
+  const std::string t = core::trim(tekst);
+  const bool cyfry = !t.empty() && t.size() <= 2 &&
+                     t.find_first_not_of("0123456789") == std::string::npos;
+  const int n = cyfry ? static_cast<int>(core::strToInt(t)) : 0;
+  if (kwartalny) {
+    if (n >= 1 && n <= 4) {
+      okres = std::to_string(n);
+      return {};
+    }
+    return "Wprowadzony tekst " + tekst + " nie oznacza kwartału!  Powtórz ...";
+  }
+  if (n >= 1 && n <= 12) {
+    okres = dwieCyfry(n);
+    return {};
+  }
+  return "Wprowadzony tekst " + tekst + " nie oznacza miesiąca!  Powtórz ...";
+}
+
+std::string plikGraficznyPit5(const std::string& path4) {
+  return core::left(folderEksportu(path4) + "DeklaracjaPIT5", kDlugoscKrotkiegoTekstu);
+}
+
 std::string poprzedniOkres(const std::string& okres) {
   const std::string o = core::trim(okres);
   const int n = numerOkresu(o);

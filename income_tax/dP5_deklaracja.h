@@ -61,6 +61,18 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& bUbDzialalnosc, int rok,
                                              bool tylkoZdrowotna,
                                              std::vector<std::string>& komunikaty);
 
+// The period typed into the period window, read as a number (month 1..12, quarter 1..4): ""
+// with the stored text in `okres` (the month with two digits, the quarter digit), or the
+// message naming the text.
+std::string sprawdzOkresPit5(bool kwartalny, const std::string& tekst, std::string& okres);
+inline constexpr const char* kBrakPodatnikaOkna =
+    "W bazie danych właścicieli brak podatnika o numerze NIP (musi zawierać 13 znaków)! "
+    "Powtórz...";
+
+// The picture file of the printout without its extension: the export folder PATH4 joined to
+// "DeklaracjaPIT5", at most 255 characters.
+std::string plikGraficznyPit5(const std::string& path4);
+
 // Period keys: the previous period's text ("00" / "0" before the first), and the first period.
 std::string poprzedniOkres(const std::string& okres);
 bool pierwszyOkres(const std::string& okres);

@@ -9,6 +9,7 @@
 #include "assets/polecenia_samochodow.h"
 #include "assets/polecenia_srodkow.h"
 #include "contracts/polecenia_umow.h"
+#include "income_tax/dP5_polecenie.h"
 #include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/polecenia_faktur.h"
 #include "ledger/polecenia_kartotek.h"
@@ -64,4 +65,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaZus(okno);
   podlaczPoleceniaRaportowPlac(okno);
   podlaczPoleceniaZasilkow(okno);
+  podlaczPoleceniaPit5(okno);
 }

@@ -5,6 +5,11 @@
 
 namespace {
 
+// Positions are laid out in millimetres and placed in the report's units (1/96 inch).
+constexpr double mm(double v) {
+  return v * 96.0 / 25.4;
+}
+
 constexpr double kKolumny[] = {104, 126, 148, 170};  // Przychody, Koszty, Dochód, Strata
 constexpr double kSzerokoscKwoty = 20;
 constexpr double kSzerokoscOpisu = 100;
@@ -24,10 +29,10 @@ class Strona {
 
   void tekst(double x, const std::string& t, rep::Font f = czcionka(7), double szer = 0,
              rep::Alignment w = rep::Alignment::Left) {
-    rep::Label& l = b_.addLabel({}, x, y, t, f, szer, w);
+    rep::Label& l = b_.addLabel({}, mm(x), mm(y), t, f, mm(szer), w);
     if (szer > 0 && w == rep::Alignment::Left) {
       l.wordWrap = true;
-      l.height = wysokosc(t);
+      l.height = mm(wysokosc(t));
     }
   }
   std::string kwota(const std::string& pole, const std::string& maska) const {
@@ -36,7 +41,7 @@ class Strona {
   }
   void kwotaW(int kolumna, const std::string& pole, const std::string& maska = "### ### ##0.00",
               rep::Font f = czcionka(7)) {
-    b_.addLabel({}, kKolumny[kolumna], y, kwota(pole, maska), f, kSzerokoscKwoty,
+    b_.addLabel({}, mm(kKolumny[kolumna]), mm(y), kwota(pole, maska), f, mm(kSzerokoscKwoty),
                 rep::Alignment::Right);
   }
   // A line of part C or of sections K and M: the four amounts of the line.
@@ -52,10 +57,10 @@ class Strona {
     y += wysokosc(opis) + 0.8;
   }
   void regula() {
-    b_.addRule(y + 1, 2);
+    b_.addRule(mm(y + 1), 2);
     y += 3;
   }
-  static double wysokosc(const std::string& t) { return core::length(t) > 95 ? 6.6 : 3.4; }
+  static double wysokosc(const std::string& t) { return core::length(t) > 80 ? 6.6 : 3.4; }
   std::string pole(const std::string& p) const { return d_.tekst(p); }
 
  private:
@@ -71,7 +76,7 @@ TDeklaracja_Pit5_Wydruk0::TDeklaracja_Pit5_Wydruk0(const TDeklaracjaPit5& d) {
   r.caption = "Informacja do DEKLARACJI   PIT-5 ";
   r.page.leftMargin = r.page.topMargin = r.page.rightMargin = r.page.bottomMargin = 10;
   r.printIfEmpty = true;
-  rep::Band& b = r.addBand(rep::BandType::Title, 277);
+  rep::Band& b = r.addBand(rep::BandType::Title, mm(277));
   Strona s(b, d);
   s.tekst(0, "INFORMACJA DO DEKLARACJI   PIT-5,5L  NA ZALICZKĘ  NA PODATEK DOCHODOWY ",
           czcionka(10, true));

@@ -110,16 +110,40 @@ void TDeklaracja_Pit5_Edycja::linieDzialalnosci(const std::vector<std::string>& 
   const std::vector<std::string> teksty =
       zNip ? std::vector<std::string>{"NIP ", "REGON ", "Nazwa pełna", "Miejsce działalności"}
            : std::vector<std::string>{"Źródło przychodu", "Miejsce położenia"};
-  for (std::size_t i = 0; i < teksty.size(); ++i)
-    s->addWidget(naglowek(w, teksty[i]), r, static_cast<int>(i) + 1, 1, i < 2 && zNip ? 1 : 2);
+  if (zNip) {
+    for (int i = 0; i < 3; ++i) s->addWidget(naglowek(w, teksty[i]), r, i + 1);
+    s->addWidget(naglowek(w, teksty[3]), r, 4, 1, 2);
+  } else {
+    s->addWidget(naglowek(w, teksty[0]), r, 1, 1, 3);
+    s->addWidget(naglowek(w, teksty[1]), r, 4, 1, 2);
+  }
   ++r;
-  int k = 1;
-  for (const char* n : {"Udział % ", "Przychód ", "Koszty ", "Dochód ", "Strata "})
-    s->addWidget(naglowek(w, n), r, k++);
-  ++r;
+  // The share and the four amounts stand in fixed columns under their own heads.
+  auto kwoty = [w](std::vector<QWidget*> pola) {
+    auto* rzad = new QWidget(w);
+    auto* l = new QHBoxLayout(rzad);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(4);
+    for (QWidget* p : pola) l->addWidget(p);
+    l->addStretch(1);
+    return rzad;
+  };
   const bool sumy = linie.size() == 1 && (linie[0] == "AB7" || linie[0] == "AC7");
+  {
+    std::vector<QWidget*> glowki;
+    int i = 0;
+    for (const char* n : {"Udział % ", "Przychód ", "Koszty ", "Dochód ", "Strata "}) {
+      QLabel* g = naglowek(w, n);
+      g->setFixedWidth(i++ == 0 ? 70 : 100);
+      glowki.push_back(g);
+    }
+    if (sumy) static_cast<QLabel*>(glowki[0])->clear();
+    s->addWidget(kwoty(glowki), r, 1, 1, 5);
+  }
+  ++r;
   for (const std::string& l : linie) {
     s->addWidget(new QLabel(ui::qs(sumy ? "RAZEM" : l.substr(l.size() - 1) + "."), w), r, 0);
+    QWidget* udzial = nullptr;
     if (!sumy) {
       if (zNip) {
         s->addWidget(utworz(l + "_NIP", Rodzaj::Tekst, 110), r, 1);
@@ -127,17 +151,19 @@ void TDeklaracja_Pit5_Edycja::linieDzialalnosci(const std::vector<std::string>& 
         s->addWidget(utworz(l + "_Nazwa", Rodzaj::Tekst), r, 3, 1, 1);
         s->addWidget(utworz(l + "Miejsce", Rodzaj::Tekst), r, 4, 1, 2);
       } else {
-        s->addWidget(utworz(l + "_Nazwa", Rodzaj::Tekst), r, 1, 1, 2);
-        s->addWidget(utworz(l + "Miejsce", Rodzaj::Tekst), r, 3, 1, 3);
+        s->addWidget(utworz(l + "_Nazwa", Rodzaj::Tekst), r, 1, 1, 3);
+        s->addWidget(utworz(l + "Miejsce", Rodzaj::Tekst), r, 4, 1, 2);
       }
       ++r;
-      s->addWidget(utworz(l + "_Udzial", Rodzaj::Kwota, 70), r, 1);
+      udzial = utworz(l + "_Udzial", Rodzaj::Kwota, 70);
+    } else {
+      udzial = new QWidget(w);
+      udzial->setFixedWidth(70);
     }
     const Rodzaj wejscie = sumy ? Rodzaj::Wynik : Rodzaj::Kwota;
-    s->addWidget(utworz(l + "_Przych", wejscie), r, 2);
-    s->addWidget(utworz(l + "_Koszty", wejscie), r, 3);
-    s->addWidget(utworz(l + "_Dochod", Rodzaj::Wynik), r, 4);
-    s->addWidget(utworz(l + "_Strata", Rodzaj::Wynik), r, 5);
+    s->addWidget(kwoty({udzial, utworz(l + "_Przych", wejscie), utworz(l + "_Koszty", wejscie),
+                        utworz(l + "_Dochod", Rodzaj::Wynik), utworz(l + "_Strata", Rodzaj::Wynik)}),
+                 r, 1, 1, 5);
     ++r;
   }
   s->setColumnStretch(3, 1);
@@ -392,6 +418,7 @@ TDeklaracja_Pit5_Edycja::TDeklaracja_Pit5_Edycja(QWidget* parent)
     pages()->insertTab(i, przewijanie, tytul);
     pages()->setTabVisible(i, widoczna);
   }
+  pages()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setFixedSize(1018, 701);
   move(0, 0);
 }

@@ -164,9 +164,10 @@ TDeklaracja_Pit5_Wydruk0::TDeklaracja_Pit5_Wydruk0(const TDeklaracjaPit5& d) {
   rep::Font zaplata = czcionka(8, true);
   zaplata.underline = true;
   s.wiersz("KWOTA DO ZAPŁATY ", "DJ5PODATEK", zaliczki, zaplata);
-  s.wiersz("Kwota odsetek naliczonych od dnia zaliczenia do kosztów uzyskania przychodów "
-           "wydatków ",
-           "DJ5ODSETKI", zaliczki);
+  s.wiersz(
+      "Kwota odsetek naliczonych od dnia zaliczenia do kosztów uzyskania przychodów "
+      "wydatków ",
+      "DJ5ODSETKI", zaliczki);
   s.regula();
 
   auto linie = [&s](const char* tytul, std::initializer_list<const char*> kody) {

@@ -109,24 +109,24 @@ void obliczDeklaracjePit5(WierszDeklaracji& d, const std::string& rokRoboczy,
   d.ustawKwote("DC3_DOCHOD", d.kwota("DC1_DOCHOD") + d.kwota("DC2_DOCHOD"));
   d.ustawKwote("DC3_STRATA", d.kwota("DC1_STRATA") + d.kwota("DC2_STRATA"));
 
-  const Currency dochod4 = nieUjemna(d.kwota("DC3_DOCHOD") -
-                                     suma(d, {"DD1DOCHOD1", "DD1DOCHOD2", "DD1DOCHOD3"}));
+  const Currency dochod4 =
+      nieUjemna(d.kwota("DC3_DOCHOD") - suma(d, {"DD1DOCHOD1", "DD1DOCHOD2", "DD1DOCHOD3"}));
   d.ustawKwote("DD1DOCHOD4", dochod4);
 
   // Deductions above the income are taken off the social contributions only.
   sumujSkladkiSpoleczne(d);
-  const Currency odliczenia = suma(d, {"DE1SKLADKI", "DE1_ODLICZ", "DE3_WYDAT2", "DE5_WYDAT2",
-                                       "DF1_WYDAT1", "DG1_DOCHOD"});
+  const Currency odliczenia =
+      suma(d, {"DE1SKLADKI", "DE1_ODLICZ", "DE3_WYDAT2", "DE5_WYDAT2", "DF1_WYDAT1", "DG1_DOCHOD"});
   if (dochod4 - odliczenia < Currency{}) {
     const Currency nadwyzka = odliczenia - dochod4;
     const Currency skladki = d.kwota("DE1SKLADKI");
     d.ustawKwote("DE1SKLADKI", skladki <= nadwyzka ? Currency{} : skladki - nadwyzka);
   }
-  d.ustawKwote("DH1_DOCHOD",
-               nieUjemna(dochod4 - suma(d, {"DE1SKLADKI", "DE1_ODLICZ", "DE2_WYDAT1",
-                                            "DE2_WYDAT2", "DE3_WYDAT1", "DE3_WYDAT2",
-                                            "DE4_WYDAT1", "DE4_WYDAT2", "DE5_WYDAT2",
-                                            "DF1_WYDAT1", "DF1_WYDAT2", "DG1_DOCHOD"})));
+  d.ustawKwote(
+      "DH1_DOCHOD",
+      nieUjemna(dochod4 - suma(d, {"DE1SKLADKI", "DE1_ODLICZ", "DE2_WYDAT1", "DE2_WYDAT2",
+                                   "DE3_WYDAT1", "DE3_WYDAT2", "DE4_WYDAT1", "DE4_WYDAT2",
+                                   "DE5_WYDAT2", "DF1_WYDAT1", "DF1_WYDAT2", "DG1_DOCHOD"})));
 
   const Currency podst1 = d.kwota("DL1_KWOTA") + d.kwota("DL2_KWOTA");
   d.ustawKwote("DI1_PODST1", podst1);
@@ -154,9 +154,9 @@ void obliczDeklaracjePit5(WierszDeklaracji& d, const std::string& rokRoboczy,
     const Currency zdrowotna = d.kwota("DJ2ZDROWOT");
     d.ustawKwote("DJ2ZDROWOT", zdrowotna <= nadwyzka ? Currency{} : zdrowotna - nadwyzka);
   }
-  d.ustawKwote("DJ4PODATEK",
-               nieUjemna(podatek -
-                         suma(d, {"DJ2ZDROWOT", "DJ2ULGIINW", "DJ2ULGISZK", "DJ2_INNEKW"})));
+  d.ustawKwote(
+      "DJ4PODATEK",
+      nieUjemna(podatek - suma(d, {"DJ2ZDROWOT", "DJ2ULGIINW", "DJ2ULGISZK", "DJ2_INNEKW"})));
 
   Currency zaliczka = d.kwota("DJ4PODATEK") - d.kwota("DJ4ZALPOPR");
   if (zaliczka >= Currency{})
@@ -200,8 +200,8 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& u, int rok, int miesiac,
 
 std::string sprawdzOkresPit5(bool kwartalny, const std::string& tekst, std::string& okres) {
   const std::string t = core::trim(tekst);
-  const bool cyfry = !t.empty() && t.size() <= 2 &&
-                     t.find_first_not_of("0123456789") == std::string::npos;
+  const bool cyfry =
+      !t.empty() && t.size() <= 2 && t.find_first_not_of("0123456789") == std::string::npos;
   const int n = cyfry ? static_cast<int>(core::strToInt(t)) : 0;
   if (kwartalny) {
     if (n >= 1 && n <= 4) {
@@ -244,24 +244,23 @@ std::optional<TDeklaracjaPit5> znajdzDeklaracje(db::DataSet& t, const std::strin
 namespace {
 
 const char* const kZWlasciciela[] = {
-    "P_NIP",     "P_Nazwis",   "P_Imie1",  "P_Urodziny", "P_Kraj",    "P_Wojewodz",
-    "P_Powiat",  "P_Gmina",    "P_Ulica",  "P_NrDomu",   "P_NrMiesz", "P_Miejscow",
-    "P_KodPocz", "P_Poczta",   "US_Nazwa0", "Kwota_Proc", "Procent"};
+    "P_NIP",     "P_Nazwis", "P_Imie1",   "P_Urodziny", "P_Kraj",    "P_Wojewodz",
+    "P_Powiat",  "P_Gmina",  "P_Ulica",   "P_NrDomu",   "P_NrMiesz", "P_Miejscow",
+    "P_KodPocz", "P_Poczta", "US_Nazwa0", "Kwota_Proc", "Procent"};
 
 // What a new declaration keeps of the previous one under the same name.
 std::vector<std::string> polaPrzenoszone() {
-  std::vector<std::string> p = {"DK2_Udzial", "DK3_Udzial", "DK4_Udzial", "DM1_Udzial",
-                                "DM2_Udzial", "DD1Dochod1", "DD1Dochod2", "DD1Dochod3",
-                                "DE1_Odlicz", "DE3_Wydat2", "DE5_Wydat0", "DE5_Wydat1",
-                                "DE5_Wydat2", "DF1_Wydat1", "DF1_Wydat2", "DG1_Dochod",
-                                "DJ2UlgiInw", "DJ2UlgiSzk", "DJ2_InneKw", "DJ2_InneOp",
-                                "DJ3_NrDec",  "DJ3_DatDec", "DJ3_KwDec",  "DJ5Odsetki",
-                                "InfoPit5a",  "InfoPit5b",  "InfoPit5x",  "InfoReman"};
+  std::vector<std::string> p = {
+      "DK2_Udzial", "DK3_Udzial", "DK4_Udzial", "DM1_Udzial", "DM2_Udzial", "DD1Dochod1",
+      "DD1Dochod2", "DD1Dochod3", "DE1_Odlicz", "DE3_Wydat2", "DE5_Wydat0", "DE5_Wydat1",
+      "DE5_Wydat2", "DF1_Wydat1", "DF1_Wydat2", "DG1_Dochod", "DJ2UlgiInw", "DJ2UlgiSzk",
+      "DJ2_InneKw", "DJ2_InneOp", "DJ3_NrDec",  "DJ3_DatDec", "DJ3_KwDec",  "DJ5Odsetki",
+      "InfoPit5a",  "InfoPit5b",  "InfoPit5x",  "InfoReman"};
   for (const char* l : {"DL1", "DL2"}) {
     const std::string s = l;
-    for (const char* f : {"_NIP", "_Regon", "_Nazwa", "Miejsce", "Zezwole", "_Wydano", "Rozpocz",
-                          "_Zasad1", "_Zasad2", "_Zasad3", "_Udzial", "_Przych", "_Koszty",
-                          "_DochZw", "_Kwota"})
+    for (const char* f :
+         {"_NIP", "_Regon", "_Nazwa", "Miejsce", "Zezwole", "_Wydano", "Rozpocz", "_Zasad1",
+          "_Zasad2", "_Zasad3", "_Udzial", "_Przych", "_Koszty", "_DochZw", "_Kwota"})
       p.push_back(s + f);
   }
   for (int i = 1; i <= 6; ++i) {
@@ -276,9 +275,9 @@ std::vector<std::string> polaPrzenoszone() {
 
 const std::vector<std::string>& polaZPoprzedniegoOkresu() {
   static const std::vector<std::string> pola = {
-      "PK1_Przych", "PK1_Koszty", "PK2_Przych", "PK2_Koszty", "PK3_Przych", "PK3_Koszty",
-      "PK4_Przych", "PK4_Koszty", "PM1_Przych", "PM1_Koszty", "PM2_Przych", "PM2_Koszty",
-      "PJ4ZalSuma"};
+      "PK1_Przych", "PK1_Koszty", "PK2_Przych", "PK2_Koszty", "PK3_Przych",
+      "PK3_Koszty", "PK4_Przych", "PK4_Koszty", "PM1_Przych", "PM1_Koszty",
+      "PM2_Przych", "PM2_Koszty", "PJ4ZalSuma"};
   return pola;
 }
 
@@ -351,7 +350,7 @@ NowaDeklaracjaPit5 nowaDeklaracjaPit5(
 }
 
 std::optional<std::string> kluczPoprzedniejKorekty(const std::string& nip, const std::string& okres,
-                                                    const std::string& czyLiniowy) {
+                                                   const std::string& czyLiniowy) {
   if (pierwszyOkres(okres)) return std::nullopt;
   const std::string f = core::trim(czyLiniowy);
   const int n = numerOkresu(okres);

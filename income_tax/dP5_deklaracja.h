@@ -86,8 +86,8 @@ inline constexpr const char* kBrakPoprzedniej =
     "podatek dochodowy!";
 
 struct NowaDeklaracjaPit5 {
-  bool istnieje = false;        // the period already has a declaration: nothing made
-  TDeklaracjaPit5 wiersz;       // the values of the new row
+  bool istnieje = false;                // the period already has a declaration: nothing made
+  TDeklaracjaPit5 wiersz;               // the values of the new row
   std::vector<std::string> komunikaty;  // to show before the edit form, in order
 };
 // A new declaration for `parametrOkna` (13-character NIP + "01".."12" or "1".."4") of the
@@ -104,7 +104,7 @@ NowaDeklaracjaPit5 nowaDeklaracjaPit5(
 // ("K", "N": quarter - 1; "O", "L": month - 1 with two digits; nullopt for any other form and
 // for the first period).
 std::optional<std::string> kluczPoprzedniejKorekty(const std::string& nip, const std::string& okres,
-                                                    const std::string& czyLiniowy);
+                                                   const std::string& czyLiniowy);
 // Sets on the row being edited what it takes from the previous declaration: PK1..PK4 and PM1,
 // PM2 revenue and costs from its DK and DM lines, PJ4ZalSuma from its DJ4ZalSuma.
 void przeniesZPoprzedniej(db::DataSet& wiersz, const TDeklaracjaPit5& poprzednia);

@@ -29,8 +29,8 @@ db::DataSource* zrodlo() {
   return &BazyRejestr->dsDekPit5;
 }
 
-const char* const kMiesiace[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",
-                                 "Maj",     "Czerwiec", "Lipiec",   "Sierpień",
+const char* const kMiesiace[] = {"Styczeń",  "Luty",        "Marzec",   "Kwiecień",
+                                 "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
                                  "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
 std::string dwieCyfry(int n) {
@@ -85,7 +85,7 @@ QWidget* TDeklaracja_Pit5_Edycja::kalendarz(const std::string& nazwa, const std:
 }
 
 QWidget* TDeklaracja_Pit5_Edycja::zKalendarzem(const std::string& przycisk, const std::string& p,
-                                              bool tylkoOdczyt) {
+                                               bool tylkoOdczyt) {
   auto* w = new QWidget(this);
   auto* l = new QHBoxLayout(w);
   l->setContentsMargins(0, 0, 0, 0);
@@ -161,9 +161,10 @@ void TDeklaracja_Pit5_Edycja::linieDzialalnosci(const std::vector<std::string>& 
       udzial->setFixedWidth(70);
     }
     const Rodzaj wejscie = sumy ? Rodzaj::Wynik : Rodzaj::Kwota;
-    s->addWidget(kwoty({udzial, utworz(l + "_Przych", wejscie), utworz(l + "_Koszty", wejscie),
-                        utworz(l + "_Dochod", Rodzaj::Wynik), utworz(l + "_Strata", Rodzaj::Wynik)}),
-                 r, 1, 1, 5);
+    s->addWidget(
+        kwoty({udzial, utworz(l + "_Przych", wejscie), utworz(l + "_Koszty", wejscie),
+               utworz(l + "_Dochod", Rodzaj::Wynik), utworz(l + "_Strata", Rodzaj::Wynik)}),
+        r, 1, 1, 5);
     ++r;
   }
   s->setColumnStretch(3, 1);
@@ -211,8 +212,8 @@ TDeklaracja_Pit5_Edycja::TDeklaracja_Pit5_Edycja(QWidget* parent)
   strony.push_back(addPage("  A, B, N,  "));
   kwotaWiersza("Numer identyfikacji podatkowej ", "P_NIP", R::Tekst);
   pole("P_NIP")->setFixedWidth(140);
-  Label4 = new QLabel(
-      ui::qs(" DEKLARACJA  NA  ZALICZKĘ  MIESIĘCZNĄ  NA  PODATEK  DOCHODOWY  za "), this);
+  Label4 = new QLabel(ui::qs(" DEKLARACJA  NA  ZALICZKĘ  MIESIĘCZNĄ  NA  PODATEK  DOCHODOWY  za "),
+                      this);
   addRow("", {Label4, utworz("D_MIESIAC", R::Wynik, 40), new QLabel("/", this),
               utworz("D_ROK", R::Wynik, 60)});
   addNote("A. MIEJSCE SKŁADANIA DEKLARCJI ");
@@ -239,34 +240,37 @@ TDeklaracja_Pit5_Edycja::TDeklaracja_Pit5_Edycja(QWidget* parent)
 
   stronaL = addPage("  L,  ");
   strony.push_back(stronaL);
-  addNote("L. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA (Prowadzona na terenie specjalnej strefy "
-          "ekonomicznej) ");
+  addNote(
+      "L. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA (Prowadzona na terenie specjalnej strefy "
+      "ekonomicznej) ");
   for (const char* l : {"DL1", "DL2"}) {
     const std::string p = l;
     addNote(std::string(l).substr(2) + ".");
     addRow("Rodzaj  działalności ", utworz(p + "_NAZWA", R::Tekst));
-    addRow("NIP, REGON, miejsce", {utworz(p + "_NIP", R::Tekst, 110),
-                                    utworz(p + "_REGON", R::Tekst, 110),
-                                    utworz(p + "MIEJSCE", R::Tekst)});
+    addRow("NIP, REGON, miejsce",
+           {utworz(p + "_NIP", R::Tekst, 110), utworz(p + "_REGON", R::Tekst, 110),
+            utworz(p + "MIEJSCE", R::Tekst)});
     addRow("Numer zezwolenia, data wydania zezwolenia, data rozpoczęcia działalności",
            {utworz(p + "ZEZWOLE", R::Tekst, 200),
             zKalendarzem("PodpowiedzKalendarz" + p + "Wydano", p + "_WYDANO", false),
-            zKalendarzem(p == "DL1" ? "PodpowiedzKalendarzDL1Rozpoczeto"
-                                    : "PodpowiedzKalendarzDL2Rozpocz",
-                         p + "ROZPOCZ", false)})
+            zKalendarzem(
+                p == "DL1" ? "PodpowiedzKalendarzDL1Rozpoczeto" : "PodpowiedzKalendarzDL2Rozpocz",
+                p + "ROZPOCZ", false)})
         ->setWordWrap(true);
-    addRow("1.podatnik korzysta z preferencji i zwolnień , 2.podatnik korzysta z preferencji , "
-           "3.podatnik korzysta ze zwolnienia ",
-           {utworz(p + "_ZASAD1", R::Tekst, 28), utworz(p + "_ZASAD2", R::Tekst, 28),
-            utworz(p + "_ZASAD3", R::Tekst, 28)})
+    addRow(
+        "1.podatnik korzysta z preferencji i zwolnień , 2.podatnik korzysta z preferencji , "
+        "3.podatnik korzysta ze zwolnienia ",
+        {utworz(p + "_ZASAD1", R::Tekst, 28), utworz(p + "_ZASAD2", R::Tekst, 28),
+         utworz(p + "_ZASAD3", R::Tekst, 28)})
         ->setWordWrap(true);
     addRow("Udział %, przychód, koszty, dochód, strata",
            {utworz(p + "_UDZIAL", R::Kwota, 70), utworz(p + "_PRZYCH", R::Kwota),
             utworz(p + "_KOSZTY", R::Kwota), utworz(p + "_DOCHOD", R::Wynik),
             utworz(p + "_STRATA", R::Wynik)});
-    addRow("Dochód zwolniony od podatku , kwota zwiększająca podstawę opodatkowania / "
-           "zmniejszająca stratę ",
-           {utworz(p + "_DOCHZW", R::Kwota), utworz(p + "_KWOTA", R::Kwota)})
+    addRow(
+        "Dochód zwolniony od podatku , kwota zwiększająca podstawę opodatkowania / "
+        "zmniejszająca stratę ",
+        {utworz(p + "_DOCHZW", R::Kwota), utworz(p + "_KWOTA", R::Kwota)})
         ->setWordWrap(true);
   }
 
@@ -306,13 +310,12 @@ TDeklaracja_Pit5_Edycja::TDeklaracja_Pit5_Edycja(QWidget* parent)
 
   strony.push_back(addPage("  H, I, J,  "));
   kwotaWiersza("H. Dochód po odliczeniach", "DH1_DOCHOD", R::Wynik);
-  kwotaWiersza("I. Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę",
-               "DI1_PODST1", R::Kwota);
+  kwotaWiersza("I. Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę", "DI1_PODST1",
+               R::Kwota);
   kwotaWiersza("Podstawa obliczenia podatku  (zaokrąglona do pełnych złotych)", "DI1_PODST2",
                R::Wynik);
   kwotaWiersza("J.1 Podatek od podstawy", "DJ1PODATEK", R::Wynik);
-  rzadSkladek("KWZD_DOS", "Składka na ubezpieczenie zdrowotne przysługująca do odliczenia",
-              false);
+  rzadSkladek("KWZD_DOS", "Składka na ubezpieczenie zdrowotne przysługująca do odliczenia", false);
   rzadSkladek("KWZD_ZAP", "Składka na ubezpieczenie zdrowotne zapłacona, podlegająca odliczeniu",
               true);
   kwotaWiersza("J.2 Składka na ubezpieczenie zdrowotne", "DJ2ZDROWOT", R::Kwota);
@@ -330,9 +333,8 @@ TDeklaracja_Pit5_Edycja::TDeklaracja_Pit5_Edycja(QWidget* parent)
   kwotaWiersza("Należna zaliczka za okres", "DJ4ZALMIES", R::Wynik);
   kwotaWiersza("Suma należnych zaliczek od początku roku", "DJ4ZALSUMA", R::Wynik);
   addNote("J.4 Decyzja organu podatkowego");
-  addRow("Numer i data decyzji",
-         {utworz("DJ3_NRDEC", R::Tekst, 250),
-          zKalendarzem("PodpowiedzKalendarzDecyzja", "DJ3_DATDEC", false)});
+  addRow("Numer i data decyzji", {utworz("DJ3_NRDEC", R::Tekst, 250),
+                                  zKalendarzem("PodpowiedzKalendarzDecyzja", "DJ3_DATDEC", false)});
   kwotaWiersza("Kwota do zrealizowania w niniejszej deklaracji", "DJ3_KWDEC", R::Kwota);
   kwotaWiersza("J.5 Zryczałtowany podatek od dochodu z remanentu likwidacyjnego", "DJ5REMLIKW",
                R::Kwota);
@@ -392,8 +394,8 @@ TDeklaracja_Pit5_Edycja::TDeklaracja_Pit5_Edycja(QWidget* parent)
                                        "DE5_WYDAT2", "DF1_WYDAT1", "DG1_DOCHOD", "DJ2ULGIINW",
                                        "DJ2ULGISZK", "DJ2_INNEKW", "DJ2_INNEOP"};
     for (const char* l : {"DM1", "DM2"})
-      for (const char* f : {"_NAZWA", "MIEJSCE", "_UDZIAL", "_PRZYCH", "_KOSZTY", "_DOCHOD",
-                            "_STRATA"})
+      for (const char* f :
+           {"_NAZWA", "MIEJSCE", "_UDZIAL", "_PRZYCH", "_KOSZTY", "_DOCHOD", "_STRATA"})
         ukryte.push_back(std::string(l) + f);
     for (const char* f : {"_PRZYCH", "_KOSZTY", "_DOCHOD", "_STRATA"})
       ukryte.push_back(std::string("DC2") + f);
@@ -435,8 +437,7 @@ void TDeklaracja_Pit5_Edycja::formActivate() {
   ui::EditForm::formActivate();
   db::Table& t = tabela();
   if (kwartalnaForma(t.fieldByName("CZYLINIOWY").asString()))
-    Label4->setText(
-        ui::qs(" DEKLARACJA  NA  ZALICZKĘ  KWARTALNĄ  NA  PODATEK  DOCHODOWY  za "));
+    Label4->setText(ui::qs(" DEKLARACJA  NA  ZALICZKĘ  KWARTALNĄ  NA  PODATEK  DOCHODOWY  za "));
   pages()->setCurrentIndex(0);
   if (t.state() == db::DataSetState::Browse) t.edit();
 }

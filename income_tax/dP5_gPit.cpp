@@ -36,11 +36,16 @@ ui::GridFormDescription opis() {
   d.caption =
       " ::..  Tabela z informacjami  PIT-5 ,  PIT-5L  na zaliczkę na podatek dochodowy  ..::";
   d.source = &BazyRejestr->dsDekPit5;
-  d.columns = {{"D_MIESIAC", "M-c", 35},          {"D_ROK", "Rok", 45},
-               {"P_Nazwis", "Nazwisko", 150},      {"P_Imie1", "Imię", 100},
-               {"DJ5Podatek", "Zal.na podatek", 100}, {"DJ4ZalSuma", "Podatek od pocz.roku", 120},
-               {"P_NIP", "Nr NIP", 105},          {"DE1Skladki", "U.społeczne", 95},
-               {"DI1_Podst2", "Podstawa", 95},     {"DJ1Podatek", "Podatek", 95},
+  d.columns = {{"D_MIESIAC", "M-c", 35},
+               {"D_ROK", "Rok", 45},
+               {"P_Nazwis", "Nazwisko", 150},
+               {"P_Imie1", "Imię", 100},
+               {"DJ5Podatek", "Zal.na podatek", 100},
+               {"DJ4ZalSuma", "Podatek od pocz.roku", 120},
+               {"P_NIP", "Nr NIP", 105},
+               {"DE1Skladki", "U.społeczne", 95},
+               {"DI1_Podst2", "Podstawa", 95},
+               {"DJ1Podatek", "Podatek", 95},
                {"DJ2Zdrowot", "U.zdrowotne", 95}};
   d.searchKind = ui::SearchKind::None;
   return d;
@@ -125,12 +130,12 @@ void TDeklaracja_Pit5_Tabela::KlawNowyClick() {
     const int rok = static_cast<int>(core::strToIntDef(MKsiega().rokRoboczy, 0));
     // The window leaves the owner card on the taxpayer; the scans below move only the
     // declarations.
-    nowa = nowaDeklaracjaPit5(tabela(), podatnik, MKsiega().parametrOkna, MKsiega().rokRoboczy,
-                              [&](int miesiac, std::vector<std::string>& komunikaty) {
-                                return pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, rok,
-                                                                 miesiac, tylkoZdrowotna,
-                                                                 komunikaty);
-                              });
+    nowa =
+        nowaDeklaracjaPit5(tabela(), podatnik, MKsiega().parametrOkna, MKsiega().rokRoboczy,
+                           [&](int miesiac, std::vector<std::string>& komunikaty) {
+                             return pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, rok,
+                                                              miesiac, tylkoZdrowotna, komunikaty);
+                           });
   } catch (const std::exception&) {
     ui::info("Błąd w przygotowaniu \"Szukaj podatnika\"");
     return;

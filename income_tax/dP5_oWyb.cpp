@@ -56,8 +56,8 @@ TDeklaracja_Pit5_OknoWyboru::TDeklaracja_Pit5_OknoWyboru(QWidget* parent) : ui::
   siatka->addWidget(Label3, 2, 0);
   siatka->addWidget(ComboBox3, 2, 1, Qt::AlignLeft);
   uklad->addLayout(siatka);
-  uklad->addLayout(ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj,
-                                        [this] { KlawZatwierdzClick(); }));
+  uklad->addLayout(
+      ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }));
   KlawZatwierdz->setText(qs(" &Zatwierdź"));
   KlawRezygnuj->setText(qs(" &Rezygnuj"));
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });

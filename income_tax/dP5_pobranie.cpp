@@ -31,7 +31,9 @@ void sumujMiesiac(db::Table& t, const std::string& folder, const std::string& pl
     t.open();
     for (t.first(); !t.eof(); t.next()) {
       const std::string znak = core::trim(t.fieldByName("Rejestr_KP").asString());
-      Sumy* s = !znakK.empty() && znak == znakK ? &k : !znakN.empty() && znak == znakN ? &n : nullptr;
+      Sumy* s = !znakK.empty() && znak == znakK   ? &k
+                : !znakN.empty() && znak == znakN ? &n
+                                                  : nullptr;
       if (!s) continue;
       for (const char* p : {"PRZYCHOD1", "PRZYCHOD2", "PRZYCHOD3"})
         s->przychod += t.fieldByName(p).asCurrency();
@@ -80,7 +82,8 @@ void wypelnijLinie(TDeklaracjaPit5& d, db::DataSet& karta, const Linia& l, Sumy 
     d.ustawKwote(pole + "_KOSZTY", d.kwota(poprzedni + "_Koszty") + s.koszty);
     std::vector<std::string> teksty = {"_Nazwa", "Miejsce"};
     if (l.dzialalnosc) teksty = {"_NIP", "_Regon", "_Nazwa", "Miejsce"};
-    for (const std::string& t : teksty) d.ustawTekst(pole + t, karta.fieldByName(pole + t).asString());
+    for (const std::string& t : teksty)
+      d.ustawTekst(pole + t, karta.fieldByName(pole + t).asString());
   } catch (const BladUdzialu& b) {
     komunikaty.push_back("Nie można odczytać udziału z kolumny \"" + b.kolumna +
                          "\" karty podatnika.  Kwoty w polu \" " + l.kod +

@@ -63,8 +63,9 @@ WynikPrzelewuPit5 zapiszPrzelewPit5(const TDeklaracjaPit5& d, db::DataSet& podat
     ustaw(p, "NrFaktury4", d.tekst("D_MIESIAC"));
     p.fieldByName("Zaplata0").setAsCurrency(d.kwota("DJ5Podatek"));
     p.fieldByName("Zaplata1").setAsCurrency(d.kwota("DJ5Podatek"));
-    ustaw(p, "Zdarzenie2", "PIT-5/" + p.fieldByName("NrFaktury4").asString() + "/" +
-                               p.fieldByName("NrFaktury2").asString());
+    ustaw(p, "Zdarzenie2",
+          "PIT-5/" + p.fieldByName("NrFaktury4").asString() + "/" +
+              p.fieldByName("NrFaktury2").asString());
     ustaw(p, "Typ_Dowodu", "");
     p.post();
   } catch (...) {

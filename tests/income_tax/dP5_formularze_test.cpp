@@ -53,8 +53,7 @@ struct Firma : FirmaPit5 {
                                     {"KodUrzedu", "7"}}});
     dopisz(BazyKsiega->bUbDzialalnosc,
            {{{"DataOdDnia", "01-01-2015"}, {"Spoleczne", "754,67"}, {"Zdrowotne", "240,60"}}});
-    miesiac(folderFirmy(), 3,
-            {{{"REJESTR_KP", "K"}, {"PRZYCHOD1", "5000"}, {"ZAKUP1", "1000"}}});
+    miesiac(folderFirmy(), 3, {{{"REJESTR_KP", "K"}, {"PRZYCHOD1", "5000"}, {"ZAKUP1", "1000"}}});
   }
   void deklaracje(const std::vector<Pola>& w) { dopisz(BazyRejestr->bDekPit5, w); }
   void forma(const std::string& f) {
@@ -169,9 +168,15 @@ TEST_F(FormularzePit5, OknoBezPodatnika) {
 }
 
 TEST_F(FormularzePit5, NowaDeklaracjaPobranieObliczenieZatwierdzenie) {
-  deklaracje({{{"P_NIP", kNip}, {"D_MIESIAC", "02"}, {"D_ROK", "2015"}, {"DK1_Przych", "15000"},
-               {"DJ4ZalSuma", "1200"}, {"KwSp_Zap01", "754,67"}, {"KwSp_Zap02", "754,67"},
-               {"KwZd_Zap01", "240,60"}, {"KwZd_Zap02", "240,60"}}});
+  deklaracje({{{"P_NIP", kNip},
+               {"D_MIESIAC", "02"},
+               {"D_ROK", "2015"},
+               {"DK1_Przych", "15000"},
+               {"DJ4ZalSuma", "1200"},
+               {"KwSp_Zap01", "754,67"},
+               {"KwSp_Zap02", "754,67"},
+               {"KwZd_Zap01", "240,60"},
+               {"KwZd_Zap02", "240,60"}}});
   driver.onForm<TDeklaracja_Pit5_OknoWyboru>([](TDeklaracja_Pit5_OknoWyboru& o) {
     o.ComboBox2->setEditText("03");
     ui::press(*o.KlawZatwierdz);
@@ -194,23 +199,29 @@ TEST_F(FormularzePit5, NowaDeklaracjaPobranieObliczenieZatwierdzenie) {
   EXPECT_TRUE(dobrzePoObliczeniu);
   EXPECT_FALSE(dobrzePoWejsciu);
   EXPECT_TRUE(driver.failures().empty());
-  const std::vector<Pola> w =
-      wiersze({"D_MIESIAC", "DK1_PRZYCH", "DK1_KOSZTY", "DI1_PODST2", "DJ1PODATEK",
-               "DJ4ZALMIES", "DJ4ZALSUMA", "DJ5PODATEK"});
+  const std::vector<Pola> w = wiersze({"D_MIESIAC", "DK1_PRZYCH", "DK1_KOSZTY", "DI1_PODST2",
+                                       "DJ1PODATEK", "DJ4ZALMIES", "DJ4ZALSUMA", "DJ5PODATEK"});
   ASSERT_EQ(w.size(), 2u);
   // 20 000 - 4 000 - 2 264,01 = 13 735,99; 18 % of 13 736 less 556,02 = 1 916,46; less the
   // health 721,80 and the 1 200 due before.
-  EXPECT_EQ(w[1], (Pola{{"D_MIESIAC", "03"}, {"DK1_PRZYCH", "20000"}, {"DK1_KOSZTY", "1000"},
-                        {"DI1_PODST2", "16736"}, {"DJ1PODATEK", "2456,46"},
-                        {"DJ4ZALMIES", "535"}, {"DJ4ZALSUMA", "1735"}, {"DJ5PODATEK", "535"}}));
+  EXPECT_EQ(w[1], (Pola{{"D_MIESIAC", "03"},
+                        {"DK1_PRZYCH", "20000"},
+                        {"DK1_KOSZTY", "1000"},
+                        {"DI1_PODST2", "16736"},
+                        {"DJ1PODATEK", "2456,46"},
+                        {"DJ4ZALMIES", "535"},
+                        {"DJ4ZALSUMA", "1735"},
+                        {"DJ5PODATEK", "535"}}));
 }
 
 TEST_F(FormularzePit5, RezygnacjaIPowtorzonyOkresNieZmieniajaTabeli) {
   deklaracje({{{"P_NIP", kNip}, {"D_MIESIAC", "02"}, {"D_ROK", "2015"}}});
-  driver.onForm<TDeklaracja_Pit5_OknoWyboru>([](TDeklaracja_Pit5_OknoWyboru& o) {
-    o.ComboBox2->setEditText("03");
-    ui::press(*o.KlawZatwierdz);
-  }, 1);
+  driver.onForm<TDeklaracja_Pit5_OknoWyboru>(
+      [](TDeklaracja_Pit5_OknoWyboru& o) {
+        o.ComboBox2->setEditText("03");
+        ui::press(*o.KlawZatwierdz);
+      },
+      1);
   driver.onForm<TDeklaracja_Pit5_Edycja>(ui::mrCancel, 1);
   wTabeli([](TDeklaracja_Pit5_Tabela& f) { ui::press(*f.KlawNowy); });
   EXPECT_EQ(wiersze({"D_MIESIAC"}).size(), 1u);
@@ -250,7 +261,10 @@ TEST_F(FormularzePit5, EdycjaLiniowaIZatwierdzenieBezRoku) {
 }
 
 TEST_F(FormularzePit5, KorektaOdswiezaZPoprzedniej) {
-  deklaracje({{{"P_NIP", kNip}, {"D_MIESIAC", "06"}, {"D_ROK", "2015"}, {"DK1_Przych", "600"},
+  deklaracje({{{"P_NIP", kNip},
+               {"D_MIESIAC", "06"},
+               {"D_ROK", "2015"},
+               {"DK1_Przych", "600"},
                {"DJ4ZalSuma", "60"}},
               {{"P_NIP", kNip}, {"D_MIESIAC", "07"}, {"D_ROK", "2015"}, {"PK1_Przych", "1"}}});
   driver.onForm<TDeklaracja_Pit5_Edycja>([](TDeklaracja_Pit5_Edycja& e) {
@@ -339,9 +353,8 @@ TEST_F(FormularzePit5, PlikGraficznyCzytanyNiezaleznie) {
       });
     const std::string plik = eksport.path() + "/DeklaracjaPIT5" + c.rozszerzenie;
     ASSERT_TRUE(core::fileExists(plik)) << plik;
-    EXPECT_EQ(driver.messageTexts().back(),
-              "Deklaracja PIT5 została zapisana w pliku:\n\"" + eksport.path() +
-                  "/DeklaracjaPIT5\"");
+    EXPECT_EQ(driver.messageTexts().back(), "Deklaracja PIT5 została zapisana w pliku:\n\"" +
+                                                eksport.path() + "/DeklaracjaPIT5\"");
     if (!c.opis.empty()) {
       if (!core::fileExists("/usr/bin/file")) {
         GTEST_SKIP() << "no /usr/bin/file to read the picture back";
@@ -391,19 +404,44 @@ struct Zrzut {
 
 std::shared_ptr<Zrzut> przykladowa() {
   auto z = std::make_shared<Zrzut>();
-  z->firma->deklaracje(
-      {{{"P_NIP", kNip}, {"D_MIESIAC", "02"}, {"D_ROK", "2015"}, {"P_Nazwis", "Kowalski"},
-        {"P_Imie1", "Jan"}, {"DJ5Podatek", "1200"}, {"DJ4ZalSuma", "1200"}},
-       {{"P_NIP", kNip}, {"D_MIESIAC", "03"}, {"D_ROK", "2015"}, {"P_Nazwis", "Kowalski"},
-        {"P_Imie1", "Jan"}, {"P_Ulica", "Długa"}, {"P_NrDomu", "12"}, {"P_Miejscow", "Kielce"},
-        {"US_Nazwa0", "Urząd Skarbowy Kielce"}, {"DK1_Nazwa", "Sklep „Pod Lipą”"},
-        {"DK1Miejsce", "Kielce"}, {"DK1_Przych", "20000"}, {"DK1_Dochod", "20000"},
-        {"DC1_Przych", "20000"}, {"DC1_Dochod", "20000"}, {"DC3_Przych", "20000"},
-        {"DC3_Dochod", "20000"}, {"DD1Dochod4", "20000"}, {"KwSp_Zap01", "754,67"},
-        {"KwSp_Zap13", "2264,01"}, {"DE1Skladki", "2264,01"}, {"DH1_Dochod", "17735,99"},
-        {"DI1_Podst2", "17736"}, {"DJ1Podatek", "2636,46"}, {"DJ2Zdrowot", "721,80"},
-        {"DJ4Podatek", "1914,66"}, {"DJ4ZalPopr", "1200"}, {"DJ4ZalMies", "715"},
-        {"DJ4ZalSuma", "1915"}, {"DJ5Podatek", "715"}, {"CzyLiniowy", "O"}}});
+  z->firma->deklaracje({{{"P_NIP", kNip},
+                         {"D_MIESIAC", "02"},
+                         {"D_ROK", "2015"},
+                         {"P_Nazwis", "Kowalski"},
+                         {"P_Imie1", "Jan"},
+                         {"DJ5Podatek", "1200"},
+                         {"DJ4ZalSuma", "1200"}},
+                        {{"P_NIP", kNip},
+                         {"D_MIESIAC", "03"},
+                         {"D_ROK", "2015"},
+                         {"P_Nazwis", "Kowalski"},
+                         {"P_Imie1", "Jan"},
+                         {"P_Ulica", "Długa"},
+                         {"P_NrDomu", "12"},
+                         {"P_Miejscow", "Kielce"},
+                         {"US_Nazwa0", "Urząd Skarbowy Kielce"},
+                         {"DK1_Nazwa", "Sklep „Pod Lipą”"},
+                         {"DK1Miejsce", "Kielce"},
+                         {"DK1_Przych", "20000"},
+                         {"DK1_Dochod", "20000"},
+                         {"DC1_Przych", "20000"},
+                         {"DC1_Dochod", "20000"},
+                         {"DC3_Przych", "20000"},
+                         {"DC3_Dochod", "20000"},
+                         {"DD1Dochod4", "20000"},
+                         {"KwSp_Zap01", "754,67"},
+                         {"KwSp_Zap13", "2264,01"},
+                         {"DE1Skladki", "2264,01"},
+                         {"DH1_Dochod", "17735,99"},
+                         {"DI1_Podst2", "17736"},
+                         {"DJ1Podatek", "2636,46"},
+                         {"DJ2Zdrowot", "721,80"},
+                         {"DJ4Podatek", "1914,66"},
+                         {"DJ4ZalPopr", "1200"},
+                         {"DJ4ZalMies", "715"},
+                         {"DJ4ZalSuma", "1915"},
+                         {"DJ5Podatek", "715"},
+                         {"CzyLiniowy", "O"}}});
   BazyRejestr->bDekPit5.open();
   BazyRejestr->bDekPit5.last();
   return z;
@@ -436,23 +474,23 @@ const bool zarejestrowane = [] {
                             z->form = o;
                             return std::shared_ptr<QWidget>(z, z->form.get());
                           }});
-  const char* const strony[] = {"1_ABN", "2_K", "3_L", "4_MCD", "5_EFG",
+  const char* const strony[] = {"1_ABN", "2_K", "3_L",        "4_MCD",     "5_EFG",
                                 "6_HIJ", "7_J", "8_Pit5A_AB", "9_Pit5A_B", "10_Pit5A_C"};
   for (int i = 0; i < 10; ++i)
     ui::registerScreenshot(
         {std::string("TDeklaracja_Pit5_Edycja_") + strony[i], zrzutEdycji(i), {1018, 701}});
-  ui::registerScreenshot({"TDeklaracja_Pit5_Wydruk0",
-                          [] {
-                            auto z = przykladowa();
-                            TDeklaracja_Pit5_Wydruk0 w(
-                                TDeklaracjaPit5::zWiersza(BazyRejestr->bDekPit5));
-                            const rep::Document d = w.QuickRep1.prepare();
-                            auto obraz = std::make_shared<QLabel>();
-                            obraz->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front(), 96)));
-                            z->form = obraz;
-                            return std::shared_ptr<QWidget>(z, z->form.get());
-                          },
-                          {794, 1123}});
+  ui::registerScreenshot(
+      {"TDeklaracja_Pit5_Wydruk0",
+       [] {
+         auto z = przykladowa();
+         TDeklaracja_Pit5_Wydruk0 w(TDeklaracjaPit5::zWiersza(BazyRejestr->bDekPit5));
+         const rep::Document d = w.QuickRep1.prepare();
+         auto obraz = std::make_shared<QLabel>();
+         obraz->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front(), 96)));
+         z->form = obraz;
+         return std::shared_ptr<QWidget>(z, z->form.get());
+       },
+       {794, 1123}});
   return true;
 }();
 
@@ -463,9 +501,8 @@ TEST(Screenshots, DeklaracjePit5) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");
   fixtures::TempFolder temp("pit5-zrzuty");
   const std::string folder = cel && *cel ? cel : temp.path();
-  EXPECT_EQ(ui::expectRegisteredScreenshots(folder,
-                                            [](const std::string& nazwa) {
-                                              return nazwa.rfind("TDeklaracja_Pit5", 0) == 0;
-                                            }),
-            13);
+  EXPECT_EQ(
+      ui::expectRegisteredScreenshots(
+          folder, [](const std::string& nazwa) { return nazwa.rfind("TDeklaracja_Pit5", 0) == 0; }),
+      13);
 }

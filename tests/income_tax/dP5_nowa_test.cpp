@@ -34,8 +34,8 @@ class NowaPit5 : public ::testing::Test, public FirmaPit5 {
     db::Table& t = BazyRejestr->bDekPit5;
     t.open();
     miesiace.clear();
-    NowaDeklaracjaPit5 n = nowaDeklaracjaPit5(
-        t, p, kNip + okres, "2015", [&](int m, std::vector<std::string>& k) {
+    NowaDeklaracjaPit5 n =
+        nowaDeklaracjaPit5(t, p, kNip + okres, "2015", [&](int m, std::vector<std::string>& k) {
           miesiace.push_back(m);
           return pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, 2015, m,
                                            p.fieldByName("CzyJestRza").asString() == "X", k);
@@ -50,26 +50,37 @@ class NowaPit5 : public ::testing::Test, public FirmaPit5 {
 }  // namespace
 
 TEST_F(NowaPit5, MarzecZLutego) {
-  dopisz(BazyRejestr->bDekPit5,
-         {{{"P_NIP", kNip}, {"D_MIESIAC", "02"}, {"D_ROK", "2015"}, {"DK1_Przych", "5000"},
-           {"DK1_Koszty", "1000"}, {"DK3_Przych", "7"}, {"DM2_Koszty", "8"}, {"DJ4ZalSuma", "600"},
-           {"KwSp_Dos01", "700"}, {"KwSp_Zap01", "701"}, {"KwZd_Dos02", "240"},
-           {"KwZd_Zap02", "241"}, {"KwSp_Zap04", "999"}, {"DE1_Odlicz", "55"},
-           {"DJ3_NrDec", "D/1"}, {"AB2_Nazwa", "Sklep"}, {"DK1_Nazwa", "nie przenoszona"},
-           {"DJ5Podatek", "300"}}});
+  dopisz(BazyRejestr->bDekPit5, {{{"P_NIP", kNip},
+                                  {"D_MIESIAC", "02"},
+                                  {"D_ROK", "2015"},
+                                  {"DK1_Przych", "5000"},
+                                  {"DK1_Koszty", "1000"},
+                                  {"DK3_Przych", "7"},
+                                  {"DM2_Koszty", "8"},
+                                  {"DJ4ZalSuma", "600"},
+                                  {"KwSp_Dos01", "700"},
+                                  {"KwSp_Zap01", "701"},
+                                  {"KwZd_Dos02", "240"},
+                                  {"KwZd_Zap02", "241"},
+                                  {"KwSp_Zap04", "999"},
+                                  {"DE1_Odlicz", "55"},
+                                  {"DJ3_NrDec", "D/1"},
+                                  {"AB2_Nazwa", "Sklep"},
+                                  {"DK1_Nazwa", "nie przenoszona"},
+                                  {"DJ5Podatek", "300"}}});
   const NowaDeklaracjaPit5 n = nowa("03");
   ASSERT_FALSE(n.istnieje);
   EXPECT_TRUE(n.komunikaty.empty());
   EXPECT_EQ(miesiace, std::vector<int>{3});
   const TDeklaracjaPit5& d = n.wiersz;
   const std::pair<const char*, const char*> kwoty[] = {
-      {"PK1_Przych", "5000"}, {"PK1_Koszty", "1000"}, {"PK3_Przych", "7"}, {"PM2_Koszty", "8"},
-      {"PJ4ZalSuma", "600"},  {"DJ4ZalPopr", "600"},  {"KwSp_Dos01", "700"},
-      {"KwSp_Zap01", "701"},  {"KwSp_Dos03", "757,76"}, {"KwSp_Zap03", "757,76"},
-      {"KwZd_Zap02", "241"},  {"KwZd_Zap03", "240,60"}, {"KwSp_Zap04", "999"},
-      {"KwSp_Zap13", "2457,76"}, {"DE1Skladki", "2457,76"}, {"KwZd_Zap13", "481,60"},
-      {"DJ2Zdrowot", "481,60"}, {"DE1_Odlicz", "55"}, {"DK1_Udzial", "100"},
-      {"DK1_Przych", "0"}, {"DJ5Podatek", "0"}};
+      {"PK1_Przych", "5000"},   {"PK1_Koszty", "1000"},    {"PK3_Przych", "7"},
+      {"PM2_Koszty", "8"},      {"PJ4ZalSuma", "600"},     {"DJ4ZalPopr", "600"},
+      {"KwSp_Dos01", "700"},    {"KwSp_Zap01", "701"},     {"KwSp_Dos03", "757,76"},
+      {"KwSp_Zap03", "757,76"}, {"KwZd_Zap02", "241"},     {"KwZd_Zap03", "240,60"},
+      {"KwSp_Zap04", "999"},    {"KwSp_Zap13", "2457,76"}, {"DE1Skladki", "2457,76"},
+      {"KwZd_Zap13", "481,60"}, {"DJ2Zdrowot", "481,60"},  {"DE1_Odlicz", "55"},
+      {"DK1_Udzial", "100"},    {"DK1_Przych", "0"},       {"DJ5Podatek", "0"}};
   for (const auto& [pole, kwota] : kwoty) EXPECT_EQ(d.kwota(pole), zl(kwota)) << pole;
   EXPECT_EQ(d.tekst("D_MIESIAC"), "03");
   EXPECT_EQ(d.tekst("D_ROK"), "2015");
@@ -84,8 +95,11 @@ TEST_F(NowaPit5, MarzecZLutego) {
 }
 
 TEST_F(NowaPit5, KwartalDrugiJednoWyszukanieNaMiesiac) {
-  dopisz(BazyRejestr->bDekPit5, {{{"P_NIP", kNip}, {"D_MIESIAC", "1"}, {"D_ROK", "2015"},
-                                  {"KwSp_Zap02", "10"}, {"DK2_Przych", "123"}}});
+  dopisz(BazyRejestr->bDekPit5, {{{"P_NIP", kNip},
+                                  {"D_MIESIAC", "1"},
+                                  {"D_ROK", "2015"},
+                                  {"KwSp_Zap02", "10"},
+                                  {"DK2_Przych", "123"}}});
   const NowaDeklaracjaPit5 n = nowa("2", "K");
   EXPECT_TRUE(n.komunikaty.empty());
   EXPECT_EQ(miesiace, (std::vector<int>{4, 5, 6}));
@@ -114,9 +128,9 @@ TEST_F(NowaPit5, TylkoSkladkaZdrowotnaPrzyRza) {
 }
 
 TEST_F(NowaPit5, BrakPoprzedniegoOkresuIPowtorzonyOkres) {
-  dopisz(BazyRejestr->bDekPit5, {{{"P_NIP", kNip}, {"D_MIESIAC", "03"}, {"D_ROK", "2015"},
-                                  {"DK1_Przych", "500"}},
-                                 {{"P_NIP", kNip}, {"D_MIESIAC", "06"}, {"D_ROK", "2015"}}});
+  dopisz(BazyRejestr->bDekPit5,
+         {{{"P_NIP", kNip}, {"D_MIESIAC", "03"}, {"D_ROK", "2015"}, {"DK1_Przych", "500"}},
+          {{"P_NIP", kNip}, {"D_MIESIAC", "06"}, {"D_ROK", "2015"}}});
   const NowaDeklaracjaPit5 maj = nowa("05");
   ASSERT_EQ(maj.komunikaty.size(), 1u);
   EXPECT_EQ(maj.komunikaty[0], kBrakPoprzedniej);

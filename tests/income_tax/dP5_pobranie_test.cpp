@@ -13,16 +13,16 @@ namespace {
 
 Pola dokument(const char* kp, const char* przychod, const char* koszty,
               const char* wydatki5 = "0") {
-  return {{"REJESTR_KP", kp}, {"PRZYCHOD1", przychod}, {"ZAKUP1", koszty},
-          {"WYDATKI5", wydatki5}};
+  return {{"REJESTR_KP", kp}, {"PRZYCHOD1", przychod}, {"ZAKUP1", koszty}, {"WYDATKI5", wydatki5}};
 }
 
 class PobraniePit5 : public ::testing::Test, public FirmaPit5 {
  protected:
   PobraniePit5() {
     druga = katalog.subfolder("druga") + "/";
-    miesiac(folderFirmy(), 3, {dokument("K", "1000", "100"), dokument("N", "200", "50"),
-                               dokument("_", "5000", "5000"), dokument("K", "0", "0", "77")});
+    miesiac(folderFirmy(), 3,
+            {dokument("K", "1000", "100"), dokument("N", "200", "50"),
+             dokument("_", "5000", "5000"), dokument("K", "0", "0", "77")});
     miesiac(folderFirmy(), 5, {dokument("K", "1000", "400")});
     for (int m : {7, 8, 9}) miesiac(folderFirmy(), m, {dokument("K", "100", "10")});
     miesiac(druga, 3, {dokument("K", "300", "30"), dokument("N", "40", "4")});
@@ -53,8 +53,7 @@ class PobraniePit5 : public ::testing::Test, public FirmaPit5 {
     for (const auto& [n, v] : pola) d.ustawKwote(n, zl(v.c_str()));
     db::Table& p = BazyKsiega->bPodatnik;
     p.open();
-    komunikatyPobrania =
-        pobierzZKsiegi(d, p, BazyKsiega->bBazaPomoc, folderFirmy(), "2015");
+    komunikatyPobrania = pobierzZKsiegi(d, p, BazyKsiega->bBazaPomoc, folderFirmy(), "2015");
     p.close();
     return d;
   }
@@ -65,13 +64,16 @@ class PobraniePit5 : public ::testing::Test, public FirmaPit5 {
 }  // namespace
 
 TEST_F(PobraniePit5, MiesiacWlasnejKsiegiDodanyDoPoprzedniego) {
-  const TDeklaracjaPit5 d = pobierz("03", "O", {{"PK1_Przych", "10"}, {"PK1_Koszty", "1"},
-                                              {"PM1_Przych", "20"}, {"PJ4ZalSuma", "321"},
-                                              {"DL1_Przych", "9"}});
+  const TDeklaracjaPit5 d = pobierz("03", "O",
+                                    {{"PK1_Przych", "10"},
+                                     {"PK1_Koszty", "1"},
+                                     {"PM1_Przych", "20"},
+                                     {"PJ4ZalSuma", "321"},
+                                     {"DL1_Przych", "9"}});
   EXPECT_TRUE(komunikatyPobrania.empty());
   const std::pair<const char*, const char*> kwoty[] = {
       {"DK1_PRZYCH", "1010"}, {"DK1_KOSZTY", "101"}, {"DM1_PRZYCH", "220"}, {"DM1_KOSZTY", "50"},
-      {"DJ4ZALPOPR", "321"},  {"DL1_PRZYCH", "9"}, {"DK1_DOCHOD", "0"}};
+      {"DJ4ZALPOPR", "321"},  {"DL1_PRZYCH", "9"},   {"DK1_DOCHOD", "0"}};
   for (const auto& [pole, kwota] : kwoty) EXPECT_EQ(d.kwota(pole), zl(kwota)) << pole;
   EXPECT_EQ(d.tekst("DK1_Nazwa"), "Sklep");
   EXPECT_EQ(d.tekst("DK1_NIP"), "111-111-11-11");
@@ -129,16 +131,20 @@ TEST_F(PobraniePit5, DrugiFolderFirmy) {
   };
   const Przypadek przypadki[] = {
       {druga, true},
-      {druga.substr(0, druga.size() - 1), true},  // without the final separator
+      {druga.substr(0, druga.size() - 1), true},         // without the final separator
       {druga.substr(0, druga.size() - 1) + "\\", true},  // the stored backslash form
       {"  " + druga + "  ", true},
-      {"/tmp", false},  // 4 characters count as unset
+      {"/tmp", false},                      // 4 characters count as unset
       {katalog.subfolder("pusta"), false},  // no table of the period's last month
       {"", false},
   };
   for (const Przypadek& c : przypadki) {
-    karta({{"DK2Sciezka", c.folder}, {"DK2_Udzial", "P"}, {"DK2_Udz_03", "50"},
-           {"DK2_Nazwa", "Hurtownia"}, {"DM2Sciezka", c.folder}, {"DM2_Udzial", "K"}});
+    karta({{"DK2Sciezka", c.folder},
+           {"DK2_Udzial", "P"},
+           {"DK2_Udz_03", "50"},
+           {"DK2_Nazwa", "Hurtownia"},
+           {"DM2Sciezka", c.folder},
+           {"DM2_Udzial", "K"}});
     const TDeklaracjaPit5 d =
         pobierz("03", "O", {{"PK2_Przych", "5"}, {"PM2_Przych", "6"}, {"DK2_KOSZTY", "99"}});
     EXPECT_TRUE(komunikatyPobrania.empty()) << c.folder;
@@ -161,9 +167,9 @@ TEST_F(PobraniePit5, NieczytelnaKolumnaUdzialuZgloszonaLiniaBezZmian) {
   db::Table stara("bStaraKarta");
   stara.setFolder(katalog.subfolder("stara") + "/");
   stara.setTableName("PODATNIK.dBF");
-  db::createTable(stara.path(), {db::FieldDef::character("P_NIP", 13),
-                                 db::FieldDef::character("CzyUdzialy", 1),
-                                 db::FieldDef::character("DM1_Udzial", 1)});
+  db::createTable(stara.path(),
+                  {db::FieldDef::character("P_NIP", 13), db::FieldDef::character("CzyUdzialy", 1),
+                   db::FieldDef::character("DM1_Udzial", 1)});
   dopisz(stara, {{{"P_NIP", kNip}, {"CzyUdzialy", "U"}, {"DM1_Udzial", "K"}}});
   TDeklaracjaPit5 d;
   d.ustawTekst("D_MIESIAC", "03");
@@ -185,7 +191,8 @@ TEST_F(PobraniePit5, NieczytelnaTabelaMiesiaca) {
   core::writeFile(folderFirmy() + nazwaMiesiaca(1, 4, "2015"), "to nie jest tabela");
   TDeklaracjaPit5 d = pobierz("2", "K");
   ASSERT_EQ(komunikatyPobrania.size(), 1u);
-  EXPECT_EQ(komunikatyPobrania[0], "Błąd otwarcia:  " + folderFirmy() + nazwaMiesiaca(1, 4, "2015"));
+  EXPECT_EQ(komunikatyPobrania[0],
+            "Błąd otwarcia:  " + folderFirmy() + nazwaMiesiaca(1, 4, "2015"));
   // April cannot be read; May is still added.
   EXPECT_EQ(d.kwota("DK1_PRZYCH"), zl("1000"));
 }

@@ -21,10 +21,14 @@ class PrzelewPit5 : public ::testing::Test, public FirmaPit5 {
                                     {"Dluznik1", "Firma"}}});
   }
   static Pola urzad(const char* nr) {
-    return {{"NrUrzedu", nr},          {"US_Nazwa0", "Urząd Skarbowy Kielce"},
-            {"US_KodPocz", "25-001"}, {"US_Ulica", "Wesoła"},
-            {"US_NrDomu", "3"},       {"US_Miejsco", "Kielce"},
-            {"USD_Konto0", "34"},     {"USD_Konto1", "10101212"},
+    return {{"NrUrzedu", nr},
+            {"US_Nazwa0", "Urząd Skarbowy Kielce"},
+            {"US_KodPocz", "25-001"},
+            {"US_Ulica", "Wesoła"},
+            {"US_NrDomu", "3"},
+            {"US_Miejsco", "Kielce"},
+            {"USD_Konto0", "34"},
+            {"USD_Konto1", "10101212"},
             {"USD_Konto2", "0000222222223100"}};
   }
   TDeklaracjaPit5 deklaracja(const std::string& okres, const char* mieszkanie = "4") {
@@ -47,9 +51,9 @@ class PrzelewPit5 : public ::testing::Test, public FirmaPit5 {
     TBazyKsiega& k = *BazyKsiega;
     for (db::Table* t : {&k.bPodatnik, &k.bUrzad, &k.bBazaBank, &BazyPlatnosci->bPrzelewy})
       t->open();
-    const WynikPrzelewuPit5 w = zapiszPrzelewPit5(d, k.bPodatnik, k.bUrzad, k.bBazaBank,
-                                                  BazyPlatnosci->bPrzelewy,
-                                                  MKsiega().dataPodpowiadana);
+    const WynikPrzelewuPit5 w =
+        zapiszPrzelewPit5(d, k.bPodatnik, k.bUrzad, k.bBazaBank, BazyPlatnosci->bPrzelewy,
+                          MKsiega().dataPodpowiadana);
     for (db::Table* t : {&k.bPodatnik, &k.bUrzad, &k.bBazaBank, &BazyPlatnosci->bPrzelewy})
       t->close();
     return w;
@@ -75,11 +79,11 @@ TEST_F(PrzelewPit5, PolecenieZDeklaracjiMarca) {
   dopisz(BazyKsiega->bUrzad, {urzad("7")});
   ASSERT_EQ(zapisz(deklaracja("03")), WynikPrzelewuPit5::Zapisany);
   const std::vector<const char*> pola = {
-      "Rejestr_SZ", "NrDokument", "NrKontrah", "Nazwa1",     "KodPocz",    "Adres1",
-      "Adres2",     "Konto_2",    "Konto_8",   "Konto",      "NrFaktury5", "Dluznik1",
-      "Dluznik2",   "Dluznik3",   "Dluznik4",  "NazwaBanku", "Konto0",     "Konto1",
-      "Konto2",     "Zdarzenie1", "NrFaktury1", "Wystawiono", "Platnosc",  "NrFaktury2",
-      "NrFaktury3", "NrFaktury4", "Zaplata0",  "Zaplata1",   "Zdarzenie2", "Zaplata2",
+      "Rejestr_SZ", "NrDokument", "NrKontrah",  "Nazwa1",     "KodPocz",    "Adres1",
+      "Adres2",     "Konto_2",    "Konto_8",    "Konto",      "NrFaktury5", "Dluznik1",
+      "Dluznik2",   "Dluznik3",   "Dluznik4",   "NazwaBanku", "Konto0",     "Konto1",
+      "Konto2",     "Zdarzenie1", "NrFaktury1", "Wystawiono", "Platnosc",   "NrFaktury2",
+      "NrFaktury3", "NrFaktury4", "Zaplata0",   "Zaplata1",   "Zdarzenie2", "Zaplata2",
       "Typ_Dowodu"};
   const std::vector<Pola> w = polecenia(pola);
   ASSERT_EQ(w.size(), 1u);
@@ -127,8 +131,11 @@ TEST_F(PrzelewPit5, KwartalBezMieszkaniaIDwaRazy) {
   const std::vector<Pola> w =
       polecenia({"NrFaktury3", "NrFaktury4", "Zdarzenie2", "Dluznik4", "Zaplata0"});
   ASSERT_EQ(w.size(), 2u);
-  EXPECT_EQ(w[0], (Pola{{"NrFaktury3", "K"}, {"NrFaktury4", "2"}, {"Zdarzenie2", "PIT-5/2/2015"},
-                        {"Dluznik4", "Długa 12"}, {"Zaplata0", "0"}}));
+  EXPECT_EQ(w[0], (Pola{{"NrFaktury3", "K"},
+                        {"NrFaktury4", "2"},
+                        {"Zdarzenie2", "PIT-5/2/2015"},
+                        {"Dluznik4", "Długa 12"},
+                        {"Zaplata0", "0"}}));
 }
 
 TEST_F(PrzelewPit5, BrakPodatnikaLubUrzedu) {

@@ -48,7 +48,8 @@ struct FirmaPit5 {
     MKsiega().dataPodpowiadana = core::Date::fromYmd(2015, 4, 20);
     MKsiega().czyFirmaOtwarta = true;
     TBazyKsiega& k = *BazyKsiega;
-    utworz(BazyRejestr->bDekPit5, [](db::Table& t) { utworzDekPit5(t, t.folder(), t.tableName()); });
+    utworz(BazyRejestr->bDekPit5,
+           [](db::Table& t) { utworzDekPit5(t, t.folder(), t.tableName()); });
     utworz(k.bPodatnik, [](db::Table& t) { utworzPodatnika(t); });
     utworz(k.bUrzad, [](db::Table& t) { utworzUrzedy(t); });
     utworz(k.bBazaBank, [](db::Table& t) { utworzBazeBank(t); });

@@ -12,6 +12,7 @@
 #include "contracts/polecenia_umow.h"
 #include "income_tax/polecenia_pit11.h"
 #include "income_tax/polecenia_pit4.h"
+#include "income_tax/dP5_polecenie.h"
 #include "invoicing/polecenia_archiwum_faktur.h"
 #include "invoicing/polecenia_faktur.h"
 #include "ledger/polecenia_kartotek.h"
@@ -72,4 +73,5 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaPit11(okno);
   podlaczPoleceniaUrlopow(okno);
   podlaczPoleceniaPit4(okno);
+  podlaczPoleceniaPit5(okno);
 }

@@ -69,6 +69,15 @@ void WierszDeklaracji::wyczysc(const std::string& pole) {
   pola_.erase(klucz(pole));
 }
 
+void WierszDeklaracji::przepisz(const WierszDeklaracji& z, const std::string& pole,
+                                const std::string& poleZ) {
+  auto it = z.pola_.find(klucz(poleZ.empty() ? pole : poleZ));
+  if (it == z.pola_.end())
+    wyczysc(pole);
+  else
+    pola_[klucz(pole)] = it->second;
+}
+
 double WierszDeklaracji::wartosc(const std::string& pole) const {
   return kwota(pole).toDouble();
 }

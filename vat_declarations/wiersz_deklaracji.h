@@ -27,6 +27,8 @@ class WierszDeklaracji {
   void ustawLiczbe(const std::string& pole, std::optional<long long> liczba);
   // Makes the field blank.
   void wyczysc(const std::string& pole);
+  // Takes field `poleZ` of another row (`pole` when empty) as it is held, blank included.
+  void przepisz(const WierszDeklaracji& z, const std::string& pole, const std::string& poleZ = {});
   // A number field read as a floating value.
   double wartosc(const std::string& pole) const;
 

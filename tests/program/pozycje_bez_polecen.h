@@ -18,7 +18,6 @@ using Sciezka = std::vector<std::string>;
 inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  KsięgaP&rzychodów  "
     // "  &Wydruki  "
-    {"MWydruk", "PIT-5 ,  PIT-5L   Deklaracja na podatek dochodowy "},
     // "  &Samochód  "
     // "  &Tabela  "
     // "  Po&moc  "

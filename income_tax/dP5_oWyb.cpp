@@ -1,0 +1,126 @@
+#include "income_tax/dP5_oWyb.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/daty_dialogow.h"
+#include "data/GBazy.h"
+#include "data/stan.h"
+#include "income_tax/dP5_deklaracja.h"
+#include "platform/core/text.h"
+#include "platform/forms/confirm_row.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+
+using ui::qs;
+using ui::ss;
+
+namespace {
+
+db::Table& podatnik() {
+  return BazyKsiega->bPodatnik;
+}
+
+}  // namespace
+
+TDeklaracja_Pit5_OknoWyboru::TDeklaracja_Pit5_OknoWyboru(QWidget* parent) : ui::Form(parent) {
+  setObjectName("TDeklaracja_Pit5_OknoWyboru");
+  setCaption(" Wprowadź kryterium definiowania  Deklaracji  PIT-5  ( PIT-5L ) : ");
+  setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
+  auto* uklad = new QVBoxLayout(this);
+  auto* siatka = new QGridLayout;
+  auto lista = [this](int maks) {
+    auto* c = new QComboBox(this);
+    c->setEditable(true);
+    c->lineEdit()->setMaxLength(maks);
+    return c;
+  };
+  ComboBox1 = lista(32767);
+  ComboBox1->setMaxVisibleItems(9);
+  ComboBox1->setMinimumWidth(420);
+  ComboBox2 = lista(2);
+  for (int m = 1; m <= 12; ++m)
+    ComboBox2->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+  ComboBox3 = lista(1);
+  for (int k = 1; k <= 4; ++k) ComboBox3->addItem(QString::number(k));
+  Label1 = new QLabel(qs("Miesiąc, za który wystawiana jest deklaracja :"), this);
+  Label3 = new QLabel(qs("Kwartał, za który wystawiana jest deklaracja :"), this);
+  siatka->addWidget(new QLabel(qs("Podatnik : "), this), 0, 0);
+  siatka->addWidget(ComboBox1, 0, 1);
+  siatka->addWidget(Label1, 1, 0);
+  siatka->addWidget(ComboBox2, 1, 1, Qt::AlignLeft);
+  siatka->addWidget(Label3, 2, 0);
+  siatka->addWidget(ComboBox3, 2, 1, Qt::AlignLeft);
+  uklad->addLayout(siatka);
+  uklad->addLayout(
+      ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }));
+  KlawZatwierdz->setText(qs(" &Zatwierdź"));
+  KlawRezygnuj->setText(qs(" &Rezygnuj"));
+  connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+  coMaBycWidoczne("O");
+}
+
+bool TDeklaracja_Pit5_OknoWyboru::znajdzPodatnika() {
+  db::Table& p = podatnik();
+  const std::string szukany = core::upper(core::left(ss(ComboBox1->currentText()), 13));
+  if (!p.active() || szukany.empty()) return false;
+  for (p.first(); !p.eof(); p.next())
+    if (core::upper(p.fieldByName("P_NIP").asString()).starts_with(szukany)) return true;
+  return false;
+}
+
+void TDeklaracja_Pit5_OknoWyboru::coMaBycWidoczne(const std::string& czyLiniowy) {
+  const bool kwartal = kwartalnaForma(czyLiniowy);
+  Label3->setVisible(kwartal);
+  ComboBox3->setVisible(kwartal);
+  Label1->setVisible(!kwartal);
+  ComboBox2->setVisible(!kwartal);
+}
+
+void TDeklaracja_Pit5_OknoWyboru::ustawOkres() {
+  if (znajdzPodatnika()) coMaBycWidoczne(podatnik().fieldByName("CZYLINIOWY").asString());
+  const std::string miesiac = MKsiega().miesiacRoboczy;
+  if (ComboBox2->isVisibleTo(this))
+    ComboBox2->setEditText(qs(miesiac));
+  else
+    ComboBox3->setEditText(qs(kwartalMiesiaca(miesiac)));
+}
+
+void TDeklaracja_Pit5_OknoWyboru::formActivate() {
+  ComboBox1->clear();
+  db::Table& p = podatnik();
+  if (p.active())
+    for (p.first(); !p.eof(); p.next())
+      ComboBox1->addItem(qs(p.fieldByName("P_NIP").asString() + " " +
+                            p.fieldByName("P_NAZWIS").asString() + " " +
+                            p.fieldByName("P_IMIE1").asString()));
+  if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
+  ustawOkres();
+  ComboBox1->setFocus();
+}
+
+void TDeklaracja_Pit5_OknoWyboru::ComboBox1Change() {
+  ustawOkres();
+  (ComboBox2->isVisibleTo(this) ? ComboBox2 : ComboBox3)->setFocus();
+}
+
+void TDeklaracja_Pit5_OknoWyboru::KlawZatwierdzClick() {
+  if (!znajdzPodatnika()) {
+    ui::info(kBrakPodatnikaOkna);
+    return;
+  }
+  const bool kwartal = kwartalnaForma(podatnik().fieldByName("CZYLINIOWY").asString());
+  std::string okres;
+  const std::string blad =
+      sprawdzOkresPit5(kwartal, ss((kwartal ? ComboBox3 : ComboBox2)->currentText()), okres);
+  if (!blad.empty()) {
+    ui::info(blad);
+    return;
+  }
+  MKsiega().parametrOkna = core::left(ss(ComboBox1->currentText()), 13) + okres;
+  setModalResult(ui::mrOk);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// TDeklaracja_Pit5_OknoWyboru: the taxpayer and the month or quarter of a new PIT-5
+// declaration. Out on OK: parametrOkna = the taxpayer's 13-character NIP + "01".."12" or
+// "1".."4", and PODATNIK.DBF (open) stands on the taxpayer.
+#include <string>
+
+#include "platform/forms/form.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class TDeklaracja_Pit5_OknoWyboru : public ui::Form {
+  Q_OBJECT
+ public:
+  explicit TDeklaracja_Pit5_OknoWyboru(QWidget* parent = nullptr);
+  QComboBox* ComboBox1 = nullptr;  // taxpayer
+  QComboBox* ComboBox2 = nullptr;  // month
+  QComboBox* ComboBox3 = nullptr;  // quarter
+  QLabel* Label1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QPushButton* KlawZatwierdz = nullptr;
+  QPushButton* KlawRezygnuj = nullptr;
+  void ComboBox1Change();
+  void coMaBycWidoczne(const std::string& czyLiniowy);
+  void KlawZatwierdzClick();
+
+ protected:
+  void formActivate() override;
+
+ private:
+  // Puts PODATNIK.DBF on the taxpayer of the box's line; false when none.
+  bool znajdzPodatnika();
+  void ustawOkres();
+};

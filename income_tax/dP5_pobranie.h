@@ -1,0 +1,24 @@
+#pragma once
+// The fetch of " &Pobierz": the period's revenue and costs of the business and rental lines
+// from the company's own month tables and from the other company folders the owner card
+// names, with the owner's shares, added to the amounts carried from the previous period.
+#include <string>
+#include <vector>
+
+#include "income_tax/dP5_deklaracja.h"
+#include "platform/dbase/table.h"
+
+// The months a declaration reads (ascending) and the suffix of its share columns ("01".."12").
+std::vector<int> miesiaceOkresu(const std::string& okres, const std::string& czyLiniowy);
+std::string przyrostekUdzialu(const std::string& okres, const std::string& czyLiniowy);
+
+// The folder of another activity joined to a table name; "" when the folder is unset (blank or
+// of 4 characters or fewer).
+std::string plikInnejDzialalnosci(const std::string& folder, const std::string& plik);
+
+// Fills the K and M lines of `d` from the ledger; the taxpayer card is the current row of
+// `bPodatnik`, the month tables are read one at a time through `bBazaPomoc` from
+// `folderFirmy` and the folders the card names. Returns the messages to show, in order.
+std::vector<std::string> pobierzZKsiegi(TDeklaracjaPit5& d, db::DataSet& bPodatnik,
+                                        db::Table& bBazaPomoc, const std::string& folderFirmy,
+                                        const std::string& rokRoboczy);

@@ -20,6 +20,7 @@
 #include "payroll/lL_dLisa.h"
 #include "payroll/lL_dList.h"
 #include "payroll/pL_dKryt.h"
+#include "payroll_reports/polecenia_kartotek.h"
 #include "payroll_reports/zrzuty_plac.h"
 #include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
@@ -433,7 +434,9 @@ void wykonajPolecenieSqlMenu(int kod) {
   static bool trwa = false;
   if (trwa || kod < 0 || kod > 255) return;
   const PolecenieListy* p = polecenieListy(kod);
-  if (!p) return;
+  // The pay information by year, the yearly pay cards and the pay analyses.
+  const bool kartoteki = czyPolecenieKartotek(kod);
+  if (!p && !kartoteki) return;
   StanProgramu& s = MKsiega();
   TBazyLista& bl = *BazyLista;
   struct Trwa {
@@ -441,6 +444,10 @@ void wykonajPolecenieSqlMenu(int kod) {
     ~Trwa() { t = false; }
   } trwaGuard{trwa};
   trwa = true;
+  if (kartoteki) {
+    wykonajPolecenieKartotek(kod);
+    return;
+  }
   const std::string& rok = s.rokRoboczy;
   const std::string& mc = s.miesiacRoboczy;
   const std::string C = nazwaMiesiaca(2, std::atoi(mc.c_str()), rok);

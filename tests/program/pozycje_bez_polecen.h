@@ -117,36 +117,11 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     {"mProgramPlatnika", "Transmisja dokumentów rozliczeniowych"},
     // "  Pracownik  "
     // "  InformacjaDeklaracje  "
-    {"mInformacjaDeklaracje", "Informacja o wynagrodzeniu wg daty (roku) wypłaty Listy Płac"},
-    {"mInformacjaDeklaracje", "Informacja o wynagrodzeniu wg daty (roku) utworzenia Listy Płac"},
-    {"mInformacjaDeklaracje", "Kartoteka wynagrodzenia pracownika  ( listy płac )"},
-    {"mInformacjaDeklaracje", "Kartoteki wynagrodzeń dla wszystkich pracowników  ( listy płac )"},
-    {"mInformacjaDeklaracje",
-     "Informacja o wynagrodzeniu wg daty (roku) wypłaty rachunku do Umowy"},
-    {"mInformacjaDeklaracje", "Kartoteka wynagrodzenia pracownika  ( umowy )"},
-    {"mInformacjaDeklaracje", "Kartoteki wynagrodzeń dla wszystkich pracowników  ( umowy )"},
-    {"mInformacjaDeklaracje", "Skrócona kartoteka wynagrodzenia pracownika  ( listy płac, umowy )"},
-    {"mInformacjaDeklaracje",
-     "Skrócona kartoteka dla wszystkich pracowników  ( listy płac, umowy )"},
     {"mInformacjaDeklaracje",
      "PIT-11  Informacja o dochodach,   PIT-40  roczne obliczenie podatku"},
     {"mInformacjaDeklaracje", "Zestawienie  wystawionych  PIT-11,  PIT-40  w przeglądanym roku"},
     {"mInformacjaDeklaracje", "PIT-4,  PIT-4R  Deklaracja na zaliczkę na podatek dochodowy "},
     {"mInformacjaDeklaracje", "Konfiguracja wydruku deklaracji  PIT-11,  PIT-40 ,  PIT-4R"},
-    // "  AnalizyWynagrodzeń  "
-    {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg miesięcy ) "},
-    {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg miesięcy ) "},
-    {"mAnalizaWgDatyWyplaty",
-     "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg pracowników ) "},
-    {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg pracowników ) "},
-    {"mAnalizaWgDatyWyplaty",
-     "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg komórek organizacyjnych ) "},
-    {"mAnalizaWgDatyWyplaty",
-     "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg komórek organizacyjnych ) "},
-    {"mAnalizaWgDatyWyplaty",
-     "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg stanowisk w firmie ) "},
-    {"mAnalizaWgDatyWyplaty",
-     "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg stanowisk w firmie ) "},
     // "  Pracodawca  "
     {"mPracodawca", "Sortowanie list płac wg miesięca utworzenia, nazwiska"},
 };
@@ -159,7 +134,6 @@ struct PrzyciskBezPolecenia {
 
 inline const std::vector<PrzyciskBezPolecenia> kPrzyciskiBezPolecenia = {
     {"SpeedButton18", " Wydruk zestawienia składek na ZUS dla wszystkich pracowników "},
-    {"SpeedButton58", " Kartoteka pracownika  ( listy płac, umowy ) "},
 };
 
 // An item with a command that the walk's session cannot run, and why.

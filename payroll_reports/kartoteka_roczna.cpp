@@ -23,8 +23,16 @@ std::string dwieCyfry(int c) {
 
 }  // namespace
 
+std::string kwota(core::Currency v) {
+  // The mask's blanks stand before the digits, the minus sign right before the first digit.
+  const bool ujemna = v < core::Currency();
+  const std::string t =
+      core::trim(core::formatFloat("### ### ##0.00", ujemna ? core::Currency() - v : v));
+  return ujemna ? "-" + t : t;
+}
+
 std::string kwota(core::Currency v, const std::string& zero) {
-  return v.isZero() ? zero : core::formatFloat("### ### ##0.00", v);
+  return v.isZero() ? zero : kwota(v);
 }
 
 std::string adresPracownika(db::DataSet& b) {

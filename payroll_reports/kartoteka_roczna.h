@@ -15,10 +15,13 @@ class DataSet;
 namespace kartoteka {
 
 constexpr int kMiesiecy = 12;
-// Month cells 1..12 and the year in 13.
-using Wiersz = std::array<core::Currency, kMiesiecy + 1>;
+constexpr int kRok = kMiesiecy + 1;
+// Month cells 1..12 and the year in 13 (0 unused).
+using Wiersz = std::array<core::Currency, kRok + 1>;
 
-// "### ### ##0.00" for a value other than zero, `zero` (`znakKwotyZero`) for zero.
+// "### ### ##0.00": digits grouped by three with a blank, decimal comma, minus sign.
+std::string kwota(core::Currency v);
+// The same for a value other than zero, `zero` (`znakKwotyZero`) for zero.
 std::string kwota(core::Currency v, const std::string& zero);
 // Postcode, town, street and house number, and " / " with the flat number when there is one.
 std::string adresPracownika(db::DataSet& biorca);

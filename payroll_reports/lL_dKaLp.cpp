@@ -119,13 +119,13 @@ void TWydrukKartotekiPracownikaListy::QuickRep1BeforePrint() {
     }
   }
   for (auto& w : sumy_) {
-    w[13] = {};
-    for (int m = 1; m <= kartoteka::kMiesiecy; ++m) w[13] += w[m];
+    w[kartoteka::kRok] = {};
+    for (int m = 1; m <= kartoteka::kMiesiecy; ++m) w[kartoteka::kRok] += w[m];
   }
   rep::Band& b = *QuickRep1.band(rep::BandType::Title);
   for (int l = 1; l <= kPozycji; ++l) kartoteka::ustawLinie(b, nazwaLinii(l), sumy_[l], zero_);
   b.get<rep::Label>("SKLADKI_RAZEM").caption =
-      kartoteka::kwota(sumy_[13][13] + sumy_[14][13] + sumy_[15][13], "0,00");
+      kartoteka::kwota(sumy_[13][kartoteka::kRok] + sumy_[14][kartoteka::kRok] + sumy_[15][kartoteka::kRok], "0,00");
   kartoteka::Wiersz narastajaco{};
   core::Currency suma;
   for (int m = 1; m <= kartoteka::kMiesiecy; ++m) {

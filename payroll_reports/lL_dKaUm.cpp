@@ -122,8 +122,8 @@ void TWydrukKartotekiPracownikaUmowy::QuickRep1BeforePrint() {
   }
   rep::Band& b = *QuickRep1.band(rep::BandType::Title);
   for (int l = 1; l <= kLinii; ++l) {
-    sumy_[l][13] = {};
-    for (int m = 1; m <= kartoteka::kMiesiecy; ++m) sumy_[l][13] += sumy_[l][m];
+    sumy_[l][kartoteka::kRok] = {};
+    for (int m = 1; m <= kartoteka::kMiesiecy; ++m) sumy_[l][kartoteka::kRok] += sumy_[l][m];
     kartoteka::ustawLinie(b, nazwaLinii(l), sumy_[l], zero_);
   }
   for (int m = 1; m <= kartoteka::kMiesiecy; ++m)
@@ -135,7 +135,7 @@ void TWydrukKartotekiPracownikaUmowy::QuickRep1BeforePrint() {
     if (!dawca_.active()) dawca_.open();
     dawca_.first();
     for (int i = 0; i < 4; ++i) {
-      if (sumy_[12 + i][13].isZero() || dawca_.isEmpty()) continue;
+      if (sumy_[12 + i][kartoteka::kRok].isZero() || dawca_.isEmpty()) continue;
       const std::string p = "Potro00" + std::to_string(i + 1);
       opisy[i] = core::trim(dawca_.fieldByName(p + "M1").asString()) + " " +
                  core::trim(dawca_.fieldByName(p + "M2").asString());

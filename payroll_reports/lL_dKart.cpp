@@ -6,13 +6,10 @@
 
 #include "data/pomocnicze.h"
 #include "payroll_reports/kartoteka_roczna.h"
-#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 
 namespace {
-
-constexpr const char* kMaska = "### ### ##0.00";
 
 core::Currency suma(rep::Rows& w, std::initializer_list<const char*> pola) {
   core::Currency s;
@@ -161,7 +158,7 @@ TWydrukKartotekiPracownika::TWydrukKartotekiPracownika(db::DataSet& wiersze, db:
     rep::Label& l = d.addLabel(kKolumny[c - 1].komorka, lewaKolumny(c), rep::mm(1.6), {}, kom,
                                szerokosc(c) - rep::mm(1), rep::Alignment::Right);
     l.onPrint = [this, c](rep::Printable&, rep::PrintState& st) {
-      st.text = core::formatFloat(kMaska, kwotyWiersza_[c]);
+      st.text = kartoteka::kwota(kwotyWiersza_[c]);
     };
   }
   d.addShape({}, rep::Shape::Kind::HorizontalLine, lewaKolumny(7) + rep::mm(4), rep::mm(5.3),
@@ -169,7 +166,7 @@ TWydrukKartotekiPracownika::TWydrukKartotekiPracownika(db::DataSet& wiersze, db:
   rep::Label& narastajaco = d.addLabel("QRLabel29_2", lewaKolumny(7), rep::mm(6.3), {}, kom,
                                        szerokosc(7) - rep::mm(1), rep::Alignment::Right);
   narastajaco.onPrint = [this](rep::Printable&, rep::PrintState& st) {
-    st.text = core::formatFloat(kMaska, sumyKolumn_[7]);
+    st.text = kartoteka::kwota(sumyKolumn_[7]);
   };
   reguly(d, 9.8);
   d.beforePrint = [this](rep::Band&, bool&) {
@@ -187,7 +184,7 @@ TWydrukKartotekiPracownika::TWydrukKartotekiPracownika(db::DataSet& wiersze, db:
     rep::Label& l = s.addLabel(kKolumny[c - 1].razem, lewaKolumny(c), rep::mm(1.6), {}, kom,
                                szerokosc(c) - rep::mm(1), rep::Alignment::Right);
     l.onPrint = [this, c](rep::Printable&, rep::PrintState& st) {
-      st.text = core::formatFloat(kMaska, sumyKolumn_[c]);
+      st.text = kartoteka::kwota(sumyKolumn_[c]);
     };
   }
   r.beforePrint = [this](rep::Report&) {

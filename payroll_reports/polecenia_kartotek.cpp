@@ -90,11 +90,13 @@ std::string nazwiskoImie(db::DataSet& b) {
 // The query over a file, closed and unprepared again at the end, the data source let go.
 struct Zapytanie {
   db::Query& q = BazyLista->bQueryPomoc;
-  void otworz(const std::string& sciezka, const std::string& dalej = {}) {
+  void otworz(const std::string& sciezka, const std::string& dalej = {},
+              const std::optional<db::Value>& parametr = std::nullopt) {
     if (q.active()) q.close();
     q.clearSql();
     q.addSql(db::selectAllFrom(sciezka));
     if (!dalej.empty()) q.addSql(dalej);
+    if (parametr) q.setParam(0, *parametr);
     BazyLista->dsBazaPomoc.dataSet = &q;
     q.prepare();
     q.open();
@@ -154,11 +156,10 @@ void informacjaRoczna(int kod) {
       const std::string sciezka = folder + "LPMC" + rok + ".DBF";
       s.parametrOkna = sciezka;
       try {
-        q.otworz(sciezka, "where (LpRok=" + db::quote(rok) +
-                              ") and (NrPracowni=:nPracownika) and (LpTypListy<>'LR')");
-        q.q.close();
-        q.q.setParam(0, db::Value(*nr));
-        q.q.open();
+        q.otworz(sciezka,
+                 "where (LpRok=" + db::quote(rok) +
+                     ") and (NrPracowni=:nPracownika) and (LpTypListy<>'LR')",
+                 db::Value(*nr));
       } catch (const std::exception&) {
         ui::info(kBladTabel);
         return;
@@ -287,7 +288,8 @@ void kartotekiPracownikow(int kod) {
         s.parametrOkna = "KARTOTEKA PRACOWNIKA  z wypłat w  " + rok + " roku.";
         if (!q.q.isEmpty()) {
           // A card that cannot be made or printed is reported; the next person follows.
-          const std::string blad = "Błąd wydruku:  skrócona kartoteka pracownika " + osoba + ".";
+          const std::string blad =
+              "Błąd wydruku:  skrócona kartoteka pracownika " + core::trim(osoba) + ".";
           try {
             TWydrukKartotekiPracownika karta(q.q, b, *konfig, s.parametrOkna);
             drukuj(karta.QuickRep1, podglad, true, blad);

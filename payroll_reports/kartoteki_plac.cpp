@@ -39,20 +39,37 @@ bool wyplaconyWRoku(db::DataSet& wiersz, long long nrPracownika, const std::stri
   return !lista || core::trim(wiersz.fieldByName("LpTypListy").asString()) != "LR";
 }
 
-void zbierzWyplatyOsoby(const std::string& folder, bool lista, const std::string& rok,
-                        long long nrPracownika, SumowanieKartoteki sposob, db::Table& pomoc) {
+WyplatyRoku::WyplatyRoku(const std::string& folder, bool lista, const std::string& rok)
+    : lista_(lista) {
   const int r = std::atoi(rok.c_str());
   for (int y : {r - 1, r}) {
     std::unique_ptr<db::Table> t = tabelaRoku(folder, lista ? "LpMc" : "UmMc", y);
     if (!t) continue;
     for (t->first(); !t->eof(); t->next()) {
-      if (!wyplaconyWRoku(*t, nrPracownika, rok, lista)) continue;
-      if (sposob == SumowanieKartoteki::Wiersz)
-        sumuj(lista, "NOWY", *t, pomoc);
-      else
-        sumujDoKlucza(lista, *t, pomoc, "LpMcWypla", false);
+      const long long nr = t->fieldByName("NrPracowni").asInteger();
+      if (wyplaconyWRoku(*t, nr, rok, lista)) wiersze_[nr].emplace_back(t.get(), t->bookmark());
     }
+    tabele_.push_back(std::move(t));
   }
+}
+
+WyplatyRoku::~WyplatyRoku() = default;
+
+void WyplatyRoku::zbierz(long long nrPracownika, SumowanieKartoteki sposob, db::Table& pomoc) {
+  const auto w = wiersze_.find(nrPracownika);
+  if (w == wiersze_.end()) return;
+  for (const auto& [t, zakladka] : w->second) {
+    t->gotoBookmark(zakladka);
+    if (sposob == SumowanieKartoteki::Wiersz)
+      sumuj(lista_, "NOWY", *t, pomoc);
+    else
+      sumujDoKlucza(lista_, *t, pomoc, "LpMcWypla", false);
+  }
+}
+
+void zbierzWyplatyOsoby(const std::string& folder, bool lista, const std::string& rok,
+                        long long nrPracownika, SumowanieKartoteki sposob, db::Table& pomoc) {
+  WyplatyRoku(folder, lista, rok).zbierz(nrPracownika, sposob, pomoc);
 }
 
 const Analiza* analizaPolecenia(int kod) {

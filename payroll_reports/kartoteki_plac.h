@@ -4,7 +4,11 @@
 // they are summed into the work table (one row per payout month, per bill or per key of an
 // analysis) through the program's row-summing routines.
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/core/date.h"
 
@@ -22,6 +26,25 @@ bool wyplaconyWRoku(db::DataSet& wiersz, long long nrPracownika, const std::stri
 enum class SumowanieKartoteki {
   Wiersz,         // a work row of its own ("NOWY")
   MiesiacWyplaty  // added into the work row of its payout month, else a new one
+};
+
+// The rows of the year before `rok` and of `rok` paid in `rok`, from the tables "LpMc"
+// (`lista`) or "UmMc" + year + ".dbf" of `folder` (a missing file is passed over), read once
+// and kept open, found by person: the cards of every person do not read the years again for
+// each of them.
+class WyplatyRoku {
+ public:
+  WyplatyRoku(const std::string& folder, bool lista, const std::string& rok);
+  ~WyplatyRoku();
+  WyplatyRoku(const WyplatyRoku&) = delete;
+  WyplatyRoku& operator=(const WyplatyRoku&) = delete;
+  // Sums the person's rows, in the tables' order, into the open work table `pomoc`.
+  void zbierz(long long nrPracownika, SumowanieKartoteki sposob, db::Table& pomoc);
+
+ private:
+  bool lista_;
+  std::vector<std::unique_ptr<db::Table>> tabele_;
+  std::unordered_map<long long, std::vector<std::pair<db::Table*, long long>>> wiersze_;
 };
 
 // Reads the table "LpMc" (`lista`) or "UmMc" + year + ".dbf" of `folder` for the year before

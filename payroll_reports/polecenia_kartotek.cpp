@@ -251,6 +251,9 @@ void kartotekiPracownikow(int kod) {
     bl.dsBazaPomoc.dataSet = &pomoc;
     OtwartaTabela dawca(bl.bDawca);
     OtwartaTabela konfig(BazyKsiega->bKonfig);
+    std::optional<WyplatyRoku> listy, umowy;
+    if (zList) listy.emplace(folder, true, rok);
+    if (zUmow) umowy.emplace(folder, false, rok);
     Postep postep(wszyscy ? std::max(b.recordCount(), 1) : 2);
     postep.ustaw(1);
     int krok = 1;
@@ -269,10 +272,8 @@ void kartotekiPracownikow(int kod) {
       bl.dsBazaPomoc.dataSet = &pomoc;
       pomoc.emptyTable();
       const auto naMiesiac = SumowanieKartoteki::MiesiacWyplaty;
-      if (zList) zbierzWyplatyOsoby(folder, true, rok, nr, naMiesiac, pomoc);
-      if (zUmow)
-        zbierzWyplatyOsoby(folder, false, rok, nr, skrocona ? naMiesiac : SumowanieKartoteki::Wiersz,
-                           pomoc);
+      if (listy) listy->zbierz(nr, naMiesiac, pomoc);
+      if (umowy) umowy->zbierz(nr, skrocona ? naMiesiac : SumowanieKartoteki::Wiersz, pomoc);
       const std::string osoba = nazwiskoImie(b);
       if (skrocona) {
         praca.reset();

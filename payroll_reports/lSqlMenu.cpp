@@ -20,7 +20,7 @@
 #include "payroll/lL_dLisa.h"
 #include "payroll/lL_dList.h"
 #include "payroll/pL_dKryt.h"
-#include "payroll_reports/polecenia_kartotek.h"
+#include "payroll_reports/polecenia_kartotek_plac.h"
 #include "payroll_reports/zrzuty_plac.h"
 #include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"

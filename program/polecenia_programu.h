@@ -24,7 +24,7 @@
 #include "payroll/polecenia_kalkulatorow.h"
 #include "payroll/polecenia_fk.h"
 #include "payroll/polecenia_plac.h"
-#include "payroll_reports/polecenia_kartotek.h"
+#include "payroll_reports/polecenia_kartotek_plac.h"
 #include "payroll_reports/polecenia_raportow_plac.h"
 #include "personnel/polecenia_kadr.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
@@ -64,6 +64,6 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaNieobecnosci(okno);
   podlaczPoleceniaZus(okno);
   podlaczPoleceniaRaportowPlac(okno);
-  podlaczPoleceniaKartotek(okno);
+  podlaczPoleceniaKartotekPlac(okno);
   podlaczPoleceniaZasilkow(okno);
 }

@@ -15,4 +15,4 @@ void wykonajPolecenieKartotek(int kod);
 std::string pytanieInformacji(int kod, const std::string& rok);
 std::string tytulInformacji(int kod, const std::string& rok, const std::string& osoba);
 
-void podlaczPoleceniaKartotek(TMKsiega& okno);
+void podlaczPoleceniaKartotekPlac(TMKsiega& okno);

@@ -1,4 +1,4 @@
-#include "payroll_reports/polecenia_kartotek.h"
+#include "payroll_reports/polecenia_kartotek_plac.h"
 
 #include <algorithm>
 #include <memory>
@@ -452,7 +452,7 @@ void wykonajPolecenieKartotek(int kod) {
   }
 }
 
-void podlaczPoleceniaKartotek(TMKsiega& okno) {
+void podlaczPoleceniaKartotekPlac(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   for (const char* pozycja :
        {"Informacja o wynagrodzeniu wg daty (roku) wypłaty Listy Płac",

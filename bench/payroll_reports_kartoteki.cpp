@@ -16,8 +16,8 @@
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "payroll_reports/lSqlMenu.h"
 #include "platform/dbase/table.h"
-#include "platform/forms/test_driver.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/test_driver.h"
 #include "platform/reports/printout.h"
 #include "wspolne.h"
 

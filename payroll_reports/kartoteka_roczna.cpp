@@ -57,8 +57,8 @@ double szerokoscKolumny() {
   return rep::mm(16.9);
 }
 
-rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet& k,
-                        db::DataSet& b, const std::string& tytul, const Uklad& u) {
+rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet& k, db::DataSet& b,
+                        const std::string& tytul, const Uklad& u) {
   r.title = zadanie;
   r.page.orientation = rep::Orientation::Landscape;
   r.page.topMargin = 5;
@@ -98,10 +98,9 @@ rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet&
   para("QRLabel21", 32.6, u.osoba3, "Adres pracownika : ", adresPracownika(b));
   para("NazUrzedu", 119.6, u.osoba3, "Urząd Skarbowy : ", pole(b, "NazUrzedu"));
 
-  static const char* const kMiesiace[] = {"Styczeń ", "Luty ",      "Marzec ",    "Kwiecień ",
-                                          "Maj ",     "Czerwiec ",  "Lipiec ",    "Sierpień ",
-                                          "Wrzesień ", "Październik ", "Listopad ", "Grudzień ",
-                                          "Razem "};
+  static const char* const kMiesiace[] = {
+      "Styczeń ",  "Luty ",     "Marzec ",      "Kwiecień ", "Maj ",      "Czerwiec ", "Lipiec ",
+      "Sierpień ", "Wrzesień ", "Październik ", "Listopad ", "Grudzień ", "Razem "};
   const rep::Font a7 = rep::Font::points("Arial", 7);
   for (int c = 1; c <= kMiesiecy + 1; ++c)
     t.addLabel("GLOWKA_" + dwieCyfry(c), lewaKolumny(c), rep::mm(u.glowki), kMiesiace[c - 1], a7,

@@ -25,8 +25,7 @@ void sumujDoKlucza(bool lista, db::DataSet& zrodlo, db::Table& pomoc, const std:
   db::LocateOptions o;
   o.caseInsensitive = bezWielkosciLiter;
   const bool jest =
-      !pomoc.isEmpty() &&
-      pomoc.locate(klucz, {db::Value(zrodlo.fieldByName(klucz).asString())}, o);
+      !pomoc.isEmpty() && pomoc.locate(klucz, {db::Value(zrodlo.fieldByName(klucz).asString())}, o);
   sumuj(lista, jest ? "DODAJ" : "NOWY", zrodlo, pomoc);
 }
 
@@ -74,13 +73,11 @@ void zbierzWyplatyOsoby(const std::string& folder, bool lista, const std::string
 
 const Analiza* analizaPolecenia(int kod) {
   static const Analiza t[] = {
-      {61, true, "LpMcWypla", "LP_POMOC.DBF", "INrIndeks",
-       "z list płac ( wg miesiąca wypłaty )."},
+      {61, true, "LpMcWypla", "LP_POMOC.DBF", "INrIndeks", "z list płac ( wg miesiąca wypłaty )."},
       {62, false, "LpMcWypla", "LP_POMOC.DBF", "INrIndeks",
        "z umów zlecenia ( wg miesiąca wypłaty )."},
       {63, true, "NrPracowni", "NAZWISKO.DBF", "INazwisko", "z list płac ( wg pracowników )."},
-      {64, false, "NrPracowni", "NAZWISKO.DBF", "INazwisko",
-       "z umów zlecenia ( wg pracowników )."},
+      {64, false, "NrPracowni", "NAZWISKO.DBF", "INazwisko", "z umów zlecenia ( wg pracowników )."},
       {65, true, "KomorkaOrg", "NAZWISKO.DBF", "INazwisko",
        "z list płac ( wg komórek organizacyjnych )."},
       {66, false, "KomorkaOrg", "NAZWISKO.DBF", "INazwisko",

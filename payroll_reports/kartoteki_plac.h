@@ -57,9 +57,9 @@ void zbierzWyplatyOsoby(const std::string& folder, bool lista, const std::string
 struct Analiza {
   int kod = 0;
   bool lista = true;
-  const char* klucz = "";       // field of the grouping
-  const char* pomoc = "";       // work table file
-  const char* indeks = "";      // its index
+  const char* klucz = "";        // field of the grouping
+  const char* pomoc = "";        // work table file
+  const char* indeks = "";       // its index
   const char* zakonczenie = "";  // the title's ending
 };
 // nullptr for a code that is not an analysis.

@@ -112,7 +112,8 @@ void TWydrukKartotekiPracownikaListy::QuickRep1BeforePrint() {
   for (t.first(); !t.eof(); t.next()) {
     const int m = kartoteka::miesiacWyplaty(t);
     if (m == 0) continue;
-    for (int l = 1; l <= kPozycji; ++l) sumy_[l][m] += t.fieldByName(kPozycje[l - 1].pole).asCurrency();
+    for (int l = 1; l <= kPozycji; ++l)
+      sumy_[l][m] += t.fieldByName(kPozycje[l - 1].pole).asCurrency();
     if (core::trim(datyWplatyPodatku_[m]).empty()) {
       const core::Date d = t.fieldByName("DatPodatek").asDate();
       datyWplatyPodatku_[m] = d.isEmpty() ? std::string() : d.toString();
@@ -124,8 +125,8 @@ void TWydrukKartotekiPracownikaListy::QuickRep1BeforePrint() {
   }
   rep::Band& b = *QuickRep1.band(rep::BandType::Title);
   for (int l = 1; l <= kPozycji; ++l) kartoteka::ustawLinie(b, nazwaLinii(l), sumy_[l], zero_);
-  b.get<rep::Label>("SKLADKI_RAZEM").caption =
-      kartoteka::kwota(sumy_[13][kartoteka::kRok] + sumy_[14][kartoteka::kRok] + sumy_[15][kartoteka::kRok], "0,00");
+  b.get<rep::Label>("SKLADKI_RAZEM").caption = kartoteka::kwota(
+      sumy_[13][kartoteka::kRok] + sumy_[14][kartoteka::kRok] + sumy_[15][kartoteka::kRok], "0,00");
   kartoteka::Wiersz narastajaco{};
   core::Currency suma;
   for (int m = 1; m <= kartoteka::kMiesiecy; ++m) {

@@ -54,8 +54,7 @@ const std::vector<Blok>& bloki() {
   static const std::vector<Blok> v = {
       {" Umowy zlecenia i o dzieło ", 32.8, 39.2, linieBloku1(), 1},
       {" Umowy autorskie ", 98.4, 104.8, linieBlokuDalszego(), 16},
-      {" Umowy menedżerskie  lub  umowy o pracę nakładczą", 145.0, 151.3, linieBlokuDalszego(),
-       26},
+      {" Umowy menedżerskie  lub  umowy o pracę nakładczą", 145.0, 151.3, linieBlokuDalszego(), 26},
   };
   return v;
 }

@@ -116,8 +116,7 @@ TWydrukKartotekiPracownika::TWydrukKartotekiPracownika(db::DataSet& wiersze, db:
   para("DataUrodze", 32.3, 5.6, "Data urodzenia : ", pole(biorca, "DataUrodze"), wartosc);
   para("BiorcPESEL", 114.8, 5.6, "PESEL pracownika : ", pole(biorca, "BiorcPESEL"), wartosc);
   para("BiorcaNIP", 188.6, 5.6, "NIP pracownika : ", pole(biorca, "BiorcaNIP"), wartosc);
-  para("QRLabel21", 32.3, 10.1, "Adres pracownika : ", kartoteka::adresPracownika(biorca),
-       wartosc);
+  para("QRLabel21", 32.3, 10.1, "Adres pracownika : ", kartoteka::adresPracownika(biorca), wartosc);
   para("NazUrzedu", 32.3, 14.3, "Urząd Skarbowy : ", pole(biorca, "NazUrzedu"), wartosc);
   para("Przyjecie", 32.3, 18.5, "Okres zatrudnienia od : ", pole(biorca, "Przyjecie"), wartosc);
   t.addLabel("Zwolnienie_OPIS", rep::mm(55.0), rep::mm(18.5), "do : ", podpis);

@@ -235,6 +235,12 @@ void kartotekiPracownikow(int kod) {
   long long wybrany = 0;
   try {
     pracownicy.emplace();
+  } catch (const std::exception&) {
+    ui::info(kBladKartotek);
+    return;
+  }
+  // A picker cancelled or failing ends the command without a message.
+  try {
     if (!wszyscy) {
       const std::optional<long long> nr = wybierzOsobe(kod == 35 ? 4 : 0);
       if (!nr) return;
@@ -299,9 +305,10 @@ void kartotekiPracownikow(int kod) {
           }
         }
       } else if (!pomoc.isEmpty()) {
-        s.parametrOkna = std::string(zList ? "KARTOTEKA PRACOWNIKA ( wynagrodzenia z list płac )   "
-                                           : "KARTOTEKA PRACOWNIKA ( wynagrodzenia z tytułu umów )   ") +
-                         osoba + "   z wypłat w  " + rok + " roku.";
+        s.parametrOkna =
+            std::string(zList ? "KARTOTEKA PRACOWNIKA ( wynagrodzenia z list płac )   "
+                              : "KARTOTEKA PRACOWNIKA ( wynagrodzenia z tytułu umów )   ") +
+            osoba + "   z wypłat w  " + rok + " roku.";
         const std::string blad = zList ? "Błąd wydruku:  lista płac." : "Błąd wydruku:  umowy.";
         try {
           if (zList) {
@@ -429,8 +436,9 @@ std::string pytanieInformacji(int kod, const std::string& rok) {
     return "Czy wydrukować wszystkie umowy zlecenia, o dzieło, ... dla wybranego pracownika "
            "wypłacone w  " +
            rok + " roku ?";
-  return std::string("Czy wydrukować wszystkie \"Listy płac (podstawowe, dodatkowe)\" dla "
-                     "wybranego pracownika ") +
+  return std::string(
+             "Czy wydrukować wszystkie \"Listy płac (podstawowe, dodatkowe)\" dla "
+             "wybranego pracownika ") +
          (kod == 31 ? "utworzone" : "wypłacone") + " w  " + rok + " roku ?";
 }
 
@@ -469,8 +477,9 @@ void podlaczPoleceniaKartotekPlac(TMKsiega& okno) {
   for (const char* pozycja :
        {"  ( listy płac wg miesięcy ) ", "  (  umowy   wg miesięcy ) ",
         "  ( listy płac wg pracowników ) ", "  (  umowy   wg pracowników ) ",
-        "  ( listy płac wg komórek organizacyjnych ) ", "  (  umowy   wg komórek organizacyjnych ) ",
-        "  ( listy płac wg stanowisk w firmie ) ", "  (  umowy   wg stanowisk w firmie ) "})
+        "  ( listy płac wg komórek organizacyjnych ) ",
+        "  (  umowy   wg komórek organizacyjnych ) ", "  ( listy płac wg stanowisk w firmie ) ",
+        "  (  umowy   wg stanowisk w firmie ) "})
     okno.ustawPolecenie(S{"mAnalizaWgDatyWyplaty", analiza + pozycja}, mWydrukZapytaniaSql);
   // SpeedButton58Click: the short pay card of one person.
   okno.ustawPoleceniePrzycisku("SpeedButton58", [](int) { mWydrukZapytaniaSql(33); });

@@ -21,11 +21,17 @@ namespace {
 
 Pola wiersz(const char* typ, const char* rok, const char* mc, int nr, const char* rokWyplaty,
             const char* mcWyplaty, const char* wyplata, Pola dalej) {
-  Pola p = {{"LpTypListy", typ},        {"LpRok", rok},
-            {"LpMiesiac", mc},          {"LpNrIndeks", std::string(rok) + mc + "000"},
+  Pola p = {{"LpTypListy", typ},
+            {"LpRok", rok},
+            {"LpMiesiac", mc},
+            {"LpNrIndeks", std::string(rok) + mc + "000"},
             {"NrPracowni", std::to_string(nr)},
-            {"Nazwisko", nr == 1 ? "Kowalski" : nr == 2 ? "Nowak" : nr == 3 ? "Zieliński" : "Wiśniewski"},
-            {"LpRkWypla", rokWyplaty},  {"LpMcWypla", mcWyplaty},
+            {"Nazwisko", nr == 1   ? "Kowalski"
+                         : nr == 2 ? "Nowak"
+                         : nr == 3 ? "Zieliński"
+                                   : "Wiśniewski"},
+            {"LpRkWypla", rokWyplaty},
+            {"LpMcWypla", mcWyplaty},
             {"DataWypla", wyplata}};
   p.insert(p.end(), dalej.begin(), dalej.end());
   return p;
@@ -38,7 +44,9 @@ struct FirmaKartotek : FirmaRaportow {
     lista("LPMC2023.dBF",
           {
               wiersz("LP", "2023", "12", 1, "2024", "01", "10-01-2024",
-                     {{"Lista001M4", "1000"}, {"Lista012M4", "1000"}, {"LpPodstawa", "1000"},
+                     {{"Lista001M4", "1000"},
+                      {"Lista012M4", "1000"},
+                      {"LpPodstawa", "1000"},
                       {"KomorkaOrg", "A1"}}),
               wiersz("LR", "2023", "12", 1, "2024", "01", "10-01-2024",
                      {{"Lista001M4", "70"}, {"Lista012M4", "70"}, {"LpPodstawa", "70"}}),
@@ -47,28 +55,38 @@ struct FirmaKartotek : FirmaRaportow {
     lista("LPMC2024.dBF",
           {
               wiersz("LP", "2024", "01", 1, "2024", "01", "10-01-2024",
-                     {{"Lista001M4", "200"}, {"Lista012M4", "200"}, {"LpPodstawa", "200"},
-                      {"DatPodatek", "20-02-2024"}, {"KomorkaOrg", "A1"}}),
+                     {{"Lista001M4", "200"},
+                      {"Lista012M4", "200"},
+                      {"LpPodstawa", "200"},
+                      {"DatPodatek", "20-02-2024"},
+                      {"KomorkaOrg", "A1"}}),
               wiersz("LP", "2024", "03", 1, "2024", "03", "10-03-2024",
-                     {{"Lista001M4", "3000"}, {"Lista012M4", "3000"}, {"LpPodstawa", "2000"},
-                      {"LpKoszty", "250"}, {"DatPodatek", "20-04-2024"}, {"KomorkaOrg", "a1"}}),
+                     {{"Lista001M4", "3000"},
+                      {"Lista012M4", "3000"},
+                      {"LpPodstawa", "2000"},
+                      {"LpKoszty", "250"},
+                      {"DatPodatek", "20-04-2024"},
+                      {"KomorkaOrg", "a1"}}),
               wiersz("LP", "2024", "12", 1, "2025", "01", "10-01-2025", {{"Lista001M4", "9"}}),
               wiersz("LD", "2024", "03", 2, "2024", "03", "15-03-2024",
                      {{"Lista001M4", "400"}, {"Lista012M4", "400"}, {"KomorkaOrg", "A1"}}),
-              wiersz("LP", "2024", "03", 3, "2024", "04", "05-04-2024",
-                     {{"Lista012M4", "100"}}),
+              wiersz("LP", "2024", "03", 3, "2024", "04", "05-04-2024", {{"Lista012M4", "100"}}),
           });
     umowy("UMMC2023.dBF",
           {
               wiersz("UZ", "2023", "12", 1, "2024", "01", "12-01-2024",
-                     {{"Lista007M4", "500"}, {"LpPodstawa", "400"}, {"DatPodatek", "20-02-2024"},
+                     {{"Lista007M4", "500"},
+                      {"LpPodstawa", "400"},
+                      {"DatPodatek", "20-02-2024"},
                       {"Potro001M4", "50"}}),
               wiersz("R1", "2023", "12", 1, "2023", "12", "28-12-2023", {{"Lista007M4", "11"}}),
           });
     umowy("UMMC2024.dBF",
           {
               wiersz("R1", "2024", "03", 1, "2024", "03", "10-03-2024",
-                     {{"Lista007M4", "300"}, {"LpPodstawa", "240"}, {"Potro001M4", "-50"},
+                     {{"Lista007M4", "300"},
+                      {"LpPodstawa", "240"},
+                      {"Potro001M4", "-50"},
                       {"Potro002M4", "10"}}),
               wiersz("UZ", "2024", "03", 1, "2024", "03", "11-03-2024", {{"Rozne005M4", "200"}}),
               wiersz("UA", "2024", "03", 1, "2024", "03", "12-03-2024",
@@ -170,24 +188,30 @@ TEST(InformacjaRoczna, ListyIRachunkiOsobyWRokuUtworzeniaIWyplaty) {
     const char* zadanie;
     T rokIMiesiac;  // LpRok + LpMiesiac of the rows printed, in order
   } przypadki[] = {
-      {31, 0,
+      {31,
+       0,
        "Czy wydrukować wszystkie \"Listy płac (podstawowe, dodatkowe)\" dla wybranego pracownika "
        "utworzone w  2024 roku ?",
        "Zestawienie wszystkich utworzonych List Płac (podstawowe, dodatkowe) w  2024 roku dla "
        "Kowalski .",
-       "Lista płac", {"202401", "202403", "202412"}},
-      {32, 0,
+       "Lista płac",
+       {"202401", "202403", "202412"}},
+      {32,
+       0,
        "Czy wydrukować wszystkie \"Listy płac (podstawowe, dodatkowe)\" dla wybranego pracownika "
        "wypłacone w  2024 roku ?",
        "Zestawienie wszystkich wypłaconych List Płac (podstawowe, dodatkowe) w  2024 roku dla "
        "Kowalski .",
-       "Lista płac", {"202312", "202401", "202403"}},
-      {36, 4,
+       "Lista płac",
+       {"202312", "202401", "202403"}},
+      {36,
+       4,
        "Czy wydrukować wszystkie umowy zlecenia, o dzieło, ... dla wybranego pracownika wypłacone "
        "w  2024 roku ?",
        "Zestawienie wszystkich wypłaconych Umów Zlecenia, o Dzieło, ... w  2024 roku dla "
        "Kowalski .",
-       "Zestawienie umów", {"202312", "202403", "202403", "202403", "202403", "202405"}},
+       "Zestawienie umów",
+       {"202312", "202403", "202403", "202403", "202403", "202405"}},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.kod);
@@ -199,7 +223,8 @@ TEST(InformacjaRoczna, ListyIRachunkiOsobyWRokuUtworzeniaIWyplaty) {
     f.wPodgladzie = [&] {
       db::DataSet& q = BazyLista->bQueryPomoc;
       for (q.first(); !q.eof(); q.next())
-        wiersze.push_back(q.fieldByName("LpRok").asString() + q.fieldByName("LpMiesiac").asString());
+        wiersze.push_back(q.fieldByName("LpRok").asString() +
+                          q.fieldByName("LpMiesiac").asString());
     };
     wykonajPolecenieSqlMenu(c.kod);
     ASSERT_EQ(f.podglady.size(), 1u);
@@ -233,12 +258,23 @@ TEST(KartotekaListy, PolecenieZbieraRokWyplatyIDrukujeKarte) {
   ASSERT_EQ(p.strony.pages.size(), 1u);
   const rep::Document& d = p.strony;
   const std::pair<const char*, const char*> komorki[] = {
-      {"POZ01_01", "1 200,00"},    {"POZ01_02", "."},           {"POZ01_03", "3 000,00"},
-      {"POZ01_12", "."},           {"POZ01_13", "4 200,00"},    {"POZ27_01", "1 200,00"},
-      {"POZ27_02", "."},           {"POZ27_03", "2 000,00"},    {"NARASTAJACO_01", "1 200,00"},
-      {"NARASTAJACO_02", "."},     {"NARASTAJACO_03", "3 200,00"}, {"NARASTAJACO_04", "."},
-      {"POZ13_13", "."},           {"SKLADKI_RAZEM", "0,00"},   {"POZ26_03", "250,00"},
-      {"DATA_03", "20-04-2024"},   {"DATA_02", ""},
+      {"POZ01_01", "1 200,00"},
+      {"POZ01_02", "."},
+      {"POZ01_03", "3 000,00"},
+      {"POZ01_12", "."},
+      {"POZ01_13", "4 200,00"},
+      {"POZ27_01", "1 200,00"},
+      {"POZ27_02", "."},
+      {"POZ27_03", "2 000,00"},
+      {"NARASTAJACO_01", "1 200,00"},
+      {"NARASTAJACO_02", "."},
+      {"NARASTAJACO_03", "3 200,00"},
+      {"NARASTAJACO_04", "."},
+      {"POZ13_13", "."},
+      {"SKLADKI_RAZEM", "0,00"},
+      {"POZ26_03", "250,00"},
+      {"DATA_03", "20-04-2024"},
+      {"DATA_02", ""},
       {"POZ13_OPIS", "Ubezpieczenie emerytalne "},
   };
   for (const auto& [nazwa, oczekiwany] : komorki) EXPECT_EQ(tekst(d, nazwa), oczekiwany) << nazwa;
@@ -311,13 +347,27 @@ TEST(KartotekaUmow, BlokiWgRodzajuIDatyPodatku) {
   const rep::Document& d = p.strony;
   ASSERT_EQ(d.pages.size(), 1u);
   const std::pair<const char*, const char*> komorki[] = {
-      {"LIN01_01", "500,00"},  {"LIN01_03", "500,00"},   {"LIN02_03", "300,00"},
-      {"LIN02_13", "800,00"},  {"LIN01_13", "1 000,00"}, {"LIN16_03", "1 000,00"},
-      {"LIN26_05", "60,00"},   {"LIN26_13", "60,00"},    {"LIN01_12", "."},
-      {"LIN12_01", "50,00"},   {"LIN12_03", "-50,00"},   {"LIN12_13", "."},
-      {"LIN12_OPIS", ""},      {"LIN13_OPIS", "Zaliczka "}, {"LIN13_03", "10,00"},
-      {"LIN08_01", "400,00"},  {"DATA_01", "20-02-2024"}, {"DATA_03", "20-04-2024"},
-      {"DATA_05", ""},         {"LIN25_OPIS", "Do wypłaty "}, {"LIN11_OPIS", "Do wypłaty"},
+      {"LIN01_01", "500,00"},
+      {"LIN01_03", "500,00"},
+      {"LIN02_03", "300,00"},
+      {"LIN02_13", "800,00"},
+      {"LIN01_13", "1 000,00"},
+      {"LIN16_03", "1 000,00"},
+      {"LIN26_05", "60,00"},
+      {"LIN26_13", "60,00"},
+      {"LIN01_12", "."},
+      {"LIN12_01", "50,00"},
+      {"LIN12_03", "-50,00"},
+      {"LIN12_13", "."},
+      {"LIN12_OPIS", ""},
+      {"LIN13_OPIS", "Zaliczka "},
+      {"LIN13_03", "10,00"},
+      {"LIN08_01", "400,00"},
+      {"DATA_01", "20-02-2024"},
+      {"DATA_03", "20-04-2024"},
+      {"DATA_05", ""},
+      {"LIN25_OPIS", "Do wypłaty "},
+      {"LIN11_OPIS", "Do wypłaty"},
       {"BLOK2", "Umowy autorskie"},
   };
   for (const auto& [nazwa, oczekiwany] : komorki) EXPECT_EQ(tekst(d, nazwa), oczekiwany) << nazwa;
@@ -416,21 +466,30 @@ TEST(AnalizyWynagrodzen, GrupowanieWgKlucza) {
     int kod;
     core::Date od, do_;
     const char* tytul;
-    T pierwsza;   // first column
-    T przychod;   // column 1
+    T pierwsza;  // first column
+    T przychod;  // column 1
   } przypadki[] = {
-      {65, dzien(2024, 1, 1), dzien(2024, 12, 31),
+      {65,
+       dzien(2024, 1, 1),
+       dzien(2024, 12, 31),
        "ZESTAWIENIE wypłat za okres od  01-01-2024  do  31-12-2024  z list płac ( wg komórek "
        "organizacyjnych ).",
-       {"", "A1"}, {"100,00", "4 600,00"}},
-      {61, dzien(2024, 1, 1), dzien(2024, 3, 31),
+       {"", "A1"},
+       {"100,00", "4 600,00"}},
+      {61,
+       dzien(2024, 1, 1),
+       dzien(2024, 3, 31),
        "ZESTAWIENIE wypłat za okres od  01-01-2024  do  31-03-2024  z list płac ( wg miesiąca "
        "wypłaty ).",
-       {"STYCZEŃ 2024", "MARZEC 2024"}, {"1 200,00", "3 400,00"}},
-      {64, dzien(2024, 1, 1), dzien(2024, 12, 31),
+       {"STYCZEŃ 2024", "MARZEC 2024"},
+       {"1 200,00", "3 400,00"}},
+      {64,
+       dzien(2024, 1, 1),
+       dzien(2024, 12, 31),
        "ZESTAWIENIE wypłat za okres od  01-01-2024  do  31-12-2024  z umów zlecenia ( wg "
        "pracowników ).",
-       {"Kowalski", "Wiśniewski"}, {"1 200,00", "0,00"}},
+       {"Kowalski", "Wiśniewski"},
+       {"1 200,00", "0,00"}},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.kod);

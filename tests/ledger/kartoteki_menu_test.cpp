@@ -18,7 +18,7 @@ namespace {
 TEST(MenuKartotek, PozycjeWlaczoneIOtwierajaFormularze) {
   ui::GTestDriver driver;
   {
-    fixtures::MenuFirmy firma("kartoteki-menu", [](TMKsiega& o) { podlaczPoleceniaKartotekPlac(o); });
+    fixtures::MenuFirmy firma("kartoteki-menu", [](TMKsiega& o) { podlaczPoleceniaKartotek(o); });
     TMKsiega& okno = *firma.okno;
     ASSERT_TRUE(fixtures::zaloguj(okno, "16"));
 

@@ -23,6 +23,7 @@
 #include "payroll_reports/lL_dPase.h"
 #include "payroll_reports/lL_dPask.h"
 #include "payroll_reports/skladki_plac.h"
+#include "payroll_reports/polecenia_kartotek_plac.h"
 #include "payroll_reports/zrzuty_plac.h"
 #include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
@@ -479,6 +480,11 @@ ZamknijZapytaniePomocy::~ZamknijZapytaniePomocy() {
   }
 }
 
+void mWydrukZapytaniaSqlDoListPlac(int tag) {
+  if (!MKsiega().czyFirmaOtwarta) return;
+  wykonajPolecenieSqlMenu(tag);
+}
+
 void wykonajPolecenieSqlMenu(int kod) {
   static bool trwa = false;
   if (trwa || kod < 0 || kod > 255) return;
@@ -492,7 +498,9 @@ void wykonajPolecenieSqlMenu(int kod) {
     return;
   }
   const PolecenieListy* p = polecenieListy(kod);
-  if (!p) return;
+  // The pay information by year, the yearly pay cards and the pay analyses.
+  const bool kartoteki = czyPolecenieKartotek(kod);
+  if (!p && !kartoteki) return;
   StanProgramu& s = MKsiega();
   TBazyLista& bl = *BazyLista;
   struct Trwa {
@@ -500,6 +508,10 @@ void wykonajPolecenieSqlMenu(int kod) {
     ~Trwa() { t = false; }
   } trwaGuard{trwa};
   trwa = true;
+  if (kartoteki) {
+    wykonajPolecenieKartotek(kod);
+    return;
+  }
   const std::string& rok = s.rokRoboczy;
   const std::string& mc = s.miesiacRoboczy;
   const std::string C = nazwaMiesiaca(2, std::atoi(mc.c_str()), rok);

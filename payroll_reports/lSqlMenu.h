@@ -63,3 +63,11 @@ struct ZamknijZapytaniePomocy {
 };
 
 void wykonajPolecenieSqlMenu(int kod);
+
+// The handler of every dispatcher item of the menus and tool bar (its tag is the command's
+// code): nothing while no company is open, otherwise the dispatcher. The contract items use the
+// same handler.
+void mWydrukZapytaniaSqlDoListPlac(int tag);
+inline void mWydrukZapytaniaSqlDoUmowy(int tag) {
+  mWydrukZapytaniaSqlDoListPlac(tag);
+}

@@ -6,21 +6,6 @@
 #include "app/aMKsiega.h"
 #include "payroll_reports/lSqlMenu.h"
 
-namespace {
-
-// The item's tag is the dispatcher's command code.
-void mWydrukZapytaniaSqlDoListPlac(int tag) {
-  if (!MKsiega().czyFirmaOtwarta) return;
-  wykonajPolecenieSqlMenu(tag);
-}
-
-void mWydrukZapytaniaSqlDoUmowy(int tag) {
-  if (!MKsiega().czyFirmaOtwarta) return;
-  wykonajPolecenieSqlMenu(tag);
-}
-
-}  // namespace
-
 void podlaczPoleceniaPaskow(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   for (const char* pozycja :
@@ -43,6 +28,4 @@ void podlaczPoleceniaPaskow(TMKsiega& okno) {
     okno.ustawPolecenie(
         S{"mUmowy", "Wydruk pasków RMUA z rachunków do umów za bieżący miesiąc", pozycja},
         mWydrukZapytaniaSqlDoUmowy);
-  // SpeedButton58Click: the short pay card of one person.
-  okno.ustawPoleceniePrzycisku("SpeedButton58", [](int) { mWydrukZapytaniaSqlDoListPlac(33); });
 }

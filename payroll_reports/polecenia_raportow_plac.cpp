@@ -7,15 +7,6 @@
 #include "payroll_reports/lSqlMenu.h"
 #include "payroll_reports/sortowanie_list.h"
 
-namespace {
-
-void mWydrukZapytaniaSqlDoListPlac(int tag) {
-  if (!MKsiega().czyFirmaOtwarta) return;
-  wykonajPolecenieSqlMenu(tag);
-}
-
-}  // namespace
-
 void podlaczPoleceniaRaportowPlac(TMKsiega& okno) {
   using S = TMKsiega::Sciezka;
   const std::string podstawowa = "Wydruk podstawowej listy płac za bieżący miesiąc";

@@ -29,6 +29,7 @@
 #include "payroll/polecenia_fk.h"
 #include "payroll/polecenia_plac.h"
 #include "payroll_reports/polecenia_paskow.h"
+#include "payroll_reports/polecenia_kartotek_plac.h"
 #include "payroll_reports/polecenia_raportow_plac.h"
 #include "personnel/polecenia_kadr.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
@@ -69,6 +70,7 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaZus(okno);
   podlaczPoleceniaRaportowPlac(okno);
   podlaczPoleceniaPaskow(okno);
+  podlaczPoleceniaKartotekPlac(okno);
   podlaczPoleceniaZasilkow(okno);
   podlaczPoleceniaPit11(okno);
   podlaczPoleceniaUrlopow(okno);

@@ -27,31 +27,6 @@ inline const std::vector<Sciezka> kPozycjeBezPolecenia = {
     // "  &Z u s  "
     // "  Pracownik  "
     // "  InformacjaDeklaracje  "
-    {"mInformacjaDeklaracje", "Informacja o wynagrodzeniu wg daty (roku) wypłaty Listy Płac"},
-    {"mInformacjaDeklaracje", "Informacja o wynagrodzeniu wg daty (roku) utworzenia Listy Płac"},
-    {"mInformacjaDeklaracje", "Kartoteka wynagrodzenia pracownika  ( listy płac )"},
-    {"mInformacjaDeklaracje", "Kartoteki wynagrodzeń dla wszystkich pracowników  ( listy płac )"},
-    {"mInformacjaDeklaracje",
-     "Informacja o wynagrodzeniu wg daty (roku) wypłaty rachunku do Umowy"},
-    {"mInformacjaDeklaracje", "Kartoteka wynagrodzenia pracownika  ( umowy )"},
-    {"mInformacjaDeklaracje", "Kartoteki wynagrodzeń dla wszystkich pracowników  ( umowy )"},
-    {"mInformacjaDeklaracje", "Skrócona kartoteka wynagrodzenia pracownika  ( listy płac, umowy )"},
-    {"mInformacjaDeklaracje",
-     "Skrócona kartoteka dla wszystkich pracowników  ( listy płac, umowy )"},
-    // "  AnalizyWynagrodzeń  "
-    {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg miesięcy ) "},
-    {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg miesięcy ) "},
-    {"mAnalizaWgDatyWyplaty",
-     "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg pracowników ) "},
-    {"mAnalizaWgDatyWyplaty", "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg pracowników ) "},
-    {"mAnalizaWgDatyWyplaty",
-     "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg komórek organizacyjnych ) "},
-    {"mAnalizaWgDatyWyplaty",
-     "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg komórek organizacyjnych ) "},
-    {"mAnalizaWgDatyWyplaty",
-     "Analiza wynagrodzeń wg daty wypłaty  ( listy płac wg stanowisk w firmie ) "},
-    {"mAnalizaWgDatyWyplaty",
-     "Analiza wynagrodzeń wg daty wypłaty  (  umowy   wg stanowisk w firmie ) "},
     // "  Pracodawca  "
 };
 

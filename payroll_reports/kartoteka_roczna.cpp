@@ -1,0 +1,126 @@
+#include "payroll_reports/kartoteka_roczna.h"
+
+#include <cstdlib>
+
+#include "data/pomocnicze.h"
+#include "platform/core/numfmt.h"
+#include "platform/core/text.h"
+#include "platform/dbase/dataset.h"
+
+namespace kartoteka {
+
+namespace {
+
+std::string pole(db::DataSet& t, const char* nazwa) {
+  if (!t.active() || t.isEmpty()) return {};
+  const db::Field* f = t.findField(nazwa);
+  return f ? core::trim(f->displayText()) : std::string();
+}
+
+std::string dwieCyfry(int c) {
+  return (c < 10 ? "0" : "") + std::to_string(c);
+}
+
+}  // namespace
+
+std::string kwota(core::Currency v) {
+  // The mask's blanks stand before the digits, the minus sign right before the first digit.
+  const bool ujemna = v < core::Currency();
+  const std::string t =
+      core::trim(core::formatFloat("### ### ##0.00", ujemna ? core::Currency() - v : v));
+  return ujemna ? "-" + t : t;
+}
+
+std::string kwota(core::Currency v, const std::string& zero) {
+  return v.isZero() ? zero : kwota(v);
+}
+
+std::string adresPracownika(db::DataSet& b) {
+  std::string a = pole(b, "BiorKodPoc") + " " + pole(b, "BiorMiejsc") + "  " +
+                  pole(b, "BiorcUlica") + " " + pole(b, "BiorNrDomu");
+  const std::string lokal = pole(b, "BiorcLokal");
+  if (!lokal.empty()) a += " / " + lokal;
+  return a;
+}
+
+int miesiacWyplaty(db::DataSet& w) {
+  const std::string t = core::trim(w.fieldByName("LpMcWypla").asString());
+  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int m = std::atoi(t.c_str());
+  return m >= 1 && m <= kMiesiecy ? m : 0;
+}
+
+double lewaKolumny(int c) {
+  return rep::mm(37.6 + 18.0 * (c - 1));
+}
+double szerokoscKolumny() {
+  return rep::mm(16.9);
+}
+
+rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet& k, db::DataSet& b,
+                        const std::string& tytul, const Uklad& u) {
+  r.title = zadanie;
+  r.page.orientation = rep::Orientation::Landscape;
+  r.page.topMargin = 5;
+  r.page.bottomMargin = 5;
+  r.page.leftMargin = 10;
+  r.page.rightMargin = 15;
+  // The page is one band filled from the work table: it prints whatever the data set holds.
+  r.printIfEmpty = true;
+  rep::Band& t = r.addBand(rep::BandType::Title, rep::mm(199.5));
+  t.width = rep::mm(272.3);
+  const rep::Font a8 = rep::Font::points("Arial", 8);
+  t.addLabel("NaDokKpKw1", rep::mm(0.5), rep::mm(u.naglowek1), pole(k, "NaDokKpKw1"), a8);
+  t.addLabel("NaDokKpKw2", rep::mm(52.7), rep::mm(u.naglowek1), pole(k, "NaDokKpKw2"), a8);
+  t.addLabel("NaDokKpKw3", rep::mm(0.5), rep::mm(u.naglowek2), pole(k, "NaDokKpKw3"), a8);
+  t.addLabel("NaDokKpKw4", rep::mm(52.7), rep::mm(u.naglowek2), pole(k, "NaDokKpKw4"), a8);
+  t.addLabel("QRLabel1", rep::mm(u.tytulOd), rep::mm(u.tytul), tytul, rep::Font::points("Arial", 9),
+             rep::mm(u.tytulDo - u.tytulOd), rep::Alignment::Center);
+  for (double g : {u.regula1, u.regula2, u.regula3}) t.addRule(rep::mm(g));
+
+  const rep::Font podpis = rep::Font::points("Times New Roman", 8).withItalic();
+  const rep::Font wartosc = rep::Font::points("Times New Roman", 8);
+  auto para = [&](const char* nazwa, double prawa, double gora, const std::string& opis,
+                  const std::string& tekst) {
+    const double w = rep::mm(30);
+    t.addLabel(std::string(nazwa) + "_OPIS", rep::mm(prawa) - w, rep::mm(gora), opis, podpis, w,
+               rep::Alignment::Right);
+    t.addLabel(nazwa, rep::mm(prawa + 0.3), rep::mm(gora), tekst, wartosc, rep::mm(55));
+  };
+  para("Przyjecie", 32.6, u.osoba1, "Okres zatrudnienia od : ", pole(b, "Przyjecie"));
+  t.addLabel("Zwolnienie_OPIS", rep::mm(55.6), rep::mm(u.osoba1), "do : ", podpis);
+  t.addLabel("Zwolnienie", rep::mm(62.4), rep::mm(u.osoba1), pole(b, "Zwolnienie"), wartosc);
+  para("ImieOjca", 119.6, u.osoba1, "Imię ojca : ", pole(b, "ImieOjca"));
+  para("ImieMatki", 189.4, u.osoba1, "Imię matki : ", pole(b, "ImieMatki"));
+  para("DataUrodze", 32.6, u.osoba2, "Data urodzenia : ", pole(b, "DataUrodze"));
+  para("BiorcPESEL", 119.6, u.osoba2, "PESEL pracownika : ", pole(b, "BiorcPESEL"));
+  para("BiorcaNIP", 189.4, u.osoba2, "NIP pracownika : ", pole(b, "BiorcaNIP"));
+  para("QRLabel21", 32.6, u.osoba3, "Adres pracownika : ", adresPracownika(b));
+  para("NazUrzedu", 119.6, u.osoba3, "Urząd Skarbowy : ", pole(b, "NazUrzedu"));
+
+  static const char* const kMiesiace[] = {
+      "Styczeń ",  "Luty ",     "Marzec ",      "Kwiecień ", "Maj ",      "Czerwiec ", "Lipiec ",
+      "Sierpień ", "Wrzesień ", "Październik ", "Listopad ", "Grudzień ", "Razem "};
+  const rep::Font a7 = rep::Font::points("Arial", 7);
+  for (int c = 1; c <= kMiesiecy + 1; ++c)
+    t.addLabel("GLOWKA_" + dwieCyfry(c), lewaKolumny(c), rep::mm(u.glowki), kMiesiace[c - 1], a7,
+               szerokoscKolumny(), rep::Alignment::Right);
+  return t;
+}
+
+void dodajLinie(rep::Band& b, const std::string& nazwa, double gora, const std::string& opis,
+                bool zRokiem) {
+  const rep::Font a7 = rep::Font::points("Arial", 7);
+  b.addLabel(nazwa + "_OPIS", rep::mm(0.8), rep::mm(gora), opis, a7, rep::mm(36.5));
+  for (int c = 1; c <= kMiesiecy + (zRokiem ? 1 : 0); ++c)
+    b.addLabel(nazwa + "_" + dwieCyfry(c), lewaKolumny(c), rep::mm(gora), {}, a7,
+               szerokoscKolumny(), rep::Alignment::Right);
+}
+
+void ustawLinie(rep::Band& b, const std::string& nazwa, const Wiersz& w, const std::string& zero,
+                bool zRokiem) {
+  for (int c = 1; c <= kMiesiecy + (zRokiem ? 1 : 0); ++c)
+    b.get<rep::Label>(nazwa + "_" + dwieCyfry(c)).caption = kwota(w[c], zero);
+}
+
+}  // namespace kartoteka

@@ -1,5 +1,6 @@
 #include "contracts/zK_dKilk.h"
 
+#include "contracts/zU_dZest.h"
 #include "contracts/zU_wUmow.h"
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
@@ -145,17 +146,7 @@ TUmowyZleceniaDzielo_WydrukZestawienia::TUmowyZleceniaDzielo_WydrukZestawienia(
   if (bDawca.active()) bDawca.first();
   const double szerokosc = r.paperWidthUnits(rep::Orientation::Portrait) -
                            rep::mm(r.page.leftMargin + r.page.rightMargin);
-  const rep::Font maly = rep::Font::points("Arial", 8);
-  rep::Band& naglowek = r.addBand(rep::BandType::PageHeader, 64);
-  naglowek.addLabel("UZYTKOWNIK", 0, 0, " Użytkownik : " + przyciety(bKonfig, "FIRMADRUK"), maly);
-  naglowek.addLabel("MIEJSCE", szerokosc - 220, 0,
-                    przyciety(bKonfig, "MIASTODRUK") + "  " + dataWydruku, maly, 220,
-                    rep::Alignment::Right);
-  rep::Label& t = naglowek.addLabel("TYTUL", 0, 20, tytul, rep::Font::points("Arial", 9).withBold(),
-                                    szerokosc, rep::Alignment::Center);
-  t.wordWrap = true;
-  naglowek.addSystemData("STRONA", szerokosc - 80, 46, rep::SystemData::Kind::PageNumber,
-                         "Strona:", maly);
+  naglowekZestawieniaUmow(r, bKonfig, tytul, dataWydruku, szerokosc);
 
   auto kolumna = [&](const std::string& g, const std::string& d, const char* pole, double w) {
     rep::Column c;

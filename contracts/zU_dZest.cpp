@@ -83,6 +83,21 @@ enum Kolumna : std::size_t {
 
 }  // namespace
 
+void naglowekZestawieniaUmow(rep::Report& r, db::DataSet& bKonfig, const std::string& tytul,
+                             const std::string& dataWydruku, double szerokosc) {
+  const rep::Font maly = rep::Font::points("Arial", 8);
+  rep::Band& naglowek = r.addBand(rep::BandType::PageHeader, 64);
+  naglowek.addLabel("UZYTKOWNIK", 0, 0, " Użytkownik : " + tekstPola(bKonfig, "FIRMADRUK"), maly);
+  naglowek.addLabel("MIEJSCE", szerokosc - 220, 0,
+                    tekstPola(bKonfig, "MIASTODRUK") + "  " + dataWydruku, maly, 220,
+                    rep::Alignment::Right);
+  rep::Label& t = naglowek.addLabel("TYTUL", 0, 20, tytul, rep::Font::points("Arial", 9).withBold(),
+                                    szerokosc, rep::Alignment::Center);
+  t.wordWrap = true;
+  naglowek.addSystemData("STRONA", szerokosc - 80, 46, rep::SystemData::Kind::PageNumber,
+                         "Strona:", maly);
+}
+
 TWydrukUmowy_ZestawienieZleceniaDzielo::TWydrukUmowy_ZestawienieZleceniaDzielo(
     db::DataSet& wiersze, db::DataSet& bKonfig, db::DataSet& bDawca, const std::string& tytul,
     const std::string& dataWydruku, const std::string& znakKwotyZero) {
@@ -99,17 +114,7 @@ TWydrukUmowy_ZestawienieZleceniaDzielo::TWydrukUmowy_ZestawienieZleceniaDzielo(
 
   const double szerokosc = r.paperWidthUnits(rep::Orientation::Portrait) -
                            rep::mm(r.page.leftMargin + r.page.rightMargin);
-  const rep::Font maly = rep::Font::points("Arial", 8);
-  rep::Band& naglowek = r.addBand(rep::BandType::PageHeader, 64);
-  naglowek.addLabel("UZYTKOWNIK", 0, 0, " Użytkownik : " + tekstPola(bKonfig, "FIRMADRUK"), maly);
-  naglowek.addLabel("MIEJSCE", szerokosc - 220, 0,
-                    tekstPola(bKonfig, "MIASTODRUK") + "  " + dataWydruku, maly, 220,
-                    rep::Alignment::Right);
-  rep::Label& t = naglowek.addLabel("TYTUL", 0, 20, tytul, rep::Font::points("Arial", 9).withBold(),
-                                    szerokosc, rep::Alignment::Center);
-  t.wordWrap = true;
-  naglowek.addSystemData("STRONA", szerokosc - 80, 46, rep::SystemData::Kind::PageNumber,
-                         "Strona:", maly);
+  naglowekZestawieniaUmow(r, bKonfig, tytul, dataWydruku, szerokosc);
 
   std::vector<rep::Column> k;
   k.push_back(rep::Column::lineNumber("", 20));

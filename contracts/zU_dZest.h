@@ -15,6 +15,11 @@ namespace db {
 class DataSet;
 }  // namespace db
 
+// The page header of the contract listings: the user (KONFIG `FIRMADRUK`), town and print date,
+// the title across the page, the page number; `szerokosc` is the printable width.
+void naglowekZestawieniaUmow(rep::Report& r, db::DataSet& bKonfig, const std::string& tytul,
+                             const std::string& dataWydruku, double szerokosc);
+
 class TWydrukUmowy_ZestawienieZleceniaDzielo {
  public:
   // `wiersze` the rows to print; `bKonfig` and `bDawca` open; `tytul` the printout's title;

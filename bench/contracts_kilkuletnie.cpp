@@ -3,7 +3,6 @@
 // contracts table. The baseline of this run is marking the same 1 000 contracts.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "contracts/rachunek_w_tabeli.h"
@@ -27,16 +26,7 @@ constexpr int kOsoby = 50;
 struct Firma {
   std::string folder = folderBench("kilkuletnie-bench");
   Firma() {
-    ustawKatalogProgramu(folder);
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = "03";
-    {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(folder);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-    }
-    utworzModulyDanych();
+    utworzFirmeBench(folder, "2012", "03");
     MKsiega().czyFirmaOtwarta = true;
     db::Table& b = BazyLista->bBiorca;
     b.open();
@@ -69,9 +59,7 @@ struct Firma {
       t->open();
   }
   ~Firma() {
-    zwolnijModulyDanych();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    usunFirmeBench(folder);
   }
 };
 

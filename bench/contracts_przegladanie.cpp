@@ -4,7 +4,6 @@
 // is a plain walk over the same two tables.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "data/sumowanie_wierszy.h"
@@ -26,16 +25,7 @@ constexpr int kDokumentyRoku = 20000;
 struct Firma {
   std::string folder = folderBench("umowy-bench");
   Firma() {
-    ustawKatalogProgramu(folder);
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = "03";
-    {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(folder);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-    }
-    utworzModulyDanych();
+    utworzFirmeBench(folder, "2012", "03");
     MKsiega().czyFirmaOtwarta = true;
     const char* const rodzaje[] = {"UZ", "R1", "UD", "R2", "U1", "UB", "R6"};
     for (int rok : {2011, 2012}) {
@@ -65,9 +55,7 @@ struct Firma {
     }
   }
   ~Firma() {
-    zwolnijModulyDanych();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    usunFirmeBench(folder);
   }
 };
 
@@ -77,18 +65,7 @@ Firma& firma() {
 }
 
 void BM_PrzejscieDwochLat(benchmark::State& state) {
-  Firma& f = firma();
-  for (auto _ : state) {
-    int n = 0;
-    for (const char* plik : {"UMMC2011.dBF", "UMMC2012.dBF"}) {
-      db::Table t;
-      t.setFolder(f.folder);
-      t.setTableName(plik);
-      t.open();
-      for (t.first(); !t.eof(); t.next()) ++n;
-    }
-    benchmark::DoNotOptimize(n);
-  }
+  przejdzTabelamiBench(state, firma().folder, {"UMMC2011.dBF", "UMMC2012.dBF"});
 }
 BENCHMARK(BM_PrzejscieDwochLat)->Unit(benchmark::kMillisecond);
 

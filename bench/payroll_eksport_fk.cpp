@@ -61,25 +61,15 @@ struct Firma {
   std::string folder = folderBench("fk-bench");
   std::string fk = folderBench("fk-peer");
   Firma() {
-    ustawKatalogProgramu(folder);
-    MKsiega().rokRoboczy = "2015";
-    MKsiega().miesiacRoboczy = "01";
-    {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(folder);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-    }
-    utworzModulyDanych();
+    utworzFirmeBench(folder, "2015", "01");
     MKsiega().czyFirmaOtwarta = true;
     wypelnijRok(folder, "LPMC2015.dBF");
     wypelnijRok(folder, "UMMC2015.dBF");
     std::filesystem::copy_file(folder + "LPMC2015.dBF", folder + "wzor.dbf");
   }
   ~Firma() {
-    zwolnijModulyDanych();
+    usunFirmeBench(folder);
     std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
     std::filesystem::remove_all(fk, ec);
   }
   // An empty posting table as the other system lays it out.

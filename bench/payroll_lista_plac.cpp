@@ -29,16 +29,7 @@ struct Firma {
   std::string folder = folderBench("lista-bench");
   db::Table wiersze;
   Firma() {
-    ustawKatalogProgramu(folder);
-    MKsiega().rokRoboczy = "2024";
-    MKsiega().miesiacRoboczy = "03";
-    {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(folder);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-    }
-    utworzModulyDanych();
+    utworzFirmeBench(folder, "2024", "03");
     wiersze.setFolder(folder);
     wiersze.setTableName("LPMC2024.dBF");
     utworzListePlac(wiersze, "LPMC2024.dBF");

@@ -34,17 +34,8 @@ struct Firma {
   db::Table lista;
   int strony = 0;
   Firma() {
-    ustawKatalogProgramu(folder);
-    MKsiega().rokRoboczy = "2024";
-    MKsiega().miesiacRoboczy = "12";
     MKsiega().podgladWydruku = false;
-    {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(folder);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-    }
-    utworzModulyDanych();
+    utworzFirmeBench(folder, "2024", "12");
     db::Table biorca;
     biorca.setFolder(folder);
     biorca.setTableName("LPBIORCA.dBF");

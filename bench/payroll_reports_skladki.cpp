@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "data/GBazyLis.h"
@@ -26,16 +25,7 @@ constexpr int kOsoby = 1000;
 struct Firma {
   std::string folder = folderBench("skladki-bench");
   Firma() {
-    ustawKatalogProgramu(folder);
-    MKsiega().rokRoboczy = "2024";
-    MKsiega().miesiacRoboczy = "01";
-    {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(folder);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-    }
-    utworzModulyDanych();
+    utworzFirmeBench(folder, "2024", "01");
     MKsiega().czyFirmaOtwarta = true;
     for (const char* rok : {"2023", "2024"}) {
       db::Table l;
@@ -68,9 +58,7 @@ struct Firma {
     }
   }
   ~Firma() {
-    zwolnijModulyDanych();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    usunFirmeBench(folder);
   }
 };
 
@@ -80,18 +68,7 @@ Firma& firma() {
 }
 
 void BM_PrzejscieDwochLat(benchmark::State& state) {
-  Firma& f = firma();
-  for (auto _ : state) {
-    int n = 0;
-    for (const char* rok : {"2023", "2024"}) {
-      db::Table t;
-      t.setFolder(f.folder);
-      t.setTableName(std::string("LpMc") + rok + ".dbf");
-      t.open();
-      for (t.first(); !t.eof(); t.next()) ++n;
-    }
-    benchmark::DoNotOptimize(n);
-  }
+  przejdzTabelamiBench(state, firma().folder, {"LpMc2023.dbf", "LpMc2024.dbf"});
 }
 BENCHMARK(BM_PrzejscieDwochLat)->Unit(benchmark::kMillisecond);
 

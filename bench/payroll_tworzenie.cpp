@@ -3,7 +3,6 @@
 // over the table. The baseline of this run is a plain walk over the same year table.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -22,29 +21,14 @@ namespace {
 
 constexpr int kOsoby = 1000;
 
-std::string nowyFolder() {
-  std::string path = (std::filesystem::temp_directory_path() / "place-bench-XXXXXX").string();
-  if (!mkdtemp(path.data())) std::abort();
-  return path + "/";
-}
-
 // A single-company folder for 2015 with the persons and eleven lists (the months other than
 // May), and a copy of the year table to start each run from.
 struct Firma {
-  std::string folder = nowyFolder();
+  std::string folder = folderBench("place-bench");
   std::string lista = folder + "LPMC2015.dBF";
   std::string wzor = folder + "wzor.dbf";
   Firma() {
-    ustawKatalogProgramu(folder);
-    MKsiega().rokRoboczy = "2015";
-    MKsiega().miesiacRoboczy = "05";
-    {
-      db::Table konfig("bKonfig");
-      konfig.setFolder(folder);
-      konfig.setTableName("KONFIG.dBF");
-      utworzKonfig(konfig, true);
-    }
-    utworzModulyDanych();
+    utworzFirmeBench(folder, "2015", "05");
     MKsiega().czyFirmaOtwarta = true;
     db::Table b;
     b.setFolder(folder);
@@ -89,9 +73,7 @@ struct Firma {
     std::filesystem::copy_file(lista, wzor);
   }
   ~Firma() {
-    zwolnijModulyDanych();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    usunFirmeBench(folder);
   }
 };
 

@@ -1,15 +1,21 @@
 #pragma once
-// What the benchmarks share: a fresh scratch folder, the year table of a company and the
-// reporter that prints the ratios of a run's results.
+// What the benchmarks share: a fresh scratch folder, a company set up in it, the year table of
+// a company, the baseline walks over tables and the reporter that prints the ratios of a run's
+// results.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "data/moduly.h"
+#include "data/otwarcie.h"
+#include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/dbase/table.h"
 
@@ -21,6 +27,29 @@ inline std::string folderBench(
   std::string sciezka = (w / (nazwa + "-XXXXXX")).string();
   if (!mkdtemp(sciezka.data())) std::abort();
   return sciezka + "/";
+}
+
+// Makes `folder` the program's folder of a company working in `rok` / `miesiac`: its
+// configuration table is created there and the data modules are made over it.
+inline void utworzFirmeBench(const std::string& folder, const std::string& rok,
+                             const std::string& miesiac) {
+  ustawKatalogProgramu(folder);
+  MKsiega().rokRoboczy = rok;
+  MKsiega().miesiacRoboczy = miesiac;
+  {
+    db::Table konfig("bKonfig");
+    konfig.setFolder(folder);
+    konfig.setTableName("KONFIG.dBF");
+    utworzKonfig(konfig, true);
+  }
+  utworzModulyDanych();
+}
+
+// Frees the data modules of the company made by utworzFirmeBench and removes its folder.
+inline void usunFirmeBench(const std::string& folder) {
+  zwolnijModulyDanych();
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
 }
 
 // The year table `plik` in the folder of `rok` with its thirteen rows numbered 1 .. 13; the
@@ -46,6 +75,23 @@ inline void przejdzTabeleBench(benchmark::State& state, const std::string& folde
   for (auto _ : state) {
     int n = 0;
     for (t.first(); !t.eof(); t.next()) ++n;
+    benchmark::DoNotOptimize(n);
+  }
+}
+
+// The baseline of a benchmark over several tables: each of `pliki` in `folder` opened and
+// walked over every row once per iteration.
+inline void przejdzTabelamiBench(benchmark::State& state, const std::string& folder,
+                                 std::initializer_list<std::string> pliki) {
+  for (auto _ : state) {
+    int n = 0;
+    for (const std::string& plik : pliki) {
+      db::Table t;
+      t.setFolder(folder);
+      t.setTableName(plik);
+      t.open();
+      for (t.first(); !t.eof(); t.next()) ++n;
+    }
     benchmark::DoNotOptimize(n);
   }
 }

@@ -19,11 +19,10 @@
 #include "platform/core/text.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/print_target.h"
 #include "platform/forms/qt_text.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QRadioButton>
+#include <QBoxLayout>
 
 namespace {
 
@@ -126,19 +125,9 @@ TListyPlac_Przegladanie::TListyPlac_Przegladanie(QWidget* rodzic)
   KlawSkrocony = addCommand(
       "KlawSkrocony", "Skrócony wydruk", "print", [this] { KlawSkroconyClick(); }, 0, false);
   KlawSkrocony->setEnabled(kod_ < 2 || kod_ > 12);
-  auto* grupa = new QGroupBox(this);
-  auto* g = new QHBoxLayout(grupa);
-  g->setContentsMargins(4, 0, 4, 0);
-  drukCzyGrafika = new QButtonGroup(this);
-  const char* cele[2] = {"drukarka", "plik graficzny"};
-  for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(ui::qs(cele[i]), grupa);
-    r->setObjectName(i == 0 ? "drukarka" : "plikGraficzny");
-    drukCzyGrafika->addButton(r, i);
-    g->addWidget(r);
-  }
-  drukCzyGrafika->button(0)->setChecked(true);
-  commandRow()->addWidget(grupa);
+  const ui::PrintTargetChoice cel = ui::makePrintTargetChoice(this, Qt::Horizontal);
+  drukCzyGrafika = cel.group;
+  commandRow()->addWidget(cel.box);
   addExitCommand();
   grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
 }

@@ -12,9 +12,12 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/stan.h"
+#include "app/xD_sData.h"
 #include "data/tworzenie_place.h"
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "payroll/firma_plac.h"
+#include "personnel/lP_sPrac.h"
+#include "personnel/lZ_sKody.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/reports/printout.h"
 
@@ -124,18 +127,36 @@ struct FirmaRaportow {
             {"PlatEmeryt", "10"}};
   }
 
+  // The payroll table `plik`, created anew with `wiersze`.
   void lista(const std::string& plik, const std::vector<Pola>& wiersze) const {
-    db::Table t;
-    t.setFolder(firma.program);
-    t.setTableName(plik);
-    utworzListePlac(t, plik);
-    t.open();
-    for (const Pola& w : wiersze) {
-      t.append();
-      for (const auto& [p, v] : w) t.fieldByName(p).setAsString(v);
-      t.post();
-    }
-    t.close();
+    tabela(plik, wiersze, utworzListePlac);
+  }
+
+  // The contracts table `plik`, created anew with `wiersze`.
+  void umowy(const std::string& plik, const std::vector<Pola>& wiersze) const {
+    tabela(plik, wiersze, utworzUmowy);
+  }
+
+  // What the user picks when a command asks: unit A1, person 2 among the visible ones, and the
+  // payout range `od` .. `doDnia` in place of the working month offered.
+  void wybory(core::Date od, core::Date doDnia) {
+    driver.onForm<TKomorkaOrganizacyjna_Szukaj>([](TKomorkaOrganizacyjna_Szukaj& p) {
+      BazyLista->bKomorka.locate("KodKomorka", {db::Value(std::string("A1"))});
+      p.setModalResult(ui::mrOk);
+    });
+    driver.onForm<TSzukaj_Pracownikow>([](TSzukaj_Pracownikow& p) {
+      EXPECT_EQ(p.RadioGroup1Tag, 3);
+      EXPECT_EQ(BazyLista->bBiorca.filter(), "WIDOCZNYLP='X'");
+      BazyLista->bBiorca.locate("NrPracowni", {db::Value(2LL)});
+      p.setModalResult(ui::mrOk);
+    });
+    driver.onForm<TSzukaj_ZakresDaty>([od, doDnia](TSzukaj_ZakresDaty& p) {
+      EXPECT_EQ(p.podajDateOd(), core::Date::fromYmd(2024, 3, 1));
+      EXPECT_EQ(p.podajDateDo(), core::Date::fromYmd(2024, 3, 31));
+      p.ustawDateOd(od);
+      p.ustawDateDo(doDnia);
+      p.setModalResult(ui::mrOk);
+    });
   }
 
   void konfig(const char* pole, const std::string& wartosc) const {
@@ -149,6 +170,22 @@ struct FirmaRaportow {
     std::filesystem::create_directories(f);
     konfig("PATH4", f);
     return f;
+  }
+
+ private:
+  void tabela(const std::string& plik, const std::vector<Pola>& wiersze,
+              void (*utworz)(db::Table&, const std::string&)) const {
+    db::Table t;
+    t.setFolder(firma.program);
+    t.setTableName(plik);
+    utworz(t, plik);
+    t.open();
+    for (const Pola& w : wiersze) {
+      t.append();
+      for (const auto& [p, v] : w) t.fieldByName(p).setAsString(v);
+      t.post();
+    }
+    t.close();
   }
 };
 

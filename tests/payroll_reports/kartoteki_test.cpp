@@ -114,20 +114,6 @@ struct FirmaKartotek : FirmaRaportow {
     };
   }
 
-  void umowy(const std::string& plik, const std::vector<Pola>& wiersze) const {
-    db::Table t;
-    t.setFolder(firma.program);
-    t.setTableName(plik);
-    utworzUmowy(t, plik);
-    t.open();
-    for (const Pola& w : wiersze) {
-      t.append();
-      for (const auto& [p, v] : w) t.fieldByName(p).setAsString(v);
-      t.post();
-    }
-    t.close();
-  }
-
   // The person the picker stands on when OK is pressed.
   void osoba(long long nr, int grupa) {
     driver.onForm<TSzukaj_Pracownikow>([nr, grupa](TSzukaj_Pracownikow& p) {

@@ -24,46 +24,19 @@ namespace {
 
 // The contract bills of the year: two of March of different kinds, one of February.
 void rachunki(FirmaRaportow& f) {
-  db::Table t;
-  t.setFolder(f.firma.program);
-  t.setTableName("UMMC2024.dBF");
-  utworzUmowy(t, "UMMC2024.dBF");
-  t.open();
-  const Pola wiersze[] = {
+  std::vector<Pola> wiersze = {
       {{"LpTypListy", "UZ"}, {"LpMiesiac", "03"}, {"NrPracowni", "3"}, {"Nazwisko", "Zieliński"}},
       {{"LpTypListy", "UD"}, {"LpMiesiac", "03"}, {"NrPracowni", "1"}, {"Nazwisko", "Kowalski"}},
       {{"LpTypListy", "UZ"}, {"LpMiesiac", "02"}, {"NrPracowni", "2"}, {"Nazwisko", "Nowak"}},
   };
-  for (const Pola& w : wiersze) {
-    t.append();
-    t.fieldByName("LpRok").setAsString("2024");
-    t.fieldByName("PierwszeIm").setAsString("Jan");
-    t.fieldByName("KwotaBruto").setAsString("500");
-    for (const auto& [p, v] : w) t.fieldByName(p).setAsString(v);
-    t.post();
-  }
-  t.close();
+  for (Pola& w : wiersze)
+    w.insert(w.begin(), {{"LpRok", "2024"}, {"PierwszeIm", "Jan"}, {"KwotaBruto", "500"}});
+  f.umowy("UMMC2024.dBF", wiersze);
 }
 
 void wybory(FirmaRaportow& f) {
-  f.driver.onForm<TKomorkaOrganizacyjna_Szukaj>([](TKomorkaOrganizacyjna_Szukaj& p) {
-    BazyLista->bKomorka.locate("KodKomorka", {db::Value(std::string("A1"))});
-    p.setModalResult(ui::mrOk);
-  });
-  f.driver.onForm<TSzukaj_Pracownikow>([](TSzukaj_Pracownikow& p) {
-    EXPECT_EQ(p.RadioGroup1Tag, 3);
-    EXPECT_EQ(BazyLista->bBiorca.filter(), "WIDOCZNYLP='X'");
-    BazyLista->bBiorca.locate("NrPracowni", {db::Value(2LL)});
-    p.setModalResult(ui::mrOk);
-  });
   // The range takes in February's payout too: the February list still stays out.
-  f.driver.onForm<TSzukaj_ZakresDaty>([](TSzukaj_ZakresDaty& p) {
-    EXPECT_EQ(p.podajDateOd(), core::Date::fromYmd(2024, 3, 1));
-    EXPECT_EQ(p.podajDateDo(), core::Date::fromYmd(2024, 3, 31));
-    p.ustawDateOd(core::Date::fromYmd(2024, 2, 1));
-    p.ustawDateDo(core::Date::fromYmd(2024, 3, 11));
-    p.setModalResult(ui::mrOk);
-  });
+  f.wybory(core::Date::fromYmd(2024, 2, 1), core::Date::fromYmd(2024, 3, 11));
   f.driver.onForm<TWybor_Dodatkowej_ListyPlac>([](TWybor_Dodatkowej_ListyPlac& p) { p.confirm(); });
 }
 

@@ -18,25 +18,9 @@ namespace {
 
 // What the user picks when a command asks.
 void wybory(FirmaRaportow& f) {
-  f.driver.onForm<TKomorkaOrganizacyjna_Szukaj>([](TKomorkaOrganizacyjna_Szukaj& p) {
-    BazyLista->bKomorka.locate("KodKomorka", {db::Value(std::string("A1"))});
-    p.setModalResult(ui::mrOk);
-  });
+  f.wybory(core::Date::fromYmd(2024, 3, 11), core::Date::fromYmd(2024, 4, 30));
   f.driver.onForm<TStanowiskaWFirmie_Szukaj>([](TStanowiskaWFirmie_Szukaj& p) {
     BazyLista->bStanowisko.locate("Kod_Stanow", {db::Value(std::string("S1"))});
-    p.setModalResult(ui::mrOk);
-  });
-  f.driver.onForm<TSzukaj_Pracownikow>([](TSzukaj_Pracownikow& p) {
-    EXPECT_EQ(p.RadioGroup1Tag, 3);
-    EXPECT_EQ(BazyLista->bBiorca.filter(), "WIDOCZNYLP='X'");
-    BazyLista->bBiorca.locate("NrPracowni", {db::Value(2LL)});
-    p.setModalResult(ui::mrOk);
-  });
-  f.driver.onForm<TSzukaj_ZakresDaty>([](TSzukaj_ZakresDaty& p) {
-    EXPECT_EQ(p.podajDateOd(), core::Date::fromYmd(2024, 3, 1));
-    EXPECT_EQ(p.podajDateDo(), core::Date::fromYmd(2024, 3, 31));
-    p.ustawDateOd(core::Date::fromYmd(2024, 3, 11));
-    p.ustawDateDo(core::Date::fromYmd(2024, 4, 30));
     p.setModalResult(ui::mrOk);
   });
   f.driver.onForm<TWybor_Dodatkowej_ListyPlac>([](TWybor_Dodatkowej_ListyPlac& p) {

@@ -17,6 +17,7 @@
 #include "income_tax/d40_ePit.h"
 #include "income_tax/deklaracja_pit11.h"
 #include "income_tax/plik_pit11.h"
+#include "income_tax/siatka_pit.h"
 #include "income_tax/tabela_pit11.h"
 #include "ledger/kartoteki_formularze.h"
 #include "ledger_reports/polecenia_rejestrow.h"
@@ -64,15 +65,6 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const std::string& napis,
-                      const char* ikona, std::function<void()> akcja) {
-  auto* b = new QPushButton(ui::themeIcon(ikona), ui::qs(napis), rodzic);
-  b->setObjectName(nazwa);
-  b->setAutoDefault(false);
-  QObject::connect(b, &QPushButton::clicked, b, [akcja = std::move(akcja)] { akcja(); });
-  return b;
-}
-
 ui::EditFlow przeplyw(bool pit40, int tryb) {
   ui::EditFlow f;
   f.makeForm = [pit40]() -> std::unique_ptr<ui::Form> {
@@ -107,9 +99,7 @@ TTabela_DeklaracjaPit11Pit40::TTabela_DeklaracjaPit11Pit40(QWidget* parent)
   db::DataSource* ds = &BazyLista->dsDekPit11;
 
   auto* boczny = new QWidget(this);
-  auto* uklad = new QVBoxLayout(boczny);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(2);
+  QVBoxLayout* uklad = ukladBoczny(boczny);
   PanelSzczegolow panel(boczny);
   panel.dodaj(" Deklaracja  ", ds, {{"SymbolDruk", "LpMiesiac", "LpRok"}, {"D_Nazwa1"}});
   panel.dodaj(" Podatnik ", ds,
@@ -128,23 +118,23 @@ TTabela_DeklaracjaPit11Pit40::TTabela_DeklaracjaPit11Pit40(QWidget* parent)
     return l;
   };
   QVBoxLayout* druk = grupa(" Wydruk formularza ");
-  klawPit = przycisk(boczny, "klawPit", " Pojedyncza pozycja zaznaczona w tabeli ",
-                     ui::icons::kPrint, [this] { klawPitClick(); });
+  klawPit = przyciskPit(boczny, "klawPit", " Pojedyncza pozycja zaznaczona w tabeli ",
+                        ui::icons::kPrint, [this] { klawPitClick(); });
   druk->addWidget(klawPit);
   auto* strony = new QWidget(boczny);
   auto* ls = new QHBoxLayout(strony);
   ls->setContentsMargins(0, 0, 0, 0);
-  DrukPit11_1 = przycisk(strony, "DrukPit11_1", "PIT - str.1", ui::icons::kPrint,
-                         [this] { DrukPit11_12Click(1); });
-  DrukPit11_2 = przycisk(strony, "DrukPit11_2", "PIT - str.2", ui::icons::kPrint,
-                         [this] { DrukPit11_12Click(2); });
-  DrukPit11_3 = przycisk(strony, "DrukPit11_3", "PIT - str.3", ui::icons::kPrint,
-                         [this] { DrukPit11_12Click(3); });
+  DrukPit11_1 = przyciskPit(strony, "DrukPit11_1", "PIT - str.1", ui::icons::kPrint,
+                            [this] { DrukPit11_12Click(1); });
+  DrukPit11_2 = przyciskPit(strony, "DrukPit11_2", "PIT - str.2", ui::icons::kPrint,
+                            [this] { DrukPit11_12Click(2); });
+  DrukPit11_3 = przyciskPit(strony, "DrukPit11_3", "PIT - str.3", ui::icons::kPrint,
+                            [this] { DrukPit11_12Click(3); });
   for (QPushButton* b : {DrukPit11_1, DrukPit11_2, DrukPit11_3}) ls->addWidget(b);
   druk->addWidget(new QLabel(ui::qs("Zaznaczone informacje PIT-11 :"), boczny));
   druk->addWidget(strony);
-  DrukPit11_12 = przycisk(boczny, "DrukPit11_12", "PIT-11  ( trzy strony )", ui::icons::kPrint,
-                          [this] { DrukPit11_12Click(0); });
+  DrukPit11_12 = przyciskPit(boczny, "DrukPit11_12", "PIT-11  ( trzy strony )", ui::icons::kPrint,
+                             [this] { DrukPit11_12Click(0); });
   druk->addWidget(DrukPit11_12);
   auto* kopie = new QWidget(boczny);
   auto* lk = new QHBoxLayout(kopie);
@@ -159,34 +149,22 @@ TTabela_DeklaracjaPit11Pit40::TTabela_DeklaracjaPit11Pit40(QWidget* parent)
   druk->addWidget(kopie);
 
   QVBoxLayout* xml = grupa(" E-Deklaracje  ( pliki XML ) ");
-  klawEPit11 = przycisk(boczny, "klawEPit11", " PIT-11 (23)", ui::icons::kNew,
-                        [this] { klawEPit11Click(false); });
-  DrukPit11_12petla = przycisk(boczny, "DrukPit11_12petla", "PIT-11   ( pojedyncze pliki XML ) ",
-                               ui::icons::kNew, [this] { klawEPit11Click(true); });
-  klawEPit11Z_21 = przycisk(boczny, "klawEPit11Z_21", "PIT-11Z   zbiorczy XML", ui::icons::kNew,
-                            [this] { klawEPit11Z_21Click(); });
+  klawEPit11 = przyciskPit(boczny, "klawEPit11", " PIT-11 (23)", ui::icons::kNew,
+                           [this] { klawEPit11Click(false); });
+  DrukPit11_12petla = przyciskPit(boczny, "DrukPit11_12petla", "PIT-11   ( pojedyncze pliki XML ) ",
+                                  ui::icons::kNew, [this] { klawEPit11Click(true); });
+  klawEPit11Z_21 = przyciskPit(boczny, "klawEPit11Z_21", "PIT-11Z   zbiorczy XML", ui::icons::kNew,
+                               [this] { klawEPit11Z_21Click(); });
   klawEPit11Z_21->setToolTip(
       ui::qs("  INFORMACJA  ZBIORCZA PIT - 11  w postaci pliku XML  ( "
              "konieczny zewnętrzny program )  "));
   klawEPit11Z_21->setVisible(false);
-  klawEPit40 = przycisk(boczny, "klawEPit40", " PIT-40 (22)", ui::icons::kNew,
-                        [this] { klawEPit40Click(); });
+  klawEPit40 = przyciskPit(boczny, "klawEPit40", " PIT-40 (22)", ui::icons::kNew,
+                           [this] { klawEPit40Click(); });
   for (QPushButton* b : {klawEPit11, DrukPit11_12petla, klawEPit11Z_21, klawEPit40})
     xml->addWidget(b);
-  Edit2 = new QLineEdit(boczny);
-  Edit2->setObjectName("Edit2");
-  Edit2->setMaxLength(60);
-  Edit2->setToolTip(
-      ui::qs(" Nazwa folderu na pliki XML ( jeżeli pusty, to folder zgodny z "
-             "lokalizacją wysyłanej firmy ).  Ustaw: Konfiguracja programu "));
-  try {
-    db::Table& k = BazyKsiega->bKonfigDruki;
-    if (k.active() && !k.isEmpty())
-      Edit2->setText(ui::qs(core::trim(k.fieldByName("Path_PPUS").asString())));
-  } catch (const db::Error&) {
-  }
-  xml->addWidget(new QLabel(ui::qs("Folder na pliki XML :"), boczny));
-  xml->addWidget(Edit2);
+  Edit2 = poleFolderuXml(boczny, xml, true);
+  wczytajFolderXml(Edit2);
   uklad->addStretch(1);
   boczny->setFixedWidth(300);
   setDetailPanel(boczny);
@@ -293,21 +271,12 @@ void TTabela_DeklaracjaPit11Pit40::klawPitClick() {
   if (!konfig) return;
   const std::string s = pole("SymbolDruk");
   const std::string blad = "Błąd wydruku:  \"" + s + "\"";
-  try {
-    WierszDeklaracji d;
-    d.wczytaj(t);
-    rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
-    if (s == kSymbolPit40) {
-      TDeklaracja_PIT40_WydrukPoltaxStr123 w(d);
-      rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
-    } else if (s == kSymbolPit11) {
-      TDeklaracja_PIT11_WydrukPoltaxStr123 w(d);
-      rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
-    }
-    zapamietajDrukarke(u);
-  } catch (const std::exception&) {
-    ui::info(blad);
-  }
+  DrukWiersza druk;
+  if (s == kSymbolPit40)
+    druk = drukiem<TDeklaracja_PIT40_WydrukPoltaxStr123>();
+  else if (s == kSymbolPit11)
+    druk = drukiem<TDeklaracja_PIT11_WydrukPoltaxStr123>();
+  drukujWierszPit(this, t, UstawieniaDruku::Urzedowe, blad, druk);
   grid()->setFocus();
 }
 

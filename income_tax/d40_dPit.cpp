@@ -18,6 +18,15 @@ std::string liczba(const WierszDeklaracji& d, const char* pole) {
   return kwotaWgWzoru("0.####", d.kwota(pole));
 }
 
+// "Other deductions": the title typed in the form beside its amount, the title's box numbered
+// `numer`, the amount's the next; returns the y below them.
+double odliczenieZTytulem(F& f, double y, int numer, const char* opis, const std::string& tytul,
+                          const std::string& wartosc) {
+  f.poleWartosci(numer, opis, 0, y, kSzerokosc - 150, 34, tytul);
+  f.poleWartosci(numer + 1, "", kSzerokosc - 150, y, 150, 34, wartosc, true);
+  return y + 34;
+}
+
 }  // namespace
 
 TDeklaracja_PIT40_WydrukPoltaxStr123::TDeklaracja_PIT40_WydrukPoltaxStr123(
@@ -72,10 +81,8 @@ TDeklaracja_PIT40_WydrukPoltaxStr123::TDeklaracja_PIT40_WydrukPoltaxStr123(
                       kwota(d, "CKwota_013"));
   y = kwotaPojedyncza(s2, y, 63, "Zwrot nienależnie pobranych świadczeń (art. 26 ust. 1 pkt 5)",
                       kwota(d, "CKwota_002"));
-  s2.poleWartosci(64, "Inne odliczenia od dochodu - tytuł", 0, y, kSzerokosc - 150, 34,
-                  d.tekst("Od_Dochodu"));
-  s2.poleWartosci(65, "", kSzerokosc - 150, y, 150, 34, kwota(d, "CKwota_016"), true);
-  y += 34;
+  y = odliczenieZTytulem(s2, y, 64, "Inne odliczenia od dochodu - tytuł", d.tekst("Od_Dochodu"),
+                         kwota(d, "CKwota_016"));
   y = kwotaPojedyncza(s2, y, 66, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)",
                       kwota(d, "CKwota_003", kWzorPodstawy));
   y = kwotaPojedyncza(s2, y, 67, "Obliczony podatek zgodnie z art. 27 ustawy",
@@ -92,10 +99,8 @@ TDeklaracja_PIT40_WydrukPoltaxStr123::TDeklaracja_PIT40_WydrukPoltaxStr123(
                       kwota(d, "CKwota_014"));
   y = kwotaPojedyncza(s3, y, 72, "Kwota składki na ubezpieczenie zdrowotne możliwa do odliczenia",
                       kwota(d, "CKwota_008"));
-  s3.poleWartosci(73, "Inne odliczenia od podatku - tytuł", 0, y, kSzerokosc - 150, 34,
-                  d.tekst("Od_Podatku"));
-  s3.poleWartosci(74, "", kSzerokosc - 150, y, 150, 34, kwota(d, "CKwota_017"), true);
-  y += 34;
+  y = odliczenieZTytulem(s3, y, 73, "Inne odliczenia od podatku - tytuł", d.tekst("Od_Podatku"),
+                         kwota(d, "CKwota_017"));
   y = kwotaPojedyncza(s3, y, 75, "PODATEK NALEŻNY (po zaokrągleniu do pełnych złotych)",
                       kwota(d, "CKwota_009", kWzorZaliczki1));
   y = kwotaPojedyncza(s3, y, 76,

@@ -10,24 +10,17 @@ namespace {
 
 using F = FormularzUrzedowy;
 
-// A grid row of the PIT-4R by its position map.
-double wiersz(F& f, double y, const WierszDeklaracji& d, int w, const std::string& opis) {
-  return wierszMiesiecy(
-      f, y, opis, [w](int m) { return pozycjaPit4R(w, m); },
-      [&d, w](int m) { return komorkaMiesiaca(d, nazwaPolaDeklaracji(w, m)); });
-}
-
 }  // namespace
 
-TDeklaracja_PIT4R_WydrukPoltaxStr12::TDeklaracja_PIT4R_WydrukPoltaxStr12(const WierszDeklaracji& d) {
+TDeklaracja_PIT4R_WydrukPoltaxStr12::TDeklaracja_PIT4R_WydrukPoltaxStr12(
+    const WierszDeklaracji& d) {
   rep::Report& r = QuickRep1;
   przygotujRaport(r, "PIT-4R", strony_);
 
   F s1(r.addBand(rep::BandType::Title, kWysokoscStrony));
   ramkaStrony4(s1, "PIT-4R(6)", 1);
   double y = naglowek(
-      s1, d, "PIT-4R",
-      "DEKLARACJA ROCZNA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY",
+      s1, d, "PIT-4R", "DEKLARACJA ROCZNA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY",
       "Podstawa prawna: Art. 42 ust. 1a ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
       "osób fizycznych. Składający: płatnik. Termin składania: do końca stycznia roku "
       "następującego po roku podatkowym. Miejsce składania: urząd skarbowy według siedziby "
@@ -41,14 +34,12 @@ TDeklaracja_PIT4R_WydrukPoltaxStr12::TDeklaracja_PIT4R_WydrukPoltaxStr12(const W
   o.wordWrap = true;
   o.height = 22;
   y += 22;
-  static const char* const kRzymskie[] = {"I",   "II",   "III", "IV", "V",  "VI",
-                                          "VII", "VIII", "IX",  "X",  "XI", "XII"};
   const double w = kSzerokosc / 6;
   for (int polowa = 0; polowa < 2; ++polowa) {
     for (int wiersz0 : {0, 1}) {
       for (int i = 0; i < 6; ++i) {
         const int m = polowa * 6 + i + 1;
-        const std::string opis = std::string(kRzymskie[m - 1]) +
+        const std::string opis = std::string(miesiacRzymski(m)) +
                                  (wiersz0 == 0 ? "  Liczba podatników" : "  Należne zaliczki");
         s1.poleWartosci(*pozycjaPit4R(wiersz0, m), opis, w * i, y, w, 32,
                         komorkaMiesiaca(d, nazwaPolaDeklaracji(wiersz0, m),
@@ -59,25 +50,28 @@ TDeklaracja_PIT4R_WydrukPoltaxStr12::TDeklaracja_PIT4R_WydrukPoltaxStr12(const W
     }
   }
   y += 4;
-  wiersz(s1, y, d, 2,
-         "2. Zaliczki na podatek obliczone przez płatników, o których mowa w art. 33-35 ustawy");
+  wierszPit4R(
+      s1, y, d, 2,
+      "2. Zaliczki na podatek obliczone przez płatników, o których mowa w art. 33-35 ustawy");
 
   F s2(r.addBand(rep::BandType::Summary, kWysokoscStrony));
   ramkaStrony4(s2, "PIT-4R(6)", 2);
   y = 20;
-  y = wiersz(s2, y, d, 3, "3. Suma należnych zaliczek (z wierszy 1 i 2)");
-  y = wiersz(s2, y, d, 4,
-             "4. Zaliczki, których pobór został ograniczony na podstawie art. 32 ust. 2 ustawy");
-  y = wiersz(s2, y, d, 5,
-             "5. Zaliczki, które przypadały do pobrania w związku z ograniczeniem poboru "
-             "zaliczek w poprzednich miesiącach");
-  y = wiersz(s2, y, d, 6,
-             "6. Dodatkowo pobrany podatek wynikający z rozliczenia za rok ubiegły "
-             "(styczeń - kwiecień)");
-  y = wiersz(s2, y, d, 7,
-             "7. Nadpłaty wynikające z rozliczenia za rok ubiegły oraz zwrot nadpłat, zaliczone "
-             "na poczet należnej zaliczki");
-  wiersz(s2, y, d, 8,
-         "8. Pobrany podatek przekazany na PFRON oraz zakładowy fundusz rehabilitacji osób "
-         "niepełnosprawnych");
+  y = wierszPit4R(s2, y, d, 3, "3. Suma należnych zaliczek (z wierszy 1 i 2)");
+  y = wierszPit4R(
+      s2, y, d, 4,
+      "4. Zaliczki, których pobór został ograniczony na podstawie art. 32 ust. 2 ustawy");
+  y = wierszPit4R(s2, y, d, 5,
+                  "5. Zaliczki, które przypadały do pobrania w związku z ograniczeniem poboru "
+                  "zaliczek w poprzednich miesiącach");
+  y = wierszPit4R(s2, y, d, 6,
+                  "6. Dodatkowo pobrany podatek wynikający z rozliczenia za rok ubiegły "
+                  "(styczeń - kwiecień)");
+  y = wierszPit4R(
+      s2, y, d, 7,
+      "7. Nadpłaty wynikające z rozliczenia za rok ubiegły oraz zwrot nadpłat, zaliczone "
+      "na poczet należnej zaliczki");
+  wierszPit4R(s2, y, d, 8,
+              "8. Pobrany podatek przekazany na PFRON oraz zakładowy fundusz rehabilitacji osób "
+              "niepełnosprawnych");
 }

@@ -10,31 +10,27 @@ namespace {
 
 using F = FormularzUrzedowy;
 
-double wiersz(F& f, double y, const WierszDeklaracji& d, int w, const std::string& opis) {
-  return wierszMiesiecy(
-      f, y, opis, [w](int m) { return pozycjaPit4R(w, m); },
-      [&d, w](int m) { return komorkaMiesiaca(d, nazwaPolaDeklaracji(w, m)); });
-}
-
 }  // namespace
 
-TDeklaracja_PIT4R_WydrukPoltaxStr34::TDeklaracja_PIT4R_WydrukPoltaxStr34(const WierszDeklaracji& d) {
+TDeklaracja_PIT4R_WydrukPoltaxStr34::TDeklaracja_PIT4R_WydrukPoltaxStr34(
+    const WierszDeklaracji& d) {
   rep::Report& r = QuickRep1;
   przygotujRaport(r, "PIT-4R", strony_);
 
   F s3(r.addBand(rep::BandType::Title, kWysokoscStrony));
   ramkaStrony4(s3, "PIT-4R(6)", 3);
   double y = 20;
-  y = wiersz(s3, y, d, 9,
-             "9. Zaliczki na podatek pobrane od świadczeń z tytułu działalności określonej w "
-             "art. 13 pkt 2 i 4-9 oraz art. 18 ustawy");
-  y = wiersz(s3, y, d, 10, "10. Zaliczki na podatek pobrane od innych należności");
-  y = wiersz(s3, y, d, 11,
-             "11. Pobrany podatek do przekazania do urzędu skarbowego za poszczególne miesiące");
-  y = wiersz(s3, y, d, 12,
-             "12. Wynagrodzenie z tytułu terminowego wpłacania podatku (art. 28 Ordynacji "
-             "podatkowej)");
-  wiersz(s3, y, d, 13, "13. Kwoty do wpłaty");
+  y = wierszPit4R(s3, y, d, 9,
+                  "9. Zaliczki na podatek pobrane od świadczeń z tytułu działalności określonej w "
+                  "art. 13 pkt 2 i 4-9 oraz art. 18 ustawy");
+  y = wierszPit4R(s3, y, d, 10, "10. Zaliczki na podatek pobrane od innych należności");
+  y = wierszPit4R(
+      s3, y, d, 11,
+      "11. Pobrany podatek do przekazania do urzędu skarbowego za poszczególne miesiące");
+  y = wierszPit4R(s3, y, d, 12,
+                  "12. Wynagrodzenie z tytułu terminowego wpłacania podatku (art. 28 Ordynacji "
+                  "podatkowej)");
+  wierszPit4R(s3, y, d, 13, "13. Kwoty do wpłaty");
 
   F s4(r.addBand(rep::BandType::Summary, kWysokoscStrony));
   ramkaStrony4(s4, "PIT-4R(6)", 4);

@@ -18,6 +18,7 @@
 #include "income_tax/deklaracja_pit4.h"
 #include "income_tax/plik_pit4.h"
 #include "income_tax/przelew_pit4.h"
+#include "income_tax/siatka_pit.h"
 #include "ledger/kB_sBank.h"
 #include "ledger/kartoteki_formularze.h"
 #include "ledger_reports/polecenia_rejestrow.h"
@@ -41,8 +42,7 @@ std::string pole(const char* nazwa) {
 
 ui::GridFormDescription opis() {
   ui::GridFormDescription d;
-  d.caption =
-      " ::..  Tabela z miesięczną informacją PIT-4  oraz  DEKLARACJĄ ROCZNĄ  PIT-4R  ..::";
+  d.caption = " ::..  Tabela z miesięczną informacją PIT-4  oraz  DEKLARACJĄ ROCZNĄ  PIT-4R  ..::";
   d.source = &BazyLista->dsDekPit4;
   d.columns = {{"LpMiesiac", "M-c", 35},
                {"LpRok", "Rok", 45},
@@ -58,15 +58,6 @@ ui::GridFormDescription opis() {
                {"CKwota_005", "Zwrot nadpłaty", 90},
                {"CKwota_006", "Kwota na PFRON", 90}};
   return d;
-}
-
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const std::string& napis,
-                      const char* ikona, std::function<void()> akcja) {
-  auto* b = new QPushButton(ui::themeIcon(ikona), ui::qs(napis), rodzic);
-  b->setObjectName(nazwa);
-  b->setAutoDefault(false);
-  QObject::connect(b, &QPushButton::clicked, b, [akcja = std::move(akcja)] { akcja(); });
-  return b;
 }
 
 ui::EditFlow przeplyw(bool roczny, int tryb) {
@@ -106,9 +97,7 @@ TTabela_DekPit4::TTabela_DekPit4(QWidget* parent) : ui::GridForm(opis(), parent)
   setObjectName("TTabela_DekPit4");
   db::DataSource* ds = &BazyLista->dsDekPit4;
   auto* boczny = new QWidget(this);
-  auto* uklad = new QVBoxLayout(boczny);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(2);
+  QVBoxLayout* uklad = ukladBoczny(boczny);
   PanelSzczegolow panel(boczny);
   panel.dodaj("Deklaracja  PIT - 4  za", ds, {{"LpMiesiac", "LpRok"}});
   panel.dodaj("Dane podatnika (identyfikacyjne / personalne) ", ds,
@@ -123,26 +112,19 @@ TTabela_DekPit4::TTabela_DekPit4(QWidget* parent) : ui::GridForm(opis(), parent)
   auto* druk = new QGroupBox(ui::qs(" Wydruki, pliki, przelew "), boczny);
   auto* l = new QVBoxLayout(druk);
   l->setContentsMargins(4, 2, 4, 2);
-  klawPit4_0 = przycisk(druk, "klawPit4_0", "PIT-4  informacja", ui::icons::kPrint,
-                        [this] { klawPit4_0Click(); });
-  klawPit4R_12 = przycisk(druk, "klawPit4R_12", "  PIT - 4R  ( strony 1 , 2 )",
-                          ui::icons::kPrint, [this] { klawPit4R_Click(true); });
-  klawPit4R_34 = przycisk(druk, "klawPit4R_34", "  PIT - 4R  ( strony 3 , 4 )",
-                          ui::icons::kPrint, [this] { klawPit4R_Click(false); });
-  klawEVat = przycisk(druk, "klawEVat", " E-Dekaracja  PIT-4R (6)", ui::icons::kNew,
-                      [this] { klawEVatClick(); });
-  KlawPrzelew = przycisk(druk, "KlawPrzelew", " przelew bankowy", ui::icons::kNew,
-                         [this] { KlawPrzelewClick(); });
+  klawPit4_0 = przyciskPit(druk, "klawPit4_0", "PIT-4  informacja", ui::icons::kPrint,
+                           [this] { klawPit4_0Click(); });
+  klawPit4R_12 = przyciskPit(druk, "klawPit4R_12", "  PIT - 4R  ( strony 1 , 2 )",
+                             ui::icons::kPrint, [this] { klawPit4R_Click(true); });
+  klawPit4R_34 = przyciskPit(druk, "klawPit4R_34", "  PIT - 4R  ( strony 3 , 4 )",
+                             ui::icons::kPrint, [this] { klawPit4R_Click(false); });
+  klawEVat = przyciskPit(druk, "klawEVat", " E-Dekaracja  PIT-4R (6)", ui::icons::kNew,
+                         [this] { klawEVatClick(); });
+  KlawPrzelew = przyciskPit(druk, "KlawPrzelew", " przelew bankowy", ui::icons::kNew,
+                            [this] { KlawPrzelewClick(); });
   for (QPushButton* b : {klawPit4_0, klawPit4R_12, klawPit4R_34, klawEVat, KlawPrzelew})
     l->addWidget(b);
-  Edit2 = new QLineEdit(druk);
-  Edit2->setObjectName("Edit2");
-  Edit2->setMaxLength(60);
-  Edit2->setToolTip(
-      ui::qs(" Nazwa folderu na pliki XML ( jeżeli pusty, to folder zgodny z lokalizacją "
-             "wysyłanej firmy ).  Ustaw: Konfiguracja programu "));
-  l->addWidget(new QLabel(ui::qs("Folder na pliki XML :"), druk));
-  l->addWidget(Edit2);
+  Edit2 = poleFolderuXml(druk, l, true);
   uklad->addWidget(druk);
   uklad->addStretch(1);
   boczny->setFixedWidth(280);
@@ -160,12 +142,7 @@ TTabela_DekPit4::TTabela_DekPit4(QWidget* parent) : ui::GridForm(opis(), parent)
 }
 
 void TTabela_DekPit4::formActivate() {
-  try {
-    db::Table& k = BazyKsiega->bKonfigDruki;
-    if (k.active() && !k.isEmpty())
-      Edit2->setText(ui::qs(core::trim(k.fieldByName("Path_PPUS").asString())));
-  } catch (const db::Error&) {
-  }
+  wczytajFolderXml(Edit2);
   ui::GridForm::formActivate();
 }
 
@@ -215,43 +192,21 @@ void TTabela_DekPit4::KlawUsunClick() {
 
 void TTabela_DekPit4::klawPit4_0Click() {
   if (tabela().isEmpty() || roczny()) return;
-  ui::TableGuard konfig({{&BazyKsiega->bKonfig, "Błąd otwarcia:  " +
-                                                    ui::tableFileName(BazyKsiega->bKonfig) +
-                                                    "   Powtórz za chwilę  ..."}});
+  ui::TableGuard konfig(
+      {{&BazyKsiega->bKonfig, "Błąd otwarcia:  " + ui::tableFileName(BazyKsiega->bKonfig) +
+                                  "   Powtórz za chwilę  ..."}});
   if (!konfig) return;
-  const std::string blad = "Błąd w przygotowaniu wydruku \"PIT-4\"";
-  try {
-    WierszDeklaracji d;
-    d.wczytaj(tabela());
-    TWydrukDekPit4_0 w(d);
-    rep::UserPrintSettings u = ustawieniaWydruku();
-    rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
-    zapamietajDrukarke(u);
-  } catch (const std::exception&) {
-    ui::info(blad);
-  }
+  drukujWierszPit(this, tabela(), UstawieniaDruku::Zwykle, "Błąd w przygotowaniu wydruku \"PIT-4\"",
+                  drukiem<TWydrukDekPit4_0>());
   grid()->setFocus();
 }
 
 void TTabela_DekPit4::klawPit4R_Click(bool strony12) {
   if (!roczny()) return;
-  const std::string blad = "Błąd w przygotowaniu wydruku \"Pit-4R\"";
-  try {
-    WierszDeklaracji d;
-    d.wczytaj(tabela());
-    rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
-    u.duplex = MKsiega().wydrukDwustronny;
-    if (strony12) {
-      TDeklaracja_PIT4R_WydrukPoltaxStr12 w(d);
-      rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
-    } else {
-      TDeklaracja_PIT4R_WydrukPoltaxStr34 w(d);
-      rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
-    }
-    zapamietajDrukarke(u);
-  } catch (const std::exception&) {
-    ui::info(blad);
-  }
+  drukujWierszPit(this, tabela(), UstawieniaDruku::UrzedoweDwustronne,
+                  "Błąd w przygotowaniu wydruku \"Pit-4R\"",
+                  strony12 ? drukiem<TDeklaracja_PIT4R_WydrukPoltaxStr12>()
+                           : drukiem<TDeklaracja_PIT4R_WydrukPoltaxStr34>());
   grid()->setFocus();
 }
 

@@ -13,6 +13,7 @@
 #include "income_tax/d8A_ePit.h"
 #include "income_tax/deklaracja_pit4.h"
 #include "income_tax/plik_pit4.h"
+#include "income_tax/siatka_pit.h"
 #include "ledger/kartoteki_formularze.h"
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/core/text.h"
@@ -30,23 +31,13 @@ db::Table& tabela() {
 
 ui::GridFormDescription opis() {
   ui::GridFormDescription d;
-  d.caption =
-      " ::..  Tabela z  DEKLARACJĄ  PIT-8AR  O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM  ..::";
+  d.caption = " ::..  Tabela z  DEKLARACJĄ  PIT-8AR  O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM  ..::";
   d.source = &BazyLista->dsDekPit4;
   d.columns = {{"SymbolDruk", "Symbol", 70},
                {"LpRok", "Rok", 50},
                {"DawcaNIP", "Nr NIP", 110},
                {"CKwota_003", "Podatek do wpłaty", 110}};
   return d;
-}
-
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const std::string& napis,
-                      const char* ikona, std::function<void()> akcja) {
-  auto* b = new QPushButton(ui::themeIcon(ikona), ui::qs(napis), rodzic);
-  b->setObjectName(nazwa);
-  b->setAutoDefault(false);
-  QObject::connect(b, &QPushButton::clicked, b, [akcja = std::move(akcja)] { akcja(); });
-  return b;
 }
 
 ui::EditFlow przeplyw(int tryb) {
@@ -70,9 +61,7 @@ TDeklaracja_PIT8AR_Tabela::TDeklaracja_PIT8AR_Tabela(QWidget* parent)
   setObjectName("TDeklaracja_PIT8AR_Tabela");
   db::DataSource* ds = &BazyLista->dsDekPit4;
   auto* boczny = new QWidget(this);
-  auto* uklad = new QVBoxLayout(boczny);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(2);
+  QVBoxLayout* uklad = ukladBoczny(boczny);
   PanelSzczegolow panel(boczny);
   panel.dodaj("Deklaracja  PIT-8AR  za", ds, {{"LpRok"}});
   panel.dodaj("Dane płatnika ( identyfikacyjne ) ", ds,
@@ -88,33 +77,24 @@ TDeklaracja_PIT8AR_Tabela::TDeklaracja_PIT8AR_Tabela(QWidget* parent)
   auto* l = new QVBoxLayout(druk);
   l->setContentsMargins(4, 2, 4, 2);
   const char* podpowiedz = "  Wydruk  deklaracji  PIT - 8AR  ( 2 strony , dupleks )  ";
-  klawPit8AR_12 = przycisk(druk, "klawPit8AR_12", "  PIT - 8AR  ( strony 1 , 2 )",
-                           ui::icons::kPrint, [this] { klawPit8AR_Click(true); });
-  klawPit8AR_34 = przycisk(druk, "klawPit8AR_34", "  PIT - 8AR  ( strony 3 , 4 )",
-                           ui::icons::kPrint, [this] { klawPit8AR_Click(false); });
+  klawPit8AR_12 = przyciskPit(druk, "klawPit8AR_12", "  PIT - 8AR  ( strony 1 , 2 )",
+                              ui::icons::kPrint, [this] { klawPit8AR_Click(true); });
+  klawPit8AR_34 = przyciskPit(druk, "klawPit8AR_34", "  PIT - 8AR  ( strony 3 , 4 )",
+                              ui::icons::kPrint, [this] { klawPit8AR_Click(false); });
   for (QPushButton* b : {klawPit8AR_12, klawPit8AR_34}) b->setToolTip(ui::qs(podpowiedz));
-  KlawEDek8AR = przycisk(druk, "KlawEDek8AR", " E-Dekaracja  PIT-8AR  (6)", ui::icons::kNew,
-                         [this] { KlawEDek8ARClick(); });
+  KlawEDek8AR = przyciskPit(druk, "KlawEDek8AR", " E-Dekaracja  PIT-8AR  (6)", ui::icons::kNew,
+                            [this] { KlawEDek8ARClick(); });
   KlawEDek8AR->setToolTip(ui::qs("  DEKLARACJA ROCZNA  PIT - 8AR  w postaci pliku XML "));
   for (QPushButton* b : {klawPit8AR_12, klawPit8AR_34, KlawEDek8AR}) l->addWidget(b);
-  Edit2 = new QLineEdit(druk);
-  Edit2->setObjectName("Edit2");
-  Edit2->setMaxLength(60);
-  try {
-    db::Table& k = BazyKsiega->bKonfigDruki;
-    if (k.active() && !k.isEmpty())
-      Edit2->setText(ui::qs(core::trim(k.fieldByName("PATH_PPUS").asString())));
-  } catch (const db::Error&) {
-  }
-  l->addWidget(new QLabel(ui::qs("Folder na pliki XML :"), druk));
-  l->addWidget(Edit2);
+  Edit2 = poleFolderuXml(druk, l, false);
+  wczytajFolderXml(Edit2);
   uklad->addWidget(druk);
   uklad->addStretch(1);
   boczny->setFixedWidth(280);
   setDetailPanel(boczny);
 
-  KlawNowy =
-      addCommand("KlawNowy", "&Nowy ", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false);
+  KlawNowy = addCommand(
+      "KlawNowy", "&Nowy ", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false);
   KlawPopraw = addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); });
   KlawUsun = addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
   KlawExit = addExitCommand();
@@ -139,23 +119,10 @@ void TDeklaracja_PIT8AR_Tabela::KlawUsunClick() {
 
 void TDeklaracja_PIT8AR_Tabela::klawPit8AR_Click(bool strony12) {
   if (tabela().isEmpty()) return;
-  const std::string blad = "Błąd w przygotowaniu wydruku \"Pit-8AR\"";
-  try {
-    WierszDeklaracji d;
-    d.wczytaj(tabela());
-    rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
-    u.duplex = MKsiega().wydrukDwustronny;
-    if (strony12) {
-      TDeklaracja_PIT8AR_WydrukPoltaxStr12 w(d);
-      rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
-    } else {
-      TDeklaracja_PIT8AR_WydrukPoltaxStr34 w(d);
-      rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
-    }
-    zapamietajDrukarke(u);
-  } catch (const std::exception&) {
-    ui::info(blad);
-  }
+  drukujWierszPit(this, tabela(), UstawieniaDruku::UrzedoweDwustronne,
+                  "Błąd w przygotowaniu wydruku \"Pit-8AR\"",
+                  strony12 ? drukiem<TDeklaracja_PIT8AR_WydrukPoltaxStr12>()
+                           : drukiem<TDeklaracja_PIT8AR_WydrukPoltaxStr34>());
   grid()->setFocus();
 }
 

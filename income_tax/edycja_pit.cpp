@@ -41,59 +41,15 @@ std::string nazwaKraju(const std::string& kod) {
 }  // namespace
 
 EdycjaDeklaracjiPit::EdycjaDeklaracjiPit(const std::string& caption, bool pit40, QWidget* parent)
-    : ui::EditForm(caption, parent), pit40_(pit40) {
-  KlawPobierz = new QPushButton(ui::themeIcon(ui::icons::kFind), ui::qs(" &Pobierz"), this);
-  KlawPobierz->setObjectName("KlawPobierz");
-  KlawPobierz->setAutoDefault(false);
-  KlawPobierz->setToolTip(ui::qs(" Pobranie kwot z list płac i rachunków do umów "));
-  connect(KlawPobierz, &QPushButton::clicked, this, [this] { KlawPobierzClick(); });
-  KlawOblicz = new QPushButton(ui::themeIcon(ui::icons::kEdit), ui::qs("&Oblicz"), this);
-  KlawOblicz->setObjectName("KlawOblicz");
-  KlawOblicz->setAutoDefault(false);
-  connect(KlawOblicz, &QPushButton::clicked, this, [this] { KlawObliczClick(); });
-  addRowButton(KlawPobierz);
-  addRowButton(KlawOblicz);
-  KlawZatwierdz->setText(ui::qs("&Zatwierdź"));
-  KlawRezygnuj->setText(ui::qs("&Rezygnuj"));
-}
+    : EdycjaWierszaPit(caption, true, " Pobranie kwot z list płac i rachunków do umów ", parent),
+      pit40_(pit40) {}
 
 db::Table& EdycjaDeklaracjiPit::tabela() const {
   return BazyLista->bDekPit11;
 }
 
-WierszDeklaracji EdycjaDeklaracjiPit::deklaracja() const {
-  WierszDeklaracji d;
-  d.wczytaj(tabela());
-  return d;
-}
-
-void EdycjaDeklaracjiPit::zapisz(const WierszDeklaracji& d) {
-  d.doWiersza(tabela());
-}
-
-ui::DBEdit* EdycjaDeklaracjiPit::pole(const char* nazwa, int szerokosc) {
-  auto* e = new ui::DBEdit(this);
-  e->setObjectName(nazwa);
-  e->bind(&BazyLista->dsDekPit11, nazwa);
-  if (szerokosc) e->setFixedWidth(szerokosc);
-  return e;
-}
-
-ui::DBEdit* EdycjaDeklaracjiPit::tylkoOdczyt(ui::DBEdit* e) {
-  e->setFieldReadOnly(true);
-  e->setFocusPolicy(Qt::NoFocus);
-  return e;
-}
-
-ui::DBEdit* EdycjaDeklaracjiPit::kwota(const char* nazwa, bool zmiany, bool odczyt) {
-  ui::DBEdit* e = pole(nazwa, 110);
-  e->setAlignment(Qt::AlignRight);
-  if (odczyt) tylkoOdczyt(e);
-  if (zmiany) {
-    zmiany_.push_back(e);
-    e->installEventFilter(this);
-  }
-  return e;
+db::DataSource* EdycjaDeklaracjiPit::zrodlo() const {
+  return &BazyLista->dsDekPit11;
 }
 
 void EdycjaDeklaracjiPit::wierszKwot(const std::string& opis,
@@ -374,11 +330,4 @@ void EdycjaDeklaracjiPit::coMaBycWidoczne(bool wlacz) {
     w->setEnabled(wlacz);
     if (!qobject_cast<QLabel*>(w)) w->setFocusPolicy(wlacz ? Qt::StrongFocus : Qt::NoFocus);
   }
-}
-
-bool EdycjaDeklaracjiPit::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-  if (zdarzenie->type() == QEvent::FocusIn &&
-      std::find(zmiany_.begin(), zmiany_.end(), obiekt) != zmiany_.end())
-    KlawZatwierdz->setEnabled(false);
-  return ui::EditForm::eventFilter(obiekt, zdarzenie);
 }

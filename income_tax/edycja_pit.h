@@ -3,26 +3,16 @@
 // person pages, amount boxes that hold "&Zatwierdź" back until the next computation, the
 // tax-office picker, the country lookups, the non-resident fields, the new record filled from
 // the payer, owners, tax office and person, and the acceptance check of the payer's NIP.
-#include <QPushButton>
 #include <string>
 #include <vector>
 
-#include "platform/forms/edit_form.h"
-#include "vat_declarations/wiersz_deklaracji.h"
+#include "income_tax/edycja_wiersza_pit.h"
 
-namespace db {
-class Table;
-}
-
-class EdycjaDeklaracjiPit : public ui::EditForm {
+class EdycjaDeklaracjiPit : public EdycjaWierszaPit {
   Q_OBJECT
  public:
   EdycjaDeklaracjiPit(const std::string& caption, bool pit40, QWidget* parent);
 
-  // 6 (mrYes) a new declaration, 7 (mrNo) the current one; the preset modal result.
-  int trybOtwarcia = 0;
-  QPushButton* KlawPobierz = nullptr;
-  QPushButton* KlawOblicz = nullptr;
   QWidget* StronaAB = nullptr;
   QWidget* StronaCD = nullptr;
   QWidget* StronaKwot = nullptr;
@@ -30,8 +20,8 @@ class EdycjaDeklaracjiPit : public ui::EditForm {
   std::vector<QWidget*> poleNierezydenta;
   ui::DBRadioGroup* DBRadioGroup1 = nullptr;
 
-  void KlawPobierzClick();
-  void KlawObliczClick();
+  void KlawPobierzClick() override;
+  void KlawObliczClick() override;
   void KlawSzukajClick();
   void DBLookupComboBox1CloseUp();
   void DBLookupComboBox2CloseUp();
@@ -40,16 +30,8 @@ class EdycjaDeklaracjiPit : public ui::EditForm {
   void coMaBycWidoczne(bool wlacz);
 
  protected:
-  db::Table& tabela() const;
-  // The row as the routines see it, and written back into the row.
-  WierszDeklaracji deklaracja() const;
-  void zapisz(const WierszDeklaracji& d);
-
-  // A bound edit box, a read-only one, an amount box (right-aligned; `zmiany` ones hold back
-  // "&Zatwierdź" when entered).
-  ui::DBEdit* pole(const char* nazwa, int szerokosc = 0);
-  ui::DBEdit* tylkoOdczyt(ui::DBEdit* e);
-  ui::DBEdit* kwota(const char* nazwa, bool zmiany = false, bool odczyt = false);
+  db::Table& tabela() const override;
+  db::DataSource* zrodlo() const override;
   // A row of amounts under a caption of one or more lines; a null name leaves its column empty.
   // Column `odczyt` is computed (read-only); with `zmiany` the others hold back "&Zatwierdź",
   // except column `wolna` (typed after a computation without undoing it).
@@ -70,7 +52,6 @@ class EdycjaDeklaracjiPit : public ui::EditForm {
 
   void formActivate() override;
   bool validate() override;
-  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
   // The computation and the fetch of the form's kind.
   virtual std::vector<std::string> pobierz(WierszDeklaracji& d) = 0;
@@ -81,5 +62,4 @@ class EdycjaDeklaracjiPit : public ui::EditForm {
  private:
   bool pit40_;
   bool aktywowany_ = false;
-  std::vector<QWidget*> zmiany_;
 };

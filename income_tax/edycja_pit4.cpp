@@ -16,68 +16,21 @@
 
 namespace {
 
-const char* const kMiesiace[] = {"Styczeń",  "Luty",     "Marzec",    "Kwiecień",
-                                 "Maj",      "Czerwiec", "Lipiec",    "Sierpień",
+const char* const kMiesiace[] = {"Styczeń",  "Luty",        "Marzec",   "Kwiecień",
+                                 "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
                                  "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
 }  // namespace
 
 EdycjaDekPit4::EdycjaDekPit4(const std::string& caption, bool zPobraniem, QWidget* parent)
-    : ui::EditForm(caption, parent) {
-  if (zPobraniem) {
-    KlawPobierz = new QPushButton(ui::themeIcon(ui::icons::kFind), ui::qs(" &Pobierz"), this);
-    KlawPobierz->setObjectName("KlawPobierz");
-    KlawPobierz->setAutoDefault(false);
-    connect(KlawPobierz, &QPushButton::clicked, this, [this] { KlawPobierzClick(); });
-    addRowButton(KlawPobierz);
-  }
-  KlawOblicz = new QPushButton(ui::themeIcon(ui::icons::kEdit), ui::qs("&Oblicz"), this);
-  KlawOblicz->setObjectName("KlawOblicz");
-  KlawOblicz->setAutoDefault(false);
-  connect(KlawOblicz, &QPushButton::clicked, this, [this] { KlawObliczClick(); });
-  addRowButton(KlawOblicz);
-  KlawZatwierdz->setText(ui::qs("&Zatwierdź"));
-  KlawRezygnuj->setText(ui::qs("&Rezygnuj"));
-}
+    : EdycjaWierszaPit(caption, zPobraniem, {}, parent) {}
 
 db::Table& EdycjaDekPit4::tabela() const {
   return BazyLista->bDekPit4;
 }
 
-WierszDeklaracji EdycjaDekPit4::deklaracja() const {
-  WierszDeklaracji d;
-  d.wczytaj(tabela());
-  return d;
-}
-
-void EdycjaDekPit4::zapisz(const WierszDeklaracji& d) {
-  d.doWiersza(tabela());
-}
-
-ui::DBEdit* EdycjaDekPit4::pole(const std::string& nazwa, int szerokosc) {
-  auto* e = new ui::DBEdit(this);
-  e->setObjectName(ui::qs(nazwa));
-  e->bind(&BazyLista->dsDekPit4, nazwa);
-  if (szerokosc) e->setFixedWidth(szerokosc);
-  return e;
-}
-
-ui::DBEdit* EdycjaDekPit4::tylkoOdczyt(ui::DBEdit* e) {
-  e->setFieldReadOnly(true);
-  e->setFocusPolicy(Qt::NoFocus);
-  return e;
-}
-
-ui::DBEdit* EdycjaDekPit4::kwota(const std::string& nazwa, bool zmiany, bool odczyt,
-                                 int szerokosc) {
-  ui::DBEdit* e = pole(nazwa, szerokosc);
-  e->setAlignment(Qt::AlignRight);
-  if (odczyt) tylkoOdczyt(e);
-  if (zmiany) {
-    zmiany_.push_back(e);
-    e->installEventFilter(this);
-  }
-  return e;
+db::DataSource* EdycjaDekPit4::zrodlo() const {
+  return &BazyLista->dsDekPit4;
 }
 
 QWidget* EdycjaDekPit4::znak(const char* p, const char* napis) {
@@ -192,21 +145,12 @@ bool EdycjaDekPit4::validate() {
 }
 
 void EdycjaDekPit4::KlawSzukajClick() {
-  wybierzUrzadDoDeklaracji(this, tabela(), "US_NazwaNr", "NazUrzedu",
-                           "Błąd przygotowania tabeli:  \"urzędy\"", [](db::Table& u) {
-                             auto p = [&](const char* f) {
-                               return core::trimRight(u.fieldByName(f).asString());
-                             };
-                             return core::left(p("US_Nazwa0") + "," + p("US_KodPocz") + " " +
-                                                   p("US_Miejsco") + " " + p("US_Ulica") + " " +
-                                                   p("US_NrDomu"),
-                                               60);
-                           });
-}
-
-bool EdycjaDekPit4::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-  if (zdarzenie->type() == QEvent::FocusIn &&
-      std::find(zmiany_.begin(), zmiany_.end(), obiekt) != zmiany_.end())
-    KlawZatwierdz->setEnabled(false);
-  return ui::EditForm::eventFilter(obiekt, zdarzenie);
+  wybierzUrzadDoDeklaracji(
+      this, tabela(), "US_NazwaNr", "NazUrzedu", "Błąd przygotowania tabeli:  \"urzędy\"",
+      [](db::Table& u) {
+        auto p = [&](const char* f) { return core::trimRight(u.fieldByName(f).asString()); };
+        return core::left(p("US_Nazwa0") + "," + p("US_KodPocz") + " " + p("US_Miejsco") + " " +
+                              p("US_Ulica") + " " + p("US_NrDomu"),
+                          60);
+      });
 }

@@ -3,40 +3,23 @@
 // boxes bound to the current row, the amount boxes that hold "&Zatwierdź" back until the next
 // computation, the month grid of twelve boxes a row, the tax-office picker, the new row made
 // on the first activation and the view mode.
-#include <QPushButton>
 #include <string>
 #include <vector>
 
-#include "platform/forms/edit_form.h"
-#include "vat_declarations/wiersz_deklaracji.h"
+#include "income_tax/edycja_wiersza_pit.h"
 
-namespace db {
-class Table;
-}
-
-class EdycjaDekPit4 : public ui::EditForm {
+class EdycjaDekPit4 : public EdycjaWierszaPit {
   Q_OBJECT
  public:
   EdycjaDekPit4(const std::string& caption, bool zPobraniem, QWidget* parent);
 
-  // 6 (mrYes) a new row, 7 (mrNo) the current one, 0 view only; the preset modal result.
-  int trybOtwarcia = 0;
-  QPushButton* KlawPobierz = nullptr;
-  QPushButton* KlawOblicz = nullptr;
-
-  void KlawPobierzClick();
-  void KlawObliczClick();
+  void KlawPobierzClick() override;
+  void KlawObliczClick() override;
   void KlawSzukajClick();
 
  protected:
-  db::Table& tabela() const;
-  WierszDeklaracji deklaracja() const;
-  void zapisz(const WierszDeklaracji& d);
-
-  ui::DBEdit* pole(const std::string& nazwa, int szerokosc = 0);
-  ui::DBEdit* tylkoOdczyt(ui::DBEdit* e);
-  // An amount box; `zmiany` ones hold back "&Zatwierdź" when entered.
-  ui::DBEdit* kwota(const std::string& nazwa, bool zmiany, bool odczyt = false, int szerokosc = 110);
+  db::Table& tabela() const override;
+  db::DataSource* zrodlo() const override;
   // A mark "X" / " " with its caption.
   QWidget* znak(const char* pole, const char* napis);
   // The office name, its code (read-only) and the picker button.
@@ -56,7 +39,6 @@ class EdycjaDekPit4 : public ui::EditForm {
 
   void formActivate() override;
   bool validate() override;
-  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
   // The form's own kind: the new row, the fetch, the computation (each returning what the user
   // is told), the acceptance check and its warning, and the page the computation shows.
@@ -70,5 +52,4 @@ class EdycjaDekPit4 : public ui::EditForm {
 
  private:
   bool aktywowany_ = false;
-  std::vector<QWidget*> zmiany_;
 };

@@ -1,5 +1,6 @@
 #include "income_tax/formularz_pit4.h"
 
+#include "income_tax/deklaracja_pit4.h"
 #include "platform/core/text.h"
 
 namespace formularz_pit4 {
@@ -31,8 +32,8 @@ std::string komorkaMiesiaca(const WierszDeklaracji& d, const std::string& pole, 
   return kwotaWgWzoru(wzor, d.kwota(pole));
 }
 
-double naglowek(F& f, const WierszDeklaracji& d, const std::string& nazwa,
-                const std::string& tytul, const std::string& podstawa) {
+double naglowek(F& f, const WierszDeklaracji& d, const std::string& nazwa, const std::string& tytul,
+                const std::string& podstawa) {
   rep::Label& uwaga = f.tekst({}, 90, 0,
                               "POLA JASNE WYPEŁNIA PŁATNIK, POLA CIEMNE WYPEŁNIA URZĄD "
                               "SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI LITERAMI.",
@@ -53,8 +54,8 @@ double naglowek(F& f, const WierszDeklaracji& d, const std::string& nazwa,
   p.wordWrap = true;
   p.height = 24;
   sekcja(f, 150, "A. MIEJSCE I CEL SKŁADANIA DEKLARACJI");
-  f.poleWartosci(5, "Urząd skarbowy, do którego adresowana jest deklaracja", 0, 166, kSzerokosc,
-                 40, d.tekst("NazUrzedu"));
+  f.poleWartosci(5, "Urząd skarbowy, do którego adresowana jest deklaracja", 0, 166, kSzerokosc, 40,
+                 d.tekst("NazUrzedu"));
   f.pole(0, 206, kSzerokosc, 30, "6. Cel złożenia formularza");
   f.znak("P_6_1", 250, 216, d.tekst("CelZlozeni"), "1. złożenie deklaracji");
   f.znak("P_6_2", 450, 216, d.tekst("CelKorekta"), "2. korekta deklaracji");
@@ -76,21 +77,31 @@ double wierszMiesiecy(F& f, double y, const std::string& opis,
   o.wordWrap = true;
   o.height = 22;
   y += 22;
-  static const char* const kRzymskie[] = {"I",   "II",   "III", "IV", "V",  "VI",
-                                          "VII", "VIII", "IX",  "X",  "XI", "XII"};
   const double w = kSzerokosc / 6;
   for (int polowa = 0; polowa < 2; ++polowa) {
     for (int i = 0; i < 6; ++i) {
       const int m = polowa * 6 + i + 1;
       const std::optional<int> n = pozycja(m);
       if (n)
-        f.poleWartosci(*n, kRzymskie[m - 1], w * i, y, w, 32, wartosc(m) , true);
+        f.poleWartosci(*n, miesiacRzymski(m), w * i, y, w, 32, wartosc(m), true);
       else
-        f.pole(w * i, y, w, 32, kRzymskie[m - 1], true);
+        f.pole(w * i, y, w, 32, miesiacRzymski(m), true);
     }
     y += 32;
   }
   return y + 4;
+}
+
+double wierszPit4R(F& f, double y, const WierszDeklaracji& d, int w, const std::string& opis) {
+  return wierszMiesiecy(
+      f, y, opis, [w](int m) { return pozycjaPit4R(w, m); },
+      [&d, w](int m) { return komorkaMiesiaca(d, nazwaPolaDeklaracji(w, m)); });
+}
+
+const char* miesiacRzymski(int m) {
+  static const char* const kRzymskie[] = {"I",   "II",   "III", "IV", "V",  "VI",
+                                          "VII", "VIII", "IX",  "X",  "XI", "XII"};
+  return kRzymskie[m - 1];
 }
 
 }  // namespace formularz_pit4

@@ -37,4 +37,11 @@ double wierszMiesiecy(FormularzUrzedowy& f, double y, const std::string& opis,
                       const std::function<std::optional<int>(int)>& pozycja,
                       const std::function<std::string(int)>& wartosc);
 
+// Row `w` of the PIT-4R month grid: boxes by its position map, values from the declaration.
+double wierszPit4R(FormularzUrzedowy& f, double y, const WierszDeklaracji& d, int w,
+                   const std::string& opis);
+
+// The Roman numeral of month `m` (1-12) the month boxes are captioned with.
+const char* miesiacRzymski(int m);
+
 }  // namespace formularz_pit4

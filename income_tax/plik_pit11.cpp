@@ -449,9 +449,17 @@ WynikPlikowPit zapiszPlikPit11Z(db::Table& t, db::Table& bPodatnik, db::Table& b
 
 WynikPlikowPit zapiszPlikPit40(db::Table& t, const std::string& poleFolderu,
                                const std::string& katalogFirmy) {
-  WynikPlikowPit w;
-  if (t.isEmpty() || pole(t, "SymbolDruk") != kSymbolPit40) return w;
+  if (t.isEmpty() || pole(t, "SymbolDruk") != kSymbolPit40) return {};
   uzupelnijKrajPit(t);
+  return zapiszWierszPit(t, DeklaracjaPit::Pit40, poleFolderu, katalogFirmy, kBladPlikuPit40,
+                         "INFORMACJA PIT-40 została zapisana w folderze :", plikPit40);
+}
+
+WynikPlikowPit zapiszWierszPit(db::Table& t, DeklaracjaPit rodzaj, const std::string& poleFolderu,
+                               const std::string& katalogFirmy, const std::string& blad,
+                               const std::string& tekstSukcesu,
+                               const std::function<PlikXml(const WierszDeklaracji&)>& tresc) {
+  WynikPlikowPit w;
   if (pole(t, "US_NazwaNr").empty()) {
     w.komunikaty.push_back(kBrakKoduUrzeduPit);
     return w;
@@ -464,20 +472,7 @@ WynikPlikowPit zapiszPlikPit40(db::Table& t, const std::string& poleFolderu,
   WierszDeklaracji d;
   d.wczytaj(t);
   std::string nazwa;
-  if (zapiszDeklaracje(d, DeklaracjaPit::Pit40, f.folder, kBladPlikuPit40, plikPit40, w, nazwa))
-    w.komunikaty.push_back(
-        sukces("INFORMACJA PIT-40 została zapisana w folderze :", f.folder, nazwa));
+  if (zapiszDeklaracje(d, rodzaj, f.folder, blad, tresc, w, nazwa))
+    w.komunikaty.push_back(sukces(tekstSukcesu, f.folder, nazwa));
   return w;
-}
-
-bool zapiszDeklaracjePit(const WierszDeklaracji& d, DeklaracjaPit rodzaj, const std::string& folder,
-                         const std::string& blad,
-                         const std::function<PlikXml(const WierszDeklaracji&)>& tresc,
-                         WynikPlikowPit& w, std::string& nazwa) {
-  return zapiszDeklaracje(d, rodzaj, folder, blad, tresc, w, nazwa);
-}
-
-std::string komunikatZapisuPit(const std::string& tekst, const std::string& folder,
-                               const std::string& plik) {
-  return sukces(tekst, folder, plik);
 }

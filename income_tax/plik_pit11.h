@@ -32,16 +32,14 @@ struct WynikPlikowPit {
   int nieudane = 0;
 };
 
-// Builds the file of one declaration row and writes it into `folder` (ending in "/"), named by
-// the frame; on failure the messages say why (`blad` first) and false is returned. `nazwa`
-// gets the file name.
-bool zapiszDeklaracjePit(const WierszDeklaracji& d, DeklaracjaPit rodzaj, const std::string& folder,
-                         const std::string& blad,
-                         const std::function<PlikXml(const WierszDeklaracji&)>& tresc,
-                         WynikPlikowPit& w, std::string& nazwa);
-// The message after a file was written: `tekst`, the folder and the file name.
-std::string komunikatZapisuPit(const std::string& tekst, const std::string& folder,
-                               const std::string& plik);
+// The file of the current declaration row of `t`: without the tax office's code nothing is
+// written; otherwise the folder is made, the file built by `tresc` and written under the
+// frame's name, and the messages say what happened (`blad` first on failure, `tekstSukcesu` with
+// the folder and the file name after it was written).
+WynikPlikowPit zapiszWierszPit(db::Table& t, DeklaracjaPit rodzaj, const std::string& poleFolderu,
+                               const std::string& katalogFirmy, const std::string& blad,
+                               const std::string& tekstSukcesu,
+                               const std::function<PlikXml(const WierszDeklaracji&)>& tresc);
 
 // " PIT-11 (23)": the first PIT-11 at or after the current row. `zaznaczone`: every PIT-11
 // marked "#" instead. `poleFolderu` is the grid's folder box; the company folder names the

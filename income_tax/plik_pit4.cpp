@@ -15,7 +15,8 @@ constexpr const char* kEgzekucja =
     "administracji (Dz. U. z 2014 r. poz. 1619, z późn. zm.).";
 
 std::string pouczenie1(const char* pozycje) {
-  return std::string("W przypadku niewpłacenia w obowiązującym terminie kwot z poz. od ") + pozycje +
+  return std::string("W przypadku niewpłacenia w obowiązującym terminie kwot z poz. od ") +
+         pozycje +
          " lub wpłacenia ich w niepełnej wysokości niniejsza deklaracja stanowi podstawę do "
          "wystawienia tytułu wykonawczego," +
          kEgzekucja;
@@ -38,28 +39,6 @@ std::string pole(db::Table& t, const char* nazwa) {
   return core::trim(t.fieldByName(nazwa).asString());
 }
 
-template <class Tresc>
-WynikPlikowPit zapisz(db::Table& t, DeklaracjaPit r, const std::string& poleFolderu,
-                      const std::string& katalogFirmy, const char* blad, const char* sukces,
-                      Tresc tresc) {
-  WynikPlikowPit w;
-  if (pole(t, "US_NazwaNr").empty()) {
-    w.komunikaty.push_back(kBrakKoduUrzeduPit);
-    return w;
-  }
-  const FolderPit f = folderPlikowPit(poleFolderu, katalogFirmy);
-  if (!f.ok) {
-    w.komunikaty.push_back(f.komunikat);
-    return w;
-  }
-  WierszDeklaracji d;
-  d.wczytaj(t);
-  std::string nazwa;
-  if (zapiszDeklaracjePit(d, r, f.folder, blad, tresc, w, nazwa))
-    w.komunikaty.push_back(komunikatZapisuPit(sukces, f.folder, nazwa));
-  return w;
-}
-
 }  // namespace
 
 PlikXml plikPit4R(const WierszDeklaracji& d) {
@@ -71,8 +50,8 @@ PlikXml plikPit4R(const WierszDeklaracji& d) {
       const std::optional<int> n = pozycjaPit4R(wiersz, m);
       const std::string nazwa = nazwaPolaDeklaracji(wiersz, m);
       if (!n || !d.maWartosc(nazwa)) continue;
-      p.emplace_back(*n, wiersz == 0 ? std::to_string(d.liczba(nazwa).value_or(0))
-                                     : kwotaXml(d.kwota(nazwa)));
+      p.emplace_back(
+          *n, wiersz == 0 ? std::to_string(d.liczba(nazwa).value_or(0)) : kwotaXml(d.kwota(nazwa)));
     }
   pozycje(x, std::move(p));
   x.element("Pouczenie1", pouczenie1("157 do 168"));
@@ -105,13 +84,13 @@ PlikXml plikPit8AR(const WierszDeklaracji& d) {
 WynikPlikowPit zapiszPlikPit4R(db::Table& t, const std::string& poleFolderu,
                                const std::string& katalogFirmy) {
   if (t.isEmpty() || pole(t, "LpMiesiac") != kMiesiacPit4R) return {};
-  return zapisz(t, DeklaracjaPit::Pit4R, poleFolderu, katalogFirmy, kBladPlikuPit4R,
-                "DEKLARACJA PIT-4R została zapisana w folderze :", plikPit4R);
+  return zapiszWierszPit(t, DeklaracjaPit::Pit4R, poleFolderu, katalogFirmy, kBladPlikuPit4R,
+                         "DEKLARACJA PIT-4R została zapisana w folderze :", plikPit4R);
 }
 
 WynikPlikowPit zapiszPlikPit8AR(db::Table& t, const std::string& poleFolderu,
                                 const std::string& katalogFirmy) {
   if (t.isEmpty() || pole(t, "SymbolDruk") != kSymbolPit8AR) return {};
-  return zapisz(t, DeklaracjaPit::Pit8AR, poleFolderu, katalogFirmy, kBladPlikuPit8AR,
-                "DEKLARACJA PIT-8AR została zapisana w folderze :", plikPit8AR);
+  return zapiszWierszPit(t, DeklaracjaPit::Pit8AR, poleFolderu, katalogFirmy, kBladPlikuPit8AR,
+                         "DEKLARACJA PIT-8AR została zapisana w folderze :", plikPit8AR);
 }

@@ -12,6 +12,7 @@
 #include "data/stan.h"
 #include "data/tworzenie_place.h"
 #include "payroll/listy_dodatkowe.h"
+#include "payroll/pL_eList.h"
 #include "payroll/poprawianie_listy.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
@@ -172,16 +173,7 @@ TEdycja_Dodatkowej_ListyPlac::TEdycja_Dodatkowej_ListyPlac(QWidget* rodzic)
   });
 
   KlawDobrze = KlawZatwierdz;
-  KlawDobrze->setText(qs("&Zatwierdź"));
-  KlawRezygnuj->setText(qs("&Rezygnuj"));
-  KlawOblicz = new QPushButton(qs("&Oblicz"), this);
-  KlawOblicz->setToolTip(qs(" Obliczenie listy płac dla przeglądanego pracownika "));
-  for (QBoxLayout* rzad : findChildren<QBoxLayout*>())
-    if (const int i = rzad->indexOf(KlawDobrze); i >= 0) {
-      rzad->insertWidget(i, KlawOblicz);
-      break;
-    }
-  connect(KlawOblicz, &QPushButton::clicked, this, [this] { KlawObliczClick(); });
+  KlawOblicz = przyciskiEdytoraListy(*this, [this] { KlawObliczClick(); });
   setFirstFocus(pole("DODAT001M4"));
   resize(1000, 640);
 }

@@ -71,6 +71,20 @@ ui::DBEdit* TListaPlac_Edycja::pole(const std::string& nazwa) const {
   return it == pola_.end() ? nullptr : it->second;
 }
 
+QPushButton* przyciskiEdytoraListy(ui::EditForm& f, std::function<void()> oblicz) {
+  f.KlawZatwierdz->setText(qs("&Zatwierdź"));
+  f.KlawRezygnuj->setText(qs("&Rezygnuj"));
+  auto* b = new QPushButton(qs("&Oblicz"), &f);
+  b->setToolTip(qs(" Obliczenie listy płac dla przeglądanego pracownika "));
+  for (QBoxLayout* rzad : f.findChildren<QBoxLayout*>())
+    if (const int i = rzad->indexOf(f.KlawZatwierdz); i >= 0) {
+      rzad->insertWidget(i, b);
+      break;
+    }
+  QObject::connect(b, &QPushButton::clicked, &f, std::move(oblicz));
+  return b;
+}
+
 TListaPlac_Edycja::TListaPlac_Edycja(QWidget* rodzic) : ui::EditForm({}, rodzic) {
   // First page: the components in their five groups, in two columns.
   addPage(" Składniki wynagrodzenia ");
@@ -249,17 +263,8 @@ TListaPlac_Edycja::TListaPlac_Edycja(QWidget* rodzic) : ui::EditForm({}, rodzic)
   addWide(Panel2);
 
   KlawDobrze = KlawZatwierdz;
-  KlawDobrze->setText(qs("&Zatwierdź"));
   KlawDobrze->setToolTip(qs("Zatwierdzenie wprowadzonych informacji "));
-  KlawRezygnuj->setText(qs("&Rezygnuj"));
-  KlawOblicz = new QPushButton(qs("&Oblicz"), this);
-  KlawOblicz->setToolTip(qs(" Obliczenie listy płac dla przeglądanego pracownika "));
-  for (QBoxLayout* rzad : findChildren<QBoxLayout*>())
-    if (const int i = rzad->indexOf(KlawDobrze); i >= 0) {
-      rzad->insertWidget(i, KlawOblicz);
-      break;
-    }
-  connect(KlawOblicz, &QPushButton::clicked, this, [this] { KlawObliczClick(); });
+  KlawOblicz = przyciskiEdytoraListy(*this, [this] { KlawObliczClick(); });
   setFirstFocus(pole("LISTA001M4"));
   resize(1010, 640);
 }

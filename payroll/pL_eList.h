@@ -4,12 +4,18 @@
 // computes the row, "&Zatwierdź" (only after a computation that ran, once anything was
 // changed) closes with mrOk, and the grid posts or cancels the row.
 #include <QPushButton>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/forms/db_controls.h"
 #include "platform/forms/edit_form.h"
+
+// The confirm row of a payroll-row editor: " &Zatwierdź" and " &Rezygnuj" captioned as the
+// list editors have them and "&Oblicz" put just before the confirmation, running `oblicz`.
+// Returns the new button.
+QPushButton* przyciskiEdytoraListy(ui::EditForm& f, std::function<void()> oblicz);
 
 class TListaPlac_Edycja : public ui::EditForm {
   Q_OBJECT

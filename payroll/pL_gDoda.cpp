@@ -4,9 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QToolButton>
 
-#include "app/xK_sKale.h"
 #include "data/GBazyLis.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
@@ -88,34 +86,9 @@ TTabela_Dodatkowej_ListyPlac::TTabela_Dodatkowej_ListyPlac(int tag, QWidget* rod
 
   PanelDat = new QWidget(this);
   auto* rzad = new QHBoxLayout(PanelDat);
-  auto pole = [this, rzad](const std::string& tytul, int dlugosc, bool kalendarz) {
-    rzad->addWidget(new QLabel(qs(tytul), PanelDat));
-    auto* e = new QLineEdit(PanelDat);
-    e->setMaxLength(dlugosc);
-    e->setFixedWidth(dlugosc == 10 ? 100 : 180);
-    e->installEventFilter(this);
-    rzad->addWidget(e);
-    if (kalendarz) {
-      auto* b = new QToolButton(PanelDat);
-      b->setText("...");
-      b->setToolTip(qs("Kalendarz"));
-      connect(b, &QToolButton::clicked, this, [this, e] {
-        core::Date od, wybrana;
-        try {
-          od = core::Date::parse(core::trim(ss(e->text())));
-        } catch (const std::exception&) {
-          od = core::Date::today();
-        }
-        if (pokazKalendarz(od, wybrana, this) == ui::mrOk) e->setText(qs(wybrana.toString()));
-        e->setFocus();
-      });
-      rzad->addWidget(b);
-    }
-    return e;
-  };
-  MaskEdit1 = pole("Wprowadź datę wypłaty listy płac :", 10, true);
-  MaskEdit2 = pole("Wprowadź datę wpłaty podat. dochod.:", 10, true);
-  Edit1 = pole("Wprowadź nazwę listy płac : ", 20, false);
+  MaskEdit1 = poleBelkiListy(PanelDat, rzad, this, "Wprowadź datę wypłaty listy płac :", 10, true);
+  MaskEdit2 = poleBelkiListy(PanelDat, rzad, this, "Wprowadź datę wpłaty podat. dochod.:", 10, true);
+  Edit1 = poleBelkiListy(PanelDat, rzad, this, "Wprowadź nazwę listy płac : ", 20, false);
   rzad->addStretch();
   addBar(PanelDat);
   PanelDat->hide();

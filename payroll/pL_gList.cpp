@@ -92,6 +92,34 @@ std::vector<ui::GridColumn> kolumnyListyPlac() {
   return k;
 }
 
+QLineEdit* poleBelkiListy(QWidget* panel, QBoxLayout* rzad, QObject* filtr,
+                          const std::string& tytul, int dlugosc, bool kalendarz) {
+  rzad->addWidget(new QLabel(qs(tytul), panel));
+  auto* e = new QLineEdit(panel);
+  e->setMaxLength(dlugosc);
+  e->setFixedWidth(dlugosc == 10 ? 100 : 180);
+  e->installEventFilter(filtr);
+  rzad->addWidget(e);
+  if (kalendarz) {
+    auto* b = new QToolButton(panel);
+    b->setText("...");
+    b->setToolTip(qs("Kalendarz"));
+    QObject::connect(b, &QToolButton::clicked, panel, [panel, e] {
+      core::Date od, wybrana;
+      try {
+        od = core::Date::parse(core::trim(ss(e->text())));
+      } catch (const std::exception&) {
+        od = core::Date::today();
+      }
+      if (pokazKalendarz(od, wybrana, panel->window()) == ui::mrOk)
+        e->setText(qs(wybrana.toString()));
+      e->setFocus();
+    });
+    rzad->addWidget(b);
+  }
+  return e;
+}
+
 QWidget* panelWierszaListy(db::DataSource* zrodlo, QWidget* rodzic) {
   const std::pair<const char*, const char*> pola[] = {
       {"DATAWYPLA", "  Data wypłaty  "},
@@ -177,31 +205,8 @@ TListaPlac_Tabela::TListaPlac_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rod
 
   PanelDat = new QWidget(this);
   auto* rzad = new QHBoxLayout(PanelDat);
-  auto data = [this, rzad](const std::string& tytul) {
-    rzad->addWidget(new QLabel(qs(tytul), PanelDat));
-    auto* e = new QLineEdit(PanelDat);
-    e->setMaxLength(10);
-    e->setFixedWidth(100);
-    e->installEventFilter(this);
-    rzad->addWidget(e);
-    auto* b = new QToolButton(PanelDat);
-    b->setText("...");
-    b->setToolTip(qs("Kalendarz"));
-    connect(b, &QToolButton::clicked, this, [this, e] {
-      core::Date od, wybrana;
-      try {
-        od = core::Date::parse(core::trim(ss(e->text())));
-      } catch (const std::exception&) {
-        od = core::Date::today();
-      }
-      if (pokazKalendarz(od, wybrana, this) == ui::mrOk) e->setText(qs(wybrana.toString()));
-      e->setFocus();
-    });
-    rzad->addWidget(b);
-    return e;
-  };
-  MaskEdit1 = data("Wprowadź datę wypłaty listy płac :");
-  MaskEdit2 = data("Wprowadź datę wpłaty pod.dochodow.:");
+  MaskEdit1 = poleBelkiListy(PanelDat, rzad, this, "Wprowadź datę wypłaty listy płac :", 10, true);
+  MaskEdit2 = poleBelkiListy(PanelDat, rzad, this, "Wprowadź datę wpłaty pod.dochodow.:", 10, true);
   rzad->addStretch();
   addBar(PanelDat);
   PanelDat->hide();

@@ -2,6 +2,7 @@
 // TListaPlac_Tabela: the month's basic list, person by person: a row shown, corrected,
 // fetched again and corrected, or deleted, and the payout and tax dates of the whole list
 // changed at once. The menu command has filtered and opened the payroll table.
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QWidget>
 #include <vector>
@@ -15,6 +16,12 @@ std::vector<ui::GridColumn> kolumnyListyPlac();
 // The read-only side panel of the current row's payout date and amounts, each box with its
 // hint, shared by the same three grids.
 QWidget* panelWierszaListy(db::DataSource* zrodlo, QWidget* rodzic);
+// A captioned box of the grids' bar of list dates and name, appended to `rzad` of `panel`:
+// `dlugosc` characters (10 a date, 100 pixels wide, otherwise 180), its keys seen by `filtr`;
+// with `kalendarz`, a "..." button beside it opens the calendar at the box's date (today when
+// it holds none) and writes the date chosen.
+QLineEdit* poleBelkiListy(QWidget* panel, QBoxLayout* rzad, QObject* filtr,
+                          const std::string& tytul, int dlugosc, bool kalendarz);
 
 class TListaPlac_Tabela : public ui::GridForm {
   Q_OBJECT

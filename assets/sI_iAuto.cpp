@@ -29,12 +29,7 @@ TOknoInformacjiAuto::TOknoInformacjiAuto(QWidget* rodzic) : ui::Form(rodzic) {
       "Informacja o zapisach  wprowadzonych do ewidencji przebiegu pojazdu oraz wydatków "
       "poniesionych w związku z jego używaniem.");
   auto* uklad = new QVBoxLayout(this);
-  Label1 = new QLabel(this);
-  QFont duza = Label1->font();
-  duza.setBold(true);
-  duza.setPointSizeF(duza.pointSizeF() + 1);
-  Label1->setFont(duza);
-  uklad->addWidget(Label1);
+  Label1 = tytulInformacji(this, uklad);
 
   const std::array<const char*, 6> kolumny = {
       "Wartość przejazdów \nmiesięcznie ", "Wartość przejazdów \nnarastająco ",
@@ -50,19 +45,14 @@ TOknoInformacjiAuto::TOknoInformacjiAuto(QWidget* rodzic) : ui::Form(rodzic) {
 
   auto* przyciski = new QGridLayout;
   const auto przycisk = [this](const char* nazwa, const std::string& napis) {
-    auto* b = new QPushButton(qs(napis), this);
-    b->setObjectName(nazwa);
-    b->setAutoDefault(false);
-    return b;
+    return przyciskInformacji(this, nazwa, napis);
   };
   KlawWpiszDekret = przycisk("KlawWpiszDekret", "wpisz dekret do \"Księgi przychodów\"");
   BitBtn2 = przycisk("BitBtn2", "wydruk dowodu wewnętrznego");
   BitBtn1 = przycisk("BitBtn1", "wydruk rozliczenia pojazdu  ");
   KlawDruk = przycisk("KlawDruk", "wydruk informacji ");
   KlawDruk->setIcon(ui::themeIcon(ui::icons::kPrint));
-  KlawExit = przycisk("KlawExit", " Wyjście");
-  KlawExit->setIcon(ui::themeIcon(ui::icons::kExit));
-  KlawExit->setToolTip(qs("  Wyjście do planszy głównej programu  -  klawisz [ Esc ]  "));
+  KlawExit = przyciskWyjsciaInformacji(this, " Wyjście");
   przyciski->addWidget(KlawWpiszDekret, 0, 0);
   przyciski->addWidget(BitBtn2, 1, 0);
   przyciski->addWidget(BitBtn1, 0, 1);
@@ -83,12 +73,7 @@ TOknoInformacjiAuto::TOknoInformacjiAuto(QWidget* rodzic) : ui::Form(rodzic) {
   connect(KlawDruk, &QPushButton::clicked, this,
           [this] { ui::runHandler([this] { KlawDrukClick(); }); });
   connect(KlawExit, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
-  keyPreview = [this](QKeyEvent& e) {
-    if (e.key() != Qt::Key_Escape) return false;
-    if (e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return true;
-    setModalResult(ui::mrCancel);
-    return true;
-  };
+  zamykanieEscInformacji(*this);
 
   const StanProgramu& s = MKsiega();
   Label1->setText(qs("Aktualnie przeglądany rok podatkowy :  " + s.rokRoboczy));

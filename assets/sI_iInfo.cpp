@@ -29,13 +29,7 @@ TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(r
       " Informacja o miesięcznym umorzeniu środków trwałych oraz pozostałych składników "
       "majątku.");
   auto* uklad = new QVBoxLayout(this);
-  Label1 = new QLabel(this);
-  Label1->setObjectName("Label1");
-  QFont duza = Label1->font();
-  duza.setBold(true);
-  duza.setPointSizeF(duza.pointSizeF() + 1);
-  Label1->setFont(duza);
-  uklad->addWidget(Label1);
+  Label1 = tytulInformacji(this, uklad);
 
   const std::array<const char*, 6> kolumny = {" Środki trwałe ",
                                               " Wyposażenie ",
@@ -53,10 +47,7 @@ TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(r
 
   auto* przyciski = new QGridLayout;
   const auto przycisk = [this](const char* nazwa, const std::string& napis) {
-    auto* b = new QPushButton(qs(napis), this);
-    b->setObjectName(nazwa);
-    b->setAutoDefault(false);
-    return b;
+    return przyciskInformacji(this, nazwa, napis);
   };
   BitBtn3 = przycisk("BitBtn3", "wpisz dekret do \"Księgi przychodów\"");
   BitBtn2 = przycisk("BitBtn2", "wydruk dowodu wewnętrznego");
@@ -64,9 +55,7 @@ TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(r
   BitBtn4 = przycisk("BitBtn4", "dekrety amortyzacyjne wg KŚT");
   KlawDruk = przycisk("KlawDruk", "wydruk informacji ");
   KlawDruk->setIcon(ui::themeIcon(ui::icons::kPrint));
-  KlawExit = przycisk("KlawExit", " &Wyjście");
-  KlawExit->setIcon(ui::themeIcon(ui::icons::kExit));
-  KlawExit->setToolTip(qs("  Wyjście do planszy głównej programu  -  klawisz [ Esc ]  "));
+  KlawExit = przyciskWyjsciaInformacji(this, " &Wyjście");
   przyciski->addWidget(BitBtn3, 0, 0);
   przyciski->addWidget(BitBtn2, 1, 0);
   przyciski->addWidget(BitBtn1, 0, 1);
@@ -90,13 +79,7 @@ TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(r
   connect(KlawDruk, &QPushButton::clicked, this,
           [this] { ui::runHandler([this] { KlawDrukClick(); }); });
   connect(KlawExit, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
-  // Esc closes the form unless Shift or Ctrl is held.
-  keyPreview = [this](QKeyEvent& e) {
-    if (e.key() != Qt::Key_Escape) return false;
-    if (e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return true;
-    setModalResult(ui::mrCancel);
-    return true;
-  };
+  zamykanieEscInformacji(*this);
   FormCreate();
 }
 

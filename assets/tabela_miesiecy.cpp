@@ -4,10 +4,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "assets/informacja_srodkow.h"
+#include "platform/forms/form.h"
+#include "platform/forms/icons.h"
 #include "platform/forms/qt_text.h"
 
 using ui::qs;
@@ -67,4 +71,38 @@ QVBoxLayout* wyborMiesiaca(QWidget* rodzic, const std::string& opis, QComboBox*&
   uklad->addWidget(wybor);
   uklad->addStretch(1);
   return uklad;
+}
+
+QLabel* tytulInformacji(QWidget* rodzic, QVBoxLayout* uklad) {
+  auto* l = new QLabel(rodzic);
+  l->setObjectName("Label1");
+  QFont duza = l->font();
+  duza.setBold(true);
+  duza.setPointSizeF(duza.pointSizeF() + 1);
+  l->setFont(duza);
+  uklad->addWidget(l);
+  return l;
+}
+
+QPushButton* przyciskInformacji(QWidget* rodzic, const char* nazwa, const std::string& napis) {
+  auto* b = new QPushButton(qs(napis), rodzic);
+  b->setObjectName(nazwa);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QPushButton* przyciskWyjsciaInformacji(QWidget* rodzic, const std::string& napis) {
+  QPushButton* b = przyciskInformacji(rodzic, "KlawExit", napis);
+  b->setIcon(ui::themeIcon(ui::icons::kExit));
+  b->setToolTip(qs("  Wyjście do planszy głównej programu  -  klawisz [ Esc ]  "));
+  return b;
+}
+
+void zamykanieEscInformacji(ui::Form& f) {
+  f.keyPreview = [&f](QKeyEvent& e) {
+    if (e.key() != Qt::Key_Escape) return false;
+    if (e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return true;
+    f.setModalResult(ui::mrCancel);
+    return true;
+  };
 }

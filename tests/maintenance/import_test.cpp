@@ -918,7 +918,7 @@ TEST(ImportTekstowy, DwaZbioryMiesiacaZachowujaParagonyObuDni) {
   }
 }
 
-TEST(ImportTekstowy, ZrodloUcieteLubZniekształconeJestOdrzucaneZNumeremWiersza) {
+TEST(ImportTekstowy, ZrodloUcieteLubZnieksztalconeJestOdrzucaneZNumeremWiersza) {
   const std::string fs = dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"});
   const std::string ediCaly = edi("x", {fs, fs});
   const std::string pozycja =

@@ -57,13 +57,26 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
   const std::string plikCelu = nazwaPliku(folder, p.cel);
   const std::string blad = kBladZamkniecia + folder + plikCelu;
   try {
+    // The documents of the old year as a former run of the closing found them: its safety
+    // copy of the source, taken before it carried anything. A row it carried for a document
+    // deleted since then goes too, not only the rows of the documents still there.
+    std::set<long long> dokumentyStaregoRoku;
+    const std::string kopiaZrodla = core::changeExtension(plikZrodla, ".DBA");
+    if (p.kopiaZrodla && core::fileExistsIgnoreCase(folder, kopiaZrodla)) {
+      db::Table kopia("bBazaPomoc");
+      kopia.setFolder(folder);
+      kopia.setTableName(nazwaPliku(folder, kopiaZrodla));
+      kopia.setReadOnly(true);
+      OtwartaTabela otwarta(kopia);
+      for (kopia.first(); !kopia.eof(); kopia.next())
+        dokumentyStaregoRoku.insert(numerDokumentu(kopia));
+    }
     if (p.kopiaZrodla &&
         !kopiujBaze(folder + plikZrodla, core::changeExtension(folder + plikZrodla, ".DBA"))) {
       wynik.bledy.push_back(blad);
       return;
     }
     std::vector<Wiersz> doPrzeniesienia;
-    std::set<long long> dokumentyStaregoRoku;
     {
       db::Table zrodlo("bBazaPomoc");
       zrodlo.setFolder(folder);
@@ -96,7 +109,8 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
     OtwartaTabela nowa(cel);
     const int pominiete = p.czyszczonePole.empty() ? -1 : cel.fieldByName(p.czyszczonePole).index();
     // What a former run carried for a document of the old year gives way to the document's
-    // rows as they stand now (paid off meanwhile: none); the new year's own rows stay.
+    // rows as they stand now (paid off or deleted meanwhile: none); the new year's own rows
+    // stay.
     std::vector<int> zastapione;
     for (cel.first(); !cel.eof(); cel.next())
       if (dokumentyStaregoRoku.count(numerDokumentu(cel))) zastapione.push_back(cel.recNo());

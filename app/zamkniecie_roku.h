@@ -5,7 +5,8 @@
 // company's open period in KONFIG.DBF moves to January of the next year. A closing that fails
 // on the way leaves the open period where it was, so it can be run again: in a new-year table
 // the rows a former run carried for a document of the old year are replaced by that
-// document's rows as they stand now, and the table's own rows of the new year stay (it is
+// document's rows as they stand now (none for a document deleted since, known from the former
+// run's safety copy of the source), and the table's own rows of the new year stay (it is
 // changed only after a safety copy).
 #include <string>
 #include <vector>

@@ -140,6 +140,17 @@ bool TOknoEdycjiAutoPrzejazdy::validate() {
     DBEdit1->edit()->setFocus();
     return false;
   }
+  // The trip table is the working year's: a trip of another year counts only when the user
+  // says so.
+  const core::Date data = p.fieldByName("DataWyjazd").asDate();
+  const std::string& rok = MKsiega().rokRoboczy;
+  if (!przejazdWRoku(data, rok) &&
+      !ui::askYes("Data przejazdu  " + data.toString() + "  nie należy do roku roboczego " +
+                  core::trim(rok) + ".\nCzy zapisać przejazd w ewidencji przebiegu pojazdu roku " +
+                  core::trim(rok) + " ?")) {
+    DBEdit1->edit()->setFocus();
+    return false;
+  }
   p.fieldByName("McWyjazd").setAsString(miesiacWyjazdu(p.fieldByName("DataWyjazd").asDate()));
   p.fieldByName("AutoNumer").setAsString(MKsiega().parametrOkna);
   ObliczWartoscPrzejazdu();

@@ -66,7 +66,12 @@ void TTabelaAutoPrzejazdy::KlawPowtorzClick() {
   db::Table& p = BazyAuto->bAutoPrzejazdy;
   if (p.isEmpty()) return;
   try {
-    powtorzPrzejazd(p);
+    if (!powtorzPrzejazd(p, MKsiega().rokRoboczy)) {
+      ui::info(powtorzenieSpozaRoku(p.fieldByName("DataWyjazd").asDate().addDays(1),
+                                    MKsiega().rokRoboczy));
+      DBGrid1->setFocus();
+      return;
+    }
     const db::Bookmark wiersz = p.bookmark();
     p.refresh();
     p.gotoBookmark(wiersz);

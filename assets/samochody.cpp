@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "data/pomocnicze.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
@@ -99,7 +100,17 @@ DowodWewnetrzny dowodPojazdu(int miesiac, const std::string& numerPojazdu,
   return d;
 }
 
-void powtorzPrzejazd(db::Table& p) {
+bool przejazdWRoku(core::Date data, const std::string& rok) {
+  const long long r = core::strToIntDef(core::trim(rok), 0);
+  return r == 0 || data.isEmpty() || data.year() == r;
+}
+
+std::string powtorzenieSpozaRoku(core::Date data, const std::string& rok) {
+  return "Przejazd z dnia  " + data.toString() + "  nie należy do roku " + core::trim(rok) +
+         ".\nPowtórzony przejazd nie zostanie zapisany w ewidencji przebiegu pojazdu tego roku.";
+}
+
+bool powtorzPrzejazd(db::Table& p, const std::string& rok) {
   struct Pole {
     const char* nazwa;
     std::string tekst;
@@ -109,6 +120,7 @@ void powtorzPrzejazd(db::Table& p) {
                             {"Uwagi", {}}};
   for (Pole& x : pola) x.tekst = p.fieldByName(x.nazwa).asString();
   const core::Date data = p.fieldByName("DataWyjazd").asDate().addDays(1);
+  if (!przejazdWRoku(data, rok)) return false;
   p.append();
   try {
     for (const Pole& x : pola) p.fieldByName(x.nazwa).setAsString(x.tekst);
@@ -119,6 +131,7 @@ void powtorzPrzejazd(db::Table& p) {
     if (p.state() != db::DataSetState::Browse) p.cancel();
     throw;
   }
+  return true;
 }
 
 bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc,

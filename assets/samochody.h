@@ -65,10 +65,16 @@ DowodWewnetrzny dowodPojazdu(int miesiac, const std::string& numerPojazdu,
                              const std::string& wlasciciel, const std::string& adres,
                              core::Currency kwota);
 
+// Whether a trip of `data` belongs in the trip table of year `rok` (the working year; a year
+// that is no number checks nothing).
+bool przejazdWRoku(core::Date data, const std::string& rok);
+// The refusal of a repeated trip that would fall into another year than `rok`.
+std::string powtorzenieSpozaRoku(core::Date data, const std::string& rok);
 // "Powtórz": appends a copy of the current trip one day later (its month from the new date),
 // with the same car, purpose, route, kilometres, rate, value and remarks, and posts it; the
-// new row is current.
-void powtorzPrzejazd(db::Table& przejazdy);
+// new row is current. A new date outside the working year `rok` (a trip of 31 December)
+// writes nothing and gives false.
+bool powtorzPrzejazd(db::Table& przejazdy, const std::string& rok);
 // The rate of the trip's date for a car of `pojemnosc` ccm from RYCZALT (opened and closed
 // here); false, with the rate table's message shown, when it cannot be read.
 bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc,

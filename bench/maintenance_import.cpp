@@ -14,6 +14,7 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "maintenance/import_dokumentow.h"
 #include "maintenance/yT_kTran.h"
+#include "platform/core/codepage.h"
 #include "platform/core/files.h"
 #include "platform/dbase/table.h"
 #include "wspolne.h"
@@ -53,16 +54,19 @@ struct Company {
 
 // 5 000 invoices FS with a NIP of nine digits (no cards), one VAT line each.
 std::string ediFile(const std::string& folder) {
+  // The header fields after the 28th up to the 51st the reader uses, empty.
+  std::string pozostalePola;
+  for (int i = 29; i <= 51; ++i) pozostalePola += ",\"\"";
   std::string t = "[INFO]\r\n\"1.05\",3,1250,\"Subiekt GT\"\r\n\r\n";
   for (int i = 1; i <= kDokumentow; ++i) {
     t += "[NAGLOWEK]\r\n\"FS\",1,0,1,\"\",\"\",\"" + std::to_string(i) +
          "/2024\",\"\",\"\",\"\",\"\",\"KLIENT\",\"Klient sp. z o.o.\",\"\",\"Tarnów\","
          "\"33-100\",\"Polna 1\",\"123456789\",\"\",\"\",\"\",20240305000000,20240305000000,"
-         "\"\",\"\",\"\",\"\",100.00\r\n\r\n[ZAWARTOSC]\r\n\"23\",23.0000,100.00,23.00,123.00\r\n"
-         "\r\n";
+         "\"\",\"\",\"\",\"\",100.00" +
+         pozostalePola + "\r\n\r\n[ZAWARTOSC]\r\n\"23\",23.0000,100.00,23.00,123.00\r\n\r\n";
   }
   const std::string path = folder + "dane.epp";
-  core::writeFile(path, t);
+  core::writeFile(path, core::fromUtf8(t, core::CodePage::Windows1250));
   return path;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -102,6 +103,11 @@ const char* const kKolumnyDzienne[] = {
     "KWOTA_N22",  "KWOTA_V22",  "KWOTA_N7",  "KWOTA_V7",  "KWOTA_N12", "KWOTA_V12",
     "KWOTA_N2",   "KWOTA_V2",   "KWOTA_N0K", "KWOTA_NZW", "KWOTA_NBR", "KWOTA_NETT",
     "KWOTA_VATT", "KWOTA_BRUT", "PRZYCHOD1", "ZAKUP1",    "WYDATKI3"};
+
+// A day's summary row of receipts as a source names it.
+struct DzienPodsumowania {
+  std::string numer, nip;
+};
 
 struct Karta {
   int numer = 0;
@@ -244,12 +250,15 @@ class CelImportu {
       uaktualnijBazeRoczneZestawienia(1, *miesiac_, *rok_);
   }
 
-  // Zeroes the daily summary rows the test names.
-  template <class Test>
-  void zerujDzienne(Test test) {
-    for (std::size_t i = 0; i < wiersze.size(); ++i) {
-      if (!test(wiersze[i].nrFaktury)) continue;
-      edytuj(static_cast<int>(i));
+  // Zeroes the daily summary rows of the days the source holds (each a number and NIP, as
+  // its receipts find their row), so that a repeated source sums them afresh while the days
+  // of an earlier source of the month keep their receipts.
+  void zerujDzienne(const std::vector<DzienPodsumowania>& dni) {
+    std::set<int> wyzerowane;
+    for (const DzienPodsumowania& d : dni) {
+      const int i = szukaj(Klucz::Numer, d.numer, d.nip);
+      if (i < 0 || !wyzerowane.insert(i).second) continue;
+      edytuj(i);
       for (const char* pole : kKolumnyDzienne) kwota(*miesiac_, pole, Currency());
       zapisz();
     }
@@ -323,7 +332,10 @@ class CelImportu {
   }
 
   static std::string klucz(Klucz rodzaj, const std::string& numer, const std::string& nip) {
-    const std::string n = rodzaj == Klucz::Numer ? duzeBezSpacji(numer) : core::trim(numer);
+    // The number as the month row stores it, so that a number cut to the field on one side
+    // meets its stored form on the other.
+    const std::string zapis = core::trimRight(core::left(numer, kDlugoscNumeru));
+    const std::string n = rodzaj == Klucz::Numer ? duzeBezSpacji(zapis) : core::trim(zapis);
     return n + '\x1f' + tylkoCyfry(nip);
   }
   void indeksuj(int i) {
@@ -488,15 +500,40 @@ void dopiszBlok(CelImportu& cel, const RodzajDokumentu& r, const SumyBloku& s, i
   cel.zapisz();
 }
 
+// The documents already in the month, told once after the run: a single one by its own
+// message, several in one summary (a source imported again repeats all of its numbers).
+class Powtorzone {
+ public:
+  void dodaj(const std::string& numer) { numery_.push_back(numer); }
+  void zglos(Rozmowa& rozmowa) const {
+    if (numery_.empty()) return;
+    if (numery_.size() == 1) {
+      rozmowa.komunikat("Dokument numer  \"" + numery_[0] +
+                        "  jest powtórzony\nDokument nie zostanie dołączony. Sprawdź ...");
+      return;
+    }
+    constexpr std::size_t kWymienione = 10;
+    std::string lista;
+    for (std::size_t i = 0; i < numery_.size() && i < kWymienione; ++i)
+      lista += (i ? ",  \"" : "\"") + numery_[i] + "\"";
+    if (numery_.size() > kWymienione)
+      lista += "  i " + std::to_string(numery_.size() - kWymienione) + " innych";
+    rozmowa.komunikat("Powtórzone dokumenty (" + std::to_string(numery_.size()) + "):  " + lista +
+                      "\nDokumenty te nie zostaną dołączone. Sprawdź ...");
+  }
+
+ private:
+  std::vector<std::string> numery_;
+};
+
 // A block of Symfonia or Super Apteka: a receipt extends its day's row, another document
-// already in the month is refused with its message.
+// already in the month is refused (and told after the run).
 template <class Wypelnij>
-bool blokDokumentu(CelImportu& cel, Rozmowa& rozmowa, const std::string& typ,
+bool blokDokumentu(CelImportu& cel, Powtorzone& powtorzone, const std::string& typ,
                    const std::string& numer, const std::string& nip, Wypelnij wypelnij) {
   const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, nip);
   if (znaleziony >= 0 && !paragon(typ)) {
-    rozmowa.komunikat("Dokument numer  \"" + numer +
-                      "  jest powtórzony\nDokument nie zostanie dołączony. Sprawdź ...");
+    powtorzone.dodaj(numer);
     return false;
   }
   if (znaleziony >= 0)
@@ -525,23 +562,31 @@ class DokumentySymfonia : public ImporterTekstowy {
   using ImporterTekstowy::ImporterTekstowy;
   int znalezione() const override { return static_cast<int>(dokumenty_.size()); }
   void zapisz(CelImportu& cel, Rozmowa& rozmowa, Postep& postep, int& licznik) override {
-    cel.zerujDzienne([](const std::string& nr) { return duzeBezSpacji(nr).rfind("PAR-", 0) == 0; });
+    std::vector<DzienPodsumowania> dni;
+    for (const DokumentSymfonia& d : dokumenty_)
+      if (paragon(d.typ)) dni.push_back({numerSymfonii(d), d.khnip});
+    cel.zerujDzienne(dni);
     postep.pokaz(znalezione(), 0);
     int n = 0;
+    Powtorzone powtorzone;
     for (const DokumentSymfonia& d : dokumenty_) {
       postep.ustaw(++n);
-      wczytajDokumentSymfonia(cel, rozmowa, d, licznik);
+      wczytajDokumentSymfonia(cel, powtorzone, d, licznik);
     }
+    powtorzone.zglos(rozmowa);
   }
 
  private:
+  static std::string numerSymfonii(const DokumentSymfonia& d) {
+    return paragon(d.typ) ? "PAR-" + dzien(d.data) : d.kod;
+  }
   // One block written as a month row or added to its day row (false: skipped).
-  bool wczytajDokumentSymfonia(CelImportu& cel, Rozmowa& rozmowa, const DokumentSymfonia& d,
+  bool wczytajDokumentSymfonia(CelImportu& cel, Powtorzone& powtorzone, const DokumentSymfonia& d,
                                int& licznik) {
-    const std::string numer = paragon(d.typ) ? "PAR-" + dzien(d.data) : d.kod;
+    const std::string numer = numerSymfonii(d);
     const RodzajDokumentu r = rodzajDokumentu(d.typ, d.kod);
     db::Table& m = cel.m();
-    if (!blokDokumentu(cel, rozmowa, d.typ, numer, d.khnip, [&] {
+    if (!blokDokumentu(cel, powtorzone, d.typ, numer, d.khnip, [&] {
           cel.nowy();
           wspolneWiersza(m, r, numer, d.kodObcy);
           tekst(m, "KONTRAHENT", d.khnazwa);
@@ -592,7 +637,13 @@ class DokumentySymfonia : public ImporterTekstowy {
     return true;
   }
 
-  void czytaj(const std::string& bajty) override { dokumenty_ = czytajSymfonie(bajty); }
+  void czytaj(const std::string& bajty) override {
+    dokumenty_ = czytajSymfonie(bajty);
+    for (DokumentSymfonia& d : dokumenty_) {
+      sprawdzNumer(numerSymfonii(d), d.linia);
+      d.khnip = nipDoZapisu(d.khnip, d.linia);
+    }
+  }
   std::vector<DokumentSymfonia> dokumenty_;
 };
 
@@ -607,17 +658,22 @@ class DokumentyApteka2000 : public ImporterTekstowy {
     return n;
   }
   void zapisz(CelImportu& cel, Rozmowa& rozmowa, Postep& postep, int& licznik) override {
-    cel.zerujDzienne([](const std::string& nr) { return duzeBezSpacji(nr).rfind("PAR-", 0) == 0; });
+    std::vector<DzienPodsumowania> dni;
+    for (const BlokApteki& b : bloki_)
+      if (!b.kontrahent && paragon(b.d.symbol)) dni.push_back({numerApteki(b.d), b.d.khkod});
+    cel.zerujDzienne(dni);
     postep.pokaz(znalezione(), 0);
     int n = 0;
+    Powtorzone powtorzone;
     for (const BlokApteki& b : bloki_) {
       if (b.kontrahent) {
         wczytajKontrahentaApteka2000(cel, b.k);
       } else {
         postep.ustaw(++n);
-        wczytajDokumentApteka2000(cel, rozmowa, b.d, licznik);
+        wczytajDokumentApteka2000(cel, powtorzone, b.d, licznik);
       }
     }
+    powtorzone.zglos(rozmowa);
   }
 
  private:
@@ -636,13 +692,16 @@ class DokumentyApteka2000 : public ImporterTekstowy {
   }
 
   // A document block written as a month row or added to its day row.
-  static void wczytajDokumentApteka2000(CelImportu& cel, Rozmowa& rozmowa, const DokumentApteki& d,
-                                        int& licznik) {
+  static std::string numerApteki(const DokumentApteki& d) {
+    return paragon(d.symbol) ? "PAR-" + dzien(d.wystawiono) : d.nazwa;
+  }
+  static void wczytajDokumentApteka2000(CelImportu& cel, Powtorzone& powtorzone,
+                                        const DokumentApteki& d, int& licznik) {
     if (core::trim(d.symbol).empty()) return;
-    const std::string numer = paragon(d.symbol) ? "PAR-" + dzien(d.wystawiono) : d.nazwa;
+    const std::string numer = numerApteki(d);
     const RodzajDokumentu r = rodzajDokumentu(d.symbol, d.nazwa);
     db::Table& m = cel.m();
-    if (!blokDokumentu(cel, rozmowa, d.symbol, numer, d.khkod, [&] {
+    if (!blokDokumentu(cel, powtorzone, d.symbol, numer, d.khkod, [&] {
           cel.nowy();
           wspolneWiersza(m, r, numer, d.opis);
           tekst(m, "KONTRAHENT", "");
@@ -678,7 +737,14 @@ class DokumentyApteka2000 : public ImporterTekstowy {
     dopiszBlok(cel, r, s, licznik);
   }
 
-  void czytaj(const std::string& bajty) override { bloki_ = czytajApteke(bajty); }
+  void czytaj(const std::string& bajty) override {
+    bloki_ = czytajApteke(bajty);
+    for (BlokApteki& b : bloki_) {
+      if (b.kontrahent || core::trim(b.d.symbol).empty()) continue;
+      sprawdzNumer(numerApteki(b.d), b.d.linia);
+      b.d.khkod = nipDoZapisu(b.d.khkod, b.d.linia);
+    }
+  }
   std::vector<BlokApteki> bloki_;
 };
 
@@ -689,7 +755,10 @@ class DokumentyCDNKlasyka : public ImporterTekstowy {
   using ImporterTekstowy::ImporterTekstowy;
   int znalezione() const override { return zrodlo_.wierszy; }
   void zapisz(CelImportu& cel, Rozmowa&, Postep& postep, int& licznik) override {
-    cel.zerujDzienne([](const std::string& nr) { return duzeBezSpacji(nr).rfind("PA-", 0) == 0; });
+    std::vector<DzienPodsumowania> dni;
+    for (const DokumentCdn& d : zrodlo_.dokumenty)
+      if (paragonCdn(d)) dni.push_back({numerCdn(d), poleCdn(d, 19)});
+    cel.zerujDzienne(dni);
     postep.pokaz(znalezione(), 0);
     for (const DokumentCdn& d : zrodlo_.dokumenty) {
       postep.ustaw(d.linia);
@@ -700,10 +769,14 @@ class DokumentyCDNKlasyka : public ImporterTekstowy {
  private:
   // One line written as a month row or added to its day row (false: a document already in
   // the month).
+  static bool paragonCdn(const DokumentCdn& d) { return core::trim(poleCdn(d, 2)) == "PA"; }
+  static std::string numerCdn(const DokumentCdn& d) {
+    return paragonCdn(d) ? "PA-" + dzien(d.wystawiono) : poleCdn(d, 6);
+  }
   static bool wczytajDokumentCdnKlasyka(CelImportu& cel, const DokumentCdn& d, int& licznik) {
     auto pole = [&](std::size_t n) -> const std::string& { return poleCdn(d, n); };
-    const bool pa = core::trim(pole(2)) == "PA";
-    const std::string numer = pa ? "PA-" + dzien(d.wystawiono) : pole(6);
+    const bool pa = paragonCdn(d);
+    const std::string numer = numerCdn(d);
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(19));
     db::Table& m = cel.m();
     if (znaleziony >= 0 && !pa) return false;
@@ -747,7 +820,13 @@ class DokumentyCDNKlasyka : public ImporterTekstowy {
     return true;
   }
 
-  void czytaj(const std::string& bajty) override { zrodlo_ = czytajCdn(bajty); }
+  void czytaj(const std::string& bajty) override {
+    zrodlo_ = czytajCdn(bajty);
+    for (DokumentCdn& d : zrodlo_.dokumenty) {
+      sprawdzNumer(numerCdn(d), d.linia);
+      d.pola[18] = nipDoZapisu(d.pola[18], d.linia);
+    }
+  }
   ZrodloCdn zrodlo_;
 };
 
@@ -758,10 +837,10 @@ class DokumentyEDIPP : public ImporterTekstowy {
   using ImporterTekstowy::ImporterTekstowy;
   int znalezione() const override { return static_cast<int>(zrodlo_.dokumenty.size()); }
   void zapisz(CelImportu& cel, Rozmowa&, Postep& postep, int& licznik) override {
-    cel.zerujDzienne([](const std::string& nr) {
-      const std::string k = copy(core::upper(nr), 11, 3);
-      return k == "/DS" || k == "/DZ";
-    });
+    std::vector<DzienPodsumowania> dni;
+    for (const DokumentEdi& d : zrodlo_.dokumenty)
+      if (dziennyEdi(d)) dni.push_back({numerEdi(d), poleEdi(d, 18)});
+    cel.zerujDzienne(dni);
     postep.pokaz(znalezione(), 0);
     const int tryb = zrodlo_.kodowanie852 ? 7 : 0;
     int n = 0;
@@ -776,21 +855,24 @@ class DokumentyEDIPP : public ImporterTekstowy {
  private:
   // The document's header: true when the month table stands on a row (new, or the day row
   // of a receipt) for its VAT lines; false for a document already in the month.
+  // Receipts and their returns are summed into one row per day.
+  static bool dziennyEdi(const DokumentEdi& d) { return d.rodzaj == "PA" || d.rodzaj == "ZW"; }
+  static std::string numerEdi(const DokumentEdi& d) {
+    const std::string& r = d.rodzaj;
+    if (r == "FS" || r == "KFS") return poleEdi(d, 7) + "/" + (r == "FS" ? "FS" : "KF");
+    if (dziennyEdi(d)) {
+      const std::string& d22 = poleEdi(d, 22);
+      return (core::trim(d22).empty() ? poleEdi(d, 7) : dataEdi(d22)) + (r == "PA" ? "/DS" : "/DZ");
+    }
+    return poleEdi(d, 5);
+  }
   static bool wczytajNaglowekEdi(CelImportu& cel, const DokumentEdi& d, int tryb, int& licznik) {
     auto konw = [&](const std::string& t) { return konwertujPolskieZnaki(t, tryb); };
     auto pole = [&](std::size_t i) -> const std::string& { return poleEdi(d, i); };
     const std::string& r = d.rodzaj;
-    const bool dzienny = r == "PA" || r == "ZW";
+    const bool dzienny = dziennyEdi(d);
     const bool sprzedaz = dzienny || r == "FS" || r == "KFS";
-    std::string numer;
-    if (r == "FS" || r == "KFS") {
-      numer = pole(7) + "/" + (r == "FS" ? "FS" : "KF");
-    } else if (dzienny) {
-      const std::string& d22 = pole(22);
-      numer = (core::trim(d22).empty() ? pole(7) : dataEdi(d22)) + (r == "PA" ? "/DS" : "/DZ");
-    } else {
-      numer = pole(5);
-    }
+    const std::string numer = numerEdi(d);
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(18));
     db::Table& m = cel.m();
     if (znaleziony >= 0 && !dzienny) return false;
@@ -893,11 +975,55 @@ class DokumentyEDIPP : public ImporterTekstowy {
     if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "S") dodaj(m, "PRZYCHOD1", netto);
   }
 
-  void czytaj(const std::string& bajty) override { zrodlo_ = czytajEdi(bajty); }
+  void czytaj(const std::string& bajty) override {
+    zrodlo_ = czytajEdi(bajty);
+    for (DokumentEdi& d : zrodlo_.dokumenty) {
+      sprawdzNumer(numerEdi(d), d.linia + 1);
+      d.pola[17] = nipDoZapisu(d.pola[17], d.linia + 1);
+    }
+  }
   ZrodloEdi zrodlo_;
 };
 
 // ===================== dBase sources =====================
+
+// What the table engine found, in the user's words (its own texts are English).
+std::string coZnalazlSilnik(const std::exception& e) {
+  const auto* b = dynamic_cast<const db::Error*>(&e);
+  if (!b) return "nieoczekiwany błąd odczytu";
+  const std::string t = b->what();
+  static const std::pair<const char*, const char*> kOpisy[] = {
+      {"Table is shorter than its header says",
+       "tabela jest krótsza, niż podaje jej nagłówek (zbiór ucięty)"},
+      {"Truncated table header", "nagłówek tabeli jest ucięty"},
+      {"Damaged table header", "nagłówek tabeli jest uszkodzony"},
+      {"Damaged field descriptor", "opis pola tabeli jest uszkodzony"},
+      {"Not a dBase table", "zbiór nie jest tabelą dBase"},
+      {"Not a table file", "zbiór nie jest tabelą dBase"},
+      {"Table is in use by another program", "tabela jest używana przez inny program"},
+      {"Unsupported type of field", "tabela ma pole nieobsługiwanego typu"},
+      {"Duplicate field name", "tabela ma dwa pola o tej samej nazwie"},
+      {"Too many fields", "tabela ma zbyt wiele pól"},
+      {"Record too long", "rekord tabeli jest zbyt długi"},
+  };
+  for (const auto& [angielski, polski] : kOpisy)
+    if (t.rfind(angielski, 0) == 0) return polski;
+  if (t.rfind("Field ", 0) == 0 && t.find(" not found") != std::string::npos)
+    return "w tabeli brak pola " + t.substr(6, t.find(" not found") - 6);
+  switch (b->kind()) {
+    case db::ErrorKind::Open:
+      return "tabeli nie można otworzyć";
+    case db::ErrorKind::Read:
+      return "błąd odczytu tabeli";
+    case db::ErrorKind::Damaged:
+      return "tabela jest uszkodzona";
+    case db::ErrorKind::Locked:
+    case db::ErrorKind::RecordInUse:
+      return "tabela jest zablokowana przez inne stanowisko";
+    default:
+      return "błąd pracy z tabelą";
+  }
+}
 
 // A foreign table opened read-only and read whole; every failure names the table and the
 // record.
@@ -923,7 +1049,7 @@ std::vector<Rekord> czytajTabele(const std::string& folder, const std::string& p
   } catch (const std::exception& e) {
     std::string opis = "\n(";
     if (numer > 0) opis += "rekord nr " + std::to_string(numer) + ": ";
-    throw BladImportu(bladZbioruDbf(dodajUkosnik(folder) + plik) + opis + e.what() + ")");
+    throw BladImportu(bladZbioruDbf(dodajUkosnik(folder) + plik) + opis + coZnalazlSilnik(e) + ")");
   }
   return rekordy;
 }
@@ -1278,7 +1404,9 @@ WynikImportu importujDokumenty(const FirmaImportu& firma, const std::string& jak
   } catch (const BladImportu&) {
     throw;
   } catch (const std::exception& e) {
-    throw BladImportu(importer->bladZapisu() + "\n(" + e.what() + ")");
+    const bool silnik = dynamic_cast<const db::Error*>(&e) != nullptr;
+    throw BladImportu(importer->bladZapisu() + "\n(" + (silnik ? coZnalazlSilnik(e) : e.what()) +
+                      ")");
   }
   w.dolaczone = licznik;
   return w;

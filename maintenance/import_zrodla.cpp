@@ -22,6 +22,45 @@ std::string poRowna(const std::string& wiersz) {
   return p == std::string::npos ? std::string() : wiersz.substr(p + 1);
 }
 
+// The bytes without the single DOS end-of-file byte that may close them.
+std::string_view bezZnakuKoncaZbioru(std::string_view bajty) {
+  if (!bajty.empty() && bajty.back() == '\x1a') bajty.remove_suffix(1);
+  return bajty;
+}
+
+// The length of the UTF-8 sequence starting at `i` (2 to 4), 0 when there is none.
+std::size_t sekwencjaUtf8(std::string_view b, std::size_t i) {
+  const unsigned char c = static_cast<unsigned char>(b[i]);
+  const std::size_t n = c >= 0xC2 && c <= 0xDF   ? 2
+                        : c >= 0xE0 && c <= 0xEF ? 3
+                        : c >= 0xF0 && c <= 0xF4 ? 4
+                                                 : 0;
+  if (n == 0 || i + n > b.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(b[i + k]) & 0xC0) != 0x80) return 0;
+  return n;
+}
+
+// The 1-based line of the first multi-byte letter when the bytes are UTF-8 text with such
+// letters, 0 otherwise. Text of a one-byte code page with Polish letters is practically never
+// valid UTF-8 as a whole.
+int wierszUtf8(std::string_view b) {
+  int pierwszy = 0, wiersz = 1;
+  for (std::size_t i = 0; i < b.size();) {
+    const unsigned char c = static_cast<unsigned char>(b[i]);
+    if (c < 0x80) {
+      if (c == '\n') ++wiersz;
+      ++i;
+      continue;
+    }
+    const std::size_t n = sekwencjaUtf8(b, i);
+    if (n == 0) return 0;
+    if (pierwszy == 0) pierwszy = wiersz;
+    i += n;
+  }
+  return pierwszy;
+}
+
 }  // namespace
 
 std::vector<std::string> wierszeZrodla(std::string_view bajty, std::size_t najdluzszy,
@@ -29,6 +68,12 @@ std::vector<std::string> wierszeZrodla(std::string_view bajty, std::size_t najdl
   if (bajty.size() > kNajwiekszyZbiorImportu)
     throw BladZrodla(
         0, "zbiór jest większy niż " + std::to_string(kNajwiekszyZbiorImportu >> 20) + " MB");
+  bajty = bezZnakuKoncaZbioru(bajty);
+  if (const int w = wierszUtf8(bajty))
+    throw BladZrodla(w,
+                     "zbiór jest zapisany w kodowaniu UTF-8, a polskie litery zostałyby "
+                     "odczytane błędnie; zapisz go w stronie kodowej, w której eksportuje go "
+                     "system źródłowy");
   std::vector<std::string> wiersze;
   std::size_t start = 0;
   while (start < bajty.size()) {
@@ -67,6 +112,34 @@ std::vector<std::string> poleRekordu(const std::string& rekord, int /*linia*/) {
   return pola;
 }
 
+void sprawdzCudzyslowy(const std::string& rekord, int linia) {
+  std::size_t cudzyslowow = 0;
+  for (char c : rekord) cudzyslowow += c == '"';
+  if (cudzyslowow % 2 != 0)
+    throw BladZrodla(linia, "cudzysłów bez pary (pole ucięte, zbiór niepełny)");
+}
+
+void sprawdzNumer(const std::string& numer, int linia) {
+  const std::string n = core::trimRight(numer);
+  if (core::length(n) > kDlugoscNumeru)
+    throw BladZrodla(linia, "numer dokumentu \"" + n + "\" jest dłuższy niż " +
+                                std::to_string(kDlugoscNumeru) + " znaków");
+}
+
+std::string nipDoZapisu(const std::string& nip, int linia) {
+  if (core::length(nip) <= kDlugoscNip) return nip;
+  auto litera = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  std::string przedrostek;
+  std::size_t i = 0;
+  for (; i < nip.size() && !(nip[i] >= '0' && nip[i] <= '9'); ++i)
+    if (litera(nip[i])) przedrostek += nip[i];
+  const std::string zapis = przedrostek + tylkoCyfry(nip.substr(i));
+  if (core::length(zapis) > kDlugoscNip)
+    throw BladZrodla(linia, "NIP \"" + core::trim(nip) + "\" jest dłuższy niż " +
+                                std::to_string(kDlugoscNip) + " znaków");
+  return zapis;
+}
+
 core::Currency kwotaZrodla(const std::string& tekst, int linia, const char* co) {
   const std::string t = core::trim(tekst);
   if (t.empty()) return {};
@@ -86,7 +159,12 @@ core::Currency kwotaZrodla(const std::string& tekst, int linia, const char* co) 
   if (cyfr == 0 || cyfr > 18)
     throw BladZrodla(
         linia, std::string("nieprawidłowa kwota (") + co + "): \"" + core::left(t, 40) + "\"");
-  return tekstNaKwote(t);
+  const core::Currency kwota = tekstNaKwote(t);
+  const core::Currency granica = core::Currency::fromUnits(kNajwiekszaKwota);
+  if (kwota > granica || kwota < -granica)
+    throw BladZrodla(linia, std::string("kwota poza zakresem, zniekształcona (") + co + "): \"" +
+                                core::left(t, 40) + "\"");
+  return kwota;
 }
 
 core::Date dataZrodla(const std::string& rok, const std::string& miesiac, const std::string& dzien,
@@ -122,6 +200,8 @@ core::Currency doGroszyParzyscie(core::Currency kwota) {
 // --- EDI++ ---
 
 namespace {
+
+const std::string kNiepelny = " \"}\" (zbiór niepełny)";
 
 const char* const kRodzajeEdi[][2] = {{"FS\"", "FS"}, {"KFS", "KFS"}, {"PA\"", "PA"},
                                       {"ZW\"", "ZW"}, {"FZ\"", "FZ"}, {"KFZ", "KFZ"},
@@ -162,10 +242,9 @@ ZrodloEdi czytajEdi(std::string_view bajty) {
     DokumentEdi d;
     d.linia = static_cast<int>(i) + 1;
     ++i;
-    if (i >= w.size()) break;
+    if (i >= w.size()) throw BladZrodla(d.linia, "nagłówek bez rekordu (zbiór niepełny)");
     std::string rekord = w[i++];
     d.rodzaj = rodzajEdi(rekord);
-    if (d.rodzaj.empty()) continue;
     while (i < w.size() && w[i] != "[ZAWARTOSC]") {
       if (!pusty(w[i])) rekord += w[i];
       if (rekord.size() > kNajdluzszyRekord)
@@ -174,15 +253,23 @@ ZrodloEdi czytajEdi(std::string_view bajty) {
             "rekord nagłówka dłuższy niż " + std::to_string(kNajdluzszyRekord) + " znaków");
       ++i;
     }
-    if (i < w.size()) ++i;  // "[ZAWARTOSC]"
+    if (i >= w.size()) throw BladZrodla(d.linia, "nagłówek bez \"[ZAWARTOSC]\" (zbiór niepełny)");
+    ++i;  // "[ZAWARTOSC]"
+    if (d.rodzaj.empty()) continue;
+    sprawdzCudzyslowy(rekord, d.linia + 1);
     d.pola = poleRekordu(rekord, d.linia + 1);
+    if (d.pola.size() < kPolNaglowkaEdi)
+      throw BladZrodla(d.linia + 1, "nagłówek ma " + std::to_string(d.pola.size()) +
+                                        " pól, a potrzebnych jest " +
+                                        std::to_string(kPolNaglowkaEdi) + " (zbiór niepełny)");
     for (std::size_t pole : {22u, 23u, 35u}) sprawdzDateEdi(d, pole);
     kwotaZrodla(poleEdi(d, 28), d.linia + 1, "pole 28");
     while (i < w.size() && !pusty(w[i]) && w[i].front() != '[') {
       const std::vector<std::string> p = core::split(w[i], ',');
       const int linia = static_cast<int>(i) + 1;
-      for (std::size_t n : {3u, 4u})
-        if (n <= p.size()) kwotaZrodla(p[n - 1], linia, n == 3 ? "netto" : "VAT");
+      if (p.size() < 4)
+        throw BladZrodla(linia, "wiersz stawki VAT bez kwot netto i VAT (zbiór niepełny)");
+      for (std::size_t n : {3u, 4u}) kwotaZrodla(p[n - 1], linia, n == 3 ? "netto" : "VAT");
       d.stawki.push_back(w[i]);
       d.linieStawek.push_back(linia);
       ++i;
@@ -216,7 +303,8 @@ std::vector<DokumentSymfonia> czytajSymfonie(std::string_view bajty) {
           else if (zaczynaOd(p, 3, "stawkaVAT ="))
             stawka = poRowna(p);
         }
-        if (i < w.size()) ++i;
+        if (i >= w.size()) throw BladZrodla(linia, "pozycja dokumentu bez zamknięcia" + kNiepelny);
+        ++i;
         d.pozycje.push_back({doGroszyParzyscie(kwotaZrodla(netto, linia, "wartnetto")),
                              doGroszyParzyscie(kwotaZrodla(vat, linia, "wartvat")), stawka});
       } else if (zaczynaOd(l, 2, "kod =")) {
@@ -246,7 +334,8 @@ std::vector<DokumentSymfonia> czytajSymfonie(std::string_view bajty) {
         d.kodObcy = poRowna(l);
       }
     }
-    if (i < w.size()) ++i;  // "}"
+    if (i >= w.size()) throw BladZrodla(d.linia, "blok \"Dokument{\" bez zamknięcia" + kNiepelny);
+    ++i;  // "}"
     dokumenty.push_back(std::move(d));
   }
   return dokumenty;
@@ -263,11 +352,23 @@ ZrodloCdn czytajCdn(std::string_view bajty) {
   const std::vector<std::string> w = wierszeZrodla(bajty);
   ZrodloCdn z;
   z.wierszy = static_cast<int>(w.size());
+  const std::string_view tresc = bezZnakuKoncaZbioru(bajty);
+  if (!tresc.empty() && tresc.back() != '\n')
+    throw BladZrodla(z.wierszy, "ostatni wiersz bez znaku końca wiersza (zbiór niepełny)");
+  std::size_t polWiersza = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
     DokumentCdn d;
     d.linia = static_cast<int>(i) + 1;
     d.pola = poleRekordu(w[i], d.linia);
     if (pusty(poleCdn(d, 2))) continue;
+    sprawdzCudzyslowy(w[i], d.linia);
+    if (polWiersza == 0) polWiersza = d.pola.size();
+    if (d.pola.size() < kPolCdn || d.pola.size() != polWiersza)
+      throw BladZrodla(d.linia,
+                       "wiersz ma " + std::to_string(d.pola.size()) + " pól, a " +
+                           (d.pola.size() < kPolCdn
+                                ? "potrzebnych jest " + std::to_string(kPolCdn)
+                                : "pierwszy dokument zbioru ma " + std::to_string(polWiersza)));
     for (std::size_t n : {26u, 27u, 28u, 29u, 31u, 32u, 50u, 51u, 52u, 53u})
       kwotaZrodla(poleCdn(d, n), d.linia, ("pole " + std::to_string(n)).c_str());
     auto data = [&](std::size_t n) {
@@ -290,7 +391,8 @@ std::vector<BlokApteki> czytajApteke(std::string_view bajty) {
   std::vector<BlokApteki> bloki;
   std::size_t i = 0;
   while (i < w.size()) {
-    const std::string& otwarcie = w[i++];
+    const std::size_t poczatek = ++i;
+    const std::string& otwarcie = w[i - 1];
     if (otwarcie == "kontrahent{") {
       BlokApteki b;
       b.kontrahent = true;
@@ -307,7 +409,10 @@ std::vector<BlokApteki> czytajApteke(std::string_view bajty) {
         else if (zaczynaOd(l, 2, "ulica="))
           b.k.ulica = copy(l, 8);
       }
-      if (i < w.size()) ++i;
+      if (i >= w.size())
+        throw BladZrodla(static_cast<int>(poczatek),
+                         "blok \"kontrahent{\" bez zamknięcia" + kNiepelny);
+      ++i;
       bloki.push_back(std::move(b));
     } else if (otwarcie == "Dokument{") {
       BlokApteki b;
@@ -329,7 +434,9 @@ std::vector<BlokApteki> czytajApteke(std::string_view bajty) {
             else if (zaczynaOd(p, 3, "stawka="))
               stawka = copy(p, 10);
           }
-          if (i < w.size()) ++i;
+          if (i >= w.size())
+            throw BladZrodla(linia, "blok \"Rejestr{\" bez zamknięcia" + kNiepelny);
+          ++i;
           d.rejestry.push_back(
               {kwotaZrodla(netto, linia, "sumanetto"), kwotaZrodla(vat, linia, "sumavat"), stawka});
         } else if (zaczynaOd(l, 2, "symbol FK=")) {
@@ -351,7 +458,8 @@ std::vector<BlokApteki> czytajApteke(std::string_view bajty) {
           d.khkod = copy(l, 9);
         }
       }
-      if (i < w.size()) ++i;
+      if (i >= w.size()) throw BladZrodla(d.linia, "blok \"Dokument{\" bez zamknięcia" + kNiepelny);
+      ++i;
       bloki.push_back(std::move(b));
     }
   }

@@ -27,12 +27,19 @@ inline constexpr std::size_t kNajwiekszyZbiorImportu = 64u << 20;  // bytes
 inline constexpr std::size_t kNajdluzszyWiersz = 4096;             // characters of one line
 inline constexpr std::size_t kNajdluzszyRekord = 16384;            // a record over several lines
 inline constexpr std::size_t kNajdluzszePole = 255;                // characters of one field
+// The month row's document number and NIP fields.
+inline constexpr std::size_t kDlugoscNumeru = 20;
+inline constexpr std::size_t kDlugoscNip = 13;
+// The largest amount a source may hold; anything beyond it is a garbled figure.
+inline constexpr long long kNajwiekszaKwota = 100000000000LL;  // zł
 
 // The file's lines as texts (every byte the character it stands for in Windows-1250), line
 // breaks CR LF or LF; the text after the last break is a line only when it is not empty.
-// Refuses a file over the size bound, a line over `najdluzszy`, and control bytes other
-// than the tab; with `uciecDo` each line is then cut to that many characters (the formats
-// whose lines are read as short texts).
+// A single DOS end-of-file byte (0x1A) closing the file is not part of it. Refuses a file
+// over the size bound, a line over `najdluzszy`, control bytes other than the tab, and a file
+// written in UTF-8 (its letters would be read as other letters of the code page); with
+// `uciecDo` each line is then cut to that many characters (the formats whose lines are read
+// as short texts).
 std::vector<std::string> wierszeZrodla(std::string_view bajty,
                                        std::size_t najdluzszy = kNajdluzszyWiersz,
                                        std::size_t uciecDo = 0);
@@ -40,9 +47,19 @@ std::vector<std::string> wierszeZrodla(std::string_view bajty,
 // Fields separated by the commas outside double quotes; a double quote toggles quoting and is
 // dropped. Each field is cut to kNajdluzszePole characters, as the formats define them.
 std::vector<std::string> poleRekordu(const std::string& rekord, int linia);
+// A record whose double quotes do not pair (a quoted field cut off) is refused.
+void sprawdzCudzyslowy(const std::string& rekord, int linia);
+
+// A document number longer than the month row's field is refused: stored cut, it would never
+// be recognised again.
+void sprawdzNumer(const std::string& numer, int linia);
+// The NIP as the month row stores it: as given when it fits, otherwise without its
+// separators (the country prefix and the digits); refused when even that does not fit.
+std::string nipDoZapisu(const std::string& nip, int linia);
 
 // An amount of a source: blank is 0; otherwise a sign, digits and one decimal point or comma,
-// read exactly; anything else is refused naming the line and what it is.
+// read exactly, not beyond kNajwiekszaKwota; anything else is refused naming the line and
+// what it is.
 core::Currency kwotaZrodla(const std::string& tekst, int linia, const char* co);
 // A date from its parts: all blank is the empty date; otherwise it must be a real day.
 core::Date dataZrodla(const std::string& rok, const std::string& miesiac, const std::string& dzien,
@@ -63,8 +80,13 @@ struct ZrodloEdi {
   bool kodowanie852 = false;
   std::vector<DokumentEdi> dokumenty;  // of the seven kinds only
 };
+// The header fields the reader uses: a header record with fewer is cut short.
+inline constexpr std::size_t kPolNaglowkaEdi = 51;
 // A VAT section ends at an empty line, the end of the file, or a line starting with "["
-// (so a section missing its empty line does not swallow the next "[NAGLOWEK]").
+// (so a section missing its empty line does not swallow the next "[NAGLOWEK]"). A file cut
+// short is refused: a "[NAGLOWEK]" without its record or its "[ZAWARTOSC]", a header record
+// whose quotes do not pair or with fewer than kPolNaglowkaEdi fields, a VAT line without its
+// net and VAT.
 ZrodloEdi czytajEdi(std::string_view bajty);
 // Field n (from 1) of the record, "" past its end.
 const std::string& poleEdi(const DokumentEdi& d, std::size_t n);
@@ -81,6 +103,7 @@ struct DokumentSymfonia {
   core::Date data, datasp;
   std::vector<PozycjaSymfonia> pozycje;
 };
+// A block or position reaching the end of the file unclosed is refused.
 std::vector<DokumentSymfonia> czytajSymfonie(std::string_view bajty);
 
 // --- CDN Klasyka, COMMA text ---
@@ -94,6 +117,10 @@ struct ZrodloCdn {
   int wierszy = 0;                     // every line of the file
   std::vector<DokumentCdn> dokumenty;  // lines whose field 2 is not blank
 };
+// The fields the reader uses: a document line with fewer is cut short.
+inline constexpr std::size_t kPolCdn = 53;
+// Every document line has the field count of the first one and at least kPolCdn fields, its
+// quotes pair, and the last line ends with its line break; otherwise the file is refused.
 ZrodloCdn czytajCdn(std::string_view bajty);
 const std::string& poleCdn(const DokumentCdn& d, std::size_t n);
 
@@ -113,7 +140,7 @@ struct DokumentApteki {
   std::vector<RejestrApteki> rejestry;
 };
 // The file's blocks in their order: a contractor block comes before the documents that
-// name its contractor.
+// name its contractor. A block or register reaching the end of the file unclosed is refused.
 struct BlokApteki {
   bool kontrahent = false;
   KontrahentApteki k;

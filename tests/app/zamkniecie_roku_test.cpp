@@ -218,6 +218,31 @@ TEST_F(ZamkniecieRokuFirmy, PonowneZamkniecieZastepujePrzeniesioneWiersze) {
   EXPECT_EQ(wiersze("MKas2017.dbf", "System_Nr"), (V{"30", "31"}));
 }
 
+TEST_F(ZamkniecieRokuFirmy, PonowneZamkniecieUsuwaPrzeniesioneIUsunieteOdTegoCzasu) {
+  core::writeFile(katalog + "KVAT2017.dBF", "zniszczony plik");
+  ASSERT_FALSE(zamknijRok(bKonfig, katalog, "2016").zamkniety);
+  ASSERT_EQ(wiersze("Roz2017.dbf", "System_Nr"), (V{"90", "2", "3"}));
+  // December goes on: open item 3 and the unpaid document 12 with its row are deleted.
+  for (const auto& [plik, nr] : {std::pair<const char*, int>{"Roz2016.dbf", 3},
+                                 std::pair<const char*, int>{"K_PD2016.dBF", 6}}) {
+    db::Table t("t");
+    t.setFolder(katalog);
+    t.setTableName(plik);
+    zmien(t, [nr](db::Table& r) {
+      r.setRecNo(nr);
+      r.remove();
+    });
+  }
+  core::removeFile(katalog + "KVAT2017.dBF");
+
+  const WynikZamknieciaRoku w = zamknijRok(bKonfig, katalog, "2016");
+  EXPECT_TRUE(w.zamkniety);
+  EXPECT_TRUE(w.bledy.empty());
+  EXPECT_EQ(wiersze("Roz2017.dbf", "System_Nr"), (V{"90", "2"}));
+  EXPECT_EQ(wiersze("K_PD2017.dBF", "SYSTEM_NR", "DokZaplata"), (V{"11/DOKUMENT", "11/ZAPŁATA"}));
+  EXPECT_EQ(wiersze("KVAT2017.dBF"), (V{"20"}));
+}
+
 TEST_F(ZamkniecieRokuFirmy, BezRejestruKasowegoNieTworzyGo) {
   core::removeFile(katalog + "MKas2016.dbf");
   EXPECT_TRUE(zamknijRok(bKonfig, katalog, "2016").zamkniety);

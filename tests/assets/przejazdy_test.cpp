@@ -59,6 +59,8 @@ TEST_F(Przejazdy, ZmianaSamejDatyDajeNowaStawkeIWartosc) {
   } przypadki[] = {{"31-10-2007", 1598, "0,7846", "77,28"},
                    {"14-11-2007", 900, "0,5214", "51,36"},
                    {"04-03-2024", 901, "0,8358", "82,33"}};
+  // The trips of 2007 are stored in the table of 2024 when the user says so.
+  driver.onMessage("nie należy do roku roboczego 2024", ui::mrYes);
   for (const auto& p : przypadki) {
     MKsiega().wartoscPrzekazana = Currency::fromUnits(p.pojemnosc);
     b.bAutoPrzejazdy.first();
@@ -80,17 +82,22 @@ TEST_F(Przejazdy, ZmianaSamejDatyDajeNowaStawkeIWartosc) {
   }
 }
 
-TEST_F(Przejazdy, PowtorzenieZ31Stycznia) {
-  db::Table& p = b.bAutoPrzejazdy;
+// A trip of the first car on `data`: 123.5 km at 0.8358 zł, 103.22 zł.
+void dopiszPrzejazd(db::Table& p, Date data) {
   p.append();
   p.fieldByName("AutoNumer").setAsString("WA12345");
-  p.fieldByName("McWyjazd").setAsString("01");
-  p.fieldByName("DataWyjazd").setAsDate(Date::fromYmd(2024, 1, 31));
+  p.fieldByName("McWyjazd").setAsString(miesiacWyjazdu(data));
+  p.fieldByName("DataWyjazd").setAsDate(data);
   p.fieldByName("TRASA").setAsString("Opole - Wrocław");
   p.fieldByName("KILOMETRY").setAsCurrency(zl("123,5"));
   p.fieldByName("StawkaRycz").setAsCurrency(zl("0,8358"));
   p.fieldByName("Wartosc").setAsCurrency(zl("103,22"));
   p.post();
+}
+
+TEST_F(Przejazdy, PowtorzenieZ31Stycznia) {
+  db::Table& p = b.bAutoPrzejazdy;
+  dopiszPrzejazd(p, Date::fromYmd(2024, 1, 31));
   p.first();
   TTabelaAutoPrzejazdy grid;
   grid.KlawPowtorzClick();
@@ -100,6 +107,40 @@ TEST_F(Przejazdy, PowtorzenieZ31Stycznia) {
   EXPECT_EQ(p.fieldByName("StawkaRycz").asCurrency(), zl("0,8358"));
   EXPECT_EQ(p.fieldByName("Wartosc").asCurrency(), zl("103,22"));
   EXPECT_EQ(core::trim(p.fieldByName("AutoNumer").asString()), "WA12345");
+}
+
+TEST_F(Przejazdy, PrzejazdSpozaRokuRoboczegoNieTrafiaDoJegoTabeli) {
+  db::Table& p = b.bAutoPrzejazdy;
+  dopiszPrzejazd(p, Date::fromYmd(2024, 12, 31));
+  ASSERT_TRUE(p.locate("DataWyjazd", {db::Value(Date::fromYmd(2024, 12, 31))}));
+  // "Powtórz" of 31 December would write 1 January 2025 into the table of 2024.
+  driver.onMessage("Przejazd z dnia  01-01-2025  nie należy do roku 2024.", ui::mrOk, 1);
+  {
+    TTabelaAutoPrzejazdy grid;
+    grid.KlawPowtorzClick();
+  }
+  EXPECT_EQ(p.recordCount(), 3);
+  EXPECT_FALSE(p.locate("DataWyjazd", {db::Value(Date::fromYmd(2025, 1, 1))}));
+  // The editor asks for a date of another year; No keeps the editor open on the date.
+  struct {
+    int odpowiedz;
+    int wierszy;
+  } przypadki[] = {{ui::mrNo, 3}, {ui::mrYes, 4}};
+  for (const auto& x : przypadki) {
+    driver.onMessage("Data przejazdu  02-01-2025  nie należy do roku roboczego 2024.", x.odpowiedz,
+                     1);
+    driver.onForm<TOknoEdycjiAutoPrzejazdy>(
+        [&](TOknoEdycjiAutoPrzejazdy& e) {
+          e.DBEdit1->edit()->clear();
+          ui::typeText(*e.DBEdit1->edit(), "02-01-2025");
+          ui::press(*e.KlawZatwierdz);
+          if (x.odpowiedz == ui::mrNo) ui::press(*e.KlawRezygnuj);
+        },
+        1);
+    TTabelaAutoPrzejazdy grid;
+    grid.pattern().runCommand("KlawNowy");
+    EXPECT_EQ(p.recordCount(), x.wierszy);
+  }
 }
 
 TEST_F(Przejazdy, UstawDateNiesieDateZapisanegoPrzejazdu) {

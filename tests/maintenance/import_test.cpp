@@ -483,7 +483,16 @@ TEST(ImportKamsoft, UszkodzonaTabelaNicNieZmienia) {
       importuj(f, "M", zrodlo);
       ADD_FAILURE() << p.nazwa;
     } catch (const BladImportu& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(bladZbioruDbf(zrodlo), 0), 0u) << e.what();
+      const std::string t = e.what();
+      EXPECT_EQ(t.rfind(bladZbioruDbf(zrodlo), 0), 0u) << t;
+      // What the engine found, said in Polish.
+      for (const char* angielski : {"Table", "table", "header", "dBase table"})
+        EXPECT_EQ(t.find(angielski), std::string::npos) << t;
+      if (std::string(p.nazwa) == "ucięta") {
+        EXPECT_NE(t.find("tabela jest krótsza, niż podaje jej nagłówek (zbiór ucięty))"),
+                  std::string::npos)
+            << t;
+      }
     }
     EXPECT_TRUE(f.stan() == przed) << p.nazwa;
   }
@@ -641,8 +650,9 @@ TEST(ImportEdi, UszkodzoneZrodlaSaOdrzucaneBezZmian) {
 // --- Symfonia ---
 
 std::string blokSymfonii(const std::string& typ, const std::string& kod, const std::string& nip,
-                         const std::vector<std::array<std::string, 3>>& pozycje) {
-  std::string t = "Dokument{\n\tkod =" + kod + "\n\tdata =2024-03-05\n\tdatasp =2024-03-05\n" +
+                         const std::vector<std::array<std::string, 3>>& pozycje,
+                         const std::string& data = "2024-03-05") {
+  std::string t = "Dokument{\n\tkod =" + kod + "\n\tdata =" + data + "\n\tdatasp =" + data + "\n" +
                   "\ttyp_dk =" + typ + "\n\tkhnazwa =Sklep\n\tkhadres =Polna\n\tkhdom =3\n" +
                   "\tkhlokal =5a\n\tkhmiasto =Tarnów\n\tkhkodpocz =33-100\n\tkhnip =" + nip +
                   "\n\tkod_obcy =OBCY/1\n";
@@ -687,7 +697,10 @@ TEST(ImportSymfonia, ParagonyZakupyIZaokraglenia) {
   // Again: the day row sums afresh, the invoices are refused by name.
   Odpowiedzi o2;
   EXPECT_EQ(importuj(f, "F", plik, o2).dolaczone, 2);
-  EXPECT_EQ(o2.komunikaty.size(), 3u);
+  ASSERT_EQ(o2.komunikaty.size(), 1u);  // one summary of the three repeated numbers
+  EXPECT_EQ(o2.komunikaty[0],
+            "Powtórzone dokumenty (3):  \"FZ 1\",  \"W 1\",  \"S 1\"\nDokumenty te nie zostaną "
+            "dołączone. Sprawdź ...");
   EXPECT_EQ(f.wiersze(), m);
   f.rokRownyMiesiacowi();
 }
@@ -695,11 +708,12 @@ TEST(ImportSymfonia, ParagonyZakupyIZaokraglenia) {
 // --- CDN Klasyka ---
 
 std::string liniaCdn(const std::string& rodzaj, const std::string& numer, const std::string& strona,
-                     const std::string& nip, const std::string& n22) {
+                     const std::string& nip, const std::string& n22,
+                     const std::string& data = "24-03-05") {
   std::vector<std::string> p(53);
   p[1] = rodzaj;
-  p[2] = "24-03-05";
-  p[3] = "24-03-05";
+  p[2] = data;
+  p[3] = data;
   p[5] = numer;
   p[7] = strona;
   p[12] = "SKLEP";
@@ -720,7 +734,7 @@ TEST(ImportCdn, ParagonyDniaZakupyIPonownyImport) {
   Firma f;
   const std::string plik =
       zapiszPlik(f, "cdn.txt",
-                 liniaCdn("PA", "1", "2", "", "10.00") + liniaCdn("PA", "2", "2", "", "20,00") +
+                 liniaCdn("PA", "1", "2", "", "10.00") + liniaCdn("PA", "2", "2", "", "\"20,00\"") +
                      liniaCdn("FZ", "F/1", "1", "1234567890", "100") + "\r\n" +
                      liniaCdn("FS", "S/1", "2", "", "5"),
                  core::CodePage::Mazovia);
@@ -763,21 +777,29 @@ TEST(ImportCdn, NieczytelnaLiniaOdrzucaCalyZbior) {
 
 // --- Super Apteka 2000 ---
 
+// A document block with its register sub-blocks (net, VAT, rate).
+std::string dokumentApteki(const std::string& symbol, const std::string& nazwa,
+                           const std::string& khkod,
+                           const std::vector<std::array<std::string, 3>>& r,
+                           const std::string& data = "2024-03-05") {
+  std::string t = "Dokument{\n\tpominięta\n\tsymbol FK=" + symbol + "\n\tFK Nazwa=" + nazwa +
+                  "\n\topis FK=WL/1\n\tdataWystawienia=" + data + "\n\tdataSprzedazy=" + data +
+                  "\n\tterminPlatnosci=2024-03-20\n\t\tkhkod=" + khkod + "\n";
+  for (const auto& x : r)
+    t += "\tRejestr{\n\t\tsumanetto=" + x[0] + "\n\t\tsumavat=" + x[1] + "\n\t\tstawka=" + x[2] +
+         "\n\t}\n";
+  return t + "}\n";
+}
+
 TEST(ImportApteka, KontrahenciStawkiIParagony) {
   Firma f;
   const std::string kontrahent =
       "kontrahent{\n\tnazwa=Hurtownia Farmacji\n\tmiejscowosc=Kraków\n\tnip=123-456-78-90\n"
       "\tkodpocz=30-001\n\tulica=Długa 5\n}\n";
-  auto dokument = [](const std::string& symbol, const std::string& nazwa, const std::string& khkod,
-                     const std::vector<std::array<std::string, 3>>& r) {
-    std::string t = "Dokument{\n\tpominięta\n\tsymbol FK=" + symbol + "\n\tFK Nazwa=" + nazwa +
-                    "\n\topis FK=WL/1\n\tdataWystawienia=2024-03-05\n"
-                    "\tdataSprzedazy=2024-03-05\n\tterminPlatnosci=2024-03-20\n\t\tkhkod=" +
-                    khkod + "\n";
-    for (const auto& x : r)
-      t += "\tRejestr{\n\t\tsumanetto=" + x[0] + "\n\t\tsumavat=" + x[1] + "\n\t\tstawka=" + x[2] +
-           "\n\t}\n";
-    return t + "}\n";
+  const auto dokument = [](const std::string& symbol, const std::string& nazwa,
+                           const std::string& khkod,
+                           const std::vector<std::array<std::string, 3>>& r) {
+    return dokumentApteki(symbol, nazwa, khkod, r);
   };
   const std::string plik =
       zapiszPlik(f, "apteka.txt",
@@ -816,7 +838,10 @@ TEST(ImportApteka, KontrahenciStawkiIParagony) {
   f.rokRownyMiesiacowi();
   Odpowiedzi o2;
   EXPECT_EQ(importuj(f, "A", plik, o2).dolaczone, 2);
-  EXPECT_EQ(o2.komunikaty.size(), 2u);
+  ASSERT_EQ(o2.komunikaty.size(), 1u);
+  EXPECT_NE(o2.komunikaty[0].find("Powtórzone dokumenty (2):  \"F/9\",  \"F/1\""),
+            std::string::npos)
+      << o2.komunikaty[0];
   EXPECT_EQ(f.wiersze(), m);
   f.rokRownyMiesiacowi();
 }
@@ -836,6 +861,184 @@ TEST(ImportApteka, TabelaMiesiacaBezStatusuNicNieZmienia) {
     return pliki;
   };
   EXPECT_TRUE(bezLicznika(f.stan()) == bezLicznika(przed));
+}
+
+// --- The four text importers over one month: split, repeated and cut sources ---
+
+// A receipt of 5 or 6 March 2024 (`dzien`) of net `netto` at 23 % in the source of `system`.
+std::string paragonZrodla(char system, int dzien, const std::string& netto) {
+  const std::string dd = "0" + std::to_string(dzien);
+  switch (system) {
+    case 'S':
+      return edi("x", {dokumentEdi("PA", "", "P" + dd, "", "202403" + dd + "000000",
+                                   {"\"23\",23.0000," + netto + ",0"})});
+    case 'F':
+      return blokSymfonii("PAR", "PA " + dd, "", {{netto, "0", "23"}}, "2024-03-" + dd);
+    case 'C':
+      return liniaCdn("PA", dd, "2", "", netto, "24-03-" + dd);
+    default:
+      return dokumentApteki("PAR", "P" + dd, "", {{netto, "0", "23"}}, "2024-03-" + dd);
+  }
+}
+// The number of the day row of 5 or 6 March 2024 in the importer of `system`.
+std::string wierszDnia(char system, int dzien) {
+  const std::string d = "0" + std::to_string(dzien) + "-03-2024";
+  return system == 'S' ? d + "/DS" : system == 'C' ? "PA-" + d : "PAR-" + d;
+}
+
+TEST(ImportTekstowy, DwaZbioryMiesiacaZachowujaParagonyObuDni) {
+  for (char system : {'S', 'F', 'C', 'A'}) {
+    SCOPED_TRACE(std::string(1, system));
+    Firma f;
+    const std::string tydzien1 = zapiszPlik(f, "t1.txt", paragonZrodla(system, 5, "10.00"));
+    const std::string tydzien2 = zapiszPlik(f, "t2.txt", paragonZrodla(system, 6, "20.00"));
+    const char litera[] = {system, '\0'};
+    // EDI++ counts the new rows only, the others every receipt.
+    const int ponownie = system == 'S' ? 0 : 1;
+    // The second week, the first again (a repeated file sums afresh), the second again.
+    EXPECT_EQ(importuj(f, litera, tydzien1).dolaczone, 1);
+    EXPECT_EQ(importuj(f, litera, tydzien2).dolaczone, 1);
+    EXPECT_EQ(importuj(f, litera, tydzien1).dolaczone, ponownie);
+    EXPECT_EQ(importuj(f, litera, tydzien2).dolaczone, ponownie);
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].at("NR_FAKTURY"), wierszDnia(system, 5));
+    EXPECT_EQ(m[0].at("KWOTA_N22"), "10.00");
+    EXPECT_EQ(m[0].at("PRZYCHOD1"), "10.00");
+    EXPECT_EQ(m[1].at("NR_FAKTURY"), wierszDnia(system, 6));
+    EXPECT_EQ(m[1].at("KWOTA_N22"), "20.00");
+    EXPECT_EQ(f.systemNr(), 3);
+    f.rokRownyMiesiacowi();
+    // A DOS end-of-file byte closing the source is not part of it.
+    EXPECT_EQ(
+        importuj(f, litera, zapiszPlik(f, "t3.txt", paragonZrodla(system, 5, "10.00") + "\x1a"))
+            .dolaczone,
+        ponownie);
+    EXPECT_EQ(f.wiersze(), m);
+  }
+}
+
+TEST(ImportTekstowy, ZrodloUcieteLubZnieksztalconeJestOdrzucaneZNumeremWiersza) {
+  const std::string fs = dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"});
+  const std::string ediCaly = edi("x", {fs, fs});
+  const std::string pozycja =
+      blokSymfonii("FVS", "S 1", "", {{"100.00", "23.00", "23"}, {"10.00", "0.80", "8"}});
+  const std::string cdn = liniaCdn("FS", "S/1", "2", "", "5");
+  const std::string apteka = dokumentApteki("FVS", "S/1", "", {{"10", "2.3", "23"}});
+  const std::string paragon = dokumentApteki("PAR", "P1", "", {{"10", "2.3", "23"}});
+  struct Przypadek {
+    const char* system;
+    const char* nazwa;
+    std::string tresc;
+    int wiersz;
+  } przypadki[] = {
+      // EDI++: the second header cut inside its quoted name (no "[ZAWARTOSC]" follows).
+      {"S", "nagłówek ucięty", ediCaly.substr(0, ediCaly.rfind("Handlowa")), 10},
+      {"S", "cudzysłów bez pary", edi("x", {std::string(fs).erase(fs.find("Handlowa") + 8, 1)}), 5},
+      {"S", "nagłówek prawie bez pól",
+       edi("x", {"[NAGLOWEK]\r\n\"FS\",1,\"1/2024\"\r\n\r\n[ZAWARTOSC]\r\n\"23\",23,1,0.23\r\n"}),
+       5},
+      {"S", "stawka bez VAT",
+       edi("x",
+           {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23", "\"8\",8,10"})}),
+       9},
+      {"S", "kwota ponad 10^11 zł",
+       edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,100000000000.01,0"})}),
+       8},
+      {"S", "numer dłuższy niż pole",
+       edi("x", {dokumentEdi("FS", "", "FS 123456/MAG01/2024", "", "20240301", {})}), 5},
+      // Symfonia: the last position cut before its rate; the block without its "}".
+      {"F", "pozycja ucięta", pozycja.substr(0, pozycja.rfind("\t\tstawkaVAT")), 19},
+      {"F", "blok bez zamknięcia", pozycja.substr(0, pozycja.size() - 2), 1},
+      {"F", "NIP dłuższy niż pole", blokSymfonii("FVS", "S 1", "PL 1234567890123", {}), 1},
+      // CDN Klasyka: the line cut after the net; fields missing; a field too many.
+      {"C", "wiersz ucięty", cdn + cdn.substr(0, cdn.find(",,2.30")), 2},
+      {"C", "za mało pól", cdn.substr(0, cdn.rfind(',')) + "\r\n", 1},
+      {"C", "pole za dużo", cdn + cdn.substr(0, cdn.size() - 2) + ",\r\n", 2},
+      // Super Apteka 2000: a receipt cut inside its block, a register cut, a contractor.
+      {"A", "paragon ucięty", paragon.substr(0, paragon.find("\tRejestr{")), 1},
+      {"A", "rejestr ucięty", apteka.substr(0, apteka.rfind("\t\tstawka")), 10},
+      {"A", "kontrahent bez zamknięcia", apteka + "kontrahent{\n\tnazwa=Hurt\n", 16},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Firma f;
+    // A month holding what an earlier import brought: nothing of it changes.
+    importuj(f, p.system, zapiszPlik(f, "dobry.txt", paragonZrodla(p.system[0], 5, "10.00")));
+    const auto przed = f.stan();
+    try {
+      importuj(f, p.system, zapiszPlik(f, "zly.txt", p.tresc));
+      ADD_FAILURE() << "przyjęty";
+    } catch (const BladImportu& e) {
+      const std::string t = e.what();
+      EXPECT_EQ(t.rfind(bladZbioruTekstowego(), 0), 0u) << t;
+      EXPECT_NE(t.find("wiersz nr " + std::to_string(p.wiersz) + ":"), std::string::npos) << t;
+    }
+    EXPECT_TRUE(f.stan() == przed);
+  }
+}
+
+TEST(ImportTekstowy, ZrodloWUtf8JestOdrzucaneZeSlowem) {
+  Firma f;
+  // Written as it stands (UTF-8), not in the code page of the system: "Tarnów" in line 10.
+  const std::string plik = f.zrodla + "utf8.txt";
+  core::writeFile(plik, blokSymfonii("FVS", "S 1", "", {}));
+  const auto przed = f.stan();
+  try {
+    importuj(f, "F", plik);
+    ADD_FAILURE();
+  } catch (const BladImportu& e) {
+    EXPECT_NE(std::string(e.what()).find("wiersz nr 10: zbiór jest zapisany w kodowaniu UTF-8"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(f.stan() == przed);
+}
+
+TEST(ImportTekstowy, NipZSeparatoramiNieMieszczacySiePolaJestZapisanyBezNich) {
+  struct Przypadek {
+    const char *nip, *zapisany;
+  } przypadki[] = {
+      {"PL 222-333-44-55", "PL2223334455"},
+      {"NL123456789B01", "NL12345678901"},
+      {"222-333-44-55", "222-333-44-55"},  // fits: stored as given
+  };
+  for (const Przypadek& p : przypadki) {
+    for (char system : {'S', 'F', 'C', 'A'}) {
+      SCOPED_TRACE(std::string(p.nip) + " " + system);
+      Firma f;
+      const std::string tresc =
+          system == 'S'
+              ? edi("x",
+                    {dokumentEdi("FS", "", "12/2024", p.nip, "20240306", {"\"23\",23,100,23"})})
+          : system == 'F' ? blokSymfonii("FVS", "S 1", p.nip, {{"100", "23", "23"}})
+          : system == 'C' ? liniaCdn("FS", "S/1", "2", p.nip, "100")
+                          : dokumentApteki("FVS", "S/1", p.nip, {{"100", "23", "23"}});
+      const std::string plik = zapiszPlik(f, "fv.txt", tresc);
+      const char litera[] = {system, '\0'};
+      EXPECT_EQ(importuj(f, litera, plik).dolaczone, 1);
+      // Imported again: recognised by its stored NIP, nothing is added.
+      EXPECT_EQ(importuj(f, litera, plik).dolaczone, 0);
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].at("NRNIP"), p.zapisany);
+    }
+  }
+}
+
+TEST(ImportTekstowy, PowtorzonyZbiorDajeJednoPodsumowanie) {
+  Firma f;
+  std::string tresc;
+  for (int i = 1; i <= 12; ++i) tresc += blokSymfonii("FVS", "S " + std::to_string(i), "", {});
+  const std::string plik = zapiszPlik(f, "s.txt", tresc);
+  EXPECT_EQ(importuj(f, "F", plik).dolaczone, 12);
+  Odpowiedzi o;
+  EXPECT_EQ(importuj(f, "F", plik, o).dolaczone, 0);
+  ASSERT_EQ(o.komunikaty.size(), 1u);
+  EXPECT_EQ(o.komunikaty[0],
+            "Powtórzone dokumenty (12):  \"S 1\",  \"S 2\",  \"S 3\",  \"S 4\",  \"S 5\",  "
+            "\"S 6\",  \"S 7\",  \"S 8\",  \"S 9\",  \"S 10\"  i 2 innych\nDokumenty te nie "
+            "zostaną dołączone. Sprawdź ...");
 }
 
 // --- The year row read by an independent reader ---

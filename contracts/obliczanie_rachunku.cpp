@@ -113,7 +113,9 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   k.ustaw("PlatRentow", re ? procent(s.platRentow, podstawaER) : Currency());
   k.ustaw("Ubezp003M4", tytul(d.biorca.chorobowe) ? procent(s.pracChorob, brutto) : Currency());
   k.ustaw("PlatWypadk", tytul(d.biorca.wypadkowe) ? procent(s.platWypadk, brutto) : Currency());
-  Currency fp = procent(s.platFunPra, brutto), fg = procent(s.platFunGSP, brutto);
+  // The Labour Fund and FGŚP are due on the pension and disability base, so they stop with it
+  // at the yearly cap.
+  Currency fp = procent(s.platFunPra, podstawaER), fg = procent(s.platFunGSP, podstawaER);
 
   if (d.kwotaMinimalna > brutto + k["Rozne001M4"]) {
     const std::string f = przytnij(d.biorca.czyFPracy);
@@ -163,9 +165,9 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
     koszty = Currency();
   if (d.biorca.kosztyPrzy == "0") koszty = Currency();
   const Currency przychod = brutto + k["Rozne001M4"] + k["Rozne005M4"] + k["Rozne006M4"];
-  // The costs of a negative bill are negative and are not capped, so that they never turn into
-  // a taxed difference.
-  if (koszty > przychod && koszty > Currency()) koszty = przychod;
+  // The costs of a negative bill in percent of it are negative and are not capped, so that
+  // they never turn into a taxed difference; fixed costs of a negative bill are none.
+  if (koszty > przychod && koszty > Currency()) koszty = std::max(przychod, Currency());
   const bool bezPodatku = !podatek && (spolecz || zdrowot);
   if (bezPodatku) koszty = Currency();
   k.ustaw("LpKoszty", koszty);
@@ -191,11 +193,16 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   }
   k.ustaw("LpUlga", ulga);
 
+  // A negative base (a negative bill) returns the tax on it: no relief is taken off, the tax
+  // is not raised to zero, and the advance is the mirror of the one a positive bill withholds.
+  const Currency podstawaZl = zaokraglijDoZlotych(podstawa.toDouble());
+  const bool zwrot = podstawaZl < Currency();
   const double stawka = ryczalt(rodzaj) ? r.stawkaRyczaltu : d.rok.umPodatek;
-  Currency podatekKw =
-      zaokraglijDoGroszy(stawka / 100.0 * zaokraglijDoZlotych(podstawa.toDouble()).toDouble()) -
-      ulga;
-  if (podatekKw < Currency()) podatekKw = Currency();
+  Currency podatekKw = zaokraglijDoGroszy(stawka / 100.0 * podstawaZl.toDouble());
+  if (!zwrot) {
+    podatekKw -= ulga;
+    if (podatekKw < Currency()) podatekKw = Currency();
+  }
 
   Currency roznica = k["LpRoznica"], zaliczka;
   if (bezPodatku) {
@@ -203,15 +210,21 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
     roznica = Currency();
   } else if (ryczalt(rodzaj)) {
     zaliczka = zaokraglijDoZlotych(podatekKw.toDouble());
-  } else if (podatekKw >= odliczana) {
-    roznica = grosze(zdrowotna - odliczana);
-    const double reszta = (podatekKw - odliczana).toDouble();
-    zaliczka = data >= core::Date::fromYmd(2006, 1, 1) ? zaokraglijDoZlotych(reszta)
-                                                       : zaokraglijDoDziesiatekGroszy(reszta);
   } else {
-    odliczana = podatekKw;
-    zdrowotna = podatekKw;
-    roznica = Currency();
+    // The advance of a withheld tax; a returned one takes it on the opposite amounts.
+    auto zeZnakiem = [zwrot](Currency c) { return zwrot ? -c : c; };
+    const Currency podatekWgZnaku = zeZnakiem(podatekKw), odliczanaWgZnaku = zeZnakiem(odliczana);
+    if (podatekWgZnaku >= odliczanaWgZnaku) {
+      roznica = grosze(zdrowotna - odliczana);
+      const double reszta = (podatekWgZnaku - odliczanaWgZnaku).toDouble();
+      zaliczka =
+          zeZnakiem(data >= core::Date::fromYmd(2006, 1, 1) ? zaokraglijDoZlotych(reszta)
+                                                            : zaokraglijDoDziesiatekGroszy(reszta));
+    } else {
+      odliczana = podatekKw;
+      zdrowotna = podatekKw;
+      roznica = Currency();
+    }
   }
   k.ustaw("LpPodatek", podatekKw);
   k.ustaw("LpRoznica", roznica);

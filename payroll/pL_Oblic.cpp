@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/xK_sKale.h"
 #include "data/GBazy.h"
@@ -38,7 +39,8 @@ TListaPlac__Obliczenia::TListaPlac__Obliczenia(QWidget* rodzic)
   KlawZatwierdz->setText(qs(" &Zatwierdź"));
   KlawRezygnuj->setText(qs(" &Rezygnuj"));
   connect(Kalendarz, &QToolButton::clicked, this, [this] { KalendarzClick(); });
-  connect(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
+  connect(Edit1, &QLineEdit::editingFinished, this, [this] { bladZgloszony_ = !Edit1Exit(); });
+  connect(Edit1, &QLineEdit::textChanged, this, [this] { bladZgloszony_ = false; });
 
   // Dialog start.
   for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(ComboBox1),
@@ -100,17 +102,24 @@ TListaPlac__Obliczenia::TListaPlac__Obliczenia(QWidget* rodzic)
   resize(620, 170);
 }
 
-void TListaPlac__Obliczenia::Edit1Exit() {
+bool TListaPlac__Obliczenia::Edit1Exit() {
+  return wczytajDate(true);
+}
+
+bool TListaPlac__Obliczenia::wczytajDate(bool zglos) {
   const std::string t = core::trim(ss(Edit1->text()));
   if (t.empty()) {
     W = D2.addDays(ktoryDzien_);
-    return;
+    return true;
   }
   try {
     W = core::Date::parse(t);
+    return true;
   } catch (const std::exception&) {
-    ui::error("Wprowadzony tekst  \"" + t + "\"  nie jest prawidłową datą!  Powtórz ...");
+    if (zglos)
+      ui::error("Wprowadzony tekst  \"" + t + "\"  nie jest prawidłową datą!  Powtórz ...");
     Edit1->setFocus();
+    return false;
   }
 }
 
@@ -149,9 +158,10 @@ bool TListaPlac__Obliczenia::validate() {
       return false;
     }
   }
-  if (Edit1->isVisible()) {
-    Edit1Exit();
-  }
+  // No list is made with a payout date other than the one in the box. Leaving the box for
+  // " &Zatwierdź" has just named a wrong text; the confirmation does not name it again.
+  const bool zgloszony = std::exchange(bladZgloszony_, false);
+  if (Edit1->isVisible() && !wczytajDate(!zgloszony)) return false;
   T = terminDo20Dnia(W);
   return true;
 }

@@ -28,7 +28,8 @@ class TListaPlac__Obliczenia : public ui::EditForm {
   std::string S;
 
   void KalendarzClick();
-  void Edit1Exit();
+  // The payout date from the box; false (the text named to the user) when it is no date.
+  bool Edit1Exit();
   // Creates the rows and tells the user what could not be made.
   void UtworzNowaListePlac();
 
@@ -39,4 +40,6 @@ class TListaPlac__Obliczenia : public ui::EditForm {
   std::string zakres_;
   std::vector<std::string> pozycje_;
   int ktoryDzien_ = 0;
+  bool bladZgloszony_ = false;  // leaving the box named its text as no date
+  bool wczytajDate(bool zglos);
 };

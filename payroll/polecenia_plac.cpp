@@ -171,12 +171,15 @@ void mKonfiguracjaPlatnikaClick() {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta) return;
   db::Table& dawca = BazyLista->bDawca;
+  const std::string bladTabel =
+      "Baza  danych  (z informacjami o Płatniku Składek)  jest  niedostępna!    Powtórz za "
+      "chwilę  ...";
   // The dictionaries of the pickers, and the payer row held exclusively while it is edited.
-  ui::TableGuard tabele({{&BazyKsiega->bUrzad, formaA(BazyKsiega->bUrzad)},
-                         {&BazyLista->bGminaKod, formaA(BazyLista->bGminaKod)},
-                         {&BazyZus->bZusKod05, formaA(BazyZus->bZusKod05)},
-                         {&BazyKsiega->bKodSwiat, formaA(BazyKsiega->bKodSwiat)}});
-  if (!tabele || !tabele.open(dawca, formaA(dawca), true)) return;
+  ui::TableGuard tabele({{&BazyKsiega->bUrzad, bladTabel},
+                         {&BazyLista->bGminaKod, bladTabel},
+                         {&BazyZus->bZusKod05, bladTabel},
+                         {&BazyKsiega->bKodSwiat, bladTabel}});
+  if (!tabele || !tabele.open(dawca, bladTabel, true)) return;
   try {
     TKonfiguracja_PlatnikaSkladek f;
     const int wynik = f.showModal();
@@ -188,7 +191,7 @@ void mKonfiguracjaPlatnikaClick() {
     }
   } catch (const std::exception& e) {
     if (dawca.state() != db::DataSetState::Browse) dawca.cancel();
-    ui::error(e.what());
+    ui::error(ui::failureText(e, "Błąd w przygotowaniu \"Płatnik składek\""));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
+#include "data/wiersz_wazny.h"
 #include "payroll/tworzenie_listy.h"
 #include "payroll/wyliczenie_listy.h"
 #include "platform/core/text.h"
@@ -62,7 +63,9 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     OtwartaTabela u(bk.bUbSkladki);
     std::vector<Rekord> wiersze;
     for (u->first(); !u->eof(); u->next()) wiersze.push_back(Rekord::zBiezacego(*u));
-    if (const Rekord* r = wierszWaznyNaDzien(wiersze, W)) stawki = *r;
+    const Rekord* r = wierszWaznyNaDzien(wiersze, W);
+    if (!r) return {brakStawekNaDzien(bk.bUbSkladki.tableName(), W)};
+    stawki = *r;
   } catch (const std::exception&) {
     return {
         "Baza  danych  (ze stawkami ubezpieczeniowymi)  jest  niedostępna!    Powtórz  "

@@ -8,6 +8,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
+#include "data/wiersz_wazny.h"
 #include "payroll/dane_wiersza.h"
 #include "payroll/wyliczenie_listy.h"
 #include "platform/core/files.h"
@@ -213,13 +214,17 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
   } catch (const std::exception&) {
     throw PrzerwanieListy(kBrakMinimalnej);
   }
+  std::vector<Rekord> stawki;
   try {
     OtwartaTabela u(bk.bUbSkladki);
-    const std::vector<Rekord> wiersze = wszystkieWiersze(*u);
-    if (const Rekord* r = wierszWaznyNaDzien(wiersze, W)) d.stawki = *r;
+    stawki = wszystkieWiersze(*u);
   } catch (const std::exception&) {
     throw PrzerwanieListy(kBrakStawek);
   }
+  // Without a rate row in force every contribution would come out 0: refused instead.
+  const Rekord* wazne = wierszWaznyNaDzien(stawki, W);
+  if (!wazne) throw PrzerwanieListy(brakStawekNaDzien(bk.bUbSkladki.tableName(), W));
+  d.stawki = *wazne;
   try {
     OtwartaTabela p(bl.bDawca);
     p->first();

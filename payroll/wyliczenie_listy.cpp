@@ -77,6 +77,13 @@ const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date 
 
 ZdrowotnaIZaliczka zdrowotnaWGranicachPodatku(Currency podatek, Currency zdrowotna,
                                               Currency odliczana, bool zaliczkaWZlotych) {
+  if (podatek < zero) {
+    // A returned tax (a correction) is the mirror of a withheld one: the same rule on the
+    // amounts turned round, so the advance is returned, never withheld.
+    const ZdrowotnaIZaliczka z =
+        zdrowotnaWGranicachPodatku(-podatek, -zdrowotna, -odliczana, zaliczkaWZlotych);
+    return {-z.zdrowotna, -z.odliczana, -z.roznica, -z.zaliczka};
+  }
   ZdrowotnaIZaliczka z{std::min(zdrowotna, podatek), odliczana, zero, zero};
   if (podatek >= odliczana) {
     z.roznica = R2(z.zdrowotna - odliczana);
@@ -94,6 +101,20 @@ long long stopaPodatkuWgSkali(const Rekord& skala, Currency B) {
   if (B > skala.kw("PODSTAWA2")) return skala.liczba("STOPA3");
   if (B > skala.kw("PODSTAWA1")) return skala.liczba("STOPA2");
   return skala.liczba("STOPA1");
+}
+
+Currency podatekWgSkali(const Rekord& skala, Currency B, Currency P) {
+  if (skala.tekst("ROK") <= "2008") return razyProcent(P, stopaPodatkuWgSkali(skala, B));
+  const Currency prog = skala.kw("PODSTAWA1");
+  const long long stopa1 = skala.liczba("STOPA1"), stopa2 = skala.liczba("STOPA2");
+  // The tax of the year's base up to a sum: the first rate up to the threshold, the second
+  // above it. The month's tax is the difference it makes, so the month in which the threshold
+  // is passed has its part above it at the second rate and the rest at the first.
+  auto doSumy = [&](Currency suma) {
+    if (suma <= prog) return razyProcent(suma, stopa1);
+    return razyProcent(prog, stopa1) + razyProcent(suma - prog, stopa2);
+  };
+  return doSumy(B + P) - doSumy(B);
 }
 
 std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
@@ -201,15 +222,18 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
     w.ustaw("LpKoszty", zero);
     if (dawca.tekst("CZYWYPLACA") == "N") w.ustaw("LpUlga", zero);
   }
-  // 15. Costs not above the income.
-  if (dawca.tekst("Parametr_1") != "N" && kw("LpKoszty") > przychod) w.ustaw("LpKoszty", przychod);
-  // 16. and 17. Tax base.
-  const Currency K = std::min(kw("LpKoszty"), podstawaZdrow + dochodyBezSkladek);
+  // 15. Costs not above the income; a negative income (a correction) has none.
+  if (dawca.tekst("Parametr_1") != "N" && kw("LpKoszty") > przychod)
+    w.ustaw("LpKoszty", std::max(przychod, zero));
+  // 16. and 17. Tax base. The costs used never turn a negative income into a taxed one.
+  const Currency K = std::max(zero, std::min(kw("LpKoszty"), podstawaZdrow + dochodyBezSkladek));
   w.ustaw("LpPodstawa",
           R2(podstawaZdrow + kw("Rozne003M4") + kw("Rozne004M4") + dochodyBezSkladek - K));
-  // 18. Income tax.
+  // 18. Income tax. A negative base (a correction) returns the tax on it: no relief is taken
+  // off and the tax is not raised to zero.
   const Currency P = RZ(kw("LpPodstawa"));
-  const Currency ulga = kw("LpUlga");
+  const bool zwrot = P < zero;
+  const Currency ulga = zwrot ? zero : kw("LpUlga");
   const Currency kwotaDeklarowana = osoba.kw("PodatKwota");
   Currency podatek;
   if (osoba.tekst("PodatSkala") == "D") {
@@ -222,9 +246,9 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   } else if (typ == "LS" || typ == "LR") {
     podatek = razyProcent(P, skala.liczba("STOPA1"));
   } else {
-    podatek = razyProcent(P, stopaPodatkuWgSkali(skala, kw("LpKwDochod"))) - ulga;
+    podatek = podatekWgSkali(skala, kw("LpKwDochod"), P) - ulga;
   }
-  if (podatek < zero) podatek = zero;
+  if (!zwrot && podatek < zero) podatek = zero;
   w.ustaw("LpPodatek", podatek);
   // 19. and 20. Health contribution not above the tax, and the tax advance.
   const ZdrowotnaIZaliczka z =

@@ -39,6 +39,8 @@ void ubruttowijDodatekNetto(Rekord& wiersz, const DaneWyliczenia& dane, core::Cu
 // is never above the tax; its deductible part comes off the tax and the rest is the advance,
 // in whole złote (in tenths of a złoty before 2006); a deductible part above the tax shrinks
 // to the tax and leaves no advance. `roznica` is the part of the contribution not deducted.
+// A negative tax (returned on a correction) takes the same rule on the opposite amounts: the
+// advance is then returned or zero.
 struct ZdrowotnaIZaliczka {
   core::Currency zdrowotna, odliczana, roznica, zaliczka;
 };
@@ -48,6 +50,12 @@ ZdrowotnaIZaliczka zdrowotnaWGranicachPodatku(core::Currency podatek, core::Curr
 // The tax rate in whole percents of a row whose earlier tax base in the year is B: two
 // brackets for a scale year after 2008, three up to 2008.
 long long stopaPodatkuWgSkali(const Rekord& skala, core::Currency B);
+// The tax by the scale, before the relief, on the month's base P (whole złote) of a row whose
+// earlier tax base in the year is B: for a scale year after 2008 the part of P that lies above
+// the first threshold, counted with B, at the second rate and the rest at the first (a
+// negative P returns the tax of the same part of the scale); up to 2008 the whole of P at the
+// rate of B's bracket.
+core::Currency podatekWgSkali(const Rekord& skala, core::Currency B, core::Currency P);
 
 // R2 of the exact product rate × base / 100 (rate in percent).
 core::Currency skladka(core::Currency stawka, core::Currency podstawa);

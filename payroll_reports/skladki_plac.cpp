@@ -295,9 +295,9 @@ void wykonajPolecenieSkladek(int kod) {
     postep.krok();
     konfig.emplace(BazyKsiega->bKonfig);
   } catch (const std::exception&) {
-    ui::info(zdrowotne || jednostki
-                 ? "Błąd otwarcia:  pomocnicza, konfiguracja!    Powtórz za chwilę ..."
-                 : "Błą otwarcia:  pomocnicza, konfiguracja!   Powtórz za chwilę  ...");
+    ui::info(zdrowotne   ? "Błąd otwarcia:  pomocnicza, konfiguracja!    Powtórz za chwilę ..."
+             : jednostki ? "Błąd otwarcia:  pomocnicza, konfiguracja!    Powtórz za chwilę  ..."
+                         : "Błą otwarcia:  pomocnicza, konfiguracja!   Powtórz za chwilę  ...");
     return;
   }
   if (kod == 135) {

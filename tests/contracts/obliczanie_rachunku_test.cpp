@@ -96,7 +96,7 @@ TEST(ObliczRachunek, PrzypadkiBrzegowe) {
       {"reszta limitu równa brutto",
        [](Przyklad& p) { p.d.wykorzystanaPodstawa = zl("103780"); },
        {{"PodSkEmRen", "2000"}}},
-      {"limit wyczerpany: emerytalne i rentowe 0, reszta od całego brutto",
+      {"limit wyczerpany: emerytalne, rentowe i fundusze 0, reszta od całego brutto",
        [](Przyklad& p) {
          p.d.wykorzystanaPodstawa = zl("105780");
          p.d.biorca.chorobowe = "X";
@@ -106,7 +106,7 @@ TEST(ObliczRachunek, PrzypadkiBrzegowe) {
         {"PlatRentow", "0"},
         {"Ubezp003M4", "49"},
         {"PlatWypadk", "38,60"},
-        {"PlatFunPra", "49"},
+        {"PlatFunPra", "0"},
         {"Rozne002M4", "1951"}}},
       {"bez tytułu emerytalnego: ani część zleceniobiorcy, ani płatnika",
        [](Przyklad& p) { p.d.biorca.emerytalne = ""; },
@@ -262,14 +262,100 @@ TEST(ObliczRachunek, PrzypadkiBrzegowe) {
   }
 }
 
-TEST(ObliczRachunek, UjemnyRachunekMaPodatekZero) {
-  Przyklad p;
-  p.r.kwoty.ustaw("Lista007M4", zl("-2000"));
-  p.oblicz();
-  EXPECT_EQ(p["Ubezp001M4"], zl("-195,20"));
-  EXPECT_EQ(p["LpKoszty"], zl("-354,96"));
-  EXPECT_EQ(p["LpPodatek"], Currency());
-  EXPECT_LT(p["Wypla001M4"], Currency());
+// A negative bill (a bill turned round by "( -1 )" and computed again) returns the tax of the
+// bill it cancels: the tax on the negative base without relief, and the health deduction and
+// advance turned round. Contributions and the payout follow the negative amounts.
+TEST(ObliczRachunek, UjemnyRachunekZwracaZaliczke) {
+  const std::vector<Przypadek> przypadki = {
+      // The example turned round: base -1 419,84, -1 420 x 18 % = -255,60; 255,60 - 137,55.
+      {"zlecenie -2000",
+       [](Przyklad& p) { p.r.kwoty.ustaw("Lista007M4", zl("-2000")); },
+       {{"Ubezp001M4", "-195,20"},
+        {"LpKoszty", "-354,96"},
+        {"LpPodstawa", "-1419,84"},
+        {"LpPodatek", "-255,60"},
+        {"Rozne007M4", "-159,73"},
+        {"PracZdrowo", "-137,55"},
+        {"LpRoznica", "-22,18"},
+        {"Rozne008M4", "-118"},
+        {"Wypla001M4", "-1497,07"}}},
+      // Health base -1 331,10, costs -266,22, base -1 064,88: -1 065 x 18 % = -191,70;
+      // 191,70 - 103,16 = 88,54.
+      {"zlecenie -1500",
+       [](Przyklad& p) { p.r.kwoty.ustaw("Lista007M4", zl("-1500")); },
+       {{"Rozne002M4", "-1331,10"},
+        {"LpKoszty", "-266,22"},
+        {"LpPodstawa", "-1064,88"},
+        {"LpPodatek", "-191,70"},
+        {"Rozne007M4", "-119,80"},
+        {"PracZdrowo", "-103,16"},
+        {"LpRoznica", "-16,64"},
+        {"Rozne008M4", "-89"},
+        {"Wypla001M4", "-1122,30"}}},
+      // Fixed costs and the relief of a bill taxed as employment: none on a negative bill.
+      // -1 775 x 18 % = -319,50; 319,50 - 137,55 = 181,95.
+      {"jak umowa o pracę -2000",
+       [](Przyklad& p) {
+         p.r.rodzaj = "UN";
+         p.r.kwoty.ustaw("Lista007M4", zl("-2000"));
+         p.d.biorca.ulgaTakNie = "X";
+       },
+       {{"LpKoszty", "0"},
+        {"LpPodstawa", "-1774,80"},
+        {"LpPodatek", "-319,50"},
+        {"Rozne007M4", "-159,73"},
+        {"PracZdrowo", "-137,55"},
+        {"LpRoznica", "-22,18"},
+        {"Rozne008M4", "-182"},
+        {"Wypla001M4", "-1433,07"}}},
+      {"ryczałt -500",
+       [](Przyklad& p) {
+         p.r.rodzaj = "UB";
+         p.r.kwotaBruto = zl("-500");
+         p.r.kwoty = {};
+         p.r.kwoty.ustaw("Rozne005M4", zl("-500"));
+         p.r.czySpolecz = p.r.czyZdrowot = "N";
+         p.r.stawkaRyczaltu = 18;
+       },
+       {{"LpPodstawa", "-500"},
+        {"LpPodatek", "-90"},
+        {"Rozne008M4", "-90"},
+        {"Wypla001M4", "-410"}}},
+  };
+  for (const Przypadek& c : przypadki) {
+    Przyklad p;
+    c.zmiana(p);
+    p.oblicz();
+    for (const auto& [pole, kwota] : c.oczekiwane)
+      EXPECT_EQ(p[pole], zl(kwota)) << c.nazwa << ": " << pole << " = " << p[pole].toString();
+  }
+}
+
+// The Labour Fund and FGŚP stop with the pension and disability base at the yearly cap.
+TEST(ObliczRachunek, FunduszeNaPodstawieEmerytalnej) {
+  const struct {
+    const char* wykorzystana;
+    const char* podstawa;
+    const char* fp;
+    const char* fgsp;
+    const char* pracodawca;
+  } przypadki[] = {
+      {"0", "2000", "49", "2", "2414,80"},
+      // 780 left: 2,45 % and 0,10 % of it; the employer's pension and disability part too.
+      {"105000", "780", "19,11", "0,78", "2185,32"},
+      {"105780", "0", "0", "0", "2038,60"},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.wykorzystana);
+    Przyklad p;
+    p.d.wykorzystanaPodstawa = zl(c.wykorzystana);
+    p.oblicz();
+    EXPECT_EQ(p["PodSkEmRen"], zl(c.podstawa));
+    EXPECT_EQ(p["PlatFunPra"], zl(c.fp));
+    EXPECT_EQ(p["PlatFunGSP"], zl(c.fgsp));
+    EXPECT_EQ(p["UbezpZus53"], zl(c.fp) + zl(c.fgsp));
+    EXPECT_EQ(p["Pracodawca"], zl(c.pracodawca));
+  }
 }
 
 TEST(ObliczRachunek, PodstawaWykorzystanaWRoku) {

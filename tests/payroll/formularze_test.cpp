@@ -296,3 +296,51 @@ TEST_F(Formularze, PolaPit40WKolorzePaneluPozaMarcem) {
   }
   EXPECT_TRUE(driver.failures().empty());
 }
+
+// A list paid the next month takes its payout date from the dialog: a text that is no date
+// keeps the dialog open and creates nothing, whatever date the dialog proposed.
+TEST_F(Formularze, BlednaDataWyplatyNieTworzyListy) {
+  firma.zmien("LPDAWCA.dBF", [](db::Table& t) {
+    t.fieldByName("KIEDYLISTA").setAsString("N");
+    t.fieldByName("KtoryDzien").setAsInteger(10);
+  });
+  for (const char* tekst : {"31-04-2015", "10.06.2015", "czerwiec", "10-13-2015"}) {
+    SCOPED_TRACE(tekst);
+    driver.clearRecords();
+    driver.onMessage("Czy utworzyć", ui::mrYes, 1);
+    driver.onMessage("nie jest prawidłową datą", ui::mrOk, 1);
+    driver.onForm<TListaPlac__Obliczenia>(
+        [tekst](TListaPlac__Obliczenia& f) {
+          EXPECT_EQ(ui::ss(f.Edit1->text()), "10-06-2015");
+          f.Edit1->setText(ui::qs(tekst));
+          ui::press(*f.KlawZatwierdz);
+          EXPECT_EQ(f.modalResult(), ui::mrNone);
+          ui::press(*f.KlawRezygnuj);
+        },
+        1);
+    mTworzenieClick("WSZYSCY");
+    EXPECT_EQ(driver.messageTexts().back(), "Wprowadzony tekst  \"" + std::string(tekst) +
+                                                "\"  nie jest prawidłową datą!  Powtórz ...");
+    db::Table t;
+    t.setFolder(firma.program);
+    t.setTableName("LPMC2015.dBF");
+    t.open();
+    EXPECT_TRUE(t.isEmpty());
+  }
+  // A date put right in the box is the one the list is paid on.
+  driver.onMessage("Czy utworzyć", ui::mrYes, 1);
+  driver.onMessage("nie jest prawidłową datą", ui::mrOk, 1);
+  driver.onForm<TListaPlac__Obliczenia>(
+      [](TListaPlac__Obliczenia& f) {
+        f.Edit1->setText(ui::qs("31-06-2015"));
+        ui::press(*f.KlawZatwierdz);
+        f.Edit1->setText(ui::qs("12-06-2015"));
+        ui::press(*f.KlawZatwierdz);
+      },
+      1);
+  mTworzenieClick("WSZYSCY");
+  const Rekord r = pierwszyWiersz(firma);
+  EXPECT_EQ(r.data("DataWypla"), Date::fromYmd(2015, 6, 12));
+  EXPECT_EQ(r.data("DatPodatek"), Date::fromYmd(2015, 7, 20));
+  EXPECT_TRUE(driver.failures().empty());
+}

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QToolButton>
 #include <memory>
+#include <stdexcept>
 
 #include "firma_plac.h"
 #include "payroll/pK_Platn.h"
@@ -131,4 +132,34 @@ TEST_F(KonfiguracjaPlatnika, OsobaFizycznaOtwieraZestawOsobowy) {
   });
   mKonfiguracjaPlatnikaClick();
   EXPECT_TRUE(driver.failures().empty());
+}
+
+// The command's own texts: a table held by another workstation, the form failing.
+TEST_F(KonfiguracjaPlatnika, BledyPolecenia) {
+  const std::string niedostepna =
+      "Baza  danych  (z informacjami o Płatniku Składek)  jest  niedostępna!    Powtórz za "
+      "chwilę  ...";
+  const struct {
+    const char* plik;
+    bool wylacznie;  // the other workstation holds it alone; otherwise it merely has it open
+  } przypadki[] = {{"LPDAWCA.dBF", false}, {"URZAD.dBF", true}, {"GMINAKOD.dBF", true}};
+  driver.onMessage("", ui::mrOk);
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.plik);
+    driver.clearRecords();
+    db::Table inna;
+    inna.setFolder(firma.program);
+    inna.setTableName(p.plik);
+    inna.setExclusive(p.wylacznie);
+    inna.open();
+    mKonfiguracjaPlatnikaClick();
+    EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{niedostepna});
+    EXPECT_TRUE(driver.formsShown().empty());
+  }
+  driver.clearRecords();
+  driver.onForm<TKonfiguracja_PlatnikaSkladek>(
+      [](TKonfiguracja_PlatnikaSkladek&) { throw std::runtime_error("formularz"); }, 1);
+  mKonfiguracjaPlatnikaClick();
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{"Błąd w przygotowaniu \"Płatnik składek\""});
 }

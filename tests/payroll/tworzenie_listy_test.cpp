@@ -1,8 +1,10 @@
 // Creation of the month's basic list over the fixture company.
 #include <gtest/gtest.h>
 
+#include "data/otwarta_tabela.h"
 #include "data/tworzenie_place.h"
 #include "firma_plac.h"
+#include "payroll/poprawianie_listy.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/core/files.h"
 #include "seedy.h"
@@ -267,4 +269,57 @@ TEST(TworzenieListy, NieudanyWierszWycofanyIOsobaWymieniona) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].liczba("NrPracowni"), 2);
   EXPECT_EQ(wiersze(f, "LPZASILK.dBF")[0].tekst("LpMcWypla"), "");
+}
+
+// With no contribution-rate row in force on the payout date the rows would be computed with
+// every contribution 0: creation, the refetch and the computation of a row refuse, naming the
+// table and the date, and leave the list as it was.
+TEST(TworzenieListy, BezStawekWDniuWyplatyOdmawia) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  {
+    db::Table t;
+    t.setFolder(f.program);
+    t.setTableName("UBSKALA.dBF");
+    t.open();
+    for (t.first(); !t.eof(); t.next()) {
+      t.edit();
+      t.fieldByName("DataOdDnia").setAsDate(Date::fromYmd(2015, 6, 1));
+      t.post();
+    }
+  }
+  f.dodajPracownika(2, "Nowak", "2000");
+  const std::string odmowa =
+      "Brak stawek obowiązujących w dniu 31-05-2015 w tabeli \"UBSKALA.dBF\" (wszystkie "
+      "zaczynają się później)!  Sprawdź tabelę ...";
+
+  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
+  EXPECT_TRUE(w.przerwane);
+  EXPECT_EQ(w.utworzonych, 0);
+  EXPECT_EQ(w.komunikaty, std::vector<std::string>{odmowa});
+
+  Rekord wiersz = wiersze(f, "LPMC2015.dBF").at(0);
+  std::vector<std::string> komunikaty;
+  try {
+    pobierzPonownieWierszListy(*BazyLista, *BazyKsiega, wiersz, komunikaty);
+    ADD_FAILURE() << "pobranie ponownie bez stawek";
+  } catch (const PrzerwanieListy& e) {
+    EXPECT_EQ(e.what(), odmowa);
+  }
+
+  {
+    db::Table& lista = BazyLista->bListaPlac;
+    OtwartaTabela l(lista);
+    lista.first();
+    lista.edit();
+    bool policzono = true;
+    EXPECT_EQ(obliczWierszListy(*BazyLista, *BazyKsiega, lista, policzono),
+              std::vector<std::string>{odmowa});
+    EXPECT_FALSE(policzono);
+    lista.cancel();
+  }
+  const auto rows = wiersze(f, "LPMC2015.dBF");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].kw("Ubezp001M4"), zl("292,80"));
 }

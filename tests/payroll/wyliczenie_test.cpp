@@ -469,3 +469,100 @@ TEST(StawkiWazneNaDzien, OstatniWpisanyNiePozniejszy) {
             Currency::fromUnits(2014));  // on the row's own start date
   EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2011, 12, 31)), nullptr);
 }
+
+// A correction row (negative gross) returns the tax it took: the base is the negative income
+// with no costs, no relief is taken off, and the health contribution's deduction and the
+// advance are the opposites of the ones a positive row withholds. The contributions follow
+// the negative amounts.
+TEST(WyliczenieListy, KorektaUjemnaZwracaZaliczke) {
+  struct Przypadek {
+    const char* opis;
+    const char* typ;
+    std::function<void(Wyliczenie&)> ustaw;
+    const char* koszty;
+    const char* podstawa;
+    const char* podatek;
+    const char* roznica;
+    const char* zaliczka;
+    const char* netto;
+  } przypadki[] = {
+      // -863 x 18 % = -155,34; 155,34 - 66,87 = 88,47.
+      {"lista plac", "LP", [](Wyliczenie&) {}, "0", "-862,90", "-155,34", "-10,79", "-88",
+       "-697,24"},
+      {"lista plac, koszty nie ograniczane do przychodu", "LP",
+       [](Wyliczenie& w) { w.ustawienia.ustawTekst("Parametr_1", "N"); }, "111,25", "-862,90",
+       "-155,34", "-10,79", "-88", "-697,24"},
+      {"lista dodatkowa z kosztami, bez ulgi", "LD",
+       [](Wyliczenie& w) { w.wiersz.ustaw("LpKoszty", zl("111,25")); }, "0", "-862,90", "-155,34",
+       "-10,79", "-88", "-697,24"},
+      {"lista dodatkowa z ulga: ulga nie jest zwracana", "LD",
+       [](Wyliczenie& w) {
+         w.wiersz.ustaw("LpKoszty", zl("111,25"));
+         w.wiersz.ustaw("LpUlga", zl("46,33"));
+       },
+       "0", "-862,90", "-155,34", "-10,79", "-88", "-697,24"},
+      // -863 x 32 % = -276,16; 276,16 - 66,87 = 209,29.
+      {"w drugim progu", "LP", [](Wyliczenie& w) { w.wiersz.ustaw("LpKwDochod", zl("90000")); },
+       "0", "-862,90", "-276,16", "-10,79", "-209", "-576,24"},
+      // From 86 028 back to 85 165: 500 at 32 % and 363 at 18 % = 160 + 65,34.
+      {"z powrotem przez prog", "LP",
+       [](Wyliczenie& w) { w.wiersz.ustaw("LpKwDochod", zl("86028")); }, "0", "-862,90", "-225,34",
+       "-10,79", "-158", "-627,24"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Wyliczenie w("-1000", p.typ);
+    p.ustaw(w);
+    w.licz();
+    EXPECT_EQ(w["PodSkEmRen"], zl("-1000"));
+    EXPECT_EQ(w.spoleczne(), zl("-137,10"));
+    EXPECT_EQ(w["Rozne002M4"], zl("-862,90"));
+    EXPECT_EQ(w["LpKoszty"], zl(p.koszty));
+    EXPECT_EQ(w["LpPodstawa"], zl(p.podstawa));
+    EXPECT_EQ(w["LpPodatek"], zl(p.podatek));
+    EXPECT_EQ(w["Rozne007M4"], zl("-77,66"));
+    EXPECT_EQ(w["PracZdrowo"], zl("-66,87"));
+    EXPECT_EQ(w["LpRoznica"], zl(p.roznica));
+    EXPECT_EQ(w["Rozne008M4"], zl(p.zaliczka));
+    EXPECT_EQ(w["Wypla001M4"], zl(p.netto));
+  }
+}
+
+// The month in which the year's tax base passes the first threshold (85 528): the part of
+// the month's base above it at 32 %, the rest at 18 %; the months after at 32 % throughout.
+TEST(WyliczenieListy, MiesiacPrzekroczeniaProgu) {
+  struct Przypadek {
+    const char* opis;
+    const char* brutto;
+    const char* dochodBezSkladek;  // Rozne004M4: taxed only
+    const char* wczesniejPodstawa;
+    const char* podstawa;
+    const char* podatek;
+    const char* zaliczka;
+    const char* netto;
+  } przypadki[] = {
+      // 5 528 x 18 % + 4 472 x 32 % = 995,04 + 1 431,04; less the relief 46,33; no health
+      // contribution and no costs (no income bearing contributions).
+      {"80 000 i 10 000 w miesiacu", "0", "10000", "80000", "10000", "2379,75", "2380", "7620"},
+      // Gross 12 000: contributions 1 645,20, health base 10 354,80, health 931,93 of which
+      // 802,50 deducted, costs 111,25: base 10 243,55, rounded 10 244.
+      // 5 528 x 18 % + 4 716 x 32 % = 995,04 + 1 509,12 = 2 504,16 - 46,33 = 2 457,83.
+      {"przekroczenie w miesiacu", "12000", "0", "80000", "10243,55", "2457,83", "1655", "7767,87"},
+      // 10 244 x 18 % = 1 843,92 - 46,33.
+      {"dokladnie do progu", "12000", "0", "75284", "10243,55", "1797,59", "995", "8427,87"},
+      // 10 244 x 32 % = 3 278,08 - 46,33.
+      {"od samego progu", "12000", "0", "85528", "10243,55", "3231,75", "2429", "6993,87"},
+      {"miesiac po przekroczeniu", "12000", "0", "96000", "10243,55", "3231,75", "2429", "6993,87"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Wyliczenie w(p.brutto);
+    w.wiersz.ustaw("Rozne004M4", zl(p.dochodBezSkladek));
+    w.wiersz.ustaw("LpKwDochod", zl(p.wczesniejPodstawa));
+    w.licz();
+    EXPECT_EQ(w["LpPodstawa"], zl(p.podstawa));
+    EXPECT_EQ(w["LpPodatek"], zl(p.podatek));
+    EXPECT_EQ(w["Rozne008M4"], zl(p.zaliczka));
+    EXPECT_EQ(w["Wypla001M4"], zl(p.netto));
+  }
+}

@@ -163,6 +163,31 @@ TEST(SkladkiZus, KontaWPionieIPoziomie) {
   }
 }
 
+// The company settings held alone by another workstation: no statement, and each command's
+// own text.
+TEST(SkladkiZus, KonfiguracjaNiedostepna) {
+  const std::pair<int, const char*> przypadki[] = {
+      {41, "Błą otwarcia:  pomocnicza, konfiguracja!   Powtórz za chwilę  ..."},
+      {142, "Błąd otwarcia:  pomocnicza, konfiguracja!    Powtórz za chwilę  ..."},
+      {143, "Błąd otwarcia:  pomocnicza, konfiguracja!    Powtórz za chwilę  ..."},
+  };
+  for (const auto& [kod, tekst] : przypadki) {
+    SCOPED_TRACE(kod);
+    FirmaZus f;
+    db::Table inna;
+    inna.setFolder(f.firma.program);
+    inna.setTableName("KONFIG.dBF");
+    inna.setExclusive(true);
+    inna.open();
+    f.driver.onMessage("Czy ", ui::mrYes);
+    f.driver.onMessage("konfiguracja", ui::mrOk);
+    wykonajPolecenieSqlMenu(kod);
+    EXPECT_TRUE(f.podglady.empty());
+    ASSERT_EQ(f.driver.messageTexts().size(), 2u);
+    EXPECT_EQ(f.driver.messageTexts()[1], tekst);
+  }
+}
+
 TEST(SkladkiZus, BezZestawieniaPoBledzieTabeliIPrzerwanymZakresie) {
   {
     FirmaZus f;

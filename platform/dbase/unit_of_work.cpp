@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -664,33 +663,9 @@ void UnitOfWork::writeJournal() {
 
 void UnitOfWork::commit() {
   if (finished_) return;
-  if (durability_ == Durability::Flushed) {
-    // The tables are flushed side by side: the disk takes their writes in one go instead of
-    // one table after another.
-    std::vector<TableFile*> files;
+  if (durability_ == Durability::Flushed)
     for (Member& m : members_)
-      if (m.file) files.push_back(m.file);
-    std::vector<std::exception_ptr> failures(files.size());
-    std::vector<std::thread> others;
-    for (size_t i = 1; i < files.size(); ++i)
-      others.emplace_back([&files, &failures, i] {
-        try {
-          files[i]->flush();
-        } catch (...) {
-          failures[i] = std::current_exception();
-        }
-      });
-    if (!files.empty()) {
-      try {
-        files[0]->flush();
-      } catch (...) {
-        failures[0] = std::current_exception();
-      }
-    }
-    for (std::thread& t : others) t.join();
-    for (const std::exception_ptr& f : failures)
-      if (f) std::rethrow_exception(f);
-  }
+      if (m.file) m.file->flush();
   step();
   // A table another program replaced while the unit ran has lost the unit's writes with its
   // old file: the unit is not whole, so none of it stays (the destructor or the caller's

@@ -125,9 +125,10 @@ double median(std::vector<double> v) {
 // medians leave out the odd slow flush. Argument 0: a folder on the disk, as the program
 // works; 1: a folder in memory (/dev/shm), where a flush costs nothing, which leaves the
 // unit's own work (journal, record locks) to compare. On the disk the flushes decide: the
-// save without a unit flushes two tables (month, year); the unit flushes its journal before
-// its first change and before each appended row (the document, its open item) and then the
-// four tables it wrote (month, year, configuration, open items) at the commit: seven.
+// save without a unit flushes two tables (month, year); the unit flushes its journal once
+// before its first change (the rows it appends are reserved records the journal names) and the
+// folder after naming it, then the four tables it wrote (month, year, configuration, open
+// items) at the commit: six.
 void BM_SaveDocument(benchmark::State& state) {
   const bool inMemory = state.range(0) == 1;
   if (inMemory && !std::filesystem::is_directory("/dev/shm")) {

@@ -2,10 +2,14 @@
 // the month row, the year row and the open item written and flushed as before the units,
 // the open-item tables opened exclusively), saved in turn on one company, on the disk and in
 // memory; and a month fetch of 3 000 documents, each its own unit. The closing lines give the
-// medians and the ratio of this run.
+// medians and the ratio of this run. Beside them the same posting against SQLite in its
+// rollback-journal mode on the same disk, with the flushes each makes.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +24,24 @@
 #include "maintenance/yT_kTran.h"
 #include "platform/dbase/table.h"
 #include "wspolne.h"
+
+// Every flush to the disk of this program, the engine's and SQLite's alike, is counted on its
+// way to the C library.
+namespace {
+std::atomic<long> systemFlushes{0};
+}  // namespace
+
+extern "C" int fdatasync(int fd) {
+  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  ++systemFlushes;
+  return real(fd);
+}
+
+extern "C" int fsync(int fd) {
+  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  ++systemFlushes;
+  return real(fd);
+}
 
 namespace {
 
@@ -103,9 +125,10 @@ double median(std::vector<double> v) {
 // medians leave out the odd slow flush. Argument 0: a folder on the disk, as the program
 // works; 1: a folder in memory (/dev/shm), where a flush costs nothing, which leaves the
 // unit's own work (journal, record locks) to compare. On the disk the flushes decide: the
-// save without a unit flushes two tables (month, year); the unit flushes its journal before
-// its first change and before each appended row (the document, its open item) and then the
-// four tables it wrote (month, year, configuration, open items) at the commit: seven.
+// save without a unit flushes two tables (month, year); the unit flushes its journal once
+// before its first change (the rows it appends are reserved records the journal names) and the
+// folder after naming it, then the four tables it wrote (month, year, configuration, open
+// items) at the commit: six.
 void BM_SaveDocument(benchmark::State& state) {
   const bool inMemory = state.range(0) == 1;
   if (inMemory && !std::filesystem::is_directory("/dev/shm")) {
@@ -147,6 +170,157 @@ BENCHMARK(BM_SaveDocument)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(400);
+
+// The same posting in SQLite (journal_mode DELETE, synchronous FULL): the counter raised, the
+// document and its open item inserted, the month's year row summed, in one transaction.
+class SqliteCompany {
+ public:
+  explicit SqliteCompany(const std::string& folder) : path_(folder + "posting.sqlite") {
+    if (sqlite3_open(path_.c_str(), &db_) != SQLITE_OK) std::abort();
+    exec("PRAGMA journal_mode=DELETE");
+    exec("PRAGMA synchronous=FULL");
+    exec("CREATE TABLE konfig(id INTEGER PRIMARY KEY, system_nr INTEGER)");
+    exec(
+        "CREATE TABLE miesiac(system_nr INTEGER, nr_faktury TEXT, ksiegowano INTEGER, "
+        "rejestr_sz TEXT, rejestr_kp TEXT, nrkontrah INTEGER, kontrahent TEXT, adres TEXT, "
+        "kwota_n22 INTEGER, kwota_v22 INTEGER, przychod1 INTEGER, platnosc_t TEXT, "
+        "platnosc_k INTEGER)");
+    exec(
+        "CREATE TABLE rok(id INTEGER PRIMARY KEY, kwota_n22 INTEGER, kwota_v22 INTEGER, "
+        "przychod1 INTEGER)");
+    exec(
+        "CREATE TABLE roz(system_nr INTEGER, nr_faktury TEXT, nrkontrah INTEGER, "
+        "kontrahent TEXT, kwota_wn INTEGER, platnosc_k INTEGER)");
+    exec("CREATE INDEX roz_nr ON roz(system_nr)");
+    exec("INSERT INTO konfig VALUES(1, 1)");
+    for (int i = 1; i <= 13; ++i)
+      exec("INSERT INTO rok VALUES(" + std::to_string(i) + ", 0, 0, 0)");
+    prepare(&number_,
+            "UPDATE konfig SET system_nr = system_nr + 1 WHERE id = 1 "
+            "RETURNING system_nr - 1");
+    prepare(&document_,
+            "INSERT INTO miesiac VALUES(?, ?, 40983, 'S', 'K', 7, 'KOWAL', "
+            "'ul. Ozimska 19', 1000000, 220000, 1000000, 'P', 1220000)");
+    prepare(&item_, "INSERT INTO roz VALUES(?, ?, 7, 'KOWAL', 1220000, 1220000)");
+    prepare(&year_,
+            "UPDATE rok SET kwota_n22 = kwota_n22 + 1000000, "
+            "kwota_v22 = kwota_v22 + 220000, przychod1 = przychod1 + 1000000 "
+            "WHERE id = 3");
+  }
+  ~SqliteCompany() {
+    for (sqlite3_stmt* s : {number_, document_, item_, year_}) sqlite3_finalize(s);
+    sqlite3_close(db_);
+  }
+  void save(int i) {
+    exec("BEGIN IMMEDIATE");
+    if (sqlite3_step(number_) != SQLITE_ROW) std::abort();
+    const sqlite3_int64 nr = sqlite3_column_int64(number_, 0);
+    sqlite3_reset(number_);
+    const std::string invoice = "FV/" + std::to_string(i);
+    for (sqlite3_stmt* s : {document_, item_}) {
+      sqlite3_bind_int64(s, 1, nr);
+      sqlite3_bind_text(s, 2, invoice.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(s) != SQLITE_DONE) std::abort();
+      sqlite3_reset(s);
+    }
+    if (sqlite3_step(year_) != SQLITE_DONE) std::abort();
+    sqlite3_reset(year_);
+    exec("COMMIT");
+  }
+
+ private:
+  void exec(const std::string& sql) {
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+  }
+  void prepare(sqlite3_stmt** s, const char* sql) {
+    if (sqlite3_prepare_v2(db_, sql, -1, s, nullptr) != SQLITE_OK) std::abort();
+  }
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt *number_ = nullptr, *document_ = nullptr, *item_ = nullptr, *year_ = nullptr;
+};
+
+// The unit's save of an unpaid document and SQLite's transaction of the same rows, in turn on
+// the disk, each timed on its own with the flushes it made.
+void BM_SaveAgainstSqlite(benchmark::State& state) {
+  Company c;
+  SqliteCompany lite(c.folder);
+  RoznicaSumMiesiaca difference;
+  std::vector<double> unit, sqlite;
+  long unitFlushes = 0, sqliteFlushes = 0;
+  using Clock = std::chrono::steady_clock;
+  int i = 0;
+  bool unitFirst = true;
+  for (auto _ : state) {
+    double took[2];
+    for (int k = 0; k < 2; ++k) {
+      const bool ours = (k == 0) == unitFirst;
+      const long flushesBefore = systemFlushes.load();
+      const auto start = Clock::now();
+      if (ours)
+        saveWithUnit(c, difference, ++i);
+      else
+        lite.save(++i);
+      took[ours] = std::chrono::duration<double>(Clock::now() - start).count();
+      (ours ? unitFlushes : sqliteFlushes) += systemFlushes.load() - flushesBefore;
+    }
+    unitFirst = !unitFirst;
+    sqlite.push_back(took[0]);
+    unit.push_back(took[1]);
+    state.SetIterationTime(took[0] + took[1]);
+  }
+  const double u = median(unit), l = median(sqlite);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["unit_ms"] = u * 1e3;
+  state.counters["sqlite_ms"] = l * 1e3;
+  state.counters["ratio"] = l > 0 ? u / l : 0;
+  state.counters["unit_flushes"] = n > 0 ? unitFlushes / n : 0;
+  state.counters["sqlite_flushes"] = n > 0 ? sqliteFlushes / n : 0;
+}
+BENCHMARK(BM_SaveAgainstSqlite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// A save of an unpaid document on a company whose open-item table already holds `items`
+// items, kept open across the saves as a window holding it keeps it; in memory, so that the
+// flushes do not hide the save's own work. The item is found through the table's tag of the
+// documents' numbers: the save costs the same with 50 000 items as with 1 000.
+void BM_SaveWithOpenItems(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  if (!std::filesystem::is_directory("/dev/shm")) {
+    state.SkipWithError("no /dev/shm");
+    return;
+  }
+  Company c("/dev/shm");
+  c.roz.open();
+  for (int i = 1; i <= items; ++i) {
+    c.roz.append();
+    c.roz.fieldByName("SYSTEM_NR").setAsInteger(100000 + i);
+    c.roz.fieldByName("REJESTR_SZ").setAsString("S");
+    c.roz.fieldByName("NRKONTRAH").setAsInteger(7);
+    c.roz.fieldByName("NR_FAKTURY").setAsString("FV/" + std::to_string(i));
+    c.roz.fieldByName("PLATNOSC_T").setAsString("P");
+    c.roz.fieldByName("PLATNOSC_K").setAsString("122");
+    c.roz.fieldByName("KWOTA_WN").setAsString("122");
+    c.roz.post();
+  }
+  RoznicaSumMiesiaca difference;
+  std::vector<double> took;
+  using Clock = std::chrono::steady_clock;
+  int i = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    saveWithUnit(c, difference, ++i);
+    took.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    state.SetIterationTime(took.back());
+  }
+  state.counters["save_ms"] = median(took) * 1e3;
+}
+BENCHMARK(BM_SaveWithOpenItems)
+    ->ArgName("open_items")
+    ->Arg(1000)
+    ->Arg(50000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 void BM_MonthFetch(benchmark::State& state) {
   const int documents = static_cast<int>(state.range(0));
@@ -218,6 +392,20 @@ int main(int argc, char** argv) {
           "Document save %-26s median without unit %7.3f ms, with unit %7.3f ms, "
           "ratio %5.2f\n",
           where, counter(*run, "without_ms"), counter(*run, "with_ms"), counter(*run, "ratio"));
+  const auto* few = reporter.find("BM_SaveWithOpenItems/open_items:1000");
+  const auto* many = reporter.find("BM_SaveWithOpenItems/open_items:50000");
+  if (few && many)
+    std::printf(
+        "Document save in memory with 1 000 open items %7.3f ms, with 50 000 %7.3f ms, "
+        "ratio %5.2f\n",
+        counter(*few, "save_ms"), counter(*many, "save_ms"),
+        counter(*few, "save_ms") > 0 ? counter(*many, "save_ms") / counter(*few, "save_ms") : 0);
+  if (const auto* run = reporter.find("BM_SaveAgainstSqlite"))
+    std::printf(
+        "Document save on the disk: median unit %7.3f ms (%.1f flushes), SQLite rollback "
+        "journal %7.3f ms (%.1f flushes), ratio %5.2f\n",
+        counter(*run, "unit_ms"), counter(*run, "unit_flushes"), counter(*run, "sqlite_ms"),
+        counter(*run, "sqlite_flushes"), counter(*run, "ratio"));
   if (const auto* run = reporter.find("BM_MonthFetch/3000"))
     std::printf("Month fetch of 3 000 documents: %.0f ms a fetch (mean of %lld)\n",
                 run->GetAdjustedRealTime(), static_cast<long long>(run->iterations));

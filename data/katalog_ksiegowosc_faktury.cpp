@@ -67,13 +67,16 @@ void dodajTabeleFaktur(std::vector<OpisTabeli>& katalog) {
   platnosci.wiersze = wierszeStartowe({"FPlatnosci"}, {{"gotówka"}, {"przelew"}});
   katalog.push_back(std::move(platnosci));
 
-  katalog.push_back(tabela(
-      "ROZ", "Roz{rok}.dbf",
-      "System_Nr:W Rejestr_SZ:C1 NrKontrah:W Kontrahent:C60 Adres:C60 "
-      "NrNip:C13 Zdarzenie:C30 Nr_Faktury:C20 Nr_Wlasny:C20 Wystawiono:D "
-      "Platnosc:D Platnosc_T:C1 Platnosc_K:F Kwota_WN:F Kwota_MA:F "
-      "ZnakWyboru:C1 Nazwa0:C15",
-      310, {{"IRozrachun", "KONTRAHENT"}, {"IPlatnosc", "PLATNOSC"}, {"INazwa0", "NAZWA0"}}));
+  katalog.push_back(tabela("ROZ", "Roz{rok}.dbf",
+                           "System_Nr:W Rejestr_SZ:C1 NrKontrah:W Kontrahent:C60 Adres:C60 "
+                           "NrNip:C13 Zdarzenie:C30 Nr_Faktury:C20 Nr_Wlasny:C20 Wystawiono:D "
+                           "Platnosc:D Platnosc_T:C1 Platnosc_K:F Kwota_WN:F Kwota_MA:F "
+                           "ZnakWyboru:C1 Nazwa0:C15",
+                           310,
+                           {{"IRozrachun", "KONTRAHENT"},
+                            {"IPlatnosc", "PLATNOSC"},
+                            {"INazwa0", "NAZWA0"},
+                            {"ISystemNr", "SYSTEM_NR"}}));
 
   katalog.push_back(tabela("FAKUWAGI", "fakUwagi.dbf",
                            "UwagiFakt0:C5 UwagiFakt1:C70 UwagiFakt2:C70 UwagiFakt3:C70", 216));

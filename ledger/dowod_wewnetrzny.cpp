@@ -24,11 +24,11 @@ const char* const kMiesiacNiedostepny =
     "Baza  danych  (z dokumentami miesiąca)  jest  niedostępna!    Powtórz  operację  za  "
     "chwilę  ...";
 
-// Opens the three tables exclusively, in the posting's order; closes them in the reverse
-// order and clears their exclusive flags in every case.
-class OtwarteWylacznie {
+// Opens the posting's tables shared (as any document save has them), the ones that were closed
+// only, and closes those again in the reverse order in every case.
+class OtwarteDoZapisu {
  public:
-  ~OtwarteWylacznie() {
+  ~OtwarteDoZapisu() {
     for (auto it = otwarte_.rbegin(); it != otwarte_.rend(); ++it) {
       db::Table& t = **it;
       try {
@@ -36,13 +36,13 @@ class OtwarteWylacznie {
         t.close();
       } catch (const std::exception&) {
       }
-      t.setExclusive(false);
     }
   }
   void otworz(db::Table& t) {
-    otwarte_.push_back(&t);
-    t.setExclusive(true);
+    if (t.active()) return;
+    t.setExclusive(false);
     t.open();
+    otwarte_.push_back(&t);
   }
 
  private:
@@ -115,7 +115,10 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
     wyniki.push_back(w);
     return wyniki;
   };
-  OtwarteWylacznie tabele;
+  // The month's rows as they stand under the posting's locks are read through an open of its
+  // own, the month table's cursor holding the row being inserted.
+  db::Table przeglad{"bMiesiacPrzeglad"};
+  OtwarteDoZapisu tabele;
   try {
     tabele.otworz(t.bKonfig);
   } catch (const std::exception&) {
@@ -132,24 +135,34 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
   }
   try {
     tabele.otworz(t.bMiesiac);
+    przeglad.setFolder(t.bMiesiac.folder());
+    przeglad.setTableName(t.bMiesiac.tableName());
+    tabele.otworz(przeglad);
   } catch (const std::exception&) {
     return blad(kMiesiacNiedostepny, t.bMiesiac);
   }
   for (const DowodWewnetrzny& dowod : dowody) {
     WynikDowodu wynik;
     try {
-      const int systemKpr = nastepnyNumerKsiegi(t.bMiesiac);
-      if (dowodJestWMiesiacu(t.bMiesiac, dowod)) {
+      t.bMiesiac.append();
+      wypelnijWiersz(t.bMiesiac, dowod, 0);
+      RoznicaSumMiesiaca roznica;
+      const TabeleDokumentu dokument{t.bMiesiac,     t.bRok,  t.bKonfig,
+                                     t.bRozrachunki, t.bKasa, t.bKontrahent};
+      // Under the month's year row, which every posting into the month holds: the voucher
+      // found in the month is not posted again, and the entry number follows the last one.
+      int systemKpr = 0;
+      const bool zapisany = zapiszNowyDokumentPodWarunkiem(dokument, roznica, [&] {
+        if (dowodJestWMiesiacu(przeglad, dowod)) return false;
+        systemKpr = nastepnyNumerKsiegi(przeglad);
+        t.bMiesiac.fieldByName("SYSTEM_KPR").setAsInteger(systemKpr);
+        return true;
+      });
+      if (!zapisany) {
         wynik.stan = StanDowodu::JuzZaksiegowany;
         wyniki.push_back(wynik);
         continue;
       }
-      t.bMiesiac.append();
-      wypelnijWiersz(t.bMiesiac, dowod, systemKpr);
-      RoznicaSumMiesiaca roznica;
-      const TabeleDokumentu dokument{t.bMiesiac,     t.bRok,  t.bKonfig,
-                                     t.bRozrachunki, t.bKasa, t.bKontrahent};
-      zapiszDokument(dokument, ZapisDokumentu::Nowy, roznica);
       wynik.stan = StanDowodu::Zaksiegowany;
       wynik.systemNr = static_cast<int>(t.bMiesiac.fieldByName("SYSTEM_NR").asInteger());
       wynik.systemKpr = systemKpr;
@@ -161,7 +174,10 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
       wynik.tabela = t.bMiesiac.tableName();
     }
     wyniki.push_back(wynik);
-    if (wynik.stan == StanDowodu::Blad) break;
+    if (wynik.stan == StanDowodu::Blad) {
+      if (t.bMiesiac.state() != db::DataSetState::Browse) t.bMiesiac.cancel();
+      break;
+    }
   }
   return wyniki;
 }

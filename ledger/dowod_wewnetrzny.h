@@ -74,17 +74,18 @@ struct TabeleDowodu {
 // The data modules' tables.
 TabeleDowodu tabeleDowoduWewnetrznego();
 
-// Posts the voucher (the caller has asked the user). KONFIG, the year table and the month
-// table are opened exclusively, which keeps a second posting of the same month waiting
-// outside, and closed again in every case. Returns what happened; throws nothing but
-// std::bad_alloc.
+// Posts the voucher (the caller has asked the user) as zaksiegujDowodyWewnetrzne posts one.
+// Returns what happened; throws nothing but std::bad_alloc.
 WynikDowodu zaksiegujDowodWewnetrzny(const TabeleDowodu& tabele, const DowodWewnetrzny& dowod);
 
-// Posts the vouchers in their order with KONFIG, the year table and the month table held
-// exclusively for the whole run; each voucher (its month row, year row and System_Nr) is one
-// unit of work. Vouchers already in the month are skipped (JuzZaksiegowany). The run stops at
-// the first failure, whose result (Blad with its message) is the last one returned; the
-// vouchers before it stay posted. The month test is the caller's.
+// Posts the vouchers in their order as any document save is posted: KONFIG, the year table and
+// the month table opened shared (those that were closed, and closed again in every case), each
+// voucher one unit of work that waits (bounded) for the month's year row and KONFIG's record,
+// which other workstations' postings into the month hold too. Under those locks a voucher
+// already in the month is skipped (JuzZaksiegowany) and the entry number taken after the
+// month's last ledger row. The run stops at the first failure, whose result (Blad with its
+// message) is the last one returned; the vouchers before it stay posted. The month test is
+// the caller's.
 std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& tabele,
                                                    const std::vector<DowodWewnetrzny>& dowody);
 

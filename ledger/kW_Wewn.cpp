@@ -109,8 +109,8 @@ TDowodWewnetrzny_Szukaj::TDowodWewnetrzny_Szukaj(QWidget* rodzic)
   resize(700, 480);
 }
 
-DowodWewnetrzny dowodWewnetrzny(db::DataSet& miesiac, db::DataSet& wzory) {
-  DowodWewnetrzny d;
+WydrukDowoduWewnetrznego dowodWewnetrzny(db::DataSet& miesiac, db::DataSet& wzory) {
+  WydrukDowoduWewnetrznego d;
   d.numer = miesiac.fieldByName("NR_FAKTURY").asString();
   d.data = miesiac.fieldByName("KSIEGOWANO").asDate().toString();
   for (int i = 0; i < 6; ++i) d.linie[i] = wzory.fieldByName(linia(i + 1)).asString();
@@ -164,8 +164,8 @@ void TDowodWewnetrzny_Dowod::formActivate() {
   KlawWydruk->setFocus();
 }
 
-DowodWewnetrzny TDowodWewnetrzny_Dowod::dowod() const {
-  DowodWewnetrzny d = dowod_;
+WydrukDowoduWewnetrznego TDowodWewnetrzny_Dowod::dowod() const {
+  WydrukDowoduWewnetrznego d = dowod_;
   for (int i = 0; i < 6; ++i) d.linie[i] = ui::ss(EditLinia[i]->text());
   return d;
 }
@@ -195,7 +195,7 @@ void TDowodWewnetrzny_Dowod::KlawWydrukClick() {
   setModalResult(ui::mrOk);
 }
 
-TDowodWewnetrzny_Wydruk::TDowodWewnetrzny_Wydruk(const DowodWewnetrzny& d,
+TDowodWewnetrzny_Wydruk::TDowodWewnetrzny_Wydruk(const WydrukDowoduWewnetrznego& d,
                                                  const std::array<std::string, 4>& naglowek) {
   using rep::mm;
   rep::Report& r = QuickRep1;

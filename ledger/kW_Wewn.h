@@ -33,7 +33,7 @@ class TDowodWewnetrzny_Szukaj : public ui::GridForm {
 };
 
 // What a voucher prints.
-struct DowodWewnetrzny {
+struct WydrukDowoduWewnetrznego {
   std::string numer;  // the document's NR_FAKTURY
   std::string data;   // its KSIEGOWANO, "dd-MM-yyyy"
   std::array<std::string, 6> linie;
@@ -41,7 +41,7 @@ struct DowodWewnetrzny {
   std::string slownie;  // the amount in words
 };
 // The voucher of the month row and template the tables stand on.
-DowodWewnetrzny dowodWewnetrzny(db::DataSet& miesiac, db::DataSet& wzory);
+WydrukDowoduWewnetrznego dowodWewnetrzny(db::DataSet& miesiac, db::DataSet& wzory);
 
 class TDowodWewnetrzny_Dowod : public ui::Form {
   Q_OBJECT
@@ -57,20 +57,21 @@ class TDowodWewnetrzny_Dowod : public ui::Form {
   QPushButton* KlawWyjscie = nullptr;
 
   // The voucher as the form shows it now (lines as edited).
-  DowodWewnetrzny dowod() const;
+  WydrukDowoduWewnetrznego dowod() const;
   void KlawWydrukClick();
 
  protected:
   void formActivate() override;
 
  private:
-  DowodWewnetrzny dowod_;
+  WydrukDowoduWewnetrznego dowod_;
 };
 
 class TDowodWewnetrzny_Wydruk {
  public:
   // `naglowek`: the company's four header lines of cash documents (KONFIG NADOKKPKW1..4).
-  TDowodWewnetrzny_Wydruk(const DowodWewnetrzny& dowod, const std::array<std::string, 4>& naglowek);
+  TDowodWewnetrzny_Wydruk(const WydrukDowoduWewnetrznego& dowod,
+                          const std::array<std::string, 4>& naglowek);
   rep::Report QuickRep1;
 };
 

@@ -1,6 +1,9 @@
 #include "ledger/rozrachunek_dokumentu.h"
 
+#include <algorithm>
+
 #include "ledger/dokument_miesiaca.h"
+#include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
 
@@ -8,23 +11,49 @@ namespace {
 
 using Blad = WynikRozrachunku::Blad;
 
+// The tag of the open-item table by the documents' numbers.
+constexpr const char* kIndeksNumeru = "ISystemNr";
+
 long long numerDokumentu(db::DataSet& t) {
   return t.fieldByName("SYSTEM_NR").asInteger();
 }
 
-// Walks from the first row to the next row holding the document's number.
-bool znajdzNastepny(db::DataSet& rozrachunki, long long numer) {
-  for (; !rozrachunki.eof(); rozrachunki.next())
-    if (numerDokumentu(rozrachunki) == numer) return true;
-  return false;
+// The rows of the document's items: through the tag of the numbers (in record order), or in the
+// order of a walk from the first row.
+std::vector<std::uint32_t> pozycjeDokumentu(db::Table& rozrachunki, long long numer,
+                                            bool przezIndeks) {
+  std::vector<std::uint32_t> wiersze;
+  if (przezIndeks) {
+    // The tag is made active for the search only; the table's own stays chosen.
+    const std::string wybrany = rozrachunki.indexName();
+    rozrachunki.setIndexName(kIndeksNumeru);
+    try {
+      for (bool jest = rozrachunki.findKey(db::Value(numer)); jest && !rozrachunki.eof();
+           rozrachunki.next()) {
+        if (numerDokumentu(rozrachunki) != numer) break;
+        wiersze.push_back(static_cast<std::uint32_t>(rozrachunki.recNo()));
+      }
+    } catch (...) {
+      rozrachunki.setIndexName(wybrany);
+      throw;
+    }
+    rozrachunki.setIndexName(wybrany);
+    std::sort(wiersze.begin(), wiersze.end());
+    return wiersze;
+  }
+  for (rozrachunki.first(); !rozrachunki.eof(); rozrachunki.next())
+    if (numerDokumentu(rozrachunki) == numer)
+      wiersze.push_back(static_cast<std::uint32_t>(rozrachunki.recNo()));
+  return wiersze;
 }
 
-void neutralizuj(db::DataSet& rozrachunki, long long numer, WynikRozrachunku& wynik) {
-  rozrachunki.first();
+void neutralizuj(db::Table& rozrachunki, const std::vector<std::uint32_t>& pozycje,
+                 WynikRozrachunku& wynik) {
   bool nieudany = false;
-  while (znajdzNastepny(rozrachunki, numer)) {
+  for (const std::uint32_t wiersz : pozycje) {
     wynik.znaleziono = true;
     try {
+      rozrachunki.setRecNo(static_cast<int>(wiersz));
       rozrachunki.edit();
       const core::Currency kwota = rozrachunki.fieldByName("PLATNOSC_K").asCurrency();
       const char* strona = znakPola(rozrachunki, "REJESTR_SZ") == 'S' ? "KWOTA_WN" : "KWOTA_MA";
@@ -34,9 +63,8 @@ void neutralizuj(db::DataSet& rozrachunki, long long numer, WynikRozrachunku& wy
       rozrachunki.post();
       return;
     } catch (const db::Error&) {
-      rozrachunki.cancel();
+      if (rozrachunki.state() != db::DataSetState::Browse) rozrachunki.cancel();
       nieudany = true;
-      rozrachunki.next();
     }
   }
   if (nieudany) wynik.blad = Blad::Zapis;
@@ -54,10 +82,11 @@ void zaplaty(db::DataSet& kasa, long long numer, core::Currency& wplaty, core::C
   }
 }
 
-void utworzLubPopraw(db::DataSet& m, db::DataSet& rozrachunki, db::DataSet& kasa,
-                     db::DataSet& kontrahent, long long numer, WynikRozrachunku& wynik) {
-  rozrachunki.first();
-  const bool istnieje = znajdzNastepny(rozrachunki, numer);
+void utworzLubPopraw(db::DataSet& m, db::Table& rozrachunki, db::DataSet& kasa,
+                     db::DataSet& kontrahent, long long numer,
+                     const std::vector<std::uint32_t>& pozycje, WynikRozrachunku& wynik) {
+  const bool istnieje = !pozycje.empty();
+  if (istnieje) rozrachunki.setRecNo(static_cast<int>(pozycje.front()));
   char bylaStrona = 0;
   long long bylKontrahent = 0;
   core::Currency wplaty, wyplaty;
@@ -106,14 +135,16 @@ void utworzLubPopraw(db::DataSet& m, db::DataSet& rozrachunki, db::DataSet& kasa
 }  // namespace
 
 WynikRozrachunku zapiszRozrachunki(db::DataSet& bMiesiac, db::Table& bRozrachunki, db::Table& bKasa,
-                                   db::DataSet& bKontrahent, bool neutralizujPozycje) {
+                                   db::DataSet& bKontrahent, bool neutralizujPozycje,
+                                   bool przezIndeks) {
   WynikRozrachunku wynik;
   bRozrachunki.setFiltered(false);
   bKasa.setFiltered(false);
   // Shared opens: the item's record is locked for its change (within the posting's unit of
   // work, waited for), so other workstations keep working on the table.
   ui::TableGuard tabele({}, false);
-  if (!bRozrachunki.active() && !tabele.open(bRozrachunki)) {
+  const bool otwartaWczesniej = bRozrachunki.active();
+  if (!otwartaWczesniej && !tabele.open(bRozrachunki)) {
     wynik.blad = Blad::Rozrachunki;
     return wynik;
   }
@@ -122,10 +153,15 @@ WynikRozrachunku zapiszRozrachunki(db::DataSet& bMiesiac, db::Table& bRozrachunk
     return wynik;
   }
   const long long numer = numerDokumentu(bMiesiac);
+  bool zIndeksem = false;
+  if (przezIndeks && otwartaWczesniej)
+    for (const db::IndexDef& d : bRozrachunki.indexDefs())
+      if (core::equalsIgnoreCase(d.name, kIndeksNumeru)) zIndeksem = true;
+  const std::vector<std::uint32_t> pozycje = pozycjeDokumentu(bRozrachunki, numer, zIndeksem);
   if (neutralizujPozycje || bMiesiac.fieldByName("PLATNOSC_T").asString() != "P")
-    neutralizuj(bRozrachunki, numer, wynik);
+    neutralizuj(bRozrachunki, pozycje, wynik);
   else
-    utworzLubPopraw(bMiesiac, bRozrachunki, bKasa, bKontrahent, numer, wynik);
+    utworzLubPopraw(bMiesiac, bRozrachunki, bKasa, bKontrahent, numer, pozycje, wynik);
   return wynik;
 }
 

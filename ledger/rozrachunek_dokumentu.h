@@ -27,9 +27,13 @@ struct WynikRozrachunku {
 // subtracting the payments the cash and bank table records against the document. Both tables
 // are used with their filter off; one that is closed is opened shared and closed again in
 // every case. The counterparty table must be open. Nothing is written when a table cannot be
-// opened.
+// opened. With `przezIndeks` (the open-item table stays open across postings, so it keeps its
+// tag of the documents' numbers "ISystemNr" built and current) the item is found through that
+// tag, at a cost that does not grow with the table; otherwise the table is walked from its first
+// row, as building the tag for one posting would read every row anyway.
 WynikRozrachunku zapiszRozrachunki(db::DataSet& bMiesiac, db::Table& bRozrachunki, db::Table& bKasa,
-                                   db::DataSet& bKontrahent, bool neutralizuj = false);
+                                   db::DataSet& bKontrahent, bool neutralizuj = false,
+                                   bool przezIndeks = false);
 
 // The message a user reads for a result ("" when there is none to show): the unavailable
 // table, the failed write naming `plikRozrachunkow`, or the changed counterparty.

@@ -43,13 +43,20 @@ std::string opisZapisuDokumentu(ZapisDokumentu rodzaj, const std::string& numer)
   return std::string(co) + " dokumentu numer \"" + numer + "\"";
 }
 
-WynikRozrachunku zapiszDokument(const TabeleDokumentu& t, ZapisDokumentu rodzaj,
-                                RoznicaSumMiesiaca& roznica) {
+namespace {
+
+// The posting; with `warunek` false under the locks nothing is written (`zapisano` false).
+WynikRozrachunku zapisz(const TabeleDokumentu& t, ZapisDokumentu rodzaj,
+                        RoznicaSumMiesiaca& roznica, const std::function<bool()>& warunek,
+                        bool& zapisano) {
+  zapisano = false;
   db::Table& m = t.bMiesiac;
   const bool zRozrachunkiem =
       rodzaj != ZapisDokumentu::Nowy || m.fieldByName("PLATNOSC_T").asString() == "P";
   std::optional<OtwartaNaZapis> rozrachunki, kasa;
   WynikRozrachunku wynik;
+  // Kept open by the caller across postings, the open-item table keeps its tag of the numbers.
+  const bool rozrachunkiOtwarte = t.bRozrachunki.active();
   try {
     if (zRozrachunkiem) {
       rozrachunki.emplace(t.bRozrachunki);
@@ -68,6 +75,16 @@ WynikRozrachunku zapiszDokument(const TabeleDokumentu& t, ZapisDokumentu rodzaj,
     zapis.enlist(m);
     if (zRozrachunkiem) zapis.enlist(t.bRozrachunki);
     zapis.lockRows(std::move(wiersze));
+    if (warunek && !warunek()) {
+      m.cancel();
+      return wynik;
+    }
+    // A new document's row and open item (its number is new) are appended into records
+    // reserved now, so the journal is written and flushed once, before the first change.
+    if (rodzaj == ZapisDokumentu::Nowy) {
+      zapis.reserveAppends(m, 1);
+      if (zRozrachunkiem) zapis.reserveAppends(t.bRozrachunki, 1);
+    }
     switch (rodzaj) {
       case ZapisDokumentu::Nowy:
         roznica.wyczysc();
@@ -87,7 +104,7 @@ WynikRozrachunku zapiszDokument(const TabeleDokumentu& t, ZapisDokumentu rodzaj,
     }
     if (zRozrachunkiem) {
       wynik = zapiszRozrachunki(m, t.bRozrachunki, t.bKasa, t.bKontrahent,
-                                rodzaj == ZapisDokumentu::Usuniecie);
+                                rodzaj == ZapisDokumentu::Usuniecie, rozrachunkiOtwarte);
       if (!wynik.ok())
         throw db::Error(t.bRozrachunki.path(), "The open item could not be written",
                         db::ErrorKind::Write);
@@ -95,9 +112,25 @@ WynikRozrachunku zapiszDokument(const TabeleDokumentu& t, ZapisDokumentu rodzaj,
     if (rodzaj == ZapisDokumentu::Usuniecie) m.remove();
     roznica.zapisz(t.bRok);
     zapis.commit();
+    zapisano = true;
   } catch (...) {
     if (m.active() && m.state() != db::DataSetState::Browse) m.cancel();
     throw;
   }
   return wynik;
+}
+
+}  // namespace
+
+WynikRozrachunku zapiszDokument(const TabeleDokumentu& t, ZapisDokumentu rodzaj,
+                                RoznicaSumMiesiaca& roznica) {
+  bool zapisano = false;
+  return zapisz(t, rodzaj, roznica, {}, zapisano);
+}
+
+bool zapiszNowyDokumentPodWarunkiem(const TabeleDokumentu& t, RoznicaSumMiesiaca& roznica,
+                                    const std::function<bool()>& warunek) {
+  bool zapisano = false;
+  zapisz(t, ZapisDokumentu::Nowy, roznica, warunek, zapisano);
+  return zapisano;
 }

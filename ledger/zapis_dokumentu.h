@@ -3,6 +3,7 @@
 // the System_Nr taken from KONFIG, the month's row of the year table and the open item are
 // written whole or not at all, also when the program is killed on the way. The records it
 // changes are waited for (bounded) when another workstation is posting them.
+#include <functional>
 #include <string>
 
 #include "ledger/rozrachunek_dokumentu.h"
@@ -35,6 +36,13 @@ enum class ZapisDokumentu {
 // Returns the open item's result (its note on a changed counterparty).
 WynikRozrachunku zapiszDokument(const TabeleDokumentu& t, ZapisDokumentu rodzaj,
                                 RoznicaSumMiesiaca& roznica);
+
+// A new document (the month row being inserted) posted as above after a check made under the
+// posting's locks (the month's year row and KONFIG held, nothing written yet), so that no
+// other workstation posts into the month between the check and the save: when `warunek`
+// returns false nothing is posted, the month row is cancelled and false is returned.
+bool zapiszNowyDokumentPodWarunkiem(const TabeleDokumentu& t, RoznicaSumMiesiaca& roznica,
+                                    const std::function<bool()>& warunek);
 
 // The posting as the user is told of it when it was undone ("zapis dokumentu numer ...").
 std::string opisZapisuDokumentu(ZapisDokumentu rodzaj, const std::string& numer);

@@ -926,7 +926,11 @@ void Table::post() {
   } else {
     m.sync();
     r = m.file->appendRecord(m.buf.data());
-    if (r == m.seen + 1) {
+    if (r <= m.seen) {
+      // A record a unit of work reserved for this append, seen deleted and blank until now.
+      if (m.deletedKnown && m.deletedCount > 0) --m.deletedCount;
+      m.refile(r, m.buf.data());
+    } else if (r == m.seen + 1) {
       m.take(r, m.buf.data());
       m.seen = r;
     } else {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -269,8 +270,7 @@ void TableFile::releaseHeld(std::uint32_t recno) {
 void TableFile::lockHeader() {
   if (headerDepth_ == 0) {
     waitLock(0, dbf::kHeaderSize, "table header lock");
-    struct stat st;
-    if (::stat(path_.c_str(), &st) != 0 || st.st_dev != device_ || st.st_ino != inode_) {
+    if (replaced()) {
       if (!exclusive_) unlockRange(0, dbf::kHeaderSize);
       throw Error(path_, "Table file was replaced by another program", ErrorKind::Replaced);
     }
@@ -399,6 +399,24 @@ void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from,
 
 std::uint32_t TableFile::appendRecord(const char* data) {
   if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
+  if (journal_)
+    if (const std::uint32_t reserved = journal_->reservedRecord(*this)) {
+      writeRecord(reserved, data);
+      return reserved;
+    }
+  return appendRecords(data, 1, false);
+}
+
+std::uint32_t TableFile::appendReserved(int count) {
+  if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
+  std::string blank(layout_.recordLength, ' ');
+  blank[0] = static_cast<char>(dbf::kDeleted);
+  return appendRecords(blank.data(), count, true) - static_cast<std::uint32_t>(count) + 1;
+}
+
+// Appends `count` copies of the image `data` (a record of a unit's own unless `reserved`) and
+// returns the number of the last.
+std::uint32_t TableFile::appendRecords(const char* data, int count, bool reserved) {
   const std::int64_t rl = layout_.recordLength;
   HeaderLock header(*this);
   std::uint32_t recno = 0;
@@ -408,14 +426,16 @@ std::uint32_t TableFile::appendRecord(const char* data) {
     if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4)
       throw Error(path_, systemError("Cannot read table header"), ErrorKind::Read);
     std::uint32_t n = countFromFile(dbf::getUint32(bytes));
-    if (n == UINT32_MAX) throw Error(path_, "Table is full", ErrorKind::Write);
+    if (n > UINT32_MAX - static_cast<std::uint32_t>(count))
+      throw Error(path_, "Table is full", ErrorKind::Write);
     struct stat st;
     std::int64_t oldSize = fstat(fd_, &st) == 0 ? st.st_size : -1;
     const std::int64_t offset = layout_.headerLength + static_cast<std::int64_t>(n) * rl;
-    if (journal_) journal_->beforeAppend(*this, n + 1, data);
-    // The record and the end mark first, then the count: a process killed in between leaves
+    if (journal_ && !reserved) journal_->beforeAppend(*this, n + 1, data);
+    // The records and the end mark first, then the count: a process killed in between leaves
     // the table as it was before this append.
-    std::string image(data, rl);
+    std::string image;
+    for (int i = 0; i < count; ++i) image.append(data, rl);
     image += static_cast<char>(dbf::kEndOfFile);
     // The byte the record overwrites (normally the end mark), put back if the write fails so
     // that a reader going to the end mark sees no phantom row.
@@ -429,11 +449,11 @@ std::uint32_t TableFile::appendRecord(const char* data) {
       }
       throw;
     }
-    recno = n + 1;
+    recno = n + static_cast<std::uint32_t>(count);
     beginChange(recno);
     touchHeader(recno, true);
     endChange();
-    if (recno != count_ + 1) dropCache();
+    if (n != count_) dropCache();
     count_ = recno;
   }
   return recno;
@@ -466,8 +486,26 @@ void TableFile::truncate() {
 }
 
 void TableFile::flush() {
-  if (fd_ >= 0 && !readOnly_ && fdatasync(fd_) != 0)
-    throw Error(path_, systemError("Cannot flush table"), ErrorKind::Write);
+  if (fd_ < 0 || readOnly_) return;
+  countFlush();
+  if (fdatasync(fd_) != 0) throw Error(path_, systemError("Cannot flush table"), ErrorKind::Write);
+}
+
+bool TableFile::replaced() const {
+  struct stat st;
+  return ::stat(path_.c_str(), &st) != 0 || st.st_dev != device_ || st.st_ino != inode_;
+}
+
+namespace {
+std::atomic<std::uint64_t> flushes{0};
+}  // namespace
+
+std::uint64_t flushCount() {
+  return flushes.load(std::memory_order_relaxed);
+}
+
+void countFlush() {
+  flushes.fetch_add(1, std::memory_order_relaxed);
 }
 
 int lockForReplace(const std::string& path) {

@@ -48,8 +48,12 @@ class TableFile {
   void writeRecord(std::uint32_t recno, const char* data);
   // Writes bytes [from, from + length) of the record image `data` over record `recno`.
   void writeRecordPart(std::uint32_t recno, const char* data, int from, int length);
-  // Appends a record image under the header lock; returns its record number.
+  // Appends a record image under the header lock; returns its record number. Within a unit of
+  // work that reserved records in the file, the image fills the next of them instead.
   std::uint32_t appendRecord(const char* data);
+  // Appends `count` deleted blank records under the header lock, the room a unit of work
+  // reserves for its appends; returns the first one's number. Told to no journal.
+  std::uint32_t appendReserved(int count);
 
   // Record locks: a write lock on one byte per record past the data, held by whoever edits the
   // record (from edit to post or cancel) or changes it in place; readers take none. Locks of an
@@ -96,6 +100,9 @@ class TableFile {
   void truncate();
   // Makes the writes durable (fdatasync: the data and the size, not the file times).
   void flush();
+  // True when the path now names another file than the open's (another program put a new
+  // file in its place), or none.
+  bool replaced() const;
 
   // The lock byte every open holds; far past any table's data. Record locks follow it.
   static constexpr std::int64_t kOpenLockOffset = std::int64_t(1) << 40;
@@ -118,6 +125,7 @@ class TableFile {
   void unmap();
   void writeAll(std::int64_t offset, const char* data, size_t length, const char* what);
   void touchHeader(std::uint32_t count, bool writeCount);
+  std::uint32_t appendRecords(const char* data, int count, bool reserved);
   std::uint32_t countFromFile(std::uint32_t stated);
 
   std::string path_;
@@ -161,5 +169,10 @@ class HeaderLock {
 // Tries to take the exclusive lock of the table at `path` (no other open anywhere); returns
 // the locked descriptor, -1 when the file is missing; throws db::Error when it is in use.
 int lockForReplace(const std::string& path);
+
+// The flushes to the disk (of tables, journals and folders) this process made so far, for
+// the benchmarks and tests that count what a posting costs.
+std::uint64_t flushCount();
+void countFlush();
 
 }  // namespace db

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,7 +31,8 @@ namespace {
 // Entry: kind (1 byte), name length, name, record number, image length, image, checksum;
 // numbers are 32-bit little-endian. Kind 'D' carries the description as its name, 'R' the
 // image of a record before the unit changed it, 'A' an image the unit appended or wrote
-// over a record it appended.
+// over a record it appended, 'S' (no image) a record the unit appended deleted and blank to
+// fill it later: it is the unit's alone, and a rollback marks it deleted again.
 constexpr char kMagic[] = "TOLMAR unit journal 1\n";
 constexpr size_t kMagicLength = sizeof kMagic - 1;
 constexpr const char* kPrefix = "unit-";
@@ -38,6 +40,7 @@ constexpr const char* kSuffix = ".journal";
 constexpr const char* kTempSuffix = ".journal.tmp";
 
 std::atomic<long> killStep{-1};  // -1: not read from the environment yet
+std::atomic<long> stopStep{-1};
 std::atomic<long> stepsTaken{0};
 
 void step() {
@@ -47,7 +50,26 @@ void step() {
     target = env ? std::atol(env) : 0;
     killStep.store(target);
   }
-  if (target > 0 && ++stepsTaken == target) _exit(9);
+  long pause = stopStep.load();
+  if (pause < 0) {
+    const char* env = std::getenv("TOLMAR_STOP_STEP");
+    pause = env ? std::atol(env) : 0;
+    stopStep.store(pause);
+  }
+  if (target <= 0 && pause <= 0) return;
+  const long taken = ++stepsTaken;
+  if (target > 0 && taken == target) _exit(9);
+  if (pause > 0 && taken == pause) raise(SIGSTOP);
+}
+
+// Makes the folder's entries durable: a journal just named is found after a power failure.
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw Error(folder, "Cannot open the folder to flush it", ErrorKind::Write);
+  const int result = fsync(fd);
+  ::close(fd);
+  countFlush();
+  if (result != 0) throw Error(folder, "Cannot flush the folder", ErrorKind::Write);
 }
 
 void putWord(std::string& out, std::uint32_t v) {
@@ -174,9 +196,12 @@ void undo(const std::vector<Decoded>& entries, FileOf&& fileOf, bool wait = true
   std::vector<TableFile*> touched;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     const Decoded& e = *it;
-    if (e.kind != 'R' && e.kind != 'A') continue;
+    if (e.kind != 'R' && e.kind != 'A' && e.kind != 'S') continue;
     TableFile& file = fileOf(e.name);
-    if (e.image.size() != static_cast<size_t>(file.recordLength()))
+    // Another program put a new file at the path: what the unit wrote went into the old one,
+    // which nobody reads any more, and the new one is not the unit's to change.
+    if (file.replaced()) continue;
+    if (e.kind != 'S' && e.image.size() != static_cast<size_t>(file.recordLength()))
       throw Error(file.path(), "Journal does not match the table", ErrorKind::Damaged);
     if (wait)
       file.lockRecord(e.recno);
@@ -187,7 +212,12 @@ void undo(const std::vector<Decoded>& entries, FileOf&& fileOf, bool wait = true
       file.refreshCount();
       file.dropCache();
       const char* now = file.record(e.recno);
-      if (e.kind == 'R') {
+      if (e.kind == 'S') {
+        if (now && now[0] != dbf::kDeleted) {
+          const char mark = dbf::kDeleted;
+          file.writeRecordPart(e.recno, &mark, 0, 1);
+        }
+      } else if (e.kind == 'R') {
         if (!now) throw Error(file.path(), "Record no longer exists", ErrorKind::Damaged);
         if (std::memcmp(now, e.image.data(), e.image.size()) != 0)
           file.writeRecord(e.recno, e.image.data());
@@ -314,7 +344,7 @@ void UnitOfWork::enlist(Table& table) {
 }
 
 int UnitOfWork::addMember(TableFile& file) {
-  members_.push_back({&file, file.path(), nameInJournal(folder_, file.path()), {}});
+  members_.push_back({&file, file.path(), nameInJournal(folder_, file.path()), {}, {}});
   return static_cast<int>(members_.size() - 1);
 }
 
@@ -331,7 +361,8 @@ bool UnitOfWork::journaled(int member, std::uint32_t recno, char kind) const {
 }
 
 bool UnitOfWork::inUnit(int member, std::uint32_t recno) const {
-  return journaled(member, recno, 'R') || journaled(member, recno, 'A');
+  return journaled(member, recno, 'R') || journaled(member, recno, 'A') ||
+         journaled(member, recno, 'S');
 }
 
 void UnitOfWork::hold(int member, std::uint32_t recno) {
@@ -414,7 +445,7 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
   auto covers = [&](const std::vector<Decoded>& entries) -> const Row* {
     for (const Row& r : rows)
       for (const Decoded& e : entries)
-        if ((e.kind == 'R' || e.kind == 'A') && e.recno == r.second &&
+        if ((e.kind == 'R' || e.kind == 'A' || e.kind == 'S') && e.recno == r.second &&
             e.name == members_[r.first].name)
           return &r;
     return nullptr;
@@ -494,7 +525,27 @@ void UnitOfWork::lockRows(std::vector<std::pair<Table*, std::uint32_t>> rows) {
     }
   } while (!taken.empty() && !clearOfDeadUnits(taken));
   for (const Row& r : taken) image(r.first, r.second);
-  writeJournal();
+}
+
+void UnitOfWork::reserveAppends(Table& table, int count) {
+  if (count <= 0) return;
+  enlist(table);
+  const int member = memberOf(*table.openFile());
+  Member& m = members_[member];
+  const std::uint32_t first = m.file->appendReserved(count);
+  for (std::uint32_t r = first; r < first + static_cast<std::uint32_t>(count); ++r) {
+    hold(member, r);
+    entries_.push_back({'S', member, r, {}});
+    m.reserved.push_back(r);
+  }
+}
+
+std::uint32_t UnitOfWork::reservedRecord(TableFile& file) {
+  Member& m = members_[memberOf(file)];
+  if (m.reserved.empty()) return 0;
+  const std::uint32_t r = m.reserved.front();
+  m.reserved.erase(m.reserved.begin());
+  return r;
 }
 
 void UnitOfWork::acquire(TableFile& file, std::uint32_t recno) {
@@ -503,7 +554,6 @@ void UnitOfWork::acquire(TableFile& file, std::uint32_t recno) {
   do hold(member, recno);
   while (!clearOfDeadUnits({{member, recno}}));
   image(member, recno);
-  writeJournal();
 }
 
 void UnitOfWork::beforeWrite(TableFile& file, std::uint32_t recno, const char* data, int from,
@@ -517,10 +567,11 @@ void UnitOfWork::beforeWrite(TableFile& file, std::uint32_t recno, const char* d
     std::string image = rec ? std::string(rec, file.recordLength()) : std::string();
     if (rec) image.replace(from, length, data + from, length);
     entries_.push_back({'A', member, recno, std::move(image)});
-    writeJournal();
   } else {
     acquire(file, recno);
   }
+  // Everything the unit journaled so far reaches the disk before its change does.
+  writeJournal();
   step();
 }
 
@@ -544,7 +595,9 @@ void UnitOfWork::fileClosing(TableFile& file) {
   }
 }
 
-// Writes the entries not yet in the journal and flushes it (in bulk mode the write alone
+// Writes the entries not yet in the journal and flushes it, right before a change of a table
+// (so the images of the rows a unit locked and the records it reserved go in one write and
+// one flush with the first change's own; in bulk mode the write alone
 // orders it before the table change, as far as a kill goes). The first write creates the
 // journal under a temporary name, takes its lock and renames it, so a journal seen under its
 // own name is always locked by its writer while the writer lives.
@@ -580,8 +633,10 @@ void UnitOfWork::writeJournal() {
     }
     try {
       writeFully(fd, bytes, 0, temp);
-      if (durability_ == Durability::Flushed && fdatasync(fd) != 0)
-        throw Error(temp, "Cannot flush journal", ErrorKind::Write);
+      if (durability_ == Durability::Flushed) {
+        countFlush();
+        if (fdatasync(fd) != 0) throw Error(temp, "Cannot flush journal", ErrorKind::Write);
+      }
       if (std::rename(temp.c_str(), path.c_str()) != 0)
         throw Error(temp, "Cannot name journal", ErrorKind::Write);
     } catch (...) {
@@ -591,11 +646,17 @@ void UnitOfWork::writeJournal() {
     }
     journalFd_ = fd;
     journalPath_ = path;
+    // The name, too, must outlive a power failure before any table is written: a journal whose
+    // rename was lost leaves table changes that nothing rolls back.
+    if (durability_ == Durability::Flushed) syncFolder(folder_);
   } else {
     const off_t end = lseek(journalFd_, 0, SEEK_END);
     writeFully(journalFd_, bytes, end, journalPath_);
-    if (durability_ == Durability::Flushed && fdatasync(journalFd_) != 0)
-      throw Error(journalPath_, "Cannot flush journal", ErrorKind::Write);
+    if (durability_ == Durability::Flushed) {
+      countFlush();
+      if (fdatasync(journalFd_) != 0)
+        throw Error(journalPath_, "Cannot flush journal", ErrorKind::Write);
+    }
   }
   written_ = entries_.size();
 }
@@ -606,6 +667,12 @@ void UnitOfWork::commit() {
     for (Member& m : members_)
       if (m.file) m.file->flush();
   step();
+  // A table another program replaced while the unit ran has lost the unit's writes with its
+  // old file: the unit is not whole, so none of it stays (the destructor or the caller's
+  // rollback puts the other tables back).
+  for (const Member& m : members_)
+    if (m.file && m.file->replaced())
+      throw Error(m.path, "Table file was replaced by another program", ErrorKind::Replaced);
   finish(true);
 }
 

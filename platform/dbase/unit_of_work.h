@@ -1,7 +1,8 @@
 #pragma once
 // One unit of work across tables: the rows a posting changes in several tables are locked,
-// their images before the change journaled beside the tables and flushed, then changed; the
-// journal's removal is the commit. A unit left open by a program that died is rolled back at
+// their images before the change journaled beside the tables and flushed (once, before the
+// first change, when the unit locked its rows and reserved its appends first), then changed;
+// the journal's removal is the commit. A unit left open by a program that died is rolled back at
 // the next opening of the folder; one that fails in its own program is rolled back at once.
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,9 @@ class WriteJournal {
                            int length) = 0;
   // Under the header lock, right before `image` is appended as record `recno`.
   virtual void beforeAppend(TableFile& file, std::uint32_t recno, const char* image) = 0;
+  // Before an append: a record the unit reserved in the file for it (0 when none is left); the
+  // append writes over it instead.
+  virtual std::uint32_t reservedRecord(TableFile& file) = 0;
   // The file closes while the unit is open: its writes are flushed and its locks go with it.
   virtual void fileClosing(TableFile& file) = 0;
 };
@@ -61,7 +65,7 @@ class UnitOfWork final : private WriteJournal {
   // Locks the given records (tables enlisted on the way) in one fixed order, by file path and
   // then record number, so that two units never wait for each other; each lock waits at most
   // the engine's bounded wait, then db::Error (RecordInUse) names the table. Their images are
-  // journaled with one flush.
+  // journaled, and flushed with whatever else the unit holds before its first change.
   //
   // A record lock goes with the program that held it: a unit that died left its rows free
   // while its journal still holds their images. So after taking records (here, and for each
@@ -72,10 +76,21 @@ class UnitOfWork final : private WriteJournal {
   // rolled-back state, and no later recovery writes over its change. What was rolled back so
   // is kept for the user (takeUnitsRecoveredAtWork).
   void lockRows(std::vector<std::pair<Table*, std::uint32_t>> rows);
-  // Flushes the tables (not in bulk mode), removes the journal and releases the locks.
+  // Reserves records for `count` rows the unit will append to `table` (enlisted on the way):
+  // they are appended at once as deleted blank records, locked, and the unit's appends fill
+  // them. So the journal, written once before the unit's first change, already names every
+  // row the unit appends, and an append needs no flush of its own; a rollback marks them
+  // deleted again. A reserved record the unit does not fill stays a deleted blank record, as
+  // one left by a program that died before its journal was written.
+  void reserveAppends(Table& table, int count);
+  // Flushes the tables (not in bulk mode), removes the journal and releases the locks. A table
+  // that another program replaced meanwhile (its path names a new file, so the unit's writes
+  // into it are lost) fails the commit with db::Error (Replaced): the unit stays open, and its
+  // rollback puts back every other table.
   void commit();
   // Puts back what the unit changed (records rewritten from their images, appended records
-  // marked deleted), flushes, removes the journal and releases the locks.
+  // marked deleted), flushes, removes the journal and releases the locks. A replaced table is
+  // passed over: the unit's writes went into its old file.
   void rollback();
 
   const std::string& description() const { return description_; }
@@ -87,10 +102,11 @@ class UnitOfWork final : private WriteJournal {
     std::string path;
     std::string name;  // as the journal names it
     std::vector<std::uint32_t> held;
+    std::vector<std::uint32_t> reserved;  // records reserved for appends, not yet filled
   };
   using Row = std::pair<int, std::uint32_t>;  // member, record
   struct Entry {
-    char kind;  // 'R' record image, 'A' appended record
+    char kind;  // 'R' record image, 'A' appended record, 'S' record reserved for an append
     int member;
     std::uint32_t recno;
     std::string image;
@@ -100,6 +116,7 @@ class UnitOfWork final : private WriteJournal {
   void beforeWrite(TableFile& file, std::uint32_t recno, const char* data, int from,
                    int length) override;
   void beforeAppend(TableFile& file, std::uint32_t recno, const char* image) override;
+  std::uint32_t reservedRecord(TableFile& file) override;
   void fileClosing(TableFile& file) override;
 
   int memberOf(TableFile& file);
@@ -146,7 +163,8 @@ std::vector<RecoveredUnit> takeUnitsRecoveredAtWork();
 // Test hook of the kill tests: the program ends (_exit) at the `step`-th step of its units,
 // counted from 1 in this process; a step is each write a unit's table makes and each commit
 // (after the writes, before the journal goes). 0 turns it off. The environment variable
-// TOLMAR_KILL_STEP sets it at the first step.
+// TOLMAR_KILL_STEP sets it at the first step. TOLMAR_STOP_STEP stops the program (SIGSTOP)
+// at that step instead, for a test to act on the folder meanwhile and let it go on (SIGCONT).
 void setKillStep(long step);
 
 }  // namespace db

@@ -137,7 +137,7 @@ TEST_F(Tworzenie, NazwaDecydujeOIndeksieIZostajeWKomponencie) {
       {utworzFakNaglowek, "FAKN2014.DBF", {"INAGLOWEK", "INRFAKTUR"}, 0},
       {utworzFakPozycje, "FAKPOZ.DBF", {}, 0},
       {utworzFakPozycje, "FAKP2014.DBF", {"IPOZYCJE"}, 0},
-      {utworzRozrachunki, "ROZ2015.DBF", {"IROZRACHUN", "IPLATNOSC", "INAZWA0"}, 0},
+      {utworzRozrachunki, "ROZ2015.DBF", {"IROZRACHUN", "IPLATNOSC", "INAZWA0", "ISYSTEMNR"}, 0},
       {utworzDokumentyPlatnosci, "PRZ2014.dBF", {"WYSTAWIONO"}, 0},
       {utworzMetodeKasowa, "MKAS2014.dBF", {}, 0},
       {utworzKorektePD, "K_PD2014.dBF", {"IND_SYSTEM"}, 0},

@@ -53,7 +53,7 @@ TEST_F(Wydruki, KatalogKontrahentowWKolejnosciIndeksu) {
 }
 
 TEST(WydrukDowodu, TresciNaStronie) {
-  DowodWewnetrzny d;
+  WydrukDowoduWewnetrznego d;
   d.numer = "DW 7";
   d.data = "15-03-2012";
   d.linie = {"Zakup złomu", "od osoby prywatnej", "", "", "", "ostatnia"};

@@ -190,3 +190,61 @@ TEST_F(Rozrachunek, TabelaZajetaGdzieIndziejNicNieZapisuje) {
 }
 
 }  // namespace
+
+// Kept open across postings, the table's items are found through its tag of the documents'
+// numbers: among other items (in record order 8, 5, 3, the table in its own order of payment
+// dates), the document's own item is the one brought in line or neutralised, and a document
+// without one gets a new item.
+TEST_F(Rozrachunek, PrzezIndeksNumerowTaSamaPozycja) {
+  bool tagNumerow = false;
+  for (const db::IndexDef& d : t.bRozrachunki.indexDefs()) tagNumerow |= d.name == "ISystemNr";
+  ASSERT_TRUE(tagNumerow);
+  t.bRozrachunki.open();
+  for (const char* nr : {"8", "5", "3"}) {
+    t.bRozrachunki.append();
+    for (auto [p, w] : {std::pair{"SYSTEM_NR", nr},
+                        {"REJESTR_SZ", "S"},
+                        {"NRKONTRAH", "7"},
+                        {"PLATNOSC_T", "P"},
+                        {"PLATNOSC_K", "100"},
+                        {"KWOTA_WN", "100"}})
+      t.bRozrachunki.fieldByName(p).setAsString(w);
+    t.bRozrachunki.post();
+  }
+  auto zapiszPrzezIndeks = [&] {
+    return zapiszRozrachunki(t.bMiesiac, t.bRozrachunki, t.bKasa, t.bKontrahent, false, true);
+  };
+  t.dokument({{"SYSTEM_NR", "5"},
+              {"REJESTR_SZ", "S"},
+              {"NRKONTRAH", "7"},
+              {"PLATNOSC_T", "P"},
+              {"PLATNOSC_K", "150"}});
+  EXPECT_TRUE(zapiszPrzezIndeks().ok());
+  t.dokument({{"SYSTEM_NR", "8"},
+              {"REJESTR_SZ", "S"},
+              {"NRKONTRAH", "7"},
+              {"PLATNOSC_T", "_"},
+              {"PLATNOSC_K", "100"}});
+  const WynikRozrachunku neutralizacja = zapiszPrzezIndeks();
+  EXPECT_TRUE(neutralizacja.ok());
+  EXPECT_TRUE(neutralizacja.znaleziono);
+  t.dokument({{"SYSTEM_NR", "9"},
+              {"REJESTR_SZ", "S"},
+              {"NRKONTRAH", "7"},
+              {"PLATNOSC_T", "P"},
+              {"PLATNOSC_K", "40"}});
+  EXPECT_TRUE(zapiszPrzezIndeks().ok());
+  EXPECT_TRUE(t.bRozrachunki.active());
+  t.bRozrachunki.setIndexName("");
+  std::vector<std::tuple<long long, core::Currency, core::Currency>> stan;
+  for (t.bRozrachunki.first(); !t.bRozrachunki.eof(); t.bRozrachunki.next())
+    stan.emplace_back(t.bRozrachunki.fieldByName("SYSTEM_NR").asInteger(), pole("KWOTA_WN"),
+                      pole("PLATNOSC_K"));
+  const std::vector<std::tuple<long long, core::Currency, core::Currency>> oczekiwany{
+      {8, zl("0"), zl("0")},
+      {5, zl("150"), zl("150")},
+      {3, zl("100"), zl("100")},
+      {9, zl("40"), zl("40")}};
+  EXPECT_EQ(stan, oczekiwany);
+  zamknij();
+}

@@ -214,7 +214,7 @@ TEST_F(Slowniki, DowodWewnetrznyWzorIDowod) {
   m.fieldByName("PRZYCHOD1").setAsCurrency(core::Currency::fromUnits(1000));
   m.fieldByName("PRZYCHOD2").setAsCurrency(core::Currency::fromUnits(200));
   m.post();
-  DowodWewnetrzny pokazany;
+  WydrukDowoduWewnetrznego pokazany;
   driver.onForm<TDowodWewnetrzny_Szukaj>([](TDowodWewnetrzny_Szukaj& f) {
     ui::typeText(*f.Edit1, "zak");
     ui::pressKey(*f.DBGrid1, Qt::Key_Return);

@@ -5,10 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "data/otwarcie.h"
+#include "ledger/dowod_wewnetrzny.h"
+#include "platform/core/text.h"
 #include "stanowisko/proces.h"
 #include "tabele_ksiegi.h"
 
@@ -228,4 +237,159 @@ TEST(ZapisDokumentu, WycofujePrzerwanyZapisInnegoStanowiskaPrzedZmianaWierszy) {
     EXPECT_EQ(s.pozycje, 1);
     EXPECT_EQ(s.nieoplaconeBezPozycji, 0);
   }
+}
+
+namespace {
+
+bool jestStrace() {
+  return std::system("strace -V >/dev/null 2>&1") == 0;
+}
+
+// The system calls of one workstation saving one unpaid document, as strace shows them (file
+// descriptors with their paths): the renames, the flushes and the writes.
+std::vector<std::string> wywolaniaZapisu(const std::string& folder) {
+  const std::string log = folder + "strace.txt";
+  const std::string polecenie =
+      "strace -f -y -qq -s 2 -e trace=rename,renameat,renameat2,fsync,fdatasync,pwrite64 -o '" +
+      log + "' '" + TOLMAR_STANOWISKO + "' '" + folder + "' 1 FV";
+  EXPECT_EQ(std::system(polecenie.c_str()), 0);
+  std::vector<std::string> linie;
+  std::ifstream in(log);
+  for (std::string linia; std::getline(in, linia);) linie.push_back(linia);
+  std::filesystem::remove(log);
+  return linie;
+}
+
+bool zawiera(const std::string& tekst, const std::string& czesc) {
+  return tekst.find(czesc) != std::string::npos;
+}
+
+// A write into a table of the company (a .DBF file, any letter case).
+bool zapisTabeli(const std::string& linia) {
+  return zawiera(linia, "pwrite64(") && zawiera(core::upper(linia), ".DBF>");
+}
+
+// A table write that changes no row: the header's first bytes (date, count, change counter) or
+// deleted blank records (room reserved for appends), as strace shows them: the data's first
+// two bytes, then its length and its offset.
+bool zapisBezZmianyWierszy(const std::string& linia) {
+  const size_t koniec = linia.rfind(") =");
+  const size_t przecinek = linia.rfind(", ", koniec);
+  if (koniec == std::string::npos || przecinek == std::string::npos) return false;
+  const long long przesuniecie = std::atoll(linia.c_str() + przecinek + 2);
+  return przesuniecie < 32 || zawiera(linia, ">, \"* \"");
+}
+
+}  // namespace
+
+// The journal is named by a rename: after it the folder is flushed before any table write, so
+// the name survives a power failure that the table writes might survive; before it the save
+// changes no row (it only reserves the records its appends fill). The flushes of the save are
+// printed.
+TEST(ZapisDokumentu, DziennikNazwanyIUtrwalonyPrzedPierwszymZapisemTabeli) {
+  if (!jestStrace()) GTEST_SKIP() << "strace is not installed (scripts/setup installs it)";
+  Firma f;
+  const std::string katalog = std::filesystem::canonical(f.t.katalog.path()).string();
+  const std::vector<std::string> linie = wywolaniaZapisu(f.t.folder);
+  size_t nazwanie = linie.size(), zapis = linie.size();
+  for (size_t i = 0; i < linie.size(); ++i) {
+    if (nazwanie == linie.size() && zawiera(linie[i], "rename") &&
+        zawiera(linie[i], ".journal.tmp"))
+      nazwanie = i;
+    if (zapisTabeli(linie[i]) && nazwanie == linie.size()) {
+      EXPECT_TRUE(zapisBezZmianyWierszy(linie[i]))
+          << "a row was written before its journal was in place: " << linie[i];
+    }
+    if (zapis == linie.size() && nazwanie < i && zapisTabeli(linie[i])) zapis = i;
+  }
+  ASSERT_LT(nazwanie, linie.size()) << "no journal was named";
+  ASSERT_LT(zapis, linie.size()) << "no table was written after the journal was named";
+  bool folderUtrwalony = false;
+  for (size_t i = nazwanie + 1; i < zapis; ++i)
+    if ((zawiera(linie[i], "fsync(") || zawiera(linie[i], "fdatasync(")) &&
+        zawiera(linie[i], "<" + katalog + ">"))
+      folderUtrwalony = true;
+  EXPECT_TRUE(folderUtrwalony) << "the folder was not flushed between the journal's rename and "
+                                  "the first table write";
+  int utrwalenia = 0;
+  for (const std::string& l : linie)
+    if (zawiera(l, "fsync(") || zawiera(l, "fdatasync(")) ++utrwalenia;
+  std::printf("Flushes of one unpaid document's save: %d\n", utrwalenia);
+}
+
+// Another program puts a copy of a table (taken before the save) in place of the table while
+// the save is at its commit, after the writes: the save's rows in that table went into the
+// old file. The save fails with the replaced table's message and none of it stays in the
+// other tables: no document, no open item, the counter and the year row as before.
+TEST(ZapisDokumentu, TabelaZastapionaWCzasieZapisuWycofujeGoWeWszystkichTabelach) {
+  for (const char* nazwa : {"ROK2012.dBF", "Roz2012.dbf", "KONFIG.dBF", "MAR2012.dBF"}) {
+    SCOPED_TRACE(nazwa);
+    Firma f;
+    const long long licznik = stan(f.t.folder).licznik;
+    const std::string plik = f.t.folder + nazwa;
+    std::filesystem::copy_file(plik, plik + ".kopia");
+    // The steps of an unpaid document: its number, its month row, its open item, the year row,
+    // the commit.
+    const pid_t pid = stanowisko_test::uruchom({f.t.folder, "1", "FV"}, 0, 5);
+    ASSERT_TRUE(stanowisko_test::zatrzymany(pid));
+    std::filesystem::rename(plik + ".kopia", plik);
+    kill(pid, SIGCONT);
+    EXPECT_EQ(kodWyjscia(pid), 1);
+    EXPECT_TRUE(wycofajPrzerwaneZapisy(f.t.folder).empty());
+    const Stan s = stan(f.t.folder);
+    EXPECT_EQ(s.dokumenty, 0);
+    EXPECT_EQ(s.pozycje, 0);
+    EXPECT_EQ(s.licznik, licznik);
+    EXPECT_EQ(s.rokNetto, zl("0"));
+    EXPECT_EQ(s.rokPrzychod, zl("0"));
+  }
+}
+
+// Internal vouchers posted while another workstation is in the middle of saving documents
+// (stopped at its first write, holding its opens of the month, the year table and KONFIG and
+// its locks of the year row and the counter): the posting waits for the rows as a document
+// save does, instead of failing on the other workstation's opens, and then posts each voucher
+// once, the same number again being found under the lock.
+TEST(DowodWewnetrzny, KsiegowanyObokStanowiskaZapisujacegoDokumenty) {
+  Firma f;
+  const long long licznik = stan(f.t.folder).licznik;
+  const pid_t pid = stanowisko_test::uruchom({f.t.folder, "3", "FV"}, 0, 1);
+  ASSERT_TRUE(stanowisko_test::zatrzymany(pid));
+  auto dowod = [](const char* numer, const char* kwota) {
+    DowodWewnetrzny d;
+    d.numer = numer;
+    d.miesiac = d.miesiacRoboczy = "03";
+    d.ksiegowano = core::Date::fromYmd(2012, 3, 31);
+    d.kontrahent = "Lista płac";
+    d.zdarzenie = "Wynagrodzenia";
+    d.kwota = zl(kwota);
+    return d;
+  };
+  const std::vector<DowodWewnetrzny> dowody{dowod("03/2012/LISTA 1", "1000"),
+                                            dowod("03/2012/LISTA 2", "250.50"),
+                                            dowod("03/2012/LISTA 1", "1000")};
+  const TabeleDowodu tabele{f.t.bKonfig,      f.t.bRok,  f.t.bMiesiac,
+                            f.t.bRozrachunki, f.t.bKasa, f.t.bKontrahent};
+  std::vector<WynikDowodu> wyniki;
+  std::thread ksiegowanie([&] { wyniki = zaksiegujDowodyWewnetrzne(tabele, dowody); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  kill(pid, SIGCONT);
+  ksiegowanie.join();
+  EXPECT_EQ(kodWyjscia(pid), 0);
+  ASSERT_EQ(wyniki.size(), 3u);
+  EXPECT_EQ(wyniki[0].stan, StanDowodu::Zaksiegowany) << wyniki[0].komunikat;
+  EXPECT_EQ(wyniki[1].stan, StanDowodu::Zaksiegowany) << wyniki[1].komunikat;
+  EXPECT_EQ(wyniki[2].stan, StanDowodu::JuzZaksiegowany) << wyniki[2].komunikat;
+  EXPECT_NE(wyniki[0].systemNr, wyniki[1].systemNr);
+  const Stan s = stan(f.t.folder);
+  EXPECT_EQ(s.dokumenty, 5);
+  EXPECT_EQ(s.numery.size(), 5u);
+  EXPECT_EQ(s.licznik, licznik + 5);
+  EXPECT_EQ(s.rokNetto, zl("300"));
+  db::Table rok;
+  rok.setFolder(f.t.folder);
+  rok.setTableName("ROK2012.dBF");
+  rok.open();
+  rok.setRecNo(3);
+  EXPECT_EQ(rok.fieldByName("WYDATKI3").asCurrency(), zl("1250.50"));
 }

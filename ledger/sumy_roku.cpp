@@ -14,28 +14,53 @@ void RoznicaSumMiesiaca::dodaj(db::DataSet& bMiesiac) {
   przenies(bMiesiac, 1, false);
 }
 
-void RoznicaSumMiesiaca::przenies(db::DataSet& bMiesiac, int kierunek, bool zastap) {
-  const auto ustaw = [&](int i, core::Currency kwota, int znak) {
-    const core::Currency wklad = kwota * (znak * kierunek);
-    roznice_[i] = zastap ? wklad : roznice_[i] + wklad;
-  };
+KwotyWierszaRoku wkladDoWierszaRoku(db::DataSet& bMiesiac) {
+  KwotyWierszaRoku k{};
   const char rejestr = znakPola(bMiesiac, "REJESTR_SZ");
   if (rejestr != '_')
     for (int i = 0; i < 12; ++i)
-      ustaw(i, bMiesiac.fieldByName(kPolaVat[i]).asCurrency(),
-            jestPolemPodatku(i) ? znakPodatku(rejestr) : znakNetto(rejestr));
+      k[i] = bMiesiac.fieldByName(kPolaVat[i]).asCurrency() *
+             (jestPolemPodatku(i) ? znakPodatku(rejestr) : znakNetto(rejestr));
   if (wKsiedze(znakPola(bMiesiac, "REJESTR_KP")))
-    for (int i = 0; i < 10; ++i)
-      ustaw(12 + i, bMiesiac.fieldByName(kPolaKsiegi[i]).asCurrency(), 1);
+    for (int i = 0; i < 10; ++i) k[12 + i] = bMiesiac.fieldByName(kPolaKsiegi[i]).asCurrency();
+  return k;
+}
+
+namespace {
+
+db::Field& poleWierszaRoku(db::DataSet& bRok, int i) {
+  return bRok.fieldByName(i < 12 ? kPolaVat[i] : kPolaKsiegi[i - 12]);
+}
+
+}  // namespace
+
+void dodajDoWierszaRoku(db::DataSet& bRok, const KwotyWierszaRoku& kwoty) {
+  for (int i = 0; i < 22; ++i) {
+    db::Field& pole = poleWierszaRoku(bRok, i);
+    pole.setAsCurrency(pole.asCurrency() + kwoty[i]);
+  }
+}
+
+void ustawWierszRoku(db::DataSet& bRok, const KwotyWierszaRoku& kwoty) {
+  for (int i = 0; i < 22; ++i) poleWierszaRoku(bRok, i).setAsCurrency(kwoty[i]);
+}
+
+void RoznicaSumMiesiaca::przenies(db::DataSet& bMiesiac, int kierunek, bool zastap) {
+  // A group of columns the row does not belong to gives 0 and is left as it is.
+  const char rejestr = znakPola(bMiesiac, "REJESTR_SZ");
+  const bool ksiegowy = wKsiedze(znakPola(bMiesiac, "REJESTR_KP"));
+  const KwotyWierszaRoku wklad = wkladDoWierszaRoku(bMiesiac);
+  for (int i = 0; i < 22; ++i) {
+    if (i < 12 ? rejestr == '_' : !ksiegowy) continue;
+    const core::Currency w = wklad[i] * kierunek;
+    roznice_[i] = zastap ? w : roznice_[i] + w;
+  }
 }
 
 void RoznicaSumMiesiaca::zapisz(db::DataSet& bRok) const {
   try {
     bRok.edit();
-    for (int i = 0; i < 22; ++i) {
-      db::Field& pole = bRok.fieldByName(i < 12 ? kPolaVat[i] : kPolaKsiegi[i - 12]);
-      pole.setAsCurrency(pole.asCurrency() + roznice_[i]);
-    }
+    dodajDoWierszaRoku(bRok, roznice_);
     bRok.post();
   } catch (...) {
     if (bRok.active()) bRok.cancel();

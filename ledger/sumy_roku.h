@@ -7,10 +7,24 @@
 #include "platform/core/currency.h"
 #include "platform/dbase/dataset.h"
 
+// The 22 amount columns of a year row, in the order of kPolaVat followed by kPolaKsiegi.
+using KwotyWierszaRoku = std::array<core::Currency, 22>;
+
+// What the current row of a month table gives to its month's year row: its VAT columns signed
+// by its register kind (znakNetto, znakPodatku; none for a row outside the registers) and its
+// ledger columns when it is in the ledger (wKsiedze). The one rule of every command that
+// writes a year row: the document posting, "Oblicz" of the monthly information and the
+// rebuild after an import.
+KwotyWierszaRoku wkladDoWierszaRoku(db::DataSet& bMiesiac);
+// Adds the amounts to the 22 columns of the year table's current row, which the caller holds
+// in edit or insert state.
+void dodajDoWierszaRoku(db::DataSet& bRok, const KwotyWierszaRoku& kwoty);
+// The 22 columns of the year table's current row (in edit or insert state) set to the amounts.
+void ustawWierszRoku(db::DataSet& bRok, const KwotyWierszaRoku& kwoty);
+
 class RoznicaSumMiesiaca {
  public:
-  // The 22 amount columns, in the order of kPolaVat followed by kPolaKsiegi.
-  using Roznice = std::array<core::Currency, 22>;
+  using Roznice = KwotyWierszaRoku;
 
   // Mode 0: every difference 0.
   void wyczysc();

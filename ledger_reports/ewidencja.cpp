@@ -1,5 +1,6 @@
 #include "ledger_reports/ewidencja.h"
 
+#include "data/okres_vat.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
@@ -153,18 +154,14 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
       pierwszy = (kwartalMiesiaca(miesiac) - 1) * 3 + 1;
       ostatni = pierwszy + 2;
     }
-    auto bierz = [&](bool tylkoOdroczone, bool bezOdroczonych) {
-      if (!wierszRejestru(rodzaj, bMiesiac.fieldByName("REJESTR_SZ").asString())) return;
-      if (ust.bezNiezaplaconych && pole(bMiesiac, "STATUSDOKU") == "A") return;
-      const std::string tn = pole(bMiesiac, "REJESTR_TN");
-      if (tylkoOdroczone && tn != "N") return;
-      if (bezOdroczonych && !(tn == "A" || tn.empty())) return;
-      kopiujDokument(bMiesiac, bBazaPomoc);
-    };
-    czytajMiesiac(bMiesiac, nazwaMiesiaca(-1, pierwszy, rok), w, [&] { bierz(true, false); });
-    for (int m = pierwszy; m <= ostatni; ++m) {
-      dalej();
-      czytajMiesiac(bMiesiac, nazwaMiesiaca(1, m, rok), w, [&] { bierz(false, m == ostatni); });
+    for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni)) {
+      if (m.wiersze != WierszeOkresuVat::Przeniesione) dalej();
+      czytajMiesiac(bMiesiac, m.plik, w, [&] {
+        if (!wierszRejestru(rodzaj, bMiesiac.fieldByName("REJESTR_SZ").asString())) return;
+        if (ust.bezNiezaplaconych && pole(bMiesiac, "STATUSDOKU") == "A") return;
+        if (!wOkresieVat(m.wiersze, pole(bMiesiac, "REJESTR_TN"))) return;
+        kopiujDokument(bMiesiac, bBazaPomoc);
+      });
     }
   }
   return w;

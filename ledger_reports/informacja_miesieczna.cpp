@@ -61,15 +61,11 @@ void dodajDoSumVat(SumyVat& s, const std::string& sz, const KwotyVat& k, bool zO
   }
 }
 
-bool okresNastepny(const std::string& rejestrTN) {
-  return core::trim(rejestrTN) == "N";
-}
-
 void sumujPoprzedniMiesiac(db::DataSet& t, InformacjaMiesieczna& info,
                            const std::function<void(int)>& krok) {
   for (t.first(); !t.eof(); t.next()) {
     if (krok) krok(t.recNo());
-    if (okresNastepny(pole(t, "REJESTR_TN")))
+    if (wOkresieVat(WierszeOkresuVat::Przeniesione, pole(t, "REJESTR_TN")))
       dodajDoSumVat(info.okresVat, pole(t, "REJESTR_SZ"), kwotyVat(t));
   }
 }
@@ -81,11 +77,13 @@ void sumujMiesiac(db::DataSet& t, InformacjaMiesieczna& info,
     const std::string sz = pole(t, "REJESTR_SZ");
     if (sz == "S" || sz == "D") ++info.liczbaSprzedazy;
     if (sz == "Z" || sz == "N") ++info.liczbaZakupow;
-    // A blank VAT period is this month's for every kind of document, as in the registers.
-    if (okresNastepny(pole(t, "REJESTR_TN")))
+    const std::string tn = pole(t, "REJESTR_TN");
+    if (okresNastepny(tn))
       dodajDoSumVat(info.naNastepny, sz, kwotyVat(t), false);
-    else
+    else if (wOkresieVat(WierszeOkresuVat::Wlasne, tn))
       dodajDoSumVat(info.okresVat, sz, kwotyVat(t));
+    const KwotyWierszaRoku wklad = wkladDoWierszaRoku(t);
+    for (std::size_t i = 0; i < wklad.size(); ++i) info.wierszRoku[i] += wklad[i];
     const std::string kp = pole(t, "REJESTR_KP");
     if (kp == "K" || kp == "N") {
       ++info.liczbaWpisowKsiegi;
@@ -167,18 +165,8 @@ KontrolaRoku kontrolaRoku(db::Table& bRok, int miesiac) {
 }
 
 KwotyVat kwotyWierszaRoku(const InformacjaMiesieczna& info) {
-  const SumyVat& a = info.okresVat;
-  const SumyVat& p = info.zPoprzedniego;
-  const SumyVat& n = info.naNastepny;
-  auto wlasne = [&](int i) { return a[i] - p[i] + n[i]; };
   KwotyVat k{};
-  for (int i = 0; i < 12; ++i) k[i] = wlasne(1 + i) - wlasne(13 + i);
-  // The VAT of an acquisition is given back: only its net stays a purchase.
-  k[1] += wlasne(27);
-  k[3] += wlasne(29);
-  k[5] += wlasne(31);
-  k[7] += wlasne(33);
-  k[9] += wlasne(25);
+  for (std::size_t i = 0; i < k.size(); ++i) k[i] = info.wierszRoku[i];
   return k;
 }
 
@@ -187,12 +175,9 @@ KontrolaRoku zapiszMiesiacWRoku(db::Table& bRok, int miesiac, const InformacjaMi
   bRok.first();
   bRok.moveBy(miesiac - 1);
   if (bRok.eof()) throw db::Error(bRok.tableName(), "Brak wiersza miesiąca");
-  const KwotyVat k = kwotyWierszaRoku(info);
   bRok.edit();
   try {
-    for (std::size_t i = 0; i < k.size(); ++i) bRok.fieldByName(kKwotyVat[i]).setAsCurrency(k[i]);
-    for (std::size_t i = 0; i < kKolumnyKsiegi.size(); ++i)
-      bRok.fieldByName(kKolumnyKsiegi[i]).setAsCurrency(info.ksiegi[i]);
+    ustawWierszRoku(bRok, info.wierszRoku);
     bRok.post();
   } catch (...) {
     bRok.cancel();

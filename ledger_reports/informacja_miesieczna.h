@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "data/okres_vat.h"
+#include "ledger/sumy_roku.h"
 #include "platform/core/currency.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
@@ -36,11 +38,10 @@ struct InformacjaMiesieczna {
   SumyVat zPoprzedniego{};  // the part carried in from the month before
   SumyVat naNastepny{};     // this month's documents whose VAT falls into the next month
   std::array<core::Currency, 9> ksiegi{};  // the nine ledger columns of the ledger entries
+  // The month's year row by the ledger's rule over every document of the month table.
+  KwotyWierszaRoku wierszRoku{};
   int liczbaSprzedazy = 0, liczbaZakupow = 0, liczbaWpisowKsiegi = 0;
 };
-
-// The VAT period of a document: "N" the next month, anything else (blank included) this one.
-bool okresNastepny(const std::string& rejestrTN);
 
 // Adds the previous month's carried documents (every row of `poprzedni` from the first).
 void sumujPoprzedniMiesiac(db::DataSet& poprzedni, InformacjaMiesieczna& info,
@@ -74,12 +75,12 @@ void uzupelnijRok(db::DataSet& rok);
 // exclusive mode switched off in every case; failures throw db::Error.
 KontrolaRoku kontrolaRoku(db::Table& bRok, int miesiac);
 
-// "Oblicz": rewrites record m of the year table (opened shared) from the month's own documents
-// (carried-in documents out, carried-out ones in), the acquisitions' VAT given back and the
-// intra-EU supplies added to 0E, the ledger columns from the month's ledger entries; every
-// other field keeps its value. Returns the control read again. Failures throw db::Error.
+// "Oblicz": rewrites the 22 amount columns of record m of the year table (opened shared) with
+// the month's year row (`wierszRoku`: every document of the month, whatever its VAT period,
+// by the rule the document posting follows); every other field keeps its value. Returns the
+// control read again. Failures throw db::Error.
 KontrolaRoku zapiszMiesiacWRoku(db::Table& bRok, int miesiac, const InformacjaMiesieczna& info);
-// The twelve amounts of the row "Oblicz" writes.
+// The twelve VAT amounts of the row "Oblicz" writes.
 KwotyVat kwotyWierszaRoku(const InformacjaMiesieczna& info);
 
 // One purchase kind of the month: "Z", "N", "U", "T" documents whose TypOpisVat is `kod`,

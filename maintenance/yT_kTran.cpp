@@ -13,6 +13,7 @@
 #include "data/stan.h"
 #include "ledger/dokument_miesiaca.h"
 #include "ledger/numer_systemowy.h"
+#include "ledger/sumy_roku.h"
 #include "maintenance/import_dokumentow.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
@@ -73,22 +74,10 @@ void przepiszDokument(db::Table& zrodlo, db::Table& miesiac) {
 }  // namespace
 
 void uaktualnijBazeRoczneZestawienia(int tryb, db::DataSet& miesiac, db::DataSet& rok) {
-  if (tryb == 0) {
-    for (const char* pole : kPolaVat) rok.fieldByName(pole).setAsCurrency(core::Currency());
-    for (const char* pole : kPolaKsiegi) rok.fieldByName(pole).setAsCurrency(core::Currency());
-    return;
-  }
-  const std::string rejestr = core::trim(miesiac.fieldByName("REJESTR_SZ").asString());
-  const bool dodatni = rejestr == "S" || rejestr == "D" || rejestr == "X";
-  for (const char* pole : kPolaVat) {
-    const core::Currency kwota = miesiac.fieldByName(pole).asCurrency();
-    db::Field& f = rok.fieldByName(pole);
-    f.setAsCurrency(dodatni ? f.asCurrency() + kwota : f.asCurrency() - kwota);
-  }
-  for (const char* pole : kPolaKsiegi) {
-    db::Field& f = rok.fieldByName(pole);
-    f.setAsCurrency(f.asCurrency() + miesiac.fieldByName(pole).asCurrency());
-  }
+  if (tryb == 0)
+    ustawWierszRoku(rok, {});
+  else
+    dodajDoWierszaRoku(rok, wkladDoWierszaRoku(miesiac));
 }
 
 bool wyslijMiesiac(const std::string& folderFirmy, const std::string& naped, const std::string& rok,

@@ -11,8 +11,8 @@ class DataSet;
 }
 
 // The working month's record of the year table (`rok`, in edit) follows the month row:
-// tryb 0 zeroes the 22 amount columns; tryb 1 adds the row's VAT columns signed by its
-// register kind (S, D, X +1, every other kind -1) and its ledger columns unsigned.
+// tryb 0 zeroes the 22 amount columns; tryb 1 adds the row's part by the ledger's rule of the
+// year row (wkladDoWierszaRoku), the rule every document posting follows.
 void uaktualnijBazeRoczneZestawienia(int tryb, db::DataSet& miesiac, db::DataSet& rok);
 
 // The working month's table file copied to the drive; false when the company has no such

@@ -145,7 +145,10 @@ void TInformacjaVat27_Tabela::edytuj(TrybVat27 tryb) {
     }
   } catch (const db::Error& e) {
     if (t.state() != db::DataSetState::Browse) t.cancel();
-    ui::showRowError(e, t);
+    if (tryb == TrybVat27::Edycja)
+      ui::showFailure(e, kBladEdycjiVat27);
+    else
+      ui::showRowError(e, t);
   }
   t.refresh();
   pokazOkres();

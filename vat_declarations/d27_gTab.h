@@ -39,3 +39,6 @@ class TInformacjaVat27_Tabela : public ui::GridForm {
   void edytuj(TrybVat27 tryb);
   QLabel* okres_ = nullptr;
 };
+
+// A header edit that failed (a damaged or read-only table is named by its own text instead).
+constexpr const char* kBladEdycjiVat27 = "Błąd edycji:  \"VAT-27\"";

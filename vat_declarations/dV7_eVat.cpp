@@ -439,6 +439,16 @@ bool TDeklaracja_Vat7_Edycja::DBEdit60Exit() {
   return true;
 }
 
+void TDeklaracja_Vat7_Edycja::kwotaOpuszczona(ui::DBEdit& e) {
+  db::Table& t = tabela();
+  if (t.state() == db::DataSetState::Browse || e.holdsRefusedText()) return;
+  const std::string pole = e.objectName().toStdString();
+  if (!kwotaWZlotych(pole)) return;
+  TDeklaracjaVat7 d = deklaracja();
+  zaokraglijWpisanaKwote(d, pole);
+  if (d.maWartosc(pole)) t.fieldByName(pole).setAsCurrency(d.kwota(pole));
+}
+
 void TDeklaracja_Vat7_Edycja::DBEdit59KeyPress() {
   if (tabela().state() == db::DataSetState::Browse) return;
   TDeklaracjaVat7 d = deklaracja();
@@ -462,6 +472,8 @@ bool TDeklaracja_Vat7_Edycja::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   } else if (zdarzenie->type() == QEvent::FocusOut) {
     if (obiekt == DBEdit3) DBEdit3Exit();
     if (obiekt == DBEdit60) DBEdit60Exit();
+    for (ui::DBEdit* e : kwotyEdytowane)
+      if (obiekt == e) kwotaOpuszczona(*e);
   }
   return ui::EditForm::eventFilter(obiekt, zdarzenie);
 }

@@ -43,6 +43,8 @@ class TDeklaracja_Vat7_Edycja : public ui::EditForm {
   bool DBEdit3Exit();
   bool DBEdit60Exit();
   void DBEdit59KeyPress();
+  // Leaving an amount box: a box of whole złoty keeps its typed amount rounded to złoty.
+  void kwotaOpuszczona(ui::DBEdit& e);
   // The view mode: the tab panels and the fetch and computation are disabled.
   void tylkoPodglad();
 

@@ -112,9 +112,10 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVa
     d.ustawTekst("CelZlozeni", "X");
     d.ustawTekst("CelKorekta", " ");
     d.ustawKwote("DD11_Przen", p.kwota("DE9_Vat"));
-    // A coefficient stored as a fraction becomes percent.
+    // The coefficient is a whole percent, so only a value below 1 is one stored as a fraction:
+    // that one becomes percent, 1 stays 1 %.
     const Currency w = p.kwota("DD4_Netto");
-    d.ustawKwote("DD4_Netto", w > Currency::fromUnits(1) ? w : w * 100);
+    d.ustawKwote("DD4_Netto", w < Currency::fromUnits(1) ? w * 100 : w);
   } else {
     d.ustawKwote("DD4_Netto", Currency::fromUnits(100));
     d.ustawKwote("DD11_Przen", {});
@@ -165,6 +166,17 @@ void przeliczPoWskazniku(TDeklaracjaVat7& d) {
 
 void przeliczPoZwrocie(TDeklaracjaVat7& d) {
   d.ustawKwote("DE9_Vat", d.kwota("DE7_Vat") - d.kwota("DE8_Vat"));
+}
+
+bool kwotaWZlotych(const std::string& pole) {
+  const std::string p = core::upper(core::trim(pole));
+  const bool zakupy = p.rfind("DD2", 0) == 0 || p.rfind("DD3", 0) == 0;
+  return !zakupy && p != "DD4_NETTO";
+}
+
+void zaokraglijWpisanaKwote(TDeklaracjaVat7& d, const std::string& pole) {
+  if (!kwotaWZlotych(pole) || !d.maWartosc(pole)) return;
+  d.ustawKwote(pole, zaokraglijDoZlotych(d.kwota(pole).toDouble()));
 }
 
 std::string rodzajDeklaracji(const std::string& deklaVat7K) {

@@ -41,5 +41,12 @@ void przeliczPoWskazniku(TDeklaracjaVat7& d);
 // Enter in the refund box: the amount to carry forward at once, without the limit.
 void przeliczPoZwrocie(TDeklaracjaVat7& d);
 
+// Whether an amount box holds whole złoty, as its position of the file and the printout do:
+// every box but the purchase groups DD21 .. DD34 (which keep their grosze) and the coefficient.
+bool kwotaWZlotych(const std::string& pole);
+// A typed box that is left: a box of whole złoty gets its amount rounded (half away from zero),
+// so the form, the printout and the file hold one figure; an empty box stays empty.
+void zaokraglijWpisanaKwote(TDeklaracjaVat7& d, const std::string& pole);
+
 // "M" or "K" from KONFIG's `DeklaVat7K`: "M" unless the trimmed value is one character.
 std::string rodzajDeklaracji(const std::string& deklaVat7K);

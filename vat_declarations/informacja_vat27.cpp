@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "data/okres_vat.h"
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
 
@@ -50,13 +51,12 @@ struct Sumy {
   }
 };
 
-enum class Dokumenty { Przeniesione, Wszystkie, TegoMiesiaca };
-
-// Adds the "A" documents of one month table; false when it could not be read.
-bool miesiac(Sumy& s, const std::string& folder, const std::string& plik, Dokumenty ktore) {
+// Adds the "A" documents of one month table that belong to the period; false when it could
+// not be read.
+bool miesiac(Sumy& s, const std::string& folder, const MiesiacOkresuVat& m) {
   db::Table t("bBazaPomoc");
   t.setFolder(folder);
-  t.setTableName(plik);
+  t.setTableName(m.plik);
   try {
     t.open();
     db::Field& sz = t.fieldByName("Rejestr_SZ");
@@ -65,11 +65,7 @@ bool miesiac(Sumy& s, const std::string& folder, const std::string& plik, Dokume
     db::Field& kontrahent = t.fieldByName("Kontrahent");
     db::Field& nbr = t.fieldByName("Kwota_NBR");
     for (t.first(); !t.eof(); t.next()) {
-      if (sz.asString() != "A") continue;
-      const std::string okres = core::trim(tn.asString());
-      // A blank VAT period is this month.
-      if (ktore == Dokumenty::Przeniesione && okres != "N") continue;
-      if (ktore == Dokumenty::TegoMiesiaca && okres != "A" && !okres.empty()) continue;
+      if (sz.asString() != "A" || !wOkresieVat(m.wiersze, tn.asString())) continue;
       s.dodaj(nip.asString(), kontrahent.asString(), nbr.asCurrency());
     }
     t.close();
@@ -107,26 +103,21 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
   const int ostatni = k ? 3 * numer : numer;
   Sumy s;
   const bool poprawny = numer >= 1 && (k ? numer <= 4 : numer <= 12);
-  if (poprawny) {
-    try {
-      miesiac(s, folderFirmy, nazwaMiesiaca(-1, pierwszy, rok), Dokumenty::Przeniesione);
-    } catch (const std::exception&) {
-      // A year that is not a number has no month before January.
-    }
-  }
   if (!poprawny) {
     w.komunikaty.push_back("Błąd daty ...");
   } else {
-    for (int m = pierwszy; m <= ostatni; ++m) {
-      if (czytanyMiesiac) czytanyMiesiac(m);
+    for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni)) {
+      // The month before the period is read without a word when it cannot be.
+      const bool przeniesione = m.wiersze == WierszeOkresuVat::Przeniesione;
+      if (!przeniesione && czytanyMiesiac) czytanyMiesiac(m.miesiac);
       bool przeczytany = false;
       try {
-        przeczytany = miesiac(s, folderFirmy, nazwaMiesiaca(1, m, rok),
-                              m == ostatni ? Dokumenty::TegoMiesiaca : Dokumenty::Wszystkie);
+        przeczytany = miesiac(s, folderFirmy, m);
       } catch (const std::exception&) {
       }
-      if (!przeczytany)
-        w.komunikaty.push_back("Błąd w dostępie do bazy z miesiąca " + std::to_string(m) +
+      if (!przeczytany && !przeniesione)
+        w.komunikaty.push_back("Błąd w dostępie do bazy z miesiąca " +
+                               std::to_string(m.miesiac) +
                                ".  Baza została pominięta w analizie dokumentów.");
     }
   }

@@ -136,8 +136,14 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
   return x;
 }
 
+bool okresPlikuVat7(const TDeklaracjaVat7& d) {
+  const std::string rok = tylkoCyfry(d.tekst("D_ROK"));
+  return rok.size() == 4 && std::stoi(rok) >= 2016;
+}
+
 WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db::Table& bDawca,
                               const std::string& plikKorekt) {
+  if (!okresPlikuVat7(d)) return {false, kOkresPlikuVat7, {}};
   if (core::trim(d.tekst("US_NazwaNr")).empty()) return {false, kBrakKoduUrzedu, {}};
   return zapiszPlikDeklaracji(
       podfolderBiuraVat7(d), nazwaPlikuVat7(d),

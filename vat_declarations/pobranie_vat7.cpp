@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/okres_vat.h"
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -100,8 +101,8 @@ void dodajNalezny(Sumy& s, const std::string& rodzaj, const Kwoty& k, bool marza
 
 // A month-table row: its tax due, and its input tax in a purchase group of section D.
 void dodajDokument(Sumy& s, const std::string& rodzaj, const std::string& typFaktury,
-                   const std::string& typOpisVat, const Kwoty& k, bool zOdwrotnym) {
-  dodajNalezny(s, rodzaj, k, typFaktury == "V", zOdwrotnym, true);
+                   const std::string& typOpisVat, const Kwoty& k) {
+  dodajNalezny(s, rodzaj, k, typFaktury == "V", true, true);
   if (!jeden(rodzaj, "ZNUTB")) return;
   const char* grupa = nullptr;
   const std::string t = core::trim(typOpisVat);
@@ -118,11 +119,11 @@ void dodajDokument(Sumy& s, const std::string& rodzaj, const std::string& typFak
   s.pola[std::string(grupa) + "_Vat"] += k.vat();
 }
 
-enum class Wiersze { Przeniesione, Wszystkie, TegoMiesiaca };
-
-// Adds the rows of one month table; a missing file adds nothing, a failure is the message.
-void dodajMiesiac(Sumy& s, const std::string& folder, const std::string& plik, Wiersze ktore,
+// Adds the rows of one month table that belong to the period; a missing file adds nothing, a
+// failure is the message.
+void dodajMiesiac(Sumy& s, const std::string& folder, const MiesiacOkresuVat& miesiac,
                   bool metodaKasowa, std::vector<std::string>& bledy) {
+  const std::string& plik = miesiac.plik;
   if (!core::fileExistsIgnoreCase(folder, plik)) return;
   db::Table t("bBazaPomoc");
   t.setFolder(folder);
@@ -137,14 +138,8 @@ void dodajMiesiac(Sumy& s, const std::string& folder, const std::string& plik, W
     const PolaKwot pola(t);
     for (t.first(); !t.eof(); t.next()) {
       if (metodaKasowa && status.asString() == "A") continue;
-      const std::string okres = core::trim(tn.asString());
-      // A blank VAT period is this month.
-      if (ktore == Wiersze::Przeniesione && okres != "N") continue;
-      if (ktore == Wiersze::TegoMiesiaca && okres != "A" && !okres.empty()) continue;
-      const std::string rodzaj = sz.asString();
-      if (ktore == Wiersze::Przeniesione && !jeden(rodzaj, "SDNUTBZ")) continue;
-      dodajDokument(s, rodzaj, typ.asString(), opis.asString(), Kwoty::z(pola),
-                    ktore != Wiersze::Przeniesione);
+      if (!wOkresieVat(miesiac.wiersze, tn.asString())) continue;
+      dodajDokument(s, sz.asString(), typ.asString(), opis.asString(), Kwoty::z(pola));
     }
     t.close();
   } catch (const std::exception&) {
@@ -324,17 +319,9 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
   } catch (const std::exception&) {
     pierwszy = ostatni = 0;
   }
-  if (pierwszy >= 1 && ostatni <= 12) {
-    try {
-      dodajMiesiac(s, folderFirmy, nazwaMiesiaca(-1, pierwszy, rok), Wiersze::Przeniesione,
-                   metodaKasowa, bledy);
-    } catch (const std::exception&) {
-      // A year that is not a number has no previous month.
-    }
-    for (int m = pierwszy; m <= ostatni; ++m)
-      dodajMiesiac(s, folderFirmy, nazwaMiesiaca(1, m, rok),
-                   m == ostatni ? Wiersze::TegoMiesiaca : Wiersze::Wszystkie, metodaKasowa, bledy);
-  }
+  if (pierwszy >= 1 && ostatni <= 12)
+    for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni))
+      dodajMiesiac(s, folderFirmy, m, metodaKasowa, bledy);
 
   std::vector<WierszKorektyVat> korekty;
   if (core::fileExists(plikKorekt)) {
@@ -364,15 +351,15 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
     d.wyczysc("D_Nalezn_N");
   }
 
+  // Rows 2a and 12 are typed, no step of the fetch computes them: they keep their values.
   for (const char* pole :
-       {"DC1_Netto", "DC7_Netto", "MC7_Netto", "DC3_Netto",  "DC2A_Netto", "DC41_Netto",
-        "DC41_Vat",  "DC5_Netto", "DC5_Vat",   "DC6_Netto",  "DC6_Vat",    "MC1_Netto",
-        "DC2_Netto", "MC2_Netto", "MC2_Vat",   "MC6_Netto",  "MC6_Vat",    "MC3_Netto",
-        "MC3_Vat",   "MC8_Netto", "MC8_Vat",   "MC4_Netto",  "MC4_Vat",    "DC8_Vat",
-        "MC5_Vat",   "DC9_Netto", "DC9_Vat",   "DD12_Przen", "MD1_Netto",  "MD1_Vat",
-        "MD2_Netto", "MD2_Vat",   "MD3_Vat",   "MD4_Vat",    "DD43_Vat",   "DE2_Vat",
-        "DE3_Vat",   "DE4_Vat",   "DE6_Vat",   "DE7_Vat",    "DE8_Vat",    "MD9_Vat",
-        "MD8_Vat",   "MD5_Vat",   "DE9_Vat"})
+       {"DC1_Netto", "DC7_Netto", "DC3_Netto",  "DC2A_Netto", "DC41_Netto", "DC41_Vat",
+        "DC5_Netto", "DC5_Vat",   "DC6_Netto",  "DC6_Vat",    "MC1_Netto",  "DC2_Netto",
+        "MC2_Netto", "MC2_Vat",   "MC6_Netto",  "MC6_Vat",    "MC3_Netto",  "MC3_Vat",
+        "MC4_Netto", "MC4_Vat",   "DC8_Vat",    "MC5_Vat",    "DC9_Netto",  "DC9_Vat",
+        "DD12_Przen", "MD1_Netto", "MD1_Vat",   "MD2_Netto",  "MD2_Vat",    "MD3_Vat",
+        "MD4_Vat",   "DD43_Vat",  "DE2_Vat",    "DE3_Vat",    "DE4_Vat",    "DE6_Vat",
+        "DE7_Vat",   "DE8_Vat",   "MD9_Vat",    "MD8_Vat",    "MD5_Vat",    "DE9_Vat"})
     d.ustawKwote(pole, {});
   for (const char* pole :
        {"DC7_Netto", "DC1_Netto", "DC2_Netto", "DC3_Netto", "DC41_Netto", "DC41_Vat", "DC5_Netto",

@@ -4,14 +4,13 @@
 #include <map>
 #include <utility>
 
+#include "data/okres_vat.h"
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
 
 using core::Currency;
 
 namespace {
-
-enum class Dokumenty { Przeniesione, Wszystkie, TegoMiesiaca };
 
 bool dostawaLubNabycie(const std::string& rodzaj) {
   return rodzaj == "D" || rodzaj == "N";
@@ -56,11 +55,12 @@ struct Zbieranie {
     wynik.wiersze.push_back(std::move(w));
   }
 
-  // One month table; `miesiac` is the number the failure message names.
-  void miesiac(const std::string& folder, const std::string& plik, int miesiac, Dokumenty ktore) {
+  // The documents of one month table that belong to the period; the failure message names the
+  // month's number.
+  void miesiac(const std::string& folder, const MiesiacOkresuVat& m) {
     db::Table t("bBazaPomoc");
     t.setFolder(folder);
-    t.setTableName(plik);
+    t.setTableName(m.plik);
     try {
       t.open();
       db::Field& sz = t.fieldByName("Rejestr_SZ");
@@ -73,18 +73,14 @@ struct Zbieranie {
       db::Field& nbr = t.fieldByName("Kwota_NBR");
       for (t.first(); !t.eof(); t.next()) {
         const std::string rodzaj = sz.asString();
-        if (!dostawaLubNabycie(rodzaj)) continue;
-        const std::string okres = core::trim(tn.asString());
-        // A blank VAT period is this month.
-        if (ktore == Dokumenty::Przeniesione && okres != "N") continue;
-        if (ktore == Dokumenty::TegoMiesiaca && okres != "A" && !okres.empty()) continue;
+        if (!dostawaLubNabycie(rodzaj) || !wOkresieVat(m.wiersze, tn.asString())) continue;
         dolacz(rodzaj, nr.asInteger(), kontrahent.asString(), adres.asString(), faktura.asString(),
                netto.asCurrency(), nbr.asCurrency());
       }
       t.close();
     } catch (const std::exception&) {
       t.close();
-      wynik.komunikaty.push_back("Błąd w dostępie do bazy z miesiąca " + std::to_string(miesiac) +
+      wynik.komunikaty.push_back("Błąd w dostępie do bazy z miesiąca " + std::to_string(m.miesiac) +
                                  ".  Baza została pominięta w analizie dokumentów.");
     }
   }
@@ -124,18 +120,10 @@ ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy,
   } else {
     z.nrMiesiac = dopelnijLiczbe(numer, 2, "0");
   }
-  const int poprzedni = pierwszy == 1 ? 12 : pierwszy - 1;
-  std::string plikPoprzedni;
-  try {
-    plikPoprzedni = nazwaMiesiaca(-1, pierwszy, rok);
-  } catch (const std::exception&) {
-    // A year that is not a number has no month before January.
-  }
-  z.miesiac(folderFirmy, plikPoprzedni, poprzedni, Dokumenty::Przeniesione);
-  for (int m = pierwszy; m <= ostatni; ++m) {
-    if (kwartal && czytanyMiesiac) czytanyMiesiac(m);
-    z.miesiac(folderFirmy, nazwaMiesiaca(1, m, rok), m,
-              m == ostatni ? Dokumenty::TegoMiesiaca : Dokumenty::Wszystkie);
+  for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni)) {
+    if (kwartal && czytanyMiesiac && m.wiersze != WierszeOkresuVat::Przeniesione)
+      czytanyMiesiac(m.miesiac);
+    z.miesiac(folderFirmy, m);
   }
   return std::move(z.wynik);
 }

@@ -111,10 +111,11 @@ TEST(InformacjaMiesieczna, ZestawySumZPrzeniesieniemIOkresem) {
   EXPECT_EQ(i.ksiegi[0], zl("1000"));
   EXPECT_EQ(i.ksiegi[3], zl("400"));
   EXPECT_EQ(i.ksiegi[6], zl("150"));
-  // The row "Oblicz" writes: the month's own documents only, acquisitions' VAT given back,
-  // intra-EU supplies in 0E.
+  // The row "Oblicz" writes: every document of the month table, whatever its VAT period, by
+  // the signs of the document posting: S, D +1; an acquisition "N" its VAT only (+115); Z, U,
+  // T, A, B -1. N22: 1000 + 10 - 400 - 60 - 30; V22: 230 + 2,3 - 92 + 115 - 6,9.
   const KwotyVat w = kwotyWierszaRoku(i);
-  const char* oczekiwane[12] = {"110", "140,3", "100", "16", "0", "0",
+  const char* oczekiwane[12] = {"520", "248,4", "100", "8", "0",   "0",
                                 "0",   "0",     "0",   "250", "-70", "0"};
   for (int k = 0; k < 12; ++k) EXPECT_EQ(w[k], zl(oczekiwane[k])) << kKwotyVat[k];
 }
@@ -176,9 +177,9 @@ TEST(InformacjaMiesieczna, ObliczZapisujeWierszMiesiaca) {
   r.first();
   r.moveBy(2);
   const std::pair<const char*, const char*> pola[] = {
-      {"KWOTA_N22", "110"}, {"KWOTA_V22", "140,3"}, {"KWOTA_V7", "16"}, {"KWOTA_N0E", "250"},
+      {"KWOTA_N22", "520"}, {"KWOTA_V22", "248,4"}, {"KWOTA_V7", "8"},  {"KWOTA_N0E", "250"},
       {"KWOTA_NZW", "-70"}, {"PRZYCHOD1", "1000"},  {"PRZYCHOD3", "0"}, {"ZAKUP1", "400"},
-      {"WYDATKI2", "150"},  {"WYDATKI4", "0"},      {"WYDATKI5", "7"},  {"SYSTEM_NR", "3"}};
+      {"WYDATKI2", "150"},  {"WYDATKI4", "0"},      {"WYDATKI5", "40"}, {"SYSTEM_NR", "3"}};
   for (const auto& [p, v] : pola) EXPECT_EQ(r.fieldByName(p).asCurrency(), zl(v)) << p;
 }
 

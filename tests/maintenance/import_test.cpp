@@ -92,12 +92,20 @@ struct Firma : testy::Foldery {
     r.first();
     r.moveBy(2);
     std::map<std::string, Currency> sumy;
+    for (const char* p : kPolaVat) sumy[p] = Currency();
+    for (const char* p : kPolaKsiegi) sumy[p] = Currency();
+    // The ledger's signs: net and VAT of S, D, X +1, of N 0 and +1, of the other kinds -1; no
+    // VAT of a row outside the registers; the ledger columns of the rows in the ledger.
     for (m.first(); !m.eof(); m.next()) {
       const std::string rej = core::trim(m.fieldByName("REJESTR_SZ").asString());
-      const bool plus = rej == "S" || rej == "D" || rej == "X";
-      for (const char* p : kPolaVat)
-        sumy[p] += plus ? m.fieldByName(p).asCurrency() : -m.fieldByName(p).asCurrency();
-      for (const char* p : kPolaKsiegi) sumy[p] += m.fieldByName(p).asCurrency();
+      const std::string kp = core::trim(m.fieldByName("REJESTR_KP").asString());
+      const int netto = rej == "S" || rej == "D" || rej == "X" ? 1 : rej == "N" ? 0 : -1;
+      const int podatek = netto == 0 ? 1 : netto;
+      for (std::size_t i = 0; i < kPolaVat.size() && !rej.empty() && rej != "_"; ++i)
+        sumy[kPolaVat[i]] += m.fieldByName(kPolaVat[i]).asCurrency() *
+                             (i < 8 && i % 2 == 1 ? podatek : netto);
+      for (const char* p : kPolaKsiegi)
+        if (kp == "K" || kp == "N") sumy[p] += m.fieldByName(p).asCurrency();
     }
     for (const auto& [p, s] : sumy) EXPECT_EQ(r.fieldByName(p).asCurrency(), s) << p;
   }

@@ -46,6 +46,7 @@ void dodajDokumenty(const std::string& folder, const std::string& plik,
                         {"NR_FAKTURY", d.numer},
                         {"NRNIP", d.nip},
                         {"REJESTR_SZ", d.rejestr},
+                        {"REJESTR_KP", "K"},
                         {"KWOTA_V22", d.v22},
                         {"WYDATKI5", d.wydatki5},
                         {"STATUSDOKU", "B"}});
@@ -77,8 +78,9 @@ TEST(WierszRoku, ZnakWgRejestru) {
   r.fieldByName("KWOTA_V22").setAsCurrency(Currency::fromUnits(100));
   uaktualnijBazeRoczneZestawienia(0, m, r);
   EXPECT_EQ(r.fieldByName("KWOTA_V22").asCurrency(), Currency());
+  // The ledger's signs: Z -1, S and X +1; a row outside the registers ("_") adds no VAT.
   const Currency oczekiwane[] = {Currency::parse("-23"), Currency(), Currency::parse("5"),
-                                 Currency::parse("3")};
+                                 Currency::parse("5")};
   int i = 0;
   for (m.first(); !m.eof(); m.next()) {
     uaktualnijBazeRoczneZestawienia(1, m, r);

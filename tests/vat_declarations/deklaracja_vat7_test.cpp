@@ -144,7 +144,7 @@ TEST(ObliczenieVat7, PowtorzeniePonownieLiczyWszystko) {
 
 TEST(NowaDeklaracjaVat7, WskaznikZPoprzedniej) {
   const std::pair<const char*, const char*> przypadki[] = {
-      {"0.85", "85"}, {"1", "100"}, {"100", "100"}, {"0", "0"}, {"33.5", "33.5"}};
+      {"0.85", "85"}, {"1", "1"}, {"2", "2"}, {"100", "100"}, {"0", "0"}, {"33.5", "33.5"}};
   for (const auto& [zapisany, oczekiwany] : przypadki) {
     TDeklaracjaVat7 p = deklaracja({{"DD4_Netto", zapisany}, {"DE9_Vat", "321"}});
     p.ustawTekst("P_NIP", "526-000-12-46");
@@ -155,6 +155,31 @@ TEST(NowaDeklaracjaVat7, WskaznikZPoprzedniej) {
     EXPECT_EQ(d.tekst("CelZlozeni"), "X");
     EXPECT_EQ(d.data("Wypelniono"), core::Date::fromYmd(2015, 2, 3));
   }
+}
+
+// The boxes a user types hold whole złoty once left, as their file positions do; the purchase
+// groups keep their grosze and the coefficient its fraction.
+TEST(KwotyVat7, WpisaneKwotyZaokraglanePoWyjsciu) {
+  struct Przypadek {
+    const char* pole;
+    const char* wpisana;
+    const char* zostaje;
+  };
+  const Przypadek przypadki[] = {
+      {"MD6_Vat", "1234,49", "1234"}, {"MD7_Vat", "283,94", "284"}, {"DC8_Vat", "12,34", "12"},
+      {"DC42_Vat", "0,50", "1"},      {"MD3_Vat", "-0,50", "-1"},   {"md4_vat", "-7,51", "-8"},
+      {"DE2_Vat", "99,99", "100"},    {"DE3_Vat", "10,01", "10"},   {"DE6_Vat", "3,5", "4"},
+      {"DE8_Vat", "3875,34", "3875"}, {"MD9_Vat", "1,49", "1"},     {"MD8_Vat", "2,5", "3"},
+      {"MD5_Vat", "0,49", "0"},       {"MC8_Vat", "230,45", "230"}, {"DD31_Netto", "10,55", "10,55"},
+      {"DD24_Vat", "0,5", "0,5"},     {"DD4_Netto", "33,5", "33,5"}};
+  for (const Przypadek& p : przypadki) {
+    TDeklaracjaVat7 d = deklaracja({{p.pole, p.wpisana}});
+    zaokraglijWpisanaKwote(d, p.pole);
+    EXPECT_EQ(d.kwota(p.pole), core::Currency::parse(p.zostaje)) << p.pole;
+  }
+  TDeklaracjaVat7 pusta;
+  zaokraglijWpisanaKwote(pusta, "DE8_Vat");
+  EXPECT_FALSE(pusta.maWartosc("DE8_Vat"));
 }
 
 TEST(NowaDeklaracjaVat7, OkresIZnaczniki) {

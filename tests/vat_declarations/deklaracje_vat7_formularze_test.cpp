@@ -159,9 +159,45 @@ TEST(DeklaracjeVat7Formularze, PoprawianieOdMaja2004INip) {
   EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{kBlednyNip});
 }
 
+// A typed box of whole złoty holds whole złoty once left, so the row stored, its printout and
+// its file agree; the purchase groups keep their grosze.
+TEST(DeklaracjeVat7Formularze, WpisanaKwotaZaokraglonaPoWyjsciuZPola) {
+  FirmaVat7 f;
+  ui::GTestDriver driver;
+  wybierzOkres(driver, "2015", "03");
+  driver.onMessage(kBrakPoprzedniejDeklaracji, ui::mrOk);
+  driver.onForm<TDeklaracja_Vat7_Edycja>([](TDeklaracja_Vat7_Edycja& e) {
+    const std::pair<const char*, const char*> wpisane[] = {
+        {"MD3_Vat", "12,50"}, {"DE8_Vat", "3875,34"}, {"DC42_Vat", "7,49"}, {"DD33_Vat", "10,55"}};
+    for (const auto& [pole, tekst] : wpisane) {
+      ui::DBEdit* box = e.kwota(pole);
+      ui::typeText(*box, tekst);
+      QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);
+      QApplication::sendEvent(box, &wyjscie);
+    }
+    db::Table& t = BazyRejestr->bDekVat7;
+    EXPECT_EQ(t.fieldByName("MD3_Vat").asCurrency(), core::Currency::fromUnits(13));
+    EXPECT_EQ(t.fieldByName("DE8_Vat").asCurrency(), core::Currency::fromUnits(3875));
+    EXPECT_EQ(e.kwota("DE8_Vat")->text().toStdString().find(",34"), std::string::npos);
+    ui::typeText(*e.DBEdit3, "526-000-12-46");
+    ui::press(*e.KlawOblicz);
+    ui::press(*e.KlawZatwierdz);
+  });
+  wTabeli([](TDeklaracja_Vat7_Tabela& t) { ui::press(*t.KlawNowy); }, driver);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  // Input tax 11 (10,55 rounded by the computation) + 13 against 7 due: the refund is 17.
+  const auto w = f.wiersze({"MD3_Vat", "DE8_Vat", "DC42_Vat", "DD33_Vat"});
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0], (Pola{{"MD3_Vat", "13"},
+                        {"DE8_Vat", "17"},
+                        {"DC42_Vat", "7"},
+                        {"DD33_Vat", "10,55"}}));
+}
+
 TEST(DeklaracjeVat7Formularze, PodgladKorektaIPlikXml) {
   FirmaVat7 f;
-  Pola marzec = miesieczna("2015", "03");
+  // A period the file's form variant serves.
+  Pola marzec = miesieczna("2016", "03");
   marzec.push_back({"US_NazwaNr", "1471"});
   marzec.push_back({"D_Nazwa1", "Firma & Syn"});
   marzec.push_back({"CelZlozeni", "X"});
@@ -175,7 +211,7 @@ TEST(DeklaracjeVat7Formularze, PodgladKorektaIPlikXml) {
     EXPECT_FALSE(e.KlawZatwierdz->isEnabled());
     ui::press(*e.KlawRezygnuj);
   });
-  driver.onMessage("Czy wprowadzić korektę deklaracji Vat-7 na podstawie deklaracji za  03/2015 ?",
+  driver.onMessage("Czy wprowadzić korektę deklaracji Vat-7 na podstawie deklaracji za  03/2016 ?",
                    ui::mrYes);
   driver.onMessage("Czy przygotować", ui::mrYes);
   driver.onMessage("DEKLARACJA VAT-7 została zapisana", ui::mrOk);
@@ -194,7 +230,7 @@ TEST(DeklaracjeVat7Formularze, PodgladKorektaIPlikXml) {
                         {"DE4_Vat", "230"},
                         {"Wypelniono", "20-04-2015"}}));
   // The XML file of the row the table stood on: the correction.
-  const std::string plik = f.program + "PlikiXML/VAT7_2015_03_5260001246_FIRMASYN.XML";
+  const std::string plik = f.program + "PlikiXML/VAT7_2016_03_5260001246_FIRMASYN.XML";
   ASSERT_TRUE(core::fileExists(plik));
   EXPECT_NE(core::readFile(plik).find("<CelZlozenia poz=\"P_7\">2</CelZlozenia>"),
             std::string::npos);

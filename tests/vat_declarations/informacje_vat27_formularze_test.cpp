@@ -17,6 +17,7 @@
 #include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/printout.h"
 #include "platform/reports/render.h"
@@ -213,6 +214,28 @@ TEST(InformacjeVat27Formularze, PoprawaUsuwaWierszIKorekty) {
                         {"PELNANAZWA", "Firma"}}));
   EXPECT_EQ(n[3][1], (std::pair<const char*, std::string>{"CEL_ZLOZEN", "3"}));
   EXPECT_EQ(n[3][2], (std::pair<const char*, std::string>{"VAT_INDEKS", "2015033"}));
+}
+
+// A failed edit of a header: a record held elsewhere gives the command's fixed message, a
+// damaged table its own text naming the table; the header stays as it was.
+TEST(InformacjeVat27Formularze, NieudanaEdycjaZKomunikatemPolecenia) {
+  FirmaVat27 f;
+  f.dodaj(BazyRejestr->bDekVat27, {naglowek("1", "03", "1")});
+  for (const db::ErrorKind rodzaj : {db::ErrorKind::RecordInUse, db::ErrorKind::Damaged}) {
+    ui::GTestDriver driver;
+    driver.onForm<TInformacjaVat27_Edycja>([rodzaj](TInformacjaVat27_Edycja&) {
+      throw db::Error("DEKVAT27.dBF", "edycja", rodzaj);
+    });
+    const std::string komunikat = rodzaj == db::ErrorKind::RecordInUse
+                                      ? std::string(kBladEdycjiVat27)
+                                      : ui::errorText(db::Error("DEKVAT27.dBF", "edycja", rodzaj));
+    driver.onMessage(komunikat, ui::mrOk);
+    wTabeli([](TInformacjaVat27_Tabela& t) { ui::press(*t.KlawPopraw); }, driver);
+    EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{komunikat});
+    EXPECT_EQ(f.wiersze(BazyRejestr->bDekVat27, {"RAZEM_TABC"}),
+              (std::vector<Pola>{{{"RAZEM_TABC", "300"}}}));
+  }
+  EXPECT_EQ(std::string(kBladEdycjiVat27), "Błąd edycji:  \"VAT-27\"");
 }
 
 TEST(InformacjeVat27Formularze, DziesiateZlozenieOdrzucone) {

@@ -30,6 +30,13 @@ TDeklaracjaVat7 marzec2015() {
   return d;
 }
 
+// The same declaration of a period the file's form variant serves.
+TDeklaracjaVat7 marzec2016() {
+  TDeklaracjaVat7 d = marzec2015();
+  d.ustawTekst("D_ROK", "2016");
+  return d;
+}
+
 std::vector<std::string> wiersze(const PlikXml& x) {
   std::vector<std::string> w = core::split(x.tresc(), '\n');
   EXPECT_EQ(w.back(), "");
@@ -249,7 +256,7 @@ struct FirmaXml {
   void korekty(const std::vector<std::array<const char*, 5>>& w) {
     db::Table t;
     t.setFolder(folder);
-    utworzKorekteVAT(t, "KVAT2015.dBF");
+    utworzKorekteVAT(t, "KVAT2016.dBF");
     t.open();
     for (const auto& [nr, zaplata, mc, netto, vat] : w) {
       t.append();
@@ -257,7 +264,7 @@ struct FirmaXml {
       t.fieldByName("Rejestr_SZ").setAsString("S");
       t.fieldByName("DokZaplata").setAsString(zaplata);
       t.fieldByName("Deklara_mc").setAsString(mc);
-      t.fieldByName("Deklara_rk").setAsString("2015");
+      t.fieldByName("Deklara_rk").setAsString("2016");
       t.fieldByName("Kontrahent").setAsString("Odbiorca");
       t.fieldByName("Kwota_NETT").setAsCurrency(zl(netto));
       t.fieldByName("Kwota_VATT").setAsCurrency(zl(vat));
@@ -274,14 +281,14 @@ TEST(PlikVat7, ZapisZTabelamiFirmy) {
              {"6", "DOKUMENT", "03", "100", "23"},
              {"6", "ZAPŁATA", "03", "100", "23"},
              {"7", "ZAPŁATA", "03", "50", "11,5"}});
-  TDeklaracjaVat7 d = marzec2015();
+  TDeklaracjaVat7 d = marzec2016();
   d.ustawLiczbe("Zalaczn_ZD", 1);
-  const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2015.dBF");
+  const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
   ASSERT_TRUE(w.zapisano) << w.komunikat;
   const std::string folderXml = f.folder + "PlikiXML/";
-  EXPECT_EQ(w.sciezka, folderXml + "VAT7_2015_03_5260001246_FIRMAAES2SP.XML");
+  EXPECT_EQ(w.sciezka, folderXml + "VAT7_2016_03_5260001246_FIRMAAES2SP.XML");
   EXPECT_EQ(w.komunikat, "DEKLARACJA VAT-7 została zapisana w folderze :\n  " + folderXml +
-                             "\npod nazwą :\n  VAT7_2015_03_5260001246_FIRMAAES2SP.XML");
+                             "\npod nazwą :\n  VAT7_2016_03_5260001246_FIRMAAES2SP.XML");
   const std::string t = core::readFile(w.sciezka);
   EXPECT_NE(t.find("<PelnaNazwa>Firma Ąęś-2 sp. z o.o.</PelnaNazwa>\r\n<REGON>123456785</REGON>"),
             std::string::npos);
@@ -298,16 +305,16 @@ TEST(PlikVat7, ZapisZTabelamiFirmy) {
 
 TEST(PlikVat7, OdmowyINieczytelneTabele) {
   FirmaXml f;
-  TDeklaracjaVat7 d = marzec2015();
+  TDeklaracjaVat7 d = marzec2016();
   d.ustawTekst("US_NazwaNr", "  ");
-  WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2015.dBF");
+  WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
   EXPECT_FALSE(w.zapisano);
   EXPECT_EQ(w.komunikat, "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...");
 
   // An unreadable payer table gives no file without the firm's name.
-  d = marzec2015();
+  d = marzec2016();
   core::writeFile(f.folder + "LPDAWCA.dBF", "uszkodzona");
-  w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2015.dBF");
+  w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
   EXPECT_FALSE(w.zapisano);
   EXPECT_EQ(w.komunikat, "Błąd przygotowania \"Deklaracji VAT-7\"\nBłąd odczytu:  LPDAWCA.dBF");
   EXPECT_FALSE(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVat7(d)));
@@ -316,17 +323,48 @@ TEST(PlikVat7, OdmowyINieczytelneTabele) {
   d.ustawTekst("D_Rodzaj1", " ");
   d.ustawTekst("D_Rodzaj2", "X");
   d.ustawLiczbe("Zalaczn_ZD", 1);
-  core::writeFile(f.folder + "KVAT2015.dBF", "uszkodzona");
-  w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2015.dBF");
+  core::writeFile(f.folder + "KVAT2016.dBF", "uszkodzona");
+  w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
   EXPECT_FALSE(w.zapisano);
-  EXPECT_EQ(w.komunikat, "Błąd przygotowania \"Deklaracji VAT-7\"\nBłąd odczytu:  KVAT2015.dBF");
+  EXPECT_EQ(w.komunikat, "Błąd przygotowania \"Deklaracji VAT-7\"\nBłąd odczytu:  KVAT2016.dBF");
 
   // A folder that cannot be made.
   FirmaXml g;
   core::writeFile(g.folder + "PlikiXML", "plik zamiast folderu");
-  w = zapiszPlikVat7(marzec2015(), g.podatnik, g.dawca, g.folder + "KVAT2015.dBF");
+  w = zapiszPlikVat7(marzec2016(), g.podatnik, g.dawca, g.folder + "KVAT2016.dBF");
   EXPECT_FALSE(w.zapisano);
   EXPECT_EQ(w.komunikat, "Błędna konfiguracja:  " + g.folder + "PlikiXML/");
+}
+
+// The file is the 2016 form variant: a declaration of an earlier period, its correction
+// included, is refused with the periods the file serves, and no file is written.
+TEST(PlikVat7, OkresyPrzed2016Odmowione) {
+  FirmaXml f;
+  struct Przypadek {
+    const char* okres;
+    bool korekta;
+    bool zapisany;
+  };
+  const Przypadek przypadki[] = {{"201512", false, false}, {"20154", false, false},
+                                 {"201401", true, false},  {"201601", false, true},
+                                 {"20161", true, true}};
+  for (const Przypadek& p : przypadki) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(p.okres, nullptr, core::Date{}, "L");
+    d.ustawTekst("P_NIP", "526-000-12-46");
+    d.ustawTekst("US_NazwaNr", "1471");
+    d.ustawTekst("D_Rodzaj1", "X");
+    d.ustawTekst(p.korekta ? "CelKorekta" : "CelZlozeni", "X");
+    const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+    EXPECT_EQ(w.zapisano, p.zapisany) << p.okres;
+    EXPECT_EQ(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVat7(d)), p.zapisany) << p.okres;
+    if (!p.zapisany) {
+      EXPECT_EQ(w.komunikat,
+                "Plik XML deklaracji VAT-7 (16) / VAT-7K (10) służy okresom od stycznia 2016 "
+                "roku.\nDeklaracji (ani jej korekty) za okres wcześniejszy nie można przygotować "
+                "w postaci pliku XML.")
+          << p.okres;
+    }
+  }
 }
 
 }  // namespace

@@ -98,6 +98,41 @@ TEST(PobranieVat7, NastepnyMiesiacWKwartale) {
   EXPECT_EQ(f.pobierz("201503").kwota("DC6_Netto"), zl("1000"));
 }
 
+// A supply taxed at the buyer (row 13) whose VAT falls in the next month is carried like any
+// other document: into April's declaration, and from March into the second quarter.
+TEST(PobranieVat7, OdwrotneObciazenieWNastepnymMiesiacu) {
+  Firma f;
+  auto odwrotne = [](const char* tn, const char* nbr) {
+    return Wiersz{{"Rejestr_SZ", "A"}, {"Rejestr_TN", tn}, {"Kwota_NBR", nbr}};
+  };
+  f.miesiac(1, "2015", {odwrotne("N", "300")});
+  f.miesiac(2, "2015", {odwrotne("A", "5")});
+  f.miesiac(3, "2015", {odwrotne("A", "40"), odwrotne("N", "700"), odwrotne("", "2")});
+  f.miesiac(4, "2015", {odwrotne("A", "20"), odwrotne("N", "9000")});
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"201502", "305"}, {"201503", "42"}, {"201504", "720"}, {"20151", "347"}, {"20152", "9720"}};
+  for (const auto& [okres, wiersz13] : przypadki)
+    EXPECT_EQ(f.pobierz(okres).kwota("DC7_Vat"), zl(wiersz13)) << okres;
+}
+
+// Rows 2a and 12 are typed by the user and computed by no step: a fetch keeps them.
+TEST(PobranieVat7, WpisaneWiersze2aI12Zostaja) {
+  Firma f;
+  f.miesiac(3, "2015", {sprzedaz("A", "1000", "230")});
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+  d.ustawKwote("MC7_Netto", zl("150"));
+  d.ustawKwote("MC8_Netto", zl("1000"));
+  d.ustawKwote("MC8_Vat", zl("230"));
+  d.ustawKwote("DC8_Vat", zl("9"));
+  pobierzKwotyVat7(d, f.folder, f.korekty, false);
+  EXPECT_EQ(d.kwota("MC7_Netto"), zl("150"));
+  EXPECT_EQ(d.kwota("MC8_Netto"), zl("1000"));
+  EXPECT_EQ(d.kwota("MC8_Vat"), zl("230"));
+  EXPECT_EQ(d.kwota("DC6_Netto"), zl("1000"));
+  // Row 16 is cleared as before.
+  EXPECT_EQ(d.kwota("DC8_Vat"), zl("0"));
+}
+
 TEST(PobranieVat7, RodzajeRejestrowIGrupyZakupow) {
   Firma f;
   f.miesiac(5, "2015",

@@ -168,18 +168,19 @@ TEST(SkladkiZus, KontaWPionieIPoziomie) {
 // where the cell is too narrow, in the rows and in the totals.
 TEST(SkladkiZus, SzerokieSumyWPionieCale) {
   FirmaZus f;
+  f.firma.zmien("KONFIG.dBF", [](db::Table& t) { t.fieldByName("Wydruk_A4L").setAsString("P"); });
   f.tabela("LpMc2024.dbf", false,
            {FirmaZus::wiersz("LP", "2024", "01", "000", "Nowak", "A1", "2024", "01",
-                             {{"Ubezp001M4", "1204958,25"}, {"PlatEmeryt", "12345678"}})});
+                             {{"Ubezp001M4", "1204942,25"}, {"PlatEmeryt", "12345678"}})});
   f.driver.onMessage("Czy ", ui::mrYes);
   wykonajPolecenieSqlMenu(41);
   ASSERT_EQ(f.podglady.size(), 1u);
   ASSERT_EQ(f.orientacje[0], rep::Orientation::Portrait);
   const rep::Page& strona = f.podglady[0].pages.back();
   const std::pair<const char*, const char*> komorki[] = {
-      {"QRLabel116", "1 205 058,25"},  // 1 204 958,25 + 100,00 of December's list
+      {"QRLabel116", "1 205 058,25"},  // + 100,00 of December's list and 16,00 of a bill
       {"QRLabel122", "12 345 728,00"},
-      {"QRLabel31", "1 204 958,25"},
+      {"QRLabel31", "1 204 942,25"},
       {"QRLabel37", "12 345 678,00"},
   };
   for (const auto& [nazwa, tekst] : komorki) {

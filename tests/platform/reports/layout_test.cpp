@@ -537,7 +537,7 @@ TEST(ReportLayout, NumbersShrinkToTheirBoxInsteadOfLosingDigits) {
       {"Suma", "1 205 058,25", 52, true},
       {"Duza", "-12 345 678,00 zł", 60, true},
       {"Procent", "100,00 %", 30, true},
-      {"Data", "31-12-2015", 30, true},
+      {"Data", "31-12-2015", 36, true},
       {"Mala", "205,00", 52, false},
       {"Gmina", "Łódź-Śródmieście", 50, false},
       {"Opis", "Razem 12", 20, false},

@@ -1,6 +1,8 @@
 #include "payroll_reports/sortowanie_list.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/GBazy.h"
@@ -63,16 +65,18 @@ std::vector<Miejsce> kolejnoscWierszy(db::Table& rok) {
 }
 
 // Appends the row `rok` stands on to `nowa` field by field position, as the table-to-table
-// copy does: the stored bytes where both fields are alike, the value otherwise.
-void przepiszWiersz(db::Table& rok, db::Table& nowa, int pola) {
+// copy does: the stored bytes where both fields are alike (`takieSame`), the value otherwise.
+void przepiszWiersz(db::Table& rok, db::Table& nowa, const std::vector<bool>& takieSame,
+                    std::string& bajty) {
   nowa.append();
-  for (int i = 0; i < pola; ++i) {
-    const db::FieldDef& z = rok.field(i).def();
-    const db::FieldDef& c = nowa.field(i).def();
-    if (z.type == c.type && z.width == c.width && z.decimals == c.decimals)
-      nowa.setRawField(i, rok.rawField(i));
-    else
+  for (int i = 0; i < static_cast<int>(takieSame.size()); ++i) {
+    const auto widok = takieSame[i] ? rok.rawFieldView(i) : std::nullopt;
+    if (widok) {
+      bajty.assign(*widok);
+      nowa.setRawField(i, bajty);
+    } else {
       nowa.field(i).setValue(rok.field(i).asValue());
+    }
   }
   nowa.post();
 }
@@ -139,10 +143,16 @@ WynikSortowania posortujListyPlac(const std::string& folder, const std::string& 
     postep.krok();
     lista.setExclusive(true);
     otworz(lista, folder, nazwaObok);
-    const int pola = std::min(tabelaRoku.fieldCount(), lista.fieldCount());
+    std::vector<bool> takieSame(std::min(tabelaRoku.fieldCount(), lista.fieldCount()));
+    for (std::size_t i = 0; i < takieSame.size(); ++i) {
+      const db::FieldDef& z = tabelaRoku.field(static_cast<int>(i)).def();
+      const db::FieldDef& c = lista.field(static_cast<int>(i)).def();
+      takieSame[i] = z.type == c.type && z.width == c.width && z.decimals == c.decimals;
+    }
+    std::string bajty;
     for (const Miejsce& w : wiersze) {
       tabelaRoku.gotoBookmark(w.zakladka);
-      przepiszWiersz(tabelaRoku, lista, pola);
+      przepiszWiersz(tabelaRoku, lista, takieSame, bajty);
     }
     lista.flush();
     lista.close();

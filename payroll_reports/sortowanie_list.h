@@ -9,10 +9,10 @@
 
 enum class WynikSortowania {
   Posortowano,
-  BrakTabeli,         // no table of the year, or its backup could not be made
-  WUzyciu,            // another user has the table open: nothing done
-  BladPomocniczych,   // the work tables or the reading failed: the year's table is as it was
-  BladPrzywrocono     // writing the sorted table failed: the year's table is as it was
+  BrakTabeli,        // no table of the year, or its backup could not be made
+  WUzyciu,           // another user has the table open: nothing done
+  BladPomocniczych,  // the work tables or the reading failed: the year's table is as it was
+  BladPrzywrocono    // writing the sorted table failed: the year's table is as it was
 };
 
 // The work itself over the tables of `folder` for year `rok`; shows only the messages of the

@@ -144,7 +144,8 @@ TEST(SortowanieList, PrzerwaneSortowanieZostawiaWszystkieWiersze) {
                         std::to_string((11 - i % 12) % 10) + "000");
       nazwiska.push_back("Nazwisko" + std::to_string(99 - i));
     }
-    for (int i = 0; i < 60; ++i) wiersze.emplace_back(indeksy[i].c_str(), nazwiska[i].c_str(), false);
+    for (int i = 0; i < 60; ++i)
+      wiersze.emplace_back(indeksy[i].c_str(), nazwiska[i].c_str(), false);
     f.lista(wiersze);
     const std::vector<std::string> przed = f.wiersze();
     ASSERT_EQ(przed.size(), 60u);

@@ -561,9 +561,9 @@ TEST_F(Rozliczenie, WlascicieleZOsobnaDra) {
 // 4 and 5).
 TEST_F(Rozliczenie, DokumentyPlikuNumerowaneRaz) {
   db::Table& p = BazyKsiega->bPodatnik;
-  Pola wlasciciel = {{"KodTytulu1", "05"}, {"KodTytulu2", "10"}, {"KodTytulu3", "0"},
-                     {"KodTytulu4", "0"},  {"SamWlascic", "_"},  {"CzyJestRza", "_"},
-                     {"TerminSkla", "1"},  {"InneSklZus", "X"},  {"UbPodstawa", "3000"},
+  Pola wlasciciel = {{"KodTytulu1", "05"},  {"KodTytulu2", "10"}, {"KodTytulu3", "0"},
+                     {"KodTytulu4", "0"},   {"SamWlascic", "_"},  {"CzyJestRza", "_"},
+                     {"TerminSkla", "1"},   {"InneSklZus", "X"},  {"UbPodstawa", "3000"},
                      {"ZdPodstawa", "3200"}};
   {
     OtwartaTabela o(p);
@@ -602,8 +602,8 @@ TEST_F(Rozliczenie, DokumentyPlikuNumerowaneRaz) {
     dokumenty.push_back(x.substr(poczatek, x.find(' ', poczatek) - poczatek) + " " +
                         x.substr(i + id.size(), x.find('"', i + id.size()) - i - id.size()));
   }
-  EXPECT_EQ(dokumenty, (std::vector<std::string>{"ZUSRCA 1", "ZUSRSA 2", "ZUSDRA 3", "ZUSDRA 4",
-                                                 "ZUSDRA 5"}));
+  EXPECT_EQ(dokumenty,
+            (std::vector<std::string>{"ZUSRCA 1", "ZUSRSA 2", "ZUSDRA 3", "ZUSDRA 4", "ZUSDRA 5"}));
   EXPECT_NE(x.find("<p7>Drugi</p7>"), std::string::npos);
   EXPECT_TRUE(komunikaty.empty());
 }

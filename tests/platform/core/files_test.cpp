@@ -152,7 +152,7 @@ TEST(Files, WritesAnyNameTheFileSystemTakes) {
       {std::string(251, 'b') + ".xml", true},  // 255 bytes
       {std::string(110, 'a') + std::string("ż").append(std::string("ż")) + std::string(137, 'c') +
            ".xml",
-       true},  // 255 bytes, 253 characters
+       true},                                   // 255 bytes, 253 characters
       {std::string(252, 'd') + ".xml", false},  // 256 bytes
       {"Zgłoszenie " + std::string(200, 'x') + " ąęśćżźńół ąęśćżźńół ąęśćżźńół.xml",
        false},  // 273 bytes, 245 characters

@@ -13,20 +13,68 @@ std::string& serwer() {
   return adres;
 }
 
+// The position of the first character of UTF-8 `tekst` that XML 1.0 does not allow: a control
+// character other than tab, LF and CR, or U+FFFE / U+FFFF; npos when there is none.
+std::size_t niedozwolonyZnak(const std::string& tekst) {
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    const auto c = static_cast<unsigned char>(tekst[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return i;
+    if (c == 0xEF && i + 2 < tekst.size() && static_cast<unsigned char>(tekst[i + 1]) == 0xBF &&
+        (static_cast<unsigned char>(tekst[i + 2]) & 0xFE) == 0xBE)
+      return i;
+  }
+  return std::string::npos;
+}
+
+unsigned kodZnaku(const std::string& tekst, std::size_t i) {
+  const auto c = static_cast<unsigned char>(tekst[i]);
+  return c < 0x80 ? c : 0xFFFE + (static_cast<unsigned char>(tekst[i + 2]) & 1);
+}
+
+void sprawdz(const std::string& pole, const std::string& wartosc) {
+  const std::size_t i = niedozwolonyZnak(wartosc);
+  if (i != std::string::npos) throw NiedozwolonyZnakXml(pole, kodZnaku(wartosc, i));
+}
+
+// The name of the element whose content holds position `i` of a line: the last start tag
+// before it ("" when none).
+std::string elementPrzed(const std::string& linia, std::size_t i) {
+  std::size_t otwarcie = linia.rfind('<', i);
+  while (otwarcie != std::string::npos &&
+         (otwarcie + 1 >= linia.size() || linia[otwarcie + 1] == '/')) {
+    if (otwarcie == 0) return {};
+    otwarcie = linia.rfind('<', otwarcie - 1);
+  }
+  if (otwarcie == std::string::npos) return {};
+  const std::size_t koniec = linia.find_first_of(" />", otwarcie + 1);
+  return linia.substr(otwarcie + 1,
+                      (koniec == std::string::npos ? linia.size() : koniec) - otwarcie - 1);
+}
+
 std::string atrybuty(const AtrybutyXml& a) {
   std::string s;
-  for (const auto& [nazwa, wartosc] : a)
+  for (const auto& [nazwa, wartosc] : a) {
+    sprawdz(nazwa, wartosc);
     s += " " + nazwa + "=\"" + konwertujPolskieZnaki(wartosc, 8) + "\"";
+  }
   return s;
 }
 
 }  // namespace
+
+NiedozwolonyZnakXml::NiedozwolonyZnakXml(const std::string& p, unsigned kod)
+    : std::runtime_error("character not allowed in XML: " + p),
+      pole(p),
+      komunikat("Pole  \"" + p + "\"  zawiera niedozwolony znak (kod " + std::to_string(kod) +
+                ")!  Plik nie został zapisany, popraw dane ...") {}
 
 PlikXml::PlikXml() {
   wiersz("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 }
 
 void PlikXml::wiersz(const std::string& tekst) {
+  const std::size_t i = niedozwolonyZnak(tekst);
+  if (i != std::string::npos) throw NiedozwolonyZnakXml(elementPrzed(tekst, i), kodZnaku(tekst, i));
   tresc_ += tekst;
   tresc_ += "\r\n";
 }
@@ -41,6 +89,7 @@ void PlikXml::zamknij(const std::string& znacznik) {
 
 void PlikXml::element(const std::string& znacznik, const std::string& wartosc,
                       const AtrybutyXml& a) {
+  sprawdz(znacznik, wartosc);
   wiersz("<" + znacznik + atrybuty(a) + ">" + konwertujPolskieZnaki(core::trim(wartosc), 8) + "</" +
          znacznik + ">");
 }
@@ -51,6 +100,7 @@ void PlikXml::zapisz(const std::string& sciezka) const {
 
 void PlikXml::elementWBloku(const std::string& blok, const std::string& znacznik,
                             const std::string& wartosc) {
+  sprawdz(znacznik, wartosc);
   wiersz("<" + blok + "><" + znacznik + ">" + konwertujPolskieZnaki(core::trim(wartosc), 8) +
          "</" + znacznik + "></" + blok + ">");
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The line writer of every XML e-declaration file (VAT-7, VAT-UE, VAT-27, PIT, ...): UTF-8
 // without a byte-order mark, one element a line with no indent, lines ending in CR LF, every
-// text value trimmed and escaped. The text is gathered in memory and the file appears only
-// whole: a failed write leaves no partial file behind and an older file as it was.
+// text value trimmed and escaped. A character XML does not allow (a control character other
+// than tab, CR and LF) is refused with the element it stands in, so no ill-formed file is
+// written. The text is gathered in memory and the file appears only whole: a failed write
+// leaves no partial file behind and an older file as it was.
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +14,15 @@
 #include "platform/core/date.h"
 
 using AtrybutyXml = std::vector<std::pair<std::string, std::string>>;
+
+// A value holding a character XML does not allow; `komunikat` names the element (or attribute)
+// and the character's code for the user.
+class NiedozwolonyZnakXml : public std::runtime_error {
+ public:
+  NiedozwolonyZnakXml(const std::string& pole, unsigned kod);
+  std::string pole;
+  std::string komunikat;
+};
 
 class PlikXml {
  public:
@@ -31,6 +43,8 @@ class PlikXml {
   // replacing an older one; throws core::FileError.
   void zapisz(const std::string& sciezka) const;
   // One line written as given: several elements on a line, their values escaped by the caller.
+  // Every line is checked for characters XML does not allow (NiedozwolonyZnakXml naming the
+  // element the character stands in), whichever method wrote it.
   void wiersz(const std::string& tekst);
 
  private:

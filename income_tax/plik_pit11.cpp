@@ -3,6 +3,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "income_tax/deklaracja_pit11.h"
+#include "platform/core/file_name.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
@@ -200,6 +201,10 @@ bool zapiszJeden(const PlikXml& x, const std::string& sciezka, const std::string
                  WynikPlikowPit& w) {
   try {
     x.zapisz(sciezka);
+  } catch (const core::FileNameTooLong& e) {
+    w.komunikaty.push_back(blad + "\n" + e.message());
+    ++w.nieudane;
+    return false;
   } catch (const std::exception&) {
     w.komunikaty.push_back(blad);
     ++w.nieudane;
@@ -217,6 +222,8 @@ bool zapiszDeklaracje(const WierszDeklaracji& d, DeklaracjaPit r, const std::str
     nazwa = nazwaPlikuPit(r, d);
     return zapiszJeden(tresc(d), folder + nazwa, blad, w);
   } catch (const BladDanychXml& b) {
+    w.komunikaty.push_back(blad + "\n" + b.komunikat);
+  } catch (const NiedozwolonyZnakXml& b) {
     w.komunikaty.push_back(blad + "\n" + b.komunikat);
   } catch (const BladOdczytuXml& b) {
     w.komunikaty.push_back(blad + "\nBłąd odczytu:  " + b.plik);

@@ -29,6 +29,22 @@ void sumujDoKlucza(bool lista, db::DataSet& zrodlo, db::Table& pomoc, const std:
   sumuj(lista, jest ? "DODAJ" : "NOWY", zrodlo, pomoc);
 }
 
+// The work row of a month takes the identity of the month's first row; when that row has no
+// tax payment date, the date of a later row of the month stands in for it, so that a card
+// never lacks the date of a tax that was paid.
+void uzupelnijDatePodatku(db::DataSet& zrodlo, db::Table& pomoc) {
+  const core::Date data = zrodlo.fieldByName("DatPodatek").asDate();
+  if (data.isEmpty() || !pomoc.fieldByName("DatPodatek").asDate().isEmpty()) return;
+  pomoc.edit();
+  try {
+    pomoc.fieldByName("DatPodatek").setAsDate(data);
+    pomoc.post();
+  } catch (...) {
+    pomoc.cancel();
+    throw;
+  }
+}
+
 }  // namespace
 
 bool wyplaconyWRoku(db::DataSet& wiersz, long long nrPracownika, const std::string& rok,
@@ -61,8 +77,10 @@ void WyplatyRoku::zbierz(long long nrPracownika, SumowanieKartoteki sposob, db::
     t->gotoBookmark(zakladka);
     if (sposob == SumowanieKartoteki::Wiersz)
       sumuj(lista_, "NOWY", *t, pomoc);
-    else
+    else {
       sumujDoKlucza(lista_, *t, pomoc, "LpMcWypla", false);
+      uzupelnijDatePodatku(*t, pomoc);
+    }
   }
 }
 

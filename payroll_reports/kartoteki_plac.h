@@ -25,7 +25,8 @@ bool wyplaconyWRoku(db::DataSet& wiersz, long long nrPracownika, const std::stri
 // How a taken row enters the work table.
 enum class SumowanieKartoteki {
   Wiersz,         // a work row of its own ("NOWY")
-  MiesiacWyplaty  // added into the work row of its payout month, else a new one
+  MiesiacWyplaty  // added into the work row of its payout month, else a new one; the month
+                  // keeps the first tax payment date one of its rows carries
 };
 
 // The rows of the year before `rok` and of `rok` paid in `rok`, from the tables "LpMc"

@@ -6,6 +6,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
+#include "platform/reports/fonts.h"
 
 namespace {
 
@@ -117,7 +118,12 @@ TWydrukSkladekNfzListaPlac::TWydrukSkladekNfzListaPlac(db::DataSet& wiersze, db:
         core::trim((rodzaj == "0" ? std::string() : rodzaj) + " " + tekstWiersza("SERIANUMER"));
   };
   etykieta(det, "KodGminyOsoby", 535, 2, 70, {}, tekst).onPrint = pole("KODGMINY");
-  etykieta(det, "BiorcGmina", 535, 16, 70, {}, tekst).onPrint = pole("BIORCGMINA");
+  // A long municipality name ("Łódź-Śródmieście") prints smaller rather than cut.
+  etykieta(det, "BiorcGmina", 535, 16, 70, {}, tekst).onPrint =
+      [gmina = pole("BIORCGMINA")](rep::Printable& p, rep::PrintState& s) {
+        gmina(p, s);
+        s.font = rep::fittingFont(s.font, s.text, s.box.width);
+      };
   etykieta(det, "QRLabel31", 606, 2, 54, {}, tekst, rep::Alignment::Right).onPrint =
       [this](rep::Printable&, rep::PrintState& s) {
         s.text = tekstKwotyListy(QuickRep1.rows()->currency("PRACZDRZUS"), MKsiega().znakKwotyZero);

@@ -1,17 +1,18 @@
 #pragma once
 // Sorting the working year's payroll table by the lists' creation month and number and, within
-// a list, by surname: through NAZWISKO.DBF (surname order) and LP_POMOC.DBF (`LpNrIndeks`
-// order) and back into the year's table, which is held exclusively from the first read to the
-// last row written, with the byte copy "LPMC" + year + ".DBA" to put back when the refill fails.
+// a list, by surname (rows alike in both keep their order). The year's table is held
+// exclusively from the first read until the sorted table, written beside it in one pass, has
+// been renamed over it, so a failure or a kill leaves the old table or the new one, whole.
+// The byte copy "LPMC" + year + ".DBA" is made first and kept, and the work tables
+// NAZWISKO.DBF and LP_POMOC.DBF are made afresh, as the command always left them.
 #include <string>
 
 enum class WynikSortowania {
   Posortowano,
-  BrakTabeli,         // no table of the year, or its backup could not be made
-  WUzyciu,            // another user has the table open: nothing done
-  BladPomocniczych,   // the work tables failed: the year's table is as it was
-  BladPrzywrocono,    // the refill failed, the backup was copied back
-  BladNiePrzywrocono  // the refill failed and so did copying the backup back
+  BrakTabeli,        // no table of the year, or its backup could not be made
+  WUzyciu,           // another user has the table open: nothing done
+  BladPomocniczych,  // the work tables or the reading failed: the year's table is as it was
+  BladPrzywrocono    // writing the sorted table failed: the year's table is as it was
 };
 
 // The work itself over the tables of `folder` for year `rok`; shows only the messages of the

@@ -244,7 +244,7 @@ void dopiszDokumentyRozliczeniowe(PlikKedu& kedu, const ZestawRozliczeniowy& z,
     komunikat("Błąd otwarcia:  PODATNIK.DBF");
     return;
   }
-  numer = 1;
+  // The owners' DRAs go on with the numbers of the file: each document has its own.
   try {
     for (podatnik->first(); !podatnik->eof(); podatnik->next()) {
       db::DataSet& p = *podatnik;

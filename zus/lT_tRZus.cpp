@@ -31,6 +31,13 @@
 using ui::qs;
 using ui::ss;
 
+namespace {
+
+constexpr const char* kBladPlikuRozliczeniowego =
+    "Błąd w trakcie tworzenia pliku z dokumentami rozliczeniowymi (*.XML) !  Sprawdź ...";
+
+}  // namespace
+
 TTransmisjaDoPlatnikaRozliczeniowe::TTransmisjaDoPlatnikaRozliczeniowe(QWidget* rodzic)
     : ui::Form(rodzic) {
   setWindowTitle(qs(" Transmisja dokumentów rozliczeniowych  ( wersja Płatnik 10.01.001 )"));
@@ -249,12 +256,17 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
       ui::info("Błąd w przygotowaniu pustych baz danych na dokumenty ZUS RCA, ZUS RSA, ZUS RZA !");
       return false;
     }
-    zus::dopiszDokumentyRozliczeniowe(kedu, zestaw, naglowek, z.podatnik, z.ubdzial, komunikat);
+    try {
+      zus::dopiszDokumentyRozliczeniowe(kedu, zestaw, naglowek, z.podatnik, z.ubdzial, komunikat);
+    } catch (const NiedozwolonyZnakXml& e) {
+      ui::info(std::string(kBladPlikuRozliczeniowego) + "\n" + e.komunikat);
+      return false;
+    }
   }
   try {
     kedu.zapisz(plik);
-  } catch (const std::exception&) {
-    ui::info("Błąd w trakcie tworzenia pliku z dokumentami rozliczeniowymi (*.XML) !  Sprawdź ...");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladPlikuRozliczeniowego);
     return false;
   }
   return true;

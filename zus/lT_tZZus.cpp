@@ -20,6 +20,13 @@
 
 using ui::qs;
 
+namespace {
+
+constexpr const char* kBladPlikuZgloszeniowego =
+    "Błąd w trakcie tworzenia pliku ( *.XML ) z dokumentami zgłoszeniowymi !  Sprawdź ...";
+
+}  // namespace
+
 TTransmisjaDoPlatnikaZgloszeniowe::TTransmisjaDoPlatnikaZgloszeniowe(QWidget* rodzic)
     : ui::Form(rodzic) {
   setWindowTitle(qs(" Transmisja dokumentów zgłoszeniowych  ( wersja Płatnik 10.01.001 )"));
@@ -140,8 +147,11 @@ void TTransmisjaDoPlatnikaZgloszeniowe::KlawZatwierdzClick() {
         zus::dopiszDokumentZgloszeniowy(kedu, *rodzaj, numer++, identyfikacja_, osoby,
                                         MKsiega().dataPodpowiadana, core::Date::today());
     kedu.zapisz(plik);
-  } catch (const std::exception&) {
-    ui::info("Błąd w trakcie tworzenia pliku ( *.XML ) z dokumentami zgłoszeniowymi !  Sprawdź ...");
+  } catch (const NiedozwolonyZnakXml& e) {
+    ui::info(std::string(kBladPlikuZgloszeniowego) + "\n" + e.komunikat);
+    return;
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladPlikuZgloszeniowego);
     return;
   }
   KlawZatwierdz->hide();

@@ -1,6 +1,7 @@
 #include "platform/core/files.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <random>
 #include <system_error>
 
+#include "platform/core/file_name.h"
 #include "platform/core/text.h"
 
 namespace core {
@@ -43,15 +45,19 @@ class Descriptor {
   int fd_;
 };
 
-// A name in the same folder that no other file has, for writing before the rename.
+// A short hidden name in the target's folder that no other file has, for writing before the
+// rename: its own name, not the target's with a suffix, so that a target name as long as the
+// file system allows can still be written.
 std::string temporaryNameFor(const std::string& target) {
   static std::mt19937_64 random{std::random_device{}()};
-  const std::string folder = folderOf(target);
+  const std::string folder = folderOf(target).empty() ? "." : folderOf(target);
+  const std::size_t bytes = fileNameOf(target).size();
+  const std::size_t limit = fileNameLimit(folder);
+  if (bytes > limit) throw FileNameTooLong(target, bytes, limit);
   for (;;) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
-    std::string candidate =
-        joinPath(folder.empty() ? "." : folder, "." + fileNameOf(target) + suffix);
+    char name[32];
+    std::snprintf(name, sizeof name, ".%016llx.tmp", static_cast<unsigned long long>(random()));
+    std::string candidate = joinPath(folder, name);
     if (!fileExists(candidate)) return candidate;
   }
 }
@@ -125,6 +131,17 @@ void replaceFile(const std::string& path, Fill fill, const struct stat* modified
 }
 
 }  // namespace
+
+FileNameTooLong::FileNameTooLong(const std::string& path, std::size_t bytes, std::size_t limit)
+    : FileError(path, "file name too long"),
+      message_("Nazwa pliku  \"" + fileNameOf(path) + "\"  jest za długa: ma " +
+               std::to_string(bytes) + " bajtów, a system plików pozwala najwyżej na " +
+               std::to_string(limit) + "!  Plik nie został zapisany, skróć jego nazwę ...") {}
+
+std::size_t fileNameLimit(const std::string& folder) {
+  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
 
 std::string joinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;

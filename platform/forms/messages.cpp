@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/file_name.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/qt_text.h"
@@ -203,6 +204,8 @@ bool isLastingFailure(const std::exception& error) {
   return e && (e->kind() == db::ErrorKind::Damaged || e->kind() == db::ErrorKind::ReadOnly);
 }
 std::string failureText(const std::exception& error, const std::string& fixedText) {
+  // A file name too long for its file system is no passing failure: its own message says so.
+  if (const auto* e = dynamic_cast<const core::FileNameTooLong*>(&error)) return e->message();
   return isLastingFailure(error) ? errorText(static_cast<const db::Error&>(error)) : fixedText;
 }
 void showFailure(const std::exception& error, const std::string& fixedText) {

@@ -3,7 +3,10 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QString>
+#include <algorithm>
+#include <string_view>
 
+#include "platform/core/text.h"
 #include "platform/reports/report.h"
 
 namespace rep {
@@ -44,6 +47,43 @@ QFont qtFont(const Font& font, const QPaintDevice* device, double scale) {
 double textWidth(const Font& font, const std::string& text) {
   QFontMetricsF metrics(qtFont(font), const_cast<QPaintDevice*>(measuringDevice()));
   return metrics.horizontalAdvance(QString::fromStdString(text));
+}
+
+bool isNumberText(const std::string& text) {
+  std::string t = text;
+  auto endsWith = [&](const std::string& end) {
+    return t.size() >= end.size() && t.compare(t.size() - end.size(), end.size(), end) == 0;
+  };
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  if (endsWith("zł")) t.resize(t.size() - std::string("zł").size());
+  bool digit = false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '\xC2' && i + 1 < t.size() && t[i + 1] == '\xA0') {
+      ++i;  // the no-break space of a thousands separator
+    } else if (std::string_view(" ,.-+%()").find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return digit;
+}
+
+Font fittingFont(const Font& font, const std::string& text, double width) {
+  // Half a unit to spare: a printer's metrics may differ from the measuring device's.
+  const double room = width - 0.5;
+  auto widest = [&text](const Font& f) {
+    double w = 0;
+    for (const std::string& line : core::split(text, '\n')) w = std::max(w, textWidth(f, line));
+    return w;
+  };
+  const double w = widest(font);
+  if (w <= room || room <= 0) return font;
+  Font f = font;
+  f.size = font.size * room / w;
+  while (f.size > 1 && widest(f) > room) f.size *= 0.97;
+  return f;
 }
 
 double lineHeight(const Font& font) {

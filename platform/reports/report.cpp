@@ -9,6 +9,7 @@
 
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/reports/fonts.h"
 
 namespace rep {
 
@@ -519,8 +520,10 @@ class Engine {
     item.font = st.font;
     item.alignment = l.alignment;
     Rect box = st.box;
+    if (!l.autoSize && !l.wordWrap && box.width > 0 && isNumberText(st.text))
+      item.font = fittingFont(st.font, st.text, box.width);
     item.lines = linesOf(l, st.text, box.width);
-    double needed = item.lines.size() * lineHeight(st.font);
+    double needed = item.lines.size() * lineHeight(item.font);
     if (l.autoSize) {
       double w = 0;
       for (const auto& line : item.lines) w = std::max(w, textWidth(st.font, line));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/moduly.h"
 #include "data/plik_xml.h"
@@ -35,6 +36,48 @@ TEST(PlikXml, WierszePlikuBezZnacznikaKolejnosciBajtow) {
   EXPECT_EQ(plikow, 1);
   EXPECT_THROW(x.zapisz(katalog.path() + "/brak/A.XML"), core::FileError);
   EXPECT_FALSE(core::fileExists(katalog.path() + "/brak/A.XML"));
+}
+
+// Characters XML 1.0 does not allow are refused wherever they stand, naming the element or
+// attribute, and nothing of the line is taken; tab, LF and CR are allowed and kept.
+TEST(PlikXml, ZnakiNiedozwoloneWXmlOdrzucone) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void(PlikXml&)> zapis;
+    const char* pole;  // nullptr: written
+    unsigned kod;
+  } przypadki[] = {
+      {"element", [](PlikXml& x) { x.element("Nazwisko", "Nowak\x01ski"); }, "Nazwisko", 1},
+      {"escape", [](PlikXml& x) { x.element("Imie", "Jan\x1b"); }, "Imie", 27},
+      {"NUL", [](PlikXml& x) { x.element("Miasto", std::string("A\0B", 3)); }, "Miasto", 0},
+      {"U+FFFF", [](PlikXml& x) { x.element("Ulica", "Długa \xEF\xBF\xBF"); }, "Ulica", 0xFFFF},
+      {"atrybut", [](PlikXml& x) { x.otworz("Deklaracja", {{"kod", "PIT\x02"}}); }, "kod", 2},
+      {"blok", [](PlikXml& x) { x.elementWBloku("I", "p1", "a\x7f\x1f"); }, "p1", 31},
+      {"wiersz", [](PlikXml& x) { x.wiersz("<I><p1>01</p1><p2>Nowak\x03</p2></I>"); }, "p2", 3},
+      {"tab", [](PlikXml& x) { x.element("Opis", "a\tb"); }, nullptr, 0},
+      {"linie", [](PlikXml& x) { x.element("Opis", "a\r\nb"); }, nullptr, 0},
+      {"polskie", [](PlikXml& x) { x.element("Opis", "Łódź \xEF\xBF\xBD"); }, nullptr, 0},
+  };
+  for (const Przypadek& p : przypadki) {
+    PlikXml x;
+    const std::string przed = x.tresc();
+    if (!p.pole) {
+      EXPECT_NO_THROW(p.zapis(x)) << p.opis;
+      EXPECT_NE(x.tresc(), przed) << p.opis;
+      continue;
+    }
+    try {
+      p.zapis(x);
+      ADD_FAILURE() << p.opis << ": written";
+    } catch (const NiedozwolonyZnakXml& e) {
+      EXPECT_EQ(e.pole, p.pole) << p.opis;
+      EXPECT_EQ(e.komunikat, std::string("Pole  \"") + p.pole +
+                                 "\"  zawiera niedozwolony znak (kod " + std::to_string(p.kod) +
+                                 ")!  Plik nie został zapisany, popraw dane ...")
+          << p.opis;
+    }
+    EXPECT_EQ(x.tresc(), przed) << p.opis;
+  }
 }
 
 TEST(PlikXml, PolskieZnakiWUtf8) {

@@ -3,6 +3,8 @@
 // with their messages, and every file read back by xmllint.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 
 #include "data/GBazyLis.h"
@@ -366,6 +368,22 @@ TEST(ZapisPit11, PojedynczaOdBiezacegoPrzebiegaDeklaracjePit40) {
   EXPECT_TRUE(b.zapisane.empty());
   EXPECT_EQ(b.komunikaty,
             std::vector<std::string>{"Brak numeru Urzędu Skarbowego dla Bezkodu.  Wprowadź ..."});
+}
+
+// A control character in a name would make the file ill-formed: the file is not written and
+// the message names the element; a tab inside a value is what XML allows and is written.
+TEST(ZapisPit11, ZnakSterujacyWNazwiskuBezPliku) {
+  FirmaPit f;
+  wpisz({osoba("Nowak\x01ski", "")});
+  const WynikPlikowPit w = zapiszPlikiPit11(BazyLista->bDekPit11, false, "", f.program);
+  EXPECT_TRUE(w.zapisane.empty());
+  EXPECT_EQ(w.nieudane, 1);
+  ASSERT_EQ(w.komunikaty.size(), 1u);
+  EXPECT_NE(w.komunikaty[0].find("\nPole  \"Nazwisko\"  zawiera niedozwolony znak (kod 1)!  "
+                                 "Plik nie został zapisany"),
+            std::string::npos)
+      << w.komunikaty[0];
+  EXPECT_FALSE(std::filesystem::exists(f.program + "PlikiXML/PIT11_2015_80010112345_NOWAKSKI.XML"));
 }
 
 TEST(ZapisPit11, ZaznaczoneMowiaCoZapisanoACoNie) {

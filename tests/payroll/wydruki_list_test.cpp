@@ -175,10 +175,17 @@ TEST(WydrukiList, RozmiarCzcionkiKwot) {
   Wydruk w(kDwaWiersze, {}, {{"WyFont_A3P", "11"}, {"WyFont_A3L", "14"}});
   const rep::Document p = w.drukuj<TWydruk_ListyPlac>();
   const rep::Document l = w.drukuj<TWydruk_ListyPlac_Landscape>();
-  EXPECT_EQ(p.pages[0].itemNamed("QRLabel30")->font.size, 8);
+  EXPECT_EQ(p.pages[0].itemNamed("QRLabel93")->font.size, 8);
   EXPECT_EQ(p.pages[0].itemNamed("QRLabelBrutto")->font.size, 8);
-  EXPECT_EQ(l.pages[0].itemNamed("QRLabel30")->font.size, 14);
+  EXPECT_EQ(l.pages[0].itemNamed("QRLabel93")->font.size, 14);
   EXPECT_EQ(l.pages[0].itemNamed("QRLabel137")->font.size, 14);
+  // An amount wider than its cell at that size ("1 234 567,50") prints smaller, never cut.
+  for (const rep::Document* d : {&p, &l}) {
+    const rep::PageItem& szeroka = *d->pages[0].itemNamed("QRLabel30");
+    EXPECT_EQ(szeroka.text, "1 234 567,50");
+    EXPECT_LT(szeroka.font.size, d == &p ? 8 : 14);
+    EXPECT_LE(rep::textWidth(szeroka.font, szeroka.text), szeroka.box.width);
+  }
 }
 
 TEST(WydrukiList, BlokNazwyWgRodzajuWierszy) {

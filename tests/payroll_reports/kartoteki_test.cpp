@@ -269,6 +269,23 @@ TEST(KartotekaListy, PolecenieZbieraRokWyplatyIDrukujeKarte) {
   EXPECT_TRUE(f.driver.failures().empty());
 }
 
+// January's first row is December's list paid in January, without a tax payment date; the
+// January list's date, met later, stands in for it. A month whose first row has a date keeps
+// it against a later row without one.
+TEST(KartotekaListy, DataPodatkuZPozniejszegoWierszaMiesiaca) {
+  FirmaKartotek f;
+  f.osoba(1, 0);
+  f.driver.onMessage("Czy ", ui::mrYes, 1);
+  wykonajPolecenieSqlMenu(34);
+  ASSERT_EQ(f.podglady.size(), 1u);
+  const rep::Document& d = f.podglady[0].strony;
+  EXPECT_EQ(tekst(d, "POZ01_01"), "1 200,00");
+  EXPECT_EQ(tekst(d, "DATA_01"), "20-02-2024");
+  EXPECT_EQ(tekst(d, "DATA_03"), "20-04-2024");
+  EXPECT_EQ(tekst(d, "DATA_04"), "");
+  f.tabeleZamkniete();
+}
+
 // The card itself over a work table made by hand: rows of one month add up, the first
 // non-empty tax date of the month is shown, the payer's switch chooses the caption.
 TEST(KartotekaListy, DataPodatkuIPodpisyUstawien) {

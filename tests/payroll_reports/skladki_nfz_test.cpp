@@ -2,6 +2,7 @@
 // byte, its name and refusals, the overwrite question and the printout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +17,7 @@
 #include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/reports/printout.h"
+#include "platform/reports/report.h"
 #include "tabele_plac.h"
 
 namespace {
@@ -135,6 +137,35 @@ TEST(SkladkiNfz, PlikBajtPoBajcie) {
   }
   EXPECT_EQ(obliczone, (std::vector<std::string>{"300,00", "100,00"}));
   EXPECT_EQ(stopka, (std::vector<std::string>{"400,00"}));
+}
+
+// A long municipality name prints whole in its cell, in a smaller type; a short one keeps
+// the type of the row.
+TEST(SkladkiNfz, DlugaNazwaGminyCala) {
+  FirmaNfz f;
+  f.firma.zmien("LPBIORCA.dBF",
+                [](db::Table& t) { t.fieldByName("BiorcGmina").setAsString("Łódź-Śródmieście"); });
+  f.firma.dodaj("LPBIORCA.dBF", [](db::Table& t) {
+    t.fieldByName("NrPracowni").setAsInteger(2);
+    t.fieldByName("Nazwisko").setAsString("Lis");
+    t.fieldByName("BiorcGmina").setAsString("Opole");
+  });
+  Pola drugi = FirmaNfz::wiersz("2012", "2012", "03", "90", "80");
+  drugi[3].second = "2";
+  drugi[4].second = "Lis";
+  f.lista("LpMc2012.dbf", {FirmaNfz::wiersz("2012", "2012", "03", "100", "90"), drugi});
+  f.driver.onMessage("Czy ", ui::mrYes);
+  wykonajPolecenieSqlMenu(71);
+  ASSERT_EQ(f.podglady.size(), 1u);
+  std::vector<const rep::PageItem*> gminy = f.podglady[0].pages.at(0).itemsNamed("BiorcGmina");
+  ASSERT_EQ(gminy.size(), 2u);
+  std::sort(gminy.begin(), gminy.end(),
+            [](const rep::PageItem* a, const rep::PageItem* b) { return a->text < b->text; });
+  EXPECT_EQ(gminy[0]->text, "Opole");
+  EXPECT_EQ(gminy[0]->font.size, 8);
+  EXPECT_EQ(gminy[1]->text, "Łódź-Śródmieście");
+  EXPECT_LT(gminy[1]->font.size, 8);
+  EXPECT_LE(rep::textWidth(gminy[1]->font, gminy[1]->text), gminy[1]->box.width);
 }
 
 TEST(SkladkiNfz, OdmowyIBrakDanych) {

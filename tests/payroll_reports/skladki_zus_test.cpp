@@ -21,6 +21,7 @@
 #include "platform/dbase/query.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/reports/printout.h"
+#include "platform/reports/report.h"
 #include "tabele_plac.h"
 
 namespace {
@@ -185,6 +186,38 @@ TEST(SkladkiZus, KonfiguracjaNiedostepna) {
     EXPECT_TRUE(f.podglady.empty());
     ASSERT_EQ(f.driver.messageTexts().size(), 2u);
     EXPECT_EQ(f.driver.messageTexts()[1], tekst);
+  }
+}
+
+// Totals of seven digits on the upright statement: every digit printed, in a smaller type
+// where the cell is too narrow, in the rows and in the totals.
+TEST(SkladkiZus, SzerokieSumyWPionieCale) {
+  FirmaZus f;
+  f.firma.zmien("KONFIG.dBF", [](db::Table& t) { t.fieldByName("Wydruk_A4L").setAsString("P"); });
+  f.tabela("LpMc2024.dbf", false,
+           {FirmaZus::wiersz("LP", "2024", "01", "000", "Nowak", "A1", "2024", "01",
+                             {{"Ubezp001M4", "1204942,25"}, {"PlatEmeryt", "12345678"}})});
+  f.driver.onMessage("Czy ", ui::mrYes);
+  wykonajPolecenieSqlMenu(41);
+  ASSERT_EQ(f.podglady.size(), 1u);
+  ASSERT_EQ(f.orientacje[0], rep::Orientation::Portrait);
+  const rep::Page& strona = f.podglady[0].pages.back();
+  const std::pair<const char*, const char*> komorki[] = {
+      {"QRLabel116", "1 205 058,25"},  // + 100,00 of December's list and 16,00 of a bill
+      {"QRLabel122", "12 345 728,00"},
+      {"QRLabel31", "1 204 942,25"},
+      {"QRLabel37", "12 345 678,00"},
+  };
+  for (const auto& [nazwa, tekst] : komorki) {
+    std::vector<std::string> teksty;
+    for (const rep::PageItem* i : strona.itemsNamed(nazwa)) {
+      teksty.push_back(i->text);
+      if (i->text != tekst) continue;
+      EXPECT_LT(i->font.size, 8) << nazwa;
+      EXPECT_LE(rep::textWidth(i->font, i->text), i->box.width) << nazwa;
+    }
+    EXPECT_NE(std::find(teksty.begin(), teksty.end(), tekst), teksty.end())
+        << nazwa << ": " << testing::PrintToString(teksty);
   }
 }
 

@@ -1,11 +1,16 @@
 // Sorting the year's payroll table: lists by creation month and number, persons by surname,
-// deleted rows gone, the backup left, the table held alone, and a failed refill put back.
+// deleted rows gone, the backup left, the table held alone, a failed rewrite and a program
+// ended half-way leaving the year's table whole.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "data/GBazyLis.h"
+#include "data/otwarcie.h"
 #include "data/tworzenie_place.h"
 #include "payroll/firma_plac.h"
 #include "payroll_reports/sortowanie_list.h"
@@ -122,6 +127,48 @@ TEST(SortowanieList, OdmowyIPrzywrocenie) {
   int status = 0;
   waitpid(inny, &status, 0);
   EXPECT_EQ(core::readFile(f.plik()), przed);
+}
+
+// The program ended at fixed points of the rewrite: on the first row of the sorted table, half
+// way, on its last row. After the next opening of the company the year's table holds every
+// row, in its former order, and nothing half-written is left beside it; a sort run then
+// completes as usual.
+TEST(SortowanieList, PrzerwaneSortowanieZostawiaWszystkieWiersze) {
+  for (int krok : {1, 31, 60}) {
+    SCOPED_TRACE("zakończone na wierszu " + std::to_string(krok));
+    FirmaSortowania f;
+    std::vector<std::tuple<const char*, const char*, bool>> wiersze;
+    std::vector<std::string> indeksy, nazwiska;
+    for (int i = 0; i < 60; ++i) {
+      indeksy.push_back("2024" + std::string(i % 12 < 3 ? "0" : "1") +
+                        std::to_string((11 - i % 12) % 10) + "000");
+      nazwiska.push_back("Nazwisko" + std::to_string(99 - i));
+    }
+    for (int i = 0; i < 60; ++i)
+      wiersze.emplace_back(indeksy[i].c_str(), nazwiska[i].c_str(), false);
+    f.lista(wiersze);
+    const std::vector<std::string> przed = f.wiersze();
+    ASSERT_EQ(przed.size(), 60u);
+
+    const pid_t dziecko = dbtest::spawn([&] {
+      int zapisane = 0;
+      BazyLista->bListaPlac.beforePost = [&](db::DataSet&) {
+        if (++zapisane == krok) _exit(9);
+      };
+      posortujListyPlac(f.firma.program, "2024");
+      _exit(0);
+    });
+    ASSERT_EQ(dbtest::exitCode(dziecko), 9);
+
+    ASSERT_TRUE(otworzFirmeWFolderze(f.firma.program));
+    EXPECT_EQ(f.wiersze(), przed);
+    EXPECT_FALSE(core::fileExistsIgnoreCase(f.firma.program, "~LpMc2024.dbf"));
+
+    EXPECT_EQ(posortujListyPlac(f.firma.program, "2024"), WynikSortowania::Posortowano);
+    std::vector<std::string> posortowane = przed;
+    std::sort(posortowane.begin(), posortowane.end());
+    EXPECT_EQ(f.wiersze(), posortowane);
+  }
 }
 
 }  // namespace

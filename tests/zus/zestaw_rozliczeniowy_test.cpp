@@ -556,6 +556,58 @@ TEST_F(Rozliczenie, WlascicieleZOsobnaDra) {
   EXPECT_TRUE(komunikaty.empty());
 }
 
+// The staff's documents and the owners' DRAs of one file: every document has a number of its
+// own, counted on from the payer's documents (RCA 1, RSA 2, the payer's DRA 3, the owners' DRAs
+// 4 and 5).
+TEST_F(Rozliczenie, DokumentyPlikuNumerowaneRaz) {
+  db::Table& p = BazyKsiega->bPodatnik;
+  Pola wlasciciel = {{"KodTytulu1", "05"},  {"KodTytulu2", "10"}, {"KodTytulu3", "0"},
+                     {"KodTytulu4", "0"},   {"SamWlascic", "_"},  {"CzyJestRza", "_"},
+                     {"TerminSkla", "1"},   {"InneSklZus", "X"},  {"UbPodstawa", "3000"},
+                     {"ZdPodstawa", "3200"}};
+  {
+    OtwartaTabela o(p);
+    for (const char* nazwisko : {"Pierwszy", "Drugi"}) {
+      if (nazwisko[0] == 'P' && !p.isEmpty()) {
+        p.first();
+        p.edit();
+      } else {
+        p.append();
+      }
+      ustaw(p, wlasciciel);
+      ustaw(p, {{"P_Nazwis", nazwisko}});
+      p.post();
+    }
+  }
+  zus::ZestawRozliczeniowy z;
+  zus::WierszRcx rca;
+  rca.nazwisko = "Nowak";
+  z.rcx.push_back(rca);
+  zus::WierszRsa rsa;
+  rsa.kodPrzerwy = "331";
+  rsa.od = rsa.do_ = Date::fromYmd(2015, 5, 4);
+  z.rsa.push_back(rsa);
+  z.liczbaUbezpieczonych = 1;
+  OtwartaTabela pod(p), ubd(BazyKsiega->bUbDzialalnosc);
+  zus::NaglowekRozliczenia n{
+      *zus::okresRozliczeniowy("2015", "05"), "2", "1.80", {}, Date::fromYmd(2015, 6, 1)};
+  zus::PlikKedu kedu(n.dataWypelnienia);
+  zus::dopiszDokumentyRozliczeniowe(kedu, z, n, &*pod, &*ubd,
+                                    [this](const std::string& t) { komunikaty.push_back(t); });
+  const std::string x = kedu.tresc();
+  std::vector<std::string> dokumenty;
+  const std::string id = "id_dokumentu=\"";
+  for (auto i = x.find(id); i != std::string::npos; i = x.find(id, i + 1)) {
+    const auto poczatek = x.rfind('<', i) + 1;
+    dokumenty.push_back(x.substr(poczatek, x.find(' ', poczatek) - poczatek) + " " +
+                        x.substr(i + id.size(), x.find('"', i + id.size()) - i - id.size()));
+  }
+  EXPECT_EQ(dokumenty,
+            (std::vector<std::string>{"ZUSRCA 1", "ZUSRSA 2", "ZUSDRA 3", "ZUSDRA 4", "ZUSDRA 5"}));
+  EXPECT_NE(x.find("<p7>Drugi</p7>"), std::string::npos);
+  EXPECT_TRUE(komunikaty.empty());
+}
+
 // One RCA row per person from all the period's payroll rows and social bills, under the title
 // met first; the exceeding code copied when the sickness base passes the pension base; an owner
 // filing with the staff gets his row from UBDZIAL.

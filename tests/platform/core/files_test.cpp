@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "fixtures/temp_folder.h"
+#include "platform/core/file_name.h"
 
 namespace {
 
@@ -137,6 +138,49 @@ TEST(Files, FailedCopyLeavesNoPartialFile) {
   // No target folder.
   EXPECT_THROW(copyFile(from, folder.file("none/b.dbf")), FileError);
   EXPECT_EQ(entriesIn(folder.path()), 3u);
+}
+
+// Names up to the file system's limit (255 bytes) are written and copied, Polish letters
+// counted in bytes; a longer one is refused with a Polish message before anything is written.
+TEST(Files, WritesAnyNameTheFileSystemTakes) {
+  fixtures::TempFolder folder;
+  struct Przypadek {
+    std::string nazwa;
+    bool zapisany;
+  } przypadki[] = {
+      {std::string(234, 'a') + ".xml", true},
+      {std::string(251, 'b') + ".xml", true},  // 255 bytes
+      {std::string(110, 'a') + std::string("ż").append(std::string("ż")) + std::string(137, 'c') +
+           ".xml",
+       true},                                   // 255 bytes, 253 characters
+      {std::string(252, 'd') + ".xml", false},  // 256 bytes
+      {"Zgłoszenie " + std::string(200, 'x') + " ąęśćżźńół ąęśćżźńół ąęśćżźńół.xml",
+       false},  // 273 bytes, 245 characters
+  };
+  for (const Przypadek& p : przypadki) {
+    const std::string path = folder.path() + "/" + p.nazwa;
+    if (p.zapisany) {
+      writeFile(path, "zawartość");
+      EXPECT_EQ(readFile(path), "zawartość") << p.nazwa.size();
+      writeFile(folder.path() + "/krotki", "nowa");
+      copyFile(folder.path() + "/krotki", path);
+      EXPECT_EQ(readFile(path), "nowa") << p.nazwa.size();
+    } else {
+      ASSERT_GT(p.nazwa.size(), 255u);
+      try {
+        writeFile(path, "zawartość");
+        ADD_FAILURE() << p.nazwa.size() << " bytes written";
+      } catch (const FileNameTooLong& e) {
+        EXPECT_EQ(e.path(), path);
+        EXPECT_NE(e.message().find("jest za długa: ma " + std::to_string(p.nazwa.size()) +
+                                   " bajtów, a system plików pozwala najwyżej na 255"),
+                  std::string::npos)
+            << e.message();
+      }
+    }
+  }
+  // Only the files themselves: no temporary file is left behind.
+  EXPECT_EQ(entriesIn(folder.path()), 4u);
 }
 
 TEST(Files, FreeSpaceOfAPathStillToBeMade) {

@@ -517,3 +517,58 @@ TEST(ReportLayout, DesignFontsMapToMetricCompatibleFamilies) {
   const double w38 = rep::textWidth(rep::Font::pixels("Times New Roman", 38), "1 234 568");
   EXPECT_NEAR(w38 / w19, 2.0, 0.05);
 }
+
+// A text that does not fit its box: amounts, numbers and dates print in a smaller type so that
+// no digit is cut, in the page model and so in every output drawn from it; other texts keep
+// their type (and their clipping).
+TEST(ReportLayout, NumbersShrinkToTheirBoxInsteadOfLosingDigits) {
+  MemoryRows rows({"KWOTA"});
+  rows.add({"1205058.25"});
+  rep::Report r;
+  r.setRows(&rows);
+  Band& b = r.addBand(BandType::Detail, 40);
+  const rep::Font times = rep::Font::points("Times New Roman", 8);
+  struct Przypadek {
+    const char* name;
+    const char* text;
+    double width;
+    bool smaller;  // printed in a smaller type
+  } cases[] = {
+      {"Suma", "1 205 058,25", 52, true},
+      {"Duza", "-12 345 678,00 zł", 60, true},
+      {"Procent", "100,00 %", 30, true},
+      {"Data", "31-12-2015", 36, true},
+      {"Mala", "205,00", 52, false},
+      {"Gmina", "Łódź-Śródmieście", 50, false},
+      {"Opis", "Razem 12", 20, false},
+  };
+  double x = 0;
+  for (const Przypadek& c : cases) {
+    b.addLabel(c.name, x, 0, c.text, times, c.width, rep::Alignment::Right);
+    x += c.width + 10;
+  }
+  // A summed field and a data text of the rows shrink as well.
+  b.addExpression("Wyrazenie", 0, 20, 40, "SUM(KWOTA)", times).mask = "### ### ##0.00";
+  b.addField("Pole", 50, 20, 30, "KWOTA", times, rep::Alignment::Right).mask = "0.00";
+
+  const Document doc = r.prepare();
+  const Page& p = doc.pages.at(0);
+  for (const Przypadek& c : cases) {
+    const PageItem& item = named(p, c.name);
+    EXPECT_EQ(item.text, c.text) << c.name;
+    EXPECT_NEAR(item.box.width, c.width, 1e-9) << c.name;
+    if (c.smaller) {
+      EXPECT_LT(item.font.size, 8) << c.name;
+      EXPECT_LE(rep::textWidth(item.font, item.text), item.box.width) << c.name;
+      EXPECT_GT(item.font.size, 8 * 0.6) << c.name << ": no smaller than needed";
+    } else {
+      EXPECT_EQ(item.font.size, 8) << c.name;
+    }
+  }
+  for (const char* name : {"Wyrazenie", "Pole"}) {
+    const PageItem& item = named(p, name);
+    EXPECT_LT(item.font.size, 8) << name;
+    EXPECT_LE(rep::textWidth(item.font, item.text), item.box.width) << name;
+  }
+  EXPECT_EQ(named(p, "Wyrazenie").text, "1 205 058,25");
+}

@@ -55,6 +55,7 @@ TOpisyDoUmowyZleceniaDzielo_Tabela::TOpisyDoUmowyZleceniaDzielo_Tabela(QWidget* 
                },
            .poleSymbolu = "KODUMTRESC",
            .bladFormularza = "Błąd: - wprowadzanie \"OPIS UZ\"",
+           .bladPoprawiania = "Błąd: - poprawianie \"OPIS UZ\"",
            .bladUsuwaniaZNazwaPliku = false,
            .formularzZaczynaWiersz = true,
            .pytanieUsuniecia = "Czy usunąć bieżący rekord?",

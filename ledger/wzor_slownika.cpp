@@ -56,6 +56,7 @@ TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
   nowy.formStartsRow = opis_.formularzZaczynaWiersz;
   ui::EditFlow popraw = nowy;
   popraw.presetResult = 7;
+  if (!opis_.bladPoprawiania.empty()) popraw.formFailureText = opis_.bladPoprawiania;
   addNewCommand(nowy, "&Nowy", 0);
   addEditCommand(popraw, "&Popraw", 0);
   addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });

@@ -31,8 +31,10 @@ class TabelaSlownika : public ui::GridForm {
     std::function<std::unique_ptr<ui::Form>()> edycja;
     // The field whose trimmed value the deletion question names.
     std::string poleSymbolu;
-    // Shown when the edit form fails ("" : the failure's own text).
+    // Shown when the edit form fails ("" : the failure's own text); the change of a row shows
+    // bladPoprawiania instead where it is set.
     std::string bladFormularza;
+    std::string bladPoprawiania = {};
     // The deletion's failure names the table ("Błąd w bazie:  " + file name) when set.
     bool bladUsuwaniaZNazwaPliku = false;
     // The edit form appends or edits its row itself (it reads mode 6 or 7 from the preset

@@ -11,6 +11,7 @@
 #include "data/znaki.h"
 #include "ledger/dokument_miesiaca.h"
 #include "ledger/numer_systemowy.h"
+#include "ledger/sumy_roku.h"
 #include "maintenance/import_zrodla.h"
 #include "maintenance/yT_kTran.h"
 #include "platform/core/files.h"
@@ -229,19 +230,13 @@ class CelImportu {
     }
   }
 
-  // The year row: the month row the table stands on added (znak 1) or taken out (-1).
+  // The year row: the month row the table stands on added (znak 1) or taken out (-1), by the
+  // ledger's one rule of what a row gives to its year row.
   void rokDodaj(int znak) {
-    if (znak > 0) {
-      uaktualnijBazeRoczneZestawienia(1, *miesiac_, *rok_);
-      return;
-    }
-    const bool dodatni = [&] {
-      const std::string r = core::trim(miesiac_->fieldByName("REJESTR_SZ").asString());
-      return r == "S" || r == "D" || r == "X";
-    }();
-    for (const char* pole : kPolaVat)
-      dodaj(*rok_, pole, dodatni ? -ile(*miesiac_, pole) : ile(*miesiac_, pole));
-    for (const char* pole : kPolaKsiegi) dodaj(*rok_, pole, -ile(*miesiac_, pole));
+    KwotyWierszaRoku kwoty = wkladDoWierszaRoku(*miesiac_);
+    if (znak < 0)
+      for (Currency& k : kwoty) k = -k;
+    dodajDoWierszaRoku(*rok_, kwoty);
   }
   void rokZeruj() { uaktualnijBazeRoczneZestawienia(0, *miesiac_, *rok_); }
   void rokPrzebuduj() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 #include "../personnel/firma_kadr.h"
@@ -52,6 +53,28 @@ TEST_F(OpisyUmow, NowyOpisOdrzucaZajetyKodIZostawiaTeksty) {
             (std::vector<std::string>{"Unikalny kod zlecenia jest nieprawidłowy! Powtórz ..."}));
   EXPECT_EQ(kadry_test::FirmaKadr::kolumna(firma.program, t.tableName(), "KodUmTresc"),
             (std::vector<std::string>{"AB1", "SP1"}));
+}
+
+// An edit form that fails names what was being done: a new description or a change.
+TEST_F(OpisyUmow, BladFormularzaWgCzynnosci) {
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"KlawNowy", "Błąd: - wprowadzanie \"OPIS UZ\""},
+      {"KlawPopraw", "Błąd: - poprawianie \"OPIS UZ\""},
+  };
+  for (const auto& [klawisz, tekst] : przypadki) {
+    SCOPED_TRACE(klawisz);
+    TOpisyDoUmowyZleceniaDzielo_Tabela tabela;
+    t.first();
+    driver.clearRecords();
+    driver.onForm<TOpisyDoUmowyZleceniaDzielo_Edycja>(
+        [](TOpisyDoUmowyZleceniaDzielo_Edycja&) { throw std::runtime_error("formularz"); });
+    driver.onMessage("", ui::mrOk);
+    auto* przycisk = tabela.findChild<QAbstractButton*>(klawisz);
+    ASSERT_NE(przycisk, nullptr);
+    ui::press(*przycisk);
+    ASSERT_FALSE(driver.messageTexts().empty());
+    EXPECT_EQ(driver.messageTexts().back(), tekst);
+  }
 }
 
 struct ProbkaOpisow {

@@ -148,5 +148,8 @@ std::vector<RecoveredUnit> takeUnitsRecoveredAtWork();
 // (after the writes, before the journal goes). 0 turns it off. The environment variable
 // TOLMAR_KILL_STEP sets it at the first step.
 void setKillStep(long step);
+// A step of the same count taken by a whole-table rewrite outside any unit (each rename that
+// puts a restored table in place).
+void killStepOutsideUnit();
 
 }  // namespace db

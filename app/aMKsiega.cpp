@@ -21,6 +21,7 @@
 #include "app/hasla.h"
 #include "app/logowanie.h"
 #include "app/uprawnienia.h"
+#include "app/xM_hOkr.h"
 #include "data/GBazy.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
@@ -702,6 +703,7 @@ void TMKsiega::MZmianaOperatoraClick() {
   operatorZalogowany = 0;
   operatorWLogowaniu_ = 0;
   hasloOperatora.clear();
+  zapomnijOkresZHaslem();
   czyFirmaOtwarta = false;
   ustawUprawnieniaOperatora(std::string(kLiczbaUprawnien, 'N'));
   uprawnieniaOperatora.clear();

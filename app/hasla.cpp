@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "data/katalog.h"
+#include "data/moduly.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 
@@ -124,11 +125,21 @@ MagazynHasel::MagazynHasel(const std::string& folder) {
 }
 
 OtwartaTabela MagazynHasel::otworz() {
-  // A folder of the earlier installation has no store yet (its passwords are taken over from
-  // KONFDRUK), so a missing store is made; an unreadable one lets nobody in.
-  if (!tabela_.exists()) utworzTabele(tabela_, opisMagazynu(), kPlik, false);
+  // A missing store is made only for a new installation, or for the take-over of an earlier
+  // installation's passwords (which fills it): anywhere else it was lost, and an empty one
+  // would let operator 1 in with every right and no password. An unreadable one lets nobody
+  // in either.
+  if (!tabela_.exists()) {
+    if (!tworzenieDozwolone_ && !pierwszaInstalacja(tabela_.folder())) throw BrakMagazynuHasel();
+    utworzTabele(tabela_, opisMagazynu(), kPlik, false);
+  }
   return OtwartaTabela(tabela_);
 }
+
+BrakMagazynuHasel::BrakMagazynuHasel()
+    : std::runtime_error(std::string("Brak pliku haseł operatorów  ") + MagazynHasel::kPlik +
+                         "  w folderze programu.\nLogowanie nie jest możliwe: odtwórz ten plik z "
+                         "kopii bezpieczeństwa.") {}
 
 bool MagazynHasel::dostepny() {
   try {
@@ -199,6 +210,7 @@ bool przejmijStareHasla(db::Table& bKonfigDruki, MagazynHasel& magazyn) {
       if (c != U'$' && c != U' ') saZnaki = true;
   }
   if (!saZnaki) return false;
+  magazyn.pozwolUtworzyc();
   // The hashes are stored first: should wiping the old characters fail, the next run takes
   // them over again.
   for (int n = 1; n <= 16; ++n) {

@@ -2,6 +2,7 @@
 // Operators' passwords: salted PBKDF2-HMAC-SHA-256 hashes kept in the program folder's table
 // HASLA.DBF (one row per operator and kind), the take-over of the clear-text characters an
 // earlier installation left in KONFDRUK.DBF, and the filler helpers of that old layout.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,15 +46,27 @@ class MagazynHasel {
   void zapisz(int operatorNr, RodzajHasla rodzaj, const ZapisHasla& zapis);
   // Both passwords of the operator become the empty password.
   void usunHaslaOperatora(int operatorNr);
-  // Opens and closes the store (creating it when missing): false when it cannot be used.
+  // Opens and closes the store (creating it when it may be): false when it cannot be used.
   bool dostepny();
+  // The store may be made when missing although the installation holds data: the take-over
+  // of the earlier installation's passwords is about to fill it.
+  void pozwolUtworzyc() { tworzenieDozwolone_ = true; }
   static constexpr const char* kPlik = "hasla.dbf";
 
  private:
-  // The store open for the caller's scope, created first when missing.
+  // The store open for the caller's scope. A missing one is made only for a new installation
+  // (pierwszaInstalacja) or after pozwolUtworzyc; otherwise BrakMagazynuHasel is thrown.
   OtwartaTabela otworz();
   bool znajdz(int operatorNr, RodzajHasla rodzaj);
   db::Table tabela_{"bHasla"};
+  bool tworzenieDozwolone_ = false;
+};
+
+// The store is missing in an installation that holds data: nobody logs in until it is
+// restored from a backup. what() is the message for the user.
+class BrakMagazynuHasel : public std::runtime_error {
+ public:
+  BrakMagazynuHasel();
 };
 
 // Old clear-text layout: a password padded with "$" to 6 characters, and read back.

@@ -82,8 +82,13 @@ WynikLogowania zaloguj(db::Table& bOperator, MagazynHasel& magazyn, int operator
     w.hasloZgodne = zgodneHaslo(magazyn.odczytaj(operatorNr, RodzajHasla::Startowe), haslo);
     if (!w.hasloZgodne) return w;
     w.hasloZamknietychOkresow = magazyn.odczytaj(operatorNr, RodzajHasla::ZamknietychOkresow);
+  } catch (const BrakMagazynuHasel& e) {
+    // A lost hash store lets nobody in.
+    w.hasloZgodne = false;
+    w.komunikat = e.what();
+    return w;
   } catch (const std::exception& e) {
-    // An unreadable or lost hash store lets nobody in.
+    // Nor does an unreadable one.
     w.hasloZgodne = false;
     w.komunikat = ui::failureText(e, std::string("Błąd otwarcia:  ") + MagazynHasel::kPlik);
     return w;

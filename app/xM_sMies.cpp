@@ -11,6 +11,7 @@
 #include "app/aMKsiega.h"
 #include "app/hasla.h"
 #include "app/okres.h"
+#include "app/xM_hOkr.h"
 #include "data/GBazy.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -153,6 +154,7 @@ void TBrWyborMiesiaca::Edit1KeyPress(bool enter) {
   if (zgodneHaslo(ZapisHasla::zTekstu(MKsiega().hasloOperatora), ss(Edit1->text()))) {
     LabelHasla->hide();
     Edit1->hide();
+    zapamietajOkresZHaslem(rok(), miesiac());
     podstawNowyWybor();
   } else {
     Edit1->clear();

@@ -5,7 +5,9 @@
 
 #include "data/moduly.h"
 #include "data/stan.h"
+#include "data/tabele_utracone.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/text.h"
 
 namespace {
 
@@ -56,12 +58,27 @@ bool DeklaracjaTabeli::wFolderzeFirmy() const {
   return klucz.empty() || opis()->folder == FolderTabeli::Firmy;
 }
 
+namespace {
+
+// Tables of the program folder made again when missing, whose loss the user of an installation
+// in use is told of: the operators with their rights, and the print settings.
+bool zapowiadanaPoOdtworzeniu(const OpisTabeli& opis) {
+  return opis.folder == FolderTabeli::Programu && (core::equalsIgnoreCase(opis.nazwa, "OPERATOR") ||
+                                                   core::equalsIgnoreCase(opis.nazwa, "KONFDRUK"));
+}
+
+}  // namespace
+
 void wskazTabeleDeklaracji(const DeklaracjaTabeli& d, const std::string& folder,
                            const std::string& rok, int miesiac) {
   const OpisTabeli& opis = *d.opis();
   const std::string plik = plikTabeli(opis, rok, miesiac);
+  const bool zapowiedz = d.tworzona && zapowiadanaPoOdtworzeniu(opis) && brakTabeli(folder, plik) &&
+                         !pierwszaInstalacja(folder);
+  // A missing month table is made only for a month the company has not used yet.
   if (d.tworzona && opis.folder == FolderTabeli::Firmy && brakTabeli(folder, plik) &&
-      tabelaUtracona(folder, d.nazewnictwo() == NazewnictwoTabeli::Stale ? std::string() : rok))
+      (tabelaUtracona(folder, d.nazewnictwo() == NazewnictwoTabeli::Stale ? std::string() : rok) ||
+       (d.nazewnictwo() == NazewnictwoTabeli::Miesieczne && miesiacUzywany(folder, rok, miesiac))))
     throw BladOtwarciaFirmy(plik, tekstBrakuTabeli(plik), true);
   if (!d.tworzona) {
     wskazTabele(*d.komponent, folder, plik, d.klucz);
@@ -74,6 +91,7 @@ void wskazTabeleDeklaracji(const DeklaracjaTabeli& d, const std::string& folder,
   }
   if (!d.indeks.empty() && d.komponent->indexName() != d.indeks)
     d.komponent->setIndexName(d.indeks);
+  if (zapowiedz && !brakTabeli(folder, plik)) zapamietajOdtworzonaTabele(plik);
 }
 
 TabeleModulu::TabeleModulu(std::vector<DeklaracjaTabeli> deklaracje)

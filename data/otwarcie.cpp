@@ -2,7 +2,11 @@
 
 #include <dirent.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 
 #include "data/GBazy.h"
 #include "data/GBazyAut.h"
@@ -15,7 +19,11 @@
 #include "data/GBazyZus.h"
 #include "data/blokada_firmy.h"
 #include "data/moduly.h"
+#include "data/odtwarzanie_w_toku.h"
+#include "data/plik_xml.h"
+#include "data/pomocnicze.h"
 #include "data/stan.h"
+#include "data/tabele_utracone.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/unit_of_work.h"
@@ -69,6 +77,14 @@ void zglos(const BladOtwarciaFirmy& blad) {
     pokazBladOtwarcia(blad);
 }
 
+// A restore killed during its renames is finished before any table of the company is read
+// (or the user is told that its tables are mixed); the opening goes on, so that the company
+// can be restored again.
+void dokonczPrzerwaneOdtwarzanie(const std::string& folder) {
+  const DokonczenieOdtwarzania d = dokonczOdtwarzanie(folder);
+  if (!d.komunikat.empty()) ui::info(d.komunikat);
+}
+
 // A company just opened: held by this workstation, the postings of programs killed on the way
 // rolled back with the user told, and what dead writers left behind removed.
 void przejmijOtwartaFirme(const std::string& folder) {
@@ -82,6 +98,16 @@ void przejmijOtwartaFirme(const std::string& folder) {
 
 void utworzModulyDanych() {
   zwolnijModulyDanych();
+  // Shared tables made again in place of lost ones are announced once the start has ended.
+  struct Zapowiedz {
+    ~Zapowiedz() {
+      try {
+        for (const std::string& komunikat : komunikatyOdtworzonychTabel()) ui::info(komunikat);
+      } catch (...) {
+        // A message box that cannot be shown must not end the program on its way out.
+      }
+    }
+  } zapowiedz;
   BazyKsiega = new TBazyKsiega;
   BazyFaktura = new TBazyFaktura;
   BazyPlatnosci = new TBazyPlatnosci;
@@ -97,6 +123,8 @@ void utworzModulyDanych() {
   ZapisStanu stan;
   OtwieranieFirmy otwieranie;
   try {
+    if (!trybBiura() && !brakFirmy(katalogProgramu()))
+      dokonczPrzerwaneOdtwarzanie(katalogProgramu());
     BazyKsiega->BazyKsiegaCreate();
     bazyGlowne = dostepBazDanych != 0;
     if (dostepBazDanych == 0) return;
@@ -169,30 +197,91 @@ void pokazZapisyWycofaneWTrakciePracy() {
   for (const std::string& komunikat : zapisyWycofaneWTrakciePracy()) ui::info(komunikat);
 }
 
-std::vector<std::string> usunPozostawionePliki(const std::string& folder) {
-  std::vector<std::string> usuniete;
-  FirmaNaWylacznosc wylacznie(folder, "usunięcie plików tymczasowych", false);
-  if (!wylacznie.wzieta()) return usuniete;
-  auto konczySie = [](const std::string& n, const std::string& koniec) {
-    return n.size() > koniec.size() &&
-           n.compare(n.size() - koniec.size(), koniec.size(), koniec) == 0;
-  };
+namespace {
+
+bool konczySie(const std::string& n, const std::string& koniec) {
+  return n.size() > koniec.size() &&
+         n.compare(n.size() - koniec.size(), koniec.size(), koniec) == 0;
+}
+
+// A file is written under a hidden temporary name in its folder and then renamed.
+bool ukrytyTymczasowy(const std::string& n) {
+  return n.size() > 5 && n[0] == '.' && konczySie(n, ".tmp");
+}
+
+// The names in `folder` that `pozostawiony` picks, with the subfolders' names when asked.
+std::vector<std::string> nazwyWFolderze(const std::string& folder,
+                                        const std::function<bool(const std::string&)>& pozostawiony,
+                                        std::vector<std::string>* podfoldery = nullptr) {
   std::vector<std::string> nazwy;
   if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
     while (const dirent* d = readdir(dir)) {
       const std::string n = d->d_name;
-      const bool ukrytyTymczasowy = n.size() > 5 && n[0] == '.' && konczySie(n, ".tmp");
-      // The month sort writes its new table as "~" + the table's name before the rename.
-      const bool obokSortowania =
-          n.size() > 5 && n[0] == '~' && core::equalsIgnoreCase(core::extensionOf(n), ".dbf");
-      if (konczySie(n, ".rejestracja") || ukrytyTymczasowy || obokSortowania) nazwy.push_back(n);
+      if (n == "." || n == "..") continue;
+      if (podfoldery && core::folderExists(core::joinPath(folder, n)))
+        podfoldery->push_back(core::joinPath(folder, n));
+      else if (pozostawiony(n))
+        nazwy.push_back(n);
     }
     closedir(dir);
   }
+  return nazwy;
+}
+
+void usunZFolderu(const std::string& folder, const std::vector<std::string>& nazwy,
+                  const std::string& przedrostek, std::vector<std::string>& usuniete) {
   for (const std::string& n : nazwy) {
     const std::string sciezka = core::joinPath(folder, n);
-    if (core::fileExists(sciezka) && std::remove(sciezka.c_str()) == 0) usuniete.push_back(n);
+    if (core::fileExists(sciezka) && std::remove(sciezka.c_str()) == 0)
+      usuniete.push_back(przedrostek + n);
   }
+}
+
+// The hidden temporary files a declaration writer killed on the way left in the declaration
+// folders of the program folder. In the office layout those folders are shared by every
+// client firm, so a file is taken only when it has not changed for a while (a writer at work
+// renames its file within moments).
+void usunTymczasoweDeklaracji(std::vector<std::string>& usuniete) {
+  const std::string korzen = folderGlownyPlikowXml();
+  if (!core::folderExists(korzen)) return;
+  const bool wspolne = trybBiura();
+  const auto granica = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
+  std::vector<std::string> foldery{korzen};
+  const auto zadenPlik = [](const std::string&) { return false; };
+  nazwyWFolderze(korzen, zadenPlik, &foldery);
+  for (const std::string& f : foldery) {
+    const auto dawny = [&](const std::string& n) {
+      if (!ukrytyTymczasowy(n)) return false;
+      if (!wspolne) return true;
+      std::error_code blad;
+      const auto zmiana = std::filesystem::last_write_time(core::joinPath(f, n), blad);
+      return !blad && zmiana < granica;
+    };
+    const std::string folder = dodajUkosnik(f);
+    usunZFolderu(folder, nazwyWFolderze(folder, dawny), folder.substr(korzen.size()), usuniete);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> usunPozostawionePliki(const std::string& folder) {
+  std::vector<std::string> usuniete;
+  FirmaNaWylacznosc wylacznie(folder, "usunięcie plików tymczasowych", false);
+  if (!wylacznie.wzieta()) return usuniete;
+  // The copies of a restore still to be finished are kept with its mark.
+  std::vector<std::string> kopieOdtwarzania;
+  for (const auto& [kopia, cel] : kopieZnacznikaOdtwarzania(folder))
+    kopieOdtwarzania.push_back(core::fileNameOf(kopia));
+  const auto pozostawiony = [&](const std::string& n) {
+    if (std::find(kopieOdtwarzania.begin(), kopieOdtwarzania.end(), n) != kopieOdtwarzania.end())
+      return false;
+    // The month sort writes its new table as "~" + the table's name before the rename.
+    const bool obokSortowania =
+        n.size() > 5 && n[0] == '~' && core::equalsIgnoreCase(core::extensionOf(n), ".dbf");
+    return konczySie(n, ".rejestracja") || ukrytyTymczasowy(n) || obokSortowania;
+  };
+  usunZFolderu(folder, nazwyWFolderze(folder, pozostawiony), "", usuniete);
+  usunTymczasoweDeklaracji(usuniete);
   return usuniete;
 }
 
@@ -202,6 +291,7 @@ bool otworzFirmeWFolderze(const std::string& folder) {
   ZapisStanu stan;
   OtwieranieFirmy otwieranie;
   try {
+    dokonczPrzerwaneOdtwarzanie(folder);
     BazyKsiega->otworzFirme(folder);
     if (dostepBazDanych != 1) {
       otwieranie.wycofaj();

@@ -32,9 +32,12 @@ void pokazZapisyWycofaneWTrakciePracy();
 
 // Removes what writers that are gone left behind in the company folder: the safety copies of
 // an invoice registration ("*.rejestracja") and the hidden temporary files ("." ... ".tmp")
-// a file is written under before it takes its name. Only while no other workstation has the
-// company open (its writer may be at work); the files are then left for a later opening.
-// The names removed. otworzFirmeWFolderze calls it once the company is held.
+// a file is written under before it takes its name, except the copies of a restore whose
+// mark still stands; and the hidden temporary files of the declaration folders (in the
+// office layout, shared by the client firms, only those unchanged for ten minutes). Only
+// while no other workstation has the company open (its writer may be at work); the files are
+// then left for a later opening. The names removed (those of the declaration folders with
+// their subfolder). otworzFirmeWFolderze calls it once the company is held.
 std::vector<std::string> usunPozostawionePliki(const std::string& folder);
 
 // True when the last opening of a company completed, so the company may be marked open.

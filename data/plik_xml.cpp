@@ -141,8 +141,12 @@ std::string kluczNazwyPlikuXml(const std::string& nazwa, std::size_t znakow) {
   return core::left(kluczSortowania(nazwa, true, false), znakow);
 }
 
-std::string folderPlikowXml(const std::string& podfolderBiura) {
+std::string folderGlownyPlikowXml() {
   const std::string program = dodajUkosnik(katalogProgramu());
-  if (trybBiura()) return program + "Klienci Biura roboczy/" + podfolderBiura + "/";
-  return program + "PlikiXML/";
+  return program + (trybBiura() ? "Klienci Biura roboczy/" : "PlikiXML/");
+}
+
+std::string folderPlikowXml(const std::string& podfolderBiura) {
+  if (trybBiura()) return folderGlownyPlikowXml() + podfolderBiura + "/";
+  return folderGlownyPlikowXml();
 }

@@ -69,3 +69,5 @@ std::string kluczNazwyPlikuXml(const std::string& nazwa, std::size_t znakow = 12
 // The folder of the declaration files, ending in "/": "PlikiXML" in the program folder, or in
 // the office layout `podfolderBiura` ("VAT_2015_03") under "Klienci Biura roboczy" there.
 std::string folderPlikowXml(const std::string& podfolderBiura);
+// "PlikiXML/", or in the office layout "Klienci Biura roboczy/", in the program folder.
+std::string folderGlownyPlikowXml();

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "data/GBazyFak.h"
+#include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/faktura_tabele.h"
@@ -79,8 +80,7 @@ void TArchiwumFaktur_EdycjaPopraw::formShow() {
 
 void TArchiwumFaktur_EdycjaPopraw::DBEdit5Exit() {
   if (!wEdycji()) return;
-  db::Field& cena = pozycje().fieldByName("CENASPRZ");
-  cena.setAsCurrency(zaokraglijDoGroszy(cena.asFloat()));
+  zaokraglijPoleDoGroszy(pozycje().fieldByName("CENASPRZ"));
   DBEdit2Exit();
 }
 

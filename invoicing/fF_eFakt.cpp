@@ -16,6 +16,7 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
+#include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
@@ -264,8 +265,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
     if (std::string(p) == "KwNabywca") e->setToolTip(ui::qs(" Kwota do zapłaty przez Nabywce "));
     connect(e, &QLineEdit::editingFinished, this, [this, p] {
       if (nag().state() == db::DataSetState::Browse) return;
-      db::Field& f = nag().fieldByName(p);
-      f.setAsCurrency(zaokraglijDoGroszy(f.asFloat()));
+      zaokraglijPoleDoGroszy(nag().fieldByName(p));
       obliczFaktura();
     });
     e->setMaximumWidth(140);
@@ -284,8 +284,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
     } else {
       connect(e, &QLineEdit::editingFinished, this, [this, p] {
         if (nag().state() == db::DataSetState::Browse) return;
-        db::Field& f = nag().fieldByName(p);
-        f.setAsCurrency(zaokraglijDoGroszy(f.asFloat()));
+        zaokraglijPoleDoGroszy(nag().fieldByName(p));
         obliczFaktura();
       });
     }

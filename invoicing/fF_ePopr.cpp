@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "data/GBazyFak.h"
+#include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "invoicing/fU_gUwag.h"
 #include "invoicing/faktura_sumy.h"
@@ -33,8 +34,7 @@ std::string napisCeny() {
 void zaokraglanaKwota(QLineEdit* e, db::DataSet& t, const char* pole) {
   QObject::connect(e, &QLineEdit::editingFinished, e, [&t, pole] {
     if (t.state() == db::DataSetState::Browse) return;
-    db::Field& f = t.fieldByName(pole);
-    f.setAsCurrency(zaokraglijDoGroszy(f.asFloat()));
+    zaokraglijPoleDoGroszy(t.fieldByName(pole));
   });
 }
 void zmienIlosc(int o) {

@@ -7,6 +7,7 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
+#include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "platform/core/text.h"
@@ -93,8 +94,7 @@ TMagazyn_Edycja::TMagazyn_Edycja(QWidget* parent)
     connect(Ceny[i], &QLineEdit::editingFinished, this, [this, i] {
       db::Table& m = magazyn();
       if (m.state() == db::DataSetState::Browse) return;
-      db::Field& f = m.fieldByName(kPolaCen[i]);
-      f.setAsCurrency(zaokraglijDoGroszy(f.asFloat()));
+      zaokraglijPoleDoGroszy(m.fieldByName(kPolaCen[i]));
       pokazWyliczone();
     });
   }

@@ -5,6 +5,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
 #include "platform/core/text.h"
+#include "platform/dbase/open_wait.h"
 #include "platform/dbase/table.h"
 
 namespace {
@@ -31,6 +32,17 @@ std::vector<PozycjaDoSumy> pozycjeDoSumy(db::DataSet& t) {
     wynik.push_back(std::move(p));
   }
   return wynik;
+}
+
+void otworzNaglowekFakturyWylacznie() {
+  db::Table& naglowek = BazyFaktura->bFakNaglowek;
+  naglowek.setExclusive(true);
+  try {
+    db::openWaitingForLock(naglowek);
+  } catch (...) {
+    naglowek.setExclusive(false);
+    throw;
+  }
 }
 
 SymboleBezStawki symboleBezStawki() {

@@ -9,6 +9,11 @@ namespace db {
 class DataSet;
 }
 
+// The working invoice header FAKNAG.DBF opened exclusively: one workstation issues an invoice
+// at a time. Another workstation's hold is waited for as the engine waits for a lock; a
+// db::Error when it is still held, with the header left closed and shared again.
+void otworzNaglowekFakturyWylacznie();
+
 // The lines of a lines table, first to last, as the totals read them.
 std::vector<PozycjaDoSumy> pozycjeDoSumy(db::DataSet& pozycje);
 // The same, with the table's current line and its controls left as they were.

@@ -10,6 +10,7 @@
 #include "invoicing/fM_gMaga.h"
 #include "invoicing/fP_gForm.h"
 #include "invoicing/fU_gUwag.h"
+#include "invoicing/faktura_tabele.h"
 #include "platform/forms/messages.h"
 
 namespace {
@@ -29,14 +30,12 @@ void MDefinicjaFakturyClick() {
   if (!MKsiega().czyFirmaOtwarta) return;
   db::Table& naglowek = BazyFaktura->bFakNaglowek;
   WylacznyNaglowek zamknij{naglowek};
-  // Only one user at a time issues an invoice.
+  // Only one user at a time issues an invoice; the question comes after the engine's wait.
   for (;;) {
     try {
-      naglowek.setExclusive(true);
-      naglowek.open();
+      otworzNaglowekFakturyWylacznie();
       break;
     } catch (const std::exception& e) {
-      naglowek.setExclusive(false);
       if (!ui::askRetry(e, "Brak dostępu do bazy danych.   Spróbować ponownie?")) return;
     }
   }

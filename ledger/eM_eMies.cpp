@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 
 #include "app/xK_sKale.h"
+#include "app/xM_hOkr.h"
 #include "data/GBazy.h"
+#include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "ledger/dokument_miesiaca.h"
@@ -729,7 +731,7 @@ void TBazaMiesiac_Edycja::opuszczonoPoleKsiegi(ui::DBEdit* pole) {
   if (!edytowalny()) return;
   db::Field* f = pole->link().field();
   if (!f || f->isNull()) return;
-  const core::Currency zaokraglona = zaokraglijDoGroszy(f->asCurrency().toDouble());
+  const core::Currency zaokraglona = kwotaPolaWGroszach(*f);
   if (zaokraglona != f->asCurrency()) f->setAsCurrency(zaokraglona);
 }
 
@@ -1013,6 +1015,8 @@ void TBazaMiesiac_Edycja::KlawZatwierdzClick(int wynik) {
                         "Czy zapamiętać księgowany dokument ?",
                     ui::mrNo))
       return;
+    // A month closed since it was chosen takes a document only with its password.
+    if (!okresRoboczyDoZapisu()) return;
   } else if (wynik == ui::mrOk && !ui::askYes("Czy zapamiętać księgowany dokument ?", ui::mrYes)) {
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
+#include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/znaki.h"
@@ -233,8 +234,7 @@ TPodatekCC_Edycja::TPodatekCC_Edycja(QWidget* rodzic)
   auto zaokraglij = [](const char* pole) {
     db::Table& r = rejestr();
     if (r.state() == db::DataSetState::Browse) return;
-    auto& f = r.fieldByName(pole);
-    f.setAsCurrency(zaokraglijDoGroszy(f.asFloat()));
+    zaokraglijPoleDoGroszy(r.fieldByName(pole));
   };
   przyWyjsciu(EditKwota, [zaokraglij] { zaokraglij("ZAKUP1"); });
   przyWyjsciu(EditPodatek, [zaokraglij] { zaokraglij("KWOTAPCC"); });

@@ -10,10 +10,12 @@
 
 #include "data/katalog.h"
 #include "data/moduly.h"
+#include "data/odtwarzanie_w_toku.h"
 #include "data/pomocnicze.h"
 #include "maintenance/konserwacja.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
 
 namespace {
@@ -287,10 +289,12 @@ std::vector<std::string> tabeleArchiwum(const std::string& rok) {
 
 // Files copied over their targets together: each is first copied beside its target under a
 // hidden temporary name, and once every copy is there they are renamed into place one after
-// the other. A program killed on the way leaves the targets as they were (the temporary files
-// go at the next opening of the company), apart from a cut in the short run of renames.
+// the other. A program killed while copying leaves the targets as they were (the temporary
+// files go at the next opening of the company); one killed during the renames leaves the mark
+// of a restore in progress in the company folder, and the next opening finishes the renames.
 class KopiaRazem {
  public:
+  explicit KopiaRazem(std::string folderFirmy) : folderFirmy_(std::move(folderFirmy)) {}
   ~KopiaRazem() {
     for (const auto& [tymczasowy, cel] : gotowe_) usun(tymczasowy);
   }
@@ -304,9 +308,18 @@ class KopiaRazem {
   }
   // The number of files put in place; one that cannot be renamed is named and passed over.
   int wstaw() {
+    if (gotowe_.empty()) return 0;
+    try {
+      zapiszZnacznikOdtwarzania(folderFirmy_, gotowe_);
+    } catch (const std::exception&) {
+      // Without the mark a kill could leave a mix nobody knows of: nothing is put in place.
+      ui::info(ui::writeFailedText(kZnacznikOdtwarzania));
+      return 0;
+    }
     int wstawione = 0;
     for (const auto& [tymczasowy, cel] : gotowe_) {
       try {
+        db::killStepOutsideUnit();
         core::renameFile(tymczasowy, cel);
         ++wstawione;
       } catch (const std::exception&) {
@@ -315,6 +328,11 @@ class KopiaRazem {
       }
     }
     gotowe_.clear();
+    try {
+      usunZnacznikOdtwarzania(folderFirmy_);
+    } catch (const std::exception&) {
+      // A mark left standing only makes the next opening repeat renames already made.
+    }
     return wstawione;
   }
 
@@ -325,6 +343,7 @@ class KopiaRazem {
     } catch (const std::exception&) {
     }
   }
+  std::string folderFirmy_;
   std::vector<std::pair<std::string, std::string>> gotowe_;  // temporary, target
 };
 
@@ -444,7 +463,7 @@ int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& 
   const std::string blad = bladArchiwum(folderFirmy, rok);
   if (!blad.empty()) throw NiekompletnyZestaw(blad);
   PostepZestawu pasek(postep);
-  KopiaRazem kopia;
+  KopiaRazem kopia(folderFirmy);
   for (const PlikZestawu& p : zestawKopii(rok)) {
     const std::string folder = folderPliku(p, folderFirmy);
     const std::string nazwa = nazwaKopii(p);
@@ -554,7 +573,7 @@ void kopiujFirme(const KopiaFirmy& k, Postep& postep) {
   } else {
     zacznijZestaw(cel, kPlikKopiiFirmy, rok);
   }
-  KopiaRazem razem;
+  KopiaRazem razem(cel);
   bool wszystkie = true;
   for (const PlikZestawu& p : zestaw) {
     if (core::fileExistsIgnoreCase(zrodlo, p.plik)) {

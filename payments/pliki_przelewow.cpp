@@ -515,6 +515,9 @@ WynikZapisu zapiszPolecenieDoPliku(const KontoFirmy& konto, const PolecenieDoPli
                                    const PytanieOPlik& pytanie) {
   using S = WynikZapisu::Stan;
   if (polecenie.rejestrSZ != "P") return wynik(S::BrakDanych, "");
+  // The bank cannot carry out an order without the recipient's account.
+  if (tylkoCyfry(polecenie.konto_8 + polecenie.konto).empty())
+    return wynik(S::BrakDanych, kBrakRachunkuOdbiorcy);
   const char format = kodFormatu(konto.format);
   const int tryb = trybPolskichZnakow(konto.polskie);
   if (!formatDlaPolecenia(format) || tryb < 0)

@@ -83,6 +83,10 @@ inline const std::string kOczyszczonoWartosci =
     "Z nazw, adresów lub tytułów usunięto znaki, których format pliku nie dopuszcza "
     "(separatory, cudzysłowy, znaki sterujące).";
 
+inline const std::string kBrakRachunkuOdbiorcy =
+    "Polecenie przelewu nie ma rachunku odbiorcy: nie zostało zapisane do pliku.  Wprowadź "
+    "rachunek ...";
+
 // What the writer asks: does the existing file go (the wage writer: Yes replaces it, No
 // keeps it), or, for one order, Yes append, No replace, Cancel stop.
 using PytanieOPlik = std::function<int(const std::string& pytanie)>;
@@ -101,7 +105,8 @@ WynikZapisu zapiszPlikWynagrodzen(const KontoFirmy& konto,
                                   const std::vector<PrzelewWynagrodzenia>& przelewy,
                                   core::Date dataRealizacji, const PytanieOPlik& pytanie);
 // One counterparty order ("P" only; others are left without a word) appended to the file
-// or in a new one; written aside and renamed as well.
+// or in a new one; written aside and renamed as well. An order without the recipient's
+// account is not written (BrakDanych with kBrakRachunkuOdbiorcy).
 WynikZapisu zapiszPolecenieDoPliku(const KontoFirmy& konto, const PolecenieDoPliku& polecenie,
                                    const PytanieOPlik& pytanie);
 

@@ -241,15 +241,43 @@ void rozbijKonto(const std::string& tekst, std::string& kontrolne, std::string& 
   }
 }
 
-// Why a row of przelewy.dbf cannot become an order ("" when it can).
-static std::string bladWierszaPrzelewu(db::DataSet& zrodlo) {
-  if (zrodlo.fieldByName("ZAPLATA0").asCurrency() <= core::Currency{})
-    return "kwota przelewu nie jest większa od zera";
-  const std::string konto = tylkoCyfry(zrodlo.fieldByName("KONTO").asString());
-  if (konto.size() != 26 || !cyfryKontrolneIbanZgodne(konto))
+namespace {
+
+// The recipient account of a row of przelewy.dbf split into its three parts. An account in
+// IBAN form ("PL61 1090 ...") has its country prefix taken off first; another country's prefix
+// is refused by name, as is an account that is no NRB or does not split into sort code and
+// number. Returns why the row cannot become an order ("" when it can).
+std::string kontoOdbiorcy(db::DataSet& zrodlo, std::string& kontrolne, std::string& rozliczeniowy,
+                          std::string& numer) {
+  std::string konto = core::trim(zrodlo.fieldByName("KONTO").asString());
+  auto litera = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (konto.size() >= 2 && litera(konto[0]) && litera(konto[1])) {
+    const std::string prefiks = core::upper(konto.substr(0, 2));
+    if (prefiks != "PL")
+      return "rachunek odbiorcy ma prefiks kraju \"" + prefiks +
+             "\" (przyjmowane są tylko rachunki krajowe NRB)";
+    konto = konto.substr(2);
+  }
+  const std::string cyfry = tylkoCyfry(konto);
+  if (cyfry.size() != 26 || !cyfryKontrolneIbanZgodne(cyfry))
     return "rachunek odbiorcy nie jest poprawnym numerem rachunku bankowego (NRB)";
+  kontrolne = rozliczeniowy = numer = "  ";
+  rozbijKonto(cyfry, kontrolne, rozliczeniowy, numer);
+  if (core::trim(rozliczeniowy).empty() || core::trim(numer).empty())
+    return "rachunek odbiorcy nie daje się podzielić na numer rozliczeniowy banku i numer "
+           "rachunku";
   return {};
 }
+
+// Why a row of przelewy.dbf cannot become an order ("" when it can).
+std::string bladWierszaPrzelewu(db::DataSet& zrodlo) {
+  if (zrodlo.fieldByName("ZAPLATA0").asCurrency() <= core::Currency{})
+    return "kwota przelewu nie jest większa od zera";
+  std::string k2, k8, k;
+  return kontoOdbiorcy(zrodlo, k2, k8, k);
+}
+
+}  // namespace
 
 std::string dolaczPoleceniaPrzelewu(db::Table& bPrzelewy, db::Table& zrodlo,
                                     const std::function<void(int, int)>& postep) {
@@ -277,8 +305,8 @@ std::string dolaczPoleceniaPrzelewu(db::Table& bPrzelewy, db::Table& zrodlo,
         for (const char* f : {"NRDOKUMENT", "OPISNUMERU", "NRKONTRAH", "NAZWA1", "NAZWA2", "ADRES1",
                               "ADRES2", "KODPOCZ", "BANK"})
           przepisz(bPrzelewy, f, zrodlo, f);
-        std::string k2 = "  ", k8 = "  ", k = "  ";
-        rozbijKonto(z("KONTO"), k2, k8, k);
+        std::string k2, k8, k;
+        kontoOdbiorcy(zrodlo, k2, k8, k);
         ustaw(bPrzelewy, "KONTO_2", k2);
         ustaw(bPrzelewy, "KONTO_8", k8);
         ustaw(bPrzelewy, "KONTO", k);

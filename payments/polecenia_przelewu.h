@@ -69,8 +69,9 @@ void rozbijKonto(const std::string& tekst, std::string& kontrolne, std::string& 
 
 // Moves every row of przelewy.dbf (`zrodlo`, open) into PRZ<rok> (`bPrzelewy`, open), each
 // row deleted from the source once posted. `postep(n, ile)` is told the row being moved.
-// A row whose amount is not above zero or whose recipient account fails the NRB check stays
-// in the source and is named in the returned message. Returns the message of a failure or of
+// An account in IBAN form loses its prefix "PL" first. A row whose amount is not above zero or
+// whose recipient account fails the NRB check (another country's prefix included) stays in
+// the source and is named in the returned message. Returns the message of a failure or of
 // the rows left ("" when every row was moved); the rows before a failure stay moved.
 std::string dolaczPoleceniaPrzelewu(db::Table& bPrzelewy, db::Table& zrodlo,
                                     const std::function<void(int, int)>& postep = {});

@@ -322,6 +322,10 @@ void setKillStep(long s) {
   stepsTaken.store(0);
 }
 
+void killStepOutsideUnit() {
+  step();
+}
+
 UnitOfWork::UnitOfWork(std::string folder, std::string description, Durability durability)
     : folder_(std::move(folder)), description_(std::move(description)), durability_(durability) {}
 

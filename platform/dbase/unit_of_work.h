@@ -166,5 +166,8 @@ std::vector<RecoveredUnit> takeUnitsRecoveredAtWork();
 // TOLMAR_KILL_STEP sets it at the first step. TOLMAR_STOP_STEP stops the program (SIGSTOP)
 // at that step instead, for a test to act on the folder meanwhile and let it go on (SIGCONT).
 void setKillStep(long step);
+// A step of the same count taken by a whole-table rewrite outside any unit (each rename that
+// puts a restored table in place).
+void killStepOutsideUnit();
 
 }  // namespace db

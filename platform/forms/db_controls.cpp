@@ -19,6 +19,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/typed_text.h"
 
 namespace ui {
 
@@ -104,7 +105,7 @@ void DBEdit::edited(const QString& text) {
     return;
   }
   std::string value = ss(text);
-  pendingInvalid_ = !link_.write([&](db::Field& f) { f.setAsString(value); });
+  pendingInvalid_ = !link_.write([&](db::Field& f) { setTypedText(f, value); });
 }
 
 void DBEdit::finished() {
@@ -342,7 +343,7 @@ void DBComboBox::refresh() {
 
 void DBComboBox::write(const QString& text) {
   std::string value = ss(text);
-  if (!link_.write([&](db::Field& f) { f.setAsString(value); })) refresh();
+  if (!link_.write([&](db::Field& f) { setTypedText(f, value); })) refresh();
 }
 
 // ---- DBLookupComboBox ----

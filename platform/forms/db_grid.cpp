@@ -11,6 +11,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
+#include "platform/forms/typed_text.h"
 
 namespace ui {
 
@@ -244,7 +245,7 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
   if (!f) return false;
   try {
     if (set_->state() == db::DataSetState::Browse) set_->edit();
-    f->setAsString(ss(value.toString()));
+    setTypedText(*f, ss(value.toString()));
   } catch (const db::Error&) {
     return false;
   } catch (const std::invalid_argument&) {

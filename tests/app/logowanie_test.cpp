@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "data/katalog.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
@@ -105,8 +108,61 @@ TEST_F(LogowanieTest, NieczytelnaTabelaOperatorowOdmawiaLogowania) {
   EXPECT_EQ(core::readFile(oper.path()), "to nie jest tabela") << "nothing re-created";
 }
 
-// Once the installation holds a document, a lost password table is not made again empty
-// (which would let every operator in with the empty password): the login is refused.
+// Once the installation holds data (a document in its ledger, a client firm in its list), a
+// lost password table is not made again empty (which would let every operator in with the
+// empty password and every right): every login is refused, saying what to restore. The
+// take-over of an earlier installation's passwords still fills a new one.
+TEST_F(LogowanieTest, UtraconaTabelaHaselOdmawiaLogowania) {
+  const std::string program = dodajUkosnik(folder.path());
+  const std::string komunikat =
+      "Brak pliku haseł operatorów  hasla.dbf  w folderze programu.\nLogowanie nie jest "
+      "możliwe: odtwórz ten plik z kopii bezpieczeństwa.";
+  auto wiersz = [&](const char* klucz, const char* plik, const char* pole, const char* wartosc) {
+    db::Table t("bTest");
+    t.setFolder(program);
+    t.setTableName(plik);
+    utworzTabele(t, opisTabeli(klucz), plik, false);
+    t.open();
+    t.append();
+    t.fieldByName(pole).setAsString(wartosc);
+    t.post();
+    t.close();
+  };
+  const std::pair<const char*, std::function<void()>> uzycia[] = {
+      {"a document in the ledger", [&] { wiersz("MIESIAC", "MAR2014.dBF", "NR_FAKTURY", "FV 1"); }},
+      {"a client firm listed", [&] { wiersz("BIURO", "biuro.dbf", "Klient1", "Firma A"); }},
+  };
+  for (const auto& [opis, uzycie] : uzycia) {
+    SCOPED_TRACE(opis);
+    for (const char* plik : {"MAR2014.dBF", "biuro.dbf", MagazynHasel::kPlik})
+      std::filesystem::remove(program + plik);
+    uzycie();
+    for (int n : {1, 16}) {
+      const auto w = zaloguj(oper, magazyn, n, "");
+      EXPECT_FALSE(w.hasloZgodne);
+      EXPECT_FALSE(w.udane);
+      EXPECT_EQ(w.komunikat, komunikat);
+    }
+    EXPECT_FALSE(magazyn.dostepny());
+    EXPECT_FALSE(core::fileExists(program + MagazynHasel::kPlik)) << "made again empty";
+  }
+
+  // KONFDRUK still holds operator 1's old password "ab": its take-over makes the store.
+  druk.open();
+  druk.edit();
+  for (int k = 1; k <= 2; ++k) {
+    auto& pole = druk.fieldByName("P" + std::to_string(k) + "_MarSpr");
+    std::string t = pole.asString();
+    t[0] = k == 1 ? 'a' : 'b';
+    pole.setAsString(t);
+  }
+  druk.post();
+  druk.close();
+  EXPECT_TRUE(przejmijStareHasla(druk, magazyn));
+  EXPECT_TRUE(zaloguj(oper, magazyn, 1, "ab").udane);
+  EXPECT_FALSE(zaloguj(oper, magazyn, 1, "").hasloZgodne);
+}
+
 // A damaged password store lets nobody in, not even with the empty password, and is named
 // as damaged; it is not replaced by an empty one.
 TEST_F(LogowanieTest, UszkodzonaTabelaHaselOdmawiaLogowania) {

@@ -5,6 +5,7 @@
 #include "data/otwarcie.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
+#include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
@@ -27,6 +28,13 @@ class StartPowloki : public ::testing::Test {
 TEST_F(StartPowloki, NieczytelneBiuroBezPrzebudowy) {
   const std::string biuro = folder.file("biuro.dbf");
   core::writeFile(biuro, "uszkodzona");
+  // An installation in use: its operators and print settings are there.
+  db::Table operatorzy, druki;
+  for (db::Table* t : {&operatorzy, &druki}) t->setFolder(dodajUkosnik(folder.path()));
+  operatorzy.setTableName("operator.dbf");
+  druki.setTableName("konfDruk.dbf");
+  utworzOperatorow(operatorzy);
+  utworzKonfigDruki(druki, true);
   utworzModulyDanych();
   EXPECT_TRUE(bazyGlowneDostepne());
   EXPECT_EQ(dostepBazDanych, 1);

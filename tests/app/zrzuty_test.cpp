@@ -14,6 +14,7 @@
 #include "app/polecenia_powloki.h"
 #include "app/xD_sData.h"
 #include "app/xK_sKale.h"
+#include "app/xM_hOkr.h"
 #include "app/xM_sMies.h"
 #include "app/xN_oNume.h"
 #include "app/xO_sOpen.h"
@@ -122,6 +123,15 @@ const ui::ScreenshotRegistrar rejestracje[] = {
                                  f->ListBox1->setCurrentRow(1);
                                  f->LabelHasla->show();
                                  f->Edit1->show();
+                                 f->Edit1->setText("abc");
+                                 return f;
+                               });
+                             },
+                             {}}},
+    ui::ScreenshotRegistrar{{"TBrHasloOkresu",
+                             [] {
+                               return wProgramie<TBrHasloOkresu>([](Program&) {
+                                 auto f = std::make_unique<TBrHasloOkresu>("MARZEC 2014");
                                  f->Edit1->setText("abc");
                                  return f;
                                });

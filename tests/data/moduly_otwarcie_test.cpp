@@ -1,6 +1,8 @@
 // Opening a company: the tables of the company and of its open year created once and left
 // closed, the open period read from KONFIG.DBF, and an opening that fails part-way undone.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "data/katalog.h"
@@ -433,4 +435,114 @@ TEST_F(NieudaneOtwarcie, UtraconaTabelaFirmyZDanymiJestNazwana) {
   EXPECT_TRUE(driver.messages().empty());
   EXPECT_TRUE(core::fileExistsIgnoreCase(firmaA, "LUT2015.dBF"));
   EXPECT_TRUE(core::fileExistsIgnoreCase(firmaA, "FAKN2015.DBF"));
+}
+
+namespace {
+
+void dopiszWiersz(const std::string& folder, const std::string& plik,
+                  const std::vector<std::pair<const char*, const char*>>& pola) {
+  db::Table t;
+  t.setFolder(folder);
+  t.setTableName(plik);
+  t.open();
+  t.append();
+  for (const auto& [pole, wartosc] : pola) t.fieldByName(pole).setAsString(wartosc);
+  t.post();
+  t.close();
+}
+
+}  // namespace
+
+// The working month's document table found missing while nothing else of the ledger holds a
+// document: made again only when the company has not used that month, otherwise refused by
+// name like any lost table.
+TEST_F(NieudaneOtwarcie, UtraconyUzywanyMiesiacJestNazwany) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void(const std::string&)> uzycie;
+    bool utracona;
+  };
+  const Przypadek przypadki[] = {
+      {"not used", [](const std::string&) {}, false},
+      {"an amount in its line of the year totals",
+       [](const std::string& f) {
+         db::Table r;
+         r.setFolder(f);
+         r.setTableName("ROK2014.dBF");
+         r.open();
+         for (r.first(); r.fieldByName("System_Nr").asInteger() != 3; r.next()) {
+         }
+         r.edit();
+         r.fieldByName("PRZYCHOD1").setAsString("100");
+         r.post();
+         r.close();
+       },
+       true},
+      {"an open item of the month",
+       [](const std::string& f) {
+         dopiszWiersz(f, "Roz2014.dbf", {{"System_Nr", "41"}, {"Wystawiono", "15-03-2014"}});
+       },
+       true},
+      {"an archived invoice of the month",
+       [](const std::string& f) {
+         dopiszWiersz(f, "FAKN2014.DBF", {{"System_Nr", "41"}, {"Wystawiono", "31-03-2014"}});
+       },
+       true},
+      {"an open item of another month",
+       [](const std::string& f) {
+         dopiszWiersz(f, "Roz2014.dbf", {{"System_Nr", "41"}, {"Wystawiono", "28-02-2014"}});
+       },
+       false},
+  };
+  int n = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const std::string firma = katalog.subfolder("miesiac" + std::to_string(++n)) + "/";
+    utworzKonfigFirmy(firma, "2014", "03");
+    ASSERT_TRUE(otworzFirmeWFolderze(firma));
+    p.uzycie(firma);
+    std::filesystem::remove(firma + "MAR2014.dBF");
+    driver.clearRecords();
+    driver.onMessage("", ui::mrOk);
+    EXPECT_EQ(otworzFirmeWFolderze(firma), !p.utracona);
+    if (p.utracona) {
+      EXPECT_EQ(driver.messageTexts(),
+                std::vector<std::string>{"Brak pliku  MAR2014.dBF  z zapisanymi już danymi.\n"
+                                         "Odtwórz go z kopii bezpieczeństwa."});
+      EXPECT_FALSE(std::filesystem::exists(firma + "MAR2014.dBF"));
+    } else {
+      EXPECT_TRUE(driver.messages().empty());
+      EXPECT_TRUE(std::filesystem::exists(firma + "MAR2014.dBF"));
+    }
+  }
+}
+
+// The operators' table and the print settings of an installation in use are made again when
+// missing, and the user is told so; a new installation makes them without a word.
+TEST_F(NieudaneOtwarcie, OdtworzoneTabeleProgramuSaZapowiedziane) {
+  zwolnijModulyDanych();
+  for (const char* plik : {"operator.dbf", "konfDruk.dbf"}) std::filesystem::remove(program + plik);
+  driver.clearRecords();
+  utworzModulyDanych();
+  EXPECT_TRUE(driver.messages().empty()) << "a new installation";
+  zwolnijModulyDanych();
+
+  utworzKonfigFirmy(program, "2014", "03");
+  utworzModulyDanych();
+  zwolnijModulyDanych();
+  zapiszDokument(program + "MAR2014.dBF");
+  for (const char* plik : {"operator.dbf", "konfDruk.dbf"}) std::filesystem::remove(program + plik);
+  driver.clearRecords();
+  driver.onMessage("", ui::mrOk);
+  utworzModulyDanych();
+  EXPECT_EQ(dostepBazDanych, 1);
+  const std::string dalej =
+      "  w folderze programu: został utworzony na nowo.\nSprawdź zapisane w nim ustawienia "
+      "albo odtwórz go z kopii bezpieczeństwa.";
+  std::vector<std::string> komunikaty = driver.messageTexts();
+  std::sort(komunikaty.begin(), komunikaty.end());
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{"Brak pliku  konfDruk.dbf" + dalej,
+                                                  "Brak pliku  operator.dbf" + dalej}));
+  EXPECT_TRUE(std::filesystem::exists(program + "operator.dbf"));
+  EXPECT_TRUE(std::filesystem::exists(program + "konfDruk.dbf"));
 }

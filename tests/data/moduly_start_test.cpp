@@ -4,6 +4,7 @@
 
 #include "data/katalog.h"
 #include "data/moduly_pomoc.h"
+#include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/text.h"
 #include "platform/dbase/schema.h"
 
@@ -104,6 +105,13 @@ TEST_F(StartProgramu, BiuroKrotszeNiz163Uaktualniane) {
     }
     stare.close();
     const std::string przed = core::readFile(folder + "BIURO.DBF");
+    // An installation in use: its operators and print settings are there.
+    db::Table operatorzy, druki;
+    for (db::Table* t : {&operatorzy, &druki}) t->setFolder(folder);
+    operatorzy.setTableName("operator.dbf");
+    druki.setTableName("konfDruk.dbf");
+    utworzOperatorow(operatorzy);
+    utworzKonfigDruki(druki, true);
 
     utworzModulyDanych();
     EXPECT_EQ(dostepBazDanych, 1);

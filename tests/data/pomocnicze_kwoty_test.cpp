@@ -3,8 +3,10 @@
 
 #include <vector>
 
+#include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "fixtures/temp_folder.h"
+#include "platform/core/text.h"
 #include "platform/dbase/schema.h"
 #include "platform/dbase/table.h"
 
@@ -160,3 +162,32 @@ TEST_F(SkalaPodatku, BrakRokuLubTabeliDajeZeroZKomunikatem) {
 }
 
 }  // namespace
+
+// An amount box left by the user is rounded on the digits stored: the largest amounts keep
+// their grosz, and a half is rounded away from zero.
+TEST(Zaokraglenia, PoleKwotyDoGroszyNaZapisanychCyfrach) {
+  fixtures::TempFolder katalog{"kwota-pola"};
+  db::createTable(katalog.file("kwoty.dbf"), {db::FieldDef::currency("KWOTA", 4)});
+  db::Table t;
+  t.setFolder(katalog.path());
+  t.setTableName("kwoty.dbf");
+  t.open();
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"98765432109876.54", "98765432109876.5400"},
+      {"99999999999999.99", "99999999999999.9900"},
+      {"98765432109876.5450", "98765432109876.5500"},
+      {"98765432109876.5449", "98765432109876.5400"},
+      {"-1.0050", "-1.0100"},
+      {"2.0049", "2.0000"},
+      {"", "0.0000"},
+  };
+  for (const auto& [zapisana, wynik] : przypadki) {
+    SCOPED_TRACE(zapisana);
+    t.append();
+    t.fieldByName("KWOTA").setAsString(zapisana);
+    zaokraglijPoleDoGroszy(t.fieldByName("KWOTA"));
+    t.post();
+    EXPECT_EQ(core::trim(t.rawField(0)), wynik);
+  }
+  t.close();
+}

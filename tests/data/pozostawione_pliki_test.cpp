@@ -1,6 +1,7 @@
 // What writers that are gone leave in a company folder (safety copies of an invoice
 // registration, hidden temporary files, the month sort's new table) is removed at the next
 // opening of the company, but only while no other workstation has it open.
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -105,6 +106,42 @@ TEST_F(PozostawionePliki, UsuwanePrzyStarcieZFirmaWFolderzeProgramu) {
   utworzModulyDanych();
   ASSERT_TRUE(czyFirmaGotowa());
   sprawdz(program, true);
+}
+
+// A declaration writer killed between its write and its rename leaves a hidden temporary file
+// in the declaration folder; the next opening of the company removes it with the company
+// folder's leftovers, and never a declaration file.
+TEST_F(PozostawionePliki, TymczasoweDeklaracjiUsuwane) {
+  const std::string firma = katalog.subfolder("firma") + "/";
+  const std::string deklaracje = program + "PlikiXML/";
+  std::filesystem::create_directories(deklaracje);
+  const char* const pozostawiony = ".VAT7_2014_03_5260001246_FIRMA.XML.0123456789abcdef.tmp";
+  const char* const deklaracja = "VAT7_2014_03_5260001246_FIRMA.XML";
+  core::writeFile(deklaracje + pozostawiony, "<Deklaracja");
+  core::writeFile(deklaracje + deklaracja, "<Deklaracja/>");
+  EXPECT_EQ(usunPozostawionePliki(firma), std::vector<std::string>{pozostawiony});
+  EXPECT_FALSE(std::filesystem::exists(deklaracje + pozostawiony));
+  EXPECT_TRUE(std::filesystem::exists(deklaracje + deklaracja));
+}
+
+// In the office layout the declaration folders are shared by the client firms: a temporary
+// file that changed a moment ago may be another firm's writer at work and is kept; one left
+// for long is removed.
+TEST_F(PozostawionePliki, TymczasoweDeklaracjiBiuraTylkoDawne) {
+  ustawTrybBiura(true);
+  const std::string firma = katalog.subfolder("firma") + "/";
+  const std::string okres = program + "Klienci Biura roboczy/VAT_2014_03/";
+  std::filesystem::create_directories(okres);
+  const std::string dawny = ".VAT7_2014_03_5260001246_FIRMA.XML.0123456789abcdef.tmp";
+  const std::string swiezy = ".VAT7_2014_03_7740001454_INNA.XML.fedcba9876543210.tmp";
+  core::writeFile(okres + dawny, "<Deklaracja");
+  core::writeFile(okres + swiezy, "<Deklaracja");
+  std::filesystem::last_write_time(
+      okres + dawny, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  EXPECT_EQ(usunPozostawionePliki(firma), std::vector<std::string>{"VAT_2014_03/" + dawny});
+  EXPECT_FALSE(std::filesystem::exists(okres + dawny));
+  EXPECT_TRUE(std::filesystem::exists(okres + swiezy));
+  ustawTrybBiura(false);
 }
 
 }  // namespace

@@ -5,16 +5,22 @@
 // registering as usual.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "data/GBazy.h"
+#include "data/GBazyFak.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "invoicing/faktura_tabele.h"
 #include "platform/core/currency.h"
+#include "platform/dbase/error.h"
+#include "platform/dbase/process_fixture.h"
 #include "platform/dbase/table.h"
 #include "stanowisko/proces.h"
 
@@ -295,4 +301,35 @@ TEST(RejestracjaFakturProcesy, UsuniecieZArchiwumPrzerwaneCaleAlboWcale) {
     EXPECT_EQ(s.pozycjeRozrachunkow, faktur);
     EXPECT_EQ(s.rokNetto, zl("100") * faktur);
   }
+}
+
+// The invoice form takes the working invoice alone: while another workstation issues one, it
+// waits for it as the engine waits for a lock, instead of asking at once whether to try again.
+TEST(RejestracjaFakturProcesy, NaglowekFakturyCzekaNaInneStanowisko) {
+  Firma f;
+  utworzModulyDanych();
+  ASSERT_EQ(dostepBazDanych, 1);
+  dbtest::Pipe trzyma, probuje;
+  const pid_t inne = dbtest::spawn([&] {
+    db::Table n("bFakNaglowek");
+    n.setFolder(f.folder);
+    n.setTableName("FAKNAG.DBF");
+    n.setExclusive(true);
+    n.open();
+    trzyma.signal();
+    probuje.wait();
+    // Its invoice registered a moment after this workstation asked for the header.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    n.close();
+  });
+  ASSERT_TRUE(trzyma.wait());
+  probuje.signal();
+  EXPECT_NO_THROW(otworzNaglowekFakturyWylacznie());
+  EXPECT_TRUE(BazyFaktura->bFakNaglowek.active());
+  EXPECT_TRUE(BazyFaktura->bFakNaglowek.exclusive());
+  BazyFaktura->bFakNaglowek.close();
+  BazyFaktura->bFakNaglowek.setExclusive(false);
+  EXPECT_EQ(dbtest::exitCode(inne), 0);
+  zwolnijModulyDanych();
+  MKsiega() = StanProgramu{};
 }

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/hasla.h"
 #include "app/xK_sKale.h"
+#include "app/xM_hOkr.h"
 #include "data/GBazyFak.h"
 #include "kartoteki_pomoc.h"
 #include "ledger/eM_eMies.h"
@@ -15,6 +17,7 @@
 #include "ledger/kZ_sZdar.h"
 #include "ledger/polecenia_ksiegi.h"
 #include "platform/core/text.h"
+#include "platform/dbase/process_fixture.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/grid_form.h"
 
@@ -571,6 +574,8 @@ TEST_F(Dokumenty, ZapisPozaOtwartymMiesiacemINiezgodnaKsiega) {
       },
       1);
   driver.onMessage("nie jest bieżącym miesiącem", ui::mrYes, 1);
+  // March is closed: its password (the operator's empty one) is asked after "Tak".
+  driver.onForm<TBrHasloOkresu>([](TBrHasloOkresu& h) { h.Edit1KeyPress(true); }, 1);
   driver.onMessage("Kwota NETTO w Ewidencji Vat jest różna", ui::mrNo, 1);
   wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
   ASSERT_EQ(driver.messages().size(), 2u);
@@ -602,6 +607,47 @@ TEST_F(Dokumenty, MiesiacZamknietyWTrakcieEdycjiPytaPrzyZapisie) {
             "Czy zapamiętać księgowany dokument ?");
   EXPECT_EQ(MKsiega().miesiacKonfiguracji, "04");
   EXPECT_TRUE(miesiac("NR_FAKTURY").empty());
+}
+
+// Another workstation (a real process) closes the month while the editor is open: "Tak" to
+// the warning saves only with the closed-period password, as choosing a closed month asks
+// it; a wrong one is asked again, Esc keeps the form open with nothing saved.
+TEST_F(Dokumenty, MiesiacZamknietyNaInnymStanowiskuWymagaHasla) {
+  zapomnijOkresZHaslem();  // as after the operator's login
+  MKsiega().hasloOperatora = zabezpieczHaslo("tajne").tekst();
+  driver.onForm<Edytor>(
+      [this](Edytor& e) {
+        wpisz(*e.DBEdit5, "FZ 9");
+        // The other workstation ends March as the month closing does: KONFIG moves on.
+        const pid_t inne = dbtest::spawn([this] { ustawKonfig("MIESIAC", "04"); });
+        ASSERT_EQ(dbtest::exitCode(inne), 0);
+        ui::press(*e.KlawDobrze);
+        e.closeIfRequested();
+        EXPECT_TRUE(e.isRunning()) << "no password, no save";
+        ui::press(*e.KlawDobrze);
+      },
+      1);
+  driver.onMessage("nie jest bieżącym miesiącem", ui::mrYes, 2);
+  int pytania = 0;
+  driver.onForm<TBrHasloOkresu>(
+      [&](TBrHasloOkresu& h) {
+        ++pytania;
+        h.Edit1->setText("zle");
+        h.Edit1KeyPress(true);
+        EXPECT_EQ(h.modalResult(), ui::mrNone) << "a wrong password is asked again";
+        EXPECT_TRUE(h.Edit1->text().isEmpty());
+        if (pytania == 1) {
+          h.Edit1KeyPress(false);  // Esc
+        } else {
+          h.Edit1->setText("tajne");
+          h.Edit1KeyPress(true);
+        }
+      },
+      2);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_EQ(pytania, 2);
+  EXPECT_EQ(MKsiega().miesiacKonfiguracji, "04");
+  EXPECT_EQ(miesiac("NR_FAKTURY"), std::vector<std::string>{"FZ 9"});
 }
 
 // An amount wider than its field is refused in the form, naming the box, and the document

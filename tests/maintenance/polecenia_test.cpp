@@ -53,6 +53,9 @@ class PoleceniaTest : public ::testing::Test {
     podlaczPoleceniaPowloki(*okno);
     podlaczPoleceniaKonserwacji(*okno);
     utworzModulyDanych();
+    // The password store, as the first login of the new installation makes it (the tests list
+    // client firms before their first login).
+    MagazynHasel(katalog).dostepny();
   }
   void TearDown() override {
     okno.reset();

@@ -333,6 +333,16 @@ TEST_F(ZapisPliku, PojedynczePolecenieDopisaneLubNowe) {
   pytania.clear();
   EXPECT_EQ(zapiszPolecenieDoPliku(k, zus, pytanie).stan, WynikZapisu::Stan::BrakDanych);
   EXPECT_TRUE(pytania.empty());
+  // An order without the recipient's account is not written.
+  PolecenieDoPliku bezRachunku = polecenie();
+  bezRachunku.konto_2 = bezRachunku.konto_8 = bezRachunku.konto = "";
+  const WynikZapisu w = zapiszPolecenieDoPliku(k, bezRachunku, pytanie);
+  EXPECT_EQ(w.stan, WynikZapisu::Stan::BrakDanych);
+  EXPECT_EQ(w.komunikat,
+            "Polecenie przelewu nie ma rachunku odbiorcy: nie zostało zapisane do pliku.  "
+            "Wprowadź rachunek ...");
+  EXPECT_TRUE(pytania.empty());
+  EXPECT_EQ(tresc(k.sciezka), linia);
   // A layout without a single-order record says so and leaves the file.
   k.format = "7";
   EXPECT_EQ(zapiszPolecenieDoPliku(k, polecenie(), pytanie).stan, WynikZapisu::Stan::BladUstawien);

@@ -157,6 +157,39 @@ TEST_F(DolaczaniePrzelewow, WierszeBezKwotyLubZlymRachunkiemZostajaINazwane) {
     EXPECT_NE(komunikat.find(std::string("wiersz ") + n), std::string::npos) << n;
 }
 
+// An account in IBAN form: its prefix "PL" is taken off before the NRB check and the split,
+// so the order has the whole recipient account; another country's prefix is refused by name.
+TEST_F(DolaczaniePrzelewow, RachunekWPostaciIban) {
+  struct {
+    const char *nazwa, *konto;
+  } wiersze[] = {
+      {"Iban", "PL61109010140000071219812874"},
+      {"Odstepy", "PL61 1090 1014 0000 0712 1981 2874"},
+      {"Male", "pl61109010140000071219812874"},
+      {"Niemiecki", "DE89370400440532013000"},
+  };
+  for (const auto& w : wiersze) {
+    zrodlo.append();
+    zrodlo.fieldByName("NAZWA1").setAsString(w.nazwa);
+    zrodlo.fieldByName("KONTO").setAsString(w.konto);
+    zrodlo.fieldByName("ZAPLATA0").setAsCurrency(zl("10,00"));
+    zrodlo.post();
+  }
+  prz.open();
+  EXPECT_EQ(dolaczPoleceniaPrzelewu(prz, zrodlo),
+            "Nie dołączono poleceń przelewu z pliku  przelewy.dbf  (pozostały w nim do "
+            "poprawienia):\nwiersz 4 (Niemiecki): rachunek odbiorcy ma prefiks kraju \"DE\" "
+            "(przyjmowane są tylko rachunki krajowe NRB)");
+  ASSERT_EQ(prz.recordCount(), 3);
+  for (prz.first(); !prz.eof(); prz.next()) {
+    SCOPED_TRACE(prz.fieldByName("NAZWA1").asString());
+    EXPECT_EQ(prz.fieldByName("KONTO_2").asString(), "61");
+    EXPECT_EQ(prz.fieldByName("KONTO_8").asString(), "10901014");
+    EXPECT_EQ(prz.fieldByName("KONTO").asString(), "0000071219812874");
+  }
+  EXPECT_EQ(zrodlo.recordCount(), 1);
+}
+
 class ZbieraniePlac : public ::testing::Test {
  protected:
   Tabele t;

@@ -18,12 +18,10 @@
 // Exit code 0, or 1 with the failure on stderr.
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
-#include <thread>
 
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
@@ -78,19 +76,16 @@ int zapiszDowodyKP(const std::string& folder, int liczba) {
   return 0;
 }
 
-// The working invoice taken as the invoice command takes it: exclusively, tried again while
-// another workstation has it.
+// The working invoice taken as the invoice command takes it: exclusively, after the engine's
+// wait for another workstation that has it; tried again, as the user answers the question.
 void otworzFaktureRobocza() {
   db::Table& n = BazyFaktura->bFakNaglowek;
   for (int proba = 0;; ++proba) {
     try {
-      n.setExclusive(true);
-      n.open();
+      otworzNaglowekFakturyWylacznie();
       break;
     } catch (const db::Error&) {
-      n.setExclusive(false);
-      if (proba >= 20000) throw;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (proba >= 20) throw;
     }
   }
   for (db::Table* t : {&BazyFaktura->bFakPozycje, &BazyKsiega->bKonfig, &BazyKsiega->bDokument})

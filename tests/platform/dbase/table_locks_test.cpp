@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/dbase/error.h"
+#include "platform/dbase/open_wait.h"
 #include "platform/dbase/query.h"
 #include "process_fixture.h"
 #include "table_fixture.h"
@@ -367,3 +368,36 @@ TEST(DbaseLocks, WriteIntoATableFileReplacedUnderItIsReported) {
 }
 
 }  // namespace
+
+// An open that another program's exclusive hold refuses is tried again within the bounded
+// wait: once the holder lets go a moment later, it succeeds; a missing file is refused at once.
+TEST(DbaseLocks, OpenWaitsForAnotherProgramsExclusiveHold) {
+  fixtures::TempFolder folder;
+  makePeople(folder, {{1, "Pierwszy", {}}});
+  Pipe holding, trying;
+  pid_t pid = spawn([&] {
+    db::Table t;
+    point(t, folder);
+    t.setExclusive(true);
+    t.open();
+    holding.signal();
+    trying.wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    t.close();
+  });
+  ASSERT_TRUE(holding.wait());
+  db::Table t;
+  point(t, folder);
+  t.setExclusive(true);
+  EXPECT_EQ(kindOf([&] { t.open(); }), db::ErrorKind::Open) << "a plain open refuses at once";
+  trying.signal();
+  EXPECT_NO_THROW(db::openWaitingForLock(t));
+  EXPECT_TRUE(t.active());
+  t.close();
+  EXPECT_EQ(exitCode(pid), 0);
+
+  db::Table missing;
+  missing.setFolder(folder.path());
+  missing.setTableName("BRAK.DBF");
+  EXPECT_EQ(kindOf([&] { db::openWaitingForLock(missing); }), db::ErrorKind::Open);
+}

@@ -138,6 +138,9 @@ TEST(DataControls, RefusedTextKeepsTheFormOpenNamingTheBox) {
        "Pole  \"Kwota\"  :  \"123456789012345678\"  jest za dużą kwotą !\nPopraw  ..."},
       {"1234567890123456",
        "Pole  \"Kwota\"  :  \"1234567890123456\"  jest za dużą kwotą !\nPopraw  ..."},
+      // A number with an exponent is no amount a user types.
+      {"1e5", "Pole  \"Kwota\"  :  \"1e5\"  nie jest kwotą !\nPopraw  ..."},
+      {"2,5E+3", "Pole  \"Kwota\"  :  \"2,5E+3\"  nie jest kwotą !\nPopraw  ..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -164,6 +167,28 @@ TEST(DataControls, RefusedTextKeepsTheFormOpenNamingTheBox) {
     // Rounded on the digits typed, not on the nearest binary value (0.10499...).
     EXPECT_EQ(t.kontrah.rawField(t.kontrah.fieldByName("KWOTA").index()),
               "                0.11");
+  }
+}
+
+// The largest amounts keep every grosz: the typed digits are stored as typed, never through
+// a binary floating value (98765432109876.54 is 98765432109876.546875 as a double).
+TEST(DataControls, FourteenDigitAmountsKeepEveryGrosz) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"98 765 432 109 876,54", "   98765432109876.54"},
+      {"99 999 999 999 999,99", "   99999999999999.99"},
+      {"-98765432109876.54", "  -98765432109876.54"},
+      {"12 345 678 901 234,565", "   12345678901234.57"},
+  };
+  for (const auto& [typed, stored] : cases) {
+    SCOPED_TRACE(typed);
+    sample::Tables t(1);
+    TKontrahent_Edycja form(t);
+    form.eKwota->setFocus();
+    form.eKwota->clear();
+    ui::typeText(*form.eKwota, typed);
+    EXPECT_FALSE(form.eKwota->holdsRefusedText());
+    t.kontrah.post();
+    EXPECT_EQ(t.kontrah.rawField(t.kontrah.fieldByName("KWOTA").index()), stored);
   }
 }
 

@@ -68,7 +68,9 @@ TEST_F(Zus, WierszWaznyWKolejnosciWpisania) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.dzien.toString());
     ASSERT_EQ(ustawWierszNaDzien(t, p.dzien), p.jest);
-    if (p.jest) EXPECT_EQ(t.fieldByName("PlatWypadk").asCurrency(), zl(p.wypadkowe));
+    if (p.jest) {
+      EXPECT_EQ(t.fieldByName("PlatWypadk").asCurrency(), zl(p.wypadkowe));
+    }
   }
   t.close();
 }

@@ -169,7 +169,7 @@ TEST_F(Dokumenty, NiemozliwaDataUmowyNazwanaBledna) {
     driver.clearRecords();
   }
   EXPECT_EQ(kolumna("SYMBOLDRUK"), (std::vector<std::string>{"UMOWA", "UMOWA", "UMOWA"}));
-  EXPECT_EQ(kolumna("DATAPRACA")[1], "20150430");
+  EXPECT_EQ(kolumna("DATAPRACA")[1], "30-04-2015");
 }
 
 TEST_F(Dokumenty, AneksBezUmowyZDataPrzyjeciaISwiadectwo) {

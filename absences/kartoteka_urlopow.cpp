@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "absences/wpisy_zasilku.h"
 #include "app/zrzuty_arkusza.h"
 #include "data/arkusz.h"
 #include "platform/core/numfmt.h"
@@ -254,15 +255,16 @@ void zapiszArkuszUrlopow(db::DataSet& q, const std::string& plik, const std::str
 
 std::string sprawdzZasilkiUrlopu(db::DataSet& zasilki, long long nrPracowni, core::Date od,
                                  core::Date doDnia) {
+  core::Date pierwszy;
   for (zasilki.first(); !zasilki.eof(); zasilki.next()) {
     if (zasilki.fieldByName("NrPracowni").asInteger() != nrPracowni) continue;
-    const core::Date p = zasilki.fieldByName("DataOdDnia").asDate();
-    const core::Date k = zasilki.fieldByName("DataDoDnia").asDate();
-    for (core::Date d : {od, doDnia})
-      if (p <= d && d <= k)
-        return "W \"Tabeli zasiłków\" jest data " + d.toString() + ". Sprawdź ...";
+    const core::Date d =
+        pierwszyWspolnyDzien(zasilki.fieldByName("DataOdDnia").asDate(),
+                             zasilki.fieldByName("DataDoDnia").asDate(), od, doDnia);
+    if (!d.isEmpty() && (pierwszy.isEmpty() || d < pierwszy)) pierwszy = d;
   }
-  return {};
+  if (pierwszy.isEmpty()) return {};
+  return "W \"Tabeli zasiłków\" jest data " + pierwszy.toString() + ". Sprawdź ...";
 }
 
 bool kartaCzasuZUrlopami(const std::string& czasPracy, const std::string& parametr6) {

@@ -110,8 +110,8 @@ void przygotujZapytanieUrlopow(db::Query& q, const std::string& plik, const std:
 void zapiszArkuszUrlopow(db::DataSet& q, const std::string& plik, const std::string& tytul,
                          core::Date dzis);
 
-// The message line after a new leave: the first sickness entry of the person in whose period
-// the leave's first or else its last day lies, "" when none.
+// The message line after a new leave: the first day it shares with any sickness entry of the
+// person (one lying wholly inside it or around it included), "" when none.
 std::string sprawdzZasilkiUrlopu(db::DataSet& zasilki, long long nrPracowni, core::Date od,
                                  core::Date doDnia);
 

@@ -185,6 +185,14 @@ void TEdycja_ZasilkowChorobowych::formActivate() {
     const int dni = static_cast<int>(z.fieldByName("DniZasilek").asInteger());
     if (stan_.dniWykorzystane - dni < stan_.limitDniPracodawcy) stan_.dniWykorzystane -= dni;
   }
+  if (tryb != TrybZasilku::Podglad && z.active() && !z.isEmpty()) {
+    // The person's other entries, for the chain of incapacity the base is computed for.
+    const db::Bookmark tu = z.bookmark();
+    for (z.first(); !z.eof(); z.next())
+      if (tryb == TrybZasilku::Nowy || !(z.bookmark() == tu))
+        stan_.inneWpisy.push_back({dataPola(z, "DataOdDnia"), dataPola(z, "DataDoDnia")});
+    z.gotoBookmark(tu);
+  }
   if (tryb == TrybZasilku::Nowy) {
     if (z.active() && !z.isEmpty()) {
       z.last();

@@ -133,8 +133,15 @@ KomunikatyZasilku obliczZasilek(db::DataSet& wpis, StanZasilku& stan, const Zrod
     stan.dataDo6Mcy = p.dataDo6Mcy;
     stan.podstawaUstalona = true;
   } else if (kod != "4") {
-    const int rok = static_cast<int>(core::strToIntDef(tekst(wpis, "LpRok"), 0));
-    const int miesiac = static_cast<int>(core::strToIntDef(tekst(wpis, "LpMiesiac"), 0));
+    // The months before the one in which the incapacity arose (art. 36 ust. 1 of the benefits
+    // act): the month of the chain's first day, not the payroll month the entry is settled in.
+    const core::Date poczatek = poczatekNiezdolnosci(stan.inneWpisy, od);
+    int rok = poczatek.isEmpty() ? 0 : poczatek.year();
+    int miesiac = poczatek.isEmpty() ? 0 : poczatek.month();
+    if (poczatek.isEmpty()) {
+      rok = static_cast<int>(core::strToIntDef(tekst(wpis, "LpRok"), 0));
+      miesiac = static_cast<int>(core::strToIntDef(tekst(wpis, "LpMiesiac"), 0));
+    }
     if (core::Date::isValid(rok, miesiac, 1)) {
       const core::Date d = core::Date::fromYmd(rok, miesiac, 1);
       const UstawieniaZasilkowe u = ustawieniaZasilkowe(dawca, biorca);

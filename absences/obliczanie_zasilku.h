@@ -3,6 +3,7 @@
 // day fills in, what " &Oblicz" computes (takeover or a new base, the amounts, the ZUS and
 // minimum-wage checks), what leaving the amount boxes recomputes and what the accept writes.
 #include <string>
+#include <vector>
 
 #include "absences/podstawa_zasilku.h"
 
@@ -19,6 +20,8 @@ struct StanZasilku {
   int dniWykorzystane = 0;
   int limitDniPracodawcy = 0;
   PoprzedniWpisZasilku poprzedni;
+  // The person's other entries: the chain of incapacity the entry continues is found in them.
+  std::vector<OkresZwolnienia> inneWpisy;
   // The base period dates staged for the accept: the previous entry's at activation, the new
   // base's after a computation.
   core::Date dataOd6Mcy, dataDo6Mcy;

@@ -94,6 +94,20 @@ core::Currency kwotaMiesiacaDoPodstawy(const WierszListyZasilku& w, int tryb, in
   return wynik;
 }
 
+core::Date poczatekNiezdolnosci(const std::vector<OkresZwolnienia>& wpisy, core::Date od) {
+  core::Date poczatek = od;
+  // Each step moves the start back, so no more steps than entries are needed.
+  for (std::size_t krok = 0; krok < wpisy.size() && !poczatek.isEmpty(); ++krok) {
+    const auto poprzedni = std::find_if(wpisy.begin(), wpisy.end(), [&](const OkresZwolnienia& w) {
+      return !w.doDnia.isEmpty() && w.doDnia.addDays(1) == poczatek && w.od < poczatek &&
+             !w.od.isEmpty();
+    });
+    if (poprzedni == wpisy.end()) break;
+    poczatek = poprzedni->od;
+  }
+  return poczatek;
+}
+
 std::pair<int, int> lataPodstawyZasilku(core::Date d, int mceZasilek) {
   const int n = std::clamp(mceZasilek, 0, 12);
   const int teraz = d.year() * 12 + (d.month() - 1);

@@ -1,8 +1,9 @@
 #pragma once
 // The benefit base of a sickness entry and its amounts: the average of the months before the
-// entry's payroll month taken from the basic and additional payroll lists and the contract
-// bills (after contributions), each month kept as one of twelve snapshots; the takeover of the
-// previous entry's base; the pay of a day, the gross amount, the tax and the net amount.
+// month in which the incapacity arose, taken from the basic and additional payroll lists and
+// the contract bills (after contributions), each month kept as one of twelve snapshots; the
+// takeover of the previous entry's base; the pay of a day, the gross amount, the tax and the
+// net amount.
 // The year tables are handed in as read, so the computation is a plain function of them.
 #include <array>
 #include <map>
@@ -90,17 +91,27 @@ core::Currency kwotaMiesiacaDoPodstawy(const WierszListyZasilku& w, int tryb, in
                                        core::Currency urlopZKartoteki = {});
 
 // Fills the snapshots and the base for the months before the month of `dataOdniesienia`
-// (the first day of the entry's payroll month): slot q of n holds the month n - q + 1 months
-// back, slot 1 the oldest. A contractor's base is the average over the months with bills (two
-// bills of one month are one month); an employee's over the payroll rows taken, plus the
-// bonus shares. `dataDoDotad` is the base period end staged before: it stays when no month is
-// taken. A row whose `DniRobocze` is 0 cannot be rated and is passed over.
+// (the first day of the month in which the incapacity arose): slot q of n holds the month
+// n - q + 1 months back, slot 1 the oldest. A contractor's base is the average over the months
+// with bills (two bills of one month are one month); an employee's over the payroll rows taken,
+// plus the bonus shares. `dataDoDotad` is the base period end staged before: it stays when no
+// month is taken. A row whose `DniRobocze` is 0 cannot be rated and is passed over.
 PodstawaZasilku wypiszKwotyZeStarychListPlac(const ListyZasilkuRokiem& listy,
                                              const RachunkiZasilkuRokiem& rachunki,
                                              const std::vector<UrlopDoPodstawy>& urlopy,
                                              core::Date dataOdniesienia,
                                              const UstawieniaZasilkowe& u,
                                              core::Date dataDoDotad = {});
+
+// One sickness entry's period as the chain of incapacity sees it.
+struct OkresZwolnienia {
+  core::Date od, doDnia;
+};
+// The first day of the unbroken incapacity an entry starting on `od` belongs to: going back from
+// `od`, each of the person's other entries `wpisy` ending the day before the chain's start
+// extends it. The base is computed for the month of that day, whatever month the entry is
+// settled in.
+core::Date poczatekNiezdolnosci(const std::vector<OkresZwolnienia>& wpisy, core::Date od);
 
 // The years the base of a payroll month starting on `dataOdniesienia` reaches.
 std::pair<int, int> lataPodstawyZasilku(core::Date dataOdniesienia, int mceZasilek);

@@ -95,7 +95,8 @@ void wpiszUrlopDoDni(DniKartyUrlopu& dni, int od, int doDnia, core::Currency god
     zostalo -= udzial;
     dz.praca = udzial <= dz.praca ? dz.praca - udzial : core::Currency{};
     if (platny) dz.nieobecnosc += udzial;
-    dz.symbol = symbol;
+    // A day the leave's hours did not reach stays an ordinary day.
+    if (udzial > core::Currency{}) dz.symbol = symbol;
   }
   DzienKartyUrlopu& suma = dni[0];
   suma.plan = suma.praca = suma.nieobecnosc = {};

@@ -53,8 +53,8 @@ using DniKartyUrlopu = std::array<DzienKartyUrlopu, 32>;
 // Writing spreads the hours day by day, each day the lesser of its plan and the hours left, so
 // a leave of several days with fewer hours than planned does not mark every day fully absent;
 // the day's worked hours drop by its share (to 0 at least). A paid leave adds its share to the
-// absence hours; every day of the leave gets the leave's symbol. Removing gives the day back
-// its plan and clears its absence. Days outside 1..31 are ignored.
+// absence hours; every day that took some of the leave's hours gets its symbol. Removing gives
+// the day back its plan and clears its absence. Days outside 1..31 are ignored.
 void wpiszUrlopDoDni(DniKartyUrlopu& dni, int od, int doDnia, core::Currency godziny,
                      const std::string& czyPlatny, const std::string& kodUrlopu, bool wpisz);
 

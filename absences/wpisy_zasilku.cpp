@@ -1,5 +1,7 @@
 #include "absences/wpisy_zasilku.h"
 
+#include <algorithm>
+
 #include "absences/karty_czasu.h"
 #include "data/otwarta_tabela.h"
 #include "platform/core/files.h"
@@ -134,21 +136,21 @@ std::string etykietaDniZasilku(const std::string& nazwa, int dni) {
   return t(nazwa).empty() ? std::string() : std::to_string(dni) + " dni";
 }
 
+core::Date pierwszyWspolnyDzien(core::Date od1, core::Date do1, core::Date od2, core::Date do2) {
+  const core::Date od = std::max(od1, od2), doDnia = std::min(do1, do2);
+  return od <= doDnia ? od : core::Date{};
+}
+
 std::string komunikatUrlopuWChorobie(const std::vector<OkresUrlopu>& urlopy, int nr, core::Date od,
                                      core::Date doDnia) {
-  auto zawiera = [](const OkresUrlopu& u, core::Date d) { return !(d < u.od) && !(u.doDnia < d); };
+  core::Date pierwszy;
   for (const OkresUrlopu& u : urlopy) {
     if (u.nrPracowni != nr) continue;
-    core::Date dzien;
-    if (zawiera(u, od))
-      dzien = od;
-    else if (zawiera(u, doDnia))
-      dzien = doDnia;
-    else
-      continue;
-    return "W \"Tabeli urlopów\" jest data " + dzien.toString() + ". Sprawdź ...";
+    const core::Date d = pierwszyWspolnyDzien(u.od, u.doDnia, od, doDnia);
+    if (!d.isEmpty() && (pierwszy.isEmpty() || d < pierwszy)) pierwszy = d;
   }
-  return {};
+  if (pierwszy.isEmpty()) return {};
+  return "W \"Tabeli urlopów\" jest data " + pierwszy.toString() + ". Sprawdź ...";
 }
 
 void wpiszChorobeDoDni(DniKartyZasilku& dni, int od, int doDnia, const std::string& kodZasilku,

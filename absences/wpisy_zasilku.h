@@ -74,8 +74,12 @@ struct OkresUrlopu {
   int nrPracowni = 0;
   core::Date od, doDnia;
 };
-// The message after a new sickness from `od` to `doDnia` of person `nr`: the first leave whose
-// range holds the first day (else the last day) is named; "" without an overlap.
+// The first day two periods share, an empty date when they share none (also when an end date is
+// empty). Leave and sickness entries are checked against each other by it.
+core::Date pierwszyWspolnyDzien(core::Date od1, core::Date do1, core::Date od2, core::Date do2);
+// The message after a new sickness from `od` to `doDnia` of person `nr`: the first day it shares
+// with any leave of the person (one lying wholly inside it or around it included) is named;
+// "" without an overlap.
 std::string komunikatUrlopuWChorobie(const std::vector<OkresUrlopu>& urlopy, int nr, core::Date od,
                                      core::Date doDnia);
 

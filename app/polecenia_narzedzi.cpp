@@ -242,6 +242,8 @@ void MKoniecRokuClick(TMKsiega& okno) {
         "\n\nDane przeniesiono do istniejących tabel nowego roku (ich własne wiersze "
         "pozostały, kopie bezpieczeństwa obok):\n" +
         wiersze(w.dopisane);
+  if (!w.dniWolneZaSwieta.empty())
+    komunikat += "\n\n" + komunikatDniWolnychZaSwieta(w.dniWolneZaSwieta);
   ui::info(komunikat);
 }
 

@@ -222,7 +222,7 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
   try {
     db::Table kalendarz("bRobocze");
     kalendarz.setFolder(folder);
-    utworzKalendarzDniRoboczych(kalendarz, nowy, true);
+    wynik.dniWolneZaSwieta = utworzKalendarzDniRoboczych(kalendarz, nowy, true);
   } catch (const std::exception&) {
     wynik.bledy.push_back(kBladZamkniecia + folder + nazwaPliku(folder, "LPDNIROB.dBF"));
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/kalendarz.h"
 #include "platform/dbase/table.h"
 
 // Whether the closing may run: the working period is the company's open period and December.
@@ -27,6 +28,8 @@ struct WynikZamknieciaRoku {
   std::vector<std::string> bledy;
   // New-year tables that already existed and were carried into, with their safety copies.
   std::vector<std::string> dopisane;
+  // The days the new year's calendar gave off for holidays on a Saturday.
+  std::vector<DzienWolnyZaSwieto> dniWolneZaSwieta;
 };
 
 // Closes year `rok` of the company in `folder` (ending with "/"). `bKonfig` is the company's

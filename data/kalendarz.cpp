@@ -1,10 +1,12 @@
 #include "data/kalendarz.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
 #include "data/katalog.h"
 #include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 
 namespace {
@@ -55,7 +57,7 @@ core::Date dataWielkanocy(int rok) {
   return data;
 }
 
-std::vector<DzienKalendarza> dniRoku(int rok) {
+std::vector<DzienKalendarza> dniRoku(int rok, std::vector<DzienWolnyZaSwieto>* wolneZaSwieta) {
   std::vector<DzienKalendarza> dni;
   const core::Date pierwszy = core::Date::fromYmd(rok, 1, 1);
   const core::Date ostatni = core::Date::fromYmd(rok, 12, 31);
@@ -93,15 +95,45 @@ std::vector<DzienKalendarza> dniRoku(int rok) {
   for (const auto& s : swieta) wolny(s.dzien, s.nazwa);
   // Christmas Eve is a day free from work from 2025 on (the act as amended in December 2024).
   if (rok >= 2025) wolny(core::Date::fromYmd(rok, 12, 24), "Wigilia Bożego Narodzenia");
+  // A holiday on a Saturday takes 8 hours off its month: the month's last working day is off.
+  std::vector<core::Date> sobotnie;
+  for (const auto& s : swieta)
+    if (s.dzien.dayOfWeek() == 7) sobotnie.push_back(s.dzien);
+  if (rok >= 2025 && core::Date::fromYmd(rok, 12, 24).dayOfWeek() == 7)
+    sobotnie.push_back(core::Date::fromYmd(rok, 12, 24));
+  std::sort(sobotnie.begin(), sobotnie.end());
+  sobotnie.erase(std::unique(sobotnie.begin(), sobotnie.end()), sobotnie.end());
+  for (const core::Date swieto : sobotnie) {
+    const core::Date poczatekMiesiaca = core::Date::fromYmd(rok, swieto.month(), 1);
+    for (core::Date d = ostatniDzienMiesiaca(poczatekMiesiaca); d >= poczatekMiesiaca;
+         d = d.addDays(-1)) {
+      if (!dni[d - pierwszy].roboczy) continue;
+      wolny(d, kNazwaDniaWolnegoZaSwieto);
+      if (wolneZaSwieta) wolneZaSwieta->push_back({swieto, d});
+      break;
+    }
+  }
   return dni;
 }
 
-void utworzKalendarzDniRoboczych(db::Table& bRobocze, const std::string& rok, bool wypelnij) {
+std::string komunikatDniWolnychZaSwieta(const std::vector<DzienWolnyZaSwieto>& dni) {
+  if (dni.empty()) return {};
+  std::string lista;
+  for (const DzienWolnyZaSwieto& d : dni)
+    lista += "\n  " + d.wolny.toString() + "  za święto  " + d.swieto.toString();
+  return "Święto przypadające w sobotę obniża wymiar czasu pracy o 8 godzin (art. 130 § 2 "
+         "Kodeksu pracy).\nW kalendarzu dni roboczych wolne są dni:" +
+         lista +
+         "\nDzień wolny można przenieść na inny dzień miesiąca w \"Kalendarzu dni roboczych\".";
+}
+
+std::vector<DzienWolnyZaSwieto> utworzKalendarzDniRoboczych(db::Table& bRobocze,
+                                                            const std::string& rok, bool wypelnij) {
   const int numerRoku = rokZTekstu(rok);
   const OpisTabeli& opis = opisTabeli("LPDNIROB");
   if (bRobocze.tableName().empty()) bRobocze.setTableName(opis.plik);
   if (!wypelnij || !bRobocze.exists()) utworzTabele(bRobocze, opis, false);
-  if (!wypelnij) return;
+  if (!wypelnij) return {};
 
   if (bRobocze.active()) bRobocze.close();
   const OtwartaTabela kalendarz(bRobocze);
@@ -114,7 +146,12 @@ void utworzKalendarzDniRoboczych(db::Table& bRobocze, const std::string& rok, bo
     const core::Date d = bRobocze.fieldByName("DzienWRoku").asDate();
     if (!d.isEmpty() && d >= pierwszy && d <= ostatni) jest[std::size_t(d - pierwszy)] = true;
   }
-  for (const DzienKalendarza& d : dniRoku(numerRoku)) {
+  std::vector<DzienWolnyZaSwieto> wolneZaSwieta;
+  const std::vector<DzienKalendarza> dni = dniRoku(numerRoku, &wolneZaSwieta);
+  std::erase_if(wolneZaSwieta, [&](const DzienWolnyZaSwieto& w) {
+    return jest[std::size_t(w.wolny - pierwszy)];
+  });
+  for (const DzienKalendarza& d : dni) {
     if (jest[std::size_t(d.dzien - pierwszy)]) continue;
     bRobocze.append();
     bRobocze.fieldByName("DzienWRoku").setAsDate(d.dzien);
@@ -125,6 +162,7 @@ void utworzKalendarzDniRoboczych(db::Table& bRobocze, const std::string& rok, bo
       bRobocze.fieldByName("LiczbaGod" + std::to_string(plan)).setAsCurrency(d.godziny);
     bRobocze.post();
   }
+  return wolneZaSwieta;
 }
 
 std::string polePlanuKalendarza(const std::string& plan) {

@@ -21,17 +21,32 @@ struct DzienKalendarza {
   std::string nazwa;  // "Dzień roboczy", "Dzień wolny od pracy" or the holiday's name
 };
 
+// A holiday on a Saturday and the working day given off for it: such a holiday shortens the
+// month's working time by 8 hours (art. 130 § 2 of the labour code), so the month gets a day
+// off, its last working day; the user may move it to another day in the calendar form.
+struct DzienWolnyZaSwieto {
+  core::Date swieto, wolny;
+};
+// The name of the day given off.
+inline constexpr const char* kNazwaDniaWolnegoZaSwieto = "Wolny za święto w sobotę";
+
 // Every day of the year in date order: weekdays 8 hours, Saturdays and Sundays off, the
-// public holidays off with their names (24 December from 2025 on).
-std::vector<DzienKalendarza> dniRoku(int rok);
+// public holidays off with their names (24 December from 2025 on), and for each holiday on a
+// Saturday the last working day of its month off. `wolneZaSwieta`, when given, receives those
+// days.
+std::vector<DzienKalendarza> dniRoku(int rok,
+                                     std::vector<DzienWolnyZaSwieto>* wolneZaSwieta = nullptr);
 
 // Creates LPDNIROB (replacing an existing file) when the file is missing from the folder of
 // `bRobocze` or `wypelnij` is false; with `wypelnij` appends every day of `rok` ("yyyy") the
 // table does not hold yet, so days the user edited are never touched and a fill that was
-// interrupted is completed. A year text that
-// is not a number throws std::invalid_argument; engine errors reach the caller. The table is
-// closed afterwards.
-void utworzKalendarzDniRoboczych(db::Table& bRobocze, const std::string& rok, bool wypelnij);
+// interrupted is completed. Returns the days given off for holidays on a Saturday that this
+// call appended, for the caller to tell the user. A year text that is not a number throws
+// std::invalid_argument; engine errors reach the caller. The table is closed afterwards.
+std::vector<DzienWolnyZaSwieto> utworzKalendarzDniRoboczych(db::Table& bRobocze,
+                                                            const std::string& rok, bool wypelnij);
+// What the user is told of the days given off ("" when there are none).
+std::string komunikatDniWolnychZaSwieta(const std::vector<DzienWolnyZaSwieto>& dni);
 
 // The calendar field of a person's working-time plan: "1" .. "9" select `LiczbaGod1` ..
 // `LiczbaGod9`, anything else (blank, "0") the base plan `LiczbaGodz`.

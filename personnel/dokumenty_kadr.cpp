@@ -260,7 +260,9 @@ LinieSwiadectwa obliczSwiadectwo(const std::vector<WpisUrlopu>& urlopy,
       w.okresy.push_back(utnij(tekstDaty(u.od) + "-" + tekstDaty(u.do_) + " Ubz", 25));
   }
   for (const WpisZasilku& z : zasilki) {
-    if (z.od >= poczatek && z.od <= koniec && z.kod <= "2") dniChoroby += z.dni;
+    // The days of art. 92 are those the employer paid (sick pay, code "0"); the ZUS benefits
+    // of the other codes are not pay and stay only in the period list.
+    if (z.od >= poczatek && z.od <= koniec && core::trim(z.kod) == "0") dniChoroby += z.dni;
     if (w.okresy.size() < 27) {
       const char* znak = z.kod == "0"   ? " Wch"
                          : z.kod == "1" ? " Zch"

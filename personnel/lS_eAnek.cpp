@@ -31,6 +31,7 @@ void TOknoEdycjiAnksuDoUmowyOPrace::wypelnijNowy(db::Table& d) {
 }
 
 bool TOknoEdycjiAnksuDoUmowyOPrace::validate() {
+  if (!datyPoprawne()) return false;
   if (okresDokumentuKompletny(dokument())) return true;
   ui::warning(
       "Ankes do Umowy o pracę nie zawiera daty zawarcia Umowy lub daty Aneksu do Umowy!  "

@@ -48,7 +48,22 @@ ui::DBEdit* TOknoEdycjiDokumentu::wierszDaty(const std::string& podpis, const st
     e->setFocus();
   });
   addRow(podpis, {e, b});
+  // A box without a caption of its own is the date beside "Miejscowość i data : ".
+  std::string napis = core::trim(podpis);
+  if (!napis.empty() && napis.back() == ':') napis = core::trim(napis.substr(0, napis.size() - 1));
+  daty_.emplace_back(e, napis.empty() ? std::string("Miejscowość i data") : napis);
   return e;
+}
+
+bool TOknoEdycjiDokumentu::datyPoprawne() {
+  for (const auto& [e, napis] : daty_) {
+    if (!e->holdsRefusedText()) continue;
+    if (pages())
+      for (int i = 0; i < pages()->count(); ++i)
+        if (pages()->widget(i)->isAncestorOf(e)) pages()->setCurrentIndex(i);
+    return refuse("Błędna data w polu \"" + napis + "\"!  Sprawdź ...", e);
+  }
+  return true;
 }
 
 void TOknoEdycjiDokumentu::wiersz(const std::vector<std::pair<std::string, std::string>>& pola) {

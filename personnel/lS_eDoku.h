@@ -5,6 +5,8 @@
 // and its caption names the person. The editor never posts: it returns OK or cancel and the
 // documents table posts or cancels the row. Date boxes have a button of the shared calendar.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/edit_form.h"
 
@@ -34,6 +36,11 @@ class TOknoEdycjiDokumentu : public ui::EditForm {
   ui::DBEdit* edycja(const std::string& pole, int szerokosc = 0);
   // "caption" + the box of a date field + the calendar button.
   ui::DBEdit* wierszDaty(const std::string& podpis, const std::string& pole);
+  // Whether every date box holds a date its field took; otherwise says which box holds a
+  // wrong one ("Błędna data w polu ..."), puts the focus there and is false. An impossible
+  // date (31-04-2015) is never written to its field, so without this check the row would keep
+  // the date it had before.
+  bool datyPoprawne();
   // A row of several boxes, each after its caption (the first caption leads the row).
   void wiersz(const std::vector<std::pair<std::string, std::string>>& pola);
   // Lines of 80 characters one under another, the caption before the first.
@@ -45,4 +52,6 @@ class TOknoEdycjiDokumentu : public ui::EditForm {
  private:
   std::string podpis_;
   bool pokazany_ = false;
+  // The date boxes with the names their messages give them.
+  std::vector<std::pair<ui::DBEdit*, std::string>> daty_;
 };

@@ -111,6 +111,7 @@ void TOknoEdycjiSwiadectwaPracy::wypelnijNowy(db::Table& d) {
 }
 
 bool TOknoEdycjiSwiadectwaPracy::validate() {
+  if (!datyPoprawne()) return false;
   if (okresDokumentuKompletny(dokument())) return true;
   ui::warning(
       "Świadectwo pracy nie zawiera prawidłowo wprowadzonego okresu zatrudnienia!  Sprawdź ...");

@@ -59,6 +59,7 @@ void TOknoEdycjiUmowyOPrace::wypelnijNowy(db::Table& d) {
 }
 
 bool TOknoEdycjiUmowyOPrace::validate() {
+  if (!datyPoprawne()) return false;
   if (okresDokumentuKompletny(dokument())) return true;
   ui::warning("Umowa o pracę nie zawiera daty jej zawarcia lub rozpoczęcia pracy ! Sprawdź ...");
   return false;

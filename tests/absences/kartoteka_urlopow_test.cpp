@@ -478,10 +478,42 @@ TEST_F(Kartoteka, NowyUrlopWOkresieZasilku) {
     e.confirm();
   });
   okno.KlawNowyClick();
+  // The first day the leave (13 .. 16) shares with the sickness (15 .. 24).
   EXPECT_EQ(ui::ss(okno.cKomunikat->text()),
-            "W \"Tabeli zasiłków\" jest data 16-02-2012. Sprawdź ...");
+            "W \"Tabeli zasiłków\" jest data 15-02-2012. Sprawdź ...");
   EXPECT_EQ(BazyLista->bUrlopy.recordCount(), 1);  // stored all the same
   EXPECT_EQ(dzien(13), "0/0/ 168");                // a simplified card is not written
+}
+
+// A sickness 02 .. 20 March around a new leave 09 .. 13 March: neither end of the leave is a
+// sickness boundary, yet the overlap is told; and the other way round.
+TEST_F(Kartoteka, NakladanieUrlopuIZasilkuWewnatrz) {
+  db::Table& z = BazyLista->bZasilki;
+  const struct {
+    Date zasilekOd, zasilekDo, urlopOd, urlopDo;
+    const char* komunikat;
+  } przypadki[] = {
+      {d(2012, 3, 2), d(2012, 3, 20), d(2012, 3, 9), d(2012, 3, 13),
+       "W \"Tabeli zasiłków\" jest data 09-03-2012. Sprawdź ..."},
+      {d(2012, 3, 9), d(2012, 3, 13), d(2012, 3, 2), d(2012, 3, 20),
+       "W \"Tabeli zasiłków\" jest data 09-03-2012. Sprawdź ..."},
+      {d(2012, 3, 21), d(2012, 3, 30), d(2012, 3, 2), d(2012, 3, 20), ""},
+  };
+  for (const auto& p : przypadki) {
+    z.open();
+    while (!z.isEmpty()) {
+      z.first();
+      z.remove();
+    }
+    z.append();
+    z.fieldByName("NrPracowni").setAsInteger(1);
+    z.fieldByName("DataOdDnia").setAsDate(p.zasilekOd);
+    z.fieldByName("DataDoDnia").setAsDate(p.zasilekDo);
+    z.post();
+    EXPECT_EQ(sprawdzZasilkiUrlopu(z, 1, p.urlopOd, p.urlopDo), p.komunikat)
+        << p.urlopOd.toString();
+    z.close();
+  }
 }
 
 TEST_F(Kartoteka, WydrukiKartotekiKartyIWniosku) {

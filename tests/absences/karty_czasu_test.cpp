@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/kalendarz.h"
 #include "firma_kart.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
@@ -224,6 +225,34 @@ TEST_P(Budowanie, KartaMiesiaca) {
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, Budowanie, ::testing::ValuesIn(kPrzypadki),
                          [](const auto& i) { return std::string(i.param.nazwa); });
+
+// The card plans the month as the calendar has it: May 2014, with 3 May on a Saturday, has
+// 160 hours and its last working day (Friday 30 May) off; November 2014 144 hours.
+TEST_F(Karty, KartaMiesiacaZeSwietemWSobote) {
+  firma.ustawDawce("N", "P", "N");
+  TBazyLista& b = *BazyLista;
+  utworzKalendarzDniRoboczych(b.bRobocze, "2014", true);
+  b.bBiorca.open();
+  FirmaKart::dodajOsobe(b.bBiorca, Osoba{});
+  b.bRobocze.open();
+  b.bDawca.open();
+  b.bCzasPracy.open();
+  const struct {
+    const char *miesiac, *plan00, *dzien;
+  } miesiace[] = {{"05", "160", "Plann_30"}, {"11", "144", "Plann_28"}};
+  for (const auto& m : miesiace) {
+    b.bCzasPracy.append();
+    przygotujKarteCzasuPracy(b.bCzasPracy, b.bBiorca, b.bRobocze, b.bDawca, {}, {}, "2014",
+                             m.miesiac);
+    EXPECT_EQ(b.bCzasPracy.fieldByName("Plann_00").asCurrency(), zl(m.plan00)) << m.miesiac;
+    EXPECT_TRUE(b.bCzasPracy.fieldByName(m.dzien).asCurrency().isZero()) << m.miesiac;
+    b.bCzasPracy.cancel();
+  }
+  b.bCzasPracy.close();
+  b.bDawca.close();
+  b.bRobocze.close();
+  b.bBiorca.close();
+}
 
 TEST_F(Karty, DodatkiZKartotekiPracownika) {
   firma.ustawDawce("N", "P", "N");

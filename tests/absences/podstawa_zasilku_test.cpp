@@ -327,3 +327,29 @@ TEST(PodstawaZasilku, ProgPlacyMinimalnejIZaliczkaPodatku) {
   EXPECT_EQ(podatekZasilku(zl("690,20"), 18).kl4Przypis, zl("124,24"));
   EXPECT_EQ(podatekZasilku(zl("690,20"), 18).kl4Podatek, zl("124,20"));
 }
+
+namespace {
+
+// The chain of incapacity goes back over entries that end the day before the later one starts.
+TEST(PodstawaZasilku, PoczatekNieprzerwanejNiezdolnosci) {
+  auto d = [](int r, int m, int dz) { return core::Date::fromYmd(r, m, dz); };
+  const std::vector<OkresZwolnienia> wpisy = {
+      {d(2014, 12, 1), d(2014, 12, 10)},   // a break of a day before the next
+      {d(2014, 12, 12), d(2014, 12, 31)},
+      {d(2015, 1, 1), d(2015, 1, 25)},
+      {d(2015, 3, 2), d(2015, 3, 6)},
+  };
+  const struct {
+    core::Date od, poczatek;
+  } przypadki[] = {
+      {d(2015, 1, 26), d(2014, 12, 12)},  // continues two entries over the year end
+      {d(2015, 1, 27), d(2015, 1, 27)},   // a day's break: a new incapacity
+      {d(2015, 3, 7), d(2015, 3, 2)},
+      {d(2014, 12, 12), d(2014, 12, 12)},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(poczatekNiezdolnosci(wpisy, p.od), p.poczatek) << p.od.toString();
+  EXPECT_EQ(poczatekNiezdolnosci({}, d(2015, 1, 26)), d(2015, 1, 26));
+}
+
+}  // namespace

@@ -115,6 +115,11 @@ TEST(WpisyUrlopu, UrlopWKarcie) {
        {"0", "0", "8", "8", "8"}, {"0", "0", "0", "0", "0"}, "Ubz", "168"},
       {"BezplatnyInny", 4, 5, "16", "N", "5",
        {"8", "8", "8", "0", "0"}, {"0", "0", "0", "0", "0"}, "Pbz", "168"},
+      // 12 hours over days 2 .. 4: the 4th gets none and stays an ordinary worked day.
+      {"OstatniDzienBezGodzin", 2, 4, "12", "T", "1",
+       {"8", "0", "4", "8", "8"}, {"0", "8", "4", "0", "0"}, "Utr", "172"},
+      {"BezplatnyOstatniDzienBezGodzin", 1, 3, "8", "N", "2",
+       {"0", "8", "8", "8", "8"}, {"0", "0", "0", "0", "0"}, "Ubz", "176"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -126,8 +131,10 @@ TEST(WpisyUrlopu, UrlopWKarcie) {
       EXPECT_EQ(k[static_cast<std::size_t>(d)].nieobecnosc,
                 h(p.nieobecnosc[static_cast<std::size_t>(d - 1)]))
           << d;
-      const bool wUrlopie = d >= p.od && d <= p.doDnia;
-      EXPECT_EQ(k[static_cast<std::size_t>(d)].symbol, wUrlopie ? p.symbol : "") << d;
+      // Only a day that took leave hours (less worked than its 8 planned) shows the symbol.
+      const bool zGodzinami = d >= p.od && d <= p.doDnia &&
+                              h(p.praca[static_cast<std::size_t>(d - 1)]) < h("8");
+      EXPECT_EQ(k[static_cast<std::size_t>(d)].symbol, zGodzinami ? p.symbol : "") << d;
     }
     EXPECT_EQ(k[0].plan, h("184"));
     EXPECT_EQ(k[0].praca, h(p.praca00));

@@ -129,16 +129,28 @@ TEST(WpisZasilku, UrlopNakladajacySieNaChorobe) {
     int nr;
     const char* wynik;
   } przypadki[] = {
-      {d(2009, 5, 8), d(2009, 5, 12), 1, "W \"Tabeli urlopów\" jest data 09-05-2009. Sprawdź ..."},
+      // The sickness runs 5 .. 9 May; the first day both hold is named.
+      {d(2009, 5, 8), d(2009, 5, 12), 1, "W \"Tabeli urlopów\" jest data 08-05-2009. Sprawdź ..."},
       {d(2009, 5, 3), d(2009, 5, 6), 1, "W \"Tabeli urlopów\" jest data 05-05-2009. Sprawdź ..."},
-      {d(2009, 5, 6), d(2009, 5, 7), 1, ""},   // wholly inside: not reported
-      {d(2009, 5, 3), d(2009, 5, 12), 2, ""},  // someone else's leave
+      // The leave wholly inside the sickness, and around it.
+      {d(2009, 5, 6), d(2009, 5, 7), 1, "W \"Tabeli urlopów\" jest data 06-05-2009. Sprawdź ..."},
+      {d(2009, 5, 1), d(2009, 5, 31), 1, "W \"Tabeli urlopów\" jest data 05-05-2009. Sprawdź ..."},
+      {d(2009, 5, 9), d(2009, 5, 9), 1, "W \"Tabeli urlopów\" jest data 09-05-2009. Sprawdź ..."},
+      {d(2009, 5, 10), d(2009, 5, 12), 1, ""},  // the day after
+      {d(2009, 5, 1), d(2009, 5, 4), 1, ""},    // ends the day before
+      {d(2009, 5, 6), Date{}, 1, ""},           // no end date: holds no day
+      {d(2009, 5, 3), d(2009, 5, 12), 2, ""},   // someone else's leave
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.od.toString());
     EXPECT_EQ(komunikatUrlopuWChorobie({{c.nr, c.od, c.doDnia}}, 1, d(2009, 5, 5), d(2009, 5, 9)),
               c.wynik);
   }
+  // Of several leaves the earliest common day is named, whatever their order.
+  EXPECT_EQ(komunikatUrlopuWChorobie({{1, d(2009, 3, 20), d(2009, 3, 25)},
+                                      {1, d(2009, 3, 9), d(2009, 3, 13)}},
+                                     1, d(2009, 3, 2), d(2009, 3, 31)),
+            "W \"Tabeli urlopów\" jest data 09-03-2009. Sprawdź ...");
 }
 
 }  // namespace

@@ -180,13 +180,13 @@ TEST_F(Zasilki, NowyWpisZPodstawaKwotamiIKarta) {
   EXPECT_EQ(core::trim(wpis().fieldByName("Zas6_McUtw").asString()), "06");
   EXPECT_EQ(symbole(), ".WWWWWWWWWW...");
   EXPECT_EQ(godziny("Praca_00"), zl("16"));
-  // The grid's totals and the leave that overlaps the last day.
+  // The grid's totals and the first day the leave (8 .. 16) shares with the sickness.
   EXPECT_EQ(ui::ss(okno->DniKodu[0]->text()), "10 dni");
   EXPECT_EQ(ui::ss(okno->DniKodu[1]->text()), "0 dni");
   EXPECT_EQ(ui::ss(okno->DniKodu[5]->text()), "");
   EXPECT_EQ(ui::ss(okno->DniNieprzerwane->text()), "10 dni");
   EXPECT_EQ(ui::ss(okno->Komunikat->text()),
-            "W \"Tabeli urlopów\" jest data 11-07-2012. Sprawdź ...");
+            "W \"Tabeli urlopów\" jest data 08-07-2012. Sprawdź ...");
 
   // The next day continues it: the base is taken over, the codes follow the used days.
   nowy(12, 13);
@@ -373,6 +373,69 @@ TEST_F(Zasilki, BezKartyDniZKalendarzaPrzezMiesiace) {
   EXPECT_TRUE(driver.messageTexts().empty());
   EXPECT_EQ(dni, 5);
   EXPECT_EQ(godziny, zl("20"));
+}
+
+// The base of an incapacity that began in January 2015 and is settled in February: the twelve
+// months before January (2014, 4 000,00 a month less 13,71 % of contributions = 3 451,60), not
+// those before February, which would take January's raise to 5 000,00 (3 523,51).
+TEST_F(Zasilki, PodstawaZaMiesiacPowstaniaNiezdolnosci) {
+  TBazyLista& b = *BazyLista;
+  b.bBiorca.edit();
+  b.bBiorca.fieldByName("Czas_Pracy").setAsString("N");
+  b.bBiorca.post();
+  b.bDawca.open();
+  b.bDawca.edit();
+  b.bDawca.fieldByName("MceZasilek").setAsInteger(12);
+  b.bDawca.post();
+  b.bDawca.close();
+  auto lista = [&](int rok, int miesiac, const char* brutto, const char* emerytalna,
+                   const char* rentowa, const char* chorobowa) {
+    db::Table t;
+    t.setFolder(b.bListaPlac.folder());
+    const std::string plik = "LpMc" + std::to_string(rok) + ".dbf";
+    t.setTableName(plik);
+    if (!core::fileExistsIgnoreCase(b.bListaPlac.folder(), plik)) utworzListePlac(t, plik);
+    t.open();
+    t.append();
+    t.fieldByName("LpTypListy").setAsString("LP");
+    t.fieldByName("LpRok").setAsString(std::to_string(rok));
+    t.fieldByName("LpMiesiac").setAsString(mm(miesiac));
+    t.fieldByName("NrPracowni").setAsInteger(1);
+    t.fieldByName("DniRobocze").setAsInteger(20);
+    t.fieldByName("Lista001M4").setAsCurrency(zl(brutto));
+    t.fieldByName("Lista012M4").setAsCurrency(zl(brutto));
+    t.fieldByName("Ubezp001M4").setAsCurrency(zl(emerytalna));
+    t.fieldByName("Ubezp002M4").setAsCurrency(zl(rentowa));
+    t.fieldByName("Ubezp003M4").setAsCurrency(zl(chorobowa));
+    t.post();
+    t.close();
+  };
+  for (int m = 1; m <= 12; ++m) lista(2014, m, "4000", "390,40", "60", "98");
+  lista(2015, 1, "5000", "488", "75", "122,50");
+  core::Currency srednia;
+  std::string miesiacListy;
+  Date odBazy, doBazy;
+  driver.onForm<TEdycja_ZasilkowChorobowych>(
+      [&](TEdycja_ZasilkowChorobowych& f) {
+        db::Table& z = BazyLista->bZasilki;
+        z.fieldByName("DataOdDnia").setAsDate(Date::fromYmd(2015, 1, 26));
+        z.fieldByName("DataDoDnia").setAsDate(Date::fromYmd(2015, 2, 6));
+        f.DBEdit1Exit();
+        f.KlawObliczClick();
+        miesiacListy = core::trim(z.fieldByName("LpMiesiac").asString());
+        srednia = z.fieldByName("LpSred6Mcy").asCurrency();
+        f.KlawZatwierdz->click();
+      },
+      1);
+  okno->KlawNowyClick();
+  ASSERT_EQ(wpis().recordCount(), 1);
+  wpis().first();
+  odBazy = wpis().fieldByName("DataOd6Mcy").asDate();
+  doBazy = wpis().fieldByName("DataDo6Mcy").asDate();
+  EXPECT_EQ(miesiacListy, "02");
+  EXPECT_EQ(srednia, zl("3451,60"));
+  EXPECT_EQ(odBazy, Date::fromYmd(2014, 1, 1));
+  EXPECT_EQ(doBazy, Date::fromYmd(2014, 12, 31));
 }
 
 class ZasilkiWydruki : public Zasilki {

@@ -71,7 +71,8 @@ TEST(Kalendarz, SwietaRoku2012) {
   EXPECT_EQ(wolne, 105 + 9);
 }
 
-// 24 December is a day free from work from 2025 on: December 2025 has 20 working days, 160 h.
+// 24 December is a day free from work from 2025 on: December 2025 has 20 working days, 160 h;
+// December 2026 loses one more for 26 December on a Saturday.
 TEST(Kalendarz, WigiliaWolnaOd2025) {
   struct Przypadek {
     int rok;
@@ -79,7 +80,7 @@ TEST(Kalendarz, WigiliaWolnaOd2025) {
     int dniRobocze;  // in December
   };
   for (const Przypadek& p : {Przypadek{2024, false, 20}, Przypadek{2025, true, 20},
-                             Przypadek{2026, true, 21}, Przypadek{2030, true, 19}}) {
+                             Przypadek{2026, true, 20}, Przypadek{2030, true, 19}}) {
     SCOPED_TRACE(p.rok);
     const std::vector<DzienKalendarza> dni = dniRoku(p.rok);
     int robocze = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/kalendarz.h"
+#include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
@@ -103,6 +104,53 @@ TEST_F(KalendarzNaPliku, WypelnienieRokuRazIBezZmianPrzyPonownym) {
   // Without the flag the table is rebuilt empty.
   utworzKalendarzDniRoboczych(bRobocze, "2000", false);
   EXPECT_EQ(wierszy(), 0);
+}
+
+// A holiday on a Saturday takes 8 hours off its month (art. 130 § 2 of the labour code): the
+// filled year gives the month's last working day off and says so; every plan and the day
+// counts follow. December 2014 (holidays on Thursday and Friday) keeps its 168 hours.
+TEST_F(KalendarzNaPliku, SwietoWSoboteObnizaWymiarMiesiaca) {
+  const std::vector<DzienWolnyZaSwieto> wolne2014 =
+      utworzKalendarzDniRoboczych(bRobocze, "2014", true);
+  const std::vector<DzienWolnyZaSwieto> wolne2015 =
+      utworzKalendarzDniRoboczych(bRobocze, "2015", true);
+  const struct {
+    int rok, miesiac, dni, godzin;
+  } miesiace[] = {
+      {2014, 5, 20, 160}, {2014, 11, 18, 144}, {2014, 12, 21, 168},
+      {2015, 8, 20, 160}, {2015, 12, 21, 168}, {2015, 1, 20, 160},
+  };
+  for (const auto& m : miesiace) {
+    const Date od = Date::fromYmd(m.rok, m.miesiac, 1);
+    const Date doDnia = ostatniDzienMiesiaca(od);
+    for (const char* plan : {"0", "7"}) {
+      EXPECT_EQ(policz(1, plan, od, doDnia), Currency::fromUnits(m.dni)) << od.toString();
+      EXPECT_EQ(policz(0, plan, od, doDnia), Currency::fromUnits(m.godzin)) << od.toString();
+    }
+  }
+  ASSERT_EQ(wolne2014.size(), 2u);
+  EXPECT_EQ(wolne2014[0].swieto, Date::fromYmd(2014, 5, 3));
+  EXPECT_EQ(wolne2014[0].wolny, Date::fromYmd(2014, 5, 30));
+  EXPECT_EQ(wolne2014[1].swieto, Date::fromYmd(2014, 11, 1));
+  EXPECT_EQ(wolne2014[1].wolny, Date::fromYmd(2014, 11, 28));
+  ASSERT_EQ(wolne2015.size(), 2u);
+  EXPECT_EQ(wolne2015[0].wolny, Date::fromYmd(2015, 8, 31));
+  EXPECT_EQ(wolne2015[1].swieto, Date::fromYmd(2015, 12, 26));
+  EXPECT_EQ(wolne2015[1].wolny, Date::fromYmd(2015, 12, 31));
+  bRobocze.open();
+  ASSERT_TRUE(bRobocze.locate("DzienWRoku", {Date::fromYmd(2014, 5, 30)}));
+  EXPECT_EQ(bRobocze.fieldByName("NazwaDnia").asString(), "Wolny za święto w sobotę");
+  EXPECT_EQ(bRobocze.fieldByName("CzyRoboczy").asString(), "W");
+  bRobocze.close();
+  EXPECT_EQ(komunikatDniWolnychZaSwieta(wolne2014),
+            "Święto przypadające w sobotę obniża wymiar czasu pracy o 8 godzin (art. 130 § 2 "
+            "Kodeksu pracy).\nW kalendarzu dni roboczych wolne są dni:"
+            "\n  30-05-2014  za święto  03-05-2014\n  28-11-2014  za święto  01-11-2014"
+            "\nDzień wolny można przenieść na inny dzień miesiąca w \"Kalendarzu dni "
+            "roboczych\".");
+  // A year already there gives no day again; 2012 has no holiday on a Saturday.
+  EXPECT_TRUE(utworzKalendarzDniRoboczych(bRobocze, "2014", true).empty());
+  EXPECT_TRUE(komunikatDniWolnychZaSwieta({}).empty());
 }
 
 TEST_F(KalendarzNaPliku, DniIGodzinyMaja2012) {

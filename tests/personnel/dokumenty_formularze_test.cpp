@@ -134,6 +134,44 @@ TEST_F(Dokumenty, UmowaIAneksZDataOstatniejUmowy) {
   EXPECT_FALSE(BazyLista->bSwiadectwo.filtered());
 }
 
+// An impossible date is named as wrong, in the box it stands in, not as a missing one; the
+// editor stays open until it is corrected.
+TEST_F(Dokumenty, NiemozliwaDataUmowyNazwanaBledna) {
+  const struct {
+    const char* pole;
+    const char* napis;
+  } przypadki[] = {
+      {"DATAUMOWA", "UMOWA O PRACĘ  zawarta w dniu"},
+      {"DATAPRACA", "2. Termin rozpoczęcia pracy"},
+      {"DATADRUKU", "Miejscowość i data"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.pole);
+    driver.onMessage("Błędna data w polu", ui::mrOk, 1);
+    tabela(1, [&](TSwiadectwoUmowyAneksy& f) {
+      driver.onForm<TOknoEdycjiUmowyOPrace>(
+          [&](TOknoEdycjiUmowyOPrace& e) {
+            wpisz(e, "DATAUMOWA", "01-04-2015");
+            wpisz(e, "DATAPRACA", "01-04-2015");
+            wpisz(e, p.pole, "31-04-2015");
+            ui::press(*e.KlawZatwierdz);
+            EXPECT_TRUE(e.isVisible());
+            EXPECT_EQ(e.focusWidget(), e.pole(p.pole));
+            wpisz(e, p.pole, "30-04-2015");
+            ui::press(*e.KlawZatwierdz);
+          },
+          1);
+      ui::press(*f.BitBtn7);
+    });
+    const std::vector<std::string> m = driver.messageTexts();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0], std::string("Błędna data w polu \"") + p.napis + "\"!  Sprawdź ...");
+    driver.clearRecords();
+  }
+  EXPECT_EQ(kolumna("SYMBOLDRUK"), (std::vector<std::string>{"UMOWA", "UMOWA", "UMOWA"}));
+  EXPECT_EQ(kolumna("DATAPRACA")[1], "30-04-2015");
+}
+
 TEST_F(Dokumenty, AneksBezUmowyZDataPrzyjeciaISwiadectwo) {
   tabela(1, [&](TSwiadectwoUmowyAneksy& f) {
     driver.onForm<TOknoEdycjiAnksuDoUmowyOPrace>(

@@ -81,13 +81,43 @@ TEST(DokumentyKadr, SwiadectwoLiczyUrlopyRokuUstaniaPracy) {
   // 8.25 + 4.25 hours = 12.5, printed as 12.
   EXPECT_EQ(l.urlop, "3 dni ( 12 ) godzin");
   EXPECT_EQ(l.naZadanie, "1 dni ( 4 ) godzin");
-  EXPECT_EQ(l.choroba, "36 dni");
+  // Only the sick pay of code "0" counts (5 days); the maternity benefit of code "2" does not.
+  EXPECT_EQ(l.choroba, "5 dni");
   ASSERT_EQ(l.okresy.size(), 4u);
   EXPECT_EQ(l.okresy[0], "06-02-2012 10-02-2012 Wch");
   EXPECT_EQ(l.okresy[2], "02-04-2012 03-04-2012 Zop");
   EXPECT_EQ(l.nieskladkowe[3], "02-11-2011 04-11-2011 Zch");
   EXPECT_EQ(l.nieskladkowe[4], "");
   EXPECT_EQ(l.bezplatny, "");
+}
+
+// The art. 92 line counts the days of sick pay the employer paid (code "0") and nothing the
+// ZUS paid; every entry stays in the period list with its tag.
+TEST(DokumentyKadr, SwiadectwoDniArt92TylkoWynagrodzenieChorobowe) {
+  const struct {
+    std::vector<WpisZasilku> zasilki;
+    const char* linia;
+  } przypadki[] = {
+      {{{"0", d(2015, 1, 5), d(2015, 1, 14), c("10")},
+        {"1", d(2015, 2, 2), d(2015, 2, 21), c("20")},
+        {"2", d(2015, 3, 2), d(2015, 3, 31), c("30")}},
+       "10 dni"},
+      {{{"1", d(2015, 2, 2), d(2015, 2, 21), c("20")}, {"3", d(2015, 4, 1), d(2015, 4, 2), c("2")}},
+       "0 dni"},
+      {{{"0", d(2015, 1, 5), d(2015, 1, 9), c("5")},
+        {"0", d(2015, 1, 10), d(2015, 1, 12), c("3")},
+        {"", d(2015, 2, 2), d(2015, 2, 4), c("3")},
+        {"0", d(2014, 12, 29), d(2014, 12, 31), c("3")}},  // the year before
+       "8 dni"},
+  };
+  for (const auto& p : przypadki) {
+    const LinieSwiadectwa l = obliczSwiadectwo({}, p.zasilki, d(2015, 6, 30));
+    EXPECT_EQ(l.choroba, p.linia);
+    EXPECT_EQ(l.okresy.size(), p.zasilki.size());
+  }
+  const LinieSwiadectwa l = obliczSwiadectwo({}, przypadki[0].zasilki, d(2015, 6, 30));
+  EXPECT_EQ(l.okresy[1], "02-02-2015 21-02-2015 Zch");
+  EXPECT_EQ(l.okresy[2], "02-03-2015 31-03-2015 Zmc");
 }
 
 TEST(DokumentyKadr, SwiadectwoOkresyBezplatneIWychowawcze) {
@@ -119,7 +149,7 @@ TEST(DokumentyKadr, OkresyNieskladkoweWDziewieciuLiniach) {
   for (const Przypadek& p : przypadki) {
     std::vector<WpisZasilku> z;
     for (int i = 0; i < p.okresow + 3; ++i)  // more than 27 are dropped
-      z.push_back({"1", d(2012, 1, 1).addDays(i * 3), d(2012, 1, 2).addDays(i * 3), c("2")});
+      z.push_back({"0", d(2012, 1, 1).addDays(i * 3), d(2012, 1, 2).addDays(i * 3), c("2")});
     if (p.okresow < 27) z.resize(static_cast<std::size_t>(p.okresow));
     const LinieSwiadectwa l = obliczSwiadectwo({}, z, d(2012, 12, 31));
     EXPECT_EQ(l.okresy.size(), std::min<std::size_t>(z.size(), 27)) << p.okresow;

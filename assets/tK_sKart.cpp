@@ -26,5 +26,8 @@ TKlasyfikacjaSrodkowTrwalych_Szukaj::TKlasyfikacjaSrodkowTrwalych_Szukaj(QWidget
                  }
                }},
           rodzic) {
+  setEmptyListText(
+      "Tabela  \"Klasyfikacja środków trwałych\"  jest pusta.\nWprowadź grupy przyciskiem  "
+      "\" Nowy\"  albo w  ŚrodkiTrwałe → \"Klasyfikacja środków trwałych\".");
   resize(820, 520);
 }

@@ -42,7 +42,10 @@ class WyborSlownikaSrodkow : public ui::GridForm {
   void KlawNowyClick();
 
  protected:
-  void formShow() override { pokazany_ = true; }
+  void formShow() override {
+    pokazany_ = true;
+    ui::GridForm::formShow();
+  }
   void formActivate() override;
 
  private:

@@ -16,5 +16,8 @@ TUrzadSkarbowy_Szukaj::TUrzadSkarbowy_Szukaj(QWidget* parent)
   KlawRezygnuj = dodajRezygnacje();
   // Every character key typed in the grid chooses the office for income tax.
   grid()->onCharacter = [this](const std::string&) { wybierz(kUrzadDlaDochodowego); };
+  setEmptyListText(
+      "Tabela urzędów skarbowych jest pusta.\nWprowadź urzędy w  Tabela → \"Tabela urzędów "
+      "skarbowych\", a potem wybierz urząd.");
   resize(860, 520);
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,10 +208,29 @@ QCheckBox* TEdycja_Pracownikow::znacznik(Uklad& u, const std::string& napis,
   return c;
 }
 
+namespace {
+
+// A list of one-character codes: a key typed replaces the whole text, so "M" typed over "M"
+// gives "M - Mężczyzna" and never "MM".
+class KodJednegoZnaku : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const QString t = static_cast<QKeyEvent*>(event)->text();
+      if (!t.isEmpty() && t.at(0).isPrint()) static_cast<QLineEdit*>(watched)->selectAll();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 QComboBox* TEdycja_Pracownikow::lista(Uklad& u, const std::string& napis, const std::string& pole,
                                       int szerokosc, const std::vector<std::string>& pozycje) {
   auto* c = new QComboBox(u.strona);
   c->setEditable(true);
+  if (szerokosc == 1) c->lineEdit()->installEventFilter(new KodJednegoZnaku(c));
   c->setInsertPolicy(QComboBox::NoInsert);
   for (const auto& p : pozycje) c->addItem(qs(p));
   c->setCurrentIndex(-1);
@@ -854,6 +874,32 @@ void TEdycja_Pracownikow::przygotuj() {
   if (trybEdycji == Poprawa) wczytaj();
   ustawTytul();
   setFirstFocus(EditNazwisko);
+  stanPoczatkowy_ = stanPol();
+}
+
+std::vector<std::string> TEdycja_Pracownikow::stanPol() const {
+  std::vector<std::string> stan;
+  for (const Pole& p : pola_) {
+    if (auto* e = qobject_cast<QLineEdit*>(p.w))
+      stan.push_back(ss(e->text()));
+    else if (auto* c = qobject_cast<QComboBox*>(p.w))
+      stan.push_back(ss(c->currentText()));
+    else if (auto* z = qobject_cast<QCheckBox*>(p.w))
+      stan.push_back(z->isChecked() ? "X" : "_");
+    else if (p.grupa)
+      stan.push_back(std::to_string(p.grupa->checkedId()));
+  }
+  return stan;
+}
+
+void TEdycja_Pracownikow::formCloseQuery(bool& canClose) {
+  if (modalResult() == ui::mrOk || !KlawDobrze->isEnabled() || !wczytany_ ||
+      stanPol() == stanPoczatkowy_)
+    return;
+  canClose = ui::messageBox("Wprowadzone zmiany nie zostały zapamiętane.\nCzy zamknąć okno bez "
+                            "zapamiętania zmian ?",
+                            ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
+                            ui::Icon::Question) == ui::mrYes;
 }
 
 void TEdycja_Pracownikow::Edit5Exit() {

@@ -1,6 +1,11 @@
 #include "platform/forms/edit_form.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,6 +43,30 @@ EditForm::EditForm(const std::string& caption, QWidget* parent) : Form(parent) {
   KlawZatwierdz->setToolTip("Zatwierdzenie wprowadzonych informacji ");
   setEnterMovesFocus(true);
   setEscapeCloses(true);
+  // The pages turn from any control of the form, also one above the pages.
+  addKey(Qt::Key_Tab, [this] { turnPage(1); }, Qt::ControlModifier);
+  addKey(Qt::Key_PageDown, [this] { turnPage(1); }, Qt::ControlModifier);
+  addKey(Qt::Key_Backtab, [this] { turnPage(-1); }, Qt::ControlModifier | Qt::ShiftModifier);
+  addKey(Qt::Key_PageUp, [this] { turnPage(-1); }, Qt::ControlModifier);
+}
+
+void EditForm::turnPage(int step) {
+  if (!pages_ || pages_->count() < 2) return;
+  const int count = pages_->count();
+  int index = pages_->currentIndex();
+  for (int i = 0; i < count; ++i) {
+    index = (index + step + count) % count;
+    if (pages_->isTabEnabled(index) && pages_->isTabVisible(index)) break;
+  }
+  pages_->setCurrentIndex(index);
+  QWidget* page = pages_->currentWidget();
+  for (QWidget* control : controls_)
+    if (page->isAncestorOf(control) && control->isEnabled() &&
+        control->focusPolicy() != Qt::NoFocus && isBox(control)) {
+      control->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  pages_->setFocus();
 }
 
 QWidget* EditForm::addPage(const std::string& caption) {
@@ -240,10 +269,33 @@ void EditForm::formActivate() {
     KlawZatwierdz->setFocus();
     return;
   }
-  QWidget* target = firstFocus_;
+  // The form opens with the focus in a box: a button focused first would take the first typed
+  // space as a press, and the rest of the typing would go past the form.
+  const auto takesFocus = [](QWidget* w) {
+    return w && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+  };
+  const auto takesTyping = [&](QWidget* w) {
+    const QWidget* box = w && w->focusProxy() ? w->focusProxy() : w;
+    auto* line = qobject_cast<const QLineEdit*>(box);
+    return takesFocus(w) && isBox(w) && !(line && line->isReadOnly());
+  };
+  const auto onPageShown = [this](QWidget* w) {
+    return !pages_ || !pages_->isAncestorOf(w) || pages_->currentWidget()->isAncestorOf(w);
+  };
+  QWidget* target = takesTyping(firstFocus_) ? firstFocus_ : nullptr;
   for (auto it = controls_.begin(); !target && it != controls_.end(); ++it)
-    if ((*it)->isEnabled() && (*it)->focusPolicy() != Qt::NoFocus) target = *it;
+    if (takesTyping(*it) && onPageShown(*it)) target = *it;
+  if (!target && takesFocus(firstFocus_)) target = firstFocus_;
+  for (auto it = controls_.begin(); !target && it != controls_.end(); ++it)
+    if (takesFocus(*it)) target = *it;
   if (target) target->setFocus();
+}
+
+bool isBox(const QWidget* control) {
+  const QWidget* w = control && control->focusProxy() ? control->focusProxy() : control;
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QTextEdit*>(w);
 }
 
 void EditForm::addRowButton(QPushButton* button) {

@@ -189,6 +189,12 @@ void GridForm::setDetailPanel(QWidget* panel) {
   top_->addWidget(panel);
 }
 
+void GridForm::formShow() {
+  if (emptyListText_.empty()) return;
+  db::DataSet& set = dataSet();
+  if (set.active() && set.isEmpty()) info(emptyListText_);
+}
+
 void GridForm::formActivate() {
   if (description_.searchKind == SearchKind::StartsWith) {
     pattern_->clearSearch();

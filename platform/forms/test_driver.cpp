@@ -140,10 +140,15 @@ void TestDriver::runForm(Form& form) {
   formsShown_.push_back(name);
   // A form that closed itself while being shown or activated needs no script.
   if (form.closePending_ || form.closed_) return;
+  std::function<void(Form&)> script;
   for (auto& rule : formRules_) {
     if (rule.remaining == 0 || rule.type != std::type_index(typeid(form))) continue;
     if (rule.remaining > 0) --rule.remaining;
-    auto script = rule.script;  // the rule list may grow while the script runs
+    script = rule.script;  // the rule list may grow while the script runs
+    break;
+  }
+  if (!script) script = everyForm_;
+  if (script) {
     script(form);
     if (form.closePending_) form.processPendingClose();
     if (!form.closed_) {

@@ -42,10 +42,7 @@ class WyborSlownikaSrodkow : public ui::GridForm {
   void KlawNowyClick();
 
  protected:
-  void formShow() override {
-    pokazany_ = true;
-    ui::GridForm::formShow();
-  }
+  void formShow() override { pokazany_ = true; }
   void formActivate() override;
 
  private:

@@ -13,6 +13,7 @@
 #include "ledger/kartoteki_firmy.h"
 #include "ledger/kartoteki_formularze.h"
 #include "platform/core/text.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 

@@ -12,6 +12,7 @@
 
 #include "platform/core/text.h"
 #include "platform/forms/confirm_row.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 
@@ -24,6 +25,29 @@ QGridLayout* newRows() {
   rows->setColumnStretch(1, 1);
   rows->setHorizontalSpacing(8);
   return rows;
+}
+
+// Shows the next page (`step` 1) or the previous one (-1) of the form's pages, with the focus
+// in the page's first box.
+void turnPage(EditForm& form, int step) {
+  QTabWidget* pages = form.pages();
+  if (!pages || pages->count() < 2) return;
+  const int count = pages->count();
+  int index = pages->currentIndex();
+  for (int i = 0; i < count; ++i) {
+    index = (index + step + count) % count;
+    if (pages->isTabEnabled(index) && pages->isTabVisible(index)) break;
+  }
+  pages->setCurrentIndex(index);
+  QWidget* page = pages->currentWidget();
+  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+    if (!page->isAncestorOf(w)) continue;
+    if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && isBox(w)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+  pages->setFocus();
 }
 
 }  // namespace
@@ -44,30 +68,13 @@ EditForm::EditForm(const std::string& caption, QWidget* parent) : Form(parent) {
   setEnterMovesFocus(true);
   setEscapeCloses(true);
   // The pages turn from any control of the form, also one above the pages.
-  addKey(Qt::Key_Tab, [this] { turnPage(1); }, Qt::ControlModifier);
-  addKey(Qt::Key_PageDown, [this] { turnPage(1); }, Qt::ControlModifier);
-  addKey(Qt::Key_Backtab, [this] { turnPage(-1); }, Qt::ControlModifier | Qt::ShiftModifier);
-  addKey(Qt::Key_PageUp, [this] { turnPage(-1); }, Qt::ControlModifier);
+  addKey(Qt::Key_Tab, [this] { turnPage(*this, 1); }, Qt::ControlModifier);
+  addKey(Qt::Key_PageDown, [this] { turnPage(*this, 1); }, Qt::ControlModifier);
+  addKey(
+      Qt::Key_Backtab, [this] { turnPage(*this, -1); }, Qt::ControlModifier | Qt::ShiftModifier);
+  addKey(Qt::Key_PageUp, [this] { turnPage(*this, -1); }, Qt::ControlModifier);
 }
 
-void EditForm::turnPage(int step) {
-  if (!pages_ || pages_->count() < 2) return;
-  const int count = pages_->count();
-  int index = pages_->currentIndex();
-  for (int i = 0; i < count; ++i) {
-    index = (index + step + count) % count;
-    if (pages_->isTabEnabled(index) && pages_->isTabVisible(index)) break;
-  }
-  pages_->setCurrentIndex(index);
-  QWidget* page = pages_->currentWidget();
-  for (QWidget* control : controls_)
-    if (page->isAncestorOf(control) && control->isEnabled() &&
-        control->focusPolicy() != Qt::NoFocus && isBox(control)) {
-      control->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  pages_->setFocus();
-}
 
 QWidget* EditForm::addPage(const std::string& caption) {
   if (!pages_) {

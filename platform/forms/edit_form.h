@@ -48,9 +48,6 @@ class EditForm : public Form {
   // Starts a page (a tab) with its own rows; rows before the first page go above the tabs.
   QWidget* addPage(const std::string& caption);
   QTabWidget* pages() const { return pages_; }
-  // Shows the next page (`step` 1) or the previous one (-1), with the focus in its first box;
-  // Ctrl+Tab and Ctrl+PgDn, Ctrl+Shift+Tab and Ctrl+PgUp do it.
-  void turnPage(int step);
 
   // Data-aware controls created, bound and placed in one call. `maxLength` 0 keeps the
   // field's width.
@@ -88,8 +85,8 @@ class EditForm : public Form {
   // Runs the confirmation as the button does.
   void confirm();
 
-  // The box that gets the focus each time the form is activated (default: the first box
-  // placed, on the page shown; a button is focused only in a form without boxes).
+  // The control that gets the focus each time the form is activated (default: the first
+  // control placed).
   void setFirstFocus(QWidget* control) { firstFocus_ = control; }
   // Viewing only: the controls are disabled and the focus stands on " &Zatwierdź".
   void setViewOnly(bool on);
@@ -115,9 +112,5 @@ class EditForm : public Form {
   QWidget* firstFocus_ = nullptr;
   bool viewOnly_ = false;
 };
-
-// Whether the control takes typing (a text, date, number or list box, or a memo) rather than
-// being a button, check box or radio group.
-bool isBox(const QWidget* control);
 
 }  // namespace ui

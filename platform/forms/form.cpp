@@ -19,6 +19,7 @@
 
 #include "platform/core/text.h"
 #include "platform/forms/db_controls.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/test_driver.h"
@@ -40,6 +41,15 @@ std::optional<QRect>& workAreaOverride() {
 
 bool isEnterKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Selects the text of the box that has the focus (a line edit or an editable list).
+void selectFocusedText(QWidget& window) {
+  QWidget* focus = window.focusWidget();
+  auto* box = qobject_cast<QLineEdit*>(focus);
+  if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->isEditable())
+    box = combo->lineEdit();
+  if (box) box->selectAll();
 }
 
 }  // namespace
@@ -124,15 +134,7 @@ void Form::activate() {
   }
   formActivate();
   // The box the form puts the focus into takes typing in place of its text.
-  selectFocusedText();
-}
-
-void Form::selectFocusedText() {
-  QWidget* focus = focusWidget();
-  auto* box = qobject_cast<QLineEdit*>(focus);
-  if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->isEditable())
-    box = combo->lineEdit();
-  if (box) box->selectAll();
+  selectFocusedText(*this);
 }
 
 Form::ActivationHold::ActivationHold(Form& form) : form_(form) {
@@ -307,7 +309,7 @@ void Form::focusNextControl() {
     if (!sameGroup && !isPickerButton(next)) break;
     focusNextChild();
   }
-  selectFocusedText();
+  selectFocusedText(*this);
 }
 
 void markPickerButton(QWidget* button) {

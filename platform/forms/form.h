@@ -53,9 +53,7 @@ class Form : public QDialog {
   std::function<bool(QKeyEvent&)> keyPreview;
   // Enter in a control other than a button moves the focus to the next control.
   void setEnterMovesFocus(bool on) { enterMovesFocus_ = on; }
-  bool enterMovesFocus() const { return enterMovesFocus_; }
-  // Moves the focus to the next control as Enter does (a radio group counts as one control;
-  // a picker button beside a box is passed over).
+  // Moves the focus to the next control as Enter does (a radio group counts as one control).
   void focusNextControl();
   // Esc closes the form with mrCancel.
   void setEscapeCloses(bool on) { escapeCloses_ = on; }
@@ -101,8 +99,6 @@ class Form : public QDialog {
   void schedulePendingClose();
   void processPendingClose();
   bool handleFormKey(QKeyEvent& event);
-  // Selects the text of the box that has the focus (a line edit or an editable list).
-  void selectFocusedText();
 
   int modalResult_ = mrNone;
   bool running_ = false;
@@ -115,12 +111,6 @@ class Form : public QDialog {
   bool activationPending_ = false;
   std::map<std::pair<int, int>, std::function<void()>> keys_;
 };
-
-// A button beside a box that opens a calendar or a list to pick from: Enter passes it over, so
-// typing goes on into the next box. Tool buttons and buttons captioned with dots ("...") are
-// picker buttons without being marked.
-void markPickerButton(QWidget* button);
-bool isPickerButton(const QWidget* widget);
 
 // The work area forms are fitted to: the primary screen's available area, or the area a
 // test or the screenshot tool sets.

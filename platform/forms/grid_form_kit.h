@@ -125,9 +125,6 @@ class GridForm : public Form {
   // Empties the search box after New and Edit.
   bool clearSearchAfterEdit = false;
 
-  // A picker over a dictionary a new installation leaves empty: when the form opens on an
-  // empty table this text says so and where the list is filled (the form stays open).
-  void setEmptyListText(const std::string& text) { emptyListText_ = text; }
   // A panel beside the grid (the current row's details).
   void setDetailPanel(QWidget* panel);
   // The row of the command bar, for a form that adds widgets of its own.
@@ -138,7 +135,6 @@ class GridForm : public Form {
  protected:
   // Activation gives the grid the focus (a picker's search box, emptied).
   void formActivate() override;
-  void formShow() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -153,7 +149,6 @@ class GridForm : public Form {
   GridFormPattern* pattern_;
   QBoxLayout* top_;
   bool hasChoice_ = false;
-  std::string emptyListText_;
 };
 
 // Shows the fixed message for a failure of the table layer on a row: a failed write gives

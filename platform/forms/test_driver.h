@@ -50,8 +50,6 @@ class TestDriver {
     addFormRule(
         typeid(F), [result](Form& f) { f.setModalResult(result); }, times);
   }
-  // What a form no rule of its class takes does when shown (instead of failing as unexpected).
-  void onEveryForm(std::function<void(Form&)> script) { everyForm_ = std::move(script); }
   // Answers message boxes whose text contains `containing` ("" matches every box).
   void onMessage(const std::string& containing, int answer, int times = -1);
   // Standard dialogs: the next file, folder or printer choices, in order ("" / -2: cancelled).
@@ -96,7 +94,6 @@ class TestDriver {
   void fail(const std::string& what);
 
   std::vector<FormRule> formRules_;
-  std::function<void(Form&)> everyForm_;
   std::vector<MessageRule> messageRules_;
   std::vector<std::string> fileAnswers_;
   std::vector<int> printerAnswers_;

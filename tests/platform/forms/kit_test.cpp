@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "platform/dbase/error.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -565,7 +566,7 @@ TEST(GridKit, EmptyPickerSaysWhereToFillTheList) {
                        .searchCaption = " Wprowadź początkowy fragment : ",
                        .searchFields = {"NAZWA"},
                        .searchKind = ui::SearchKind::StartsWith});
-  picker.setEmptyListText("Tabela kontrahentów jest pusta.");
+  ui::setEmptyListText(picker, "Tabela kontrahentów jest pusta.");
   ui::GTestDriver driver;
   driver.onMessage("Tabela kontrahentów jest pusta.", ui::mrOk, 1);
   driver.onForm<ui::GridForm>(ui::mrCancel);
@@ -575,7 +576,7 @@ TEST(GridKit, EmptyPickerSaysWhereToFillTheList) {
   sample::Tables pelna(2);
   ui::GridForm drugi({.caption = "Wybierz :", .source = &pelna.dsKontrah,
                       .columns = {{"NAZWA", "Nazwa", 200}}});
-  drugi.setEmptyListText("Tabela kontrahentów jest pusta.");
+  ui::setEmptyListText(drugi, "Tabela kontrahentów jest pusta.");
   drugi.showModal();
   EXPECT_EQ(driver.messageTexts().size(), 1u);
 }

@@ -1,0 +1,72 @@
+#pragma once
+// The focus rules of the form kit checked over the forms a test binary registered with the
+// screenshot tool. Include only from test code.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/forms/edit_form.h"
+#include "platform/forms/focus_rules.h"
+#include "platform/forms/form.h"
+#include "platform/forms/screenshot.h"
+#include "platform/forms/test_driver.h"
+#include "platform/forms/test_driver_fallback.h"
+
+namespace ui {
+
+// Opens each registered form whose name `belongs` (every one when empty) as the user opens it:
+// an edit form opens with the focus in a box; a line edit the focus is put into or moved into
+// by Enter has its text selected; Enter never stops on a calendar or search button. Messages
+// the forms show get their negative answer, forms opened from them are closed. Returns how
+// many forms were opened.
+inline int expectKitFocusRules(const std::function<bool(const std::string&)>& belongs = {}) {
+  int opened = 0;
+  for (const ScreenshotEntry& entry : registeredScreenshots()) {
+    if (belongs && !belongs(entry.name)) continue;
+    TestDriver driver;  // the forms' own messages are not the subject here
+    std::shared_ptr<QWidget> widget = entry.make();
+    auto* form = dynamic_cast<Form*>(widget.get());
+    if (!form || form->isRunning()) continue;
+    const auto where = [&](QWidget* w) {
+      std::string name = w ? className(typeid(*w)) : "nothing";
+      if (w && !w->objectName().isEmpty()) name += " " + w->objectName().toStdString();
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) name += " \"" + b->text().toStdString() + "\"";
+      return entry.name + ": " + name;
+    };
+    const auto selected = [](QWidget* w) {
+      auto* box = qobject_cast<QLineEdit*>(w);
+      return !box || box->text().isEmpty() || box->selectedText() == box->text();
+    };
+    onEveryForm(driver, [&](Form& f) {
+      if (&f != form) {
+        f.setModalResult(mrCancel);
+        return;
+      }
+      ++opened;
+      auto* edit = dynamic_cast<EditForm*>(&f);
+      if (edit && !edit->viewOnly()) {
+        EXPECT_TRUE(isBox(f.focusWidget())) << where(f.focusWidget()) << " has the focus";
+      }
+      EXPECT_TRUE(selected(f.focusWidget())) << where(f.focusWidget()) << " text not selected";
+      for (int step = 0; step < 80 && f.isRunning(); ++step) {
+        QWidget* from = f.focusWidget();
+        if (!from || !from->isVisible() || qobject_cast<QAbstractButton*>(from)) break;
+        pressKey(*from, Qt::Key_Return);
+        if (Form::activeForm() != &f) break;
+        QWidget* to = f.focusWidget();
+        if (to == from) break;  // Enter does not move on in this form or this box
+        EXPECT_FALSE(isPickerButton(to)) << where(to) << " stops Enter";
+        EXPECT_TRUE(selected(to)) << where(to) << " reached by Enter, text not selected";
+      }
+      if (Form::activeForm() == &f) f.setModalResult(mrCancel);
+    });
+    form->showModal();
+  }
+  return opened;
+}
+
+}  // namespace ui

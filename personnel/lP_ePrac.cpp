@@ -404,8 +404,10 @@ void TEdycja_Pracownikow::strona1() {
   ComboNfz = lista(u, "Kod oddziału NFZ", "KodKasyNfz", 3, {});
   EditNazwaNfz = tekst(u, "Nazwa oddziału NFZ", "NazKasyNfz", 37);
   connect(ComboNfz, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+    // An item is the code, " - " and the branch's name, whatever the code's length.
+    const int znak = t.indexOf(" - ");
     if (ComboNfz->hasFocus() || ComboNfz->currentIndex() >= 0)
-      if (t.size() > 6) EditNazwaNfz->setText(t.mid(6, 37));
+      if (znak > 0) EditNazwaNfz->setText(t.mid(znak + 3, 37).trimmed());
   });
   przyWyjsciu(ComboNfz, [this] { ComboNfz->setEditText(ComboNfz->currentText().left(3)); });
   DataNfz = data(u, "Data przystąpienia do NFZ", "DatKasyNfz", "Kalendarz6");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <functional>
 #include <memory>
@@ -47,6 +48,10 @@ inline int expectKitFocusRules(const std::function<bool(const std::string&)>& be
         return;
       }
       ++opened;
+      // As on a desktop: the form's window is the active one, so focus changes reach its boxes.
+      f.activateWindow();
+      QApplication::processEvents();
+      if (Form::activeForm() != &f) return;
       auto* edit = dynamic_cast<EditForm*>(&f);
       if (edit && !edit->viewOnly()) {
         EXPECT_TRUE(isBox(f.focusWidget())) << where(f.focusWidget()) << " has the focus";

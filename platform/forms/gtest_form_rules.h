@@ -52,8 +52,16 @@ inline int expectKitFocusRules(const std::function<bool(const std::string&)>& be
       f.activateWindow();
       QApplication::processEvents();
       if (Form::activeForm() != &f) return;
+      // A box the user can type into, shown now (a form or page of check boxes has none).
+      bool boxShown = false;
+      for (QWidget* w : f.findChildren<QWidget*>()) {
+        auto* line = qobject_cast<QLineEdit*>(w);
+        if (isBox(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !(line && line->isReadOnly()))
+          boxShown = true;
+      }
       auto* edit = dynamic_cast<EditForm*>(&f);
-      if (edit && !edit->viewOnly()) {
+      if (edit && !edit->viewOnly() && boxShown) {
         EXPECT_TRUE(isBox(f.focusWidget())) << where(f.focusWidget()) << " has the focus";
       }
       EXPECT_TRUE(selected(f.focusWidget())) << where(f.focusWidget()) << " text not selected";

@@ -292,6 +292,9 @@ void EditForm::formActivate() {
   QWidget* target = takesTyping(firstFocus_) ? firstFocus_ : nullptr;
   for (auto it = controls_.begin(); !target && it != controls_.end(); ++it)
     if (takesTyping(*it) && onPageShown(*it)) target = *it;
+  // A box the form placed by its own layout, in the order Tab reaches it.
+  for (QWidget* w = nextInFocusChain(); !target && w && w != this; w = w->nextInFocusChain())
+    if (isAncestorOf(w) && w->isVisible() && takesTyping(w)) target = w;
   if (!target && takesFocus(firstFocus_)) target = firstFocus_;
   for (auto it = controls_.begin(); !target && it != controls_.end(); ++it)
     if (takesFocus(*it)) target = *it;

@@ -78,7 +78,7 @@ void TTransmisjaDokumentow_DoFK::formActivate() {
       ui::showFailure(e, ui::writeFailedText(ui::tableFileName(konfig())));
     }
   }
-  KlawRezygnuj->setFocus();
+  ui::EditForm::formActivate();
 }
 
 void TTransmisjaDokumentow_DoFK::wykonaj(QPushButton* przycisk,

@@ -78,7 +78,7 @@ void TTransmisjaDokumentow_DoFK::formActivate() {
       ui::showFailure(e, ui::writeFailedText(ui::tableFileName(konfig())));
     }
   }
-  ui::EditForm::formActivate();
+  KlawRezygnuj->setFocus();
 }
 
 void TTransmisjaDokumentow_DoFK::wykonaj(QPushButton* przycisk,

@@ -275,8 +275,9 @@ QLineEdit* TEdycja_Pracownikow::liczba(QWidget* rodzic, const std::string& pole,
   e->setText(qs(kwota ? tekstKwoty({}) : tekstStawki({})));
   pola_.push_back({rodzaj, pole, pole, e});
   przyWejsciu(e, [e] {
+    // The number without its separators, selected so typing replaces it.
     e->setText(qs(tekstEdycjiLiczby(ss(e->text()))));
-    e->setCursorPosition(e->text().size());
+    e->selectAll();
   });
   przyWyjsciu(e, [e, kwota] {
     if (auto w = wartoscPola(ss(e->text()), kwota))

@@ -29,8 +29,8 @@ inline int expectKitFocusRules(const std::function<bool(const std::string&)>& be
   int opened = 0;
   for (const ScreenshotEntry& entry : registeredScreenshots()) {
     if (belongs && !belongs(entry.name)) continue;
-    TestDriver driver;  // the forms' own messages are not the subject here
     std::shared_ptr<QWidget> widget = entry.make();
+    TestDriver driver;  // the forms' own messages are not the subject here
     auto* form = dynamic_cast<Form*>(widget.get());
     if (!form || form->isRunning()) continue;
     const auto where = [&](QWidget* w) {
@@ -62,7 +62,9 @@ inline int expectKitFocusRules(const std::function<bool(const std::string&)>& be
           boxShown = true;
       }
       auto* edit = dynamic_cast<EditForm*>(&f);
-      if (edit && !edit->viewOnly() && boxShown) {
+      // A form that writes files may open on its cancel button, on purpose.
+      const bool onCancel = edit && f.focusWidget() == edit->KlawRezygnuj;
+      if (edit && !edit->viewOnly() && boxShown && !onCancel) {
         EXPECT_TRUE(isBox(f.focusWidget())) << where(f.focusWidget()) << " has the focus";
       }
       if (edit) {

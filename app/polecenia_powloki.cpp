@@ -57,6 +57,15 @@ void MKoniecMiesiacaClick() {
     case ZamkniecieMiesiaca::Zamkniety:
       break;
   }
+  try {
+    if (const int ile = wpisyKsiegiBezNumeru(BazyKsiega->bMiesiac); ile > 0) {
+      ui::info(komunikatWpisowBezNumeru(nazwa(s.miesiacRoboczy, s.rokRoboczy), ile));
+      return;
+    }
+  } catch (const db::Error& e) {
+    ui::showError(e);
+    return;
+  }
   if (!ui::askYes("Czy zakończyć miesiąc  " + nazwa(s.miesiacRoboczy, s.rokRoboczy) + " ?")) return;
   WynikZamkniecia wynik;
   try {

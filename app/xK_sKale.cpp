@@ -46,7 +46,13 @@ const char* kPodpowiedziMiesiecy[12] = {" Styczeń ",
                                         " Grudzień  ( Alt + C ) "};
 const char* kNapisyMiesiecy[12] = {"&1", "&2", "&3", "&4",         "&5",         "&6",
                                    "&7", "&8", "&9", "    10  &A", "    11  &B", "    12  &C"};
-const int kLataPrzyciskow[10] = {2000, 2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016};
+// The year buttons: 2000 and the nine years up to the current one.
+std::vector<int> lataPrzyciskow() {
+  std::vector<int> lata{2000};
+  const int biezacy = core::Date::today().year();
+  for (int rok = biezacy - 8; rok <= biezacy; ++rok) lata.push_back(rok);
+  return lata;
+}
 
 QToolButton* strzalka(QWidget* rodzic, const char* ikona, const char* podpowiedz) {
   auto* b = new QToolButton(rodzic);
@@ -62,7 +68,7 @@ TSzukaj_Kalendarz::TSzukaj_Kalendarz(QWidget* parent) : ui::Form(parent) {
   auto* lata = new QHBoxLayout;
   PoprzedniRok = strzalka(this, ui::icons::kPrior, "  Poprzedni rok  ");
   lata->addWidget(PoprzedniRok);
-  for (int rok : kLataPrzyciskow) {
+  for (int rok : lataPrzyciskow()) {
     auto* b = new QToolButton(this);
     b->setText(QString::number(rok));
     connect(b, &QToolButton::clicked, this, [this, rok] { SpeedButton13Click(rok); });
@@ -138,7 +144,8 @@ void TSzukaj_Kalendarz::KalendarzChange() {
     SpeedButtonMiesiaca[std::size_t(m - 1)]->setStyleSheet(m == data_.month() ? czerwony
                                                                               : niebieski);
   for (std::size_t i = 0; i < SpeedButtonRoku.size(); ++i)
-    SpeedButtonRoku[i]->setStyleSheet(kLataPrzyciskow[i] == data_.year() ? czerwony : niebieski);
+    SpeedButtonRoku[i]->setStyleSheet(SpeedButtonRoku[i]->text().toInt() == data_.year() ? czerwony
+                                                                                       : niebieski);
 }
 
 void TSzukaj_Kalendarz::SpeedButton1Click(int miesiac) {

@@ -3,6 +3,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
+#include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 
@@ -57,4 +58,23 @@ std::string komunikatZamknieciaGdzieIndziej(const std::string& rok, const std::s
   return "Miesiąc nie został zakończony: na innym stanowisku zmieniono już otwarty miesiąc "
          "firmy.  Otwarty miesiąc firmy :  " +
          okres;
+}
+
+int wpisyKsiegiBezNumeru(db::Table& bMiesiac) {
+  if (!core::fileExists(core::resolveFile(bMiesiac.folder(), bMiesiac.tableName()))) return 0;
+  OtwartaTabela miesiac(bMiesiac);
+  int ile = 0;
+  for (miesiac->first(); !miesiac->eof(); miesiac->next()) {
+    const std::string kp = core::trim(miesiac->fieldByName("REJESTR_KP").asString());
+    if ((kp == "K" || kp == "N") && miesiac->fieldByName("SYSTEM_KPR").asInteger() == 0) ++ile;
+  }
+  return ile;
+}
+
+std::string komunikatWpisowBezNumeru(const std::string& okres, int ile) {
+  return "Miesiąc  " + okres +
+         "  nie został zakończony: wpisy księgi bez liczby porządkowej (Lp.) :  " +
+         std::to_string(ile) +
+         ".\nPonumeruj je poleceniem  KsięgaPrzychodów → \"Sortowanie dokumentów  w bieżącym "
+         "miesiącu\"  i zakończ miesiąc ponownie.";
 }

@@ -34,5 +34,13 @@ struct WynikZamkniecia {
 // Throws db::Error when the record cannot be read or written (nothing changes).
 WynikZamkniecia zamknijMiesiac(db::Table& bKonfig);
 
+// How many ledger rows ("K", "N") of the month table `bMiesiac` points at have no entry
+// number (Lp. 0): rows entered by hand are numbered by the month sort. 0 when the month has
+// no table. The table is opened shared and closed again; throws db::Error when it cannot be.
+int wpisyKsiegiBezNumeru(db::Table& bMiesiac);
+
+// The refusal of closing a month whose ledger rows lack their entry numbers.
+std::string komunikatWpisowBezNumeru(const std::string& okres, int ile);
+
 // The message of a refused closing: the month was closed elsewhere meanwhile.
 std::string komunikatZamknieciaGdzieIndziej(const std::string& rok, const std::string& miesiac);

@@ -144,7 +144,6 @@ TEwidencjaSrodkowTrwalych_Edycja::TEwidencjaSrodkowTrwalych_Edycja(QWidget* rodz
   connect(KlawUzytkownik, &QPushButton::clicked, this, [this] { KlawUzytkownikClick(); });
   connect(KlawLokalizacja, &QPushButton::clicked, this, [this] { KlawLokalizacjaClick(); });
   setEnterMovesFocus(true);
-  setFirstFocus(KlawKlasyfikacja);
   resize(1000, 700);
 }
 

@@ -3,6 +3,7 @@
 #include "assets/slowniki_srodkow.h"
 #include "assets/tK_eKart.h"
 #include "data/GBazySro.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/messages.h"
 
 TKlasyfikacjaSrodkowTrwalych_Szukaj::TKlasyfikacjaSrodkowTrwalych_Szukaj(QWidget* rodzic)
@@ -26,5 +27,9 @@ TKlasyfikacjaSrodkowTrwalych_Szukaj::TKlasyfikacjaSrodkowTrwalych_Szukaj(QWidget
                  }
                }},
           rodzic) {
+  ui::setEmptyListText(
+      *this,
+      "Tabela  \"Klasyfikacja środków trwałych\"  jest pusta.\nWprowadź grupy przyciskiem  "
+      "\" Nowy\"  albo w  ŚrodkiTrwałe → \"Klasyfikacja środków trwałych\".");
   resize(820, 520);
 }

@@ -146,7 +146,17 @@ std::string przeszkodaRejestracji() {
            " nie ma kursu lub dzielnika waluty.\nWprowadź kurs i dzielnik waluty, a potem "
            "zarejestruj fakturę.";
   if (sumyFakturyRoboczej().pozycjePozaSlotami > 0) return kKomunikatPiecStawek;
+  if (!maSprzedawce(BazyKsiega->bKonfig)) return kKomunikatBrakSprzedawcy;
   return {};
+}
+
+bool maSprzedawce(db::Table& konfig) {
+  if (!konfig.active() || konfig.isEmpty()) return false;
+  konfig.first();
+  for (int i = 1; i <= 6; ++i)
+    if (!core::trim(konfig.fieldByName("NAFAKTURA" + std::to_string(i)).asString()).empty())
+      return true;
+  return false;
 }
 
 void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, db::DataSet& nag, Currency czynnik) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/dbase/table.h"
 
 namespace db {
 class DataSet;
@@ -65,8 +66,15 @@ struct WynikRejestracji {
 };
 
 // Why the invoice cannot be registered as it stands ("" when it can): a currency invoice
-// without rate or divisor, a fifth VAT rate. Reads the working header and lines.
+// without rate or divisor, a fifth VAT rate, no seller in the invoice header lines of KONFIG.
+// Reads the working header and lines and KONFIG.
 std::string przeszkodaRejestracji();
+
+// Whether KONFIG's invoice header lines NAFAKTURA1..6 name the seller (one of them not blank).
+bool maSprzedawce(db::Table& konfig);
+inline const std::string kKomunikatBrakSprzedawcy =
+    "Faktura nie ma sprzedawcy: nagłówek faktury (nazwa, adres, NIP) jest pusty.\n"
+    "Wpisz go w  Faktura → \"Konfiguracja wystawiania faktur\", a potem zarejestruj fakturę.";
 
 // Registers the working invoice as one unit of work. Expects the working header
 // (BazyFaktura->bFakNaglowek) open on its row, its lines, KONFIG and DOKUMENT open; the

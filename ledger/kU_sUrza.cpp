@@ -2,6 +2,7 @@
 
 #include "data/GBazy.h"
 #include "ledger/kartoteki_firmy.h"
+#include "platform/forms/focus_rules.h"
 
 TUrzadSkarbowy_Szukaj::TUrzadSkarbowy_Szukaj(QWidget* parent)
     : WyborZKartoteki(" Wprowadź początkowy fragment miejscowości : ", &BazyKsiega->dsUrzad,
@@ -16,5 +17,9 @@ TUrzadSkarbowy_Szukaj::TUrzadSkarbowy_Szukaj(QWidget* parent)
   KlawRezygnuj = dodajRezygnacje();
   // Every character key typed in the grid chooses the office for income tax.
   grid()->onCharacter = [this](const std::string&) { wybierz(kUrzadDlaDochodowego); };
+  ui::setEmptyListText(
+      *this,
+      "Tabela urzędów skarbowych jest pusta.\nWprowadź urzędy w  Tabela → \"Tabela urzędów "
+      "skarbowych\", a potem wybierz urząd.");
   resize(860, 520);
 }

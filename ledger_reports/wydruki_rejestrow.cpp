@@ -481,9 +481,10 @@ TWydrukKsiega2007_Kwoty::TWydrukKsiega2007_Kwoty(db::DataSet& wiersze, const Ust
       const core::Date d = core::Date::parse(r.text("KSIEGOWANO"));
       return d.isEmpty() ? std::string() : czescDaty('R', d);
     };
-    rep::Column nr = tekstowa("Nr dowodu \nksięgowego", "NR_FAKTURY", 74);
+    // Wide enough for a payroll voucher's number ("NARZUTY 01/2015").
+    rep::Column nr = tekstowa("Nr dowodu \nksięgowego", "NR_FAKTURY", 90);
     numerKolumny(nr, " 3 ");
-    rep::Column kontr = tekstowa("Kontrahent  ( firma, adres )", "KONTRAHENT", 150);
+    rep::Column kontr = tekstowa("Kontrahent  ( firma, adres )", "KONTRAHENT", 134);
     kontr.under = rep::CellLine{" 4 , 5 ", "ADRES"};
     rep::Column opis = tekstowa("Opis zdarzenia\ngospodarczego", "ZDARZENIE", 120);
     numerKolumny(opis, " 6 ");

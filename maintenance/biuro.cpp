@@ -226,8 +226,11 @@ void zarejestrujFirme(db::Table& bBiuro, db::Table& bKonfig, const NowaFirma& fi
     OtwartaTabela konfig(bKonfig);
     bKonfig.first();
     bKonfig.edit();
-    for (int i = 0; i < 4; ++i)
+    // The company lines head the cash documents and, as the seller, every invoice.
+    for (int i = 0; i < 4; ++i) {
       bKonfig.fieldByName("NADOKKPKW" + std::to_string(i + 1)).setAsString(firma.nazwy[i]);
+      bKonfig.fieldByName("NAFAKTURA" + std::to_string(i + 1)).setAsString(firma.nazwy[i]);
+    }
     bKonfig.fieldByName("FIRMADRUK").setAsString(firma.nazwy[0]);
     konfig.zapisz();
   } catch (...) {

@@ -13,6 +13,7 @@
 #include "ledger/kartoteki_firmy.h"
 #include "ledger/kartoteki_formularze.h"
 #include "platform/core/text.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 
@@ -227,6 +228,7 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
     nr->setReadOnly(true);
     KlawSzukaj = new QPushButton(qs("&Szukaj"), this);
     connect(KlawSzukaj, &QPushButton::clicked, this, [this] { KlawSzukajClick(); });
+    ui::markPickerButton(KlawSzukaj);
     addRow("Urząd skarbowy  ( do PIT-4, ... )", {kod, nazwa, nr, KlawSzukaj});
   }
 
@@ -234,7 +236,6 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
   przyWyjsciu(DBEdit2, [this] { DBEdit2Exit(); });
   przyWyjsciu(DBEdit3, [this] { DBEdit3Exit(); });
   przyWyjsciu(DBEdit10, [this] { DBEdit10Exit(); });
-  setFirstFocus(KlawZatwierdz);
 }
 
 void TKonfiguracja_PlatnikaSkladek::formActivate() {

@@ -62,7 +62,7 @@ ui::GridFormDescription opis() {
 
 std::vector<ui::GridColumn> kolumnyListyPlac() {
   std::vector<ui::GridColumn> k = {
-      {"NAZWISKO", "Nazwisko", 140},    {"PIERWSZEIM", "Imię ", 100},
+      {"NAZWISKO", "Nazwisko", 190},    {"PIERWSZEIM", "Imię ", 100},
       {"NRPRACOWNI", "Numer", 50},      {"KOMORKAORG", "Komórka", 60},
       {"KOD_STANOW", "Stanowisko", 70}, {"DATAWYPLA", "Data wypłaty", 85},
       {"LPTYPLISTY", "  ", 25},         {"LPNRSYSTEM", "nr listy", 55},

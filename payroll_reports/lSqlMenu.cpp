@@ -309,6 +309,19 @@ bool przygotujPodsumowanie(const PolecenieListy& p, const std::string& folder,
 
 }  // namespace
 
+std::string pytanieBrakuDanychPlatnika(db::DataSet& dawca) {
+  std::string brak;
+  for (auto [pole, nazwa] : {std::pair{"DawcaNIP", "NIP"},
+                             {"DawcaREGON", "REGON"},
+                             {"NazwaSkrot", "nazwy skróconej"}})
+    if (core::trim(dawca.fieldByName(pole).asString()).empty())
+      brak += (brak.empty() ? "" : ", ") + std::string(nazwa);
+  if (brak.empty()) return {};
+  return "Na paskach nie będzie danych płatnika składek: brak  " + brak +
+         ".\nWpisz je w  Pracodawca → \"Podstawowe informacje o firmie, płatniku składek\".\n"
+         "Czy mimo to wydrukować paski ?";
+}
+
 const PolecenieListy* polecenieListy(int kod) {
   for (const PolecenieListy& p : polecenia())
     if (p.kod == kod) return &p;
@@ -590,6 +603,10 @@ void wykonajPolecenieSqlMenu(int kod) {
   if (p->wyjscie == O::Arkusz) {
     zrzucWynagrodzeniaDoExcela();
     return;
+  }
+  if (paski) {
+    const std::string brak = pytanieBrakuDanychPlatnika(**dawca);
+    if (!brak.empty() && ui::ask(brak, ui::mrNo, kTytul) != ui::mrYes) return;
   }
   bool pozioma = false;
   if (p->formularz == F::Lista) {

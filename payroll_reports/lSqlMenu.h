@@ -38,6 +38,10 @@ const PolecenieListy* polecenieListy(int kod);
 // The texts of a command: C the month caption ("MARZEC 2024"), `klucz` the chosen unit or
 // position code or list number, `od` / `do_` the payout range (code 18).
 std::string pytaniePolecenia(const PolecenieListy& p, const std::string& C, const std::string& rok);
+
+// Before payslips print: the question naming what the payer block of the payer record
+// (`dawca` on its row) lacks, of NIP, REGON and the short name; "" when it lacks nothing.
+std::string pytanieBrakuDanychPlatnika(db::DataSet& dawca);
 std::string tytulPolecenia(const PolecenieListy& p, const std::string& C, const std::string& rok,
                            const std::string& klucz, const std::string& od = {},
                            const std::string& do_ = {});

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,10 +208,29 @@ QCheckBox* TEdycja_Pracownikow::znacznik(Uklad& u, const std::string& napis,
   return c;
 }
 
+namespace {
+
+// A list of one-character codes: a key typed replaces the whole text, so "M" typed over "M"
+// gives "M - Mężczyzna" and never "MM".
+class KodJednegoZnaku : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const QString t = static_cast<QKeyEvent*>(event)->text();
+      if (!t.isEmpty() && t.at(0).isPrint()) static_cast<QLineEdit*>(watched)->selectAll();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 QComboBox* TEdycja_Pracownikow::lista(Uklad& u, const std::string& napis, const std::string& pole,
                                       int szerokosc, const std::vector<std::string>& pozycje) {
   auto* c = new QComboBox(u.strona);
   c->setEditable(true);
+  if (szerokosc == 1) c->lineEdit()->installEventFilter(new KodJednegoZnaku(c));
   c->setInsertPolicy(QComboBox::NoInsert);
   for (const auto& p : pozycje) c->addItem(qs(p));
   c->setCurrentIndex(-1);
@@ -255,8 +275,9 @@ QLineEdit* TEdycja_Pracownikow::liczba(QWidget* rodzic, const std::string& pole,
   e->setText(qs(kwota ? tekstKwoty({}) : tekstStawki({})));
   pola_.push_back({rodzaj, pole, pole, e});
   przyWejsciu(e, [e] {
+    // The number without its separators, selected so typing replaces it.
     e->setText(qs(tekstEdycjiLiczby(ss(e->text()))));
-    e->setCursorPosition(e->text().size());
+    e->selectAll();
   });
   przyWyjsciu(e, [e, kwota] {
     if (auto w = wartoscPola(ss(e->text()), kwota))
@@ -384,8 +405,10 @@ void TEdycja_Pracownikow::strona1() {
   ComboNfz = lista(u, "Kod oddziału NFZ", "KodKasyNfz", 3, {});
   EditNazwaNfz = tekst(u, "Nazwa oddziału NFZ", "NazKasyNfz", 37);
   connect(ComboNfz, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+    // An item is the code, " - " and the branch's name, whatever the code's length.
+    const int znak = t.indexOf(" - ");
     if (ComboNfz->hasFocus() || ComboNfz->currentIndex() >= 0)
-      if (t.size() > 6) EditNazwaNfz->setText(t.mid(6, 37));
+      if (znak > 0) EditNazwaNfz->setText(t.mid(znak + 3, 37).trimmed());
   });
   przyWyjsciu(ComboNfz, [this] { ComboNfz->setEditText(ComboNfz->currentText().left(3)); });
   DataNfz = data(u, "Data przystąpienia do NFZ", "DatKasyNfz", "Kalendarz6");
@@ -854,6 +877,32 @@ void TEdycja_Pracownikow::przygotuj() {
   if (trybEdycji == Poprawa) wczytaj();
   ustawTytul();
   setFirstFocus(EditNazwisko);
+  stanPoczatkowy_ = stanPol();
+}
+
+std::vector<std::string> TEdycja_Pracownikow::stanPol() const {
+  std::vector<std::string> stan;
+  for (const Pole& p : pola_) {
+    if (auto* e = qobject_cast<QLineEdit*>(p.w))
+      stan.push_back(ss(e->text()));
+    else if (auto* c = qobject_cast<QComboBox*>(p.w))
+      stan.push_back(ss(c->currentText()));
+    else if (auto* z = qobject_cast<QCheckBox*>(p.w))
+      stan.push_back(z->isChecked() ? "X" : "_");
+    else if (p.grupa)
+      stan.push_back(std::to_string(p.grupa->checkedId()));
+  }
+  return stan;
+}
+
+void TEdycja_Pracownikow::formCloseQuery(bool& canClose) {
+  if (modalResult() == ui::mrOk || !KlawDobrze->isEnabled() || !wczytany_ ||
+      stanPol() == stanPoczatkowy_)
+    return;
+  canClose = ui::messageBox("Wprowadzone zmiany nie zostały zapamiętane.\nCzy zamknąć okno bez "
+                            "zapamiętania zmian ?",
+                            ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
+                            ui::Icon::Question) == ui::mrYes;
 }
 
 void TEdycja_Pracownikow::Edit5Exit() {

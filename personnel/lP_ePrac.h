@@ -77,6 +77,8 @@ class TEdycja_Pracownikow : public ui::EditForm {
  protected:
   void formShow() override;
   bool validate() override;
+  // Closing without " &Zatwierdź" after something was typed asks before the typing is lost.
+  void formCloseQuery(bool& canClose) override;
 
  private:
   enum class Rodzaj { Tekst, Data, Znacznik, Radio, StawkaZus, Stawka, Kwota, Liczba };
@@ -122,4 +124,7 @@ class TEdycja_Pracownikow : public ui::EditForm {
   std::vector<Pole> pola_;
   std::vector<QWidget*> strony_;
   bool wczytany_ = false;
+  // What every box held when the form was shown, to tell whether anything was changed.
+  std::vector<std::string> stanPol() const;
+  std::vector<std::string> stanPoczatkowy_;
 };

@@ -26,6 +26,7 @@
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
 #include "zus/dokumenty_rozliczeniowe.h"
+#include "zus/plik_platnika.h"
 #include "zus/zestaw_rozliczeniowy.h"
 
 using ui::qs;
@@ -119,6 +120,8 @@ TTransmisjaDoPlatnikaRozliczeniowe::TTransmisjaDoPlatnikaRozliczeniowe(QWidget* 
   for (QComboBox* c : {ComboBox1, ComboBox2})
     connect(c->lineEdit(), &QLineEdit::editingFinished, this, [this] { EditExit(); });
   EditExit();
+  // Esc closes the form before a run and after it, as "Wyjście" does.
+  setEscapeCloses(true);
   resize(720, 300);
 }
 
@@ -146,7 +149,7 @@ void TTransmisjaDoPlatnikaRozliczeniowe::pokazWynik(bool przygotowany) {
     Label8->setStyleSheet("color: red; font-weight: bold;");
     Label8->setText(
         qs("Plik rozliczeniowy za okres " + mc + " " + rok +
-           "  nie został przygotowany! Sprawdź ustawienia w \"Informacje o firmie\" ..."));
+           "  nie został przygotowany! " + zus::kSprawdzPlatnika));
   }
   Panel2->show();
 }
@@ -164,7 +167,7 @@ void TTransmisjaDoPlatnikaRozliczeniowe::KlawZatwierdzClick() {
   const std::string folder = zus::folderPlatnika(platnik_.sciezka);
   if (folder.empty() || !core::fileExistsIgnoreCase(folder, "PLATNIK.REP")) {
     ui::info("Płatnik składek  \"" + platnik_.symbol +
-             "\"  nie został wprowadzony! Sprawdź ustawienia w module \"Informacje o firmie\" ...");
+             "\"  nie został wprowadzony! " + zus::kSprawdzPlatnika);
     pokazWynik(false);
     return;
   }

@@ -17,6 +17,7 @@
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
 #include "zus/dokumenty_zgloszeniowe.h"
+#include "zus/plik_platnika.h"
 
 using ui::qs;
 
@@ -78,6 +79,8 @@ TTransmisjaDoPlatnikaZgloszeniowe::TTransmisjaDoPlatnikaZgloszeniowe(QWidget* ro
   connect(Edit1, &QLineEdit::editingFinished, this,
           [this] { Label4->setText(qs("Ścieżka : " + plikZgloszeniowy())); });
   Label4->setText(qs("Ścieżka : " + plikZgloszeniowy()));
+  // Esc closes the form before a run and after it, as "Wyjście" does.
+  setEscapeCloses(true);
   resize(760, 260);
 }
 
@@ -114,7 +117,7 @@ void TTransmisjaDoPlatnikaZgloszeniowe::KlawZatwierdzClick() {
   const std::string folder = zus::folderPlatnika(platnik_.sciezka);
   if (folder.empty() || !core::fileExistsIgnoreCase(folder, "PLATNIK.REP")) {
     ui::info("Płatnik składek  \"" + platnik_.symbol +
-             "\"  nie został wprowadzony! Sprawdź ustawienia w module \"Informacje o firmie\" ...");
+             "\"  nie został wprowadzony! " + zus::kSprawdzPlatnika);
     return;
   }
   const auto rodzaj = zus::rodzajZgloszenia(parametr_);

@@ -148,7 +148,7 @@ void zakladaniePlatnikaSkladek(const DanePlatnika& dane) {
                                          core::CodePage::Iso8859_2));
   } catch (const std::exception&) {
     ui::info("Płatnik  \"" + dane.symbol +
-             "\"  nie został wprowadzony! Sprawdź ustawienia w module \"Informacje o firmie\" ...");
+             "\"  nie został wprowadzony! " + kSprawdzDanePlatnika + " ...");
     return;
   }
   ui::info("Płatnik  \"" + dane.symbol + "\"  został poprawnie wprowadzony!");

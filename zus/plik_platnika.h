@@ -30,6 +30,14 @@ std::string dopelnijPole(const std::string& tekst, std::size_t szerokosc);
 std::string trescPlikuPlatnika(db::DataSet& dawca, core::Currency stawkaWypadkowa,
                                core::Date dzien);
 
+// Where the user puts right a payer the transmission forms cannot find: the payer data and
+// then the payer's registration in the payer program, by their menu items.
+inline const std::string kSprawdzDanePlatnika =
+    "Sprawdź dane płatnika w  Pracodawca → \"Podstawowe informacje o firmie, płatniku "
+    "składek\"";
+inline const std::string kSprawdzPlatnika =
+    kSprawdzDanePlatnika + "  i załóż płatnika w  Z u s → \"Zakładanie płatnika składek\" ...";
+
 // The payer registration command: checks the symbol, asks, writes PLATNIK.REP into the payer
 // folder and says the outcome. `dane` as the form loaded them.
 void zakladaniePlatnikaSkladek(const DanePlatnika& dane);

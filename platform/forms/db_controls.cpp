@@ -128,8 +128,12 @@ std::string DBEdit::refusedTextMessage(const std::string& caption) {
 
 void DBEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (db::Field* f = link_.field(); f && !isReadOnly() && f->editText() != f->displayText())
+  if (db::Field* f = link_.field(); f && !isReadOnly() && f->editText() != f->displayText()) {
+    // The edit text keeps a selection the form made (the box it opened in).
+    const bool selected = !text().isEmpty() && selectedText() == text();
     setText(qs(f->editText()));
+    if (selected) selectAll();
+  }
   // Entered by the keyboard or by the program: the text is selected, so typing replaces it.
   if (event->reason() != Qt::MouseFocusReason && focusMovedWithinWindow(event->reason()))
     selectAll();

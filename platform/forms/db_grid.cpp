@@ -286,6 +286,13 @@ void DBGrid::setColumns(std::vector<GridColumn> columns) {
       width = std::max(metrics.horizontalAdvance(qs(columns[c].title) + " ▼"),
                        metrics.averageCharWidth() * chars) +
               12;
+    } else {
+      // A width the form gives never cuts the column's title: the header reads in full.
+      const QFontMetrics header(horizontalHeader()->font());
+      int title = 0;
+      for (const QString& line : qs(columns[c].title).split('\n'))
+        title = std::max(title, header.horizontalAdvance(line.trimmed()));
+      if (title > 0) width = std::max(width, title + 16);
     }
     setColumnWidth(c, width);
   }

@@ -1,12 +1,18 @@
 #include "platform/forms/edit_form.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "platform/core/text.h"
 #include "platform/forms/confirm_row.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 
@@ -19,6 +25,29 @@ QGridLayout* newRows() {
   rows->setColumnStretch(1, 1);
   rows->setHorizontalSpacing(8);
   return rows;
+}
+
+// Shows the next page (`step` 1) or the previous one (-1) of the form's pages, with the focus
+// in the page's first box.
+void turnPage(EditForm& form, int step) {
+  QTabWidget* pages = form.pages();
+  if (!pages || pages->count() < 2) return;
+  const int count = pages->count();
+  int index = pages->currentIndex();
+  for (int i = 0; i < count; ++i) {
+    index = (index + step + count) % count;
+    if (pages->isTabEnabled(index) && pages->isTabVisible(index)) break;
+  }
+  pages->setCurrentIndex(index);
+  QWidget* page = pages->currentWidget();
+  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+    if (!page->isAncestorOf(w)) continue;
+    if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && isBox(w)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+  pages->setFocus();
 }
 
 }  // namespace
@@ -38,7 +67,14 @@ EditForm::EditForm(const std::string& caption, QWidget* parent) : Form(parent) {
   KlawZatwierdz->setToolTip("Zatwierdzenie wprowadzonych informacji ");
   setEnterMovesFocus(true);
   setEscapeCloses(true);
+  // The pages turn from any control of the form, also one above the pages.
+  addKey(Qt::Key_Tab, [this] { turnPage(*this, 1); }, Qt::ControlModifier);
+  addKey(Qt::Key_PageDown, [this] { turnPage(*this, 1); }, Qt::ControlModifier);
+  addKey(
+      Qt::Key_Backtab, [this] { turnPage(*this, -1); }, Qt::ControlModifier | Qt::ShiftModifier);
+  addKey(Qt::Key_PageUp, [this] { turnPage(*this, -1); }, Qt::ControlModifier);
 }
+
 
 QWidget* EditForm::addPage(const std::string& caption) {
   if (!pages_) {
@@ -240,10 +276,36 @@ void EditForm::formActivate() {
     KlawZatwierdz->setFocus();
     return;
   }
-  QWidget* target = firstFocus_;
+  // The form opens with the focus in a box: a button focused first would take the first typed
+  // space as a press, and the rest of the typing would go past the form.
+  const auto takesFocus = [](QWidget* w) {
+    return w && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+  };
+  const auto takesTyping = [&](QWidget* w) {
+    const QWidget* box = w && w->focusProxy() ? w->focusProxy() : w;
+    auto* line = qobject_cast<const QLineEdit*>(box);
+    return takesFocus(w) && isBox(w) && !(line && line->isReadOnly());
+  };
+  const auto onPageShown = [this](QWidget* w) {
+    return !pages_ || !pages_->isAncestorOf(w) || pages_->currentWidget()->isAncestorOf(w);
+  };
+  QWidget* target = takesTyping(firstFocus_) ? firstFocus_ : nullptr;
   for (auto it = controls_.begin(); !target && it != controls_.end(); ++it)
-    if ((*it)->isEnabled() && (*it)->focusPolicy() != Qt::NoFocus) target = *it;
+    if (takesTyping(*it) && onPageShown(*it)) target = *it;
+  // A box the form placed by its own layout, in the order Tab reaches it.
+  for (QWidget* w = nextInFocusChain(); !target && w && w != this; w = w->nextInFocusChain())
+    if (isAncestorOf(w) && w->isVisible() && takesTyping(w)) target = w;
+  if (!target && takesFocus(firstFocus_)) target = firstFocus_;
+  for (auto it = controls_.begin(); !target && it != controls_.end(); ++it)
+    if (takesFocus(*it)) target = *it;
   if (target) target->setFocus();
+}
+
+bool isBox(const QWidget* control) {
+  const QWidget* w = control && control->focusProxy() ? control->focusProxy() : control;
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QTextEdit*>(w);
 }
 
 void EditForm::addRowButton(QPushButton* button) {

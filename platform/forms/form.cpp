@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -17,6 +19,7 @@
 
 #include "platform/core/text.h"
 #include "platform/forms/db_controls.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/test_driver.h"
@@ -38,6 +41,15 @@ std::optional<QRect>& workAreaOverride() {
 
 bool isEnterKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Selects the text of the box that has the focus (a line edit or an editable list).
+void selectFocusedText(QWidget& window) {
+  QWidget* focus = window.focusWidget();
+  auto* box = qobject_cast<QLineEdit*>(focus);
+  if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->isEditable())
+    box = combo->lineEdit();
+  if (box) box->selectAll();
 }
 
 }  // namespace
@@ -121,6 +133,8 @@ void Form::activate() {
     return;
   }
   formActivate();
+  // The box the form puts the focus into takes typing in place of its text.
+  selectFocusedText(*this);
 }
 
 Form::ActivationHold::ActivationHold(Form& form) : form_(form) {
@@ -284,15 +298,44 @@ void Form::focusNextControl() {
   auto* radio = qobject_cast<QAbstractButton*>(from);
   QButtonGroup* group = radio ? radio->group() : nullptr;
   focusNextChild();
-  // A radio group is one stop: the focus leaves it for the control after it.
-  for (int guard = 0; group && guard < 64; ++guard) {
-    auto* next = qobject_cast<QAbstractButton*>(focusWidget());
-    if (!next || next == from || next->group() != group) break;
+  for (int guard = 0; guard < 64; ++guard) {
+    QWidget* next = focusWidget();
+    if (!next || next == from) break;
+    auto* button = qobject_cast<QAbstractButton*>(next);
+    // A radio group is one stop: the focus leaves it for the control after it. A calendar or
+    // search button is no stop either: the next Enter would open it and the keys typed after
+    // it would pick from it.
+    const bool sameGroup = group && button && button->group() == group;
+    if (!sameGroup && !isPickerButton(next)) break;
     focusNextChild();
   }
+  selectFocusedText(*this);
+}
+
+void markPickerButton(QWidget* button) {
+  if (button) button->setProperty("tolmarPickerButton", true);
+}
+
+bool isPickerButton(const QWidget* widget) {
+  auto* button = qobject_cast<const QAbstractButton*>(widget);
+  if (!button || button->isCheckable()) return false;
+  if (button->property("tolmarPickerButton").toBool()) return true;
+  if (qobject_cast<const QToolButton*>(button)) return true;
+  // "...", ". .": a caption of dots only.
+  const std::string dots = core::replaceAll(core::replaceAll(ss(button->text()), "&", ""), " ", "");
+  return dots.size() >= 2 && dots.find_first_not_of('.') == std::string::npos;
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && running_ && !closed_) {
+    // A box the program or the keyboard moves the focus into has its text selected, so typing
+    // replaces it; a click puts the cursor where it points.
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (box && box->window() == this && reason != Qt::MouseFocusReason &&
+        focusMovedWithinWindow(reason))
+      box->selectAll();
+  }
   if (event->type() == QEvent::KeyPress && running_ && !closed_ && activeForm() == this) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && (widget == this || widget->window() == this)) {

@@ -10,11 +10,39 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/edit_form.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 
 namespace ui {
+
+namespace {
+
+// Says once per showing of its picker that the picker's table is empty.
+class EmptyListNotice : public QObject {
+ public:
+  EmptyListNotice(GridForm& picker, std::string text)
+      : QObject(&picker), picker_(picker), text_(std::move(text)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Only a picker the user opens: the screenshot tool shows forms without running them.
+    if (watched == &picker_ && event->type() == QEvent::Show && picker_.isRunning()) {
+      db::DataSet& set = picker_.dataSet();
+      if (set.active() && set.isEmpty()) info(text_);
+    }
+    return false;
+  }
+
+ private:
+  GridForm& picker_;
+  std::string text_;
+};
+
+}  // namespace
+
+void setEmptyListText(GridForm& picker, const std::string& text) {
+  picker.installEventFilter(new EmptyListNotice(picker, text));
+}
 
 namespace {
 

@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
+
+#include "platform/forms/test_driver_fallback.h"
 
 namespace ui {
 
@@ -18,6 +21,11 @@ namespace {
 TestDriver*& current() {
   static TestDriver* driver = nullptr;
   return driver;
+}
+
+std::map<const TestDriver*, std::function<void(Form&)>>& everyFormScripts() {
+  static std::map<const TestDriver*, std::function<void(Form&)>> scripts;
+  return scripts;
 }
 
 bool offers(Buttons buttons, int answer) {
@@ -95,6 +103,11 @@ TestDriver::TestDriver() : previous_(current()) {
 
 TestDriver::~TestDriver() {
   current() = previous_;
+  everyFormScripts().erase(this);
+}
+
+void onEveryForm(TestDriver& driver, std::function<void(Form&)> script) {
+  everyFormScripts()[&driver] = std::move(script);
 }
 
 TestDriver* TestDriver::active() {
@@ -140,10 +153,18 @@ void TestDriver::runForm(Form& form) {
   formsShown_.push_back(name);
   // A form that closed itself while being shown or activated needs no script.
   if (form.closePending_ || form.closed_) return;
+  std::function<void(Form&)> script;
   for (auto& rule : formRules_) {
     if (rule.remaining == 0 || rule.type != std::type_index(typeid(form))) continue;
     if (rule.remaining > 0) --rule.remaining;
-    auto script = rule.script;  // the rule list may grow while the script runs
+    script = rule.script;  // the rule list may grow while the script runs
+    break;
+  }
+  if (!script) {
+    auto fallback = everyFormScripts().find(this);
+    if (fallback != everyFormScripts().end()) script = fallback->second;
+  }
+  if (script) {
     script(form);
     if (form.closePending_) form.processPendingClose();
     if (!form.closed_) {

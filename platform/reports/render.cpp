@@ -35,7 +35,13 @@ void drawText(QPainter& painter, const PageItem& item, double s) {
   const double lineStep = lineHeight(item.font) * s;
   const QRectF box = scaled(item.box, s);
   painter.save();
-  if (item.clip) painter.setClipRect(box.adjusted(0, 0, 1, 1));
+  if (item.clip) {
+    // The accents of capitals (Ć, Ż, Ź) rise above the ascent the font states; the clip keeps
+    // the text's full height above the first baseline, so a box one line high shows them.
+    const double rise = -metrics.tightBoundingRect(QStringLiteral("ĆŻŹŚŃÓÉ")).top();
+    const double above = std::max(0.0, std::ceil(rise - metrics.ascent())) + 1;
+    painter.setClipRect(box.adjusted(0, -above, 1, 1));
+  }
   double y = box.top();
   for (const std::string& line : item.lines) {
     QString text = QString::fromStdString(line);

@@ -90,6 +90,22 @@ TEST(Kalendarz, PodpisIKoloryPrzyciskow) {
   EXPECT_EQ(k.podajDate().toString(), Date::today().toString());
 }
 
+// The year buttons are 2000 and the nine years up to the current one, whatever year it is.
+TEST(Kalendarz, PrzyciskiLatKonczaSieNaBiezacymRoku) {
+  TSzukaj_Kalendarz k;
+  const int biezacy = Date::today().year();
+  std::vector<std::string> lata;
+  for (QToolButton* b : k.SpeedButtonRoku) lata.push_back(b->text().toStdString());
+  ASSERT_EQ(lata.size(), 10u);
+  EXPECT_EQ(lata.front(), "2000");
+  EXPECT_EQ(lata[1], std::to_string(biezacy - 8));
+  EXPECT_EQ(lata.back(), std::to_string(biezacy));
+  k.ustawDate(Date::today());
+  EXPECT_TRUE(TSzukaj_Kalendarz::czerwony(k.SpeedButtonRoku.back()));
+  k.SpeedButtonRoku[1]->click();
+  EXPECT_EQ(k.podajDate().year(), biezacy - 8);
+}
+
 TEST(Kalendarz, WynikTylkoPoZatwierdzeniu) {
   ui::GTestDriver driver;
   TSzukaj_Kalendarz k;

@@ -476,6 +476,39 @@ TEST_F(OknoTest, ZamkniecieMiesiacaZamknietegoGdzieIndziejOdmowione) {
   EXPECT_EQ(okno->miesiacRoboczy, "03");
 }
 
+TEST_F(OknoTest, ZamkniecieMiesiacaZWpisamiBezLpOdmowione) {
+  ASSERT_TRUE(zaloguj("16", ""));
+  db::Table& miesiac = BazyKsiega->bMiesiac;
+  utworzBazeMiesiaca(miesiac, miesiac.tableName());
+  miesiac.open();
+  // A sorted row, a row entered by hand (Lp. 0) and a VAT-only row that takes no number.
+  for (auto [kp, lp] : {std::pair{"K", 1}, {"K", 0}, {"", 0}}) {
+    miesiac.append();
+    miesiac.fieldByName("REJESTR_KP").setAsString(kp);
+    miesiac.fieldByName("SYSTEM_KPR").setAsInteger(lp);
+    miesiac.post();
+  }
+  miesiac.close();
+  driver.onMessage("nie został zakończony: wpisy księgi bez liczby porządkowej", ui::mrOk);
+  okno->wykonaj({"MOperacje", "Zakończenie  bieżącego  miesiąca"});
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text,
+            "Miesiąc  MARZEC 2014  nie został zakończony: wpisy księgi bez liczby porządkowej "
+            "(Lp.) :  1.\nPonumeruj je poleceniem  KsięgaPrzychodów → \"Sortowanie dokumentów  w "
+            "bieżącym miesiącu\"  i zakończ miesiąc ponownie.");
+  EXPECT_EQ(okno->miesiacKonfiguracji, "03");
+  // Numbered, the month closes.
+  miesiac.open();
+  miesiac.setRecNo(2);
+  miesiac.edit();
+  miesiac.fieldByName("SYSTEM_KPR").setAsInteger(2);
+  miesiac.post();
+  miesiac.close();
+  driver.onMessage("Czy zakończyć miesiąc", ui::mrYes);
+  okno->wykonaj({"MOperacje", "Zakończenie  bieżącego  miesiąca"});
+  EXPECT_EQ(okno->miesiacKonfiguracji, "04");
+}
+
 TEST_F(OknoTest, EtykietyFirmyPoStarcie) {
   db::Table konfig("k");
   konfig.setFolder(katalog);

@@ -46,6 +46,15 @@ inline void otworzFirmeTestowa(const std::string& folder) {
     t.setFolder(folder);
     t.setTableName("KONFIG.dBF");
     utworzKonfig(t, true);
+    // The seller every invoice names, as the installation fills it.
+    t.open();
+    t.first();
+    t.edit();
+    t.fieldByName("NAFAKTURA1").setAsString("Hurtownia Testowa");
+    t.fieldByName("NAFAKTURA2").setAsString("00-950 Warszawa, ul. Polna 2");
+    t.fieldByName("NAFAKTURA3").setAsString("NIP 525-000-00-01");
+    t.post();
+    t.close();
   }
   MKsiega() = StanProgramu{};
   utworzModulyDanych();

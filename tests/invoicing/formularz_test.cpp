@@ -13,6 +13,7 @@
 #include "invoicing/fF_kKonf.h"
 #include "invoicing/fM_eMaga.h"
 #include "invoicing/fM_gMaga.h"
+#include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/magazyn.h"
 #include "invoicing/polecenia_faktur.h"
@@ -47,6 +48,23 @@ TEST_F(Wystawianie, FakturaZMagazynuRejestrowana) {
   EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("NrFaktury"), "2");
   EXPECT_FALSE(BazyFaktura->bFakNaglowek.active());
   EXPECT_FALSE(BazyFaktura->bFakNaglowek.exclusive());
+}
+
+TEST_F(Wystawianie, BezSprzedawcyRejestracjaMowiGdzieGoWpisac) {
+  ustawKonfig({{"NAFAKTURA1", ""}, {"NAFAKTURA2", ""}, {"NAFAKTURA3", ""}});
+  driver.onMessage("Konfiguracja wystawiania faktur", ui::mrOk, 1);
+  driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
+    ui::press(*f.KlawNabywca);
+    ui::press(*f.KlawNowy);
+    ui::press(*f.KlawDobrze);
+    EXPECT_TRUE(f.isRunning()) << "the invoice stays in the form";
+    ui::press(*f.KlawRezygnuj);
+  });
+  MDefinicjaFakturyClick();
+  ASSERT_EQ(driver.messageTexts().size(), 1u);
+  EXPECT_EQ(driver.messageTexts()[0], kKomunikatBrakSprzedawcy);
+  EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+  EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("NrFaktury"), "1");
 }
 
 TEST_F(Wystawianie, ZapamietanaFakturaZachowujeNumer) {

@@ -147,6 +147,19 @@ TEST_F(Ksiegowanie, PiataStawkaBlokujeRejestracje) {
   EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
 }
 
+TEST_F(Ksiegowanie, BezSprzedawcyOdmowionaZeWskazaniemKonfiguracji) {
+  ustawKonfig({{"NAFAKTURA1", ""}, {"NAFAKTURA2", ""}, {"NAFAKTURA3", ""}});
+  const WynikRejestracji w = zarejestruj();
+  EXPECT_FALSE(w.zarejestrowano);
+  EXPECT_NE(w.komunikat.find("Faktura → \"Konfiguracja wystawiania faktur\""), std::string::npos)
+      << w.komunikat;
+  EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+  EXPECT_TRUE(wiersze(BazyFaktura->bFakNagArch).empty());
+  // One line of the six is a seller.
+  ustawKonfig({{"NAFAKTURA6", "NIP 525-000-00-01"}});
+  EXPECT_TRUE(zarejestruj().zarejestrowano);
+}
+
 TEST_F(Ksiegowanie, BladZapisuNiczegoNieZostawia) {
   const std::vector<const char*> pliki = {"STY2012.dBF", "ROK2012.dBF", "FAKN2012.DBF",
                                           "FAKP2012.DBF", "Roz2012.dbf"};

@@ -56,7 +56,8 @@ struct Firma {
                                    {"System_Nr", "40"},
                                    {"NrFaktury", "1"},
                                    {"Fak_Platno", "T"},
-                                   {"Fak_Ksiega", "T"}})
+                                   {"Fak_Ksiega", "T"},
+                                   {"NAFAKTURA1", "Hurtownia Testowa"}})
         k.fieldByName(pole).setAsString(wartosc);
       k.post();
       k.close();

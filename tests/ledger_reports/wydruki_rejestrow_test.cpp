@@ -313,6 +313,20 @@ TEST(WydrukKsiegi, KolumnyKsiegiISumyObuUkladow) {
   EXPECT_EQ(dop.pages.front().itemsNamed("D_1")[1]->text, "2");
 }
 
+// The landscape ledger prints a payroll voucher's number ("NARZUTY 01/2015") whole in its column.
+TEST(WydrukKsiegi, NumerDowoduCalyWUkladziePoziomym) {
+  Rejestr120 r;
+  r.f.pomoc.first();
+  r.f.pomoc.edit();
+  r.f.pomoc.fieldByName("NR_FAKTURY").setAsString("NARZUTY 01/2015");
+  r.f.pomoc.post();
+  TWydrukKsiega2007_A4 a4(r.f.pomoc, r.u());
+  rep::Document d = a4.report.prepare();
+  const auto numery = d.pages.front().findTexts("NARZUTY 01/2015");
+  ASSERT_EQ(numery.size(), 1u);
+  EXPECT_LE(rep::textWidth(numery[0]->font, numery[0]->text), numery[0]->box.width);
+}
+
 // The first-column texts of the detail rows, page by page (pages without rows left out).
 std::vector<std::vector<std::string>> wierszeStron(const rep::Document& d) {
   std::vector<std::vector<std::string>> strony;

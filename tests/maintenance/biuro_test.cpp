@@ -179,6 +179,11 @@ TEST(Biuro, NowaFirmaZachowujeOkresOtwartejFirmy) {
   EXPECT_EQ(k.fieldByName("NADOKKPKW1").asString(), "Zakład Stolarski");
   EXPECT_EQ(k.fieldByName("NADOKKPKW4").asString(), "00-950 Warszawa");
   EXPECT_EQ(k.fieldByName("FIRMADRUK").asString(), "Zakład Stolarski");
+  // The seller of the invoices is the same company.
+  const char* sprzedawca[] = {"Zakład Stolarski", "Jan Nowak", "ul. Leśna 1", "00-950 Warszawa",
+                              "", ""};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(k.fieldByName("NAFAKTURA" + std::to_string(i + 1)).asString(), sprzedawca[i]);
   k.close();
   // A folder that holds a firm already is refused.
   EXPECT_EQ(biuro::przygotujFolder("Klienci Biura/F1", utworzony),

@@ -158,6 +158,8 @@ TEST(PolecenieNaPodatki, OdbiorcaIIdentyfikatorWpisywaneBezIdentyfikatoraOdmowa)
   urzedy.emptyTable();
   urzedy.close();
   driver.onForm<TUrzadSkarbowy_Szukaj>(ui::mrCancel);
+  // The sample has no tax offices: the picker says where the list is filled.
+  driver.onMessage("Tabela urzędów skarbowych jest pusta.", ui::mrOk);
   driver.onMessage(kBrakIdentyfikatora, ui::mrOk);
   driver.onForm<TDefinicjaPrzelewu_Podatki>([](TDefinicjaPrzelewu_Podatki& f) {
     f.KlawSzukajUrzeduClick();
@@ -186,7 +188,11 @@ TEST(PolecenieNaPodatki, OdbiorcaIIdentyfikatorWpisywaneBezIdentyfikatoraOdmowa)
     f.setModalResult(ui::mrCancel);
   });
   ArchiwumPrzelewowClick();
-  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{kBrakIdentyfikatora});
+  EXPECT_EQ(driver.messageTexts(),
+            (std::vector<std::string>{"Tabela urzędów skarbowych jest pusta.\nWprowadź urzędy w  "
+                                      "Tabela → \"Tabela urzędów skarbowych\", a potem wybierz "
+                                      "urząd.",
+                                      kBrakIdentyfikatora}));
   EXPECT_EQ(driver.formsShown()[2], "TUrzadSkarbowy_Szukaj");
   db::Table& p = BazyPlatnosci->bPrzelewy;
   p.open();

@@ -3,6 +3,7 @@
 // PNGs there.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
@@ -24,6 +25,7 @@
 #include "payroll/pL_gList.h"
 #include "payroll/pL_pKryt.h"
 #include "payroll/tworzenie_listy.h"
+#include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
@@ -223,6 +225,34 @@ const ui::ScreenshotRegistrar r14({"TKonfiguracja_SkladnikowWynagrodzenia-3",
 const ui::ScreenshotRegistrar r15({"TKonfiguracja_SkladnikowWynagrodzenia-4",
                                    skladniki(3),
                                    {1010, 740}});
+
+// The longest surname of the sample ("Nowakowska-Wiśniewska") reads whole in the list grid.
+TEST(ListaPlacTabela, DlugieNazwiskoCaleWKolumnie) {
+  std::shared_ptr<QWidget> w = zrzut<TListaPlac_Tabela>()();
+  auto& f = static_cast<TListaPlac_Tabela&>(*w);
+  const QFontMetrics litery(f.grid()->font());
+  EXPECT_GE(f.grid()->columnWidth(0), litery.horizontalAdvance("Nowakowska-Wiśniewska") + 8);
+}
+
+// Ctrl+Tab and Ctrl+PgDn turn the row editor's pages (the second holds the days, dates,
+// contributions and tax), from any box.
+TEST(ListaPlacEdycja, CtrlTabICtrlPgDnZmieniajaZakladke) {
+  ui::GTestDriver driver;
+  std::shared_ptr<QWidget> w = edytor(0)();
+  auto& f = static_cast<TListaPlac_Edycja&>(*w);
+  driver.onForm<TListaPlac_Edycja>([](TListaPlac_Edycja& e) {
+    ASSERT_NE(e.focusWidget(), nullptr);
+    ui::pressKey(*e.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(e.pages()->currentIndex(), 1);
+    EXPECT_TRUE(e.pages()->currentWidget()->isAncestorOf(e.focusWidget()));
+    ui::pressKey(*e.focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(e.pages()->currentIndex(), 0);
+    ui::pressKey(*e.focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(e.pages()->currentIndex(), 1);
+    e.setModalResult(ui::mrCancel);
+  });
+  f.showModal();
+}
 
 TEST(Screenshots, Place) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");

@@ -102,6 +102,12 @@ struct FirmaRaportow {
     for (const char* k : {"S1", "S2"})
       firma.dodaj("LPSTANOW.dBF",
                   [k](db::Table& t) { t.fieldByName("Kod_Stanow").setAsString(k); });
+    // The payer block of the payslips.
+    firma.zmien("LPDAWCA.dBF", [](db::Table& t) {
+      t.fieldByName("DawcaNIP").setAsString("525-000-00-01");
+      t.fieldByName("DawcaREGON").setAsString("123456785");
+      t.fieldByName("NazwaSkrot").setAsString("TOLMAR");
+    });
   }
   ~FirmaRaportow() { urzadzeniaWydruku() = urzadzenia; }
 

@@ -131,6 +131,33 @@ TEST(PaskiPolecenia, RezygnacjeIPustyMiesiac) {
   EXPECT_TRUE(f.driver.failures().empty());
 }
 
+// Payer settings without NIP, REGON or short name: the question names what the slips lack
+// and where it is filled; No prints nothing.
+TEST(PaskiPolecenia, BrakDanychPlatnikaPrzedWydrukiem) {
+  FirmaRaportow f;
+  f.firma.zmien("LPDAWCA.dBF", [](db::Table& t) {
+    t.fieldByName("DawcaNIP").setAsString("");
+    t.fieldByName("NazwaSkrot").setAsString("");
+  });
+  f.driver.onMessage("Czy wydrukować", ui::mrYes, 1);
+  f.driver.onMessage("Na paskach", ui::mrNo, 1);
+  wykonajPolecenieSqlMenu(51);
+  EXPECT_TRUE(f.podglady.empty());
+  ASSERT_EQ(f.driver.messageTexts().size(), 2u);
+  EXPECT_EQ(f.driver.messageTexts()[1],
+            "Na paskach nie będzie danych płatnika składek: brak  NIP, nazwy skróconej.\nWpisz je "
+            "w  Pracodawca → \"Podstawowe informacje o firmie, płatniku składek\".\nCzy mimo to "
+            "wydrukować paski ?");
+  EXPECT_FALSE(BazyLista->bDawca.active());
+  // The RMUA of the contract bills asks too; Yes prints.
+  rachunki(f);
+  f.driver.onMessage("Czy wydrukować", ui::mrYes, 1);
+  f.driver.onMessage("Na paskach", ui::mrYes, 1);
+  wykonajPolecenieSqlMenu(58);
+  EXPECT_EQ(f.podglady.size(), 1u);
+  EXPECT_TRUE(f.driver.failures().empty());
+}
+
 TEST(PaskiPolecenia, NazwyObrazow) {
   struct Przypadek {
     int kod;

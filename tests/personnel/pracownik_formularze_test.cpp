@@ -78,6 +78,38 @@ class Pracownicy : public Kadry {
   }
 };
 
+// Esc after typing asks before the typing is lost (No keeps the editor open, Yes drops it);
+// Esc without a change closes at once. "M" typed into the sex list over "M" gives the item
+// "M - Mężczyzna", never "MM".
+TEST_F(Pracownicy, EscPoZmianachPytaAKodPlciToJedenZnak) {
+  driver.onMessage("Czy zamknąć okno bez zapamiętania zmian ?", ui::mrNo, 1);
+  driver.onMessage("Czy zamknąć okno bez zapamiętania zmian ?", ui::mrYes, 1);
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        EXPECT_EQ(f.focusWidget(), f.EditNazwisko);
+        f.ComboPlec->setEditText("M");
+        f.ComboPlec->lineEdit()->setCursorPosition(1);
+        ui::typeText(*f.ComboPlec->lineEdit(), "M");
+        const std::string plec = ui::ss(f.ComboPlec->currentText());
+        EXPECT_EQ(plec.substr(0, 1), "M");
+        EXPECT_NE(plec.substr(0, 2), "MM") << plec;
+        ui::typeText(*f.EditNazwisko, "Kowalska");
+        ui::pressKey(*f.EditNazwisko, Qt::Key_Escape);
+        EXPECT_EQ(f.modalResult(), ui::mrNone) << "No keeps the typing";
+        EXPECT_EQ(ui::ss(f.EditNazwisko->text()), "Kowalska");
+        ui::pressKey(*f.EditNazwisko, Qt::Key_Escape);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(driver.messageTexts().size(), 2u);
+  EXPECT_TRUE(otworz()->isEmpty());
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) { ui::pressKey(*f.EditNazwisko, Qt::Key_Escape); }, 1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(driver.messageTexts().size(), 2u) << "nothing changed, nothing asked";
+  EXPECT_TRUE(driver.failures().empty());
+}
+
 TEST_F(Pracownicy, NowyWPustymPlikuMaNumerJedenIDomyslne) {
   driver.onForm<TEdycja_Pracownikow>(
       [](TEdycja_Pracownikow& f) {

@@ -53,7 +53,9 @@ TEST_F(Slowniki, KomorkaNowaOdrzuconaPoprawionaUsunieta) {
         EXPECT_EQ(ui::ss(f.EditSymbol->text()), "AB");
         ui::press(*f.KlawZatwierdz);
         EXPECT_TRUE(f.focusWidget() == f.EditSymbol);
-        ui::typeText(*f.EditSymbol, "1");
+        // The refused text is selected: typing replaces it.
+        EXPECT_EQ(ui::ss(f.EditSymbol->selectedText()), "AB");
+        ui::typeText(*f.EditSymbol, "ab1");
         ui::typeText(*f.EditPola[0], "Biuro");
         ui::press(*f.KlawZatwierdz);
       },

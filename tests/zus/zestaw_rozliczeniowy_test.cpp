@@ -217,7 +217,8 @@ TEST_F(Rozliczenie, OdmowyFormularza) {
   osoby({osoba("1", "Kowalski", "80010112340")});
   listaPlac("2015", {wierszListy4000("1", "05")});
   const std::string nieprzygotowany =
-      "  nie został przygotowany! Sprawdź ustawienia w \"Informacje o firmie\" ...";
+      "  nie został przygotowany! Sprawdź dane płatnika w  Pracodawca → \"Podstawowe informacje o "
+      "firmie, płatniku składek\"  i załóż płatnika w  Z u s → \"Zakładanie płatnika składek\" ...";
   // An existing file kept by answering No is not reported as prepared.
   core::writeFile(plik("201505"), "stary");
   driver.onMessage("Plik z dokumentami za okres 05 2015 istnieje !", ui::mrNo, 1);
@@ -246,6 +247,34 @@ TEST_F(Rozliczenie, OdmowyFormularza) {
         },
         1);
     mTransmisjaRozliczeniowychClick();
+  }
+  EXPECT_TRUE(driver.failures().empty());
+}
+
+// Esc closes the form before a run, after a prepared set and after a refusal.
+TEST_F(Rozliczenie, EscZamykaFormularzWKazdymStanie) {
+  osoby({osoba("1", "Kowalski", "80010112340")});
+  listaPlac("2015", {wierszListy4000("1", "05")});
+  driver.onMessage("Płatnik składek  \"FIRMA\"  nie został wprowadzony!", ui::mrOk, 1);
+  for (const char* stan : {"przed", "przygotowany", "odmowa"}) {
+    const std::string s = stan;
+    if (s == "odmowa") std::filesystem::remove(folderPP + "/PLATNIK.REP");
+    int wynik = -1;
+    driver.onForm<TTransmisjaDoPlatnikaRozliczeniowe>(
+        [&](TTransmisjaDoPlatnikaRozliczeniowe& f) {
+          f.ComboBox1->setCurrentText("2015");
+          f.ComboBox2->setCurrentText("05");
+          if (s != "przed") {
+            ui::press(*f.KlawZatwierdz);
+            EXPECT_TRUE(f.KlawZatwierdz->isHidden()) << s;
+          }
+          // The driver fails the test when the form is still open after its script.
+          ui::pressKey(*f.KlawRezygnuj, Qt::Key_Escape);
+          wynik = f.modalResult();
+        },
+        1);
+    mTransmisjaRozliczeniowychClick();
+    EXPECT_EQ(wynik, ui::mrCancel) << s;
   }
   EXPECT_TRUE(driver.failures().empty());
 }

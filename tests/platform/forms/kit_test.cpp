@@ -4,13 +4,18 @@
 // Enter / Esc and validation.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QTabWidget>
+#include <QToolButton>
 #include <stdexcept>
 
 #include "platform/dbase/error.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -454,6 +459,126 @@ TEST(EditKit, PagesHoldTheirOwnRows) {
   EXPECT_TRUE(form.pages()->widget(0)->isAncestorOf(adres));
   EXPECT_TRUE(form.pages()->widget(1)->isAncestorOf(uwagi));
   EXPECT_EQ(adres->text().toStdString(), "ul. Źródlana 12");
+}
+
+// The focus rules of the kit: the form opens with the focus in its first box (past a check
+// box and a button the form named), the text of a box the focus is put or moved into is
+// selected, and Enter passes calendar and search buttons by.
+TEST(EditKit, FocusOpensInTheFirstBoxAndEnterPassesPickerButtons) {
+  sample::Tables t(1);
+  ui::EditForm form("Wprowadź informacje :");
+  form.addCheck("Aktywny", &t.dsKontrah, "AKTYWNY");
+  auto* nazwa = form.addEdit("Nazwa : ", &t.dsKontrah, "NAZWA");
+  auto* kropki = new QPushButton("...");
+  form.addRow("Kontrahent : ", kropki);
+  auto* data = new QLineEdit("31-12-2014");
+  auto* kalendarz = new QToolButton;
+  kalendarz->setText("...");
+  form.addRow("Data : ", {data, kalendarz});
+  auto* adres = form.addEdit("Adres : ", &t.dsKontrah, "ADRES");
+  auto* szukaj = new QPushButton("&Szukaj");
+  ui::markPickerButton(szukaj);
+  form.addRow("Urząd : ", szukaj);
+  form.setFirstFocus(form.KlawZatwierdz);
+  ui::GTestDriver driver;
+  driver.onForm<ui::EditForm>([&](ui::EditForm& f) {
+    EXPECT_EQ(f.focusWidget(), nazwa);
+    EXPECT_EQ(nazwa->selectedText(), nazwa->text());
+    const std::vector<std::pair<QWidget*, QWidget*>> enter = {
+        {nazwa, data}, {data, adres}, {adres, f.KlawZatwierdz}};
+    for (auto [od, dokad] : enter) {
+      ui::pressKey(*od, Qt::Key_Return);
+      EXPECT_EQ(f.focusWidget(), dokad) << ui::className(typeid(*od));
+      if (auto* box = qobject_cast<QLineEdit*>(dokad)) {
+        EXPECT_FALSE(box->text().isEmpty());
+        EXPECT_EQ(box->selectedText(), box->text());
+      }
+    }
+    // Typing into a box the program focused replaces its text (in the active window).
+    f.activateWindow();
+    QApplication::processEvents();
+    data->deselect();
+    nazwa->setFocus();
+    data->setFocus();
+    EXPECT_EQ(data->selectedText(), "31-12-2014");
+    // Tab still reaches the picker buttons.
+    EXPECT_TRUE(ui::isPickerButton(kropki));
+    EXPECT_TRUE(ui::isPickerButton(kalendarz));
+    EXPECT_TRUE(ui::isPickerButton(szukaj));
+    EXPECT_FALSE(ui::isPickerButton(f.KlawZatwierdz));
+    ui::pressKey(*adres, Qt::Key_Escape);
+  });
+  EXPECT_EQ(form.showModal(), ui::mrCancel);
+}
+
+// Ctrl+Tab and Ctrl+PgDn show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the previous one,
+// from any control (also one above the pages), with the focus in the page's first box.
+TEST(EditKit, CtrlTabAndCtrlPageTurnThePages) {
+  sample::Tables t(1);
+  ui::EditForm form("Wprowadź informacje :");
+  auto* nazwa = form.addEdit("Nazwa : ", &t.dsKontrah, "NAZWA");
+  form.addPage("  Podstawowe  ");
+  auto* adres = form.addEdit("Adres : ", &t.dsKontrah, "ADRES");
+  form.addPage("  Inne  ");
+  auto* uwagi = form.addMemo("Uwagi : ", &t.dsKontrah, "UWAGI");
+  ui::GTestDriver driver;
+  driver.onForm<ui::EditForm>([&](ui::EditForm& f) {
+    struct Klawisz {
+      QWidget* w;
+      int key;
+      Qt::KeyboardModifiers mods;
+      int strona;
+      QWidget* fokus;
+    };
+    const Klawisz klawisze[] = {
+        {nazwa, Qt::Key_Tab, Qt::ControlModifier, 1, uwagi},
+        {uwagi, Qt::Key_PageDown, Qt::ControlModifier, 0, adres},
+        {adres, Qt::Key_PageUp, Qt::ControlModifier, 1, uwagi},
+        {uwagi, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, adres},
+    };
+    for (const Klawisz& k : klawisze) {
+      ui::pressKey(*k.w, k.key, k.mods);
+      EXPECT_EQ(f.pages()->currentIndex(), k.strona) << k.key;
+      EXPECT_EQ(f.focusWidget(), k.fokus) << k.key;
+    }
+    ui::pressKey(*adres, Qt::Key_Escape);
+  });
+  EXPECT_EQ(form.showModal(), ui::mrCancel);
+}
+
+// A column narrower than its title is widened to show the title whole.
+TEST(GridKit, ColumnTitleIsNeverCut) {
+  sample::Tables t(1);
+  ui::DBGrid grid;
+  grid.setDataSource(&t.dsKontrah);
+  grid.setColumns({{"NAZWA", "Umorzenie k.u.p.", 20}, {"ADRES", " ", 24}});
+  const QFontMetrics header(grid.horizontalHeader()->font());
+  EXPECT_GT(grid.columnWidth(0), header.horizontalAdvance("Umorzenie k.u.p."));
+  EXPECT_EQ(grid.columnWidth(1), std::max(24, grid.horizontalHeader()->minimumSectionSize()));
+}
+
+// A picker over an empty dictionary says where the list is filled, and stays open.
+TEST(GridKit, EmptyPickerSaysWhereToFillTheList) {
+  sample::Tables t(0);
+  ui::GridForm picker({.caption = "Wybierz :",
+                       .source = &t.dsKontrah,
+                       .columns = {{"NAZWA", "Nazwa", 200}},
+                       .searchCaption = " Wprowadź początkowy fragment : ",
+                       .searchFields = {"NAZWA"},
+                       .searchKind = ui::SearchKind::StartsWith});
+  ui::setEmptyListText(picker, "Tabela kontrahentów jest pusta.");
+  ui::GTestDriver driver;
+  driver.onMessage("Tabela kontrahentów jest pusta.", ui::mrOk, 1);
+  driver.onForm<ui::GridForm>(ui::mrCancel);
+  EXPECT_EQ(picker.showModal(), ui::mrCancel);
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{"Tabela kontrahentów jest pusta."});
+  // A table with rows says nothing.
+  sample::Tables pelna(2);
+  ui::GridForm drugi({.caption = "Wybierz :", .source = &pelna.dsKontrah,
+                      .columns = {{"NAZWA", "Nazwa", 200}}});
+  ui::setEmptyListText(drugi, "Tabela kontrahentów jest pusta.");
+  drugi.showModal();
+  EXPECT_EQ(driver.messageTexts().size(), 1u);
 }
 
 }  // namespace

@@ -387,3 +387,35 @@ TEST(ReportOutput, PreviewStoresThePrinterChosenForTheCaller) {
   EXPECT_TRUE(afterPreview);
   EXPECT_EQ(indeksDrukarki, 0);
 }
+
+namespace {
+
+// Accented capitals stand whole in a box one line high: clipping to the box cuts nothing of
+// "Ć", "Ż" or "Ź" at the preview's 100 % nor at the printer's resolution, so the preview shows
+// what prints.
+TEST(ReportOutput, ClippedTextKeepsTheAccentsOfCapitals) {
+  for (double size : {8.0, 9.0, 10.0, 12.0}) {
+    for (bool bold : {false, true}) {
+      rep::Page page;
+      page.width = 300;
+      page.height = 60;
+      rep::PageItem item;
+      item.kind = rep::PageItem::Kind::Text;
+      item.font = rep::Font::points("Arial", size);
+      item.font.bold = bold;
+      item.text = "ĆŻŹŚŃÓ ZAŻÓŁĆ";
+      item.lines = {item.text};
+      item.box = {10, 20, rep::textWidth(item.font, item.text) + 4, rep::lineHeight(item.font)};
+      page.items = {item};
+      for (double dpi : {96.0, 300.0}) {
+        const QImage clipped = rep::renderPage(page, dpi);
+        page.items[0].clip = false;
+        const QImage whole = rep::renderPage(page, dpi);
+        page.items[0].clip = true;
+        EXPECT_TRUE(clipped == whole) << size << " pt " << (bold ? "bold " : "") << dpi << " dpi";
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// The focus rules every form of the kit keeps, and what a form needs to take part in them:
+// - an edit form opens with the focus in its first box (a text, date, number or list box, or
+//   a memo), never on a button;
+// - the text of a line edit the focus is put or moved into (not by a click) is selected, so
+//   typing replaces it;
+// - Enter passes a picker button by: a calendar "..." or search button beside a box opens
+//   only when clicked or reached by Tab, so the keys typed after Enter go into the next box;
+// - Ctrl+Tab and Ctrl+PgDn show an edit form's next page, Ctrl+Shift+Tab and Ctrl+PgUp the
+//   previous one.
+#include <string>
+
+class QWidget;
+
+namespace ui {
+
+class GridForm;
+
+// Marks a button as a picker button. Tool buttons and buttons captioned with dots ("...",
+// ". .") are picker buttons without being marked.
+void markPickerButton(QWidget* button);
+bool isPickerButton(const QWidget* widget);
+
+// Whether the control takes typing (a text, date, number or list box, or a memo) rather than
+// being a button, check box or radio group.
+bool isBox(const QWidget* control);
+
+// A picker over a dictionary a new installation leaves empty: when the picker is shown modally
+// over an empty table, `text` says so and where the list is filled (the picker stays open).
+void setEmptyListText(GridForm& picker, const std::string& text);
+
+}  // namespace ui

@@ -63,6 +63,13 @@ std::string holderOf(int fd, std::int64_t start, std::int64_t length) {
 }
 
 constexpr size_t kCacheBytes = 64 * 1024;
+// How much of a mapped file a walk has mapped in at a time.
+constexpr size_t kChunkBytes = 512 * 1024;
+#ifdef MADV_POPULATE_READ
+constexpr int kPopulateRead = MADV_POPULATE_READ;
+#else
+constexpr int kPopulateRead = 22;
+#endif
 
 }  // namespace
 
@@ -120,6 +127,14 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
 }
 
 TableFile::~TableFile() {
+  if (batchDepth_ > 0) {
+    batchDepth_ = 1;
+    try {
+      endAppendBatch();
+    } catch (...) {
+      // Rows past the count on disk are not records: the table stays as before the batch.
+    }
+  }
   if (journal_) journal_->fileClosing(*this);
   unmap();
   if (fd_ >= 0) ::close(fd_);
@@ -129,6 +144,7 @@ void TableFile::unmap() {
   if (map_) munmap(const_cast<char*>(map_), mapLength_);
   map_ = nullptr;
   mapLength_ = 0;
+  populatedEnd_ = 0;
 }
 
 // Maps the file with room to grow: pages past its end are never touched (only records the
@@ -156,6 +172,9 @@ std::uint32_t TableFile::countFromFile(std::uint32_t stated) {
 }
 
 bool TableFile::refreshCount() {
+  // Within a batch the header lock is held: no one else appends, and the count on disk is
+  // behind this open's until the batch ends.
+  if (batchDepth_ > 0) return false;
   char bytes[4];
   if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4) return false;
   std::uint32_t n = countFromFile(dbf::getUint32(bytes));
@@ -172,11 +191,20 @@ void TableFile::dropCache() {
 const char* TableFile::record(std::uint32_t recno) {
   if (recno == 0 || recno > count_) return nullptr;
   const std::uint32_t rl = layout_.recordLength;
+  if (pendingFirst_ != 0 && recno >= pendingFirst_)
+    return pending_.data() + static_cast<size_t>(recno - pendingFirst_) * rl;
   if (map_) {
     const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
     if (end > mapLength_) mapFile();
     if (end <= mapLength_) {
-      // Scans run in record order: ask early for a record a few ahead, whose page the
+      // A walk in record order has the pages of the next stretch of the mapping mapped in
+      // one call: taking the first touch of each page of a fresh mapping one fault at a
+      // time costs more than reading the file. Records are still read in place, so other
+      // processes' writes show at once.
+      const bool walking = lastRead_ != 0 && recno == lastRead_ + 1;
+      lastRead_ = recno;
+      if (walking && end > populatedEnd_) populate(end - rl);
+      // Random access reads in place; ask early for a record a few ahead, whose page the
       // processor's own prefetching does not reach.
       const size_t ahead = end + 7 * static_cast<size_t>(rl);
       if (ahead < mapLength_) __builtin_prefetch(map_ + ahead);
@@ -209,6 +237,20 @@ const char* TableFile::record(std::uint32_t recno) {
     if (recno > count_) return nullptr;
   }
   return cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl;
+}
+
+// Maps the pages of the mapping from `offset` on, a stretch of kChunkBytes, without faulting
+// on each (MADV_POPULATE_READ; where the system lacks it the pages fault in as they are read).
+void TableFile::populate(size_t offset) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t from = offset / page * page;
+  // Not past the records present: pages beyond the file's end cannot be mapped in.
+  const size_t records = layout_.headerLength + static_cast<size_t>(count_) * layout_.recordLength;
+  const size_t to = std::min({mapLength_, from + kChunkBytes, (records + page - 1) / page * page});
+  populatedEnd_ = std::max(to, offset + layout_.recordLength);
+  if (populateFailed_ || to <= from) return;
+  if (madvise(const_cast<char*>(map_) + from, to - from, kPopulateRead) != 0 && errno == EINVAL)
+    populateFailed_ = true;
 }
 
 void TableFile::waitLock(std::int64_t start, std::int64_t length, const char* what) {
@@ -383,6 +425,7 @@ void TableFile::writeRecord(std::uint32_t recno, const char* data) {
 void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from, int length) {
   if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
   if (recno == 0 || recno > count_) throw Error(path_, "Record does not exist", ErrorKind::Other);
+  if (pendingFirst_ != 0 && recno >= pendingFirst_) writePending();
   const std::int64_t rl = layout_.recordLength;
   if (from < 0 || length <= 0 || from + length > rl) return;
   const std::int64_t offset = layout_.headerLength + (recno - 1) * rl;
@@ -400,6 +443,17 @@ void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from,
 std::uint32_t TableFile::appendRecord(const char* data) {
   if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
   const std::int64_t rl = layout_.recordLength;
+  if (batchDepth_ > 0) {
+    // The count was read when the batch began and the header lock is held since.
+    if (count_ == UINT32_MAX) throw Error(path_, "Table is full", ErrorKind::Write);
+    const std::uint32_t recno = count_ + 1;
+    if (journal_) journal_->beforeAppend(*this, recno, data);
+    if (pendingFirst_ == 0) pendingFirst_ = recno;
+    pending_.append(data, rl);
+    count_ = recno;
+    if (pending_.size() >= kChunkBytes) writePending();
+    return recno;
+  }
   HeaderLock header(*this);
   std::uint32_t recno = 0;
   {
@@ -439,6 +493,72 @@ std::uint32_t TableFile::appendRecord(const char* data) {
   return recno;
 }
 
+void TableFile::beginAppendBatch() {
+  if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
+  if (batchDepth_ > 0) {
+    ++batchDepth_;
+    return;
+  }
+  lockHeader();
+  try {
+    char bytes[4];
+    if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4)
+      throw Error(path_, systemError("Cannot read table header"), ErrorKind::Read);
+    const std::uint32_t n = countFromFile(dbf::getUint32(bytes));
+    if (n != count_) dropCache();
+    count_ = n;
+  } catch (...) {
+    unlockHeader();
+    throw;
+  }
+  batchStart_ = count_;
+  pendingFirst_ = 0;
+  pending_.clear();
+  pending_.reserve(kChunkBytes + layout_.recordLength + 1);
+  batchDepth_ = 1;
+}
+
+// Writes the gathered records and an end mark after them; on a failed write the records
+// gathered since the last write are dropped and the end mark put back at the count.
+void TableFile::writePending() {
+  if (pendingFirst_ == 0) return;
+  const std::int64_t rl = layout_.recordLength;
+  const std::int64_t offset = layout_.headerLength + static_cast<std::int64_t>(pendingFirst_ - 1) * rl;
+  pending_ += static_cast<char>(dbf::kEndOfFile);
+  try {
+    writeAll(offset, pending_.data(), pending_.size(), "Cannot write record");
+  } catch (...) {
+    count_ = pendingFirst_ - 1;
+    pendingFirst_ = 0;
+    pending_.clear();
+    char end = static_cast<char>(dbf::kEndOfFile);
+    if (pwrite(fd_, &end, 1, offset) != 1) {
+    }
+    throw;
+  }
+  pendingFirst_ = 0;
+  pending_.clear();
+}
+
+void TableFile::endAppendBatch() {
+  if (batchDepth_ == 0) return;
+  if (--batchDepth_ > 0) return;
+  try {
+    writePending();
+    if (count_ != batchStart_) {
+      // One change naming the first new record: other opens take in every row past those
+      // they saw.
+      beginChange(batchStart_ + 1);
+      touchHeader(count_, true);
+      endChange();
+    }
+  } catch (...) {
+    unlockHeader();
+    throw;
+  }
+  unlockHeader();
+}
+
 void TableFile::truncate() {
   if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
   if (journal_) throw Error(path_, "A unit of work cannot empty a table", ErrorKind::Other);
@@ -462,10 +582,14 @@ void TableFile::truncate() {
   }
   if (!exclusive_) setLock(fd_, F_RDLCK, kOpenLockOffset, 1, false);
   count_ = 0;
+  batchStart_ = 0;
+  pendingFirst_ = 0;
+  pending_.clear();
   dropCache();
 }
 
 void TableFile::flush() {
+  writePending();
   if (fd_ >= 0 && !readOnly_ && fdatasync(fd_) != 0)
     throw Error(path_, systemError("Cannot flush table"), ErrorKind::Write);
 }

@@ -48,8 +48,20 @@ class TableFile {
   void writeRecord(std::uint32_t recno, const char* data);
   // Writes bytes [from, from + length) of the record image `data` over record `recno`.
   void writeRecordPart(std::uint32_t recno, const char* data, int from, int length);
-  // Appends a record image under the header lock; returns its record number.
+  // Appends a record image under the header lock; returns its record number. Within a batch
+  // the record is gathered in memory and written with the others (see beginAppendBatch).
   std::uint32_t appendRecord(const char* data);
+
+  // A batch of appends, for a table the program holds alone or a short run within a unit: the
+  // header lock is held from begin to end (so other workstations' appends wait), the count is
+  // read once, the records are written in large writes as they gather, and the header's count
+  // and date once at the end. Until then the count on disk stays as it was, so a process
+  // killed mid-batch leaves the table as before the batch (bytes past the count are not
+  // records). Nested begins count once; records gathered read back through record().
+  void beginAppendBatch();
+  // Writes what is gathered and the header, and lets the header lock go.
+  void endAppendBatch();
+  bool inAppendBatch() const { return batchDepth_ > 0; }
 
   // Record locks: a write lock on one byte per record past the data, held by whoever edits the
   // record (from edit to post or cancel) or changes it in place; readers take none. Locks of an
@@ -116,6 +128,8 @@ class TableFile {
   std::uint32_t loadWord(int offset) const;
   void mapFile();
   void unmap();
+  void populate(size_t offset);
+  void writePending();
   void writeAll(std::int64_t offset, const char* data, size_t length, const char* what);
   void touchHeader(std::uint32_t count, bool writeCount);
   std::uint32_t countFromFile(std::uint32_t stated);
@@ -136,7 +150,8 @@ class TableFile {
   std::vector<std::uint32_t> held_;
 
   // The file mapped for reading (records are read in place, and other processes' writes show at
-  // once); the block cache below serves when the file cannot be mapped.
+  // once); the block cache below serves when the file cannot be mapped. A walk maps in the
+  // pages up to populatedEnd_ ahead of its reads.
   const char* map_ = nullptr;
   size_t mapLength_ = 0;
 
@@ -144,6 +159,16 @@ class TableFile {
   std::uint32_t cacheFirst_ = 0;
   std::uint32_t cacheCount_ = 0;
   std::uint32_t blockRecords_ = 1;
+  size_t populatedEnd_ = 0;
+  bool populateFailed_ = false;
+  std::uint32_t lastRead_ = 0;
+
+  // The batch of appends: its depth, the count before it, and the records gathered and not yet
+  // written (the first of them is record pendingFirst_).
+  int batchDepth_ = 0;
+  std::uint32_t batchStart_ = 0;
+  std::uint32_t pendingFirst_ = 0;
+  std::string pending_;
 };
 
 // Holds the header lock of a table file for a scope.

@@ -63,13 +63,8 @@ std::string holderOf(int fd, std::int64_t start, std::int64_t length) {
 }
 
 constexpr size_t kCacheBytes = 64 * 1024;
-// How much of a mapped file a walk has mapped in at a time.
+// How much a batch of appends gathers before it writes.
 constexpr size_t kChunkBytes = 512 * 1024;
-#ifdef MADV_POPULATE_READ
-constexpr int kPopulateRead = MADV_POPULATE_READ;
-#else
-constexpr int kPopulateRead = 22;
-#endif
 
 }  // namespace
 
@@ -144,7 +139,6 @@ void TableFile::unmap() {
   if (map_) munmap(const_cast<char*>(map_), mapLength_);
   map_ = nullptr;
   mapLength_ = 0;
-  populatedEnd_ = 0;
 }
 
 // Maps the file with room to grow: pages past its end are never touched (only records the
@@ -197,14 +191,7 @@ const char* TableFile::record(std::uint32_t recno) {
     const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
     if (end > mapLength_) mapFile();
     if (end <= mapLength_) {
-      // A walk in record order has the pages of the next stretch of the mapping mapped in
-      // one call: taking the first touch of each page of a fresh mapping one fault at a
-      // time costs more than reading the file. Records are still read in place, so other
-      // processes' writes show at once.
-      const bool walking = lastRead_ != 0 && recno == lastRead_ + 1;
-      lastRead_ = recno;
-      if (walking && end > populatedEnd_) populate(end - rl);
-      // Random access reads in place; ask early for a record a few ahead, whose page the
+      // Scans run in record order: ask early for a record a few ahead, whose page the
       // processor's own prefetching does not reach.
       const size_t ahead = end + 7 * static_cast<size_t>(rl);
       if (ahead < mapLength_) __builtin_prefetch(map_ + ahead);
@@ -237,20 +224,6 @@ const char* TableFile::record(std::uint32_t recno) {
     if (recno > count_) return nullptr;
   }
   return cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl;
-}
-
-// Maps the pages of the mapping from `offset` on, a stretch of kChunkBytes, without faulting
-// on each (MADV_POPULATE_READ; where the system lacks it the pages fault in as they are read).
-void TableFile::populate(size_t offset) {
-  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-  const size_t from = offset / page * page;
-  // Not past the records present: pages beyond the file's end cannot be mapped in.
-  const size_t records = layout_.headerLength + static_cast<size_t>(count_) * layout_.recordLength;
-  const size_t to = std::min({mapLength_, from + kChunkBytes, (records + page - 1) / page * page});
-  populatedEnd_ = std::max(to, offset + layout_.recordLength);
-  if (populateFailed_ || to <= from) return;
-  if (madvise(const_cast<char*>(map_) + from, to - from, kPopulateRead) != 0 && errno == EINVAL)
-    populateFailed_ = true;
 }
 
 void TableFile::waitLock(std::int64_t start, std::int64_t length, const char* what) {

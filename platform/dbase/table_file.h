@@ -128,7 +128,6 @@ class TableFile {
   std::uint32_t loadWord(int offset) const;
   void mapFile();
   void unmap();
-  void populate(size_t offset);
   void writePending();
   void writeAll(std::int64_t offset, const char* data, size_t length, const char* what);
   void touchHeader(std::uint32_t count, bool writeCount);
@@ -150,8 +149,7 @@ class TableFile {
   std::vector<std::uint32_t> held_;
 
   // The file mapped for reading (records are read in place, and other processes' writes show at
-  // once); the block cache below serves when the file cannot be mapped. A walk maps in the
-  // pages up to populatedEnd_ ahead of its reads.
+  // once); the block cache below serves when the file cannot be mapped.
   const char* map_ = nullptr;
   size_t mapLength_ = 0;
 
@@ -159,9 +157,6 @@ class TableFile {
   std::uint32_t cacheFirst_ = 0;
   std::uint32_t cacheCount_ = 0;
   std::uint32_t blockRecords_ = 1;
-  size_t populatedEnd_ = 0;
-  bool populateFailed_ = false;
-  std::uint32_t lastRead_ = 0;
 
   // The batch of appends: its depth, the count before it, and the records gathered and not yet
   // written (the first of them is record pendingFirst_).

@@ -171,6 +171,38 @@ void BM_SqliteSum(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteSum)->Unit(benchmark::kMillisecond);
 
+// What a report does: open the table, walk it once summing an amount, close it; SQLite the same
+// with a fresh connection each time.
+void BM_ScanOncePerOpen(benchmark::State& state) {
+  const std::string path = makeWide("SCAN.DBF", 200000);
+  for (auto _ : state) {
+    db::Table t;
+    t.setTableName(path);
+    t.open();
+    db::Field& amount = t.fieldByName("KWOTA0");
+    long long sum = 0;
+    for (t.first(); !t.eof(); t.next()) sum += amount.asCurrency().raw();
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
+}
+BENCHMARK(BM_ScanOncePerOpen)->Unit(benchmark::kMillisecond);
+
+void BM_SqliteSumOncePerOpen(benchmark::State& state) {
+  const std::string path = makeSqlite(makeWide("SCAN.DBF", 200000));
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT SUM(KWOTA0) FROM m", -1, &st, nullptr);
+    sqlite3_step(st);
+    benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+}
+BENCHMARK(BM_SqliteSumOncePerOpen)->Unit(benchmark::kMillisecond);
+
 void BM_FindKey(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   const std::string path = makeWide("FIND" + std::to_string(rows) + ".DBF", rows);
@@ -272,6 +304,9 @@ int main(int argc, char** argv) {
   ratio("scan summing one amount / SQLite SUM", "BM_ScanTable/readOneAmount:1", "BM_SqliteSum");
   ratio("scan without reading a field / read()", "BM_ScanTable/readOneAmount:0",
         "BM_ReadFileBaseline");
+  ratio("one scan per open / read() of the file", "BM_ScanOncePerOpen", "BM_ReadFileBaseline");
+  ratio("one scan per open / SQLite, one per open", "BM_ScanOncePerOpen",
+        "BM_SqliteSumOncePerOpen");
   benchmark::Shutdown();
   return 0;
 }

@@ -94,7 +94,17 @@ void dodajJeden(std::string& cyfry) {
 }
 
 // |value| rounded to five decimals, as a count of hundred-thousandths.
+// Away from a tie (a sixth decimal at five and nothing after it) the product with 100 000 is
+// far enough from the half for the double to round it as the decimal text does; only values
+// near a tie, or too large for the product to hold its fraction, go through the text.
 __int128 wPiatychMiejscach(double wartosc) {
+  const double x = std::fabs(wartosc) * 100000.0;
+  if (x < 1e12) {
+    const double calosc = std::floor(x);
+    const double ulamek = x - calosc;
+    if (std::fabs(ulamek - 0.5) > 1e-3)
+      return static_cast<__int128>(calosc) + (ulamek > 0.5 ? 1 : 0);
+  }
   std::string tekst = tekstStaloprzecinkowy(std::fabs(wartosc), 5, 18);
   __int128 n = 0;
   for (char c : tekst)

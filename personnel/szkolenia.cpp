@@ -10,6 +10,7 @@
 #include "data/znaki.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/dbase/append_batch.h"
 #include "platform/dbase/error.h"
 
 namespace {
@@ -79,6 +80,8 @@ void utworzTabeleSkolenia(db::Table& tabela, const std::string& folder) {
 
 int wypelnijTabeleSkolenia(db::Table& s, db::DataSet& z, const WyborSzkolen& w) {
   int dodane = 0;
+  // The work table is the program's own: its rows go in one batch.
+  db::AppendBatch partia(s);
   const bool badania = w.tag == 14;
   for (z.first(); !z.eof(); z.next()) {
     const core::Date plan = z.fieldByName(badania ? "BaNastepne" : "Data_plan").asDate();
@@ -114,6 +117,7 @@ int wypelnijTabeleSkolenia(db::Table& s, db::DataSet& z, const WyborSzkolen& w) 
       if (s.state() != db::DataSetState::Browse) s.cancel();
     }
   }
+  partia.end();
   return dodane;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/dbase/append_batch.h"
 #include "platform/dbase/codec.h"
 #include "platform/dbase/expr.h"
 #include "platform/dbase/key_index.h"
@@ -37,6 +38,10 @@ struct MasterLink : DataSetListener {
     if (!f) dataSetChanged(*master);
   }
   void dataSetDestroyed(DataSet&) override { master = nullptr; }
+
+  // The batches of appends (append_batch.h) reach the open file through the link's friendship.
+  static void beginBatch(Table& t);
+  static void endBatch(Table& t);
 };
 
 struct Table::Impl {
@@ -1498,6 +1503,27 @@ void Table::flush() {
   if (impl_->file) impl_->file->flush();
 }
 
+void MasterLink::beginBatch(Table& t) {
+  if (!t.impl_->file) throw Error(t.errorSource(), "Table is not open", ErrorKind::Other);
+  t.impl_->file->beginAppendBatch();
+}
+
+void MasterLink::endBatch(Table& t) {
+  Table::Impl& m = *t.impl_;
+  if (!m.file || !m.file->inAppendBatch()) return;
+  m.file->endAppendBatch();
+  // The batch's one change of the header is this open's own: its rows are filed already.
+  m.noteOwnWrite();
+}
+
+void beginAppendBatch(Table& table) {
+  MasterLink::beginBatch(table);
+}
+
+void endAppendBatch(Table& table) {
+  MasterLink::endBatch(table);
+}
+
 std::string Table::rawField(int index) const {
   Impl& m = *impl_;
   if (!m.file || index < 0 || index >= static_cast<int>(m.layout().fields.size())) return {};
@@ -1561,6 +1587,10 @@ void batchMoveAppend(DataSet& source, Table& target, TextOverflow overflow) {
     source.disableControls();
     target.disableControls();
     const int n = std::min(source.fieldCount(), target.fieldCount());
+    // A table held alone takes the rows in one batch; a shared one row by row, so that other
+    // workstations' appends do not wait for the whole move.
+    std::optional<AppendBatch> batch;
+    if (target.exclusive()) batch.emplace(target);
     for (source.first(); !source.eof(); source.next()) {
       target.append();
       for (int i = 0; i < n; ++i) {
@@ -1582,6 +1612,7 @@ void batchMoveAppend(DataSet& source, Table& target, TextOverflow overflow) {
       }
       target.post();
     }
+    if (batch) batch->end();
   } catch (...) {
     if (target.state() != DataSetState::Browse && target.active()) target.cancel();
     if (source.controlsDisabled()) source.enableControls();

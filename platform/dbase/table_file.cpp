@@ -64,6 +64,8 @@ std::string holderOf(int fd, std::int64_t start, std::int64_t length) {
 }
 
 constexpr size_t kCacheBytes = 64 * 1024;
+// How much a batch of appends gathers before it writes.
+constexpr size_t kChunkBytes = 512 * 1024;
 
 }  // namespace
 
@@ -121,6 +123,14 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
 }
 
 TableFile::~TableFile() {
+  if (batchDepth_ > 0) {
+    batchDepth_ = 1;
+    try {
+      endAppendBatch();
+    } catch (...) {
+      // Rows past the count on disk are not records: the table stays as before the batch.
+    }
+  }
   if (journal_) journal_->fileClosing(*this);
   unmap();
   if (fd_ >= 0) ::close(fd_);
@@ -157,6 +167,9 @@ std::uint32_t TableFile::countFromFile(std::uint32_t stated) {
 }
 
 bool TableFile::refreshCount() {
+  // Within a batch the header lock is held: no one else appends, and the count on disk is
+  // behind this open's until the batch ends.
+  if (batchDepth_ > 0) return false;
   char bytes[4];
   if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4) return false;
   std::uint32_t n = countFromFile(dbf::getUint32(bytes));
@@ -173,6 +186,8 @@ void TableFile::dropCache() {
 const char* TableFile::record(std::uint32_t recno) {
   if (recno == 0 || recno > count_) return nullptr;
   const std::uint32_t rl = layout_.recordLength;
+  if (pendingFirst_ != 0 && recno >= pendingFirst_)
+    return pending_.data() + static_cast<size_t>(recno - pendingFirst_) * rl;
   if (map_) {
     const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
     if (end > mapLength_) mapFile();
@@ -383,6 +398,7 @@ void TableFile::writeRecord(std::uint32_t recno, const char* data) {
 void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from, int length) {
   if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
   if (recno == 0 || recno > count_) throw Error(path_, "Record does not exist", ErrorKind::Other);
+  if (pendingFirst_ != 0 && recno >= pendingFirst_) writePending();
   const std::int64_t rl = layout_.recordLength;
   if (from < 0 || length <= 0 || from + length > rl) return;
   const std::int64_t offset = layout_.headerLength + (recno - 1) * rl;
@@ -418,6 +434,18 @@ std::uint32_t TableFile::appendReserved(int count) {
 // returns the number of the last.
 std::uint32_t TableFile::appendRecords(const char* data, int count, bool reserved) {
   const std::int64_t rl = layout_.recordLength;
+  if (batchDepth_ > 0) {
+    // The count was read when the batch began and the header lock is held since.
+    if (count_ > UINT32_MAX - static_cast<std::uint32_t>(count))
+      throw Error(path_, "Table is full", ErrorKind::Write);
+    const std::uint32_t first = count_ + 1;
+    if (journal_ && !reserved) journal_->beforeAppend(*this, first, data);
+    if (pendingFirst_ == 0) pendingFirst_ = first;
+    for (int i = 0; i < count; ++i) pending_.append(data, rl);
+    count_ += static_cast<std::uint32_t>(count);
+    if (pending_.size() >= kChunkBytes) writePending();
+    return count_;
+  }
   HeaderLock header(*this);
   std::uint32_t recno = 0;
   {
@@ -459,6 +487,72 @@ std::uint32_t TableFile::appendRecords(const char* data, int count, bool reserve
   return recno;
 }
 
+void TableFile::beginAppendBatch() {
+  if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
+  if (batchDepth_ > 0) {
+    ++batchDepth_;
+    return;
+  }
+  lockHeader();
+  try {
+    char bytes[4];
+    if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4)
+      throw Error(path_, systemError("Cannot read table header"), ErrorKind::Read);
+    const std::uint32_t n = countFromFile(dbf::getUint32(bytes));
+    if (n != count_) dropCache();
+    count_ = n;
+  } catch (...) {
+    unlockHeader();
+    throw;
+  }
+  batchStart_ = count_;
+  pendingFirst_ = 0;
+  pending_.clear();
+  pending_.reserve(kChunkBytes + layout_.recordLength + 1);
+  batchDepth_ = 1;
+}
+
+// Writes the gathered records and an end mark after them; on a failed write the records
+// gathered since the last write are dropped and the end mark put back at the count.
+void TableFile::writePending() {
+  if (pendingFirst_ == 0) return;
+  const std::int64_t rl = layout_.recordLength;
+  const std::int64_t offset = layout_.headerLength + static_cast<std::int64_t>(pendingFirst_ - 1) * rl;
+  pending_ += static_cast<char>(dbf::kEndOfFile);
+  try {
+    writeAll(offset, pending_.data(), pending_.size(), "Cannot write record");
+  } catch (...) {
+    count_ = pendingFirst_ - 1;
+    pendingFirst_ = 0;
+    pending_.clear();
+    char end = static_cast<char>(dbf::kEndOfFile);
+    if (pwrite(fd_, &end, 1, offset) != 1) {
+    }
+    throw;
+  }
+  pendingFirst_ = 0;
+  pending_.clear();
+}
+
+void TableFile::endAppendBatch() {
+  if (batchDepth_ == 0) return;
+  if (--batchDepth_ > 0) return;
+  try {
+    writePending();
+    if (count_ != batchStart_) {
+      // One change naming the first new record: other opens take in every row past those
+      // they saw.
+      beginChange(batchStart_ + 1);
+      touchHeader(count_, true);
+      endChange();
+    }
+  } catch (...) {
+    unlockHeader();
+    throw;
+  }
+  unlockHeader();
+}
+
 void TableFile::truncate() {
   if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
   if (journal_) throw Error(path_, "A unit of work cannot empty a table", ErrorKind::Other);
@@ -482,10 +576,14 @@ void TableFile::truncate() {
   }
   if (!exclusive_) setLock(fd_, F_RDLCK, kOpenLockOffset, 1, false);
   count_ = 0;
+  batchStart_ = 0;
+  pendingFirst_ = 0;
+  pending_.clear();
   dropCache();
 }
 
 void TableFile::flush() {
+  writePending();
   if (fd_ < 0 || readOnly_) return;
   countFlush();
   if (fdatasync(fd_) != 0) throw Error(path_, systemError("Cannot flush table"), ErrorKind::Write);

@@ -49,11 +49,23 @@ class TableFile {
   // Writes bytes [from, from + length) of the record image `data` over record `recno`.
   void writeRecordPart(std::uint32_t recno, const char* data, int from, int length);
   // Appends a record image under the header lock; returns its record number. Within a unit of
-  // work that reserved records in the file, the image fills the next of them instead.
+  // work that reserved records in the file, the image fills the next of them instead; within a
+  // batch the record is gathered in memory and written with the others (see beginAppendBatch).
   std::uint32_t appendRecord(const char* data);
   // Appends `count` deleted blank records under the header lock, the room a unit of work
   // reserves for its appends; returns the first one's number. Told to no journal.
   std::uint32_t appendReserved(int count);
+
+  // A batch of appends, for a table the program holds alone or a short run within a unit: the
+  // header lock is held from begin to end (so other workstations' appends wait), the count is
+  // read once, the records are written in large writes as they gather, and the header's count
+  // and date once at the end. Until then the count on disk stays as it was, so a process
+  // killed mid-batch leaves the table as before the batch (bytes past the count are not
+  // records). Nested begins count once; records gathered read back through record().
+  void beginAppendBatch();
+  // Writes what is gathered and the header, and lets the header lock go.
+  void endAppendBatch();
+  bool inAppendBatch() const { return batchDepth_ > 0; }
 
   // Record locks: a write lock on one byte per record past the data, held by whoever edits the
   // record (from edit to post or cancel) or changes it in place; readers take none. Locks of an
@@ -123,6 +135,7 @@ class TableFile {
   std::uint32_t loadWord(int offset) const;
   void mapFile();
   void unmap();
+  void writePending();
   void writeAll(std::int64_t offset, const char* data, size_t length, const char* what);
   void touchHeader(std::uint32_t count, bool writeCount);
   std::uint32_t appendRecords(const char* data, int count, bool reserved);
@@ -152,6 +165,13 @@ class TableFile {
   std::uint32_t cacheFirst_ = 0;
   std::uint32_t cacheCount_ = 0;
   std::uint32_t blockRecords_ = 1;
+
+  // The batch of appends: its depth, the count before it, and the records gathered and not yet
+  // written (the first of them is record pendingFirst_).
+  int batchDepth_ = 0;
+  std::uint32_t batchStart_ = 0;
+  std::uint32_t pendingFirst_ = 0;
+  std::string pending_;
 };
 
 // Holds the header lock of a table file for a scope.

@@ -337,6 +337,9 @@ class Engine {
     page.orientation = orientation;
     page.width = r_.paperWidthUnits(orientation);
     page.height = r_.paperHeightUnits(orientation);
+    // Pages of one report hold about as many items as the one before: room for them up front,
+    // so that items (each with its texts and lines) are not moved as the page fills.
+    page.items.reserve(doc_.pages.empty() ? 256 : doc_.pages.back().items.size() + 64);
     doc_.pages.push_back(std::move(page));
     r_.pageNumber_ = doc_.pages.back().number;
     y_ = mm(r_.page.topMargin);

@@ -13,6 +13,7 @@
 #include "ledger/postep_glowny.h"
 #include "platform/core/files.h"
 #include "platform/dbase/collation.h"
+#include "platform/dbase/append_batch.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
 
@@ -150,10 +151,13 @@ WynikSortowania posortujListyPlac(const std::string& folder, const std::string& 
       takieSame[i] = z.type == c.type && z.width == c.width && z.decimals == c.decimals;
     }
     std::string bajty;
+    // The new table is the sort's alone: its rows go in large writes, the header once.
+    db::AppendBatch partia(lista);
     for (const Miejsce& w : wiersze) {
       tabelaRoku.gotoBookmark(w.zakladka);
       przepiszWiersz(tabelaRoku, lista, takieSame, bajty);
     }
+    partia.end();
     lista.flush();
     lista.close();
     lista.setExclusive(false);

@@ -13,6 +13,10 @@ const char* const WydrukRejestru::kStopka = "System \"TOLMAR\"";
 namespace {
 
 const char* const kMaska = "### ### ##0.00";
+// What the amounts parts' summaries hold under their totals line: the two sums of a sales
+// register, and those with the three purchase groups of a purchase register.
+constexpr double kWysokoscSumSprzedazy = 30;
+constexpr double kWysokoscSumZakupow = 86;
 // Caption lines of the portrait ledger parts' headers ("Zakup towarów" over three more lines).
 constexpr std::size_t kLinieNaglowkaKsiegi = 4;
 
@@ -310,6 +314,12 @@ TWydrukRejestr_Opis::TWydrukRejestr_Opis(db::DataSet& wiersze, const UstawieniaR
   zbuduj({lpINumer(u.nrRejestr, 34), wyst, sprz, tekstowa("Numer dowodu", "NR_FAKTURY", 100), kontr,
           tekstowa("Numer NIP", "NRNIP", 78), tekstowa("Opis zdarzenia", "ZDARZENIE", 168)},
          false);
+  // The room of the amounts part's summary, kept with the last row as there, so both parts
+  // break at the same rows and end on the same sheet.
+  rep::Band& podsumowanie = report.addBand(
+      rep::BandType::Summary,
+      kit->lineHeight() + 4 + (zakup ? kWysokoscSumZakupow : kWysokoscSumSprzedazy));
+  podsumowanie.keepWithLastRow = true;
 }
 
 namespace {
@@ -342,7 +352,8 @@ TWydrukRejestr_Spr::TWydrukRejestr_Spr(db::DataSet& wiersze, const UstawieniaRej
     zbuduj(razem({rep::Column::lineNumber("Lp.", 38)}, kwoty), true);
   rep::Band& podsumowanie = kit->addTotals("Razem");
   const double gora = podsumowanie.height;
-  podsumowanie.height += 30;
+  podsumowanie.height += kWysokoscSumSprzedazy;
+  podsumowanie.keepWithLastRow = !poziomy;
   auto& n = sumaPodsumowania(podsumowanie, "RAZEM_NETTO", 300, gora + 2);
   n.function = rep::Expression::Function::Sum;
   n.mask = kMaska;
@@ -387,7 +398,8 @@ TWydrukRejestr_Zak::TWydrukRejestr_Zak(db::DataSet& wiersze, const UstawieniaRej
     zbuduj(razem({rep::Column::lineNumber("Lp.", 38)}, kwoty), true);
   rep::Band& podsumowanie = kit->addTotals("Razem");
   double gora = podsumowanie.height;
-  podsumowanie.height += 86;
+  podsumowanie.height += kWysokoscSumZakupow;
+  podsumowanie.keepWithLastRow = !poziomy;
   auto dodaj = [&](const std::string& nazwa, const std::string& napis, double lewa,
                    std::function<core::Currency(rep::Rows&)> wartosc) {
     auto& e = sumaPodsumowania(podsumowanie, nazwa, lewa, gora);

@@ -285,6 +285,7 @@ class Engine {
     std::size_t changed = 0;  // first group level that starts anew on this row
     bool firstRow = true;
     while (!rows.eof()) {
+      if (summaryOutrunsLastRow(rows)) breakPage(orientation_);
       for (std::size_t level = changed; level < levels; ++level) {
         for (Expression* e : expressions_)
           if (e->reset == ResetMode::Group && e->resetGroup == groups_[level]) e->clear();
@@ -313,6 +314,19 @@ class Engine {
         printFooters(0);
       }
     }
+  }
+
+  // The current row is the last, and it and a summary kept with it do not fit the rest of the
+  // page. Past the last row the cursor stays on it, as the rows promise.
+  bool summaryOutrunsLastRow(Rows& rows) {
+    if (!summary_ || !summary_->enabled || !summary_->keepWithLastRow || !bodyStarted_)
+      return false;
+    rows.next();
+    if (!rows.eof()) {
+      rows.prior();
+      return false;
+    }
+    return y_ + measure(*detail_) + measure(*summary_) > footerTop() + kEpsilon;
   }
 
   void printFooters(std::size_t fromLevel) {

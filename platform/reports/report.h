@@ -170,6 +170,9 @@ class Band {
   bool stretch = false;
   // Starts on a fresh page (a group header: each new group on its own page).
   bool forceNewPage = false;
+  // A summary that stands on the page of the last row: when the two do not fit the rest of a
+  // page, the last row starts the next one, so no page holds the summary alone.
+  bool keepWithLastRow = false;
   // The page this band stands on has this orientation (a new page is started when it differs).
   std::optional<Orientation> orientation;
   // Band width when it differs from the printable width of the page.

@@ -355,17 +355,44 @@ TEST(WydrukDwuczesciowy, OpisIKwotyMajaTeSameWierszeNaStronach) {
     u.papierCiagly = us.ciagly;
     u.czcionkaPionowa = us.czcionka;
     u.nrRejestr = true;
-    const auto opisRejestru = wierszeStron(TWydrukRejestr_Opis(r.f.pomoc, u).report.prepare());
-    const auto zakupy = wierszeStron(TWydrukRejestr_Zak(r.f.pomoc, u).report.prepare());
+    // Every sheet of either part holds rows: the summary never takes a sheet of its own.
+    auto arkusze = [](const rep::Document& d) {
+      const auto w = wierszeStron(d);
+      EXPECT_EQ(w.size(), d.pages.size());
+      return w;
+    };
+    const auto opisRejestru = arkusze(TWydrukRejestr_Opis(r.f.pomoc, u).report.prepare());
+    const auto zakupy = arkusze(TWydrukRejestr_Zak(r.f.pomoc, u).report.prepare());
     ASSERT_GE(opisRejestru.size(), 3u);
     EXPECT_EQ(zakupy, opisRejestru);
     u.tytul = "Rejestr VAT sprzedaży (dostawy)   MARZEC 2012";
-    EXPECT_EQ(wierszeStron(TWydrukRejestr_Spr(r.f.pomoc, u).report.prepare()),
-              wierszeStron(TWydrukRejestr_Opis(r.f.pomoc, u).report.prepare()));
+    EXPECT_EQ(arkusze(TWydrukRejestr_Spr(r.f.pomoc, u).report.prepare()),
+              arkusze(TWydrukRejestr_Opis(r.f.pomoc, u).report.prepare()));
     u.tytul = "Podatkowa księga przychodów i rozchodów  za MARZEC 2012";
     const auto opisKsiegi = wierszeStron(TWydrukKsiega2007_Opis(r.f.pomoc, u).report.prepare());
     ASSERT_GE(opisKsiegi.size(), 3u);
     EXPECT_EQ(wierszeStron(TWydrukKsiega2007_Kwoty(r.f.pomoc, u).report.prepare()), opisKsiegi);
+  }
+}
+
+// However full the last sheet is, the purchase summary (the tallest) comes on a sheet with
+// rows, and both parts end on the same sheet.
+TEST(WydrukDwuczesciowy, PodsumowanieNieZajmujeOsobnegoArkusza) {
+  Rejestr120 r;
+  for (int wierszy = 120; wierszy > 90; --wierszy) {
+    for (bool kreska : {false, true}) {
+      SCOPED_TRACE(std::to_string(wierszy) + (kreska ? " kreska" : ""));
+      auto u = r.u();
+      u.kreska = kreska;
+      u.nrRejestr = true;
+      const rep::Document opis = TWydrukRejestr_Opis(r.f.pomoc, u).report.prepare();
+      const rep::Document kwoty = TWydrukRejestr_Zak(r.f.pomoc, u).report.prepare();
+      EXPECT_EQ(wierszeStron(kwoty).size(), kwoty.pages.size());
+      EXPECT_EQ(kwoty.pages.size(), opis.pages.size());
+      EXPECT_EQ(wierszeStron(kwoty), wierszeStron(opis));
+    }
+    r.f.pomoc.last();
+    r.f.pomoc.remove();
   }
 }
 

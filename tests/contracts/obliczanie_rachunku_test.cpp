@@ -88,6 +88,20 @@ struct Przypadek {
   std::size_t komunikatow = 0;
 };
 
+// Each case computed on the example bill; its amounts (and, when asked, its message count).
+void sprawdz(const std::vector<Przypadek>& przypadki, bool zKomunikatami) {
+  for (const Przypadek& c : przypadki) {
+    Przyklad p;
+    c.zmiana(p);
+    p.oblicz();
+    for (const auto& [pole, kwota] : c.oczekiwane)
+      EXPECT_EQ(p[pole], zl(kwota)) << c.nazwa << ": " << pole << " = " << p[pole].toString();
+    if (zKomunikatami) {
+      EXPECT_EQ(p.komunikaty.size(), c.komunikatow) << c.nazwa;
+    }
+  }
+}
+
 TEST(ObliczRachunek, PrzypadkiBrzegowe) {
   const std::vector<Przypadek> przypadki = {
       {"limit prawie wyczerpany: podstawa to reszta",
@@ -252,14 +266,7 @@ TEST(ObliczRachunek, PrzypadkiBrzegowe) {
        },
        {{"Wypla001M4", "1495,07"}}},
   };
-  for (const Przypadek& c : przypadki) {
-    Przyklad p;
-    c.zmiana(p);
-    p.oblicz();
-    for (const auto& [pole, kwota] : c.oczekiwane)
-      EXPECT_EQ(p[pole], zl(kwota)) << c.nazwa << ": " << pole << " = " << p[pole].toString();
-    EXPECT_EQ(p.komunikaty.size(), c.komunikatow) << c.nazwa;
-  }
+  sprawdz(przypadki, true);
 }
 
 // A negative bill (a bill turned round by "( -1 )" and computed again) returns the tax of the
@@ -322,13 +329,7 @@ TEST(ObliczRachunek, UjemnyRachunekZwracaZaliczke) {
         {"Rozne008M4", "-90"},
         {"Wypla001M4", "-410"}}},
   };
-  for (const Przypadek& c : przypadki) {
-    Przyklad p;
-    c.zmiana(p);
-    p.oblicz();
-    for (const auto& [pole, kwota] : c.oczekiwane)
-      EXPECT_EQ(p[pole], zl(kwota)) << c.nazwa << ": " << pole << " = " << p[pole].toString();
-  }
+  sprawdz(przypadki, false);
 }
 
 // The Labour Fund and FGŚP stop with the pension and disability base at the yearly cap.

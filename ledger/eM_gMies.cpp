@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/GBazy.h"
@@ -98,7 +99,29 @@ TBazaMiesiac_Tabela::TBazaMiesiac_Tabela(const Ustawienia& u, QWidget* parent)
     if (!u.symbole[slot].empty()) EtykietyStawek[slot]->setText(qs(u.symbole[slot] + " "));
 }
 
-TBazaMiesiac_Tabela::~TBazaMiesiac_Tabela() = default;
+TBazaMiesiac_Tabela::~TBazaMiesiac_Tabela() {
+  for (db::Table* t : otwarteDoZapisow_) {
+    try {
+      if (t->active()) t->close();
+    } catch (const db::Error&) {
+    }
+  }
+}
+
+void TBazaMiesiac_Tabela::otworzTabeleZapisow() {
+  for (db::Table* t : {&BazyFaktura->bRozrachunki, &BazyPlatnosci->bKasa}) {
+    if (t->active()) continue;
+    try {
+      t->setFiltered(false);
+      t->setExclusive(false);
+      t->open();
+    } catch (const db::Error&) {
+      continue;
+    }
+    if (std::find(otwarteDoZapisow_.begin(), otwarteDoZapisow_.end(), t) == otwarteDoZapisow_.end())
+      otwarteDoZapisow_.push_back(t);
+  }
+}
 
 QWidget* TBazaMiesiac_Tabela::panelInformacji() {
   PanelInformacji = panelDokumentu(this, &BazyKsiega->dsMiesiac, 360, true, {}, EtykietyStawek);
@@ -180,6 +203,7 @@ bool TBazaMiesiac_Tabela::zapiszDokument(ZapisDokumentu rodzaj, const std::strin
                                BazyFaktura->bRozrachunki,
                                BazyPlatnosci->bKasa,
                                BazyKsiega->bKontrahent};
+  otworzTabeleZapisow();
   try {
     const WynikRozrachunku w =
         ::zapiszDokument(tabele, rodzaj, roznicaSumMiesiaca);

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ledger/sumy_roku.h"
 #include "ledger/zapis_dokumentu.h"
@@ -70,4 +71,10 @@ class TBazaMiesiac_Tabela : public ui::GridForm {
   bool otworzTabeleEdytora(ui::TableGuard& tabele);
   std::unique_ptr<ui::Form> utworzWyborZdarzen();
   void poPoleceniu();
+  // Opens, shared, the open-item and cash tables a save needs when they are closed, and keeps
+  // them open until the form closes: a save then finds its document's item through the tag of
+  // the documents' numbers the open table keeps current, at a cost that does not grow with the
+  // year's items. One that cannot be opened is left to the save, which reports it.
+  void otworzTabeleZapisow();
+  std::vector<db::Table*> otwarteDoZapisow_;
 };

@@ -1,6 +1,7 @@
 #include "vat_declarations/korekty.h"
 
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 #include "app/daty_dialogow.h"
@@ -10,6 +11,7 @@
 #include "ledger/sumy_roku.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/dbase/append_batch.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/dbase/value.h"
@@ -613,6 +615,10 @@ void dodajZRejestru(db::Table& lista, RodzajKorekty rodzaj, const ParametryAnali
 WynikAnalizy zbudujAnalize(db::Table& lista, const ParametryAnalizy& p) {
   WynikAnalizy w;
   lista.setFiltered(false);
+  // A list held alone takes its rows in one batch of appends (no header write per row); the
+  // batch ends before the list is filtered and read. A failed write of the batch escapes.
+  std::optional<db::AppendBatch> wsad;
+  if (lista.exclusive()) wsad.emplace(lista);
   std::unordered_set<long long> numery, zeszlyRok;
   dodajZRejestru(lista, RodzajKorekty::PodatekDochodowy, p, numery, w);
   dodajZRejestru(lista, RodzajKorekty::PodatekVat, p, numery, w);
@@ -667,6 +673,7 @@ WynikAnalizy zbudujAnalize(db::Table& lista, const ParametryAnalizy& p) {
       }
     }
   }
+  if (wsad) wsad->end();
   lista.setFilter("DOKZAPLATA=" + db::quote(kDokument));
   lista.setFiltered(true);
   lista.first();

@@ -8,6 +8,7 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/dbase/append_batch.h"
 #include "vat_declarations/deklaracja_vat7.h"
 
 namespace {
@@ -125,6 +126,8 @@ void uporzadkujDeklaracjeVat7(db::Table& t, const std::string& rokKonfiguracji,
   try {
     utworzDekVat7(nowa, folder, roboczy);
     nowa.open();
+    // The work file is the program's alone until it is renamed: one batch of appends.
+    db::AppendBatch wsad(nowa);
     const int n = static_cast<int>(miejsca.size());
     for (int i = 0; i < n; ++i) {
       nowa.append();
@@ -132,6 +135,7 @@ void uporzadkujDeklaracjeVat7(db::Table& t, const std::string& rokKonfiguracji,
       nowa.post();
       if (postep) postep(i + 1, n);
     }
+    wsad.end();
     nowa.flush();
     nowa.close();
     core::renameFile(core::joinPath(folder, roboczy), sciezka);

@@ -8,6 +8,7 @@
 #include "payroll/wyliczenie_listy.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/dbase/append_batch.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/schema.h"
 #include "platform/dbase/table.h"
@@ -667,12 +668,15 @@ void zapiszTabele(const std::string& folder, const char* nazwa, const std::vecto
   t.setTableName(nazwa);
   t.setExclusive(true);
   t.open();
+  // The new table is the program's alone: its rows go in one batch of appends.
+  db::AppendBatch wsad(t);
   for (const W& w : wiersze) {
     t.append();
     zapiszOsobe(t, w);
     zapis(t, w);
     t.post();
   }
+  wsad.end();
   t.close();
 }
 

@@ -247,6 +247,39 @@ TEST_F(Dokumenty, RozrachunekIdzieZaZnacznikiemNiezaplaconego) {
   EXPECT_EQ(kolumna("Roz2012.dbf", "PLATNOSC_K"), (std::vector<std::string>{"0"}));
 }
 
+// The open-item table stays open from the form's first save until the form closes, so the
+// next saves find their item through its tag of numbers: the second save of one form brings
+// the item it finds there in line, and the form leaves the table closed.
+TEST_F(Dokumenty, RozrachunkiOtwarteOdPierwszegoZapisuDoZamknieciaFormularza) {
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        wpisz(*e.DBEdit5, "FZ 11");
+        ui::press(*e.DBRadioGroup1->item(1));  // purchase
+        wpisz(*e.PolaVat[0], "1000");
+        e.opuszczonoPoleVat(0);
+        ui::press(*e.DBCheckBox3);
+        ui::press(*e.KlawDobrze);
+      },
+      1);
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        wpisz(*e.DBEdit31, "2460");  // the amount to pay
+        ui::press(*e.KlawDobrze);
+      },
+      1);
+  driver.onMessage("Czy zapamiętać", ui::mrYes);
+  bool otwartaPoPierwszym = false;
+  wGridzie([&](Tabela& t) {
+    t.wzor->runCommand("KlawNowy");
+    otwartaPoPierwszym = BazyFaktura->bRozrachunki.active();
+    t.wzor->runCommand("KlawPopraw");
+  });
+  EXPECT_TRUE(otwartaPoPierwszym);
+  EXPECT_FALSE(BazyFaktura->bRozrachunki.active());
+  EXPECT_EQ(kolumna("Roz2012.dbf", "KWOTA_MA"), (std::vector<std::string>{"2460"}));
+  EXPECT_EQ(kolumna("Roz2012.dbf", "NR_FAKTURY"), (std::vector<std::string>{"FZ 11"}));
+}
+
 TEST_F(Dokumenty, UsuniecieStajeGdyRozrachunkuNieMoznaZmienic) {
   driver.onForm<Edytor>(
       [](Edytor& e) {

@@ -80,7 +80,8 @@ int wypelnijTabeleSkolenia(db::Table& s, db::DataSet& z, const WyborSzkolen& w) 
   db::Field& zNumer = z.fieldByName("NrPracowni");
   db::Field& zNazwisko = z.fieldByName("Nazwisko");
   db::Field& zImie = z.fieldByName("PierwszeIm");
-  db::Field& zKod = z.fieldByName("KodSzkolen");
+  // The training code is read only when the choice is by code (the medical plan's source has none).
+  db::Field* zKod = w.tag == 13 ? &z.fieldByName("KodSzkolen") : nullptr;
   db::Field& sNumer = s.fieldByName("NrPracowni");
   db::Field& sNazwisko = s.fieldByName("Nazwisko");
   db::Field& sImie = s.fieldByName("PierwszeIm");
@@ -109,7 +110,7 @@ int wypelnijTabeleSkolenia(db::Table& s, db::DataSet& z, const WyborSzkolen& w) 
     if (plan.isEmpty() || plan < w.od || plan > w.do_) continue;
     const long long nr = zNumer.asInteger();
     if (w.tag == 12 && nr != w.nrPracowni) continue;
-    if (w.tag == 13 && core::trim(zKod.asString()) != core::trim(w.kodSzkolenia)) continue;
+    if (w.tag == 13 && core::trim(zKod->asString()) != core::trim(w.kodSzkolenia)) continue;
     try {
       s.append();
       const std::string nazwisko = zNazwisko.asString();

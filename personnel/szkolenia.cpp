@@ -13,14 +13,6 @@
 #include "platform/dbase/append_batch.h"
 #include "platform/dbase/error.h"
 
-namespace {
-
-std::string t(db::DataSet& d, const char* n) {
-  return d.fieldByName(n).asString();
-}
-
-}  // namespace
-
 const OpisTabeli& opisTabeliSkolenia() {
   static const OpisTabeli opis = nowyOpisTabeli(
       "SKOLENIE", "SKOLENIE.DBF", FolderTabeli::Firmy,
@@ -83,34 +75,63 @@ int wypelnijTabeleSkolenia(db::Table& s, db::DataSet& z, const WyborSzkolen& w) 
   // The work table is the program's own: its rows go in one batch.
   db::AppendBatch partia(s);
   const bool badania = w.tag == 14;
+  // Every field is looked up once, not per row.
+  db::Field& zPlan = z.fieldByName(badania ? "BaNastepne" : "Data_plan");
+  db::Field& zNumer = z.fieldByName("NrPracowni");
+  db::Field& zNazwisko = z.fieldByName("Nazwisko");
+  db::Field& zImie = z.fieldByName("PierwszeIm");
+  // The training code is read only when the choice is by code (the medical plan's source has none).
+  db::Field* zKod = w.tag == 13 ? &z.fieldByName("KodSzkolen") : nullptr;
+  db::Field& sNumer = s.fieldByName("NrPracowni");
+  db::Field& sNazwisko = s.fieldByName("Nazwisko");
+  db::Field& sImie = s.fieldByName("PierwszeIm");
+  db::Field& sPlan = s.fieldByName("Data_plan");
+  db::Field& sNazwa = s.fieldByName("Nazwa");
+  db::Field& sInformacja = s.fieldByName("Informacja");
+  db::Field& sFiltr = s.fieldByName("FILTR_DATA");
+  db::Field& sIndPracow = s.fieldByName("IND_PRACOW");
+  db::Field& sIndPrDat = s.fieldByName("IND_PR_DAT");
+  std::vector<std::pair<db::Field*, db::Field*>> kopiowane;
+  db::Field* zStart = nullptr;
+  db::Field* zKoniec = nullptr;
+  db::Field* sStart = nullptr;
+  db::Field* sKoniec = nullptr;
+  if (!badania) {
+    for (const char* p : {"KodSzkolen", "Nazwa", "TypSzkolen", "Informacja", "OSwiadectw",
+                          "OUczestnik", "OPrzelozon"})
+      kopiowane.emplace_back(&z.fieldByName(p), &s.fieldByName(p));
+    zStart = &z.fieldByName("Data_start");
+    zKoniec = &z.fieldByName("Data_konie");
+    sStart = &s.fieldByName("Data_start");
+    sKoniec = &s.fieldByName("Data_konie");
+  }
   for (z.first(); !z.eof(); z.next()) {
-    const core::Date plan = z.fieldByName(badania ? "BaNastepne" : "Data_plan").asDate();
+    const core::Date plan = zPlan.asDate();
     if (plan.isEmpty() || plan < w.od || plan > w.do_) continue;
-    const long long nr = z.fieldByName("NrPracowni").asInteger();
+    const long long nr = zNumer.asInteger();
     if (w.tag == 12 && nr != w.nrPracowni) continue;
-    if (w.tag == 13 && core::trim(t(z, "KodSzkolen")) != core::trim(w.kodSzkolenia)) continue;
+    if (w.tag == 13 && core::trim(zKod->asString()) != core::trim(w.kodSzkolenia)) continue;
     try {
       s.append();
-      s.fieldByName("NrPracowni").setAsInteger(nr);
-      s.fieldByName("Nazwisko").setAsString(t(z, "Nazwisko"));
-      s.fieldByName("PierwszeIm").setAsString(t(z, "PierwszeIm"));
-      s.fieldByName("Data_plan").setAsDate(plan);
+      const std::string nazwisko = zNazwisko.asString();
+      sNumer.setAsInteger(nr);
+      sNazwisko.setAsString(nazwisko);
+      sImie.setAsString(zImie.asString());
+      sPlan.setAsDate(plan);
       if (badania) {
-        s.fieldByName("Nazwa").setAsString("Obowiązkowe badanie lekarskie");
-        s.fieldByName("Informacja").setAsString("Termin następnego badania lekarskiego");
-        s.fieldByName("FILTR_DATA").setAsString("N");
+        sNazwa.setAsString("Obowiązkowe badanie lekarskie");
+        sInformacja.setAsString("Termin następnego badania lekarskiego");
+        sFiltr.setAsString("N");
       } else {
-        for (const char* p : {"KodSzkolen", "Nazwa", "TypSzkolen", "Informacja", "OSwiadectw",
-                              "OUczestnik", "OPrzelozon"})
-          s.fieldByName(p).setAsString(t(z, p));
-        s.fieldByName("Data_start").setAsDate(z.fieldByName("Data_start").asDate());
-        const core::Date koniec = z.fieldByName("Data_konie").asDate();
-        s.fieldByName("Data_konie").setAsDate(koniec);
-        s.fieldByName("FILTR_DATA").setAsString(koniec.isEmpty() ? "N" : "T");
+        for (const auto& [zPole, sPole] : kopiowane) sPole->setAsString(zPole->asString());
+        sStart->setAsDate(zStart->asDate());
+        const core::Date koniec = zKoniec->asDate();
+        sKoniec->setAsDate(koniec);
+        sFiltr.setAsString(koniec.isEmpty() ? "N" : "T");
       }
-      const std::string klucz = kluczOsobySzkolenia(t(z, "Nazwisko"), nr);
-      s.fieldByName("IND_PRACOW").setAsString(klucz);
-      s.fieldByName("IND_PR_DAT").setAsString(kluczOsobyIDaty(klucz, plan));
+      const std::string klucz = kluczOsobySzkolenia(nazwisko, nr);
+      sIndPracow.setAsString(klucz);
+      sIndPrDat.setAsString(kluczOsobyIDaty(klucz, plan));
       s.post();
       ++dodane;
     } catch (const db::Error&) {

@@ -163,7 +163,19 @@ bool canEncode(char32_t c, CodePage page) {
   return c < 0x80 || reverse(page).find(c) >= 0;
 }
 
+namespace {
+
+// Text of the first half only reads the same in every code page and in UTF-8.
+bool onlyAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string toUtf8(std::string_view bytes, CodePage page) {
+  if (onlyAscii(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
   for (char b : bytes) appendUtf8(out, decodeByte(static_cast<unsigned char>(b), page));
@@ -171,6 +183,7 @@ std::string toUtf8(std::string_view bytes, CodePage page) {
 }
 
 std::string fromUtf8(std::string_view utf8, CodePage page) {
+  if (onlyAscii(utf8)) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
   for (char32_t c : toU32(utf8)) out += encodeChar(c, page);

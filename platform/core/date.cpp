@@ -58,27 +58,42 @@ std::tm localNow(std::chrono::system_clock::time_point now) {
   return parts;
 }
 
+// Appends `value` with at least `width` digits, zero-padded (as "%0*d" gives it).
+void appendDigits(std::string& out, int value, int width) {
+  char digits[16];
+  if (value < 0 || width > 4 || value > 9999) {
+    std::snprintf(digits, sizeof digits, "%0*d", width, value);
+    out += digits;
+    return;
+  }
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  for (; n < width; ++n) digits[n] = '0';
+  while (n > 0) out += digits[--n];
+}
+
 // A date by a pattern of "dd", "MM" and "yyyy" with anything else copied.
 std::string text(Date date, std::string_view pattern) {
   int y, m, d;
   date.decode(y, m, d);
   std::string out;
-  char digits[8];
+  out.reserve(pattern.size() + 2);
   for (std::size_t i = 0; i < pattern.size();) {
     if (pattern.substr(i, 4) == "yyyy") {
-      std::snprintf(digits, sizeof digits, "%04d", y);
+      appendDigits(out, y, 4);
       i += 4;
     } else if (pattern.substr(i, 2) == "MM") {
-      std::snprintf(digits, sizeof digits, "%02d", m);
+      appendDigits(out, m, 2);
       i += 2;
     } else if (pattern.substr(i, 2) == "dd") {
-      std::snprintf(digits, sizeof digits, "%02d", d);
+      appendDigits(out, d, 2);
       i += 2;
     } else {
-      digits[0] = pattern[i++];
-      digits[1] = '\0';
+      out += pattern[i++];
     }
-    out += digits;
   }
   return out;
 }

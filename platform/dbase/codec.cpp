@@ -226,6 +226,18 @@ std::optional<bool> parseLogical(std::string_view bytes) {
 }
 
 std::string encodeText(const std::string& utf8, int width) {
+  bool ascii = true;
+  for (char c : utf8)
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  if (ascii) {
+    // One byte a character in both: cut and padded as it stands.
+    std::string bytes(utf8, 0, std::min<size_t>(utf8.size(), std::max(width, 0)));
+    bytes.append(width - bytes.size(), ' ');
+    return bytes;
+  }
   std::string bytes = core::fromUtf8(core::left(utf8, width), core::CodePage::Windows1250);
   if (static_cast<int>(bytes.size()) > width) bytes.resize(width);
   bytes.append(width - bytes.size(), ' ');
@@ -310,8 +322,8 @@ bool logicalFromText(const std::string& text, const FieldDef& def, const std::st
 }  // namespace
 
 std::string encodeValue(const Value& value, const FieldDef& def, const std::string& source) {
-  const std::string blank(def.width, ' ');
-  if (std::holds_alternative<std::monostate>(value)) return blank;
+  const auto blank = [&] { return std::string(def.width, ' '); };
+  if (std::holds_alternative<std::monostate>(value)) return blank();
   switch (def.type) {
     case FieldType::Character: {
       std::string text;
@@ -343,11 +355,11 @@ std::string encodeValue(const Value& value, const FieldDef& def, const std::stri
       badValue(def, source, "a date in a numeric field");
     }
     case FieldType::Date: {
-      if (auto dt = std::get_if<core::Date>(&value)) return dt->isEmpty() ? blank : dt->toDbf();
+      if (auto dt = std::get_if<core::Date>(&value)) return dt->isEmpty() ? blank() : dt->toDbf();
       if (auto s = std::get_if<std::string>(&value)) {
         try {
           core::Date d = core::Date::parse(core::trim(*s));
-          return d.isEmpty() ? blank : d.toDbf();
+          return d.isEmpty() ? blank() : d.toDbf();
         } catch (const std::exception&) {
           badValue(def, source, "not a date");
         }
@@ -360,7 +372,7 @@ std::string encodeValue(const Value& value, const FieldDef& def, const std::stri
       if (auto s = std::get_if<std::string>(&value)) {
         bool isNull = false;
         bool v = logicalFromText(*s, def, source, isNull);
-        return isNull ? blank : (v ? "T" : "F");
+        return isNull ? blank() : (v ? "T" : "F");
       }
       badValue(def, source, "not a logical value");
     }

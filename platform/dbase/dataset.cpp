@@ -32,7 +32,8 @@ std::string_view Field::stored(std::string& copy) const {
 }
 
 std::string Field::asString() const {
-  const std::string raw = owner_.rawField(index_);
+  std::string copy;
+  const std::string_view raw = stored(copy);
   switch (def_.type) {
     case FieldType::Character:
       return codec::decodeText(raw);
@@ -54,6 +55,11 @@ std::string Field::asString() const {
 }
 
 void Field::setAsString(const std::string& value) {
+  // A text into a text field is encoded as it stands, without passing through a Value.
+  if (def_.type == FieldType::Character) {
+    owner_.setRawField(index_, codec::encodeText(value, def_.width));
+    return;
+  }
   setValue(value);
 }
 

@@ -1556,9 +1556,10 @@ void Table::setRawField(int index, const std::string& bytes) {
   if (index < 0 || index >= static_cast<int>(m.layout().fields.size()))
     throw Error(errorSource(), "No field " + std::to_string(index), ErrorKind::Other);
   const int w = m.layout().fields[index].width;
-  std::string b = bytes.substr(0, w);
-  b.append(w - b.size(), ' ');
-  std::memcpy(&m.buf[m.layout().offsets[index]], b.data(), w);
+  const size_t n = std::min(bytes.size(), static_cast<size_t>(w));
+  char* field = &m.buf[m.layout().offsets[index]];
+  std::memcpy(field, bytes.data(), n);
+  std::memset(field + n, ' ', w - n);
   notifyRecordChanged(fields_[index].get());
 }
 

@@ -32,7 +32,8 @@ TabelaAut::TabelaAut(Opis o, QWidget* rodzic)
   command("KlawNowy")->setToolTip(qs("  Wprowadzanie nowej pozycji do tabeli  "));
   command("KlawPopraw")->setToolTip(qs("  Poprawianie pozycji zaznaczonej w tabeli  "));
   command("KlawUsun")->setToolTip(qs("  Usunięcie pozycji zaznaczonej w tabeli  "));
-  command("KlawExit")->setToolTip(qs("  Wyjście do planszy głównej programu  -  klawisz [ Esc ]  "));
+  command("KlawExit")
+      ->setToolTip(qs("  Wyjście do planszy głównej programu  -  klawisz [ Esc ]  "));
   resize(900, 560);
 }
 

@@ -69,17 +69,17 @@ TTabela_Dodatkowej_ListyPlac::TTabela_Dodatkowej_ListyPlac(int tag, QWidget* rod
   addExitCommand();
   grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
 
-  PanelDat = new BelkaDatListy(
-      *this, {.napisWyplaty = "Wprowadź datę wypłaty listy płac :",
-              .napisPodatku = "Wprowadź datę wpłaty podat. dochod.:",
-              .napisNazwy = "Wprowadź nazwę listy płac : ",
-              .zmien = [](core::Date W, core::Date T, const std::string& nazwa) {
-                try {
-                  zmienDatyINazweListy(lista(), W, T, nazwa);
-                } catch (const db::Error& e) {
-                  ui::showRowError(e, lista());
-                }
-              }});
+  PanelDat =
+      new BelkaDatListy(*this, {.napisWyplaty = "Wprowadź datę wypłaty listy płac :",
+                                .napisPodatku = "Wprowadź datę wpłaty podat. dochod.:",
+                                .napisNazwy = "Wprowadź nazwę listy płac : ",
+                                .zmien = [](core::Date W, core::Date T, const std::string& nazwa) {
+                                  try {
+                                    zmienDatyINazweListy(lista(), W, T, nazwa);
+                                  } catch (const db::Error& e) {
+                                    ui::showRowError(e, lista());
+                                  }
+                                }});
   MaskEdit1 = PanelDat->MaskEdit1;
   MaskEdit2 = PanelDat->MaskEdit2;
   Edit1 = PanelDat->Edit1;

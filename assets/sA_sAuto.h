@@ -1,8 +1,8 @@
 #pragma once
 // TSamochody_Szukaj: the car picker; OK leaves the table's cursor on the chosen car.
-#include "platform/forms/grid_form_kit.h"
+#include "ledger/kartoteki_formularze.h"
 
-class TSamochody_Szukaj : public ui::GridForm {
+class TSamochody_Szukaj : public WyborZKartoteki {
   Q_OBJECT
  public:
   explicit TSamochody_Szukaj(QWidget* rodzic = nullptr);

@@ -12,23 +12,9 @@
 
 using ui::qs;
 
-namespace {
-
-ui::GridFormDescription opisSiatki(const WyborSlownikaSrodkow::Opis& o) {
-  ui::GridFormDescription d;
-  d.caption = o.tytul;
-  d.source = o.zrodlo;
-  d.columns = o.kolumny;
-  d.searchKind = ui::SearchKind::None;
-  d.fullWorkArea = false;
-  d.navigation = false;
-  return d;
-}
-
-}  // namespace
-
 WyborSlownikaSrodkow::WyborSlownikaSrodkow(Opis opis, QWidget* rodzic)
-    : ui::GridForm(opisSiatki(opis), rodzic), opis_(std::move(opis)) {
+    : WyborZKartoteki(opis.tytul, opis.zrodlo, opis.kolumny, "", "", rodzic),
+      opis_(std::move(opis)) {
   QBoxLayout* rzad = commandRow();
   auto* zacheta = new QLabel(qs(opis_.zacheta), this);
   EditFiltr = new QLineEdit(this);
@@ -45,12 +31,10 @@ WyborSlownikaSrodkow::WyborSlownikaSrodkow(Opis opis, QWidget* rodzic)
           [this] { ui::runHandler([this] { KlawFiltrClick(); }); });
   connect(EditFiltr, &QLineEdit::returnPressed, this,
           [this] { ui::runHandler([this] { KlawFiltrClick(); }); });
-  addChooseCommand(" Zatwierdź");
+  dodajWybor("KlawZatwierdz", " Zatwierdź", ui::mrOk);
   addCommand(
       "KlawNowy", " Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false);
-  addCommand(
-      "KlawRezygnuj", " Rezygnuj", ui::icons::kCancel, [this] { setModalResult(ui::mrCancel); }, 0,
-      false);
+  dodajRezygnacje(" Rezygnuj");
   resize(720, 480);
 }
 
@@ -71,7 +55,7 @@ void WyborSlownikaSrodkow::KlawNowyClick() {
 }
 
 void WyborSlownikaSrodkow::formActivate() {
-  ui::GridForm::formActivate();
+  WyborZKartoteki::formActivate();
   if (!pokazany_ && !opis_.czyscPrzyKazdejAktywacji) return;
   pokazany_ = false;
   if (opis_.tabela->active()) bezFiltraSlownika(*opis_.tabela);

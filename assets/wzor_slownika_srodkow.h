@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ledger/kartoteki_formularze.h"
 #include "ledger/wzor_slownika.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/grid_form_kit.h"
@@ -15,7 +16,7 @@
 class QLineEdit;
 class QPushButton;
 
-class WyborSlownikaSrodkow : public ui::GridForm {
+class WyborSlownikaSrodkow : public WyborZKartoteki {
   Q_OBJECT
  public:
   struct Opis {

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ledger/wzor_slownika.h"
 #include "platform/forms/edit_form.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -12,70 +11,45 @@
 
 using ui::qs;
 
-namespace {
-
-constexpr int kStrona = 19;
-
-ui::GridFormDescription opisSiatki(const TabelaAut::Opis& o) {
-  ui::GridFormDescription d;
-  d.caption = o.tytul;
-  d.source = o.zrodlo;
-  d.columns = o.kolumny;
-  d.searchKind = ui::SearchKind::None;
-  d.fullWorkArea = false;
-  return d;
-}
-
-}  // namespace
-
-TabelaAut::TabelaAut(Opis opis, QWidget* rodzic)
-    : ui::GridForm(opisSiatki(opis), rodzic), opis_(std::move(opis)) {
-  DBGrid1 = grid();
-  stronaWierszy(*this, kStrona);
-  nowy_.makeForm = opis_.edycja;
-  nowy_.formFailureText = opis_.bladFormularza;
-  nowy_.fillNewRow = opis_.wypelnijNowy;
-  nowy_.afterPost = opis_.poZapisieNowego;
-  popraw_.makeForm = opis_.edycja;
-  popraw_.formFailureText = opis_.bladFormularza;
-  addCommand(
-      "KlawNowy", "&Nowy", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false)
-      ->setToolTip(qs("  Wprowadzanie nowej pozycji do tabeli  "));
-  addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] {
-    KlawPoprawClick();
-  })->setToolTip(qs("  Poprawianie pozycji zaznaczonej w tabeli  "));
-  addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] {
-    KlawUsunClick();
-  })->setToolTip(qs("  Usunięcie pozycji zaznaczonej w tabeli  "));
-  addExitCommand()->setToolTip(qs("  Wyjście do planszy głównej programu  -  klawisz [ Esc ]  "));
-  DBGrid1->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
+TabelaAut::TabelaAut(Opis o, QWidget* rodzic)
+    : TabelaSlownika({.tytul = o.tytul,
+                      .tabela = o.tabela,
+                      .zrodlo = o.zrodlo,
+                      .kolumny = std::move(o.kolumny),
+                      .edycja = std::move(o.edycja),
+                      .poleSymbolu = {},
+                      .bladFormularza = o.bladFormularza,
+                      .formularzZaczynaWiersz = false,
+                      .pytanieUsuniecia = "Czy usunąć bieżący rekord?",
+                      .domyslnaOdpowiedz = ui::mrYes,
+                      .wypelnijNowy = std::move(o.wypelnijNowy),
+                      .poZapisieNowego = std::move(o.poZapisieNowego),
+                      .trybWWyniku = false},
+                     rodzic),
+      tabela_(o.tabela),
+      start_(o.start),
+      tytulAktywny_(std::move(o.tytulAktywny)) {
+  command("KlawNowy")->setToolTip(qs("  Wprowadzanie nowej pozycji do tabeli  "));
+  command("KlawPopraw")->setToolTip(qs("  Poprawianie pozycji zaznaczonej w tabeli  "));
+  command("KlawUsun")->setToolTip(qs("  Usunięcie pozycji zaznaczonej w tabeli  "));
+  command("KlawExit")
+      ->setToolTip(qs("  Wyjście do planszy głównej programu  -  klawisz [ Esc ]  "));
   resize(900, 560);
 }
 
-void TabelaAut::KlawNowyClick() {
-  runNew(nowy_);
-  DBGrid1->setFocus();
-}
-
-void TabelaAut::KlawPoprawClick() {
-  if (opis_.tabela->isEmpty()) return;
-  runEdit(popraw_);
-  DBGrid1->setFocus();
-}
-
 void TabelaAut::KlawUsunClick() {
-  if (opis_.tabela->isEmpty()) return;
+  if (tabela_->isEmpty()) return;
   runDelete("Czy usunąć bieżący rekord?", ui::mrYes);
   DBGrid1->setFocus();
 }
 
 void TabelaAut::formActivate() {
-  if (opis_.tytulAktywny) setWindowTitle(qs(opis_.tytulAktywny()));
-  ui::GridForm::formActivate();
-  db::Table& t = *opis_.tabela;
+  if (tytulAktywny_) setWindowTitle(qs(tytulAktywny_()));
+  TabelaSlownika::formActivate();
+  db::Table& t = *tabela_;
   if (t.active() && !t.isEmpty()) {
-    if (opis_.start == Start::Pierwszy) t.first();
-    if (opis_.start == Start::Ostatni) t.last();
+    if (start_ == Start::Pierwszy) t.first();
+    if (start_ == Start::Ostatni) t.last();
   }
   DBGrid1->setFocus();
 }
@@ -142,6 +116,6 @@ void WyborTekstuAut::formActivate() {
     return;
   }
   poNowym_ = false;
-  ui::GridForm::formActivate();
+  WyborZKartoteki::formActivate();
   grid()->setFocus();
 }

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "assets/wzor_slownika_srodkow.h"
+#include "ledger/wzor_slownika.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/grid_form_kit.h"
 
-class TabelaAut : public ui::GridForm {
+class TabelaAut : public TabelaSlownika {
   Q_OBJECT
  public:
   enum class Start { Pierwszy, Ostatni, BezRuchu };
@@ -36,18 +37,16 @@ class TabelaAut : public ui::GridForm {
 
   explicit TabelaAut(Opis opis, QWidget* rodzic = nullptr);
 
-  ui::DBGrid* DBGrid1 = nullptr;
-
-  void KlawNowyClick();
-  void KlawPoprawClick();
-  void KlawUsunClick();
+  // "Usuń" as the grid kit runs it: the row stays current through the question.
+  void KlawUsunClick() override;
 
  protected:
   void formActivate() override;
 
  private:
-  Opis opis_;
-  ui::EditFlow nowy_, popraw_;
+  db::Table* tabela_;
+  Start start_;
+  std::function<std::string()> tytulAktywny_;
 };
 
 // The car dictionaries' editor pattern: the current row is put into edit state on

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 #include "contracts/obliczanie_rachunku.h"
 #include "contracts/rachunek_w_tabeli.h"
@@ -164,7 +166,7 @@ bool zmienZnakRachunkuOkna(db::Table& u) {
 
 }  // namespace umowy
 
-const char* const TOknoEdycji_Rachunek::kZmieniono =
+const char* const OknoRachunku::kZmieniono =
     "Zmieniono dane do Rachunku!  Wykonaj funkcję \"OBLICZ\" ";
 
 namespace {
@@ -178,8 +180,167 @@ db::Table& umowyTabela() {
 
 }  // namespace
 
+OknoRachunku::OknoRachunku(Opis opis, QWidget* rodzic)
+    : ui::EditForm(opis.tytul, rodzic), opis_(std::move(opis)) {}
+
+OknoRachunku::~OknoRachunku() {
+  umowyTabela().removeListener(this);
+}
+
+void OknoRachunku::sledzZmiany() {
+  umowyTabela().addListener(this);
+}
+
+QPushButton* OknoRachunku::utworzMinus(QWidget* strona) {
+  KlawMinus = new QPushButton(qs("( -1 )"), strona);
+  KlawMinus->setObjectName("KlawMinus");
+  connect(KlawMinus, &QPushButton::clicked, this, [this] { KlawMinusClick(); });
+  // Turning a bill round is the administrator's.
+  KlawMinus->setVisible(MKsiega().operatorZalogowany == 16);
+  return KlawMinus;
+}
+
+void OknoRachunku::utworzPrzyciskiObliczen() {
+  KlawPobierz = new QPushButton(qs("&Pobierz zasiłek chorobowy"), this);
+  KlawPobierz->setObjectName("KlawPobierz");
+  connect(KlawPobierz, &QPushButton::clicked, this, [this] { KlawPobierzClick(); });
+  KlawOblicz = new QPushButton(qs("&Oblicz"), this);
+  KlawOblicz->setObjectName("KlawOblicz");
+  connect(KlawOblicz, &QPushButton::clicked, this, [this] { KlawObliczClick(); });
+}
+
+QWidget* OknoRachunku::skladkiPracodawcy(
+    QWidget* strona, const std::string& napis,
+    const std::function<QWidget*(QWidget*, const char*)>& kwota) {
+  auto* pracodawca = new QWidget(strona);
+  auto* rzad = new QHBoxLayout(pracodawca);
+  rzad->setContentsMargins(0, 0, 0, 0);
+  if (!napis.empty()) rzad->addWidget(new QLabel(qs(napis), pracodawca));
+  const std::pair<const char*, const char*> skladki[] = {{"U.emer. ", "PlatEmeryt"},
+                                                         {"U.rent. ", "PlatRentow"},
+                                                         {"U.wyp.", "PlatWypadk"},
+                                                         {"FP ", "PlatFunPra"},
+                                                         {"FGŚP ", "PlatFunGSP"}};
+  for (const auto& [opis, pole] : skladki) {
+    rzad->addWidget(new QLabel(qs(opis), pracodawca));
+    rzad->addWidget(kwota(pracodawca, pole));
+  }
+  return pracodawca;
+}
+
+void OknoRachunku::dodajZnacznikZmian(QWidget* strona) {
+  znacznikZmian = new QLabel(strona);
+  znacznikZmian->setObjectName("znacznikZmian");
+  znacznikZmian->setStyleSheet("color: red; font-weight: bold;");
+  addWide(znacznikZmian);
+}
+
+void OknoRachunku::ustawZmiane(bool zmieniono) {
+  znacznikZmian->setText(zmieniono ? qs(kZmieniono) : QString());
+}
+
+void OknoRachunku::recordChanged(db::DataSet& t, const db::Field* pole) {
+  if (wlasnyZapis_ || !pole || tryb_ == 9) return;
+  if (zmianaPola(t, *pole)) return;
+  static const char* const wejscia[] = {"DATARACHUN", "DATAWYPLA",  "DATPODATEK", "KWOTABRUTO",
+                                        "ROZNE012M9", "ROZNE012M4", "LISTA011M4", "CZYSPOLECZ",
+                                        "CZYZDROWOT", "CZYPODATEK", "BIORKONTO3"};
+  const std::string nazwa = core::upper(pole->name());
+  const bool wejscie =
+      std::find(std::begin(wejscia), std::end(wejscia), nazwa) != std::end(wejscia) ||
+      std::any_of(opis_.wejscia.begin(), opis_.wejscia.end(),
+                  [&](const std::string& n) { return core::upper(n) == nazwa; });
+  if (!wejscie) return;
+  ustawZmiane(true);
+  if (nazwa == "DATAWYPLA" && !pole->asDate().isEmpty()) {
+    wlasnyZapis_ = true;
+    t.fieldByName("DatPodatek").setAsDate(terminDo20Dnia(pole->asDate()));
+    wlasnyZapis_ = false;
+  }
+}
+
+void OknoRachunku::formActivate() {
+  if (pokazany_) {
+    pokazany_ = false;
+    tryb_ = modalResult();
+    setModalResult(ui::mrNone);
+    wlasnyZapis_ = true;
+    try {
+      zacznijWiersz(umowyTabela(), tryb_);
+    } catch (const db::Error& e) {
+      ui::showError(e);
+    }
+    wlasnyZapis_ = false;
+    if (tryb_ == 9)
+      for (QWidget* k : {Panel1, Panel2, static_cast<QWidget*>(KlawPobierz),
+                         static_cast<QWidget*>(KlawOblicz), static_cast<QWidget*>(KlawZatwierdz)})
+        k->setEnabled(false);
+    pages()->setCurrentIndex(0);
+    ustawZmiane(false);
+  }
+  ui::EditForm::formActivate();
+}
+
+void OknoRachunku::KlawObliczClick() {
+  wlasnyZapis_ = true;
+  const std::optional<bool> policzono = umowy::obliczRachunekOkna(
+      umowyTabela(),
+      "Data wypłaty " + opis_.nazwaRachunku +
+          " nie została wprowadzona!  Czy wykonać obliczenia przyjmując do obliczeń datę "
+          "wystawienia rachunku ?",
+      opis_.komunikaty);
+  wlasnyZapis_ = false;
+  if (!policzono) return;
+  // A computation stopped by a refusal leaves the bill unaccepted until it is computed.
+  ustawZmiane(!*policzono);
+  pages()->setCurrentIndex(0);
+}
+
+void OknoRachunku::KlawPobierzClick() {
+  db::Table& u = umowyTabela();
+  if (u.fieldByName("DataRachun").asDate().isEmpty()) return;
+  wlasnyZapis_ = true;
+  wpisyZasilkow_ = umowy::pobierzZasilkiRachunku(u);
+  wlasnyZapis_ = false;
+  ustawZmiane(true);
+}
+
+void OknoRachunku::ostemplujZasilki() {
+  umowy::ostemplujZasilkiRachunku(umowyTabela(), wpisyZasilkow_);
+  wpisyZasilkow_.clear();
+}
+
+void OknoRachunku::KlawMinusClick() {
+  wlasnyZapis_ = true;
+  if (umowy::zmienZnakRachunkuOkna(umowyTabela())) ustawZmiane(false);
+  wlasnyZapis_ = false;
+}
+
+bool OknoRachunku::validate() {
+  db::Table& u = umowyTabela();
+  if (!znacznikZmian->text().isEmpty())
+    return refuse(
+        "Informacje na rachunku do Umowy zostały zmienione. Wykonaj funkcję "
+        "\"OBLICZ\" lub zrezygnuj z wprowadzonych zmian.");
+  if (u.fieldByName("DataRachun").asDate().isEmpty()) {
+    brakDatyRachunku();
+    return false;
+  }
+  if (u.fieldByName("DataWypla").asDate().isEmpty() &&
+      ui::ask("Data wypłaty " + opis_.nazwaRachunku +
+                  " nie została wprowadzona!  Dokument nie pojawi się na zestawieniach do "
+                  "deklaracji PIT-4 oraz ZUS DRA!\nCzy zapamiętać przygotowany dokument ?",
+              ui::mrNo, "System zarządzania \"TOLMAR\"") != ui::mrYes)
+    return false;
+  return true;
+}
+
 TOknoEdycji_Rachunek::TOknoEdycji_Rachunek(const std::string& rodzaj, QWidget* rodzic)
-    : ui::EditForm("Wprowadź informacje do wystawianego rachunku :", rodzic), rodzaj_(rodzaj) {
+    : OknoRachunku({.tytul = "Wprowadź informacje do wystawianego rachunku :",
+                    .nazwaRachunku = "rachunku",
+                    .wejscia = {"Potro001M4", "Potro002M4", "Potro003M4", "Potro004M4"}},
+                   rodzic),
+      rodzaj_(rodzaj) {
   setObjectName("TOknoEdycji_Rachunek");
   db::DataSource* u = zrodlo();
   Panel1 = addPage("  Rachunek  ");
@@ -217,12 +378,7 @@ TOknoEdycji_Rachunek::TOknoEdycji_Rachunek(const std::string& rodzaj, QWidget* r
   auto* konto = new ui::DBCheckBox("przelew na konto", Panel1);
   konto->setValues("X", "_");
   konto->bind(u, "BIORKONTO3");
-  KlawMinus = new QPushButton(qs("( -1 )"), Panel1);
-  KlawMinus->setObjectName("KlawMinus");
-  connect(KlawMinus, &QPushButton::clicked, this, [this] { KlawMinusClick(); });
-  // Turning a bill round is the administrator's.
-  KlawMinus->setVisible(MKsiega().operatorZalogowany == 16);
-  wiersz("", {spolecz, zdrowot, podatek, konto, KlawMinus});
+  wiersz("", {spolecz, zdrowot, podatek, konto, utworzMinus(Panel1)});
   wiersz("Data wypłaty RACHUNKU  ",
          {data("DataWypla"), new QLabel(qs("Data wpłaty pod.dochodowego "), Panel1),
           data("DatPodatek")});
@@ -260,23 +416,8 @@ TOknoEdycji_Rachunek::TOknoEdycji_Rachunek(const std::string& rodzaj, QWidget* r
   }
   addWide(wyniki);
   addNote("Pracodawca");
-  auto* pracodawca = new QWidget(Panel1);
-  auto* rzad = new QHBoxLayout(pracodawca);
-  rzad->setContentsMargins(0, 0, 0, 0);
-  const std::pair<const char*, const char*> skladki[] = {{"U.emer. ", "PlatEmeryt"},
-                                                         {"U.rent. ", "PlatRentow"},
-                                                         {"U.wyp.", "PlatWypadk"},
-                                                         {"FP ", "PlatFunPra"},
-                                                         {"FGŚP ", "PlatFunGSP"}};
-  for (const auto& [napis, pole] : skladki) {
-    rzad->addWidget(new QLabel(qs(napis), pracodawca));
-    rzad->addWidget(etykieta(pracodawca, pole));
-  }
-  addWide(pracodawca);
-  znacznikZmian = new QLabel(Panel1);
-  znacznikZmian->setObjectName("znacznikZmian");
-  znacznikZmian->setStyleSheet("color: red; font-weight: bold;");
-  addWide(znacznikZmian);
+  addWide(skladkiPracodawcy(Panel1, "", etykieta));
+  dodajZnacznikZmian(Panel1);
 
   Panel2 = addPage(" Rachunek c.d. ");
   addNote("  Potrącenia z wypłaty ( w zależności od konfiguracji składników wynagrodzenia )  ");
@@ -301,12 +442,7 @@ TOknoEdycji_Rachunek::TOknoEdycji_Rachunek(const std::string& rodzaj, QWidget* r
     }
   }
 
-  KlawPobierz = new QPushButton(qs("&Pobierz zasiłek chorobowy"), this);
-  KlawPobierz->setObjectName("KlawPobierz");
-  connect(KlawPobierz, &QPushButton::clicked, this, [this] { KlawPobierzClick(); });
-  KlawOblicz = new QPushButton(qs("&Oblicz"), this);
-  KlawOblicz->setObjectName("KlawOblicz");
-  connect(KlawOblicz, &QPushButton::clicked, this, [this] { KlawObliczClick(); });
+  utworzPrzyciskiObliczen();
   // Beside the confirm / cancel row.
   for (QBoxLayout* przyciski : layout()->findChildren<QBoxLayout*>())
     if (const int i = przyciski->indexOf(KlawZatwierdz); i >= 0) {
@@ -314,113 +450,16 @@ TOknoEdycji_Rachunek::TOknoEdycji_Rachunek(const std::string& rodzaj, QWidget* r
       przyciski->insertWidget(i, KlawPobierz);
       break;
     }
-  umowyTabela().addListener(this);
+  sledzZmiany();
   resize(1000, 640);
 }
 
-TOknoEdycji_Rachunek::~TOknoEdycji_Rachunek() {
-  umowyTabela().removeListener(this);
-}
-
-void TOknoEdycji_Rachunek::ustawZmiane(bool zmieniono) {
-  znacznikZmian->setText(zmieniono ? qs(kZmieniono) : QString());
-}
-
-void TOknoEdycji_Rachunek::recordChanged(db::DataSet&, const db::Field* pole) {
-  if (wlasnyZapis_ || !pole || tryb_ == 9) return;
-  static const char* const wejscia[] = {"DataRachun", "DataWypla",  "DatPodatek", "KwotaBruto",
-                                        "Rozne012M9", "Rozne012M4", "Lista011M4", "CzySpolecz",
-                                        "CzyZdrowot", "CzyPodatek", "BIORKONTO3", "Potro001M4",
-                                        "Potro002M4", "Potro003M4", "Potro004M4"};
-  for (const char* n : wejscia)
-    if (core::upper(pole->name()) == core::upper(n)) {
-      ustawZmiane(true);
-      if (core::upper(pole->name()) == "DATAWYPLA" && !pole->asDate().isEmpty()) {
-        wlasnyZapis_ = true;
-        umowyTabela().fieldByName("DatPodatek").setAsDate(terminDo20Dnia(pole->asDate()));
-        wlasnyZapis_ = false;
-      }
-      return;
-    }
-}
-
-void TOknoEdycji_Rachunek::formActivate() {
-  if (pokazany_) {
-    pokazany_ = false;
-    tryb_ = modalResult();
-    setModalResult(ui::mrNone);
-    db::Table& u = umowyTabela();
-    wlasnyZapis_ = true;
-    try {
-      if (tryb_ == 6) {
-        u.append();
-        umowy::wypelnijNowyRachunek(u, rodzaj_, przekazanie, MKsiega().dataPodpowiadana,
-                                    BazyLista->bBiorca, BazyLista->bDawca);
-      } else if (tryb_ == 7) {
-        u.edit();
-      }
-    } catch (const db::Error& e) {
-      ui::showError(e);
-    }
-    wlasnyZapis_ = false;
-    if (tryb_ == 9) {
-      Panel1->setEnabled(false);
-      Panel2->setEnabled(false);
-      KlawPobierz->setEnabled(false);
-      KlawOblicz->setEnabled(false);
-      KlawZatwierdz->setEnabled(false);
-    }
-    pages()->setCurrentIndex(0);
-    ustawZmiane(false);
+void TOknoEdycji_Rachunek::zacznijWiersz(db::Table& u, int tryb) {
+  if (tryb == 6) {
+    u.append();
+    umowy::wypelnijNowyRachunek(u, rodzaj_, przekazanie, MKsiega().dataPodpowiadana,
+                                BazyLista->bBiorca, BazyLista->bDawca);
+  } else if (tryb == 7) {
+    u.edit();
   }
-  ui::EditForm::formActivate();
-}
-
-void TOknoEdycji_Rachunek::KlawObliczClick() {
-  wlasnyZapis_ = true;
-  const std::optional<bool> policzono = umowy::obliczRachunekOkna(
-      umowyTabela(),
-      "Data wypłaty rachunku nie została wprowadzona!  Czy wykonać obliczenia "
-      "przyjmując do obliczeń datę wystawienia rachunku ?");
-  wlasnyZapis_ = false;
-  if (!policzono) return;
-  // A computation stopped by a refusal leaves the bill unaccepted until it is computed.
-  ustawZmiane(!*policzono);
-  pages()->setCurrentIndex(0);
-}
-
-void TOknoEdycji_Rachunek::KlawPobierzClick() {
-  db::Table& u = umowyTabela();
-  if (u.fieldByName("DataRachun").asDate().isEmpty()) return;
-  wlasnyZapis_ = true;
-  wpisyZasilkow_ = umowy::pobierzZasilkiRachunku(u);
-  wlasnyZapis_ = false;
-  ustawZmiane(true);
-}
-
-void TOknoEdycji_Rachunek::ostemplujZasilki() {
-  umowy::ostemplujZasilkiRachunku(umowyTabela(), wpisyZasilkow_);
-  wpisyZasilkow_.clear();
-}
-
-void TOknoEdycji_Rachunek::KlawMinusClick() {
-  wlasnyZapis_ = true;
-  if (umowy::zmienZnakRachunkuOkna(umowyTabela())) ustawZmiane(false);
-  wlasnyZapis_ = false;
-}
-
-bool TOknoEdycji_Rachunek::validate() {
-  db::Table& u = umowyTabela();
-  if (!znacznikZmian->text().isEmpty())
-    return refuse(
-        "Informacje na rachunku do Umowy zostały zmienione. Wykonaj funkcję "
-        "\"OBLICZ\" lub zrezygnuj z wprowadzonych zmian.");
-  if (u.fieldByName("DataRachun").asDate().isEmpty()) return false;
-  if (u.fieldByName("DataWypla").asDate().isEmpty() &&
-      ui::ask("Data wypłaty rachunku nie została wprowadzona!  Dokument nie pojawi się na "
-              "zestawieniach do deklaracji PIT-4 oraz ZUS DRA!\nCzy zapamiętać przygotowany "
-              "dokument ?",
-              ui::mrNo, "System zarządzania \"TOLMAR\"") != ui::mrYes)
-    return false;
-  return true;
 }

@@ -4,6 +4,7 @@
 // month, and the computation that must follow every change before the bill is accepted. The
 // caller holds the contractor's person row and the payer row, and posts or cancels the row.
 #include <QLabel>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,15 +46,15 @@ void ostemplujZasilkiRachunku(db::Table& umowy, const std::vector<int>& rekordy)
 
 }  // namespace umowy
 
-class TOknoEdycji_Rachunek : public ui::EditForm, private db::DataSetListener {
+// What the bill tab of both bill-bearing forms (the bill and the contract with its bill) does
+// over the bill row of the contracts table: "&Oblicz", "&Pobierz zasiłek chorobowy" and
+// "( -1 )", the red mark set by every change of a bill input until the bill is computed, the
+// payout date proposing the tax date, and the checks on acceptance. Each form lays out its
+// own tab; in mode 9 (view) the tabs and buttons are disabled.
+class OknoRachunku : public ui::EditForm, private db::DataSetListener {
   Q_OBJECT
  public:
-  // `rodzaj` is the bill's kind (R1 .. R7).
-  explicit TOknoEdycji_Rachunek(const std::string& rodzaj = "R1", QWidget* rodzic = nullptr);
-  ~TOknoEdycji_Rachunek() override;
-
-  // What a new bill takes over from its contract (mode 6).
-  umowy::PrzekazanieRachunku przekazanie;
+  ~OknoRachunku() override;
 
   QLabel* znacznikZmian = nullptr;
   QPushButton* KlawPobierz = nullptr;
@@ -65,24 +66,70 @@ class TOknoEdycji_Rachunek : public ui::EditForm, private db::DataSetListener {
   void KlawObliczClick();
   void KlawPobierzClick();
   void KlawMinusClick();
-  // The sickness entries the bill took over: stamped with its payout once the bill is posted.
+  // The sickness entries the bill took over: stamped with its payout once the row is posted.
   void ostemplujZasilki();
   const std::vector<int>& wpisyZasilkow() const { return wpisyZasilkow_; }
 
   static const char* const kZmieniono;
 
  protected:
+  struct Opis {
+    std::string tytul;
+    // How the questions about a missing payout date name the bill.
+    std::string nazwaRachunku;
+    umowy::KomunikatyStawek komunikaty = {};
+    // Inputs of the computation besides the bill's dates, amounts and switches.
+    std::vector<std::string> wejscia = {};
+  };
+  OknoRachunku(Opis opis, QWidget* rodzic);
+
+  // "( -1 )" on `strona`, shown only to the administrator.
+  QPushButton* utworzMinus(QWidget* strona);
+  // "&Pobierz zasiłek chorobowy" and "&Oblicz" (the form places them).
+  void utworzPrzyciskiObliczen();
+  // The employer's contributions in one row, `napis` before them when not empty.
+  QWidget* skladkiPracodawcy(QWidget* strona, const std::string& napis,
+                             const std::function<QWidget*(QWidget*, const char*)>& kwota);
+  // The red line that says the bill must be computed again.
+  void dodajZnacznikZmian(QWidget* strona);
+  // Starts following the contracts table (at the end of the form's constructor).
+  void sledzZmiany();
+  void ustawZmiane(bool zmieniono);
+
+  // Mode 6 appends and fills the row, 7 edits it (failures are shown by the caller).
+  virtual void zacznijWiersz(db::Table& umowy, int tryb) = 0;
+  // A change of a field outside the bill's inputs; true when it was handled.
+  virtual bool zmianaPola(db::DataSet&, const db::Field&) { return false; }
+  // Acceptance refused for a missing bill date.
+  virtual void brakDatyRachunku() {}
+
   void formShow() override { pokazany_ = true; }
   void formActivate() override;
   bool validate() override;
 
+  int tryb_ = 0;
+  bool wlasnyZapis_ = false;
+
  private:
   void recordChanged(db::DataSet&, const db::Field* pole) override;
-  void ustawZmiane(bool zmieniono);
 
-  std::string rodzaj_;
-  int tryb_ = 0;
+  Opis opis_;
   bool pokazany_ = false;
-  bool wlasnyZapis_ = false;
   std::vector<int> wpisyZasilkow_;
+};
+
+class TOknoEdycji_Rachunek : public OknoRachunku {
+  Q_OBJECT
+ public:
+  // `rodzaj` is the bill's kind (R1 .. R7).
+  explicit TOknoEdycji_Rachunek(const std::string& rodzaj = "R1", QWidget* rodzic = nullptr);
+
+  // What a new bill takes over from its contract (mode 6).
+  umowy::PrzekazanieRachunku przekazanie;
+
+ protected:
+  void zacznijWiersz(db::Table& umowy, int tryb) override;
+
+ private:
+  std::string rodzaj_;
 };

@@ -59,9 +59,6 @@ void wypelnijNowaUmoweZRachunkiem(db::DataSet& w, const std::string& rodzaj, db:
 
 }  // namespace umowy
 
-const char* const TOknoEdycji_UmowaZRachunkiem::kZmieniono =
-    "Zmieniono dane do Rachunku!  Wykonaj funkcję \"OBLICZ\" ";
-
 namespace {
 
 db::DataSource* zrodlo() {
@@ -78,7 +75,17 @@ std::string linia(const char* przedrostek, int n, const char* litera = "A") {
 }  // namespace
 
 TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
-    : ui::EditForm(" Wprowadź informacje do Umowy :", rodzic) {
+    : OknoRachunku({.tytul = " Wprowadź informacje do Umowy :",
+                    .nazwaRachunku = "\"Rachunku ...\"",
+                    .komunikaty = {.minima = "Baza  danych  (z tabelą kwot minimalnego "
+                                             "wynagrodzenia)  jest  niedostępna!    Powtórz  "
+                                             "operację  za  chwilę  ...",
+                                   .podatek = "Baza  danych  (z tabelą stawek podatkowych)  jest  "
+                                              "niedostępna!    Powtórz  operację  za  chwilę  ...",
+                                   .skladki = "Baza  danych  (ze stawkami ubezpieczeniowymi)  "
+                                              "jest  niedostępna!    Powtórz  operację  za  "
+                                              "chwilę  ..."}},
+                   rodzic) {
   setObjectName("TOknoEdycji_UmowaZRachunkiem");
   wzor_ = &umowy::otwartyWzorUmowyZRachunkiem(&rodzaj_);
   dsWzor_.dataSet = wzor_;
@@ -127,15 +134,10 @@ TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
     c->setObjectName(nazwa);
     return c;
   };
-  KlawMinus = new QPushButton(qs("( -1 )"), strona);
-  KlawMinus->setObjectName("KlawMinus");
-  connect(KlawMinus, &QPushButton::clicked, this, [this] { KlawMinusClick(); });
-  // Turning a bill round is the administrator's.
-  KlawMinus->setVisible(MKsiega().operatorZalogowany == 16);
   addRow("", {znacznik("ubezp. społeczne", "CzySpolecz", "T", "N"),
               znacznik("ubezp. zdrowotne", "CzyZdrowot", "T", "N"),
               znacznik("podatek dochodowy", "CzyPodatek", "T", "N"),
-              znacznik("przelew na konto", "BIORKONTO3", "X", "_"), KlawMinus});
+              znacznik("przelew na konto", "BIORKONTO3", "X", "_"), utworzMinus(strona)});
   addRow("Data wypłaty RACHUNKU  ",
          {data("DataWypla"), new QLabel(qs("Data wpłaty pod.dochodowego "), strona),
           data("DatPodatek")});
@@ -207,93 +209,46 @@ TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
   para(0, napisKwoty("RaLinia10B"), kwotaWyliczona("Wypla001M4"));
   addWide(kwoty);
 
-  auto* pracodawca = new QWidget(strona);
-  auto* rzad = new QHBoxLayout(pracodawca);
-  rzad->setContentsMargins(0, 0, 0, 0);
-  rzad->addWidget(new QLabel(qs("Pracodawca  "), pracodawca));
-  const std::pair<const char*, const char*> skladki[] = {{"U.emer. ", "PlatEmeryt"},
-                                                         {"U.rent. ", "PlatRentow"},
-                                                         {"U.wyp.", "PlatWypadk"},
-                                                         {"FP ", "PlatFunPra"},
-                                                         {"FGŚP ", "PlatFunGSP"}};
-  for (const auto& [napis, nazwa] : skladki) {
-    rzad->addWidget(new QLabel(qs(napis), pracodawca));
-    rzad->addWidget(etykieta(pracodawca, nazwa, 70));
-  }
-  addWide(pracodawca);
-  znacznikZmian = new QLabel(strona);
-  znacznikZmian->setObjectName("znacznikZmian");
-  znacznikZmian->setStyleSheet("color: red; font-weight: bold;");
-  addWide(znacznikZmian);
+  addWide(skladkiPracodawcy(strona, "Pracodawca  ", [&](QWidget* rodzic, const char* nazwa) {
+    return etykieta(rodzic, nazwa, 70);
+  }));
+  dodajZnacznikZmian(strona);
   for (int n : {11, 12, 13, 14, 15, 16, 17, 19, 20})
     addRow("", {fragment(linia("RaLinia", n), -1)});
 
-  KlawPobierz = new QPushButton(qs("&Pobierz zasiłek chorobowy"), this);
-  KlawPobierz->setObjectName("KlawPobierz");
-  connect(KlawPobierz, &QPushButton::clicked, this, [this] { KlawPobierzClick(); });
-  KlawOblicz = new QPushButton(qs("&Oblicz"), this);
-  KlawOblicz->setObjectName("KlawOblicz");
-  connect(KlawOblicz, &QPushButton::clicked, this, [this] { KlawObliczClick(); });
+  utworzPrzyciskiObliczen();
   addRowButton(KlawPobierz);
   addRowButton(KlawOblicz);
   pages()->setCurrentIndex(0);
-  umowyTabela().addListener(this);
+  sledzZmiany();
   resize(1010, 745);
-}
-
-TOknoEdycji_UmowaZRachunkiem::~TOknoEdycji_UmowaZRachunkiem() {
-  umowyTabela().removeListener(this);
 }
 
 bool TOknoEdycji_UmowaZRachunkiem::ryczaltowaUmowa() const {
   return rodzaj_ == "UB" || rodzaj_ == "UC";
 }
 
-void TOknoEdycji_UmowaZRachunkiem::ustawZmiane(bool zmieniono) {
-  znacznikZmian->setText(zmieniono ? qs(kZmieniono) : QString());
-}
-
-void TOknoEdycji_UmowaZRachunkiem::formActivate() {
-  if (pokazany_) {
-    pokazany_ = false;
-    tryb_ = modalResult();
-    setModalResult(ui::mrNone);
-    db::Table& u = umowyTabela();
-    wlasnyZapis_ = true;
-    try {
-      if (tryb_ != 9 && wzor_->active() && !wzor_->isEmpty() &&
-          wzor_->state() == db::DataSetState::Browse)
-        wzor_->edit();
-      if (tryb_ == 6) {
-        u.append();
-        umowy::wypelnijNowaUmoweZRachunkiem(u, rodzaj_, BazyLista->bBiorca, BazyLista->bDawca,
-                                            MKsiega().dataPodpowiadana);
-        // The number proposed; the counter is raised under its lock on acceptance.
-        umowy::zaproponujNumerUmowy(u);
-      } else if (tryb_ == 7) {
-        u.edit();
-      }
-    } catch (const db::Error& e) {
-      ui::showError(e);
-    }
-    wlasnyZapis_ = false;
-    if (tryb_ == 9)
-      for (QWidget* k : {Panel1, Panel2, static_cast<QWidget*>(KlawPobierz),
-                         static_cast<QWidget*>(KlawOblicz), static_cast<QWidget*>(KlawZatwierdz)})
-        k->setEnabled(false);
-    pages()->setCurrentIndex(0);
-    ustawZmiane(false);
+void TOknoEdycji_UmowaZRachunkiem::zacznijWiersz(db::Table& u, int tryb) {
+  if (tryb != 9 && wzor_->active() && !wzor_->isEmpty() &&
+      wzor_->state() == db::DataSetState::Browse)
+    wzor_->edit();
+  if (tryb == 6) {
+    u.append();
+    umowy::wypelnijNowaUmoweZRachunkiem(u, rodzaj_, BazyLista->bBiorca, BazyLista->bDawca,
+                                        MKsiega().dataPodpowiadana);
+    // The number proposed; the counter is raised under its lock on acceptance.
+    umowy::zaproponujNumerUmowy(u);
+  } else if (tryb == 7) {
+    u.edit();
   }
-  ui::EditForm::formActivate();
 }
 
-void TOknoEdycji_UmowaZRachunkiem::recordChanged(db::DataSet& t, const db::Field* pole) {
-  if (wlasnyZapis_ || !pole || tryb_ == 9) return;
-  const std::string nazwa = core::upper(pole->name());
+bool TOknoEdycji_UmowaZRachunkiem::zmianaPola(db::DataSet& t, const db::Field& pole) {
+  const std::string nazwa = core::upper(pole.name());
   if (nazwa == "DATAUMOWY") {
-    if (pole->asDate().isEmpty()) return;
+    if (pole.asDate().isEmpty()) return true;
     wlasnyZapis_ = true;
-    const core::Date d = pole->asDate();
+    const core::Date d = pole.asDate();
     if (t.fieldByName("Od_KiedyUM").asDate().isEmpty()) t.fieldByName("Od_KiedyUM").setAsDate(d);
     if (t.fieldByName("Do_KiedyUM").asDate().isEmpty())
       t.fieldByName("Do_KiedyUM").setAsDate(ostatniDzienMiesiaca(d));
@@ -303,30 +258,18 @@ void TOknoEdycji_UmowaZRachunkiem::recordChanged(db::DataSet& t, const db::Field
     wlasnyZapis_ = false;
     // A new bill date is an input of the computation.
     if (bezDatyRachunku) ustawZmiane(true);
-    return;
+    return true;
   }
   if (nazwa == "KWOTAUMOWY") {
     wlasnyZapis_ = true;
-    const core::Currency r = zaokraglijDoGroszy(pole->asCurrency().toDouble());
-    if (!(r == pole->asCurrency())) t.fieldByName("KwotaUmowy").setAsCurrency(r);
+    const core::Currency r = zaokraglijDoGroszy(pole.asCurrency().toDouble());
+    if (!(r == pole.asCurrency())) t.fieldByName("KwotaUmowy").setAsCurrency(r);
     t.fieldByName("KwotaBruto").setAsCurrency(r);
     wlasnyZapis_ = false;
     ustawZmiane(true);
-    return;
+    return true;
   }
-  static const char* const wejscia[] = {"DATARACHUN", "DATAWYPLA",  "DATPODATEK", "KWOTABRUTO",
-                                        "ROZNE012M9", "ROZNE012M4", "LISTA011M4", "CZYSPOLECZ",
-                                        "CZYZDROWOT", "CZYPODATEK", "BIORKONTO3"};
-  for (const char* n : wejscia)
-    if (nazwa == n) {
-      ustawZmiane(true);
-      if (nazwa == "DATAWYPLA" && !pole->asDate().isEmpty()) {
-        wlasnyZapis_ = true;
-        t.fieldByName("DatPodatek").setAsDate(terminDo20Dnia(pole->asDate()));
-        wlasnyZapis_ = false;
-      }
-      return;
-    }
+  return false;
 }
 
 void TOknoEdycji_UmowaZRachunkiem::KlawFirmaClick() {
@@ -337,68 +280,15 @@ void TOknoEdycji_UmowaZRachunkiem::KlawOpisClick() {
   umowy::wybierzOpisUmowy(umowyTabela());
 }
 
-void TOknoEdycji_UmowaZRachunkiem::KlawObliczClick() {
-  umowy::KomunikatyStawek komunikaty;
-  komunikaty.skladki =
-      "Baza  danych  (ze stawkami ubezpieczeniowymi)  jest  niedostępna!    Powtórz  operację  "
-      "za  chwilę  ...";
-  komunikaty.podatek =
-      "Baza  danych  (z tabelą stawek podatkowych)  jest  niedostępna!    Powtórz  operację  za  "
-      "chwilę  ...";
-  komunikaty.minima =
-      "Baza  danych  (z tabelą kwot minimalnego wynagrodzenia)  jest  niedostępna!    Powtórz  "
-      "operację  za  chwilę  ...";
-  wlasnyZapis_ = true;
-  const std::optional<bool> policzono = umowy::obliczRachunekOkna(
-      umowyTabela(),
-      "Data wypłaty \"Rachunku ...\" nie została wprowadzona!  Czy wykonać obliczenia "
-      "przyjmując do obliczeń datę wystawienia rachunku ?",
-      komunikaty);
-  wlasnyZapis_ = false;
-  if (!policzono) return;
-  // A computation stopped by a refusal leaves the document unaccepted until it is computed.
-  ustawZmiane(!*policzono);
-  pages()->setCurrentIndex(0);
-}
-
-void TOknoEdycji_UmowaZRachunkiem::KlawPobierzClick() {
-  db::Table& u = umowyTabela();
-  if (u.fieldByName("DataRachun").asDate().isEmpty()) return;
-  wlasnyZapis_ = true;
-  wpisyZasilkow_ = umowy::pobierzZasilkiRachunku(u);
-  wlasnyZapis_ = false;
-  ustawZmiane(true);
-}
-
-void TOknoEdycji_UmowaZRachunkiem::ostemplujZasilki() {
-  umowy::ostemplujZasilkiRachunku(umowyTabela(), wpisyZasilkow_);
-  wpisyZasilkow_.clear();
-}
-
-void TOknoEdycji_UmowaZRachunkiem::KlawMinusClick() {
-  wlasnyZapis_ = true;
-  if (umowy::zmienZnakRachunkuOkna(umowyTabela())) ustawZmiane(false);
-  wlasnyZapis_ = false;
+void TOknoEdycji_UmowaZRachunkiem::brakDatyRachunku() {
+  pages()->setCurrentWidget(Panel2);
+  DataRachunku->setFocus();
 }
 
 bool TOknoEdycji_UmowaZRachunkiem::validate() {
   if (tryb_ == 9) return true;
+  if (!OknoRachunku::validate()) return false;
   db::Table& u = umowyTabela();
-  if (!znacznikZmian->text().isEmpty())
-    return refuse(
-        "Informacje na rachunku do Umowy zostały zmienione. Wykonaj funkcję \"OBLICZ\" lub "
-        "zrezygnuj z wprowadzonych zmian.");
-  if (u.fieldByName("DataRachun").asDate().isEmpty()) {
-    pages()->setCurrentWidget(Panel2);
-    DataRachunku->setFocus();
-    return false;
-  }
-  if (u.fieldByName("DataWypla").asDate().isEmpty() &&
-      ui::ask("Data wypłaty \"Rachunku ...\" nie została wprowadzona!  Dokument nie pojawi się "
-              "na zestawieniach do deklaracji PIT-4 oraz ZUS DRA!\nCzy zapamiętać przygotowany "
-              "dokument ?",
-              ui::mrNo, "System zarządzania \"TOLMAR\"") != ui::mrYes)
-    return false;
   if (tryb_ == 6) {
     // A contract with its bill raises the counter also under numbering by hand.
     db::Table& k = BazyKsiega->bKonfig;

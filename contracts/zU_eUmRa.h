@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/zU_eRach.h"
 #include "platform/dbase/dataset.h"
 #include "platform/forms/edit_form.h"
 
@@ -29,47 +30,29 @@ void wypelnijNowaUmoweZRachunkiem(db::DataSet& wiersz, const std::string& rodzaj
 
 }  // namespace umowy
 
-class TOknoEdycji_UmowaZRachunkiem : public ui::EditForm, private db::DataSetListener {
+class TOknoEdycji_UmowaZRachunkiem : public OknoRachunku {
   Q_OBJECT
  public:
   explicit TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic = nullptr);
-  ~TOknoEdycji_UmowaZRachunkiem() override;
 
   QPushButton* KlawFirma = nullptr;
   QPushButton* KlawOpis = nullptr;
-  QPushButton* KlawPobierz = nullptr;
-  QPushButton* KlawOblicz = nullptr;
-  QPushButton* KlawMinus = nullptr;
-  QLabel* znacznikZmian = nullptr;
-  QWidget* Panel1 = nullptr;
-  QWidget* Panel2 = nullptr;
   QWidget* DataRachunku = nullptr;
 
   void KlawFirmaClick();
   void KlawOpisClick();
-  void KlawObliczClick();
-  void KlawPobierzClick();
-  void KlawMinusClick();
-  // The sickness entries the bill took over: stamped with its payout once the row is posted.
-  void ostemplujZasilki();
-
-  static const char* const kZmieniono;
 
  protected:
-  void formShow() override { pokazany_ = true; }
-  void formActivate() override;
+  void zacznijWiersz(db::Table& umowy, int tryb) override;
+  // The contract's date and amount fill the bill's period, date and gross.
+  bool zmianaPola(db::DataSet& t, const db::Field& pole) override;
+  void brakDatyRachunku() override;
   bool validate() override;
 
  private:
-  void recordChanged(db::DataSet&, const db::Field* pole) override;
-  void ustawZmiane(bool zmieniono);
   bool ryczaltowaUmowa() const;
 
   db::Table* wzor_ = nullptr;
   db::DataSource dsWzor_;
   std::string rodzaj_;
-  int tryb_ = 0;
-  bool pokazany_ = false;
-  bool wlasnyZapis_ = false;
-  std::vector<int> wpisyZasilkow_;
 };

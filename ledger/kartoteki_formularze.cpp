@@ -23,10 +23,14 @@ ui::GridFormDescription opisWyboru(const std::string& caption, db::DataSource* s
   d.caption = caption;
   d.source = source;
   d.columns = std::move(columns);
-  d.searchCaption = searchCaption;
-  d.searchFields = {keyField};
-  d.searchKind = ui::SearchKind::StartsWith;
-  d.searchLength = 20;
+  if (!keyField.empty()) {
+    d.searchCaption = searchCaption;
+    d.searchFields = {keyField};
+    d.searchKind = ui::SearchKind::StartsWith;
+    d.searchLength = 20;
+  } else {
+    d.searchKind = ui::SearchKind::None;
+  }
   d.fullWorkArea = false;
   d.navigation = false;
   return d;
@@ -63,7 +67,7 @@ WyborZKartoteki::WyborZKartoteki(const std::string& caption, db::DataSource* sou
                                  QWidget* parent)
     : ui::GridForm(opisWyboru(caption, source, std::move(columns), searchCaption, keyField),
                    parent) {
-  Edit1()->installEventFilter(this);
+  if (Edit1()) Edit1()->installEventFilter(this);
   grid()->onEnter = [this] { wybierz(ui::mrOk); };
   connect(grid(), &QAbstractItemView::doubleClicked, this, [this] { wybierz(ui::mrOk); });
   resize(760, 520);
@@ -90,6 +94,10 @@ void WyborZKartoteki::wybierz(int result) {
 }
 
 void WyborZKartoteki::formActivate() {
+  if (!Edit1()) {
+    ui::GridForm::formActivate();
+    return;
+  }
   Edit1()->clear();
   Edit1()->setFocus();
 }

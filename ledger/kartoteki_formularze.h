@@ -21,7 +21,7 @@ class QVBoxLayout;
 // A picker: the grid of a card file, the search box (emptied and focused on activation; each
 // change puts the cursor on the first row whose key begins with the text, letter case
 // ignored) and its buttons. Enter in the box moves to the grid; Enter and a double click in
-// the grid choose the current row.
+// the grid choose the current row. Without a key field the picker has no search box.
 class WyborZKartoteki : public ui::GridForm {
   Q_OBJECT
  public:

@@ -52,10 +52,12 @@ TabelaSlownika::TabelaSlownika(Opis opis, QWidget* rodzic)
   ui::EditFlow nowy;
   nowy.makeForm = opis_.edycja;
   nowy.formFailureText = opis_.bladFormularza;
-  nowy.presetResult = 6;
+  nowy.presetResult = opis_.trybWWyniku ? 6 : ui::mrNone;
   nowy.formStartsRow = opis_.formularzZaczynaWiersz;
   ui::EditFlow popraw = nowy;
-  popraw.presetResult = 7;
+  popraw.presetResult = opis_.trybWWyniku ? 7 : ui::mrNone;
+  nowy.fillNewRow = opis_.wypelnijNowy;
+  nowy.afterPost = opis_.poZapisieNowego;
   if (!opis_.bladPoprawiania.empty()) popraw.formFailureText = opis_.bladPoprawiania;
   addNewCommand(nowy, "&Nowy", 0);
   addEditCommand(popraw, "&Popraw", 0);

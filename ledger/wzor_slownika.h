@@ -43,6 +43,11 @@ class TabelaSlownika : public ui::GridForm {
     // A fixed deletion question (otherwise the one naming the row's symbol), and its default.
     std::string pytanieUsuniecia = {};
     int domyslnaOdpowiedz = ui::mrNo;
+    // A new row's fields before the edit form is shown, and what follows its post.
+    std::function<void(db::DataSet&)> wypelnijNowy = {};
+    std::function<void(db::DataSet&)> poZapisieNowego = {};
+    // The edit form reads its mode (6 or 7) from the preset result.
+    bool trybWWyniku = true;
   };
 
   explicit TabelaSlownika(Opis opis, QWidget* rodzic = nullptr);
@@ -50,7 +55,7 @@ class TabelaSlownika : public ui::GridForm {
   ui::DBGrid* DBGrid1 = nullptr;
   ui::GridFormPattern* wzor = nullptr;
 
-  void KlawUsunClick();
+  virtual void KlawUsunClick();
 
  private:
   Opis opis_;

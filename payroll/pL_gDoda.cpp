@@ -1,8 +1,5 @@
 #include "payroll/pL_gDoda.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "data/GBazyLis.h"
@@ -33,18 +30,6 @@ db::Table& lista() {
   return BazyLista->bListaPlac;
 }
 
-ui::GridFormDescription opis() {
-  ui::GridFormDescription d;
-  d.source = &BazyLista->dsListaPlac;
-  d.columns = kolumnyListyPlac();
-  d.searchCaption = " Wprowadź fragment nazwiska pracownika : ";
-  d.searchFields = {"NAZWISKO", "NRPRACOWNI"};
-  d.contains = [](const std::string& tekst, const std::string& wartosc) {
-    return zawieraTekst(tekst, wartosc) || core::trim(wartosc) == core::trim(tekst);
-  };
-  return d;
-}
-
 // Shows the editor over the row in edit or insert state; mrOk posts, anything else cancels.
 void edytuj(QWidget* rodzic, bool zatwierdzWlaczony) {
   db::Table& t = lista();
@@ -69,7 +54,7 @@ void edytuj(QWidget* rodzic, bool zatwierdzWlaczony) {
 }  // namespace
 
 TTabela_Dodatkowej_ListyPlac::TTabela_Dodatkowej_ListyPlac(int tag, QWidget* rodzic)
-    : ui::GridForm(opis(), rodzic), tag_(tag) {
+    : ui::GridForm(opisSiatkiListy(""), rodzic), tag_(tag) {
   Tag = tag;
   setDetailPanel(panelWierszaListy(&BazyLista->dsListaPlac, this));
   addCommand("KlawPokaz", "- Pokaż", "document-preview", [this] { KlawPokazClick(); });
@@ -84,14 +69,20 @@ TTabela_Dodatkowej_ListyPlac::TTabela_Dodatkowej_ListyPlac(int tag, QWidget* rod
   addExitCommand();
   grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
 
-  PanelDat = new QWidget(this);
-  auto* rzad = new QHBoxLayout(PanelDat);
-  MaskEdit1 = poleBelkiListy(PanelDat, rzad, this, "Wprowadź datę wypłaty listy płac :", 10, true);
-  MaskEdit2 = poleBelkiListy(PanelDat, rzad, this, "Wprowadź datę wpłaty podat. dochod.:", 10, true);
-  Edit1 = poleBelkiListy(PanelDat, rzad, this, "Wprowadź nazwę listy płac : ", 20, false);
-  rzad->addStretch();
-  addBar(PanelDat);
-  PanelDat->hide();
+  PanelDat =
+      new BelkaDatListy(*this, {.napisWyplaty = "Wprowadź datę wypłaty listy płac :",
+                                .napisPodatku = "Wprowadź datę wpłaty podat. dochod.:",
+                                .napisNazwy = "Wprowadź nazwę listy płac : ",
+                                .zmien = [](core::Date W, core::Date T, const std::string& nazwa) {
+                                  try {
+                                    zmienDatyINazweListy(lista(), W, T, nazwa);
+                                  } catch (const db::Error& e) {
+                                    ui::showRowError(e, lista());
+                                  }
+                                }});
+  MaskEdit1 = PanelDat->MaskEdit1;
+  MaskEdit2 = PanelDat->MaskEdit2;
+  Edit1 = PanelDat->Edit1;
 }
 
 void TTabela_Dodatkowej_ListyPlac::formActivate() {
@@ -111,28 +102,7 @@ void TTabela_Dodatkowej_ListyPlac::formActivate() {
 }
 
 bool TTabela_Dodatkowej_ListyPlac::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-  if (zdarzenie->type() == QEvent::KeyPress &&
-      (obiekt == MaskEdit1 || obiekt == MaskEdit2 || obiekt == Edit1)) {
-    const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
-    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (enter && obiekt == MaskEdit1) {
-      MaskEdit2->setFocus();
-      return true;
-    }
-    if (enter && obiekt == MaskEdit2) {
-      Edit1->setFocus();
-      return true;
-    }
-    if (obiekt == Edit1 && enter) {
-      zatwierdzDaneListy();
-      return true;
-    }
-    if (obiekt == Edit1 && k == Qt::Key_Escape) {
-      zamknijDaneListy();
-      return true;
-    }
-  }
-  return ui::GridForm::eventFilter(obiekt, zdarzenie);
+  return PanelDat->klawisz(obiekt, zdarzenie) || ui::GridForm::eventFilter(obiekt, zdarzenie);
 }
 
 void TTabela_Dodatkowej_ListyPlac::KlawNowyClick() {
@@ -205,39 +175,5 @@ void TTabela_Dodatkowej_ListyPlac::KlawPokazClick() {
 }
 
 void TTabela_Dodatkowej_ListyPlac::KlawZmienListaClick() {
-  db::Table& t = lista();
-  if (t.isEmpty()) return;
-  MaskEdit1->setText(qs(t.fieldByName("DataWypla").asDate().toString()));
-  MaskEdit2->setText(qs(t.fieldByName("DatPodatek").asDate().toString()));
-  Edit1->setText(qs(core::trim(t.fieldByName("LpNrReczny").asString())));
-  grid()->setEnabled(false);
-  if (QPushButton* b = command("KlawExit")) b->hide();
-  PanelDat->show();
-  MaskEdit1->setFocus();
-}
-
-void TTabela_Dodatkowej_ListyPlac::zatwierdzDaneListy() {
-  const std::string w = core::trim(ss(MaskEdit1->text())), p = core::trim(ss(MaskEdit2->text()));
-  if (w.empty() || p.empty()) {
-    // A list is never given a date that is none.
-    ui::error("Wprowadź obie daty: wypłaty listy płac i wpłaty podatku dochodowego.");
-    MaskEdit1->setFocus();
-    return;
-  }
-  try {
-    const core::Date W = core::Date::parse(w), T = core::Date::parse(p);
-    zmienDatyINazweListy(lista(), W, T, ss(Edit1->text()));
-  } catch (const core::DateError&) {
-    ui::error("Wprowadzony tekst  \"" + w + "\"  nie jest prawidłową datą!  Powtórz ...");
-  } catch (const db::Error& e) {
-    ui::showRowError(e, lista());
-  }
-  zamknijDaneListy();
-}
-
-void TTabela_Dodatkowej_ListyPlac::zamknijDaneListy() {
-  PanelDat->hide();
-  grid()->setEnabled(true);
-  if (QPushButton* b = command("KlawExit")) b->show();
-  grid()->setFocus();
+  PanelDat->pokaz(lista());
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "payroll/pL_gList.h"
 #include "platform/forms/grid_form_kit.h"
 
 class TTabela_Dodatkowej_ListyPlac : public ui::GridForm {
@@ -17,10 +18,8 @@ class TTabela_Dodatkowej_ListyPlac : public ui::GridForm {
   void KlawPoprawClick();
   void KlawPokazClick();
   void KlawZmienListaClick();
-  void zatwierdzDaneListy();
-  void zamknijDaneListy();
 
-  QWidget* PanelDat = nullptr;
+  BelkaDatListy* PanelDat = nullptr;
   QLineEdit* MaskEdit1 = nullptr;
   QLineEdit* MaskEdit2 = nullptr;
   QLineEdit* Edit1 = nullptr;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/xK_sKale.h"
 #include "data/GBazy.h"
@@ -45,9 +46,42 @@ std::string rokWyplaty() {
   return liczbaZZerami(lista().fieldByName("DataWypla").asDate().year(), 4);
 }
 
-ui::GridFormDescription opis() {
+// A captioned box of the bar: `dlugosc` characters (10 a date, 100 pixels wide, otherwise 180),
+// its keys seen by `filtr`; with `kalendarz`, a "..." button beside it opens the calendar at the
+// box's date (today when it holds none) and writes the date chosen.
+QLineEdit* poleBelki(QWidget* panel, QBoxLayout* rzad, QObject* filtr, const std::string& tytul,
+                     int dlugosc, bool kalendarz) {
+  rzad->addWidget(new QLabel(qs(tytul), panel));
+  auto* e = new QLineEdit(panel);
+  e->setMaxLength(dlugosc);
+  e->setFixedWidth(dlugosc == 10 ? 100 : 180);
+  e->installEventFilter(filtr);
+  rzad->addWidget(e);
+  if (kalendarz) {
+    auto* b = new QToolButton(panel);
+    b->setText("...");
+    b->setToolTip(qs("Kalendarz"));
+    QObject::connect(b, &QToolButton::clicked, panel, [panel, e] {
+      core::Date od, wybrana;
+      try {
+        od = core::Date::parse(core::trim(ss(e->text())));
+      } catch (const std::exception&) {
+        od = core::Date::today();
+      }
+      if (pokazKalendarz(od, wybrana, panel->window()) == ui::mrOk)
+        e->setText(qs(wybrana.toString()));
+      e->setFocus();
+    });
+    rzad->addWidget(b);
+  }
+  return e;
+}
+
+}  // namespace
+
+ui::GridFormDescription opisSiatkiListy(const std::string& tytul) {
   ui::GridFormDescription d;
-  d.caption = "Lista Płac";
+  d.caption = tytul;
   d.source = &BazyLista->dsListaPlac;
   d.columns = kolumnyListyPlac();
   d.searchCaption = " Wprowadź fragment nazwiska pracownika : ";
@@ -57,8 +91,6 @@ ui::GridFormDescription opis() {
   };
   return d;
 }
-
-}  // namespace
 
 std::vector<ui::GridColumn> kolumnyListyPlac() {
   std::vector<ui::GridColumn> k = {
@@ -92,32 +124,80 @@ std::vector<ui::GridColumn> kolumnyListyPlac() {
   return k;
 }
 
-QLineEdit* poleBelkiListy(QWidget* panel, QBoxLayout* rzad, QObject* filtr,
-                          const std::string& tytul, int dlugosc, bool kalendarz) {
-  rzad->addWidget(new QLabel(qs(tytul), panel));
-  auto* e = new QLineEdit(panel);
-  e->setMaxLength(dlugosc);
-  e->setFixedWidth(dlugosc == 10 ? 100 : 180);
-  e->installEventFilter(filtr);
-  rzad->addWidget(e);
-  if (kalendarz) {
-    auto* b = new QToolButton(panel);
-    b->setText("...");
-    b->setToolTip(qs("Kalendarz"));
-    QObject::connect(b, &QToolButton::clicked, panel, [panel, e] {
-      core::Date od, wybrana;
-      try {
-        od = core::Date::parse(core::trim(ss(e->text())));
-      } catch (const std::exception&) {
-        od = core::Date::today();
-      }
-      if (pokazKalendarz(od, wybrana, panel->window()) == ui::mrOk)
-        e->setText(qs(wybrana.toString()));
-      e->setFocus();
-    });
-    rzad->addWidget(b);
+BelkaDatListy::BelkaDatListy(ui::GridForm& formularz, Opis opis)
+    : QWidget(&formularz), formularz_(formularz), opis_(std::move(opis)) {
+  auto* rzad = new QHBoxLayout(this);
+  MaskEdit1 = poleBelki(this, rzad, &formularz_, opis_.napisWyplaty, 10, true);
+  MaskEdit2 = poleBelki(this, rzad, &formularz_, opis_.napisPodatku, 10, true);
+  pola_ = {MaskEdit1, MaskEdit2};
+  if (!opis_.napisNazwy.empty()) {
+    Edit1 = poleBelki(this, rzad, &formularz_, opis_.napisNazwy, 20, false);
+    pola_.push_back(Edit1);
   }
-  return e;
+  rzad->addStretch();
+  formularz_.addBar(this);
+  hide();
+}
+
+void BelkaDatListy::pokaz(db::DataSet& t) {
+  if (t.isEmpty()) return;
+  MaskEdit1->setText(qs(t.fieldByName("DataWypla").asDate().toString()));
+  MaskEdit2->setText(qs(t.fieldByName("DatPodatek").asDate().toString()));
+  if (Edit1) Edit1->setText(qs(core::trim(t.fieldByName("LpNrReczny").asString())));
+  formularz_.grid()->setEnabled(false);
+  if (QPushButton* b = formularz_.command("KlawExit")) b->hide();
+  show();
+  MaskEdit1->setFocus();
+}
+
+void BelkaDatListy::zatwierdz() {
+  const std::string w = core::trim(ss(MaskEdit1->text())), p = core::trim(ss(MaskEdit2->text()));
+  if (w.empty() || p.empty()) {
+    // A list is never given a date that is none.
+    ui::error("Wprowadź obie daty: wypłaty listy płac i wpłaty podatku dochodowego.");
+    MaskEdit1->setFocus();
+    return;
+  }
+  core::Date W, T;
+  try {
+    W = core::Date::parse(w);
+    T = core::Date::parse(p);
+  } catch (const core::DateError&) {
+    ui::error("Wprowadzony tekst  \"" + w + "\"  nie jest prawidłową datą!  Powtórz ...");
+    zamknij();
+    return;
+  }
+  opis_.zmien(W, T, Edit1 ? ss(Edit1->text()) : std::string());
+  zamknij();
+}
+
+void BelkaDatListy::zamknij() {
+  hide();
+  formularz_.grid()->setEnabled(true);
+  if (QPushButton* b = formularz_.command("KlawExit")) b->show();
+  formularz_.grid()->setFocus();
+}
+
+bool BelkaDatListy::klawisz(QObject* obiekt, QEvent* zdarzenie) {
+  if (zdarzenie->type() != QEvent::KeyPress) return false;
+  const auto pole = std::find(pola_.begin(), pola_.end(), obiekt);
+  if (pole == pola_.end()) return false;
+  const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
+  const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+  const bool ostatnie = pole + 1 == pola_.end();
+  if (!ostatnie && (enter || (opis_.escPrzechodzi && k == Qt::Key_Escape))) {
+    (*(pole + 1))->setFocus();
+    return true;
+  }
+  if (ostatnie && enter) {
+    zatwierdz();
+    return true;
+  }
+  if (ostatnie && k == Qt::Key_Escape) {
+    zamknij();
+    return true;
+  }
+  return false;
 }
 
 QWidget* panelWierszaListy(db::DataSource* zrodlo, QWidget* rodzic) {
@@ -186,7 +266,8 @@ QWidget* panelWierszaListy(db::DataSource* zrodlo, QWidget* rodzic) {
   return przewijany;
 }
 
-TListaPlac_Tabela::TListaPlac_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
+TListaPlac_Tabela::TListaPlac_Tabela(QWidget* rodzic)
+    : ui::GridForm(opisSiatkiListy("Lista Płac"), rodzic) {
   setDetailPanel(panelWierszaListy(&BazyLista->dsListaPlac, this));
   addCommand("KlawPokaz", " -Pokaż", "document-preview", [this] { KlawPokazClick(); });
   addCommand(
@@ -203,33 +284,25 @@ TListaPlac_Tabela::TListaPlac_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rod
   addExitCommand();
   grid()->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
 
-  PanelDat = new QWidget(this);
-  auto* rzad = new QHBoxLayout(PanelDat);
-  MaskEdit1 = poleBelkiListy(PanelDat, rzad, this, "Wprowadź datę wypłaty listy płac :", 10, true);
-  MaskEdit2 = poleBelkiListy(PanelDat, rzad, this, "Wprowadź datę wpłaty pod.dochodow.:", 10, true);
-  rzad->addStretch();
-  addBar(PanelDat);
-  PanelDat->hide();
+  PanelDat = new BelkaDatListy(
+      *this, {.napisWyplaty = "Wprowadź datę wypłaty listy płac :",
+              .napisPodatku = "Wprowadź datę wpłaty pod.dochodow.:",
+              .escPrzechodzi = true,
+              .zmien = [](core::Date W, core::Date T, const std::string&) {
+                try {
+                  zmienDatyListy(lista(), BazyLista->bZasilki, W, T);
+                } catch (const std::exception&) {
+                  ui::error(
+                      "Błąd! Zmiana wypłaty listy nie została wprowadzona do bazy z zasiłkami "
+                      "chorobowymi.");
+                }
+              }});
+  MaskEdit1 = PanelDat->MaskEdit1;
+  MaskEdit2 = PanelDat->MaskEdit2;
 }
 
 bool TListaPlac_Tabela::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-  if (zdarzenie->type() == QEvent::KeyPress && (obiekt == MaskEdit1 || obiekt == MaskEdit2)) {
-    const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
-    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (obiekt == MaskEdit1 && (enter || k == Qt::Key_Escape)) {
-      MaskEdit2->setFocus();
-      return true;
-    }
-    if (obiekt == MaskEdit2 && enter) {
-      zatwierdzDaty();
-      return true;
-    }
-    if (obiekt == MaskEdit2 && k == Qt::Key_Escape) {
-      zamknijDaty();
-      return true;
-    }
-  }
-  return ui::GridForm::eventFilter(obiekt, zdarzenie);
+  return PanelDat->klawisz(obiekt, zdarzenie) || ui::GridForm::eventFilter(obiekt, zdarzenie);
 }
 
 void TListaPlac_Tabela::edytuj(bool zatwierdzWlaczony) {
@@ -333,47 +406,5 @@ void TListaPlac_Tabela::KlawPokazClick() {
 }
 
 void TListaPlac_Tabela::KlawZmienListaClick() {
-  db::Table& t = lista();
-  if (t.isEmpty()) return;
-  MaskEdit1->setText(qs(t.fieldByName("DataWypla").asDate().toString()));
-  MaskEdit2->setText(qs(t.fieldByName("DatPodatek").asDate().toString()));
-  grid()->setEnabled(false);
-  if (QPushButton* b = command("KlawExit")) b->hide();
-  PanelDat->show();
-  MaskEdit1->setFocus();
-}
-
-void TListaPlac_Tabela::zatwierdzDaty() {
-  const std::string w = core::trim(ss(MaskEdit1->text())), p = core::trim(ss(MaskEdit2->text()));
-  if (!w.empty() && !p.empty()) {
-    core::Date W, T;
-    try {
-      W = core::Date::parse(w);
-      T = core::Date::parse(p);
-    } catch (const std::exception&) {
-      ui::error("Wprowadzony tekst  \"" + w + "\"  nie jest prawidłową datą!  Powtórz ...");
-      zamknijDaty();
-      return;
-    }
-    try {
-      zmienDatyListy(lista(), BazyLista->bZasilki, W, T);
-    } catch (const std::exception&) {
-      ui::error(
-          "Błąd! Zmiana wypłaty listy nie została wprowadzona do bazy z zasiłkami "
-          "chorobowymi.");
-    }
-  } else {
-    // A list is never given a date that is none.
-    ui::error("Wprowadź obie daty: wypłaty listy płac i wpłaty podatku dochodowego.");
-    MaskEdit1->setFocus();
-    return;
-  }
-  zamknijDaty();
-}
-
-void TListaPlac_Tabela::zamknijDaty() {
-  PanelDat->hide();
-  grid()->setEnabled(true);
-  if (QPushButton* b = command("KlawExit")) b->show();
-  grid()->setFocus();
+  PanelDat->pokaz(lista());
 }

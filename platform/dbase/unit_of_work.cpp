@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -70,6 +72,43 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
   countFlush();
   if (result != 0) throw Error(folder, "Cannot flush the folder", ErrorKind::Write);
+}
+
+// Runs the flushes `jobs` at once, each on its own thread but the first, and returns when all
+// are done; rethrows the first failure. Flushes of different files wait for the disk side by
+// side (the file system commits them together), so a posting waits for one flush of its
+// tables instead of one after another.
+void flushTogether(const std::vector<std::function<void()>>& jobs) {
+  std::vector<std::exception_ptr> failed(jobs.size());
+  std::vector<std::thread> others;
+  for (size_t i = 1; i < jobs.size(); ++i) {
+    try {
+      others.emplace_back([&jobs, &failed, i] {
+        try {
+          jobs[i]();
+        } catch (...) {
+          failed[i] = std::current_exception();
+        }
+      });
+    } catch (...) {
+      // No thread to be had: this one flushes it in turn.
+      try {
+        jobs[i]();
+      } catch (...) {
+        failed[i] = std::current_exception();
+      }
+    }
+  }
+  if (!jobs.empty()) {
+    try {
+      jobs[0]();
+    } catch (...) {
+      failed[0] = std::current_exception();
+    }
+  }
+  for (std::thread& t : others) t.join();
+  for (const std::exception_ptr& e : failed)
+    if (e) std::rethrow_exception(e);
 }
 
 void putWord(std::string& out, std::uint32_t v) {
@@ -637,10 +676,6 @@ void UnitOfWork::writeJournal() {
     }
     try {
       writeFully(fd, bytes, 0, temp);
-      if (durability_ == Durability::Flushed) {
-        countFlush();
-        if (fdatasync(fd) != 0) throw Error(temp, "Cannot flush journal", ErrorKind::Write);
-      }
       if (std::rename(temp.c_str(), path.c_str()) != 0)
         throw Error(temp, "Cannot name journal", ErrorKind::Write);
     } catch (...) {
@@ -650,9 +685,17 @@ void UnitOfWork::writeJournal() {
     }
     journalFd_ = fd;
     journalPath_ = path;
-    // The name, too, must outlive a power failure before any table is written: a journal whose
-    // rename was lost leaves table changes that nothing rolls back.
-    if (durability_ == Durability::Flushed) syncFolder(folder_);
+    // Its content and its name must both outlive a power failure before any table is written
+    // (a journal whose rename was lost leaves table changes that nothing rolls back): the two
+    // flushes run together. A power failure before both are done finds the journal empty or
+    // cut short with no table changed yet; its checksums leave out what did not reach the disk.
+    if (durability_ == Durability::Flushed)
+      flushTogether({[fd, path] {
+                       countFlush();
+                       if (fdatasync(fd) != 0)
+                         throw Error(path, "Cannot flush journal", ErrorKind::Write);
+                     },
+                     [this] { syncFolder(folder_); }});
   } else {
     const off_t end = lseek(journalFd_, 0, SEEK_END);
     writeFully(journalFd_, bytes, end, journalPath_);
@@ -667,9 +710,12 @@ void UnitOfWork::writeJournal() {
 
 void UnitOfWork::commit() {
   if (finished_) return;
-  if (durability_ == Durability::Flushed)
+  if (durability_ == Durability::Flushed) {
+    std::vector<std::function<void()>> flushes;
     for (Member& m : members_)
-      if (m.file) m.file->flush();
+      if (m.file) flushes.push_back([file = m.file] { file->flush(); });
+    flushTogether(flushes);
+  }
   step();
   // A table another program replaced while the unit ran has lost the unit's writes with its
   // old file: the unit is not whole, so none of it stays (the destructor or the caller's
@@ -736,6 +782,12 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
       continue;
     }
     const std::vector<Decoded> entries = decode(readAll(fd));
+    if (entries.empty()) {
+      // Named, but the power failed before its content reached the disk: its writer waited
+      // for that flush before changing any table, so there is nothing to undo or to tell.
+      ::unlink(path.c_str());
+      continue;
+    }
     RecoveredUnit unit;
     unit.description = descriptionOf(entries);
     try {

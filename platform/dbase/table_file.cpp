@@ -688,6 +688,12 @@ void TableFile::truncate() {
   dropCache();
 }
 
+void TableFile::startFlush() {
+  writePending();
+  if (fd_ < 0 || readOnly_) return;
+  sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void TableFile::flush() {
   writePending();
   if (fd_ < 0 || readOnly_) return;

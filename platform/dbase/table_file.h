@@ -128,6 +128,9 @@ class TableFile {
   void truncate();
   // Makes the writes durable (fdatasync: the data and the size, not the file times).
   void flush();
+  // Starts writing the file's changed pages to the disk, not waiting for them (no flush): a
+  // flush of several files after each was started waits for their writes side by side.
+  void startFlush();
   // True when the path now names another file than the open's (another program put a new
   // file in its place), or none.
   bool replaced() const;

@@ -11,9 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -74,41 +72,11 @@ void syncFolder(const std::string& folder) {
   if (result != 0) throw Error(folder, "Cannot flush the folder", ErrorKind::Write);
 }
 
-// Runs the flushes `jobs` at once, each on its own thread but the first, and returns when all
-// are done; rethrows the first failure. Flushes of different files wait for the disk side by
-// side (the file system commits them together), so a posting waits for one flush of its
-// tables instead of one after another.
-void flushTogether(const std::vector<std::function<void()>>& jobs) {
-  std::vector<std::exception_ptr> failed(jobs.size());
-  std::vector<std::thread> others;
-  for (size_t i = 1; i < jobs.size(); ++i) {
-    try {
-      others.emplace_back([&jobs, &failed, i] {
-        try {
-          jobs[i]();
-        } catch (...) {
-          failed[i] = std::current_exception();
-        }
-      });
-    } catch (...) {
-      // No thread to be had: this one flushes it in turn.
-      try {
-        jobs[i]();
-      } catch (...) {
-        failed[i] = std::current_exception();
-      }
-    }
-  }
-  if (!jobs.empty()) {
-    try {
-      jobs[0]();
-    } catch (...) {
-      failed[0] = std::current_exception();
-    }
-  }
-  for (std::thread& t : others) t.join();
-  for (const std::exception_ptr& e : failed)
-    if (e) std::rethrow_exception(e);
+// Starts writing the file's dirty pages to the disk without waiting: the flushes that follow
+// (of this file and of others started so) then wait for writes already under way side by
+// side, and the file system commits them together, instead of one file after another.
+void startWriteback(int fd) {
+  if (fd >= 0) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void putWord(std::string& out, std::uint32_t v) {
@@ -686,16 +654,16 @@ void UnitOfWork::writeJournal() {
     journalFd_ = fd;
     journalPath_ = path;
     // Its content and its name must both outlive a power failure before any table is written
-    // (a journal whose rename was lost leaves table changes that nothing rolls back): the two
-    // flushes run together. A power failure before both are done finds the journal empty or
+    // (a journal whose rename was lost leaves table changes that nothing rolls back): its
+    // pages are on their way while the folder is flushed, and its own flush then mostly finds
+    // them written. A power failure before both are done finds the journal empty or
     // cut short with no table changed yet; its checksums leave out what did not reach the disk.
-    if (durability_ == Durability::Flushed)
-      flushTogether({[fd, path] {
-                       countFlush();
-                       if (fdatasync(fd) != 0)
-                         throw Error(path, "Cannot flush journal", ErrorKind::Write);
-                     },
-                     [this] { syncFolder(folder_); }});
+    if (durability_ == Durability::Flushed) {
+      startWriteback(fd);
+      syncFolder(folder_);
+      countFlush();
+      if (fdatasync(fd) != 0) throw Error(path, "Cannot flush journal", ErrorKind::Write);
+    }
   } else {
     const off_t end = lseek(journalFd_, 0, SEEK_END);
     writeFully(journalFd_, bytes, end, journalPath_);
@@ -711,10 +679,10 @@ void UnitOfWork::writeJournal() {
 void UnitOfWork::commit() {
   if (finished_) return;
   if (durability_ == Durability::Flushed) {
-    std::vector<std::function<void()>> flushes;
     for (Member& m : members_)
-      if (m.file) flushes.push_back([file = m.file] { file->flush(); });
-    flushTogether(flushes);
+      if (m.file) m.file->startFlush();
+    for (Member& m : members_)
+      if (m.file) m.file->flush();
   }
   step();
   // A table another program replaced while the unit ran has lost the unit's writes with its

@@ -97,6 +97,8 @@ void BM_ReadFileBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFileBaseline)->Unit(benchmark::kMillisecond);
 
+// Passes within one open after the first ones: an open's first two walks read the file in
+// chunks, the third touches the mapping's pages, and the passes measured read them in place.
 void BM_ScanTable(benchmark::State& state) {
   const std::string path = makeWide("SCAN.DBF", 200000);
   db::Table t;
@@ -104,6 +106,9 @@ void BM_ScanTable(benchmark::State& state) {
   t.open();
   db::Field& amount = t.fieldByName("KWOTA0");
   const bool readField = state.range(0) != 0;
+  for (int pass = 0; pass < 3; ++pass)
+    for (t.first(); !t.eof(); t.next()) {
+    }
   for (auto _ : state) {
     long long sum = 0;
     for (t.first(); !t.eof(); t.next())

@@ -128,7 +128,8 @@ double median(std::vector<double> v) {
 // save without a unit flushes two tables (month, year); the unit flushes its journal once
 // before its first change (the rows it appends are reserved records the journal names) and the
 // folder after naming it, then the four tables it wrote (month, year, configuration, open
-// items) at the commit: six.
+// items) at the commit: six; the writes of the journal, and of the four tables, are started
+// together before their flushes, so the flushes wait for them side by side.
 void BM_SaveDocument(benchmark::State& state) {
   const bool inMemory = state.range(0) == 1;
   if (inMemory && !std::filesystem::is_directory("/dev/shm")) {

@@ -205,6 +205,9 @@ struct Table::Impl {
       knownChanges = file->counterAfterLastWrite();
   }
   void sync() {
+    // Every move and search starts here: a record read before the walk steps again is read
+    // as it is in the file.
+    file->endWalk();
     // Records are read from the mapping as they are now; only what this open keeps in memory
     // (tags, the count of deleted rows) can be stale.
     if (file->exclusive() || (!deletedKnown && !anyBuilt())) return;
@@ -285,17 +288,22 @@ struct Table::Impl {
   bool forwardFrom(Pos& p, bool includeStart) {
     if (noRows()) return false;
     if (!active) {
+      // In record order: the walk reads the file in chunks (see TableFile::walkRecord).
       std::uint32_t r = includeStart ? p.recno : p.recno + 1;
       for (;;) {
         for (; r <= file->count(); ++r) {
-          if (visibleRecno(r)) {
+          const char* rec = file->walkRecord(r);
+          if (rec && visible(rec)) {
             p.recno = r;
             return true;
           }
         }
+        file->endWalk();
         if (!absorbGrowth()) return false;
       }
     }
+    // A record checked against a tag is read as it is in the file.
+    file->endWalk();
     KeyIndex::Iter it = p.it;
     bool include = includeStart;
     const auto& set = active->entries;
@@ -334,6 +342,7 @@ struct Table::Impl {
   }
   bool backwardFrom(Pos& p, bool includeStart) {
     if (noRows()) return false;
+    file->endWalk();
     if (!active) {
       if (p.recno == 0) return false;
       std::uint32_t r = includeStart ? p.recno : p.recno - 1;

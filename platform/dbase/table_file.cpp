@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "platform/core/files.h"
@@ -64,6 +66,34 @@ std::string holderOf(int fd, std::int64_t start, std::int64_t length) {
 }
 
 constexpr size_t kCacheBytes = 64 * 1024;
+// How much a walk reads at a time: at first, and at most.
+constexpr size_t kWalkFirstBytes = 16 * 1024;
+constexpr size_t kWalkBytes = 512 * 1024;
+
+std::int64_t nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The write generation of each file open in this process, shared by its opens: a walk's chunk
+// holds while no open of the file wrote a record since it was read.
+std::shared_ptr<std::atomic<std::uint64_t>> writesOf(std::uint64_t device, std::uint64_t inode) {
+  static std::mutex mutex;
+  static std::map<std::pair<std::uint64_t, std::uint64_t>,
+                  std::weak_ptr<std::atomic<std::uint64_t>>>
+      files;
+  std::lock_guard<std::mutex> hold(mutex);
+  for (auto it = files.begin(); it != files.end();)
+    it = it->second.expired() ? files.erase(it) : std::next(it);
+  auto& slot = files[{device, inode}];
+  std::shared_ptr<std::atomic<std::uint64_t>> w = slot.lock();
+  if (!w) {
+    w = std::make_shared<std::atomic<std::uint64_t>>(0);
+    slot = w;
+  }
+  return w;
+}
 // How much a batch of appends gathers before it writes.
 constexpr size_t kChunkBytes = 512 * 1024;
 
@@ -84,6 +114,7 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
     if (!S_ISREG(st.st_mode)) throw Error(path, "Not a table file", ErrorKind::Open);
     device_ = st.st_dev;
     inode_ = st.st_ino;
+    writes_ = writesOf(device_, inode_);
     bool locked = exclusive ? setLock(fd_, F_WRLCK, 0, 0, false)
                             : setLock(fd_, F_RDLCK, kOpenLockOffset, 1, false);
     if (!locked) throw Error(path, "Table is in use by another program", ErrorKind::Open);
@@ -181,11 +212,79 @@ bool TableFile::refreshCount() {
 
 void TableFile::dropCache() {
   cacheCount_ = 0;
+  walkCount_ = 0;
+  walkAt_ = 0;
+}
+
+const char* TableFile::walkRecord(std::uint32_t recno) {
+  walkAt_ = 0;
+  if (recno == 0 || recno > count_) return nullptr;
+  if (pendingFirst_ != 0 && recno >= pendingFirst_) return record(recno);
+  if (map_ && walksDone_ >= kWalksInChunks) return record(recno);
+  if (recno == count_) ++walksDone_;
+  const std::uint32_t rl = layout_.recordLength;
+  const bool inChunk = recno >= walkFirst_ && recno < walkFirst_ + walkCount_;
+  if (!inChunk || walkGeneration_ != writes_->load(std::memory_order_acquire) ||
+      nowMs() - walkRead_ >= kWalkFreshMs) {
+    // A walk going on past its chunk reads twice as much the next time, up to kWalkBytes; one
+    // that starts, jumps or was stopped (a write, a lock, a refresh, time) starts small again,
+    // so that a walk changing its rows as it goes reads little more than the rows it reaches.
+    const bool onward = walkCount_ != 0 && recno == walkFirst_ + walkCount_;
+    walkBytes_ = onward ? std::min(kWalkBytes, walkBytes_ * 2) : kWalkFirstBytes;
+    std::uint32_t n = std::max<std::uint32_t>(1, walkBytes_ / rl);
+    std::uint32_t last = pendingFirst_ != 0 ? pendingFirst_ - 1 : count_;
+    n = std::min(n, last - recno + 1);
+    walk_.resize(static_cast<size_t>(n) * rl);
+    walkCount_ = 0;
+    walkGeneration_ = writes_->load(std::memory_order_acquire);
+    walkRead_ = nowMs();
+    size_t got = 0;
+    const std::int64_t at = layout_.headerLength + static_cast<std::int64_t>(recno - 1) * rl;
+    while (got < walk_.size()) {
+      const ssize_t k = pread(fd_, walk_.data() + got, walk_.size() - got, at + got);
+      if (k < 0 && errno == EINTR) continue;
+      if (k < 0) throw Error(path_, systemError("Cannot read table"), ErrorKind::Read);
+      if (k == 0) break;
+      got += static_cast<size_t>(k);
+    }
+    walkFirst_ = recno;
+    walkCount_ = static_cast<std::uint32_t>(got / rl);
+    if (walkCount_ == 0) {
+      // The file is shorter than it was: only the whole records present count.
+      count_ = recno - 1;
+      return nullptr;
+    }
+  }
+  walkAt_ = recno;
+  return walk_.data() + static_cast<size_t>(recno - walkFirst_) * rl;
+}
+
+// A write of a record by this open: its chunk takes the bytes in and stays valid if it was;
+// other opens' chunks of the file are read again.
+void TableFile::wroteRecord(std::uint32_t recno, const char* data, int from, int length) {
+  const std::uint64_t before = writes_->fetch_add(1, std::memory_order_acq_rel);
+  if (walkCount_ == 0) return;
+  if (walkGeneration_ != before) {
+    walkCount_ = 0;
+    walkAt_ = 0;
+    return;
+  }
+  walkGeneration_ = before + 1;
+  if (recno >= walkFirst_ && recno < walkFirst_ + walkCount_)
+    std::memcpy(walk_.data() + static_cast<size_t>(recno - walkFirst_) * layout_.recordLength +
+                    from,
+                data + from, length);
 }
 
 const char* TableFile::record(std::uint32_t recno) {
   if (recno == 0 || recno > count_) return nullptr;
   const std::uint32_t rl = layout_.recordLength;
+  if (recno == walkAt_) {
+    if (walkGeneration_ == writes_->load(std::memory_order_acquire))
+      return walk_.data() + static_cast<size_t>(recno - walkFirst_) * rl;
+    walkAt_ = 0;  // another open of the file wrote a record: read it as it is now
+    walkCount_ = 0;
+  }
   if (pendingFirst_ != 0 && recno >= pendingFirst_)
     return pending_.data() + static_cast<size_t>(recno - pendingFirst_) * rl;
   if (map_) {
@@ -252,15 +351,18 @@ bool TableFile::lockWithin(std::int64_t start, std::int64_t length, int ms, cons
 }
 
 bool TableFile::tryLockRecord(std::uint32_t recno) {
+  dropCache();
   if (exclusive_) return true;
   return setLock(fd_, F_WRLCK, kRecordLockBase + recno, 1, false);
 }
 
 bool TableFile::lockRecordForEdit(std::uint32_t recno) {
+  dropCache();
   return lockWithin(kRecordLockBase + recno, 1, kEditLockWaitMs, "record lock");
 }
 
 void TableFile::lockRecord(std::uint32_t recno) {
+  dropCache();
   waitLock(kRecordLockBase + recno, 1, "record lock");
 }
 
@@ -284,6 +386,8 @@ void TableFile::releaseHeld(std::uint32_t recno) {
 
 void TableFile::lockHeader() {
   if (headerDepth_ == 0) {
+    walkCount_ = 0;
+    walkAt_ = 0;
     waitLock(0, dbf::kHeaderSize, "table header lock");
     if (replaced()) {
       if (!exclusive_) unlockRange(0, dbf::kHeaderSize);
@@ -406,6 +510,7 @@ void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from,
   HeaderLock header(*this);
   beginChange(recno);
   writeAll(offset + from, data + from, length, "Cannot write record");
+  wroteRecord(recno, data, from, length);
   if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_)
     std::memcpy(cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl + from, data + from,
                 length);
@@ -566,6 +671,7 @@ void TableFile::truncate() {
     beginChange(0);
     touchHeader(0, true);
     endChange();
+    writes_->fetch_add(1, std::memory_order_acq_rel);
     if (ftruncate(fd_, layout_.headerLength) != 0)
       throw Error(path_, systemError("Cannot empty table"), ErrorKind::Write);
     char end = static_cast<char>(dbf::kEndOfFile);
@@ -580,6 +686,12 @@ void TableFile::truncate() {
   pendingFirst_ = 0;
   pending_.clear();
   dropCache();
+}
+
+void TableFile::startFlush() {
+  writePending();
+  if (fd_ < 0 || readOnly_) return;
+  sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void TableFile::flush() {

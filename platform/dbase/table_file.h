@@ -1,7 +1,9 @@
 #pragma once
 // One open table file: its layout, the OS locks that let several processes share it, a block
 // cache of records, and the writes of a post (record first, then the header's count).
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,22 @@ class TableFile {
   // Valid until the next call (of a mapped file: until the next call that finds it grown).
   const char* record(std::uint32_t recno);
   // Forgets the cached records, so the next read sees other processes' writes (a mapped file
-  // has no cache).
+  // has no cache), and ends a walk (see walkRecord).
   void dropCache();
+
+  // A walk in record order (first, next, ... to the end): record `recno` read from a chunk of
+  // the records that follow, read in one pread into a reused buffer, instead of from the
+  // mapping, whose first touch of each page costs more than the read. The chunk is read again
+  // when the walk leaves it, when kWalkFreshMs have passed since it was read (so a walk sees
+  // another workstation's change as late as that at most), and after a write of a record of
+  // the file by any open of this process, a lock or a refresh (dropCache). Until the next
+  // walkRecord, record() serves the record returned from the chunk too (the walk's reads of
+  // its fields); every other read is of the file as it is. An open that walked to the end
+  // kWalksInChunks times walks in the mapping from then on, as a table scanned again and
+  // again is: once its pages are touched, reading them in place costs nothing.
+  const char* walkRecord(std::uint32_t recno);
+  // Ends the walk: record() reads the file again.
+  void endWalk() { walkAt_ = 0; }
 
   // Writes a whole record image over record `recno`.
   void writeRecord(std::uint32_t recno, const char* data);
@@ -112,6 +128,9 @@ class TableFile {
   void truncate();
   // Makes the writes durable (fdatasync: the data and the size, not the file times).
   void flush();
+  // Starts writing the file's changed pages to the disk, not waiting for them (no flush): a
+  // flush of several files after each was started waits for their writes side by side.
+  void startFlush();
   // True when the path now names another file than the open's (another program put a new
   // file in its place), or none.
   bool replaced() const;
@@ -124,6 +143,9 @@ class TableFile {
   // How long an edit or a deletion waits for a record held elsewhere before it is refused as in
   // use: a posting holds its rows for milliseconds, a user's edit form for minutes.
   static constexpr int kEditLockWaitMs = 1000;
+  // How long a walk's chunk of records serves.
+  static constexpr int kWalkFreshMs = 20;
+  static constexpr int kWalksInChunks = 2;
 
  private:
   void waitLock(std::int64_t start, std::int64_t length, const char* what);
@@ -160,6 +182,21 @@ class TableFile {
   // once); the block cache below serves when the file cannot be mapped.
   const char* map_ = nullptr;
   size_t mapLength_ = 0;
+
+  // The walk's chunk: records walkFirst_ .. walkFirst_ + walkCount_ - 1 as read at walkRead_,
+  // valid while the file's write generation in this process is walkGeneration_; walkAt_ is
+  // the record the walk stands on (0: none).
+  std::vector<char> walk_;
+  std::uint32_t walkFirst_ = 0;
+  std::uint32_t walkCount_ = 0;
+  std::uint32_t walkAt_ = 0;
+  std::uint64_t walkGeneration_ = 0;
+  std::int64_t walkRead_ = 0;
+  size_t walkBytes_ = 0;
+  int walksDone_ = 0;
+  // Raised by every write of a record through any open of this file in this process.
+  std::shared_ptr<std::atomic<std::uint64_t>> writes_;
+  void wroteRecord(std::uint32_t recno, const char* data, int from, int length);
 
   std::vector<char> cache_;
   std::uint32_t cacheFirst_ = 0;

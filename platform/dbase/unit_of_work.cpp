@@ -72,6 +72,13 @@ void syncFolder(const std::string& folder) {
   if (result != 0) throw Error(folder, "Cannot flush the folder", ErrorKind::Write);
 }
 
+// Starts writing the file's dirty pages to the disk without waiting: the flushes that follow
+// (of this file and of others started so) then wait for writes already under way side by
+// side, and the file system commits them together, instead of one file after another.
+void startWriteback(int fd) {
+  if (fd >= 0) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void putWord(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
@@ -637,10 +644,6 @@ void UnitOfWork::writeJournal() {
     }
     try {
       writeFully(fd, bytes, 0, temp);
-      if (durability_ == Durability::Flushed) {
-        countFlush();
-        if (fdatasync(fd) != 0) throw Error(temp, "Cannot flush journal", ErrorKind::Write);
-      }
       if (std::rename(temp.c_str(), path.c_str()) != 0)
         throw Error(temp, "Cannot name journal", ErrorKind::Write);
     } catch (...) {
@@ -650,9 +653,17 @@ void UnitOfWork::writeJournal() {
     }
     journalFd_ = fd;
     journalPath_ = path;
-    // The name, too, must outlive a power failure before any table is written: a journal whose
-    // rename was lost leaves table changes that nothing rolls back.
-    if (durability_ == Durability::Flushed) syncFolder(folder_);
+    // Its content and its name must both outlive a power failure before any table is written
+    // (a journal whose rename was lost leaves table changes that nothing rolls back): its
+    // pages are on their way while the folder is flushed, and its own flush then mostly finds
+    // them written. A power failure before both are done finds the journal empty or
+    // cut short with no table changed yet; its checksums leave out what did not reach the disk.
+    if (durability_ == Durability::Flushed) {
+      startWriteback(fd);
+      syncFolder(folder_);
+      countFlush();
+      if (fdatasync(fd) != 0) throw Error(path, "Cannot flush journal", ErrorKind::Write);
+    }
   } else {
     const off_t end = lseek(journalFd_, 0, SEEK_END);
     writeFully(journalFd_, bytes, end, journalPath_);
@@ -667,9 +678,12 @@ void UnitOfWork::writeJournal() {
 
 void UnitOfWork::commit() {
   if (finished_) return;
-  if (durability_ == Durability::Flushed)
+  if (durability_ == Durability::Flushed) {
+    for (Member& m : members_)
+      if (m.file) m.file->startFlush();
     for (Member& m : members_)
       if (m.file) m.file->flush();
+  }
   step();
   // A table another program replaced while the unit ran has lost the unit's writes with its
   // old file: the unit is not whole, so none of it stays (the destructor or the caller's
@@ -736,6 +750,12 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
       continue;
     }
     const std::vector<Decoded> entries = decode(readAll(fd));
+    if (entries.empty()) {
+      // Named, but the power failed before its content reached the disk: its writer waited
+      // for that flush before changing any table, so there is nothing to undo or to tell.
+      ::unlink(path.c_str());
+      continue;
+    }
     RecoveredUnit unit;
     unit.description = descriptionOf(entries);
     try {

@@ -5,6 +5,8 @@
 
 #include <dirent.h>
 
+#include <fstream>
+
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
 #include "process_fixture.h"
@@ -187,6 +189,25 @@ TEST(DbaseUnitOfWork, LiveWritersJournalIsLeftAlone) {
   EXPECT_EQ(exitCode(child), 0);
   EXPECT_EQ(stateOf(folder).a, kAfter.a);
   EXPECT_EQ(journals(folder), 0);
+}
+
+// A journal is named before its content is flushed (the two flushes run together, before any
+// table is written), so a power failure may leave it named and empty or cut short within its
+// first bytes: nothing was changed, so it is removed and nothing is reported as rolled back.
+TEST(DbaseUnitOfWork, NamedJournalWhoseContentNeverReachedTheDiskIsRemovedUntold) {
+  for (const char* content : {"", "TOLMAR unit jou"}) {
+    fixtures::TempFolder folder;
+    makeTables(folder);
+    {
+      std::ofstream out(folder.file("unit-1-2-3.journal"), std::ios::binary);
+      out << content;
+    }
+    ASSERT_EQ(journals(folder), 1);
+    EXPECT_TRUE(db::recoverUnits(folder.path()).empty());
+    EXPECT_EQ(journals(folder), 0);
+    EXPECT_EQ(stateOf(folder).a, kBefore.a);
+    EXPECT_EQ(stateOf(folder).b, kBefore.b);
+  }
 }
 
 // Two processes raise the same two counters, naming the rows in opposite orders: the fixed

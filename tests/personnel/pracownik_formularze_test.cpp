@@ -400,7 +400,8 @@ TEST_F(Pracownicy, OddzialNfzKodWPoluKoduNazwaWPoluNazwy) {
     t.edit();
     t.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(2010, 5, 1));
     const std::pair<const char*, const char*> pola[] = {
-        {"KodTytulu1", "01"}, {"KodTytulu2", "10"}, {"KodTytulu3", "0"}, {"KodTytulu4", "0"},
+        {"KodTytulu1", "01"},  {"KodTytulu2", "10"},
+        {"KodTytulu3", "0"},   {"KodTytulu4", "0"},
         {"KodKasyNfz", "07R"}, {"NazKasyNfz", "MAZOWIECKI OW NFZ w Warszawie"}};
     for (auto [pole, wartosc] : pola) t.fieldByName(pole).setAsString(wartosc);
     t.post();

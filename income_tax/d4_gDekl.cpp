@@ -127,7 +127,7 @@ TTabela_DekPit4::TTabela_DekPit4(QWidget* parent) : ui::GridForm(opis(), parent)
   Edit2 = poleFolderuXml(druk, l, true);
   uklad->addWidget(druk);
   uklad->addStretch(1);
-  boczny->setFixedWidth(280);
+  boczny->setFixedWidth(300);
   setDetailPanel(boczny);
 
   KlawNowy = addCommand(

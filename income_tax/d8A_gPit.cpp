@@ -90,7 +90,7 @@ TDeklaracja_PIT8AR_Tabela::TDeklaracja_PIT8AR_Tabela(QWidget* parent)
   wczytajFolderXml(Edit2);
   uklad->addWidget(druk);
   uklad->addStretch(1);
-  boczny->setFixedWidth(280);
+  boczny->setFixedWidth(300);
   setDetailPanel(boczny);
 
   KlawNowy = addCommand(

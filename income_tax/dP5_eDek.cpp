@@ -434,11 +434,12 @@ bool TDeklaracja_Pit5_Edycja::stronaWidoczna(QWidget* strona) const {
 }
 
 void TDeklaracja_Pit5_Edycja::formActivate() {
+  // The first page first, so the focus goes into its first box and not out of sight.
+  pages()->setCurrentIndex(0);
   ui::EditForm::formActivate();
   db::Table& t = tabela();
   if (kwartalnaForma(t.fieldByName("CZYLINIOWY").asString()))
     Label4->setText(ui::qs(" DEKLARACJA  NA  ZALICZKĘ  KWARTALNĄ  NA  PODATEK  DOCHODOWY  za "));
-  pages()->setCurrentIndex(0);
   if (t.state() == db::DataSetState::Browse) t.edit();
 }
 

@@ -84,10 +84,7 @@ void TPodatekDochodowy_Edycja::formActivate() {
       wyszarz(ePodstawa2);
       wyszarz(eStopa3);
     }
-    KlawZatwierdz->setFocus();
-    return;
-  }
-  if (rok.empty()) {
+  } else if (rok.empty()) {
     const StanProgramu& s = MKsiega();
     t.fieldByName("ROK").setAsString(
         rokNowegoWierszaSkali(s.rokKonfiguracji, s.miesiacKonfiguracji));

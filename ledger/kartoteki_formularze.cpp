@@ -178,6 +178,8 @@ void PanelSzczegolow::dodaj(const std::string& caption, db::DataSource* source,
   QFont f = naglowek->font();
   f.setBold(true);
   naglowek->setFont(f);
+  // A caption or a lone value longer than the panel is wide goes on in the next line.
+  naglowek->setWordWrap(true);
   layout_->addWidget(naglowek);
   for (const auto& line : lines) {
     auto* row = new QHBoxLayout;
@@ -185,9 +187,10 @@ void PanelSzczegolow::dodaj(const std::string& caption, db::DataSource* source,
       auto* l = new ui::DBLabel(panel_);
       l->bind(source, pole);
       l->setObjectName(ui::qs("l" + pole));
+      if (line.size() == 1) l->setWordWrap(true);
       row->addWidget(l);
     }
-    row->addStretch(1);
+    if (line.size() != 1) row->addStretch(1);
     layout_->addLayout(row);
   }
   layout_->addSpacing(8);

@@ -152,7 +152,7 @@ TTabela_Pracownikow::TTabela_Pracownikow(QWidget* rodzic) : ui::GridForm(opis(),
   panel.dodaj("Informacja ", ds, {{"INFORTRESC"}, {"INFO2TRESC"}, {"INFOUWAGI"}, {"INFO2UWAGI"}});
   panel.zakoncz();
   kolumna->addWidget(panel.widget(), 1);
-  prawy->setFixedWidth(330);
+  prawy->setFixedWidth(350);
   setDetailPanel(prawy);
 }
 

@@ -289,15 +289,17 @@ void EditForm::formActivate() {
   const auto onPageShown = [this](QWidget* w) {
     return !pages_ || !pages_->isAncestorOf(w) || pages_->currentWidget()->isAncestorOf(w);
   };
-  QWidget* target = takesTyping(firstFocus_) ? firstFocus_ : nullptr;
+  // The first box of the page shown: a box the form named on another page would take the
+  // focus out of sight (Qt then gives it to the page's first control, a check box as well).
+  QWidget* target = takesTyping(firstFocus_) && onPageShown(firstFocus_) ? firstFocus_ : nullptr;
   for (auto it = controls_.begin(); !target && it != controls_.end(); ++it)
     if (takesTyping(*it) && onPageShown(*it)) target = *it;
   // A box the form placed by its own layout, in the order Tab reaches it.
   for (QWidget* w = nextInFocusChain(); !target && w && w != this; w = w->nextInFocusChain())
     if (isAncestorOf(w) && w->isVisible() && takesTyping(w)) target = w;
-  if (!target && takesFocus(firstFocus_)) target = firstFocus_;
+  if (!target && takesFocus(firstFocus_) && onPageShown(firstFocus_)) target = firstFocus_;
   for (auto it = controls_.begin(); !target && it != controls_.end(); ++it)
-    if (takesFocus(*it)) target = *it;
+    if (takesFocus(*it) && onPageShown(*it)) target = *it;
   if (target) target->setFocus();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <exception>
 #include <functional>
@@ -90,6 +91,38 @@ inline int expectKitFocusRules(const std::function<bool(const std::string&)>& be
     }
   }
   return opened;
+}
+
+// Lays the window out on the smallest screen, as its 1024 x 768 screenshot shows it, and
+// expects every label shown to read whole: not cut by the window or a panel it sits in, and
+// as wide (a wrapping label: as high) as its text needs. Returns how many labels were looked at.
+inline int expectLabelsWholeOnSmallestScreen(QWidget& window) {
+  setWorkArea(QRect(QPoint(0, 0), kSmallestScreen));
+  window.resize(kSmallestScreen);
+  window.show();
+  QApplication::processEvents();
+  int looked = 0;
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&window) || label->text().trimmed().isEmpty()) continue;
+    ++looked;
+    const std::string text = label->text().toStdString();
+    const QRect area = label->contentsRect();
+    if (label->wordWrap()) {
+      EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "\"" << text << "\"";
+    } else {
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), area.width())
+          << "\"" << text << "\"";
+    }
+    // Each panel around the label shows all of it.
+    QRect seen(label->mapTo(&window, QPoint(0, 0)), label->size());
+    for (QWidget* w = label->parentWidget(); w; w = w == &window ? nullptr : w->parentWidget()) {
+      const QRect inside(w->mapTo(&window, QPoint(0, 0)), w->size());
+      EXPECT_TRUE(inside.contains(seen)) << "\"" << text << "\" cut by " << className(typeid(*w));
+    }
+  }
+  window.hide();
+  clearWorkArea();
+  return looked;
 }
 
 }  // namespace ui

@@ -22,6 +22,7 @@
 #include "income_tax/d8A_gPit.h"
 #include "income_tax/deklaracja_pit4.h"
 #include "platform/forms/gtest_driver.h"
+#include "platform/forms/gtest_form_rules.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/page.h"
@@ -266,6 +267,17 @@ const ui::ScreenshotRegistrar rejestracje[] = {
     ui::ScreenshotRegistrar{{"WydrukPit8AR_3", zrzut(9, 0), {794, 1123}}},
     ui::ScreenshotRegistrar{{"WydrukPit8AR_4", zrzut(9, 1), {794, 1123}}},
 };
+
+// The side panels of the PIT-4 and PIT-8AR tables read whole on a 1024 x 768 screen: their
+// captions ("Kwota podatku podlegającego wpłacie do U.S.") and values.
+TEST(TabelePit4, PanelBocznyCalyNaEkranie1024x768) {
+  ui::GTestDriver driver;
+  driver.onMessage("", ui::mrOk);
+  for (int rodzaj : {0, 3}) {
+    std::shared_ptr<QWidget> w = zrzut(rodzaj, 0)();
+    EXPECT_GE(ui::expectLabelsWholeOnSmallestScreen(*w), 5) << rodzaj;
+  }
+}
 
 TEST(Screenshots, DeklaracjePit4Pit8AR) {
   ui::GTestDriver driver;

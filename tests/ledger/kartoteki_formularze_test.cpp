@@ -510,7 +510,7 @@ TEST_F(FolderFirmy, SkalaDwuprogowaOdRoku2009) {
       driver.onForm<TPodatekDochodowy_Edycja>(
           [rok](TPodatekDochodowy_Edycja& f) {
             EXPECT_EQ(f.trzeciProgWyszarzony(), std::string(rok) == "2013") << rok;
-            EXPECT_EQ(f.focusWidget(), f.KlawZatwierdz);
+            EXPECT_EQ(f.focusWidget(), f.eRok) << "an edited year opens in its first box";
             ui::press(*f.KlawRezygnuj);
           },
           1);

@@ -389,6 +389,45 @@ TEST_F(Pracownicy, PoprawaWczytujeIPodgladNieZapisuje) {
   EXPECT_EQ(t.fieldByName("PracEmeryt").asCurrency(), core::Currency::parse("9,76"));
 }
 
+// The NFZ branch: the code box shows the stored code and the name box its name; a branch
+// chosen from the list ("16R - ZACHODNIOPOMORSKI ...") fills the name box with the whole name,
+// the code box keeps the code on leaving, and both are stored.
+TEST_F(Pracownicy, OddzialNfzKodWPoluKoduNazwaWPoluNazwy) {
+  firma.dodajOsoby({{4, "Malinowski", "Jan", "X", "_", "_", "80010112340"}});
+  {
+    auto w = otworz();
+    db::Table& t = *w;
+    t.edit();
+    t.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(2010, 5, 1));
+    const std::pair<const char*, const char*> pola[] = {
+        {"KodTytulu1", "01"},  {"KodTytulu2", "10"},
+        {"KodTytulu3", "0"},   {"KodTytulu4", "0"},
+        {"KodKasyNfz", "07R"}, {"NazKasyNfz", "MAZOWIECKI OW NFZ w Warszawie"}};
+    for (auto [pole, wartosc] : pola) t.fieldByName(pole).setAsString(wartosc);
+    t.post();
+  }
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        EXPECT_EQ(ui::ss(f.ComboNfz->currentText()), "07R");
+        EXPECT_EQ(ui::ss(f.EditNazwaNfz->text()), "MAZOWIECKI OW NFZ w Warszawie");
+        const int pozycja = f.ComboNfz->findText("16R - ZACHODNIOPOMORSKI OW NFZ w Szczecinie");
+        ASSERT_GE(pozycja, 0);
+        f.ComboNfz->setFocus();
+        wejdz(f.ComboNfz);
+        f.ComboNfz->setCurrentIndex(pozycja);
+        EXPECT_EQ(ui::ss(f.EditNazwaNfz->text()), "ZACHODNIOPOMORSKI OW NFZ w Szczecinie");
+        wyjdz(f.ComboNfz);
+        EXPECT_EQ(ui::ss(f.ComboNfz->currentText()), "16R");
+        EXPECT_EQ(ui::ss(f.EditNazwaNfz->text()), "ZACHODNIOPOMORSKI OW NFZ w Szczecinie");
+        ui::press(*f.KlawDobrze);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F5); });
+  EXPECT_EQ(polePracownika(4, "KodKasyNfz"), "16R");
+  EXPECT_EQ(polePracownika(4, "NazKasyNfz"), "ZACHODNIOPOMORSKI OW NFZ w Szczecinie");
+  EXPECT_TRUE(driver.failures().empty());
+}
+
 TEST_F(Pracownicy, GrupyKryteriumUkrycieIKopia) {
   firma.dodajOsoby({{1, "Kowalski", "Jan", "X", "_", "_"},
                     {2, "Nowak", "Ewa", "_", "X", "_"},

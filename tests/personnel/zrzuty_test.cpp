@@ -23,6 +23,7 @@
 #include "personnel/lT_Stano.h"
 #include "personnel/lU_KUrlo.h"
 #include "personnel/lZ_sKody.h"
+#include "platform/forms/gtest_form_rules.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
@@ -201,6 +202,13 @@ const ui::ScreenshotRegistrar r23({"TWybor_Dodatkowej_ListyPlac",
 const ui::ScreenshotRegistrar r24({"TTabela_Pracownikow_StaleSkladniki",
                                    zrzut<TTabela_Pracownikow_StaleSkladniki>(),
                                    {1010, 700}});
+
+// The person grid's panel reads whole on a 1024 x 768 screen: its captions ("PESEL,  kod
+// ubezpieczenia,  przyjęty / zwolniony") and the values of the current person.
+TEST(TabelaPracownikow, PanelCalyNaEkranie1024x768) {
+  std::shared_ptr<QWidget> w = zrzut<TTabela_Pracownikow>()();
+  EXPECT_GE(ui::expectLabelsWholeOnSmallestScreen(*w), 10);
+}
 
 TEST(Screenshots, Kadry) {
   const char* cel = std::getenv("TOLMAR_SCREENSHOTS");

@@ -546,6 +546,29 @@ TEST(EditKit, CtrlTabAndCtrlPageTurnThePages) {
   EXPECT_EQ(form.showModal(), ui::mrCancel);
 }
 
+// A paged form shown on another page than the one of the box it named first opens with the
+// focus in the first box of the page shown, its text selected.
+TEST(EditKit, FocusOpensInTheFirstBoxOfThePageShown) {
+  sample::Tables t(1);
+  ui::EditForm form("Wprowadź informacje :");
+  form.addPage("  Podstawowe  ");
+  auto* nazwa = form.addEdit("Nazwa : ", &t.dsKontrah, "NAZWA");
+  form.addPage("  Inne  ");
+  form.addCheck("Aktywny", &t.dsKontrah, "AKTYWNY");
+  auto* adres = form.addEdit("Adres : ", &t.dsKontrah, "ADRES");
+  form.setFirstFocus(nazwa);
+  form.pages()->setCurrentIndex(1);
+  ui::GTestDriver driver;
+  driver.onForm<ui::EditForm>([&](ui::EditForm& f) {
+    EXPECT_EQ(f.pages()->currentIndex(), 1);
+    EXPECT_EQ(f.focusWidget(), adres);
+    EXPECT_FALSE(adres->text().isEmpty());
+    EXPECT_EQ(adres->selectedText().toStdString(), adres->text().toStdString());
+    ui::pressKey(*adres, Qt::Key_Escape);
+  });
+  EXPECT_EQ(form.showModal(), ui::mrCancel);
+}
+
 // A column narrower than its title is widened to show the title whole.
 TEST(GridKit, ColumnTitleIsNeverCut) {
   sample::Tables t(1);

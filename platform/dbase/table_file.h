@@ -147,6 +147,8 @@ class TableFile {
   std::uint64_t device_ = 0, inode_ = 0;
   bool exclusive_ = false;
   bool readOnly_ = false;
+  // Emptied while held alone: the file is cut to its records at close.
+  bool trimOnClose_ = false;
   dbf::Layout layout_;
   std::uint32_t count_ = 0;
   int headerDepth_ = 0;

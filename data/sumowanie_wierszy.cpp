@@ -106,7 +106,8 @@ bool sumuj(const std::string& tryb, db::DataSet& z, db::Table& p, bool umowa) {
     } else {
       p.edit();
     }
-    const Kwoty k = kwoty(umowa);
+    static const Kwoty kListy = kwoty(false), kUmowy = kwoty(true);
+    const Kwoty& k = umowa ? kUmowy : kListy;
     for (const std::string& pole : k.przed)
       dodaj(z, p, pole, pole == "KwotaBruto" ? "KWOTABRUTO" : std::string());
     if (!umowa || obaMaja(z, p, "Rozne013M4")) {

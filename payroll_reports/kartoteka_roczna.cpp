@@ -1,5 +1,6 @@
 #include "payroll_reports/kartoteka_roczna.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/pomocnicze.h"
@@ -119,8 +120,21 @@ void dodajLinie(rep::Band& b, const std::string& nazwa, double gora, const std::
 
 void ustawLinie(rep::Band& b, const std::string& nazwa, const Wiersz& w, const std::string& zero,
                 bool zRokiem) {
-  for (int c = 1; c <= kMiesiecy + (zRokiem ? 1 : 0); ++c)
-    b.get<rep::Label>(nazwa + "_" + dwieCyfry(c)).caption = kwota(w[c], zero);
+  // The cells stand one after another in the band as dodajLinie put them: the first is looked
+  // up by name, each next one is taken from beside it (by name only when it is not there), so
+  // a page of many lines is not searched once per cell.
+  const auto& p = b.printables;
+  std::size_t i = p.size();
+  for (int c = 1; c <= kMiesiecy + (zRokiem ? 1 : 0); ++c) {
+    const std::string komorka = nazwa + "_" + dwieCyfry(c);
+    if (i + 1 < p.size() && p[i + 1]->name == komorka)
+      ++i;
+    else
+      i = std::find_if(p.begin(), p.end(), [&](const auto& x) { return x->name == komorka; }) -
+          p.begin();
+    rep::Label& l = i < p.size() ? dynamic_cast<rep::Label&>(*p[i]) : b.get<rep::Label>(komorka);
+    l.caption = kwota(w[c], zero);
+  }
 }
 
 }  // namespace kartoteka

@@ -24,6 +24,7 @@
 #include "payroll_reports/lSqlMenu.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/text.h"
+#include "platform/dbase/append_batch.h"
 #include "platform/dbase/query.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
@@ -277,9 +278,14 @@ void kartotekiPracownikow(int kod) {
       if (!praca) praca.emplace(pomoc, Dostep::Wylaczny);
       bl.dsBazaPomoc.dataSet = &pomoc;
       pomoc.emptyTable();
-      const auto naMiesiac = SumowanieKartoteki::MiesiacWyplaty;
-      if (listy) listy->zbierz(nr, naMiesiac, pomoc);
-      if (umowy) umowy->zbierz(nr, skrocona ? naMiesiac : SumowanieKartoteki::Wiersz, pomoc);
+      {
+        // The work table is held alone: the person's rows are written at once.
+        db::AppendBatch partia(pomoc);
+        const auto naMiesiac = SumowanieKartoteki::MiesiacWyplaty;
+        if (listy) listy->zbierz(nr, naMiesiac, pomoc);
+        if (umowy) umowy->zbierz(nr, skrocona ? naMiesiac : SumowanieKartoteki::Wiersz, pomoc);
+        partia.end();
+      }
       const std::string osoba = nazwiskoImie(b);
       if (skrocona) {
         praca.reset();

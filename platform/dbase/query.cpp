@@ -223,6 +223,7 @@ void Query::open() {
     const std::string path =
         core::resolveFile(core::folderOf(select.path), core::fileNameOf(select.path));
     TableFile file(path, false, true);
+    file.readInBlocks();
     const dbf::Layout& layout = file.layout();
 
     std::vector<int> columns;

@@ -164,6 +164,14 @@ TableFile::~TableFile() {
   }
   if (journal_) journal_->fileClosing(*this);
   unmap();
+  if (trimOnClose_ && fd_ >= 0) {
+    // An emptied table ends at its end mark again (after the mapping is gone, so no page of
+    // it has to be taken back). A failure leaves bytes past the count, which are not records.
+    const off_t end = layout_.headerLength + static_cast<off_t>(count_) * layout_.recordLength + 1;
+    struct stat st;
+    if (fstat(fd_, &st) == 0 && st.st_size > end && ftruncate(fd_, end) != 0) {
+    }
+  }
   if (fd_ >= 0) ::close(fd_);
 }
 
@@ -672,8 +680,15 @@ void TableFile::truncate() {
     touchHeader(0, true);
     endChange();
     writes_->fetch_add(1, std::memory_order_acq_rel);
-    if (ftruncate(fd_, layout_.headerLength) != 0)
+    if (exclusive_) {
+      // No one else has the file: its length is cut when the open closes. Cutting it now
+      // would take the pages this open maps away, and a work table emptied and filled again
+      // for every person of a run would map them afresh each time. Bytes past the count are
+      // not records; the next append writes over them.
+      trimOnClose_ = true;
+    } else if (ftruncate(fd_, layout_.headerLength) != 0) {
       throw Error(path_, systemError("Cannot empty table"), ErrorKind::Write);
+    }
     char end = static_cast<char>(dbf::kEndOfFile);
     writeAll(layout_.headerLength, &end, 1, "Cannot empty table");
   } catch (...) {

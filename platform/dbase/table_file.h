@@ -35,6 +35,11 @@ class TableFile {
   bool exclusive() const { return exclusive_; }
   bool readOnly() const { return readOnly_; }
 
+  // For an open that reads its records once, in order, and closes: the records are read in
+  // blocks (pread) instead of through a mapping of the file. A single pass gains nothing from
+  // the mapping, and a mapping whose pages were touched costs more to take down at close than
+  // the reads of a small file.
+  void readInBlocks() { unmap(); }
   // Records present: the header's count, or fewer when the file holds fewer whole records.
   std::uint32_t count() const { return count_; }
   // Re-reads the header's count (rows another process appended); true when it changed.
@@ -169,6 +174,8 @@ class TableFile {
   std::uint64_t device_ = 0, inode_ = 0;
   bool exclusive_ = false;
   bool readOnly_ = false;
+  // Emptied while held alone: the file is cut to its records at close.
+  bool trimOnClose_ = false;
   dbf::Layout layout_;
   std::uint32_t count_ = 0;
   int headerDepth_ = 0;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/core/text.h"
 #include "platform/reports/report.h"
@@ -44,9 +46,51 @@ QFont qtFont(const Font& font, const QPaintDevice* device, double scale) {
   return f;
 }
 
+namespace {
+
+// A font's metrics on the measuring device.
+struct Metrics {
+  Font font;
+  QFontMetricsF metrics;
+  // Widths of texts measured in the font: the same amounts and captions come again and again.
+  std::unordered_map<std::string, double> widths;
+};
+
+// The metrics of the fonts measured lately. A report measures every text item in one of a few
+// fonts: the Qt font is resolved once per font, not once per item. Kept per thread and never
+// destroyed (Qt objects must not outlive the application at exit).
+Metrics& metricsEntry(const Font& font) {
+  thread_local std::vector<Metrics>* cache = [] {
+    auto* entries = new std::vector<Metrics>;
+    entries->reserve(64);  // no entry moves while a caller holds its metrics
+    return entries;
+  }();
+  for (Metrics& e : *cache) {
+    const Font& f = e.font;
+    if (f.size == font.size && f.sizeInPixels == font.sizeInPixels && f.bold == font.bold &&
+        f.italic == font.italic && f.underline == font.underline && f.family == font.family)
+      return e;
+  }
+  // A fitted font takes a size of its own per text: the list stays short all the same.
+  if (cache->size() >= 64) cache->clear();
+  cache->push_back(
+      {font, QFontMetricsF(qtFont(font), const_cast<QPaintDevice*>(measuringDevice())), {}});
+  return cache->back();
+}
+
+const QFontMetricsF& metricsOf(const Font& font) {
+  return metricsEntry(font).metrics;
+}
+
+}  // namespace
+
 double textWidth(const Font& font, const std::string& text) {
-  QFontMetricsF metrics(qtFont(font), const_cast<QPaintDevice*>(measuringDevice()));
-  return metrics.horizontalAdvance(QString::fromStdString(text));
+  Metrics& m = metricsEntry(font);
+  if (auto known = m.widths.find(text); known != m.widths.end()) return known->second;
+  const double w = m.metrics.horizontalAdvance(QString::fromStdString(text));
+  if (m.widths.size() >= 4096) m.widths.clear();
+  m.widths.emplace(text, w);
+  return w;
 }
 
 bool isNumberText(const std::string& text) {
@@ -87,12 +131,11 @@ Font fittingFont(const Font& font, const std::string& text, double width) {
 }
 
 double lineHeight(const Font& font) {
-  QFontMetricsF metrics(qtFont(font), const_cast<QPaintDevice*>(measuringDevice()));
-  return metrics.height();
+  return metricsOf(font).height();
 }
 
 std::vector<std::string> wrapText(const Font& font, const std::string& text, double width) {
-  QFontMetricsF metrics(qtFont(font), const_cast<QPaintDevice*>(measuringDevice()));
+  const QFontMetricsF& metrics = metricsOf(font);
   const auto fits = [&](const QString& t) {
     return width <= 0 || metrics.horizontalAdvance(t) <= width + 0.01;
   };

@@ -487,8 +487,27 @@ class Engine {
     return h;
   }
 
+  // The most items the printables of a band can put on the page: a text and its frame's four
+  // lines, a shape's two lines.
+  static std::size_t itemsAtMost(const Band& band) {
+    std::size_t n = 0;
+    for (const auto& p : band.printables) {
+      if (auto* l = dynamic_cast<const Label*>(p.get()))
+        n += 1 + l->frame.left + l->frame.top + l->frame.right + l->frame.bottom;
+      else
+        n += 2;
+    }
+    return n;
+  }
+
   double place(Band& band) {
     Page& page = doc_.pages.back();
+    // Room for the whole band before it is placed, growing at least twofold: the page's items
+    // (each with its texts and lines) are never moved while a band is placed, and seldom
+    // between bands.
+    const std::size_t needed = page.items.size() + itemsAtMost(band);
+    if (needed > page.items.capacity())
+      page.items.reserve(std::max(needed, 2 * page.items.capacity()));
     const double x0 = contentLeft() + r_.offsetLeft;
     const double y0 = y_ + r_.offsetTop;
     double height = band.height;

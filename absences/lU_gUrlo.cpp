@@ -23,6 +23,7 @@
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -150,8 +151,8 @@ void TTabela_UrlopowaKartoteka::formShow() {
   try {
     obliczUrlopyWgKodow(1);
     obliczUrlopyWgKodow(2);
-  } catch (const std::exception&) {
-    ui::info("Brak dostępu do bazy z kodami urlopów!  Powtórz za chwilę ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Brak dostępu do bazy z kodami urlopów!  Powtórz za chwilę ...");
   }
   if (urlopy().active()) urlopy().last();
   cKomunikat->clear();

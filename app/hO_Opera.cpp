@@ -18,6 +18,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -141,10 +142,10 @@ void TOknoEdycjiOperator::formActivate() {
     otwierana = &oper;
     oper_.emplace(oper);
     oper.edit();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     zamknijTabele();
     setModalResult(ui::mrCancel);
-    ui::showOpenFailed(otwierana->tableName());
+    ui::showTableFailure(e, ui::openFailedText(otwierana->tableName()));
   }
 }
 

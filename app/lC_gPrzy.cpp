@@ -11,6 +11,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -67,8 +68,8 @@ void TPrzypomnieniaInformacji_Tabela::KlawDrukujClick() {
     rep::printAsSettings(wydruk.QuickRep1, u, rep::kPrintFailed, this);
     pomoc.gotoBookmark(miejsce);
     zapamietajDrukarke(u);
-  } catch (const std::exception&) {
-    ui::info(
-        "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(
+        e, "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za chwilę  ...");
   }
 }

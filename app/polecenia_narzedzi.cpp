@@ -23,6 +23,7 @@
 #include "platform/core/text.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -195,8 +196,9 @@ void mPrzypomnienieZapamietanychInformacjiClick(int tag) {
     s.wartoscPrzekazana = core::Currency::fromUnits(tag);
     TPrzypomnieniaInformacji_Tabela tabela;
     tabela.showModal();
-  } catch (const std::exception&) {
-    ui::info(
+  } catch (const std::exception& e) {
+    ui::showTableFailure(
+        e,
         "Pomocnicza baza  danych  (na zapamiętane informacje o pracownikach)  jest  "
         "niedostępna!    Powtórz za chwilę  ...");
   }

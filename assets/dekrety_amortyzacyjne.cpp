@@ -12,6 +12,7 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 std::vector<db::FieldDef> polaDekretow() {
@@ -172,9 +173,9 @@ void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
                                     " jest niedostępna!    Powtórz za chwilę  ...")) {
       try {
         zbierzDekrety(amortyzacja, ewidencja, miesiac, s.rokRoboczy, pomoc);
-      } catch (const std::exception&) {
-        ui::info("Baza danych:  " + ui::tableFileName(ewidencja) +
-                 " jest niedostępna!    Powtórz za chwilę  ...");
+      } catch (const std::exception& e) {
+        ui::showTableFailure(e, "Baza danych:  " + ui::tableFileName(ewidencja) +
+                                    " jest niedostępna!    Powtórz za chwilę  ...");
       }
     }
   }

@@ -9,6 +9,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 namespace {
@@ -96,8 +97,9 @@ void drukujDokumentLT() {
       operacje.setRange(numer, numer);
       kwoty = kwotyLikwidacji(operacje);
       operacje.close();
-    } catch (const std::exception&) {
-      ui::info("Błąd otwarcia:  " + ui::tableFileName(a) + "  Powtórz za chwilę  ...");
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e,
+                           "Błąd otwarcia:  " + ui::tableFileName(a) + "  Powtórz za chwilę  ...");
       kwoty = {};
     }
   }

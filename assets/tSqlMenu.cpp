@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -282,21 +283,21 @@ void drukujEwidencjeWgKryterium(int kod) {
       }
     }
   } zamknij{{&pomoc, &konfig, &amortyzacja, &ewidencja}};
-  const auto niedostepna = [](const std::string& co) {
-    ui::info("Baza  danych  (z " + co +
-             ")  jest  niedostępna!    Powtórz  operację  za  chwilę  ...");
+  const auto niedostepna = [](const std::exception& e, const std::string& co) {
+    ui::showTableFailure(e, "Baza  danych  (z " + co +
+                                ")  jest  niedostępna!    Powtórz  operację  za  chwilę  ...");
   };
   try {
     ewidencja.open();
-  } catch (const std::exception&) {
-    niedostepna("ewidencją środków trwałych");
+  } catch (const std::exception& e) {
+    niedostepna(e, "ewidencją środków trwałych");
     return;
   }
   try {
     amortyzacja.clearMasterSource();
     amortyzacja.open();
-  } catch (const std::exception&) {
-    niedostepna("amortyzacją środków trwałych");
+  } catch (const std::exception& e) {
+    niedostepna(e, "amortyzacją środków trwałych");
     return;
   }
   std::optional<KryteriumEwidencji> kryterium;
@@ -308,8 +309,8 @@ void drukujEwidencjeWgKryterium(int kod) {
     amortyzacja.close();
     kryterium = kryteriumEwidencji(kod, s.rokRoboczy);
     if (!kryterium) throw std::invalid_argument("unknown criterion");
-  } catch (const std::exception&) {
-    niedostepna("konfiguracją Systemu");
+  } catch (const std::exception& e) {
+    niedostepna(e, "konfiguracją Systemu");
     return;
   }
   MKsiega().parametrOkna = kryterium->tytul;
@@ -328,8 +329,8 @@ void drukujEwidencjeWgKryterium(int kod) {
                "\" nie oznacza numeru grupy!   Sprawdź ewidencję środków trwałych ...");
     try {
       zapiszSumyGrup(pomoc, konfig.folder(), sumy);
-    } catch (const std::exception&) {
-      ui::info("Błąd otwarcia:  SrTrGrup.dBF   Spróbuj ponownie ...");
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e, "Błąd otwarcia:  SrTrGrup.dBF   Spróbuj ponownie ...");
       return;
     }
     auto wiersze = rep::rowsOf(pomoc);

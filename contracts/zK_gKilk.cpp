@@ -32,6 +32,7 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/forms/wait_cursor.h"
 #include "platform/reports/picture_files.h"
@@ -348,10 +349,11 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::pokazEdytor(const std::string& rodzaj,
       ui::info("Nie udało się dopisać nowej umowy!   " + ui::errorText(e));
     else if (tryb == 7)
       ui::showRowError(e, k);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     anuluj(k);
-    if (tryb == 7) ui::info("Błąd przygotowania: \"Poprawianie umowy\"");
-    if (tryb == 6) ui::info("Nie udało się przygotować nowej umowy!   Powtórz za chwilę ...");
+    if (tryb == 7) ui::showTableFailure(e, "Błąd przygotowania: \"Poprawianie umowy\"");
+    if (tryb == 6)
+      ui::showTableFailure(e, "Nie udało się przygotować nowej umowy!   Powtórz za chwilę ...");
   }
   grid()->setFocus();
 }

@@ -25,6 +25,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/print_target.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 
 namespace k = kryterium_umow;
 
@@ -219,8 +220,9 @@ std::string TUmowyZleceniaDzielo_Przegladanie::KlawDrukujClick() {
     } catch (const std::exception&) {
       ui::info(kBladWydruku);
     }
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + bl.bDawca.tableName() + "   Powtórz za chwilę ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e,
+                         "Błąd otwarcia:  " + bl.bDawca.tableName() + "   Powtórz za chwilę ...");
   }
   q.first();
   grid()->setFocus();

@@ -36,6 +36,7 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/picture_files.h"
 
 namespace {
@@ -381,8 +382,9 @@ void TArchiwumFaktur_Przegladanie::NowyClick() {
   if (!otwarty) {
     try {
       magazyn.open();
-    } catch (const std::exception&) {
-      ui::info("Baza danych (z magazynem) jest niedostępna!   Powtórz za chwilę ...");
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e,
+                           "Baza danych (z magazynem) jest niedostępna!   Powtórz za chwilę ...");
       return;
     }
   }
@@ -487,8 +489,9 @@ void TArchiwumFaktur_Przegladanie::KlawNabywcaClick(bool nabywca) {
   if (!otwarty) {
     try {
       k.open();
-    } catch (const std::exception&) {
-      ui::info("Baza danych ( z kontrahentami ) jest  niedostępna!   Powtórz za chwilę ...");
+    } catch (const std::exception& e) {
+      ui::showTableFailure(
+          e, "Baza danych ( z kontrahentami ) jest  niedostępna!   Powtórz za chwilę ...");
       return;
     }
   }
@@ -576,8 +579,8 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
   try {
     if (!otwarty) konfig.open();
     konfig.first();
-  } catch (const std::exception&) {
-    ui::info(kKonfiguracjaWydruku);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, kKonfiguracjaWydruku);
     return;
   }
   const ZamknijJesliOtwarta zamknij{konfig, otwarty};
@@ -633,8 +636,8 @@ void TArchiwumFaktur_Przegladanie::BitBtn6Click(const std::string& przycisk) {
   try {
     if (!otwarty) konfig.open();
     konfig.first();
-  } catch (const std::exception&) {
-    ui::info(kKonfiguracjaWydruku);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, kKonfiguracjaWydruku);
     return;
   }
   const ZamknijJesliOtwarta zamknij{konfig, otwarty};

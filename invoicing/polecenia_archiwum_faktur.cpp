@@ -19,6 +19,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/query.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 
@@ -223,8 +224,8 @@ void mDlaPojedynczegoTowaruClick(int tag) {
     BazyKsiega->dsBazaPomoc.dataSet = &analiza;
     utworzAnalize(analiza.path());
     analiza.setIndexDefs({{"IndexNazwa", "Nazwa0"}});
-  } catch (const std::exception&) {
-    ui::info("Błąd create: FAK_ANAL.DBF   Spróbuj ponownie ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd create: FAK_ANAL.DBF   Spróbuj ponownie ...");
     return;
   }
   const char* bladArchiwum =

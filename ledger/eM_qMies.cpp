@@ -30,6 +30,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -95,8 +96,8 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek) {
         if (d.showModal() != ui::mrOk) return std::nullopt;
         o.od = d.podajDateOd();
         o.doDnia = d.podajDateDo();
-      } catch (const std::exception&) {
-        ui::info(kBladPowtorz);
+      } catch (const std::exception& e) {
+        ui::showTableFailure(e, kBladPowtorz);
         return std::nullopt;
       }
       return o;
@@ -142,8 +143,8 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek) {
         d.pokaz(d.ComboBox2);
         if (d.showModal() != ui::mrOk) return std::nullopt;
         o.kolumna = TSzukaj_RodzajRejestru::tekst(d.ComboBox2);
-      } catch (const std::exception&) {
-        ui::info(kBladPowtorz);
+      } catch (const std::exception& e) {
+        ui::showTableFailure(e, kBladPowtorz);
         return std::nullopt;
       }
       return o;
@@ -178,8 +179,8 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek) {
         if (d.showModal() != ui::mrOk) return std::nullopt;
         o.od = d.podajDateOd();
         o.doDnia = d.podajDateDo();
-      } catch (const std::exception&) {
-        ui::info(kBladPowtorz);
+      } catch (const std::exception& e) {
+        ui::showTableFailure(e, kBladPowtorz);
         return std::nullopt;
       }
       WynikSkanu w;

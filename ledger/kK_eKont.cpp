@@ -17,6 +17,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/screenshot.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -144,9 +145,9 @@ bool dodajKontrahenta(const std::string& bladFormularza) {
     usunFiltrKontrahentow(k);
     k.insert();
     k.fieldByName("PLATNIKVAT").setAsBoolean(true);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     anuluj(k);
-    ui::info("Błąd w czasie dodawania nowego kontrahenta!\nPowtórz za chwilę  ...");
+    ui::showTableFailure(e, "Błąd w czasie dodawania nowego kontrahenta!\nPowtórz za chwilę  ...");
     return false;
   }
   int wynik = ui::mrNone;

@@ -16,6 +16,7 @@
 #include "platform/dbase/value.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 void mMetodaKasowaClick() {
@@ -71,8 +72,8 @@ void pokazRejestrMarzy(const std::string& filtr, const std::string& tytul) {
       f.setCaption(tytul);
       f.showModal();
     }
-  } catch (const std::exception&) {
-    ui::info(kRejestrMarzyNiedostepny);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, kRejestrMarzyNiedostepny);
   }
   r.close();
   r.setFilter("");
@@ -100,8 +101,8 @@ void mRejestracjaMarzaClick() {
                               t.fieldByName("OPIS_MARZA").asString() + "\"");
       }
     }
-  } catch (const std::exception&) {
-    ui::info(niedostepna);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, niedostepna);
   }
   t.close();
   t.setFilter("");

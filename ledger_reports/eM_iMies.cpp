@@ -22,6 +22,7 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -456,8 +457,9 @@ void TBazaMiesiac_Informacja::KlawObliczClick() {
   db::Table& rok = BazyKsiega->bRok;
   try {
     pokazKontrole(zapiszMiesiacWRoku(rok, miesiacRoboczy(), info_));
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + rok.tableName() + "  Powtórz operację za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(
+        e, "Błąd otwarcia:  " + rok.tableName() + "  Powtórz operację za chwilę  ...");
   }
   KlawOblicz->unsetCursor();
   KlawExit->setFocus();

@@ -10,6 +10,7 @@
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/picture_files.h"
 #include "platform/reports/printout.h"
 
@@ -69,8 +70,8 @@ std::string zrzutDoArkusza(const std::string& pytanie, const std::string& nazwa,
   std::unique_ptr<OtwartaTabela> otwarta;
   try {
     otwarta = std::make_unique<OtwartaTabela>(konfig);
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + konfig.tableName() + "  Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + konfig.tableName() + "  Powtórz za chwilę  ...");
     return {};
   }
   std::string plik;

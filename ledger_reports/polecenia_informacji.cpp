@@ -5,28 +5,29 @@
 #include "app/aMKsiega.h"
 #include "app/polecenie.h"
 #include "data/GBazy.h"
-#include "data/stan.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
+#include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
 #include "ledger/ryczalt.h"
 #include "ledger/xW_sWaru.h"
+#include "ledger_reports/eM_iMies.h"
+#include "ledger_reports/eR_iRocz.h"
+#include "ledger_reports/eT_iStru.h"
+#include "ledger_reports/eU_iKore.h"
+#include "ledger_reports/eU_iStru.h"
 #include "ledger_reports/eW_dRycz.h"
 #include "ledger_reports/eW_dUpro.h"
 #include "ledger_reports/ewidencja.h"
 #include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/core/text.h"
 #include "platform/dbase/value.h"
-#include "platform/reports/printout.h"
-#include "ledger_reports/eM_iMies.h"
-#include "ledger_reports/eR_iRocz.h"
-#include "ledger_reports/eT_iStru.h"
-#include "ledger_reports/eU_iKore.h"
-#include "ledger_reports/eU_iStru.h"
 #include "platform/forms/db_controls.h"
-#include "platform/forms/messages.h"
-#include "platform/forms/table_guard.h"
 #include "platform/forms/main_window_parts.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
+#include "platform/forms/table_guard.h"
+#include "platform/reports/printout.h"
 
 namespace {
 
@@ -118,9 +119,10 @@ void drukRyczaltu(bool rok) {
     u.firmaDruk = core::trim(b.bKonfig.fieldByName("FIRMADRUK").asString());
     u.miastoDruk = core::trim(b.bKonfig.fieldByName("MIASTODRUK").asString());
     u.nrRejestr = core::trim(b.bKonfig.fieldByName("NR_REJESTR").asString()) == "T";
-  } catch (const std::exception&) {
-    ui::info(rok ? bladRoku
-                 : "Błąd otwarcia:  " + b.bKonfig.tableName() + "  Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(
+        e,
+        rok ? bladRoku : "Błąd otwarcia:  " + b.bKonfig.tableName() + "  Powtórz za chwilę  ...");
     return;
   }
   u.tytul = stan.parametrOkna;
@@ -177,8 +179,9 @@ void mUproszczonaEwidencjaClick() {
     for (int i = 0; i < 4; ++i)
       u.firma[i] =
           core::trim(b.bKonfig.fieldByName("NADOKKPKW" + std::to_string(i + 1)).asString());
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + b.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(
+        e, "Błąd otwarcia:  " + b.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...");
     return;
   }
   u.tytul = stan.parametrOkna;

@@ -13,6 +13,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -104,8 +105,9 @@ void drukRejestru(bool sprzedaz, const std::string& rodzaj) {
   UstawieniaRejestru u;
   try {
     u = przygotujWydruk({"Select * from " + db::quote(sciezkaPomocniczej())}, false);
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + k.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(
+        e, "Błąd otwarcia:  " + k.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...");
     return;
   }
   drukujRejestr(sprzedaz, k.bQueryPomoc, u, stan.ukladWydrukuKsiegi);
@@ -139,8 +141,9 @@ void informacjaRoczna(const std::string& pytanie, const std::string& tytul) {
     OtwartaTabela konfig(k.bKonfig);
     u = czytajUstawieniaRejestru(k.bKonfig, stan,
                                  std::is_same_v<Formularz, TWydrukKsiega2007_Kwoty>);
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + k.bKonfig.tableName() + "  Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e,
+                         "Błąd otwarcia:  " + k.bKonfig.tableName() + "  Powtórz za chwilę  ...");
     return;
   }
   const std::string blad = "Błąd w przygotowaniu wydruku \"Informacja roczna\"!";
@@ -256,9 +259,9 @@ void MKsiegaPrzychodowClick() {
   UstawieniaRejestru u;
   try {
     u = przygotujWydruk(z.sql, true);
-  } catch (const std::exception&) {
-    ui::info(
-        "Baza danych (z konfiguracją lub wydrukiem) jest niedostępna!   Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(
+        e, "Baza danych (z konfiguracją lub wydrukiem) jest niedostępna!   Powtórz za chwilę  ...");
     return;
   }
   drukujKsiege(k.bQueryPomoc, u, stan.ukladWydrukuKsiegi);
@@ -281,8 +284,9 @@ void mKwgRejestruZestawienieClick() {
   UstawieniaRejestru u;
   try {
     u = przygotujWydruk({sql}, true);
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + k.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(
+        e, "Błąd otwarcia:  " + k.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...");
     return;
   }
   const std::string blad = "Błąd w przygotowaniu wydruku \"Zestawienie\"";

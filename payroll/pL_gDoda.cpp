@@ -15,6 +15,7 @@
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -43,10 +44,10 @@ void edytuj(QWidget* rodzic, bool zatwierdzWlaczony) {
   } catch (const db::Error& e) {
     if (t.state() != db::DataSetState::Browse) t.cancel();
     ui::showRowError(e, t);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A new row never stays half filled in the table.
     if (t.state() != db::DataSetState::Browse) t.cancel();
-    ui::error(kBladPlatnika);
+    ui::error(ui::tableFailureText(e, kBladPlatnika));
   }
   t.refresh();
 }
@@ -136,9 +137,9 @@ void TTabela_Dodatkowej_ListyPlac::KlawNowyClick() {
                                          d, dodajUkosnik(t.folder()));
     t.append();
     w.zapisz(t);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (t.state() != db::DataSetState::Browse) t.cancel();
-    ui::error(kBladPlatnika);
+    ui::error(ui::tableFailureText(e, kBladPlatnika));
     return;
   }
   edytuj(this, false);
@@ -168,8 +169,8 @@ void TTabela_Dodatkowej_ListyPlac::KlawPokazClick() {
     TEdycja_Dodatkowej_ListyPlac e(this);
     e.tylkoPokaz();
     e.showModal();
-  } catch (const std::exception&) {
-    ui::error(kBladPlatnika);
+  } catch (const std::exception& e) {
+    ui::error(ui::tableFailureText(e, kBladPlatnika));
   }
   grid()->setFocus();
 }

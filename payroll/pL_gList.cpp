@@ -24,6 +24,7 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -341,10 +342,11 @@ void TListaPlac_Tabela::KlawPoprawClick() {
   } catch (const db::Error& e) {
     ui::showRowError(e, t);
     return;
-  } catch (const std::exception&) {
-    ui::error(
+  } catch (const std::exception& e) {
+    ui::error(ui::tableFailureText(
+        e,
         "Baza  danych  (z informacjami o Pracodwacy lub pod.dochodowym)  jest  niedostępna!    "
-        "Powtórz  operację  za  chwilę  ...");
+        "Powtórz  operację  za  chwilę  ..."));
     return;
   }
   edytuj(true);
@@ -379,8 +381,9 @@ void TListaPlac_Tabela::KlawNowyClick() {
     for (const std::string& k : komunikaty) ui::error(k);
   } catch (const PrzerwanieListy& e) {
     ui::error(e.what());
-  } catch (const std::exception&) {
-    ui::error("Błąd otwarcia:  " + BazyLista->bBiorca.tableName() + "  Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::error(ui::tableFailureText(
+        e, "Błąd otwarcia:  " + BazyLista->bBiorca.tableName() + "  Powtórz za chwilę  ..."));
   }
   // The row must be computed before it can be confirmed.
   edytuj(false);
@@ -397,10 +400,11 @@ void TListaPlac_Tabela::KlawPokazClick() {
     TListaPlac_Edycja edytor(this);
     edytor.tylkoPokaz();
     edytor.showModal();
-  } catch (const std::exception&) {
-    ui::error(
+  } catch (const std::exception& e) {
+    ui::error(ui::tableFailureText(
+        e,
         "Baza  danych  (z informacjami o pracodwacy)  jest  niedostępna!    Powtórz  operację  "
-        "za  chwilę  ...");
+        "za  chwilę  ..."));
   }
   grid()->setFocus();
 }

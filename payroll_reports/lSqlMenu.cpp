@@ -22,8 +22,8 @@
 #include "payroll/pL_dKryt.h"
 #include "payroll_reports/lL_dPase.h"
 #include "payroll_reports/lL_dPask.h"
-#include "payroll_reports/skladki_plac.h"
 #include "payroll_reports/polecenia_kartotek_plac.h"
+#include "payroll_reports/skladki_plac.h"
 #include "payroll_reports/zrzuty_plac.h"
 #include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
@@ -32,6 +32,7 @@
 #include "platform/dbase/query.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -230,8 +231,8 @@ bool wybierz(const PolecenieListy& p, Wybrane& w) {
         b.setFilter("WIDOCZNYLP='X'");
         b.setFiltered(true);
         b.open();
-      } catch (const std::exception&) {
-        ui::info("Błąd otwarcia:  pracownicy !   Powtórz za chwilę  ...");
+      } catch (const std::exception& e) {
+        ui::showTableFailure(e, "Błąd otwarcia:  pracownicy !   Powtórz za chwilę  ...");
         return false;
       }
       try {
@@ -240,9 +241,9 @@ bool wybierz(const PolecenieListy& p, Wybrane& w) {
         if (wybor.showModal() != ui::mrOk || b.isEmpty()) return false;
         w.numer = b.fieldByName("NrPracowni").asInteger();
         return true;
-      } catch (const std::exception&) {
-        ui::info(paski ? "Błąd tabeli:  pracownicy !   Powtórz za chwilę ..."
-                       : "Błąd create:  pracownicy !");
+      } catch (const std::exception& e) {
+        ui::showTableFailure(e, paski ? "Błąd tabeli:  pracownicy !   Powtórz za chwilę ..."
+                                      : "Błąd create:  pracownicy !");
         return false;
       }
     }
@@ -257,8 +258,8 @@ bool wybierz(const PolecenieListy& p, Wybrane& w) {
         w.od = zakres.podajDateOd();
         w.do_ = zakres.podajDateDo();
         return true;
-      } catch (const std::exception&) {
-        ui::info("Błąd tabeli:  zakres dat !   Powtórz za chwilę ...");
+      } catch (const std::exception& e) {
+        ui::showTableFailure(e, "Błąd tabeli:  zakres dat !   Powtórz za chwilę ...");
         return false;
       }
     }
@@ -279,15 +280,15 @@ bool przygotujPodsumowanie(const PolecenieListy& p, const std::string& folder,
     pomoc.setTableName("LP_POMOC.DBF");
     utworzListePlac(pomoc, "LP_POMOC.DBF");
     pomoc.setIndexName("INrIndeks");
-  } catch (const std::exception&) {
-    ui::info(kBladPomocy);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, kBladPomocy);
     return false;
   }
   std::optional<OtwartaTabela> praca;
   try {
     praca.emplace(pomoc, Dostep::Wylaczny);
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  LP_POMOC.DBF  Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  LP_POMOC.DBF  Powtórz za chwilę  ...");
     return false;
   }
   BazyLista->dsBazaPomoc.dataSet = &pomoc;
@@ -299,8 +300,8 @@ bool przygotujPodsumowanie(const PolecenieListy& p, const std::string& folder,
     rok.setTableName(plik);
     rok.open();
     sumujListyMiesiaca(p, rok, pomoc, s.rokRoboczy, s.miesiacRoboczy);
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
     return false;
   }
   postep.krok();
@@ -586,8 +587,8 @@ void wykonajPolecenieSqlMenu(int kod) {
         przytnij(tytulPolecenia(*p, C, rok, w.klucz, w.od.toString(), w.do_.toString()));
     q.prepare();
     q.open();
-  } catch (const std::exception&) {
-    ui::info(paski || (podstawowa && p->suma == S::Brak) ? kBladSql : kBladTabel);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, paski || (podstawowa && p->suma == S::Brak) ? kBladSql : kBladTabel);
     return;
   }
   postep.krok();
@@ -596,8 +597,8 @@ void wykonajPolecenieSqlMenu(int kod) {
     konfig.emplace(BazyKsiega->bKonfig);
     dawca.emplace(bl.bDawca);
     (*dawca)->first();
-  } catch (const std::exception&) {
-    ui::info(kBladTabel);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, kBladTabel);
     return;
   }
   if (p->wyjscie == O::Arkusz) {
@@ -612,8 +613,8 @@ void wykonajPolecenieSqlMenu(int kod) {
   if (p->formularz == F::Lista) {
     try {
       pozioma = core::trim((*konfig)->fieldByName("Wydruk_A4L").asString()) == "L";
-    } catch (const std::exception&) {
-      ui::info(kBladTabel);
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e, kBladTabel);
       return;
     }
   }

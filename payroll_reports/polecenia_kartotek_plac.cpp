@@ -28,6 +28,7 @@
 #include "platform/dbase/query.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -161,8 +162,8 @@ void informacjaRoczna(int kod) {
                  "where (LpRok=" + db::quote(rok) +
                      ") and (NrPracowni=:nPracownika) and (LpTypListy<>'LR')",
                  db::Value(*nr));
-      } catch (const std::exception&) {
-        ui::info(kBladTabel);
+      } catch (const std::exception& e) {
+        ui::showTableFailure(e, kBladTabel);
         return;
       }
     } else {
@@ -179,13 +180,13 @@ void informacjaRoczna(int kod) {
       s.parametrOkna = folder + kPomoc;
       try {
         q.otworz(folder + kPomoc);
-      } catch (const std::exception&) {
-        ui::info(kBladTabel);
+      } catch (const std::exception& e) {
+        ui::showTableFailure(e, kBladTabel);
         return;
       }
     }
-  } catch (const std::exception&) {
-    ui::info(kBladPracownikow);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, kBladPracownikow);
     return;
   }
   s.parametrOkna = tytul;
@@ -208,8 +209,8 @@ void informacjaRoczna(int kod) {
     }
     postep->ustaw(kod == 31 ? 3 : 6);
     drukuj(*raport, s.podgladWydruku, true, kBladTabel);
-  } catch (const std::exception&) {
-    ui::info(kBladTabel);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, kBladTabel);
   }
 }
 
@@ -236,8 +237,8 @@ void kartotekiPracownikow(int kod) {
   long long wybrany = 0;
   try {
     pracownicy.emplace();
-  } catch (const std::exception&) {
-    ui::info(kBladKartotek);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, kBladKartotek);
     return;
   }
   // A picker cancelled or failing ends the command without a message.
@@ -333,8 +334,8 @@ void kartotekiPracownikow(int kod) {
       postep.ustaw(++krok);
       if (!wszyscy) break;
     }
-  } catch (const std::exception&) {
-    ui::info(kBladKartotek);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, kBladKartotek);
   }
   bl.dsBazaPomoc.dataSet = nullptr;
 }
@@ -368,9 +369,9 @@ void analizaWynagrodzen(const Analiza& a) {
   db::Table& pomoc = bl.bBazaPomoc;
   try {
     nowaPomoc(folder, a.pomoc, a.indeks);
-  } catch (const std::exception&) {
-    ui::info(std::string("Błąd w przygotowaniu pomocniczej bazy  ") + a.pomoc +
-             "   Spróbuj ponownie ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, std::string("Błąd w przygotowaniu pomocniczej bazy  ") + a.pomoc +
+                                "   Spróbuj ponownie ...");
     pomoc.setFolder(folder);
     pomoc.setTableName(a.pomoc);
     pomoc.setIndexName(a.indeks);
@@ -387,9 +388,9 @@ void analizaWynagrodzen(const Analiza& a) {
       try {
         std::unique_ptr<db::Table> t = tabelaRoku(folder, a.lista ? "LpMc" : "UmMc", y);
         if (t) sumujAnalize(a, *t, pomoc, od, do_);
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
         // An analysis missing part of a year would look complete: nothing is printed.
-        ui::info("Błąd otwarcia:  " + plik + "  Spróbuj ponownie ...");
+        ui::showTableFailure(e, "Błąd otwarcia:  " + plik + "  Spróbuj ponownie ...");
         bl.dsBazaPomoc.dataSet = nullptr;
         return;
       }
@@ -410,8 +411,8 @@ void analizaWynagrodzen(const Analiza& a) {
     postep.ustaw(7);
     konfig.emplace(BazyKsiega->bKonfig);
     dawca.emplace(bl.bDawca);
-  } catch (const std::exception&) {
-    ui::info(kBladTabel);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, kBladTabel);
     return;
   }
   const std::string blad = "Błąd w przygotowaniu wydruku zestawienia!";

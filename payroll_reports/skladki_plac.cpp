@@ -28,6 +28,7 @@
 #include "platform/dbase/query.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -185,8 +186,8 @@ bool wybierz(int kod, WyborSkladek& w) {
       if (zakres.showModal() != ui::mrOk) return false;
       w.od = zakres.podajDateOd();
       w.do_ = zakres.podajDateDo();
-    } catch (const std::exception&) {
-      ui::info("Błąd tabeli:  zakres dat !   Powtórz za chwilę ...");
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e, "Błąd tabeli:  zakres dat !   Powtórz za chwilę ...");
       return false;
     }
   }
@@ -232,11 +233,11 @@ void wykonajPolecenieSkladek(int kod) {
   try {
     dawca.emplace(bl.bDawca);
     (*dawca)->first();
-  } catch (const std::exception&) {
-    ui::info(zdrowotne ? "Błąd otwarcia:  płatnik składek, oddziały NFZ!    Powtórz za chwilę ..."
-             : jednostki
-                 ? "Błąd otwarcia ( informacje o płatniku składek )!   Powtórz za chwilę  ..."
-                 : "Błąd otwarcia:  płatnik składek, firmia!    Powtórz za chwilę ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(
+        e, zdrowotne ? "Błąd otwarcia:  płatnik składek, oddziały NFZ!    Powtórz za chwilę ..."
+           : jednostki ? "Błąd otwarcia ( informacje o płatniku składek )!   Powtórz za chwilę  ..."
+                       : "Błąd otwarcia:  płatnik składek, firmia!    Powtórz za chwilę ...");
     return;
   }
   PostepGlowny postep(jednostki ? 5 : 6);
@@ -294,10 +295,11 @@ void wykonajPolecenieSkladek(int kod) {
     }
     postep.krok();
     konfig.emplace(BazyKsiega->bKonfig);
-  } catch (const std::exception&) {
-    ui::info(zdrowotne   ? "Błąd otwarcia:  pomocnicza, konfiguracja!    Powtórz za chwilę ..."
-             : jednostki ? "Błąd otwarcia:  pomocnicza, konfiguracja!    Powtórz za chwilę  ..."
-                         : "Błą otwarcia:  pomocnicza, konfiguracja!   Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(
+        e, zdrowotne   ? "Błąd otwarcia:  pomocnicza, konfiguracja!    Powtórz za chwilę ..."
+           : jednostki ? "Błąd otwarcia:  pomocnicza, konfiguracja!    Powtórz za chwilę  ..."
+                       : "Błą otwarcia:  pomocnicza, konfiguracja!   Powtórz za chwilę  ...");
     return;
   }
   if (kod == 135) {

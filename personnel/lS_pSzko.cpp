@@ -23,6 +23,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 #include "vat_declarations/formularz_urzedowy.h"
@@ -164,8 +165,8 @@ bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
   }
   try {
     utworzTabeleSkolenia(skolenie(), folder);
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  SZKOLENIE.DBF!   Spróbuj ponownie ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  SZKOLENIE.DBF!   Spróbuj ponownie ...");
     return false;
   }
   db::Table& zrodlo = wybor_.tag == 14 ? b.bBiorca : b.bSzkolenia;

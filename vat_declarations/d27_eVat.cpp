@@ -17,6 +17,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "vat_declarations/d27_eRek.h"
 #include "vat_declarations/informacja_vat27.h"
@@ -175,8 +176,9 @@ void TInformacjaVat27_Edycja::formActivate() {
           MKsiega().parametrOkna, poprzedni ? &*poprzedni : nullptr, MKsiega().dataPodpowiadana);
       t.append();
       n.doWiersza(t);
-    } catch (const std::exception&) {
-      ui::info("Błąd w czasie tworzenia nowej \"Informacji\"!  Spróbuj ponownie ...");
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e,
+                           "Błąd w czasie tworzenia nowej \"Informacji\"!  Spróbuj ponownie ...");
     }
   }
   pages()->setCurrentWidget(TabSheet1);

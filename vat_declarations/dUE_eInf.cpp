@@ -19,6 +19,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "vat_declarations/pola_deklaracji.h"
 #include "vat_declarations/tabela_vatue.h"
@@ -240,9 +241,10 @@ void TInformacjaUniaEuropejska_Edycja::formActivate() {
                                 MKsiega().dataPodpowiadana);
         t.append();
         d.doWiersza(t);
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
         if (trybEdycji == 10)
-          ui::info("Błąd w czasie tworzenia nowej \"Informacji\"!  Spróbuj ponownie ...");
+          ui::showTableFailure(
+              e, "Błąd w czasie tworzenia nowej \"Informacji\"!  Spróbuj ponownie ...");
         else
           throw;
       }

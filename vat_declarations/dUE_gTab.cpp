@@ -19,6 +19,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 #include "vat_declarations/dUE_dInf.h"
@@ -223,11 +224,12 @@ void TInformacjaUniaEuropejska_Tabela::zbierz(bool kwartal, int numer, QPushButt
   KartyKontrahentowUE karty;
   try {
     karty = wczytajKartyKontrahentowUE(BazyKsiega->bKontrahent);
-  } catch (const std::exception&) {
-    ui::info(kwartal ? "Baza  danych  (z tabelą kontrahentów)  jest  niedostępna!   Powtórz za "
-                       "chwilę ..."
-                     : "Baza  danych  (z tabelą kontrahentów)  jest  niedostępna!   Powtórz za "
-                       "chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(
+        e, kwartal ? "Baza  danych  (z tabelą kontrahentów)  jest  niedostępna!   Powtórz za "
+                     "chwilę ..."
+                   : "Baza  danych  (z tabelą kontrahentów)  jest  niedostępna!   Powtórz za "
+                     "chwilę  ...");
     return;
   }
   const QString napis = b->text();

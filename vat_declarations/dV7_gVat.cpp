@@ -17,6 +17,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 #include "vat_declarations/dV7_dV_0.h"
 #include "vat_declarations/dV7_dVat.h"
@@ -284,8 +285,8 @@ void TDeklaracja_Vat7_Tabela::klawVat7_ZDClick() {
   const std::string plik = BazyKsiega->bKorektaVAT.path();
   try {
     if (core::fileExists(plik)) wczytajKorektyVat(plik, korekty);
-  } catch (const std::exception&) {
-    ui::info(kBladKonfiguracji);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, kBladKonfiguracji);
     return;
   }
   const ZestawienieVatZD z = zestawienieVatZD(korekty, d);

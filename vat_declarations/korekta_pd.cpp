@@ -7,6 +7,7 @@
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "vat_declarations/analiza_platnosci.h"
 #include "vat_declarations/korekta_pd_wydruk.h"
 
@@ -134,8 +135,8 @@ void TKorektaPodatkuDochodowego_Tabela::KlawWpiszDekretClick() {
       ui::info("Błąd zapisu:  " + plik);
     else
       ui::info("Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
-  } catch (const std::exception&) {
-    ui::info("Błąd! Powtórz czynność ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd! Powtórz czynność ...");
   }
   if (konfigOtwarty) b.bKonfig.open();
   if (rokOtwarty) b.bRok.open();

@@ -6,6 +6,7 @@
 #include "data/GBazyRej.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "vat_declarations/dUE_gTab.h"
 
 void mInformacjaWewnatrzwspolnotowaClick() {
@@ -24,8 +25,9 @@ void mInformacjaWewnatrzwspolnotowaClick() {
     praca.setIndexName("IndexVatUE");
     praca.open();
     BazyKsiega->dsBazaPomoc.dataSet = &praca;
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu pomocniczej bazy VAT_UE.DBF   Spróbuj ponownie ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e,
+                         "Błąd w przygotowaniu pomocniczej bazy VAT_UE.DBF   Spróbuj ponownie ...");
     return;
   }
   const std::string niedostepna =

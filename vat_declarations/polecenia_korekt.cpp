@@ -7,6 +7,7 @@
 #include "data/stan.h"
 #include "ledger/kK_sKont.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "vat_declarations/analiza_platnosci.h"
 #include "vat_declarations/korekta_pd.h"
@@ -66,8 +67,8 @@ void mZestawienieKorekta_PDClick(int tag) {
     lista.setIndexName("");
     lista.setExclusive(true);
     lista.open();
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + folder + plik + "  Powtórz za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + folder + plik + "  Powtórz za chwilę  ...");
     return;
   }
   MKsiega().wartoscPrzekazana = core::Currency();

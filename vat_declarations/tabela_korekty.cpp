@@ -19,6 +19,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "vat_declarations/konfiguracja_korekt.h"
 
 using ui::qs;
@@ -244,8 +245,8 @@ void TabelaKorekty::KlawPobierzDokumentyClick() {
         if (w.niezapisane > 0)
           ui::info("Nie zapisano w tabeli  " + std::to_string(w.niezapisane) +
                    "  pobranych dokumentów.  Powtórz pobieranie ...");
-      } catch (const std::exception&) {
-        ui::info("Błąd! Powtórz czynność ...");
+      } catch (const std::exception& e) {
+        ui::showTableFailure(e, "Błąd! Powtórz czynność ...");
       }
     }
   }

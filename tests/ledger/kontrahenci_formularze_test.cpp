@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
+#include <stdexcept>
 
 #include "kartoteki_pomoc.h"
 #include "ledger/kK_eKont.h"
@@ -10,6 +12,7 @@
 #include "ledger/kK_sKont.h"
 #include "ledger/kontrahenci.h"
 #include "ledger/polecenia_kartotek.h"
+#include "platform/dbase/error.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/grid_form.h"
@@ -264,6 +267,39 @@ TEST_F(Kontrahenci, PoprawWierszaZablokowanegoPrzezInnegoOperatora) {
   EXPECT_EQ(k().state(), db::DataSetState::Browse);
   inny.cancel();
   inny.close();
+}
+
+// A failure while the new row is being prepared leaves no row half added and is named by its
+// cause: the command's retry text only for a table another workstation holds, the table's own
+// failure for damage, and a failure of no table with its own text, never as a reason to retry.
+TEST_F(Kontrahenci, NowyWierszNieprzygotowanyNazwanyPrzyczyna) {
+  const std::string powtorz = "Błąd w czasie dodawania nowego kontrahenta!\nPowtórz za chwilę  ...";
+  const std::string plik = program + "KONTRAH.dBF";
+  struct {
+    std::function<void()> awaria;
+    std::string komunikat;
+  } przypadki[] = {
+      {[&] { throw db::Error(plik, "Locked", db::ErrorKind::Locked); }, powtorz},
+      {[&] { throw db::Error(plik, "Damaged record", db::ErrorKind::Damaged); },
+       "Plik  KONTRAH.dBF  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+       "bezpieczeństwa."},
+      {[&] { throw db::Error(plik, "Read-only", db::ErrorKind::ReadOnly); },
+       "Plik  KONTRAH.dBF  nie może być zapisany: folder lub nośnik jest tylko do odczytu."},
+      {[] { throw std::logic_error("Brak pola PLATNIKVAT"); }, "Brak pola PLATNIKVAT"},
+  };
+  k().open();
+  const auto zwykly = k().onNewRecord;
+  for (const auto& p : przypadki) {
+    k().onNewRecord = [&](db::DataSet&) { p.awaria(); };
+    driver.onMessage("", ui::mrOk, 1);
+    EXPECT_FALSE(dodajKontrahenta("blad"));
+    k().onNewRecord = zwykly;
+    ASSERT_FALSE(driver.messageTexts().empty());
+    EXPECT_EQ(driver.messageTexts().back(), p.komunikat);
+    EXPECT_EQ(k().state(), db::DataSetState::Browse);
+  }
+  EXPECT_EQ(driver.messageTexts().size(), 4u);
+  EXPECT_TRUE(k().isEmpty());
 }
 
 }  // namespace

@@ -535,7 +535,10 @@ TEST(AnalizyWynagrodzen, OdmowaDwochLatIBladTabeliZrodlowej) {
   }
   f.zakres(dzien(2024, 1, 1), dzien(2024, 12, 31));
   f.driver.onMessage("Czy ", ui::mrYes, 1);
-  f.driver.onMessage("Błąd otwarcia:  LpMc2023.dbf  Spróbuj ponownie ...", ui::mrOk, 1);
+  f.driver.onMessage(
+      "Plik  LPMC2023.dBF  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+      "bezpieczeństwa.",
+      ui::mrOk, 1);
   wykonajPolecenieSqlMenu(61);
   EXPECT_TRUE(f.podglady.empty());
   f.tabeleZamkniete();

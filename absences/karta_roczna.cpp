@@ -2,15 +2,12 @@
 
 #include "absences/karty_czasu.h"
 #include "data/kalendarz.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 
 namespace {
-
-std::string t(db::DataSet& d, const char* pole) {
-  return core::trim(d.fieldByName(pole).asString());
-}
 
 core::Date dataZTekstu(const std::string& s) {
   try {
@@ -35,13 +32,13 @@ WpisyNieobecnosci::WpisyNieobecnosci(db::DataSet& u, db::DataSet& z) {
   for (u.first(); !u.eof(); u.next())
     urlopy_[u.fieldByName("NrPracowni").asInteger()].push_back(
         {u.fieldByName("DataOdDnia").asDate(), u.fieldByName("DataDoDnia").asDate(),
-         t(u, "CzyPlatny"), t(u, "KodUrlopu")});
+         tekstPrzyciety(u, "CzyPlatny"), tekstPrzyciety(u, "KodUrlopu")});
   u.enableControls();
   z.disableControls();
   for (z.first(); !z.eof(); z.next())
     zasilki_[z.fieldByName("NrPracowni").asInteger()].push_back(
         {z.fieldByName("DataOdDnia").asDate(), z.fieldByName("DataDoDnia").asDate(),
-         t(z, "KodZasilku")});
+         tekstPrzyciety(z, "KodZasilku")});
   z.enableControls();
 }
 
@@ -60,7 +57,7 @@ KartyRoku::KartyRoku(db::DataSet& k) {
   k.disableControls();
   for (k.first(); !k.eof(); k.next()) {
     Karta karta;
-    karta.miesiac = static_cast<int>(core::strToIntDef(t(k, "LpMiesiac"), 0));
+    karta.miesiac = static_cast<int>(core::strToIntDef(tekstPrzyciety(k, "LpMiesiac"), 0));
     for (int d = 1; d <= 31; ++d) {
       const std::string dd = dzienKarty(d);
       for (int r = 0; r < 6; ++r)
@@ -109,14 +106,15 @@ KartaRoczna wypelnijKarteRoczna(db::DataSet& b, const std::vector<DzienKalendarz
     poczatek = core::Date::fromYmd(rok, 1, 1);
     koniec = core::Date::fromYmd(rok, 12, 31);
   }
-  const core::Currency f = wymiarCzasuPracy(t(b, "WymPracyC1"), t(b, "WymPracyC2"));
+  const core::Currency f =
+      wymiarCzasuPracy(tekstPrzyciety(b, "WymPracyC1"), tekstPrzyciety(b, "WymPracyC2"));
   w.wymiarCzasuPracy = f;
   const long long numer = b.fieldByName("NrPracowni").asInteger();
   const core::Date przyjecie = b.fieldByName("Przyjecie").asDate();
   const core::Date zwolnienie = b.fieldByName("Zwolnienie").asDate();
-  const std::string plan = t(b, "Kalendarz");
+  const std::string plan = tekstPrzyciety(b, "Kalendarz");
   const int nrPlanu = (plan.size() == 1 && plan[0] >= '1' && plan[0] <= '9') ? plan[0] - '0' : 0;
-  const bool zKart = t(b, "Czas_Pracy") == "T";
+  const bool zKart = tekstPrzyciety(b, "Czas_Pracy") == "T";
   auto liczony = [&](core::Date d) {
     return !(d < poczatek) && !(d > koniec) && !(przyjecie > d) &&
            (zwolnienie.isEmpty() || !(zwolnienie < d));

@@ -7,6 +7,7 @@
 #include "absences/wpisy_zasilku.h"
 #include "app/zrzuty_arkusza.h"
 #include "data/arkusz.h"
+#include "data/pola_wiersza.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/query.h"
@@ -226,7 +227,7 @@ void zapiszArkuszUrlopow(db::DataSet& q, const std::string& plik, const std::str
     }
     xlsZnakPowtorzony(f, 6, 1, "=", 154);
     int wiersz = 7;
-    auto tekst = [&](const char* pole) { return core::trimRight(q.fieldByName(pole).asString()); };
+    auto tekst = [&](const char* pole) { return tekstPrzycietyZPrawej(q, pole); };
     auto liczba = [&](const char* pole) { return q.fieldByName(pole).asCurrency().toDouble(); };
     auto data = [&](const char* pole) {
       const core::Date d = q.fieldByName(pole).asDate();

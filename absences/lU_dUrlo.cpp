@@ -1,6 +1,7 @@
 #include "absences/lU_dUrlo.h"
 
 #include "absences/kartoteka_urlopow.h"
+#include "data/pola_wiersza.h"
 #include "data/stan.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -8,10 +9,6 @@
 #include "platform/reports/rows.h"
 
 namespace {
-
-std::string pole(db::DataSet& t, const char* nazwa) {
-  return t.active() ? core::trimRight(t.fieldByName(nazwa).asString()) : std::string();
-}
 
 std::string liczba(core::Currency v) {
   return core::floatToStr(v.toDouble());
@@ -36,8 +33,8 @@ void podpis(rep::Band& b, double x, double y, double szer, const std::string& po
 
 NaglowekWydrukuUrlopow naglowekWydrukuUrlopow(db::DataSet& konfig, const std::string& tytul) {
   NaglowekWydrukuUrlopow n;
-  n.firma = pole(konfig, "FIRMADRUK");
-  n.miasto = pole(konfig, "MIASTODRUK");
+  n.firma = tekstPrzycietyZPrawejOtwartego(konfig, "FIRMADRUK");
+  n.miasto = tekstPrzycietyZPrawejOtwartego(konfig, "MIASTODRUK");
   n.dataDruku = data(MKsiega().dataPodpowiadana);
   n.tytul = tytul;
   return n;
@@ -61,14 +58,16 @@ TWydruk_UrlopowaKartoteka::TWydruk_UrlopowaKartoteka(
   const double y = g.height;
   std::string adres;
   for (const char* p : {"BiorKODPOC", "BiorMIEJSC", "BiorcULICA", "BiorNRDOMU"}) {
-    const std::string t = core::trim(pole(biorca, p));
+    const std::string t = core::trim(tekstPrzycietyZPrawejOtwartego(biorca, p));
     if (t.empty()) continue;
     adres += (adres.empty() ? "" : " ") + t;
   }
-  const std::string lokal = core::trim(pole(biorca, "BiorcLOKAL"));
+  const std::string lokal = core::trim(tekstPrzycietyZPrawejOtwartego(biorca, "BiorcLOKAL"));
   if (!lokal.empty()) adres += "/" + lokal;
   g.addLabel({}, 0, y, "Nazwisko i imię : ", kTekst, 120);
-  g.addLabel("NAZWISKO", 120, y, pole(biorca, "NAZWISKO") + " " + pole(biorca, "PIERWSZEIM"),
+  g.addLabel("NAZWISKO", 120, y,
+             tekstPrzycietyZPrawejOtwartego(biorca, "NAZWISKO") + " " +
+                 tekstPrzycietyZPrawejOtwartego(biorca, "PIERWSZEIM"),
              kGruby, 400);
   g.addLabel({}, 0, y + 16, "Adres : ", kTekst, 120);
   g.addLabel("ADRES", 120, y + 16, adres, kTekst, 500);
@@ -131,16 +130,19 @@ TWydruk_UrlopowaKarta::TWydruk_UrlopowaKarta(db::DataSet& w, db::DataSet& konfig
   rep::Band& b = r.addBand(rep::BandType::Title, 420);
   for (int i = 1; i <= 4; ++i) {
     const std::string p = "NADOKKPKW" + std::to_string(i);
-    b.addLabel(p, 0, (i - 1) * 16, pole(konfig, p.c_str()), kTekst, 330);
+    b.addLabel(p, 0, (i - 1) * 16, tekstPrzycietyZPrawejOtwartego(konfig, p.c_str()), kTekst, 330);
   }
   podpis(b, 0, 70, 300, "( pracodawca )");
-  b.addLabel("MIASTODRUK", 420, 40, pole(konfig, "MIASTODRUK") + "  " + dataDruku, kTekst, 280,
+  b.addLabel("MIASTODRUK", 420, 40,
+             tekstPrzycietyZPrawejOtwartego(konfig, "MIASTODRUK") + "  " + dataDruku, kTekst, 280,
              rep::Alignment::Center);
   podpis(b, 420, 70, 280, "( miejscowość  i  data )");
   b.addLabel({}, 0, 120, "KARTA URLOPOWA", kTytul, 700, rep::Alignment::Center);
   b.addLabel({}, 0, 180, "Pan / Pani ", kTekst, 100);
-  b.addLabel("NAZWISKO", 100, 180, pole(w, "PIERWSZEIM") + " " + pole(w, "NAZWISKO"), kGruby, 400,
-             rep::Alignment::Center);
+  b.addLabel("NAZWISKO", 100, 180,
+             tekstPrzycietyZPrawejOtwartego(w, "PIERWSZEIM") + " " +
+                 tekstPrzycietyZPrawejOtwartego(w, "NAZWISKO"),
+             kGruby, 400, rep::Alignment::Center);
   podpis(b, 100, 198, 400, "( imię i nazwisko pracownika )");
   b.addLabel("OKRES", 0, 230,
              "korzysta z : " + tekstOkresuUrlopu(nazwaKodu, w.fieldByName("DataOdDnia").asDate(),
@@ -160,11 +162,14 @@ TWydruk_UrlopowyWniosek::TWydruk_UrlopowyWniosek(db::DataSet& w, db::DataSet& ko
   r.title = "Wniosek urlopowy";
   r.caption = r.title;
   rep::Band& b = r.addBand(rep::BandType::Title, 600);
-  b.addLabel("NAZWISKO", 0, 20, pole(w, "PIERWSZEIM") + " " + pole(w, "NAZWISKO"), kTekst, 330);
+  b.addLabel("NAZWISKO", 0, 20,
+             tekstPrzycietyZPrawejOtwartego(w, "PIERWSZEIM") + " " +
+                 tekstPrzycietyZPrawejOtwartego(w, "NAZWISKO"),
+             kTekst, 330);
   b.addLabel("STANOWISKO", 0, 38, core::trimRight(stanowisko), kTekst, 330);
   podpis(b, 0, 70, 300, "( imię i nazwisko pracownika )");
-  b.addLabel("MIASTODRUK", 420, 40, pole(konfig, "MIASTODRUK"), kTekst, 280,
-             rep::Alignment::Center);
+  b.addLabel("MIASTODRUK", 420, 40, tekstPrzycietyZPrawejOtwartego(konfig, "MIASTODRUK"), kTekst,
+             280, rep::Alignment::Center);
   podpis(b, 420, 70, 280, "( miejscowość  i  data )");
   b.addLabel({}, 0, 120, "WNIOSEK URLOPOWY", kTytul, 700, rep::Alignment::Center);
   const std::string wymiar = tekstWymiaruUrlopu(w.fieldByName("LISTA006M8").asCurrency(),

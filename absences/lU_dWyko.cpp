@@ -1,5 +1,6 @@
 #include "absences/lU_dWyko.h"
 
+#include "data/pola_wiersza.h"
 #include "platform/core/text.h"
 #include "platform/reports/rows.h"
 
@@ -18,10 +19,6 @@ const char* const kMiesiace[] = {"Styczeń",  "Luty",        "Marzec",   "Kwieci
 // The columns from the left: carried over (15), new (16), the months (1..12), taken (13),
 // remaining (14).
 constexpr std::size_t kKolejnosc[16] = {15, 16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-
-std::string pole(db::DataSet& t, const char* nazwa) {
-  return t.active() ? core::trimRight(t.fieldByName(nazwa).asString()) : std::string();
-}
 
 }  // namespace
 
@@ -43,8 +40,9 @@ TWydruk_UrlopoweWykorzystanie::TWydruk_UrlopoweWykorzystanie(db::DataSet& biorca
   const std::string rokTekst = "w  " + std::to_string(rokRoboczy) + " r.";
   rep::Band& g = r.addBand(rep::BandType::PageHeader, 96);
   const double szer = kNazwa + 16 * kKomorka;
-  g.addLabel("FIRMA", 0, 0, " Użytkownik : " + pole(konfig, "FIRMADRUK"), kTekst, 400);
-  g.addLabel("MIASTO", 0, 14, pole(konfig, "MIASTODRUK"), kTekst, 400);
+  g.addLabel("FIRMA", 0, 0, " Użytkownik : " + tekstPrzycietyZPrawejOtwartego(konfig, "FIRMADRUK"),
+             kTekst, 400);
+  g.addLabel("MIASTO", 0, 14, tekstPrzycietyZPrawejOtwartego(konfig, "MIASTODRUK"), kTekst, 400);
   g.addLabel("DATA", szer - 200, 0, dataDruku, kTekst, 200, rep::Alignment::Right);
   rep::SystemData& strona = g.addSystemData("STRONA", szer - 200, 14,
                                             rep::SystemData::Kind::PageNumber, "Strona: ", kTekst);

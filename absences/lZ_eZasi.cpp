@@ -10,6 +10,7 @@
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
 #include "data/GBazyZus.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "ledger/kartoteki_formularze.h"
@@ -22,10 +23,6 @@ namespace {
 
 db::Table& zasilki() {
   return BazyLista->bZasilki;
-}
-
-std::string tekst(db::DataSet& d, const std::string& pole) {
-  return core::trim(d.fieldByName(pole).asString());
 }
 
 core::Date dataPola(db::DataSet& d, const std::string& pole) {
@@ -206,11 +203,11 @@ void TEdycja_ZasilkowChorobowych::formActivate() {
   } else if (tryb == TrybZasilku::Edycja) {
     staryOd_ = dataPola(z, "DataOdDnia");
     staryDo_ = dataPola(z, "DataDoDnia");
-    staryKod_ = tekst(z, "KodZasilku");
+    staryKod_ = tekstPrzyciety(z, "KodZasilku");
     if (pelnaKartaCzasu(b.bBiorca, b.bDawca)) {
       const std::string blad = indywidualneDniRoboczeWpisChoroba(
           zrodla().folderKart, static_cast<int>(z.fieldByName("NrPracowni").asInteger()), false,
-          staryDo_, staryOd_, staryKod_, tekst(b.bBiorca, "Nazwisko"));
+          staryDo_, staryOd_, staryKod_, tekstPrzyciety(b.bBiorca, "Nazwisko"));
       if (!blad.empty()) ui::info(blad);
     }
     const db::Bookmark tu = z.bookmark();
@@ -326,7 +323,7 @@ void TEdycja_ZasilkowChorobowych::DBLookupComboBox1CloseUp() {
   db::Table& z = zasilki();
   wyswietlKodyUbezpieczen();
   if (!edytowany(z)) return;
-  const WyborKoduZasilku w = wybierzKodZasilku(tekst(z, "KodZasilku"));
+  const WyborKoduZasilku w = wybierzKodZasilku(tekstPrzyciety(z, "KodZasilku"));
   if (!w.kodPrzerwy.empty()) z.fieldByName("KodPrzerwy").setAsString(w.kodPrzerwy);
   if (w.procent >= 0)
     z.fieldByName("ProcentZas").setAsCurrency(core::Currency::fromUnits(w.procent));
@@ -335,7 +332,7 @@ void TEdycja_ZasilkowChorobowych::DBLookupComboBox1CloseUp() {
 
 void TEdycja_ZasilkowChorobowych::wyswietlKodyUbezpieczen() {
   const bool widoczne =
-      zasilki().active() && kodyUbezpieczenWidoczne(tekst(zasilki(), "KodZasilku"));
+      zasilki().active() && kodyUbezpieczenWidoczne(tekstPrzyciety(zasilki(), "KodZasilku"));
   for (QWidget* w :
        {static_cast<QWidget*>(EtykietaKodow), static_cast<QWidget*>(DBLookupComboBox3),
         static_cast<QWidget*>(DBLookupComboBox4), static_cast<QWidget*>(DBLookupComboBox5),
@@ -347,7 +344,7 @@ void TEdycja_ZasilkowChorobowych::DBLookupComboBox4Enter() {
   if (!BazyZus) return;
   db::Table& k = BazyZus->bZusKod02;
   try {
-    k.setFilter("KODTYTULU1=" + db::quote(tekst(zasilki(), "Kod1Tytul1")));
+    k.setFilter("KODTYTULU1=" + db::quote(tekstPrzyciety(zasilki(), "Kod1Tytul1")));
     k.setFiltered(true);
     DBLookupComboBox4->reloadList();
   } catch (const std::exception&) {
@@ -371,7 +368,7 @@ void TEdycja_ZasilkowChorobowych::DBEdit4Exit() {
 
 void TEdycja_ZasilkowChorobowych::DBEdit10Exit() {
   if (!edytowany(zasilki())) return;
-  if (miesiacListyZasilkuPoprawny(tekst(zasilki(), "LpMiesiac")))
+  if (miesiacListyZasilkuPoprawny(tekstPrzyciety(zasilki(), "LpMiesiac")))
     KlawOblicz->setFocus();
   else
     fokusZPowrotem(DBEdit10);
@@ -379,7 +376,7 @@ void TEdycja_ZasilkowChorobowych::DBEdit10Exit() {
 
 void TEdycja_ZasilkowChorobowych::DBEdit11Exit() {
   if (!edytowany(zasilki())) return;
-  if (rokListyZasilkuPoprawny(tekst(zasilki(), "LpRok")))
+  if (rokListyZasilkuPoprawny(tekstPrzyciety(zasilki(), "LpRok")))
     KlawOblicz->setFocus();
   else
     fokusZPowrotem(DBEdit11);
@@ -415,8 +412,8 @@ bool TEdycja_ZasilkowChorobowych::validate() {
   if (pelnaKartaCzasu(b.bBiorca, b.bDawca)) {
     const std::string blad = indywidualneDniRoboczeWpisChoroba(
         zrodla().folderKart, static_cast<int>(z.fieldByName("NrPracowni").asInteger()), true,
-        dataPola(z, "DataDoDnia"), dataPola(z, "DataOdDnia"), tekst(z, "KodZasilku"),
-        tekst(b.bBiorca, "Nazwisko"));
+        dataPola(z, "DataDoDnia"), dataPola(z, "DataOdDnia"), tekstPrzyciety(z, "KodZasilku"),
+        tekstPrzyciety(b.bBiorca, "Nazwisko"));
     if (blad.empty())
       kartaZapisana_ = true;
     else
@@ -437,7 +434,7 @@ void TEdycja_ZasilkowChorobowych::formClose() {
   if (pelnaKartaCzasu(b.bBiorca, b.bDawca)) {
     const std::string blad = indywidualneDniRoboczeWpisChoroba(
         zrodla().folderKart, static_cast<int>(zasilki().fieldByName("NrPracowni").asInteger()),
-        true, staryDo_, staryOd_, staryKod_, tekst(b.bBiorca, "Nazwisko"));
+        true, staryDo_, staryOd_, staryKod_, tekstPrzyciety(b.bBiorca, "Nazwisko"));
     if (!blad.empty()) ui::info(blad);
   }
 }

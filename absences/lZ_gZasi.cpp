@@ -18,6 +18,7 @@
 #include "data/GBazyZus.h"
 #include "data/arkusz.h"
 #include "data/otwarta_tabela.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
@@ -35,10 +36,6 @@ namespace {
 
 db::Table& zasilki() {
   return BazyLista->bZasilki;
-}
-
-std::string tekst(db::DataSet& d, const std::string& pole) {
-  return core::trim(d.fieldByName(pole).asString());
 }
 
 core::Date dataPola(db::DataSet& d, const std::string& pole) {
@@ -82,7 +79,7 @@ class TabeleEdycji {
 // What the payer's card form and the person's card setting say about the writers.
 bool pelnaKartaOsoby() {
   TBazyLista& b = *BazyLista;
-  if (tekst(b.bBiorca, "Czas_Pracy") != "T") return false;
+  if (tekstPrzyciety(b.bBiorca, "Czas_Pracy") != "T") return false;
   try {
     OtwartaTabela dawca(b.bDawca);
     return !b.bDawca.isEmpty() && pelnaKartaCzasu(b.bBiorca, b.bDawca);
@@ -93,8 +90,8 @@ bool pelnaKartaOsoby() {
 
 NaglowekWydrukuZasilkow naglowek(db::DataSet& konfig) {
   const StanProgramu& s = MKsiega();
-  return {tekst(konfig, "FIRMADRUK"), tekst(konfig, "MIASTODRUK"), s.dataPodpowiadana.toString(),
-          s.parametrOkna};
+  return {tekstPrzyciety(konfig, "FIRMADRUK"), tekstPrzyciety(konfig, "MIASTODRUK"),
+          s.dataPodpowiadana.toString(), s.parametrOkna};
 }
 
 template <class Wydruk>
@@ -160,8 +157,8 @@ TTabela_ZasilkowChorobowych::TTabela_ZasilkowChorobowych(QWidget* rodzic)
 
 void TTabela_ZasilkowChorobowych::formShow() {
   db::Table& o = BazyLista->bBiorca;
-  const std::string nazwisko = o.active() ? tekst(o, "Nazwisko") : std::string();
-  const std::string imie = o.active() ? tekst(o, "PierwszeIm") : std::string();
+  const std::string nazwisko = o.active() ? tekstPrzyciety(o, "Nazwisko") : std::string();
+  const std::string imie = o.active() ? tekstPrzyciety(o, "PierwszeIm") : std::string();
   setCaption(nazwisko + " " + imie + "  Tabela z informacjami o chorobie i wypłaconych zasiłkach.");
   NazwiskoOsoby->setText(ui::qs(nazwisko));
   ImieOsoby->setText(ui::qs(imie));
@@ -181,9 +178,9 @@ bool TTabela_ZasilkowChorobowych::obliczZasilkiWgKodow(int krok) {
       db::Table& kody = BazyLista->bZasilkiKod;
       OtwartaTabela otwarta(kody);
       for (kody.first(); !kody.eof(); kody.next()) {
-        const std::string k = tekst(kody, "KodZasilku");
+        const std::string k = tekstPrzyciety(kody, "KodZasilku");
         const int slot = k.size() == 1 && k[0] >= '0' && k[0] <= '9' ? k[0] - '0' : 0;
-        nazwy_[static_cast<std::size_t>(slot)] = tekst(kody, "Nazwa");
+        nazwy_[static_cast<std::size_t>(slot)] = tekstPrzyciety(kody, "Nazwa");
       }
       for (std::size_t s = 0; s < 10; ++s) NazwaKodu[s]->setText(ui::qs(nazwy_[s]));
       return true;
@@ -193,8 +190,8 @@ bool TTabela_ZasilkowChorobowych::obliczZasilkiWgKodow(int krok) {
     if (z.active()) {
       const db::Bookmark tu = z.bookmark();
       for (z.first(); !z.eof(); z.next())
-        wpisy.push_back({tekst(z, "KodZasilku"), tekst(z, "LpRok"), dataPola(z, "DataOdDnia"),
-                         dataPola(z, "DataDoDnia"),
+        wpisy.push_back({tekstPrzyciety(z, "KodZasilku"), tekstPrzyciety(z, "LpRok"),
+                         dataPola(z, "DataOdDnia"), dataPola(z, "DataDoDnia"),
                          static_cast<int>(z.fieldByName("DniZasilek").asInteger())});
       if (tu != 0) z.gotoBookmark(tu);
     }
@@ -246,7 +243,7 @@ void TTabela_ZasilkowChorobowych::edytuj(int tryb) {
   }
   od = dataPola(z, "DataOdDnia");
   doDnia = dataPola(z, "DataDoDnia");
-  kod = tekst(z, "KodZasilku");
+  kod = tekstPrzyciety(z, "KodZasilku");
   const int nr = static_cast<int>(z.fieldByName("NrPracowni").asInteger());
   if (wynik == ui::mrOk && z.state() != db::DataSetState::Browse) {
     try {
@@ -257,7 +254,7 @@ void TTabela_ZasilkowChorobowych::edytuj(int tryb) {
       // An entry that could not be written takes its days out of the card again.
       if (kartaZapisana)
         indywidualneDniRoboczeWpisChoroba(BazyLista->bCzasPracy.folder(), nr, false, doDnia, od,
-                                          kod, tekst(BazyLista->bBiorca, "Nazwisko"));
+                                          kod, tekstPrzyciety(BazyLista->bBiorca, "Nazwisko"));
       ui::showRowError(e, z);
       wynik = ui::mrCancel;
     }
@@ -308,8 +305,8 @@ void TTabela_ZasilkowChorobowych::KlawUsunClick() {
         const std::string blad = indywidualneDniRoboczeWpisChoroba(
             BazyLista->bCzasPracy.folder(),
             static_cast<int>(z.fieldByName("NrPracowni").asInteger()), false,
-            dataPola(z, "DataDoDnia"), dataPola(z, "DataOdDnia"), tekst(z, "KodZasilku"),
-            tekst(BazyLista->bBiorca, "Nazwisko"));
+            dataPola(z, "DataDoDnia"), dataPola(z, "DataOdDnia"), tekstPrzyciety(z, "KodZasilku"),
+            tekstPrzyciety(BazyLista->bBiorca, "Nazwisko"));
         if (!blad.empty()) ui::info(blad);
       }
       z.remove();
@@ -448,7 +445,7 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
       try {
         OtwartaTabela o(osoby);
         for (osoby.first(); !osoby.eof(); osoby.next())
-          dzialy[osoby.fieldByName("NRPRACOWNI").asInteger()] = tekst(osoby, "KOMORKAORG");
+          dzialy[osoby.fieldByName("NRPRACOWNI").asInteger()] = tekstPrzyciety(osoby, "KOMORKAORG");
       } catch (const db::Error&) {
         ui::info("Błąd otwarcia:  " + osoby.tableName());
         q.close();

@@ -6,16 +6,13 @@
 #include "absences/wpisy_zasilku.h"
 #include "data/kalendarz.h"
 #include "data/otwarta_tabela.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 
 namespace {
-
-std::string tekst(db::DataSet& d, const std::string& pole) {
-  return core::trim(d.fieldByName(pole).asString());
-}
 
 core::Date data(db::DataSet& d, const std::string& pole) {
   try {
@@ -42,7 +39,7 @@ bool wierszNaDzien(db::Table& t, core::Date dzien) {
 }  // namespace
 
 bool pelnaKartaCzasu(db::DataSet& biorca, db::DataSet& dawca) {
-  return tekst(biorca, "Czas_Pracy") == "T" && tekst(dawca, "Parametr_6") == "P";
+  return tekstPrzyciety(biorca, "Czas_Pracy") == "T" && tekstPrzyciety(dawca, "Parametr_6") == "P";
 }
 
 int limitDniDlaWpisu(db::DataSet& wpis, db::DataSet& biorca, db::DataSet& dawca) {
@@ -68,12 +65,12 @@ std::string wypelnijPoDacieKonca(db::DataSet& wpis, StanZasilku& stan, const Zro
     wpis.fieldByName("DniZasRobo").setAsInteger(dni);
     wpis.fieldByName("GodZasRobo").setAsCurrency(godziny);
   } else if (z.robocze) {
-    const std::string plan = tekst(biorca, "Kalendarz");
+    const std::string plan = tekstPrzyciety(biorca, "Kalendarz");
     const core::Currency dni = policzDniRoboczeWgKalendarza(*z.robocze, 1, plan, od, doDnia);
     const core::Currency godziny = policzDniRoboczeWgKalendarza(*z.robocze, 0, plan, od, doDnia);
     // The working-time fraction exactly (1/3 is not cut to four decimals first).
-    const long long c1 = core::strToIntDef(tekst(biorca, "WymPracyC1"), -1);
-    const long long c2 = core::strToIntDef(tekst(biorca, "WymPracyC2"), -1);
+    const long long c1 = core::strToIntDef(tekstPrzyciety(biorca, "WymPracyC1"), -1);
+    const long long c2 = core::strToIntDef(tekstPrzyciety(biorca, "WymPracyC2"), -1);
     const double wymiar =
         c1 >= 0 && c2 > 0 ? static_cast<double>(c1) / static_cast<double>(c2) : 1.0;
     wpis.fieldByName("DniZasRobo").setAsInteger(std::llround(dni.toDouble()));
@@ -84,9 +81,9 @@ std::string wypelnijPoDacieKonca(db::DataSet& wpis, StanZasilku& stan, const Zro
   wpis.fieldByName("LpMiesiac").setAsString(czescDaty('M', doDnia));
   if (stan.tryb == TrybZasilku::Nowy) {
     const bool tylkoUmowy =
-        tekst(biorca, "WidocznyLp") == "_" && tekst(biorca, "WidocznyUz") == "X";
+        tekstPrzyciety(biorca, "WidocznyLp") == "_" && tekstPrzyciety(biorca, "WidocznyUz") == "X";
     const KodyNowegoZasilku k =
-        kodyNowegoZasilku(tekst(wpis, "KodZasilku"), tylkoUmowy, od, stan.poprzedni,
+        kodyNowegoZasilku(tekstPrzyciety(wpis, "KodZasilku"), tylkoUmowy, od, stan.poprzedni,
                           stan.dniWykorzystane, stan.limitDniPracodawcy);
     if (k.zmienione) {
       if (k.kopiujPoprzedni) {
@@ -104,7 +101,7 @@ KomunikatyZasilku obliczZasilek(db::DataSet& wpis, StanZasilku& stan, const Zrod
   KomunikatyZasilku m;
   db::DataSet& dawca = *z.dawca;
   db::DataSet& biorca = *z.biorca;
-  const std::string kod = tekst(wpis, "KodZasilku");
+  const std::string kod = tekstPrzyciety(wpis, "KodZasilku");
   m.pierwszy = komunikatLimituDni(kod, stan.dniWykorzystane, stan.limitDniPracodawcy,
                                   liczba(wpis, "DniZasilek"), liczba(dawca, "DniL4Praco"));
   if (!m.pierwszy.empty()) return m;
@@ -139,8 +136,8 @@ KomunikatyZasilku obliczZasilek(db::DataSet& wpis, StanZasilku& stan, const Zrod
     int rok = poczatek.isEmpty() ? 0 : poczatek.year();
     int miesiac = poczatek.isEmpty() ? 0 : poczatek.month();
     if (poczatek.isEmpty()) {
-      rok = static_cast<int>(core::strToIntDef(tekst(wpis, "LpRok"), 0));
-      miesiac = static_cast<int>(core::strToIntDef(tekst(wpis, "LpMiesiac"), 0));
+      rok = static_cast<int>(core::strToIntDef(tekstPrzyciety(wpis, "LpRok"), 0));
+      miesiac = static_cast<int>(core::strToIntDef(tekstPrzyciety(wpis, "LpMiesiac"), 0));
     }
     if (core::Date::isValid(rok, miesiac, 1)) {
       const core::Date d = core::Date::fromYmd(rok, miesiac, 1);
@@ -167,8 +164,8 @@ KomunikatyZasilku obliczZasilek(db::DataSet& wpis, StanZasilku& stan, const Zrod
   }
 
   przeliczKwotyZasilku(wpis, false);
-  const std::string kodPo = tekst(wpis, "KodZasilku");
-  if (tekst(dawca, "CzyWyplaca") == "N" && core::strToIntDef(kodPo, 0) > 0) {
+  const std::string kodPo = tekstPrzyciety(wpis, "KodZasilku");
+  if (tekstPrzyciety(dawca, "CzyWyplaca") == "N" && core::strToIntDef(kodPo, 0) > 0) {
     wpis.fieldByName("JedenDzien").setAsCurrency({});
     wpis.fieldByName("KL4Wyplaty").setAsCurrency({});
     m.drugi = "Zasiłek płatny przez ZUS!";
@@ -177,14 +174,14 @@ KomunikatyZasilku obliczZasilek(db::DataSet& wpis, StanZasilku& stan, const Zrod
     core::Currency kMinimalna;
     if (wierszNaDzien(*z.minimalna, doDnia))
       kMinimalna = z.minimalna->fieldByName("KMinimalna").asCurrency();
-    db::DataSet* stawki = tekst(biorca, "InneSklZus") == "X" ? &biorca : nullptr;
+    db::DataSet* stawki = tekstPrzyciety(biorca, "InneSklZus") == "X" ? &biorca : nullptr;
     if (!stawki && wierszNaDzien(*z.skala, doDnia)) stawki = z.skala;
     core::Currency r;
     if (stawki)
       for (const char* pole : {"PracEmeryt", "PracRentow", "PracChorob"})
         r += stawki->fieldByName(pole).asCurrency();
-    const core::Currency prog = progPlacyMinimalnej(kMinimalna, r, tekst(biorca, "WymPracyC1"),
-                                                    tekst(biorca, "WymPracyC2"));
+    const core::Currency prog = progPlacyMinimalnej(
+        kMinimalna, r, tekstPrzyciety(biorca, "WymPracyC1"), tekstPrzyciety(biorca, "WymPracyC2"));
     if (wpis.fieldByName("LpSred6Mcy").asCurrency() < prog)
       m.drugi = "Kwota \"średniej\" wg płacy minimalnej wynosi :  " +
                 core::formatFloat("0.00", prog.toDouble()) + " zł.  Popraw ...";
@@ -215,13 +212,14 @@ std::string przyjmijZasilek(db::DataSet& wpis, const StanZasilku& stan, db::Tabl
     wpis.fieldByName("DataDo6Mcy").setAsDate(stan.dataDo6Mcy);
   }
   wpis.fieldByName("Nazwisko_0")
-      .setAsString(kluczNazwiskaUrlopu(
-          tekst(wpis, "Nazwisko"), static_cast<int>(wpis.fieldByName("NrPracowni").asInteger())));
+      .setAsString(
+          kluczNazwiskaUrlopu(tekstPrzyciety(wpis, "Nazwisko"),
+                              static_cast<int>(wpis.fieldByName("NrPracowni").asInteger())));
   std::string blad;
   int stopa = 18;
   try {
     OtwartaTabela tabela(poddoch);
-    const std::string rok = tekst(wpis, "LpRok");
+    const std::string rok = tekstPrzyciety(wpis, "LpRok");
     for (poddoch.first(); !poddoch.eof(); poddoch.next())
       if (core::trim(poddoch.fieldByName("ROK").asString()) == rok) {
         stopa = static_cast<int>(poddoch.fieldByName("STOPA1").asCurrency().toDouble());
@@ -243,5 +241,5 @@ std::string przyjmijZasilek(db::DataSet& wpis, const StanZasilku& stan, db::Tabl
 }
 
 bool zasilekPrzyjety(db::DataSet& wpis) {
-  return wpisUrlopuPrzyjety(tekst(wpis, "KodZasilku"), tekst(wpis, "LpRok"));
+  return wpisUrlopuPrzyjety(tekstPrzyciety(wpis, "KodZasilku"), tekstPrzyciety(wpis, "LpRok"));
 }

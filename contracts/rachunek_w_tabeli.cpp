@@ -2,6 +2,7 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
@@ -24,10 +25,6 @@ std::string tekst(db::DataSet& t, const char* pole) {
   if (a == std::string::npos) return "";
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
-double liczba(db::DataSet& t, const char* pole) {
-  const db::Field* f = t.findField(pole);
-  return f && !f->isNull() ? f->asFloat() : 0.0;
-}
 Currency kwota(db::DataSet& t, const char* pole) {
   const db::Field* f = t.findField(pole);
   return f && !f->isNull() ? f->asCurrency() : Currency();
@@ -38,10 +35,11 @@ core::Date data(db::DataSet& t, const char* pole) {
 }
 
 StawkiSkladek stawki(db::DataSet& t) {
-  return {liczba(t, "PracEmeryt"), liczba(t, "PracRentow"), liczba(t, "PracChorob"),
-          liczba(t, "PlatEmeryt"), liczba(t, "PlatRentow"), liczba(t, "PlatWypadk"),
-          liczba(t, "PlatFunPra"), liczba(t, "PlatFunGSP"), liczba(t, "PracZdrZus"),
-          liczba(t, "PracZdrowo")};
+  return {liczbaPolaJesliJest(t, "PracEmeryt"), liczbaPolaJesliJest(t, "PracRentow"),
+          liczbaPolaJesliJest(t, "PracChorob"), liczbaPolaJesliJest(t, "PlatEmeryt"),
+          liczbaPolaJesliJest(t, "PlatRentow"), liczbaPolaJesliJest(t, "PlatWypadk"),
+          liczbaPolaJesliJest(t, "PlatFunPra"), liczbaPolaJesliJest(t, "PlatFunGSP"),
+          liczbaPolaJesliJest(t, "PracZdrZus"), liczbaPolaJesliJest(t, "PracZdrowo")};
 }
 
 // The amount fields the computation reads or writes.
@@ -122,9 +120,9 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
                           db::DataSet& biorca, db::DataSet& dawca) {
   DaneDoRachunku d;
   d.rok.ogranicz30 = kwota(poddoch, "Ogranicz30");
-  d.rok.umKosztyUZ = liczba(poddoch, "UmKosztyUZ");
-  d.rok.umKosztyUA = liczba(poddoch, "UmKosztyUA");
-  d.rok.umPodatek = liczba(poddoch, "UmPodatek");
+  d.rok.umKosztyUZ = liczbaPolaJesliJest(poddoch, "UmKosztyUZ");
+  d.rok.umKosztyUA = liczbaPolaJesliJest(poddoch, "UmKosztyUA");
+  d.rok.umPodatek = liczbaPolaJesliJest(poddoch, "UmPodatek");
   d.rok.prKosztyNo = kwota(poddoch, "PRKOSZTYNO");
   d.rok.prKosztyPo = kwota(poddoch, "PRKOSZTYPO");
   d.rok.prUlga = kwota(poddoch, "PRULGA");

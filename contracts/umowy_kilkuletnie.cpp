@@ -6,6 +6,7 @@
 #include "contracts/rachunek_w_tabeli.h"
 #include "contracts/zU_eUmow.h"
 #include "data/GBazyUmo.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
@@ -18,14 +19,6 @@ using core::Currency;
 
 namespace {
 
-std::string tekst(db::DataSet& t, const char* pole) {
-  const db::Field* f = t.findField(pole);
-  return f ? core::trim(f->asString()) : std::string();
-}
-double liczba(db::DataSet& t, const char* pole) {
-  const db::Field* f = t.findField(pole);
-  return f && !f->isNull() ? f->asFloat() : 0.0;
-}
 Currency kwota(db::DataSet& t, const char* pole) {
   const db::Field* f = t.findField(pole);
   return f && !f->isNull() ? f->asCurrency() : Currency();
@@ -56,8 +49,9 @@ void anuluj(db::DataSet& t) {
 struct NieObliczono {};
 
 std::string nazwaUmowy(db::DataSet& k) {
-  const std::string nazwisko = tekst(k, "NazwiskoIm");
-  const std::string numer = tekst(k, "UmNrUmowy") + tekst(k, "UmNrUmOpis");
+  const std::string nazwisko = tekstPrzycietyJesliJest(k, "NazwiskoIm");
+  const std::string numer =
+      tekstPrzycietyJesliJest(k, "UmNrUmowy") + tekstPrzycietyJesliJest(k, "UmNrUmOpis");
   return "\"" + nazwisko + "\"" + (numer.empty() || numer == "0" ? "" : " (nr " + numer + ")");
 }
 
@@ -83,13 +77,14 @@ StawkiNetto stawkiNetto(db::DataSet& ubskala, db::DataSet& poddoch, const std::s
   if (czySpolecz != "N")
     for (const char* p :
          {"PracEmeryt", "PracRentow", "PracChorob", "PracWypadk", "PracFunPra", "PracFunGSP"})
-      st.s += liczba(ubskala, p);
+      st.s += liczbaPolaJesliJest(ubskala, p);
   if (czyZdrowot != "N") {
-    st.zz = liczba(ubskala, "PracZdrZus");
-    st.zo = liczba(ubskala, "PracZdrowo");
+    st.zz = liczbaPolaJesliJest(ubskala, "PracZdrZus");
+    st.zo = liczbaPolaJesliJest(ubskala, "PracZdrowo");
   }
-  st.k = liczba(poddoch, rodzaj == "A1" || rodzaj == "R3" ? "UmKosztyUA" : "UmKosztyUZ");
-  st.t = liczba(poddoch, "UmPodatek");
+  st.k =
+      liczbaPolaJesliJest(poddoch, rodzaj == "A1" || rodzaj == "R3" ? "UmKosztyUA" : "UmKosztyUZ");
+  st.t = liczbaPolaJesliJest(poddoch, "UmPodatek");
   return st;
 }
 
@@ -169,8 +164,8 @@ void przelaczZnakKilkaLat(db::DataSet& k) {
   if (!k.active() || k.isEmpty()) return;
   try {
     k.edit();
-    const bool aktywna = tekst(k, "CzyAktywna") == "T";
-    const bool znak = tekst(k, "ZnakPomoc") == "#";
+    const bool aktywna = tekstPrzycietyJesliJest(k, "CzyAktywna") == "T";
+    const bool znak = tekstPrzycietyJesliJest(k, "ZnakPomoc") == "#";
     k.fieldByName("ZnakPomoc").setAsString(aktywna && !znak ? "#" : " ");
     k.post();
   } catch (const db::Error&) {
@@ -183,7 +178,7 @@ void zaznaczAktywne(db::DataSet& k, bool zaznacz) {
   k.disableControls();
   try {
     for (k.first(); !k.eof(); k.next()) {
-      if (tekst(k, "CzyAktywna") != "T") continue;
+      if (tekstPrzycietyJesliJest(k, "CzyAktywna") != "T") continue;
       try {
         k.edit();
         k.fieldByName("ZnakPomoc").setAsString(zaznacz ? "#" : " ");
@@ -207,15 +202,16 @@ void przeliczStawkeKilkaLat(db::DataSet& k, const std::string& pole) {
   for (const char* para : {"LISTA001", "LISTA002"})
     if (nazwa == std::string(para) + "M7" || nazwa == std::string(para) + "M8")
       k.fieldByName(std::string(para) + "M4")
-          .setAsCurrency(zaokraglijDoGroszy(liczba(k, (std::string(para) + "M7").c_str()) *
-                                            liczba(k, (std::string(para) + "M8").c_str())));
+          .setAsCurrency(
+              zaokraglijDoGroszy(liczbaPolaJesliJest(k, (std::string(para) + "M7").c_str()) *
+                                 liczbaPolaJesliJest(k, (std::string(para) + "M8").c_str())));
 }
 
 WynikPowtorzenia powtorzUmoweKilkaLat(db::Table& k, db::DataSet& biorca, db::Table* konfig) {
   WynikPowtorzenia wynik;
   if (!k.active() || k.isEmpty()) return wynik;
   const long long numer = najwiekszyNumerReczny(k) + 1;
-  const std::string rodzaj = tekst(k, "LpTypListy");
+  const std::string rodzaj = tekstPrzycietyJesliJest(k, "LpTypListy");
   // What the copy takes from the contract, read before the insert moves the cursor.
   std::vector<std::pair<std::string, db::Value>> zUmowy;
   static const char* const kopiowane[] = {"LpTypListy", "LpNrIndeks", "UmCzyUmowa", "DataUmowy",
@@ -274,14 +270,14 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
   u.disableControls();
   try {
     for (k.first(); !k.eof(); k.next()) {
-      if (tekst(k, "ZnakPomoc") != "#") continue;
+      if (tekstPrzycietyJesliJest(k, "ZnakPomoc") != "#") continue;
       const long long nr = k.fieldByName("NrPracowni").asInteger();
       if (!tab.biorca.locate("NrPracowni", {db::Value(nr)})) {
         wynik.komunikaty.push_back("Brak zleceniobiorcy numer  \"" + std::to_string(nr) +
                                    "\"  w tabeli z pracownikami !");
         continue;
       }
-      const std::string rodzaj = rodzajRachunkuKilkaLat(tekst(k, "LpTypListy"));
+      const std::string rodzaj = rodzajRachunkuKilkaLat(tekstPrzycietyJesliJest(k, "LpTypListy"));
       bool wystawiony = false;
       try {
         if (rodzaj.empty()) throw NieObliczono{};

@@ -3,6 +3,7 @@
 #include "contracts/dokumenty_umow.h"
 #include "contracts/rachunek_w_tabeli.h"
 #include "contracts/zU_eUmow.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -15,10 +16,6 @@ using core::Currency;
 
 namespace {
 
-std::string tekst(db::DataSet& t, const char* pole) {
-  const db::Field* f = t.findField(pole);
-  return f ? core::trim(f->asString()) : std::string();
-}
 Currency kwota(db::DataSet& t, const std::string& pole) {
   const db::Field* f = t.findField(pole);
   return f && !f->isNull() ? f->asCurrency() : Currency();
@@ -130,7 +127,7 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
   u.disableControls();
   try {
     for (b.first(); !b.eof(); b.next()) {
-      if (tekst(b, "ZnakPomoc") != "#") continue;
+      if (tekstPrzycietyJesliJest(b, "ZnakPomoc") != "#") continue;
       bool zapisany = false;
       try {
         u.append();
@@ -151,7 +148,8 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
           }
         }
         u.fieldByName("LpNrReczny").setAsString(std::to_string(numer));
-        const bool ubezpieczony = tekst(b, "EMERYTALNE") == "X" || tekst(b, "RENTOWE") == "X";
+        const bool ubezpieczony = tekstPrzycietyJesliJest(b, "EMERYTALNE") == "X" ||
+                                  tekstPrzycietyJesliJest(b, "RENTOWE") == "X";
         if (ust.zRachunkiem) {
           u.fieldByName("DataRachun").setAsDate(ust.data2);
           u.fieldByName("DataWypla").setAsDate(ust.data3);
@@ -195,7 +193,8 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
         anuluj(u);
       }
       if (!zapisany) {
-        wynik.pozostawione.push_back(tekst(b, "Nazwisko") + " " + tekst(b, "PierwszeIm"));
+        wynik.pozostawione.push_back(tekstPrzycietyJesliJest(b, "Nazwisko") + " " +
+                                     tekstPrzycietyJesliJest(b, "PierwszeIm"));
         continue;
       }
       if (!ust.zRachunkiem) continue;

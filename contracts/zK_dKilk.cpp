@@ -2,6 +2,7 @@
 
 #include "contracts/zU_dZest.h"
 #include "contracts/zU_wUmow.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
 #include "platform/core/numfmt.h"
@@ -32,10 +33,6 @@ std::string przyciety(db::DataSet& d, const std::string& pole) {
 std::string data(db::DataSet& d, const std::string& pole) {
   const db::Field* f = d.findField(pole);
   return f && !f->isNull() ? f->asDate().toString() : std::string();
-}
-core::Currency kwota(db::DataSet& d, const std::string& pole) {
-  const db::Field* f = d.findField(pole);
-  return f && !f->isNull() ? f->asCurrency() : core::Currency();
 }
 std::string linia(int n) {
   return std::string("UmLinia") + (n < 10 ? "0" : "") + std::to_string(n) + "A";
@@ -110,7 +107,7 @@ TWydrukUmowy_UmowaKilkaLat::TWydrukUmowy_UmowaKilkaLat(db::DataSet& u, db::DataS
   const double normalne47[] = {93, 113, 133, 153}, firmowe47[] = {260, 276, 292, 308};
   for (std::size_t i = 0; i < linie47.size(); ++i)
     napis(0, y(normalne47[i], firmowe47[i]), linie47[i]);
-  const core::Currency kw = kwota(u, "KwotaUmowy");
+  const core::Currency kw = kwotaPolaJesliJest(u, "KwotaUmowy");
   // Without an amount the lines down to the ninth move lower in the normal layout.
   const double przesun = kw.isZero() && !firmowy ? 18 : 0;
   napis(0, y(183, 328) + przesun, przyciety(u, "UmLinia07A"));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/pola_wiersza.h"
 #include "data/znaki.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -10,11 +11,6 @@
 namespace {
 
 constexpr const char* kMaska = "0.00";
-
-std::string tekstPola(db::DataSet& t, const std::string& pole) {
-  const db::Field* f = t.findField(pole);
-  return f ? core::trim(f->asString()) : std::string();
-}
 
 core::Currency kwota(rep::Rows& w, const char* pole) {
   return w.hasField(pole) ? w.currency(pole) : core::Currency();
@@ -27,11 +23,14 @@ std::string tekst(rep::Rows& w, const char* pole) {
 // The payer's switches and caption lines of the printed items.
 struct Dawca {
   db::DataSet& t;
-  bool drukowany(const std::string& skladnik) const { return tekstPola(t, skladnik + "M3") == "T"; }
+  bool drukowany(const std::string& skladnik) const {
+    return tekstPrzycietyJesliJest(t, skladnik + "M3") == "T";
+  }
   // The column's two header lines; blank when the item is not printed.
   std::pair<std::string, std::string> podpis(const std::string& skladnik) const {
     if (!drukowany(skladnik)) return {};
-    return {tekstPola(t, skladnik + "M1"), tekstPola(t, skladnik + "M2")};
+    return {tekstPrzycietyJesliJest(t, skladnik + "M1"),
+            tekstPrzycietyJesliJest(t, skladnik + "M2")};
   }
 };
 
@@ -87,9 +86,10 @@ void naglowekZestawieniaUmow(rep::Report& r, db::DataSet& bKonfig, const std::st
                              const std::string& dataWydruku, double szerokosc) {
   const rep::Font maly = rep::Font::points("Arial", 8);
   rep::Band& naglowek = r.addBand(rep::BandType::PageHeader, 64);
-  naglowek.addLabel("UZYTKOWNIK", 0, 0, " Użytkownik : " + tekstPola(bKonfig, "FIRMADRUK"), maly);
+  naglowek.addLabel("UZYTKOWNIK", 0, 0,
+                    " Użytkownik : " + tekstPrzycietyJesliJest(bKonfig, "FIRMADRUK"), maly);
   naglowek.addLabel("MIEJSCE", szerokosc - 220, 0,
-                    tekstPola(bKonfig, "MIASTODRUK") + "  " + dataWydruku, maly, 220,
+                    tekstPrzycietyJesliJest(bKonfig, "MIASTODRUK") + "  " + dataWydruku, maly, 220,
                     rep::Alignment::Right);
   rep::Label& t = naglowek.addLabel("TYTUL", 0, 20, tytul, rep::Font::points("Arial", 9).withBold(),
                                     szerokosc, rep::Alignment::Center);

@@ -9,6 +9,7 @@
 #include "contracts/rachunek_w_tabeli.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "platform/core/text.h"
@@ -29,11 +30,6 @@ bool ryczaltowy(const std::string& rodzaj) {
   return rodzaj == "R6" || rodzaj == "R7";
 }
 
-std::string tekstPola(db::DataSet& t, const char* pole) {
-  const db::Field* f = t.findField(pole);
-  return f ? core::trim(f->asString()) : std::string();
-}
-
 }  // namespace
 
 void wypelnijNowyRachunek(db::DataSet& w, const std::string& rodzaj, const PrzekazanieRachunku& u,
@@ -44,12 +40,15 @@ void wypelnijNowyRachunek(db::DataSet& w, const std::string& rodzaj, const Przek
                            "KodTytulu1", "KodTytulu2", "KodTytulu3", "KodTytulu4", "Kod_Stanow"})
     if (db::Field* z = biorca.findField(pole)) w.fieldByName(pole).setValue(z->asValue());
   w.fieldByName("NazwiskoIm")
-      .setAsString(tekstPola(biorca, "Nazwisko") + " " + tekstPola(biorca, "PierwszeIm"));
-  std::string adres = tekstPola(biorca, "BiorKodPoc") + " " + tekstPola(biorca, "BiorMiejsc");
-  const std::string ulica =
-      core::trim(tekstPola(biorca, "BiorcUlica") + " " + tekstPola(biorca, "BiorNrDomu"));
+      .setAsString(tekstPrzycietyJesliJest(biorca, "Nazwisko") + " " +
+                   tekstPrzycietyJesliJest(biorca, "PierwszeIm"));
+  std::string adres = tekstPrzycietyJesliJest(biorca, "BiorKodPoc") + " " +
+                      tekstPrzycietyJesliJest(biorca, "BiorMiejsc");
+  const std::string ulica = core::trim(tekstPrzycietyJesliJest(biorca, "BiorcUlica") + " " +
+                                       tekstPrzycietyJesliJest(biorca, "BiorNrDomu"));
   if (!ulica.empty()) adres += ", " + ulica;
-  if (!tekstPola(biorca, "BiorcLokal").empty()) adres += " / " + tekstPola(biorca, "BiorcLokal");
+  if (!tekstPrzycietyJesliJest(biorca, "BiorcLokal").empty())
+    adres += " / " + tekstPrzycietyJesliJest(biorca, "BiorcLokal");
   w.fieldByName("AdresMiesz").setAsString(core::left(core::trim(adres), 70));
   w.fieldByName("DataRachun").setAsDate(dataRachunku);
   w.fieldByName("Rozne012M4").setAsCurrency({});
@@ -70,13 +69,13 @@ void wypelnijNowyRachunek(db::DataSet& w, const std::string& rodzaj, const Przek
   w.fieldByName("KwotaUmowy").setAsCurrency(u.kwotaUmowy);
   w.fieldByName("KwotaBruto").setAsCurrency(u.kwotaUmowy);
   w.fieldByName("KodUmTresc").setAsString(core::trim(u.kodUmTresc));
-  if (tekstPola(dawca, "KiedyUmowa") == "T" && !dataRachunku.isEmpty()) {
+  if (tekstPrzycietyJesliJest(dawca, "KiedyUmowa") == "T" && !dataRachunku.isEmpty()) {
     const db::Field* dni = dawca.findField("KtoryUmowa");
     const core::Date wyplata = dataRachunku.addDays(dni ? static_cast<int>(dni->asInteger()) : 0);
     w.fieldByName("DataWypla").setAsDate(wyplata);
     w.fieldByName("DatPodatek").setAsDate(terminDo20Dnia(wyplata));
   }
-  if (tekstPola(dawca, "Parametr_3") == "T")
+  if (tekstPrzycietyJesliJest(dawca, "Parametr_3") == "T")
     for (const char* pole : {"Potro001M4", "Potro002M4", "Potro003M4", "Potro004M4"})
       if (const db::Field* z = biorca.findField(pole))
         w.fieldByName(pole).setAsCurrency(z->asCurrency());

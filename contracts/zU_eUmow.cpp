@@ -7,6 +7,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "platform/core/text.h"
@@ -22,11 +23,6 @@ namespace umowy {
 
 namespace {
 
-std::string tekstPola(db::DataSet& t, const char* pole) {
-  const db::Field* f = t.findField(pole);
-  return f ? core::trim(f->asString()) : std::string();
-}
-
 // Writes a text cut to the field's width.
 void wpisz(db::DataSet& t, const char* pole, const std::string& tekst) {
   db::Field& f = t.fieldByName(pole);
@@ -36,8 +32,9 @@ void wpisz(db::DataSet& t, const char* pole, const std::string& tekst) {
 // postcode, town, street, house number "/" flat number, each trimmed.
 std::string adres(db::DataSet& t, const char* kod, const char* miasto, const char* ulica,
                   const char* dom, const char* lokal) {
-  return tekstPola(t, kod) + " " + tekstPola(t, miasto) + " " + tekstPola(t, ulica) + " " +
-         tekstPola(t, dom) + "/" + tekstPola(t, lokal);
+  return tekstPrzycietyJesliJest(t, kod) + " " + tekstPrzycietyJesliJest(t, miasto) + " " +
+         tekstPrzycietyJesliJest(t, ulica) + " " + tekstPrzycietyJesliJest(t, dom) + "/" +
+         tekstPrzycietyJesliJest(t, lokal);
 }
 
 // KONFIG for one step, opened when it is not and closed again after; false with the message
@@ -98,7 +95,9 @@ void wypelnijNowaUmowe(db::DataSet& w, const std::string& rodzaj, db::DataSet& b
         else
           c->setValue(z->asValue());
       }
-  wpisz(w, "NazwiskoIm", tekstPola(biorca, "Nazwisko") + " " + tekstPola(biorca, "PierwszeIm"));
+  wpisz(w, "NazwiskoIm",
+        tekstPrzycietyJesliJest(biorca, "Nazwisko") + " " +
+            tekstPrzycietyJesliJest(biorca, "PierwszeIm"));
   wpisz(w, "AdresMiesz",
         adres(biorca, "BiorKodPoc", "BiorMiejsc", "BiorcUlica", "BiorNrDomu", "BiorcLokal"));
   if (dataUmowy.isEmpty())
@@ -111,8 +110,8 @@ void wypelnijNowaUmowe(db::DataSet& w, const std::string& rodzaj, db::DataSet& b
   if (rodzaj == "U1" || rodzaj == "N1") {
     const db::Field* dS = biorca.findField("DSpoleczne");
     const db::Field* dZ = biorca.findField("DZdrowotne");
-    if (tekstPola(biorca, "Emerytalne") == "X" && tekstPola(biorca, "Rentowe") == "X" && dS &&
-        !dS->asDate().isEmpty())
+    if (tekstPrzycietyJesliJest(biorca, "Emerytalne") == "X" &&
+        tekstPrzycietyJesliJest(biorca, "Rentowe") == "X" && dS && !dS->asDate().isEmpty())
       spolecz = "T";
     if (dZ && !dZ->asDate().isEmpty()) zdrowot = "T";
   }
@@ -122,11 +121,11 @@ void wypelnijNowaUmowe(db::DataSet& w, const std::string& rodzaj, db::DataSet& b
 }
 
 void uzgodnijZnacznikiUmowy(db::DataSet& w) {
-  const std::string spolecz = tekstPola(w, "CzySpolecz");
+  const std::string spolecz = tekstPrzycietyJesliJest(w, "CzySpolecz");
   if (spolecz == "T") {
     w.fieldByName("CzyZdrowot").setAsString("T");
     w.fieldByName("CzyPodatek").setAsString("T");
-  } else if (spolecz == "N" && tekstPola(w, "CzyZdrowot") == "T") {
+  } else if (spolecz == "N" && tekstPrzycietyJesliJest(w, "CzyZdrowot") == "T") {
     w.fieldByName("CzyPodatek").setAsString("T");
   }
 }
@@ -150,7 +149,7 @@ void zaproponujNumerUmowy(db::DataSet& w) {
 
 long long podniesLicznikUmow(db::Table& k, db::DataSet& w, bool zawsze) {
   if (k.isEmpty()) return 0;
-  const bool automatyczna = tekstPola(k, "Parametr_0") != "T";
+  const bool automatyczna = tekstPrzycietyJesliJest(k, "Parametr_0") != "T";
   if (!automatyczna && !zawsze) return 0;
   try {
     // The edit holds the counter's record lock and reads it as another workstation left it.

@@ -12,6 +12,7 @@
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
 #include "data/otwarta_tabela.h"
+#include "data/pola_wiersza.h"
 #include "data/stan.h"
 #include "data/sumowanie_wierszy.h"
 #include "data/znaki.h"
@@ -35,10 +36,6 @@ const char* const kBladWydruku = "Błąd w przygotowaniu wydruku \"PRZEGLĄDANIE
 
 int kodKryterium() {
   return static_cast<int>(MKsiega().wartoscPrzekazana.raw() / core::Currency::kScale);
-}
-
-std::string pole(db::DataSet& t, const char* nazwa) {
-  return core::trim(t.fieldByName(nazwa).asString());
 }
 
 ui::GridFormDescription opis() {
@@ -152,15 +149,16 @@ void przygotuj() {
   std::string nazwa;
   if (kod == k::kZleceniobiorca) {
     db::Table& b = BazyLista->bBiorca;
-    if (b.active() && !b.isEmpty()) nazwa = pole(b, "Nazwisko") + " " + pole(b, "PierwszeIm");
+    if (b.active() && !b.isEmpty())
+      nazwa = tekstPrzyciety(b, "Nazwisko") + " " + tekstPrzyciety(b, "PierwszeIm");
   } else if (kod == k::kOpis) {
     db::Table& t = BazyUmowy->bKodTresc;
-    if (t.active() && !t.isEmpty()) kryterium.kodTresci = nazwa = pole(t, "KodUmTresc");
+    if (t.active() && !t.isEmpty()) kryterium.kodTresci = nazwa = tekstPrzyciety(t, "KodUmTresc");
   } else if (kod == k::kKomorka) {
     db::Table& t = BazyLista->bKomorka;
     if (t.active() && !t.isEmpty()) {
-      kryterium.komorka = pole(t, "KodKomorka");
-      nazwa = kryterium.komorka + " " + pole(t, "Nazwa");
+      kryterium.komorka = tekstPrzyciety(t, "KodKomorka");
+      nazwa = kryterium.komorka + " " + tekstPrzyciety(t, "Nazwa");
     }
   }
   const std::string podpis = podpisPrzegladaniaUmow(kryterium, nazwa);

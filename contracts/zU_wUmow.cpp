@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/pola_wiersza.h"
 #include "data/znaki.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -51,10 +52,6 @@ std::string przyciety(db::DataSet* d, const std::string& pole) {
 std::string data(db::DataSet& d, const std::string& pole) {
   const db::Field* f = d.findField(pole);
   return f ? f->asDate().toString() : std::string();
-}
-core::Currency kwota(db::DataSet& d, const std::string& pole) {
-  const db::Field* f = d.findField(pole);
-  return f ? f->asCurrency() : core::Currency{};
 }
 std::string nrLinii(const char* przedrostek, int n, const char* litera = "A") {
   return std::string(przedrostek) + (n < 10 ? "0" : "") + std::to_string(n) + litera;
@@ -175,7 +172,7 @@ void trescUmowy(Arkusz& a, db::DataSet& d, db::DataSet& w) {
                             data(d, "Do_KiedyUM")}));
   a.linia(przyciety(&w, "UmLinia09A"));
   a.wiersz();
-  const core::Currency k = kwota(d, "KwotaUmowy");
+  const core::Currency k = kwotaPolaJesliJest(d, "KwotaUmowy");
   if (!(k == core::Currency{})) {
     a.obok(0, 150, core::currencyToStr(k), czcionka(true), Alignment::Right);
     a.obok(160, kSzerokosc - 160, "słownie : " + core::trim(kwotaSlownie("", "", k.toDouble())));
@@ -269,20 +266,22 @@ void rachunek(Arkusz& a, const umowy::DaneWydrukuUmowy& dane, db::DataSet& wzorU
   a.przerwa();
   for (const auto& p : pary) {
     a.wiersz();
-    lewa(tekst(&w, p[0]), kwota(d, p[1]));
-    prawa(tekst(&w, p[2]), kwota(d, p[3]));
+    lewa(tekst(&w, p[0]), kwotaPolaJesliJest(d, p[1]));
+    prawa(tekst(&w, p[2]), kwotaPolaJesliJest(d, p[3]));
   }
   const core::Currency zero{};
   a.wiersz();
-  lewa("Zasiłek chorobowy ", kwota(d, "Rozne003M4"));
-  if (!(kwota(d, "Rozne012M4") == zero)) prawa(tekst(&w, "RaLinia18A"), kwota(d, "Rozne012M4"));
+  lewa("Zasiłek chorobowy ", kwotaPolaJesliJest(d, "Rozne003M4"));
+  if (!(kwotaPolaJesliJest(d, "Rozne012M4") == zero))
+    prawa(tekst(&w, "RaLinia18A"), kwotaPolaJesliJest(d, "Rozne012M4"));
   a.wiersz();
-  lewa(tekst(&w, "RaLinia10A"), kwota(d, "LpKoszty"));
-  if (!(kwota(d, "Lista011M4") == zero)) prawa("Talony ", kwota(d, "Lista011M4"));
+  lewa(tekst(&w, "RaLinia10A"), kwotaPolaJesliJest(d, "LpKoszty"));
+  if (!(kwotaPolaJesliJest(d, "Lista011M4") == zero))
+    prawa("Talony ", kwotaPolaJesliJest(d, "Lista011M4"));
   if (czesci.potracenia)
     for (int n = 1; n <= 4; ++n) {
       const std::string s = "Potro00" + std::to_string(n);
-      const core::Currency k = kwota(d, s + "M4");
+      const core::Currency k = kwotaPolaJesliJest(d, s + "M4");
       if (k == zero) continue;
       a.wiersz();
       lewa(core::trim(przyciety(&dane.dawca, s + "M1") + " " + przyciety(&dane.dawca, s + "M2")),
@@ -291,13 +290,13 @@ void rachunek(Arkusz& a, const umowy::DaneWydrukuUmowy& dane, db::DataSet& wzorU
   const bool dataWyplaty = wlaczony(dane.konfig, "Parametr_2");
   a.przerwa();
   a.wiersz();
-  lewa(tekst(&w, "RaLinia10B"), kwota(d, "Wypla001M4"), true);
+  lewa(tekst(&w, "RaLinia10B"), kwotaPolaJesliJest(d, "Wypla001M4"), true);
   if (dataWyplaty && czesci.dataObok) {
     a.obok(kP, kPK - kP, "Data wypłaty ");
     a.obok(kPK, kKw, data(d, "DataWypla"), czcionka(), Alignment::Right);
   }
-  a.linia(umowy::zlozLinie(
-      {tekst(&wzorUmowy, "UmLinia10A"), kwotaSlownie("", "", kwota(d, "Wypla001M4").toDouble())}));
+  a.linia(umowy::zlozLinie({tekst(&wzorUmowy, "UmLinia10A"),
+                            kwotaSlownie("", "", kwotaPolaJesliJest(d, "Wypla001M4").toDouble())}));
   a.przerwa();
   if (dataWyplaty && !czesci.dataObok) {
     a.wiersz();

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "data/GBazyLis.h"
+#include "data/pola_wiersza.h"
 #include "income_tax/deklaracja_pit4.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
@@ -148,7 +149,7 @@ void EdycjaDekPit4::KlawSzukajClick() {
   wybierzUrzadDoDeklaracji(
       this, tabela(), "US_NazwaNr", "NazUrzedu", "Błąd przygotowania tabeli:  \"urzędy\"",
       [](db::Table& u) {
-        auto p = [&](const char* f) { return core::trimRight(u.fieldByName(f).asString()); };
+        auto p = [&](const char* f) { return tekstPrzycietyZPrawej(u, f); };
         return core::left(p("US_Nazwa0") + "," + p("US_KodPocz") + " " + p("US_Miejsco") + " " +
                               p("US_Ulica") + " " + p("US_NrDomu"),
                           60);

@@ -1,6 +1,7 @@
 #include "income_tax/plik_pit11.h"
 
 #include "data/otwarta_tabela.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "income_tax/deklaracja_pit11.h"
 #include "platform/core/file_name.h"
@@ -180,13 +181,9 @@ std::string sukces(const std::string& tekst, const std::string& folder, const st
   return tekst + "\n  " + folder + "\npod nazwą :\n  " + plik;
 }
 
-std::string pole(db::Table& t, const char* nazwa) {
-  return core::trim(t.fieldByName(nazwa).asString());
-}
-
 // A blank country code of the residence becomes "PL" in the row (a failure is ignored).
 void uzupelnijKrajPit(db::Table& t) {
-  if (!pole(t, "P_Kraj_Pr").empty()) return;
+  if (!tekstPrzyciety(t, "P_Kraj_Pr").empty()) return;
   try {
     t.edit();
     t.fieldByName("P_Kraj_Pr").setAsString("PL");
@@ -249,7 +246,7 @@ std::optional<PodatnikXml> pierwszyWlasciciel(db::Table& t) {
 }
 
 bool jestPit11(db::Table& t) {
-  return pole(t, "SymbolDruk") == kSymbolPit11;
+  return tekstPrzyciety(t, "SymbolDruk") == kSymbolPit11;
 }
 
 }  // namespace
@@ -351,8 +348,8 @@ WynikPlikowPit zapiszPlikiPit11(db::Table& t, bool zaznaczone, const std::string
   auto jeden = [&]() {
     ++wybrane;
     uzupelnijKrajPit(t);
-    const std::string nazwisko = pole(t, "Nazwisko");
-    if (pole(t, "US_NazwaNr").empty()) {
+    const std::string nazwisko = tekstPrzyciety(t, "Nazwisko");
+    if (tekstPrzyciety(t, "US_NazwaNr").empty()) {
       w.komunikaty.push_back("Brak numeru Urzędu Skarbowego dla " + nazwisko + ".  Wprowadź ...");
       ++w.nieudane;
       pominiete.push_back(nazwisko);
@@ -384,7 +381,7 @@ WynikPlikowPit zapiszPlikiPit11(db::Table& t, bool zaznaczone, const std::string
     return w;
   }
   for (t.first(); !t.eof(); t.next())
-    if (pole(t, "ZnakPomoc") == "#" && jestPit11(t)) jeden();
+    if (tekstPrzyciety(t, "ZnakPomoc") == "#" && jestPit11(t)) jeden();
   // The closing box says what was written and what was not.
   if (wybrane == 0) {
     w.komunikaty.push_back(
@@ -411,10 +408,10 @@ WynikPlikowPit zapiszPlikPit11Z(db::Table& t, db::Table& bPodatnik, db::Table& b
   int brakKodu = 0;
   std::vector<WierszDeklaracji> osoby;
   for (t.first(); !t.eof(); t.next()) {
-    if (pole(t, "ZnakPomoc") != "#" || !jestPit11(t)) continue;
+    if (tekstPrzyciety(t, "ZnakPomoc") != "#" || !jestPit11(t)) continue;
     uzupelnijKrajPit(t);
-    if (pole(t, "US_NazwaNr").empty()) {
-      w.komunikaty.push_back("Brak kodu urzędu skarbowego.\n" + pole(t, "Nazwisko") +
+    if (tekstPrzyciety(t, "US_NazwaNr").empty()) {
+      w.komunikaty.push_back("Brak kodu urzędu skarbowego.\n" + tekstPrzyciety(t, "Nazwisko") +
                              "  Wprowadź ...");
       ++brakKodu;
       continue;
@@ -456,7 +453,7 @@ WynikPlikowPit zapiszPlikPit11Z(db::Table& t, db::Table& bPodatnik, db::Table& b
 
 WynikPlikowPit zapiszPlikPit40(db::Table& t, const std::string& poleFolderu,
                                const std::string& katalogFirmy) {
-  if (t.isEmpty() || pole(t, "SymbolDruk") != kSymbolPit40) return {};
+  if (t.isEmpty() || tekstPrzyciety(t, "SymbolDruk") != kSymbolPit40) return {};
   uzupelnijKrajPit(t);
   return zapiszWierszPit(t, DeklaracjaPit::Pit40, poleFolderu, katalogFirmy, kBladPlikuPit40,
                          "INFORMACJA PIT-40 została zapisana w folderze :", plikPit40);
@@ -467,7 +464,7 @@ WynikPlikowPit zapiszWierszPit(db::Table& t, DeklaracjaPit rodzaj, const std::st
                                const std::string& tekstSukcesu,
                                const std::function<PlikXml(const WierszDeklaracji&)>& tresc) {
   WynikPlikowPit w;
-  if (pole(t, "US_NazwaNr").empty()) {
+  if (tekstPrzyciety(t, "US_NazwaNr").empty()) {
     w.komunikaty.push_back(kBrakKoduUrzeduPit);
     return w;
   }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/pola_wiersza.h"
 #include "income_tax/deklaracja_pit4.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
@@ -33,10 +34,6 @@ void pozycje(PlikXml& x, std::vector<std::pair<int, std::string>> p) {
   x.otworz("PozycjeSzczegolowe");
   for (const auto& [n, v] : p) x.element("P_" + std::to_string(n), v);
   x.zamknij("PozycjeSzczegolowe");
-}
-
-std::string pole(db::Table& t, const char* nazwa) {
-  return core::trim(t.fieldByName(nazwa).asString());
 }
 
 }  // namespace
@@ -83,14 +80,14 @@ PlikXml plikPit8AR(const WierszDeklaracji& d) {
 
 WynikPlikowPit zapiszPlikPit4R(db::Table& t, const std::string& poleFolderu,
                                const std::string& katalogFirmy) {
-  if (t.isEmpty() || pole(t, "LpMiesiac") != kMiesiacPit4R) return {};
+  if (t.isEmpty() || tekstPrzyciety(t, "LpMiesiac") != kMiesiacPit4R) return {};
   return zapiszWierszPit(t, DeklaracjaPit::Pit4R, poleFolderu, katalogFirmy, kBladPlikuPit4R,
                          "DEKLARACJA PIT-4R została zapisana w folderze :", plikPit4R);
 }
 
 WynikPlikowPit zapiszPlikPit8AR(db::Table& t, const std::string& poleFolderu,
                                 const std::string& katalogFirmy) {
-  if (t.isEmpty() || pole(t, "SymbolDruk") != kSymbolPit8AR) return {};
+  if (t.isEmpty() || tekstPrzyciety(t, "SymbolDruk") != kSymbolPit8AR) return {};
   return zapiszWierszPit(t, DeklaracjaPit::Pit8AR, poleFolderu, katalogFirmy, kBladPlikuPit8AR,
                          "DEKLARACJA PIT-8AR została zapisana w folderze :", plikPit8AR);
 }

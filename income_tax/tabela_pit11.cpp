@@ -1,14 +1,11 @@
 #include "income_tax/tabela_pit11.h"
 
+#include "data/pola_wiersza.h"
 #include "data/znaki.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 
 namespace {
-
-std::string pole(db::Table& t, const char* nazwa) {
-  return core::trimRight(t.fieldByName(nazwa).asString());
-}
 
 template <class Warunek>
 bool ktorykolwiek(db::Table& t, Warunek warunek) {
@@ -20,12 +17,14 @@ bool ktorykolwiek(db::Table& t, Warunek warunek) {
 }  // namespace
 
 bool istniejeInformacjaRoku(db::Table& t, const std::string& rok) {
-  return ktorykolwiek(t,
-                      [&] { return pole(t, "LpMiesiac") + "-" + pole(t, "LpRok") == "12-" + rok; });
+  return ktorykolwiek(t, [&] {
+    return tekstPrzycietyZPrawej(t, "LpMiesiac") + "-" + tekstPrzycietyZPrawej(t, "LpRok") ==
+           "12-" + rok;
+  });
 }
 
 bool istniejeDeklaracjaRoku(db::Table& t, const std::string& rok) {
-  return ktorykolwiek(t, [&] { return pole(t, "LpRok") == rok; });
+  return ktorykolwiek(t, [&] { return tekstPrzycietyZPrawej(t, "LpRok") == rok; });
 }
 
 void ustawZnakPit11(db::Table& t, const std::string& znak) {
@@ -45,7 +44,7 @@ void oznaczWszystkiePit11(db::Table& t, const std::string& znak) {
 
 void przelaczZnakPit11(db::Table& t) {
   if (t.isEmpty()) return;
-  ustawZnakPit11(t, core::trim(pole(t, "ZnakPomoc")).empty() ? "#" : " ");
+  ustawZnakPit11(t, core::trim(tekstPrzycietyZPrawej(t, "ZnakPomoc")).empty() ? "#" : " ");
 }
 
 bool szukajNazwiskaPit11(db::Table& t, const std::string& tekst, bool odPoczatku) {
@@ -55,7 +54,7 @@ bool szukajNazwiskaPit11(db::Table& t, const std::string& tekst, bool odPoczatku
   else
     t.next();
   for (; !t.eof(); t.next())
-    if (zawieraTekst(core::trim(tekst), pole(t, "Nazwisko"))) return true;
+    if (zawieraTekst(core::trim(tekst), tekstPrzycietyZPrawej(t, "Nazwisko"))) return true;
   t.last();
   return false;
 }

@@ -3,13 +3,10 @@
 #include <array>
 #include <string>
 
+#include "data/pola_wiersza.h"
 #include "platform/core/text.h"
 
 namespace {
-
-std::string tekst(db::DataSet& t, const std::string& pole) {
-  return core::trim(t.fieldByName(pole).asString());
-}
 
 }  // namespace
 
@@ -21,7 +18,7 @@ void uzupelnijDrugiZestawStawek(db::DataSet& k) {
   };
   for (const Domyslna& d : {Domyslna{"22", "23%", 23}, {"7", "8%", 8}, {"12", "5%", 5}}) {
     const std::string symbol = std::string("SYMBOL") + d.slot + "_1";
-    if (!tekst(k, symbol).empty()) continue;
+    if (!tekstPrzyciety(k, symbol).empty()) continue;
     k.fieldByName(symbol).setAsString(d.symbol);
     k.fieldByName(std::string("STAWKA") + d.slot + "_1").setAsFloat(d.stawka);
   }
@@ -35,8 +32,8 @@ bool symboleStawekPoprawne(db::DataSet& k) {
   for (int i = 0; i < 8; ++i) {
     const std::string slot = kSloty[i];
     if (!k.fieldByName("TAKNIE" + slot).asBoolean()) continue;
-    if (core::length(tekst(k, "SYMBOL" + slot)) < 2) return false;
-    if (i < 4 && core::length(tekst(k, "SYMBOL" + slot + "_1")) < 2) return false;
+    if (core::length(tekstPrzyciety(k, "SYMBOL" + slot)) < 2) return false;
+    if (i < 4 && core::length(tekstPrzyciety(k, "SYMBOL" + slot + "_1")) < 2) return false;
   }
   return true;
 }

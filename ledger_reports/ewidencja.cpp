@@ -2,6 +2,7 @@
 
 #include "data/okres_vat.h"
 #include "data/otwarta_tabela.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "ledger/szukanie_dokumentow.h"
@@ -28,10 +29,6 @@ int kwartalMiesiaca(int miesiac) {
 }
 
 namespace {
-
-std::string pole(db::Table& t, const char* nazwa) {
-  return core::trim(t.fieldByName(nazwa).asString());
-}
 
 // kopiujDokumentDoEwidencji: the month row whole, except the five fields the registers leave
 // empty.
@@ -97,10 +94,10 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
     // Work rows are few (one per code): a plain scan from the first finds a code's row.
     bBazaPomoc.setIndexName("");
     czytajMiesiac(bMiesiac, biezacy, w, [&] {
-      const std::string kod = pole(bMiesiac, "TYPREJESTR");
+      const std::string kod = tekstPrzyciety(bMiesiac, "TYPREJESTR");
       bool jest = false;
       for (pomoc->first(); !pomoc->eof(); pomoc->next())
-        if (pole(bBazaPomoc, "TYPREJESTR") == kod) {
+        if (tekstPrzyciety(bBazaPomoc, "TYPREJESTR") == kod) {
           jest = true;
           break;
         }
@@ -128,7 +125,7 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
       if (!bMiesiac.exists()) continue;
       core::Currency sumy[5];  // other, "2", "3", "4", "5"
       czytajMiesiac(bMiesiac, plik, w, [&] {
-        const std::string typ = pole(bMiesiac, "TYPFAKTURY");
+        const std::string typ = tekstPrzyciety(bMiesiac, "TYPFAKTURY");
         const int g = typ.size() == 1 && typ[0] >= '2' && typ[0] <= '5' ? typ[0] - '1' : 0;
         sumy[g] += bMiesiac.fieldByName("PRZYCHOD1").asCurrency() +
                    bMiesiac.fieldByName("PRZYCHOD2").asCurrency();
@@ -158,8 +155,8 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
       if (m.wiersze != WierszeOkresuVat::Przeniesione) dalej();
       czytajMiesiac(bMiesiac, m.plik, w, [&] {
         if (!wierszRejestru(rodzaj, bMiesiac.fieldByName("REJESTR_SZ").asString())) return;
-        if (ust.bezNiezaplaconych && pole(bMiesiac, "STATUSDOKU") == "A") return;
-        if (!wOkresieVat(m.wiersze, pole(bMiesiac, "REJESTR_TN"))) return;
+        if (ust.bezNiezaplaconych && tekstPrzyciety(bMiesiac, "STATUSDOKU") == "A") return;
+        if (!wOkresieVat(m.wiersze, tekstPrzyciety(bMiesiac, "REJESTR_TN"))) return;
         kopiujDokument(bMiesiac, bBazaPomoc);
       });
     }

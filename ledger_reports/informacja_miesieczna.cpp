@@ -1,6 +1,7 @@
 #include "ledger_reports/informacja_miesieczna.h"
 
 #include "data/otwarta_tabela.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -22,10 +23,6 @@ core::Currency suma(const KwotyVat& k, std::initializer_list<int> ktore) {
   core::Currency s;
   for (int i : ktore) s += k[i];
   return s;
-}
-
-std::string pole(db::DataSet& d, const char* nazwa) {
-  return core::trim(d.fieldByName(nazwa).asString());
 }
 
 }  // namespace
@@ -65,8 +62,8 @@ void sumujPoprzedniMiesiac(db::DataSet& t, InformacjaMiesieczna& info,
                            const std::function<void(int)>& krok) {
   for (t.first(); !t.eof(); t.next()) {
     if (krok) krok(t.recNo());
-    if (wOkresieVat(WierszeOkresuVat::Przeniesione, pole(t, "REJESTR_TN")))
-      dodajDoSumVat(info.okresVat, pole(t, "REJESTR_SZ"), kwotyVat(t));
+    if (wOkresieVat(WierszeOkresuVat::Przeniesione, tekstPrzyciety(t, "REJESTR_TN")))
+      dodajDoSumVat(info.okresVat, tekstPrzyciety(t, "REJESTR_SZ"), kwotyVat(t));
   }
 }
 
@@ -74,17 +71,17 @@ void sumujMiesiac(db::DataSet& t, InformacjaMiesieczna& info,
                   const std::function<void(int)>& krok) {
   for (t.first(); !t.eof(); t.next()) {
     if (krok) krok(t.recNo());
-    const std::string sz = pole(t, "REJESTR_SZ");
+    const std::string sz = tekstPrzyciety(t, "REJESTR_SZ");
     if (sz == "S" || sz == "D") ++info.liczbaSprzedazy;
     if (sz == "Z" || sz == "N") ++info.liczbaZakupow;
-    const std::string tn = pole(t, "REJESTR_TN");
+    const std::string tn = tekstPrzyciety(t, "REJESTR_TN");
     if (okresNastepny(tn))
       dodajDoSumVat(info.naNastepny, sz, kwotyVat(t), false);
     else if (wOkresieVat(WierszeOkresuVat::Wlasne, tn))
       dodajDoSumVat(info.okresVat, sz, kwotyVat(t));
     const KwotyWierszaRoku wklad = wkladDoWierszaRoku(t);
     for (std::size_t i = 0; i < wklad.size(); ++i) info.wierszRoku[i] += wklad[i];
-    const std::string kp = pole(t, "REJESTR_KP");
+    const std::string kp = tekstPrzyciety(t, "REJESTR_KP");
     if (kp == "K" || kp == "N") {
       ++info.liczbaWpisowKsiegi;
       for (std::size_t i = 0; i < kKolumnyKsiegi.size(); ++i)
@@ -189,9 +186,9 @@ KontrolaRoku zapiszMiesiacWRoku(db::Table& bRok, int miesiac, const InformacjaMi
 SumyRodzajuZakupu sumujRodzajZakupu(db::DataSet& t, const std::string& kod) {
   SumyRodzajuZakupu s;
   for (t.first(); !t.eof(); t.next()) {
-    const std::string sz = pole(t, "REJESTR_SZ");
+    const std::string sz = tekstPrzyciety(t, "REJESTR_SZ");
     if (!(sz == "Z" || nabycie(sz))) continue;
-    if (pole(t, "TYPOPISVAT") != kod) continue;
+    if (tekstPrzyciety(t, "TYPOPISVAT") != kod) continue;
     ++s.liczba;
     const KwotyVat k = kwotyVat(t);
     for (std::size_t i = 0; i < k.size(); ++i) s.kwoty[i] += k[i];

@@ -1,6 +1,7 @@
 #include "ledger_reports/struktura_sprzedazy.h"
 
 #include "data/otwarta_tabela.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -11,17 +12,13 @@ double f(db::DataSet& d, const char* pole) {
   return d.fieldByName(pole).asFloat();
 }
 
-std::string t(db::DataSet& d, const char* pole) {
-  return core::trim(d.fieldByName(pole).asString());
-}
-
 }  // namespace
 
 ZakupySprzedazMiesiaca zbierzZakupySprzedaz(db::DataSet& d, const std::function<void(int)>& krok) {
   ZakupySprzedazMiesiaca z;
   for (d.first(); !d.eof(); d.next()) {
     if (krok) krok(d.recNo());
-    const std::string sz = t(d, "REJESTR_SZ");
+    const std::string sz = tekstPrzyciety(d, "REJESTR_SZ");
     if (sz == "Z" && !d.fieldByName("ZAKUP1").asCurrency().isZero()) {
       z.bruttoZakupu[0] += zaokraglijDoGroszy(f(d, "KWOTA_N22") + f(d, "KWOTA_V22"));
       z.bruttoZakupu[1] += zaokraglijDoGroszy(f(d, "KWOTA_N7") + f(d, "KWOTA_V7"));
@@ -70,15 +67,16 @@ std::optional<StrukturaSprzedazy> obliczStrukture(const std::array<core::Currenc
 }
 
 int miesiacDeklaracji(db::DataSet& d) {
-  if (t(d, "DEKLAVAT7K") == "K") return 3 * std::atoi(t(d, "D_KWARTAL").c_str());
-  return std::atoi(t(d, "D_MIESIAC").c_str());
+  if (tekstPrzyciety(d, "DEKLAVAT7K") == "K")
+    return 3 * std::atoi(tekstPrzyciety(d, "D_KWARTAL").c_str());
+  return std::atoi(tekstPrzyciety(d, "D_MIESIAC").c_str());
 }
 
 void czytajDeklaracjeWskaznika(db::DataSet& d, const std::string& rok, MiesiaceWskaznika& m,
                                const std::function<void(int)>& krok) {
   for (d.first(); !d.eof(); d.next()) {
-    if (t(d, "D_ROK") != rok) continue;
-    const bool kwartalna = t(d, "DEKLAVAT7K") == "K";
+    if (tekstPrzyciety(d, "D_ROK") != rok) continue;
+    const bool kwartalna = tekstPrzyciety(d, "DEKLAVAT7K") == "K";
     if (krok) krok(kwartalna ? 3 : 1);
     const int mc = miesiacDeklaracji(d);
     if (mc < 1 || mc > 12) continue;
@@ -96,9 +94,9 @@ namespace {
 void dodajEwidencje(db::Table& p, int mc, MiesiaceWskaznika& m, bool tylkoNastepny) {
   OtwartaTabela otwarta(p);
   for (p.first(); !p.eof(); p.next()) {
-    const std::string sz = t(p, "REJESTR_SZ");
+    const std::string sz = tekstPrzyciety(p, "REJESTR_SZ");
     if (sz != "S" && sz != "D") continue;
-    const std::string tn = t(p, "REJESTR_TN");
+    const std::string tn = tekstPrzyciety(p, "REJESTR_TN");
     int cel;
     if (tn == "N")
       cel = mc + 1;
@@ -152,7 +150,7 @@ DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, const std::string& rok
                                           const std::function<void(int)>& krok) {
   DeklaracjeKorekty k;
   for (d.first(); !d.eof(); d.next()) {
-    if (t(d, "D_ROK") != rok) continue;
+    if (tekstPrzyciety(d, "D_ROK") != rok) continue;
     const int mc = miesiacDeklaracji(d);
     if (rok == "2004" && mc <= 4) continue;
     if (mc < 1 || mc > 12) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "ledger/dokument_miesiaca.h"
@@ -19,11 +20,6 @@ constexpr double kWysokoscSumSprzedazy = 30;
 constexpr double kWysokoscSumZakupow = 86;
 // Caption lines of the portrait ledger parts' headers ("Zakup towarów" over three more lines).
 constexpr std::size_t kLinieNaglowkaKsiegi = 4;
-
-std::string tekst(db::DataSet& k, const char* pole) {
-  db::Field* f = k.findField(pole);
-  return f ? core::trim(f->asString()) : std::string();
-}
 
 core::Currency suma(rep::Rows& r, std::initializer_list<const char*> pola) {
   core::Currency s;
@@ -220,16 +216,16 @@ UstawieniaRejestru czytajUstawieniaRejestru(db::DataSet& k, const StanProgramu& 
   UstawieniaRejestru u;
   u.tytul = stan.parametrOkna;
   u.dataWydruku = stan.dataPodpowiadana.toString();
-  u.firmaDruk = tekst(k, "FirmaDruk");
-  u.miastoDruk = tekst(k, "MiastoDruk");
+  u.firmaDruk = tekstPrzycietyJesliJest(k, "FirmaDruk");
+  u.miastoDruk = tekstPrzycietyJesliJest(k, "MiastoDruk");
   for (int i = 0; i < 4; ++i)
-    u.naDokumencie[i] = tekst(k, ("NaDokKpKw" + std::to_string(i + 1)).c_str());
+    u.naDokumencie[i] = tekstPrzycietyJesliJest(k, ("NaDokKpKw" + std::to_string(i + 1)).c_str());
   const StawkiVat st = stawkiOkresu(k, stan.rokRoboczy, stan.miesiacRoboczy);
   for (int i = 0; i < 4; ++i) u.symbole[i] = st.symbole[i];
   u.wlaczone = st.wlaczone;
-  u.nrRejestr = tekst(k, "Nr_Rejestr") == "T";
-  u.czcionkaPionowa = tekst(k, ksiega ? "WyFont_K_P" : "WyFont_R_P");
-  u.czcionkaPozioma = tekst(k, ksiega ? "WyFont_K_L" : "WyFont_R_L");
+  u.nrRejestr = tekstPrzycietyJesliJest(k, "Nr_Rejestr") == "T";
+  u.czcionkaPionowa = tekstPrzycietyJesliJest(k, ksiega ? "WyFont_K_P" : "WyFont_R_P");
+  u.czcionkaPozioma = tekstPrzycietyJesliJest(k, ksiega ? "WyFont_K_L" : "WyFont_R_L");
   u.znakZero = stan.znakKwotyZero;
   u.kreska = stan.kreskaMiedzyPozycjami == "T";
   u.papierCiagly = stan.wydrukCP == "C";

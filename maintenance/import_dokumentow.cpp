@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/otwarta_tabela.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
 #include "ledger/dokument_miesiaca.h"
@@ -73,9 +74,6 @@ Currency ile(db::DataSet& t, const char* pole) {
 }
 void data(db::DataSet& t, const char* pole, core::Date d) {
   t.fieldByName(pole).setAsDate(d);
-}
-std::string napis(db::DataSet& t, const char* pole) {
-  return core::trimRight(t.fieldByName(pole).asString());
 }
 std::string mazovia(const std::string& t) {
   return konwertujPolskieZnaki(t, 3);
@@ -150,19 +148,20 @@ class CelImportu {
                      {rok_.get(), static_cast<std::uint32_t>(rok_->recNo())}});
     rok_->edit();
     for (miesiac_->first(); !miesiac_->eof(); miesiac_->next())
-      wiersze.push_back({miesiac_->recNo(), napis(*miesiac_, "NR_FAKTURY"),
-                         napis(*miesiac_, "NRNIP"), napis(*miesiac_, "NR_WLASNY"),
-                         napis(*miesiac_, "ADRES")});
+      wiersze.push_back({miesiac_->recNo(), tekstPrzycietyZPrawej(*miesiac_, "NR_FAKTURY"),
+                         tekstPrzycietyZPrawej(*miesiac_, "NRNIP"),
+                         tekstPrzycietyZPrawej(*miesiac_, "NR_WLASNY"),
+                         tekstPrzycietyZPrawej(*miesiac_, "ADRES")});
     for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) indeksuj(i);
     for (kontrah_->first(); !kontrah_->eof(); kontrah_->next()) {
       Karta k{static_cast<int>(kontrah_->fieldByName("NRKONTRAH").asInteger()),
               tylkoCyfry(kontrah_->fieldByName("NRNIP").asString()),
-              napis(*kontrah_, "NRNIP"),
-              napis(*kontrah_, "NAZWA1"),
-              napis(*kontrah_, "NAZWA2"),
-              napis(*kontrah_, "ADRES1"),
-              napis(*kontrah_, "ADRES2"),
-              napis(*kontrah_, "KODPOCZ")};
+              tekstPrzycietyZPrawej(*kontrah_, "NRNIP"),
+              tekstPrzycietyZPrawej(*kontrah_, "NAZWA1"),
+              tekstPrzycietyZPrawej(*kontrah_, "NAZWA2"),
+              tekstPrzycietyZPrawej(*kontrah_, "ADRES1"),
+              tekstPrzycietyZPrawej(*kontrah_, "ADRES2"),
+              tekstPrzycietyZPrawej(*kontrah_, "KODPOCZ")};
       najwyzszaKarta_ = std::max(najwyzszaKarta_, k.numer);
       karty_.push_back(std::move(k));
     }
@@ -213,8 +212,10 @@ class CelImportu {
   }
   void zapisz() {
     miesiac_->post();
-    Wiersz w{miesiac_->recNo(), napis(*miesiac_, "NR_FAKTURY"), napis(*miesiac_, "NRNIP"),
-             napis(*miesiac_, "NR_WLASNY"), napis(*miesiac_, "ADRES")};
+    Wiersz w{miesiac_->recNo(), tekstPrzycietyZPrawej(*miesiac_, "NR_FAKTURY"),
+             tekstPrzycietyZPrawej(*miesiac_, "NRNIP"),
+             tekstPrzycietyZPrawej(*miesiac_, "NR_WLASNY"),
+             tekstPrzycietyZPrawej(*miesiac_, "ADRES")};
     if (biezacy_ < 0) {
       wiersze.push_back(std::move(w));
       indeksuj(static_cast<int>(wiersze.size()) - 1);
@@ -289,10 +290,11 @@ class CelImportu {
     kontrah_->fieldByName("PLATNIKVAT").setAsBoolean(true);
     kontrah_->post();
     najwyzszaKarta_ = numer;
-    karty_.push_back({numer, tylkoCyfry(n.nrNip), napis(*kontrah_, "NRNIP"),
-                      napis(*kontrah_, "NAZWA1"), napis(*kontrah_, "NAZWA2"),
-                      napis(*kontrah_, "ADRES1"), napis(*kontrah_, "ADRES2"),
-                      napis(*kontrah_, "KODPOCZ")});
+    karty_.push_back(
+        {numer, tylkoCyfry(n.nrNip), tekstPrzycietyZPrawej(*kontrah_, "NRNIP"),
+         tekstPrzycietyZPrawej(*kontrah_, "NAZWA1"), tekstPrzycietyZPrawej(*kontrah_, "NAZWA2"),
+         tekstPrzycietyZPrawej(*kontrah_, "ADRES1"), tekstPrzycietyZPrawej(*kontrah_, "ADRES2"),
+         tekstPrzycietyZPrawej(*kontrah_, "KODPOCZ")});
     return numer;
   }
 
@@ -305,7 +307,7 @@ class CelImportu {
       wezKarte(*k);
       return;
     }
-    nowa.nrNip = napis(*miesiac_, "NRNIP");
+    nowa.nrNip = tekstPrzycietyZPrawej(*miesiac_, "NRNIP");
     miesiac_->fieldByName("NRKONTRAH").setAsInteger(dodajKarte(nowa));
   }
 

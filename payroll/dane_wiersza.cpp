@@ -29,11 +29,11 @@ Currency liczbaJakoKwota(long long n) {
 }
 
 bool tenSamPracownik(const Rekord& wpis, const Rekord& wiersz) {
-  return wpis.liczba("NrPracowni") == wiersz.liczba("NrPracowni");
+  return wpis.calkowite("NrPracowni") == wiersz.calkowite("NrPracowni");
 }
 
 void przepisz(Rekord& w, const Rekord& osoba, const std::string& pole) {
-  w.ustaw(pole, osoba.kw(pole));
+  w.ustawKwote(pole, osoba.kwota(pole));
 }
 
 }  // namespace
@@ -49,19 +49,19 @@ void pobierzInformacjeZKatotekiPracownika(Rekord& w, const Rekord& osoba, const 
                                           const std::vector<Rekord>& karty, Currency H) {
   const bool karta = osoba.tekst("CZAS_PRACY") == "T";
   const bool godzinowy = osoba.tekst("GODZINETAT") == "G";
-  const Currency placa = osoba.kw("Lista001M4");
+  const Currency placa = osoba.kwota("Lista001M4");
   const double godziny = H.toDouble();
   if (!karta) {
     if (!godzinowy) {
-      w.ustaw("Lista001M4", placa);
-      w.ustaw("Lista001M0", placa);
+      w.ustawKwote("Lista001M4", placa);
+      w.ustawKwote("Lista001M0", placa);
       if (dawca.tekst("Parametr_5") != "T") {
         przepisz(w, osoba, "Lista002M7");
         przepisz(w, osoba, "Lista003M7");
       } else {
         const Currency h = stawkaNa(placa, godziny);
-        w.ustaw("Lista002M7", iloczyn(h, Currency::parse("1,5")));
-        w.ustaw("Lista003M7", h * 2);
+        w.ustawKwote("Lista002M7", iloczyn(h, Currency::parse("1,5")));
+        w.ustawKwote("Lista003M7", h * 2);
       }
       przepisz(w, osoba, "Lista002M8");
       przepisz(w, osoba, "Lista003M8");
@@ -70,9 +70,9 @@ void pobierzInformacjeZKatotekiPracownika(Rekord& w, const Rekord& osoba, const 
         for (const char* p : {"Lista001M7", "Lista002M7", "Lista003M7"}) przepisz(w, osoba, p);
       } else {
         const Currency h = stawkaNa(placa, godziny);
-        w.ustaw("Lista001M7", h);
-        w.ustaw("Lista002M7", R2(iloczyn(h, Currency::parse("1,5"))));
-        w.ustaw("Lista003M7", R2(h * 2));
+        w.ustawKwote("Lista001M7", h);
+        w.ustawKwote("Lista002M7", R2(iloczyn(h, Currency::parse("1,5"))));
+        w.ustawKwote("Lista003M7", R2(h * 2));
       }
       for (const char* p : {"Lista001M8", "Lista002M8", "Lista003M8"}) przepisz(w, osoba, p);
     }
@@ -80,49 +80,51 @@ void pobierzInformacjeZKatotekiPracownika(Rekord& w, const Rekord& osoba, const 
     for (const char* p :
          {"Lista001M4", "Lista001M8", "Lista002M4", "Lista002M8", "Lista003M4", "Lista003M8",
           "Lista004M4", "Lista005M4", "Lista009M4", "ROZNE009M4", "ROZNE011M4", "ROZNE012M4"})
-      w.ustaw(p, zero);
+      w.ustawKwote(p, zero);
     const bool nocneJakoDodatek = dawca.tekst("NOCDODATEK") == "T";
     Currency plan;
-    auto dodaj = [&w](const char* pole, Currency kwota) { w.ustaw(pole, w.kw(pole) + kwota); };
+    auto dodaj = [&w](const char* pole, Currency kwota) {
+      w.ustawKwote(pole, w.kwota(pole) + kwota);
+    };
     for (const Rekord& k : karty) {
-      plan += k.kw("PLANN_00");
-      const Currency praca = k.kw("PRACA_00"), nocne = k.kw("NOCNE_00");
-      const Currency stawka = k.kw("PRACA_32"), stawkaNocna = k.kw("NOCNE_32");
+      plan += k.kwota("PLANN_00");
+      const Currency praca = k.kwota("PRACA_00"), nocne = k.kwota("NOCNE_00");
+      const Currency stawka = k.kwota("PRACA_32"), stawkaNocna = k.kwota("NOCNE_32");
       dodaj("Lista001M4", R2(iloczyn(stawka, nocneJakoDodatek ? praca : praca + nocne)));
-      w.ustaw("Lista001M7", stawka);
+      w.ustawKwote("Lista001M7", stawka);
       dodaj("Lista001M8", praca);
-      dodaj("Lista002M4", R2(iloczyn(k.kw("GODZ1_32"), k.kw("GODZ1_00"))));
-      w.ustaw("Lista002M7", k.kw("GODZ1_32"));
-      dodaj("Lista002M8", k.kw("GODZ1_00"));
-      dodaj("Lista003M4", R2(iloczyn(k.kw("GODZ2_32"), k.kw("GODZ2_00"))));
-      w.ustaw("Lista003M7", k.kw("GODZ2_32"));
-      dodaj("Lista003M8", k.kw("GODZ2_00"));
+      dodaj("Lista002M4", R2(iloczyn(k.kwota("GODZ1_32"), k.kwota("GODZ1_00"))));
+      w.ustawKwote("Lista002M7", k.kwota("GODZ1_32"));
+      dodaj("Lista002M8", k.kwota("GODZ1_00"));
+      dodaj("Lista003M4", R2(iloczyn(k.kwota("GODZ2_32"), k.kwota("GODZ2_00"))));
+      w.ustawKwote("Lista003M7", k.kwota("GODZ2_32"));
+      dodaj("Lista003M8", k.kwota("GODZ2_00"));
       if (!nocneJakoDodatek) {
         dodaj("Lista009M4", R2(iloczyn(stawkaNocna - stawka, nocne)));
         dodaj("Lista001M8", nocne);
       } else {
         dodaj("Lista009M4", R2(iloczyn(stawkaNocna, nocne)));
       }
-      dodaj("ROZNE009M4", R2(iloczyn(k.kw("DELEG_32"), k.kw("DELEG_00"))));
-      dodaj("ROZNE011M4", k.kw("DODATEK_01"));
-      dodaj("ROZNE012M4", k.kw("DODATEK_02"));
-      dodaj("Lista004M4", k.kw("DODATEK_03"));
-      dodaj("Lista005M4", k.kw("DODATEK_04"));
+      dodaj("ROZNE009M4", R2(iloczyn(k.kwota("DELEG_32"), k.kwota("DELEG_00"))));
+      dodaj("ROZNE011M4", k.kwota("DODATEK_01"));
+      dodaj("ROZNE012M4", k.kwota("DODATEK_02"));
+      dodaj("Lista004M4", k.kwota("DODATEK_03"));
+      dodaj("Lista005M4", k.kwota("DODATEK_04"));
     }
     if (osoba.tekst("GODZINETAT") == "E") {
       // A salary within 5.00 of rate × planned hours is paid as the salary.
-      const Currency zKarty = iloczyn(w.kw("Lista001M7"), plan);
+      const Currency zKarty = iloczyn(w.kwota("Lista001M7"), plan);
       const Currency roznica = zKarty - placa;
-      w.ustaw("Lista001M4", roznica < Currency::fromUnits(5) && roznica > -Currency::fromUnits(5)
-                                ? placa
-                                : zKarty);
-      w.ustaw("Lista001M0", placa);
+      w.ustawKwote(
+          "Lista001M4",
+          roznica < Currency::fromUnits(5) && roznica > -Currency::fromUnits(5) ? placa : zKarty);
+      w.ustawKwote("Lista001M0", placa);
     }
   }
   if (!karta) {
     przepisz(w, osoba, "Lista004M9");
-    if (osoba.kw("Lista004M9") > zero)
-      w.ustaw("Lista004M4", skladka(osoba.kw("Lista004M9"), placa));
+    if (osoba.kwota("Lista004M9") > zero)
+      w.ustawKwote("Lista004M4", skladka(osoba.kwota("Lista004M9"), placa));
     przepisz(w, osoba, "Lista005M4");
     przepisz(w, osoba, "Lista009M4");
   }
@@ -134,7 +136,8 @@ void pobierzInformacjeZKatotekiPracownika(Rekord& w, const Rekord& osoba, const 
   for (const char* p : {"Rozne013M4", "Rozne014M4", "Potro001M4", "Potro002M4", "Potro003M4",
                         "Potro004M4", "Potro005M4"})
     przepisz(w, osoba, p);
-  for (const char* p : {"KomorkaOrg", "KodKasyNfz", "Kod_Stanow"}) w.ustawTekst(p, osoba.tekst(p));
+  for (const char* p : {"KomorkaOrg", "KodKasyNfz", "Kod_Stanow"})
+    w.ustawTekstPrzyciety(p, osoba.tekst(p));
 
   const core::Date przyjecie = osoba.data("Przyjecie");
   if (!przyjecie.isEmpty() && przyjecie >= w.data("Od_KiedyLP") &&
@@ -154,36 +157,39 @@ void pobierzInformacjeZKatotekiPracownika(Rekord& w, const Rekord& osoba, const 
 void pobierzInformacjeZKatotekiUrlopow(Rekord& w, const Rekord& osoba, const Rekord& dawca,
                                        const std::vector<Rekord>& wpisy, const std::string& K,
                                        Currency H) {
-  for (const char* p : {"Lista006M4", "Lista006M8", "Lista006MG", "Lista006M9"}) w.ustaw(p, zero);
+  for (const char* p : {"Lista006M4", "Lista006M8", "Lista006MG", "Lista006M9"})
+    w.ustawKwote(p, zero);
   const double godziny = H.toDouble();
   auto stawka = [&](const std::string& skladnik) {
-    return stawkaNa(osoba.kw(skladnik + "M4"), godziny);
+    return stawkaNa(osoba.kwota(skladnik + "M4"), godziny);
   };
-  auto zmniejsz = [&w](const std::string& pole, Currency o) { w.ustaw(pole, w.kw(pole) - o); };
+  auto zmniejsz = [&w](const std::string& pole, Currency o) {
+    w.ustawKwote(pole, w.kwota(pole) - o);
+  };
   const std::string etat = osoba.tekst("GodzinEtat");
   const bool u1 = dawca.tekst("Lista001U1") == "N", u2N = dawca.tekst("Lista001U2") == "N";
   for (const Rekord& u : wpisy) {
     if (u.tekst("COWPISANO") != "-" || u.tekst("LPROK") != rokKlucza(K) ||
         u.tekst("LPMIESIAC") != miesiacKlucza(K) || !tenSamPracownik(u, w))
       continue;
-    const Currency h = u.kw("Lista006MG");
+    const Currency h = u.kwota("Lista006MG");
     const bool platny = u.tekst("CZYPLATNY") == "T";
-    w.ustaw("Lista006M4", w.kw("Lista006M4") + u.kw("Lista006M4"));
+    w.ustawKwote("Lista006M4", w.kwota("Lista006M4") + u.kwota("Lista006M4"));
     if (platny) {
-      w.ustaw("Lista006M8", w.kw("Lista006M8") + u.kw("Lista006M8"));
-      w.ustaw("Lista006MG", w.kw("Lista006MG") + h);
+      w.ustawKwote("Lista006M8", w.kwota("Lista006M8") + u.kwota("Lista006M8"));
+      w.ustawKwote("Lista006MG", w.kwota("Lista006MG") + h);
     } else {
-      w.ustaw("Lista006M9", w.kw("Lista006M9") + u.kw("Lista006M8"));
+      w.ustawKwote("Lista006M9", w.kwota("Lista006M9") + u.kwota("Lista006M8"));
     }
     const Currency zaPodstawowa = iloczyn(stawka("Lista001"), h);
     if (etat == "E" && (dawca.tekst("Lista001U2") == "T" || u.tekst("CZYPLATNY") == "N"))
       zmniejsz("Lista001M4", zaPodstawowa);
     if (etat == "E" && u1 && u2N && dawca.tekst("JakUrlop") == "W" && platny) {
       zmniejsz("Lista001M4", zaPodstawowa);
-      w.ustaw("Lista006M4", w.kw("Lista006M4") + zaPodstawowa);
+      w.ustawKwote("Lista006M4", w.kwota("Lista006M4") + zaPodstawowa);
     }
     if (etat == "G" && u1 && u2N && platny)
-      w.ustaw("Lista006M4", w.kw("Lista006M4") + zaPodstawowa);
+      w.ustawKwote("Lista006M4", w.kwota("Lista006M4") + zaPodstawowa);
     for (const char* s : {"Lista004", "Lista005", "Lista007", "Lista008", "Lista009", "Lista010",
                           "Lista011", "Rozne010"})
       if (dawca.tekst(std::string(s) + "U2") == "T")
@@ -198,31 +204,33 @@ std::vector<size_t> pobierzInformacjeZKatotekiZasilkow(Rekord& w, const Rekord& 
   std::vector<size_t> wziete;
   for (const char* p :
        {"Rozne001M4", "Rozne003M4", "Rozne004M4", "DniZasilek", "DniZasRobo", "GodZasRobo"})
-    w.ustaw(p, zero);
+    w.ustawKwote(p, zero);
   const bool wyplaca = dawca.tekst("CZYWYPLACA") == "T";
   const bool godzinami = dawca.tekst("Parametr_7") == "R";
-  auto dodaj = [&w](const char* pole, Currency kwota) { w.ustaw(pole, w.kw(pole) + kwota); };
+  auto dodaj = [&w](const char* pole, Currency kwota) {
+    w.ustawKwote(pole, w.kwota(pole) + kwota);
+  };
   for (size_t i = 0; i < wpisy.size(); ++i) {
     const Rekord& z = wpisy[i];
     if (z.tekst("LPROK") != rokKlucza(K) || z.tekst("LPMIESIAC") != miesiacKlucza(K) ||
         !tenSamPracownik(z, w))
       continue;
     const std::string kod = z.tekst("KODZASILKU");
-    if (kod == "0") dodaj("Rozne001M4", z.kw("KL4WYPLATY"));
-    if (wyplaca && (kod == "1" || kod == "3")) dodaj("Rozne003M4", z.kw("KL4WYPLATY"));
-    if (wyplaca && kod == "2") dodaj("Rozne004M4", z.kw("KL4WYPLATY"));
-    for (const char* p : {"DniZasilek", "DniZasRobo", "GodZasRobo"}) dodaj(p, z.kw(p));
-    const double dzielnik = godzinami ? w.kw("GodRobocze").toDouble() : 30.0;
-    const Currency n = godzinami ? liczbaJakoKwota(z.liczba("GodZasRobo"))
-                                 : liczbaJakoKwota(z.liczba("DniZasilek"));
+    if (kod == "0") dodaj("Rozne001M4", z.kwota("KL4WYPLATY"));
+    if (wyplaca && (kod == "1" || kod == "3")) dodaj("Rozne003M4", z.kwota("KL4WYPLATY"));
+    if (wyplaca && kod == "2") dodaj("Rozne004M4", z.kwota("KL4WYPLATY"));
+    for (const char* p : {"DniZasilek", "DniZasRobo", "GodZasRobo"}) dodaj(p, z.kwota(p));
+    const double dzielnik = godzinami ? w.kwota("GodRobocze").toDouble() : 30.0;
+    const Currency n = godzinami ? liczbaJakoKwota(z.calkowite("GodZasRobo"))
+                                 : liczbaJakoKwota(z.calkowite("DniZasilek"));
     auto zmniejsz = [&](const std::string& skladnik) {
       const std::string pole = skladnik + "M4";
-      Currency nowa = w.kw(pole) - iloczyn(stawkaNa(osoba.kw(pole), dzielnik), n);
+      Currency nowa = w.kwota(pole) - iloczyn(stawkaNa(osoba.kwota(pole), dzielnik), n);
       if (nowa < zero) nowa = zero;
-      w.ustaw(pole, nowa);
+      w.ustawKwote(pole, nowa);
     };
     if (osoba.tekst("GodzinEtat") == "E") zmniejsz("Lista001");
-    if (w.kw("Lista001M4") < zero) w.ustaw("Lista001M4", zero);
+    if (w.kwota("Lista001M4") < zero) w.ustawKwote("Lista001M4", zero);
     for (const char* s :
          {"Lista004", "Lista005", "Lista007", "Lista008", "Lista009", "Lista010", "Lista011"})
       if (dawca.tekst(std::string(s) + "Z2") == "T") zmniejsz(s);
@@ -237,7 +245,7 @@ void pobierzInformacjePIT40(Rekord& w, const std::vector<Rekord>& deklaracje,
   for (const Rekord& d : deklaracje) {
     if (d.tekst("LPROK") != rok || d.tekst("SymbolDruk") != "PIT-40" || !tenSamPracownik(d, w))
       continue;
-    w.ustaw("Rocny001M4", d.kw("CKWOTA_010"));
-    w.ustaw("Rocny002M4", d.kw("CKWOTA_011"));
+    w.ustawKwote("Rocny001M4", d.kwota("CKWOTA_010"));
+    w.ustawKwote("Rocny002M4", d.kwota("CKWOTA_011"));
   }
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "payroll/rekord.h"
+#include "data/rekord.h"
 
 // The month's list key "yyyymm000": its year and month.
 std::string rokKlucza(const std::string& K);

@@ -132,8 +132,8 @@ const std::array<OpisWierszaSkladki, kLiczbaWierszySkladek>& wierszeSkladek() {
 StawkiKalkulatora stawkiZWiersza(const Rekord& wiersz) {
   StawkiKalkulatora s;
   for (int r = 0; r < kLiczbaWierszySkladek; ++r) {
-    s.pracownik[r] = wiersz.kw(wierszeSkladek()[r].polePracownika);
-    s.pracodawca[r] = wiersz.kw(wierszeSkladek()[r].polePracodawcy);
+    s.pracownik[r] = wiersz.kwota(wierszeSkladek()[r].polePracownika);
+    s.pracodawca[r] = wiersz.kwota(wierszeSkladek()[r].polePracodawcy);
   }
   return s;
 }

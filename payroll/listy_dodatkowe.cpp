@@ -26,47 +26,48 @@ Rekord nowyWierszDodatkowy(const std::string& typ, const std::string& parametr, 
   const std::string numer = parametr.substr(0, 3);
   const std::string K = liczbaZZerami(rok, 4) + liczbaZZerami(miesiac, 2) + numer;
   Rekord w;
-  w.ustawTekst("LpTypListy", typ);
-  w.ustawTekst("LpNrIndeks", K);
-  w.ustawTekst("LpRok", liczbaZZerami(rok, 4));
-  w.ustawTekst("LpMiesiac", liczbaZZerami(miesiac, 2));
-  w.ustawTekst("LpNrSystem", numer);
-  w.ustawTekst("LpNrReczny", parametr.size() > 3 ? core::left(parametr.substr(3), 20) : "");
-  w.ustaw("NrPracowni", osoba.kw("NrPracowni"));
+  w.ustawTekstPrzyciety("LpTypListy", typ);
+  w.ustawTekstPrzyciety("LpNrIndeks", K);
+  w.ustawTekstPrzyciety("LpRok", liczbaZZerami(rok, 4));
+  w.ustawTekstPrzyciety("LpMiesiac", liczbaZZerami(miesiac, 2));
+  w.ustawTekstPrzyciety("LpNrSystem", numer);
+  w.ustawTekstPrzyciety("LpNrReczny",
+                        parametr.size() > 3 ? core::left(parametr.substr(3), 20) : "");
+  w.ustawKwote("NrPracowni", osoba.kwota("NrPracowni"));
   for (const char* p :
        {"Nazwisko", "PierwszeIm", "BiorcPESEL", "KomorkaOrg", "KodKasyNfz", "Kod_Stanow"})
-    w.ustawTekst(p, osoba.tekst(p));
+    w.ustawTekstPrzyciety(p, osoba.tekst(p));
   const std::string rokWyplaty = liczbaZZerami(wyplata.year(), 4);
   const SumyNarastajace s =
-      sumyNarastajace(folder, static_cast<int>(osoba.liczba("NrPracowni")), rokWyplaty, K);
-  w.ustaw("LpKwBrutto", R2(s.G));
-  w.ustaw("LpKwDochod", R2(s.B));
+      sumyNarastajace(folder, static_cast<int>(osoba.calkowite("NrPracowni")), rokWyplaty, K);
+  w.ustawKwote("LpKwBrutto", R2(s.G));
+  w.ustawKwote("LpKwDochod", R2(s.B));
   w.ustawDate("DataWypla", wyplata);
   w.ustawDate("DatPodatek", terminDo20Dnia(wyplata));
-  w.ustawTekst("LpRkWypla", rokWyplaty);
-  w.ustawTekst("LpMcWypla", liczbaZZerami(wyplata.month(), 2));
-  w.ustawTekst("Dodat001M5", typ == "LD" ? dawca.tekst("Dodat001Z1") : "N");
-  w.ustawTekst("Dodat001M6", "M");
-  w.ustawTekst("Dodat001M7", typ == "LD" ? "T" : "N");
-  w.ustawTekst("Dodat001M8", "T");
+  w.ustawTekstPrzyciety("LpRkWypla", rokWyplaty);
+  w.ustawTekstPrzyciety("LpMcWypla", liczbaZZerami(wyplata.month(), 2));
+  w.ustawTekstPrzyciety("Dodat001M5", typ == "LD" ? dawca.tekst("Dodat001Z1") : "N");
+  w.ustawTekstPrzyciety("Dodat001M6", "M");
+  w.ustawTekstPrzyciety("Dodat001M7", typ == "LD" ? "T" : "N");
+  w.ustawTekstPrzyciety("Dodat001M8", "T");
   return w;
 }
 
 void rozlozWyplateDodatkowa(Rekord& w) {
   for (const char* p : {"Lista007M4", "Rozne001M4", "Rozne005M4", "Rozne010M4"})
-    w.ustaw(p, Currency{});
-  const Currency A = w.kw("Dodat001M4") + w.kw("Dodat001M9");
+    w.ustawKwote(p, Currency{});
+  const Currency A = w.kwota("Dodat001M4") + w.kwota("Dodat001M9");
   const std::string skladki = w.tekst("Dodat001M7"), podatek = w.tekst("Dodat001M8");
   if (skladki == "T") {
-    w.ustaw("Lista007M4", A);
-    w.ustawTekst("Dodat001M8", "T");
+    w.ustawKwote("Lista007M4", A);
+    w.ustawTekstPrzyciety("Dodat001M8", "T");
   } else if (skladki == "Z") {
-    w.ustaw("Rozne001M4", A);
-    w.ustawTekst("Dodat001M8", "T");
+    w.ustawKwote("Rozne001M4", A);
+    w.ustawTekstPrzyciety("Dodat001M8", "T");
   } else if (skladki == "N" && podatek == "T") {
-    w.ustaw("Rozne005M4", A);
+    w.ustawKwote("Rozne005M4", A);
   } else if (skladki == "N" && podatek == "N") {
-    w.ustaw("Rozne010M4", A);
+    w.ustawKwote("Rozne010M4", A);
   }
 }
 

@@ -4,7 +4,7 @@
 // name of a whole list.
 #include <string>
 
-#include "payroll/rekord.h"
+#include "data/rekord.h"
 #include "platform/core/date.h"
 
 namespace db {

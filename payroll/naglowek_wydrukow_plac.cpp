@@ -1,5 +1,6 @@
 #include "payroll/naglowek_wydrukow_plac.h"
 
+#include "data/pola_wiersza.h"
 #include "data/znaki.h"
 #include "payroll/komorki_listy.h"
 #include "platform/core/numfmt.h"
@@ -7,11 +8,6 @@
 #include "platform/dbase/dataset.h"
 
 namespace {
-
-std::string pole(db::DataSet& d, const char* nazwa) {
-  if (!d.active() || d.isEmpty()) return {};
-  return core::trim(d.fieldByName(nazwa).asString());
-}
 
 }  // namespace
 
@@ -25,7 +21,7 @@ void dodajNaglowekWydrukuPlac(rep::Report& raport, db::DataSet& bKonfig, double 
       b.addLabel("QRLabelFirma", 70, 2, {}, rep::Font::points("Times New Roman", 8), 300);
   firma.height = 14;
   firma.onPrint = [&bKonfig](rep::Printable&, rep::PrintState& s) {
-    s.text = pole(bKonfig, "FIRMADRUK");
+    s.text = tekstPrzycietyWiersza(bKonfig, "FIRMADRUK");
   };
   const double prawa = szerokosc - 64;
   rep::Label& miasto =
@@ -33,7 +29,7 @@ void dodajNaglowekWydrukuPlac(rep::Report& raport, db::DataSet& bKonfig, double 
                  rep::Alignment::Right);
   miasto.height = 14;
   miasto.onPrint = [&bKonfig](rep::Printable&, rep::PrintState& s) {
-    s.text = pole(bKonfig, "MIASTODRUK");
+    s.text = tekstPrzycietyWiersza(bKonfig, "MIASTODRUK");
   };
   b.addLabel("QRLabelData", prawa + 2, 2, {}, rep::Font::points("Times New Roman", 8), 60,
              rep::Alignment::Right)

@@ -45,10 +45,12 @@ TKalkulator_ListyPlac::TKalkulator_ListyPlac(QWidget* parent)
   connect(RadioGroup4, &QButtonGroup::idClicked, this, [this] { RadioGroup4Click(); });
 
   if (std::optional<Rekord> skala = rokPodatkowy()) {
-    dane_.koszty = skala->kw("PrKosztyNo");
-    dane_.stopa = skala->kw("Stopa1");
-    dane_.ulga = skala->kw("PrUlga");
-    auto kwota = [&](const char* pole) { return core::floatToStrF(skala->kw(pole).toDouble(), 2); };
+    dane_.koszty = skala->kwota("PrKosztyNo");
+    dane_.stopa = skala->kwota("Stopa1");
+    dane_.ulga = skala->kwota("PrUlga");
+    auto kwota = [&](const char* pole) {
+      return core::floatToStrF(skala->kwota(pole).toDouble(), 2);
+    };
     RadioGroup4->button(0)->setText(qs("      do " + kwota("Podstawa1")));
     RadioGroup4->button(1)->setText(qs("ponad " + kwota("Podstawa1")));
     RadioGroup4->button(2)->setText(qs("ponad " + kwota("Podstawa2")));
@@ -59,7 +61,7 @@ TKalkulator_ListyPlac::TKalkulator_ListyPlac(QWidget* parent)
 
 void TKalkulator_ListyPlac::zeSkali(int numer, Currency& wartosc, const char* pole) {
   if (std::optional<Rekord> skala = rokPodatkowy()) {
-    wartosc = skala->kw(pole);
+    wartosc = skala->kwota(pole);
     pokazWartosc(numer);
   }
 }

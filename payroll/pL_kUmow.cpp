@@ -45,8 +45,8 @@ TKalkulator_UmowyZlecenia::TKalkulator_UmowyZlecenia(QWidget* parent)
   connect(RadioGroup5, &QButtonGroup::idClicked, this, [this] { RadioGroup5Click(); });
 
   if (std::optional<Rekord> skala = rokPodatkowy()) {
-    dane_.koszty = skala->kw("UmKosztyUZ");
-    dane_.stopa = stopaRoku_ = skala->kw("UmPodatek");
+    dane_.koszty = skala->kwota("UmKosztyUZ");
+    dane_.stopa = stopaRoku_ = skala->kwota("UmPodatek");
     RadioGroup2->button(0)->setText(qs(core::floatToStrF(stopaRoku_.toDouble(), 0) + " %"));
   }
   for (int n : {2, 3}) pokazWartosc(n);

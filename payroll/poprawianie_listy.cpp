@@ -25,11 +25,11 @@ void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
   const core::Date D1 = core::Date::fromYmd(rok, mc, 1);
   const core::Date D2 = ostatniDzienMiesiaca(D1);
   const std::string K = w.tekst("LpRok") + w.tekst("LpMiesiac") + "000";
-  const int nr = static_cast<int>(w.liczba("NrPracowni"));
+  const int nr = static_cast<int>(w.calkowite("NrPracowni"));
   const SumyNarastajace s =
       sumyNarastajace(dodajUkosnik(bl.bListaPlac.folder()), nr, w.tekst("LpRkWypla"), K);
-  w.ustaw("LpKwBrutto", R2(s.G));
-  w.ustaw("LpKwDochod", R2(s.B));
+  w.ustawKwote("LpKwBrutto", R2(s.G));
+  w.ustawKwote("LpKwDochod", R2(s.B));
   const DaneMiesiaca dm = wczytajDaneMiesiaca(bl, bk, D1, D2, w.data("DataWypla"), komunikaty);
   std::optional<Rekord> osoba;
   {
@@ -53,7 +53,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     OtwartaTabela m(bl.bMinimalna);
     std::vector<Rekord> kwoty;
     for (m->first(); !m->eof(); m->next()) kwoty.push_back(Rekord::zBiezacego(*m));
-    if (const Rekord* r = wierszWaznyNaDzien(kwoty, W)) minimalna = r->kw("KMinimalna");
+    if (const Rekord* r = wierszWaznyNaDzien(kwoty, W)) minimalna = r->kwota("KMinimalna");
   } catch (const std::exception&) {
     return {
         "Baza  danych  (z tabelą kwot minimalnego wynagrodzenia)  jest  niedostępna!    "
@@ -84,7 +84,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     d->first();
     if (!d->eof()) dawca = Rekord::zBiezacego(*d);
     OtwartaTabela b(bl.bBiorca);
-    if (!b->locate("NrPracowni", {db::Value(static_cast<long long>(w.liczba("NrPracowni")))}))
+    if (!b->locate("NrPracowni", {db::Value(static_cast<long long>(w.calkowite("NrPracowni")))}))
       return {"Brak pracownika w tabeli pracowników!"};
     osoba = Rekord::zBiezacego(*b);
   } catch (const std::exception&) {
@@ -93,8 +93,8 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
         "operację  za  chwilę  ..."};
   }
   if (wyplataZDaty) {
-    w.ustawTekst("LpRkWypla", rok);
-    w.ustawTekst("LpMcWypla", liczbaZZerami(W.month(), 2));
+    w.ustawTekstPrzyciety("LpRkWypla", rok);
+    w.ustawTekstPrzyciety("LpMcWypla", liczbaZZerami(W.month(), 2));
   }
   std::vector<std::string> komunikaty =
       WyliczListePlac(w, DaneWyliczenia{osoba, dawca, stawki, skala, minimalna});
@@ -109,7 +109,7 @@ void zapiszWierszListy(db::Table& lista, db::Table& zasilki) {
   zapis.enlist(lista);
   std::optional<OtwartaTabela> z;
   std::vector<int> rekordy;
-  if (w.liczba("DniZasilek") >= 1 && zasilki.exists()) {
+  if (w.calkowite("DniZasilek") >= 1 && zasilki.exists()) {
     z.emplace(zasilki);
     zapis.enlist(zasilki);
     rekordy = zasilkiWiersza(zasilki, w);

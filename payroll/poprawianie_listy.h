@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "payroll/rekord.h"
+#include "data/rekord.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 

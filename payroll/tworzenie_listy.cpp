@@ -145,7 +145,7 @@ void dniIGodzinyKarty(const std::vector<Rekord>& karty, core::Date od, core::Dat
   godziny = {};
   for (const Rekord& k : karty)
     for (int d = od.day(); d <= do_.day(); ++d) {
-      const Currency plan = k.kw("Plann_" + dwieCyfry(d));
+      const Currency plan = k.kwota("Plann_" + dwieCyfry(d));
       godziny += plan;
       if (plan > Currency{}) ++dni;
     }
@@ -199,7 +199,7 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
   try {
     OtwartaTabela m(bl.bMinimalna);
     const std::vector<Rekord> kwoty = wszystkieWiersze(*m);
-    if (const Rekord* r = wierszWaznyNaDzien(kwoty, W)) d.minimalna = r->kw("KMinimalna");
+    if (const Rekord* r = wierszWaznyNaDzien(kwoty, W)) d.minimalna = r->kwota("KMinimalna");
     OtwartaTabela p(bk.bDochodowy);
     bool jest = false;
     for (p->first(); !p->eof() && !jest; p->next())
@@ -245,7 +245,7 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
       for (o->first(); !o->eof(); o->next()) {
         if (core::trim(rok.asString()) != rokK || core::trim(mc.asString()) != mcK) continue;
         Rekord r = Rekord::zBiezacego(*o);
-        const int nr = static_cast<int>(r.liczba("NrPracowni"));
+        const int nr = static_cast<int>(r.calkowite("NrPracowni"));
         doMapy[nr].push_back(std::move(r));
         if (numery) (*numery)[nr].push_back(o->recNo());
       }
@@ -265,7 +265,7 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
       for (o->first(); !o->eof(); o->next())
         if (core::trim(o->fieldByName("SymbolDruk").asString()) == "PIT-40") {
           Rekord r = Rekord::zBiezacego(*o);
-          d.pity[static_cast<int>(r.liczba("NrPracowni"))].push_back(std::move(r));
+          d.pity[static_cast<int>(r.calkowite("NrPracowni"))].push_back(std::move(r));
         }
     } catch (const std::exception&) {
       komunikaty.push_back("Błąd w trakcie pobierania informacji z  \"PIT-40\".");
@@ -277,10 +277,10 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
 std::vector<size_t> wypelnijWierszListy(Rekord& w, const Rekord& osoba, const DaneMiesiaca& dm,
                                         core::Date D1, core::Date D2, SumyNarastajace s,
                                         std::vector<std::string>& komunikaty) {
-  const int nr = static_cast<int>(w.liczba("NrPracowni"));
+  const int nr = static_cast<int>(w.calkowite("NrPracowni"));
   const std::string K = kluczListy(D2);
-  w.ustaw("LpKwBrutto", R2(s.G));
-  w.ustaw("LpKwDochod", R2(s.B));
+  w.ustawKwote("LpKwBrutto", R2(s.G));
+  w.ustawKwote("LpKwDochod", R2(s.B));
   const Rekord& dawca = dm.dawca;
   const std::vector<Rekord>& karty = dm.wpisy(dm.karty, nr);
 
@@ -300,8 +300,8 @@ std::vector<size_t> wypelnijWierszListy(Rekord& w, const Rekord& osoba, const Da
     else
       dniIGodzinyKarty(karty, D1, D2, dniMiesiaca, godziny);
   }
-  w.ustaw("DniRobocze", Currency::fromUnits(dniMiesiaca));
-  w.ustaw("GodRobocze", godziny);
+  w.ustawKwote("DniRobocze", Currency::fromUnits(dniMiesiaca));
+  w.ustawKwote("GodRobocze", godziny);
   const Currency L = godziny;
 
   // Fixed components, card amounts, period of employment.
@@ -314,15 +314,15 @@ std::vector<size_t> wypelnijWierszListy(Rekord& w, const Rekord& osoba, const Da
       int d = dm.kalendarz.dni(plan, od, do_);
       Currency g = godzinyPlanu(od, do_);
       if (zKarty && !karty.empty()) dniIGodzinyKarty(karty, od, do_, d, g);
-      w.ustaw("GodRobocze", g);
+      w.ustawKwote("GodRobocze", g);
       if (osoba.tekst("GODZINETAT") == "E" && d < dniMiesiaca) {
-        w.ustaw("Lista001M4", placaZaCzescMiesiaca(w.kw("Lista001M4"), d, dniMiesiaca));
-        w.ustaw("Lista001M0", w.kw("Lista001M4"));
+        w.ustawKwote("Lista001M4", placaZaCzescMiesiaca(w.kwota("Lista001M4"), d, dniMiesiaca));
+        w.ustawKwote("Lista001M0", w.kwota("Lista001M4"));
       }
-      w.ustaw("DniRobocze", Currency::fromUnits(d));
+      w.ustawKwote("DniRobocze", Currency::fromUnits(d));
     }
   } else {
-    w.ustaw("Lista001M4", Currency{});
+    w.ustawKwote("Lista001M4", Currency{});
   }
 
   // Leave, sickness, the gross-up; PIT-40 on March payouts.
@@ -352,7 +352,7 @@ std::vector<int> zasilkiWiersza(db::Table& zasilki, const Rekord& w) {
   for (zasilki.first(); !zasilki.eof(); zasilki.next())
     if (core::trim(rok.asString()) == w.tekst("LpRok") &&
         core::trim(mc.asString()) == w.tekst("LpMiesiac") &&
-        nr.asInteger() == w.liczba("NrPracowni"))
+        nr.asInteger() == w.calkowite("NrPracowni"))
       rekordy.push_back(zasilki.recNo());
   return rekordy;
 }
@@ -413,7 +413,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
   int licznik = 0;
   for (const Rekord& osoba : osoby) {
     if (postep) postep(++licznik, ile);
-    const int nr = static_cast<int>(osoba.liczba("NrPracowni"));
+    const int nr = static_cast<int>(osoba.calkowite("NrPracowni"));
     if (p.S.size() == 3) {
       if (osoba.tekst("WidocznyLP") != "X" || osoba.tekst("KomorkaOrg") != p.S) continue;
     } else if (p.S.size() == 6) {
@@ -426,24 +426,24 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     const SumyNarastajace s = sumy.count(nr) ? sumy.at(nr) : SumyNarastajace{};
     try {
       Rekord w;
-      w.ustawTekst("LpTypListy", "LP");
-      w.ustawTekst("LpNrIndeks", K);
-      w.ustawTekst("LpRok", rokK);
-      w.ustawTekst("LpMiesiac", mcK);
+      w.ustawTekstPrzyciety("LpTypListy", "LP");
+      w.ustawTekstPrzyciety("LpNrIndeks", K);
+      w.ustawTekstPrzyciety("LpRok", rokK);
+      w.ustawTekstPrzyciety("LpMiesiac", mcK);
       w.ustawDate("Od_KiedyLP", p.D1);
       w.ustawDate("Do_KiedyLP", p.D2);
-      w.ustawTekst("LpNrSystem", "000");
-      w.ustawTekst("LpRkWypla", rokWyplaty);
-      w.ustawTekst("LpMcWypla", dwieCyfry(p.W.month()));
+      w.ustawTekstPrzyciety("LpNrSystem", "000");
+      w.ustawTekstPrzyciety("LpRkWypla", rokWyplaty);
+      w.ustawTekstPrzyciety("LpMcWypla", dwieCyfry(p.W.month()));
       w.ustawDate("DataWypla", p.W);
-      w.ustawTekst("LpNrReczny", "");
-      w.ustaw("NrPracowni", Currency::fromUnits(nr));
-      w.ustawTekst("Nazwisko", osoba.tekst("Nazwisko"));
-      w.ustawTekst("BiorcPESEL", osoba.tekst("BiorcPESEL"));
+      w.ustawTekstPrzyciety("LpNrReczny", "");
+      w.ustawKwote("NrPracowni", Currency::fromUnits(nr));
+      w.ustawTekstPrzyciety("Nazwisko", osoba.tekst("Nazwisko"));
+      w.ustawTekstPrzyciety("BiorcPESEL", osoba.tekst("BiorcPESEL"));
       std::string imie = osoba.tekst("PierwszeIm");
       if (dm.dawca.tekst("Parametr_0") != "N")
         imie += " (" + osoba.tekst("WymPracyC1") + "/" + osoba.tekst("WymPracyC2") + ")";
-      w.ustawTekst("PierwszeIm", core::left(imie, 22));
+      w.ustawTekstPrzyciety("PierwszeIm", core::left(imie, 22));
       const std::vector<size_t> wziete =
           wypelnijWierszListy(w, osoba, dm, p.D1, p.D2, s, wynik.komunikaty);
       const DaneWyliczenia dane{osoba, dm.dawca, dm.stawki, dm.skala, dm.minimalna};

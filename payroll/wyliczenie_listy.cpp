@@ -48,11 +48,11 @@ void zwolnienieFunduszu(Rekord& w, const Rekord& osoba, const char* od, const ch
   const core::Date koniec = osoba.data(do_);
   const core::Date wyplata = w.data("DataWypla");
   if (koniec.isEmpty()) {
-    if (poczatek <= wyplata) w.ustaw(skladkaPola, zero);
+    if (poczatek <= wyplata) w.ustawKwote(skladkaPola, zero);
   } else if (poczatek > koniec) {
     komunikaty.push_back(komunikat);
   } else if (poczatek <= wyplata && wyplata <= koniec) {
-    w.ustaw(skladkaPola, zero);
+    w.ustawKwote(skladkaPola, zero);
   }
 }
 
@@ -97,16 +97,16 @@ ZdrowotnaIZaliczka zdrowotnaWGranicachPodatku(Currency podatek, Currency zdrowot
 
 long long stopaPodatkuWgSkali(const Rekord& skala, Currency B) {
   if (skala.tekst("ROK") > "2008")
-    return B > skala.kw("PODSTAWA1") ? skala.liczba("STOPA2") : skala.liczba("STOPA1");
-  if (B > skala.kw("PODSTAWA2")) return skala.liczba("STOPA3");
-  if (B > skala.kw("PODSTAWA1")) return skala.liczba("STOPA2");
-  return skala.liczba("STOPA1");
+    return B > skala.kwota("PODSTAWA1") ? skala.calkowite("STOPA2") : skala.calkowite("STOPA1");
+  if (B > skala.kwota("PODSTAWA2")) return skala.calkowite("STOPA3");
+  if (B > skala.kwota("PODSTAWA1")) return skala.calkowite("STOPA2");
+  return skala.calkowite("STOPA1");
 }
 
 Currency podatekWgSkali(const Rekord& skala, Currency B, Currency P) {
   if (skala.tekst("ROK") <= "2008") return razyProcent(P, stopaPodatkuWgSkali(skala, B));
-  const Currency prog = skala.kw("PODSTAWA1");
-  const long long stopa1 = skala.liczba("STOPA1"), stopa2 = skala.liczba("STOPA2");
+  const Currency prog = skala.kwota("PODSTAWA1");
+  const long long stopa1 = skala.calkowite("STOPA1"), stopa2 = skala.calkowite("STOPA2");
   // The tax of the year's base up to a sum: the first rate up to the threshold, the second
   // above it. The month's tax is the difference it makes, so the month in which the threshold
   // is passed has its part above it at the second rate and the rest at the first.
@@ -123,25 +123,26 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   const Rekord& dawca = d.dawca;
   const Rekord& skala = d.skala;
   const std::string typ = w.tekst("LpTypListy");
-  auto kw = [&w](const char* pole) { return w.kw(pole); };
+  auto kw = [&w](const char* pole) { return w.kwota(pole); };
 
   // 1. Hourly components; a time-card person's amounts come from the card.
   if (osoba.tekst("CZAS_PRACY") != "T") {
     if (osoba.tekst("GODZINETAT") == "G")
-      w.ustaw("Lista001M4", R2(razy(kw("Lista001M7"), kw("Lista001M8"))));
-    w.ustaw("Lista002M4", R2(razy(kw("Lista002M7"), kw("Lista002M8"))));
-    w.ustaw("Lista003M4", R2(razy(kw("Lista003M7"), kw("Lista003M8"))));
+      w.ustawKwote("Lista001M4", R2(razy(kw("Lista001M7"), kw("Lista001M8"))));
+    w.ustawKwote("Lista002M4", R2(razy(kw("Lista002M7"), kw("Lista002M8"))));
+    w.ustawKwote("Lista003M4", R2(razy(kw("Lista003M7"), kw("Lista003M8"))));
   }
   // 2. Percent bonus.
-  if (kw("Lista004M9") > zero) w.ustaw("Lista004M4", skladka(kw("Lista004M9"), kw("Lista001M4")));
+  if (kw("Lista004M9") > zero)
+    w.ustawKwote("Lista004M4", skladka(kw("Lista004M9"), kw("Lista001M4")));
   // 3. Gross pay.
   Currency brutto;
-  for (int n = 1; n <= 11; ++n) brutto += w.kw(nazwaSkladnika("Lista", n, "M4"));
+  for (int n = 1; n <= 11; ++n) brutto += w.kwota(nazwaSkladnika("Lista", n, "M4"));
   brutto = R2(brutto);
-  w.ustaw("Lista012M4", brutto);
+  w.ustawKwote("Lista012M4", brutto);
   // 4. Pension and disability base under the yearly cap.
   const Currency Y = kw("LpKwBrutto");
-  const Currency C = skala.kw("Ogranicz30");
+  const Currency C = skala.kwota("Ogranicz30");
   Currency podstawaEmRen;
   if (Y >= C)
     podstawaEmRen = zero;
@@ -153,25 +154,25 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   const bool wlasne = osoba.tekst("InneSklZus") == "X";
   const Rekord& st = wlasne ? osoba : d.stawki;
   if (wlasne) {
-    const Currency suma =
-        st.kw("PracEmeryt") + st.kw("PracRentow") + st.kw("PlatEmeryt") + st.kw("PlatRentow");
+    const Currency suma = st.kwota("PracEmeryt") + st.kwota("PracRentow") + st.kwota("PlatEmeryt") +
+                          st.kwota("PlatRentow");
     if (std::llround(suma.toDouble() * 100) == 0) podstawaEmRen = zero;
   }
-  w.ustaw("PodSkEmRen", podstawaEmRen);
+  w.ustawKwote("PodSkEmRen", podstawaEmRen);
   // 6. Social contributions. The Labour Fund and FGŚP are taken on the pension and disability
   // base, as the statute has it, so they stop with it at the yearly cap.
-  w.ustaw("Ubezp001M4", skladka(st.kw("PracEmeryt"), podstawaEmRen));
-  w.ustaw("Ubezp002M4", skladka(st.kw("PracRentow"), podstawaEmRen));
-  w.ustaw("PlatEmeryt", skladka(st.kw("PlatEmeryt"), podstawaEmRen));
-  w.ustaw("PlatRentow", skladka(st.kw("PlatRentow"), podstawaEmRen));
-  w.ustaw("Ubezp003M4", skladka(st.kw("PracChorob"), brutto));
-  w.ustaw("PlatWypadk", skladka(st.kw("PlatWypadk"), brutto));
-  w.ustaw("PlatFunPra", skladka(st.kw("PlatFunPra"), podstawaEmRen));
-  w.ustaw("PlatFunGSP", skladka(st.kw("PlatFunGSP"), podstawaEmRen));
+  w.ustawKwote("Ubezp001M4", skladka(st.kwota("PracEmeryt"), podstawaEmRen));
+  w.ustawKwote("Ubezp002M4", skladka(st.kwota("PracRentow"), podstawaEmRen));
+  w.ustawKwote("PlatEmeryt", skladka(st.kwota("PlatEmeryt"), podstawaEmRen));
+  w.ustawKwote("PlatRentow", skladka(st.kwota("PlatRentow"), podstawaEmRen));
+  w.ustawKwote("Ubezp003M4", skladka(st.kwota("PracChorob"), brutto));
+  w.ustawKwote("PlatWypadk", skladka(st.kwota("PlatWypadk"), brutto));
+  w.ustawKwote("PlatFunPra", skladka(st.kwota("PlatFunPra"), podstawaEmRen));
+  w.ustawKwote("PlatFunGSP", skladka(st.kwota("PlatFunGSP"), podstawaEmRen));
   // 7. Labour Fund below the minimum wage on a basic list.
   if (typ == "LP" && brutto + kw("Rozne001M4") < d.minimalna) {
     const std::string fp = osoba.tekst("Czy_FPracy");
-    if (fp.empty() || fp == "N") w.ustaw("PlatFunPra", zero);
+    if (fp.empty() || fp == "N") w.ustawKwote("PlatFunPra", zero);
   }
   // 8. Exemption periods.
   if (w.data("DataWypla") >= core::Date::fromYmd(2009, 7, 1)) {
@@ -185,114 +186,114 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
                        komunikaty);
   }
   // 9. Totals of the accounts.
-  w.ustaw("UbezpZus51", R2(kw("Ubezp001M4") + kw("Ubezp002M4") + kw("Ubezp003M4") +
-                           kw("PlatEmeryt") + kw("PlatRentow") + kw("PlatWypadk")));
-  w.ustaw("UbezpZus53", R2(kw("PlatFunPra") + kw("PlatFunGSP")));
+  w.ustawKwote("UbezpZus51", R2(kw("Ubezp001M4") + kw("Ubezp002M4") + kw("Ubezp003M4") +
+                                kw("PlatEmeryt") + kw("PlatRentow") + kw("PlatWypadk")));
+  w.ustawKwote("UbezpZus53", R2(kw("PlatFunPra") + kw("PlatFunGSP")));
   // 10. Health base and 11. contribution.
   const Currency podstawaZdrow =
       R2(brutto + kw("Rozne001M4") - kw("Ubezp001M4") - kw("Ubezp002M4") - kw("Ubezp003M4"));
-  w.ustaw("Rozne002M4", podstawaZdrow);
-  w.ustaw("Rozne007M4", skladka(st.kw("PracZdrZus"), podstawaZdrow));
-  w.ustaw("PracZdrZus", kw("Rozne007M4"));
-  w.ustaw("PracZdrowo", skladka(st.kw("PracZdrowo"), podstawaZdrow));
+  w.ustawKwote("Rozne002M4", podstawaZdrow);
+  w.ustawKwote("Rozne007M4", skladka(st.kwota("PracZdrZus"), podstawaZdrow));
+  w.ustawKwote("PracZdrZus", kw("Rozne007M4"));
+  w.ustawKwote("PracZdrowo", skladka(st.kwota("PracZdrowo"), podstawaZdrow));
   // 12. Costs of earning.
   const std::string koszty = osoba.tekst("KOSZTYPRZY");
   if (typ == "LS") {
-    w.ustaw("LpKoszty", koszty == "0" ? zero : skala.kw("PRKOSZTYNO"));
+    w.ustawKwote("LpKoszty", koszty == "0" ? zero : skala.kwota("PRKOSZTYNO"));
   } else if (typ == "LP") {
     if (koszty == "X")
-      w.ustaw("LpKoszty", skala.kw("PRKOSZTYPO"));
+      w.ustawKwote("LpKoszty", skala.kwota("PRKOSZTYPO"));
     else if (koszty == "_")
-      w.ustaw("LpKoszty", skala.kw("PRKOSZTYNO"));
+      w.ustawKwote("LpKoszty", skala.kwota("PRKOSZTYNO"));
     else
-      w.ustaw("LpKoszty", zero);
+      w.ustawKwote("LpKoszty", zero);
   }
   // 13. Tax relief.
   if (typ == "LP") {
     const std::string ulga = osoba.tekst("ULGATAKNIE");
-    w.ustaw("LpUlga", ulga == "X"   ? skala.kw("PRULGA")
-                      : ulga == "2" ? skala.kw("PRULGA") * 2
-                                    : zero);
+    w.ustawKwote("LpUlga", ulga == "X"   ? skala.kwota("PRULGA")
+                           : ulga == "2" ? skala.kwota("PRULGA") * 2
+                                         : zero);
   }
   const Currency dochodyBezSkladek =
       kw("Rozne005M4") + kw("Rozne006M4") + kw("Rozne013M4") + kw("Rozne014M4");
   const Currency przychod = brutto + kw("Rozne001M4") + dochodyBezSkladek;
   // 14. A whole month of sickness with no pay.
-  if (w.liczba("DniZasRobo") == w.liczba("DniRobocze") && przychod.isZero()) {
-    w.ustaw("LpKoszty", zero);
-    if (dawca.tekst("CZYWYPLACA") == "N") w.ustaw("LpUlga", zero);
+  if (w.calkowite("DniZasRobo") == w.calkowite("DniRobocze") && przychod.isZero()) {
+    w.ustawKwote("LpKoszty", zero);
+    if (dawca.tekst("CZYWYPLACA") == "N") w.ustawKwote("LpUlga", zero);
   }
   // 15. Costs not above the income; a negative income (a correction) has none.
   if (dawca.tekst("Parametr_1") != "N" && kw("LpKoszty") > przychod)
-    w.ustaw("LpKoszty", std::max(przychod, zero));
+    w.ustawKwote("LpKoszty", std::max(przychod, zero));
   // 16. and 17. Tax base. The costs used never turn a negative income into a taxed one.
   const Currency K = std::max(zero, std::min(kw("LpKoszty"), podstawaZdrow + dochodyBezSkladek));
-  w.ustaw("LpPodstawa",
-          R2(podstawaZdrow + kw("Rozne003M4") + kw("Rozne004M4") + dochodyBezSkladek - K));
+  w.ustawKwote("LpPodstawa",
+               R2(podstawaZdrow + kw("Rozne003M4") + kw("Rozne004M4") + dochodyBezSkladek - K));
   // 18. Income tax. A negative base (a correction) returns the tax on it: no relief is taken
   // off and the tax is not raised to zero.
   const Currency P = RZ(kw("LpPodstawa"));
   const bool zwrot = P < zero;
   const Currency ulga = zwrot ? zero : kw("LpUlga");
-  const Currency kwotaDeklarowana = osoba.kw("PodatKwota");
+  const Currency kwotaDeklarowana = osoba.kwota("PodatKwota");
   Currency podatek;
   if (osoba.tekst("PodatSkala") == "D") {
     if (kwotaDeklarowana > zero && kwotaDeklarowana < Currency::fromUnits(100)) {
       const Currency ulamek = zaokraglijDoGroszy(kwotaDeklarowana.toDouble() / 100);
       podatek = razy(P, ulamek) - ulga;
     } else {
-      podatek = razyProcent(P, skala.liczba("STOPA1")) - ulga;
+      podatek = razyProcent(P, skala.calkowite("STOPA1")) - ulga;
     }
   } else if (typ == "LS" || typ == "LR") {
-    podatek = razyProcent(P, skala.liczba("STOPA1"));
+    podatek = razyProcent(P, skala.calkowite("STOPA1"));
   } else {
     podatek = podatekWgSkali(skala, kw("LpKwDochod"), P) - ulga;
   }
   if (!zwrot && podatek < zero) podatek = zero;
-  w.ustaw("LpPodatek", podatek);
+  w.ustawKwote("LpPodatek", podatek);
   // 19. and 20. Health contribution not above the tax, and the tax advance.
   const ZdrowotnaIZaliczka z =
       zdrowotnaWGranicachPodatku(podatek, kw("Rozne007M4"), kw("PracZdrowo"),
                                  w.data("DataWypla") >= core::Date::fromYmd(2006, 1, 1));
-  w.ustaw("Rozne007M4", z.zdrowotna);
-  w.ustaw("PracZdrowo", z.odliczana);
-  w.ustaw("LpRoznica", z.roznica);
-  w.ustaw("Rozne008M4", z.zaliczka);
+  w.ustawKwote("Rozne007M4", z.zdrowotna);
+  w.ustawKwote("PracZdrowo", z.odliczana);
+  w.ustawKwote("LpRoznica", z.roznica);
+  w.ustawKwote("Rozne008M4", z.zaliczka);
   // 21. Net pay.
   Currency N = R2(podstawaZdrow + kw("Rozne003M4") + kw("Rozne004M4"));
   if (typ == "LD" || typ == "LS" || dawca.tekst("Rozne005M5") == "N") N = R2(N + kw("Rozne005M4"));
   for (const char* pole : {"Rozne006", "Rozne013", "Rozne014"})
-    if (dawca.tekst(std::string(pole) + "M5") == "N") N = R2(N + w.kw(std::string(pole) + "M4"));
+    if (dawca.tekst(std::string(pole) + "M5") == "N") N = R2(N + w.kwota(std::string(pole) + "M4"));
   N = R2(N - kw("Rozne008M4") - kw("Rozne007M4") + kw("Rozne009M4") + kw("Rozne010M4") +
          kw("Rozne011M4") + kw("Rozne012M4"));
   for (int n = 1; n <= 5; ++n) {
-    const Currency potracenie = w.kw(nazwaSkladnika("Potro", n, "M4"));
+    const Currency potracenie = w.kwota(nazwaSkladnika("Potro", n, "M4"));
     N = dawca.tekst(nazwaSkladnika("Potro", n, "M6")) == "T" ? R2(N + potracenie)
                                                              : R2(N - potracenie);
   }
   if (dawca.tekst("Lista010M5") == "T") N = R2(N - kw("Lista010M4"));
   if (dawca.tekst("Lista011M5") == "T") N = R2(N - kw("Lista011M4"));
   if (kw("Rocny001M4") > zero) {
-    w.ustaw("Rocny002M4", zero);
+    w.ustawKwote("Rocny002M4", zero);
     N = R2(N - kw("Rocny001M4"));
   } else if (kw("Rocny002M4") > zero) {
-    w.ustaw("Rocny001M4", zero);
+    w.ustawKwote("Rocny001M4", zero);
     N = R2(N + kw("Rocny002M4"));
   } else {
-    w.ustaw("Rocny001M4", zero);
-    w.ustaw("Rocny002M4", zero);
+    w.ustawKwote("Rocny001M4", zero);
+    w.ustawKwote("Rocny002M4", zero);
   }
-  w.ustaw("Wypla001M4", N);
+  w.ustawKwote("Wypla001M4", N);
   // 22. Bank transfer.
   if (osoba.tekst("BIORKONTO3") != "X") {
-    w.ustaw("Wypla002M4", zero);
+    w.ustawKwote("Wypla002M4", zero);
   } else {
-    w.ustaw("Wypla002M4", N);
-    w.ustaw("Wypla001M4", zero);
-    const Currency naKonto = osoba.kw("KWONAKONTO");
+    w.ustawKwote("Wypla002M4", N);
+    w.ustawKwote("Wypla001M4", zero);
+    const Currency naKonto = osoba.kwota("KWONAKONTO");
     if (typ == "LP" && naKonto > zero && N > naKonto) {
-      w.ustaw("Wypla001M4", N - naKonto);
-      w.ustaw("Wypla002M4", naKonto);
+      w.ustawKwote("Wypla001M4", N - naKonto);
+      w.ustawKwote("Wypla002M4", naKonto);
     }
   }
   // 23. Employer's cost.
@@ -301,30 +302,30 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
                       kw("PlatRentow") + kw("PlatWypadk") + kw("PlatFunPra") + kw("PlatFunGSP"));
   for (int n = 1; n <= 5; ++n)
     if (dawca.tekst(nazwaSkladnika("Potro", n, "M6")) == "T")
-      koszt = R2(koszt + w.kw(nazwaSkladnika("Potro", n, "M4")));
-  w.ustaw("Pracodawca", R2(koszt + kw("Rozne009M4") + kw("Rozne011M4") + kw("Rozne012M4")));
+      koszt = R2(koszt + w.kwota(nazwaSkladnika("Potro", n, "M4")));
+  w.ustawKwote("Pracodawca", R2(koszt + kw("Rozne009M4") + kw("Rozne011M4") + kw("Rozne012M4")));
   return komunikaty;
 }
 
 void ubruttowijDodatekNetto(Rekord& w, const DaneWyliczenia& d, Currency G, Currency B) {
   const Rekord& st = d.osoba.tekst("InneSklZus") == "X" ? d.osoba : d.stawki;
-  const Currency s = d.skala.kw("Ogranicz30") <= G
-                         ? st.kw("PracChorob")
-                         : st.kw("PracEmeryt") + st.kw("PracRentow") + st.kw("PracChorob");
+  const Currency s = d.skala.kwota("Ogranicz30") <= G
+                         ? st.kwota("PracChorob")
+                         : st.kwota("PracEmeryt") + st.kwota("PracRentow") + st.kwota("PracChorob");
   const double t = static_cast<double>(stopaPodatkuWgSkali(d.skala, B));
   auto brutto = [](double netto, double dzielnik) {
     if (dzielnik == 0 || !std::isfinite(netto / dzielnik)) return Currency{};
     return zaokraglijDoGroszy(netto / dzielnik);
   };
-  w.ustaw("Lista010M4",
-          brutto(w.kw("Potro001M4").toDouble(), (1 - s.toDouble() / 100) * (1 - t / 100)));
-  if (d.osoba.liczba("Rozne011M9") < 1) {
-    w.ustaw("Potro002M4", zero);
-    w.ustaw("Rozne013M4", zero);
+  w.ustawKwote("Lista010M4",
+               brutto(w.kwota("Potro001M4").toDouble(), (1 - s.toDouble() / 100) * (1 - t / 100)));
+  if (d.osoba.calkowite("Rozne011M9") < 1) {
+    w.ustawKwote("Potro002M4", zero);
+    w.ustawKwote("Rozne013M4", zero);
     return;
   }
   Currency suma;
-  for (int n : {1, 2, 3, 4, 5, 6, 9, 10}) suma += w.kw(nazwaSkladnika("Lista", n, "M4"));
-  w.ustaw("Potro002M4", zaokraglijDoGroszy(0.07 * suma.toDouble()));
-  w.ustaw("Rozne013M4", brutto(w.kw("Potro002M4").toDouble(), 1 - t / 100));
+  for (int n : {1, 2, 3, 4, 5, 6, 9, 10}) suma += w.kwota(nazwaSkladnika("Lista", n, "M4"));
+  w.ustawKwote("Potro002M4", zaokraglijDoGroszy(0.07 * suma.toDouble()));
+  w.ustawKwote("Rozne013M4", brutto(w.kwota("Potro002M4").toDouble(), 1 - t / 100));
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "payroll/rekord.h"
+#include "data/rekord.h"
 
 // The row of a table of dated rates (UBSKALA, LPMINIMA), its rows in the order they were
 // entered, in force on the day: walking back from the last, the first whose `DataOdDnia` is not

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/GBazy.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "platform/core/files.h"
@@ -20,15 +21,10 @@ std::string bladOtwarcia(const std::string& plik) {
   return "Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...";
 }
 
-core::Currency kwota(db::DataSet& w, const char* pole) {
-  // The contract tables lack some of the payroll's optional items: they count as 0 there.
-  const db::Field* f = w.findField(pole);
-  return f ? f->asCurrency() : core::Currency{};
-}
-
+// The contract tables lack some of the payroll's optional items: they count as 0 there.
 core::Currency suma(db::DataSet& w, std::initializer_list<const char*> pola) {
   core::Currency s;
-  for (const char* p : pola) s += kwota(w, p);
+  for (const char* p : pola) s += kwotaPolaJesliJest(w, p);
   return s;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -11,12 +12,6 @@
 namespace kartoteka {
 
 namespace {
-
-std::string pole(db::DataSet& t, const char* nazwa) {
-  if (!t.active() || t.isEmpty()) return {};
-  const db::Field* f = t.findField(nazwa);
-  return f ? core::trim(f->displayText()) : std::string();
-}
 
 std::string dwieCyfry(int c) {
   return (c < 10 ? "0" : "") + std::to_string(c);
@@ -37,9 +32,9 @@ std::string kwota(core::Currency v, const std::string& zero) {
 }
 
 std::string adresPracownika(db::DataSet& b) {
-  std::string a = pole(b, "BiorKodPoc") + " " + pole(b, "BiorMiejsc") + "  " +
-                  pole(b, "BiorcUlica") + " " + pole(b, "BiorNrDomu");
-  const std::string lokal = pole(b, "BiorcLokal");
+  std::string a = tekstWidokuPola(b, "BiorKodPoc") + " " + tekstWidokuPola(b, "BiorMiejsc") + "  " +
+                  tekstWidokuPola(b, "BiorcUlica") + " " + tekstWidokuPola(b, "BiorNrDomu");
+  const std::string lokal = tekstWidokuPola(b, "BiorcLokal");
   if (!lokal.empty()) a += " / " + lokal;
   return a;
 }
@@ -71,10 +66,14 @@ rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet&
   rep::Band& t = r.addBand(rep::BandType::Title, rep::mm(199.5));
   t.width = rep::mm(272.3);
   const rep::Font a8 = rep::Font::points("Arial", 8);
-  t.addLabel("NaDokKpKw1", rep::mm(0.5), rep::mm(u.naglowek1), pole(k, "NaDokKpKw1"), a8);
-  t.addLabel("NaDokKpKw2", rep::mm(52.7), rep::mm(u.naglowek1), pole(k, "NaDokKpKw2"), a8);
-  t.addLabel("NaDokKpKw3", rep::mm(0.5), rep::mm(u.naglowek2), pole(k, "NaDokKpKw3"), a8);
-  t.addLabel("NaDokKpKw4", rep::mm(52.7), rep::mm(u.naglowek2), pole(k, "NaDokKpKw4"), a8);
+  t.addLabel("NaDokKpKw1", rep::mm(0.5), rep::mm(u.naglowek1), tekstWidokuPola(k, "NaDokKpKw1"),
+             a8);
+  t.addLabel("NaDokKpKw2", rep::mm(52.7), rep::mm(u.naglowek1), tekstWidokuPola(k, "NaDokKpKw2"),
+             a8);
+  t.addLabel("NaDokKpKw3", rep::mm(0.5), rep::mm(u.naglowek2), tekstWidokuPola(k, "NaDokKpKw3"),
+             a8);
+  t.addLabel("NaDokKpKw4", rep::mm(52.7), rep::mm(u.naglowek2), tekstWidokuPola(k, "NaDokKpKw4"),
+             a8);
   t.addLabel("QRLabel1", rep::mm(u.tytulOd), rep::mm(u.tytul), tytul, rep::Font::points("Arial", 9),
              rep::mm(u.tytulDo - u.tytulOd), rep::Alignment::Center);
   for (double g : {u.regula1, u.regula2, u.regula3}) t.addRule(rep::mm(g));
@@ -88,16 +87,17 @@ rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet&
                rep::Alignment::Right);
     t.addLabel(nazwa, rep::mm(prawa + 0.3), rep::mm(gora), tekst, wartosc, rep::mm(55));
   };
-  para("Przyjecie", 32.6, u.osoba1, "Okres zatrudnienia od : ", pole(b, "Przyjecie"));
+  para("Przyjecie", 32.6, u.osoba1, "Okres zatrudnienia od : ", tekstWidokuPola(b, "Przyjecie"));
   t.addLabel("Zwolnienie_OPIS", rep::mm(55.6), rep::mm(u.osoba1), "do : ", podpis);
-  t.addLabel("Zwolnienie", rep::mm(62.4), rep::mm(u.osoba1), pole(b, "Zwolnienie"), wartosc);
-  para("ImieOjca", 119.6, u.osoba1, "Imię ojca : ", pole(b, "ImieOjca"));
-  para("ImieMatki", 189.4, u.osoba1, "Imię matki : ", pole(b, "ImieMatki"));
-  para("DataUrodze", 32.6, u.osoba2, "Data urodzenia : ", pole(b, "DataUrodze"));
-  para("BiorcPESEL", 119.6, u.osoba2, "PESEL pracownika : ", pole(b, "BiorcPESEL"));
-  para("BiorcaNIP", 189.4, u.osoba2, "NIP pracownika : ", pole(b, "BiorcaNIP"));
+  t.addLabel("Zwolnienie", rep::mm(62.4), rep::mm(u.osoba1), tekstWidokuPola(b, "Zwolnienie"),
+             wartosc);
+  para("ImieOjca", 119.6, u.osoba1, "Imię ojca : ", tekstWidokuPola(b, "ImieOjca"));
+  para("ImieMatki", 189.4, u.osoba1, "Imię matki : ", tekstWidokuPola(b, "ImieMatki"));
+  para("DataUrodze", 32.6, u.osoba2, "Data urodzenia : ", tekstWidokuPola(b, "DataUrodze"));
+  para("BiorcPESEL", 119.6, u.osoba2, "PESEL pracownika : ", tekstWidokuPola(b, "BiorcPESEL"));
+  para("BiorcaNIP", 189.4, u.osoba2, "NIP pracownika : ", tekstWidokuPola(b, "BiorcaNIP"));
   para("QRLabel21", 32.6, u.osoba3, "Adres pracownika : ", adresPracownika(b));
-  para("NazUrzedu", 119.6, u.osoba3, "Urząd Skarbowy : ", pole(b, "NazUrzedu"));
+  para("NazUrzedu", 119.6, u.osoba3, "Urząd Skarbowy : ", tekstWidokuPola(b, "NazUrzedu"));
 
   static const char* const kMiesiace[] = {
       "Styczeń ",  "Luty ",     "Marzec ",      "Kwiecień ", "Maj ",      "Czerwiec ", "Lipiec ",

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "payroll_reports/kartoteka_roczna.h"
 #include "platform/core/text.h"
@@ -64,12 +65,6 @@ double szerokosc(int c) {
   return rep::mm(c <= 10 ? 19.6 : c == 11 ? 19.6 : 20.4);
 }
 
-std::string pole(db::DataSet& t, const char* nazwa) {
-  if (!t.active() || t.isEmpty()) return {};
-  const db::Field* f = t.findField(nazwa);
-  return f ? core::trim(f->displayText()) : std::string();
-}
-
 }  // namespace
 
 TWydrukKartotekiPracownika::TWydrukKartotekiPracownika(db::DataSet& wiersze, db::DataSet& biorca,
@@ -89,10 +84,10 @@ TWydrukKartotekiPracownika::TWydrukKartotekiPracownika(db::DataSet& wiersze, db:
 
   rep::Band& g = r.addBand(rep::BandType::PageHeader, rep::mm(10.1));
   g.width = szer;
-  g.addLabel("NaDokKpKw1", 0, rep::mm(0.5), pole(bKonfig, "NaDokKpKw1"), a8);
-  g.addLabel("NaDokKpKw2", rep::mm(73.3), rep::mm(0.5), pole(bKonfig, "NaDokKpKw2"), a8);
-  g.addLabel("NaDokKpKw3", 0, rep::mm(4.2), pole(bKonfig, "NaDokKpKw3"), a8);
-  g.addLabel("NaDokKpKw4", rep::mm(73.3), rep::mm(4.2), pole(bKonfig, "NaDokKpKw4"), a8);
+  g.addLabel("NaDokKpKw1", 0, rep::mm(0.5), tekstWidokuPola(bKonfig, "NaDokKpKw1"), a8);
+  g.addLabel("NaDokKpKw2", rep::mm(73.3), rep::mm(0.5), tekstWidokuPola(bKonfig, "NaDokKpKw2"), a8);
+  g.addLabel("NaDokKpKw3", 0, rep::mm(4.2), tekstWidokuPola(bKonfig, "NaDokKpKw3"), a8);
+  g.addLabel("NaDokKpKw4", rep::mm(73.3), rep::mm(4.2), tekstWidokuPola(bKonfig, "NaDokKpKw4"), a8);
   g.addLabel("QRLabel1", rep::mm(110.1), rep::mm(4.5), tytul, rep::Font::points("Arial", 9),
              rep::mm(271.2 - 110.1), rep::Alignment::Right);
 
@@ -109,18 +104,22 @@ TWydrukKartotekiPracownika::TWydrukKartotekiPracownika(db::DataSet& wiersze, db:
     t.addLabel(nazwa, rep::mm(x), rep::mm(gora), tekst, f, rep::mm(50));
   };
   const rep::Font duzy = rep::Font::points("Times New Roman", 9);
-  para("Nazwisko", 32.3, 1.1, " Nazwisko pracownika :", pole(biorca, "Nazwisko"), duzy);
-  para("PierwszeIm", 114.8, 1.1, "Imię pierwsze : ", pole(biorca, "PierwszeIm"), duzy);
-  para("ImieOjca", 188.6, 1.1, "Imię ojca : ", pole(biorca, "ImieOjca"), wartosc);
-  para("ImieMatki", 246.9, 1.1, "Imię matki : ", pole(biorca, "ImieMatki"), wartosc);
-  para("DataUrodze", 32.3, 5.6, "Data urodzenia : ", pole(biorca, "DataUrodze"), wartosc);
-  para("BiorcPESEL", 114.8, 5.6, "PESEL pracownika : ", pole(biorca, "BiorcPESEL"), wartosc);
-  para("BiorcaNIP", 188.6, 5.6, "NIP pracownika : ", pole(biorca, "BiorcaNIP"), wartosc);
+  para("Nazwisko", 32.3, 1.1, " Nazwisko pracownika :", tekstWidokuPola(biorca, "Nazwisko"), duzy);
+  para("PierwszeIm", 114.8, 1.1, "Imię pierwsze : ", tekstWidokuPola(biorca, "PierwszeIm"), duzy);
+  para("ImieOjca", 188.6, 1.1, "Imię ojca : ", tekstWidokuPola(biorca, "ImieOjca"), wartosc);
+  para("ImieMatki", 246.9, 1.1, "Imię matki : ", tekstWidokuPola(biorca, "ImieMatki"), wartosc);
+  para("DataUrodze", 32.3, 5.6, "Data urodzenia : ", tekstWidokuPola(biorca, "DataUrodze"),
+       wartosc);
+  para("BiorcPESEL", 114.8, 5.6, "PESEL pracownika : ", tekstWidokuPola(biorca, "BiorcPESEL"),
+       wartosc);
+  para("BiorcaNIP", 188.6, 5.6, "NIP pracownika : ", tekstWidokuPola(biorca, "BiorcaNIP"), wartosc);
   para("QRLabel21", 32.3, 10.1, "Adres pracownika : ", kartoteka::adresPracownika(biorca), wartosc);
-  para("NazUrzedu", 32.3, 14.3, "Urząd Skarbowy : ", pole(biorca, "NazUrzedu"), wartosc);
-  para("Przyjecie", 32.3, 18.5, "Okres zatrudnienia od : ", pole(biorca, "Przyjecie"), wartosc);
+  para("NazUrzedu", 32.3, 14.3, "Urząd Skarbowy : ", tekstWidokuPola(biorca, "NazUrzedu"), wartosc);
+  para("Przyjecie", 32.3, 18.5, "Okres zatrudnienia od : ", tekstWidokuPola(biorca, "Przyjecie"),
+       wartosc);
   t.addLabel("Zwolnienie_OPIS", rep::mm(55.0), rep::mm(18.5), "do : ", podpis);
-  t.addLabel("Zwolnienie", rep::mm(61.9), rep::mm(18.5), pole(biorca, "Zwolnienie"), wartosc);
+  t.addLabel("Zwolnienie", rep::mm(61.9), rep::mm(18.5), tekstWidokuPola(biorca, "Zwolnienie"),
+             wartosc);
 
   auto reguly = [&](rep::Band& b, double gora) {
     b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, rep::mm(gora), rep::mm(229.7), 1);

@@ -1,5 +1,6 @@
 #include "payroll_reports/lL_dPase.h"
 
+#include "data/pola_wiersza.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 
@@ -23,7 +24,7 @@ void TWydruk_PaskowPracowniczychAdres::QRBand3BeforePrint() {
   std::string linie[3];
   const long long numer = static_cast<long long>(QuickRep1.rows()->number("NrPracowni"));
   db::DataSet& b = biorca_;
-  auto pole = [&b](const char* n) { return core::trimRight(b.fieldByName(n).asString()); };
+  auto pole = [&b](const char* n) { return tekstPrzycietyZPrawej(b, n); };
   for (b.first(); !b.eof(); b.next()) {
     if (b.fieldByName("NrPracowni").asInteger() != numer) continue;
     linie[0] = pole("Nazwisko") + " " + pole("PierwszeIm");

@@ -8,6 +8,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/otwarta_tabela.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/sumowanie_wierszy.h"
@@ -73,30 +74,29 @@ bool zUmowami(int kod) {
   }
 }
 
-std::string pole(db::DataSet& w, const char* nazwa) {
-  return core::trim(w.fieldByName(nazwa).asString());
-}
-
 // Whether a row of a payroll (or contract) table belongs to the command.
 bool wierszPolecenia(int kod, db::DataSet& w, const std::string& rok, const std::string& miesiac,
                      const WyborSkladek& wybor) {
   if (kod == 44) {
     const core::Date d = w.fieldByName("DataWypla").asDate();
-    return pole(w, "LpTypListy") == "LP" && !d.isEmpty() && d >= wybor.od && d <= wybor.do_;
+    return tekstPrzyciety(w, "LpTypListy") == "LP" && !d.isEmpty() && d >= wybor.od &&
+           d <= wybor.do_;
   }
-  if (kod == 143) return pole(w, "LpMiesiac") == miesiac && pole(w, "LpRok") == rok;
-  if (pole(w, "LpMcWypla") != miesiac || pole(w, "LpRkWypla") != rok) return false;
-  const std::string typ = pole(w, "LpTypListy");
+  if (kod == 143)
+    return tekstPrzyciety(w, "LpMiesiac") == miesiac && tekstPrzyciety(w, "LpRok") == rok;
+  if (tekstPrzyciety(w, "LpMcWypla") != miesiac || tekstPrzyciety(w, "LpRkWypla") != rok)
+    return false;
+  const std::string typ = tekstPrzyciety(w, "LpTypListy");
   switch (kod) {
     case 42:
     case 43:
-      return pole(w, "KomorkaOrg") == wybor.klucz;
+      return tekstPrzyciety(w, "KomorkaOrg") == wybor.klucz;
     case 47:
       return typ == "LP";
     case 48:
-      return typ == "LD" && pole(w, "LpNrSystem") == wybor.klucz;
+      return typ == "LD" && tekstPrzyciety(w, "LpNrSystem") == wybor.klucz;
     case 49:
-      return (typ == "LS" || typ == "LR") && pole(w, "LpNrSystem") == wybor.klucz;
+      return (typ == "LS" || typ == "LR") && tekstPrzyciety(w, "LpNrSystem") == wybor.klucz;
     case 71:
     case 72:
       return w.fieldByName("Rozne007M4").asCurrency() != w.fieldByName("PracZdrZus").asCurrency();

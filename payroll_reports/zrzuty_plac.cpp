@@ -6,6 +6,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/arkusz.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "platform/core/files.h"
@@ -21,11 +22,6 @@ struct Kolumna {
   Rodzaj rodzaj;
   std::string pole;
 };
-
-std::string pole(db::DataSet& d, const std::string& nazwa) {
-  if (!d.active() || d.isEmpty()) return {};
-  return core::trim(d.fieldByName(nazwa).asString());
-}
 
 std::string numer(int i) {
   return (i < 10 ? "00" : "0") + std::to_string(i);
@@ -48,7 +44,8 @@ std::vector<Kolumna> kolumnyWynagrodzen(db::DataSet& dawca) {
       {"Data wpłaty", "podatku", R::Data, "DatPodatek"},
   };
   auto zDawcy = [&](const std::string& rdzen, const std::string& kwota = {}) {
-    k.push_back({pole(dawca, rdzen + "M1"), pole(dawca, rdzen + "M2"), R::Kwota,
+    k.push_back({tekstPrzycietyWiersza(dawca, rdzen + "M1"),
+                 tekstPrzycietyWiersza(dawca, rdzen + "M2"), R::Kwota,
                  kwota.empty() ? rdzen + "M4" : kwota});
   };
   auto seria = [&](const char* grupa, int od, int doIlu) {

@@ -1,6 +1,7 @@
 #include "personnel/dokumenty_kadr.h"
 
 #include "app/numery.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -12,9 +13,6 @@ namespace {
 
 std::string pole(db::DataSet& t, const char* nazwa) {
   return t.fieldByName(nazwa).asString();
-}
-std::string pt(db::DataSet& t, const char* nazwa) {
-  return core::trim(t.fieldByName(nazwa).asString());
 }
 void ustaw(db::DataSet& t, const char* nazwa, const std::string& wartosc) {
   db::Field& f = t.fieldByName(nazwa);
@@ -110,14 +108,15 @@ std::string utnij(const std::string& tekst, std::size_t n) {
 }
 
 std::string adresPracodawcy(db::DataSet& dawca) {
-  return pt(dawca, "DAWCAKODPO") + " " + pt(dawca, "DAWCMIEJSC") + " " + pt(dawca, "DAWCAULICA") +
-         " " + pt(dawca, "DAWCNRDOMU") + "/" + pt(dawca, "DAWCALOKAL");
+  return tekstPrzyciety(dawca, "DAWCAKODPO") + " " + tekstPrzyciety(dawca, "DAWCMIEJSC") + " " +
+         tekstPrzyciety(dawca, "DAWCAULICA") + " " + tekstPrzyciety(dawca, "DAWCNRDOMU") + "/" +
+         tekstPrzyciety(dawca, "DAWCALOKAL");
 }
 
 std::string adresPracownika(db::DataSet& d) {
-  std::string a = pt(d, "BIORKODPOC") + " " + pt(d, "BIORMIEJSC") + ", " + pt(d, "BIORCULICA") +
-                  " " + pt(d, "BIORNRDOMU");
-  if (!pt(d, "BIORCLOKAL").empty()) a += "/" + pt(d, "BIORCLOKAL");
+  std::string a = tekstPrzyciety(d, "BIORKODPOC") + " " + tekstPrzyciety(d, "BIORMIEJSC") + ", " +
+                  tekstPrzyciety(d, "BIORCULICA") + " " + tekstPrzyciety(d, "BIORNRDOMU");
+  if (!tekstPrzyciety(d, "BIORCLOKAL").empty()) a += "/" + tekstPrzyciety(d, "BIORCLOKAL");
   return a;
 }
 
@@ -157,7 +156,7 @@ void wypelnijZaswiadczenie(db::DataSet& d, db::DataSet& b, db::DataSet& dawca, c
   ustaw(d, "OkresWymia", "jest zatrudniony(a) w");
   ustaw(d, "LiniaNr001",
         "od dnia " + tekstDaty(b.fieldByName("PRZYJECIE").asDate()) + " na stanowisku " +
-            pt(b, "STANOWISKO"));
+            tekstPrzyciety(b, "STANOWISKO"));
   ustaw(d, "LiniaNr002", "Zaświadczenie wydaje się w celu : ");
   ustaw(d, "MiastoData", pole(dawca, "DAWCMIEJSC"));
   ustaw(d, "NazwaPelna", pole(dawca, "NazwaPelna"));
@@ -194,7 +193,7 @@ void wypelnijPit(db::DataSet& d, db::DataSet& b, db::DataSet& dawca, bool pit12,
 std::string dataUmowyDlaAneksu(db::DataSet& dokumenty, db::DataSet& biorca) {
   if (!dokumenty.isEmpty()) {
     for (dokumenty.last(); !dokumenty.bof(); dokumenty.prior()) {
-      if (pt(dokumenty, "SYMBOLDRUK") == "UMOWA")
+      if (tekstPrzyciety(dokumenty, "SYMBOLDRUK") == "UMOWA")
         return tekstDaty(dokumenty.fieldByName("DATAUMOWA").asDate());
       // prior() on the first row sets bof without moving: the walk has passed it.
     }
@@ -294,9 +293,9 @@ std::vector<WpisUrlopu> wpisyUrlopow(db::DataSet& t, long long numer) {
   std::vector<WpisUrlopu> w;
   for (t.first(); !t.eof(); t.next()) {
     if (t.fieldByName("NRPRACOWNI").asInteger() != numer) continue;
-    w.push_back({pt(t, "COWPISANO"), pt(t, "KodUrlopu"), pt(t, "CZYPLATNY"),
-                 t.fieldByName("DATAODDNIA").asDate(), t.fieldByName("DATADODNIA").asDate(),
-                 t.fieldByName("LISTA006M8").asCurrency(),
+    w.push_back({tekstPrzyciety(t, "COWPISANO"), tekstPrzyciety(t, "KodUrlopu"),
+                 tekstPrzyciety(t, "CZYPLATNY"), t.fieldByName("DATAODDNIA").asDate(),
+                 t.fieldByName("DATADODNIA").asDate(), t.fieldByName("LISTA006M8").asCurrency(),
                  t.fieldByName("LISTA006MG").asCurrency()});
   }
   return w;
@@ -306,7 +305,7 @@ std::vector<WpisZasilku> wpisyZasilkow(db::DataSet& t, long long numer) {
   std::vector<WpisZasilku> w;
   for (t.first(); !t.eof(); t.next()) {
     if (t.fieldByName("NRPRACOWNI").asInteger() != numer) continue;
-    w.push_back({pt(t, "KodZasilku"), t.fieldByName("DATAODDNIA").asDate(),
+    w.push_back({tekstPrzyciety(t, "KodZasilku"), t.fieldByName("DATAODDNIA").asDate(),
                  t.fieldByName("DATADODNIA").asDate(), t.fieldByName("DNIZASILEK").asCurrency()});
   }
   return w;
@@ -357,10 +356,10 @@ void dodajZarobki(db::DataSet& t, bool listaPlac, long long numer, MiesiacZarobk
   auto k = [&](const std::string& n) { return t.fieldByName(n).asCurrency(); };
   for (t.first(); !t.eof(); t.next()) {
     if (listaPlac) {
-      const std::string typ = pt(t, "LpTypListy");
+      const std::string typ = tekstPrzyciety(t, "LpTypListy");
       if (typ != "LP" && typ != "LD") continue;
     }
-    if (pt(t, "LpRkWypla") != m.rrrr || pt(t, "LpMcWypla") != m.mm ||
+    if (tekstPrzyciety(t, "LpRkWypla") != m.rrrr || tekstPrzyciety(t, "LpMcWypla") != m.mm ||
         t.fieldByName("NrPracowni").asInteger() != numer)
       continue;
     const core::Currency r3456 =

@@ -1,5 +1,6 @@
 #include "personnel/lS_dDoku.h"
 
+#include "data/pola_wiersza.h"
 #include "personnel/dokumenty_kadr.h"
 #include "platform/core/text.h"
 #include "platform/dbase/value.h"
@@ -11,9 +12,6 @@ using F = FormularzUrzedowy;
 
 constexpr double kSzerokosc = 718;  // A4 portrait between margins of 10 mm
 
-std::string p(db::DataSet& d, const std::string& n) {
-  return core::trim(d.fieldByName(n).asString());
-}
 std::string linia(int n) {
   return "LINIANR0" + std::string(n < 10 ? "0" : "") + std::to_string(n);
 }
@@ -79,15 +77,15 @@ rep::Band& strona(rep::Report& r, bool pierwsza) {
 
 // The top of the letters: place and date at the right, the employer's stamp at the left.
 void naglowekPisma(Pismo& s, db::DataSet& d, const std::string& pieczec, bool regon) {
-  s.obok(p(d, "MIASTODATA") + "  " + p(d, "DATADRUKU"), styl(13, false, true), 440, 278,
-         rep::Alignment::Center);
+  s.obok(tekstPrzyciety(d, "MIASTODATA") + "  " + tekstPrzyciety(d, "DATADRUKU"),
+         styl(13, false, true), 440, 278, rep::Alignment::Center);
   s.y += 18;
   s.obok("( miejscowość  i  data )", styl(9), 440, 278, rep::Alignment::Center);
   s.y += 40;
   s.obok(pieczec, styl(9), 0, 300);
   s.y += 18;
   if (regon) {
-    s.obok(p(d, "DAWCAREGON"), styl(13, false, true), 0, 300);
+    s.obok(tekstPrzyciety(d, "DAWCAREGON"), styl(13, false, true), 0, 300);
     s.y += 18;
     s.obok("( numer REGON - EKD )", styl(9), 0, 300);
     s.y += 18;
@@ -97,7 +95,8 @@ void naglowekPisma(Pismo& s, db::DataSet& d, const std::string& pieczec, bool re
 
 void osoba(Pismo& s, db::DataSet& d, const std::string& przed) {
   s.obok(przed, styl(13), 0, 60);
-  s.tekst(p(d, "PIERWSZEIM") + " " + p(d, "NAZWISKO"), styl(14, true, true), 60);
+  s.tekst(tekstPrzyciety(d, "PIERWSZEIM") + " " + tekstPrzyciety(d, "NAZWISKO"),
+          styl(14, true, true), 60);
   s.tekst(adresPracownika(d), styl(13, false, true), 60);
   s.uwaga("( imię i nazwisko pracownika oraz jego adres zamieszkania )", 60);
   s.odstep(8);
@@ -118,12 +117,12 @@ class TWydrukUmowyOPrace : public TWydrukDokumentu {
     Pismo s(strona(QuickRep1, true));
     naglowekPisma(s, d, "( pieczęć  nagłówkowa  pracodawcy )", true);
     s.tekst("UMOWA  O  PRACĘ", styl(20, true), 0, kSzerokosc, rep::Alignment::Center);
-    s.tekst("zawarta w dniu " + p(d, "DATAUMOWA"), styl(14, true, true), 0, kSzerokosc,
+    s.tekst("zawarta w dniu " + tekstPrzyciety(d, "DATAUMOWA"), styl(14, true, true), 0, kSzerokosc,
             rep::Alignment::Center);
     s.odstep(8);
     s.obok("między ", styl(13), 0, 60);
     for (const char* n : {"NAZWAPELNA", "NAZWAPELN1", "NAZWAPELN2"})
-      s.tekst(p(d, n), styl(13, false, true), 60);
+      s.tekst(tekstPrzyciety(d, n), styl(13, false, true), 60);
     s.uwaga(
         "( imię i nazwisko pracodawcy lub osoby reprezentującej pracodawcę albo osoby "
         "upoważnionej do składania oświadczeń w imieniu pracodawcy )",
@@ -131,8 +130,8 @@ class TWydrukUmowyOPrace : public TWydrukDokumentu {
     s.odstep(6);
     osoba(s, d, "a ");
     s.obok("na  ", styl(13), 0, 60);
-    s.tekst(p(d, "OKRESWYMIA"), styl(13, false, true), 60);
-    s.tekst(p(d, linia(15)), styl(13, false, true), 60);
+    s.tekst(tekstPrzyciety(d, "OKRESWYMIA"), styl(13, false, true), 60);
+    s.tekst(tekstPrzyciety(d, linia(15)), styl(13, false, true), 60);
     s.uwaga(
         "( okres próbny,  czas nieokreślony,  czas określony,  czas wykonywania określonej "
         "pracy )",
@@ -141,7 +140,7 @@ class TWydrukUmowyOPrace : public TWydrukDokumentu {
     s.tekst("1. Strony ustalają następujące warunki zatrudnienia : ", styl(13, true));
     auto l = [&](std::initializer_list<int> n) {
       std::vector<std::string> w;
-      for (int i : n) w.push_back(p(d, linia(i)));
+      for (int i : n) w.push_back(tekstPrzyciety(d, linia(i)));
       return w;
     };
     s.punkt("1) rodzaj umówionej pracy ", l({1, 2}));
@@ -159,7 +158,7 @@ class TWydrukUmowyOPrace : public TWydrukDokumentu {
         190);
     s.odstep(6);
     s.obok("2. Termin rozpoczęcia pracy : ", styl(13, true), 0, 240);
-    s.tekst(p(d, "DATAPRACA"), styl(14, true, true), 240);
+    s.tekst(tekstPrzyciety(d, "DATAPRACA"), styl(14, true, true), 240);
     s.odstep(6);
     s.punkt("3. Przyczyny uzasadniające zawarcie umowy  ", l({16, 17}), 280);
     s.uwaga(
@@ -186,12 +185,13 @@ class TWydrukAneksuDoUmowyOPrace : public TWydrukDokumentu {
     ustawStrone(QuickRep1, "Aneks do Umowy o Pracę.");
     Pismo s(strona(QuickRep1, true));
     naglowekPisma(s, d, "( pieczęć  nagłówkowa  pracodawcy )", true);
-    s.tekst("ANEKS DO UMOWY  O  PRACĘ  z dnia " + p(d, "DATAUMOWA"), styl(17, true), 0, kSzerokosc,
+    s.tekst("ANEKS DO UMOWY  O  PRACĘ  z dnia " + tekstPrzyciety(d, "DATAUMOWA"), styl(17, true), 0,
+            kSzerokosc, rep::Alignment::Center);
+    s.tekst("Od dnia  " + tekstPrzyciety(d, "DATAPRACA"), styl(14, true), 0, kSzerokosc,
             rep::Alignment::Center);
-    s.tekst("Od dnia  " + p(d, "DATAPRACA"), styl(14, true), 0, kSzerokosc, rep::Alignment::Center);
     s.odstep(12);
     osoba(s, d, "dla ");
-    for (int i = 1; i <= 12; ++i) s.tekst(p(d, linia(i)), styl(13));
+    for (int i = 1; i <= 12; ++i) s.tekst(tekstPrzyciety(d, linia(i)), styl(13));
     podpisy(s, "( data i podpis pracownika )",
             "( imię i nazwisko pracodawcy lub osoby reprezentującej pracodawcę, \nosoby "
             "upoważnionej do składania oświadczeń w imieniu pracodawcy )");
@@ -210,23 +210,25 @@ class TWydrukPisma : public TWydrukDokumentu {
     s.odstep(12);
     if (zaswiadczenie) {
       s.obok("Zaświadcza się, że  ", styl(13), 0, 150);
-      s.tekst(p(d, "PIERWSZEIM") + " " + p(d, "NAZWISKO"), styl(14, true, true), 150);
+      s.tekst(tekstPrzyciety(d, "PIERWSZEIM") + " " + tekstPrzyciety(d, "NAZWISKO"),
+              styl(14, true, true), 150);
       s.tekst(adresPracownika(d), styl(13, false, true), 150);
       s.uwaga("( imię i nazwisko pracownika oraz jego adres zamieszkania )", 150);
       s.obok("N I P :", styl(13), 150, 50);
-      s.obok(p(d, "BIORCANIP"), styl(14, true, true), 205, 160);
+      s.obok(tekstPrzyciety(d, "BIORCANIP"), styl(14, true, true), 205, 160);
       s.obok("PESEL :", styl(13), 380, 60);
-      s.tekst(p(d, "DAWCAREGON"), styl(14, true, true), 440);
+      s.tekst(tekstPrzyciety(d, "DAWCAREGON"), styl(14, true, true), 440);
       s.odstep(6);
-      s.tekst(p(d, "OKRESWYMIA"), styl(13));
-      s.tekst(p(d, "NAZWAPELNA"), styl(13, false, true), 60);
-      s.tekst(p(d, "NAZWAPELN1"), styl(13, false, true), 60);
+      s.tekst(tekstPrzyciety(d, "OKRESWYMIA"), styl(13));
+      s.tekst(tekstPrzyciety(d, "NAZWAPELNA"), styl(13, false, true), 60);
+      s.tekst(tekstPrzyciety(d, "NAZWAPELN1"), styl(13, false, true), 60);
       s.uwaga("( pracodawca )", 60);
       s.odstep(10);
-      for (int i = 1; i <= 10; ++i) s.tekst(p(d, linia(i)), styl(12, false, false, "Courier New"));
+      for (int i = 1; i <= 10; ++i)
+        s.tekst(tekstPrzyciety(d, linia(i)), styl(12, false, false, "Courier New"));
     } else {
       osoba(s, d, "");
-      for (int i = 1; i <= 12; ++i) s.tekst(p(d, linia(i)), styl(13));
+      for (int i = 1; i <= 12; ++i) s.tekst(tekstPrzyciety(d, linia(i)), styl(13));
     }
     podpisy(s, "",
             "( imię i nazwisko pracodawcy lub osoby reprezentującej pracodawcę, \nosoby "
@@ -240,7 +242,7 @@ class TWydrukSwiadectwaPracy : public TWydrukDokumentu {
     ustawStrone(QuickRep1, "Świadectwo Pracy");
     auto l = [&](std::initializer_list<int> n) {
       std::vector<std::string> w;
-      for (int i : n) w.push_back(p(d, linia(i)));
+      for (int i : n) w.push_back(tekstPrzyciety(d, linia(i)));
       return w;
     };
     {
@@ -249,15 +251,20 @@ class TWydrukSwiadectwaPracy : public TWydrukDokumentu {
       s.tekst("ŚWIADECTWO PRACY ", styl(20, true), 0, kSzerokosc, rep::Alignment::Center);
       s.odstep(8);
       s.obok("1. Stwierdza się, że ", styl(13), 0, 170);
-      s.tekst(p(d, "PIERWSZEIM") + " " + p(d, "NAZWISKO"), styl(14, true, true), 170);
+      s.tekst(tekstPrzyciety(d, "PIERWSZEIM") + " " + tekstPrzyciety(d, "NAZWISKO"),
+              styl(14, true, true), 170);
       s.uwaga("( imię i nazwisko pracownika )", 170);
-      s.punkt("imiona rodziców  ", {p(d, "IMIEOJCA") + " i " + p(d, "IMIEMATKI")}, 170);
-      s.punkt("urodzony  ", {p(d, "DATAURODZE")}, 170);
-      s.punkt("był zatrudniony ", {p(d, "NAZWAPELNA"), p(d, "NAZWAPELN1"), p(d, "NAZWAPELN2")},
+      s.punkt("imiona rodziców  ",
+              {tekstPrzyciety(d, "IMIEOJCA") + " i " + tekstPrzyciety(d, "IMIEMATKI")}, 170);
+      s.punkt("urodzony  ", {tekstPrzyciety(d, "DATAURODZE")}, 170);
+      s.punkt("był zatrudniony ",
+              {tekstPrzyciety(d, "NAZWAPELNA"), tekstPrzyciety(d, "NAZWAPELN1"),
+               tekstPrzyciety(d, "NAZWAPELN2")},
               170);
       s.uwaga("( pracodawca )", 170);
-      s.punkt("w okresie od ", {p(d, "DATAUMOWA") + "   do  " + p(d, "DATAPRACA")}, 170);
-      s.punkt("w wymiarze ", {p(d, "OKRESWYMIA")}, 170);
+      s.punkt("w okresie od ",
+              {tekstPrzyciety(d, "DATAUMOWA") + "   do  " + tekstPrzyciety(d, "DATAPRACA")}, 170);
+      s.punkt("w wymiarze ", {tekstPrzyciety(d, "OKRESWYMIA")}, 170);
       s.uwaga("( wymiar czasu pracy )", 170);
       s.tekst("2. W okresie zatrudnienia pracownik wykonywał pracę : ", styl(13));
       s.punkt("", l({1, 2, 3, 33}), 40);
@@ -339,7 +346,7 @@ class TWydrukSwiadectwaPracy : public TWydrukDokumentu {
         "sprostowania świadectwa pracy, prawo wystąpienia z żądaniem jego sprostowania do "
         "Sądu \nRejonowego - Sądu Pracy w ",
         styl(10));
-    s.tekst(p(d, linia(32)), styl(13, false, true), 40);
+    s.tekst(tekstPrzyciety(d, linia(32)), styl(13, false, true), 40);
     s.uwaga("( podstawa prawna - art.97 p.2 Kodeksu pracy )");
   }
 };
@@ -367,7 +374,7 @@ class TWydrukDeklaracji : public TWydrukDokumentu {
             maly, kSzerokosc);
     f.pole(0, 16, 340, 44,
            pit12 ? "1. Identyfikator podatkowy NIP podatnika " : "1. Identyfikator podatkowy NIP ");
-    f.kratki("Nip", 8, 32, 13, p(d, "BIORCANIP"), F::arial(16, true));
+    f.kratki("Nip", 8, 32, 13, tekstPrzyciety(d, "BIORCANIP"), F::arial(16, true));
     f.tekst("Nazwa", 0, 72, pit12 ? "PIT-12" : "PIT-2", F::arial(26, true));
     f.tekst({}, 140, 68, "OŚWIADCZENIE", F::arial(16, true));
     if (pit12) {
@@ -395,9 +402,9 @@ class TWydrukDeklaracji : public TWydrukDokumentu {
     f.tekst({}, 4, y + 2, "A. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA PODATNIKA",
             F::arial(11, true));
     f.pole(10, y + 20, 300, 40, "2. Nazwisko");
-    f.tekst("Nazwisko", 16, y + 38, p(d, "NAZWISKO"), dane, 290);
+    f.tekst("Nazwisko", 16, y + 38, tekstPrzyciety(d, "NAZWISKO"), dane, 290);
     f.pole(310, y + 20, 220, 40, "3. Pierwsze imię");
-    f.tekst("Imie", 316, y + 38, p(d, "PIERWSZEIM"), dane, 210);
+    f.tekst("Imie", 316, y + 38, tekstPrzyciety(d, "PIERWSZEIM"), dane, 210);
     f.pole(530, y + 20, 188, 40,
            pit12 ? "4. Data urodzenia (dzień-miesiąc-rok)" : "4. Data urodzenia");
     const std::string ur = cyfryDaty(d, "DATAURODZE");
@@ -418,7 +425,8 @@ class TWydrukDeklaracji : public TWydrukDokumentu {
                    {450, 140, 268, "14. Poczta", "BIORPOCZTA"}};
       for (const Pole& a : adres) {
         f.pole(a.x, y + a.yy, a.w, 40, a.opis);
-        if (a.nazwa) f.tekst(a.nazwa, a.x + 6, y + a.yy + 18, p(d, a.nazwa), dane, a.w - 10);
+        if (a.nazwa)
+          f.tekst(a.nazwa, a.x + 6, y + a.yy + 18, tekstPrzyciety(d, a.nazwa), dane, a.w - 10);
       }
     }
     y += wysA + 8;
@@ -427,7 +435,7 @@ class TWydrukDeklaracji : public TWydrukDokumentu {
       f.tekst({}, 4, y + 2, "B. NAZWA I ADRES URZĘDU SKARBOWEGO", F::arial(11, true));
       f.pole(10, y + 18, 708, 40,
              "15. Nazwa i adres urzędu skarbowego,  według miejsca zamieszkania podatnika  1)");
-      f.tekst("Urzad", 16, y + 36, p(d, "NAZURZEDU"), dane, 690);
+      f.tekst("Urzad", 16, y + 36, tekstPrzyciety(d, "NAZURZEDU"), dane, 690);
       y += 68;
     }
     // The statement.
@@ -437,12 +445,12 @@ class TWydrukDeklaracji : public TWydrukDokumentu {
     };
     if (pit12) {
       wiersz("Niniejszym proszę płatnika o :");
-      f.tekst("Platnik", 10, y, p(d, "NAZWAPELNA"), dane, 700);
+      f.tekst("Platnik", 10, y, tekstPrzyciety(d, "NAZWAPELNA"), dane, 700);
       y += 22;
       wiersz(
           "1) dokonanie rocznego obliczenia podatku od dochodu uzyskanego przeze mnie w roku "
           "podatkowym " +
-          p(d, "LPROK") + ", gdyż:");
+          tekstPrzyciety(d, "LPROK") + ", gdyż:");
       wiersz("a) w roku podatkowym uzyskiwałem(am) przychody wyłącznie od jednego płatnika,");
       wiersz(
           "b) nie uzyskuję przychodów z innych źródeł, od których ustawa nakłada obowiązek "
@@ -452,18 +460,18 @@ class TWydrukDeklaracji : public TWydrukDokumentu {
       wiersz(
           "2) uwzględnienie kosztów uzyskania przychodów w wysokości wydatków faktycznie "
           "poniesionych, udokumentowanych");
-      wiersz("imiennymi biletami okresowymi, tj. w wysokości " + p(d, "PIT12KWOT1") +
+      wiersz("imiennymi biletami okresowymi, tj. w wysokości " + tekstPrzyciety(d, "PIT12KWOT1") +
              " zł, ponieważ są one wyższe od kosztów zryczałtowanych");
       wiersz("odliczonych w roku podatkowym przez płatnika,");
       wiersz(
           "3) dokonanie odliczeń od dochodu, z tytułu zwrotu nienależnie pobranych świadczeń, "
           "które uprzednio zwiększały dochód");
-      wiersz("podlegający opodatkowaniu w wysokości " + p(d, "PIT12KWOT2") +
+      wiersz("podlegający opodatkowaniu w wysokości " + tekstPrzyciety(d, "PIT12KWOT2") +
              " zł  (kwota ta uwzględnia podatek), jeżeli nie zostały one");
       wiersz("potrącone od dochodu przy poborze zaliczek.");
     } else {
       wiersz("Niniejszym określam płatnika:");
-      f.tekst("Platnik", 10, y, p(d, "NAZWAPELNA"), dane, 700);
+      f.tekst("Platnik", 10, y, tekstPrzyciety(d, "NAZWAPELNA"), dane, 700);
       y += 22;
       wiersz(
           "jako właściwego do zmniejszenia miesięcznej zaliczki na podatek dochodowy o kwotę "

@@ -4,6 +4,7 @@
 
 #include "app/zrzuty_arkusza.h"
 #include "data/arkusz.h"
+#include "data/pola_wiersza.h"
 #include "platform/core/text.h"
 
 std::string zrzutPracownikow(db::DataSet& biorcy, const std::string& folder,
@@ -66,7 +67,7 @@ std::string zrzutPracownikow(db::DataSet& biorcy, const std::string& folder,
     for (std::size_t k = 0; k < kwoty.size(); ++k)
       xlsTekst(o, 4, static_cast<int>(k) + 25, kwoty[k].first);
     xlsZnakPowtorzony(o, 5, 1, "=", 134);
-    auto t = [&](const char* pole) { return core::trimRight(biorcy.fieldByName(pole).asString()); };
+    auto t = [&](const char* pole) { return tekstPrzycietyZPrawej(biorcy, pole); };
     auto d = [&](const char* pole) { return biorcy.fieldByName(pole).asDate().toString(); };
     int wiersz = 6;
     biorcy.disableControls();

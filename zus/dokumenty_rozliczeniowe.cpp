@@ -1,5 +1,6 @@
 #include "zus/dokumenty_rozliczeniowe.h"
 
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/wiersz_wazny.h"
 #include "data/znaki.h"
@@ -10,10 +11,6 @@
 namespace zus {
 
 namespace {
-
-std::string tekst(db::DataSet& t, const char* pole) {
-  return core::trim(t.fieldByName(pole).asString());
-}
 
 std::string el(const std::string& znacznik, const std::string& wartosc) {
   return "<" + znacznik + ">" + konwertujPolskieZnaki(core::trim(wartosc), 8) + "</" + znacznik +
@@ -171,7 +168,7 @@ void draWlasciciela(PlikKedu& kedu, int numer, db::DataSet& p, db::DataSet* ubdz
   core::Currency spoleczna, zdrowotna;
   // The period's rate unless this owner has components of his own.
   std::string stopa = n.stopaWypadkowa;
-  if (tekst(p, "InneSklZus") != "X") {
+  if (tekstPrzyciety(p, "InneSklZus") != "X") {
     try {
       if (!ubdzial) throw db::Error("UBDZIAL.DBF", "not open");
       if (ustawWierszNaDzien(*ubdzial, n.okres.pierwszy)) {
@@ -188,13 +185,13 @@ void draWlasciciela(PlikKedu& kedu, int numer, db::DataSet& p, db::DataSet* ubdz
   }
   PlikXml& x = kedu.xml();
   kedu.otworzDokument("ZUSDRA", numer);
-  identyfikatorDra(x, tekst(p, "TerminSkla"), n.okres.okres());
+  identyfikatorDra(x, tekstPrzyciety(p, "TerminSkla"), n.okres.okres());
   x.otworz("II");
   const std::pair<const char*, std::string> pola[] = {
-      {"p1", tylkoCyfry(tekst(p, "P_NIP"))}, {"p2", tekst(p, "P_REGON")},
-      {"p3", tekst(p, "P_PESEL")},           {"p4", tekst(p, "RodzajDoku")},
-      {"p5", tekst(p, "SeriaNumer")},        {"p6", tekst(p, "NazwaSkrot")},
-      {"p7", tekst(p, "P_Nazwis")},          {"p8", tekst(p, "P_Imie1")}};
+      {"p1", tylkoCyfry(tekstPrzyciety(p, "P_NIP"))}, {"p2", tekstPrzyciety(p, "P_REGON")},
+      {"p3", tekstPrzyciety(p, "P_PESEL")},           {"p4", tekstPrzyciety(p, "RodzajDoku")},
+      {"p5", tekstPrzyciety(p, "SeriaNumer")},        {"p6", tekstPrzyciety(p, "NazwaSkrot")},
+      {"p7", tekstPrzyciety(p, "P_Nazwis")},          {"p8", tekstPrzyciety(p, "P_Imie1")}};
   for (const auto& [znacznik, wartosc] : pola)
     if (!wartosc.empty()) x.element(znacznik, wartosc);
   const core::Date urodziny = p.fieldByName("P_Urodziny").asDate();
@@ -202,9 +199,9 @@ void draWlasciciela(PlikKedu& kedu, int numer, db::DataSet& p, db::DataSet* ubdz
   x.zamknij("II");
   blokIII(x, 1, stopa);
   x.otworz("X");
-  grupaTytulu(x, tekst(p, "KodTytulu1"), tekst(p, "KodTytulu2"), tekst(p, "KodTytulu3"),
-              tekst(p, "KodTytulu4"));
-  if (tekst(p, "CzyJestRza") != "X")
+  grupaTytulu(x, tekstPrzyciety(p, "KodTytulu1"), tekstPrzyciety(p, "KodTytulu2"),
+              tekstPrzyciety(p, "KodTytulu3"), tekstPrzyciety(p, "KodTytulu4"));
+  if (tekstPrzyciety(p, "CzyJestRza") != "X")
     for (const char* z : {"p2", "p3", "p4"}) kwota(x, z, spoleczna);
   kwota(x, "p5", zdrowotna);
   x.zamknij("X");
@@ -248,9 +245,9 @@ void dopiszDokumentyRozliczeniowe(PlikKedu& kedu, const ZestawRozliczeniowy& z,
   try {
     for (podatnik->first(); !podatnik->eof(); podatnik->next()) {
       db::DataSet& p = *podatnik;
-      const std::string t = tekst(p, "KodTytulu1") + tekst(p, "KodTytulu2") +
-                            tekst(p, "KodTytulu3") + tekst(p, "KodTytulu4");
-      if (core::length(t) != 6 || tekst(p, "SamWlascic") != "_") continue;
+      const std::string t = tekstPrzyciety(p, "KodTytulu1") + tekstPrzyciety(p, "KodTytulu2") +
+                            tekstPrzyciety(p, "KodTytulu3") + tekstPrzyciety(p, "KodTytulu4");
+      if (core::length(t) != 6 || tekstPrzyciety(p, "SamWlascic") != "_") continue;
       draWlasciciela(kedu, numer++, p, ubdzial, n, komunikat);
     }
   } catch (const db::Error&) {

@@ -1,15 +1,12 @@
 #include "zus/dokumenty_zgloszeniowe.h"
 
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
 
 namespace zus {
 
 namespace {
-
-std::string tekst(db::DataSet& o, const char* pole) {
-  return core::trim(o.fieldByName(pole).asString());
-}
 
 void jesliJest(PlikXml& x, const char* znacznik, const std::string& wartosc) {
   if (!core::trim(wartosc).empty()) x.element(znacznik, wartosc);
@@ -18,18 +15,18 @@ void jesliJest(PlikXml& x, const char* znacznik, const std::string& wartosc) {
 // The insurance title code: four parts in one nested element p1.
 void kodTytulu(PlikXml& x, db::DataSet& o) {
   x.otworz("p1");
-  x.element("p1", tekst(o, "KodTytulu1") + tekst(o, "KodTytulu2"));
-  x.element("p2", tekst(o, "KodTytulu3"));
-  x.element("p3", tekst(o, "KodTytulu4"));
+  x.element("p1", tekstPrzyciety(o, "KodTytulu1") + tekstPrzyciety(o, "KodTytulu2"));
+  x.element("p2", tekstPrzyciety(o, "KodTytulu3"));
+  x.element("p3", tekstPrzyciety(o, "KodTytulu4"));
   x.zamknij("p1");
 }
 
 void blokTozsamosci(PlikXml& x, db::DataSet& o) {
   x.otworz("IV");
-  jesliJest(x, "p1", tekst(o, "DrugieImie"));
-  jesliJest(x, "p2", tekst(o, "NazwiskoRo"));
-  x.element("p3", tekst(o, "Obywatelst"));
-  x.element("p4", tekst(o, "BiorcaPlec"));
+  jesliJest(x, "p1", tekstPrzyciety(o, "DrugieImie"));
+  jesliJest(x, "p2", tekstPrzyciety(o, "NazwiskoRo"));
+  x.element("p3", tekstPrzyciety(o, "Obywatelst"));
+  x.element("p4", tekstPrzyciety(o, "BiorcaPlec"));
   x.zamknij("IV");
 }
 
@@ -38,14 +35,14 @@ void blokAdresu(PlikXml& x, const char* blok, db::DataSet& o, const char* kod, c
                 const char* gmina, const char* ulica, const char* dom, const char* lokal,
                 const char* telefon) {
   x.otworz(blok);
-  const std::string cyfry = tylkoCyfry(tekst(o, kod));
+  const std::string cyfry = tylkoCyfry(tekstPrzyciety(o, kod));
   if (cyfry.size() == 5) x.element("p1", cyfry);
-  x.element("p2", tekst(o, miasto));
-  x.element("p3", tekst(o, gmina));
-  x.element("p4", tekst(o, ulica));
-  x.element("p5", tekst(o, dom));
-  x.element("p6", tekst(o, lokal));
-  x.element("p7", tekst(o, telefon));
+  x.element("p2", tekstPrzyciety(o, miasto));
+  x.element("p3", tekstPrzyciety(o, gmina));
+  x.element("p4", tekstPrzyciety(o, ulica));
+  x.element("p5", tekstPrzyciety(o, dom));
+  x.element("p6", tekstPrzyciety(o, lokal));
+  x.element("p7", tekstPrzyciety(o, telefon));
   x.zamknij(blok);
 }
 
@@ -93,7 +90,7 @@ std::string opisZestawuZgloszen(const std::string& symbol, const std::string& pa
     for (osoby.first(); !osoby.eof(); osoby.next()) {
       if (osoby.fieldByName("ZnakPomoc").asString() != "#") continue;
       ++zaznaczonych;
-      if (core::length(core::trim(opis)) < 200) opis += "-" + tekst(osoby, "Nazwisko");
+      if (core::length(core::trim(opis)) < 200) opis += "-" + tekstPrzyciety(osoby, "Nazwisko");
     }
     osoby.first();
   }
@@ -113,8 +110,9 @@ std::optional<std::string> brakDatyZgloszenia(RodzajZgloszenia r, db::DataSet& o
     daty.push_back({"DZdrowotne", "daty powstania obowiązku ubezpieczenia zdrowotnego"});
   for (const Wymagana& d : daty)
     if (o.fieldByName(d.pole).asDate().isEmpty())
-      return "Osoba  \"" + tekst(o, "Nazwisko") + " " + tekst(o, "PierwszeIm") +
-             "\"  nie ma wpisanej " + d.nazwa + "!  Dokument nie może zostać przygotowany.  "
+      return "Osoba  \"" + tekstPrzyciety(o, "Nazwisko") + " " + tekstPrzyciety(o, "PierwszeIm") +
+             "\"  nie ma wpisanej " + d.nazwa +
+             "!  Dokument nie może zostać przygotowany.  "
              "Sprawdź ...";
   return std::nullopt;
 }
@@ -128,11 +126,11 @@ void dopiszDokumentZgloszeniowy(PlikKedu& plik, RodzajZgloszenia r, int numer,
   x.elementWBloku("I", "p1", "true");
   plik.blokII(platnik);
   x.otworz("III");
-  jesliJest(x, "p1", tekst(o, "BiorcPESEL"));
-  x.element("p3", tekst(o, "RodzajDoku"));
-  x.element("p4", tekst(o, "SeriaNumer"));
-  x.element("p5", tekst(o, "Nazwisko"));
-  x.element("p6", tekst(o, "PierwszeIm"));
+  jesliJest(x, "p1", tekstPrzyciety(o, "BiorcPESEL"));
+  x.element("p3", tekstPrzyciety(o, "RodzajDoku"));
+  x.element("p4", tekstPrzyciety(o, "SeriaNumer"));
+  x.element("p5", tekstPrzyciety(o, "Nazwisko"));
+  x.element("p6", tekstPrzyciety(o, "PierwszeIm"));
   x.element("p7", data(o, "DataUrodze"));
   x.zamknij("III");
   const std::string dzien = dataKedu(podpowiadana);
@@ -144,14 +142,14 @@ void dopiszDokumentZgloszeniowy(PlikKedu& plik, RodzajZgloszenia r, int numer,
       x.zamknij("V");
       x.otworz("VI");
       x.element("p1", data(o, "DSpoleczne"));
-      x.element("p2", logicznaDoKedu(tekst(o, "Emerytalne")));
-      x.element("p3", logicznaDoKedu(tekst(o, "Rentowe")));
-      x.element("p4", logicznaDoKedu(tekst(o, "Chorobowe")));
-      x.element("p5", logicznaDoKedu(tekst(o, "Wypadkowe")));
+      x.element("p2", logicznaDoKedu(tekstPrzyciety(o, "Emerytalne")));
+      x.element("p3", logicznaDoKedu(tekstPrzyciety(o, "Rentowe")));
+      x.element("p4", logicznaDoKedu(tekstPrzyciety(o, "Chorobowe")));
+      x.element("p5", logicznaDoKedu(tekstPrzyciety(o, "Wypadkowe")));
       x.zamknij("VI");
       x.otworz("VII");
       x.element("p1", data(o, "DZdrowotne"));
-      x.element("p2", tekst(o, "KodKasyNfz"));
+      x.element("p2", tekstPrzyciety(o, "KodKasyNfz"));
       x.zamknij("VII");
       adresPierwszy(x, "XI", o);
       adresDrugi(x, "XII", o);
@@ -164,7 +162,7 @@ void dopiszDokumentZgloszeniowy(PlikKedu& plik, RodzajZgloszenia r, int numer,
       x.zamknij("V");
       x.otworz("VI");
       x.element("p1", data(o, "DZdrowotne"));
-      x.element("p2", tekst(o, "KodKasyNfz"));
+      x.element("p2", tekstPrzyciety(o, "KodKasyNfz"));
       x.zamknij("VI");
       adresPierwszy(x, "VIII", o);
       adresDrugi(x, "IX", o);
@@ -172,7 +170,7 @@ void dopiszDokumentZgloszeniowy(PlikKedu& plik, RodzajZgloszenia r, int numer,
       break;
     case RodzajZgloszenia::ZWUA: {
       const core::Date koniec = o.fieldByName("Zwolnienie").asDate();
-      const std::string powod = tekst(o, "KodWyrejes");
+      const std::string powod = tekstPrzyciety(o, "KodWyrejes");
       x.otworz("IV");
       kodTytulu(x, o);
       x.element("p2", dataKedu(koniec.isEmpty() ? dzis : koniec.addDays(1)));

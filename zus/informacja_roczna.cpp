@@ -1,5 +1,6 @@
 #include "zus/informacja_roczna.h"
 
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/wiersz_wazny.h"
 #include "payroll/wyliczenie_listy.h"
@@ -11,10 +12,6 @@
 namespace zus {
 
 namespace {
-
-std::string tekst(db::DataSet& t, const char* pole) {
-  return core::trim(t.fieldByName(pole).asString());
-}
 
 core::Currency kw(db::DataSet& t, const char* pole) {
   return t.fieldByName(pole).asCurrency();
@@ -35,7 +32,7 @@ MiesiacInformacjiRocznej& miesiac(InformacjaRoczna& i, const std::string& mc) {
 
 // A payroll row or contract bill added to its month's section.
 void dodajWiersz(InformacjaRoczna& i, db::DataSet& w) {
-  MiesiacInformacjiRocznej& m = miesiac(i, tekst(w, "LpMcWypla"));
+  MiesiacInformacjiRocznej& m = miesiac(i, tekstPrzyciety(w, "LpMcWypla"));
   m.pwsEmRent += kw(w, "PodSkEmRen");
   m.pwsChoWyp += kw(w, "Lista012M4");
   m.pwsZdrowo += kw(w, "Rozne002M4");
@@ -67,22 +64,22 @@ InformacjaRoczna zbierzInformacjeRoczna(int nr, const std::string& rok,
   for (db::DataSet* t : z.listyPlac) {
     if (!t) continue;
     for (t->first(); !t->eof(); t->next())
-      if (tekst(*t, "LpRkWypla") == rok && tejOsoby(*t, nr)) dodajWiersz(i, *t);
+      if (tekstPrzyciety(*t, "LpRkWypla") == rok && tejOsoby(*t, nr)) dodajWiersz(i, *t);
   }
   for (db::DataSet* t : z.umowy) {
     if (!t) continue;
     for (t->first(); !t->eof(); t->next())
-      if (tekst(*t, "LpRkWypla") == rok && tejOsoby(*t, nr) &&
-          (tekst(*t, "CzySpolecz") == "T" || tekst(*t, "CzyZdrowot") == "T"))
+      if (tekstPrzyciety(*t, "LpRkWypla") == rok && tejOsoby(*t, nr) &&
+          (tekstPrzyciety(*t, "CzySpolecz") == "T" || tekstPrzyciety(*t, "CzyZdrowot") == "T"))
         dodajWiersz(i, *t);
   }
   const int r = static_cast<int>(core::strToIntDef(rok, 0));
   if (db::DataSet* zas = z.zasilki) {
     for (zas->first(); !zas->eof(); zas->next()) {
-      if (!tejOsoby(*zas, nr) || tekst(*zas, "LpRkWypla") != rok) continue;
-      const std::string kod = tekst(*zas, "KodZasilku");
+      if (!tejOsoby(*zas, nr) || tekstPrzyciety(*zas, "LpRkWypla") != rok) continue;
+      const std::string kod = tekstPrzyciety(*zas, "KodZasilku");
       const core::Currency wyplata = kw(*zas, "KL4Wyplaty");
-      const std::string mc = tekst(*zas, "LpMcWypla");
+      const std::string mc = tekstPrzyciety(*zas, "LpMcWypla");
       // Maternity and child-care benefits: a section of their own with the payer's pension and
       // disability contributions at the total rates (child care also the health contribution).
       if (!wyplata.isZero() && (kod == "2" || kod == "4")) {
@@ -103,7 +100,7 @@ InformacjaRoczna zbierzInformacjeRoczna(int nr, const std::string& rok,
       }
       PrzerwaInformacjiRocznej p;
       p.miesiac = mc;
-      p.kod = tekst(*zas, "KodPrzerwy");
+      p.kod = tekstPrzyciety(*zas, "KodPrzerwy");
       const core::Date od = zas->fieldByName("DataOdDnia").asDate();
       const core::Date do_ = zas->fieldByName("DataDoDnia").asDate();
       if (kod != "4") {
@@ -123,16 +120,17 @@ InformacjaRoczna zbierzInformacjeRoczna(int nr, const std::string& rok,
   }
   if (db::DataSet* u = z.urlopy) {
     for (u->first(); !u->eof(); u->next()) {
-      if (!tejOsoby(*u, nr) || tekst(*u, "LpRok") != rok || tekst(*u, "CzyPlatny") != "N")
+      if (!tejOsoby(*u, nr) || tekstPrzyciety(*u, "LpRok") != rok ||
+          tekstPrzyciety(*u, "CzyPlatny") != "N")
         continue;
-      const std::string mc = tekst(*u, "LpMiesiac");
+      const std::string mc = tekstPrzyciety(*u, "LpMiesiac");
       const int miesiacNr = static_cast<int>(core::strToIntDef(mc, 0));
       if (r <= 0 || miesiacNr < 1 || miesiacNr > 12) continue;
       const core::Date pierwszy = core::Date::fromYmd(r, miesiacNr, 1);
       const core::Date ostatni = ostatniDzienMiesiaca(pierwszy);
       PrzerwaInformacjiRocznej p;
       p.miesiac = mc;
-      p.kod = tekst(*u, "KodPrzerwy");
+      p.kod = tekstPrzyciety(*u, "KodPrzerwy");
       p.od = ograniczDo(u->fieldByName("DataOdDnia").asDate(), pierwszy, ostatni, pierwszy);
       p.do_ = ograniczDo(u->fieldByName("DataDoDnia").asDate(), pierwszy, ostatni, ostatni);
       i.przerwy.push_back(p);

@@ -8,6 +8,7 @@
 #include "data/GBazyUmo.h"
 #include "data/GBazyZus.h"
 #include "data/otwarta_tabela.h"
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
@@ -23,10 +24,6 @@
 namespace {
 
 constexpr const char* kMaska = "### ### ##0.00";
-
-std::string pole(db::DataSet& t, const char* nazwa) {
-  return core::trim(t.fieldByName(nazwa).asString());
-}
 
 rep::Font pogrubiona(double rozmiar = 8) {
   rep::Font f;
@@ -71,23 +68,26 @@ TInformacjaRocznaDlaOsoby_Wydruk::TInformacjaRocznaDlaOsoby_Wydruk(
   for (const auto& [napis, nazwa] : platnik) {
     const double x = (n % 2) * 360;
     tytul.addLabel("Platnik" + std::to_string(n), x, y, napis);
-    tytul.addLabel("PlatnikW" + std::to_string(n), x + 110, y, pole(dawca, nazwa), pogrubiona());
+    tytul.addLabel("PlatnikW" + std::to_string(n), x + 110, y, tekstPrzyciety(dawca, nazwa),
+                   pogrubiona());
     if (n % 2 == 1) y += 16;
     ++n;
   }
   y += 8;
   tytul.addLabel("QRLabel4", 0, y, "Dane osoby ubezpieczonej ", pogrubiona(9));
   y += 16;
-  const auto [typ, identyfikator] =
-      identyfikatorUbezpieczonego(pole(osoba, "BiorcPESEL"), pole(osoba, "BiorcaNIP"));
+  const auto [typ, identyfikator] = identyfikatorUbezpieczonego(tekstPrzyciety(osoba, "BiorcPESEL"),
+                                                                tekstPrzyciety(osoba, "BiorcaNIP"));
   const std::pair<std::string, std::string> ubezpieczony[] = {
-      {"Nazwisko ", pole(osoba, "Nazwisko")},
-      {"Imię ", pole(osoba, "PierwszeIm")},
+      {"Nazwisko ", tekstPrzyciety(osoba, "Nazwisko")},
+      {"Imię ", tekstPrzyciety(osoba, "PierwszeIm")},
       {"Typ ", typ},
       {"Identyfikator ", identyfikator},
-      {"Kod tytułu ubezpieczenia ", pole(osoba, "KodTytulu1") + pole(osoba, "KodTytulu2") +
-                                        pole(osoba, "KodTytulu3") + pole(osoba, "KodTytulu4")},
-      {"Wymiar czasu pracy ", pole(osoba, "WymPracyC1") + " / " + pole(osoba, "WymPracyC2")}};
+      {"Kod tytułu ubezpieczenia ",
+       tekstPrzyciety(osoba, "KodTytulu1") + tekstPrzyciety(osoba, "KodTytulu2") +
+           tekstPrzyciety(osoba, "KodTytulu3") + tekstPrzyciety(osoba, "KodTytulu4")},
+      {"Wymiar czasu pracy ",
+       tekstPrzyciety(osoba, "WymPracyC1") + " / " + tekstPrzyciety(osoba, "WymPracyC2")}};
   n = 0;
   for (const auto& [napis, wartosc] : ubezpieczony) {
     const double x = (n % 2) * 360;
@@ -96,7 +96,7 @@ TInformacjaRocznaDlaOsoby_Wydruk::TInformacjaRocznaDlaOsoby_Wydruk(
     if (n % 2 == 1) y += 16;
     ++n;
   }
-  const std::string przekroczenie = pole(osoba, "Przekrocze");
+  const std::string przekroczenie = tekstPrzyciety(osoba, "Przekrocze");
 
   rep::Band& sekcja = r.addBand(rep::BandType::Detail, 232);
   sekcja.stretch = true;
@@ -165,7 +165,7 @@ TInformacjaRocznaDlaOsoby_Wydruk::TInformacjaRocznaDlaOsoby_Wydruk(
 
   rep::Band& koniec = r.addBand(rep::BandType::Summary, 150);
   koniec.addRule(0);
-  koniec.addLabel("QRLabel18", 0, 8, "Kod oddziału NFZ  " + pole(osoba, "KodKasyNfz"));
+  koniec.addLabel("QRLabel18", 0, 8, "Kod oddziału NFZ  " + tekstPrzyciety(osoba, "KodKasyNfz"));
   koniec.addLabel("QRLabel19", 0, 26, "Data wypełnienia  " + dataWypelnienia);
   rep::Label& oswiadczenie = koniec.addLabel(
       "QRLabel20", 0, 48,

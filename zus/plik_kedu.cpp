@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
 
@@ -46,7 +47,7 @@ bool bezpiecznaNazwaPliku(const std::string& nazwa) {
 }
 
 IdentyfikacjaPlatnika identyfikacjaPlatnika(db::DataSet& d) {
-  auto tekst = [&](const char* pole) { return core::trim(d.fieldByName(pole).asString()); };
+  auto tekst = [&](const char* pole) { return tekstPrzyciety(d, pole); };
   IdentyfikacjaPlatnika id;
   id.p[0] = tylkoCyfry(tekst("DawcaNIP"));
   id.p[1] = tekst("DawcaREGON");

@@ -3,6 +3,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/wiersz_wazny.h"
 #include "payroll/wyliczenie_listy.h"
@@ -16,10 +17,6 @@
 namespace zus {
 
 namespace {
-
-std::string tekst(db::DataSet& t, const char* pole) {
-  return core::trim(t.fieldByName(pole).asString());
-}
 
 core::Currency kw(db::DataSet& t, const char* pole) {
   return t.fieldByName(pole).asCurrency();
@@ -80,8 +77,8 @@ bool pelnyTytul(const std::string& k1, const std::string& k2, const std::string&
 }
 
 bool pelnyTytul(db::DataSet& t) {
-  return pelnyTytul(tekst(t, "KodTytulu1"), tekst(t, "KodTytulu2"), tekst(t, "KodTytulu3"),
-                    tekst(t, "KodTytulu4"));
+  return pelnyTytul(tekstPrzyciety(t, "KodTytulu1"), tekstPrzyciety(t, "KodTytulu2"),
+                    tekstPrzyciety(t, "KodTytulu3"), tekstPrzyciety(t, "KodTytulu4"));
 }
 
 class Zbieranie {
@@ -119,7 +116,8 @@ class Zbieranie {
   void bladOtwarcia(const std::string& plik) { k_("Błąd otwarcia:  " + plik); }
 
   bool wyplaconyWOkresie(db::DataSet& t) {
-    return tekst(t, "LpRkWypla") == o_.rokTekst && tekst(t, "LpMcWypla") == o_.miesiacTekst;
+    return tekstPrzyciety(t, "LpRkWypla") == o_.rokTekst &&
+           tekstPrzyciety(t, "LpMcWypla") == o_.miesiacTekst;
   }
 
   const Osoba* osoba(int nr) const {
@@ -133,21 +131,21 @@ class Zbieranie {
     for (t.first(); !t.eof(); t.next()) {
       Osoba os;
       os.nr = numer(t);
-      os.nazwisko = tekst(t, "Nazwisko");
-      os.imie = tekst(t, "PierwszeIm");
-      os.pesel = tekst(t, "BiorcPESEL");
-      os.nip = tekst(t, "BiorcaNIP");
-      os.rodzajDoku = tekst(t, "RodzajDoku");
-      os.seriaNumer = tekst(t, "SeriaNumer");
-      os.kod1 = tekst(t, "KodTytulu1");
-      os.kod2 = tekst(t, "KodTytulu2");
-      os.kod3 = tekst(t, "KodTytulu3");
-      os.kod4 = tekst(t, "KodTytulu4");
-      os.przekrocze = tekst(t, "Przekrocze");
-      os.wym1 = tekst(t, "WymPracyC1");
-      os.wym2 = tekst(t, "WymPracyC2");
-      os.widocznyLP = tekst(t, "WidocznyLP");
-      os.widocznyUZ = tekst(t, "WidocznyUZ");
+      os.nazwisko = tekstPrzyciety(t, "Nazwisko");
+      os.imie = tekstPrzyciety(t, "PierwszeIm");
+      os.pesel = tekstPrzyciety(t, "BiorcPESEL");
+      os.nip = tekstPrzyciety(t, "BiorcaNIP");
+      os.rodzajDoku = tekstPrzyciety(t, "RodzajDoku");
+      os.seriaNumer = tekstPrzyciety(t, "SeriaNumer");
+      os.kod1 = tekstPrzyciety(t, "KodTytulu1");
+      os.kod2 = tekstPrzyciety(t, "KodTytulu2");
+      os.kod3 = tekstPrzyciety(t, "KodTytulu3");
+      os.kod4 = tekstPrzyciety(t, "KodTytulu4");
+      os.przekrocze = tekstPrzyciety(t, "Przekrocze");
+      os.wym1 = tekstPrzyciety(t, "WymPracyC1");
+      os.wym2 = tekstPrzyciety(t, "WymPracyC2");
+      os.widocznyLP = tekstPrzyciety(t, "WidocznyLP");
+      os.widocznyUZ = tekstPrzyciety(t, "WidocznyUZ");
       os.przyjecie = data(t, "Przyjecie");
       os.zwolnienie = data(t, "Zwolnienie");
       osobaNr_.emplace(os.nr, osoby_.size());
@@ -168,10 +166,10 @@ class Zbieranie {
 
   static void tytulZ(OsobaZus& w, db::DataSet& t, const char* k1, const char* k2, const char* k3,
                      const char* k4) {
-    w.kod1 = tekst(t, k1);
-    w.kod2 = tekst(t, k2);
-    w.kod3 = tekst(t, k3);
-    w.kod4 = tekst(t, k4);
+    w.kod1 = tekstPrzyciety(t, k1);
+    w.kod2 = tekstPrzyciety(t, k2);
+    w.kod3 = tekstPrzyciety(t, k3);
+    w.kod4 = tekstPrzyciety(t, k4);
   }
 
   WierszRcx& nowyRcx(WierszRcx w, int wlasciciel = -1) {
@@ -265,17 +263,17 @@ class Zbieranie {
 
   void wlascicielRcx(db::DataSet& p, int indeks) {
     WierszRcx w;
-    w.nazwisko = tekst(p, "P_Nazwis");
-    w.imie = tekst(p, "P_Imie1");
+    w.nazwisko = tekstPrzyciety(p, "P_Nazwis");
+    w.imie = tekstPrzyciety(p, "P_Imie1");
     identyfikuj(w, p.fieldByName("P_PESEL").asString(), p.fieldByName("P_NIP").asString(),
                 p.fieldByName("RodzajDoku").asString(), p.fieldByName("SeriaNumer").asString());
     tytulZ(w, p, "KodTytulu1", "KodTytulu2", "KodTytulu3", "KodTytulu4");
-    const bool wlasciciel = tekst(p, "CzyWlascic") == "X";
+    const bool wlasciciel = tekstPrzyciety(p, "CzyWlascic") == "X";
     auto emerytalneIRentowe = [&](core::Currency em, core::Currency re) {
       (wlasciciel ? w.pracEmeryt : w.platEmeryt) = em;
       (wlasciciel ? w.pracRentow : w.platRentow) = re;
     };
-    if (tekst(p, "InneSklZus") != "X") {
+    if (tekstPrzyciety(p, "InneSklZus") != "X") {
       if (wierszUbdzial()) {
         db::DataSet& u = *z_.ubdzial;
         w.pwsEmRent = w.pwsChoWyp = R2(kw(u, "UbPodstawa"));
@@ -337,20 +335,22 @@ class Zbieranie {
       if (wyplaconyWOkresie(t)) wypelnijZusRcxOsoby(t, false);
     });
     przejdz(z_.rachunki, [&](db::DataSet& t) {
-      if (wyplaconyWOkresie(t) && tekst(t, "CzySpolecz") == "T" && tekst(t, "CzyZdrowot") == "T")
+      if (wyplaconyWOkresie(t) && tekstPrzyciety(t, "CzySpolecz") == "T" &&
+          tekstPrzyciety(t, "CzyZdrowot") == "T")
         wypelnijZusRcxOsoby(t, true);
     });
     if (z_.podatnik) {
       int indeks = 0;
       przejdz({z_.podatnik}, [&](db::DataSet& p) {
-        if (pelnyTytul(p) && tekst(p, "SamWlascic") == "X" && tekst(p, "CzyJestRza") == "_")
+        if (pelnyTytul(p) && tekstPrzyciety(p, "SamWlascic") == "X" &&
+            tekstPrzyciety(p, "CzyJestRza") == "_")
           wlascicielRcx(p, indeks);
         ++indeks;
       });
     }
     if (z_.zasilki) {
       przejdz({z_.zasilki}, [&](db::DataSet& z) {
-        const std::string kod = tekst(z, "KodZasilku");
+        const std::string kod = tekstPrzyciety(z, "KodZasilku");
         if (kw(z, "KL4Wyplaty").isZero()) return;
         if (kod == "2" && wyplaconyWOkresie(z)) {
           zasilekRcx(z, false);
@@ -387,9 +387,9 @@ class Zbieranie {
 
   void sprawdzUmowyZlecenia() {
     przejdz(z_.umowyTrwajace, [&](db::DataSet& u) {
-      if (tekst(u, "UmCzyUmowa") != "U") return;
-      const bool spoleczne = tekst(u, "CzySpolecz") == "T";
-      if (!spoleczne && tekst(u, "CzyZdrowot") != "T") return;
+      if (tekstPrzyciety(u, "UmCzyUmowa") != "U") return;
+      const bool spoleczne = tekstPrzyciety(u, "CzySpolecz") == "T";
+      if (!spoleczne && tekstPrzyciety(u, "CzyZdrowot") != "T") return;
       const std::string od = rokMiesiacDaty(data(u, "Od_KiedyUM"));
       const std::string do_ = rokMiesiacDaty(data(u, "Do_KiedyUM"));
       if (do_.empty() || od > o_.rokMiesiac() || do_ < o_.rokMiesiac()) return;
@@ -398,9 +398,9 @@ class Zbieranie {
       if (!os || os->widocznyUZ != "X") return;
       OsobaZus w;
       w.nr = nr;
-      w.nazwisko = tekst(u, "Nazwisko");
-      w.imie = tekst(u, "PierwszeIm");
-      identyfikuj(w, tekst(u, "BiorcPESEL"), os->nip, os->rodzajDoku, os->seriaNumer);
+      w.nazwisko = tekstPrzyciety(u, "Nazwisko");
+      w.imie = tekstPrzyciety(u, "PierwszeIm");
+      identyfikuj(w, tekstPrzyciety(u, "BiorcPESEL"), os->nip, os->rodzajDoku, os->seriaNumer);
       tytulZ(w, u, "KodTytulu1", "KodTytulu2", "KodTytulu3", "KodTytulu4");
       if (!spoleczne) {
         WierszRza r;
@@ -431,9 +431,9 @@ class Zbieranie {
           }
           WierszRsa w;
           zOsoby(w, *os);
-          w.kodChoroby = tekst(z, "KodChoroby");
-          w.kodPrzerwy = tekst(z, "KodPrzerwy");
-          if (tekst(z, "KodZasilku") != "4") {
+          w.kodChoroby = tekstPrzyciety(z, "KodChoroby");
+          w.kodPrzerwy = tekstPrzyciety(z, "KodPrzerwy");
+          if (tekstPrzyciety(z, "KodZasilku") != "4") {
             w.od = data(z, "DataOdDnia");
             w.do_ = data(z, "DataDoDnia");
             w.kwota = kw(z, "KL4Wyplaty");
@@ -453,8 +453,9 @@ class Zbieranie {
       try {
         db::DataSet& u = *z_.urlopy;
         for (u.first(); !u.eof(); u.next()) {
-          if (tekst(u, "LpRok") != o_.rokTekst || tekst(u, "LpMiesiac") != o_.miesiacTekst ||
-              tekst(u, "CzyPlatny") != "N")
+          if (tekstPrzyciety(u, "LpRok") != o_.rokTekst ||
+              tekstPrzyciety(u, "LpMiesiac") != o_.miesiacTekst ||
+              tekstPrzyciety(u, "CzyPlatny") != "N")
             continue;
           const int nr = numer(u);
           const Osoba* os = osoba(nr);
@@ -464,7 +465,7 @@ class Zbieranie {
           }
           WierszRsa w;
           zOsoby(w, *os);
-          w.kodPrzerwy = tekst(u, "KodPrzerwy");
+          w.kodPrzerwy = tekstPrzyciety(u, "KodPrzerwy");
           w.od = wMiesiacu(data(u, "DataOdDnia"), o_, o_.pierwszy);
           w.do_ = wMiesiacu(data(u, "DataDoDnia"), o_, o_.ostatni);
           w_.rsa.push_back(std::move(w));
@@ -477,12 +478,12 @@ class Zbieranie {
 
   void wlascicielRza(db::DataSet& p, int indeks) {
     WierszRza w;
-    w.nazwisko = tekst(p, "P_Nazwis");
-    w.imie = tekst(p, "P_Imie1");
+    w.nazwisko = tekstPrzyciety(p, "P_Nazwis");
+    w.imie = tekstPrzyciety(p, "P_Imie1");
     identyfikuj(w, p.fieldByName("P_PESEL").asString(), p.fieldByName("P_NIP").asString(),
                 p.fieldByName("RodzajDoku").asString(), p.fieldByName("SeriaNumer").asString());
     tytulZ(w, p, "KodTytulu1", "KodTytulu2", "KodTytulu3", "KodTytulu4");
-    if (tekst(p, "InneSklZus") != "X") {
+    if (tekstPrzyciety(p, "InneSklZus") != "X") {
       if (wierszUbdzial()) {
         w.pwsZdrowo = kw(*z_.ubdzial, "ZdPodstawa");
         w.pracZdrZus = R2(kw(*z_.ubdzial, "ZdrDlaZus"));
@@ -496,7 +497,8 @@ class Zbieranie {
 
   void wypelnijBazeZusRza() {
     przejdz(z_.rachunki, [&](db::DataSet& u) {
-      if (!wyplaconyWOkresie(u) || tekst(u, "CzySpolecz") != "N" || tekst(u, "CzyZdrowot") != "T")
+      if (!wyplaconyWOkresie(u) || tekstPrzyciety(u, "CzySpolecz") != "N" ||
+          tekstPrzyciety(u, "CzyZdrowot") != "T")
         return;
       const int nr = numer(u);
       WierszRza* w = nullptr;
@@ -520,7 +522,7 @@ class Zbieranie {
       try {
         db::DataSet& p = *z_.podatnik;
         for (p.first(); !p.eof(); p.next(), ++indeks)
-          if (tekst(p, "SamWlascic") == "X" && tekst(p, "CzyJestRza") == "X")
+          if (tekstPrzyciety(p, "SamWlascic") == "X" && tekstPrzyciety(p, "CzyJestRza") == "X")
             wlascicielRza(p, indeks);
       } catch (const db::Error&) {
         bladOtwarcia("PODATNIK.DBF");

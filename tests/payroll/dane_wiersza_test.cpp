@@ -14,18 +14,18 @@ const std::string K = "201505000";
 
 Rekord nowyWiersz(int numer = 7) {
   Rekord w;
-  w.ustaw("NrPracowni", Currency::fromUnits(numer));
+  w.ustawKwote("NrPracowni", Currency::fromUnits(numer));
   w.ustawDate("Od_KiedyLP", Date::fromYmd(2015, 5, 1));
   w.ustawDate("Do_KiedyLP", Date::fromYmd(2015, 5, 31));
-  w.ustaw("GodRobocze", zl("168"));
+  w.ustawKwote("GodRobocze", zl("168"));
   return w;
 }
 
 Rekord karta(const char* plan, const char* praca, const char* stawka) {
   Rekord k;
-  k.ustaw("PLANN_00", zl(plan));
-  k.ustaw("PRACA_00", zl(praca));
-  k.ustaw("PRACA_32", zl(stawka));
+  k.ustawKwote("PLANN_00", zl(plan));
+  k.ustawKwote("PRACA_00", zl(praca));
+  k.ustawKwote("PRACA_32", zl(stawka));
   return k;
 }
 
@@ -33,38 +33,38 @@ Rekord karta(const char* plan, const char* praca, const char* stawka) {
 
 TEST(DaneZKartotekiPracownika, StawkiGodzinowePochodne) {
   Rekord d = dawca();
-  d.ustawTekst("Parametr_4", "T");
-  d.ustawTekst("Parametr_5", "T");
+  d.ustawTekstPrzyciety("Parametr_4", "T");
+  d.ustawTekstPrzyciety("Parametr_5", "T");
   Rekord godzinowy = osoba();
-  godzinowy.ustawTekst("GodzinEtat", "G");
-  godzinowy.ustaw("Lista001M4", zl("3000"));
-  godzinowy.ustaw("Lista001M8", zl("160"));
+  godzinowy.ustawTekstPrzyciety("GodzinEtat", "G");
+  godzinowy.ustawKwote("Lista001M4", zl("3000"));
+  godzinowy.ustawKwote("Lista001M8", zl("160"));
   Rekord w = nowyWiersz();
   pobierzInformacjeZKatotekiPracownika(w, godzinowy, d, {}, zl("168"));
-  EXPECT_EQ(w.kw("Lista001M7"), zl("17,86"));
-  EXPECT_EQ(w.kw("Lista002M7"), zl("26,79"));
-  EXPECT_EQ(w.kw("Lista003M7"), zl("35,72"));
-  EXPECT_EQ(w.kw("Lista001M8"), zl("160"));
+  EXPECT_EQ(w.kwota("Lista001M7"), zl("17,86"));
+  EXPECT_EQ(w.kwota("Lista002M7"), zl("26,79"));
+  EXPECT_EQ(w.kwota("Lista003M7"), zl("35,72"));
+  EXPECT_EQ(w.kwota("Lista001M8"), zl("160"));
 
   Rekord etat = osoba();
-  etat.ustaw("Lista001M4", zl("4000"));
-  etat.ustaw("Lista002M8", zl("4"));
+  etat.ustawKwote("Lista001M4", zl("4000"));
+  etat.ustawKwote("Lista002M8", zl("4"));
   Rekord e = nowyWiersz();
   pobierzInformacjeZKatotekiPracownika(e, etat, d, {}, zl("160"));
-  EXPECT_EQ(e.kw("Lista002M7"), zl("37,50"));
-  EXPECT_EQ(e.kw("Lista003M7"), zl("50"));
-  EXPECT_EQ(e.kw("Lista001M4"), zl("4000"));
-  EXPECT_EQ(e.kw("Lista001M0"), zl("4000"));
-  EXPECT_EQ(e.kw("Lista002M8"), zl("4"));
+  EXPECT_EQ(e.kwota("Lista002M7"), zl("37,50"));
+  EXPECT_EQ(e.kwota("Lista003M7"), zl("50"));
+  EXPECT_EQ(e.kwota("Lista001M4"), zl("4000"));
+  EXPECT_EQ(e.kwota("Lista001M0"), zl("4000"));
+  EXPECT_EQ(e.kwota("Lista002M8"), zl("4"));
 
   // Without the switch the person's own rates stay; a zero divisor gives zero rates.
   Rekord bez = nowyWiersz();
-  etat.ustaw("Lista002M7", zl("30"));
+  etat.ustawKwote("Lista002M7", zl("30"));
   pobierzInformacjeZKatotekiPracownika(bez, etat, dawca(), {}, zl("160"));
-  EXPECT_EQ(bez.kw("Lista002M7"), zl("30"));
+  EXPECT_EQ(bez.kwota("Lista002M7"), zl("30"));
   Rekord zero = nowyWiersz();
   pobierzInformacjeZKatotekiPracownika(zero, etat, d, {}, Currency{});
-  EXPECT_EQ(zero.kw("Lista002M7"), Currency{});
+  EXPECT_EQ(zero.kwota("Lista002M7"), Currency{});
 }
 
 TEST(DaneZKartotekiPracownika, KartaCzasu) {
@@ -82,17 +82,17 @@ TEST(DaneZKartotekiPracownika, KartaCzasu) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Rekord os = osoba();
-    os.ustawTekst("Czas_Pracy", "T");
-    os.ustaw("Lista001M4", zl(p.placa));
-    os.ustaw("Lista005M4", zl("100"));
-    os.ustaw("Rozne009M4", zl("77"));
+    os.ustawTekstPrzyciety("Czas_Pracy", "T");
+    os.ustawKwote("Lista001M4", zl(p.placa));
+    os.ustawKwote("Lista005M4", zl("100"));
+    os.ustawKwote("Rozne009M4", zl("77"));
     Rekord w = nowyWiersz();
-    w.ustaw("Lista005M4", zl("55"));
+    w.ustawKwote("Lista005M4", zl("55"));
     pobierzInformacjeZKatotekiPracownika(w, os, dawca(), p.karty, zl("168"));
-    EXPECT_EQ(w.kw("Lista001M4"), zl(p.podstawowa));
-    EXPECT_EQ(w.kw("Lista001M0"), zl(p.placa));
-    EXPECT_EQ(w.kw("Lista005M4"), Currency{});
-    EXPECT_EQ(w.kw("Rozne009M4"), Currency{});
+    EXPECT_EQ(w.kwota("Lista001M4"), zl(p.podstawowa));
+    EXPECT_EQ(w.kwota("Lista001M0"), zl(p.placa));
+    EXPECT_EQ(w.kwota("Lista005M4"), Currency{});
+    EXPECT_EQ(w.kwota("Rozne009M4"), Currency{});
   }
 }
 
@@ -100,45 +100,45 @@ TEST(DaneZKartotekiPracownika, GodzinyNocne) {
   for (const char* dodatek : {"N", "T"}) {
     SCOPED_TRACE(dodatek);
     Rekord d = dawca();
-    d.ustawTekst("NocDodatek", dodatek);
+    d.ustawTekstPrzyciety("NocDodatek", dodatek);
     Rekord os = osoba();
-    os.ustawTekst("Czas_Pracy", "T");
-    os.ustawTekst("GodzinEtat", "G");
+    os.ustawTekstPrzyciety("Czas_Pracy", "T");
+    os.ustawTekstPrzyciety("GodzinEtat", "G");
     Rekord k = karta("160", "150", "20");
-    k.ustaw("NOCNE_00", zl("10"));
-    k.ustaw("NOCNE_32", zl("25"));
-    k.ustaw("DELEG_00", zl("2"));
-    k.ustaw("DELEG_32", zl("30"));
-    k.ustaw("DODATEK_03", zl("15"));
+    k.ustawKwote("NOCNE_00", zl("10"));
+    k.ustawKwote("NOCNE_32", zl("25"));
+    k.ustawKwote("DELEG_00", zl("2"));
+    k.ustawKwote("DELEG_32", zl("30"));
+    k.ustawKwote("DODATEK_03", zl("15"));
     Rekord w = nowyWiersz();
     pobierzInformacjeZKatotekiPracownika(w, os, d, {k}, zl("160"));
     const bool n = std::string(dodatek) == "N";
-    EXPECT_EQ(w.kw("Lista001M4"), n ? zl("3200") : zl("3000"));
-    EXPECT_EQ(w.kw("Lista001M8"), n ? zl("160") : zl("150"));
-    EXPECT_EQ(w.kw("Lista009M4"), n ? zl("50") : zl("250"));
-    EXPECT_EQ(w.kw("Rozne009M4"), zl("60"));
-    EXPECT_EQ(w.kw("Lista004M4"), zl("15"));
+    EXPECT_EQ(w.kwota("Lista001M4"), n ? zl("3200") : zl("3000"));
+    EXPECT_EQ(w.kwota("Lista001M8"), n ? zl("160") : zl("150"));
+    EXPECT_EQ(w.kwota("Lista009M4"), n ? zl("50") : zl("250"));
+    EXPECT_EQ(w.kwota("Rozne009M4"), zl("60"));
+    EXPECT_EQ(w.kwota("Lista004M4"), zl("15"));
   }
 }
 
 TEST(DaneZKartotekiPracownika, KartyMiesiacaSumujaSie) {
   // The month's cards add up; the rates are the last card's. Hourly pay, night hours of their own.
   Rekord os = osoba();
-  os.ustawTekst("Czas_Pracy", "T");
-  os.ustawTekst("GodzinEtat", "G");
+  os.ustawTekstPrzyciety("Czas_Pracy", "T");
+  os.ustawTekstPrzyciety("GodzinEtat", "G");
   Rekord k = karta("160", "160", "25");
-  k.ustaw("NOCNE_00", zl("10"));
-  k.ustaw("NOCNE_32", zl("28,58"));
-  k.ustaw("GODZ1_00", zl("3"));
-  k.ustaw("GODZ1_32", zl("37,5"));
+  k.ustawKwote("NOCNE_00", zl("10"));
+  k.ustawKwote("NOCNE_32", zl("28,58"));
+  k.ustawKwote("GODZ1_00", zl("3"));
+  k.ustawKwote("GODZ1_32", zl("37,5"));
   Rekord w = nowyWiersz();
   pobierzInformacjeZKatotekiPracownika(w, os, dawca(), {k, k}, zl("168"));
-  EXPECT_EQ(w.kw("Lista001M4"), zl("8500"));
-  EXPECT_EQ(w.kw("Lista001M8"), zl("340"));
-  EXPECT_EQ(w.kw("Lista001M7"), zl("25"));
-  EXPECT_EQ(w.kw("Lista009M4"), zl("71,6"));
-  EXPECT_EQ(w.kw("Lista002M4"), zl("225"));
-  EXPECT_EQ(w.kw("Lista002M8"), zl("6"));
+  EXPECT_EQ(w.kwota("Lista001M4"), zl("8500"));
+  EXPECT_EQ(w.kwota("Lista001M8"), zl("340"));
+  EXPECT_EQ(w.kwota("Lista001M7"), zl("25"));
+  EXPECT_EQ(w.kwota("Lista009M4"), zl("71,6"));
+  EXPECT_EQ(w.kwota("Lista002M4"), zl("225"));
+  EXPECT_EQ(w.kwota("Lista002M8"), zl("6"));
 }
 
 TEST(DaneZKartotekiPracownika, OkresZatrudnieniaISkladnikiStale) {
@@ -166,16 +166,16 @@ TEST(DaneZKartotekiPracownika, OkresZatrudnieniaISkladnikiStale) {
     Rekord os = osoba();
     os.ustawDate("Przyjecie", p.przyjecie);
     os.ustawDate("Zwolnienie", p.zwolnienie);
-    os.ustaw("Lista001M4", zl("3000"));
-    os.ustaw("Lista004M9", zl("10"));
-    os.ustaw("Potro003M4", zl("12"));
-    os.ustawTekst("KomorkaOrg", "ADM");
+    os.ustawKwote("Lista001M4", zl("3000"));
+    os.ustawKwote("Lista004M9", zl("10"));
+    os.ustawKwote("Potro003M4", zl("12"));
+    os.ustawTekstPrzyciety("KomorkaOrg", "ADM");
     Rekord w = nowyWiersz();
     pobierzInformacjeZKatotekiPracownika(w, os, dawca(), {}, zl("168"));
     EXPECT_EQ(w.data("Od_KiedyLP"), p.od);
     EXPECT_EQ(w.data("Do_KiedyLP"), p.do_);
-    EXPECT_EQ(w.kw("Lista004M4"), zl("300"));
-    EXPECT_EQ(w.kw("Potro003M4"), zl("12"));
+    EXPECT_EQ(w.kwota("Lista004M4"), zl("300"));
+    EXPECT_EQ(w.kwota("Potro003M4"), zl("12"));
     EXPECT_EQ(w.tekst("KomorkaOrg"), "ADM");
   }
 }
@@ -184,14 +184,14 @@ namespace {
 Rekord urlop(const char* co, const char* platny, const char* kwota, const char* dni,
              const char* godziny, int numer = 7, const char* miesiac = "05") {
   Rekord u;
-  u.ustawTekst("CoWpisano", co);
-  u.ustawTekst("LpRok", "2015");
-  u.ustawTekst("LpMiesiac", miesiac);
-  u.ustaw("NrPracowni", Currency::fromUnits(numer));
-  u.ustawTekst("CzyPlatny", platny);
-  u.ustaw("Lista006M4", zl(kwota));
-  u.ustaw("Lista006M8", zl(dni));
-  u.ustaw("Lista006MG", zl(godziny));
+  u.ustawTekstPrzyciety("CoWpisano", co);
+  u.ustawTekstPrzyciety("LpRok", "2015");
+  u.ustawTekstPrzyciety("LpMiesiac", miesiac);
+  u.ustawKwote("NrPracowni", Currency::fromUnits(numer));
+  u.ustawTekstPrzyciety("CzyPlatny", platny);
+  u.ustawKwote("Lista006M4", zl(kwota));
+  u.ustawKwote("Lista006M8", zl(dni));
+  u.ustawKwote("Lista006MG", zl(godziny));
   return u;
 }
 }  // namespace
@@ -271,43 +271,43 @@ TEST(DaneZKartotekiUrlopow, UrlopyMiesiaca) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Rekord d = dawca();
-    d.ustawTekst("Lista001U1", p.u1);
-    d.ustawTekst("Lista001U2", p.u2);
-    d.ustawTekst("JakUrlop", p.jak);
+    d.ustawTekstPrzyciety("Lista001U1", p.u1);
+    d.ustawTekstPrzyciety("Lista001U2", p.u2);
+    d.ustawTekstPrzyciety("JakUrlop", p.jak);
     Rekord os = osoba();
-    os.ustawTekst("GodzinEtat", p.etat);
-    os.ustaw("Lista001M4", zl("3000"));
+    os.ustawTekstPrzyciety("GodzinEtat", p.etat);
+    os.ustawKwote("Lista001M4", zl("3000"));
     Rekord w = nowyWiersz();
-    w.ustaw("Lista001M4", zl("3000"));
+    w.ustawKwote("Lista001M4", zl("3000"));
     pobierzInformacjeZKatotekiUrlopow(w, os, d, p.wpisy, K, zl("168"));
-    EXPECT_EQ(w.kw("Lista001M4"), zl(p.podstawowa));
-    EXPECT_EQ(w.kw("Lista006M4"), zl(p.urlopowe));
-    EXPECT_EQ(w.kw("Lista006M8"), zl(p.dni));
-    EXPECT_EQ(w.kw("Lista006M9"), zl(p.bezplatne));
-    EXPECT_EQ(w.kw("Lista006MG"), zl(p.godziny));
+    EXPECT_EQ(w.kwota("Lista001M4"), zl(p.podstawowa));
+    EXPECT_EQ(w.kwota("Lista006M4"), zl(p.urlopowe));
+    EXPECT_EQ(w.kwota("Lista006M8"), zl(p.dni));
+    EXPECT_EQ(w.kwota("Lista006M9"), zl(p.bezplatne));
+    EXPECT_EQ(w.kwota("Lista006MG"), zl(p.godziny));
   }
   // A component the payer reduces for leave loses its hourly rate times the leave hours.
   Rekord d = dawca();
-  d.ustawTekst("Lista005U2", "T");
+  d.ustawTekstPrzyciety("Lista005U2", "T");
   Rekord os = osoba();
-  os.ustaw("Lista005M4", zl("336"));
+  os.ustawKwote("Lista005M4", zl("336"));
   Rekord w = nowyWiersz();
-  w.ustaw("Lista005M4", zl("336"));
+  w.ustawKwote("Lista005M4", zl("336"));
   pobierzInformacjeZKatotekiUrlopow(w, os, d, {urlop("-", "T", "0", "1", "8")}, K, zl("168"));
-  EXPECT_EQ(w.kw("Lista005M4"), zl("320"));
+  EXPECT_EQ(w.kwota("Lista005M4"), zl("320"));
 }
 
 namespace {
 Rekord zasilek(const char* kod, const char* kwota, int dni, int godziny, int numer = 7) {
   Rekord z;
-  z.ustawTekst("LpRok", "2015");
-  z.ustawTekst("LpMiesiac", "05");
-  z.ustaw("NrPracowni", Currency::fromUnits(numer));
-  z.ustawTekst("KodZasilku", kod);
-  z.ustaw("KL4Wyplaty", zl(kwota));
-  z.ustaw("DniZasilek", Currency::fromUnits(dni));
-  z.ustaw("DniZasRobo", Currency::fromUnits(dni));
-  z.ustaw("GodZasRobo", Currency::fromUnits(godziny));
+  z.ustawTekstPrzyciety("LpRok", "2015");
+  z.ustawTekstPrzyciety("LpMiesiac", "05");
+  z.ustawKwote("NrPracowni", Currency::fromUnits(numer));
+  z.ustawTekstPrzyciety("KodZasilku", kod);
+  z.ustawKwote("KL4Wyplaty", zl(kwota));
+  z.ustawKwote("DniZasilek", Currency::fromUnits(dni));
+  z.ustawKwote("DniZasRobo", Currency::fromUnits(dni));
+  z.ustawKwote("GodZasRobo", Currency::fromUnits(godziny));
   return z;
 }
 }  // namespace
@@ -374,20 +374,20 @@ TEST(DaneZKartotekiZasilkow, ZasilkiIPomniejszenia) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Rekord d = dawca();
-    d.ustawTekst("CzyWyplaca", p.wyplaca);
-    d.ustawTekst("Parametr_7", p.tryb);
-    d.ustawTekst("Lista005Z2", "T");
+    d.ustawTekstPrzyciety("CzyWyplaca", p.wyplaca);
+    d.ustawTekstPrzyciety("Parametr_7", p.tryb);
+    d.ustawTekstPrzyciety("Lista005Z2", "T");
     Rekord os = osoba();
-    os.ustaw("Lista001M4", zl("3000"));
-    os.ustaw("Lista005M4", zl("200"));
+    os.ustawKwote("Lista001M4", zl("3000"));
+    os.ustawKwote("Lista005M4", zl("200"));
     Rekord w = nowyWiersz();
-    w.ustaw("Lista001M4", zl("3000"));
-    w.ustaw("Lista005M4", zl("200"));
+    w.ustawKwote("Lista001M4", zl("3000"));
+    w.ustawKwote("Lista005M4", zl("200"));
     const auto wziete = pobierzInformacjeZKatotekiZasilkow(w, os, d, p.wpisy, K);
-    EXPECT_EQ(w.kw("Rozne001M4"), zl(p.chorobowe));
-    EXPECT_EQ(w.kw("Rozne003M4"), zl(p.zasilek));
-    EXPECT_EQ(w.kw("Lista001M4"), zl(p.podstawowa));
-    EXPECT_EQ(w.kw("Lista005M4"), zl(p.premia));
+    EXPECT_EQ(w.kwota("Rozne001M4"), zl(p.chorobowe));
+    EXPECT_EQ(w.kwota("Rozne003M4"), zl(p.zasilek));
+    EXPECT_EQ(w.kwota("Lista001M4"), zl(p.podstawowa));
+    EXPECT_EQ(w.kwota("Lista005M4"), zl(p.premia));
     EXPECT_EQ(wziete.size(), p.wzietych);
   }
 }
@@ -396,11 +396,11 @@ TEST(DanePit40, RokPoprzedniOstatniaWygrywa) {
   auto pit = [](const char* rok, const char* symbol, int numer, const char* due,
                 const char* nadplata) {
     Rekord d;
-    d.ustawTekst("LpRok", rok);
-    d.ustawTekst("SymbolDruk", symbol);
-    d.ustaw("NrPracowni", Currency::fromUnits(numer));
-    d.ustaw("CKwota_010", zl(due));
-    d.ustaw("CKwota_011", zl(nadplata));
+    d.ustawTekstPrzyciety("LpRok", rok);
+    d.ustawTekstPrzyciety("SymbolDruk", symbol);
+    d.ustawKwote("NrPracowni", Currency::fromUnits(numer));
+    d.ustawKwote("CKwota_010", zl(due));
+    d.ustawKwote("CKwota_011", zl(nadplata));
     return d;
   };
   Rekord w = nowyWiersz();
@@ -409,10 +409,10 @@ TEST(DanePit40, RokPoprzedniOstatniaWygrywa) {
                           pit("2015", "PIT-40", 7, "99", "0"), pit("2014", "PIT-11", 7, "99", "0"),
                           pit("2014", "PIT-40", 8, "99", "0")},
                          "201503000");
-  EXPECT_EQ(w.kw("Rocny001M4"), zl("30"));
-  EXPECT_EQ(w.kw("Rocny002M4"), zl("5"));
+  EXPECT_EQ(w.kwota("Rocny001M4"), zl("30"));
+  EXPECT_EQ(w.kwota("Rocny002M4"), zl("5"));
   Rekord bez = nowyWiersz();
-  bez.ustaw("Rocny001M4", zl("1"));
+  bez.ustawKwote("Rocny001M4", zl("1"));
   pobierzInformacjePIT40(bez, {}, "201503000");
-  EXPECT_EQ(bez.kw("Rocny001M4"), zl("1"));
+  EXPECT_EQ(bez.kwota("Rocny001M4"), zl("1"));
 }

@@ -71,7 +71,7 @@ struct Formularze : ::testing::Test {
 TEST_F(Formularze, TworzenieZMenuBezOknaGdyListaNaKoniecMiesiaca) {
   utworz();
   EXPECT_TRUE(driver.formsShown().empty());
-  EXPECT_EQ(pierwszyWiersz(firma).kw("Wypla001M4"), zl("2156,72"));
+  EXPECT_EQ(pierwszyWiersz(firma).kwota("Wypla001M4"), zl("2156,72"));
 }
 
 TEST_F(Formularze, TworzenieDlaPracownikaZOknem) {
@@ -88,7 +88,7 @@ TEST_F(Formularze, TworzenieDlaPracownikaZOknem) {
     ui::press(*f.KlawZatwierdz);
   });
   mTworzenieClick("PRACOWNIK");
-  EXPECT_EQ(pierwszyWiersz(firma).liczba("NrPracowni"), 2);
+  EXPECT_EQ(pierwszyWiersz(firma).calkowite("NrPracowni"), 2);
 }
 
 TEST_F(Formularze, PoprawienieWierszaKlawiatura) {
@@ -112,8 +112,8 @@ TEST_F(Formularze, PoprawienieWierszaKlawiatura) {
   });
   mLpPrzegladanieClick();
   const Rekord r = pierwszyWiersz(firma);
-  EXPECT_EQ(r.kw("Lista005M4"), zl("100,01"));
-  EXPECT_EQ(r.kw("Lista012M4"), zl("3100,01"));
+  EXPECT_EQ(r.kwota("Lista005M4"), zl("100,01"));
+  EXPECT_EQ(r.kwota("Lista012M4"), zl("3100,01"));
   EXPECT_TRUE(driver.failures().empty());
 }
 
@@ -140,7 +140,7 @@ TEST_F(Formularze, ZatwierdzenieTylkoPoObliczeniuKtoreSiePowiodlo) {
     ui::press(*e.KlawRezygnuj);
   });
   mLpPrzegladanieClick();
-  EXPECT_EQ(pierwszyWiersz(firma).kw("Wypla001M4"), zl("2156,72"));
+  EXPECT_EQ(pierwszyWiersz(firma).kwota("Wypla001M4"), zl("2156,72"));
 }
 
 TEST_F(Formularze, ZmianaDatPustePoleOdrzucone) {
@@ -193,9 +193,9 @@ TEST_F(Formularze, ListaDodatkowaNowaOsobaObliczonaIZapisana) {
   EXPECT_EQ(r.tekst("LpNrIndeks"), "201505002");
   EXPECT_EQ(r.tekst("LpNrReczny"), "Premia roczna");
   EXPECT_EQ(r.data("DataWypla"), Date::fromYmd(2015, 5, 20));
-  EXPECT_EQ(r.kw("Lista007M4"), zl("1000"));
-  EXPECT_EQ(r.kw("Lista012M4"), zl("1000"));
-  EXPECT_EQ(r.kw("Ubezp001M4"), zl("97,60"));
+  EXPECT_EQ(r.kwota("Lista007M4"), zl("1000"));
+  EXPECT_EQ(r.kwota("Lista012M4"), zl("1000"));
+  EXPECT_EQ(r.kwota("Ubezp001M4"), zl("97,60"));
   EXPECT_TRUE(driver.failures().empty());
 }
 

@@ -156,7 +156,7 @@ TEST(Kalkulatory, StawkiWazneWDniu) {
   auto wiersz = [](int rok, int miesiac, const char* emerytalna) {
     Rekord r;
     r.ustawDate("DataOdDnia", core::Date::fromYmd(rok, miesiac, 1));
-    r.ustaw("PracEmeryt", zl(emerytalna));
+    r.ustawKwote("PracEmeryt", zl(emerytalna));
     return r;
   };
   // Not in date order, as rows may stand in the table: the walk back in entry order takes the
@@ -183,10 +183,10 @@ TEST(Kalkulatory, ZgodnyZWyliczeniemListyPlac) {
   for (const char* brutto : {"3000", "800", "700", "300", "12345,67"}) {
     SCOPED_TRACE(brutto);
     Rekord wiersz;
-    wiersz.ustawTekst("LpTypListy", "LP");
+    wiersz.ustawTekstPrzyciety("LpTypListy", "LP");
     wiersz.ustawDate("DataWypla", core::Date::fromYmd(2015, 5, 29));
-    wiersz.ustaw("Lista001M4", zl(brutto));
-    wiersz.ustaw("DniRobocze", zl("20"));
+    wiersz.ustawKwote("Lista001M4", zl(brutto));
+    wiersz.ustawKwote("DniRobocze", zl("20"));
     const Rekord osoba = place_test::osoba(), ustawienia = dawca(), stawki = stawki2015(),
                  skalaRoku = skala("2015");
     WyliczListePlac(wiersz, DaneWyliczenia{osoba, ustawienia, stawki, skalaRoku, Currency{}});
@@ -199,13 +199,13 @@ TEST(Kalkulatory, ZgodnyZWyliczeniemListyPlac) {
     d.rok = "2015";
     d.stawki = stawkiZWiersza(stawki);
     const WynikKalkulatora w = obliczWynagrodzeniePracownika(d);
-    EXPECT_EQ(w.podstawaZdrowotna, wiersz.kw("Rozne002M4"));
-    EXPECT_EQ(w.pracownik[Zdrowotne], wiersz.kw("Rozne007M4"));
-    EXPECT_EQ(w.pracownik[ZdrowotneOdliczane], wiersz.kw("PracZdrowo"));
-    EXPECT_EQ(w.podatek, wiersz.kw("LpPodatek"));
-    EXPECT_EQ(w.podatekDoWplaty, wiersz.kw("Rozne008M4"));
-    EXPECT_EQ(w.zdrowotneNieodliczane, wiersz.kw("LpRoznica"));
-    EXPECT_EQ(w.wyplata, wiersz.kw("Wypla001M4"));
-    EXPECT_EQ(w.kosztPracodawcy, wiersz.kw("Pracodawca"));
+    EXPECT_EQ(w.podstawaZdrowotna, wiersz.kwota("Rozne002M4"));
+    EXPECT_EQ(w.pracownik[Zdrowotne], wiersz.kwota("Rozne007M4"));
+    EXPECT_EQ(w.pracownik[ZdrowotneOdliczane], wiersz.kwota("PracZdrowo"));
+    EXPECT_EQ(w.podatek, wiersz.kwota("LpPodatek"));
+    EXPECT_EQ(w.podatekDoWplaty, wiersz.kwota("Rozne008M4"));
+    EXPECT_EQ(w.zdrowotneNieodliczane, wiersz.kwota("LpRoznica"));
+    EXPECT_EQ(w.wyplata, wiersz.kwota("Wypla001M4"));
+    EXPECT_EQ(w.kosztPracodawcy, wiersz.kwota("Pracodawca"));
   }
 }

@@ -25,15 +25,15 @@ TEST(ListyDodatkowe, RozlozenieWyplaty) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(std::string(p.skladki) + p.podatek);
     Rekord w;
-    w.ustaw("Dodat001M4", zl("1000"));
-    w.ustaw("Dodat001M9", zl("250"));
-    w.ustaw("Lista007M4", zl("77"));
-    w.ustaw("Rozne010M4", zl("77"));
-    w.ustawTekst("Dodat001M7", p.skladki);
-    w.ustawTekst("Dodat001M8", p.podatek);
+    w.ustawKwote("Dodat001M4", zl("1000"));
+    w.ustawKwote("Dodat001M9", zl("250"));
+    w.ustawKwote("Lista007M4", zl("77"));
+    w.ustawKwote("Rozne010M4", zl("77"));
+    w.ustawTekstPrzyciety("Dodat001M7", p.skladki);
+    w.ustawTekstPrzyciety("Dodat001M8", p.podatek);
     rozlozWyplateDodatkowa(w);
     for (const char* pole : {"Lista007M4", "Rozne001M4", "Rozne005M4", "Rozne010M4"})
-      EXPECT_EQ(w.kw(pole), p.pole && std::string(p.pole) == pole ? zl("1250") : Currency{})
+      EXPECT_EQ(w.kwota(pole), p.pole && std::string(p.pole) == pole ? zl("1250") : Currency{})
           << pole;
     EXPECT_EQ(w.tekst("Dodat001M8"), p.podatekPo);
   }
@@ -64,18 +64,18 @@ TEST(ListyDodatkowe, NowyWierszISumyJednaZasada) {
   wiersz("201505003", "LD", "999");
   wiersz("201506000", "LP", "999");
   Rekord osoba;
-  osoba.ustaw("NrPracowni", Currency::fromUnits(1));
-  osoba.ustawTekst("Nazwisko", "Kowalski");
-  osoba.ustawTekst("KomorkaOrg", "ADM");
+  osoba.ustawKwote("NrPracowni", Currency::fromUnits(1));
+  osoba.ustawTekstPrzyciety("Nazwisko", "Kowalski");
+  osoba.ustawTekstPrzyciety("KomorkaOrg", "ADM");
   Rekord dawca;
-  dawca.ustawTekst("Dodat001Z1", "T");
+  dawca.ustawTekstPrzyciety("Dodat001Z1", "T");
   const Rekord w = nowyWierszDodatkowy("LD", "002Premia roczna", 2015, 5,
                                        Date::fromYmd(2015, 5, 20), osoba, dawca, f.program);
   EXPECT_EQ(w.tekst("LpNrIndeks"), "201505002");
   EXPECT_EQ(w.tekst("LpNrSystem"), "002");
   EXPECT_EQ(w.tekst("LpNrReczny"), "Premia roczna");
-  EXPECT_EQ(w.kw("LpKwBrutto"), zl("6500"));
-  EXPECT_EQ(w.kw("LpKwDochod"), zl("200"));
+  EXPECT_EQ(w.kwota("LpKwBrutto"), zl("6500"));
+  EXPECT_EQ(w.kwota("LpKwDochod"), zl("200"));
   EXPECT_EQ(w.data("DatPodatek"), Date::fromYmd(2015, 6, 22));
   EXPECT_EQ(w.tekst("Dodat001M5"), "T");
   EXPECT_EQ(w.tekst("Dodat001M7"), "T");

@@ -66,12 +66,12 @@ TEST(PoprawianieListy, PobierzPonownieZKartotek) {
   std::vector<std::string> komunikaty;
   pobierzPonownieWierszListy(*BazyLista, *BazyKsiega, w, komunikaty);
   EXPECT_TRUE(komunikaty.empty());
-  EXPECT_EQ(w.kw("Lista001M4"), zl("3200"));
-  EXPECT_EQ(w.kw("Lista007M4"), zl("50"));
+  EXPECT_EQ(w.kwota("Lista001M4"), zl("3200"));
+  EXPECT_EQ(w.kwota("Lista007M4"), zl("50"));
   // Only the April row lies below the row's own key.
-  EXPECT_EQ(w.kw("LpKwBrutto"), zl("3000"));
-  EXPECT_EQ(w.kw("LpKwDochod"), zl("2477,45"));
-  EXPECT_EQ(w.liczba("DniRobocze"), 20);
+  EXPECT_EQ(w.kwota("LpKwBrutto"), zl("3000"));
+  EXPECT_EQ(w.kwota("LpKwDochod"), zl("2477,45"));
+  EXPECT_EQ(w.calkowite("DniRobocze"), 20);
 }
 
 TEST(PoprawianieListy, ZapisWierszaStemplujeZasilkiDopieroPrzyZapisie) {

@@ -71,12 +71,12 @@ TEST(TworzenieListy, WszyscyPracownicyZeStalychSkladnikow) {
   EXPECT_EQ(k.data("DatPodatek"), Date::fromYmd(2015, 6, 22));
   EXPECT_EQ(k.tekst("PierwszeIm"), "Jan (1/1)");
   EXPECT_EQ(k.tekst("KomorkaOrg"), "ADM");
-  EXPECT_EQ(k.liczba("DniRobocze"), 20);
-  EXPECT_EQ(k.kw("GodRobocze"), zl("160"));
-  EXPECT_EQ(k.kw("Wypla001M4"), zl("2156,72"));
-  EXPECT_EQ(k.kw("Pracodawca"), zl("3618,30"));
-  EXPECT_EQ(rows[1].kw("Wypla001M4"), zl("763,24"));
-  EXPECT_EQ(rows[1].kw("PlatFunPra"), Currency{});
+  EXPECT_EQ(k.calkowite("DniRobocze"), 20);
+  EXPECT_EQ(k.kwota("GodRobocze"), zl("160"));
+  EXPECT_EQ(k.kwota("Wypla001M4"), zl("2156,72"));
+  EXPECT_EQ(k.kwota("Pracodawca"), zl("3618,30"));
+  EXPECT_EQ(rows[1].kwota("Wypla001M4"), zl("763,24"));
+  EXPECT_EQ(rows[1].kwota("PlatFunPra"), Currency{});
 
   // A second run finds everyone on the month's list already.
   EXPECT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 0);
@@ -93,10 +93,10 @@ TEST(TworzenieListy, KomorkaIPojedynczyPracownik) {
     t.fieldByName("KomorkaOrg").setAsString("PRD");
   });
   EXPECT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015("PRD")).utworzonych, 1);
-  EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().liczba("NrPracowni"), 2);
+  EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().calkowite("NrPracowni"), 2);
   // One person is taken by number whatever the visibility flag says.
   EXPECT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015("000003")).utworzonych, 1);
-  EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().liczba("NrPracowni"), 3);
+  EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().calkowite("NrPracowni"), 3);
 }
 
 TEST(TworzenieListy, SumyNarastajaceJednaZasada) {
@@ -135,11 +135,11 @@ TEST(TworzenieListy, SumyNarastajaceJednaZasada) {
   EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000").B, zl("96000"));
   ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
   const Rekord r = wiersze(f, "LPMC2015.dBF").back();
-  EXPECT_EQ(r.kw("LpKwBrutto"), zl("117000"));
-  EXPECT_EQ(r.kw("LpKwDochod"), zl("96000"));
-  EXPECT_EQ(r.kw("PodSkEmRen"), zl("1770"));
-  EXPECT_EQ(r.kw("Wypla001M4"), zl("1902,75"));
-  EXPECT_EQ(r.kw("Pracodawca"), zl("3386,94"));
+  EXPECT_EQ(r.kwota("LpKwBrutto"), zl("117000"));
+  EXPECT_EQ(r.kwota("LpKwDochod"), zl("96000"));
+  EXPECT_EQ(r.kwota("PodSkEmRen"), zl("1770"));
+  EXPECT_EQ(r.kwota("Wypla001M4"), zl("1902,75"));
+  EXPECT_EQ(r.kwota("Pracodawca"), zl("3386,94"));
 }
 
 TEST(TworzenieListy, PrzyjetyWTrakcieMiesiacaIPit40) {
@@ -161,12 +161,12 @@ TEST(TworzenieListy, PrzyjetyWTrakcieMiesiacaIPit40) {
   ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, p).utworzonych, 1);
   const Rekord r = wiersze(f, "LPMC2015.dBF").back();
   EXPECT_EQ(r.data("Od_KiedyLP"), Date::fromYmd(2015, 3, 16));
-  EXPECT_EQ(r.liczba("DniRobocze"), 12);
-  EXPECT_EQ(r.kw("GodRobocze"), zl("96"));
+  EXPECT_EQ(r.calkowite("DniRobocze"), 12);
+  EXPECT_EQ(r.kwota("GodRobocze"), zl("96"));
   // 3000 × 12 / 22, not 136,36 × 12.
-  EXPECT_EQ(r.kw("Lista001M4"), zl("1636,36"));
-  EXPECT_EQ(r.kw("Lista001M0"), zl("1636,36"));
-  EXPECT_EQ(r.kw("Rocny001M4"), zl("25"));
+  EXPECT_EQ(r.kwota("Lista001M4"), zl("1636,36"));
+  EXPECT_EQ(r.kwota("Lista001M0"), zl("1636,36"));
+  EXPECT_EQ(r.kwota("Rocny001M4"), zl("25"));
 }
 
 TEST(TworzenieListy, ZasilkiOstemplowaneWyplataListy) {
@@ -195,10 +195,10 @@ TEST(TworzenieListy, ZasilkiOstemplowaneWyplataListy) {
   p.W = Date::fromYmd(2015, 6, 10);
   ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, p).utworzonych, 1);
   const Rekord r = wiersze(f, "LPMC2015.dBF").back();
-  EXPECT_EQ(r.kw("Rozne001M4"), zl("400"));
-  EXPECT_EQ(r.liczba("DniZasRobo"), 3);
-  EXPECT_EQ(r.kw("Lista001M4"), zl("2500"));
-  EXPECT_EQ(r.kw("Lista006M4"), zl("150"));
+  EXPECT_EQ(r.kwota("Rozne001M4"), zl("400"));
+  EXPECT_EQ(r.calkowite("DniZasRobo"), 3);
+  EXPECT_EQ(r.kwota("Lista001M4"), zl("2500"));
+  EXPECT_EQ(r.kwota("Lista006M4"), zl("150"));
   EXPECT_EQ(r.tekst("LpMcWypla"), "06");
   const Rekord z = wiersze(f, "LPZASILK.dBF").back();
   EXPECT_EQ(z.tekst("LpRkWypla"), "2015");
@@ -229,8 +229,8 @@ TEST(TworzenieListy, BrakKalendarzaLubSkali) {
 TEST(TworzenieListy, WymiarEtatuIProporcja) {
   auto osoba = [](const char* c1, const char* c2) {
     Rekord r;
-    r.ustawTekst("WymPracyC1", c1);
-    r.ustawTekst("WymPracyC2", c2);
+    r.ustawTekstPrzyciety("WymPracyC1", c1);
+    r.ustawTekstPrzyciety("WymPracyC2", c2);
     return r;
   };
   EXPECT_EQ(wymiarEtatu(osoba("1", "2")), 0.5);
@@ -267,7 +267,7 @@ TEST(TworzenieListy, NieudanyWierszWycofanyIOsobaWymieniona) {
   // The failed row is not left behind half made.
   const auto rows = wiersze(f, "LPMC2015.dBF");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].liczba("NrPracowni"), 2);
+  EXPECT_EQ(rows[0].calkowite("NrPracowni"), 2);
   EXPECT_EQ(wiersze(f, "LPZASILK.dBF")[0].tekst("LpMcWypla"), "");
 }
 
@@ -321,5 +321,5 @@ TEST(TworzenieListy, BezStawekWDniuWyplatyOdmawia) {
   }
   const auto rows = wiersze(f, "LPMC2015.dBF");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].kw("Ubezp001M4"), zl("292,80"));
+  EXPECT_EQ(rows[0].kwota("Ubezp001M4"), zl("292,80"));
 }

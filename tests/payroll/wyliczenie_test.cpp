@@ -23,19 +23,19 @@ struct Wyliczenie {
   std::vector<std::string> komunikaty;
 
   Wyliczenie(const char* brutto, const char* typ = "LP") {
-    wiersz.ustawTekst("LpTypListy", typ);
+    wiersz.ustawTekstPrzyciety("LpTypListy", typ);
     wiersz.ustawDate("DataWypla", Date::fromYmd(2015, 5, 29));
-    wiersz.ustaw("Lista001M4", zl(brutto));
-    wiersz.ustaw("DniRobocze", zl("20"));
+    wiersz.ustawKwote("Lista001M4", zl(brutto));
+    wiersz.ustawKwote("DniRobocze", zl("20"));
   }
   Wyliczenie& licz() {
     komunikaty = WyliczListePlac(
         wiersz, DaneWyliczenia{pracownik, ustawienia, stawki, skalaRoku, minimalna});
     return *this;
   }
-  Currency operator[](const char* pole) const { return wiersz.kw(pole); }
+  Currency operator[](const char* pole) const { return wiersz.kwota(pole); }
   Currency spoleczne() const {
-    return wiersz.kw("Ubezp001M4") + wiersz.kw("Ubezp002M4") + wiersz.kw("Ubezp003M4");
+    return wiersz.kwota("Ubezp001M4") + wiersz.kwota("Ubezp002M4") + wiersz.kwota("Ubezp003M4");
   }
 };
 
@@ -80,8 +80,8 @@ TEST(WyliczenieListy, WynikiLiczoneRecznie) {
     SCOPED_TRACE(c.opis);
     Wyliczenie w(c.brutto);
     w.skalaRoku = skala(c.rok, c.ograniczenie);
-    w.wiersz.ustaw("LpKwBrutto", zl(c.wczesniejBrutto));
-    w.wiersz.ustaw("LpKwDochod", zl(c.wczesniejPodstawa));
+    w.wiersz.ustawKwote("LpKwBrutto", zl(c.wczesniejBrutto));
+    w.wiersz.ustawKwote("LpKwDochod", zl(c.wczesniejPodstawa));
     w.licz();
     EXPECT_EQ(w["Lista012M4"], zl(c.brutto));
     EXPECT_EQ(w["PodSkEmRen"], zl(c.podstawaEmRen));
@@ -127,28 +127,28 @@ TEST(WyliczenieListy, FunduszPracy) {
     size_t komunikatow;
   } przypadki[] = {
       {"ponizej minimalnej, pusty znacznik",
-       [](Wyliczenie& w) { w.pracownik.ustawTekst("Czy_FPracy", ""); }, "0", "1", 0},
+       [](Wyliczenie& w) { w.pracownik.ustawTekstPrzyciety("Czy_FPracy", ""); }, "0", "1", 0},
       {"ponizej minimalnej, placi mimo to",
-       [](Wyliczenie& w) { w.pracownik.ustawTekst("Czy_FPracy", "T"); }, "24,50", "1", 0},
+       [](Wyliczenie& w) { w.pracownik.ustawTekstPrzyciety("Czy_FPracy", "T"); }, "24,50", "1", 0},
       {"lista dodatkowa nie sprawdza minimalnej",
-       [](Wyliczenie& w) { w.wiersz.ustawTekst("LpTypListy", "LD"); }, "24,50", "1", 0},
+       [](Wyliczenie& w) { w.wiersz.ustawTekstPrzyciety("LpTypListy", "LD"); }, "24,50", "1", 0},
       {"wynagrodzenie chorobowe dopelnia do minimalnej",
-       [](Wyliczenie& w) { w.wiersz.ustaw("Rozne001M4", zl("750")); }, "24,50", "1", 0},
+       [](Wyliczenie& w) { w.wiersz.ustawKwote("Rozne001M4", zl("750")); }, "24,50", "1", 0},
       {"zwolnienie bez konca",
        [](Wyliczenie& w) {
-         w.pracownik.ustawTekst("Czy_FPracy", "T");
+         w.pracownik.ustawTekstPrzyciety("Czy_FPracy", "T");
          w.pracownik.ustawDate("FP_OdKiedy", Date::fromYmd(2015, 5, 29));
        },
        "0", "1", 0},
       {"zwolnienie od pozniejszej daty",
        [](Wyliczenie& w) {
-         w.pracownik.ustawTekst("Czy_FPracy", "T");
+         w.pracownik.ustawTekstPrzyciety("Czy_FPracy", "T");
          w.pracownik.ustawDate("FP_OdKiedy", Date::fromYmd(2015, 5, 30));
        },
        "24,50", "1", 0},
       {"koniec przed poczatkiem",
        [](Wyliczenie& w) {
-         w.pracownik.ustawTekst("Czy_FPracy", "T");
+         w.pracownik.ustawTekstPrzyciety("Czy_FPracy", "T");
          w.pracownik.ustawDate("FP_OdKiedy", Date::fromYmd(2015, 5, 1));
          w.pracownik.ustawDate("FP_DoKiedy", Date::fromYmd(2015, 4, 1));
          w.pracownik.ustawDate("FG_OdKiedy", Date::fromYmd(2015, 5, 1));
@@ -163,7 +163,7 @@ TEST(WyliczenieListy, FunduszPracy) {
        "0", "0", 0},
       {"zwolnienia nie dzialaja przed lipcem 2009",
        [](Wyliczenie& w) {
-         w.pracownik.ustawTekst("Czy_FPracy", "T");
+         w.pracownik.ustawTekstPrzyciety("Czy_FPracy", "T");
          w.wiersz.ustawDate("DataWypla", Date::fromYmd(2009, 6, 30));
          w.pracownik.ustawDate("FP_OdKiedy", Date::fromYmd(2009, 1, 1));
        },
@@ -191,10 +191,10 @@ TEST(WyliczenieListy, FunduszPracy) {
 TEST(WyliczenieListy, WlasneStawkiBezEmerytalnejZerujaPodstawe) {
   Wyliczenie w("3000");
   w.pracownik = osoba();
-  w.pracownik.ustawTekst("InneSklZus", "X");
-  w.pracownik.ustaw("PracChorob", zl("2,45"));
-  w.pracownik.ustaw("PracZdrZus", zl("9"));
-  w.pracownik.ustaw("PracZdrowo", zl("7,75"));
+  w.pracownik.ustawTekstPrzyciety("InneSklZus", "X");
+  w.pracownik.ustawKwote("PracChorob", zl("2,45"));
+  w.pracownik.ustawKwote("PracZdrZus", zl("9"));
+  w.pracownik.ustawKwote("PracZdrowo", zl("7,75"));
   w.licz();
   EXPECT_EQ(w["PodSkEmRen"], Currency{});
   EXPECT_EQ(w["Ubezp001M4"], Currency{});
@@ -216,36 +216,36 @@ TEST(WyliczenieListy, PodatekZdrowotnaIZaliczka) {
       {"podatek ponizej czesci odliczanej", "400", [](Wyliczenie&) {}, "0", "0", "0", "0", "0"},
       {"stopa zadeklarowana 18,5 daje 19 %", "3000",
        [](Wyliczenie& w) {
-         w.pracownik.ustawTekst("PodatSkala", "D");
-         w.pracownik.ustaw("PodatKwota", zl("18,5"));
+         w.pracownik.ustawTekstPrzyciety("PodatSkala", "D");
+         w.pracownik.ustawKwote("PodatKwota", zl("18,5"));
        },
        "424,30", "232,98", "200,62", "32,36", "224"},
       {"stopa zadeklarowana 100 to pierwsza stopa", "3000",
        [](Wyliczenie& w) {
-         w.pracownik.ustawTekst("PodatSkala", "D");
-         w.pracownik.ustaw("PodatKwota", zl("100"));
+         w.pracownik.ustawTekstPrzyciety("PodatSkala", "D");
+         w.pracownik.ustawKwote("PodatKwota", zl("100"));
        },
        "399,53", "232,98", "200,62", "32,36", "199"},
       {"lista specjalna: pierwsza stopa bez ulgi", "3000",
        [](Wyliczenie& w) {
-         w.wiersz.ustawTekst("LpTypListy", "LS");
-         w.wiersz.ustaw("LpKwDochod", zl("96000"));
+         w.wiersz.ustawTekstPrzyciety("LpTypListy", "LS");
+         w.wiersz.ustawKwote("LpKwDochod", zl("96000"));
        },
        "445,86", "232,98", "200,62", "32,36", "245"},
       {"rok 2009 ma dwa progi", "3000",
        [](Wyliczenie& w) {
          w.skalaRoku = skala("2009");
-         w.skalaRoku.ustaw("Podstawa2", zl("100000"));
-         w.skalaRoku.ustaw("Stopa3", zl("40"));
-         w.wiersz.ustaw("LpKwDochod", zl("120000"));
+         w.skalaRoku.ustawKwote("Podstawa2", zl("100000"));
+         w.skalaRoku.ustawKwote("Stopa3", zl("40"));
+         w.wiersz.ustawKwote("LpKwDochod", zl("120000"));
        },
        "746,31", "232,98", "200,62", "32,36", "546"},
       {"rok 2008 ma trzy progi", "3000",
        [](Wyliczenie& w) {
          w.skalaRoku = skala("2008");
-         w.skalaRoku.ustaw("Podstawa2", zl("100000"));
-         w.skalaRoku.ustaw("Stopa3", zl("40"));
-         w.wiersz.ustaw("LpKwDochod", zl("120000"));
+         w.skalaRoku.ustawKwote("Podstawa2", zl("100000"));
+         w.skalaRoku.ustawKwote("Stopa3", zl("40"));
+         w.wiersz.ustawKwote("LpKwDochod", zl("120000"));
        },
        "944,47", "232,98", "200,62", "32,36", "744"},
       {"wyplata w 2005 zaokragla zaliczke do 10 groszy", "3000",
@@ -262,8 +262,8 @@ TEST(WyliczenieListy, PodatekZdrowotnaIZaliczka) {
        "399,53", "232,98", "200,62", "32,36", "199"},
       {"podwyzszone koszty i podwojna ulga", "3000",
        [](Wyliczenie& w) {
-         w.pracownik.ustawTekst("KosztyPrzy", "X");
-         w.pracownik.ustawTekst("UlgaTakNie", "2");
+         w.pracownik.ustawTekstPrzyciety("KosztyPrzy", "X");
+         w.pracownik.ustawTekstPrzyciety("UlgaTakNie", "2");
        },
        "348,34", "232,98", "200,62", "32,36", "148"},
   };
@@ -284,9 +284,9 @@ TEST(WyliczenieListy, CalyMiesiacChoroby) {
   for (const char* wyplaca : {"N", "T"}) {
     SCOPED_TRACE(wyplaca);
     Wyliczenie w("0");
-    w.ustawienia.ustawTekst("CzyWyplaca", wyplaca);
-    w.wiersz.ustaw("DniZasRobo", zl("20"));
-    w.wiersz.ustaw("Rozne003M4", zl("1500"));
+    w.ustawienia.ustawTekstPrzyciety("CzyWyplaca", wyplaca);
+    w.wiersz.ustawKwote("DniZasRobo", zl("20"));
+    w.wiersz.ustawKwote("Rozne003M4", zl("1500"));
     w.licz();
     EXPECT_EQ(w["LpKoszty"], Currency{});
     EXPECT_EQ(w["LpUlga"], std::string(wyplaca) == "N" ? Currency{} : zl("46,33"));
@@ -299,7 +299,7 @@ TEST(WyliczenieListy, KosztyNiePrzekraczajaPrzychodu) {
   w.licz();
   EXPECT_EQ(w["LpKoszty"], zl("100"));
   Wyliczenie bez("100");
-  bez.ustawienia.ustawTekst("Parametr_1", "N");
+  bez.ustawienia.ustawTekstPrzyciety("Parametr_1", "N");
   bez.licz();
   EXPECT_EQ(bez["LpKoszty"], zl("111,25"));
   // The base never goes below zero: the costs used are at most the health base.
@@ -324,11 +324,11 @@ TEST(WyliczenieListy, WyplataGotowkaIPrzelewem) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Wyliczenie w("3000", p.typ);
-    w.pracownik.ustawTekst("BiorKonto3", p.konto);
-    w.pracownik.ustaw("KwoNaKonto", zl(p.naKonto));
+    w.pracownik.ustawTekstPrzyciety("BiorKonto3", p.konto);
+    w.pracownik.ustawKwote("KwoNaKonto", zl(p.naKonto));
     if (std::string(p.typ) == "LD") {
-      w.wiersz.ustaw("LpKoszty", zl("111,25"));
-      w.wiersz.ustaw("LpUlga", zl("46,33"));
+      w.wiersz.ustawKwote("LpKoszty", zl("111,25"));
+      w.wiersz.ustawKwote("LpUlga", zl("46,33"));
     }
     w.licz();
     EXPECT_EQ(w["Wypla001M4"], zl(p.gotowka));
@@ -338,12 +338,12 @@ TEST(WyliczenieListy, WyplataGotowkaIPrzelewem) {
 
 TEST(WyliczenieListy, SkladnikiDowolnePit40IPozaListaNetto) {
   Wyliczenie w("3000");
-  w.ustawienia.ustawTekst("Potro001M6", "T");
-  w.wiersz.ustaw("Potro001M4", zl("100"));
-  w.wiersz.ustaw("Potro002M4", zl("50"));
-  w.wiersz.ustaw("Rocny001M4", zl("30"));
-  w.wiersz.ustaw("Rocny002M4", zl("20"));
-  w.wiersz.ustaw("Rozne009M4", zl("40"));
+  w.ustawienia.ustawTekstPrzyciety("Potro001M6", "T");
+  w.wiersz.ustawKwote("Potro001M4", zl("100"));
+  w.wiersz.ustawKwote("Potro002M4", zl("50"));
+  w.wiersz.ustawKwote("Rocny001M4", zl("30"));
+  w.wiersz.ustawKwote("Rocny002M4", zl("20"));
+  w.wiersz.ustawKwote("Rozne009M4", zl("40"));
   w.licz();
   EXPECT_EQ(w["Wypla001M4"], zl("2216,72"));  // 2156,72 + 100 - 50 - 30 + 40
   EXPECT_EQ(w["Rocny002M4"], Currency{});
@@ -351,14 +351,14 @@ TEST(WyliczenieListy, SkladnikiDowolnePit40IPozaListaNetto) {
 
   // An allowance paid outside the list is gross pay but not cash of the list.
   Wyliczenie poza("2900");
-  poza.ustawienia.ustawTekst("Lista010M5", "T");
-  poza.wiersz.ustaw("Lista010M4", zl("100"));
+  poza.ustawienia.ustawTekstPrzyciety("Lista010M5", "T");
+  poza.wiersz.ustawKwote("Lista010M4", zl("100"));
   poza.licz();
   EXPECT_EQ(poza["Lista012M4"], zl("3000"));
   EXPECT_EQ(poza["Wypla001M4"], zl("2056,72"));
 
   Wyliczenie zwrot("3000");
-  zwrot.wiersz.ustaw("Rocny002M4", zl("20"));
+  zwrot.wiersz.ustawKwote("Rocny002M4", zl("20"));
   zwrot.licz();
   EXPECT_EQ(zwrot["Wypla001M4"], zl("2176,72"));
 }
@@ -368,10 +368,10 @@ TEST(WyliczenieListy, DodatkiOpodatkowaneBezSkladek) {
   for (const char* typ : {"LP", "LD"}) {
     SCOPED_TRACE(typ);
     Wyliczenie w("3000", typ);
-    w.ustawienia.ustawTekst("Rozne005M5", "T");
-    w.wiersz.ustaw("Rozne005M4", zl("100"));
-    w.wiersz.ustaw("LpKoszty", zl("111,25"));
-    w.wiersz.ustaw("LpUlga", zl("46,33"));
+    w.ustawienia.ustawTekstPrzyciety("Rozne005M5", "T");
+    w.wiersz.ustawKwote("Rozne005M4", zl("100"));
+    w.wiersz.ustawKwote("LpKoszty", zl("111,25"));
+    w.wiersz.ustawKwote("LpUlga", zl("46,33"));
     w.licz();
     EXPECT_EQ(w["LpPodstawa"], zl("2577,45"));
     EXPECT_EQ(w["Rozne008M4"], zl("217"));
@@ -383,12 +383,12 @@ TEST(WyliczenieListy, DodatkiOpodatkowaneBezSkladek) {
 
 TEST(WyliczenieListy, GodzinoweIPremiaProcentowa) {
   Wyliczenie w("0");
-  w.pracownik.ustawTekst("GodzinEtat", "G");
-  w.wiersz.ustaw("Lista001M7", zl("17,86"));
-  w.wiersz.ustaw("Lista001M8", zl("168"));
-  w.wiersz.ustaw("Lista002M7", zl("26,79"));
-  w.wiersz.ustaw("Lista002M8", zl("3,5"));
-  w.wiersz.ustaw("Lista004M9", zl("12,5"));
+  w.pracownik.ustawTekstPrzyciety("GodzinEtat", "G");
+  w.wiersz.ustawKwote("Lista001M7", zl("17,86"));
+  w.wiersz.ustawKwote("Lista001M8", zl("168"));
+  w.wiersz.ustawKwote("Lista002M7", zl("26,79"));
+  w.wiersz.ustawKwote("Lista002M8", zl("3,5"));
+  w.wiersz.ustawKwote("Lista004M9", zl("12,5"));
   w.licz();
   EXPECT_EQ(w["Lista001M4"], zl("3000,48"));
   EXPECT_EQ(w["Lista002M4"], zl("93,77"));  // 93,765
@@ -397,11 +397,11 @@ TEST(WyliczenieListy, GodzinoweIPremiaProcentowa) {
 
   // A time-card person keeps the card's amounts.
   Wyliczenie karta("0");
-  karta.pracownik.ustawTekst("GodzinEtat", "G");
-  karta.pracownik.ustawTekst("Czas_Pracy", "T");
-  karta.wiersz.ustaw("Lista001M4", zl("1234,56"));
-  karta.wiersz.ustaw("Lista001M7", zl("10"));
-  karta.wiersz.ustaw("Lista001M8", zl("10"));
+  karta.pracownik.ustawTekstPrzyciety("GodzinEtat", "G");
+  karta.pracownik.ustawTekstPrzyciety("Czas_Pracy", "T");
+  karta.wiersz.ustawKwote("Lista001M4", zl("1234,56"));
+  karta.wiersz.ustawKwote("Lista001M7", zl("10"));
+  karta.wiersz.ustawKwote("Lista001M8", zl("10"));
   karta.licz();
   EXPECT_EQ(karta["Lista001M4"], zl("1234,56"));
 }
@@ -411,16 +411,16 @@ TEST(UbruttowienieDodatku, PrzykladZTrzynastoma71Procent) {
   for (int m9 : {1, 0}) {
     SCOPED_TRACE(m9);
     Rekord os = osoba();
-    os.ustaw("Rozne011M9", Currency::fromUnits(m9));
+    os.ustawKwote("Rozne011M9", Currency::fromUnits(m9));
     Rekord w;
-    w.ustaw("Lista001M4", zl("3000"));
-    w.ustaw("Potro001M4", zl("100"));
-    w.ustaw("Potro002M4", zl("5"));
-    w.ustaw("Rozne013M4", zl("5"));
+    w.ustawKwote("Lista001M4", zl("3000"));
+    w.ustawKwote("Potro001M4", zl("100"));
+    w.ustawKwote("Potro002M4", zl("5"));
+    w.ustawKwote("Rozne013M4", zl("5"));
     ubruttowijDodatekNetto(w, DaneWyliczenia{os, da, st, sk, zl("1750")}, {}, {});
-    EXPECT_EQ(w.kw("Lista010M4"), zl("141,33"));
-    EXPECT_EQ(w.kw("Potro002M4"), m9 ? zl("219,89") : Currency{});
-    EXPECT_EQ(w.kw("Rozne013M4"), m9 ? zl("268,16") : Currency{});
+    EXPECT_EQ(w.kwota("Lista010M4"), zl("141,33"));
+    EXPECT_EQ(w.kwota("Potro002M4"), m9 ? zl("219,89") : Currency{});
+    EXPECT_EQ(w.kwota("Rozne013M4"), m9 ? zl("268,16") : Currency{});
   }
 }
 
@@ -444,10 +444,10 @@ TEST(UbruttowienieDodatku, ProgIStawkaSpoleczna) {
     SCOPED_TRACE(p.opis);
     const Rekord sk = skala(p.rok);
     Rekord w;
-    w.ustaw("Lista010M4", zl("999"));
-    w.ustaw("Potro001M4", zl(p.netto));
+    w.ustawKwote("Lista010M4", zl("999"));
+    w.ustawKwote("Potro001M4", zl(p.netto));
     ubruttowijDodatekNetto(w, DaneWyliczenia{os, da, st, sk, {}}, zl(p.G), zl(p.B));
-    EXPECT_EQ(w.kw("Lista010M4"), zl(p.brutto));
+    EXPECT_EQ(w.kwota("Lista010M4"), zl(p.brutto));
   }
 }
 
@@ -456,16 +456,16 @@ TEST(StawkiWazneNaDzien, OstatniWpisanyNiePozniejszy) {
   auto od = [](int r, int m, int d) {
     Rekord x;
     x.ustawDate("DataOdDnia", Date::fromYmd(r, m, d));
-    x.ustaw("KMinimalna", Currency::fromUnits(r));
+    x.ustawKwote("KMinimalna", Currency::fromUnits(r));
     return x;
   };
   const std::vector<Rekord> wiersze = {od(2012, 1, 1), od(2015, 1, 1), od(2016, 1, 1),
                                        od(2014, 1, 1)};
-  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2015, 5, 29))->kw("KMinimalna"),
+  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2015, 5, 29))->kwota("KMinimalna"),
             Currency::fromUnits(2014));  // the last row entered, not the latest start
-  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2013, 12, 31))->kw("KMinimalna"),
+  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2013, 12, 31))->kwota("KMinimalna"),
             Currency::fromUnits(2012));
-  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2014, 1, 1))->kw("KMinimalna"),
+  EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2014, 1, 1))->kwota("KMinimalna"),
             Currency::fromUnits(2014));  // on the row's own start date
   EXPECT_EQ(wierszWaznyNaDzien(wiersze, Date::fromYmd(2011, 12, 31)), nullptr);
 }
@@ -490,24 +490,25 @@ TEST(WyliczenieListy, KorektaUjemnaZwracaZaliczke) {
       {"lista plac", "LP", [](Wyliczenie&) {}, "0", "-862,90", "-155,34", "-10,79", "-88",
        "-697,24"},
       {"lista plac, koszty nie ograniczane do przychodu", "LP",
-       [](Wyliczenie& w) { w.ustawienia.ustawTekst("Parametr_1", "N"); }, "111,25", "-862,90",
-       "-155,34", "-10,79", "-88", "-697,24"},
+       [](Wyliczenie& w) { w.ustawienia.ustawTekstPrzyciety("Parametr_1", "N"); }, "111,25",
+       "-862,90", "-155,34", "-10,79", "-88", "-697,24"},
       {"lista dodatkowa z kosztami, bez ulgi", "LD",
-       [](Wyliczenie& w) { w.wiersz.ustaw("LpKoszty", zl("111,25")); }, "0", "-862,90", "-155,34",
-       "-10,79", "-88", "-697,24"},
+       [](Wyliczenie& w) { w.wiersz.ustawKwote("LpKoszty", zl("111,25")); }, "0", "-862,90",
+       "-155,34", "-10,79", "-88", "-697,24"},
       {"lista dodatkowa z ulga: ulga nie jest zwracana", "LD",
        [](Wyliczenie& w) {
-         w.wiersz.ustaw("LpKoszty", zl("111,25"));
-         w.wiersz.ustaw("LpUlga", zl("46,33"));
+         w.wiersz.ustawKwote("LpKoszty", zl("111,25"));
+         w.wiersz.ustawKwote("LpUlga", zl("46,33"));
        },
        "0", "-862,90", "-155,34", "-10,79", "-88", "-697,24"},
       // -863 x 32 % = -276,16; 276,16 - 66,87 = 209,29.
-      {"w drugim progu", "LP", [](Wyliczenie& w) { w.wiersz.ustaw("LpKwDochod", zl("90000")); },
-       "0", "-862,90", "-276,16", "-10,79", "-209", "-576,24"},
+      {"w drugim progu", "LP",
+       [](Wyliczenie& w) { w.wiersz.ustawKwote("LpKwDochod", zl("90000")); }, "0", "-862,90",
+       "-276,16", "-10,79", "-209", "-576,24"},
       // From 86 028 back to 85 165: 500 at 32 % and 363 at 18 % = 160 + 65,34.
       {"z powrotem przez prog", "LP",
-       [](Wyliczenie& w) { w.wiersz.ustaw("LpKwDochod", zl("86028")); }, "0", "-862,90", "-225,34",
-       "-10,79", "-158", "-627,24"},
+       [](Wyliczenie& w) { w.wiersz.ustawKwote("LpKwDochod", zl("86028")); }, "0", "-862,90",
+       "-225,34", "-10,79", "-158", "-627,24"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -557,8 +558,8 @@ TEST(WyliczenieListy, MiesiacPrzekroczeniaProgu) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Wyliczenie w(p.brutto);
-    w.wiersz.ustaw("Rozne004M4", zl(p.dochodBezSkladek));
-    w.wiersz.ustaw("LpKwDochod", zl(p.wczesniejPodstawa));
+    w.wiersz.ustawKwote("Rozne004M4", zl(p.dochodBezSkladek));
+    w.wiersz.ustawKwote("LpKwDochod", zl(p.wczesniejPodstawa));
     w.licz();
     EXPECT_EQ(w["LpPodstawa"], zl(p.podstawa));
     EXPECT_EQ(w["LpPodatek"], zl(p.podatek));

@@ -19,7 +19,7 @@
 #include "platform/reports/printout.h"
 #include "platform/reports/render.h"
 
-namespace karty_test {
+namespace karty_test::karta_roczna_test {
 namespace {
 
 core::Date dzien(int m, int d) {
@@ -239,9 +239,9 @@ std::shared_ptr<QWidget> stronaRoku() {
 const ui::ScreenshotRegistrar r1({"TCzasPracy_WydrukRok", stronaRoku, {1123, 794}});
 
 }  // namespace
-}  // namespace karty_test
+}  // namespace karty_test::karta_roczna_test
 
-namespace karty_test {
+namespace karty_test::karta_roczna_test {
 namespace {
 
 // The menu commands with the printouts recorded instead of previewed.
@@ -306,4 +306,4 @@ TEST_F(Polecenia, KartyMiesiacaZMenuIWydruk) {
 }
 
 }  // namespace
-}  // namespace karty_test
+}  // namespace karty_test::karta_roczna_test

@@ -31,7 +31,7 @@
 #include "platform/forms/test_driver.h"
 #include "platform/reports/printout.h"
 
-namespace karty_test {
+namespace karty_test::kartoteka_urlopow_test {
 namespace {
 
 using core::Date;
@@ -791,4 +791,4 @@ const ui::ScreenshotRegistrar r3(
      QSize()});
 
 }  // namespace
-}  // namespace karty_test
+}  // namespace karty_test::kartoteka_urlopow_test

@@ -17,7 +17,7 @@
 #include "platform/forms/qt_text.h"
 #include "platform/forms/test_driver.h"
 
-namespace karty_test {
+namespace karty_test::karty_formularze_test {
 namespace {
 
 // Persons who keep cards, one who does not, and the rate rows valid in February 2012.
@@ -399,4 +399,4 @@ TEST(Screenshots, KartyCzasu) {
 }
 
 }  // namespace
-}  // namespace karty_test
+}  // namespace karty_test::karty_formularze_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace podstawa_zasilku_test {
+
 namespace {
 
 using core::Currency;
@@ -353,3 +355,5 @@ TEST(PodstawaZasilku, PoczatekNieprzerwanejNiezdolnosci) {
 }
 
 }  // namespace
+
+}  // namespace podstawa_zasilku_test

@@ -11,7 +11,7 @@
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
-namespace karty_test {
+namespace karty_test::wydruki_kart_test {
 namespace {
 
 // A full-time card of February 2012 with five days of "Utr" (6-10 February), 2 night hours on
@@ -120,4 +120,4 @@ std::shared_ptr<QWidget> stronaMiesiaca() {
 const ui::ScreenshotRegistrar r1({"TCzasPracy_WydrukMiesiac", stronaMiesiaca, {1123, 794}});
 
 }  // namespace
-}  // namespace karty_test
+}  // namespace karty_test::wydruki_kart_test

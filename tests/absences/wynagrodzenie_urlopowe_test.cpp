@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wynagrodzenie_urlopowe_test {
+
 namespace {
 
 using core::Currency;
@@ -124,3 +126,5 @@ TEST(WynagrodzenieUrlopowe, StawkaBezListIUrlopBezplatny) {
 }
 
 }  // namespace
+
+}  // namespace wynagrodzenie_urlopowe_test

@@ -26,7 +26,7 @@
 #include "platform/reports/printout.h"
 #include "platform/reports/render.h"
 
-namespace karty_test {
+namespace karty_test::zasilki_formularze_test {
 namespace {
 
 using core::Date;
@@ -622,4 +622,4 @@ const ui::ScreenshotRegistrar r5({"TWydrukKartyZasilkowejZestawienie",
                                   {1123, 794}});
 
 }  // namespace
-}  // namespace karty_test
+}  // namespace karty_test::zasilki_formularze_test

@@ -29,6 +29,8 @@
 #include "platform/forms/screenshot.h"
 #include "platform/forms/test_driver.h"
 
+namespace narzedzia_zrzuty_test {
+
 namespace {
 
 // A single company in a temporary program folder, open at March 2016, with the data modules.
@@ -278,3 +280,5 @@ TEST(NarzedziaFormularze, ZrzutBezFolderuEksportuWBiezacymFolderze) {
 }
 
 }  // namespace
+
+}  // namespace narzedzia_zrzuty_test

@@ -4,6 +4,8 @@
 
 #include "platform/core/numfmt.h"
 
+namespace odsetki_test {
+
 namespace {
 
 core::Date d(int r, int m, int dz) {
@@ -75,3 +77,5 @@ TEST(Odsetki, PorzadekStopIRodzaj) {
 }
 
 }  // namespace
+
+}  // namespace odsetki_test

@@ -9,6 +9,8 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
 
+namespace przypomnienia_test {
+
 namespace {
 
 core::Date d(int r, int m, int dz) {
@@ -137,3 +139,5 @@ TEST_F(PrzypomnieniaFirmy, WydrukTabeli) {
 }
 
 }  // namespace
+
+}  // namespace przypomnienia_test

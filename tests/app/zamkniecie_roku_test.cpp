@@ -9,6 +9,8 @@
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 
+namespace zamkniecie_roku_test {
+
 namespace {
 
 using Wypelnij = std::function<void(db::Table&)>;
@@ -262,3 +264,5 @@ TEST_F(ZamkniecieRokuFirmy, ZamknietyRokNieZamykaSiePonownie) {
 }
 
 }  // namespace
+
+}  // namespace zamkniecie_roku_test

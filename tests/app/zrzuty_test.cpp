@@ -31,6 +31,8 @@
 #include "platform/forms/qt_text.h"
 #include "platform/forms/screenshot.h"
 
+namespace zrzuty_test {
+
 namespace {
 
 // A program folder holding a single company open at March 2014, the data modules and the
@@ -177,3 +179,5 @@ const ui::ScreenshotRegistrar rejestracje[] = {
 };
 
 }  // namespace
+
+}  // namespace zrzuty_test

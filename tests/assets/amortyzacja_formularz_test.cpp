@@ -21,6 +21,8 @@
 #include "platform/forms/screenshot.h"
 #include "zrzuty_srodkow.h"
 
+namespace amortyzacja_formularz_test {
+
 namespace {
 
 using core::Currency;
@@ -263,3 +265,5 @@ TEST_F(TabelaAmortyzacji, SzukanieWNumerzeLubNazwie) {
 }
 
 }  // namespace
+
+}  // namespace amortyzacja_formularz_test

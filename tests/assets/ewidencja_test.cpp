@@ -16,6 +16,8 @@
 #include "platform/forms/screenshot.h"
 #include "zrzuty_srodkow.h"
 
+namespace ewidencja_test {
+
 namespace {
 
 using core::Currency;
@@ -220,3 +222,5 @@ TEST_F(Ewidencja, FiltrRodzajuIPoprawaZablokowanejKarty) {
 }
 
 }  // namespace
+
+}  // namespace ewidencja_test

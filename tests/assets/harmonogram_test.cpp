@@ -7,6 +7,8 @@
 
 #include "assets/harmonogram.h"
 
+namespace harmonogram_test {
+
 namespace {
 
 using core::Currency;
@@ -476,3 +478,5 @@ TEST(UsuniecieNaliczenia, ZostajeWierszOtwarcia) {
 }
 
 }  // namespace
+
+}  // namespace harmonogram_test

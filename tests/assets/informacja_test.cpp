@@ -30,6 +30,8 @@
 #include "platform/forms/screenshot.h"
 #include "zrzuty_srodkow.h"
 
+namespace informacja_test {
+
 namespace {
 
 using core::Currency;
@@ -484,3 +486,5 @@ const bool zarejestrowane = [] {
 }();
 
 }  // namespace
+
+}  // namespace informacja_test

@@ -11,6 +11,8 @@
 #include "platform/core/text.h"
 #include "platform/dbase/process_fixture.h"
 
+namespace operacje_srodka_test {
+
 namespace {
 
 using core::Currency;
@@ -326,3 +328,5 @@ TEST_F(OperacjeSrodka, PoprawaRatyPrzenosiSumy) {
 }
 
 }  // namespace
+
+}  // namespace operacje_srodka_test

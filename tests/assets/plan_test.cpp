@@ -15,6 +15,8 @@
 #include "platform/forms/screenshot.h"
 #include "zrzuty_srodkow.h"
 
+namespace plan_test {
+
 namespace {
 
 using core::Currency;
@@ -421,3 +423,5 @@ const bool zarejestrowane = [] {
 }();
 
 }  // namespace
+
+}  // namespace plan_test

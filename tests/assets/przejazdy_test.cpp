@@ -20,6 +20,8 @@
 #include "platform/forms/screenshot.h"
 #include "zrzuty_aut.h"
 
+namespace przejazdy_test {
+
 namespace {
 
 using core::Currency;
@@ -273,3 +275,5 @@ ui::ScreenshotRegistrar r6 =
     zrzutWydruku("TWydrukAutoKoszty", TWydrukAutoKoszty, [] { return &BazyAuto->bAutoKoszty; });
 
 }  // namespace
+
+}  // namespace przejazdy_test

@@ -17,6 +17,8 @@
 #include "platform/forms/screenshot.h"
 #include "zrzuty_aut.h"
 
+namespace rozliczenie_aut_test {
+
 namespace {
 
 using core::Currency;
@@ -160,3 +162,5 @@ ui::ScreenshotRegistrar r4({"TWydrukAutoDowod",
                             {900, 1100}});
 
 }  // namespace
+
+}  // namespace rozliczenie_aut_test

@@ -9,6 +9,8 @@
 #include "firma_srodkow.h"
 #include "platform/core/text.h"
 
+namespace samochody_test {
+
 namespace {
 
 using core::Currency;
@@ -157,3 +159,5 @@ TEST(Samochody, DowodPojazduWpisanyRazPoOstatnimWierszuK) {
 }
 
 }  // namespace
+
+}  // namespace samochody_test

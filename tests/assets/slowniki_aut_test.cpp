@@ -22,6 +22,8 @@
 #include "platform/forms/screenshot.h"
 #include "zrzuty_aut.h"
 
+namespace slowniki_aut_test {
+
 namespace {
 
 std::vector<std::string> teksty(db::Table& t, const char* pole) {
@@ -204,3 +206,5 @@ ui::ScreenshotRegistrar r10 = zrzut<TCelePrzejazu_Edycja>("TCelePrzejazu_Edycja"
 ui::ScreenshotRegistrar r11 = zrzut<TCelePrzejazu_Szukaj>("TCelePrzejazu_Szukaj", {900, 560});
 
 }  // namespace
+
+}  // namespace slowniki_aut_test

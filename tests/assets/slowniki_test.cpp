@@ -22,6 +22,8 @@
 #include "platform/forms/screenshot.h"
 #include "zrzuty_srodkow.h"
 
+namespace slowniki_test {
+
 namespace {
 
 std::vector<std::string> kody(db::Table& t, const char* pole) {
@@ -214,3 +216,5 @@ ui::ScreenshotRegistrar r9(
      {800, 520}});
 
 }  // namespace
+
+}  // namespace slowniki_test

@@ -19,6 +19,8 @@
 #include "platform/forms/screenshot.h"
 #include "zrzuty_srodkow.h"
 
+namespace wydruki_ewidencji_test {
+
 namespace {
 
 const std::array<std::string, 4> kNaglowek{"Jantar s.c.", "Jan Kowalski", "ul. Ozimska 19",
@@ -250,3 +252,5 @@ const bool zarejestrowane = [] {
 }();
 
 }  // namespace
+
+}  // namespace wydruki_ewidencji_test

@@ -8,6 +8,8 @@
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 
+namespace dokumenty_umow_test {
+
 using core::Date;
 using namespace umowy;
 
@@ -157,3 +159,5 @@ const ui::ScreenshotRegistrar r1({"TUmowyZleceniaDzielo_Tabela",
                                   {1024, 740}});
 
 }  // namespace
+
+}  // namespace dokumenty_umow_test

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace obliczanie_rachunku_test {
+
 using core::Currency;
 using core::Date;
 using namespace umowy;
@@ -386,3 +388,5 @@ TEST(ZasilkiDoRachunku, DniChorobyZmniejszajaBrutto) {
 }
 
 }  // namespace
+
+}  // namespace obliczanie_rachunku_test

@@ -13,6 +13,8 @@
 #include "platform/forms/screenshot.h"
 #include "platform/forms/test_driver.h"
 
+namespace opisy_umow_test {
+
 namespace {
 
 using kadry_test::Kadry;
@@ -125,3 +127,5 @@ const ui::ScreenshotRegistrar r4({"TUmowyZleceniaDzielo_Konfiguracja",
                                   {1000, 420}});
 
 }  // namespace
+
+}  // namespace opisy_umow_test

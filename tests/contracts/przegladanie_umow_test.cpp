@@ -36,6 +36,8 @@
 #include "platform/reports/render.h"
 #include "data/sumowanie_wierszy.h"
 
+namespace przegladanie_umow_test {
+
 using core::Currency;
 using core::Date;
 namespace k = kryterium_umow;
@@ -567,3 +569,5 @@ const ui::ScreenshotRegistrar r2({"Wydruk_ZestawienieZleceniaDzielo",
                                   {794, 1123}});
 
 }  // namespace
+
+}  // namespace przegladanie_umow_test

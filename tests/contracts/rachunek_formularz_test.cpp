@@ -13,6 +13,8 @@
 #include "platform/forms/screenshot.h"
 #include "platform/forms/test_driver.h"
 
+namespace rachunek_formularz_test {
+
 using core::Currency;
 using core::Date;
 
@@ -257,3 +259,5 @@ TEST_F(RachunekFormularz, PojedynczyRachunekPytaOUmowyOsobyOdNajnowszej) {
 }
 
 }  // namespace
+
+}  // namespace rachunek_formularz_test

@@ -6,6 +6,8 @@
 #include "data/GBazy.h"
 #include "data/GBazyUmo.h"
 
+namespace rachunek_w_tabeli_test {
+
 using core::Currency;
 using core::Date;
 using namespace umowy;
@@ -155,3 +157,5 @@ TEST_F(RachunekWTabeli, ZmianaZnakuNegujeKwotyIZostawiaDaty) {
 }
 
 }  // namespace
+
+}  // namespace rachunek_w_tabeli_test

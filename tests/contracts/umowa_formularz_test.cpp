@@ -13,6 +13,8 @@
 #include "platform/forms/screenshot.h"
 #include "platform/forms/test_driver.h"
 
+namespace umowa_formularz_test {
+
 using core::Date;
 
 namespace {
@@ -198,3 +200,5 @@ const ui::ScreenshotRegistrar r1({"TOknoEdycji_Umowa",
                                   {1000, 720}});
 
 }  // namespace
+
+}  // namespace umowa_formularz_test

@@ -16,6 +16,8 @@
 #include "platform/forms/screenshot.h"
 #include "platform/forms/test_driver.h"
 
+namespace umowa_z_rachunkiem_test {
+
 using core::Currency;
 using core::Date;
 
@@ -309,3 +311,5 @@ TEST_F(UmowaZRachunkiem, LicznikNiezapisanyZostawiaOknoOtwarte) {
 }
 
 }  // namespace
+
+}  // namespace umowa_z_rachunkiem_test

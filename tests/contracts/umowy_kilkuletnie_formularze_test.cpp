@@ -20,6 +20,8 @@
 #include "platform/reports/printout.h"
 #include "platform/reports/render.h"
 
+namespace umowy_kilkuletnie_formularze_test {
+
 using core::Currency;
 using core::Date;
 
@@ -365,3 +367,5 @@ TEST_F(UmowyKilkuletnieFormularze, ListaOsobWystawiaUmowyZRachunkiemINumeruje) {
 }
 
 }  // namespace
+
+}  // namespace umowy_kilkuletnie_formularze_test

@@ -13,6 +13,8 @@
 #include "data/wiersz_wazny.h"
 #include "platform/core/text.h"
 
+namespace umowy_kilkuletnie_test {
+
 using core::Currency;
 using core::Date;
 using namespace umowy;
@@ -441,3 +443,5 @@ TEST(UmowyZListy, DataWyplatyPrzedDataUmowyLubRachunku) {
 }
 
 }  // namespace
+
+}  // namespace umowy_kilkuletnie_test

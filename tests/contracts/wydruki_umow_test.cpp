@@ -22,6 +22,8 @@
 #include "platform/reports/printout.h"
 #include "platform/reports/render.h"
 
+namespace wydruki_umow_test {
+
 using core::Currency;
 using core::Date;
 
@@ -331,3 +333,5 @@ const ui::ScreenshotRegistrar w3({"TWydrukUmowy_Rachunek",
                                   {794, 1123}});
 
 }  // namespace
+
+}  // namespace wydruki_umow_test

@@ -8,6 +8,8 @@
 #include "data/pomocnicze.h"
 #include "fixtures/temp_folder.h"
 
+namespace pomocnicze_kopia_test {
+
 namespace {
 
 void zapisz(const std::string& sciezka, const std::string& tresc) {
@@ -79,3 +81,5 @@ TEST_F(KopiaBazy, NieudanyZapisCeluNieZostawiaCzesciowejKopii) {
 }
 
 }  // namespace
+
+}  // namespace pomocnicze_kopia_test

@@ -24,6 +24,8 @@
 #include "tests/fixtures/temp_folder.h"
 #include "tests/income_tax/firma_pit5.h"
 
+namespace dP5_formularze_test {
+
 using namespace pit5_test;
 
 namespace {
@@ -506,3 +508,5 @@ TEST(Screenshots, DeklaracjePit5) {
           folder, [](const std::string& nazwa) { return nazwa.rfind("TDeklaracja_Pit5", 0) == 0; }),
       13);
 }
+
+}  // namespace dP5_formularze_test

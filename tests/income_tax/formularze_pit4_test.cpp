@@ -3,9 +3,12 @@
 // screenshots of the tables, the edit forms and the printout pages.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPixmap>
 
+#include "app/dV_wVat7.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "firma_pit.h"
@@ -21,12 +24,15 @@
 #include "income_tax/d8A_ePit.h"
 #include "income_tax/d8A_gPit.h"
 #include "income_tax/deklaracja_pit4.h"
+#include "income_tax/polecenia_pit4.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_form_rules.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/page.h"
 #include "platform/reports/render.h"
+
+namespace formularze_pit4_test {
 
 namespace {
 
@@ -299,12 +305,6 @@ TEST(Screenshots, DeklaracjePit4Pit8AR) {
 
 }  // namespace
 
-#include <QApplication>
-#include <QFocusEvent>
-
-#include "app/dV_wVat7.h"
-#include "income_tax/polecenia_pit4.h"
-
 namespace {
 
 void wejdz(QWidget& forma, const char* pole) {
@@ -403,3 +403,5 @@ TEST(FormularzePit4, Pit8ARKazdeCzytanePoleWstrzymujeZatwierdzenie) {
 }
 
 }  // namespace
+
+}  // namespace formularze_pit4_test

@@ -29,6 +29,8 @@
 #include "platform/reports/printout.h"
 #include "platform/reports/render.h"
 
+namespace formularze_pit_test {
+
 namespace {
 
 using pit_test::dzien;
@@ -352,3 +354,5 @@ TEST(Screenshots, DeklaracjePit11Pit40) {
 }
 
 }  // namespace
+
+}  // namespace formularze_pit_test

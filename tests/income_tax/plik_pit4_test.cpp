@@ -18,6 +18,8 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 
+namespace plik_pit4_test {
+
 namespace {
 
 using pit_test::FirmaPit;
@@ -286,3 +288,5 @@ TEST(PrzelewPit4, TabelaPrzelewowNiedostepnaNicNieZapisuje) {
 }
 
 }  // namespace
+
+}  // namespace plik_pit4_test

@@ -17,6 +17,8 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 
+namespace plik_pit_test {
+
 namespace {
 
 using pit_test::dzien;
@@ -534,3 +536,5 @@ TEST(ZapisPit40, TylkoBiezacyPit40) {
 }
 
 }  // namespace
+
+}  // namespace plik_pit_test

@@ -12,6 +12,8 @@
 #include "platform/reports/page.h"
 #include "vat_declarations/formularz_urzedowy.h"
 
+namespace wydruki_pit_test {
+
 namespace {
 
 using pit_test::informacjaPit11;
@@ -185,3 +187,5 @@ TEST(ZestawieniePit11, WierszeTabeli) {
 }
 
 }  // namespace
+
+}  // namespace wydruki_pit_test

@@ -18,7 +18,7 @@
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
-namespace faktury_test {
+namespace faktury_test::archiwum_zrzuty_test {
 namespace {
 
 // The year of invoices with the archive open on the invoice of four rates.
@@ -121,4 +121,4 @@ TEST(Screenshots, PierwszeStronyWydrukowArchiwumFaktur) {
 }
 
 }  // namespace
-}  // namespace faktury_test
+}  // namespace faktury_test::archiwum_zrzuty_test

@@ -6,6 +6,8 @@
 #include "invoicing/magazyn.h"
 #include "invoicing/wydruk_faktury.h"
 
+namespace mapowanie_test {
+
 namespace {
 
 using core::Currency;
@@ -96,3 +98,5 @@ TEST(Magazyn, KluczICeny) {
 }
 
 }  // namespace
+
+}  // namespace mapowanie_test

@@ -3,6 +3,8 @@
 
 #include "invoicing/faktura_sumy.h"
 
+namespace sumy_test {
+
 namespace {
 
 using core::Currency;
@@ -129,3 +131,5 @@ TEST(PozycjaFaktury, RabatZProcentuIZCeny) {
 }
 
 }  // namespace
+
+}  // namespace sumy_test

@@ -22,7 +22,7 @@
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
-namespace faktury_test {
+namespace faktury_test::zrzuty_test {
 namespace {
 
 // A company with an invoice of three lines, its tables open as the issuing form has them.
@@ -248,4 +248,4 @@ TEST(Screenshots, PierwszeStronyRodzajowFaktur) {
 }
 
 }  // namespace
-}  // namespace faktury_test
+}  // namespace faktury_test::zrzuty_test

@@ -21,6 +21,8 @@
 #include "platform/forms/db_grid.h"
 #include "platform/forms/grid_form.h"
 
+namespace dokumenty_formularze_test {
+
 namespace {
 
 using Edytor = TBazaMiesiac_Edycja;
@@ -800,3 +802,5 @@ TEST_F(Dokumenty, DziesiecDokumentowSamaKlawiatura) {
 }
 
 }  // namespace
+
+}  // namespace dokumenty_formularze_test

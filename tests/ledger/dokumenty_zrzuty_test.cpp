@@ -14,6 +14,8 @@
 #include "ledger/kP_gPomo.h"
 #include "platform/forms/screenshot.h"
 
+namespace dokumenty_zrzuty_test {
+
 namespace {
 
 struct Wiersz {
@@ -142,3 +144,5 @@ TEST(Screenshots, DokumentyKsiegi) {
 }
 
 }  // namespace
+
+}  // namespace dokumenty_zrzuty_test

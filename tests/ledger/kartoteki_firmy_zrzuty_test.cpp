@@ -20,6 +20,8 @@
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 
+namespace kartoteki_firmy_zrzuty_test {
+
 namespace {
 
 using kartoteki_test::Firma;
@@ -226,3 +228,5 @@ TEST(Screenshots, KartotekiFirmy) {
 }
 
 }  // namespace
+
+}  // namespace kartoteki_firmy_zrzuty_test

@@ -25,6 +25,8 @@
 #include "ledger/polecenia_kartotek_firmy.h"
 #include "platform/forms/qt_text.h"
 
+namespace kartoteki_formularze_test {
+
 namespace {
 
 using kartoteki_test::FolderFirmy;
@@ -564,3 +566,5 @@ TEST_F(FolderFirmy, PozycjeMenuKartotekWlaczone) {
 }
 
 }  // namespace
+
+}  // namespace kartoteki_formularze_test

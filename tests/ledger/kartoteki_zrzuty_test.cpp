@@ -22,6 +22,8 @@
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"
 
+namespace kartoteki_zrzuty_test {
+
 namespace {
 
 // The card files' sample rows, added once to the open company.
@@ -163,3 +165,5 @@ TEST(Screenshots, KartotekiKsiegi) {
 }
 
 }  // namespace
+
+}  // namespace kartoteki_zrzuty_test

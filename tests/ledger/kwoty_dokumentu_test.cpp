@@ -6,6 +6,8 @@
 
 #include "tabele_ksiegi.h"
 
+namespace kwoty_dokumentu_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -182,3 +184,5 @@ TEST(KwotyDokumentu, UdzialZeZdarzenia) {
 }
 
 }  // namespace
+
+}  // namespace kwoty_dokumentu_test

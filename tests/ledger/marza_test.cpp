@@ -8,6 +8,8 @@
 #include "platform/dbase/table.h"
 #include "tabele_ksiegi.h"
 
+namespace marza_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -74,3 +76,5 @@ TEST(Marza, CudzyslowWSymboluNieZmieniaFiltra) {
 }
 
 }  // namespace
+
+}  // namespace marza_test

@@ -7,6 +7,8 @@
 
 #include "tabele_ksiegi.h"
 
+namespace metoda_kasowa_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -243,3 +245,5 @@ TEST_F(MetodaKasowa, BrakKonfiguracjiZatrzymujePrzeniesienie) {
 }
 
 }  // namespace
+
+}  // namespace metoda_kasowa_test

@@ -17,6 +17,8 @@
 #include "platform/forms/screenshot.h"
 #include "platform/forms/test_driver.h"
 
+namespace metoda_kasowa_zrzuty_test {
+
 namespace {
 
 // Three waiting documents in the open company's cash-method table (made when missing).
@@ -173,3 +175,5 @@ TEST(EdycjaMetodyKasowej, PolaWKolejnosciDokumentu) {
 }
 
 }  // namespace
+
+}  // namespace metoda_kasowa_zrzuty_test

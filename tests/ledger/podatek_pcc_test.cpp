@@ -6,6 +6,8 @@
 
 #include "tabele_ksiegi.h"
 
+namespace podatek_pcc_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -69,3 +71,5 @@ TEST_F(TabelePcc, DokumentyMiesiacaRazDoKsiegiINumeryZPowrotem) {
 }
 
 }  // namespace
+
+}  // namespace podatek_pcc_test

@@ -25,6 +25,8 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/gtest_driver.h"
 
+namespace przeglad_formularze_test {
+
 namespace {
 
 using P = std::vector<std::pair<const char*, std::string>>;
@@ -377,3 +379,5 @@ TEST(MenuPrzegladu, PozycjeISzukanieBezWarunku) {
 }
 
 }  // namespace
+
+}  // namespace przeglad_formularze_test

@@ -14,6 +14,8 @@
 
 #include <QLineEdit>
 
+namespace przeglad_zrzuty_test {
+
 namespace {
 
 // A few documents of the month (when the month is still empty) and the analysis registers.
@@ -98,3 +100,5 @@ ui::ScreenshotRegistrar r5({"TSortowanieBazaMiesiac",
                             {610, 116}});
 
 }  // namespace
+
+}  // namespace przeglad_zrzuty_test

@@ -15,6 +15,8 @@
 #include "platform/dbase/unit_of_work.h"
 #include "tabele_ksiegi.h"
 
+namespace przeniesienia_przerwane_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -152,3 +154,5 @@ TEST(PrzerwanePrzeniesienie, MarzaZostawiaCaleDokumenty) {
     EXPECT_EQ(rokMarca(t.folder, "ZAKUP2"), zl(cale >= 2 ? "400" : "0"));
   }
 }
+
+}  // namespace przeniesienia_przerwane_test

@@ -25,6 +25,8 @@
 #include "ledger/rP_Pcc.h"
 #include "platform/forms/gtest_driver.h"
 
+namespace rejestry_dodatkowe_formularze_test {
+
 namespace {
 
 core::Currency zl(const char* t) {
@@ -252,3 +254,5 @@ TEST_F(Rejestry, RyczaltDoPlikuGraficznegoAlboBlad) {
 }
 
 }  // namespace
+
+}  // namespace rejestry_dodatkowe_formularze_test

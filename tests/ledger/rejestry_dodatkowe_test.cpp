@@ -12,6 +12,8 @@
 #include "ledger/ryczalt.h"
 #include "tabele_ksiegi.h"
 
+namespace rejestry_dodatkowe_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -317,3 +319,5 @@ TEST(Diety, RyczaltyZDiety) {
 }
 
 }  // namespace
+
+}  // namespace rejestry_dodatkowe_test

@@ -19,6 +19,8 @@
 #include "ledger/rP_Wydruk.h"
 #include "platform/forms/screenshot.h"
 
+namespace rejestry_dodatkowe_zrzuty_test {
+
 namespace {
 
 void otworz(std::initializer_list<db::Table*> tabele) {
@@ -263,3 +265,5 @@ TEST(Screenshots, RejestryDodatkowe) {
 }
 
 }  // namespace
+
+}  // namespace rejestry_dodatkowe_zrzuty_test

@@ -5,6 +5,8 @@
 
 #include "tabele_ksiegi.h"
 
+namespace rozrachunek_dokumentu_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -248,3 +250,5 @@ TEST_F(Rozrachunek, PrzezIndeksNumerowTaSamaPozycja) {
   EXPECT_EQ(stan, oczekiwany);
   zamknij();
 }
+
+}  // namespace rozrachunek_dokumentu_test

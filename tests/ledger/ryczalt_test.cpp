@@ -5,6 +5,8 @@
 
 #include "tabele_ksiegi.h"
 
+namespace ryczalt_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -61,3 +63,5 @@ TEST(Ryczalt, NieudanyZapisPlikuToBlad) {
 }
 
 }  // namespace
+
+}  // namespace ryczalt_test

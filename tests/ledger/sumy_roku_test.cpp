@@ -5,6 +5,8 @@
 
 #include "tabele_ksiegi.h"
 
+namespace sumy_roku_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -128,3 +130,5 @@ TEST_F(SumyRoku, NieudanyZapisZostawiaWierszRoku) {
 }
 
 }  // namespace
+
+}  // namespace sumy_roku_test

@@ -21,6 +21,8 @@
 #include "stanowisko/proces.h"
 #include "tabele_ksiegi.h"
 
+namespace zapis_dokumentu_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -393,3 +395,5 @@ TEST(DowodWewnetrzny, KsiegowanyObokStanowiskaZapisujacegoDokumenty) {
   rok.setRecNo(3);
   EXPECT_EQ(rok.fieldByName("WYDATKI3").asCurrency(), zl("1250.50"));
 }
+
+}  // namespace zapis_dokumentu_test

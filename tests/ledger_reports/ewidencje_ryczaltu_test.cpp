@@ -12,6 +12,8 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 
+namespace ewidencje_ryczaltu_test {
+
 namespace {
 
 using raporty::dok;
@@ -188,3 +190,5 @@ TEST(UproszczonaEwidencja, KwotyWierszaIKosztyBezWydatki5) {
 }
 
 }  // namespace
+
+}  // namespace ewidencje_ryczaltu_test

@@ -8,6 +8,8 @@
 #include "ledger_reports/ewidencja.h"
 #include "ledger_reports/polecenia_rejestrow.h"
 
+namespace polecenia_rejestrow_test {
+
 namespace {
 
 using P = raporty::Wiersz;
@@ -170,3 +172,5 @@ TEST(PolecenieKsiegi, InformacjeRoczneZTabeliRoku) {
 }
 
 }  // namespace
+
+}  // namespace polecenia_rejestrow_test

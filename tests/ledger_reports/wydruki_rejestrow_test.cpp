@@ -17,6 +17,8 @@
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
+namespace wydruki_rejestrow_test {
+
 namespace {
 
 struct Firma {
@@ -433,3 +435,5 @@ const bool zarejestrowane = [] {
 }();
 
 }  // namespace
+
+}  // namespace wydruki_rejestrow_test

@@ -9,6 +9,8 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/value.h"
 
+namespace dokument_zaplaty_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -227,3 +229,5 @@ TEST_F(DokumentZaplaty, WpisBankowyIPropozycjeWyciagu) {
 }
 
 }  // namespace
+
+}  // namespace dokument_zaplaty_test

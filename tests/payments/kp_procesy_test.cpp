@@ -11,6 +11,8 @@
 #include "ledger/tabele_ksiegi.h"
 #include "stanowisko/proces.h"
 
+namespace kp_procesy_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -134,3 +136,5 @@ TEST(DowodyKP, PrzerwanyNaKazdymKrokuCalyAlboWcale) {
     EXPECT_TRUE(wycofajPrzerwaneZapisy(f.t.folder).empty());
   }
 }
+
+}  // namespace kp_procesy_test

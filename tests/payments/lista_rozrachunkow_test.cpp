@@ -9,6 +9,8 @@
 #include "ledger/tabele_ksiegi.h"
 #include "payments/rozrachunki.h"
 
+namespace lista_rozrachunkow_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -180,3 +182,5 @@ TEST_F(ListaRozrachunkow, NumerZKsiegiTylkoDlaZnalezionychDokumentow) {
 }
 
 }  // namespace
+
+}  // namespace lista_rozrachunkow_test

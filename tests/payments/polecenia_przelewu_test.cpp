@@ -9,6 +9,8 @@
 #include "payments/polecenia_przelewu.h"
 #include "payments/przelewy_wynagrodzen.h"
 
+namespace polecenia_przelewu_test {
+
 namespace {
 
 core::Currency zl(const char* t) {
@@ -365,3 +367,5 @@ TEST(PolecenieKontrahenta, PowtorzeniePodzialNazwyIPozycje) {
 }
 
 }  // namespace
+
+}  // namespace polecenia_przelewu_test

@@ -21,6 +21,8 @@
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/qt_text.h"
 
+namespace polecenia_test {
+
 namespace {
 
 using namespace platnosci_test;
@@ -412,3 +414,5 @@ TEST_F(PoleceniaRozrachunkow, ZapisZFokusemWWyborzeFakturyNieZmieniaZapisanegoDo
 }
 
 }  // namespace
+
+}  // namespace polecenia_test

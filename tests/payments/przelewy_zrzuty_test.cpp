@@ -24,6 +24,8 @@
 #include "platform/reports/printout.h"
 #include "platform/reports/render.h"
 
+namespace przelewy_zrzuty_test {
+
 namespace {
 
 using przelewy_test::FirmaPrzelewow;
@@ -163,3 +165,5 @@ TEST(Screenshots, Przelewy) {
 }
 
 }  // namespace
+
+}  // namespace przelewy_zrzuty_test

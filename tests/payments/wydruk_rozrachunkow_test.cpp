@@ -8,6 +8,8 @@
 #include "platform/core/text.h"
 #include "platform/reports/page.h"
 
+namespace wydruk_rozrachunkow_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -72,3 +74,5 @@ TEST_F(WydrukRozrachunkow, RazemNieZerujeSieNaKolejnejStronie) {
 }
 
 }  // namespace
+
+}  // namespace wydruk_rozrachunkow_test

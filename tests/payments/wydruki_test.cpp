@@ -8,6 +8,8 @@
 #include "platform/core/text.h"
 #include "platform/reports/page.h"
 
+namespace wydruki_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -142,3 +144,5 @@ TEST(ZapytanieRaportu, KodIFolderJakoLiteralyZCudzyslowem) {
 }
 
 }  // namespace
+
+}  // namespace wydruki_test

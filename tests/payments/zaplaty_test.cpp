@@ -10,6 +10,8 @@
 #include "payments/rozrachunki.h"
 #include "platform/dbase/error.h"
 
+namespace zaplaty_test {
+
 namespace {
 
 using ksiega_test::zl;
@@ -216,3 +218,5 @@ TEST(NumerKasowy, PropozycjaIZajecieNumeru) {
 }
 
 }  // namespace
+
+}  // namespace zaplaty_test

@@ -19,6 +19,8 @@
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
+namespace zrzuty_test {
+
 namespace {
 
 using namespace platnosci_test;
@@ -159,3 +161,5 @@ ui::ScreenshotRegistrar r9({"Wydruk_RaportKasowy",
                             {794, 1123}});
 
 }  // namespace
+
+}  // namespace zrzuty_test

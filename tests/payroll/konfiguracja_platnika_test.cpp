@@ -15,6 +15,8 @@
 #include "platform/core/text.h"
 #include "platform/forms/qt_text.h"
 
+namespace konfiguracja_platnika_test {
+
 using namespace place_test;
 
 namespace {
@@ -163,3 +165,5 @@ TEST_F(KonfiguracjaPlatnika, BledyPolecenia) {
   EXPECT_EQ(driver.messageTexts(),
             std::vector<std::string>{"Błąd w przygotowaniu \"Płatnik składek\""});
 }
+
+}  // namespace konfiguracja_platnika_test

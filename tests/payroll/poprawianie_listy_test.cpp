@@ -8,6 +8,8 @@
 #include "payroll/tworzenie_listy.h"
 #include "seedy.h"
 
+namespace poprawianie_listy_test {
+
 using core::Currency;
 using core::Date;
 using namespace place_test;
@@ -146,3 +148,5 @@ TEST(PoprawianieListy, PrzeliczenieWypadkowegoWgMiesiacaWyplaty) {
     w.push_back(lista.fieldByName("PlatWypadk").asCurrency());
   EXPECT_EQ(w, (std::vector<Currency>{zl("57,90"), zl("57,90"), zl("54"), zl("54"), zl("0")}));
 }
+
+}  // namespace poprawianie_listy_test

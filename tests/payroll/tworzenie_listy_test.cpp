@@ -9,6 +9,8 @@
 #include "platform/core/files.h"
 #include "seedy.h"
 
+namespace tworzenie_listy_test {
+
 using core::Currency;
 using core::Date;
 using namespace place_test;
@@ -323,3 +325,5 @@ TEST(TworzenieListy, BezStawekWDniuWyplatyOdmawia) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].kwota("Ubezp001M4"), zl("292,80"));
 }
+
+}  // namespace tworzenie_listy_test

@@ -7,6 +7,8 @@
 #include "payroll/wyliczenie_listy.h"
 #include "seedy.h"
 
+namespace wyliczenie_test {
+
 using core::Currency;
 using core::Date;
 using namespace place_test;
@@ -567,3 +569,5 @@ TEST(WyliczenieListy, MiesiacPrzekroczeniaProgu) {
     EXPECT_EQ(w["Wypla001M4"], zl(p.netto));
   }
 }
+
+}  // namespace wyliczenie_test

@@ -11,7 +11,7 @@
 #include "payroll/pT_DoFK.h"
 #include "platform/forms/screenshot.h"
 
-namespace place_test {
+namespace place_test::zrzuty_fk_test {
 namespace {
 
 // The company and the form, the configuration row open for editing as the command leaves it.
@@ -51,4 +51,4 @@ const ui::ScreenshotRegistrar r2({"TTabela_RozneFunkcje",
                                   {}});
 
 }  // namespace
-}  // namespace place_test
+}  // namespace place_test::zrzuty_fk_test

@@ -30,7 +30,7 @@
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
-namespace place_test {
+namespace place_test::zrzuty_test {
 namespace {
 
 // The sample company with two persons on May's list, the payroll table open on it.
@@ -262,4 +262,4 @@ TEST(Screenshots, Place) {
 }
 
 }  // namespace
-}  // namespace place_test
+}  // namespace place_test::zrzuty_test

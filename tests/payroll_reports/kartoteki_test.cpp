@@ -14,6 +14,8 @@
 #include "personnel/lP_sPrac.h"
 #include "platform/core/text.h"
 
+namespace kartoteki_test {
+
 using namespace raporty_plac;
 using T = std::vector<std::string>;
 
@@ -544,3 +546,5 @@ TEST(AnalizyWynagrodzen, OdmowaDwochLatIBladTabeliZrodlowej) {
   f.tabeleZamkniete();
   EXPECT_TRUE(f.driver.failures().empty());
 }
+
+}  // namespace kartoteki_test

@@ -16,6 +16,8 @@
 #include "personnel/lP_sPrac.h"
 #include "personnel/lZ_sKody.h"
 
+namespace paski_test {
+
 using namespace raporty_plac;
 using T = std::vector<std::string>;
 namespace fs = std::filesystem;
@@ -478,3 +480,5 @@ TEST(PaskiPolecenia, BledyTabelKomunikatEtapu) {
     EXPECT_TRUE(f.driver.failures().empty());
   }
 }
+
+}  // namespace paski_test

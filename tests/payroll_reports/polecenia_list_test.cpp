@@ -11,6 +11,8 @@
 #include "personnel/lZ_sKody.h"
 #include "platform/forms/edit_form.h"
 
+namespace polecenia_list_test {
+
 using namespace raporty_plac;
 using T = std::vector<std::string>;
 
@@ -308,3 +310,5 @@ TEST(PoleceniaList, BezPodgladuDrukujeNaDrukarceDwustronnie) {
   EXPECT_TRUE(f.podglady.empty());
   EXPECT_TRUE(f.driver.failures().empty());
 }
+
+}  // namespace polecenia_list_test

@@ -9,7 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 
-namespace kadry_test {
+namespace kadry_test::dokumenty_kadr_test {
 namespace {
 
 using core::Currency;
@@ -393,9 +393,9 @@ TEST_F(Kadry, ZarobkiTrzechMiesiecyPrzezNowyRok) {
 }
 
 }  // namespace
-}  // namespace kadry_test
+}  // namespace kadry_test::dokumenty_kadr_test
 
-namespace kadry_test {
+namespace kadry_test::dokumenty_kadr_test {
 namespace {
 
 int szare(const rep::Document& d) {
@@ -426,4 +426,4 @@ TEST_F(Kadry, DeklaracjePitSzareAWOszczednymBiale) {
 }
 
 }  // namespace
-}  // namespace kadry_test
+}  // namespace kadry_test::dokumenty_kadr_test

@@ -5,7 +5,7 @@
 #include "firma_kadr.h"
 #include "personnel/pracownicy.h"
 
-namespace kadry_test {
+namespace kadry_test::pracownicy_test {
 namespace {
 
 core::Date d(int r, int m, int dz) {
@@ -255,4 +255,4 @@ TEST_F(Osoby, UkrycieCzysciTrzyZnaczniki) {
 }
 
 }  // namespace
-}  // namespace kadry_test
+}  // namespace kadry_test::pracownicy_test

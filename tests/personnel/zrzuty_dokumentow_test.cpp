@@ -28,7 +28,7 @@
 #include "platform/forms/test_driver.h"
 #include "platform/reports/render.h"
 
-namespace kadry_test {
+namespace kadry_test::zrzuty_dokumentow_test {
 namespace {
 
 struct ProbkaDokumentow {
@@ -407,4 +407,4 @@ const ui::ScreenshotRegistrar d35({"TSzkoleniaPrzegladanie_Wydruk",
                                    {794, 1123}});
 
 }  // namespace
-}  // namespace kadry_test
+}  // namespace kadry_test::zrzuty_dokumentow_test

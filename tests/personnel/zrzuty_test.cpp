@@ -28,7 +28,7 @@
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 
-namespace kadry_test {
+namespace kadry_test::zrzuty_test {
 namespace {
 
 // The sample company with its dictionaries filled and open, for as long as a form lives.
@@ -218,4 +218,4 @@ TEST(Screenshots, Kadry) {
 }
 
 }  // namespace
-}  // namespace kadry_test
+}  // namespace kadry_test::zrzuty_test

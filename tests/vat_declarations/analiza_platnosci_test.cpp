@@ -18,6 +18,8 @@
 #include "vat_declarations/analiza_platnosci.h"
 #include "vat_declarations/polecenia_korekt.h"
 
+namespace analiza_platnosci_test {
+
 namespace {
 
 using namespace korekty_test;
@@ -277,3 +279,5 @@ TEST(Screenshots, AnalizaPlatnosci) {
 }
 
 }  // namespace
+
+}  // namespace analiza_platnosci_test

@@ -6,6 +6,8 @@
 
 #include "vat_declarations/deklaracja_vat7.h"
 
+namespace deklaracja_vat7_test {
+
 namespace {
 
 using Pola = std::vector<std::pair<const char*, const char*>>;
@@ -257,3 +259,5 @@ TEST(RodzajDeklaracjiVat7, ZKonfiguracji) {
 }
 
 }  // namespace
+
+}  // namespace deklaracja_vat7_test

@@ -30,6 +30,8 @@
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
+namespace deklaracje_vat7_formularze_test {
+
 namespace {
 
 using vat7_test::FirmaVat7;
@@ -308,3 +310,5 @@ TEST(Screenshots, DeklaracjeVat7) {
 }
 
 }  // namespace
+
+}  // namespace deklaracje_vat7_formularze_test

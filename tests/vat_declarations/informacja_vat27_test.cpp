@@ -14,6 +14,8 @@
 #include "vat_declarations/informacja_vat27.h"
 #include "vat_declarations/plik_vat27.h"
 
+namespace informacja_vat27_test {
+
 namespace {
 
 using core::Currency;
@@ -322,3 +324,5 @@ TEST(PlikVat27, NazwaFolderIZapis) {
 }
 
 }  // namespace
+
+}  // namespace informacja_vat27_test

@@ -29,6 +29,8 @@
 #include "vat_declarations/plik_vat27.h"
 #include "vat_declarations/polecenia_informacji_vat27.h"
 
+namespace informacje_vat27_formularze_test {
+
 namespace {
 
 using vat7_test::Pola;
@@ -428,3 +430,5 @@ TEST(Screenshots, InformacjeVat27) {
 }
 
 }  // namespace
+
+}  // namespace informacje_vat27_formularze_test

@@ -29,6 +29,8 @@
 #include "vat_declarations/tabela_vatue.h"
 #include "vat_declarations/zestawienie_vatue.h"
 
+namespace informacje_vatue_formularze_test {
+
 namespace {
 
 using vat7_test::Pola;
@@ -404,3 +406,5 @@ TEST(Screenshots, InformacjeVatUE) {
 }
 
 }  // namespace
+
+}  // namespace informacje_vatue_formularze_test

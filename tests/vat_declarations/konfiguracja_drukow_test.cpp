@@ -13,6 +13,8 @@
 #include "vat_declarations/kF_oDekl.h"
 #include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
+namespace konfiguracja_drukow_test {
+
 namespace {
 
 using przelewy_test::FirmaPrzelewow;
@@ -136,3 +138,5 @@ TEST(Screenshots, KonfiguracjaDrukow) {
 }
 
 }  // namespace
+
+}  // namespace konfiguracja_drukow_test

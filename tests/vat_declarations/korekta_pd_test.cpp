@@ -20,6 +20,8 @@
 #include "vat_declarations/korekta_pd_wydruk.h"
 #include "vat_declarations/polecenia_korekt.h"
 
+namespace korekta_pd_test {
+
 namespace {
 
 using namespace korekty_test;
@@ -279,3 +281,5 @@ TEST(Screenshots, KorektaPD) {
 }
 
 }  // namespace
+
+}  // namespace korekta_pd_test

@@ -19,6 +19,8 @@
 #include "vat_declarations/korekta_vat_wydruk.h"
 #include "vat_declarations/polecenia_korekt.h"
 
+namespace korekta_vat_test {
+
 namespace {
 
 using namespace korekty_test;
@@ -224,3 +226,5 @@ TEST(Screenshots, KorektaVAT) {
 }
 
 }  // namespace
+
+}  // namespace korekta_vat_test

@@ -13,6 +13,8 @@
 #include "vat_declarations/korekta_pd.h"
 #include "vat_declarations/korekta_vat.h"
 
+namespace korekta_wydruki_test {
+
 namespace {
 
 using namespace korekty_test;
@@ -147,3 +149,5 @@ TEST(KorektaVATWydruki, ZobowiazaniaOkresuINiezaplacone) {
 }
 
 }  // namespace
+
+}  // namespace korekta_wydruki_test

@@ -7,6 +7,8 @@
 #include "platform/core/numfmt.h"
 #include "platform/dbase/error.h"
 
+namespace korekty_test {
+
 namespace {
 
 using namespace korekty_test;
@@ -451,3 +453,5 @@ TEST(OznaczenieNiezaplaconych, SaldoITowary) {
 }
 
 }  // namespace
+
+}  // namespace korekty_test

@@ -14,6 +14,8 @@
 #include "platform/core/text.h"
 #include "vat_declarations/plik_vat7.h"
 
+namespace plik_vat7_test {
+
 namespace {
 
 core::Currency zl(const char* t) {
@@ -368,3 +370,5 @@ TEST(PlikVat7, OkresyPrzed2016Odmowione) {
 }
 
 }  // namespace
+
+}  // namespace plik_vat7_test

@@ -11,6 +11,8 @@
 #include "platform/core/text.h"
 #include "vat_declarations/plik_vatue.h"
 
+namespace plik_vatue_test {
+
 namespace {
 
 core::Currency zl(const char* t) {
@@ -283,3 +285,5 @@ TEST(PlikVatUE, Odmowy) {
 }
 
 }  // namespace
+
+}  // namespace plik_vatue_test

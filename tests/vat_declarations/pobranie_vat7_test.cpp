@@ -8,6 +8,8 @@
 #include "platform/core/files.h"
 #include "vat_declarations/pobranie_vat7.h"
 
+namespace pobranie_vat7_test {
+
 namespace {
 
 using Wiersz = std::vector<std::pair<const char*, std::string>>;
@@ -290,3 +292,5 @@ TEST(PobranieVat7, NieczytelnaTabelaMiesiacaJestZgloszona) {
 }
 
 }  // namespace
+
+}  // namespace pobranie_vat7_test

@@ -25,6 +25,8 @@
 #include "vat_declarations/formularz_urzedowy.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 
+namespace wydruki_vat7_test {
+
 namespace {
 
 using vat7_test::FirmaVat7;
@@ -426,3 +428,5 @@ TEST(Screenshots, WydrukiVat7) {
 }
 
 }  // namespace
+
+}  // namespace wydruki_vat7_test

@@ -22,6 +22,8 @@
 #include "vat_declarations/informacja_vatue.h"
 #include "vat_declarations/polecenia_informacji_vatue.h"
 
+namespace wydruki_vatue_test {
+
 namespace {
 
 using vat7_test::Pola;
@@ -264,3 +266,5 @@ TEST(Screenshots, WydrukiVatUE) {
 }
 
 }  // namespace
+
+}  // namespace wydruki_vatue_test

@@ -8,6 +8,8 @@
 #include "fixtures/temp_folder.h"
 #include "vat_declarations/zestawienie_vatue.h"
 
+namespace zestawienie_vatue_test {
+
 namespace {
 
 using core::Currency;
@@ -292,3 +294,5 @@ TEST(KopiowanieZestawieniaVatUE, OdmowyIOstrzezenia) {
 }
 
 }  // namespace
+
+}  // namespace zestawienie_vatue_test

@@ -20,6 +20,8 @@
 #include "zus/informacja_roczna.h"
 #include "zus/lL_dRocz.h"
 
+namespace informacja_roczna_test {
+
 using core::Currency;
 using core::Date;
 
@@ -226,3 +228,5 @@ TEST(InformacjaRocznaIdentyfikator, PeselAlboNip) {
 }
 
 }  // namespace
+
+}  // namespace informacja_roczna_test

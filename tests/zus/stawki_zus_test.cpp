@@ -17,6 +17,8 @@
 #include "zus/uS_eSkal.h"
 #include "zus/uS_gSkal.h"
 
+namespace stawki_zus_test {
+
 using core::Currency;
 using core::Date;
 
@@ -218,3 +220,5 @@ TEST_F(Zus, KalkulatorBezStawekNaDzien) {
 }
 
 }  // namespace
+
+}  // namespace stawki_zus_test

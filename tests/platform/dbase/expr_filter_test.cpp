@@ -8,6 +8,8 @@
 #include "platform/dbase/expr.h"
 #include "platform/dbase/value.h"
 
+namespace expr_filter_test {
+
 namespace {
 
 using db::FieldDef;
@@ -315,3 +317,5 @@ TEST(ExpressionFilter, MalformedTextsThrowNamingTheSource) {
 }
 
 }  // namespace
+
+}  // namespace expr_filter_test

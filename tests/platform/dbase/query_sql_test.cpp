@@ -8,6 +8,8 @@
 #include "platform/dbase/value.h"
 #include "query_fixture.h"
 
+namespace query_sql_test {
+
 namespace {
 
 using db::FieldDef;
@@ -604,3 +606,5 @@ TEST_F(QuerySql, MissingTableIsAnErrorNamingTheFile) {
 }
 
 }  // namespace
+
+}  // namespace query_sql_test

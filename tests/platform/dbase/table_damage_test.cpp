@@ -9,6 +9,8 @@
 #include "platform/dbase/error.h"
 #include "table_fixture.h"
 
+namespace table_damage_test {
+
 using namespace dbtest;
 
 namespace {
@@ -231,3 +233,5 @@ TEST(DbaseDamage, FuzzFindingsOpenWithAnErrorOrNotAtAll) {
   }
   EXPECT_GT(files, 0);
 }
+
+}  // namespace table_damage_test

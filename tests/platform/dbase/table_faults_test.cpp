@@ -9,6 +9,8 @@
 #include "process_fixture.h"
 #include "table_fixture.h"
 
+namespace table_faults_test {
+
 using namespace dbtest;
 
 namespace {
@@ -159,3 +161,5 @@ TEST(DbaseFaults, LocateThroughTheActiveTagFindsWhatAWalkFinds) {
     }
   }
 }
+
+}  // namespace table_faults_test

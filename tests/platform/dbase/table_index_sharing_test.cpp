@@ -7,6 +7,8 @@
 #include "process_fixture.h"
 #include "table_fixture.h"
 
+namespace table_index_sharing_test {
+
 using namespace dbtest;
 
 namespace {
@@ -105,3 +107,5 @@ TEST(DbaseIndexSharing, AnEntryStaleUnknownToTheCounterIsCheckedAgainstItsRecord
   EXPECT_TRUE(t.findKey(db::Value(900LL)));
   EXPECT_EQ(numbers(t), (std::vector<int>{1, 3, 4, 900}));
 }
+
+}  // namespace table_index_sharing_test

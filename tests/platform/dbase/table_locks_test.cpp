@@ -15,6 +15,8 @@
 #include "process_fixture.h"
 #include "table_fixture.h"
 
+namespace table_locks_test {
+
 using namespace dbtest;
 
 namespace {
@@ -401,3 +403,5 @@ TEST(DbaseLocks, OpenWaitsForAnotherProgramsExclusiveHold) {
   missing.setTableName("BRAK.DBF");
   EXPECT_EQ(kindOf([&] { db::openWaitingForLock(missing); }), db::ErrorKind::Open);
 }
+
+}  // namespace table_locks_test

@@ -3,6 +3,8 @@
 
 #include "platform/forms/gtest_form_rules.h"
 
+namespace zasady_fokusu_test {
+
 namespace {
 
 TEST(FormKit, FocusRulesHoldInEveryRegisteredForm) {
@@ -10,3 +12,5 @@ TEST(FormKit, FocusRulesHoldInEveryRegisteredForm) {
 }
 
 }  // namespace
+
+}  // namespace zasady_fokusu_test

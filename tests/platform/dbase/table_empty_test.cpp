@@ -4,6 +4,8 @@
 
 #include "table_fixture.h"
 
+namespace table_empty_test {
+
 using namespace dbtest;
 
 namespace {
@@ -42,3 +44,5 @@ TEST(DbaseEmptyTable, HeldAloneRefilledAndClosedEndsAtItsRecords) {
   again.open();
   EXPECT_EQ(numbers(again), (std::vector<int>{9, 8}));
 }
+
+}  // namespace table_empty_test

@@ -12,6 +12,8 @@
 #include "platform/dbase/table_file.h"
 #include "table_fixture.h"
 
+namespace table_walk_test {
+
 using namespace dbtest;
 
 namespace {
@@ -110,3 +112,5 @@ TEST(DbaseWalk, TheRowTheWalkStandsOnShowsAnotherOpensChange) {
   walk.next();
   EXPECT_EQ(walk.fieldByName("NAZWISKO").asString(), "R11");
 }
+
+}  // namespace table_walk_test

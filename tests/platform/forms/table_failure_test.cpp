@@ -11,6 +11,8 @@
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/table_failure.h"
 
+namespace table_failure_test {
+
 namespace {
 
 // A passing failure of a table or a file reads as the fixed text, damage by the table's name,
@@ -46,3 +48,5 @@ TEST(TableFailure, RetryTextOnlyForAPassingFailureOfATableOrFile) {
 }
 
 }  // namespace
+
+}  // namespace table_failure_test

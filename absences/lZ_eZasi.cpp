@@ -12,7 +12,7 @@
 #include "data/GBazyZus.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/grid_form_kit.h"
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 #include "platform/forms/edit_form.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"

@@ -1,4 +1,4 @@
-#include "vat_declarations/wiersz_deklaracji.h"
+#include "kits/wiersz_deklaracji.h"
 
 #include "platform/core/text.h"
 

@@ -24,6 +24,7 @@
 #include "payroll_reports/lL_dPask.h"
 #include "payroll_reports/polecenia_kartotek_plac.h"
 #include "payroll_reports/skladki_plac.h"
+#include "payroll_reports/zapytanie_pomocy.h"
 #include "payroll_reports/zrzuty_plac.h"
 #include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
@@ -480,16 +481,6 @@ void sumujListyMiesiaca(const PolecenieListy& p, db::DataSet& rokTabela, db::Tab
       if (pomoc.state() != db::DataSetState::Browse) pomoc.cancel();
       throw;
     }
-  }
-}
-
-ZamknijZapytaniePomocy::~ZamknijZapytaniePomocy() {
-  BazyLista->dsBazaPomoc.dataSet = nullptr;
-  try {
-    q.close();
-    q.unprepare();
-  } catch (...) {
-    // Closing after a failure: the first failure is the one the user read.
   }
 }
 

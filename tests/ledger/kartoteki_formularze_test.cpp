@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/aMKsiega.h"
+#include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "kartoteki_firmy_pomoc.h"
 #include "kits/kartoteki_formularze.h"

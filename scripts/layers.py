@@ -42,8 +42,7 @@ SUBSYSTEM_USES = {
 
 # Circles between units that are still there. Inside the platform engines the units of one
 # component use each other by design; the information printouts of ledger_reports read their
-# form's texts (the form opens its printout); the invoice archive and its commands, and the
-# import form and its routine, still call each other.
+# form's texts (the form opens its printout).
 KNOWN_CIRCLES = {
     "platform/core": [{"currency", "numfmt"}, {"file_name", "files"}],
     "platform/dbase": [{"append_batch", "codec", "dataset", "dbf", "expr", "key_index", "schema",
@@ -54,8 +53,6 @@ KNOWN_CIRCLES = {
     "ledger_reports": [{"eM_dMcKs", "eM_dMcRe", "eM_iMies"}, {"eR_dRocz", "eR_iRocz"},
                        {"eT_dStru", "eT_iStru"}, {"eU_dKore", "eU_iKore"},
                        {"eU_dStru", "eU_iStru"}],
-    "invoicing": [{"fA_gFakt", "polecenia_archiwum_faktur"}],
-    "maintenance": [{"import_dokumentow", "yT_kTran"}],
 }
 
 

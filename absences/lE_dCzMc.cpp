@@ -6,7 +6,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/reports/printout.h"

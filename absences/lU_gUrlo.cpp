@@ -15,7 +15,7 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"

@@ -13,7 +13,7 @@
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"

@@ -10,7 +10,7 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"

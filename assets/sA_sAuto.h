@@ -1,6 +1,6 @@
 #pragma once
 // TSamochody_Szukaj: the car picker; OK leaves the table's cursor on the chosen car.
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 
 class TSamochody_Szukaj : public WyborZKartoteki {
   Q_OBJECT

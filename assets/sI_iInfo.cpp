@@ -15,7 +15,7 @@
 #include "data/GBazy.h"
 #include "data/GBazySro.h"
 #include "data/stan.h"
-#include "ledger/postep_glowny.h"
+#include "kits/postep_glowny.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"

@@ -18,7 +18,7 @@
 #include "data/GBazySro.h"
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "platform/core/text.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/db_grid.h"

@@ -1,7 +1,7 @@
 #pragma once
 // TKlasyfikacjaSrodkowTrwalych_Tabela: the grid of the classification of fixed assets (KŚT),
 // shared by every company; the grid posts the rows its edit form enters.
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 
 class TKlasyfikacjaSrodkowTrwalych_Tabela : public TabelaSlownika {
   Q_OBJECT

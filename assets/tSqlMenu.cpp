@@ -5,7 +5,7 @@
 #include "data/GBazy.h"
 #include "data/GBazySro.h"
 #include "data/stan.h"
-#include "ledger/postep_glowny.h"
+#include "kits/postep_glowny.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"

@@ -1,7 +1,7 @@
 #pragma once
 // TUzytkownikSrodkowTrwalych_Tabela: the grid of the persons responsible for assets (new, change,
 // delete; a page is 19 rows).
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 
 class TUzytkownikSrodkowTrwalych_Tabela : public TabelaSlownika {
   Q_OBJECT

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ledger/kartoteki_formularze.h"
-#include "ledger/wzor_slownika.h"
+#include "kits/kartoteki_formularze.h"
+#include "kits/wzor_slownika.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/grid_form_kit.h"
 

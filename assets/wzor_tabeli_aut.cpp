@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "kits/wzor_slownika.h"
 #include "platform/forms/edit_form.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"

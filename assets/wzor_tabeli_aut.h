@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assets/wzor_slownika_srodkow.h"
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/grid_form_kit.h"

@@ -13,6 +13,7 @@
 #include "data/otwarcie.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 #include "payroll/eksport_fk.h"
 #include "payroll/naprawa_danych.h"

@@ -13,7 +13,7 @@
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "data/tworzenie_place.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "payroll_reports/lSqlMenu.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"

@@ -10,7 +10,7 @@
 #include "data/GBazyUmo.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"

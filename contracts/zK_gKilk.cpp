@@ -23,7 +23,7 @@
 #include "data/ustawienia_wydruku.h"
 #include "data/wiersz_wazny.h"
 #include "data/znaki.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"

@@ -4,7 +4,7 @@
 // edit form, and the picker the contract forms choose a description with.
 #include <string>
 
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 
 namespace db {
 class DataSet;

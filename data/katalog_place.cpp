@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/katalog.h"
+#include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 #include "platform/core/text.h"
 
@@ -14,12 +15,6 @@ void dodajTabeleOsobIListPlac(std::vector<OpisTabeli>& katalog);
 void dodajTabeleKadrowe(std::vector<OpisTabeli>& katalog);
 void dodajTabelePit(std::vector<OpisTabeli>& katalog);
 void dodajTabeleUmow(std::vector<OpisTabeli>& katalog);
-
-std::string liczbaZZerami(int liczba, int cyfry) {
-  std::string s = std::to_string(liczba);
-  if (static_cast<int>(s.size()) < cyfry) s.insert(0, cyfry - s.size(), '0');
-  return s;
-}
 
 std::string nazwaSkladnika(const std::string& grupa, int numer, const std::string& przyrostek) {
   return grupa + liczbaZZerami(numer, 3) + przyrostek;

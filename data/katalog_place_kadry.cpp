@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/katalog.h"
+#include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 
 void dodajTabeleKadrowe(std::vector<OpisTabeli>& katalog);

@@ -1,6 +1,6 @@
 #include "data/otwarta_tabela.h"
 
-#include "data/tworzenie_place.h"
+#include "data/pomocnicze.h"
 #include "platform/core/files.h"
 
 OtwartaTabela::OtwartaTabela(db::Table& tabela, Dostep dostep)

@@ -1,7 +1,5 @@
 #include "data/pomocnicze.h"
 
-#include "data/moduly.h"
-#include "data/otwarta_tabela.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/messages.h"
 
@@ -145,6 +143,12 @@ std::string nazwaMiesiaca(int rodzaj, int miesiac, const std::string& rok) {
 }
 
 // --- Number texts ---
+
+std::string liczbaZZerami(int liczba, int cyfry) {
+  std::string s = std::to_string(liczba);
+  if (static_cast<int>(s.size()) < cyfry) s.insert(0, cyfry - s.size(), '0');
+  return s;
+}
 
 std::string dopelnijLiczbe(int liczba, int szerokosc, const std::string& wypelnienie) {
   std::string tekst = std::to_string(liczba);
@@ -396,49 +400,6 @@ core::Currency zaokraglijDoZlotych(double wartosc) {
 core::Currency obetnijDoZlotych(double wartosc) {
   if (!std::isfinite(wartosc)) return {};
   return zeZnakiem(wartosc, wPiatychMiejscach(wartosc) / 100000, core::Currency::kScale);
-}
-
-// --- Income tax by the scale ---
-
-core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
-                              core::Currency podstawa, const std::string& katalogProgramu) {
-  db::Table bDochodowy("bDochodowy");
-  bDochodowy.setFolder(katalogProgramu.empty() ? ::katalogProgramu() : katalogProgramu);
-  bDochodowy.setTableName("PODDOCH.DBF");
-  double podatek = 0;
-  bool znaleziony = false;
-  try {
-    const OtwartaTabela skala(bDochodowy);
-    for (bDochodowy.first(); !bDochodowy.eof(); bDochodowy.next()) {
-      if (bDochodowy.fieldByName("Rok").asString() == rok) {
-        znaleziony = true;
-        break;
-      }
-    }
-    if (znaleziony) {
-      const double baza = podstawa.toDouble();
-      if (forma == "L" || forma == "N") {
-        podatek = baza * bDochodowy.fieldByName("PodLiniowy").asFloat() / 100;
-      } else {
-        const double stopa1 = static_cast<double>(bDochodowy.fieldByName("Stopa1").asInteger());
-        const double stopa2 = static_cast<double>(bDochodowy.fieldByName("Stopa2").asInteger());
-        const double kwotaWolna = bDochodowy.fieldByName("Podstawa0").asFloat();
-        const double prog = bDochodowy.fieldByName("Podstawa1").asFloat();
-        if (baza <= prog)
-          podatek = baza * stopa1 / 100 - kwotaWolna;
-        else
-          podatek = (stopa1 / 100 * prog - kwotaWolna) + stopa2 / 100 * (baza - prog);
-      }
-    }
-  } catch (const db::Error&) {
-    pokaz("Błąd otwarcia:  " + bDochodowy.tableName());
-    return {};
-  }
-  if (!znaleziony) {
-    pokaz("Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
-    return {};
-  }
-  return core::Currency::fromDouble(podatek);
 }
 
 // --- Dates ---

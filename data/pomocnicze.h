@@ -31,6 +31,9 @@ std::string skrotMiesiaca(int miesiac);
 
 // --- Number texts ---
 
+// A whole number with leading zeros up to `cyfry` digits (7, 3 gives "007"); a longer number
+// is written in full.
+std::string liczbaZZerami(int liczba, int cyfry);
 // The number's decimal text with the whole pad text put in front (width - length) times.
 std::string dopelnijLiczbe(int liczba, int szerokosc, const std::string& wypelnienie);
 // Only the digits "0".."9" of the text.
@@ -83,15 +86,6 @@ core::Currency zaokraglijDoDziesiatekGroszy(double wartosc);
 core::Currency zaokraglijDoZlotych(double wartosc);
 // Whole units toward zero.
 core::Currency obetnijDoZlotych(double wartosc);
-
-// --- Income tax by the scale ---
-
-// The tax of the year's row of PODDOCH.DBF in `katalogProgramu` ("" for the executable's
-// folder): forms "L" and "N" at the flat rate, every other form by the two brackets. Not
-// rounded and not limited to zero. A missing year or an unreadable table shows its message
-// and gives 0.
-core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
-                              core::Currency podstawa, const std::string& katalogProgramu = "");
 
 // --- Dates ---
 

@@ -8,9 +8,6 @@
 
 #include "platform/dbase/table.h"
 
-// A whole number with leading zeros up to `cyfry` digits (7, 3 gives "007"); a longer number
-// is written in full.
-std::string liczbaZZerami(int liczba, int cyfry);
 
 // Name of a pay component's field: group, three-digit number and a two-character suffix
 // ("Lista", 12, "M4" gives "Lista012M4"). The payer settings, the person's fixed values,

@@ -19,15 +19,15 @@
 #include "income_tax/plik_pit11.h"
 #include "income_tax/siatka_pit.h"
 #include "income_tax/tabela_pit11.h"
-#include "ledger/kartoteki_formularze.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/formularz_urzedowy.h"
+#include "kits/kartoteki_formularze.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
-#include "vat_declarations/formularz_urzedowy.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "income_tax/d4_dDekl.h"
 
 #include "income_tax/formularz_pit.h"
+#include "kits/formularz_urzedowy.h"
 #include "platform/core/text.h"
-#include "vat_declarations/formularz_urzedowy.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 // TDeklaracja_PIT8AR_WydrukPoltaxStr34: pages 3 and 4 of the official form PIT-8AR (6) drawn on blank A4 paper with the declaration's
 // values, each in its numbered box; one print job (a duplex sheet).
+#include "kits/wiersz_deklaracji.h"
 #include "platform/reports/report.h"
 #include "platform/reports/rows.h"
-#include "vat_declarations/wiersz_deklaracji.h"
 
 class TDeklaracja_PIT8AR_WydrukPoltaxStr34 {
  public:

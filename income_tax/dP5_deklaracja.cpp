@@ -1,5 +1,6 @@
 #include "income_tax/dP5_deklaracja.h"
 
+#include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "data/wiersz_wazny.h"
 #include "platform/core/date.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "kits/wiersz_deklaracji.h"
 #include "platform/core/currency.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
-#include "vat_declarations/wiersz_deklaracji.h"
 
 class TDeklaracjaPit5 : public WierszDeklaracji {
  public:

@@ -13,11 +13,11 @@
 #include "data/stan.h"
 #include "income_tax/dP5_deklaracja.h"
 #include "income_tax/dP5_pobranie.h"
+#include "kits/pola_deklaracji.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "vat_declarations/pola_deklaracji.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "data/otwarta_tabela.h"
+#include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"

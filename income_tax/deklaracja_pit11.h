@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "vat_declarations/wiersz_deklaracji.h"
+#include "kits/wiersz_deklaracji.h"
 
 namespace db {
 class Table;

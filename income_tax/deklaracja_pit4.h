@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "vat_declarations/wiersz_deklaracji.h"
+#include "kits/wiersz_deklaracji.h"
 
 namespace db {
 class Table;

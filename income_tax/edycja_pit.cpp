@@ -10,11 +10,12 @@
 #include "data/GBazyLis.h"
 #include "data/stan.h"
 #include "income_tax/deklaracja_pit11.h"
+#include "kits/pola_deklaracji.h"
+#include "ledger/urzad_deklaracji.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "vat_declarations/pola_deklaracji.h"
 
 namespace {
 

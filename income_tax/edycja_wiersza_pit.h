@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kits/wiersz_deklaracji.h"
 #include "platform/forms/edit_form.h"
-#include "vat_declarations/wiersz_deklaracji.h"
 
 namespace db {
 class DataSource;

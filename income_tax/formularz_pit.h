@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "vat_declarations/formularz_urzedowy.h"
-#include "vat_declarations/wiersz_deklaracji.h"
+#include "kits/formularz_urzedowy.h"
+#include "kits/wiersz_deklaracji.h"
 
 namespace formularz_pit {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "data/plik_xml.h"
-#include "vat_declarations/podmiot_xml.h"
-#include "vat_declarations/wiersz_deklaracji.h"
+#include "kits/podmiot_xml.h"
+#include "kits/wiersz_deklaracji.h"
 
 enum class DeklaracjaPit { Pit4R, Pit8AR, Pit11, Pit11Z, Pit40 };
 

@@ -6,11 +6,11 @@
 #include "data/GBazyLis.h"
 #include "data/stan.h"
 #include "income_tax/d11_gPit.h"
+#include "kits/kF_oDekl.h"
+#include "kits/polecenia_konfiguracji_drukow.h"
 #include "personnel/lP_sPrac.h"
 #include "personnel/pracownicy.h"
 #include "platform/dbase/value.h"
-#include "vat_declarations/kF_oDekl.h"
-#include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
 namespace {
 

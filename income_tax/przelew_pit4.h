@@ -4,8 +4,8 @@
 // paid from the chosen company account.
 #include <string>
 
+#include "kits/wiersz_deklaracji.h"
 #include "platform/core/date.h"
-#include "vat_declarations/wiersz_deklaracji.h"
 
 namespace db {
 class Table;

@@ -5,11 +5,11 @@
 #include "data/GBazy.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
+#include "kits/formularz_urzedowy.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "vat_declarations/formularz_urzedowy.h"
 
 QPushButton* przyciskPit(QWidget* rodzic, const char* nazwa, const std::string& napis,
                          const char* ikona, std::function<void()> akcja) {

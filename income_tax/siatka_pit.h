@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
+#include "kits/wiersz_deklaracji.h"
 #include "platform/dbase/dataset.h"
 #include "platform/reports/print_settings.h"
 #include "platform/reports/printout.h"
-#include "vat_declarations/wiersz_deklaracji.h"
 
 // A side-panel button named `nazwa` that runs `akcja` when clicked.
 QPushButton* przyciskPit(QWidget* rodzic, const char* nazwa, const std::string& napis,

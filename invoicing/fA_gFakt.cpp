@@ -26,7 +26,7 @@
 #include "invoicing/fM_gMaga.h"
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/formularze.h"
-#include "invoicing/polecenia_archiwum_faktur.h"
+#include "invoicing/wydruk_archiwum_faktur.h"
 #include "invoicing/wydruk_faktury.h"
 #include "ledger/kK_sKont.h"
 #include "platform/core/files.h"

@@ -15,6 +15,7 @@
 #include "invoicing/fA_dZest.h"
 #include "invoicing/fA_gFakt.h"
 #include "invoicing/fM_gMaga.h"
+#include "invoicing/wydruk_archiwum_faktur.h"
 #include "ledger/kK_sKont.h"
 #include "platform/core/text.h"
 #include "platform/dbase/query.h"
@@ -22,15 +23,6 @@
 #include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
-
-std::function<bool(rep::Report&, const std::string&)> wydrukArchiwumFaktur =
-    [](rep::Report& raport, const std::string& blad) {
-      StanProgramu& s = MKsiega();
-      rep::UserPrintSettings u = ustawieniaWydruku(s);
-      const bool ok = rep::printAsSettings(raport, u, blad);
-      if (ok) zapamietajDrukarke(u, s);
-      return ok;
-    };
 
 namespace {
 

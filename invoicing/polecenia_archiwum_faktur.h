@@ -2,13 +2,7 @@
 // The invoice menu's archive commands: the archive of all invoices (also the tool button) or
 // of one counterparty, the sales statement by issue or delivery date and the sales analysis
 // of one item or of all items.
-#include <functional>
-#include <string>
-
 class TMKsiega;
-namespace rep {
-class Report;
-}
 
 void podlaczPoleceniaArchiwumFaktur(TMKsiega& okno);
 
@@ -18,8 +12,3 @@ void mArchiwumDlaKontrahentaClick();
 void MZestFakturClick(int tag);
 // Tag 1 one item, 2 all items.
 void mDlaPojedynczegoTowaruClick(int tag);
-
-// Where the statement, the analysis and the archive's reprints go: previewed or printed as the
-// user's settings say (tests put their own in place). Shows `blad` and returns false when printing
-// fails.
-extern std::function<bool(rep::Report&, const std::string& blad)> wydrukArchiwumFaktur;

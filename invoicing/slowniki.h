@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 #include "platform/forms/edit_form.h"
 
 // The edit form of one text of at most 20 characters; Enter moves to "&Zatwierdź".

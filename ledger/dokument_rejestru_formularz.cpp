@@ -8,10 +8,10 @@
 
 #include "data/GBazy.h"
 #include "data/stan.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/dokument_rejestru.h"
 #include "ledger/kK_sKont.h"
 #include "ledger/kZ_sZdar.h"
-#include "ledger/kartoteki_formularze.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/qt_text.h"

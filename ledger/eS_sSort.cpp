@@ -11,7 +11,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
-#include "ledger/postep_glowny.h"
+#include "kits/postep_glowny.h"
 #include "ledger/sortowanie_miesiaca.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"

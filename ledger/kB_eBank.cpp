@@ -1,8 +1,8 @@
 #include "ledger/kB_eBank.h"
 
 #include "data/GBazy.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/kartoteki_firmy.h"
-#include "ledger/kartoteki_formularze.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 

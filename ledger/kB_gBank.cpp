@@ -1,8 +1,8 @@
 #include "ledger/kB_gBank.h"
 
 #include "data/GBazy.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/kB_eBank.h"
-#include "ledger/kartoteki_formularze.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Document kinds (DOKUMENT.DBF): the grid TTypyDokumentow_Tabela behind "Definiowanie nazw
 // wystawianych dokumentów sprzedaży" and its edit form TTypyDokumentow_Edycja.
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 
 class TTypyDokumentow_Edycja : public EdycjaSlownika {
   Q_OBJECT

@@ -5,8 +5,8 @@
 
 #include "data/GBazy.h"
 #include "data/stan.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/diety.h"
-#include "ledger/kartoteki_formularze.h"
 #include "platform/core/text.h"
 #include "platform/forms/qt_text.h"
 

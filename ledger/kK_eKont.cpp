@@ -10,8 +10,8 @@
 
 #include "app/xK_sKale.h"
 #include "data/GBazy.h"
+#include "kits/wielkie_litery.h"
 #include "ledger/kontrahenci.h"
-#include "ledger/wzor_wyboru.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Analysis registers (REJESTR.DBF, "Kryteria analizy firmy"): the grid
 // TRejestryDoAnalizy_Tabela and its edit form TRejestryDoAnalizy_Edycja.
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 
 class TRejestryDoAnalizy_Edycja : public EdycjaSlownika {
   Q_OBJECT

@@ -7,9 +7,9 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyZus.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/kS_eSzef.h"
 #include "ledger/kartoteki_firmy.h"
-#include "ledger/kartoteki_formularze.h"
 #include "platform/forms/qt_text.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "data/GBazy.h"
 #include "data/stan.h"
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/skala_podatku.h"
 #include "platform/core/text.h"
 #include "platform/forms/qt_text.h"

@@ -2,9 +2,9 @@
 
 #include "data/GBazy.h"
 #include "data/znaki.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/kU_eUrza.h"
 #include "ledger/kartoteki_firmy.h"
-#include "ledger/kartoteki_formularze.h"
 #include "platform/forms/icons.h"
 
 namespace {

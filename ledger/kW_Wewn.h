@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 #include "platform/reports/report.h"
 
 class QLabel;

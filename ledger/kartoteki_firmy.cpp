@@ -3,7 +3,7 @@
 #include "app/numery.h"
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
-#include "ledger/przeglad_tabeli.h"
+#include "kits/przeglad_tabeli.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/value.h"

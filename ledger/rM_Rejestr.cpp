@@ -10,7 +10,7 @@
 #include "data/GBazyRej.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/numer_systemowy.h"
 #include "ledger/rM_Wydruk.h"
 #include "platform/core/text.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ledger/przeglad_tabeli.h"
+#include "kits/przeglad_tabeli.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 

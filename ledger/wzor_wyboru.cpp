@@ -70,12 +70,3 @@ bool WzorWyboru::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   }
   return QObject::eventFilter(obiekt, zdarzenie);
 }
-
-QValidator::State WielkieLitery::validate(QString& tekst, int&) const {
-  tekst = tekst.toUpper();
-  return Acceptable;
-}
-
-void wielkieLitery(QLineEdit& pole) {
-  pole.setValidator(new WielkieLitery(&pole));
-}

@@ -4,7 +4,6 @@
 // confirms, Esc cancels, Backspace and Delete shorten the search text), a double click
 // confirming, and a confirmation that closes with 1 only when the table is not empty.
 #include <QObject>
-#include <QValidator>
 #include <functional>
 #include <string>
 
@@ -40,12 +39,3 @@ class WzorWyboru : public QObject {
   std::function<std::string()> poleSzukania_;
   bool cicho_ = false;
 };
-
-// Turns what is typed into capitals as it is typed (the short names, the symbols).
-class WielkieLitery : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& tekst, int& pozycja) const override;
-};
-// Gives an edit box the capitals validator.
-void wielkieLitery(QLineEdit& pole);

@@ -11,7 +11,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger_reports/eR_dRocz.h"
 #include "ledger_reports/obraz_wydruku.h"
 #include "ledger_reports/zrzut_informacji.h"

@@ -10,8 +10,8 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/dokument_miesiaca.h"
-#include "ledger/kartoteki_formularze.h"
 #include "ledger_reports/eT_dStru.h"
 #include "platform/core/numfmt.h"
 

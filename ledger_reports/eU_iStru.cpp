@@ -10,9 +10,9 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
-#include "ledger/kartoteki_formularze.h"
-#include "ledger_reports/informacja_roczna.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger_reports/eU_dStru.h"
+#include "ledger_reports/informacja_roczna.h"
 #include "platform/core/numfmt.h"
 
 using ui::qs;

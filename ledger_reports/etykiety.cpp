@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "platform/core/currency.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"

@@ -7,7 +7,7 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_failure.h"

@@ -9,6 +9,7 @@
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
 #include "ledger/eM_qMies.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "ledger_reports/ewidencja.h"
 #include "platform/core/numfmt.h"
 #include "platform/dbase/value.h"
@@ -154,11 +155,6 @@ void informacjaRoczna(const std::string& pytanie, const std::string& tytul) {
 }
 
 }  // namespace
-
-rep::PrintDevices& urzadzeniaWydruku() {
-  static rep::PrintDevices urzadzenia = rep::systemPrintDevices();
-  return urzadzenia;
-}
 
 bool drukujRejestr(bool sprzedaz, db::DataSet& wiersze, const UstawieniaRejestru& u,
                    const std::string& uklad, std::string blad) {

@@ -5,12 +5,6 @@
 #include "ledger_reports/wydruki_rejestrow.h"
 
 class TMKsiega;
-namespace rep {
-struct PrintDevices;
-}
-
-// The preview and printers the register and ledger printouts go to (tests replace them).
-rep::PrintDevices& urzadzeniaWydruku();
 
 // Prints the register whose rows bQueryPomoc holds (open) by ukladWydrukuKsiegi: "N" the
 // description part then the amounts part, "L" the landscape form; false when a form failed

@@ -14,7 +14,7 @@
 #include "ledger/numer_systemowy.h"
 #include "ledger/sumy_roku.h"
 #include "maintenance/import_zrodla.h"
-#include "maintenance/yT_kTran.h"
+#include "maintenance/roczne_zestawienia.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"

@@ -13,8 +13,8 @@
 #include "data/stan.h"
 #include "ledger/dokument_miesiaca.h"
 #include "ledger/numer_systemowy.h"
-#include "ledger/sumy_roku.h"
 #include "maintenance/import_dokumentow.h"
+#include "maintenance/roczne_zestawienia.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -72,13 +72,6 @@ void przepiszDokument(db::Table& zrodlo, db::Table& miesiac) {
 }
 
 }  // namespace
-
-void uaktualnijBazeRoczneZestawienia(int tryb, db::DataSet& miesiac, db::DataSet& rok) {
-  if (tryb == 0)
-    ustawWierszRoku(rok, {});
-  else
-    dodajDoWierszaRoku(rok, wkladDoWierszaRoku(miesiac));
-}
 
 bool wyslijMiesiac(const std::string& folderFirmy, const std::string& naped, const std::string& rok,
                    const std::string& miesiac) {

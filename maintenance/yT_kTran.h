@@ -1,6 +1,6 @@
 #pragma once
 // The month's documents carried between installations through a drive (a folder the user
-// picks), and the year-row update every document brought in from outside goes through.
+// picks); every document brought in goes through the year-row update of roczne_zestawienia.
 #include <string>
 
 #include "maintenance/konserwacja.h"
@@ -9,11 +9,6 @@
 namespace db {
 class DataSet;
 }
-
-// The working month's record of the year table (`rok`, in edit) follows the month row:
-// tryb 0 zeroes the 22 amount columns; tryb 1 adds the row's part by the ledger's rule of the
-// year row (wkladDoWierszaRoku), the rule every document posting follows.
-void uaktualnijBazeRoczneZestawienia(int tryb, db::DataSet& miesiac, db::DataSet& rok);
 
 // The working month's table file copied to the drive; false when the company has no such
 // file. A file that cannot be read or written throws std::runtime_error (the partial target

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "kits/naglowek_wydruku.h"
 #include "platform/core/currency.h"
 #include "platform/dbase/dataset.h"
 #include "platform/reports/columns.h"
@@ -15,13 +16,6 @@ struct NaglowekRaportu {
   std::string tytul;          // parametrOkna
   std::string dataDruku;      // dataPodpowiadana, "dd-MM-yyyy"
 };
-
-// The page header of the settlement printouts: " Użytkownik : " with the company and its town
-// at the left, the print date and "Strona:" at the right, the title on a line of its own under
-// them (so a long company name never runs into it).
-rep::Band& naglowekWydrukuPlatnosci(rep::Report& r, const std::string& firma,
-                                    const std::string& miasto, const std::string& tytul,
-                                    const std::string& dataDruku);
 
 class TWydruk_RaportuKasowegoBankowego {
  public:

@@ -8,7 +8,7 @@
 
 #include "data/GBazyLis.h"
 #include "data/pomocnicze.h"
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"

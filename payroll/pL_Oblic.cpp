@@ -10,7 +10,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
-#include "ledger/postep_glowny.h"
+#include "kits/postep_glowny.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 

@@ -14,16 +14,17 @@
 #include "data/stan.h"
 #include "data/tworzenie_place.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger/postep_glowny.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/postep_glowny.h"
+#include "kits/strony_wydruku.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "payroll/lD_dList.h"
 #include "payroll/lL_dLisa.h"
 #include "payroll/lL_dList.h"
-#include "payroll/pL_dKryt.h"
 #include "payroll_reports/lL_dPase.h"
 #include "payroll_reports/lL_dPask.h"
 #include "payroll_reports/polecenia_kartotek_plac.h"
 #include "payroll_reports/skladki_plac.h"
+#include "payroll_reports/zapytanie_pomocy.h"
 #include "payroll_reports/zrzuty_plac.h"
 #include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
@@ -481,16 +482,6 @@ void sumujListyMiesiaca(const PolecenieListy& p, db::DataSet& rokTabela, db::Tab
       if (pomoc.state() != db::DataSetState::Browse) pomoc.cancel();
       throw;
     }
-  }
-}
-
-ZamknijZapytaniePomocy::~ZamknijZapytaniePomocy() {
-  BazyLista->dsBazaPomoc.dataSet = nullptr;
-  try {
-    q.close();
-    q.unprepare();
-  } catch (...) {
-    // Closing after a failure: the first failure is the one the user read.
   }
 }
 

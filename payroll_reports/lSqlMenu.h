@@ -59,13 +59,6 @@ std::string nazwaObrazuPolecenia(const PolecenieListy& p, const std::string& mie
 void sumujListyMiesiaca(const PolecenieListy& p, db::DataSet& rokTabela, db::Table& pomoc,
                         const std::string& rok, const std::string& miesiac);
 
-// Closes and unprepares the work query `TBazyLista.bQueryPomoc` and points `dsBazaPomoc` at
-// nothing when a command's scope ends, whatever happens.
-struct ZamknijZapytaniePomocy {
-  db::Query& q;
-  ~ZamknijZapytaniePomocy();
-};
-
 void wykonajPolecenieSqlMenu(int kod);
 
 // The handler of every dispatcher item of the menus and tool bar (its tag is the command's

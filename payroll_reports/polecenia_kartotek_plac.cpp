@@ -14,14 +14,13 @@
 #include "data/stan.h"
 #include "data/tworzenie_place.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger/postep_glowny.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/postep_glowny.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "payroll/lL_dList.h"
 #include "payroll_reports/kartoteki_plac.h"
 #include "payroll_reports/lL_dKaLp.h"
 #include "payroll_reports/lL_dKaUm.h"
 #include "payroll_reports/lL_dKart.h"
-#include "payroll_reports/lSqlMenu.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/text.h"
 #include "platform/dbase/append_batch.h"
@@ -461,29 +460,4 @@ void wykonajPolecenieKartotek(int kod) {
   } else if (czyPolecenieKartotek(kod)) {
     kartotekiPracownikow(kod);
   }
-}
-
-void podlaczPoleceniaKartotekPlac(TMKsiega& okno) {
-  using S = TMKsiega::Sciezka;
-  for (const char* pozycja :
-       {"Informacja o wynagrodzeniu wg daty (roku) wypłaty Listy Płac",
-        "Informacja o wynagrodzeniu wg daty (roku) utworzenia Listy Płac",
-        "Kartoteka wynagrodzenia pracownika  ( listy płac )",
-        "Kartoteki wynagrodzeń dla wszystkich pracowników  ( listy płac )",
-        "Informacja o wynagrodzeniu wg daty (roku) wypłaty rachunku do Umowy",
-        "Kartoteka wynagrodzenia pracownika  ( umowy )",
-        "Kartoteki wynagrodzeń dla wszystkich pracowników  ( umowy )",
-        "Skrócona kartoteka wynagrodzenia pracownika  ( listy płac, umowy )",
-        "Skrócona kartoteka dla wszystkich pracowników  ( listy płac, umowy )"})
-    okno.ustawPolecenie(S{"mInformacjaDeklaracje", pozycja}, mWydrukZapytaniaSqlDoListPlac);
-  const std::string analiza = "Analiza wynagrodzeń wg daty wypłaty";
-  for (const char* pozycja :
-       {"  ( listy płac wg miesięcy ) ", "  (  umowy   wg miesięcy ) ",
-        "  ( listy płac wg pracowników ) ", "  (  umowy   wg pracowników ) ",
-        "  ( listy płac wg komórek organizacyjnych ) ",
-        "  (  umowy   wg komórek organizacyjnych ) ", "  ( listy płac wg stanowisk w firmie ) ",
-        "  (  umowy   wg stanowisk w firmie ) "})
-    okno.ustawPolecenie(S{"mAnalizaWgDatyWyplaty", analiza + pozycja}, mWydrukZapytaniaSqlDoListPlac);
-  // SpeedButton58Click: the short pay card of one person.
-  okno.ustawPoleceniePrzycisku("SpeedButton58", [](int) { mWydrukZapytaniaSqlDoListPlac(33); });
 }

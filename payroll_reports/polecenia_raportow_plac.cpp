@@ -81,3 +81,28 @@ void podlaczPoleceniaRaportowPlac(TMKsiega& okno) {
   // SpeedButton17Click
   okno.ustawPoleceniePrzycisku("SpeedButton17", [](int) { mWydrukZapytaniaSqlDoListPlac(11); });
 }
+
+void podlaczPoleceniaKartotekPlac(TMKsiega& okno) {
+  using S = TMKsiega::Sciezka;
+  for (const char* pozycja :
+       {"Informacja o wynagrodzeniu wg daty (roku) wypłaty Listy Płac",
+        "Informacja o wynagrodzeniu wg daty (roku) utworzenia Listy Płac",
+        "Kartoteka wynagrodzenia pracownika  ( listy płac )",
+        "Kartoteki wynagrodzeń dla wszystkich pracowników  ( listy płac )",
+        "Informacja o wynagrodzeniu wg daty (roku) wypłaty rachunku do Umowy",
+        "Kartoteka wynagrodzenia pracownika  ( umowy )",
+        "Kartoteki wynagrodzeń dla wszystkich pracowników  ( umowy )",
+        "Skrócona kartoteka wynagrodzenia pracownika  ( listy płac, umowy )",
+        "Skrócona kartoteka dla wszystkich pracowników  ( listy płac, umowy )"})
+    okno.ustawPolecenie(S{"mInformacjaDeklaracje", pozycja}, mWydrukZapytaniaSqlDoListPlac);
+  const std::string analiza = "Analiza wynagrodzeń wg daty wypłaty";
+  for (const char* pozycja :
+       {"  ( listy płac wg miesięcy ) ", "  (  umowy   wg miesięcy ) ",
+        "  ( listy płac wg pracowników ) ", "  (  umowy   wg pracowników ) ",
+        "  ( listy płac wg komórek organizacyjnych ) ",
+        "  (  umowy   wg komórek organizacyjnych ) ", "  ( listy płac wg stanowisk w firmie ) ",
+        "  (  umowy   wg stanowisk w firmie ) "})
+    okno.ustawPolecenie(S{"mAnalizaWgDatyWyplaty", analiza + pozycja}, mWydrukZapytaniaSqlDoListPlac);
+  // SpeedButton58Click: the short pay card of one person.
+  okno.ustawPoleceniePrzycisku("SpeedButton58", [](int) { mWydrukZapytaniaSqlDoListPlac(33); });
+}

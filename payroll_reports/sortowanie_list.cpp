@@ -10,10 +10,10 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/tworzenie_place.h"
-#include "ledger/postep_glowny.h"
+#include "kits/postep_glowny.h"
 #include "platform/core/files.h"
-#include "platform/dbase/collation.h"
 #include "platform/dbase/append_batch.h"
+#include "platform/dbase/collation.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
 

@@ -2,7 +2,7 @@
 // Municipality codes of the statistical office (GMINAKOD.DBF, program folder): the grid
 // TKodGminy_Tabela behind "Tabela z kodami gminy", in the order of the names, and its edit form
 // TKodGminy_Edycja.
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 
 class TKodGminy_Edycja : public EdycjaSlownika {
   Q_OBJECT

@@ -8,7 +8,7 @@
 #include "data/arkusz.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
-#include "ledger/przeglad_tabeli.h"
+#include "kits/przeglad_tabeli.h"
 #include "personnel/slowniki_kadr.h"
 #include "platform/core/files.h"
 #include "platform/forms/icons.h"

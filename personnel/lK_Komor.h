@@ -4,7 +4,7 @@
 // TKomorkaOrganizacyjna_Edycja.
 #include <string>
 
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 #include "platform/core/date.h"
 
 class TKomorkaOrganizacyjna_Edycja : public EdycjaSlownika {

@@ -5,7 +5,8 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/formularz_urzedowy.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/zatrudnienie.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -14,7 +15,6 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
-#include "vat_declarations/formularz_urzedowy.h"
 
 TPracownik_WydrukListyObecnosci::TPracownik_WydrukListyObecnosci(
     int rok, int miesiac, const std::array<std::string, 4>& n, const std::vector<int>& wolne,

@@ -6,7 +6,7 @@
 
 #include "app/xK_sKale.h"
 #include "data/GBazyLis.h"
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 #include "personnel/slowniki_kadr.h"
 #include "platform/forms/qt_text.h"
 

@@ -17,7 +17,7 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/znaki.h"
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "personnel/lP_dPrac.h"
 #include "personnel/lP_ePrac.h"
 #include "personnel/pracownicy.h"

@@ -12,7 +12,7 @@
 #include "data/GBazyLis.h"
 #include "data/stan.h"
 #include "data/znaki.h"
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 #include "personnel/pracownicy.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"

@@ -1,10 +1,10 @@
 #include "personnel/lS_dDoku.h"
 
 #include "data/pola_wiersza.h"
+#include "kits/formularz_urzedowy.h"
 #include "personnel/dokumenty_kadr.h"
 #include "platform/core/text.h"
 #include "platform/dbase/value.h"
-#include "vat_declarations/formularz_urzedowy.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "data/GBazyLis.h"
 #include "data/stan.h"
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "personnel/dokumenty_kadr.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"

@@ -14,7 +14,7 @@
 #include "app/xK_sKale.h"
 #include "data/GBazyLis.h"
 #include "data/stan.h"
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"

@@ -13,7 +13,8 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/formularz_urzedowy.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/lP_sPrac.h"
 #include "personnel/lS_kSzko.h"
 #include "platform/core/files.h"
@@ -26,7 +27,6 @@
 #include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
-#include "vat_declarations/formularz_urzedowy.h"
 
 using ui::qs;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Job positions (LPSTANOW.DBF): the grid TStanowiskaWFirmie_Tabela behind "Tabela stanowisk w
 // firmie" and its edit form TStanowiskaWFirmie_Edycja.
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 
 class TStanowiskaWFirmie_Edycja : public EdycjaSlownika {
   Q_OBJECT

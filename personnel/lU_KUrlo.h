@@ -1,7 +1,7 @@
 #pragma once
 // Leave and work-break codes (URLOPKOD.DBF, program folder): the grid TTabela_KodyUrlopow
 // behind "Tabela z kodami urlopów, przerwami w pracy" and its edit form TEdycja_KodyUrlopow.
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 
 class TEdycja_KodyUrlopow : public EdycjaSlownika {
   Q_OBJECT

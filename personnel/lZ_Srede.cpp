@@ -14,8 +14,9 @@
 #include "data/GBazyLis.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger/postep_glowny.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/formularz_urzedowy.h"
+#include "kits/postep_glowny.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/icons.h"
@@ -23,7 +24,6 @@
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
-#include "vat_declarations/formularz_urzedowy.h"
 
 using ui::qs;
 

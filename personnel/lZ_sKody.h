@@ -5,7 +5,7 @@
 // as the current row of its tables; the caller opens and closes them.
 #include <array>
 
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "platform/forms/form.h"
 
 class QLineEdit;

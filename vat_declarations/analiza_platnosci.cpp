@@ -9,7 +9,7 @@
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
 #include "data/znaki.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/core/numfmt.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/icons.h"

@@ -1,9 +1,9 @@
 #include "vat_declarations/d27_dVat.h"
 
 #include "data/pomocnicze.h"
+#include "kits/formularz_urzedowy.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
-#include "vat_declarations/formularz_urzedowy.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "data/GBazy.h"
 #include "data/pomocnicze.h"
+#include "kits/wielkie_litery.h"
 #include "ledger/kK_sKont.h"
-#include "ledger/wzor_wyboru.h"
 #include "platform/core/numfmt.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"

@@ -11,8 +11,10 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "kits/pola_deklaracji.h"
 #include "ledger/kU_sUrza.h"
 #include "ledger/kartoteki_firmy.h"
+#include "ledger/urzad_deklaracji.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -21,7 +23,6 @@
 #include "platform/forms/table_guard.h"
 #include "vat_declarations/d27_eRek.h"
 #include "vat_declarations/informacja_vat27.h"
-#include "vat_declarations/pola_deklaracji.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "vat_declarations/dUE_dInf.h"
 
 #include "data/pomocnicze.h"
-#include "payments/pK_dRaport.h"
+#include "kits/formularz_urzedowy.h"
+#include "kits/naglowek_wydruku.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
-#include "vat_declarations/formularz_urzedowy.h"
 #include "vat_declarations/informacja_vatue.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "vat_declarations/dV7_dVzd.h"
 
+#include "kits/formularz_urzedowy.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
-#include "vat_declarations/formularz_urzedowy.h"
 
 namespace {
 

@@ -15,9 +15,11 @@
 #include "data/GBazyRej.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
+#include "kits/pola_deklaracji.h"
+#include "kits/wielkie_litery.h"
 #include "ledger/kU_sUrza.h"
 #include "ledger/kartoteki_firmy.h"
-#include "ledger/wzor_wyboru.h"
+#include "ledger/urzad_deklaracji.h"
 #include "platform/core/text.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
@@ -25,7 +27,6 @@
 #include "platform/forms/table_guard.h"
 #include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/pobranie_vat7.h"
-#include "vat_declarations/pola_deklaracji.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "vat_declarations/dV7_zVat.h"
 
-#include "payments/pK_dRaport.h"
+#include "kits/naglowek_wydruku.h"
 #include "platform/core/text.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "vat_declarations/wiersz_deklaracji.h"
+#include "kits/wiersz_deklaracji.h"
 
 class TDeklaracjaVat7 : public WierszDeklaracji {
  public:

@@ -4,7 +4,7 @@
 // acquisitions of goods ("N", part D) and supplies of services ("U", part E).
 #include <string>
 
-#include "vat_declarations/wiersz_deklaracji.h"
+#include "kits/wiersz_deklaracji.h"
 
 class TInformacjaVatUE : public WierszDeklaracji {
  public:

@@ -3,7 +3,7 @@
 #include "data/GBazy.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"

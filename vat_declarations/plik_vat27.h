@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/plik_xml.h"
+#include "kits/podmiot_xml.h"
 #include "platform/dbase/table.h"
 #include "vat_declarations/informacja_vat27.h"
-#include "vat_declarations/podmiot_xml.h"
 
 // A natural person's statement (`PODATNIK` "2").
 bool osobaFizycznaVat27(const TNaglowekVat27& n);

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "data/plik_xml.h"
+#include "kits/podmiot_xml.h"
 #include "platform/dbase/table.h"
 #include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/pobranie_vat7.h"
-#include "vat_declarations/podmiot_xml.h"
 
 // "VAT_" + year + "_" + month or quarter: the office's folder of the period.
 std::string podfolderBiuraVat7(const TDeklaracjaVat7& d);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "data/plik_xml.h"
+#include "kits/podmiot_xml.h"
 #include "platform/dbase/table.h"
 #include "vat_declarations/informacja_vatue.h"
-#include "vat_declarations/podmiot_xml.h"
 
 // A taxpayer who is not a natural person unless only `D_Rodzaj2` is marked.
 bool osobaFizycznaVatUE(const TInformacjaVatUE& d);

@@ -14,7 +14,7 @@
 #include "data/kalendarz.h"
 #include "data/pomocnicze.h"
 #include "firma_kart.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/printout.h"
 #include "platform/reports/render.h"

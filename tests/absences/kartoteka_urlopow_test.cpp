@@ -22,7 +22,7 @@
 #include "data/tworzenie_place.h"
 #include "firma_kart.h"
 #include "fixtures/arkusz_xlrd.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"

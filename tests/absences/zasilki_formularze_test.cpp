@@ -17,7 +17,7 @@
 #include "data/GBazyZus.h"
 #include "firma_kart.h"
 #include "fixtures/arkusz_xlrd.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"

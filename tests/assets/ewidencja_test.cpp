@@ -10,7 +10,7 @@
 #include "assets/tE_gEwid.h"
 #include "data/GBazy.h"
 #include "data/GBazySro.h"
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/screenshot.h"

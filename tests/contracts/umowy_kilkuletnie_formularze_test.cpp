@@ -11,7 +11,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyUmo.h"
 #include "data/stan.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_screenshots.h"

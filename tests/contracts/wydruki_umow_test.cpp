@@ -14,7 +14,7 @@
 #include "data/GBazyUmo.h"
 #include "data/stan.h"
 #include "data/znaki.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"

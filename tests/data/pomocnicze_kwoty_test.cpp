@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/kwota_pola.h"
+#include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/text.h"

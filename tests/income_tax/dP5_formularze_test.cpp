@@ -13,7 +13,7 @@
 #include "income_tax/dP5_eDek.h"
 #include "income_tax/dP5_gPit.h"
 #include "income_tax/dP5_oWyb.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/core/files.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/qt_text.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "data/tworzenie_place.h"
+#include "kits/wiersz_deklaracji.h"
 #include "payroll/firma_plac.h"
-#include "vat_declarations/wiersz_deklaracji.h"
 
 namespace core {
 // Amounts in the failure messages of the tests.

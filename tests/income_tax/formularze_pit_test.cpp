@@ -20,7 +20,7 @@
 #include "income_tax/deklaracja_pit11.h"
 #include "income_tax/polecenia_pit11.h"
 #include "income_tax/tabela_pit11.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_driver.h"

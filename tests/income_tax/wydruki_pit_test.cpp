@@ -8,9 +8,9 @@
 #include "income_tax/d11_dPit.h"
 #include "income_tax/d11_dZes.h"
 #include "income_tax/d40_dPit.h"
+#include "kits/formularz_urzedowy.h"
 #include "platform/core/text.h"
 #include "platform/reports/page.h"
-#include "vat_declarations/formularz_urzedowy.h"
 
 namespace wydruki_pit_test {
 
@@ -40,26 +40,6 @@ void wPolu(const rep::Page& p, int numer) {
   EXPECT_LE(srodek, opis->box.right() + 2) << n;
   EXPECT_GE(w->box.top, opis->box.top) << n;
   EXPECT_LE(w->box.top, opis->box.top + 40) << n;
-}
-
-TEST(WydrukPit, WzoryKwot) {
-  const struct {
-    const char *wzor, *kwota, *tekst;
-    bool pusta;
-  } przypadki[] = {
-      {"### ### ##0.00", "1234.5", "1 234,50", false},
-      {"### ### ##0.00", "0", "", true},
-      {"### ### ##0.##", "1234.5", "1 234,5", false},
-      {"### ### ##0.##", "1234", "1 234", false},
-      {"### ### ##0.##", "0", "0", false},
-      {"### ### ###.##", "1234.5", "1 234,5", false},
-      {"### ### ###.##", "0", "", false},
-      {"### ### ###", "1234", "1 234", false},
-      {"### ### ###", "1234567.5", "1 234 568", false},
-      {"### ### ##0.00", "-12.345", "-12,35", false},
-  };
-  for (const auto& p : przypadki)
-    EXPECT_EQ(kwotaWgWzoru(p.wzor, zl(p.kwota), p.pusta), p.tekst) << p.wzor << " " << p.kwota;
 }
 
 TEST(WydrukPit11, PozycjeWPolach) {

@@ -12,6 +12,7 @@
 #include "invoicing/fA_gFakt.h"
 #include "invoicing/fM_gMaga.h"
 #include "invoicing/polecenia_archiwum_faktur.h"
+#include "invoicing/wydruk_archiwum_faktur.h"
 #include "ledger/kK_sKont.h"
 #include "platform/core/files.h"
 #include "platform/dbase/query.h"

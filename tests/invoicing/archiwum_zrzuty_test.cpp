@@ -15,6 +15,7 @@
 #include "invoicing/fF_dFakt.h"
 #include "invoicing/fM_gMaga.h"
 #include "invoicing/polecenia_archiwum_faktur.h"
+#include "invoicing/wydruk_archiwum_faktur.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
 

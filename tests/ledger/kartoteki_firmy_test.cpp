@@ -2,6 +2,7 @@
 // tax-office number, owners' shares and contributions, and the tax-scale year copy.
 #include "ledger/kartoteki_firmy.h"
 
+#include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "kartoteki_firmy_pomoc.h"
 #include "ledger/skala_podatku.h"

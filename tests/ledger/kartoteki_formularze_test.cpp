@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "app/aMKsiega.h"
+#include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "kartoteki_firmy_pomoc.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/kB_eBank.h"
 #include "ledger/kB_gBank.h"
 #include "ledger/kB_sBank.h"
@@ -21,7 +23,6 @@
 #include "ledger/kU_gUrza.h"
 #include "ledger/kU_sUrza.h"
 #include "ledger/kartoteki_firmy.h"
-#include "ledger/kartoteki_formularze.h"
 #include "ledger/polecenia_kartotek_firmy.h"
 #include "platform/forms/qt_text.h"
 

@@ -3,6 +3,7 @@
 
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "maintenance/roczne_zestawienia.h"
 #include "maintenance/yT_kTran.h"
 #include "platform/core/currency.h"
 #include "wspolne.h"

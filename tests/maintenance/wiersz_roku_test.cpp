@@ -9,6 +9,7 @@
 #include "ledger/dokument_miesiaca.h"
 #include "ledger/sumy_roku.h"
 #include "ledger_reports/informacja_miesieczna.h"
+#include "maintenance/roczne_zestawienia.h"
 #include "maintenance/yT_kTran.h"
 #include "platform/core/currency.h"
 #include "wspolne.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/xD_sData.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/stan.h"
-#include "app/xD_sData.h"
 #include "data/tworzenie_place.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "payroll/firma_plac.h"
 #include "personnel/lP_sPrac.h"
 #include "personnel/lZ_sKody.h"

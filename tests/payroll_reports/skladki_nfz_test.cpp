@@ -9,7 +9,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/tworzenie_place.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "payroll/firma_plac.h"
 #include "payroll_reports/lSqlMenu.h"
 #include "payroll_reports/plik_nfz.h"

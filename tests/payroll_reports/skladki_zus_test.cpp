@@ -11,7 +11,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/tworzenie_place.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "payroll/firma_plac.h"
 #include "payroll_reports/lL_dSNfz.h"
 #include "payroll_reports/lL_dSZus.h"

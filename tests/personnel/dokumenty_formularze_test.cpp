@@ -13,7 +13,7 @@
 
 #include "app/xD_sData.h"
 #include "firma_kadr.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/dokumenty_kadr.h"
 #include "personnel/lP_sPrac.h"
 #include "personnel/lS_eAnek.h"

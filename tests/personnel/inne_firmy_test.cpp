@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "firma_kadr.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/lI_gInne.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/forms/grid_form.h"

@@ -6,7 +6,7 @@
 
 #include "app/aMKsiega.h"
 #include "firma_kadr.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/lL_Obecn.h"
 #include "personnel/lZ_Srede.h"
 #include "platform/forms/main_window_parts.h"

@@ -19,6 +19,8 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/konfig_firmy.h"
 #include "fixtures/temp_folder.h"
+#include "kits/kF_oDekl.h"
+#include "kits/polecenia_konfiguracji_drukow.h"
 #include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
@@ -26,9 +28,7 @@
 #include "vat_declarations/dV7_eVat.h"
 #include "vat_declarations/dV7_gVat.h"
 #include "vat_declarations/firma_vat7.h"
-#include "vat_declarations/kF_oDekl.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
-#include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
 namespace deklaracje_vat7_formularze_test {
 

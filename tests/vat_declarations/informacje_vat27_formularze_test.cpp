@@ -13,7 +13,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
 #include "fixtures/temp_folder.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"

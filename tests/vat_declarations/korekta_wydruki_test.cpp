@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "data/stan.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "korekty_dane.h"
 #include "ledger/firma_przykladowa.h"
-#include "ledger_reports/polecenia_rejestrow.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/reports/printout.h"

@@ -9,7 +9,8 @@
 #include <cstdlib>
 
 #include "data/tworzenie_ksiegowosc.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/formularz_urzedowy.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
@@ -22,7 +23,6 @@
 #include "vat_declarations/dV7_gVat.h"
 #include "vat_declarations/dV7_zVat.h"
 #include "vat_declarations/firma_vat7.h"
-#include "vat_declarations/formularz_urzedowy.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 
 namespace wydruki_vat7_test {

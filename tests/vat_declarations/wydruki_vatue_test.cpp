@@ -10,7 +10,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
 #include "data/tworzenie_ksiegowosc.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/screenshot.h"

@@ -11,7 +11,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/stan.h"
 #include "data/tworzenie_place.h"
-#include "ledger_reports/polecenia_rejestrow.h"
+#include "kits/urzadzenia_wydruku.h"
 #include "personnel/firma_kadr.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/core/text.h"

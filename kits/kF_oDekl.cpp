@@ -1,4 +1,4 @@
-#include "vat_declarations/kF_oDekl.h"
+#include "kits/kF_oDekl.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

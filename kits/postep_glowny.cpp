@@ -1,4 +1,4 @@
-#include "ledger/postep_glowny.h"
+#include "kits/postep_glowny.h"
 
 #include <QApplication>
 

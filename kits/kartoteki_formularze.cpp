@@ -1,4 +1,4 @@
-#include "ledger/kartoteki_formularze.h"
+#include "kits/kartoteki_formularze.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

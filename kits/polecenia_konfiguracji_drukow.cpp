@@ -1,10 +1,10 @@
-#include "vat_declarations/polecenia_konfiguracji_drukow.h"
+#include "kits/polecenia_konfiguracji_drukow.h"
 
 #include "app/aMKsiega.h"
 #include "app/polecenie.h"
 #include "data/GBazy.h"
+#include "kits/kF_oDekl.h"
 #include "platform/forms/table_guard.h"
-#include "vat_declarations/kF_oDekl.h"
 
 void KonfiguracjaPPClick() {
   if (!BazyKsiega) return;

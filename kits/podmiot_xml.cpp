@@ -1,4 +1,4 @@
-#include "vat_declarations/podmiot_xml.h"
+#include "kits/podmiot_xml.h"
 
 #include "platform/core/files.h"
 #include "platform/core/text.h"

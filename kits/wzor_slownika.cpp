@@ -1,4 +1,4 @@
-#include "ledger/wzor_slownika.h"
+#include "kits/wzor_slownika.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ledger/wzor_wyboru.h"
+#include "kits/wielkie_litery.h"
 #include "platform/core/text.h"
 #include "platform/forms/grid_form.h"
 #include "platform/forms/icons.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the edit forms of the declarations (VAT-7, VAT-UE, VAT-27) do alike with their row: the
-// tax office picked into two fields, the filling date taken from the calendar, the NIP checked.
-#include <functional>
+// filling date taken from the calendar, the NIP checked (the tax office is picked through
+// ledger/urzad_deklaracji).
 #include <string>
 
 class QLineEdit;
@@ -9,14 +9,6 @@ class QWidget;
 namespace db {
 class Table;
 }
-
-// Opens the tax-office picker over its table; on a choice, writes the office's code and name
-// into `poleKodu` and `poleNazwy` of `t` (put into edit first). `bladWyboru` is said when the
-// picker cannot be prepared. `nazwa` composes the written name from the office's row (by
-// default its name alone).
-void wybierzUrzadDoDeklaracji(QWidget* rodzic, db::Table& t, const char* poleKodu,
-                              const char* poleNazwy, const std::string& bladWyboru,
-                              const std::function<std::string(db::Table&)>& nazwa = {});
 
 // The calendar opened at the date of `pole`; the date chosen is written there while `t` is
 // being edited.

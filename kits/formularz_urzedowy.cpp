@@ -1,4 +1,4 @@
-#include "vat_declarations/formularz_urzedowy.h"
+#include "kits/formularz_urzedowy.h"
 
 #include <algorithm>
 

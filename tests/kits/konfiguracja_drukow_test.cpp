@@ -5,13 +5,13 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "kits/kF_oDekl.h"
+#include "kits/polecenia_konfiguracji_drukow.h"
 #include "payments/firma_przelewow.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/screenshot.h"
-#include "vat_declarations/kF_oDekl.h"
-#include "vat_declarations/polecenia_konfiguracji_drukow.h"
 
 namespace konfiguracja_drukow_test {
 

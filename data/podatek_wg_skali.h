@@ -1,0 +1,12 @@
+#pragma once
+// Income tax by the scale of the shared table PODDOCH.DBF.
+#include <string>
+
+#include "platform/core/currency.h"
+
+// The tax of the year's row of PODDOCH.DBF in `katalogProgramu` ("" for the executable's
+// folder): forms "L" and "N" at the flat rate, every other form by the two brackets. Not
+// rounded and not limited to zero. A missing year or an unreadable table shows its message
+// and gives 0.
+core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
+                              core::Currency podstawa, const std::string& katalogProgramu = "");

@@ -1,0 +1,14 @@
+#include "payroll_reports/zapytanie_pomocy.h"
+
+#include "data/GBazyLis.h"
+#include "platform/dbase/query.h"
+
+ZamknijZapytaniePomocy::~ZamknijZapytaniePomocy() {
+  BazyLista->dsBazaPomoc.dataSet = nullptr;
+  try {
+    q.close();
+    q.unprepare();
+  } catch (...) {
+    // Closing after a failure: the first failure is the one the user read.
+  }
+}

@@ -17,6 +17,7 @@
 
 #include "platform/core/files.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/flush_batch.h"
 #include "platform/dbase/unit_of_work.h"
 
 namespace db {
@@ -703,10 +704,11 @@ void TableFile::truncate() {
   dropCache();
 }
 
-void TableFile::startFlush() {
+void TableFile::startFlush(FlushBatch& batch) {
   writePending();
   if (fd_ < 0 || readOnly_) return;
-  sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+  countFlush();
+  batch.add(fd_, true, path_, "Cannot flush table");
 }
 
 void TableFile::flush() {

@@ -11,6 +11,7 @@
 
 namespace db {
 
+class FlushBatch;
 class WriteJournal;
 
 // A lock of the open file description on bytes [start, start + length) of `fd` (length 0: to
@@ -133,9 +134,9 @@ class TableFile {
   void truncate();
   // Makes the writes durable (fdatasync: the data and the size, not the file times).
   void flush();
-  // Starts writing the file's changed pages to the disk, not waiting for them (no flush): a
-  // flush of several files after each was started waits for their writes side by side.
-  void startFlush();
+  // Writes what is pending and adds the file's flush to `batch`, to be made side by side with
+  // the other files' flushes there (counted as flush() counts it).
+  void startFlush(FlushBatch& batch);
   // True when the path now names another file than the open's (another program put a new
   // file in its place), or none.
   bool replaced() const;

@@ -19,6 +19,7 @@
 
 #include "platform/core/files.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/flush_batch.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/table_file.h"
 
@@ -70,13 +71,6 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
   countFlush();
   if (result != 0) throw Error(folder, "Cannot flush the folder", ErrorKind::Write);
-}
-
-// Starts writing the file's dirty pages to the disk without waiting: the flushes that follow
-// (of this file and of others started so) then wait for writes already under way side by
-// side, and the file system commits them together, instead of one file after another.
-void startWriteback(int fd) {
-  if (fd >= 0) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void putWord(std::string& out, std::uint32_t v) {
@@ -177,6 +171,15 @@ std::string readAll(int fd) {
 // A table named in a journal: by file name when it lies in the journal's folder (the folder
 // may be reached by another path from another workstation), by absolute path otherwise.
 std::string nameInJournal(const std::string& folder, const std::string& path) {
+  // A table opened by the folder's own path (as tables mostly are) lies in it without the
+  // links being resolved, unless the table's name is itself a link: its target may lie
+  // elsewhere, which the resolved paths below tell.
+  const std::string parent = core::folderOf(path);
+  std::string base = folder;
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  struct stat st;
+  if (!parent.empty() && parent == base && ::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode))
+    return core::fileNameOf(path);
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path table = fs::weakly_canonical(fs::absolute(path), ec);
@@ -654,15 +657,18 @@ void UnitOfWork::writeJournal() {
     journalFd_ = fd;
     journalPath_ = path;
     // Its content and its name must both outlive a power failure before any table is written
-    // (a journal whose rename was lost leaves table changes that nothing rolls back): its
-    // pages are on their way while the folder is flushed, and its own flush then mostly finds
-    // them written. A power failure before both are done finds the journal empty or
-    // cut short with no table changed yet; its checksums leave out what did not reach the disk.
+    // (a journal whose rename was lost leaves table changes that nothing rolls back): the
+    // journal is flushed in the background while the folder is flushed here, and both are
+    // done before this returns. A power failure before both are done finds the journal empty
+    // or cut short with no table changed yet; its checksums leave out what did not reach the
+    // disk.
     if (durability_ == Durability::Flushed) {
-      startWriteback(fd);
-      syncFolder(folder_);
+      FlushBatch journal;
       countFlush();
-      if (fdatasync(fd) != 0) throw Error(path, "Cannot flush journal", ErrorKind::Write);
+      journal.add(fd, true, path, "Cannot flush journal");
+      journal.start();
+      syncFolder(folder_);
+      journal.wait();
     }
   } else {
     const off_t end = lseek(journalFd_, 0, SEEK_END);
@@ -679,10 +685,17 @@ void UnitOfWork::writeJournal() {
 void UnitOfWork::commit() {
   if (finished_) return;
   if (durability_ == Durability::Flushed) {
+    // The tables' flushes are made side by side; a single table's alone.
+    std::vector<TableFile*> open;
     for (Member& m : members_)
-      if (m.file) m.file->startFlush();
-    for (Member& m : members_)
-      if (m.file) m.file->flush();
+      if (m.file) open.push_back(m.file);
+    if (open.size() == 1) {
+      open.front()->flush();
+    } else {
+      FlushBatch tables;
+      for (TableFile* file : open) file->startFlush(tables);
+      tables.wait();
+    }
   }
   step();
   // A table another program replaced while the unit ran has lost the unit's writes with its

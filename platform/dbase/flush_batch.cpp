@@ -1,12 +1,12 @@
 #include "platform/dbase/flush_batch.h"
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <linux/io_uring.h>
 #include <linux/magic.h>
+#include <pthread.h>
 #include <sys/mman.h>
-#include <sys/vfs.h>
 #include <sys/syscall.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -46,7 +46,7 @@ struct FlushRing {
 
   int fd = -1;
   unsigned generation = 0;  // `forks` when made
-  bool busy = false;  // a batch's flushes are in it
+  bool busy = false;        // a batch's flushes are in it
   unsigned entries = 0;
   unsigned *sqHead = nullptr, *sqTail = nullptr, *sqMask = nullptr, *sqArray = nullptr;
   unsigned *cqHead = nullptr, *cqTail = nullptr, *cqMask = nullptr;
@@ -84,12 +84,12 @@ struct FlushRing {
     ring->sqSize = params.sq_off.array + params.sq_entries * sizeof(unsigned);
     ring->cqSize = params.cq_off.cqes + params.cq_entries * sizeof(io_uring_cqe);
     ring->sqeSize = params.sq_entries * sizeof(io_uring_sqe);
-    ring->sqMap = mmap(nullptr, ring->sqSize, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE,
-                       fd, IORING_OFF_SQ_RING);
-    ring->cqMap = mmap(nullptr, ring->cqSize, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE,
-                       fd, IORING_OFF_CQ_RING);
-    ring->sqeMap = mmap(nullptr, ring->sqeSize, PROT_READ | PROT_WRITE,
-                        MAP_SHARED | MAP_POPULATE, fd, IORING_OFF_SQES);
+    ring->sqMap = mmap(nullptr, ring->sqSize, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd,
+                       IORING_OFF_SQ_RING);
+    ring->cqMap = mmap(nullptr, ring->cqSize, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd,
+                       IORING_OFF_CQ_RING);
+    ring->sqeMap = mmap(nullptr, ring->sqeSize, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE,
+                        fd, IORING_OFF_SQES);
     if (ring->sqMap == MAP_FAILED || ring->cqMap == MAP_FAILED || ring->sqeMap == MAP_FAILED)
       return nullptr;
     char* sq = static_cast<char*>(ring->sqMap);
@@ -152,9 +152,8 @@ FlushRing* takeRing() {
 // to kernel workers would cost their wake-ups and gain nothing.
 bool keptInMemory(int fd) {
   struct statfs fs;
-  return fstatfs(fd, &fs) == 0 &&
-         (fs.f_type == static_cast<decltype(fs.f_type)>(TMPFS_MAGIC) ||
-          fs.f_type == static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
+  return fstatfs(fd, &fs) == 0 && (fs.f_type == static_cast<decltype(fs.f_type)>(TMPFS_MAGIC) ||
+                                   fs.f_type == static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
 }
 
 // A flush the ring could not make: made again in turn, the plain call's answer then counts.
@@ -225,8 +224,7 @@ void FlushBatch::wait() {
   finishInTurn();
   for (const Item& item : items_)
     if (item.error != 0)
-      throw Error(item.path, item.what + " (" + std::strerror(item.error) + ")",
-                  ErrorKind::Write);
+      throw Error(item.path, item.what + " (" + std::strerror(item.error) + ")", ErrorKind::Write);
 }
 
 // Hands the flushes not yet in the ring to it, as many as it has room for; with `andWait`

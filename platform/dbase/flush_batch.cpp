@@ -259,7 +259,12 @@ void FlushBatch::reap() {
     if (inRing_ > 0) --inRing_;
     if (cqe.user_data >= items_.size()) continue;
     Item& item = items_[cqe.user_data];
-    if (cqe.res < 0 && retriedInTurn(-cqe.res)) continue;  // left for finishInTurn
+    if (cqe.res < 0 && retriedInTurn(-cqe.res)) {
+      // Left for finishInTurn. Refused as a request (a kernel too old for its flags):
+      // known there when the plain call then succeeds.
+      item.refused = cqe.res == -EINVAL || cqe.res == -EOPNOTSUPP;
+      continue;
+    }
     item.done = true;
     item.error = cqe.res < 0 ? -cqe.res : 0;
   }
@@ -301,6 +306,8 @@ void FlushBatch::finishInTurn() {
       item.error = errno;
       return;
     }
+    // The file can be flushed, the ring cannot do it: the batches flush in turn from now on.
+    if (item.refused) ringsAllowed.store(false);
   }
 }
 

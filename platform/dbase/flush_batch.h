@@ -42,6 +42,7 @@ class FlushBatch {
     std::string what;
     bool submitted = false;
     bool done = false;
+    bool refused = false;  // the ring refused the request
     int error = 0;
   };
   void begin(bool andWait);

@@ -5,7 +5,9 @@
 
 #include <dirent.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
@@ -189,6 +191,38 @@ TEST(DbaseUnitOfWork, LiveWritersJournalIsLeftAlone) {
   EXPECT_EQ(exitCode(child), 0);
   EXPECT_EQ(stateOf(folder).a, kAfter.a);
   EXPECT_EQ(journals(folder), 0);
+}
+
+// A table lying in the company folder is journaled by its name, so that a workstation that
+// reaches the folder by another path rolls it back; a table whose name there is a link to a
+// file elsewhere, by the real path of that file.
+TEST(DbaseUnitOfWork, JournalNamesTablesOfTheFolderByNameAndLinkedOnesByTheirRealPath) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  const std::string elsewhere = folder.subfolder("gdzie_indziej");
+  std::filesystem::rename(folder.file("A.DBF"), elsewhere + "/A.DBF");
+  std::filesystem::create_symlink(elsewhere + "/A.DBF", folder.file("A.DBF"));
+  // Step 2 is the append to B: the unit dies after changing A's row through the link.
+  pid_t child = spawn([&] {
+    db::setKillStep(2);
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "przez dowiązanie");
+    posting(t, unit);
+  });
+  ASSERT_EQ(exitCode(child), 9);
+  std::string journal;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    if (entry.path().filename().string().rfind("unit-", 0) == 0) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      journal.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  const std::string real = std::filesystem::canonical(elsewhere + "/A.DBF").string();
+  EXPECT_NE(journal.find(real), std::string::npos);
+  EXPECT_NE(journal.find("B.DBF"), std::string::npos);
+  EXPECT_EQ(journal.find("/B.DBF"), std::string::npos);
+  ASSERT_EQ(db::recoverUnits(folder.path()).size(), 1u);
+  EXPECT_EQ(stateOf(folder).a, kBefore.a);
+  EXPECT_EQ(stateOf(folder).b, kBefore.b);
 }
 
 // A journal is named before its content is flushed (the two flushes run together, before any

@@ -244,10 +244,13 @@ class SqliteCompany {
   sqlite3_stmt *number_ = nullptr, *document_ = nullptr, *item_ = nullptr, *year_ = nullptr;
 };
 
-// The unit's save of an unpaid document and SQLite's transaction of the same rows, in turn on
-// the disk, each timed on its own with the flushes it made.
+// The unit's save of an unpaid document, as the month window makes it, and SQLite's transaction
+// of the same rows, in turn on the disk, each timed on its own with the flushes it made.
 void BM_SaveAgainstSqlite(benchmark::State& state) {
   Company c;
+  // The month window opens the open-item and cash tables at its first save and holds them.
+  c.roz.open();
+  c.kas.open();
   SqliteCompany lite(c.folder);
   RoznicaSumMiesiaca difference;
   std::vector<double> unit, sqlite;

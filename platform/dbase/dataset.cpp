@@ -1,6 +1,7 @@
 #include "platform/dbase/dataset.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/numfmt.h"
@@ -295,11 +296,14 @@ void DataSet::buildFields(const std::vector<FieldDef>& defs) {
     fieldIndex_.emplace(key, static_cast<int>(i));
     fields_.push_back(std::move(f));
   }
+  static std::atomic<std::uint64_t> openings{0};
+  fieldsId_ = ++openings;
 }
 
 void DataSet::clearFields() {
   fields_.clear();
   fieldIndex_.clear();
+  fieldsId_ = 0;
 }
 
 void DataSet::setState(DataSetState state) {

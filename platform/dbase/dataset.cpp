@@ -185,7 +185,14 @@ Value Field::asValue() const {
 }
 
 void Field::setValue(const Value& value) {
-  owner_.setRawField(index_, codec::encodeValue(value, def_, owner_.errorSource()));
+  // The data set's name is taken only for a value refused.
+  std::string bytes;
+  try {
+    bytes = codec::encodeValue(value, def_);
+  } catch (const Error& e) {
+    throw Error(owner_.errorSource(), e.what(), e.kind());
+  }
+  owner_.setRawField(index_, bytes);
 }
 
 bool Field::isNull() const {

@@ -1,6 +1,5 @@
 #include "payroll_reports/kartoteka_roczna.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "data/pola_wiersza.h"
@@ -109,32 +108,20 @@ rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet&
   return t;
 }
 
-void dodajLinie(rep::Band& b, const std::string& nazwa, double gora, const std::string& opis,
-                bool zRokiem) {
+Linia dodajLinie(rep::Band& b, const std::string& nazwa, double gora, const std::string& opis,
+                 bool zRokiem) {
   const rep::Font a7 = rep::Font::points("Arial", 7);
-  b.addLabel(nazwa + "_OPIS", rep::mm(0.8), rep::mm(gora), opis, a7, rep::mm(36.5));
+  Linia l{};
+  l[0] = &b.addLabel(nazwa + "_OPIS", rep::mm(0.8), rep::mm(gora), opis, a7, rep::mm(36.5));
   for (int c = 1; c <= kMiesiecy + (zRokiem ? 1 : 0); ++c)
-    b.addLabel(nazwa + "_" + dwieCyfry(c), lewaKolumny(c), rep::mm(gora), {}, a7,
-               szerokoscKolumny(), rep::Alignment::Right);
+    l[c] = &b.addLabel(nazwa + "_" + dwieCyfry(c), lewaKolumny(c), rep::mm(gora), {}, a7,
+                       szerokoscKolumny(), rep::Alignment::Right);
+  return l;
 }
 
-void ustawLinie(rep::Band& b, const std::string& nazwa, const Wiersz& w, const std::string& zero,
-                bool zRokiem) {
-  // The cells stand one after another in the band as dodajLinie put them: the first is looked
-  // up by name, each next one is taken from beside it (by name only when it is not there), so
-  // a page of many lines is not searched once per cell.
-  const auto& p = b.printables;
-  std::size_t i = p.size();
-  for (int c = 1; c <= kMiesiecy + (zRokiem ? 1 : 0); ++c) {
-    const std::string komorka = nazwa + "_" + dwieCyfry(c);
-    if (i + 1 < p.size() && p[i + 1]->name == komorka)
-      ++i;
-    else
-      i = std::find_if(p.begin(), p.end(), [&](const auto& x) { return x->name == komorka; }) -
-          p.begin();
-    rep::Label& l = i < p.size() ? dynamic_cast<rep::Label&>(*p[i]) : b.get<rep::Label>(komorka);
-    l.caption = kwota(w[c], zero);
-  }
+void ustawLinie(const Linia& l, const Wiersz& w, const std::string& zero) {
+  for (int c = 1; c <= kRok; ++c)
+    if (l[c]) l[c]->caption = kwota(w[c], zero);
 }
 
 }  // namespace kartoteka

@@ -32,4 +32,10 @@ class TWydrukKartotekiPracownikaListy {
   std::string zero_;
   std::array<kartoteka::Wiersz, kPozycji + 1> sumy_{};
   std::array<std::string, kartoteka::kMiesiecy + 1> datyWplatyPodatku_;
+  // The labels the card fills: the items' lines 1..41, the running income, the contributions'
+  // total and the tax payment dates of months 1..12.
+  std::array<kartoteka::Linia, kPozycji + 1> linie_{};
+  kartoteka::Linia narastajaco_{};
+  rep::Label* skladkiRazem_ = nullptr;
+  std::array<rep::Label*, kartoteka::kMiesiecy + 1> daty_{};
 };

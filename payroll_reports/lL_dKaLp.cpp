@@ -81,7 +81,8 @@ TWydrukKartotekiPracownikaListy::TWydrukKartotekiPracownikaListy(
     const std::string& tytul, const std::string& znakKwotyZero)
     : pomoc_(pomoc), zero_(znakKwotyZero) {
   kartoteka::Uklad u{0.3, 2.6, 4.5, 8.7, 9.5, 13.8, 17.5, 21.7, 22.8, 26.5, 97.9, 271.2};
-  rep::Band& b = kartoteka::zbudujStrone(QuickRep1, "Kartoteka LP", bKonfig, biorca, tytul, u);
+  rep::Band& b = kartoteka::zbudujStrone(QuickRep1, "Kartoteka LP", bKonfig, u, osoba_);
+  kartoteka::ustawOsobe(osoba_, biorca, tytul);
   if (bDawca.active() && !bDawca.isEmpty()) bDawca.first();
   for (int l = 1; l <= kPozycji; ++l) {
     const Pozycja& p = kPozycje[l - 1];
@@ -105,6 +106,10 @@ TWydrukKartotekiPracownikaListy::TWydrukKartotekiPracownikaListy(
                            kartoteka::lewaKolumny(m), rep::mm(191.8), {}, a7,
                            kartoteka::szerokoscKolumny(), rep::Alignment::Right);
   QuickRep1.beforePrint = [this](rep::Report&) { QuickRep1BeforePrint(); };
+}
+
+void TWydrukKartotekiPracownikaListy::ustawOsobe(db::DataSet& biorca, const std::string& tytul) {
+  kartoteka::ustawOsobe(osoba_, biorca, tytul);
 }
 
 void TWydrukKartotekiPracownikaListy::QuickRep1BeforePrint() {

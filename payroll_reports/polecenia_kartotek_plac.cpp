@@ -261,6 +261,8 @@ void kartotekiPracownikow(int kod) {
     OtwartaTabela dawca(bl.bDawca);
     OtwartaTabela konfig(BazyKsiega->bKonfig);
     std::optional<WyplatyRoku> listy, umowy;
+    // The card from the lists is laid out once and takes each person in turn.
+    std::optional<TWydrukKartotekiPracownikaListy> kartaListy;
     if (zList) listy.emplace(folder, true, rok);
     if (zUmow) umowy.emplace(folder, false, rok);
     Postep postep(wszyscy ? std::max(b.recordCount(), 1) : 2);
@@ -308,9 +310,11 @@ void kartotekiPracownikow(int kod) {
         const std::string blad = zList ? "Błąd wydruku:  lista płac." : "Błąd wydruku:  umowy.";
         try {
           if (zList) {
-            TWydrukKartotekiPracownikaListy karta(pomoc, b, *konfig, *dawca, s.parametrOkna,
-                                                  s.znakKwotyZero);
-            drukuj(karta.QuickRep1, podglad, false, blad);
+            if (kartaListy)
+              kartaListy->ustawOsobe(b, s.parametrOkna);
+            else
+              kartaListy.emplace(pomoc, b, *konfig, *dawca, s.parametrOkna, s.znakKwotyZero);
+            drukuj(kartaListy->QuickRep1, podglad, false, blad);
           } else {
             TWydrukKartotekiPracownikaUmowy karta(pomoc, b, *konfig, *dawca, s.parametrOkna,
                                                   s.znakKwotyZero);

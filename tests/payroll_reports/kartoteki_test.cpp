@@ -469,6 +469,32 @@ TEST(KartotekiWszystkich, OznaczeniPracownicyIBladJednejKarty) {
   EXPECT_TRUE(f.driver.failures().empty());
 }
 
+// The cards of every person from the lists each show their own person: what the first card
+// showed of its person is not left on the cards after it.
+TEST(KartotekiWszystkich, KazdaKartaZDanymiSwojejOsoby) {
+  FirmaKartotek f;
+  f.firma.zmien("LPBIORCA.dBF", [](db::Table& t) {
+    t.fieldByName("BiorcPESEL").setAsString("80010112345");
+    t.fieldByName("ImieOjca").setAsString("Jan");
+    t.fieldByName("BiorMiejsc").setAsString("Opole");
+  });
+  f.driver.onMessage("Czy ", ui::mrYes, 1);
+  f.driver.onMessage("U W A G A", ui::mrYes, 1);
+  wykonajPolecenieSqlMenu(38);
+  ASSERT_EQ(f.wydruki.size(), 3u);
+  const char* nazwiska[] = {"Kowalski", "Nowak", "Zieliński"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(nazwiska[i]);
+    const rep::Document& d = f.wydruki[i];
+    EXPECT_NE(tekst(d, "QRLabel1").find(nazwiska[i]), std::string::npos);
+    EXPECT_EQ(tekst(d, "BiorcPESEL"), i == 0 ? "80010112345" : "");
+    EXPECT_EQ(tekst(d, "ImieOjca"), i == 0 ? "Jan" : "");
+    EXPECT_EQ(tekst(d, "QRLabel21").find("Opole") != std::string::npos, i == 0);
+  }
+  f.tabeleZamkniete();
+  EXPECT_TRUE(f.driver.failures().empty());
+}
+
 // A cancelled picker or a No prints nothing and leaves every table closed.
 TEST(KartotekiWszystkich, RezygnacjaNicNieDrukuje) {
   for (int kod : {31, 33, 34, 35, 36, 38}) {

@@ -210,7 +210,12 @@ bool TableFile::refreshCount() {
   // behind this open's until the batch ends.
   if (batchDepth_ > 0) return false;
   char bytes[4];
-  if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4) return false;
+  if (map_) {
+    // The mapping shows the header as the file holds it now: no read of it is needed.
+    std::memcpy(bytes, map_ + dbf::kOffsetCount, 4);
+  } else if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4) {
+    return false;
+  }
   std::uint32_t n = countFromFile(dbf::getUint32(bytes));
   if (n == count_) return false;
   if (n < count_) dropCache();

@@ -1,5 +1,7 @@
 #include "data/sumowanie_wierszy.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "data/GBazyLis.h"
@@ -57,6 +59,11 @@ Kwoty kwoty(bool umowa) {
   return k;
 }
 
+const Kwoty& kwotyWiersza(bool umowa) {
+  static const Kwoty kListy = kwoty(false), kUmowy = kwoty(true);
+  return umowa ? kUmowy : kListy;
+}
+
 void kopiuj(db::DataSet& z, db::Table& p, const std::string& pole) {
   p.fieldByName(pole).setValue(z.fieldByName(pole).asValue());
 }
@@ -91,30 +98,102 @@ void daneOsobyNfz(db::Table& p) {
     kopiuj(b, p, pole);
 }
 
+// The fields one row is gathered through, looked up once for a pair of openings of the source
+// and the work table: the identity copied into a new work row and the amounts added, each in
+// the order the gathering takes them. Incomplete when a field it must have is missing.
+struct PolaSumowania {
+  std::uint64_t zrodlo = 0, pomoc = 0;
+  bool umowa = false;
+  bool pelne = false;
+  std::vector<std::pair<db::Field*, db::Field*>> tozsamosc, kwoty;
+};
+
+PolaSumowania rozpoznaj(db::DataSet& z, db::Table& p, bool umowa) {
+  PolaSumowania w;
+  w.zrodlo = z.fieldsId();
+  w.pomoc = p.fieldsId();
+  w.umowa = umowa;
+  auto para = [&](const std::string& zPola, const std::string& doPola,
+                  std::vector<std::pair<db::Field*, db::Field*>>& v) {
+    db::Field* a = z.findField(zPola);
+    db::Field* b = p.findField(doPola);
+    if (!a || !b) return false;
+    v.emplace_back(a, b);
+    return true;
+  };
+  for (const std::string& pole : kTozsamoscPoczatek)
+    if (!para(pole, pole, w.tozsamosc)) return w;
+  if (umowa)
+    for (const std::string& pole : kTozsamoscUmowy)
+      if (!para(pole, pole, w.tozsamosc)) break;
+  for (const std::string& pole : kTozsamoscKoniec)
+    if (!para(pole, pole, w.tozsamosc)) return w;
+  const Kwoty& k = kwotyWiersza(umowa);
+  for (const std::string& pole : k.przed)
+    if (!para(pole, pole == "KwotaBruto" ? "KWOTABRUTO" : pole, w.kwoty)) return w;
+  if (!umowa || obaMaja(z, p, "Rozne013M4")) {
+    if (!para("Rozne013M4", "Rozne013M4", w.kwoty)) return w;
+    if (!umowa || obaMaja(z, p, "Rozne014M4"))
+      if (!para("Rozne014M4", "Rozne014M4", w.kwoty)) return w;
+  }
+  for (const std::string& pole : k.poOpcjonalnych)
+    if (!para(pole, pole, w.kwoty)) return w;
+  w.pelne = true;
+  return w;
+}
+
+// The fields of the pair, kept for the last few pairs of openings: a gathering walks many rows
+// of the same tables.
+const PolaSumowania& polaSumowania(db::DataSet& z, db::Table& p, bool umowa) {
+  thread_local PolaSumowania ostatnie[4];
+  thread_local unsigned nastepne = 0;
+  for (const PolaSumowania& w : ostatnie)
+    if (w.zrodlo == z.fieldsId() && w.pomoc == p.fieldsId() && w.umowa == umowa && w.zrodlo &&
+        w.pomoc)
+      return w;
+  PolaSumowania& w = ostatnie[nastepne++ % 4];
+  w = rozpoznaj(z, p, umowa);
+  return w;
+}
+
+// The gathering by field names, for a pair lacking a field: it fails at the field that is missing.
+void sumujPoNazwach(bool nowy, db::DataSet& z, db::Table& p, bool umowa) {
+  if (nowy) {
+    for (const std::string& pole : kTozsamoscPoczatek) kopiuj(z, p, pole);
+    if (umowa)
+      for (const std::string& pole : kTozsamoscUmowy) {
+        if (!obaMaja(z, p, pole)) break;
+        kopiuj(z, p, pole);
+      }
+    for (const std::string& pole : kTozsamoscKoniec) kopiuj(z, p, pole);
+  }
+  const Kwoty& k = kwotyWiersza(umowa);
+  for (const std::string& pole : k.przed)
+    dodaj(z, p, pole, pole == "KwotaBruto" ? "KWOTABRUTO" : std::string());
+  if (!umowa || obaMaja(z, p, "Rozne013M4")) {
+    dodaj(z, p, "Rozne013M4");
+    if (!umowa || obaMaja(z, p, "Rozne014M4")) dodaj(z, p, "Rozne014M4");
+  }
+  for (const std::string& pole : k.poOpcjonalnych) dodaj(z, p, pole);
+}
+
 bool sumuj(const std::string& tryb, db::DataSet& z, db::Table& p, bool umowa) {
-  if (tryb != "NOWY" && tryb != "DODAJ") return true;
+  const bool nowy = tryb == "NOWY";
+  if (!nowy && tryb != "DODAJ") return true;
   try {
-    if (tryb == "NOWY") {
+    if (nowy)
       p.append();
-      for (const std::string& pole : kTozsamoscPoczatek) kopiuj(z, p, pole);
-      if (umowa)
-        for (const std::string& pole : kTozsamoscUmowy) {
-          if (!obaMaja(z, p, pole)) break;
-          kopiuj(z, p, pole);
-        }
-      for (const std::string& pole : kTozsamoscKoniec) kopiuj(z, p, pole);
-    } else {
+    else
       p.edit();
+    const PolaSumowania& w = polaSumowania(z, p, umowa);
+    if (w.pelne) {
+      if (nowy)
+        for (const auto& [zPola, doPola] : w.tozsamosc) doPola->setValue(zPola->asValue());
+      for (const auto& [zPola, doPola] : w.kwoty)
+        doPola->setAsCurrency(doPola->asCurrency() + zPola->asCurrency());
+    } else {
+      sumujPoNazwach(nowy, z, p, umowa);
     }
-    static const Kwoty kListy = kwoty(false), kUmowy = kwoty(true);
-    const Kwoty& k = umowa ? kUmowy : kListy;
-    for (const std::string& pole : k.przed)
-      dodaj(z, p, pole, pole == "KwotaBruto" ? "KWOTABRUTO" : std::string());
-    if (!umowa || obaMaja(z, p, "Rozne013M4")) {
-      dodaj(z, p, "Rozne013M4");
-      if (!umowa || obaMaja(z, p, "Rozne014M4")) dodaj(z, p, "Rozne014M4");
-    }
-    for (const std::string& pole : k.poOpcjonalnych) dodaj(z, p, pole);
     if (!umowa && core::upper(p.tableName()) == "LP_NFZ.DBF") daneOsobyNfz(p);
     p.post();
   } catch (...) {

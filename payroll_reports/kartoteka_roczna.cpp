@@ -1,6 +1,5 @@
 #include "payroll_reports/kartoteka_roczna.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "data/pola_wiersza.h"
@@ -55,6 +54,27 @@ double szerokoscKolumny() {
 
 rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet& k, db::DataSet& b,
                         const std::string& tytul, const Uklad& u) {
+  Osoba o;
+  rep::Band& t = zbudujStrone(r, zadanie, k, u, o);
+  ustawOsobe(o, b, tytul);
+  return t;
+}
+
+void ustawOsobe(const Osoba& o, db::DataSet& b, const std::string& tytul) {
+  o.tytul->caption = tytul;
+  o.przyjecie->caption = tekstWidokuPola(b, "Przyjecie");
+  o.zwolnienie->caption = tekstWidokuPola(b, "Zwolnienie");
+  o.imieOjca->caption = tekstWidokuPola(b, "ImieOjca");
+  o.imieMatki->caption = tekstWidokuPola(b, "ImieMatki");
+  o.dataUrodzenia->caption = tekstWidokuPola(b, "DataUrodze");
+  o.pesel->caption = tekstWidokuPola(b, "BiorcPESEL");
+  o.nip->caption = tekstWidokuPola(b, "BiorcaNIP");
+  o.adres->caption = adresPracownika(b);
+  o.urzad->caption = tekstWidokuPola(b, "NazUrzedu");
+}
+
+rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet& k, const Uklad& u,
+                        Osoba& o) {
   r.title = zadanie;
   r.page.orientation = rep::Orientation::Landscape;
   r.page.topMargin = 5;
@@ -74,30 +94,29 @@ rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet&
              a8);
   t.addLabel("NaDokKpKw4", rep::mm(52.7), rep::mm(u.naglowek2), tekstWidokuPola(k, "NaDokKpKw4"),
              a8);
-  t.addLabel("QRLabel1", rep::mm(u.tytulOd), rep::mm(u.tytul), tytul, rep::Font::points("Arial", 9),
-             rep::mm(u.tytulDo - u.tytulOd), rep::Alignment::Center);
+  o.tytul = &t.addLabel("QRLabel1", rep::mm(u.tytulOd), rep::mm(u.tytul), {},
+                        rep::Font::points("Arial", 9), rep::mm(u.tytulDo - u.tytulOd),
+                        rep::Alignment::Center);
   for (double g : {u.regula1, u.regula2, u.regula3}) t.addRule(rep::mm(g));
 
   const rep::Font podpis = rep::Font::points("Times New Roman", 8).withItalic();
   const rep::Font wartosc = rep::Font::points("Times New Roman", 8);
-  auto para = [&](const char* nazwa, double prawa, double gora, const std::string& opis,
-                  const std::string& tekst) {
+  auto para = [&](const char* nazwa, double prawa, double gora, const std::string& opis) {
     const double w = rep::mm(30);
     t.addLabel(std::string(nazwa) + "_OPIS", rep::mm(prawa) - w, rep::mm(gora), opis, podpis, w,
                rep::Alignment::Right);
-    t.addLabel(nazwa, rep::mm(prawa + 0.3), rep::mm(gora), tekst, wartosc, rep::mm(55));
+    return &t.addLabel(nazwa, rep::mm(prawa + 0.3), rep::mm(gora), {}, wartosc, rep::mm(55));
   };
-  para("Przyjecie", 32.6, u.osoba1, "Okres zatrudnienia od : ", tekstWidokuPola(b, "Przyjecie"));
+  o.przyjecie = para("Przyjecie", 32.6, u.osoba1, "Okres zatrudnienia od : ");
   t.addLabel("Zwolnienie_OPIS", rep::mm(55.6), rep::mm(u.osoba1), "do : ", podpis);
-  t.addLabel("Zwolnienie", rep::mm(62.4), rep::mm(u.osoba1), tekstWidokuPola(b, "Zwolnienie"),
-             wartosc);
-  para("ImieOjca", 119.6, u.osoba1, "Imię ojca : ", tekstWidokuPola(b, "ImieOjca"));
-  para("ImieMatki", 189.4, u.osoba1, "Imię matki : ", tekstWidokuPola(b, "ImieMatki"));
-  para("DataUrodze", 32.6, u.osoba2, "Data urodzenia : ", tekstWidokuPola(b, "DataUrodze"));
-  para("BiorcPESEL", 119.6, u.osoba2, "PESEL pracownika : ", tekstWidokuPola(b, "BiorcPESEL"));
-  para("BiorcaNIP", 189.4, u.osoba2, "NIP pracownika : ", tekstWidokuPola(b, "BiorcaNIP"));
-  para("QRLabel21", 32.6, u.osoba3, "Adres pracownika : ", adresPracownika(b));
-  para("NazUrzedu", 119.6, u.osoba3, "Urząd Skarbowy : ", tekstWidokuPola(b, "NazUrzedu"));
+  o.zwolnienie = &t.addLabel("Zwolnienie", rep::mm(62.4), rep::mm(u.osoba1), {}, wartosc);
+  o.imieOjca = para("ImieOjca", 119.6, u.osoba1, "Imię ojca : ");
+  o.imieMatki = para("ImieMatki", 189.4, u.osoba1, "Imię matki : ");
+  o.dataUrodzenia = para("DataUrodze", 32.6, u.osoba2, "Data urodzenia : ");
+  o.pesel = para("BiorcPESEL", 119.6, u.osoba2, "PESEL pracownika : ");
+  o.nip = para("BiorcaNIP", 189.4, u.osoba2, "NIP pracownika : ");
+  o.adres = para("QRLabel21", 32.6, u.osoba3, "Adres pracownika : ");
+  o.urzad = para("NazUrzedu", 119.6, u.osoba3, "Urząd Skarbowy : ");
 
   static const char* const kMiesiace[] = {
       "Styczeń ",  "Luty ",     "Marzec ",      "Kwiecień ", "Maj ",      "Czerwiec ", "Lipiec ",
@@ -109,32 +128,20 @@ rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet&
   return t;
 }
 
-void dodajLinie(rep::Band& b, const std::string& nazwa, double gora, const std::string& opis,
-                bool zRokiem) {
+Linia dodajLinie(rep::Band& b, const std::string& nazwa, double gora, const std::string& opis,
+                 bool zRokiem) {
   const rep::Font a7 = rep::Font::points("Arial", 7);
-  b.addLabel(nazwa + "_OPIS", rep::mm(0.8), rep::mm(gora), opis, a7, rep::mm(36.5));
+  Linia l{};
+  l[0] = &b.addLabel(nazwa + "_OPIS", rep::mm(0.8), rep::mm(gora), opis, a7, rep::mm(36.5));
   for (int c = 1; c <= kMiesiecy + (zRokiem ? 1 : 0); ++c)
-    b.addLabel(nazwa + "_" + dwieCyfry(c), lewaKolumny(c), rep::mm(gora), {}, a7,
-               szerokoscKolumny(), rep::Alignment::Right);
+    l[c] = &b.addLabel(nazwa + "_" + dwieCyfry(c), lewaKolumny(c), rep::mm(gora), {}, a7,
+                       szerokoscKolumny(), rep::Alignment::Right);
+  return l;
 }
 
-void ustawLinie(rep::Band& b, const std::string& nazwa, const Wiersz& w, const std::string& zero,
-                bool zRokiem) {
-  // The cells stand one after another in the band as dodajLinie put them: the first is looked
-  // up by name, each next one is taken from beside it (by name only when it is not there), so
-  // a page of many lines is not searched once per cell.
-  const auto& p = b.printables;
-  std::size_t i = p.size();
-  for (int c = 1; c <= kMiesiecy + (zRokiem ? 1 : 0); ++c) {
-    const std::string komorka = nazwa + "_" + dwieCyfry(c);
-    if (i + 1 < p.size() && p[i + 1]->name == komorka)
-      ++i;
-    else
-      i = std::find_if(p.begin(), p.end(), [&](const auto& x) { return x->name == komorka; }) -
-          p.begin();
-    rep::Label& l = i < p.size() ? dynamic_cast<rep::Label&>(*p[i]) : b.get<rep::Label>(komorka);
-    l.caption = kwota(w[c], zero);
-  }
+void ustawLinie(const Linia& l, const Wiersz& w, const std::string& zero) {
+  for (int c = 1; c <= kRok; ++c)
+    if (l[c]) l[c]->caption = kwota(w[c], zero);
 }
 
 }  // namespace kartoteka

@@ -41,12 +41,28 @@ struct Uklad {
 rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet& bKonfig,
                         db::DataSet& biorca, const std::string& tytul, const Uklad& u);
 
+// The labels of the page that show the title and the person.
+struct Osoba {
+  rep::Label* tytul = nullptr;
+  rep::Label *przyjecie = nullptr, *zwolnienie = nullptr, *imieOjca = nullptr, *imieMatki = nullptr,
+             *dataUrodzenia = nullptr, *pesel = nullptr, *nip = nullptr, *adres = nullptr,
+             *urzad = nullptr;
+};
+// The same page with the title and the person's labels left empty, given in `osoba`.
+rep::Band& zbudujStrone(rep::Report& r, const std::string& zadanie, db::DataSet& bKonfig,
+                        const Uklad& u, Osoba& osoba);
+// Sets the title and the person `biorca` stands on.
+void ustawOsobe(const Osoba& osoba, db::DataSet& biorca, const std::string& tytul);
+
+// The labels of a line: its caption in 0, the cells of columns 1..13 (13 empty for a line
+// without the year).
+using Linia = std::array<rep::Label*, kRok + 1>;
+
 // A line of 12 (bez roku) or 13 cells named `nazwa` + "_" + two-digit column at `gora` mm,
 // with its caption label `nazwa` + "_OPIS".
-void dodajLinie(rep::Band& b, const std::string& nazwa, double gora, const std::string& opis,
-                bool zRokiem = true);
+Linia dodajLinie(rep::Band& b, const std::string& nazwa, double gora, const std::string& opis,
+                 bool zRokiem = true);
 // Sets the captions of a line's cells.
-void ustawLinie(rep::Band& b, const std::string& nazwa, const Wiersz& w, const std::string& zero,
-                bool zRokiem = true);
+void ustawLinie(const Linia& l, const Wiersz& w, const std::string& zero);
 
 }  // namespace kartoteka

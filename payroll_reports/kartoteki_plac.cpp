@@ -45,13 +45,36 @@ void uzupelnijDatePodatku(db::DataSet& zrodlo, db::Table& pomoc) {
   }
 }
 
+// The fields of a table's rows that decide whether a row was paid in the year, each looked up
+// when it is first read: a walk over a year's rows does not look them up once a row.
+class PolaWyplaty {
+ public:
+  explicit PolaWyplaty(db::DataSet& t) : t_(t) {}
+  db::Field& nr() { return pole(nr_, "NrPracowni"); }
+  db::Field& rok() { return pole(rok_, "LpRkWypla"); }
+  db::Field& typ() { return pole(typ_, "LpTypListy"); }
+
+ private:
+  db::Field& pole(db::Field*& f, const char* nazwa) {
+    if (!f) f = &t_.fieldByName(nazwa);
+    return *f;
+  }
+  db::DataSet& t_;
+  db::Field *nr_ = nullptr, *rok_ = nullptr, *typ_ = nullptr;
+};
+
+bool wyplacony(PolaWyplaty& p, long long nrPracownika, const std::string& rok, bool lista) {
+  if (p.nr().asInteger() != nrPracownika) return false;
+  if (core::trim(p.rok().asString()) != rok) return false;
+  return !lista || core::trim(p.typ().asString()) != "LR";
+}
+
 }  // namespace
 
 bool wyplaconyWRoku(db::DataSet& wiersz, long long nrPracownika, const std::string& rok,
                     bool lista) {
-  if (wiersz.fieldByName("NrPracowni").asInteger() != nrPracownika) return false;
-  if (core::trim(wiersz.fieldByName("LpRkWypla").asString()) != rok) return false;
-  return !lista || core::trim(wiersz.fieldByName("LpTypListy").asString()) != "LR";
+  PolaWyplaty p(wiersz);
+  return wyplacony(p, nrPracownika, rok, lista);
 }
 
 WyplatyRoku::WyplatyRoku(const std::string& folder, bool lista, const std::string& rok)
@@ -60,9 +83,10 @@ WyplatyRoku::WyplatyRoku(const std::string& folder, bool lista, const std::strin
   for (int y : {r - 1, r}) {
     std::unique_ptr<db::Table> t = tabelaRoku(folder, lista ? "LpMc" : "UmMc", y);
     if (!t) continue;
+    PolaWyplaty p(*t);
     for (t->first(); !t->eof(); t->next()) {
-      const long long nr = t->fieldByName("NrPracowni").asInteger();
-      if (wyplaconyWRoku(*t, nr, rok, lista)) wiersze_[nr].emplace_back(t.get(), t->bookmark());
+      const long long nr = p.nr().asInteger();
+      if (wyplacony(p, nr, rok, lista)) wiersze_[nr].emplace_back(t.get(), t->bookmark());
     }
     tabele_.push_back(std::move(t));
   }

@@ -81,41 +81,54 @@ TWydrukKartotekiPracownikaListy::TWydrukKartotekiPracownikaListy(
     const std::string& tytul, const std::string& znakKwotyZero)
     : pomoc_(pomoc), zero_(znakKwotyZero) {
   kartoteka::Uklad u{0.3, 2.6, 4.5, 8.7, 9.5, 13.8, 17.5, 21.7, 22.8, 26.5, 97.9, 271.2};
-  rep::Band& b = kartoteka::zbudujStrone(QuickRep1, "Kartoteka LP", bKonfig, biorca, tytul, u);
+  rep::Band& b = kartoteka::zbudujStrone(QuickRep1, "Kartoteka LP", bKonfig, u, osoba_);
+  kartoteka::ustawOsobe(osoba_, biorca, tytul);
   if (bDawca.active() && !bDawca.isEmpty()) bDawca.first();
   for (int l = 1; l <= kPozycji; ++l) {
     const Pozycja& p = kPozycje[l - 1];
-    kartoteka::dodajLinie(b, nazwaLinii(l), p.gora, p.opis ? p.opis : opisUstawien(bDawca, p.pole));
+    linie_[l] = kartoteka::dodajLinie(b, nazwaLinii(l), p.gora,
+                                      p.opis ? p.opis : opisUstawien(bDawca, p.pole));
   }
   // The contribution lines' year cells stand closer than their lines, the total under them.
   const double rok[] = {72.8, 75.9, 79.1};
-  for (int i = 0; i < 3; ++i) b.get<rep::Label>(nazwaLinii(13 + i) + "_13").top = rep::mm(rok[i]);
-  b.get<rep::Label>(nazwaLinii(15) + "_13").font.underline = true;
-  b.addLabel("SKLADKI_RAZEM", kartoteka::lewaKolumny(13), rep::mm(82.3), {},
-             rep::Font::points("Arial", 7), kartoteka::szerokoscKolumny(), rep::Alignment::Right);
-  kartoteka::dodajLinie(b, "NARASTAJACO", 132.6, "Dochód narastająco ", false);
+  for (int i = 0; i < 3; ++i) linie_[13 + i][kartoteka::kRok]->top = rep::mm(rok[i]);
+  linie_[15][kartoteka::kRok]->font.underline = true;
+  skladkiRazem_ = &b.addLabel("SKLADKI_RAZEM", kartoteka::lewaKolumny(13), rep::mm(82.3), {},
+                              rep::Font::points("Arial", 7), kartoteka::szerokoscKolumny(),
+                              rep::Alignment::Right);
+  narastajaco_ = kartoteka::dodajLinie(b, "NARASTAJACO", 132.6, "Dochód narastająco ", false);
   b.addRule(rep::mm(190.8));
   b.addRule(rep::mm(196.1));
   const rep::Font a7 = rep::Font::points("Arial", 7);
   b.addLabel("DATA_OPIS", rep::mm(0.8), rep::mm(191.8), "Data wpłaty pod.dochodowego ", a7);
   for (int m = 1; m <= kartoteka::kMiesiecy; ++m)
-    b.addLabel("DATA_" + std::string(m < 10 ? "0" : "") + std::to_string(m),
-               kartoteka::lewaKolumny(m), rep::mm(191.8), {}, a7, kartoteka::szerokoscKolumny(),
-               rep::Alignment::Right);
+    daty_[m] = &b.addLabel("DATA_" + std::string(m < 10 ? "0" : "") + std::to_string(m),
+                           kartoteka::lewaKolumny(m), rep::mm(191.8), {}, a7,
+                           kartoteka::szerokoscKolumny(), rep::Alignment::Right);
   QuickRep1.beforePrint = [this](rep::Report&) { QuickRep1BeforePrint(); };
+}
+
+void TWydrukKartotekiPracownikaListy::ustawOsobe(db::DataSet& biorca, const std::string& tytul) {
+  kartoteka::ustawOsobe(osoba_, biorca, tytul);
 }
 
 void TWydrukKartotekiPracownikaListy::QuickRep1BeforePrint() {
   for (auto& w : sumy_) w.fill({});
   for (auto& d : datyWplatyPodatku_) d.clear();
   db::DataSet& t = pomoc_;
+  std::array<db::Field*, kPozycji + 1> pola{};
+  db::Field* dataPodatku = nullptr;
   for (t.first(); !t.eof(); t.next()) {
     const int m = kartoteka::miesiacWyplaty(t);
     if (m == 0) continue;
-    for (int l = 1; l <= kPozycji; ++l)
-      sumy_[l][m] += t.fieldByName(kPozycje[l - 1].pole).asCurrency();
+    if (!dataPodatku) {
+      // The fields are looked up once a printing, at its first row of a month.
+      for (int l = 1; l <= kPozycji; ++l) pola[l] = &t.fieldByName(kPozycje[l - 1].pole);
+      dataPodatku = &t.fieldByName("DatPodatek");
+    }
+    for (int l = 1; l <= kPozycji; ++l) sumy_[l][m] += pola[l]->asCurrency();
     if (core::trim(datyWplatyPodatku_[m]).empty()) {
-      const core::Date d = t.fieldByName("DatPodatek").asDate();
+      const core::Date d = dataPodatku->asDate();
       datyWplatyPodatku_[m] = d.isEmpty() ? std::string() : d.toString();
     }
   }
@@ -123,9 +136,8 @@ void TWydrukKartotekiPracownikaListy::QuickRep1BeforePrint() {
     w[kartoteka::kRok] = {};
     for (int m = 1; m <= kartoteka::kMiesiecy; ++m) w[kartoteka::kRok] += w[m];
   }
-  rep::Band& b = *QuickRep1.band(rep::BandType::Title);
-  for (int l = 1; l <= kPozycji; ++l) kartoteka::ustawLinie(b, nazwaLinii(l), sumy_[l], zero_);
-  b.get<rep::Label>("SKLADKI_RAZEM").caption = kartoteka::kwota(
+  for (int l = 1; l <= kPozycji; ++l) kartoteka::ustawLinie(linie_[l], sumy_[l], zero_);
+  skladkiRazem_->caption = kartoteka::kwota(
       sumy_[13][kartoteka::kRok] + sumy_[14][kartoteka::kRok] + sumy_[15][kartoteka::kRok], "0,00");
   kartoteka::Wiersz narastajaco{};
   core::Currency suma;
@@ -134,8 +146,6 @@ void TWydrukKartotekiPracownikaListy::QuickRep1BeforePrint() {
     // A month without income of its own shows the zero sign, whatever came before.
     narastajaco[m] = sumy_[kDochod][m].isZero() ? core::Currency() : suma;
   }
-  kartoteka::ustawLinie(b, "NARASTAJACO", narastajaco, zero_, false);
-  for (int m = 1; m <= kartoteka::kMiesiecy; ++m)
-    b.get<rep::Label>("DATA_" + std::string(m < 10 ? "0" : "") + std::to_string(m)).caption =
-        datyWplatyPodatku_[m];
+  kartoteka::ustawLinie(narastajaco_, narastajaco, zero_);
+  for (int m = 1; m <= kartoteka::kMiesiecy; ++m) daty_[m]->caption = datyWplatyPodatku_[m];
 }

@@ -22,6 +22,9 @@ class TWydrukKartotekiPracownikaListy {
                                   db::DataSet& bDawca, const std::string& tytul,
                                   const std::string& znakKwotyZero);
   rep::Report QuickRep1;
+  // The same card for another person (`biorca` on the person) and title: the cards of many
+  // persons print from one layout.
+  void ustawOsobe(db::DataSet& biorca, const std::string& tytul);
 
   // The sums of the last preparation, lines 1..41 (index 0 unused).
   const std::array<kartoteka::Wiersz, kPozycji + 1>& sumyKartoteki() const { return sumy_; }
@@ -32,4 +35,11 @@ class TWydrukKartotekiPracownikaListy {
   std::string zero_;
   std::array<kartoteka::Wiersz, kPozycji + 1> sumy_{};
   std::array<std::string, kartoteka::kMiesiecy + 1> datyWplatyPodatku_;
+  kartoteka::Osoba osoba_;
+  // The labels the card fills: the items' lines 1..41, the running income, the contributions'
+  // total and the tax payment dates of months 1..12.
+  std::array<kartoteka::Linia, kPozycji + 1> linie_{};
+  kartoteka::Linia narastajaco_{};
+  rep::Label* skladkiRazem_ = nullptr;
+  std::array<rep::Label*, kartoteka::kMiesiecy + 1> daty_{};
 };

@@ -87,8 +87,9 @@ TWydrukKartotekiPracownikaUmowy::TWydrukKartotekiPracownikaUmowy(
                rep::Font::points("Arial", 9).withUnderline());
     double gora = k.pierwsza;
     for (std::size_t i = 0; i < k.linie.size(); ++i) {
-      kartoteka::dodajLinie(b, nazwaLinii(k.od + static_cast<int>(i)), gora,
-                            k.linie[i].opis ? k.linie[i].opis : "");
+      const int l = k.od + static_cast<int>(i);
+      linie_[l] =
+          kartoteka::dodajLinie(b, nazwaLinii(l), gora, k.linie[i].opis ? k.linie[i].opis : "");
       gora += (n == 1 && i == 0) ? 4.2 : 3.7;
     }
   }
@@ -97,8 +98,8 @@ TWydrukKartotekiPracownikaUmowy::TWydrukKartotekiPracownikaUmowy(
   const rep::Font a7 = rep::Font::points("Arial", 7);
   b.addLabel("DATA_OPIS", rep::mm(0.8), rep::mm(192.6), "Data wpłaty pod.dochodowego ", a7);
   for (int m = 1; m <= kartoteka::kMiesiecy; ++m)
-    b.addLabel(nazwaDaty(m), kartoteka::lewaKolumny(m), rep::mm(192.6), {}, a7,
-               kartoteka::szerokoscKolumny(), rep::Alignment::Right);
+    daty_[m] = &b.addLabel(nazwaDaty(m), kartoteka::lewaKolumny(m), rep::mm(192.6), {}, a7,
+                           kartoteka::szerokoscKolumny(), rep::Alignment::Right);
   QuickRep1.beforePrint = [this](rep::Report&) { QuickRep1BeforePrint(); };
 }
 
@@ -119,14 +120,12 @@ void TWydrukKartotekiPracownikaUmowy::QuickRep1BeforePrint() {
       datyWplatyPodatku_[m] = d.isEmpty() ? std::string() : d.toString();
     }
   }
-  rep::Band& b = *QuickRep1.band(rep::BandType::Title);
   for (int l = 1; l <= kLinii; ++l) {
     sumy_[l][kartoteka::kRok] = {};
     for (int m = 1; m <= kartoteka::kMiesiecy; ++m) sumy_[l][kartoteka::kRok] += sumy_[l][m];
-    kartoteka::ustawLinie(b, nazwaLinii(l), sumy_[l], zero_);
+    kartoteka::ustawLinie(linie_[l], sumy_[l], zero_);
   }
-  for (int m = 1; m <= kartoteka::kMiesiecy; ++m)
-    b.get<rep::Label>(nazwaDaty(m)).caption = datyWplatyPodatku_[m];
+  for (int m = 1; m <= kartoteka::kMiesiecy; ++m) daty_[m]->caption = datyWplatyPodatku_[m];
   // The deduction captions, only for a deduction with a year total; a payer table that cannot
   // be read leaves them empty.
   std::array<std::string, 4> opisy;
@@ -147,5 +146,5 @@ void TWydrukKartotekiPracownikaUmowy::QuickRep1BeforePrint() {
   } catch (const std::exception&) {
     // The card prints without the captions all the same.
   }
-  for (int i = 0; i < 4; ++i) b.get<rep::Label>(nazwaLinii(12 + i) + "_OPIS").caption = opisy[i];
+  for (int i = 0; i < 4; ++i) linie_[12 + i][0]->caption = opisy[i];
 }

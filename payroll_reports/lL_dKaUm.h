@@ -35,4 +35,7 @@ class TWydrukKartotekiPracownikaUmowy {
   std::string zero_;
   std::array<kartoteka::Wiersz, kLinii + 1> sumy_{};
   std::array<std::string, kartoteka::kMiesiecy + 1> datyWplatyPodatku_;
+  // The labels the card fills: lines 1..35 and the tax payment dates of months 1..12.
+  std::array<kartoteka::Linia, kLinii + 1> linie_{};
+  std::array<rep::Label*, kartoteka::kMiesiecy + 1> daty_{};
 };

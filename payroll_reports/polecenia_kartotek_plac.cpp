@@ -253,12 +253,16 @@ void kartotekiPracownikow(int kod) {
   db::Table& b = pracownicy->t;
   const bool podglad = !wszyscy && s.podgladWydruku;
   try {
-    db::Table& pomoc = nowaPomoc(folder, kPomoc, "INrIndeks");
-    std::optional<OtwartaTabela> praca(std::in_place, pomoc, Dostep::Wylaczny);
+    // The short card reads the work rows in the order they were written, as a query over the
+    // file gives them: the work table is opened without an index and read as it stays open.
+    db::Table& pomoc = nowaPomoc(folder, kPomoc, skrocona ? "" : "INrIndeks");
+    OtwartaTabela praca(pomoc, Dostep::Wylaczny);
     bl.dsBazaPomoc.dataSet = &pomoc;
     OtwartaTabela dawca(bl.bDawca);
     OtwartaTabela konfig(BazyKsiega->bKonfig);
     std::optional<WyplatyRoku> listy, umowy;
+    // The card from the lists is laid out once and takes each person in turn.
+    std::optional<TWydrukKartotekiPracownikaListy> kartaListy;
     if (zList) listy.emplace(folder, true, rok);
     if (zUmow) umowy.emplace(folder, false, rok);
     Postep postep(wszyscy ? std::max(b.recordCount(), 1) : 2);
@@ -275,8 +279,6 @@ void kartotekiPracownikow(int kod) {
           continue;
         }
       }
-      if (!praca) praca.emplace(pomoc, Dostep::Wylaczny);
-      bl.dsBazaPomoc.dataSet = &pomoc;
       pomoc.emptyTable();
       {
         // The work table is held alone: the person's rows are written at once.
@@ -288,23 +290,13 @@ void kartotekiPracownikow(int kod) {
       }
       const std::string osoba = nazwiskoImie(b);
       if (skrocona) {
-        praca.reset();
-        Zapytanie q;
-        try {
-          q.otworz(folder + kPomoc);
-        } catch (const std::exception&) {
-          ui::info("Błąd otwarcia:  zapytanie (33,37)!");
-          if (!wszyscy) break;
-          postep.ustaw(++krok);
-          continue;
-        }
         s.parametrOkna = "KARTOTEKA PRACOWNIKA  z wypłat w  " + rok + " roku.";
-        if (!q.q.isEmpty()) {
+        if (!pomoc.isEmpty()) {
           // A card that cannot be made or printed is reported; the next person follows.
           const std::string blad =
               "Błąd wydruku:  skrócona kartoteka pracownika " + core::trim(osoba) + ".";
           try {
-            TWydrukKartotekiPracownika karta(q.q, b, *konfig, s.parametrOkna);
+            TWydrukKartotekiPracownika karta(pomoc, b, *konfig, s.parametrOkna);
             drukuj(karta.QuickRep1, podglad, true, blad);
           } catch (const std::exception&) {
             ui::info(blad);
@@ -318,9 +310,11 @@ void kartotekiPracownikow(int kod) {
         const std::string blad = zList ? "Błąd wydruku:  lista płac." : "Błąd wydruku:  umowy.";
         try {
           if (zList) {
-            TWydrukKartotekiPracownikaListy karta(pomoc, b, *konfig, *dawca, s.parametrOkna,
-                                                  s.znakKwotyZero);
-            drukuj(karta.QuickRep1, podglad, false, blad);
+            if (kartaListy)
+              kartaListy->ustawOsobe(b, s.parametrOkna);
+            else
+              kartaListy.emplace(pomoc, b, *konfig, *dawca, s.parametrOkna, s.znakKwotyZero);
+            drukuj(kartaListy->QuickRep1, podglad, false, blad);
           } else {
             TWydrukKartotekiPracownikaUmowy karta(pomoc, b, *konfig, *dawca, s.parametrOkna,
                                                   s.znakKwotyZero);

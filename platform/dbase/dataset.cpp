@@ -1,6 +1,7 @@
 #include "platform/dbase/dataset.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/numfmt.h"
@@ -184,7 +185,14 @@ Value Field::asValue() const {
 }
 
 void Field::setValue(const Value& value) {
-  owner_.setRawField(index_, codec::encodeValue(value, def_, owner_.errorSource()));
+  // The data set's name is taken only for a value refused.
+  std::string bytes;
+  try {
+    bytes = codec::encodeValue(value, def_);
+  } catch (const Error& e) {
+    throw Error(owner_.errorSource(), e.what(), e.kind());
+  }
+  owner_.setRawField(index_, bytes);
 }
 
 bool Field::isNull() const {
@@ -295,11 +303,14 @@ void DataSet::buildFields(const std::vector<FieldDef>& defs) {
     fieldIndex_.emplace(key, static_cast<int>(i));
     fields_.push_back(std::move(f));
   }
+  static std::atomic<std::uint64_t> openings{0};
+  fieldsId_ = ++openings;
 }
 
 void DataSet::clearFields() {
   fields_.clear();
   fieldIndex_.clear();
+  fieldsId_ = 0;
 }
 
 void DataSet::setState(DataSetState state) {

@@ -2,6 +2,7 @@
 // The data set: a cursor over rows with named fields, edit states and listeners. Tables and
 // queries are data sets; data-aware controls and reports bind to data sets through a
 // DataSource.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -145,6 +146,9 @@ class DataSet {
   Field* findField(const std::string& name);
   bool fieldExists(const std::string& name) { return findField(name) != nullptr; }
   std::vector<FieldDef> fieldDefs() const;
+  // Names the field objects of this opening: a value no other opening of any data set had,
+  // 0 while closed. Code that keeps Field pointers from one call to the next checks it.
+  std::uint64_t fieldsId() const { return fieldsId_; }
 
   // Filter text in the engine's expression language, and whether it applies.
   void setFilter(const std::string& expression);
@@ -210,6 +214,7 @@ class DataSet {
   };
   std::map<std::string, FieldFormat> formats_;       // by upper-case field name
   std::unordered_map<std::string, int> fieldIndex_;  // upper-case name -> position
+  std::uint64_t fieldsId_ = 0;
   DataSetState state_ = DataSetState::Inactive;
   int controlsDisabled_ = 0;
   std::vector<DataSetListener*> listeners_;

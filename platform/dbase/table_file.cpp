@@ -211,7 +211,12 @@ bool TableFile::refreshCount() {
   // behind this open's until the batch ends.
   if (batchDepth_ > 0) return false;
   char bytes[4];
-  if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4) return false;
+  if (map_) {
+    // The mapping shows the header as the file holds it now: no read of it is needed.
+    std::memcpy(bytes, map_ + dbf::kOffsetCount, 4);
+  } else if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4) {
+    return false;
+  }
   std::uint32_t n = countFromFile(dbf::getUint32(bytes));
   if (n == count_) return false;
   if (n < count_) dropCache();
@@ -301,9 +306,12 @@ const char* TableFile::record(std::uint32_t recno) {
     if (end > mapLength_) mapFile();
     if (end <= mapLength_) {
       // Scans run in record order: ask early for a record a few ahead, whose page the
-      // processor's own prefetching does not reach.
+      // processor's own prefetching does not reach. Only once a record, and only in a scan:
+      // each prefetch of a page not yet touched walks the page tables, which for the reads
+      // of one record's fields, or for jumps, costs more than it brings.
       const size_t ahead = end + 7 * static_cast<size_t>(rl);
-      if (ahead < mapLength_) __builtin_prefetch(map_ + ahead);
+      if (recno == lastMapped_ + 1 && ahead < mapLength_) __builtin_prefetch(map_ + ahead);
+      lastMapped_ = recno;
       return map_ + (end - rl);
     }
   }

@@ -190,6 +190,8 @@ class TableFile {
   // once); the block cache below serves when the file cannot be mapped.
   const char* map_ = nullptr;
   size_t mapLength_ = 0;
+  // The record last read through the mapping: a read of the one after it is a scan going on.
+  std::uint32_t lastMapped_ = 0;
 
   // The walk's chunk: records walkFirst_ .. walkFirst_ + walkCount_ - 1 as read at walkRead_,
   // valid while the file's write generation in this process is walkGeneration_; walkAt_ is

@@ -52,6 +52,7 @@ namespace {
 struct Metrics {
   Font font;
   QFontMetricsF metrics;
+  double height;
   // Widths of texts measured in the font: the same amounts and captions come again and again.
   std::unordered_map<std::string, double> widths;
 };
@@ -73,8 +74,9 @@ Metrics& metricsEntry(const Font& font) {
   }
   // A fitted font takes a size of its own per text: the list stays short all the same.
   if (cache->size() >= 64) cache->clear();
-  cache->push_back(
-      {font, QFontMetricsF(qtFont(font), const_cast<QPaintDevice*>(measuringDevice())), {}});
+  QFontMetricsF metrics(qtFont(font), const_cast<QPaintDevice*>(measuringDevice()));
+  const double height = metrics.height();
+  cache->push_back({font, metrics, height, {}});
   return cache->back();
 }
 
@@ -94,12 +96,10 @@ double textWidth(const Font& font, const std::string& text) {
 }
 
 bool isNumberText(const std::string& text) {
-  std::string t = text;
-  auto endsWith = [&](const std::string& end) {
-    return t.size() >= end.size() && t.compare(t.size() - end.size(), end.size(), end) == 0;
-  };
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  if (endsWith("zł")) t.resize(t.size() - std::string("zł").size());
+  std::string_view t = text;
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  constexpr std::string_view kZl = "zł";
+  if (t.size() >= kZl.size() && t.substr(t.size() - kZl.size()) == kZl) t.remove_suffix(kZl.size());
   bool digit = false;
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
@@ -118,6 +118,7 @@ Font fittingFont(const Font& font, const std::string& text, double width) {
   // Half a unit to spare: a printer's metrics may differ from the measuring device's.
   const double room = width - 0.5;
   auto widest = [&text](const Font& f) {
+    if (text.find('\n') == std::string::npos) return textWidth(f, text);
     double w = 0;
     for (const std::string& line : core::split(text, '\n')) w = std::max(w, textWidth(f, line));
     return w;
@@ -131,7 +132,7 @@ Font fittingFont(const Font& font, const std::string& text, double width) {
 }
 
 double lineHeight(const Font& font) {
-  return metricsOf(font).height();
+  return metricsEntry(font).height;
 }
 
 std::vector<std::string> wrapText(const Font& font, const std::string& text, double width) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -15,7 +17,18 @@ namespace rep {
 
 namespace {
 constexpr double kEpsilon = 0.001;
+
+// Most printables of a report are plain labels: they are known by their exact type, without
+// walking the class tree once for each kind of printable asked about.
+bool isPlainLabel(const Printable& p) {
+  return typeid(p) == typeid(Label);
 }
+template <class P>
+auto* asLabel(P* p) {
+  using L = std::conditional_t<std::is_const_v<P>, const Label, Label>;
+  return isPlainLabel(*p) ? static_cast<L*>(p) : dynamic_cast<L*>(p);
+}
+}  // namespace
 
 // ---- printables and bands ----
 
@@ -266,7 +279,9 @@ class Engine {
           break;
       }
       for (const auto& p : b->printables)
-        if (auto* e = dynamic_cast<Expression*>(p.get())) {
+        if (isPlainLabel(*p)) {
+          continue;
+        } else if (auto* e = dynamic_cast<Expression*>(p.get())) {
           e->clear();
           expressions_.push_back(e);
         }
@@ -414,6 +429,7 @@ class Engine {
   }
 
   std::string designText(const Printable& p) {
+    if (isPlainLabel(p)) return static_cast<const Label&>(p).caption;
     Rows* rows = r_.rows_;
     if (auto* e = dynamic_cast<const Expression*>(&p)) {
       if (e->function == Expression::Function::Count)
@@ -479,7 +495,7 @@ class Engine {
     double h = band.height;
     if (!band.stretch) return h;
     for (const auto& p : band.printables) {
-      auto* l = dynamic_cast<Label*>(p.get());
+      auto* l = asLabel(p.get());
       if (!l || !l->enabled || !l->autoStretch) continue;
       auto lines = linesOf(*l, designText(*l), l->width);
       h = std::max(h, l->top + lines.size() * lineHeight(l->font));
@@ -492,7 +508,7 @@ class Engine {
   static std::size_t itemsAtMost(const Band& band) {
     std::size_t n = 0;
     for (const auto& p : band.printables) {
-      if (auto* l = dynamic_cast<const Label*>(p.get()))
+      if (auto* l = asLabel(static_cast<const Printable*>(p.get())))
         n += 1 + l->frame.left + l->frame.top + l->frame.right + l->frame.bottom;
       else
         n += 2;
@@ -516,7 +532,7 @@ class Engine {
       PrintState st;
       st.box = {p.left, p.top, p.width, p.height};
       st.visible = p.enabled;
-      auto* label = dynamic_cast<Label*>(&p);
+      auto* label = asLabel(&p);
       if (label) {
         st.text = designText(p);
         st.font = label->font;
@@ -655,7 +671,9 @@ Document Report::prepare() {
   bool countNeeded = false;
   for (const auto& b : bands_)
     for (const auto& p : b->printables)
-      if (auto* s = dynamic_cast<SystemData*>(p.get()))
+      if (isPlainLabel(*p))
+        continue;
+      else if (auto* s = dynamic_cast<SystemData*>(p.get()))
         countNeeded = countNeeded || s->kind == SystemData::Kind::PageCount ||
                       s->kind == SystemData::Kind::PageNumberOfCount;
   pageCount_ = 0;

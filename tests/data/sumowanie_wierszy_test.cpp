@@ -143,6 +143,33 @@ TEST(SumowanieWierszy, BrakujacePolaPomijaneLubZglaszane) {
   EXPECT_EQ(umowy.state(), db::DataSetState::Browse);
 }
 
+// The same table objects closed and opened again on other layouts: each gathering goes by the
+// fields of the tables as they are open now.
+TEST(SumowanieWierszy, PonowneOtwarcieInnegoUkladu) {
+  FirmaPlac f;
+  db::Table z, p;
+  zrodlo(f, z, "UmMc2015.dbf", true, {"7"});
+  pomoc(f, p, "LP_POMOC.DBF");
+  EXPECT_TRUE(sumujWierszUmowyDoBazyPomoc("NOWY", z, p));
+  p.close();
+  pomoc(f, p, "NAZWISK2.DBF", true);
+  EXPECT_TRUE(sumujWierszUmowyDoBazyPomoc("NOWY", z, p));
+  p.first();
+  EXPECT_EQ(p.fieldByName("DATARACHUN").asDate(), core::Date::fromYmd(2015, 5, 3));
+  EXPECT_EQ(p.fieldByName("KwotaBruto").asCurrency(), zl("7"));
+  EXPECT_EQ(p.fieldByName("Rozne014M4").asCurrency(), zl("7"));
+  z.close();
+  zrodlo(f, z, "LPMC2015.dBF", false, {"2"});
+  EXPECT_ANY_THROW(sumujWierszListyDoBazyPomoc("NOWY", z, p));
+  EXPECT_EQ(p.recordCount(), 1);
+  p.close();
+  pomoc(f, p, "LP_POMOC.DBF");
+  EXPECT_TRUE(sumujWierszListyDoBazyPomoc("NOWY", z, p));
+  p.last();
+  EXPECT_EQ(p.fieldByName("Dodat001M4").asCurrency(), zl("2"));
+  EXPECT_EQ(p.fieldByName("Lista001M4").asCurrency(), zl("2"));
+}
+
 TEST(SumowanieWierszy, NieznanyTrybNicNieZmienia) {
   FirmaPlac f;
   db::Table z, p;

@@ -405,6 +405,27 @@ TEST(KartotekaSkrocona, MiesiaceListIRachunkowINarastajacyDochod) {
   EXPECT_TRUE(f.driver.failures().empty());
 }
 
+// The short card's lines follow the order in which the months' first rows were gathered, not
+// the order of the list numbers: a list of October paid in February, written after the list
+// of December paid in January, comes after January.
+TEST(KartotekaSkrocona, MiesiaceWKolejnosciZbierania) {
+  FirmaKartotek f;
+  f.firma.dodaj("LPMC2023.dBF", [](db::Table& t) {
+    for (const auto& [p, v] : wiersz("LP", "2023", "10", 1, "2024", "02", "10-02-2024",
+                                     {{"Lista001M4", "30"}, {"Lista012M4", "30"}}))
+      t.fieldByName(p).setAsString(v);
+  });
+  f.osoba(1, 0);
+  f.driver.onMessage("Czy ", ui::mrYes, 1);
+  wykonajPolecenieSqlMenu(33);
+  ASSERT_EQ(f.podglady.size(), 1u);
+  const rep::Document& d = f.podglady[0].strony;
+  EXPECT_EQ(przyciete(d, "QRLabel4"), T({"STYCZEŃ 2024", "LUTY 2024", "MARZEC 2024", "MAJ 2024"}));
+  EXPECT_EQ(przyciete(d, "QRLabel105"), T({"1 200,00", "30,00", "4 200,00", "0,00"}));
+  f.tabeleZamkniete();
+  EXPECT_TRUE(f.driver.failures().empty());
+}
+
 // The cards of every person print without a preview, one per marked person with rows; a short
 // card that fails to print is reported and the next person's card follows.
 TEST(KartotekiWszystkich, OznaczeniPracownicyIBladJednejKarty) {
@@ -444,6 +465,32 @@ TEST(KartotekiWszystkich, OznaczeniPracownicyIBladJednejKarty) {
   };
   wykonajPolecenieSqlMenu(37);
   EXPECT_EQ(wydrukow, 4);
+  f.tabeleZamkniete();
+  EXPECT_TRUE(f.driver.failures().empty());
+}
+
+// The cards of every person from the lists each show their own person: what the first card
+// showed of its person is not left on the cards after it.
+TEST(KartotekiWszystkich, KazdaKartaZDanymiSwojejOsoby) {
+  FirmaKartotek f;
+  f.firma.zmien("LPBIORCA.dBF", [](db::Table& t) {
+    t.fieldByName("BiorcPESEL").setAsString("80010112345");
+    t.fieldByName("ImieOjca").setAsString("Jan");
+    t.fieldByName("BiorMiejsc").setAsString("Opole");
+  });
+  f.driver.onMessage("Czy ", ui::mrYes, 1);
+  f.driver.onMessage("U W A G A", ui::mrYes, 1);
+  wykonajPolecenieSqlMenu(38);
+  ASSERT_EQ(f.wydruki.size(), 3u);
+  const char* nazwiska[] = {"Kowalski", "Nowak", "Zieliński"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(nazwiska[i]);
+    const rep::Document& d = f.wydruki[i];
+    EXPECT_NE(tekst(d, "QRLabel1").find(nazwiska[i]), std::string::npos);
+    EXPECT_EQ(tekst(d, "BiorcPESEL"), i == 0 ? "80010112345" : "");
+    EXPECT_EQ(tekst(d, "ImieOjca"), i == 0 ? "Jan" : "");
+    EXPECT_EQ(tekst(d, "QRLabel21").find("Opole") != std::string::npos, i == 0);
+  }
   f.tabeleZamkniete();
   EXPECT_TRUE(f.driver.failures().empty());
 }

@@ -31,30 +31,55 @@ void KeyIndex::assign(std::vector<Entry> all) {
   std::sort(all.begin(), all.end(), Less());
   std::uint32_t top = 0;
   for (const Entry& e : all) top = std::max(top, e.recno);
-  entries.clear();
-  byRecord_.assign(static_cast<size_t>(top) + 1, entries.end());
+  deferred_.clear();
+  entries_.clear();
+  byRecord_.assign(static_cast<size_t>(top) + 1, entries_.end());
   for (Entry& e : all) {
     std::uint32_t r = e.recno;
-    byRecord_[r] = entries.emplace_hint(entries.end(), std::move(e));
+    byRecord_[r] = entries_.emplace_hint(entries_.end(), std::move(e));
   }
   built = true;
 }
 
 void KeyIndex::clear() {
-  entries.clear();
+  deferred_.clear();
+  entries_.clear();
   byRecord_.clear();
 }
 
 void KeyIndex::put(std::string key, std::uint32_t recno) {
+  if (deferring_ && recno >= byRecord_.size() &&
+      (deferred_.empty() || recno > deferred_.back().recno)) {
+    deferred_.push_back({std::move(key), recno});
+    return;
+  }
   eraseRecord(recno);
-  if (recno >= byRecord_.size()) byRecord_.resize(static_cast<size_t>(recno) + 1, entries.end());
-  byRecord_[recno] = entries.insert({std::move(key), recno}).first;
+  if (recno >= byRecord_.size()) byRecord_.resize(static_cast<size_t>(recno) + 1, entries_.end());
+  byRecord_[recno] = entries_.insert({std::move(key), recno}).first;
 }
 
 void KeyIndex::eraseRecord(std::uint32_t recno) {
-  if (recno >= byRecord_.size() || byRecord_[recno] == entries.end()) return;
-  entries.erase(byRecord_[recno]);
-  byRecord_[recno] = entries.end();
+  if (!deferred_.empty()) fileDeferred();
+  if (recno >= byRecord_.size() || byRecord_[recno] == entries_.end()) return;
+  entries_.erase(byRecord_[recno]);
+  byRecord_[recno] = entries_.end();
+}
+
+void KeyIndex::fileDeferred() const {
+  if (deferred_.empty()) return;
+  // The records were noted in ascending order: the last is the highest.
+  byRecord_.resize(static_cast<size_t>(deferred_.back().recno) + 1, entries_.end());
+  // In key order each entry belongs after the one filed before it: the hint is right whenever
+  // no older entry lies between them, and the set's own order holds either way.
+  std::sort(deferred_.begin(), deferred_.end(), Less());
+  Iter hint = entries_.end();
+  for (Entry& e : deferred_) {
+    const std::uint32_t r = e.recno;
+    const Iter it = entries_.emplace_hint(hint, std::move(e));
+    byRecord_[r] = it;
+    hint = std::next(it);
+  }
+  deferred_.clear();
 }
 
 bool KeyIndex::filedRight(const Entry& e, const char* record) const {

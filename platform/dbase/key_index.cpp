@@ -69,11 +69,37 @@ void KeyIndex::fileDeferred() const {
   if (deferred_.empty()) return;
   // The records were noted in ascending order: the last is the highest.
   byRecord_.resize(static_cast<size_t>(deferred_.back().recno) + 1, entries_.end());
+  // Sorted by the keys' first eight bytes taken as one number, then by length where both keys
+  // end within those bytes and by the whole keys where not, then by record number (the order
+  // they were noted in): as Less orders them.
+  struct Ref {
+    std::uint64_t head;
+    std::uint32_t size;
+    std::uint32_t at;
+  };
+  std::vector<Ref> order(deferred_.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) {
+    const std::string& k = deferred_[i].key;
+    std::uint64_t head = 0;
+    for (size_t j = 0; j < 8; ++j)
+      head = head << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
+    order[i] = {head, static_cast<std::uint32_t>(k.size()), i};
+  }
+  std::sort(order.begin(), order.end(), [this](const Ref& a, const Ref& b) {
+    if (a.head != b.head) return a.head < b.head;
+    if (a.size > 8 && b.size > 8) {
+      const int c = deferred_[a.at].key.compare(8, std::string::npos, deferred_[b.at].key, 8);
+      if (c != 0) return c < 0;
+    } else if (a.size != b.size) {
+      return a.size < b.size;
+    }
+    return a.at < b.at;
+  });
   // In key order each entry belongs after the one filed before it: the hint is right whenever
   // no older entry lies between them, and the set's own order holds either way.
-  std::sort(deferred_.begin(), deferred_.end(), Less());
   Iter hint = entries_.end();
-  for (Entry& e : deferred_) {
+  for (const Ref& ref : order) {
+    Entry& e = deferred_[ref.at];
     const std::uint32_t r = e.recno;
     const Iter it = entries_.emplace_hint(hint, std::move(e));
     byRecord_[r] = it;
@@ -99,10 +125,10 @@ std::string KeyIndex::keyOf(const FieldDef& field, std::string_view stored) {
       auto v = codec::parseNumber(stored);
       return v ? numberKey(*v) : kBlankNumber;
     }
-    case FieldType::Date: {
-      core::Date d = codec::parseDate(stored);
-      return d.isEmpty() ? std::string(8, ' ') : d.toDbf();
-    }
+    case FieldType::Date:
+      // A date read from its digits is stored as those digits.
+      return codec::parseDate(stored).isEmpty() ? std::string(8, ' ')
+                                                : std::string(codec::trimmed(stored));
     case FieldType::Character:
       return collation::sortKey(stored);
     default:

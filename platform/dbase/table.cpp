@@ -213,10 +213,14 @@ struct Table::Impl {
       knownChanges = file->counterAfterLastWrite();
   }
   void sync() {
+    settleCursor();
+    takeInChanges();
+  }
+  // All of sync but the cursor, which an append does not use.
+  void takeInChanges() {
     // Every move and search starts here: a record read before the walk steps again is read
     // as it is in the file.
     file->endWalk();
-    settleCursor();
     // Records are read from the mapping as they are now; only what this open keeps in memory
     // (tags, the count of deleted rows) can be stale.
     if (file->exclusive() || (!deletedKnown && !anyBuilt())) return;
@@ -947,7 +951,7 @@ void Table::post() {
     m.refile(r, now.data());
     m.releaseRecordLock();
   } else {
-    m.sync();
+    m.takeInChanges();
     r = m.file->appendRecord(m.buf.data());
     if (r <= m.seen) {
       // A record a unit of work reserved for this append, seen deleted and blank until now.
@@ -1586,7 +1590,7 @@ std::optional<std::string_view> Table::rawFieldView(int index) const {
   return std::nullopt;
 }
 
-void Table::setRawField(int index, const std::string& bytes) {
+void Table::setRawField(int index, std::string_view bytes) {
   Impl& m = *impl_;
   m.requireOpen();
   if (state() != DataSetState::Edit && state() != DataSetState::Insert)
@@ -1596,7 +1600,8 @@ void Table::setRawField(int index, const std::string& bytes) {
   const int w = m.layout().fields[index].width;
   const size_t n = std::min(bytes.size(), static_cast<size_t>(w));
   char* field = &m.buf[m.layout().offsets[index]];
-  std::memcpy(field, bytes.data(), n);
+  // The bytes may be this record's own (a field taken from another of the same row).
+  std::memmove(field, bytes.data(), n);
   std::memset(field + n, ' ', w - n);
   notifyRecordChanged(fields_[index].get());
 }

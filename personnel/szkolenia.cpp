@@ -24,8 +24,14 @@ const OpisTabeli& opisTabeliSkolenia() {
 }
 
 std::string kluczOsobySzkolenia(const std::string& nazwisko, long long numer) {
-  const std::string klucz = core::trim(core::left(kluczSortowania(nazwisko, false, true), 15));
-  return core::padRight(klucz, 15, U'-') + dopelnijLiczbe(static_cast<int>(numer), 5, "0");
+  // The sort key holds letters of the first half of the code table only: cut and filled by
+  // bytes.
+  std::string klucz = kluczSortowania(nazwisko, false, true);
+  if (klucz.size() > 15) klucz.resize(15);
+  klucz.append(15 - klucz.size(), '-');
+  const std::string liczba = std::to_string(static_cast<int>(numer));
+  if (liczba.size() < 5) klucz.append(5 - liczba.size(), '0');
+  return klucz += liczba;
 }
 
 std::string kluczOsobyIDaty(const std::string& kluczOsoby, core::Date plan) {
@@ -113,23 +119,21 @@ int wypelnijTabeleSkolenia(db::Table& s, db::DataSet& z, const WyborSzkolen& w) 
     if (w.tag == 13 && core::trim(zKod->asString()) != core::trim(w.kodSzkolenia)) continue;
     try {
       s.append();
-      const std::string nazwisko = zNazwisko.asString();
       sNumer.setAsInteger(nr);
-      sNazwisko.setAsString(nazwisko);
-      sImie.setAsString(zImie.asString());
-      sPlan.setAsDate(plan);
+      sNazwisko.assign(zNazwisko);
+      sImie.assign(zImie);
+      sPlan.assign(zPlan);
       if (badania) {
         sNazwa.setAsString("Obowiązkowe badanie lekarskie");
         sInformacja.setAsString("Termin następnego badania lekarskiego");
         sFiltr.setAsString("N");
       } else {
-        for (const auto& [zPole, sPole] : kopiowane) sPole->setAsString(zPole->asString());
-        sStart->setAsDate(zStart->asDate());
-        const core::Date koniec = zKoniec->asDate();
-        sKoniec->setAsDate(koniec);
-        sFiltr.setAsString(koniec.isEmpty() ? "N" : "T");
+        for (const auto& [zPole, sPole] : kopiowane) sPole->assign(*zPole);
+        sStart->assign(*zStart);
+        sKoniec->assign(*zKoniec);
+        sFiltr.setAsString(zKoniec->asDate().isEmpty() ? "N" : "T");
       }
-      const std::string klucz = kluczOsobySzkolenia(nazwisko, nr);
+      const std::string klucz = kluczOsobySzkolenia(zNazwisko.asString(), nr);
       sIndPracow.setAsString(klucz);
       sIndPrDat.setAsString(kluczOsobyIDaty(klucz, plan));
       s.post();

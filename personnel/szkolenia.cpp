@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <unordered_map>
+
 #include "app/zrzuty_arkusza.h"
 #include "data/arkusz.h"
 #include "data/katalog.h"
@@ -111,6 +113,9 @@ int wypelnijTabeleSkolenia(db::Table& s, db::DataSet& z, const WyborSzkolen& w) 
     sStart = &s.fieldByName("Data_start");
     sKoniec = &s.fieldByName("Data_konie");
   }
+  // A person has many trainings: the person's key is made once for each number and name.
+  std::unordered_map<long long, std::pair<std::string, std::string>> kluczeOsob;
+  std::string kluczIData;
   for (z.first(); !z.eof(); z.next()) {
     const core::Date plan = zPlan.asDate();
     if (plan.isEmpty() || plan < w.od || plan > w.do_) continue;
@@ -133,9 +138,17 @@ int wypelnijTabeleSkolenia(db::Table& s, db::DataSet& z, const WyborSzkolen& w) 
         sKoniec->assign(*zKoniec);
         sFiltr.setAsString(zKoniec->asDate().isEmpty() ? "N" : "T");
       }
-      const std::string klucz = kluczOsobySzkolenia(zNazwisko.asString(), nr);
+      std::string nazwisko = zNazwisko.asString();
+      auto osoba = kluczeOsob.find(nr);
+      if (osoba == kluczeOsob.end() || osoba->second.first != nazwisko) {
+        std::string klucz = kluczOsobySzkolenia(nazwisko, nr);
+        osoba =
+            kluczeOsob.insert_or_assign(nr, std::pair(std::move(nazwisko), std::move(klucz))).first;
+      }
+      const std::string& klucz = osoba->second.second;
       sIndPracow.setAsString(klucz);
-      sIndPrDat.setAsString(kluczOsobyIDaty(klucz, plan));
+      kluczIData = kluczOsobyIDaty(klucz, plan);
+      sIndPrDat.setAsString(kluczIData);
       s.post();
       ++dodane;
     } catch (const db::Error&) {

@@ -237,7 +237,7 @@ bool Field::isNull() const {
 }
 
 void Field::clear() {
-  owner_.setRawField(index_, std::string(def_.width, ' '));
+  owner_.setRawField(index_, {});  // padded with blanks
 }
 
 namespace {

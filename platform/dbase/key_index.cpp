@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -69,32 +70,45 @@ void KeyIndex::fileDeferred() const {
   if (deferred_.empty()) return;
   // The records were noted in ascending order: the last is the highest.
   byRecord_.resize(static_cast<size_t>(deferred_.back().recno) + 1, entries_.end());
-  // Sorted by the keys' first eight bytes taken as one number, then by length where both keys
-  // end within those bytes and by the whole keys where not, then by record number (the order
-  // they were noted in): as Less orders them.
+  // Sorted as Less orders them: by the keys' first eight bytes taken as one number (a radix
+  // sort, which keeps equal ones in the order noted: by record number), then, among keys that
+  // agree in those bytes, by length where one ends within them and by the rest where not.
   struct Ref {
     std::uint64_t head;
     std::uint32_t size;
     std::uint32_t at;
   };
-  std::vector<Ref> order(deferred_.size());
-  for (std::uint32_t i = 0; i < order.size(); ++i) {
+  const size_t n = deferred_.size();
+  std::vector<Ref> order(n), moved(n);
+  for (std::uint32_t i = 0; i < n; ++i) {
     const std::string& k = deferred_[i].key;
     std::uint64_t head = 0;
     for (size_t j = 0; j < 8; ++j)
       head = head << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
     order[i] = {head, static_cast<std::uint32_t>(k.size()), i};
   }
-  std::sort(order.begin(), order.end(), [this](const Ref& a, const Ref& b) {
-    if (a.head != b.head) return a.head < b.head;
-    if (a.size > 8 && b.size > 8) {
-      const int c = deferred_[a.at].key.compare(8, std::string::npos, deferred_[b.at].key, 8);
-      if (c != 0) return c < 0;
-    } else if (a.size != b.size) {
-      return a.size < b.size;
-    }
-    return a.at < b.at;
-  });
+  for (int shift = 0; shift < 64; shift += 8) {
+    size_t start[256] = {};
+    for (const Ref& ref : order) ++start[(ref.head >> shift) & 0xFF];
+    if (start[(order[0].head >> shift) & 0xFF] == n) continue;  // a byte every key shares
+    size_t at = 0;
+    for (size_t& s : start) at += std::exchange(s, at);
+    for (const Ref& ref : order) moved[start[(ref.head >> shift) & 0xFF]++] = ref;
+    order.swap(moved);
+  }
+  const auto restLess = [this](const Ref& a, const Ref& b) {
+    if (a.size > 8 && b.size > 8)
+      return deferred_[a.at].key.compare(8, std::string::npos, deferred_[b.at].key, 8) < 0;
+    return a.size < b.size;
+  };
+  for (size_t i = 0; i < n;) {
+    size_t j = i + 1;
+    bool alike = true;
+    for (; j < n && order[j].head == order[i].head; ++j)
+      alike = alike && order[j].size == order[i].size && order[j].size <= 8;
+    if (!alike) std::stable_sort(order.begin() + i, order.begin() + j, restLess);
+    i = j;
+  }
   // In key order each entry belongs after the one filed before it: the hint is right whenever
   // no older entry lies between them, and the set's own order holds either way.
   Iter hint = entries_.end();
@@ -103,7 +117,8 @@ void KeyIndex::fileDeferred() const {
     const std::uint32_t r = e.recno;
     const Iter it = entries_.emplace_hint(hint, std::move(e));
     byRecord_[r] = it;
-    hint = std::next(it);
+    // The last entry's successor is the end, without climbing the tree to find it.
+    hint = it == std::prev(entries_.end()) ? entries_.end() : std::next(it);
   }
   deferred_.clear();
 }

@@ -188,7 +188,8 @@ std::string konwertujPolskieZnaki(const std::string& tekst, int tryb) {
 
 std::string kluczSortowania(const std::string& tekst, bool zCyframi, bool dwuliterowy) {
   std::string klucz;
-  for (char32_t c : core::toU32(tekst)) {
+  klucz.reserve(tekst.size());
+  const auto dodaj = [&](char32_t c) {
     if (c >= U'a' && c <= U'z') {
       klucz += static_cast<char>(c - U'a' + 'A');
     } else if (c >= U'A' && c <= U'Z') {
@@ -204,7 +205,8 @@ std::string kluczSortowania(const std::string& tekst, bool zCyframi, bool dwulit
         }
       }
     }
-  }
+  };
+  for (std::size_t i = 0; i < tekst.size();) dodaj(core::nextChar(tekst, i));
   if (klucz.size() > kDlugoscKrotkiegoTekstu) klucz.resize(kDlugoscKrotkiegoTekstu);
   return klucz;
 }

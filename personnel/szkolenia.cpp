@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <unordered_map>
+
 #include "app/zrzuty_arkusza.h"
 #include "data/arkusz.h"
 #include "data/katalog.h"
@@ -24,8 +26,14 @@ const OpisTabeli& opisTabeliSkolenia() {
 }
 
 std::string kluczOsobySzkolenia(const std::string& nazwisko, long long numer) {
-  const std::string klucz = core::trim(core::left(kluczSortowania(nazwisko, false, true), 15));
-  return core::padRight(klucz, 15, U'-') + dopelnijLiczbe(static_cast<int>(numer), 5, "0");
+  // The sort key holds letters of the first half of the code table only: cut and filled by
+  // bytes.
+  std::string klucz = kluczSortowania(nazwisko, false, true);
+  if (klucz.size() > 15) klucz.resize(15);
+  klucz.append(15 - klucz.size(), '-');
+  const std::string liczba = std::to_string(static_cast<int>(numer));
+  if (liczba.size() < 5) klucz.append(5 - liczba.size(), '0');
+  return klucz += liczba;
 }
 
 std::string kluczOsobyIDaty(const std::string& kluczOsoby, core::Date plan) {
@@ -105,6 +113,9 @@ int wypelnijTabeleSkolenia(db::Table& s, db::DataSet& z, const WyborSzkolen& w) 
     sStart = &s.fieldByName("Data_start");
     sKoniec = &s.fieldByName("Data_konie");
   }
+  // A person has many trainings: the person's key is made once for each number and name.
+  std::unordered_map<long long, std::pair<std::string, std::string>> kluczeOsob;
+  std::string kluczIData;
   for (z.first(); !z.eof(); z.next()) {
     const core::Date plan = zPlan.asDate();
     if (plan.isEmpty() || plan < w.od || plan > w.do_) continue;
@@ -113,25 +124,31 @@ int wypelnijTabeleSkolenia(db::Table& s, db::DataSet& z, const WyborSzkolen& w) 
     if (w.tag == 13 && core::trim(zKod->asString()) != core::trim(w.kodSzkolenia)) continue;
     try {
       s.append();
-      const std::string nazwisko = zNazwisko.asString();
       sNumer.setAsInteger(nr);
-      sNazwisko.setAsString(nazwisko);
-      sImie.setAsString(zImie.asString());
-      sPlan.setAsDate(plan);
+      sNazwisko.assign(zNazwisko);
+      sImie.assign(zImie);
+      sPlan.assign(zPlan);
       if (badania) {
         sNazwa.setAsString("Obowiązkowe badanie lekarskie");
         sInformacja.setAsString("Termin następnego badania lekarskiego");
         sFiltr.setAsString("N");
       } else {
-        for (const auto& [zPole, sPole] : kopiowane) sPole->setAsString(zPole->asString());
-        sStart->setAsDate(zStart->asDate());
-        const core::Date koniec = zKoniec->asDate();
-        sKoniec->setAsDate(koniec);
-        sFiltr.setAsString(koniec.isEmpty() ? "N" : "T");
+        for (const auto& [zPole, sPole] : kopiowane) sPole->assign(*zPole);
+        sStart->assign(*zStart);
+        sKoniec->assign(*zKoniec);
+        sFiltr.setAsString(zKoniec->asDate().isEmpty() ? "N" : "T");
       }
-      const std::string klucz = kluczOsobySzkolenia(nazwisko, nr);
+      std::string nazwisko = zNazwisko.asString();
+      auto osoba = kluczeOsob.find(nr);
+      if (osoba == kluczeOsob.end() || osoba->second.first != nazwisko) {
+        std::string klucz = kluczOsobySzkolenia(nazwisko, nr);
+        osoba =
+            kluczeOsob.insert_or_assign(nr, std::pair(std::move(nazwisko), std::move(klucz))).first;
+      }
+      const std::string& klucz = osoba->second.second;
       sIndPracow.setAsString(klucz);
-      sIndPrDat.setAsString(kluczOsobyIDaty(klucz, plan));
+      kluczIData = kluczOsobyIDaty(klucz, plan);
+      sIndPrDat.setAsString(kluczIData);
       s.post();
       ++dodane;
     } catch (const db::Error&) {

@@ -223,7 +223,17 @@ std::string Date::toString() const {
 }
 
 std::string Date::toDbf() const {
-  return isEmpty() ? std::string(8, ' ') : text(*this, "yyyyMMdd");
+  if (isEmpty()) return std::string(8, ' ');
+  int y, m, d;
+  decode(y, m, d);
+  if (y < 0 || y > 9999) return text(*this, "yyyyMMdd");
+  std::string out(8, '0');
+  for (int i = 3; i >= 0; --i, y /= 10) out[i] = static_cast<char>('0' + y % 10);
+  out[4] = static_cast<char>('0' + m / 10);
+  out[5] = static_cast<char>('0' + m % 10);
+  out[6] = static_cast<char>('0' + d / 10);
+  out[7] = static_cast<char>('0' + d % 10);
+  return out;
 }
 
 std::string Date::toIso() const {

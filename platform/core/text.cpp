@@ -140,6 +140,10 @@ std::u32string toU32(std::string_view utf8) {
   return out;
 }
 
+char32_t nextChar(std::string_view utf8, std::size_t& i) {
+  return next(utf8, i);
+}
+
 std::string fromU32(std::u32string_view text) {
   std::string out;
   out.reserve(text.size());

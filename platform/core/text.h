@@ -36,6 +36,8 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 
 // UTF-8 <-> code points. Invalid bytes decode as U+FFFD.
 std::u32string toU32(std::string_view utf8);
+// The character at byte `i`, moving `i` past it: a walk over the characters without a copy.
+char32_t nextChar(std::string_view utf8, std::size_t& i);
 std::string fromU32(std::u32string_view text);
 void appendUtf8(std::string& out, char32_t c);
 

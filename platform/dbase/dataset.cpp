@@ -56,9 +56,14 @@ std::string Field::asString() const {
 }
 
 void Field::setAsString(const std::string& value) {
-  // A text into a text field is encoded as it stands, without passing through a Value.
+  // A text into a text field is encoded as it stands, without passing through a Value; a
+  // text of the first half of the code table is its own bytes (cut or padded by setRawField).
   if (def_.type == FieldType::Character) {
-    owner_.setRawField(index_, codec::encodeText(value, def_.width));
+    if (std::all_of(value.begin(), value.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+      owner_.setRawField(index_, value);
+    else
+      owner_.setRawField(index_, codec::encodeText(value, def_.width));
     return;
   }
   setValue(value);
@@ -185,14 +190,44 @@ Value Field::asValue() const {
 }
 
 void Field::setValue(const Value& value) {
-  // The data set's name is taken only for a value refused.
   std::string bytes;
   try {
     bytes = codec::encodeValue(value, def_);
   } catch (const Error& e) {
+    // The data set's name is made only for a failure: a table's is its path.
     throw Error(owner_.errorSource(), e.what(), e.kind());
   }
   owner_.setRawField(index_, bytes);
+}
+
+void Field::assign(const Field& source) {
+  if (def_.type == FieldType::Date && source.def_.type == FieldType::Date) {
+    // A date read from its digits is stored as those digits.
+    std::string copy;
+    const std::string_view raw = source.stored(copy);
+    if (codec::parseDate(raw).isEmpty())
+      clear();
+    else
+      owner_.setRawField(index_, codec::trimmed(raw));
+    return;
+  }
+  if (def_.type == FieldType::Character && source.def_.type == FieldType::Character &&
+      source.def_.width == def_.width) {
+    // Every byte of the code page reads back as itself; only trailing NULs, read as blanks
+    // like the trailing blanks, come back as blanks.
+    std::string copy;
+    const std::string_view raw = source.stored(copy);
+    if (raw.find('\0') == std::string_view::npos) {
+      owner_.setRawField(index_, raw);
+      return;
+    }
+    size_t end = raw.size();
+    while (end > 0 && (raw[end - 1] == ' ' || raw[end - 1] == '\0')) --end;
+    owner_.setRawField(index_,
+                       raw.find('\0', end) == std::string_view::npos ? raw : raw.substr(0, end));
+    return;
+  }
+  setValue(source.asValue());
 }
 
 bool Field::isNull() const {
@@ -203,7 +238,7 @@ bool Field::isNull() const {
 }
 
 void Field::clear() {
-  owner_.setRawField(index_, std::string(def_.width, ' '));
+  owner_.setRawField(index_, {});  // padded with blanks
 }
 
 namespace {

@@ -54,6 +54,10 @@ class Field {
   void setAsBoolean(bool value);
   Value asValue() const;
   void setValue(const Value& value);
+  // Takes the value of `source` (a field of another data set) as setValue(source.asValue())
+  // would; a date, and a text of the same width, is taken as its stored bytes, without
+  // decoding it.
+  void assign(const Field& source);
   // Blank in the file.
   bool isNull() const;
   void clear();
@@ -179,9 +183,10 @@ class DataSet {
   std::function<void(DataSet&)> beforeClose;
 
   // Raw field text of the current record buffer, as stored (Windows-1250 bytes, padded).
-  // Field reads and writes go through these.
+  // Field reads and writes go through these; setRawField cuts `bytes` to the field's width or
+  // pads them with blanks.
   virtual std::string rawField(int index) const = 0;
-  virtual void setRawField(int index, const std::string& bytes) = 0;
+  virtual void setRawField(int index, std::string_view bytes) = 0;
   // The same bytes without a copy where the data set can give them (valid until the cursor
   // moves or the record changes); nullopt otherwise. Field reads of a long scan take this way.
   virtual std::optional<std::string_view> rawFieldView(int) const { return std::nullopt; }

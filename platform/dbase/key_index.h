@@ -46,7 +46,11 @@ class KeyIndex {
                                 const std::string& source);
 
   bool built = false;
-  Set entries;
+  // The entries in order; the entries of deferred appends are filed first.
+  const Set& entries() const {
+    if (!deferred_.empty()) fileDeferred();
+    return entries_;
+  }
 
   // Fills the tag from entries of records 1..n in any order.
   void assign(std::vector<Entry> all);
@@ -57,13 +61,30 @@ class KeyIndex {
   void eraseRecord(std::uint32_t recno);
   // Whether `e` is filed under the key its record `record` holds now.
   bool filedRight(const Entry& e, const char* record) const;
-  // The entry of record `recno`, or entries.end().
+  // The entry of record `recno`, or entries().end().
   Iter entryOf(std::uint32_t recno) const {
-    return recno < byRecord_.size() ? byRecord_[recno] : entries.end();
+    if (!deferred_.empty()) fileDeferred();
+    return recno < byRecord_.size() ? byRecord_[recno] : entries_.end();
   }
 
+  // While deferring, a record put past every record the tag holds (an append) is only noted;
+  // the noted entries are sorted and filed in one pass when the tag is next read or the
+  // deferring ends, so a batch of appends does not pay a tree insert per row.
+  void deferAppends(bool on) {
+    deferring_ = on;
+    if (!on) fileDeferred();
+  }
+  // Whether entries of appends wait to be filed.
+  bool hasDeferred() const { return !deferred_.empty(); }
+
  private:
-  std::vector<Iter> byRecord_;  // entry of each record number (end() for none)
+  void fileDeferred() const;
+
+  // Mutable: a read of the tag files the deferred entries first.
+  mutable Set entries_;
+  mutable std::vector<Iter> byRecord_;   // entry of each record number (end() for none)
+  mutable std::vector<Entry> deferred_;  // appends noted, records in ascending order
+  bool deferring_ = false;
   IndexDef def_;
   int fieldIndex_;
   FieldDef field_;

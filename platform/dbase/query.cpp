@@ -633,13 +633,13 @@ std::string Query::rawField(int index) const {
   return std::string(m.field(m.current().data, index));
 }
 
-void Query::setRawField(int index, const std::string& bytes) {
+void Query::setRawField(int index, std::string_view bytes) {
   Impl& m = *impl_;
   if (index < 0 || index >= static_cast<int>(m.defs.size()) || !active())
     throw Error(errorSource(), "no field number " + std::to_string(index), ErrorKind::Other);
   if (state() != DataSetState::Edit && state() != DataSetState::Insert)
     throw Error(errorSource(), "the query is not in edit mode", ErrorKind::Other);
-  std::string value = bytes.substr(0, m.defs[index].width);
+  std::string value(bytes.substr(0, m.defs[index].width));
   value.resize(m.defs[index].width, ' ');
   m.buffer.replace(m.offsets[index], value.size(), value);
   notifyRecordChanged(&field(index));

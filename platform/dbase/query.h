@@ -56,7 +56,7 @@ class Query : public DataSet {
               LocateOptions options = {}) override;
 
   std::string rawField(int index) const override;
-  void setRawField(int index, const std::string& bytes) override;
+  void setRawField(int index, std::string_view bytes) override;
 
  protected:
   void filterChanged() override;

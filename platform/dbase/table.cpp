@@ -62,6 +62,14 @@ struct Table::Impl {
   };
   Pos cur;
   bool eof = true, bof = true;
+  // The cursor's entry is looked up when next used: its row was appended with the tag's
+  // entries deferred (see KeyIndex::deferAppends).
+  bool cursorUnfiled = false;
+  void settleCursor() {
+    if (!cursorUnfiled) return;
+    cursorUnfiled = false;
+    if (active) cur.it = cur.recno != 0 ? entryOf(cur.recno) : active->entries().end();
+  }
 
   // Edit buffer.
   std::string buf;
@@ -186,7 +194,7 @@ struct Table::Impl {
       if (!x->built) continue;
       std::string key = x->keyOfRecord(rec);
       auto it = x->entryOf(r);
-      if (it == x->entries.end() || it->key != key) x->put(std::move(key), r);
+      if (it == x->entries().end() || it->key != key) x->put(std::move(key), r);
     }
     if (active && cur.recno == r) cur.it = active->entryOf(r);
   }
@@ -205,6 +213,11 @@ struct Table::Impl {
       knownChanges = file->counterAfterLastWrite();
   }
   void sync() {
+    settleCursor();
+    takeInChanges();
+  }
+  // All of sync but the cursor, which an append does not use.
+  void takeInChanges() {
     // Every move and search starts here: a record read before the walk steps again is read
     // as it is in the file.
     file->endWalk();
@@ -230,7 +243,7 @@ struct Table::Impl {
     absorbRecords();
     knownChanges = c.counter;
     knownValid = c.stable;
-    if (active) cur.it = cur.recno != 0 ? entryOf(cur.recno) : active->entries.end();
+    if (active) cur.it = cur.recno != 0 ? entryOf(cur.recno) : active->entries().end();
   }
   bool anyBuilt() const {
     for (auto& x : indexes)
@@ -263,17 +276,17 @@ struct Table::Impl {
   }
   KeyIndex::Iter viewBegin() const {
     std::string low;
-    if (boundLow(low)) return active->entries.lower_bound({low, 0});
-    return active->entries.begin();
+    if (boundLow(low)) return active->entries().lower_bound({low, 0});
+    return active->entries().begin();
   }
   KeyIndex::Iter viewEnd() const {
     std::string high;
     if (boundHigh(high)) {
       std::string low;
       if (boundLow(low) && high < low) return viewBegin();
-      return active->entries.upper_bound({high, UINT32_MAX});
+      return active->entries().upper_bound({high, UINT32_MAX});
     }
-    return active->entries.end();
+    return active->entries().end();
   }
   bool inView(KeyIndex::Iter it) const {
     std::string b;
@@ -306,7 +319,7 @@ struct Table::Impl {
     file->endWalk();
     KeyIndex::Iter it = p.it;
     bool include = includeStart;
-    const auto& set = active->entries;
+    const auto& set = active->entries();
     for (;;) {
       KeyIndex::Iter begin = viewBegin(), end = viewEnd();
       if (!include && it != set.end()) ++it;
@@ -355,7 +368,7 @@ struct Table::Impl {
       }
       return false;
     }
-    const auto& set = active->entries;
+    const auto& set = active->entries();
     KeyIndex::Iter begin = viewBegin(), end = viewEnd();
     KeyIndex::Iter it = p.it;
     if (it == set.end() || (end != set.end() && !set.key_comp()(*it, *end))) {
@@ -420,13 +433,13 @@ struct Table::Impl {
 
   void clearCursor() {
     cur = Pos();
-    if (active) cur.it = active->entries.end();
+    if (active) cur.it = active->entries().end();
     eof = bof = true;
   }
   void repositionKeeping() {
     if (cur.recno != 0 && cur.recno <= file->count() && visibleRecno(cur.recno)) {
       cur = posOf(cur.recno);
-      if (!active || cur.it != active->entries.end()) {
+      if (!active || cur.it != active->entries().end()) {
         if (!active || inView(cur.it)) {
           eof = bof = false;
           return;
@@ -938,7 +951,7 @@ void Table::post() {
     m.refile(r, now.data());
     m.releaseRecordLock();
   } else {
-    m.sync();
+    m.takeInChanges();
     r = m.file->appendRecord(m.buf.data());
     if (r <= m.seen) {
       // A record a unit of work reserved for this append, seen deleted and blank until now.
@@ -955,7 +968,12 @@ void Table::post() {
   m.original.clear();
   m.buf.clear();
   setState(DataSetState::Browse);
-  m.cur = m.posOf(r);
+  if (m.active && m.active->hasDeferred()) {
+    m.cur.recno = r;
+    m.cursorUnfiled = true;
+  } else {
+    m.cur = m.posOf(r);
+  }
   m.eof = m.bof = false;
   if (afterPost) afterPost(*this);
   notifyDataSetChanged();
@@ -987,6 +1005,7 @@ void Table::remove() {
     return;
   }
   if (state() == DataSetState::Edit) cancel();
+  m.settleCursor();
   if (m.cur.recno == 0) throw Error(errorSource(), "No record to delete", ErrorKind::Other);
   if (m.file->readOnly()) throw Error(errorSource(), "Table is read-only", ErrorKind::Write);
   if (beforeDelete) beforeDelete(*this);
@@ -1221,7 +1240,7 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
         break;
       }
       bool stale = false;
-      const auto& set = m.active->entries;
+      const auto& set = m.active->entries();
       for (auto it = set.lower_bound({low, 0}); it != set.end() && it->key <= high; ++it) {
         const char* rec = m.file->record(it->recno);
         if (!rec) continue;
@@ -1361,7 +1380,7 @@ bool Table::findKey(const Value& key) {
   for (bool again = true; again;) {
     again = false;
     auto end = m.viewEnd();
-    for (auto it = m.active->entries.lower_bound({k, 0}); it != end && it->key == k; ++it) {
+    for (auto it = m.active->entries().lower_bound({k, 0}); it != end && it->key == k; ++it) {
       if (!m.inView(it)) break;
       const char* rec = m.file->record(it->recno);
       if (!rec) continue;
@@ -1390,9 +1409,10 @@ void Table::findNearest(const Value& key) {
   m.sync();
   std::string k = KeyIndex::keyOfValue(m.active->field(), key, errorSource());
   Impl::Pos p;
-  p.it = m.active->entries.lower_bound({k, 0});
+  p.it = m.active->entries().lower_bound({k, 0});
   auto begin = m.viewBegin();
-  if (p.it != m.active->entries.end() && m.active->entries.key_comp()(*p.it, *begin)) p.it = begin;
+  if (p.it != m.active->entries().end() && m.active->entries().key_comp()(*p.it, *begin))
+    p.it = begin;
   if (m.forwardFrom(p, true)) {
     m.cur = p;
     m.eof = m.bof = false;
@@ -1515,12 +1535,25 @@ void Table::flush() {
 void MasterLink::beginBatch(Table& t) {
   if (!t.impl_->file) throw Error(t.errorSource(), "Table is not open", ErrorKind::Other);
   t.impl_->file->beginAppendBatch();
+  // The batch's rows are filed in the tags once, when read or at the end.
+  for (auto& x : t.impl_->indexes) x->deferAppends(true);
 }
 
 void MasterLink::endBatch(Table& t) {
   Table::Impl& m = *t.impl_;
   if (!m.file || !m.file->inAppendBatch()) return;
-  m.file->endAppendBatch();
+  // The tags file the batch's rows once the outermost batch ends, also when its writes fail.
+  const auto fileTags = [&m] {
+    if (!m.file->inAppendBatch())
+      for (auto& x : m.indexes) x->deferAppends(false);
+  };
+  try {
+    m.file->endAppendBatch();
+  } catch (...) {
+    fileTags();
+    throw;
+  }
+  fileTags();
   // The batch's one change of the header is this open's own: its rows are filed already.
   m.noteOwnWrite();
 }
@@ -1557,7 +1590,7 @@ std::optional<std::string_view> Table::rawFieldView(int index) const {
   return std::nullopt;
 }
 
-void Table::setRawField(int index, const std::string& bytes) {
+void Table::setRawField(int index, std::string_view bytes) {
   Impl& m = *impl_;
   m.requireOpen();
   if (state() != DataSetState::Edit && state() != DataSetState::Insert)
@@ -1567,7 +1600,8 @@ void Table::setRawField(int index, const std::string& bytes) {
   const int w = m.layout().fields[index].width;
   const size_t n = std::min(bytes.size(), static_cast<size_t>(w));
   char* field = &m.buf[m.layout().offsets[index]];
-  std::memcpy(field, bytes.data(), n);
+  // The bytes may be this record's own (a field taken from another of the same row).
+  std::memmove(field, bytes.data(), n);
   std::memset(field + n, ' ', w - n);
   notifyRecordChanged(fields_[index].get());
 }

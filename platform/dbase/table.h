@@ -122,7 +122,7 @@ class Table : public DataSet {
   void flush();
 
   std::string rawField(int index) const override;
-  void setRawField(int index, const std::string& bytes) override;
+  void setRawField(int index, std::string_view bytes) override;
   std::optional<std::string_view> rawFieldView(int index) const override;
   std::string errorSource() const override;
 

@@ -189,6 +189,54 @@ TEST(DbaseFields, StoredTextOfValues) {
   }
 }
 
+// A field taken from another data set's field holds what its value would give: a text of the
+// same width or a date as its bytes, but trailing NULs read as blanks and a date that does not
+// read as blank.
+TEST(DbaseFields, AssignStoresWhatTheSourceValueGives) {
+  using db::FieldDef;
+  struct Case {
+    FieldDef from, to;
+    std::string stored, taken;
+  } cases[] = {
+      {FieldDef::character("C", 5), FieldDef::character("C", 5), "ab   ", "ab   "},
+      {FieldDef::character("C", 5), FieldDef::character("C", 5), std::string("ab\0\0\0", 5),
+       "ab   "},
+      {FieldDef::character("C", 5), FieldDef::character("C", 5), std::string("ab\0 \0", 5),
+       "ab   "},
+      {FieldDef::character("C", 5), FieldDef::character("C", 5), std::string("a\0b  ", 5),
+       std::string("a\0b  ", 5)},
+      {FieldDef::character("C", 5), FieldDef::character("C", 5), "\x81\xB9\xFFz ",
+       "\x81\xB9\xFFz "},
+      {FieldDef::character("C", 5), FieldDef::character("C", 3),
+       "\xB9"
+       "bcde",
+       "\xB9"
+       "bc"},
+      {FieldDef::character("C", 3), FieldDef::character("C", 5), "abc", "abc  "},
+      {FieldDef::date("D"), FieldDef::date("D"), "20120305", "20120305"},
+      {FieldDef::date("D"), FieldDef::date("D"), "20120230", "        "},
+      {FieldDef::date("D"), FieldDef::date("D"), "2012035 ", "        "},
+      {FieldDef::date("D"), FieldDef::date("D"), "00000000", "        "},
+      {FieldDef::word("N"), FieldDef::word("N"), "  12  ", "    12"},
+  };
+  fixtures::TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    db::createTable(folder.file("Z.DBF"), {c.from});
+    db::createTable(folder.file("C.DBF"), {c.to});
+    db::Table z, t;
+    openTable(z, folder, "Z.DBF");
+    openTable(t, folder, "C.DBF");
+    z.append();
+    z.setRawField(0, c.stored);
+    z.post();
+    t.append();
+    t.field(0).assign(z.field(0));
+    EXPECT_EQ(t.rawField(0), c.taken);
+    t.cancel();
+  }
+}
+
 TEST(DbaseFields, NumberTooWideIsRefusedOnPostAndLeavesNeighboursAlone) {
   fixtures::TempFolder folder;
   db::createTable(folder.file("N.DBF"), {db::FieldDef::character("A", 3), db::FieldDef::word("W"),

@@ -90,3 +90,74 @@ TEST(DbaseAppendBatch, AProcessKilledMidBatchLeavesTheTableAsBefore) {
   open(t, folder);
   EXPECT_EQ(numbers(t), (std::vector<int>{1, 2, 3}));
 }
+
+// The tags file a batch's rows when they are read, not row by row: every read inside the batch
+// (a walk, a step from the row just posted, a search, a bookmark, a delete, another tag, an
+// edit) and after it sees every row, equal keys in record order.
+TEST(DbaseAppendBatch, TagsShowTheBatchsRowsInsideAndAfterIt) {
+  for (const bool exclusive : {true, false}) {
+    SCOPED_TRACE(exclusive ? "exclusive" : "shared");
+    fixtures::TempFolder folder;
+    makePeople(folder, {{1, "B", ymd(2012, 1, 3)}, {2, "A", ymd(2012, 1, 1)}});
+    db::Table t;
+    t.setIndexDefs({{"INazw", "NAZWISKO"}, {"IData", "DATA"}});
+    t.setIndexName("INazw");
+    open(t, folder, exclusive);
+    {
+      db::AppendBatch batch(t);
+      appendPeople(t, {{3, "B", ymd(2012, 1, 2)}, {4, "A", ymd(2012, 1, 3)}});
+      // From the row just posted: A2 A4 | B1 B3.
+      t.next();
+      EXPECT_EQ(t.fieldByName("NR").asInteger(), 1);
+      t.prior();
+      EXPECT_EQ(t.fieldByName("NR").asInteger(), 4);
+      appendPeople(t, {{5, "B", ymd(2012, 1, 1)}, {6, "C", {}}, {7, "B", ymd(2012, 1, 2)}});
+      EXPECT_EQ(numbers(t), (std::vector<int>{2, 4, 1, 3, 5, 7, 6}));
+      appendPeople(t, {{8, "C", ymd(2012, 1, 4)}, {9, "A", ymd(2012, 1, 2)}});
+      EXPECT_TRUE(t.findKey(std::string("C")));
+      EXPECT_EQ(t.fieldByName("NR").asInteger(), 6);
+      EXPECT_TRUE(t.findKey(std::string("A")));
+      EXPECT_EQ(t.fieldByName("NR").asInteger(), 2);
+      appendPeople(t, {{10, "A", ymd(2012, 1, 1)}});
+      const db::Bookmark b = t.bookmark();
+      t.first();
+      t.gotoBookmark(b);
+      t.next();
+      EXPECT_EQ(t.fieldByName("NR").asInteger(), 1);
+      // Deleted just after its post: the cursor goes on to the next row by the tag.
+      appendPeople(t, {{11, "A", ymd(2012, 1, 5)}});
+      t.remove();
+      EXPECT_EQ(t.fieldByName("NR").asInteger(), 1);
+      appendPeople(t, {{12, "B", ymd(2012, 1, 3)}});
+      // A tag not used before is built from the rows as they stand, then deferred as well.
+      t.setIndexName("IData");
+      EXPECT_EQ(numbers(t), (std::vector<int>{6, 2, 5, 10, 3, 7, 9, 1, 4, 12, 8}));
+      appendPeople(t, {{13, "D", ymd(2012, 1, 1)}, {14, "D", ymd(2012, 1, 3)}});
+      t.next();
+      EXPECT_EQ(t.fieldByName("NR").asInteger(), 8);
+      // A row of the batch given another key before the batch ends.
+      t.setRecNo(13);
+      t.edit();
+      t.fieldByName("DATA").setAsDate(ymd(2012, 1, 4));
+      t.post();
+      appendPeople(t, {{15, "A", ymd(2012, 1, 4)}});
+      batch.end();
+    }
+    const std::vector<int> byDate{6, 2, 5, 10, 3, 7, 9, 1, 4, 12, 14, 8, 13, 15};
+    const std::vector<int> byName{2, 4, 9, 10, 15, 1, 3, 5, 7, 12, 6, 8, 13, 14};
+    EXPECT_EQ(numbers(t), byDate);
+    t.setIndexName("INazw");
+    EXPECT_EQ(numbers(t), byName);
+    EXPECT_TRUE(t.findKey(std::string("D")));
+    EXPECT_EQ(t.fieldByName("NR").asInteger(), 13);
+    t.close();
+    // Read afresh from the file: the same orders.
+    db::Table again;
+    again.setIndexDefs({{"INazw", "NAZWISKO"}, {"IData", "DATA"}});
+    again.setIndexName("IData");
+    open(again, folder);
+    EXPECT_EQ(numbers(again), byDate);
+    again.setIndexName("INazw");
+    EXPECT_EQ(numbers(again), byName);
+  }
+}

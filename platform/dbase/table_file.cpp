@@ -165,6 +165,7 @@ struct FileRegistry {
   std::mutex mutex;
   std::map<std::pair<std::uint64_t, std::uint64_t>, std::weak_ptr<SharedTableFile>> files;
   std::list<std::shared_ptr<SharedTableFile>> kept;
+  std::int64_t swept = 0;  // when the kept files' paths were last looked at (coarseMs)
 };
 
 FileRegistry& registry() {
@@ -208,11 +209,16 @@ void closedFile(std::shared_ptr<SharedTableFile> f, bool keep) {
     }
     if (f.use_count() > 1 || !f->local || !f->mapping) return;  // other opens, or nothing to keep
     r.kept.push_front(f);
+    // The paths of the others are looked at once a second at most.
+    const std::int64_t now = coarseMs();
+    const bool sweep = now - r.swept >= 1000;
+    if (sweep) r.swept = now;
     size_t files = 0, bytes = 0;
     for (auto it = r.kept.begin(); it != r.kept.end();) {
       struct stat st;
-      const bool same = ::stat((*it)->path.c_str(), &st) == 0 && st.st_dev == (*it)->device &&
-                        st.st_ino == (*it)->inode;
+      const bool same = (!sweep && it != r.kept.begin()) ||
+                        (::stat((*it)->path.c_str(), &st) == 0 && st.st_dev == (*it)->device &&
+                         st.st_ino == (*it)->inode);
       const size_t length = (*it)->mapping ? (*it)->mapping->length : 0;
       if (!same || files + 1 > kKeptFiles || bytes + length > kKeptBytes) {
         gone.push_back(std::move((*it)->mapping));
@@ -438,29 +444,42 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
   return walk_.get() + static_cast<size_t>(recno - walkFirst_) * rl;
 }
 
-// A walk reading the mapping in place. Ahead of it the page tables are filled kPopulateBytes
-// at a time (MADV_POPULATE_READ: one call instead of a fault every few pages), as far as the
-// records present reach. A file found shorter than that (cut by another program) makes the
-// walk take the count again and end there instead of faulting on a page past the end.
+// A walk reading the mapping in place. Every kPopulateBytes of the walk, and when kWalkFreshMs
+// have passed, the file's size is checked against the records the walk may read: a file cut
+// by another program ends the walk at its last whole record instead of faulting (SIGBUS) on a
+// page past its end. The page tables of the stretch ahead are filled in one call
+// (MADV_POPULATE_READ) instead of a fault every few pages, unless an earlier walk of the
+// mapping filled them.
 const char* TableFile::walkInPlace(std::uint32_t recno) {
   const std::uint32_t rl = layout_.recordLength;
   const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
-  TableMapping& m = *mapping_;
-  const size_t filled = m.populated.load(std::memory_order_relaxed);
-  // Only just past what is filled already: a walk that jumped far ahead leaves it to faults.
-  if (end <= mapLength_ && end > filled && end - rl <= filled + kPopulateBytes) {
+  const size_t at = end - rl;
+  if (end <= mapLength_ && (at < checkedFrom_ || end > checkedTo_ ||
+                            coarseMs() - checkedAt_ >= walkFreshCoarseMs())) {
+    size_t data = layout_.headerLength + static_cast<size_t>(count_) * rl;
+    struct stat st;
+    if (fstat(fd_, &st) == 0 && static_cast<size_t>(st.st_size) < data) {
+      count_ = countFromFile(count_);
+      if (recno > count_) return nullptr;
+      data = layout_.headerLength + static_cast<size_t>(count_) * rl;
+    }
+    checkedFrom_ = at;
+    checkedTo_ = at + kPopulateBytes;
+    checkedAt_ = coarseMs();
+    TableMapping& m = *mapping_;
     const size_t page = pageSize();
-    const size_t data = layout_.headerLength + static_cast<size_t>(count_) * rl;
-    const size_t from = filled / page * page;
-    const size_t to =
-        std::min((data + page - 1) / page * page, (end - rl) / page * page + kPopulateBytes);
-    if (to > from) {
+    const size_t filled = m.populated.load(std::memory_order_relaxed);
+    const size_t to = std::min((data + page - 1) / page * page, checkedTo_ / page * page + page);
+    // Only on from what is filled already: a walk that jumped far ahead leaves it to faults.
+    if (filled < to && at <= filled + kPopulateBytes) {
+      const size_t from = filled / page * page;
       if (madvise(const_cast<char*>(m.data) + from, to - from, MADV_POPULATE_READ) == 0) {
         size_t seen = filled;
         while (seen < to &&
                !m.populated.compare_exchange_weak(seen, to, std::memory_order_relaxed)) {
         }
       } else if (errno == EFAULT) {
+        // A page past the file's end: cut since the check above.
         const std::uint32_t before = count_;
         count_ = countFromFile(count_);
         if (count_ == before) m.populated.store(SIZE_MAX, std::memory_order_relaxed);

@@ -212,6 +212,11 @@ class TableFile {
   std::uint64_t walkGeneration_ = 0;
   std::int64_t walkRead_ = 0;
   size_t walkBytes_ = 0;
+  // A walk in place checked at checkedAt_ (coarse ms) that the file holds the records it may
+  // read, for the bytes [checkedFrom_, checkedTo_) of the walk.
+  size_t checkedFrom_ = 0;
+  size_t checkedTo_ = 0;
+  std::int64_t checkedAt_ = 0;
   void wroteRecord(std::uint32_t recno, const char* data, int from, int length);
 
   std::vector<char> cache_;

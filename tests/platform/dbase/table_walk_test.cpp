@@ -125,6 +125,24 @@ TEST(DbaseWalk, ATableWalkedAgainAndAgainAndClosedIsOpenedAsItIsNow) {
   }
 }
 
+TEST(DbaseWalk, ATableCutByAnotherProgramWhileWalkedInPlaceEndsTheWalkAtItsLastRow) {
+  fixtures::TempFolder folder;
+  const std::string path = makeRows(folder);
+  walkClosed(folder, 3);
+  db::Table walk;
+  open(walk, folder);
+  std::vector<std::string> names;
+  for (walk.first(); !walk.eof(); walk.next()) {
+    names.push_back(walk.fieldByName("NAZWISKO").asString());
+    if (names.size() == 10) {
+      cutTo(path, 1000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(3 * db::TableFile::kWalkFreshMs));
+    }
+  }
+  ASSERT_EQ(names.size(), 1000u);
+  EXPECT_EQ(names[999], "R1000");
+}
+
 TEST(DbaseWalk, AClosedOpenWhoseMappingStaysHoldsNoLock) {
   fixtures::TempFolder folder;
   makeRows(folder);

@@ -74,6 +74,8 @@ constexpr size_t kWalkFirstBytes = 16 * 1024;
 constexpr size_t kWalkBytes = 512 * 1024;
 // How far ahead of a walk in place the mapping's page tables are filled in one call.
 constexpr size_t kPopulateBytes = 4 << 20;
+// How often a walk in place reads the clock: every this many records.
+constexpr int kClockEvery = 16;
 // Mappings of closed files kept for the next open: at most this many, of at most this length
 // together.
 constexpr size_t kKeptFiles = 32;
@@ -445,17 +447,21 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
 }
 
 // A walk reading the mapping in place. Every kPopulateBytes of the walk, and when kWalkFreshMs
-// have passed, the file's size is checked against the records the walk may read: a file cut
-// by another program ends the walk at its last whole record instead of faulting (SIGBUS) on a
-// page past its end. The page tables of the stretch ahead are filled in one call
+// have passed (by the clock read every kClockEvery records), the file's size is checked against
+// the records the walk may read: a file cut by another program ends the walk at its last whole
+// record instead of faulting (SIGBUS) on a page past its end. The page tables of the stretch ahead are filled in one call
 // (MADV_POPULATE_READ) instead of a fault every few pages, unless an earlier walk of the
 // mapping filled them.
 const char* TableFile::walkInPlace(std::uint32_t recno) {
   const std::uint32_t rl = layout_.recordLength;
   const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
   const size_t at = end - rl;
+  // The clock is read at every kClockEvery-th record only: even the coarse clock costs more
+  // than the rest of a step of the walk.
+  const bool clock = ++sinceClock_ >= kClockEvery;
+  if (clock) sinceClock_ = 0;
   if (end <= mapLength_ && (at < checkedFrom_ || end > checkedTo_ ||
-                            coarseMs() - checkedAt_ >= walkFreshCoarseMs())) {
+                            (clock && coarseMs() - checkedAt_ >= walkFreshCoarseMs()))) {
     size_t data = layout_.headerLength + static_cast<size_t>(count_) * rl;
     struct stat st;
     if (fstat(fd_, &st) == 0 && static_cast<size_t>(st.st_size) < data) {

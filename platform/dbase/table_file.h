@@ -217,6 +217,7 @@ class TableFile {
   size_t checkedFrom_ = 0;
   size_t checkedTo_ = 0;
   std::int64_t checkedAt_ = 0;
+  int sinceClock_ = 0;
   void wroteRecord(std::uint32_t recno, const char* data, int from, int length);
 
   std::vector<char> cache_;

@@ -397,12 +397,23 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
   walkAt_ = 0;
   if (recno == 0 || recno > count_) return nullptr;
   if (pendingFirst_ != 0 && recno >= pendingFirst_) return record(recno);
-  if (mapping_) {
-    if (mapping_->walks.load(std::memory_order_relaxed) >= kWalksInChunks)
+  const std::uint32_t rl = layout_.recordLength;
+  if (map_) {
+    if (inPlace_ == map_ || mapping_->walks.load(std::memory_order_relaxed) >= kWalksInChunks) {
+      inPlace_ = map_;
+      // Within the stretch checked last and between two reads of the clock: the record as it
+      // is in place (as record() reads it).
+      const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
+      if (++sinceClock_ < kClockEvery && end - rl >= checkedFrom_ && end <= checkedTo_ &&
+          end <= mapLength_) {
+        const size_t ahead = end + 7 * static_cast<size_t>(rl);
+        if (ahead < mapLength_) __builtin_prefetch(map_ + ahead);
+        return map_ + (end - rl);
+      }
       return walkInPlace(recno);
+    }
     if (recno == count_) mapping_->walks.fetch_add(1, std::memory_order_relaxed);
   }
-  const std::uint32_t rl = layout_.recordLength;
   const bool inChunk = recno >= walkFirst_ && recno < walkFirst_ + walkCount_;
   if (!inChunk || walkGeneration_ != shared_->writes.load(std::memory_order_acquire) ||
       coarseMs() - walkRead_ >= walkFreshCoarseMs()) {
@@ -458,7 +469,7 @@ const char* TableFile::walkInPlace(std::uint32_t recno) {
   const size_t at = end - rl;
   // The clock is read at every kClockEvery-th record only: even the coarse clock costs more
   // than the rest of a step of the walk.
-  const bool clock = ++sinceClock_ >= kClockEvery;
+  const bool clock = sinceClock_ >= kClockEvery;
   if (clock) sinceClock_ = 0;
   if (end <= mapLength_ && (at < checkedFrom_ || end > checkedTo_ ||
                             (clock && coarseMs() - checkedAt_ >= walkFreshCoarseMs()))) {

@@ -218,6 +218,8 @@ class TableFile {
   size_t checkedTo_ = 0;
   std::int64_t checkedAt_ = 0;
   int sinceClock_ = 0;
+  // The mapping walks read in place (once walks of it reached the end kWalksInChunks times).
+  const char* inPlace_ = nullptr;
   void wroteRecord(std::uint32_t recno, const char* data, int from, int length);
 
   std::vector<char> cache_;

@@ -97,8 +97,9 @@ void BM_ReadFileBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFileBaseline)->Unit(benchmark::kMillisecond);
 
-// Passes within one open after the first ones: an open's first two walks read the file in
-// chunks, the third touches the mapping's pages, and the passes measured read them in place.
+// Passes within one open after the first ones: the file's first two walks in this process read
+// it in chunks, the third touches the mapping's pages, and the passes measured read them in
+// place.
 void BM_ScanTable(benchmark::State& state) {
   const std::string path = makeWide("SCAN.DBF", 200000);
   db::Table t;
@@ -177,7 +178,9 @@ void BM_SqliteSum(benchmark::State& state) {
 BENCHMARK(BM_SqliteSum)->Unit(benchmark::kMillisecond);
 
 // What a report does: open the table, walk it once summing an amount, close it; SQLite the same
-// with a fresh connection each time.
+// with a fresh connection each time. The mapping of the closed table stays for the next open,
+// so after the file's first walks (in chunks, then one touching the pages) the opens read it
+// in place.
 void BM_ScanOncePerOpen(benchmark::State& state) {
   const std::string path = makeWide("SCAN.DBF", 200000);
   for (auto _ : state) {

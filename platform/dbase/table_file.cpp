@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <list>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -70,31 +73,168 @@ constexpr size_t kCacheBytes = 64 * 1024;
 // How much a walk reads at a time: at first, and at most.
 constexpr size_t kWalkFirstBytes = 16 * 1024;
 constexpr size_t kWalkBytes = 512 * 1024;
+// How far ahead of a walk in place the mapping's page tables are filled in one call.
+constexpr size_t kPopulateBytes = 4 << 20;
+// How often a walk in place reads the clock: every this many records.
+constexpr int kClockEvery = 16;
+// Mappings of closed files kept for the next open: at most this many, of at most this length
+// together.
+constexpr size_t kKeptFiles = 32;
+constexpr size_t kKeptBytes = size_t(1) << 30;
 
-std::int64_t nowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+size_t pageSize() {
+  static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return page;
 }
 
-// The write generation of each file open in this process, shared by its opens: a walk's chunk
-// holds while no open of the file wrote a record since it was read.
-std::shared_ptr<std::atomic<std::uint64_t>> writesOf(std::uint64_t device, std::uint64_t inode) {
-  static std::mutex mutex;
-  static std::map<std::pair<std::uint64_t, std::uint64_t>,
-                  std::weak_ptr<std::atomic<std::uint64_t>>>
-      files;
-  std::lock_guard<std::mutex> hold(mutex);
-  for (auto it = files.begin(); it != files.end();)
-    it = it->second.expired() ? files.erase(it) : std::next(it);
-  auto& slot = files[{device, inode}];
-  std::shared_ptr<std::atomic<std::uint64_t>> w = slot.lock();
-  if (!w) {
-    w = std::make_shared<std::atomic<std::uint64_t>>(0);
-    slot = w;
+// The coarse monotonic clock in ms: the kernel's last tick, read without the cost of the
+// precise clock, which a walk would pay at every record.
+std::int64_t coarseMs() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// How long a chunk serves by the coarse clock: it lags the time by up to a tick, so a chunk
+// that served kWalkFreshMs less a tick by it may be kWalkFreshMs old.
+std::int64_t walkFreshCoarseMs() {
+  static const std::int64_t ms = [] {
+    timespec r;
+    std::int64_t tick = 10;
+    if (clock_getres(CLOCK_MONOTONIC_COARSE, &r) == 0)
+      tick = static_cast<std::int64_t>(r.tv_sec) * 1000 + (r.tv_nsec + 999999) / 1000000;
+    return std::max<std::int64_t>(0, TableFile::kWalkFreshMs - tick);
+  }();
+  return ms;
+}
+
+// File systems of this machine's own disks (or memory): a mapping of a closed table may stay
+// there. On a network share it would keep the file open on the server, which other
+// workstations see, so there the mapping goes with the last open.
+bool onLocalDisk(int fd) {
+  struct statfs fs;
+  if (fstatfs(fd, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:      // ext2, ext3, ext4
+    case 0x58465342:  // xfs
+    case 0x9123683E:  // btrfs
+    case 0x01021994:  // tmpfs
+    case 0xF2F52010:  // f2fs
+    case 0x2FC12FC1:  // zfs
+    case 0xCA451A4E:  // bcachefs
+    case 0x794C7630:  // overlayfs
+      return true;
+    default:
+      return false;
   }
-  return w;
 }
+
+}  // namespace
+
+// A mapping of a table file, made through an open file description of its own (which holds
+// no locks: a mapping keeps its description alive as long as it stays).
+struct TableMapping {
+  const char* data;
+  size_t length;
+  // Walks of the file in chunks that reached the end while this mapping served it.
+  std::atomic<int> walks{0};
+  // The page tables of bytes [0, populated) were filled by walks in place (SIZE_MAX: filling
+  // is not to be tried).
+  std::atomic<size_t> populated{0};
+  TableMapping(const char* d, size_t n) : data(d), length(n) {}
+  ~TableMapping() { munmap(const_cast<char*>(data), length); }
+  TableMapping(const TableMapping&) = delete;
+  TableMapping& operator=(const TableMapping&) = delete;
+};
+
+struct SharedTableFile {
+  std::uint64_t device = 0, inode = 0;
+  bool local = false;
+  // Under the registry's lock: the path of the last open, and the latest mapping.
+  std::string path;
+  std::shared_ptr<TableMapping> mapping;
+  // Raised by every write of a record through any open of this file in this process: a walk's
+  // chunk holds while no open of the file wrote a record since it was read.
+  std::atomic<std::uint64_t> writes{0};
+};
+
+namespace {
+
+// The table files this process has open, by (device, inode), and those closed whose mapping
+// stays, the last closed first. A kept mapping holds its file, so the (device, inode) of an
+// entry names one file as long as the entry lives. Never destroyed: opens may close during
+// the program's exit.
+struct FileRegistry {
+  std::mutex mutex;
+  std::map<std::pair<std::uint64_t, std::uint64_t>, std::weak_ptr<SharedTableFile>> files;
+  std::list<std::shared_ptr<SharedTableFile>> kept;
+  std::int64_t swept = 0;  // when the kept files' paths were last looked at (coarseMs)
+};
+
+FileRegistry& registry() {
+  static FileRegistry* r = new FileRegistry;
+  return *r;
+}
+
+std::shared_ptr<SharedTableFile> sharedFileOf(std::uint64_t device, std::uint64_t inode,
+                                              const std::string& path, int fd) {
+  FileRegistry& r = registry();
+  std::lock_guard<std::mutex> hold(r.mutex);
+  for (auto it = r.files.begin(); it != r.files.end();)
+    it = it->second.expired() ? r.files.erase(it) : std::next(it);
+  auto& slot = r.files[{device, inode}];
+  std::shared_ptr<SharedTableFile> f = slot.lock();
+  if (!f) {
+    f = std::make_shared<SharedTableFile>();
+    f->device = device;
+    f->inode = inode;
+    f->local = onLocalDisk(fd);
+    slot = f;
+  }
+  f->path = path;
+  r.kept.remove(f);  // open again
+  return f;
+}
+
+// The last open of a file closing: its mapping stays while the file is among the kKeptFiles
+// last closed and their mappings stay within kKeptBytes, so that the next open of the file reads
+// pages touched already instead of touching them afresh. A kept file whose path names another
+// file now (replaced, removed) lets its mapping go. Without `keep` the mapping goes at once.
+void closedFile(std::shared_ptr<SharedTableFile> f, bool keep) {
+  std::vector<std::shared_ptr<TableMapping>> gone;  // taken down after the lock
+  {
+    FileRegistry& r = registry();
+    std::lock_guard<std::mutex> hold(r.mutex);
+    if (!keep) {
+      gone.push_back(std::move(f->mapping));
+      r.kept.remove(f);
+      return;
+    }
+    if (f.use_count() > 1 || !f->local || !f->mapping) return;  // other opens, or nothing to keep
+    r.kept.push_front(f);
+    // The paths of the others are looked at once a second at most.
+    const std::int64_t now = coarseMs();
+    const bool sweep = now - r.swept >= 1000;
+    if (sweep) r.swept = now;
+    size_t files = 0, bytes = 0;
+    for (auto it = r.kept.begin(); it != r.kept.end();) {
+      struct stat st;
+      const bool same = (!sweep && it != r.kept.begin()) ||
+                        (::stat((*it)->path.c_str(), &st) == 0 && st.st_dev == (*it)->device &&
+                         st.st_ino == (*it)->inode);
+      const size_t length = (*it)->mapping ? (*it)->mapping->length : 0;
+      if (!same || files + 1 > kKeptFiles || bytes + length > kKeptBytes) {
+        gone.push_back(std::move((*it)->mapping));
+        it = r.kept.erase(it);
+      } else {
+        ++files;
+        bytes += length;
+        ++it;
+      }
+    }
+  }
+}
+
 // How much a batch of appends gathers before it writes.
 constexpr size_t kChunkBytes = 512 * 1024;
 
@@ -115,7 +255,7 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
     if (!S_ISREG(st.st_mode)) throw Error(path, "Not a table file", ErrorKind::Open);
     device_ = st.st_dev;
     inode_ = st.st_ino;
-    writes_ = writesOf(device_, inode_);
+    shared_ = sharedFileOf(device_, inode_, path, fd_);
     bool locked = exclusive ? setLock(fd_, F_WRLCK, 0, 0, false)
                             : setLock(fd_, F_RDLCK, kOpenLockOffset, 1, false);
     if (!locked) throw Error(path, "Table is in use by another program", ErrorKind::Open);
@@ -165,6 +305,8 @@ TableFile::~TableFile() {
   }
   if (journal_) journal_->fileClosing(*this);
   unmap();
+  // An emptied table's mapping goes before the file is cut, the others may stay.
+  if (shared_) closedFile(std::move(shared_), !trimOnClose_);
   if (trimOnClose_ && fd_ >= 0) {
     // An emptied table ends at its end mark again (after the mapping is gone, so no page of
     // it has to be taken back). A failure leaves bytes past the count, which are not records.
@@ -177,25 +319,52 @@ TableFile::~TableFile() {
 }
 
 void TableFile::unmap() {
-  if (map_) munmap(const_cast<char*>(map_), mapLength_);
+  mapping_.reset();
   map_ = nullptr;
   mapLength_ = 0;
 }
 
 // Maps the file with room to grow: pages past its end are never touched (only records the
-// count and the file's size vouch for are read), and the next growth past the room remaps.
+// count and the file's size vouch for are read), and the next growth past the room remaps. A
+// mapping another open of the file made (or left) that reaches the file's end serves as it is.
 void TableFile::mapFile() {
   struct stat st;
   if (fstat(fd_, &st) != 0) return;
   const size_t size = static_cast<size_t>(st.st_size);
-  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  FileRegistry& r = registry();
+  {
+    std::lock_guard<std::mutex> hold(r.mutex);
+    if (shared_->mapping && shared_->mapping->length >= size) {
+      mapping_ = shared_->mapping;
+      map_ = mapping_->data;
+      mapLength_ = mapping_->length;
+      return;
+    }
+  }
+  const size_t page = pageSize();
   size_t length = size + size / 4 + (size_t(1) << 20);
   length = (length + page - 1) / page * page;
-  void* p = mmap(nullptr, length, PROT_READ, MAP_SHARED, fd_, 0);
+  // Through a description of its own, so that the mapping holds none of this open's locks. If
+  // the path names another file by now, through the open's own, for this open only.
+  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat other;
+  if (fd >= 0 &&
+      (fstat(fd, &other) != 0 || other.st_dev != st.st_dev || other.st_ino != st.st_ino)) {
+    ::close(fd);
+    fd = -1;
+  }
+  void* p = mmap(nullptr, length, PROT_READ, MAP_SHARED, fd >= 0 ? fd : fd_, 0);
+  const bool shareable = fd >= 0;
+  if (fd >= 0) ::close(fd);
   if (p == MAP_FAILED) return;  // read through the block cache instead
-  unmap();
-  map_ = static_cast<const char*>(p);
-  mapLength_ = length;
+  auto m = std::make_shared<TableMapping>(static_cast<const char*>(p), length);
+  if (shareable) {
+    std::lock_guard<std::mutex> hold(r.mutex);
+    if (!shared_->mapping || shared_->mapping->length < length) shared_->mapping = m;
+  }
+  mapping_ = std::move(m);
+  map_ = mapping_->data;
+  mapLength_ = mapping_->length;
 }
 
 std::uint32_t TableFile::countFromFile(std::uint32_t stated) {
@@ -234,12 +403,26 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
   walkAt_ = 0;
   if (recno == 0 || recno > count_) return nullptr;
   if (pendingFirst_ != 0 && recno >= pendingFirst_) return record(recno);
-  if (map_ && walksDone_ >= kWalksInChunks) return record(recno);
-  if (recno == count_) ++walksDone_;
   const std::uint32_t rl = layout_.recordLength;
+  if (map_) {
+    if (inPlace_ == map_ || mapping_->walks.load(std::memory_order_relaxed) >= kWalksInChunks) {
+      inPlace_ = map_;
+      // Within the stretch checked last and between two reads of the clock: the record as it
+      // is in place (as record() reads it).
+      const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
+      if (++sinceClock_ < kClockEvery && end - rl >= checkedFrom_ && end <= checkedTo_ &&
+          end <= mapLength_) {
+        const size_t ahead = end + 7 * static_cast<size_t>(rl);
+        if (ahead < mapLength_) __builtin_prefetch(map_ + ahead);
+        return map_ + (end - rl);
+      }
+      return walkInPlace(recno);
+    }
+    if (recno == count_) mapping_->walks.fetch_add(1, std::memory_order_relaxed);
+  }
   const bool inChunk = recno >= walkFirst_ && recno < walkFirst_ + walkCount_;
-  if (!inChunk || walkGeneration_ != writes_->load(std::memory_order_acquire) ||
-      nowMs() - walkRead_ >= kWalkFreshMs) {
+  if (!inChunk || walkGeneration_ != shared_->writes.load(std::memory_order_acquire) ||
+      coarseMs() - walkRead_ >= walkFreshCoarseMs()) {
     // A walk going on past its chunk reads twice as much the next time, up to kWalkBytes; one
     // that starts, jumps or was stopped (a write, a lock, a refresh, time) starts small again,
     // so that a walk changing its rows as it goes reads little more than the rows it reaches.
@@ -248,14 +431,21 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
     std::uint32_t n = std::max<std::uint32_t>(1, walkBytes_ / rl);
     std::uint32_t last = pendingFirst_ != 0 ? pendingFirst_ - 1 : count_;
     n = std::min(n, last - recno + 1);
-    walk_.resize(static_cast<size_t>(n) * rl);
+    const size_t want = static_cast<size_t>(n) * rl;
+    if (want > walkCapacity_) {
+      // Nothing in the buffer is kept: a larger one is taken as it is, neither filled nor copied.
+      walkCount_ = 0;
+      walk_.reset();
+      walkCapacity_ = std::max(want, std::min(kWalkBytes, 2 * walkCapacity_));
+      walk_.reset(new char[walkCapacity_]);
+    }
     walkCount_ = 0;
-    walkGeneration_ = writes_->load(std::memory_order_acquire);
-    walkRead_ = nowMs();
+    walkGeneration_ = shared_->writes.load(std::memory_order_acquire);
+    walkRead_ = coarseMs();
     size_t got = 0;
     const std::int64_t at = layout_.headerLength + static_cast<std::int64_t>(recno - 1) * rl;
-    while (got < walk_.size()) {
-      const ssize_t k = pread(fd_, walk_.data() + got, walk_.size() - got, at + got);
+    while (got < want) {
+      const ssize_t k = pread(fd_, walk_.get() + got, want - got, at + got);
       if (k < 0 && errno == EINTR) continue;
       if (k < 0) throw Error(path_, systemError("Cannot read table"), ErrorKind::Read);
       if (k == 0) break;
@@ -270,13 +460,65 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
     }
   }
   walkAt_ = recno;
-  return walk_.data() + static_cast<size_t>(recno - walkFirst_) * rl;
+  return walk_.get() + static_cast<size_t>(recno - walkFirst_) * rl;
+}
+
+// A walk reading the mapping in place. Every kPopulateBytes of the walk, and when kWalkFreshMs
+// have passed (by the clock read every kClockEvery records), the file's size is checked against
+// the records the walk may read: a file cut by another program ends the walk at its last whole
+// record instead of faulting (SIGBUS) on a page past its end. The page tables of the stretch ahead are filled in one call
+// (MADV_POPULATE_READ) instead of a fault every few pages, unless an earlier walk of the
+// mapping filled them.
+const char* TableFile::walkInPlace(std::uint32_t recno) {
+  const std::uint32_t rl = layout_.recordLength;
+  const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
+  const size_t at = end - rl;
+  // The clock is read at every kClockEvery-th record only: even the coarse clock costs more
+  // than the rest of a step of the walk.
+  const bool clock = sinceClock_ >= kClockEvery;
+  if (clock) sinceClock_ = 0;
+  if (end <= mapLength_ && (at < checkedFrom_ || end > checkedTo_ ||
+                            (clock && coarseMs() - checkedAt_ >= walkFreshCoarseMs()))) {
+    size_t data = layout_.headerLength + static_cast<size_t>(count_) * rl;
+    struct stat st;
+    if (fstat(fd_, &st) == 0 && static_cast<size_t>(st.st_size) < data) {
+      count_ = countFromFile(count_);
+      if (recno > count_) return nullptr;
+      data = layout_.headerLength + static_cast<size_t>(count_) * rl;
+    }
+    checkedFrom_ = at;
+    checkedTo_ = at + kPopulateBytes;
+    checkedAt_ = coarseMs();
+    TableMapping& m = *mapping_;
+    const size_t page = pageSize();
+    const size_t filled = m.populated.load(std::memory_order_relaxed);
+    const size_t to = std::min((data + page - 1) / page * page, checkedTo_ / page * page + page);
+    // Only on from what is filled already: a walk that jumped far ahead leaves it to faults.
+    if (filled < to && at <= filled + kPopulateBytes) {
+      const size_t from = filled / page * page;
+      if (madvise(const_cast<char*>(m.data) + from, to - from, MADV_POPULATE_READ) == 0) {
+        size_t seen = filled;
+        while (seen < to &&
+               !m.populated.compare_exchange_weak(seen, to, std::memory_order_relaxed)) {
+        }
+      } else if (errno == EFAULT) {
+        // A page past the file's end: cut since the check above.
+        const std::uint32_t before = count_;
+        count_ = countFromFile(count_);
+        if (count_ == before) m.populated.store(SIZE_MAX, std::memory_order_relaxed);
+        if (recno > count_) return nullptr;
+      } else if (errno != EINTR && errno != EAGAIN && errno != ENOMEM) {
+        m.populated.store(SIZE_MAX, std::memory_order_relaxed);  // a kernel without it
+      }
+    }
+  }
+  return record(recno);
 }
 
 // A write of a record by this open: its chunk takes the bytes in and stays valid if it was;
 // other opens' chunks of the file are read again.
 void TableFile::wroteRecord(std::uint32_t recno, const char* data, int from, int length) {
-  const std::uint64_t before = writes_->fetch_add(1, std::memory_order_acq_rel);
+  const std::uint64_t before = shared_->writes.fetch_add(1, std::memory_order_acq_rel);
   if (walkCount_ == 0) return;
   if (walkGeneration_ != before) {
     walkCount_ = 0;
@@ -285,7 +527,7 @@ void TableFile::wroteRecord(std::uint32_t recno, const char* data, int from, int
   }
   walkGeneration_ = before + 1;
   if (recno >= walkFirst_ && recno < walkFirst_ + walkCount_)
-    std::memcpy(walk_.data() + static_cast<size_t>(recno - walkFirst_) * layout_.recordLength +
+    std::memcpy(walk_.get() + static_cast<size_t>(recno - walkFirst_) * layout_.recordLength +
                     from,
                 data + from, length);
 }
@@ -294,8 +536,8 @@ const char* TableFile::record(std::uint32_t recno) {
   if (recno == 0 || recno > count_) return nullptr;
   const std::uint32_t rl = layout_.recordLength;
   if (recno == walkAt_) {
-    if (walkGeneration_ == writes_->load(std::memory_order_acquire))
-      return walk_.data() + static_cast<size_t>(recno - walkFirst_) * rl;
+    if (walkGeneration_ == shared_->writes.load(std::memory_order_acquire))
+      return walk_.get() + static_cast<size_t>(recno - walkFirst_) * rl;
     walkAt_ = 0;  // another open of the file wrote a record: read it as it is now
     walkCount_ = 0;
   }
@@ -688,7 +930,7 @@ void TableFile::truncate() {
     beginChange(0);
     touchHeader(0, true);
     endChange();
-    writes_->fetch_add(1, std::memory_order_acq_rel);
+    shared_->writes.fetch_add(1, std::memory_order_acq_rel);
     if (exclusive_) {
       // No one else has the file: its length is cut when the open closes. Cutting it now
       // would take the pages this open maps away, and a work table emptied and filled again

@@ -13,6 +13,10 @@ namespace db {
 
 class FlushBatch;
 class WriteJournal;
+// What the opens of one table file in this process share, and a mapping of a table file
+// (table_file.cpp).
+struct SharedTableFile;
+struct TableMapping;
 
 // A lock of the open file description on bytes [start, start + length) of `fd` (length 0: to
 // the end, so 0, 0 is the whole file): F_RDLCK, F_WRLCK or F_UNLCK. It belongs to the open,
@@ -38,8 +42,7 @@ class TableFile {
 
   // For an open that reads its records once, in order, and closes: the records are read in
   // blocks (pread) instead of through a mapping of the file. A single pass gains nothing from
-  // the mapping, and a mapping whose pages were touched costs more to take down at close than
-  // the reads of a small file.
+  // the mapping.
   void readInBlocks() { unmap(); }
   // Records present: the header's count, or fewer when the file holds fewer whole records.
   std::uint32_t count() const { return count_; }
@@ -59,9 +62,12 @@ class TableFile {
   // another workstation's change as late as that at most), and after a write of a record of
   // the file by any open of this process, a lock or a refresh (dropCache). Until the next
   // walkRecord, record() serves the record returned from the chunk too (the walk's reads of
-  // its fields); every other read is of the file as it is. An open that walked to the end
-  // kWalksInChunks times walks in the mapping from then on, as a table scanned again and
-  // again is: once its pages are touched, reading them in place costs nothing.
+  // its fields); every other read is of the file as it is. Once walks of the file reached the
+  // end kWalksInChunks times while its mapping served, walks read the mapping in place, as a
+  // table scanned again and again is: once its pages are touched, reading them in place costs
+  // nothing. The mapping is shared by the file's opens in this process and outlives the last
+  // of them for a while (see the mapping's keeping in table_file.cpp), so a table opened,
+  // walked and closed again and again is read in place too.
   const char* walkRecord(std::uint32_t recno);
   // Ends the walk: record() reads the file again.
   void endWalk() { walkAt_ = 0; }
@@ -163,6 +169,7 @@ class TableFile {
   std::uint32_t loadWord(int offset) const;
   void mapFile();
   void unmap();
+  const char* walkInPlace(std::uint32_t recno);
   void writePending();
   void writeAll(std::int64_t offset, const char* data, size_t length, const char* what);
   void touchHeader(std::uint32_t count, bool writeCount);
@@ -186,8 +193,12 @@ class TableFile {
   WriteJournal* journal_ = nullptr;
   std::vector<std::uint32_t> held_;
 
+  // Shared with the file's other opens in this process: its write counter and its mapping.
+  std::shared_ptr<SharedTableFile> shared_;
   // The file mapped for reading (records are read in place, and other processes' writes show at
-  // once); the block cache below serves when the file cannot be mapped.
+  // once); the block cache below serves when the file cannot be mapped. map_ and mapLength_ are
+  // mapping_'s.
+  std::shared_ptr<TableMapping> mapping_;
   const char* map_ = nullptr;
   size_t mapLength_ = 0;
   // The record last read through the mapping: a read of the one after it is a scan going on.
@@ -195,17 +206,23 @@ class TableFile {
 
   // The walk's chunk: records walkFirst_ .. walkFirst_ + walkCount_ - 1 as read at walkRead_,
   // valid while the file's write generation in this process is walkGeneration_; walkAt_ is
-  // the record the walk stands on (0: none).
-  std::vector<char> walk_;
+  // the record the walk stands on (0: none). walk_ holds walkCapacity_ bytes.
+  std::unique_ptr<char[]> walk_;
+  size_t walkCapacity_ = 0;
   std::uint32_t walkFirst_ = 0;
   std::uint32_t walkCount_ = 0;
   std::uint32_t walkAt_ = 0;
   std::uint64_t walkGeneration_ = 0;
   std::int64_t walkRead_ = 0;
   size_t walkBytes_ = 0;
-  int walksDone_ = 0;
-  // Raised by every write of a record through any open of this file in this process.
-  std::shared_ptr<std::atomic<std::uint64_t>> writes_;
+  // A walk in place checked at checkedAt_ (coarse ms) that the file holds the records it may
+  // read, for the bytes [checkedFrom_, checkedTo_) of the walk.
+  size_t checkedFrom_ = 0;
+  size_t checkedTo_ = 0;
+  std::int64_t checkedAt_ = 0;
+  int sinceClock_ = 0;
+  // The mapping walks read in place (once walks of it reached the end kWalksInChunks times).
+  const char* inPlace_ = nullptr;
   void wroteRecord(std::uint32_t recno, const char* data, int from, int length);
 
   std::vector<char> cache_;

@@ -1,10 +1,14 @@
 // A walk in record order reads the table in chunks ahead of it: a row changed ahead of the walk
 // (by another open of this program, or by a program keeping no change counter once the walk
 // locks its row or the chunk's time has passed) is walked as it is now, and the row the walk
-// stands on shows another open's change at once.
+// stands on shows another open's change at once. A table walked again and again is read in
+// place through a mapping that stays after it is closed: the next open still reads the file
+// as it is, and the closed open leaves no lock behind.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -48,7 +52,106 @@ void writeNameInPlace(const std::string& path, int recno, const std::string& nam
   f.write(field.data(), static_cast<std::streamsize>(field.size()));
 }
 
+// Opens the table, walks it to the end and closes it, `times` times: from the third walk on the
+// file is read through its mapping in place.
+std::vector<std::string> walkClosed(const fixtures::TempFolder& folder, int times) {
+  std::vector<std::string> names;
+  for (int i = 0; i < times; ++i) {
+    db::Table t;
+    open(t, folder);
+    names = column(t, "NAZWISKO");
+  }
+  return names;
+}
+
+// Cuts the table to its first `rows` records as another program does: the count, then the file.
+void cutTo(const std::string& path, int rows) {
+  const std::string bytes = readBytes(path);
+  auto word = [&](int at) {
+    return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
+  };
+  const int header = word(8), length = word(10);
+  {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    const char count[4] = {static_cast<char>(rows & 0xFF), static_cast<char>(rows >> 8 & 0xFF), 0,
+                           0};
+    f.seekp(4);
+    f.write(count, 4);
+    f.seekp(header + rows * length);
+    f.put('\x1A');
+  }
+  std::filesystem::resize_file(path, header + rows * length + 1);
+}
+
 }  // namespace
+
+TEST(DbaseWalk, ATableWalkedAgainAndAgainAndClosedIsOpenedAsItIsNow) {
+  struct Case {
+    const char* what;
+    std::function<void(const fixtures::TempFolder& folder, const std::string& path)> change;
+    size_t rows;
+    const char* row300;
+  };
+  const Case cases[] = {
+      {"a row changed by a program without a change counter",
+       [](const fixtures::TempFolder&, const std::string& path) {
+         writeNameInPlace(path, 300, "Zmieniony");
+       },
+       kRows, "Zmieniony"},
+      {"the file replaced by another of 500 rows",
+       [](const fixtures::TempFolder& folder, const std::string& path) {
+         std::vector<Person> rows;
+         for (int i = 1; i <= 500; ++i) rows.push_back({i, "N" + std::to_string(i), {}});
+         const std::string other = makePeople(folder, rows, "NOWE.DBF");
+         ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
+       },
+       500, "N300"},
+      {"the file cut to 1000 rows by another program", [](const fixtures::TempFolder&,
+                                                          const std::string& path) {
+         cutTo(path, 1000);
+       },
+       1000, "R300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::TempFolder folder;
+    const std::string path = makeRows(folder);
+    ASSERT_EQ(walkClosed(folder, 4).size(), static_cast<size_t>(kRows));
+    c.change(folder, path);
+    const std::vector<std::string> names = walkClosed(folder, 1);
+    ASSERT_EQ(names.size(), c.rows);
+    EXPECT_EQ(names[299], c.row300);
+    EXPECT_EQ(names[1], c.rows == 500 ? "N2" : "R2");
+  }
+}
+
+TEST(DbaseWalk, ATableCutByAnotherProgramWhileWalkedInPlaceEndsTheWalkAtItsLastRow) {
+  fixtures::TempFolder folder;
+  const std::string path = makeRows(folder);
+  walkClosed(folder, 3);
+  db::Table walk;
+  open(walk, folder);
+  std::vector<std::string> names;
+  for (walk.first(); !walk.eof(); walk.next()) {
+    names.push_back(walk.fieldByName("NAZWISKO").asString());
+    if (names.size() == 10) {
+      cutTo(path, 1000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(3 * db::TableFile::kWalkFreshMs));
+    }
+  }
+  ASSERT_EQ(names.size(), 1000u);
+  EXPECT_EQ(names[999], "R1000");
+}
+
+TEST(DbaseWalk, AClosedOpenWhoseMappingStaysHoldsNoLock) {
+  fixtures::TempFolder folder;
+  makeRows(folder);
+  walkClosed(folder, 4);
+  db::Table t;
+  t.setExclusive(true);
+  open(t, folder);
+  EXPECT_EQ(column(t, "NAZWISKO").size(), static_cast<size_t>(kRows));
+}
 
 TEST(DbaseWalk, ARowChangedAheadOfTheWalkIsWalkedAsItIsNow) {
   struct Case {

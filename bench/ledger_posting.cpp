@@ -22,14 +22,12 @@
 #include "ledger/numer_systemowy.h"
 #include "ledger/zapis_dokumentu.h"
 #include "maintenance/yT_kTran.h"
-#include "platform/dbase/flush_batch.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/table_file.h"
 #include "wspolne.h"
 
 // Every flush to the disk SQLite makes is counted on its way to the C library. The engine
-// counts its own (db::flushCount), those it hands to io_uring too, which pass no C library
-// call.
+// counts its own (db::flushCount).
 namespace {
 std::atomic<long> systemFlushes{0};
 }  // namespace
@@ -131,8 +129,7 @@ double median(std::vector<double> v) {
 // save without a unit flushes two tables (month, year); the unit flushes its journal once
 // before its first change (the rows it appends are reserved records the journal names) and the
 // folder after naming it, then the four tables it wrote (month, year, configuration, open
-// items) at the commit: six, in two rounds where the kernel has io_uring (the journal's
-// flush beside the folder's, the four tables' side by side).
+// items) at the commit: six, each table's writes started before the first of them is flushed.
 void BM_SaveDocument(benchmark::State& state) {
   const bool inMemory = state.range(0) == 1;
   if (inMemory && !std::filesystem::is_directory("/dev/shm")) {
@@ -412,10 +409,9 @@ int main(int argc, char** argv) {
         counter(*few, "save_ms") > 0 ? counter(*many, "save_ms") / counter(*few, "save_ms") : 0);
   if (const auto* run = reporter.find("BM_SaveAgainstSqlite"))
     std::printf(
-        "Document save on the disk: median unit %7.3f ms (%.1f flushes, %s), SQLite rollback "
+        "Document save on the disk: median unit %7.3f ms (%.1f flushes), SQLite rollback "
         "journal %7.3f ms (%.1f flushes), ratio %5.2f\n",
-        counter(*run, "unit_ms"), counter(*run, "unit_flushes"),
-        db::FlushBatch::overlapped() ? "side by side" : "in turn", counter(*run, "sqlite_ms"),
+        counter(*run, "unit_ms"), counter(*run, "unit_flushes"), counter(*run, "sqlite_ms"),
         counter(*run, "sqlite_flushes"), counter(*run, "ratio"));
   if (const auto* run = reporter.find("BM_MonthFetch/3000"))
     std::printf("Month fetch of 3 000 documents: %.0f ms a fetch (mean of %lld)\n",

@@ -140,8 +140,8 @@ class TableFile {
   void truncate();
   // Makes the writes durable (fdatasync: the data and the size, not the file times).
   void flush();
-  // Writes what is pending and adds the file's flush to `batch`, to be made side by side with
-  // the other files' flushes there (counted as flush() counts it).
+  // Writes what is pending and adds the file's flush to `batch`, whose writes are all started
+  // before the first is flushed (counted as flush() counts it).
   void startFlush(FlushBatch& batch);
   // True when the path now names another file than the open's (another program put a new
   // file in its place), or none.

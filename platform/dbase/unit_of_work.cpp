@@ -658,8 +658,8 @@ void UnitOfWork::writeJournal() {
     journalPath_ = path;
     // Its content and its name must both outlive a power failure before any table is written
     // (a journal whose rename was lost leaves table changes that nothing rolls back): the
-    // journal is flushed in the background while the folder is flushed here, and both are
-    // done before this returns. A power failure before both are done finds the journal empty
+    // journal's pages are started towards the disk, the folder is flushed, then the journal,
+    // all before this returns. A power failure before both are done finds the journal empty
     // or cut short with no table changed yet; its checksums leave out what did not reach the
     // disk.
     if (durability_ == Durability::Flushed) {
@@ -685,7 +685,8 @@ void UnitOfWork::writeJournal() {
 void UnitOfWork::commit() {
   if (finished_) return;
   if (durability_ == Durability::Flushed) {
-    // The tables' flushes are made side by side; a single table's alone.
+    // Every table's writes are started before the first is flushed; a single table is flushed
+    // alone.
     std::vector<TableFile*> open;
     for (Member& m : members_)
       if (m.file) open.push_back(m.file);

@@ -1,11 +1,11 @@
-// Flushes made side by side (io_uring) and in turn (where the kernel has none): more files than
-// the ring holds at once are all flushed, and a flush that fails fails the batch naming its
-// file, whether the ring reports the failure itself or hands the flush back to be made in turn.
+// A batch of flushes: every file is flushed, a flush that fails fails the batch naming its
+// file, and no file's lock outlives the closing of its descriptor after a batch.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,7 +13,7 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/flush_batch.h"
 
-namespace {
+namespace flush_batch_test {
 
 struct Files {
   std::vector<int> fds;
@@ -32,86 +32,79 @@ struct Files {
   }
 };
 
-// Restores the ring for the tests after this one.
-struct InTurn {
-  explicit InTurn(bool inTurn) {
-    if (inTurn) db::FlushBatch::allowOverlap(false);
-  }
-  ~InTurn() { db::FlushBatch::allowOverlap(true); }
-};
-
-}  // namespace
-
-TEST(DbaseFlushBatch, FlushesEveryFileSideBySideAndInTurn) {
-  for (bool inTurn : {false, true}) {
-    SCOPED_TRACE(inTurn ? "in turn" : "side by side");
-    InTurn mode(inTurn);
-    fixtures::TempFolder folder;
-    // More than the ring's sixteen places: the rest go in as the first are done.
-    Files files(folder, 40);
-    db::FlushBatch batch;
-    for (size_t i = 0; i < files.fds.size(); ++i)
-      batch.add(files.fds[i], i % 2 == 0, files.paths[i], "Cannot flush table");
-    batch.start();
-    EXPECT_NO_THROW(batch.wait());
-  }
+bool lockWhole(int fd) {
+  struct flock lock;
+  std::memset(&lock, 0, sizeof lock);
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  return fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
-// A pipe cannot be flushed (the ring hands such a refusal back, and the plain call then
-// fails); a closed descriptor fails in the ring itself. Either fails the batch with the path
-// of that file, after the files before it, the other files' flushes being made too.
-TEST(DbaseFlushBatch, AFailedFlushFailsTheBatchNamingItsFile) {
-  for (bool inTurn : {false, true}) {
-    for (bool closed : {false, true}) {
-      SCOPED_TRACE(std::string(inTurn ? "in turn" : "side by side") +
-                   (closed ? ", closed descriptor" : ", pipe"));
-      InTurn mode(inTurn);
-      fixtures::TempFolder folder;
-      Files files(folder, 3);
-      int ends[2];
-      ASSERT_EQ(::pipe(ends), 0);
-      int bad = ends[1];
-      if (closed) {
-        bad = ::dup(ends[1]);
-        ::close(bad);
-      }
-      db::FlushBatch batch;
-      batch.add(files.fds[0], true, files.paths[0], "Cannot flush table");
-      batch.add(bad, true, "/firma/ZEPSUTA.DBF", "Cannot flush table");
-      batch.add(files.fds[1], true, files.paths[1], "Cannot flush table");
-      batch.add(files.fds[2], false, files.paths[2], "Cannot flush table");
-      try {
-        batch.wait();
-        ADD_FAILURE() << "the failed flush went unreported";
-      } catch (const db::Error& e) {
-        EXPECT_EQ(e.file(), "/firma/ZEPSUTA.DBF");
-        EXPECT_EQ(e.kind(), db::ErrorKind::Write);
-        EXPECT_EQ(std::string(e.what()).rfind("Cannot flush table (", 0), 0u) << e.what();
-      }
-      ::close(ends[0]);
-      ::close(ends[1]);
-    }
-  }
-}
-
-// A batch given up on (its caller failed before waiting) waits for its flushes when it goes,
-// and the next batch of the thread has the ring to itself.
-TEST(DbaseFlushBatch, ABatchLeftUnwaitedLeavesTheRingClean) {
+TEST(DbaseFlushBatch, FlushesEveryFile) {
   fixtures::TempFolder folder;
-  Files files(folder, 6);
-  {
-    db::FlushBatch abandoned;
-    for (int i = 0; i < 3; ++i) abandoned.add(files.fds[i], true, files.paths[i], "x");
-    abandoned.start();
-  }
-  int ends[2];
-  ASSERT_EQ(::pipe(ends), 0);
-  db::FlushBatch next;
-  for (int i = 3; i < 6; ++i) next.add(files.fds[i], true, files.paths[i], "x");
-  EXPECT_NO_THROW(next.wait());
-  db::FlushBatch failing;
-  failing.add(ends[1], true, "/firma/RURA", "x");
-  EXPECT_THROW(failing.wait(), db::Error);
-  ::close(ends[0]);
-  ::close(ends[1]);
+  Files files(folder, 40);
+  db::FlushBatch batch;
+  for (size_t i = 0; i < files.fds.size(); ++i)
+    batch.add(files.fds[i], i % 2 == 0, files.paths[i], "Cannot flush table");
+  batch.start();
+  EXPECT_NO_THROW(batch.wait());
 }
+
+// A pipe cannot be flushed; a closed descriptor neither. Either fails the batch with the path
+// of that file.
+TEST(DbaseFlushBatch, AFailedFlushFailsTheBatchNamingItsFile) {
+  for (bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "closed descriptor" : "pipe");
+    fixtures::TempFolder folder;
+    Files files(folder, 3);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    int bad = ends[1];
+    if (closed) {
+      bad = ::dup(ends[1]);
+      ::close(bad);
+    }
+    db::FlushBatch batch;
+    batch.add(files.fds[0], true, files.paths[0], "Cannot flush table");
+    batch.add(bad, true, "/firma/ZEPSUTA.DBF", "Cannot flush table");
+    batch.add(files.fds[1], true, files.paths[1], "Cannot flush table");
+    try {
+      batch.wait();
+      ADD_FAILURE() << "the failed flush went unreported";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.file(), "/firma/ZEPSUTA.DBF");
+      EXPECT_EQ(e.kind(), db::ErrorKind::Write);
+      EXPECT_EQ(std::string(e.what()).rfind("Cannot flush table (", 0), 0u) << e.what();
+    }
+    ::close(ends[0]);
+    ::close(ends[1]);
+  }
+}
+
+// A table's locks are on its descriptor's open file: once the descriptor is closed after a
+// batch, the file can be locked again at once (a flush handed to kernel workers kept the open
+// file, and with it the lock, alive for a while after the close).
+TEST(DbaseFlushBatch, NoLockOutlivesItsDescriptorAfterABatch) {
+  fixtures::TempFolder folder;
+  const std::string path = folder.file("ROZ2012.DBF");
+  for (int round = 0; round < 200; ++round) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "dane", 4), 4);
+    ASSERT_TRUE(lockWhole(fd));
+    const int other = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    {
+      db::FlushBatch batch;
+      batch.add(fd, true, path, "Cannot flush table");
+      batch.add(other, true, path, "Cannot flush table");
+      batch.wait();
+    }
+    ::close(other);
+    ::close(fd);
+    const int again = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_TRUE(lockWhole(again)) << "round " << round;
+    ::close(again);
+  }
+}
+
+}  // namespace flush_batch_test

@@ -304,6 +304,7 @@ TableFile::~TableFile() {
     }
   }
   if (journal_) journal_->fileClosing(*this);
+  if (keepsJournal_) keptJournalTableClosed(*this);
   unmap();
   // An emptied table's mapping goes before the file is cut, the others may stay.
   if (shared_) closedFile(std::move(shared_), !trimOnClose_);

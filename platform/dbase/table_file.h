@@ -114,6 +114,9 @@ class TableFile {
   // The unit of work this open belongs to (null outside one): told before each change.
   void setJournal(WriteJournal* journal) { journal_ = journal; }
   WriteJournal* journal() const { return journal_; }
+  // A journal kept between units of this program (see UnitOfWork) lives as long as one of the
+  // tables of its last unit is open: this open tells it when it closes.
+  void setKeepsJournal() { keepsJournal_ = true; }
 
   // The header lock, under which appends and counts change; nested takes count once. Waits at
   // most kLockWaitMs, then throws db::Error (Locked) naming the other holder's lock; throws
@@ -191,6 +194,7 @@ class TableFile {
   std::uint32_t counterBefore_ = 0;
   std::uint32_t counterAfter_ = 0;
   WriteJournal* journal_ = nullptr;
+  bool keepsJournal_ = false;
   std::vector<std::uint32_t> held_;
 
   // Shared with the file's other opens in this process: its write counter and its mapping.
@@ -258,5 +262,8 @@ int lockForReplace(const std::string& path);
 // the benchmarks and tests that count what a posting costs.
 std::uint64_t flushCount();
 void countFlush();
+
+// Told by an open that keeps a journal (setKeepsJournal) as it closes.
+void keptJournalTableClosed(TableFile& file);
 
 }  // namespace db

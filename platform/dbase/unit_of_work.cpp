@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <mutex>
 #include <thread>
 #include <sys/stat.h>
@@ -27,18 +28,26 @@ namespace db {
 
 namespace {
 
-// The journal: a fixed first line, then entries, each closed by a checksum so that an entry
-// cut short by a kill is recognised and ignored (the table write it announced never began).
-// Entry: kind (1 byte), name length, name, record number, image length, image, checksum;
-// numbers are 32-bit little-endian. Kind 'D' carries the description as its name, 'R' the
-// image of a record before the unit changed it, 'A' an image the unit appended or wrote
-// over a record it appended, 'S' (no image) a record the unit appended deleted and blank to
-// fill it later: it is the unit's alone, and a rollback marks it deleted again.
-constexpr char kMagic[] = "TOLMAR unit journal 1\n";
+// The journal: a fixed first line and a seed of 8 bytes drawn for the unit, then entries,
+// each closed by a checksum (started from the seed) so that an entry cut short by a kill is
+// recognised and ignored (the table write it announced never began), and so are entries an
+// earlier unit left in a reused journal past this unit's own. Entry: kind (1 byte), name
+// length, name, record number, image length, image, checksum; numbers are 32-bit
+// little-endian. Kind 'D' carries the description as its name, 'R' the image of a record
+// before the unit changed it, 'A' an image the unit appended or wrote over a record it
+// appended, 'S' (no image) a record the unit appended deleted and blank to fill it later: it
+// is the unit's alone, and a rollback marks it deleted again. The earlier first line (version
+// 1) has no seed.
+constexpr char kMagic[] = "TOLMAR unit journal 2\n";
+constexpr char kMagicUnseeded[] = "TOLMAR unit journal 1\n";
 constexpr size_t kMagicLength = sizeof kMagic - 1;
+constexpr size_t kSeedLength = 8;
 constexpr const char* kPrefix = "unit-";
 constexpr const char* kSuffix = ".journal";
 constexpr const char* kTempSuffix = ".journal.tmp";
+// A new journal is written out to this length (zeros past its entries), so that a later unit
+// reusing it writes over blocks the file already has: its flush then writes no metadata.
+constexpr size_t kKeptLength = 32 * 1024;
 
 std::atomic<long> killStep{-1};  // -1: not read from the environment yet
 std::atomic<long> stopStep{-1};
@@ -83,8 +92,10 @@ std::uint32_t getWord(const std::string& in, size_t at) {
   return v;
 }
 
-std::uint32_t checksum(const char* data, size_t length) {
-  std::uint32_t h = 2166136261u;  // FNV-1a
+constexpr std::uint32_t kChecksumBasis = 2166136261u;
+
+// FNV-1a over `data`, going on from `h`.
+std::uint32_t checksum(std::uint32_t h, const char* data, size_t length) {
   for (size_t i = 0; i < length; ++i) {
     h ^= static_cast<unsigned char>(data[i]);
     h *= 16777619u;
@@ -92,7 +103,26 @@ std::uint32_t checksum(const char* data, size_t length) {
   return h;
 }
 
-std::string encode(char kind, const std::string& name, std::uint32_t recno,
+// The first line and a fresh seed of a unit's journal; `basis` gets the checksums' start.
+std::string journalHeader(std::uint32_t& basis) {
+  static std::atomic<std::uint64_t> sequence{0};
+  static const std::uint64_t salt = [] {
+    std::random_device device;
+    return (std::uint64_t(device()) << 32) ^ device() ^
+           std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           (std::uint64_t(getpid()) << 16);
+  }();
+  std::uint64_t z = salt + 0x9E3779B97F4A7C15ull * ++sequence;  // splitmix64
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  std::string header(kMagic, kMagicLength);
+  for (size_t i = 0; i < kSeedLength; ++i) header.push_back(static_cast<char>((z >> (8 * i)) & 0xFF));
+  basis = checksum(kChecksumBasis, header.data() + kMagicLength, kSeedLength);
+  return header;
+}
+
+std::string encode(std::uint32_t basis, char kind, const std::string& name, std::uint32_t recno,
                    const std::string& image) {
   std::string e(1, kind);
   putWord(e, static_cast<std::uint32_t>(name.size()));
@@ -100,7 +130,7 @@ std::string encode(char kind, const std::string& name, std::uint32_t recno,
   putWord(e, recno);
   putWord(e, static_cast<std::uint32_t>(image.size()));
   e += image;
-  putWord(e, checksum(e.data(), e.size()));
+  putWord(e, checksum(basis, e.data(), e.size()));
   return e;
 }
 
@@ -113,8 +143,15 @@ struct Decoded {
 
 std::vector<Decoded> decode(const std::string& bytes) {
   std::vector<Decoded> out;
-  if (bytes.compare(0, kMagicLength, kMagic) != 0) return out;
   size_t at = kMagicLength;
+  std::uint32_t basis = kChecksumBasis;
+  if (bytes.compare(0, kMagicLength, kMagic) == 0) {
+    if (bytes.size() < kMagicLength + kSeedLength) return out;
+    basis = checksum(kChecksumBasis, bytes.data() + kMagicLength, kSeedLength);
+    at += kSeedLength;
+  } else if (bytes.compare(0, kMagicLength, kMagicUnseeded) != 0) {
+    return out;
+  }
   for (;;) {
     const size_t start = at;
     if (bytes.size() < at + 5) break;
@@ -131,7 +168,7 @@ std::vector<Decoded> decode(const std::string& bytes) {
     if (bytes.size() < at + std::uint64_t(imageLength) + 4) break;
     d.image = bytes.substr(at, imageLength);
     at += imageLength;
-    if (getWord(bytes, at) != checksum(bytes.data() + start, at - start)) break;
+    if (getWord(bytes, at) != checksum(basis, bytes.data() + start, at - start)) break;
     at += 4;
     out.push_back(std::move(d));
   }
@@ -325,6 +362,70 @@ void noteRecoveredAtWork(RecoveredUnit unit) {
   recoveredAtWork.push_back(std::move(unit));
 }
 
+// Journals kept between units: when a unit ends and some of its tables stay open (a window
+// holding its tables saves again and again), its journal is made void in place and kept,
+// still locked, for the program's next unit in the folder. Reusing it spares the creation, the
+// folder's flush and the growth of a new file. It is removed when the last of those tables
+// closes. Never destroyed: tables may close during the program's exit.
+struct KeptJournal {
+  std::string folder;
+  std::string path;
+  int fd = -1;
+  std::vector<TableFile*> tables;
+  pid_t owner = 0;  // a child made by fork inherits the list, and the journal's lock with it
+};
+
+struct KeptJournals {
+  std::mutex mutex;
+  std::vector<KeptJournal> idle;
+};
+
+KeptJournals& keptJournals() {
+  static KeptJournals* k = new KeptJournals;
+  return *k;
+}
+
+// True when `path` still names the file open as `fd`.
+bool namesFile(const std::string& path, int fd) {
+  struct stat byPath, open;
+  return ::stat(path.c_str(), &byPath) == 0 && fstat(fd, &open) == 0 && open.st_nlink > 0 &&
+         byPath.st_dev == open.st_dev && byPath.st_ino == open.st_ino;
+}
+
+// A child made by fork closes its copy alone: the lock and the file stay its parent's.
+void dropKept(const KeptJournal& k) {
+  if (k.owner == getpid() && namesFile(k.path, k.fd)) ::unlink(k.path.c_str());
+  ::close(k.fd);
+}
+
+// A journal kept for `folder`, or none (fd -1). One whose name another program removed or
+// gave to another file is dropped: nobody would find it.
+KeptJournal takeKept(const std::string& folder) {
+  KeptJournals& all = keptJournals();
+  for (;;) {
+    KeptJournal found;
+    {
+      std::lock_guard<std::mutex> hold(all.mutex);
+      auto it = std::find_if(all.idle.begin(), all.idle.end(),
+                             [&](const KeptJournal& k) { return k.folder == folder; });
+      if (it == all.idle.end()) return found;
+      found = std::move(*it);
+      all.idle.erase(it);
+    }
+    found.tables.clear();
+    if (found.owner == getpid() && namesFile(found.path, found.fd)) return found;
+    ::close(found.fd);
+  }
+}
+
+void keepJournal(KeptJournal k) {
+  k.owner = getpid();
+  for (TableFile* t : k.tables) t->setKeepsJournal();
+  KeptJournals& all = keptJournals();
+  std::lock_guard<std::mutex> hold(all.mutex);
+  all.idle.push_back(std::move(k));
+}
+
 }  // namespace
 
 void setKillStep(long s) {
@@ -416,6 +517,11 @@ void UnitOfWork::release(const std::vector<Row>& rows) {
 // stays for a later unit or the next opening of the folder, and this unit goes on.
 void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
   const std::vector<Decoded> entries = decode(readAll(fd));
+  if (entries.empty()) {
+    // Void (a dead program's kept journal) or never written out: nothing to undo or to tell.
+    ::unlink(path.c_str());
+    return;
+  }
   RecoveredUnit unit;
   unit.description = descriptionOf(entries);
   for (Member& m : members_)
@@ -612,21 +718,41 @@ void UnitOfWork::fileClosing(TableFile& file) {
 // Writes the entries not yet in the journal and flushes it, right before a change of a table
 // (so the images of the rows a unit locked and the records it reserved go in one write and
 // one flush with the first change's own; in bulk mode the write alone
-// orders it before the table change, as far as a kill goes). The first write creates the
-// journal under a temporary name, takes its lock and renames it, so a journal seen under its
-// own name is always locked by its writer while the writer lives.
+// orders it before the table change, as far as a kill goes). The first write takes a journal
+// the program kept in the folder, or creates one under a temporary name, takes its lock and
+// renames it, so a journal seen under its own name is always locked by its writer while the
+// writer lives.
 void UnitOfWork::writeJournal() {
   if (written_ == entries_.size()) return;
   std::string bytes;
-  if (journalFd_ < 0) {
-    bytes.assign(kMagic, kMagicLength);
-    bytes += encode('D', description_, 0, {});
+  const bool first = journalFd_ < 0;
+  if (first) {
+    bytes = journalHeader(basis_);
+    bytes += encode(basis_, 'D', description_, 0, {});
   }
   for (size_t i = written_; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
-    bytes += encode(e.kind, members_[e.member].name, e.recno, e.image);
+    bytes += encode(basis_, e.kind, members_[e.member].name, e.recno, e.image);
   }
-  if (journalFd_ < 0) {
+  if (first) {
+    KeptJournal kept = takeKept(folder_);
+    if (kept.fd >= 0) {
+      // Its name is on the disk already; its content goes over the void one of an earlier
+      // unit, whose entries left past this unit's fail their checksums under the new seed.
+      journalFd_ = kept.fd;
+      journalPath_ = kept.path;
+      writeFully(journalFd_, bytes, 0, journalPath_);
+      journalEnd_ = static_cast<off_t>(bytes.size());
+      if (durability_ == Durability::Flushed) {
+        countFlush();
+        if (fdatasync(journalFd_) != 0)
+          throw Error(journalPath_, "Cannot flush journal", ErrorKind::Write);
+      }
+      written_ = entries_.size();
+      return;
+    }
+  }
+  if (first) {
     std::string temp, path;
     int fd = -1;
     // Until its lock is taken a new journal looks like one a dead writer left: an opening of
@@ -645,6 +771,8 @@ void UnitOfWork::writeJournal() {
       fd = -1;
       if (attempt == 4) throw Error(temp, "Cannot lock journal", ErrorKind::Write);
     }
+    journalEnd_ = static_cast<off_t>(bytes.size());
+    if (bytes.size() < kKeptLength) bytes.resize(kKeptLength, '\0');
     try {
       writeFully(fd, bytes, 0, temp);
       if (std::rename(temp.c_str(), path.c_str()) != 0)
@@ -671,8 +799,8 @@ void UnitOfWork::writeJournal() {
       journal.wait();
     }
   } else {
-    const off_t end = lseek(journalFd_, 0, SEEK_END);
-    writeFully(journalFd_, bytes, end, journalPath_);
+    writeFully(journalFd_, bytes, journalEnd_, journalPath_);
+    journalEnd_ += static_cast<off_t>(bytes.size());
     if (durability_ == Durability::Flushed) {
       countFlush();
       if (fdatasync(journalFd_) != 0)
@@ -736,8 +864,27 @@ void UnitOfWork::rollback() {
 void UnitOfWork::finish(bool removeJournal) {
   finished_ = true;
   if (journalFd_ >= 0) {
-    if (removeJournal) ::unlink(journalPath_.c_str());
-    ::close(journalFd_);
+    KeptJournal kept{folder_, journalPath_, journalFd_, {}, 0};
+    for (const Member& m : members_)
+      if (m.file) kept.tables.push_back(m.file);
+    // The unit is over (its tables flushed, when it flushes): its journal is made void before
+    // its records are let go. Kept while one of its tables stays open, removed otherwise. The
+    // void first line is started towards the disk at once: until it is there, a power failure
+    // would find the unit's journal whole.
+    bool keep = false;
+    if (removeJournal && !kept.tables.empty()) {
+      const std::string blank(kMagicLength, '\0');
+      keep = pwrite(journalFd_, blank.data(), blank.size(), 0) ==
+             static_cast<ssize_t>(blank.size());
+      if (keep && durability_ == Durability::Flushed)
+        sync_file_range(journalFd_, 0, static_cast<off_t>(blank.size()), SYNC_FILE_RANGE_WRITE);
+    }
+    if (keep) {
+      keepJournal(std::move(kept));
+    } else {
+      if (removeJournal) ::unlink(journalPath_.c_str());
+      ::close(journalFd_);
+    }
     journalFd_ = -1;
   }
   for (Member& m : members_) {
@@ -783,6 +930,25 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
     found.push_back(std::move(unit));
   }
   return found;
+}
+
+void keptJournalTableClosed(TableFile& file) {
+  KeptJournals& all = keptJournals();
+  std::vector<KeptJournal> unused;
+  {
+    std::lock_guard<std::mutex> hold(all.mutex);
+    for (auto it = all.idle.begin(); it != all.idle.end();) {
+      auto& tables = it->tables;
+      tables.erase(std::remove(tables.begin(), tables.end(), &file), tables.end());
+      if (tables.empty()) {
+        unused.push_back(std::move(*it));
+        it = all.idle.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (const KeptJournal& k : unused) dropKept(k);
 }
 
 std::vector<RecoveredUnit> takeUnitsRecoveredAtWork() {

@@ -2,8 +2,13 @@
 // One unit of work across tables: the rows a posting changes in several tables are locked,
 // their images before the change journaled beside the tables and flushed (once, before the
 // first change, when the unit locked its rows and reserved its appends first), then changed;
-// the journal's removal is the commit. A unit left open by a program that died is rolled back at
-// the next opening of the folder; one that fails in its own program is rolled back at once.
+// the journal's removal is the commit. While tables of a unit stay open, its journal is made
+// void instead and kept for the program's next unit in the folder, which writes over it
+// without a new file or a flush of the folder. A unit left open by a program that died is
+// rolled back at the next opening of the folder; one that fails in its own program is rolled
+// back at once.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -140,6 +145,8 @@ class UnitOfWork final : private WriteJournal {
   std::vector<Entry> entries_;
   size_t written_ = 0;  // entries already in the journal file
   int journalFd_ = -1;
+  off_t journalEnd_ = 0;          // where the unit's next entries go in the journal
+  std::uint32_t basis_ = 0;       // the checksums' start, from the journal's seed
   std::string journalPath_;
   std::vector<std::string> unrecoverable_;  // dead journals this unit failed to roll back
   bool finished_ = false;

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "platform/dbase/error.h"
+#include "platform/dbase/table_file.h"
 #include "platform/dbase/unit_of_work.h"
 #include "process_fixture.h"
 #include "table_fixture.h"
@@ -392,4 +393,147 @@ TEST(DbaseUnitOfWork, TwoLiveUnitsRollBackTheSameDeadUnitOnce) {
     EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 11);
     EXPECT_EQ(journals(folder), 0);
   }
+}
+
+// A journal kept between units.
+namespace {
+
+void renameRow(db::Table& table, std::uint32_t recno, const char* name) {
+  table.setRecNo(recno);
+  table.edit();
+  table.fieldByName("NAZWISKO").setAsString(name);
+  table.post();
+}
+
+}  // namespace
+
+// While the tables of its units stay open, the program keeps its journal between units: the
+// next unit writes over it with no new file and no flush of the folder; nobody else takes it
+// for a dead unit's; it goes with the last of those tables.
+TEST(DbaseUnitOfWork, JournalKeptWhileTheTablesStayOpenAndRemovedWithThem) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  {
+    Tables t(folder);
+    std::uint64_t flushes[2];
+    for (int i = 0; i < 2; ++i) {
+      const std::uint64_t before = db::flushCount();
+      db::UnitOfWork unit(folder.path(), "zmiana");
+      unit.lockRows({{&t.a, 1}, {&t.b, 1}});
+      renameRow(t.a, 1, i == 0 ? "Raz" : "Dwa");
+      t.b.setRecNo(1);
+      t.b.nextNumber("NR");
+      unit.commit();
+      flushes[i] = db::flushCount() - before;
+      EXPECT_EQ(journals(folder), 1);
+    }
+    // The first: the journal, the folder and the two tables; the second without the folder.
+    EXPECT_EQ(flushes[0], 4u);
+    EXPECT_EQ(flushes[1], 3u);
+    pid_t other = spawn([&] {
+      if (!db::recoverUnits(folder.path()).empty()) _exit(3);
+      Tables mine(folder);
+      db::UnitOfWork unit(folder.path(), "gdzie indziej");
+      unit.lockRows({{&mine.a, 2}});
+      renameRow(mine.a, 2, "Obok");
+      unit.commit();
+      if (!db::takeUnitsRecoveredAtWork().empty()) _exit(4);
+    });
+    EXPECT_EQ(exitCode(other), 0);
+    t.a.close();
+    EXPECT_EQ(journals(folder), 1);
+  }
+  EXPECT_EQ(journals(folder), 0);
+  EXPECT_EQ(stateOf(folder).a, (std::vector<std::string>{"Dwa", "Obok"}));
+  Tables t(folder);
+  t.b.setRecNo(1);
+  EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 12);
+}
+
+// A unit killed after writing over a kept journal is rolled back alone: the entries of the
+// earlier, committed unit left past its own (here exactly after them) are not taken for its.
+TEST(DbaseUnitOfWork, KilledUnitInAKeptJournalUndoesNoneOfTheEarlierUnit) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  pid_t child = spawn([&] {
+    Tables t(folder);
+    {
+      db::UnitOfWork unit(folder.path(), "zmiana");
+      unit.lockRows({{&t.a, 1}, {&t.a, 2}});
+      renameRow(t.a, 1, "Jeden");
+      renameRow(t.a, 2, "Dwa");
+      unit.commit();
+    }
+    db::setKillStep(1);  // the first write of the next unit, after its journal
+    db::UnitOfWork unit(folder.path(), "zmiana");
+    unit.lockRows({{&t.a, 1}});
+    renameRow(t.a, 1, "Trzy");
+  });
+  ASSERT_EQ(exitCode(child), 9);
+  ASSERT_EQ(journals(folder), 1);
+  const std::vector<db::RecoveredUnit> found = db::recoverUnits(folder.path());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(found[0].undone) << found[0].problem;
+  EXPECT_EQ(stateOf(folder).a, (std::vector<std::string>{"Jeden", "Dwa"}));
+  EXPECT_EQ(journals(folder), 0);
+}
+
+// A program that died between units left its kept journal void: the opening of the folder, or
+// a unit of another program on its way, removes it and tells of no rolled-back unit.
+TEST(DbaseUnitOfWork, DeadProgramsKeptJournalIsRemovedUntold) {
+  for (const bool atWork : {false, true}) {
+    SCOPED_TRACE(atWork ? "by a unit at work" : "by the opening of the folder");
+    fixtures::TempFolder folder;
+    makeTables(folder);
+    pid_t child = spawn([&] {
+      Tables t(folder);
+      db::UnitOfWork unit(folder.path(), "zmiana");
+      posting(t, unit);
+      unit.commit();
+      _exit(0);  // the tables still open
+    });
+    ASSERT_EQ(exitCode(child), 0);
+    ASSERT_EQ(journals(folder), 1);
+    if (atWork) {
+      Tables t(folder);
+      db::UnitOfWork unit(folder.path(), "następna");
+      unit.lockRows({{&t.b, 1}});
+      t.b.setRecNo(1);
+      t.b.nextNumber("NR");
+      unit.commit();
+      EXPECT_TRUE(db::takeUnitsRecoveredAtWork().empty());
+    } else {
+      EXPECT_TRUE(db::recoverUnits(folder.path()).empty());
+    }
+    EXPECT_EQ(journals(folder), 0);
+    EXPECT_EQ(stateOf(folder).a, kAfter.a);
+    EXPECT_EQ(stateOf(folder).b, kAfter.b);
+  }
+}
+
+// A kept journal that another program removed is not written again: nobody would find it.
+// The next unit makes a new one, and its kill is rolled back.
+TEST(DbaseUnitOfWork, KeptJournalRemovedMeanwhileIsNotUsed) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  pid_t child = spawn([&] {
+    Tables t(folder);
+    {
+      db::UnitOfWork unit(folder.path(), "zmiana");
+      unit.lockRows({{&t.a, 1}});
+      renameRow(t.a, 1, "Jeden");
+      unit.commit();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      if (entry.path().filename().string().rfind("unit-", 0) == 0)
+        std::filesystem::remove(entry.path());
+    db::setKillStep(2);  // after the first write of the next unit
+    db::UnitOfWork unit(folder.path(), "zmiana");
+    unit.lockRows({{&t.a, 1}, {&t.a, 2}});
+    renameRow(t.a, 1, "Dwa");
+    renameRow(t.a, 2, "Trzy");
+  });
+  ASSERT_EQ(exitCode(child), 9);
+  ASSERT_EQ(db::recoverUnits(folder.path()).size(), 1u);
+  EXPECT_EQ(stateOf(folder).a, (std::vector<std::string>{"Jeden", "Drugi"}));
 }

@@ -191,6 +191,18 @@ void writeFully(int fd, const std::string& bytes, off_t at, const std::string& p
   }
 }
 
+// True when the journal open as `fd` holds no unit: its first line is blank (kept between
+// units) or missing.
+bool isVoid(int fd) {
+  char first[kMagicLength];
+  ssize_t n;
+  do n = pread(fd, first, sizeof first, 0);
+  while (n < 0 && errno == EINTR);
+  return n != static_cast<ssize_t>(sizeof first) ||
+         (std::memcmp(first, kMagic, kMagicLength) != 0 &&
+          std::memcmp(first, kMagicUnseeded, kMagicLength) != 0);
+}
+
 std::string readAll(int fd) {
   std::string out;
   char buf[65536];
@@ -582,7 +594,8 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
       // Its writer is at work, or another program is rolling it back. A journal naming one of
       // the records just taken is the second kind: a live writer would still hold the record.
       // The records go back, so that the program rolling it back can take them, and its end
-      // is waited for.
+      // is waited for. A live program's journal kept void between its units covers nothing.
+      if (isVoid(fd)) continue;
       const Row* covered = covers(decode(readAll(fd)));
       if (!covered) continue;
       letGo();

@@ -127,9 +127,11 @@ double median(std::vector<double> v) {
 // works; 1: a folder in memory (/dev/shm), where a flush costs nothing, which leaves the
 // unit's own work (journal, record locks) to compare. On the disk the flushes decide: the
 // save without a unit flushes two tables (month, year); the unit flushes its journal once
-// before its first change (the rows it appends are reserved records the journal names) and the
-// folder after naming it, then the four tables it wrote (month, year, configuration, open
-// items) at the commit: six, each table's writes started before the first of them is flushed.
+// before its first change (the rows it appends are reserved records the journal names), at the
+// first save the folder after naming it (the later ones write over the journal kept while the
+// tables stay open), then the four tables it wrote (month, year, configuration, open items) at
+// the commit: five from the second save on, each table's writes started before the first of
+// them is flushed.
 void BM_SaveDocument(benchmark::State& state) {
   const bool inMemory = state.range(0) == 1;
   if (inMemory && !std::filesystem::is_directory("/dev/shm")) {

@@ -430,6 +430,15 @@ KeptJournal takeKept(const std::string& folder) {
   }
 }
 
+// True when `path` is a journal this program keeps between its units.
+bool keptHere(const std::string& path) {
+  KeptJournals& all = keptJournals();
+  std::lock_guard<std::mutex> hold(all.mutex);
+  const pid_t self = getpid();
+  return std::any_of(all.idle.begin(), all.idle.end(),
+                     [&](const KeptJournal& k) { return k.owner == self && k.path == path; });
+}
+
 void keepJournal(KeptJournal k) {
   k.owner = getpid();
   for (TableFile* t : k.tables) t->setKeepsJournal();
@@ -584,7 +593,7 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
   };
   for (const std::string& n : names) {
     const std::string path = core::joinPath(folder_, n);
-    if (path == journalPath_) continue;
+    if (path == journalPath_ || keptHere(path)) continue;
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) continue;  // committed or rolled back meanwhile
     Closer closer{fd};

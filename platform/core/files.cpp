@@ -198,6 +198,12 @@ std::string changeExtension(const std::string& path, const std::string& extensio
   return stem + "." + extension;
 }
 
+bool namesFile(const std::string& path, std::uint64_t device, std::uint64_t inode) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && static_cast<std::uint64_t>(st.st_dev) == device &&
+         static_cast<std::uint64_t>(st.st_ino) == inode;
+}
+
 bool fileExists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);

@@ -32,6 +32,8 @@ std::string extensionOf(const std::string& path);  // with the dot, "" when none
 std::string changeExtension(const std::string& path, const std::string& extension);
 
 bool fileExists(const std::string& path);
+// True when `path` names the file (device, inode) now: it was not removed, replaced or renamed.
+bool namesFile(const std::string& path, std::uint64_t device, std::uint64_t inode);
 // Existence ignoring letter case of the last component.
 bool fileExistsIgnoreCase(const std::string& folder, const std::string& name);
 bool folderExists(const std::string& path);

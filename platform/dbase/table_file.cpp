@@ -218,10 +218,8 @@ void closedFile(std::shared_ptr<SharedTableFile> f, bool keep) {
     if (sweep) r.swept = now;
     size_t files = 0, bytes = 0;
     for (auto it = r.kept.begin(); it != r.kept.end();) {
-      struct stat st;
       const bool same = (!sweep && it != r.kept.begin()) ||
-                        (::stat((*it)->path.c_str(), &st) == 0 && st.st_dev == (*it)->device &&
-                         st.st_ino == (*it)->inode);
+                        core::namesFile((*it)->path, (*it)->device, (*it)->inode);
       const size_t length = (*it)->mapping ? (*it)->mapping->length : 0;
       if (!same || files + 1 > kKeptFiles || bytes + length > kKeptBytes) {
         gone.push_back(std::move((*it)->mapping));
@@ -970,8 +968,7 @@ void TableFile::flush() {
 }
 
 bool TableFile::replaced() const {
-  struct stat st;
-  return ::stat(path_.c_str(), &st) != 0 || st.st_dev != device_ || st.st_ino != inode_;
+  return !core::namesFile(path_, device_, inode_);
 }
 
 namespace {

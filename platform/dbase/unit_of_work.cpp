@@ -13,8 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <sys/stat.h>
 
@@ -399,9 +399,9 @@ KeptJournals& keptJournals() {
 
 // True when `path` still names the file open as `fd`.
 bool namesFile(const std::string& path, int fd) {
-  struct stat byPath, open;
-  return ::stat(path.c_str(), &byPath) == 0 && fstat(fd, &open) == 0 && open.st_nlink > 0 &&
-         byPath.st_dev == open.st_dev && byPath.st_ino == open.st_ino;
+  struct stat open;
+  return fstat(fd, &open) == 0 && open.st_nlink > 0 &&
+         core::namesFile(path, open.st_dev, open.st_ino);
 }
 
 // A child made by fork closes its copy alone: the lock and the file stay its parent's.
@@ -747,34 +747,24 @@ void UnitOfWork::fileClosing(TableFile& file) {
 void UnitOfWork::writeJournal() {
   if (written_ == entries_.size()) return;
   std::string bytes;
-  const bool first = journalFd_ < 0;
-  if (first) {
+  if (journalFd_ < 0) {
     bytes = journalHeader(basis_);
     bytes += encode(basis_, 'D', description_, 0, {});
+    // A kept journal's name is on the disk already: it is written and flushed as a later
+    // write is, from its start, over the void content of an earlier unit, whose entries left
+    // past this unit's fail their checksums under the new seed.
+    KeptJournal kept = takeKept(folder_);
+    if (kept.fd >= 0) {
+      journalFd_ = kept.fd;
+      journalPath_ = kept.path;
+      journalEnd_ = 0;
+    }
   }
   for (size_t i = written_; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
     bytes += encode(basis_, e.kind, members_[e.member].name, e.recno, e.image);
   }
-  if (first) {
-    KeptJournal kept = takeKept(folder_);
-    if (kept.fd >= 0) {
-      // Its name is on the disk already; its content goes over the void one of an earlier
-      // unit, whose entries left past this unit's fail their checksums under the new seed.
-      journalFd_ = kept.fd;
-      journalPath_ = kept.path;
-      writeFully(journalFd_, bytes, 0, journalPath_);
-      journalEnd_ = static_cast<off_t>(bytes.size());
-      if (durability_ == Durability::Flushed) {
-        countFlush();
-        if (fdatasync(journalFd_) != 0)
-          throw Error(journalPath_, "Cannot flush journal", ErrorKind::Write);
-      }
-      written_ = entries_.size();
-      return;
-    }
-  }
-  if (first) {
+  if (journalFd_ < 0) {
     std::string temp, path;
     int fd = -1;
     // Until its lock is taken a new journal looks like one a dead writer left: an opening of

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -257,6 +258,66 @@ void BM_OpenIndexed(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenIndexed)->Arg(0)->Arg(1)->ArgName("bothTagsBuilt")->Unit(benchmark::kMillisecond);
+
+// A large narrow table (open-item-like rows) opened with both of its tags built, against one
+// open and walk of the same file, the two sides timed in turn within each iteration so that
+// a load on the machine weighs on both alike.
+std::vector<db::FieldDef> narrowLayout() {
+  return {db::FieldDef::word("SYSTEM_NR"), db::FieldDef::character("KONTRAHENT", 40),
+          db::FieldDef::date("KSIEGOWANO"), db::FieldDef::floating("KWOTA0")};
+}
+
+std::string makeNarrow(const std::string& name, int rows) {
+  std::string path = benchFolder() + "/" + name;
+  if (std::filesystem::exists(path)) return path;
+  db::createTable(path, narrowLayout());
+  db::Table t;
+  t.setTableName(path);
+  t.setExclusive(true);
+  t.open();
+  fill(t, rows, 5);
+  return path;
+}
+
+void BM_OpenTwoTagsAgainstScan(benchmark::State& state) {
+  const std::string path = makeNarrow("NARROW.DBF", static_cast<int>(state.range(0)));
+  using Clock = std::chrono::steady_clock;
+  double openSeconds = 0, scanSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    {
+      db::Table t;
+      t.setTableName(path);
+      t.open();
+      db::Field& amount = t.fieldByName("KWOTA0");
+      long long sum = 0;
+      for (t.first(); !t.eof(); t.next()) sum += amount.asCurrency().raw();
+      benchmark::DoNotOptimize(sum);
+    }
+    const auto t1 = Clock::now();
+    {
+      db::Table t;
+      t.setTableName(path);
+      t.setIndexDefs(kTags);
+      t.setIndexName("ISystemNr");
+      t.open();
+      t.setIndexName("IKontrah");
+      benchmark::DoNotOptimize(t.recNo());
+    }
+    const auto t2 = Clock::now();
+    scanSeconds += std::chrono::duration<double>(t1 - t0).count();
+    openSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["scan_ms"] = 1e3 * scanSeconds / n;
+  state.counters["open2tags_ms"] = 1e3 * openSeconds / n;
+  state.counters["open_per_scan"] = scanSeconds > 0 ? openSeconds / scanSeconds : 0;
+}
+BENCHMARK(BM_OpenTwoTagsAgainstScan)
+    ->Arg(1000000)
+    ->ArgName("rows")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_Append100k(benchmark::State& state) {
   const bool exclusive = state.range(0) != 0;

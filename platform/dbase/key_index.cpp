@@ -26,17 +26,92 @@ std::string numberKey(double v) {
 
 const std::string kBlankNumber(1, '\0');
 
+// The order Less gives keys, equal keys kept in the order given: a radix sort on eight bytes
+// of the keys at a time, taken as one number (a key that ends within them is padded with zero
+// bytes), then within each run that agrees in those bytes: the keys ending there first, the
+// shorter before the longer (it is the other's prefix), and the rest by their next eight bytes.
+// Small runs are left to a comparison sort of the bytes past the ones they share.
+struct KeyRef {
+  std::uint64_t head;
+  std::uint32_t size;
+  std::uint32_t at;
+};
+
+void orderKeys(const std::vector<KeyIndex::Entry>& entries, std::vector<KeyRef>::iterator first,
+               std::vector<KeyRef>::iterator last, size_t offset, std::vector<KeyRef>& spare) {
+  const size_t n = static_cast<size_t>(last - first);
+  if (n < 2) return;
+  if (n < 48) {
+    std::stable_sort(first, last, [&](const KeyRef& a, const KeyRef& b) {
+      return entries[a.at].key.compare(offset, std::string::npos, entries[b.at].key, offset) < 0;
+    });
+    return;
+  }
+  for (auto it = first; it != last; ++it) {
+    const std::string& k = entries[it->at].key;
+    std::uint64_t head = 0;
+    for (size_t j = offset; j < offset + 8; ++j)
+      head = head << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
+    it->head = head;
+  }
+  spare.resize(std::max(spare.size(), n));
+  for (int shift = 0; shift < 64; shift += 8) {
+    size_t start[256] = {};
+    for (auto it = first; it != last; ++it) ++start[(it->head >> shift) & 0xFF];
+    if (start[(first->head >> shift) & 0xFF] == n) continue;  // a byte every key shares
+    size_t at = 0;
+    for (size_t& s : start) at += std::exchange(s, at);
+    for (auto it = first; it != last; ++it) spare[start[(it->head >> shift) & 0xFF]++] = *it;
+    std::copy(spare.begin(), spare.begin() + static_cast<std::ptrdiff_t>(n), first);
+  }
+  const size_t end = offset + 8;
+  for (auto i = first; i != last;) {
+    auto j = i + 1;
+    while (j != last && j->head == i->head) ++j;
+    // Keys ending within these bytes by their length, before the longer ones.
+    std::stable_sort(i, j, [end](const KeyRef& a, const KeyRef& b) {
+      return std::min<size_t>(a.size, end + 1) < std::min<size_t>(b.size, end + 1);
+    });
+    auto longer = std::partition_point(i, j, [end](const KeyRef& r) { return r.size <= end; });
+    orderKeys(entries, longer, j, end, spare);
+    i = j;
+  }
+}
+
+// The positions of `entries` in the order Less gives them, equal keys in the order given.
+std::vector<std::uint32_t> keyOrder(const std::vector<KeyIndex::Entry>& entries) {
+  const size_t n = entries.size();
+  std::vector<KeyRef> order(n), spare;
+  for (std::uint32_t i = 0; i < n; ++i)
+    order[i] = {0, static_cast<std::uint32_t>(entries[i].key.size()), i};
+  orderKeys(entries, order.begin(), order.end(), 0, spare);
+  std::vector<std::uint32_t> positions(n);
+  for (size_t i = 0; i < n; ++i) positions[i] = order[i].at;
+  return positions;
+}
+
 }  // namespace
 
 void KeyIndex::assign(std::vector<Entry> all) {
-  std::sort(all.begin(), all.end(), Less());
-  std::uint32_t top = 0;
-  for (const Entry& e : all) top = std::max(top, e.recno);
+  // The order is stable, so equal keys keep their record order when the records come in it.
+  if (!std::is_sorted(all.begin(), all.end(),
+                      [](const Entry& a, const Entry& b) { return a.recno < b.recno; }))
+    std::sort(all.begin(), all.end(),
+              [](const Entry& a, const Entry& b) { return a.recno < b.recno; });
+  std::uint32_t top = all.empty() ? 0 : all.back().recno;
   deferred_.clear();
   entries_.clear();
   byRecord_.assign(static_cast<size_t>(top) + 1, entries_.end());
+  {
+    // In key order first, so the tree's nodes are made from entries read in turn.
+    const std::vector<std::uint32_t> order = keyOrder(all);
+    std::vector<Entry> sorted;
+    sorted.reserve(all.size());
+    for (std::uint32_t at : order) sorted.push_back(std::move(all[at]));
+    all.swap(sorted);
+  }
   for (Entry& e : all) {
-    std::uint32_t r = e.recno;
+    const std::uint32_t r = e.recno;
     byRecord_[r] = entries_.emplace_hint(entries_.end(), std::move(e));
   }
   built = true;
@@ -70,50 +145,12 @@ void KeyIndex::fileDeferred() const {
   if (deferred_.empty()) return;
   // The records were noted in ascending order: the last is the highest.
   byRecord_.resize(static_cast<size_t>(deferred_.back().recno) + 1, entries_.end());
-  // Sorted as Less orders them: by the keys' first eight bytes taken as one number (a radix
-  // sort, which keeps equal ones in the order noted: by record number), then, among keys that
-  // agree in those bytes, by length where one ends within them and by the rest where not.
-  struct Ref {
-    std::uint64_t head;
-    std::uint32_t size;
-    std::uint32_t at;
-  };
-  const size_t n = deferred_.size();
-  std::vector<Ref> order(n), moved(n);
-  for (std::uint32_t i = 0; i < n; ++i) {
-    const std::string& k = deferred_[i].key;
-    std::uint64_t head = 0;
-    for (size_t j = 0; j < 8; ++j)
-      head = head << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
-    order[i] = {head, static_cast<std::uint32_t>(k.size()), i};
-  }
-  for (int shift = 0; shift < 64; shift += 8) {
-    size_t start[256] = {};
-    for (const Ref& ref : order) ++start[(ref.head >> shift) & 0xFF];
-    if (start[(order[0].head >> shift) & 0xFF] == n) continue;  // a byte every key shares
-    size_t at = 0;
-    for (size_t& s : start) at += std::exchange(s, at);
-    for (const Ref& ref : order) moved[start[(ref.head >> shift) & 0xFF]++] = ref;
-    order.swap(moved);
-  }
-  const auto restLess = [this](const Ref& a, const Ref& b) {
-    if (a.size > 8 && b.size > 8)
-      return deferred_[a.at].key.compare(8, std::string::npos, deferred_[b.at].key, 8) < 0;
-    return a.size < b.size;
-  };
-  for (size_t i = 0; i < n;) {
-    size_t j = i + 1;
-    bool alike = true;
-    for (; j < n && order[j].head == order[i].head; ++j)
-      alike = alike && order[j].size == order[i].size && order[j].size <= 8;
-    if (!alike) std::stable_sort(order.begin() + i, order.begin() + j, restLess);
-    i = j;
-  }
+  const std::vector<std::uint32_t> order = keyOrder(deferred_);
   // In key order each entry belongs after the one filed before it: the hint is right whenever
   // no older entry lies between them, and the set's own order holds either way.
   Iter hint = entries_.end();
-  for (const Ref& ref : order) {
-    Entry& e = deferred_[ref.at];
+  for (std::uint32_t at : order) {
+    Entry& e = deferred_[at];
     const std::uint32_t r = e.recno;
     const Iter it = entries_.emplace_hint(hint, std::move(e));
     byRecord_[r] = it;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dbase/error.h"
+#include "platform/dbase/key_index.h"
 #include "table_fixture.h"
 
 using namespace dbtest;
@@ -256,5 +257,48 @@ TEST_F(Indexed, MasterDetailShowsTheMastersRows) {
     EXPECT_EQ(detail.recordCount(), 1);
     detail.clearMasterSource();
     EXPECT_EQ(detail.recordCount(), 4);
+  }
+}
+
+// A tag built over many rows at once orders them as a comparison of their keys does: texts that
+// share long beginnings, differ only in length or case, Polish letters, blanks and repeats;
+// numbers of both signs; empty and set dates. Equal keys stay in record order.
+TEST_F(Indexed, ManyRowsBuiltAtOnceOrderAsTheirKeys) {
+  const char* stems[] = {"",           "Kontrahent",  "Kontrahent ",         "Kontrahent 1",
+                         "kontrahent", "Kontrahęnt",  "Kontrahent 12345678", "Źdźbło",
+                         "Ąbel",       "Kontrahent9", "Kontrahent 123456789"};
+  std::vector<Person> rows;
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+  for (int i = 0; i < 700; ++i) {
+    std::string name = stems[next() % std::size(stems)];
+    if (next() % 3 == 0) name += std::to_string(next() % 50);
+    core::Date d = next() % 5 == 0 ? core::Date() : ymd(2010 + next() % 4, 1 + next() % 12, 1);
+    rows.push_back({static_cast<int>(next() % 200) - 100, name.substr(0, 20), d});
+  }
+  makePeople(folder, rows, "WIELE.DBF");
+  db::Table many;
+  many.setFolder(folder.path());
+  many.setTableName("WIELE.DBF");
+  many.setIndexDefs(kTags);
+  many.open();
+  struct Tag {
+    const char* name;
+    const char* field;
+  } tags[] = {{"INazwisko", "NAZWISKO"}, {"INr", "NR"}, {"IData", "DATA"}};
+  for (const Tag& tag : tags) {
+    std::vector<std::pair<std::string, int>> expected;  // key, record number
+    for (many.setIndexName(""), many.first(); !many.eof(); many.next())
+      expected.push_back({db::KeyIndex::keyOfValue(many.fieldByName(tag.field).def(),
+                                                   many.fieldByName(tag.field).asValue(), ""),
+                          many.recNo()});
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    many.setIndexName(tag.name);
+    std::vector<int> order;
+    for (many.first(); !many.eof(); many.next()) order.push_back(many.recNo());
+    ASSERT_EQ(order.size(), expected.size()) << tag.name;
+    for (size_t i = 0; i < order.size(); ++i)
+      ASSERT_EQ(order[i], expected[i].second) << tag.name << " at " << i;
   }
 }

@@ -48,6 +48,10 @@ struct Firma {
     BazyKsiega->bKonfig.open();
     MKsiega().parametrOkna = "LISTA PŁAC za MARZEC 2024";
   }
+  ~Firma() {
+    wiersze.close();
+    usunFirmeBench(folder);
+  }
 };
 
 Firma& firma() {

@@ -81,6 +81,10 @@ struct Firma {
       strony += d.pageCount();
     };
   }
+  ~Firma() {
+    lista.close();
+    usunFirmeBench(folder);
+  }
 };
 
 Firma& firma() {

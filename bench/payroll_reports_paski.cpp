@@ -53,6 +53,10 @@ struct Firma {
     MKsiega().parametrOkna = "MARZEC 2024";
     MKsiega().wartoscPrzekazana = core::Currency::fromUnits(51);
   }
+  ~Firma() {
+    wiersze.close();
+    usunFirmeBench(folder);
+  }
 };
 
 Firma& firma() {

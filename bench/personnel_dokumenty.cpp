@@ -4,6 +4,7 @@
 // files, each against a plain walk over the same source table as the baseline of this run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -85,6 +86,41 @@ Pliki& pliki() {
   static Pliki p;
   return p;
 }
+
+// The training overview against one walk of the trainings it reads, the two timed in turn
+// within each iteration so that a load on the machine weighs on both alike; the first overview
+// of the process (the fixture's first use) is reported apart from the later ones.
+void BM_PrzegladSzkolenWobecPrzejscia(benchmark::State& state) {
+  using Zegar = std::chrono::steady_clock;
+  Pliki& p = pliki();
+  WyborSzkolen w;
+  w.od = core::Date::fromYmd(2012, 1, 1);
+  w.do_ = core::Date::fromYmd(2012, 12, 31);
+  auto przeglad = [&] {
+    const auto t0 = Zegar::now();
+    utworzTabeleSkolenia(p.skolenie, p.folder);
+    benchmark::DoNotOptimize(wypelnijTabeleSkolenia(p.skolenie, p.szkolenia, w));
+    p.skolenie.close();
+    return std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
+  };
+  const double pierwszy = przeglad();
+  double przegladMs = 0, przejscieMs = 0;
+  for (auto _ : state) {
+    const auto t0 = Zegar::now();
+    int n = 0;
+    for (p.szkolenia.first(); !p.szkolenia.eof(); p.szkolenia.next())
+      n += static_cast<int>(p.szkolenia.fieldByName("NrPracowni").asInteger());
+    benchmark::DoNotOptimize(n);
+    przejscieMs += std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
+    przegladMs += przeglad();
+  }
+  const double k = static_cast<double>(state.iterations());
+  state.counters["first_ms"] = pierwszy;
+  state.counters["later_ms"] = przegladMs / k;
+  state.counters["walk_ms"] = przejscieMs / k;
+  state.counters["later_per_walk"] = przejscieMs > 0 ? przegladMs / przejscieMs : 0;
+}
+BENCHMARK(BM_PrzegladSzkolenWobecPrzejscia)->Unit(benchmark::kMillisecond);
 
 void BM_PrzejscieSzkolen(benchmark::State& state) {
   db::Table& t = pliki().szkolenia;

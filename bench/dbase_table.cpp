@@ -341,6 +341,71 @@ BENCHMARK(BM_Append100k)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
+// The read and write calls this process has made so far (the "syscr" and "syscw" lines of
+// /proc/self/io): pread, pwrite and their kind; locks and file status are not among them.
+long long ioCalls() {
+  std::FILE* f = std::fopen("/proc/self/io", "r");
+  if (!f) return 0;
+  long long total = 0, v = 0;
+  char name[32];
+  while (std::fscanf(f, "%31[^:]: %lld\n", name, &v) == 2)
+    if (std::string(name) == "syscr" || std::string(name) == "syscw") total += v;
+  std::fclose(f);
+  return total;
+}
+
+// One row appended outside a batch, on a table open shared as every workstation opens it,
+// against SQLite inserting one row in a transaction of its own; neither flushes (SQLite with
+// synchronous OFF), so both sides measure the calls a single row costs, not the disk.
+void BM_AppendOne(benchmark::State& state) {
+  const std::string path = benchFolder() + "/ONE.DBF";
+  db::createTable(path, narrowLayout());
+  db::Table t;
+  t.setTableName(path);
+  t.open();
+  db::Field& nr = t.fieldByName("SYSTEM_NR");
+  db::Field& name = t.fieldByName("KONTRAHENT");
+  int i = 0;
+  const long long before = ioCalls();
+  for (auto _ : state) {
+    t.append();
+    nr.setAsInteger(++i);
+    name.setAsString("Kontrahent");
+    t.post();
+  }
+  state.counters["io_calls_per_row"] =
+      static_cast<double>(ioCalls() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AppendOne)->Unit(benchmark::kMicrosecond);
+
+void BM_SqliteInsertOne(benchmark::State& state) {
+  const std::string path = benchFolder() + "/one.sqlite";
+  std::filesystem::remove(path);
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+  sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+  sqlite3_exec(db,
+               "CREATE TABLE o (SYSTEM_NR INTEGER, KONTRAHENT TEXT, KSIEGOWANO INTEGER, "
+               "KWOTA0 INTEGER)",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO o VALUES (?, 'Kontrahent', 0, 0)", -1, &st, nullptr);
+  int i = 0;
+  const long long before = ioCalls();
+  for (auto _ : state) {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_bind_int(st, 1, ++i);
+    sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  state.counters["io_calls_per_row"] =
+      static_cast<double>(ioCalls() - before) / static_cast<double>(state.iterations());
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_SqliteInsertOne)->Unit(benchmark::kMicrosecond);
+
 // Prints each benchmark as the console does and keeps its time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -376,6 +441,7 @@ int main(int argc, char** argv) {
   ratio("one scan per open / read() of the file", "BM_ScanOncePerOpen", "BM_ReadFileBaseline");
   ratio("one scan per open / SQLite, one per open", "BM_ScanOncePerOpen",
         "BM_SqliteSumOncePerOpen");
+  ratio("one row appended / SQLite, one row a transaction", "BM_AppendOne", "BM_SqliteInsertOne");
   benchmark::Shutdown();
   return 0;
 }

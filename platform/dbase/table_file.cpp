@@ -368,8 +368,12 @@ void TableFile::mapFile() {
 
 std::uint32_t TableFile::countFromFile(std::uint32_t stated) {
   struct stat st;
-  if (fstat(fd_, &st) != 0) return std::min(stated, count_);
-  std::int64_t data = static_cast<std::int64_t>(st.st_size) - layout_.headerLength;
+  return countFromSize(stated, fstat(fd_, &st) == 0 ? st.st_size : -1);
+}
+
+std::uint32_t TableFile::countFromSize(std::uint32_t stated, std::int64_t size) const {
+  if (size < 0) return std::min(stated, count_);
+  std::int64_t data = size - layout_.headerLength;
   std::int64_t whole = data > 0 ? data / layout_.recordLength : 0;
   return static_cast<std::uint32_t>(std::min<std::int64_t>(stated, whole));
 }
@@ -465,9 +469,9 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
 // A walk reading the mapping in place. Every kPopulateBytes of the walk, and when kWalkFreshMs
 // have passed (by the clock read every kClockEvery records), the file's size is checked against
 // the records the walk may read: a file cut by another program ends the walk at its last whole
-// record instead of faulting (SIGBUS) on a page past its end. The page tables of the stretch ahead are filled in one call
-// (MADV_POPULATE_READ) instead of a fault every few pages, unless an earlier walk of the
-// mapping filled them.
+// record instead of faulting (SIGBUS) on a page past its end. The page tables of the stretch ahead
+// are filled in one call (MADV_POPULATE_READ) instead of a fault every few pages, unless an earlier
+// walk of the mapping filled them.
 const char* TableFile::walkInPlace(std::uint32_t recno) {
   const std::uint32_t rl = layout_.recordLength;
   const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
@@ -526,8 +530,7 @@ void TableFile::wroteRecord(std::uint32_t recno, const char* data, int from, int
   }
   walkGeneration_ = before + 1;
   if (recno >= walkFirst_ && recno < walkFirst_ + walkCount_)
-    std::memcpy(walk_.get() + static_cast<size_t>(recno - walkFirst_) * layout_.recordLength +
-                    from,
+    std::memcpy(walk_.get() + static_cast<size_t>(recno - walkFirst_) * layout_.recordLength + from,
                 data + from, length);
 }
 
@@ -810,43 +813,55 @@ std::uint32_t TableFile::appendRecords(const char* data, int count, bool reserve
     return count_;
   }
   HeaderLock header(*this);
-  std::uint32_t recno = 0;
-  {
-    // Under the header lock the count on disk is the truth: another process may have appended.
-    char bytes[4];
-    if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4)
-      throw Error(path_, systemError("Cannot read table header"), ErrorKind::Read);
-    std::uint32_t n = countFromFile(dbf::getUint32(bytes));
-    if (n > UINT32_MAX - static_cast<std::uint32_t>(count))
-      throw Error(path_, "Table is full", ErrorKind::Write);
-    struct stat st;
-    std::int64_t oldSize = fstat(fd_, &st) == 0 ? st.st_size : -1;
-    const std::int64_t offset = layout_.headerLength + static_cast<std::int64_t>(n) * rl;
-    if (journal_ && !reserved) journal_->beforeAppend(*this, n + 1, data);
-    // The records and the end mark first, then the count: a process killed in between leaves
-    // the table as it was before this append.
-    std::string image;
-    for (int i = 0; i < count; ++i) image.append(data, rl);
-    image += static_cast<char>(dbf::kEndOfFile);
-    // The byte the record overwrites (normally the end mark), put back if the write fails so
-    // that a reader going to the end mark sees no phantom row.
-    char replaced = 0;
-    const bool hadByte = oldSize > offset && pread(fd_, &replaced, 1, offset) == 1;
-    try {
-      writeAll(offset, image.data(), image.size(), "Cannot write record");
-    } catch (...) {
-      if (oldSize >= 0 && ftruncate(fd_, std::max<std::int64_t>(oldSize, offset)) == 0 && hadByte &&
-          pwrite(fd_, &replaced, 1, offset) != 1) {
-      }
-      throw;
+  // Under the header lock the count on disk is the truth: another process may have appended.
+  // The header's first bytes (date, count, change counter) are read in one go, and written in
+  // one go once the records are there, so a single append costs its record's write, the
+  // header's and the counter's.
+  char head[dbf::kOffsetChanges + 8];
+  if (pread(fd_, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head))
+    throw Error(path_, systemError("Cannot read table header"), ErrorKind::Read);
+  struct stat st;
+  const std::int64_t oldSize = fstat(fd_, &st) == 0 ? st.st_size : -1;
+  const std::uint32_t n = countFromSize(dbf::getUint32(head + dbf::kOffsetCount), oldSize);
+  if (n > UINT32_MAX - static_cast<std::uint32_t>(count))
+    throw Error(path_, "Table is full", ErrorKind::Write);
+  const std::int64_t offset = layout_.headerLength + static_cast<std::int64_t>(n) * rl;
+  if (journal_ && !reserved) journal_->beforeAppend(*this, n + 1, data);
+  // The records and the end mark first, then the count: a process killed in between leaves
+  // the table as it was before this append.
+  std::string image;
+  for (int i = 0; i < count; ++i) image.append(data, rl);
+  image += static_cast<char>(dbf::kEndOfFile);
+  // The byte the record overwrites, put back if the write fails so that a reader going to the
+  // end mark sees no phantom row: the end mark where it is the file's last byte, else read.
+  char replaced = static_cast<char>(dbf::kEndOfFile);
+  const bool hadByte =
+      oldSize == offset + 1 || (oldSize > offset && pread(fd_, &replaced, 1, offset) == 1);
+  try {
+    writeAll(offset, image.data(), image.size(), "Cannot write record");
+  } catch (...) {
+    if (oldSize >= 0 && ftruncate(fd_, std::max<std::int64_t>(oldSize, offset)) == 0 && hadByte &&
+        pwrite(fd_, &replaced, 1, offset) != 1) {
     }
-    recno = n + static_cast<std::uint32_t>(count);
-    beginChange(recno);
-    touchHeader(recno, true);
-    endChange();
-    if (n != count_) dropCache();
-    count_ = recno;
+    throw;
   }
+  const std::uint32_t recno = n + static_cast<std::uint32_t>(count);
+  if (!indexRetired_) retireProductionIndex();
+  // Date, count, the counter odd and the record changed, in one write; the bytes between them
+  // are written back as they were read.
+  std::uint32_t c = dbf::getUint32(head + dbf::kOffsetChanges);
+  counterBefore_ = c;
+  c += c % 2 == 0 ? 1 : 2;
+  counterAfter_ = c + 1;
+  dbf::putDate(head + dbf::kOffsetDate, core::Date::today());
+  dbf::putUint32(head + dbf::kOffsetCount, recno);
+  dbf::putUint32(head + dbf::kOffsetChanges, c);
+  dbf::putUint32(head + dbf::kOffsetChanges + 4, recno);
+  writeAll(dbf::kOffsetDate, head + dbf::kOffsetDate, sizeof head - dbf::kOffsetDate,
+           "Cannot write table header");
+  endChange();
+  if (n != count_) dropCache();
+  count_ = recno;
   return recno;
 }
 
@@ -880,7 +895,8 @@ void TableFile::beginAppendBatch() {
 void TableFile::writePending() {
   if (pendingFirst_ == 0) return;
   const std::int64_t rl = layout_.recordLength;
-  const std::int64_t offset = layout_.headerLength + static_cast<std::int64_t>(pendingFirst_ - 1) * rl;
+  const std::int64_t offset =
+      layout_.headerLength + static_cast<std::int64_t>(pendingFirst_ - 1) * rl;
   pending_ += static_cast<char>(dbf::kEndOfFile);
   try {
     writeAll(offset, pending_.data(), pending_.size(), "Cannot write record");

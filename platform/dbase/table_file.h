@@ -178,6 +178,9 @@ class TableFile {
   void touchHeader(std::uint32_t count, bool writeCount);
   std::uint32_t appendRecords(const char* data, int count, bool reserved);
   std::uint32_t countFromFile(std::uint32_t stated);
+  // The count the header states, bounded by the whole records a file of `size` bytes holds
+  // (-1: size unknown, bounded by this open's count).
+  std::uint32_t countFromSize(std::uint32_t stated, std::int64_t size) const;
 
   std::string path_;
   int fd_ = -1;

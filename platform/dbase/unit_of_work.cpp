@@ -203,6 +203,18 @@ bool isVoid(int fd) {
           std::memcmp(first, kMagicUnseeded, kMagicLength) != 0);
 }
 
+// Removes the journal open as `fd` at `path` after its unit was rolled back (its tables
+// flushed): the void first line is flushed first, so that a power failure that loses the
+// removal does not find the journal whole and roll it back again over later saves.
+void retire(int fd, const std::string& path) {
+  const char blank[kMagicLength] = {};
+  if (pwrite(fd, blank, sizeof blank, 0) == static_cast<ssize_t>(sizeof blank)) {
+    countFlush();
+    fdatasync(fd);
+  }
+  ::unlink(path.c_str());
+}
+
 std::string readAll(int fd) {
   std::string out;
   char buf[65536];
@@ -557,7 +569,7 @@ void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
           return own(name);
         },
         covering);
-    ::unlink(path.c_str());
+    retire(fd, path);
     unit.undone = true;
   } catch (const std::exception& e) {
     unit.problem = e.what();
@@ -879,22 +891,37 @@ void UnitOfWork::finish(bool removeJournal) {
     KeptJournal kept{folder_, journalPath_, journalFd_, {}, 0};
     for (const Member& m : members_)
       if (m.file) kept.tables.push_back(m.file);
-    // The unit is over (its tables flushed, when it flushes): its journal is made void before
-    // its records are let go. Kept while one of its tables stays open, removed otherwise. The
-    // void first line is started towards the disk at once: until it is there, a power failure
-    // would find the unit's journal whole.
-    bool keep = false;
-    if (removeJournal && !kept.tables.empty()) {
+    // The unit is over (its tables flushed, when it flushes): its journal is made void, and
+    // the void first line is on the disk before the unit's records are let go. Otherwise a
+    // power failure after another program took those records and saved over them would find
+    // the unit's journal whole, and its rollback would write the unit's images over the other
+    // program's saves. The journal does not grow, so the flush writes no metadata. The journal
+    // is kept while one of its tables stays open and removed otherwise; that removal need not
+    // reach the disk, a void journal being removed untold. Only when the void line could not
+    // be written is the removal itself flushed with the folder.
+    bool voided = false;
+    if (removeJournal) {
       const std::string blank(kMagicLength, '\0');
-      keep = pwrite(journalFd_, blank.data(), blank.size(), 0) ==
-             static_cast<ssize_t>(blank.size());
-      if (keep && durability_ == Durability::Flushed)
-        sync_file_range(journalFd_, 0, static_cast<off_t>(blank.size()), SYNC_FILE_RANGE_WRITE);
+      voided =
+          pwrite(journalFd_, blank.data(), blank.size(), 0) == static_cast<ssize_t>(blank.size());
+      if (voided && durability_ == Durability::Flushed) {
+        countFlush();
+        voided = fdatasync(journalFd_) == 0;
+      }
     }
-    if (keep) {
+    if (voided && !kept.tables.empty()) {
       keepJournal(std::move(kept));
     } else {
-      if (removeJournal) ::unlink(journalPath_.c_str());
+      if (removeJournal) {
+        ::unlink(journalPath_.c_str());
+        if (!voided && durability_ == Durability::Flushed) {
+          try {
+            syncFolder(folder_);
+          } catch (const Error&) {
+            // The unit is over either way; the disk takes no write at all then.
+          }
+        }
+      }
       ::close(journalFd_);
     }
     journalFd_ = -1;
@@ -935,7 +962,7 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
       OwnOpens own{folder, {}};
       undo(entries, own);
       unit.undone = true;
-      ::unlink(path.c_str());
+      retire(fd, path);
     } catch (const std::exception& e) {
       unit.problem = e.what();
     }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <filesystem>
 #include <fstream>
@@ -427,9 +430,10 @@ TEST(DbaseUnitOfWork, JournalKeptWhileTheTablesStayOpenAndRemovedWithThem) {
       flushes[i] = db::flushCount() - before;
       EXPECT_EQ(journals(folder), 1);
     }
-    // The first: the journal, the folder and the two tables; the second without the folder.
-    EXPECT_EQ(flushes[0], 4u);
-    EXPECT_EQ(flushes[1], 3u);
+    // The first: the journal, the folder, the two tables and the journal made void; the second
+    // without the folder.
+    EXPECT_EQ(flushes[0], 5u);
+    EXPECT_EQ(flushes[1], 4u);
     pid_t other = spawn([&] {
       if (!db::recoverUnits(folder.path()).empty()) _exit(3);
       Tables mine(folder);
@@ -536,4 +540,102 @@ TEST(DbaseUnitOfWork, KeptJournalRemovedMeanwhileIsNotUsed) {
   ASSERT_EQ(exitCode(child), 9);
   ASSERT_EQ(db::recoverUnits(folder.path()).size(), 1u);
   EXPECT_EQ(stateOf(folder).a, (std::vector<std::string>{"Jeden", "Drugi"}));
+}
+
+// A model of the disk after a power failure: of each file of the watched folder it holds what
+// the file held at its last flush, and of the folder the names it held at its last flush;
+// nothing written after. Every flush of this program and its children passes through here.
+namespace {
+
+std::string flushedFolder;  // the folder watched (its real path), empty when none
+std::string flushedCopy;    // where its flushed state is kept
+
+void keepFlushed(int fd) {
+  if (flushedFolder.empty()) return;
+  namespace fs = std::filesystem;
+  char link[4096];
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = readlink(self.c_str(), link, sizeof link);
+  if (n <= 0) return;
+  const std::string path(link, static_cast<size_t>(n));
+  std::error_code ec;
+  if (path == flushedFolder) {
+    // The names: a new one comes empty (its content is flushed on its own), a removed one goes.
+    for (const auto& e : fs::directory_iterator(flushedFolder, ec))
+      if (e.is_regular_file() && !fs::exists(flushedCopy + "/" + e.path().filename().string()))
+        std::ofstream(flushedCopy + "/" + e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(flushedCopy, ec))
+      if (!fs::exists(flushedFolder + "/" + e.path().filename().string())) fs::remove(e.path(), ec);
+    return;
+  }
+  if (fs::path(path).parent_path() != fs::path(flushedFolder)) return;
+  struct stat st;
+  if (fstat(fd, &st) != 0) return;
+  std::string bytes(static_cast<size_t>(st.st_size), '\0');
+  if (pread(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) return;
+  const std::string temp = flushedCopy + "/.kopia-" + std::to_string(getpid());
+  std::ofstream(temp, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  fs::rename(temp, flushedCopy + "/" + fs::path(path).filename().string(), ec);
+}
+
+}  // namespace
+
+extern "C" int fdatasync(int fd) {
+  keepFlushed(fd);
+  return static_cast<int>(syscall(SYS_fdatasync, fd));
+}
+
+extern "C" int fsync(int fd) {
+  keepFlushed(fd);
+  return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+// Workstation A commits a unit raising the counter and changing a row, and keeps its tables
+// open; B then raises the counter in five units; the power fails. A's commit point reached the
+// disk before its rows were let go: the next opening rolls nothing back, the counter holds all
+// six raises, A's row stays.
+TEST(DbaseUnitOfWork, PowerFailureAfterACommitUndoesNoneOfItOverAnotherProgramsSaves) {
+  namespace fs = std::filesystem;
+  fixtures::TempFolder folder, disk;
+  makeTables(folder);
+  for (const auto& e : fs::directory_iterator(folder.path()))
+    fs::copy_file(e.path(), disk.file(e.path().filename().string()));
+  flushedFolder = fs::canonical(folder.path()).string();
+  flushedCopy = disk.path();
+  Pipe committed, never;
+  pid_t a = spawn([&] {
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "zapis A");
+    unit.lockRows({{&t.a, 1}, {&t.b, 1}});
+    renameRow(t.a, 1, "Zapis A");
+    t.b.setRecNo(1);
+    t.b.nextNumber("NR");
+    unit.commit();
+    committed.signal();
+    never.wait();
+  });
+  ASSERT_TRUE(committed.wait());
+  pid_t b = spawn([&] {
+    Tables t(folder);
+    for (int i = 0; i < 5; ++i) {
+      db::UnitOfWork unit(folder.path(), "zapis B");
+      unit.lockRows({{&t.b, 1}});
+      t.b.setRecNo(1);
+      t.b.nextNumber("NR");
+      unit.commit();
+    }
+    _exit(0);  // the power fails with the tables open
+  });
+  EXPECT_EQ(exitCode(b), 0);
+  kill(a, SIGKILL);
+  exitCode(a);
+  flushedFolder.clear();
+  const std::vector<db::RecoveredUnit> found = db::recoverUnits(disk.path());
+  EXPECT_TRUE(found.empty()) << found.size() << " rolled back, the first: "
+                             << (found.empty() ? "" : found[0].description);
+  EXPECT_EQ(stateOf(disk).a, (std::vector<std::string>{"Zapis A", "Drugi"}));
+  Tables t(disk);
+  t.b.setRecNo(1);
+  EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 16);
 }

@@ -48,6 +48,13 @@ constexpr const char* kTempSuffix = ".journal.tmp";
 // A new journal is written out to this length (zeros past its entries), so that a later unit
 // reusing it writes over blocks the file already has: its flush then writes no metadata.
 constexpr size_t kKeptLength = 32 * 1024;
+// The longest a unit writes: a name (a table's path, or the unit's description, which is cut
+// to it), a record image (a dBase record holds at most 65 535 bytes), a whole journal. A unit
+// whose entries would pass the last fails before its first change; a longer journal in the
+// folder is no unit's and is not read.
+constexpr std::uint32_t kMaxNameLength = 4096;
+constexpr std::uint32_t kMaxImageLength = 65535;
+constexpr off_t kMaxJournalLength = off_t(256) << 20;
 
 std::atomic<long> killStep{-1};  // -1: not read from the environment yet
 std::atomic<long> stopStep{-1};
@@ -84,12 +91,6 @@ void syncFolder(const std::string& folder) {
 
 void putWord(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-std::uint32_t getWord(const std::string& in, size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= std::uint32_t(static_cast<unsigned char>(in[at + i])) << (8 * i);
-  return v;
 }
 
 constexpr std::uint32_t kChecksumBasis = 2166136261u;
@@ -141,38 +142,109 @@ struct Decoded {
   std::string image;
 };
 
-std::vector<Decoded> decode(const std::string& bytes) {
+// Reads the journal open as `fd` from its start in pieces, holding no more than the entry at
+// hand besides what was decoded: entries longer than a unit writes end it as a cut entry does.
+class JournalReader {
+ public:
+  explicit JournalReader(int fd) : fd_(fd) {}
+  // The next `n` bytes, or null when the file ends before them.
+  const char* take(size_t n) {
+    while (buffer_.size() - at_ < n && !ended_) {
+      if (at_ > 0) {
+        buffer_.erase(0, at_);
+        offset_ += static_cast<off_t>(at_);
+        at_ = 0;
+      }
+      const size_t have = buffer_.size();
+      const size_t piece = std::max<size_t>(kPiece, n - have);
+      buffer_.resize(have + piece);
+      ssize_t got;
+      do got = pread(fd_, buffer_.data() + have, piece, offset_ + static_cast<off_t>(have));
+      while (got < 0 && errno == EINTR);
+      buffer_.resize(have + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+      if (got <= 0) ended_ = true;
+    }
+    if (buffer_.size() - at_ < n) return nullptr;
+    const char* p = buffer_.data() + at_;
+    at_ += n;
+    return p;
+  }
+
+ private:
+  static constexpr size_t kPiece = 64 * 1024;
+  int fd_;
+  std::string buffer_;
+  size_t at_ = 0;     // where the next bytes lie in the buffer
+  off_t offset_ = 0;  // the file offset of the buffer's start
+  bool ended_ = false;
+};
+
+std::uint32_t wordAt(const char* p) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= std::uint32_t(static_cast<unsigned char>(p[i])) << (8 * i);
+  return v;
+}
+
+std::vector<Decoded> decode(int fd) {
   std::vector<Decoded> out;
-  size_t at = kMagicLength;
+  JournalReader in(fd);
+  const char* first = in.take(kMagicLength);
+  if (!first) return out;
   std::uint32_t basis = kChecksumBasis;
-  if (bytes.compare(0, kMagicLength, kMagic) == 0) {
-    if (bytes.size() < kMagicLength + kSeedLength) return out;
-    basis = checksum(kChecksumBasis, bytes.data() + kMagicLength, kSeedLength);
-    at += kSeedLength;
-  } else if (bytes.compare(0, kMagicLength, kMagicUnseeded) != 0) {
+  if (std::memcmp(first, kMagic, kMagicLength) == 0) {
+    const char* seed = in.take(kSeedLength);
+    if (!seed) return out;
+    basis = checksum(kChecksumBasis, seed, kSeedLength);
+  } else if (std::memcmp(first, kMagicUnseeded, kMagicLength) != 0) {
     return out;
   }
   for (;;) {
-    const size_t start = at;
-    if (bytes.size() < at + 5) break;
+    const char* head = in.take(5);
+    if (!head) break;
     Decoded d;
-    d.kind = bytes[at];
-    const std::uint32_t nameLength = getWord(bytes, at + 1);
-    at += 5;
-    if (bytes.size() < at + std::uint64_t(nameLength) + 8) break;
-    d.name = bytes.substr(at, nameLength);
-    at += nameLength;
-    d.recno = getWord(bytes, at);
-    const std::uint32_t imageLength = getWord(bytes, at + 4);
-    at += 8;
-    if (bytes.size() < at + std::uint64_t(imageLength) + 4) break;
-    d.image = bytes.substr(at, imageLength);
-    at += imageLength;
-    if (getWord(bytes, at) != checksum(basis, bytes.data() + start, at - start)) break;
-    at += 4;
+    d.kind = head[0];
+    const std::uint32_t nameLength = wordAt(head + 1);
+    std::uint32_t sum = checksum(basis, head, 5);
+    if (nameLength > kMaxNameLength) break;
+    const char* name = in.take(nameLength);
+    if (!name) break;
+    d.name.assign(name, nameLength);
+    sum = checksum(sum, name, nameLength);
+    const char* numbers = in.take(8);
+    if (!numbers) break;
+    d.recno = wordAt(numbers);
+    const std::uint32_t imageLength = wordAt(numbers + 4);
+    sum = checksum(sum, numbers, 8);
+    if (imageLength > kMaxImageLength) break;
+    const char* image = in.take(imageLength);
+    if (!image) break;
+    d.image.assign(image, imageLength);
+    sum = checksum(sum, image, imageLength);
+    const char* closing = in.take(4);
+    if (!closing || wordAt(closing) != sum) break;
     out.push_back(std::move(d));
   }
   return out;
+}
+
+// True when the journal open as `fd` is longer than any unit writes: not one of this folder's
+// units, and not to be read.
+bool tooLong(int fd) {
+  struct stat st;
+  return fstat(fd, &st) != 0 || st.st_size > kMaxJournalLength;
+}
+
+// Opens the journal named `path` for its lock and its reading; -1 when it is gone or is not a
+// regular file (a link, a device, a pipe: nothing a unit writes), which is passed over.
+int openJournal(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 bool lockWhole(int fd) {
@@ -213,20 +285,6 @@ void retire(int fd, const std::string& path) {
     fdatasync(fd);
   }
   ::unlink(path.c_str());
-}
-
-std::string readAll(int fd) {
-  std::string out;
-  char buf[65536];
-  off_t at = 0;
-  for (;;) {
-    ssize_t n = pread(fd, buf, sizeof buf, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    out.append(buf, n);
-    at += n;
-  }
-  return out;
 }
 
 // A table named in a journal: by file name when it lies in the journal's folder (the folder
@@ -549,7 +607,7 @@ void UnitOfWork::release(const std::vector<Row>& rows) {
 // fails stops this unit; otherwise a record in use elsewhere is not waited for: the journal
 // stays for a later unit or the next opening of the folder, and this unit goes on.
 void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
-  const std::vector<Decoded> entries = decode(readAll(fd));
+  const std::vector<Decoded> entries = decode(fd);
   if (entries.empty()) {
     // Void (a dead program's kept journal) or never written out: nothing to undo or to tell.
     ::unlink(path.c_str());
@@ -606,7 +664,7 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
   for (const std::string& n : names) {
     const std::string path = core::joinPath(folder_, n);
     if (path == journalPath_ || keptHere(path)) continue;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = openJournal(path);
     if (fd < 0) continue;  // committed or rolled back meanwhile
     Closer closer{fd};
     const bool failedBefore =
@@ -616,8 +674,8 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
       // the records just taken is the second kind: a live writer would still hold the record.
       // The records go back, so that the program rolling it back can take them, and its end
       // is waited for. A live program's journal kept void between its units covers nothing.
-      if (isVoid(fd)) continue;
-      const Row* covered = covers(decode(readAll(fd)));
+      if (isVoid(fd) || tooLong(fd)) continue;
+      const Row* covered = covers(decode(fd));
       if (!covered) continue;
       letGo();
       using Clock = std::chrono::steady_clock;
@@ -634,9 +692,10 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
                     ErrorKind::RecordInUse);
       if (!locked) continue;
     }
-    if (removed(fd)) continue;
+    // A journal longer than any unit writes is no unit's: the opening of the folder tells of it.
+    if (removed(fd) || tooLong(fd)) continue;
     // Its writer is gone and nobody else is rolling it back: done here, once.
-    const Row* covered = covers(decode(readAll(fd)));
+    const Row* covered = covers(decode(fd));
     if (failedBefore) {
       if (covered)
         throw Error(members_[covered->first].path,
@@ -761,7 +820,7 @@ void UnitOfWork::writeJournal() {
   std::string bytes;
   if (journalFd_ < 0) {
     bytes = journalHeader(basis_);
-    bytes += encode(basis_, 'D', description_, 0, {});
+    bytes += encode(basis_, 'D', description_.substr(0, kMaxNameLength), 0, {});
     // A kept journal's name is on the disk already: it is written and flushed as a later
     // write is, from its start, over the void content of an earlier unit, whose entries left
     // past this unit's fail their checksums under the new seed.
@@ -776,6 +835,8 @@ void UnitOfWork::writeJournal() {
     const Entry& e = entries_[i];
     bytes += encode(basis_, e.kind, members_[e.member].name, e.recno, e.image);
   }
+  if ((journalFd_ < 0 ? 0 : journalEnd_) + static_cast<off_t>(bytes.size()) > kMaxJournalLength)
+    throw Error(folder_, "The unit changes more than its journal holds", ErrorKind::Other);
   if (journalFd_ < 0) {
     std::string temp, path;
     int fd = -1;
@@ -938,7 +999,7 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
   std::vector<RecoveredUnit> found;
   for (const std::string& n : journalNames(folder, true)) {
     const std::string path = core::joinPath(folder, n);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = openJournal(path);
     if (fd < 0) continue;
     Closer closer{fd};
     // Locked: its writer is still at work, or another program is rolling it back. Removed
@@ -949,7 +1010,15 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
       ::unlink(path.c_str());
       continue;
     }
-    const std::vector<Decoded> entries = decode(readAll(fd));
+    if (tooLong(fd)) {
+      RecoveredUnit unit;
+      unit.refusal = Refusal::TooLong;
+      unit.journal = n;
+      unit.problem = "Journal longer than any unit writes: " + path;
+      found.push_back(std::move(unit));
+      continue;
+    }
+    const std::vector<Decoded> entries = decode(fd);
     if (entries.empty()) {
       // Named, but the power failed before its content reached the disk: its writer waited
       // for that flush before changing any table, so there is nothing to undo or to tell.

@@ -156,15 +156,26 @@ class UnitOfWork final : private WriteJournal {
   bool finished_ = false;
 };
 
+// Why a journal found in a folder is not rolled back at all.
+enum class Refusal {
+  None,
+  TooLong,  // longer than any unit writes
+};
+
 // A unit a dead program left open, found at the opening of a folder.
 struct RecoveredUnit {
   std::string description;
   bool undone = false;  // false: it could not be rolled back now and is kept for next time
   std::string problem;  // why, when not undone
+  // Set when the journal is no unit's of this folder: it is left as it is, nothing of it is
+  // read into a table, and `journal` is its file name (`description` is empty then).
+  Refusal refusal = Refusal::None;
+  std::string journal;
 };
 
 // Rolls back every unit in `folder` whose program is gone (its journal's lock is free); the
-// journals of units still running are left alone. Returns what it found.
+// journals of units still running are left alone, and so is a journal's name that is not a
+// regular file. Returns what it found.
 std::vector<RecoveredUnit> recoverUnits(const std::string& folder);
 
 // The units of dead programs that this program's units rolled back on their way since the

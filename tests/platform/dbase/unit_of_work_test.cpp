@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -638,4 +639,50 @@ TEST(DbaseUnitOfWork, PowerFailureAfterACommitUndoesNoneOfItOverAnotherProgramsS
   Tables t(disk);
   t.b.setRecNo(1);
   EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 16);
+}
+
+// A journal's name that leads to no regular file (a link to a device that never ends) is
+// passed over; a journal longer than any unit writes (a sparse file of 8 GB) is refused and
+// named. Both go quickly, by the opening of the folder and by a unit at work, and change
+// nothing: the tables stay, the name stays.
+TEST(DbaseUnitOfWork, EndlessOrHugeJournalIsPassedOverOrRefusedQuickly) {
+  for (const bool device : {true, false}) {
+    SCOPED_TRACE(device ? "a link to /dev/zero" : "a sparse file of 8 GB");
+    fixtures::TempFolder folder;
+    makeTables(folder);
+    const std::string name = "unit-obcy-1-2-3.journal";
+    const std::string path = folder.file(name);
+    if (device) {
+      ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+    } else {
+      const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
+      ASSERT_GE(fd, 0);
+      const std::string head = std::string("TOLMAR unit journal 2\n") + "12345678";
+      ASSERT_EQ(write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+      ASSERT_EQ(ftruncate(fd, off_t(8) << 30), 0);
+      close(fd);
+    }
+    // Under an alarm: reading such a journal whole takes minutes and all the memory there is.
+    pid_t child = spawn([&] {
+      alarm(10);
+      const std::vector<db::RecoveredUnit> found = db::recoverUnits(folder.path());
+      if (device && !found.empty()) _exit(3);
+      if (!device && (found.size() != 1 || found[0].undone ||
+                      found[0].refusal != db::Refusal::TooLong || found[0].journal != name))
+        _exit(4);
+      Tables t(folder);
+      db::UnitOfWork unit(folder.path(), "licznik");
+      unit.lockRows({{&t.b, 1}});
+      t.b.setRecNo(1);
+      t.b.nextNumber("NR");
+      unit.commit();
+    });
+    EXPECT_EQ(exitCode(child), 0);
+    struct stat st;
+    EXPECT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_EQ(stateOf(folder).a, kBefore.a);
+    Tables t(folder);
+    t.b.setRecNo(1);
+    EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 11);
+  }
 }

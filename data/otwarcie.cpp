@@ -175,9 +175,11 @@ namespace {
 // A journal that is no save of this company: it was not carried out, and its own words are
 // not shown.
 std::string komunikatOdrzuconego(const db::RecoveredUnit& u) {
-  return "Plik  " + u.journal +
-         "  w folderze firmy nie jest zapisem tego programu: jest dłuższy niż każdy zapis.\n"
-         "Nie został wykonany i żadna tabela nie została zmieniona. Sprawdź, skąd pochodzi, i "
+  const std::string dlaczego = u.refusal == db::Refusal::OutsideFolder
+                                   ? "wskazuje tabele spoza folderu firmy"
+                                   : "jest dłuższy niż każdy zapis";
+  return "Plik  " + u.journal + "  w folderze firmy nie jest zapisem tego programu: " + dlaczego +
+         ".\nNie został wykonany i żadna tabela nie została zmieniona. Sprawdź, skąd pochodzi, i "
          "usuń go z folderu firmy ...";
 }
 

@@ -312,6 +312,64 @@ std::string pathFromJournal(const std::string& folder, const std::string& name) 
   return core::joinPath(folder, name);
 }
 
+std::mutex programFolderMutex;
+std::string programFolderPath;  // empty: the program's own folder
+
+std::string programFolder() {
+  std::lock_guard<std::mutex> hold(programFolderMutex);
+  return programFolderPath.empty() ? core::executableFolder() : programFolderPath;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when a rollback of the units of `folder` may write into the table a journal names:
+// its real path lies inside the folder (or a folder below it) or in the program folder, told
+// by the device and inode of each folder on the way rather than by the text of the name; and
+// the file has no other link, which might lie anywhere. A table that is not there is judged by
+// its folder (its rollback then fails on the opening).
+bool tableOfFolder(const std::string& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  struct stat company, program, st;
+  if (::stat(folder.empty() ? "." : folder.c_str(), &company) != 0) return false;
+  const std::string path = pathFromJournal(folder, name);
+  std::string real;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    real = resolved;
+    std::free(resolved);
+    if (::lstat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+  } else if (char* parent = ::realpath(fs::path(path).parent_path().c_str(), nullptr)) {
+    real = (fs::path(parent) / fs::path(path).filename()).string();
+    std::free(parent);
+  } else {
+    return false;
+  }
+  fs::path at = fs::path(real).parent_path();
+  const std::string shared = programFolder();
+  if (!shared.empty() && ::stat(shared.c_str(), &program) == 0 && ::stat(at.c_str(), &st) == 0 &&
+      sameFile(st, program))
+    return true;
+  for (;;) {
+    if (::stat(at.c_str(), &st) != 0) return false;
+    if (sameFile(st, company)) return true;
+    if (at == at.root_path() || !at.has_parent_path()) return false;
+    at = at.parent_path();
+  }
+}
+
+// True when every table the entries name is one a rollback of `folder`'s units may write.
+bool tablesOfFolder(const std::string& folder, const std::vector<Decoded>& entries) {
+  std::vector<std::string> judged;
+  for (const Decoded& e : entries) {
+    if (e.kind != 'R' && e.kind != 'A' && e.kind != 'S') continue;
+    if (std::find(judged.begin(), judged.end(), e.name) != judged.end()) continue;
+    if (!tableOfFolder(folder, e.name)) return false;
+    judged.push_back(e.name);
+  }
+  return true;
+}
+
 // Puts back what a unit changed, newest first: records get their images again; a record the
 // unit appended is marked deleted when it still holds an image the unit wrote (another
 // program may have appended that record number after a unit died before its own append).
@@ -519,6 +577,11 @@ void keepJournal(KeptJournal k) {
 
 }  // namespace
 
+void setProgramFolder(const std::string& folder) {
+  std::lock_guard<std::mutex> hold(programFolderMutex);
+  programFolderPath = folder;
+}
+
 void setKillStep(long s) {
   killStep.store(s);
   stepsTaken.store(0);
@@ -694,8 +757,12 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
     }
     // A journal longer than any unit writes is no unit's: the opening of the folder tells of it.
     if (removed(fd) || tooLong(fd)) continue;
-    // Its writer is gone and nobody else is rolling it back: done here, once.
-    const Row* covered = covers(decode(fd));
+    // Its writer is gone and nobody else is rolling it back: done here, once. A journal that
+    // names a table outside the folder is no unit's of it and is passed over (the opening of
+    // the folder tells of it).
+    const std::vector<Decoded> entries = decode(fd);
+    if (!tablesOfFolder(folder_, entries)) continue;
+    const Row* covered = covers(entries);
     if (failedBefore) {
       if (covered)
         throw Error(members_[covered->first].path,
@@ -1026,6 +1093,15 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
       continue;
     }
     RecoveredUnit unit;
+    if (!tablesOfFolder(folder, entries)) {
+      // Not written by a unit of this folder (brought in with it from elsewhere): none of it is
+      // written anywhere.
+      unit.refusal = Refusal::OutsideFolder;
+      unit.journal = n;
+      unit.problem = "Journal names a table outside the folder: " + path;
+      found.push_back(std::move(unit));
+      continue;
+    }
     unit.description = descriptionOf(entries);
     try {
       OwnOpens own{folder, {}};

@@ -159,7 +159,8 @@ class UnitOfWork final : private WriteJournal {
 // Why a journal found in a folder is not rolled back at all.
 enum class Refusal {
   None,
-  TooLong,  // longer than any unit writes
+  TooLong,        // longer than any unit writes
+  OutsideFolder,  // names a table outside the company folder and the program folder
 };
 
 // A unit a dead program left open, found at the opening of a folder.
@@ -177,6 +178,11 @@ struct RecoveredUnit {
 // journals of units still running are left alone, and so is a journal's name that is not a
 // regular file. Returns what it found.
 std::vector<RecoveredUnit> recoverUnits(const std::string& folder);
+
+// The program folder, whose shared tables units may journal beside the company's: a rollback
+// writes only into tables inside the company folder and into this folder's. Until it is set,
+// the folder of the program's executable.
+void setProgramFolder(const std::string& folder);
 
 // The units of dead programs that this program's units rolled back on their way since the
 // last call (see UnitOfWork::lockRows), for the user to be told once; emptied by the call.

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/files.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table_file.h"
 #include "platform/dbase/unit_of_work.h"
@@ -684,5 +685,128 @@ TEST(DbaseUnitOfWork, EndlessOrHugeJournalIsPassedOverOrRefusedQuickly) {
     Tables t(folder);
     t.b.setRecNo(1);
     EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 11);
+  }
+}
+
+namespace {
+
+// A journal as the first release wrote it (version 1, no seed), made by hand: entries of kind,
+// name, record number and image, each closed by its FNV-1a checksum.
+struct HandEntry {
+  char kind;
+  std::string name;
+  std::uint32_t recno;
+  std::string image;
+};
+
+std::string handJournal(const std::vector<HandEntry>& entries) {
+  auto word = [](std::string& s, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  std::string out = "TOLMAR unit journal 1\n";
+  for (const HandEntry& h : entries) {
+    std::string e(1, h.kind);
+    word(e, static_cast<std::uint32_t>(h.name.size()));
+    e += h.name;
+    word(e, h.recno);
+    word(e, static_cast<std::uint32_t>(h.image.size()));
+    e += h.image;
+    std::uint32_t sum = 2166136261u;
+    for (const unsigned char c : e) {
+      sum ^= c;
+      sum *= 16777619u;
+    }
+    word(e, sum);
+    out += e;
+  }
+  return out;
+}
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The image of record `recno` of the table at `path`.
+std::string recordOf(const std::string& path, std::uint32_t recno) {
+  const std::string bytes = bytesOf(path);
+  const auto u16 = [&](size_t at) {
+    return static_cast<size_t>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+  };
+  const size_t header = u16(8), length = u16(10);
+  return bytes.substr(header + (recno - 1) * length, length);
+}
+
+// The same, its last byte made 'X'.
+std::string changedRecord(const std::string& path, std::uint32_t recno) {
+  std::string image = recordOf(path, recno);
+  image.back() = 'X';
+  return image;
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+// A company folder brought from elsewhere may hold a journal naming any table of the machine.
+// A rollback writes only into tables inside the company folder and the program folder's: a
+// journal naming another table (by its absolute path, through "..", through a linked folder,
+// by a second link of the file) is refused whole and named, and nothing of it is written,
+// neither there nor into the folder's own table it names too. The same table named in the
+// program folder is rolled back.
+TEST(DbaseUnitOfWork, JournalNamingATableOutsideTheFolderIsRefusedWhole) {
+  enum How { Absolute, Up, LinkedFolder, SecondLink, ProgramFolder };
+  for (const How how : {Absolute, Up, LinkedFolder, SecondLink, ProgramFolder}) {
+    SCOPED_TRACE("case " + std::to_string(how));
+    fixtures::TempFolder root;
+    const std::string company = root.subfolder("firma");
+    makePeople(root, {{1, "Pierwszy", {}}, {2, "Drugi", {}}}, "firma/A.DBF");
+    const std::string other = makePeople(root, {{7, "Cudzy", {}}}, "KONFIG.DBF");
+    const std::string real = std::filesystem::canonical(other).string();
+    std::string name;
+    switch (how) {
+      case Absolute:
+      case ProgramFolder:
+        name = real;
+        break;
+      case Up:
+        name = "../KONFIG.DBF";
+        break;
+      case LinkedFolder:
+        std::filesystem::create_directory_symlink(root.path(), company + "/dane");
+        name = "dane/KONFIG.DBF";
+        break;
+      case SecondLink:
+        std::filesystem::create_hard_link(other, company + "/K2.DBF");
+        name = "K2.DBF";
+        break;
+    }
+    const std::string own = company + "/A.DBF";
+    const std::string ownImage = changedRecord(own, 1), otherImage = changedRecord(other, 1);
+    const std::string ownBefore = bytesOf(own), otherBefore = bytesOf(other);
+    const std::string journal = "unit-obcy-1-2-3.journal";
+    writeFile(company + "/" + journal, handJournal({{'D', "obcy zapis", 0, {}},
+                                                    {'R', "A.DBF", 1, ownImage},
+                                                    {'R', name, 1, otherImage}}));
+    if (how == ProgramFolder) db::setProgramFolder(root.path());
+    const std::vector<db::RecoveredUnit> found = db::recoverUnits(company);
+    if (how == ProgramFolder) db::setProgramFolder(core::executableFolder());
+    ASSERT_EQ(found.size(), 1u);
+    if (how == ProgramFolder) {
+      EXPECT_TRUE(found[0].undone) << found[0].problem;
+      EXPECT_EQ(recordOf(other, 1), otherImage);
+      EXPECT_FALSE(std::filesystem::exists(company + "/" + journal));
+      continue;
+    }
+    EXPECT_FALSE(found[0].undone);
+    EXPECT_EQ(found[0].refusal, db::Refusal::OutsideFolder);
+    EXPECT_EQ(found[0].journal, journal);
+    EXPECT_NE(found[0].problem.find(journal), std::string::npos) << found[0].problem;
+    EXPECT_EQ(bytesOf(other), otherBefore);
+    EXPECT_EQ(bytesOf(own), ownBefore);
+    EXPECT_TRUE(std::filesystem::exists(company + "/" + journal));
   }
 }

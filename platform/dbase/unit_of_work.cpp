@@ -42,9 +42,15 @@ constexpr char kMagic[] = "TOLMAR unit journal 2\n";
 constexpr char kMagicUnseeded[] = "TOLMAR unit journal 1\n";
 constexpr size_t kMagicLength = sizeof kMagic - 1;
 constexpr size_t kSeedLength = 8;
+// A journal is named "unit-….journal2" ("….journal2.tmp" before its lock is taken): apart
+// from the names an earlier release lists ("….journal", "….journal.tmp"), since such a release
+// removes unread a journal whose first line it does not know. Journals under those names are
+// still rolled back.
 constexpr const char* kPrefix = "unit-";
-constexpr const char* kSuffix = ".journal";
-constexpr const char* kTempSuffix = ".journal.tmp";
+constexpr const char* kSuffix = ".journal2";
+constexpr const char* kTempSuffix = ".journal2.tmp";
+constexpr const char* kEarlierSuffix = ".journal";
+constexpr const char* kEarlierTempSuffix = ".journal.tmp";
 // A new journal is written out to this length (zeros past its entries), so that a later unit
 // reusing it writes over blocks the file already has: its flush then writes no metadata.
 constexpr size_t kKeptLength = 32 * 1024;
@@ -457,6 +463,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// True when `name` is a journal's name before its writer took its lock.
+bool isTemporary(const std::string& name) {
+  return endsWith(name, kTempSuffix) || endsWith(name, kEarlierTempSuffix);
+}
+
 // The journals in `folder`, by name, sorted; with `withTemp` also those still under their
 // temporary name.
 std::vector<std::string> journalNames(const std::string& folder, bool withTemp) {
@@ -466,7 +477,8 @@ std::vector<std::string> journalNames(const std::string& folder, bool withTemp) 
       const char* n = d->d_name;
       if (std::strncmp(n, kPrefix, std::strlen(kPrefix)) != 0) continue;
       const std::string name = n;
-      if (endsWith(name, kSuffix) || (withTemp && endsWith(name, kTempSuffix)))
+      if (endsWith(name, kSuffix) || endsWith(name, kEarlierSuffix) ||
+          (withTemp && isTemporary(name)))
         names.push_back(name);
     }
     closedir(dir);
@@ -1072,7 +1084,7 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
     // Locked: its writer is still at work, or another program is rolling it back. Removed
     // under the lock: rolled back by another program between the opening and the lock.
     if (!lockWhole(fd) || removed(fd)) continue;
-    if (endsWith(n, kTempSuffix)) {
+    if (isTemporary(n)) {
       // A writer that died before its journal was named had changed nothing yet.
       ::unlink(path.c_str());
       continue;

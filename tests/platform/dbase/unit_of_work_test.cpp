@@ -810,3 +810,47 @@ TEST(DbaseUnitOfWork, JournalNamingATableOutsideTheFolderIsRefusedWhole) {
     EXPECT_TRUE(std::filesystem::exists(company + "/" + journal));
   }
 }
+
+// An earlier release lists "unit-….journal" and "unit-….journal.tmp" and removes, unread, a
+// journal whose first line it does not know: a journal is named apart from those, so that such
+// a release on another workstation never sees it. Journals under those names, of either
+// version, are still rolled back.
+TEST(DbaseUnitOfWork, JournalNamedApartFromAnEarlierReleasesWhoseJournalsStillRollBack) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  pid_t child = spawn([&] {
+    db::setKillStep(2);  // the append to B: A's row changed
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "przerwany");
+    posting(t, unit);
+  });
+  ASSERT_EQ(exitCode(child), 9);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    if (entry.path().filename().string().rfind("unit-", 0) == 0)
+      names.push_back(entry.path().filename().string());
+  ASSERT_EQ(names.size(), 1u);
+  const auto endsWith = [](const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  EXPECT_FALSE(endsWith(names[0], ".journal") || endsWith(names[0], ".journal.tmp")) << names[0];
+  // The same journal (version 2) under an earlier name, and one of version 1 beside it that
+  // changed A's second row.
+  std::filesystem::rename(folder.file(names[0]), folder.file("unit-stary-1-2-3.journal"));
+  const std::string second = recordOf(folder.file("A.DBF"), 2);
+  writeFile(folder.file("unit-stary-4-5-6.journal"),
+            handJournal({{'D', "pierwsze wydanie", 0, {}}, {'R', "A.DBF", 2, second}}));
+  writeFile(folder.file("A.DBF"), [&] {
+    std::string a = bytesOf(folder.file("A.DBF"));
+    const std::string changed = changedRecord(folder.file("A.DBF"), 2);
+    a.replace(a.find(second), second.size(), changed);
+    return a;
+  }());
+  const std::vector<db::RecoveredUnit> found = db::recoverUnits(folder.path());
+  ASSERT_EQ(found.size(), 2u);
+  for (const db::RecoveredUnit& u : found) EXPECT_TRUE(u.undone) << u.problem;
+  EXPECT_EQ(stateOf(folder).a, kBefore.a);
+  EXPECT_EQ(stateOf(folder).b, kBefore.b);
+  EXPECT_EQ(recordOf(folder.file("A.DBF"), 2), second);
+  EXPECT_EQ(journals(folder), 0);
+}

@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -16,7 +18,6 @@
 #include <mutex>
 #include <random>
 #include <thread>
-#include <sys/stat.h>
 
 #include "platform/core/files.h"
 #include "platform/dbase/error.h"
@@ -262,9 +263,11 @@ void writeFully(int fd, const std::string& bytes, off_t at, const std::string& p
   while (done < bytes.size()) {
     ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, at + done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      throw Error(path, std::string("Cannot write journal (") + std::strerror(errno) + ")",
-                  ErrorKind::Write);
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      throw Error(path, std::string("Cannot write journal (") + std::strerror(error) + ")",
+                  writeFailureKind(error, ErrorKind::Write));
+    }
     done += n;
   }
 }
@@ -525,6 +528,7 @@ struct KeptJournal {
   int fd = -1;
   std::vector<TableFile*> tables;
   pid_t owner = 0;  // a child made by fork inherits the list, and the journal's lock with it
+  bool spare = false;  // kept with none of its tables open: the disk had no room for a new one
 };
 
 struct KeptJournals {
@@ -927,9 +931,11 @@ void UnitOfWork::writeJournal() {
       temp = core::joinPath(folder_, name + kTempSuffix);
       path = core::joinPath(folder_, name + kSuffix);
       fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0)
-        throw Error(temp, std::string("Cannot create journal (") + std::strerror(errno) + ")",
-                    ErrorKind::Write);
+      if (fd < 0) {
+        const int error = errno;
+        throw Error(temp, std::string("Cannot create journal (") + std::strerror(error) + ")",
+                    writeFailureKind(error, ErrorKind::Write));
+      }
       if (lockWhole(fd) && !removed(fd)) break;
       ::close(fd);
       fd = -1;
@@ -968,7 +974,8 @@ void UnitOfWork::writeJournal() {
     if (durability_ == Durability::Flushed) {
       countFlush();
       if (fdatasync(journalFd_) != 0)
-        throw Error(journalPath_, "Cannot flush journal", ErrorKind::Write);
+        throw Error(journalPath_, "Cannot flush journal",
+                    writeFailureKind(errno, ErrorKind::Write));
     }
   }
   written_ = entries_.size();
@@ -1128,6 +1135,13 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
   return found;
 }
 
+// True when the disk of `folder` has no room left for a new journal.
+static bool noRoomForJournal(const std::string& folder) {
+  struct statvfs st;
+  return statvfs(folder.empty() ? "." : folder.c_str(), &st) == 0 &&
+         static_cast<unsigned long long>(st.f_bavail) * st.f_frsize < 2 * kKeptLength;
+}
+
 void keptJournalTableClosed(TableFile& file) {
   KeptJournals& all = keptJournals();
   std::vector<KeptJournal> unused;
@@ -1136,6 +1150,14 @@ void keptJournalTableClosed(TableFile& file) {
     for (auto it = all.idle.begin(); it != all.idle.end();) {
       auto& tables = it->tables;
       tables.erase(std::remove(tables.begin(), tables.end(), &file), tables.end());
+      // On a full disk (a save has just failed for it, as a rule) the void journal outlives its
+      // tables, for the program's next unit in the folder: a new one would not fit. Left when
+      // the program ends, it is removed untold by the next opening of the folder.
+      if (tables.empty() && (it->spare || noRoomForJournal(it->folder))) {
+        it->spare = true;
+        ++it;
+        continue;
+      }
       if (tables.empty()) {
         unused.push_back(std::move(*it));
         it = all.idle.erase(it);

@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
@@ -853,4 +854,81 @@ TEST(DbaseUnitOfWork, JournalNamedApartFromAnEarlierReleasesWhoseJournalsStillRo
   EXPECT_EQ(stateOf(folder).b, kBefore.b);
   EXPECT_EQ(recordOf(folder.file("A.DBF"), 2), second);
   EXPECT_EQ(journals(folder), 0);
+}
+
+// A full disk (a small file system of its own, when one can be mounted): a unit whose table
+// cannot grow fails, with the disk named full and its folder; the journal the program keeps
+// stays, so the next unit, which needs no new room, saves.
+TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
+  fixtures::TempFolder root;
+  const std::string disk = root.subfolder("dysk");
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "a small file system cannot be mounted here (not root?)";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  makePeople(root, {{1, "Pierwszy", {}}, {2, "Drugi", {}}}, "dysk/A.DBF");
+  makePeople(root, {{10, "Licznik", {}}}, "dysk/B.DBF");
+  const auto journalsThere = [&] {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(disk))
+      if (e.path().filename().string().rfind("unit-", 0) == 0) ++n;
+    return n;
+  };
+  db::Table a, b;
+  for (auto [t, name] : {std::pair{&a, "A.DBF"}, std::pair{&b, "B.DBF"}}) {
+    t->setFolder(disk);
+    t->setTableName(name);
+    t->open();
+  }
+  const auto save = [&](const char* name, int appended) {
+    db::UnitOfWork unit(disk, "zapis");
+    unit.lockRows({{&a, 1}, {&b, 1}});
+    if (appended > 0) unit.reserveAppends(a, appended);
+    renameRow(a, 1, name);
+    b.setRecNo(1);
+    b.nextNumber("NR");
+    unit.commit();
+  };
+  save("Raz", 0);
+  ASSERT_EQ(journalsThere(), 1);
+  {
+    std::ofstream filler(disk + "/zapas", std::ios::binary);
+    const std::string block(4096, 'z');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  try {
+    save("Zbyt wiele", 400);
+    ADD_FAILURE() << "the table grew on a full disk";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.kind(), db::ErrorKind::DiskFull) << e.what();
+  }
+  // The window that failed to save closes its tables and opens them again for the next one.
+  a.close();
+  b.close();
+  EXPECT_EQ(journalsThere(), 1);
+  a.open();
+  b.open();
+  save("Dwa", 0);
+  EXPECT_EQ(column(a, "NAZWISKO"), (std::vector<std::string>{"Dwa", "Drugi"}));
+  b.setRecNo(1);
+  EXPECT_EQ(b.fieldByName("NR").asInteger(), 12);
+  a.close();
+  b.close();
+  EXPECT_EQ(journalsThere(), 1);
+  // A journal that cannot be made names the disk full too (a child keeps none of its own).
+  pid_t child = spawn([&] {
+    a.open();
+    try {
+      db::UnitOfWork unit(disk, "zapis");
+      unit.lockRows({{&a, 2}});
+      renameRow(a, 2, "Trzy");
+      unit.commit();
+    } catch (const db::Error& e) {
+      _exit(e.kind() == db::ErrorKind::DiskFull ? 5 : 6);
+    }
+  });
+  EXPECT_EQ(exitCode(child), 5);
 }

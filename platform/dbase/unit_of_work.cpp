@@ -3,10 +3,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <unistd.h>
-
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -528,7 +528,8 @@ struct KeptJournal {
   int fd = -1;
   std::vector<TableFile*> tables;
   pid_t owner = 0;  // a child made by fork inherits the list, and the journal's lock with it
-  bool spare = false;  // kept with none of its tables open: the disk had no room for a new one
+  // Kept with none of its tables open: the disk had no room for a new one.
+  bool spare = false;
 };
 
 struct KeptJournals {

@@ -3,7 +3,7 @@
 // the open-item tables opened exclusively), saved in turn on one company, on the disk and in
 // memory; and a month fetch of 3 000 documents, each its own unit. The closing lines give the
 // medians and the ratio of this run. Beside them the same posting against SQLite in its
-// rollback-journal mode on the same disk, with the flushes each makes.
+// rollback-journal modes (DELETE and PERSIST) on the same disk, with the flushes each makes.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <sqlite3.h>
@@ -174,13 +174,15 @@ BENCHMARK(BM_SaveDocument)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(400);
 
-// The same posting in SQLite (journal_mode DELETE, synchronous FULL): the counter raised, the
-// document and its open item inserted, the month's year row summed, in one transaction.
+// The same posting in SQLite (a rollback journal, deleted or kept (PERSIST) at each commit;
+// synchronous FULL): the counter raised, the document and its open item inserted, the month's
+// year row summed, in one transaction.
 class SqliteCompany {
  public:
-  explicit SqliteCompany(const std::string& folder) : path_(folder + "posting.sqlite") {
+  SqliteCompany(const std::string& folder, const char* journalMode)
+      : path_(folder + "posting.sqlite") {
     if (sqlite3_open(path_.c_str(), &db_) != SQLITE_OK) std::abort();
-    exec("PRAGMA journal_mode=DELETE");
+    exec(std::string("PRAGMA journal_mode=") + journalMode);
     exec("PRAGMA synchronous=FULL");
     exec("CREATE TABLE konfig(id INTEGER PRIMARY KEY, system_nr INTEGER)");
     exec(
@@ -245,12 +247,14 @@ class SqliteCompany {
 
 // The unit's save of an unpaid document, as the month window makes it, and SQLite's transaction
 // of the same rows, in turn on the disk, each timed on its own with the flushes it made.
+// Argument 0: SQLite deletes its journal at each commit; 1: it keeps it (PERSIST), as the
+// unit keeps its own.
 void BM_SaveAgainstSqlite(benchmark::State& state) {
   Company c;
   // The month window opens the open-item and cash tables at its first save and holds them.
   c.roz.open();
   c.kas.open();
-  SqliteCompany lite(c.folder);
+  SqliteCompany lite(c.folder, state.range(0) == 0 ? "DELETE" : "PERSIST");
   RoznicaSumMiesiaca difference;
   std::vector<double> unit, sqlite;
   long unitFlushes = 0, sqliteFlushes = 0;
@@ -286,7 +290,13 @@ void BM_SaveAgainstSqlite(benchmark::State& state) {
   state.counters["unit_flushes"] = n > 0 ? unitFlushes / n : 0;
   state.counters["sqlite_flushes"] = n > 0 ? sqliteFlushes / n : 0;
 }
-BENCHMARK(BM_SaveAgainstSqlite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_SaveAgainstSqlite)
+    ->ArgName("persist")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 // A save of an unpaid document on a company whose open-item table already holds `items`
 // items, kept open across the saves as a window holding it keeps it; in memory, so that the
@@ -409,12 +419,16 @@ int main(int argc, char** argv) {
         "ratio %5.2f\n",
         counter(*few, "save_ms"), counter(*many, "save_ms"),
         counter(*few, "save_ms") > 0 ? counter(*many, "save_ms") / counter(*few, "save_ms") : 0);
-  if (const auto* run = reporter.find("BM_SaveAgainstSqlite"))
-    std::printf(
-        "Document save on the disk: median unit %7.3f ms (%.1f flushes), SQLite rollback "
-        "journal %7.3f ms (%.1f flushes), ratio %5.2f\n",
-        counter(*run, "unit_ms"), counter(*run, "unit_flushes"), counter(*run, "sqlite_ms"),
-        counter(*run, "sqlite_flushes"), counter(*run, "ratio"));
+  const std::pair<const char*, const char*> modes[] = {
+      {"BM_SaveAgainstSqlite/persist:0", "rollback journal (DELETE)"},
+      {"BM_SaveAgainstSqlite/persist:1", "rollback journal (PERSIST)"}};
+  for (const auto& [name, mode] : modes)
+    if (const auto* run = reporter.find(name))
+      std::printf(
+          "Document save on the disk: median unit %7.3f ms (%.1f flushes), SQLite %s %7.3f ms "
+          "(%.1f flushes), ratio %5.2f\n",
+          counter(*run, "unit_ms"), counter(*run, "unit_flushes"), mode, counter(*run, "sqlite_ms"),
+          counter(*run, "sqlite_flushes"), counter(*run, "ratio"));
   if (const auto* run = reporter.find("BM_MonthFetch/3000"))
     std::printf("Month fetch of 3 000 documents: %.0f ms a fetch (mean of %lld)\n",
                 run->GetAdjustedRealTime(), static_cast<long long>(run->iterations));

@@ -12,6 +12,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/dbf.h"
 #include "platform/dbase/schema.h"
+#include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
 
 namespace {
@@ -41,6 +42,7 @@ const std::string& katalogProgramu() {
 void ustawKatalogProgramu(const std::string& folder) {
   folderProgramu() = folder;
   if (folderProgramu().empty() || folderProgramu().back() != '/') folderProgramu() += '/';
+  db::setProgramFolder(folderProgramu());
 }
 
 void utworzInstalacje(db::Table& bInstalacja) {

@@ -172,14 +172,26 @@ void zwolnijModulyDanych() {
 
 namespace {
 
+// A journal that is no save of this company: it was not carried out, and its own words are
+// not shown.
+std::string komunikatOdrzuconego(const db::RecoveredUnit& u) {
+  const std::string dlaczego = u.refusal == db::Refusal::OutsideFolder
+                                   ? "wskazuje tabele spoza folderu firmy"
+                                   : "jest dłuższy niż każdy zapis";
+  return "Plik  " + u.journal + "  w folderze firmy nie jest zapisem tego programu: " + dlaczego +
+         ".\nNie został wykonany i żadna tabela nie została zmieniona. Sprawdź, skąd pochodzi, i "
+         "usuń go z folderu firmy ...";
+}
+
 std::vector<std::string> komunikatyWycofanych(const std::vector<db::RecoveredUnit>& wycofane) {
   std::vector<std::string> komunikaty;
   for (const db::RecoveredUnit& u : wycofane)
-    komunikaty.push_back(
-        u.undone ? "Przerwany zapis został wycofany w całości: " + u.description +
-                       ".\nSprawdź dane i wprowadź je ponownie ..."
-                 : "Przerwanego zapisu nie można teraz wycofać: " + u.description +
-                       ".\nOtwórz firmę ponownie za chwilę ...");
+    komunikaty.push_back(u.refusal != db::Refusal::None ? komunikatOdrzuconego(u)
+                         : u.undone
+                             ? "Przerwany zapis został wycofany w całości: " + u.description +
+                                   ".\nSprawdź dane i wprowadź je ponownie ..."
+                             : "Przerwanego zapisu nie można teraz wycofać: " + u.description +
+                                   ".\nOtwórz firmę ponownie za chwilę ...");
   return komunikaty;
 }
 

@@ -131,7 +131,9 @@ void TKorektaPodatkuDochodowego_Tabela::KlawWpiszDekretClick() {
   } catch (const db::Error& e) {
     // Nothing was written: a table that would not open, or the unit undone.
     const std::string plik = core::fileNameOf(e.file());
-    if (e.kind() == db::ErrorKind::Write || e.kind() == db::ErrorKind::ReadOnly)
+    if (e.kind() == db::ErrorKind::DiskFull)
+      ui::showError(e);
+    else if (e.kind() == db::ErrorKind::Write || e.kind() == db::ErrorKind::ReadOnly)
       ui::info("Błąd zapisu:  " + plik);
     else
       ui::info("Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");

@@ -11,7 +11,8 @@ enum class ErrorKind {
   Other,        // anything not listed below
   Open,         // the file could not be opened (missing, no permission, not a table)
   Read,         // reading failed after opening
-  Write,        // writing failed (disk full, read-only, I/O error)
+  Write,        // writing failed (an I/O error)
+  DiskFull,     // writing failed: no room left on the disk (or in the user's quota)
   Damaged,      // the file is not a sound dBase table (header, counts, cut records)
   ReadOnly,     // the file or its folder cannot be written (read-only medium, no permission)
   Locked,       // another program holds the table or its header past the bounded wait
@@ -21,8 +22,9 @@ enum class ErrorKind {
 };
 
 // The kind of a failed system call that was to write: a read-only medium or a refused
-// permission is ReadOnly, anything else `otherwise`.
+// permission is ReadOnly, a full disk or quota DiskFull, anything else `otherwise`.
 inline ErrorKind writeFailureKind(int systemError, ErrorKind otherwise) {
+  if (systemError == ENOSPC || systemError == EDQUOT) return ErrorKind::DiskFull;
   return systemError == EROFS || systemError == EACCES || systemError == EPERM ? ErrorKind::ReadOnly
                                                                                : otherwise;
 }

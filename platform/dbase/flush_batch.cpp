@@ -24,8 +24,11 @@ void FlushBatch::wait() {
   start();
   for (const Item& item : items_) {
     const int result = item.dataOnly ? fdatasync(item.fd) : fsync(item.fd);
-    if (result != 0)
-      throw Error(item.path, item.what + " (" + std::strerror(errno) + ")", ErrorKind::Write);
+    if (result != 0) {
+      const int error = errno;
+      throw Error(item.path, item.what + " (" + std::strerror(error) + ")",
+                  writeFailureKind(error, ErrorKind::Write));
+    }
   }
 }
 

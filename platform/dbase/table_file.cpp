@@ -740,7 +740,10 @@ void TableFile::writeAll(std::int64_t offset, const char* data, size_t length, c
   while (done < length) {
     ssize_t n = pwrite(fd_, data + done, length - done, offset + done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw Error(path_, systemError(what), ErrorKind::Write);
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      throw Error(path_, systemError(what), writeFailureKind(error, ErrorKind::Write));
+    }
     done += n;
   }
 }
@@ -953,7 +956,8 @@ void TableFile::truncate() {
       // not records; the next append writes over them.
       trimOnClose_ = true;
     } else if (ftruncate(fd_, layout_.headerLength) != 0) {
-      throw Error(path_, systemError("Cannot empty table"), ErrorKind::Write);
+      throw Error(path_, systemError("Cannot empty table"),
+                  writeFailureKind(errno, ErrorKind::Write));
     }
     char end = static_cast<char>(dbf::kEndOfFile);
     writeAll(layout_.headerLength, &end, 1, "Cannot empty table");
@@ -980,7 +984,11 @@ void TableFile::flush() {
   writePending();
   if (fd_ < 0 || readOnly_) return;
   countFlush();
-  if (fdatasync(fd_) != 0) throw Error(path_, systemError("Cannot flush table"), ErrorKind::Write);
+  if (fdatasync(fd_) != 0) {
+    const int error = errno;
+    throw Error(path_, systemError("Cannot flush table"),
+                writeFailureKind(error, ErrorKind::Write));
+  }
 }
 
 bool TableFile::replaced() const {

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include <mutex>
 #include <random>
 #include <thread>
-#include <sys/stat.h>
 
 #include "platform/core/files.h"
 #include "platform/dbase/error.h"
@@ -42,12 +43,25 @@ constexpr char kMagic[] = "TOLMAR unit journal 2\n";
 constexpr char kMagicUnseeded[] = "TOLMAR unit journal 1\n";
 constexpr size_t kMagicLength = sizeof kMagic - 1;
 constexpr size_t kSeedLength = 8;
+// A journal is named "unit-….journal2" ("….journal2.tmp" before its lock is taken): apart
+// from the names an earlier release lists ("….journal", "….journal.tmp"), since such a release
+// removes unread a journal whose first line it does not know. Journals under those names are
+// still rolled back.
 constexpr const char* kPrefix = "unit-";
-constexpr const char* kSuffix = ".journal";
-constexpr const char* kTempSuffix = ".journal.tmp";
+constexpr const char* kSuffix = ".journal2";
+constexpr const char* kTempSuffix = ".journal2.tmp";
+constexpr const char* kEarlierSuffix = ".journal";
+constexpr const char* kEarlierTempSuffix = ".journal.tmp";
 // A new journal is written out to this length (zeros past its entries), so that a later unit
 // reusing it writes over blocks the file already has: its flush then writes no metadata.
 constexpr size_t kKeptLength = 32 * 1024;
+// The longest a unit writes: a name (a table's path, or the unit's description, which is cut
+// to it), a record image (a dBase record holds at most 65 535 bytes), a whole journal. A unit
+// whose entries would pass the last fails before its first change; a longer journal in the
+// folder is no unit's and is not read.
+constexpr std::uint32_t kMaxNameLength = 4096;
+constexpr std::uint32_t kMaxImageLength = 65535;
+constexpr off_t kMaxJournalLength = off_t(256) << 20;
 
 std::atomic<long> killStep{-1};  // -1: not read from the environment yet
 std::atomic<long> stopStep{-1};
@@ -84,12 +98,6 @@ void syncFolder(const std::string& folder) {
 
 void putWord(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-std::uint32_t getWord(const std::string& in, size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= std::uint32_t(static_cast<unsigned char>(in[at + i])) << (8 * i);
-  return v;
 }
 
 constexpr std::uint32_t kChecksumBasis = 2166136261u;
@@ -141,38 +149,109 @@ struct Decoded {
   std::string image;
 };
 
-std::vector<Decoded> decode(const std::string& bytes) {
+// Reads the journal open as `fd` from its start in pieces, holding no more than the entry at
+// hand besides what was decoded: entries longer than a unit writes end it as a cut entry does.
+class JournalReader {
+ public:
+  explicit JournalReader(int fd) : fd_(fd) {}
+  // The next `n` bytes, or null when the file ends before them.
+  const char* take(size_t n) {
+    while (buffer_.size() - at_ < n && !ended_) {
+      if (at_ > 0) {
+        buffer_.erase(0, at_);
+        offset_ += static_cast<off_t>(at_);
+        at_ = 0;
+      }
+      const size_t have = buffer_.size();
+      const size_t piece = std::max<size_t>(kPiece, n - have);
+      buffer_.resize(have + piece);
+      ssize_t got;
+      do got = pread(fd_, buffer_.data() + have, piece, offset_ + static_cast<off_t>(have));
+      while (got < 0 && errno == EINTR);
+      buffer_.resize(have + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+      if (got <= 0) ended_ = true;
+    }
+    if (buffer_.size() - at_ < n) return nullptr;
+    const char* p = buffer_.data() + at_;
+    at_ += n;
+    return p;
+  }
+
+ private:
+  static constexpr size_t kPiece = 64 * 1024;
+  int fd_;
+  std::string buffer_;
+  size_t at_ = 0;     // where the next bytes lie in the buffer
+  off_t offset_ = 0;  // the file offset of the buffer's start
+  bool ended_ = false;
+};
+
+std::uint32_t wordAt(const char* p) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= std::uint32_t(static_cast<unsigned char>(p[i])) << (8 * i);
+  return v;
+}
+
+std::vector<Decoded> decode(int fd) {
   std::vector<Decoded> out;
-  size_t at = kMagicLength;
+  JournalReader in(fd);
+  const char* first = in.take(kMagicLength);
+  if (!first) return out;
   std::uint32_t basis = kChecksumBasis;
-  if (bytes.compare(0, kMagicLength, kMagic) == 0) {
-    if (bytes.size() < kMagicLength + kSeedLength) return out;
-    basis = checksum(kChecksumBasis, bytes.data() + kMagicLength, kSeedLength);
-    at += kSeedLength;
-  } else if (bytes.compare(0, kMagicLength, kMagicUnseeded) != 0) {
+  if (std::memcmp(first, kMagic, kMagicLength) == 0) {
+    const char* seed = in.take(kSeedLength);
+    if (!seed) return out;
+    basis = checksum(kChecksumBasis, seed, kSeedLength);
+  } else if (std::memcmp(first, kMagicUnseeded, kMagicLength) != 0) {
     return out;
   }
   for (;;) {
-    const size_t start = at;
-    if (bytes.size() < at + 5) break;
+    const char* head = in.take(5);
+    if (!head) break;
     Decoded d;
-    d.kind = bytes[at];
-    const std::uint32_t nameLength = getWord(bytes, at + 1);
-    at += 5;
-    if (bytes.size() < at + std::uint64_t(nameLength) + 8) break;
-    d.name = bytes.substr(at, nameLength);
-    at += nameLength;
-    d.recno = getWord(bytes, at);
-    const std::uint32_t imageLength = getWord(bytes, at + 4);
-    at += 8;
-    if (bytes.size() < at + std::uint64_t(imageLength) + 4) break;
-    d.image = bytes.substr(at, imageLength);
-    at += imageLength;
-    if (getWord(bytes, at) != checksum(basis, bytes.data() + start, at - start)) break;
-    at += 4;
+    d.kind = head[0];
+    const std::uint32_t nameLength = wordAt(head + 1);
+    std::uint32_t sum = checksum(basis, head, 5);
+    if (nameLength > kMaxNameLength) break;
+    const char* name = in.take(nameLength);
+    if (!name) break;
+    d.name.assign(name, nameLength);
+    sum = checksum(sum, name, nameLength);
+    const char* numbers = in.take(8);
+    if (!numbers) break;
+    d.recno = wordAt(numbers);
+    const std::uint32_t imageLength = wordAt(numbers + 4);
+    sum = checksum(sum, numbers, 8);
+    if (imageLength > kMaxImageLength) break;
+    const char* image = in.take(imageLength);
+    if (!image) break;
+    d.image.assign(image, imageLength);
+    sum = checksum(sum, image, imageLength);
+    const char* closing = in.take(4);
+    if (!closing || wordAt(closing) != sum) break;
     out.push_back(std::move(d));
   }
   return out;
+}
+
+// True when the journal open as `fd` is longer than any unit writes: not one of this folder's
+// units, and not to be read.
+bool tooLong(int fd) {
+  struct stat st;
+  return fstat(fd, &st) != 0 || st.st_size > kMaxJournalLength;
+}
+
+// Opens the journal named `path` for its lock and its reading; -1 when it is gone or is not a
+// regular file (a link, a device, a pipe: nothing a unit writes), which is passed over.
+int openJournal(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 bool lockWhole(int fd) {
@@ -184,9 +263,11 @@ void writeFully(int fd, const std::string& bytes, off_t at, const std::string& p
   while (done < bytes.size()) {
     ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, at + done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      throw Error(path, std::string("Cannot write journal (") + std::strerror(errno) + ")",
-                  ErrorKind::Write);
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      throw Error(path, std::string("Cannot write journal (") + std::strerror(error) + ")",
+                  writeFailureKind(error, ErrorKind::Write));
+    }
     done += n;
   }
 }
@@ -203,18 +284,16 @@ bool isVoid(int fd) {
           std::memcmp(first, kMagicUnseeded, kMagicLength) != 0);
 }
 
-std::string readAll(int fd) {
-  std::string out;
-  char buf[65536];
-  off_t at = 0;
-  for (;;) {
-    ssize_t n = pread(fd, buf, sizeof buf, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    out.append(buf, n);
-    at += n;
+// Removes the journal open as `fd` at `path` after its unit was rolled back (its tables
+// flushed): the void first line is flushed first, so that a power failure that loses the
+// removal does not find the journal whole and roll it back again over later saves.
+void retire(int fd, const std::string& path) {
+  const char blank[kMagicLength] = {};
+  if (pwrite(fd, blank, sizeof blank, 0) == static_cast<ssize_t>(sizeof blank)) {
+    countFlush();
+    fdatasync(fd);
   }
-  return out;
+  ::unlink(path.c_str());
 }
 
 // A table named in a journal: by file name when it lies in the journal's folder (the folder
@@ -240,6 +319,64 @@ std::string nameInJournal(const std::string& folder, const std::string& path) {
 std::string pathFromJournal(const std::string& folder, const std::string& name) {
   if (!name.empty() && name[0] == '/') return name;
   return core::joinPath(folder, name);
+}
+
+std::mutex programFolderMutex;
+std::string programFolderPath;  // empty: the program's own folder
+
+std::string programFolder() {
+  std::lock_guard<std::mutex> hold(programFolderMutex);
+  return programFolderPath.empty() ? core::executableFolder() : programFolderPath;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when a rollback of the units of `folder` may write into the table a journal names:
+// its real path lies inside the folder (or a folder below it) or in the program folder, told
+// by the device and inode of each folder on the way rather than by the text of the name; and
+// the file has no other link, which might lie anywhere. A table that is not there is judged by
+// its folder (its rollback then fails on the opening).
+bool tableOfFolder(const std::string& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  struct stat company, program, st;
+  if (::stat(folder.empty() ? "." : folder.c_str(), &company) != 0) return false;
+  const std::string path = pathFromJournal(folder, name);
+  std::string real;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    real = resolved;
+    std::free(resolved);
+    if (::lstat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+  } else if (char* parent = ::realpath(fs::path(path).parent_path().c_str(), nullptr)) {
+    real = (fs::path(parent) / fs::path(path).filename()).string();
+    std::free(parent);
+  } else {
+    return false;
+  }
+  fs::path at = fs::path(real).parent_path();
+  const std::string shared = programFolder();
+  if (!shared.empty() && ::stat(shared.c_str(), &program) == 0 && ::stat(at.c_str(), &st) == 0 &&
+      sameFile(st, program))
+    return true;
+  for (;;) {
+    if (::stat(at.c_str(), &st) != 0) return false;
+    if (sameFile(st, company)) return true;
+    if (at == at.root_path() || !at.has_parent_path()) return false;
+    at = at.parent_path();
+  }
+}
+
+// True when every table the entries name is one a rollback of `folder`'s units may write.
+bool tablesOfFolder(const std::string& folder, const std::vector<Decoded>& entries) {
+  std::vector<std::string> judged;
+  for (const Decoded& e : entries) {
+    if (e.kind != 'R' && e.kind != 'A' && e.kind != 'S') continue;
+    if (std::find(judged.begin(), judged.end(), e.name) != judged.end()) continue;
+    if (!tableOfFolder(folder, e.name)) return false;
+    judged.push_back(e.name);
+  }
+  return true;
 }
 
 // Puts back what a unit changed, newest first: records get their images again; a record the
@@ -329,6 +466,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// True when `name` is a journal's name before its writer took its lock.
+bool isTemporary(const std::string& name) {
+  return endsWith(name, kTempSuffix) || endsWith(name, kEarlierTempSuffix);
+}
+
 // The journals in `folder`, by name, sorted; with `withTemp` also those still under their
 // temporary name.
 std::vector<std::string> journalNames(const std::string& folder, bool withTemp) {
@@ -338,7 +480,8 @@ std::vector<std::string> journalNames(const std::string& folder, bool withTemp) 
       const char* n = d->d_name;
       if (std::strncmp(n, kPrefix, std::strlen(kPrefix)) != 0) continue;
       const std::string name = n;
-      if (endsWith(name, kSuffix) || (withTemp && endsWith(name, kTempSuffix)))
+      if (endsWith(name, kSuffix) || endsWith(name, kEarlierSuffix) ||
+          (withTemp && isTemporary(name)))
         names.push_back(name);
     }
     closedir(dir);
@@ -385,6 +528,8 @@ struct KeptJournal {
   int fd = -1;
   std::vector<TableFile*> tables;
   pid_t owner = 0;  // a child made by fork inherits the list, and the journal's lock with it
+  // Kept with none of its tables open: the disk had no room for a new one.
+  bool spare = false;
 };
 
 struct KeptJournals {
@@ -448,6 +593,11 @@ void keepJournal(KeptJournal k) {
 }
 
 }  // namespace
+
+void setProgramFolder(const std::string& folder) {
+  std::lock_guard<std::mutex> hold(programFolderMutex);
+  programFolderPath = folder;
+}
 
 void setKillStep(long s) {
   killStep.store(s);
@@ -537,7 +687,7 @@ void UnitOfWork::release(const std::vector<Row>& rows) {
 // fails stops this unit; otherwise a record in use elsewhere is not waited for: the journal
 // stays for a later unit or the next opening of the folder, and this unit goes on.
 void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
-  const std::vector<Decoded> entries = decode(readAll(fd));
+  const std::vector<Decoded> entries = decode(fd);
   if (entries.empty()) {
     // Void (a dead program's kept journal) or never written out: nothing to undo or to tell.
     ::unlink(path.c_str());
@@ -557,7 +707,7 @@ void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
           return own(name);
         },
         covering);
-    ::unlink(path.c_str());
+    retire(fd, path);
     unit.undone = true;
   } catch (const std::exception& e) {
     unit.problem = e.what();
@@ -594,7 +744,7 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
   for (const std::string& n : names) {
     const std::string path = core::joinPath(folder_, n);
     if (path == journalPath_ || keptHere(path)) continue;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = openJournal(path);
     if (fd < 0) continue;  // committed or rolled back meanwhile
     Closer closer{fd};
     const bool failedBefore =
@@ -604,8 +754,8 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
       // the records just taken is the second kind: a live writer would still hold the record.
       // The records go back, so that the program rolling it back can take them, and its end
       // is waited for. A live program's journal kept void between its units covers nothing.
-      if (isVoid(fd)) continue;
-      const Row* covered = covers(decode(readAll(fd)));
+      if (isVoid(fd) || tooLong(fd)) continue;
+      const Row* covered = covers(decode(fd));
       if (!covered) continue;
       letGo();
       using Clock = std::chrono::steady_clock;
@@ -622,9 +772,14 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
                     ErrorKind::RecordInUse);
       if (!locked) continue;
     }
-    if (removed(fd)) continue;
-    // Its writer is gone and nobody else is rolling it back: done here, once.
-    const Row* covered = covers(decode(readAll(fd)));
+    // A journal longer than any unit writes is no unit's: the opening of the folder tells of it.
+    if (removed(fd) || tooLong(fd)) continue;
+    // Its writer is gone and nobody else is rolling it back: done here, once. A journal that
+    // names a table outside the folder is no unit's of it and is passed over (the opening of
+    // the folder tells of it).
+    const std::vector<Decoded> entries = decode(fd);
+    if (!tablesOfFolder(folder_, entries)) continue;
+    const Row* covered = covers(entries);
     if (failedBefore) {
       if (covered)
         throw Error(members_[covered->first].path,
@@ -749,7 +904,7 @@ void UnitOfWork::writeJournal() {
   std::string bytes;
   if (journalFd_ < 0) {
     bytes = journalHeader(basis_);
-    bytes += encode(basis_, 'D', description_, 0, {});
+    bytes += encode(basis_, 'D', description_.substr(0, kMaxNameLength), 0, {});
     // A kept journal's name is on the disk already: it is written and flushed as a later
     // write is, from its start, over the void content of an earlier unit, whose entries left
     // past this unit's fail their checksums under the new seed.
@@ -764,6 +919,8 @@ void UnitOfWork::writeJournal() {
     const Entry& e = entries_[i];
     bytes += encode(basis_, e.kind, members_[e.member].name, e.recno, e.image);
   }
+  if ((journalFd_ < 0 ? 0 : journalEnd_) + static_cast<off_t>(bytes.size()) > kMaxJournalLength)
+    throw Error(folder_, "The unit changes more than its journal holds", ErrorKind::Other);
   if (journalFd_ < 0) {
     std::string temp, path;
     int fd = -1;
@@ -775,9 +932,11 @@ void UnitOfWork::writeJournal() {
       temp = core::joinPath(folder_, name + kTempSuffix);
       path = core::joinPath(folder_, name + kSuffix);
       fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0)
-        throw Error(temp, std::string("Cannot create journal (") + std::strerror(errno) + ")",
-                    ErrorKind::Write);
+      if (fd < 0) {
+        const int error = errno;
+        throw Error(temp, std::string("Cannot create journal (") + std::strerror(error) + ")",
+                    writeFailureKind(error, ErrorKind::Write));
+      }
       if (lockWhole(fd) && !removed(fd)) break;
       ::close(fd);
       fd = -1;
@@ -816,7 +975,8 @@ void UnitOfWork::writeJournal() {
     if (durability_ == Durability::Flushed) {
       countFlush();
       if (fdatasync(journalFd_) != 0)
-        throw Error(journalPath_, "Cannot flush journal", ErrorKind::Write);
+        throw Error(journalPath_, "Cannot flush journal",
+                    writeFailureKind(errno, ErrorKind::Write));
     }
   }
   written_ = entries_.size();
@@ -879,22 +1039,37 @@ void UnitOfWork::finish(bool removeJournal) {
     KeptJournal kept{folder_, journalPath_, journalFd_, {}, 0};
     for (const Member& m : members_)
       if (m.file) kept.tables.push_back(m.file);
-    // The unit is over (its tables flushed, when it flushes): its journal is made void before
-    // its records are let go. Kept while one of its tables stays open, removed otherwise. The
-    // void first line is started towards the disk at once: until it is there, a power failure
-    // would find the unit's journal whole.
-    bool keep = false;
-    if (removeJournal && !kept.tables.empty()) {
+    // The unit is over (its tables flushed, when it flushes): its journal is made void, and
+    // the void first line is on the disk before the unit's records are let go. Otherwise a
+    // power failure after another program took those records and saved over them would find
+    // the unit's journal whole, and its rollback would write the unit's images over the other
+    // program's saves. The journal does not grow, so the flush writes no metadata. The journal
+    // is kept while one of its tables stays open and removed otherwise; that removal need not
+    // reach the disk, a void journal being removed untold. Only when the void line could not
+    // be written is the removal itself flushed with the folder.
+    bool voided = false;
+    if (removeJournal) {
       const std::string blank(kMagicLength, '\0');
-      keep = pwrite(journalFd_, blank.data(), blank.size(), 0) ==
-             static_cast<ssize_t>(blank.size());
-      if (keep && durability_ == Durability::Flushed)
-        sync_file_range(journalFd_, 0, static_cast<off_t>(blank.size()), SYNC_FILE_RANGE_WRITE);
+      voided =
+          pwrite(journalFd_, blank.data(), blank.size(), 0) == static_cast<ssize_t>(blank.size());
+      if (voided && durability_ == Durability::Flushed) {
+        countFlush();
+        voided = fdatasync(journalFd_) == 0;
+      }
     }
-    if (keep) {
+    if (voided && !kept.tables.empty()) {
       keepJournal(std::move(kept));
     } else {
-      if (removeJournal) ::unlink(journalPath_.c_str());
+      if (removeJournal) {
+        ::unlink(journalPath_.c_str());
+        if (!voided && durability_ == Durability::Flushed) {
+          try {
+            syncFolder(folder_);
+          } catch (const Error&) {
+            // The unit is over either way; the disk takes no write at all then.
+          }
+        }
+      }
       ::close(journalFd_);
     }
     journalFd_ = -1;
@@ -911,18 +1086,26 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
   std::vector<RecoveredUnit> found;
   for (const std::string& n : journalNames(folder, true)) {
     const std::string path = core::joinPath(folder, n);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = openJournal(path);
     if (fd < 0) continue;
     Closer closer{fd};
     // Locked: its writer is still at work, or another program is rolling it back. Removed
     // under the lock: rolled back by another program between the opening and the lock.
     if (!lockWhole(fd) || removed(fd)) continue;
-    if (endsWith(n, kTempSuffix)) {
+    if (isTemporary(n)) {
       // A writer that died before its journal was named had changed nothing yet.
       ::unlink(path.c_str());
       continue;
     }
-    const std::vector<Decoded> entries = decode(readAll(fd));
+    if (tooLong(fd)) {
+      RecoveredUnit unit;
+      unit.refusal = Refusal::TooLong;
+      unit.journal = n;
+      unit.problem = "Journal longer than any unit writes: " + path;
+      found.push_back(std::move(unit));
+      continue;
+    }
+    const std::vector<Decoded> entries = decode(fd);
     if (entries.empty()) {
       // Named, but the power failed before its content reached the disk: its writer waited
       // for that flush before changing any table, so there is nothing to undo or to tell.
@@ -930,18 +1113,34 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
       continue;
     }
     RecoveredUnit unit;
+    if (!tablesOfFolder(folder, entries)) {
+      // Not written by a unit of this folder (brought in with it from elsewhere): none of it is
+      // written anywhere.
+      unit.refusal = Refusal::OutsideFolder;
+      unit.journal = n;
+      unit.problem = "Journal names a table outside the folder: " + path;
+      found.push_back(std::move(unit));
+      continue;
+    }
     unit.description = descriptionOf(entries);
     try {
       OwnOpens own{folder, {}};
       undo(entries, own);
       unit.undone = true;
-      ::unlink(path.c_str());
+      retire(fd, path);
     } catch (const std::exception& e) {
       unit.problem = e.what();
     }
     found.push_back(std::move(unit));
   }
   return found;
+}
+
+// True when the disk of `folder` has no room left for a new journal.
+static bool noRoomForJournal(const std::string& folder) {
+  struct statvfs st;
+  return statvfs(folder.empty() ? "." : folder.c_str(), &st) == 0 &&
+         static_cast<unsigned long long>(st.f_bavail) * st.f_frsize < 2 * kKeptLength;
 }
 
 void keptJournalTableClosed(TableFile& file) {
@@ -952,6 +1151,14 @@ void keptJournalTableClosed(TableFile& file) {
     for (auto it = all.idle.begin(); it != all.idle.end();) {
       auto& tables = it->tables;
       tables.erase(std::remove(tables.begin(), tables.end(), &file), tables.end());
+      // On a full disk (a save has just failed for it, as a rule) the void journal outlives its
+      // tables, for the program's next unit in the folder: a new one would not fit. Left when
+      // the program ends, it is removed untold by the next opening of the folder.
+      if (tables.empty() && (it->spare || noRoomForJournal(it->folder))) {
+        it->spare = true;
+        ++it;
+        continue;
+      }
       if (tables.empty()) {
         unused.push_back(std::move(*it));
         it = all.idle.erase(it);

@@ -2,11 +2,13 @@
 // One unit of work across tables: the rows a posting changes in several tables are locked,
 // their images before the change journaled beside the tables and flushed (once, before the
 // first change, when the unit locked its rows and reserved its appends first), then changed;
-// the journal's removal is the commit. While tables of a unit stay open, its journal is made
-// void instead and kept for the program's next unit in the folder, which writes over it
-// without a new file or a flush of the folder. A unit left open by a program that died is
-// rolled back at the next opening of the folder; one that fails in its own program is rolled
-// back at once.
+// the journal made void (its first line blanked and flushed) is the commit, on the disk before
+// the unit's rows are let go, so that no power failure finds a committed unit's journal whole
+// once another program may have saved over its rows. The void journal is then removed, or
+// kept while tables of the unit stay open, for the program's next unit in the folder, which
+// writes over it without a new file or a flush of the folder. A unit left open by a program that
+// died is rolled back at the next opening of the folder; one that fails in its own program is
+// rolled back at once.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -88,13 +90,15 @@ class UnitOfWork final : private WriteJournal {
   // deleted again. A reserved record the unit does not fill stays a deleted blank record, as
   // one left by a program that died before its journal was written.
   void reserveAppends(Table& table, int count);
-  // Flushes the tables (not in bulk mode), removes the journal and releases the locks. A table
+  // Flushes the tables (not in bulk mode), makes the journal void and flushes that (not in bulk
+  // mode), then releases the locks and removes or keeps the journal. A table
   // that another program replaced meanwhile (its path names a new file, so the unit's writes
   // into it are lost) fails the commit with db::Error (Replaced): the unit stays open, and its
   // rollback puts back every other table.
   void commit();
   // Puts back what the unit changed (records rewritten from their images, appended records
-  // marked deleted), flushes, removes the journal and releases the locks. A replaced table is
+  // marked deleted), flushes, makes the journal void as the commit does and releases the locks.
+  // A replaced table is
   // passed over: the unit's writes went into its old file.
   void rollback();
 
@@ -152,16 +156,33 @@ class UnitOfWork final : private WriteJournal {
   bool finished_ = false;
 };
 
+// Why a journal found in a folder is not rolled back at all.
+enum class Refusal {
+  None,
+  TooLong,        // longer than any unit writes
+  OutsideFolder,  // names a table outside the company folder and the program folder
+};
+
 // A unit a dead program left open, found at the opening of a folder.
 struct RecoveredUnit {
   std::string description;
   bool undone = false;  // false: it could not be rolled back now and is kept for next time
   std::string problem;  // why, when not undone
+  // Set when the journal is no unit's of this folder: it is left as it is, nothing of it is
+  // read into a table, and `journal` is its file name (`description` is empty then).
+  Refusal refusal = Refusal::None;
+  std::string journal;
 };
 
 // Rolls back every unit in `folder` whose program is gone (its journal's lock is free); the
-// journals of units still running are left alone. Returns what it found.
+// journals of units still running are left alone, and so is a journal's name that is not a
+// regular file. Returns what it found.
 std::vector<RecoveredUnit> recoverUnits(const std::string& folder);
+
+// The program folder, whose shared tables units may journal beside the company's: a rollback
+// writes only into tables inside the company folder and into this folder's. Until it is set,
+// the folder of the program's executable.
+void setProgramFolder(const std::string& folder);
 
 // The units of dead programs that this program's units rolled back on their way since the
 // last call (see UnitOfWork::lockRows), for the user to be told once; emptied by the call.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/file_name.h"
+#include "platform/core/files.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/qt_text.h"
@@ -149,6 +150,10 @@ std::string errorText(const db::Error& error) {
       return openFailedText(file);
     case db::ErrorKind::Write:
       return writeFailedText(file);
+    case db::ErrorKind::DiskFull:
+      // The folder, not the file: the file may be one the user never sees (a journal).
+      return "Zapis nie jest możliwy: brak miejsca na dysku w folderze  " + core::folderOf(source) +
+             "\nZwolnij miejsce na dysku i powtórz ...";
     case db::ErrorKind::RecordInUse:
       return "Informacje w tabeli  " + file +
              "  są zmieniane przez innego operatora!\nPowtórz za chwilę  ...";
@@ -201,7 +206,8 @@ bool runHandler(const std::function<void()>& handler) {
 
 bool isLastingFailure(const std::exception& error) {
   const auto* e = dynamic_cast<const db::Error*>(&error);
-  return e && (e->kind() == db::ErrorKind::Damaged || e->kind() == db::ErrorKind::ReadOnly);
+  return e && (e->kind() == db::ErrorKind::Damaged || e->kind() == db::ErrorKind::ReadOnly ||
+               e->kind() == db::ErrorKind::DiskFull);
 }
 std::string failureText(const std::exception& error, const std::string& fixedText) {
   // A file name too long for its file system is no passing failure: its own message says so.

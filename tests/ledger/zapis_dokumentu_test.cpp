@@ -296,7 +296,7 @@ TEST(ZapisDokumentu, DziennikNazwanyIUtrwalonyPrzedPierwszymZapisemTabeli) {
   size_t nazwanie = linie.size(), zapis = linie.size();
   for (size_t i = 0; i < linie.size(); ++i) {
     if (nazwanie == linie.size() && zawiera(linie[i], "rename") &&
-        zawiera(linie[i], ".journal.tmp"))
+        zawiera(linie[i], ".journal2.tmp"))
       nazwanie = i;
     if (zapisTabeli(linie[i]) && nazwanie == linie.size()) {
       EXPECT_TRUE(zapisBezZmianyWierszy(linie[i]))

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/files.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table_file.h"
 #include "platform/dbase/unit_of_work.h"
@@ -427,9 +433,10 @@ TEST(DbaseUnitOfWork, JournalKeptWhileTheTablesStayOpenAndRemovedWithThem) {
       flushes[i] = db::flushCount() - before;
       EXPECT_EQ(journals(folder), 1);
     }
-    // The first: the journal, the folder and the two tables; the second without the folder.
-    EXPECT_EQ(flushes[0], 4u);
-    EXPECT_EQ(flushes[1], 3u);
+    // The first: the journal, the folder, the two tables and the journal made void; the second
+    // without the folder.
+    EXPECT_EQ(flushes[0], 5u);
+    EXPECT_EQ(flushes[1], 4u);
     pid_t other = spawn([&] {
       if (!db::recoverUnits(folder.path()).empty()) _exit(3);
       Tables mine(folder);
@@ -536,4 +543,392 @@ TEST(DbaseUnitOfWork, KeptJournalRemovedMeanwhileIsNotUsed) {
   ASSERT_EQ(exitCode(child), 9);
   ASSERT_EQ(db::recoverUnits(folder.path()).size(), 1u);
   EXPECT_EQ(stateOf(folder).a, (std::vector<std::string>{"Jeden", "Drugi"}));
+}
+
+// A model of the disk after a power failure: of each file of the watched folder it holds what
+// the file held at its last flush, and of the folder the names it held at its last flush;
+// nothing written after. Every flush of this program and its children passes through here.
+namespace {
+
+std::string flushedFolder;  // the folder watched (its real path), empty when none
+std::string flushedCopy;    // where its flushed state is kept
+
+void keepFlushed(int fd) {
+  if (flushedFolder.empty()) return;
+  namespace fs = std::filesystem;
+  char link[4096];
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = readlink(self.c_str(), link, sizeof link);
+  if (n <= 0) return;
+  const std::string path(link, static_cast<size_t>(n));
+  std::error_code ec;
+  if (path == flushedFolder) {
+    // The names: a new one comes empty (its content is flushed on its own), a removed one goes.
+    for (const auto& e : fs::directory_iterator(flushedFolder, ec))
+      if (e.is_regular_file() && !fs::exists(flushedCopy + "/" + e.path().filename().string()))
+        std::ofstream(flushedCopy + "/" + e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(flushedCopy, ec))
+      if (!fs::exists(flushedFolder + "/" + e.path().filename().string())) fs::remove(e.path(), ec);
+    return;
+  }
+  if (fs::path(path).parent_path() != fs::path(flushedFolder)) return;
+  struct stat st;
+  if (fstat(fd, &st) != 0) return;
+  std::string bytes(static_cast<size_t>(st.st_size), '\0');
+  if (pread(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) return;
+  const std::string temp = flushedCopy + "/.kopia-" + std::to_string(getpid());
+  std::ofstream(temp, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  fs::rename(temp, flushedCopy + "/" + fs::path(path).filename().string(), ec);
+}
+
+}  // namespace
+
+extern "C" int fdatasync(int fd) {
+  keepFlushed(fd);
+  return static_cast<int>(syscall(SYS_fdatasync, fd));
+}
+
+extern "C" int fsync(int fd) {
+  keepFlushed(fd);
+  return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+// Workstation A commits a unit raising the counter and changing a row, and keeps its tables
+// open; B then raises the counter in five units; the power fails. A's commit point reached the
+// disk before its rows were let go: the next opening rolls nothing back, the counter holds all
+// six raises, A's row stays.
+TEST(DbaseUnitOfWork, PowerFailureAfterACommitUndoesNoneOfItOverAnotherProgramsSaves) {
+  namespace fs = std::filesystem;
+  fixtures::TempFolder folder, disk;
+  makeTables(folder);
+  for (const auto& e : fs::directory_iterator(folder.path()))
+    fs::copy_file(e.path(), disk.file(e.path().filename().string()));
+  flushedFolder = fs::canonical(folder.path()).string();
+  flushedCopy = disk.path();
+  Pipe committed, never;
+  pid_t a = spawn([&] {
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "zapis A");
+    unit.lockRows({{&t.a, 1}, {&t.b, 1}});
+    renameRow(t.a, 1, "Zapis A");
+    t.b.setRecNo(1);
+    t.b.nextNumber("NR");
+    unit.commit();
+    committed.signal();
+    never.wait();
+  });
+  ASSERT_TRUE(committed.wait());
+  pid_t b = spawn([&] {
+    Tables t(folder);
+    for (int i = 0; i < 5; ++i) {
+      db::UnitOfWork unit(folder.path(), "zapis B");
+      unit.lockRows({{&t.b, 1}});
+      t.b.setRecNo(1);
+      t.b.nextNumber("NR");
+      unit.commit();
+    }
+    _exit(0);  // the power fails with the tables open
+  });
+  EXPECT_EQ(exitCode(b), 0);
+  kill(a, SIGKILL);
+  exitCode(a);
+  flushedFolder.clear();
+  const std::vector<db::RecoveredUnit> found = db::recoverUnits(disk.path());
+  EXPECT_TRUE(found.empty()) << found.size() << " rolled back, the first: "
+                             << (found.empty() ? "" : found[0].description);
+  EXPECT_EQ(stateOf(disk).a, (std::vector<std::string>{"Zapis A", "Drugi"}));
+  Tables t(disk);
+  t.b.setRecNo(1);
+  EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 16);
+}
+
+// A journal's name that leads to no regular file (a link to a device that never ends) is
+// passed over; a journal longer than any unit writes (a sparse file of 8 GB) is refused and
+// named. Both go quickly, by the opening of the folder and by a unit at work, and change
+// nothing: the tables stay, the name stays.
+TEST(DbaseUnitOfWork, EndlessOrHugeJournalIsPassedOverOrRefusedQuickly) {
+  for (const bool device : {true, false}) {
+    SCOPED_TRACE(device ? "a link to /dev/zero" : "a sparse file of 8 GB");
+    fixtures::TempFolder folder;
+    makeTables(folder);
+    const std::string name = "unit-obcy-1-2-3.journal";
+    const std::string path = folder.file(name);
+    if (device) {
+      ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+    } else {
+      const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
+      ASSERT_GE(fd, 0);
+      const std::string head = std::string("TOLMAR unit journal 2\n") + "12345678";
+      ASSERT_EQ(write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+      ASSERT_EQ(ftruncate(fd, off_t(8) << 30), 0);
+      close(fd);
+    }
+    // Under an alarm: reading such a journal whole takes minutes and all the memory there is.
+    pid_t child = spawn([&] {
+      alarm(10);
+      const std::vector<db::RecoveredUnit> found = db::recoverUnits(folder.path());
+      if (device && !found.empty()) _exit(3);
+      if (!device && (found.size() != 1 || found[0].undone ||
+                      found[0].refusal != db::Refusal::TooLong || found[0].journal != name))
+        _exit(4);
+      Tables t(folder);
+      db::UnitOfWork unit(folder.path(), "licznik");
+      unit.lockRows({{&t.b, 1}});
+      t.b.setRecNo(1);
+      t.b.nextNumber("NR");
+      unit.commit();
+    });
+    EXPECT_EQ(exitCode(child), 0);
+    struct stat st;
+    EXPECT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_EQ(stateOf(folder).a, kBefore.a);
+    Tables t(folder);
+    t.b.setRecNo(1);
+    EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 11);
+  }
+}
+
+namespace {
+
+// A journal as the first release wrote it (version 1, no seed), made by hand: entries of kind,
+// name, record number and image, each closed by its FNV-1a checksum.
+struct HandEntry {
+  char kind;
+  std::string name;
+  std::uint32_t recno;
+  std::string image;
+};
+
+std::string handJournal(const std::vector<HandEntry>& entries) {
+  auto word = [](std::string& s, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  std::string out = "TOLMAR unit journal 1\n";
+  for (const HandEntry& h : entries) {
+    std::string e(1, h.kind);
+    word(e, static_cast<std::uint32_t>(h.name.size()));
+    e += h.name;
+    word(e, h.recno);
+    word(e, static_cast<std::uint32_t>(h.image.size()));
+    e += h.image;
+    std::uint32_t sum = 2166136261u;
+    for (const unsigned char c : e) {
+      sum ^= c;
+      sum *= 16777619u;
+    }
+    word(e, sum);
+    out += e;
+  }
+  return out;
+}
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The image of record `recno` of the table at `path`.
+std::string recordOf(const std::string& path, std::uint32_t recno) {
+  const std::string bytes = bytesOf(path);
+  const auto u16 = [&](size_t at) {
+    return static_cast<size_t>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+  };
+  const size_t header = u16(8), length = u16(10);
+  return bytes.substr(header + (recno - 1) * length, length);
+}
+
+// The same, its last byte made 'X'.
+std::string changedRecord(const std::string& path, std::uint32_t recno) {
+  std::string image = recordOf(path, recno);
+  image.back() = 'X';
+  return image;
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+// A company folder brought from elsewhere may hold a journal naming any table of the machine.
+// A rollback writes only into tables inside the company folder and the program folder's: a
+// journal naming another table (by its absolute path, through "..", through a linked folder,
+// by a second link of the file) is refused whole and named, and nothing of it is written,
+// neither there nor into the folder's own table it names too. The same table named in the
+// program folder is rolled back.
+TEST(DbaseUnitOfWork, JournalNamingATableOutsideTheFolderIsRefusedWhole) {
+  enum How { Absolute, Up, LinkedFolder, SecondLink, ProgramFolder };
+  for (const How how : {Absolute, Up, LinkedFolder, SecondLink, ProgramFolder}) {
+    SCOPED_TRACE("case " + std::to_string(how));
+    fixtures::TempFolder root;
+    const std::string company = root.subfolder("firma");
+    makePeople(root, {{1, "Pierwszy", {}}, {2, "Drugi", {}}}, "firma/A.DBF");
+    const std::string other = makePeople(root, {{7, "Cudzy", {}}}, "KONFIG.DBF");
+    const std::string real = std::filesystem::canonical(other).string();
+    std::string name;
+    switch (how) {
+      case Absolute:
+      case ProgramFolder:
+        name = real;
+        break;
+      case Up:
+        name = "../KONFIG.DBF";
+        break;
+      case LinkedFolder:
+        std::filesystem::create_directory_symlink(root.path(), company + "/dane");
+        name = "dane/KONFIG.DBF";
+        break;
+      case SecondLink:
+        std::filesystem::create_hard_link(other, company + "/K2.DBF");
+        name = "K2.DBF";
+        break;
+    }
+    const std::string own = company + "/A.DBF";
+    const std::string ownImage = changedRecord(own, 1), otherImage = changedRecord(other, 1);
+    const std::string ownBefore = bytesOf(own), otherBefore = bytesOf(other);
+    const std::string journal = "unit-obcy-1-2-3.journal";
+    writeFile(company + "/" + journal, handJournal({{'D', "obcy zapis", 0, {}},
+                                                    {'R', "A.DBF", 1, ownImage},
+                                                    {'R', name, 1, otherImage}}));
+    if (how == ProgramFolder) db::setProgramFolder(root.path());
+    const std::vector<db::RecoveredUnit> found = db::recoverUnits(company);
+    if (how == ProgramFolder) db::setProgramFolder(core::executableFolder());
+    ASSERT_EQ(found.size(), 1u);
+    if (how == ProgramFolder) {
+      EXPECT_TRUE(found[0].undone) << found[0].problem;
+      EXPECT_EQ(recordOf(other, 1), otherImage);
+      EXPECT_FALSE(std::filesystem::exists(company + "/" + journal));
+      continue;
+    }
+    EXPECT_FALSE(found[0].undone);
+    EXPECT_EQ(found[0].refusal, db::Refusal::OutsideFolder);
+    EXPECT_EQ(found[0].journal, journal);
+    EXPECT_NE(found[0].problem.find(journal), std::string::npos) << found[0].problem;
+    EXPECT_EQ(bytesOf(other), otherBefore);
+    EXPECT_EQ(bytesOf(own), ownBefore);
+    EXPECT_TRUE(std::filesystem::exists(company + "/" + journal));
+  }
+}
+
+// An earlier release lists "unit-….journal" and "unit-….journal.tmp" and removes, unread, a
+// journal whose first line it does not know: a journal is named apart from those, so that such
+// a release on another workstation never sees it. Journals under those names, of either
+// version, are still rolled back.
+TEST(DbaseUnitOfWork, JournalNamedApartFromAnEarlierReleasesWhoseJournalsStillRollBack) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  pid_t child = spawn([&] {
+    db::setKillStep(2);  // the append to B: A's row changed
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "przerwany");
+    posting(t, unit);
+  });
+  ASSERT_EQ(exitCode(child), 9);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    if (entry.path().filename().string().rfind("unit-", 0) == 0)
+      names.push_back(entry.path().filename().string());
+  ASSERT_EQ(names.size(), 1u);
+  const auto endsWith = [](const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  EXPECT_FALSE(endsWith(names[0], ".journal") || endsWith(names[0], ".journal.tmp")) << names[0];
+  // The same journal (version 2) under an earlier name, and one of version 1 beside it that
+  // changed A's second row.
+  std::filesystem::rename(folder.file(names[0]), folder.file("unit-stary-1-2-3.journal"));
+  const std::string second = recordOf(folder.file("A.DBF"), 2);
+  writeFile(folder.file("unit-stary-4-5-6.journal"),
+            handJournal({{'D', "pierwsze wydanie", 0, {}}, {'R', "A.DBF", 2, second}}));
+  writeFile(folder.file("A.DBF"), [&] {
+    std::string a = bytesOf(folder.file("A.DBF"));
+    const std::string changed = changedRecord(folder.file("A.DBF"), 2);
+    a.replace(a.find(second), second.size(), changed);
+    return a;
+  }());
+  const std::vector<db::RecoveredUnit> found = db::recoverUnits(folder.path());
+  ASSERT_EQ(found.size(), 2u);
+  for (const db::RecoveredUnit& u : found) EXPECT_TRUE(u.undone) << u.problem;
+  EXPECT_EQ(stateOf(folder).a, kBefore.a);
+  EXPECT_EQ(stateOf(folder).b, kBefore.b);
+  EXPECT_EQ(recordOf(folder.file("A.DBF"), 2), second);
+  EXPECT_EQ(journals(folder), 0);
+}
+
+// A full disk (a small file system of its own, when one can be mounted): a unit whose table
+// cannot grow fails, with the disk named full and its folder; the journal the program keeps
+// stays, so the next unit, which needs no new room, saves.
+TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
+  fixtures::TempFolder root;
+  const std::string disk = root.subfolder("dysk");
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "a small file system cannot be mounted here (not root?)";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  makePeople(root, {{1, "Pierwszy", {}}, {2, "Drugi", {}}}, "dysk/A.DBF");
+  makePeople(root, {{10, "Licznik", {}}}, "dysk/B.DBF");
+  const auto journalsThere = [&] {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(disk))
+      if (e.path().filename().string().rfind("unit-", 0) == 0) ++n;
+    return n;
+  };
+  db::Table a, b;
+  for (auto [t, name] : {std::pair{&a, "A.DBF"}, std::pair{&b, "B.DBF"}}) {
+    t->setFolder(disk);
+    t->setTableName(name);
+    t->open();
+  }
+  const auto save = [&](const char* name, int appended) {
+    db::UnitOfWork unit(disk, "zapis");
+    unit.lockRows({{&a, 1}, {&b, 1}});
+    if (appended > 0) unit.reserveAppends(a, appended);
+    renameRow(a, 1, name);
+    b.setRecNo(1);
+    b.nextNumber("NR");
+    unit.commit();
+  };
+  save("Raz", 0);
+  ASSERT_EQ(journalsThere(), 1);
+  {
+    std::ofstream filler(disk + "/zapas", std::ios::binary);
+    const std::string block(4096, 'z');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  try {
+    save("Zbyt wiele", 400);
+    ADD_FAILURE() << "the table grew on a full disk";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.kind(), db::ErrorKind::DiskFull) << e.what();
+  }
+  // The window that failed to save closes its tables and opens them again for the next one.
+  a.close();
+  b.close();
+  EXPECT_EQ(journalsThere(), 1);
+  a.open();
+  b.open();
+  save("Dwa", 0);
+  EXPECT_EQ(column(a, "NAZWISKO"), (std::vector<std::string>{"Dwa", "Drugi"}));
+  b.setRecNo(1);
+  EXPECT_EQ(b.fieldByName("NR").asInteger(), 12);
+  a.close();
+  b.close();
+  EXPECT_EQ(journalsThere(), 1);
+  // A journal that cannot be made names the disk full too (a child keeps none of its own).
+  pid_t child = spawn([&] {
+    a.open();
+    try {
+      db::UnitOfWork unit(disk, "zapis");
+      unit.lockRows({{&a, 2}});
+      renameRow(a, 2, "Trzy");
+      unit.commit();
+    } catch (const db::Error& e) {
+      _exit(e.kind() == db::ErrorKind::DiskFull ? 5 : 6);
+    }
+  });
+  EXPECT_EQ(exitCode(child), 5);
 }

@@ -132,6 +132,11 @@ TEST(Messages, EngineFailuresReadInPolishNamingOnlyTheFile) {
     EXPECT_EQ(ui::errorText(db::Error(path, "Cannot do it", c.kind)), c.text);
   EXPECT_EQ(ui::errorText(db::Error("KASA.DBF", "x", db::ErrorKind::Write)),
             "Błąd zapisu:  KASA.DBF");
+  // A full disk names the folder, not a file the user may never see.
+  EXPECT_EQ(
+      ui::errorText(db::Error("/srv/f/unit-a-1-2-3.journal2.tmp", "x", db::ErrorKind::DiskFull)),
+      "Zapis nie jest możliwy: brak miejsca na dysku w folderze  /srv/f\n"
+      "Zwolnij miejsce na dysku i powtórz ...");
 }
 
 // A failure no retry mends ends a retry loop at once with its own text; any other failure asks
@@ -166,4 +171,6 @@ TEST(Messages, NoRetryQuestionAfterDamage) {
   EXPECT_EQ(db::writeFailureKind(EROFS, db::ErrorKind::Open), db::ErrorKind::ReadOnly);
   EXPECT_EQ(db::writeFailureKind(EACCES, db::ErrorKind::Write), db::ErrorKind::ReadOnly);
   EXPECT_EQ(db::writeFailureKind(ENOENT, db::ErrorKind::Open), db::ErrorKind::Open);
+  EXPECT_EQ(db::writeFailureKind(ENOSPC, db::ErrorKind::Write), db::ErrorKind::DiskFull);
+  EXPECT_EQ(db::writeFailureKind(EDQUOT, db::ErrorKind::Write), db::ErrorKind::DiskFull);
 }

@@ -1,5 +1,7 @@
 #include "maintenance/import_dokumentow.h"
 
+#include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,6 +18,7 @@
 #include "maintenance/import_zrodla.h"
 #include "maintenance/roczne_zestawienia.h"
 #include "platform/core/files.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
@@ -247,15 +250,48 @@ class CelImportu {
   }
 
   // Zeroes the daily summary rows of the days the source holds (each a number and NIP, as
-  // its receipts find their row), so that a repeated source sums them afresh while the days
-  // of an earlier source of the month keep their receipts.
+  // its receipts find their row), keeping what each held, so that the source's receipts sum
+  // alone into them and `rozstrzygnijDni` can tell a repeated source from another one.
   void zerujDzienne(const std::vector<DzienPodsumowania>& dni) {
-    std::set<int> wyzerowane;
     for (const DzienPodsumowania& d : dni) {
       const int i = szukaj(Klucz::Numer, d.numer, d.nip);
-      if (i < 0 || !wyzerowane.insert(i).second) continue;
+      if (i < 0) continue;
+      bool byl = false;
+      for (const DzienPrzed& p : dniPrzed_) byl = byl || p.indeks == i;
+      if (byl) continue;
       edytuj(i);
-      for (const char* pole : kKolumnyDzienne) kwota(*miesiac_, pole, Currency());
+      DzienPrzed p{i, {}};
+      for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k) {
+        p.kwoty[k] = ile(*miesiac_, kKolumnyDzienne[k]);
+        kwota(*miesiac_, kKolumnyDzienne[k], Currency());
+      }
+      zapisz();
+      dniPrzed_.push_back(std::move(p));
+    }
+  }
+
+  // After the source's receipts were summed: a day row that held nothing, or exactly what the
+  // source gives (the same source again), keeps the source's sums. A day row that held other
+  // receipts (a second till, a later part of the day) cannot tell which of its receipts the
+  // source repeats, so the user is asked once for all such days: Yes adds the source's
+  // receipts to what the day held, No leaves the day as it was.
+  void rozstrzygnijDni(Rozmowa& rozmowa) {
+    std::vector<const DzienPrzed*> inne;
+    for (const DzienPrzed& p : dniPrzed_) {
+      bool pusty = true, takieSame = true;
+      for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k) {
+        pusty = pusty && p.kwoty[k] == Currency();
+        takieSame = takieSame && p.kwoty[k] == kwotaWiersza(p.indeks, kKolumnyDzienne[k]);
+      }
+      if (!pusty && !takieSame) inne.push_back(&p);
+    }
+    if (inne.empty()) return;
+    const bool dodac = rozmowa.pytaj(pytanieODni(inne));
+    for (const DzienPrzed* p : inne) {
+      edytuj(p->indeks);
+      for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k)
+        kwota(*miesiac_, kKolumnyDzienne[k],
+              p->kwoty[k] + (dodac ? ile(*miesiac_, kKolumnyDzienne[k]) : Currency()));
       zapisz();
     }
   }
@@ -349,6 +385,38 @@ class CelImportu {
   std::vector<Karta> karty_;
   int najwyzszaKarta_ = 0;
   int biezacy_ = -1;
+  // A day row of the source's days with the amounts it held before the run.
+  struct DzienPrzed {
+    int indeks;
+    std::array<Currency, std::size(kKolumnyDzienne)> kwoty;
+  };
+  std::vector<DzienPrzed> dniPrzed_;
+
+  Currency kwotaWiersza(int indeks, const char* pole) {
+    miesiac_->setRecNo(wiersze[indeks].recNo);
+    return ile(*miesiac_, pole);
+  }
+  std::string pytanieODni(const std::vector<const DzienPrzed*>& dni) {
+    auto netto = [](Currency n, Currency v) {
+      return "netto " + core::formatFloat(",0.00", n) + " zł, VAT " +
+             core::formatFloat(",0.00", v) + " zł";
+    };
+    constexpr std::size_t kNetto = 11, kVat = 12;  // KWOTA_NETT, KWOTA_VATT
+    constexpr std::size_t kWymienione = 10;
+    std::string lista;
+    for (std::size_t i = 0; i < dni.size() && i < kWymienione; ++i) {
+      const DzienPrzed& p = *dni[i];
+      lista += "\n\"" + wiersze[p.indeks].nrFaktury + "\":  w miesiącu " +
+               netto(p.kwoty[kNetto], p.kwoty[kVat]) + ",  w tym zbiorze " +
+               netto(kwotaWiersza(p.indeks, "KWOTA_NETT"), kwotaWiersza(p.indeks, "KWOTA_VATT"));
+    }
+    if (dni.size() > kWymienione)
+      lista += "\ni " + std::to_string(dni.size() - kWymienione) + " innych dni";
+    return "Miesiąc zawiera już inne paragony dni, których paragony są w tym zbiorze:" + lista +
+           "\n\nCzy dodać paragony zbioru do paragonów tych dni (np. paragony drugiej kasy)?"
+           "\nNie - dni pozostaną bez zmian (np. zbiór był już dołączony). Aby zastąpić dzień "
+           "nowszym eksportem, usuń jego wiersz i dołącz zbiór ponownie.";
+  }
 };
 
 // --- The importer contract ---
@@ -1396,6 +1464,7 @@ WynikImportu importujDokumenty(const FirmaImportu& firma, const std::string& jak
   try {
     if (importer->przebudowaRoku()) cel.rokZeruj();
     importer->zapisz(cel, rozmowa, postep, licznik);
+    cel.rozstrzygnijDni(rozmowa);
     if (importer->przebudowaRoku()) cel.rokPrzebuduj();
     cel.zatwierdz();
   } catch (const BladImportu&) {

@@ -120,8 +120,10 @@ struct Odpowiedzi : Rozmowa {
   bool tak = true;
   std::vector<std::string> komunikaty;
   int pytan = 0;
-  bool pytaj(const std::string&) override {
+  std::string pytanie;
+  bool pytaj(const std::string& t) override {
     ++pytan;
+    pytanie = t;
     return tak;
   }
   void komunikat(const std::string& t) override { komunikaty.push_back(t); }
@@ -717,7 +719,7 @@ TEST(ImportSymfonia, ParagonyZakupyIZaokraglenia) {
 
 std::string liniaCdn(const std::string& rodzaj, const std::string& numer, const std::string& strona,
                      const std::string& nip, const std::string& n22,
-                     const std::string& data = "24-03-05") {
+                     const std::string& data = "24-03-05", const std::string& v22 = "2.30") {
   std::vector<std::string> p(53);
   p[1] = rodzaj;
   p[2] = data;
@@ -732,7 +734,7 @@ std::string liniaCdn(const std::string& rodzaj, const std::string& numer, const 
   p[17] = "Tarnów";
   p[18] = nip;
   p[28] = n22;
-  p[31] = "2.30";
+  p[31] = v22;
   std::string r;
   for (std::size_t i = 0; i < p.size(); ++i) r += (i ? "," : "") + p[i];
   return r + "\r\n";
@@ -874,18 +876,21 @@ TEST(ImportApteka, TabelaMiesiacaBezStatusuNicNieZmienia) {
 // --- The four text importers over one month: split, repeated and cut sources ---
 
 // A receipt of 5 or 6 March 2024 (`dzien`) of net `netto` at 23 % in the source of `system`.
-std::string paragonZrodla(char system, int dzien, const std::string& netto) {
+// `vat` is its VAT, `numer` its own number in the source.
+std::string paragonZrodla(char system, int dzien, const std::string& netto,
+                          const std::string& vat = "0", const std::string& numer = "") {
   const std::string dd = "0" + std::to_string(dzien);
+  const std::string nr = numer.empty() ? dd : numer;
   switch (system) {
     case 'S':
-      return edi("x", {dokumentEdi("PA", "", "P" + dd, "", "202403" + dd + "000000",
-                                   {"\"23\",23.0000," + netto + ",0"})});
+      return edi("x", {dokumentEdi("PA", "", "P" + nr, "", "202403" + dd + "000000",
+                                   {"\"23\",23.0000," + netto + "," + vat})});
     case 'F':
-      return blokSymfonii("PAR", "PA " + dd, "", {{netto, "0", "23"}}, "2024-03-" + dd);
+      return blokSymfonii("PAR", "PA " + nr, "", {{netto, vat, "23"}}, "2024-03-" + dd);
     case 'C':
-      return liniaCdn("PA", dd, "2", "", netto, "24-03-" + dd);
+      return liniaCdn("PA", nr, "2", "", netto, "24-03-" + dd, vat);
     default:
-      return dokumentApteki("PAR", "P" + dd, "", {{netto, "0", "23"}}, "2024-03-" + dd);
+      return dokumentApteki("PAR", "P" + nr, "", {{netto, vat, "23"}}, "2024-03-" + dd);
   }
 }
 // The number of the day row of 5 or 6 March 2024 in the importer of `system`.
@@ -923,6 +928,63 @@ TEST(ImportTekstowy, DwaZbioryMiesiacaZachowujaParagonyObuDni) {
             .dolaczone,
         ponownie);
     EXPECT_EQ(f.wiersze(), m);
+  }
+}
+
+// Two sources holding receipts of 5 March (two tills, or two exports of the day): A gives
+// 10,00 / 2,30, B 20,00 / 4,60. The day row keeps both sources' receipts, a source imported
+// again doubles nothing, and a day that already holds other receipts is added to only when the
+// user says so.
+TEST(ImportTekstowy, DwaZbioryJednegoDniaZachowujaParagonyObu) {
+  struct Krok {
+    char zbior;  // 'A' or 'B'
+    bool tak;    // the answer, when the question comes
+    bool pytanie;
+  };
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<Krok> kroki;
+    const char *netto, *vat;
+  } przypadki[] = {
+      {"A, potem B: dodane", {{'A', true, false}, {'B', true, true}}, "30.00", "6.90"},
+      {"A, potem B: dzień bez zmian", {{'A', true, false}, {'B', false, true}}, "10.00", "2.30"},
+      {"A dwa razy", {{'A', true, false}, {'A', true, false}}, "10.00", "2.30"},
+      {"A, B, znów A: bez zmian",
+       {{'A', true, false}, {'B', true, true}, {'A', false, true}},
+       "30.00",
+       "6.90"},
+      {"A, B, znów B: bez zmian",
+       {{'A', true, false}, {'B', true, true}, {'B', false, true}},
+       "30.00",
+       "6.90"},
+  };
+  for (char system : {'S', 'F', 'C', 'A'}) {
+    for (const Przypadek& p : przypadki) {
+      SCOPED_TRACE(std::string(1, system) + ": " + p.nazwa);
+      Firma f;
+      const std::string a = zapiszPlik(f, "a.txt", paragonZrodla(system, 5, "10.00", "2.30", "1"));
+      const std::string b = zapiszPlik(f, "b.txt", paragonZrodla(system, 5, "20.00", "4.60", "2"));
+      const char litera[] = {system, '\0'};
+      for (const Krok& k : p.kroki) {
+        Odpowiedzi o;
+        o.tak = k.tak;
+        importuj(f, litera, k.zbior == 'A' ? a : b, o);
+        EXPECT_EQ(o.pytan, k.pytanie ? 1 : 0) << k.zbior;
+        if (k.pytanie) {
+          EXPECT_NE(o.pytanie.find("\"" + wierszDnia(system, 5) + "\""), std::string::npos)
+              << o.pytanie;
+        }
+      }
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].at("NR_FAKTURY"), wierszDnia(system, 5));
+      EXPECT_EQ(m[0].at("KWOTA_N22"), p.netto);
+      EXPECT_EQ(m[0].at("KWOTA_V22"), p.vat);
+      EXPECT_EQ(m[0].at("KWOTA_NETT"), p.netto);
+      EXPECT_EQ(m[0].at("PRZYCHOD1"), p.netto);
+      EXPECT_EQ(f.systemNr(), 2);
+      f.rokRownyMiesiacowi();
+    }
   }
 }
 
@@ -1120,7 +1182,8 @@ TEST(ImportPrzerwany, CalyAlboWcale) {
       EXPECT_TRUE(komunikaty.empty());
       const auto m = f.wiersze();
       ASSERT_EQ(m.size(), 3u);
-      EXPECT_EQ(m[0].at("KWOTA_N22"), "10.00");  // the day row summed afresh
+      // The day held other receipts: the user said Yes, the source's receipt is added.
+      EXPECT_EQ(m[0].at("KWOTA_N22"), "510.00");
       EXPECT_EQ(f.wiersze("KONTRAH.dBF").size(), 1u);
       EXPECT_EQ(f.systemNr(), 3);
       f.rokRownyMiesiacowi();

@@ -157,7 +157,7 @@ TEST(ImportDokumentow, BezWybranegoSystemuNicNieRobi) {
   EXPECT_EQ(w.znalezione, 0);
   EXPECT_EQ(w.dolaczone, 0);
   EXPECT_TRUE(f.stan() == przed);
-  EXPECT_EQ(komunikatImportu({3, 1}),
+  EXPECT_EQ(komunikatImportu({3, 1, {}}),
             "W zbiorze pomocniczym znajdowało się  3  dokumentów.  Do \"Systemu TOLMAR\" "
             "dołączono  1  dokumentów.\nUwaga!  NUMER DOKUMENTU oraz NIP KONTRAHENTA  muszą być "
             "różne dla wszystkich dołączanych dokumentów.");
@@ -985,6 +985,96 @@ TEST(ImportTekstowy, DwaZbioryJednegoDniaZachowujaParagonyObu) {
       EXPECT_EQ(f.systemNr(), 2);
       f.rokRownyMiesiacowi();
     }
+  }
+}
+
+// A document of the source in the source system's form: a receipt or a sales invoice of
+// net `netto` at 23 % issued on `data` (yyyy-mm-dd).
+struct DokumentZrodla {
+  bool paragon;
+  std::string data, numer, netto;
+};
+std::string zrodloDokumentow(char system, const std::vector<DokumentZrodla>& dokumenty) {
+  std::vector<std::string> ediDokumenty;
+  std::string t;
+  for (const DokumentZrodla& d : dokumenty) {
+    const std::string rrrr = d.data.substr(0, 4), mm = d.data.substr(5, 2),
+                      dd = d.data.substr(8, 2);
+    switch (system) {
+      case 'S':
+        ediDokumenty.push_back(dokumentEdi(d.paragon ? "PA" : "FS", "", d.numer, "", rrrr + mm + dd,
+                                           {"\"23\",23," + d.netto + ",0"}));
+        break;
+      case 'F':
+        t += blokSymfonii(d.paragon ? "PAR" : "FVS", d.numer, "", {{d.netto, "0", "23"}}, d.data);
+        break;
+      case 'C':
+        t += liniaCdn(d.paragon ? "PA" : "FS", d.numer, "2", "", d.netto,
+                      rrrr.substr(2) + "-" + mm + "-" + dd, "0");
+        break;
+      default:
+        t += dokumentApteki(d.paragon ? "PAR" : "FVS", d.numer, "", {{d.netto, "0", "23"}}, d.data);
+    }
+  }
+  return system == 'S' ? edi("x", ediDokumenty) : t;
+}
+// The month row's number of a receipt day (dd-mm-yyyy) or of an invoice of the source.
+std::string numerWiersza(char system, bool paragon, const std::string& dzien,
+                         const std::string& numer) {
+  if (!paragon) return system == 'S' ? numer + "/FS" : numer;
+  return system == 'S' ? dzien + "/DS" : system == 'C' ? "PA-" + dzien : "PAR-" + dzien;
+}
+
+// A source running from 31 March to 1 April, imported into March and then into April: each
+// month takes its own documents once, and the summary names the others.
+TEST(ImportTekstowy, DokumentyInnegoMiesiacaNieSaDolaczane) {
+  for (char system : {'S', 'F', 'C', 'A'}) {
+    SCOPED_TRACE(std::string(1, system));
+    Firma f;
+    const std::string kwiecien = nazwaMiesiaca(1, 4, "2024");
+    testy::nowaTabela(f.firma, kwiecien, "MIESIAC");
+    const std::string plik =
+        zapiszPlik(f, "z.txt",
+                   zrodloDokumentow(system, {{true, "2024-03-31", "P1", "10.00"},
+                                             {false, "2024-03-31", "F1", "100.00"},
+                                             {true, "2024-04-01", "P2", "20.00"},
+                                             {false, "2024-04-01", "F2", "200.00"}}));
+    const char litera[] = {system, '\0'};
+    const std::string marcowe = "\"" + numerWiersza(system, true, "31-03-2024", "") +
+                                "\" (31-03-2024),  \"" + numerWiersza(system, false, "", "F1") +
+                                "\" (31-03-2024)";
+    const std::string kwietniowe = "\"" + numerWiersza(system, true, "01-04-2024", "") +
+                                   "\" (01-04-2024),  \"" + numerWiersza(system, false, "", "F2") +
+                                   "\" (01-04-2024)";
+    struct Przypadek {
+      int miesiac;
+      const std::string& tabela;
+      std::string dzien, faktura, netto, pominiete;
+    } przypadki[] = {
+        {3, f.plik, "31-03-2024", "F1", "10.00", kwietniowe},
+        {4, kwiecien, "01-04-2024", "F2", "20.00", marcowe},
+        {4, kwiecien, "01-04-2024", "F2", "20.00", marcowe},  // April again: nothing doubled
+    };
+    for (const Przypadek& p : przypadki) {
+      Odpowiedzi o;
+      Postep postep;
+      const WynikImportu w =
+          importujDokumenty({f.firma, "2024", p.miesiac}, litera, plik, o, postep);
+      EXPECT_EQ(w.znalezione, 4);
+      const std::string podsumowanie = komunikatImportu(w);
+      EXPECT_NE(podsumowanie.find("nie zostały dołączone (2):  " + p.pominiete), std::string::npos)
+          << podsumowanie;
+      const auto m = f.wiersze(p.tabela);
+      ASSERT_EQ(m.size(), 2u);
+      EXPECT_EQ(m[0].at("NR_FAKTURY"), numerWiersza(system, true, p.dzien, ""));
+      EXPECT_EQ(m[0].at("KWOTA_N22"), p.netto);
+      EXPECT_EQ(m[1].at("NR_FAKTURY"), numerWiersza(system, false, "", p.faktura));
+    }
+    // The April runs left March as the first run wrote it.
+    const auto marzec = f.wiersze();
+    ASSERT_EQ(marzec.size(), 2u);
+    EXPECT_EQ(marzec[1].at("KWOTA_N22"), "100.00");
+    f.rokRownyMiesiacowi();
   }
 }
 

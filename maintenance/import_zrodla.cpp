@@ -2,6 +2,7 @@
 
 #include "data/pomocnicze.h"
 #include "platform/core/codepage.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 
 using core::copy;
@@ -264,15 +265,28 @@ ZrodloEdi czytajEdi(std::string_view bajty) {
                                         std::to_string(kPolNaglowkaEdi) + " (zbiór niepełny)");
     for (std::size_t pole : {22u, 23u, 35u}) sprawdzDateEdi(d, pole);
     kwotaZrodla(poleEdi(d, 28), d.linia + 1, "pole 28");
+    core::Currency nettoStawek;
     while (i < w.size() && !pusty(w[i]) && w[i].front() != '[') {
       const std::vector<std::string> p = core::split(w[i], ',');
       const int linia = static_cast<int>(i) + 1;
       if (p.size() < 4)
         throw BladZrodla(linia, "wiersz stawki VAT bez kwot netto i VAT (zbiór niepełny)");
-      for (std::size_t n : {3u, 4u}) kwotaZrodla(p[n - 1], linia, n == 3 ? "netto" : "VAT");
+      nettoStawek += kwotaZrodla(p[2], linia, "netto");
+      kwotaZrodla(p[3], linia, "VAT");
       d.stawki.push_back(w[i]);
       d.linieStawek.push_back(linia);
       ++i;
+    }
+    // A file cut at a line end inside a document's VAT table loses its last rates: the rates'
+    // nets must make the net value of the header (when it gives one).
+    if (!pusty(poleEdi(d, 28))) {
+      const core::Currency naglowek = kwotaZrodla(poleEdi(d, 28), d.linia + 1, "pole 28");
+      if (nettoStawek != naglowek)
+        throw BladZrodla(d.linia + 1, "suma netto stawek VAT dokumentu (" +
+                                          core::formatFloat(",0.00", nettoStawek) +
+                                          ") różni się od wartości netto w nagłówku (" +
+                                          core::formatFloat(",0.00", naglowek) +
+                                          ") (zbiór niepełny)");
     }
     z.dokumenty.push_back(std::move(d));
   }

@@ -86,7 +86,7 @@ inline constexpr std::size_t kPolNaglowkaEdi = 51;
 // (so a section missing its empty line does not swallow the next "[NAGLOWEK]"). A file cut
 // short is refused: a "[NAGLOWEK]" without its record or its "[ZAWARTOSC]", a header record
 // whose quotes do not pair or with fewer than kPolNaglowkaEdi fields, a VAT line without its
-// net and VAT.
+// net and VAT, a VAT table whose nets do not make the header's net value (field 28).
 ZrodloEdi czytajEdi(std::string_view bajty);
 // Field n (from 1) of the record, "" past its end.
 const std::string& poleEdi(const DokumentEdi& d, std::size_t n);

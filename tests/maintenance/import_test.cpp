@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "data/GBazy.h"
 #include "data/otwarcie.h"
@@ -516,12 +517,27 @@ std::string edi(const std::string& druga, const std::vector<std::string>& dokume
   return t;
 }
 
-// One header record of kind `rodzaj` with the fields used, and its VAT lines.
+// The nets of the VAT lines summed, as the header's net value of a whole document.
+std::string nettoStawek(const std::vector<std::string>& stawki) {
+  Currency suma;
+  for (const std::string& s : stawki) {
+    const std::vector<std::string> p = core::split(s, ',');
+    try {
+      if (p.size() >= 3) suma += Currency::parse(p[2]);
+    } catch (const std::exception&) {
+      // An unreadable amount of a refused source.
+    }
+  }
+  return kwotaTekstem(suma);
+}
+
+// One header record of kind `rodzaj` with the fields used, and its VAT lines; the net value
+// (field 28) is the VAT lines' unless given.
 std::string dokumentEdi(const std::string& rodzaj, const std::string& nr5, const std::string& nr7,
                         const std::string& nip, const std::string& data,
                         const std::vector<std::string>& stawki, bool pustaLinia = true,
                         const std::string& kat = "", const std::string& uwaga = "",
-                        const std::string& netto = "0") {
+                        const std::optional<std::string>& netto = std::nullopt) {
   std::vector<std::string> p(51);
   p[0] = "\"" + rodzaj + "\"";
   p[4] = "\"" + nr5 + "\"";
@@ -535,7 +551,7 @@ std::string dokumentEdi(const std::string& rodzaj, const std::string& nr5, const
   p[18] = "\"" + kat + "\"";
   p[21] = data;
   p[22] = data;
-  p[27] = netto;
+  p[27] = netto ? *netto : nettoStawek(stawki);
   p[48] = "\"" + uwaga + "\"";
   p[50] = "\"Opis kategorii\"";
   std::string r;
@@ -619,9 +635,10 @@ TEST(ImportEdi, KategoriaIUwagaWybierajaKolumne) {
   };
   for (const Przypadek& p : przypadki) {
     Firma f;
-    const std::string plik = zapiszPlik(f, "dane.epp",
-                                        edi("x", {dokumentEdi("FZ", "Z/1", "W/1", "", "20240301",
-                                                              {}, true, p.kat, p.uwaga, "100")}));
+    const std::string plik =
+        zapiszPlik(f, "dane.epp",
+                   edi("x", {dokumentEdi("FZ", "Z/1", "W/1", "", "20240301", {"\"23\",23,100,23"},
+                                         true, p.kat, p.uwaga, "100")}));
     importuj(f, "S", plik);
     const auto m = f.wiersze();
     ASSERT_EQ(m.size(), 1u);
@@ -654,6 +671,55 @@ TEST(ImportEdi, UszkodzoneZrodlaSaOdrzucaneBezZmian) {
       EXPECT_NE(std::string(e.what()).find("wiersz nr"), std::string::npos) << p.nazwa;
     }
     EXPECT_TRUE(f.stan() == przed) << p.nazwa;
+  }
+}
+
+// A document whose header gives 150,00 net, with its rates at 23 % (100,00) and 8 % (50,00):
+// a file cut at a line end inside its VAT table is refused naming the header's line, and
+// nothing changes; a net value that is blank is not compared.
+TEST(ImportEdi, StawkiVatDajaWartoscNettoNaglowka) {
+  const std::vector<std::string> stawki = {"\"23\",23,100.00,23.00", "\"8\",8,50.00,4.00"};
+  const std::string caly =
+      edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", stawki, true, "", "", "150.00")});
+  struct Przypadek {
+    const char* nazwa;
+    std::string tresc;
+    const char* blad;  // nullptr: accepted
+    const char* netto;
+  } przypadki[] = {
+      {"cały", caly, nullptr, "150.00"},
+      {"ucięty po stawce 23 %", caly.substr(0, caly.find("\"8\"")),
+       "wiersz nr 5: suma netto stawek VAT dokumentu (100,00) różni się od wartości netto w "
+       "nagłówku (150,00) (zbiór niepełny)",
+       nullptr},
+      {"ucięty po [ZAWARTOSC]", caly.substr(0, caly.find("\"23\",23")),
+       "wiersz nr 5: suma netto stawek VAT dokumentu (0,00) różni się od wartości netto w "
+       "nagłówku (150,00) (zbiór niepełny)",
+       nullptr},
+      {"wartość netto pusta",
+       edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", stawki, true, "", "", "")}),
+       nullptr, "150.00"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Firma f;
+    const auto przed = f.stan();
+    const std::string plik = zapiszPlik(f, "dane.epp", p.tresc);
+    if (!p.blad) {
+      EXPECT_EQ(importuj(f, "S", plik).dolaczone, 1);
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].at("KWOTA_NETT"), p.netto);
+      EXPECT_EQ(m[0].at("KWOTA_N7"), "50.00");
+      continue;
+    }
+    try {
+      importuj(f, "S", plik);
+      ADD_FAILURE() << "przyjęty";
+    } catch (const BladImportu& e) {
+      EXPECT_NE(std::string(e.what()).find(p.blad), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(f.stan() == przed);
   }
 }
 
@@ -1103,7 +1169,8 @@ TEST(ImportTekstowy, ZrodloUcieteLubZnieksztalconeJestOdrzucaneZNumeremWiersza) 
            {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23", "\"8\",8,10"})}),
        9},
       {"S", "kwota ponad 10^11 zł",
-       edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,100000000000.01,0"})}),
+       edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,100000000000.01,0"},
+                             true, "", "", "0")}),
        8},
       {"S", "numer dłuższy niż pole",
        edi("x", {dokumentEdi("FS", "", "FS 123456/MAG01/2024", "", "20240301", {})}), 5},

@@ -369,20 +369,19 @@ ZrodloCdn czytajCdn(std::string_view bajty) {
   const std::string_view tresc = bezZnakuKoncaZbioru(bajty);
   if (!tresc.empty() && tresc.back() != '\n')
     throw BladZrodla(z.wierszy, "ostatni wiersz bez znaku końca wiersza (zbiór niepełny)");
-  std::size_t polWiersza = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
     DokumentCdn d;
     d.linia = static_cast<int>(i) + 1;
     d.pola = poleRekordu(w[i], d.linia);
     if (pusty(poleCdn(d, 2))) continue;
     sprawdzCudzyslowy(w[i], d.linia);
-    if (polWiersza == 0) polWiersza = d.pola.size();
-    if (d.pola.size() < kPolCdn || d.pola.size() != polWiersza)
-      throw BladZrodla(d.linia,
-                       "wiersz ma " + std::to_string(d.pola.size()) + " pól, a " +
-                           (d.pola.size() < kPolCdn
-                                ? "potrzebnych jest " + std::to_string(kPolCdn)
-                                : "pierwszy dokument zbioru ma " + std::to_string(polWiersza)));
+    // A field more or fewer (a decimal comma outside quotes, a field cut off) moves every
+    // later field, also when the whole file is written so.
+    if (d.pola.size() != kPolCdn)
+      throw BladZrodla(d.linia, std::string(d.linia == 1 ? "pierwszy wiersz zbioru" : "wiersz") +
+                                    " ma " + std::to_string(d.pola.size()) +
+                                    " pól, a dokument w standardzie COMMA ma ich " +
+                                    std::to_string(kPolCdn));
     for (std::size_t n : {26u, 27u, 28u, 29u, 31u, 32u, 50u, 51u, 52u, 53u})
       kwotaZrodla(poleCdn(d, n), d.linia, ("pole " + std::to_string(n)).c_str());
     auto data = [&](std::size_t n) {

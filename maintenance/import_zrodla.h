@@ -117,10 +117,10 @@ struct ZrodloCdn {
   int wierszy = 0;                     // every line of the file
   std::vector<DokumentCdn> dokumenty;  // lines whose field 2 is not blank
 };
-// The fields the reader uses: a document line with fewer is cut short.
+// The fields of a document record of the COMMA standard.
 inline constexpr std::size_t kPolCdn = 53;
-// Every document line has the field count of the first one and at least kPolCdn fields, its
-// quotes pair, and the last line ends with its line break; otherwise the file is refused.
+// Every document line has kPolCdn fields, its quotes pair, and the last line ends with its
+// line break; otherwise the file is refused.
 ZrodloCdn czytajCdn(std::string_view bajty);
 const std::string& poleCdn(const DokumentCdn& d, std::size_t n);
 

@@ -851,6 +851,41 @@ TEST(ImportCdn, NieczytelnaLiniaOdrzucaCalyZbior) {
   EXPECT_TRUE(f.stan() == przed);
 }
 
+// An amount written with a decimal comma outside quotes ("12,345.00" for 12 345,00) splits
+// into two fields and moves every later one: a line of another field count than the COMMA
+// record's 53 is refused, the first line of the file too, and named as such.
+TEST(ImportCdn, KazdyWierszMaLiczbePolStandardu) {
+  const std::string dobry = liniaCdn("FS", "S/1", "2", "", "100.00");
+  const std::string przesuniety = liniaCdn("FS", "S/2", "2", "", "12,345.00");
+  const std::string krotszy = dobry.substr(0, dobry.rfind(',')) + "\r\n";
+  struct Przypadek {
+    const char* nazwa;
+    std::string tresc;
+    const char* blad;
+  } przypadki[] = {
+      {"jedyny wiersz z polem więcej", przesuniety,
+       "wiersz nr 1: pierwszy wiersz zbioru ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
+      {"wszystkie wiersze z polem więcej", przesuniety + przesuniety,
+       "wiersz nr 1: pierwszy wiersz zbioru ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
+      {"drugi wiersz z polem więcej", dobry + przesuniety,
+       "wiersz nr 2: wiersz ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
+      {"pierwszy wiersz z polem mniej", krotszy + dobry,
+       "wiersz nr 1: pierwszy wiersz zbioru ma 52 pól, a dokument w standardzie COMMA ma ich 53"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Firma f;
+    const auto przed = f.stan();
+    try {
+      importuj(f, "C", zapiszPlik(f, "cdn.txt", p.tresc, core::CodePage::Mazovia));
+      ADD_FAILURE() << "przyjęty";
+    } catch (const BladImportu& e) {
+      EXPECT_NE(std::string(e.what()).find(p.blad), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(f.stan() == przed);
+  }
+}
+
 // --- Super Apteka 2000 ---
 
 // A document block with its register sub-blocks (net, VAT, rate).

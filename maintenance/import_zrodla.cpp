@@ -129,12 +129,9 @@ void sprawdzNumer(const std::string& numer, int linia) {
 
 std::string nipDoZapisu(const std::string& nip, int linia) {
   if (core::length(nip) <= kDlugoscNip) return nip;
-  auto litera = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  std::string przedrostek;
-  std::size_t i = 0;
-  for (; i < nip.size() && !(nip[i] >= '0' && nip[i] <= '9'); ++i)
-    if (litera(nip[i])) przedrostek += nip[i];
-  const std::string zapis = przedrostek + tylkoCyfry(nip.substr(i));
+  std::string zapis;
+  for (char c : nip)
+    if (c != ' ' && c != '.' && c != '-') zapis += c;
   if (core::length(zapis) > kDlugoscNip)
     throw BladZrodla(linia, "NIP \"" + core::trim(nip) + "\" jest dłuższy niż " +
                                 std::to_string(kDlugoscNip) + " znaków");

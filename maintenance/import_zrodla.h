@@ -53,8 +53,9 @@ void sprawdzCudzyslowy(const std::string& rekord, int linia);
 // A document number longer than the month row's field is refused: stored cut, it would never
 // be recognised again.
 void sprawdzNumer(const std::string& numer, int linia);
-// The NIP as the month row stores it: as given when it fits, otherwise without its
-// separators (the country prefix and the digits); refused when even that does not fit.
+// The NIP as the month row stores it: as given when it fits, otherwise without its spaces,
+// dots and dashes (every letter and digit kept: a foreign VAT number holds letters); refused
+// when even that does not fit.
 std::string nipDoZapisu(const std::string& nip, int linia);
 
 // An amount of a source: blank is 0; otherwise a sign, digits and one decimal point or comma,

@@ -1257,13 +1257,18 @@ TEST(ImportTekstowy, ZrodloWUtf8JestOdrzucaneZeSlowem) {
   EXPECT_TRUE(f.stan() == przed);
 }
 
+// A NIP longer than the field loses only its spaces, dots and dashes; a foreign VAT number
+// keeps its letters, and one that still does not fit is refused naming its line.
 TEST(ImportTekstowy, NipZSeparatoramiNieMieszczacySiePolaJestZapisanyBezNich) {
   struct Przypadek {
-    const char *nip, *zapisany;
+    const char *nip, *zapisany;  // nullptr: refused
   } przypadki[] = {
       {"PL 222-333-44-55", "PL2223334455"},
-      {"NL123456789B01", "NL12345678901"},
+      {"IE 1234 567 WA", "IE1234567WA"},
+      {"DE 123.456.789", "DE123456789"},
       {"222-333-44-55", "222-333-44-55"},  // fits: stored as given
+      {"NL123456789B01", nullptr},         // 14 characters without a separator
+      {"NL 1234 5678 9B01", nullptr},
   };
   for (const Przypadek& p : przypadki) {
     for (char system : {'S', 'F', 'C', 'A'}) {
@@ -1278,6 +1283,21 @@ TEST(ImportTekstowy, NipZSeparatoramiNieMieszczacySiePolaJestZapisanyBezNich) {
                           : dokumentApteki("FVS", "S/1", p.nip, {{"100", "23", "23"}});
       const std::string plik = zapiszPlik(f, "fv.txt", tresc);
       const char litera[] = {system, '\0'};
+      if (!p.zapisany) {
+        const auto przed = f.stan();
+        try {
+          importuj(f, litera, plik);
+          ADD_FAILURE() << "przyjęty";
+        } catch (const BladImportu& e) {
+          EXPECT_NE(
+              std::string(e.what()).find("wiersz nr " + std::string(system == 'S' ? "5" : "1") +
+                                         ": NIP \"" + p.nip + "\" jest dłuższy niż 13 znaków"),
+              std::string::npos)
+              << e.what();
+        }
+        EXPECT_TRUE(f.stan() == przed);
+        continue;
+      }
       EXPECT_EQ(importuj(f, litera, plik).dolaczone, 1);
       // Imported again: recognised by its stored NIP, nothing is added.
       EXPECT_EQ(importuj(f, litera, plik).dolaczone, 0);

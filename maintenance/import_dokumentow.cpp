@@ -1206,6 +1206,7 @@ class DokumentyDosKOTT : public Importer {
     }
     rekordy_ = czytajTabele<Rekord>(folder_, plik_, [](db::Table& t) {
       Rekord r;
+      r.rekord = t.recNo();
       r.nrFaktury = tekstPola(t, "NR_FAKTURY");
       r.nrNip = tekstPola(t, "NRNIP");
       r.operacja = tekstPola(t, "OPERACJA");
@@ -1231,6 +1232,14 @@ class DokumentyDosKOTT : public Importer {
       r.uwagi = tekstPola(t, "UWAGI");
       return r;
     });
+    // A number longer than the month row's field would be stored cut and never recognised.
+    for (const Rekord& r : rekordy_) {
+      try {
+        sprawdzNumer(r.nrFaktury, r.rekord);
+      } catch (const BladZrodla& e) {
+        throw BladImportu(bladZbioruDbf(folder_ + plik_) + opisBledu(e, "rekord"));
+      }
+    }
     ksiegaSprzedazy_ = rozmowa.pytaj(
         "Dokumenty sprzedaży i zakupów zostaną umieszczone w \"Rejestrach VAT\" Systemu "
         "TOLMAR,a dokumenty zakupów dodatkowo w \"Księdze przychodów\" !\nCzy dokumenty "
@@ -1291,6 +1300,7 @@ class DokumentyDosKOTT : public Importer {
 
  private:
   struct Rekord {
+    int rekord = 0;  // the record's number in the table
     std::string nrFaktury, nrNip, operacja, kontrahent, adres, zdarzenie, typFaktury, tOperacji,
         uwagi;
     core::Date wystawiono, sprzedano, termin;

@@ -237,9 +237,9 @@ TEST(ZrodlaImportu, ZbiorBinarnyIZaDlugieWierszeSaOdrzucane) {
 
 // --- KOTT ---
 
-void kottTabela(const std::string& folder, bool zNbr) {
+void kottTabela(const std::string& folder, bool zNbr, int dlugoscNumeru = 20) {
   using F = db::FieldDef;
-  std::vector<F> pola = {F::character("NR_FAKTURY", 20),
+  std::vector<F> pola = {F::character("NR_FAKTURY", dlugoscNumeru),
                          F::character("NRNIP", 13),
                          F::character("OPERACJA", 1),
                          F::character("KONTRAHENT", 40),
@@ -387,6 +387,46 @@ TEST(ImportKott, ZakupPzZFakturaNIKontraDbf) {
   EXPECT_EQ(m[1].at("ZAKUP1"), "0.00");
   EXPECT_EQ(f.wiersze("KONTRAH.dBF").size(), 2u);
   f.rokRownyMiesiacowi();
+}
+
+// A source whose number field is wider than the month row's 20 characters: a number that
+// fits is stored whole, a longer one is refused naming its record, before anything changes.
+TEST(ImportKott, NumerDluzszyNizPoleJestOdrzucany) {
+  struct Przypadek {
+    const char* numer;
+    const char* blad;  // nullptr: accepted
+  } przypadki[] = {
+      {"FV/2024/03/00012/ABC", nullptr},
+      {"FV/2024/03/000123/ABC",
+       "\n(rekord nr 2: numer dokumentu \"FV/2024/03/000123/ABC\" jest dłuższy niż 20 znaków)"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.numer);
+    Firma f;
+    kottTabela(f.zrodla, true, 25);
+    testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                       {{"NR_FAKTURY", "FV 1/2024"}, {"OPERACJA", "S"}, {"KWOTA_22", "10"}});
+    testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                       {{"NR_FAKTURY", p.numer}, {"OPERACJA", "S"}, {"KWOTA_22", "100"}});
+    const auto przed = f.stan();
+    Odpowiedzi o;
+    if (!p.blad) {
+      EXPECT_EQ(importuj(f, "K", f.zrodla, o).dolaczone, 2);
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 2u);
+      EXPECT_EQ(m[1].at("NR_FAKTURY"), p.numer);
+      EXPECT_EQ(importuj(f, "K", f.zrodla).dolaczone, 0);  // recognised again
+      continue;
+    }
+    try {
+      importuj(f, "K", f.zrodla, o);
+      ADD_FAILURE() << "przyjęty";
+    } catch (const BladImportu& e) {
+      EXPECT_EQ(std::string(e.what()), bladZbioruDbf(f.zrodla + "MAR2024F.DBF") + p.blad);
+    }
+    EXPECT_EQ(o.pytan, 0);
+    EXPECT_TRUE(f.stan() == przed);
+  }
 }
 
 TEST(ImportKott, WierszDetalicznyJestNadpisywanyRazWRoku) {

@@ -1,5 +1,8 @@
 #include "maintenance/import_dokumentow.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,6 +19,7 @@
 #include "maintenance/import_zrodla.h"
 #include "maintenance/roczne_zestawienia.h"
 #include "platform/core/files.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
@@ -38,11 +42,29 @@ std::string bladZbioruTekstowego() {
   return "Błąd otwarcia pliku tekstowego z dołączanymi dokumentami!  Sprawdź ...";
 }
 
+namespace {
+
+// The documents of other months, up to ten named.
+std::string pozaMiesiacemTekst(const std::vector<std::string>& dokumenty) {
+  constexpr std::size_t kWymienione = 10;
+  std::string lista;
+  for (std::size_t i = 0; i < dokumenty.size() && i < kWymienione; ++i)
+    lista += (i ? ",  " : "") + dokumenty[i];
+  if (dokumenty.size() > kWymienione)
+    lista += "  i " + std::to_string(dokumenty.size() - kWymienione) + " innych";
+  return "Dokumenty z innego miesiąca niż miesiąc roboczy nie zostały dołączone (" +
+         std::to_string(dokumenty.size()) + "):  " + lista +
+         "\nDołącz je w miesiącu, w którym zostały wystawione.";
+}
+
+}  // namespace
+
 std::string komunikatImportu(const WynikImportu& w) {
   return "W zbiorze pomocniczym znajdowało się  " + std::to_string(w.znalezione) +
          "  dokumentów.  Do \"Systemu TOLMAR\" dołączono  " + std::to_string(w.dolaczone) +
          "  dokumentów.\nUwaga!  NUMER DOKUMENTU oraz NIP KONTRAHENTA  muszą być różne dla "
-         "wszystkich dołączanych dokumentów.";
+         "wszystkich dołączanych dokumentów." +
+         (w.pozaMiesiacem.empty() ? std::string() : "\n" + pozaMiesiacemTekst(w.pozaMiesiacem));
 }
 
 std::string sciezkaDoPath1(const std::string& wybrana, std::string& blad) {
@@ -103,6 +125,13 @@ const char* const kKolumnyDzienne[] = {
     "KWOTA_N2",   "KWOTA_V2",   "KWOTA_N0K", "KWOTA_NZW", "KWOTA_NBR", "KWOTA_NETT",
     "KWOTA_VATT", "KWOTA_BRUT", "PRZYCHOD1", "ZAKUP1",    "WYDATKI3"};
 
+// dd-mm-yyyy, "" for the empty date.
+std::string dzienDaty(core::Date d) {
+  if (d.isEmpty()) return {};
+  return dopelnijLiczbe(d.day(), 2, "0") + "-" + dopelnijLiczbe(d.month(), 2, "0") + "-" +
+         dopelnijLiczbe(d.year(), 4, "0");
+}
+
 // A day's summary row of receipts as a source names it.
 struct DzienPodsumowania {
   std::string numer, nip;
@@ -130,7 +159,9 @@ class CelImportu {
   enum class Klucz { Numer, NumerDokladny, Wlasny };
 
   CelImportu(const FirmaImportu& f, const std::string& opis)
-      : konfig_(tabela(f.folder, "KONFIG.dBF", "bKonfig")),
+      : rok_roboczy_(static_cast<int>(core::strToIntDef(f.rok, 0))),
+        miesiac_roboczy_(f.miesiac),
+        konfig_(tabela(f.folder, "KONFIG.dBF", "bKonfig")),
         miesiac_(tabela(f.folder, nazwaMiesiaca(1, f.miesiac, f.rok), "bMiesiac")),
         rok_(tabela(f.folder, nazwaMiesiaca(1, 13, f.rok), "bRok")),
         kontrah_(tabela(f.folder, "KONTRAH.dBF", "bKontrahent")),
@@ -180,6 +211,23 @@ class CelImportu {
   }
 
   db::Table& m() { return *miesiac_; }
+
+  // A document is taken only in the month of its issue date (the row is posted in the ledger
+  // on that day); one without a date belongs to the month it is imported into.
+  bool wMiesiacuRoboczym(core::Date wystawiono) const {
+    return wystawiono.isEmpty() ||
+           (wystawiono.year() == rok_roboczy_ && wystawiono.month() == miesiac_roboczy_);
+  }
+  // False for a document of another month, which is named in the run's summary (a day row
+  // of receipts once).
+  bool przyjmij(core::Date wystawiono, const std::string& numer) {
+    if (wMiesiacuRoboczym(wystawiono)) return true;
+    const std::string opis = "\"" + core::trim(numer) + "\" (" + dzienDaty(wystawiono) + ")";
+    if (std::find(pozaMiesiacem.begin(), pozaMiesiacem.end(), opis) == pozaMiesiacem.end())
+      pozaMiesiacem.push_back(opis);
+    return false;
+  }
+  std::vector<std::string> pozaMiesiacem;
   db::Table& rok() { return *rok_; }
   int liczbaWierszy() const { return static_cast<int>(wiersze.size()); }
 
@@ -247,15 +295,48 @@ class CelImportu {
   }
 
   // Zeroes the daily summary rows of the days the source holds (each a number and NIP, as
-  // its receipts find their row), so that a repeated source sums them afresh while the days
-  // of an earlier source of the month keep their receipts.
+  // its receipts find their row), keeping what each held, so that the source's receipts sum
+  // alone into them and `rozstrzygnijDni` can tell a repeated source from another one.
   void zerujDzienne(const std::vector<DzienPodsumowania>& dni) {
-    std::set<int> wyzerowane;
     for (const DzienPodsumowania& d : dni) {
       const int i = szukaj(Klucz::Numer, d.numer, d.nip);
-      if (i < 0 || !wyzerowane.insert(i).second) continue;
+      if (i < 0) continue;
+      bool byl = false;
+      for (const DzienPrzed& p : dniPrzed_) byl = byl || p.indeks == i;
+      if (byl) continue;
       edytuj(i);
-      for (const char* pole : kKolumnyDzienne) kwota(*miesiac_, pole, Currency());
+      DzienPrzed p{i, {}};
+      for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k) {
+        p.kwoty[k] = ile(*miesiac_, kKolumnyDzienne[k]);
+        kwota(*miesiac_, kKolumnyDzienne[k], Currency());
+      }
+      zapisz();
+      dniPrzed_.push_back(std::move(p));
+    }
+  }
+
+  // After the source's receipts were summed: a day row that held nothing, or exactly what the
+  // source gives (the same source again), keeps the source's sums. A day row that held other
+  // receipts (a second till, a later part of the day) cannot tell which of its receipts the
+  // source repeats, so the user is asked once for all such days: Yes adds the source's
+  // receipts to what the day held, No leaves the day as it was.
+  void rozstrzygnijDni(Rozmowa& rozmowa) {
+    std::vector<const DzienPrzed*> inne;
+    for (const DzienPrzed& p : dniPrzed_) {
+      bool pusty = true, takieSame = true;
+      for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k) {
+        pusty = pusty && p.kwoty[k] == Currency();
+        takieSame = takieSame && p.kwoty[k] == kwotaWiersza(p.indeks, kKolumnyDzienne[k]);
+      }
+      if (!pusty && !takieSame) inne.push_back(&p);
+    }
+    if (inne.empty()) return;
+    const bool dodac = rozmowa.pytaj(pytanieODni(inne));
+    for (const DzienPrzed* p : inne) {
+      edytuj(p->indeks);
+      for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k)
+        kwota(*miesiac_, kKolumnyDzienne[k],
+              p->kwoty[k] + (dodac ? ile(*miesiac_, kKolumnyDzienne[k]) : Currency()));
       zapisz();
     }
   }
@@ -342,6 +423,7 @@ class CelImportu {
     indeks_[2].emplace(klucz(Klucz::Wlasny, w.nrWlasny, w.nrNip), i);
   }
 
+  int rok_roboczy_, miesiac_roboczy_;
   std::unique_ptr<db::Table> konfig_, miesiac_, rok_, kontrah_;
   std::unordered_map<std::string, int> indeks_[3];
   OtwartaTabela otwartyKonfig_, otwartyMiesiac_, otwartyRok_, otwartyKontrah_;
@@ -349,6 +431,38 @@ class CelImportu {
   std::vector<Karta> karty_;
   int najwyzszaKarta_ = 0;
   int biezacy_ = -1;
+  // A day row of the source's days with the amounts it held before the run.
+  struct DzienPrzed {
+    int indeks;
+    std::array<Currency, std::size(kKolumnyDzienne)> kwoty;
+  };
+  std::vector<DzienPrzed> dniPrzed_;
+
+  Currency kwotaWiersza(int indeks, const char* pole) {
+    miesiac_->setRecNo(wiersze[indeks].recNo);
+    return ile(*miesiac_, pole);
+  }
+  std::string pytanieODni(const std::vector<const DzienPrzed*>& dni) {
+    auto netto = [](Currency n, Currency v) {
+      return "netto " + core::formatFloat(",0.00", n) + " zł, VAT " +
+             core::formatFloat(",0.00", v) + " zł";
+    };
+    constexpr std::size_t kNetto = 11, kVat = 12;  // KWOTA_NETT, KWOTA_VATT
+    constexpr std::size_t kWymienione = 10;
+    std::string lista;
+    for (std::size_t i = 0; i < dni.size() && i < kWymienione; ++i) {
+      const DzienPrzed& p = *dni[i];
+      lista += "\n\"" + wiersze[p.indeks].nrFaktury + "\":  w miesiącu " +
+               netto(p.kwoty[kNetto], p.kwoty[kVat]) + ",  w tym zbiorze " +
+               netto(kwotaWiersza(p.indeks, "KWOTA_NETT"), kwotaWiersza(p.indeks, "KWOTA_VATT"));
+    }
+    if (dni.size() > kWymienione)
+      lista += "\ni " + std::to_string(dni.size() - kWymienione) + " innych dni";
+    return "Miesiąc zawiera już inne paragony dni, których paragony są w tym zbiorze:" + lista +
+           "\n\nCzy dodać paragony zbioru do paragonów tych dni (np. paragony drugiej kasy)?"
+           "\nNie - dni pozostaną bez zmian (np. zbiór był już dołączony). Aby zastąpić dzień "
+           "nowszym eksportem, usuń jego wiersz i dołącz zbiór ponownie.";
+  }
 };
 
 // --- The importer contract ---
@@ -451,9 +565,7 @@ bool paragon(const std::string& typ) {
 }
 
 std::string dzien(core::Date d) {
-  if (d.isEmpty()) return {};
-  return dopelnijLiczbe(d.day(), 2, "0") + "-" + dopelnijLiczbe(d.month(), 2, "0") + "-" +
-         dopelnijLiczbe(d.year(), 4, "0");
+  return dzienDaty(d);
 }
 
 // The eleven sums of a block: net and VAT of slots 22, 7, 12, 2, net of 0K, ZW, BR.
@@ -561,14 +673,16 @@ class DokumentySymfonia : public ImporterTekstowy {
   void zapisz(CelImportu& cel, Rozmowa& rozmowa, Postep& postep, int& licznik) override {
     std::vector<DzienPodsumowania> dni;
     for (const DokumentSymfonia& d : dokumenty_)
-      if (paragon(d.typ)) dni.push_back({numerSymfonii(d), d.khnip});
+      if (paragon(d.typ) && cel.wMiesiacuRoboczym(d.data))
+        dni.push_back({numerSymfonii(d), d.khnip});
     cel.zerujDzienne(dni);
     postep.pokaz(znalezione(), 0);
     int n = 0;
     Powtorzone powtorzone;
     for (const DokumentSymfonia& d : dokumenty_) {
       postep.ustaw(++n);
-      wczytajDokumentSymfonia(cel, powtorzone, d, licznik);
+      if (cel.przyjmij(d.data, numerSymfonii(d)))
+        wczytajDokumentSymfonia(cel, powtorzone, d, licznik);
     }
     powtorzone.zglos(rozmowa);
   }
@@ -657,7 +771,8 @@ class DokumentyApteka2000 : public ImporterTekstowy {
   void zapisz(CelImportu& cel, Rozmowa& rozmowa, Postep& postep, int& licznik) override {
     std::vector<DzienPodsumowania> dni;
     for (const BlokApteki& b : bloki_)
-      if (!b.kontrahent && paragon(b.d.symbol)) dni.push_back({numerApteki(b.d), b.d.khkod});
+      if (!b.kontrahent && paragon(b.d.symbol) && cel.wMiesiacuRoboczym(b.d.wystawiono))
+        dni.push_back({numerApteki(b.d), b.d.khkod});
     cel.zerujDzienne(dni);
     postep.pokaz(znalezione(), 0);
     int n = 0;
@@ -696,6 +811,7 @@ class DokumentyApteka2000 : public ImporterTekstowy {
                                         const DokumentApteki& d, int& licznik) {
     if (core::trim(d.symbol).empty()) return;
     const std::string numer = numerApteki(d);
+    if (!cel.przyjmij(d.wystawiono, numer)) return;
     const RodzajDokumentu r = rodzajDokumentu(d.symbol, d.nazwa);
     db::Table& m = cel.m();
     if (!blokDokumentu(cel, powtorzone, d.symbol, numer, d.khkod, [&] {
@@ -754,7 +870,8 @@ class DokumentyCDNKlasyka : public ImporterTekstowy {
   void zapisz(CelImportu& cel, Rozmowa&, Postep& postep, int& licznik) override {
     std::vector<DzienPodsumowania> dni;
     for (const DokumentCdn& d : zrodlo_.dokumenty)
-      if (paragonCdn(d)) dni.push_back({numerCdn(d), poleCdn(d, 19)});
+      if (paragonCdn(d) && cel.wMiesiacuRoboczym(d.wystawiono))
+        dni.push_back({numerCdn(d), poleCdn(d, 19)});
     cel.zerujDzienne(dni);
     postep.pokaz(znalezione(), 0);
     for (const DokumentCdn& d : zrodlo_.dokumenty) {
@@ -774,6 +891,7 @@ class DokumentyCDNKlasyka : public ImporterTekstowy {
     auto pole = [&](std::size_t n) -> const std::string& { return poleCdn(d, n); };
     const bool pa = paragonCdn(d);
     const std::string numer = numerCdn(d);
+    if (!cel.przyjmij(d.wystawiono, numer)) return false;
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(19));
     db::Table& m = cel.m();
     if (znaleziony >= 0 && !pa) return false;
@@ -836,7 +954,8 @@ class DokumentyEDIPP : public ImporterTekstowy {
   void zapisz(CelImportu& cel, Rozmowa&, Postep& postep, int& licznik) override {
     std::vector<DzienPodsumowania> dni;
     for (const DokumentEdi& d : zrodlo_.dokumenty)
-      if (dziennyEdi(d)) dni.push_back({numerEdi(d), poleEdi(d, 18)});
+      if (dziennyEdi(d) && cel.wMiesiacuRoboczym(wystawionoEdi(d)))
+        dni.push_back({numerEdi(d), poleEdi(d, 18)});
     cel.zerujDzienne(dni);
     postep.pokaz(znalezione(), 0);
     const int tryb = zrodlo_.kodowanie852 ? 7 : 0;
@@ -870,6 +989,7 @@ class DokumentyEDIPP : public ImporterTekstowy {
     const bool dzienny = dziennyEdi(d);
     const bool sprzedaz = dzienny || r == "FS" || r == "KFS";
     const std::string numer = numerEdi(d);
+    if (!cel.przyjmij(wystawionoEdi(d), numer)) return false;
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(18));
     db::Table& m = cel.m();
     if (znaleziony >= 0 && !dzienny) return false;
@@ -935,6 +1055,13 @@ class DokumentyEDIPP : public ImporterTekstowy {
     return true;
   }
 
+  // The issue date of field 22 (checked by the reader), empty when the field is blank.
+  static core::Date wystawionoEdi(const DokumentEdi& d) {
+    const std::string& t = poleEdi(d, 22);
+    if (core::trim(t).empty()) return {};
+    return core::Date::fromYmd(std::stoi(copy(t, 1, 4)), std::stoi(copy(t, 5, 2)),
+                               std::stoi(copy(t, 7, 2)));
+  }
   static std::string dataEdi(const std::string& t) {
     return copy(t, 7, 2) + "-" + copy(t, 5, 2) + "-" + copy(t, 1, 4);
   }
@@ -1079,6 +1206,7 @@ class DokumentyDosKOTT : public Importer {
     }
     rekordy_ = czytajTabele<Rekord>(folder_, plik_, [](db::Table& t) {
       Rekord r;
+      r.rekord = t.recNo();
       r.nrFaktury = tekstPola(t, "NR_FAKTURY");
       r.nrNip = tekstPola(t, "NRNIP");
       r.operacja = tekstPola(t, "OPERACJA");
@@ -1104,6 +1232,14 @@ class DokumentyDosKOTT : public Importer {
       r.uwagi = tekstPola(t, "UWAGI");
       return r;
     });
+    // A number longer than the month row's field would be stored cut and never recognised.
+    for (const Rekord& r : rekordy_) {
+      try {
+        sprawdzNumer(r.nrFaktury, r.rekord);
+      } catch (const BladZrodla& e) {
+        throw BladImportu(bladZbioruDbf(folder_ + plik_) + opisBledu(e, "rekord"));
+      }
+    }
     ksiegaSprzedazy_ = rozmowa.pytaj(
         "Dokumenty sprzedaży i zakupów zostaną umieszczone w \"Rejestrach VAT\" Systemu "
         "TOLMAR,a dokumenty zakupów dodatkowo w \"Księdze przychodów\" !\nCzy dokumenty "
@@ -1141,6 +1277,7 @@ class DokumentyDosKOTT : public Importer {
       // The whole number and the NIP's digits on both sides: a long number or a NIP with
       // dashes is recognised when the file is imported again.
       const std::string numer = core::trim(r.nrFaktury);
+      if (!cel.przyjmij(r.wystawiono, numer)) continue;
       const int znaleziony = cel.szukaj(CelImportu::Klucz::NumerDokladny, numer, r.nrNip);
       db::Table& m = cel.m();
       if (znaleziony >= 0) {
@@ -1163,6 +1300,7 @@ class DokumentyDosKOTT : public Importer {
 
  private:
   struct Rekord {
+    int rekord = 0;  // the record's number in the table
     std::string nrFaktury, nrNip, operacja, kontrahent, adres, zdarzenie, typFaktury, tOperacji,
         uwagi;
     core::Date wystawiono, sprzedano, termin;
@@ -1321,6 +1459,7 @@ class DokumentyKamsoft : public Importer {
       const bool sprzedaz = r.typ == "FSV" || r.typ == "KSV";
       const bool zakup = r.typ == "FZV" || r.typ == "KZV" || r.typ == "FZN" || r.typ == "KZN";
       if ((sprzedaz && !sprzedaz_) || (!sprzedaz && !zakup)) continue;
+      if (!cel.przyjmij(r.wystawiono, r.numer)) continue;
       db::Table& m = cel.m();
       cel.nowy();
       for (const char* pole : {"SYSTEM_KPR", "SYSTEM_SPR", "SYSTEM_ZAK"})
@@ -1396,8 +1535,10 @@ WynikImportu importujDokumenty(const FirmaImportu& firma, const std::string& jak
   try {
     if (importer->przebudowaRoku()) cel.rokZeruj();
     importer->zapisz(cel, rozmowa, postep, licznik);
+    cel.rozstrzygnijDni(rozmowa);
     if (importer->przebudowaRoku()) cel.rokPrzebuduj();
     cel.zatwierdz();
+    w.pozaMiesiacem = cel.pozaMiesiacem;
   } catch (const BladImportu&) {
     throw;
   } catch (const std::exception& e) {

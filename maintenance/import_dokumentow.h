@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "maintenance/konserwacja.h"
 
@@ -28,6 +29,9 @@ class BladImportu : public std::runtime_error {
 struct WynikImportu {
   int znalezione = 0;  // what the importer found in its source
   int dolaczone = 0;   // the import counter
+  // Documents of the source dated in another month, not taken: the number (a day row of
+  // receipts by its own number) and the issue date, each once.
+  std::vector<std::string> pozaMiesiacem;
 };
 
 // The dBase and text importers' messages.

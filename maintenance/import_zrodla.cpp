@@ -2,6 +2,7 @@
 
 #include "data/pomocnicze.h"
 #include "platform/core/codepage.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 
 using core::copy;
@@ -128,12 +129,9 @@ void sprawdzNumer(const std::string& numer, int linia) {
 
 std::string nipDoZapisu(const std::string& nip, int linia) {
   if (core::length(nip) <= kDlugoscNip) return nip;
-  auto litera = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  std::string przedrostek;
-  std::size_t i = 0;
-  for (; i < nip.size() && !(nip[i] >= '0' && nip[i] <= '9'); ++i)
-    if (litera(nip[i])) przedrostek += nip[i];
-  const std::string zapis = przedrostek + tylkoCyfry(nip.substr(i));
+  std::string zapis;
+  for (char c : nip)
+    if (c != ' ' && c != '.' && c != '-') zapis += c;
   if (core::length(zapis) > kDlugoscNip)
     throw BladZrodla(linia, "NIP \"" + core::trim(nip) + "\" jest dłuższy niż " +
                                 std::to_string(kDlugoscNip) + " znaków");
@@ -264,15 +262,28 @@ ZrodloEdi czytajEdi(std::string_view bajty) {
                                         std::to_string(kPolNaglowkaEdi) + " (zbiór niepełny)");
     for (std::size_t pole : {22u, 23u, 35u}) sprawdzDateEdi(d, pole);
     kwotaZrodla(poleEdi(d, 28), d.linia + 1, "pole 28");
+    core::Currency nettoStawek;
     while (i < w.size() && !pusty(w[i]) && w[i].front() != '[') {
       const std::vector<std::string> p = core::split(w[i], ',');
       const int linia = static_cast<int>(i) + 1;
       if (p.size() < 4)
         throw BladZrodla(linia, "wiersz stawki VAT bez kwot netto i VAT (zbiór niepełny)");
-      for (std::size_t n : {3u, 4u}) kwotaZrodla(p[n - 1], linia, n == 3 ? "netto" : "VAT");
+      nettoStawek += kwotaZrodla(p[2], linia, "netto");
+      kwotaZrodla(p[3], linia, "VAT");
       d.stawki.push_back(w[i]);
       d.linieStawek.push_back(linia);
       ++i;
+    }
+    // A file cut at a line end inside a document's VAT table loses its last rates: the rates'
+    // nets must make the net value of the header (when it gives one).
+    if (!pusty(poleEdi(d, 28))) {
+      const core::Currency naglowek = kwotaZrodla(poleEdi(d, 28), d.linia + 1, "pole 28");
+      if (nettoStawek != naglowek)
+        throw BladZrodla(d.linia + 1, "suma netto stawek VAT dokumentu (" +
+                                          core::formatFloat(",0.00", nettoStawek) +
+                                          ") różni się od wartości netto w nagłówku (" +
+                                          core::formatFloat(",0.00", naglowek) +
+                                          ") (zbiór niepełny)");
     }
     z.dokumenty.push_back(std::move(d));
   }
@@ -355,20 +366,19 @@ ZrodloCdn czytajCdn(std::string_view bajty) {
   const std::string_view tresc = bezZnakuKoncaZbioru(bajty);
   if (!tresc.empty() && tresc.back() != '\n')
     throw BladZrodla(z.wierszy, "ostatni wiersz bez znaku końca wiersza (zbiór niepełny)");
-  std::size_t polWiersza = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
     DokumentCdn d;
     d.linia = static_cast<int>(i) + 1;
     d.pola = poleRekordu(w[i], d.linia);
     if (pusty(poleCdn(d, 2))) continue;
     sprawdzCudzyslowy(w[i], d.linia);
-    if (polWiersza == 0) polWiersza = d.pola.size();
-    if (d.pola.size() < kPolCdn || d.pola.size() != polWiersza)
-      throw BladZrodla(d.linia,
-                       "wiersz ma " + std::to_string(d.pola.size()) + " pól, a " +
-                           (d.pola.size() < kPolCdn
-                                ? "potrzebnych jest " + std::to_string(kPolCdn)
-                                : "pierwszy dokument zbioru ma " + std::to_string(polWiersza)));
+    // A field more or fewer (a decimal comma outside quotes, a field cut off) moves every
+    // later field, also when the whole file is written so.
+    if (d.pola.size() != kPolCdn)
+      throw BladZrodla(d.linia, std::string(d.linia == 1 ? "pierwszy wiersz zbioru" : "wiersz") +
+                                    " ma " + std::to_string(d.pola.size()) +
+                                    " pól, a dokument w standardzie COMMA ma ich " +
+                                    std::to_string(kPolCdn));
     for (std::size_t n : {26u, 27u, 28u, 29u, 31u, 32u, 50u, 51u, 52u, 53u})
       kwotaZrodla(poleCdn(d, n), d.linia, ("pole " + std::to_string(n)).c_str());
     auto data = [&](std::size_t n) {

@@ -53,8 +53,9 @@ void sprawdzCudzyslowy(const std::string& rekord, int linia);
 // A document number longer than the month row's field is refused: stored cut, it would never
 // be recognised again.
 void sprawdzNumer(const std::string& numer, int linia);
-// The NIP as the month row stores it: as given when it fits, otherwise without its
-// separators (the country prefix and the digits); refused when even that does not fit.
+// The NIP as the month row stores it: as given when it fits, otherwise without its spaces,
+// dots and dashes (every letter and digit kept: a foreign VAT number holds letters); refused
+// when even that does not fit.
 std::string nipDoZapisu(const std::string& nip, int linia);
 
 // An amount of a source: blank is 0; otherwise a sign, digits and one decimal point or comma,
@@ -86,7 +87,7 @@ inline constexpr std::size_t kPolNaglowkaEdi = 51;
 // (so a section missing its empty line does not swallow the next "[NAGLOWEK]"). A file cut
 // short is refused: a "[NAGLOWEK]" without its record or its "[ZAWARTOSC]", a header record
 // whose quotes do not pair or with fewer than kPolNaglowkaEdi fields, a VAT line without its
-// net and VAT.
+// net and VAT, a VAT table whose nets do not make the header's net value (field 28).
 ZrodloEdi czytajEdi(std::string_view bajty);
 // Field n (from 1) of the record, "" past its end.
 const std::string& poleEdi(const DokumentEdi& d, std::size_t n);
@@ -117,10 +118,10 @@ struct ZrodloCdn {
   int wierszy = 0;                     // every line of the file
   std::vector<DokumentCdn> dokumenty;  // lines whose field 2 is not blank
 };
-// The fields the reader uses: a document line with fewer is cut short.
+// The fields of a document record of the COMMA standard.
 inline constexpr std::size_t kPolCdn = 53;
-// Every document line has the field count of the first one and at least kPolCdn fields, its
-// quotes pair, and the last line ends with its line break; otherwise the file is refused.
+// Every document line has kPolCdn fields, its quotes pair, and the last line ends with its
+// line break; otherwise the file is refused.
 ZrodloCdn czytajCdn(std::string_view bajty);
 const std::string& poleCdn(const DokumentCdn& d, std::size_t n);
 

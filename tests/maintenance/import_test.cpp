@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "data/GBazy.h"
 #include "data/otwarcie.h"
@@ -120,8 +121,10 @@ struct Odpowiedzi : Rozmowa {
   bool tak = true;
   std::vector<std::string> komunikaty;
   int pytan = 0;
-  bool pytaj(const std::string&) override {
+  std::string pytanie;
+  bool pytaj(const std::string& t) override {
     ++pytan;
+    pytanie = t;
     return tak;
   }
   void komunikat(const std::string& t) override { komunikaty.push_back(t); }
@@ -155,7 +158,7 @@ TEST(ImportDokumentow, BezWybranegoSystemuNicNieRobi) {
   EXPECT_EQ(w.znalezione, 0);
   EXPECT_EQ(w.dolaczone, 0);
   EXPECT_TRUE(f.stan() == przed);
-  EXPECT_EQ(komunikatImportu({3, 1}),
+  EXPECT_EQ(komunikatImportu({3, 1, {}}),
             "W zbiorze pomocniczym znajdowało się  3  dokumentów.  Do \"Systemu TOLMAR\" "
             "dołączono  1  dokumentów.\nUwaga!  NUMER DOKUMENTU oraz NIP KONTRAHENTA  muszą być "
             "różne dla wszystkich dołączanych dokumentów.");
@@ -234,9 +237,9 @@ TEST(ZrodlaImportu, ZbiorBinarnyIZaDlugieWierszeSaOdrzucane) {
 
 // --- KOTT ---
 
-void kottTabela(const std::string& folder, bool zNbr) {
+void kottTabela(const std::string& folder, bool zNbr, int dlugoscNumeru = 20) {
   using F = db::FieldDef;
-  std::vector<F> pola = {F::character("NR_FAKTURY", 20),
+  std::vector<F> pola = {F::character("NR_FAKTURY", dlugoscNumeru),
                          F::character("NRNIP", 13),
                          F::character("OPERACJA", 1),
                          F::character("KONTRAHENT", 40),
@@ -386,6 +389,46 @@ TEST(ImportKott, ZakupPzZFakturaNIKontraDbf) {
   f.rokRownyMiesiacowi();
 }
 
+// A source whose number field is wider than the month row's 20 characters: a number that
+// fits is stored whole, a longer one is refused naming its record, before anything changes.
+TEST(ImportKott, NumerDluzszyNizPoleJestOdrzucany) {
+  struct Przypadek {
+    const char* numer;
+    const char* blad;  // nullptr: accepted
+  } przypadki[] = {
+      {"FV/2024/03/00012/ABC", nullptr},
+      {"FV/2024/03/000123/ABC",
+       "\n(rekord nr 2: numer dokumentu \"FV/2024/03/000123/ABC\" jest dłuższy niż 20 znaków)"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.numer);
+    Firma f;
+    kottTabela(f.zrodla, true, 25);
+    testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                       {{"NR_FAKTURY", "FV 1/2024"}, {"OPERACJA", "S"}, {"KWOTA_22", "10"}});
+    testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                       {{"NR_FAKTURY", p.numer}, {"OPERACJA", "S"}, {"KWOTA_22", "100"}});
+    const auto przed = f.stan();
+    Odpowiedzi o;
+    if (!p.blad) {
+      EXPECT_EQ(importuj(f, "K", f.zrodla, o).dolaczone, 2);
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 2u);
+      EXPECT_EQ(m[1].at("NR_FAKTURY"), p.numer);
+      EXPECT_EQ(importuj(f, "K", f.zrodla).dolaczone, 0);  // recognised again
+      continue;
+    }
+    try {
+      importuj(f, "K", f.zrodla, o);
+      ADD_FAILURE() << "przyjęty";
+    } catch (const BladImportu& e) {
+      EXPECT_EQ(std::string(e.what()), bladZbioruDbf(f.zrodla + "MAR2024F.DBF") + p.blad);
+    }
+    EXPECT_EQ(o.pytan, 0);
+    EXPECT_TRUE(f.stan() == przed);
+  }
+}
+
 TEST(ImportKott, WierszDetalicznyJestNadpisywanyRazWRoku) {
   Firma f;
   kottTabela(f.zrodla, true);
@@ -514,12 +557,27 @@ std::string edi(const std::string& druga, const std::vector<std::string>& dokume
   return t;
 }
 
-// One header record of kind `rodzaj` with the fields used, and its VAT lines.
+// The nets of the VAT lines summed, as the header's net value of a whole document.
+std::string nettoStawek(const std::vector<std::string>& stawki) {
+  Currency suma;
+  for (const std::string& s : stawki) {
+    const std::vector<std::string> p = core::split(s, ',');
+    try {
+      if (p.size() >= 3) suma += Currency::parse(p[2]);
+    } catch (const std::exception&) {
+      // An unreadable amount of a refused source.
+    }
+  }
+  return kwotaTekstem(suma);
+}
+
+// One header record of kind `rodzaj` with the fields used, and its VAT lines; the net value
+// (field 28) is the VAT lines' unless given.
 std::string dokumentEdi(const std::string& rodzaj, const std::string& nr5, const std::string& nr7,
                         const std::string& nip, const std::string& data,
                         const std::vector<std::string>& stawki, bool pustaLinia = true,
                         const std::string& kat = "", const std::string& uwaga = "",
-                        const std::string& netto = "0") {
+                        const std::optional<std::string>& netto = std::nullopt) {
   std::vector<std::string> p(51);
   p[0] = "\"" + rodzaj + "\"";
   p[4] = "\"" + nr5 + "\"";
@@ -533,7 +591,7 @@ std::string dokumentEdi(const std::string& rodzaj, const std::string& nr5, const
   p[18] = "\"" + kat + "\"";
   p[21] = data;
   p[22] = data;
-  p[27] = netto;
+  p[27] = netto ? *netto : nettoStawek(stawki);
   p[48] = "\"" + uwaga + "\"";
   p[50] = "\"Opis kategorii\"";
   std::string r;
@@ -617,9 +675,10 @@ TEST(ImportEdi, KategoriaIUwagaWybierajaKolumne) {
   };
   for (const Przypadek& p : przypadki) {
     Firma f;
-    const std::string plik = zapiszPlik(f, "dane.epp",
-                                        edi("x", {dokumentEdi("FZ", "Z/1", "W/1", "", "20240301",
-                                                              {}, true, p.kat, p.uwaga, "100")}));
+    const std::string plik =
+        zapiszPlik(f, "dane.epp",
+                   edi("x", {dokumentEdi("FZ", "Z/1", "W/1", "", "20240301", {"\"23\",23,100,23"},
+                                         true, p.kat, p.uwaga, "100")}));
     importuj(f, "S", plik);
     const auto m = f.wiersze();
     ASSERT_EQ(m.size(), 1u);
@@ -652,6 +711,55 @@ TEST(ImportEdi, UszkodzoneZrodlaSaOdrzucaneBezZmian) {
       EXPECT_NE(std::string(e.what()).find("wiersz nr"), std::string::npos) << p.nazwa;
     }
     EXPECT_TRUE(f.stan() == przed) << p.nazwa;
+  }
+}
+
+// A document whose header gives 150,00 net, with its rates at 23 % (100,00) and 8 % (50,00):
+// a file cut at a line end inside its VAT table is refused naming the header's line, and
+// nothing changes; a net value that is blank is not compared.
+TEST(ImportEdi, StawkiVatDajaWartoscNettoNaglowka) {
+  const std::vector<std::string> stawki = {"\"23\",23,100.00,23.00", "\"8\",8,50.00,4.00"};
+  const std::string caly =
+      edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", stawki, true, "", "", "150.00")});
+  struct Przypadek {
+    const char* nazwa;
+    std::string tresc;
+    const char* blad;  // nullptr: accepted
+    const char* netto;
+  } przypadki[] = {
+      {"cały", caly, nullptr, "150.00"},
+      {"ucięty po stawce 23 %", caly.substr(0, caly.find("\"8\"")),
+       "wiersz nr 5: suma netto stawek VAT dokumentu (100,00) różni się od wartości netto w "
+       "nagłówku (150,00) (zbiór niepełny)",
+       nullptr},
+      {"ucięty po [ZAWARTOSC]", caly.substr(0, caly.find("\"23\",23")),
+       "wiersz nr 5: suma netto stawek VAT dokumentu (0,00) różni się od wartości netto w "
+       "nagłówku (150,00) (zbiór niepełny)",
+       nullptr},
+      {"wartość netto pusta",
+       edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", stawki, true, "", "", "")}),
+       nullptr, "150.00"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Firma f;
+    const auto przed = f.stan();
+    const std::string plik = zapiszPlik(f, "dane.epp", p.tresc);
+    if (!p.blad) {
+      EXPECT_EQ(importuj(f, "S", plik).dolaczone, 1);
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].at("KWOTA_NETT"), p.netto);
+      EXPECT_EQ(m[0].at("KWOTA_N7"), "50.00");
+      continue;
+    }
+    try {
+      importuj(f, "S", plik);
+      ADD_FAILURE() << "przyjęty";
+    } catch (const BladImportu& e) {
+      EXPECT_NE(std::string(e.what()).find(p.blad), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(f.stan() == przed);
   }
 }
 
@@ -717,7 +825,7 @@ TEST(ImportSymfonia, ParagonyZakupyIZaokraglenia) {
 
 std::string liniaCdn(const std::string& rodzaj, const std::string& numer, const std::string& strona,
                      const std::string& nip, const std::string& n22,
-                     const std::string& data = "24-03-05") {
+                     const std::string& data = "24-03-05", const std::string& v22 = "2.30") {
   std::vector<std::string> p(53);
   p[1] = rodzaj;
   p[2] = data;
@@ -732,7 +840,7 @@ std::string liniaCdn(const std::string& rodzaj, const std::string& numer, const 
   p[17] = "Tarnów";
   p[18] = nip;
   p[28] = n22;
-  p[31] = "2.30";
+  p[31] = v22;
   std::string r;
   for (std::size_t i = 0; i < p.size(); ++i) r += (i ? "," : "") + p[i];
   return r + "\r\n";
@@ -781,6 +889,41 @@ TEST(ImportCdn, NieczytelnaLiniaOdrzucaCalyZbior) {
     EXPECT_NE(std::string(e.what()).find("wiersz nr 2"), std::string::npos) << e.what();
   }
   EXPECT_TRUE(f.stan() == przed);
+}
+
+// An amount written with a decimal comma outside quotes ("12,345.00" for 12 345,00) splits
+// into two fields and moves every later one: a line of another field count than the COMMA
+// record's 53 is refused, the first line of the file too, and named as such.
+TEST(ImportCdn, KazdyWierszMaLiczbePolStandardu) {
+  const std::string dobry = liniaCdn("FS", "S/1", "2", "", "100.00");
+  const std::string przesuniety = liniaCdn("FS", "S/2", "2", "", "12,345.00");
+  const std::string krotszy = dobry.substr(0, dobry.rfind(',')) + "\r\n";
+  struct Przypadek {
+    const char* nazwa;
+    std::string tresc;
+    const char* blad;
+  } przypadki[] = {
+      {"jedyny wiersz z polem więcej", przesuniety,
+       "wiersz nr 1: pierwszy wiersz zbioru ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
+      {"wszystkie wiersze z polem więcej", przesuniety + przesuniety,
+       "wiersz nr 1: pierwszy wiersz zbioru ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
+      {"drugi wiersz z polem więcej", dobry + przesuniety,
+       "wiersz nr 2: wiersz ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
+      {"pierwszy wiersz z polem mniej", krotszy + dobry,
+       "wiersz nr 1: pierwszy wiersz zbioru ma 52 pól, a dokument w standardzie COMMA ma ich 53"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Firma f;
+    const auto przed = f.stan();
+    try {
+      importuj(f, "C", zapiszPlik(f, "cdn.txt", p.tresc, core::CodePage::Mazovia));
+      ADD_FAILURE() << "przyjęty";
+    } catch (const BladImportu& e) {
+      EXPECT_NE(std::string(e.what()).find(p.blad), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(f.stan() == przed);
+  }
 }
 
 // --- Super Apteka 2000 ---
@@ -874,18 +1017,21 @@ TEST(ImportApteka, TabelaMiesiacaBezStatusuNicNieZmienia) {
 // --- The four text importers over one month: split, repeated and cut sources ---
 
 // A receipt of 5 or 6 March 2024 (`dzien`) of net `netto` at 23 % in the source of `system`.
-std::string paragonZrodla(char system, int dzien, const std::string& netto) {
+// `vat` is its VAT, `numer` its own number in the source.
+std::string paragonZrodla(char system, int dzien, const std::string& netto,
+                          const std::string& vat = "0", const std::string& numer = "") {
   const std::string dd = "0" + std::to_string(dzien);
+  const std::string nr = numer.empty() ? dd : numer;
   switch (system) {
     case 'S':
-      return edi("x", {dokumentEdi("PA", "", "P" + dd, "", "202403" + dd + "000000",
-                                   {"\"23\",23.0000," + netto + ",0"})});
+      return edi("x", {dokumentEdi("PA", "", "P" + nr, "", "202403" + dd + "000000",
+                                   {"\"23\",23.0000," + netto + "," + vat})});
     case 'F':
-      return blokSymfonii("PAR", "PA " + dd, "", {{netto, "0", "23"}}, "2024-03-" + dd);
+      return blokSymfonii("PAR", "PA " + nr, "", {{netto, vat, "23"}}, "2024-03-" + dd);
     case 'C':
-      return liniaCdn("PA", dd, "2", "", netto, "24-03-" + dd);
+      return liniaCdn("PA", nr, "2", "", netto, "24-03-" + dd, vat);
     default:
-      return dokumentApteki("PAR", "P" + dd, "", {{netto, "0", "23"}}, "2024-03-" + dd);
+      return dokumentApteki("PAR", "P" + nr, "", {{netto, vat, "23"}}, "2024-03-" + dd);
   }
 }
 // The number of the day row of 5 or 6 March 2024 in the importer of `system`.
@@ -926,6 +1072,153 @@ TEST(ImportTekstowy, DwaZbioryMiesiacaZachowujaParagonyObuDni) {
   }
 }
 
+// Two sources holding receipts of 5 March (two tills, or two exports of the day): A gives
+// 10,00 / 2,30, B 20,00 / 4,60. The day row keeps both sources' receipts, a source imported
+// again doubles nothing, and a day that already holds other receipts is added to only when the
+// user says so.
+TEST(ImportTekstowy, DwaZbioryJednegoDniaZachowujaParagonyObu) {
+  struct Krok {
+    char zbior;  // 'A' or 'B'
+    bool tak;    // the answer, when the question comes
+    bool pytanie;
+  };
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<Krok> kroki;
+    const char *netto, *vat;
+  } przypadki[] = {
+      {"A, potem B: dodane", {{'A', true, false}, {'B', true, true}}, "30.00", "6.90"},
+      {"A, potem B: dzień bez zmian", {{'A', true, false}, {'B', false, true}}, "10.00", "2.30"},
+      {"A dwa razy", {{'A', true, false}, {'A', true, false}}, "10.00", "2.30"},
+      {"A, B, znów A: bez zmian",
+       {{'A', true, false}, {'B', true, true}, {'A', false, true}},
+       "30.00",
+       "6.90"},
+      {"A, B, znów B: bez zmian",
+       {{'A', true, false}, {'B', true, true}, {'B', false, true}},
+       "30.00",
+       "6.90"},
+  };
+  for (char system : {'S', 'F', 'C', 'A'}) {
+    for (const Przypadek& p : przypadki) {
+      SCOPED_TRACE(std::string(1, system) + ": " + p.nazwa);
+      Firma f;
+      const std::string a = zapiszPlik(f, "a.txt", paragonZrodla(system, 5, "10.00", "2.30", "1"));
+      const std::string b = zapiszPlik(f, "b.txt", paragonZrodla(system, 5, "20.00", "4.60", "2"));
+      const char litera[] = {system, '\0'};
+      for (const Krok& k : p.kroki) {
+        Odpowiedzi o;
+        o.tak = k.tak;
+        importuj(f, litera, k.zbior == 'A' ? a : b, o);
+        EXPECT_EQ(o.pytan, k.pytanie ? 1 : 0) << k.zbior;
+        if (k.pytanie) {
+          EXPECT_NE(o.pytanie.find("\"" + wierszDnia(system, 5) + "\""), std::string::npos)
+              << o.pytanie;
+        }
+      }
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].at("NR_FAKTURY"), wierszDnia(system, 5));
+      EXPECT_EQ(m[0].at("KWOTA_N22"), p.netto);
+      EXPECT_EQ(m[0].at("KWOTA_V22"), p.vat);
+      EXPECT_EQ(m[0].at("KWOTA_NETT"), p.netto);
+      EXPECT_EQ(m[0].at("PRZYCHOD1"), p.netto);
+      EXPECT_EQ(f.systemNr(), 2);
+      f.rokRownyMiesiacowi();
+    }
+  }
+}
+
+// A document of the source in the source system's form: a receipt or a sales invoice of
+// net `netto` at 23 % issued on `data` (yyyy-mm-dd).
+struct DokumentZrodla {
+  bool paragon;
+  std::string data, numer, netto;
+};
+std::string zrodloDokumentow(char system, const std::vector<DokumentZrodla>& dokumenty) {
+  std::vector<std::string> ediDokumenty;
+  std::string t;
+  for (const DokumentZrodla& d : dokumenty) {
+    const std::string rrrr = d.data.substr(0, 4), mm = d.data.substr(5, 2),
+                      dd = d.data.substr(8, 2);
+    switch (system) {
+      case 'S':
+        ediDokumenty.push_back(dokumentEdi(d.paragon ? "PA" : "FS", "", d.numer, "", rrrr + mm + dd,
+                                           {"\"23\",23," + d.netto + ",0"}));
+        break;
+      case 'F':
+        t += blokSymfonii(d.paragon ? "PAR" : "FVS", d.numer, "", {{d.netto, "0", "23"}}, d.data);
+        break;
+      case 'C':
+        t += liniaCdn(d.paragon ? "PA" : "FS", d.numer, "2", "", d.netto,
+                      rrrr.substr(2) + "-" + mm + "-" + dd, "0");
+        break;
+      default:
+        t += dokumentApteki(d.paragon ? "PAR" : "FVS", d.numer, "", {{d.netto, "0", "23"}}, d.data);
+    }
+  }
+  return system == 'S' ? edi("x", ediDokumenty) : t;
+}
+// The month row's number of a receipt day (dd-mm-yyyy) or of an invoice of the source.
+std::string numerWiersza(char system, bool paragon, const std::string& dzien,
+                         const std::string& numer) {
+  if (!paragon) return system == 'S' ? numer + "/FS" : numer;
+  return system == 'S' ? dzien + "/DS" : system == 'C' ? "PA-" + dzien : "PAR-" + dzien;
+}
+
+// A source running from 31 March to 1 April, imported into March and then into April: each
+// month takes its own documents once, and the summary names the others.
+TEST(ImportTekstowy, DokumentyInnegoMiesiacaNieSaDolaczane) {
+  for (char system : {'S', 'F', 'C', 'A'}) {
+    SCOPED_TRACE(std::string(1, system));
+    Firma f;
+    const std::string kwiecien = nazwaMiesiaca(1, 4, "2024");
+    testy::nowaTabela(f.firma, kwiecien, "MIESIAC");
+    const std::string plik =
+        zapiszPlik(f, "z.txt",
+                   zrodloDokumentow(system, {{true, "2024-03-31", "P1", "10.00"},
+                                             {false, "2024-03-31", "F1", "100.00"},
+                                             {true, "2024-04-01", "P2", "20.00"},
+                                             {false, "2024-04-01", "F2", "200.00"}}));
+    const char litera[] = {system, '\0'};
+    const std::string marcowe = "\"" + numerWiersza(system, true, "31-03-2024", "") +
+                                "\" (31-03-2024),  \"" + numerWiersza(system, false, "", "F1") +
+                                "\" (31-03-2024)";
+    const std::string kwietniowe = "\"" + numerWiersza(system, true, "01-04-2024", "") +
+                                   "\" (01-04-2024),  \"" + numerWiersza(system, false, "", "F2") +
+                                   "\" (01-04-2024)";
+    struct Przypadek {
+      int miesiac;
+      const std::string& tabela;
+      std::string dzien, faktura, netto, pominiete;
+    } przypadki[] = {
+        {3, f.plik, "31-03-2024", "F1", "10.00", kwietniowe},
+        {4, kwiecien, "01-04-2024", "F2", "20.00", marcowe},
+        {4, kwiecien, "01-04-2024", "F2", "20.00", marcowe},  // April again: nothing doubled
+    };
+    for (const Przypadek& p : przypadki) {
+      Odpowiedzi o;
+      Postep postep;
+      const WynikImportu w =
+          importujDokumenty({f.firma, "2024", p.miesiac}, litera, plik, o, postep);
+      EXPECT_EQ(w.znalezione, 4);
+      const std::string podsumowanie = komunikatImportu(w);
+      EXPECT_NE(podsumowanie.find("nie zostały dołączone (2):  " + p.pominiete), std::string::npos)
+          << podsumowanie;
+      const auto m = f.wiersze(p.tabela);
+      ASSERT_EQ(m.size(), 2u);
+      EXPECT_EQ(m[0].at("NR_FAKTURY"), numerWiersza(system, true, p.dzien, ""));
+      EXPECT_EQ(m[0].at("KWOTA_N22"), p.netto);
+      EXPECT_EQ(m[1].at("NR_FAKTURY"), numerWiersza(system, false, "", p.faktura));
+    }
+    // The April runs left March as the first run wrote it.
+    const auto marzec = f.wiersze();
+    ASSERT_EQ(marzec.size(), 2u);
+    EXPECT_EQ(marzec[1].at("KWOTA_N22"), "100.00");
+    f.rokRownyMiesiacowi();
+  }
+}
+
 TEST(ImportTekstowy, ZrodloUcieteLubZnieksztalconeJestOdrzucaneZNumeremWiersza) {
   const std::string fs = dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"});
   const std::string ediCaly = edi("x", {fs, fs});
@@ -951,7 +1244,8 @@ TEST(ImportTekstowy, ZrodloUcieteLubZnieksztalconeJestOdrzucaneZNumeremWiersza) 
            {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23", "\"8\",8,10"})}),
        9},
       {"S", "kwota ponad 10^11 zł",
-       edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,100000000000.01,0"})}),
+       edi("x", {dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,100000000000.01,0"},
+                             true, "", "", "0")}),
        8},
       {"S", "numer dłuższy niż pole",
        edi("x", {dokumentEdi("FS", "", "FS 123456/MAG01/2024", "", "20240301", {})}), 5},
@@ -1003,13 +1297,18 @@ TEST(ImportTekstowy, ZrodloWUtf8JestOdrzucaneZeSlowem) {
   EXPECT_TRUE(f.stan() == przed);
 }
 
+// A NIP longer than the field loses only its spaces, dots and dashes; a foreign VAT number
+// keeps its letters, and one that still does not fit is refused naming its line.
 TEST(ImportTekstowy, NipZSeparatoramiNieMieszczacySiePolaJestZapisanyBezNich) {
   struct Przypadek {
-    const char *nip, *zapisany;
+    const char *nip, *zapisany;  // nullptr: refused
   } przypadki[] = {
       {"PL 222-333-44-55", "PL2223334455"},
-      {"NL123456789B01", "NL12345678901"},
+      {"IE 1234 567 WA", "IE1234567WA"},
+      {"DE 123.456.789", "DE123456789"},
       {"222-333-44-55", "222-333-44-55"},  // fits: stored as given
+      {"NL123456789B01", nullptr},         // 14 characters without a separator
+      {"NL 1234 5678 9B01", nullptr},
   };
   for (const Przypadek& p : przypadki) {
     for (char system : {'S', 'F', 'C', 'A'}) {
@@ -1024,6 +1323,21 @@ TEST(ImportTekstowy, NipZSeparatoramiNieMieszczacySiePolaJestZapisanyBezNich) {
                           : dokumentApteki("FVS", "S/1", p.nip, {{"100", "23", "23"}});
       const std::string plik = zapiszPlik(f, "fv.txt", tresc);
       const char litera[] = {system, '\0'};
+      if (!p.zapisany) {
+        const auto przed = f.stan();
+        try {
+          importuj(f, litera, plik);
+          ADD_FAILURE() << "przyjęty";
+        } catch (const BladImportu& e) {
+          EXPECT_NE(
+              std::string(e.what()).find("wiersz nr " + std::string(system == 'S' ? "5" : "1") +
+                                         ": NIP \"" + p.nip + "\" jest dłuższy niż 13 znaków"),
+              std::string::npos)
+              << e.what();
+        }
+        EXPECT_TRUE(f.stan() == przed);
+        continue;
+      }
       EXPECT_EQ(importuj(f, litera, plik).dolaczone, 1);
       // Imported again: recognised by its stored NIP, nothing is added.
       EXPECT_EQ(importuj(f, litera, plik).dolaczone, 0);
@@ -1120,7 +1434,8 @@ TEST(ImportPrzerwany, CalyAlboWcale) {
       EXPECT_TRUE(komunikaty.empty());
       const auto m = f.wiersze();
       ASSERT_EQ(m.size(), 3u);
-      EXPECT_EQ(m[0].at("KWOTA_N22"), "10.00");  // the day row summed afresh
+      // The day held other receipts: the user said Yes, the source's receipt is added.
+      EXPECT_EQ(m[0].at("KWOTA_N22"), "510.00");
       EXPECT_EQ(f.wiersze("KONTRAH.dBF").size(), 1u);
       EXPECT_EQ(f.systemNr(), 3);
       f.rokRownyMiesiacowi();

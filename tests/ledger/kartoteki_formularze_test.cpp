@@ -326,6 +326,33 @@ TEST_F(FolderFirmy, UrzadSzukanyWTabeliIWybieranyDoPodatku) {
   u.close();
 }
 
+// The picker's "Kod" is the office's own code, which the declarations carry, not its number
+// in the list.
+TEST_F(FolderFirmy, WyborUrzeduPokazujeKodUrzedu) {
+  db::Table& u = BazyKsiega->bUrzad;
+  u.open();
+  Firma::dodajUrzad(1, "Opole", "Ozimska");
+  u.edit();
+  u.fieldByName("KOD_URZEDU").setAsString("1609");
+  u.post();
+  u.close();
+  u.open();
+  u.first();
+  std::string tytul, kod;
+  driver.onForm<TUrzadSkarbowy_Szukaj>(
+      [&](TUrzadSkarbowy_Szukaj& w) {
+        tytul = w.grid()->columnTitle(1);
+        kod = w.grid()->model()->index(0, 1).data().toString().trimmed().toStdString();
+        ui::press(*w.KlawRezygnuj);
+      },
+      1);
+  TUrzadSkarbowy_Szukaj wybor;
+  wybor.showModal();
+  u.close();
+  EXPECT_EQ(tytul, "Kod");
+  EXPECT_EQ(kod, "1609");
+}
+
 // --- Owners ---
 
 TEST_F(FolderFirmy, WlascicielDodanyZUstawieniamiINumerami) {

@@ -117,6 +117,33 @@ TEST_F(FolderFirmy, RachunkiBankoweDodanePoprawioneIUsuniete) {
                                "C:\\przelew.txt|3 - CitiDirect (Citibank Handl"});
 }
 
+// The firm's name on an account holds 25 characters: typing past them says so, once for the
+// visit of the box, and the stored name is the 25 characters the box took.
+TEST_F(FolderFirmy, NazwaFirmyRachunkuDluzszaNizPoleMowiOTym) {
+  driver.onForm<TFirmoweKontaBankowe_Tabela>([&](TFirmoweKontaBankowe_Tabela& g) {
+    driver.onForm<TFirmoweKontaBankowe_Edycja>(
+        [&](TFirmoweKontaBankowe_Edycja& f) {
+          wpisz(*f.DBEdit1, "ŚLUSARNIA ŻĄDŁO Łukasz Ćwikła");
+          wpisz(*f.eNazwaBanku, "PKO BP");
+          wpisz(*f.eKonto0, "PL61");
+          wpisz(*f.eKonto1, "10205558");
+          wpisz(*f.eKonto2, "0000123412341234");
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+    driver.onMessage("mieści najwyżej", ui::mrOk);
+    pressCommand(g, "KlawNowy");
+    pressCommand(g, "KlawExit");
+  });
+  mBazaBankowClick();
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{
+                "Pole  \"Nazwa firmy\"  mieści najwyżej 25 znaków: dalszy tekst nie zostanie "
+                "zapamiętany.\nSkróć tekst tak, aby się zmieścił  ..."});
+  EXPECT_EQ(wiersze(BazyKsiega->bBazaBank, {"DLUZNIK1"}),
+            std::vector<std::string>{"ŚLUSARNIA ŻĄDŁO Łukasz Ćw"});
+}
+
 TEST_F(FolderFirmy, RachunekBankowySprawdzaNumeryINazwy) {
   driver.onForm<TFirmoweKontaBankowe_Tabela>([&](TFirmoweKontaBankowe_Tabela& g) {
     driver.onForm<TFirmoweKontaBankowe_Edycja>(

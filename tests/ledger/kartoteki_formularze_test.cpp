@@ -513,6 +513,26 @@ TEST_F(FolderFirmy, SkalaPowtarzaRokIOdmawiaDrugiegoTakiegoRoku) {
   EXPECT_EQ(lata, (std::vector<std::string>{"2018", "2014", "2015", "2016", "2017"}));
 }
 
+// The copy's question says that the year's limits travel with it and must be checked; "Nie"
+// copies nothing.
+TEST_F(FolderFirmy, PowtorzenieRokuSkaliPrzypominaOLimitach) {
+  std::vector<std::string> pytania;
+  driver.onForm<TPodatekDochodowy_Tabela>([&](TPodatekDochodowy_Tabela& g) {
+    driver.onMessage("Czy dopisać do tabeli", ui::mrNo, 1);
+    pressCommand(g, "KlawPowtorz");
+    pytania = driver.messageTexts();
+    pressCommand(g, "KlawExit");
+  });
+  MTabelaStawekPodatkowychClick();
+  EXPECT_EQ(pytania, std::vector<std::string>{
+                         "Czy dopisać do tabeli informacje o nowym roku podatkowym na podstawie "
+                         "danych z 2015 roku ?\n\nNowy rok otrzyma stawki, progi, kwoty i limity "
+                         "z 2015 roku (także roczne ograniczenie podstawy składek na "
+                         "ubezpieczenia emerytalne i rentowe).\nPo dopisaniu sprawdź je i popraw "
+                         "według przepisów nowego roku."});
+  EXPECT_EQ(wiersze(BazyKsiega->bDochodowy, {"ROK"}).back(), "2015");
+}
+
 TEST_F(FolderFirmy, NowyRokSkaliWpisanyIOdczytanyPrzezPodatekWgSkali) {
   db::Table& t = BazyKsiega->bDochodowy;
   t.open();

@@ -53,9 +53,11 @@ void MDefinicjaFakturyClick() {
   // The seller's lines come from the company lines, which hold no NIP; the NIP the firm is
   // known by joins them. Were it not written now, the registration asks about it.
   try {
-    uzupelnijNipSprzedawcy(
-        BazyKsiega->bKonfig,
-        znanyNipFirmy(BazyLista->bDawca, BazyRejestr->bDekVat7, BazyKsiega->bPodatnik));
+    db::Table& konfig = BazyKsiega->bKonfig;
+    konfig.first();
+    if (!konfig.eof() && !sprzedawcaMaNip(konfig))
+      uzupelnijNipSprzedawcy(
+          konfig, znanyNipFirmy(BazyLista->bDawca, BazyRejestr->bDekVat7, BazyKsiega->bPodatnik));
   } catch (const std::exception&) {
   }
   try {

@@ -10,3 +10,8 @@
 // and gives 0.
 core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
                               core::Currency podstawa, const std::string& katalogProgramu = "");
+
+// Where a year missing from PODDOCH.DBF is filled in, said after "no such year".
+inline const std::string kGdzieSkalaPodatku =
+    "Wprowadź ten rok w  Tabela → \"Tabela  stawek podatku dochodowego\" (przycisk \"Powtórz\" "
+    "dopisuje nowy rok na podstawie ostatniego).";

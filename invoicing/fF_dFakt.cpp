@@ -410,9 +410,11 @@ void TFaktura_Wydruk::QRBand4BeforePrint() {
   const std::string waluta = core::trim(t("SymbWaluty"));
   const bool wWalucie = core::length(waluta) == 3;
   const Currency brutto = kw("KWOTA_BBR");
-  ustaw("KwotaDoZaplaty",
-        wWalucie ? core::formatFloat(kMaska, brutto) + " " + waluta : brutto.toString());
-  ustaw("KwotaSlownie", kwotaSlownie(wWalucie ? waluta : "", ang ? "A" : "", brutto.toDouble()));
+  const KwotaFaktury doZaplaty = kwotaFaktury(t("FDoZaplaty"), brutto, ang);
+  ustaw("KwotaDoZaplaty", wWalucie ? core::formatFloat(kMaska, doZaplaty.kwota) + " " + waluta
+                                   : doZaplaty.kwota.toString());
+  ustaw("KwotaSlownie",
+        kwotaSlownie(wWalucie ? waluta : "", ang ? "A" : "", doZaplaty.kwota.toDouble()));
   // 2. The złoty line of a currency copy with a stored rate.
   std::string linia;
   if (wWalucie && t("OrygiKopia") == "KOPIA" && !n.fieldByName("KursWaluty").isNull()) {
@@ -420,7 +422,8 @@ void TFaktura_Wydruk::QRBand4BeforePrint() {
     if (c.poprawny)
       linia = t("OpisWaluty") + "   " + core::trim(t("DzieWaluty")) + " " + waluta + " = " +
               core::formatFloat("0.0000", kw("KursWaluty")) +
-              " PLN.   Do zapłaty : " + przeliczNaZlote(brutto, c.czynnik).toString();
+              (doZaplaty.zwrot ? " PLN.   Do zwrotu : " : " PLN.   Do zapłaty : ") +
+              przeliczNaZlote(doZaplaty.kwota, c.czynnik).toString();
   }
   ustaw("LiniaWaluty", linia);
   // 3. Totals.
@@ -466,7 +469,7 @@ void TFaktura_Wydruk::QRBand4BeforePrint() {
     ustaw("StawkaBrutto" + nr, core::formatFloat(kMaska, w.brutto));
   }
   // 5. Wording before the amount; signatures.
-  ustaw("DoZaplaty", ang ? "Total payment :" : t("FDoZaplaty"));
+  ustaw("DoZaplaty", doZaplaty.opis);
   ustaw("FormaPlatn", t("FormaPlatn"));
   ustaw("UprawnionaNabywcy", t("Uprawniona"));
   ustaw("UprawnionaSprzedawcy", konfig.fieldByName("Uprawniona").asString());

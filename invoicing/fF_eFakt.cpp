@@ -27,6 +27,7 @@
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
 #include "invoicing/formularze.h"
+#include "invoicing/ustawienia_faktur.h"
 #include "invoicing/wydruk_faktury.h"
 #include "ledger/kK_sKont.h"
 #include "platform/core/files.h"
@@ -686,6 +687,13 @@ void TFaktura_Edycja::KlawDobrzeClick() {
     return;
   }
   db::Table& k = konfig();
+  k.first();
+  if (!sprzedawcaMaNip(k) &&
+      ui::messageBox(kPytanieBrakNipuSprzedawcy, ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
+                     ui::Icon::Warning) != ui::mrYes) {
+    doEdycji();
+    return;
+  }
   const StanProgramu& s = MKsiega();
   const core::Date wyst = n.fieldByName("Wystawiono").asDate();
   if (k.fieldByName("Parametr_3").asString() == "T" && czescDaty('M', wyst) != s.miesiacRoboczy &&

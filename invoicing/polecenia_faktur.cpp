@@ -4,6 +4,8 @@
 #include "app/polecenie.h"
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
+#include "data/GBazyLis.h"
+#include "data/GBazyRej.h"
 #include "data/stan.h"
 #include "invoicing/fF_eFakt.h"
 #include "invoicing/fF_kKonf.h"
@@ -11,6 +13,7 @@
 #include "invoicing/fP_gForm.h"
 #include "invoicing/fU_gUwag.h"
 #include "invoicing/faktura_tabele.h"
+#include "invoicing/ustawienia_faktur.h"
 #include "platform/forms/messages.h"
 
 namespace {
@@ -47,6 +50,16 @@ void MDefinicjaFakturyClick() {
       ui::info("Błąd otwarcia:  (bazy do fakturowania)!  Powtórz za chwilę  ...");
       return;
     }
+  // The seller's lines come from the company lines, which hold no NIP; the NIP the firm is
+  // known by joins them. Were it not written now, the registration asks about it.
+  try {
+    db::Table& konfig = BazyKsiega->bKonfig;
+    konfig.first();
+    if (!konfig.eof() && !sprzedawcaMaNip(konfig))
+      uzupelnijNipSprzedawcy(
+          konfig, znanyNipFirmy(BazyLista->bDawca, BazyRejestr->bDekVat7, BazyKsiega->bPodatnik));
+  } catch (const std::exception&) {
+  }
   try {
     TFaktura_Edycja f;
     f.showModal();

@@ -67,3 +67,11 @@ std::string liniaBanku(const std::string& nazwa, const std::string* swift,
   for (int i = 0; i < 4; ++i) t += "  " + core::copy(konto2, 1 + i * 4, 4);
   return t + "  " + core::copy(konto2, 17, 24);
 }
+
+KwotaFaktury kwotaFaktury(const std::string& opisDoZaplaty, core::Currency brutto, bool angielski) {
+  if (brutto >= core::Currency{})
+    return {angielski ? "Total payment :" : opisDoZaplaty, brutto, false};
+  if (angielski) return {"Total refund :", -brutto, true};
+  const bool zaplacona = core::lower(opisDoZaplaty).find("zapłacon") != std::string::npos;
+  return {zaplacona ? "Kwota zwrócona :" : "Kwota do zwrotu :", -brutto, true};
+}

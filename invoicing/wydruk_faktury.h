@@ -37,3 +37,14 @@ std::string tekstDatySprzedazy(core::Date data, const std::string& dzienCzyMc);
 std::string liniaBanku(const std::string& nazwa, const std::string* swift,
                        const std::string& konto0, const std::string& konto1,
                        const std::string& konto2);
+
+// The wording before the invoice's gross amount and the amount printed after it. A negative
+// amount (a correction lowering the invoice) is what the buyer gets back: it prints without
+// its sign after "Kwota do zwrotu :" ("Kwota zwrócona :" where the wording says it was
+// paid, "Total refund :" in English); any other amount keeps the invoice's own wording.
+struct KwotaFaktury {
+  std::string opis;
+  core::Currency kwota;
+  bool zwrot = false;
+};
+KwotaFaktury kwotaFaktury(const std::string& opisDoZaplaty, core::Currency brutto, bool angielski);

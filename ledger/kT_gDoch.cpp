@@ -76,9 +76,7 @@ void TPodatekDochodowy_Tabela::KlawPowtorzClick() {
   db::Table& t = BazyKsiega->bDochodowy;
   if (!t.active() || t.isEmpty()) return;
   const std::string rok = ostatniRokSkali(t);
-  if (ui::ask("Czy dopisać do tabeli informacje o nowym roku podatkowym na podstawie danych z " +
-                  rok + " roku ?",
-              ui::mrYes) != ui::mrYes) {
+  if (ui::ask(pytaniePowtorzeniaRoku(rok), ui::mrYes) != ui::mrYes) {
     grid()->setFocus();
     return;
   }

@@ -7,7 +7,9 @@
 TUrzadSkarbowy_Szukaj::TUrzadSkarbowy_Szukaj(QWidget* parent)
     : WyborZKartoteki(" Wprowadź początkowy fragment miejscowości : ", &BazyKsiega->dsUrzad,
                       {{"US_MIEJSCO", "Miejscowość", 160},
-                       {"NRURZEDU", "Kod", 50},
+                       // The office's own code, which the declarations carry, not its number
+                       // in this list.
+                       {"KOD_URZEDU", "Kod", 50},
                        {"US_NAZWA0", "Nazwa urzędu", 300},
                        {"US_ULICA", "Ulica", 160},
                        {"US_NRDOMU", "Nr domu", 60}},

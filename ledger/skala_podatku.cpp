@@ -84,3 +84,10 @@ std::string komunikatPowtorzenia(const PowtorzenieRoku& p) {
   }
   return {};
 }
+
+std::string pytaniePowtorzeniaRoku(const std::string& rok) {
+  return "Czy dopisać do tabeli informacje o nowym roku podatkowym na podstawie danych z " + rok +
+         " roku ?\n\nNowy rok otrzyma stawki, progi, kwoty i limity z " + rok +
+         " roku (także roczne ograniczenie podstawy składek na ubezpieczenia emerytalne i "
+         "rentowe).\nPo dopisaniu sprawdź je i popraw według przepisów nowego roku.";
+}

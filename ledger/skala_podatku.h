@@ -28,3 +28,6 @@ struct PowtorzenieRoku {
 PowtorzenieRoku powtorzOstatniRok(db::Table& bDochodowy);
 // The message for a refused copy.
 std::string komunikatPowtorzenia(const PowtorzenieRoku& p);
+// The question before the copy of `rok` into the next year: the copy carries that year's
+// thresholds, amounts and limits, which the user must check against the new year's law.
+std::string pytaniePowtorzeniaRoku(const std::string& rok);

@@ -13,12 +13,12 @@ std::string nr(const char* pole, int k) {
 }  // namespace
 
 void nowyDowodKasowy(db::DataSet& bKasa, db::DataSet& bKonfig, const std::string& rodzaj,
-                     core::Date dzis) {
+                     core::Date data) {
   for (int i = 1; i <= 4; ++i)
     bKasa.fieldByName(nr("DLUZNIK", i))
         .setAsString(bKonfig.fieldByName(nr("NADOKKPKW", i)).asString());
-  bKasa.fieldByName("WYSTAWIONO").setAsDate(dzis);
-  bKasa.fieldByName("PLATNOSC").setAsDate(dzis);
+  bKasa.fieldByName("WYSTAWIONO").setAsDate(data);
+  bKasa.fieldByName("PLATNOSC").setAsDate(data);
   const PropozycjaNumeru p = propozycjaNumeruKasowego(bKonfig, rodzaj);
   bKasa.fieldByName("REJESTR_SZ").setAsString(rodzaj == "KW" ? "Z" : "S");
   bKasa.fieldByName("NRDOKUMENT").setAsInteger(p.numer);
@@ -124,6 +124,8 @@ ZapisDokumentuZaplaty::ZapisDokumentuZaplaty(Tryb tryb, db::Table& bKasa, db::Ta
 void ZapisDokumentuZaplaty::zapisz() {
   bRozrachunki_.setFiltered(false);
   obliczSumeDokumentu(bKasa_);
+  // The payment is made on the document's date, whichever date the form proposed.
+  bKasa_.fieldByName("PLATNOSC").setAsDate(bKasa_.fieldByName("WYSTAWIONO").asDate());
   if (tryb_ == Tryb::Poprawa && !zapisany_) {
     zapiszPoprawioneDokumenty(bKasa_, bRozrachunki_, przed_);
   } else if (zapisany_) {
@@ -139,8 +141,6 @@ void ZapisDokumentuZaplaty::zapisz() {
   } else if (tryb_ == Tryb::NowyKasowy && bKonfig_) {
     zapiszNowyDowod();
   } else {
-    if (tryb_ == Tryb::NowyBankowy)
-      bKasa_.fieldByName("PLATNOSC").setAsDate(bKasa_.fieldByName("WYSTAWIONO").asDate());
     zapiszNowyDokument(bKasa_, bRozrachunki_, rodzaj_);
   }
   zapisany_ = true;

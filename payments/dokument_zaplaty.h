@@ -12,9 +12,10 @@
 #include "platform/dbase/table.h"
 
 // A new cash voucher on the row bKasa inserts: the issuer from the company's stamp lines,
-// dated `dzis`, the kind's side and the proposed number and description from KONFIG.
+// dated `data` (the suggested date of the working month), the kind's side and the proposed
+// number and description from KONFIG.
 void nowyDowodKasowy(db::DataSet& bKasa, db::DataSet& bKonfig, const std::string& rodzaj,
-                     core::Date dzis);
+                     core::Date data);
 
 // The proposals of the bank archive for its next entry: the suggested date, "1" and "/" at
 // first; with USTAW_DATE "P" each saved entry's own date, number and description.

@@ -6,6 +6,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
 #include "data/GBazyPla.h"
+#include "data/stan.h"
 #include "payments/pK_dKasa.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -22,7 +23,7 @@ TEdycja_DokumentowKasowych::TEdycja_DokumentowKasowych(QWidget* rodzic)
 void TEdycja_DokumentowKasowych::nowyDokument() {
   db::Table& k = BazyPlatnosci->bKasa;
   k.insert();
-  nowyDowodKasowy(k, BazyKsiega->bKonfig, rodzaj(), core::Date::today());
+  nowyDowodKasowy(k, BazyKsiega->bKonfig, rodzaj(), MKsiega().dataPodpowiadana);
   zaproponowany_ = k.fieldByName("NRDOKUMENT").asInteger();
 }
 

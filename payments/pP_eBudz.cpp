@@ -124,8 +124,8 @@ void TDefinicjaPrzelewu_Podatki::formActivate() {
         bank.first();
         kontoFirmyDoPodatku(p, bank);
       }
-      p.fieldByName("WYSTAWIONO").setAsDate(core::Date::today());
-      p.fieldByName("PLATNOSC").setAsDate(core::Date::today());
+      p.fieldByName("WYSTAWIONO").setAsDate(MKsiega().dataPodpowiadana);
+      p.fieldByName("PLATNOSC").setAsDate(MKsiega().dataPodpowiadana);
       p.fieldByName("NRFAKTURY2").setAsString(MKsiega().rokRoboczy);
       p.fieldByName("NRFAKTURY3").setAsString("M");
       p.fieldByName("NRFAKTURY4").setAsString(MKsiega().miesiacRoboczy);

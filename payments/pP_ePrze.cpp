@@ -141,8 +141,8 @@ void TDefinicjaPrzelewu_Kontrahenci::formActivate() {
       p.fieldByName("REJESTR_SZ").setAsString(naObceKonto_ ? "P" : "K");
       if (bank.active() && !bank.isEmpty()) kontoFirmyDoPolecenia(p, bank, naObceKonto_);
       if (!naObceKonto_) p.fieldByName("NRKONTRAH").setAsInteger(0);
-      p.fieldByName("WYSTAWIONO").setAsDate(core::Date::today());
-      p.fieldByName("PLATNOSC").setAsDate(core::Date::today());
+      p.fieldByName("WYSTAWIONO").setAsDate(MKsiega().dataPodpowiadana);
+      p.fieldByName("PLATNOSC").setAsDate(MKsiega().dataPodpowiadana);
     } else if (tryb == ui::mrNo) {
       doEdycjiPolecenia(p);
     }

@@ -104,7 +104,7 @@ void TRozrachunkiKontrahenci_Edycja::formActivate() {
     if (t.fieldByName("SYSTEM_NR").asInteger() != 0) {
       if (t.state() == db::DataSetState::Browse) t.edit();
     } else {
-      nowyRozrachunek(t, core::Date::today());
+      nowyRozrachunek(t, MKsiega().dataPodpowiadana);
     }
     coMaBycWidocznePlatnosci(t.fieldByName("REJESTR_SZ").asString() == "S" ? 0 : 1);
   }

@@ -13,6 +13,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/otwarta_tabela.h"
+#include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 #include "data/znaki.h"
@@ -335,7 +336,7 @@ void TListaPlac_Tabela::KlawPoprawClick() {
   if (!stoly) return;
   try {
     if (!jestRokSkali(rokWyplaty())) {
-      ui::error("Brak tabeli z podatkiem dochodowym !");
+      ui::error("Brak tabeli z podatkiem dochodowym !\n" + kGdzieSkalaPodatku);
       return;
     }
     t.edit();
@@ -362,7 +363,7 @@ void TListaPlac_Tabela::KlawNowyClick() {
   if (!stoly) return;
   try {
     if (!jestRokSkali(rokWyplaty())) {
-      ui::error("Brak tabeli z podatkiem dochodowym !");
+      ui::error("Brak tabeli z podatkiem dochodowym !\n" + kGdzieSkalaPodatku);
       return;
     }
     t.edit();

@@ -7,6 +7,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/otwarta_tabela.h"
+#include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 #include "data/wiersz_wazny.h"
@@ -79,7 +80,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
         skala = Rekord::zBiezacego(*p);
         jest = true;
       }
-    if (!jest) return {"Brak tabeli z podatkiem dochodowym !"};
+    if (!jest) return {"Brak tabeli z podatkiem dochodowym !\n" + kGdzieSkalaPodatku};
     OtwartaTabela d(bl.bDawca);
     d->first();
     if (!d->eof()) dawca = Rekord::zBiezacego(*d);

@@ -6,6 +6,7 @@
 #include "data/GBazyLis.h"
 #include "data/kalendarz.h"
 #include "data/otwarta_tabela.h"
+#include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 #include "data/wiersz_wazny.h"
@@ -208,7 +209,8 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
         jest = true;
       }
     if (!jest)
-      throw PrzerwanieListy("Brak tabeli z podatkiem dochodowym dla  " + rokWyplaty + "  roku!");
+      throw PrzerwanieListy("Brak tabeli z podatkiem dochodowym dla  " + rokWyplaty + "  roku!\n" +
+                            kGdzieSkalaPodatku);
   } catch (const PrzerwanieListy&) {
     throw;
   } catch (const std::exception&) {

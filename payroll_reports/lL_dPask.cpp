@@ -7,6 +7,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
+#include "platform/reports/fonts.h"
 
 namespace {
 
@@ -192,6 +193,8 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
     s.text = bezSpacji(w, "Nazwisko") + "  " + bezSpacji(w, "PierwszeIm");
     const std::string pesel = bezSpacji(w, "BiorcPESEL");
     if (!pesel.empty()) s.text += (zAdresem_ ? "   PESEL " : "   Pesel ") + pesel;
+    // A long name makes the line smaller rather than let the box's edge cut the PESEL.
+    s.font = rep::fittingFont(s.font, s.text, s.box.width);
   };
 
   // The pay statement's heading.

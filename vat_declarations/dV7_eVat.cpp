@@ -12,6 +12,7 @@
 #include "app/numery.h"
 #include "app/xK_sKale.h"
 #include "data/GBazy.h"
+#include "data/GBazyLis.h"
 #include "data/GBazyRej.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -371,9 +372,10 @@ void TDeklaracja_Vat7_Edycja::formActivate() {
   if (trybEdycji == 6 || trybEdycji == 10) {
     std::optional<TDeklaracjaVat7> poprzednia;
     if (trybEdycji == 10 && !t.isEmpty()) poprzednia = TDeklaracjaVat7::zWiersza(t);
-    const TDeklaracjaVat7 d =
+    TDeklaracjaVat7 d =
         nowaDeklaracjaVat7(MKsiega().parametrOkna, poprzednia ? &*poprzednia : nullptr,
                            MKsiega().dataPodpowiadana, jakLiczyc7());
+    naglowekZUstawienPlatnika(d, BazyLista->bDawca, BazyKsiega->bUrzad);
     t.append();
     zapisz(d);
   } else if (trybEdycji == 7) {

@@ -1,10 +1,12 @@
 #include "vat_declarations/deklaracja_vat7.h"
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
+#include "platform/dbase/table.h"
 
 using core::Currency;
 
@@ -182,4 +184,69 @@ void zaokraglijWpisanaKwote(TDeklaracjaVat7& d, const std::string& pole) {
 std::string rodzajDeklaracji(const std::string& deklaVat7K) {
   const std::string t = core::trim(deklaVat7K);
   return core::length(t) == 1 ? t : "M";
+}
+
+namespace {
+
+// Runs `czytaj` over the first row of `t`, opened when it was closed and closed again.
+void naPierwszymWierszu(db::Table& t, const std::function<void(db::Table&)>& czytaj) {
+  const bool otwarta = t.active();
+  try {
+    if (!otwarta) t.open();
+    t.first();
+    if (!t.eof()) czytaj(t);
+  } catch (const std::exception&) {
+  }
+  try {
+    if (!otwarta && t.active()) t.close();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+void naglowekZUstawienPlatnika(TDeklaracjaVat7& d, db::Table& bDawca, db::Table& bUrzad) {
+  const auto pusty = [&](const char* pole) { return core::trim(d.tekst(pole)).empty(); };
+  long long nrUrzedu = 0;
+  std::string nazwaUrzedu;
+  naPierwszymWierszu(bDawca, [&](db::Table& t) {
+    const auto pole = [&](const char* nazwa) {
+      return core::trim(t.fieldByName(nazwa).asString());
+    };
+    if (pusty("P_NIP")) d.ustawTekst("P_NIP", pole("DAWCANIP"));
+    if (pusty("D_Rodzaj1") && pusty("D_Rodzaj2") && pusty("D_Nazwa1") && pusty("D_Nazwa2")) {
+      const bool fizyczna = pole("OSOBAFIZPR") == "F";
+      d.ustawTekst("D_Rodzaj1", fizyczna ? " " : "X");
+      d.ustawTekst("D_Rodzaj2", fizyczna ? "X" : " ");
+      if (fizyczna) {
+        d.ustawTekst("D_Nazwa1", pole("NAZWISKO") + " " + pole("PIERWSZEIM"));
+        const core::Date ur = t.fieldByName("DATAURODZE").asDate();
+        d.ustawTekst("D_Nazwa2", ur == core::Date{} ? "" : ur.toString());
+      } else {
+        d.ustawTekst("D_Nazwa1", pole("NAZWAPELNA"));
+        d.ustawTekst("D_Nazwa2", "");
+      }
+    }
+    nrUrzedu = t.fieldByName("KODURZEDU").asInteger();
+    nazwaUrzedu = pole("NAZURZEDU");
+  });
+  if (!pusty("US_NazwaNr") || !pusty("US_Nazwa0") || (nrUrzedu == 0 && nazwaUrzedu.empty())) return;
+  std::string kod;
+  const bool otwarta = bUrzad.active();
+  try {
+    if (!otwarta) bUrzad.open();
+    for (bUrzad.first(); !bUrzad.eof() && nrUrzedu != 0; bUrzad.next()) {
+      if (bUrzad.fieldByName("NRURZEDU").asInteger() != nrUrzedu) continue;
+      kod = core::trim(bUrzad.fieldByName("KOD_URZEDU").asString());
+      if (nazwaUrzedu.empty()) nazwaUrzedu = core::trim(bUrzad.fieldByName("US_NAZWA0").asString());
+      break;
+    }
+  } catch (const std::exception&) {
+  }
+  try {
+    if (!otwarta && bUrzad.active()) bUrzad.close();
+  } catch (const std::exception&) {
+  }
+  d.ustawTekst("US_NazwaNr", kod);
+  d.ustawTekst("US_Nazwa0", nazwaUrzedu);
 }

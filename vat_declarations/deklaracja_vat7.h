@@ -50,3 +50,15 @@ void zaokraglijWpisanaKwote(TDeklaracjaVat7& d, const std::string& pole);
 
 // "M" or "K" from KONFIG's `DeklaVat7K`: "M" unless the trimmed value is one character.
 std::string rodzajDeklaracji(const std::string& deklaVat7K);
+
+namespace db {
+class Table;
+}
+
+// The taxpayer's part of a new declaration's header that nothing filled (no previous
+// declaration, or one without it) taken from the payer settings (LPDAWCA, first row): the
+// NIP, the kind and name (a natural person "OSOBAFIZPR" "F" by surname and first name with the
+// birth date, anyone else by the full name), and the tax office of the settings with its
+// e-declaration code looked up by number in URZAD. Each part is filled only when empty. The
+// tables are opened for the look-up and closed again; one that cannot be read fills nothing.
+void naglowekZUstawienPlatnika(TDeklaracjaVat7& d, db::Table& bDawca, db::Table& bUrzad);

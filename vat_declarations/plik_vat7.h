@@ -41,3 +41,11 @@ constexpr const char* kOkresPlikuVat7 =
     "Plik XML deklaracji VAT-7 (16) / VAT-7K (10) służy okresom od stycznia 2016 roku.\n"
     "Deklaracji (ani jej korekty) za okres wcześniejszy nie można przygotować w postaci pliku XML.";
 constexpr const char* kBladPlikuVat7 = "Błąd przygotowania \"Deklaracji VAT-7\"";
+// A natural person's file names the taxpayer by first name, surname and birth date, taken
+// from the owner whose NIP is the declaration's; without them it is not written.
+constexpr const char* kGdzieDanePodatnikaVat7 =
+    "Wprowadź je w  Tabela → \"Informacje  o właścicielach firmy\" (właściciel o tym samym NIP "
+    "co w deklaracji), a potem przygotuj plik ponownie.";
+// What the owner's row lacks of those three ("imienia, nazwiska ani daty urodzenia"); ""
+// when nothing.
+std::string brakiPodatnikaVat7(const std::optional<PodatnikXml>& podatnik);

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "data/GBazyLis.h"
+#include "data/tworzenie_place.h"
 #include "firma_faktur.h"
 #include "invoicing/fF_eFakt.h"
 #include "invoicing/fF_ePopr.h"
@@ -65,6 +67,54 @@ TEST_F(Wystawianie, BezSprzedawcyRejestracjaMowiGdzieGoWpisac) {
   EXPECT_EQ(driver.messageTexts()[0], kKomunikatBrakSprzedawcy);
   EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
   EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("NrFaktury"), "1");
+}
+
+// Seller lines without a NIP take the one of the payer settings when the command opens; with
+// no NIP known the registration asks, saying where the NIP is typed, and "Nie" keeps the
+// invoice in the form.
+TEST_F(Wystawianie, NipSprzedawcyZUstawienPlatnikaLubPytanie) {
+  const struct {
+    const char* nipPlatnika;
+    int odpowiedz;
+    const char* linia3;
+    std::size_t pytania;
+    std::size_t zarejestrowane;
+  } przypadki[] = {
+      {"525-000-00-01", ui::mrNone, "NIP: 525-000-00-01", 0, 1},
+      {"", ui::mrNo, "", 1, 0},
+      {"", ui::mrYes, "", 1, 1},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.nipPlatnika) + " " + std::to_string(p.odpowiedz));
+    ustawKonfig({{"NAFAKTURA3", ""}});
+    db::Table& dawca = BazyLista->bDawca;
+    utworzDawce(dawca, true);
+    dawca.open();
+    dawca.first();
+    dawca.edit();
+    dawca.fieldByName("DAWCANIP").setAsString(p.nipPlatnika);
+    dawca.post();
+    dawca.close();
+    driver.clearRecords();
+    if (p.pytania) driver.onMessage("nie zawiera numeru NIP sprzedawcy", p.odpowiedz, 1);
+    driver.onForm<TFaktura_Edycja>(
+        [&](TFaktura_Edycja& f) {
+          ui::press(*f.KlawNabywca);
+          ui::press(*f.KlawNowy);
+          ui::press(*f.KlawDobrze);
+          if (f.isRunning()) ui::press(*f.KlawRezygnuj);
+        },
+        1);
+    const std::size_t przed = wiersze(BazyKsiega->bMiesiac).size();
+    MDefinicjaFakturyClick();
+    EXPECT_EQ(driver.messageTexts().size(), p.pytania);
+    if (p.pytania && !driver.messageTexts().empty()) {
+      EXPECT_EQ(driver.messageTexts()[0], kPytanieBrakNipuSprzedawcy);
+    }
+    EXPECT_EQ(wiersze(BazyKsiega->bMiesiac).size() - przed, p.zarejestrowane);
+    EXPECT_EQ(core::trim(wiersze(BazyKsiega->bKonfig).at(0).at("NAFAKTURA3")), p.linia3);
+    EXPECT_TRUE(driver.failures().empty());
+  }
 }
 
 TEST_F(Wystawianie, ZapamietanaFakturaZachowujeNumer) {

@@ -127,7 +127,8 @@ TEST_F(WydrukFaktury, RodzajeFaktur) {
   ustawNaglowek({{"TypFaktury", "INVOICE"}});
   d = drukuj();
   EXPECT_TRUE(d.pages[0].hasText("Invoice date:"));
-  EXPECT_TRUE(d.pages[0].hasText("Total payment :"));
+  // The lines total 98,40 - 123,00 zł: an amount to return, in English.
+  EXPECT_TRUE(d.pages[0].hasText("Total refund :"));
   EXPECT_FALSE(d.pages[0].hasText("PO KOREKCIE"));
 
   ustawNaglowek({{"TypFaktury", "FAKTURA VAT MARŻA"}});
@@ -198,6 +199,43 @@ TEST_F(WydrukFaktury, DlugaNazwaTowaruZawijaSieWKolumnie) {
   sprawdz(drukuj(), 196);
   TFaktura_Wydruk_Dofinansowanie dofinansowanie;
   sprawdz(dofinansowanie.przygotuj(), 200);
+}
+
+// A correction that lowers the invoice (100 zł net at 23 % corrected to 80 zł: 98,40 - 123,00
+// = -24,60 zł gross) prints what the buyer gets back, without a sign, in figures and words; a
+// raising one keeps the amount to pay.
+TEST_F(WydrukFaktury, KorektaZwrotuDrukujeKwoteDoZwrotu) {
+  const struct {
+    const char* typ;
+    const char* wzor;
+    const char* przed;
+    const char* po;
+    const char* opis;
+    const char* kwota;
+    const char* slowa;
+  } przypadki[] = {
+      {"FAKTURA VAT KORYGUJĄCA", "Kwota do zapłaty :", "100", "80", "Kwota do zwrotu :", "24,60 zł",
+       "dwadzieścia cztery złote sześćdziesiąt groszy"},
+      {"FAKTURA VAT KORYGUJĄCA", "Kwota zapłacona :", "100", "80", "Kwota zwrócona :", "24,60 zł",
+       "dwadzieścia cztery złote sześćdziesiąt groszy"},
+      {"FAKTURA VAT KORYGUJĄCA", "Kwota do zapłaty :", "80", "100",
+       "Kwota do zapłaty :", "24,60 zł", "dwadzieścia cztery złote sześćdziesiąt groszy"},
+      {"INVOICE", "Kwota do zapłaty :", "100", "80", "Total refund :", "24,60 zł", "twenty"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.wzor) + " " + p.przed + " -> " + p.po);
+    BazyFaktura->bFakPozycje.first();
+    while (!BazyFaktura->bFakPozycje.isEmpty()) BazyFaktura->bFakPozycje.remove();
+    dodajPozycje("Towar", p.przed, "1", "23", "23%", "0", -1);
+    dodajPozycje("Towar", p.po, "1", "23", "23%");
+    ustawNaglowek({{"TypFaktury", p.typ}, {"DoFaktury", "7/2012"}, {"FDoZaplaty", p.wzor}});
+    const rep::Document d = drukuj();
+    const rep::Page& s = d.pages.at(0);
+    EXPECT_EQ(s.itemNamed("DoZaplaty")->text, p.opis);
+    EXPECT_EQ(s.itemNamed("KwotaDoZaplaty")->text, p.kwota);
+    const std::string slowa = s.itemNamed("KwotaSlownie")->text;
+    EXPECT_EQ(slowa.rfind(p.slowa, 0), 0u) << slowa;
+  }
 }
 
 TEST_F(WydrukFaktury, DofinansowanieSaldo) {

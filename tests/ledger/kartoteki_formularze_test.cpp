@@ -117,6 +117,33 @@ TEST_F(FolderFirmy, RachunkiBankoweDodanePoprawioneIUsuniete) {
                                "C:\\przelew.txt|3 - CitiDirect (Citibank Handl"});
 }
 
+// The firm's name on an account holds 25 characters: typing past them says so, once for the
+// visit of the box, and the stored name is the 25 characters the box took.
+TEST_F(FolderFirmy, NazwaFirmyRachunkuDluzszaNizPoleMowiOTym) {
+  driver.onForm<TFirmoweKontaBankowe_Tabela>([&](TFirmoweKontaBankowe_Tabela& g) {
+    driver.onForm<TFirmoweKontaBankowe_Edycja>(
+        [&](TFirmoweKontaBankowe_Edycja& f) {
+          wpisz(*f.DBEdit1, "ŚLUSARNIA ŻĄDŁO Łukasz Ćwikła");
+          wpisz(*f.eNazwaBanku, "PKO BP");
+          wpisz(*f.eKonto0, "PL61");
+          wpisz(*f.eKonto1, "10205558");
+          wpisz(*f.eKonto2, "0000123412341234");
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+    driver.onMessage("mieści najwyżej", ui::mrOk);
+    pressCommand(g, "KlawNowy");
+    pressCommand(g, "KlawExit");
+  });
+  mBazaBankowClick();
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{
+                "Pole  \"Nazwa firmy\"  mieści najwyżej 25 znaków: dalszy tekst nie zostanie "
+                "zapamiętany.\nSkróć tekst tak, aby się zmieścił  ..."});
+  EXPECT_EQ(wiersze(BazyKsiega->bBazaBank, {"DLUZNIK1"}),
+            std::vector<std::string>{"ŚLUSARNIA ŻĄDŁO Łukasz Ćw"});
+}
+
 TEST_F(FolderFirmy, RachunekBankowySprawdzaNumeryINazwy) {
   driver.onForm<TFirmoweKontaBankowe_Tabela>([&](TFirmoweKontaBankowe_Tabela& g) {
     driver.onForm<TFirmoweKontaBankowe_Edycja>(
@@ -326,6 +353,33 @@ TEST_F(FolderFirmy, UrzadSzukanyWTabeliIWybieranyDoPodatku) {
   u.close();
 }
 
+// The picker's "Kod" is the office's own code, which the declarations carry, not its number
+// in the list.
+TEST_F(FolderFirmy, WyborUrzeduPokazujeKodUrzedu) {
+  db::Table& u = BazyKsiega->bUrzad;
+  u.open();
+  Firma::dodajUrzad(1, "Opole", "Ozimska");
+  u.edit();
+  u.fieldByName("KOD_URZEDU").setAsString("1609");
+  u.post();
+  u.close();
+  u.open();
+  u.first();
+  std::string tytul, kod;
+  driver.onForm<TUrzadSkarbowy_Szukaj>(
+      [&](TUrzadSkarbowy_Szukaj& w) {
+        tytul = w.grid()->columnTitle(1);
+        kod = w.grid()->model()->index(0, 1).data().toString().trimmed().toStdString();
+        ui::press(*w.KlawRezygnuj);
+      },
+      1);
+  TUrzadSkarbowy_Szukaj wybor;
+  wybor.showModal();
+  u.close();
+  EXPECT_EQ(tytul, "Kod");
+  EXPECT_EQ(kod, "1609");
+}
+
 // --- Owners ---
 
 TEST_F(FolderFirmy, WlascicielDodanyZUstawieniamiINumerami) {
@@ -457,6 +511,26 @@ TEST_F(FolderFirmy, SkalaPowtarzaRokIOdmawiaDrugiegoTakiegoRoku) {
   MTabelaStawekPodatkowychClick();
   const auto lata = wiersze(BazyKsiega->bDochodowy, {"ROK"});
   EXPECT_EQ(lata, (std::vector<std::string>{"2018", "2014", "2015", "2016", "2017"}));
+}
+
+// The copy's question says that the year's limits travel with it and must be checked; "Nie"
+// copies nothing.
+TEST_F(FolderFirmy, PowtorzenieRokuSkaliPrzypominaOLimitach) {
+  std::vector<std::string> pytania;
+  driver.onForm<TPodatekDochodowy_Tabela>([&](TPodatekDochodowy_Tabela& g) {
+    driver.onMessage("Czy dopisać do tabeli", ui::mrNo, 1);
+    pressCommand(g, "KlawPowtorz");
+    pytania = driver.messageTexts();
+    pressCommand(g, "KlawExit");
+  });
+  MTabelaStawekPodatkowychClick();
+  EXPECT_EQ(pytania, std::vector<std::string>{
+                         "Czy dopisać do tabeli informacje o nowym roku podatkowym na podstawie "
+                         "danych z 2015 roku ?\n\nNowy rok otrzyma stawki, progi, kwoty i limity "
+                         "z 2015 roku (także roczne ograniczenie podstawy składek na "
+                         "ubezpieczenia emerytalne i rentowe).\nPo dopisaniu sprawdź je i popraw "
+                         "według przepisów nowego roku."});
+  EXPECT_EQ(wiersze(BazyKsiega->bDochodowy, {"ROK"}).back(), "2015");
 }
 
 TEST_F(FolderFirmy, NowyRokSkaliWpisanyIOdczytanyPrzezPodatekWgSkali) {

@@ -131,6 +131,53 @@ TEST_F(PoleceniaRozrachunkow, WplataKpTrzechPozycjiPoprawkaIUsuniecie) {
   EXPECT_TRUE(driver.failures().empty());
 }
 
+// A new KP is proposed on the suggested date of the working month (15-03-2012 here), and the
+// cash table stores its payment on the voucher's date, also when the user dates it otherwise.
+TEST_F(PoleceniaRozrachunkow, WplataKpNaDatePodpowiadanaIPlatnoscNaDateDowodu) {
+  const struct {
+    core::Date wpisana;  // empty: the proposal kept
+    core::Date zapisana;
+  } przypadki[] = {
+      {{}, core::Date::fromYmd(2012, 3, 15)},
+      {core::Date::fromYmd(2012, 3, 29), core::Date::fromYmd(2012, 3, 29)},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.zapisana.toString());
+    core::Date proponowana;
+    long long numer = 0;
+    driver.onForm<TEdycja_DokumentowKasowych>(
+        [&](TEdycja_DokumentowKasowych& f) {
+          db::Table& k = BazyPlatnosci->bKasa;
+          proponowana = k.fieldByName("WYSTAWIONO").asDate();
+          if (p.wpisana != core::Date{}) k.fieldByName("WYSTAWIONO").setAsDate(p.wpisana);
+          k.fieldByName("NRKONTRAH").setAsInteger(1);
+          wybierz(f, 1, "FV 7/2012");
+          k.fieldByName("ZAPLATA1").setAsCurrency(zl("10"));
+          f.obliczPoleceniePrzelewu();
+          ui::press(*f.KlawZapamietaj);
+          numer = k.fieldByName("NRDOKUMENT").asInteger();
+        },
+        1);
+    KasaKPClick("KP");
+    EXPECT_EQ(proponowana, core::Date::fromYmd(2012, 3, 15));
+    db::Table t;
+    t.setFolder(firma.program);
+    t.setTableName(BazyPlatnosci->bKasa.tableName());
+    t.open();
+    bool jest = false;
+    for (t.first(); !t.eof(); t.next()) {
+      if (t.fieldByName("NRDOKUMENT").asInteger() != numer ||
+          t.fieldByName("REJESTR_SZ").asString() != "S")
+        continue;
+      jest = true;
+      EXPECT_EQ(t.fieldByName("WYSTAWIONO").asDate(), p.zapisana);
+      EXPECT_EQ(t.fieldByName("PLATNOSC").asDate(), p.zapisana);
+    }
+    EXPECT_TRUE(jest);
+  }
+  EXPECT_TRUE(driver.failures().empty());
+}
+
 TEST_F(PoleceniaRozrachunkow, ListyNieuregulowanychZSumami) {
   struct Przypadek {
     std::function<void()> polecenie;

@@ -147,6 +147,38 @@ TEST(ArchiwumPrzelewow, NowePoleceniaPodatkowIZus) {
   EXPECT_TRUE(zus);
 }
 
+// A new order of the working month is dated on the suggested date (the status bar's), not on
+// the computer's day: the order to a counterparty and the tax order alike.
+TEST(ArchiwumPrzelewow, NowePolecenieNaDatePodpowiadana) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  MKsiega().dataPodpowiadana = core::Date::fromYmd(2011, 6, 29);
+  std::map<std::string, std::pair<core::Date, core::Date>> daty;
+  const auto zapamietaj = [&](const char* przycisk) {
+    db::Table& p = BazyPlatnosci->bPrzelewy;
+    daty[przycisk] = {p.fieldByName("WYSTAWIONO").asDate(), p.fieldByName("PLATNOSC").asDate()};
+  };
+  driver.onForm<TDefinicjaPrzelewu_Kontrahenci>([&](TDefinicjaPrzelewu_Kontrahenci& f) {
+    zapamietaj("KlawKontrahent");
+    f.setModalResult(ui::mrCancel);
+  });
+  driver.onForm<TDefinicjaPrzelewu_Podatki>([&](TDefinicjaPrzelewu_Podatki& f) {
+    zapamietaj("KlawPodatki");
+    f.setModalResult(ui::mrCancel);
+  });
+  driver.onForm<TTabelaPrzelewu_Archiwum>([&](TTabelaPrzelewu_Archiwum& f) {
+    f.DefiniowanieNowegoPrzelewu("KlawKontrahent");
+    f.DefiniowanieNowegoPrzelewu("KlawPodatki");
+    f.setModalResult(ui::mrCancel);
+  });
+  ArchiwumPrzelewowClick();
+  ASSERT_EQ(daty.size(), 2u);
+  for (const auto& [przycisk, d] : daty) {
+    EXPECT_EQ(d.first, core::Date::fromYmd(2011, 6, 29)) << przycisk;
+    EXPECT_EQ(d.second, core::Date::fromYmd(2011, 6, 29)) << przycisk;
+  }
+}
+
 // A tax order typed by hand: the recipient's boxes and the taxpayer's identifier take typing,
 // the office picker opens over an empty office table, and an order without its identifier is
 // refused with the message and the focus in the identifier.

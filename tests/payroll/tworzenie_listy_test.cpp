@@ -224,7 +224,11 @@ TEST(TworzenieListy, BrakKalendarzaLubSkali) {
   w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
   EXPECT_TRUE(w.przerwane);
   ASSERT_EQ(w.komunikaty.size(), 1u);
-  EXPECT_EQ(w.komunikaty[0], "Brak tabeli z podatkiem dochodowym dla  2016  roku!");
+  // The message names the command that fills the table.
+  EXPECT_EQ(w.komunikaty[0],
+            "Brak tabeli z podatkiem dochodowym dla  2016  roku!\nWprowadź ten rok w  Tabela → "
+            "\"Tabela  stawek podatku dochodowego\" (przycisk \"Powtórz\" dopisuje nowy rok na "
+            "podstawie ostatniego).");
   EXPECT_TRUE(wiersze(f, "LPMC2015.dBF").empty());
 }
 

@@ -15,6 +15,7 @@
 #include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
 #include "personnel/lZ_sKody.h"
+#include "platform/reports/report.h"
 
 namespace paski_test {
 
@@ -357,6 +358,23 @@ TEST(PaskiWydruk, TekstyKomorekWariantuPodstawowego) {
     EXPECT_EQ(tekst(d, c.komorka, c.slip), c.tekst) << c.komorka << " " << c.slip;
   // A net pay of zero removes the receipt line.
   EXPECT_EQ(teksty(d, "QRLabel75").size(), 1u);
+}
+
+// A long name never cuts the PESEL: the name line of the pay slip and of the RMUA, on both
+// layouts, holds the whole PESEL within its box, in a smaller type where it must.
+TEST(PaskiWydruk, DlugieNazwiskoNieUcinaPeselu) {
+  PaskiWModelu m({wiersz("Konstantynopolitańczykiewicz-Ćwikłowska",
+                         {{"PierwszeIm", "Małgorzata"}, {"BiorcPESEL", "92072112345"}})});
+  for (const bool adres : {false, true}) {
+    const rep::Document d = m.drukuj(51, adres);
+    for (const char* nazwa : {"QRLabel154", "QRLabel153"}) {
+      SCOPED_TRACE(std::string(nazwa) + (adres ? " adres" : ""));
+      const rep::PageItem* e = d.pages.at(0).itemNamed(nazwa);
+      ASSERT_NE(e, nullptr);
+      EXPECT_NE(e->text.find("92072112345"), std::string::npos) << e->text;
+      EXPECT_LE(rep::textWidth(e->font, e->text), e->box.width);
+    }
+  }
 }
 
 // Which grid cells carry a value in each variant, with every item switched on.

@@ -338,6 +338,61 @@ TEST(PlikVat7, OdmowyINieczytelneTabele) {
   EXPECT_EQ(w.komunikat, "Błędna konfiguracja:  " + g.folder + "PlikiXML/");
 }
 
+// A natural person's file carries first name, surname and birth date from the owner with the
+// declaration's NIP; what the owner's row lacks is named with the place where it is typed, and
+// no file is written.
+TEST(PlikVat7, OsobaFizycznaBezDanychWlascicielaOdmowiona) {
+  const std::string powod =
+      "Błąd przygotowania \"Deklaracji VAT-7\"\nDeklaracja podatnika będącego osobą fizyczną "
+      "(NIP 526-000-12-46) nie ma ";
+  const std::string gdzie =
+      " podatnika.\nWprowadź je w  Tabela → \"Informacje  o właścicielach firmy\" (właściciel o "
+      "tym samym NIP co w deklaracji), a potem przygotuj plik ponownie.";
+  const struct {
+    const char* nip;
+    const char* imie;
+    const char* nazwisko;
+    core::Date urodziny;
+    std::string komunikat;
+  } przypadki[] = {
+      {nullptr, "", "", {}, powod + "imienia, nazwiska ani daty urodzenia" + gdzie},
+      {"5260001246", "Jan", "Kowalski", core::Date::fromYmd(1970, 1, 2),
+       powod + "imienia, nazwiska ani daty urodzenia" + gdzie},
+      {"526-000-12-46", "Jan", "Kowalski", {}, powod + "daty urodzenia" + gdzie},
+      {"526-000-12-46", "", "Kowalski", {}, powod + "imienia ani daty urodzenia" + gdzie},
+      {"526-000-12-46", "Jan", "Kowalski", core::Date::fromYmd(1970, 1, 2), ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    FirmaXml f;
+    if (p.nip) {
+      f.podatnik.open();
+      f.podatnik.append();
+      f.podatnik.fieldByName("P_NIP").setAsString(p.nip);
+      f.podatnik.fieldByName("P_IMIE1").setAsString(p.imie);
+      f.podatnik.fieldByName("P_NAZWIS").setAsString(p.nazwisko);
+      f.podatnik.fieldByName("P_URODZINY").setAsDate(p.urodziny);
+      f.podatnik.post();
+      f.podatnik.close();
+    }
+    TDeklaracjaVat7 d = marzec2016();
+    d.ustawTekst("D_Rodzaj1", " ");
+    d.ustawTekst("D_Rodzaj2", "X");
+    const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+    const std::string plik = f.folder + "PlikiXML/" + nazwaPlikuVat7(d);
+    if (p.komunikat.empty()) {
+      ASSERT_TRUE(w.zapisano) << w.komunikat;
+      EXPECT_NE(core::readFile(plik).find("<ImiePierwsze>Jan</ImiePierwsze>\r\n<Nazwisko>"
+                                          "Kowalski</Nazwisko>\r\n<DataUrodzenia>1970-01-02"),
+                std::string::npos);
+    } else {
+      EXPECT_FALSE(w.zapisano);
+      EXPECT_EQ(w.komunikat, p.komunikat);
+      EXPECT_FALSE(core::fileExists(plik));
+    }
+  }
+}
+
 // The file is the 2016 form variant: a declaration of an earlier period, its correction
 // included, is refused with the periods the file serves, and no file is written.
 TEST(PlikVat7, OkresyPrzed2016Odmowione) {

@@ -5,10 +5,15 @@
 
 #include <array>
 #include <stdexcept>
+#include <tuple>
 
+#include "data/katalog.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "data/tworzenie_place.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/tabela_vat7.h"
 
 namespace {
@@ -149,6 +154,82 @@ TEST(TabelaVat7, NieudaneSortowanieZostawiaPlikBezZmian) {
   uporzadkujDeklaracjeVat7(d.t, "1999");
   EXPECT_EQ(core::readFile(d.folder + "DEKVAT7.dBF"), przed);
   EXPECT_EQ(d.kolejnosc(), "2014/03 2013/12 2014/01 2013/01");
+}
+
+// A new declaration without a previous one takes the taxpayer from the payer settings: NIP,
+// kind and name, and the office of the settings with its code (1009) looked up by its number
+// in the office list (3); what the previous declaration carried over stays.
+TEST(TabelaVat7, NowaDeklaracjaZUstawienPlatnika) {
+  fixtures::TempFolder katalog{"naglowek-vat7"};
+  const std::string folder = katalog.path() + "/";
+  db::Table dawca{"bDawca"}, urzad{"bUrzad"};
+  dawca.setFolder(folder);
+  dawca.setTableName("LPDAWCA.dBF");
+  utworzDawce(dawca, true);
+  urzad.setFolder(folder);
+  utworzTabele(urzad, opisTabeli("URZAD"), "URZAD.dBF");
+  urzad.open();
+  for (const auto& [nr, kod, nazwa] : {std::tuple{1, "1471", "Urząd Skarbowy Warszawa-Bemowo"},
+                                       std::tuple{3, "1009", "Urząd Skarbowy Łódź-Bałuty"}}) {
+    urzad.append();
+    urzad.fieldByName("NRURZEDU").setAsInteger(nr);
+    urzad.fieldByName("KOD_URZEDU").setAsString(kod);
+    urzad.fieldByName("US_NAZWA0").setAsString(nazwa);
+    urzad.post();
+  }
+  urzad.close();
+  const auto platnik = [&](const char* rodzaj) {
+    dawca.open();
+    dawca.first();
+    dawca.edit();
+    dawca.fieldByName("DAWCANIP").setAsString("725-000-12-46");
+    dawca.fieldByName("OSOBAFIZPR").setAsString(rodzaj);
+    dawca.fieldByName("NAZWAPELNA").setAsString("ŚLUSARNIA ŻĄDŁO sp. z o.o.");
+    dawca.fieldByName("NAZWISKO").setAsString("Żądło");
+    dawca.fieldByName("PIERWSZEIM").setAsString("Łukasz");
+    dawca.fieldByName("DATAURODZE").setAsDate(core::Date::fromYmd(1992, 7, 21));
+    dawca.fieldByName("KODURZEDU").setAsInteger(3);
+    dawca.fieldByName("NAZURZEDU").setAsString("Urząd Skarbowy Łódź-Bałuty");
+    dawca.post();
+    dawca.close();
+  };
+  const struct {
+    const char* rodzaj;
+    const char* rodzaj1;
+    const char* rodzaj2;
+    const char* nazwa1;
+    const char* nazwa2;
+  } przypadki[] = {
+      {"P", "X", "", "ŚLUSARNIA ŻĄDŁO sp. z o.o.", ""},
+      {"F", "", "X", "Żądło Łukasz", "21-07-1992"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    platnik(p.rodzaj);
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7("201601", nullptr, core::Date{}, "L");
+    naglowekZUstawienPlatnika(d, dawca, urzad);
+    EXPECT_EQ(d.tekst("P_NIP"), "725-000-12-46");
+    EXPECT_EQ(core::trim(d.tekst("D_Rodzaj1")), p.rodzaj1);
+    EXPECT_EQ(core::trim(d.tekst("D_Rodzaj2")), p.rodzaj2);
+    EXPECT_EQ(d.tekst("D_Nazwa1"), p.nazwa1);
+    EXPECT_EQ(d.tekst("D_Nazwa2"), p.nazwa2);
+    EXPECT_EQ(d.tekst("US_NazwaNr"), "1009");
+    EXPECT_EQ(d.tekst("US_Nazwa0"), "Urząd Skarbowy Łódź-Bałuty");
+    EXPECT_FALSE(dawca.active());
+    EXPECT_FALSE(urzad.active());
+  }
+  // Carried over from the previous declaration: kept as it was.
+  TDeklaracjaVat7 poprzednia = nowaDeklaracjaVat7("201512", nullptr, core::Date{}, "L");
+  poprzednia.ustawTekst("P_NIP", "111-111-11-11");
+  poprzednia.ustawTekst("US_NazwaNr", "1471");
+  poprzednia.ustawTekst("US_Nazwa0", "Urząd Skarbowy Warszawa-Bemowo");
+  poprzednia.ustawTekst("D_Rodzaj1", "X");
+  poprzednia.ustawTekst("D_Nazwa1", "Firma");
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201601", &poprzednia, core::Date{}, "L");
+  naglowekZUstawienPlatnika(d, dawca, urzad);
+  EXPECT_EQ(d.tekst("P_NIP"), "111-111-11-11");
+  EXPECT_EQ(d.tekst("US_NazwaNr"), "1471");
+  EXPECT_EQ(d.tekst("D_Nazwa1"), "Firma");
 }
 
 }  // namespace

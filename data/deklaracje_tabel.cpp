@@ -75,10 +75,20 @@ void wskazTabeleDeklaracji(const DeklaracjaTabeli& d, const std::string& folder,
   const std::string plik = plikTabeli(opis, rok, miesiac);
   const bool zapowiedz = d.tworzona && zapowiadanaPoOdtworzeniu(opis) && brakTabeli(folder, plik) &&
                          !pierwszaInstalacja(folder);
-  // A missing month table is made only for a month the company has not used yet.
-  if (d.tworzona && opis.folder == FolderTabeli::Firmy && brakTabeli(folder, plik) &&
-      (tabelaUtracona(folder, d.nazewnictwo() == NazewnictwoTabeli::Stale ? std::string() : rok) ||
-       (d.nazewnictwo() == NazewnictwoTabeli::Miesieczne && miesiacUzywany(folder, rok, miesiac))))
+  // A missing table is made only for what the company has not used yet: a month table for a
+  // month nothing of the company speaks of, also in a year whose other months hold documents.
+  const auto utracona = [&] {
+    switch (d.nazewnictwo()) {
+      case NazewnictwoTabeli::Miesieczne:
+        return miesiacUzywany(folder, rok, miesiac);
+      case NazewnictwoTabeli::Roczne:
+        return tabelaUtracona(folder, rok);
+      case NazewnictwoTabeli::Stale:
+        break;
+    }
+    return tabelaUtracona(folder, std::string());
+  };
+  if (d.tworzona && opis.folder == FolderTabeli::Firmy && brakTabeli(folder, plik) && utracona())
     throw BladOtwarciaFirmy(plik, tekstBrakuTabeli(plik), true);
   if (!d.tworzona) {
     wskazTabele(*d.komponent, folder, plik, d.klucz);

@@ -59,7 +59,8 @@ class ZastanaFirma {
 };
 // True when the missing table `plik` of `folder` was lost rather than not made yet: a card
 // file (`rok` empty) of a company that holds data, or a table of period `rok` that holds data.
-// Such a table is refused by name, never replaced by an empty one.
+// Such a table is refused by name, never replaced by an empty one. A month's document table is
+// judged by its own month instead (miesiacUzywany).
 bool tabelaUtracona(const std::string& folder, const std::string& rok);
 // The message naming a lost table.
 std::string tekstBrakuTabeli(const std::string& plik);

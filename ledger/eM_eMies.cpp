@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -717,8 +718,19 @@ void TBazaMiesiac_Edycja::opuszczonoPoleVat(int pozycja) {
   // The computation is for an amount the user typed: a box left as it was entered changes
   // nothing (the share would otherwise be taken again of what it gave the first time).
   if (k.vat[pozycja] == kwotyPrzyWejsciu_[pozycja]) return;
-  opuscPoleVat(k, pozycja, k.vat[pozycja], stawkiVatOkresu,
-               udzialVat(wybranoZdarzenie, vatKosztyZdarzenia()));
+  const std::string odmowa = opuscPoleVat(k, pozycja, k.vat[pozycja], stawkiVatOkresu,
+                                          udzialVat(wybranoZdarzenie, vatKosztyZdarzenia()));
+  if (!odmowa.empty()) {
+    // An amount the document cannot store: the box gets back what it held, and the user is
+    // told once the focus has settled, then brought back to the box.
+    miesiac().fieldByName(kPolaVat[pozycja]).setAsCurrency(kwotyPrzyWejsciu_[pozycja]);
+    QTimer::singleShot(0, this, [this, pozycja, odmowa] {
+      ui::info(odmowa);
+      PolaVat[pozycja]->setFocus();
+      PolaVat[pozycja]->selectAll();
+    });
+    return;
+  }
   int tryb = -1;
   if (wybranoZdarzenie) tryb = obliczKwotyKsiega(k, pozycjaKsiegiZdarzenia());
   if (nowy() && DBEdit31->isEnabled()) k.doZaplaty = k.brutto;

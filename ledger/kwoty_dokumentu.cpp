@@ -1,17 +1,84 @@
 #include "ledger/kwoty_dokumentu.h"
 
-#include "data/pomocnicze.h"
+#include <cmath>
+#include <cstdint>
+
 #include "ledger/dokument_miesiaca.h"
+#include "platform/dbase/codec.h"
+#include "platform/dbase/schema.h"
 
 namespace {
 
 using core::Currency;
 
+// Ten-thousandths in a grosz.
+constexpr std::int64_t kGrosz = Currency::kScale / 100;
+
+// licznik / mianownik (mianownik > 0) in grosze, half away from zero, worked out on the
+// integers: no binary floating value comes between the typed digits and the stored ones.
+__int128 grosze(__int128 licznik, __int128 mianownik) {
+  const __int128 m = licznik < 0 ? -licznik : licznik;
+  const __int128 g = (m + mianownik / 2) / mianownik;
+  return licznik < 0 ? -g : g;
+}
+
+// The amount rounded to the grosz, in ten-thousandths.
+__int128 doGroszy128(__int128 raw) {
+  return grosze(raw, kGrosz) * kGrosz;
+}
+
 Currency doGroszy(Currency kwota) {
-  return zaokraglijDoGroszy(kwota.toDouble());
+  return Currency::fromRaw(static_cast<std::int64_t>(doGroszy128(kwota.raw())));
+}
+
+// A rate slot's percent in ten-thousandths of a percent ("23" gives 230 000): the rate is kept
+// with four decimals, so the nearest whole number is its exact value.
+__int128 stawkaDokladna(double procent) {
+  return std::llround(procent * Currency::kScale);
+}
+
+// The VAT at the rate of what was typed, in ten-thousandths, rounded to the grosz:
+// netto * stawka / 100 with the rate in ten-thousandths of a percent.
+__int128 podatekOd(Currency netto, double procent) {
+  const __int128 przezGrosz = __int128(100) * Currency::kScale * kGrosz;
+  return grosze(__int128(netto.raw()) * stawkaDokladna(procent), przezGrosz) * kGrosz;
+}
+
+// Half of an amount in grosze, rounded to the grosz.
+__int128 polowa(__int128 raw) {
+  return grosze(raw, 2 * kGrosz) * kGrosz;
+}
+
+// Whether an amount in ten-thousandths is one an amount field of a month row stores.
+bool miesciSie(__int128 raw) {
+  if (raw > INT64_MAX || raw < INT64_MIN) return false;
+  // The month layout declares its amounts as N 20,4.
+  static const db::FieldDef pole = db::FieldDef::floating("KWOTA");
+  return db::codec::formatCurrency(Currency::fromRaw(static_cast<std::int64_t>(raw)), pole.width,
+                                   pole.decimals)
+      .has_value();
+}
+
+std::string tekstZaDuzejKwoty(__int128 raw) {
+  // Past the range of an amount only a sum can go; it is named by its side.
+  std::string kwota;
+  if (raw > INT64_MAX)
+    kwota = "ponad 922 337 203 685 477,58 zł";
+  else if (raw < INT64_MIN)
+    kwota = "poniżej -922 337 203 685 477,58 zł";
+  else
+    kwota = Currency::fromRaw(static_cast<std::int64_t>(raw)).toString();
+  return "Kwota  " + kwota +
+         "  nie zmieści się w dokumencie.\nKwoty dokumentu, także sumy netto, Vat i brutto, mogą "
+         "wynosić od -99 999 999 999 999,99 zł do 922 337 203 685 477,58 zł.\nPopraw  ...";
 }
 
 constexpr int kNbr = 11;
+
+// The gross amount is the net one for B, N and T.
+bool bezPodatku(const KwotyDokumentu& k) {
+  return k.rejestrSZ == 'B' || k.rejestrSZ == 'N' || k.rejestrSZ == 'T';
+}
 
 }  // namespace
 
@@ -80,32 +147,43 @@ char udzialVat(bool wybranoZdarzenie, const std::string& vatKoszty) {
   return '2';
 }
 
-void opuscPoleVat(KwotyDokumentu& k, int pozycja, Currency wpisana,
-                  const std::array<double, 4>& stawki, char udzial) {
+std::string opuscPoleVat(KwotyDokumentu& k, int pozycja, Currency wpisana,
+                         const std::array<double, 4>& stawki, char udzial) {
+  std::array<__int128, 12> vat;
+  for (int i = 0; i < 12; ++i) vat[i] = k.vat[i].raw();
   if (pozycja < 8 && pozycja % 2 == 0) {
     const int slot = pozycja / 2;
-    const Currency p = doGroszy(wpisana);
-    const Currency q = zaokraglijDoGroszy(wpisana.toDouble() * stawki[slot] / 100.0);
-    Currency netto = p, podatek = q, reszta;
+    const __int128 p = doGroszy128(wpisana.raw());
+    const __int128 q = podatekOd(wpisana, stawki[slot]);
+    __int128 netto = p, podatek = q, reszta = 0;
     if (udzial == '1') {
-      netto = zaokraglijDoGroszy(p.toDouble() / 2);
-      podatek = zaokraglijDoGroszy(q.toDouble() / 2);
+      netto = polowa(p);
+      podatek = polowa(q);
       reszta = (p - netto) + (q - podatek);
     } else if (udzial == '0') {
-      netto = podatek = Currency();
+      netto = podatek = 0;
       reszta = p + q;
     }
-    k.vat[pozycja] = netto;
-    k.vat[pozycja + 1] = podatek;
+    vat[pozycja] = netto;
+    vat[pozycja + 1] = podatek;
     if (udzial == '2') {
-      if (slot == 0) k.vat[kNbr] = Currency();
+      if (slot == 0) vat[kNbr] = 0;
     } else {
-      k.vat[kNbr] = slot == 0 ? reszta : k.vat[kNbr] + reszta;
+      vat[kNbr] = slot == 0 ? reszta : vat[kNbr] + reszta;
     }
   } else {
-    k.vat[pozycja] = doGroszy(wpisana);
+    vat[pozycja] = doGroszy128(wpisana.raw());
   }
+  __int128 netto = 0, podatek = 0;
+  for (int i = 0; i < 12; ++i) (jestPolemPodatku(i) ? podatek : netto) += vat[i];
+  // Every box and every sum is checked before any of them changes.
+  for (__int128 kwota : vat)
+    if (!miesciSie(kwota)) return tekstZaDuzejKwoty(kwota);
+  for (__int128 suma : {netto, podatek, bezPodatku(k) ? netto : netto + podatek})
+    if (!miesciSie(suma)) return tekstZaDuzejKwoty(suma);
+  for (int i = 0; i < 12; ++i) k.vat[i] = Currency::fromRaw(static_cast<std::int64_t>(vat[i]));
   policzSumy(k);
+  return {};
 }
 
 void policzSumy(KwotyDokumentu& k) {
@@ -113,8 +191,7 @@ void policzSumy(KwotyDokumentu& k) {
   for (int i = 0; i < 12; ++i) (jestPolemPodatku(i) ? podatek : netto) += k.vat[i];
   k.netto = netto;
   k.podatek = podatek;
-  const bool bezPodatku = k.rejestrSZ == 'B' || k.rejestrSZ == 'N' || k.rejestrSZ == 'T';
-  k.brutto = bezPodatku ? netto : netto + podatek;
+  k.brutto = bezPodatku(k) ? netto : netto + podatek;
 }
 
 Currency podstawaKsiegi(const KwotyDokumentu& k) {

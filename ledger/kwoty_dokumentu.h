@@ -2,7 +2,7 @@
 // The amounts the document editor computes for the user: the VAT of each rate slot from the
 // net amount with the deductible share, the totals and gross amount, the ledger columns from
 // the net or gross amount, the default amount to pay and the dates of the corrections of an
-// unpaid document. Every amount is rounded to the grosz by zaokraglijDoGroszy.
+// unpaid document. Every amount is rounded to the grosz, half away from zero, on its digits.
 #include <array>
 #include <string>
 
@@ -43,9 +43,12 @@ char udzialVat(bool wybranoZdarzenie, const std::string& vatKoszty);
 
 // Leaving box `pozycja` (0..11 as kPolaVat) with the amount typed in it: the net box of a
 // slot 1..4 gives its VAT at the slot's rate with the share, the not-deducted rest going to
-// KWOTA_NBR; any other box is rounded. The totals follow.
-void opuscPoleVat(KwotyDokumentu& k, int pozycja, core::Currency wpisana,
-                  const std::array<double, 4>& stawki, char udzial);
+// KWOTA_NBR; any other box is rounded. The totals follow. Worked out on the amount's digits,
+// so every grosz typed is kept. When a box or a sum would not fit an amount field of the month
+// row (from -99 999 999 999 999,99 to 922 337 203 685 477,58 zł), nothing changes and the
+// message saying so is returned; otherwise the result is empty.
+std::string opuscPoleVat(KwotyDokumentu& k, int pozycja, core::Currency wpisana,
+                         const std::array<double, 4>& stawki, char udzial);
 // KWOTA_NETT, KWOTA_VATT, KWOTA_BRUT (gross = net for B, N and T).
 void policzSumy(KwotyDokumentu& k);
 

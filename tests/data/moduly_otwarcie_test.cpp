@@ -406,6 +406,20 @@ void zapiszDokument(const std::string& sciezka) {
   m.close();
 }
 
+// An amount in month `miesiac`'s line of the year totals of 2014: the month was used.
+void kwotaWRoku(const std::string& folder, int miesiac) {
+  db::Table r;
+  r.setFolder(folder);
+  r.setTableName("ROK2014.dBF");
+  r.open();
+  for (r.first(); r.fieldByName("System_Nr").asInteger() != miesiac; r.next()) {
+  }
+  r.edit();
+  r.fieldByName("PRZYCHOD1").setAsString("100");
+  r.post();
+  r.close();
+}
+
 }  // namespace
 
 // A company whose ledger holds a document: a card file or a table of the working year found
@@ -413,6 +427,7 @@ void zapiszDokument(const std::string& sciezka) {
 TEST_F(NieudaneOtwarcie, UtraconaTabelaFirmyZDanymiJestNazwana) {
   ASSERT_TRUE(otworzFirmeWFolderze(firmaA));
   zapiszDokument(firmaA + "MAR2014.dBF");
+  kwotaWRoku(firmaA, 2);  // February's table is one of a month used
   for (const char* plik : {"KONTRAH.dBF", "LUT2014.dBF", "FAKN2014.DBF", "Roz2014.dbf"}) {
     SCOPED_TRACE(plik);
     const std::string kopia = firmaA + "kopia";
@@ -514,6 +529,58 @@ TEST_F(NieudaneOtwarcie, UtraconyUzywanyMiesiacJestNazwany) {
       EXPECT_TRUE(driver.messages().empty());
       EXPECT_TRUE(std::filesystem::exists(firma + "MAR2014.dBF"));
     }
+  }
+}
+
+// In a year whose ledger holds a document (in March), another month's document table found
+// missing is made again empty when nothing of the company speaks of that month, and refused by
+// name when something does.
+TEST_F(NieudaneOtwarcie, BrakujacyMiesiacRokuWKsiegach) {
+  struct Przypadek {
+    const char* opis;
+    const char* plik;
+    std::function<void(const std::string&)> uzycie;
+    bool utracona;
+  };
+  const Przypadek przypadki[] = {
+      {"February never used", "LUT2014.dBF", [](const std::string&) {}, false},
+      {"December never used, an open item of November", "GRU2014.dBF",
+       [](const std::string& f) {
+         dopiszWiersz(f, "Roz2014.dbf", {{"System_Nr", "41"}, {"Wystawiono", "30-11-2014"}});
+       },
+       false},
+      {"February with an amount in its line of the year totals", "LUT2014.dBF",
+       [](const std::string& f) { kwotaWRoku(f, 2); }, true},
+      {"December with an archived invoice", "GRU2014.dBF",
+       [](const std::string& f) {
+         dopiszWiersz(f, "FAKN2014.DBF", {{"System_Nr", "41"}, {"Wystawiono", "01-12-2014"}});
+       },
+       true},
+  };
+  int n = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const std::string firma = katalog.subfolder("rok" + std::to_string(++n)) + "/";
+    utworzKonfigFirmy(firma, "2014", "03");
+    ASSERT_TRUE(otworzFirmeWFolderze(firma));
+    zapiszDokument(firma + "MAR2014.dBF");
+    p.uzycie(firma);
+    std::filesystem::remove(firma + p.plik);
+    driver.clearRecords();
+    driver.onMessage("", ui::mrOk);
+    EXPECT_EQ(otworzFirmeWFolderze(firma), !p.utracona);
+    if (p.utracona) {
+      EXPECT_EQ(driver.messageTexts(),
+                std::vector<std::string>{"Brak pliku  " + std::string(p.plik) +
+                                         "  z zapisanymi już danymi.\n"
+                                         "Odtwórz go z kopii bezpieczeństwa."});
+      EXPECT_FALSE(std::filesystem::exists(firma + p.plik)) << "replaced by an empty table";
+    } else {
+      EXPECT_TRUE(driver.messages().empty());
+      ASSERT_TRUE(std::filesystem::exists(firma + p.plik));
+      EXPECT_EQ(wierszeTabeli(firma, p.plik), 0);
+    }
+    EXPECT_EQ(wierszeTabeli(firma, "MAR2014.dBF"), 1);
   }
 }
 

@@ -506,6 +506,49 @@ TEST_F(Dokumenty, UdzialVatRazZWpisanejKwoty) {
   }
 }
 
+// A net whose gross the row cannot store is refused: the box gets back its amount, the user is
+// told, and the focus comes back to the box; a net past 10^13 zł is saved with its grosz.
+TEST_F(Dokumenty, KwotaPolaVatPozaZakresem) {
+  const std::string odmowa =
+      "Kwota  -122 999 999 999 999,99 zł  nie zmieści się w dokumencie.\nKwoty dokumentu, także "
+      "sumy netto, Vat i brutto, mogą wynosić od -99 999 999 999 999,99 zł do 922 337 203 685 "
+      "477,58 zł.\nPopraw  ...";
+  driver.onMessage("nie zmieści się w dokumencie", ui::mrOk, 1);
+  driver.onMessage("Czy zapamiętać księgowany dokument ?", ui::mrYes, 1);
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        wpisz(*e.DBEdit5, "FV 1");
+        ui::press(*e.DBRadioGroup1->item(0));
+        aktywny(e);
+        db::DataSet& m = BazyKsiega->bMiesiac;
+        wpisz(*e.PolaVat[0], "-99999999999999,99");
+        ui::pressKey(*e.PolaVat[0], Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(e.focusWidget(), e.PolaVat[0]);
+        EXPECT_TRUE(m.fieldByName("KWOTA_N22").asCurrency().isZero());
+        EXPECT_TRUE(m.fieldByName("KWOTA_BRUT").asCurrency().isZero());
+        wpisz(*e.PolaVat[0], "98765432109876,54");
+        ui::pressKey(*e.PolaVat[0], Qt::Key_Return);
+        ui::press(*e.KlawDobrze);
+      },
+      1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_EQ(driver.messageTexts().at(0), odmowa);
+  db::Table t;
+  t.setFolder(program);
+  t.setTableName("MAR2012.dBF");
+  t.open();
+  ASSERT_EQ(t.recordCount(), 1);
+  t.first();
+  const auto bajty = [&](const char* pole) {
+    return core::trim(t.rawField(t.fieldByName(pole).index()));
+  };
+  EXPECT_EQ(bajty("KWOTA_N22"), "98765432109876.5400");
+  EXPECT_EQ(bajty("KWOTA_V22"), "22716049385271.6000");
+  EXPECT_EQ(bajty("KWOTA_BRUT"), "121481481495148.1400");
+  t.close();
+}
+
 // After a typical entry the posting date is selected, so the date typed replaces it; the box
 // takes a date's ten characters, a text that is no date is named with its box and keeps the
 // focus, and a date outside the working month is asked about before the document is saved.

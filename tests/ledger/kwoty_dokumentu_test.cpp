@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ledger/dokument_miesiaca.h"
+#include "platform/core/text.h"
+#include "platform/forms/typed_text.h"
 #include "tabele_ksiegi.h"
 
 namespace kwoty_dokumentu_test {
@@ -173,6 +176,120 @@ TEST(KwotyDokumentu, ZapisIOdczytWiersza) {
   EXPECT_EQ(t.bMiesiac.fieldByName("KWOTA_BRUT").asCurrency(), zl("123"));
   EXPECT_EQ(t.bMiesiac.fieldByName("ZAKUP1").asCurrency(), zl("123"));
   EXPECT_EQ(t.bMiesiac.fieldByName("KWOTA_V22").asCurrency(), zl("23"));
+}
+
+// A box typed in a month row and left: the boxes and the sums are worked out on the typed
+// digits and stored to the grosz, the largest amounts too; an amount the row cannot store is
+// refused and the row keeps what it held.
+TEST(KwotyDokumentu, PoleVatNaWpisanychCyfrach) {
+  const std::string zaDuza =
+      "  nie zmieści się w dokumencie.\nKwoty dokumentu, także sumy netto, Vat i brutto, mogą "
+      "wynosić od -99 999 999 999 999,99 zł do 922 337 203 685 477,58 zł.\nPopraw  ...";
+  struct Przypadek {
+    const char* opis;
+    const char* wczesniej;  // KWOTA_N22 typed and left before, "" for none
+    int pozycja;
+    const char* wpisana;
+    char udzial;
+    // The stored fields afterwards (trimmed), and the refusal; a refused box keeps the typed
+    // text here (the editor puts back what the box held), the other fields stay as they were.
+    std::vector<std::pair<const char*, const char*>> pola;
+    std::string odmowa;
+  };
+  const Przypadek przypadki[] = {
+      {"net at 23 %, past 10^13",
+       "",
+       0,
+       "98 765 432 109 876,54",
+       '2',
+       {{"KWOTA_N22", "98765432109876.5400"},
+        {"KWOTA_V22", "22716049385271.6000"},
+        {"KWOTA_NETT", "98765432109876.5400"},
+        {"KWOTA_BRUT", "121481481495148.1400"}},
+       ""},
+      {"half share of the same",
+       "",
+       0,
+       "98765432109876,54",
+       '1',
+       {{"KWOTA_N22", "49382716054938.2700"},
+        {"KWOTA_V22", "11358024692635.8000"},
+        {"KWOTA_NBR", "60740740747574.0700"},
+        {"KWOTA_NETT", "110123456802512.3400"},
+        {"KWOTA_BRUT", "121481481495148.1400"}},
+       ""},
+      {"the largest net at 0 %",
+       "",
+       6,
+       "99 999 999 999 999,99",
+       '2',
+       {{"KWOTA_N2", "99999999999999.9900"},
+        {"KWOTA_V2", ""},
+        {"KWOTA_BRUT", "99999999999999.9900"}},
+       ""},
+      {"a net-only box, half a grosz below zero",
+       "",
+       8,
+       "-0,005",
+       '2',
+       {{"KWOTA_N0K", "-0.0100"}, {"KWOTA_BRUT", "-0.0100"}},
+       ""},
+      {"small net at 8 %",
+       "",
+       2,
+       "100",
+       '2',
+       {{"KWOTA_V7", "8.0000"}, {"KWOTA_BRUT", "108.0000"}},
+       ""},
+      {"a grosz of VAT rounded down", "", 0, "0,05", '2', {{"KWOTA_V22", "0.0100"}}, ""},
+      // -99 999 999 999 999,99 + -23 000 000 000 000,00: 15 digits and the sign are 21 places.
+      {"gross below what the field holds",
+       "",
+       0,
+       "-99 999 999 999 999,99",
+       '2',
+       {{"KWOTA_N22", "-99999999999999.9900"}, {"KWOTA_V22", ""}, {"KWOTA_BRUT", ""}},
+       "Kwota  -122 999 999 999 999,99 zł" + zaDuza},
+      // 100 000 000 000 000 + 900 000 000 000 000 is past every amount.
+      {"net sum past the amount range",
+       "100 000 000 000 000",
+       8,
+       "900 000 000 000 000",
+       '2',
+       {{"KWOTA_N0K", "900000000000000.0000"},
+        {"KWOTA_N22", "100000000000000.0000"},
+        {"KWOTA_NETT", "100000000000000.0000"},
+        {"KWOTA_BRUT", "123000000000000.0000"}},
+       "Kwota  ponad 922 337 203 685 477,58 zł" + zaDuza},
+  };
+  const std::array<double, 4> stawki = {23, 8, 5, 0};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ksiega_test::TabeleKsiegi t;
+    t.dokument({{"REJESTR_SZ", "Z"}, {"REJESTR_KP", "_"}});
+    t.bMiesiac.edit();
+    std::string odmowa;
+    const auto wpisz = [&](int pozycja, const char* tekst) {
+      db::Field& pole = t.bMiesiac.fieldByName(kPolaVat[pozycja]);
+      ui::setTypedText(pole, tekst);
+      KwotyDokumentu k = czytajKwoty(t.bMiesiac);
+      const KwotyDokumentu przed = k;
+      odmowa = opuscPoleVat(k, pozycja, k.vat[pozycja], stawki, p.udzial);
+      if (odmowa.empty()) {
+        zapiszKwoty(t.bMiesiac, k);
+      } else {
+        EXPECT_EQ(k.vat, przed.vat);
+        EXPECT_EQ(k.brutto, przed.brutto);
+      }
+    };
+    if (*p.wczesniej) wpisz(0, p.wczesniej);
+    wpisz(p.pozycja, p.wpisana);
+    t.bMiesiac.post();
+    EXPECT_EQ(odmowa, p.odmowa);
+    for (const auto& [nazwa, bajty] : p.pola)
+      EXPECT_EQ(core::trim(t.bMiesiac.rawField(t.bMiesiac.fieldByName(nazwa).index())), bajty)
+          << nazwa;
+  }
 }
 
 TEST(KwotyDokumentu, UdzialZeZdarzenia) {

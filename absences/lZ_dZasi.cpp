@@ -212,9 +212,9 @@ TWydrukKartyZasilkowejInformacja::TWydrukKartyZasilkowejInformacja(
   b.addLabel("UZSuma6Mcy", kol[3], y, kwotaPola(w, "UZSuma6Mcy"), fb, 160, rep::Alignment::Right);
   y += 24;
   const std::pair<const char*, const char*> linie[] = {
-      {"Premia kwartalna ( wchodzi do średniej w 1/3 wysokości )", "ZasKwartal"},
-      {"Premia półroczna ( wchodzi do średniej w 1/6 wysokości )", "ZasPolrocz"},
-      {"Premia roczna ( wchodzi do średniej w 1/12 wysokości )", "ZasCalyRok"},
+      {"Premia kwartalna ( do średniej: suma premii / miesiące okresu )", "ZasKwartal"},
+      {"Premia półroczna ( do średniej: suma premii / miesiące okresu )", "ZasPolrocz"},
+      {"Premia roczna ( do średniej: suma premii / miesiące okresu )", "ZasCalyRok"},
       {"Kwota średniego wyngrodzenia przyjęta do dalszych obliczeń", "LpSred6Mcy"},
       {"Procent wynagrodzenia / zasiłku chorobowego", "ProcentZas"},
       {"Wynagrodzenie za jeden dzień zasiłku ", "JedenDzien"},

@@ -124,10 +124,14 @@ PodstawaZasilku wypiszKwotyZeStarychListPlac(const ListyZasilkuRokiem& listy,
   const int n = std::clamp(u.mceZasilek, 0, 12);
   // Slots that took at least one bill: a contractor's base is divided by these months.
   std::set<int> miesiaceZRachunkami;
+  // Months of the period the person was employed in from their first day.
+  int miesiaceZatrudnienia = 0;
   for (int q = 1; q <= n; ++q) {
     // Months counted from year 0 so that any year end is crossed.
     const int wszystkie = d.year() * 12 + (d.month() - 1) - (n - q + 1);
     const int rok = wszystkie / 12, miesiac = wszystkie % 12 + 1;
+    if (u.przyjecie == core::Date{} || !(core::Date::fromYmd(rok, miesiac, 1) < u.przyjecie))
+      ++miesiaceZatrudnienia;
     const std::string rr = std::to_string(rok), mm = dwieCyfry(miesiac);
     MiesiacPodstawyZasilku& slot = p.sloty[static_cast<std::size_t>(q - 1)];
     auto tenMiesiac = [&](const std::string& r, const std::string& m, int nr) {
@@ -206,8 +210,12 @@ PodstawaZasilku wypiszKwotyZeStarychListPlac(const ListyZasilkuRokiem& listy,
   p.lpMcy6Mcy = p.wierszeList;
   p.lpSred6Mcy = p.wierszeList == 0 ? core::Currency{}
                                     : r2((p.uzSuma6Mcy + p.lpSuma6Mcy).toDouble() / p.wierszeList);
-  p.lpSred6Mcy += r2(p.zasKwartal.toDouble() / 3) + r2(p.zasPolrocz.toDouble() / 6) +
-                  r2(p.zasCalyRok.toDouble() / 12);
+  // Bonuses for a quarter, a half-year or a year count as their monthly share: the sum paid in
+  // the period over its months (a twelfth for twelve months), or over the full calendar months
+  // of employment when the person was hired within the period.
+  if (miesiaceZatrudnienia == 0) miesiaceZatrudnienia = std::max(n, 1);
+  const core::Currency premie = p.zasKwartal + p.zasPolrocz + p.zasCalyRok;
+  p.lpSred6Mcy += r2(premie.toDouble() / miesiaceZatrudnienia);
   return p;
 }
 

@@ -94,8 +94,10 @@ core::Currency kwotaMiesiacaDoPodstawy(const WierszListyZasilku& w, int tryb, in
 // (the first day of the month in which the incapacity arose): slot q of n holds the month
 // n - q + 1 months back, slot 1 the oldest. A contractor's base is the average over the months
 // with bills (two bills of one month are one month); an employee's over the payroll rows taken,
-// plus the bonus shares. `dataDoDotad` is the base period end staged before: it stays when no
-// month is taken. A row whose `DniRobocze` is 0 cannot be rated and is passed over.
+// plus the monthly share of the bonuses for a quarter, a half-year or a year: their sum over the
+// months of the period, or over its full months of employment for a person hired within it.
+// `dataDoDotad` is the base period end staged before: it stays when no month is taken. A row whose
+// `DniRobocze` is 0 cannot be rated and is passed over.
 PodstawaZasilku wypiszKwotyZeStarychListPlac(const ListyZasilkuRokiem& listy,
                                              const RachunkiZasilkuRokiem& rachunki,
                                              const std::vector<UrlopDoPodstawy>& urlopy,

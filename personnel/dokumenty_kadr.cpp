@@ -1,9 +1,13 @@
 #include "personnel/dokumenty_kadr.h"
 
+#include <algorithm>
+
 #include "app/numery.h"
+#include "data/kalendarz.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
@@ -240,19 +244,65 @@ std::array<std::string, 9> rozlozOkresy(const std::vector<std::string>& okresy) 
   return linie;
 }
 
+DniGodzinySwiadectwa dniUrlopuWgKalendarzaUstawowego(core::Date od, core::Date doDnia) {
+  DniGodzinySwiadectwa w;
+  if (od.isEmpty() || doDnia < od) return w;
+  for (int rok = od.year(); rok <= doDnia.year(); ++rok)
+    for (const DzienKalendarza& d : dniRoku(rok))
+      if (d.roboczy && d.dzien >= od && d.dzien <= doDnia) {
+        w.dni += core::Currency::fromUnits(1);
+        w.godziny += d.godziny;
+      }
+  return w;
+}
+
+DniGodzinySwiadectwa dniUrlopuWgKalendarza(db::Table& bRobocze, const std::string& plan,
+                                           const std::string& wymPracyC1,
+                                           const std::string& wymPracyC2, core::Date od,
+                                           core::Date doDnia) {
+  DniGodzinySwiadectwa w;
+  w.dni = policzDniRoboczeWgKalendarza(bRobocze, 1, plan, od, doDnia);
+  const core::Currency suma = policzDniRoboczeWgKalendarza(bRobocze, 0, plan, od, doDnia);
+  const long long a = core::strToIntDef(core::trim(wymPracyC1), -1);
+  const long long b = core::strToIntDef(core::trim(wymPracyC2), -1);
+  const core::Currency wymiar =
+      a < 0 || b <= 0 ? core::Currency::fromUnits(1)
+                      : core::Currency::fromDouble(static_cast<double>(a) / static_cast<double>(b));
+  w.godziny = zaokraglijDoGroszy(suma.toDouble() * wymiar.toDouble());
+  return w;
+}
+
 LinieSwiadectwa obliczSwiadectwo(const std::vector<WpisUrlopu>& urlopy,
-                                 const std::vector<WpisZasilku>& zasilki, core::Date koniec) {
+                                 const std::vector<WpisZasilku>& zasilki, core::Date koniec,
+                                 const LiczenieDniUrlopu& dniUrlopu) {
   const core::Date poczatek = core::Date::fromYmd(koniec.year(), 1, 1);
+  // An entry begun the year before counts its days from 1 January: the end of that part, or
+  // an empty date when no day of it falls in the year.
+  auto koniecCzesciRoku = [&](core::Date od, core::Date doDnia) {
+    if (od.isEmpty() || od >= poczatek || doDnia.isEmpty() || doDnia < poczatek)
+      return core::Date{};
+    return std::min(doDnia, koniec);
+  };
   core::Currency dni, godziny, dniZadanie, godzinyZadanie, dniChoroby;
   LinieSwiadectwa w;
   for (const WpisUrlopu& u : urlopy) {
     if (u.coWpisano != "-") continue;
-    if (u.od >= poczatek && u.od <= koniec && (u.kod == "1" || u.kod == "3")) {
-      dni += u.dni;
-      godziny += u.godziny;
+    if (u.kod == "1" || u.kod == "3") {
+      core::Currency d, g;
+      if (u.od >= poczatek && u.od <= koniec) {
+        d = u.dni;
+        g = u.godziny;
+      } else if (const core::Date k = koniecCzesciRoku(u.od, u.do_); !k.isEmpty()) {
+        const DniGodzinySwiadectwa c =
+            dniUrlopu ? dniUrlopu(poczatek, k) : dniUrlopuWgKalendarzaUstawowego(poczatek, k);
+        d = std::min(c.dni, u.dni);
+        g = std::min(c.godziny, u.godziny);
+      }
+      dni += d;
+      godziny += g;
       if (u.kod == "3") {
-        dniZadanie += u.dni;
-        godzinyZadanie += u.godziny;
+        dniZadanie += d;
+        godzinyZadanie += g;
       }
     }
     if (u.platny == "N" && w.okresy.size() < 27)
@@ -261,7 +311,12 @@ LinieSwiadectwa obliczSwiadectwo(const std::vector<WpisUrlopu>& urlopy,
   for (const WpisZasilku& z : zasilki) {
     // The days of art. 92 are those the employer paid (sick pay, code "0"); the ZUS benefits
     // of the other codes are not pay and stay only in the period list.
-    if (z.od >= poczatek && z.od <= koniec && core::trim(z.kod) == "0") dniChoroby += z.dni;
+    if (core::trim(z.kod) == "0") {
+      if (z.od >= poczatek && z.od <= koniec)
+        dniChoroby += z.dni;
+      else if (const core::Date k = koniecCzesciRoku(z.od, z.do_); !k.isEmpty())
+        dniChoroby += std::min(core::Currency::fromUnits(k - poczatek + 1), z.dni);
+    }
     if (w.okresy.size() < 27) {
       const char* znak = z.kod == "0"   ? " Wch"
                          : z.kod == "1" ? " Zch"

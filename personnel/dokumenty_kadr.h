@@ -5,6 +5,7 @@
 // leave and sickness files and from the payroll and contract tables, the checks the editors
 // make, the picture file names and the summary's restriction. No Qt: the forms call these.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 #include "platform/dbase/dataset.h"
+
+namespace db {
+class Table;
+}
 
 // --- Kinds ---
 
@@ -100,9 +105,29 @@ struct LinieSwiadectwa {
 };
 // The end date of the certificate: the termination date when set, else the suggested date.
 core::Date koniecSwiadectwa(core::Date zwolnienie, core::Date dataPodpowiadana);
-// The computed lines from the person's leave and sickness entries (in start-date order).
+// Leave days and hours of the days `od` .. `doDnia`, counted as the leave file counts a leave.
+struct DniGodzinySwiadectwa {
+  core::Currency dni, godziny;
+};
+using LiczenieDniUrlopu = std::function<DniGodzinySwiadectwa(core::Date od, core::Date doDnia)>;
+// The count by the statutory calendar: weekdays that are not public holidays, 8 hours each.
+DniGodzinySwiadectwa dniUrlopuWgKalendarzaUstawowego(core::Date od, core::Date doDnia);
+// The count by the company's working-day calendar `bRobocze` under the person's plan, as the
+// leave editor counts a leave: the days planned above 0 hours, their hours times the working
+// time `wymPracyC1` / `wymPracyC2` (full time when they are not whole numbers or the second is
+// 0), rounded to grosze. A calendar that cannot be read throws BladKalendarza.
+DniGodzinySwiadectwa dniUrlopuWgKalendarza(db::Table& bRobocze, const std::string& plan,
+                                           const std::string& wymPracyC1,
+                                           const std::string& wymPracyC2, core::Date od,
+                                           core::Date doDnia);
+// The computed lines from the person's leave and sickness entries (in start-date order). The
+// leave and sick-pay totals take the entries begun in the year of `koniec`, up to that day,
+// with their days, and of an entry begun the year before the days from 1 January to its end
+// (at most `koniec`): calendar days of sick pay, leave days and hours by `dniUrlopu` (the
+// statutory calendar when not given), never more than the entry holds.
 LinieSwiadectwa obliczSwiadectwo(const std::vector<WpisUrlopu>& urlopy,
-                                 const std::vector<WpisZasilku>& zasilki, core::Date koniec);
+                                 const std::vector<WpisZasilku>& zasilki, core::Date koniec,
+                                 const LiczenieDniUrlopu& dniUrlopu = {});
 // The nine lines of the non-contributory periods from the period list.
 std::array<std::string, 9> rozlozOkresy(const std::vector<std::string>& okresy);
 // A total of days or hours as a whole number, a half to the even neighbour.

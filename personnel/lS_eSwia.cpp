@@ -1,8 +1,10 @@
 #include "personnel/lS_eSwia.h"
 
 #include "data/GBazyLis.h"
+#include "data/kalendarz.h"
 #include "data/stan.h"
 #include "personnel/dokumenty_kadr.h"
+#include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
@@ -42,7 +44,22 @@ LinieSwiadectwa linieSwiadectwaOsoby(core::Date dataPodpowiadana) {
   z.setIndexName("IodZasilek");
   const auto urlopy = czytaj<WpisUrlopu>(u, nr, &wpisyUrlopow);
   const auto zasilki = czytaj<WpisZasilku>(z, nr, &wpisyZasilkow);
-  return obliczSwiadectwo(urlopy, zasilki, koniec);
+  // The days of a leave begun the year before are counted on the company's calendar; a calendar
+  // that cannot be read is reported once and counts nothing.
+  const std::string plan = core::trim(b.fieldByName("Kalendarz").asString());
+  const std::string c1 = b.fieldByName("WymPracyC1").asString();
+  const std::string c2 = b.fieldByName("WymPracyC2").asString();
+  bool bladPokazany = false;
+  auto dniUrlopu = [&](core::Date od, core::Date doDnia) {
+    try {
+      return dniUrlopuWgKalendarza(BazyLista->bRobocze, plan, c1, c2, od, doDnia);
+    } catch (const BladKalendarza& e) {
+      if (!bladPokazany) ui::info(e.what());
+      bladPokazany = true;
+      return DniGodzinySwiadectwa{};
+    }
+  };
+  return obliczSwiadectwo(urlopy, zasilki, koniec, dniUrlopu);
 }
 
 TOknoEdycjiSwiadectwaPracy::TOknoEdycjiSwiadectwaPracy(QWidget* rodzic)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace podstawa_zasilku_test {
 
 namespace {
@@ -182,7 +184,7 @@ TEST(PodstawaZasilku, ListyDodatkowePremieOkresowe) {
   struct Przypadek {
     const char* okres;
     const char* srednia;
-  } przypadki[] = {{"K", "2888,70"}, {"P", "2738,70"}, {"R", "2663,70"}, {"M", "2738,70"}};
+  } przypadki[] = {{"K", "2738,70"}, {"P", "2738,70"}, {"R", "2738,70"}, {"M", "2738,70"}};
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.okres);
     ListyZasilkuRokiem listy;
@@ -204,7 +206,8 @@ TEST(PodstawaZasilku, ListyDodatkowePremieOkresowe) {
         wypiszKwotyZeStarychListPlac(listy, {}, {}, Date::fromYmd(2009, 7, 1), ustawienia(6));
     EXPECT_EQ(p.lpSred6Mcy, zl(c.srednia));
   }
-  // 900 after contributions in a quarter's bonus adds 300 also when no month counted.
+  // 900 after contributions in a quarter's bonus adds its sixth of a six-month period also when
+  // no month counted.
   ListyZasilkuRokiem listy;
   WierszListyZasilku d;
   d.lpTypListy = "LD";
@@ -217,7 +220,52 @@ TEST(PodstawaZasilku, ListyDodatkowePremieOkresowe) {
   listy[2009] = {d};
   EXPECT_EQ(wypiszKwotyZeStarychListPlac(listy, {}, {}, Date::fromYmd(2009, 7, 1), ustawienia())
                 .lpSred6Mcy,
-            zl("300"));
+            zl("150"));
+}
+
+// Bonuses for longer periods count as a monthly share of what the period paid: 4 000,00 of pay
+// a month less 13,71 % is 3 451,60; 4 800,00 of bonuses a year less 13,71 % is 4 141,92, a
+// twelfth 345,16, whether paid as four quarters, two halves or one year. A period of six months
+// takes a sixth of its two quarters; a person hired on 15-08-2014 has four full months
+// (September .. December) for one quarter's 1 035,48.
+TEST(PodstawaZasilku, PremieOkresoweWCzesciMiesiecznej) {
+  struct Przypadek {
+    const char* opis;
+    const char* okres;
+    const char* brutto;
+    std::vector<int> miesiacePremii;
+    int mce;
+    Date przyjecie;
+    const char* srednia;
+    const char* dzien;
+  };
+  const Date przyjety = Date::fromYmd(2014, 8, 15);
+  const Przypadek przypadki[] = {
+      {"cztery kwartalne", "K", "1200", {3, 6, 9, 12}, 12, {}, "3796,76", "101,25"},
+      {"dwie polroczne", "P", "2400", {6, 12}, 12, {}, "3796,76", "101,25"},
+      {"jedna roczna", "R", "4800", {12}, 12, {}, "3796,76", "101,25"},
+      {"okres szesciu miesiecy", "K", "1200", {9, 12}, 6, {}, "3796,76", "101,25"},
+      {"zatrudniony w okresie", "K", "1200", {12}, 12, przyjety, "3710,47", "98,95"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    ListyZasilkuRokiem listy;
+    for (int m = 1; m <= 12; ++m) listy[2014].push_back(wiersz(2014, m, "4000"));
+    for (int m : c.miesiacePremii) {
+      WierszListyZasilku d = wiersz(2014, m, c.brutto);
+      d.lpTypListy = "LD";
+      d.dodat001M5 = "T";
+      d.dodat001M6 = c.okres;
+      listy[2014].push_back(d);
+    }
+    UstawieniaZasilkowe u = ustawienia(c.mce);
+    u.przyjecie = c.przyjecie;
+    const PodstawaZasilku p =
+        wypiszKwotyZeStarychListPlac(listy, {}, {}, Date::fromYmd(2015, 1, 1), u);
+    EXPECT_EQ(p.lpSuma6Mcy, zl("3451,60") * (c.przyjecie.isEmpty() ? c.mce : 4));
+    EXPECT_EQ(p.lpSred6Mcy, zl(c.srednia));
+    EXPECT_EQ(obliczKwotyZasilku(p.lpSred6Mcy, zl("80"), 10).jedenDzien, zl(c.dzien));
+  }
 }
 
 TEST(PodstawaZasilku, ZatrudnienieZmianaUmowyIWierszBezDniRoboczych) {

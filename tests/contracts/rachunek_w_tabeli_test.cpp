@@ -78,12 +78,12 @@ TEST_F(RachunekWTabeli, ObliczaZeStawekTabelIZapisujeOkres) {
   EXPECT_EQ(u.fieldByName("LpNrIndeks").asString(), "201205999");
   EXPECT_EQ(u.fieldByName("LpRkWypla").asString(), "2012");
   EXPECT_EQ((*this)["Lista007M4"], zl("2000"));
-  // The company's accident rate of 2012 is 1,67 %.
-  EXPECT_EQ((*this)["PlatWypadk"], zl("33,40"));
+  // The company's accident rate from April 2012 is 1,93 %.
+  EXPECT_EQ((*this)["PlatWypadk"], zl("38,60"));
   EXPECT_EQ((*this)["Rozne002M4"], zl("1774,80"));
   EXPECT_EQ((*this)["Rozne008M4"], zl("118"));
   EXPECT_EQ((*this)["Wypla001M4"], zl("1497,07"));
-  EXPECT_EQ((*this)["Pracodawca"], zl("2409,60"));
+  EXPECT_EQ((*this)["Pracodawca"], zl("2414,80"));
   u.post();
 }
 
@@ -151,7 +151,7 @@ TEST_F(RachunekWTabeli, ZmianaZnakuNegujeKwotyIZostawiaDaty) {
   EXPECT_EQ((*this)["KwotaBruto"], zl("-2000"));
   EXPECT_EQ((*this)["KwotaUmowy"], zl("-2000"));
   EXPECT_EQ((*this)["Wypla001M4"], zl("-1497,07"));
-  EXPECT_EQ((*this)["Pracodawca"], zl("-2409,60"));
+  EXPECT_EQ((*this)["Pracodawca"], zl("-2414,80"));
   EXPECT_EQ(u.fieldByName("DataWypla").asDate(), Date::fromYmd(2012, 5, 17));
   u.cancel();
 }

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data/kalendarz.h"
 #include "firma_kadr.h"
+#include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/dbase/table.h"
 
 namespace kadry_test::dokumenty_kadr_test {
 namespace {
@@ -118,6 +121,101 @@ TEST(DokumentyKadr, SwiadectwoDniArt92TylkoWynagrodzenieChorobowe) {
   const LinieSwiadectwa l = obliczSwiadectwo({}, przypadki[0].zasilki, d(2015, 6, 30));
   EXPECT_EQ(l.okresy[1], "02-02-2015 21-02-2015 Zch");
   EXPECT_EQ(l.okresy[2], "02-03-2015 31-03-2015 Zmc");
+}
+
+// An entry begun the year before counts the days that fall in the year of termination: a
+// sickness 28-12-2014 .. 05-01-2015 its 5 days of January, a leave 29-12-2014 .. 02-01-2015 its
+// Friday 2 January (1 January is a holiday), never more than the entry holds and no day after
+// the end of the certificate.
+TEST(DokumentyKadr, SwiadectwoWpisyRozpoczeteRokWczesniej) {
+  const Date koniec = d(2015, 6, 30);
+  const struct {
+    const char* opis;
+    std::vector<WpisUrlopu> urlopy;
+    std::vector<WpisZasilku> zasilki;
+    Date koniec;
+    const char *urlop, *naZadanie, *choroba;
+  } przypadki[] = {
+      {"choroba przez Nowy Rok i trzy dni w lutym",
+       {},
+       {{"0", d(2014, 12, 28), d(2015, 1, 5), c("9")}, {"0", d(2015, 2, 2), d(2015, 2, 4), c("3")}},
+       koniec,
+       "0 dni ( 0 ) godzin",
+       "0 dni ( 0 ) godzin",
+       "8 dni"},
+      {"urlop przez Nowy Rok",
+       {{"-", "1", "T", d(2014, 12, 29), d(2015, 1, 2), c("4"), c("32")}},
+       {},
+       koniec,
+       "1 dni ( 8 ) godzin",
+       "0 dni ( 0 ) godzin",
+       "0 dni"},
+      {"urlop na żądanie przez Nowy Rok i w marcu",
+       {{"-", "3", "T", d(2014, 12, 31), d(2015, 1, 2), c("2"), c("16")},
+        {"-", "1", "T", d(2015, 3, 2), d(2015, 3, 3), c("2"), c("16")}},
+       {},
+       koniec,
+       "3 dni ( 24 ) godzin",
+       "1 dni ( 8 ) godzin",
+       "0 dni"},
+      {"wpis krótszy niż jego dni w roku",
+       {{"-", "1", "T", d(2014, 12, 29), d(2015, 1, 9), c("3"), c("20")}},
+       {{"0", d(2014, 12, 28), d(2015, 1, 5), c("3")}},
+       koniec,
+       "3 dni ( 20 ) godzin",
+       "0 dni ( 0 ) godzin",
+       "3 dni"},
+      {"choroba po dniu ustania pracy",
+       {},
+       {{"0", d(2014, 12, 20), d(2015, 1, 20), c("32")}},
+       d(2015, 1, 10),
+       "0 dni ( 0 ) godzin",
+       "0 dni ( 0 ) godzin",
+       "10 dni"},
+      {"wpis kończący się w roku poprzednim",
+       {{"-", "1", "T", d(2014, 12, 29), d(2014, 12, 31), c("3"), c("24")}},
+       {{"0", d(2014, 12, 29), d(2014, 12, 31), c("3")}},
+       koniec,
+       "0 dni ( 0 ) godzin",
+       "0 dni ( 0 ) godzin",
+       "0 dni"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const LinieSwiadectwa l = obliczSwiadectwo(p.urlopy, p.zasilki, p.koniec);
+    EXPECT_EQ(l.urlop, p.urlop);
+    EXPECT_EQ(l.naZadanie, p.naZadanie);
+    EXPECT_EQ(l.choroba, p.choroba);
+  }
+}
+
+// The leave days of the year are counted on the company's calendar under the person's plan and
+// working time: half time gives 2 January 4 hours; a company that gave 2 January off counts no
+// day of the leave in 2015.
+TEST(DokumentyKadr, SwiadectwoDniUrlopuZKalendarzaFirmy) {
+  fixtures::TempFolder folder{"swiadectwo_kalendarz"};
+  db::Table robocze;
+  robocze.setFolder(folder.path());
+  robocze.setTableName("LpDniRob.dbf");
+  utworzKalendarzDniRoboczych(robocze, "2015", true);
+  const std::vector<WpisUrlopu> urlopy = {
+      {"-", "1", "T", d(2014, 12, 29), d(2015, 1, 2), c("4"), c("16")}};
+  auto linia = [&](const char* c1, const char* c2) {
+    return obliczSwiadectwo(urlopy, {}, d(2015, 6, 30),
+                            [&](Date od, Date doDnia) {
+                              return dniUrlopuWgKalendarza(robocze, "0", c1, c2, od, doDnia);
+                            })
+        .urlop;
+  };
+  EXPECT_EQ(linia("1", "2"), "1 dni ( 4 ) godzin");
+  EXPECT_EQ(linia("", ""), "1 dni ( 8 ) godzin");
+  robocze.open();
+  ASSERT_TRUE(robocze.locate("DzienWRoku", {d(2015, 1, 2)}));
+  robocze.edit();
+  robocze.fieldByName("LiczbaGodz").setAsCurrency(Currency{});
+  robocze.post();
+  robocze.close();
+  EXPECT_EQ(linia("1", "2"), "0 dni ( 0 ) godzin");
 }
 
 TEST(DokumentyKadr, SwiadectwoOkresyBezplatneIWychowawcze) {

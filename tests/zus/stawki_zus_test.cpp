@@ -53,7 +53,7 @@ void dopiszStawki(db::Table& t, Date od, const char* znak) {
 TEST_F(Zus, WierszWaznyWKolejnosciWpisania) {
   db::Table& t = BazyKsiega->bUbSkladki;
   t.open();
-  // The seeds start on 01-02-2012, 01-04-2014 and 01-04-2015 (accident 1,67 / 1,93 / 1,80);
+  // The seeds start on 01-02-2012, 01-04-2012 and 01-04-2015 (accident 1,67 / 1,93 / 1,80);
   // a row entered last starts earlier than the seeds' last.
   dopiszStawki(t, Date::fromYmd(2013, 1, 1), "9,99");
   struct {
@@ -63,9 +63,9 @@ TEST_F(Zus, WierszWaznyWKolejnosciWpisania) {
   } przypadki[] = {
       {Date::fromYmd(2020, 1, 1), true, "9,99"},    // after every start: the last row entered
       {Date::fromYmd(2013, 1, 1), true, "9,99"},    // on the row's own start date
-      {Date::fromYmd(2012, 12, 31), true, "1,67"},  // before it: back to the first row
+      {Date::fromYmd(2012, 12, 31), true, "1,93"},  // before it: the seed then in force
       {Date::fromYmd(2012, 2, 1), true, "1,67"},
-      {Date::fromYmd(2012, 1, 31), false, ""},      // before every row: none
+      {Date::fromYmd(2012, 1, 31), false, ""},  // before every row: none
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.dzien.toString());
@@ -73,6 +73,28 @@ TEST_F(Zus, WierszWaznyWKolejnosciWpisania) {
     if (p.jest) {
       EXPECT_EQ(t.fieldByName("PlatWypadk").asCurrency(), zl(p.wypadkowe));
     }
+  }
+  t.close();
+}
+
+// A new company's table has the small payers' accident rate of 1,67 % until 31-03-2012 and
+// 1,93 % from 01-04-2012 to 31-03-2015, for the owner and the payer alike.
+TEST_F(Zus, NowaTabelaStawekWypadkowych) {
+  db::Table& t = BazyKsiega->bUbSkladki;
+  t.open();
+  const struct {
+    Date dzien;
+    const char* wypadkowe;
+  } przypadki[] = {
+      {Date::fromYmd(2012, 3, 15), "1,67"}, {Date::fromYmd(2012, 3, 31), "1,67"},
+      {Date::fromYmd(2012, 4, 1), "1,93"},  {Date::fromYmd(2013, 5, 1), "1,93"},
+      {Date::fromYmd(2014, 3, 31), "1,93"}, {Date::fromYmd(2015, 4, 1), "1,80"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.dzien.toString());
+    ASSERT_TRUE(ustawWierszNaDzien(t, p.dzien));
+    EXPECT_EQ(t.fieldByName("PlatWypadk").asCurrency(), zl(p.wypadkowe));
+    EXPECT_EQ(t.fieldByName("Wypadkowe").asCurrency(), zl(p.wypadkowe));
   }
   t.close();
 }

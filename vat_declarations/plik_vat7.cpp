@@ -31,6 +31,14 @@ constexpr std::pair<int, const char*> kPozycje[] = {
     {54, "DE7_Vat"},    {55, "DE8_Vat"},    {56, "MD9_Vat"},    {57, "MD8_Vat"},
     {58, "MD5_Vat"},    {59, "DE9_Vat"}};
 
+// The positions the form requires: written with 0 when their box is blank. The others are
+// written only when they hold a value.
+bool pozycjaWymagana(int numer) {
+  return (numer >= 15 && numer <= 20) || (numer >= 23 && numer <= 30) ||
+         (numer >= 32 && numer <= 35) || numer == 39 || numer == 40 ||
+         (numer >= 42 && numer <= 45) || numer == 52 || numer == 55;
+}
+
 constexpr const char* kPouczenie1 =
     "W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 52 lub wpłacenia jej w "
     "niepełnej wysokości, niniejsza deklaracja stanowi podstawę do wystawienia tytułu "
@@ -118,7 +126,8 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
 
   x.otworz("PozycjeSzczegolowe");
   for (const auto& [numer, pole] : kPozycje)
-    if (d.maWartosc(pole)) x.element("P_" + std::to_string(numer), kwotaXml(d.kwota(pole)));
+    if (d.maWartosc(pole) || pozycjaWymagana(numer))
+      x.element("P_" + std::to_string(numer), kwotaXml(d.kwota(pole)));
   const std::pair<int, const char*> informacje[] = {
       {60, "Informa_F2"}, {61, "Informa_F3"}, {62, "Informa_F4"}, {63, "Informa_F5"}};
   for (const auto& [numer, pole] : informacje)

@@ -91,11 +91,34 @@ TEST(PlikVat7, MiesiecznaFirmaWierszPoWierszu) {
       "</OsobaNiefizyczna>",
       "</Podmiot1>",
       "<PozycjeSzczegolowe>",
+      "<P_15>0</P_15>",
+      "<P_16>0</P_16>",
+      "<P_17>0</P_17>",
+      "<P_18>0</P_18>",
       "<P_19>1000</P_19>",
       "<P_20>230</P_20>",
+      "<P_23>0</P_23>",
+      "<P_24>0</P_24>",
+      "<P_25>0</P_25>",
+      "<P_26>0</P_26>",
+      "<P_27>0</P_27>",
+      "<P_28>0</P_28>",
+      "<P_29>0</P_29>",
+      "<P_30>0</P_30>",
+      "<P_32>0</P_32>",
+      "<P_33>0</P_33>",
+      "<P_34>0</P_34>",
+      "<P_35>0</P_35>",
+      "<P_39>0</P_39>",
+      "<P_40>0</P_40>",
       "<P_41>0</P_41>",
+      "<P_42>0</P_42>",
+      "<P_43>0</P_43>",
+      "<P_44>0</P_44>",
+      "<P_45>0</P_45>",
       "<P_48>-15</P_48>",
       "<P_52>0</P_52>",
+      "<P_55>0</P_55>",
       "<P_61>1</P_61>",
       "<P_64>2</P_64>",
       "<P_65>1</P_65>",
@@ -142,6 +165,28 @@ TEST(PlikVat7, KazdaKwotaNaSwojejPozycji) {
   }
   EXPECT_NE(t.find("<PozycjeSzczegolowe>\r\n" + oczekiwane + "<P_64>2</P_64>"), std::string::npos)
       << t;
+}
+
+// The form's required positions are written with 0 when their box is blank; the others only
+// when they hold a value.
+TEST(PlikVat7, PustaDeklaracjaMaPozycjeWymagane) {
+  for (const char* okres : {"201603", "20162"}) {
+    TDeklaracjaVat7 d;
+    const TDeklaracjaVat7 n = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    for (const char* pole : {"D_ROK", "D_MIESIAC", "D_KWARTAL", "DeklaVat7K"})
+      d.ustawTekst(pole, n.tekst(pole));
+    d.ustawTekst("US_NazwaNr", "1471");
+    const std::vector<std::string> w = wiersze(plikDeklaracjiVat7(d, std::nullopt, {}, {}));
+    const auto od = std::find(w.begin(), w.end(), "<PozycjeSzczegolowe>");
+    const auto doP64 = std::find(w.begin(), w.end(), "<P_64>2</P_64>");
+    ASSERT_NE(od, w.end());
+    ASSERT_NE(doP64, w.end());
+    std::vector<std::string> oczekiwane;
+    for (int n : {15, 16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 28, 29,
+                  30, 32, 33, 34, 35, 39, 40, 42, 43, 44, 45, 52, 55})
+      oczekiwane.push_back("<P_" + std::to_string(n) + ">0</P_" + std::to_string(n) + ">");
+    EXPECT_EQ(std::vector<std::string>(od + 1, doP64), oczekiwane) << okres;
+  }
 }
 
 TEST(PlikVat7, KwartalnaOsobaFizycznaIKorekta) {

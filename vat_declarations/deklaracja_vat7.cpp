@@ -28,10 +28,22 @@ Currency suma(const TDeklaracjaVat7& d, std::initializer_list<const char*> pola)
   return s;
 }
 
+// The boxes of whole złoty the user types or the fetch fills: each is taken as its box shows
+// it, so the totals and the file agree with the rows also when a box was not left before
+// "&Oblicz".
+constexpr const char* kWpisaneWZlotych[] = {
+    "DC1_Netto", "DC7_Netto",  "MC7_Netto", "DC3_Netto", "DC2A_Netto", "DC41_Netto", "DC41_Vat",
+    "DC5_Netto", "DC5_Vat",    "DC6_Netto", "DC6_Vat",   "MC1_Netto",  "DC2_Netto",  "MC2_Netto",
+    "MC2_Vat",   "MC6_Netto",  "MC6_Vat",   "MC3_Netto", "MC3_Vat",    "MC8_Netto",  "MC8_Vat",
+    "DC7_Vat",   "MD6_Vat",    "MD7_Vat",   "MC4_Netto", "MC4_Vat",    "DC8_Vat",    "DC42_Vat",
+    "MC5_Vat",   "DD11_Przen", "MD3_Vat",   "MD4_Vat",   "DD12_Przen", "DE2_Vat",    "DE3_Vat",
+    "DE6_Vat",   "DE8_Vat",    "MD9_Vat",   "MD8_Vat",   "MD5_Vat"};
+
 }  // namespace
 
 void obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7) {
   const Currency zero;
+  for (const char* pole : kWpisaneWZlotych) zaokraglijWpisanaKwote(d, pole);
   d.ustawKwote("DC9_Netto",
                suma(d, {"DC1_Netto", "DC7_Netto", "DC3_Netto", "DC41_Netto", "DC5_Netto",
                         "DC6_Netto", "MC1_Netto", "DC2_Netto", "MC2_Netto", "MC6_Netto",

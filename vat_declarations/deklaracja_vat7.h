@@ -23,8 +23,9 @@ class TDeklaracjaVat7 : public WierszDeklaracji {
 };
 
 // The box computation of "&Oblicz" over the current values: totals of section C, the input
-// tax of section D after the coefficient, and the settlement of section E. `jakLiczyc7` is
-// the setting of KONFDRUK ("Z": no input tax in a period without taxable sales).
+// tax of section D after the coefficient, and the settlement of section E. The boxes of whole
+// złoty are rounded first (half away from zero), as leaving them does. `jakLiczyc7` is the
+// setting of KONFDRUK ("Z": no input tax in a period without taxable sales).
 void obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7);
 
 // A new declaration for the period `okres` (year + two-digit month, or year + quarter digit):

@@ -2,6 +2,7 @@
 
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -37,6 +38,16 @@ bool pozycjaWymagana(int numer) {
   return (numer >= 15 && numer <= 20) || (numer >= 23 && numer <= 30) ||
          (numer >= 32 && numer <= 35) || numer == 39 || numer == 40 ||
          (numer >= 42 && numer <= 45) || numer == 52 || numer == 55;
+}
+
+// The amount of a position as filed: whole złoty only.
+std::string kwotaPozycji(const TDeklaracjaVat7& d, int numer, const char* pole) {
+  const core::Currency k = d.kwota(pole);
+  if (k.raw() % core::Currency::kScale != 0)
+    throw BladDanychXml{"Kwota pozycji P_" + std::to_string(numer) + " (" +
+                        core::formatFloat("0.00", k) +
+                        ") nie jest kwotą w pełnych złotych.  Popraw deklarację ..."};
+  return kwotaXml(k);
 }
 
 constexpr const char* kPouczenie1 =
@@ -127,7 +138,7 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
   x.otworz("PozycjeSzczegolowe");
   for (const auto& [numer, pole] : kPozycje)
     if (d.maWartosc(pole) || pozycjaWymagana(numer))
-      x.element("P_" + std::to_string(numer), kwotaXml(d.kwota(pole)));
+      x.element("P_" + std::to_string(numer), kwotaPozycji(d, numer, pole));
   const std::pair<int, const char*> informacje[] = {
       {60, "Informa_F2"}, {61, "Informa_F3"}, {62, "Informa_F4"}, {63, "Informa_F5"}};
   for (const auto& [numer, pole] : informacje)

@@ -2,6 +2,8 @@
 // declaration and the coefficient box.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "vat_declarations/deklaracja_vat7.h"
@@ -114,6 +116,25 @@ TEST(ObliczenieVat7, TabelaPrzypadkow) {
         {"MD5_Vat", "500"},
         {"MD8_Vat", "0"},
         {"MD9_Vat", "0"}}},
+      // A typed box still holding grosze is taken in whole złoty, as its box shows it.
+      {"spis z natury 12,34",
+       "L",
+       {{"DC8_Vat", "12,34"}},
+       {{"DC8_Vat", "12"}, {"DC9_Vat", "12"}, {"DE1_Vat", "12"}, {"DE4_Vat", "12"}}},
+      {"grosze w sprzedaży, nadwyżce i korekcie",
+       "L",
+       {{"DC6_Netto", "1000,50"},
+        {"DC6_Vat", "230,49"},
+        {"DD11_Przen", "100,50"},
+        {"MD4_Vat", "-0,50"}},
+       {{"DC6_Netto", "1001"},
+        {"DC9_Netto", "1001"},
+        {"DC6_Vat", "230"},
+        {"DC9_Vat", "230"},
+        {"DD11_Przen", "101"},
+        {"MD4_Vat", "-1"},
+        {"DD43_Vat", "100"},
+        {"DE4_Vat", "130"}}},
       {"wskaźnik 50 % z 333",
        "L",
        {{"DC6_Netto", "100"}, {"DD32_Netto", "333"}, {"DD32_Vat", "77"}, {"DD4_Netto", "50"}},

@@ -383,6 +383,31 @@ TEST(PlikVat7, OdmowyINieczytelneTabele) {
   EXPECT_EQ(w.komunikat, "Błędna konfiguracja:  " + g.folder + "PlikiXML/");
 }
 
+// Every position is filed in whole złoty: a stored amount with grosze (a row saved before the
+// computation rounded it, or its copy as a correction) is refused naming its position.
+TEST(PlikVat7, GroszeWPozycjiOdmowione) {
+  FirmaXml f;
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"DC9_Vat", "Kwota pozycji P_40 (12,34) nie jest kwotą w pełnych złotych."},
+      {"DC8_Vat", "Kwota pozycji P_36 (12,34) nie jest kwotą w pełnych złotych."},
+      {"MD5_Vat", "Kwota pozycji P_58 (12,34) nie jest kwotą w pełnych złotych."}};
+  for (const auto& [pole, opis] : przypadki) {
+    TDeklaracjaVat7 d = marzec2016();
+    d.ustawKwote("DC6_Vat", zl("230"));
+    d.ustawKwote(pole, zl("12,34"));
+    const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+    EXPECT_FALSE(w.zapisano) << pole;
+    EXPECT_EQ(w.komunikat, std::string("Błąd przygotowania \"Deklaracji VAT-7\"\n") + opis +
+                               "  Popraw deklarację ...")
+        << pole;
+    EXPECT_FALSE(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVat7(d))) << pole;
+  }
+  // The purchase groups keep their grosze: they are no positions of the file.
+  TDeklaracjaVat7 d = marzec2016();
+  d.ustawKwote("DD33_Vat", zl("10,55"));
+  EXPECT_TRUE(zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF").zapisano);
+}
+
 // The file is the 2016 form variant: a declaration of an earlier period, its correction
 // included, is refused with the periods the file serves, and no file is written.
 TEST(PlikVat7, OkresyPrzed2016Odmowione) {

@@ -158,7 +158,12 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
 
 bool okresPlikuVat7(const TDeklaracjaVat7& d) {
   const std::string rok = tylkoCyfry(d.tekst("D_ROK"));
-  return rok.size() == 4 && std::stoi(rok) >= 2016;
+  if (rok != "2016") return false;
+  // The next variants serve the settlements from July 2016 and from the third quarter.
+  const std::string okres = tylkoCyfry(d.kwartalna() ? d.tekst("D_KWARTAL") : d.tekst("D_MIESIAC"));
+  if (okres.empty() || okres.size() > 2) return false;
+  const int numer = std::stoi(okres);
+  return numer >= 1 && numer <= (d.kwartalna() ? 2 : 6);
 }
 
 WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db::Table& bDawca,

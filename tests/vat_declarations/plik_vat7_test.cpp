@@ -408,18 +408,21 @@ TEST(PlikVat7, GroszeWPozycjiOdmowione) {
   EXPECT_TRUE(zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF").zapisano);
 }
 
-// The file is the 2016 form variant: a declaration of an earlier period, its correction
-// included, is refused with the periods the file serves, and no file is written.
-TEST(PlikVat7, OkresyPrzed2016Odmowione) {
+// The file is the variant VAT-7 (16) / VAT-7K (10), which serves January to June 2016 and the
+// first two quarters of 2016: a declaration of another period, its correction included, is
+// refused with the periods the file serves, and no file is written.
+TEST(PlikVat7, OkresyPozaWariantemOdmowione) {
   FirmaXml f;
   struct Przypadek {
     const char* okres;
     bool korekta;
     bool zapisany;
   };
-  const Przypadek przypadki[] = {{"201512", false, false}, {"20154", false, false},
-                                 {"201401", true, false},  {"201601", false, true},
-                                 {"20161", true, true}};
+  const Przypadek przypadki[] = {
+      {"201512", false, false}, {"20154", false, false},  {"201401", true, false},
+      {"201601", false, true},  {"20161", true, true},    {"201606", false, true},
+      {"20162", false, true},   {"201607", false, false}, {"20163", false, false},
+      {"201612", true, false},  {"201701", false, false}, {"20174", false, false}};
   for (const Przypadek& p : przypadki) {
     TDeklaracjaVat7 d = nowaDeklaracjaVat7(p.okres, nullptr, core::Date{}, "L");
     d.ustawTekst("P_NIP", "526-000-12-46");
@@ -431,9 +434,9 @@ TEST(PlikVat7, OkresyPrzed2016Odmowione) {
     EXPECT_EQ(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVat7(d)), p.zapisany) << p.okres;
     if (!p.zapisany) {
       EXPECT_EQ(w.komunikat,
-                "Plik XML deklaracji VAT-7 (16) / VAT-7K (10) służy okresom od stycznia 2016 "
-                "roku.\nDeklaracji (ani jej korekty) za okres wcześniejszy nie można przygotować "
-                "w postaci pliku XML.")
+                "Plik XML deklaracji VAT-7 (16) / VAT-7K (10) służy okresom od stycznia do "
+                "czerwca 2016 roku (VAT-7K: I i II kwartał 2016 roku).\nDeklaracji (ani jej "
+                "korekty) za inny okres nie można przygotować w postaci pliku XML.")
           << p.okres;
     }
   }

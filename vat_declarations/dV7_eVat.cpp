@@ -435,6 +435,7 @@ bool TDeklaracja_Vat7_Edycja::DBEdit60Exit() {
   db::Table& t = tabela();
   if (t.state() == db::DataSetState::Browse) return true;
   TDeklaracjaVat7 d = deklaracja();
+  d.ustawKwote("DD4_Netto", core::Currency::fromUnits(static_cast<long long>(w)));
   przeliczPoWskazniku(d);
   zapisz(d);
   return true;

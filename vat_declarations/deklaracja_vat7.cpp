@@ -152,14 +152,18 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVa
 }
 
 std::optional<std::string> sprawdzWskaznik(const std::string& tekst, double& wartosc) {
+  Currency w;
   try {
-    wartosc = Currency::parse(core::trim(tekst)).toDouble();
+    w = Currency::parse(core::trim(tekst));
   } catch (const std::exception&) {
     return "Błędnie wprowadzona wartość wskaźnika!  Wprowadź poprawnie ...";
   }
-  if (wartosc < 0 || wartosc > 100)
+  if (w < Currency{} || w > Currency::fromUnits(100))
     return "Wartość wskaźnika jest liczbą całkowitą i zawiera się w przedziale od 0% do 100%! "
            "Wprowadź poprawnie ...";
+  // The proportion is rounded up to the whole percent (art. 90 ust. 4 of the VAT act).
+  const long long calkowite = (w.raw() + Currency::kScale - 1) / Currency::kScale;
+  wartosc = static_cast<double>(calkowite);
   return std::nullopt;
 }
 

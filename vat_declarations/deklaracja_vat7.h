@@ -35,7 +35,8 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVa
                                    core::Date dataPodpowiadana, const std::string& jakLiczyc7);
 
 // The coefficient typed into `DD4_Netto`: the message that keeps the box open, or nullopt
-// when the text is a number from 0 to 100 (then stored in `wartosc`).
+// when the text is a number from 0 to 100; `wartosc` is then that number rounded up to the
+// whole percent (80,20 gives 81), the value the box stores.
 std::optional<std::string> sprawdzWskaznik(const std::string& tekst, double& wartosc);
 // The quick recomputation after the coefficient box: this period's purchases only.
 void przeliczPoWskazniku(TDeklaracjaVat7& d);

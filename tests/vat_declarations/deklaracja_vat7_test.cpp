@@ -254,6 +254,14 @@ TEST(WskaznikVat7, SprawdzenieIPrzeliczenie) {
   double w = 0;
   EXPECT_EQ(*sprawdzWskaznik("abc", w),
             "Błędnie wprowadzona wartość wskaźnika!  Wprowadź poprawnie ...");
+  // The proportion is rounded up to the whole percent.
+  const std::pair<const char*, double> zaokraglone[] = {
+      {"80,20", 81}, {"0,5", 1}, {"80", 80}, {"33,5", 34}, {"99,01", 100}, {"0", 0}, {"100", 100}};
+  for (const auto& [tekst, procent] : zaokraglone) {
+    w = -1;
+    EXPECT_FALSE(sprawdzWskaznik(tekst, w).has_value()) << tekst;
+    EXPECT_EQ(w, procent) << tekst;
+  }
   // The quick recomputation leaves out the carried purchases.
   TDeklaracjaVat7 d = deklaracja({{"DD4_Netto", "50"},
                                   {"DD31_Netto", "100"},

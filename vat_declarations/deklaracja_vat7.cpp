@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/pomocnicze.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 
 using core::Currency;
@@ -41,7 +42,7 @@ constexpr const char* kWpisaneWZlotych[] = {
 
 }  // namespace
 
-void obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7) {
+std::optional<std::string> obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7) {
   const Currency zero;
   for (const char* pole : kWpisaneWZlotych) zaokraglijWpisanaKwote(d, pole);
   d.ustawKwote("DC9_Netto",
@@ -87,11 +88,16 @@ void obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7) {
   d.ustawKwote("DE7_Vat", d.kwota("DE6_Vat") + d.kwota("DE5_Vat"));
   if (d.kwota("DE8_Vat") >= d.kwota("DE7_Vat")) d.ustawKwote("DE8_Vat", d.kwota("DE7_Vat"));
   d.ustawKwote("DE9_Vat", d.kwota("DE7_Vat") - d.kwota("DE8_Vat"));
-  if (suma(d, {"MD5_Vat", "MD8_Vat", "MD9_Vat"}) > d.kwota("DE8_Vat")) {
-    d.ustawKwote("MD5_Vat", d.kwota("DE8_Vat"));
-    d.ustawKwote("MD8_Vat", zero);
-    d.ustawKwote("MD9_Vat", zero);
-  }
+  // The terms of the refund are the user's: none is moved. Typed, they must make up the refund.
+  const Currency terminy = suma(d, {"MD9_Vat", "MD8_Vat", "MD5_Vat"});
+  const bool wpisane =
+      d.kwota("MD9_Vat") != zero || d.kwota("MD8_Vat") != zero || d.kwota("MD5_Vat") != zero;
+  if (!wpisane || terminy == d.kwota("DE8_Vat")) return std::nullopt;
+  auto zl = [](Currency k) { return core::formatFloat("0.00", k); };
+  return "Kwoty zwrotu w terminach 25, 60 i 180 dni (" + zl(d.kwota("MD9_Vat")) + " + " +
+         zl(d.kwota("MD8_Vat")) + " + " + zl(d.kwota("MD5_Vat")) + " = " + zl(terminy) +
+         ") nie składają się na kwotę do zwrotu na rachunek bankowy (" + zl(d.kwota("DE8_Vat")) +
+         ").\nPopraw kwoty zwrotu ...";
 }
 
 TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVat7* poprzednia,

@@ -413,10 +413,12 @@ void TDeklaracja_Vat7_Edycja::KlawPobierzClick() {
 
 void TDeklaracja_Vat7_Edycja::KlawObliczClick() {
   TDeklaracjaVat7 d = deklaracja();
-  obliczDeklaracjeVat7(d, jakLiczyc7());
+  const std::optional<std::string> terminy = obliczDeklaracjeVat7(d, jakLiczyc7());
   zapisz(d);
   pages()->setCurrentWidget(TabSheet4);
-  KlawZatwierdz->setEnabled(true);
+  // Terms that do not make up the refund keep the declaration from being confirmed.
+  KlawZatwierdz->setEnabled(!terminy);
+  if (terminy) ui::info(*terminy);
 }
 
 bool TDeklaracja_Vat7_Edycja::validate() {
@@ -437,6 +439,7 @@ bool TDeklaracja_Vat7_Edycja::DBEdit60Exit() {
   db::Table& t = tabela();
   if (t.state() == db::DataSetState::Browse) return true;
   TDeklaracjaVat7 d = deklaracja();
+  d.ustawKwote("DD4_Netto", core::Currency::fromUnits(static_cast<long long>(w)));
   przeliczPoWskazniku(d);
   zapisz(d);
   return true;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/pomocnicze.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 
@@ -30,10 +31,22 @@ Currency suma(const TDeklaracjaVat7& d, std::initializer_list<const char*> pola)
   return s;
 }
 
+// The boxes of whole złoty the user types or the fetch fills: each is taken as its box shows
+// it, so the totals and the file agree with the rows also when a box was not left before
+// "&Oblicz".
+constexpr const char* kWpisaneWZlotych[] = {
+    "DC1_Netto", "DC7_Netto",  "MC7_Netto", "DC3_Netto", "DC2A_Netto", "DC41_Netto", "DC41_Vat",
+    "DC5_Netto", "DC5_Vat",    "DC6_Netto", "DC6_Vat",   "MC1_Netto",  "DC2_Netto",  "MC2_Netto",
+    "MC2_Vat",   "MC6_Netto",  "MC6_Vat",   "MC3_Netto", "MC3_Vat",    "MC8_Netto",  "MC8_Vat",
+    "DC7_Vat",   "MD6_Vat",    "MD7_Vat",   "MC4_Netto", "MC4_Vat",    "DC8_Vat",    "DC42_Vat",
+    "MC5_Vat",   "DD11_Przen", "MD3_Vat",   "MD4_Vat",   "DD12_Przen", "DE2_Vat",    "DE3_Vat",
+    "DE6_Vat",   "DE8_Vat",    "MD9_Vat",   "MD8_Vat",   "MD5_Vat"};
+
 }  // namespace
 
-void obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7) {
+std::optional<std::string> obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7) {
   const Currency zero;
+  for (const char* pole : kWpisaneWZlotych) zaokraglijWpisanaKwote(d, pole);
   d.ustawKwote("DC9_Netto",
                suma(d, {"DC1_Netto", "DC7_Netto", "DC3_Netto", "DC41_Netto", "DC5_Netto",
                         "DC6_Netto", "MC1_Netto", "DC2_Netto", "MC2_Netto", "MC6_Netto",
@@ -77,11 +90,16 @@ void obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7) {
   d.ustawKwote("DE7_Vat", d.kwota("DE6_Vat") + d.kwota("DE5_Vat"));
   if (d.kwota("DE8_Vat") >= d.kwota("DE7_Vat")) d.ustawKwote("DE8_Vat", d.kwota("DE7_Vat"));
   d.ustawKwote("DE9_Vat", d.kwota("DE7_Vat") - d.kwota("DE8_Vat"));
-  if (suma(d, {"MD5_Vat", "MD8_Vat", "MD9_Vat"}) > d.kwota("DE8_Vat")) {
-    d.ustawKwote("MD5_Vat", d.kwota("DE8_Vat"));
-    d.ustawKwote("MD8_Vat", zero);
-    d.ustawKwote("MD9_Vat", zero);
-  }
+  // The terms of the refund are the user's: none is moved. Typed, they must make up the refund.
+  const Currency terminy = suma(d, {"MD9_Vat", "MD8_Vat", "MD5_Vat"});
+  const bool wpisane =
+      d.kwota("MD9_Vat") != zero || d.kwota("MD8_Vat") != zero || d.kwota("MD5_Vat") != zero;
+  if (!wpisane || terminy == d.kwota("DE8_Vat")) return std::nullopt;
+  auto zl = [](Currency k) { return core::formatFloat("0.00", k); };
+  return "Kwoty zwrotu w terminach 25, 60 i 180 dni (" + zl(d.kwota("MD9_Vat")) + " + " +
+         zl(d.kwota("MD8_Vat")) + " + " + zl(d.kwota("MD5_Vat")) + " = " + zl(terminy) +
+         ") nie składają się na kwotę do zwrotu na rachunek bankowy (" + zl(d.kwota("DE8_Vat")) +
+         ").\nPopraw kwoty zwrotu ...";
 }
 
 TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVat7* poprzednia,
@@ -142,14 +160,18 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVa
 }
 
 std::optional<std::string> sprawdzWskaznik(const std::string& tekst, double& wartosc) {
+  Currency w;
   try {
-    wartosc = Currency::parse(core::trim(tekst)).toDouble();
+    w = Currency::parse(core::trim(tekst));
   } catch (const std::exception&) {
     return "Błędnie wprowadzona wartość wskaźnika!  Wprowadź poprawnie ...";
   }
-  if (wartosc < 0 || wartosc > 100)
+  if (w < Currency{} || w > Currency::fromUnits(100))
     return "Wartość wskaźnika jest liczbą całkowitą i zawiera się w przedziale od 0% do 100%! "
            "Wprowadź poprawnie ...";
+  // The proportion is rounded up to the whole percent (art. 90 ust. 4 of the VAT act).
+  const long long calkowite = (w.raw() + Currency::kScale - 1) / Currency::kScale;
+  wartosc = static_cast<double>(calkowite);
   return std::nullopt;
 }
 

@@ -23,9 +23,12 @@ class TDeklaracjaVat7 : public WierszDeklaracji {
 };
 
 // The box computation of "&Oblicz" over the current values: totals of section C, the input
-// tax of section D after the coefficient, and the settlement of section E. `jakLiczyc7` is
-// the setting of KONFDRUK ("Z": no input tax in a period without taxable sales).
-void obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7);
+// tax of section D after the coefficient, and the settlement of section E. The boxes of whole
+// złoty are rounded first (half away from zero), as leaving them does. `jakLiczyc7` is the
+// setting of KONFDRUK ("Z": no input tax in a period without taxable sales). The refund asked
+// for is limited to the excess; the refund's terms (25, 60, 180 days) are kept as typed, and
+// when some are typed that do not add up to the refund the message naming them is returned.
+std::optional<std::string> obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7);
 
 // A new declaration for the period `okres` (year + two-digit month, or year + quarter digit):
 // continuing `poprzednia` (the previous period's declaration) when given, or empty with the
@@ -34,7 +37,8 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVa
                                    core::Date dataPodpowiadana, const std::string& jakLiczyc7);
 
 // The coefficient typed into `DD4_Netto`: the message that keeps the box open, or nullopt
-// when the text is a number from 0 to 100 (then stored in `wartosc`).
+// when the text is a number from 0 to 100; `wartosc` is then that number rounded up to the
+// whole percent (80,20 gives 81), the value the box stores.
 std::optional<std::string> sprawdzWskaznik(const std::string& tekst, double& wartosc);
 // The quick recomputation after the coefficient box: this period's purchases only.
 void przeliczPoWskazniku(TDeklaracjaVat7& d);

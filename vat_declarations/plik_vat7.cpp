@@ -4,6 +4,7 @@
 
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -32,6 +33,24 @@ constexpr std::pair<int, const char*> kPozycje[] = {
     {50, "DE2_Vat"},    {51, "DE3_Vat"},    {52, "DE4_Vat"},    {53, "DE6_Vat"},
     {54, "DE7_Vat"},    {55, "DE8_Vat"},    {56, "MD9_Vat"},    {57, "MD8_Vat"},
     {58, "MD5_Vat"},    {59, "DE9_Vat"}};
+
+// The positions the form requires: written with 0 when their box is blank. The others are
+// written only when they hold a value.
+bool pozycjaWymagana(int numer) {
+  return (numer >= 15 && numer <= 20) || (numer >= 23 && numer <= 30) ||
+         (numer >= 32 && numer <= 35) || numer == 39 || numer == 40 ||
+         (numer >= 42 && numer <= 45) || numer == 52 || numer == 55;
+}
+
+// The amount of a position as filed: whole złoty only.
+std::string kwotaPozycji(const TDeklaracjaVat7& d, int numer, const char* pole) {
+  const core::Currency k = d.kwota(pole);
+  if (k.raw() % core::Currency::kScale != 0)
+    throw BladDanychXml{"Kwota pozycji P_" + std::to_string(numer) + " (" +
+                        core::formatFloat("0.00", k) +
+                        ") nie jest kwotą w pełnych złotych.  Popraw deklarację ..."};
+  return kwotaXml(k);
+}
 
 constexpr const char* kPouczenie1 =
     "W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 52 lub wpłacenia jej w "
@@ -120,7 +139,8 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
 
   x.otworz("PozycjeSzczegolowe");
   for (const auto& [numer, pole] : kPozycje)
-    if (d.maWartosc(pole)) x.element("P_" + std::to_string(numer), kwotaXml(d.kwota(pole)));
+    if (d.maWartosc(pole) || pozycjaWymagana(numer))
+      x.element("P_" + std::to_string(numer), kwotaPozycji(d, numer, pole));
   const std::pair<int, const char*> informacje[] = {
       {60, "Informa_F2"}, {61, "Informa_F3"}, {62, "Informa_F4"}, {63, "Informa_F5"}};
   for (const auto& [numer, pole] : informacje)
@@ -151,7 +171,12 @@ std::string brakiPodatnikaVat7(const std::optional<PodatnikXml>& podatnik) {
 
 bool okresPlikuVat7(const TDeklaracjaVat7& d) {
   const std::string rok = tylkoCyfry(d.tekst("D_ROK"));
-  return rok.size() == 4 && std::stoi(rok) >= 2016;
+  if (rok != "2016") return false;
+  // The next variants serve the settlements from July 2016 and from the third quarter.
+  const std::string okres = tylkoCyfry(d.kwartalna() ? d.tekst("D_KWARTAL") : d.tekst("D_MIESIAC"));
+  if (okres.empty() || okres.size() > 2) return false;
+  const int numer = std::stoi(okres);
+  return numer >= 1 && numer <= (d.kwartalna() ? 2 : 6);
 }
 
 WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db::Table& bDawca,

@@ -16,19 +16,22 @@ std::string podfolderBiuraVat7(const TDeklaracjaVat7& d);
 std::string nazwaPlikuVat7(const TDeklaracjaVat7& d);
 
 // The whole file text. `podatnik` is nullopt when the owner's row was not found; the
-// attachment is written when the declaration counts VAT-ZD sheets.
+// attachment is written when the declaration counts VAT-ZD sheets. The positions the form
+// requires are written with 0 when blank, the others only with a value; an amount that is not
+// whole złoty is refused (BladDanychXml naming its position).
 PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<PodatnikXml>& podatnik,
                            const PlatnikXml& platnik, const ZestawienieVatZD& zd);
 
 using WynikPlikuVat7 = WynikPlikuXml;
 
-// The file is the form variant VAT-7 (16) / VAT-7K (10), which the gateway takes for the
-// periods from January 2016 only: true for a declaration (or its correction) of such a period.
+// The file is the form variant VAT-7 (16) / VAT-7K (10), which serves the settlements from
+// January to June 2016 and of the first two quarters of 2016 (from July 2016 and from the third
+// quarter the next variants apply): true for a declaration (or its correction) of such a period.
 bool okresPlikuVat7(const TDeklaracjaVat7& d);
 
 // Reads the owner (bPodatnik), the payer (bDawca) and the correction register `plikKorekt`,
 // then writes the file into the folder of the declaration files; a declaration of a period
-// before 2016 is refused with kOkresPlikuVat7. A table that cannot be read
+// the variant does not serve is refused with kOkresPlikuVat7. A table that cannot be read
 // stops the writing with its message: no file without its name or its VAT-ZD is reported
 // as saved.
 WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db::Table& bDawca,
@@ -38,8 +41,9 @@ constexpr const char* kPytanieVat7Xml =
     "Czy przygotować  \"Deklarację VAT-7\"  w postaci pliku XML ?\n"
     "( VAT7 - rrrr - mm/k - NIP - nazwa.XML )";
 constexpr const char* kOkresPlikuVat7 =
-    "Plik XML deklaracji VAT-7 (16) / VAT-7K (10) służy okresom od stycznia 2016 roku.\n"
-    "Deklaracji (ani jej korekty) za okres wcześniejszy nie można przygotować w postaci pliku XML.";
+    "Plik XML deklaracji VAT-7 (16) / VAT-7K (10) służy okresom od stycznia do czerwca 2016 roku "
+    "(VAT-7K: I i II kwartał 2016 roku).\n"
+    "Deklaracji (ani jej korekty) za inny okres nie można przygotować w postaci pliku XML.";
 constexpr const char* kBladPlikuVat7 = "Błąd przygotowania \"Deklaracji VAT-7\"";
 // A natural person's file names the taxpayer by first name, surname and birth date, taken
 // from the owner whose NIP is the declaration's; without them it is not written.

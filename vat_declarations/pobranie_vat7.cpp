@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "data/okres_vat.h"
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 
@@ -178,6 +180,23 @@ void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const T
       s.zwiekszenie89b4 += wlasne.vat();
     }
   }
+}
+
+// The register does not tell a service bought under art. 28b from another import of services:
+// all of them are fetched into row 11. What the user has typed in row 12 is taken out of row 11
+// again, so the totals count each service once; row 11 does not go below 0.
+std::optional<std::string> odliczWiersz12(TDeklaracjaVat7& d) {
+  const Currency zero;
+  const Currency netto = d.kwota("MC3_Netto"), vat = d.kwota("MC3_Vat");
+  const Currency w12Netto = d.kwota("MC8_Netto"), w12Vat = d.kwota("MC8_Vat");
+  const bool ponad = (w12Netto > zero && w12Netto > netto) || (w12Vat > zero && w12Vat > vat);
+  if (w12Netto != zero) d.ustawKwote("MC3_Netto", w12Netto > netto ? zero : netto - w12Netto);
+  if (w12Vat != zero) d.ustawKwote("MC3_Vat", w12Vat > vat ? zero : vat - w12Vat);
+  if (!ponad) return std::nullopt;
+  return "Wiersz 12 (import usług, do których stosuje się art. 28b ustawy) wykazuje więcej niż "
+         "import usług pobrany z \"rejestrów vat\" (podstawa " +
+         core::formatFloat("0.00", netto) + ", podatek " + core::formatFloat("0.00", vat) +
+         ").\nWiersz 11 wykazano jako 0.  Sprawdź wiersz 12 ...";
 }
 
 Currency doGroszy(Currency c) {
@@ -371,5 +390,6 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
     d.ustawKwote(pole, s[pole]);
   d.ustawKwote("DD33_Vat", s["DD33_Vat"] + s.zwiekszenie89b4);
   d.ustawKwote("DD12_Przen", zaokraglijDoZlotych(s.korekta89b1.toDouble()));
+  if (auto uwaga = odliczWiersz12(d)) bledy.push_back(*uwaga);
   return bledy;
 }

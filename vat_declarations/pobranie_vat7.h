@@ -58,8 +58,10 @@ int liczbaZalacznikowZD(int pozycji);
 bool czyMetodaKasowa(db::Table& bKonfig);
 
 // Fills the current declaration with the sums of its period: the month tables in
-// `folderFirmy` and the correction register file `plikKorekt` (full path). Returns the
-// messages of the tables that could not be read ("Błąd otwarcia:  " ...); the sums
-// gathered before a failure stand.
+// `folderFirmy` and the correction register file `plikKorekt` (full path). The amounts typed
+// in row 12 (services under art. 28b, which the register files among the imports of services)
+// are taken out of row 11. Returns the messages of the tables that could not be read
+// ("Błąd otwarcia:  " ...), the sums gathered before a failure standing, and the word that
+// row 12 holds more than the imports of services fetched.
 std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string& folderFirmy,
                                           const std::string& plikKorekt, bool metodaKasowa);

@@ -2,6 +2,8 @@
 // declaration and the coefficient box.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "vat_declarations/deklaracja_vat7.h"
@@ -111,9 +113,28 @@ TEST(ObliczenieVat7, TabelaPrzypadkow) {
        {{"DE7_Vat", "500"},
         {"DE8_Vat", "500"},
         {"DE9_Vat", "0"},
-        {"MD5_Vat", "500"},
-        {"MD8_Vat", "0"},
-        {"MD9_Vat", "0"}}},
+        {"MD5_Vat", "100"},
+        {"MD8_Vat", "200"},
+        {"MD9_Vat", "300"}}},
+      // A typed box still holding grosze is taken in whole złoty, as its box shows it.
+      {"spis z natury 12,34",
+       "L",
+       {{"DC8_Vat", "12,34"}},
+       {{"DC8_Vat", "12"}, {"DC9_Vat", "12"}, {"DE1_Vat", "12"}, {"DE4_Vat", "12"}}},
+      {"grosze w sprzedaży, nadwyżce i korekcie",
+       "L",
+       {{"DC6_Netto", "1000,50"},
+        {"DC6_Vat", "230,49"},
+        {"DD11_Przen", "100,50"},
+        {"MD4_Vat", "-0,50"}},
+       {{"DC6_Netto", "1001"},
+        {"DC9_Netto", "1001"},
+        {"DC6_Vat", "230"},
+        {"DC9_Vat", "230"},
+        {"DD11_Przen", "101"},
+        {"MD4_Vat", "-1"},
+        {"DD43_Vat", "100"},
+        {"DE4_Vat", "130"}}},
       {"wskaźnik 50 % z 333",
        "L",
        {{"DC6_Netto", "100"}, {"DD32_Netto", "333"}, {"DD32_Vat", "77"}, {"DD4_Netto", "50"}},
@@ -132,6 +153,67 @@ TEST(ObliczenieVat7, TabelaPrzypadkow) {
     obliczDeklaracjeVat7(d, p.jakLiczyc7);
     for (const auto& [pole, oczekiwana] : p.wynik)
       EXPECT_EQ(d.kwota(pole), core::Currency::parse(oczekiwana)) << p.nazwa << ": " << pole;
+  }
+}
+
+// The refund's terms are the user's: kept when they add up to the refund, otherwise the
+// computation refuses them, naming the terms and the refund, and moves none of them.
+TEST(ObliczenieVat7, TerminyZwrotu) {
+  struct Przypadek {
+    const char* nazwa;
+    const char* zwrot;                   // typed DE8_Vat
+    std::array<const char*, 3> terminy;  // 25, 60 and 180 days; nullptr: not typed
+    const char* zwrotPo;                 // DE8_Vat after the computation
+    const char* przeniesienie;           // DE9_Vat
+    const char* komunikat;               // nullptr: accepted
+  };
+  // Excess 500 in every case: input tax 500, no tax due.
+  const Przypadek przypadki[] = {
+      {"terminy równe zwrotowi", "500", {"100", "400", nullptr}, "500", "0", nullptr},
+      {"zwrot części nadwyżki w 60 dniach",
+       "300",
+       {nullptr, "300", nullptr},
+       "300",
+       "200",
+       nullptr},
+      {"bez zwrotu i terminów", nullptr, {nullptr, nullptr, nullptr}, "0", "500", nullptr},
+      {"zwrot bez terminów", "200", {nullptr, nullptr, nullptr}, "200", "300", nullptr},
+      {"zwrot w 60 dniach ponad nadwyżkę",
+       "600",
+       {nullptr, "600", nullptr},
+       "500",
+       "0",
+       "Kwoty zwrotu w terminach 25, 60 i 180 dni (0,00 + 600,00 + 0,00 = 600,00) nie składają "
+       "się na kwotę do zwrotu na rachunek bankowy (500,00).\nPopraw kwoty zwrotu ..."},
+      {"terminy poniżej zwrotu",
+       "500",
+       {"100", nullptr, nullptr},
+       "500",
+       "0",
+       "Kwoty zwrotu w terminach 25, 60 i 180 dni (100,00 + 0,00 + 0,00 = 100,00) nie składają "
+       "się na kwotę do zwrotu na rachunek bankowy (500,00).\nPopraw kwoty zwrotu ..."},
+      {"termin bez zwrotu",
+       nullptr,
+       {nullptr, nullptr, "100"},
+       "0",
+       "500",
+       "Kwoty zwrotu w terminach 25, 60 i 180 dni (0,00 + 0,00 + 100,00 = 100,00) nie składają "
+       "się na kwotę do zwrotu na rachunek bankowy (0,00).\nPopraw kwoty zwrotu ..."},
+  };
+  const char* pola[] = {"MD9_Vat", "MD8_Vat", "MD5_Vat"};
+  for (const Przypadek& p : przypadki) {
+    TDeklaracjaVat7 d = deklaracja({{"DD33_Vat", "500"}, {"DD4_Netto", "100"}});
+    if (p.zwrot) d.ustawKwote("DE8_Vat", core::Currency::parse(p.zwrot));
+    for (int i = 0; i < 3; ++i)
+      if (p.terminy[i]) d.ustawKwote(pola[i], core::Currency::parse(p.terminy[i]));
+    const std::optional<std::string> k = obliczDeklaracjeVat7(d, "L");
+    EXPECT_EQ(d.kwota("DE7_Vat"), core::Currency::fromUnits(500)) << p.nazwa;
+    EXPECT_EQ(d.kwota("DE8_Vat"), core::Currency::parse(p.zwrotPo)) << p.nazwa;
+    EXPECT_EQ(d.kwota("DE9_Vat"), core::Currency::parse(p.przeniesienie)) << p.nazwa;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(d.kwota(pola[i]), core::Currency::parse(p.terminy[i] ? p.terminy[i] : "0"))
+          << p.nazwa << ": " << pola[i];
+    EXPECT_EQ(k.value_or(""), p.komunikat ? p.komunikat : "") << p.nazwa;
   }
 }
 
@@ -233,6 +315,14 @@ TEST(WskaznikVat7, SprawdzenieIPrzeliczenie) {
   double w = 0;
   EXPECT_EQ(*sprawdzWskaznik("abc", w),
             "Błędnie wprowadzona wartość wskaźnika!  Wprowadź poprawnie ...");
+  // The proportion is rounded up to the whole percent.
+  const std::pair<const char*, double> zaokraglone[] = {
+      {"80,20", 81}, {"0,5", 1}, {"80", 80}, {"33,5", 34}, {"99,01", 100}, {"0", 0}, {"100", 100}};
+  for (const auto& [tekst, procent] : zaokraglone) {
+    w = -1;
+    EXPECT_FALSE(sprawdzWskaznik(tekst, w).has_value()) << tekst;
+    EXPECT_EQ(w, procent) << tekst;
+  }
   // The quick recomputation leaves out the carried purchases.
   TDeklaracjaVat7 d = deklaracja({{"DD4_Netto", "50"},
                                   {"DD31_Netto", "100"},

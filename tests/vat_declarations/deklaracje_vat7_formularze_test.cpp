@@ -181,6 +181,12 @@ TEST(DeklaracjeVat7Formularze, WpisanaKwotaZaokraglonaPoWyjsciuZPola) {
     EXPECT_EQ(t.fieldByName("MD3_Vat").asCurrency(), core::Currency::fromUnits(13));
     EXPECT_EQ(t.fieldByName("DE8_Vat").asCurrency(), core::Currency::fromUnits(3875));
     EXPECT_EQ(e.kwota("DE8_Vat")->text().toStdString().find(",34"), std::string::npos);
+    // The coefficient is the whole percent rounded up.
+    e.DBEdit60->clear();
+    ui::typeText(*e.DBEdit60, "80,20");
+    QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e.DBEdit60, &wyjscie);
+    EXPECT_EQ(t.fieldByName("DD4_Netto").asCurrency(), core::Currency::fromUnits(81));
     ui::typeText(*e.DBEdit3, "526-000-12-46");
     ui::press(*e.KlawOblicz);
     ui::press(*e.KlawZatwierdz);

@@ -91,11 +91,34 @@ TEST(PlikVat7, MiesiecznaFirmaWierszPoWierszu) {
       "</OsobaNiefizyczna>",
       "</Podmiot1>",
       "<PozycjeSzczegolowe>",
+      "<P_15>0</P_15>",
+      "<P_16>0</P_16>",
+      "<P_17>0</P_17>",
+      "<P_18>0</P_18>",
       "<P_19>1000</P_19>",
       "<P_20>230</P_20>",
+      "<P_23>0</P_23>",
+      "<P_24>0</P_24>",
+      "<P_25>0</P_25>",
+      "<P_26>0</P_26>",
+      "<P_27>0</P_27>",
+      "<P_28>0</P_28>",
+      "<P_29>0</P_29>",
+      "<P_30>0</P_30>",
+      "<P_32>0</P_32>",
+      "<P_33>0</P_33>",
+      "<P_34>0</P_34>",
+      "<P_35>0</P_35>",
+      "<P_39>0</P_39>",
+      "<P_40>0</P_40>",
       "<P_41>0</P_41>",
+      "<P_42>0</P_42>",
+      "<P_43>0</P_43>",
+      "<P_44>0</P_44>",
+      "<P_45>0</P_45>",
       "<P_48>-15</P_48>",
       "<P_52>0</P_52>",
+      "<P_55>0</P_55>",
       "<P_61>1</P_61>",
       "<P_64>2</P_64>",
       "<P_65>1</P_65>",
@@ -142,6 +165,28 @@ TEST(PlikVat7, KazdaKwotaNaSwojejPozycji) {
   }
   EXPECT_NE(t.find("<PozycjeSzczegolowe>\r\n" + oczekiwane + "<P_64>2</P_64>"), std::string::npos)
       << t;
+}
+
+// The form's required positions are written with 0 when their box is blank; the others only
+// when they hold a value.
+TEST(PlikVat7, PustaDeklaracjaMaPozycjeWymagane) {
+  for (const char* okres : {"201603", "20162"}) {
+    TDeklaracjaVat7 d;
+    const TDeklaracjaVat7 n = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    for (const char* pole : {"D_ROK", "D_MIESIAC", "D_KWARTAL", "DeklaVat7K"})
+      d.ustawTekst(pole, n.tekst(pole));
+    d.ustawTekst("US_NazwaNr", "1471");
+    const std::vector<std::string> w = wiersze(plikDeklaracjiVat7(d, std::nullopt, {}, {}));
+    const auto od = std::find(w.begin(), w.end(), "<PozycjeSzczegolowe>");
+    const auto doP64 = std::find(w.begin(), w.end(), "<P_64>2</P_64>");
+    ASSERT_NE(od, w.end());
+    ASSERT_NE(doP64, w.end());
+    std::vector<std::string> oczekiwane;
+    for (int n : {15, 16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 28, 29,
+                  30, 32, 33, 34, 35, 39, 40, 42, 43, 44, 45, 52, 55})
+      oczekiwane.push_back("<P_" + std::to_string(n) + ">0</P_" + std::to_string(n) + ">");
+    EXPECT_EQ(std::vector<std::string>(od + 1, doP64), oczekiwane) << okres;
+  }
 }
 
 TEST(PlikVat7, KwartalnaOsobaFizycznaIKorekta) {
@@ -393,18 +438,46 @@ TEST(PlikVat7, OsobaFizycznaBezDanychWlascicielaOdmowiona) {
   }
 }
 
-// The file is the 2016 form variant: a declaration of an earlier period, its correction
-// included, is refused with the periods the file serves, and no file is written.
-TEST(PlikVat7, OkresyPrzed2016Odmowione) {
+// Every position is filed in whole złoty: a stored amount with grosze (a row saved before the
+// computation rounded it, or its copy as a correction) is refused naming its position.
+TEST(PlikVat7, GroszeWPozycjiOdmowione) {
+  FirmaXml f;
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"DC9_Vat", "Kwota pozycji P_40 (12,34) nie jest kwotą w pełnych złotych."},
+      {"DC8_Vat", "Kwota pozycji P_36 (12,34) nie jest kwotą w pełnych złotych."},
+      {"MD5_Vat", "Kwota pozycji P_58 (12,34) nie jest kwotą w pełnych złotych."}};
+  for (const auto& [pole, opis] : przypadki) {
+    TDeklaracjaVat7 d = marzec2016();
+    d.ustawKwote("DC6_Vat", zl("230"));
+    d.ustawKwote(pole, zl("12,34"));
+    const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+    EXPECT_FALSE(w.zapisano) << pole;
+    EXPECT_EQ(w.komunikat, std::string("Błąd przygotowania \"Deklaracji VAT-7\"\n") + opis +
+                               "  Popraw deklarację ...")
+        << pole;
+    EXPECT_FALSE(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVat7(d))) << pole;
+  }
+  // The purchase groups keep their grosze: they are no positions of the file.
+  TDeklaracjaVat7 d = marzec2016();
+  d.ustawKwote("DD33_Vat", zl("10,55"));
+  EXPECT_TRUE(zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF").zapisano);
+}
+
+// The file is the variant VAT-7 (16) / VAT-7K (10), which serves January to June 2016 and the
+// first two quarters of 2016: a declaration of another period, its correction included, is
+// refused with the periods the file serves, and no file is written.
+TEST(PlikVat7, OkresyPozaWariantemOdmowione) {
   FirmaXml f;
   struct Przypadek {
     const char* okres;
     bool korekta;
     bool zapisany;
   };
-  const Przypadek przypadki[] = {{"201512", false, false}, {"20154", false, false},
-                                 {"201401", true, false},  {"201601", false, true},
-                                 {"20161", true, true}};
+  const Przypadek przypadki[] = {
+      {"201512", false, false}, {"20154", false, false},  {"201401", true, false},
+      {"201601", false, true},  {"20161", true, true},    {"201606", false, true},
+      {"20162", false, true},   {"201607", false, false}, {"20163", false, false},
+      {"201612", true, false},  {"201701", false, false}, {"20174", false, false}};
   for (const Przypadek& p : przypadki) {
     TDeklaracjaVat7 d = nowaDeklaracjaVat7(p.okres, nullptr, core::Date{}, "L");
     d.ustawTekst("P_NIP", "526-000-12-46");
@@ -416,9 +489,9 @@ TEST(PlikVat7, OkresyPrzed2016Odmowione) {
     EXPECT_EQ(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVat7(d)), p.zapisany) << p.okres;
     if (!p.zapisany) {
       EXPECT_EQ(w.komunikat,
-                "Plik XML deklaracji VAT-7 (16) / VAT-7K (10) służy okresom od stycznia 2016 "
-                "roku.\nDeklaracji (ani jej korekty) za okres wcześniejszy nie można przygotować "
-                "w postaci pliku XML.")
+                "Plik XML deklaracji VAT-7 (16) / VAT-7K (10) służy okresom od stycznia do "
+                "czerwca 2016 roku (VAT-7K: I i II kwartał 2016 roku).\nDeklaracji (ani jej "
+                "korekty) za inny okres nie można przygotować w postaci pliku XML.")
           << p.okres;
     }
   }

@@ -45,11 +45,12 @@ struct Firma {
     utworzBazeMiesiaca(t, nazwaMiesiaca(1, m, rok));
     wypelnij(t, wiersze);
   }
-  void rejestrKorekt(const std::vector<Wiersz>& wiersze) {
+  void rejestrKorekt(const std::vector<Wiersz>& wiersze, const std::string& plik = "KVAT2015.dBF") {
     db::Table t;
     t.setFolder(folder);
-    utworzKorekteVAT(t, "KVAT2015.dBF");
+    utworzKorekteVAT(t, plik);
     wypelnij(t, wiersze);
+    korekty = folder + plik;
   }
   TDeklaracjaVat7 pobierz(const std::string& okres, bool kasowa = false,
                           std::vector<std::string>* bledy = nullptr) {
@@ -133,6 +134,117 @@ TEST(PobranieVat7, WpisaneWiersze2aI12Zostaja) {
   EXPECT_EQ(d.kwota("DC6_Netto"), zl("1000"));
   // Row 16 is cleared as before.
   EXPECT_EQ(d.kwota("DC8_Vat"), zl("0"));
+}
+
+// A quarter worked by hand: sales at 23 % and 8 %, a correction invoice, export, an intra-EU
+// supply and acquisition, a service bought under art. 28b that the user has put in row 12,
+// fixed and mixed-use assets, bad debts on both sides and the excess carried from the
+// previous quarter. The service is in the register as an import of services ("U"); typed in
+// row 12, it is not taken into row 11 again, so the totals count it once.
+TEST(PobranieVat7, KwartalZUslugaWWierszu12) {
+  Firma f;
+  auto wiersz = [](const char* sz, const char* opis, Wiersz kwoty) {
+    kwoty.push_back({"Rejestr_SZ", sz});
+    kwoty.push_back({"Rejestr_TN", "A"});
+    kwoty.push_back({"TypOpisVat", opis});
+    return kwoty;
+  };
+  // December's sale with its VAT in the next period belongs to the first quarter.
+  f.miesiac(12, "2015", {sprzedaz("N", "1000", "230"), sprzedaz("A", "999", "99")});
+  f.miesiac(1, "2016",
+            {sprzedaz("A", "19000", "4370"), wiersz("S", "", {{"Kwota_N0E", "6000"}}),
+             wiersz("S", "", {{"Kwota_NZW", "1500"}})});
+  f.miesiac(2, "2016",
+            {wiersz("D", "", {{"Kwota_N0K", "8000"}}),
+             wiersz("N", "T", {{"Kwota_N22", "4000"}, {"Kwota_V22", "920"}}),
+             wiersz("U", "T", {{"Kwota_N22", "5000"}, {"Kwota_V22", "1150"}})});
+  f.miesiac(3, "2016",
+            {sprzedaz("A", "5500", "1265"), sprzedaz("A", "-1000", "-230"),
+             wiersz("S", "", {{"Kwota_N7", "2300,40"}, {"Kwota_V7", "184,03"}}),
+             wiersz("Z", "A", {{"Kwota_N22", "10000"}, {"Kwota_V22", "2300"}}),
+             wiersz("Z", "B", {{"Kwota_N22", "4000"}, {"Kwota_V22", "920"}}),
+             wiersz("Z", "T", {{"Kwota_N22", "3000"}, {"Kwota_V22", "690"}}),
+             sprzedaz("N", "7000", "1610")});
+  auto zlyDlug = [](const char* nr, const char* sz, const char* netto, const char* vat) {
+    return Wiersz{{"SYSTEM_NR", nr},    {"Rejestr_SZ", sz},  {"DokZaplata", "DOKUMENT"},
+                  {"Deklara_mc", "03"}, {"Deklara_kw", "1"}, {"Deklara_rk", "2016"},
+                  {"Kwota_N22", netto}, {"Kwota_V22", vat},  {"Kwota_NETT", netto},
+                  {"Kwota_VATT", vat}};
+  };
+  f.rejestrKorekt({zlyDlug("1", "S", "500", "115"), zlyDlug("2", "Z", "400", "92")},
+                  "KVAT2016.dBF");
+
+  TDeklaracjaVat7 poprzednia;
+  poprzednia.ustawKwote("DE9_Vat", zl("1000"));
+  poprzednia.ustawKwote("DD4_Netto", zl("80"));
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7("20161", &poprzednia, core::Date{}, "L");
+  d.ustawKwote("MC8_Netto", zl("5000"));
+  d.ustawKwote("MC8_Vat", zl("1150"));
+  // Fetched twice, as a user who types row 12 after a first fetch does.
+  pobierzKwotyVat7(d, f.folder, f.korekty, false);
+  EXPECT_TRUE(pobierzKwotyVat7(d, f.folder, f.korekty, false).empty());
+  obliczDeklaracjeVat7(d, "L");
+  // Row 6: 1 000 + 19 000 + 5 500 - 1 000 - 500 (bad debt) = 24 000, tax 5 520; row 5 from
+  // 2 300,40 / 184,03. Base 1 500 + 6 000 + 24 000 + 2 300 + 8 000 + 4 000 + 5 000 = 50 800;
+  // tax 5 520 + 184 + 920 + 1 150 = 7 774. Input tax: 2 300 + 80 % of 920 = 3 036 (assets),
+  // 920 + 1 150 + 690 = 2 760 (others), excess 1 000, bad debt -92: 6 704; due 1 070.
+  const std::pair<const char*, const char*> oczekiwane[] = {
+      {"DC1_Netto", "1500"}, {"DC2_Netto", "6000"},  {"DC6_Netto", "24000"}, {"DC6_Vat", "5520"},
+      {"DC5_Netto", "2300"}, {"DC5_Vat", "184"},     {"MC1_Netto", "8000"},  {"MC2_Netto", "4000"},
+      {"MC2_Vat", "920"},    {"MC3_Netto", "0"},     {"MC3_Vat", "0"},       {"MC8_Netto", "5000"},
+      {"MC8_Vat", "1150"},   {"DC9_Netto", "50800"}, {"DC9_Vat", "7774"},    {"MD1_Netto", "13200"},
+      {"MD1_Vat", "3036"},   {"MD2_Netto", "12000"}, {"MD2_Vat", "2760"},    {"DD11_Przen", "1000"},
+      {"DD12_Przen", "-92"}, {"DD43_Vat", "6704"},   {"DE1_Vat", "1070"},    {"DE4_Vat", "1070"},
+      {"DE7_Vat", "0"},      {"DE9_Vat", "0"}};
+  for (const auto& [pole, kwota] : oczekiwane) EXPECT_EQ(d.kwota(pole), zl(kwota)) << pole;
+  EXPECT_EQ(d.liczba("Zalaczn_ZD"), 1);
+}
+
+// Row 12's typed amounts come out of the imports of services fetched into row 11; more typed
+// than fetched leaves row 11 at 0 and says so.
+TEST(PobranieVat7, Wiersz12PomniejszaWiersz11) {
+  struct Przypadek {
+    const char* nazwa;
+    const char* uNetto;
+    const char* uVat;
+    const char* w12Netto;  // nullptr: row 12 not typed
+    const char* w12Vat;
+    const char* w11Netto;
+    const char* w11Vat;
+    bool uwaga;
+  };
+  const Przypadek przypadki[] = {
+      {"cała usługa w wierszu 12", "5000", "1150", "5000", "1150", "0", "0", false},
+      {"druga usługa zostaje w wierszu 11", "7000", "1610", "5000", "1150", "2000", "460", false},
+      {"wiersz 12 nie wpisany", "5000", "1150", nullptr, nullptr, "5000", "1150", false},
+      {"wiersz 12 ponad pobrane", "1000", "230", "5000", "1150", "0", "0", true},
+  };
+  for (const Przypadek& p : przypadki) {
+    Firma f;
+    f.miesiac(3, "2016",
+              {{{"Rejestr_SZ", "U"},
+                {"Rejestr_TN", "A"},
+                {"Kwota_N22", p.uNetto},
+                {"Kwota_V22", p.uVat}}});
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7("201603", nullptr, core::Date{}, "L");
+    if (p.w12Netto) {
+      d.ustawKwote("MC8_Netto", zl(p.w12Netto));
+      d.ustawKwote("MC8_Vat", zl(p.w12Vat));
+    }
+    const std::vector<std::string> uwagi = pobierzKwotyVat7(d, f.folder, f.korekty, false);
+    EXPECT_EQ(d.kwota("MC3_Netto"), zl(p.w11Netto)) << p.nazwa;
+    EXPECT_EQ(d.kwota("MC3_Vat"), zl(p.w11Vat)) << p.nazwa;
+    EXPECT_EQ(d.maWartosc("MC8_Netto"), p.w12Netto != nullptr) << p.nazwa;
+    if (!p.uwaga) {
+      EXPECT_TRUE(uwagi.empty()) << p.nazwa;
+      continue;
+    }
+    ASSERT_EQ(uwagi.size(), 1u) << p.nazwa;
+    EXPECT_EQ(uwagi[0],
+              "Wiersz 12 (import usług, do których stosuje się art. 28b ustawy) wykazuje więcej "
+              "niż import usług pobrany z \"rejestrów vat\" (podstawa 1000,00, podatek 230,00).\n"
+              "Wiersz 11 wykazano jako 0.  Sprawdź wiersz 12 ...");
+  }
 }
 
 TEST(PobranieVat7, RodzajeRejestrowIGrupyZakupow) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/pomocnicze.h"
+#include "kits/zaliczka_podatku.h"
 
 namespace umowy {
 
@@ -193,8 +194,8 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   }
   k.ustaw("LpUlga", ulga);
 
-  // A negative base (a negative bill) returns the tax on it: no relief is taken off, the tax
-  // is not raised to zero, and the advance is the mirror of the one a positive bill withholds.
+  // A negative base (a negative bill) returns the tax on it: no relief is taken off and the
+  // tax is not raised to zero; the advance follows the rule the payroll rows use.
   const Currency podstawaZl = zaokraglijDoZlotych(podstawa.toDouble());
   const bool zwrot = podstawaZl < Currency();
   const double stawka = ryczalt(rodzaj) ? r.stawkaRyczaltu : d.rok.umPodatek;
@@ -211,20 +212,12 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   } else if (ryczalt(rodzaj)) {
     zaliczka = zaokraglijDoZlotych(podatekKw.toDouble());
   } else {
-    // The advance of a withheld tax; a returned one takes it on the opposite amounts.
-    auto zeZnakiem = [zwrot](Currency c) { return zwrot ? -c : c; };
-    const Currency podatekWgZnaku = zeZnakiem(podatekKw), odliczanaWgZnaku = zeZnakiem(odliczana);
-    if (podatekWgZnaku >= odliczanaWgZnaku) {
-      roznica = grosze(zdrowotna - odliczana);
-      const double reszta = (podatekWgZnaku - odliczanaWgZnaku).toDouble();
-      zaliczka =
-          zeZnakiem(data >= core::Date::fromYmd(2006, 1, 1) ? zaokraglijDoZlotych(reszta)
-                                                            : zaokraglijDoDziesiatekGroszy(reszta));
-    } else {
-      odliczana = podatekKw;
-      zdrowotna = podatekKw;
-      roznica = Currency();
-    }
+    const ZdrowotnaIZaliczka z = zdrowotnaWGranicachPodatku(
+        podatekKw, zdrowotna, odliczana, data >= core::Date::fromYmd(2006, 1, 1));
+    zdrowotna = z.zdrowotna;
+    odliczana = z.odliczana;
+    roznica = z.roznica;
+    zaliczka = z.zaliczka;
   }
   k.ustaw("LpPodatek", podatekKw);
   k.ustaw("LpRoznica", roznica);

@@ -16,9 +16,6 @@ const Currency zero{};
 Currency RZ(Currency c) {
   return zaokraglijDoZlotych(c.toDouble());
 }
-Currency R1(Currency c) {
-  return zaokraglijDoDziesiatekGroszy(c.toDouble());
-}
 
 // Ten-thousandths of a / b, half away from zero.
 std::int64_t podzielZaokraglij(__int128 a, __int128 b) {
@@ -74,26 +71,6 @@ const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date 
   for (auto r = wiersze.rbegin(); r != wiersze.rend(); ++r)
     if (!(r->data("DataOdDnia") > dzien)) return &*r;
   return nullptr;
-}
-
-ZdrowotnaIZaliczka zdrowotnaWGranicachPodatku(Currency podatek, Currency zdrowotna,
-                                              Currency odliczana, bool zaliczkaWZlotych) {
-  if (podatek < zero) {
-    // A returned tax (a correction) is the mirror of a withheld one: the same rule on the
-    // amounts turned round, so the advance is returned, never withheld.
-    const ZdrowotnaIZaliczka z =
-        zdrowotnaWGranicachPodatku(-podatek, -zdrowotna, -odliczana, zaliczkaWZlotych);
-    return {-z.zdrowotna, -z.odliczana, -z.roznica, -z.zaliczka};
-  }
-  ZdrowotnaIZaliczka z{std::min(zdrowotna, podatek), odliczana, zero, zero};
-  if (podatek >= odliczana) {
-    z.roznica = R2(z.zdrowotna - odliczana);
-    const Currency reszta = podatek - odliczana;
-    z.zaliczka = zaliczkaWZlotych ? RZ(reszta) : R1(reszta);
-  } else {
-    z.odliczana = podatek;
-  }
-  return z;
 }
 
 long long stopaPodatkuWgSkali(const Rekord& skala, Currency B) {

@@ -225,7 +225,12 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   } else if (typ == "LS" || typ == "LR") {
     podatek = razyProcent(P, skala.calkowite("STOPA1"));
   } else {
-    podatek = podatekWgSkali(skala, kw("LpKwDochod"), P) - ulga;
+    // A month whose earlier base already reaches the first threshold is taxed at the second
+    // rate without the monthly relief; the month that passes it keeps the relief, which
+    // belongs to its part taxed at the first rate.
+    const bool drugiPrzedzial =
+        skala.tekst("ROK") > "2008" && kw("LpKwDochod") >= skala.kwota("PODSTAWA1");
+    podatek = podatekWgSkali(skala, kw("LpKwDochod"), P) - (drugiPrzedzial ? zero : ulga);
   }
   if (!zwrot && podatek < zero) podatek = zero;
   w.ustawKwote("LpPodatek", podatek);

@@ -140,7 +140,8 @@ TEST(TworzenieListy, SumyNarastajaceJednaZasada) {
   EXPECT_EQ(r.kwota("LpKwBrutto"), zl("117000"));
   EXPECT_EQ(r.kwota("LpKwDochod"), zl("96000"));
   EXPECT_EQ(r.kwota("PodSkEmRen"), zl("1770"));
-  EXPECT_EQ(r.kwota("Wypla001M4"), zl("1902,75"));
+  // 96 000 earlier: 2 616 x 32 % = 837,12 without the monthly relief, advance 626.
+  EXPECT_EQ(r.kwota("Wypla001M4"), zl("1855,75"));
   EXPECT_EQ(r.kwota("Pracodawca"), zl("3386,94"));
 }
 

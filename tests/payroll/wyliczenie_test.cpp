@@ -65,14 +65,15 @@ const Wynik wyniki[] = {
      "66,87", "89,03", "22", "763,24", "1181,60"},
     {"zdrowotna ograniczona do podatku", "2015", "118770", "800", "0", "0", "800", "109,68",
      "57,89", "53,50", "57,89", "4", "628,43", "945,28"},
+    // Above the first threshold: 32 % without the monthly relief.
     {"przekroczenie ograniczenia, FP na podstawie emerytalnej", "2015", "118770", "3000", "117000",
-     "96000", "1770", "272,80", "245,45", "211,36", "790,79", "579", "1902,75", "3386,94"},
+     "96000", "1770", "272,80", "245,45", "211,36", "837,12", "626", "1855,75", "3386,94"},
     {"po ograniczeniu tylko chorobowe", "2015", "118770", "3000", "120000", "96000", "0", "73,50",
-     "263,39", "226,80", "854,47", "628", "2035,11", "3054,00"},
+     "263,39", "226,80", "900,80", "674", "1989,11", "3054,00"},
     {"2016 wyzsze ograniczenie", "2016", "121650", "3000", "117000", "96000", "3000", "411,30",
-     "232,98", "200,62", "746,31", "546", "1809,72", "3618,30"},
+     "232,98", "200,62", "792,64", "592", "1763,72", "3618,30"},
     {"2016 przekroczenie", "2016", "121650", "3000", "120000", "96000", "1650", "259,29", "246,66",
-     "212,41", "794,95", "583", "1911,05", "3364,37"},
+     "212,41", "841,28", "629", "1865,05", "3364,37"},
 };
 
 }  // namespace
@@ -241,7 +242,7 @@ TEST(WyliczenieListy, PodatekZdrowotnaIZaliczka) {
          w.skalaRoku.ustawKwote("Stopa3", zl("40"));
          w.wiersz.ustawKwote("LpKwDochod", zl("120000"));
        },
-       "746,31", "232,98", "200,62", "32,36", "546"},
+       "792,64", "232,98", "200,62", "32,36", "592"},
       {"rok 2008 ma trzy progi", "3000",
        [](Wyliczenie& w) {
          w.skalaRoku = skala("2008");
@@ -532,7 +533,8 @@ TEST(WyliczenieListy, KorektaUjemnaZwracaZaliczke) {
 }
 
 // The month in which the year's tax base passes the first threshold (85 528): the part of
-// the month's base above it at 32 %, the rest at 18 %; the months after at 32 % throughout.
+// the month's base above it at 32 %, the rest at 18 % less the monthly relief; the months
+// after at 32 % throughout, with no relief.
 TEST(WyliczenieListy, MiesiacPrzekroczeniaProgu) {
   struct Przypadek {
     const char* opis;
@@ -553,9 +555,10 @@ TEST(WyliczenieListy, MiesiacPrzekroczeniaProgu) {
       {"przekroczenie w miesiacu", "12000", "0", "80000", "10243,55", "2457,83", "1655", "7767,87"},
       // 10 244 x 18 % = 1 843,92 - 46,33.
       {"dokladnie do progu", "12000", "0", "75284", "10243,55", "1797,59", "995", "8427,87"},
-      // 10 244 x 32 % = 3 278,08 - 46,33.
-      {"od samego progu", "12000", "0", "85528", "10243,55", "3231,75", "2429", "6993,87"},
-      {"miesiac po przekroczeniu", "12000", "0", "96000", "10243,55", "3231,75", "2429", "6993,87"},
+      // 10 244 x 32 % = 3 278,08, without the monthly relief: nothing of the month lies below
+      // the threshold. 3 278,08 - 802,50 = 2 475,58.
+      {"od samego progu", "12000", "0", "85528", "10243,55", "3278,08", "2476", "6946,87"},
+      {"miesiac po przekroczeniu", "12000", "0", "96000", "10243,55", "3278,08", "2476", "6946,87"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);

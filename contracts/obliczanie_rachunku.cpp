@@ -154,9 +154,13 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   if (talonyPoza) koszty += talony;
   if (kosztyUZ(rodzaj))
     koszty = procent(d.rok.umKosztyUZ, koszty);
-  else if (kosztyUA(rodzaj))
+  else if (kosztyUA(rodzaj)) {
     koszty = procent(d.rok.umKosztyUA, koszty);
-  else if (kosztyStale(rodzaj))
+    // The yearly limit of these costs, counting what earlier bills of the year gave.
+    if (d.rok.limitKosztowAutorskich && koszty > Currency())
+      koszty = std::min(koszty, std::max(Currency(), *d.rok.limitKosztowAutorskich -
+                                                         d.wykorzystaneKosztyAutorskie));
+  } else if (kosztyStale(rodzaj))
     koszty = d.rok.prKosztyNo;
   else if (jakPraca(rodzaj))
     koszty = d.biorca.kosztyPrzy == "X"   ? d.rok.prKosztyPo
@@ -268,6 +272,16 @@ Currency wykorzystanaPodstawaRoku(const std::vector<WczesniejszyRachunek>& rachu
     if (r.nrPracowni == nrPracowni && !r.data.isEmpty() && r.data.year() == data.year() &&
         r.data < data)
       suma += r.podSkEmRen;
+  return suma;
+}
+
+Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRachunek>& rachunki,
+                                         int nrPracowni, core::Date data) {
+  Currency suma;
+  for (const WczesniejszyRachunek& r : rachunki)
+    if (r.nrPracowni == nrPracowni && kosztyUA(r.rodzaj) && !r.data.isEmpty() &&
+        r.data.year() == data.year() && r.data < data)
+      suma += r.lpKoszty;
   return suma;
 }
 

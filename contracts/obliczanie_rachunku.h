@@ -6,6 +6,7 @@
 // runs all call this one routine; reading the rows from the tables and writing the results back
 // is theirs.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct RokPodatkowy {
   core::Currency ogranicz30;  // annual cap of the pension and disability base
   double umKosztyUZ = 0, umKosztyUA = 0, umPodatek = 0;
   core::Currency prKosztyNo, prKosztyPo, prUlga;
+  // The most the 50 % costs of authors' rights may come to in the tax year (half the upper
+  // limit of the scale's first bracket); none before 2013, when the years had no such limit.
+  std::optional<core::Currency> limitKosztowAutorskich;
 };
 
 // The contractor's row of LPBIORCA, as far as the computation reads it.
@@ -75,6 +79,9 @@ struct DaneDoRachunku {
   Zleceniobiorca biorca;
   Platnik platnik;
   core::Currency wykorzystanaPodstawa;  // LpKwBrutto: the base used in the year before this bill
+  // The costs of authors' rights the payer has given the contractor in the year before this
+  // bill.
+  core::Currency wykorzystaneKosztyAutorskie;
 };
 
 // The date the rate rows are chosen by: the payout date, or the bill date without one.
@@ -87,17 +94,24 @@ std::vector<std::string> obliczRachunek(Rachunek& rachunek, const DaneDoRachunku
 // The amount fields that a bill's negation turns round, in its order.
 const std::vector<std::string>& polaZnakuRachunku();
 
-// A bill already in the contracts table paid earlier, as the annual cap counts it.
+// A bill already in the contracts table paid earlier, as the annual limits count it.
 struct WczesniejszyRachunek {
   int nrPracowni = 0;
   core::Date data;  // payout date, or bill date without one
   core::Currency podSkEmRen;
+  std::string rodzaj{};       // LpTypListy
+  core::Currency lpKoszty{};  // LpKoszty
 };
 
 // The pension and disability base the contractor has used in the year of `data` on bills paid
 // before that date (gathered by the caller from this year's and last year's tables).
 core::Currency wykorzystanaPodstawaRoku(const std::vector<WczesniejszyRachunek>& rachunki,
                                         int nrPracowni, core::Date data);
+
+// The costs of authors' rights (the kinds with the authors' percentage) the contractor was given
+// on bills paid in the year of `data` before that date.
+core::Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRachunek>& rachunki,
+                                               int nrPracowni, core::Date data);
 
 // One sickness entry of LPZASILK as the bill reads it.
 struct WpisZasilku {

@@ -126,6 +126,8 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
   d.rok.prKosztyNo = kwota(poddoch, "PRKOSZTYNO");
   d.rok.prKosztyPo = kwota(poddoch, "PRKOSZTYPO");
   d.rok.prUlga = kwota(poddoch, "PRULGA");
+  if (tekst(poddoch, "ROK") >= "2013")
+    d.rok.limitKosztowAutorskich = zaokraglijDoGroszy(kwota(poddoch, "PODSTAWA1").toDouble() / 2);
   d.skala = stawki(ubskala);
   d.kwotaMinimalna = kwota(minima, "KMinimalna");
   Zleceniobiorca& b = d.biorca;
@@ -163,7 +165,7 @@ std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int nrPracowni
       if (klasa == "U") continue;
       core::Date d = data(u, "DataWypla");
       if (d.isEmpty()) d = data(u, "DataRachun");
-      wynik.push_back({nr, d, kwota(u, "PodSkEmRen")});
+      wynik.push_back({nr, d, kwota(u, "PodSkEmRen"), rodzaj, kwota(u, "LpKoszty")});
     }
     u.gotoBookmark(znacznik);
   } catch (...) {
@@ -208,8 +210,10 @@ std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int ro
 std::vector<std::string> przeliczRachunek(db::DataSet& w, DaneDoRachunku dane,
                                           const std::vector<WczesniejszyRachunek>& wczesniejsze) {
   Rachunek r = rachunekZWiersza(w);
-  dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(
-      wczesniejsze, static_cast<int>(w.fieldByName("NrPracowni").asInteger()), dataRachunku(r));
+  const int nr = static_cast<int>(w.fieldByName("NrPracowni").asInteger());
+  dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(wczesniejsze, nr, dataRachunku(r));
+  dane.wykorzystaneKosztyAutorskie =
+      wykorzystaneKosztyAutorskieRoku(wczesniejsze, nr, dataRachunku(r));
   w.fieldByName("LpKwBrutto").setAsCurrency(dane.wykorzystanaPodstawa);
   auto komunikaty = obliczRachunek(r, dane);
   zapiszWynikiRachunku(r, w);

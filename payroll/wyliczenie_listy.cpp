@@ -147,8 +147,9 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   w.ustawKwote("PlatWypadk", skladka(st.kwota("PlatWypadk"), brutto));
   w.ustawKwote("PlatFunPra", skladka(st.kwota("PlatFunPra"), podstawaEmRen));
   w.ustawKwote("PlatFunGSP", skladka(st.kwota("PlatFunGSP"), podstawaEmRen));
-  // 7. Labour Fund below the minimum wage on a basic list.
-  if (typ == "LP" && brutto + kw("Rozne001M4") < d.minimalna) {
+  // 7. Labour Fund below the minimum wage: the person's pay of the whole month, over every
+  // list paid in it, is what is compared.
+  if (brutto + kw("Rozne001M4") + d.bazyFunduszuPracyMiesiaca < d.minimalna) {
     const std::string fp = osoba.tekst("Czy_FPracy");
     if (fp.empty() || fp == "N") w.ustawKwote("PlatFunPra", zero);
   }

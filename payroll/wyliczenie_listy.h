@@ -16,13 +16,16 @@ const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date 
 
 // What the computation reads besides the row: the row's person (LPBIORCA), the payer's
 // settings (LPDAWCA), the contribution rates in force at the payout date (UBSKALA), the
-// income-tax scale of the payout year (PODDOCH) and the minimum wage in force (LPMINIMA).
+// income-tax scale of the payout year (PODDOCH), the minimum wage in force (LPMINIMA) and the
+// Labour Fund bases (gross pay with sick pay) of the person's other rows paid in the same
+// month, which the minimum wage is compared with together with the row's own.
 struct DaneWyliczenia {
   const Rekord& osoba;
   const Rekord& dawca;
   const Rekord& stawki;
   const Rekord& skala;
   core::Currency minimalna;
+  core::Currency bazyFunduszuPracyMiesiaca{};
 };
 
 // Computes the row from its pay components to the net pay and the employer's cost. Gives the

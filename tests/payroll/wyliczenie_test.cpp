@@ -21,6 +21,7 @@ struct Wyliczenie {
   Rekord ustawienia = dawca();
   Rekord pracownik = osoba();
   Currency minimalna = zl("1750");
+  Currency bazyFunduszuPracy;  // the person's other rows paid in the month
   Rekord wiersz;
   std::vector<std::string> komunikaty;
 
@@ -31,8 +32,8 @@ struct Wyliczenie {
     wiersz.ustawKwote("DniRobocze", zl("20"));
   }
   Wyliczenie& licz() {
-    komunikaty = WyliczListePlac(
-        wiersz, DaneWyliczenia{pracownik, ustawienia, stawki, skalaRoku, minimalna});
+    komunikaty = WyliczListePlac(wiersz, DaneWyliczenia{pracownik, ustawienia, stawki, skalaRoku,
+                                                        minimalna, bazyFunduszuPracy});
     return *this;
   }
   Currency operator[](const char* pole) const { return wiersz.kwota(pole); }
@@ -133,8 +134,20 @@ TEST(WyliczenieListy, FunduszPracy) {
        [](Wyliczenie& w) { w.pracownik.ustawTekstPrzyciety("Czy_FPracy", ""); }, "0", "1", 0},
       {"ponizej minimalnej, placi mimo to",
        [](Wyliczenie& w) { w.pracownik.ustawTekstPrzyciety("Czy_FPracy", "T"); }, "24,50", "1", 0},
-      {"lista dodatkowa nie sprawdza minimalnej",
-       [](Wyliczenie& w) { w.wiersz.ustawTekstPrzyciety("LpTypListy", "LD"); }, "24,50", "1", 0},
+      {"lista dodatkowa tez sprawdza minimalna",
+       [](Wyliczenie& w) { w.wiersz.ustawTekstPrzyciety("LpTypListy", "LD"); }, "0", "1", 0},
+      // 875 on the basic list and 300 on this one: 1 175 in the month, below 1 750.
+      {"lista dodatkowa w miesiacu ponizej minimalnej",
+       [](Wyliczenie& w) {
+         w.wiersz.ustawTekstPrzyciety("LpTypListy", "LD");
+         w.wiersz.ustawKwote("Lista001M4", zl("300"));
+         w.bazyFunduszuPracy = zl("875");
+       },
+       "0", "0,30", 0},
+      {"inne listy miesiaca dopelniaja do minimalnej",
+       [](Wyliczenie& w) { w.bazyFunduszuPracy = zl("750"); }, "24,50", "1", 0},
+      {"inne listy miesiaca ponizej minimalnej",
+       [](Wyliczenie& w) { w.bazyFunduszuPracy = zl("749,99"); }, "0", "1", 0},
       {"wynagrodzenie chorobowe dopelnia do minimalnej",
        [](Wyliczenie& w) { w.wiersz.ustawKwote("Rozne001M4", zl("750")); }, "24,50", "1", 0},
       {"zwolnienie bez konca",

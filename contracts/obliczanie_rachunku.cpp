@@ -70,6 +70,12 @@ bool zwolnienie(core::Date od, core::Date doKiedy, core::Date data, const char* 
 
 }  // namespace
 
+const char* const kRyczaltDo200 =
+    "Umowa zlecenia na kwotę nie wyższą niż 200 zł zawarta z osobą, która nie jest pracownikiem "
+    "płatnika: podatek pobiera się w formie ryczałtu 18 % przychodu (art. 30 ust. 1 pkt 5a "
+    "ustawy o podatku dochodowym od osób fizycznych), a rachunek został policzony według "
+    "skali.\nWystaw go jako rachunek ryczałtowy ( 'B' lub 'C' ) ze stawką 18 %.";
+
 core::Date dataRachunku(const Rachunek& r) {
   return r.dataWypla.isEmpty() ? r.dataRachun : r.dataWypla;
 }
@@ -223,6 +229,11 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
     roznica = z.roznica;
     zaliczka = z.zaliczka;
   }
+  // A contract of mandate up to 200 zł with someone outside the staff is taxed flat by the act;
+  // the user is told and the flat kind is proposed.
+  if (jedenZ(rodzaj, {"UZ", "R1"}) && podatek && d.biorca.widocznyLP != "X" &&
+      r.kwotaUmowy > Currency() && r.kwotaUmowy <= Currency::fromUnits(200))
+    komunikaty.push_back(kRyczaltDo200);
   k.ustaw("LpPodatek", podatekKw);
   k.ustaw("LpRoznica", roznica);
   k.ustaw("Rozne008M4", zaliczka);

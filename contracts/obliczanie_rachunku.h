@@ -32,6 +32,7 @@ struct Rachunek {
   std::string rodzaj;  // LpTypListy
   KwotyRachunku kwoty;
   core::Currency kwotaBruto;  // KwotaBruto
+  core::Currency kwotaUmowy;  // KwotaUmowy: the amount the contract states
   core::Date dataWypla;       // DataWypla
   core::Date dataRachun;      // DataRachun
   std::string czySpolecz = "T", czyZdrowot = "T", czyPodatek = "T";
@@ -64,6 +65,7 @@ struct Zleceniobiorca {
   std::string czyFPracy;
   core::Date fpOdKiedy, fpDoKiedy, fgOdKiedy, fgDoKiedy;
   std::string kosztyPrzy, ulgaTakNie;
+  std::string widocznyLP;  // "X": on the basic payroll lists, the payer's employee
 };
 
 // The payer's settings of LPDAWCA the computation reads.
@@ -71,6 +73,10 @@ struct Platnik {
   std::string potracenia[4] = {"N", "N", "N", "N"};  // Potro001M6 .. Potro004M6
   std::string lista011M5 = "N";
 };
+
+// What is said when a contract of mandate of at most 200 zł with someone who is not the payer's
+// employee is taxed by the scale.
+extern const char* const kRyczaltDo200;
 
 struct DaneDoRachunku {
   RokPodatkowy rok;
@@ -87,8 +93,9 @@ struct DaneDoRachunku {
 // The date the rate rows are chosen by: the payout date, or the bill date without one.
 core::Date dataRachunku(const Rachunek& rachunek);
 
-// Computes the bill in place and returns the messages to show (the two fund-period faults);
-// the computation goes on after either.
+// Computes the bill in place and returns the messages to show (the two fund-period faults, and
+// a contract of mandate of at most 200 zł with someone who is not the payer's employee taxed
+// by the scale where the act has the flat 18 %); the computation goes on after each.
 std::vector<std::string> obliczRachunek(Rachunek& rachunek, const DaneDoRachunku& dane);
 
 // The amount fields that a bill's negation turns round, in its order.

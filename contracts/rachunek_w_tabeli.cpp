@@ -59,6 +59,7 @@ Rachunek rachunekZWiersza(db::DataSet& w) {
   r.rodzaj = tekst(w, "LpTypListy");
   for (const std::string& pole : polaKwot()) r.kwoty.ustaw(pole, kwota(w, pole.c_str()));
   r.kwotaBruto = kwota(w, "KwotaBruto");
+  r.kwotaUmowy = kwota(w, "KwotaUmowy");
   r.dataWypla = data(w, "DataWypla");
   r.dataRachun = data(w, "DataRachun");
   r.czySpolecz = tekst(w, "CzySpolecz");
@@ -144,6 +145,7 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
   b.fgDoKiedy = data(biorca, "FG_DoKiedy");
   b.kosztyPrzy = tekst(biorca, "KosztyPrzy");
   b.ulgaTakNie = tekst(biorca, "UlgaTakNie");
+  b.widocznyLP = tekst(biorca, "WidocznyLP");
   const char* potracenia[] = {"Potro001M6", "Potro002M6", "Potro003M6", "Potro004M6"};
   for (int i = 0; i < 4; ++i) d.platnik.potracenia[i] = tekst(dawca, potracenia[i]);
   d.platnik.lista011M5 = tekst(dawca, "Lista011M5");

@@ -434,6 +434,52 @@ TEST(ObliczRachunek, KosztyAutorskieWykorzystaneWRoku) {
             zl("1150,50"));
 }
 
+// A contract of mandate stating at most 200 zł with someone who is not the payer's employee is
+// taxed flat at 18 % by the act: a bill of it computed on the scale says so and proposes the
+// flat kind; the computation itself is the user's kind's.
+TEST(ObliczRachunek, ZlecenieDo200ZlMowiORyczalcie) {
+  const struct {
+    const char* opis;
+    const char* rodzaj;
+    const char* kwotaUmowy;
+    const char* widocznyLP;
+    const char* czyPodatek;
+    bool komunikat;
+  } przypadki[] = {
+      {"zlecenie 200 zł", "UZ", "200", "_", "T", true},
+      {"rachunek do zlecenia 150 zł", "R1", "150", "", "T", true},
+      {"zlecenie 200,01 zł", "UZ", "200,01", "_", "T", false},
+      {"pracownik płatnika", "UZ", "150", "X", "T", false},
+      {"umowa o dzieło", "UD", "150", "_", "T", false},
+      {"rachunek ryczałtowy", "R6", "150", "_", "T", false},
+      {"bez podatku", "UZ", "150", "_", "N", false},
+      {"bez kwoty umowy", "R1", "0", "_", "T", false},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    Przyklad p;
+    p.r.rodzaj = c.rodzaj;
+    p.r.kwotaUmowy = zl(c.kwotaUmowy);
+    p.r.kwotaBruto = zl("150");
+    p.r.kwoty.ustaw("Lista007M4", zl("150"));
+    p.r.czyPodatek = c.czyPodatek;
+    p.r.stawkaRyczaltu = 18;
+    p.d.biorca.widocznyLP = c.widocznyLP;
+    p.oblicz();
+    if (!c.komunikat) {
+      EXPECT_TRUE(p.komunikaty.empty());
+      continue;
+    }
+    ASSERT_EQ(p.komunikaty.size(), 1u);
+    EXPECT_EQ(p.komunikaty[0],
+              "Umowa zlecenia na kwotę nie wyższą niż 200 zł zawarta z osobą, która nie jest "
+              "pracownikiem płatnika: podatek pobiera się w formie ryczałtu 18 % przychodu (art. "
+              "30 ust. 1 pkt 5a ustawy o podatku dochodowym od osób fizycznych), a rachunek "
+              "został policzony według skali.\nWystaw go jako rachunek ryczałtowy ( 'B' lub 'C' "
+              ") ze stawką 18 %.");
+  }
+}
+
 TEST(ZasilkiDoRachunku, DniChorobyZmniejszajaBrutto) {
   const std::vector<WpisZasilku> wpisy = {{"2012", "05", 7, zl("120"), 3},
                                           {"2012", "05", 8, zl("50"), 10},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/pomocnicze.h"
+#include "kits/zaliczka_podatku.h"
 
 namespace umowy {
 
@@ -68,6 +69,12 @@ bool zwolnienie(core::Date od, core::Date doKiedy, core::Date data, const char* 
 }
 
 }  // namespace
+
+const char* const kRyczaltDo200 =
+    "Umowa zlecenia na kwotę nie wyższą niż 200 zł zawarta z osobą, która nie jest pracownikiem "
+    "płatnika: podatek pobiera się w formie ryczałtu 18 % przychodu (art. 30 ust. 1 pkt 5a "
+    "ustawy o podatku dochodowym od osób fizycznych), a rachunek został policzony według "
+    "skali.\nWystaw go jako rachunek ryczałtowy ( 'B' lub 'C' ) ze stawką 18 %.";
 
 core::Date dataRachunku(const Rachunek& r) {
   return r.dataWypla.isEmpty() ? r.dataRachun : r.dataWypla;
@@ -153,9 +160,13 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   if (talonyPoza) koszty += talony;
   if (kosztyUZ(rodzaj))
     koszty = procent(d.rok.umKosztyUZ, koszty);
-  else if (kosztyUA(rodzaj))
+  else if (kosztyUA(rodzaj)) {
     koszty = procent(d.rok.umKosztyUA, koszty);
-  else if (kosztyStale(rodzaj))
+    // The yearly limit of these costs, counting what earlier bills of the year gave.
+    if (d.rok.limitKosztowAutorskich && koszty > Currency())
+      koszty = std::min(koszty, std::max(Currency(), *d.rok.limitKosztowAutorskich -
+                                                         d.wykorzystaneKosztyAutorskie));
+  } else if (kosztyStale(rodzaj))
     koszty = d.rok.prKosztyNo;
   else if (jakPraca(rodzaj))
     koszty = d.biorca.kosztyPrzy == "X"   ? d.rok.prKosztyPo
@@ -193,8 +204,8 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   }
   k.ustaw("LpUlga", ulga);
 
-  // A negative base (a negative bill) returns the tax on it: no relief is taken off, the tax
-  // is not raised to zero, and the advance is the mirror of the one a positive bill withholds.
+  // A negative base (a negative bill) returns the tax on it: no relief is taken off and the
+  // tax is not raised to zero; the advance follows the rule the payroll rows use.
   const Currency podstawaZl = zaokraglijDoZlotych(podstawa.toDouble());
   const bool zwrot = podstawaZl < Currency();
   const double stawka = ryczalt(rodzaj) ? r.stawkaRyczaltu : d.rok.umPodatek;
@@ -211,21 +222,18 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   } else if (ryczalt(rodzaj)) {
     zaliczka = zaokraglijDoZlotych(podatekKw.toDouble());
   } else {
-    // The advance of a withheld tax; a returned one takes it on the opposite amounts.
-    auto zeZnakiem = [zwrot](Currency c) { return zwrot ? -c : c; };
-    const Currency podatekWgZnaku = zeZnakiem(podatekKw), odliczanaWgZnaku = zeZnakiem(odliczana);
-    if (podatekWgZnaku >= odliczanaWgZnaku) {
-      roznica = grosze(zdrowotna - odliczana);
-      const double reszta = (podatekWgZnaku - odliczanaWgZnaku).toDouble();
-      zaliczka =
-          zeZnakiem(data >= core::Date::fromYmd(2006, 1, 1) ? zaokraglijDoZlotych(reszta)
-                                                            : zaokraglijDoDziesiatekGroszy(reszta));
-    } else {
-      odliczana = podatekKw;
-      zdrowotna = podatekKw;
-      roznica = Currency();
-    }
+    const ZdrowotnaIZaliczka z = zdrowotnaWGranicachPodatku(
+        podatekKw, zdrowotna, odliczana, data >= core::Date::fromYmd(2006, 1, 1));
+    zdrowotna = z.zdrowotna;
+    odliczana = z.odliczana;
+    roznica = z.roznica;
+    zaliczka = z.zaliczka;
   }
+  // A contract of mandate up to 200 zł with someone outside the staff is taxed flat by the act;
+  // the user is told and the flat kind is proposed.
+  if (jedenZ(rodzaj, {"UZ", "R1"}) && podatek && d.biorca.widocznyLP != "X" &&
+      r.kwotaUmowy > Currency() && r.kwotaUmowy <= Currency::fromUnits(200))
+    komunikaty.push_back(kRyczaltDo200);
   k.ustaw("LpPodatek", podatekKw);
   k.ustaw("LpRoznica", roznica);
   k.ustaw("Rozne008M4", zaliczka);
@@ -275,6 +283,16 @@ Currency wykorzystanaPodstawaRoku(const std::vector<WczesniejszyRachunek>& rachu
     if (r.nrPracowni == nrPracowni && !r.data.isEmpty() && r.data.year() == data.year() &&
         r.data < data)
       suma += r.podSkEmRen;
+  return suma;
+}
+
+Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRachunek>& rachunki,
+                                         int nrPracowni, core::Date data) {
+  Currency suma;
+  for (const WczesniejszyRachunek& r : rachunki)
+    if (r.nrPracowni == nrPracowni && kosztyUA(r.rodzaj) && !r.data.isEmpty() &&
+        r.data.year() == data.year() && r.data < data)
+      suma += r.lpKoszty;
   return suma;
 }
 

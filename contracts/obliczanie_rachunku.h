@@ -6,6 +6,7 @@
 // runs all call this one routine; reading the rows from the tables and writing the results back
 // is theirs.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct Rachunek {
   std::string rodzaj;  // LpTypListy
   KwotyRachunku kwoty;
   core::Currency kwotaBruto;  // KwotaBruto
+  core::Currency kwotaUmowy;  // KwotaUmowy: the amount the contract states
   core::Date dataWypla;       // DataWypla
   core::Date dataRachun;      // DataRachun
   std::string czySpolecz = "T", czyZdrowot = "T", czyPodatek = "T";
@@ -50,6 +52,9 @@ struct RokPodatkowy {
   core::Currency ogranicz30;  // annual cap of the pension and disability base
   double umKosztyUZ = 0, umKosztyUA = 0, umPodatek = 0;
   core::Currency prKosztyNo, prKosztyPo, prUlga;
+  // The most the 50 % costs of authors' rights may come to in the tax year (half the upper
+  // limit of the scale's first bracket); none before 2013, when the years had no such limit.
+  std::optional<core::Currency> limitKosztowAutorskich;
 };
 
 // The contractor's row of LPBIORCA, as far as the computation reads it.
@@ -60,6 +65,7 @@ struct Zleceniobiorca {
   std::string czyFPracy;
   core::Date fpOdKiedy, fpDoKiedy, fgOdKiedy, fgDoKiedy;
   std::string kosztyPrzy, ulgaTakNie;
+  std::string widocznyLP;  // "X": on the basic payroll lists, the payer's employee
 };
 
 // The payer's settings of LPDAWCA the computation reads.
@@ -68,6 +74,10 @@ struct Platnik {
   std::string lista011M5 = "N";
 };
 
+// What is said when a contract of mandate of at most 200 zł with someone who is not the payer's
+// employee is taxed by the scale.
+extern const char* const kRyczaltDo200;
+
 struct DaneDoRachunku {
   RokPodatkowy rok;
   StawkiSkladek skala;            // UBSKALA row valid at the bill's date
@@ -75,29 +85,40 @@ struct DaneDoRachunku {
   Zleceniobiorca biorca;
   Platnik platnik;
   core::Currency wykorzystanaPodstawa;  // LpKwBrutto: the base used in the year before this bill
+  // The costs of authors' rights the payer has given the contractor in the year before this
+  // bill.
+  core::Currency wykorzystaneKosztyAutorskie;
 };
 
 // The date the rate rows are chosen by: the payout date, or the bill date without one.
 core::Date dataRachunku(const Rachunek& rachunek);
 
-// Computes the bill in place and returns the messages to show (the two fund-period faults);
-// the computation goes on after either.
+// Computes the bill in place and returns the messages to show (the two fund-period faults, and
+// a contract of mandate of at most 200 zł with someone who is not the payer's employee taxed
+// by the scale where the act has the flat 18 %); the computation goes on after each.
 std::vector<std::string> obliczRachunek(Rachunek& rachunek, const DaneDoRachunku& dane);
 
 // The amount fields that a bill's negation turns round, in its order.
 const std::vector<std::string>& polaZnakuRachunku();
 
-// A bill already in the contracts table paid earlier, as the annual cap counts it.
+// A bill already in the contracts table paid earlier, as the annual limits count it.
 struct WczesniejszyRachunek {
   int nrPracowni = 0;
   core::Date data;  // payout date, or bill date without one
   core::Currency podSkEmRen;
+  std::string rodzaj{};       // LpTypListy
+  core::Currency lpKoszty{};  // LpKoszty
 };
 
 // The pension and disability base the contractor has used in the year of `data` on bills paid
 // before that date (gathered by the caller from this year's and last year's tables).
 core::Currency wykorzystanaPodstawaRoku(const std::vector<WczesniejszyRachunek>& rachunki,
                                         int nrPracowni, core::Date data);
+
+// The costs of authors' rights (the kinds with the authors' percentage) the contractor was given
+// on bills paid in the year of `data` before that date.
+core::Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRachunek>& rachunki,
+                                               int nrPracowni, core::Date data);
 
 // One sickness entry of LPZASILK as the bill reads it.
 struct WpisZasilku {

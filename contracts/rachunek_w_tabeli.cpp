@@ -59,6 +59,7 @@ Rachunek rachunekZWiersza(db::DataSet& w) {
   r.rodzaj = tekst(w, "LpTypListy");
   for (const std::string& pole : polaKwot()) r.kwoty.ustaw(pole, kwota(w, pole.c_str()));
   r.kwotaBruto = kwota(w, "KwotaBruto");
+  r.kwotaUmowy = kwota(w, "KwotaUmowy");
   r.dataWypla = data(w, "DataWypla");
   r.dataRachun = data(w, "DataRachun");
   r.czySpolecz = tekst(w, "CzySpolecz");
@@ -126,6 +127,8 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
   d.rok.prKosztyNo = kwota(poddoch, "PRKOSZTYNO");
   d.rok.prKosztyPo = kwota(poddoch, "PRKOSZTYPO");
   d.rok.prUlga = kwota(poddoch, "PRULGA");
+  if (tekst(poddoch, "ROK") >= "2013")
+    d.rok.limitKosztowAutorskich = zaokraglijDoGroszy(kwota(poddoch, "PODSTAWA1").toDouble() / 2);
   d.skala = stawki(ubskala);
   d.kwotaMinimalna = kwota(minima, "KMinimalna");
   Zleceniobiorca& b = d.biorca;
@@ -142,6 +145,7 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
   b.fgDoKiedy = data(biorca, "FG_DoKiedy");
   b.kosztyPrzy = tekst(biorca, "KosztyPrzy");
   b.ulgaTakNie = tekst(biorca, "UlgaTakNie");
+  b.widocznyLP = tekst(biorca, "WidocznyLP");
   const char* potracenia[] = {"Potro001M6", "Potro002M6", "Potro003M6", "Potro004M6"};
   for (int i = 0; i < 4; ++i) d.platnik.potracenia[i] = tekst(dawca, potracenia[i]);
   d.platnik.lista011M5 = tekst(dawca, "Lista011M5");
@@ -163,7 +167,7 @@ std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int nrPracowni
       if (klasa == "U") continue;
       core::Date d = data(u, "DataWypla");
       if (d.isEmpty()) d = data(u, "DataRachun");
-      wynik.push_back({nr, d, kwota(u, "PodSkEmRen")});
+      wynik.push_back({nr, d, kwota(u, "PodSkEmRen"), rodzaj, kwota(u, "LpKoszty")});
     }
     u.gotoBookmark(znacznik);
   } catch (...) {
@@ -208,8 +212,10 @@ std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int ro
 std::vector<std::string> przeliczRachunek(db::DataSet& w, DaneDoRachunku dane,
                                           const std::vector<WczesniejszyRachunek>& wczesniejsze) {
   Rachunek r = rachunekZWiersza(w);
-  dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(
-      wczesniejsze, static_cast<int>(w.fieldByName("NrPracowni").asInteger()), dataRachunku(r));
+  const int nr = static_cast<int>(w.fieldByName("NrPracowni").asInteger());
+  dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(wczesniejsze, nr, dataRachunku(r));
+  dane.wykorzystaneKosztyAutorskie =
+      wykorzystaneKosztyAutorskieRoku(wczesniejsze, nr, dataRachunku(r));
   w.fieldByName("LpKwBrutto").setAsCurrency(dane.wykorzystanaPodstawa);
   auto komunikaty = obliczRachunek(r, dane);
   zapiszWynikiRachunku(r, w);

@@ -302,6 +302,8 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         Rachunek r = rachunekZWiersza(u);
         dane.wykorzystanaPodstawa =
             wykorzystanaPodstawaRoku(wczesniejsze, static_cast<int>(nr), dataRachunku(r));
+        dane.wykorzystaneKosztyAutorskie =
+            wykorzystaneKosztyAutorskieRoku(wczesniejsze, static_cast<int>(nr), dataRachunku(r));
         Currency brutto = kwota(k, "KwotaUmowy");
         if (!(kwota(k, "Lista001M4") == Currency())) {
           const Currency netto = kwota(k, "Lista001M4") + kwota(k, "Lista002M4");
@@ -319,10 +321,11 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         u.fieldByName("LpNrReczny").setAsString(std::to_string(numer));
         const core::Date data = dataRachunku(rachunekZWiersza(u));
         const Currency podstawa = u.fieldByName("PodSkEmRen").asCurrency();
+        const Currency koszty = u.fieldByName("LpKoszty").asCurrency();
         u.post();
         ++numer;
         ++wynik.wystawione;
-        wczesniejsze.push_back({static_cast<int>(nr), data, podstawa});
+        wczesniejsze.push_back({static_cast<int>(nr), data, podstawa, rodzaj, koszty});
         wystawiony = true;
       } catch (const db::Error&) {
         anuluj(u);

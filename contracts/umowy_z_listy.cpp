@@ -183,9 +183,10 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
         }
         const core::Date data = dataRachunku(rachunekZWiersza(u));
         const Currency podstawa = u.fieldByName("PodSkEmRen").asCurrency();
+        const Currency koszty = u.fieldByName("LpKoszty").asCurrency();
         const int nrPracowni = static_cast<int>(u.fieldByName("NrPracowni").asInteger());
         u.post();
-        if (ust.zRachunkiem) wczesniejsze.push_back({nrPracowni, data, podstawa});
+        if (ust.zRachunkiem) wczesniejsze.push_back({nrPracowni, data, podstawa, "UZ", koszty});
         ++numer;
         ++wynik.wystawione;
         zapisany = true;

@@ -1,5 +1,7 @@
 #include "data/plik_xml.h"
 
+#include <optional>
+
 #include "data/moduly.h"
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
@@ -13,27 +15,59 @@ std::string& serwer() {
   return adres;
 }
 
-// The position of the first character of UTF-8 `tekst` that XML 1.0 does not allow: a control
-// character other than tab, LF and CR, or U+FFFE / U+FFFF; npos when there is none.
-std::size_t niedozwolonyZnak(const std::string& tekst) {
-  for (std::size_t i = 0; i < tekst.size(); ++i) {
-    const auto c = static_cast<unsigned char>(tekst[i]);
-    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return i;
-    if (c == 0xEF && i + 2 < tekst.size() && static_cast<unsigned char>(tekst[i + 1]) == 0xBF &&
-        (static_cast<unsigned char>(tekst[i + 2]) & 0xFE) == 0xBE)
-      return i;
+// The length of the well-formed UTF-8 sequence starting at `i`, 0 when the bytes there are
+// not one (a stray continuation byte, an overlong form, a surrogate, a code above U+10FFFF or
+// a sequence cut short).
+std::size_t dlugoscZnakuUtf8(const std::string& tekst, std::size_t i) {
+  const auto b = [&](std::size_t k) {
+    return i + k < tekst.size() ? static_cast<unsigned char>(tekst[i + k]) : 0u;
+  };
+  const unsigned c = b(0);
+  if (c < 0x80) return 1;
+  std::size_t n = 0;
+  unsigned od = 0x80, do_ = 0xBF;  // the allowed range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) od = 0xA0;
+    if (c == 0xED) do_ = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) od = 0x90;
+    if (c == 0xF4) do_ = 0x8F;
+  } else {
+    return 0;
   }
-  return std::string::npos;
+  if (b(1) < od || b(1) > do_) return 0;
+  for (std::size_t k = 2; k < n; ++k)
+    if (b(k) < 0x80 || b(k) > 0xBF) return 0;
+  return n;
 }
 
-unsigned kodZnaku(const std::string& tekst, std::size_t i) {
-  const auto c = static_cast<unsigned char>(tekst[i]);
-  return c < 0x80 ? c : 0xFFFE + (static_cast<unsigned char>(tekst[i + 2]) & 1);
+// The first character of `tekst` that XML 1.0 does not allow: a control character other than
+// tab, LF and CR, U+FFFE / U+FFFF, or a byte that is not part of well-formed UTF-8 (`bajt`).
+struct Niedozwolony {
+  std::size_t pozycja;
+  unsigned kod;
+  bool bajt;
+};
+std::optional<Niedozwolony> niedozwolonyZnak(const std::string& tekst) {
+  for (std::size_t i = 0; i < tekst.size();) {
+    const auto c = static_cast<unsigned char>(tekst[i]);
+    const std::size_t n = dlugoscZnakuUtf8(tekst, i);
+    if (n == 0) return Niedozwolony{i, c, true};
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return Niedozwolony{i, c, false};
+    if (c == 0xEF && static_cast<unsigned char>(tekst[i + 1]) == 0xBF &&
+        (static_cast<unsigned char>(tekst[i + 2]) & 0xFE) == 0xBE)
+      return Niedozwolony{i, 0xFFFEu + (static_cast<unsigned char>(tekst[i + 2]) & 1), false};
+    i += n;
+  }
+  return std::nullopt;
 }
 
 void sprawdz(const std::string& pole, const std::string& wartosc) {
-  const std::size_t i = niedozwolonyZnak(wartosc);
-  if (i != std::string::npos) throw NiedozwolonyZnakXml(pole, kodZnaku(wartosc, i));
+  if (const auto z = niedozwolonyZnak(wartosc)) throw NiedozwolonyZnakXml(pole, z->kod, z->bajt);
 }
 
 // The name of the element whose content holds position `i` of a line: the last start tag
@@ -62,19 +96,20 @@ std::string atrybuty(const AtrybutyXml& a) {
 
 }  // namespace
 
-NiedozwolonyZnakXml::NiedozwolonyZnakXml(const std::string& p, unsigned kod)
+NiedozwolonyZnakXml::NiedozwolonyZnakXml(const std::string& p, unsigned kod, bool bajt)
     : std::runtime_error("character not allowed in XML: " + p),
       pole(p),
-      komunikat("Pole  \"" + p + "\"  zawiera niedozwolony znak (kod " + std::to_string(kod) +
-                ")!  Plik nie został zapisany, popraw dane ...") {}
+      komunikat("Pole  \"" + p + "\"  zawiera " +
+                (bajt ? "bajt, który nie jest znakiem UTF-8" : "niedozwolony znak") + " (kod " +
+                std::to_string(kod) + ")!  Plik nie został zapisany, popraw dane ...") {}
 
 PlikXml::PlikXml() {
   wiersz("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 }
 
 void PlikXml::wiersz(const std::string& tekst) {
-  const std::size_t i = niedozwolonyZnak(tekst);
-  if (i != std::string::npos) throw NiedozwolonyZnakXml(elementPrzed(tekst, i), kodZnaku(tekst, i));
+  if (const auto z = niedozwolonyZnak(tekst))
+    throw NiedozwolonyZnakXml(elementPrzed(tekst, z->pozycja), z->kod, z->bajt);
   tresc_ += tekst;
   tresc_ += "\r\n";
 }

@@ -2,9 +2,9 @@
 // The line writer of every XML e-declaration file (VAT-7, VAT-UE, VAT-27, PIT, ...): UTF-8
 // without a byte-order mark, one element a line with no indent, lines ending in CR LF, every
 // text value trimmed and escaped. A character XML does not allow (a control character other
-// than tab, CR and LF) is refused with the element it stands in, so no ill-formed file is
-// written. The text is gathered in memory and the file appears only whole: a failed write
-// leaves no partial file behind and an older file as it was.
+// than tab, CR and LF) or a byte that is not well-formed UTF-8 is refused with the element it
+// stands in, so no ill-formed file is written. The text is gathered in memory and the file
+// appears only whole: a failed write leaves no partial file behind and an older file as it was.
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -15,11 +15,12 @@
 
 using AtrybutyXml = std::vector<std::pair<std::string, std::string>>;
 
-// A value holding a character XML does not allow; `komunikat` names the element (or attribute)
-// and the character's code for the user.
+// A value holding a character XML does not allow, or a byte that is not part of well-formed
+// UTF-8 (`bajt`); `komunikat` names the element (or attribute) and the character's or the
+// byte's code for the user.
 class NiedozwolonyZnakXml : public std::runtime_error {
  public:
-  NiedozwolonyZnakXml(const std::string& pole, unsigned kod);
+  NiedozwolonyZnakXml(const std::string& pole, unsigned kod, bool bajt = false);
   std::string pole;
   std::string komunikat;
 };

@@ -152,8 +152,7 @@ std::vector<std::string> TEdycja_DekPit4::pobierz(WierszDeklaracji& d) {
 }
 
 std::vector<std::string> TEdycja_DekPit4::oblicz(WierszDeklaracji& d) {
-  obliczPit4(d);
-  return {};
+  return obliczPit4(d);
 }
 
 bool TEdycja_DekPit4::akceptuj(const WierszDeklaracji& d) const {

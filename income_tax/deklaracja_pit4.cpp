@@ -1,5 +1,6 @@
 #include "income_tax/deklaracja_pit4.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "data/tworzenie_place.h"
 #include "income_tax/deklaracja_pit11.h"
 #include "platform/core/files.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 
@@ -171,6 +173,14 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
     return !rokTekst.empty() && !miesiac.empty() && tekstPola(t, "LpRkWypla") == rokTekst &&
            tekstPola(t, "LpMcWypla") == miesiac;
   };
+  // An advance withheld goes into its box; one returned to the taxpayer on a correction (a
+  // negative advance) is an overpayment refunded, which the form takes off the tax to pass.
+  auto zaliczka = [&](const char* pole, Currency kwota) {
+    if (kwota < kZero)
+      dodaj(d, "CKwota_005", -kwota);
+    else
+      dodaj(d, pole, kwota);
+  };
   for (int r : {rok - 1, rok}) {
     const bool biezacy = r == rok;
     przegladajTabele(folder, "LpMc" + std::to_string(r) + ".dbf", blad, dopisek, bledy,
@@ -182,20 +192,22 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
                          Currency s = k(t, "Rozne002M4") + k(t, "Rozne003M4") +
                                       k(t, "Rozne004M4") + k(t, "Rozne005M4") + k(t, "Rozne006M4");
                          dodaj(d, "C1_Wyplaty", zaokraglijDoGroszy(s.toDouble()));
-                         const Currency zaliczka = k(t, "Rozne008M4");
-                         dodaj(d, "C1_Zalicki", zaliczka);
+                         const Currency pobrana = k(t, "Rozne008M4");
+                         zaliczka("C1_Zalicki", pobrana);
                          if (biezacy) {
                            dodaj(d, "CKwota_003", k(t, "Rocny001M4"));
+                           // The overpayment is set against what the row withheld, if anything.
+                           const Currency naZaliczke = std::max(pobrana, kZero);
                            const Currency nadplata = k(t, "Rocny002M4");
-                           if (nadplata > zaliczka) {
-                             dodaj(d, "CKwota_004", zaliczka);
-                             dodaj(d, "CKwota_005", nadplata - zaliczka);
+                           if (nadplata > naZaliczke) {
+                             dodaj(d, "CKwota_004", naZaliczke);
+                             dodaj(d, "CKwota_005", nadplata - naZaliczke);
                            } else {
                              dodaj(d, "CKwota_004", nadplata);
                            }
                          }
                        } else if (typ == "LS") {
-                         dodaj(d, "CKwota_007", k(t, "Rozne008M4"));
+                         zaliczka("CKwota_007", k(t, "Rozne008M4"));
                        }
                      });
   }
@@ -208,27 +220,50 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
                          ++osoby;
                          Currency s = k(t, "Rozne001M4") + k(t, "Rozne002M4") + k(t, "Rozne005M4");
                          dodaj(d, "C1_Wyplaty", zaokraglijDoGroszy(s.toDouble()));
-                         dodaj(d, "C1_Zalicki", k(t, "Rozne008M4"));
+                         zaliczka("C1_Zalicki", k(t, "Rozne008M4"));
                        } else if (!jestRodzajem(typ, {"UB", "R6", "UC", "R7"})) {
-                         dodaj(d, "CKwota_007", k(t, "Rozne008M4"));
+                         zaliczka("CKwota_007", k(t, "Rozne008M4"));
                        }
                      });
   d.ustawLiczbe("C1_PLiczba", osoby);
-  obliczPit4(d);
+  const std::vector<std::string> ostrzezenia = obliczPit4(d);
+  bledy.insert(bledy.end(), ostrzezenia.begin(), ostrzezenia.end());
   return bledy;
 }
 
-void obliczPit4(WierszDeklaracji& d) {
+std::vector<std::string> obliczPit4(WierszDeklaracji& d) {
+  std::vector<std::string> ostrzezenia;
+  std::string ujemne;
+  auto sprawdz = [&](const std::string& pole) {
+    if (d.kwota(pole) < kZero) ujemne += (ujemne.empty() ? "" : ", ") + pole;
+  };
   Currency razem;
-  for (int n = 1; n <= 8; ++n) razem += d.kwota("C" + std::to_string(n) + "_Zalicki");
+  for (int n = 1; n <= 8; ++n) {
+    const std::string c = "C" + std::to_string(n);
+    sprawdz(c + "_Zalicki");
+    razem += d.kwota(c + "_Zalicki");
+  }
   d.ustawKwote("C1do8Razem", razem);
   auto c = [&](int n) { return d.kwota("CKwota_" + liczbaZZerami(n, 3)); };
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) sprawdz("CKwota_" + liczbaZZerami(n, 3));
+  if (!ujemne.empty())
+    ostrzezenia.push_back("Pola " + ujemne +
+                          " zawierają kwoty ujemne.\nFormularz PIT-4 nie przewiduje kwot ujemnych "
+                          "- zaliczki zwrócone podatnikom wykazuje się jako zwrot nadpłaty.");
   Currency doPrzekazania = razem + c(2) + c(3) + c(7) - c(1) - c(4) - c(5) - c(6);
-  if (doPrzekazania < kZero) doPrzekazania = kZero;
+  if (doPrzekazania < kZero) {
+    ostrzezenia.push_back(
+        "Zwroty i zaliczenia nadpłat przewyższają pobrany podatek o " +
+        core::currencyToStr(-doPrzekazania) +
+        " - kwota do przekazania została wpisana jako 0.\nFormularz PIT-4 nie przewiduje kwot "
+        "ujemnych - sprawdź zwroty i korekty miesiąca.");
+    doPrzekazania = kZero;
+  }
   d.ustawKwote("CKwota_008", doPrzekazania);
   Currency doWplaty = doPrzekazania - c(9);
   if (doWplaty < kZero) doWplaty = kZero;
   d.ustawKwote("CKwota_010", doWplaty);
+  return ostrzezenia;
 }
 
 bool akceptacjaPit4(const WierszDeklaracji& d) {
@@ -299,19 +334,30 @@ std::vector<std::string> wypelnijPlatnikaRoczny(WierszDeklaracji& d, db::Table& 
 std::vector<std::string> obliczPit4R(WierszDeklaracji& d) {
   auto w = [&](int wiersz, int m) { return d.kwota(pole(wiersz, m)); };
   std::vector<std::string> ostrzezenia;
-  std::string miesiace;
+  std::string miesiace, ujemne, ponizejZera;
+  auto dopisz = [](std::string& lista, int m) {
+    lista += (lista.empty() ? "" : ", ") + liczbaZZerami(m, 2);
+  };
   Currency roczna;
   for (int m = 1; m <= 12; ++m) {
+    for (int wiersz : {1, 2, 4, 5, 6, 7, 8, 9, 10, 12})
+      if (w(wiersz, m) < kZero) {
+        dopisz(ujemne, m);
+        break;
+      }
     d.ustawKwote(pole(3, m), w(1, m) + w(2, m));
     Currency przekazanie =
         w(3, m) + w(5, m) + w(6, m) + w(9, m) + w(10, m) - w(4, m) - w(7, m) - w(8, m);
-    if (przekazanie < kZero) przekazanie = kZero;
+    if (przekazanie < kZero) {
+      dopisz(ponizejZera, m);
+      przekazanie = kZero;
+    }
     d.ustawKwote(pole(11, m), przekazanie);
     Currency doWplaty = przekazanie - w(12, m);
     if (doWplaty < kZero) doWplaty = kZero;
     d.ustawKwote(pole(13, m), doWplaty);
     roczna += doWplaty;
-    if (m >= 5 && !w(6, m).isZero()) miesiace += (miesiace.empty() ? "" : ", ") + liczbaZZerami(m, 2);
+    if (m >= 5 && !w(6, m).isZero()) dopisz(miesiace, m);
   }
   d.ustawKwote("CKwota_010", roczna);
   if (!miesiace.empty())
@@ -321,6 +367,16 @@ std::vector<std::string> obliczPit4R(WierszDeklaracji& d) {
         miesiace +
         ".\nKwoty te zostały uwzględnione w wierszu 11, ale formularz PIT-4R nie ma na nie pól "
         "- nie zostaną wydrukowane ani zapisane w pliku XML.");
+  if (!ujemne.empty())
+    ostrzezenia.push_back("Siatka zawiera kwoty ujemne w miesiącach: " + ujemne +
+                          ".\nFormularz PIT-4R nie przewiduje kwot ujemnych - zaliczki zwrócone "
+                          "podatnikom wykazuje się w wierszu 7, popraw te kwoty przed zapisaniem "
+                          "pliku XML.");
+  if (!ponizejZera.empty())
+    ostrzezenia.push_back(
+        "Pobrany podatek do przekazania (wiersz 11) wyszedł ujemny w miesiącach: " + ponizejZera +
+        " i został wpisany jako 0.\nFormularz PIT-4R nie przewiduje kwot "
+        "ujemnych - sprawdź zwroty i korekty tych miesięcy.");
   return ostrzezenia;
 }
 

@@ -35,11 +35,15 @@ std::vector<std::string> wypelnijPlatnikaPit4(WierszDeklaracji& d, db::Table& bD
                                               db::Table& bPodatnik);
 // Row 1 and the settlement amounts from the payouts of the row's month (payout year and month
 // of the rows, never the list's own month) in the "LpMc" and "UmMc" tables of the year before
-// and of the year in `folder`. Returns the messages of tables that could not be read; the fetch
-// goes on past them. Runs obliczPit4.
+// and of the year in `folder`. An advance returned on a correction (a negative advance) is an
+// overpayment refunded (`CKwota_005`), never a negative advance withheld. Returns the messages
+// of tables that could not be read (the fetch goes on past them) and the warnings of
+// obliczPit4, which it runs.
 std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& folder);
-// The sum of the advances, the tax to pass and the amount to pay (neither below 0).
-void obliczPit4(WierszDeklaracji& d);
+// The sum of the advances, the tax to pass and the amount to pay (neither below 0). Returns the
+// warnings of what the form cannot show: boxes holding negative amounts, and a tax to pass
+// that came out below 0 (returns and set-offs above the tax withheld) and is shown as 0.
+std::vector<std::string> obliczPit4(WierszDeklaracji& d);
 // The acceptance check: ten digits of NIP, the month and the year.
 bool akceptacjaPit4(const WierszDeklaracji& d);
 

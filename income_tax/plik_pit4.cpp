@@ -47,6 +47,14 @@ PlikXml plikPit4R(const WierszDeklaracji& d) {
       const std::optional<int> n = pozycjaPit4R(wiersz, m);
       const std::string nazwa = nazwaPolaDeklaracji(wiersz, m);
       if (!n || !d.maWartosc(nazwa)) continue;
+      // The form's amounts are never negative; an advance returned to a taxpayer has its own
+      // row. Such a file is not written.
+      if (wiersz != 0 && d.kwota(nazwa) < core::Currency{})
+        throw BladDanychXml{
+            "Pozycja P_" + std::to_string(*n) + " (wiersz " + std::to_string(wiersz) +
+            ", miesiąc " + std::to_string(m) + ") zawiera kwotę ujemną " +
+            kwotaXml(d.kwota(nazwa)) +
+            ".  Formularz PIT-4R nie przewiduje kwot ujemnych, popraw deklarację ..."};
       p.emplace_back(
           *n, wiersz == 0 ? std::to_string(d.liczba(nazwa).value_or(0)) : kwotaXml(d.kwota(nazwa)));
     }

@@ -202,7 +202,9 @@ WynikKalkulatora obliczWynagrodzenieZleceniobiorcy(const DaneKalkulatora& dane) 
   const ZdrowotnaIZaliczka z = zdrowotnaWGranicachPodatku(w.podatek, w.pracownik[Zdrowotne],
                                                           odliczana, zaliczkaWZlotych(dane.rok));
   w.pracownik[Zdrowotne] = z.zdrowotna;
-  w.pracownik[ZdrowotneOdliczane] = std::min(w.pracownik[ZdrowotneOdliczane], z.odliczana);
+  // The contractor's part of what was deducted.
+  w.pracownik[ZdrowotneOdliczane] =
+      std::min(std::max(w.pracownik[ZdrowotneOdliczane], Currency{}), z.odliczana);
   w.podatekDoWplaty = z.zaliczka;
   sumy(w);
   return w;

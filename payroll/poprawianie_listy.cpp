@@ -54,7 +54,10 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     OtwartaTabela m(bl.bMinimalna);
     std::vector<Rekord> kwoty;
     for (m->first(); !m->eof(); m->next()) kwoty.push_back(Rekord::zBiezacego(*m));
-    if (const Rekord* r = wierszWaznyNaDzien(kwoty, W)) minimalna = r->kwota("KMinimalna");
+    // Without a minimum wage in force the Labour Fund would never be waived: refused instead.
+    const Rekord* r = wierszWaznyNaDzien(kwoty, W);
+    if (!r) return {brakStawekNaDzien(bl.bMinimalna.tableName(), W)};
+    minimalna = r->kwota("KMinimalna");
   } catch (const std::exception&) {
     return {
         "Baza  danych  (z tabelą kwot minimalnego wynagrodzenia)  jest  niedostępna!    "
@@ -97,8 +100,18 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     w.ustawTekstPrzyciety("LpRkWypla", rok);
     w.ustawTekstPrzyciety("LpMcWypla", liczbaZZerami(W.month(), 2));
   }
+  // The person's other rows paid in the month, the stored version of this one left out.
+  Currency bazyFP;
+  try {
+    bazyFP = bazyFunduszuPracyMiesiaca(
+        dodajUkosnik(lista.folder()), static_cast<int>(w.calkowite("NrPracowni")), W,
+        lista.tableName(), lista.state() == db::DataSetState::Edit ? lista.recNo() : 0);
+  } catch (const std::exception&) {
+    return {
+        "Baza  danych  (z Listą Płac)  jest  niedostępna!    Powtórz  operację  za  chwilę  ..."};
+  }
   std::vector<std::string> komunikaty =
-      WyliczListePlac(w, DaneWyliczenia{osoba, dawca, stawki, skala, minimalna});
+      WyliczListePlac(w, DaneWyliczenia{osoba, dawca, stawki, skala, minimalna, bazyFP});
   w.zapisz(lista);
   policzono = true;
   return komunikaty;

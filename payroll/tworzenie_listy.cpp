@@ -82,6 +82,32 @@ void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty,
       sumy[static_cast<int>(nr.asInteger())].G += brutto.asCurrency();
 }
 
+void sumujBazyFunduszuPracy(db::DataSet& lista, core::Date wyplata, std::map<int, Currency>& bazy,
+                            int pominRekord) {
+  const std::string rok = rokTekst(wyplata), mc = dwieCyfry(wyplata.month());
+  db::Field& nr = lista.fieldByName("NrPracowni");
+  db::Field& rk = lista.fieldByName("LpRkWypla");
+  db::Field& m = lista.fieldByName("LpMcWypla");
+  db::Field& brutto = lista.fieldByName("Lista012M4");
+  db::Field& chorobowe = lista.fieldByName("Rozne001M4");
+  for (lista.first(); !lista.eof(); lista.next()) {
+    if (pominRekord != 0 && lista.recNo() == pominRekord) continue;
+    if (core::trim(rk.asString()) != rok || core::trim(m.asString()) != mc) continue;
+    bazy[static_cast<int>(nr.asInteger())] += brutto.asCurrency() + chorobowe.asCurrency();
+  }
+}
+
+Currency bazyFunduszuPracyMiesiaca(const std::string& folder, int nrPracowni, core::Date wyplata,
+                                   const std::string& plikPominiety, int pominRekord) {
+  std::map<int, Currency> bazy;
+  for (int r : {wyplata.year() - 1, wyplata.year()})
+    if (auto t = tabelaRoku(folder, "LpMc", r))
+      sumujBazyFunduszuPracy(
+          *t, wyplata, bazy,
+          core::upper(t->tableName()) == core::upper(plikPominiety) ? pominRekord : 0);
+  return bazy[nrPracowni];
+}
+
 namespace {
 void sumujRokiListyIUmow(const std::string& folder, const std::string& rokWyplaty,
                          const std::string& K, std::map<int, SumyNarastajace>& sumy) {
@@ -200,7 +226,10 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
   try {
     OtwartaTabela m(bl.bMinimalna);
     const std::vector<Rekord> kwoty = wszystkieWiersze(*m);
-    if (const Rekord* r = wierszWaznyNaDzien(kwoty, W)) d.minimalna = r->kwota("KMinimalna");
+    // Without a minimum wage in force the Labour Fund would never be waived: refused instead.
+    const Rekord* r = wierszWaznyNaDzien(kwoty, W);
+    if (!r) throw PrzerwanieListy(brakStawekNaDzien(bl.bMinimalna.tableName(), W));
+    d.minimalna = r->kwota("KMinimalna");
     OtwartaTabela p(bk.bDochodowy);
     bool jest = false;
     for (p->first(); !p->eof() && !jest; p->next())
@@ -394,6 +423,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
 
   // Year-to-date sums and the persons already on the month's list, in one pass per table.
   std::map<int, SumyNarastajace> sumy;
+  std::map<int, Currency> bazyFP;
   std::set<int> naLiscie;
   try {
     const std::string folder = dodajUkosnik(bl.bListaPlac.folder());
@@ -406,6 +436,11 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     if (auto t = tabelaRoku(folder, "LpMc", rok - 1)) sumujListyWgKlucza(*t, rokWyplaty, K, sumy);
     for (int r : {rok - 1, rok})
       if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, sumy);
+    // The rows already paid in the payout month: in this table and in the other one of the
+    // payout year and the year before.
+    sumujBazyFunduszuPracy(**lista, p.W, bazyFP);
+    const int inny = p.W.year() == rok ? rok - 1 : p.W.year();
+    if (auto t = tabelaRoku(folder, "LpMc", inny)) sumujBazyFunduszuPracy(*t, p.W, bazyFP);
   } catch (const std::exception&) {
     return przerwij(kBrakListy);
   }
@@ -448,7 +483,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
       w.ustawTekstPrzyciety("PierwszeIm", core::left(imie, 22));
       const std::vector<size_t> wziete =
           wypelnijWierszListy(w, osoba, dm, p.D1, p.D2, s, wynik.komunikaty);
-      const DaneWyliczenia dane{osoba, dm.dawca, dm.stawki, dm.skala, dm.minimalna};
+      const DaneWyliczenia dane{osoba, dm.dawca, dm.stawki, dm.skala, dm.minimalna, bazyFP[nr]};
       for (std::string& k : WyliczListePlac(w, dane)) wynik.komunikaty.push_back(std::move(k));
       w.ustawDate("DatPodatek", p.T);
 

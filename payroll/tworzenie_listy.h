@@ -39,6 +39,18 @@ void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty,
 SumyNarastajace sumyNarastajace(const std::string& folder, int nrPracowni,
                                 const std::string& rokWyplaty, const std::string& K);
 
+// The Labour Fund bases (gross pay with sick pay) of the rows of a payroll table paid in the
+// year and month of `wyplata`, added by person; the row numbered `pominRekord` (the row being
+// computed) is left out.
+void sumujBazyFunduszuPracy(db::DataSet& lista, core::Date wyplata,
+                            std::map<int, core::Currency>& bazy, int pominRekord = 0);
+// The same for one person over the payroll tables of the payout year and the year before in
+// `folder` (a December list paid in January lies in the year before), each opened for the
+// purpose; row `pominRekord` of file `plikPominiety` is left out.
+core::Currency bazyFunduszuPracyMiesiaca(const std::string& folder, int nrPracowni,
+                                         core::Date wyplata, const std::string& plikPominiety = {},
+                                         int pominRekord = 0);
+
 // The working-day calendar held in memory for a run: hours of each plan by day.
 class KalendarzPlanow {
  public:

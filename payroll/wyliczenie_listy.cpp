@@ -16,9 +16,6 @@ const Currency zero{};
 Currency RZ(Currency c) {
   return zaokraglijDoZlotych(c.toDouble());
 }
-Currency R1(Currency c) {
-  return zaokraglijDoDziesiatekGroszy(c.toDouble());
-}
 
 // Ten-thousandths of a / b, half away from zero.
 std::int64_t podzielZaokraglij(__int128 a, __int128 b) {
@@ -74,26 +71,6 @@ const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date 
   for (auto r = wiersze.rbegin(); r != wiersze.rend(); ++r)
     if (!(r->data("DataOdDnia") > dzien)) return &*r;
   return nullptr;
-}
-
-ZdrowotnaIZaliczka zdrowotnaWGranicachPodatku(Currency podatek, Currency zdrowotna,
-                                              Currency odliczana, bool zaliczkaWZlotych) {
-  if (podatek < zero) {
-    // A returned tax (a correction) is the mirror of a withheld one: the same rule on the
-    // amounts turned round, so the advance is returned, never withheld.
-    const ZdrowotnaIZaliczka z =
-        zdrowotnaWGranicachPodatku(-podatek, -zdrowotna, -odliczana, zaliczkaWZlotych);
-    return {-z.zdrowotna, -z.odliczana, -z.roznica, -z.zaliczka};
-  }
-  ZdrowotnaIZaliczka z{std::min(zdrowotna, podatek), odliczana, zero, zero};
-  if (podatek >= odliczana) {
-    z.roznica = R2(z.zdrowotna - odliczana);
-    const Currency reszta = podatek - odliczana;
-    z.zaliczka = zaliczkaWZlotych ? RZ(reszta) : R1(reszta);
-  } else {
-    z.odliczana = podatek;
-  }
-  return z;
 }
 
 long long stopaPodatkuWgSkali(const Rekord& skala, Currency B) {
@@ -170,8 +147,9 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   w.ustawKwote("PlatWypadk", skladka(st.kwota("PlatWypadk"), brutto));
   w.ustawKwote("PlatFunPra", skladka(st.kwota("PlatFunPra"), podstawaEmRen));
   w.ustawKwote("PlatFunGSP", skladka(st.kwota("PlatFunGSP"), podstawaEmRen));
-  // 7. Labour Fund below the minimum wage on a basic list.
-  if (typ == "LP" && brutto + kw("Rozne001M4") < d.minimalna) {
+  // 7. Labour Fund below the minimum wage: the person's pay of the whole month, over every
+  // list paid in it, is what is compared.
+  if (brutto + kw("Rozne001M4") + d.bazyFunduszuPracyMiesiaca < d.minimalna) {
     const std::string fp = osoba.tekst("Czy_FPracy");
     if (fp.empty() || fp == "N") w.ustawKwote("PlatFunPra", zero);
   }
@@ -248,7 +226,12 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   } else if (typ == "LS" || typ == "LR") {
     podatek = razyProcent(P, skala.calkowite("STOPA1"));
   } else {
-    podatek = podatekWgSkali(skala, kw("LpKwDochod"), P) - ulga;
+    // A month whose earlier base already reaches the first threshold is taxed at the second
+    // rate without the monthly relief; the month that passes it keeps the relief, which
+    // belongs to its part taxed at the first rate.
+    const bool drugiPrzedzial =
+        skala.tekst("ROK") > "2008" && kw("LpKwDochod") >= skala.kwota("PODSTAWA1");
+    podatek = podatekWgSkali(skala, kw("LpKwDochod"), P) - (drugiPrzedzial ? zero : ulga);
   }
   if (!zwrot && podatek < zero) podatek = zero;
   w.ustawKwote("LpPodatek", podatek);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/rekord.h"
+#include "kits/zaliczka_podatku.h"
 
 // The row of a table of dated rates (UBSKALA, LPMINIMA), its rows in the order they were
 // entered, in force on the day: walking back from the last, the first whose `DataOdDnia` is not
@@ -15,13 +16,16 @@ const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date 
 
 // What the computation reads besides the row: the row's person (LPBIORCA), the payer's
 // settings (LPDAWCA), the contribution rates in force at the payout date (UBSKALA), the
-// income-tax scale of the payout year (PODDOCH) and the minimum wage in force (LPMINIMA).
+// income-tax scale of the payout year (PODDOCH), the minimum wage in force (LPMINIMA) and the
+// Labour Fund bases (gross pay with sick pay) of the person's other rows paid in the same
+// month, which the minimum wage is compared with together with the row's own.
 struct DaneWyliczenia {
   const Rekord& osoba;
   const Rekord& dawca;
   const Rekord& stawki;
   const Rekord& skala;
   core::Currency minimalna;
+  core::Currency bazyFunduszuPracyMiesiaca{};
 };
 
 // Computes the row from its pay components to the net pay and the employer's cost. Gives the
@@ -34,18 +38,6 @@ std::vector<std::string> WyliczListePlac(Rekord& wiersz, const DaneWyliczenia& d
 // the gross pay and the tax base the person was paid earlier in the payout year.
 void ubruttowijDodatekNetto(Rekord& wiersz, const DaneWyliczenia& dane, core::Currency G,
                             core::Currency B);
-
-// The health contribution kept within the income tax, and the tax advance: the contribution
-// is never above the tax; its deductible part comes off the tax and the rest is the advance,
-// in whole złote (in tenths of a złoty before 2006); a deductible part above the tax shrinks
-// to the tax and leaves no advance. `roznica` is the part of the contribution not deducted.
-// A negative tax (returned on a correction) takes the same rule on the opposite amounts: the
-// advance is then returned or zero.
-struct ZdrowotnaIZaliczka {
-  core::Currency zdrowotna, odliczana, roznica, zaliczka;
-};
-ZdrowotnaIZaliczka zdrowotnaWGranicachPodatku(core::Currency podatek, core::Currency zdrowotna,
-                                              core::Currency odliczana, bool zaliczkaWZlotych);
 
 // The tax rate in whole percents of a row whose earlier tax base in the year is B: two
 // brackets for a scale year after 2008, three up to 2008.

@@ -373,6 +373,113 @@ TEST(ObliczRachunek, PodstawaWykorzystanaWRoku) {
   EXPECT_EQ(wykorzystanaPodstawaRoku(rachunki, 7, Date::fromYmd(2012, 5, 17)), zl("1250,50"));
 }
 
+// The 50 % costs of authors' rights come to at most 42 764 zł in a tax year from 2013 (half of
+// 85 528), counting the costs the payer gave the contractor on earlier bills of the year. The
+// example bill as a specific-work bill of authors' rights paid in 2015: health base 1 774,80,
+// deductible health 137,55, costs 50 % = 887,40 without the limit.
+TEST(ObliczRachunek, KosztyAutorskieWRocznymLimicie) {
+  const struct {
+    const char* opis;
+    const char* rodzaj;
+    int rok;
+    const char* wczesniejsze;
+    const char* brutto;
+    const char* koszty;
+    const char* podstawa;
+    const char* podatek;
+    const char* zaliczka;
+  } przypadki[] = {
+      // 887 x 18 % = 159,66; 159,66 - 137,55 = 22,11.
+      {"bez wcześniejszych kosztów", "R3", 2015, "0", "2000", "887,40", "887,40", "159,66", "22"},
+      // 764 left: 1 010,80 taxed, 1 011 x 18 % = 181,98; 181,98 - 137,55 = 44,43.
+      {"reszta limitu", "R3", 2015, "42000", "2000", "764", "1010,80", "181,98", "44"},
+      // 1 775 x 18 % = 319,50; 319,50 - 137,55 = 181,95.
+      {"limit wyczerpany", "UA", 2015, "42764", "2000", "0", "1774,80", "319,50", "182"},
+      {"limit przekroczony wcześniej", "R3", 2015, "50000", "2000", "0", "1774,80", "319,50",
+       "182"},
+      {"przed 2013 bez limitu", "R3", 2012, "42764", "2000", "887,40", "887,40", "159,66", "22"},
+      {"zlecenie 20 % bez limitu", "R1", 2015, "42764", "2000", "354,96", "1419,84", "255,60",
+       "118"},
+      // A correction gives its costs back, whatever was used.
+      {"rachunek ujemny", "R3", 2015, "42764", "-2000", "-887,40", "-887,40", "-159,66", "-22"},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    Przyklad p;
+    p.r.rodzaj = c.rodzaj;
+    p.r.kwoty.ustaw("Lista007M4", zl(c.brutto));
+    p.r.dataRachun = Date::fromYmd(c.rok, 5, 10);
+    p.r.dataWypla = Date::fromYmd(c.rok, 5, 17);
+    if (c.rok >= 2013) p.d.rok.limitKosztowAutorskich = zl("42764");
+    p.d.wykorzystaneKosztyAutorskie = zl(c.wczesniejsze);
+    p.oblicz();
+    EXPECT_EQ(p["LpKoszty"], zl(c.koszty));
+    EXPECT_EQ(p["LpPodstawa"], zl(c.podstawa));
+    EXPECT_EQ(p["LpPodatek"], zl(c.podatek));
+    EXPECT_EQ(p["Rozne008M4"], zl(c.zaliczka));
+  }
+}
+
+TEST(ObliczRachunek, KosztyAutorskieWykorzystaneWRoku) {
+  const std::vector<WczesniejszyRachunek> rachunki = {
+      {7, Date::fromYmd(2015, 1, 31), {}, "R3", zl("1000")},    // counted
+      {7, Date::fromYmd(2015, 2, 28), {}, "UA", zl("250,50")},  // counted
+      {7, Date::fromYmd(2015, 3, 31), {}, "R1", zl("400")},     // 20 % costs
+      {7, Date::fromYmd(2014, 12, 31), {}, "R3", zl("500")},    // last year
+      {8, Date::fromYmd(2015, 2, 1), {}, "R3", zl("300")},      // another person
+      {7, Date::fromYmd(2015, 5, 17), {}, "R3", zl("200")},     // same day: not earlier
+      {7, Date::fromYmd(2015, 4, 30), {}, "R3", zl("-100")},    // a correction
+  };
+  EXPECT_EQ(wykorzystaneKosztyAutorskieRoku(rachunki, 7, Date::fromYmd(2015, 5, 17)),
+            zl("1150,50"));
+}
+
+// A contract of mandate stating at most 200 zł with someone who is not the payer's employee is
+// taxed flat at 18 % by the act: a bill of it computed on the scale says so and proposes the
+// flat kind; the computation itself is the user's kind's.
+TEST(ObliczRachunek, ZlecenieDo200ZlMowiORyczalcie) {
+  const struct {
+    const char* opis;
+    const char* rodzaj;
+    const char* kwotaUmowy;
+    const char* widocznyLP;
+    const char* czyPodatek;
+    bool komunikat;
+  } przypadki[] = {
+      {"zlecenie 200 zł", "UZ", "200", "_", "T", true},
+      {"rachunek do zlecenia 150 zł", "R1", "150", "", "T", true},
+      {"zlecenie 200,01 zł", "UZ", "200,01", "_", "T", false},
+      {"pracownik płatnika", "UZ", "150", "X", "T", false},
+      {"umowa o dzieło", "UD", "150", "_", "T", false},
+      {"rachunek ryczałtowy", "R6", "150", "_", "T", false},
+      {"bez podatku", "UZ", "150", "_", "N", false},
+      {"bez kwoty umowy", "R1", "0", "_", "T", false},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    Przyklad p;
+    p.r.rodzaj = c.rodzaj;
+    p.r.kwotaUmowy = zl(c.kwotaUmowy);
+    p.r.kwotaBruto = zl("150");
+    p.r.kwoty.ustaw("Lista007M4", zl("150"));
+    p.r.czyPodatek = c.czyPodatek;
+    p.r.stawkaRyczaltu = 18;
+    p.d.biorca.widocznyLP = c.widocznyLP;
+    p.oblicz();
+    if (!c.komunikat) {
+      EXPECT_TRUE(p.komunikaty.empty());
+      continue;
+    }
+    ASSERT_EQ(p.komunikaty.size(), 1u);
+    EXPECT_EQ(p.komunikaty[0],
+              "Umowa zlecenia na kwotę nie wyższą niż 200 zł zawarta z osobą, która nie jest "
+              "pracownikiem płatnika: podatek pobiera się w formie ryczałtu 18 % przychodu (art. "
+              "30 ust. 1 pkt 5a ustawy o podatku dochodowym od osób fizycznych), a rachunek "
+              "został policzony według skali.\nWystaw go jako rachunek ryczałtowy ( 'B' lub 'C' "
+              ") ze stawką 18 %.");
+  }
+}
+
 TEST(ZasilkiDoRachunku, DniChorobyZmniejszajaBrutto) {
   const std::vector<WpisZasilku> wpisy = {{"2012", "05", 7, zl("120"), 3},
                                           {"2012", "05", 8, zl("50"), 10},

@@ -112,6 +112,25 @@ TEST_F(RachunekWTabeli, LimitRocznyZWczesniejszychRachunkow) {
   EXPECT_TRUE(rachunkiZPliku(firma.program, "UmMc2011.dBF", 7).empty());
 }
 
+// Two bills of authors' rights of last year's table paid in January 2013 over the seeded
+// tables: the second one gets what the first left of the year's limit of 42 764 zł. First:
+// 90 000, contributions 8 784 + 1 350, health base 79 866, costs 39 933. Second: 10 000,
+// health base 8 874, 50 % = 4 437, of which 2 831 are left.
+TEST_F(RachunekWTabeli, KosztyAutorskieZWczesniejszychRachunkow) {
+  nowyRachunek("90000", Date::fromYmd(2013, 1, 15));
+  u.fieldByName("LpTypListy").setAsString("R3");
+  oblicz();
+  EXPECT_EQ((*this)["LpKoszty"], zl("39933"));
+  u.post();
+  nowyRachunek("10000", Date::fromYmd(2013, 1, 31));
+  u.fieldByName("LpTypListy").setAsString("R3");
+  oblicz();
+  EXPECT_EQ((*this)["Rozne002M4"], zl("8874"));
+  EXPECT_EQ((*this)["LpKoszty"], zl("2831"));
+  EXPECT_EQ((*this)["LpPodstawa"], zl("6043"));
+  u.post();
+}
+
 TEST_F(RachunekWTabeli, KwotaBruttoDoJednejKolumny) {
   struct {
     const char *spolecz, *zdrowot, *podatek, *kolumna, *zdrowotPo;

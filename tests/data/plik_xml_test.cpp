@@ -80,6 +80,52 @@ TEST(PlikXml, ZnakiNiedozwoloneWXmlOdrzucone) {
   }
 }
 
+// Bytes that are not well-formed UTF-8 would be written as the replacement character: they
+// are refused like the control characters, naming the element and the byte that starts the
+// broken sequence; well-formed characters of every length are written.
+TEST(PlikXml, BajtySpozaUtf8Odrzucone) {
+  const struct {
+    const char* opis;
+    std::string wartosc;
+    unsigned bajt;  // 0: written
+  } przypadki[] = {
+      {"bajt 0xFF", "Nowak\xFFski", 0xFF},
+      {"samotny bajt kontynuacji", "Nowak\x80", 0x80},
+      {"Latin-2 zamiast UTF-8", "W\xB3odek", 0xB3},
+      {"sekwencja ucięta na końcu", "Nowak\xC5", 0xC5},
+      {"sekwencja przerwana", "\xC5x", 0xC5},
+      {"postać nadmiarowa", "\xC0\xAF", 0xC0},
+      {"trzybajtowa nadmiarowa", "\xE0\x80\xAF", 0xE0},
+      {"surogat", "\xED\xA0\x80", 0xED},
+      {"ponad U+10FFFF", "\xF4\x90\x80\x80", 0xF4},
+      {"polskie litery", "Łódź Żółć", 0},
+      {"trzy bajty", "€ 100", 0},
+      {"cztery bajty", "\xF0\x9F\x98\x80", 0},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    PlikXml x;
+    const std::string przed = x.tresc();
+    if (p.bajt == 0) {
+      EXPECT_NO_THROW(x.element("Nazwisko", p.wartosc));
+      continue;
+    }
+    try {
+      x.element("Nazwisko", p.wartosc);
+      ADD_FAILURE() << "written";
+    } catch (const NiedozwolonyZnakXml& e) {
+      EXPECT_EQ(e.pole, "Nazwisko");
+      EXPECT_EQ(e.komunikat,
+                "Pole  \"Nazwisko\"  zawiera bajt, który nie jest znakiem UTF-8 (kod " +
+                    std::to_string(p.bajt) + ")!  Plik nie został zapisany, popraw dane ...");
+    }
+    EXPECT_EQ(x.tresc(), przed);
+  }
+  PlikXml x;
+  EXPECT_THROW(x.wiersz("<I><p1>01</p1><p2>Nowak\xFF</p2></I>"), NiedozwolonyZnakXml);
+  EXPECT_THROW(x.otworz("Deklaracja", {{"kod", "PIT\xC3"}}), NiedozwolonyZnakXml);
+}
+
 TEST(PlikXml, PolskieZnakiWUtf8) {
   PlikXml x;
   x.element("N", "Zażółć gęślą jaźń");

@@ -4,6 +4,8 @@
 // against the published numbering.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "data/GBazyLis.h"
 #include "data/moduly.h"
 #include "data/tworzenie_place.h"
@@ -91,6 +93,122 @@ TEST(PobraniePit4, NadplataZaliczanaNaZaliczkeReszteZwracana) {
     EXPECT_EQ(d.kwota("CKwota_005"), zl(p.zwrot)) << p.zaliczka << " / " << p.nadplata;
     EXPECT_EQ(d.kwota("CKwota_003"), zl("12"));
   }
+}
+
+// An advance returned on a correction (a negative advance of a row or a bill) is refunded to
+// the taxpayer: it goes into the refund box the tax to pass is reduced by, never into the
+// advances withheld, and an overpayment is set only against an advance withheld.
+TEST(PobraniePit4, ZaliczkaZwroconaToZwrotNadplaty) {
+  const struct {
+    const char* opis;
+    std::vector<
+        std::tuple<const char*, const char*, std::vector<std::pair<const char*, const char*>>>>
+        wyplaty;  // file, kind, amounts
+    const char *zaliczki, *umowy, *zaliczenie, *zwrot, *doPrzekazania;
+    std::size_t ostrzezen;
+  } przypadki[] = {
+      {"miesiąc samych korekt",
+       {{"LpMc2015.dbf", "LD", {{"Rozne002M4", "-862,90"}, {"Rozne008M4", "-88"}}}},
+       "0",
+       "0",
+       "0",
+       "88",
+       "0",
+       1},
+      {"korekta obok listy",
+       {{"LpMc2015.dbf", "LP", {{"Rozne008M4", "500"}}},
+        {"LpMc2015.dbf", "LD", {{"Rozne008M4", "-88"}}}},
+       "500",
+       "0",
+       "0",
+       "88",
+       "412",
+       0},
+      {"korekty rachunku i listy specjalnej",
+       {{"LpMc2015.dbf", "LS", {{"Rozne008M4", "-30"}}},
+        {"UmMc2015.dbf", "UZ", {{"Rozne008M4", "-36"}}},
+        {"UmMc2015.dbf", "UZ", {{"Rozne008M4", "100"}}},
+        {"UmMc2015.dbf", "R5", {{"Rozne008M4", "-5"}}}},
+       "0",
+       "100",
+       "0",
+       "71",
+       "29",
+       0},
+      {"nadpłata przy zwróconej zaliczce",
+       {{"LpMc2015.dbf", "LP", {{"Rozne008M4", "-88"}, {"Rocny002M4", "50"}}},
+        {"LpMc2015.dbf", "LP", {{"Rozne008M4", "300"}}}},
+       "300",
+       "0",
+       "0",
+       "138",
+       "162",
+       0},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    FirmaPit f;
+    for (const auto& [plik, typ, kwoty] : p.wyplaty)
+      f.dodaj(plik, [&](db::Table& t) {
+        t.fieldByName("LpTypListy").setAsString(typ);
+        t.fieldByName("LpRkWypla").setAsString("2015");
+        t.fieldByName("LpMcWypla").setAsString("03");
+        for (const auto& [pole, kwota] : kwoty) t.fieldByName(pole).setAsCurrency(zl(kwota));
+      });
+    WierszDeklaracji d = pit4("201503");
+    const std::vector<std::string> komunikaty = pobierzPit4(d, f.program);
+    EXPECT_EQ(d.kwota("C1_Zalicki"), zl(p.zaliczki));
+    EXPECT_EQ(d.kwota("CKwota_007"), zl(p.umowy));
+    EXPECT_EQ(d.kwota("CKwota_004"), zl(p.zaliczenie));
+    EXPECT_EQ(d.kwota("CKwota_005"), zl(p.zwrot));
+    EXPECT_EQ(d.kwota("CKwota_008"), zl(p.doPrzekazania));
+    EXPECT_EQ(komunikaty.size(), p.ostrzezen);
+  }
+}
+
+// What the form cannot show is said before the row is accepted: a box holding a negative
+// amount, and a tax to pass that came out below 0 and is shown as 0.
+TEST(ObliczeniePit4, KwotyUjemneZOstrzezeniem) {
+  WierszDeklaracji d;
+  d.ustawKwote("C1_Zalicki", zl("100"));
+  d.ustawKwote("CKwota_005", zl("300"));
+  EXPECT_EQ(obliczPit4(d),
+            std::vector<std::string>{
+                "Zwroty i zaliczenia nadpłat przewyższają pobrany podatek o 200,00 zł - kwota do "
+                "przekazania została wpisana jako 0.\nFormularz PIT-4 nie przewiduje kwot "
+                "ujemnych - sprawdź zwroty i korekty miesiąca."});
+  WierszDeklaracji u;
+  u.ustawKwote("C1_Zalicki", zl("500"));
+  u.ustawKwote("C3_Zalicki", zl("-88"));
+  u.ustawKwote("CKwota_007", zl("-1"));
+  const std::vector<std::string> o = obliczPit4(u);
+  ASSERT_EQ(o.size(), 1u);
+  EXPECT_EQ(o[0],
+            "Pola C3_Zalicki, CKwota_007 zawierają kwoty ujemne.\nFormularz PIT-4 nie przewiduje "
+            "kwot ujemnych - zaliczki zwrócone podatnikom wykazuje się jako zwrot nadpłaty.");
+  EXPECT_EQ(u.kwota("CKwota_008"), zl("411"));
+  WierszDeklaracji z;
+  z.ustawKwote("C1_Zalicki", zl("500"));
+  EXPECT_TRUE(obliczPit4(z).empty());
+}
+
+// The annual grid likewise: negative boxes and a row 11 below 0 are named by month.
+TEST(ObliczeniePit4R, KwotyUjemneZOstrzezeniem) {
+  WierszDeklaracji d;
+  d.ustawTekst("LpMiesiac", "13");
+  d.ustawKwote(nazwaPolaDeklaracji(1, 3), zl("-88"));
+  d.ustawKwote(nazwaPolaDeklaracji(1, 4), zl("100"));
+  d.ustawKwote(nazwaPolaDeklaracji(7, 4), zl("150"));
+  EXPECT_EQ(obliczPit4R(d),
+            (std::vector<std::string>{
+                "Siatka zawiera kwoty ujemne w miesiącach: 03.\nFormularz PIT-4R nie przewiduje "
+                "kwot ujemnych - zaliczki zwrócone podatnikom wykazuje się w wierszu 7, popraw te "
+                "kwoty przed zapisaniem pliku XML.",
+                "Pobrany podatek do przekazania (wiersz 11) wyszedł ujemny w miesiącach: 03, 04 i "
+                "został wpisany jako 0.\nFormularz PIT-4R nie przewiduje kwot ujemnych - sprawdź "
+                "zwroty i korekty tych miesięcy."}));
+  EXPECT_EQ(d.kwota(nazwaPolaDeklaracji(11, 3)), zl("0"));
+  EXPECT_EQ(d.kwota(nazwaPolaDeklaracji(11, 4)), zl("0"));
 }
 
 TEST(ObliczeniePit4, KwotyNigdyPonizejZera) {
@@ -225,8 +343,10 @@ TEST(ObliczeniePit4R, Wiersz06PoKwietniuLiczySieZOstrzezeniem) {
   d.ustawKwote("Pole_07_02", zl("50"));
   d.ustawKwote("Pole_12_06", zl("500"));
   const std::vector<std::string> o = obliczPit4R(d);
-  ASSERT_EQ(o.size(), 1u);
+  // February's corrections above its advances are shown as 0, which is said too.
+  ASSERT_EQ(o.size(), 2u);
   EXPECT_NE(o[0].find("06"), std::string::npos);
+  EXPECT_NE(o[1].find("wiersz 11) wyszedł ujemny w miesiącach: 02 "), std::string::npos);
   EXPECT_EQ(d.kwota("Pole_11_06"), zl("125"));
   EXPECT_EQ(d.kwota("Pole_13_06"), zl("0"));  // the remuneration above the tax
   EXPECT_EQ(d.kwota("Pole_11_02"), zl("0"));  // corrections above the advances

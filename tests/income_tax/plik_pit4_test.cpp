@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -194,6 +195,29 @@ TEST(ZapisPit4R, TylkoWierszRocznyZKodemUrzedu) {
   ASSERT_EQ(w8.zapisane.size(), 1u);
   EXPECT_NE(w8.komunikaty[0].find("DEKLARACJA PIT-8AR została zapisana"), std::string::npos);
   sprawdzXmllint(w8.zapisane[0], "string(//*[local-name()=\"P_212\"])", "0");
+}
+
+// A negative amount in the grid (a returned advance summed from an old monthly row) would file
+// a position the form does not have: the file is not written and the position is named.
+TEST(ZapisPit4R, KwotaUjemnaBezPliku) {
+  FirmaPit f;
+  db::Table& t = BazyLista->bDekPit4;
+  utworzDekPit4(t);
+  t.open();
+  WierszDeklaracji d = platnik("13");
+  d.ustawKwote("Pole_01_03", zl("-88"));
+  obliczPit4R(d);
+  wpisz(t, d);
+  const WynikPlikowPit w = zapiszPlikPit4R(t, "", f.program);
+  EXPECT_TRUE(w.zapisane.empty());
+  ASSERT_EQ(w.komunikaty.size(), 1u);
+  EXPECT_NE(w.komunikaty[0].find("\nPozycja P_17 (wiersz 1, miesiąc 3) zawiera kwotę ujemną -88.  "
+                                 "Formularz PIT-4R nie przewiduje kwot ujemnych, popraw "
+                                 "deklarację ..."),
+            std::string::npos)
+      << w.komunikaty[0];
+  EXPECT_FALSE(
+      std::filesystem::exists(f.program + "PlikiXML/PIT4R_2015_526-000-12-46_LAKASYNSPZOO.XML"));
 }
 
 // The tables of the transfer order: one bank account, the offices, the payer with office 2.

@@ -388,6 +388,19 @@ TEST(ZapisPit11, ZnakSterujacyWNazwiskuBezPliku) {
   EXPECT_FALSE(std::filesystem::exists(f.program + "PlikiXML/PIT11_2015_80010112345_NOWAKSKI.XML"));
 }
 
+// A surname holding a byte that is not UTF-8 is refused as a control character is, naming the
+// element and the byte, instead of a file with a replacement character reported as written.
+TEST(PlikPit11, BajtSpozaUtf8WNazwiskuOdrzucony) {
+  try {
+    plikPit11(osoba("Nowak\xFFski", ""));
+    ADD_FAILURE() << "written";
+  } catch (const NiedozwolonyZnakXml& e) {
+    EXPECT_EQ(e.komunikat,
+              "Pole  \"Nazwisko\"  zawiera bajt, który nie jest znakiem UTF-8 (kod 255)!  Plik "
+              "nie został zapisany, popraw dane ...");
+  }
+}
+
 TEST(ZapisPit11, ZaznaczoneMowiaCoZapisanoACoNie) {
   FirmaPit f;
   WierszDeklaracji bez = osoba("Bezkodu", "#");

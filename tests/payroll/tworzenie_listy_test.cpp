@@ -140,7 +140,8 @@ TEST(TworzenieListy, SumyNarastajaceJednaZasada) {
   EXPECT_EQ(r.kwota("LpKwBrutto"), zl("117000"));
   EXPECT_EQ(r.kwota("LpKwDochod"), zl("96000"));
   EXPECT_EQ(r.kwota("PodSkEmRen"), zl("1770"));
-  EXPECT_EQ(r.kwota("Wypla001M4"), zl("1902,75"));
+  // 96 000 earlier: 2 616 x 32 % = 837,12 without the monthly relief, advance 626.
+  EXPECT_EQ(r.kwota("Wypla001M4"), zl("1855,75"));
   EXPECT_EQ(r.kwota("Pracodawca"), zl("3386,94"));
 }
 
@@ -328,6 +329,95 @@ TEST(TworzenieListy, BezStawekWDniuWyplatyOdmawia) {
   const auto rows = wiersze(f, "LPMC2015.dBF");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].kwota("Ubezp001M4"), zl("292,80"));
+}
+
+// The Labour Fund is waived when the person's pay of the whole payout month, over every list
+// paid in it, is below the minimum wage (1 750,00 in 2015): a half-timer at 875,00 with 300,00
+// on an additional list (1 175,00) pays it on neither; 1 500,00 with 300,00 (1 800,00) pays it
+// on both. A list paid in another month does not count, nor does the row's own stored version.
+TEST(TworzenieListy, FunduszPracyZaCalyMiesiacWyplaty) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "875");
+  f.dodajPracownika(2, "Nowak", "1500");
+  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 2);
+  auto dodatkowa = [&](int nr, const char* mc, const char* kwota) {
+    f.dodaj("LPMC2015.dBF", [=](db::Table& t) {
+      t.fieldByName("LpTypListy").setAsString("LD");
+      t.fieldByName("LpNrIndeks").setAsString("201505001");
+      t.fieldByName("LpNrSystem").setAsString("001");
+      t.fieldByName("LpRok").setAsString("2015");
+      t.fieldByName("LpMiesiac").setAsString("05");
+      t.fieldByName("NrPracowni").setAsInteger(nr);
+      t.fieldByName("DataWypla").setAsDate(Date::fromYmd(2015, std::atoi(mc), 29));
+      t.fieldByName("LpRkWypla").setAsString("2015");
+      t.fieldByName("LpMcWypla").setAsString(mc);
+      t.fieldByName("Lista001M4").setAsCurrency(zl(kwota));
+    });
+  };
+  dodatkowa(1, "05", "300");
+  dodatkowa(2, "05", "300");
+  dodatkowa(1, "06", "900");
+  db::Table& lista = BazyLista->bListaPlac;
+  OtwartaTabela l(lista);
+  auto fundusz = [&](int nr, const char* typ, const char* mc) {
+    for (lista.first(); !lista.eof(); lista.next())
+      if (lista.fieldByName("NrPracowni").asInteger() == nr &&
+          core::trim(lista.fieldByName("LpTypListy").asString()) == typ &&
+          core::trim(lista.fieldByName("LpMcWypla").asString()) == mc) {
+        lista.edit();
+        bool policzono = false;
+        EXPECT_TRUE(obliczWierszListy(*BazyLista, *BazyKsiega, lista, policzono, false).empty());
+        EXPECT_TRUE(policzono);
+        const Currency fp = lista.fieldByName("PlatFunPra").asCurrency();
+        lista.post();
+        return fp;
+      }
+    ADD_FAILURE() << nr << " " << typ;
+    return Currency{};
+  };
+  EXPECT_EQ(fundusz(1, "LD", "05"), Currency{});
+  EXPECT_EQ(fundusz(1, "LP", "05"), Currency{});
+  // 2,45 % of 300 and of 1 500.
+  EXPECT_EQ(fundusz(2, "LD", "05"), zl("7,35"));
+  EXPECT_EQ(fundusz(2, "LP", "05"), zl("36,75"));
+  // June: 900 alone.
+  EXPECT_EQ(fundusz(1, "LD", "06"), Currency{});
+}
+
+// With no minimum wage in force on the payout date the Labour Fund would never be waived:
+// creation and the computation of a row refuse, naming the table and the date.
+TEST(TworzenieListy, BezPlacyMinimalnejWDniuWyplatyOdmawia) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  {
+    db::Table t;
+    t.setFolder(f.program);
+    t.setTableName("LPMINIMA.dBF");
+    t.open();
+    for (t.first(); !t.eof(); t.next()) {
+      t.edit();
+      t.fieldByName("DataOdDnia").setAsDate(Date::fromYmd(2015, 6, 1));
+      t.post();
+    }
+  }
+  f.dodajPracownika(2, "Nowak", "2000");
+  const std::string odmowa =
+      "Brak stawek obowiązujących w dniu 31-05-2015 w tabeli \"LPMINIMA.dBF\" (wszystkie "
+      "zaczynają się później)!  Sprawdź tabelę ...";
+  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
+  EXPECT_TRUE(w.przerwane);
+  EXPECT_EQ(w.utworzonych, 0);
+  EXPECT_EQ(w.komunikaty, std::vector<std::string>{odmowa});
+  db::Table& lista = BazyLista->bListaPlac;
+  OtwartaTabela l(lista);
+  lista.first();
+  lista.edit();
+  bool policzono = true;
+  EXPECT_EQ(obliczWierszListy(*BazyLista, *BazyKsiega, lista, policzono),
+            std::vector<std::string>{odmowa});
+  EXPECT_FALSE(policzono);
+  lista.cancel();
 }
 
 }  // namespace tworzenie_listy_test

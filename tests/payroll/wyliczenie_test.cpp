@@ -21,6 +21,7 @@ struct Wyliczenie {
   Rekord ustawienia = dawca();
   Rekord pracownik = osoba();
   Currency minimalna = zl("1750");
+  Currency bazyFunduszuPracy;  // the person's other rows paid in the month
   Rekord wiersz;
   std::vector<std::string> komunikaty;
 
@@ -31,8 +32,8 @@ struct Wyliczenie {
     wiersz.ustawKwote("DniRobocze", zl("20"));
   }
   Wyliczenie& licz() {
-    komunikaty = WyliczListePlac(
-        wiersz, DaneWyliczenia{pracownik, ustawienia, stawki, skalaRoku, minimalna});
+    komunikaty = WyliczListePlac(wiersz, DaneWyliczenia{pracownik, ustawienia, stawki, skalaRoku,
+                                                        minimalna, bazyFunduszuPracy});
     return *this;
   }
   Currency operator[](const char* pole) const { return wiersz.kwota(pole); }
@@ -65,14 +66,15 @@ const Wynik wyniki[] = {
      "66,87", "89,03", "22", "763,24", "1181,60"},
     {"zdrowotna ograniczona do podatku", "2015", "118770", "800", "0", "0", "800", "109,68",
      "57,89", "53,50", "57,89", "4", "628,43", "945,28"},
+    // Above the first threshold: 32 % without the monthly relief.
     {"przekroczenie ograniczenia, FP na podstawie emerytalnej", "2015", "118770", "3000", "117000",
-     "96000", "1770", "272,80", "245,45", "211,36", "790,79", "579", "1902,75", "3386,94"},
+     "96000", "1770", "272,80", "245,45", "211,36", "837,12", "626", "1855,75", "3386,94"},
     {"po ograniczeniu tylko chorobowe", "2015", "118770", "3000", "120000", "96000", "0", "73,50",
-     "263,39", "226,80", "854,47", "628", "2035,11", "3054,00"},
+     "263,39", "226,80", "900,80", "674", "1989,11", "3054,00"},
     {"2016 wyzsze ograniczenie", "2016", "121650", "3000", "117000", "96000", "3000", "411,30",
-     "232,98", "200,62", "746,31", "546", "1809,72", "3618,30"},
+     "232,98", "200,62", "792,64", "592", "1763,72", "3618,30"},
     {"2016 przekroczenie", "2016", "121650", "3000", "120000", "96000", "1650", "259,29", "246,66",
-     "212,41", "794,95", "583", "1911,05", "3364,37"},
+     "212,41", "841,28", "629", "1865,05", "3364,37"},
 };
 
 }  // namespace
@@ -132,8 +134,20 @@ TEST(WyliczenieListy, FunduszPracy) {
        [](Wyliczenie& w) { w.pracownik.ustawTekstPrzyciety("Czy_FPracy", ""); }, "0", "1", 0},
       {"ponizej minimalnej, placi mimo to",
        [](Wyliczenie& w) { w.pracownik.ustawTekstPrzyciety("Czy_FPracy", "T"); }, "24,50", "1", 0},
-      {"lista dodatkowa nie sprawdza minimalnej",
-       [](Wyliczenie& w) { w.wiersz.ustawTekstPrzyciety("LpTypListy", "LD"); }, "24,50", "1", 0},
+      {"lista dodatkowa tez sprawdza minimalna",
+       [](Wyliczenie& w) { w.wiersz.ustawTekstPrzyciety("LpTypListy", "LD"); }, "0", "1", 0},
+      // 875 on the basic list and 300 on this one: 1 175 in the month, below 1 750.
+      {"lista dodatkowa w miesiacu ponizej minimalnej",
+       [](Wyliczenie& w) {
+         w.wiersz.ustawTekstPrzyciety("LpTypListy", "LD");
+         w.wiersz.ustawKwote("Lista001M4", zl("300"));
+         w.bazyFunduszuPracy = zl("875");
+       },
+       "0", "0,30", 0},
+      {"inne listy miesiaca dopelniaja do minimalnej",
+       [](Wyliczenie& w) { w.bazyFunduszuPracy = zl("750"); }, "24,50", "1", 0},
+      {"inne listy miesiaca ponizej minimalnej",
+       [](Wyliczenie& w) { w.bazyFunduszuPracy = zl("749,99"); }, "0", "1", 0},
       {"wynagrodzenie chorobowe dopelnia do minimalnej",
        [](Wyliczenie& w) { w.wiersz.ustawKwote("Rozne001M4", zl("750")); }, "24,50", "1", 0},
       {"zwolnienie bez konca",
@@ -241,7 +255,7 @@ TEST(WyliczenieListy, PodatekZdrowotnaIZaliczka) {
          w.skalaRoku.ustawKwote("Stopa3", zl("40"));
          w.wiersz.ustawKwote("LpKwDochod", zl("120000"));
        },
-       "746,31", "232,98", "200,62", "32,36", "546"},
+       "792,64", "232,98", "200,62", "32,36", "592"},
       {"rok 2008 ma trzy progi", "3000",
        [](Wyliczenie& w) {
          w.skalaRoku = skala("2008");
@@ -532,7 +546,8 @@ TEST(WyliczenieListy, KorektaUjemnaZwracaZaliczke) {
 }
 
 // The month in which the year's tax base passes the first threshold (85 528): the part of
-// the month's base above it at 32 %, the rest at 18 %; the months after at 32 % throughout.
+// the month's base above it at 32 %, the rest at 18 % less the monthly relief; the months
+// after at 32 % throughout, with no relief.
 TEST(WyliczenieListy, MiesiacPrzekroczeniaProgu) {
   struct Przypadek {
     const char* opis;
@@ -553,9 +568,10 @@ TEST(WyliczenieListy, MiesiacPrzekroczeniaProgu) {
       {"przekroczenie w miesiacu", "12000", "0", "80000", "10243,55", "2457,83", "1655", "7767,87"},
       // 10 244 x 18 % = 1 843,92 - 46,33.
       {"dokladnie do progu", "12000", "0", "75284", "10243,55", "1797,59", "995", "8427,87"},
-      // 10 244 x 32 % = 3 278,08 - 46,33.
-      {"od samego progu", "12000", "0", "85528", "10243,55", "3231,75", "2429", "6993,87"},
-      {"miesiac po przekroczeniu", "12000", "0", "96000", "10243,55", "3231,75", "2429", "6993,87"},
+      // 10 244 x 32 % = 3 278,08, without the monthly relief: nothing of the month lies below
+      // the threshold. 3 278,08 - 802,50 = 2 475,58.
+      {"od samego progu", "12000", "0", "85528", "10243,55", "3278,08", "2476", "6946,87"},
+      {"miesiac po przekroczeniu", "12000", "0", "96000", "10243,55", "3278,08", "2476", "6946,87"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);

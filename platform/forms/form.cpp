@@ -93,6 +93,7 @@ int Form::showModal() {
   running_ = true;
   closed_ = false;
   closePending_ = false;
+  activations_ = 0;
   modalStack().push_back(this);
   qApp->installEventFilter(this);
   setWindowModality(Qt::ApplicationModal);
@@ -132,9 +133,13 @@ void Form::activate() {
     activationPending_ = true;
     return;
   }
+  QWidget* before = focusWidget();
+  const bool again = reactivating();
   formActivate();
-  // The box the form puts the focus into takes typing in place of its text.
-  selectFocusedText(*this);
+  ++activations_;
+  // The box the form puts the focus into takes typing in place of its text; a box the focus
+  // comes back to keeps the text typed into it as it was.
+  if (!again || focusWidget() != before) selectFocusedText(*this);
 }
 
 Form::ActivationHold::ActivationHold(Form& form) : form_(form) {

@@ -82,6 +82,9 @@ class Form : public QDialog {
   virtual void formActivate() {}
   virtual void formCloseQuery(bool& canClose) { (void)canClose; }
   virtual void formClose() {}
+  // Inside formActivate: the form was activated before in this showing, so this activation
+  // brings it back from a message or a form shown over it.
+  bool reactivating() const { return activations_ > 0; }
 
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
@@ -110,6 +113,7 @@ class Form : public QDialog {
   int activationHolds_ = 0;
   bool activationPending_ = false;
   std::map<std::pair<int, int>, std::function<void()>> keys_;
+  int activations_ = 0;
 };
 
 // The work area forms are fitted to: the primary screen's available area, or the area a

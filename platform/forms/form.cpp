@@ -284,11 +284,15 @@ bool Form::handleFormKey(QKeyEvent& event) {
     setModalResult(mrCancel);
     return true;
   }
-  if (enterMovesFocus_ && isEnterKey(event.key()) && mods == Qt::NoModifier) {
-    // Enter presses a push or tool button; every other control, check boxes and radio
-    // buttons included, hands the focus on.
+  if (isEnterKey(event.key()) && mods == Qt::NoModifier) {
+    // Enter presses a push or tool button, whether or not it is a default button; every other
+    // control, check boxes and radio buttons included, hands the focus on.
     QWidget* focus = focusWidget();
-    if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus)) {
+    if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus)) {
+      pressFromKeyboard(*static_cast<QAbstractButton*>(focus));
+      return true;
+    }
+    if (enterMovesFocus_) {
       // A box holding a text its field refused says so and keeps the focus.
       if (auto* edit = qobject_cast<DBEdit*>(focus); edit && !edit->checkValue()) return true;
       focusNextControl();
@@ -296,6 +300,15 @@ bool Form::handleFormKey(QKeyEvent& event) {
     }
   }
   return false;
+}
+
+void pressFromKeyboard(QAbstractButton& button) {
+  if (!button.isEnabled()) return;
+  if (TestDriver* driver = TestDriver::active(); driver && driver->keyboardPress) {
+    driver->keyboardPress(button);
+    return;
+  }
+  button.click();
 }
 
 void Form::focusNextControl() {

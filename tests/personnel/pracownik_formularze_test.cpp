@@ -21,6 +21,7 @@
 #include "ledger/kU_sUrza.h"
 #include "personnel/lP_ePrac.h"
 #include "personnel/lP_gPrac.h"
+#include "personnel/lP_sPrac.h"
 #include "personnel/lZ_sKody.h"
 #include "personnel/polecenia_kadr.h"
 #include "platform/forms/db_grid.h"
@@ -142,6 +143,23 @@ TEST_F(Pracownicy, PoNieFokusWracaDoPolaAKodPlciZKlawiatury) {
       1);
   tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
   EXPECT_EQ(driver.messageTexts().size(), 2u);
+}
+
+// Esc gives up the person picker from its search box as from its grid.
+TEST_F(Pracownicy, WyborOsobyZamykaEscZPolaSzukaniaIZTabeli) {
+  BazyLista->bBiorca.open();
+  TSzukaj_Pracownikow wybor;
+  for (bool zPola : {true, false}) {
+    driver.onForm<TSzukaj_Pracownikow>(
+        [zPola](TSzukaj_Pracownikow& f) {
+          if (zPola) EXPECT_EQ(f.focusWidget(), f.TekstDoSzukania);
+          ui::pressKey(zPola ? static_cast<QWidget&>(*f.TekstDoSzukania) : *f.TabelaDokument,
+                       Qt::Key_Escape);
+        },
+        1);
+    EXPECT_EQ(wybor.showModal(), ui::mrCancel) << zPola;
+  }
+  BazyLista->bBiorca.close();
 }
 
 TEST_F(Pracownicy, NowyWPustymPlikuMaNumerJedenIDomyslne) {

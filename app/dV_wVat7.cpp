@@ -31,7 +31,8 @@ TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(QWidget* parent) : ui
     return c;
   };
   ComboBox1 = lista(4);
-  for (int r = 2000; r <= 2030; ++r) ComboBox1->addItem(QString::number(r));
+  for (int r = kPierwszyRokProgramu; r <= kOstatniRokProgramu; ++r)
+    ComboBox1->addItem(QString::number(r));
   ComboBox1->setMaxVisibleItems(5);
   ComboBox2 = lista(2);
   for (int m = 1; m <= 12; ++m)

@@ -221,6 +221,7 @@ void TEdycja_ZasilkowChorobowych::formActivate() {
   wyswietlKodyUbezpieczen();
   Komunikat->clear();
   Komunikat1->clear();
+  drugiZPlacyMinimalnej_ = false;
   if (tryb == TrybZasilku::Podglad) {
     setViewOnly(true);
     KlawOblicz->setEnabled(false);
@@ -356,6 +357,8 @@ void TEdycja_ZasilkowChorobowych::DBEdit9Exit() {
   db::Table& z = zasilki();
   if (!edytowany(z)) return;
   przeliczKwotyZasilku(z, false);
+  // The warning of a low average follows the average as corrected.
+  if (drugiZPlacyMinimalnej_) Komunikat1->setText(ui::qs(ostrzezeniePlacyMinimalnej(z, zrodla())));
   KlawZatwierdz->setFocus();
 }
 
@@ -396,6 +399,7 @@ void TEdycja_ZasilkowChorobowych::KlawObliczClick() {
   }
   Komunikat->setText(ui::qs(m.pierwszy));
   Komunikat1->setText(ui::qs(m.drugi));
+  drugiZPlacyMinimalnej_ = m.drugiZPlacyMinimalnej;
   wyswietlKodyUbezpieczen();
 }
 

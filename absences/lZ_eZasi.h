@@ -79,6 +79,8 @@ class TEdycja_ZasilkowChorobowych : public ui::EditForm {
   void kalendarz(const std::string& pole, core::Date od, QWidget* wroc);
   StanZasilku stan_;
   bool aktywowany_ = false;
+  // The second note is the minimum-wage check's, so it follows the average.
+  bool drugiZPlacyMinimalnej_ = false;
   // The dates the entry had when an edit began, for the write-back on cancel.
   core::Date staryOd_, staryDo_;
   std::string staryKod_;

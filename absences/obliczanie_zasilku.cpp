@@ -169,28 +169,35 @@ KomunikatyZasilku obliczZasilek(db::DataSet& wpis, StanZasilku& stan, const Zrod
     wpis.fieldByName("JedenDzien").setAsCurrency({});
     wpis.fieldByName("KL4Wyplaty").setAsCurrency({});
     m.drugi = "Zasiłek płatny przez ZUS!";
-  } else if (z.minimalna && z.skala) {
-    const core::Date doDnia = data(wpis, "DataDoDnia");
-    core::Currency kMinimalna;
-    if (wierszNaDzien(*z.minimalna, doDnia))
-      kMinimalna = z.minimalna->fieldByName("KMinimalna").asCurrency();
-    db::DataSet* stawki = tekstPrzyciety(biorca, "InneSklZus") == "X" ? &biorca : nullptr;
-    if (!stawki && wierszNaDzien(*z.skala, doDnia)) stawki = z.skala;
-    core::Currency r;
-    if (stawki)
-      for (const char* pole : {"PracEmeryt", "PracRentow", "PracChorob"})
-        r += stawki->fieldByName(pole).asCurrency();
-    const core::Currency prog = progPlacyMinimalnej(
-        kMinimalna, r, tekstPrzyciety(biorca, "WymPracyC1"), tekstPrzyciety(biorca, "WymPracyC2"));
-    if (wpis.fieldByName("LpSred6Mcy").asCurrency() < prog)
-      m.drugi = "Kwota \"średniej\" wg płacy minimalnej wynosi :  " +
-                core::formatFloat("0.00", prog.toDouble()) + " zł.  Popraw ...";
+  } else {
+    m.drugi = ostrzezeniePlacyMinimalnej(wpis, z);
+    m.drugiZPlacyMinimalnej = true;
   }
   if (kodPo == "4") {
     wpis.fieldByName("JedenDzien").setAsCurrency({});
     wpis.fieldByName("KL4Wyplaty").setAsCurrency(dawca.fieldByName("SWIADCENIE").asCurrency());
   }
   return m;
+}
+
+std::string ostrzezeniePlacyMinimalnej(db::DataSet& wpis, const ZrodlaZasilku& z) {
+  if (!z.minimalna || !z.skala || !z.biorca) return {};
+  db::DataSet& biorca = *z.biorca;
+  const core::Date doDnia = data(wpis, "DataDoDnia");
+  core::Currency kMinimalna;
+  if (wierszNaDzien(*z.minimalna, doDnia))
+    kMinimalna = z.minimalna->fieldByName("KMinimalna").asCurrency();
+  db::DataSet* stawki = tekstPrzyciety(biorca, "InneSklZus") == "X" ? &biorca : nullptr;
+  if (!stawki && wierszNaDzien(*z.skala, doDnia)) stawki = z.skala;
+  core::Currency r;
+  if (stawki)
+    for (const char* pole : {"PracEmeryt", "PracRentow", "PracChorob"})
+      r += stawki->fieldByName(pole).asCurrency();
+  const core::Currency prog = progPlacyMinimalnej(
+      kMinimalna, r, tekstPrzyciety(biorca, "WymPracyC1"), tekstPrzyciety(biorca, "WymPracyC2"));
+  if (wpis.fieldByName("LpSred6Mcy").asCurrency() >= prog) return {};
+  return "Kwota \"średniej\" wg płacy minimalnej wynosi :  " +
+         core::formatFloat("0.00", prog.toDouble()) + " zł.  Popraw ...";
 }
 
 void przeliczKwotyZasilku(db::DataSet& wpis, bool zDniowki) {

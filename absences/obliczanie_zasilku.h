@@ -56,8 +56,15 @@ std::string wypelnijPoDacieKonca(db::DataSet& wpis, StanZasilku& stan, const Zro
 // " &Oblicz": the two red message lines after the computation.
 struct KomunikatyZasilku {
   std::string pierwszy, drugi;
+  // `drugi` comes from the minimum-wage check: its warning, or empty for an average that
+  // reaches the floor.
+  bool drugiZPlacyMinimalnej = false;
 };
 KomunikatyZasilku obliczZasilek(db::DataSet& wpis, StanZasilku& stan, const ZrodlaZasilku& z);
+
+// The warning of an entry whose average ("LpSred6Mcy") lies below the floor the minimum wage in
+// force on its last day gives the person ("" when it does not, or the tables are not open).
+std::string ostrzezeniePlacyMinimalnej(db::DataSet& wpis, const ZrodlaZasilku& z);
 
 // Leaving the average, percent or days-paid box (`zDniowki` false) or the daily-pay box (true).
 void przeliczKwotyZasilku(db::DataSet& wpis, bool zDniowki);

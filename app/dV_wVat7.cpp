@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,7 +31,8 @@ TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(QWidget* parent) : ui
     return c;
   };
   ComboBox1 = lista(4);
-  for (int r = 2000; r <= 2030; ++r) ComboBox1->addItem(QString::number(r));
+  for (int r = kPierwszyRokProgramu; r <= kOstatniRokProgramu; ++r)
+    ComboBox1->addItem(QString::number(r));
   ComboBox1->setMaxVisibleItems(5);
   ComboBox2 = lista(2);
   for (int m = 1; m <= 12; ++m)
@@ -54,9 +56,13 @@ TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(QWidget* parent) : ui
   ComboBox2->setVisible(miesiac);
   Label3->setVisible(!miesiac && tryb_ == "K");
   ComboBox3->setVisible(!miesiac && tryb_ == "K");
-  addKey(Qt::Key_Return, [this] {
-    if (ComboBox1->hasFocus()) (tryb_ == "M" ? ComboBox2 : ComboBox3)->setFocus();
-  });
+  // Enter in the year goes on to the month or quarter; on a button it presses it.
+  keyPreview = [this](QKeyEvent& e) {
+    if (e.key() != Qt::Key_Return || e.modifiers() != Qt::NoModifier || !ComboBox1->hasFocus())
+      return false;
+    (tryb_ == "M" ? ComboBox2 : ComboBox3)->setFocus();
+    return true;
+  };
 }
 
 void TWybierzDeklaracje_Vat7_Pit4::formActivate() {

@@ -87,7 +87,7 @@ bool jedenZ(const std::string& tekst, int od, int do_, int szerokosc) {
 std::string sprawdzOkresDeklaracji(const std::string& tryb, const std::string& rok,
                                    const std::string& miesiac, const std::string& kwartal,
                                    std::string& wynik) {
-  if (!jedenZ(rok, 2000, 2030, 4))
+  if (!jedenZ(rok, kPierwszyRokProgramu, kOstatniRokProgramu, 4))
     return "Wprowadzony tekst " + rok + " nie oznacza roku!  Powtórz ...";
   if (tryb == "M") {
     if (!jedenZ(miesiac, 1, 12, 2))

@@ -5,6 +5,10 @@
 
 #include "platform/core/date.h"
 
+// The years the program serves: the period, declaration and calendar choices offer them.
+constexpr int kPierwszyRokProgramu = 2000;
+constexpr int kOstatniRokProgramu = 2030;
+
 // Calendar: the month set to `miesiac` keeping year and day; a day the month lacks becomes
 // the day minus 1, 2 or 3 (31 January with February gives 28 or 29 February).
 core::Date ustawMiesiacDaty(core::Date data, int miesiac);

@@ -166,7 +166,9 @@ bool TKalkulatorOdsetek::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == MaskEdit1) MaskEdit1Exit();
   } else if (zdarzenie->type() == QEvent::KeyPress) {
     const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
-    if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+    // Enter leads through the three boxes; on a button it presses it, as in every form.
+    const bool wPolu = obiekt == MaskEdit1 || obiekt == MaskEdit2 || obiekt == MaskEdit3;
+    if ((klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) && wPolu) {
       if (obiekt == MaskEdit2) MaskEdit3->setFocus();
       if (obiekt == MaskEdit3) MaskEdit1->setFocus();
       if (obiekt == MaskEdit1) {

@@ -46,13 +46,8 @@ const char* kPodpowiedziMiesiecy[12] = {" Styczeń ",
                                         " Grudzień  ( Alt + C ) "};
 const char* kNapisyMiesiecy[12] = {"&1", "&2", "&3", "&4",         "&5",         "&6",
                                    "&7", "&8", "&9", "    10  &A", "    11  &B", "    12  &C"};
-// The year buttons: 2000 and the nine years up to the current one.
-std::vector<int> lataPrzyciskow() {
-  std::vector<int> lata{2000};
-  const int biezacy = core::Date::today().year();
-  for (int rok = biezacy - 8; rok <= biezacy; ++rok) lata.push_back(rok);
-  return lata;
-}
+// The year buttons: every year the program serves, in two rows.
+constexpr int kLatWRzedzie = (kOstatniRokProgramu - kPierwszyRokProgramu + 2) / 2;
 
 QToolButton* strzalka(QWidget* rodzic, const char* ikona, const char* podpowiedz) {
   auto* b = new QToolButton(rodzic);
@@ -65,18 +60,20 @@ QToolButton* strzalka(QWidget* rodzic, const char* ikona, const char* podpowiedz
 TSzukaj_Kalendarz::TSzukaj_Kalendarz(QWidget* parent) : ui::Form(parent) {
   setCaption("Wybór z kalendarza ...");
   auto* uklad = new QVBoxLayout(this);
-  auto* lata = new QHBoxLayout;
+  auto* lata = new QGridLayout;
+  lata->setSpacing(2);
   PoprzedniRok = strzalka(this, ui::icons::kPrior, "  Poprzedni rok  ");
-  lata->addWidget(PoprzedniRok);
-  for (int rok : lataPrzyciskow()) {
+  lata->addWidget(PoprzedniRok, 0, 0);
+  for (int rok = kPierwszyRokProgramu; rok <= kOstatniRokProgramu; ++rok) {
     auto* b = new QToolButton(this);
     b->setText(QString::number(rok));
     connect(b, &QToolButton::clicked, this, [this, rok] { SpeedButton13Click(rok); });
     SpeedButtonRoku.push_back(b);
-    lata->addWidget(b);
+    const int i = rok - kPierwszyRokProgramu;
+    lata->addWidget(b, i / kLatWRzedzie, 1 + i % kLatWRzedzie);
   }
   NastepnyRok = strzalka(this, ui::icons::kNext, "  Następny rok  ");
-  lata->addWidget(NastepnyRok);
+  lata->addWidget(NastepnyRok, 1, kLatWRzedzie);
   uklad->addLayout(lata);
 
   Kalendarz = new QCalendarWidget(this);
@@ -117,6 +114,15 @@ TSzukaj_Kalendarz::TSzukaj_Kalendarz(QWidget* parent) : ui::Form(parent) {
     if (wybrana == data_) return;
     data_ = wybrana;
     KalendarzChange();
+  });
+  // A year typed into the calendar's own year box, or a month it pages to, is the date's: the
+  // day stays as far as the month has it.
+  connect(Kalendarz, &QCalendarWidget::currentPageChanged, this, [this](int rok, int miesiac) {
+    // A date chosen in the grid brings its page along: the choice is the date then.
+    const QDate wybrana = Kalendarz->selectedDate();
+    if (wybrana.year() == rok && wybrana.month() == miesiac) return;
+    if (rok != data_.year() || miesiac != data_.month())
+      ustaw(ustawMiesiacDaty(ustawRokDaty(data_, rok), miesiac));
   });
   connect(Kalendarz, &QCalendarWidget::activated, this, [this](QDate d) {
     ustaw(core::Date::fromYmd(d.year(), d.month(), d.day()));

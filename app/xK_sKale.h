@@ -21,7 +21,7 @@ class TSzukaj_Kalendarz : public ui::Form {
 
   QCalendarWidget* Kalendarz = nullptr;
   std::array<QToolButton*, 12> SpeedButtonMiesiaca{};  // SpeedButton1 .. SpeedButton12
-  std::vector<QToolButton*> SpeedButtonRoku;           // "2000", "2008" .. "2016"
+  std::vector<QToolButton*> SpeedButtonRoku;           // "2000" .. "2030"
   QToolButton* NastepnyRok = nullptr;
   QToolButton* PoprzedniRok = nullptr;
   QToolButton* NastepnyMiesiac = nullptr;

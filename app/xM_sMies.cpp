@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/aMKsiega.h"
+#include "app/daty_dialogow.h"
 #include "app/hasla.h"
 #include "app/okres.h"
 #include "app/xM_hOkr.h"
@@ -46,7 +47,8 @@ TBrWyborMiesiaca::TBrWyborMiesiaca(QWidget* parent) : ui::Form(parent) {
   PoprzedniRok->setToolTip(qs("  Poprzedni rok  "));
   ComboBox1 = new QComboBox(this);
   ComboBox1->setEditable(true);
-  for (int r = 2000; r <= 2030; ++r) ComboBox1->addItem(QString::number(r));
+  for (int r = kPierwszyRokProgramu; r <= kOstatniRokProgramu; ++r)
+    ComboBox1->addItem(QString::number(r));
   ComboBox1->setEditText(qs(MKsiega().rokRoboczy));
   NastepnyRok = new QToolButton(this);
   NastepnyRok->setIcon(ui::themeIcon(ui::icons::kNext));

@@ -292,7 +292,10 @@ void OknoRachunku::KlawObliczClick() {
   if (!policzono) return;
   // A computation stopped by a refusal leaves the bill unaccepted until it is computed.
   ustawZmiane(!*policzono);
-  pages()->setCurrentIndex(0);
+  if (stronaRachunku)
+    pages()->setCurrentWidget(stronaRachunku);
+  else
+    pages()->setCurrentIndex(0);
 }
 
 void OknoRachunku::KlawPobierzClick() {

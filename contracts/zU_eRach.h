@@ -62,6 +62,9 @@ class OknoRachunku : public ui::EditForm, private db::DataSetListener {
   QPushButton* KlawMinus = nullptr;
   QWidget* Panel1 = nullptr;
   QWidget* Panel2 = nullptr;
+  // The page that shows the computed bill, brought forward after " &Oblicz" (the first page
+  // when not set).
+  QWidget* stronaRachunku = nullptr;
 
   void KlawObliczClick();
   void KlawPobierzClick();

@@ -118,6 +118,7 @@ TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
 
   // The bill, as the bill form shows it, with its closing lines on the same tab.
   Panel2 = strona = addPage("  Rachunek  ");
+  stronaRachunku = Panel2;
   auto* dataRachunku = data("DataRachun");
   DataRachunku = dataRachunku;
   addRow("", {fragment("RaLinia01A", 160), pole("UmNrRachun", 80), pole("UmNrRaOpis", 140),

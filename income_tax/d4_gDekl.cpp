@@ -131,7 +131,7 @@ TTabela_DekPit4::TTabela_DekPit4(QWidget* parent) : ui::GridForm(opis(), parent)
   setDetailPanel(boczny);
 
   KlawNowy = addCommand(
-      "KlawNowy", "Nowy PIT-4 ", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false);
+      "KlawNowy", "&Nowy PIT-4 ", ui::icons::kNew, [this] { KlawNowyClick(); }, 0, false);
   KlawRoczny = addCommand(
       "KlawRoczny", "Nowy PIT-4R", ui::icons::kNew, [this] { KlawRocznyClick(); }, 0, false);
   KlawPopraw = addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); });

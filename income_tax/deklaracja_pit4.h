@@ -98,4 +98,4 @@ constexpr const char* kBrakNipPit8AR =
     "Deklaracja PIT-8AR nie zawiera numeru NIP płatnika! Sprawdź ...";
 constexpr const char* kBrakPracodawcyFizycznego =
     "Wprowadź informacje o pracodawcy (osoba fizyczna) w funkcji \"Informacje o właścicielach "
-    "firmy.";
+    "firmy\" (menu \"Tabela\").";

@@ -28,6 +28,7 @@
 #include "ledger/kontrahenci.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -89,8 +90,7 @@ TBazaMiesiac_Edycja::TBazaMiesiac_Edycja(QWidget* parent) : ui::Form(parent) {
       focusNextControl();
       return true;
     }
-    if (f == DBEdit23 || f == DBEdit35 || f == DBEdit32 || f == DBEdit33 || f == DBEdit28 ||
-        f == DBEdit31) {
+    if (f == DBEdit23 || f == DBEdit32 || f == DBEdit33 || f == DBEdit28 || f == DBEdit31) {
       przejscieEnter(f);
       return true;
     }
@@ -199,6 +199,8 @@ QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
   s->addWidget(DBEdit6, 3, 4, 1, 2);
   KlawOpis = new QPushButton(qs("&Opis"), Panel1);
   KlawOpis->setAutoDefault(true);
+  // It picks the typical entry: Enter from the own number goes on to the event's box.
+  ui::markPickerButton(KlawOpis);
   s->addWidget(KlawOpis, 4, 0);
   s->addWidget(etykieta(" Zdarzenie : ", Panel1), 4, 1);
   DBEdit36 = pole("ZDARZENIE");
@@ -964,7 +966,7 @@ void TBazaMiesiac_Edycja::przejscieEnter(QWidget* pole) {
       }
     }
     focusNextChild();
-  } else if (pole == DBEdit35 || pole == DBEdit31) {
+  } else if (pole == DBEdit31) {
     KlawDobrze->setFocus();
   } else if (pole == DBEdit32 || pole == DBEdit33 || pole == DBEdit28) {
     przejdzDo(DBEdit31);

@@ -37,8 +37,11 @@ void GrupaPol::konto(const std::string& opis, db::DataSource* zrodlo, const std:
   auto* w = new QWidget(this);
   auto* h = new QHBoxLayout(w);
   h->setContentsMargins(0, 0, 0, 0);
+  QWidget* poprzednie = nullptr;
   for (auto [pole, szerokosc] : {std::pair{&kontrolne, 32}, {&rozliczeniowy, 80}, {&numer, 170}}) {
     auto* e = new ui::DBEdit(w);
+    if (poprzednie) krokiKonta_.emplace_back(poprzednie, e);
+    poprzednie = e;
     e->setObjectName(ui::qs(*pole));
     e->bind(zrodlo, *pole);
     e->setFixedWidth(szerokosc);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/dbase/dataset.h"
 #include "platform/forms/db_controls.h"
@@ -26,9 +28,13 @@ class GrupaPol : public QGroupBox {
   // The payer's four name lines (DLUZNIK1..4) and account (KONTO0, KONTO1, KONTO2).
   void dluznik(db::DataSource* zrodlo, int szerokosc, bool tylkoDoOdczytu = false);
   QGridLayout* siatka() const { return siatka_; }
+  // Within each account of the group, Enter goes from the check digits to the sort code and
+  // from the sort code to the number: the pairs (box, the box after it).
+  const std::vector<std::pair<QWidget*, QWidget*>>& krokiKonta() const { return krokiKonta_; }
 
  private:
   QGridLayout* siatka_;
+  std::vector<std::pair<QWidget*, QWidget*>> krokiKonta_;
   int wiersz_ = 0;
 };
 

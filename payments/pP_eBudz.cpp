@@ -85,6 +85,8 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
   // Enter follows the order of the tax form's boxes.
   for (QWidget* w : odbiorca->findChildren<ui::DBEdit*>()) nastepny_[w] = DBEditKwota;
   for (QWidget* w : platnik->findChildren<ui::DBEdit*>()) nastepny_[w] = DBEditKwota;
+  for (GrupaPol* g : {odbiorca, platnik})
+    for (auto [z, dalej] : g->krokiKonta()) nastepny_[z] = dalej;
   nastepny_[DBEditData] = DBEditKwota;
   nastepny_[DBLookupComboBox1] = DBEditData;
   nastepny_[DBEditKwota] = ComboRok;

@@ -1,6 +1,7 @@
 #include "payments/pP_ePrze.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -104,6 +105,7 @@ TDefinicjaPrzelewu_Kontrahenci::TDefinicjaPrzelewu_Kontrahenci(QWidget* parent)
   // each slot's list to its title, the title to the amount, the amount to the next slot; the
   // payer's boxes keep Enter to themselves.
   for (QWidget* w : odbiorca->findChildren<ui::DBEdit*>()) nastepny_[w] = ListaFaktur[0];
+  for (auto [z, dalej] : odbiorca->krokiKonta()) nastepny_[z] = dalej;
   for (QWidget* w : platnik->findChildren<ui::DBEdit*>()) nastepny_[w] = nullptr;
   nastepny_[DBEditData] = ListaFaktur[0];
   nastepny_[DBLookupComboBox1] = DBEditData;
@@ -228,7 +230,11 @@ bool TDefinicjaPrzelewu_Kontrahenci::klawisz(QKeyEvent& e) {
 
 bool TDefinicjaPrzelewu_Kontrahenci::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < 6; ++i) {
-    if (watched == ListaFaktur[i]) {
+    // The list's own drop-down takes and gives back the focus: the list is filled when the
+    // focus comes from another control, so a pick in the drop-down is not emptied away.
+    if (watched == ListaFaktur[i] &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        ui::focusMovedWithinWindow(static_cast<QFocusEvent*>(event)->reason())) {
       if (event->type() == QEvent::FocusIn) wejscieDoListy(i + 1);
       if (event->type() == QEvent::FocusOut) wyjscieZListy();
     }

@@ -166,7 +166,7 @@ bool TListaPlac__Obliczenia::validate() {
   return true;
 }
 
-void TListaPlac__Obliczenia::UtworzNowaListePlac() {
+bool TListaPlac__Obliczenia::UtworzNowaListePlac() {
   ParametryListy p{D1, D2, W, T, S};
   WynikTworzenia w;
   {
@@ -184,4 +184,5 @@ void TListaPlac__Obliczenia::UtworzNowaListePlac() {
     for (const std::string& n : w.nieudane) tekst += "\r" + n;
     ui::error(tekst);
   }
+  return !w.przerwane;
 }

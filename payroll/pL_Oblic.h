@@ -30,8 +30,9 @@ class TListaPlac__Obliczenia : public ui::EditForm {
   void KalendarzClick();
   // The payout date from the box; false (the text named to the user) when it is no date.
   bool Edit1Exit();
-  // Creates the rows and tells the user what could not be made.
-  void UtworzNowaListePlac();
+  // Creates the rows and tells the user what could not be made; true when creation ran to
+  // its end (a message may have ended it).
+  bool UtworzNowaListePlac();
 
  protected:
   bool validate() override;

@@ -76,10 +76,16 @@ void mTworzenieClick(const std::string& zakres) {
     d->first();
     const std::string kiedy =
         d->isEmpty() ? "" : core::trim(d->fieldByName("KIEDYLISTA").asString());
+    bool utworzona = false;
     if (kiedy != "N" && zakres == "WSZYSCY")
-      f.UtworzNowaListePlac();
+      utworzona = f.UtworzNowaListePlac();
     else if (f.showModal() == ui::mrOk)
-      f.UtworzNowaListePlac();
+      utworzona = f.UtworzNowaListePlac();
+    if (utworzona)
+      ui::info(
+          "Tworzenie \"Listy płac\" za miesiąc  " + miesiacRoboczyOpis() +
+          "  zostało zakończone.\nListę pokazuje menu \"ListaPłac\", \"Przeglądanie z możliwością "
+          "poprawienia listy płac\".");
   } catch (const std::exception&) {
     ui::error(formaA(dawca));
   }

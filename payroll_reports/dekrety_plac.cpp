@@ -242,8 +242,11 @@ WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj) {
   WynikDekretow wynik;
   const StanProgramu& s = MKsiega();
   const std::string C = nazwaMiesiaca(2, std::atoi(s.miesiacRoboczy.c_str()), s.rokRoboczy);
-  if (ui::ask("Czy wpisać informacje z listy płac i umów zlecenia, ...  za  " + C +
-                  "  do \"Księgi przychodów\" ?",
+  const bool umowy = rodzaj == "UMOWA";
+  // The question names what this command posts: the lists, or the bills of the contracts.
+  if (ui::ask(std::string("Czy wpisać informacje ") +
+                  (umowy ? "z rachunków do umów zlecenia, o dzieło, ..." : "z listy płac") +
+                  "  za  " + C + "  do \"Księgi przychodów\" ?",
               ui::mrYes, kTytul) != ui::mrYes)
     return wynik;
   wynik.zapytano = true;
@@ -262,9 +265,8 @@ WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj) {
   }
   for (const std::string& k : wynik.komunikaty) ui::info(k);
   if (!udane) return wynik;
-  ui::info(std::string("Wprowadzenie dekretów do \"Księgi przychodów\" zostało zakończone!\r") +
-           (rodzaj == "UMOWA"
-                ? "Sprawdź ich poprawność z zestawieniem rachunków do umów zlecenia, o dzieło ..."
-                : "Sprawdź ich poprawność z podstawową i dodatkowymi listami płac ..."));
+  ui::info(std::string("Wprowadzenie dekretów do \"Księgi przychodów\" zostało zakończone!\n") +
+           (umowy ? "Sprawdź ich poprawność z zestawieniem rachunków do umów zlecenia, o dzieło ..."
+                  : "Sprawdź ich poprawność z podstawową i dodatkowymi listami płac ..."));
   return wynik;
 }

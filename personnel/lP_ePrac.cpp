@@ -211,14 +211,17 @@ QCheckBox* TEdycja_Pracownikow::znacznik(Uklad& u, const std::string& napis,
 namespace {
 
 // A list of one-character codes: a key typed replaces the whole text, so "M" typed over "M"
-// gives "M - Mężczyzna" and never "MM".
+// gives "M - Mężczyzna" and never "MM". The list with the focus hands its keys to its box
+// directly, past the box's filters, so the list is watched as well as its box.
 class KodJednegoZnaku : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
       const QString t = static_cast<QKeyEvent*>(event)->text();
-      if (!t.isEmpty() && t.at(0).isPrint()) static_cast<QLineEdit*>(watched)->selectAll();
+      auto* box = qobject_cast<QLineEdit*>(watched);
+      if (auto* list = qobject_cast<QComboBox*>(watched)) box = list->lineEdit();
+      if (box && !t.isEmpty() && t.at(0).isPrint()) box->selectAll();
     }
     return false;
   }
@@ -230,7 +233,11 @@ QComboBox* TEdycja_Pracownikow::lista(Uklad& u, const std::string& napis, const 
                                       int szerokosc, const std::vector<std::string>& pozycje) {
   auto* c = new QComboBox(u.strona);
   c->setEditable(true);
-  if (szerokosc == 1) c->lineEdit()->installEventFilter(new KodJednegoZnaku(c));
+  if (szerokosc == 1) {
+    auto* kod = new KodJednegoZnaku(c);
+    c->installEventFilter(kod);
+    c->lineEdit()->installEventFilter(kod);
+  }
   c->setInsertPolicy(QComboBox::NoInsert);
   for (const auto& p : pozycje) c->addItem(qs(p));
   c->setCurrentIndex(-1);

@@ -75,7 +75,6 @@ TSzukaj_Pracownikow::TSzukaj_Pracownikow(QWidget* rodzic) : ui::Form(rodzic) {
     t.chop(1);
     TekstDoSzukania->setText(t);
   };
-  TabelaDokument->addKey(Qt::Key_Escape, [this] { setModalResult(ui::mrCancel); });
   connect(TabelaDokument, &QAbstractItemView::doubleClicked, this,
           [this] { KlawZatwierdzClick(); });
   uklad->addWidget(TabelaDokument, 1);
@@ -93,6 +92,8 @@ TSzukaj_Pracownikow::TSzukaj_Pracownikow(QWidget* rodzic) : ui::Form(rodzic) {
   dol->addWidget(KlawRezygnuj);
   uklad->addLayout(dol);
   connect(TekstDoSzukania, &QLineEdit::textChanged, this, [this] { szukaj(); });
+  // Esc gives up the choice from the search box as from the grid.
+  setEscapeCloses(true);
   resize(820, 560);
 }
 

@@ -277,22 +277,25 @@ void DBGrid::setDataSource(db::DataSource* source) {
 void DBGrid::setColumns(std::vector<GridColumn> columns) {
   QFontMetrics metrics(font());
   model_->setColumns(columns);
+  // A column's title reads in full also as the title of the order the grid is sorted by:
+  // in bold, with its mark.
+  QFont markedFont = horizontalHeader()->font();
+  markedFont.setBold(true);
+  const QFontMetrics header(markedFont);
   for (int c = 0; c < int(columns.size()); ++c) {
     int width = columns[c].width;
+    int title = 0;
+    const QStringList lines = qs(columns[c].title).split('\n');
+    for (const QString& line : lines)
+      title = std::max(title, header.horizontalAdvance(line.trimmed() + QString::fromUtf8(" ▼")));
     if (width <= 0) {
       int chars = 10;
       if (db::DataSet* set = model_->dataSet(); set && set->active())
         if (db::Field* f = set->findField(columns[c].field)) chars = std::min(f->width(), 40);
-      width = std::max(metrics.horizontalAdvance(qs(columns[c].title) + " ▼"),
-                       metrics.averageCharWidth() * chars) +
-              12;
-    } else {
+      width = std::max(title, metrics.averageCharWidth() * chars) + 12;
+    } else if (!qs(columns[c].title).trimmed().isEmpty()) {
       // A width the form gives never cuts the column's title: the header reads in full.
-      const QFontMetrics header(horizontalHeader()->font());
-      int title = 0;
-      for (const QString& line : qs(columns[c].title).split('\n'))
-        title = std::max(title, header.horizontalAdvance(line.trimmed()));
-      if (title > 0) width = std::max(width, title + 16);
+      width = std::max(width, title + 16);
     }
     setColumnWidth(c, width);
   }

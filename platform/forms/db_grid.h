@@ -104,6 +104,7 @@ class DBGrid : public QTableView {
   std::function<void()> onEnter;
   std::function<void()> onDeleteCharacter;
   void addKey(int key, std::function<void()> action);
+  bool hasKey(int key) const { return keys_.count(key) > 0; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

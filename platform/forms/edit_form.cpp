@@ -248,7 +248,14 @@ DBRadioGroup* EditForm::addRadio(const std::string& caption, db::DataSource* sou
 
 bool EditForm::refuse(const std::string& message, QWidget* focus) {
   info(message);
-  if (QWidget* target = focus ? focus : firstFocus_) target->setFocus();
+  // The box refused gets the focus with its text selected, so typing replaces it.
+  if (QWidget* target = focus ? focus : firstFocus_) {
+    target->setFocus();
+    auto* box = qobject_cast<QLineEdit*>(target->focusProxy() ? target->focusProxy() : target);
+    if (auto* list = qobject_cast<QComboBox*>(target); list && list->isEditable())
+      box = list->lineEdit();
+    if (box) box->selectAll();
+  }
   return false;
 }
 
@@ -276,6 +283,9 @@ void EditForm::formActivate() {
     KlawZatwierdz->setFocus();
     return;
   }
+  if (QWidget* left = focusWidget();
+      reactivating() && left && isAncestorOf(left) && left->isVisibleTo(this) && left->isEnabled())
+    return;
   // The form opens with the focus in a box: a button focused first would take the first typed
   // space as a press, and the rest of the typing would go past the form.
   const auto takesFocus = [](QWidget* w) {

@@ -85,8 +85,8 @@ class EditForm : public Form {
   // Runs the confirmation as the button does.
   void confirm();
 
-  // The control that gets the focus each time the form is activated (default: the first
-  // control placed).
+  // The control that gets the focus when the form opens (default: the first control placed).
+  // Back from a message or a form shown over it, the focus stays on the control it left.
   void setFirstFocus(QWidget* control) { firstFocus_ = control; }
   // Viewing only: the controls are disabled and the focus stands on " &Zatwierdź".
   void setViewOnly(bool on);

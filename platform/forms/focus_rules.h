@@ -6,6 +6,9 @@
 //   typing replaces it;
 // - Enter passes a picker button by: a calendar "..." or search button beside a box opens
 //   only when clicked or reached by Tab, so the keys typed after Enter go into the next box;
+// - Enter on a focused push or tool button presses it; F4 in a grid presses its "Nowy";
+// - back from a message or a form shown over it, the focus stays in the box it left, with the
+//   text as it was, so the next key neither replaces that box nor another;
 // - Ctrl+Tab and Ctrl+PgDn show an edit form's next page, Ctrl+Shift+Tab and Ctrl+PgUp the
 //   previous one.
 #include <string>

@@ -93,6 +93,7 @@ int Form::showModal() {
   running_ = true;
   closed_ = false;
   closePending_ = false;
+  activations_ = 0;
   modalStack().push_back(this);
   qApp->installEventFilter(this);
   setWindowModality(Qt::ApplicationModal);
@@ -132,9 +133,13 @@ void Form::activate() {
     activationPending_ = true;
     return;
   }
+  QWidget* before = focusWidget();
+  const bool again = reactivating();
   formActivate();
-  // The box the form puts the focus into takes typing in place of its text.
-  selectFocusedText(*this);
+  ++activations_;
+  // The box the form puts the focus into takes typing in place of its text; a box the focus
+  // comes back to keeps the text typed into it as it was.
+  if (!again || focusWidget() != before) selectFocusedText(*this);
 }
 
 Form::ActivationHold::ActivationHold(Form& form) : form_(form) {
@@ -279,11 +284,15 @@ bool Form::handleFormKey(QKeyEvent& event) {
     setModalResult(mrCancel);
     return true;
   }
-  if (enterMovesFocus_ && isEnterKey(event.key()) && mods == Qt::NoModifier) {
-    // Enter presses a push or tool button; every other control, check boxes and radio
-    // buttons included, hands the focus on.
+  if (isEnterKey(event.key()) && mods == Qt::NoModifier) {
+    // Enter presses a push or tool button, whether or not it is a default button; every other
+    // control, check boxes and radio buttons included, hands the focus on.
     QWidget* focus = focusWidget();
-    if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus)) {
+    if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus)) {
+      pressFromKeyboard(*static_cast<QAbstractButton*>(focus));
+      return true;
+    }
+    if (enterMovesFocus_) {
       // A box holding a text its field refused says so and keeps the focus.
       if (auto* edit = qobject_cast<DBEdit*>(focus); edit && !edit->checkValue()) return true;
       focusNextControl();
@@ -291,6 +300,15 @@ bool Form::handleFormKey(QKeyEvent& event) {
     }
   }
   return false;
+}
+
+void pressFromKeyboard(QAbstractButton& button) {
+  if (!button.isEnabled()) return;
+  if (TestDriver* driver = TestDriver::active(); driver && driver->keyboardPress) {
+    driver->keyboardPress(button);
+    return;
+  }
+  button.click();
 }
 
 void Form::focusNextControl() {

@@ -13,6 +13,7 @@
 
 #include "platform/forms/modal_result.h"
 
+class QAbstractButton;
 class QKeyEvent;
 
 namespace ui {
@@ -51,7 +52,8 @@ class Form : public QDialog {
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // A general key preview; return true when the key is consumed.
   std::function<bool(QKeyEvent&)> keyPreview;
-  // Enter in a control other than a button moves the focus to the next control.
+  // Enter in a control other than a button moves the focus to the next control. Enter on a
+  // focused push or tool button presses it, in every form.
   void setEnterMovesFocus(bool on) { enterMovesFocus_ = on; }
   // Moves the focus to the next control as Enter does (a radio group counts as one control).
   void focusNextControl();
@@ -80,6 +82,9 @@ class Form : public QDialog {
  protected:
   virtual void formShow() {}
   virtual void formActivate() {}
+  // Inside formActivate: the form was activated before in this showing, so this activation
+  // brings it back from a message or a form shown over it.
+  bool reactivating() const { return activations_ > 0; }
   virtual void formCloseQuery(bool& canClose) { (void)canClose; }
   virtual void formClose() {}
 
@@ -108,9 +113,14 @@ class Form : public QDialog {
   bool enterMovesFocus_ = false;
   bool escapeCloses_ = false;
   int activationHolds_ = 0;
+  int activations_ = 0;
   bool activationPending_ = false;
   std::map<std::pair<int, int>, std::function<void()>> keys_;
 };
+
+// Presses a button from the keyboard (Enter on it, its key in a grid) as a click would; a
+// disabled button stays unpressed.
+void pressFromKeyboard(QAbstractButton& button);
 
 // The work area forms are fitted to: the primary screen's available area, or the area a
 // test or the screenshot tool sets.

@@ -35,6 +35,14 @@ const NavigationSpec kNavigation[] = {
     {Navigation::Last, "KlawLast", icons::kLast, "Ostatni"},
 };
 
+// "Nowy", "- Nowy", "&Nowy PIT-4": the command that adds a row.
+bool isNewCommandCaption(const std::string& caption) {
+  std::string plain;
+  for (char c : caption)
+    if (c != '&' && c != '-' && c != ' ') plain += c;
+  return plain.rfind("Nowy", 0) == 0;
+}
+
 }  // namespace
 
 GridFormPattern::GridFormPattern(Form& form, DBGrid& grid)
@@ -211,10 +219,17 @@ QPushButton* GridFormPattern::addCommand(const std::string& name, const std::str
     runHandler(action);
   };
   connect(button, &QPushButton::clicked, this, run);
-  if (key) grid_.addKey(key, run);
+  if (!key && isNewCommandCaption(caption) && !grid_.hasKey(Qt::Key_F4)) key = Qt::Key_F4;
+  if (key) grid_.addKey(key, [button] { pressFromKeyboard(*button); });
   static_cast<QHBoxLayout*>(commandBar_->layout())->addWidget(button);
   commands_.push_back({name, button, run});
   return button;
+}
+
+std::vector<QPushButton*> GridFormPattern::commandButtons() const {
+  std::vector<QPushButton*> buttons;
+  for (const auto& command : commands_) buttons.push_back(command.button);
+  return buttons;
 }
 
 QWidget* GridFormPattern::commandBar() {

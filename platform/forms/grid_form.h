@@ -51,10 +51,13 @@ class GridFormPattern : public QObject {
   void clearSearch();
 
   // A command button on the command bar; `key` (F3, F4, ...) presses it from the grid; a
-  // command that needs a row does nothing while the data set is empty.
+  // command that needs a row does nothing while the data set is empty. A "Nowy" command
+  // given no key takes F4 unless an earlier key of the grid holds it.
   QPushButton* addCommand(const std::string& name, const std::string& caption,
                           const std::string& iconName, std::function<void()> action, int key = 0,
                           bool needsRow = true);
+  // The command buttons, in the order added.
+  std::vector<QPushButton*> commandButtons() const;
   QWidget* commandBar();
   // Runs a command as its button does.
   void runCommand(const std::string& name);

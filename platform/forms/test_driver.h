@@ -66,6 +66,11 @@ class TestDriver {
   const std::vector<std::string>& formsShown() const { return formsShown_; }
   void clearRecords();
 
+  // While set, a button the keyboard presses through the form kit (Enter on it, its key in
+  // a grid) is handed to this instead of being pressed, so a test sees which button a key
+  // presses without running its handler.
+  std::function<void(QAbstractButton&)> keyboardPress;
+
   // Reported failures (unexpected forms and boxes, answers a box does not offer).
   std::function<void(const std::string&)> failure;
   const std::vector<std::string>& failures() const { return failures_; }

@@ -349,6 +349,41 @@ TEST_F(Zasilki, KwotyWedlugKoduIPlatnika) {
   }
 }
 
+// The low-average warning goes once the average is corrected up to the floor, and comes back
+// with the floor's amount when the average is set below it again.
+TEST_F(Zasilki, OstrzezenieOPlacyMinimalnejZaPodstawaPoprawiona) {
+  TBazyLista& b = *BazyLista;
+  b.bDawca.open();
+  b.bDawca.edit();
+  b.bDawca.fieldByName("CzyWyplaca").setAsString("T");
+  b.bDawca.fieldByName("SWIADCENIE").setAsCurrency(zl("520"));
+  b.bDawca.post();
+  b.bDawca.close();
+  std::vector<std::string> komunikaty;
+  driver.onForm<TEdycja_ZasilkowChorobowych>(
+      [&](TEdycja_ZasilkowChorobowych& f) {
+        db::Table& z = BazyLista->bZasilki;
+        z.fieldByName("KodZasilku").setAsString("4");
+        f.DBLookupComboBox1CloseUp();
+        z.fieldByName("DataOdDnia").setAsDate(Date::fromYmd(2012, 7, 2));
+        z.fieldByName("DataDoDnia").setAsDate(Date::fromYmd(2012, 7, 11));
+        f.DBEdit1Exit();
+        f.KlawObliczClick();
+        komunikaty.push_back(ui::ss(f.Komunikat1->text()));
+        for (const char* srednia : {"1294,35", "1294,34"}) {
+          z.fieldByName("LpSred6Mcy").setAsCurrency(zl(srednia));
+          f.DBEdit9Exit();
+          komunikaty.push_back(ui::ss(f.Komunikat1->text()));
+        }
+        f.KlawRezygnuj->click();
+      },
+      1);
+  okno->KlawNowyClick();
+  const std::string ostrzezenie =
+      "Kwota \"średniej\" wg płacy minimalnej wynosi :  1294,35 zł.  Popraw ...";
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{ostrzezenie, "", ostrzezenie}));
+}
+
 TEST_F(Zasilki, BezKartyDniZKalendarzaPrzezMiesiace) {
   TBazyLista& b = *BazyLista;
   b.bBiorca.edit();

@@ -2,13 +2,16 @@
 // driver, and the date arithmetic behind them.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "app/dV_wVat7.h"
@@ -82,7 +85,8 @@ TEST(Kalendarz, PodpisIKoloryPrzyciskow) {
   for (QToolButton* b : k.SpeedButtonRoku)
     EXPECT_EQ(TSzukaj_Kalendarz::czerwony(b), b->text() == "2014");
   k.ustawDate(Date::fromYmd(2005, 3, 5));
-  for (QToolButton* b : k.SpeedButtonRoku) EXPECT_FALSE(TSzukaj_Kalendarz::czerwony(b));
+  for (QToolButton* b : k.SpeedButtonRoku)
+    EXPECT_EQ(TSzukaj_Kalendarz::czerwony(b), b->text() == "2005");
   k.ustawDate(Date::fromYmd(2016, 1, 31));
   k.SpeedButtonMiesiaca[1]->click();
   EXPECT_EQ(k.podajDate().toString(), "29-02-2016");
@@ -90,20 +94,60 @@ TEST(Kalendarz, PodpisIKoloryPrzyciskow) {
   EXPECT_EQ(k.podajDate().toString(), Date::today().toString());
 }
 
-// The year buttons are 2000 and the nine years up to the current one, whatever year it is.
-TEST(Kalendarz, PrzyciskiLatKonczaSieNaBiezacymRoku) {
+// A year button for each year from 2000 to 2030, none skipped, whatever year it is now; each
+// one sets its year and is the red one while the date is in it.
+TEST(Kalendarz, PrzyciskiLatOd2000Do2030) {
   TSzukaj_Kalendarz k;
-  const int biezacy = Date::today().year();
   std::vector<std::string> lata;
   for (QToolButton* b : k.SpeedButtonRoku) lata.push_back(b->text().toStdString());
-  ASSERT_EQ(lata.size(), 10u);
-  EXPECT_EQ(lata.front(), "2000");
-  EXPECT_EQ(lata[1], std::to_string(biezacy - 8));
-  EXPECT_EQ(lata.back(), std::to_string(biezacy));
-  k.ustawDate(Date::today());
-  EXPECT_TRUE(TSzukaj_Kalendarz::czerwony(k.SpeedButtonRoku.back()));
-  k.SpeedButtonRoku[1]->click();
-  EXPECT_EQ(k.podajDate().year(), biezacy - 8);
+  ASSERT_EQ(lata.size(), 31u);
+  for (int i = 0; i < 31; ++i) EXPECT_EQ(lata[std::size_t(i)], std::to_string(2000 + i));
+  k.ustawDate(Date::fromYmd(2016, 1, 29));
+  for (const char* rok : {"2001", "2009", "2017", "2030"}) {
+    QToolButton* b = k.SpeedButtonRoku[std::size_t(std::atoi(rok) - 2000)];
+    b->click();
+    EXPECT_EQ(k.podajDate().toString(), std::string("29-01-") + rok);
+    EXPECT_TRUE(TSzukaj_Kalendarz::czerwony(b)) << rok;
+  }
+}
+
+// A year typed into the calendar's own year box stays when a day is clicked next, and is the
+// year confirmed.
+TEST(Kalendarz, RokWpisanyWPoleRokuZostajePoKliknieciuDnia) {
+  ui::GTestDriver driver;
+  TSzukaj_Kalendarz k;
+  k.ustawDate(Date::fromYmd(2016, 1, 29));
+  driver.onForm<TSzukaj_Kalendarz>(
+      [](TSzukaj_Kalendarz& f) {
+        f.activateWindow();
+        QApplication::processEvents();
+        auto* przycisk = f.Kalendarz->findChild<QToolButton*>("qt_calendar_yearbutton");
+        auto* pole = f.Kalendarz->findChild<QSpinBox*>("qt_calendar_yearedit");
+        auto* siatka = f.Kalendarz->findChild<QAbstractItemView*>("qt_calendar_calendarview");
+        ASSERT_TRUE(przycisk && pole && siatka);
+        przycisk->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(pole->hasFocus());
+        pole->selectAll();
+        for (const char* c : {"2", "0", "1", "2"}) {
+          QKeyEvent e(QEvent::KeyPress, Qt::Key_0 + (*c - '0'), Qt::NoModifier, c);
+          QApplication::sendEvent(pole, &e);
+        }
+        // A day in the middle of the month's grid.
+        const QPoint dzien = siatka->visualRect(siatka->model()->index(3, 3)).center();
+        for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+          QMouseEvent e(
+              typ, QPointF(dzien), siatka->viewport()->mapToGlobal(QPointF(dzien)), Qt::LeftButton,
+              typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+          QApplication::sendEvent(siatka->viewport(), &e);
+        }
+        EXPECT_EQ(f.podajDate().year(), 2012);
+        EXPECT_EQ(f.Kalendarz->selectedDate().year(), 2012);
+        ui::press(*f.KlawZatwierdz);
+      },
+      1);
+  EXPECT_EQ(k.showModal(), ui::mrOk);
+  EXPECT_EQ(k.podajDate().year(), 2012);
 }
 
 TEST(Kalendarz, WynikTylkoPoZatwierdzeniu) {

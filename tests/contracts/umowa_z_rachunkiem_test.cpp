@@ -101,6 +101,7 @@ TEST_F(UmowaZRachunkiem, NowaZSiatkiWymagaObliczeniaIZapisujeSieZeSwoimWzorem) {
     EXPECT_EQ(f.modalResult(), ui::mrNone);
     ui::press(*f.KlawOblicz);
     EXPECT_TRUE(f.znacznikZmian->text().isEmpty());
+    EXPECT_EQ(f.pages()->currentWidget(), f.Panel2) << "the computed bill is shown";
     EXPECT_EQ(u().fieldByName("Lista007M4").asCurrency(), Currency::parse("1000.01"));
     EXPECT_GT(u().fieldByName("Wypla001M4").asCurrency(), Currency());
     ui::press(*f.KlawZatwierdz);

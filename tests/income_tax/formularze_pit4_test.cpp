@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 
@@ -356,6 +357,8 @@ TEST(FormularzePit4, NowaInformacjaMiesiacaRazIZatwierdzenieCzekaNaObliczenie) {
   const std::string istnieje = "Deklaracja PIT-4 za wybrany miesiąc istnieje! Sprawdź ...";
   driver.onMessage(istnieje, ui::mrOk);
   driver.onForm<TTabela_DekPit4>([](TTabela_DekPit4& g) {
+    // Alt+N is the new PIT-4's key.
+    EXPECT_EQ(QKeySequence::mnemonic(g.KlawNowy->text()), QKeySequence(Qt::ALT | Qt::Key_N));
     g.KlawNowyClick();
     g.KlawNowyClick();
     g.setModalResult(ui::mrCancel);

@@ -814,8 +814,10 @@ TEST_F(Dokumenty, DziesiecDokumentowSamaKlawiatura) {
           ASSERT_EQ(e.focusWidget(), e.DBEdit5);
           pisz("FZ " + std::to_string(n));
           klawisz(Qt::Key_Return);  // own number
-          klawisz(Qt::Key_Return);  // "&Opis"
-          klawisz(Qt::Key_Return);  // the picker: the first entry
+          klawisz(Qt::Key_Return);  // Enter passes "&Opis" by, on to the event
+          ASSERT_EQ(e.focusWidget(), e.DBEdit36);
+          klawisz(Qt::Key_Backtab);  // back to "&Opis"
+          klawisz(Qt::Key_Return);   // the picker: the first entry
           ASSERT_EQ(e.focusWidget(), e.DBEdit23);
           klawisz(Qt::Key_Return);  // to the first net box
           ASSERT_EQ(e.focusWidget(), e.PolaVat[0]);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <filesystem>
 #include <map>
@@ -405,6 +407,66 @@ TEST(PolecenieKontrahenta, NowePolecenieZPozycjamiRozrachunkow) {
     if (p.fieldByName("ZAPLATA0").asCurrency() == core::Currency::parse("480,50")) jest = true;
   p.close();
   EXPECT_TRUE(jest);
+}
+
+}  // namespace
+
+namespace {
+
+// By keyboard: Enter goes through the recipient's account (check digits, sort code, number)
+// to the first slot; Down and Enter in a slot's list take the invoice and move on. By mouse:
+// the invoice picked in the drop-down, which takes the focus while open and gives it back
+// (as the window system reports it), is the one taken.
+TEST(PolecenieKontrahenta, RachunekIListaFakturZKlawiaturyIMyszy) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  utworzKontrahent_Szukaj();
+  driver.onForm<TKontrahent_Szukaj>([](TKontrahent_Szukaj& f) {
+    BazyKsiega->bKontrahent.locate("NRKONTRAH", {db::Value(5LL)});
+    f.setModalResult(ui::mrOk);
+  });
+  driver.onForm<TDefinicjaPrzelewu_Kontrahenci>([](TDefinicjaPrzelewu_Kontrahenci& f) {
+    f.activateWindow();
+    QApplication::processEvents();
+    db::Table& p = BazyPlatnosci->bPrzelewy;
+    f.KlawSzukajClick();
+    const auto klawisz = [](QWidget* w, int k) {
+      QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+      QApplication::sendEvent(w, &e);
+    };
+    QWidget* kolejne[] = {f.findChild<QWidget*>("KONTO_2"), f.findChild<QWidget*>("KONTO_8"),
+                          f.findChild<QWidget*>("KONTO"), f.ListaFaktur[0]};
+    kolejne[0]->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < 4; ++i) {
+      klawisz(f.focusWidget(), Qt::Key_Return);
+      EXPECT_EQ(f.focusWidget(), kolejne[i]) << i;
+    }
+    ASSERT_EQ(f.ListaFaktur[0]->count(), 2);
+    klawisz(f.ListaFaktur[0], Qt::Key_Down);
+    klawisz(f.ListaFaktur[0], Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.DBEditZdarzenie[0]);
+    EXPECT_EQ(p.fieldByName("ZDARZENIE1").asString(), "FZ 12/06/2011 z dn.02-06-2011");
+
+    QComboBox* lista = f.ListaFaktur[1];
+    lista->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(lista->count(), 2);
+    QFocusEvent doListy(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(lista, &doListy);
+    // The drop-down closes on the click: the item is current, the focus comes back, and the
+    // choice is reported for the item then current.
+    lista->setCurrentIndex(1);
+    QFocusEvent zListy(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(lista, &zListy);
+    if (lista->currentIndex() >= 0) emit lista->activated(lista->currentIndex());
+    EXPECT_EQ(p.fieldByName("SYSTEM_NR2").asInteger(), 32);
+    f.setModalResult(ui::mrCancel);
+  });
+  driver.onForm<TTabelaPrzelewu_Archiwum>([](TTabelaPrzelewu_Archiwum& f) {
+    f.DefiniowanieNowegoPrzelewu("KlawKontrahent");
+    f.setModalResult(ui::mrCancel);
+  });
+  ArchiwumPrzelewowClick();
+  zwolnijKontrahent_Szukaj();
 }
 
 }  // namespace

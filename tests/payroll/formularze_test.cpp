@@ -59,6 +59,7 @@ struct Formularze : ::testing::Test {
     MKsiega().rokKonfiguracji = "2015";
     MKsiega().miesiacKonfiguracji = "05";
     firma.dodajPracownika(1, "Kowalski", "3000");
+    driver.onMessage("zostało zakończone", ui::mrOk);
   }
   void utworz() {
     driver.onMessage("Czy utworzyć \"Listę płac\" za miesiąc  MAJ 2015", ui::mrYes, 1);
@@ -72,6 +73,15 @@ TEST_F(Formularze, TworzenieZMenuBezOknaGdyListaNaKoniecMiesiaca) {
   utworz();
   EXPECT_TRUE(driver.formsShown().empty());
   EXPECT_EQ(pierwszyWiersz(firma).kwota("Wypla001M4"), zl("2156,72"));
+}
+
+// Once the list is made the user is told so, and where the list is looked at.
+TEST_F(Formularze, PoUtworzeniuListyKomunikatOZakonczeniu) {
+  utworz();
+  ASSERT_FALSE(driver.messageTexts().empty());
+  EXPECT_EQ(driver.messageTexts().back(),
+            "Tworzenie \"Listy płac\" za miesiąc  MAJ 2015  zostało zakończone.\nListę pokazuje "
+            "menu \"ListaPłac\", \"Przeglądanie z możliwością poprawienia listy płac\".");
 }
 
 TEST_F(Formularze, TworzenieDlaPracownikaZOknem) {

@@ -3,6 +3,8 @@
 // all or nothing on a failure, and the totals that cannot be dated.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fstream>
 
 #include "data/GBazy.h"
@@ -274,6 +276,60 @@ TEST(DekretyPlac, RachunkiUmowZKontrahentemINumerami) {
   // The number cut to 20 characters is found again.
   EXPECT_EQ(wpiszDekretyDoKsiegi("UMOWA").juzBylo, 3);
   EXPECT_EQ(f.stan(), po);
+}
+
+// The question names what the command posts (the lists, or the contracts' bills), and the
+// closing message breaks its line with a newline, not a carriage return.
+TEST(DekretyPlac, PytanieIKomunikatMowiaOTymCoWpisuja) {
+  struct Przypadek {
+    const char* rodzaj;
+    std::function<void(Firma&)> dane;
+    const char* pytanie;
+    const char* koniec;
+  };
+  const Przypadek przypadki[] = {
+      {"LISTA",
+       [](Firma& f) {
+         f.tabela("LpMc2010.dbf",
+                  {lista("2010", "03", "2010", "04", "10-04-2010", {{"Lista012M4", "3000"}})});
+       },
+       "Czy wpisać informacje z listy płac  za  MARZEC 2010  do \"Księgi przychodów\" ?",
+       "Wprowadzenie dekretów do \"Księgi przychodów\" zostało zakończone!\nSprawdź ich "
+       "poprawność z podstawową i dodatkowymi listami płac ..."},
+      {"UMOWA",
+       [](Firma& f) {
+         f.tabela("UmMc2010.dbf",
+                  {{{"LpRok", "2010"},
+                    {"LpMiesiac", "02"},
+                    {"UmNrUmowy", "123"},
+                    {"UmNrUmOpis", "/2010/ZLECENIE"},
+                    {"LpTypListy", "UD"},
+                    {"LpNrReczny", "45"},
+                    {"LpRkWypla", "2010"},
+                    {"LpMcWypla", "03"},
+                    {"DataWypla", "16-03-2010"},
+                    {"DataRachun", "01-03-2010"},
+                    {"NazwiskoIm", "Jan Nowak"},
+                    {"AdresMiesz", "Opole"},
+                    {"Lista012M4", "400"}}},
+                  true);
+       },
+       "Czy wpisać informacje z rachunków do umów zlecenia, o dzieło, ...  za  MARZEC 2010  do "
+       "\"Księgi przychodów\" ?",
+       "Wprowadzenie dekretów do \"Księgi przychodów\" zostało zakończone!\nSprawdź ich "
+       "poprawność z zestawieniem rachunków do umów zlecenia, o dzieło ..."},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    Firma f("2010", "03");
+    p.dane(f);
+    f.driver.clearRecords();
+    EXPECT_GT(wpiszDekretyDoKsiegi(p.rodzaj).zaksiegowane, 0);
+    const std::vector<std::string> teksty = f.driver.messageTexts();
+    ASSERT_EQ(teksty.size(), 2u);
+    EXPECT_EQ(teksty[0], p.pytanie);
+    EXPECT_EQ(teksty[1], p.koniec);
+  }
 }
 
 TEST(DekretyPlac, OdpowiedzNieNicNiePisze) {

@@ -21,6 +21,7 @@
 #include "ledger/kU_sUrza.h"
 #include "personnel/lP_ePrac.h"
 #include "personnel/lP_gPrac.h"
+#include "personnel/lP_sPrac.h"
 #include "personnel/lZ_sKody.h"
 #include "personnel/polecenia_kadr.h"
 #include "platform/forms/db_grid.h"
@@ -108,6 +109,57 @@ TEST_F(Pracownicy, EscPoZmianachPytaAKodPlciToJedenZnak) {
   tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
   EXPECT_EQ(driver.messageTexts().size(), 2u) << "nothing changed, nothing asked";
   EXPECT_TRUE(driver.failures().empty());
+}
+
+// Typing as the window delivers it: "No" to the question after Esc leaves the focus in the
+// box the user left, with the caret where it was, so the next key neither replaces that box
+// nor the surname; "M" typed twice into the focused sex list stays one "M".
+TEST_F(Pracownicy, PoNieFokusWracaDoPolaAKodPlciZKlawiatury) {
+  driver.onMessage("Czy zamknąć okno bez zapamiętania zmian ?", ui::mrNo, 1);
+  driver.onMessage("Czy zamknąć okno bez zapamiętania zmian ?", ui::mrYes, 1);
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        f.activateWindow();
+        QApplication::processEvents();
+        const auto klawisz = [&](QWidget* w, int kod, const char* tekst) {
+          QKeyEvent e(QEvent::KeyPress, kod, Qt::NoModifier, QString::fromUtf8(tekst));
+          QApplication::sendEvent(w, &e);
+        };
+        f.ComboPlec->setFocus(Qt::TabFocusReason);
+        klawisz(f.ComboPlec, Qt::Key_M, "M");
+        klawisz(f.ComboPlec, Qt::Key_M, "M");
+        EXPECT_EQ(ui::ss(f.ComboPlec->currentText()), "M - Mężczyzna");
+        ui::typeText(*f.EditNazwisko, "Kowalska");
+        ui::typeText(*f.EditImie, "Ann");
+        ui::pressKey(*f.EditImie, Qt::Key_Escape);
+        EXPECT_EQ(f.modalResult(), ui::mrNone);
+        EXPECT_EQ(f.focusWidget(), f.EditImie);
+        EXPECT_EQ(ui::ss(f.EditImie->selectedText()), "");
+        klawisz(f.focusWidget(), Qt::Key_A, "a");
+        EXPECT_EQ(ui::ss(f.EditImie->text()), "Anna");
+        EXPECT_EQ(ui::ss(f.EditNazwisko->text()), "Kowalska");
+        ui::pressKey(*f.EditImie, Qt::Key_Escape);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(driver.messageTexts().size(), 2u);
+}
+
+// Esc gives up the person picker from its search box as from its grid.
+TEST_F(Pracownicy, WyborOsobyZamykaEscZPolaSzukaniaIZTabeli) {
+  BazyLista->bBiorca.open();
+  TSzukaj_Pracownikow wybor;
+  for (bool zPola : {true, false}) {
+    driver.onForm<TSzukaj_Pracownikow>(
+        [zPola](TSzukaj_Pracownikow& f) {
+          if (zPola) EXPECT_EQ(f.focusWidget(), f.TekstDoSzukania);
+          ui::pressKey(zPola ? static_cast<QWidget&>(*f.TekstDoSzukania) : *f.TabelaDokument,
+                       Qt::Key_Escape);
+        },
+        1);
+    EXPECT_EQ(wybor.showModal(), ui::mrCancel) << zPola;
+  }
+  BazyLista->bBiorca.close();
 }
 
 TEST_F(Pracownicy, NowyWPustymPlikuMaNumerJedenIDomyslne) {

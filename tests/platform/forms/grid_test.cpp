@@ -2,6 +2,7 @@
 // index column, incremental search, paging, key hooks, commands and the delete question.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -88,6 +89,25 @@ TEST_F(GridTest, ActiveIndexColumnTitleIsMarkedAndOrderFollows) {
     k.setIndexName("INUMER");
     EXPECT_EQ(f.TabelaKontrahent->markedColumn(), 0);
     EXPECT_EQ(f.TabelaKontrahent->columnTitle(1), "Nazwa kontrahenta");
+  });
+}
+
+// Columns the form gives too narrow a width still show their whole title, also in bold with
+// the order's mark once the grid is sorted by them.
+TEST_F(GridTest, MarkedTitleReadsWholeInANarrowColumn) {
+  run(3, [&](TKontrahent_Tabela& f) {
+    ui::DBGrid& grid = *f.TabelaKontrahent;
+    std::vector<ui::GridColumn> kolumny = grid.gridModel().columns();
+    for (ui::GridColumn& k : kolumny) k.width = 10;
+    grid.setColumns(kolumny);
+    QHeaderView* header = grid.horizontalHeader();
+    for (const char* indeks : {"INAZWA", "INUMER"}) {
+      tables->kontrah.setIndexName(indeks);
+      ASSERT_GE(grid.markedColumn(), 0) << indeks;
+      for (int c = 0; c < int(kolumny.size()); ++c)
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+            << indeks << ": \"" << grid.columnTitle(c) << "\"";
+    }
   });
 }
 

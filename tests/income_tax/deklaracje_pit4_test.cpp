@@ -475,10 +475,11 @@ TEST(NowaInformacjaPit4, PlatnikWgRodzaju) {
     const std::vector<std::string> m =
         wypelnijPlatnikaPit4(d, BazyLista->bDawca, BazyKsiega->bPodatnik);
     EXPECT_EQ(m.size(), std::string(p.rodzaj) == "F" ? 1u : 0u) << p.rodzaj;
-    if (!m.empty())
+    if (!m.empty()) {
       EXPECT_EQ(m[0],
                 "Wprowadź informacje o pracodawcy (osoba fizyczna) w funkcji \"Informacje o "
                 "właścicielach firmy\" (menu \"Tabela\").");
+    }
     EXPECT_EQ(d.tekst("DawcaNIP"), "526-000-12-46");
     EXPECT_EQ(d.tekst("NazUrzedu"), "US Mokotów");
     EXPECT_EQ(d.tekst("US_NazwaNr"), "");  // picked on the form

@@ -152,7 +152,9 @@ TEST_F(Pracownicy, WyborOsobyZamykaEscZPolaSzukaniaIZTabeli) {
   for (bool zPola : {true, false}) {
     driver.onForm<TSzukaj_Pracownikow>(
         [zPola](TSzukaj_Pracownikow& f) {
-          if (zPola) EXPECT_EQ(f.focusWidget(), f.TekstDoSzukania);
+          if (zPola) {
+            EXPECT_EQ(f.focusWidget(), f.TekstDoSzukania);
+          }
           ui::pressKey(zPola ? static_cast<QWidget&>(*f.TekstDoSzukania) : *f.TabelaDokument,
                        Qt::Key_Escape);
         },

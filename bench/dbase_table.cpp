@@ -69,16 +69,22 @@ void fill(db::Table& t, int rows, int seed) {
   }
 }
 
-std::string makeWide(const std::string& name, int rows) {
+// The table `name` in the benchmark folder with `rows` rows of `layout`, made once.
+std::string makeTable(const std::string& name, int rows, const std::vector<db::FieldDef>& layout,
+                      int seed) {
   std::string path = benchFolder() + "/" + name;
   if (std::filesystem::exists(path)) return path;
-  db::createTable(path, wideLayout());
+  db::createTable(path, layout);
   db::Table t;
   t.setTableName(path);
   t.setExclusive(true);
   t.open();
-  fill(t, rows, 1);
+  fill(t, rows, seed);
   return path;
+}
+
+std::string makeWide(const std::string& name, int rows) {
+  return makeTable(name, rows, wideLayout(), 1);
 }
 
 const std::vector<db::IndexDef> kTags = {{"ISystemNr", "SYSTEM_NR"}, {"IKontrah", "KONTRAHENT"}};
@@ -268,15 +274,7 @@ std::vector<db::FieldDef> narrowLayout() {
 }
 
 std::string makeNarrow(const std::string& name, int rows) {
-  std::string path = benchFolder() + "/" + name;
-  if (std::filesystem::exists(path)) return path;
-  db::createTable(path, narrowLayout());
-  db::Table t;
-  t.setTableName(path);
-  t.setExclusive(true);
-  t.open();
-  fill(t, rows, 5);
-  return path;
+  return makeTable(name, rows, narrowLayout(), 5);
 }
 
 void BM_OpenTwoTagsAgainstScan(benchmark::State& state) {

@@ -188,17 +188,20 @@ BENCHMARK(BM_SqliteSum)->Unit(benchmark::kMillisecond);
 // with a fresh connection each time. The mapping of the closed table stays for the next open,
 // so after the file's first walks (in chunks, then one touching the pages) the opens read it
 // in place.
+// Opens the table at `path`, walks it once summing its first amount and closes it.
+void scanOnce(const std::string& path) {
+  db::Table t;
+  t.setTableName(path);
+  t.open();
+  db::Field& amount = t.fieldByName("KWOTA0");
+  long long sum = 0;
+  for (t.first(); !t.eof(); t.next()) sum += amount.asCurrency().raw();
+  benchmark::DoNotOptimize(sum);
+}
+
 void BM_ScanOncePerOpen(benchmark::State& state) {
   const std::string path = makeWide("SCAN.DBF", 200000);
-  for (auto _ : state) {
-    db::Table t;
-    t.setTableName(path);
-    t.open();
-    db::Field& amount = t.fieldByName("KWOTA0");
-    long long sum = 0;
-    for (t.first(); !t.eof(); t.next()) sum += amount.asCurrency().raw();
-    benchmark::DoNotOptimize(sum);
-  }
+  for (auto _ : state) scanOnce(path);
   state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
 }
 BENCHMARK(BM_ScanOncePerOpen)->Unit(benchmark::kMillisecond);
@@ -283,15 +286,7 @@ void BM_OpenTwoTagsAgainstScan(benchmark::State& state) {
   double openSeconds = 0, scanSeconds = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    {
-      db::Table t;
-      t.setTableName(path);
-      t.open();
-      db::Field& amount = t.fieldByName("KWOTA0");
-      long long sum = 0;
-      for (t.first(); !t.eof(); t.next()) sum += amount.asCurrency().raw();
-      benchmark::DoNotOptimize(sum);
-    }
+    scanOnce(path);
     const auto t1 = Clock::now();
     {
       db::Table t;

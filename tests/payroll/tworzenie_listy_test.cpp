@@ -278,6 +278,20 @@ TEST(TworzenieListy, NieudanyWierszWycofanyIOsobaWymieniona) {
   EXPECT_EQ(wiersze(f, "LPZASILK.dBF")[0].tekst("LpMcWypla"), "");
 }
 
+// Every row of the program folder's rate table `plik` made to start on 01-06-2015, so that
+// no row is in force on a May payout date.
+void zacznijStawkiWCzerwcu2015(const FirmaPlac& f, const char* plik) {
+  db::Table t;
+  t.setFolder(f.program);
+  t.setTableName(plik);
+  t.open();
+  for (t.first(); !t.eof(); t.next()) {
+    t.edit();
+    t.fieldByName("DataOdDnia").setAsDate(Date::fromYmd(2015, 6, 1));
+    t.post();
+  }
+}
+
 // With no contribution-rate row in force on the payout date the rows would be computed with
 // every contribution 0: creation, the refetch and the computation of a row refuse, naming the
 // table and the date, and leave the list as it was.
@@ -285,17 +299,7 @@ TEST(TworzenieListy, BezStawekWDniuWyplatyOdmawia) {
   FirmaPlac f;
   f.dodajPracownika(1, "Kowalski", "3000");
   ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
-  {
-    db::Table t;
-    t.setFolder(f.program);
-    t.setTableName("UBSKALA.dBF");
-    t.open();
-    for (t.first(); !t.eof(); t.next()) {
-      t.edit();
-      t.fieldByName("DataOdDnia").setAsDate(Date::fromYmd(2015, 6, 1));
-      t.post();
-    }
-  }
+  zacznijStawkiWCzerwcu2015(f, "UBSKALA.dBF");
   f.dodajPracownika(2, "Nowak", "2000");
   const std::string odmowa =
       "Brak stawek obowiązujących w dniu 31-05-2015 w tabeli \"UBSKALA.dBF\" (wszystkie "
@@ -390,17 +394,7 @@ TEST(TworzenieListy, BezPlacyMinimalnejWDniuWyplatyOdmawia) {
   FirmaPlac f;
   f.dodajPracownika(1, "Kowalski", "3000");
   ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
-  {
-    db::Table t;
-    t.setFolder(f.program);
-    t.setTableName("LPMINIMA.dBF");
-    t.open();
-    for (t.first(); !t.eof(); t.next()) {
-      t.edit();
-      t.fieldByName("DataOdDnia").setAsDate(Date::fromYmd(2015, 6, 1));
-      t.post();
-    }
-  }
+  zacznijStawkiWCzerwcu2015(f, "LPMINIMA.dBF");
   f.dodajPracownika(2, "Nowak", "2000");
   const std::string odmowa =
       "Brak stawek obowiązujących w dniu 31-05-2015 w tabeli \"LPMINIMA.dBF\" (wszystkie "

@@ -125,13 +125,6 @@ const char* const kKolumnyDzienne[] = {
     "KWOTA_N2",   "KWOTA_V2",   "KWOTA_N0K", "KWOTA_NZW", "KWOTA_NBR", "KWOTA_NETT",
     "KWOTA_VATT", "KWOTA_BRUT", "PRZYCHOD1", "ZAKUP1",    "WYDATKI3"};
 
-// dd-mm-yyyy, "" for the empty date.
-std::string dzienDaty(core::Date d) {
-  if (d.isEmpty()) return {};
-  return dopelnijLiczbe(d.day(), 2, "0") + "-" + dopelnijLiczbe(d.month(), 2, "0") + "-" +
-         dopelnijLiczbe(d.year(), 4, "0");
-}
-
 // A day's summary row of receipts as a source names it.
 struct DzienPodsumowania {
   std::string numer, nip;
@@ -222,7 +215,7 @@ class CelImportu {
   // of receipts once).
   bool przyjmij(core::Date wystawiono, const std::string& numer) {
     if (wMiesiacuRoboczym(wystawiono)) return true;
-    const std::string opis = "\"" + core::trim(numer) + "\" (" + dzienDaty(wystawiono) + ")";
+    const std::string opis = "\"" + core::trim(numer) + "\" (" + wystawiono.toString() + ")";
     if (std::find(pozaMiesiacem.begin(), pozaMiesiacem.end(), opis) == pozaMiesiacem.end())
       pozaMiesiacem.push_back(opis);
     return false;
@@ -564,10 +557,6 @@ bool paragon(const std::string& typ) {
   return typ == "PAR" || typ == "PRK";
 }
 
-std::string dzien(core::Date d) {
-  return dzienDaty(d);
-}
-
 // The eleven sums of a block: net and VAT of slots 22, 7, 12, 2, net of 0K, ZW, BR.
 struct SumyBloku {
   Currency n22, v22, n7, v7, n12, v12, n2, v2, n0k, nzw, nbr;
@@ -689,7 +678,7 @@ class DokumentySymfonia : public ImporterTekstowy {
 
  private:
   static std::string numerSymfonii(const DokumentSymfonia& d) {
-    return paragon(d.typ) ? "PAR-" + dzien(d.data) : d.kod;
+    return paragon(d.typ) ? "PAR-" + d.data.toString() : d.kod;
   }
   // One block written as a month row or added to its day row (false: skipped).
   bool wczytajDokumentSymfonia(CelImportu& cel, Powtorzone& powtorzone, const DokumentSymfonia& d,
@@ -805,7 +794,7 @@ class DokumentyApteka2000 : public ImporterTekstowy {
 
   // A document block written as a month row or added to its day row.
   static std::string numerApteki(const DokumentApteki& d) {
-    return paragon(d.symbol) ? "PAR-" + dzien(d.wystawiono) : d.nazwa;
+    return paragon(d.symbol) ? "PAR-" + d.wystawiono.toString() : d.nazwa;
   }
   static void wczytajDokumentApteka2000(CelImportu& cel, Powtorzone& powtorzone,
                                         const DokumentApteki& d, int& licznik) {
@@ -885,7 +874,7 @@ class DokumentyCDNKlasyka : public ImporterTekstowy {
   // the month).
   static bool paragonCdn(const DokumentCdn& d) { return core::trim(poleCdn(d, 2)) == "PA"; }
   static std::string numerCdn(const DokumentCdn& d) {
-    return paragonCdn(d) ? "PA-" + dzien(d.wystawiono) : poleCdn(d, 6);
+    return paragonCdn(d) ? "PA-" + d.wystawiono.toString() : poleCdn(d, 6);
   }
   static bool wczytajDokumentCdnKlasyka(CelImportu& cel, const DokumentCdn& d, int& licznik) {
     auto pole = [&](std::size_t n) -> const std::string& { return poleCdn(d, n); };

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/dbase/value.h"
 
 bool okresNastepny(const std::string& rejestrTN) {
   return core::trim(rejestrTN) == "N";
@@ -22,8 +25,19 @@ bool wOkresieVat(WierszeOkresuVat wiersze, const std::string& rejestrTN) {
   return true;
 }
 
-std::vector<MiesiacOkresuVat> miesiaceOkresuVat(const std::string& rok, int pierwszy,
-                                                int ostatni) {
+std::string warunekOkresuVat(WierszeOkresuVat wiersze) {
+  switch (wiersze) {
+    case WierszeOkresuVat::Przeniesione:
+      return "(Rejestr_TN=" + db::quote("N") + ")";
+    case WierszeOkresuVat::Wlasne:
+      return "((Rejestr_TN=" + db::quote("A") + ")or(Rejestr_TN=" + db::quote(" ") + "))";
+    case WierszeOkresuVat::Wszystkie:
+      break;
+  }
+  return "";
+}
+
+std::vector<MiesiacOkresuVat> miesiaceOkresuVat(const std::string& rok, int pierwszy, int ostatni) {
   if (pierwszy < 1 || ostatni > 12) throw std::out_of_range("miesiąc poza rokiem");
   std::vector<MiesiacOkresuVat> m;
   try {
@@ -36,4 +50,38 @@ std::vector<MiesiacOkresuVat> miesiaceOkresuVat(const std::string& rok, int pier
     m.push_back({i, nazwaMiesiaca(1, i, rok),
                  i == ostatni ? WierszeOkresuVat::Wlasne : WierszeOkresuVat::Wszystkie});
   return m;
+}
+
+namespace {
+
+OdczytMiesiacaVat czytajMiesiacOkresuVat(db::Table& t, const std::string& folder,
+                                         const MiesiacOkresuVat& m,
+                                         const CzytanieOkresuVat& czytanie) {
+  if (!core::fileExistsIgnoreCase(folder, m.plik)) return OdczytMiesiacaVat::BrakPliku;
+  t.close();
+  t.setFolder(folder);
+  t.setIndexName("");
+  t.setTableName(m.plik);
+  try {
+    OtwartaTabela otwarta(t);
+    db::Field& tn = t.fieldByName("Rejestr_TN");
+    const std::function<void()> wiersz = czytanie.wiersze(t);
+    for (t.first(); !t.eof(); t.next())
+      if (wOkresieVat(m.wiersze, tn.asString())) wiersz();
+  } catch (const std::exception&) {
+    return OdczytMiesiacaVat::Blad;
+  }
+  return OdczytMiesiacaVat::Przeczytany;
+}
+
+}  // namespace
+
+void czytajOkresVat(db::Table& tabela, const std::string& folder, const std::string& rok,
+                    int pierwszy, int ostatni, const CzytanieOkresuVat& czytanie) {
+  for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni)) {
+    if (m.wiersze != WierszeOkresuVat::Przeniesione && czytanie.czytanyMiesiac)
+      czytanie.czytanyMiesiac(m.miesiac);
+    const OdczytMiesiacaVat odczyt = czytajMiesiacOkresuVat(tabela, folder, m, czytanie);
+    if (czytanie.odczytany) czytanie.odczytany(m, odczyt);
+  }
 }

@@ -8,6 +8,7 @@
 #include "data/znaki.h"
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
+#include "ledger/sumy_roku.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
@@ -21,10 +22,6 @@ namespace {
 
 using core::Currency;
 
-// The month-row columns an invoice adds to the year row.
-constexpr std::array<const char*, 13> kKolumnyRoku = {
-    "Kwota_N22", "Kwota_V22", "Kwota_N7",  "Kwota_V7",  "Kwota_N12", "Kwota_V12", "Kwota_N2",
-    "Kwota_V2",  "Kwota_N0K", "Kwota_N0E", "Kwota_NZW", "Kwota_NBR", "Przychod1"};
 constexpr std::array<const char*, 4> kNettoSlotu = {"KWOTA_N22", "KWOTA_N7", "KWOTA_N12",
                                                     "KWOTA_N2"};
 constexpr std::array<const char*, 4> kVatSlotu = {"KWOTA_V22", "KWOTA_V7", "KWOTA_V12", "KWOTA_V2"};
@@ -268,10 +265,9 @@ WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy) {
     // The books first: the month row's amounts off the year row, the month row, the open item.
     if (jestWiersz) {
       krok = kWierszRoku;
-      rok.edit();
-      for (const char* k : kKolumnyRoku)
-        rok.fieldByName(k).setAsCurrency(kwota(rok, k) - kwota(mies, k));
-      rok.post();
+      RoznicaSumMiesiaca roznica(kKolumnyRokuArchiwumFaktur);
+      roznica.odejmij(mies);
+      roznica.zapisz(rok);
       zrobione.push_back(kWierszRoku);
       krok = kWierszMiesiaca;
       mies.remove();
@@ -408,9 +404,9 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string&
 
     krok = kWierszMiesiaca;
     if (jestWiersz) {
-      std::array<Currency, kKolumnyRoku.size()> przed{};
+      RoznicaSumMiesiaca roznica(kKolumnyRokuArchiwumFaktur);
+      roznica.odejmij(mies);
       mies.edit();
-      for (std::size_t i = 0; i < kKolumnyRoku.size(); ++i) przed[i] = kwota(mies, kKolumnyRoku[i]);
       zapiszKwotyStawekWMiesiacu(mies, nag, f);
       if (mies.fieldByName("Rejestr_KP").asString() == "K")
         mies.fieldByName("Przychod1").setAsCurrency(zl("KWOTA_NBR"));
@@ -424,12 +420,8 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string&
 
       krok = kWierszRoku;
       naWierszRoku(rok, miesiacRoboczy);
-      rok.edit();
-      for (std::size_t i = 0; i < kKolumnyRoku.size(); ++i) {
-        const char* k = kKolumnyRoku[i];
-        rok.fieldByName(k).setAsCurrency(kwota(rok, k) + kwota(mies, k) - przed[i]);
-      }
-      rok.post();
+      roznica.dodaj(mies);
+      roznica.zapisz(rok);
       zrobione.push_back(kWierszRoku);
     } else {
       w.ostrzezenia.push_back(kNieMaWRejestrzePrzeksiegowanie);

@@ -3,6 +3,7 @@
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
 #include "ledger/dokument_miesiaca.h"
+#include "ledger/sumy_roku.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
@@ -184,12 +185,9 @@ int przeniesDokumentyMarzy(db::DataSet& r, db::Table& m, db::Table& rok,
       m.fieldByName("PLATNOSC_T").setAsString("_");
       m.fieldByName("STATUSDOKU").setAsString("B");
       m.post();
-      rok.edit();
-      for (const char* pole : {"PRZYCHOD1", "PRZYCHOD2", "ZAKUP1", "ZAKUP2", "WYDATKI3"}) {
-        auto& f = rok.fieldByName(pole);
-        f.setAsCurrency(f.asCurrency() + m.fieldByName(pole).asCurrency());
-      }
-      rok.post();
+      RoznicaSumMiesiaca roznica(kKolumnyRokuMarzy);
+      roznica.dodaj(m);
+      roznica.zapisz(rok);
       zapis.commit();
     } catch (const db::Error& e) {
       for (db::Table* t : {&m, &rok})

@@ -64,11 +64,11 @@ void policzMarzeWiersza(db::DataSet& rejestr, core::Currency zakupy,
 
 // The shown margin documents written into the working month's table (trade purchases as a
 // purchase or an expense, sales with their net margin and VAT) and the year row (bRok on the
-// working month) raised by their ledger columns. Documents marked "_" and those the month
-// table already holds (by System_Nr) are skipped. Each document is one unit of work with its
-// share of the year row: one that cannot be written whole (its month row or the year row) is
-// left out of both and the walk goes on. The tables may be open shared: the year row is
-// locked for each document (bounded wait) before the month is searched for it. Returns the
-// documents written; `bledy` gets the failures' texts.
+// working month) raised by their ledger columns (kKolumnyRokuMarzy of the year-row rule). Documents
+// marked "_" and those the month table already holds (by System_Nr) are skipped. Each document is
+// one unit of work with its share of the year row: one that cannot be written whole (its month row
+// or the year row) is left out of both and the walk goes on. The tables may be open shared: the
+// year row is locked for each document (bounded wait) before the month is searched for it. Returns
+// the documents written; `bledy` gets the failures' texts.
 int przeniesDokumentyMarzy(db::DataSet& rejestr, db::Table& bMiesiac, db::Table& bRok,
                            std::vector<std::string>* bledy = nullptr);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/pomocnicze.h"
+#include "ledger/sumy_roku.h"
 
 namespace {
 
@@ -43,10 +44,9 @@ int przeniesDokumentyPcc(db::Table& pcc, db::Table& m, db::Table& rok, core::Dat
     if (znajdzNumer(m, pcc.fieldByName("SYSTEM_NR").asInteger())) continue;
     try {
       dopiszWiersz(pcc, m);
-      rok.edit();
-      auto& zakup = rok.fieldByName("ZAKUP1");
-      zakup.setAsCurrency(zakup.asCurrency() + m.fieldByName("ZAKUP1").asCurrency());
-      rok.post();
+      RoznicaSumMiesiaca roznica(kKolumnyRokuPcc);
+      roznica.dodaj(m);
+      roznica.zapisz(rok);
     } catch (const db::Error&) {
       if (m.state() != db::DataSetState::Browse) m.cancel();
       if (rok.state() != db::DataSetState::Browse) rok.cancel();

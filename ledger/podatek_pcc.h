@@ -10,8 +10,9 @@ core::Currency podatekPcc(core::Currency kwota, double stawka);
 
 // Writes every register document posted between `od` and `do_` (both days included) as a
 // purchase row of the month table and adds its Zakup1 to the year row (bRok stands on the
-// working month's row). A document whose System_Nr the month table already holds is skipped.
-// Returns the number of rows written; a db::Error ends the walk, rows written before stay.
+// working month's row) by the year-row rule: a document outside the ledger adds nothing. A document
+// whose System_Nr the month table already holds is skipped. Returns the number of rows written; a
+// db::Error ends the walk, rows written before stay.
 int przeniesDokumentyPcc(db::Table& bRejPcc, db::Table& bMiesiac, db::Table& bRok, core::Date od,
                          core::Date do_);
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/okres_vat.h"
 #include "data/pomocnicze.h"
 #include "platform/core/date.h"
 #include "platform/core/text.h"
@@ -32,8 +33,8 @@ const std::vector<Wariant>& warianty() {
   const std::string wgRejestru = " and (TypRejestr=:cRodzajRejestru)";
   const std::string wgRodzaju = " and (TypFaktury=:cRodzajRejestru)";
   const std::string wgZdarzenia = " and (Zdarzenie=:cRodzajRejestru)";
-  const std::string biezacy = " and ((Rejestr_TN=\"A\")or(Rejestr_TN=\" \"))";
-  const std::string nastepny = " and (Rejestr_TN=\"N\")";
+  const std::string biezacy = " and " + warunekOkresuVat(WierszeOkresuVat::Wlasne);
+  const std::string nastepny = " and " + warunekOkresuVat(WierszeOkresuVat::Przeniesione);
   static const std::vector<Wariant> w = {
       {11, W::Brak, "where Rejestr_SZ=\"S\"", kSprzedaz},
       {12, W::Kontrahent, "where " + S4 + wgKontr, kSprzedaz},
@@ -156,7 +157,8 @@ std::optional<ZapytaniePrzegladu> zapytaniePrzegladu(int wariant, const Odpowied
       const bool opisT = odp.tekst == "T";
       if (kolumna.empty() && !opisT) throw std::invalid_argument("kolumna księgi");
       if (!kolumna.empty()) {
-        z.where = "where (Rejestr_SZ=\"Z\") and ((Rejestr_TN=\"A\")or(Rejestr_TN=\" \")) and " +
+        z.where = "where (Rejestr_SZ=\"Z\") and " + warunekOkresuVat(WierszeOkresuVat::Wlasne) +
+                  " and " +
                   std::string(opisT ? "((TypOpisVat=\"T\") or (TypOpisVat=\" \"))"
                                     : "(TypOpisVat=:cRodzajRejestru)") +
                   " and " + kolumna;

@@ -1,5 +1,7 @@
 #include "ledger/sumy_roku.h"
 
+#include <cstddef>
+
 #include "ledger/dokument_miesiaca.h"
 
 void RoznicaSumMiesiaca::wyczysc() {
@@ -34,8 +36,10 @@ db::Field& poleWierszaRoku(db::DataSet& bRok, int i) {
 
 }  // namespace
 
-void dodajDoWierszaRoku(db::DataSet& bRok, const KwotyWierszaRoku& kwoty) {
+void dodajDoWierszaRoku(db::DataSet& bRok, const KwotyWierszaRoku& kwoty,
+                        const KolumnyWierszaRoku& kolumny) {
   for (int i = 0; i < 22; ++i) {
+    if (!kolumny[static_cast<std::size_t>(i)]) continue;
     db::Field& pole = poleWierszaRoku(bRok, i);
     pole.setAsCurrency(pole.asCurrency() + kwoty[i]);
   }
@@ -51,6 +55,7 @@ void RoznicaSumMiesiaca::przenies(db::DataSet& bMiesiac, int kierunek, bool zast
   const bool ksiegowy = wKsiedze(znakPola(bMiesiac, "REJESTR_KP"));
   const KwotyWierszaRoku wklad = wkladDoWierszaRoku(bMiesiac);
   for (int i = 0; i < 22; ++i) {
+    if (!kolumny_[static_cast<std::size_t>(i)]) continue;
     if (i < 12 ? rejestr == '_' : !ksiegowy) continue;
     const core::Currency w = wklad[i] * kierunek;
     roznice_[i] = zastap ? w : roznice_[i] + w;
@@ -60,7 +65,7 @@ void RoznicaSumMiesiaca::przenies(db::DataSet& bMiesiac, int kierunek, bool zast
 void RoznicaSumMiesiaca::zapisz(db::DataSet& bRok) const {
   try {
     bRok.edit();
-    dodajDoWierszaRoku(bRok, roznice_);
+    dodajDoWierszaRoku(bRok, roznice_, kolumny_);
     bRok.post();
   } catch (...) {
     if (bRok.active()) bRok.cancel();

@@ -1,9 +1,8 @@
 #include "ledger_reports/struktura_sprzedazy.h"
 
-#include "data/otwarta_tabela.h"
+#include "data/okres_vat.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
-#include "platform/core/files.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -88,54 +87,25 @@ void czytajDeklaracjeWskaznika(db::DataSet& d, const std::string& rok, MiesiaceW
   }
 }
 
-namespace {
-
-// The "S" and "D" rows of one month table: period "A" or blank in month `mc`, "N" in the next.
-void dodajEwidencje(db::Table& p, int mc, MiesiaceWskaznika& m, bool tylkoNastepny) {
-  OtwartaTabela otwarta(p);
-  for (p.first(); !p.eof(); p.next()) {
-    const std::string sz = tekstPrzyciety(p, "REJESTR_SZ");
-    if (sz != "S" && sz != "D") continue;
-    const std::string tn = tekstPrzyciety(p, "REJESTR_TN");
-    int cel;
-    if (tn == "N")
-      cel = mc + 1;
-    else if ((tn == "A" || tn.empty()) && !tylkoNastepny)
-      cel = mc;
-    else
-      continue;
-    if (cel < 1 || cel > 12) continue;
-    auto c = [&p](const char* pole) { return p.fieldByName(pole).asCurrency(); };
-    const core::Currency opodatkowana = c("KWOTA_N22") + c("KWOTA_N7") + c("KWOTA_N12") +
-                                        c("KWOTA_N2") + c("KWOTA_N0K") + c("KWOTA_N0E");
-    m[cel].ewidencjaOpodatkowana += opodatkowana;
-    m[cel].ewidencjaOgolem += opodatkowana + c("KWOTA_NZW");
-  }
-}
-
-void czytajMiesiac(db::Table& p, const std::string& folder, const std::string& plik, int mc,
-                   MiesiaceWskaznika& m, bool tylkoNastepny) {
-  if (!core::fileExistsIgnoreCase(folder, plik)) return;
-  p.close();
-  p.setFolder(folder);
-  p.setIndexName("");
-  p.setTableName(plik);
-  try {
-    dodajEwidencje(p, mc, m, tylkoNastepny);
-  } catch (const std::exception&) {
-    // What was added before the failure stays; the next table is read.
-  }
-}
-
-}  // namespace
-
 void czytajEwidencjeWskaznika(db::Table& p, const std::string& folder, const std::string& rok,
                               MiesiaceWskaznika& m, const std::function<void(int)>& krok) {
+  // The recorded sales of month mc are the "S" and "D" rows of its VAT period.
   for (int mc = 1; mc <= 12; ++mc) {
-    czytajMiesiac(p, folder, nazwaMiesiaca(1, mc, rok), mc, m, false);
+    CzytanieOkresuVat c;
+    c.wiersze = [&m, mc](db::Table& t) -> std::function<void()> {
+      return [&m, &t, mc] {
+        const std::string sz = tekstPrzyciety(t, "REJESTR_SZ");
+        if (sz != "S" && sz != "D") return;
+        auto k = [&t](const char* pole) { return t.fieldByName(pole).asCurrency(); };
+        const core::Currency opodatkowana = k("KWOTA_N22") + k("KWOTA_N7") + k("KWOTA_N12") +
+                                            k("KWOTA_N2") + k("KWOTA_N0K") + k("KWOTA_N0E");
+        m[mc].ewidencjaOpodatkowana += opodatkowana;
+        m[mc].ewidencjaOgolem += opodatkowana + k("KWOTA_NZW");
+      };
+    };
+    czytajOkresVat(p, folder, rok, mc, mc, c);
     if (krok) krok(mc + 12);
   }
-  czytajMiesiac(p, folder, nazwaMiesiaca(-1, 1, rok), 0, m, true);
   if (krok) krok(25);
 }
 

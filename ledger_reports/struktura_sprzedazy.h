@@ -44,11 +44,11 @@ using MiesiaceWskaznika = std::array<MiesiacWskaznika, 13>;  // 1..12
 // The month a declaration row speaks for: D_MIESIAC, or the quarter's last month for "K".
 int miesiacDeklaracji(db::DataSet& deklaracja);
 // The declared sales of the year's declarations, the row read last for a period counting.
-void czytajDeklaracjeWskaznika(db::DataSet& dekVat7, const std::string& rok,
-                               MiesiaceWskaznika& m, const std::function<void(int)>& krok = {});
-// The recorded sales "S" and "D" of the year's month tables (read through `pomoc`, no index),
-// a sale due next month counted there; the previous December's such sales in January. A
-// table that fails while read keeps what it added and the next one is read.
+void czytajDeklaracjeWskaznika(db::DataSet& dekVat7, const std::string& rok, MiesiaceWskaznika& m,
+                               const std::function<void(int)>& krok = {});
+// The recorded sales "S" and "D" of each month's VAT period (czytajOkresVat, read through
+// `pomoc`): a sale due next month counted there, the previous December's such sales in
+// January. A table that fails while read keeps what it added and the next one is read.
 void czytajEwidencjeWskaznika(db::Table& pomoc, const std::string& folder, const std::string& rok,
                               MiesiaceWskaznika& m, const std::function<void(int)>& krok = {});
 // (T + K1) / (W + K1 + K2) × 100 to 0,01; nothing when the denominator is 0.

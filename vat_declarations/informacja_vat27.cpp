@@ -51,31 +51,6 @@ struct Sumy {
   }
 };
 
-// Adds the "A" documents of one month table that belong to the period; false when it could
-// not be read.
-bool miesiac(Sumy& s, const std::string& folder, const MiesiacOkresuVat& m) {
-  db::Table t("bBazaPomoc");
-  t.setFolder(folder);
-  t.setTableName(m.plik);
-  try {
-    t.open();
-    db::Field& sz = t.fieldByName("Rejestr_SZ");
-    db::Field& tn = t.fieldByName("Rejestr_TN");
-    db::Field& nip = t.fieldByName("NrNip");
-    db::Field& kontrahent = t.fieldByName("Kontrahent");
-    db::Field& nbr = t.fieldByName("Kwota_NBR");
-    for (t.first(); !t.eof(); t.next()) {
-      if (sz.asString() != "A" || !wOkresieVat(m.wiersze, tn.asString())) continue;
-      s.dodaj(nip.asString(), kontrahent.asString(), nbr.asCurrency());
-    }
-    t.close();
-    return true;
-  } catch (const std::exception&) {
-    t.close();
-    return false;
-  }
-}
-
 }  // namespace
 
 Currency sumaPozycjiVat27(db::DataSet& t) {
@@ -106,20 +81,27 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
   if (!poprawny) {
     w.komunikaty.push_back("Błąd daty ...");
   } else {
-    for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni)) {
-      // The month before the period is read without a word when it cannot be.
-      const bool przeniesione = m.wiersze == WierszeOkresuVat::Przeniesione;
-      if (!przeniesione && czytanyMiesiac) czytanyMiesiac(m.miesiac);
-      bool przeczytany = false;
-      try {
-        przeczytany = miesiac(s, folderFirmy, m);
-      } catch (const std::exception&) {
-      }
-      if (!przeczytany && !przeniesione)
-        w.komunikaty.push_back("Błąd w dostępie do bazy z miesiąca " +
-                               std::to_string(m.miesiac) +
+    db::Table t("bBazaPomoc");
+    CzytanieOkresuVat c;
+    // The "A" documents of the period.
+    c.wiersze = [&s](db::Table& m) -> std::function<void()> {
+      db::Field* sz = &m.fieldByName("Rejestr_SZ");
+      db::Field* nip = &m.fieldByName("NrNip");
+      db::Field* kontrahent = &m.fieldByName("Kontrahent");
+      db::Field* nbr = &m.fieldByName("Kwota_NBR");
+      return [&s, sz, nip, kontrahent, nbr] {
+        if (sz->asString() == "A")
+          s.dodaj(nip->asString(), kontrahent->asString(), nbr->asCurrency());
+      };
+    };
+    c.czytanyMiesiac = czytanyMiesiac;
+    // The month before the period is read without a word when it cannot be.
+    c.odczytany = [&w](const MiesiacOkresuVat& m, OdczytMiesiacaVat odczyt) {
+      if (odczyt != OdczytMiesiacaVat::Przeczytany && m.wiersze != WierszeOkresuVat::Przeniesione)
+        w.komunikaty.push_back("Błąd w dostępie do bazy z miesiąca " + std::to_string(m.miesiac) +
                                ".  Baza została pominięta w analizie dokumentów.");
-    }
+    };
+    czytajOkresVat(t, folderFirmy, rok, pierwszy, ostatni, c);
   }
   for (std::size_t i = 0; i < s.kwoty.size(); ++i) {
     const auto& [nip, kwota] = s.kwoty[i];

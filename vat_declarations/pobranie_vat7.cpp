@@ -121,32 +121,27 @@ void dodajDokument(Sumy& s, const std::string& rodzaj, const std::string& typFak
   s.pola[std::string(grupa) + "_Vat"] += k.vat();
 }
 
-// Adds the rows of one month table that belong to the period; a missing file adds nothing, a
-// failure is the message.
-void dodajMiesiac(Sumy& s, const std::string& folder, const MiesiacOkresuVat& miesiac,
-                  bool metodaKasowa, std::vector<std::string>& bledy) {
-  const std::string& plik = miesiac.plik;
-  if (!core::fileExistsIgnoreCase(folder, plik)) return;
+// Adds the rows of the period's month tables; a missing file adds nothing, a failure is the
+// message.
+void dodajOkres(Sumy& s, const std::string& folder, const std::string& rok, int pierwszy,
+                int ostatni, bool metodaKasowa, std::vector<std::string>& bledy) {
   db::Table t("bBazaPomoc");
-  t.setFolder(folder);
-  t.setTableName(plik);
-  try {
-    t.open();
-    db::Field& sz = t.fieldByName("Rejestr_SZ");
-    db::Field& tn = t.fieldByName("Rejestr_TN");
-    db::Field& typ = t.fieldByName("TypFaktury");
-    db::Field& opis = t.fieldByName("TypOpisVat");
-    db::Field& status = t.fieldByName("StatusDoku");
-    const PolaKwot pola(t);
-    for (t.first(); !t.eof(); t.next()) {
-      if (metodaKasowa && status.asString() == "A") continue;
-      if (!wOkresieVat(miesiac.wiersze, tn.asString())) continue;
-      dodajDokument(s, sz.asString(), typ.asString(), opis.asString(), Kwoty::z(pola));
-    }
-    t.close();
-  } catch (const std::exception&) {
-    bledy.push_back("Błąd otwarcia:  " + plik + "   Sprawdź obliczenia ...");
-  }
+  CzytanieOkresuVat c;
+  c.wiersze = [&s, metodaKasowa](db::Table& m) -> std::function<void()> {
+    db::Field* sz = &m.fieldByName("Rejestr_SZ");
+    db::Field* typ = &m.fieldByName("TypFaktury");
+    db::Field* opis = &m.fieldByName("TypOpisVat");
+    db::Field* status = &m.fieldByName("StatusDoku");
+    return [&s, metodaKasowa, sz, typ, opis, status, pola = PolaKwot(m)] {
+      if (metodaKasowa && status->asString() == "A") return;
+      dodajDokument(s, sz->asString(), typ->asString(), opis->asString(), Kwoty::z(pola));
+    };
+  };
+  c.odczytany = [&bledy](const MiesiacOkresuVat& m, OdczytMiesiacaVat odczyt) {
+    if (odczyt == OdczytMiesiacaVat::Blad)
+      bledy.push_back("Błąd otwarcia:  " + m.plik + "   Sprawdź obliczenia ...");
+  };
+  czytajOkresVat(t, folder, rok, pierwszy, ostatni, c);
 }
 
 bool tegoOkresu(const WierszKorektyVat& w, const TDeklaracjaVat7& d) {
@@ -339,8 +334,7 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
     pierwszy = ostatni = 0;
   }
   if (pierwszy >= 1 && ostatni <= 12)
-    for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni))
-      dodajMiesiac(s, folderFirmy, m, metodaKasowa, bledy);
+    dodajOkres(s, folderFirmy, rok, pierwszy, ostatni, metodaKasowa, bledy);
 
   std::vector<WierszKorektyVat> korekty;
   if (core::fileExists(plikKorekt)) {
@@ -372,13 +366,12 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
 
   // Rows 2a and 12 are typed, no step of the fetch computes them: they keep their values.
   for (const char* pole :
-       {"DC1_Netto", "DC7_Netto", "DC3_Netto",  "DC2A_Netto", "DC41_Netto", "DC41_Vat",
-        "DC5_Netto", "DC5_Vat",   "DC6_Netto",  "DC6_Vat",    "MC1_Netto",  "DC2_Netto",
-        "MC2_Netto", "MC2_Vat",   "MC6_Netto",  "MC6_Vat",    "MC3_Netto",  "MC3_Vat",
-        "MC4_Netto", "MC4_Vat",   "DC8_Vat",    "MC5_Vat",    "DC9_Netto",  "DC9_Vat",
-        "DD12_Przen", "MD1_Netto", "MD1_Vat",   "MD2_Netto",  "MD2_Vat",    "MD3_Vat",
-        "MD4_Vat",   "DD43_Vat",  "DE2_Vat",    "DE3_Vat",    "DE4_Vat",    "DE6_Vat",
-        "DE7_Vat",   "DE8_Vat",   "MD9_Vat",    "MD8_Vat",    "MD5_Vat",    "DE9_Vat"})
+       {"DC1_Netto", "DC7_Netto", "DC3_Netto", "DC2A_Netto", "DC41_Netto", "DC41_Vat",  "DC5_Netto",
+        "DC5_Vat",   "DC6_Netto", "DC6_Vat",   "MC1_Netto",  "DC2_Netto",  "MC2_Netto", "MC2_Vat",
+        "MC6_Netto", "MC6_Vat",   "MC3_Netto", "MC3_Vat",    "MC4_Netto",  "MC4_Vat",   "DC8_Vat",
+        "MC5_Vat",   "DC9_Netto", "DC9_Vat",   "DD12_Przen", "MD1_Netto",  "MD1_Vat",   "MD2_Netto",
+        "MD2_Vat",   "MD3_Vat",   "MD4_Vat",   "DD43_Vat",   "DE2_Vat",    "DE3_Vat",   "DE4_Vat",
+        "DE6_Vat",   "DE7_Vat",   "DE8_Vat",   "MD9_Vat",    "MD8_Vat",    "MD5_Vat",   "DE9_Vat"})
     d.ustawKwote(pole, {});
   for (const char* pole :
        {"DC7_Netto", "DC1_Netto", "DC2_Netto", "DC3_Netto", "DC41_Netto", "DC41_Vat", "DC5_Netto",

@@ -54,36 +54,6 @@ struct Zbieranie {
     wiersze.emplace(klucz, wynik.wiersze.size());
     wynik.wiersze.push_back(std::move(w));
   }
-
-  // The documents of one month table that belong to the period; the failure message names the
-  // month's number.
-  void miesiac(const std::string& folder, const MiesiacOkresuVat& m) {
-    db::Table t("bBazaPomoc");
-    t.setFolder(folder);
-    t.setTableName(m.plik);
-    try {
-      t.open();
-      db::Field& sz = t.fieldByName("Rejestr_SZ");
-      db::Field& tn = t.fieldByName("Rejestr_TN");
-      db::Field& nr = t.fieldByName("NrKontrah");
-      db::Field& kontrahent = t.fieldByName("Kontrahent");
-      db::Field& adres = t.fieldByName("Adres");
-      db::Field& faktura = t.fieldByName("Nr_Faktury");
-      db::Field& netto = t.fieldByName("Kwota_NETT");
-      db::Field& nbr = t.fieldByName("Kwota_NBR");
-      for (t.first(); !t.eof(); t.next()) {
-        const std::string rodzaj = sz.asString();
-        if (!dostawaLubNabycie(rodzaj) || !wOkresieVat(m.wiersze, tn.asString())) continue;
-        dolacz(rodzaj, nr.asInteger(), kontrahent.asString(), adres.asString(), faktura.asString(),
-               netto.asCurrency(), nbr.asCurrency());
-      }
-      t.close();
-    } catch (const std::exception&) {
-      t.close();
-      wynik.komunikaty.push_back("Błąd w dostępie do bazy z miesiąca " + std::to_string(m.miesiac) +
-                                 ".  Baza została pominięta w analizie dokumentów.");
-    }
-  }
 };
 
 }  // namespace
@@ -120,11 +90,33 @@ ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy,
   } else {
     z.nrMiesiac = dopelnijLiczbe(numer, 2, "0");
   }
-  for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni)) {
-    if (kwartal && czytanyMiesiac && m.wiersze != WierszeOkresuVat::Przeniesione)
-      czytanyMiesiac(m.miesiac);
-    z.miesiac(folderFirmy, m);
-  }
+  db::Table t("bBazaPomoc");
+  CzytanieOkresuVat c;
+  // The supplies and acquisitions of the period.
+  c.wiersze = [&z](db::Table& m) -> std::function<void()> {
+    db::Field* sz = &m.fieldByName("Rejestr_SZ");
+    db::Field* nr = &m.fieldByName("NrKontrah");
+    db::Field* kontrahent = &m.fieldByName("Kontrahent");
+    db::Field* adres = &m.fieldByName("Adres");
+    db::Field* faktura = &m.fieldByName("Nr_Faktury");
+    db::Field* netto = &m.fieldByName("Kwota_NETT");
+    db::Field* nbr = &m.fieldByName("Kwota_NBR");
+    return [&z, sz, nr, kontrahent, adres, faktura, netto, nbr] {
+      const std::string rodzaj = sz->asString();
+      if (!dostawaLubNabycie(rodzaj)) return;
+      z.dolacz(rodzaj, nr->asInteger(), kontrahent->asString(), adres->asString(),
+               faktura->asString(), netto->asCurrency(), nbr->asCurrency());
+    };
+  };
+  if (kwartal) c.czytanyMiesiac = czytanyMiesiac;
+  // The failure message names the month's number, that of the month before the period too.
+  c.odczytany = [&z](const MiesiacOkresuVat& m, OdczytMiesiacaVat odczyt) {
+    if (odczyt != OdczytMiesiacaVat::Przeczytany)
+      z.wynik.komunikaty.push_back("Błąd w dostępie do bazy z miesiąca " +
+                                   std::to_string(m.miesiac) +
+                                   ".  Baza została pominięta w analizie dokumentów.");
+  };
+  czytajOkresVat(t, folderFirmy, rok, pierwszy, ostatni, c);
   return std::move(z.wynik);
 }
 

@@ -10,6 +10,7 @@
 #include "invoicing/fA_eFakt.h"
 #include "invoicing/fA_gFakt.h"
 #include "invoicing/fM_gMaga.h"
+#include "ledger/sumy_roku.h"
 
 namespace faktury_test {
 namespace {
@@ -334,6 +335,61 @@ TEST_F(Archiwum, UsuniecieFakturyCofaJejZaksiegowanie) {
   driver.onMessage("Czy usunąć zaznaczoną", ui::mrNo, 1);
   okno.KlawUsunClick();
   EXPECT_EQ(ksiegiIArchiwum(), przed);
+}
+
+// A month row the ledger editor changed after the posting (taken out of the ledger, or moved
+// into the purchase register) takes off the year row what it gives to it now, by the year-row
+// rule, not the amounts the invoice gave when it was posted.
+TEST_F(Archiwum, UsuniecieFakturyZmienionejWKsiedzeCofaJejObecnyWklad) {
+  const struct {
+    const char* nazwa;
+    int faktura;
+    const char* pole;
+    const char* wartosc;
+    std::vector<Kwoty> zmianaRoku;
+  } przypadki[] = {
+      {"wyjęta z księgi",
+       1,
+       "Rejestr_KP",
+       "_",
+       {{"Kwota_N22", "-20"}, {"Kwota_V22", "-4,6"}, {"Przychod1", "0"}}},
+      {"przeniesiona do rejestru zakupów",
+       11,
+       "Rejestr_SZ",
+       "Z",
+       {{"Kwota_N22", "50"}, {"Kwota_V22", "11,5"}, {"Przychod1", "-50"}}},
+  };
+  TArchiwumFaktur_Przegladanie okno;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    // The ledger editor's change: the year row by differences.
+    db::Table& m = BazyKsiega->bMiesiac;
+    db::Table& rok = BazyKsiega->bRok;
+    m.open();
+    rok.open();
+    rok.first();
+    ASSERT_TRUE(m.locate("System_Nr", {db::Value(nr[p.faktura])}));
+    RoznicaSumMiesiaca roznica;
+    roznica.odejmij(m);
+    m.edit();
+    m.fieldByName(p.pole).setAsString(p.wartosc);
+    m.post();
+    roznica.dodaj(m);
+    roznica.zapisz(rok);
+    m.close();
+    rok.close();
+
+    const Wiersz rokPrzed = styczen();
+    naFakture(p.faktura);
+    driver.clearRecords();
+    driver.onMessage("Czy usunąć zaznaczoną", ui::mrYes, 1);
+    okno.KlawUsunClick();
+    EXPECT_EQ(driver.messageTexts().size(), 1u);
+    EXPECT_TRUE(wierszFaktury(BazyKsiega->bMiesiac, p.faktura).empty());
+    const Wiersz rokPo = styczen();
+    for (const Kwoty& k : p.zmianaRoku)
+      EXPECT_EQ(kw(rokPo, k.pole) - kw(rokPrzed, k.pole), c(k.kwota)) << k.pole;
+  }
 }
 
 TEST_F(Archiwum, UsuniecieNieudanePolDrogiZostawiaKsiegiJakByly) {

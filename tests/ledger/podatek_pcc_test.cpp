@@ -27,10 +27,10 @@ struct TabelePcc : ::testing::Test {
     bRejPcc.setTableName("RPCC2012.dBF");
     bRejPcc.open();
   }
-  void dokument(int nr, const char* data, const char* kwota) {
+  void dokument(int nr, const char* data, const char* kwota, const char* ksiega = "K") {
     bRejPcc.append();
     bRejPcc.fieldByName("SYSTEM_NR").setAsInteger(nr);
-    bRejPcc.fieldByName("REJESTR_KP").setAsString("K");
+    bRejPcc.fieldByName("REJESTR_KP").setAsString(ksiega);
     bRejPcc.fieldByName("NR_FAKTURY").setAsString("UM " + std::to_string(nr));
     bRejPcc.fieldByName("KONTRAHENT").setAsString("Jan Nowak");
     bRejPcc.fieldByName("KSIEGOWANO").setAsString(data);
@@ -68,6 +68,20 @@ TEST_F(TabelePcc, DokumentyMiesiacaRazDoKsiegiINumeryZPowrotem) {
     EXPECT_EQ(bRejPcc.fieldByName("SYSTEM_KPR").asInteger(), oczekiwane[i].first) << i;
     EXPECT_EQ(bRejPcc.fieldByName("POZYCKWITU").asString(), oczekiwane[i].second) << i;
   }
+}
+
+// A register document outside the ledger (Rejestr_KP "_", as an older register may hold) is
+// written into the month as such, and by the year-row rule its amount stays out of the year
+// row, as the rebuild of the year row from the month leaves it out.
+TEST_F(TabelePcc, DokumentPozaKsiegaNieZmieniaWierszaRoku) {
+  dokument(21, "05-03-2012", "400");
+  dokument(22, "06-03-2012", "90", "_");
+  const core::Date od = core::Date::fromYmd(2012, 3, 1), do_ = core::Date::fromYmd(2012, 3, 31);
+  EXPECT_EQ(przeniesDokumentyPcc(bRejPcc, t.bMiesiac, t.bRok, od, do_), 2);
+  EXPECT_EQ(t.rok("ZAKUP1"), zl("400"));
+  t.bMiesiac.last();
+  EXPECT_EQ(t.bMiesiac.fieldByName("REJESTR_KP").asString(), "_");
+  EXPECT_EQ(t.bMiesiac.fieldByName("ZAKUP1").asCurrency(), zl("90"));
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <stdexcept>
+#include <string>
+
 #include "tabele_ksiegi.h"
 
 namespace sumy_roku_test {
@@ -127,6 +131,74 @@ TEST_F(SumyRoku, NieudanyZapisZostawiaWierszRoku) {
   t.bRok.close();
   EXPECT_THROW(r.zapisz(t.bRok), db::Error);
   EXPECT_EQ(r.roznice()[0], zl("50"));
+}
+
+// Each writer's columns of the year row: a row whose 22 amounts are 1 .. 22 added to a year
+// row holding 1000 in each column; a column outside the writer's choice keeps its 1000.
+TEST(KolumnyWierszaRoku, KazdyZapisujacyZmieniaTylkoSwojeKolumny) {
+  struct {
+    const char* nazwa;
+    KolumnyWierszaRoku kolumny;
+    const char *rejestr, *ksiega;
+    std::array<int, 22> rok;
+  } przypadki[] = {
+      {"wszystkie, zakup w księdze",
+       kKolumnyRokuWszystkie,
+       "Z",
+       "K",
+       {999,  998,  997,  996,  995,  994,  993,  992,  991,  990, 989, 988,  //
+        1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022}},
+      {"archiwum faktur, sprzedaż w księdze",
+       kKolumnyRokuArchiwumFaktur,
+       "S",
+       "K",
+       {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012,  //
+        1013, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}},
+      {"archiwum faktur, sprzedaż poza księgą",
+       kKolumnyRokuArchiwumFaktur,
+       "S",
+       "_",
+       {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012,  //
+        1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}},
+      {"marża, sprzedaż w księdze", kKolumnyRokuMarzy, "S", "K", {1000, 1000, 1000, 1000, 1000,
+                                                                  1000, 1000, 1000, 1000, 1000,
+                                                                  1000, 1000,  //
+                                                                  1013, 1014, 1000, 1016, 1017,
+                                                                  1000, 1000, 1020, 1000, 1000}},
+      {"PCC, w księdze", kKolumnyRokuPcc, "_", "K", {1000, 1000, 1000, 1000, 1000, 1000,
+                                                     1000, 1000, 1000, 1000, 1000, 1000,  //
+                                                     1000, 1000, 1000, 1016, 1000, 1000,
+                                                     1000, 1000, 1000, 1000}},
+      {"PCC, najem", kKolumnyRokuPcc, "_", "N", {1000, 1000, 1000, 1000, 1000, 1000,
+                                                 1000, 1000, 1000, 1000, 1000, 1000,  //
+                                                 1000, 1000, 1000, 1016, 1000, 1000,
+                                                 1000, 1000, 1000, 1000}},
+      {"PCC, poza księgą", kKolumnyRokuPcc, "_", "_", {1000, 1000, 1000, 1000, 1000, 1000,
+                                                       1000, 1000, 1000, 1000, 1000, 1000,  //
+                                                       1000, 1000, 1000, 1000, 1000, 1000,
+                                                       1000, 1000, 1000, 1000}},
+  };
+  const auto nazwaKolumny = [](int i) { return i < 12 ? kPolaVat[i] : kPolaKsiegi[i - 12]; };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ksiega_test::TabeleKsiegi t;
+    t.bRok.edit();
+    for (int i = 0; i < 22; ++i) t.bRok.fieldByName(nazwaKolumny(i)).setAsString("1000");
+    t.bRok.post();
+    t.bMiesiac.append();
+    t.bMiesiac.fieldByName("REJESTR_SZ").setAsString(p.rejestr);
+    t.bMiesiac.fieldByName("REJESTR_KP").setAsString(p.ksiega);
+    for (int i = 0; i < 22; ++i)
+      t.bMiesiac.fieldByName(nazwaKolumny(i)).setAsString(std::to_string(i + 1));
+    t.bMiesiac.post();
+    RoznicaSumMiesiaca roznica(p.kolumny);
+    roznica.dodaj(t.bMiesiac);
+    roznica.zapisz(t.bRok);
+    for (int i = 0; i < 22; ++i)
+      EXPECT_EQ(t.rok(nazwaKolumny(i)), core::Currency::fromUnits(p.rok[i])) << nazwaKolumny(i);
+  }
+  EXPECT_EQ(kolumnyWierszaRoku({"ZAKUP1", "KWOTA_V22"}), KolumnyWierszaRoku(0b1000000000000010));
+  EXPECT_THROW(kolumnyWierszaRoku({"KWOTA_NETT"}), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+// The walk over a VAT period's month tables: the carried rows of the month before, every row
+// of the earlier months of a quarter, the own rows of its last month; a missing or damaged
+// table said month by month.
+#include "data/okres_vat.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixtures/temp_folder.h"
+#include "platform/dbase/schema.h"
+
+namespace {
+
+struct Wiersz {
+  const char *numer, *okres;
+};
+
+void miesiac(const fixtures::TempFolder& f, const std::string& plik,
+             std::initializer_list<Wiersz> wiersze) {
+  db::createTable(f.file(plik), {db::FieldDef::character("NR_FAKTURY", 10),
+                                 db::FieldDef::character("REJESTR_TN", 1)});
+  db::Table t;
+  t.setFolder(f.path());
+  t.setTableName(plik);
+  t.open();
+  for (const Wiersz& w : wiersze) {
+    t.append();
+    t.fieldByName("NR_FAKTURY").setAsString(w.numer);
+    t.fieldByName("REJESTR_TN").setAsString(w.okres);
+    t.post();
+  }
+  t.close();
+}
+
+struct Przebieg {
+  std::vector<std::string> wiersze;
+  std::vector<int> czytane;
+  std::vector<std::pair<int, OdczytMiesiacaVat>> odczyty;
+};
+
+Przebieg przejdz(const fixtures::TempFolder& f, const std::string& rok, int pierwszy, int ostatni) {
+  Przebieg p;
+  db::Table t("bBazaPomoc");
+  CzytanieOkresuVat c;
+  c.wiersze = [&p](db::Table& m) -> std::function<void()> {
+    db::Field* numer = &m.fieldByName("NR_FAKTURY");
+    return [&p, numer] { p.wiersze.push_back(numer->asString()); };
+  };
+  c.czytanyMiesiac = [&p](int m) { p.czytane.push_back(m); };
+  c.odczytany = [&p](const MiesiacOkresuVat& m, OdczytMiesiacaVat o) {
+    p.odczyty.push_back({m.miesiac, o});
+  };
+  czytajOkresVat(t, f.path(), rok, pierwszy, ostatni, c);
+  return p;
+}
+
+using O = OdczytMiesiacaVat;
+
+TEST(OkresVat, KwartalCzytaPrzeniesioneWszystkieIWlasneOstatniegoMiesiaca) {
+  fixtures::TempFolder f("okres_vat");
+  miesiac(f, "GRU2011.dBF", {{"g-A", "A"}, {"g-N", "N"}, {"g-pusty", " "}});
+  miesiac(f, "STY2012.dBF", {{"s-A", "A"}, {"s-N", "N"}, {"s-X", "X"}});
+  miesiac(f, "LUT2012.dBF", {{"l-N", "N"}, {"l-pusty", " "}});
+  miesiac(f, "MAR2012.dBF", {{"m-A", "A"}, {"m-N", "N"}, {"m-pusty", " "}, {"m-X", "X"}});
+  miesiac(f, "CZE2012.dBF", {{"c-A", "A"}, {"c-N", "N"}});
+
+  const Przebieg q1 = przejdz(f, "2012", 1, 3);
+  EXPECT_EQ(q1.wiersze, (std::vector<std::string>{"g-N", "s-A", "s-N", "s-X", "l-N", "l-pusty",
+                                                  "m-A", "m-pusty"}));
+  EXPECT_EQ(q1.czytane, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(
+      q1.odczyty,
+      (std::vector<std::pair<int, O>>{
+          {12, O::Przeczytany}, {1, O::Przeczytany}, {2, O::Przeczytany}, {3, O::Przeczytany}}));
+
+  // The second quarter: March carries its "N" rows, April and May have no table.
+  const Przebieg q2 = przejdz(f, "2012", 4, 6);
+  EXPECT_EQ(q2.wiersze, (std::vector<std::string>{"m-N", "c-A"}));
+  EXPECT_EQ(q2.czytane, (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(q2.odczyty,
+            (std::vector<std::pair<int, O>>{
+                {3, O::Przeczytany}, {4, O::BrakPliku}, {5, O::BrakPliku}, {6, O::Przeczytany}}));
+
+  // A month of its own: only its own rows and the month before's carried ones.
+  const Przebieg luty = przejdz(f, "2012", 2, 2);
+  EXPECT_EQ(luty.wiersze, (std::vector<std::string>{"s-N", "l-pusty"}));
+}
+
+TEST(OkresVat, UszkodzonaTabelaPomijanaANastepneCzytane) {
+  fixtures::TempFolder f("okres_vat");
+  miesiac(f, "GRU2011.dBF", {{"g-N", "N"}});
+  std::ofstream(f.file("STY2012.dBF")) << "to nie jest tabela";
+  miesiac(f, "LUT2012.dBF", {{"l-A", "A"}});
+  const Przebieg p = przejdz(f, "2012", 1, 2);
+  EXPECT_EQ(p.wiersze, (std::vector<std::string>{"g-N", "l-A"}));
+  EXPECT_EQ(p.odczyty, (std::vector<std::pair<int, O>>{
+                           {12, O::Przeczytany}, {1, O::Blad}, {2, O::Przeczytany}}));
+}
+
+// The condition the document browse puts into its queries picks the same rows.
+TEST(OkresVat, WarunekFiltruWybieraTeSameWiersze) {
+  fixtures::TempFolder f("okres_vat");
+  miesiac(f, "STY2012.dBF", {{"A", "A"}, {"N", "N"}, {"pusty", " "}, {"X", "X"}});
+  const struct {
+    WierszeOkresuVat wiersze;
+    std::vector<std::string> numery;
+  } przypadki[] = {
+      {WierszeOkresuVat::Wlasne, {"A", "pusty"}},
+      {WierszeOkresuVat::Przeniesione, {"N"}},
+      {WierszeOkresuVat::Wszystkie, {"A", "N", "pusty", "X"}},
+  };
+  for (const auto& p : przypadki) {
+    db::Table t;
+    t.setFolder(f.path());
+    t.setTableName("STY2012.dBF");
+    t.setFilter(warunekOkresuVat(p.wiersze));
+    t.setFiltered(true);
+    t.open();
+    std::vector<std::string> numery;
+    for (t.first(); !t.eof(); t.next()) numery.push_back(t.fieldByName("NR_FAKTURY").asString());
+    EXPECT_EQ(numery, p.numery) << warunekOkresuVat(p.wiersze);
+  }
+}
+
+}  // namespace

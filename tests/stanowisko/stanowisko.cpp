@@ -76,6 +76,20 @@ int zapiszDowodyKP(const std::string& folder, int liczba) {
   return 0;
 }
 
+// A table opened as a user opens it while another workstation holds it alone for a moment (a
+// posting that takes the month exclusively): "Powtórz" until it opens, for at most 30 seconds.
+void otworzPowtarzajac(db::Table& t) {
+  for (int proba = 0;; ++proba) {
+    try {
+      t.open();
+      return;
+    } catch (const db::Error&) {
+      if (proba >= 300) throw;
+      usleep(100 * 1000);
+    }
+  }
+}
+
 // The working invoice taken as the invoice command takes it: exclusively, after the engine's
 // wait for another workstation that has it; tried again, as the user answers the question.
 void otworzFaktureRobocza() {
@@ -229,7 +243,7 @@ int main(int argc, char** argv) {
       t->setFolder(folder);
       t->setTableName(nazwa);
     }
-    for (db::Table* t : {&bMiesiac, &bRok, &bKonfig, &bKontrahent}) t->open();
+    for (db::Table* t : {&bMiesiac, &bRok, &bKonfig, &bKontrahent}) otworzPowtarzajac(*t);
     bRok.setRecNo(3);
     const TabeleDokumentu tabele{bMiesiac, bRok, bKonfig, bRozrachunki, bKasa, bKontrahent};
     RoznicaSumMiesiaca roznica;

@@ -457,6 +457,109 @@ TEST(DbaseUnitOfWork, JournalKeptWhileTheTablesStayOpenAndRemovedWithThem) {
   EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 12);
 }
 
+namespace {
+
+// The names of the journals in the folder.
+std::vector<std::string> journalNames(const fixtures::TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+    if (e.path().filename().string().rfind("unit-", 0) == 0)
+      names.push_back(e.path().filename().string());
+  return names;
+}
+
+}  // namespace
+
+// The journal prepared at the company's opening is the one the first unit writes, with the
+// flushes of a later unit (no folder flush); a child made by fork neither uses nor removes it,
+// and another program takes it for a live writer's. It outlives the tables that close and goes
+// when the company is let go.
+TEST(DbaseUnitOfWork, JournalPreparedAtTheOpeningServesTheFirstUnitAndLivesWithTheCompany) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  ASSERT_TRUE(db::prepareJournal(folder.path()));
+  ASSERT_TRUE(db::prepareJournal(folder.path()));  // once for the folder
+  const std::vector<std::string> prepared = journalNames(folder);
+  ASSERT_EQ(prepared.size(), 1u);
+  pid_t child = spawn([&] {
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "w potomku");
+    unit.lockRows({{&t.a, 2}});
+    renameRow(t.a, 2, "Potomek");
+    unit.commit();
+    if (journalNames(folder).size() != 2) _exit(3);  // its own beside its parent's
+  });
+  EXPECT_EQ(exitCode(child), 0);
+  EXPECT_EQ(journalNames(folder), prepared);
+  {
+    Tables t(folder);
+    const std::uint64_t before = db::flushCount();
+    db::UnitOfWork unit(folder.path(), "pierwszy zapis");
+    unit.lockRows({{&t.a, 1}, {&t.b, 1}});
+    renameRow(t.a, 1, "Raz");
+    t.b.setRecNo(1);
+    t.b.nextNumber("NR");
+    unit.commit();
+    // The journal, the two tables and the journal made void.
+    EXPECT_EQ(db::flushCount() - before, 4u);
+    EXPECT_EQ(journalNames(folder), prepared);
+  }
+  pid_t other = spawn([&] {
+    if (!db::recoverUnits(folder.path()).empty()) _exit(3);
+    Tables mine(folder);
+    db::UnitOfWork unit(folder.path(), "gdzie indziej");
+    unit.lockRows({{&mine.b, 1}});
+    mine.b.setRecNo(1);
+    mine.b.nextNumber("NR");
+    unit.commit();
+    if (!db::takeUnitsRecoveredAtWork().empty()) _exit(4);
+  });
+  EXPECT_EQ(exitCode(other), 0);
+  EXPECT_EQ(journalNames(folder), prepared);  // the tables closed, the company still open
+  db::releaseJournal(folder.path());
+  EXPECT_EQ(journals(folder), 0);
+  EXPECT_EQ(stateOf(folder).a, (std::vector<std::string>{"Raz", "Potomek"}));
+  Tables t(folder);
+  t.b.setRecNo(1);
+  EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 12);
+}
+
+// A folder that takes no new file (read-only, or its disk full) prepares no journal and
+// leaves nothing behind; its tables open and read as before.
+TEST(DbaseUnitOfWork, FolderTakingNoNewFilePreparesNoJournal) {
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full disk" : "read-only");
+    fixtures::TempFolder root;
+    const std::string disk = root.subfolder("dysk");
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+      GTEST_SKIP() << "a small file system cannot be mounted here (not root?)";
+    struct Unmount {
+      std::string at;
+      ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    makePeople(root, {{1, "Pierwszy", {}}}, "dysk/A.DBF");
+    if (full) {
+      std::ofstream filler(disk + "/zapas", std::ios::binary);
+      const std::string block(4096, 'z');
+      while (filler.write(block.data(), block.size()) && filler.flush()) {
+      }
+    } else {
+      ASSERT_EQ(mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    }
+    EXPECT_FALSE(db::prepareJournal(disk));
+    for (const auto& e : std::filesystem::directory_iterator(disk))
+      EXPECT_NE(e.path().filename().string().rfind("unit-", 0), 0u) << e.path();
+    db::Table a;
+    a.setFolder(disk);
+    a.setTableName("A.DBF");
+    a.setReadOnly(!full);
+    a.open();
+    EXPECT_EQ(column(a, "NAZWISKO"), std::vector<std::string>{"Pierwszy"});
+    a.close();
+    db::releaseJournal(disk);
+  }
+}
+
 // A unit killed after writing over a kept journal is rolled back alone: the entries of the
 // earlier, committed unit left past its own (here exactly after them) are not taken for its.
 TEST(DbaseUnitOfWork, KilledUnitInAKeptJournalUndoesNoneOfTheEarlierUnit) {
@@ -485,37 +588,45 @@ TEST(DbaseUnitOfWork, KilledUnitInAKeptJournalUndoesNoneOfTheEarlierUnit) {
   EXPECT_EQ(journals(folder), 0);
 }
 
-// A program that died between units left its kept journal void: the opening of the folder, or
-// a unit of another program on its way, removes it and tells of no rolled-back unit.
+// A program that died between units left its kept journal void, and one that died before its
+// first unit the journal it prepared: the opening of the folder, or a unit of another program
+// on its way, removes it and tells of no rolled-back unit.
 TEST(DbaseUnitOfWork, DeadProgramsKeptJournalIsRemovedUntold) {
-  for (const bool atWork : {false, true}) {
-    SCOPED_TRACE(atWork ? "by a unit at work" : "by the opening of the folder");
-    fixtures::TempFolder folder;
-    makeTables(folder);
-    pid_t child = spawn([&] {
-      Tables t(folder);
-      db::UnitOfWork unit(folder.path(), "zmiana");
-      posting(t, unit);
-      unit.commit();
-      _exit(0);  // the tables still open
-    });
-    ASSERT_EQ(exitCode(child), 0);
-    ASSERT_EQ(journals(folder), 1);
-    if (atWork) {
-      Tables t(folder);
-      db::UnitOfWork unit(folder.path(), "następna");
-      unit.lockRows({{&t.b, 1}});
-      t.b.setRecNo(1);
-      t.b.nextNumber("NR");
-      unit.commit();
-      EXPECT_TRUE(db::takeUnitsRecoveredAtWork().empty());
-    } else {
-      EXPECT_TRUE(db::recoverUnits(folder.path()).empty());
+  for (const bool prepared : {false, true})
+    for (const bool atWork : {false, true}) {
+      SCOPED_TRACE(atWork ? "by a unit at work" : "by the opening of the folder");
+      SCOPED_TRACE(prepared ? "prepared at the opening, no unit" : "kept after a unit");
+      fixtures::TempFolder folder;
+      makeTables(folder);
+      pid_t child = spawn([&] {
+        if (prepared) {
+          if (!db::prepareJournal(folder.path())) _exit(3);
+          _exit(0);
+        }
+        Tables t(folder);
+        db::UnitOfWork unit(folder.path(), "zmiana");
+        posting(t, unit);
+        unit.commit();
+        _exit(0);  // the tables still open
+      });
+      ASSERT_EQ(exitCode(child), 0);
+      ASSERT_EQ(journals(folder), 1);
+      const State expected = prepared ? kBefore : kAfter;
+      if (atWork) {
+        Tables t(folder);
+        db::UnitOfWork unit(folder.path(), "następna");
+        unit.lockRows({{&t.b, 1}});
+        t.b.setRecNo(1);
+        t.b.nextNumber("NR");
+        unit.commit();
+        EXPECT_TRUE(db::takeUnitsRecoveredAtWork().empty());
+      } else {
+        EXPECT_TRUE(db::recoverUnits(folder.path()).empty());
+      }
+      EXPECT_EQ(journals(folder), 0);
+      EXPECT_EQ(stateOf(folder).a, expected.a);
+      EXPECT_EQ(stateOf(folder).b, expected.b);
     }
-    EXPECT_EQ(journals(folder), 0);
-    EXPECT_EQ(stateOf(folder).a, kAfter.a);
-    EXPECT_EQ(stateOf(folder).b, kAfter.b);
-  }
 }
 
 // A kept journal that another program removed is not written again: nobody would find it.

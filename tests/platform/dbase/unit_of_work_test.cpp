@@ -3,13 +3,13 @@
 // the same rows in opposite orders without waiting for each other for ever.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -74,14 +74,42 @@ State stateOf(const fixtures::TempFolder& folder) {
 const State kBefore{{"Pierwszy", "Drugi"}, {"Licznik"}};
 const State kAfter{{"Zmieniony"}, {"Licznik", "Dopisany2"}};
 
+// The names of the journals in `folder`.
+std::vector<std::string> journalNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().filename().string().rfind("unit-", 0) == 0)
+      names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> journalNames(const fixtures::TempFolder& folder) {
+  return journalNames(folder.path());
+}
+
 int journals(const fixtures::TempFolder& folder) {
-  int n = 0;
-  if (DIR* d = opendir(folder.path().c_str())) {
-    while (dirent* e = readdir(d))
-      if (std::string(e->d_name).rfind("unit-", 0) == 0) ++n;
-    closedir(d);
+  return static_cast<int>(journalNames(folder).size());
+}
+
+// A file system of 256 KiB mounted at `at` for the scope; `mounted` false where this process
+// may not mount one (not root).
+struct SmallDisk {
+  std::string at;
+  bool mounted;
+  explicit SmallDisk(std::string folder)
+      : at(std::move(folder)), mounted(mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0) {}
+  ~SmallDisk() {
+    if (mounted) umount2(at.c_str(), MNT_DETACH);
   }
-  return n;
+};
+
+// Fills the disk of `folder` to its last block.
+void fillDisk(const std::string& folder) {
+  std::ofstream filler(folder + "/zapas", std::ios::binary);
+  const std::string block(4096, 'z');
+  while (filler.write(block.data(), block.size()) && filler.flush()) {
+  }
 }
 
 }  // namespace
@@ -457,19 +485,6 @@ TEST(DbaseUnitOfWork, JournalKeptWhileTheTablesStayOpenAndRemovedWithThem) {
   EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 12);
 }
 
-namespace {
-
-// The names of the journals in the folder.
-std::vector<std::string> journalNames(const fixtures::TempFolder& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder.path()))
-    if (e.path().filename().string().rfind("unit-", 0) == 0)
-      names.push_back(e.path().filename().string());
-  return names;
-}
-
-}  // namespace
-
 // The journal prepared at the company's opening is the one the first unit writes, with the
 // flushes of a later unit (no folder flush); a child made by fork neither uses nor removes it,
 // and another program takes it for a live writer's. It outlives the tables that close and goes
@@ -531,24 +546,15 @@ TEST(DbaseUnitOfWork, FolderTakingNoNewFilePreparesNoJournal) {
     SCOPED_TRACE(full ? "full disk" : "read-only");
     fixtures::TempFolder root;
     const std::string disk = root.subfolder("dysk");
-    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
-      GTEST_SKIP() << "a small file system cannot be mounted here (not root?)";
-    struct Unmount {
-      std::string at;
-      ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
-    } unmount{disk};
+    const SmallDisk small(disk);
+    if (!small.mounted) GTEST_SKIP() << "a small file system cannot be mounted here (not root?)";
     makePeople(root, {{1, "Pierwszy", {}}}, "dysk/A.DBF");
-    if (full) {
-      std::ofstream filler(disk + "/zapas", std::ios::binary);
-      const std::string block(4096, 'z');
-      while (filler.write(block.data(), block.size()) && filler.flush()) {
-      }
-    } else {
+    if (full)
+      fillDisk(disk);
+    else
       ASSERT_EQ(mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
-    }
     EXPECT_FALSE(db::prepareJournal(disk));
-    for (const auto& e : std::filesystem::directory_iterator(disk))
-      EXPECT_NE(e.path().filename().string().rfind("unit-", 0), 0u) << e.path();
+    EXPECT_TRUE(journalNames(disk).empty());
     db::Table a;
     a.setFolder(disk);
     a.setTableName("A.DBF");
@@ -973,20 +979,11 @@ TEST(DbaseUnitOfWork, JournalNamedApartFromAnEarlierReleasesWhoseJournalsStillRo
 TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
   fixtures::TempFolder root;
   const std::string disk = root.subfolder("dysk");
-  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
-    GTEST_SKIP() << "a small file system cannot be mounted here (not root?)";
-  struct Unmount {
-    std::string at;
-    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
-  } unmount{disk};
+  const SmallDisk small(disk);
+  if (!small.mounted) GTEST_SKIP() << "a small file system cannot be mounted here (not root?)";
   makePeople(root, {{1, "Pierwszy", {}}, {2, "Drugi", {}}}, "dysk/A.DBF");
   makePeople(root, {{10, "Licznik", {}}}, "dysk/B.DBF");
-  const auto journalsThere = [&] {
-    int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(disk))
-      if (e.path().filename().string().rfind("unit-", 0) == 0) ++n;
-    return n;
-  };
+  const auto journalsThere = [&] { return journalNames(disk).size(); };
   db::Table a, b;
   for (auto [t, name] : {std::pair{&a, "A.DBF"}, std::pair{&b, "B.DBF"}}) {
     t->setFolder(disk);
@@ -1003,13 +1000,8 @@ TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
     unit.commit();
   };
   save("Raz", 0);
-  ASSERT_EQ(journalsThere(), 1);
-  {
-    std::ofstream filler(disk + "/zapas", std::ios::binary);
-    const std::string block(4096, 'z');
-    while (filler.write(block.data(), block.size()) && filler.flush()) {
-    }
-  }
+  ASSERT_EQ(journalsThere(), 1u);
+  fillDisk(disk);
   try {
     save("Zbyt wiele", 400);
     ADD_FAILURE() << "the table grew on a full disk";
@@ -1019,7 +1011,7 @@ TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
   // The window that failed to save closes its tables and opens them again for the next one.
   a.close();
   b.close();
-  EXPECT_EQ(journalsThere(), 1);
+  EXPECT_EQ(journalsThere(), 1u);
   a.open();
   b.open();
   save("Dwa", 0);
@@ -1028,7 +1020,7 @@ TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
   EXPECT_EQ(b.fieldByName("NR").asInteger(), 12);
   a.close();
   b.close();
-  EXPECT_EQ(journalsThere(), 1);
+  EXPECT_EQ(journalsThere(), 1u);
   // A journal that cannot be made names the disk full too (a child keeps none of its own).
   pid_t child = spawn([&] {
     a.open();

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/katalog.h"
@@ -92,31 +92,45 @@ Pliki& pliki() {
   return p;
 }
 
+// The processor time this process has used, in ms: on a loaded machine it swings less than
+// the time on the clock.
+double czasProcesora() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Czasy {
+  double przeglad = 0, przegladProcesora = 0, przejscie = 0;  // ms
+};
+
 // One overview of the year's trainings of `zrodlo` into the work table `skolenie` in `folder`,
-// and one walk of `zrodlo` beside it, in the order `najpierwPrzeglad` says; their times in ms.
-std::pair<double, double> przegladIPrzejscie(db::Table& skolenie, db::Table& zrodlo,
-                                             const std::string& folder, bool najpierwPrzeglad) {
+// and one walk of `zrodlo` beside it, in the order `najpierwPrzeglad` says.
+Czasy przegladIPrzejscie(db::Table& skolenie, db::Table& zrodlo, const std::string& folder,
+                         bool najpierwPrzeglad) {
   using Zegar = std::chrono::steady_clock;
   WyborSzkolen w;
   w.od = core::Date::fromYmd(2012, 1, 1);
   w.do_ = core::Date::fromYmd(2012, 12, 31);
-  double przeglad = 0, przejscie = 0;
+  Czasy c;
   for (int k = 0; k < 2; ++k) {
     const auto t0 = Zegar::now();
     if ((k == 0) == najpierwPrzeglad) {
+      const double p0 = czasProcesora();
       utworzTabeleSkolenia(skolenie, folder);
       benchmark::DoNotOptimize(wypelnijTabeleSkolenia(skolenie, zrodlo, w));
       skolenie.close();
-      przeglad = std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
+      c.przegladProcesora = czasProcesora() - p0;
+      c.przeglad = std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
     } else {
       int n = 0;
       for (zrodlo.first(); !zrodlo.eof(); zrodlo.next())
         n += static_cast<int>(zrodlo.fieldByName("NrPracowni").asInteger());
       benchmark::DoNotOptimize(n);
-      przejscie = std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
+      c.przejscie = std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
     }
   }
-  return {przeglad, przejscie};
+  return c;
 }
 
 // The argument that makes this program run the overviews of a fresh process (see below).
@@ -125,15 +139,15 @@ constexpr int kPrzegladyProcesu = 4;
 
 // In a process of its own, started for it: kPrzegladyProcesu overviews of the training file in
 // `folder`, each in turn with a walk of it (the overview first in the first pair), their times
-// printed in pairs.
+// printed a line each.
 int przegladyProcesu(const std::string& folder) {
   db::Table szkolenia{"bSzkolenia"}, skolenie{"bBazaPomoc"};
   szkolenia.setFolder(folder);
   szkolenia.setTableName("LPSZKOLE.dBF");
   szkolenia.open();
   for (int i = 0; i < kPrzegladyProcesu; ++i) {
-    const auto [przeglad, przejscie] = przegladIPrzejscie(skolenie, szkolenia, folder, i % 2 == 0);
-    std::printf("%f %f\n", przeglad, przejscie);
+    const Czasy c = przegladIPrzejscie(skolenie, szkolenia, folder, i % 2 == 0);
+    std::printf("%f %f %f\n", c.przeglad, c.przegladProcesora, c.przejscie);
   }
   return 0;
 }
@@ -149,20 +163,22 @@ void BM_PrzegladSzkolenWobecPrzejscia(benchmark::State& state) {
   }
   const std::string polecenie = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
                                 "' " + kNowyProces + " '" + p.folder + "'";
-  std::vector<double> pierwsze, pozniejsze, przejscia;
+  std::vector<double> pierwsze, pozniejsze, pierwszeProcesora, pozniejszeProcesora, przejscia;
   for (auto _ : state) {
     FILE* proces = popen(polecenie.c_str(), "r");
     if (!proces) {
       state.SkipWithError("the overviews' process could not be started");
       return;
     }
-    double przeglad = 0, przejscie = 0;
+    Czasy c;
     double czas = 0;
-    for (int i = 0;
-         i < kPrzegladyProcesu && std::fscanf(proces, "%lf %lf", &przeglad, &przejscie) == 2; ++i) {
-      (i == 0 ? pierwsze : pozniejsze).push_back(przeglad);
-      przejscia.push_back(przejscie);
-      czas += przeglad + przejscie;
+    for (int i = 0; i < kPrzegladyProcesu && std::fscanf(proces, "%lf %lf %lf", &c.przeglad,
+                                                         &c.przegladProcesora, &c.przejscie) == 3;
+         ++i) {
+      (i == 0 ? pierwsze : pozniejsze).push_back(c.przeglad);
+      (i == 0 ? pierwszeProcesora : pozniejszeProcesora).push_back(c.przegladProcesora);
+      przejscia.push_back(c.przejscie);
+      czas += c.przeglad + c.przejscie;
     }
     const int wynik = pclose(proces);
     if (wynik != 0 || pierwsze.empty()) {
@@ -181,6 +197,12 @@ void BM_PrzegladSzkolenWobecPrzejscia(benchmark::State& state) {
   state.counters["later_ms"] = pozniej;
   state.counters["walk_ms"] = przejscie;
   state.counters["first_per_later"] = pozniej > 0 ? pierwszy / pozniej : 0;
+  const double pierwszyProcesora = mediana(pierwszeProcesora),
+               pozniejProcesora = mediana(pozniejszeProcesora);
+  state.counters["first_cpu_ms"] = pierwszyProcesora;
+  state.counters["later_cpu_ms"] = pozniejProcesora;
+  state.counters["first_per_later_cpu"] =
+      pozniejProcesora > 0 ? pierwszyProcesora / pozniejProcesora : 0;
   state.counters["later_per_walk"] = przejscie > 0 ? pozniej / przejscie : 0;
 }
 BENCHMARK(BM_PrzegladSzkolenWobecPrzejscia)

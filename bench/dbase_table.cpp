@@ -1,12 +1,14 @@
 // The table engine against its baselines: a full scan of a wide month-like table summing one
 // amount against plain read() of the same file and against SQLite summing the same column,
 // findKey as the table grows (random keys and keys that are there), opening an indexed table,
-// and appending many records in one command. The closing table gives the ratios of this run.
+// the walks of a file not yet mapped, and appending many records in one command. The closing
+// table gives the ratios of this run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -104,9 +106,8 @@ void BM_ReadFileBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFileBaseline)->Unit(benchmark::kMillisecond);
 
-// Passes within one open after the first ones: the file's first two walks in this process read
-// it in chunks, the third touches the mapping's pages, and the passes measured read them in
-// place.
+// Passes within one open after the first ones: the file's first walk in this process fills
+// the page tables of its mapping, and the passes measured read it in place.
 void BM_ScanTable(benchmark::State& state) {
   const std::string path = makeWide("SCAN.DBF", 200000);
   db::Table t;
@@ -186,8 +187,8 @@ BENCHMARK(BM_SqliteSum)->Unit(benchmark::kMillisecond);
 
 // What a report does: open the table, walk it once summing an amount, close it; SQLite the same
 // with a fresh connection each time. The mapping of the closed table stays for the next open,
-// so after the file's first walks (in chunks, then one touching the pages) the opens read it
-// in place.
+// so after the file's first walk (which fills the mapping's page tables) the opens read it in
+// place with nothing more to fill.
 // Opens the table at `path`, walks it once summing its first amount and closes it.
 void scanOnce(const std::string& path) {
   db::Table t;
@@ -311,6 +312,55 @@ BENCHMARK(BM_OpenTwoTagsAgainstScan)
     ->ArgName("rows")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The walks of a file this process has not mapped yet, one after another within one open:
+// the first fills the page tables of the mapping as it goes, the later ones find them filled.
+// Each iteration walks a fresh copy of the wide table (a new file, its pages in the system's
+// cache as the copy left them), kWalks times, each walk timed on its own; the first, the
+// second and the third walk are reported against the median of the later ones of the same
+// iteration.
+void BM_WalksOfAFreshFile(benchmark::State& state) {
+  constexpr int kWalks = 6;
+  const std::string path = makeWide("SCAN.DBF", 200000);
+  const std::string copy = benchFolder() + "/WALKS.DBF";
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> ratios[3], later;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(copy);
+    std::filesystem::copy_file(path, copy);
+    state.ResumeTiming();
+    {
+      db::Table t;
+      t.setTableName(copy);
+      t.open();
+      db::Field& amount = t.fieldByName("KWOTA0");
+      double took[kWalks];
+      for (double& walk : took) {
+        const auto start = Clock::now();
+        long long sum = 0;
+        for (t.first(); !t.eof(); t.next()) sum += amount.asCurrency().raw();
+        benchmark::DoNotOptimize(sum);
+        walk = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      }
+      std::vector<double> rest(took + 3, took + kWalks);
+      std::sort(rest.begin(), rest.end());
+      const double median = rest[rest.size() / 2];
+      for (int k = 0; k < 3; ++k) ratios[k].push_back(median > 0 ? took[k] / median : 0);
+      later.push_back(median);
+    }
+  }
+  std::filesystem::remove(copy);
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  };
+  state.counters["later_ms"] = median(later);
+  state.counters["first_per_later"] = median(ratios[0]);
+  state.counters["second_per_later"] = median(ratios[1]);
+  state.counters["third_per_later"] = median(ratios[2]);
+}
+BENCHMARK(BM_WalksOfAFreshFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Append100k(benchmark::State& state) {
   const bool exclusive = state.range(0) != 0;

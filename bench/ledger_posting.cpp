@@ -3,7 +3,8 @@
 // the open-item tables opened exclusively), saved in turn on one company, on the disk and in
 // memory; and a month fetch of 3 000 documents, each its own unit. The closing lines give the
 // medians and the ratio of this run. Beside them the same posting against SQLite in its
-// rollback-journal modes (DELETE and PERSIST) on the same disk, with the flushes each makes.
+// rollback-journal modes (DELETE and PERSIST) on the same disk, with the flushes each makes,
+// and the first save after the company's opening apart from the later ones.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <sqlite3.h>
@@ -24,6 +25,7 @@
 #include "maintenance/yT_kTran.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/table_file.h"
+#include "platform/dbase/unit_of_work.h"
 #include "wspolne.h"
 
 // Every flush to the disk SQLite makes is counted on its way to the C library. The engine
@@ -180,10 +182,8 @@ BENCHMARK(BM_SaveDocument)
 class SqliteCompany {
  public:
   SqliteCompany(const std::string& folder, const char* journalMode)
-      : path_(folder + "posting.sqlite") {
-    if (sqlite3_open(path_.c_str(), &db_) != SQLITE_OK) std::abort();
-    exec(std::string("PRAGMA journal_mode=") + journalMode);
-    exec("PRAGMA synchronous=FULL");
+      : path_(folder + "posting.sqlite"), journalMode_(journalMode) {
+    connect();
     exec("CREATE TABLE konfig(id INTEGER PRIMARY KEY, system_nr INTEGER)");
     exec(
         "CREATE TABLE miesiac(system_nr INTEGER, nr_faktury TEXT, ksiegowano INTEGER, "
@@ -200,21 +200,15 @@ class SqliteCompany {
     exec("INSERT INTO konfig VALUES(1, 1)");
     for (int i = 1; i <= 13; ++i)
       exec("INSERT INTO rok VALUES(" + std::to_string(i) + ", 0, 0, 0)");
-    prepare(&number_,
-            "UPDATE konfig SET system_nr = system_nr + 1 WHERE id = 1 "
-            "RETURNING system_nr - 1");
-    prepare(&document_,
-            "INSERT INTO miesiac VALUES(?, ?, 40983, 'S', 'K', 7, 'KOWAL', "
-            "'ul. Ozimska 19', 1000000, 220000, 1000000, 'P', 1220000)");
-    prepare(&item_, "INSERT INTO roz VALUES(?, ?, 7, 'KOWAL', 1220000, 1220000)");
-    prepare(&year_,
-            "UPDATE rok SET kwota_n22 = kwota_n22 + 1000000, "
-            "kwota_v22 = kwota_v22 + 220000, przychod1 = przychod1 + 1000000 "
-            "WHERE id = 3");
+    prepareStatements();
   }
-  ~SqliteCompany() {
-    for (sqlite3_stmt* s : {number_, document_, item_, year_}) sqlite3_finalize(s);
-    sqlite3_close(db_);
+  ~SqliteCompany() { disconnect(); }
+  // The database closed and opened again, its statements prepared (which reads its schema):
+  // the next save is the first of the connection.
+  void reopen() {
+    disconnect();
+    connect();
+    prepareStatements();
   }
   void save(int i) {
     exec("BEGIN IMMEDIATE");
@@ -240,7 +234,34 @@ class SqliteCompany {
   void prepare(sqlite3_stmt** s, const char* sql) {
     if (sqlite3_prepare_v2(db_, sql, -1, s, nullptr) != SQLITE_OK) std::abort();
   }
+  void connect() {
+    if (sqlite3_open(path_.c_str(), &db_) != SQLITE_OK) std::abort();
+    exec(std::string("PRAGMA journal_mode=") + journalMode_);
+    exec("PRAGMA synchronous=FULL");
+  }
+  void disconnect() {
+    for (sqlite3_stmt** s : {&number_, &document_, &item_, &year_}) {
+      sqlite3_finalize(*s);
+      *s = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+  void prepareStatements() {
+    prepare(&number_,
+            "UPDATE konfig SET system_nr = system_nr + 1 WHERE id = 1 "
+            "RETURNING system_nr - 1");
+    prepare(&document_,
+            "INSERT INTO miesiac VALUES(?, ?, 40983, 'S', 'K', 7, 'KOWAL', "
+            "'ul. Ozimska 19', 1000000, 220000, 1000000, 'P', 1220000)");
+    prepare(&item_, "INSERT INTO roz VALUES(?, ?, 7, 'KOWAL', 1220000, 1220000)");
+    prepare(&year_,
+            "UPDATE rok SET kwota_n22 = kwota_n22 + 1000000, "
+            "kwota_v22 = kwota_v22 + 220000, przychod1 = przychod1 + 1000000 "
+            "WHERE id = 3");
+  }
   std::string path_;
+  const char* journalMode_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt *number_ = nullptr, *document_ = nullptr, *item_ = nullptr, *year_ = nullptr;
 };
@@ -297,6 +318,85 @@ BENCHMARK(BM_SaveAgainstSqlite)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
+
+// The first save after the company is opened against the later ones, each beside SQLite's
+// first and later transactions after its database is opened, on the disk. Each iteration
+// opens the company as the program does (its tables, and, with prepared 1, this workstation's
+// journal made at the opening; with 0 the first save makes it, as in a folder that took no
+// new file at the opening) and saves kSaves documents, then closes it; SQLite opens its
+// database again and runs as many transactions. Which of the two goes first alternates. The
+// flushes of the first save and of a later one are counted.
+void BM_FirstSaveAfterOpening(benchmark::State& state) {
+  constexpr int kSaves = 3;
+  const bool prepared = state.range(0) == 1;
+  Company c;
+  db::Table* const held[] = {&c.m, &c.rok, &c.konfig, &c.roz, &c.kas, &c.kontrahent};
+  for (db::Table* t : held) t->close();
+  SqliteCompany lite(c.folder, state.range(1) == 0 ? "DELETE" : "PERSIST");
+  RoznicaSumMiesiaca difference;
+  std::vector<double> first, later, liteFirst, liteLater, opening;
+  long firstFlushes = 0, laterFlushes = 0;
+  using Clock = std::chrono::steady_clock;
+  const auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  int i = 0;
+  bool unitFirst = true;
+  for (auto _ : state) {
+    double took = 0;
+    for (int k = 0; k < 2; ++k) {
+      if ((k == 0) == unitFirst) {
+        const auto opened = Clock::now();
+        if (prepared) db::prepareJournal(c.folder);
+        for (db::Table* t : held) t->open();
+        opening.push_back(since(opened));
+        for (int n = 0; n < kSaves; ++n) {
+          const long flushesBefore = static_cast<long>(db::flushCount());
+          const auto start = Clock::now();
+          saveWithUnit(c, difference, ++i);
+          const double t = since(start);
+          (n == 0 ? first : later).push_back(t);
+          (n == 0 ? firstFlushes : laterFlushes) +=
+              static_cast<long>(db::flushCount()) - flushesBefore;
+          took += t;
+        }
+        for (db::Table* t : held) t->close();
+        db::releaseJournal(c.folder);
+      } else {
+        lite.reopen();
+        for (int n = 0; n < kSaves; ++n) {
+          const auto start = Clock::now();
+          lite.save(++i);
+          const double t = since(start);
+          (n == 0 ? liteFirst : liteLater).push_back(t);
+          took += t;
+        }
+      }
+    }
+    unitFirst = !unitFirst;
+    state.SetIterationTime(took);
+  }
+  const double f = median(first), l = median(later), lf = median(liteFirst), ll = median(liteLater);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["opening_ms"] = median(opening) * 1e3;
+  state.counters["first_ms"] = f * 1e3;
+  state.counters["later_ms"] = l * 1e3;
+  state.counters["first_per_later"] = l > 0 ? f / l : 0;
+  state.counters["first_flushes"] = n > 0 ? firstFlushes / n : 0;
+  state.counters["later_flushes"] = n > 0 ? laterFlushes / (n * (kSaves - 1)) : 0;
+  state.counters["sqlite_first_ms"] = lf * 1e3;
+  state.counters["sqlite_later_ms"] = ll * 1e3;
+  state.counters["first_per_sqlite"] = lf > 0 ? f / lf : 0;
+  state.counters["later_per_sqlite"] = ll > 0 ? l / ll : 0;
+}
+BENCHMARK(BM_FirstSaveAfterOpening)
+    ->ArgNames({"prepared", "persist"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
 
 // A save of an unpaid document on a company whose open-item table already holds `items`
 // items, kept open across the saves as a window holding it keeps it; in memory, so that the
@@ -429,6 +529,21 @@ int main(int argc, char** argv) {
           "(%.1f flushes), ratio %5.2f\n",
           counter(*run, "unit_ms"), counter(*run, "unit_flushes"), mode, counter(*run, "sqlite_ms"),
           counter(*run, "sqlite_flushes"), counter(*run, "ratio"));
+  const std::pair<const char*, const char*> firsts[] = {
+      {"BM_FirstSaveAfterOpening/prepared:1/persist:0",
+       "journal made at the opening, SQLite DELETE"},
+      {"BM_FirstSaveAfterOpening/prepared:1/persist:1",
+       "journal made at the opening, SQLite PERSIST"},
+      {"BM_FirstSaveAfterOpening/prepared:0/persist:0",
+       "journal made by the first save, SQLite DELETE"}};
+  for (const auto& [name, how] : firsts)
+    if (const auto* run = reporter.find(name))
+      std::printf(
+          "First save after opening (%s): %7.3f ms (%.1f flushes), later %7.3f ms (%.1f flushes), "
+          "first/later %5.2f; against SQLite's first %5.2f, later %5.2f\n",
+          how, counter(*run, "first_ms"), counter(*run, "first_flushes"), counter(*run, "later_ms"),
+          counter(*run, "later_flushes"), counter(*run, "first_per_later"),
+          counter(*run, "first_per_sqlite"), counter(*run, "later_per_sqlite"));
   if (const auto* run = reporter.find("BM_MonthFetch/3000"))
     std::printf("Month fetch of 3 000 documents: %.0f ms a fetch (mean of %lld)\n",
                 run->GetAdjustedRealTime(), static_cast<long long>(run->iterations));

@@ -1,13 +1,18 @@
-// The training overview built from a training file of 20 000 trainings (the work table
+// The training overview built from a training file of 200 000 trainings (the work table
 // SKOLENIE created, every training of the year appended with its sort keys) and a work
 // certificate's lines from 5 000 leave and sickness entries of one person read from their
 // files, each against a plain walk over the same source table as the baseline of this run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/katalog.h"
 #include "personnel/dokumenty_kadr.h"
@@ -16,7 +21,7 @@
 
 namespace {
 
-constexpr int kSzkolenia = 20000;
+constexpr int kSzkolenia = 200000;
 constexpr int kWpisy = 5000;
 
 std::string nowyFolder() {
@@ -87,40 +92,123 @@ Pliki& pliki() {
   return p;
 }
 
-// The training overview against one walk of the trainings it reads, the two timed in turn
-// within each iteration so that a load on the machine weighs on both alike; the first overview
-// of the process (the fixture's first use) is reported apart from the later ones.
-void BM_PrzegladSzkolenWobecPrzejscia(benchmark::State& state) {
+// The processor time this process has used, in ms: on a loaded machine it swings less than
+// the time on the clock.
+double czasProcesora() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Czasy {
+  double przeglad = 0, przegladProcesora = 0, przejscie = 0;  // ms
+};
+
+// One overview of the year's trainings of `zrodlo` into the work table `skolenie` in `folder`,
+// and one walk of `zrodlo` beside it, in the order `najpierwPrzeglad` says.
+Czasy przegladIPrzejscie(db::Table& skolenie, db::Table& zrodlo, const std::string& folder,
+                         bool najpierwPrzeglad) {
   using Zegar = std::chrono::steady_clock;
-  Pliki& p = pliki();
   WyborSzkolen w;
   w.od = core::Date::fromYmd(2012, 1, 1);
   w.do_ = core::Date::fromYmd(2012, 12, 31);
-  auto przeglad = [&] {
+  Czasy c;
+  for (int k = 0; k < 2; ++k) {
     const auto t0 = Zegar::now();
-    utworzTabeleSkolenia(p.skolenie, p.folder);
-    benchmark::DoNotOptimize(wypelnijTabeleSkolenia(p.skolenie, p.szkolenia, w));
-    p.skolenie.close();
-    return std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
-  };
-  const double pierwszy = przeglad();
-  double przegladMs = 0, przejscieMs = 0;
-  for (auto _ : state) {
-    const auto t0 = Zegar::now();
-    int n = 0;
-    for (p.szkolenia.first(); !p.szkolenia.eof(); p.szkolenia.next())
-      n += static_cast<int>(p.szkolenia.fieldByName("NrPracowni").asInteger());
-    benchmark::DoNotOptimize(n);
-    przejscieMs += std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
-    przegladMs += przeglad();
+    if ((k == 0) == najpierwPrzeglad) {
+      const double p0 = czasProcesora();
+      utworzTabeleSkolenia(skolenie, folder);
+      benchmark::DoNotOptimize(wypelnijTabeleSkolenia(skolenie, zrodlo, w));
+      skolenie.close();
+      c.przegladProcesora = czasProcesora() - p0;
+      c.przeglad = std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
+    } else {
+      int n = 0;
+      for (zrodlo.first(); !zrodlo.eof(); zrodlo.next())
+        n += static_cast<int>(zrodlo.fieldByName("NrPracowni").asInteger());
+      benchmark::DoNotOptimize(n);
+      c.przejscie = std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
+    }
   }
-  const double k = static_cast<double>(state.iterations());
-  state.counters["first_ms"] = pierwszy;
-  state.counters["later_ms"] = przegladMs / k;
-  state.counters["walk_ms"] = przejscieMs / k;
-  state.counters["later_per_walk"] = przejscieMs > 0 ? przegladMs / przejscieMs : 0;
+  return c;
 }
-BENCHMARK(BM_PrzegladSzkolenWobecPrzejscia)->Unit(benchmark::kMillisecond);
+
+// The argument that makes this program run the overviews of a fresh process (see below).
+constexpr const char* kNowyProces = "--przeglad-w-nowym-procesie";
+constexpr int kPrzegladyProcesu = 4;
+
+// In a process of its own, started for it: kPrzegladyProcesu overviews of the training file in
+// `folder`, each in turn with a walk of it (the overview first in the first pair), their times
+// printed a line each.
+int przegladyProcesu(const std::string& folder) {
+  db::Table szkolenia{"bSzkolenia"}, skolenie{"bBazaPomoc"};
+  szkolenia.setFolder(folder);
+  szkolenia.setTableName("LPSZKOLE.dBF");
+  szkolenia.open();
+  for (int i = 0; i < kPrzegladyProcesu; ++i) {
+    const Czasy c = przegladIPrzejscie(skolenie, szkolenia, folder, i % 2 == 0);
+    std::printf("%f %f %f\n", c.przeglad, c.przegladProcesora, c.przejscie);
+  }
+  return 0;
+}
+
+// The training overview against one walk of the trainings it reads, the two timed in turn
+// within each iteration so that a load on the machine weighs on both alike. The first overview
+// of a process is reported apart from the later ones: each iteration starts this program
+// afresh for kPrzegladyProcesu overviews of the same file (the file in the system's cache, as
+// the walks of this process left it).
+void BM_PrzegladSzkolenWobecPrzejscia(benchmark::State& state) {
+  Pliki& p = pliki();
+  for (p.szkolenia.first(); !p.szkolenia.eof(); p.szkolenia.next()) {
+  }
+  const std::string polecenie = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                                "' " + kNowyProces + " '" + p.folder + "'";
+  std::vector<double> pierwsze, pozniejsze, pierwszeProcesora, pozniejszeProcesora, przejscia;
+  for (auto _ : state) {
+    FILE* proces = popen(polecenie.c_str(), "r");
+    if (!proces) {
+      state.SkipWithError("the overviews' process could not be started");
+      return;
+    }
+    Czasy c;
+    double czas = 0;
+    for (int i = 0; i < kPrzegladyProcesu && std::fscanf(proces, "%lf %lf %lf", &c.przeglad,
+                                                         &c.przegladProcesora, &c.przejscie) == 3;
+         ++i) {
+      (i == 0 ? pierwsze : pozniejsze).push_back(c.przeglad);
+      (i == 0 ? pierwszeProcesora : pozniejszeProcesora).push_back(c.przegladProcesora);
+      przejscia.push_back(c.przejscie);
+      czas += c.przeglad + c.przejscie;
+    }
+    const int wynik = pclose(proces);
+    if (wynik != 0 || pierwsze.empty()) {
+      state.SkipWithError("the overviews' process failed");
+      return;
+    }
+    state.SetIterationTime(czas / 1e3);
+  }
+  const auto mediana = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  };
+  const double pierwszy = mediana(pierwsze), pozniej = mediana(pozniejsze),
+               przejscie = mediana(przejscia);
+  state.counters["first_ms"] = pierwszy;
+  state.counters["later_ms"] = pozniej;
+  state.counters["walk_ms"] = przejscie;
+  state.counters["first_per_later"] = pozniej > 0 ? pierwszy / pozniej : 0;
+  const double pierwszyProcesora = mediana(pierwszeProcesora),
+               pozniejProcesora = mediana(pozniejszeProcesora);
+  state.counters["first_cpu_ms"] = pierwszyProcesora;
+  state.counters["later_cpu_ms"] = pozniejProcesora;
+  state.counters["first_per_later_cpu"] =
+      pozniejProcesora > 0 ? pierwszyProcesora / pozniejProcesora : 0;
+  state.counters["later_per_walk"] = przejscie > 0 ? pozniej / przejscie : 0;
+}
+BENCHMARK(BM_PrzegladSzkolenWobecPrzejscia)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PrzejscieSzkolen(benchmark::State& state) {
   db::Table& t = pliki().szkolenia;
@@ -169,4 +257,10 @@ BENCHMARK(BM_SwiadectwoPracy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], kNowyProces) == 0) return przegladyProcesu(argv[2]);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -33,6 +33,13 @@ namespace {
 
 bool firmaGotowa = false;
 bool bazyGlowne = false;
+// The company folder whose journal this workstation prepared at its opening.
+std::string folderDziennika;
+
+void zwolnijDziennik() {
+  if (!folderDziennika.empty()) db::releaseJournal(folderDziennika);
+  folderDziennika.clear();
+}
 
 // The working period and settings an opening writes, restored when it fails.
 class ZapisStanu {
@@ -86,12 +93,16 @@ void dokonczPrzerwaneOdtwarzanie(const std::string& folder) {
 }
 
 // A company just opened: held by this workstation, the postings of programs killed on the way
-// rolled back with the user told, and what dead writers left behind removed.
+// rolled back with the user told, and what dead writers left behind removed. Then the journal
+// of this workstation's saves is made, so that the first save costs what the later ones do
+// (a folder that takes no new file leaves it to the first save).
 void przejmijOtwartaFirme(const std::string& folder) {
   trzymajFirme(folder);
   pokazZapisyWycofaneWTrakciePracy();
   for (const std::string& komunikat : wycofajPrzerwaneZapisy(folder)) ui::info(komunikat);
   usunPozostawionePliki(folder);
+  if (folderDziennika != folder) zwolnijDziennik();
+  if (db::prepareJournal(folder)) folderDziennika = folder;
 }
 
 }  // namespace
@@ -148,6 +159,7 @@ void utworzModulyDanych() {
 }
 
 void zwolnijModulyDanych() {
+  zwolnijDziennik();
   zwolnijFirme();
   delete BazyRejestr;
   BazyRejestr = nullptr;

@@ -301,7 +301,7 @@ struct Table::Impl {
   bool forwardFrom(Pos& p, bool includeStart) {
     if (noRows()) return false;
     if (!active) {
-      // In record order: the walk reads the file in chunks (see TableFile::walkRecord).
+      // In record order: the walk reads the file in place (see TableFile::walkRecord).
       std::uint32_t r = includeStart ? p.recno : p.recno + 1;
       for (;;) {
         for (; r <= file->count(); ++r) {

@@ -136,8 +136,6 @@ bool onLocalDisk(int fd) {
 struct TableMapping {
   const char* data;
   size_t length;
-  // Walks of the file in chunks that reached the end while this mapping served it.
-  std::atomic<int> walks{0};
   // The page tables of bytes [0, populated) were filled by walks in place (SIZE_MAX: filling
   // is not to be tried).
   std::atomic<size_t> populated{0};
@@ -408,20 +406,16 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
   if (pendingFirst_ != 0 && recno >= pendingFirst_) return record(recno);
   const std::uint32_t rl = layout_.recordLength;
   if (map_) {
-    if (inPlace_ == map_ || mapping_->walks.load(std::memory_order_relaxed) >= kWalksInChunks) {
-      inPlace_ = map_;
-      // Within the stretch checked last and between two reads of the clock: the record as it
-      // is in place (as record() reads it).
-      const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
-      if (++sinceClock_ < kClockEvery && end - rl >= checkedFrom_ && end <= checkedTo_ &&
-          end <= mapLength_) {
-        const size_t ahead = end + 7 * static_cast<size_t>(rl);
-        if (ahead < mapLength_) __builtin_prefetch(map_ + ahead);
-        return map_ + (end - rl);
-      }
-      return walkInPlace(recno);
+    // Within the stretch checked last and between two reads of the clock: the record as it is
+    // in place (as record() reads it).
+    const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
+    if (++sinceClock_ < kClockEvery && end - rl >= checkedFrom_ && end <= checkedTo_ &&
+        end <= mapLength_) {
+      const size_t ahead = end + 7 * static_cast<size_t>(rl);
+      if (ahead < mapLength_) __builtin_prefetch(map_ + ahead);
+      return map_ + (end - rl);
     }
-    if (recno == count_) mapping_->walks.fetch_add(1, std::memory_order_relaxed);
+    return walkInPlace(recno);
   }
   const bool inChunk = recno >= walkFirst_ && recno < walkFirst_ + walkCount_;
   if (!inChunk || walkGeneration_ != shared_->writes.load(std::memory_order_acquire) ||

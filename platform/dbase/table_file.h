@@ -55,19 +55,18 @@ class TableFile {
   // has no cache), and ends a walk (see walkRecord).
   void dropCache();
 
-  // A walk in record order (first, next, ... to the end): record `recno` read from a chunk of
-  // the records that follow, read in one pread into a reused buffer, instead of from the
-  // mapping, whose first touch of each page costs more than the read. The chunk is read again
-  // when the walk leaves it, when kWalkFreshMs have passed since it was read (so a walk sees
-  // another workstation's change as late as that at most), and after a write of a record of
-  // the file by any open of this process, a lock or a refresh (dropCache). Until the next
+  // A walk in record order (first, next, ... to the end): record `recno` read in place from
+  // the file's mapping, whose page tables the walk fills ahead of it in one call per stretch
+  // (see walkInPlace), so that even the first walk of a file costs little more than the later
+  // ones. The mapping is shared by the file's opens in this process and outlives the last of
+  // them for a while (see the mapping's keeping in table_file.cpp), so a table opened, walked
+  // and closed again and again pays the filling once. A file that could not be mapped is read
+  // in chunks of the records that follow, in one pread into a reused buffer; the chunk is read
+  // again when the walk leaves it, when kWalkFreshMs have passed since it was read (so a walk
+  // sees another workstation's change as late as that at most), and after a write of a record
+  // of the file by any open of this process, a lock or a refresh (dropCache). Until the next
   // walkRecord, record() serves the record returned from the chunk too (the walk's reads of
-  // its fields); every other read is of the file as it is. Once walks of the file reached the
-  // end kWalksInChunks times while its mapping served, walks read the mapping in place, as a
-  // table scanned again and again is: once its pages are touched, reading them in place costs
-  // nothing. The mapping is shared by the file's opens in this process and outlives the last
-  // of them for a while (see the mapping's keeping in table_file.cpp), so a table opened,
-  // walked and closed again and again is read in place too.
+  // its fields); every other read is of the file as it is.
   const char* walkRecord(std::uint32_t recno);
   // Ends the walk: record() reads the file again.
   void endWalk() { walkAt_ = 0; }
@@ -160,7 +159,6 @@ class TableFile {
   static constexpr int kEditLockWaitMs = 1000;
   // How long a walk's chunk of records serves.
   static constexpr int kWalkFreshMs = 20;
-  static constexpr int kWalksInChunks = 2;
 
  private:
   void waitLock(std::int64_t start, std::int64_t length, const char* what);
@@ -228,8 +226,6 @@ class TableFile {
   size_t checkedTo_ = 0;
   std::int64_t checkedAt_ = 0;
   int sinceClock_ = 0;
-  // The mapping walks read in place (once walks of it reached the end kWalksInChunks times).
-  const char* inPlace_ = nullptr;
   void wroteRecord(std::uint32_t recno, const char* data, int from, int length);
 
   std::vector<char> cache_;

@@ -497,6 +497,58 @@ bool removed(int fd) {
   return fstat(fd, &st) != 0 || st.st_nlink == 0;
 }
 
+// Makes a new journal in `folder` holding `bytes` (written out with zeros to kKeptLength),
+// locked by this program; returns its descriptor and sets `path`. It is created under a
+// temporary name, locked and then renamed, so a journal seen under its own name is always
+// locked by its writer while the writer lives. Until its lock is taken it looks like one a
+// dead writer left: an opening of the company on another workstation may take its lock for a
+// moment, or remove it; then it is made again under a new name.
+int makeJournal(const std::string& folder, std::string bytes, std::string& path) {
+  std::string temp, named;
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    const std::string name = uniqueName();
+    temp = core::joinPath(folder, name + kTempSuffix);
+    named = core::joinPath(folder, name + kSuffix);
+    fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      const int error = errno;
+      throw Error(temp, std::string("Cannot create journal (") + std::strerror(error) + ")",
+                  writeFailureKind(error, ErrorKind::Write));
+    }
+    if (lockWhole(fd) && !removed(fd)) break;
+    ::close(fd);
+    fd = -1;
+    if (attempt == 4) throw Error(temp, "Cannot lock journal", ErrorKind::Write);
+  }
+  if (bytes.size() < kKeptLength) bytes.resize(kKeptLength, '\0');
+  try {
+    writeFully(fd, bytes, 0, temp);
+    if (std::rename(temp.c_str(), named.c_str()) != 0)
+      throw Error(temp, "Cannot name journal", ErrorKind::Write);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    ::close(fd);
+    throw;
+  }
+  path = named;
+  return fd;
+}
+
+// Makes a journal just named durable, content and name, before any table is written (a
+// journal whose rename was lost leaves table changes that nothing rolls back): its pages are
+// started towards the disk, the folder is flushed, then the journal. A power failure before
+// both are done finds the journal empty or cut short with no table changed yet; its
+// checksums leave out what did not reach the disk.
+void flushNewJournal(const std::string& folder, int fd, const std::string& path) {
+  FlushBatch journal;
+  countFlush();
+  journal.add(fd, true, path, "Cannot flush journal");
+  journal.start();
+  syncFolder(folder);
+  journal.wait();
+}
+
 std::string descriptionOf(const std::vector<Decoded>& entries) {
   return !entries.empty() && entries.front().kind == 'D' ? entries.front().name : std::string();
 }
@@ -521,7 +573,8 @@ void noteRecoveredAtWork(RecoveredUnit unit) {
 // holding its tables saves again and again), its journal is made void in place and kept,
 // still locked, for the program's next unit in the folder. Reusing it spares the creation, the
 // folder's flush and the growth of a new file. It is removed when the last of those tables
-// closes. Never destroyed: tables may close during the program's exit.
+// closes, or, when it was prepared for the company (prepareJournal), when the company is let go.
+// Never destroyed: tables may close during the program's exit.
 struct KeptJournal {
   std::string folder;
   std::string path;
@@ -535,11 +588,33 @@ struct KeptJournal {
 struct KeptJournals {
   std::mutex mutex;
   std::vector<KeptJournal> idle;
+  // The folders whose journal is kept for as long as the company stays open, whatever tables
+  // close (prepareJournal), with the program that asked: a child made by fork keeps none.
+  std::vector<std::pair<std::string, pid_t>> held;
 };
 
 KeptJournals& keptJournals() {
   static KeptJournals* k = new KeptJournals;
   return *k;
+}
+
+// A folder as the kept journals are told apart by: "/firma/" and "/firma" are one.
+std::string folderKey(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+// True when this program keeps its journal in `folder` while the company stays open (under
+// the list's lock).
+bool heldHere(const KeptJournals& all, const std::string& folder) {
+  return std::find(all.held.begin(), all.held.end(), std::pair{folderKey(folder), getpid()}) !=
+         all.held.end();
+}
+
+bool heldForCompany(const std::string& folder) {
+  KeptJournals& all = keptJournals();
+  std::lock_guard<std::mutex> hold(all.mutex);
+  return heldHere(all, folder);
 }
 
 // True when `path` still names the file open as `fd`.
@@ -559,12 +634,13 @@ void dropKept(const KeptJournal& k) {
 // gave to another file is dropped: nobody would find it.
 KeptJournal takeKept(const std::string& folder) {
   KeptJournals& all = keptJournals();
+  const std::string key = folderKey(folder);
   for (;;) {
     KeptJournal found;
     {
       std::lock_guard<std::mutex> hold(all.mutex);
       auto it = std::find_if(all.idle.begin(), all.idle.end(),
-                             [&](const KeptJournal& k) { return k.folder == folder; });
+                             [&](const KeptJournal& k) { return folderKey(k.folder) == key; });
       if (it == all.idle.end()) return found;
       found = std::move(*it);
       all.idle.erase(it);
@@ -896,9 +972,7 @@ void UnitOfWork::fileClosing(TableFile& file) {
 // (so the images of the rows a unit locked and the records it reserved go in one write and
 // one flush with the first change's own; in bulk mode the write alone
 // orders it before the table change, as far as a kill goes). The first write takes a journal
-// the program kept in the folder, or creates one under a temporary name, takes its lock and
-// renames it, so a journal seen under its own name is always locked by its writer while the
-// writer lives.
+// the program kept in the folder (or prepared at the company's opening), or makes one.
 void UnitOfWork::writeJournal() {
   if (written_ == entries_.size()) return;
   std::string bytes;
@@ -922,53 +996,9 @@ void UnitOfWork::writeJournal() {
   if ((journalFd_ < 0 ? 0 : journalEnd_) + static_cast<off_t>(bytes.size()) > kMaxJournalLength)
     throw Error(folder_, "The unit changes more than its journal holds", ErrorKind::Other);
   if (journalFd_ < 0) {
-    std::string temp, path;
-    int fd = -1;
-    // Until its lock is taken a new journal looks like one a dead writer left: an opening of
-    // the company on another workstation may take its lock for a moment, or remove it. Then
-    // it is made again under a new name; once locked here, nobody else touches it.
-    for (int attempt = 0; fd < 0; ++attempt) {
-      const std::string name = uniqueName();
-      temp = core::joinPath(folder_, name + kTempSuffix);
-      path = core::joinPath(folder_, name + kSuffix);
-      fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0) {
-        const int error = errno;
-        throw Error(temp, std::string("Cannot create journal (") + std::strerror(error) + ")",
-                    writeFailureKind(error, ErrorKind::Write));
-      }
-      if (lockWhole(fd) && !removed(fd)) break;
-      ::close(fd);
-      fd = -1;
-      if (attempt == 4) throw Error(temp, "Cannot lock journal", ErrorKind::Write);
-    }
     journalEnd_ = static_cast<off_t>(bytes.size());
-    if (bytes.size() < kKeptLength) bytes.resize(kKeptLength, '\0');
-    try {
-      writeFully(fd, bytes, 0, temp);
-      if (std::rename(temp.c_str(), path.c_str()) != 0)
-        throw Error(temp, "Cannot name journal", ErrorKind::Write);
-    } catch (...) {
-      ::unlink(temp.c_str());
-      ::close(fd);
-      throw;
-    }
-    journalFd_ = fd;
-    journalPath_ = path;
-    // Its content and its name must both outlive a power failure before any table is written
-    // (a journal whose rename was lost leaves table changes that nothing rolls back): the
-    // journal's pages are started towards the disk, the folder is flushed, then the journal,
-    // all before this returns. A power failure before both are done finds the journal empty
-    // or cut short with no table changed yet; its checksums leave out what did not reach the
-    // disk.
-    if (durability_ == Durability::Flushed) {
-      FlushBatch journal;
-      countFlush();
-      journal.add(fd, true, path, "Cannot flush journal");
-      journal.start();
-      syncFolder(folder_);
-      journal.wait();
-    }
+    journalFd_ = makeJournal(folder_, std::move(bytes), journalPath_);
+    if (durability_ == Durability::Flushed) flushNewJournal(folder_, journalFd_, journalPath_);
   } else {
     writeFully(journalFd_, bytes, journalEnd_, journalPath_);
     journalEnd_ += static_cast<off_t>(bytes.size());
@@ -1044,7 +1074,8 @@ void UnitOfWork::finish(bool removeJournal) {
     // power failure after another program took those records and saved over them would find
     // the unit's journal whole, and its rollback would write the unit's images over the other
     // program's saves. The journal does not grow, so the flush writes no metadata. The journal
-    // is kept while one of its tables stays open and removed otherwise; that removal need not
+    // is kept while one of its tables stays open, or the company it was prepared for (see
+    // prepareJournal), and removed otherwise; that removal need not
     // reach the disk, a void journal being removed untold. Only when the void line could not
     // be written is the removal itself flushed with the folder.
     bool voided = false;
@@ -1057,7 +1088,7 @@ void UnitOfWork::finish(bool removeJournal) {
         voided = fdatasync(journalFd_) == 0;
       }
     }
-    if (voided && !kept.tables.empty()) {
+    if (voided && (!kept.tables.empty() || heldForCompany(folder_))) {
       keepJournal(std::move(kept));
     } else {
       if (removeJournal) {
@@ -1154,12 +1185,72 @@ void keptJournalTableClosed(TableFile& file) {
       // On a full disk (a save has just failed for it, as a rule) the void journal outlives its
       // tables, for the program's next unit in the folder: a new one would not fit. Left when
       // the program ends, it is removed untold by the next opening of the folder.
+      if (tables.empty() && heldHere(all, it->folder)) {
+        ++it;
+        continue;
+      }
       if (tables.empty() && (it->spare || noRoomForJournal(it->folder))) {
         it->spare = true;
         ++it;
         continue;
       }
       if (tables.empty()) {
+        unused.push_back(std::move(*it));
+        it = all.idle.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (const KeptJournal& k : unused) dropKept(k);
+}
+
+bool prepareJournal(const std::string& folder) {
+  KeptJournals& all = keptJournals();
+  const std::string key = folderKey(folder);
+  const pid_t self = getpid();
+  const auto holdFolder = [&] {
+    if (!heldHere(all, folder)) all.held.push_back({key, self});
+  };
+  {
+    std::lock_guard<std::mutex> hold(all.mutex);
+    if (std::any_of(all.idle.begin(), all.idle.end(), [&](const KeptJournal& k) {
+          return k.owner == self && folderKey(k.folder) == key;
+        })) {
+      holdFolder();
+      return true;
+    }
+  }
+  // A void journal: its first line blank, as a unit leaves its kept one.
+  std::string path;
+  int fd = -1;
+  try {
+    fd = makeJournal(folder, std::string(), path);
+    flushNewJournal(folder, fd, path);
+  } catch (const Error&) {
+    // The folder takes no new file (or the disk failed it): the first unit makes its own.
+    if (fd >= 0) {
+      ::unlink(path.c_str());
+      ::close(fd);
+    }
+    return false;
+  }
+  keepJournal({folder, path, fd, {}, 0});
+  std::lock_guard<std::mutex> hold(all.mutex);
+  holdFolder();
+  return true;
+}
+
+void releaseJournal(const std::string& folder) {
+  KeptJournals& all = keptJournals();
+  std::vector<KeptJournal> unused;
+  {
+    std::lock_guard<std::mutex> hold(all.mutex);
+    const std::string key = folderKey(folder);
+    all.held.erase(std::remove(all.held.begin(), all.held.end(), std::pair{key, getpid()}),
+                   all.held.end());
+    for (auto it = all.idle.begin(); it != all.idle.end();) {
+      if (folderKey(it->folder) == key && it->tables.empty() && !it->spare) {
         unused.push_back(std::move(*it));
         it = all.idle.erase(it);
       } else {

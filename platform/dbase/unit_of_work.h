@@ -5,8 +5,9 @@
 // the journal made void (its first line blanked and flushed) is the commit, on the disk before
 // the unit's rows are let go, so that no power failure finds a committed unit's journal whole
 // once another program may have saved over its rows. The void journal is then removed, or
-// kept while tables of the unit stay open, for the program's next unit in the folder, which
-// writes over it without a new file or a flush of the folder. A unit left open by a program that
+// kept while tables of the unit stay open (or while the company is open, when the journal was
+// prepared at its opening), for the program's next unit in the folder, which writes over it
+// without a new file or a flush of the folder. A unit left open by a program that
 // died is rolled back at the next opening of the folder; one that fails in its own program is
 // rolled back at once.
 #include <sys/types.h>
@@ -178,6 +179,18 @@ struct RecoveredUnit {
 // journals of units still running are left alone, and so is a journal's name that is not a
 // regular file. Returns what it found.
 std::vector<RecoveredUnit> recoverUnits(const std::string& folder);
+
+// Makes this program's journal in `folder` (the company folder) ahead of its first unit
+// there: created void, written out, locked, and its name flushed with the folder now, so that
+// the first unit writes over it as a later one writes over the journal kept for it, without a
+// new file or a flush of the folder. It is kept, void and locked, until releaseJournal, whatever
+// tables close meanwhile; another program takes it for a live writer's, and the opening of the
+// folder after this program died removes it untold. False when the folder takes no new file
+// (read-only, full): the first unit then makes its journal as it would without this.
+bool prepareJournal(const std::string& folder);
+// The company in `folder` is let go: the journal prepareJournal made (or a unit kept) is
+// removed unless tables of a unit stay open, with which it goes then.
+void releaseJournal(const std::string& folder);
 
 // The program folder, whose shared tables units may journal beside the company's: a rollback
 // writes only into tables inside the company folder and into this folder's. Until it is set,

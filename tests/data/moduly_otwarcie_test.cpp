@@ -58,7 +58,14 @@ struct PierwszyStart {
   bool gotowa = false;
   std::vector<std::string> komunikaty, otwarte;
   std::set<std::string> pliki;
+  // The journals in the folder while the company was open, and once it was let go.
+  int dzienniki = 0, dziennikiPoZwolnieniu = 0;
 };
+
+// Takes the journals out of `pliki`; returns how many there were.
+int bezDziennikow(std::set<std::string>& pliki) {
+  return static_cast<int>(std::erase_if(pliki, moduly_test::dziennikZapisow));
+}
 
 // One first start with a single company (KONFIG.DBF of 2014, month 03) in the program
 // folder, made once for the suite; what it left behind is kept for the tests.
@@ -76,9 +83,12 @@ class FirmaWFolderzeProgramu : public moduly_test::ZFolderemProgramu {
     pierwszyStart_.gotowa = czyFirmaGotowa();
     pierwszyStart_.komunikaty = d.messageTexts();
     pierwszyStart_.pliki = plikiFolderu(programFirmy_);
+    pierwszyStart_.dzienniki = bezDziennikow(pierwszyStart_.pliki);
     for (const auto& [nazwa, t] : moduly_test::wszystkieKomponenty())
       if (t->active()) pierwszyStart_.otwarte.push_back(nazwa);
     zwolnijModulyDanych();
+    std::set<std::string> poZwolnieniu = plikiFolderu(programFirmy_);
+    pierwszyStart_.dziennikiPoZwolnieniu = bezDziennikow(poZwolnieniu);
     MKsiega() = StanProgramu{};
     ustawKatalogProgramu(poprzedni);
   }
@@ -101,10 +111,13 @@ TEST_F(FirmaWFolderzeProgramu, PierwszyStartTworzyWszystkieTabeleFirmyZamkniete)
   EXPECT_TRUE(pierwszyStart_.gotowa);
   EXPECT_TRUE(pierwszyStart_.komunikaty.empty()) << pierwszyStart_.komunikaty.front();
   EXPECT_TRUE(pierwszyStart_.otwarte.empty()) << pierwszyStart_.otwarte.front();
-  // Beside the tables, the lock file of this workstation's hold on the open company.
+  // Beside the tables, the lock file of this workstation's hold on the open company, and the
+  // journal of its saves while the company is open.
   std::set<std::string> pliki = tabeleFirmy2014();
   pliki.insert("FIRMA.LCK");
   EXPECT_EQ(pierwszyStart_.pliki, pliki);
+  EXPECT_EQ(pierwszyStart_.dzienniki, 1);
+  EXPECT_EQ(pierwszyStart_.dziennikiPoZwolnieniu, 0);
   // The wage-transfer table is made by its own command only.
   EXPECT_FALSE(core::fileExistsIgnoreCase(programFirmy_, "LPRZELEW.dBF"));
 }

@@ -68,13 +68,19 @@ class ZFolderemProgramu : public ::testing::Test {
   std::string zapamietanyProgram_;
 };
 
-// Every regular file of a folder: name -> (modification time, contents).
+// True for the name of a journal of the engine's units of work: each opening of a company
+// makes this workstation's own, removed again when the company is let go.
+inline bool dziennikZapisow(const std::string& nazwa) {
+  return nazwa.rfind("unit-", 0) == 0;
+}
+
+// Every regular file of a folder but the journals: name -> (modification time, contents).
 using ObrazFolderu = std::map<std::string, std::pair<std::filesystem::file_time_type, std::string>>;
 
 inline ObrazFolderu obrazFolderu(const std::string& folder) {
   ObrazFolderu obraz;
   for (const auto& e : std::filesystem::directory_iterator(folder))
-    if (e.is_regular_file())
+    if (e.is_regular_file() && !dziennikZapisow(e.path().filename().string()))
       obraz[e.path().filename().string()] = {e.last_write_time(),
                                              core::readFile(e.path().string())};
   return obraz;

@@ -1,9 +1,9 @@
-// A walk in record order reads the table in chunks ahead of it: a row changed ahead of the walk
-// (by another open of this program, or by a program keeping no change counter once the walk
-// locks its row or the chunk's time has passed) is walked as it is now, and the row the walk
-// stands on shows another open's change at once. A table walked again and again is read in
-// place through a mapping that stays after it is closed: the next open still reads the file
-// as it is, and the closed open leaves no lock behind.
+// A walk in record order reads the table in place through its mapping (in chunks ahead of it
+// where the file cannot be mapped): a row changed ahead of the walk (by another open of this
+// program, or by a program keeping no change counter once the walk locks its row or a chunk's
+// time has passed) is walked as it is now, and the row the walk stands on shows another open's
+// change at once. The mapping stays after the table is closed: the next open still reads the
+// file as it is, and the closed open leaves no lock behind.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -52,8 +52,8 @@ void writeNameInPlace(const std::string& path, int recno, const std::string& nam
   f.write(field.data(), static_cast<std::streamsize>(field.size()));
 }
 
-// Opens the table, walks it to the end and closes it, `times` times: from the third walk on the
-// file is read through its mapping in place.
+// Opens the table, walks it to the end and closes it, `times` times: the file is read through
+// its mapping in place, which stays from one open to the next.
 std::vector<std::string> walkClosed(const fixtures::TempFolder& folder, int times) {
   std::vector<std::string> names;
   for (int i = 0; i < times; ++i) {

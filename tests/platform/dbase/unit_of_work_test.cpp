@@ -3,13 +3,13 @@
 // the same rows in opposite orders without waiting for each other for ever.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -74,14 +74,42 @@ State stateOf(const fixtures::TempFolder& folder) {
 const State kBefore{{"Pierwszy", "Drugi"}, {"Licznik"}};
 const State kAfter{{"Zmieniony"}, {"Licznik", "Dopisany2"}};
 
+// The names of the journals in `folder`.
+std::vector<std::string> journalNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().filename().string().rfind("unit-", 0) == 0)
+      names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> journalNames(const fixtures::TempFolder& folder) {
+  return journalNames(folder.path());
+}
+
 int journals(const fixtures::TempFolder& folder) {
-  int n = 0;
-  if (DIR* d = opendir(folder.path().c_str())) {
-    while (dirent* e = readdir(d))
-      if (std::string(e->d_name).rfind("unit-", 0) == 0) ++n;
-    closedir(d);
+  return static_cast<int>(journalNames(folder).size());
+}
+
+// A file system of 256 KiB mounted at `at` for the scope; `mounted` false where this process
+// may not mount one (not root).
+struct SmallDisk {
+  std::string at;
+  bool mounted;
+  explicit SmallDisk(std::string folder)
+      : at(std::move(folder)), mounted(mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0) {}
+  ~SmallDisk() {
+    if (mounted) umount2(at.c_str(), MNT_DETACH);
   }
-  return n;
+};
+
+// Fills the disk of `folder` to its last block.
+void fillDisk(const std::string& folder) {
+  std::ofstream filler(folder + "/zapas", std::ios::binary);
+  const std::string block(4096, 'z');
+  while (filler.write(block.data(), block.size()) && filler.flush()) {
+  }
 }
 
 }  // namespace
@@ -457,6 +485,87 @@ TEST(DbaseUnitOfWork, JournalKeptWhileTheTablesStayOpenAndRemovedWithThem) {
   EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 12);
 }
 
+// The journal prepared at the company's opening is the one the first unit writes, with the
+// flushes of a later unit (no folder flush); a child made by fork neither uses nor removes it,
+// and another program takes it for a live writer's. It outlives the tables that close and goes
+// when the company is let go.
+TEST(DbaseUnitOfWork, JournalPreparedAtTheOpeningServesTheFirstUnitAndLivesWithTheCompany) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  ASSERT_TRUE(db::prepareJournal(folder.path()));
+  ASSERT_TRUE(db::prepareJournal(folder.path()));  // once for the folder
+  const std::vector<std::string> prepared = journalNames(folder);
+  ASSERT_EQ(prepared.size(), 1u);
+  pid_t child = spawn([&] {
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "w potomku");
+    unit.lockRows({{&t.a, 2}});
+    renameRow(t.a, 2, "Potomek");
+    unit.commit();
+    if (journalNames(folder).size() != 2) _exit(3);  // its own beside its parent's
+  });
+  EXPECT_EQ(exitCode(child), 0);
+  EXPECT_EQ(journalNames(folder), prepared);
+  {
+    Tables t(folder);
+    const std::uint64_t before = db::flushCount();
+    db::UnitOfWork unit(folder.path(), "pierwszy zapis");
+    unit.lockRows({{&t.a, 1}, {&t.b, 1}});
+    renameRow(t.a, 1, "Raz");
+    t.b.setRecNo(1);
+    t.b.nextNumber("NR");
+    unit.commit();
+    // The journal, the two tables and the journal made void.
+    EXPECT_EQ(db::flushCount() - before, 4u);
+    EXPECT_EQ(journalNames(folder), prepared);
+  }
+  pid_t other = spawn([&] {
+    if (!db::recoverUnits(folder.path()).empty()) _exit(3);
+    Tables mine(folder);
+    db::UnitOfWork unit(folder.path(), "gdzie indziej");
+    unit.lockRows({{&mine.b, 1}});
+    mine.b.setRecNo(1);
+    mine.b.nextNumber("NR");
+    unit.commit();
+    if (!db::takeUnitsRecoveredAtWork().empty()) _exit(4);
+  });
+  EXPECT_EQ(exitCode(other), 0);
+  EXPECT_EQ(journalNames(folder), prepared);  // the tables closed, the company still open
+  db::releaseJournal(folder.path());
+  EXPECT_EQ(journals(folder), 0);
+  EXPECT_EQ(stateOf(folder).a, (std::vector<std::string>{"Raz", "Potomek"}));
+  Tables t(folder);
+  t.b.setRecNo(1);
+  EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 12);
+}
+
+// A folder that takes no new file (read-only, or its disk full) prepares no journal and
+// leaves nothing behind; its tables open and read as before.
+TEST(DbaseUnitOfWork, FolderTakingNoNewFilePreparesNoJournal) {
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full disk" : "read-only");
+    fixtures::TempFolder root;
+    const std::string disk = root.subfolder("dysk");
+    const SmallDisk small(disk);
+    if (!small.mounted) GTEST_SKIP() << "a small file system cannot be mounted here (not root?)";
+    makePeople(root, {{1, "Pierwszy", {}}}, "dysk/A.DBF");
+    if (full)
+      fillDisk(disk);
+    else
+      ASSERT_EQ(mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    EXPECT_FALSE(db::prepareJournal(disk));
+    EXPECT_TRUE(journalNames(disk).empty());
+    db::Table a;
+    a.setFolder(disk);
+    a.setTableName("A.DBF");
+    a.setReadOnly(!full);
+    a.open();
+    EXPECT_EQ(column(a, "NAZWISKO"), std::vector<std::string>{"Pierwszy"});
+    a.close();
+    db::releaseJournal(disk);
+  }
+}
+
 // A unit killed after writing over a kept journal is rolled back alone: the entries of the
 // earlier, committed unit left past its own (here exactly after them) are not taken for its.
 TEST(DbaseUnitOfWork, KilledUnitInAKeptJournalUndoesNoneOfTheEarlierUnit) {
@@ -485,37 +594,45 @@ TEST(DbaseUnitOfWork, KilledUnitInAKeptJournalUndoesNoneOfTheEarlierUnit) {
   EXPECT_EQ(journals(folder), 0);
 }
 
-// A program that died between units left its kept journal void: the opening of the folder, or
-// a unit of another program on its way, removes it and tells of no rolled-back unit.
+// A program that died between units left its kept journal void, and one that died before its
+// first unit the journal it prepared: the opening of the folder, or a unit of another program
+// on its way, removes it and tells of no rolled-back unit.
 TEST(DbaseUnitOfWork, DeadProgramsKeptJournalIsRemovedUntold) {
-  for (const bool atWork : {false, true}) {
-    SCOPED_TRACE(atWork ? "by a unit at work" : "by the opening of the folder");
-    fixtures::TempFolder folder;
-    makeTables(folder);
-    pid_t child = spawn([&] {
-      Tables t(folder);
-      db::UnitOfWork unit(folder.path(), "zmiana");
-      posting(t, unit);
-      unit.commit();
-      _exit(0);  // the tables still open
-    });
-    ASSERT_EQ(exitCode(child), 0);
-    ASSERT_EQ(journals(folder), 1);
-    if (atWork) {
-      Tables t(folder);
-      db::UnitOfWork unit(folder.path(), "następna");
-      unit.lockRows({{&t.b, 1}});
-      t.b.setRecNo(1);
-      t.b.nextNumber("NR");
-      unit.commit();
-      EXPECT_TRUE(db::takeUnitsRecoveredAtWork().empty());
-    } else {
-      EXPECT_TRUE(db::recoverUnits(folder.path()).empty());
+  for (const bool prepared : {false, true})
+    for (const bool atWork : {false, true}) {
+      SCOPED_TRACE(atWork ? "by a unit at work" : "by the opening of the folder");
+      SCOPED_TRACE(prepared ? "prepared at the opening, no unit" : "kept after a unit");
+      fixtures::TempFolder folder;
+      makeTables(folder);
+      pid_t child = spawn([&] {
+        if (prepared) {
+          if (!db::prepareJournal(folder.path())) _exit(3);
+          _exit(0);
+        }
+        Tables t(folder);
+        db::UnitOfWork unit(folder.path(), "zmiana");
+        posting(t, unit);
+        unit.commit();
+        _exit(0);  // the tables still open
+      });
+      ASSERT_EQ(exitCode(child), 0);
+      ASSERT_EQ(journals(folder), 1);
+      const State expected = prepared ? kBefore : kAfter;
+      if (atWork) {
+        Tables t(folder);
+        db::UnitOfWork unit(folder.path(), "następna");
+        unit.lockRows({{&t.b, 1}});
+        t.b.setRecNo(1);
+        t.b.nextNumber("NR");
+        unit.commit();
+        EXPECT_TRUE(db::takeUnitsRecoveredAtWork().empty());
+      } else {
+        EXPECT_TRUE(db::recoverUnits(folder.path()).empty());
+      }
+      EXPECT_EQ(journals(folder), 0);
+      EXPECT_EQ(stateOf(folder).a, expected.a);
+      EXPECT_EQ(stateOf(folder).b, expected.b);
     }
-    EXPECT_EQ(journals(folder), 0);
-    EXPECT_EQ(stateOf(folder).a, kAfter.a);
-    EXPECT_EQ(stateOf(folder).b, kAfter.b);
-  }
 }
 
 // A kept journal that another program removed is not written again: nobody would find it.
@@ -862,20 +979,11 @@ TEST(DbaseUnitOfWork, JournalNamedApartFromAnEarlierReleasesWhoseJournalsStillRo
 TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
   fixtures::TempFolder root;
   const std::string disk = root.subfolder("dysk");
-  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
-    GTEST_SKIP() << "a small file system cannot be mounted here (not root?)";
-  struct Unmount {
-    std::string at;
-    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
-  } unmount{disk};
+  const SmallDisk small(disk);
+  if (!small.mounted) GTEST_SKIP() << "a small file system cannot be mounted here (not root?)";
   makePeople(root, {{1, "Pierwszy", {}}, {2, "Drugi", {}}}, "dysk/A.DBF");
   makePeople(root, {{10, "Licznik", {}}}, "dysk/B.DBF");
-  const auto journalsThere = [&] {
-    int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(disk))
-      if (e.path().filename().string().rfind("unit-", 0) == 0) ++n;
-    return n;
-  };
+  const auto journalsThere = [&] { return journalNames(disk).size(); };
   db::Table a, b;
   for (auto [t, name] : {std::pair{&a, "A.DBF"}, std::pair{&b, "B.DBF"}}) {
     t->setFolder(disk);
@@ -892,13 +1000,8 @@ TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
     unit.commit();
   };
   save("Raz", 0);
-  ASSERT_EQ(journalsThere(), 1);
-  {
-    std::ofstream filler(disk + "/zapas", std::ios::binary);
-    const std::string block(4096, 'z');
-    while (filler.write(block.data(), block.size()) && filler.flush()) {
-    }
-  }
+  ASSERT_EQ(journalsThere(), 1u);
+  fillDisk(disk);
   try {
     save("Zbyt wiele", 400);
     ADD_FAILURE() << "the table grew on a full disk";
@@ -908,7 +1011,7 @@ TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
   // The window that failed to save closes its tables and opens them again for the next one.
   a.close();
   b.close();
-  EXPECT_EQ(journalsThere(), 1);
+  EXPECT_EQ(journalsThere(), 1u);
   a.open();
   b.open();
   save("Dwa", 0);
@@ -917,7 +1020,7 @@ TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
   EXPECT_EQ(b.fieldByName("NR").asInteger(), 12);
   a.close();
   b.close();
-  EXPECT_EQ(journalsThere(), 1);
+  EXPECT_EQ(journalsThere(), 1u);
   // A journal that cannot be made names the disk full too (a child keeps none of its own).
   pid_t child = spawn([&] {
     a.open();

@@ -44,7 +44,7 @@ SUBSYSTEM_USES = {
                  "vat_declarations"},
     # the payroll side: lists, bills and the people they are for
     "personnel": {"payroll", "absences", "contracts", "payroll_reports", "income_tax", "zus"},
-    "payroll": {"absences", "contracts", "payroll_reports", "income_tax", "zus", "maintenance"},
+    "payroll": {"absences", "contracts", "payroll_reports", "income_tax", "zus"},
     "absences": {"payroll", "payroll_reports", "zus"},
     "contracts": {"payroll_reports", "income_tax", "zus"},
 }

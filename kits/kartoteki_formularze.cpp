@@ -11,6 +11,7 @@
 
 #include "platform/core/text.h"
 #include "platform/forms/db_controls.h"
+#include "platform/forms/db_grid.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/qt_text.h"
 
@@ -67,9 +68,7 @@ WyborZKartoteki::WyborZKartoteki(const std::string& caption, db::DataSource* sou
                                  QWidget* parent)
     : ui::GridForm(opisWyboru(caption, source, std::move(columns), searchCaption, keyField),
                    parent) {
-  if (Edit1()) Edit1()->installEventFilter(this);
-  grid()->onEnter = [this] { wybierz(ui::mrOk); };
-  connect(grid(), &QAbstractItemView::doubleClicked, this, [this] { wybierz(ui::mrOk); });
+  wzor_ = new WzorWyboru(*this, *grid(), Edit1());
   resize(760, 520);
 }
 
@@ -84,13 +83,11 @@ QPushButton* WyborZKartoteki::dodajWybor(const std::string& name, const std::str
 
 QPushButton* WyborZKartoteki::dodajRezygnacje(const std::string& caption) {
   return addCommand(
-      "KlawRezygnuj", caption, ui::icons::kCancel, [this] { setModalResult(ui::mrCancel); }, 0,
-      false);
+      "KlawRezygnuj", caption, ui::icons::kCancel, [this] { wzor_->rezygnuj(); }, 0, false);
 }
 
 void WyborZKartoteki::wybierz(int result) {
-  db::DataSet& t = dataSet();
-  if (t.active() && !t.isEmpty()) setModalResult(result);
+  wzor_->wybierz(result);
 }
 
 void WyborZKartoteki::formActivate() {
@@ -98,19 +95,71 @@ void WyborZKartoteki::formActivate() {
     ui::GridForm::formActivate();
     return;
   }
-  Edit1()->clear();
-  Edit1()->setFocus();
+  wzor_->wyczysc();
 }
 
-bool WyborZKartoteki::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Edit1() && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      grid()->setFocus();
+WzorWyboru::WzorWyboru(ui::Form& formularz, ui::DBGrid& siatka, QLineEdit* pole, Szukanie szukaj)
+    : QObject(&formularz),
+      formularz_(formularz),
+      siatka_(siatka),
+      pole_(pole),
+      szukaj_(std::move(szukaj)) {
+  siatka_.onEnter = [this] { wybierz(); };
+  siatka_.addKey(Qt::Key_Escape, [this] { rezygnuj(); });
+  connect(&siatka_, &QAbstractItemView::doubleClicked, this, [this] {
+    wybierz();
+    formularz_.closeIfRequested();
+  });
+  if (!pole_) return;
+  if (szukaj_)
+    connect(pole_, &QLineEdit::textChanged, this, [this] {
+      if (!cicho_) this->szukaj();
+    });
+  pole_->installEventFilter(this);
+  siatka_.onDeleteCharacter = [this] { usunOstatniZnak(); };
+}
+
+void WzorWyboru::wybierz(int wynik) {
+  db::DataSet* t = siatka_.dataSet();
+  if (!t || !t->active() || t->isEmpty()) return;
+  formularz_.setModalResult(wynik);
+}
+
+void WzorWyboru::rezygnuj() {
+  formularz_.setModalResult(ui::mrCancel);
+}
+
+void WzorWyboru::szukaj() {
+  db::DataSet* t = siatka_.dataSet();
+  if (!pole_ || !szukaj_ || !t || !t->active()) return;
+  szukaj_(*t, ui::ss(pole_->text()));
+}
+
+void WzorWyboru::usunOstatniZnak() {
+  QString tekst = pole_->text();
+  tekst.chop(1);
+  pole_->setText(tekst);
+  pole_->setFocus();
+  pole_->end(false);
+}
+
+void WzorWyboru::wyczysc() {
+  if (!pole_) return;
+  cicho_ = true;
+  pole_->clear();
+  cicho_ = false;
+  pole_->setFocus();
+}
+
+bool WzorWyboru::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (obiekt == pole_ && zdarzenie->type() == QEvent::KeyPress) {
+    const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
+    if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+      siatka_.setFocus();
       return true;
     }
   }
-  return ui::GridForm::eventFilter(watched, event);
+  return QObject::eventFilter(obiekt, zdarzenie);
 }
 
 void przyWyjsciu(QWidget* box, std::function<void()> check) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the company card-file forms share beyond the grid and edit kits: the picker over a
 // card file (search by the beginning of a key, confirm buttons that close only on a non-empty
-// table), the hook that runs a check when the focus leaves a box, and the detail labels
-// beside a grid.
+// table) and what every picker does with its grid and search box, the hook that runs a check
+// when the focus leaves a box, and the detail labels beside a grid.
 #include <QComboBox>
 #include <QObject>
 #include <functional>
@@ -18,10 +18,40 @@ class QLineEdit;
 class QWidget;
 class QVBoxLayout;
 
+// What every picker does with its grid and search box, however its form is laid out: Enter in
+// the box moves to the grid; Enter and a double click in the grid choose the current row, Esc
+// cancels, Backspace and Delete shorten the search text; a choice closes the picker only while
+// the table holds a row. `szukaj` positions the table on the box's text at each change of it
+// (none where the grid form's own search box does).
+class WzorWyboru : public QObject {
+  Q_OBJECT
+ public:
+  using Szukanie = std::function<void(db::DataSet& tabela, const std::string& tekst)>;
+  // `pole` may be null: a picker without a search box.
+  WzorWyboru(ui::Form& formularz, ui::DBGrid& siatka, QLineEdit* pole, Szukanie szukaj = {});
+
+  // Closes the picker with `wynik` when the table has a row.
+  void wybierz(int wynik = ui::mrOk);
+  void rezygnuj();
+  // Positions on the search box's text as a change of it does.
+  void szukaj();
+  void usunOstatniZnak();
+  // Empties the search box without a search of its own and gives it the focus.
+  void wyczysc();
+
+ private:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+  ui::Form& formularz_;
+  ui::DBGrid& siatka_;
+  QLineEdit* pole_;
+  Szukanie szukaj_;
+  bool cicho_ = false;
+};
+
 // A picker: the grid of a card file, the search box (emptied and focused on activation; each
 // change puts the cursor on the first row whose key begins with the text, letter case
-// ignored) and its buttons. Enter in the box moves to the grid; Enter and a double click in
-// the grid choose the current row. Without a key field the picker has no search box.
+// ignored) and its buttons, with the keys of WzorWyboru. Without a key field the picker has no
+// search box.
 class WyborZKartoteki : public ui::GridForm {
   Q_OBJECT
  public:
@@ -38,7 +68,9 @@ class WyborZKartoteki : public ui::GridForm {
 
  protected:
   void formActivate() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  WzorWyboru* wzor_;
 };
 
 // A drop-down list over a one-field value: item i writes values[i] (what the field stores: the

@@ -12,9 +12,9 @@
 
 #include "data/GBazy.h"
 #include "data/stan.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/kK_eKont.h"
 #include "ledger/kontrahenci.h"
-#include "ledger/wzor_wyboru.h"
 #include "platform/core/text.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/icons.h"
@@ -114,10 +114,12 @@ TKontrahent_Szukaj::TKontrahent_Szukaj(QWidget* rodzic) : ui::Form(rodzic) {
   klawisze->addWidget(KlawRezygnuj);
   uklad->addLayout(klawisze);
 
-  wybor_ = new WzorWyboru(*this, *DBGrid1, *Edit1, [this] { return poleSzukania; });
+  wybor_ = new WzorWyboru(*this, *DBGrid1, Edit1, [this](db::DataSet& t, const std::string& tekst) {
+    ustawNaPoczatkuTekstu(t, poleSzukania, tekst);
+  });
   DBGrid1->addKey(Qt::Key_F4, [this] { KlawNowyClick(); });
   DBGrid1->addKey(Qt::Key_F5, [this] { KlawPoprawClick(); });
-  connect(KlawZatwierdz, &QPushButton::clicked, this, [this] { wybor_->zatwierdz(); });
+  connect(KlawZatwierdz, &QPushButton::clicked, this, [this] { wybor_->wybierz(); });
   connect(KlawRezygnuj, &QPushButton::clicked, this, [this] { wybor_->rezygnuj(); });
   connect(KlawNowy, &QPushButton::clicked, this, [this] { KlawNowyClick(); });
   connect(KlawPopraw, &QPushButton::clicked, this, [this] { KlawPoprawClick(); });

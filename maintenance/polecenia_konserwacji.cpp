@@ -17,7 +17,6 @@
 #include "maintenance/konserwacja.h"
 #include "maintenance/xC_sCopy.h"
 #include "maintenance/yT_kTran.h"
-#include "payroll/pN_Narze.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
@@ -182,6 +181,10 @@ void MAktualizacjaStrukturClick() {
   aktualizujStruktury(false);
 }
 
+void wymuszonaAktualizacjaStrukturFirmy() {
+  if (firmaOtwarta()) aktualizujStruktury(true);
+}
+
 void MInstalacjaSystemuClick() {
   if (trybBiura() || !BazyKsiega) return;
   if (!brakFirmy(katalogProgramu())) return;
@@ -264,10 +267,6 @@ void podlaczPoleceniaKonserwacji(TMKsiega& okno) {
                       [](int) { MInstalacjaSystemuClick(); });
   okno.ustawPolecenie(S{"MOperacje", "Aktualizacja struktur baz danych  ( wszystkie lata )"},
                       [](int) { MAktualizacjaStrukturClick(); });
-  // The payroll repair tools' forced update, run without a question of its own.
-  wymuszonaAktualizacjaStruktur = [] {
-    if (firmaOtwarta()) aktualizujStruktury(true);
-  };
   okno.ustawPolecenie(S{"MOperacje", "Wybór firmy do rejestracji dokumentów"},
                       [](int) { MWyborFirmyClick(); });
   okno.ustawPolecenie(S{"MRejestracja", "Import dokumentów z innych systemów komputerowych"},

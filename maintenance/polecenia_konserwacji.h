@@ -12,6 +12,9 @@ void MArchiwizacjaBazClick();
 void mOdtworzenieBazClick();
 void MIndeksowanieClick();
 void MAktualizacjaStrukturClick();
+// The update rebuilding every table of every year, without a question of its own (the payroll
+// repair tools run it).
+void wymuszonaAktualizacjaStrukturFirmy();
 void MInstalacjaSystemuClick();
 void MWyborFirmyClick();
 void MImportDokumentowClick();

@@ -7,8 +7,8 @@
 
 #include "platform/forms/form.h"
 
-// The forced structure update of every table (the data-maintenance subsystem, which builds
-// above the payroll, puts its command here; nothing runs while it is empty).
+// The forced structure update of every table (data maintenance's command, which the program
+// binds; nothing runs while it is empty).
 extern std::function<void()> wymuszonaAktualizacjaStruktur;
 
 // True when the logged-in operator is the administrator, number 16.

@@ -26,6 +26,7 @@
 #include "maintenance/polecenia_konserwacji.h"
 #include "payments/polecenia_przelewow.h"
 #include "payments/polecenia_rozrachunkow.h"
+#include "payroll/pN_Narze.h"
 #include "payroll/polecenia_fk.h"
 #include "payroll/polecenia_kalkulatorow.h"
 #include "payroll/polecenia_plac.h"
@@ -76,4 +77,7 @@ inline void podlaczWszystkiePolecenia(TMKsiega& okno) {
   podlaczPoleceniaUrlopow(okno);
   podlaczPoleceniaPit4(okno);
   podlaczPoleceniaPit5(okno);
+  // The payroll repair tools' forced structure update is data maintenance's command; neither
+  // folder uses the other, so the program binds it.
+  wymuszonaAktualizacjaStruktur = wymuszonaAktualizacjaStrukturFirmy;
 }

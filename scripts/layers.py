@@ -2,15 +2,22 @@
 """The layering of the source folders, drawn from their includes.
 
 Each source folder (platform/core, ..., data, app, kits, the subsystems, program) is one
-library. The folder graph has an edge A -> B when a file of A includes "B/...". The unit graph
-of a folder has an edge a -> b when a file of unit a (a.h, a.cpp) includes b.h of the same
-folder. The check fails when:
+library. Every include of a source file is resolved as the compiler does (beside the including
+file first, then from the repository root), and the file it names decides the edges: the folder
+graph has an edge A -> B when a file of A includes a file of B; the unit graph of a folder has
+an edge a -> b when a file of unit a (a.h, a.cpp) includes b.h of the same folder. The check
+fails when:
+  - an include is not spelled as the path of a source folder's file from the repository root,
+    in quotes: a header of the tree in <>, a path through "." or ".." (which reaches past the
+    include root the compiler is given), a macro, a header at the root or under tests/ or
+    bench/, or a file that is not there;
   - a folder includes a folder it does not link (the links come from CMake, one line
     "folder: used folders" per library, in the file given by --links);
   - a link goes against the layers: up, or between two subsystem folders other than the
     domain uses below;
-  - the folder graph or the unit graph of a folder holds a circle (but the circles listed in
-    KNOWN_CIRCLES, which wait for their cut: a new circle, or a known one grown, fails).
+  - the folder graph or the unit graph of a folder holds a circle, but the circles listed in
+    KNOWN_CIRCLES, which wait for their cut; the list is a ratchet: a new circle, a known one
+    grown, and a known one cut or shrunk while still listed as it was all fail.
 Without --links it prints the folder graph drawn from the includes (the links CMake needs).
 """
 import argparse
@@ -18,8 +25,10 @@ import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+DIRECTIVE = re.compile(r'^[ \t]*#[ \t]*include(?:_next)?\b[ \t]*(.*)$', re.M)
+# Folders at the root that hold no library (tests and benchmarks reach the tree from its root).
 SKIP = {"tests", "bench", "scripts", "build", ".git", ".ci"}
+SOURCE_SUFFIXES = (".h", ".cpp")
 
 # Rank of every layer below the subsystems; the subsystems share one rank above them, and
 # program/ stands on top. A folder may use only folders of a lower rank.
@@ -35,14 +44,14 @@ SUBSYSTEM_USES = {
                  "vat_declarations"},
     # the payroll side: lists, bills and the people they are for
     "personnel": {"payroll", "absences", "contracts", "payroll_reports", "income_tax", "zus"},
-    "payroll": {"absences", "contracts", "payroll_reports", "income_tax", "zus", "maintenance"},
+    "payroll": {"absences", "contracts", "payroll_reports", "income_tax", "zus"},
     "absences": {"payroll", "payroll_reports", "zus"},
     "contracts": {"payroll_reports", "income_tax", "zus"},
 }
 
-# Circles between units that are still there. Inside the platform engines the units of one
-# component use each other by design; the information printouts of ledger_reports read their
-# form's texts (the form opens its printout).
+# Circles between units that are still there, each exactly as it stands. Inside the platform
+# engines the units of one component use each other by design; the information printouts of
+# ledger_reports read their form's texts (the form opens its printout).
 KNOWN_CIRCLES = {
     "platform/core": [{"currency", "numfmt"}, {"file_name", "files"}],
     "platform/dbase": [{"append_batch", "codec", "dataset", "dbf", "expr", "key_index", "schema",
@@ -57,33 +66,92 @@ KNOWN_CIRCLES = {
 
 
 def folder_of(path):
+    """The source folder a path from the root lies in, or None (the root, platform/ itself,
+    tests/, bench/ and the other folders without a library)."""
     parts = path.split("/")
-    if parts[0] == "platform" and len(parts) > 2:
-        return "/".join(parts[:2])
-    return parts[0] if len(parts) > 1 else None
+    if len(parts) < 2 or parts[0] in SKIP or parts[0].startswith(".") or parts[0] == "..":
+        return None
+    if parts[0] == "platform":
+        return "/".join(parts[:2]) if len(parts) > 2 else None
+    return parts[0]
+
+
+def tree_files(root):
+    """Every file under root (paths from it), build trees and hidden folders left out."""
+    found = set()
+    for d, dirs, files in os.walk(root):
+        dirs[:] = [x for x in dirs if not x.startswith(("build", "."))]
+        rel = os.path.relpath(d, root)
+        for f in files:
+            found.add(os.path.normpath(os.path.join(rel, f)))
+    return found
+
+
+def resolve(path, name, files):
+    """The file (path from the root) that `#include "name"` in `path` reaches: beside the
+    including file first, then from the root; None when neither holds it."""
+    for base in (os.path.dirname(path), ""):
+        target = os.path.normpath(os.path.join(base, name))
+        if target in files:
+            return target
+    return None
+
+
+def read_includes(path, text, files, tops):
+    """[(line, spelling, resolved path or None, fault or None)] of one source file."""
+    out = []
+    for m in DIRECTIVE.finditer(text):
+        line = text.count("\n", 0, m.start()) + 1
+        rest = m.group(1).split("//")[0].strip()
+        if rest.startswith('"') and rest.count('"') >= 2:
+            name = rest[1:rest.index('"', 1)]
+            target = resolve(path, name, files)
+            spelled = f'"{name}"'
+            if target is None:
+                fault = f"includes {spelled}, which is no file of the tree"
+            elif folder_of(target) is None:
+                fault = f"includes {spelled}, a file outside the source folders"
+            elif target != name:
+                fault = f'includes {spelled}; spell it as "{target}", its path from the root'
+            else:
+                fault = None
+            out.append((line, spelled, target, fault))
+        elif rest.startswith("<") and ">" in rest:
+            name = rest[1:rest.index(">")]
+            target = os.path.normpath(name)
+            # Ours when it names a file or a folder at the root of the tree.
+            if target not in files and target.split("/")[0] not in tops:
+                continue
+            if target not in files:
+                target = None
+            out.append((line, f"<{name}>", target,
+                        f"includes <{name}>; a header of the tree is included in quotes"))
+        else:
+            out.append((line, rest, None,
+                        f"includes {rest or 'nothing'}; name the header itself, in quotes"))
+    return out
 
 
 def read_sources(root):
-    """{folder: {unit: [included paths]}} of every source folder under root."""
-    units = {}
-    for d, dirs, files in os.walk(root):
-        rel = os.path.relpath(d, root)
-        if rel == ".":
-            dirs[:] = [x for x in dirs if x not in SKIP and not x.startswith(("build", "."))]
+    """({folder: {unit: [(file, spelling, resolved path or None)]}}, [fault]) of every source
+    file under root, with the includes each file spells wrongly."""
+    files = tree_files(root)
+    tops = {f.split("/")[0] for f in files if "/" in f}
+    units, faults = {}, []
+    for path in sorted(files):
+        fo = folder_of(path)
+        if fo is None or not path.endswith(SOURCE_SUFFIXES):
             continue
-        for f in files:
-            if not f.endswith((".h", ".cpp")):
-                continue
-            path = os.path.normpath(os.path.join(rel, f))
-            fo = folder_of(path)
-            if fo is None:
-                continue
-            with open(os.path.join(d, f), encoding="utf-8", errors="replace") as h:
-                incs = INCLUDE.findall(h.read())
-            unit = os.path.splitext(f)[0]
-            units.setdefault(fo, {}).setdefault(unit, []).extend(
-                (path, i) for i in incs)
-    return units
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as h:
+            incs = read_includes(path, h.read(), files, tops)
+        unit = os.path.splitext(os.path.basename(path))[0]
+        entry = units.setdefault(fo, {}).setdefault(unit, [])
+        for line, spelled, target, fault in incs:
+            if fault:
+                faults.append(f"{path}:{line}: {fault}")
+            if target is not None:
+                entry.append((path, spelled, target))
+    return units, faults
 
 
 def rank(fo):
@@ -139,28 +207,62 @@ def circles(graph):
     return out
 
 
+def read_circles(path):
+    """{folder: [set of units]} from a file of lines "folder: unit unit ..." ('#' comments)."""
+    known = {}
+    with open(path, encoding="utf-8") as h:
+        for line in h:
+            line = line.split("#")[0]
+            if ":" in line:
+                fo, rest = line.split(":", 1)
+                known.setdefault(fo.strip(), []).append(set(rest.split()))
+    return known
+
+
+def circle_faults(fo, found, known):
+    """The faults of a folder's unit circles against its known ones: a circle that is not
+    listed as it stands, and a listed one that is no longer there as listed."""
+    faults = []
+    for c in found:
+        if not any(set(c) <= k for k in known):
+            faults.append(f"units of {fo}/ in a circle: " + " ".join(c))
+    for k in known:
+        # Standing as listed, or grown (which the circle itself reports).
+        if any(set(c) >= k for c in found):
+            continue
+        now = [c for c in found if set(c) < k]
+        was = " ".join(sorted(k))
+        if now:
+            faults.append(f"the known circle of {fo}/ {was} is now " +
+                          "; ".join(" ".join(c) for c in now) + ": list it as it stands")
+        else:
+            faults.append(f"the known circle of {fo}/ {was} is cut: take it off the list")
+    return faults
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("root")
     ap.add_argument("--links", help="the links CMake gives each folder")
+    ap.add_argument("--circles", help="the known circles, in place of the script's own list")
     args = ap.parse_args()
-    units = read_sources(args.root)
+    units, faults = read_sources(args.root)
+    known = read_circles(args.circles) if args.circles else KNOWN_CIRCLES
     uses = {}  # folder -> {used folder: [(file, include)]}
     inner = {}  # folder -> {unit: set of units}
     for fo, us in units.items():
         inner[fo] = {u: set() for u in us}
         for unit, incs in us.items():
-            for path, inc in incs:
-                to = folder_of(inc)
-                if to is None or to not in units:
-                    continue
+            for path, inc, target in incs:
+                to = folder_of(target)
+                if to is None:
+                    continue  # outside the source folders, refused above
                 if to != fo:
                     uses.setdefault(fo, {}).setdefault(to, []).append((path, inc))
                     continue
-                target = os.path.splitext(os.path.basename(inc))[0]
-                if target != unit and target in us:
-                    inner[fo][unit].add(target)
-    faults = []
+                other = os.path.splitext(os.path.basename(target))[0]
+                if other != unit and other in us:
+                    inner[fo][unit].add(other)
     if args.links:
         links = {}
         with open(args.links, encoding="utf-8") as h:
@@ -172,7 +274,7 @@ def main():
             for to, where in sorted(uses[fo].items()):
                 if to not in links.get(fo, set()):
                     path, inc = where[0]
-                    faults.append(f'{path}: includes "{inc}" but {fo}/ does not link {to}/')
+                    faults.append(f"{path}: includes {inc} but {fo}/ does not link {to}/")
         for fo in sorted(links):
             for to in sorted(links[fo]):
                 if not allowed(fo, to):
@@ -183,11 +285,8 @@ def main():
     graph = {fo: set(to) for fo, to in uses.items()}
     for c in circles(graph):
         faults.append("folders in a circle: " + " ".join(c))
-    for fo in sorted(inner):
-        for c in circles(inner[fo]):
-            if any(set(c) <= k for k in KNOWN_CIRCLES.get(fo, [])):
-                continue
-            faults.append(f"units of {fo}/ in a circle: " + " ".join(c))
+    for fo in sorted(set(inner) | set(known)):
+        faults += circle_faults(fo, circles(inner.get(fo, {})), known.get(fo, []))
     for f in faults:
         print(f, file=sys.stderr)
     return 1 if faults else 0

@@ -63,6 +63,17 @@ void pressCommand(ui::GridForm& g, const char* nazwa) {
   ui::press(*g.command(nazwa));
 }
 
+// Three accounts of the firm "Jantar" in the open bank table, the table on its first row.
+void dodajTrzyBanki(db::Table& b) {
+  for (const char* bank : {"PKO BP", "mBank", "Millennium"}) {
+    b.append();
+    b.fieldByName("DLUZNIK1").setAsString("Jantar");
+    b.fieldByName("NAZWABANKU").setAsString(bank);
+    b.post();
+  }
+  b.first();
+}
+
 // --- Company bank accounts ---
 
 TEST_F(FolderFirmy, RachunkiBankoweDodanePoprawioneIUsuniete) {
@@ -205,13 +216,7 @@ TEST_F(FolderFirmy, WyborRachunkuBankowego) {
         1);
     EXPECT_EQ(wybor.showModal(), ui::mrCancel);
   }
-  for (const char* bank : {"PKO BP", "mBank", "Millennium"}) {
-    b.append();
-    b.fieldByName("DLUZNIK1").setAsString("Jantar");
-    b.fieldByName("NAZWABANKU").setAsString(bank);
-    b.post();
-  }
-  b.first();
+  dodajTrzyBanki(b);
   TFirmoweKontaBankowe_Szukaj wybor;
   driver.onForm<TFirmoweKontaBankowe_Szukaj>(
       [&](TFirmoweKontaBankowe_Szukaj& p) {
@@ -226,6 +231,29 @@ TEST_F(FolderFirmy, WyborRachunkuBankowego) {
       1);
   EXPECT_EQ(wybor.showModal(), ui::mrOk);
   EXPECT_EQ(b.fieldByName("NAZWABANKU").asString(), "Millennium");
+  b.close();
+}
+
+// The card-file pickers have the counterparty picker's grid keys: Backspace shortens the search
+// text and goes back to the box, Esc cancels.
+TEST_F(FolderFirmy, WyborRachunkuKlawiszeSiatki) {
+  db::Table& b = BazyKsiega->bBazaBank;
+  b.open();
+  dodajTrzyBanki(b);
+  TFirmoweKontaBankowe_Szukaj wybor;
+  driver.onForm<TFirmoweKontaBankowe_Szukaj>(
+      [&](TFirmoweKontaBankowe_Szukaj& p) {
+        ui::typeText(*p.Edit1(), "PKX");
+        ui::pressKey(*p.Edit1(), Qt::Key_Return);
+        EXPECT_TRUE(p.focusWidget() == p.grid());
+        ui::pressKey(*p.grid(), Qt::Key_Backspace);
+        EXPECT_EQ(ui::ss(p.Edit1()->text()), "PK");
+        EXPECT_TRUE(p.focusWidget() == p.Edit1());
+        EXPECT_EQ(b.fieldByName("NAZWABANKU").asString(), "PKO BP");
+        ui::pressKey(*p.grid(), Qt::Key_Escape);
+      },
+      1);
+  EXPECT_EQ(wybor.showModal(), ui::mrCancel);
   b.close();
 }
 

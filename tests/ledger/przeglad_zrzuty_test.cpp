@@ -5,10 +5,10 @@
 #include "data/GBazy.h"
 #include "data/stan.h"
 #include "firma_przykladowa.h"
+#include "kits/xW_sWaru.h"
 #include "ledger/eM_qMies.h"
 #include "ledger/eS_sSort.h"
 #include "ledger/xS_sSzuk.h"
-#include "ledger/xW_sWaru.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/screenshot.h"
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "firma_plac.h"
+#include "payroll/lL_wDoda.h"
 #include "payroll/pL_Oblic.h"
 #include "payroll/pL_eDoda.h"
 #include "payroll/pL_eList.h"
 #include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
 #include "payroll/polecenia_plac.h"
-#include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/qt_text.h"
@@ -174,6 +174,46 @@ TEST_F(Formularze, ZmianaDatPustePoleOdrzucone) {
   EXPECT_EQ(r.data("DataWypla"), Date::fromYmd(2015, 6, 10));
   EXPECT_EQ(r.data("DatPodatek"), Date::fromYmd(2015, 7, 20));
   EXPECT_EQ(r.tekst("LpMcWypla"), "06");
+}
+
+TEST(ListaDodatkowa, NumerTrzyCyfryINazwa) {
+  bool liczba = false;
+  EXPECT_EQ(parametrListyDodatkowej("7", "Premie", liczba), "007Premie");
+  EXPECT_TRUE(liczba);
+  EXPECT_EQ(parametrListyDodatkowej("12a", "", liczba), "");
+  EXPECT_FALSE(liczba);
+  for (const char* zle : {"0", "-3"}) {
+    EXPECT_EQ(parametrListyDodatkowej(zle, "", liczba), "") << zle;
+    EXPECT_TRUE(liczba) << zle;
+  }
+}
+
+TEST_F(Formularze, ListaDodatkowaWParametrzeOkna) {
+  driver.onMessage("Wprowadzony tekst  \"12a\"  nie jest liczbą całkowitą!  Powtórz ...", ui::mrOk,
+                   1);
+  driver.onForm<TWybor_Dodatkowej_ListyPlac>(
+      [](TWybor_Dodatkowej_ListyPlac& f) {
+        EXPECT_EQ(ui::ss(f.windowTitle()), " Lista płac za  05 / 2015.  Wprowadź warunek :");
+        EXPECT_EQ(ui::ss(f.EditNumer->text()), "1");
+        f.EditNumer->setText("12a");
+        ui::press(*f.KlawZatwierdz);
+        f.EditNumer->setText("0");
+        ui::press(*f.KlawZatwierdz);
+        EXPECT_FALSE(f.isHidden());
+        f.EditNumer->setText("7");
+        f.EditNazwa->setText("Nagrody");
+        ui::press(*f.KlawZatwierdz);
+      },
+      1);
+  TWybor_Dodatkowej_ListyPlac w;
+  w.pokazNazwe(true);
+  EXPECT_EQ(w.showModal(), ui::mrOk);
+  EXPECT_EQ(MKsiega().parametrOkna, "007Nagrody");
+  driver.onForm<TWybor_Dodatkowej_ListyPlac>(
+      [](TWybor_Dodatkowej_ListyPlac& f) { ui::press(*f.KlawRezygnuj); }, 1);
+  TWybor_Dodatkowej_ListyPlac w2;
+  EXPECT_EQ(w2.showModal(), ui::mrCancel);
+  EXPECT_EQ(MKsiega().parametrOkna, "000");
 }
 
 TEST_F(Formularze, ListaDodatkowaNowaOsobaObliczonaIZapisana) {

@@ -8,11 +8,11 @@
 #include "data/stan.h"
 #include "data/tworzenie_place.h"
 #include "firma_plac.h"
+#include "payroll/lL_wDoda.h"
 #include "payroll/pL_dKryt.h"
 #include "payroll/pL_pKryt.h"
 #include "payroll/polecenia_plac.h"
 #include "payroll/przegladanie_list.h"
-#include "personnel/lL_wDoda.h"
 #include "platform/forms/gtest_driver.h"
 #include "seedy.h"
 

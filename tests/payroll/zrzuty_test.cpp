@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTabWidget>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "payroll/lD_dList.h"
 #include "payroll/lL_dLisa.h"
 #include "payroll/lL_dList.h"
+#include "payroll/lL_wDoda.h"
 #include "payroll/pK_Platn.h"
 #include "payroll/pK_Sklad.h"
 #include "payroll/pL_Oblic.h"
@@ -225,6 +227,12 @@ const ui::ScreenshotRegistrar r14({"TKonfiguracja_SkladnikowWynagrodzenia-3",
 const ui::ScreenshotRegistrar r15({"TKonfiguracja_SkladnikowWynagrodzenia-4",
                                    skladniki(3),
                                    {1010, 740}});
+const ui::ScreenshotRegistrar r16({"TWybor_Dodatkowej_ListyPlac",
+                                   zrzut<TWybor_Dodatkowej_ListyPlac>([](auto& f) {
+                                     f.pokazNazwe(true);
+                                     f.EditNumer->setText("1");
+                                   }),
+                                   {620, 160}});
 
 // The longest surname of the sample ("Nowakowska-Wiśniewska") reads whole in the list grid.
 TEST(ListaPlacTabela, DlugieNazwiskoCaleWKolumnie) {

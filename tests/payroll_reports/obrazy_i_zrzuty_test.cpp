@@ -8,9 +8,9 @@
 
 #include "firma_raportow_plac.h"
 #include "fixtures/arkusz_xlrd.h"
+#include "payroll/lL_wDoda.h"
 #include "payroll_reports/lSqlMenu.h"
 #include "payroll_reports/zrzuty_plac.h"
-#include "personnel/lL_wDoda.h"
 #include "personnel/lZ_sKody.h"
 #include "platform/dbase/schema.h"
 

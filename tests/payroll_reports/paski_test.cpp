@@ -9,10 +9,10 @@
 
 #include "app/xD_sData.h"
 #include "firma_raportow_plac.h"
+#include "payroll/lL_wDoda.h"
 #include "payroll_reports/lL_dPase.h"
 #include "payroll_reports/lL_dPask.h"
 #include "payroll_reports/lSqlMenu.h"
-#include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
 #include "personnel/lZ_sKody.h"
 #include "platform/reports/report.h"

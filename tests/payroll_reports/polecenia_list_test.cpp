@@ -5,8 +5,8 @@
 
 #include "app/xD_sData.h"
 #include "firma_raportow_plac.h"
+#include "payroll/lL_wDoda.h"
 #include "payroll_reports/lSqlMenu.h"
-#include "personnel/lL_wDoda.h"
 #include "personnel/lP_sPrac.h"
 #include "personnel/lZ_sKody.h"
 #include "platform/forms/edit_form.h"

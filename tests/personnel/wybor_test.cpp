@@ -1,5 +1,5 @@
-// The person picker, the small pickers, the additional-list dialog, the fixed pay components
-// file and the person list printout, through the forms test driver.
+// The person picker, the small pickers, the fixed pay components file and the person list
+// printout, through the forms test driver.
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "firma_kadr.h"
-#include "personnel/lL_wDoda.h"
 #include "personnel/lP_dPrac.h"
 #include "personnel/lP_gStal.h"
 #include "personnel/lP_sPrac.h"
@@ -177,46 +176,6 @@ TEST_F(Wybor, MalePickeryKomorekStanowiskIKodow) {
   });
   EXPECT_EQ(TKodyUbezpieczeniaZus_Szukaj().showModal(), ui::mrOk);
   z.bZusKod02.setFiltered(false);
-}
-
-TEST(ListaDodatkowa, NumerTrzyCyfryINazwa) {
-  bool liczba = false;
-  EXPECT_EQ(parametrListyDodatkowej("7", "Premie", liczba), "007Premie");
-  EXPECT_TRUE(liczba);
-  EXPECT_EQ(parametrListyDodatkowej("12a", "", liczba), "");
-  EXPECT_FALSE(liczba);
-  for (const char* zle : {"0", "-3"}) {
-    EXPECT_EQ(parametrListyDodatkowej(zle, "", liczba), "") << zle;
-    EXPECT_TRUE(liczba) << zle;
-  }
-}
-
-TEST_F(Wybor, ListaDodatkowaWParametrzeOkna) {
-  driver.onMessage("Wprowadzony tekst  \"12a\"  nie jest liczbą całkowitą!  Powtórz ...", ui::mrOk,
-                   1);
-  driver.onForm<TWybor_Dodatkowej_ListyPlac>(
-      [](TWybor_Dodatkowej_ListyPlac& f) {
-        EXPECT_EQ(ui::ss(f.windowTitle()), " Lista płac za  03 / 2012.  Wprowadź warunek :");
-        EXPECT_EQ(ui::ss(f.EditNumer->text()), "1");
-        f.EditNumer->setText("12a");
-        ui::press(*f.KlawZatwierdz);
-        f.EditNumer->setText("0");
-        ui::press(*f.KlawZatwierdz);
-        EXPECT_FALSE(f.isHidden());
-        f.EditNumer->setText("7");
-        f.EditNazwa->setText("Nagrody");
-        ui::press(*f.KlawZatwierdz);
-      },
-      1);
-  TWybor_Dodatkowej_ListyPlac w;
-  w.pokazNazwe(true);
-  EXPECT_EQ(w.showModal(), ui::mrOk);
-  EXPECT_EQ(MKsiega().parametrOkna, "007Nagrody");
-  driver.onForm<TWybor_Dodatkowej_ListyPlac>(
-      [](TWybor_Dodatkowej_ListyPlac& f) { ui::press(*f.KlawRezygnuj); }, 1);
-  TWybor_Dodatkowej_ListyPlac w2;
-  EXPECT_EQ(w2.showModal(), ui::mrCancel);
-  EXPECT_EQ(MKsiega().parametrOkna, "000");
 }
 
 TEST_F(Wybor, StaleSkladnikiTylkoUzywaneIPracownicyListy) {

@@ -13,7 +13,6 @@
 #include "personnel/lD_DniRo.h"
 #include "personnel/lG_Gminy.h"
 #include "personnel/lK_Komor.h"
-#include "personnel/lL_wDoda.h"
 #include "personnel/lM_Minim.h"
 #include "personnel/lP_dPrac.h"
 #include "personnel/lP_ePrac.h"
@@ -193,12 +192,6 @@ const ui::ScreenshotRegistrar r21({"TWydruk_Pracownikow", stronaWydruku, {1123, 
 const ui::ScreenshotRegistrar r22({"TSzukaj_Pracownikow",
                                    zrzut<TSzukaj_Pracownikow>(),
                                    {820, 560}});
-const ui::ScreenshotRegistrar r23({"TWybor_Dodatkowej_ListyPlac",
-                                   zrzut<TWybor_Dodatkowej_ListyPlac>([](auto& f) {
-                                     f.pokazNazwe(true);
-                                     f.EditNumer->setText("1");
-                                   }),
-                                   {620, 160}});
 const ui::ScreenshotRegistrar r24({"TTabela_Pracownikow_StaleSkladniki",
                                    zrzut<TTabela_Pracownikow_StaleSkladniki>(),
                                    {1010, 700}});

@@ -48,6 +48,7 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "payroll/pN_Narze.h"
 #include "program/polecenia_programu.h"
 #include "ledger/kK_sKont.h"
 #include "platform/dbase/table.h"
@@ -450,6 +451,16 @@ TEST_F(MenuWszystkieTest, ListaPozycjiBezPolecenJestDokladna) {
   std::string opis;
   for (const auto& b : bledy) opis += "\n  " + b;
   EXPECT_TRUE(bledy.empty()) << "Lista w pozycje_bez_polecen.h nie zgadza się z menu:" << opis;
+}
+
+// "Wymuszona aktualizacja struktur" of the payroll repair tools runs data maintenance's update;
+// unbound, its button would do nothing without a word.
+TEST_F(MenuWszystkieTest, NaprawaDanychPlacMaWymuszonaAktualizacjeStruktur) {
+  ASSERT_TRUE(static_cast<bool>(wymuszonaAktualizacjaStruktur));
+  using Polecenie = void (*)();
+  const Polecenie* p = wymuszonaAktualizacjaStruktur.target<Polecenie>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(*p, &wymuszonaAktualizacjaStrukturFirmy);
 }
 
 // Backing out of everything a command opens.

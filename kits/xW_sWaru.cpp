@@ -1,4 +1,4 @@
-#include "ledger/xW_sWaru.h"
+#include "kits/xW_sWaru.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "personnel/lL_wDoda.h"
+#include "payroll/lL_wDoda.h"
 
 #include <QLabel>
 #include <QLineEdit>

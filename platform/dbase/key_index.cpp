@@ -75,15 +75,19 @@ void orderKeys(const KeyAt& keyAt, std::vector<KeyRef>::iterator first,
   std::uint64_t differ = 0;
   for (auto it = first + 1; it != last; ++it) differ |= it->head ^ first->head;
   spare.resize(std::max(spare.size(), n));
+  // Each pass moves the refs from one of the two arrays to the other.
+  KeyRef* from = &*first;
+  KeyRef* to = spare.data();
   for (int shift = 0; shift < 64; shift += 8) {
     if (((differ >> shift) & 0xFF) == 0) continue;
     size_t start[256] = {};
-    for (auto it = first; it != last; ++it) ++start[(it->head >> shift) & 0xFF];
+    for (size_t i = 0; i < n; ++i) ++start[(from[i].head >> shift) & 0xFF];
     size_t at = 0;
     for (size_t& s : start) at += std::exchange(s, at);
-    for (auto it = first; it != last; ++it) spare[start[(it->head >> shift) & 0xFF]++] = *it;
-    std::copy(spare.begin(), spare.begin() + static_cast<std::ptrdiff_t>(n), first);
+    for (size_t i = 0; i < n; ++i) to[start[(from[i].head >> shift) & 0xFF]++] = from[i];
+    std::swap(from, to);
   }
+  if (from != &*first) std::copy(from, from + n, first);
   const size_t end = offset + 8;
   for (auto i = first; i != last;) {
     auto j = i + 1;
@@ -303,6 +307,8 @@ void KeyIndex::clear() {
   dead_.clear();
   deadCount_ = 0;
   basePos_.clear();
+  keys_ = KeyBuffer();
+  keySlots_ = 0;
   ++version_;
 }
 
@@ -352,9 +358,13 @@ void KeyIndex::eraseRecord(std::uint32_t recno) {
   if (outgrown()) merge({});
 }
 
+size_t KeyIndex::overlayLimit() const {
+  // A share of the base: the merges of a growing tag cost a constant per entry put.
+  return 1024 + order_.size() / 16;
+}
+
 bool KeyIndex::outgrown() const {
-  const size_t limit = 1024 + order_.size() / 16;
-  return overlay_.size() > limit || deadCount_ > limit;
+  return overlay_.size() > overlayLimit() || deadCount_ > overlayLimit();
 }
 
 void KeyIndex::merge(const std::vector<Noted>& noted) const {
@@ -423,7 +433,7 @@ void KeyIndex::fileDeferred() const {
   for (std::uint32_t at : order) sorted.push_back(std::move(noted[at]));
   ++version_;
   basePos_.resize(std::max(basePos_.size(), static_cast<size_t>(noted.back().recno) + 1), kNoBase);
-  if (overlay_.size() + sorted.size() > 1024 + order_.size() / 16) {
+  if (overlay_.size() + sorted.size() > overlayLimit()) {
     merge(sorted);
     return;
   }

@@ -204,6 +204,7 @@ class KeyIndex {
   void reseek(const Iter& it) const;
   // Takes the entry of `recno` out (the base one marked dead); false when it had none.
   bool takeOut(std::uint32_t recno) const;
+  size_t overlayLimit() const;
   bool outgrown() const;
   // One base of the live base entries, the overlay and `noted` (sorted, records past all).
   void merge(const std::vector<Noted>& noted) const;

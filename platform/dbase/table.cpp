@@ -134,13 +134,21 @@ struct Table::Impl {
     // The first tag built starts from the changes as they stand (none were followed before).
     if (!anyBuilt() && !deletedKnown) learnChanges();
     for (KeyIndex* x : tags) x->startBuild(seen);
+    // The same reading counts the deleted rows, unless they are counted already.
+    const bool count = !deletedKnown;
+    std::uint32_t deleted = 0;
     std::uint32_t r = 1;
     for (; r <= seen; ++r) {
       const char* rec = file->record(r);
       if (!rec) break;
       for (KeyIndex* x : tags) x->buildRow(r, rec);
+      if (rec[0] == dbf::kDeleted) ++deleted;
     }
     for (KeyIndex* x : tags) x->finishBuild(r - 1);
+    if (count) {
+      deletedCount = deleted;
+      deletedKnown = true;
+    }
   }
   void take(std::uint32_t r, const char* rec) {
     for (auto& x : indexes)

@@ -162,20 +162,19 @@ KeyIndex::Iter& KeyIndex::Iter::operator--() {
   settle();
   if (!index_) return *this;
   const KeyIndex& x = *index_;
-  std::uint32_t b = base_;
-  while (b > 0 && x.dead_[b - 1]) --b;
-  const bool hasBase = b > 0;
+  const std::uint32_t b = x.liveBefore(base_);
+  const bool hasBase = b != kNoBase;
   const bool hasOver = over_ != x.overlay_.begin();
   if (!hasBase && !hasOver) return *this;  // at the first entry
   if (hasBase && hasOver) {
-    const std::uint32_t r = x.order_[b - 1];
+    const std::uint32_t r = x.order_[b];
     const auto o = std::prev(over_);
     if (less(x.baseKey(r), r, o->key, o->recno))
       over_ = o;
     else
-      base_ = b - 1;
+      base_ = b;
   } else if (hasBase) {
-    base_ = b - 1;
+    base_ = b;
   } else {
     --over_;
   }
@@ -185,9 +184,23 @@ KeyIndex::Iter& KeyIndex::Iter::operator--() {
 
 std::uint32_t KeyIndex::liveFrom(std::uint32_t p) const {
   const std::uint32_t n = baseSize();
-  if (deadCount_ != 0)
-    while (p < n && dead_[p]) ++p;
-  return std::min(p, n);
+  if (p >= n) return n;
+  if (deadCount_ == 0) return p;
+  size_t w = p >> 6;
+  std::uint64_t live = ~dead_[w] & (~std::uint64_t(0) << (p & 63));
+  while (live == 0 && ++w < dead_.size()) live = ~dead_[w];
+  if (live == 0) return n;
+  return std::min(n, static_cast<std::uint32_t>(w * 64 + std::countr_zero(live)));
+}
+
+std::uint32_t KeyIndex::liveBefore(std::uint32_t p) const {
+  if (p == 0) return kNoBase;
+  if (deadCount_ == 0) return p - 1;
+  size_t w = (p - 1) >> 6;
+  std::uint64_t live = ~dead_[w] & (~std::uint64_t(0) >> (63 - ((p - 1) & 63)));
+  while (live == 0 && w > 0) live = ~dead_[--w];
+  if (live == 0) return kNoBase;
+  return static_cast<std::uint32_t>(w * 64 + 63 - std::countl_zero(live));
 }
 
 std::uint32_t KeyIndex::baseBound(std::string_view key, std::uint32_t recno, bool after) const {
@@ -228,7 +241,7 @@ void KeyIndex::reseek(const Iter& it) const {
   it.base_ = baseSize();
   it.over_ = overlay_.end();
   if (r != 0) {
-    if (r < basePos_.size() && basePos_[r] != kNoBase && !dead_[basePos_[r]]) {
+    if (r < basePos_.size() && basePos_[r] != kNoBase && !dead(basePos_[r])) {
       it.base_ = basePos_[r];
       it.over_ = overlay_.lower_bound(Entry{baseKey(r), r});
     } else if (auto o = overlayOf_.find(r); o != overlayOf_.end()) {
@@ -270,7 +283,7 @@ KeyIndex::Iter KeyIndex::entryOf(std::uint32_t recno) const {
 
 std::optional<std::string_view> KeyIndex::filedKey(std::uint32_t recno) const {
   fileDeferred();
-  if (recno < basePos_.size() && basePos_[recno] != kNoBase && !dead_[basePos_[recno]])
+  if (recno < basePos_.size() && basePos_[recno] != kNoBase && !dead(basePos_[recno]))
     return baseKey(recno);
   if (auto o = overlayOf_.find(recno); o != overlayOf_.end()) return o->second->key;
   return std::nullopt;
@@ -292,7 +305,7 @@ void KeyIndex::startBuild(std::uint32_t records) {
 void KeyIndex::finishBuild(std::uint32_t records) {
   order_ = keyOrder(records, [this](std::uint32_t at) { return baseKey(at + 1); });
   for (std::uint32_t& r : order_) ++r;
-  dead_.assign(records, false);
+  clearDead(records);
   basePos_.assign(static_cast<size_t>(records) + 1, kNoBase);
   for (std::uint32_t p = 0; p < records; ++p) basePos_[order_[p]] = p;
   ++version_;
@@ -313,8 +326,8 @@ void KeyIndex::clear() {
 }
 
 bool KeyIndex::takeOut(std::uint32_t recno) const {
-  if (recno < basePos_.size() && basePos_[recno] != kNoBase && !dead_[basePos_[recno]]) {
-    dead_[basePos_[recno]] = true;
+  if (recno < basePos_.size() && basePos_[recno] != kNoBase && !dead(basePos_[recno])) {
+    markDead(basePos_[recno], true);
     ++deadCount_;
     return true;
   }
@@ -342,7 +355,7 @@ void KeyIndex::put(std::string key, std::uint32_t recno) {
   const std::uint32_t p = basePos_[recno];
   if (p != kNoBase && baseKey(recno) == key) {
     // Back under its key in the base.
-    dead_[p] = false;
+    markDead(p, false);
     --deadCount_;
     return;
   }
@@ -411,7 +424,7 @@ void KeyIndex::merge(const std::vector<Noted>& noted) const {
   for (const Entry& e : extra)
     std::memcpy(keys_.get() + static_cast<size_t>(e.recno - 1) * width_, e.key.data(), width_);
   order_ = std::move(order);
-  dead_.assign(order_.size(), false);
+  clearDead(baseSize());
   deadCount_ = 0;
   basePos_.assign(static_cast<size_t>(top) + 1, kNoBase);
   for (std::uint32_t p = 0; p < baseSize(); ++p) basePos_[order_[p]] = p;

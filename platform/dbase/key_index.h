@@ -196,7 +196,16 @@ class KeyIndex {
     return {keys_.get() + static_cast<size_t>(recno - 1) * width_, width_};
   }
   std::uint32_t baseSize() const { return static_cast<std::uint32_t>(order_.size()); }
+  bool dead(std::uint32_t p) const { return dead_[p >> 6] >> (p & 63) & 1; }
+  void markDead(std::uint32_t p, bool on) const {
+    const std::uint64_t bit = std::uint64_t(1) << (p & 63);
+    dead_[p >> 6] = on ? dead_[p >> 6] | bit : dead_[p >> 6] & ~bit;
+  }
+  void clearDead(std::uint32_t positions) const { dead_.assign((positions + 63) / 64, 0); }
+  // The first live base position from `p` on (the base's size when none), and the last live
+  // one before `p` (kNoBase when none), found a word of marks at a time.
   std::uint32_t liveFrom(std::uint32_t p) const;
+  std::uint32_t liveBefore(std::uint32_t p) const;
   // The first base position whose entry is not before (after: is after) (key, recno).
   std::uint32_t baseBound(std::string_view key, std::uint32_t recno, bool after) const;
   Iter at(std::uint32_t base, Overlay::const_iterator over) const;
@@ -219,7 +228,7 @@ class KeyIndex {
   mutable KeyBuffer keys_;                    // the base key of record r at (r - 1) * width_
   mutable std::uint32_t keySlots_ = 0;        // records the buffer has room for
   mutable std::vector<std::uint32_t> order_;  // the base's records in key order
-  mutable std::vector<bool> dead_;            // by base position
+  mutable std::vector<std::uint64_t> dead_;   // a bit by base position
   mutable std::uint32_t deadCount_ = 0;
   mutable std::vector<std::uint32_t> basePos_;  // by record: its base position, or kNoBase
   mutable Overlay overlay_;

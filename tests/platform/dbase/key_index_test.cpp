@@ -208,6 +208,30 @@ TEST(DbaseKeyIndex, APositionStaysAtItsRecordWhileTheTagChanges) {
   EXPECT_EQ(after->recno, 19u);
 }
 
+TEST(DbaseKeyIndex, LongRunsOfDeadBaseEntriesAreSteppedOver) {
+  // 300 records under one key; those moved away leave runs of dead entries longer than a
+  // word of marks, at the start, in the middle and at the end of the base.
+  db::KeyIndex x = builtFrom(std::vector<std::string>(300, "B"));
+  std::vector<std::uint32_t> order;
+  for (std::uint32_t r = 1; r <= 300; ++r) {
+    const bool moved = r <= 130 || (r > 140 && r <= 270) || r > 280;
+    if (moved) x.put(key(r % 2 ? "A" : "C"), r);
+  }
+  for (std::uint32_t r = 1; r <= 300; r += 2)
+    if (r <= 130 || (r > 140 && r <= 270) || r > 280) order.push_back(r);
+  for (std::uint32_t r = 131; r <= 140; ++r) order.push_back(r);
+  for (std::uint32_t r = 271; r <= 280; ++r) order.push_back(r);
+  for (std::uint32_t r = 2; r <= 300; r += 2)
+    if (r <= 130 || (r > 140 && r <= 270) || r > 280) order.push_back(r);
+  EXPECT_EQ(records(x), order);
+  std::vector<std::uint32_t> back;
+  for (const auto& e : walkBack(x)) back.push_back(e.second);
+  EXPECT_EQ(back, std::vector<std::uint32_t>(order.rbegin(), order.rend()));
+  EXPECT_EQ(x.lowerBound(key("B"), 0)->recno, 131u);
+  EXPECT_EQ(x.lowerBound(key("B"), 141)->recno, 271u);
+  EXPECT_EQ(x.upperBound(key("B"), 280)->recno, 2u);
+}
+
 TEST(DbaseKeyIndex, ABatchOfAppendsLargerThanTheOverlayGoesIntoTheBase) {
   db::KeyIndex x = builtFrom({"B", "A"});
   Model m;

@@ -263,11 +263,15 @@ void BM_OpenIndexed(benchmark::State& state) {
     t.setIndexDefs(kTags);
     t.setIndexName("ISystemNr");
     t.open();
-    if (both) t.setIndexName("IKontrah");  // builds the second tag
+    if (both) t.setIndexName("IKontrah");  // built at the open, with the first
     benchmark::DoNotOptimize(t.recNo());
   }
 }
-BENCHMARK(BM_OpenIndexed)->Arg(0)->Arg(1)->ArgName("bothTagsBuilt")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenIndexed)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("secondTagActive")
+    ->Unit(benchmark::kMillisecond);
 
 // A large narrow table (open-item-like rows) opened with both of its tags built, against one
 // open and walk of the same file, the two sides timed in turn within each iteration so that

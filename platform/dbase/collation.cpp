@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/codepage.h"
 
@@ -76,17 +77,24 @@ int compare(std::string_view a, std::string_view b) {
 }
 
 std::string sortKey(std::string_view text) {
+  std::string key(3 * text.size() + 2, '\0');
+  writeSortKey(text, key.data());
+  return key;
+}
+
+void writeSortKey(std::string_view text, char* out) {
   // Primary weights, a 0 (below every weight: a shorter text sorts first), the secondary
   // weights, a 0, the bytes. Padding weighs 1, the least, so a padded key sorts as the text.
   const Weights& w = weights();
-  std::string key;
-  key.reserve(3 * text.size() + 2);
-  for (char c : text) key += static_cast<char>(w.primary[static_cast<unsigned char>(c)]);
-  key += '\0';
-  for (char c : text) key += static_cast<char>(w.secondary[static_cast<unsigned char>(c)]);
-  key += '\0';
-  key += text;
-  return key;
+  const size_t n = text.size();
+  for (size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    out[i] = static_cast<char>(w.primary[c]);
+    out[n + 1 + i] = static_cast<char>(w.secondary[c]);
+  }
+  out[n] = '\0';
+  out[2 * n + 1] = '\0';
+  std::memcpy(out + 2 * n + 2, text.data(), n);
 }
 
 }  // namespace db::collation

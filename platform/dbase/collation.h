@@ -15,5 +15,7 @@ int compare(std::string_view a, std::string_view b);
 // Bytes whose plain byte order is the order of compare(), for the index tags. A key ends with
 // the text's own bytes, so `text` is the tail of its key.
 std::string sortKey(std::string_view text);
+// The same key written at `out` (3 * text.size() + 2 bytes).
+void writeSortKey(std::string_view text, char* out);
 
 }  // namespace db::collation

@@ -1,11 +1,23 @@
 #pragma once
 // An index tag kept in memory: the keys of one field in ascending order, rows with equal keys
 // in record order. Character keys go by the tables' Polish collation (collation.h), numeric
-// keys by value, date keys by date; a blank key sorts first.
+// keys by value, date keys by date; a blank key sorts first. The keys of one field all have
+// one width (keyWidth).
+//
+// The entries filed when the tag is built from the whole table lie in one sorted array, the
+// base: the keys in one buffer in record order, the record numbers in key order beside it.
+// An entry put after the build goes to a small ordered tree, the overlay, and the base entry
+// its record had is marked dead (put back to life when the record takes its old key again);
+// searches and steps merge the two. When the overlay or the dead entries outgrow a share of
+// the base, all of it becomes one base again.
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/dbase/schema.h"
@@ -15,26 +27,84 @@ namespace db {
 
 class KeyIndex {
  public:
+  // An entry as a search or a step sees it; the key lies in the tag and is read before the
+  // tag next changes.
   struct Entry {
+    std::string_view key;
+    std::uint32_t recno = 0;
+  };
+  // The tag's order: by key (bytes), equal keys by record number.
+  static bool less(std::string_view ak, std::uint32_t ar, std::string_view bk, std::uint32_t br) {
+    const int c = ak.compare(bk);
+    return c < 0 || (c == 0 && ar < br);
+  }
+  static bool less(const Entry& a, const Entry& b) { return less(a.key, a.recno, b.key, b.recno); }
+
+ private:
+  struct OverlayEntry {
     std::string key;
     std::uint32_t recno;
   };
-  struct Less {
-    bool operator()(const Entry& a, const Entry& b) const {
-      int c = a.key.compare(b.key);
-      return c < 0 || (c == 0 && a.recno < b.recno);
+  struct OverlayLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return less(a.key, a.recno, b.key, b.recno);
     }
   };
-  using Set = std::set<Entry, Less>;
-  using Iter = Set::const_iterator;
+  using Overlay = std::set<OverlayEntry, OverlayLess>;
 
-  KeyIndex(IndexDef def, int fieldIndex, FieldDef field, int offset)
-      : def_(std::move(def)), fieldIndex_(fieldIndex), field_(std::move(field)), offset_(offset) {}
+ public:
+  // A position in the tag: at the entry of one record, or at the end. It stays at that
+  // record's entry while the tag changes (the entry of another record put or removed, the
+  // overlay merged into the base): it finds its place again on its next use. Two positions
+  // are equal when they are at one record's entry (each record has one).
+  class Iter {
+   public:
+    using iterator_category = std::bidirectional_iterator_tag;
+    using value_type = Entry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Entry*;
+    using reference = const Entry&;
+
+    Iter() = default;
+    const Entry& operator*() const {
+      settle();
+      return entry_;
+    }
+    const Entry* operator->() const {
+      settle();
+      return &entry_;
+    }
+    Iter& operator++();
+    Iter& operator--();
+    friend bool operator==(const Iter& a, const Iter& b) {
+      return a.entry_.recno == b.entry_.recno;
+    }
+
+   private:
+    friend class KeyIndex;
+    void settle() const;
+
+    const KeyIndex* index_ = nullptr;
+    mutable std::uint64_t version_ = 0;
+    // The first live base entry and the first overlay entry not before this one; the entry
+    // is the smaller of the two.
+    mutable std::uint32_t base_ = 0;
+    mutable Overlay::const_iterator over_;
+    mutable bool onBase_ = false;
+    mutable Entry entry_;  // record 0 at the end
+  };
+
+  KeyIndex(IndexDef def, int fieldIndex, FieldDef field, int offset);
 
   const IndexDef& def() const { return def_; }
   int fieldIndex() const { return fieldIndex_; }
   const FieldDef& field() const { return field_; }
 
+  // The width of every key of `field`, and the key of its stored bytes written at `out`.
+  static size_t keyWidth(const FieldDef& field);
+  static void writeKey(const FieldDef& field, std::string_view stored, char* out);
   // The sortable key of a field's stored bytes, and of a whole record image.
   static std::string keyOf(const FieldDef& field, std::string_view stored);
   std::string keyOfRecord(const char* record) const {
@@ -46,25 +116,40 @@ class KeyIndex {
                                 const std::string& source);
 
   bool built = false;
-  // The entries in order; the entries of deferred appends are filed first.
-  const Set& entries() const {
-    if (!deferred_.empty()) fileDeferred();
-    return entries_;
-  }
 
-  // Fills the tag from entries of records 1..n in any order.
-  void assign(std::vector<Entry> all);
+  // Reading the tag files the entries of deferred appends first.
+  Iter begin() const;
+  Iter end() const;
+  // The first entry not before (key, recno), and the first after it.
+  Iter lowerBound(std::string_view key, std::uint32_t recno) const;
+  Iter upperBound(std::string_view key, std::uint32_t recno) const;
+  // The entry of record `recno`, or end().
+  Iter entryOf(std::uint32_t recno) const;
+  // The key record `recno` is filed under, if it has an entry.
+  std::optional<std::string_view> filedKey(std::uint32_t recno) const;
+  // The number of entries.
+  size_t size() const;
+
+  // Fills the tag from records 1..n, each record's image given once (the tags of a table are
+  // built in one reading of it): start(n), row(r, image) for r = 1..m in any order, finish(m)
+  // with m <= n the records given.
+  void startBuild(std::uint32_t records);
+  void buildRow(std::uint32_t recno, const char* record) {
+    writeKey(field_, std::string_view(record + offset_, field_.width),
+             keys_.get() + static_cast<size_t>(recno - 1) * width_);
+  }
+  void finishBuild(std::uint32_t records);
   void clear();
-  // Adds record `recno` under `key`, replacing the entry the record had.
+  // Adds record `recno` under `key` (of keyWidth), replacing the entry the record had.
   void put(std::string key, std::uint32_t recno);
   // Removes the entry of record `recno`, whatever key it was filed under.
   void eraseRecord(std::uint32_t recno);
   // Whether `e` is filed under the key its record `record` holds now.
   bool filedRight(const Entry& e, const char* record) const;
-  // The entry of record `recno`, or entries().end().
-  Iter entryOf(std::uint32_t recno) const {
-    if (!deferred_.empty()) fileDeferred();
-    return recno < byRecord_.size() ? byRecord_[recno] : entries_.end();
+  // Whether record `recno` has an entry under the key its image `record` holds.
+  bool filedRight(std::uint32_t recno, const char* record) const {
+    const auto key = filedKey(recno);
+    return key && filedRight(Entry{*key, recno}, record);
   }
 
   // While deferring, a record put past every record the tag holds (an append) is only noted;
@@ -78,17 +163,79 @@ class KeyIndex {
   bool hasDeferred() const { return !deferred_.empty(); }
 
  private:
+  // The base's keys in one mapping of anonymous memory: huge pages where the system has them
+  // and filled in advance, so that writing the keys of a large table does not fault every page.
+  class KeyBuffer {
+   public:
+    KeyBuffer() = default;
+    explicit KeyBuffer(size_t bytes);
+    KeyBuffer(KeyBuffer&& other) noexcept { swap(other); }
+    KeyBuffer& operator=(KeyBuffer&& other) noexcept {
+      KeyBuffer gone(std::move(*this));
+      swap(other);
+      return *this;
+    }
+    ~KeyBuffer();
+    char* get() const { return data_; }
+
+   private:
+    void swap(KeyBuffer& other) noexcept {
+      std::swap(data_, other.data_);
+      std::swap(bytes_, other.bytes_);
+    }
+    char* data_ = nullptr;
+    size_t bytes_ = 0;
+  };
+  struct Noted {
+    std::string key;
+    std::uint32_t recno;
+  };
+  static constexpr std::uint32_t kNoBase = UINT32_MAX;
+
+  std::string_view baseKey(std::uint32_t recno) const {
+    return {keys_.get() + static_cast<size_t>(recno - 1) * width_, width_};
+  }
+  std::uint32_t baseSize() const { return static_cast<std::uint32_t>(order_.size()); }
+  bool dead(std::uint32_t p) const { return dead_[p >> 6] >> (p & 63) & 1; }
+  void markDead(std::uint32_t p, bool on) const {
+    const std::uint64_t bit = std::uint64_t(1) << (p & 63);
+    dead_[p >> 6] = on ? dead_[p >> 6] | bit : dead_[p >> 6] & ~bit;
+  }
+  void clearDead(std::uint32_t positions) const { dead_.assign((positions + 63) / 64, 0); }
+  // The first live base position from `p` on (the base's size when none), and the last live
+  // one before `p` (kNoBase when none), found a word of marks at a time.
+  std::uint32_t liveFrom(std::uint32_t p) const;
+  std::uint32_t liveBefore(std::uint32_t p) const;
+  // The first base position whose entry is not before (after: is after) (key, recno).
+  std::uint32_t baseBound(std::string_view key, std::uint32_t recno, bool after) const;
+  Iter at(std::uint32_t base, Overlay::const_iterator over) const;
+  void place(const Iter& it) const;
+  void reseek(const Iter& it) const;
+  // Takes the entry of `recno` out (the base one marked dead); false when it had none.
+  bool takeOut(std::uint32_t recno) const;
+  size_t overlayLimit() const;
+  bool outgrown() const;
+  // One base of the live base entries, the overlay and `noted` (sorted, records past all).
+  void merge(const std::vector<Noted>& noted) const;
   void fileDeferred() const;
 
-  // Mutable: a read of the tag files the deferred entries first.
-  mutable Set entries_;
-  mutable std::vector<Iter> byRecord_;   // entry of each record number (end() for none)
-  mutable std::vector<Entry> deferred_;  // appends noted, records in ascending order
-  bool deferring_ = false;
   IndexDef def_;
   int fieldIndex_;
   FieldDef field_;
   int offset_;
+  size_t width_;
+  // Mutable: a read of the tag files the deferred entries first.
+  mutable KeyBuffer keys_;                    // the base key of record r at (r - 1) * width_
+  mutable std::uint32_t keySlots_ = 0;        // records the buffer has room for
+  mutable std::vector<std::uint32_t> order_;  // the base's records in key order
+  mutable std::vector<std::uint64_t> dead_;   // a bit by base position
+  mutable std::uint32_t deadCount_ = 0;
+  mutable std::vector<std::uint32_t> basePos_;  // by record: its base position, or kNoBase
+  mutable Overlay overlay_;
+  mutable std::unordered_map<std::uint32_t, Overlay::iterator> overlayOf_;
+  mutable std::vector<Noted> deferred_;  // appends noted, records in ascending order
+  mutable std::uint64_t version_ = 1;    // bumps with every change of the entries
+  bool deferring_ = false;
 };
 
 }  // namespace db

@@ -53,7 +53,6 @@ struct Table::Impl {
   std::vector<IndexDef> indexDefs;
   std::vector<std::unique_ptr<KeyIndex>> indexes;
   KeyIndex* active = nullptr;
-  int generation = 0;  // bumps when the indexes are rebuilt (iterators are gone)
 
   // Cursor.
   struct Pos {
@@ -68,7 +67,7 @@ struct Table::Impl {
   void settleCursor() {
     if (!cursorUnfiled) return;
     cursorUnfiled = false;
-    if (active) cur.it = cur.recno != 0 ? entryOf(cur.recno) : active->entries().end();
+    if (active) cur.it = cur.recno != 0 ? entryOf(cur.recno) : active->end();
   }
 
   // Edit buffer.
@@ -123,17 +122,33 @@ struct Table::Impl {
   bool restricted() const { return expr || hasRange || linked; }
 
   // ---- indexes ----
-  void buildIndex(KeyIndex& x) {
+  // Builds the tags not built yet, all of them from one reading of the table.
+  void buildIndexes() {
+    std::vector<KeyIndex*> tags;
+    for (auto& x : indexes)
+      if (!x->built) tags.push_back(x.get());
+    buildFromTable(tags);
+  }
+  void buildFromTable(const std::vector<KeyIndex*>& tags) {
+    if (tags.empty()) return;
     // The first tag built starts from the changes as they stand (none were followed before).
     if (!anyBuilt() && !deletedKnown) learnChanges();
-    std::vector<KeyIndex::Entry> all;
-    all.reserve(seen);
-    for (std::uint32_t r = 1; r <= seen; ++r) {
+    for (KeyIndex* x : tags) x->startBuild(seen);
+    // The same reading counts the deleted rows, unless they are counted already.
+    const bool count = !deletedKnown;
+    std::uint32_t deleted = 0;
+    std::uint32_t r = 1;
+    for (; r <= seen; ++r) {
       const char* rec = file->record(r);
       if (!rec) break;
-      all.push_back({x.keyOfRecord(rec), r});
+      for (KeyIndex* x : tags) x->buildRow(r, rec);
+      if (rec[0] == dbf::kDeleted) ++deleted;
     }
-    x.assign(std::move(all));
+    for (KeyIndex* x : tags) x->finishBuild(r - 1);
+    if (count) {
+      deletedCount = deleted;
+      deletedKnown = true;
+    }
   }
   void take(std::uint32_t r, const char* rec) {
     for (auto& x : indexes)
@@ -165,9 +180,10 @@ struct Table::Impl {
     learnChanges();
     seen = file->count();
     deletedKnown = false;
-    ++generation;
+    std::vector<KeyIndex*> tags;
     for (auto& x : indexes)
-      if (x->built) buildIndex(*x);
+      if (x->built) tags.push_back(x.get());
+    buildFromTable(tags);
   }
   std::uint32_t countDeleted() {
     if (!deletedKnown) {
@@ -190,12 +206,8 @@ struct Table::Impl {
   KeyIndex::Iter entryOf(std::uint32_t r) { return active->entryOf(r); }
   // Files record `r` (image `rec`) under its present key in every built tag.
   void refile(std::uint32_t r, const char* rec) {
-    for (auto& x : indexes) {
-      if (!x->built) continue;
-      std::string key = x->keyOfRecord(rec);
-      auto it = x->entryOf(r);
-      if (it == x->entries().end() || it->key != key) x->put(std::move(key), r);
-    }
+    for (auto& x : indexes)
+      if (x->built && !x->filedRight(r, rec)) x->put(x->keyOfRecord(rec), r);
     if (active && cur.recno == r) cur.it = active->entryOf(r);
   }
   // What other processes changed since this open last looked (the header's change counter),
@@ -243,7 +255,7 @@ struct Table::Impl {
     absorbRecords();
     knownChanges = c.counter;
     knownValid = c.stable;
-    if (active) cur.it = cur.recno != 0 ? entryOf(cur.recno) : active->entries().end();
+    if (active) cur.it = cur.recno != 0 ? entryOf(cur.recno) : active->end();
   }
   bool anyBuilt() const {
     for (auto& x : indexes)
@@ -276,17 +288,17 @@ struct Table::Impl {
   }
   KeyIndex::Iter viewBegin() const {
     std::string low;
-    if (boundLow(low)) return active->entries().lower_bound({low, 0});
-    return active->entries().begin();
+    if (boundLow(low)) return active->lowerBound(low, 0);
+    return active->begin();
   }
   KeyIndex::Iter viewEnd() const {
     std::string high;
     if (boundHigh(high)) {
       std::string low;
       if (boundLow(low) && high < low) return viewBegin();
-      return active->entries().upper_bound({high, UINT32_MAX});
+      return active->upperBound(high, UINT32_MAX);
     }
-    return active->entries().end();
+    return active->end();
   }
   bool inView(KeyIndex::Iter it) const {
     std::string b;
@@ -319,13 +331,13 @@ struct Table::Impl {
     file->endWalk();
     KeyIndex::Iter it = p.it;
     bool include = includeStart;
-    const auto& set = active->entries();
     for (;;) {
+      const KeyIndex::Iter none = active->end();
       KeyIndex::Iter begin = viewBegin(), end = viewEnd();
-      if (!include && it != set.end()) ++it;
-      if (it != set.end() && begin != set.end() && set.key_comp()(*it, *begin)) it = begin;
-      const bool past = it != set.end() && end != set.end() && !set.key_comp()(*it, *end);
-      while (!past && it != end && it != set.end()) {
+      if (!include && it != none) ++it;
+      if (it != none && begin != none && KeyIndex::less(*it, *begin)) it = begin;
+      const bool past = it != none && end != none && !KeyIndex::less(*it, *end);
+      while (!past && it != end && it != none) {
         const char* rec = file->record(it->recno);
         if (rec && !active->filedRight(*it, rec)) {
           // Filed under a key the record no longer has: file it anew and go on.
@@ -368,13 +380,13 @@ struct Table::Impl {
       }
       return false;
     }
-    const auto& set = active->entries();
+    const KeyIndex::Iter none = active->end();
     KeyIndex::Iter begin = viewBegin(), end = viewEnd();
     KeyIndex::Iter it = p.it;
-    if (it == set.end() || (end != set.end() && !set.key_comp()(*it, *end))) {
+    if (it == none || (end != none && !KeyIndex::less(*it, *end))) {
       it = end;
       includeStart = false;
-    } else if (begin == set.end() || set.key_comp()(*it, *begin)) {
+    } else if (begin == none || KeyIndex::less(*it, *begin)) {
       return false;  // before the view
     }
     if (includeStart && it != end && inView(it) && visibleRecno(it->recno)) {
@@ -433,13 +445,13 @@ struct Table::Impl {
 
   void clearCursor() {
     cur = Pos();
-    if (active) cur.it = active->entries().end();
+    if (active) cur.it = active->end();
     eof = bof = true;
   }
   void repositionKeeping() {
     if (cur.recno != 0 && cur.recno <= file->count() && visibleRecno(cur.recno)) {
       cur = posOf(cur.recno);
-      if (!active || cur.it != active->entries().end()) {
+      if (!active || cur.it != active->end()) {
         if (!active || inView(cur.it)) {
           eof = bof = false;
           return;
@@ -584,7 +596,7 @@ void Table::setIndexName(const std::string& tag) {
   }
   checkBrowseMode();
   m.sync();
-  if (x && !x->built) m.buildIndex(*x);
+  if (x && !x->built) m.buildIndexes();
   indexName_ = tag;
   m.active = x;
   m.hasRange = false;
@@ -619,7 +631,7 @@ void Table::open() {
     if (!indexName_.empty()) {
       m.active = m.findIndex(indexName_);
       if (!m.active) throw Error(p, "Unknown index " + indexName_, ErrorKind::Other);
-      m.buildIndex(*m.active);
+      m.buildIndexes();
     }
     buildFields(l.fields);
     m.detailIndex = -1;
@@ -1240,8 +1252,8 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
         break;
       }
       bool stale = false;
-      const auto& set = m.active->entries();
-      for (auto it = set.lower_bound({low, 0}); it != set.end() && it->key <= high; ++it) {
+      const KeyIndex::Iter none = m.active->end();
+      for (auto it = m.active->lowerBound(low, 0); it != none && it->key <= high; ++it) {
         const char* rec = m.file->record(it->recno);
         if (!rec) continue;
         if (!m.active->filedRight(*it, rec)) {
@@ -1380,7 +1392,7 @@ bool Table::findKey(const Value& key) {
   for (bool again = true; again;) {
     again = false;
     auto end = m.viewEnd();
-    for (auto it = m.active->entries().lower_bound({k, 0}); it != end && it->key == k; ++it) {
+    for (auto it = m.active->lowerBound(k, 0); it != end && it->key == k; ++it) {
       if (!m.inView(it)) break;
       const char* rec = m.file->record(it->recno);
       if (!rec) continue;
@@ -1409,10 +1421,9 @@ void Table::findNearest(const Value& key) {
   m.sync();
   std::string k = KeyIndex::keyOfValue(m.active->field(), key, errorSource());
   Impl::Pos p;
-  p.it = m.active->entries().lower_bound({k, 0});
+  p.it = m.active->lowerBound(k, 0);
   auto begin = m.viewBegin();
-  if (p.it != m.active->entries().end() && m.active->entries().key_comp()(*p.it, *begin))
-    p.it = begin;
+  if (p.it != m.active->end() && KeyIndex::less(*p.it, *begin)) p.it = begin;
   if (m.forwardFrom(p, true)) {
     m.cur = p;
     m.eof = m.bof = false;
@@ -1513,7 +1524,6 @@ void Table::emptyTable() {
   m.seen = 0;
   m.deletedKnown = true;
   m.deletedCount = 0;
-  ++m.generation;
   for (auto& x : m.indexes) x->clear();
   m.clearCursor();
   afterMove();

@@ -108,4 +108,60 @@ TEST(DbaseIndexSharing, AnEntryStaleUnknownToTheCounterIsCheckedAgainstItsRecord
   EXPECT_EQ(numbers(t), (std::vector<int>{1, 3, 4, 900}));
 }
 
+TEST(DbaseIndexSharing, ManyChangesElsewhereAreTakenInPastTheTagsOverlay) {
+  // More changed rows than the overlay of a tag this size holds, so that taking them in merges
+  // it into the tag's sorted base while the walk goes on.
+  fixtures::TempFolder folder;
+  std::vector<Person> rows;
+  for (int nr = 1; nr <= 3000; ++nr) rows.push_back({nr, "N" + std::to_string(nr), {}});
+  makePeople(folder, rows);
+  db::Table t;
+  point(t, folder);
+  t.setIndexName("INr");
+  t.open();
+  ASSERT_TRUE(t.findKey(db::Value(2999LL)));
+  pid_t pid = spawn([&] {
+    db::Table other;
+    point(other, folder);
+    other.open();
+    for (int r = 2; r <= 3000; r += 2) {  // even rows: NR raised by 10000
+      other.setRecNo(r);
+      other.edit();
+      other.fieldByName("NR").setAsInteger(r + 10000);
+      other.post();
+    }
+    for (int r = 1; r <= 3000; r += 20) {  // every twentieth row deleted
+      other.setRecNo(r);
+      other.remove();
+    }
+    std::vector<Person> more;
+    for (int nr = 20001; nr <= 21200; ++nr) more.push_back({nr, "M", {}});
+    appendPeople(other, more);
+  });
+  ASSERT_EQ(exitCode(pid), 0);
+
+  std::vector<int> expected;
+  for (int r = 1; r <= 3000; r += 2)
+    if (r % 20 != 1) expected.push_back(r);
+  for (int r = 2; r <= 3000; r += 2) expected.push_back(r + 10000);
+  for (int nr = 20001; nr <= 21200; ++nr) expected.push_back(nr);
+  // The cursor's row moves on to its neighbour in the new order.
+  t.next();
+  EXPECT_EQ(t.fieldByName("NR").asInteger(), 10002);
+  EXPECT_EQ(numbers(t), expected);
+  EXPECT_FALSE(t.findKey(db::Value(2LL)));
+  EXPECT_FALSE(t.findKey(db::Value(21LL)));  // deleted
+  ASSERT_TRUE(t.findKey(db::Value(12000LL)));
+  EXPECT_EQ(t.fieldByName("NAZWISKO").asString(), "N2000");
+  t.setRange(db::Value(2990LL), db::Value(10004LL));
+  EXPECT_EQ(numbers(t), (std::vector<int>{2991, 2993, 2995, 2997, 2999, 10002, 10004}));
+  t.cancelRange();
+  // The other tag was built with the first and follows the same changes.
+  t.setIndexName("INazwisko");
+  ASSERT_TRUE(t.findKey(db::Value(std::string("N2000"))));
+  EXPECT_EQ(t.fieldByName("NR").asInteger(), 12000);
+  EXPECT_FALSE(t.findKey(db::Value(std::string("N21"))));
+  EXPECT_EQ(t.recordCount(), static_cast<int>(expected.size()));
+}
+
 }  // namespace table_index_sharing_test

@@ -1,0 +1,382 @@
+// The in-memory tag itself: entries built from a whole table, entries put, removed and put
+// back after the build, deferred appends, the merge into one base, and positions held while
+// the tag changes, against a plain ordered set of (key, record number) pairs.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/dbase/key_index.h"
+
+namespace {
+
+// A tag on a text field of four characters at offset 1 (after the deletion flag).
+const db::FieldDef kField = db::FieldDef::character("NAZWA", 4);
+
+std::string text(const std::string& t) {
+  return (t + "    ").substr(0, 4);
+}
+
+std::string key(const std::string& t) {
+  return db::KeyIndex::keyOf(kField, text(t));
+}
+
+// The record image holding `t`.
+std::string image(const std::string& t) {
+  return " " + text(t);
+}
+
+// What the tag must hold: its entries in order and each record's key.
+struct Model {
+  std::set<std::pair<std::string, std::uint32_t>> entries;
+  std::map<std::uint32_t, std::string> keyOf;
+  void put(const std::string& k, std::uint32_t r) {
+    erase(r);
+    entries.insert({k, r});
+    keyOf[r] = k;
+  }
+  void erase(std::uint32_t r) {
+    if (auto it = keyOf.find(r); it != keyOf.end()) {
+      entries.erase({it->second, r});
+      keyOf.erase(it);
+    }
+  }
+};
+
+std::vector<std::pair<std::string, std::uint32_t>> walk(const db::KeyIndex& x) {
+  std::vector<std::pair<std::string, std::uint32_t>> out;
+  for (auto it = x.begin(), end = x.end(); it != end; ++it)
+    out.push_back({std::string(it->key), it->recno});
+  return out;
+}
+
+std::vector<std::pair<std::string, std::uint32_t>> walkBack(const db::KeyIndex& x) {
+  std::vector<std::pair<std::string, std::uint32_t>> out;
+  for (auto it = x.end(), begin = x.begin(); it != begin;) {
+    --it;
+    out.push_back({std::string(it->key), it->recno});
+  }
+  return out;
+}
+
+db::KeyIndex builtFrom(const std::vector<std::string>& texts) {
+  db::KeyIndex x({"INazwa", "NAZWA"}, 0, kField, 1);
+  x.startBuild(static_cast<std::uint32_t>(texts.size()));
+  for (size_t i = 0; i < texts.size(); ++i)
+    x.buildRow(static_cast<std::uint32_t>(i + 1), image(texts[i]).data());
+  x.finishBuild(static_cast<std::uint32_t>(texts.size()));
+  return x;
+}
+
+// The records of `x` in its order.
+std::vector<std::uint32_t> records(const db::KeyIndex& x) {
+  std::vector<std::uint32_t> out;
+  for (const auto& e : walk(x)) out.push_back(e.second);
+  return out;
+}
+
+}  // namespace
+
+TEST(DbaseKeyIndex, ChangesAfterTheBuildAreMergedIntoTheOrder) {
+  // Built from: 1 "B", 2 "A", 3 "C", 4 "B", 5 "A".
+  struct Step {
+    enum { Put, Erase, Defer, File } what;
+    std::uint32_t recno;
+    const char* text;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::uint32_t> order;
+  } cases[] = {
+      {"as built: equal keys in record order", {}, {2, 5, 1, 4, 3}},
+      {"a record moved to another key", {{Step::Put, 2, "D"}}, {5, 1, 4, 3, 2}},
+      {"moved between two equal keys of the base", {{Step::Put, 3, "B"}}, {2, 5, 1, 3, 4}},
+      {"moved away and back to its key",
+       {{Step::Put, 1, "Z"}, {Step::Put, 1, "B"}},
+       {2, 5, 1, 4, 3}},
+      {"removed", {{Step::Erase, 4, ""}}, {2, 5, 1, 3}},
+      {"removed, then filed again", {{Step::Erase, 4, ""}, {Step::Put, 4, "A"}}, {2, 4, 5, 1, 3}},
+      {"appends before every key and among them",
+       {{Step::Put, 6, " "}, {Step::Put, 7, "B"}, {Step::Put, 8, "A"}},
+       {6, 2, 5, 8, 1, 4, 7, 3}},
+      {"an appended record moved and removed",
+       {{Step::Put, 6, "A"}, {Step::Put, 6, "C"}, {Step::Put, 7, "A"}, {Step::Erase, 7, ""}},
+       {2, 5, 1, 4, 3, 6}},
+      {"deferred appends filed on reading",
+       {{Step::Defer, 0, ""}, {Step::Put, 6, "B"}, {Step::Put, 7, "A"}, {Step::File, 0, ""}},
+       {2, 5, 7, 1, 4, 6, 3}},
+      {"a change within deferring files the appends first",
+       {{Step::Defer, 0, ""},
+        {Step::Put, 6, "A"},
+        {Step::Put, 2, "Z"},
+        {Step::Put, 7, "A"},
+        {Step::File, 0, ""}},
+       {5, 6, 7, 1, 4, 3, 2}},
+      {"every record removed",
+       {{Step::Erase, 1, ""},
+        {Step::Erase, 2, ""},
+        {Step::Erase, 3, ""},
+        {Step::Erase, 4, ""},
+        {Step::Erase, 5, ""}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    db::KeyIndex x = builtFrom({"B", "A", "C", "B", "A"});
+    for (const Step& s : c.steps) {
+      switch (s.what) {
+        case Step::Put:
+          x.put(key(s.text), s.recno);
+          break;
+        case Step::Erase:
+          x.eraseRecord(s.recno);
+          break;
+        case Step::Defer:
+          x.deferAppends(true);
+          break;
+        case Step::File:
+          x.deferAppends(false);
+          break;
+      }
+    }
+    EXPECT_EQ(records(x), c.order) << c.name;
+    EXPECT_EQ(x.size(), c.order.size()) << c.name;
+    std::vector<std::uint32_t> back;
+    for (const auto& e : walkBack(x)) back.push_back(e.second);
+    EXPECT_EQ(back, std::vector<std::uint32_t>(c.order.rbegin(), c.order.rend())) << c.name;
+  }
+}
+
+TEST(DbaseKeyIndex, SearchesFindTheFirstEntryNotBeforeTheKey) {
+  db::KeyIndex x = builtFrom({"B", "A", "C", "B", "A"});
+  x.put(key("B"), 6);  // in the overlay, after the base's B entries
+  x.put(key("Q"), 3);  // the base's C entry dead, Q in the overlay
+  struct Case {
+    const char* text;
+    std::uint32_t recno;
+    bool upper;
+    std::uint32_t found;  // 0: the end
+  } cases[] = {
+      {"A", 0, false, 2}, {"A", 3, false, 5},       {"A", UINT_MAX, true, 1}, {"B", 0, false, 1},
+      {"B", 5, false, 6}, {"B", UINT_MAX, true, 3}, {"C", 0, false, 3},       {"Q", 3, true, 0},
+      {"Z", 0, false, 0}, {" ", 0, false, 2},
+  };
+  for (const Case& c : cases) {
+    auto it = c.upper ? x.upperBound(key(c.text), c.recno) : x.lowerBound(key(c.text), c.recno);
+    const std::uint32_t found = it == x.end() ? 0 : it->recno;
+    EXPECT_EQ(found, c.found) << c.text << " " << c.recno << (c.upper ? " upper" : " lower");
+  }
+  EXPECT_EQ(x.filedKey(3), key("Q"));
+  EXPECT_EQ(x.filedKey(1), key("B"));
+  EXPECT_FALSE(x.filedKey(7).has_value());
+  EXPECT_TRUE(x.entryOf(7) == x.end());
+  EXPECT_TRUE(x.filedRight(3, image("Q").data()));
+  EXPECT_FALSE(x.filedRight(3, image("C").data()));
+}
+
+TEST(DbaseKeyIndex, APositionStaysAtItsRecordWhileTheTagChanges) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i) texts.push_back(std::string(1, static_cast<char>('A' + i % 7)));
+  db::KeyIndex x = builtFrom(texts);
+  auto held = x.entryOf(10);  // "C", the second among the C entries (3, 10, 17, ...)
+  auto after = held;
+  ++after;
+  ASSERT_EQ(after->recno, 17u);
+  // Enough changes of other records to merge the overlay into the base.
+  for (std::uint32_t r = 1; r <= 3000; r += 2)
+    if (r != 17) x.put(key("C"), r);
+  EXPECT_EQ(held->recno, 10u);
+  EXPECT_EQ(held->key, key("C"));
+  ++held;
+  EXPECT_EQ(held->recno, 11u);  // an odd record moved to C, after 10
+  EXPECT_EQ(after->recno, 17u);
+  --after;
+  EXPECT_EQ(after->recno, 15u);
+  const auto kept = after;
+  auto moved = x.entryOf(17);
+  x.put(key("A"), 17);  // the record's own entry moved: the position follows the record
+  EXPECT_EQ(moved->recno, 17u);
+  EXPECT_EQ(moved->key, key("A"));
+  ++moved;
+  EXPECT_EQ(moved->recno, 22u);  // the next A record of even number (the odd ones are C)
+  EXPECT_TRUE(kept == x.entryOf(15));
+  ++after;
+  EXPECT_EQ(after->recno, 19u);
+}
+
+TEST(DbaseKeyIndex, LongRunsOfDeadBaseEntriesAreSteppedOver) {
+  // 300 records under one key; those moved away leave runs of dead entries longer than a
+  // word of marks, at the start, in the middle and at the end of the base.
+  db::KeyIndex x = builtFrom(std::vector<std::string>(300, "B"));
+  std::vector<std::uint32_t> order;
+  for (std::uint32_t r = 1; r <= 300; ++r) {
+    const bool moved = r <= 130 || (r > 140 && r <= 270) || r > 280;
+    if (moved) x.put(key(r % 2 ? "A" : "C"), r);
+  }
+  for (std::uint32_t r = 1; r <= 300; r += 2)
+    if (r <= 130 || (r > 140 && r <= 270) || r > 280) order.push_back(r);
+  for (std::uint32_t r = 131; r <= 140; ++r) order.push_back(r);
+  for (std::uint32_t r = 271; r <= 280; ++r) order.push_back(r);
+  for (std::uint32_t r = 2; r <= 300; r += 2)
+    if (r <= 130 || (r > 140 && r <= 270) || r > 280) order.push_back(r);
+  EXPECT_EQ(records(x), order);
+  std::vector<std::uint32_t> back;
+  for (const auto& e : walkBack(x)) back.push_back(e.second);
+  EXPECT_EQ(back, std::vector<std::uint32_t>(order.rbegin(), order.rend()));
+  EXPECT_EQ(x.lowerBound(key("B"), 0)->recno, 131u);
+  EXPECT_EQ(x.lowerBound(key("B"), 141)->recno, 271u);
+  EXPECT_EQ(x.upperBound(key("B"), 280)->recno, 2u);
+}
+
+TEST(DbaseKeyIndex, ABatchOfAppendsLargerThanTheOverlayGoesIntoTheBase) {
+  db::KeyIndex x = builtFrom({"B", "A"});
+  Model m;
+  m.put(key("B"), 1);
+  m.put(key("A"), 2);
+  x.deferAppends(true);
+  for (std::uint32_t r = 3; r <= 3002; ++r) {
+    const std::string k = key(std::string(1, static_cast<char>('A' + r % 3)));
+    x.put(k, r);
+    m.put(k, r);
+  }
+  EXPECT_TRUE(x.hasDeferred());
+  x.put(key("Z"), 1);  // a change of an older record files the batch first
+  m.put(key("Z"), 1);
+  EXPECT_FALSE(x.hasDeferred());
+  x.put(key("A"), 3003);
+  m.put(key("A"), 3003);
+  x.deferAppends(false);
+  const std::vector<std::pair<std::string, std::uint32_t>> expected(m.entries.begin(),
+                                                                    m.entries.end());
+  EXPECT_EQ(walk(x), expected);
+}
+
+TEST(DbaseKeyIndex, RandomChangesMatchAnOrderedSet) {
+  const std::vector<std::string> alphabet = {" ", "A", "a", "\xA5", "B", "KO", "Ko", "Z", "ZZZZ"};
+  for (unsigned seed : {1u, 2u, 3u}) {
+    std::mt19937 rng(seed);
+    const auto anyText = [&] { return alphabet[rng() % alphabet.size()]; };
+    std::vector<std::string> texts;
+    const std::uint32_t built = seed == 1 ? 0 : 1500 * seed;
+    for (std::uint32_t r = 1; r <= built; ++r) texts.push_back(anyText());
+    db::KeyIndex x = builtFrom(texts);
+    Model m;
+    for (std::uint32_t r = 1; r <= built; ++r) m.put(key(texts[r - 1]), r);
+    std::uint32_t top = built;
+    std::vector<db::KeyIndex::Iter> held;
+    std::vector<std::uint32_t> heldRecords;
+    for (int step = 0; step < 4000; ++step) {
+      const unsigned what = rng() % 20;
+      if (what < 9 && top > 0) {  // a record takes a key
+        const std::uint32_t r = 1 + rng() % top;
+        const std::string k = key(anyText());
+        x.put(k, r);
+        m.put(k, r);
+      } else if (what < 14) {  // an append, sometimes within deferring
+        const bool defer = what == 13;
+        if (defer) x.deferAppends(true);
+        const std::string k = key(anyText());
+        x.put(k, ++top);
+        m.put(k, top);
+        if (defer) x.deferAppends(false);
+      } else if (what < 16 && top > 0) {
+        const std::uint32_t r = 1 + rng() % top;
+        x.eraseRecord(r);
+        m.erase(r);
+      } else if (what < 18) {  // a search, and the step after it
+        const std::string k = key(anyText());
+        const std::uint32_t r = rng() % 3 == 0 ? UINT_MAX : rng() % (top + 2);
+        const bool upper = rng() % 2 == 0;
+        auto it = upper ? x.upperBound(k, r) : x.lowerBound(k, r);
+        auto expected = upper ? m.entries.upper_bound({k, r}) : m.entries.lower_bound({k, r});
+        if (expected == m.entries.end()) {
+          ASSERT_TRUE(it == x.end()) << "seed " << seed << " step " << step;
+        } else {
+          ASSERT_EQ(it->recno, expected->second) << "seed " << seed << " step " << step;
+          ASSERT_EQ(it->key, expected->first);
+        }
+        if (!m.keyOf.empty() && rng() % 2 == 0) {  // a position held over the next changes
+          const std::uint32_t h = std::next(m.keyOf.begin(), rng() % m.keyOf.size())->first;
+          held.push_back(x.entryOf(h));
+          heldRecords.push_back(h);
+        }
+      } else {
+        // Held positions: still at their record's entry (when it has one), stepping to its
+        // neighbours in the set.
+        for (size_t i = 0; i < held.size(); ++i) {
+          const std::uint32_t r = heldRecords[i];
+          auto k = m.keyOf.find(r);
+          if (k == m.keyOf.end()) continue;  // removed: the position is spent
+          auto e = m.entries.find({k->second, r});
+          auto it = held[i];
+          ASSERT_EQ(it->recno, r) << "seed " << seed << " step " << step;
+          ASSERT_EQ(it->key, k->second);
+          auto next = it;
+          ++next;
+          if (std::next(e) == m.entries.end())
+            ASSERT_TRUE(next == x.end());
+          else
+            ASSERT_EQ(next->recno, std::next(e)->second);
+          if (e != m.entries.begin()) {
+            auto prior = it;
+            --prior;
+            ASSERT_EQ(prior->recno, std::prev(e)->second);
+          }
+        }
+        held.clear();
+        heldRecords.clear();
+      }
+      if (step % 500 == 499) {
+        using Entries = std::vector<std::pair<std::string, std::uint32_t>>;
+        const Entries expected(m.entries.begin(), m.entries.end());
+        ASSERT_EQ(walk(x), expected) << "seed " << seed << " step " << step;
+        ASSERT_EQ(walkBack(x), Entries(expected.rbegin(), expected.rend()));
+        ASSERT_EQ(x.size(), expected.size());
+        for (std::uint32_t r = 1; r <= top + 1; ++r) {
+          auto k = m.keyOf.find(r);
+          if (k == m.keyOf.end()) {
+            ASSERT_FALSE(x.filedKey(r).has_value()) << r;
+            ASSERT_TRUE(x.entryOf(r) == x.end()) << r;
+          } else {
+            ASSERT_EQ(x.filedKey(r), k->second) << r;
+            ASSERT_EQ(x.entryOf(r)->recno, r);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(DbaseKeyIndex, KeysOfOneFieldHaveOneWidthAndKeepTheirOrder) {
+  // A blank number sorts before every number, as a blank date before every date.
+  const db::FieldDef number = db::FieldDef::integer("NR");
+  const db::FieldDef date = db::FieldDef::date("DATA");
+  struct Case {
+    db::FieldDef field;
+    std::vector<std::string> stored;  // in the tag's order
+  } cases[] = {
+      {number,
+       {"           ", "       -1.5", "         -0", "          0", "          7", "        1e3"}},
+      {date, {"        ", "20091231", "20100101"}},
+      {kField, {"    ", "A   ", "a   ", "\xA5   ", "B   "}},  // \xA5: Ą
+  };
+  for (const Case& c : cases) {
+    std::string previous;
+    for (size_t i = 0; i < c.stored.size(); ++i) {
+      const std::string k = db::KeyIndex::keyOf(c.field, c.stored[i]);
+      EXPECT_EQ(k.size(), db::KeyIndex::keyWidth(c.field)) << c.stored[i];
+      if (i > 0) {
+        EXPECT_LE(previous, k) << c.stored[i];
+      }
+      previous = k;
+    }
+  }
+  // -0 and 0 are one key; a blank number is the blank value's key.
+  EXPECT_EQ(db::KeyIndex::keyOf(number, "         -0"), db::KeyIndex::keyOf(number, "          0"));
+  EXPECT_EQ(db::KeyIndex::keyOf(number, "           "),
+            db::KeyIndex::keyOfValue(number, db::Value(), ""));
+}

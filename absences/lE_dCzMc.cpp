@@ -9,6 +9,7 @@
 #include "kits/urzadzenia_wydruku.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -153,10 +154,11 @@ void drukujKarteMiesiaca(int rodzaj) {
     } catch (const std::exception&) {
       ui::info("Błąd w przygotowaniu wydruku \"Karta pracy\"!");
     }
-  } catch (const db::Error&) {
-    ui::info(rodzaj == 0 ? "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
-                           "Powtórz  za  chwilę  ..."
-                         : "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
-                           "Powtórz  operację  za  chwilę  ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(
+        e, rodzaj == 0 ? "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
+                         "Powtórz  za  chwilę  ..."
+                       : "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
+                         "Powtórz  operację  za  chwilę  ...");
   }
 }

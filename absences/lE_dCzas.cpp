@@ -15,6 +15,7 @@
 #include "platform/core/text.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -244,9 +245,9 @@ void mCzasPracyClick(bool wszyscy, TMKsiega* okno) {
     }
     b.bBiorca.setFiltered(false);
     b.bBiorca.setFilter("");
-  } catch (const db::Error&) {
+  } catch (const db::Error& e) {
     b.bBiorca.setFiltered(false);
     b.bBiorca.setFilter("");
-    ui::info("Błąd otwarcia:  " + otwierana->tableName());
+    ui::showTableFailure(e, "Błąd otwarcia:  " + otwierana->tableName());
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -210,8 +211,9 @@ void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
         }
       }
       k.flush();
-    } catch (const db::Error&) {
-      ui::info("Błąd otwarcia:  " + otwierana->tableName() + " Powtórz za chwilę ...");
+    } catch (const db::Error& e) {
+      ui::showTableFailure(e,
+                           "Błąd otwarcia:  " + otwierana->tableName() + " Powtórz za chwilę ...");
     }
   }
   // The cards that could not be written are named rather than dropped in silence.
@@ -257,11 +259,11 @@ void TCzasPracy_Tabela::edytuj(bool podglad) {
         if (k.state() != db::DataSetState::Browse) k.cancel();
         ui::info("Błąd w przygotowaniu tabeli \"Karta pracy\"!");
       }
-    } catch (const db::Error&) {
-      ui::info("Błąd otwarcia  :" + b.bDawca.tableName() + powtorz);
+    } catch (const db::Error& e) {
+      ui::showTableFailure(e, "Błąd otwarcia  :" + b.bDawca.tableName() + powtorz);
     }
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia  :" + b.bRobocze.tableName() + powtorzOperacje);
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia  :" + b.bRobocze.tableName() + powtorzOperacje);
   }
   grid()->setFocus();
 }
@@ -331,9 +333,9 @@ void mEdycjaCzasuPracyClick() {
     } catch (const std::exception&) {
       ui::info("Błąd w przygotowaniu tabeli \"Karta pracy\"");
     }
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + dodajUkosnik(k.folder()) + k.tableName() +
-             "  Powtórz za chwilę  ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + dodajUkosnik(k.folder()) + k.tableName() +
+                                "  Powtórz za chwilę  ...");
   }
   k.setFiltered(false);
   k.setFilter("");

@@ -22,6 +22,7 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -85,9 +86,10 @@ void zmienKarteCzasuUrlopu(db::DataSet& urlop, bool wpisz, core::Date od, core::
     komunikat =
         indywidualneDniRoboczeWpisUrlopu(*tabela, urlop, numer, wpisz, od, doDnia, nazwisko);
     tabela->setFiltered(false);
-  } catch (const db::Error&) {
-    komunikat = "Tabela z I.K.C.P. jest zablokowana. Przerwa dla " + std::to_string(numer) +
-                " nie została wprowadzona. Powtórz operację ...";
+  } catch (const db::Error& e) {
+    komunikat = ui::tableFailureText(e, "Tabela z I.K.C.P. jest zablokowana. Przerwa dla " +
+                                            std::to_string(numer) +
+                                            " nie została wprowadzona. Powtórz operację ...");
   }
   if (!komunikat.empty()) ui::info(komunikat);
 }

@@ -198,8 +198,9 @@ void TTabela_UrlopowaKartoteka::edytuj(TEdycja_UrlopowaKartoteka::Tryb tryb) {
       dawca = std::make_unique<OtwartaTabela>(bazy().bDawca);
       przerwy = std::make_unique<OtwartaTabela>(BazyZus->bZusKod06);
     }
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia  :" + BazyZus->bZusKod06.tableName() + "  Spróbuj za chwilę ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(
+        e, "Błąd otwarcia  :" + BazyZus->bZusKod06.tableName() + "  Spróbuj za chwilę ...");
     return;
   }
   bool zapisany = false;
@@ -235,9 +236,9 @@ void TTabela_UrlopowaKartoteka::edytuj(TEdycja_UrlopowaKartoteka::Tryb tryb) {
         zasilki.setFiltered(false);
         cKomunikat->setText(ui::qs(sprawdzZasilkiUrlopu(zasilki, numer, od, doDnia)));
         zasilki.setFiltered(filtr);
-      } catch (const db::Error&) {
+      } catch (const db::Error& e) {
         cKomunikat->clear();
-        ui::info("Błąd otwarcia:  " + zasilki.tableName());
+        ui::showTableFailure(e, "Błąd otwarcia:  " + zasilki.tableName());
       }
     }
   }
@@ -309,9 +310,9 @@ void TTabela_UrlopowaKartoteka::KlawWydrukClick() {
                                      sumy.dniZalegle, sumy.godzinZalegle, sumy.dniDoWykorzystania(),
                                      sumy.godzinDoWykorzystania());
     drukuj(wydruk.QuickRep1, rep::kPrintFailed);
-  } catch (const db::Error&) {
-    ui::info(
-        "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za chwilę  ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(
+        e, "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za chwilę  ...");
   }
   u.setFilter(filtr);
   u.setFiltered(filtrowana);
@@ -347,8 +348,8 @@ void TTabela_UrlopowaKartoteka::drukujKarteLubWniosek(bool karta) {
       ui::info(karta ? "Błąd w przygotowaniu wydruku \"KARTA\""
                      : "Błąd w przygotowaniu wydruku \"WNIOSEK\"");
     }
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + konfig.tableName() + "   Powtórz za chwilę  ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + konfig.tableName() + "   Powtórz za chwilę  ...");
   }
   grid()->setFocus();
 }
@@ -390,8 +391,8 @@ void TTabela_UrlopowaKartoteka::KlawDrukujWgRodzaju() {
         q, core::resolveFile(bazy().bUrlopy.folder(), bazy().bUrlopy.tableName()), rodzaj.kod,
         wgDaty, od, doDnia);
     q.open();
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  \"SQL-urlopy\".");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  \"SQL-urlopy\".");
     return;
   }
   if (q.isEmpty()) return;
@@ -416,7 +417,7 @@ void TTabela_UrlopowaKartoteka::KlawDrukujWgRodzaju() {
       return;
     }
     ui::info("\"Kartoteka urlopów\" została zapisana w pliku:\n\"" + plik + "\"");
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + konfig.tableName());
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + konfig.tableName());
   }
 }

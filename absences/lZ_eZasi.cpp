@@ -308,7 +308,7 @@ void TEdycja_ZasilkowChorobowych::DBEdit1Exit() {
     try {
       blad = wypelnijPoDacieKonca(z, stan_, zrodla());
     } catch (const std::exception& e) {
-      blad = e.what();
+      blad = ui::failureText(e, {});
     }
   }
   Komunikat->clear();
@@ -395,7 +395,7 @@ void TEdycja_ZasilkowChorobowych::KlawObliczClick() {
   try {
     m = obliczZasilek(z, stan_, zrodla());
   } catch (const std::exception& e) {
-    m.pierwszy = e.what();
+    m.pierwszy = ui::failureText(e, {});
   }
   Komunikat->setText(ui::qs(m.pierwszy));
   Komunikat1->setText(ui::qs(m.drugi));

@@ -30,6 +30,7 @@
 #include "platform/dbase/query.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -217,8 +218,8 @@ void TTabela_ZasilkowChorobowych::edytuj(int tryb) {
   std::unique_ptr<TabeleEdycji> tabele;
   try {
     tabele = std::make_unique<TabeleEdycji>();
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  bazy z parametrami.");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  bazy z parametrami.");
     return;
   }
   int wynik = ui::mrCancel;
@@ -271,8 +272,9 @@ void TTabela_ZasilkowChorobowych::edytuj(int tryb) {
           okresy.push_back({static_cast<int>(urlopy.fieldByName("NrPracowni").asInteger()),
                             dataPola(urlopy, "DataOdDnia"), dataPola(urlopy, "DataDoDnia")});
         Komunikat->setText(ui::qs(komunikatUrlopuWChorobie(okresy, nr, od, doDnia)));
-      } catch (const db::Error&) {
-        Komunikat->setText(ui::qs("Błąd otwarcia:  " + urlopy.tableName()));
+      } catch (const db::Error& e) {
+        Komunikat->setText(
+            ui::qs(ui::tableFailureText(e, "Błąd otwarcia:  " + urlopy.tableName())));
       }
     }
   } else if (z.state() != db::DataSetState::Browse) {
@@ -358,8 +360,9 @@ void TTabela_ZasilkowChorobowych::KlawDrukClick() {
     } catch (const std::exception&) {
       ui::info("Błąd wydruku \"Zasiłki\".");
     }
-  } catch (const db::Error&) {
-    ui::info("Baza danych (z konfiguracją Systemu) jest niedostępna!   Powtórz za chwilę ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(
+        e, "Baza danych (z konfiguracją Systemu) jest niedostępna!   Powtórz za chwilę ...");
   }
   z.setFilter(filtr);
   z.setFiltered(filtrowana);
@@ -378,8 +381,9 @@ void TTabela_ZasilkowChorobowych::KlawInfoClick() {
     } catch (const std::exception&) {
       ui::info("Błąd wydruku \"Zasiłki\".");
     }
-  } catch (const db::Error&) {
-    ui::info(
+  } catch (const db::Error& e) {
+    ui::showTableFailure(
+        e,
         "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz  operację  "
         "za  chwilę  ...");
   }
@@ -419,8 +423,8 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
     przygotujZapytanieZasilkow(q, core::joinPath(z.folder(), z.tableName()), rodzaj, od, doDnia,
                                s.rokRoboczy, s.miesiacRoboczy, wgDaty);
     q.open();
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  \"SQL-zasiłki\".");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  \"SQL-zasiłki\".");
     return;
   }
   if (q.isEmpty()) {
@@ -446,8 +450,8 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
         OtwartaTabela o(osoby);
         for (osoby.first(); !osoby.eof(); osoby.next())
           dzialy[osoby.fieldByName("NRPRACOWNI").asInteger()] = tekstPrzyciety(osoby, "KOMORKAORG");
-      } catch (const db::Error&) {
-        ui::info("Błąd otwarcia:  " + osoby.tableName());
+      } catch (const db::Error& e) {
+        ui::showTableFailure(e, "Błąd otwarcia:  " + osoby.tableName());
         q.close();
         return;
       }
@@ -466,8 +470,8 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
         ui::info("Błąd otwarcia:  " + plik);
       }
     }
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + konfig.tableName());
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + konfig.tableName());
   }
   q.close();
 }
@@ -502,8 +506,8 @@ void mKartotekaZasilkowClick() {
         z.setFiltered(true);
         okno.showModal();
       }
-    } catch (const std::exception&) {
-      ui::info("Błąd otwarcia:  " + z.folder() + z.tableName());
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e, "Błąd otwarcia:  " + z.folder() + z.tableName());
     }
   } catch (const db::Error&) {
     ui::info(bladOsob);

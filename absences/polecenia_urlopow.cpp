@@ -17,6 +17,7 @@
 #include "platform/core/text.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -121,8 +122,8 @@ void mInformacjaWykorzystanieUrlopowClick() {
     } catch (const std::exception&) {
       ui::info("Błąd w przygotowaniu wydruku \"Wykorzystanie urlopów\"");
     }
-  } catch (const db::Error&) {
-    ui::info(kTabeleUrlopowNiedostepne);
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, kTabeleUrlopowNiedostepne);
   }
 }
 
@@ -167,8 +168,8 @@ void mInformacjaWykorzystanieUrlopowExcelClick(TMKsiega* okno) {
       z.krok = [p] { p->stepIt(); };
     }
     plik = zrzutWykorzystaniaUrlopow(biorca, *urlopy, z);
-  } catch (const db::Error&) {
-    ui::info(kTabeleUrlopowNiedostepne);
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, kTabeleUrlopowNiedostepne);
     return;
   } catch (const core::FileError& e) {
     ui::info("Błąd otwarcia:  " + e.path());

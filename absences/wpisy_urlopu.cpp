@@ -10,6 +10,7 @@
 #include "data/symbole_nieobecnosci.h"
 #include "data/znaki.h"
 #include "platform/core/text.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -157,10 +158,11 @@ std::string indywidualneDniRoboczeWpisUrlopu(db::Table& karty, db::DataSet& urlo
     karty.fieldByName("NieGd_00").setAsCurrency(dni[0].nieobecnosc);
     karty.fieldByName("Plann_00").setAsCurrency(dni[0].plan);
     karty.post();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (karty.state() != db::DataSetState::Browse) karty.cancel();
-    return "Tabela z I.K.C.P. jest zablokowana.\nPrzerwa dla " + std::to_string(nrPracowni) +
-           " nie została wprowadzona.\nPowtórz operację ...";
+    return ui::tableFailureText(e, "Tabela z I.K.C.P. jest zablokowana.\nPrzerwa dla " +
+                                       std::to_string(nrPracowni) +
+                                       " nie została wprowadzona.\nPowtórz operację ...");
   }
   return {};
 }

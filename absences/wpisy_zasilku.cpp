@@ -8,6 +8,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -212,12 +213,14 @@ std::string indywidualneDniRoboczeWpisChoroba(const std::string& folder, int nrP
       karty.fieldByName("Plann_00").setAsCurrency(dni[0].plan);
       karty.fieldByName("Praca_00").setAsCurrency(dni[0].praca);
       karty.post();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       if (karty.state() != db::DataSetState::Browse) karty.cancel();
-      return "Tabela z I.K.C.P. jest zablokowana.\n" + blad + "\nPowtórz operację ...";
+      return ui::tableFailureText(
+          e, "Tabela z I.K.C.P. jest zablokowana.\n" + blad + "\nPowtórz operację ...");
     }
-  } catch (const std::exception&) {
-    return "Tabela z I.K.C.P. jest zablokowana. " + blad + " Powtórz operację ...";
+  } catch (const std::exception& e) {
+    return ui::tableFailureText(
+        e, "Tabela z I.K.C.P. jest zablokowana. " + blad + " Powtórz operację ...");
   }
   return {};
 }

@@ -137,9 +137,9 @@ OtwartaTabela MagazynHasel::otworz() {
 }
 
 BrakMagazynuHasel::BrakMagazynuHasel()
-    : std::runtime_error(std::string("Brak pliku haseł operatorów  ") + MagazynHasel::kPlik +
-                         "  w folderze programu.\nLogowanie nie jest możliwe: odtwórz ten plik z "
-                         "kopii bezpieczeństwa.") {}
+    : core::UserError(std::string("Brak pliku haseł operatorów  ") + MagazynHasel::kPlik +
+                      "  w folderze programu.\nLogowanie nie jest możliwe: odtwórz ten plik z "
+                      "kopii bezpieczeństwa.") {}
 
 bool MagazynHasel::dostepny() {
   try {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/otwarta_tabela.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/table.h"
 
 // PBKDF2 with HMAC-SHA-256: `dlugosc` bytes derived from the password and the salt.
@@ -64,7 +65,7 @@ class MagazynHasel {
 
 // The store is missing in an installation that holds data: nobody logs in until it is
 // restored from a backup. what() is the message for the user.
-class BrakMagazynuHasel : public std::runtime_error {
+class BrakMagazynuHasel : public core::UserError {
  public:
   BrakMagazynuHasel();
 };

@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 
 int numerOperatora(const std::string& tekst) {
   for (int n = 1; n <= 16; ++n)
@@ -22,9 +23,9 @@ bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst, std::st
     const OtwartaTabela konfiguracja(bKonfigDruki);
     const std::u32string flagi = core::toU32(bKonfigDruki.fieldByName("P0_MarSpr").asString());
     return flagi.size() >= std::size_t(n) && flagi[std::size_t(n) - 1] == U'1';
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Every operator is refused, but not in silence: the table is named.
-    if (blad) *blad = "Błąd otwarcia:  " + bKonfigDruki.tableName();
+    if (blad) *blad = ui::tableFailureText(e, "Błąd otwarcia:  " + bKonfigDruki.tableName());
     return false;
   }
 }

@@ -136,8 +136,8 @@ void mZrzutDoExcelaKartPracyClick(TMKsiega& okno, bool rok) {
       try {
         OtwartaTabela pracownicy(osoby);
         plik = zrzutKartCzasuPracyRoku(karty, osoby, z);
-      } catch (const db::Error&) {
-        ui::info("Błąd otwarcia:  " + osoby.tableName());
+      } catch (const db::Error& e) {
+        ui::showTableFailure(e, "Błąd otwarcia:  " + osoby.tableName());
         return;
       }
     } else {
@@ -165,10 +165,8 @@ void MInfoHtmlClick() {
         daneStronyHtml(BazyKsiega->bKonfig, BazyRejestr->bDekVat7, BazyRejestr->bDekPit5,
                        s.rokRoboczy, s.miesiacRoboczy, core::Date::today());
     zapiszStroneHtml(dane, folderFirmy() + "infoHtml.htm");
-  } catch (const db::Error& e) {
-    ui::showError(e);
   } catch (const std::exception& e) {
-    ui::error(e.what());
+    ui::error(ui::failureText(e, {}));
   }
 }
 

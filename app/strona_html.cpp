@@ -8,6 +8,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/core/user_error.h"
 
 namespace {
 
@@ -153,5 +154,5 @@ void zapiszStroneHtml(const DaneStronyHtml& dane, const std::string& plik) {
   std::ofstream f(plik, std::ios::binary | std::ios::trunc);
   f << core::fromUtf8(tresc, core::CodePage::Iso8859_2);
   f.close();
-  if (!f) throw std::runtime_error("Błąd zapisu:  " + plik);
+  if (!f) throw core::UserError("Błąd zapisu:  " + plik);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/user_error.h"
 
 // One operation row of an asset.
 struct OperacjaSrodka {
@@ -41,9 +42,9 @@ struct SrodekTrwaly {
 
 // A computation that would write endless zero instalments, or has nothing to start from, is
 // refused with a message for the user; nothing is written then.
-class OdmowaAmortyzacji : public std::runtime_error {
+class OdmowaAmortyzacji : public core::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using core::UserError::UserError;
 };
 
 // The rows of the instalment computation for an asset whose rows so far are `wiersze`

@@ -9,6 +9,7 @@
 #include "platform/dbase/table.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 std::vector<StawkaRyczaltu> czytajStawkiRyczaltu(db::DataSet& ryczalt) {
@@ -143,9 +144,9 @@ bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc
     if (!bylaOtwarta) ryczalt.close();
     stawka = stawkaRyczaltu(stawki, data, pojemnosc);
     return true;
-  } catch (const db::Error&) {
+  } catch (const db::Error& e) {
     if (!bylaOtwarta && ryczalt.active()) ryczalt.close();
-    ui::info("Błąd otwarcia:  " + ui::tableFileName(ryczalt));
+    ui::showTableFailure(e, "Błąd otwarcia:  " + ui::tableFileName(ryczalt));
     return false;
   }
 }

@@ -21,6 +21,7 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/forms/wait_cursor.h"
 
@@ -232,8 +233,8 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawPoprawClick() {
   if (b.isEmpty()) return;
   try {
     b.edit();
-  } catch (const db::Error&) {
-    ui::info("Dane pracownika są niedostępne!    Powtórz za chwilę  ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Dane pracownika są niedostępne!    Powtórz za chwilę  ...");
     return;
   }
   pokazLubUkryjKlawisze(false);
@@ -294,12 +295,12 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawWystawianieClick(const std::string& n
     k.open();
     konfigOtwarta_ = true;
     if (!k.isEmpty()) k.edit();
-  } catch (const db::Error&) {
+  } catch (const db::Error& e) {
     if (k.active()) k.close();
     k.setExclusive(false);
     konfigOtwarta_ = false;
-    ui::info(
-        "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna!    Powtórz za chwilę  ...");
+    ui::showTableFailure(
+        e, "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna!    Powtórz za chwilę  ...");
     return;
   }
   numer_->setVisible(core::trim(k.fieldByName("Parametr_0").asString()) != "T");
@@ -339,8 +340,8 @@ void TTabela_Pracownikow_ListaDoUmowy::SpeedButton3Click() {
   db::Table& o = BazyUmowy->bKodTresc;
   try {
     o.open();
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + o.tableName() + "   Powtórz za chwilę  ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + o.tableName() + "   Powtórz za chwilę  ...");
     return;
   }
   try {
@@ -366,9 +367,9 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawRozpocznijClick() {
       ustawienia.kodPierwszy = o.isEmpty() ? "" : o.fieldByName("KodUmTresc").asString();
       ustawienia.opisPierwszy = o.isEmpty() ? "" : o.fieldByName("TrescOpis1").asString();
       o.close();
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
       if (o.active()) o.close();
-      ui::info("Błąd otwarcia:  " + o.tableName() + "   Powtórz za chwilę  ...");
+      ui::showTableFailure(e, "Błąd otwarcia:  " + o.tableName() + "   Powtórz za chwilę  ...");
       return;
     }
   }

@@ -187,7 +187,8 @@ std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, cons
   try {
     t.open();
   } catch (const db::Error& e) {
-    if (e.kind() == db::ErrorKind::Open) return {};
+    // No table of that year: no bills in it. A table that is there but fails is no such case.
+    if (e.kind() == db::ErrorKind::Missing) return {};
     throw;
   }
   auto wynik = rachunkiZTabeli(t, nrPracowni, pominRekord);

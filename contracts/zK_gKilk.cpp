@@ -539,8 +539,8 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawRozpocznijClick() {
         KlawRezygnujClick();
         return;
       }
-    } catch (const db::Error&) {
-      ui::info(blad(poddoch));
+    } catch (const db::Error& e) {
+      ui::showTableFailure(e, blad(poddoch));
       return;
     }
     for (db::Table* t : {&skala, &minima}) {
@@ -637,8 +637,8 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawZestawienieClick() {
           ui::info("Zestawienie umów zlecenia,o dzieło zostało zapisane w pliku:\r\"" + ostatni +
                    "\"");
         }
-      } catch (const std::exception&) {
-        ui::info(blad);
+      } catch (const std::exception& e) {
+        ui::showTableFailure(e, blad);
       }
     }
   } catch (const db::Error& e) {

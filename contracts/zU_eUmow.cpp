@@ -16,6 +16,7 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -46,8 +47,8 @@ class Konfig {
     try {
       k_.open();
       otwarta_ = true;
-    } catch (const db::Error&) {
-      ui::info("Błąd otwarcia:  " + k_.tableName() + "   Spróbuj za chwilę ...");
+    } catch (const db::Error& e) {
+      ui::showTableFailure(e, "Błąd otwarcia:  " + k_.tableName() + "   Spróbuj za chwilę ...");
     }
   }
   ~Konfig() {
@@ -141,8 +142,8 @@ void zaproponujNumerUmowy(db::DataSet& w) {
       w.fieldByName("UmNrUmowy").setAsInteger(numer);
       w.fieldByName("UmNrUmOpis").setAsString(k.fieldByName("UmOpisNr").asString());
     }
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + k.tableName() + "   Spróbuj za chwilę ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + k.tableName() + "   Spróbuj za chwilę ...");
   }
   if (!byla && k.active()) k.close();
 }
@@ -205,8 +206,9 @@ void wybierzOpisUmowy(db::DataSet& u) {
   const bool byla = o.active();
   try {
     if (!byla) o.open();
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + o.tableName() + "   Powtórz  operację  za  chwilę  ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(
+        e, "Błąd otwarcia:  " + o.tableName() + "   Powtórz  operację  za  chwilę  ...");
     return;
   }
   try {

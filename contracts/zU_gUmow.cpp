@@ -26,6 +26,7 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -483,9 +484,9 @@ void TUmowyZleceniaDzielo_Tabela::pokazZWzorem(db::Table& wzor, int tryb, const 
   db::Table& u = BazyUmowy->bUmowy;
   try {
     wzor.open();
-  } catch (const db::Error&) {
-    ui::info(tryb == 6 ? "Błąd otwarcia:  opisy umów!   Powtórz za chwilę ..."
-                       : "Błąd otwarcia (opisy umów)!    Powtórz za chwilę ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, tryb == 6 ? "Błąd otwarcia:  opisy umów!   Powtórz za chwilę ..."
+                                      : "Błąd otwarcia (opisy umów)!    Powtórz za chwilę ...");
     return;
   }
   auto anuluj = [&] {

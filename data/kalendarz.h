@@ -8,6 +8,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/table.h"
 
 // Easter Sunday of the year.
@@ -53,9 +54,9 @@ std::string komunikatDniWolnychZaSwieta(const std::vector<DzienWolnyZaSwieto>& d
 std::string polePlanuKalendarza(const std::string& plan);
 
 // A failure reading the calendar, with the message the caller shows (once).
-class BladKalendarza : public std::runtime_error {
+class BladKalendarza : public core::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using core::UserError::UserError;
 };
 
 // From dataOd to dataDo, as far as the calendar has rows: with `tryb` not 0 the number of days

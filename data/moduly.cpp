@@ -121,7 +121,7 @@ void wskazLubUtworz(db::Table& komponent, const std::string& folder, const std::
   } catch (const db::Error& e) {
     throw BladOtwarciaFirmy(plik, ui::errorText(e), ui::isLastingFailure(e));
   } catch (const std::exception& e) {
-    throw BladOtwarciaFirmy(plik, e.what());
+    throw BladOtwarciaFirmy(plik, ui::failureText(e, {}), ui::isLastingFailure(e));
   }
   // Creators may leave the component pointed elsewhere or without its tag: point it back.
   wskazTabele(komponent, folder, plik, klucz);

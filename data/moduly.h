@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/katalog.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/table.h"
 
 // The folder of the program file with a trailing "/"; the tests point it elsewhere.
@@ -96,10 +97,10 @@ void ustawFormatyKwot(db::DataSet& komponent, const std::string& klucz);
 
 // A failure of an opening: which table and why; the opening has been undone. A lasting
 // failure (a damaged or lost table, a read-only folder) is shown without the retry wording.
-class BladOtwarciaFirmy : public std::runtime_error {
+class BladOtwarciaFirmy : public core::UserError {
  public:
   BladOtwarciaFirmy(const std::string& plik, const std::string& tekst, bool trwaly = false)
-      : std::runtime_error(tekst), plik_(plik), trwaly_(trwaly) {}
+      : core::UserError(tekst), plik_(plik), trwaly_(trwaly) {}
   const std::string& plik() const { return plik_; }
   bool trwaly() const { return trwaly_; }
 

@@ -5,6 +5,7 @@
 #include "data/pomocnicze.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
           podatek = (stopa1 / 100 * prog - kwotaWolna) + stopa2 / 100 * (baza - prog);
       }
     }
-  } catch (const db::Error&) {
-    pokaz("Błąd otwarcia:  " + bDochodowy.tableName());
+  } catch (const db::Error& e) {
+    pokaz(ui::tableFailureText(e, "Błąd otwarcia:  " + bDochodowy.tableName()));
     return {};
   }
   if (!znaleziony) {

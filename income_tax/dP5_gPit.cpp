@@ -23,6 +23,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -204,8 +205,8 @@ void TDeklaracja_Pit5_Tabela::KlawPrzelewClick() {
         TFirmoweKontaBankowe_Szukaj wybor(this);
         if (wybor.showModal() != ui::mrOk) return;
       }
-    } catch (const std::exception&) {
-      ui::info("Błąd otwarcia:  " + ui::tableFileName(k.bBazaBank));
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e, "Błąd otwarcia:  " + ui::tableFileName(k.bBazaBank));
       return;
     }
     const std::string blad = "Błąd otwarcia:  " + ui::tableFileName(przelewy);

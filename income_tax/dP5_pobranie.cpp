@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/forms/table_failure.h"
 
 using core::Currency;
 
@@ -40,8 +41,8 @@ void sumujMiesiac(db::Table& t, const std::string& folder, const std::string& pl
       for (const char* p : {"ZAKUP1", "ZAKUP2", "WYDATKI1", "WYDATKI2", "WYDATKI3", "WYDATKI4"})
         s->koszty += t.fieldByName(p).asCurrency();
     }
-  } catch (const std::exception&) {
-    komunikaty.push_back("Błąd otwarcia:  " + folder + plik);
+  } catch (const std::exception& e) {
+    komunikaty.push_back(ui::tableFailureText(e, "Błąd otwarcia:  " + folder + plik));
   }
   t.close();
 }

@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
+#include "platform/forms/table_failure.h"
 
 using core::Currency;
 
@@ -76,8 +77,9 @@ std::vector<std::string> przegladajWyplaty(const std::string& folder, int rok, c
         else if (core::trim(t.fieldByName("CzyPodatek").asString()) == "T")
           umowa(w);
       }
-    } catch (const std::exception&) {
-      bledy.push_back("Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
+    } catch (const std::exception& e) {
+      bledy.push_back(
+          ui::tableFailureText(e, "Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ..."));
     }
   }
   return bledy;
@@ -165,8 +167,9 @@ std::vector<std::string> wypelnijPlatnikaPit(WierszDeklaracji& d, db::Table& bDa
         d.ustawTekst("DawcaRegon", bDawca.fieldByName("DawcaREGON").asString());
       }
     }
-  } catch (const std::exception&) {
-    komunikaty.push_back("Błąd otwarcia:  " + core::fileNameOf(bDawca.path()));
+  } catch (const std::exception& e) {
+    komunikaty.push_back(
+        ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bDawca.path())));
     return komunikaty;
   }
   if (rodzaj != "F") return komunikaty;
@@ -183,8 +186,9 @@ std::vector<std::string> wypelnijPlatnikaPit(WierszDeklaracji& d, db::Table& bDa
       d.ustawTekst("P_IMIE1", bPodatnik.fieldByName("P_Imie1").asString());
       d.ustawDate("P_URODZINY", bPodatnik.fieldByName("P_Urodziny").asDate());
     }
-  } catch (const std::exception&) {
-    komunikaty.push_back("Błąd otwarcia:  " + core::fileNameOf(bPodatnik.path()));
+  } catch (const std::exception& e) {
+    komunikaty.push_back(
+        ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bPodatnik.path())));
   }
   return komunikaty;
 }
@@ -206,8 +210,8 @@ std::vector<std::string> wypelnijUrzadPit(WierszDeklaracji& d, const WierszDekla
       d.ustawTekst("US_NazwaNr", p("KOD_URZEDU"));
       break;
     }
-  } catch (const std::exception&) {
-    return {"Błąd otwarcia:  " + core::fileNameOf(bUrzad.path())};
+  } catch (const std::exception& e) {
+    return {ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bUrzad.path()))};
   }
   return {};
 }

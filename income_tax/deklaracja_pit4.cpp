@@ -12,7 +12,9 @@
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/table.h"
+#include "platform/forms/table_failure.h"
 
 using core::Currency;
 
@@ -66,8 +68,8 @@ void przegladajTabele(const std::string& folder, const std::string& plik, const 
   try {
     const OtwartaTabela o(t);
     for (t.first(); !t.eof(); t.next()) wiersz(t);
-  } catch (const std::exception&) {
-    bledy.push_back(blad + plik + dopisek);
+  } catch (const std::exception& e) {
+    bledy.push_back(ui::tableFailureText(e, blad + plik + dopisek));
   }
 }
 
@@ -138,8 +140,9 @@ std::vector<std::string> wypelnijPlatnikaPit4(WierszDeklaracji& d, db::Table& bD
           d.ustawTekst(do_, bDawca.fieldByName(do_).asString());
       }
     }
-  } catch (const std::exception&) {
-    komunikaty.push_back("Błąd otwarcia:  " + core::fileNameOf(bDawca.path()));
+  } catch (const std::exception& e) {
+    komunikaty.push_back(
+        ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bDawca.path())));
     return komunikaty;
   }
   if (rodzaj != "F") return komunikaty;
@@ -152,8 +155,9 @@ std::vector<std::string> wypelnijPlatnikaPit4(WierszDeklaracji& d, db::Table& bD
       for (const auto& [do_, z] : kAdresWlasciciela)
         d.ustawTekst(do_, bPodatnik.fieldByName(z).asString());
     }
-  } catch (const std::exception&) {
-    komunikaty.push_back("Błąd otwarcia:  " + core::fileNameOf(bPodatnik.path()));
+  } catch (const std::exception& e) {
+    komunikaty.push_back(
+        ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bPodatnik.path())));
   }
   return komunikaty;
 }
@@ -322,8 +326,8 @@ std::vector<std::string> wypelnijPlatnikaRoczny(WierszDeklaracji& d, db::Table& 
       d.ustawTekst("NazUrzedu", bDawca.fieldByName("NAZURZEDU").asString());
       d.ustawTekst("US_NazwaNr", bDawca.fieldByName("US_NAZWANR").asString());
     }
-  } catch (const std::exception&) {
-    return {"Błąd otwarcia:  " + core::fileNameOf(bDawca.path())};
+  } catch (const std::exception& e) {
+    return {ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bDawca.path()))};
   }
   std::vector<std::string> komunikaty = wypelnijPlatnikaPit(d, bDawca, bPodatnik);
   for (std::string& s : komunikaty)
@@ -440,7 +444,8 @@ std::vector<std::string> pobierzPit8AR(WierszDeklaracji& d, const std::string& f
                          if (tekstPola(t, "LpRkWypla") != rokTekst) return;
                          if (!jestRodzajem(tekstPola(t, "LpTypListy"), rodzaje)) return;
                          const int m = liczbaTekstu(t.fieldByName("LpMcWypla").asString());
-                         if (m < 1 || m > 12) throw std::runtime_error("miesiąc wypłaty");
+                         if (m < 1 || m > 12)
+                           throw core::UserError("Błąd w otwarciu  " + t.tableName());
                          dodaj(d, pole(grupa, m), k(t, "Rozne008M4"));
                        });
     }

@@ -7,6 +7,8 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 
 std::string pytaniePrzelewuPit4(const WierszDeklaracji& d) {
   return "Czy na podstawie \"Deklaracji PIT-4 za " + d.tekst("LpMiesiac") + "/" + d.tekst("LpRok") +
@@ -25,8 +27,8 @@ WynikPrzelewuPit4 przelewPit4(const WierszDeklaracji& d, db::Table& bBazaBank, d
     dawca.emplace(bDawca);
     otwierana = &bPrzelewy;
     przelewy.emplace(bPrzelewy);
-  } catch (const std::exception&) {
-    w.komunikat = "Błąd otwarcia:  " + core::fileNameOf(otwierana->path());
+  } catch (const std::exception& e) {
+    w.komunikat = ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(otwierana->path()));
     return w;
   }
   // The payer's office is looked up by its number; a table of one row is as good as any.
@@ -66,7 +68,7 @@ WynikPrzelewuPit4 przelewPit4(const WierszDeklaracji& d, db::Table& bBazaBank, d
     bPrzelewy.post();
   } catch (const std::exception& e) {
     if (bPrzelewy.state() != db::DataSetState::Browse) bPrzelewy.cancel();
-    w.komunikat = std::string("Polecenie przelewu nie zostało zapisane:  ") + e.what();
+    w.komunikat = "Polecenie przelewu nie zostało zapisane:  " + ui::failureText(e, {});
     return w;
   }
   w.zapisany = true;

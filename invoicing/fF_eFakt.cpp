@@ -547,10 +547,11 @@ void TFaktura_Edycja::KlawKorektaClick() {
 void TFaktura_Edycja::SzukajNabywcaClick(bool nabywca) {
   db::Table& k = BazyKsiega->bKontrahent;
   ui::TableGuard tabela({}, false);
-  if (!tabela.open(k)) {
-    ui::info(
-        "Baza  danych  ( z kontrahentami )  jest  niedostępna !   Powtórz  operację  za  chwilę  "
-        "...");
+  if (!tabela.open(
+          k,
+          "Baza  danych  ( z kontrahentami )  jest  niedostępna !   Powtórz  operację  za  "
+          "chwilę  ...")) {
+    ui::info(tabela.failureText());
     KlawNowy->setFocus();
     return;
   }

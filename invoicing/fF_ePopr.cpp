@@ -204,9 +204,9 @@ TFaktura_Edycja_Uwagi::TFaktura_Edycja_Uwagi(QWidget* parent)
 void TFaktura_Edycja_Uwagi::KlawSzukajClick() {
   db::Table& uwagi = BazyFaktura->bUwagi;
   ui::TableGuard tabela({}, false);
-  if (!tabela.open(uwagi)) {
-    ui::info("Błąd otwarcia:  " + ui::tableFileName(uwagi) +
-             "   Powtórz  operację  za  chwilę  ...");
+  if (!tabela.open(uwagi, "Błąd otwarcia:  " + ui::tableFileName(uwagi) +
+                              "   Powtórz  operację  za  chwilę  ...")) {
+    ui::info(tabela.failureText());
     return;
   }
   TUwagiDoFaktury_Szukaj wybor(this);

@@ -14,6 +14,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 namespace {
@@ -135,7 +136,7 @@ long long pobierzNumer(const std::string& pole) {
   k.refresh();
   // The counters are 16-bit fields of KONFIG.
   if (k.fieldByName(pole).asInteger() >= 65535)
-    throw std::overflow_error("Licznik " + pole + " w konfiguracji firmy jest wyczerpany !");
+    throw LicznikWyczerpany("Licznik " + pole + " w konfiguracji firmy jest wyczerpany !");
   return k.nextNumber(pole) - 1;
 }
 
@@ -366,7 +367,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     } catch (const std::exception&) {
       wycofana = false;
     }
-    wynik.komunikat = kBladZapisu;
+    wynik.komunikat = ui::tableFailureText(e, kBladZapisu);
     // Rows another workstation held past the bounded wait: the table they belong to is named.
     if (const auto* blad = dynamic_cast<const db::Error*>(&e);
         blad && blad->kind() == db::ErrorKind::RecordInUse)

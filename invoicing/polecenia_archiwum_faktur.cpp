@@ -148,8 +148,8 @@ void MZestFakturClick(int tag) {
     przygotujZapytanieZestawienia(q, BazyFaktura->bFakNagArch.path(), tag, od, do_);
     BazyFaktura->dsFakQuery.dataSet = &q;
     q.open();
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  SQL!");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  SQL!");
     return;
   }
   db::Table& kasa = BazyPlatnosci->bKasa;
@@ -231,8 +231,8 @@ void mDlaPojedynczegoTowaruClick(int tag) {
       return;
     }
     wypelnijAnalize(analiza, tag, towar, od, do_);
-  } catch (const std::exception&) {
-    ui::info(bladArchiwum);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, bladArchiwum);
     return;
   }
   db::Table& konfig = BazyKsiega->bKonfig;

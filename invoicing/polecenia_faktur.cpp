@@ -46,8 +46,8 @@ void MDefinicjaFakturyClick() {
   for (db::Table* t : {&BazyFaktura->bFakPozycje, &BazyKsiega->bKonfig, &BazyKsiega->bDokument,
                        &BazyFaktura->bPlatnosci, &BazyFaktura->bMagazyn, &BazyKsiega->bBazaBank,
                        &BazyKsiega->bRejestr, &BazyFaktura->bDoZaplaty})
-    if (!tabele.open(*t)) {
-      ui::info("Błąd otwarcia:  (bazy do fakturowania)!  Powtórz za chwilę  ...");
+    if (!tabele.open(*t, "Błąd otwarcia:  (bazy do fakturowania)!  Powtórz za chwilę  ...")) {
+      ui::info(tabele.failureText());
       return;
     }
   // The seller's lines come from the company lines, which hold no NIP; the NIP the firm is

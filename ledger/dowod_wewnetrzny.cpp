@@ -5,12 +5,14 @@
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
 #include "data/GBazyPla.h"
+#include "ledger/numer_systemowy.h"
 #include "ledger/sumy_roku.h"
 #include "ledger/zapis_dokumentu.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -121,8 +123,8 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
   OtwarteDoZapisu tabele;
   try {
     tabele.otworz(t.bKonfig);
-  } catch (const std::exception&) {
-    return blad(kKonfigNiedostepny, t.bKonfig);
+  } catch (const std::exception& e) {
+    return blad(ui::tableFailureText(e, kKonfigNiedostepny), t.bKonfig);
   }
   try {
     tabele.otworz(t.bRok);
@@ -130,16 +132,16 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
     const int wiersz = std::stoi(dowody.front().miesiacRoboczy);
     if (t.bRok.moveBy(wiersz - 1) != wiersz - 1 || t.bRok.eof())
       throw db::Error(t.bRok.path(), "The month's row is missing", db::ErrorKind::Read);
-  } catch (const std::exception&) {
-    return blad(kRokNiedostepny, t.bRok);
+  } catch (const std::exception& e) {
+    return blad(ui::tableFailureText(e, kRokNiedostepny), t.bRok);
   }
   try {
     tabele.otworz(t.bMiesiac);
     przeglad.setFolder(t.bMiesiac.folder());
     przeglad.setTableName(t.bMiesiac.tableName());
     tabele.otworz(przeglad);
-  } catch (const std::exception&) {
-    return blad(kMiesiacNiedostepny, t.bMiesiac);
+  } catch (const std::exception& e) {
+    return blad(ui::tableFailureText(e, kMiesiacNiedostepny), t.bMiesiac);
   }
   for (const DowodWewnetrzny& dowod : dowody) {
     WynikDowodu wynik;
@@ -166,11 +168,11 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
       wynik.stan = StanDowodu::Zaksiegowany;
       wynik.systemNr = static_cast<int>(t.bMiesiac.fieldByName("SYSTEM_NR").asInteger());
       wynik.systemKpr = systemKpr;
-    } catch (const std::overflow_error& e) {
+    } catch (const LicznikWyczerpany& e) {
       wynik.komunikat = e.what();
       wynik.tabela = t.bKonfig.tableName();
-    } catch (const std::exception&) {
-      wynik.komunikat = kMiesiacNiedostepny;
+    } catch (const std::exception& e) {
+      wynik.komunikat = ui::tableFailureText(e, kMiesiacNiedostepny);
       wynik.tabela = t.bMiesiac.tableName();
     }
     wyniki.push_back(wynik);

@@ -21,6 +21,7 @@
 #include "ledger/eM_eMies.h"
 #include "ledger/kW_Wewn.h"
 #include "ledger/kZ_sZdar.h"
+#include "ledger/numer_systemowy.h"
 #include "ledger/rozrachunek_dokumentu.h"
 #include "ledger/widok_dokumentu.h"
 #include "platform/core/numfmt.h"
@@ -209,7 +210,7 @@ bool TBazaMiesiac_Tabela::zapiszDokument(ZapisDokumentu rodzaj, const std::strin
         ::zapiszDokument(tabele, rodzaj, roznicaSumMiesiaca);
     if (w.zmienionyKontrahent) ui::info(kZmienionyKontrahent);
     return true;
-  } catch (const std::overflow_error& e) {
+  } catch (const LicznikWyczerpany& e) {
     ui::info(e.what());
   } catch (const db::Error& e) {
     // An open-item or cash table that cannot be opened keeps its own message.

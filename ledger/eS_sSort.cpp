@@ -19,6 +19,7 @@
 #include "platform/forms/confirm_row.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 
 using ui::qs;
 using ui::ss;
@@ -78,8 +79,9 @@ void TSortowanieBazaMiesiac::formShow() {
   db::Table& m = BazyKsiega->bMiesiac;
   try {
     numerPoczatkowy = proponowanyNumerPoczatkowy(m, MKsiega().rokRoboczy, miesiacRoboczy());
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia  :" + nazwaMiesiaca(-1, miesiacRoboczy(), MKsiega().rokRoboczy));
+  } catch (const db::Error& e) {
+    ui::showTableFailure(
+        e, "Błąd otwarcia  :" + nazwaMiesiaca(-1, miesiacRoboczy(), MKsiega().rokRoboczy));
   }
   MaskEdit1->setText(QString::number(numerPoczatkowy));
   MaskEdit1->setFocus();

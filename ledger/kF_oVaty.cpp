@@ -12,6 +12,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/screenshot.h"
+#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -91,8 +92,8 @@ void TKonfiguracja_StawekPodatkuVat::formActivate() {
   try {
     BazyKsiega->bKonfig.edit();
     uzupelnijDrugiZestawStawek(BazyKsiega->bKonfig);
-  } catch (const std::exception&) {
-    ui::info("Błąd \"edit\"!  Wybierz konfigurację ponownie ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd \"edit\"!  Wybierz konfigurację ponownie ...");
   }
   KlawDobrze->setFocus();
 }

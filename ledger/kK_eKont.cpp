@@ -186,10 +186,10 @@ bool poprawKontrahenta(const std::string& bladFormularza) {
   }
   try {
     k.edit();
-  } catch (const db::Error&) {
-    ui::info(
-        "Informacje o kontrahencie są zmieniane przez innego operatora!\n"
-        "Powtórz za chwilę  ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e,
+                         "Informacje o kontrahencie są zmieniane przez innego operatora!\n"
+                         "Powtórz za chwilę  ...");
     return false;
   }
   if (formularz->showModal() != ui::mrOk) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/user_error.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
@@ -13,9 +14,9 @@ inline const std::string kIndeksNazwa0 = "IndNazwa0";
 inline const std::string kIndeksNrNip = "IndNrNip";
 
 // The failure of numbering a new counterparty: the row was not saved.
-class BladNumeruKontrahenta : public std::runtime_error {
+class BladNumeruKontrahenta : public core::UserError {
  public:
-  BladNumeruKontrahenta() : std::runtime_error("Błąd w nadaniu unikalnego numeru kontrahentowi!") {}
+  BladNumeruKontrahenta() : core::UserError("Błąd w nadaniu unikalnego numeru kontrahentowi!") {}
 };
 
 // The number the next new counterparty takes: the highest NRKONTRAH of the table + 1, the

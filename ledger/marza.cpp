@@ -9,6 +9,7 @@
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/dbase/value.h"
+#include "platform/forms/messages.h"
 
 std::string filtrTowaruMarzy(const std::string& symbol) {
   return "INDEXMARZA=" + db::quote(symbol);
@@ -192,7 +193,7 @@ int przeniesDokumentyMarzy(db::DataSet& r, db::Table& m, db::Table& rok,
     } catch (const db::Error& e) {
       for (db::Table* t : {&m, &rok})
         if (t->state() != db::DataSetState::Browse) t->cancel();
-      if (bledy) bledy->push_back(e.what());
+      if (bledy) bledy->push_back(ui::errorText(e));
       continue;
     }
     ++zapisane;

@@ -9,6 +9,7 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -190,8 +191,8 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
     OtwartaTabela konfig(bKonfig);
     malyPodatnik = bKonfig.fieldByName("MAPODATNIK").asString() == "M";
     stawki = stawkiOkresu(bKonfig, rok, miesiac).stawki;
-  } catch (const db::Error&) {
-    rozmowa.pokaz("Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ...");
+  } catch (const db::Error& e) {
+    rozmowa.pokaz(ui::tableFailureText(e, "Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ..."));
     return;
   }
   const std::string numer = bMetodaKasowa.fieldByName("NR_FAKTURY").asString();

@@ -12,8 +12,8 @@ std::uint16_t nastepnyNumerSystemowy(db::Table& bKonfig) {
   // The counter as the file holds it now; a full counter is not raised any further.
   bKonfig.refresh();
   if (bKonfig.fieldByName("SYSTEM_NR").asInteger() >= kNajwiekszy)
-    throw std::overflow_error(kWyczerpany);
+    throw LicznikWyczerpany(kWyczerpany);
   const std::int64_t numer = bKonfig.nextNumber("SYSTEM_NR") - 1;
-  if (numer < 0 || numer > kNajwiekszy) throw std::overflow_error(kWyczerpany);
+  if (numer < 0 || numer > kNajwiekszy) throw LicznikWyczerpany(kWyczerpany);
   return static_cast<std::uint16_t>(numer);
 }

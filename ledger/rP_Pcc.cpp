@@ -21,6 +21,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -165,8 +166,8 @@ void TPodatekCC_Tabela::KlawWpiszDekretClick() {
       b.bRok.first();
       b.bRok.moveBy(miesiac - 1);
       przeniesDokumentyPcc(rejestr(), b.bMiesiac, b.bRok, od, ostatniDzienMiesiaca(od));
-    } catch (const db::Error&) {
-      ui::info(miesiacNiedostepny);
+    } catch (const db::Error& e) {
+      ui::showTableFailure(e, miesiacNiedostepny);
     }
   }
   grid()->setFocus();
@@ -183,13 +184,13 @@ void TPodatekCC_Tabela::KlawUzupelnijClick() {
   {
     ui::TableGuard tabele({}, false);
     if (!tabele.open(m, blad, true)) {
-      ui::info(blad);
+      ui::info(tabele.failureText());
       return;
     }
     try {
       uzupelnijPozycjeKwitu(m, rejestr());
-    } catch (const db::Error&) {
-      ui::info(blad);
+    } catch (const db::Error& e) {
+      ui::showTableFailure(e, blad);
     }
   }
   rejestr().refresh();

@@ -32,7 +32,7 @@ enum class ZapisDokumentu {
 // item, any other has it neutralised). `roznica` holds minus the row before a change or a
 // deletion (mode 1) and is completed here. On any failure nothing of the posting stays: the
 // month row is cancelled or put back, and the exception reaches the caller: db::Error naming
-// the table that failed, std::overflow_error when the document counter is exhausted.
+// the table that failed, LicznikWyczerpany when the document counter is exhausted.
 // Returns the open item's result (its note on a changed counterparty).
 WynikRozrachunku zapiszDokument(const TabeleDokumentu& t, ZapisDokumentu rodzaj,
                                 RoznicaSumMiesiaca& roznica);

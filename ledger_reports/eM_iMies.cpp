@@ -362,8 +362,9 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   // Step 6: the year table; its failure leaves the control empty, which the check reports.
   try {
     pokazKontrole(kontrolaRoku(b.bRok, m));
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + dodajUkosnik(b.bRok.folder()) + b.bRok.tableName());
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e,
+                         "Błąd otwarcia:  " + dodajUkosnik(b.bRok.folder()) + b.bRok.tableName());
   }
   // Step 7.
   etykieta("Label17")->setText(qs(std::to_string(info_.liczbaSprzedazy)));
@@ -442,7 +443,7 @@ void TBazaMiesiac_Informacja::ObliczSprawdzenie(const std::string& kod, QPushBut
       etykieta("VatRazemZP")->hide();
     } catch (const std::exception& e) {
       if (nadawca) nadawca->unsetCursor();
-      ui::info(e.what());
+      ui::showFailure(e);
       return;
     }
   }

@@ -32,8 +32,8 @@ std::string drukujLubZapiszObraz(
   std::unique_ptr<OtwartaTabela> otwarta;
   try {
     otwarta = std::make_unique<OtwartaTabela>(konfig);
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + konfig.tableName() + powtorz);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + konfig.tableName() + powtorz);
     return {};
   }
   StanProgramu& stan = MKsiega();

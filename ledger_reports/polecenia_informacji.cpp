@@ -95,9 +95,9 @@ void drukRyczaltu(bool rok) {
   try {
     pobierzEwidencje(rok ? "R" : "M", b.bMiesiac, b.bBazaPomoc, UstawieniaEwidencji{},
                      stan.rokRoboczy, miesiacRoboczy());
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     b.bMiesiac.setTableName(nazwaMiesiaca(1, miesiacRoboczy(), stan.rokRoboczy));
-    ui::info(rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
+    ui::showTableFailure(e, rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
     return;
   }
   stan.parametrOkna = dodajUkosnik(b.bMiesiac.folder()) + "MIEPOMOC.DBF";
@@ -108,8 +108,8 @@ void drukRyczaltu(bool rok) {
   ZapytaniePomocnicze zapytanie;
   try {
     zapytanie.otworz(plik);
-  } catch (const std::exception&) {
-    ui::info(rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
     return;
   }
   UstawieniaRyczaltu u;

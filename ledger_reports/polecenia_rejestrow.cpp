@@ -79,9 +79,10 @@ void pobierzZKomunikatami(const std::string& rodzaj, const UstawieniaEwidencji& 
     const auto wynik =
         pobierzEwidencje(rodzaj, k.bMiesiac, k.bBazaPomoc, ust, stan.rokRoboczy, miesiacRoboczy());
     for (const std::string& plik : wynik.nieotwarte) ui::info("Błąd otwarcia:  " + plik);
-  } catch (const db::Error&) {
+  } catch (const db::Error& e) {
     k.bMiesiac.setTableName(nazwaMiesiaca(1, miesiacRoboczy(), stan.rokRoboczy));
-    ui::info("Błąd w przygotowaniu pomocniczej bazy MIEPOMOC.DBF!  Spróbuj za chwilę ...");
+    ui::showTableFailure(
+        e, "Błąd w przygotowaniu pomocniczej bazy MIEPOMOC.DBF!  Spróbuj za chwilę ...");
   }
 }
 
@@ -96,8 +97,8 @@ void drukRejestru(bool sprzedaz, const std::string& rodzaj) {
   UstawieniaEwidencji ust;
   try {
     ust = czytajUstawieniaEwidencji(k.bKonfig);
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + k.bKonfig.tableName());
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + k.bKonfig.tableName());
   }
   pobierzZKomunikatami(rodzaj, ust);
   ZamknijZapytanie zamknij{k.bQueryPomoc};
@@ -133,8 +134,8 @@ void informacjaRoczna(const std::string& pytanie, const std::string& tytul) {
     k.dsBazaPomoc.dataSet = &q;
     q.prepare();
     q.open();
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  baza z wydrukiem!");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  baza z wydrukiem!");
     return;
   }
   UstawieniaRejestru u;
@@ -226,8 +227,8 @@ void drukujPrzeglad(int rodzina, db::DataSet& wiersze) {
   UstawieniaRejestru u;
   try {
     u = czytajUstawieniaRejestru(BazyKsiega->bKonfig, stan, ksiega);
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
     return;
   }
   if (ksiega) {

@@ -24,6 +24,7 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
+#include "platform/forms/messages.h"
 
 using core::copy;
 using core::Currency;
@@ -1126,6 +1127,8 @@ std::string coZnalazlSilnik(const std::exception& e) {
   switch (b->kind()) {
     case db::ErrorKind::Open:
       return "tabeli nie można otworzyć";
+    case db::ErrorKind::Missing:
+      return "brak tabeli";
     case db::ErrorKind::Read:
       return "błąd odczytu tabeli";
     case db::ErrorKind::Damaged:
@@ -1532,8 +1535,8 @@ WynikImportu importujDokumenty(const FirmaImportu& firma, const std::string& jak
     throw;
   } catch (const std::exception& e) {
     const bool silnik = dynamic_cast<const db::Error*>(&e) != nullptr;
-    throw BladImportu(importer->bladZapisu() + "\n(" + (silnik ? coZnalazlSilnik(e) : e.what()) +
-                      ")");
+    throw BladImportu(importer->bladZapisu() + "\n(" +
+                      (silnik ? coZnalazlSilnik(e) : ui::failureText(e, {})) + ")");
   }
   w.dolaczone = licznik;
   return w;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/user_error.h"
+
 #include "maintenance/konserwacja.h"
 
 // What an import asks the user and tells him on the way.
@@ -21,9 +23,9 @@ class Rozmowa {
 };
 
 // A run refused or ended by a failure: the text is the importer's message for the user.
-class BladImportu : public std::runtime_error {
+class BladImportu : public core::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using core::UserError::UserError;
 };
 
 struct WynikImportu {

@@ -8,6 +8,7 @@
 #include "data/moduly.h"
 #include "data/otwarta_tabela.h"
 #include "platform/core/files.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
@@ -24,12 +25,12 @@ void ustawPokazUsuniete(db::Table& tabela, bool pokaz) {
     } catch (const std::exception&) {
     }
   } catch (const std::exception& e) {
-    ui::info(e.what());
+    ui::showFailure(e);
   }
   try {
     if (tabela.active()) tabela.refresh();
   } catch (const std::exception& e) {
-    ui::info(e.what());
+    ui::showFailure(e);
   }
   tabela.enableControls();
 }
@@ -41,11 +42,11 @@ bool czyRekordUsuniety(db::Table& tabela) {
 
 void wyczyscZnacznikMdx(const std::string& nazwaPliku) {
   std::fstream plik(nazwaPliku, std::ios::in | std::ios::out | std::ios::binary);
-  if (!plik) throw std::runtime_error("Nie można otworzyć pliku " + nazwaPliku);
+  if (!plik) throw core::UserError("Nie można otworzyć pliku " + nazwaPliku);
   plik.seekp(28);
   plik.put('\0');
   plik.flush();
-  if (!plik) throw std::runtime_error("Błąd zapisu pliku " + nazwaPliku);
+  if (!plik) throw core::UserError("Błąd zapisu pliku " + nazwaPliku);
 }
 
 std::string dataPliku(const std::string& nazwaPliku) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/user_error.h"
+
 namespace db {
 class Table;
 }
@@ -92,9 +94,9 @@ inline const char* const kPlikRokuArchiwum = "ARCHIWUM.ROK";
 
 // A restore or a copy over a company refused because its set is not whole; what() is the
 // message for the user. Nothing of the company has been changed.
-class NiekompletnyZestaw : public std::runtime_error {
+class NiekompletnyZestaw : public core::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using core::UserError::UserError;
 };
 
 // Copies every file of the set (working year `rok`) that exists beside itself under its

@@ -143,10 +143,8 @@ void MIndeksowanieClick() {
   try {
     indeksujBazy(folderFirmy(), MKsiega().rokRoboczy, postep,
                  [](const std::string& t) { ui::info(t); });
-  } catch (const db::Error& e) {
-    ui::showError(e);
   } catch (const std::exception& e) {
-    ui::info(e.what());
+    ui::showFailure(e);
   }
 }
 

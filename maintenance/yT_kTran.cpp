@@ -18,6 +18,7 @@
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/forms/dialogs.h"
@@ -81,20 +82,20 @@ bool wyslijMiesiac(const std::string& folderFirmy, const std::string& naped, con
   const std::string cel = core::resolveFile(dodajUkosnik(naped), plik);
   std::error_code blad;
   if (core::fileExists(cel) && std::filesystem::equivalent(zrodlo, cel, blad))
-    throw std::runtime_error("Błąd:  - nie wolno kopiować pliku na ten sam plik !");
+    throw core::UserError("Błąd:  - nie wolno kopiować pliku na ten sam plik !");
   std::ifstream we(zrodlo, std::ios::binary);
-  if (!we) throw std::runtime_error("Nie można odczytać pliku  " + zrodlo);
+  if (!we) throw core::UserError("Nie można odczytać pliku  " + zrodlo);
   std::ofstream wy(cel, std::ios::binary | std::ios::trunc);
-  if (!wy) throw std::runtime_error("Nie można zapisać pliku  " + cel);
+  if (!wy) throw core::UserError("Nie można zapisać pliku  " + cel);
   char blok[4096];
   while (we) {
     we.read(blok, sizeof blok);
-    if (we.bad()) throw std::runtime_error("Błąd odczytu pliku  " + zrodlo);
+    if (we.bad()) throw core::UserError("Błąd odczytu pliku  " + zrodlo);
     wy.write(blok, we.gcount());
-    if (!wy) throw std::runtime_error("Błąd zapisu pliku  " + cel);
+    if (!wy) throw core::UserError("Błąd zapisu pliku  " + cel);
   }
   wy.close();
-  if (!wy) throw std::runtime_error("Błąd zapisu pliku  " + cel);
+  if (!wy) throw core::UserError("Błąd zapisu pliku  " + cel);
   return true;
 }
 
@@ -202,7 +203,7 @@ void kopiujPlikNaDyskietke() {
   try {
     wyslijMiesiac(folderFirmy(), s.napedTransmisji, s.rokRoboczy, s.miesiacRoboczy);
   } catch (const std::exception& e) {
-    ui::info(e.what());
+    ui::showFailure(e);
   }
 }
 
@@ -212,11 +213,8 @@ void kopiujPlikZDyskietki(Postep& postep) {
   WynikPobrania w;
   try {
     w = pobierzMiesiac(folderFirmy(), s.napedTransmisji, s.rokRoboczy, s.miesiacRoboczy, postep);
-  } catch (const db::Error& e) {
-    ui::showError(e);
-    return;
   } catch (const std::exception& e) {
-    ui::info(e.what());
+    ui::showFailure(e);
     return;
   }
   if (!w.jestPlik)

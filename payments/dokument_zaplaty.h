@@ -8,6 +8,7 @@
 
 #include "payments/rozrachunki.h"
 #include "platform/core/date.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
@@ -51,10 +52,10 @@ void wybierzPozycjeDokumentu(db::DataSet& bKasa, int k, db::DataSet& bRozrachunk
                              const std::string& rodzaj);
 
 // The counter of KP / KW numbers in KONFIG could not be raised: the voucher was not saved.
-class BladLicznikaKasowego : public std::runtime_error {
+class BladLicznikaKasowego : public core::UserError {
  public:
   BladLicznikaKasowego()
-      : std::runtime_error(
+      : core::UserError(
             "Nie udało się zapisać numeru kolejnego dowodu w konfiguracji Systemu!  Dowód nie "
             "został zapamiętany.    Powtórz za chwilę  ...") {}
 };

@@ -22,6 +22,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 
@@ -204,8 +205,9 @@ void TTabelaPrzelewu_Archiwum::KlawPrzelewElektronicznyClick() {
   try {
     OtwartaTabela b(bank);
     for (bank.first(); !bank.eof(); bank.next()) konta.push_back(kontoFirmy(bank));
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + ui::tableFileName(bank) + "  Powtórz operację za chwilę  ...");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(
+        e, "Błąd otwarcia:  " + ui::tableFileName(bank) + "  Powtórz operację za chwilę  ...");
     return;
   }
   const int i = kontoPolecenia(konta, t.fieldByName("KONTO2").asString());

@@ -14,6 +14,7 @@
 #include "platform/dbase/error.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 
 void ArchiwumPrzelewowClick() {
   if (!BazyKsiega || !BazyPlatnosci) return;
@@ -53,11 +54,13 @@ void MDolaczaniePrzelewowClick() {
         okno->ProgressBar0->setMaximum(ile);
         okno->ProgressBar0->setPosition(n);
       });
-    } catch (const db::Error&) {
-      komunikat = "Błąd otwarcia:  " + zrodlo.tableName() + "  Powtórz operację za chwilę  ...";
+    } catch (const db::Error& e) {
+      komunikat = ui::tableFailureText(
+          e, "Błąd otwarcia:  " + zrodlo.tableName() + "  Powtórz operację za chwilę  ...");
     }
-  } catch (const db::Error&) {
-    komunikat = "Błąd otwarcia:  " + ui::tableFileName(prz) + "  Powtórz operację za chwilę  ...";
+  } catch (const db::Error& e) {
+    komunikat = ui::tableFailureText(
+        e, "Błąd otwarcia:  " + ui::tableFileName(prz) + "  Powtórz operację za chwilę  ...");
   }
   if (okno) okno->czyWidocznyProgressBar(false);
   if (!komunikat.empty()) ui::info(komunikat);
@@ -71,8 +74,8 @@ void mPrzelewyListaUmowyClick() {
   try {
     if (lp.active()) lp.close();
     utworzLpPrzelew(lp);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, blad);
     return;
   }
   Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Przelewy\"");

@@ -9,6 +9,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -338,10 +339,10 @@ std::string dolaczPoleceniaPrzelewu(db::Table& bPrzelewy, db::Table& zrodlo,
       }
       zrodlo.remove();
     }
-  } catch (const db::Error&) {
-    return bladZrodla;
-  } catch (const std::exception&) {
-    return bladZrodla;
+  } catch (const db::Error& e) {
+    return ui::tableFailureText(e, bladZrodla);
+  } catch (const std::exception& e) {
+    return ui::tableFailureText(e, bladZrodla);
   }
   if (odrzucone.empty()) return {};
   return "Nie dołączono poleceń przelewu z pliku  " + zrodlo.tableName() +

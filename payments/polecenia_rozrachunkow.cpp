@@ -22,6 +22,7 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 
@@ -112,8 +113,8 @@ void pokazRozrachunki(const std::string& warunek, const std::string& tryb, bool 
     } catch (const std::exception&) {
       ui::info("Błąd w przygotowaniu tabeli \"Rozrachunki\"!");
     }
-  } catch (const db::Error&) {
-    ui::info(bladOtwarcia(r));
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, bladOtwarcia(r));
   }
 }
 
@@ -294,8 +295,9 @@ void mWydrukRKasaBankClick(RodzajRaportu rodzaj) {
       try {
         Postep postep(kasa.recordCount());
         stan.wartoscPrzekazana = stanPoprzedniRaportu(kasa, p, postep.krok());
-      } catch (const db::Error&) {
-        ui::info("Baza danych (archiwum kasa/bank) jest niedostępna!  Powtórz za chwilę  ...");
+      } catch (const db::Error& e) {
+        ui::showTableFailure(
+            e, "Baza danych (archiwum kasa/bank) jest niedostępna!  Powtórz za chwilę  ...");
       }
     }
   }
@@ -312,8 +314,8 @@ void mWydrukRKasaBankClick(RodzajRaportu rodzaj) {
     przygotujZapytanieRaportu(q, kasa.path(), p);
     q.prepare();
     q.open();
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  SQL!");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  SQL!");
     return;
   }
   db::Table& konfig = BazyKsiega->bKonfig;

@@ -7,6 +7,7 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/dbase/value.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -144,5 +145,5 @@ std::string komunikatZaplaty(const std::exception& e) {
            "\nNie udało się przywrócić kwot rozrachunków o numerach: " + numery +
            ". Sprawdź je w module \"Płatności\" ...";
   }
-  return kBladRozrachunkow;
+  return ui::tableFailureText(e, kBladRozrachunkow);
 }

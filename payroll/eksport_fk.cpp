@@ -17,6 +17,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -275,8 +276,9 @@ bool eksportZbiorczy(const ParametryEksportuFK& p, const std::string& plikZrodla
   pomoc.setFolder(dodajUkosnik(p.folderFirmy));
   try {
     utworzListePlac(pomoc, "NAZWISKO.DBF");
-  } catch (const std::exception&) {
-    wynik.blad = "Błąd w przygotowaniu pomocniczej bazy  NAZWISKO.DBF   Spróbuj ponownie ...";
+  } catch (const std::exception& e) {
+    wynik.blad = ui::tableFailureText(
+        e, "Błąd w przygotowaniu pomocniczej bazy  NAZWISKO.DBF   Spróbuj ponownie ...");
     return false;
   }
   std::optional<OtwartaTabela> nazwiska;

@@ -15,6 +15,7 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 
 using ui::qs;
 using ui::ss;
@@ -53,8 +54,8 @@ TListaPlac__Obliczenia::TListaPlac__Obliczenia(QWidget* rodzic)
       for (k->first(); !k->eof(); k->next())
         pozycje_.push_back(core::trim(k->fieldByName("KodKomorka").asString()) + "  " +
                            core::trim(k->fieldByName("Nazwa").asString()));
-    } catch (const std::exception&) {
-      ui::error("Błąd otwarcia:  " + BazyLista->bKomorka.tableName());
+    } catch (const std::exception& e) {
+      ui::error(ui::tableFailureText(e, "Błąd otwarcia:  " + BazyLista->bKomorka.tableName()));
     }
   } else if (zakres_ == "PRACOWNIK") {
     Label1->setText(qs("Nazwisko pracownika :"));
@@ -66,8 +67,8 @@ TListaPlac__Obliczenia::TListaPlac__Obliczenia(QWidget* rodzic)
               core::trim(b->fieldByName("Nazwisko").asString()) + "  " +
               core::trim(b->fieldByName("PierwszeIm").asString()) + "  " +
               dopelnijLiczbe(static_cast<int>(b->fieldByName("NrPracowni").asInteger()), 6, "0"));
-    } catch (const std::exception&) {
-      ui::error("Błąd otwarcia:  " + BazyLista->bBiorca.tableName());
+    } catch (const std::exception& e) {
+      ui::error(ui::tableFailureText(e, "Błąd otwarcia:  " + BazyLista->bBiorca.tableName()));
     }
   }
   if (zakres_ == "KOMORKA" || zakres_ == "PRACOWNIK") {

@@ -17,6 +17,7 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -220,10 +221,11 @@ void TEdycja_Dodatkowej_ListyPlac::KlawObliczClick() {
     rozlozWyplateDodatkowa(w);
     w.zapisz(lista());
     komunikaty = obliczWierszListy(*BazyLista, *BazyKsiega, lista(), policzono, false);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     komunikaty = {
-        "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    "
-        "Powtórz  operację  za  chwilę  ..."};
+        ui::tableFailureText(e,
+                             "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    "
+                             "Powtórz  operację  za  chwilę  ...")};
   }
   unsetCursor();
   for (const std::string& k : komunikaty) ui::error(k);

@@ -20,6 +20,7 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -358,10 +359,11 @@ void TListaPlac_Edycja::KlawObliczClick() {
   setCursor(Qt::WaitCursor);
   try {
     komunikaty = obliczWierszListy(*BazyLista, *BazyKsiega, lista(), policzono);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     komunikaty = {
-        "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    "
-        "Powtórz  operację  za  chwilę  ..."};
+        ui::tableFailureText(e,
+                             "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    "
+                             "Powtórz  operację  za  chwilę  ...")};
   }
   unsetCursor();
   for (const std::string& k : komunikaty) ui::error(k);

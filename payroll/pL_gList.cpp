@@ -370,8 +370,8 @@ void TListaPlac_Tabela::KlawNowyClick() {
   } catch (const db::Error& e) {
     ui::showRowError(e, t);
     return;
-  } catch (const std::exception&) {
-    ui::error(bladDawcy);
+  } catch (const std::exception& e) {
+    ui::error(ui::tableFailureText(e, bladDawcy));
     return;
   }
   try {

@@ -22,6 +22,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/print_target.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 
 #include <QBoxLayout>
 
@@ -69,8 +70,8 @@ int przygotuj() {
       if (!d->isEmpty())
         skladnik = core::trim(d->fieldByName(g + "M1").asString()) + " " +
                    core::trim(d->fieldByName(g + "M2").asString());
-    } catch (const std::exception&) {
-      ui::error("Błąd otwarcia:  " + bl.bDawca.tableName());
+    } catch (const std::exception& e) {
+      ui::error(ui::tableFailureText(e, "Błąd otwarcia:  " + bl.bDawca.tableName()));
     }
   }
   s.parametrOkna = tytulPrzegladania(kod, C, numer, skladnik);
@@ -94,8 +95,8 @@ int przygotuj() {
         lista.setTableName(plik);
         lista.open();
         wybierzWierszeWgKryterium(lista, pomoc, kod, s.rokRoboczy, s.miesiacRoboczy, numer);
-      } catch (const std::exception&) {
-        ui::error("Błąd otwarcia:  " + plik);
+      } catch (const std::exception& e) {
+        ui::error(ui::tableFailureText(e, "Błąd otwarcia:  " + plik));
       }
     }
   }
@@ -172,8 +173,8 @@ std::string TListyPlac_Przegladanie::KlawDrukujClick() {
     } catch (const std::exception&) {
       ui::info(blad);
     }
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + bl.bDawca.tableName());
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + bl.bDawca.tableName());
   }
   q.first();
   grid()->setFocus();
@@ -198,8 +199,8 @@ std::string TListyPlac_Przegladanie::KlawSkroconyClick() {
     } catch (const std::exception&) {
       ui::info(blad);
     }
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
   }
   q.first();
   grid()->setFocus();

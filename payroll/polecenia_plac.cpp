@@ -10,19 +10,20 @@
 #include "data/stan.h"
 #include "payroll/lL_wDoda.h"
 #include "payroll/listy_dodatkowe.h"
+#include "payroll/pK_Platn.h"
+#include "payroll/pK_Sklad.h"
 #include "payroll/pL_Oblic.h"
 #include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
-#include "payroll/pK_Platn.h"
-#include "payroll/pK_Sklad.h"
 #include "payroll/pL_pKryt.h"
 #include "payroll/poprawianie_listy.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/expr.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_guard.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
+#include "platform/forms/table_guard.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ void mTworzenieClick(const std::string& zakres) {
           "Tworzenie \"Listy płac\" za miesiąc  " + miesiacRoboczyOpis() +
           "  zostało zakończone.\nListę pokazuje menu \"ListaPłac\", \"Przeglądanie z możliwością "
           "poprawienia listy płac\".");
-  } catch (const std::exception&) {
-    ui::error(formaA(dawca));
+  } catch (const std::exception& e) {
+    ui::error(ui::tableFailureText(e, formaA(dawca)));
   }
 }
 
@@ -99,8 +100,8 @@ void mLpPrzegladanieClick() {
                           " and LPMIESIAC=" + db::quote(s.miesiacRoboczy));
   try {
     t.open();
-  } catch (const std::exception&) {
-    ui::error(formaA(t));
+  } catch (const std::exception& e) {
+    ui::error(ui::tableFailureText(e, formaA(t)));
     return;
   }
   try {
@@ -125,8 +126,8 @@ void mTworzenieListyDodatkowejClick(int tag) {
                           " and LPNRSYSTEM=" + db::quote(s.parametrOkna.substr(0, 3)));
   try {
     t.open();
-  } catch (const std::exception&) {
-    ui::error(formaA(t));
+  } catch (const std::exception& e) {
+    ui::error(ui::tableFailureText(e, formaA(t)));
     return;
   }
   try {
@@ -145,7 +146,7 @@ void mPrzegladanieListPlacWgZadanegoKryterium(int tag) {
     TListyPlac_Przegladanie f;
     f.showModal();
   } catch (const std::exception& e) {
-    ui::error(e.what());
+    ui::error(ui::failureText(e, {}));
   }
 }
 
@@ -168,8 +169,8 @@ void mPrzeliczenieWypadkowegoClick() {
   try {
     OtwartaTabela l(t);
     przeliczWypadkowe(t, s.miesiacRoboczy, stawka);
-  } catch (const std::exception&) {
-    ui::error(formaA(t));
+  } catch (const std::exception& e) {
+    ui::error(ui::tableFailureText(e, formaA(t)));
   }
 }
 

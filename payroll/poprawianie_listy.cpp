@@ -18,6 +18,7 @@
 using core::Currency;
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
+#include "platform/forms/table_failure.h"
 
 void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
                                 std::vector<std::string>& komunikaty) {
@@ -58,10 +59,11 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     const Rekord* r = wierszWaznyNaDzien(kwoty, W);
     if (!r) return {brakStawekNaDzien(bl.bMinimalna.tableName(), W)};
     minimalna = r->kwota("KMinimalna");
-  } catch (const std::exception&) {
-    return {
+  } catch (const std::exception& e) {
+    return {ui::tableFailureText(
+        e,
         "Baza  danych  (z tabelą kwot minimalnego wynagrodzenia)  jest  niedostępna!    "
-        "Powtórz  operację  za  chwilę  ..."};
+        "Powtórz  operację  za  chwilę  ...")};
   }
   try {
     OtwartaTabela u(bk.bUbSkladki);
@@ -70,10 +72,11 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     const Rekord* r = wierszWaznyNaDzien(wiersze, W);
     if (!r) return {brakStawekNaDzien(bk.bUbSkladki.tableName(), W)};
     stawki = *r;
-  } catch (const std::exception&) {
-    return {
+  } catch (const std::exception& e) {
+    return {ui::tableFailureText(
+        e,
         "Baza  danych  (ze stawkami ubezpieczeniowymi)  jest  niedostępna!    Powtórz  "
-        "operację  za  chwilę  ..."};
+        "operację  za  chwilę  ...")};
   }
   try {
     OtwartaTabela p(bk.bDochodowy);
@@ -91,10 +94,11 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     if (!b->locate("NrPracowni", {db::Value(static_cast<long long>(w.calkowite("NrPracowni")))}))
       return {"Brak pracownika w tabeli pracowników!"};
     osoba = Rekord::zBiezacego(*b);
-  } catch (const std::exception&) {
-    return {
+  } catch (const std::exception& e) {
+    return {ui::tableFailureText(
+        e,
         "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    Powtórz  "
-        "operację  za  chwilę  ..."};
+        "operację  za  chwilę  ...")};
   }
   if (wyplataZDaty) {
     w.ustawTekstPrzyciety("LpRkWypla", rok);
@@ -106,9 +110,10 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     bazyFP = bazyFunduszuPracyMiesiaca(
         dodajUkosnik(lista.folder()), static_cast<int>(w.calkowite("NrPracowni")), W,
         lista.tableName(), lista.state() == db::DataSetState::Edit ? lista.recNo() : 0);
-  } catch (const std::exception&) {
-    return {
-        "Baza  danych  (z Listą Płac)  jest  niedostępna!    Powtórz  operację  za  chwilę  ..."};
+  } catch (const std::exception& e) {
+    return {ui::tableFailureText(
+        e,
+        "Baza  danych  (z Listą Płac)  jest  niedostępna!    Powtórz  operację  za  chwilę  ...")};
   }
   std::vector<std::string> komunikaty =
       WyliczListePlac(w, DaneWyliczenia{osoba, dawca, stawki, skala, minimalna, bazyFP});

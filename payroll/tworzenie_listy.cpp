@@ -17,6 +17,7 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
+#include "platform/forms/table_failure.h"
 
 using core::Currency;
 
@@ -242,15 +243,15 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
                             kGdzieSkalaPodatku);
   } catch (const PrzerwanieListy&) {
     throw;
-  } catch (const std::exception&) {
-    throw PrzerwanieListy(kBrakMinimalnej);
+  } catch (const std::exception& e) {
+    throw PrzerwanieListy(ui::tableFailureText(e, kBrakMinimalnej));
   }
   std::vector<Rekord> stawki;
   try {
     OtwartaTabela u(bk.bUbSkladki);
     stawki = wszystkieWiersze(*u);
-  } catch (const std::exception&) {
-    throw PrzerwanieListy(kBrakStawek);
+  } catch (const std::exception& e) {
+    throw PrzerwanieListy(ui::tableFailureText(e, kBrakStawek));
   }
   // Without a rate row in force every contribution would come out 0: refused instead.
   const Rekord* wazne = wierszWaznyNaDzien(stawki, W);
@@ -260,8 +261,8 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
     OtwartaTabela p(bl.bDawca);
     p->first();
     if (!p->eof()) d.dawca = Rekord::zBiezacego(*p);
-  } catch (const std::exception&) {
-    throw PrzerwanieListy(kBrakListy);
+  } catch (const std::exception& e) {
+    throw PrzerwanieListy(ui::tableFailureText(e, kBrakListy));
   }
 
   // The month's leave, sickness and time cards and last year's PIT-40, read once for everyone.
@@ -410,15 +411,15 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
   std::optional<OtwartaTabela> lista;
   try {
     lista.emplace(bl.bListaPlac);
-  } catch (const std::exception&) {
-    return przerwij(kBrakListy);
+  } catch (const std::exception& e) {
+    return przerwij(ui::tableFailureText(e, kBrakListy));
   }
   std::vector<Rekord> osoby;
   try {
     OtwartaTabela b(bl.bBiorca);
     osoby = wszystkieWiersze(*b);
-  } catch (const std::exception&) {
-    return przerwij(kBrakPracownikow);
+  } catch (const std::exception& e) {
+    return przerwij(ui::tableFailureText(e, kBrakPracownikow));
   }
 
   // Year-to-date sums and the persons already on the month's list, in one pass per table.
@@ -441,8 +442,8 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     sumujBazyFunduszuPracy(**lista, p.W, bazyFP);
     const int inny = p.W.year() == rok ? rok - 1 : p.W.year();
     if (auto t = tabelaRoku(folder, "LpMc", inny)) sumujBazyFunduszuPracy(*t, p.W, bazyFP);
-  } catch (const std::exception&) {
-    return przerwij(kBrakListy);
+  } catch (const std::exception& e) {
+    return przerwij(ui::tableFailureText(e, kBrakListy));
   }
 
   std::optional<OtwartaTabela> zasilkiZapis;
@@ -512,8 +513,8 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
   try {
     (*lista)->flush();
     if (zasilkiZapis) (**zasilkiZapis).flush();
-  } catch (const std::exception&) {
-    return przerwij(kBrakListy);
+  } catch (const std::exception& e) {
+    return przerwij(ui::tableFailureText(e, kBrakListy));
   }
   return wynik;
 }

@@ -12,6 +12,7 @@
 #include "data/rekord.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/user_error.h"
 
 class TBazyLista;
 class TBazyKsiega;
@@ -97,9 +98,9 @@ struct WynikTworzenia {
 std::string kluczListy(core::Date D2);
 
 // A failure that ends the work on a list, with the message the user reads.
-class PrzerwanieListy : public std::runtime_error {
+class PrzerwanieListy : public core::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using core::UserError::UserError;
 };
 
 // What the rows of a month's basic list read besides the person: the calendar of the month,

@@ -12,6 +12,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -126,8 +127,8 @@ void zbierzListy(ZebraneDekrety& z, const std::string& folder, const std::string
             if (!dawca.eof() && dawca.fieldByName(nr + "M6").asString() == "T")
               dodatki.push_back(nr + "M4");
           }
-        } catch (const std::exception&) {
-          z.komunikaty.push_back(bladOtwarcia("LPDAWCA.dbf"));
+        } catch (const std::exception& e) {
+          z.komunikaty.push_back(ui::tableFailureText(e, bladOtwarcia("LPDAWCA.dbf")));
           pelne = false;
           continue;
         }
@@ -155,8 +156,8 @@ void zbierzListy(ZebraneDekrety& z, const std::string& folder, const std::string
           narzuty.dodaj(narzutyWiersza(w), w);
         }
       }
-    } catch (const std::exception&) {
-      z.komunikaty.push_back(bladOtwarcia(plik));
+    } catch (const std::exception& e) {
+      z.komunikaty.push_back(ui::tableFailureText(e, bladOtwarcia(plik)));
       pelne = false;
     }
   }
@@ -196,8 +197,8 @@ void zbierzUmowy(ZebraneDekrety& z, const std::string& folder, const std::string
           narzuty.dodaj(narzutyWiersza(w), w);
         }
       }
-    } catch (const std::exception&) {
-      z.komunikaty.push_back(bladOtwarcia(plik));
+    } catch (const std::exception& e) {
+      z.komunikaty.push_back(ui::tableFailureText(e, bladOtwarcia(plik)));
       pelne = false;
     }
   }

@@ -619,8 +619,8 @@ void wykonajPolecenieSqlMenu(int kod) {
   if (p->formularz == F::PasekAdres) {
     try {
       biorcy.emplace(bl.bBiorca);
-    } catch (const std::exception&) {
-      ui::info("Błąd otwarcia:  " + bl.bBiorca.tableName());
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e, "Błąd otwarcia:  " + bl.bBiorca.tableName());
       return;
     }
   }

@@ -8,6 +8,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/user_error.h"
 
 namespace db {
 class DataSet;
@@ -15,9 +16,9 @@ class DataSet;
 
 // A text field that would break the file's fields or lines (";", CR or LF): the message names
 // the person (or the payer) and the field.
-class NiedozwolonyZnakNfz : public std::runtime_error {
+class NiedozwolonyZnakNfz : public core::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using core::UserError::UserError;
 };
 
 // An amount as the file writes it: two decimals, decimal comma, no grouping ("-50,00").

@@ -389,8 +389,8 @@ void analizaWynagrodzen(const Analiza& a) {
       }
     }
     kluczDoNazwiska(a, pomoc);
-  } catch (const std::exception&) {
-    ui::info(bladPomocy);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, bladPomocy);
     bl.dsBazaPomoc.dataSet = nullptr;
     return;
   }

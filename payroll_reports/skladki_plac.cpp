@@ -125,8 +125,9 @@ void zbierzTabele(int kod, const std::string& folder, const std::string& plik, b
       else
         sumujWierszListyDoBazyPomoc(tryb, t, pomoc);
     }
-  } catch (const std::exception&) {
-    throw BladTabeliSkladek(plik);
+  } catch (const std::exception& e) {
+    throw BladTabeliSkladek(
+        ui::failureText(e, "Błąd otwarcia:  " + plik + "  Spróbuj ponownie ..."));
   }
 }
 
@@ -165,8 +166,8 @@ bool wybierz(int kod, WyborSkladek& w) {
       } catch (const std::exception&) {
         ui::info("Błąd tabeli:  komórka organizacyjna !");
       }
-    } catch (const std::exception&) {
-      ui::info("Błąd otwarcia:  " + k.tableName());
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e, "Błąd otwarcia:  " + k.tableName());
     }
   } else if (kod == 48 || kod == 49) {
     try {
@@ -254,8 +255,8 @@ void wykonajPolecenieSkladek(int kod) {
     pomoc.setTableName(praca);
     utworzListePlac(pomoc, praca);
     pomoc.setIndexName(zdrowotne ? "" : jednostki ? "INrIndeks" : "INazwisko");
-  } catch (const std::exception&) {
-    ui::info(bladPomocy);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, bladPomocy);
     return;
   }
   try {
@@ -266,11 +267,11 @@ void wykonajPolecenieSkladek(int kod) {
   } catch (const BladTabeliSkladek& e) {
     bl.dsBazaPomoc.dataSet = nullptr;
     // A statement of part of the rows would look complete: none then.
-    ui::info("Błąd otwarcia:  " + std::string(e.what()) + "  Spróbuj ponownie ...");
+    ui::info(e.what());
     return;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     bl.dsBazaPomoc.dataSet = nullptr;
-    ui::info(bladPomocy);
+    ui::showTableFailure(e, bladPomocy);
     return;
   }
   postep.krok();
@@ -347,7 +348,7 @@ void wykonajPolecenieSkladek(int kod) {
     rep::UserPrintSettings u = ustawieniaWydruku(s);
     if (rep::printAsSettings(*raport, u, blad, nullptr, urzadzeniaWydruku()))
       zapamietajDrukarke(u, s);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, blad);
   }
 }

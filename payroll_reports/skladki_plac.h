@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/user_error.h"
+
 #include "platform/core/date.h"
 
 namespace db {
@@ -24,9 +26,10 @@ struct WyborSkladek {
 };
 
 // A payroll or contract table that failed while it was read: the statement is not made.
-class BladTabeliSkladek : public std::runtime_error {
+// what() names the table and the cause of its failure for the user.
+class BladTabeliSkladek : public core::UserError {
  public:
-  explicit BladTabeliSkladek(const std::string& plik) : std::runtime_error(plik) {}
+  using core::UserError::UserError;
 };
 
 // Gathers the command's rows of the tables of `folder` into the open work table `pomoc`

@@ -13,6 +13,7 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 
@@ -73,9 +74,9 @@ bool dniWolneMiesiaca(int rok, int miesiac, std::vector<int>& wolne, bool& znale
     }
     k.close();
     return true;
-  } catch (const db::Error&) {
+  } catch (const db::Error& e) {
     k.close();
-    ui::info("Błąd otwarcia:  kalendarz firmy!  Spróbuj ponownie ...");
+    ui::showTableFailure(e, "Błąd otwarcia:  kalendarz firmy!  Spróbuj ponownie ...");
     return false;
   }
 }
@@ -114,10 +115,10 @@ void mWydrukListyObecnosciClick() {
       naglowek[static_cast<std::size_t>(i)] =
           konfig.fieldByName("NaDokKpKw" + std::to_string(i + 1)).asString();
     konfig.close();
-  } catch (const db::Error&) {
+  } catch (const db::Error& e) {
     q.close();
     BazyKsiega->bKonfig.close();
-    ui::info(niedostepna);
+    ui::showTableFailure(e, niedostepna);
     return;
   }
   if (osoby.empty()) return;

@@ -30,6 +30,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -295,8 +296,8 @@ void TTabela_Pracownikow::KlawDrukClick() {
     } catch (const std::exception&) {
       ui::info("Błąd w przygotowaniu wydruku \"Pracownicy\"!");
     }
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  " + ui::tableFileName(BazyKsiega->bKonfig));
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + ui::tableFileName(BazyKsiega->bKonfig));
   }
   TabelaDokument->setFocus();
 }

@@ -22,6 +22,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -143,8 +144,9 @@ void TTabela_Pracownikow_StaleSkladniki::KlawPoprawClick() {
   if (!t.active() || t.isEmpty()) return;
   try {
     t.edit();
-  } catch (const db::Error&) {
-    ui::info(
+  } catch (const db::Error& e) {
+    ui::showTableFailure(
+        e,
         "Baza  danych  (dla pracownika)  jest  niedostępna!    Powtórz  operację  za  "
         "chwilę  ...");
     return;

@@ -174,9 +174,9 @@ bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
     zrodlo.open();
     wypelnijTabeleSkolenia(skolenie(), zrodlo, wybor_);
     zrodlo.close();
-  } catch (const db::Error&) {
+  } catch (const db::Error& e) {
     zrodlo.close();
-    ui::info("Błąd otwarcia:  " + ui::tableFileName(zrodlo));
+    ui::showTableFailure(e, "Błąd otwarcia:  " + ui::tableFileName(zrodlo));
     return false;
   }
   skolenie().first();
@@ -276,7 +276,7 @@ void nSzkoleniaPrzegladanieClick(int tag) {
   try {
     TSzkoleniaPrzegladanie_Tabela f;
     if (f.przygotowany()) f.showModal();
-  } catch (const std::exception&) {
-    ui::info("Błąd create!  Spróbuj za chwilę  ...");
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd create!  Spróbuj za chwilę  ...");
   }
 }

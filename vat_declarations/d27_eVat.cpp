@@ -200,8 +200,8 @@ void TInformacjaVat27_Edycja::przygotujKopie() {
     kopia->setExclusive(true);
     try {
       kopia->open();
-    } catch (const std::exception&) {
-      ui::info(std::string("Błąd otwarcia:  ") + plik);
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e, std::string("Błąd otwarcia:  ") + plik);
       continue;
     }
     if (trybEdycji != TrybVat27::Edycja || !zrodlo->active()) continue;

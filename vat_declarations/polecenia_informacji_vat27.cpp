@@ -6,6 +6,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "vat_declarations/d27_gTab.h"
 
 namespace {
@@ -40,8 +41,8 @@ void mInformacjaVat27Click() {
     r.bDekVat27.setIndexName("IndexVAT");
     r.bDekVat27.open();
     liczniki.naglowek = najwiekszy(r.bDekVat27, "NR_RELACJA") + 1;
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + r.bDekVat27.tableName());
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + r.bDekVat27.tableName());
     return;
   }
   for (auto [t, licznik] :
@@ -52,15 +53,15 @@ void mInformacjaVat27Click() {
       t->open();
       *licznik = najwiekszy(*t, "NR_KOLEJNY") + 1;
       t->setMasterSource(&r.dsDekVat27, "NR_RELACJA", "NR_RELACJA");
-    } catch (const std::exception&) {
-      ui::info("Błąd otwarcia:  " + t->path());
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e, "Błąd otwarcia:  " + t->path());
       return;
     }
   }
   try {
     BazyKsiega->bKonfigDruki.open();
-  } catch (const std::exception&) {
-    ui::info("Błąd otwarcia:  " + BazyKsiega->bKonfigDruki.tableName());
+  } catch (const std::exception& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfigDruki.tableName());
     return;
   }
   try {

@@ -7,6 +7,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/forms/table_failure.h"
 
 namespace zus {
 
@@ -175,8 +176,8 @@ void draWlasciciela(PlikKedu& kedu, int numer, db::DataSet& p, db::DataSet* ubdz
         spoleczna = ubdzial->fieldByName("UbPodstawa").asCurrency();
         zdrowotna = ubdzial->fieldByName("ZdPodstawa").asCurrency();
       }
-    } catch (const db::Error&) {
-      komunikat("Błąd otwarcia:  UBDZIAL.DBF");
+    } catch (const db::Error& e) {
+      komunikat(ui::tableFailureText(e, "Błąd otwarcia:  UBDZIAL.DBF"));
     }
   } else {
     spoleczna = p.fieldByName("UbPodstawa").asCurrency();
@@ -250,8 +251,8 @@ void dopiszDokumentyRozliczeniowe(PlikKedu& kedu, const ZestawRozliczeniowy& z,
       if (core::length(t) != 6 || tekstPrzyciety(p, "SamWlascic") != "_") continue;
       draWlasciciela(kedu, numer++, p, ubdzial, n, komunikat);
     }
-  } catch (const db::Error&) {
-    komunikat("Błąd otwarcia:  PODATNIK.DBF");
+  } catch (const db::Error& e) {
+    komunikat(ui::tableFailureText(e, "Błąd otwarcia:  PODATNIK.DBF"));
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -238,8 +239,8 @@ void mWydrukInformacjiRocznejClick() {
                                "Błąd w przygotowaniu \"Informacja roczna\"", nullptr,
                                urzadzeniaWydruku()))
         zapamietajDrukarke(ustawienia, stan);
-    } catch (const db::Error&) {
-      ui::info("Błąd otwarcia baz roboczych");
+    } catch (const db::Error& e) {
+      ui::showTableFailure(e, "Błąd otwarcia baz roboczych");
     }
     sekcje.setIndexName("");
     return ui::mrOk;

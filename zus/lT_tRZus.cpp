@@ -24,6 +24,7 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
+#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "zus/dokumenty_rozliczeniowe.h"
 #include "zus/plik_platnika.h"
@@ -195,8 +196,8 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
       return false;
     }
     stopa = zus::kwotaDoKedu(*s);
-  } catch (const db::Error&) {
-    ui::info("Błąd otwarcia:  UBSKALA.DBF");
+  } catch (const db::Error& e) {
+    ui::showTableFailure(e, "Błąd otwarcia:  UBSKALA.DBF");
     return false;
   }
   const int r = okres.rok;
@@ -214,8 +215,8 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
       try {
         otwarte.push_back(std::make_unique<OtwartaTabela>(t, d));
         return &t;
-      } catch (const db::Error&) {
-        ui::info("Błąd otwarcia:  " + t.tableName());
+      } catch (const db::Error& e) {
+        ui::showTableFailure(e, "Błąd otwarcia:  " + t.tableName());
         return nullptr;
       }
     };
@@ -249,8 +250,8 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
     if (!z.ubskala) return false;
     try {
       zestaw = zus::zbierzZestawRozliczeniowy(okres, z, komunikat);
-    } catch (const std::exception&) {
-      ui::info("Błąd otwarcia:  Zus_RZA.dbf");
+    } catch (const std::exception& e) {
+      ui::showTableFailure(e, "Błąd otwarcia:  Zus_RZA.dbf");
       return false;
     }
     try {

@@ -139,7 +139,8 @@ Layout parseHeader(std::string_view bytes, std::uint64_t fileSize, const std::st
     throw damaged(path, "Truncated table header");
   Layout l;
   l.version = static_cast<unsigned char>(bytes[0]);
-  if (!acceptedVersion(l.version)) throw Error(path, "Not a dBase table", ErrorKind::Open);
+  // A first byte overwritten or zeroed is damage like any other of the header.
+  if (!acceptedVersion(l.version)) throw damaged(path, "Not a dBase table");
   l.recordCount = getUint32(bytes.data() + kOffsetCount);
   l.headerLength = getUint16(bytes.data() + kOffsetHeaderLength);
   l.recordLength = getUint16(bytes.data() + kOffsetRecordLength);

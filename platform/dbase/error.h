@@ -9,7 +9,8 @@ namespace db {
 // text naming the table file.
 enum class ErrorKind {
   Other,        // anything not listed below
-  Open,         // the file could not be opened (missing, no permission, not a table)
+  Open,         // the file is there but could not be opened now (another program holds it)
+  Missing,      // no file at the table's path
   Read,         // reading failed after opening
   Write,        // writing failed (an I/O error)
   DiskFull,     // writing failed: no room left on the disk (or in the user's quota)
@@ -27,6 +28,20 @@ inline ErrorKind writeFailureKind(int systemError, ErrorKind otherwise) {
   if (systemError == ENOSPC || systemError == EDQUOT) return ErrorKind::DiskFull;
   return systemError == EROFS || systemError == EACCES || systemError == EPERM ? ErrorKind::ReadOnly
                                                                                : otherwise;
+}
+
+// The kind of a failed open(2) of a table: no file Missing, a folder under its name Damaged,
+// for a write `writeFailureKind`, a refused read or an I/O error Read; what is left (no
+// descriptor free, the file busy) Open.
+inline ErrorKind openFailureKind(int systemError, bool toWrite) {
+  if (systemError == ENOENT || systemError == ENOTDIR) return ErrorKind::Missing;
+  if (systemError == EISDIR) return ErrorKind::Damaged;
+  if (toWrite) {
+    const ErrorKind kind = writeFailureKind(systemError, ErrorKind::Open);
+    if (kind != ErrorKind::Open) return kind;
+  }
+  return systemError == EACCES || systemError == EPERM || systemError == EIO ? ErrorKind::Read
+                                                                             : ErrorKind::Open;
 }
 
 // Every failure of the table layer: which file (or query), what failed and of which kind.

@@ -242,13 +242,13 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
   fd_ = ::open(path.c_str(), (needWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
   if (fd_ < 0) {
     const int error = errno;
-    throw Error(path, systemError("Cannot open table"),
-                needWrite ? writeFailureKind(error, ErrorKind::Open) : ErrorKind::Open);
+    throw Error(path, systemError("Cannot open table"), openFailureKind(error, needWrite));
   }
   try {
     struct stat st;
-    if (fstat(fd_, &st) != 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Open);
-    if (!S_ISREG(st.st_mode)) throw Error(path, "Not a table file", ErrorKind::Open);
+    if (fstat(fd_, &st) != 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Read);
+    // A folder or a device under a table's name is no table, whatever a retry finds.
+    if (!S_ISREG(st.st_mode)) throw Error(path, "Not a table file", ErrorKind::Damaged);
     device_ = st.st_dev;
     inode_ = st.st_ino;
     shared_ = sharedFileOf(device_, inode_, path, fd_);
@@ -275,7 +275,7 @@ TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
     // is taken again after the header was read, as another workstation may have appended
     // in between.
     struct stat now;
-    if (fstat(fd_, &now) != 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Open);
+    if (fstat(fd_, &now) != 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Read);
     const std::int64_t whole =
         (static_cast<std::int64_t>(now.st_size) - layout_.headerLength) / layout_.recordLength;
     if (static_cast<std::int64_t>(layout_.recordCount) > whole)

@@ -8,6 +8,7 @@
 
 #include "platform/core/file_name.h"
 #include "platform/core/files.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/qt_text.h"
@@ -148,6 +149,8 @@ std::string errorText(const db::Error& error) {
   switch (error.kind()) {
     case db::ErrorKind::Open:
       return openFailedText(file);
+    case db::ErrorKind::Missing:
+      return "Brak pliku  " + file + "  w folderze danych.\nOdtwórz go z kopii bezpieczeństwa.";
     case db::ErrorKind::Write:
       return writeFailedText(file);
     case db::ErrorKind::DiskFull:
@@ -184,12 +187,7 @@ void showError(const db::Error& error) {
 }
 
 void showFailure(const std::exception& failure) {
-  if (const auto* table = dynamic_cast<const db::Error*>(&failure)) {
-    showError(*table);
-    return;
-  }
-  const std::string text = failure.what();
-  info(text.empty() ? kUnexpectedFailure : text);
+  info(failureText(failure, {}));
 }
 
 bool runHandler(const std::function<void()>& handler) {
@@ -204,15 +202,26 @@ bool runHandler(const std::function<void()>& handler) {
   return false;
 }
 
-bool isLastingFailure(const std::exception& error) {
+bool isPassingFailure(const std::exception& error) {
   const auto* e = dynamic_cast<const db::Error*>(&error);
-  return e && (e->kind() == db::ErrorKind::Damaged || e->kind() == db::ErrorKind::ReadOnly ||
-               e->kind() == db::ErrorKind::DiskFull);
+  return e && (e->kind() == db::ErrorKind::Open || e->kind() == db::ErrorKind::Locked ||
+               e->kind() == db::ErrorKind::RecordInUse);
+}
+bool isLastingFailure(const std::exception& error) {
+  return !isPassingFailure(error);
 }
 std::string failureText(const std::exception& error, const std::string& fixedText) {
   // A file name too long for its file system is no passing failure: its own message says so.
   if (const auto* e = dynamic_cast<const core::FileNameTooLong*>(&error)) return e->message();
-  return isLastingFailure(error) ? errorText(static_cast<const db::Error&>(error)) : fixedText;
+  if (const auto* e = dynamic_cast<const db::Error*>(&error))
+    return isPassingFailure(error) && !fixedText.empty() ? fixedText : errorText(*e);
+  if (const auto* e = dynamic_cast<const core::FileError*>(&error))
+    return "Operacja na pliku  " + e->path() + "  nie powiodła się.";
+  if (dynamic_cast<const core::UserError*>(&error)) {
+    const std::string text = error.what();
+    if (!text.empty()) return text;
+  }
+  return kUnexpectedFailure;
 }
 void showFailure(const std::exception& error, const std::string& fixedText) {
   info(failureText(error, fixedText));

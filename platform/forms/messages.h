@@ -64,16 +64,22 @@ void showDatabaseUnavailable(const std::string& what);
 std::string errorText(const db::Error& error);
 void showError(const db::Error& error);
 
-// A failure that reached an event handler: the engine's failure as ui::errorText, any other
-// with its own text. Qt cannot pass an exception on through its event loop, so the handlers of
-// the kits and the application object show it here and the program goes on.
+// A failure that reached an event handler, shown as failureText names it. Qt cannot pass an
+// exception on through its event loop, so the handlers of the kits and the application object
+// show it here and the program goes on.
 void showFailure(const std::exception& failure);
 // Runs a handler and shows what it lets out instead of passing it on; false when it failed.
 bool runHandler(const std::function<void()>& handler);
-// A damaged table or a folder that cannot be written: a failure no retry mends and no fixed
-// message of a command names, so commands show errorText for it.
+// A table another program or workstation holds now (it is there but busy, locked, or its
+// record is being edited): the one failure a retry may mend.
+bool isPassingFailure(const std::exception& error);
+// Every other failure: damage, a missing or read-only file, a fault of the program.
 bool isLastingFailure(const std::exception& error);
-// The text a command shows for `error`: errorText for a lasting failure, else `fixedText`.
+// The text a command shows for `error`, the one mapping of every failure to what a user reads:
+// a passing failure reads as the command's `fixedText` (its retry text; errorText when it has
+// none), a failure of the table layer by its kind and the table's name (errorText), a failure
+// of a file by the file's path, a core::UserError by its own text, and anything else, a fault
+// of the program, as "Nieoczekiwany błąd programu." (never an exception's English what()).
 std::string failureText(const std::exception& error, const std::string& fixedText);
 void showFailure(const std::exception& error, const std::string& fixedText);
 // The retry question of a table that could not be opened: a lasting failure is shown and

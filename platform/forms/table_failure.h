@@ -6,9 +6,8 @@
 
 namespace ui {
 
-// A failure of a table or a file reads as ui::failureText: a damaged table or a read-only
-// folder by the table's name, a passing failure (a table another workstation holds) by
-// `fixedText`. A failure of neither, which no retry mends, reads as ui::showFailure names it.
+// A command's failure as ui::failureText names it: `fixedText` (the retry text of its Part)
+// only for a table another workstation holds now, any other failure by its cause.
 std::string tableFailureText(const std::exception& failure, const std::string& fixedText);
 void showTableFailure(const std::exception& failure, const std::string& fixedText);
 

@@ -54,7 +54,8 @@ TEST_F(PolecenieTest, BrakTabeliKonczyKomunikatem) {
   db::Table brak("bBrak");
   brak.setFolder(folder.path() + "/");
   brak.setTableName("BRAK.dbf");
-  driver.onMessage("Błąd otwarcia:  BRAK.dbf  Powtórz za chwilę  ...", ui::mrOk);
+  driver.onMessage("Brak pliku  BRAK.dbf  w folderze danych.\nOdtwórz go z kopii bezpieczeństwa.",
+                   ui::mrOk);
   Polecenie p;
   p.tabele = {{&tabela}, {&brak}};
   bool pokazany = false;
@@ -84,8 +85,9 @@ TEST_F(PolecenieTest, UszkodzonaTabelaJestNazwanaUszkodzona) {
   EXPECT_EQ(driver.messageTexts(), (std::vector<std::string>{uszkodzony, uszkodzony}));
 }
 
+// A fault of the program in the form reads as one, not as the command's text of a failed table.
 TEST_F(PolecenieTest, BladFormularzaIZapisRekordu) {
-  driver.onMessage("Błąd w przygotowaniu tabeli \"Próba\"!", ui::mrOk);
+  driver.onMessage("Nieoczekiwany błąd programu.", ui::mrOk);
   Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Próba\"!");
   p.tabele = {{&tabela, {}, true}};
   p.edytowaneRekordy = {&tabela};

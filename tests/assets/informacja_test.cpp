@@ -286,9 +286,8 @@ TEST_F(DowodAmortyzacji, AwariaWierszaRokuZostawiaTrzyTabeleBezZmian) {
   const WynikDowodu w = zaksiegujDowodWewnetrzny(t, dowod());
   t.bRok.beforePost = nullptr;
   EXPECT_EQ(w.stan, StanDowodu::Blad);
-  EXPECT_EQ(w.komunikat,
-            "Baza  danych  (z dokumentami miesiąca)  jest  niedostępna!    Powtórz  operację  za  "
-            "chwilę  ...");
+  // A write that failed is named as such: no retry is offered for it.
+  EXPECT_EQ(w.komunikat, "Błąd zapisu:  ROK2024.dBF");
   EXPECT_EQ(stan(), przed);
   EXPECT_FALSE(t.bMiesiac.active() || t.bRok.active() || t.bKonfig.active());
   // Posted afterwards, the voucher takes the number the failed posting did not keep.

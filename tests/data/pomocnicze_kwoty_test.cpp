@@ -159,7 +159,9 @@ TEST_F(SkalaPodatku, BrakRokuLubTabeliDajeZeroZKomunikatem) {
   fixtures::TempFolder pusty("tolmar-bez-poddoch");
   EXPECT_TRUE(podatekWgSkali("2014", "O", Currency::fromUnits(100000), pusty.path()).isZero());
   ASSERT_EQ(komunikaty.size(), 2u);
-  EXPECT_EQ(komunikaty[1], "Błąd otwarcia:  PODDOCH.DBF");
+  // No file of the tax scale: named as missing, not as one to open again.
+  EXPECT_EQ(komunikaty[1],
+            "Brak pliku  PODDOCH.DBF  w folderze danych.\nOdtwórz go z kopii bezpieczeństwa.");
 }
 
 }  // namespace

@@ -191,8 +191,9 @@ TEST_F(PobraniePit5, NieczytelnaTabelaMiesiaca) {
   core::writeFile(folderFirmy() + nazwaMiesiaca(1, 4, "2015"), "to nie jest tabela");
   TDeklaracjaPit5 d = pobierz("2", "K");
   ASSERT_EQ(komunikatyPobrania.size(), 1u);
-  EXPECT_EQ(komunikatyPobrania[0],
-            "Błąd otwarcia:  " + folderFirmy() + nazwaMiesiaca(1, 4, "2015"));
+  EXPECT_EQ(komunikatyPobrania[0], "Plik  " + nazwaMiesiaca(1, 4, "2015") +
+                                       "  jest uszkodzony i nie może być odczytany.\n"
+                                       "Odtwórz go z kopii bezpieczeństwa.");
   // April cannot be read; May is still added.
   EXPECT_EQ(d.kwota("DK1_PRZYCH"), zl("1000"));
 }

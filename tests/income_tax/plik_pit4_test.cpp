@@ -306,7 +306,8 @@ TEST(PrzelewPit4, TabelaPrzelewowNiedostepnaNicNieZapisuje) {
   const WynikPrzelewuPit4 w = przelewPit4(platnik("03"), p.bank, p.urzad, BazyLista->bDawca, brak,
                                           core::Date::fromYmd(2015, 4, 20));
   EXPECT_FALSE(w.zapisany);
-  EXPECT_EQ(w.komunikat, "Błąd otwarcia:  PRZ1999.DBF");
+  EXPECT_EQ(w.komunikat,
+            "Brak pliku  PRZ1999.DBF  w folderze danych.\nOdtwórz go z kopii bezpieczeństwa.");
   EXPECT_FALSE(p.urzad.active());
   EXPECT_FALSE(BazyLista->bDawca.active());
 }

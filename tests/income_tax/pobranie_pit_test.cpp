@@ -162,7 +162,9 @@ TEST(PobraniePit, NieczytelnaTabelaZglaszanaIPobranieIdzieDalej) {
   WierszDeklaracji d = pit11();
   const std::vector<std::string> b = pobierzPit11(d, f.program);
   ASSERT_EQ(b.size(), 1u);
-  EXPECT_EQ(b[0], "Błąd otwarcia:  LpMc2015.dbf  Powtórz za chwilę  ...");
+  EXPECT_EQ(b[0],
+            "Plik  LpMc2015.dbf  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+            "bezpieczeństwa.");
   EXPECT_EQ(d.kwota("C07_Przych"), zl("500"));
 }
 

@@ -169,8 +169,7 @@ TEST_F(Ksiegowanie, BladZapisuNiczegoNieZostawia) {
   ustawKonfig({{"NrFaktury", "65535"}});
   const WynikRejestracji w = zarejestruj();
   EXPECT_FALSE(w.zarejestrowano);
-  EXPECT_EQ(w.komunikat,
-            "Błąd w dostępie do bazy danych z konfiguracją programu.  Spróbuj za chwilę ...");
+  EXPECT_EQ(w.komunikat, "Licznik NrFaktury w konfiguracji firmy jest wyczerpany !");
   for (std::size_t i = 0; i < pliki.size(); ++i) EXPECT_EQ(plik(pliki[i]), przed[i]) << pliki[i];
   EXPECT_EQ(BazyFaktura->bFakPozycje.recordCount(), 3);
 

@@ -640,10 +640,10 @@ TEST_F(FolderFirmy, PoleceniaBezFirmyNicNieRobia) {
 
 TEST_F(FolderFirmy, BrakKodowKrajowToKomunikatOUrzedach) {
   std::filesystem::remove(folder + "kodSwiat.dbf");
+  // A file that is gone is named as missing, not as one to try again.
   driver.onMessage(
-      "Baza danych (z informacjami o urzędach skarbowych)jest niedostępna!    Powtórz za chwilę  "
-      "...",
-      ui::mrOk, 1);
+      "Brak pliku  kodSwiat.dbf  w folderze danych.\nOdtwórz go z kopii bezpieczeństwa.", ui::mrOk,
+      1);
   MWlascicielClick();
   EXPECT_TRUE(driver.formsShown().empty());
   EXPECT_FALSE(BazyKsiega->bPodatnik.active());

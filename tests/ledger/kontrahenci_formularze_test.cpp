@@ -271,7 +271,8 @@ TEST_F(Kontrahenci, PoprawWierszaZablokowanegoPrzezInnegoOperatora) {
 
 // A failure while the new row is being prepared leaves no row half added and is named by its
 // cause: the command's retry text only for a table another workstation holds, the table's own
-// failure for damage, and a failure of no table with its own text, never as a reason to retry.
+// failure for damage, and a fault of the program as one, never by its English line nor as a
+// reason to retry.
 TEST_F(Kontrahenci, NowyWierszNieprzygotowanyNazwanyPrzyczyna) {
   const std::string powtorz = "Błąd w czasie dodawania nowego kontrahenta!\nPowtórz za chwilę  ...";
   const std::string plik = program + "KONTRAH.dBF";
@@ -285,7 +286,7 @@ TEST_F(Kontrahenci, NowyWierszNieprzygotowanyNazwanyPrzyczyna) {
        "bezpieczeństwa."},
       {[&] { throw db::Error(plik, "Read-only", db::ErrorKind::ReadOnly); },
        "Plik  KONTRAH.dBF  nie może być zapisany: folder lub nośnik jest tylko do odczytu."},
-      {[] { throw std::logic_error("Brak pola PLATNIKVAT"); }, "Brak pola PLATNIKVAT"},
+      {[] { throw std::logic_error("vector::_M_range_check"); }, "Nieoczekiwany błąd programu."},
   };
   k().open();
   const auto zwykly = k().onNewRecord;

@@ -238,8 +238,9 @@ TEST_F(MetodaKasowa, BrakKonfiguracjiZatrzymujePrzeniesienie) {
   dokument("P", "0", "20-03-2012");
   t.bKonfig.setTableName("BRAK.dBF");
   zatwierdz("50", "15-03-2012");
-  EXPECT_EQ(komunikaty,
-            std::vector<std::string>{"Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ..."});
+  // No settings file: named as missing, not as one to try again.
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Brak pliku  BRAK.dBF  w folderze danych.\n"
+                                                 "Odtwórz go z kopii bezpieczeństwa."});
   EXPECT_TRUE(wierszeMiesiaca().empty());
   EXPECT_EQ(bMetodaKasowa.fieldByName("MK_KWBRUTO").asCurrency(), zl("0"));
 }

@@ -33,7 +33,7 @@ TEST(NumerSystemowy, WyczerpanyLicznikZostajeNieruszony) {
   t.bKonfig.edit();
   t.bKonfig.fieldByName("SYSTEM_NR").setAsInteger(65535);
   t.bKonfig.post();
-  EXPECT_THROW(nastepnyNumerSystemowy(t.bKonfig), std::overflow_error);
+  EXPECT_THROW(nastepnyNumerSystemowy(t.bKonfig), LicznikWyczerpany);
   EXPECT_EQ(t.bKonfig.state(), db::DataSetState::Browse);
   EXPECT_EQ(t.bKonfig.fieldByName("SYSTEM_NR").asInteger(), 65535);
   t.bKonfig.close();

@@ -161,9 +161,9 @@ TEST_F(KonfiguracjaPlatnika, BledyPolecenia) {
   driver.clearRecords();
   driver.onForm<TKonfiguracja_PlatnikaSkladek>(
       [](TKonfiguracja_PlatnikaSkladek&) { throw std::runtime_error("formularz"); }, 1);
+  // A fault of the program: neither the exception's own line nor a reason to retry.
   mKonfiguracjaPlatnikaClick();
-  EXPECT_EQ(driver.messageTexts(),
-            std::vector<std::string>{"Błąd w przygotowaniu \"Płatnik składek\""});
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{"Nieoczekiwany błąd programu."});
 }
 
 }  // namespace konfiguracja_platnika_test

@@ -1,6 +1,8 @@
 // Creation of the month's basic list over the fixture company.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/otwarta_tabela.h"
 #include "data/tworzenie_place.h"
 #include "firma_plac.h"
@@ -35,6 +37,24 @@ std::vector<Rekord> wiersze(const FirmaPlac& f, const std::string& plik) {
   std::vector<Rekord> w;
   for (t.first(); !t.eof(); t.next()) w.push_back(Rekord::zBiezacego(t));
   return w;
+}
+
+// Creation of the May list and "Oblicz" of its first row both refuse with `odmowa` alone, and
+// the row is left as it was.
+void oczekujOdmowy(const std::string& odmowa) {
+  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
+  EXPECT_TRUE(w.przerwane);
+  EXPECT_EQ(w.utworzonych, 0);
+  EXPECT_EQ(w.komunikaty, std::vector<std::string>{odmowa});
+  db::Table& lista = BazyLista->bListaPlac;
+  OtwartaTabela l(lista);
+  lista.first();
+  lista.edit();
+  bool policzono = true;
+  EXPECT_EQ(obliczWierszListy(*BazyLista, *BazyKsiega, lista, policzono),
+            std::vector<std::string>{odmowa});
+  EXPECT_FALSE(policzono);
+  lista.cancel();
 }
 
 }  // namespace
@@ -304,11 +324,7 @@ TEST(TworzenieListy, BezStawekWDniuWyplatyOdmawia) {
   const std::string odmowa =
       "Brak stawek obowiązujących w dniu 31-05-2015 w tabeli \"UBSKALA.dBF\" (wszystkie "
       "zaczynają się później)!  Sprawdź tabelę ...";
-
-  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
-  EXPECT_TRUE(w.przerwane);
-  EXPECT_EQ(w.utworzonych, 0);
-  EXPECT_EQ(w.komunikaty, std::vector<std::string>{odmowa});
+  oczekujOdmowy(odmowa);
 
   Rekord wiersz = wiersze(f, "LPMC2015.dBF").at(0);
   std::vector<std::string> komunikaty;
@@ -317,18 +333,6 @@ TEST(TworzenieListy, BezStawekWDniuWyplatyOdmawia) {
     ADD_FAILURE() << "pobranie ponownie bez stawek";
   } catch (const PrzerwanieListy& e) {
     EXPECT_EQ(e.what(), odmowa);
-  }
-
-  {
-    db::Table& lista = BazyLista->bListaPlac;
-    OtwartaTabela l(lista);
-    lista.first();
-    lista.edit();
-    bool policzono = true;
-    EXPECT_EQ(obliczWierszListy(*BazyLista, *BazyKsiega, lista, policzono),
-              std::vector<std::string>{odmowa});
-    EXPECT_FALSE(policzono);
-    lista.cancel();
   }
   const auto rows = wiersze(f, "LPMC2015.dBF");
   ASSERT_EQ(rows.size(), 1u);
@@ -399,19 +403,37 @@ TEST(TworzenieListy, BezPlacyMinimalnejWDniuWyplatyOdmawia) {
   const std::string odmowa =
       "Brak stawek obowiązujących w dniu 31-05-2015 w tabeli \"LPMINIMA.dBF\" (wszystkie "
       "zaczynają się później)!  Sprawdź tabelę ...";
-  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
-  EXPECT_TRUE(w.przerwane);
-  EXPECT_EQ(w.utworzonych, 0);
-  EXPECT_EQ(w.komunikaty, std::vector<std::string>{odmowa});
-  db::Table& lista = BazyLista->bListaPlac;
-  OtwartaTabela l(lista);
-  lista.first();
-  lista.edit();
-  bool policzono = true;
-  EXPECT_EQ(obliczWierszListy(*BazyLista, *BazyKsiega, lista, policzono),
-            std::vector<std::string>{odmowa});
-  EXPECT_FALSE(policzono);
-  lista.cancel();
+  oczekujOdmowy(odmowa);
+}
+
+// A minimum-wage table that is not a sound table is damage, which no retry mends: creation and
+// "Oblicz" of a row name the damaged file instead of asking to try again, and the list is left
+// as it was.
+TEST(TworzenieListy, UszkodzonaTabelaPlacyMinimalnejNazwanaPoNazwie) {
+  const std::string uszkodzona =
+      "Plik  LPMINIMA.dBF  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+      "bezpieczeństwa.";
+  struct Przypadek {
+    const char* co;
+    std::function<void(std::string&)> zmien;
+  } przypadki[] = {
+      {"ucięta w ostatnim wierszu", [](std::string& b) { b.resize(b.size() - 3); }},
+      {"nagłówek wyzerowany", [](std::string& b) { b.replace(0, 32, 32, '\0'); }},
+      {"nagłówek nadpisany", [](std::string& b) { b.replace(0, 12, "Lista plac  "); }},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    FirmaPlac f;
+    f.dodajPracownika(1, "Kowalski", "3000");
+    ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+    const std::string plik = f.program + "LPMINIMA.dBF";
+    std::string b = core::readFile(plik);
+    p.zmien(b);
+    core::writeFile(plik, b);
+    f.dodajPracownika(2, "Nowak", "2000");
+    oczekujOdmowy(uszkodzona);
+    EXPECT_EQ(wiersze(f, "LPMC2015.dBF").size(), 1u);
+  }
 }
 
 }  // namespace tworzenie_listy_test

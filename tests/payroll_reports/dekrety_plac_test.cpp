@@ -223,7 +223,7 @@ TEST(DekretyPlac, BrakDatyWyplatyIUszkodzonaTabela) {
   for (const std::string& t : f.driver.messageTexts())
     EXPECT_EQ(t.find("zostało zakończone"), std::string::npos) << t;
 
-  // A table that cannot be read: its message and no entry from a partial scan.
+  // A table that is no table: named as damaged, and no entry from a partial scan.
   const std::string plik = f.firma.program + "LpMc2006.dbf";
   { std::ofstream(plik) << "to nie jest tabela"; }
   f.tabela("LpMc2007.dbf",
@@ -231,7 +231,9 @@ TEST(DekretyPlac, BrakDatyWyplatyIUszkodzonaTabela) {
   const WynikDekretow z = wpiszDekretyDoKsiegi("LISTA");
   EXPECT_EQ(z.zaksiegowane, 0);
   ASSERT_EQ(z.komunikaty.size(), 1u);
-  EXPECT_EQ(z.komunikaty[0], "Błąd otwarcia:  LpMc2006.dbf  Powtórz za chwilę  ...");
+  EXPECT_EQ(z.komunikaty[0],
+            "Plik  LpMc2006.dbf  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+            "bezpieczeństwa.");
   EXPECT_EQ(f.stan(), przed);
 }
 

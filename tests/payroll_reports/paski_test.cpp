@@ -467,13 +467,12 @@ TEST(PaskiWydruk, BlokAdresowy) {
   EXPECT_NEAR(rep::toMm(a->box.top), 250.8, 0.05);
 }
 
-// A year table that cannot be queried names the query, for every list kind; a persons table
-// that cannot be opened stops the payslips with the address before any slip. Nothing stays
-// open.
+// A year table another workstation holds names the query, for every list kind; a persons
+// table held so stops the payslips with the address before any slip. Nothing stays open.
 TEST(PaskiPolecenia, BledyTabelKomunikatEtapu) {
   struct Przypadek {
     int kod;
-    const char* usuwany;
+    const char* zajety;
     std::string tekst;
   } przypadki[] = {
       {51, "LPMC2024.dBF", "Błąd otwarcia:  baza zapytań SQL!    Powtórz za chwilę ..."},
@@ -485,7 +484,11 @@ TEST(PaskiPolecenia, BledyTabelKomunikatEtapu) {
     SCOPED_TRACE(c.kod);
     FirmaRaportow f;
     rachunki(f);
-    std::filesystem::remove(std::filesystem::u8path(f.firma.program + c.usuwany));
+    db::Table inna;
+    inna.setFolder(f.firma.program);
+    inna.setTableName(c.zajety);
+    inna.setExclusive(true);
+    inna.open();
     f.driver.onMessage("Czy ", ui::mrYes, 1);
     f.driver.onMessage(
         c.tekst.empty() ? "Błąd otwarcia:  " + BazyLista->bBiorca.tableName() : c.tekst,

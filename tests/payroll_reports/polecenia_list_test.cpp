@@ -202,7 +202,9 @@ TEST(PoleceniaList, PodsumowanieBezTabeliRokuNicNieDrukuje) {
   FirmaRaportow f;
   std::filesystem::remove(std::filesystem::u8path(f.firma.program + "LPMC2024.dBF"));
   f.driver.onMessage("Czy ", ui::mrYes, 1);
-  f.driver.onMessage("Błąd otwarcia:  LpMc2024.dbf  Powtórz za chwilę  ...", ui::mrOk, 1);
+  f.driver.onMessage(
+      "Brak pliku  LpMc2024.dbf  w folderze danych.\nOdtwórz go z kopii bezpieczeństwa.", ui::mrOk,
+      1);
   wykonajPolecenieSqlMenu(27);
   EXPECT_TRUE(f.podglady.empty());
   EXPECT_TRUE(f.driver.failures().empty());
@@ -270,8 +272,9 @@ TEST(PoleceniaList, WarunkiZParametrami) {
             "(KomorkaOrg=:cNazwiskoImie)");
 }
 
-// A year table that cannot be queried: the basic list commands name the query, the other
-// lists the tables; nothing is printed and nothing stays open.
+// A year table another workstation holds: the basic list commands name the query, the other
+// lists the tables; nothing is printed and nothing stays open. A year table that is gone is
+// named as missing.
 TEST(PoleceniaList, BladZapytaniaKomunikatEtapu) {
   for (auto [kod, tekst] : std::vector<std::pair<int, std::string>>{
            {11, "Błąd otwarcia:  baza zapytań SQL!    Powtórz za chwilę ..."},
@@ -280,7 +283,11 @@ TEST(PoleceniaList, BladZapytaniaKomunikatEtapu) {
             "..."}}) {
     SCOPED_TRACE(kod);
     FirmaRaportow f;
-    std::filesystem::remove(std::filesystem::u8path(f.firma.program + "LPMC2024.dBF"));
+    db::Table inna;
+    inna.setFolder(f.firma.program);
+    inna.setTableName("LPMC2024.dBF");
+    inna.setExclusive(true);
+    inna.open();
     f.driver.onMessage("Czy ", ui::mrYes, 1);
     f.driver.onMessage(tekst, ui::mrOk, 1);
     wykonajPolecenieSqlMenu(kod);

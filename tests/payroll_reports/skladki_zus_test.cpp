@@ -226,7 +226,11 @@ TEST(SkladkiZus, BezZestawieniaPoBledzieTabeliIPrzerwanymZakresie) {
     FirmaZus f;
     { std::ofstream(f.firma.program + "UmMc2023.dbf", std::ios::trunc) << "uszkodzona"; }
     f.driver.onMessage("Czy ", ui::mrYes);
-    f.driver.onMessage("Błąd otwarcia:  UmMc2023.dbf  Spróbuj ponownie ...", ui::mrOk);
+    // A damaged table is named as damaged: no retry mends it.
+    f.driver.onMessage(
+        "Plik  UmMc2023.dbf  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+        "bezpieczeństwa.",
+        ui::mrOk);
     wykonajPolecenieSqlMenu(41);
     EXPECT_TRUE(f.podglady.empty());
     EXPECT_EQ(f.driver.messageTexts().size(), 2u);

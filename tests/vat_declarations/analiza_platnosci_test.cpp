@@ -178,12 +178,11 @@ TEST(AnalizaPlatnosciTabela, TabelaRoboczaNiedostepna) {
   const std::string folder = BazyKsiega->bKonfig.folder();
   std::filesystem::create_directory(folder + "K_PLATNO.dBF");
   ui::GTestDriver driver;
-  driver.onMessage("Błąd otwarcia:", ui::mrOk);
+  driver.onMessage("Błąd zapisu:", ui::mrOk);
   mZestawienieKorekta_PDClick(44);
   EXPECT_TRUE(driver.formsShown().empty());
-  EXPECT_EQ(driver.messageTexts(),
-            (std::vector<std::string>{"Błąd otwarcia:  " + folder +
-                                      "K_PLATNO.dBF  Powtórz za chwilę  ..."}));
+  // A folder in the work table's place: the table cannot be written, which no retry mends.
+  EXPECT_EQ(driver.messageTexts(), (std::vector<std::string>{"Błąd zapisu:  K_PLATNO.dBF"}));
   EXPECT_FALSE(BazyKsiega->bBazaPomoc.active());
   std::filesystem::remove(folder + "K_PLATNO.dBF");
 }

@@ -56,6 +56,9 @@ TEST(DbaseDamage, DamagedHeadersAreErrors) {
       {"cut inside the header", [](std::string& b) { b.resize(20); }},
       {"cut inside the descriptors", [](std::string& b) { b.resize(80); }},
       {"not a dBase version", [](std::string& b) { b[0] = 0x00; }},
+      {"header zeroed", [](std::string& b) { b.replace(0, kHeader, kHeader, '\0'); }},
+      {"header overwritten with text",
+       [](std::string& b) { b.replace(0, 40, "Lorem ipsum dolor sit amet, consectetur."); }},
       {"dBase 7 layout", [](std::string& b) { b[0] = 0x04; }},
       {"header length too small", [](std::string& b) { b[8] = 40, b[9] = 0; }},
       {"header length past the end", [](std::string& b) { b[8] = 0, b[9] = 0x70; }},
@@ -83,19 +86,28 @@ TEST(DbaseDamage, DamagedHeadersAreErrors) {
       ADD_FAILURE() << c.what << ": opened";
     } catch (const db::Error& e) {
       EXPECT_EQ(e.file(), folder.file("OSOBY.DBF")) << c.what;
-      EXPECT_TRUE(e.kind() == db::ErrorKind::Damaged || e.kind() == db::ErrorKind::Open) << c.what;
+      // Damage, never a busy file: no retry mends it, and no open waits for it.
+      EXPECT_EQ(e.kind(), db::ErrorKind::Damaged) << c.what;
     }
     EXPECT_FALSE(t.active()) << c.what;
   }
   db::Table missing;
   missing.setFolder(folder.path());
   missing.setTableName("BRAK.DBF");
-  EXPECT_THROW(missing.open(), db::Error);
+  const auto kindOf = [&missing] {
+    try {
+      missing.open();
+    } catch (const db::Error& e) {
+      return e.kind();
+    }
+    return db::ErrorKind::Other;
+  };
+  EXPECT_EQ(kindOf(), db::ErrorKind::Missing);
   missing.setFolder(folder.path() + "/nie/ma");
-  EXPECT_THROW(missing.open(), db::Error);
+  EXPECT_EQ(kindOf(), db::ErrorKind::Missing);
   missing.setFolder("");
   missing.setTableName(folder.path());  // a folder, not a file
-  EXPECT_THROW(missing.open(), db::Error);
+  EXPECT_EQ(kindOf(), db::ErrorKind::Damaged);
 }
 
 TEST(DbaseDamage, SpaceAfterTheTerminatorIsAllowed) {

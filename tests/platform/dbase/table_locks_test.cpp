@@ -401,7 +401,7 @@ TEST(DbaseLocks, OpenWaitsForAnotherProgramsExclusiveHold) {
   db::Table missing;
   missing.setFolder(folder.path());
   missing.setTableName("BRAK.DBF");
-  EXPECT_EQ(kindOf([&] { db::openWaitingForLock(missing); }), db::ErrorKind::Open);
+  EXPECT_EQ(kindOf([&] { db::openWaitingForLock(missing); }), db::ErrorKind::Missing);
 }
 
 }  // namespace table_locks_test

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "platform/core/user_error.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/gtest_driver.h"
@@ -240,7 +241,7 @@ TEST(Form, FailureOfAHandlerIsShownAndTheProgramGoesOn) {
     using EventForm::EventForm;
     bool fail = true;
     void formCloseQuery(bool& canClose) override {
-      if (fail) throw std::runtime_error("Nie można zamknąć");
+      if (fail) throw core::UserError("Nie można zamknąć");
       EventForm::formCloseQuery(canClose);
     }
   };
@@ -261,15 +262,16 @@ TEST(Form, FailureOfAHandlerIsShownAndTheProgramGoesOn) {
 
   QPushButton failing("Zawodzi");
   QObject::connect(&failing, &QPushButton::clicked,
-                   [] { throw std::runtime_error("Przycisk zawiódł"); });
+                   [] { throw core::UserError("Przycisk zawiódł"); });
   sendKey(&failing, Qt::Key_Space, Qt::NoModifier, " ");
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
   QApplication::sendEvent(&failing, &release);
-  QTimer::singleShot(0, [] { throw std::runtime_error("Zegar zawiódł"); });
+  // A fault of the program is shown in Polish, never by the library's English line.
+  QTimer::singleShot(0, [] { throw std::out_of_range("Currency::fromDouble out of range"); });
   QApplication::processEvents();
   EXPECT_EQ(driver.messageTexts(),
             (std::vector<std::string>{"Błąd pracy z tabelą:  KASA.DBF", "Nie można zamknąć",
-                                      "Przycisk zawiódł", "Zegar zawiódł"}));
+                                      "Przycisk zawiódł", "Nieoczekiwany błąd programu."}));
 }
 
 }  // namespace

@@ -222,11 +222,12 @@ TEST_F(KitTest, FlowTablesOpenForTheFormAndCloseAfterIt) {
         ui::press(*e.KlawRezygnuj);
       },
       1);
-  driver.onMessage("Baza danych", ui::mrOk, 1);
+  driver.onMessage("Brak pliku", ui::mrOk, 1);
   run([&](TKontrahent_Tabela& f) {
     EXPECT_FALSE(f.runNew(flow));
     EXPECT_FALSE(slownik.active());
-    // A table that cannot be opened: its text, no row and no form.
+    // A table that cannot be opened: named as missing (not the flow's retry text), no row and
+    // no form.
     flow.tables = {{&slownik}, {&brak, ui::databaseUnavailableText("tabelą brakującą")}};
     EXPECT_FALSE(f.runNew(flow));
     EXPECT_FALSE(slownik.active());
@@ -236,7 +237,7 @@ TEST_F(KitTest, FlowTablesOpenForTheFormAndCloseAfterIt) {
   EXPECT_EQ(driver.formsShown().size(), 2u);  // the grid and one edit form
   ASSERT_EQ(driver.messages().size(), 1u);
   EXPECT_EQ(driver.messages()[0].text,
-            "Baza danych (z tabelą brakującą) jest niedostępna !    Powtórz za chwilę  ...");
+            "Brak pliku  BRAK.DBF  w folderze danych.\nOdtwórz go z kopii bezpieczeństwa.");
 }
 
 // A form that reads its mode from the preset result and starts the row itself (6 new,

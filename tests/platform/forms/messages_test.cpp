@@ -113,6 +113,8 @@ TEST(Messages, EngineFailuresReadInPolishNamingOnlyTheFile) {
     std::string text;
   } cases[] = {
       {db::ErrorKind::Open, "Błąd otwarcia:  KONTRAH.DBF  Powtórz za chwilę  ..."},
+      {db::ErrorKind::Missing,
+       "Brak pliku  KONTRAH.DBF  w folderze danych.\nOdtwórz go z kopii bezpieczeństwa."},
       {db::ErrorKind::Write, "Błąd zapisu:  KONTRAH.DBF"},
       {db::ErrorKind::RecordInUse,
        "Informacje w tabeli  KONTRAH.DBF  są zmieniane przez innego operatora!\nPowtórz za chwilę  "
@@ -167,10 +169,26 @@ TEST(Messages, NoRetryQuestionAfterDamage) {
     EXPECT_EQ(ui::failureText(e, "Błąd zapisu:  FAKNAGL.DBF"),
               c.retried ? "Błąd zapisu:  FAKNAGL.DBF" : c.shown);
   }
-  EXPECT_EQ(ui::failureText(std::runtime_error("x"), "stały"), "stały");
+  // A fault of the program is no passing failure of a table: not the command's retry text.
+  EXPECT_EQ(ui::failureText(std::runtime_error("x"), "stały"), "Nieoczekiwany błąd programu.");
   EXPECT_EQ(db::writeFailureKind(EROFS, db::ErrorKind::Open), db::ErrorKind::ReadOnly);
   EXPECT_EQ(db::writeFailureKind(EACCES, db::ErrorKind::Write), db::ErrorKind::ReadOnly);
   EXPECT_EQ(db::writeFailureKind(ENOENT, db::ErrorKind::Open), db::ErrorKind::Open);
   EXPECT_EQ(db::writeFailureKind(ENOSPC, db::ErrorKind::Write), db::ErrorKind::DiskFull);
   EXPECT_EQ(db::writeFailureKind(EDQUOT, db::ErrorKind::Write), db::ErrorKind::DiskFull);
+  // An open that failed: only a file that is there and held may pass.
+  const struct {
+    int error;
+    bool toWrite;
+    db::ErrorKind kind;
+  } otwarcia[] = {
+      {ENOENT, false, db::ErrorKind::Missing},  {ENOENT, true, db::ErrorKind::Missing},
+      {ENOTDIR, false, db::ErrorKind::Missing}, {EACCES, false, db::ErrorKind::Read},
+      {EACCES, true, db::ErrorKind::ReadOnly},  {EROFS, true, db::ErrorKind::ReadOnly},
+      {EIO, false, db::ErrorKind::Read},        {EMFILE, false, db::ErrorKind::Open},
+      {EMFILE, true, db::ErrorKind::Open},      {ENOSPC, true, db::ErrorKind::DiskFull},
+      {EISDIR, true, db::ErrorKind::Damaged},
+  };
+  for (const auto& o : otwarcia)
+    EXPECT_EQ(db::openFailureKind(o.error, o.toWrite), o.kind) << o.error << " " << o.toWrite;
 }

@@ -40,17 +40,32 @@ TEST(TableGuard, FirstFailureEndsTheOpeningWithItsMessage) {
   db::Table missing2("bRejestr");
   missing2.setFolder(t.folder.path());
   missing2.setTableName("REJESTR.DBF");
+  // The command's fixed text for a table another holder has open alone, the file named as
+  // missing when there is none.
   struct Case {
+    bool held;
     std::string failureText;
     std::string shown;
   } cases[] = {
-      {"", "Błąd otwarcia:  KONFIG.DBF  Powtórz za chwilę  ..."},
-      {ui::databaseUnavailableText("konfiguracją Systemu"),
+      {true, "", "Błąd otwarcia:  KONFIG.DBF  Powtórz za chwilę  ..."},
+      {true, ui::databaseUnavailableText("konfiguracją Systemu"),
        "Baza danych (z konfiguracją Systemu) jest niedostępna !    Powtórz za chwilę  ..."},
+      {false, ui::databaseUnavailableText("konfiguracją Systemu"),
+       "Brak pliku  KONFIG.DBF  w folderze danych.\nOdtwórz go z kopii bezpieczeństwa."},
   };
   for (const auto& c : cases) {
     ui::GTestDriver driver;
     driver.onMessage("", ui::mrOk);
+    db::Table holder("bKonfigGdzieIndziej");
+    if (c.held) {
+      core::copyFile(t.kraje.path(), missing.path());
+      holder.setFolder(t.folder.path());
+      holder.setTableName("KONFIG.DBF");
+      holder.setExclusive(true);
+      holder.open();
+    } else {
+      core::removeFile(missing.path());
+    }
     {
       ui::TableGuard guard({{&t.kontrah}, {&missing, c.failureText}, {&missing2}, {&t.kraje}});
       EXPECT_FALSE(guard.ok());

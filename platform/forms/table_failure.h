@@ -6,7 +6,7 @@
 
 namespace ui {
 
-// A command's failure as ui::failureText names it: `fixedText` (the retry text of its Part)
+// A command's failure as ui::failureText names it: `fixedText` (the command's own retry text)
 // only for a table another workstation holds now, any other failure by its cause.
 std::string tableFailureText(const std::exception& failure, const std::string& fixedText);
 void showTableFailure(const std::exception& failure, const std::string& fixedText);

@@ -8,7 +8,7 @@
 
 namespace {
 
-void pokaz(const std::string& tekst) {
+void pokazWgSkali(const std::string& tekst) {
   if (oknoKomunikatu) oknoKomunikatu(tekst);
 }
 
@@ -45,11 +45,11 @@ core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
       }
     }
   } catch (const db::Error&) {
-    pokaz("Błąd otwarcia:  " + bDochodowy.tableName());
+    pokazWgSkali("Błąd otwarcia:  " + bDochodowy.tableName());
     return {};
   }
   if (!znaleziony) {
-    pokaz("Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
+    pokazWgSkali("Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
     return {};
   }
   return core::Currency::fromDouble(podatek);

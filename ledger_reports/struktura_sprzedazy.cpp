@@ -113,8 +113,9 @@ void dodajEwidencje(db::Table& p, int mc, MiesiaceWskaznika& m, bool tylkoNastep
   }
 }
 
-void czytajMiesiac(db::Table& p, const std::string& folder, const std::string& plik, int mc,
-                   MiesiaceWskaznika& m, bool tylkoNastepny) {
+void czytajMiesiacStrukturaSprzedazy(db::Table& p, const std::string& folder,
+                                     const std::string& plik, int mc, MiesiaceWskaznika& m,
+                                     bool tylkoNastepny) {
   if (!core::fileExistsIgnoreCase(folder, plik)) return;
   p.close();
   p.setFolder(folder);
@@ -132,10 +133,10 @@ void czytajMiesiac(db::Table& p, const std::string& folder, const std::string& p
 void czytajEwidencjeWskaznika(db::Table& p, const std::string& folder, const std::string& rok,
                               MiesiaceWskaznika& m, const std::function<void(int)>& krok) {
   for (int mc = 1; mc <= 12; ++mc) {
-    czytajMiesiac(p, folder, nazwaMiesiaca(1, mc, rok), mc, m, false);
+    czytajMiesiacStrukturaSprzedazy(p, folder, nazwaMiesiaca(1, mc, rok), mc, m, false);
     if (krok) krok(mc + 12);
   }
-  czytajMiesiac(p, folder, nazwaMiesiaca(-1, 1, rok), 0, m, true);
+  czytajMiesiacStrukturaSprzedazy(p, folder, nazwaMiesiaca(-1, 1, rok), 0, m, true);
   if (krok) krok(25);
 }
 

@@ -146,7 +146,7 @@ void BM_PrzegladSzkolen(benchmark::State& state) {
 }
 BENCHMARK(BM_PrzegladSzkolen)->Unit(benchmark::kMillisecond);
 
-void BM_PrzejscieUrlopowIZasilkow(benchmark::State& state) {
+void BM_PrzejscieUrlopowIZasilkowKadr(benchmark::State& state) {
   Pliki& p = pliki();
   for (auto _ : state) {
     int n = 0;
@@ -155,7 +155,7 @@ void BM_PrzejscieUrlopowIZasilkow(benchmark::State& state) {
     benchmark::DoNotOptimize(n);
   }
 }
-BENCHMARK(BM_PrzejscieUrlopowIZasilkow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrzejscieUrlopowIZasilkowKadr)->Unit(benchmark::kMillisecond);
 
 void BM_SwiadectwoPracy(benchmark::State& state) {
   Pliki& p = pliki();
@@ -168,5 +168,3 @@ void BM_SwiadectwoPracy(benchmark::State& state) {
 BENCHMARK(BM_SwiadectwoPracy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

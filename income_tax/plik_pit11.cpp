@@ -137,7 +137,7 @@ const std::vector<Pozycja>& pozycjePit40() {
 }
 
 void pozycjeXml(PlikXml& x, const WierszDeklaracji& d, const std::vector<Pozycja>& lista,
-                   const std::string& prefiks, int przesuniecie) {
+                const std::string& prefiks, int przesuniecie) {
   for (const Pozycja& p : lista) {
     const std::string znacznik = prefiks + "P_" + std::to_string(p.poz - przesuniecie);
     auto niezero = [&](const char* pole) { return pole && !d.kwota(pole).isZero(); };

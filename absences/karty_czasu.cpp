@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string obciete(const std::string& s) {
+std::string obcieteKartyCzasu(const std::string& s) {
   return core::trim(s);
 }
 
@@ -20,8 +20,8 @@ core::Currency pole(db::DataSet& d, const std::string& nazwa) {
 }  // namespace
 
 int liczbaDniMiesiaca(const std::string& rok, const std::string& miesiac) {
-  const long long r = core::strToIntDef(obciete(rok), 0);
-  const std::string m = obciete(miesiac);
+  const long long r = core::strToIntDef(obcieteKartyCzasu(rok), 0);
+  const std::string m = obcieteKartyCzasu(miesiac);
   if (m == "02") return core::Date::isLeapYear(static_cast<int>(r)) ? 29 : 28;
   if (m == "04" || m == "06" || m == "09" || m == "11") return 30;
   return 31;
@@ -32,8 +32,8 @@ std::string dzienKarty(int dzien) {
 }
 
 core::Currency wymiarCzasuPracy(const std::string& licznik, const std::string& mianownik) {
-  const long long a = core::strToIntDef(obciete(licznik), -1);
-  const long long b = core::strToIntDef(obciete(mianownik), -1);
+  const long long a = core::strToIntDef(obcieteKartyCzasu(licznik), -1);
+  const long long b = core::strToIntDef(obcieteKartyCzasu(mianownik), -1);
   if (a < 0 || b <= 0) return core::Currency::fromUnits(1);
   return core::Currency::fromDouble(static_cast<double>(a) / static_cast<double>(b));
 }
@@ -51,15 +51,15 @@ void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataS
 
   const Currency f = wymiarCzasuPracy(biorca.fieldByName("WymPracyC1").asString(),
                                       biorca.fieldByName("WymPracyC2").asString());
-  const bool uproszczona = obciete(dawca.fieldByName("Parametr_6").asString()) == "U";
+  const bool uproszczona = obcieteKartyCzasu(dawca.fieldByName("Parametr_6").asString()) == "U";
   const std::string planPole =
-      polePlanuKalendarza(obciete(biorca.fieldByName("Kalendarz").asString()));
+      polePlanuKalendarza(obcieteKartyCzasu(biorca.fieldByName("Kalendarz").asString()));
   const core::Date przyjecie = biorca.fieldByName("Przyjecie").asDate();
   const core::Date zwolnienie = biorca.fieldByName("Zwolnienie").asDate();
 
   Currency h;  // the month's full-time hours, employed or not
-  const int r = static_cast<int>(core::strToIntDef(obciete(rok), 0));
-  const int m = static_cast<int>(core::strToIntDef(obciete(miesiac), 0));
+  const int r = static_cast<int>(core::strToIntDef(obcieteKartyCzasu(rok), 0));
+  const int m = static_cast<int>(core::strToIntDef(obcieteKartyCzasu(miesiac), 0));
   const bool jestMiesiac = core::Date::isValid(r, m, 1);
   const core::Date pierwszy = jestMiesiac ? core::Date::fromYmd(r, m, 1) : core::Date{};
   if (jestMiesiac && robocze.locate("DzienWRoku", {pierwszy})) {
@@ -96,7 +96,7 @@ void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataS
 
   Currency praca32 = pole(biorca, "Lista001M7"), godz1 = pole(biorca, "Lista002M7"),
            godz2 = pole(biorca, "Lista003M7");
-  if (obciete(dawca.fieldByName("Parametr_4").asString()) == "T") {
+  if (obcieteKartyCzasu(dawca.fieldByName("Parametr_4").asString()) == "T") {
     const Currency podstawa = pole(biorca, "Lista001M4");
     if (podstawa > Currency{})
       praca32 = (h.isZero() || f.isZero())
@@ -110,7 +110,7 @@ void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataS
   karta.fieldByName("Godz2_32").setAsCurrency(godz2);
 
   const Currency dodatekNocny = zaokraglijDoGroszy(stawkaMinimalna.toDouble() * 0.2);
-  const bool nocDodatek = obciete(dawca.fieldByName("NocDodatek").asString()) == "T";
+  const bool nocDodatek = obcieteKartyCzasu(dawca.fieldByName("NocDodatek").asString()) == "T";
   karta.fieldByName("Nocne_32").setAsCurrency(nocDodatek ? dodatekNocny : praca32 + dodatekNocny);
 
   karta.fieldByName("Dodatek_03")

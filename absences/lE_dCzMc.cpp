@@ -15,9 +15,9 @@
 namespace {
 
 // Columns of the day table (left edges in layout units).
-constexpr double kNr = 0, kDzien = 36, kPlan = 80, kPraca = 150, kNg1 = 220, kNg2 = 290,
-                 kNocne = 360, kDeleg = 430, kSymbol = 510, kNieGd = 580, kSuma = 660;
-constexpr double kSzer = 66, kGora = 120, kWiersz = 16;
+constexpr double kNr = 0, kDzienDCzMc = 36, kPlan = 80, kPraca = 150, kNg1 = 220, kNg2 = 290,
+                 kNocne = 360, kDeleg = 430, kSymbol = 510, kNieGd = 580, kSumaDCzMc = 660;
+constexpr double kSzer = 66, kGora = 120, kWierszDCzMc = 16;
 
 }  // namespace
 
@@ -56,17 +56,18 @@ TCzasPracy_WydrukMiesiac::TCzasPracy_WydrukMiesiac(db::DataSet& k, db::DataSet& 
              200);
 
   // Headings.
-  b.addShape({}, rep::Shape::Kind::Rectangle, kNr, kGora - 34, kSuma + kSzer, 34 + 32 * kWiersz);
+  b.addShape({}, rep::Shape::Kind::Rectangle, kNr, kGora - 34, kSumaDCzMc + kSzer,
+             34 + 32 * kWierszDCzMc);
   b.addLabel({}, kPlan, kGora - 32, "CZAS PRACY W GODZINACH", f11i, kDeleg - kPlan,
              rep::Alignment::Center);
-  b.addLabel({}, kSymbol - 20, kGora - 32, "CZAS NIEOBECNOŚCI W PRACY ", f11i, kSuma - kSymbol + 40,
-             rep::Alignment::Center);
+  b.addLabel({}, kSymbol - 20, kGora - 32, "CZAS NIEOBECNOŚCI W PRACY ", f11i,
+             kSumaDCzMc - kSymbol + 40, rep::Alignment::Center);
   const std::pair<double, const char*> naglowki[] = {{kPlan, "planowane"}, {kPraca, "praca"},
                                                      {kNg1, "ng (1)"},     {kNg2, "ng (2)"},
                                                      {kNocne, "nocne"},    {kDeleg, "Delegacja"}};
   for (const auto& [x, n] : naglowki)
     b.addLabel({}, x, kGora - 16, n, f11i, kSzer - 6, rep::Alignment::Center);
-  b.addShape({}, rep::Shape::Kind::HorizontalLine, kNr, kGora, kSuma + kSzer, 0);
+  b.addShape({}, rep::Shape::Kind::HorizontalLine, kNr, kGora, kSumaDCzMc + kSzer, 0);
 
   const bool wykonanie = rodzaj == 1;
   auto godziny = [&](const std::string& pole, bool zawsze = false) {
@@ -79,12 +80,12 @@ TCzasPracy_WydrukMiesiac::TCzasPracy_WydrukMiesiac(db::DataSet& k, db::DataSet& 
   };
   for (int d = 1; d <= 31; ++d) {
     const std::string dd = dzienKarty(d);
-    const double y = kGora + (d - 1) * kWiersz + 1;
+    const double y = kGora + (d - 1) * kWierszDCzMc + 1;
     const std::string dzien = core::trim(k.fieldByName("Dzien_" + dd).asString());
     const bool jest = !dzien.empty();
     b.addLabel("Nr_" + dd, kNr, y, (d < 29 || jest) ? std::to_string(d) : std::string(), f11, 28,
                rep::Alignment::Right);
-    b.addLabel("Dzien_" + dd, kDzien, y, dzien, f11, 40, rep::Alignment::Center);
+    b.addLabel("Dzien_" + dd, kDzienDCzMc, y, dzien, f11, 40, rep::Alignment::Center);
     if (!jest) continue;
     komorka("Plann_" + dd, kPlan, y, godziny("Plann_" + dd));
     if (!wykonanie) continue;
@@ -98,9 +99,9 @@ TCzasPracy_WydrukMiesiac::TCzasPracy_WydrukMiesiac(db::DataSet& k, db::DataSet& 
     db::Field& nieGd = k.fieldByName("NieGd_" + dd);
     komorka("NieGd_" + dd, kNieGd, y, nieGd.isNull() ? std::string() : nieGd.displayText());
   }
-  const double yRazem = kGora + 31 * kWiersz + 1;
-  b.addShape({}, rep::Shape::Kind::HorizontalLine, kNr, yRazem - 1, kSuma + kSzer, 0);
-  b.addLabel({}, kDzien, yRazem, "Razem", f11i, 44);
+  const double yRazem = kGora + 31 * kWierszDCzMc + 1;
+  b.addShape({}, rep::Shape::Kind::HorizontalLine, kNr, yRazem - 1, kSumaDCzMc + kSzer, 0);
+  b.addLabel({}, kDzienDCzMc, yRazem, "Razem", f11i, 44);
   komorka("Plann_00", kPlan, yRazem, godziny("Plann_00", true));
   if (wykonanie) {
     komorka("Praca_00", kPraca, yRazem, godziny("Praca_00", true));
@@ -113,10 +114,10 @@ TCzasPracy_WydrukMiesiac::TCzasPracy_WydrukMiesiac(db::DataSet& k, db::DataSet& 
         k.fieldByName("Praca_00").asCurrency() + k.fieldByName("Godz1_00").asCurrency() +
         k.fieldByName("Godz2_00").asCurrency() + k.fieldByName("NieGd_00").asCurrency();
     if (!nocDodatek) suma += k.fieldByName("Nocne_00").asCurrency();
-    komorka("SumaGodzin", kSuma, yRazem, godzinyNaWydruku(suma));
+    komorka("SumaGodzin", kSumaDCzMc, yRazem, godzinyNaWydruku(suma));
   }
 
-  const double yUwaga = yRazem + kWiersz + 8;
+  const double yUwaga = yRazem + kWierszDCzMc + 8;
   b.addLabel({}, 0, yUwaga,
              "Uwaga: Na zestawieniu minuty są przeliczone do 100, czyli 30 minut = 0,5 godziny.",
              f9, 700);

@@ -10,11 +10,11 @@
 
 namespace {
 
-std::string liczba(core::Currency v) {
+std::string liczbaDUrlo(core::Currency v) {
   return core::floatToStr(v.toDouble());
 }
 
-std::string data(core::Date d) {
+std::string dataDUrlo(core::Date d) {
   return d == core::Date{} ? std::string() : d.toString();
 }
 
@@ -35,7 +35,7 @@ NaglowekWydrukuUrlopow naglowekWydrukuUrlopow(db::DataSet& konfig, const std::st
   NaglowekWydrukuUrlopow n;
   n.firma = tekstPrzycietyZPrawejOtwartego(konfig, "FIRMADRUK");
   n.miasto = tekstPrzycietyZPrawejOtwartego(konfig, "MIASTODRUK");
-  n.dataDruku = data(MKsiega().dataPodpowiadana);
+  n.dataDruku = dataDUrlo(MKsiega().dataPodpowiadana);
   n.tytul = tytul;
   return n;
 }
@@ -114,11 +114,12 @@ TWydruk_UrlopowaKartoteka::TWydruk_UrlopowaKartoteka(
 }
 
 std::string tekstOkresuUrlopu(const std::string& nazwaKodu, core::Date od, core::Date doDnia) {
-  return nazwaKodu + "  od dnia  " + data(od) + "  do dnia  " + data(doDnia) + "  włącznie,";
+  return nazwaKodu + "  od dnia  " + dataDUrlo(od) + "  do dnia  " + dataDUrlo(doDnia) +
+         "  włącznie,";
 }
 
 std::string tekstWymiaruUrlopu(core::Currency dni, core::Currency godziny) {
-  return liczba(dni) + "  dni roboczych,  " + liczba(godziny) + "  godzin.";
+  return liczbaDUrlo(dni) + "  dni roboczych,  " + liczbaDUrlo(godziny) + "  godzin.";
 }
 
 TWydruk_UrlopowaKarta::TWydruk_UrlopowaKarta(db::DataSet& w, db::DataSet& konfig,

@@ -9,8 +9,8 @@ namespace {
 constexpr double kNazwa = 180, kKomorka = 54;
 const rep::Font kNaglowek = rep::Font::points("Arial", 6);
 const rep::Font kKomorki = rep::Font::points("Arial", 6);
-const rep::Font kTekst = rep::Font::points("Arial", 8);
-const rep::Font kTytul = rep::Font::points("Arial", 10).withBold();
+const rep::Font kTekstDWyko = rep::Font::points("Arial", 8);
+const rep::Font kTytulDWyko = rep::Font::points("Arial", 10).withBold();
 
 const char* const kMiesiace[] = {"Styczeń",  "Luty",        "Marzec",   "Kwiecień",
                                  "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
@@ -41,14 +41,15 @@ TWydruk_UrlopoweWykorzystanie::TWydruk_UrlopoweWykorzystanie(db::DataSet& biorca
   rep::Band& g = r.addBand(rep::BandType::PageHeader, 96);
   const double szer = kNazwa + 16 * kKomorka;
   g.addLabel("FIRMA", 0, 0, " Użytkownik : " + tekstPrzycietyZPrawejOtwartego(konfig, "FIRMADRUK"),
-             kTekst, 400);
-  g.addLabel("MIASTO", 0, 14, tekstPrzycietyZPrawejOtwartego(konfig, "MIASTODRUK"), kTekst, 400);
-  g.addLabel("DATA", szer - 200, 0, dataDruku, kTekst, 200, rep::Alignment::Right);
-  rep::SystemData& strona = g.addSystemData("STRONA", szer - 200, 14,
-                                            rep::SystemData::Kind::PageNumber, "Strona: ", kTekst);
+             kTekstDWyko, 400);
+  g.addLabel("MIASTO", 0, 14, tekstPrzycietyZPrawejOtwartego(konfig, "MIASTODRUK"), kTekstDWyko,
+             400);
+  g.addLabel("DATA", szer - 200, 0, dataDruku, kTekstDWyko, 200, rep::Alignment::Right);
+  rep::SystemData& strona = g.addSystemData(
+      "STRONA", szer - 200, 14, rep::SystemData::Kind::PageNumber, "Strona: ", kTekstDWyko);
   strona.width = 200;
   strona.alignment = rep::Alignment::Right;
-  g.addLabel("TYTUL", 0, 32, tytulWykorzystaniaUrlopow(rokRoboczy), kTytul, szer,
+  g.addLabel("TYTUL", 0, 32, tytulWykorzystaniaUrlopow(rokRoboczy), kTytulDWyko, szer,
              rep::Alignment::Center);
   const double y = 60;
   g.addShape({}, rep::Shape::Kind::Rectangle, 0, y, szer, 34);

@@ -26,24 +26,26 @@
 
 namespace {
 
-TBazyLista& bazy() {
+TBazyLista& bazyEUrlo() {
   return *BazyLista;
 }
 db::Table& urlopy() {
-  return bazy().bUrlopy;
+  return bazyEUrlo().bUrlopy;
 }
-std::string osoba(const char* pole) {
-  db::Table& b = bazy().bBiorca;
-  return b.active() && !b.isEmpty() ? core::trim(b.fieldByName(pole).asString()) : std::string();
+std::string osoba(const char* poleEUrlo) {
+  db::Table& b = bazyEUrlo().bBiorca;
+  return b.active() && !b.isEmpty() ? core::trim(b.fieldByName(poleEUrlo).asString())
+                                    : std::string();
 }
-std::string dawca(const char* pole) {
-  db::Table& d = bazy().bDawca;
-  return d.active() && !d.isEmpty() ? core::trim(d.fieldByName(pole).asString()) : std::string();
+std::string dawca(const char* poleEUrlo) {
+  db::Table& d = bazyEUrlo().bDawca;
+  return d.active() && !d.isEmpty() ? core::trim(d.fieldByName(poleEUrlo).asString())
+                                    : std::string();
 }
-std::string tekst(const char* pole) {
-  return core::trim(urlopy().fieldByName(pole).asString());
+std::string tekst(const char* poleEUrlo) {
+  return core::trim(urlopy().fieldByName(poleEUrlo).asString());
 }
-core::Date pole(const char* nazwa) {
+core::Date poleEUrlo(const char* nazwa) {
   return urlopy().fieldByName(nazwa).asDate();
 }
 
@@ -53,13 +55,13 @@ struct TabelaKartRoku {
   std::unique_ptr<db::Table> wlasna;
   db::Table* tabela = nullptr;
   explicit TabelaKartRoku(int rok) {
-    db::Table& robocza = bazy().bCzasPracy;
+    db::Table& robocza = bazyEUrlo().bCzasPracy;
     if (std::to_string(rok) == MKsiega().rokRoboczy) {
       tabela = &robocza;
       return;
     }
     wlasna = std::make_unique<db::Table>("bCzasPracy");
-    wlasna->setFolder(bazy().bUrlopy.folder());
+    wlasna->setFolder(bazyEUrlo().bUrlopy.folder());
     wlasna->setTableName("CZAS" + std::to_string(rok) + ".dBF");
     tabela = wlasna.get();
   }
@@ -96,7 +98,7 @@ void zmienKarteCzasuUrlopu(db::DataSet& urlop, bool wpisz, core::Date od, core::
 
 TEdycja_UrlopowaKartoteka::TEdycja_UrlopowaKartoteka(QWidget* rodzic)
     : ui::EditForm(" Wprowadź :", rodzic) {
-  TBazyLista& b = bazy();
+  TBazyLista& b = bazyEUrlo();
   db::DataSource* ds = &b.dsUrlopy;
   addPage("  Karta urlopowa   ");
   KodUrlopu = addLookup("Kod urlopu : ", ds, "KodUrlopu", &b.dsUrlopKod, "KodUrlopu", "Nazwa");
@@ -198,11 +200,11 @@ void TEdycja_UrlopowaKartoteka::otworzWpis() {
     if (otwarty_) return;
     otwarty_ = true;
     db::Table& u = urlopy();
-    db::Table& kody = bazy().bUrlopKod;
+    db::Table& kody = bazyEUrlo().bUrlopKod;
     const bool nowy = trybWpisu != Tryb::Edycja;
     if (trybWpisu == Tryb::NowyUrlop) {
       u.last();
-      koniecOstatniegoWpisu = u.isEmpty() ? core::Date{} : pole("DataDoDnia");
+      koniecOstatniegoWpisu = u.isEmpty() ? core::Date{} : poleEUrlo("DataDoDnia");
     }
     if (nowy) {
       u.append();
@@ -214,7 +216,7 @@ void TEdycja_UrlopowaKartoteka::otworzWpis() {
       }
       u.fieldByName("KodUrlopu").setAsString("1");
       u.fieldByName("CzyPlatny").setAsString("T");
-      db::Table& b = bazy().bBiorca;
+      db::Table& b = bazyEUrlo().bBiorca;
       u.fieldByName("NrPracowni").setAsInteger(b.fieldByName("NrPracowni").asInteger());
       u.fieldByName("Nazwisko").setAsString(b.fieldByName("Nazwisko").asString());
       u.fieldByName("PierwszeIm").setAsString(b.fieldByName("PierwszeIm").asString());
@@ -222,7 +224,8 @@ void TEdycja_UrlopowaKartoteka::otworzWpis() {
     } else {
       pokazPrzerwe(tekst("CzyPlatny") == "N");
       // The row's days leave the card while it is changed; they come back on confirm or cancel.
-      if (kartaZUrlopami()) zmienKarteCzasuUrlopu(u, false, pole("DataOdDnia"), pole("DataDoDnia"));
+      if (kartaZUrlopami())
+        zmienKarteCzasuUrlopu(u, false, poleEUrlo("DataOdDnia"), poleEUrlo("DataDoDnia"));
       u.edit();
     }
     const bool wymiar = tekst("CoWpisano") == "+";
@@ -245,7 +248,7 @@ void TEdycja_UrlopowaKartoteka::KodUrlopuCloseUp() {
   // The list has written the chosen code into the row.
   const std::string kod = tekst("KodUrlopu");
   std::string platny;
-  db::Table& kody = bazy().bUrlopKod;
+  db::Table& kody = bazyEUrlo().bUrlopKod;
   // The code list follows this table: it must not reload while the table is searched.
   kody.disableControls();
   for (kody.first(); !kody.eof(); kody.next())
@@ -267,7 +270,7 @@ void TEdycja_UrlopowaKartoteka::podpowiedzKalendarza(bool poczatek) {
       poczatek ? dzienKalendarzaPoczatku({}, static_cast<int>(core::strToIntDef(s.rokRoboczy, 0)),
                                          static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0)),
                                          koniecOstatniegoWpisu)
-               : pole("DataOdDnia");
+               : poleEUrlo("DataOdDnia");
   if (dzien.isEmpty()) return;
   e->calendar()->setSelectedDate(QDate(dzien.year(), dzien.month(), dzien.day()));
 }
@@ -302,7 +305,7 @@ void TEdycja_UrlopowaKartoteka::DataDoDniaExit() {
     DataDoDnia->edit()->setFocus();
     return;
   }
-  const core::Date od = pole("DataOdDnia"), doDnia = pole("DataDoDnia");
+  const core::Date od = poleEUrlo("DataOdDnia"), doDnia = poleEUrlo("DataDoDnia");
   int dni = 0;
   core::Currency godziny;
   try {
@@ -318,7 +321,7 @@ void TEdycja_UrlopowaKartoteka::DataDoDniaExit() {
       if (!m.empty()) ui::info(m);
     } else {
       const std::string plan = osoba("Kalendarz");
-      db::Table& robocze = bazy().bRobocze;
+      db::Table& robocze = bazyEUrlo().bRobocze;
       dni = static_cast<int>(policzDniRoboczeWgKalendarza(robocze, 1, plan, od, doDnia).toDouble());
       const core::Currency suma = policzDniRoboczeWgKalendarza(robocze, 0, plan, od, doDnia);
       const core::Currency f = wymiarCzasuPracy(osoba("WymPracyC1"), osoba("WymPracyC2"));
@@ -345,7 +348,7 @@ void TEdycja_UrlopowaKartoteka::KlawObliczClick() {
   if (core::trim(ui::ss(DataOdDnia->edit()->text())).size() != 10 ||
       core::trim(ui::ss(DataDoDnia->edit()->text())).size() != 10)
     return;
-  const core::Date od = pole("DataOdDnia");
+  const core::Date od = poleEUrlo("DataOdDnia");
   UstawieniaUrlopowe ust;
   ust.mceUrlop = static_cast<int>(core::strToIntDef(dawca("MceUrlop"), 3));
   ust.kiedyLista = dawca("KIEDYLISTA");
@@ -360,7 +363,7 @@ void TEdycja_UrlopowaKartoteka::KlawObliczClick() {
   const int numer = static_cast<int>(u.fieldByName("NrPracowni").asInteger());
   try {
     const ListyPlacRokiem listy =
-        czytajListyPlacUrlopu(dodajUkosnik(bazy().bListaPlac.folder()), numer,
+        czytajListyPlacUrlopu(dodajUkosnik(bazyEUrlo().bListaPlac.folder()), numer,
                               najstarszyRokPodstawyUrlopu(od, ust), od.year());
     const PodstawaUrlopu p = wypiszKwotyZeStarychListPlac(listy, numer, od, ust);
     wpiszPodstaweUrlopu(u, p);
@@ -378,7 +381,7 @@ bool TEdycja_UrlopowaKartoteka::validate() {
   db::Table& u = urlopy();
   const std::string od = core::trim(ui::ss(DataOdDnia->edit()->text()));
   if (od.size() != 10) return false;
-  const core::Date poczatek = pole("DataOdDnia");
+  const core::Date poczatek = poleEUrlo("DataOdDnia");
   u.fieldByName("LpRok").setAsString(poczatek == core::Date{} ? ""
                                                               : std::to_string(poczatek.year()));
   u.fieldByName("LpMiesiac")
@@ -392,7 +395,7 @@ bool TEdycja_UrlopowaKartoteka::validate() {
   }
   // Written only when the entry is accepted, so a refused confirmation leaves the card as it is.
   if (trybWpisu != Tryb::NowyWymiar && kartaZUrlopami())
-    zmienKarteCzasuUrlopu(u, true, poczatek, pole("DataDoDnia"));
+    zmienKarteCzasuUrlopu(u, true, poczatek, poleEUrlo("DataDoDnia"));
   return true;
 }
 
@@ -401,9 +404,9 @@ void TEdycja_UrlopowaKartoteka::formClose() {
   if (modalResult() != ui::mrOk && trybWpisu == Tryb::Edycja && otwarty_ && kartaZUrlopami()) {
     // The row as stored goes back into the card.
     if (u.state() != db::DataSetState::Browse) u.cancel();
-    zmienKarteCzasuUrlopu(u, true, pole("DataOdDnia"), pole("DataDoDnia"));
+    zmienKarteCzasuUrlopu(u, true, poleEUrlo("DataOdDnia"), poleEUrlo("DataDoDnia"));
   }
-  db::Table& kody = bazy().bUrlopKod;
+  db::Table& kody = bazyEUrlo().bUrlopKod;
   kody.setFiltered(false);
   kody.setFilter("");
   ui::EditForm::formClose();

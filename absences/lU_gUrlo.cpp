@@ -31,7 +31,7 @@ namespace {
 TBazyLista& bazy() {
   return *BazyLista;
 }
-db::Table& urlopy() {
+db::Table& urlopyGUrlo() {
   return bazy().bUrlopy;
 }
 
@@ -39,7 +39,7 @@ int rokRoboczy() {
   return static_cast<int>(core::strToIntDef(MKsiega().rokRoboczy, 0));
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGUrlo() {
   ui::GridFormDescription d;
   d.caption =
       "Tabela z informacjami o wymiarze urlopu, jego wykorzystaniu oraz o innych "
@@ -65,7 +65,7 @@ void drukuj(rep::Report& r, const std::string& blad) {
 }
 
 bool jestWiersz() {
-  db::Table& u = urlopy();
+  db::Table& u = urlopyGUrlo();
   return u.active() && !u.isEmpty();
 }
 
@@ -78,7 +78,7 @@ std::string podpisKartotekiUrlopow(const std::string& nazwisko, const std::strin
 }
 
 TTabela_UrlopowaKartoteka::TTabela_UrlopowaKartoteka(QWidget* rodzic)
-    : ui::GridForm(opis(), rodzic) {
+    : ui::GridForm(opisGUrlo(), rodzic) {
   KlawNowy = addCommand(
       "KlawNowy", "- Nowy", "document-new", [this] { KlawNowyClick(); }, Qt::Key_F4, false);
   KlawWymiar = addCommand(
@@ -154,7 +154,7 @@ void TTabela_UrlopowaKartoteka::formShow() {
   } catch (const std::exception& e) {
     ui::showTableFailure(e, "Brak dostępu do bazy z kodami urlopów!  Powtórz za chwilę ...");
   }
-  if (urlopy().active()) urlopy().last();
+  if (urlopyGUrlo().active()) urlopyGUrlo().last();
   cKomunikat->clear();
 }
 
@@ -168,7 +168,7 @@ void TTabela_UrlopowaKartoteka::obliczUrlopyWgKodow(int krok) {
           ui::qs(kodyUrlopow[std::size_t(i == 9 ? 0 : i + 1)].nazwa));
     return;
   }
-  db::Table& u = urlopy();
+  db::Table& u = urlopyGUrlo();
   if (!u.active()) return;
   const db::Bookmark gdzie = u.bookmark();
   u.disableControls();
@@ -188,7 +188,7 @@ void TTabela_UrlopowaKartoteka::obliczUrlopyWgKodow(int krok) {
 
 void TTabela_UrlopowaKartoteka::edytuj(TEdycja_UrlopowaKartoteka::Tryb tryb) {
   using Tryb = TEdycja_UrlopowaKartoteka::Tryb;
-  db::Table& u = urlopy();
+  db::Table& u = urlopyGUrlo();
   if (!u.active()) return;
   if (tryb == Tryb::NowyUrlop) cKomunikat->clear();
   const bool zDawca = tryb != Tryb::NowyWymiar;
@@ -262,7 +262,7 @@ void TTabela_UrlopowaKartoteka::KlawPoprawClick() {
 void TTabela_UrlopowaKartoteka::KlawUsunClick() {
   if (!jestWiersz()) return;
   if (!ui::askYes("Czy usunąć bieżący rekord?", ui::mrYes)) return;
-  db::Table& u = urlopy();
+  db::Table& u = urlopyGUrlo();
   try {
     std::string parametr6;
     {
@@ -292,7 +292,7 @@ void TTabela_UrlopowaKartoteka::KlawWydrukClick() {
   const core::Date od = core::Date::fromYmd(rok, 1, 1), doDnia = core::Date::fromYmd(rok, 12, 31);
   StanProgramu& s = MKsiega();
   s.parametrOkna = tytulZestawieniaUrlopow(od, doDnia);
-  db::Table& u = urlopy();
+  db::Table& u = urlopyGUrlo();
   db::Table& b = bazy().bBiorca;
   const std::string filtr = u.filter();
   const bool filtrowana = u.filtered();
@@ -323,7 +323,7 @@ void TTabela_UrlopowaKartoteka::KlawWydrukClick() {
 
 void TTabela_UrlopowaKartoteka::drukujKarteLubWniosek(bool karta) {
   if (!jestWiersz()) return;
-  db::Table& u = urlopy();
+  db::Table& u = urlopyGUrlo();
   if (core::trim(u.fieldByName("CoWpisano").asString()) != "-") return;
   db::Table& konfig = BazyKsiega->bKonfig;
   try {

@@ -9,11 +9,11 @@ namespace {
 
 const char* const kMaska = "### ### ##0.00";
 
-std::string pole(db::DataSet& d, const std::string& nazwa) {
+std::string poleDZasi(db::DataSet& d, const std::string& nazwa) {
   return d.active() ? core::trim(d.fieldByName(nazwa).asString()) : std::string();
 }
 
-std::string dataPola(db::DataSet& d, const std::string& nazwa) {
+std::string dataPolaDZasi(db::DataSet& d, const std::string& nazwa) {
   try {
     return d.active() ? d.fieldByName(nazwa).asDate().toString() : std::string();
   } catch (const std::exception&) {
@@ -39,19 +39,20 @@ rep::Band& ramka(rep::Report& r, const NaglowekWydrukuZasilkow& n) {
 double liniaOsoby(rep::Band& b, double y, db::DataSet& o) {
   const rep::Font f = rep::Font::points("Arial", 8), fb = rep::Font::points("Arial", 8).withBold();
   b.addLabel({}, 0, y, "Nazwisko i imię : ", f, 110);
-  b.addLabel("NAZWISKO", 110, y, pole(o, "NAZWISKO") + " " + pole(o, "PIERWSZEIM"), fb, 300);
+  b.addLabel("NAZWISKO", 110, y, poleDZasi(o, "NAZWISKO") + " " + poleDZasi(o, "PIERWSZEIM"), fb,
+             300);
   b.addLabel({}, 420, y, "PESEL : ", f, 50);
-  b.addLabel("BIORCPESEL", 470, y, pole(o, "BIORCPESEL"), f, 100);
+  b.addLabel("BIORCPESEL", 470, y, poleDZasi(o, "BIORCPESEL"), f, 100);
   b.addLabel({}, 580, y, "NIP : ", f, 40);
-  b.addLabel("BIORCANIP", 620, y, pole(o, "BIORCANIP"), f, 110);
+  b.addLabel("BIORCANIP", 620, y, poleDZasi(o, "BIORCANIP"), f, 110);
   y += 14;
   b.addLabel({}, 0, y, "Data urodzenia : ", f, 110);
-  b.addLabel("DATAURODZE", 110, y, dataPola(o, "DATAURODZE"), f, 90);
+  b.addLabel("DATAURODZE", 110, y, dataPolaDZasi(o, "DATAURODZE"), f, 90);
   y += 14;
   b.addLabel({}, 0, y, "Wym.zatrudniony - objęty ubezpieczeniem chorobowym od ", f, 330);
-  b.addLabel("PRZYJECIE", 330, y, dataPola(o, "PRZYJECIE"), f, 80);
+  b.addLabel("PRZYJECIE", 330, y, dataPolaDZasi(o, "PRZYJECIE"), f, 80);
   b.addLabel({}, 420, y, "zwolniony - wyłączony z ubezp.dn.", f, 200);
-  b.addLabel("ZWOLNIENIE", 620, y, dataPola(o, "ZWOLNIENIE"), f, 80);
+  b.addLabel("ZWOLNIENIE", 620, y, dataPolaDZasi(o, "ZWOLNIENIE"), f, 80);
   y += 14;
   b.addLabel({}, 0, y, "Uwagi : ", f, 60);
   return y + 16;
@@ -177,14 +178,14 @@ TWydrukKartyZasilkowejInformacja::TWydrukKartyZasilkowejInformacja(
   double y = liniaOsoby(b, 64, osoba);
   b.addLabel("Okres", 0, y,
              "Okres niezdolności do pracy na podstawie zaświadczenia lekarskiego od dnia " +
-                 dataPola(w, "DataOdDnia") + " do dnia " + dataPola(w, "DataDoDnia") + " , czyli " +
-                 pole(w, "DniZasilek") + " dni.",
+                 dataPolaDZasi(w, "DataOdDnia") + " do dnia " + dataPolaDZasi(w, "DataDoDnia") +
+                 " , czyli " + poleDZasi(w, "DniZasilek") + " dni.",
              f, 700);
   y += 14;
   b.addLabel({}, 0, y, "Kod choroby : ", f, 90);
-  b.addLabel("KodChoroby", 90, y, pole(w, "KodChoroby"), f, 40);
+  b.addLabel("KodChoroby", 90, y, poleDZasi(w, "KodChoroby"), f, 40);
   b.addLabel({}, 160, y, "Kod świadczenia / przerwy : ", f, 150);
-  b.addLabel("KodPrzerwy", 310, y, pole(w, "KodPrzerwy"), f, 40);
+  b.addLabel("KodPrzerwy", 310, y, poleDZasi(w, "KodPrzerwy"), f, 40);
   y += 22;
   const double kol[] = {0, 110, 280, 450, 620};
   b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, y - 2, 620, 0);
@@ -196,12 +197,13 @@ TWydrukKartyZasilkowejInformacja::TWydrukKartyZasilkowejInformacja(
   b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, y - 2, 620, 0);
   for (int s = 1; s <= 12; ++s) {
     const std::string z = std::string("Zas") + znakSlotuZasilku(s);
-    b.addLabel(z + "_Miesiac", kol[0], y, pole(w, z + "_McUtw") + " " + pole(w, z + "_RkUtw"), f,
-               100);
-    const bool pusty = pole(w, z + "_RkUtw").empty() && pole(w, z + "_McUtw").empty();
-    b.addLabel(z + "_Dni", kol[1], y,
-               pusty ? std::string() : pole(w, z + "_DnRob") + " / " + pole(w, z + "_Robcz"), f,
-               160);
+    b.addLabel(z + "_Miesiac", kol[0], y,
+               poleDZasi(w, z + "_McUtw") + " " + poleDZasi(w, z + "_RkUtw"), f, 100);
+    const bool pusty = poleDZasi(w, z + "_RkUtw").empty() && poleDZasi(w, z + "_McUtw").empty();
+    b.addLabel(
+        z + "_Dni", kol[1], y,
+        pusty ? std::string() : poleDZasi(w, z + "_DnRob") + " / " + poleDZasi(w, z + "_Robcz"), f,
+        160);
     b.addLabel(z + "_Kwota", kol[2], y, kwotaPola(w, z + "_Kwota"), f, 160, rep::Alignment::Right);
     b.addLabel(z + "_Umowy", kol[3], y, kwotaPola(w, z + "_Umowy"), f, 160, rep::Alignment::Right);
     y += 13;

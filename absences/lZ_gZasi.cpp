@@ -35,11 +35,11 @@
 
 namespace {
 
-db::Table& zasilki() {
+db::Table& zasilkiGZasi() {
   return BazyLista->bZasilki;
 }
 
-core::Date dataPola(db::DataSet& d, const std::string& pole) {
+core::Date dataPolaGZasi(db::DataSet& d, const std::string& pole) {
   try {
     return d.fieldByName(pole).asDate();
   } catch (const std::exception&) {
@@ -47,7 +47,7 @@ core::Date dataPola(db::DataSet& d, const std::string& pole) {
   }
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGZasi() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela z informacjami o chorobie i wypłaconych zasiłkach ..::";
   d.source = &BazyLista->dsZasilki;
@@ -96,7 +96,7 @@ NaglowekWydrukuZasilkow naglowek(db::DataSet& konfig) {
 }
 
 template <class Wydruk>
-void drukuj(Wydruk& w, const std::string& blad, QWidget* rodzic) {
+void drukujGZasi(Wydruk& w, const std::string& blad, QWidget* rodzic) {
   StanProgramu& stan = MKsiega();
   rep::UserPrintSettings u = ustawieniaWydruku(stan);
   if (rep::printAsSettings(w.QuickRep1, u, blad, rodzic, urzadzeniaWydruku()))
@@ -106,7 +106,7 @@ void drukuj(Wydruk& w, const std::string& blad, QWidget* rodzic) {
 }  // namespace
 
 TTabela_ZasilkowChorobowych::TTabela_ZasilkowChorobowych(QWidget* rodzic)
-    : ui::GridForm(opis(), rodzic) {
+    : ui::GridForm(opisGZasi(), rodzic) {
   setObjectName("TTabela_ZasilkowChorobowych");
   auto* panel = new QWidget(this);
   auto* siatka = new QGridLayout(panel);
@@ -168,7 +168,7 @@ void TTabela_ZasilkowChorobowych::formShow() {
     Komunikat->setText(ui::qs("Brak dostępu do bazy z kodami zasiłków!  Powtórz za chwilę ..."));
   NaglowekRoku->setText(
       ui::qs("Liczba dni zwolnienia ZLA  w   " + MKsiega().rokRoboczy + " roku : "));
-  if (zasilki().active()) zasilki().last();
+  if (zasilkiGZasi().active()) zasilkiGZasi().last();
   grid()->setFocus();
 }
 
@@ -186,13 +186,13 @@ bool TTabela_ZasilkowChorobowych::obliczZasilkiWgKodow(int krok) {
       for (std::size_t s = 0; s < 10; ++s) NazwaKodu[s]->setText(ui::qs(nazwy_[s]));
       return true;
     }
-    db::Table& z = zasilki();
+    db::Table& z = zasilkiGZasi();
     std::vector<DniWpisuZasilku> wpisy;
     if (z.active()) {
       const db::Bookmark tu = z.bookmark();
       for (z.first(); !z.eof(); z.next())
         wpisy.push_back({tekstPrzyciety(z, "KodZasilku"), tekstPrzyciety(z, "LpRok"),
-                         dataPola(z, "DataOdDnia"), dataPola(z, "DataDoDnia"),
+                         dataPolaGZasi(z, "DataOdDnia"), dataPolaGZasi(z, "DataDoDnia"),
                          static_cast<int>(z.fieldByName("DniZasilek").asInteger())});
       if (tu != 0) z.gotoBookmark(tu);
     }
@@ -208,11 +208,11 @@ bool TTabela_ZasilkowChorobowych::obliczZasilkiWgKodow(int krok) {
 }
 
 bool TTabela_ZasilkowChorobowych::maWpisy() {
-  return zasilki().active() && !zasilki().isEmpty();
+  return zasilkiGZasi().active() && !zasilkiGZasi().isEmpty();
 }
 
 void TTabela_ZasilkowChorobowych::edytuj(int tryb) {
-  db::Table& z = zasilki();
+  db::Table& z = zasilkiGZasi();
   const auto t = static_cast<TrybZasilku>(tryb);
   Komunikat->clear();
   std::unique_ptr<TabeleEdycji> tabele;
@@ -242,8 +242,8 @@ void TTabela_ZasilkowChorobowych::edytuj(int tryb) {
     grid()->setFocus();
     return;
   }
-  od = dataPola(z, "DataOdDnia");
-  doDnia = dataPola(z, "DataDoDnia");
+  od = dataPolaGZasi(z, "DataOdDnia");
+  doDnia = dataPolaGZasi(z, "DataDoDnia");
   kod = tekstPrzyciety(z, "KodZasilku");
   const int nr = static_cast<int>(z.fieldByName("NrPracowni").asInteger());
   if (wynik == ui::mrOk && z.state() != db::DataSetState::Browse) {
@@ -270,7 +270,8 @@ void TTabela_ZasilkowChorobowych::edytuj(int tryb) {
         std::vector<OkresUrlopu> okresy;
         for (urlopy.first(); !urlopy.eof(); urlopy.next())
           okresy.push_back({static_cast<int>(urlopy.fieldByName("NrPracowni").asInteger()),
-                            dataPola(urlopy, "DataOdDnia"), dataPola(urlopy, "DataDoDnia")});
+                            dataPolaGZasi(urlopy, "DataOdDnia"),
+                            dataPolaGZasi(urlopy, "DataDoDnia")});
         Komunikat->setText(ui::qs(komunikatUrlopuWChorobie(okresy, nr, od, doDnia)));
       } catch (const db::Error& e) {
         Komunikat->setText(
@@ -299,7 +300,7 @@ void TTabela_ZasilkowChorobowych::KlawPokazClick() {
 
 void TTabela_ZasilkowChorobowych::KlawUsunClick() {
   if (!maWpisy()) return;
-  db::Table& z = zasilki();
+  db::Table& z = zasilkiGZasi();
   if (ui::askYes("Czy usunąć bieżący rekord?", ui::mrNo, "Potwierdzenie")) {
     try {
       // Only a full card holds the entry's days; a simplified card keeps its month totals.
@@ -307,8 +308,8 @@ void TTabela_ZasilkowChorobowych::KlawUsunClick() {
         const std::string blad = indywidualneDniRoboczeWpisChoroba(
             BazyLista->bCzasPracy.folder(),
             static_cast<int>(z.fieldByName("NrPracowni").asInteger()), false,
-            dataPola(z, "DataDoDnia"), dataPola(z, "DataOdDnia"), tekstPrzyciety(z, "KodZasilku"),
-            tekstPrzyciety(BazyLista->bBiorca, "Nazwisko"));
+            dataPolaGZasi(z, "DataDoDnia"), dataPolaGZasi(z, "DataOdDnia"),
+            tekstPrzyciety(z, "KodZasilku"), tekstPrzyciety(BazyLista->bBiorca, "Nazwisko"));
         if (!blad.empty()) ui::info(blad);
       }
       z.remove();
@@ -344,7 +345,7 @@ void TTabela_ZasilkowChorobowych::KlawDrukClick() {
   StanProgramu& s = MKsiega();
   s.parametrOkna =
       "Karta zasiłkowa za okres od dnia " + od.toString() + " do dnia " + doDnia.toString() + ".";
-  db::Table& z = zasilki();
+  db::Table& z = zasilkiGZasi();
   db::Table& konfig = BazyKsiega->bKonfig;
   const std::string filtr = z.filter();
   const bool filtrowana = z.filtered();
@@ -356,7 +357,7 @@ void TTabela_ZasilkowChorobowych::KlawDrukClick() {
     z.setFiltered(true);
     try {
       TWydrukKartyZasilkowej w(z, BazyLista->bBiorca, naglowek(konfig));
-      drukuj(w, "Błąd wydruku \"Zasiłki\".", this);
+      drukujGZasi(w, "Błąd wydruku \"Zasiłki\".", this);
     } catch (const std::exception&) {
       ui::info("Błąd wydruku \"Zasiłki\".");
     }
@@ -376,8 +377,8 @@ void TTabela_ZasilkowChorobowych::KlawInfoClick() {
   try {
     OtwartaTabela k(konfig);
     try {
-      TWydrukKartyZasilkowejInformacja w(zasilki(), BazyLista->bBiorca, naglowek(konfig));
-      drukuj(w, "Błąd wydruku \"Zasiłki\".", this);
+      TWydrukKartyZasilkowejInformacja w(zasilkiGZasi(), BazyLista->bBiorca, naglowek(konfig));
+      drukujGZasi(w, "Błąd wydruku \"Zasiłki\".", this);
     } catch (const std::exception&) {
       ui::info("Błąd wydruku \"Zasiłki\".");
     }
@@ -417,7 +418,7 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
     }
   }
   s.parametrOkna = tytulZestawieniaZasilkow(rodzaj, od, doDnia, s.rokRoboczy, s.miesiacRoboczy);
-  db::Table& z = zasilki();
+  db::Table& z = zasilkiGZasi();
   db::Query q;
   try {
     przygotujZapytanieZasilkow(q, core::joinPath(z.folder(), z.tableName()), rodzaj, od, doDnia,
@@ -437,7 +438,7 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
     if (!zestawienieZasilkowDoArkusza(rodzaj)) {
       try {
         TWydrukKartyZasilkowejZestawienie w(q, naglowek(konfig));
-        drukuj(w, "Błąd wydruku \"Zasiłki\".", this);
+        drukujGZasi(w, "Błąd wydruku \"Zasiłki\".", this);
       } catch (const std::exception&) {
         ui::info("Błąd wydruku \"Zasiłki\".");
       }

@@ -12,11 +12,11 @@
 namespace {
 
 // Whole number, halves to the even one.
-long long calkowite(core::Currency c) {
+long long calkowiteWynagrodzenieUrlopowe(core::Currency c) {
   return static_cast<long long>(std::nearbyint(c.toDouble()));
 }
 
-std::string dwieCyfry(int m) {
+std::string dwieCyfryWynagrodzenieUrlopowe(int m) {
   return m < 10 ? "0" + std::to_string(m) : std::to_string(m);
 }
 
@@ -42,7 +42,7 @@ PodstawaUrlopu wypiszKwotyZeStarychListPlac(const ListyPlacRokiem& listy, int nr
     const int rok = wszystkie / 12, miesiac = wszystkie % 12 + 1;
     const auto tabela = listy.find(rok);
     if (tabela == listy.end()) continue;
-    const std::string rr = std::to_string(rok), mm = dwieCyfry(miesiac);
+    const std::string rr = std::to_string(rok), mm = dwieCyfryWynagrodzenieUrlopowe(miesiac);
     for (const WierszListyUrlopu& r : tabela->second) {
       if (core::trim(r.lpTypListy) != "LP" || core::trim(r.lpRok) != rr ||
           core::trim(r.lpMiesiac) != mm || r.nrPracowni != nrPracowni)
@@ -52,17 +52,18 @@ PodstawaUrlopu wypiszKwotyZeStarychListPlac(const ListyPlacRokiem& listy, int nr
       m.rok = r.lpRok;
       m.miesiac = r.lpMiesiac;
       m.wyplata = r.dataWypla;
-      m.dni = static_cast<int>(calkowite(r.dniRobocze - r.lista006M8 - r.dniZasRobo));
+      m.dni = static_cast<int>(
+          calkowiteWynagrodzenieUrlopowe(r.dniRobocze - r.lista006M8 - r.dniZasRobo));
       m.godziny = r.godRobocze - r.lista006MG - r.godZasRobo;
       const auto& f = u.skladnik;
       if (f[1] || u.godzinowy) m.kwota += r.m4[1];
       if (f[2]) {
         m.kwota += r.m4[2];
-        p.nadgodziny += calkowite(r.lista002M8);
+        p.nadgodziny += calkowiteWynagrodzenieUrlopowe(r.lista002M8);
       }
       if (f[3]) {
         m.kwota += r.m4[3];
-        p.nadgodziny += calkowite(r.lista003M8);
+        p.nadgodziny += calkowiteWynagrodzenieUrlopowe(r.lista003M8);
       }
       for (int c : {4, 5, 7, 8, 9, 10, 11})
         if (f[static_cast<std::size_t>(c)]) m.kwota += r.m4[static_cast<std::size_t>(c)];
@@ -71,7 +72,7 @@ PodstawaUrlopu wypiszKwotyZeStarychListPlac(const ListyPlacRokiem& listy, int nr
   }
   for (const MiesiacPodstawyUrlopu& m : p.sloty) {
     p.dni += m.dni;
-    p.godziny += calkowite(m.godziny);
+    p.godziny += calkowiteWynagrodzenieUrlopowe(m.godziny);
     suma += m.kwota;
   }
   p.suma = zaokraglijDoGroszy(suma.toDouble());

@@ -8,7 +8,7 @@
 using ui::qs;
 
 namespace {
-QString dwieCyfry(int n) {
+QString dwieCyfryCGkik(int n) {
   return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 }  // namespace
@@ -22,7 +22,7 @@ TKolkoKrzyzyk::TKolkoKrzyzyk(QWidget* parent) : ui::Form(parent) {
   for (int y = 1; y <= GraPiecWRzedzie::kRozmiar; ++y) {
     for (int x = 1; x <= GraPiecWRzedzie::kRozmiar; ++x) {
       auto* b = new QToolButton(this);
-      b->setObjectName("S" + dwieCyfry(y) + "B" + dwieCyfry(x));
+      b->setObjectName("S" + dwieCyfryCGkik(y) + "B" + dwieCyfryCGkik(x));
       b->setAutoRaise(true);
       b->setFont(pogrubiona);
       b->setGeometry(32 + 19 * (x - 1), 7 + 19 * (y - 1), 16, 16);

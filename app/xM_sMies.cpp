@@ -24,9 +24,9 @@ using ui::qs;
 using ui::ss;
 
 namespace {
-const char* kMiesiace[12] = {"STYCZEŃ",  "LUTY",        "MARZEC",   "KWIECIEŃ",
-                             "MAJ",      "CZERWIEC",    "LIPIEC",   "SIERPIEŃ",
-                             "WRZESIEŃ", "PAŹDZIERNIK", "LISTOPAD", "GRUDZIEŃ"};
+const char* kMiesiaceSMies[12] = {"STYCZEŃ",  "LUTY",        "MARZEC",   "KWIECIEŃ",
+                                  "MAJ",      "CZERWIEC",    "LIPIEC",   "SIERPIEŃ",
+                                  "WRZESIEŃ", "PAŹDZIERNIK", "LISTOPAD", "GRUDZIEŃ"};
 
 int naLiczbe(const std::string& t, int zamiast) {
   try {
@@ -57,7 +57,7 @@ TBrWyborMiesiaca::TBrWyborMiesiaca(QWidget* parent) : ui::Form(parent) {
   siatka->addWidget(ComboBox1, 0, 1);
   siatka->addWidget(NastepnyRok, 0, 2);
   ListBox1 = new QListWidget(this);
-  for (const char* m : kMiesiace) ListBox1->addItem(qs(m));
+  for (const char* m : kMiesiaceSMies) ListBox1->addItem(qs(m));
   // All twelve months stay in view, with or without the password row.
   ListBox1->setMinimumHeight(ListBox1->sizeHintForRow(0) * 12 + 2 * ListBox1->frameWidth() + 4);
   ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -14,17 +14,17 @@ using ui::qs;
 using ui::ss;
 
 namespace {
-struct Wiersz {
+struct WierszONume {
   const char* etykieta;
   int maks;
   int cyfry;
   bool (*test)(const std::string&);
 };
-const Wiersz kWiersze[5] = {{"Pesel:", 11, 11, CheckPesel},
-                            {"NIP:", 13, 10, CheckNIP},
-                            {"Regon:", 9, 9, CheckREGON},
-                            {"Konto:", 8, 8, CheckKONTO},
-                            {"ISBN:", 10, 10, CheckISBN}};
+const WierszONume kWiersze[5] = {{"Pesel:", 11, 11, CheckPesel},
+                                 {"NIP:", 13, 10, CheckNIP},
+                                 {"Regon:", 9, 9, CheckREGON},
+                                 {"Konto:", 8, 8, CheckKONTO},
+                                 {"ISBN:", 10, 10, CheckISBN}};
 
 class CzyszczeniePrzyWejsciu : public QObject {
  public:
@@ -72,7 +72,7 @@ TSprawdzNumery::TSprawdzNumery(QWidget* parent) : ui::Form(parent) {
 }
 
 void TSprawdzNumery::sprawdz(int wiersz) {
-  const Wiersz& w = kWiersze[wiersz];
+  const WierszONume& w = kWiersze[wiersz];
   wyniki[std::size_t(wiersz)]->setText(
       qs(wynikSprawdzenia(ss(edycje[std::size_t(wiersz)]->text()), w.cyfry, w.test)));
 }

@@ -15,11 +15,11 @@ namespace {
 
 const std::string kPauza = "\u2014";  // the em dash, byte 151 of Windows-1250
 
-void data(std::ostream& f, const ZrzutArkusza& z) {
+void dataZrzutyArkusza(std::ostream& f, const ZrzutArkusza& z) {
   xlsTekst(f, 1, 1, "Data: " + z.chwila.date().toString());
 }
 
-std::string tekst(db::DataSet& t, const char* pole) {
+std::string tekstZrzutyArkusza(db::DataSet& t, const char* pole) {
   return t.fieldByName(pole).displayText();
 }
 double liczba(db::DataSet& t, const std::string& pole) {
@@ -80,7 +80,7 @@ std::string ZrzutExcelPodatkowaKsiega(db::DataSet& d, const std::string& rodzaj,
     xlsSzerokoscKolumny(f, 9, 12, 5);
     xlsSzerokoscKolumny(f, 10, 10, 7);
     xlsSzerokoscKolumny(f, 13, 31, 12);
-    data(f, z);
+    dataZrzutyArkusza(f, z);
     xlsTekst(f, 2, 1,
              zestawienie ? "Wybrane do przeglądania dokumenty z \"Podatkowej księgi\" oraz "
                            "\"Rejestrów Vat\"."
@@ -150,9 +150,9 @@ std::string ZrzutExcelPodatkowaKsiega(db::DataSet& d, const std::string& rodzaj,
     int wiersz = 9;
     for (d.first(); !d.eof(); d.next(), ++wiersz) {
       try {
-        for (int k = 0; k < 12; ++k) xlsTekst(f, wiersz, k + 1, tekst(d, kTeksty[k]));
+        for (int k = 0; k < 12; ++k) xlsTekst(f, wiersz, k + 1, tekstZrzutyArkusza(d, kTeksty[k]));
         for (int k = 0; k < 18; ++k) xlsLiczba(f, wiersz, k + 13, liczba(d, kLiczby[k]), 2);
-        xlsTekst(f, wiersz, 31, tekst(d, "Uwagi"));
+        xlsTekst(f, wiersz, 31, tekstZrzutyArkusza(d, "Uwagi"));
       } catch (const db::Error&) {
         // A record that cannot be read stays as far as it was written.
       }
@@ -184,7 +184,7 @@ std::string zrzutWykorzystaniaUrlopow(db::DataSet& bBiorca, db::DataSet& bUrlopy
     xlsSzerokoscKolumny(f, 1, 1, 8);
     xlsSzerokoscKolumny(f, 2, 2, 30);
     xlsSzerokoscKolumny(f, 3, 34, 7);
-    data(f, z);
+    dataZrzutyArkusza(f, z);
     xlsTekst(f, 2, 2,
              "Kartoteka wykorzystania przez pracowników urlopu wypocznkowego (dni, godziny) w  " +
                  z.rokRoboczy + " roku.");
@@ -266,7 +266,7 @@ std::string zrzutKartCzasuPracyMiesiaca(db::DataSet& karty, const ZrzutArkusza& 
     xlsSzerokoscKolumny(f, 1, 1, 8);
     xlsSzerokoscKolumny(f, 2, 2, 30);
     xlsSzerokoscKolumny(f, 3, 219, 6);
-    data(f, z);
+    dataZrzutyArkusza(f, z);
     xlsTekst(f, 2, 1,
              "\"Indywidualna karta czasu pracy\" za miesiąc " +
                  nazwaMiesiaca(2, miesiac, z.rokRoboczy) + ".");
@@ -314,7 +314,7 @@ std::string zrzutKartCzasuPracyRoku(db::DataSet& karty, db::DataSet& bBiorca,
     xlsSzerokoscKolumny(f, 1, 1, 8);
     xlsSzerokoscKolumny(f, 2, 2, 30);
     xlsSzerokoscKolumny(f, 3, 122, 7);
-    data(f, z);
+    dataZrzutyArkusza(f, z);
     xlsTekst(f, 2, 1, "\"Indywidualna karta czasu pracy\" za  " + z.rokRoboczy + " rok.");
     xlsZnakPowtorzony(f, 3, 1, "=", 33);
     xlsZnakPowtorzony(f, 8, 1, "=", 33);

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string pole(db::DataSet& t, const char* nazwa) {
+std::string poleKartaSrodka(db::DataSet& t, const char* nazwa) {
   return t.fieldByName(nazwa).asString();
 }
 
@@ -39,14 +39,14 @@ void nowaKartaSrodka(db::DataSet& e) {
 }
 
 BladKarty sprawdzKarteSrodka(db::DataSet& e) {
-  if (core::trim(pole(e, "NrEwidency")).empty()) return BladKarty::BrakNumeru;
-  if (core::trim(pole(e, "Nazwa_Sro")).empty()) return BladKarty::BrakNazwy;
-  if (core::trim(pole(e, "Numer_KST")).empty()) return BladKarty::BrakSymbolu;
-  const std::string rodzaj = pole(e, "Rodzaj_Sro");
+  if (core::trim(poleKartaSrodka(e, "NrEwidency")).empty()) return BladKarty::BrakNumeru;
+  if (core::trim(poleKartaSrodka(e, "Nazwa_Sro")).empty()) return BladKarty::BrakNazwy;
+  if (core::trim(poleKartaSrodka(e, "Numer_KST")).empty()) return BladKarty::BrakSymbolu;
+  const std::string rodzaj = poleKartaSrodka(e, "Rodzaj_Sro");
   if (rodzaj != "S" && rodzaj != "W" && rodzaj != "N" && rodzaj != "O" && rodzaj != "T")
     return BladKarty::BlednyRodzaj;
   if (e.fieldByName("DatPrzyjec").asDate().isEmpty()) return BladKarty::BrakDaty;
-  const std::string metoda = pole(e, "Metoda_Amo");
+  const std::string metoda = poleKartaSrodka(e, "Metoda_Amo");
   if (metoda != "N" && !stawkaPoprawna(e, "Stawka_KST")) return BladKarty::BlednaStawkaKst;
   if (metoda != "N" && !stawkaPoprawna(e, "Stawka_Amo")) return BladKarty::BlednaStawkaAmo;
   if (metoda.size() != 1 || std::string("LDJNAB").find(metoda) == std::string::npos)
@@ -86,8 +86,8 @@ std::string komunikatKarty(BladKarty b) {
 }
 
 void kopiujKlasyfikacje(db::DataSet& k, db::DataSet& e, bool podstawaZablokowana) {
-  e.fieldByName("Numer_KST").setAsString(pole(k, "Numer_KST"));
-  e.fieldByName("Nazwa_Sro").setAsString(pole(k, "Nazwa_KST"));
+  e.fieldByName("Numer_KST").setAsString(poleKartaSrodka(k, "Numer_KST"));
+  e.fieldByName("Nazwa_Sro").setAsString(poleKartaSrodka(k, "Nazwa_KST"));
   if (podstawaZablokowana) return;
   const double stawka = k.fieldByName("Stawka_KST").asFloat();
   e.fieldByName("Stawka_KST").setAsFloat(stawka);
@@ -95,7 +95,7 @@ void kopiujKlasyfikacje(db::DataSet& k, db::DataSet& e, bool podstawaZablokowana
 }
 
 void kopiujKontrahenta(db::DataSet& k, db::DataSet& e) {
-  auto t = [&](const char* n) { return core::trim(pole(k, n)); };
+  auto t = [&](const char* n) { return core::trim(poleKartaSrodka(k, n)); };
   e.fieldByName("NrNip").setAsString(t("NrNip"));
   e.fieldByName("Kontrahent").setAsString(core::left(t("Nazwa1") + " " + t("Nazwa2"), 60));
   e.fieldByName("Adres").setAsString(

@@ -17,7 +17,7 @@
 namespace {
 
 // A picker leaves its filter by mark on the table: the dictionary's grid shows every entry.
-Polecenie polecenie(db::Table& tabela, const std::string& blad) {
+Polecenie polecenieSrodkow(db::Table& tabela, const std::string& blad) {
   if (!tabela.active()) {
     tabela.setFiltered(false);
     tabela.setFilter("");
@@ -31,20 +31,20 @@ Polecenie polecenie(db::Table& tabela, const std::string& blad) {
 
 void MKartotekaSrTrClick() {
   wykonajPolecenie(
-      polecenie(BazySrodki->bSrTrKartoteka, "Błąd w przygotowaniu tabeli \"Kartoteka ŚT\"!"),
+      polecenieSrodkow(BazySrodki->bSrTrKartoteka, "Błąd w przygotowaniu tabeli \"Kartoteka ŚT\"!"),
       formularz<TKlasyfikacjaSrodkowTrwalych_Tabela>());
 }
 
 void mLokalizacjaSrTrClick() {
-  wykonajPolecenie(
-      polecenie(BazySrodki->bSrTrLokalizacja, "Błąd w przygotowaniu tabeli \"Lokalizacja ŚT\"!"),
-      formularz<TLokalizacjaSrodkowTrwalych_Tabela>());
+  wykonajPolecenie(polecenieSrodkow(BazySrodki->bSrTrLokalizacja,
+                                    "Błąd w przygotowaniu tabeli \"Lokalizacja ŚT\"!"),
+                   formularz<TLokalizacjaSrodkowTrwalych_Tabela>());
 }
 
 void mUzytkownikSrTrClick() {
-  wykonajPolecenie(
-      polecenie(BazySrodki->bSrTrUzytkownik, "Błąd w przygotowaniu tabeli \"Użytkownicy ŚT\"!"),
-      formularz<TUzytkownikSrodkowTrwalych_Tabela>());
+  wykonajPolecenie(polecenieSrodkow(BazySrodki->bSrTrUzytkownik,
+                                    "Błąd w przygotowaniu tabeli \"Użytkownicy ŚT\"!"),
+                   formularz<TUzytkownikSrodkowTrwalych_Tabela>());
 }
 
 void MEwidencjaSrTrClick() {
@@ -59,7 +59,7 @@ void MEwidencjaSrTrClick() {
       }
     }
   } poZamknieciu{e};
-  wykonajPolecenie(polecenie(e, "Błąd w przygotowaniu tabeli \"Ewidencja ŚT\"!"),
+  wykonajPolecenie(polecenieSrodkow(e, "Błąd w przygotowaniu tabeli \"Ewidencja ŚT\"!"),
                    formularz<TEwidencjaSrodkowTrwalych_Tabela>());
 }
 

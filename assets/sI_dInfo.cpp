@@ -16,19 +16,19 @@
 
 namespace {
 
-const rep::Font kZwykly = rep::Font::points("Arial", 9);
-const rep::Font kGruby = rep::Font::points("Arial", 9).withBold();
-const rep::Font kTytul = rep::Font::points("Arial", 13).withBold();
+const rep::Font kZwyklyDInfo = rep::Font::points("Arial", 9);
+const rep::Font kGrubyDInfo = rep::Font::points("Arial", 9).withBold();
+const rep::Font kTytulDInfo = rep::Font::points("Arial", 13).withBold();
 
 void naglowekNaStronie(rep::Band& b, const std::array<std::string, 4>& naglowek) {
   for (int i = 0; i < 4; ++i)
-    b.addLabel("NAGLOWEK" + std::to_string(i + 1), 0, i * 16, core::trimRight(naglowek[i]), kZwykly,
-               340);
+    b.addLabel("NAGLOWEK" + std::to_string(i + 1), 0, i * 16, core::trimRight(naglowek[i]),
+               kZwyklyDInfo, 340);
 }
 
 // Prints as the user's settings say with KONFIG open; the report is built by `zbuduj`.
 template <class Wydruk, class Zbuduj>
-void drukuj(const std::string& blad, Zbuduj zbuduj) {
+void drukujDInfo(const std::string& blad, Zbuduj zbuduj) {
   db::Table& konfig = BazyKsiega->bKonfig;
   ui::TableGuard tabele;
   if (!tabele.open(konfig, "Błąd otwarcia:  " + ui::tableFileName(konfig) +
@@ -76,9 +76,9 @@ TWydrukSrodkiTrwale_InformacjaRoczna::TWydrukSrodkiTrwale_InformacjaRoczna(
   r.page.orientation = rep::Orientation::Portrait;
   rep::Band& b = r.addBand(rep::BandType::Title, 1000);
   naglowekNaStronie(b, naglowek);
-  b.addLabel("TYTUL", 0, 90, " Informacja o amortyzacji środków trwałych ", kTytul, 718,
+  b.addLabel("TYTUL", 0, 90, " Informacja o amortyzacji środków trwałych ", kTytulDInfo, 718,
              rep::Alignment::Center);
-  b.addLabel("ROK", 0, 116, " Rok bieżący : " + rok, kGruby, 718, rep::Alignment::Center);
+  b.addLabel("ROK", 0, 116, " Rok bieżący : " + rok, kGrubyDInfo, 718, rep::Alignment::Center);
   const double lewa = 96, szer = 103, gora = 160, wiersz = 34;
   const std::vector<std::vector<std::string>> kolumny = {
       {"Środki trwałe "},
@@ -98,11 +98,11 @@ TWydrukSrodkiTrwale_InformacjaRoczna::TWydrukSrodkiTrwale_InformacjaRoczna(
   for (int m = 0; m < 12; ++m) {
     const double y = gora + 56 + m * wiersz;
     b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, y, lewa + 6 * szer, 1);
-    b.addLabel("MIESIAC" + std::to_string(m + 1), 4, y + 10, nazwaMiesiacaWiersza(m + 1), kZwykly,
-               lewa - 8);
+    b.addLabel("MIESIAC" + std::to_string(m + 1), 4, y + 10, nazwaMiesiacaWiersza(m + 1),
+               kZwyklyDInfo, lewa - 8);
     for (int k = 0; k < 6; ++k)
       b.addLabel("K" + std::to_string(m + 1) + "_" + std::to_string(k + 1), lewa + k * szer + 2,
-                 y + 10, teksty[m][k], kZwykly, szer - 8, rep::Alignment::Right);
+                 y + 10, teksty[m][k], kZwyklyDInfo, szer - 8, rep::Alignment::Right);
   }
   b.addLabel({}, 380, gora + 56 + 12 * wiersz + 60,
              " Data i podpis osoby sporządzającej zestawienie ", rep::Font::points("Arial", 8), 330,
@@ -120,24 +120,25 @@ TWydrukSrodkiTrwale_DowodWewnetrzny::TWydrukSrodkiTrwale_DowodWewnetrzny(
   b.addShape({}, rep::Shape::Kind::Rectangle, 0, 0, 718, 500);
   for (int i = 0; i < 4; ++i)
     b.addLabel("NAGLOWEK" + std::to_string(i + 1), 10, 10 + i * 16, core::trimRight(naglowek[i]),
-               kZwykly, 340);
-  b.addLabel({}, 460, 10, "Data wystawienia:", kZwykly, 110);
-  b.addLabel("DATA", 574, 10, dataWystawienia, kGruby, 130);
+               kZwyklyDInfo, 340);
+  b.addLabel({}, 460, 10, "Data wystawienia:", kZwyklyDInfo, 110);
+  b.addLabel("DATA", 574, 10, dataWystawienia, kGrubyDInfo, 130);
   b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, 84, 718, 1);
-  b.addLabel("NUMER", 0, 104, "Dowód wewnętrzny Nr " + numer, kTytul, 718, rep::Alignment::Center);
+  b.addLabel("NUMER", 0, 104, "Dowód wewnętrzny Nr " + numer, kTytulDInfo, 718,
+             rep::Alignment::Center);
   b.addShape({}, rep::Shape::Kind::HorizontalLine, 0, 140, 718, 1);
   b.addLabel({}, 20, 170,
              "Amortyzacja środków trwałych, wartości niematerialnych i prawnych za okres : ",
-             kZwykly, 500);
-  b.addLabel("OKRES", 520, 170, okres, kGruby, 190);
+             kZwyklyDInfo, 500);
+  b.addLabel("OKRES", 520, 170, okres, kGrubyDInfo, 190);
   b.addLabel({}, 20, 200,
              "na  podstawie  prowadzonej  ewidencji  środków  trwałych  podlega  zaksięgowaniu ",
-             kZwykly, 680);
-  b.addLabel({}, 20, 240, "w kwocie : ", kZwykly, 90);
-  b.addLabel("KWOTA", 110, 240, kwotaInformacji(kwota) + " zł", kGruby, 200);
-  b.addLabel({}, 20, 270, "Słownie :  ", kZwykly, 90);
+             kZwyklyDInfo, 680);
+  b.addLabel({}, 20, 240, "w kwocie : ", kZwyklyDInfo, 90);
+  b.addLabel("KWOTA", 110, 240, kwotaInformacji(kwota) + " zł", kGrubyDInfo, 200);
+  b.addLabel({}, 20, 270, "Słownie :  ", kZwyklyDInfo, 90);
   rep::Label& slownie =
-      b.addLabel("SLOWNIE", 110, 270, kwotaSlownie("", "", kwota.toDouble()), kGruby, 590);
+      b.addLabel("SLOWNIE", 110, 270, kwotaSlownie("", "", kwota.toDouble()), kGrubyDInfo, 590);
   slownie.wordWrap = true;
   b.addShape({}, rep::Shape::Kind::HorizontalLine, 400, 440, 300, 1);
   b.addLabel({}, 400, 446, " Data i podpis osoby sporządzającej dowód  ",
@@ -146,7 +147,7 @@ TWydrukSrodkiTrwale_DowodWewnetrzny::TWydrukSrodkiTrwale_DowodWewnetrzny(
 
 void drukujInformacjeRoczna(const InformacjaMiesieczna& info) {
   const auto teksty = tekstyInformacji(info);
-  drukuj<TWydrukSrodkiTrwale_InformacjaRoczna>(
+  drukujDInfo<TWydrukSrodkiTrwale_InformacjaRoczna>(
       "Błąd w przygotowaniu wydruku \"Informacja ŚT\"!",
       [&](const std::array<std::string, 4>& naglowek) {
         return std::make_unique<TWydrukSrodkiTrwale_InformacjaRoczna>(teksty, naglowek,
@@ -156,7 +157,7 @@ void drukujInformacjeRoczna(const InformacjaMiesieczna& info) {
 
 void drukujDowodWewnetrzny(const InformacjaMiesieczna& info, int miesiac) {
   const StanProgramu& s = MKsiega();
-  drukuj<TWydrukSrodkiTrwale_DowodWewnetrzny>(
+  drukujDInfo<TWydrukSrodkiTrwale_DowodWewnetrzny>(
       "Błąd w przygotowaniu wydruku \"Dowód wewnętrzny ŚT\"!",
       [&](const std::array<std::string, 4>& naglowek) {
         return std::make_unique<TWydrukSrodkiTrwale_DowodWewnetrzny>(

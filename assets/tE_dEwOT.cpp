@@ -15,7 +15,8 @@
 namespace {
 
 // One framed copy at `gora`.
-void kopia(rep::Band& b, double gora, db::DataSet& s, const std::array<std::string, 4>& naglowek) {
+void kopiaDEwOT(rep::Band& b, double gora, db::DataSet& s,
+                const std::array<std::string, 4>& naglowek) {
   const double dol = kopiaDokumentuSrodka(
       b, gora, naglowek, "PRZYJĘCIE ŚRODKA TRWAŁEGO nr : " + tekstPola(s, "DokPrzyjec"),
       {{" Nazwa : ", tekstPola(s, "Nazwa_Sro")},
@@ -44,8 +45,8 @@ TEwidencjaSrodkowTrwalych_OTWydruk::TEwidencjaSrodkowTrwalych_OTWydruk(
   r.title = "OT";
   r.page.orientation = rep::Orientation::Portrait;
   rep::Band& b = r.addBand(rep::BandType::Title, 1030);
-  kopia(b, 0, srodek, naglowek);
-  kopia(b, 525, srodek, naglowek);
+  kopiaDEwOT(b, 0, srodek, naglowek);
+  kopiaDEwOT(b, 525, srodek, naglowek);
 }
 
 void drukujDokumentOT() {

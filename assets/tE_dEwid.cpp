@@ -22,7 +22,7 @@ std::string dataPola(rep::Rows& w, const char* pole) {
 }
 
 // Prints the register rows that pass `warunek` (none: every row the grid shows).
-void drukuj(const std::function<bool(db::DataSet&)>& warunek) {
+void drukujDEwid(const std::function<bool(db::DataSet&)>& warunek) {
   db::Table& konfig = BazyKsiega->bKonfig;
   db::Table& e = BazySrodki->bSrTrEwidencja;
   ui::TableGuard tabele;
@@ -63,7 +63,7 @@ void drukujWgSlownika(db::Table& slownik, const std::string& nazwa, const char* 
   // The register's kind filter gives way to the code: every kind of the person or location.
   e.setFiltered(false);
   e.setFilter("");
-  drukuj(warunekKoduSrodka(nazwaPola, kod));
+  drukujDEwid(warunekKoduSrodka(nazwaPola, kod));
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ TEwidencjaSrodkowTrwalych_Wydruk::TEwidencjaSrodkowTrwalych_Wydruk(rep::Rows& wi
 
 void drukujEwidencjeSrodkow() {
   if (!ui::askYes(kPytanie, ui::mrNo)) return;
-  drukuj({});
+  drukujDEwid({});
 }
 
 void drukujEwidencjeUzytkownika() {

@@ -40,7 +40,7 @@ QPushButton* wybor(QWidget* rodzic, const char* nazwa) {
   return b;
 }
 
-QLabel* procent(QWidget* rodzic) {
+QLabel* procentEEwid(QWidget* rodzic) {
   return new QLabel(" % ", rodzic);
 }
 
@@ -81,7 +81,7 @@ TEwidencjaSrodkowTrwalych_Edycja::TEwidencjaSrodkowTrwalych_Edycja(QWidget* rodz
   EditNazwa = pole(s, "Nazwa_Sro", 100);
   addRow("Nazwa : ", EditNazwa);
   EditStawkaKst = pole(s, "Stawka_KST", 6, 8);
-  addRow(" Roczna stawka amortyzacyjna wg KŚT : ", {EditStawkaKst, procent(s)});
+  addRow(" Roczna stawka amortyzacyjna wg KŚT : ", {EditStawkaKst, procentEEwid(s)});
   ListaRodzaj = new DBListaWartosci(pozycjeRodzaju(), pierwszeZnaki(pozycjeRodzaju()), s);
   ListaRodzaj->bind(zrodlo(), "Rodzaj_Sro");
   addRow(" Rodzaj : ", ListaRodzaj);
@@ -113,7 +113,8 @@ TEwidencjaSrodkowTrwalych_Edycja::TEwidencjaSrodkowTrwalych_Edycja(QWidget* rodz
   EditWartosc = pole(s, "WartoscAmo", 20, 16);
   addRow(" Wartość początkowa środka trwałego : ", EditWartosc);
   EditStawkaAmo = pole(s, "Stawka_Amo", 6, 8);
-  addRow(" Przyjęta do obliczeń wartość stawki amortyzacyjnej : ", {EditStawkaAmo, procent(s)});
+  addRow(" Przyjęta do obliczeń wartość stawki amortyzacyjnej : ",
+         {EditStawkaAmo, procentEEwid(s)});
   EditKodUzytko = pole(s, "Kod_Uzytko", 5, 6);
   tylkoDoOdczytu(EditKodUzytko);
   KlawUzytkownik = wybor(s, "KlawUzytkownik");

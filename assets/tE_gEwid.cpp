@@ -33,10 +33,10 @@ using ui::qs;
 
 namespace {
 
-db::Table& ewidencja() {
+db::Table& ewidencjaGEwid() {
   return BazySrodki->bSrTrEwidencja;
 }
-db::Table& amortyzacja() {
+db::Table& amortyzacjaGEwid() {
   return BazySrodki->bSrTrAmortyzacja;
 }
 
@@ -68,17 +68,17 @@ ui::EditFlow przeplyw(int tryb) {
   ui::EditFlow f;
   f.makeForm = [] { return std::unique_ptr<ui::Form>(new TEwidencjaSrodkowTrwalych_Edycja); };
   f.presetResult = tryb;
-  f.tables = {{&amortyzacja()}};
+  f.tables = {{&amortyzacjaGEwid()}};
   if (tryb == 6) {
     f.fillNewRow = nowaKartaSrodka;
     f.post = [](db::DataSet&) {
-      if (dopiszSrodek(ewidencja(), amortyzacja()) == 0) {
-        ewidencja().cancel();
+      if (dopiszSrodek(ewidencjaGEwid(), amortyzacjaGEwid()) == 0) {
+        ewidencjaGEwid().cancel();
         ui::info(kBrakNumeru);
       }
     };
   } else {
-    f.post = [](db::DataSet&) { zapiszPoprawkeSrodka(ewidencja(), amortyzacja()); };
+    f.post = [](db::DataSet&) { zapiszPoprawkeSrodka(ewidencjaGEwid(), amortyzacjaGEwid()); };
   }
   return f;
 }
@@ -206,7 +206,7 @@ void TEwidencjaSrodkowTrwalych_Tabela::ustawRodzaj(int pozycja) {
   static const char* const litery[] = {"", "S", "W", "N", "O", "T"};
   if (pozycja < 0 || pozycja > 5) return;
   rodzaje_->button(pozycja)->setChecked(true);
-  db::Table& e = ewidencja();
+  db::Table& e = ewidencjaGEwid();
   if (pozycja == 0) {
     e.setFiltered(false);
     e.setFilter("");
@@ -222,7 +222,7 @@ void TEwidencjaSrodkowTrwalych_Tabela::KlawNowyClick() {
 }
 
 void TEwidencjaSrodkowTrwalych_Tabela::KlawUsunClick() {
-  db::Table& e = ewidencja();
+  db::Table& e = ewidencjaGEwid();
   const std::string nazwa = core::trimRight(e.fieldByName("Nazwa_Sro").asString());
   if (core::trim(e.fieldByName("Status").asString()) != "Z") {
     ui::info("Uwaga!\n" + nazwa + "   ma naliczone raty amortyzacyjne.   Działanie niedozwolone!");
@@ -230,9 +230,9 @@ void TEwidencjaSrodkowTrwalych_Tabela::KlawUsunClick() {
   }
   if (!ui::askYes("Czy usunąć:  " + nazwa + " ?")) return;
   ui::TableGuard otwarta;
-  if (otwarta.open(amortyzacja())) {
+  if (otwarta.open(amortyzacjaGEwid())) {
     try {
-      usunSrodek(e, amortyzacja());
+      usunSrodek(e, amortyzacjaGEwid());
     } catch (const db::Error&) {
       // Neither the asset nor its opening row is gone.
       ui::info("Błąd usunięcia:  " + ui::tableFileName(e));
@@ -247,14 +247,14 @@ void TEwidencjaSrodkowTrwalych_Tabela::KlawPowtorzClick() {
   if (!ui::askYes("Czy dopisać do tabeli nowy środek trwały na podstawie podświetlonego środka "
                   "trwałego?\nPamiętaj, że po dopisaniu należy poprawić numer ewidencyjny!"))
     return;
-  db::Table& e = ewidencja();
+  db::Table& e = ewidencjaGEwid();
   ui::TableGuard otwarta;
-  if (otwarta.open(amortyzacja())) {
+  if (otwarta.open(amortyzacjaGEwid())) {
     try {
       const db::Bookmark zrodlo = e.bookmark();
       ustawRodzaj(0);
       e.gotoBookmark(zrodlo);
-      if (powtorzSrodek(e, amortyzacja()) == 0) ui::info(kBrakNumeru);
+      if (powtorzSrodek(e, amortyzacjaGEwid()) == 0) ui::info(kBrakNumeru);
     } catch (const std::exception&) {
       ui::info(
           "Błąd dodania nowego środka trwałego korzystając z funkcji \"POWTÓRZ\".   "
@@ -267,7 +267,7 @@ void TEwidencjaSrodkowTrwalych_Tabela::KlawPowtorzClick() {
 }
 
 void TEwidencjaSrodkowTrwalych_Tabela::KlawIndeksClick() {
-  db::Table& e = ewidencja();
+  db::Table& e = ewidencjaGEwid();
   e.setIndexName(nastepnyIndeksEwidencji(e.indexName()));
   grid()->setFocus();
 }
@@ -297,7 +297,7 @@ void TEwidencjaSrodkowTrwalych_Tabela::KlawExcelClick() {
   const std::string plik =
       plikEksportuEwidencji(konfig.fieldByName("Path4").asString(), core::DateTime::now());
   try {
-    zapiszEwidencjeXls(ewidencja(), plik, core::Date::today());
+    zapiszEwidencjeXls(ewidencjaGEwid(), plik, core::Date::today());
   } catch (const std::exception&) {
     ui::info("Błąd otwarcia:  " + plik);
     return;

@@ -17,7 +17,7 @@ namespace {
 const char* const kRzymskie[] = {" I ",   " II ",   " III ", " IV ", " V ",  " VI ",
                                  " VII ", " VIII ", " IX ",  " X ",  " XI ", " XII "};
 
-rep::Column tekst(const std::string& naglowek, const std::string& pole, double szerokosc) {
+rep::Column tekstTSqlMenu(const std::string& naglowek, const std::string& pole, double szerokosc) {
   rep::Column c;
   c.caption = naglowek;
   c.field = pole;
@@ -27,7 +27,7 @@ rep::Column tekst(const std::string& naglowek, const std::string& pole, double s
 
 // An amount bound to its field: "### ### ##0.00", 0 printed as 0,00.
 rep::Column kwota(const std::string& naglowek, const std::string& pole, double szerokosc) {
-  rep::Column c = tekst(naglowek, pole, szerokosc);
+  rep::Column c = tekstTSqlMenu(naglowek, pole, szerokosc);
   c.mask = "### ### ##0.00";
   c.alignment = rep::Alignment::Right;
   return c;
@@ -104,17 +104,17 @@ TWydrukSrodkiTrwale_PlanAmortyzacji::TWydrukSrodkiTrwale_PlanAmortyzacji(
   r.setRows(&wiersze);
   rep::Band& strona = naglowekWydrukuSrodkow(r, n.firma, n.miasto, n.tytul, n.dataDruku, 58);
   rep::Column lp = rep::Column::lineNumber("Lp.", 24);
-  rep::Column nazwa = tekst("Nazwa środka trwałego", "Nazwa_Sro", 140);
+  rep::Column nazwa = tekstTSqlMenu("Nazwa środka trwałego", "Nazwa_Sro", 140);
   nazwa.under = podKwota("Nr ewidencyjny", "NrEwidency");
-  rep::Column daty = tekst("Data nabycia / przyjęcia ", {}, 140);
+  rep::Column daty = tekstTSqlMenu("Data nabycia / przyjęcia ", {}, 140);
   daty.text = [](rep::Rows& w) { return data(w, "DatNabycia") + " / " + data(w, "DatPrzyjec"); };
   daty.under = rep::CellLine{"Data likwidacji / sprzedaży, nr dokumentu "};
   daty.under->text = [](rep::Rows& w) {
     return data(w, "DatLikwida") + " " + core::trim(w.text("DokLikwida"));
   };
-  rep::Column kst = tekst("Symbol KŚT", "Numer_KST", 70);
+  rep::Column kst = tekstTSqlMenu("Symbol KŚT", "Numer_KST", 70);
   kst.under = podKwota("Dokument nabycia", "DokNabycia");
-  rep::Column metoda = dwaWiersze(tekst("Metoda,stawka", {}, 66), "umorzenia ");
+  rep::Column metoda = dwaWiersze(tekstTSqlMenu("Metoda,stawka", {}, 66), "umorzenia ");
   metoda.text = [](rep::Rows& w) {
     return core::trim(w.text("Metoda_Amo")) + " " + stawkaRoku(w) + "%";
   };
@@ -166,7 +166,7 @@ TWydrukSrodkiTrwale_GrupyAmortyzacji::TWydrukSrodkiTrwale_GrupyAmortyzacji(
   r.page.leftMargin = r.page.rightMargin = 8;
   r.setRows(&wiersze);
   rep::Band& strona = naglowekWydrukuSrodkow(r, n.firma, n.miasto, n.tytul, n.dataDruku, 58);
-  rep::Column grupa = dwaWiersze(tekst("Grupa", "Jaka_Grupa", 40), "KŚT");
+  rep::Column grupa = dwaWiersze(tekstTSqlMenu("Grupa", "Jaka_Grupa", 40), "KŚT");
   grupa.alignment = rep::Alignment::Center;
   std::vector<rep::Column> kolumny{grupa};
   struct Saldo {
@@ -234,15 +234,15 @@ TWydrukSrodkiTrwale_ArkuszSpisuZNatury::TWydrukSrodkiTrwale_ArkuszSpisuZNatury(
       "Spis rozpoczęto dnia:  " + std::string(30, '.') + ",  zakończono  " + std::string(30, '.'),
       zwykly, szer);
   rep::Column lp = rep::Column::lineNumber("Lp.", 26);
-  rep::Column nazwa = tekst("Nazwa przedmiotu spisu z natury", "Nazwa_Sro", 250);
+  rep::Column nazwa = tekstTSqlMenu("Nazwa przedmiotu spisu z natury", "Nazwa_Sro", 250);
   nazwa.under = podKwota("Nr ewidencyjny", "NrEwidency");
-  rep::Column daty = tekst("Data nabycia / przyjęcia ", {}, 110);
+  rep::Column daty = tekstTSqlMenu("Data nabycia / przyjęcia ", {}, 110);
   daty.text = [](rep::Rows& w) { return data(w, "DatNabycia") + " / " + data(w, "DatPrzyjec"); };
-  rep::Column kst = tekst("Symbol KŚT", "Numer_KST", 90);
+  rep::Column kst = tekstTSqlMenu("Symbol KŚT", "Numer_KST", 90);
   kst.under = podKwota("Dokument nabycia", "DokNabycia");
   rep::Column wartosc = kwota("Wartość", "BZ_Wartosc", 90);
   wartosc.summed = true;
-  rep::Column uwagi = tekst("Uwagi", {}, 140);
+  rep::Column uwagi = tekstTSqlMenu("Uwagi", {}, 140);
   rep::ColumnStyle styl;
   styl.ruleUnderRows = true;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(

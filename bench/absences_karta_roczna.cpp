@@ -112,5 +112,3 @@ void BM_KartyRoczneWszystkich(benchmark::State& state) {
 BENCHMARK(BM_KartyRoczneWszystkich)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

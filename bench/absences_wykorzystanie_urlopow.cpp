@@ -2,7 +2,6 @@
 // against a plain walk over the leave file as the baseline of this run.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -92,13 +91,3 @@ void BM_WykorzystanieUrlopowWydruk(benchmark::State& state) {
 BENCHMARK(BM_WykorzystanieUrlopowWydruk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // The page layout measures texts with the application's fonts; no display is needed.
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -75,5 +75,3 @@ BENCHMARK(BM_Liniowa10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Degresywna20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

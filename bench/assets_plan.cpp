@@ -3,7 +3,6 @@
 // against a baseline of one plain pass over the same two tables, in the same run.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <QGuiApplication>
 
 #include <filesystem>
 #include <string>
@@ -103,13 +102,3 @@ BENCHMARK(BM_PrzejscieTabel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanIWydruk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The layout measures texts with the application's fonts.
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication aplikacja(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -96,5 +96,3 @@ void BM_RachunkiDoUmowKilkuletnich(benchmark::State& state) {
 BENCHMARK(BM_RachunkiDoUmowKilkuletnich)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -64,10 +64,10 @@ Firma& firma() {
   return f;
 }
 
-void BM_PrzejscieDwochLat(benchmark::State& state) {
+void BM_PrzejscieDwochLatUmow(benchmark::State& state) {
   przejdzTabelamiBench(state, firma().folder, {"UMMC2011.dBF", "UMMC2012.dBF"});
 }
-BENCHMARK(BM_PrzejscieDwochLat)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrzejscieDwochLatUmow)->Unit(benchmark::kMillisecond);
 
 void przegladaj(benchmark::State& state, int kod) {
   Firma& f = firma();
@@ -93,5 +93,3 @@ void BM_PrzegladanieUmowZlecenia(benchmark::State& state) {
 BENCHMARK(BM_PrzegladanieUmowZlecenia)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -49,5 +49,3 @@ void CodePage_RoundTrip1250(benchmark::State& state) {
 BENCHMARK(CodePage_RoundTrip1250);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -21,6 +21,7 @@
 
 #include "platform/dbase/schema.h"
 #include "platform/dbase/table.h"
+#include "przebieg.h"
 
 namespace {
 
@@ -453,42 +454,17 @@ void BM_SqliteInsertOne(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteInsertOne)->Unit(benchmark::kMicrosecond);
 
-// Prints each benchmark as the console does and keeps its time for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> times;  // name -> real time in ns per iteration
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-        times[r.run_name.str()] =
-            r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond   ? 1e6
-                                       : r.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                                : 1.0);
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+// The ratios of the engine to its baselines.
+const PodsumowanieBench kPodsumowanie("dbase_table", [](const RatioReporter& r) {
+  r.ratio("scan summing one amount / read() of the file", "BM_ScanTable/readOneAmount:1",
+          "BM_ReadFileBaseline");
+  r.ratio("scan summing one amount / SQLite SUM", "BM_ScanTable/readOneAmount:1", "BM_SqliteSum");
+  r.ratio("scan without reading a field / read()", "BM_ScanTable/readOneAmount:0",
+          "BM_ReadFileBaseline");
+  r.ratio("one scan per open / read() of the file", "BM_ScanOncePerOpen", "BM_ReadFileBaseline");
+  r.ratio("one scan per open / SQLite, one per open", "BM_ScanOncePerOpen",
+          "BM_SqliteSumOncePerOpen");
+  r.ratio("one row appended / SQLite, one row a transaction", "BM_AppendOne", "BM_SqliteInsertOne");
+});
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto ratio = [&](const char* what, const char* a, const char* b) {
-    auto x = reporter.times.find(a), y = reporter.times.find(b);
-    if (x != reporter.times.end() && y != reporter.times.end() && y->second > 0)
-      std::printf("%-44s %6.2f\n", what, x->second / y->second);
-  };
-  std::printf("\nRatios of this run (lower is faster)\n");
-  ratio("scan summing one amount / read() of the file", "BM_ScanTable/readOneAmount:1",
-        "BM_ReadFileBaseline");
-  ratio("scan summing one amount / SQLite SUM", "BM_ScanTable/readOneAmount:1", "BM_SqliteSum");
-  ratio("scan without reading a field / read()", "BM_ScanTable/readOneAmount:0",
-        "BM_ReadFileBaseline");
-  ratio("one scan per open / read() of the file", "BM_ScanOncePerOpen", "BM_ReadFileBaseline");
-  ratio("one scan per open / SQLite, one per open", "BM_ScanOncePerOpen",
-        "BM_SqliteSumOncePerOpen");
-  ratio("one row appended / SQLite, one row a transaction", "BM_AppendOne", "BM_SqliteInsertOne");
-  benchmark::Shutdown();
-  return 0;
-}

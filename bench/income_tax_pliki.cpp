@@ -14,6 +14,7 @@
 #include "income_tax/plik_pit11.h"
 #include "platform/core/files.h"
 #include "platform/dbase/table.h"
+#include "przebieg.h"
 #include "wspolne.h"
 
 namespace {
@@ -110,33 +111,13 @@ BENCHMARK(ZapisPlikow)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAgg
 BENCHMARK(PlikiPit11)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PlikPit11Z)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// Keeps the medians of the run and prints them with the ratios to the baseline.
-class Mediany : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.aggregate_name == "median")
-        mediany_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double baza = mediany_["ZapisPlikow"];
-    for (const char* n : {"PlikiPit11", "PlikPit11Z"})
-      if (baza > 0)
-        std::printf("%s: %.1f ms median, %.2f x writing 1 000 files of the same size (%.1f ms)\n",
-                    n, mediany_[n], mediany_[n] / baza, baza);
-  }
-
- private:
-  std::map<std::string, double> mediany_;
-};
+// The medians of the run and their ratios to the baseline.
+const PodsumowanieBench kPodsumowanie("income_tax_pliki", [](const RatioReporter& r) {
+  const double baza = r.median("ZapisPlikow") / 1e6;
+  for (const char* n : {"PlikiPit11", "PlikPit11Z"})
+    if (baza > 0 && r.median(n) > 0)
+      std::printf("%s: %.1f ms median, %.2f x writing 1 000 files of the same size (%.1f ms)\n", n,
+                  r.median(n) / 1e6, r.median(n) / 1e6 / baza, baza);
+});
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Mediany raport;
-  benchmark::RunSpecifiedBenchmarks(&raport);
-  benchmark::Shutdown();
-}

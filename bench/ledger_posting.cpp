@@ -26,6 +26,7 @@
 #include "platform/dbase/table.h"
 #include "platform/dbase/table_file.h"
 #include "platform/dbase/unit_of_work.h"
+#include "przebieg.h"
 #include "wspolne.h"
 
 // Every flush to the disk SQLite makes is counted on its way to the C library. The engine
@@ -475,44 +476,24 @@ void BM_MonthFetch(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthFetch)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Prints each benchmark as the console does and keeps what the closing summary needs.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, Run> runs;  // by name
-  void ReportRuns(const std::vector<Run>& r) override {
-    for (const Run& run : r) runs[run.run_name.str()] = run;
-    ConsoleReporter::ReportRuns(r);
-  }
-  const Run* find(const std::string& prefix) const {
-    for (const auto& [name, run] : runs)
-      if (name.rfind(prefix, 0) == 0) return &run;
-    return nullptr;
-  }
-};
-
 double counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
   auto it = run.counters.find(name);
   return it == run.counters.end() ? 0 : it->second.value;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n");
+// The medians of the saves against their partners and the time of the month fetch.
+const PodsumowanieBench kPodsumowanie("ledger_posting", [](const RatioReporter& r) {
   const std::pair<const char*, const char*> saves[] = {
       {"BM_SaveDocument/in_memory:0", "on the disk"},
       {"BM_SaveDocument/in_memory:1", "in memory, no flush cost"}};
   for (const auto& [name, where] : saves)
-    if (const auto* run = reporter.find(name))
+    if (const auto* run = r.find(name))
       std::printf(
           "Document save %-26s median without unit %7.3f ms, with unit %7.3f ms, "
           "ratio %5.2f\n",
           where, counter(*run, "without_ms"), counter(*run, "with_ms"), counter(*run, "ratio"));
-  const auto* few = reporter.find("BM_SaveWithOpenItems/open_items:1000");
-  const auto* many = reporter.find("BM_SaveWithOpenItems/open_items:50000");
+  const auto* few = r.find("BM_SaveWithOpenItems/open_items:1000");
+  const auto* many = r.find("BM_SaveWithOpenItems/open_items:50000");
   if (few && many)
     std::printf(
         "Document save in memory with 1 000 open items %7.3f ms, with 50 000 %7.3f ms, "
@@ -523,7 +504,7 @@ int main(int argc, char** argv) {
       {"BM_SaveAgainstSqlite/persist:0", "rollback journal (DELETE)"},
       {"BM_SaveAgainstSqlite/persist:1", "rollback journal (PERSIST)"}};
   for (const auto& [name, mode] : modes)
-    if (const auto* run = reporter.find(name))
+    if (const auto* run = r.find(name))
       std::printf(
           "Document save on the disk: median unit %7.3f ms (%.1f flushes), SQLite %s %7.3f ms "
           "(%.1f flushes), ratio %5.2f\n",
@@ -537,16 +518,16 @@ int main(int argc, char** argv) {
       {"BM_FirstSaveAfterOpening/prepared:0/persist:0",
        "journal made by the first save, SQLite DELETE"}};
   for (const auto& [name, how] : firsts)
-    if (const auto* run = reporter.find(name))
+    if (const auto* run = r.find(name))
       std::printf(
           "First save after opening (%s): %7.3f ms (%.1f flushes), later %7.3f ms (%.1f flushes), "
           "first/later %5.2f; against SQLite's first %5.2f, later %5.2f\n",
           how, counter(*run, "first_ms"), counter(*run, "first_flushes"), counter(*run, "later_ms"),
           counter(*run, "later_flushes"), counter(*run, "first_per_later"),
           counter(*run, "first_per_sqlite"), counter(*run, "later_per_sqlite"));
-  if (const auto* run = reporter.find("BM_MonthFetch/3000"))
+  if (const auto* run = r.find("BM_MonthFetch/3000"))
     std::printf("Month fetch of 3 000 documents: %.0f ms a fetch (mean of %lld)\n",
                 run->GetAdjustedRealTime(), static_cast<long long>(run->iterations));
-  benchmark::Shutdown();
-  return 0;
-}
+});
+
+}  // namespace

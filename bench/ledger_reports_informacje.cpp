@@ -4,7 +4,6 @@
 // (the baseline of this run). The closing table gives the ratios.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "ledger_reports/informacja_miesieczna.h"
 #include "ledger_reports/informacja_roczna.h"
 #include "platform/dbase/table.h"
+#include "przebieg.h"
 #include "wspolne.h"
 
 namespace {
@@ -104,8 +104,8 @@ void BM_WalkYear12x5000(benchmark::State& state) {
 
 void BM_YearlyAnalysis12x5000(benchmark::State& state) {
   db::Table t("bBazaPomoc");
-  for (auto _ : state)
-    benchmark::DoNotOptimize(informacjaWgRejestru(t, companies().year, "2012", 12, "HAN"));
+  const std::string& year = companies().year;  // made before the timing
+  for (auto _ : state) benchmark::DoNotOptimize(informacjaWgRejestru(t, year, "2012", 12, "HAN"));
 }
 
 void BM_FlatRateRegister1000Pages(benchmark::State& state) {
@@ -125,6 +125,16 @@ void BM_FlatRateRegister1000Pages(benchmark::State& state) {
   t.close();
 }
 
+// The ratios of the reports to the plain walks.
+const PodsumowanieBench kPodsumowanie("ledger_reports_informacje", [](const RatioReporter& r) {
+  r.ratio("monthly information / plain walk of the same month", "BM_MonthlyInformation60000",
+          "BM_WalkMonth60000");
+  r.ratio("yearly analysis / plain walk of the same twelve months", "BM_YearlyAnalysis12x5000",
+          "BM_WalkYear12x5000");
+  r.ratio("flat-rate register laid out / plain walk of 60 000 rows",
+          "BM_FlatRateRegister1000Pages/iterations:1", "BM_WalkMonth60000");
+});
+
 }  // namespace
 
 BENCHMARK(BM_WalkMonth60000)->Unit(benchmark::kMillisecond);
@@ -132,21 +142,3 @@ BENCHMARK(BM_MonthlyInformation60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkYear12x5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearlyAnalysis12x5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlatRateRegister1000Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  companies();
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nRatios of this run:\n");
-  reporter.ratio("monthly information / plain walk of the same month", "BM_MonthlyInformation60000",
-                 "BM_WalkMonth60000");
-  reporter.ratio("yearly analysis / plain walk of the same twelve months",
-                 "BM_YearlyAnalysis12x5000", "BM_WalkYear12x5000");
-  reporter.ratio("flat-rate register laid out / plain walk of 60 000 rows",
-                 "BM_FlatRateRegister1000Pages/iterations:1", "BM_WalkMonth60000");
-  benchmark::Shutdown();
-  return 0;
-}

@@ -17,6 +17,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/files.h"
 #include "platform/dbase/table.h"
+#include "przebieg.h"
 #include "wspolne.h"
 
 namespace {
@@ -133,15 +134,12 @@ void BM_MonthFetchBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthFetchBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+// The import against the month fetch.
+const PodsumowanieBench kPodsumowanie("maintenance_import", [](const RatioReporter&) {
   if (gEdi > 0 && gFetch > 0)
     std::printf(
         "EDI++ import of %d documents into %d rows: %.3f s, %.2f x the month fetch (%.3f s)\n",
         kDokumentow, kDokumentow, gEdi, gEdi / gFetch, gFetch);
-  return 0;
-}
+});
+
+}  // namespace

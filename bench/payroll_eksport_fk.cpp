@@ -148,5 +148,3 @@ void BM_UzupelnieniePodstawyRoku(benchmark::State& state) {
 BENCHMARK(BM_UzupelnieniePodstawyRoku)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

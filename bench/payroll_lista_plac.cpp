@@ -2,7 +2,6 @@
 // against the baseline of a plain walk over the same rows reading the 36 amounts.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -17,6 +16,7 @@
 #include "payroll/lL_dLisa.h"
 #include "payroll/lL_dList.h"
 #include "platform/dbase/table.h"
+#include "przebieg.h"
 #include "wspolne.h"
 
 namespace {
@@ -81,24 +81,16 @@ void BM_StronyListy1000(benchmark::State& state) {
   state.counters["pages"] = strony;
 }
 
+// The ratios of the list pages to the plain walk.
+const PodsumowanieBench kPodsumowanie("payroll_lista_plac", [](const RatioReporter& r) {
+  r.ratio("portrait list pages / plain walk of the rows", "BM_StronyListy1000<TWydruk_ListyPlac>",
+          "BM_PrzejscieWierszy1000");
+  r.ratio("landscape list pages / plain walk of the rows",
+          "BM_StronyListy1000<TWydruk_ListyPlac_Landscape>", "BM_PrzejscieWierszy1000");
+});
+
 }  // namespace
 
 BENCHMARK(BM_PrzejscieWierszy1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StronyListy1000<TWydruk_ListyPlac>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StronyListy1000<TWydruk_ListyPlac_Landscape>)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  firma();
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nRatios of this run:\n");
-  reporter.ratio("portrait list pages / plain walk of the rows",
-                 "BM_StronyListy1000<TWydruk_ListyPlac>", "BM_PrzejscieWierszy1000");
-  reporter.ratio("landscape list pages / plain walk of the rows",
-                 "BM_StronyListy1000<TWydruk_ListyPlac_Landscape>", "BM_PrzejscieWierszy1000");
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,7 +3,6 @@
 // baseline of a plain walk over the same year's rows reading the card's amounts.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/test_driver.h"
 #include "platform/reports/printout.h"
+#include "przebieg.h"
 #include "wspolne.h"
 
 namespace {
@@ -115,23 +115,15 @@ void BM_Kartoteki1000(benchmark::State& state) {
   state.counters["pages"] = f.strony;
 }
 
+// The ratios of the cards to the plain walk.
+const PodsumowanieBench kPodsumowanie("payroll_reports_kartoteki", [](const RatioReporter& r) {
+  r.ratio("cards from lists of 1 000 persons / plain walk of the year's rows",
+          "BM_Kartoteki1000/38/iterations:1", "BM_PrzejscieWierszyRoku");
+  r.ratio("short cards of 1 000 persons / plain walk of the year's rows",
+          "BM_Kartoteki1000/37/iterations:1", "BM_PrzejscieWierszyRoku");
+});
+
 }  // namespace
 
 BENCHMARK(BM_PrzejscieWierszyRoku)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kartoteki1000)->Arg(38)->Arg(37)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  firma();
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nRatios of this run:\n");
-  reporter.ratio("cards from lists of 1 000 persons / plain walk of the year's rows",
-                 "BM_Kartoteki1000/38/iterations:1", "BM_PrzejscieWierszyRoku");
-  reporter.ratio("short cards of 1 000 persons / plain walk of the year's rows",
-                 "BM_Kartoteki1000/37/iterations:1", "BM_PrzejscieWierszyRoku");
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,7 +3,6 @@
 // four slips to a page), against the baseline of a plain walk over the same rows.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "payroll_reports/lSqlMenu.h"
 #include "platform/dbase/query.h"
 #include "platform/dbase/table.h"
+#include "przebieg.h"
 #include "wspolne.h"
 
 namespace {
@@ -64,7 +64,7 @@ Firma& firma() {
   return f;
 }
 
-void BM_PrzejscieWierszy1000(benchmark::State& state) {
+void BM_PrzejscieWierszyPaskow1000(benchmark::State& state) {
   Firma& f = firma();
   f.wiersze.open();
   for (auto _ : state) {
@@ -95,21 +95,13 @@ void BM_Paski1000(benchmark::State& state) {
   state.counters["pages"] = strony;
 }
 
+// The ratio of the payslips to the plain walk.
+const PodsumowanieBench kPodsumowanie("payroll_reports_paski", [](const RatioReporter& r) {
+  r.ratio("payslip pages / plain walk of the rows", "BM_Paski1000",
+          "BM_PrzejscieWierszyPaskow1000");
+});
+
 }  // namespace
 
-BENCHMARK(BM_PrzejscieWierszy1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrzejscieWierszyPaskow1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paski1000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  firma();
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nRatios of this run:\n");
-  reporter.ratio("payslip pages / plain walk of the rows", "BM_Paski1000",
-                 "BM_PrzejscieWierszy1000");
-  benchmark::Shutdown();
-  return 0;
-}

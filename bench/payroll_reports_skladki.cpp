@@ -16,6 +16,7 @@
 #include "payroll_reports/skladki_plac.h"
 #include "payroll_reports/sortowanie_list.h"
 #include "platform/dbase/table.h"
+#include "przebieg.h"
 #include "wspolne.h"
 
 namespace {
@@ -95,15 +96,12 @@ void BM_SortowanieRokuList(benchmark::State& state) {
 }
 BENCHMARK(BM_SortowanieRokuList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter r;
-  benchmark::RunSpecifiedBenchmarks(&r);
+// The ratios of the statement and the sort to the plain walk.
+const PodsumowanieBench kPodsumowanie("payroll_reports_skladki", [](const RatioReporter& r) {
   r.ratio("Zestawienie ZUS miesiąca / przejście dwóch lat", "BM_ZestawienieZusMiesiaca",
           "BM_PrzejscieDwochLat");
   r.ratio("Sortowanie roku list / przejście dwóch lat", "BM_SortowanieRokuList/iterations:3",
           "BM_PrzejscieDwochLat");
-  benchmark::Shutdown();
-}
+});
+
+}  // namespace

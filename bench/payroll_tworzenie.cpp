@@ -82,10 +82,10 @@ Firma& firma() {
   return f;
 }
 
-void BM_PrzejscieRokuList(benchmark::State& state) {
+void BM_PrzejscieRokuListTworzenia(benchmark::State& state) {
   przejdzTabeleBench(state, firma().folder, "wzor.dbf");
 }
-BENCHMARK(BM_PrzejscieRokuList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrzejscieRokuListTworzenia)->Unit(benchmark::kMillisecond);
 
 void BM_UtworzenieListyTysiacaOsob(benchmark::State& state) {
   Firma& f = firma();
@@ -105,5 +105,3 @@ void BM_UtworzenieListyTysiacaOsob(benchmark::State& state) {
 BENCHMARK(BM_UtworzenieListyTysiacaOsob)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

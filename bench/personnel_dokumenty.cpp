@@ -147,10 +147,14 @@ int przegladyProcesu(const std::string& folder) {
   szkolenia.open();
   for (int i = 0; i < kPrzegladyProcesu; ++i) {
     const Czasy c = przegladIPrzejscie(skolenie, szkolenia, folder, i % 2 == 0);
-    std::printf("%f %f %f\n", c.przeglad, c.przegladProcesora, c.przejscie);
+    // Whole nanoseconds: the two processes read numbers under different locales (the reading
+    // one has the Qt application's, with its decimal comma).
+    const auto ns = [](double ms) { return static_cast<long long>(ms * 1e6); };
+    std::printf("%lld %lld %lld\n", ns(c.przeglad), ns(c.przegladProcesora), ns(c.przejscie));
   }
   return 0;
 }
+const WejscieProcesuBench kWejsciePrzegladow(kNowyProces, przegladyProcesu);
 
 // The training overview against one walk of the trainings it reads, the two timed in turn
 // within each iteration so that a load on the machine weighs on both alike. The first overview
@@ -172,9 +176,14 @@ void BM_PrzegladSzkolenWobecPrzejscia(benchmark::State& state) {
     }
     Czasy c;
     double czas = 0;
-    for (int i = 0; i < kPrzegladyProcesu && std::fscanf(proces, "%lf %lf %lf", &c.przeglad,
-                                                         &c.przegladProcesora, &c.przejscie) == 3;
+    long long przeglad = 0, przegladProcesora = 0, przejscie = 0;
+    for (int i = 0; i < kPrzegladyProcesu &&
+                    std::fscanf(proces, "%lld %lld %lld", &przeglad, &przegladProcesora,
+                                &przejscie) == 3;
          ++i) {
+      c.przeglad = przeglad / 1e6;
+      c.przegladProcesora = przegladProcesora / 1e6;
+      c.przejscie = przejscie / 1e6;
       (i == 0 ? pierwsze : pozniejsze).push_back(c.przeglad);
       (i == 0 ? pierwszeProcesora : pozniejszeProcesora).push_back(c.przegladProcesora);
       przejscia.push_back(c.przejscie);
@@ -234,7 +243,7 @@ void BM_PrzegladSzkolen(benchmark::State& state) {
 }
 BENCHMARK(BM_PrzegladSzkolen)->Unit(benchmark::kMillisecond);
 
-void BM_PrzejscieUrlopowIZasilkow(benchmark::State& state) {
+void BM_PrzejscieUrlopowIZasilkowKadr(benchmark::State& state) {
   Pliki& p = pliki();
   for (auto _ : state) {
     int n = 0;
@@ -243,7 +252,7 @@ void BM_PrzejscieUrlopowIZasilkow(benchmark::State& state) {
     benchmark::DoNotOptimize(n);
   }
 }
-BENCHMARK(BM_PrzejscieUrlopowIZasilkow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrzejscieUrlopowIZasilkowKadr)->Unit(benchmark::kMillisecond);
 
 void BM_SwiadectwoPracy(benchmark::State& state) {
   Pliki& p = pliki();
@@ -256,11 +265,3 @@ void BM_SwiadectwoPracy(benchmark::State& state) {
 BENCHMARK(BM_SwiadectwoPracy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], kNowyProces) == 0) return przegladyProcesu(argv[2]);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -90,5 +90,3 @@ void BM_ZrzutPracownikow(benchmark::State& state) {
 BENCHMARK(BM_ZrzutPracownikow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -36,5 +36,3 @@ void BM_FetchQuarter(benchmark::State& state) {
 BENCHMARK(BM_FetchQuarter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

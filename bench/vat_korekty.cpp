@@ -15,6 +15,7 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/dbase/table.h"
+#include "przebieg.h"
 #include "vat_declarations/korekty.h"
 #include "wspolne.h"
 
@@ -135,32 +136,13 @@ BENCHMARK(AnalizaPlatnosci)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// Keeps the medians of the run and prints them with the ratios to the baseline.
-class Mediany : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.aggregate_name == "median") mediany_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double baza = mediany_["Odczyt"];
-    for (const char* n : {"PobranieKorektyPD", "AnalizaPlatnosci"})
-      if (baza > 0)
-        std::printf("%s: %.1f ms median, %.2f x the plain read (%.1f ms)\n", n, mediany_[n],
-                    mediany_[n] / baza, baza);
-  }
-
- private:
-  std::map<std::string, double> mediany_;
-};
+// The medians of the run and their ratios to the baseline.
+const PodsumowanieBench kPodsumowanie("vat_korekty", [](const RatioReporter& r) {
+  const double baza = r.median("Odczyt") / 1e6;
+  for (const char* n : {"PobranieKorektyPD", "AnalizaPlatnosci"})
+    if (baza > 0 && r.median(n) > 0)
+      std::printf("%s: %.1f ms median, %.2f x the plain read (%.1f ms)\n", n, r.median(n) / 1e6,
+                  r.median(n) / 1e6 / baza, baza);
+});
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Mediany raport;
-  benchmark::RunSpecifiedBenchmarks(&raport);
-  benchmark::Shutdown();
-}

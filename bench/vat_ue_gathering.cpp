@@ -31,10 +31,10 @@ Company& company() {
   return c;
 }
 
-void BM_PlainScan(benchmark::State& state) {
+void BM_PlainScanUe(benchmark::State& state) {
   skanujMiesiace(state, company().miesiace, "KWOTA_NETT");
 }
-BENCHMARK(BM_PlainScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainScanUe)->Unit(benchmark::kMillisecond);
 
 void BM_GatherQuarter(benchmark::State& state) {
   Company& c = company();
@@ -51,5 +51,3 @@ void BM_GatherQuarter(benchmark::State& state) {
 BENCHMARK(BM_GatherQuarter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

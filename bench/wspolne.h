@@ -1,17 +1,14 @@
 #pragma once
 // What the benchmarks share: a fresh scratch folder, a company set up in it, the year table of
-// a company, the baseline walks over tables and the reporter that prints the ratios of a run's
-// results.
+// a company and the baseline walks over tables (the reporter of the ratios is in przebieg.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "data/moduly.h"
 #include "data/otwarcie.h"
@@ -95,19 +92,3 @@ inline void przejdzTabelamiBench(benchmark::State& state, const std::string& fol
     benchmark::DoNotOptimize(n);
   }
 }
-
-// The console reporter that keeps each benchmark's real time per iteration, so that the run
-// can print how its results compare with the baseline measured in the same run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> times;  // name -> real time per iteration
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times[r.run_name.str()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void ratio(const char* text, const std::string& a, const std::string& b) {
-    auto x = times.find(a), y = times.find(b);
-    if (x != times.end() && y != times.end() && y->second > 0)
-      std::printf("%-58s %6.2f\n", text, x->second / y->second);
-  }
-};

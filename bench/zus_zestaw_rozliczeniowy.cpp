@@ -11,6 +11,7 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "data/tworzenie_place.h"
 #include "platform/dbase/table.h"
+#include "przebieg.h"
 #include "wspolne.h"
 #include "zus/dokumenty_rozliczeniowe.h"
 #include "zus/zestaw_rozliczeniowy.h"
@@ -188,13 +189,10 @@ void BM_ZestawRozliczeniowy(benchmark::State& state) {
 }
 BENCHMARK(BM_ZestawRozliczeniowy)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter r;
-  benchmark::RunSpecifiedBenchmarks(&r);
+// The ratio of the settlement set to the plain walk.
+const PodsumowanieBench kPodsumowanie("zus_zestaw_rozliczeniowy", [](const RatioReporter& r) {
   r.ratio("zestaw rozliczeniowy / przejście źródeł", "BM_ZestawRozliczeniowy",
           "BM_PrzejscieZrodel");
-  benchmark::Shutdown();
-}
+});
+
+}  // namespace

@@ -49,7 +49,7 @@ std::string nazwa(const char* przedrostek, int n) {
   return przedrostek + std::string(3 - liczba.size(), '0') + liczba + "M4";
 }
 
-std::string przytnij(const std::string& t) {
+std::string przytnijObliczanieRachunku(const std::string& t) {
   const auto a = t.find_first_not_of(' ');
   if (a == std::string::npos) return "";
   return t.substr(a, t.find_last_not_of(' ') - a + 1);
@@ -125,7 +125,7 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   Currency fp = procent(s.platFunPra, podstawaER), fg = procent(s.platFunGSP, podstawaER);
 
   if (d.kwotaMinimalna > brutto + k["Rozne001M4"]) {
-    const std::string f = przytnij(d.biorca.czyFPracy);
+    const std::string f = przytnijObliczanieRachunku(d.biorca.czyFPracy);
     if (f.empty() || f == "N") fp = Currency();
   }
   const core::Date data = dataRachunku(r);

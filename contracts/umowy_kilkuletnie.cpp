@@ -19,7 +19,7 @@ using core::Currency;
 
 namespace {
 
-Currency kwota(db::DataSet& t, const char* pole) {
+Currency kwotaUmowyKilkuletnie(db::DataSet& t, const char* pole) {
   const db::Field* f = t.findField(pole);
   return f && !f->isNull() ? f->asCurrency() : Currency();
 }
@@ -304,16 +304,17 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
             wykorzystanaPodstawaRoku(wczesniejsze, static_cast<int>(nr), dataRachunku(r));
         dane.wykorzystaneKosztyAutorskie =
             wykorzystaneKosztyAutorskieRoku(wczesniejsze, static_cast<int>(nr), dataRachunku(r));
-        Currency brutto = kwota(k, "KwotaUmowy");
-        if (!(kwota(k, "Lista001M4") == Currency())) {
-          const Currency netto = kwota(k, "Lista001M4") + kwota(k, "Lista002M4");
+        Currency brutto = kwotaUmowyKilkuletnie(k, "KwotaUmowy");
+        if (!(kwotaUmowyKilkuletnie(k, "Lista001M4") == Currency())) {
+          const Currency netto =
+              kwotaUmowyKilkuletnie(k, "Lista001M4") + kwotaUmowyKilkuletnie(k, "Lista002M4");
           const auto g = bruttoDlaWyplaty(
               r, dane, netto,
               stawkiNetto(tab.ubskala, tab.poddoch, rodzaj, r.czySpolecz, r.czyZdrowot));
           if (!g) throw NieObliczono{};
           brutto = *g;
         }
-        brutto += kwota(k, "Lista004M4") + kwota(k, "Lista005M4");
+        brutto += kwotaUmowyKilkuletnie(k, "Lista004M4") + kwotaUmowyKilkuletnie(k, "Lista005M4");
         u.fieldByName("KwotaUmowy").setAsCurrency(brutto);
         u.fieldByName("KwotaBruto").setAsCurrency(brutto);
         rozdzielKwoteBrutto(u);

@@ -16,7 +16,7 @@ using core::Currency;
 
 namespace {
 
-Currency kwota(db::DataSet& t, const std::string& pole) {
+Currency kwotaZListy(db::DataSet& t, const std::string& pole) {
   const db::Field* f = t.findField(pole);
   return f && !f->isNull() ? f->asCurrency() : Currency();
 }
@@ -25,7 +25,7 @@ long long calkowita(db::DataSet& t, const std::string& pole) {
   return f && !f->isNull() ? f->asInteger() : 0;
 }
 
-void anuluj(db::DataSet& t) {
+void anulujZListy(db::DataSet& t) {
   if (t.active() && t.state() != db::DataSetState::Browse) t.cancel();
 }
 
@@ -41,10 +41,10 @@ GodzinyMiesiaca godzinyMiesiaca(db::DataSet& b, int miesiac) {
   const std::string m = skrotMiesiacaUmowy(miesiac);
   GodzinyMiesiaca g;
   g.godziny1 = calkowita(b, "UmowaG1" + m);
-  g.stawka1 = kwota(b, "UmowaK1" + m);
+  g.stawka1 = kwotaZListy(b, "UmowaK1" + m);
   g.godziny2 = calkowita(b, "UmowaG2" + m);
-  g.stawka2 = kwota(b, "UmowaK2" + m);
-  g.kwota = kwota(b, "UmowaK0" + m);
+  g.stawka2 = kwotaZListy(b, "UmowaK2" + m);
+  g.kwota = kwotaZListy(b, "UmowaK0" + m);
   return g;
 }
 
@@ -86,7 +86,7 @@ void zaznaczWszystkieOsoby(db::DataSet& b, bool zaznacz) {
         b.fieldByName("ZnakPomoc").setAsString(zaznacz ? "#" : " ");
         b.post();
       } catch (const db::Error&) {
-        anuluj(b);
+        anulujZListy(b);
       }
     }
     b.gotoBookmark(znacznik);
@@ -191,7 +191,7 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
         ++wynik.wystawione;
         zapisany = true;
       } catch (const db::Error&) {
-        anuluj(u);
+        anulujZListy(u);
       }
       if (!zapisany) {
         wynik.pozostawione.push_back(tekstPrzycietyJesliJest(b, "Nazwisko") + " " +
@@ -204,12 +204,12 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
         b.fieldByName("ZnakPomoc").setAsString(" ");
         b.post();
       } catch (const db::Error&) {
-        anuluj(b);
+        anulujZListy(b);
       }
     }
     b.gotoBookmark(znacznik);
   } catch (...) {
-    anuluj(u);
+    anulujZListy(u);
     b.enableControls();
     u.enableControls();
     throw;

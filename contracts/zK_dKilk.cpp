@@ -20,25 +20,25 @@ core::Currency wyplataZestawienia(double stawka, double godziny, core::Currency 
 
 namespace {
 
-constexpr const char* kMaska = "0.00";
-constexpr double kSzerokosc = 718;  // A4 portrait between margins of 10 mm
+constexpr const char* kMaskaDKilk = "0.00";
+constexpr double kSzerokoscDKilk = 718;  // A4 portrait between margins of 10 mm
 
-std::string tekst(db::DataSet& d, const std::string& pole) {
+std::string tekstDKilk(db::DataSet& d, const std::string& pole) {
   const db::Field* f = d.findField(pole);
   return f ? f->asString() : std::string();
 }
-std::string przyciety(db::DataSet& d, const std::string& pole) {
-  return core::trim(tekst(d, pole));
+std::string przycietyDKilk(db::DataSet& d, const std::string& pole) {
+  return core::trim(tekstDKilk(d, pole));
 }
-std::string data(db::DataSet& d, const std::string& pole) {
+std::string dataDKilk(db::DataSet& d, const std::string& pole) {
   const db::Field* f = d.findField(pole);
   return f && !f->isNull() ? f->asDate().toString() : std::string();
 }
-std::string linia(int n) {
+std::string liniaDKilk(int n) {
   return std::string("UmLinia") + (n < 10 ? "0" : "") + std::to_string(n) + "A";
 }
 
-rep::Font czcionka(bool gruba = false, bool kursywa = false) {
+rep::Font czcionkaDKilk(bool gruba = false, bool kursywa = false) {
   rep::Font f = rep::Font::pixels("Arial", 13);
   f.bold = gruba;
   f.italic = kursywa;
@@ -69,40 +69,45 @@ TWydrukUmowy_UmowaKilkaLat::TWydrukUmowy_UmowaKilkaLat(db::DataSet& u, db::DataS
   r.caption = "Wydruk   Umowa Zlecenie ( tylko umowa kilkuletnia )";
   r.printIfEmpty = true;
   r.page.leftMargin = r.page.rightMargin = 10;
-  const bool firmowy = przyciety(k, "Parametr_5") == "T";
-  const bool osoba = przyciety(k, "Parametr_1") == "T";
+  const bool firmowy = przycietyDKilk(k, "Parametr_5") == "T";
+  const bool osoba = przycietyDKilk(k, "Parametr_1") == "T";
   const double wysokosc = rep::mm(297 - r.page.topMargin - r.page.bottomMargin) - 2;
   rep::Band& pas = r.addBand(rep::BandType::Title, wysokosc);
   int n = 0;
-  auto napis = [&](double x, double y, const std::string& t, rep::Font f = czcionka(),
-                   double w = kSzerokosc, rep::Alignment a = rep::Alignment::Left) {
+  auto napis = [&](double x, double y, const std::string& t, rep::Font f = czcionkaDKilk(),
+                   double w = kSzerokoscDKilk, rep::Alignment a = rep::Alignment::Left) {
     if (!t.empty()) pas.addLabel("L" + std::to_string(++n), x, y, t, f, w, a);
   };
   auto y = [&](double normalny, double firmowe) { return firmowy ? firmowe : normalny; };
-  const double srodek = kSzerokosc / 2;
-  napis(0, y(1, 180), przyciety(u, "UmLinia01A"), czcionka(true), srodek - 4,
+  const double srodek = kSzerokoscDKilk / 2;
+  napis(0, y(1, 180), przycietyDKilk(u, "UmLinia01A"), czcionkaDKilk(true), srodek - 4,
         rep::Alignment::Right);
-  napis(srodek, y(1, 180), przyciety(u, "UmNrUmowy"), czcionka(true), 60, rep::Alignment::Right);
-  napis(srodek + 62, y(1, 180), przyciety(u, "UmNrUmOpis"), czcionka(true), 200);
+  napis(srodek, y(1, 180), przycietyDKilk(u, "UmNrUmowy"), czcionkaDKilk(true), 60,
+        rep::Alignment::Right);
+  napis(srodek + 62, y(1, 180), przycietyDKilk(u, "UmNrUmOpis"), czcionkaDKilk(true), 200);
   napis(0, y(33, 212),
-        umowy::zlozLinie({tekst(u, "UmLinia02A"), data(u, "DataUmowy"), tekst(u, "UmLinia02B"),
-                          tekst(u, "UmLinia02C")}));
+        umowy::zlozLinie({tekstDKilk(u, "UmLinia02A"), dataDKilk(u, "DataUmowy"),
+                          tekstDKilk(u, "UmLinia02B"), tekstDKilk(u, "UmLinia02C")}));
   napis(0, y(53, 228),
-        umowy::zlozLinie({tekst(u, "UmLinia03A"), tekst(u, "UmLinia03B"), tekst(u, "UmLinia03C")}));
-  napis(0, y(73, 244), przyciety(u, "UmLinia04A"), czcionka(), 420);
-  napis(430, y(73, 244), przyciety(u, "NazwiskoIm"), czcionka(true), kSzerokosc - 430);
-  const std::string adres =
-      umowy::zlozLinie({tekst(u, "UmLinia05A"), tekst(u, "AdresMiesz"), tekst(u, "UmLinia05B")});
+        umowy::zlozLinie({tekstDKilk(u, "UmLinia03A"), tekstDKilk(u, "UmLinia03B"),
+                          tekstDKilk(u, "UmLinia03C")}));
+  napis(0, y(73, 244), przycietyDKilk(u, "UmLinia04A"), czcionkaDKilk(), 420);
+  napis(430, y(73, 244), przycietyDKilk(u, "NazwiskoIm"), czcionkaDKilk(true),
+        kSzerokoscDKilk - 430);
+  const std::string adres = umowy::zlozLinie(
+      {tekstDKilk(u, "UmLinia05A"), tekstDKilk(u, "AdresMiesz"), tekstDKilk(u, "UmLinia05B")});
   std::vector<std::string> linie47;
   if (osoba) {
-    linie47 = {"data urodzenia : " + data(b, "DataUrodze") + "       kod tytułu ubezpieczenia : " +
-                   przyciety(u, "KodTytulu1") + " " + przyciety(u, "KodTytulu2") + " " +
-                   przyciety(u, "KodTytulu3") + " " + przyciety(u, "KodTytulu4"),
-               "PESEL : " + przyciety(b, "BiorcPESEL") + "     NIP : " + przyciety(b, "BiorcaNIP") +
-                   "     nr dowodu : " + przyciety(b, "SeriaNumer"),
-               adres, przyciety(u, "UmLinia06A")};
+    linie47 = {"data urodzenia : " + dataDKilk(b, "DataUrodze") +
+                   "       kod tytułu ubezpieczenia : " + przycietyDKilk(u, "KodTytulu1") + " " +
+                   przycietyDKilk(u, "KodTytulu2") + " " + przycietyDKilk(u, "KodTytulu3") + " " +
+                   przycietyDKilk(u, "KodTytulu4"),
+               "PESEL : " + przycietyDKilk(b, "BiorcPESEL") +
+                   "     NIP : " + przycietyDKilk(b, "BiorcaNIP") +
+                   "     nr dowodu : " + przycietyDKilk(b, "SeriaNumer"),
+               adres, przycietyDKilk(u, "UmLinia06A")};
   } else {
-    linie47 = {adres, przyciety(u, "UmLinia06A")};
+    linie47 = {adres, przycietyDKilk(u, "UmLinia06A")};
   }
   const double normalne47[] = {93, 113, 133, 153}, firmowe47[] = {260, 276, 292, 308};
   for (std::size_t i = 0; i < linie47.size(); ++i)
@@ -110,23 +115,25 @@ TWydrukUmowy_UmowaKilkaLat::TWydrukUmowy_UmowaKilkaLat(db::DataSet& u, db::DataS
   const core::Currency kw = kwotaPolaJesliJest(u, "KwotaUmowy");
   // Without an amount the lines down to the ninth move lower in the normal layout.
   const double przesun = kw.isZero() && !firmowy ? 18 : 0;
-  napis(0, y(183, 328) + przesun, przyciety(u, "UmLinia07A"));
+  napis(0, y(183, 328) + przesun, przycietyDKilk(u, "UmLinia07A"));
   const double opisN[] = {201, 217, 233, 249}, opisF[] = {346, 358, 370, 382};
   for (int i = 0; i < 4; ++i)
-    napis(30, y(opisN[i], opisF[i]) + przesun, przyciety(u, "TrescOpis" + std::to_string(i + 1)),
-          czcionka(false, true), kSzerokosc - 30);
+    napis(30, y(opisN[i], opisF[i]) + przesun,
+          przycietyDKilk(u, "TrescOpis" + std::to_string(i + 1)), czcionkaDKilk(false, true),
+          kSzerokoscDKilk - 30);
   napis(0, y(268, 400) + przesun,
-        umowy::zlozLinie({tekst(u, "UmLinia08A"), data(u, "Od_KiedyUM"), tekst(u, "UmLinia08B"),
-                          data(u, "Do_KiedyUM")}));
-  napis(0, y(285, 414) + przesun, przyciety(u, "UmLinia09A"));
+        umowy::zlozLinie({tekstDKilk(u, "UmLinia08A"), dataDKilk(u, "Od_KiedyUM"),
+                          tekstDKilk(u, "UmLinia08B"), dataDKilk(u, "Do_KiedyUM")}));
+  napis(0, y(285, 414) + przesun, przycietyDKilk(u, "UmLinia09A"));
   if (!kw.isZero()) {
-    napis(0, y(302, 428), core::formatFloat(kMaska, kw) + " zł", czcionka(true), 150,
+    napis(0, y(302, 428), core::formatFloat(kMaskaDKilk, kw) + " zł", czcionkaDKilk(true), 150,
           rep::Alignment::Right);
     napis(160, y(302, 428), "słownie : " + core::trim(kwotaSlownie("", "", kw.toDouble())),
-          czcionka(), kSzerokosc - 160);
+          czcionkaDKilk(), kSzerokoscDKilk - 160);
   }
   for (int l = 11; l <= 54; ++l)
-    napis(0, y(320 + 17.0 * (l - 11), 442 + 12.0 * (l - 11)), core::trimRight(tekst(u, linia(l))));
+    napis(0, y(320 + 17.0 * (l - 11), 442 + 12.0 * (l - 11)),
+          core::trimRight(tekstDKilk(u, liniaDKilk(l))));
 }
 
 TUmowyZleceniaDzielo_WydrukZestawienia::TUmowyZleceniaDzielo_WydrukZestawienia(
@@ -149,7 +156,7 @@ TUmowyZleceniaDzielo_WydrukZestawienia::TUmowyZleceniaDzielo_WydrukZestawienia(
     rep::Column c;
     c.caption = g;
     c.field = pole;
-    c.mask = kMaska;
+    c.mask = kMaskaDKilk;
     c.alignment = rep::Alignment::Right;
     c.width = w;
     c.zeroText = znakKwotyZero;
@@ -159,14 +166,14 @@ TUmowyZleceniaDzielo_WydrukZestawienia::TUmowyZleceniaDzielo_WydrukZestawienia(
     c.under = l;
     return c;
   };
-  const bool zPodpisem = przyciety(bDawca, "Umowa001M3") == "T";
+  const bool zPodpisem = przycietyDKilk(bDawca, "Umowa001M3") == "T";
   std::vector<rep::Column> k;
   k.push_back(rep::Column::lineNumber("", 24));
   k.push_back(rep::textColumn(
       "Nazwisko i imię ", 180, [](rep::Rows& w) { return tekstW(w, "NAZWISKO"); },
       [](rep::Rows& w) { return tekstW(w, "PIERWSZEIM"); }));
-  k.push_back(kolumna(zPodpisem ? przyciety(bDawca, "Umowa001M1") : "",
-                      zPodpisem ? przyciety(bDawca, "Umowa001M2") : "", "KWOTAUMOWY", 80));
+  k.push_back(kolumna(zPodpisem ? przycietyDKilk(bDawca, "Umowa001M1") : "",
+                      zPodpisem ? przycietyDKilk(bDawca, "Umowa001M2") : "", "KWOTAUMOWY", 80));
   k.push_back(kolumna("Stawka ", "[ zł / godz. ] ", "LISTA001M7", 80));
   rep::Column godziny = kolumna("Liczba ", "godzin ", "LISTA001M8", 60);
   k.push_back(godziny);
@@ -201,7 +208,8 @@ TUmowyZleceniaDzielo_WydrukZestawienia::TUmowyZleceniaDzielo_WydrukZestawienia(
                                    rep::Alignment::Right);
     l.onPrint = [this, pole, znakKwotyZero](rep::Printable&, rep::PrintState& st) {
       const core::Currency v = sumy_.*pole;
-      st.text = v.isZero() && !znakKwotyZero.empty() ? znakKwotyZero : core::formatFloat(kMaska, v);
+      st.text =
+          v.isZero() && !znakKwotyZero.empty() ? znakKwotyZero : core::formatFloat(kMaskaDKilk, v);
     };
   };
   suma("S_KWOTA", 2, &Sumy::kwota);

@@ -14,11 +14,11 @@
 
 namespace {
 
-db::Table& kilkaLat() {
+db::Table& kilkaLatEKilk() {
   return BazyUmowy->bKilkaLat;
 }
 
-std::string linia(int n) {
+std::string liniaEKilk(int n) {
   return std::string("UmLinia") + (n < 10 ? "0" : "") + std::to_string(n) + "A";
 }
 
@@ -40,10 +40,10 @@ TOknoEdycji_UmowaKilkaLat::TOknoEdycji_UmowaKilkaLat(const std::string& rodzaj, 
   };
 
   strona = addPage(" Umowa c.d.  ");
-  for (int n = 21; n <= 42; ++n) addRow("", {fragment(linia(n))});
+  for (int n = 21; n <= 42; ++n) addRow("", {fragment(liniaEKilk(n))});
 
   strona = addPage("  Umowa c.d.  ");
-  for (int n = 43; n <= 54; ++n) addRow("", {fragment(linia(n))});
+  for (int n = 43; n <= 54; ++n) addRow("", {fragment(liniaEKilk(n))});
   auto znacznik = [&](const char* napis, const char* nazwa, const char* tak, const char* nie) {
     auto* c = new ui::DBCheckBox(napis, strona);
     c->setValues(tak, nie);
@@ -65,12 +65,12 @@ TOknoEdycji_UmowaKilkaLat::TOknoEdycji_UmowaKilkaLat(const std::string& rodzaj, 
       "CzyAktywna", "T", "N");
   umowy::dodajKodTytulu(*this, strona, u);
   pages()->setCurrentIndex(0);
-  kilkaLat().addListener(this);
+  kilkaLatEKilk().addListener(this);
   resize(1000, 720);
 }
 
 TOknoEdycji_UmowaKilkaLat::~TOknoEdycji_UmowaKilkaLat() {
-  kilkaLat().removeListener(this);
+  kilkaLatEKilk().removeListener(this);
 }
 
 void TOknoEdycji_UmowaKilkaLat::formActivate() {
@@ -78,7 +78,7 @@ void TOknoEdycji_UmowaKilkaLat::formActivate() {
     pokazany_ = false;
     tryb_ = modalResult();
     setModalResult(ui::mrNone);
-    db::Table& k = kilkaLat();
+    db::Table& k = kilkaLatEKilk();
     wlasnyZapis_ = true;
     try {
       if (tryb_ == 6) {
@@ -109,16 +109,16 @@ void TOknoEdycji_UmowaKilkaLat::recordChanged(db::DataSet& t, const db::Field* p
 }
 
 void TOknoEdycji_UmowaKilkaLat::KlawFirmaClick() {
-  if (kilkaLat().active()) umowy::wpiszFirmeDoWzoru(kilkaLat(), BazyLista->bDawca);
+  if (kilkaLatEKilk().active()) umowy::wpiszFirmeDoWzoru(kilkaLatEKilk(), BazyLista->bDawca);
 }
 
 void TOknoEdycji_UmowaKilkaLat::KlawOpisClick() {
-  umowy::wybierzOpisUmowy(kilkaLat());
+  umowy::wybierzOpisUmowy(kilkaLatEKilk());
 }
 
 bool TOknoEdycji_UmowaKilkaLat::validate() {
   if (tryb_ == 9) return true;
-  db::Table& k = kilkaLat();
+  db::Table& k = kilkaLatEKilk();
   try {
     umowy::uzgodnijZnacznikiUmowy(k);
     if (tryb_ == 6) umowy::pobierzNumerUmowy(k);

@@ -60,7 +60,7 @@ void anuluj(db::DataSet& t) {
   if (t.active() && t.state() != db::DataSetState::Browse) t.cancel();
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGKilk() {
   ui::GridFormDescription d;
   d.caption = kCaption;
   d.source = &BazyUmowy->dsKilkaLat;
@@ -97,7 +97,7 @@ const RodzajKilkaLat kRodzaje[] = {{"U1", "Wystawianie umowy zlecenia "},
 }  // namespace
 
 TUmowyZleceniaDzielo_TabelaKilkaLat::TUmowyZleceniaDzielo_TabelaKilkaLat(QWidget* rodzic)
-    : ui::GridForm(opis(), rodzic) {
+    : ui::GridForm(opisGKilk(), rodzic) {
   setObjectName("TUmowyZleceniaDzielo_TabelaKilkaLat");
   pattern().setMatcher([](db::DataSet& t, const std::string& tekst) {
     return zawieraTekst(tekst, t.fieldByName("Nazwisko").asString()) ||

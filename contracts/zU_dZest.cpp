@@ -16,7 +16,7 @@ core::Currency kwota(rep::Rows& w, const char* pole) {
   return w.hasField(pole) ? w.currency(pole) : core::Currency();
 }
 
-std::string tekst(rep::Rows& w, const char* pole) {
+std::string tekstDZest(rep::Rows& w, const char* pole) {
   return w.hasField(pole) ? core::trim(w.displayText(pole)) : std::string();
 }
 
@@ -119,8 +119,8 @@ TWydrukUmowy_ZestawienieZleceniaDzielo::TWydrukUmowy_ZestawienieZleceniaDzielo(
   std::vector<rep::Column> k;
   k.push_back(rep::Column::lineNumber("", 20));
   k.push_back(rep::textColumn(
-      "Nazwisko i imię ", 92, [](rep::Rows& w) { return tekst(w, "NAZWISKO"); },
-      [](rep::Rows& w) { return tekst(w, "PIERWSZEIM"); }));
+      "Nazwisko i imię ", 92, [](rep::Rows& w) { return tekstDZest(w, "NAZWISKO"); },
+      [](rep::Rows& w) { return tekstDZest(w, "PIERWSZEIM"); }));
   rep::Column brutto = kolumnaKwoty(dawca, "Umowa001", "KWOTABRUTO", 56, znakKwotyZero);
   // The allowance below the gross prints whenever it is not zero.
   brutto.under->text = [](rep::Rows& w) {
@@ -135,13 +135,14 @@ TWydrukUmowy_ZestawienieZleceniaDzielo::TWydrukUmowy_ZestawienieZleceniaDzielo(
   k.push_back(kolumnaKwoty(dawca, "Rozne007", "ROZNE007M4", 48, znakKwotyZero));
   k.push_back(kolumnaKwoty(dawca, "Rozne008", "ROZNE008M4", 44, znakKwotyZero));
   k.push_back(rep::textColumn(
-      "D.rachunku", 58, [](rep::Rows& w) { return tekst(w, "DATARACHUN"); },
+      "D.rachunku", 58, [](rep::Rows& w) { return tekstDZest(w, "DATARACHUN"); },
       [](rep::Rows& w) {
         if (!w.hasField("UMNRUMOWY")) return std::string();
-        return tekst(w, "UMNRUMOWY") + tekst(w, "UMNRUMOPIS");
+        return tekstDZest(w, "UMNRUMOWY") + tekstDZest(w, "UMNRUMOPIS");
       }));
   k[kDataRachunku].under->caption = "Numer umowy";
-  k.push_back(rep::textColumn("D.wypłaty", 54, [](rep::Rows& w) { return tekst(w, "DATAWYPLA"); }));
+  k.push_back(
+      rep::textColumn("D.wypłaty", 54, [](rep::Rows& w) { return tekstDZest(w, "DATAWYPLA"); }));
   rep::Column potr;
   potr.caption = "Potrącenia";
   potr.amount = potracenia;

@@ -61,14 +61,14 @@ void wypelnijNowaUmoweZRachunkiem(db::DataSet& w, const std::string& rodzaj, db:
 
 namespace {
 
-db::DataSource* zrodlo() {
+db::DataSource* zrodloEUmRa() {
   return &BazyUmowy->dsUmowy;
 }
-db::Table& umowyTabela() {
+db::Table& umowyTabelaEUmRa() {
   return BazyUmowy->bUmowy;
 }
 
-std::string linia(const char* przedrostek, int n, const char* litera = "A") {
+std::string liniaEUmRa(const char* przedrostek, int n, const char* litera = "A") {
   return std::string(przedrostek) + (n < 10 ? "0" : "") + std::to_string(n) + litera;
 }
 
@@ -89,7 +89,7 @@ TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
   setObjectName("TOknoEdycji_UmowaZRachunkiem");
   wzor_ = &umowy::otwartyWzorUmowyZRachunkiem(&rodzaj_);
   dsWzor_.dataSet = wzor_;
-  db::DataSource* u = zrodlo();
+  db::DataSource* u = zrodloEUmRa();
   db::DataSource* w = &dsWzor_;
   QWidget* strona = nullptr;
   auto fragment = [&](const std::string& pole, int szerokosc = 0) {
@@ -215,7 +215,7 @@ TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
   }));
   dodajZnacznikZmian(strona);
   for (int n : {11, 12, 13, 14, 15, 16, 17, 19, 20})
-    addRow("", {fragment(linia("RaLinia", n), -1)});
+    addRow("", {fragment(liniaEUmRa("RaLinia", n), -1)});
 
   utworzPrzyciskiObliczen();
   addRowButton(KlawPobierz);
@@ -278,7 +278,7 @@ void TOknoEdycji_UmowaZRachunkiem::KlawFirmaClick() {
 }
 
 void TOknoEdycji_UmowaZRachunkiem::KlawOpisClick() {
-  umowy::wybierzOpisUmowy(umowyTabela());
+  umowy::wybierzOpisUmowy(umowyTabelaEUmRa());
 }
 
 void TOknoEdycji_UmowaZRachunkiem::brakDatyRachunku() {
@@ -289,7 +289,7 @@ void TOknoEdycji_UmowaZRachunkiem::brakDatyRachunku() {
 bool TOknoEdycji_UmowaZRachunkiem::validate() {
   if (tryb_ == 9) return true;
   if (!OknoRachunku::validate()) return false;
-  db::Table& u = umowyTabela();
+  db::Table& u = umowyTabelaEUmRa();
   if (tryb_ == 6) {
     // A contract with its bill raises the counter also under numbering by hand.
     db::Table& k = BazyKsiega->bKonfig;

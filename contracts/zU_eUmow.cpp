@@ -328,14 +328,14 @@ void uzupelnijPoZmianiePola(db::DataSet& t, const db::Field& pole) {
 
 namespace {
 
-db::DataSource* zrodlo() {
+db::DataSource* zrodloEUmow() {
   return &BazyUmowy->dsUmowy;
 }
-db::Table& umowyTabela() {
+db::Table& umowyTabelaEUmow() {
   return BazyUmowy->bUmowy;
 }
 
-std::string linia(int n) {
+std::string liniaEUmow(int n) {
   return std::string("UmLinia") + (n < 10 ? "0" : "") + std::to_string(n) + "A";
 }
 
@@ -346,7 +346,7 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
   setObjectName("TOknoEdycji_Umowa");
   wzor_ = &umowy::otwartyWzorUmowy(&rodzaj_);
   dsWzor_.dataSet = wzor_;
-  db::DataSource* u = zrodlo();
+  db::DataSource* u = zrodloEUmow();
   db::DataSource* w = &dsWzor_;
   QWidget* strona = addPage("  Umowa  ");
   const umowy::PrzyciskiUmowy przyciski = umowy::dodajLinieUmowy(*this, strona, u, w, 20);
@@ -358,10 +358,10 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
     return umowy::fragmentWzoru(strona, w, pole, szerokosc);
   };
   strona = addPage(" Umowa c.d.  ");
-  for (int n = 21; n <= 42; ++n) addRow("", {fragment(linia(n), -1)});
+  for (int n = 21; n <= 42; ++n) addRow("", {fragment(liniaEUmow(n), -1)});
 
   strona = addPage("  Umowa c.d.  ");
-  for (int n = 43; n <= 54; ++n) addRow("", {fragment(linia(n), -1)});
+  for (int n = 43; n <= 54; ++n) addRow("", {fragment(liniaEUmow(n), -1)});
   auto znacznik = [&](const char* napis, const char* nazwa, const char* tak, const char* nie) {
     auto* c = new ui::DBCheckBox(napis, strona);
     c->setValues(tak, nie);
@@ -375,12 +375,12 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
               znacznik("przelew na konto", "BIORKONTO3", "X", "_")});
   umowy::dodajKodTytulu(*this, strona, u);
   pages()->setCurrentIndex(0);
-  umowyTabela().addListener(this);
+  umowyTabelaEUmow().addListener(this);
   resize(1000, 720);
 }
 
 TOknoEdycji_Umowa::~TOknoEdycji_Umowa() {
-  umowyTabela().removeListener(this);
+  umowyTabelaEUmow().removeListener(this);
 }
 
 void TOknoEdycji_Umowa::formActivate() {
@@ -388,7 +388,7 @@ void TOknoEdycji_Umowa::formActivate() {
     pokazany_ = false;
     tryb_ = modalResult();
     setModalResult(ui::mrNone);
-    db::Table& u = umowyTabela();
+    db::Table& u = umowyTabelaEUmow();
     wlasnyZapis_ = true;
     try {
       if (wzor_->active() && !wzor_->isEmpty() && wzor_->state() == db::DataSetState::Browse)
@@ -421,12 +421,12 @@ void TOknoEdycji_Umowa::KlawFirmaClick() {
 }
 
 void TOknoEdycji_Umowa::KlawOpisClick() {
-  umowy::wybierzOpisUmowy(umowyTabela());
+  umowy::wybierzOpisUmowy(umowyTabelaEUmow());
 }
 
 bool TOknoEdycji_Umowa::validate() {
   if (tryb_ == 9) return true;
-  db::Table& u = umowyTabela();
+  db::Table& u = umowyTabelaEUmow();
   try {
     umowy::uzgodnijZnacznikiUmowy(u);
     if (tryb_ == 6) umowy::pobierzNumerUmowy(u);

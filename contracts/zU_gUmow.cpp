@@ -110,7 +110,7 @@ std::string nastepnyIndeks(const std::string& indeks) {
 
 namespace {
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGUmow() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela wszystkich wystawionych w danym roku Umów Zlecenia, o Dzieło  ..::";
   d.source = &BazyUmowy->dsUmowy;
@@ -138,7 +138,7 @@ ui::GridFormDescription opis() {
 }  // namespace
 
 TUmowyZleceniaDzielo_Tabela::TUmowyZleceniaDzielo_Tabela(QWidget* rodzic)
-    : ui::GridForm(opis(), rodzic) {
+    : ui::GridForm(opisGUmow(), rodzic) {
   setObjectName("TUmowyZleceniaDzielo_Tabela");
   // A row matches by a fragment of the surname or by the contractor's number.
   pattern().setMatcher([](db::DataSet& t, const std::string& tekst) {

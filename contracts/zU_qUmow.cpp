@@ -38,7 +38,7 @@ int kodKryterium() {
   return static_cast<int>(MKsiega().wartoscPrzekazana.raw() / core::Currency::kScale);
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisQUmow() {
   ui::GridFormDescription d;
   d.source = &BazyLista->dsBazaPomoc;
   const std::pair<const char*, const char*> kolumny[] = {
@@ -180,7 +180,7 @@ void przygotuj() {
 }  // namespace
 
 TUmowyZleceniaDzielo_Przegladanie::TUmowyZleceniaDzielo_Przegladanie(QWidget* rodzic)
-    : ui::GridForm((przygotuj(), opis()), rodzic) {
+    : ui::GridForm((przygotuj(), opisQUmow()), rodzic) {
   kod_ = kodKryterium();
   setWindowTitle(ui::qs(podpisFormularza));
   setDetailPanel(panelWiersza(&BazyLista->dsBazaPomoc, this));

@@ -17,7 +17,7 @@ struct Wzor {
 };
 
 // In the order of the files "UmZlec1.dbf" .. "UmZlec21.dbf".
-constexpr Wzor kWzory[21] = {
+constexpr Wzor kWzoryGBazyUmo[21] = {
     {"UZ", RodzajWzoru::UmowaZRachunkiem},
     {"UD", RodzajWzoru::UmowaZRachunkiem},
     {"UA", RodzajWzoru::UmowaZRachunkiem},
@@ -58,7 +58,7 @@ std::vector<DeklaracjaTabeli> TBazyUmowy::deklaracje() {
   for (int n = 1; n <= 21; ++n)
     d.push_back(DeklaracjaTabeli(*wzory_[n - 1], "UMZLEC" + std::to_string(n))
                     .tworzonaPrzez([this, n](db::Table& wzor, const std::string&) {
-                      const Wzor& w = kWzory[n - 1];
+                      const Wzor& w = kWzoryGBazyUmo[n - 1];
                       bUPomoc.setFolder(wzor.folder());
                       switch (w.tworca) {
                         case RodzajWzoru::UmowaZRachunkiem:

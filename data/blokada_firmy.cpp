@@ -23,7 +23,7 @@ struct Trzymanie {
 Trzymanie trzymana;
 
 // The folder with its slash; an empty one stays empty (the current folder), never the root.
-std::string zUkosnikiem(const std::string& folder) {
+std::string zUkosnikiemBlokadaFirmy(const std::string& folder) {
   if (!folder.empty() && folder.back() != '/') return folder + "/";
   return folder;
 }
@@ -39,7 +39,7 @@ bool ustawBlokade(int fd, short typ) {
 }  // namespace
 
 void trzymajFirme(const std::string& folder) {
-  const std::string f = zUkosnikiem(folder);
+  const std::string f = zUkosnikiemBlokadaFirmy(folder);
   if (trzymana.fd >= 0 && trzymana.folder == f) return;
   zwolnijFirme();
   const int fd = otworzPlikBlokady(f);
@@ -60,7 +60,7 @@ void zwolnijFirme() {
 
 FirmaNaWylacznosc::FirmaNaWylacznosc(const std::string& folder, const std::string& operacja,
                                      bool czekaj) {
-  const std::string f = zUkosnikiem(folder);
+  const std::string f = zUkosnikiemBlokadaFirmy(folder);
   if (trzymana.fd >= 0 && trzymana.folder == f) {
     fd_ = trzymana.fd;
   } else {

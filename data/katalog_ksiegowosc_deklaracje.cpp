@@ -5,8 +5,9 @@
 
 namespace {
 
-OpisTabeli tabela(const std::string& nazwa, const std::string& plik, const std::string& pola,
-                  int dlugosc, std::vector<db::IndexDef> indeksy = {}) {
+OpisTabeli tabelaDeklaracje(const std::string& nazwa, const std::string& plik,
+                            const std::string& pola, int dlugosc,
+                            std::vector<db::IndexDef> indeksy = {}) {
   return nowyOpisTabeli(nazwa, plik, FolderTabeli::Firmy, pola, dlugosc, std::move(indeksy));
 }
 
@@ -144,39 +145,43 @@ constexpr const char* kPozycjaVat27 =
 }  // namespace
 
 void dodajTabeleDeklaracji(std::vector<OpisTabeli>& katalog) {
-  katalog.push_back(tabela("PIT5", "PIT5{rok}.dBF", deklaracjaPit5(), 7398));
-  katalog.push_back(tabela("DEKVAT7", "DEKVAT7.dBF", kDeklaracjaVat7, 2184));
-  katalog.push_back(tabela("RPCC", "RPCC{rok}.dBF",
-                           "System_Nr:W System_Kpr:W Rejestr_KP:C1 NrKontrah:W Kontrahent:C60 "
-                           "Adres:C60 NrNip:C13 Zdarzenie:C30 TypRejestr:C5 Nr_Faktury:C20 "
-                           "Wystawiono:D Ksiegowano:D Zakup1:F StawkaPCC:F KwotaPCC:F "
-                           "Uwagi:C60 PozycKwitu:C30 ZnakWyboru:C1",
-                           375, {{"IWystawion", "WYSTAWIONO"}}));
-  katalog.push_back(tabela("MARZATAB", "MARZATAB.dBF",
-                           "NumerMarza:W IndexMarza:C5 Opis_Marza:C30 Rodz_Marza:C1 Status:C1 "
-                           "Ksiegowano:D Uwagi:C30 ZnakWyboru:C1",
-                           83, {{"IMarzIndex", "IndexMarza"}}));
-  katalog.push_back(tabela("MARZAREJ", "MARZAREJ.dBF",
-                           "NumerMarza:W IndexMarza:C5 Rodz_Marza:C1 System_Nr:W System_Kpr:W "
-                           "Rejestr_TN:C1 Rejestr_SZ:C1 Rejestr_KP:C1 NrKontrah:W "
-                           "Kontrahent:C60 Adres:C60 NrNip:C13 Zdarzenie:C30 Nr_Faktury:C20 "
-                           "Wystawiono:D Sprzedano:D Ksiegowano:D KwotaMarza:F VatStawka:F "
-                           "VatSymbol:C3 Kwota_N22:F Kwota_V22:F Kwota_N7:F Kwota_V7:F "
-                           "Kwota_N12:F Kwota_V12:F Kwota_N2:F Kwota_V2:F Kwota_N0K:F "
-                           "Kwota_NBR:F Uwagi:C10 ZnakWyboru:C1",
-                           495));
-  katalog.push_back(tabela("DEKVATUE", "DEKVATUE.dBF", informacjaVatUE(), 8224));
+  katalog.push_back(tabelaDeklaracje("PIT5", "PIT5{rok}.dBF", deklaracjaPit5(), 7398));
+  katalog.push_back(tabelaDeklaracje("DEKVAT7", "DEKVAT7.dBF", kDeklaracjaVat7, 2184));
+  katalog.push_back(
+      tabelaDeklaracje("RPCC", "RPCC{rok}.dBF",
+                       "System_Nr:W System_Kpr:W Rejestr_KP:C1 NrKontrah:W Kontrahent:C60 "
+                       "Adres:C60 NrNip:C13 Zdarzenie:C30 TypRejestr:C5 Nr_Faktury:C20 "
+                       "Wystawiono:D Ksiegowano:D Zakup1:F StawkaPCC:F KwotaPCC:F "
+                       "Uwagi:C60 PozycKwitu:C30 ZnakWyboru:C1",
+                       375, {{"IWystawion", "WYSTAWIONO"}}));
+  katalog.push_back(
+      tabelaDeklaracje("MARZATAB", "MARZATAB.dBF",
+                       "NumerMarza:W IndexMarza:C5 Opis_Marza:C30 Rodz_Marza:C1 Status:C1 "
+                       "Ksiegowano:D Uwagi:C30 ZnakWyboru:C1",
+                       83, {{"IMarzIndex", "IndexMarza"}}));
+  katalog.push_back(
+      tabelaDeklaracje("MARZAREJ", "MARZAREJ.dBF",
+                       "NumerMarza:W IndexMarza:C5 Rodz_Marza:C1 System_Nr:W System_Kpr:W "
+                       "Rejestr_TN:C1 Rejestr_SZ:C1 Rejestr_KP:C1 NrKontrah:W "
+                       "Kontrahent:C60 Adres:C60 NrNip:C13 Zdarzenie:C30 Nr_Faktury:C20 "
+                       "Wystawiono:D Sprzedano:D Ksiegowano:D KwotaMarza:F VatStawka:F "
+                       "VatSymbol:C3 Kwota_N22:F Kwota_V22:F Kwota_N7:F Kwota_V7:F "
+                       "Kwota_N12:F Kwota_V12:F Kwota_N2:F Kwota_V2:F Kwota_N0K:F "
+                       "Kwota_NBR:F Uwagi:C10 ZnakWyboru:C1",
+                       495));
+  katalog.push_back(tabelaDeklaracje("DEKVATUE", "DEKVATUE.dBF", informacjaVatUE(), 8224));
   // The period summary of the VAT-UE function, created empty each time the function opens.
-  katalog.push_back(tabela("VAT_UE", "VAT_UE.DBF",
-                           "Baza_Index:C3 Rejestr_SZ:C1 KodKraju:C2 NrNip:C13 NrKontrah:W "
-                           "Kwota_NETT:Y Kwota_NBR:Y Nr_Kwartal:C1 Nr_Miesiac:C2 Kontrahent:C60 "
-                           "Adres:C60",
-                           189, {{"IndexVatUE", "Baza_Index"}}));
+  katalog.push_back(
+      tabelaDeklaracje("VAT_UE", "VAT_UE.DBF",
+                       "Baza_Index:C3 Rejestr_SZ:C1 KodKraju:C2 NrNip:C13 NrKontrah:W "
+                       "Kwota_NETT:Y Kwota_NBR:Y Nr_Kwartal:C1 Nr_Miesiac:C2 Kontrahent:C60 "
+                       "Adres:C60",
+                       189, {{"IndexVatUE", "Baza_Index"}}));
   // The record lengths of the VAT-27 tables are not fixed: they follow the engine's Integer.
   katalog.push_back(
-      tabela("DEK_V27", "DEK_V27.dBF", kNaglowekVat27, 0, {{"IndexVAT", "VAT_INDEKS"}}));
+      tabelaDeklaracje("DEK_V27", "DEK_V27.dBF", kNaglowekVat27, 0, {{"IndexVAT", "VAT_INDEKS"}}));
   const std::vector<db::IndexDef> indeksyPozycji = {{"IndexNRR", "NR_RELACJA"},
                                                     {"IndexKOD", "VAT_NRNIP0"}};
-  katalog.push_back(tabela("DEK_V27C", "DEK_V27C.dBF", kPozycjaVat27, 0, indeksyPozycji));
-  katalog.push_back(tabela("DEK_V27D", "DEK_V27D.dBF", kPozycjaVat27, 0, indeksyPozycji));
+  katalog.push_back(tabelaDeklaracje("DEK_V27C", "DEK_V27C.dBF", kPozycjaVat27, 0, indeksyPozycji));
+  katalog.push_back(tabelaDeklaracje("DEK_V27D", "DEK_V27D.dBF", kPozycjaVat27, 0, indeksyPozycji));
 }

@@ -233,7 +233,7 @@ std::vector<F> polaUmowyKilkaLat() {
 }
 
 // One wording template: the kind, its family's wording and which lines its layout holds.
-struct Wzor {
+struct WzorKatalogPlace {
   const char* rodzaj;
   Tresc tresc;
   bool umowa;
@@ -241,7 +241,7 @@ struct Wzor {
 };
 
 // Templates in the order of their numbers (UmZlec1 .. UmZlec21).
-const Wzor kWzory[] = {
+const WzorKatalogPlace kWzory[] = {
     {"UZ", Tresc::Zlecenie, true, true},  {"UD", Tresc::Dzielo, true, true},
     {"UA", Tresc::Dzielo, true, true},    {"UM", Tresc::Dzielo, true, true},
     {"U1", Tresc::Zlecenie, true, false}, {"R1", Tresc::Zlecenie, false, true},
@@ -255,7 +255,7 @@ const Wzor kWzory[] = {
     {"R7", Tresc::Dzielo, false, true},
 };
 
-OpisTabeli wzor(int numer, const Wzor& w) {
+OpisTabeli wzor(int numer, const WzorKatalogPlace& w) {
   OpisTabeli opis{"UMZLEC" + std::to_string(numer),
                   "UmZlec" + std::to_string(numer) + ".dbf",
                   FolderTabeli::Firmy,

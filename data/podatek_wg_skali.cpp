@@ -9,7 +9,7 @@
 
 namespace {
 
-void pokaz(const std::string& tekst) {
+void pokazWgSkali(const std::string& tekst) {
   if (oknoKomunikatu) oknoKomunikatu(tekst);
 }
 
@@ -46,11 +46,11 @@ core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
       }
     }
   } catch (const db::Error& e) {
-    pokaz(ui::tableFailureText(e, "Błąd otwarcia:  " + bDochodowy.tableName()));
+    pokazWgSkali(ui::tableFailureText(e, "Błąd otwarcia:  " + bDochodowy.tableName()));
     return {};
   }
   if (!znaleziony) {
-    pokaz("Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
+    pokazWgSkali("Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
     return {};
   }
   return core::Currency::fromDouble(podatek);

@@ -11,7 +11,7 @@
 
 namespace {
 
-void utworz(db::Table& komponent, const char* nazwa, bool zDanymi = true) {
+void utworzKsiegowosc(db::Table& komponent, const char* nazwa, bool zDanymi = true) {
   utworzTabele(komponent, opisTabeli(nazwa), zDanymi);
 }
 
@@ -67,16 +67,16 @@ void utworzKonfig(db::Table& bKonfig, bool zDanymi) {
 }
 
 void utworzKonfigDruki(db::Table& bKonfigDruki, bool zDanymi) {
-  utworz(bKonfigDruki, "KONFDRUK", zDanymi);
+  utworzKsiegowosc(bKonfigDruki, "KONFDRUK", zDanymi);
 }
 
 void utworzOperatorow(db::Table& bOperator) {
-  utworz(bOperator, "OPERATOR");
+  utworzKsiegowosc(bOperator, "OPERATOR");
 }
 
 void utworzBiuro(db::Table& bBiuro) {
   try {
-    utworz(bBiuro, "BIURO");
+    utworzKsiegowosc(bBiuro, "BIURO");
   } catch (const std::exception&) {
     // The start-up reports the database as unusable.
     dostepBazDanych = 0;
@@ -103,63 +103,63 @@ void utworzKorekteVAT(db::Table& bKorektaVAT, const std::string& plik) {
 }
 
 void utworzZdarzenia(db::Table& bZdarzenia) {
-  utworz(bZdarzenia, "ZDARZEN");
+  utworzKsiegowosc(bZdarzenia, "ZDARZEN");
 }
 void utworzKontrahentow(db::Table& bKontrahent) {
-  utworz(bKontrahent, "KONTRAH");
+  utworzKsiegowosc(bKontrahent, "KONTRAH");
 }
 void utworzBazeBank(db::Table& bBazaBank) {
-  utworz(bBazaBank, "BAZABANK");
+  utworzKsiegowosc(bBazaBank, "BAZABANK");
 }
 void utworzRodzajeDokumentow(db::Table& bDokument) {
-  utworz(bDokument, "DOKUMENT");
+  utworzKsiegowosc(bDokument, "DOKUMENT");
 }
 void utworzDowodyWewnetrzne(db::Table& bWewDowod) {
-  utworz(bWewDowod, "WEWDOWOD");
+  utworzKsiegowosc(bWewDowod, "WEWDOWOD");
 }
 void utworzRejestry(db::Table& bRejestr) {
-  utworz(bRejestr, "REJESTR");
+  utworzKsiegowosc(bRejestr, "REJESTR");
 }
 void utworzPomocVat(db::Table& bPomocVat) {
-  utworz(bPomocVat, "POMOCVAT");
+  utworzKsiegowosc(bPomocVat, "POMOCVAT");
 }
 void utworzPodatnika(db::Table& bPodatnik) {
-  utworz(bPodatnik, "PODATNIK");
+  utworzKsiegowosc(bPodatnik, "PODATNIK");
 }
 
 void utworzUrzedy(db::Table& bUrzad) {
-  utworz(bUrzad, "URZAD");
+  utworzKsiegowosc(bUrzad, "URZAD");
 }
 void utworzSkalePodatku(db::Table& bDochodowy, bool zDanymi) {
-  utworz(bDochodowy, "PODDOCH", zDanymi);
+  utworzKsiegowosc(bDochodowy, "PODDOCH", zDanymi);
 }
 void utworzStopyUstawowe(db::Table& bStopyUstawowe) {
-  utworz(bStopyUstawowe, "STOPYUST");
+  utworzKsiegowosc(bStopyUstawowe, "STOPYUST");
 }
 void utworzStopyBudzetowe(db::Table& bStopyBudzetowe) {
-  utworz(bStopyBudzetowe, "STOPYBUD");
+  utworzKsiegowosc(bStopyBudzetowe, "STOPYBUD");
 }
 void utworzKodyKrajow(db::Table& bKodKraju) {
-  utworz(bKodKraju, "KODKRAJU");
+  utworzKsiegowosc(bKodKraju, "KODKRAJU");
 }
 void utworzKodySwiata(db::Table& bKodSwiat) {
-  utworz(bKodSwiat, "KODSWIAT");
+  utworzKsiegowosc(bKodSwiat, "KODSWIAT");
 }
 void utworzSkladkiUb(db::Table& bUbSkladki, bool zDanymi) {
-  utworz(bUbSkladki, "UBSKALA", zDanymi);
+  utworzKsiegowosc(bUbSkladki, "UBSKALA", zDanymi);
 }
 void utworzDzialalnoscUb(db::Table& bUbDzialalnosc, bool zDanymi) {
-  utworz(bUbDzialalnosc, "UBDZIAL", zDanymi);
+  utworzKsiegowosc(bUbDzialalnosc, "UBDZIAL", zDanymi);
 }
 void utworzDiety(db::Table& bDiety, bool zDanymi) {
-  utworz(bDiety, "DIETYKRA", zDanymi);
+  utworzKsiegowosc(bDiety, "DIETYKRA", zDanymi);
 }
 
 void utworzMagazyn(db::Table& bMagazyn) {
-  utworz(bMagazyn, "MAGAZYN");
+  utworzKsiegowosc(bMagazyn, "MAGAZYN");
 }
 void utworzPlatnosci(db::Table& bPlatnosci) {
-  utworz(bPlatnosci, "PLATNOSC");
+  utworzKsiegowosc(bPlatnosci, "PLATNOSC");
 }
 
 void utworzFakNaglowek(db::Table& bFakNaglowek, const std::string& plik) {
@@ -175,10 +175,10 @@ void utworzRozrachunki(db::Table& bRozrachunki, const std::string& plik) {
 }
 
 void utworzUwagi(db::Table& bUwagi) {
-  utworz(bUwagi, "FAKUWAGI");
+  utworzKsiegowosc(bUwagi, "FAKUWAGI");
 }
 void utworzDoZaplaty(db::Table& bDoZaplaty) {
-  utworz(bDoZaplaty, "FAKZAPLA");
+  utworzKsiegowosc(bDoZaplaty, "FAKZAPLA");
 }
 
 void utworzDokumentyPlatnosci(db::Table& bPrzelewy, const std::string& plik) {
@@ -186,7 +186,7 @@ void utworzDokumentyPlatnosci(db::Table& bPrzelewy, const std::string& plik) {
 }
 
 void utworzLpPrzelew(db::Table& bLpPrzelew) {
-  utworz(bLpPrzelew, "LPRZELEW");
+  utworzKsiegowosc(bLpPrzelew, "LPRZELEW");
 }
 
 void utworzDekPit5(db::Table& bDekPit5, const std::string& folder, const std::string& plik) {

@@ -35,11 +35,11 @@ db::Table& tabela() {
   return BazyLista->bDekPit11;
 }
 
-std::string pole(const char* nazwa) {
+std::string poleD11GPit(const char* nazwa) {
   return core::trim(tabela().fieldByName(nazwa).asString());
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisD11GPit() {
   ui::GridFormDescription d;
   d.caption =
       " ::..  Tabela z  INFORMACJĄ O DOCHODACH   PIT - 11   oraz  FORMULARZEM   PIT - 40  do "
@@ -65,7 +65,7 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-ui::EditFlow przeplyw(bool pit40, int tryb) {
+ui::EditFlow przeplywD11GPit(bool pit40, int tryb) {
   ui::EditFlow f;
   f.makeForm = [pit40]() -> std::unique_ptr<ui::Form> {
     if (pit40) return std::make_unique<TEdycja_DeklaracjiPit40>();
@@ -94,7 +94,7 @@ std::string firmaDruk() {
 }  // namespace
 
 TTabela_DeklaracjaPit11Pit40::TTabela_DeklaracjaPit11Pit40(QWidget* parent)
-    : ui::GridForm(opis(), parent) {
+    : ui::GridForm(opisD11GPit(), parent) {
   setObjectName("TTabela_DeklaracjaPit11Pit40");
   db::DataSource* ds = &BazyLista->dsDekPit11;
 
@@ -196,9 +196,9 @@ void TTabela_DeklaracjaPit11Pit40::trybRoku() {
 
 void TTabela_DeklaracjaPit11Pit40::edytuj(bool pit40, int tryb) {
   if (tryb == ui::mrYes)
-    runNew(przeplyw(pit40, tryb));
+    runNew(przeplywD11GPit(pit40, tryb));
   else
-    runEdit(przeplyw(pit40, tryb));
+    runEdit(przeplywD11GPit(pit40, tryb));
   tabela().refresh();
 }
 
@@ -224,13 +224,13 @@ void TTabela_DeklaracjaPit11Pit40::KlawNowyPit40Click() {
 
 void TTabela_DeklaracjaPit11Pit40::KlawPoprawClick() {
   if (tabela().isEmpty()) return;
-  const std::string s = pole("SymbolDruk");
+  const std::string s = poleD11GPit("SymbolDruk");
   if (s == kSymbolPit11 || s == kSymbolPit40) edytuj(s == kSymbolPit40, ui::mrNo);
 }
 
 void TTabela_DeklaracjaPit11Pit40::KlawUsunClick() {
   if (tabela().isEmpty()) return;
-  runDelete("Czy usunąć INFORMACJĘ od  \"" + pole("Nazwisko") + "\" ?", ui::mrYes);
+  runDelete("Czy usunąć INFORMACJĘ od  \"" + poleD11GPit("Nazwisko") + "\" ?", ui::mrYes);
 }
 
 void TTabela_DeklaracjaPit11Pit40::KlawZaznaczClick(bool zaznacz) {
@@ -269,7 +269,7 @@ void TTabela_DeklaracjaPit11Pit40::klawPitClick() {
   ui::TableGuard konfig(
       {{&BazyKsiega->bKonfig, "Błąd otwarcia:  konfiguracją systemu!    Powtórz za chwilę ..."}});
   if (!konfig) return;
-  const std::string s = pole("SymbolDruk");
+  const std::string s = poleD11GPit("SymbolDruk");
   const std::string blad = "Błąd wydruku:  \"" + s + "\"";
   DrukWiersza druk;
   if (s == kSymbolPit40)
@@ -288,7 +288,7 @@ void TTabela_DeklaracjaPit11Pit40::DrukPit11_12Click(int tag) {
   if (!konfig) return;
   const std::string blad = "Błąd wydruku:  \"PIT-11\"";
   for (t.first(); !t.eof(); t.next()) {
-    if (pole("ZnakPomoc") != "#" || pole("SymbolDruk") != kSymbolPit11) continue;
+    if (poleD11GPit("ZnakPomoc") != "#" || poleD11GPit("SymbolDruk") != kSymbolPit11) continue;
     bool wydrukowano = false;
     try {
       const int kopie = std::stoi(Edit1->text().toStdString());
@@ -333,7 +333,7 @@ void TTabela_DeklaracjaPit11Pit40::klawEPit11Z_21Click() {
 }
 
 void TTabela_DeklaracjaPit11Pit40::klawEPit40Click() {
-  if (tabela().isEmpty() || pole("SymbolDruk") != kSymbolPit40) return;
+  if (tabela().isEmpty() || poleD11GPit("SymbolDruk") != kSymbolPit40) return;
   if (!ui::askYes(pytaniePlikuPit(DeklaracjaPit::Pit40), ui::mrNo)) return;
   pokazWyniki(zapiszPlikPit40(tabela(), Edit2->text().toStdString(), katalogFirmy()).komunikaty);
 }

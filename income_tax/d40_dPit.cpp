@@ -9,7 +9,8 @@ namespace {
 
 using F = FormularzUrzedowy;
 
-Komorka k(const WierszDeklaracji& d, int numer, const char* pole, const char* wzor = kWzorKwoty) {
+Komorka kD40DPit(const WierszDeklaracji& d, int numer, const char* pole,
+                 const char* wzor = kWzorKwoty) {
   return komorka(d, numer, pole, wzor);
 }
 
@@ -50,29 +51,32 @@ TDeklaracja_PIT40_WydrukPoltaxStr123::TDeklaracja_PIT40_WydrukPoltaxStr123(
       {
           {"1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, "
            "zasiłki pieniężne z ubezpieczenia społecznego",
-           {k(d, 29, "C01_Przych"), k(d, 30, "C01_Koszty"), k(d, 31, "C01_Dochod"),
-            k(d, 32, "C01_Zalicz", kWzorZaliczki1)}},
+           {kD40DPit(d, 29, "C01_Przych"), kD40DPit(d, 30, "C01_Koszty"),
+            kD40DPit(d, 31, "C01_Dochod"), kD40DPit(d, 32, "C01_Zalicz", kWzorZaliczki1)}},
           {"   w tym przychody, do których zastosowano koszty art. 22 ust. 9 pkt 3 ustawy",
-           {k(d, 33, "C02_Przych"), k(d, 34, "C02_Koszty"), brak, brak}},
+           {kD40DPit(d, 33, "C02_Przych"), kD40DPit(d, 34, "C02_Koszty"), brak, brak}},
           {"2. Dniówki obrachunkowe i udziały w dochodzie rolniczej spółdzielni produkcyjnej",
-           {k(d, 35, "C03_Przych"), brak, k(d, 36, "C03_Dochod"), k(d, 37, "C03_Zalicz", z)}},
+           {kD40DPit(d, 35, "C03_Przych"), brak, kD40DPit(d, 36, "C03_Dochod"),
+            kD40DPit(d, 37, "C03_Zalicz", z)}},
           {"3. Emerytury - renty zagraniczne",
-           {k(d, 38, "C04_Przych"), brak, k(d, 39, "C04_Dochod"), k(d, 40, "C04_Zalicz", z)}},
+           {kD40DPit(d, 38, "C04_Przych"), brak, kD40DPit(d, 39, "C04_Dochod"),
+            kD40DPit(d, 40, "C04_Zalicz", z)}},
           {"4. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym",
-           {k(d, 41, "C06_Przych"), brak, k(d, 42, "C06_Dochod"), k(d, 43, "C06_Zalicz", z)}},
+           {kD40DPit(d, 41, "C06_Przych"), brak, kD40DPit(d, 42, "C06_Dochod"),
+            kD40DPit(d, 43, "C06_Zalicz", z)}},
           {"5. Działalność wykonywana osobiście (art. 13 ustawy), w tym umowy zlecenia i o dzieło",
-           {k(d, 44, "C07_Przych"), k(d, 45, "C07_Koszty"), k(d, 46, "C07_Dochod"),
-            k(d, 47, "C07_Zalicz", z)}},
+           {kD40DPit(d, 44, "C07_Przych"), kD40DPit(d, 45, "C07_Koszty"),
+            kD40DPit(d, 46, "C07_Dochod"), kD40DPit(d, 47, "C07_Zalicz", z)}},
           {"6. Prawa autorskie i inne prawa, o których mowa w art. 18 ustawy",
-           {{48, ""}, brak, k(d, 49, "C08_Dochod"), k(d, 50, "C08_Zalicz", z)}},
+           {{48, ""}, brak, kD40DPit(d, 49, "C08_Dochod"), kD40DPit(d, 50, "C08_Zalicz", z)}},
           {"   w tym przychody, do których zastosowano koszty 50 % (art. 22 ust. 9 pkt 1-3)",
-           {k(d, 51, "C08_Przych"), k(d, 52, "C08_Koszty"), brak, brak}},
+           {kD40DPit(d, 51, "C08_Przych"), kD40DPit(d, 52, "C08_Koszty"), brak, brak}},
           {"7. Inne źródła, niewymienione w wierszach od 1 do 6",
-           {k(d, 53, "C09_Przych"), k(d, 54, "C09_Koszty"), k(d, 55, "C09_Dochod"),
-            k(d, 56, "C09_Zalicz", z)}},
+           {kD40DPit(d, 53, "C09_Przych"), kD40DPit(d, 54, "C09_Koszty"),
+            kD40DPit(d, 55, "C09_Dochod"), kD40DPit(d, 56, "C09_Zalicz", z)}},
           {"8. Razem (suma kwot z wierszy od 1 do 7)",
-           {k(d, 57, "C10_Przych"), k(d, 58, "C10_Koszty"), k(d, 59, "C10_Dochod"),
-            k(d, 60, "C10_Zalicz", z)}},
+           {kD40DPit(d, 57, "C10_Przych"), kD40DPit(d, 58, "C10_Koszty"),
+            kD40DPit(d, 59, "C10_Dochod"), kD40DPit(d, 60, "C10_Zalicz", z)}},
       });
   sekcja(s2, y + 6, "G. ODLICZENIA OD DOCHODU I OBLICZENIE PODATKU");
   y += 22;

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kZrodla[] = {
+const char* const kZrodlaEDekl[] = {
     "1. Wynagrodzenie ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej \n"
     "zasiłki pieniężne z ubezpiecznia społecznego wypłacane przez zakład pracy ",
     "2. Dniówki obrachunkowe i udziały w dochodzie podzielnym rolniczej spóldzielni \n"
@@ -27,7 +27,7 @@ const char* const kZrodla[] = {
     "7. Świadczenia wypłacone z Funduszu Pracy oraz z FGŚP ",
     "8. Inne przychody "};
 
-const char* const kKwoty[] = {
+const char* const kKwotyEDekl[] = {
     "Kwota zaliczek, których pobór został ograniczony na podstawie aert.32 ust.2 ustawy :",
     "Kwota przypadająca do pobrania w związku z ograniczeniem poboru zaliczek w poprzednich "
     "miesiącach, \ndokonanym na podstawie art32 ust.2 ustawy : ",
@@ -103,7 +103,7 @@ TEdycja_DekPit4::TEdycja_DekPit4(QWidget* parent)
   for (int i = 0; i < 4; ++i) g->addWidget(new QLabel(ui::qs(naglowki[i]), tabelaC), 0, i);
   for (int n = 1; n <= 8; ++n) {
     const std::string c = "C" + std::to_string(n);
-    auto* opis = new QLabel(ui::qs(kZrodla[n - 1]), tabelaC);
+    auto* opis = new QLabel(ui::qs(kZrodlaEDekl[n - 1]), tabelaC);
     QFont f = opis->font();
     f.setPointSizeF(f.pointSizeF() * 0.85);
     opis->setFont(f);
@@ -128,7 +128,7 @@ TEdycja_DekPit4::TEdycja_DekPit4(QWidget* parent)
     auto* w = new QWidget(this);
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    auto* opis = new QLabel(ui::qs(kKwoty[n - 1]), w);
+    auto* opis = new QLabel(ui::qs(kKwotyEDekl[n - 1]), w);
     opis->setWordWrap(true);
     l->addWidget(opis, 1);
     l->addWidget(e);

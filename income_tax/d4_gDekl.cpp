@@ -32,15 +32,15 @@
 
 namespace {
 
-db::Table& tabela() {
+db::Table& tabelaGDekl() {
   return BazyLista->bDekPit4;
 }
 
-std::string pole(const char* nazwa) {
-  return core::trim(tabela().fieldByName(nazwa).asString());
+std::string poleGDekl(const char* nazwa) {
+  return core::trim(tabelaGDekl().fieldByName(nazwa).asString());
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGDekl() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela z miesięczną informacją PIT-4  oraz  DEKLARACJĄ ROCZNĄ  PIT-4R  ..::";
   d.source = &BazyLista->dsDekPit4;
@@ -79,21 +79,21 @@ ui::EditFlow przeplyw(bool roczny, int tryb) {
 }
 
 bool istnieje(const std::string& rokMiesiac) {
-  db::Table& t = tabela();
+  db::Table& t = tabelaGDekl();
   bool jest = false;
   for (t.first(); !t.eof(); t.next())
-    if (pole("LpRok") + pole("LpMiesiac") == rokMiesiac) jest = true;
+    if (poleGDekl("LpRok") + poleGDekl("LpMiesiac") == rokMiesiac) jest = true;
   if (!t.isEmpty()) t.last();
   return jest;
 }
 
 bool roczny() {
-  return !tabela().isEmpty() && pole("LpMiesiac") == kMiesiacPit4R;
+  return !tabelaGDekl().isEmpty() && poleGDekl("LpMiesiac") == kMiesiacPit4R;
 }
 
 }  // namespace
 
-TTabela_DekPit4::TTabela_DekPit4(QWidget* parent) : ui::GridForm(opis(), parent) {
+TTabela_DekPit4::TTabela_DekPit4(QWidget* parent) : ui::GridForm(opisGDekl(), parent) {
   setObjectName("TTabela_DekPit4");
   db::DataSource* ds = &BazyLista->dsDekPit4;
   auto* boczny = new QWidget(this);
@@ -138,7 +138,7 @@ TTabela_DekPit4::TTabela_DekPit4(QWidget* parent) : ui::GridForm(opis(), parent)
   KlawPokaz = addCommand("KlawPokaz", "Pokaż", ui::icons::kEdit, [this] { KlawPokazClick(); });
   KlawUsun = addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
   KlawExit = addExitCommand();
-  if (!tabela().isEmpty()) tabela().last();
+  if (!tabelaGDekl().isEmpty()) tabelaGDekl().last();
 }
 
 void TTabela_DekPit4::formActivate() {
@@ -161,7 +161,7 @@ void TTabela_DekPit4::KlawNowyClick() {
     return;
   }
   runNew(przeplyw(false, ui::mrYes));
-  tabela().refresh();
+  tabelaGDekl().refresh();
 }
 
 void TTabela_DekPit4::KlawRocznyClick() {
@@ -171,39 +171,39 @@ void TTabela_DekPit4::KlawRocznyClick() {
     return;
   }
   runNew(przeplyw(true, ui::mrYes));
-  tabela().refresh();
+  tabelaGDekl().refresh();
 }
 
 void TTabela_DekPit4::KlawPoprawClick() {
-  if (tabela().isEmpty()) return;
+  if (tabelaGDekl().isEmpty()) return;
   runEdit(przeplyw(roczny(), ui::mrNo));
-  tabela().refresh();
+  tabelaGDekl().refresh();
 }
 
 void TTabela_DekPit4::KlawPokazClick() {
-  if (tabela().isEmpty()) return;
+  if (tabelaGDekl().isEmpty()) return;
   runView(przeplyw(roczny(), ui::mrNone));
 }
 
 void TTabela_DekPit4::KlawUsunClick() {
-  if (tabela().isEmpty()) return;
+  if (tabelaGDekl().isEmpty()) return;
   runDelete("Czy usunąć bieżący rekord?", ui::mrYes);
 }
 
 void TTabela_DekPit4::klawPit4_0Click() {
-  if (tabela().isEmpty() || roczny()) return;
+  if (tabelaGDekl().isEmpty() || roczny()) return;
   ui::TableGuard konfig(
       {{&BazyKsiega->bKonfig, "Błąd otwarcia:  " + ui::tableFileName(BazyKsiega->bKonfig) +
                                   "   Powtórz za chwilę  ..."}});
   if (!konfig) return;
-  drukujWierszPit(this, tabela(), UstawieniaDruku::Zwykle, "Błąd w przygotowaniu wydruku \"PIT-4\"",
-                  drukiem<TWydrukDekPit4_0>());
+  drukujWierszPit(this, tabelaGDekl(), UstawieniaDruku::Zwykle,
+                  "Błąd w przygotowaniu wydruku \"PIT-4\"", drukiem<TWydrukDekPit4_0>());
   grid()->setFocus();
 }
 
 void TTabela_DekPit4::klawPit4R_Click(bool strony12) {
   if (!roczny()) return;
-  drukujWierszPit(this, tabela(), UstawieniaDruku::UrzedoweDwustronne,
+  drukujWierszPit(this, tabelaGDekl(), UstawieniaDruku::UrzedoweDwustronne,
                   "Błąd w przygotowaniu wydruku \"Pit-4R\"",
                   strony12 ? drukiem<TDeklaracja_PIT4R_WydrukPoltaxStr12>()
                            : drukiem<TDeklaracja_PIT4R_WydrukPoltaxStr34>());
@@ -214,13 +214,14 @@ void TTabela_DekPit4::klawEVatClick() {
   if (!roczny()) return;
   if (!ui::askYes(pytaniePlikuPit(DeklaracjaPit::Pit4R), ui::mrNo)) return;
   for (const std::string& k :
-       zapiszPlikPit4R(tabela(), Edit2->text().toStdString(), tabela().folder()).komunikaty)
+       zapiszPlikPit4R(tabelaGDekl(), Edit2->text().toStdString(), tabelaGDekl().folder())
+           .komunikaty)
     ui::info(k);
   grid()->setFocus();
 }
 
 void TTabela_DekPit4::KlawPrzelewClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaGDekl();
   if (t.isEmpty()) return;
   WierszDeklaracji d;
   d.wczytaj(t);

@@ -25,11 +25,11 @@
 
 namespace {
 
-db::Table& tabela() {
+db::Table& tabelaD8AGPit() {
   return BazyLista->bDekPit4;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisD8AGPit() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela z  DEKLARACJĄ  PIT-8AR  O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM  ..::";
   d.source = &BazyLista->dsDekPit4;
@@ -40,7 +40,7 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-ui::EditFlow przeplyw(int tryb) {
+ui::EditFlow przeplywD8AGPit(int tryb) {
   ui::EditFlow f;
   f.makeForm = [tryb]() -> std::unique_ptr<ui::Form> {
     auto e = std::make_unique<TDeklaracja_PIT8AR_Edycja>();
@@ -57,7 +57,7 @@ ui::EditFlow przeplyw(int tryb) {
 }  // namespace
 
 TDeklaracja_PIT8AR_Tabela::TDeklaracja_PIT8AR_Tabela(QWidget* parent)
-    : ui::GridForm(opis(), parent) {
+    : ui::GridForm(opisD8AGPit(), parent) {
   setObjectName("TDeklaracja_PIT8AR_Tabela");
   db::DataSource* ds = &BazyLista->dsDekPit4;
   auto* boczny = new QWidget(this);
@@ -98,28 +98,28 @@ TDeklaracja_PIT8AR_Tabela::TDeklaracja_PIT8AR_Tabela(QWidget* parent)
   KlawPopraw = addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); });
   KlawUsun = addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
   KlawExit = addExitCommand();
-  if (!tabela().isEmpty() && !tabela().eof()) tabela().last();
+  if (!tabelaD8AGPit().isEmpty() && !tabelaD8AGPit().eof()) tabelaD8AGPit().last();
 }
 
 void TDeklaracja_PIT8AR_Tabela::KlawNowyClick() {
-  runNew(przeplyw(ui::mrYes));
-  tabela().refresh();
+  runNew(przeplywD8AGPit(ui::mrYes));
+  tabelaD8AGPit().refresh();
 }
 
 void TDeklaracja_PIT8AR_Tabela::KlawPoprawClick() {
-  if (tabela().isEmpty()) return;
-  runEdit(przeplyw(ui::mrNo));
-  tabela().refresh();
+  if (tabelaD8AGPit().isEmpty()) return;
+  runEdit(przeplywD8AGPit(ui::mrNo));
+  tabelaD8AGPit().refresh();
 }
 
 void TDeklaracja_PIT8AR_Tabela::KlawUsunClick() {
-  if (tabela().isEmpty()) return;
+  if (tabelaD8AGPit().isEmpty()) return;
   runDelete("Czy usunąć wskazaną deklarację ?", ui::mrYes);
 }
 
 void TDeklaracja_PIT8AR_Tabela::klawPit8AR_Click(bool strony12) {
-  if (tabela().isEmpty()) return;
-  drukujWierszPit(this, tabela(), UstawieniaDruku::UrzedoweDwustronne,
+  if (tabelaD8AGPit().isEmpty()) return;
+  drukujWierszPit(this, tabelaD8AGPit(), UstawieniaDruku::UrzedoweDwustronne,
                   "Błąd w przygotowaniu wydruku \"Pit-8AR\"",
                   strony12 ? drukiem<TDeklaracja_PIT8AR_WydrukPoltaxStr12>()
                            : drukiem<TDeklaracja_PIT8AR_WydrukPoltaxStr34>());
@@ -127,10 +127,11 @@ void TDeklaracja_PIT8AR_Tabela::klawPit8AR_Click(bool strony12) {
 }
 
 void TDeklaracja_PIT8AR_Tabela::KlawEDek8ARClick() {
-  if (tabela().isEmpty()) return;
+  if (tabelaD8AGPit().isEmpty()) return;
   if (!ui::askYes(pytaniePlikuPit(DeklaracjaPit::Pit8AR), ui::mrNo)) return;
   for (const std::string& k :
-       zapiszPlikPit8AR(tabela(), Edit2->text().toStdString(), tabela().folder()).komunikaty)
+       zapiszPlikPit8AR(tabelaD8AGPit(), Edit2->text().toStdString(), tabelaD8AGPit().folder())
+           .komunikaty)
     ui::info(k);
   grid()->setFocus();
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-db::Table& tabela() {
+db::Table& tabelaDP5EDek() {
   return BazyRejestr->bDekPit5;
 }
 
@@ -33,7 +33,7 @@ const char* const kMiesiace[] = {"Styczeń",  "Luty",        "Marzec",   "Kwieci
                                  "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
                                  "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
-std::string dwieCyfry(int n) {
+std::string dwieCyfryEDek(int n) {
   return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
@@ -80,7 +80,7 @@ QWidget* TDeklaracja_Pit5_Edycja::kalendarz(const std::string& nazwa, const std:
   b->setIcon(ui::themeIcon(ui::icons::kCalendar));
   b->setToolTip("Kalendarz");
   connect(b, &QToolButton::clicked, this,
-          [this, p] { podpowiedzDateDeklaracji(this, tabela(), p.c_str()); });
+          [this, p] { podpowiedzDateDeklaracji(this, tabelaDP5EDek(), p.c_str()); });
   return b;
 }
 
@@ -182,7 +182,7 @@ void TDeklaracja_Pit5_Edycja::rzadSkladek(const std::string& rzad, const std::st
   for (int m = 1; m <= 12; ++m) {
     const int r = 1 + (m - 1) / 6 * 2, k = (m - 1) % 6;
     s->addWidget(naglowek(w, kMiesiace[m - 1]), r, k);
-    ui::DBEdit* e = utworz(rzad + dwieCyfry(m), zmienia ? Rodzaj::Kwota : Rodzaj::Tekst, 95);
+    ui::DBEdit* e = utworz(rzad + dwieCyfryEDek(m), zmienia ? Rodzaj::Kwota : Rodzaj::Tekst, 95);
     e->setAlignment(Qt::AlignRight);
     e->installEventFilter(this);
     (rzad.starts_with("KWSP") ? spoleczne_ : zdrowotne_).push_back(e);
@@ -386,7 +386,7 @@ TDeklaracja_Pit5_Edycja::TDeklaracja_Pit5_Edycja(QWidget* parent)
   setFirstFocus(pole("P_NIP"));
 
   // Linear tax: no special economic zone and none of the deductions the linear form lacks.
-  db::Table& t = tabela();
+  db::Table& t = tabelaDP5EDek();
   const std::string forma = t.active() ? core::trim(t.fieldByName("CZYLINIOWY").asString()) : "";
   if (forma == "L" || forma == "N") {
     pages()->setTabVisible(pages()->indexOf(stronaL), false);
@@ -437,14 +437,14 @@ void TDeklaracja_Pit5_Edycja::formActivate() {
   // The first page first, so the focus goes into its first box and not out of sight.
   pages()->setCurrentIndex(0);
   ui::EditForm::formActivate();
-  db::Table& t = tabela();
+  db::Table& t = tabelaDP5EDek();
   if (kwartalnaForma(t.fieldByName("CZYLINIOWY").asString()))
     Label4->setText(ui::qs(" DEKLARACJA  NA  ZALICZKĘ  KWARTALNĄ  NA  PODATEK  DOCHODOWY  za "));
   if (t.state() == db::DataSetState::Browse) t.edit();
 }
 
 void TDeklaracja_Pit5_Edycja::KlawPobierzClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDP5EDek();
   TDeklaracjaPit5 d = TDeklaracjaPit5::zWiersza(t);
   setCursor(Qt::WaitCursor);
   const std::vector<std::string> komunikaty =
@@ -456,7 +456,7 @@ void TDeklaracja_Pit5_Edycja::KlawPobierzClick() {
 }
 
 void TDeklaracja_Pit5_Edycja::KlawObliczClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDP5EDek();
   TDeklaracjaPit5 d = TDeklaracjaPit5::zWiersza(t);
   obliczDeklaracjePit5(d, MKsiega().rokRoboczy, katalogProgramu());
   d.doWiersza(t);
@@ -467,7 +467,7 @@ void TDeklaracja_Pit5_Edycja::KlawObliczClick() {
 }
 
 void TDeklaracja_Pit5_Edycja::DBEdit103Exit() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDP5EDek();
   if (t.state() == db::DataSetState::Browse) return;
   TDeklaracjaPit5 d = TDeklaracjaPit5::zWiersza(t);
   sumujSkladkiSpoleczne(d);
@@ -476,7 +476,7 @@ void TDeklaracja_Pit5_Edycja::DBEdit103Exit() {
 }
 
 void TDeklaracja_Pit5_Edycja::DBEdit248Exit() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDP5EDek();
   if (t.state() == db::DataSetState::Browse) return;
   TDeklaracjaPit5 d = TDeklaracjaPit5::zWiersza(t);
   sumujSkladkiZdrowotne(d);
@@ -485,7 +485,7 @@ void TDeklaracja_Pit5_Edycja::DBEdit248Exit() {
 }
 
 bool TDeklaracja_Pit5_Edycja::validate() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDP5EDek();
   if (core::length(t.fieldByName("P_NIP").asString()) >= 13 &&
       !core::trim(t.fieldByName("D_MIESIAC").asString()).empty() &&
       core::length(t.fieldByName("D_ROK").asString()) >= 4)

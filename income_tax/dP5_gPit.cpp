@@ -28,11 +28,11 @@
 
 namespace {
 
-db::Table& tabela() {
+db::Table& tabelaDP5GPit() {
   return BazyRejestr->bDekPit5;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisDP5GPit() {
   ui::GridFormDescription d;
   d.caption =
       " ::..  Tabela z informacjami  PIT-5 ,  PIT-5L  na zaliczkę na podatek dochodowy  ..::";
@@ -67,7 +67,8 @@ std::unique_ptr<ui::Form> formularzEdycji() {
 
 }  // namespace
 
-TDeklaracja_Pit5_Tabela::TDeklaracja_Pit5_Tabela(QWidget* parent) : ui::GridForm(opis(), parent) {
+TDeklaracja_Pit5_Tabela::TDeklaracja_Pit5_Tabela(QWidget* parent)
+    : ui::GridForm(opisDP5GPit(), parent) {
   setObjectName("TDeklaracja_Pit5_Tabela");
   db::DataSource* ds = &BazyRejestr->dsDekPit5;
   PanelSzczegolow panel(this);
@@ -132,7 +133,7 @@ void TDeklaracja_Pit5_Tabela::KlawNowyClick() {
     // The window leaves the owner card on the taxpayer; the scans below move only the
     // declarations.
     nowa =
-        nowaDeklaracjaPit5(tabela(), podatnik, MKsiega().parametrOkna, MKsiega().rokRoboczy,
+        nowaDeklaracjaPit5(tabelaDP5GPit(), podatnik, MKsiega().parametrOkna, MKsiega().rokRoboczy,
                            [&](int miesiac, std::vector<std::string>& komunikaty) {
                              return pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, rok,
                                                               miesiac, tylkoZdrowotna, komunikaty);
@@ -156,7 +157,7 @@ void TDeklaracja_Pit5_Tabela::KlawNowyClick() {
 }
 
 void TDeklaracja_Pit5_Tabela::KlawPoprawClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDP5GPit();
   if (t.isEmpty()) return;
   db::Table& podatnik = BazyKsiega->bPodatnik;
   const std::string bladOtwarcia = "Błąd otwarcia:  " + ui::tableFileName(podatnik);
@@ -191,7 +192,7 @@ void TDeklaracja_Pit5_Tabela::KlawPoprawClick() {
 }
 
 void TDeklaracja_Pit5_Tabela::KlawPrzelewClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDP5GPit();
   if (t.isEmpty()) return;
   const TDeklaracjaPit5 d = TDeklaracjaPit5::zWiersza(t);
   if (!ui::askYes(pytaniePrzelewuPit5(d), ui::mrNo)) return;
@@ -236,7 +237,7 @@ void TDeklaracja_Pit5_Tabela::KlawPrzelewClick() {
 }
 
 void TDeklaracja_Pit5_Tabela::klawPit5_0Click() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDP5GPit();
   if (t.isEmpty()) return;
   db::Table& konfig = BazyKsiega->bKonfig;
   ui::TableGuard tabele(

@@ -14,15 +14,15 @@ using core::Currency;
 
 namespace {
 
-const Currency kZero{};
+const Currency kZeroPit11{};
 
 void zeruj(WierszDeklaracji& d, std::initializer_list<const char*> pola) {
-  for (const char* p : pola) d.ustawKwote(p, kZero);
+  for (const char* p : pola) d.ustawKwote(p, kZeroPit11);
 }
 
 void zerujWiersz(WierszDeklaracji& d, const std::string& wiersz) {
   for (const char* s : {"_Przych", "_Koszty", "_Dochod", "_Zalicz"})
-    d.ustawKwote(wiersz + s, kZero);
+    d.ustawKwote(wiersz + s, kZeroPit11);
 }
 
 void dodaj(WierszDeklaracji& d, const std::string& pole, Currency kwota) {
@@ -362,12 +362,12 @@ void obliczPit40(WierszDeklaracji& d, const std::string& katalogProgramu) {
   d.ustawKwote("C10_Dochod", k("C10_Przych") - k("C10_Koszty"));
 
   Currency podstawa = k("C10_Dochod") - k("CKwota_001") - k("CKwota_002") - k("CKwota_016");
-  if (podstawa < kZero) podstawa = kZero;
+  if (podstawa < kZeroPit11) podstawa = kZeroPit11;
   podstawa = zaokraglijDoZlotych(podstawa.toDouble());
   d.ustawKwote("CKwota_003", podstawa);
   // The scale of the record's own tax year, so a PIT-40 of another year keeps its scale.
   Currency podatek = podatekWgSkali(d.tekst("LpRok"), "O", podstawa, katalogProgramu);
-  if (podatek < kZero) podatek = kZero;
+  if (podatek < kZeroPit11) podatek = kZeroPit11;
   d.ustawKwote("CKwota_004", podatek);
   const Currency podatek6 = podatek + k("CKwota_005");
   d.ustawKwote("CKwota_006", podatek6);
@@ -380,21 +380,21 @@ void obliczPit40(WierszDeklaracji& d, const std::string& katalogProgramu) {
     d.ustawKwote("CKwota_017", podatek6 - zdrowotna - inne12);
   } else if (zdrowotna <= podatek6) {
     d.ustawKwote("CKwota_012", podatek6 - zdrowotna);
-    d.ustawKwote("CKwota_017", kZero);
+    d.ustawKwote("CKwota_017", kZeroPit11);
   } else {
     d.ustawKwote("CKwota_008", podatek6);
-    d.ustawKwote("CKwota_012", kZero);
-    d.ustawKwote("CKwota_017", kZero);
+    d.ustawKwote("CKwota_012", kZeroPit11);
+    d.ustawKwote("CKwota_017", kZeroPit11);
   }
   d.ustawKwote("CKwota_009", nalezny);
 
   const Currency zaliczki = k("C10_Zalicz");
-  const bool doZaplaty = !(nalezny - zaliczki < kZero);
-  d.ustawKwote("CKwota_010", doZaplaty ? nalezny - zaliczki : kZero);
-  d.ustawKwote("CKwota_011", doZaplaty ? kZero : zaliczki - nalezny);
+  const bool doZaplaty = !(nalezny - zaliczki < kZeroPit11);
+  d.ustawKwote("CKwota_010", doZaplaty ? nalezny - zaliczki : kZeroPit11);
+  d.ustawKwote("CKwota_011", doZaplaty ? kZeroPit11 : zaliczki - nalezny);
   if (!(d.tekst("LpRok") > "2007")) {
-    d.ustawKwote("CKwota_013", doZaplaty ? k("CKwota_010") - k("CKwota_012") : kZero);
-    d.ustawKwote("CKwota_015", doZaplaty ? kZero : k("CKwota_011") - k("CKwota_014"));
+    d.ustawKwote("CKwota_013", doZaplaty ? k("CKwota_010") - k("CKwota_012") : kZeroPit11);
+    d.ustawKwote("CKwota_015", doZaplaty ? kZeroPit11 : k("CKwota_011") - k("CKwota_014"));
   }
 }
 

@@ -38,11 +38,11 @@ int liczbaTekstu(const std::string& t) {
   }
 }
 
-void dodaj(WierszDeklaracji& d, const std::string& pole, Currency kwota) {
+void dodajPit4(WierszDeklaracji& d, const std::string& pole, Currency kwota) {
   d.ustawKwote(pole, d.kwota(pole) + kwota);
 }
 
-Currency k(db::Table& t, const char* pole) {
+Currency kDeklaracjaPit4(db::Table& t, const char* pole) {
   return t.fieldByName(pole).asCurrency();
 }
 
@@ -50,7 +50,7 @@ std::string tekstPola(db::Table& t, const char* pole) {
   return trim(t.fieldByName(pole).asString());
 }
 
-bool jestRodzajem(const std::string& typ, std::initializer_list<const char*> rodzaje) {
+bool jestRodzajemPit4(const std::string& typ, std::initializer_list<const char*> rodzaje) {
   for (const char* r : rodzaje)
     if (typ == r) return true;
   return false;
@@ -181,9 +181,9 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
   // negative advance) is an overpayment refunded, which the form takes off the tax to pass.
   auto zaliczka = [&](const char* pole, Currency kwota) {
     if (kwota < kZero)
-      dodaj(d, "CKwota_005", -kwota);
+      dodajPit4(d, "CKwota_005", -kwota);
     else
-      dodaj(d, pole, kwota);
+      dodajPit4(d, pole, kwota);
   };
   for (int r : {rok - 1, rok}) {
     const bool biezacy = r == rok;
@@ -193,25 +193,27 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
                        const std::string typ = tekstPola(t, "LpTypListy");
                        if (typ == "LP") ++osoby;
                        if (typ == "LP" || typ == "LD") {
-                         Currency s = k(t, "Rozne002M4") + k(t, "Rozne003M4") +
-                                      k(t, "Rozne004M4") + k(t, "Rozne005M4") + k(t, "Rozne006M4");
-                         dodaj(d, "C1_Wyplaty", zaokraglijDoGroszy(s.toDouble()));
-                         const Currency pobrana = k(t, "Rozne008M4");
+                         Currency s =
+                             kDeklaracjaPit4(t, "Rozne002M4") + kDeklaracjaPit4(t, "Rozne003M4") +
+                             kDeklaracjaPit4(t, "Rozne004M4") + kDeklaracjaPit4(t, "Rozne005M4") +
+                             kDeklaracjaPit4(t, "Rozne006M4");
+                         dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s.toDouble()));
+                         const Currency pobrana = kDeklaracjaPit4(t, "Rozne008M4");
                          zaliczka("C1_Zalicki", pobrana);
                          if (biezacy) {
-                           dodaj(d, "CKwota_003", k(t, "Rocny001M4"));
+                           dodajPit4(d, "CKwota_003", kDeklaracjaPit4(t, "Rocny001M4"));
                            // The overpayment is set against what the row withheld, if anything.
                            const Currency naZaliczke = std::max(pobrana, kZero);
-                           const Currency nadplata = k(t, "Rocny002M4");
+                           const Currency nadplata = kDeklaracjaPit4(t, "Rocny002M4");
                            if (nadplata > naZaliczke) {
-                             dodaj(d, "CKwota_004", naZaliczke);
-                             dodaj(d, "CKwota_005", nadplata - naZaliczke);
+                             dodajPit4(d, "CKwota_004", naZaliczke);
+                             dodajPit4(d, "CKwota_005", nadplata - naZaliczke);
                            } else {
-                             dodaj(d, "CKwota_004", nadplata);
+                             dodajPit4(d, "CKwota_004", nadplata);
                            }
                          }
                        } else if (typ == "LS") {
-                         zaliczka("CKwota_007", k(t, "Rozne008M4"));
+                         zaliczka("CKwota_007", kDeklaracjaPit4(t, "Rozne008M4"));
                        }
                      });
   }
@@ -220,13 +222,15 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
                      [&](db::Table& t) {
                        if (!wMiesiacu(t)) return;
                        const std::string typ = tekstPola(t, "LpTypListy");
-                       if (jestRodzajem(typ, {"UN", "R5"})) {
+                       if (jestRodzajemPit4(typ, {"UN", "R5"})) {
                          ++osoby;
-                         Currency s = k(t, "Rozne001M4") + k(t, "Rozne002M4") + k(t, "Rozne005M4");
-                         dodaj(d, "C1_Wyplaty", zaokraglijDoGroszy(s.toDouble()));
-                         zaliczka("C1_Zalicki", k(t, "Rozne008M4"));
-                       } else if (!jestRodzajem(typ, {"UB", "R6", "UC", "R7"})) {
-                         zaliczka("CKwota_007", k(t, "Rozne008M4"));
+                         Currency s = kDeklaracjaPit4(t, "Rozne001M4") +
+                                      kDeklaracjaPit4(t, "Rozne002M4") +
+                                      kDeklaracjaPit4(t, "Rozne005M4");
+                         dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s.toDouble()));
+                         zaliczka("C1_Zalicki", kDeklaracjaPit4(t, "Rozne008M4"));
+                       } else if (!jestRodzajemPit4(typ, {"UB", "R6", "UC", "R7"})) {
+                         zaliczka("CKwota_007", kDeklaracjaPit4(t, "Rozne008M4"));
                        }
                      });
   d.ustawLiczbe("C1_PLiczba", osoby);
@@ -288,21 +292,21 @@ void nowyPit4R(WierszDeklaracji& d, db::Table& t, const std::string& rok,
     const int m = liczbaTekstu(t.fieldByName("LpMiesiac").asString());
     if (m < 1 || m > 12) continue;
     liczby[m] += t.fieldByName("C1_PLiczba").asInteger();
-    kwoty[1][m] += k(t, "C1_Zalicki");
+    kwoty[1][m] += kDeklaracjaPit4(t, "C1_Zalicki");
     for (int n = 2; n <= 8; ++n) {
       const std::string p = "C" + std::to_string(n) + "_Zalicki";
-      kwoty[2][m] += k(t, p.c_str());
+      kwoty[2][m] += kDeklaracjaPit4(t, p.c_str());
     }
-    kwoty[3][m] += k(t, "C1do8Razem");
-    kwoty[4][m] += k(t, "CKwota_001");
-    kwoty[5][m] += k(t, "CKwota_002");
-    kwoty[6][m] += k(t, "CKwota_003");
-    kwoty[7][m] += k(t, "CKwota_004") + k(t, "CKwota_005");
-    kwoty[8][m] += k(t, "CKwota_006");
-    kwoty[rok2007 ? 10 : 9][m] += k(t, "CKwota_007");
-    kwoty[11][m] += k(t, "CKwota_008");
-    kwoty[12][m] += k(t, "CKwota_009");
-    kwoty[13][m] += k(t, "CKwota_010");
+    kwoty[3][m] += kDeklaracjaPit4(t, "C1do8Razem");
+    kwoty[4][m] += kDeklaracjaPit4(t, "CKwota_001");
+    kwoty[5][m] += kDeklaracjaPit4(t, "CKwota_002");
+    kwoty[6][m] += kDeklaracjaPit4(t, "CKwota_003");
+    kwoty[7][m] += kDeklaracjaPit4(t, "CKwota_004") + kDeklaracjaPit4(t, "CKwota_005");
+    kwoty[8][m] += kDeklaracjaPit4(t, "CKwota_006");
+    kwoty[rok2007 ? 10 : 9][m] += kDeklaracjaPit4(t, "CKwota_007");
+    kwoty[11][m] += kDeklaracjaPit4(t, "CKwota_008");
+    kwoty[12][m] += kDeklaracjaPit4(t, "CKwota_009");
+    kwoty[13][m] += kDeklaracjaPit4(t, "CKwota_010");
   }
   d.ustawTekst("LpMiesiac", kMiesiacPit4R);
   d.ustawTekst("LpRok", rok);
@@ -442,11 +446,11 @@ std::vector<std::string> pobierzPit8AR(WierszDeklaracji& d, const std::string& f
       przegladajTabele(folder, przedrostek + std::to_string(r) + ".dbf", "Błąd w otwarciu  ", "",
                        bledy, [&](db::Table& t) {
                          if (tekstPola(t, "LpRkWypla") != rokTekst) return;
-                         if (!jestRodzajem(tekstPola(t, "LpTypListy"), rodzaje)) return;
+                         if (!jestRodzajemPit4(tekstPola(t, "LpTypListy"), rodzaje)) return;
                          const int m = liczbaTekstu(t.fieldByName("LpMcWypla").asString());
                          if (m < 1 || m > 12)
                            throw core::UserError("Błąd w otwarciu  " + t.tableName());
-                         dodaj(d, pole(grupa, m), k(t, "Rozne008M4"));
+                         dodajPit4(d, pole(grupa, m), kDeklaracjaPit4(t, "Rozne008M4"));
                        });
     }
   };

@@ -18,9 +18,9 @@
 
 namespace {
 
-const char* const kMiesiace[] = {"Styczeń",  "Luty",        "Marzec",   "Kwiecień",
-                                 "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
-                                 "Wrzesień", "Październik", "Listopad", "Grudzień"};
+const char* const kMiesiaceEdycjaPit4[] = {"Styczeń",  "Luty",        "Marzec",   "Kwiecień",
+                                           "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
+                                           "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void EdycjaDekPit4::siatka(const std::vector<WierszSiatki>& wiersze, int szeroko
   QFont maly = w->font();
   maly.setPointSizeF(maly.pointSizeF() * 0.8);
   for (int m = 1; m <= 12; ++m) {
-    auto* n = new QLabel(ui::qs(kMiesiace[m - 1]), w);
+    auto* n = new QLabel(ui::qs(kMiesiaceEdycjaPit4[m - 1]), w);
     n->setFont(maly);
     n->setAlignment(Qt::AlignCenter);
     g->addWidget(n, 0, m);

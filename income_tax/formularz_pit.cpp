@@ -13,7 +13,7 @@ std::string data(core::Date d) {
   return d == core::Date{} ? std::string() : d.toString();
 }
 
-bool oznaczone(const WierszDeklaracji& d, const char* pole) {
+bool oznaczoneFormularzPit(const WierszDeklaracji& d, const char* pole) {
   return !core::trim(d.tekst(pole)).empty();
 }
 
@@ -174,7 +174,7 @@ void strona1(F& f, const WierszDeklaracji& d, bool pit40) {
   if (pit40) {
     sekcja(f, y, "D. INFORMACJA O DOŁĄCZONYM FORMULARZU PIT-R");
     f.pole(0, y + 16, kSzerokosc, 30, "27. Do formularza dołączono PIT-R");
-    f.znak("P_27", 300, y + 26, oznaczone(d, "Infor_PITR") ? "X" : "", "tak");
+    f.znak("P_27", 300, y + 26, oznaczoneFormularzPit(d, "Infor_PITR") ? "X" : "", "tak");
     y += 50;
   }
   sekcja(f, y,
@@ -193,7 +193,8 @@ void strona1(F& f, const WierszDeklaracji& d, bool pit40) {
       "5. z wydatków faktycznie poniesionych, udokumentowanych imiennymi biletami okresowymi"};
   for (int i = 0; i < ile; ++i)
     f.znak("P_28_" + std::to_string(i + 1), 20, y + 36 + 22.0 * i,
-           oznaczone(d, ("Informac_" + std::to_string(i + 1)).c_str()) ? "X" : "", opisy[i]);
+           oznaczoneFormularzPit(d, ("Informac_" + std::to_string(i + 1)).c_str()) ? "X" : "",
+           opisy[i]);
 }
 
 double tabelaZrodel(F& f, double y, const std::vector<std::string>& kolumny,

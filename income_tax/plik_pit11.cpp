@@ -136,8 +136,8 @@ const std::vector<Pozycja>& pozycjePit40() {
   return p;
 }
 
-void pozycje(PlikXml& x, const WierszDeklaracji& d, const std::vector<Pozycja>& lista,
-             const std::string& prefiks, int przesuniecie) {
+void pozycjeXml(PlikXml& x, const WierszDeklaracji& d, const std::vector<Pozycja>& lista,
+                const std::string& prefiks, int przesuniecie) {
   for (const Pozycja& p : lista) {
     const std::string znacznik = prefiks + "P_" + std::to_string(p.poz - przesuniecie);
     auto niezero = [&](const char* pole) { return pole && !d.kwota(pole).isZero(); };
@@ -173,7 +173,7 @@ void pozycjeInformacjiPit11(PlikXml& x, const WierszDeklaracji& d, const std::st
   if (przesuniecie == 0) x.element("P_10", d.tekst("OBOWIAZEK"));
   const std::string koszty = znakKosztow(d, 4);
   if (!koszty.empty()) x.element(nr(28), koszty);
-  pozycje(x, d, pozycjePit11(), prefiks, przesuniecie);
+  pozycjeXml(x, d, pozycjePit11(), prefiks, przesuniecie);
   x.element(nr(76), opcjaPit(d, "Infor_PITR") ? "1" : "2");
 }
 
@@ -274,7 +274,7 @@ PlikXml plikPit40(const WierszDeklaracji& d) {
   x.element("P_9", d.tekst("OBOWIAZEK"));
   const std::string koszty = znakKosztow(d, 5);
   if (!koszty.empty()) x.element("P_28", koszty);
-  pozycje(x, d, pozycjePit40(), "", 0);
+  pozycjeXml(x, d, pozycjePit40(), "", 0);
   x.zamknij("PozycjeSzczegolowe");
   zakonczeniePit(x);
   return x;

@@ -22,9 +22,9 @@ namespace {
 
 using core::Currency;
 
-constexpr std::array<const char*, 4> kNettoSlotu = {"KWOTA_N22", "KWOTA_N7", "KWOTA_N12",
+constexpr std::array<const char*, 4> kNettoSlotuArchiwumFaktur = {"KWOTA_N22", "KWOTA_N7", "KWOTA_N12",
                                                     "KWOTA_N2"};
-constexpr std::array<const char*, 4> kVatSlotu = {"KWOTA_V22", "KWOTA_V7", "KWOTA_V12", "KWOTA_V2"};
+constexpr std::array<const char*, 4> kVatSlotuArchiwumFaktur = {"KWOTA_V22", "KWOTA_V7", "KWOTA_V12", "KWOTA_V2"};
 constexpr std::array<const char*, 4> kStawkaSlotu = {"STAWKA_22", "STAWKA_7", "STAWKA_12",
                                                      "STAWKA_2"};
 
@@ -44,7 +44,7 @@ void anulujEdycje(db::DataSet& t) {
   }
 }
 
-void ustawTekst(db::DataSet& t, const char* pole, const std::string& tekst) {
+void ustawTekstArchiwumFaktur(db::DataSet& t, const char* pole, const std::string& tekst) {
   db::Field& f = t.fieldByName(pole);
   f.setAsString(core::left(tekst, static_cast<std::size_t>(f.width())));
 }
@@ -430,8 +430,8 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string&
     krok = kRozrachunek;
     if (jestRozrachunek) {
       roz.edit();
-      ustawTekst(roz, "Rejestr_SZ", "S");
-      ustawTekst(roz, "Platnosc_T", "P");
+      ustawTekstArchiwumFaktur(roz, "Rejestr_SZ", "S");
+      ustawTekstArchiwumFaktur(roz, "Platnosc_T", "P");
       roz.fieldByName("Platnosc_K").setAsCurrency(zl("KWOTA_BBR"));
       roz.fieldByName("Kwota_WN").setAsCurrency(kwota(roz, "Platnosc_K"));
       roz.fieldByName("Kwota_MA").setAsCurrency({});
@@ -478,14 +478,14 @@ WynikArchiwum przeniesDaneNaglowka() {
   const long long nrKontrah = nag.fieldByName("NrKontrah").asInteger();
   // The fields the month row and the open item both take.
   const auto wspolne = [&](db::DataSet& t) {
-    ustawTekst(t, "Rejestr_SZ", "S");
+    ustawTekstArchiwumFaktur(t, "Rejestr_SZ", "S");
     t.fieldByName("NrKontrah").setAsInteger(nrKontrah);
-    ustawTekst(t, "Kontrahent", kontrahent);
-    ustawTekst(t, "Adres", adres);
-    ustawTekst(t, "NrNip", nag.fieldByName("NrNip").asString());
-    ustawTekst(t, "Zdarzenie", "Sprzedaż  " + numer);
-    ustawTekst(t, "Nr_Faktury", numer);
-    ustawTekst(t, "Nr_Wlasny", numer);
+    ustawTekstArchiwumFaktur(t, "Kontrahent", kontrahent);
+    ustawTekstArchiwumFaktur(t, "Adres", adres);
+    ustawTekstArchiwumFaktur(t, "NrNip", nag.fieldByName("NrNip").asString());
+    ustawTekstArchiwumFaktur(t, "Zdarzenie", "Sprzedaż  " + numer);
+    ustawTekstArchiwumFaktur(t, "Nr_Faktury", numer);
+    ustawTekstArchiwumFaktur(t, "Nr_Wlasny", numer);
     t.fieldByName("Wystawiono").setAsDate(nag.fieldByName("Wystawiono").asDate());
     t.fieldByName("Platnosc").setAsDate(nag.fieldByName("Platnosc").asDate());
   };
@@ -527,7 +527,7 @@ WynikArchiwum przeniesDaneNaglowka() {
       roz.edit();
       wspolne(roz);
       if (const std::string n0 = nazwaSkroconaKontrahenta(nrKontrah); !n0.empty())
-        ustawTekst(roz, "Nazwa0", n0);
+        ustawTekstArchiwumFaktur(roz, "Nazwa0", n0);
       roz.post();
     } else {
       w.ostrzezenia.push_back(kNieMaRozrachunku);
@@ -600,7 +600,7 @@ void StrukturaSprzedazy::dodaj(db::DataSet& n) {
   for (int k = 0; k < 4; ++k) {
     const Currency st = kwota(n, kStawkaSlotu[k]);
     if (st.isZero()) continue;
-    const Currency ne = zl(kNettoSlotu[k]), va = zl(kVatSlotu[k]);
+    const Currency ne = zl(kNettoSlotuArchiwumFaktur[k]), va = zl(kVatSlotuArchiwumFaktur[k]);
     Stawka* wiersz = nullptr;
     for (Stawka& s : stawki)
       if (!s.stawka.isZero() && s.stawka == st) {
@@ -660,16 +660,16 @@ void wypelnijAnalize(db::Table& a, int tag, long long towar, core::Date od, core
           if (nrTowaru != towar) continue;
           a.append();
           a.fieldByName("SYSTEM_TOW").setAsInteger(nrTowaru);
-          ustawTekst(a, "Nazwa0", nag.fieldByName("NAZWA1").asString());
-          ustawTekst(
+          ustawTekstArchiwumFaktur(a, "Nazwa0", nag.fieldByName("NAZWA1").asString());
+          ustawTekstArchiwumFaktur(
               a, "Nazwa",
               nag.fieldByName("NAZWA1").asString() + " " + nag.fieldByName("NAZWA2").asString());
-          ustawTekst(
+          ustawTekstArchiwumFaktur(
               a, "Adres",
               nag.fieldByName("ADRES1").asString() + " " + nag.fieldByName("ADRES2").asString());
-          ustawTekst(a, "Nr_Faktury", numerFakturyArchiwum(nag));
+          ustawTekstArchiwumFaktur(a, "Nr_Faktury", numerFakturyArchiwum(nag));
           a.fieldByName("Wystawiono").setAsDate(wyst);
-          ustawTekst(a, "Jednostka", poz.fieldByName("Jednostka").asString());
+          ustawTekstArchiwumFaktur(a, "Jednostka", poz.fieldByName("Jednostka").asString());
           a.fieldByName("IloscTowar").setAsCurrency(kwota(poz, "IloscTowar"));
           a.fieldByName("WartSprz").setAsCurrency(kwota(poz, "WartSprz"));
           a.post();
@@ -680,10 +680,10 @@ void wypelnijAnalize(db::Table& a, int tag, long long towar, core::Date od, core
             const std::string nazwa = poz.fieldByName("TOWAR").asString();
             a.append();
             a.fieldByName("SYSTEM_TOW").setAsInteger(nrTowaru);
-            ustawTekst(a, "Nazwa0", nazwa);
-            ustawTekst(a, "Nazwa", nazwa);
-            ustawTekst(a, "Adres", core::copy(nazwa, 81, 80));
-            ustawTekst(a, "Jednostka", poz.fieldByName("Jednostka").asString());
+            ustawTekstArchiwumFaktur(a, "Nazwa0", nazwa);
+            ustawTekstArchiwumFaktur(a, "Nazwa", nazwa);
+            ustawTekstArchiwumFaktur(a, "Adres", core::copy(nazwa, 81, 80));
+            ustawTekstArchiwumFaktur(a, "Jednostka", poz.fieldByName("Jednostka").asString());
           }
           a.fieldByName("IloscTowar")
               .setAsCurrency(kwota(a, "IloscTowar") + kwota(poz, "IloscTowar"));

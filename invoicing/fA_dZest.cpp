@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kMaska = "### ### ##0.00";
+const char* const kMaskaDZest = "### ### ##0.00";
 
 long long numer(rep::Rows& w, const char* pole) {
   return static_cast<long long>(w.number(pole));
@@ -62,7 +62,7 @@ TArchiwumFaktur_WydrukZestawienia::TArchiwumFaktur_WydrukZestawienia(db::DataSet
   kwotaZaplaty.text = [this](rep::Rows& w) {
     const auto z = zaplaty_.find(numer(w, "SYSTEM_NR"));
     if (z == zaplaty_.end() || z->second.kwota.isZero()) return std::string{};
-    return core::formatFloat(kMaska, z->second.kwota);
+    return core::formatFloat(kMaskaDZest, z->second.kwota);
   };
   zaplata.under = kwotaZaplaty;
   rep::Column kontrahent = kolumna("Kontrahent", 196);
@@ -80,12 +80,12 @@ TArchiwumFaktur_WydrukZestawienia::TArchiwumFaktur_WydrukZestawienia(db::DataSet
     rep::Column c = kolumna(napis, szerokosc);
     c.amount = [this, pole](rep::Rows&) { return kwotaWZlotych(faktury_, pole); };
     c.alignment = rep::Alignment::Right;
-    c.mask = kMaska;
+    c.mask = kMaskaDZest;
     c.summed = true;
     rep::CellLine waluta;
     waluta.text = [this, pole](rep::Rows&) {
       if (!czynnikWalutyFaktury(faktury_).waluta) return std::string{};
-      return core::formatFloat(kMaska, faktury_.fieldByName(pole).asCurrency()) + " " +
+      return core::formatFloat(kMaskaDZest, faktury_.fieldByName(pole).asCurrency()) + " " +
              walutaFaktury(faktury_);
     };
     c.under = waluta;
@@ -125,7 +125,7 @@ void TArchiwumFaktur_WydrukZestawienia::SummaryBand1() {
     rep::Label& l = b.addLabel(nazwa, left, top, "", f, 74, rep::Alignment::Right);
     l.onPrint = [wartosc = std::move(wartosc)](rep::Printable&, rep::PrintState& s) {
       const core::Currency v = wartosc();
-      s.text = v.isZero() ? std::string{} : core::formatFloat(kMaska, v);
+      s.text = v.isZero() ? std::string{} : core::formatFloat(kMaskaDZest, v);
     };
   };
   for (int i = 0; i < 4; ++i) {

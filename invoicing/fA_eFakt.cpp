@@ -12,17 +12,17 @@
 
 namespace {
 
-db::Table& pozycje() {
+db::Table& pozycjeEFakt() {
   return BazyFaktura->bFakPozArch;
 }
-db::Table& naglowek() {
+db::Table& naglowekEFakt() {
   return BazyFaktura->bFakNagArch;
 }
-bool fakturaBrutto() {
-  return naglowek().fieldByName("NETTOBRUTO").asString() == "B";
+bool fakturaBruttoEFakt() {
+  return naglowekEFakt().fieldByName("NETTOBRUTO").asString() == "B";
 }
 bool wEdycji() {
-  return pozycje().state() != db::DataSetState::Browse;
+  return pozycjeEFakt().state() != db::DataSetState::Browse;
 }
 
 }  // namespace
@@ -61,12 +61,12 @@ TArchiwumFaktur_EdycjaPopraw::TArchiwumFaktur_EdycjaPopraw(QWidget* parent)
 }
 
 void TArchiwumFaktur_EdycjaPopraw::formShow() {
-  db::Table& p = pozycje();
+  db::Table& p = pozycjeEFakt();
   Jednostka->setText(ui::qs(p.fieldByName("JEDNOSTKA").asString()));
   NapisCeny->setText(
-      ui::qs(fakturaBrutto() ? "Cena jedn.sprzedaży brutto" : "Cena jedn.sprzedaży netto"));
-  const bool korekta =
-      core::left(naglowek().fieldByName("TYPFAKTURY").asString(), 22) == "FAKTURA VAT KORYGUJĄCA";
+      ui::qs(fakturaBruttoEFakt() ? "Cena jedn.sprzedaży brutto" : "Cena jedn.sprzedaży netto"));
+  const bool korekta = core::left(naglowekEFakt().fieldByName("TYPFAKTURY").asString(), 22) ==
+                       "FAKTURA VAT KORYGUJĄCA";
   DBCheckBox1->setVisible(korekta);
   Uwaga->setVisible(korekta);
   if (!p.fieldByName("ILOSCTOWAR").asCurrency().isZero()) {
@@ -80,25 +80,26 @@ void TArchiwumFaktur_EdycjaPopraw::formShow() {
 
 void TArchiwumFaktur_EdycjaPopraw::DBEdit5Exit() {
   if (!wEdycji()) return;
-  zaokraglijPoleDoGroszy(pozycje().fieldByName("CENASPRZ"));
+  zaokraglijPoleDoGroszy(pozycjeEFakt().fieldByName("CENASPRZ"));
   DBEdit2Exit();
 }
 
 void TArchiwumFaktur_EdycjaPopraw::DBEdit2Exit() {
   if (!wEdycji()) return;
-  db::Field& procent = pozycje().fieldByName("ProceRabat");
+  db::Field& procent = pozycjeEFakt().fieldByName("ProceRabat");
   // The stored percentage gives exactly the unit discount rounded to grosze.
   procent.setAsFloat(
-      rabatZProcentu(pozycje().fieldByName("CENASPRZ").asCurrency(), procent.asFloat()).procent);
+      rabatZProcentu(pozycjeEFakt().fieldByName("CENASPRZ").asCurrency(), procent.asFloat())
+          .procent);
 }
 
 void TArchiwumFaktur_EdycjaPopraw::DBEdit4Exit() {
   if (!wEdycji()) return;
-  db::Field& ilosc = pozycje().fieldByName("ILOSCTOWAR");
+  db::Field& ilosc = pozycjeEFakt().fieldByName("ILOSCTOWAR");
   ilosc.setAsCurrency(zaokraglijIlosc(ilosc.asFloat()));
 }
 
 bool TArchiwumFaktur_EdycjaPopraw::validate() {
-  przeliczWartosciPozycji(pozycje(), fakturaBrutto());
+  przeliczWartosciPozycji(pozycjeEFakt(), fakturaBruttoEFakt());
   return true;
 }

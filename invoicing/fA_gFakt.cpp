@@ -44,7 +44,7 @@ namespace {
 db::Table& nag() {
   return BazyFaktura->bFakNagArch;
 }
-db::Table& poz() {
+db::Table& pozGFakt() {
   return BazyFaktura->bFakPozArch;
 }
 bool zmieniany(const db::DataSet& t) {
@@ -85,7 +85,7 @@ struct ZamknijJesliOtwarta {
 
 const char* const kKonfiguracjaWydruku =
     "Baza danych (z konfiguracją Systemu) jest niedostępna!   Powtórz za chwilę ...";
-const char* const kBladWydruku = "Błąd w przygotowaniu wydruku faktury !";
+const char* const kBladWydrukuGFakt = "Błąd w przygotowaniu wydruku faktury !";
 
 // The amount to pay as the archive shows it: a currency invoice's with its currency.
 std::string kwotaZWaluta(db::DataSet& n) {
@@ -93,7 +93,7 @@ std::string kwotaZWaluta(db::DataSet& n) {
   return czynnikWalutyFaktury(n).waluta ? kwota + " " + walutaFaktury(n) : kwota;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGFakt() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela z archiwum wystawionych faktur Vat  ..::";
   d.source = &BazyFaktura->dsFakNagArch;
@@ -116,7 +116,7 @@ ui::GridFormDescription opis() {
 }  // namespace
 
 TArchiwumFaktur_Przegladanie::TArchiwumFaktur_Przegladanie(QWidget* parent)
-    : ui::GridForm(opis(), parent) {
+    : ui::GridForm(opisGFakt(), parent) {
   TabelaDokument = grid();
   TabelaDokument->setObjectName("TabelaDokument");
   Edit1 = pattern().searchBox();
@@ -398,7 +398,7 @@ void TArchiwumFaktur_Przegladanie::NowyClick() {
   }
   const char* poleCeny = poleCenyWyboru(cena);
   if (!poleCeny || magazyn.isEmpty()) return;
-  db::Table& p = poz();
+  db::Table& p = pozGFakt();
   try {
     p.append();
     for (const char* pole : {"TOWAR", "SWW_KU", "JEDNOSTKA", "VATSYMBOL"})
@@ -417,7 +417,7 @@ void TArchiwumFaktur_Przegladanie::NowyClick() {
 }
 
 void TArchiwumFaktur_Przegladanie::PoprawClick() {
-  db::Table& p = poz();
+  db::Table& p = pozGFakt();
   if (archiwumPuste() || !p.active() || p.isEmpty()) return;
   try {
     p.edit();
@@ -431,7 +431,7 @@ void TArchiwumFaktur_Przegladanie::PoprawClick() {
 }
 
 void TArchiwumFaktur_Przegladanie::UsunClick() {
-  db::Table& p = poz();
+  db::Table& p = pozGFakt();
   if (archiwumPuste() || !p.active() || p.isEmpty()) return;
   if (ui::ask("Czy usunąć bieżącą pozycję faktury?", ui::mrNo) == ui::mrYes) {
     pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::usuniecie(p), MKsiega().miesiacRoboczy));
@@ -593,7 +593,7 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
     TFaktura_Wydruk wydruk;
     wydruk.QuickRep1.title = czysty + znak.litera;
     if (drukCzyGrafika->checkedId() != 1) {
-      wydrukArchiwumFaktur(wydruk.QuickRep1, kBladWydruku);
+      wydrukArchiwumFaktur(wydruk.QuickRep1, kBladWydrukuGFakt);
       return;
     }
     const rep::Document dokument = wydruk.przygotuj();
@@ -612,7 +612,7 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
     ui::info("Faktura numer  \"" + numer + opisNumeru + "\" została zapisana w pliku \"" + ostatni +
              "\"");
   } catch (const std::exception&) {
-    ui::info(kBladWydruku);
+    ui::info(kBladWydrukuGFakt);
   }
 }
 

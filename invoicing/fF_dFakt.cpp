@@ -22,15 +22,15 @@ using rep::Label;
 
 constexpr const char* kMaska = "### ### ##0.00";
 
-Font arial(double size, bool bold = false, bool italic = false, bool underline = false) {
+Font arialDFakt(double size, bool bold = false, bool italic = false, bool underline = false) {
   Font f = Font::points("Arial", size);
   f.bold = bold;
   f.italic = italic;
   f.underline = underline;
   return f;
 }
-Font opis(bool podkreslony = false) {
-  return arial(8, false, true, podkreslony);
+Font opisDFakt(bool podkreslony = false) {
+  return arialDFakt(8, false, true, podkreslony);
 }
 
 bool angielski(char l) {
@@ -111,36 +111,36 @@ TFaktura_Wydruk::TFaktura_Wydruk() {
   QRBand1 = &QuickRep1.addBand(rep::BandType::Title, 320);
   QRBand1->width = 718;
   QRBand1->addPicture("Naglowekfakturydruk", 0, 0, 720, 110, {});
-  tytul("Sprzedawca", 1, 115, 0, "Sprzedawca:", opis(true));
-  tytul("NaFaktura7", 0, 118, 0, {}, arial(10), 636);
-  tytul("Wystawiono", 639, 118, 0, {}, arial(10));
+  tytul("Sprzedawca", 1, 115, 0, "Sprzedawca:", opisDFakt(true));
+  tytul("NaFaktura7", 0, 118, 0, {}, arialDFakt(10), 636);
+  tytul("Wystawiono", 639, 118, 0, {}, arialDFakt(10));
   for (int i = 1; i <= 6; ++i)
-    tytul("NaFaktura" + std::to_string(i), 9, 115 + 15 * i, i, {}, arial(9, i <= 4));
-  tytul("Tytul", 376, 140, 2, {}, arial(10, true, false, true));
-  tytul("OrygiKopia", 408, 160, 3, {}, arial(10, true));
-  tytul("KorektaDokumentu", 376, 175, 4, "Korekta dokumentu:", opis());
-  tytul("DoFaktury", 476, 175, 4, {}, arial(10));
-  tytul("ZDnia", 602, 175, 4, "z dnia:", opis());
-  tytul("FaktZDnia", 639, 173, 4, {}, arial(10));
-  tytul("DataDostawy", 0, 191, 5, "Data dostawy towarów / wykonania usługi: ", opis(), 638);
-  tytul("DataSprzedazy", 639, 189, 5, {}, arial(10));
-  tytul("TerminZaplaty", 0, 208, 6, "Termin zapłaty: ", opis(), 638);
-  tytul("Platnosc", 639, 206, 6, {}, arial(10));
-  tytul("KontoBankowe", 1, 224, 7, "Konto bankowe:", opis(true));
-  tytul("DataZaliczki", 0, 225, 7, "Data zaliczki: ", opis(), 638);
-  tytul("Zaliczka", 639, 223, 7, {}, arial(10));
-  tytul("Bank", 9, 240, 8, {}, arial(9)).width = 700;
-  tytul("Nabywca", 2, 256, 9, "Nabywca:", opis(true));
-  tytul("Nazwa1", 57, 254, 9, {}, arial(10, true)).width = 600;
-  tytul("Nazwa2", 57, 268, 9, {}, arial(10, true)).width = 600;
-  tytul("AdresNabywcy", 57, 282, 10, {}, arial(10, true)).width = 600;
-  tytul("NipNabywcy", 28, 302, 11, " NIP:", opis());
-  tytul("NrNip", 57, 300, 11, {}, arial(10, true));
-  tytul("Odbiorca", 2, 322, 12, "Odbiorca:", opis(true));
-  tytul("NazwaOdbiorcy", 57, 320, 12, {}, arial(10, true)).width = 600;
-  tytul("AdresOdbiorcy", 57, 338, 13, {}, arial(10, true)).width = 600;
-  tytul("NipOdbiorcy", 28, 358, 14, " NIP:", opis());
-  tytul("NrNipX", 57, 356, 14, {}, arial(10, true));
+    tytul("NaFaktura" + std::to_string(i), 9, 115 + 15 * i, i, {}, arialDFakt(9, i <= 4));
+  tytul("Tytul", 376, 140, 2, {}, arialDFakt(10, true, false, true));
+  tytul("OrygiKopia", 408, 160, 3, {}, arialDFakt(10, true));
+  tytul("KorektaDokumentu", 376, 175, 4, "Korekta dokumentu:", opisDFakt());
+  tytul("DoFaktury", 476, 175, 4, {}, arialDFakt(10));
+  tytul("ZDnia", 602, 175, 4, "z dnia:", opisDFakt());
+  tytul("FaktZDnia", 639, 173, 4, {}, arialDFakt(10));
+  tytul("DataDostawy", 0, 191, 5, "Data dostawy towarów / wykonania usługi: ", opisDFakt(), 638);
+  tytul("DataSprzedazy", 639, 189, 5, {}, arialDFakt(10));
+  tytul("TerminZaplaty", 0, 208, 6, "Termin zapłaty: ", opisDFakt(), 638);
+  tytul("Platnosc", 639, 206, 6, {}, arialDFakt(10));
+  tytul("KontoBankowe", 1, 224, 7, "Konto bankowe:", opisDFakt(true));
+  tytul("DataZaliczki", 0, 225, 7, "Data zaliczki: ", opisDFakt(), 638);
+  tytul("Zaliczka", 639, 223, 7, {}, arialDFakt(10));
+  tytul("Bank", 9, 240, 8, {}, arialDFakt(9)).width = 700;
+  tytul("Nabywca", 2, 256, 9, "Nabywca:", opisDFakt(true));
+  tytul("Nazwa1", 57, 254, 9, {}, arialDFakt(10, true)).width = 600;
+  tytul("Nazwa2", 57, 268, 9, {}, arialDFakt(10, true)).width = 600;
+  tytul("AdresNabywcy", 57, 282, 10, {}, arialDFakt(10, true)).width = 600;
+  tytul("NipNabywcy", 28, 302, 11, " NIP:", opisDFakt());
+  tytul("NrNip", 57, 300, 11, {}, arialDFakt(10, true));
+  tytul("Odbiorca", 2, 322, 12, "Odbiorca:", opisDFakt(true));
+  tytul("NazwaOdbiorcy", 57, 320, 12, {}, arialDFakt(10, true)).width = 600;
+  tytul("AdresOdbiorcy", 57, 338, 13, {}, arialDFakt(10, true)).width = 600;
+  tytul("NipOdbiorcy", 28, 358, 14, " NIP:", opisDFakt());
+  tytul("NrNipX", 57, 356, 14, {}, arialDFakt(10, true));
 
   QRBand2 = &QuickRep1.addBand(rep::BandType::ColumnHeader, 32);
   QRBand2->width = 718;
@@ -174,13 +174,13 @@ TFaktura_Wydruk::TFaktura_Wydruk() {
     const std::string n = k.nazwa;
     // The rate caption is wider than its column: it runs on to the right, over the VAT column's
     // free left part, instead of over the net value.
-    QRBand2->addLabel(k.naglowek2 ? "Kol" + n + "1" : "Kol" + n, k.left, 8, k.naglowek, opis(),
+    QRBand2->addLabel(k.naglowek2 ? "Kol" + n + "1" : "Kol" + n, k.left, 8, k.naglowek, opisDFakt(),
                       n == "Stawka" ? 40 : k.width, n == "Stawka" ? Alignment::Left : k.a);
     if (k.naglowek2)
-      QRBand2->addLabel("Kol" + n + "2", k.left, 15, k.naglowek2, opis(), k.width, k.a);
+      QRBand2->addLabel("Kol" + n + "2", k.left, 15, k.naglowek2, opisDFakt(), k.width, k.a);
     rep::Label& wartosc =
-        k.pole ? QRBand3->addField("Poz" + n, k.left, 4, k.width, k.pole, arial(8), k.a)
-               : QRBand3->addLabel("Poz" + n, k.left, 4, {}, arial(8), k.width, k.a);
+        k.pole ? QRBand3->addField("Poz" + n, k.left, 4, k.width, k.pole, arialDFakt(8), k.a)
+               : QRBand3->addLabel("Poz" + n, k.left, 4, {}, arialDFakt(8), k.width, k.a);
     if (k.pole && std::string(k.pole) != "TOWAR" && std::string(k.pole) != "SWW_KU" &&
         std::string(k.pole) != "JEDNOSTKA" && std::string(k.pole) != "VATSYMBOL")
       static_cast<rep::DataText&>(wartosc).mask = kMaska;
@@ -188,7 +188,7 @@ TFaktura_Wydruk::TFaktura_Wydruk() {
     if (n == "Nazwa") rep::wrapInBand(wartosc);
   }
   QRBand3->addRule(0);
-  QRBand3->addLabel("KorektaPozycji", 2, 2, {}, arial(8, true), 200);
+  QRBand3->addLabel("KorektaPozycji", 2, 2, {}, arialDFakt(8, true), 200);
   QRBand3->beforePrint = [this](rep::Band& b, bool&) {
     ++lp_;
     rep::Rows& r = *b.report().rows();
@@ -205,46 +205,47 @@ TFaktura_Wydruk::TFaktura_Wydruk() {
   QRBand4->width = 718;
   rep::Band& p = *QRBand4;
   p.addRule(0);
-  p.addLabel("Uwagi", 2, 4, "Uwagi:", opis(true));
+  p.addLabel("Uwagi", 2, 4, "Uwagi:", opisDFakt(true));
   for (int i = 1; i <= 3; ++i)
-    p.addLabel("UwagiFakt" + std::to_string(i), 8, 5 + 14 * i, {}, arial(8), 400);
-  p.addLabel("Razem", 418, 4, "Razem:", opis());
-  p.addLabel("RazemNetto", 460, 4, {}, arial(8, true), 80, Alignment::Right);
-  p.addLabel("RazemVat", 540, 4, {}, arial(8, true), 95, Alignment::Right);
-  p.addLabel("RazemBrutto", 635, 4, {}, arial(8, true), 83, Alignment::Right);
+    p.addLabel("UwagiFakt" + std::to_string(i), 8, 5 + 14 * i, {}, arialDFakt(8), 400);
+  p.addLabel("Razem", 418, 4, "Razem:", opisDFakt());
+  p.addLabel("RazemNetto", 460, 4, {}, arialDFakt(8, true), 80, Alignment::Right);
+  p.addLabel("RazemVat", 540, 4, {}, arialDFakt(8, true), 95, Alignment::Right);
+  p.addLabel("RazemBrutto", 635, 4, {}, arialDFakt(8, true), 83, Alignment::Right);
   p.addShape("LiniaRazem", rep::Shape::Kind::HorizontalLine, 414, 18, 304, 1);
   for (int i = 0; i < 8; ++i) {
     const std::string n = std::to_string(i);
-    p.addLabel("StawkaNetto" + n, 460, 20, {}, arial(8), 80, Alignment::Right);
-    p.addLabel("StawkaSymbol" + n, 540, 20, {}, arial(8), 30, Alignment::Right);
-    p.addLabel("StawkaVat" + n, 570, 20, {}, arial(8), 65, Alignment::Right);
-    p.addLabel("StawkaBrutto" + n, 635, 20, {}, arial(8), 83, Alignment::Right);
+    p.addLabel("StawkaNetto" + n, 460, 20, {}, arialDFakt(8), 80, Alignment::Right);
+    p.addLabel("StawkaSymbol" + n, 540, 20, {}, arialDFakt(8), 30, Alignment::Right);
+    p.addLabel("StawkaVat" + n, 570, 20, {}, arialDFakt(8), 65, Alignment::Right);
+    p.addLabel("StawkaBrutto" + n, 635, 20, {}, arialDFakt(8), 83, Alignment::Right);
   }
-  p.addLabel("PodstawaKorekty", 2, 64, "Podstawa korekty: ", opis(), 400);
-  p.addLabel("TytKorekty", 96, 64, {}, arial(10), 500);
-  p.addLabel("DoZaplaty", 2, 92, {}, opis(true));
-  p.addLabel("KwotaDoZaplaty", 96, 86, {}, arial(12, true), 300);
-  p.addLabel("Slownie", 2, 108, "Słownie:", opis());
-  p.addLabel("KwotaSlownie", 61, 108, {}, arial(8), 655);
-  p.addLabel("FormaPlatnosci", 2, 123, "Forma płatności:", opis(true));
-  p.addLabel("FormaPlatn", 96, 123, {}, arial(10), 300);
+  p.addLabel("PodstawaKorekty", 2, 64, "Podstawa korekty: ", opisDFakt(), 400);
+  p.addLabel("TytKorekty", 96, 64, {}, arialDFakt(10), 500);
+  p.addLabel("DoZaplaty", 2, 92, {}, opisDFakt(true));
+  p.addLabel("KwotaDoZaplaty", 96, 86, {}, arialDFakt(12, true), 300);
+  p.addLabel("Slownie", 2, 108, "Słownie:", opisDFakt());
+  p.addLabel("KwotaSlownie", 61, 108, {}, arialDFakt(8), 655);
+  p.addLabel("FormaPlatnosci", 2, 123, "Forma płatności:", opisDFakt(true));
+  p.addLabel("FormaPlatn", 96, 123, {}, arialDFakt(10), 300);
   p.addShape("KropkiNabywcy", rep::Shape::Kind::HorizontalLine, 82, 179, 200, 1);
   p.addShape("KropkiSprzedawcy", rep::Shape::Kind::HorizontalLine, 518, 179, 200, 1);
-  p.addLabel("UprawnionaNabywcy", 2, 191, {}, arial(8), 280, Alignment::Right);
-  p.addLabel("UprawnionaSprzedawcy", 418, 191, {}, arial(8), 300, Alignment::Right);
-  p.addLabel("PodpisNabywcy", 2, 202, "Podpis osoby upoważnionej do odbioru faktury Vat", opis(),
-             280, Alignment::Right);
+  p.addLabel("UprawnionaNabywcy", 2, 191, {}, arialDFakt(8), 280, Alignment::Right);
+  p.addLabel("UprawnionaSprzedawcy", 418, 191, {}, arialDFakt(8), 300, Alignment::Right);
+  p.addLabel("PodpisNabywcy", 2, 202, "Podpis osoby upoważnionej do odbioru faktury Vat",
+             opisDFakt(), 280, Alignment::Right);
   p.addLabel("PodpisSprzedawcy", 318, 202, "Podpis osoby upoważnionej do wystawienia faktury Vat",
-             opis(), 400, Alignment::Right);
+             opisDFakt(), 400, Alignment::Right);
   for (int i = 1; i <= 3; ++i)
-    p.addLabel("StFaktura" + std::to_string(i), 96, 219, {}, arial(8), 600);
-  p.addLabel("LiniaWaluty", 2, 263, {}, arial(8), 700);
+    p.addLabel("StFaktura" + std::to_string(i), 96, 219, {}, arialDFakt(8), 600);
+  p.addLabel("LiniaWaluty", 2, 263, {}, arialDFakt(8), 700);
 
   QRBand5 = &QuickRep1.addBand(rep::BandType::PageFooter, 20);
   QRBand5->width = 718;
   QRBand5->addRule(0);
-  QRBand5->addLabel("Strona", 637, 4, "Strona:", opis());
-  QRBand5->addSystemData("NumerStrony", 677, 4, rep::SystemData::Kind::PageNumber, {}, arial(8));
+  QRBand5->addLabel("Strona", 637, 4, "Strona:", opisDFakt());
+  QRBand5->addSystemData("NumerStrony", 677, 4, rep::SystemData::Kind::PageNumber, {},
+                         arialDFakt(8));
 
   QuickRep1.beforePrint = [this](rep::Report&) { QuickRep1BeforePrint(); };
 }

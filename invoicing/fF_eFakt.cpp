@@ -40,17 +40,17 @@
 
 namespace {
 
-db::Table& nag() {
+db::Table& nagEFakt() {
   return BazyFaktura->bFakNaglowek;
 }
 db::Table& poz() {
   return BazyFaktura->bFakPozycje;
 }
-db::Table& konfig() {
+db::Table& konfigEFakt() {
   return BazyKsiega->bKonfig;
 }
 std::string pole(const char* nazwa) {
-  return nag().fieldByName(nazwa).asString();
+  return nagEFakt().fieldByName(nazwa).asString();
 }
 
 const char* const kBladWydruku = "Błąd w przygotowaniu wydruku faktury !";
@@ -121,7 +121,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   const auto data = [&](const char* p, const std::string& t, int c) {
     auto* d = new ui::DBDateEdit(this);
     d->bind(ds, p);
-    kalendarzWspolny(d, nag(), p);
+    kalendarzWspolny(d, nagEFakt(), p);
     napis(t, d, c);
     return d;
   };
@@ -265,8 +265,8 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
     e->bind(ds, p);
     if (std::string(p) == "KwNabywca") e->setToolTip(ui::qs(" Kwota do zapłaty przez Nabywce "));
     connect(e, &QLineEdit::editingFinished, this, [this, p] {
-      if (nag().state() == db::DataSetState::Browse) return;
-      zaokraglijPoleDoGroszy(nag().fieldByName(p));
+      if (nagEFakt().state() == db::DataSetState::Browse) return;
+      zaokraglijPoleDoGroszy(nagEFakt().fieldByName(p));
       obliczFaktura();
     });
     e->setMaximumWidth(140);
@@ -284,8 +284,8 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
       e->setToolTip(ui::qs(" Kwota do zapłaty przez Opiekuna "));
     } else {
       connect(e, &QLineEdit::editingFinished, this, [this, p] {
-        if (nag().state() == db::DataSetState::Browse) return;
-        zaokraglijPoleDoGroszy(nag().fieldByName(p));
+        if (nagEFakt().state() == db::DataSetState::Browse) return;
+        zaokraglijPoleDoGroszy(nagEFakt().fieldByName(p));
         obliczFaktura();
       });
     }
@@ -358,12 +358,12 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
 }
 
 void TFaktura_Edycja::FormCreate() {
-  db::Table& n = nag();
+  db::Table& n = nagEFakt();
   const std::string obraz = core::resolveFile(n.folder(), "FAKTURA0.BMP");
   if (core::fileExists(obraz)) NaglowekFaktury->setPixmap(QPixmap(ui::qs(obraz)));
   n.first();
   n.edit();
-  db::Table& k = konfig();
+  db::Table& k = konfigEFakt();
   k.first();
   const auto pierwszy = [](db::Table& t, const char* p) {
     if (!t.active() || t.isEmpty()) return std::string{};
@@ -437,11 +437,11 @@ bool TFaktura_Edycja::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFaktura_Edycja::doEdycji() {
-  if (nag().active() && nag().state() == db::DataSetState::Browse) nag().edit();
+  if (nagEFakt().active() && nagEFakt().state() == db::DataSetState::Browse) nagEFakt().edit();
 }
 
 void TFaktura_Edycja::formActivate() {
-  if (!nag().active()) return;
+  if (!nagEFakt().active()) return;
   doEdycji();
   // A line dialog just closed: its caller posts or cancels the line and recomputes then.
   // Walking the lines now would post a line still being edited.
@@ -472,7 +472,7 @@ void TFaktura_Edycja::pokazNabywce() {
 }
 
 void TFaktura_Edycja::pokazOdbiorce() {
-  OdbiorcaNazwa->setText(nag().fieldByName("NrKontrahX").asInteger() != 0
+  OdbiorcaNazwa->setText(nagEFakt().fieldByName("NrKontrahX").asInteger() != 0
                              ? ui::qs(pole("Nazwa1X") + " " + pole("Nazwa2X"))
                              : QString());
   OdbiorcaAdres->setText(ui::qs(pole("KodPoczX") + " " + pole("Adres1X") + " " + pole("Adres2X")));
@@ -556,7 +556,7 @@ void TFaktura_Edycja::SzukajNabywcaClick(bool nabywca) {
     return;
   }
   doEdycji();
-  db::Table& n = nag();
+  db::Table& n = nagEFakt();
   const std::string x = nabywca ? "" : "X";
   const auto kopiuj = [&](const char* z, const std::string& na) {
     n.fieldByName(na).setValue(k.fieldByName(z).asValue());
@@ -596,12 +596,12 @@ bool TFaktura_Edycja::moznaDrukowac() {
 
 void TFaktura_Edycja::ustawZnak(const std::string& znak) {
   doEdycji();
-  db::Field& f = nag().fieldByName("OrygiKopia");
+  db::Field& f = nagEFakt().fieldByName("OrygiKopia");
   if (znak.empty())
     f.clear();
   else
     f.setAsString(znak);
-  nag().post();
+  nagEFakt().post();
 }
 
 void TFaktura_Edycja::KlawDrukOryginalClick(bool kopia) {
@@ -622,7 +622,7 @@ void TFaktura_Edycja::KlawDrukOryginalClick(bool kopia) {
       const rep::Document dokument = wydruk.przygotuj();
       std::string ostatni;
       for (const rep::Page& strona : dokument.pages) {
-        const std::string baza = nazwaPlikuStrony(konfig().fieldByName("Path4").asString(),
+        const std::string baza = nazwaPlikuStrony(konfigEFakt().fieldByName("Path4").asString(),
                                                   strona.number, czysty, literaZnaku(znak));
         const std::string plik = rep::savePage(strona, baza, ustawienia.pictureFormat);
         // A file that is missing or empty was not saved.
@@ -680,14 +680,14 @@ void TFaktura_Edycja::BitBtn1Click(int ktory) {
 
 void TFaktura_Edycja::KlawDobrzeClick() {
   if (!saPozycje()) return;
-  db::Table& n = nag();
+  db::Table& n = nagEFakt();
   n.post();
   if (const std::string p = przeszkodaRejestracji(); !p.empty()) {
     ui::info(p);
     doEdycji();
     return;
   }
-  db::Table& k = konfig();
+  db::Table& k = konfigEFakt();
   k.first();
   if (!sprzedawcaMaNip(k) &&
       ui::messageBox(kPytanieBrakNipuSprzedawcy, ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
@@ -728,6 +728,6 @@ void TFaktura_Edycja::KlawDobrzeClick() {
 }
 
 void TFaktura_Edycja::KlawRezygnujClick() {
-  if (nag().active() && nag().state() != db::DataSetState::Browse) nag().post();
+  if (nagEFakt().active() && nagEFakt().state() != db::DataSetState::Browse) nagEFakt().post();
   setModalResult(ui::mrOk);
 }

@@ -15,10 +15,10 @@
 
 namespace {
 
-db::Table& magazyn() {
+db::Table& magazynGMaga() {
   return BazyFaktura->bMagazyn;
 }
-constexpr const char* kPolaCen[4] = {"CenaSprz0", "CenaSprz1", "CenaSprz2", "CenaZakupu"};
+constexpr const char* kPolaCenGMaga[4] = {"CenaSprz0", "CenaSprz1", "CenaSprz2", "CenaZakupu"};
 constexpr int kWynikiCen[4] = {ui::mrOk, ui::mrRetry, ui::mrYes, 8};
 
 ui::GridFormDescription opisKatalogu() {
@@ -62,7 +62,7 @@ ui::GridFormDescription opisWyboru() {
 
 const char* poleCenyWyboru(int wynik) {
   for (int i = 0; i < 4; ++i)
-    if (kWynikiCen[i] == wynik) return kPolaCen[i];
+    if (kWynikiCen[i] == wynik) return kPolaCenGMaga[i];
   return nullptr;
 }
 
@@ -72,7 +72,7 @@ TMagazyn_Tabela::TMagazyn_Tabela(QWidget* parent) : ui::GridForm(opisKatalogu(),
   addCommand(
       "KlawNowy", "&Nowy", "document-new",
       [this] {
-        magazyn().setFiltered(false);
+        magazynGMaga().setFiltered(false);
         runNew(nowyTowar());
       },
       0, false);
@@ -91,7 +91,7 @@ TMagazyn_Szukaj::TMagazyn_Szukaj(QWidget* parent) : ui::GridForm(opisWyboru(), p
     KlawCena[i] = addCommand(
         "KlawCena" + std::to_string(i + 1), "", "",
         [this, i] {
-          if (!magazyn().isEmpty()) setModalResult(kWynikiCen[i]);
+          if (!magazynGMaga().isEmpty()) setModalResult(kWynikiCen[i]);
         },
         0, false);
     KlawCena[i]->setMinimumWidth(100);
@@ -111,7 +111,7 @@ TMagazyn_Szukaj::TMagazyn_Szukaj(QWidget* parent) : ui::GridForm(opisWyboru(), p
   addCommand(
       "KlawNowy", " Nowy", "document-new",
       [this] {
-        magazyn().setFiltered(false);
+        magazynGMaga().setFiltered(false);
         runNew(nowyTowar());
         odswiezCeny();
       },
@@ -131,26 +131,26 @@ void TMagazyn_Szukaj::formShow() {
   const bool brutto = Tag == 1;
   for (int i = 0; i < 3; ++i) KlawCena[i]->setEnabled(!brutto);
   KlawCena[3]->setEnabled(brutto);
-  magazyn().setFiltered(false);
+  magazynGMaga().setFiltered(false);
   odswiezCeny();
 }
 
 void TMagazyn_Szukaj::odswiezCeny() {
-  db::Table& m = magazyn();
+  db::Table& m = magazynGMaga();
   const bool pusty = !m.active() || m.isEmpty();
   for (int i = 0; i < 4; ++i)
     KlawCena[i]->setText(ui::qs(
         pusty ? std::string{}
-              : core::formatFloat("### ### ##0.00", m.fieldByName(kPolaCen[i]).asCurrency())));
+              : core::formatFloat("### ### ##0.00", m.fieldByName(kPolaCenGMaga[i]).asCurrency())));
 }
 
 void TMagazyn_Szukaj::wybierz() {
-  if (magazyn().isEmpty()) return;
+  if (magazynGMaga().isEmpty()) return;
   setModalResult(KlawCena[3]->isEnabled() ? 8 : ui::mrOk);
 }
 
 void TMagazyn_Szukaj::KlawFiltrClick() {
-  db::Table& m = magazyn();
+  db::Table& m = magazynGMaga();
   const std::string tekst = ui::ss(Filtr->text());
   if (tekst.empty()) {
     Filtr->setFocus();

@@ -34,8 +34,8 @@ Currency iloczynDoParzystej(Currency a, Currency b) {
 constexpr std::array<const char*, 4> kNettoSlotu = {"KWOTA_N22", "KWOTA_N7", "KWOTA_N12",
                                                     "KWOTA_N2"};
 constexpr std::array<const char*, 4> kVatSlotu = {"KWOTA_V22", "KWOTA_V7", "KWOTA_V12", "KWOTA_V2"};
-constexpr std::array<const char*, 4> kStawkaSlotu = {"STAWKA_22", "STAWKA_7", "STAWKA_12",
-                                                     "STAWKA_2"};
+constexpr std::array<const char*, 4> kStawkaSlotuFakturaKsiegowanie = {"STAWKA_22", "STAWKA_7",
+                                                                       "STAWKA_12", "STAWKA_2"};
 
 void ustawTekst(db::DataSet& t, const char* pole, const std::string& tekst) {
   db::Field& f = t.fieldByName(pole);
@@ -166,7 +166,7 @@ void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, db::DataSet& nag, Currency cz
   };
   std::array<Currency, 4> netto{}, vat{};
   for (int k = 0; k < 4; ++k) {
-    const int kol = kolumnaStawki(nag.fieldByName(kStawkaSlotu[k]).asCurrency());
+    const int kol = kolumnaStawki(nag.fieldByName(kStawkaSlotuFakturaKsiegowanie[k]).asCurrency());
     if (kol < 0) continue;
     netto[kol] += zl(kNettoSlotu[k]);
     vat[kol] += zl(kVatSlotu[k]);

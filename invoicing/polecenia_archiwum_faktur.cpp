@@ -48,7 +48,7 @@ bool okresWydruku(core::Date& od, core::Date& do_) {
 }
 
 // The counterparty picker of the program (one of its own when there is none).
-int pokazWyborKontrahenta() {
+int pokazWyborKontrahentaPoleceniaArchiwum() {
   std::unique_ptr<TKontrahent_Szukaj> wlasny;
   TKontrahent_Szukaj* wybor = Kontrahent_Szukaj;
   if (!wybor) {
@@ -97,7 +97,7 @@ void mArchiwumDlaKontrahentaClick() {
                       "Baza  danych  (z informacjami o kontrahentach)  jest  niedostępna!    "
                       "Powtórz za chwilę  ..."))
     return;
-  if (pokazWyborKontrahenta() != ui::mrOk || kontrahenci.isEmpty()) return;
+  if (pokazWyborKontrahentaPoleceniaArchiwum() != ui::mrOk || kontrahenci.isEmpty()) return;
   const long long nr = kontrahenci.fieldByName("NRKONTRAH").asInteger();
   db::Table& naglowki = BazyFaktura->bFakNagArch;
   BezFiltra bezFiltra{naglowki};

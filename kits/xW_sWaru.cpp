@@ -37,7 +37,7 @@ ui::DBLookupComboBox* lista(QWidget* rodzic, db::DataSource* zrodlo, const char*
   return l;
 }
 
-QComboBox* kolumny(QWidget* rodzic, std::vector<std::string> pozycje, const char* poczatkowy) {
+QComboBox* kolumnySWaru(QWidget* rodzic, std::vector<std::string> pozycje, const char* poczatkowy) {
   auto* c = new QComboBox(rodzic);
   c->setEditable(true);
   for (const std::string& p : pozycje) c->addItem(qs(p));
@@ -63,12 +63,12 @@ TSzukaj_RodzajRejestru::TSzukaj_RodzajRejestru(QWidget* parent) : ui::Form(paren
                             " Przeglądanie wg rodzaju dokumentu ");
   DBLookupComboBox3 = lista(this, k ? &k->dsPomocVat : nullptr, "TYPFAKTURY", "OPIS_TYPU",
                             " Przeglądanie wg kryterium do rozliczenia podatku Vat od zakupów ");
-  ComboBox1 = kolumny(this, {std::begin(kKolumnyKosztow), std::end(kKolumnyKosztow)},
-                      "10   zakupy handlowe");
+  ComboBox1 = kolumnySWaru(this, {std::begin(kKolumnyKosztow), std::end(kKolumnyKosztow)},
+                           "10   zakupy handlowe");
   std::vector<std::string> wszystkie = {"07   sprzedaż towarów i usług", "08   pozostałe przychody",
                                         "09   = (7+8) sprzedaż razem"};
   wszystkie.insert(wszystkie.end(), std::begin(kKolumnyKosztow), std::end(kKolumnyKosztow));
-  ComboBox2 = kolumny(this, wszystkie, "07  sprzedaż towarów i usług");
+  ComboBox2 = kolumnySWaru(this, wszystkie, "07  sprzedaż towarów i usług");
   for (QWidget* w :
        {static_cast<QWidget*>(DBLookupComboBox1), static_cast<QWidget*>(DBLookupComboBox2),
         static_cast<QWidget*>(DBLookupComboBox3), static_cast<QWidget*>(ComboBox1),

@@ -11,7 +11,7 @@ namespace {
 
 // A purchase counts against the running totals: its hidden second line takes the amount
 // twice off, so the column sums sales minus purchases while each cell prints the amount.
-rep::Column kwota(const char* naglowek, const char* pole) {
+rep::Column kwotaDMKas(const char* naglowek, const char* pole) {
   rep::Column c;
   c.caption = naglowek;
   c.field = pole;
@@ -66,9 +66,9 @@ TMetodaKasowa_Wydruk::TMetodaKasowa_Wydruk(db::DataSet& dokumenty, const std::st
       r,
       std::vector<rep::Column>{rep::Column::lineNumber(), wydanie, obowiazek,
                                kolumna(" Numer dowodu", "NR_FAKTURY", 100), kontrahent,
-                               kwota("Podatek Vat ", "KWOTA_VATT"),
-                               kwota("Kwota brutto ", "KWOTA_BRUT"),
-                               kwota("Wpłacono brutto", "MK_KWBRUTO")},
+                               kwotaDMKas("Podatek Vat ", "KWOTA_VATT"),
+                               kwotaDMKas("Kwota brutto ", "KWOTA_BRUT"),
+                               kwotaDMKas("Wpłacono brutto", "MK_KWBRUTO")},
       styl);
   kolumny_->addPageSums({{rep::SumKind::Running, "Narastająco "}});
 }

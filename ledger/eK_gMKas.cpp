@@ -45,7 +45,7 @@ ui::GridFormDescription opisMetodyKasowej() {
   return d;
 }
 
-std::vector<ui::TableGuard::Entry> tabeleEdycji() {
+std::vector<ui::TableGuard::Entry> tabeleEdycjiGMKas() {
   TBazyKsiega& b = *BazyKsiega;
   return {
       {&b.bKonfig,
@@ -135,7 +135,7 @@ TMetodaKasowa_Tabela::TMetodaKasowa_Tabela(QWidget* rodzic)
       false);
   ui::EditFlow nowy;
   nowy.makeForm = [] { return std::make_unique<TMetodaKasowa_Edycja>(); };
-  nowy.tables = tabeleEdycji();
+  nowy.tables = tabeleEdycjiGMKas();
   nowy.beforePost = [](db::DataSet& t) {
     t.fieldByName("SYSTEM_NR").setAsInteger(nastepnyNumerSystemowy(BazyKsiega->bKonfig));
   };

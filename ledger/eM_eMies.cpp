@@ -42,7 +42,7 @@ db::DataSet& miesiac() {
 }
 
 const std::vector<std::string> kRejestry = {"S", "Z", "_", "D", "N", "U", "T", "A", "B"};
-const std::vector<std::string> kKsiegi = {"K", "N", "_"};
+const std::vector<std::string> kKsiegiEMies = {"K", "N", "_"};
 const std::vector<std::string> kStatusy = {"B", "N", "A"};
 
 QLabel* etykieta(const std::string& tekst, QWidget* rodzic) {
@@ -361,12 +361,12 @@ QWidget* TBazaMiesiac_Edycja::panelKsiegi() {
   Panel3 = panel(this);
   auto* s = new QGridLayout(Panel3);
   DBRadioGroup2 = new ui::DBRadioGroup("  Księga przychodów, gdzie umieścić dokument  ", Panel3);
-  DBRadioGroup2->setItems({"Działalność gospodarcza", "N a j e m", "nie dotyczy"}, kKsiegi, 3);
+  DBRadioGroup2->setItems({"Działalność gospodarcza", "N a j e m", "nie dotyczy"}, kKsiegiEMies, 3);
   DBRadioGroup2->bind(ds, "REJESTR_KP");
   s->addWidget(DBRadioGroup2, 0, 0, 1, 4);
   for (int i = 0; i < 3; ++i)
     connect(DBRadioGroup2->item(i), &QAbstractButton::clicked, this, [this, i] {
-      ustawTekst("REJESTR_KP", kKsiegi[i]);
+      ustawTekst("REJESTR_KP", kKsiegiEMies[i]);
       DBRadioGroup2Click();
     });
   struct Kolumna {

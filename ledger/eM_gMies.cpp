@@ -38,7 +38,7 @@ using ui::qs;
 
 namespace {
 
-db::Table& miesiac() {
+db::Table& miesiacGMies() {
   return BazyKsiega->bMiesiac;
 }
 
@@ -136,11 +136,11 @@ void TBazaMiesiac_Tabela::formActivate() {
       "..::           " +
       nazwaMiesiaca(2, static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0)), s.rokRoboczy));
   TabelaDokument->setFocus();
-  if (miesiac().active()) miesiac().last();
+  if (miesiacGMies().active()) miesiacGMies().last();
 }
 
 void TBazaMiesiac_Tabela::poPoleceniu() {
-  if (miesiac().active()) miesiac().refresh();
+  if (miesiacGMies().active()) miesiacGMies().refresh();
   wzor->clearSearch();
   TabelaDokument->setFocus();
 }
@@ -179,10 +179,10 @@ void TBazaMiesiac_Tabela::obliczRekordMiesiac(int tryb) {
       roznicaSumMiesiaca.wyczysc();
       break;
     case 1:
-      roznicaSumMiesiaca.odejmij(miesiac());
+      roznicaSumMiesiaca.odejmij(miesiacGMies());
       break;
     case 2:
-      roznicaSumMiesiaca.dodaj(miesiac());
+      roznicaSumMiesiaca.dodaj(miesiacGMies());
       break;
     case 3:
       try {
@@ -198,12 +198,9 @@ void TBazaMiesiac_Tabela::obliczRekordMiesiac(int tryb) {
 }
 
 bool TBazaMiesiac_Tabela::zapiszDokument(ZapisDokumentu rodzaj, const std::string& poNiepowodzeniu) {
-  const TabeleDokumentu tabele{miesiac(),
-                               BazyKsiega->bRok,
-                               BazyKsiega->bKonfig,
-                               BazyFaktura->bRozrachunki,
-                               BazyPlatnosci->bKasa,
-                               BazyKsiega->bKontrahent};
+  const TabeleDokumentu tabele{miesiacGMies(),       BazyKsiega->bRok,
+                               BazyKsiega->bKonfig,  BazyFaktura->bRozrachunki,
+                               BazyPlatnosci->bKasa, BazyKsiega->bKontrahent};
   otworzTabeleZapisow();
   try {
     const WynikRozrachunku w =
@@ -232,7 +229,7 @@ void TBazaMiesiac_Tabela::KlawNowyClick() {
   if (!otworzTabeleEdytora(tabele)) return;
   auto wybor = utworzWyborZdarzen();
   TBazaMiesiac_Edycja edytor(this);
-  db::Table& m = miesiac();
+  db::Table& m = miesiacGMies();
   for (;;) {
     try {
       m.append();
@@ -263,7 +260,7 @@ void TBazaMiesiac_Tabela::KlawPoprawClick() {
   if (!otworzTabeleEdytora(tabele)) return;
   auto wybor = utworzWyborZdarzen();
   TBazaMiesiac_Edycja edytor(this);
-  db::Table& m = miesiac();
+  db::Table& m = miesiacGMies();
   try {
     m.edit();
   } catch (const db::Error& e) {
@@ -294,7 +291,7 @@ void TBazaMiesiac_Tabela::KlawPokazClick() {
 
 void TBazaMiesiac_Tabela::KlawUsunClick() {
   ActivationHold wstrzymanie(*this);
-  db::Table& m = miesiac();
+  db::Table& m = miesiacGMies();
   const std::string numer = m.fieldByName("NR_FAKTURY").asString();
   if (!wzor->confirmDelete("Czy usunąć dokument numer \"" + numer + "\" ?", ui::mrYes)) return;
   // The document, its open item's neutralisation and the year row go together or not at all.
@@ -311,7 +308,7 @@ void TBazaMiesiac_Tabela::KlawPowtorzClick() {
                    "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za "
                    "chwilę  ..."))
     return;
-  db::Table& m = miesiac();
+  db::Table& m = miesiacGMies();
   obliczRekordMiesiac(0);
   std::vector<std::pair<int, db::Value>> kopia;
   for (int i = 0; i < m.fieldCount(); ++i) {

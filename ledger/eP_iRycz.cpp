@@ -61,7 +61,7 @@ QLabel* naglowek(const char* tekst, QWidget* rodzic) {
   return l;
 }
 
-QLineEdit* pole(QWidget* rodzic) {
+QLineEdit* poleIRycz(QWidget* rodzic) {
   auto* e = new QLineEdit(rodzic);
   e->setMaxLength(14);
   e->setAlignment(Qt::AlignRight);
@@ -97,7 +97,7 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
   p->addWidget(new QLabel(qs("Procent udziału [%] "), przychodyGr), 0, 2);
   for (int i = 0; i < 5; ++i) {
     LabelStawka[i] = new QLabel(qs("( " + std::to_string(i + 1) + " ) %"), przychodyGr);
-    EditPrzychod[i] = pole(przychodyGr);
+    EditPrzychod[i] = poleIRycz(przychodyGr);
     LabelUdzial[i] = wartosc(przychodyGr);
     p->addWidget(LabelStawka[i], i + 1, 0);
     p->addWidget(EditPrzychod[i], i + 1, 1);
@@ -112,8 +112,8 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
 
   auto* odliczeniaGr = new QGroupBox(this);
   auto* o = new QGridLayout(odliczeniaGr);
-  EditSpoleczne = pole(odliczeniaGr);
-  EditInne = pole(odliczeniaGr);
+  EditSpoleczne = poleIRycz(odliczeniaGr);
+  EditInne = poleIRycz(odliczeniaGr);
   o->addWidget(new QLabel(qs("Składka na ubezpieczenie społeczne podatnika : "), odliczeniaGr), 0,
                0);
   o->addWidget(EditSpoleczne, 0, 1);
@@ -149,7 +149,7 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
 
   auto* zdrowotneGr = new QGroupBox(this);
   auto* z = new QGridLayout(zdrowotneGr);
-  EditZdrowotne = pole(zdrowotneGr);
+  EditZdrowotne = poleIRycz(zdrowotneGr);
   z->addWidget(
       naglowek("Składka na ubezpieczenie zdrowotne płacona przez podatnika : ", zdrowotneGr), 0, 0);
   z->addWidget(EditZdrowotne, 0, 1);

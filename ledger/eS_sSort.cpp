@@ -26,7 +26,7 @@ using ui::ss;
 
 namespace {
 
-int miesiacRoboczy() {
+int miesiacRoboczySSort() {
   return static_cast<int>(core::strToIntDef(MKsiega().miesiacRoboczy, 1));
 }
 
@@ -51,7 +51,7 @@ TSortowanieBazaMiesiac::TSortowanieBazaMiesiac(QWidget* parent) : ui::Form(paren
   auto* uklad = new QVBoxLayout(this);
   auto* s = new QGridLayout;
   s->addWidget(new QLabel(qs("Bieżący miesiąc do sortowania : "), this), 0, 0);
-  Label3 = new QLabel(qs(nazwaMiesiaca(2, miesiacRoboczy(), MKsiega().rokRoboczy)), this);
+  Label3 = new QLabel(qs(nazwaMiesiaca(2, miesiacRoboczySSort(), MKsiega().rokRoboczy)), this);
   Label3->setStyleSheet("font-weight: bold;");
   s->addWidget(Label3, 0, 1);
   s->addWidget(
@@ -78,10 +78,10 @@ void TSortowanieBazaMiesiac::formShow() {
   numerPoczatkowy = 1;
   db::Table& m = BazyKsiega->bMiesiac;
   try {
-    numerPoczatkowy = proponowanyNumerPoczatkowy(m, MKsiega().rokRoboczy, miesiacRoboczy());
+    numerPoczatkowy = proponowanyNumerPoczatkowy(m, MKsiega().rokRoboczy, miesiacRoboczySSort());
   } catch (const db::Error& e) {
     ui::showTableFailure(
-        e, "Błąd otwarcia  :" + nazwaMiesiaca(-1, miesiacRoboczy(), MKsiega().rokRoboczy));
+        e, "Błąd otwarcia  :" + nazwaMiesiaca(-1, miesiacRoboczySSort(), MKsiega().rokRoboczy));
   }
   MaskEdit1->setText(QString::number(numerPoczatkowy));
   MaskEdit1->setFocus();
@@ -102,7 +102,7 @@ void TSortowanieBazaMiesiac::KlawZatwierdzClick() {
   }
   db::Table& m = BazyKsiega->bMiesiac;
   m.close();
-  m.setTableName(nazwaMiesiaca(1, miesiacRoboczy(), MKsiega().rokRoboczy));
+  m.setTableName(nazwaMiesiaca(1, miesiacRoboczySSort(), MKsiega().rokRoboczy));
   try {
     PostepGlowny postep;
     {

@@ -18,7 +18,7 @@ db::Table& diety() {
   return BazyKsiega->bDiety;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisDiety() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela z wysokością diety w podróżach krajowych  ..::";
   d.source = &BazyKsiega->dsDiety;
@@ -31,7 +31,7 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-ui::EditFlow edycja() {
+ui::EditFlow edycjaDiety() {
   ui::EditFlow f;
   f.makeForm = [] { return std::make_unique<TDietyKrajowe_Edycja>(); };
   f.formFailureText = "Błąd w przygotowaniu edycji \"Diety krajowe\"!";
@@ -40,9 +40,9 @@ ui::EditFlow edycja() {
 
 }  // namespace
 
-TDietyKrajowe_Tabela::TDietyKrajowe_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
-  addNewCommand(edycja());
-  addEditCommand(edycja());
+TDietyKrajowe_Tabela::TDietyKrajowe_Tabela(QWidget* rodzic) : ui::GridForm(opisDiety(), rodzic) {
+  addNewCommand(edycjaDiety());
+  addEditCommand(edycjaDiety());
   addDeleteCommand([](db::DataSet&) {
     return std::string("Czy usunąć wskazaną podświetleniem pozycję w tabeli?");
   });

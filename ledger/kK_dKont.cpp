@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string pole(rep::Rows& wiersze, const char* nazwa) {
+std::string poleDKont(rep::Rows& wiersze, const char* nazwa) {
   return wiersze.text(nazwa);
 }
 
@@ -41,10 +41,10 @@ TKontrahent_Wydruk::TKontrahent_Wydruk(db::DataSet& kontrahenci, const std::stri
   rep::Column skrot = kolumna("Kontrahent", 110);
   skrot.field = "NAZWA0";
   rep::Column nazwa = kolumna("", 390);
-  nazwa.text = [](rep::Rows& w) { return pole(w, "NAZWA1") + " " + pole(w, "NAZWA2"); };
+  nazwa.text = [](rep::Rows& w) { return poleDKont(w, "NAZWA1") + " " + poleDKont(w, "NAZWA2"); };
   rep::Column adres = kolumna("Adres", 380);
   adres.text = [](rep::Rows& w) {
-    return pole(w, "KODPOCZ") + " " + pole(w, "ADRES2") + " " + pole(w, "ADRES1");
+    return poleDKont(w, "KODPOCZ") + " " + poleDKont(w, "ADRES2") + " " + poleDKont(w, "ADRES1");
   };
   rep::Column nip = kolumna("Nr NIP", 130);
   nip.field = "NRNIP";

@@ -58,7 +58,7 @@ ui::GridFormDescription opisKatalogu() {
 }
 
 // The current counterparty's details beside the grid.
-QWidget* panelSzczegolow(QWidget* rodzic) {
+QWidget* panelSzczegolowGKont(QWidget* rodzic) {
   db::DataSource* ds = &BazyKsiega->dsKontrahent;
   auto* szczegoly = new QGroupBox(rodzic);
   auto* formularz = new QFormLayout(szczegoly);
@@ -101,7 +101,7 @@ QWidget* panelSzczegolow(QWidget* rodzic) {
 TKontrahent_Tabela::TKontrahent_Tabela(QWidget* rodzic) : ui::GridForm(opisKatalogu(), rodzic) {
   DBGrid1 = grid();
   wzor = &pattern();
-  setDetailPanel(panelSzczegolow(this));
+  setDetailPanel(panelSzczegolowGKont(this));
   KlawIndeks = addCommand(
       "KlawIndeks", "Indeks", "view-sort", [this] { KlawIndeksClick(); }, 0, false);
   addCommand(

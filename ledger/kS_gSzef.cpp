@@ -14,7 +14,7 @@
 
 namespace {
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGSzef() {
   ui::GridFormDescription d;
   d.caption =
       " ::..  Tabela  z informacjami o właścicielach firmy  ( płatnikach składek ZUS )   ..::";
@@ -33,7 +33,7 @@ const char* const kNazwyMiesiecy[] = {"Styczeń",  "Luty",        "Marzec",   "K
 }  // namespace
 
 TSzefWlascicielPodatnik_Tabela::TSzefWlascicielPodatnik_Tabela(QWidget* parent)
-    : ui::GridForm(opis(), parent) {
+    : ui::GridForm(opisGSzef(), parent) {
   db::DataSource* ds = &BazyKsiega->dsPodatnik;
   PanelSzczegolow panel(this);
   panel.dodaj("Nazwisko i imię właściciela  ", ds, {{"P_NAZWIS", "P_IMIE1"}});

@@ -14,7 +14,7 @@
 
 namespace {
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGDoch() {
   ui::GridFormDescription d;
   d.caption =
       " ::..  Skala podatkowa oraz pozostałe parametry niezbędne do prawidłowego ustalenia "
@@ -32,20 +32,21 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-ui::EditFlow edycja(const char* bladFormularza) {
+ui::EditFlow edycjaGDoch(const char* bladFormularza) {
   ui::EditFlow f;
   f.makeForm = [] { return std::make_unique<TPodatekDochodowy_Edycja>(); };
   f.formFailureText = bladFormularza;
   return f;
 }
 
-std::string kwota(db::DataSet& t, const char* pole) {
+std::string kwotaGDoch(db::DataSet& t, const char* pole) {
   return core::formatFloat(",0.00", t.fieldByName(pole).asCurrency());
 }
 
 }  // namespace
 
-TPodatekDochodowy_Tabela::TPodatekDochodowy_Tabela(QWidget* parent) : ui::GridForm(opis(), parent) {
+TPodatekDochodowy_Tabela::TPodatekDochodowy_Tabela(QWidget* parent)
+    : ui::GridForm(opisGDoch(), parent) {
   lSkala = new QLabel(this);
   lSkala->setObjectName("lSkala");
   lSkala->setMinimumWidth(340);
@@ -55,8 +56,8 @@ TPodatekDochodowy_Tabela::TPodatekDochodowy_Tabela(QWidget* parent) : ui::GridFo
   link_ = std::make_unique<ui::FieldLink>([this] { pokazSkale(); });
   link_->bind(&BazyKsiega->dsDochodowy, "ROK");
 
-  addNewCommand(edycja("Błąd: - wprowadzanie \"PODATEK\""));
-  addEditCommand(edycja("Błąd: - poprawianie \"PODATEK\""));
+  addNewCommand(edycjaGDoch("Błąd: - wprowadzanie \"PODATEK\""));
+  addEditCommand(edycjaGDoch("Błąd: - poprawianie \"PODATEK\""));
   addDeleteCommand([](db::DataSet&) { return std::string("Czy usunąć wskazany rok podatkowy ?"); },
                    "Usuń", ui::mrNo);
   addCommand("KlawPowtorz", "Powtórz", ui::icons::kNew, [this] { KlawPowtorzClick(); });
@@ -104,16 +105,17 @@ void TPodatekDochodowy_Tabela::pokazSkale() {
       "</b></td></tr>"
       "<tr><td colspan=2></td><td>Podatek wynosi : </td></tr>"
       "<tr><td>ponad </td><td>do " +
-      kwota(t, "PODSTAWA1") + "</td><td>" + stopa("STOPA1") + "</td></tr>";
+      kwotaGDoch(t, "PODSTAWA1") + "</td><td>" + stopa("STOPA1") + "</td></tr>";
   if (skalaDwuprogowa(rok)) {
-    html += "<tr><td>ponad " + kwota(t, "PODSTAWA1") + "</td><td>do </td><td>" + stopa("STOPA2") +
-            "</td></tr>";
+    html += "<tr><td>ponad " + kwotaGDoch(t, "PODSTAWA1") + "</td><td>do </td><td>" +
+            stopa("STOPA2") + "</td></tr>";
   } else {
-    html += "<tr><td>ponad " + kwota(t, "PODSTAWA1") + "</td><td>do " + kwota(t, "PODSTAWA2") +
-            "</td><td>" + stopa("STOPA2") + "</td></tr><tr><td>ponad " + kwota(t, "PODSTAWA2") +
-            "</td><td>do </td><td>" + stopa("STOPA3") + "</td></tr>";
+    html += "<tr><td>ponad " + kwotaGDoch(t, "PODSTAWA1") + "</td><td>do " +
+            kwotaGDoch(t, "PODSTAWA2") + "</td><td>" + stopa("STOPA2") +
+            "</td></tr><tr><td>ponad " + kwotaGDoch(t, "PODSTAWA2") + "</td><td>do </td><td>" +
+            stopa("STOPA3") + "</td></tr>";
   }
-  html += "<tr><td colspan=3>Kwota ulgi podatkowej wynosi " + kwota(t, "PODSTAWA0") +
+  html += "<tr><td colspan=3>Kwota ulgi podatkowej wynosi " + kwotaGDoch(t, "PODSTAWA0") +
           " zł</td></tr></table>";
   lSkala->setText(ui::qs(html));
 }

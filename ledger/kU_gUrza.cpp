@@ -9,7 +9,7 @@
 
 namespace {
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGUrza() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela urzędów skarbowych  ..::";
   d.source = &BazyKsiega->dsUrzad;
@@ -28,7 +28,7 @@ ui::GridFormDescription opis() {
 
 }  // namespace
 
-TUrzadSkarbowy_Tabela::TUrzadSkarbowy_Tabela(QWidget* parent) : ui::GridForm(opis(), parent) {
+TUrzadSkarbowy_Tabela::TUrzadSkarbowy_Tabela(QWidget* parent) : ui::GridForm(opisGUrza(), parent) {
   db::DataSource* ds = &BazyKsiega->dsUrzad;
   PanelSzczegolow panel(this);
   panel.dodaj(

@@ -32,7 +32,7 @@ std::vector<EdycjaSlownika::Pole> szescLinii() {
   return pola;
 }
 
-QPushButton* przycisk(QWidget* rodzic, const char* napis, const char* ikona) {
+QPushButton* przyciskWewn(QWidget* rodzic, const char* napis, const char* ikona) {
   auto* b = new QPushButton(qs(napis), rodzic);
   b->setIcon(ui::themeIcon(ikona));
   b->setAutoDefault(false);
@@ -147,8 +147,8 @@ TDowodWewnetrzny_Dowod::TDowodWewnetrzny_Dowod(QWidget* rodzic) : ui::Form(rodzi
   siatka->setColumnStretch(1, 1);
   uklad->addLayout(siatka, 1);
   auto* klawisze = new QHBoxLayout;
-  KlawWydruk = przycisk(this, " Wydruk", ui::icons::kPrint);
-  KlawWyjscie = przycisk(this, " Wyjście", ui::icons::kExit);
+  KlawWydruk = przyciskWewn(this, " Wydruk", ui::icons::kPrint);
+  KlawWyjscie = przyciskWewn(this, " Wyjście", ui::icons::kExit);
   klawisze->addStretch(1);
   klawisze->addWidget(KlawWydruk);
   klawisze->addWidget(KlawWyjscie);

@@ -30,7 +30,7 @@ ui::DBLookupComboBox* lookup(QWidget* rodzic, db::DataSource* lista, const char*
   return l;
 }
 
-void anuluj(db::DataSet& t) {
+void anulujEZdar(db::DataSet& t) {
   if (t.active() && t.state() != db::DataSetState::Browse) t.cancel();
 }
 
@@ -148,7 +148,7 @@ void TEdycja_ZdarzenGospodarczych::formActivate() {
       RadioPozycjaKP->setEnabled(z.fieldByName("REJESTR_KP").asString() != "_");
     }
   } catch (const db::Error& e) {
-    anuluj(z);
+    anulujEZdar(z);
     ui::showError(e);
     setModalResult(ui::mrCancel);
     return;
@@ -182,7 +182,7 @@ int edytujZdarzenie(int tryb, const std::string& bladFormularza) {
     formularz.setModalResult(tryb);
     wynik = formularz.showModal();
   } catch (const std::exception&) {
-    anuluj(z);
+    anulujEZdar(z);
     ui::info(bladFormularza);
     return ui::mrNone;
   }
@@ -190,9 +190,9 @@ int edytujZdarzenie(int tryb, const std::string& bladFormularza) {
     if (wynik == ui::mrOk && z.state() != db::DataSetState::Browse)
       z.post();
     else
-      anuluj(z);
+      anulujEZdar(z);
   } catch (const db::Error& e) {
-    anuluj(z);
+    anulujEZdar(z);
     ui::showError(e);
     return ui::mrNone;
   }

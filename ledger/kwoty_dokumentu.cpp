@@ -16,7 +16,7 @@ constexpr std::int64_t kGrosz = Currency::kScale / 100;
 
 // licznik / mianownik (mianownik > 0) in grosze, half away from zero, worked out on the
 // integers: no binary floating value comes between the typed digits and the stored ones.
-__int128 grosze(__int128 licznik, __int128 mianownik) {
+__int128 groszeKwotyDokumentu(__int128 licznik, __int128 mianownik) {
   const __int128 m = licznik < 0 ? -licznik : licznik;
   const __int128 g = (m + mianownik / 2) / mianownik;
   return licznik < 0 ? -g : g;
@@ -24,7 +24,7 @@ __int128 grosze(__int128 licznik, __int128 mianownik) {
 
 // The amount rounded to the grosz, in ten-thousandths.
 __int128 doGroszy128(__int128 raw) {
-  return grosze(raw, kGrosz) * kGrosz;
+  return groszeKwotyDokumentu(raw, kGrosz) * kGrosz;
 }
 
 Currency doGroszy(Currency kwota) {
@@ -41,12 +41,12 @@ __int128 stawkaDokladna(double procent) {
 // netto * stawka / 100 with the rate in ten-thousandths of a percent.
 __int128 podatekOd(Currency netto, double procent) {
   const __int128 przezGrosz = __int128(100) * Currency::kScale * kGrosz;
-  return grosze(__int128(netto.raw()) * stawkaDokladna(procent), przezGrosz) * kGrosz;
+  return groszeKwotyDokumentu(__int128(netto.raw()) * stawkaDokladna(procent), przezGrosz) * kGrosz;
 }
 
 // Half of an amount in grosze, rounded to the grosz.
 __int128 polowa(__int128 raw) {
-  return grosze(raw, 2 * kGrosz) * kGrosz;
+  return groszeKwotyDokumentu(raw, 2 * kGrosz) * kGrosz;
 }
 
 // Whether an amount in ten-thousandths is one an amount field of a month row stores.

@@ -33,7 +33,7 @@ void utworzPodwojne(const std::string& sciezka) {
                   {{"InPodwojne", "INDEKS_NIP"}});
 }
 
-core::Currency kwota(db::Table& t, const char* pole) {
+core::Currency kwotaPodwojneDokumenty(db::Table& t, const char* pole) {
   return t.fieldByName(pole).asCurrency();
 }
 
@@ -82,14 +82,18 @@ WynikPodwojnych sprawdzPodwojneDokumenty(bool calyRok, db::Table& bMiesiac, db::
           podwojne->fieldByName("Nr_Faktury").setAsString(nr);
           podwojne->fieldByName("INDEKS_NIP").setAsString(kluczPodwojnych(nip, nr));
           podwojne->fieldByName("Ksiegowano").setAsDate(bPomoc.fieldByName("KSIEGOWANO").asDate());
-          podwojne->fieldByName("KWOTA_BRUT").setAsCurrency(kwota(bPomoc, "KWOTA_BRUT"));
+          podwojne->fieldByName("KWOTA_BRUT")
+              .setAsCurrency(kwotaPodwojneDokumenty(bPomoc, "KWOTA_BRUT"));
           podwojne->fieldByName("KWOTA_SPRZ")
-              .setAsCurrency(kwota(bPomoc, "PRZYCHOD1") + kwota(bPomoc, "PRZYCHOD2"));
+              .setAsCurrency(kwotaPodwojneDokumenty(bPomoc, "PRZYCHOD1") +
+                             kwotaPodwojneDokumenty(bPomoc, "PRZYCHOD2"));
           podwojne->fieldByName("KWOTA_ZAKU")
-              .setAsCurrency(kwota(bPomoc, "ZAKUP1") + kwota(bPomoc, "ZAKUP2"));
+              .setAsCurrency(kwotaPodwojneDokumenty(bPomoc, "ZAKUP1") +
+                             kwotaPodwojneDokumenty(bPomoc, "ZAKUP2"));
           podwojne->fieldByName("KWOTA_WYDA")
-              .setAsCurrency(kwota(bPomoc, "WYDATKI1") + kwota(bPomoc, "WYDATKI2") +
-                             kwota(bPomoc, "WYDATKI3"));
+              .setAsCurrency(kwotaPodwojneDokumenty(bPomoc, "WYDATKI1") +
+                             kwotaPodwojneDokumenty(bPomoc, "WYDATKI2") +
+                             kwotaPodwojneDokumenty(bPomoc, "WYDATKI3"));
           podwojne->post();
         }
       } catch (const db::Error&) {
@@ -148,10 +152,14 @@ WynikPodwojnych sprawdzPodwojneDokumenty(bool calyRok, db::Table& bMiesiac, db::
           pomoc->fieldByName("NR_FAKTURY")
               .setAsString(podwojne->fieldByName("Nr_Faktury").asString());
           pomoc->fieldByName("KSIEGOWANO").setAsDate(podwojne->fieldByName("Ksiegowano").asDate());
-          pomoc->fieldByName("KWOTA_BRUT").setAsCurrency(kwota(*podwojne, "KWOTA_BRUT"));
-          pomoc->fieldByName("PRZYCHOD1").setAsCurrency(kwota(*podwojne, "KWOTA_SPRZ"));
-          pomoc->fieldByName("ZAKUP1").setAsCurrency(kwota(*podwojne, "KWOTA_ZAKU"));
-          pomoc->fieldByName("WYDATKI3").setAsCurrency(kwota(*podwojne, "KWOTA_WYDA"));
+          pomoc->fieldByName("KWOTA_BRUT")
+              .setAsCurrency(kwotaPodwojneDokumenty(*podwojne, "KWOTA_BRUT"));
+          pomoc->fieldByName("PRZYCHOD1")
+              .setAsCurrency(kwotaPodwojneDokumenty(*podwojne, "KWOTA_SPRZ"));
+          pomoc->fieldByName("ZAKUP1").setAsCurrency(
+              kwotaPodwojneDokumenty(*podwojne, "KWOTA_ZAKU"));
+          pomoc->fieldByName("WYDATKI3")
+              .setAsCurrency(kwotaPodwojneDokumenty(*podwojne, "KWOTA_WYDA"));
           pomoc->post();
         } catch (const db::Error&) {
           pomoc->cancel();

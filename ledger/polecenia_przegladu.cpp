@@ -20,8 +20,8 @@ void bezKomunikatu(F&& f) {
 }
 
 const char* const kPrzegladanie = "Przeglądanie  \" Dokumenty  sprzedaży \"";
-const char* const kZakupy = "Przeglądanie  \" Dokumenty  zakupu \"";
-const char* const kKsiega = "Przeglądanie  \" Księga  podatkowa \"";
+const char* const kZakupyPoleceniaPrzegladu = "Przeglądanie  \" Dokumenty  zakupu \"";
+const char* const kKsiegaPoleceniaPrzegladu = "Przeglądanie  \" Księga  podatkowa \"";
 
 }  // namespace
 
@@ -73,11 +73,11 @@ void podlaczPoleceniaPrzegladu(TMKsiega& okno) {
         "wg daty", "analiza firmy na podstawie zakupów", "wg dokumentu", "wg opisu Vat",
         "wg zdarzenia", "wg opisu Vat oraz kol.KSIĘGI", "wg Vat   (aktualny m-c)",
         "wg Vat   (następny m-c)"})
-    okno.ustawPolecenie(S{"MRejestracja", kZakupy, p}, przeglad);
+    okno.ustawPolecenie(S{"MRejestracja", kZakupyPoleceniaPrzegladu, p}, przeglad);
   for (const char* p : {"wszystkie wpisy do księgi", "tylko działalność gospodarcza", "tylko najem",
                         "wg kontrahenta", "wg daty", "analiza firmy na podstawie księgi",
                         "wg zdarzenia", "wg kolumny KSIĘGI"})
-    okno.ustawPolecenie(S{"MRejestracja", kKsiega, p}, przeglad);
+    okno.ustawPolecenie(S{"MRejestracja", kKsiegaPoleceniaPrzegladu, p}, przeglad);
   okno.ustawPolecenie(S{"MRejestracja", "Szukanie dokumentów wg zadanego kryterium"},
                       [](int) { mPrzegladanieMiesiacaKsiegaRejestr(41); });
   const char* const podwojne = "Sprawdzenie, czy są podwójnie zarejestrowane dokumenty";

@@ -24,18 +24,19 @@ using ui::qs;
 
 namespace {
 
-const char* const kPolaKwot[10] = {"KWOTA_N22", "KWOTA_V22", "KWOTA_N7", "KWOTA_V7",  "KWOTA_N12",
-                                   "KWOTA_V12", "KWOTA_N2",  "KWOTA_V2", "KWOTA_N0K", "KWOTA_NBR"};
+const char* const kPolaKwotRejestr[10] = {"KWOTA_N22", "KWOTA_V22", "KWOTA_N7", "KWOTA_V7",
+                                          "KWOTA_N12", "KWOTA_V12", "KWOTA_N2", "KWOTA_V2",
+                                          "KWOTA_N0K", "KWOTA_NBR"};
 
 db::Table& rejestr() {
   return BazyRejestr->bMarzaRejestr;
 }
 
-db::Table& towary() {
+db::Table& towaryRejestr() {
   return BazyRejestr->bMarzaTabela;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisRejestr() {
   ui::GridFormDescription d;
   d.caption = " Rejestr Vat marża ";
   d.source = &BazyRejestr->dsMarzaRejestr;
@@ -65,12 +66,12 @@ std::vector<ui::TableGuard::Entry> tabeleEdycji() {
 }
 
 bool towarNierozliczony() {
-  db::Table& t = towary();
+  db::Table& t = towaryRejestr();
   return t.active() && !t.isEmpty() && t.fieldByName("STATUS").asString() == "N";
 }
 
 void ustawStatusTowaru(const char* status) {
-  db::Table& t = towary();
+  db::Table& t = towaryRejestr();
   t.edit();
   t.fieldByName("STATUS").setAsString(status);
   t.post();
@@ -78,7 +79,8 @@ void ustawStatusTowaru(const char* status) {
 
 }  // namespace
 
-TMarza_Rejestr_Tabela::TMarza_Rejestr_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
+TMarza_Rejestr_Tabela::TMarza_Rejestr_Tabela(QWidget* rodzic)
+    : ui::GridForm(opisRejestr(), rodzic) {
   setDetailPanel(panelDokumentuRejestru(this, &BazyRejestr->dsMarzaRejestr,
                                         {{"Kwota  ( brutto ) ", "KWOTAMARZA", " zł "}}));
   addCommand(
@@ -132,8 +134,8 @@ void TMarza_Rejestr_Tabela::KlawNowyClick(bool sprzedaz) {
         stan.wartoscPrzekazana = zakupy;
       }
       r.append();
-      r.fieldByName("INDEXMARZA").setAsString(towary().fieldByName("INDEXMARZA").asString());
-      r.fieldByName("RODZ_MARZA").setAsString(towary().fieldByName("RODZ_MARZA").asString());
+      r.fieldByName("INDEXMARZA").setAsString(towaryRejestr().fieldByName("INDEXMARZA").asString());
+      r.fieldByName("RODZ_MARZA").setAsString(towaryRejestr().fieldByName("RODZ_MARZA").asString());
       r.fieldByName("REJESTR_TN").setAsString("A");
       r.fieldByName("REJESTR_SZ").setAsString(sprzedaz ? "S" : "Z");
       if (sprzedaz) r.fieldByName("KWOTA_NBR").setAsCurrency(stan.wartoscPrzekazana);
@@ -186,7 +188,7 @@ void TMarza_Rejestr_Tabela::KlawUsunClick() {
     grid()->setFocus();
     return;
   }
-  const bool rozliczony = towary().fieldByName("STATUS").asString() == "T";
+  const bool rozliczony = towaryRejestr().fieldByName("STATUS").asString() == "T";
   if (rozliczony && r.fieldByName("REJESTR_SZ").asString() != "S") {
     ui::info(
         "Nie można usunąć zaznaczonego dokumentu!  Sprawdź, czy nie ma wpisu z operacją "
@@ -268,7 +270,7 @@ TMarza_Rejestr_Edycja::TMarza_Rejestr_Edycja(QWidget* rodzic)
   }
   for (int i = 0; i < 10; ++i) {
     Kwoty[i] = new ui::DBEdit(RamkaKwot);
-    Kwoty[i]->bind(ds, kPolaKwot[i]);
+    Kwoty[i]->bind(ds, kPolaKwotRejestr[i]);
     Kwoty[i]->setFieldReadOnly(true);
     const int wiersz = i < 8 ? i / 2 + 1 : i - 3;
     const int kolumna = i < 8 ? 1 + i % 2 : 1;

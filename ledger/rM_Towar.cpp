@@ -46,7 +46,7 @@ ui::GridFormDescription opisTabeli() {
   return d;
 }
 
-ui::GridFormDescription opisWyboru() {
+ui::GridFormDescription opisWyboruTowar() {
   ui::GridFormDescription d;
   d.caption = " Wprowadź szukany symbol towaru lub fragment nazwy :";
   d.source = &BazyRejestr->dsMarzaTabela;
@@ -60,7 +60,7 @@ ui::GridFormDescription opisWyboru() {
   return d;
 }
 
-ui::EditFlow edycja(int tryb) {
+ui::EditFlow edycjaTowar(int tryb) {
   ui::EditFlow f;
   f.makeForm = [] { return std::make_unique<TMarza_Towary_Edycja>(); };
   f.presetResult = tryb;
@@ -71,8 +71,8 @@ ui::EditFlow edycja(int tryb) {
 }  // namespace
 
 TMarza_Towary_Tabela::TMarza_Towary_Tabela(QWidget* rodzic) : ui::GridForm(opisTabeli(), rodzic) {
-  addNewCommand(edycja(6));
-  addEditCommand(edycja(7));
+  addNewCommand(edycjaTowar(6));
+  addEditCommand(edycjaTowar(7));
   addCommand("KlawUsun", "Usuń", ui::icons::kDelete, [this] { KlawUsunClick(); });
   addExitCommand();
 }
@@ -207,7 +207,8 @@ bool edytujTowarMarzy(int tryb) {
   return false;
 }
 
-TMarza_Towary_Szukaj::TMarza_Towary_Szukaj(QWidget* rodzic) : ui::GridForm(opisWyboru(), rodzic) {
+TMarza_Towary_Szukaj::TMarza_Towary_Szukaj(QWidget* rodzic)
+    : ui::GridForm(opisWyboruTowar(), rodzic) {
   // What is shown and the name filter on a bar of their own above the buttons.
   auto* pasek = new QWidget(this);
   auto* widok = new QGroupBox(qs("Zaznacz, co ma być widoczne w tabeli ? "), pasek);

@@ -15,8 +15,8 @@ namespace {
 
 const char* const kMaska = "### ### ##0.00";
 
-rep::Column tekst(const char* naglowek, const char* pole, double szerokosc,
-                  const char* naglowek2 = "", const char* pole2 = "") {
+rep::Column tekstWydruk(const char* naglowek, const char* pole, double szerokosc,
+                        const char* naglowek2 = "", const char* pole2 = "") {
   rep::Column c;
   c.caption = naglowek;
   c.field = pole;
@@ -25,7 +25,7 @@ rep::Column tekst(const char* naglowek, const char* pole, double szerokosc,
   return c;
 }
 
-rep::Column kwota(const std::string& naglowek, const char* pole, bool widoczna) {
+rep::Column kwotaWydruk(const std::string& naglowek, const char* pole, bool widoczna) {
   rep::Column c;
   c.caption = naglowek;
   c.field = pole;
@@ -50,10 +50,10 @@ TMarza_Rejestr_Wydruk::TMarza_Rejestr_Wydruk(db::DataSet& d, db::DataSet& k,
   auto wlaczona = [&](const char* flaga) { return k.fieldByName(flaga).asBoolean(); };
   const bool w22 = wlaczona("TAKNIE22"), w7 = wlaczona("TAKNIE7"), w12 = wlaczona("TAKNIE12"),
              w2 = wlaczona("TAKNIE2"), w0 = wlaczona("TAKNIE0K");
-  rep::Column n12 = kwota(w12 ? "Kwota " + s.etykiety[2] : "", "KWOTA_N12", w12);
+  rep::Column n12 = kwotaWydruk(w12 ? "Kwota " + s.etykiety[2] : "", "KWOTA_N12", w12);
   n12.under = rep::CellLine{w2 ? "Kwota " + s.etykiety[3] : "", "KWOTA_N2", {}, {}, w2};
   n12.sumsVisible = w12 || w2;
-  rep::Column v12 = kwota(w12 ? "Vat " + s.etykiety[2] : "", "KWOTA_V12", w12);
+  rep::Column v12 = kwotaWydruk(w12 ? "Vat " + s.etykiety[2] : "", "KWOTA_V12", w12);
   v12.under = rep::CellLine{w2 ? "Vat " + s.etykiety[3] : "", "KWOTA_V2", {}, {}, w2};
   v12.sumsVisible = w12 || w2;
   rep::Column rodzaj;
@@ -62,7 +62,7 @@ TMarza_Rejestr_Wydruk::TMarza_Rejestr_Wydruk(db::DataSet& d, db::DataSet& k,
     return std::string(w.text("REJESTR_SZ") == "S" ? "Sprzedaż" : "Zakup") + " (" +
            w.text("RODZ_MARZA") + ")";
   };
-  rep::Column nbr = kwota("Nie podlega", "KWOTA_NBR", true);
+  rep::Column nbr = kwotaWydruk("Nie podlega", "KWOTA_NBR", true);
   nbr.under = rep::CellLine{"ustawie o Vat"};
   rep::ColumnStyle styl;
   styl.zeroText = MKsiega().znakKwotyZero;
@@ -70,14 +70,15 @@ TMarza_Rejestr_Wydruk::TMarza_Rejestr_Wydruk(db::DataSet& d, db::DataSet& k,
       r,
       std::vector<rep::Column>{
           rep::Column::lineNumber(),
-          tekst("D.księgowania", "KSIEGOWANO", 62, "D.wystawienia", "WYSTAWIONO"),
-          tekst("Nr dowodu", "NR_FAKTURY", 80), tekst("Kontrahent", "KONTRAHENT", 140, "", "ADRES"),
-          tekst("Numer NIP", "NRNIP", 100, "Opis zdarzenia", "ZDARZENIE"),
-          kwota("Kwota " + s.etykiety[0], "KWOTA_N22", w22),
-          kwota("Vat " + s.etykiety[0], "KWOTA_V22", w22),
-          kwota("Kwota " + s.etykiety[1], "KWOTA_N7", w7),
-          kwota("Vat " + s.etykiety[1], "KWOTA_V7", w7), n12, v12,
-          kwota("Kwota 0%Kraj", "KWOTA_N0K", w0), rodzaj, nbr},
+          tekstWydruk("D.księgowania", "KSIEGOWANO", 62, "D.wystawienia", "WYSTAWIONO"),
+          tekstWydruk("Nr dowodu", "NR_FAKTURY", 80),
+          tekstWydruk("Kontrahent", "KONTRAHENT", 140, "", "ADRES"),
+          tekstWydruk("Numer NIP", "NRNIP", 100, "Opis zdarzenia", "ZDARZENIE"),
+          kwotaWydruk("Kwota " + s.etykiety[0], "KWOTA_N22", w22),
+          kwotaWydruk("Vat " + s.etykiety[0], "KWOTA_V22", w22),
+          kwotaWydruk("Kwota " + s.etykiety[1], "KWOTA_N7", w7),
+          kwotaWydruk("Vat " + s.etykiety[1], "KWOTA_V7", w7), n12, v12,
+          kwotaWydruk("Kwota 0%Kraj", "KWOTA_N0K", w0), rodzaj, nbr},
       styl);
   // The second header line of the amount outside VAT, without a second line in its cells.
   tylkoNaglowekDrugiejLinii(*kolumny_, kolumny_->columns().size() - 1);

@@ -28,11 +28,11 @@ using ui::qs;
 
 namespace {
 
-db::Table& rejestr() {
+db::Table& rejestrPcc() {
   return BazyRejestr->bRejPcc;
 }
 
-const char* const kKonfigNiedostepny =
+const char* const kKonfigNiedostepnyPcc =
     "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za chwilę  ...";
 const char* const kZdarzeniaNiedostepne =
     "Baza  danych  (z podpowiedzią zdarzeń gospodarczych)  jest  niedostępna!    Powtórz za "
@@ -41,7 +41,7 @@ const char* const kKontrahenciNiedostepni =
     "Baza  danych  (z informacjami o kontrahentach)  jest  niedostępna !    Powtórz za chwilę  "
     "...";
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisPcc() {
   ui::GridFormDescription d;
   d.caption = " ::..  Rejestr podatku  od czynności cywilnoprawnych  ..::";
   d.source = &BazyRejestr->dsRejPcc;
@@ -68,7 +68,7 @@ std::string nazwaMiesiacaRoboczego() {
 
 }  // namespace
 
-TPodatekCC_Tabela::TPodatekCC_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
+TPodatekCC_Tabela::TPodatekCC_Tabela(QWidget* rodzic) : ui::GridForm(opisPcc(), rodzic) {
   setDetailPanel(panelDokumentuRejestru(
       this, &BazyRejestr->dsRejPcc,
       {{"Kwota należności ", "ZAKUP1"}, {"Stawka PCC ", "STAWKAPCC"}, {"Kwota PCC ", "KWOTAPCC"}}));
@@ -106,11 +106,11 @@ void TPodatekCC_Tabela::formActivate() {
 
 void TPodatekCC_Tabela::KlawNowyClick() {
   TBazyKsiega& b = *BazyKsiega;
-  ui::TableGuard tabele({{&b.bKonfig, kKonfigNiedostepny},
+  ui::TableGuard tabele({{&b.bKonfig, kKonfigNiedostepnyPcc},
                          {&b.bZdarzenia, kZdarzeniaNiedostepne},
                          {&b.bKontrahent, kKontrahenciNiedostepni}});
   if (!tabele) return;
-  db::Table& r = rejestr();
+  db::Table& r = rejestrPcc();
   TSzukaj_ZdarzenGospodarczych zdarzenia;
   TPodatekCC_Edycja edycja;
   int wynik = ui::mrNone;
@@ -165,7 +165,7 @@ void TPodatekCC_Tabela::KlawWpiszDekretClick() {
     try {
       b.bRok.first();
       b.bRok.moveBy(miesiac - 1);
-      przeniesDokumentyPcc(rejestr(), b.bMiesiac, b.bRok, od, ostatniDzienMiesiaca(od));
+      przeniesDokumentyPcc(rejestrPcc(), b.bMiesiac, b.bRok, od, ostatniDzienMiesiaca(od));
     } catch (const db::Error& e) {
       ui::showTableFailure(e, miesiacNiedostepny);
     }
@@ -188,12 +188,12 @@ void TPodatekCC_Tabela::KlawUzupelnijClick() {
       return;
     }
     try {
-      uzupelnijPozycjeKwitu(m, rejestr());
+      uzupelnijPozycjeKwitu(m, rejestrPcc());
     } catch (const db::Error& e) {
       ui::showTableFailure(e, blad);
     }
   }
-  rejestr().refresh();
+  rejestrPcc().refresh();
   grid()->setFocus();
 }
 
@@ -233,7 +233,7 @@ TPodatekCC_Edycja::TPodatekCC_Edycja(QWidget* rodzic)
 
   przepiszDatePoWyjsciu(DataWpisu, "WYSTAWIONO", "KSIEGOWANO");
   auto zaokraglij = [](const char* pole) {
-    db::Table& r = rejestr();
+    db::Table& r = rejestrPcc();
     if (r.state() == db::DataSetState::Browse) return;
     zaokraglijPoleDoGroszy(r.fieldByName(pole));
   };
@@ -244,7 +244,7 @@ TPodatekCC_Edycja::TPodatekCC_Edycja(QWidget* rodzic)
 }
 
 void TPodatekCC_Edycja::formActivate() {
-  db::Table& r = rejestr();
+  db::Table& r = rejestrPcc();
   if (r.active() && r.state() != db::DataSetState::Browse) {
     const bool zapisany = r.fieldByName("SYSTEM_NR").asInteger() != 0;
     KlawNowy->setEnabled(!zapisany);
@@ -257,7 +257,7 @@ void TPodatekCC_Edycja::formActivate() {
 }
 
 void TPodatekCC_Edycja::EditStawkaExit() {
-  db::Table& r = rejestr();
+  db::Table& r = rejestrPcc();
   if (r.state() == db::DataSetState::Browse) return;
   try {
     const core::Currency stawka = zaokraglijDoGroszy(r.fieldByName("STAWKAPCC").asFloat());

@@ -28,10 +28,10 @@ using ui::qs;
 
 namespace {
 
-const char* const kMaska = "### ### ##0.00";
+const char* const kMaskaIMies = "### ### ##0.00";
 
-std::string kwota(core::Currency k) {
-  return core::formatFloat(kMaska, k);
+std::string kwotaIMies(core::Currency k) {
+  return core::formatFloat(kMaskaIMies, k);
 }
 
 struct Przycisk {
@@ -73,7 +73,7 @@ const char* const kNettoZ[8] = {"Netto22Z", "Netto7Z",  "NettoD1Z", "NettoD2Z",
                                 "Netto0KZ", "Netto0EZ", "NettoZWZ", "NettoBRZ"};
 const char* const kVatZ[4] = {"Vat22Z", "Vat7Z", "VatD1Z", "VatD2Z"};
 
-int miesiacRoboczy() {
+int miesiacRoboczyIMies() {
   return std::max(1, std::atoi(MKsiega().miesiacRoboczy.c_str()));
 }
 
@@ -108,7 +108,7 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   setCaption(" Informacja o dokumentach  wprowadzonych w ramach miesiąca.");
   setEscapeCloses(true);
   StanProgramu& stan = MKsiega();
-  const int m = miesiacRoboczy();
+  const int m = miesiacRoboczyIMies();
   auto* uklad = new QVBoxLayout(this);
   uklad->setSpacing(4);
   QLabel* naglowek = nowa("Label1", this, false);
@@ -299,7 +299,7 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   const SumyVat& a = info_.okresVat;
   const SumyVat& p = info_.zPoprzedniego;
   auto ustaw = [this](const std::string& nazwa, core::Currency k) {
-    etykieta(nazwa)->setText(qs(kwota(k)));
+    etykieta(nazwa)->setText(qs(kwotaIMies(k)));
   };
   auto nettoS = [](const SumyVat& s) {
     core::Currency n;
@@ -379,24 +379,24 @@ void TBazaMiesiac_Informacja::pokazZakupy(const KwotyVat& z) {
   core::Currency netto, vat;
   for (int i = 0; i < 8; ++i) {
     const int j = i < 4 ? 2 * i : i + 4;
-    etykieta(kNettoZ[i])->setText(qs(kwota(z[j])));
+    etykieta(kNettoZ[i])->setText(qs(kwotaIMies(z[j])));
     netto += z[j];
   }
   for (int i = 0; i < 4; ++i) {
-    etykieta(kVatZ[i])->setText(qs(kwota(z[1 + 2 * i])));
+    etykieta(kVatZ[i])->setText(qs(kwotaIMies(z[1 + 2 * i])));
     vat += z[1 + 2 * i];
   }
-  etykieta("NettoOOZ")->setText(qs(kwota(a[38])));
-  etykieta("VatOOZ")->setText(qs(kwota(a[39])));
-  etykieta("NettoRazemZ")->setText(qs(kwota(netto + a[38])));
-  etykieta("VatRazemZ")->setText(qs(kwota(vat + a[39])));
+  etykieta("NettoOOZ")->setText(qs(kwotaIMies(a[38])));
+  etykieta("VatOOZ")->setText(qs(kwotaIMies(a[39])));
+  etykieta("NettoRazemZ")->setText(qs(kwotaIMies(netto + a[38])));
+  etykieta("VatRazemZ")->setText(qs(kwotaIMies(vat + a[39])));
 }
 
 void TBazaMiesiac_Informacja::pokazKontrole(const KontrolaRoku& k) {
-  etykieta("DochodNarastajaco")->setText(qs(kwota(k.dochodOdPoczatkuRoku)));
-  etykieta("PrzychodyKontrola")->setText(qs(kwota(k.przychody)));
-  etykieta("KosztyKontrola")->setText(qs(kwota(k.koszty)));
-  etykieta("DochodKontrola")->setText(qs(kwota(k.dochod())));
+  etykieta("DochodNarastajaco")->setText(qs(kwotaIMies(k.dochodOdPoczatkuRoku)));
+  etykieta("PrzychodyKontrola")->setText(qs(kwotaIMies(k.przychody)));
+  etykieta("KosztyKontrola")->setText(qs(kwotaIMies(k.koszty)));
+  etykieta("DochodKontrola")->setText(qs(kwotaIMies(k.dochod())));
 }
 
 bool TBazaMiesiac_Informacja::kontrolaZgodna() const {
@@ -435,8 +435,8 @@ void TBazaMiesiac_Informacja::ObliczSprawdzenie(const std::string& kod, QPushBut
       core::Currency netto, vat;
       for (int i : {0, 2, 4, 6, 8, 9, 10, 11}) netto += s.kwoty[i];
       for (int i : {1, 3, 5, 7}) vat += s.kwoty[i];
-      etykieta("NettoRazemZ")->setText(qs(kwota(netto)));
-      etykieta("VatRazemZ")->setText(qs(kwota(vat)));
+      etykieta("NettoRazemZ")->setText(qs(kwotaIMies(netto)));
+      etykieta("VatRazemZ")->setText(qs(kwotaIMies(vat)));
       etykieta("Label15")->setText(qs(std::to_string(s.liczba)));
       KlawOblicz->setEnabled(false);
       etykieta("NettoRazemZP")->hide();
@@ -457,7 +457,7 @@ void TBazaMiesiac_Informacja::KlawObliczClick() {
   KlawOblicz->setCursor(Qt::WaitCursor);
   db::Table& rok = BazyKsiega->bRok;
   try {
-    pokazKontrole(zapiszMiesiacWRoku(rok, miesiacRoboczy(), info_));
+    pokazKontrole(zapiszMiesiacWRoku(rok, miesiacRoboczyIMies(), info_));
   } catch (const std::exception& e) {
     ui::showTableFailure(
         e, "Błąd otwarcia:  " + rok.tableName() + "  Powtórz operację za chwilę  ...");
@@ -481,7 +481,7 @@ void TBazaMiesiac_Informacja::KlawDrukKsiegaClick() {
         NarastajacoKsiegi c;
         {
           OtwartaTabela rok(BazyKsiega->bRok);
-          c = sumujNarastajaco(BazyKsiega->bRok, miesiacRoboczy());
+          c = sumujNarastajaco(BazyKsiega->bRok, miesiacRoboczyIMies());
         }
         return std::make_unique<TBazaMiesiac_Wydruk_McKsiega>(*this, liniePieczeci(konfig), c);
       },
@@ -500,7 +500,7 @@ void TBazaMiesiac_Informacja::KlawExcelClick() {
                    d.info = &info_;
                    {
                      OtwartaTabela rok(BazyKsiega->bRok);
-                     d.narastajaco = sumujNarastajaco(BazyKsiega->bRok, miesiacRoboczy());
+                     d.narastajaco = sumujNarastajaco(BazyKsiega->bRok, miesiacRoboczyIMies());
                    }
                    d.dzis = core::Date::today();
                    zrzutInformacjiMiesiecznej(o, d);

@@ -25,10 +25,10 @@ using ui::qs;
 
 namespace {
 
-const char* const kMaska = "### ### ##0.00";
+const char* const kMaskaIRocz = "### ### ##0.00";
 
-std::string kwota(core::Currency c) {
-  return core::formatFloat(kMaska, c);
+std::string kwotaIRocz(core::Currency c) {
+  return core::formatFloat(kMaskaIRocz, c);
 }
 
 }  // namespace
@@ -171,13 +171,13 @@ TBazaRoczna_Informacja::TBazaRoczna_Informacja(const std::function<void(int)>& m
     DBEdit2->hide();
     LabelRemPoczatek->clear();
     LabelRemKoniec->clear();
-    LabelZakupNetto->setText(qs(kwota(info_.zakupZRemanentami())));
-    LabelDochodBezRem->setText(qs(kwota(info_.dochodBezRemanentow())));
-    LabelDochodZRem->setText(qs(kwota(info_.dochodZRemanentami())));
+    LabelZakupNetto->setText(qs(kwotaIRocz(info_.zakupZRemanentami())));
+    LabelDochodBezRem->setText(qs(kwotaIRocz(info_.dochodBezRemanentow())));
+    LabelDochodZRem->setText(qs(kwotaIRocz(info_.dochodZRemanentami())));
   }
   for (int m = 1; m <= 13; ++m)
     for (int k = 0; k < kKolumnRocznych; ++k) {
-      komorki[m][k]->setText(qs(kwota(info_.wiersze[m][k])));
+      komorki[m][k]->setText(qs(kwotaIRocz(info_.wiersze[m][k])));
       if (m <= 12 && info_.wiersze[m][kDochodMiesieczny] < core::Currency())
         komorki[m][k]->setStyleSheet(k == kDochodMiesieczny ? "color: red;" : "");
     }
@@ -193,11 +193,11 @@ bool TBazaRoczna_Informacja::naCzerwono(int m) const {
 }
 
 void TBazaRoczna_Informacja::pokazRemanenty() {
-  LabelRemPoczatek->setText(qs(kwota(info_.remanentPoczatkowy)));
-  LabelRemKoniec->setText(qs(kwota(info_.remanentKoncowy)));
-  LabelZakupNetto->setText(qs(kwota(info_.zakupZRemanentami())));
-  LabelDochodBezRem->setText(qs(kwota(info_.dochodBezRemanentow())));
-  LabelDochodZRem->setText(qs(kwota(info_.dochodZRemanentami())));
+  LabelRemPoczatek->setText(qs(kwotaIRocz(info_.remanentPoczatkowy)));
+  LabelRemKoniec->setText(qs(kwotaIRocz(info_.remanentKoncowy)));
+  LabelZakupNetto->setText(qs(kwotaIRocz(info_.zakupZRemanentami())));
+  LabelDochodBezRem->setText(qs(kwotaIRocz(info_.dochodBezRemanentow())));
+  LabelDochodZRem->setText(qs(kwotaIRocz(info_.dochodZRemanentami())));
 }
 
 void TBazaRoczna_Informacja::DBEdit1Exit() {

@@ -23,7 +23,7 @@ const char* const kPodpisyZakupu[7] = {"Label13", "Label12", "Label4", "Label7",
                                        "Label8",  "Label9",  "Label10"};
 const char* const kPodpisySprzedazy[7] = {"Label41", "Label40", "Label31", "Label35",
                                           "Label36", "Label37", "Label38"};
-const char* const kProjektowane[7] = {"22%", "7%", "D1%", "D2%", "0K%", "0E%", "ZW."};
+const char* const kProjektowaneIStru[7] = {"22%", "7%", "D1%", "D2%", "0K%", "0E%", "ZW."};
 const char* const kUdzialy[7] = {"Netto22S", "Netto7S",  "NettoD1S", "NettoD2S",
                                  "Netto0KS", "Netto0ES", "NettoZwS"};
 const char* const kBrutto[7] = {"Netto22B", "Netto7B",  "NettoD1B", "NettoD2B",
@@ -32,7 +32,7 @@ const char* const kNetto[7] = {"Netto22Z", "Netto7Z",  "NettoD1Z", "NettoD2Z",
                                "Netto0KZ", "Netto0EZ", "NettoZWZ"};
 const char* const kVat[4] = {"Vat22Z", "Vat7Z", "VatD1Z", "VatD2Z"};
 
-std::string zl(core::Currency c) {
+std::string zlIStru(core::Currency c) {
   return core::formatFloat(",0.00", c) + " zł";
 }
 std::string pole(core::Currency c) {
@@ -78,11 +78,11 @@ TStrukturaSprzedazy_Informacja::TStrukturaSprzedazy_Informacja(
   s->addWidget(new QLabel(qs("Kwota netto"), sprzedaz), 1, 2, Qt::AlignRight);
   s->addWidget(new QLabel(qs("Kwota vat "), sprzedaz), 1, 3, Qt::AlignRight);
   for (int i = 0; i < 7; ++i) {
-    etykiety.nowa(kPodpisyZakupu[i], zakup, false)->setText(qs(kProjektowane[i]));
+    etykiety.nowa(kPodpisyZakupu[i], zakup, false)->setText(qs(kProjektowaneIStru[i]));
     z->addWidget(etykiety(kPodpisyZakupu[i]), i + 1, 0);
     z->addWidget(MaskEdit[i + 1], i + 1, 1);
     z->addWidget(etykiety.nowa(kUdzialy[i], zakup, true, 110), i + 1, 2);
-    etykiety.nowa(kPodpisySprzedazy[i], sprzedaz, false)->setText(qs(kProjektowane[i]));
+    etykiety.nowa(kPodpisySprzedazy[i], sprzedaz, false)->setText(qs(kProjektowaneIStru[i]));
     s->addWidget(etykiety(kPodpisySprzedazy[i]), i + 2, 0);
     s->addWidget(etykiety.nowa(kBrutto[i], sprzedaz, true, 120), i + 2, 1);
     s->addWidget(etykiety.nowa(kNetto[i], sprzedaz, true, 120), i + 2, 2);
@@ -146,14 +146,14 @@ TStrukturaSprzedazy_Informacja::TStrukturaSprzedazy_Informacja(
     MaskEdit[i + 1]->setText(qs(pole(bruttoZakupu_[i])));
     razem += bruttoZakupu_[i];
     etykiety.ustaw(kUdzialy[i], procent(0));
-    etykiety.ustaw(kBrutto[i], zl({}));
-    etykiety.ustaw(kNetto[i], zl({}));
-    if (i < 4) etykiety.ustaw(kVat[i], zl({}));
+    etykiety.ustaw(kBrutto[i], zlIStru({}));
+    etykiety.ustaw(kNetto[i], zlIStru({}));
+    if (i < 4) etykiety.ustaw(kVat[i], zlIStru({}));
   }
   MaskEdit[8]->setText(qs(pole(bruttoSprzedazy_)));
-  etykiety.ustaw("NettoRazemS", zl(razem));
+  etykiety.ustaw("NettoRazemS", zlIStru(razem));
   etykiety.ustaw("ProcentRazem", procent(0));
-  for (const char* n : {"NettoRazemB", "NettoRazemZ", "VatRazemZ"}) etykiety.ustaw(n, zl({}));
+  for (const char* n : {"NettoRazemB", "NettoRazemZ", "VatRazemZ"}) etykiety.ustaw(n, zlIStru({}));
   resize(1000, 420);
 }
 
@@ -169,19 +169,19 @@ void TStrukturaSprzedazy_Informacja::KlawObliczClick() {
   const std::optional<StrukturaSprzedazy> s =
       obliczStrukture(bruttoZakupu_, bruttoSprzedazy_, stawki_);
   if (!s) return;
-  etykiety.ustaw("NettoRazemS", zl(s->bruttoZakupuRazem));
+  etykiety.ustaw("NettoRazemS", zlIStru(s->bruttoZakupuRazem));
   for (int i = 0; i < 7; ++i) MaskEdit[i + 1]->setText(qs(pole(bruttoZakupu_[i])));
   MaskEdit[8]->setText(qs(pole(bruttoSprzedazy_)));
   for (int i = 0; i < 7; ++i) {
     etykiety.ustaw(kUdzialy[i], procent(s->udzial[i]));
-    etykiety.ustaw(kBrutto[i], zl(s->brutto[i]));
-    etykiety.ustaw(kNetto[i], zl(s->netto[i]));
-    if (i < 4) etykiety.ustaw(kVat[i], zl(s->vat[i]));
+    etykiety.ustaw(kBrutto[i], zlIStru(s->brutto[i]));
+    etykiety.ustaw(kNetto[i], zlIStru(s->netto[i]));
+    if (i < 4) etykiety.ustaw(kVat[i], zlIStru(s->vat[i]));
   }
   etykiety.ustaw("ProcentRazem", procent(s->udzialRazem));
-  etykiety.ustaw("NettoRazemZ", zl(s->nettoRazem));
-  etykiety.ustaw("VatRazemZ", zl(s->vatRazem));
-  etykiety.ustaw("NettoRazemB", zl(s->bruttoRazem));
+  etykiety.ustaw("NettoRazemZ", zlIStru(s->nettoRazem));
+  etykiety.ustaw("VatRazemZ", zlIStru(s->vatRazem));
+  etykiety.ustaw("NettoRazemB", zlIStru(s->bruttoRazem));
 }
 
 void TStrukturaSprzedazy_Informacja::KlawDrukClick() {

@@ -19,7 +19,7 @@ using ui::qs;
 
 namespace {
 
-const char* const kMaska = "### ### ##0.00";
+const char* const kMaskaIStru = "### ### ##0.00";
 const char* const kUwaga[] = {"Uwaga!  ",
                               "  Wybrana przez Ciebie funkcja powoduje obliczenie ",
                               "struktury sprzedaży za przeglądany rok podatkowy. ",
@@ -151,7 +151,7 @@ TInformacjaVat7_WskaznikStrukturySprzedazy::TInformacjaVat7_WskaznikStrukturySpr
                                  x.ewidencjaOpodatkowana, x.ewidencjaOgolem};
     for (int i = 0; i < 4; ++i)
       etykiety.ustaw("M" + std::to_string(m) + "_" + std::to_string(i + 1),
-                     core::formatFloat(kMaska, k[i]));
+                     core::formatFloat(kMaskaIStru, k[i]));
     wartosci_[1] += x.deklarowanaOpodatkowana;
     wartosci_[2] += x.deklarowanaOgolem;
   }
@@ -170,7 +170,7 @@ bool TInformacjaVat7_WskaznikStrukturySprzedazy::MaskEditExit(int i) {
 
 void TInformacjaVat7_WskaznikStrukturySprzedazy::KlawObliczClick() {
   const auto w = wspolczynnikStruktury(wartosci_[1], wartosci_[2], wartosci_[3], wartosci_[4]);
-  etykiety.ustaw("Wspolczynnik", w ? core::formatFloat(kMaska, *w) : "0");
+  etykiety.ustaw("Wspolczynnik", w ? core::formatFloat(kMaskaIStru, *w) : "0");
 }
 
 void TInformacjaVat7_WskaznikStrukturySprzedazy::KlawDrukClick() {

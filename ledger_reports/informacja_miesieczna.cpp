@@ -19,7 +19,7 @@ bool nabycie(const std::string& sz) {
   return sz == "N" || sz == "U" || sz == "T";
 }
 
-core::Currency suma(const KwotyVat& k, std::initializer_list<int> ktore) {
+core::Currency sumaInformacjaMiesieczna(const KwotyVat& k, std::initializer_list<int> ktore) {
   core::Currency s;
   for (int i : ktore) s += k[i];
   return s;
@@ -34,9 +34,10 @@ KwotyVat kwotyVat(db::DataSet& d) {
 }
 
 void dodajDoSumVat(SumyVat& s, const std::string& sz, const KwotyVat& k, bool zOdwrotnym) {
-  const core::Currency wszystkie = suma(k, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-  const core::Currency netto = suma(k, {0, 2, 4, 6, 8, 9, 10, 11});
-  const core::Currency vat = suma(k, {1, 3, 5, 7});
+  const core::Currency wszystkie =
+      sumaInformacjaMiesieczna(k, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  const core::Currency netto = sumaInformacjaMiesieczna(k, {0, 2, 4, 6, 8, 9, 10, 11});
+  const core::Currency vat = sumaInformacjaMiesieczna(k, {1, 3, 5, 7});
   if (sz == "S")
     for (int i = 0; i < 12; ++i) s[1 + i] += k[i];
   if (sz == "Z" || nabycie(sz))

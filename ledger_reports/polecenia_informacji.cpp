@@ -49,12 +49,12 @@ int zPostepem(TMKsiega& okno, A&&... argumenty) {
   return f->showModal();
 }
 
-int miesiacRoboczy() {
+int miesiacRoboczyPoleceniaInformacji() {
   return std::clamp(std::atoi(MKsiega().miesiacRoboczy.c_str()), 1, 12);
 }
 
 // Prints a report as the user's settings say; the printer chosen in a preview is kept.
-bool drukuj(rep::Report& r, const std::string& blad) {
+bool drukujInformacji(rep::Report& r, const std::string& blad) {
   rep::UserPrintSettings u = ustawieniaWydruku();
   const bool ok = rep::printAsSettings(r, u, blad, nullptr, urzadzeniaWydruku());
   zapamietajDrukarke(u);
@@ -94,17 +94,18 @@ void drukRyczaltu(bool rok) {
       "Błąd otwarcia:  " + b.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...";
   try {
     pobierzEwidencje(rok ? "R" : "M", b.bMiesiac, b.bBazaPomoc, UstawieniaEwidencji{},
-                     stan.rokRoboczy, miesiacRoboczy());
+                     stan.rokRoboczy, miesiacRoboczyPoleceniaInformacji());
   } catch (const std::exception& e) {
-    b.bMiesiac.setTableName(nazwaMiesiaca(1, miesiacRoboczy(), stan.rokRoboczy));
+    b.bMiesiac.setTableName(nazwaMiesiaca(1, miesiacRoboczyPoleceniaInformacji(), stan.rokRoboczy));
     ui::showTableFailure(e, rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
     return;
   }
   stan.parametrOkna = dodajUkosnik(b.bMiesiac.folder()) + "MIEPOMOC.DBF";
   const std::string plik = stan.parametrOkna;
-  stan.parametrOkna = "Ewidencja przychodów zryczałtowanych za " +
-                      (rok ? stan.rokRoboczy + " rok."
-                           : nazwaMiesiaca(2, miesiacRoboczy(), stan.rokRoboczy));
+  stan.parametrOkna =
+      "Ewidencja przychodów zryczałtowanych za " +
+      (rok ? stan.rokRoboczy + " rok."
+           : nazwaMiesiaca(2, miesiacRoboczyPoleceniaInformacji(), stan.rokRoboczy));
   ZapytaniePomocnicze zapytanie;
   try {
     zapytanie.otworz(plik);
@@ -142,7 +143,7 @@ void drukRyczaltu(bool rok) {
                                : "Błąd w przygotowaniu wydruku \"Ewidencji ryczałt\"!";
   try {
     TWydrukPrzychodowZryczaltowanych w(zapytanie.q, u);
-    drukuj(w.QuickRep1, blad);
+    drukujInformacji(w.QuickRep1, blad);
   } catch (const std::exception&) {
     ui::info(blad);
   }
@@ -167,7 +168,7 @@ void mUproszczonaEwidencjaClick() {
     return;
   TBazyKsiega& b = *BazyKsiega;
   const std::string folder = dodajUkosnik(b.bMiesiac.folder());
-  const int m = miesiacRoboczy();
+  const int m = miesiacRoboczyPoleceniaInformacji();
   ZapytaniePomocnicze zapytanie;
   UstawieniaUproszczonej u;
   std::unique_ptr<OtwartaTabela> konfig;
@@ -194,7 +195,7 @@ void mUproszczonaEwidencjaClick() {
   const std::string blad = "Błąd w przygotowaniu wydruku \"Uproszczona ewidencja\"";
   try {
     TWydrukUproszczonaEwidencja w(zapytanie.q, u);
-    drukuj(w.QuickRep1, blad);
+    drukujInformacji(w.QuickRep1, blad);
   } catch (const std::exception&) {
     ui::info(blad);
   }

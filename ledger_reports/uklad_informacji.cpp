@@ -4,9 +4,9 @@
 
 namespace {
 
-const rep::Font kTekst = rep::Font::points("Arial", 9);
-const rep::Font kPogrubiony = rep::Font::points("Arial", 9).withBold();
-const rep::Font kTytul = rep::Font::points("Arial", 12).withBold();
+const rep::Font kTekstUkladInformacji = rep::Font::points("Arial", 9);
+const rep::Font kPogrubionyUkladInformacji = rep::Font::points("Arial", 9).withBold();
+const rep::Font kTytulUkladInformacji = rep::Font::points("Arial", 12).withBold();
 const rep::Font kFirma = rep::Font::points("Arial", 8);
 constexpr double kWiersz = 17;
 
@@ -19,25 +19,25 @@ void UkladInformacji::firma(const std::array<std::string, 4>& linie) {
 }
 
 void UkladInformacji::tytul(const std::string& tekst) {
-  b_.addLabel("Tytul", 0, y_, tekst, kTytul, 718, rep::Alignment::Center);
+  b_.addLabel("Tytul", 0, y_, tekst, kTytulUkladInformacji, 718, rep::Alignment::Center);
   y_ += 34;
 }
 
 void UkladInformacji::sekcja(const std::string& tekst) {
-  b_.addLabel("Sekcja" + std::to_string(++n_), lewy_, y_, tekst, kPogrubiony, 600);
+  b_.addLabel("Sekcja" + std::to_string(++n_), lewy_, y_, tekst, kPogrubionyUkladInformacji, 600);
   y_ += kWiersz + 2;
 }
 
 void UkladInformacji::naglowki(const Komorki& k) {
   for (const auto& [x, t] : k)
-    b_.addLabel("Naglowek" + std::to_string(++n_), x, y_, t, kPogrubiony, szer_,
+    b_.addLabel("Naglowek" + std::to_string(++n_), x, y_, t, kPogrubionyUkladInformacji, szer_,
                 rep::Alignment::Right);
   y_ += kWiersz;
   regula();
 }
 
 void UkladInformacji::wiersz(const std::string& podpis, const Komorki& k, bool pogrubiony) {
-  const rep::Font& f = pogrubiony ? kPogrubiony : kTekst;
+  const rep::Font& f = pogrubiony ? kPogrubionyUkladInformacji : kTekstUkladInformacji;
   // The caption reaches to the first amount's box.
   double szerokosc = 700 - lewy_;
   for (const auto& [x, t] : k) szerokosc = std::min(szerokosc, x + szer_ - lewy_ - 8 - szer_ / 2);

@@ -13,7 +13,7 @@ const char* const WydrukRejestru::kStopka = "System \"TOLMAR\"";
 
 namespace {
 
-const char* const kMaska = "### ### ##0.00";
+const char* const kMaskaWydrukiRejestrow = "### ### ##0.00";
 // What the amounts parts' summaries hold under their totals line: the two sums of a sales
 // register, and those with the three purchase groups of a purchase register.
 constexpr double kWysokoscSumSprzedazy = 30;
@@ -27,13 +27,14 @@ core::Currency suma(rep::Rows& r, std::initializer_list<const char*> pola) {
   return s;
 }
 
-rep::Column kwota(const std::string& naglowek, const std::string& pole, double szerokosc) {
+rep::Column kwotaWydrukiRejestrow(const std::string& naglowek, const std::string& pole,
+                                  double szerokosc) {
   rep::Column c;
   c.caption = naglowek;
   c.field = pole;
   c.width = szerokosc;
   c.alignment = rep::Alignment::Right;
-  c.mask = kMaska;
+  c.mask = kMaskaWydrukiRejestrow;
   c.summed = true;
   return c;
 }
@@ -60,7 +61,8 @@ std::vector<rep::Column> kolumnyKwotRejestru(const UstawieniaRejestru& u, bool z
   const auto& on = u.wlaczone;
   std::vector<rep::Column> k;
   auto slot = [&](const std::string& netto, const std::string& vat, int i) {
-    rep::Column n = kwota("Kwota " + s[i], netto, w), v = kwota("Vat " + s[i], vat, w);
+    rep::Column n = kwotaWydrukiRejestrow("Kwota " + s[i], netto, w),
+                v = kwotaWydrukiRejestrow("Vat " + s[i], vat, w);
     n.visible = v.visible = on[i];
     k.push_back(n);
     k.push_back(v);
@@ -69,21 +71,22 @@ std::vector<rep::Column> kolumnyKwotRejestru(const UstawieniaRejestru& u, bool z
   slot("KWOTA_N7", "KWOTA_V7", 1);
   for (int vatowa = 0; vatowa < 2; ++vatowa) {
     const std::string przed = vatowa ? "Vat " : "Kwota ";
-    rep::Column c = kwota(on[2] ? przed + s[2] : "", vatowa ? "KWOTA_V12" : "KWOTA_N12", w);
+    rep::Column c =
+        kwotaWydrukiRejestrow(on[2] ? przed + s[2] : "", vatowa ? "KWOTA_V12" : "KWOTA_N12", w);
     c.under = rep::CellLine{on[3] ? przed + s[3] : "", vatowa ? "KWOTA_V2" : "KWOTA_N2"};
     c.visible = on[2];
     c.under->visible = on[3];
     c.sumsVisible = on[2] || on[3];
     k.push_back(c);
   }
-  rep::Column k0 = kwota("Kwota 0%Kraj", "KWOTA_N0K", w);
+  rep::Column k0 = kwotaWydrukiRejestrow("Kwota 0%Kraj", "KWOTA_N0K", w);
   k0.visible = on[4];
   k.push_back(k0);
   if (!zakupy) {
-    rep::Column e = kwota("Kwota 0%Eks.", "KWOTA_N0E", w);
+    rep::Column e = kwotaWydrukiRejestrow("Kwota 0%Eks.", "KWOTA_N0E", w);
     e.visible = on[5];
     k.push_back(e);
-    rep::Column zw = kwota(on[6] ? "Kwota zwoln." : "", "KWOTA_NZW", w);
+    rep::Column zw = kwotaWydrukiRejestrow(on[6] ? "Kwota zwoln." : "", "KWOTA_NZW", w);
     zw.under = rep::CellLine{on[7] ? "Nie podlega" : "", "KWOTA_NBR"};
     zw.visible = on[6];
     zw.under->visible = on[7];
@@ -91,13 +94,13 @@ std::vector<rep::Column> kolumnyKwotRejestru(const UstawieniaRejestru& u, bool z
     k.push_back(zw);
   } else {
     const bool jest = on[6] || on[7];
-    rep::Column zw = kwota(jest ? "Kw.zwolniona" : "", "KWOTA_NZW", w);
+    rep::Column zw = kwotaWydrukiRejestrow(jest ? "Kw.zwolniona" : "", "KWOTA_NZW", w);
     zw.under = rep::CellLine{"Kw.nie podlega", "KWOTA_NBR"};
     zw.visible = jest;
     zw.under->visible = jest;
     zw.sumsVisible = jest;
     k.push_back(zw);
-    rep::Column brutto = kwota("Brutto", "", w);
+    rep::Column brutto = kwotaWydrukiRejestrow("Brutto", "", w);
     brutto.field.clear();
     brutto.amount = [](rep::Rows& r) {
       return suma(r, {"KWOTA_N22", "KWOTA_V22", "KWOTA_N7", "KWOTA_V7", "KWOTA_N12", "KWOTA_V12",
@@ -119,7 +122,7 @@ rep::Expression& sumaPodsumowania(rep::Band& b, const std::string& nazwa, double
   e.font = rep::Font::points("Arial", 7);
   e.alignment = rep::Alignment::Right;
   e.function = rep::Expression::Function::Sum;
-  e.mask = kMaska;
+  e.mask = kMaskaWydrukiRejestrow;
   return e;
 }
 
@@ -352,7 +355,7 @@ TWydrukRejestr_Spr::TWydrukRejestr_Spr(db::DataSet& wiersze, const UstawieniaRej
   podsumowanie.keepWithLastRow = !poziomy;
   auto& n = sumaPodsumowania(podsumowanie, "RAZEM_NETTO", 300, gora + 2);
   n.function = rep::Expression::Function::Sum;
-  n.mask = kMaska;
+  n.mask = kMaskaWydrukiRejestrow;
   n.caption = " Razem kwota netto : ";
   n.valueOf = [](rep::Rows& r) {
     return suma(r, {"KWOTA_N22", "KWOTA_N7", "KWOTA_N12", "KWOTA_N2", "KWOTA_N0K", "KWOTA_N0E",
@@ -360,7 +363,7 @@ TWydrukRejestr_Spr::TWydrukRejestr_Spr(db::DataSet& wiersze, const UstawieniaRej
   };
   auto& v = sumaPodsumowania(podsumowanie, "RAZEM_VAT", 300, gora + 16);
   v.function = rep::Expression::Function::Sum;
-  v.mask = kMaska;
+  v.mask = kMaskaWydrukiRejestrow;
   v.caption = " Razem kwota Vat : ";
   v.valueOf = [](rep::Rows& r) {
     return suma(r, {"KWOTA_V22", "KWOTA_V7", "KWOTA_V12", "KWOTA_V2"});
@@ -400,7 +403,7 @@ TWydrukRejestr_Zak::TWydrukRejestr_Zak(db::DataSet& wiersze, const UstawieniaRej
                    std::function<core::Currency(rep::Rows&)> wartosc) {
     auto& e = sumaPodsumowania(podsumowanie, nazwa, lewa, gora);
     e.function = rep::Expression::Function::Sum;
-    e.mask = kMaska;
+    e.mask = kMaskaWydrukiRejestrow;
     e.caption = napis;
     e.valueOf = std::move(wartosc);
   };
@@ -462,7 +465,7 @@ TWydrukKsiega2007_Kwoty::TWydrukKsiega2007_Kwoty(db::DataSet& wiersze, const Ust
   const double w = poziomy ? 66 : 80;
   auto policzona = [&](const std::string& naglowek, const std::string& numer,
                        std::function<core::Currency(rep::Rows&)> f) {
-    rep::Column c = kwota(naglowek, "", w);
+    rep::Column c = kwotaWydrukiRejestrow(naglowek, "", w);
     c.amount = std::move(f);
     numerKolumny(c, numer);
     return c;

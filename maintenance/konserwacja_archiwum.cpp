@@ -113,8 +113,8 @@ std::string rokWNazwie(const std::string& wzor, const std::string& rok) {
   return core::replaceAll(wzor, "{rok}", rok);
 }
 
-void dodaj(std::vector<PlikZestawu>& zestaw, const WierszZestawu& w, const std::string& tabela,
-           const std::string& rok) {
+void dodajKonserwacjaArchiwum(std::vector<PlikZestawu>& zestaw, const WierszZestawu& w,
+                              const std::string& tabela, const std::string& rok) {
   PlikZestawu p;
   p.plik = rokWNazwie(tabela, rok);
   p.folder = w.folder;
@@ -401,9 +401,10 @@ std::vector<PlikZestawu> zestawKopii(const std::string& rok) {
     const std::string tabela = w.tabela;
     if (tabela == "UmZlec{1-18}" || tabela == "UmZlec{19-21}") {
       const int od = tabela == "UmZlec{1-18}" ? 1 : 19, doNr = od == 1 ? 18 : 21;
-      for (int n = od; n <= doNr; ++n) dodaj(zestaw, w, "UmZlec" + std::to_string(n) + ".dBF", rok);
+      for (int n = od; n <= doNr; ++n)
+        dodajKonserwacjaArchiwum(zestaw, w, "UmZlec" + std::to_string(n) + ".dBF", rok);
     } else {
-      dodaj(zestaw, w, tabela, rok);
+      dodajKonserwacjaArchiwum(zestaw, w, tabela, rok);
     }
   }
   return zestaw;

@@ -66,7 +66,7 @@ bool firmaOtwarta() {
   return MKsiega().czyFirmaOtwarta && BazyKsiega;
 }
 
-std::string folderFirmy() {
+std::string folderFirmyPoleceniaKonserwacji() {
   return dodajUkosnik(BazyKsiega->bKonfig.folder());
 }
 
@@ -96,12 +96,12 @@ void MArchiwizacjaBazClick() {
                      ui::Buttons::YesNo, ui::mrYes, ui::Icon::Question) != ui::mrYes)
     return;
   PostepOkna postep;
-  archiwizujBazy(folderFirmy(), MKsiega().rokRoboczy, postep);
+  archiwizujBazy(folderFirmyPoleceniaKonserwacji(), MKsiega().rokRoboczy, postep);
 }
 
 void mOdtworzenieBazClick() {
   if (!firmaOtwarta() || !prawoOdtworzenia()) return;
-  const std::string folder = folderFirmy();
+  const std::string folder = folderFirmyPoleceniaKonserwacji();
   const StanArchiwum archiwum = stanArchiwum(folder, MKsiega().rokRoboczy);
   if (archiwum.data.empty()) return;
   if (!archiwum.blad.empty()) {
@@ -134,14 +134,14 @@ void mOdtworzenieBazClick() {
 void MIndeksowanieClick() {
   if (!firmaOtwarta()) return;
   if (!ui::askYes("Czy wykonać indeksowanie (ponowne uporządkowanie) baz danych ?")) return;
-  FirmaNaWylacznosc wylacznie(folderFirmy(), "indeksowanie baz danych");
+  FirmaNaWylacznosc wylacznie(folderFirmyPoleceniaKonserwacji(), "indeksowanie baz danych");
   if (!wylacznie.wzieta()) {
     ui::info(wylacznie.komunikat());
     return;
   }
   PostepOkna postep;
   try {
-    indeksujBazy(folderFirmy(), MKsiega().rokRoboczy, postep,
+    indeksujBazy(folderFirmyPoleceniaKonserwacji(), MKsiega().rokRoboczy, postep,
                  [](const std::string& t) { ui::info(t); });
   } catch (const std::exception& e) {
     ui::showFailure(e);
@@ -153,14 +153,15 @@ namespace {
 // The structure update of every year with the company held alone; `wymus` rebuilds every
 // table, not only the short ones.
 void aktualizujStruktury(bool wymus) {
-  FirmaNaWylacznosc wylacznie(folderFirmy(), "aktualizacja struktur baz danych");
+  FirmaNaWylacznosc wylacznie(folderFirmyPoleceniaKonserwacji(),
+                              "aktualizacja struktur baz danych");
   if (!wylacznie.wzieta()) {
     ui::info(wylacznie.komunikat());
     return;
   }
   PostepOkna postep;
-  const std::vector<std::string> nieudane =
-      aktualizujStrukturyBaz(folderFirmy(), MKsiega().rokRoboczy, wymus, postep);
+  const std::vector<std::string> nieudane = aktualizujStrukturyBaz(
+      folderFirmyPoleceniaKonserwacji(), MKsiega().rokRoboczy, wymus, postep);
   if (nieudane.empty()) return;
   std::string lista;
   for (const std::string& t : nieudane) lista += "\n   " + t;

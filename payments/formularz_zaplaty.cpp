@@ -35,7 +35,7 @@ db::Table& kasa() {
 db::Table& rozrachunki() {
   return BazyFaktura->bRozrachunki;
 }
-std::string nr(const char* pole, int k) {
+std::string nrFormularzZaplaty(const char* pole, int k) {
   return pole + std::to_string(k);
 }
 std::string kwota(core::Currency k) {
@@ -72,7 +72,7 @@ WyborPozycjiZaplaty::WyborPozycjiZaplaty(FormularzDokumentuZaplaty& formularz, i
   connect(this, qOverload<int>(&QComboBox::activated), this,
           [this](int wiersz) { wybierz(wiersz); });
   pole_.readOnly = true;
-  pole_.bind(&BazyPlatnosci->dsKasa, nr("NRFAKTURY", Tag));
+  pole_.bind(&BazyPlatnosci->dsKasa, nrFormularzZaplaty("NRFAKTURY", Tag));
 }
 
 void WyborPozycjiZaplaty::odswiez() {
@@ -150,7 +150,8 @@ FormularzDokumentuZaplaty::FormularzDokumentuZaplaty(bool kasowy, QWidget* rodzi
   if (kasowy) {
     PanelWystawcy = new QGroupBox(qs("Wystawca dokumentu kasowego"), this);
     auto* w = new QVBoxLayout(PanelWystawcy);
-    for (int i = 1; i <= 4; ++i) w->addWidget(etykieta(PanelWystawcy, nr("DLUZNIK", i)));
+    for (int i = 1; i <= 4; ++i)
+      w->addWidget(etykieta(PanelWystawcy, nrFormularzZaplaty("DLUZNIK", i)));
     w->addStretch(1);
     gora->addWidget(PanelWystawcy, 1);
   }
@@ -213,9 +214,9 @@ FormularzDokumentuZaplaty::FormularzDokumentuZaplaty(bool kasowy, QWidget* rodzi
     auto* wybor = new WyborPozycjiZaplaty(*this, k, this);
     wybor->setMinimumWidth(190);
     auto* tekst = new ui::DBEdit(this);
-    tekst->bind(ds, nr("ZDARZENIE", k));
+    tekst->bind(ds, nrFormularzZaplaty("ZDARZENIE", k));
     auto* suma = new ui::DBEdit(this);
-    suma->bind(ds, nr("ZAPLATA", k));
+    suma->bind(ds, nrFormularzZaplaty("ZAPLATA", k));
     suma->setAlignment(Qt::AlignRight);
     suma->setMaximumWidth(130);
     linie->addWidget(wybor, k, 0);

@@ -11,7 +11,7 @@ rep::Font czcionka(double piksele) {
   return rep::Font::pixels("Arial", piksele);
 }
 
-std::string pole(db::DataSet& t, const char* nazwa) {
+std::string poleNadrukPrzelewu(db::DataSet& t, const char* nazwa) {
   return t.fieldByName(nazwa).asString();
 }
 
@@ -74,15 +74,21 @@ std::string znaki(const std::string& tekst, std::size_t od, std::size_t ile) {
 }
 
 void odbiorcaIPlatnik(NadrukPrzelewu& n, db::DataSet& t) {
-  n.tekst("OdbiorcaNazwa", 227, 318, 497, pole(t, "NAZWA1") + " " + pole(t, "NAZWA2"));
+  n.tekst("OdbiorcaNazwa", 227, 318, 497,
+          poleNadrukPrzelewu(t, "NAZWA1") + " " + poleNadrukPrzelewu(t, "NAZWA2"));
   n.tekst("OdbiorcaAdres", 227, 350, 497,
-          pole(t, "KODPOCZ") + " " + pole(t, "ADRES2") + " " + pole(t, "ADRES1"));
-  n.kratki("OdbiorcaKontrolne", {228, 244}, 382, pole(t, "KONTO_2"));
-  n.kratki("OdbiorcaRozliczeniowy", NadrukPrzelewu::odstepy(266, 18, 8), 382, pole(t, "KONTO_8"));
-  n.tekst("OdbiorcaKonto", 417, 382, 309, pole(t, "KONTO"));
-  n.kratki("PlatnikKontrolne", {228, 244}, 446, pole(t, "KONTO0"));
-  n.kratki("PlatnikRozliczeniowy", NadrukPrzelewu::odstepy(266, 18, 8), 446, pole(t, "KONTO1"));
-  n.tekst("PlatnikKonto", 417, 446, 309, pole(t, "KONTO2"));
-  n.tekst("PlatnikNazwa", 227, 478, 497, pole(t, "DLUZNIK1") + " " + pole(t, "DLUZNIK2"));
-  n.tekst("PlatnikNazwa2", 227, 510, 497, pole(t, "DLUZNIK3") + " " + pole(t, "DLUZNIK4"));
+          poleNadrukPrzelewu(t, "KODPOCZ") + " " + poleNadrukPrzelewu(t, "ADRES2") + " " +
+              poleNadrukPrzelewu(t, "ADRES1"));
+  n.kratki("OdbiorcaKontrolne", {228, 244}, 382, poleNadrukPrzelewu(t, "KONTO_2"));
+  n.kratki("OdbiorcaRozliczeniowy", NadrukPrzelewu::odstepy(266, 18, 8), 382,
+           poleNadrukPrzelewu(t, "KONTO_8"));
+  n.tekst("OdbiorcaKonto", 417, 382, 309, poleNadrukPrzelewu(t, "KONTO"));
+  n.kratki("PlatnikKontrolne", {228, 244}, 446, poleNadrukPrzelewu(t, "KONTO0"));
+  n.kratki("PlatnikRozliczeniowy", NadrukPrzelewu::odstepy(266, 18, 8), 446,
+           poleNadrukPrzelewu(t, "KONTO1"));
+  n.tekst("PlatnikKonto", 417, 446, 309, poleNadrukPrzelewu(t, "KONTO2"));
+  n.tekst("PlatnikNazwa", 227, 478, 497,
+          poleNadrukPrzelewu(t, "DLUZNIK1") + " " + poleNadrukPrzelewu(t, "DLUZNIK2"));
+  n.tekst("PlatnikNazwa2", 227, 510, 497,
+          poleNadrukPrzelewu(t, "DLUZNIK3") + " " + poleNadrukPrzelewu(t, "DLUZNIK4"));
 }

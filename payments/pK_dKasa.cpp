@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string kwota(core::Currency k) {
+std::string kwotaDKasa(core::Currency k) {
   return core::formatFloat("### ### ##0.00", k);
 }
 
@@ -42,11 +42,12 @@ void kopiaDowodu(rep::Band& b, const DowodKasowy& d, double gora, bool kopia) {
     const std::string n = std::to_string(i + 1);
     b.addLabel(p + "Tytulem" + n, mm(2), y(63 + 4.5 * i), d.tytulem[i], zwykla, mm(140));
     if (!d.tytulem[i].empty() || d.kwoty[i] != core::Currency())
-      b.addLabel(p + "Kwota" + n, mm(150), y(63 + 4.5 * i), kwota(d.kwoty[i]), zwykla, mm(38),
+      b.addLabel(p + "Kwota" + n, mm(150), y(63 + 4.5 * i), kwotaDKasa(d.kwoty[i]), zwykla, mm(38),
                  rep::Alignment::Right);
   }
   b.addLabel(p + "RazemNapis", mm(110), y(91), "Kwota razem:", zwykla);
-  b.addLabel(p + "Razem", mm(150), y(91), kwota(d.razem), zwykla, mm(38), rep::Alignment::Right);
+  b.addLabel(p + "Razem", mm(150), y(91), kwotaDKasa(d.razem), zwykla, mm(38),
+             rep::Alignment::Right);
   b.addLabel(p + "Slownie", mm(2), y(98), "Słownie: " + kwotaSlownie("", "", d.razem.toDouble()),
              zwykla, mm(188))
       .wordWrap = true;

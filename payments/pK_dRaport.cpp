@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::size_t kPrzychod = 4, kRozchod = 5;  // 0-based columns of the two amounts
 
-std::string kwota(core::Currency k) {
+std::string kwotaDRaport(core::Currency k) {
   return core::formatFloat("0.00", k);
 }
 
@@ -80,7 +80,7 @@ TWydruk_RaportuKasowegoBankowego::TWydruk_RaportuKasowegoBankowego(db::DataSet& 
   auto kwotaW = [&](const std::string& nazwa, double lewo, double gora,
                     std::function<core::Currency()> wartosc) {
     suma.addLabel(nazwa, lewo, gora, "", f, szer, rep::Alignment::Right).onPrint =
-        [wartosc](rep::Printable&, rep::PrintState& s) { s.text = kwota(wartosc()); };
+        [wartosc](rep::Printable&, rep::PrintState& s) { s.text = kwotaDRaport(wartosc()); };
   };
   wiersz("Obroty", mm(1), "Razem  obroty ");
   kwotaW("ObrotyPrzychod", lewa, mm(1), [this] { return obrotyPrzychod(); });
@@ -89,7 +89,9 @@ TWydruk_RaportuKasowegoBankowego::TWydruk_RaportuKasowegoBankowego(db::DataSet& 
   kwotaW("StanPoprzedni", lewa, mm(7), [this] { return stanPoprzedni_; });
   wiersz("Obecny", mm(13), "Stan obecny ");
   suma.addLabel("StanObecny", lewa, mm(13), "", f, prawa + szer - lewa, rep::Alignment::Center)
-      .onPrint = [this](rep::Printable&, rep::PrintState& s) { s.text = kwota(stanObecny()); };
+      .onPrint = [this](rep::Printable&, rep::PrintState& s) {
+    s.text = kwotaDRaport(stanObecny());
+  };
   wiersz("Kontrolna", mm(19), "Suma kontrolna");
   kwotaW("KontrolnaPrzychod", lewa, mm(19), [this] { return stanPoprzedni_ + obrotyPrzychod(); });
   kwotaW("KontrolnaRozchod", prawa, mm(19), [this] { return obrotyRozchod() + stanObecny(); });

@@ -23,11 +23,11 @@ using ui::qs;
 
 namespace {
 
-const char* const kBladRozrachunkow =
+const char* const kBladRozrachunkowGKasa =
     "Baza  danych  (z nierozliczonymi dokumentami)  jest  niedostępna!    Powtórz  operację  za  "
     "chwilę  ...";
 
-db::Table& kasa() {
+db::Table& kasaGKasa() {
   return BazyPlatnosci->bKasa;
 }
 
@@ -81,7 +81,7 @@ QWidget* panelSzczegolow(QWidget* rodzic) {
 // The settlements table for one change of open amounts, open shared: the change locks the
 // items it pays in its unit of work.
 bool otworzRozrachunki(ui::TableGuard& tabele) {
-  return tabele.open(BazyFaktura->bRozrachunki, kBladRozrachunkow);
+  return tabele.open(BazyFaktura->bRozrachunki, kBladRozrachunkowGKasa);
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ TTabela_DokumentowKasowychBankowych::TTabela_DokumentowKasowychBankowych(TrybArc
 }
 
 void TTabela_DokumentowKasowychBankowych::BitBtn1Click(const std::string& rodzaj) {
-  db::Table& k = kasa();
+  db::Table& k = kasaGKasa();
   {
     ActivationHold hold(*this);
     ui::TableGuard tabele;
@@ -152,7 +152,7 @@ void TTabela_DokumentowKasowychBankowych::BitBtn1Click(const std::string& rodzaj
 }
 
 void TTabela_DokumentowKasowychBankowych::KlawPoprawClick() {
-  db::Table& k = kasa();
+  db::Table& k = kasaGKasa();
   if (!k.active() || k.isEmpty()) return;
   if (!ui::askYes("Czy poprawić bieżący dokument?   Uwaga! Zmiana kwoty na dokumencie spowoduje "
                   "zmiany w bazie nieuregulowanych dokumentów.",
@@ -178,7 +178,7 @@ void TTabela_DokumentowKasowychBankowych::KlawPoprawClick() {
 }
 
 void TTabela_DokumentowKasowychBankowych::KlawUsunClick() {
-  db::Table& k = kasa();
+  db::Table& k = kasaGKasa();
   if (!k.active() || k.isEmpty()) return;
   if (!ui::askYes("Czy usunąć bieżący dokument?   Uwaga! Usunięcie dokumentu spowoduje zmiany w "
                   "bazie nieuregulowanych dokumentów.",
@@ -199,7 +199,7 @@ void TTabela_DokumentowKasowychBankowych::KlawUsunClick() {
 }
 
 void TTabela_DokumentowKasowychBankowych::KlawWydrukClick() {
-  db::Table& k = kasa();
+  db::Table& k = kasaGKasa();
   if (!k.active() || k.isEmpty()) return;
   db::Table& konfig = BazyKsiega->bKonfig;
   ui::TableGuard tabele;

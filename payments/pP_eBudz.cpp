@@ -13,7 +13,7 @@
 
 namespace {
 
-db::Table& przelewy() {
+db::Table& przelewyEBudz() {
   return BazyPlatnosci->bPrzelewy;
 }
 db::DataSource* zrodlo() {
@@ -61,7 +61,8 @@ TDefinicjaPrzelewu_Podatki::TDefinicjaPrzelewu_Podatki(QWidget* parent)
   addWide(wRzedzie(this, {odbiorca, platnik}));
 
   DBEditData = poleDaty(zrodlo(), "WYSTAWIONO", this);
-  addRow(" Data wystawienia ", {DBEditData, przyciskKalendarza(przelewy(), "WYSTAWIONO", this)});
+  addRow(" Data wystawienia ",
+         {DBEditData, przyciskKalendarza(przelewyEBudz(), "WYSTAWIONO", this)});
   DBEditKwota = addEdit(" Kwota wpłaty ", zrodlo(), "ZAPLATA0", 18);
   DBEditKwota->setFixedWidth(160);
   ComboRok = new ui::DBComboBox(this, true);
@@ -117,7 +118,7 @@ void TDefinicjaPrzelewu_Podatki::formActivate() {
     aktywowany_ = true;
     const int tryb = modalResult();
     setModalResult(ui::mrNone);
-    db::Table& p = przelewy();
+    db::Table& p = przelewyEBudz();
     if (tryb == ui::mrYes && p.active()) {
       p.append();
       p.fieldByName("REJESTR_SZ").setAsString("B");
@@ -146,7 +147,7 @@ void TDefinicjaPrzelewu_Podatki::KlawSzukajUrzeduClick() {
     TUrzadSkarbowy_Szukaj wybor;
     const int wynik = wybor.showModal();
     if ((wynik == ui::mrOk || wynik == ui::mrYes) && !u.isEmpty()) {
-      db::Table& p = przelewy();
+      db::Table& p = przelewyEBudz();
       doEdycjiPolecenia(p);
       urzadDoPodatku(p, u, wynik == ui::mrYes);
     }
@@ -156,14 +157,14 @@ void TDefinicjaPrzelewu_Podatki::KlawSzukajUrzeduClick() {
 
 void TDefinicjaPrzelewu_Podatki::KlawSzukajKontrahentaClick() {
   if (!wybranoKontrahenta()) return;
-  db::Table& p = przelewy();
+  db::Table& p = przelewyEBudz();
   doEdycjiPolecenia(p);
   kontrahentDoPodatku(p, BazyKsiega->bKontrahent);
   DBEditData->setFocus();
 }
 
 void TDefinicjaPrzelewu_Podatki::kontoFirmyWybrane() {
-  db::Table& p = przelewy();
+  db::Table& p = przelewyEBudz();
   doEdycjiPolecenia(p);
   kontoFirmyDoPodatku(p, BazyKsiega->bBazaBank);
   DBEditData->setFocus();

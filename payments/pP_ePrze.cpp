@@ -20,7 +20,7 @@ namespace {
 db::Table& przelewy() {
   return BazyPlatnosci->bPrzelewy;
 }
-db::DataSource* zrodlo() {
+db::DataSource* zrodloEPrze() {
   return &BazyPlatnosci->dsPrzelewy;
 }
 
@@ -34,29 +34,29 @@ TDefinicjaPrzelewu_Kontrahenci::TDefinicjaPrzelewu_Kontrahenci(QWidget* parent)
   naObceKonto_ = MKsiega().parametrOkna != kNaWlasneKonto;
   addPage("  Podstawowe informacje o przelewie  ");
   auto* odbiorca = new GrupaPol(" Nazwa odbiorcy (na dobro rachunku wierzyciela) ", this);
-  odbiorca->pole("Nazwa :", zrodlo(), "NAZWA1", 360);
-  odbiorca->pole("", zrodlo(), "NAZWA2", 360);
-  odbiorca->pole("Kod, miejscowość :", zrodlo(), "KODPOCZ", 70);
-  odbiorca->pole("", zrodlo(), "ADRES2", 360);
-  odbiorca->pole("Ulica :", zrodlo(), "ADRES1", 360);
-  odbiorca->konto("Rachunek :", zrodlo(), "KONTO_2", "KONTO_8", "KONTO");
+  odbiorca->pole("Nazwa :", zrodloEPrze(), "NAZWA1", 360);
+  odbiorca->pole("", zrodloEPrze(), "NAZWA2", 360);
+  odbiorca->pole("Kod, miejscowość :", zrodloEPrze(), "KODPOCZ", 70);
+  odbiorca->pole("", zrodloEPrze(), "ADRES2", 360);
+  odbiorca->pole("Ulica :", zrodloEPrze(), "ADRES1", 360);
+  odbiorca->konto("Rachunek :", zrodloEPrze(), "KONTO_2", "KONTO_8", "KONTO");
 
   auto* platnik = new GrupaPol(" Nazwa zleceniodawcy (w ciężar rachunku dłużnika) ", this);
-  platnik->dluznik(zrodlo(), 360);
+  platnik->dluznik(zrodloEPrze(), 360);
 
   KlawSzukaj = new QPushButton("&Szukaj kontrahenta", this);
   KlawSzukaj->setObjectName("KlawSzukaj");
   connect(KlawSzukaj, &QPushButton::clicked, this, [this] { KlawSzukajClick(); });
-  DBLookupComboBox1 = listaKontFirmy(zrodlo(), this, [this] { kontoFirmyWybrane(); });
+  DBLookupComboBox1 = listaKontFirmy(zrodloEPrze(), this, [this] { kontoFirmyWybrane(); });
   // The search stands with the counterparty's block, the account list with the company's.
   (naObceKonto_ ? odbiorca : platnik)->wiersz("", KlawSzukaj);
   (naObceKonto_ ? platnik : odbiorca)->wiersz("Bank :", DBLookupComboBox1);
 
   addWide(wRzedzie(this, {odbiorca, platnik}));
 
-  DBEditData = poleDaty(zrodlo(), "WYSTAWIONO", this);
+  DBEditData = poleDaty(zrodloEPrze(), "WYSTAWIONO", this);
   DBTextZaplata0 = new ui::DBLabel(this);
-  DBTextZaplata0->bind(zrodlo(), "ZAPLATA0");
+  DBTextZaplata0->bind(zrodloEPrze(), "ZAPLATA0");
   DBTextZaplata0->setMinimumWidth(140);
   addRow(" Data wystawienia : ", {DBEditData, przyciskKalendarza(przelewy(), "WYSTAWIONO", this),
                                   new QLabel(ui::qs(" Do zapłaty : "), this), DBTextZaplata0});
@@ -85,11 +85,11 @@ TDefinicjaPrzelewu_Kontrahenci::TDefinicjaPrzelewu_Kontrahenci(QWidget* parent)
     connect(ListaFaktur[i], &QComboBox::activated, this,
             [this, i](int pozycja) { wybranoFakture(i + 1, pozycja); });
     DBEditZdarzenie[i] = new ui::DBEdit(w);
-    DBEditZdarzenie[i]->bind(zrodlo(), "ZDARZENIE" + n);
+    DBEditZdarzenie[i]->bind(zrodloEPrze(), "ZDARZENIE" + n);
     DBEditZdarzenie[i]->setToolTip("Opis do polecenia przelewu");
     DBEditZdarzenie[i]->setFixedWidth(420);
     DBEditZaplata[i] = new ui::DBEdit(w);
-    DBEditZaplata[i]->bind(zrodlo(), "ZAPLATA" + n);
+    DBEditZaplata[i]->bind(zrodloEPrze(), "ZAPLATA" + n);
     DBEditZaplata[i]->setMaxLength(18);
     DBEditZaplata[i]->setToolTip("Kwota zapłaty.");
     DBEditZaplata[i]->setFixedWidth(130);

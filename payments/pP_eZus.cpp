@@ -14,10 +14,10 @@
 
 namespace {
 
-db::Table& przelewy() {
+db::Table& przelewyEZus() {
   return BazyPlatnosci->bPrzelewy;
 }
-db::DataSource* zrodlo() {
+db::DataSource* zrodloEZus() {
   return &BazyPlatnosci->dsPrzelewy;
 }
 std::vector<std::string> liczby(int od, int ile, bool dwieCyfry) {
@@ -45,10 +45,10 @@ TDefinicjaPrzelewu_Zus::TDefinicjaPrzelewu_Zus(QWidget* parent)
   }
   connect(grupa_, &QButtonGroup::idClicked, this, [this](int f) { wybierzFundusz(f); });
   konto->wiersz("", wybor);
-  konto->konto("Rachunek :", zrodlo(), "KONTO_2", "KONTO_8", "KONTO", true);
+  konto->konto("Rachunek :", zrodloEZus(), "KONTO_2", "KONTO_8", "KONTO", true);
 
   auto* kwota = new GrupaPol("Kwota składki : ", this);
-  DBEditKwota = kwota->pole("", zrodlo(), "ZAPLATA0", 160);
+  DBEditKwota = kwota->pole("", zrodloEZus(), "ZAPLATA0", 160);
   DBEditKwota->setMaxLength(18);
   KlawWstawKwote = new QPushButton("Wstaw kwotę składki", this);
   connect(KlawWstawKwote, &QPushButton::clicked, this, [this] { KlawWstawKwoteClick(); });
@@ -65,33 +65,33 @@ TDefinicjaPrzelewu_Zus::TDefinicjaPrzelewu_Zus(QWidget* parent)
 
   auto* platnik =
       new GrupaPol(" Nazwa skrócona płatnika lub nazwisko i imię płatnika, nr rachunku  ", this);
-  platnik->dluznik(zrodlo(), 300, true);
-  DBLookupComboBox1 = listaKontFirmy(zrodlo(), this, [this] { kontoFirmyWybrane(); });
+  platnik->dluznik(zrodloEZus(), 300, true);
+  DBLookupComboBox1 = listaKontFirmy(zrodloEZus(), this, [this] { kontoFirmyWybrane(); });
   platnik->wiersz("Bank :", DBLookupComboBox1);
-  platnik->pole("NIP płatnika : ", zrodlo(), "ZDARZENIE1", 130, true);
-  platnik->pole("Typ identyfikatora : ", zrodlo(), "NRFAKTURY1", 30, true);
-  platnik->pole("Drugi identyfikator płatnika : ", zrodlo(), "ZDARZENIE2", 160, true);
+  platnik->pole("NIP płatnika : ", zrodloEZus(), "ZDARZENIE1", 130, true);
+  platnik->pole("Typ identyfikatora : ", zrodloEZus(), "NRFAKTURY1", 30, true);
+  platnik->pole("Drugi identyfikator płatnika : ", zrodloEZus(), "ZDARZENIE2", 160, true);
   addWide(platnik);
 
   auto* deklaracja = new GrupaPol("", this);
   auto* nr = new ui::DBComboBox(this, true);
   nr->setItems(liczby(1, 12, true));
-  nr->bind(zrodlo(), "NRFAKTURY4");
+  nr->bind(zrodloEZus(), "NRFAKTURY4");
   deklaracja->wiersz("Nr deklaracji", nr);
   auto* mc = new ui::DBComboBox(this, true);
   mc->setItems(liczby(1, 12, true));
-  mc->bind(zrodlo(), "NRFAKTURY3");
+  mc->bind(zrodloEZus(), "NRFAKTURY3");
   auto* rok = new ui::DBComboBox(this, true);
   rok->setItems(liczby(2001, 30, false));
-  rok->bind(zrodlo(), "NRFAKTURY2");
+  rok->bind(zrodloEZus(), "NRFAKTURY2");
   deklaracja->wiersz(" Deklaracja ( miesiąc, rok ) ", wRzedzie(this, {mc, rok}));
   auto* typ = new ui::DBComboBox(this, true);
   typ->setItems({"S - składka za 1 m-c", "M - składka dłuższa niż m-c", "U - układ ratalny",
                  "T - odroczenie terminu", "D - dodatkowa opłata", "E - egzekucja",
                  "A - dodatkowa opłata za błędy"});
-  typ->bind(zrodlo(), "NRFAKTURY5");
+  typ->bind(zrodloEZus(), "NRFAKTURY5");
   deklaracja->wiersz("Typ wpłaty", typ);
-  deklaracja->pole(" Nr decyzji / umowy / tytułu", zrodlo(), "NRFAKTURY6", 200);
+  deklaracja->pole(" Nr decyzji / umowy / tytułu", zrodloEZus(), "NRFAKTURY6", 200);
   addWide(deklaracja);
   setEnterMovesFocus(true);
   pokazFundusz();
@@ -103,7 +103,7 @@ void TDefinicjaPrzelewu_Zus::formActivate() {
     aktywowany_ = true;
     const int tryb = modalResult();
     setModalResult(ui::mrNone);
-    db::Table& p = przelewy();
+    db::Table& p = przelewyEZus();
     if (tryb == ui::mrYes && p.active()) {
       p.append();
       p.fieldByName("REJESTR_SZ").setAsString("Z");
@@ -128,7 +128,7 @@ void TDefinicjaPrzelewu_Zus::formActivate() {
 }
 
 void TDefinicjaPrzelewu_Zus::wybierzFundusz(int f) {
-  db::Table& p = przelewy();
+  db::Table& p = przelewyEZus();
   doEdycjiPolecenia(p);
   p.fieldByName("KONTO_2").setAsString(funduszZus(f).kontrolne);
   p.fieldByName("KONTO").setAsString(funduszZus(f).konto);
@@ -136,7 +136,7 @@ void TDefinicjaPrzelewu_Zus::wybierzFundusz(int f) {
 }
 
 void TDefinicjaPrzelewu_Zus::pokazFundusz() {
-  db::Table& p = przelewy();
+  db::Table& p = przelewyEZus();
   const int f =
       p.active() && !p.isEmpty() ? funduszPolecenia(p.fieldByName("KONTO").asString()) : 0;
   grupa_->setExclusive(false);
@@ -149,7 +149,7 @@ int TDefinicjaPrzelewu_Zus::wybranyFundusz() const {
 }
 
 void TDefinicjaPrzelewu_Zus::KlawWstawKwoteClick() {
-  db::Table& p = przelewy();
+  db::Table& p = przelewyEZus();
   doEdycjiPolecenia(p);
   core::Currency skladka;
   try {
@@ -166,7 +166,7 @@ void TDefinicjaPrzelewu_Zus::KlawWstawKwoteClick() {
 }
 
 void TDefinicjaPrzelewu_Zus::kontoFirmyWybrane() {
-  db::Table& p = przelewy();
+  db::Table& p = przelewyEZus();
   doEdycjiPolecenia(p);
   kontoFirmyDoZus(p, BazyKsiega->bBazaBank);
 }

@@ -28,11 +28,11 @@
 
 namespace {
 
-db::Table& przelewy() {
+db::Table& przelewyGPrze() {
   return BazyPlatnosci->bPrzelewy;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGPrze() {
   ui::GridFormDescription d;
   d.caption =
       " ::..  Wystawianie i drukowanie  poleceń przelewu  w rozliczeniach  z kontrahentami,  "
@@ -85,7 +85,8 @@ ui::EditFlow przeplywPrzelewu(char rodzaj, bool nowy) {
   return f;
 }
 
-TTabelaPrzelewu_Archiwum::TTabelaPrzelewu_Archiwum(QWidget* parent) : ui::GridForm(opis(), parent) {
+TTabelaPrzelewu_Archiwum::TTabelaPrzelewu_Archiwum(QWidget* parent)
+    : ui::GridForm(opisGPrze(), parent) {
   auto* panel = new QWidget(this);
   auto* v = new QVBoxLayout(panel);
   PanelPrzelewu = new QLabel(panel);
@@ -146,7 +147,7 @@ TTabelaPrzelewu_Archiwum::TTabelaPrzelewu_Archiwum(QWidget* parent) : ui::GridFo
 TTabelaPrzelewu_Archiwum::~TTabelaPrzelewu_Archiwum() = default;
 
 void TTabelaPrzelewu_Archiwum::pokazPrzelew() {
-  db::Table& t = przelewy();
+  db::Table& t = przelewyGPrze();
   if (!t.active() || t.isEmpty()) {
     PanelPrzelewu->clear();
     return;
@@ -172,7 +173,7 @@ void TTabelaPrzelewu_Archiwum::DefiniowanieNowegoPrzelewu(const std::string& prz
 }
 
 void TTabelaPrzelewu_Archiwum::KlawPoprawClick() {
-  db::Table& t = przelewy();
+  db::Table& t = przelewyGPrze();
   if (!t.active() || t.isEmpty()) return;
   const std::string rodzaj = t.fieldByName("REJESTR_SZ").asString();
   if (rodzaj != "P" && rodzaj != "K" && rodzaj != "B" && rodzaj != "Z") return;
@@ -180,7 +181,7 @@ void TTabelaPrzelewu_Archiwum::KlawPoprawClick() {
 }
 
 void TTabelaPrzelewu_Archiwum::KlawPowtorzClick() {
-  db::Table& t = przelewy();
+  db::Table& t = przelewyGPrze();
   if (!t.active() || t.isEmpty()) return;
   if (ui::ask("Czy dopisać do tabeli nowe polecenie przelewu na podstawie przelewu "
               "podświetlonego w tabeli ?",
@@ -198,7 +199,7 @@ void TTabelaPrzelewu_Archiwum::KlawPowtorzClick() {
 }
 
 void TTabelaPrzelewu_Archiwum::KlawPrzelewElektronicznyClick() {
-  db::Table& t = przelewy();
+  db::Table& t = przelewyGPrze();
   if (!t.active() || t.isEmpty()) return;
   db::Table& bank = BazyKsiega->bBazaBank;
   std::vector<KontoFirmy> konta;
@@ -227,7 +228,7 @@ void TTabelaPrzelewu_Archiwum::KlawPrzelewElektronicznyClick() {
 }
 
 void TTabelaPrzelewu_Archiwum::KlawNadrukClick(char rodzaj) {
-  db::Table& t = przelewy();
+  db::Table& t = przelewyGPrze();
   if (!t.active() || t.isEmpty()) return;
   const std::string r = t.fieldByName("REJESTR_SZ").asString();
   const bool pasuje = rodzaj == 'P' ? (r == "P" || r == "K") : r == std::string(1, rodzaj);

@@ -26,7 +26,7 @@ using ui::qs;
 
 namespace {
 
-db::Table& tabela() {
+db::Table& tabelaGRozr() {
   return BazyFaktura->bRozrachunki;
 }
 
@@ -50,7 +50,7 @@ ui::GridFormDescription opisRozrachunkow() {
 }
 
 // The current row's details beside the grid, with the sum panel under them.
-QWidget* panelSzczegolow(QWidget* rodzic, QLabel*& tytul, QLabel*& kwota) {
+QWidget* panelSzczegolowGRozr(QWidget* rodzic, QLabel*& tytul, QLabel*& kwota) {
   auto* panel = new QWidget(rodzic);
   panel->setFixedWidth(300);
   auto* uklad = new QVBoxLayout(panel);
@@ -101,7 +101,7 @@ const char* const kBladKonfigNowy =
 TRozrachunkiKontrahenci_Tabela::TRozrachunkiKontrahenci_Tabela(QWidget* rodzic)
     : ui::GridForm(opisRozrachunkow(), rodzic) {
   TabelaDokument = grid();
-  setDetailPanel(panelSzczegolow(this, TytulSumy, KwotaSumy));
+  setDetailPanel(panelSzczegolowGRozr(this, TytulSumy, KwotaSumy));
   TBazyKsiega& k = *BazyKsiega;
 
   ui::EditFlow nowy;
@@ -162,7 +162,7 @@ void TRozrachunkiKontrahenci_Tabela::formShow() {
 }
 
 void TRozrachunkiKontrahenci_Tabela::FormShow() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaGRozr();
   const std::string tryb = MKsiega().parametrOkna;
   TytulSumy->setText(qs(tytulSumy(tryb)));
   if (!t.active()) return;
@@ -181,7 +181,7 @@ void TRozrachunkiKontrahenci_Tabela::FormShow() {
 }
 
 void TRozrachunkiKontrahenci_Tabela::KlawUsunClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaGRozr();
   if (!t.active() || t.isEmpty()) return;
   if (ui::askYes(pytanieUsunieciaRozrachunku(t), ui::mrYes)) {
     if (!moznaUsunacRozrachunek(t)) {
@@ -199,14 +199,14 @@ void TRozrachunkiKontrahenci_Tabela::KlawUsunClick() {
 }
 
 void TRozrachunkiKontrahenci_Tabela::KlawIndeksClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaGRozr();
   if (!t.active()) return;
   t.setIndexName(nastepnyIndeksRozrachunkow(t.indexName()));
   TabelaDokument->setFocus();
 }
 
 void TRozrachunkiKontrahenci_Tabela::KlawUkryjClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaGRozr();
   const bool pokaz = KlawUkryj->text() == qs(kPokazWszystkie);
   const std::string filtr = filtrPrzelacznika(Hint, pokaz);
   t.setFiltered(false);
@@ -218,7 +218,7 @@ void TRozrachunkiKontrahenci_Tabela::KlawUkryjClick() {
 }
 
 void TRozrachunkiKontrahenci_Tabela::KlawDrukujClick(bool zNumeremKsiegi) {
-  db::Table& t = tabela();
+  db::Table& t = tabelaGRozr();
   if (!t.active() || t.isEmpty()) return;
   if (zNumeremKsiegi) {
     t.disableControls();

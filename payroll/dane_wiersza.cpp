@@ -8,11 +8,11 @@ using core::Currency;
 
 namespace {
 
-const Currency zero{};
+const Currency zeroDaneWiersza{};
 
 // R2(kwota / dzielnik); 0 when the division fails.
 Currency stawkaNa(Currency kwota, double dzielnik) {
-  if (dzielnik == 0) return zero;
+  if (dzielnik == 0) return zeroDaneWiersza;
   return zaokraglijDoGroszy(kwota.toDouble() / dzielnik);
 }
 
@@ -80,7 +80,7 @@ void pobierzInformacjeZKatotekiPracownika(Rekord& w, const Rekord& osoba, const 
     for (const char* p :
          {"Lista001M4", "Lista001M8", "Lista002M4", "Lista002M8", "Lista003M4", "Lista003M8",
           "Lista004M4", "Lista005M4", "Lista009M4", "ROZNE009M4", "ROZNE011M4", "ROZNE012M4"})
-      w.ustawKwote(p, zero);
+      w.ustawKwote(p, zeroDaneWiersza);
     const bool nocneJakoDodatek = dawca.tekst("NOCDODATEK") == "T";
     Currency plan;
     auto dodaj = [&w](const char* pole, Currency kwota) {
@@ -123,7 +123,7 @@ void pobierzInformacjeZKatotekiPracownika(Rekord& w, const Rekord& osoba, const 
   }
   if (!karta) {
     przepisz(w, osoba, "Lista004M9");
-    if (osoba.kwota("Lista004M9") > zero)
+    if (osoba.kwota("Lista004M9") > zeroDaneWiersza)
       w.ustawKwote("Lista004M4", skladka(osoba.kwota("Lista004M9"), placa));
     przepisz(w, osoba, "Lista005M4");
     przepisz(w, osoba, "Lista009M4");
@@ -158,7 +158,7 @@ void pobierzInformacjeZKatotekiUrlopow(Rekord& w, const Rekord& osoba, const Rek
                                        const std::vector<Rekord>& wpisy, const std::string& K,
                                        Currency H) {
   for (const char* p : {"Lista006M4", "Lista006M8", "Lista006MG", "Lista006M9"})
-    w.ustawKwote(p, zero);
+    w.ustawKwote(p, zeroDaneWiersza);
   const double godziny = H.toDouble();
   auto stawka = [&](const std::string& skladnik) {
     return stawkaNa(osoba.kwota(skladnik + "M4"), godziny);
@@ -204,7 +204,7 @@ std::vector<size_t> pobierzInformacjeZKatotekiZasilkow(Rekord& w, const Rekord& 
   std::vector<size_t> wziete;
   for (const char* p :
        {"Rozne001M4", "Rozne003M4", "Rozne004M4", "DniZasilek", "DniZasRobo", "GodZasRobo"})
-    w.ustawKwote(p, zero);
+    w.ustawKwote(p, zeroDaneWiersza);
   const bool wyplaca = dawca.tekst("CZYWYPLACA") == "T";
   const bool godzinami = dawca.tekst("Parametr_7") == "R";
   auto dodaj = [&w](const char* pole, Currency kwota) {
@@ -226,11 +226,11 @@ std::vector<size_t> pobierzInformacjeZKatotekiZasilkow(Rekord& w, const Rekord& 
     auto zmniejsz = [&](const std::string& skladnik) {
       const std::string pole = skladnik + "M4";
       Currency nowa = w.kwota(pole) - iloczyn(stawkaNa(osoba.kwota(pole), dzielnik), n);
-      if (nowa < zero) nowa = zero;
+      if (nowa < zeroDaneWiersza) nowa = zeroDaneWiersza;
       w.ustawKwote(pole, nowa);
     };
     if (osoba.tekst("GodzinEtat") == "E") zmniejsz("Lista001");
-    if (w.kwota("Lista001M4") < zero) w.ustawKwote("Lista001M4", zero);
+    if (w.kwota("Lista001M4") < zeroDaneWiersza) w.ustawKwote("Lista001M4", zeroDaneWiersza);
     for (const char* s :
          {"Lista004", "Lista005", "Lista007", "Lista008", "Lista009", "Lista010", "Lista011"})
       if (dawca.tekst(std::string(s) + "Z2") == "T") zmniejsz(s);

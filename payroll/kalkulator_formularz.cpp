@@ -31,7 +31,7 @@ bool stawkaStala(int wiersz, bool pracodawca) {
   return wiersz == Wypadkowe || wiersz == FunduszPracy || wiersz == FunduszGSP;
 }
 
-QLabel* kwota() {
+QLabel* kwotaKalkulatorFormularz() {
   auto* l = new QLabel;
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->setMinimumWidth(84);
@@ -114,7 +114,7 @@ TKalkulatorWynagrodzenia::TKalkulatorWynagrodzenia(const Ustawienia& u, QWidget*
       e->setMaxLength(u.dlugoscStawki);
       e->setFixedWidth(64);
       e->setAlignment(Qt::AlignRight);
-      QLabel* k = kwota();
+      QLabel* k = kwotaKalkulatorFormularz();
       const int numer = (pracodawca ? 13 : 5) + r;
       pola_[numer] = {e, pracodawca ? &dane_.stawki.pracodawca[r] : &dane_.stawki.pracownik[r]};
       if (stawkaStala(r, pracodawca)) {
@@ -129,14 +129,14 @@ TKalkulatorWynagrodzenia::TKalkulatorWynagrodzenia(const Ustawienia& u, QWidget*
       siatka->addWidget(new QLabel(qs(" % ")), r + 1, kolumna + 1);
       siatka->addWidget(k, r + 1, kolumna + 2);
     }
-    kwotaRazem[r] = kwota();
+    kwotaRazem[r] = kwotaKalkulatorFormularz();
     siatka->addWidget(kwotaRazem[r], r + 1, 7);
   }
   const int ostatni = kLiczbaWierszySkladek + 1;
   siatka->addWidget(pogrubiona("Razem"), ostatni, 0);
-  sumaPracownika = kwota();
-  sumaPracodawcy = kwota();
-  suma = kwota();
+  sumaPracownika = kwotaKalkulatorFormularz();
+  sumaPracodawcy = kwotaKalkulatorFormularz();
+  suma = kwotaKalkulatorFormularz();
   siatka->addWidget(sumaPracownika, ostatni, 3);
   siatka->addWidget(sumaPracodawcy, ostatni, 6);
   siatka->addWidget(suma, ostatni, 7);
@@ -159,7 +159,7 @@ TKalkulatorWynagrodzenia::TKalkulatorWynagrodzenia(const Ustawienia& u, QWidget*
   int wiersz = 0;
   for (const std::string& p : podpisy) {
     const bool wazny = p == "Wynagrodzenie do wypłaty" || p == "Całkowity koszt pracodawcy ";
-    QLabel* w = kwota();
+    QLabel* w = kwotaKalkulatorFormularz();
     if (wazny) w->setFont(pogrubiona("")->font());
     ulozenieWynikow->addWidget(wazny ? pogrubiona(p) : new QLabel(qs(p)), wiersz, 0);
     ulozenieWynikow->addWidget(w, wiersz++, 1);

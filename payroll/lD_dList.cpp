@@ -43,9 +43,9 @@ const std::vector<Kolumna>& kolumny() {
   return k;
 }
 
-rep::Label& etykieta(rep::Band& b, const std::string& nazwa, double x, double y, double w,
-                     const std::string& tekst, rep::Font f,
-                     rep::Alignment a = rep::Alignment::Left) {
+rep::Label& etykietaDList(rep::Band& b, const std::string& nazwa, double x, double y, double w,
+                          const std::string& tekst, rep::Font f,
+                          rep::Alignment a = rep::Alignment::Left) {
   rep::Label& l = b.addLabel(nazwa, x, y, tekst, std::move(f), w, a);
   l.height = 14;
   return l;
@@ -83,31 +83,32 @@ TWydruk_Dodatkowej_ListyPlac::TWydruk_Dodatkowej_ListyPlac(db::DataSet& wiersze,
   kol.addRule(0);
   kol.addShape({}, rep::Shape::Kind::HorizontalLine, 108, 32, kSzerokosc - 108, 0);
   kol.addRule(64);
-  etykieta(kol, {}, 18, 24, 90, "Nazwisko i imię ", rep::Font::points("Arial", 8));
-  etykieta(kol, {}, 642, 44, 76, "Data i podpis", podpis, rep::Alignment::Center);
+  etykietaDList(kol, {}, 18, 24, 90, "Nazwisko i imię ", rep::Font::points("Arial", 8));
+  etykietaDList(kol, {}, 642, 44, 76, "Data i podpis", podpis, rep::Alignment::Center);
   for (const Kolumna& k : kolumny()) {
     const double y = k.dolny ? 35 : 3;
-    etykieta(kol, std::string(k.rdzen) + "M1", k.x, y, k.w, {}, podpis, rep::Alignment::Right);
-    etykieta(kol, std::string(k.rdzen) + "M2", k.x, y + 14, k.w, {}, podpis, rep::Alignment::Right);
+    etykietaDList(kol, std::string(k.rdzen) + "M1", k.x, y, k.w, {}, podpis, rep::Alignment::Right);
+    etykietaDList(kol, std::string(k.rdzen) + "M2", k.x, y + 14, k.w, {}, podpis,
+                  rep::Alignment::Right);
   }
 
   rep::Band& det = r.addBand(rep::BandType::Detail, 32);
   det.beforePrint = [this](rep::Band&, bool&) { ++numer_; };
   det.afterPrint = [this](rep::Band&) { QRBand3AfterPrint(); };
-  etykieta(det, "QRLabelLp", 0, 2, 18, {}, rep::Font::points("Times New Roman", 7)).onPrint =
+  etykietaDList(det, "QRLabelLp", 0, 2, 18, {}, rep::Font::points("Times New Roman", 7)).onPrint =
       [this](rep::Printable&, rep::PrintState& s) { s.text = std::to_string(numer_); };
-  etykieta(det, "QRLabel154", 18, 2, 90, {}, tekst).onPrint = [this](rep::Printable&,
-                                                                     rep::PrintState& s) {
+  etykietaDList(det, "QRLabel154", 18, 2, 90, {}, tekst).onPrint = [this](rep::Printable&,
+                                                                          rep::PrintState& s) {
     rep::Rows& w = *QuickRep1.rows();
     s.text = rodzaj_ == 0   ? pole(w, "LPNRSYSTEM")
              : rodzaj_ == 1 ? pole(w, "KOMORKAORG")
                             : pole(w, "NAZWISKO");
   };
-  etykieta(det, "QRLabel155", 18, 16, 90, {}, tekst).onPrint = [this](rep::Printable&,
-                                                                      rep::PrintState& s) {
+  etykietaDList(det, "QRLabel155", 18, 16, 90, {}, tekst).onPrint = [this](rep::Printable&,
+                                                                           rep::PrintState& s) {
     s.text = rodzaj_ == 0 || rodzaj_ == 1 ? std::string() : pole(*QuickRep1.rows(), "PIERWSZEIM");
   };
-  rep::Label& numery = etykieta(det, "QRLabel21", 108, 16, 300, {}, tekst);
+  rep::Label& numery = etykietaDList(det, "QRLabel21", 108, 16, 300, {}, tekst);
   numery.onPrint = [this](rep::Printable&, rep::PrintState& s) {
     rep::Rows& w = *QuickRep1.rows();
     s.text = rodzaj_ == 0 || rodzaj_ == 1
@@ -116,35 +117,35 @@ TWydruk_Dodatkowej_ListyPlac::TWydruk_Dodatkowej_ListyPlac(db::DataSet& wiersze,
                        " - " + pole(w, "LPNRRECZNY");
   };
   for (const Kolumna& k : kolumny())
-    etykieta(det, k.komorka, k.x, k.dolny ? 16 : 2, k.w, {}, tekst, rep::Alignment::Right).onPrint =
-        [this, k](rep::Printable&, rep::PrintState& s) {
-          s.text = komorkaListy(dawca(std::string(k.rdzen) + "M3"),
-                                QuickRep1.rows()->currency(k.pole), MKsiega().znakKwotyZero);
-        };
+    etykietaDList(det, k.komorka, k.x, k.dolny ? 16 : 2, k.w, {}, tekst, rep::Alignment::Right)
+        .onPrint = [this, k](rep::Printable&, rep::PrintState& s) {
+      s.text = komorkaListy(dawca(std::string(k.rdzen) + "M3"), QuickRep1.rows()->currency(k.pole),
+                            MKsiega().znakKwotyZero);
+    };
   det.addRule(31);
 
   rep::Band& sum = r.addBand(rep::BandType::Summary, 130);
   sum.beforePrint = [this](rep::Band&, bool&) { SummaryBand1BeforePrint(); };
-  etykieta(sum, {}, 18, 9, 60, " Razem :", kursywa);
+  etykietaDList(sum, {}, 18, 9, 60, " Razem :", kursywa);
   for (const Kolumna& k : kolumny())
-    etykieta(sum, k.suma, k.x, k.dolny ? 16 : 2, k.w, {}, tekst, rep::Alignment::Right).onPrint =
-        [this, k](rep::Printable&, rep::PrintState& s) {
-          s.text = komorkaListy(dawca(std::string(k.rdzen) + "M3"), sumyListy[k.pole],
-                                MKsiega().znakKwotyZero);
-        };
+    etykietaDList(sum, k.suma, k.x, k.dolny ? 16 : 2, k.w, {}, tekst, rep::Alignment::Right)
+        .onPrint = [this, k](rep::Printable&, rep::PrintState& s) {
+      s.text = komorkaListy(dawca(std::string(k.rdzen) + "M3"), sumyListy[k.pole],
+                            MKsiega().znakKwotyZero);
+    };
   sum.addRule(32);
   const char* podpisy[4] = {"Kwota do wypłaty (gotówka) : ", "Słownie : ",
                             "Przychód brutto pracownika : ", "Narzut na wynagrodzenia : "};
   const char* wartosci[4] = {"QRLabelGotowka", "QRLabelSlownie", "QRLabelBrutto", "QRLabelNarzut"};
   for (int i = 0; i < 4; ++i) {
-    etykieta(sum, {}, 2, 36 + 16.0 * i, 150, podpisy[i], kursywa, rep::Alignment::Right);
-    etykieta(sum, wartosci[i], 152, 36 + 16.0 * i, i == 1 ? 520 : 160, {}, tekst);
+    etykietaDList(sum, {}, 2, 36 + 16.0 * i, 150, podpisy[i], kursywa, rep::Alignment::Right);
+    etykietaDList(sum, wartosci[i], 152, 36 + 16.0 * i, i == 1 ? 520 : 160, {}, tekst);
   }
-  etykieta(sum, {}, 570, 36, 86, "Data wypłaty : ", kursywa, rep::Alignment::Right);
-  etykieta(sum, "QRLabelDataWyplaty", 656, 36, 60, {}, tekst, rep::Alignment::Right);
-  for (double x : {312.0, 510.0}) etykieta(sum, {}, x, 100, 190, std::string(80, '.'), tekst);
-  etykieta(sum, {}, 360, 114, 80, "Sporządził ", podpis);
-  etykieta(sum, {}, 570, 114, 110, "Zatwierdził do wypłaty", podpis);
+  etykietaDList(sum, {}, 570, 36, 86, "Data wypłaty : ", kursywa, rep::Alignment::Right);
+  etykietaDList(sum, "QRLabelDataWyplaty", 656, 36, 60, {}, tekst, rep::Alignment::Right);
+  for (double x : {312.0, 510.0}) etykietaDList(sum, {}, x, 100, 190, std::string(80, '.'), tekst);
+  etykietaDList(sum, {}, 360, 114, 80, "Sporządził ", podpis);
+  etykietaDList(sum, {}, 570, 114, 110, "Zatwierdził do wypłaty", podpis);
 
   r.beforePrint = [this](rep::Report&) { QuickRep1BeforePrint(); };
 }

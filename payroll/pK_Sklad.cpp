@@ -18,10 +18,12 @@ using ui::ss;
 
 namespace {
 
-db::Table& dawca() { return BazyLista->bDawca; }
+db::Table& dawcaSklad() {
+  return BazyLista->bDawca;
+}
 
-void doEdycji() {
-  db::Table& t = dawca();
+void doEdycjiSklad() {
+  db::Table& t = dawcaSklad();
   if (t.active() && t.state() == db::DataSetState::Browse) t.edit();
 }
 
@@ -288,10 +290,10 @@ TKonfiguracja_SkladnikowWynagrodzenia::TKonfiguracja_SkladnikowWynagrodzenia(QWi
 
 void TKonfiguracja_SkladnikowWynagrodzenia::formActivate() {
   pages()->setCurrentIndex(0);
-  db::Table& t = dawca();
+  db::Table& t = dawcaSklad();
   coMaBycWidoczne(core::trim(t.fieldByName("KIEDYLISTA").asString()) == "N" ? 1 : 0);
   coMaBycWidoczneUmowa(core::trim(t.fieldByName("KIEDYUMOWA").asString()) == "T" ? 1 : 0);
-  doEdycji();
+  doEdycjiSklad();
   // Rows written before the additional list's sickness switches existed.
   if (core::trim(t.fieldByName("Dodat001Z1").asString()).empty()) {
     t.fieldByName("Dodat001Z1").setAsString("N");
@@ -329,13 +331,13 @@ void TKonfiguracja_SkladnikowWynagrodzenia::sprawdzZakres(const std::string& pol
     komunikat = z.komunikat;
   if (komunikat.empty()) return;
   ui::info(komunikat);
-  doEdycji();
-  dawca().fieldByName(pole).setAsInteger(z.reset);
+  doEdycjiSklad();
+  dawcaSklad().fieldByName(pole).setAsInteger(z.reset);
   fokusZPowrotem(e);
 }
 
 void TKonfiguracja_SkladnikowWynagrodzenia::DBEdit3Exit() {
-  db::Table& t = dawca();
+  db::Table& t = dawcaSklad();
   if (t.state() == db::DataSetState::Browse) return;
   t.fieldByName("SWIADCENIE").setAsCurrency(
       zaokraglijDoGroszy(t.fieldByName("SWIADCENIE").asFloat()));

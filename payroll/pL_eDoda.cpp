@@ -27,7 +27,7 @@ db::Table& lista() {
   return BazyLista->bListaPlac;
 }
 
-std::string ustawienie(const std::string& pole) {
+std::string ustawienieEDoda(const std::string& pole) {
   db::Table& d = BazyLista->bDawca;
   if (!d.active() || d.isEmpty() || !d.fieldExists(pole)) return {};
   return core::trim(d.fieldByName(pole).asString());
@@ -97,8 +97,8 @@ TEdycja_Dodatkowej_ListyPlac::TEdycja_Dodatkowej_ListyPlac(QWidget* rodzic)
   GrupaOkresu = grupa(" Wprowadź,  jakiego okresu dotyczy wypłacane  wynagrodzenie ", "DODAT001M6",
                       {"miesiąc", "kwartał", "półrocze", "rok"}, {"M", "K", "P", "R"});
   auto podpis = [](const char* grupa) {
-    return core::trim(ustawienie(std::string(grupa) + "M1") + " " +
-                      ustawienie(std::string(grupa) + "M2"));
+    return core::trim(ustawienieEDoda(std::string(grupa) + "M1") + " " +
+                      ustawienieEDoda(std::string(grupa) + "M2"));
   };
   wiersz(lewa, podpis("DODAT001"), {kwota("DODAT001M4", true)});
   wiersz(lewa, podpis("DODAT002"), {kwota("DODAT001M9", true)});
@@ -188,9 +188,9 @@ void TEdycja_Dodatkowej_ListyPlac::formActivate() {
       e->setFocusPolicy(Qt::NoFocus);
     }
   };
-  if (ustawienie("DODAT002M3") == "N") wylacz("DODAT001M9");
+  if (ustawienieEDoda("DODAT002M3") == "N") wylacz("DODAT001M9");
   for (int n = 1; n <= 4; ++n)
-    if (ustawienie("POTRO00" + std::to_string(n) + "M3") == "N")
+    if (ustawienieEDoda("POTRO00" + std::to_string(n) + "M3") == "N")
       wylacz("POTRO00" + std::to_string(n) + "M4");
   db::Table& t = lista();
   if (t.active() && (t.state() != db::DataSetState::Browse || !t.isEmpty())) {

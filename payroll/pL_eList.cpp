@@ -26,7 +26,7 @@ using ui::qs;
 
 namespace {
 
-db::Table& lista() {
+db::Table& listaEList() {
   return BazyLista->bListaPlac;
 }
 
@@ -42,8 +42,9 @@ std::string podpis(const std::string& pole) {
   return core::trim(ustawienie(grupa + "M1") + " " + ustawienie(grupa + "M2"));
 }
 
-bool czyEdytowany() {
-  return lista().state() == db::DataSetState::Edit || lista().state() == db::DataSetState::Insert;
+bool czyEdytowanyEList() {
+  return listaEList().state() == db::DataSetState::Edit ||
+         listaEList().state() == db::DataSetState::Insert;
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ ui::DBEdit* TListaPlac_Edycja::kwota(const std::string& pole, int dlugosc) {
   // A change typed into a component, a date or a PIT-40 amount asks for a new computation
   // before the row can be confirmed.
   connect(e, &QLineEdit::textEdited, this, [this, e] {
-    if (czyEdytowany() &&
+    if (czyEdytowanyEList() &&
         std::find(zmieniajace_.begin(), zmieniajace_.end(), e) != zmieniajace_.end())
       KlawDobrze->setEnabled(false);
   });
@@ -209,9 +210,9 @@ TListaPlac_Edycja::TListaPlac_Edycja(QWidget* rodzic) : ui::EditForm({}, rodzic)
     b->setObjectName(qs("Kalendarz_" + p));
     connect(b, &QToolButton::clicked, this, [this, p] {
       core::Date wybrana;
-      if (czyEdytowany() &&
-          pokazKalendarz(lista().fieldByName(p).asDate(), wybrana, this) == ui::mrOk)
-        lista().fieldByName(p).setAsDate(wybrana);
+      if (czyEdytowanyEList() &&
+          pokazKalendarz(listaEList().fieldByName(p).asDate(), wybrana, this) == ui::mrOk)
+        listaEList().fieldByName(p).setAsDate(wybrana);
       if (ui::DBEdit* e = pole(p)) e->setFocus();
     });
     return b;
@@ -275,7 +276,7 @@ void TListaPlac_Edycja::formActivate() {
     pierwszeWejscie_ = false;
     const bool administrator = MKsiega().operatorZalogowany == 16;
     for (ui::DBEdit* e : administratora_) e->setEnabled(administrator);
-    db::Table& t = lista();
+    db::Table& t = listaEList();
     if (t.active() && !t.isEmpty())
       setWindowTitle(qs("Lista płac za  " + core::trim(t.fieldByName("LpMiesiac").asString()) +
                         "/" + core::trim(t.fieldByName("LpRok").asString()) + "  dla  " +
@@ -332,8 +333,8 @@ bool TListaPlac_Edycja::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void TListaPlac_Edycja::poOpuszczeniu(const std::string& p) {
-  if (!czyEdytowany()) return;
-  db::Table& t = lista();
+  if (!czyEdytowanyEList()) return;
+  db::Table& t = listaEList();
   auto kw = [&t](const std::string& f) { return t.fieldByName(f).asCurrency(); };
   auto iloczyn = [&](const std::string& a, const std::string& b) {
     return zaokraglijDoGroszy(kw(a).toDouble() * kw(b).toDouble());
@@ -353,12 +354,12 @@ void TListaPlac_Edycja::poOpuszczeniu(const std::string& p) {
 }
 
 void TListaPlac_Edycja::KlawObliczClick() {
-  if (!czyEdytowany()) return;
+  if (!czyEdytowanyEList()) return;
   bool policzono = false;
   std::vector<std::string> komunikaty;
   setCursor(Qt::WaitCursor);
   try {
-    komunikaty = obliczWierszListy(*BazyLista, *BazyKsiega, lista(), policzono);
+    komunikaty = obliczWierszListy(*BazyLista, *BazyKsiega, listaEList(), policzono);
   } catch (const std::exception& e) {
     komunikaty = {
         ui::tableFailureText(e,

@@ -27,13 +27,13 @@ const std::string kBladPlatnika =
     "Baza  danych  (z informacjami o Płatniku składek)  jest  niedostępna!    Powtórz  operację  "
     "za  chwilę  ...";
 
-db::Table& lista() {
+db::Table& listaGDoda() {
   return BazyLista->bListaPlac;
 }
 
 // Shows the editor over the row in edit or insert state; mrOk posts, anything else cancels.
 void edytuj(QWidget* rodzic, bool zatwierdzWlaczony) {
-  db::Table& t = lista();
+  db::Table& t = listaGDoda();
   try {
     TEdycja_Dodatkowej_ListyPlac e(rodzic);
     e.KlawDobrze->setEnabled(zatwierdzWlaczony);
@@ -76,9 +76,9 @@ TTabela_Dodatkowej_ListyPlac::TTabela_Dodatkowej_ListyPlac(int tag, QWidget* rod
                                 .napisNazwy = "Wprowadź nazwę listy płac : ",
                                 .zmien = [](core::Date W, core::Date T, const std::string& nazwa) {
                                   try {
-                                    zmienDatyINazweListy(lista(), W, T, nazwa);
+                                    zmienDatyINazweListy(listaGDoda(), W, T, nazwa);
                                   } catch (const db::Error& e) {
-                                    ui::showRowError(e, lista());
+                                    ui::showRowError(e, listaGDoda());
                                   }
                                 }});
   MaskEdit1 = PanelDat->MaskEdit1;
@@ -88,7 +88,7 @@ TTabela_Dodatkowej_ListyPlac::TTabela_Dodatkowej_ListyPlac(int tag, QWidget* rod
 
 void TTabela_Dodatkowej_ListyPlac::formActivate() {
   StanProgramu& s = MKsiega();
-  db::Table& t = lista();
+  db::Table& t = listaGDoda();
   if (t.active() && !t.isEmpty())
     s.parametrOkna =
         s.parametrOkna.substr(0, 3) + core::trim(t.fieldByName("LpNrReczny").asString());
@@ -125,7 +125,7 @@ void TTabela_Dodatkowej_ListyPlac::KlawNowyClick() {
     osoba = Rekord::zBiezacego(biorcy);
   }
   biorcy.setFiltered(false);
-  db::Table& t = lista();
+  db::Table& t = listaGDoda();
   ui::TableGuard dawca({{&BazyLista->bDawca, kBladPlatnika}});
   if (!dawca) return;
   try {
@@ -147,7 +147,7 @@ void TTabela_Dodatkowej_ListyPlac::KlawNowyClick() {
 }
 
 void TTabela_Dodatkowej_ListyPlac::KlawPoprawClick() {
-  db::Table& t = lista();
+  db::Table& t = listaGDoda();
   if (t.isEmpty()) return;
   ui::TableGuard dawca({{&BazyLista->bDawca, kBladPlatnika}});
   if (!dawca) return;
@@ -162,7 +162,7 @@ void TTabela_Dodatkowej_ListyPlac::KlawPoprawClick() {
 }
 
 void TTabela_Dodatkowej_ListyPlac::KlawPokazClick() {
-  if (lista().isEmpty()) return;
+  if (listaGDoda().isEmpty()) return;
   ui::TableGuard dawca({{&BazyLista->bDawca, kBladPlatnika}});
   if (!dawca) return;
   try {
@@ -176,5 +176,5 @@ void TTabela_Dodatkowej_ListyPlac::KlawPokazClick() {
 }
 
 void TTabela_Dodatkowej_ListyPlac::KlawZmienListaClick() {
-  PanelDat->pokaz(lista());
+  PanelDat->pokaz(listaGDoda());
 }

@@ -33,7 +33,7 @@ using ui::ss;
 
 namespace {
 
-db::Table& lista() {
+db::Table& listaGList() {
   return BazyLista->bListaPlac;
 }
 
@@ -45,7 +45,7 @@ bool jestRokSkali(const std::string& rok) {
 }
 
 std::string rokWyplaty() {
-  return liczbaZZerami(lista().fieldByName("DataWypla").asDate().year(), 4);
+  return liczbaZZerami(listaGList().fieldByName("DataWypla").asDate().year(), 4);
 }
 
 // A captioned box of the bar: `dlugosc` characters (10 a date, 100 pixels wide, otherwise 180),
@@ -292,7 +292,7 @@ TListaPlac_Tabela::TListaPlac_Tabela(QWidget* rodzic)
               .escPrzechodzi = true,
               .zmien = [](core::Date W, core::Date T, const std::string&) {
                 try {
-                  zmienDatyListy(lista(), BazyLista->bZasilki, W, T);
+                  zmienDatyListy(listaGList(), BazyLista->bZasilki, W, T);
                 } catch (const std::exception&) {
                   ui::error(
                       "Błąd! Zmiana wypłaty listy nie została wprowadzona do bazy z zasiłkami "
@@ -308,7 +308,7 @@ bool TListaPlac_Tabela::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void TListaPlac_Tabela::edytuj(bool zatwierdzWlaczony) {
-  db::Table& t = lista();
+  db::Table& t = listaGList();
   try {
     TListaPlac_Edycja edytor(this);
     edytor.KlawDobrze->setEnabled(zatwierdzWlaczony);
@@ -328,7 +328,7 @@ void TListaPlac_Tabela::edytuj(bool zatwierdzWlaczony) {
 }
 
 void TListaPlac_Tabela::KlawPoprawClick() {
-  db::Table& t = lista();
+  db::Table& t = listaGList();
   if (t.isEmpty()) return;
   ui::TableGuard stoly({{&BazyLista->bDawca,
                          "Baza  danych  (z informacjami o Pracodwacy lub pod.dochodowym)  jest  "
@@ -355,7 +355,7 @@ void TListaPlac_Tabela::KlawPoprawClick() {
 }
 
 void TListaPlac_Tabela::KlawNowyClick() {
-  db::Table& t = lista();
+  db::Table& t = listaGList();
   if (t.isEmpty()) return;
   const std::string bladDawcy =
       "Błąd otwarcia:  " + BazyLista->bDawca.tableName() + "  Powtórz za chwilę  ...";
@@ -392,7 +392,7 @@ void TListaPlac_Tabela::KlawNowyClick() {
 }
 
 void TListaPlac_Tabela::KlawPokazClick() {
-  if (lista().isEmpty()) return;
+  if (listaGList().isEmpty()) return;
   ui::TableGuard stoly({{&BazyLista->bDawca,
                          "Baza  danych  (z informacjami o pracodwacy)  jest  niedostępna!    "
                          "Powtórz  operację  za  chwilę  ..."}});
@@ -411,5 +411,5 @@ void TListaPlac_Tabela::KlawPokazClick() {
 }
 
 void TListaPlac_Tabela::KlawZmienListaClick() {
-  PanelDat->pokaz(lista());
+  PanelDat->pokaz(listaGList());
 }

@@ -10,7 +10,7 @@ using ui::qs;
 
 namespace {
 
-TKalkulatorWynagrodzenia::Ustawienia ustawienia() {
+TKalkulatorWynagrodzenia::Ustawienia ustawieniaKUmow() {
   TKalkulatorWynagrodzenia::Ustawienia u;
   u.tytul =
       " ::..  Kalkulator wynagrodzenia zleceniobiorcy na podstawie Umowy Zlecenia, o Dzieło, "
@@ -30,7 +30,7 @@ TKalkulatorWynagrodzenia::Ustawienia ustawienia() {
 }  // namespace
 
 TKalkulator_UmowyZlecenia::TKalkulator_UmowyZlecenia(QWidget* parent)
-    : TKalkulatorWynagrodzenia(ustawienia(), parent) {
+    : TKalkulatorWynagrodzenia(ustawieniaKUmow(), parent) {
   RadioGroup4 = dodajGrupe("  Ub.społeczne  ", {"tak", "nie"});
   RadioGroup5 = dodajGrupe("  Ub.zdrowotne  ", {"tak", "nie"});
   RadioGroup3 =

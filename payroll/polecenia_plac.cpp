@@ -27,7 +27,7 @@
 
 namespace {
 
-const std::string kTytul = "System zarządzania \"TOLMAR\"";
+const std::string kTytulPoleceniaPlac = "System zarządzania \"TOLMAR\"";
 
 std::string miesiacRoboczyOpis() {
   const StanProgramu& s = MKsiega();
@@ -65,7 +65,7 @@ void mTworzenieClick(const std::string& zakres) {
   if (!s.czyFirmaOtwarta) return;
   if (ui::ask("Czy utworzyć \"Listę płac\" za miesiąc  " + miesiacRoboczyOpis() +
                   "  na podstawie stałych składnków płacowych ?",
-              ui::mrYes, kTytul) != ui::mrYes)
+              ui::mrYes, kTytulPoleceniaPlac) != ui::mrYes)
     return;
   db::Table& dawca = BazyLista->bDawca;
   try {
@@ -163,7 +163,7 @@ void mPrzeliczenieWypadkowegoClick() {
               "LD ) za miesiąc  " +
                   miesiacRoboczyOpis() + "  wg  " + core::formatFloat("0.####", stawka.toDouble()) +
                   "% ?",
-              ui::mrNo, kTytul) != ui::mrYes)
+              ui::mrNo, kTytulPoleceniaPlac) != ui::mrYes)
     return;
   db::Table& t = BazyLista->bListaPlac;
   try {

@@ -13,7 +13,7 @@ namespace {
 
 const Currency zero{};
 
-Currency RZ(Currency c) {
+Currency RZListy(Currency c) {
   return zaokraglijDoZlotych(c.toDouble());
 }
 
@@ -211,7 +211,7 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
                R2(podstawaZdrow + kw("Rozne003M4") + kw("Rozne004M4") + dochodyBezSkladek - K));
   // 18. Income tax. A negative base (a correction) returns the tax on it: no relief is taken
   // off and the tax is not raised to zero.
-  const Currency P = RZ(kw("LpPodstawa"));
+  const Currency P = RZListy(kw("LpPodstawa"));
   const bool zwrot = P < zero;
   const Currency ulga = zwrot ? zero : kw("LpUlga");
   const Currency kwotaDeklarowana = osoba.kwota("PodatKwota");

@@ -16,26 +16,26 @@
 
 namespace {
 
-const std::string kTytul = "System zarządzania \"TOLMAR\"";
+const std::string kTytulDekretyPlac = "System zarządzania \"TOLMAR\"";
 
 std::string bladOtwarcia(const std::string& plik) {
   return "Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...";
 }
 
 // The contract tables lack some of the payroll's optional items: they count as 0 there.
-core::Currency suma(db::DataSet& w, std::initializer_list<const char*> pola) {
+core::Currency sumaDekretyPlac(db::DataSet& w, std::initializer_list<const char*> pola) {
   core::Currency s;
   for (const char* p : pola) s += kwotaPolaJesliJest(w, p);
   return s;
 }
 
 core::Currency placaWiersza(db::DataSet& w) {
-  return suma(w, {"Lista012M4", "Rozne001M4", "Rozne005M4", "Rozne006M4", "Rozne010M4",
-                  "Rozne013M4", "Rozne014M4"});
+  return sumaDekretyPlac(w, {"Lista012M4", "Rozne001M4", "Rozne005M4", "Rozne006M4", "Rozne010M4",
+                             "Rozne013M4", "Rozne014M4"});
 }
 
 core::Currency narzutyWiersza(db::DataSet& w) {
-  return suma(w, {"PlatEmeryt", "PlatRentow", "PlatWypadk", "PlatFunPra", "PlatFunGSP"});
+  return sumaDekretyPlac(w, {"PlatEmeryt", "PlatRentow", "PlatWypadk", "PlatFunPra", "PlatFunGSP"});
 }
 
 std::string tekst(db::DataSet& w, const char* pole) {
@@ -143,7 +143,8 @@ void zbierzListy(ZebraneDekrety& z, const std::string& folder, const std::string
         const std::string mcWyp = tekst(w, "LpMcWypla");
         const bool lata2005do2008 = lpRok >= "2005" && lpRok <= "2008";
         auto pensja = [&] {
-          core::Currency k = placaWiersza(w) + suma(w, {"Rozne009M4", "Rozne011M4", "Rozne012M4"});
+          core::Currency k =
+              placaWiersza(w) + sumaDekretyPlac(w, {"Rozne009M4", "Rozne011M4", "Rozne012M4"});
           for (const std::string& d : dodatki) k += w.fieldByName(d).asCurrency();
           return k;
         };
@@ -248,7 +249,7 @@ WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj) {
   if (ui::ask(std::string("Czy wpisać informacje ") +
                   (umowy ? "z rachunków do umów zlecenia, o dzieło, ..." : "z listy płac") +
                   "  za  " + C + "  do \"Księgi przychodów\" ?",
-              ui::mrYes, kTytul) != ui::mrYes)
+              ui::mrYes, kTytulDekretyPlac) != ui::mrYes)
     return wynik;
   wynik.zapytano = true;
   const std::string folder = dodajUkosnik(BazyKsiega->bKonfig.folder());

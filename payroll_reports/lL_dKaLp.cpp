@@ -5,14 +5,14 @@
 
 namespace {
 
-struct Pozycja {
+struct PozycjaDKaLp {
   double gora;
   const char* pole;
   const char* opis;  // nullptr: the caption of the payer's settings
 };
 
 // The 41 items in printed order.
-const Pozycja kPozycje[TWydrukKartotekiPracownikaListy::kPozycji] = {
+const PozycjaDKaLp kPozycje[TWydrukKartotekiPracownikaListy::kPozycji] = {
     {27.3, "Lista001M4", nullptr},
     {31.0, "Lista002M4", nullptr},
     {34.7, "Lista003M4", nullptr},
@@ -61,7 +61,7 @@ std::string nazwaLinii(int l) {
   return "POZ" + std::string(l < 10 ? "0" : "") + std::to_string(l);
 }
 
-std::string tekst(db::DataSet& t, const std::string& pole) {
+std::string tekstDKaLp(db::DataSet& t, const std::string& pole) {
   const db::Field* f = t.findField(pole);
   return f ? f->asString() : std::string();
 }
@@ -70,8 +70,9 @@ std::string tekst(db::DataSet& t, const std::string& pole) {
 std::string opisUstawien(db::DataSet& dawca, const std::string& poleM4) {
   if (!dawca.active() || dawca.isEmpty()) return {};
   const std::string rdzen = poleM4.substr(0, poleM4.size() - 1);
-  if (tekst(dawca, rdzen + "3") != "T") return {};
-  return core::trim(tekst(dawca, rdzen + "1")) + " " + core::trim(tekst(dawca, rdzen + "2"));
+  if (tekstDKaLp(dawca, rdzen + "3") != "T") return {};
+  return core::trim(tekstDKaLp(dawca, rdzen + "1")) + " " +
+         core::trim(tekstDKaLp(dawca, rdzen + "2"));
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ TWydrukKartotekiPracownikaListy::TWydrukKartotekiPracownikaListy(
   kartoteka::ustawOsobe(osoba_, biorca, tytul);
   if (bDawca.active() && !bDawca.isEmpty()) bDawca.first();
   for (int l = 1; l <= kPozycji; ++l) {
-    const Pozycja& p = kPozycje[l - 1];
+    const PozycjaDKaLp& p = kPozycje[l - 1];
     linie_[l] = kartoteka::dodajLinie(b, nazwaLinii(l), p.gora,
                                       p.opis ? p.opis : opisUstawien(bDawca, p.pole));
   }

@@ -59,7 +59,7 @@ const std::vector<Blok>& bloki() {
   return v;
 }
 
-std::string nazwaLinii(int l) {
+std::string nazwaLiniiDKaUm(int l) {
   return "LIN" + std::string(l < 10 ? "0" : "") + std::to_string(l);
 }
 std::string nazwaDaty(int m) {
@@ -88,8 +88,8 @@ TWydrukKartotekiPracownikaUmowy::TWydrukKartotekiPracownikaUmowy(
     double gora = k.pierwsza;
     for (std::size_t i = 0; i < k.linie.size(); ++i) {
       const int l = k.od + static_cast<int>(i);
-      linie_[l] =
-          kartoteka::dodajLinie(b, nazwaLinii(l), gora, k.linie[i].opis ? k.linie[i].opis : "");
+      linie_[l] = kartoteka::dodajLinie(b, nazwaLiniiDKaUm(l), gora,
+                                        k.linie[i].opis ? k.linie[i].opis : "");
       gora += (n == 1 && i == 0) ? 4.2 : 3.7;
     }
   }

@@ -18,7 +18,7 @@ core::Currency suma(rep::Rows& w, std::initializer_list<const char*> pola) {
   return s;
 }
 
-struct Kolumna {
+struct KolumnaDKart {
   const char* gora;
   const char* dol;  // nullptr: one-line caption
   const char* komorka;
@@ -26,7 +26,7 @@ struct Kolumna {
 };
 
 // Left to right; the amounts are computed in `kwoty` below.
-const Kolumna kKolumny[TWydrukKartotekiPracownika::kKolumn] = {
+const KolumnaDKart kKolumny[TWydrukKartotekiPracownika::kKolumn] = {
     {"Przychód ", nullptr, "QRLabel105", "QRLabel3"},
     {"Ubezpieczenia ", "społeczne ", "QRLabel107", "QRLabel19"},
     {"Podst.składek ", "na zdrowotne ", "QRLabel39", "QRLabel41"},
@@ -132,7 +132,7 @@ TWydrukKartotekiPracownika::TWydrukKartotekiPracownika(db::DataSet& wiersze, db:
   reguly(n, 8.5);
   const rep::Font glowka = rep::Font::points("Times New Roman", 7).withItalic();
   for (int c = 1; c <= kKolumn; ++c) {
-    const Kolumna& k = kKolumny[c - 1];
+    const KolumnaDKart& k = kKolumny[c - 1];
     const double x = lewaKolumny(c), w = szerokosc(c) - rep::mm(1);
     if (k.dol) {
       n.addLabel("GLOWKA" + std::to_string(c), x, rep::mm(1.3), k.gora, glowka, w,

@@ -121,9 +121,9 @@ struct Uklad {
   double pasek() const { return adres ? 270.9 : 67.2; }
 };
 
-rep::Label& etykieta(rep::Band& b, const std::string& nazwa, double x, double y, double w,
-                     const std::string& tekst, const rep::Font& f,
-                     rep::Alignment a = rep::Alignment::Left) {
+rep::Label& etykietaDPask(rep::Band& b, const std::string& nazwa, double x, double y, double w,
+                          const std::string& tekst, const rep::Font& f,
+                          rep::Alignment a = rep::Alignment::Left) {
   rep::Label& l = b.addLabel(nazwa, mm(x), mm(y), tekst, f, mm(w), a);
   l.height = mm(3.6);
   return l;
@@ -199,16 +199,16 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
 
   // The pay statement's heading.
   const double n = u.naglowek();
-  etykieta(det, {}, 0.5, 0.5 + n, 29, "Pasek pracowniczy ", naglowek);
-  rep::Label& os1 = etykieta(det, "QRLabel154", 30.2, 1.1 + n, 100, {}, osoba);
+  etykietaDPask(det, {}, 0.5, 0.5 + n, 29, "Pasek pracowniczy ", naglowek);
+  rep::Label& os1 = etykietaDPask(det, "QRLabel154", 30.2, 1.1 + n, 100, {}, osoba);
   os1.onPrint = osobaTekst;
-  etykieta(det, {}, 135.5, (zAdresem_ ? 4.2 : 1.1), 23.3, "Okres rozliczeniowy", arial7k, R);
-  etykieta(det, "QRLabelOkres1", 158.8, 0.5 + n, 30.7, {}, arial9, R);
+  etykietaDPask(det, {}, 135.5, (zAdresem_ ? 4.2 : 1.1), 23.3, "Okres rozliczeniowy", arial7k, R);
+  etykietaDPask(det, "QRLabelOkres1", 158.8, 0.5 + n, 30.7, {}, arial9, R);
 
   // The grid.
   for (const Pozycja& p : pozycje()) {
-    rep::Label& o =
-        etykieta(det, nazwaOpisu(p), u.xOpisu(p.kolumna), u.yOpisu(p.wiersz), kOpis, {}, opis, R);
+    rep::Label& o = etykietaDPask(det, nazwaOpisu(p), u.xOpisu(p.kolumna), u.yOpisu(p.wiersz),
+                                  kOpis, {}, opis, R);
     if (komorkaGodzin(p.rdzen)) {
       const std::string rdzen = p.rdzen;
       const int i = rdzen.back() - '1';
@@ -227,8 +227,8 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
         }
       };
     }
-    etykieta(det, zAdresem_ ? p.komorkaAdres : p.komorka, u.xKwoty(p.kolumna),
-             u.yKwoty(p.wiersz, p.kolumna), kKwota, {}, liczby, R)
+    etykietaDPask(det, zAdresem_ ? p.komorkaAdres : p.komorka, u.xKwoty(p.kolumna),
+                  u.yKwoty(p.wiersz, p.kolumna), kKwota, {}, liczby, R)
         .onPrint = [this, wiersze, p](rep::Printable&, rep::PrintState& s) {
       rep::Rows& w = wiersze();
       const std::string& zero = MKsiega().znakKwotyZero;
@@ -258,26 +258,26 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
     };
   }
   // The fixed cells: the employee's contributions, the net pay, the annual settlement.
-  etykieta(det, {}, u.xOpisu(2), u.yOpisu(7), kOpis, "Ubezpieczenia ZUS -", opis, R);
-  etykieta(det, "QRLabel35", u.xKwoty(2), u.yKwoty(7, 2), kKwota, {}, liczby, R).onPrint =
+  etykietaDPask(det, {}, u.xOpisu(2), u.yOpisu(7), kOpis, "Ubezpieczenia ZUS -", opis, R);
+  etykietaDPask(det, "QRLabel35", u.xKwoty(2), u.yKwoty(7, 2), kKwota, {}, liczby, R).onPrint =
       [wiersze](rep::Printable&, rep::PrintState& s) {
         rep::Rows& w = wiersze();
         s.text = tekstKwotyListy(
             w.currency("Ubezp001M4") + w.currency("Ubezp002M4") + w.currency("Ubezp003M4"),
             MKsiega().znakKwotyZero);
       };
-  etykieta(det, "Wypla001Opis", u.xOpisu(5), u.yOpisu(6), kOpis, {}, opis, R);
-  etykieta(det, "QRLabel92", u.xKwoty(5), u.yKwoty(6, 5), kKwota, {}, liczbyGrube, R).onPrint =
+  etykietaDPask(det, "Wypla001Opis", u.xOpisu(5), u.yOpisu(6), kOpis, {}, opis, R);
+  etykietaDPask(det, "QRLabel92", u.xKwoty(5), u.yKwoty(6, 5), kKwota, {}, liczbyGrube, R).onPrint =
       [wiersze](rep::Printable&, rep::PrintState& s) {
         s.text = kwota(wiersze().currency("Wypla001M4"));
       };
-  etykieta(det, "QRLabel28", u.xOpisu(5), u.yOpisu(7), kOpis, {}, opis, R).onPrint =
+  etykietaDPask(det, "QRLabel28", u.xOpisu(5), u.yOpisu(7), kOpis, {}, opis, R).onPrint =
       [this, wiersze](rep::Printable&, rep::PrintState& s) {
         s.text = wiersze().currency("Wypla002M4").isZero()
                      ? std::string()
                      : dawca("Wypla002M1") + " " + dawca("Wypla002M2") + " =";
       };
-  etykieta(det, "QRLabel60", u.xKwoty(5), u.yKwoty(7, 5), kKwota, {}, liczbyGrube, R).onPrint =
+  etykietaDPask(det, "QRLabel60", u.xKwoty(5), u.yKwoty(7, 5), kKwota, {}, liczbyGrube, R).onPrint =
       [wiersze](rep::Printable&, rep::PrintState& s) {
         const core::Currency v = wiersze().currency("Wypla002M4");
         s.text = v.isZero() ? std::string() : kwota(v);
@@ -295,8 +295,8 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
   // the address form.
   const double xDni = zAdresem_ ? 127.5 : 0.5, szDni = zAdresem_ ? 23.9 : 37.8;
   const double yUrlop = zAdresem_ ? 31.8 : 28.6, yChoroba = zAdresem_ ? 34.9 : 30.7;
-  etykieta(det, zAdresem_ ? "QRLabel68" : "QRLabel62", xDni, yUrlop, szDni, {}, opis,
-           zAdresem_ ? R : rep::Alignment::Left)
+  etykietaDPask(det, zAdresem_ ? "QRLabel68" : "QRLabel62", xDni, yUrlop, szDni, {}, opis,
+                zAdresem_ ? R : rep::Alignment::Left)
       .onPrint = [this, wiersze](rep::Printable&, rep::PrintState& s) {
     s.text.clear();
     if (wariant_ != 51) return;
@@ -304,8 +304,8 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
     if (dni != 0) s.text = "Urlop " + std::to_string(dni) + " dni";
   };
   rep::Label& choroba =
-      etykieta(det, zAdresem_ ? "QRLabel69" : "QRLabel63", zAdresem_ ? 99.5 : 0.5, yChoroba,
-               zAdresem_ ? 51.9 : 37.8, {}, opis, zAdresem_ ? R : rep::Alignment::Left);
+      etykietaDPask(det, zAdresem_ ? "QRLabel69" : "QRLabel63", zAdresem_ ? 99.5 : 0.5, yChoroba,
+                    zAdresem_ ? 51.9 : 37.8, {}, opis, zAdresem_ ? R : rep::Alignment::Left);
   choroba.onPrint = [this, wiersze](rep::Printable&, rep::PrintState& s) {
     s.text.clear();
     if (wariant_ != 51) return;
@@ -316,30 +316,32 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
                std::to_string(dni) + " dni";
   };
   if (!zAdresem_) {
-    etykieta(det, "QRLabel81", u.xOpisu(4), u.yOpisu(7), kOpis, {}, opis, R).onPrint =
+    etykietaDPask(det, "QRLabel81", u.xOpisu(4), u.yOpisu(7), kOpis, {}, opis, R).onPrint =
         [roczne](rep::Printable&, rep::PrintState& s) {
           s.text = roczne().isZero() ? std::string() : "Rozliczenie PIT-40 +";
         };
-    etykieta(det, "QRLabel80", u.xKwoty(4), u.yKwoty(7, 4), kKwota, {}, liczby, R).onPrint =
+    etykietaDPask(det, "QRLabel80", u.xKwoty(4), u.yKwoty(7, 4), kKwota, {}, liczby, R).onPrint =
         [this, roczne](rep::Printable&, rep::PrintState& s) {
           const core::Currency v = wariant_ == 51 ? roczne() : core::Currency();
           s.text = v.isZero() ? std::string() : kwota(v);
         };
-    etykieta(det, "QRLabel75", 101.9, 32.3, 88,
-             "Potwierdzam odbiór wynagrodzenia ( data, podpis ) :   . . . . . . . . . . . . . . . "
-             ". . ",
-             arial7)
+    etykietaDPask(
+        det, "QRLabel75", 101.9, 32.3, 88,
+        "Potwierdzam odbiór wynagrodzenia ( data, podpis ) :   . . . . . . . . . . . . . . . "
+        ". . ",
+        arial7)
         .onPrint = [wiersze](rep::Printable&, rep::PrintState& s) {
       s.visible = !wiersze().currency("Wypla001M4").isZero();
     };
   }
 
   // The monthly report for the insured person.
-  etykieta(det, {}, 0.5, u.rmua(), 80, "ZUS RMUA Raport miesięczny dla osoby ubezpieczonej ",
-           naglowek);
-  etykieta(det, "QRLabel153", 81.8, u.rmuaOsoba(), 76, {}, osoba).onPrint = osobaTekst;
-  etykieta(det, "QRLabelOkres2", 158.8, u.rmuaOsoba(), 30.7, {}, arial9, R);
-  etykieta(det, {}, 0.5, u.platnikNaglowek(), 80, "Dane identyfikacyjne płatnika składek", arial7);
+  etykietaDPask(det, {}, 0.5, u.rmua(), 80, "ZUS RMUA Raport miesięczny dla osoby ubezpieczonej ",
+                naglowek);
+  etykietaDPask(det, "QRLabel153", 81.8, u.rmuaOsoba(), 76, {}, osoba).onPrint = osobaTekst;
+  etykietaDPask(det, "QRLabelOkres2", 158.8, u.rmuaOsoba(), 30.7, {}, arial9, R);
+  etykietaDPask(det, {}, 0.5, u.platnikNaglowek(), 80, "Dane identyfikacyjne płatnika składek",
+                arial7);
   {
     const double y = u.platnikLinia(), yOpis = y + (zAdresem_ ? 0.5 : 0);
     const double xs[4] = {0.5, 38.6, 78.8, 116.9}, xw[4] = {6.3, 47.1, 86.8, 136.5};
@@ -347,38 +349,38 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
     const char* podpisy[4] = {"NIP ", "Regon ", "Pesel ", "Nazwa skrócona "};
     const char* pola[4] = {"DawcaNIP", "DawcaREGON", "DawcaPESEL", "NazwaSkrot"};
     for (int i = 0; i < 4; ++i) {
-      etykieta(det, {}, xs[i], yOpis, xw[i] - xs[i], podpisy[i], arial7k);
-      etykieta(det, std::string("QRLabel") + pola[i], xw[i], y, sz[i], {}, arial9);
+      etykietaDPask(det, {}, xs[i], yOpis, xw[i] - xs[i], podpisy[i], arial7k);
+      etykietaDPask(det, std::string("QRLabel") + pola[i], xw[i], y, sz[i], {}, arial9);
     }
   }
   auto para = [&](int kolumna, double y, const char* podpis, const std::string& nazwa,
                   const char* pole) {
-    etykieta(det, {}, u.xOpisu(kolumna), y + (zAdresem_ ? 0.5 : 0), kOpis, podpis, opis, R);
-    etykieta(det, nazwa, u.xKwoty(kolumna), y, kKwotaRmua, {}, liczby, R).onPrint =
+    etykietaDPask(det, {}, u.xOpisu(kolumna), y + (zAdresem_ ? 0.5 : 0), kOpis, podpis, opis, R);
+    etykietaDPask(det, nazwa, u.xKwoty(kolumna), y, kKwotaRmua, {}, liczby, R).onPrint =
         [wiersze, pole = std::string(pole)](rep::Printable&, rep::PrintState& s) {
           s.text = tekstKwotyListy(wiersze().currency(pole), MKsiega().znakKwotyZero);
         };
   };
-  etykieta(det, {}, 0.5, u.ubezpNaglowek(), 80, "Kwota składki finansowana przez ubezpieczonego",
-           arial7);
+  etykietaDPask(det, {}, 0.5, u.ubezpNaglowek(), 80,
+                "Kwota składki finansowana przez ubezpieczonego", arial7);
   para(1, u.ubezpLinia1(), "Ubezp.emerytalne", "QRLabel24", "Ubezp001M4");
   para(2, u.ubezpLinia1(), "Ubezp.rentowe", "QRLabel26", "Ubezp002M4");
   para(3, u.ubezpLinia1(), "Ubezp.chorobowe", "QRLabel34", "Ubezp003M4");
   para(1, u.ubezpLinia2(), "Ubezp.zdrowotne", "QRLabel37Rmua", "Rozne007M4");
-  etykieta(det, {}, u.xOpisu(3), u.ubezpLinia2() + (zAdresem_ ? 0.5 : 0), kOpis, "Kod oddziału NFZ",
-           opis, R);
-  etykieta(det, "QRLabel57", u.xKwoty(3), u.ubezpLinia2() - (zAdresem_ ? 0.3 : 0), kKwotaRmua, {},
-           arial9, R)
+  etykietaDPask(det, {}, u.xOpisu(3), u.ubezpLinia2() + (zAdresem_ ? 0.5 : 0), kOpis,
+                "Kod oddziału NFZ", opis, R);
+  etykietaDPask(det, "QRLabel57", u.xKwoty(3), u.ubezpLinia2() - (zAdresem_ ? 0.3 : 0), kKwotaRmua,
+                {}, arial9, R)
       .onPrint = [wiersze](rep::Printable&, rep::PrintState& s) {
     s.text = wiersze().text("KodKasyNfz");
   };
-  etykieta(det, {}, 0.5, u.platNaglowek(), 80, "Kwota składki finansowana przez płatnika składek",
-           arial7);
+  etykietaDPask(det, {}, 0.5, u.platNaglowek(), 80,
+                "Kwota składki finansowana przez płatnika składek", arial7);
   para(1, u.platLinia(), "Ubezp.emerytalne", "QRLabel56", "PlatEmeryt");
   para(2, u.platLinia(), "Ubezp.rentowe", "QRLabel48", "PlatRentow");
   para(3, u.platLinia(), "Ubezp.wypadkowe", "QRLabel50", "PlatWypadk");
-  etykieta(det, {}, 114.8, u.podpisy(), 75,
-           "Podpis płatnika oraz pieczątka adresowa / data i podpis pracownika", arial7);
+  etykietaDPask(det, {}, 114.8, u.podpisy(), 75,
+                "Podpis płatnika oraz pieczątka adresowa / data i podpis pracownika", arial7);
   det.addShape("QRShapeCiecie", rep::Shape::Kind::HorizontalLine, 0, mm(u.ciecie()), mm(190), 0)
       .penWidth = 0.5;
 

@@ -41,9 +41,9 @@ const std::vector<Kolumna>& kolumny() {
   return k;
 }
 
-rep::Label& etykieta(rep::Band& b, const std::string& nazwa, double x, double y, double w,
-                     const std::string& tekst, rep::Font f,
-                     rep::Alignment a = rep::Alignment::Left) {
+rep::Label& etykietaDSZus(rep::Band& b, const std::string& nazwa, double x, double y, double w,
+                          const std::string& tekst, rep::Font f,
+                          rep::Alignment a = rep::Alignment::Left) {
   rep::Label& l = b.addLabel(nazwa, x, y, tekst, std::move(f), w, a);
   l.height = 14;
   return l;
@@ -94,42 +94,43 @@ TWydrukSkladekZus::TWydrukSkladekZus(db::DataSet& wiersze, db::DataSet& bKonfig,
   rep::Band& kol = r.addBand(rep::BandType::ColumnHeader, 50);
   kol.addRule(0);
   kol.addRule(49);
-  etykieta(kol, {}, 26, 30, 100, "Nazwisko i imię ", rep::Font::points("Arial", 8));
-  etykieta(kol, {}, xPrac, 2, koniecPrac - xPrac, "Pracownik ", podpis, rep::Alignment::Center);
-  etykieta(kol, {}, xPlat, 2, koniec - xPlat, "Płatnik ", podpis, rep::Alignment::Center);
+  etykietaDSZus(kol, {}, 26, 30, 100, "Nazwisko i imię ", rep::Font::points("Arial", 8));
+  etykietaDSZus(kol, {}, xPrac, 2, koniecPrac - xPrac, "Pracownik ", podpis,
+                rep::Alignment::Center);
+  etykietaDSZus(kol, {}, xPlat, 2, koniec - xPlat, "Płatnik ", podpis, rep::Alignment::Center);
   kol.addShape({}, rep::Shape::Kind::HorizontalLine, xPrac, 15, koniec - xPrac, 0);
   kol.addShape({}, rep::Shape::Kind::VerticalLine, xPlat - 1, 1, 0, 48);
   const double koniecUbezpPrac = x(kolumny()[5]) + kolumny()[5].w;
   const double koniecUbezpPlat = x(ostatniaUbezpPlatnika) + ostatniaUbezpPlatnika.w;
-  etykieta(kol, {}, xPrac, 16, koniecUbezpPrac - xPrac, "Ubezpieczenie", podpis,
-           rep::Alignment::Center);
-  etykieta(kol, {}, xPlat, 16, koniecUbezpPlat - xPlat, "Ubezpieczenie", podpis,
-           rep::Alignment::Center);
+  etykietaDSZus(kol, {}, xPrac, 16, koniecUbezpPrac - xPrac, "Ubezpieczenie", podpis,
+                rep::Alignment::Center);
+  etykietaDSZus(kol, {}, xPlat, 16, koniecUbezpPlat - xPlat, "Ubezpieczenie", podpis,
+                rep::Alignment::Center);
   kol.addShape({}, rep::Shape::Kind::HorizontalLine, xPrac, 29, koniecUbezpPrac - xPrac, 0);
   kol.addShape({}, rep::Shape::Kind::HorizontalLine, xPlat, 29, koniecUbezpPlat - xPlat, 0);
   for (const Kolumna& k : kolumny()) {
     if (x(k) < 0) continue;
-    if (*k.podpis1) etykieta(kol, {}, x(k), 16, k.w, k.podpis1, podpis, rep::Alignment::Right);
-    etykieta(kol, {}, x(k), 32, k.w, k.podpis2, podpis, rep::Alignment::Right);
+    if (*k.podpis1) etykietaDSZus(kol, {}, x(k), 16, k.w, k.podpis1, podpis, rep::Alignment::Right);
+    etykietaDSZus(kol, {}, x(k), 32, k.w, k.podpis2, podpis, rep::Alignment::Right);
   }
 
   rep::Band& det = r.addBand(rep::BandType::Detail, 30);
   det.beforePrint = [this](rep::Band&, bool&) { ++numer_; };
   det.afterPrint = [this](rep::Band&) { QRBand3AfterPrint(); };
   if (pozioma) det.addRule(0);
-  etykieta(det, "QRLabelLp", 0, 2, 25, {}, rep::Font::points("Times New Roman", 7),
-           rep::Alignment::Center)
+  etykietaDSZus(det, "QRLabelLp", 0, 2, 25, {}, rep::Font::points("Times New Roman", 7),
+                rep::Alignment::Center)
       .onPrint = [this](rep::Printable&, rep::PrintState& s) { s.text = std::to_string(numer_); };
-  etykieta(det, "QRLabel41", 26, 2, pozioma ? 166 : 99, {}, tekst).onPrint =
+  etykietaDSZus(det, "QRLabel41", 26, 2, pozioma ? 166 : 99, {}, tekst).onPrint =
       [this](rep::Printable&, rep::PrintState& s) {
         s.text = core::trimRight(QuickRep1.rows()->text(jednostki() ? "KOMORKAORG" : "NAZWISKO"));
       };
-  etykieta(det, "QRLabel42", 26, 15, pozioma ? 166 : 99, {}, tekst).onPrint =
+  etykietaDSZus(det, "QRLabel42", 26, 15, pozioma ? 166 : 99, {}, tekst).onPrint =
       [this](rep::Printable&, rep::PrintState& s) {
         s.text =
             jednostki() ? std::string() : core::trimRight(QuickRep1.rows()->text("PIERWSZEIM"));
       };
-  etykieta(det, pozioma ? "LP" : "QRLabel43", pozioma ? 192 : 125, 2, 18, {}, tekst).onPrint =
+  etykietaDSZus(det, pozioma ? "LP" : "QRLabel43", pozioma ? 192 : 125, 2, 18, {}, tekst).onPrint =
       [this](rep::Printable&, rep::PrintState& s) {
         s.text =
             jednostki() ? std::string() : core::trimRight(QuickRep1.rows()->text("LPTYPLISTY"));
@@ -138,7 +139,7 @@ TWydrukSkladekZus::TWydrukSkladekZus(db::DataSet& wiersze, db::DataSet& bKonfig,
     if (x(k) < 0) continue;
     rep::Font f = tekst;
     if (x(k) == k.xPoz && k.xPion < 0) f.size = 9;
-    etykieta(det, k.komorka, x(k), 2, k.w, {}, f, rep::Alignment::Right).onPrint =
+    etykietaDSZus(det, k.komorka, x(k), 2, k.w, {}, f, rep::Alignment::Right).onPrint =
         [this, k](rep::Printable&, rep::PrintState& s) {
           s.text = tekstKwotyListy(QuickRep1.rows()->currency(k.pole), MKsiega().znakKwotyZero);
         };
@@ -148,10 +149,10 @@ TWydrukSkladekZus::TWydrukSkladekZus(db::DataSet& wiersze, db::DataSet& bKonfig,
   rep::Band& sum = r.addBand(rep::BandType::Summary, 110);
   sum.beforePrint = [this](rep::Band&, bool&) { SummaryBand1BeforePrint(); };
   sum.addRule(0);
-  etykieta(sum, {}, 26, 4, 80, " Razem :", kursywa);
+  etykietaDSZus(sum, {}, 26, 4, 80, " Razem :", kursywa);
   for (const Kolumna& k : kolumny()) {
     if (x(k) < 0) continue;
-    etykieta(sum, k.suma, x(k), 4, k.w, {}, tekst, rep::Alignment::Right).onPrint =
+    etykietaDSZus(sum, k.suma, x(k), 4, k.w, {}, tekst, rep::Alignment::Right).onPrint =
         [this, k](rep::Printable&, rep::PrintState& s) {
           s.text = tekstKwotyListy(sumySkladek[k.pole], MKsiega().znakKwotyZero);
         };
@@ -161,14 +162,15 @@ TWydrukSkladekZus::TWydrukSkladekZus(db::DataSet& wiersze, db::DataSet& bKonfig,
   const char* prawe[3] = {
       " U.społeczne (konto 51) : ", " U.zdrowotne (konto 52) : ", " Fundusze (konto 53) : "};
   for (int i = 0; i < 2; ++i) {
-    etykieta(sum, {}, 26, 30 + 16.0 * i, 150, lewe[i], kursywa, rep::Alignment::Right);
-    etykieta(sum, "QRLabelRazem" + std::to_string(i + 1), 176, 30 + 16.0 * i, 110, {}, tekst,
-             rep::Alignment::Right);
+    etykietaDSZus(sum, {}, 26, 30 + 16.0 * i, 150, lewe[i], kursywa, rep::Alignment::Right);
+    etykietaDSZus(sum, "QRLabelRazem" + std::to_string(i + 1), 176, 30 + 16.0 * i, 110, {}, tekst,
+                  rep::Alignment::Right);
   }
   for (int i = 0; i < 3; ++i) {
-    etykieta(sum, {}, koniec - 290, 30 + 16.0 * i, 170, prawe[i], kursywa, rep::Alignment::Right);
-    etykieta(sum, "QRLabelKonto5" + std::to_string(i + 1), koniec - 120, 30 + 16.0 * i, 120, {},
-             tekst, rep::Alignment::Right);
+    etykietaDSZus(sum, {}, koniec - 290, 30 + 16.0 * i, 170, prawe[i], kursywa,
+                  rep::Alignment::Right);
+    etykietaDSZus(sum, "QRLabelKonto5" + std::to_string(i + 1), koniec - 120, 30 + 16.0 * i, 120,
+                  {}, tekst, rep::Alignment::Right);
   }
 
   r.beforePrint = [this](rep::Report&) { QuickRep1BeforePrint(); };

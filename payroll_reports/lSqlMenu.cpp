@@ -43,9 +43,9 @@ using S = SumaPolecenia;
 using O = WyjsciePolecenia;
 using F = FormularzPolecenia;
 
-const std::string kTytul = "System zarządzania \"TOLMAR\"";
+const std::string kTytulLSqlMenu = "System zarządzania \"TOLMAR\"";
 const std::string kBladSql = "Błąd otwarcia:  baza zapytań SQL!    Powtórz za chwilę ...";
-const std::string kBladTabel =
+const std::string kBladTabelLSqlMenu =
     "Błąd otwarcia:  lista płac, konfiguracja, informacje o firmie!    Powtórz za chwilę ...";
 const std::string kBladPionowej = "Błąd wydruku:  \"Lista płac\"!  Spróbuj ponownie ...";
 const std::string kBladPoziomej = "Błąd wydruku  \"Lista płac\"!  Spróbuj ponownie ...";
@@ -520,7 +520,7 @@ void wykonajPolecenieSqlMenu(int kod) {
   const std::string& rok = s.rokRoboczy;
   const std::string& mc = s.miesiacRoboczy;
   const std::string C = nazwaMiesiaca(2, std::atoi(mc.c_str()), rok);
-  if (ui::ask(pytaniePolecenia(*p, C, rok), ui::mrYes, kTytul) != ui::mrYes) return;
+  if (ui::ask(pytaniePolecenia(*p, C, rok), ui::mrYes, kTytulLSqlMenu) != ui::mrYes) return;
   s.wartoscPrzekazana = core::Currency::fromUnits(p->wariant);
   Wybrane w;
   const bool paski = pasek(*p);
@@ -579,7 +579,8 @@ void wykonajPolecenieSqlMenu(int kod) {
     q.prepare();
     q.open();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, paski || (podstawowa && p->suma == S::Brak) ? kBladSql : kBladTabel);
+    ui::showTableFailure(
+        e, paski || (podstawowa && p->suma == S::Brak) ? kBladSql : kBladTabelLSqlMenu);
     return;
   }
   postep.krok();
@@ -589,7 +590,7 @@ void wykonajPolecenieSqlMenu(int kod) {
     dawca.emplace(bl.bDawca);
     (*dawca)->first();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kBladTabel);
+    ui::showTableFailure(e, kBladTabelLSqlMenu);
     return;
   }
   if (p->wyjscie == O::Arkusz) {
@@ -598,14 +599,14 @@ void wykonajPolecenieSqlMenu(int kod) {
   }
   if (paski) {
     const std::string brak = pytanieBrakuDanychPlatnika(**dawca);
-    if (!brak.empty() && ui::ask(brak, ui::mrNo, kTytul) != ui::mrYes) return;
+    if (!brak.empty() && ui::ask(brak, ui::mrNo, kTytulLSqlMenu) != ui::mrYes) return;
   }
   bool pozioma = false;
   if (p->formularz == F::Lista) {
     try {
       pozioma = core::trim((*konfig)->fieldByName("Wydruk_A4L").asString()) == "L";
     } catch (const std::exception& e) {
-      ui::showTableFailure(e, kBladTabel);
+      ui::showTableFailure(e, kBladTabelLSqlMenu);
       return;
     }
   }

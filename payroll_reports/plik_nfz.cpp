@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string kTytul = "System zarządzania \"TOLMAR\"";
+const std::string kTytulPlikNfz = "System zarządzania \"TOLMAR\"";
 
 std::string dwieCyfry(int n) {
   return (n < 10 ? "0" : "") + std::to_string(n);
@@ -137,7 +137,7 @@ bool zapiszPlikNfz() {
   if (core::fileExists(sciezka) &&
       ui::ask("Na dysku istnieje plik z \"Zestawieniem obniżonych składek zdrowotnych\" za " + C +
                   "\"!\rCzy zniszczyć istniejący zbiór i utworzyć nowy ?",
-              ui::mrYes, kTytul) != ui::mrYes)
+              ui::mrYes, kTytulPlikNfz) != ui::mrYes)
     return false;
   try {
     core::writeFile(sciezka, core::fromUtf8(tresc, core::CodePage::Windows1250));

@@ -34,7 +34,7 @@
 
 namespace {
 
-const std::string kTytul = "System zarządzania \"TOLMAR\"";
+const std::string kTytulSkladkiPlac = "System zarządzania \"TOLMAR\"";
 
 bool naJednostki(int kod) {
   return kod == 142 || kod == 143;
@@ -152,7 +152,7 @@ std::string pytanie(int kod, const std::string& C) {
 }
 
 // The command's choice; false when the command ends (a cancelled payout range).
-bool wybierz(int kod, WyborSkladek& w) {
+bool wybierzSkladkiPlac(int kod, WyborSkladek& w) {
   StanProgramu& s = MKsiega();
   TBazyLista& bl = *BazyLista;
   if (kod == 42 || kod == 43) {
@@ -223,12 +223,12 @@ void wykonajPolecenieSkladek(int kod) {
   const std::string& rok = s.rokRoboczy;
   const std::string& mc = s.miesiacRoboczy;
   const std::string C = nazwaMiesiaca(2, std::atoi(mc.c_str()), rok);
-  if (ui::ask(pytanie(kod, C), ui::mrYes, kTytul) != ui::mrYes) return;
+  if (ui::ask(pytanie(kod, C), ui::mrYes, kTytulSkladkiPlac) != ui::mrYes) return;
   const bool jednostki = naJednostki(kod);
   const bool zdrowotne = nfz(kod);
   if (!zdrowotne) s.wartoscPrzekazana = core::Currency::fromUnits(jednostki ? 2 : 1);
   WyborSkladek wybor;
-  if (!wybierz(kod, wybor)) return;
+  if (!wybierzSkladkiPlac(kod, wybor)) return;
 
   std::optional<OtwartaTabela> dawca;
   try {

@@ -17,7 +17,7 @@ namespace {
 
 enum class Rodzaj { Tekst, Data, Kwota, Pusta };
 
-struct Kolumna {
+struct KolumnaZrzutyPlac {
   std::string gora, dol;  // caption rows 4 and 5 ("" none)
   Rodzaj rodzaj;
   std::string pole;
@@ -27,9 +27,9 @@ std::string numer(int i) {
   return (i < 10 ? "00" : "0") + std::to_string(i);
 }
 
-std::vector<Kolumna> kolumnyWynagrodzen(db::DataSet& dawca) {
+std::vector<KolumnaZrzutyPlac> kolumnyWynagrodzen(db::DataSet& dawca) {
   using R = Rodzaj;
-  std::vector<Kolumna> k = {
+  std::vector<KolumnaZrzutyPlac> k = {
       {"", "Nazwisko", R::Tekst, "Nazwisko"},
       {"", "Imię", R::Tekst, "PierwszeIm"},
       {"", "Numer", R::Tekst, "NrPracowni"},
@@ -70,7 +70,7 @@ std::vector<Kolumna> kolumnyWynagrodzen(db::DataSet& dawca) {
   return k;
 }
 
-std::vector<Kolumna> kolumnySkladek() {
+std::vector<KolumnaZrzutyPlac> kolumnySkladek() {
   using R = Rodzaj;
   return {{"", "Nazwisko", R::Tekst, "Nazwisko"},
           {"", "Imię", R::Tekst, "PierwszeIm"},
@@ -99,7 +99,7 @@ struct Arkusz {
   std::string naglowek;                     // row 2
   std::vector<std::pair<int, int>> kreski;  // rule: column, count
   std::vector<std::tuple<int, int, int>> szerokosci;
-  std::vector<Kolumna> kolumny;
+  std::vector<KolumnaZrzutyPlac> kolumny;
 };
 
 WynikZrzutu zapisz(db::DataSet& wiersze, const Arkusz& a, const std::string& path4,
@@ -127,7 +127,7 @@ WynikZrzutu zapisz(db::DataSet& wiersze, const Arkusz& a, const std::string& pat
     for (wiersze.first(); !wiersze.eof(); wiersze.next(), ++r) {
       try {
         for (std::size_t c = 0; c < a.kolumny.size(); ++c) {
-          const Kolumna& k = a.kolumny[c];
+          const KolumnaZrzutyPlac& k = a.kolumny[c];
           const int kol = static_cast<int>(c) + 1;
           switch (k.rodzaj) {
             case Rodzaj::Tekst:

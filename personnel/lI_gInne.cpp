@@ -37,7 +37,7 @@ db::Table& inne() {
   return BazyLista->bInneFirmy;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGInne() {
   ui::GridFormDescription d;
   d.caption = kTytul;
   d.source = &BazyLista->dsInneFirmy;
@@ -119,7 +119,7 @@ bool TEdycja_InneFirmyWynagrodzenia::validate() {
 }
 
 TTabela_InneFirmyWynagrodzenia::TTabela_InneFirmyWynagrodzenia(QWidget* rodzic)
-    : ui::GridForm(opis(), rodzic) {
+    : ui::GridForm(opisGInne(), rodzic) {
   stronaWierszy(*this, 19);
   pattern().setMatcher([](db::DataSet& t, const std::string& tekst) {
     return zawieraTekst(tekst, t.fieldByName("NAZWISKO").asString()) ||

@@ -18,7 +18,7 @@ db::Table& minimalna() {
   return BazyLista->bMinimalna;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisMinim() {
   ui::GridFormDescription d;
   d.caption = " ::..  Minimalne wynagrodzenie za pracę  ..::";
   d.source = &BazyLista->dsMinimalna;
@@ -39,7 +39,7 @@ ui::EditFlow edycja(const char* blad) {
 }  // namespace
 
 TMinimalneWynagrodzenie_Tabela::TMinimalneWynagrodzenie_Tabela(QWidget* rodzic)
-    : ui::GridForm(opis(), rodzic) {
+    : ui::GridForm(opisMinim(), rodzic) {
   // These dictionaries page by a fixed 19 rows.
   stronaWierszy(*this, 19);
   addNewCommand(edycja("Błąd: - wprowadzanie \"MINIMALNA\""), "&Nowy", 0);

@@ -35,7 +35,7 @@ using ui::ss;
 
 namespace {
 
-db::Table& biorcy() {
+db::Table& biorcyEPrac() {
   return BazyLista->bBiorca;
 }
 
@@ -821,7 +821,7 @@ void TEdycja_Pracownikow::wypelnijListy() {
 }
 
 void TEdycja_Pracownikow::wczytaj() {
-  db::Table& t = biorcy();
+  db::Table& t = biorcyEPrac();
   if (!t.active() || t.isEmpty()) return;
   for (const Pole& p : pola_) {
     db::Field& f = t.fieldByName(p.nazwa);
@@ -922,15 +922,15 @@ void TEdycja_Pracownikow::Edit5Exit() {
     return;
   }
   try {
-    if (trybEdycji == Nowy && biorcy().active()) {
+    if (trybEdycji == Nowy && biorcyEPrac().active()) {
       Label57->show();
       struct Ukrycie {
         QLabel* l;
         ~Ukrycie() { l->hide(); }
       } ukrycie{Label57};
-      const db::Bookmark b = biorcy().isEmpty() ? 0 : biorcy().bookmark();
-      const bool powtorzony = peselPowtorzony(biorcy(), tekst);
-      if (b) biorcy().gotoBookmark(b);
+      const db::Bookmark b = biorcyEPrac().isEmpty() ? 0 : biorcyEPrac().bookmark();
+      const bool powtorzony = peselPowtorzony(biorcyEPrac(), tekst);
+      if (b) biorcyEPrac().gotoBookmark(b);
       if (powtorzony) {
         ui::info("Pracownik o tym numerze PESEL już istnieje! Sprawdź ...");
         Edit5->setFocus();
@@ -1119,7 +1119,7 @@ bool TEdycja_Pracownikow::validate() {
                      "zapamiętać wprowadzane informacje ?",
                      ui::kTitleWarning, ui::Buttons::YesNo, ui::mrNo, ui::Icon::Error) != ui::mrYes)
     return false;
-  db::Table& t = biorcy();
+  db::Table& t = biorcyEPrac();
   try {
     if (trybEdycji == Nowy)
       t.append();

@@ -42,7 +42,7 @@ db::Table& biorcy() {
   return BazyLista->bBiorca;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGPrac() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela z informacjami o pracownikach, zleceniobiorcach  ..::";
   d.source = &BazyLista->dsBiorca;
@@ -86,7 +86,7 @@ std::vector<ui::TableGuard::Entry> tabeleEdytora(const std::string& blad) {
 
 }  // namespace
 
-TTabela_Pracownikow::TTabela_Pracownikow(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
+TTabela_Pracownikow::TTabela_Pracownikow(QWidget* rodzic) : ui::GridForm(opisGPrac(), rodzic) {
   TabelaDokument = grid();
   pattern().searchBox()->setToolTip(qs("  [ Enter ] - rozpoczyna i kontynuuje wyszukiwanie  "));
   pattern().setMatcher([](db::DataSet& t, const std::string& tekst) {

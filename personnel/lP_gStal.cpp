@@ -28,11 +28,11 @@ using ui::qs;
 
 namespace {
 
-db::Table& biorcy() {
+db::Table& biorcyGStal() {
   return BazyLista->bBiorca;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGStal() {
   ui::GridFormDescription d;
   d.caption = "  ::..  Kartoteka stałych składników wynagrodzenia  ..::";
   d.source = &BazyLista->dsBiorca;
@@ -65,7 +65,7 @@ const std::vector<PolaSkladnika>& polaStalychSkladnikow() {
 }
 
 TTabela_Pracownikow_StaleSkladniki::TTabela_Pracownikow_StaleSkladniki(QWidget* rodzic)
-    : ui::GridForm(opis(), rodzic) {
+    : ui::GridForm(opisGStal(), rodzic) {
   TabelaDokument = grid();
   pattern().searchBox()->setToolTip(qs("  [ Enter ] - rozpoczyna i kontynuuje wyszukiwanie  "));
   // Pages of 19 rows.
@@ -140,7 +140,7 @@ void TTabela_Pracownikow_StaleSkladniki::ustawPoprawianie(bool tak) {
 }
 
 void TTabela_Pracownikow_StaleSkladniki::KlawPoprawClick() {
-  db::Table& t = biorcy();
+  db::Table& t = biorcyGStal();
   if (!t.active() || t.isEmpty()) return;
   try {
     t.edit();
@@ -155,7 +155,7 @@ void TTabela_Pracownikow_StaleSkladniki::KlawPoprawClick() {
 }
 
 void TTabela_Pracownikow_StaleSkladniki::KlawDobrzeClick() {
-  db::Table& t = biorcy();
+  db::Table& t = biorcyGStal();
   for (auto& [nazwa, e] : pola)
     if (e->isEnabled() && !e->checkValue()) return;
   try {
@@ -172,7 +172,7 @@ void TTabela_Pracownikow_StaleSkladniki::KlawDobrzeClick() {
 
 void mKartotekaStalychClick() {
   if (!MKsiega().czyFirmaOtwarta) return;
-  db::Table& t = biorcy();
+  db::Table& t = biorcyGStal();
   ustawFiltrGrupy(t, filtrGrupyTabeli(3));
   Polecenie p = Polecenie::zKomunikatem(
       "Baza  danych  (z informacjami o pracodawcy)  jest  niedostępna!    Powtórz za chwilę  ...");

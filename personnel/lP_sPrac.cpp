@@ -25,7 +25,7 @@ using ui::ss;
 
 namespace {
 
-db::Table& biorcy() {
+db::Table& biorcySPrac() {
   return BazyLista->bBiorca;
 }
 
@@ -98,7 +98,7 @@ TSzukaj_Pracownikow::TSzukaj_Pracownikow(QWidget* rodzic) : ui::Form(rodzic) {
 }
 
 void TSzukaj_Pracownikow::formShow() {
-  db::Table& t = biorcy();
+  db::Table& t = biorcySPrac();
   if (KlawZaznacz->isEnabled()) {
     // The marks of an earlier use go.
     if (t.active()) {
@@ -126,7 +126,7 @@ void TSzukaj_Pracownikow::formShow() {
 
 void TSzukaj_Pracownikow::wybierzGrupe(int i) {
   RadioGroup1->button(i)->setChecked(true);
-  db::Table& t = biorcy();
+  db::Table& t = biorcySPrac();
   try {
     ustawFiltrGrupy(t,
                     Tag == kTrybKartyCzasu ? std::string(kFiltrKartyCzasu) : filtrGrupyWyboru(i));
@@ -140,19 +140,19 @@ void TSzukaj_Pracownikow::wybierzGrupe(int i) {
 
 void TSzukaj_Pracownikow::szukaj() {
   try {
-    szukajNazwiskaOdPoczatku(biorcy(), ss(TekstDoSzukania->text()));
+    szukajNazwiskaOdPoczatku(biorcySPrac(), ss(TekstDoSzukania->text()));
   } catch (const db::Error& e) {
     ui::showError(e);
   }
 }
 
 void TSzukaj_Pracownikow::KlawZatwierdzClick() {
-  db::Table& t = biorcy();
+  db::Table& t = biorcySPrac();
   if (t.active() && !t.isEmpty()) setModalResult(ui::mrOk);
 }
 
 void TSzukaj_Pracownikow::KlawZaznaczClick() {
-  db::Table& t = biorcy();
+  db::Table& t = biorcySPrac();
   TabelaDokument->setFocus();
   if (!t.active() || t.isEmpty()) return;
   try {

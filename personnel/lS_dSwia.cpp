@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string p(rep::Rows& w, const char* nazwa) {
+std::string pDSwia(rep::Rows& w, const char* nazwa) {
   return core::trim(w.text(nazwa));
 }
 
@@ -33,15 +33,16 @@ TSwiadectwoUmowyAneksy_Wydruk::TSwiadectwoUmowyAneksy_Wydruk(db::DataSet& dokume
   k.push_back(rep::Column::lineNumber("", 24));
   k.push_back(rep::textColumn(
       "Nazwisko, imiona, adres ", 230,
-      [](rep::Rows& w) { return p(w, "NAZWISKO") + " " + p(w, "PIERWSZEIM"); },
+      [](rep::Rows& w) { return pDSwia(w, "NAZWISKO") + " " + pDSwia(w, "PIERWSZEIM"); },
       [](rep::Rows& w) { return rodzajSlownie(w.text("SYMBOLDRUK")); }));
-  k.push_back(rep::textColumn("Data druku", 70, [](rep::Rows& w) { return p(w, "DATADRUKU"); }));
+  k.push_back(
+      rep::textColumn("Data druku", 70, [](rep::Rows& w) { return pDSwia(w, "DATADRUKU"); }));
   k.push_back(rep::textColumn(
-      "Data umowy, aneksu", 90, [](rep::Rows& w) { return p(w, "DATAUMOWA"); },
-      [](rep::Rows& w) { return p(w, "DATAPRACA"); }));
+      "Data umowy, aneksu", 90, [](rep::Rows& w) { return pDSwia(w, "DATAUMOWA"); },
+      [](rep::Rows& w) { return pDSwia(w, "DATAPRACA"); }));
   k.push_back(rep::textColumn(
-      "", 300, [](rep::Rows& w) { return p(w, "OKRESWYMIA"); },
-      [](rep::Rows& w) { return p(w, "LINIANR001"); }));
+      "", 300, [](rep::Rows& w) { return pDSwia(w, "OKRESWYMIA"); },
+      [](rep::Rows& w) { return pDSwia(w, "LINIANR001"); }));
   rep::ColumnStyle styl;
   styl.ruleUnderRows = true;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(r, std::move(k), styl);

@@ -11,7 +11,7 @@
 using ui::qs;
 
 namespace {
-std::string linia(int n) {
+std::string liniaEInfo(int n) {
   return "LINIANR0" + std::string(n < 10 ? "0" : "") + std::to_string(n);
 }
 }  // namespace
@@ -27,7 +27,7 @@ TOknoEdycjiInformacja::TOknoEdycjiInformacja(QWidget* rodzic)
   wiersz(
       {{"Ulica : ", "BIORCULICA"}, {"Nr domu : ", "BIORNRDOMU"}, {"Nr lokalu : ", "BIORCLOKAL"}});
   std::vector<std::string> l;
-  for (int i = 1; i <= 12; ++i) l.push_back(linia(i));
+  for (int i = 1; i <= 12; ++i) l.push_back(liniaEInfo(i));
   linie("", l);
   uwaga("( treść informacji dla pracownika )");
   const char* tytuly[2] = {"PIERWSZY  WZÓR INFORMACJI  DO ZAPAMIĘTANIA ",
@@ -38,8 +38,8 @@ TOknoEdycjiInformacja::TOknoEdycjiInformacja(QWidget* rodzic)
     uwaga(tytuly[w]);
     for (int i = 1; i <= 12; ++i) {
       auto* e = new ui::DBEdit(this);
-      e->bind(&BazyLista->dsInformacja, linia(w * 12 + i));
-      e->setObjectName(qs("WZOR_" + linia(w * 12 + i)));
+      e->bind(&BazyLista->dsInformacja, liniaEInfo(w * 12 + i));
+      e->setObjectName(qs("WZOR_" + liniaEInfo(w * 12 + i)));
       e->setFixedWidth(600);
       addRow("", e);
     }
@@ -79,5 +79,6 @@ void TOknoEdycjiInformacja::pobierzTresc(int wzor) {
   db::Table& w = BazyLista->bInformacja;
   if (d.state() == db::DataSetState::Browse || !w.active()) return;
   for (int i = 1; i <= 12; ++i)
-    d.fieldByName(linia(i)).setAsString(w.fieldByName(linia((wzor - 1) * 12 + i)).asString());
+    d.fieldByName(liniaEInfo(i))
+        .setAsString(w.fieldByName(liniaEInfo((wzor - 1) * 12 + i)).asString());
 }

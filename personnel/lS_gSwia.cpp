@@ -45,7 +45,7 @@ db::Table& dokumenty() {
   return BazyLista->bSwiadectwo;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGSwia() {
   ui::GridFormDescription d;
   d.source = &BazyLista->dsSwiadectwo;
   d.columns = {{"SYMBOLDRUK", "Symbol", 60},
@@ -57,7 +57,7 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-std::string osoba() {
+std::string osobaGSwia() {
   db::Table& b = BazyLista->bBiorca;
   if (!b.active() || b.isEmpty()) return {};
   return core::trim(b.fieldByName("Nazwisko").asString()) + " " +
@@ -78,7 +78,8 @@ std::unique_ptr<TOknoEdycjiDokumentu> edytorDokumentu(const std::string& rodzaj)
   return nullptr;
 }
 
-TSwiadectwoUmowyAneksy::TSwiadectwoUmowyAneksy(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
+TSwiadectwoUmowyAneksy::TSwiadectwoUmowyAneksy(QWidget* rodzic)
+    : ui::GridForm(opisGSwia(), rodzic) {
   TabelaDokument = grid();
   stronaWierszy(*this, 19);
   addCommand("KlawPopraw", "&Popraw", ui::icons::kEdit, [this] { KlawPoprawClick(); });
@@ -125,7 +126,7 @@ TSwiadectwoUmowyAneksy::TSwiadectwoUmowyAneksy(QWidget* rodzic) : ui::GridForm(o
 }
 
 void TSwiadectwoUmowyAneksy::formActivate() {
-  setWindowTitle(qs(osoba() + "  Tabela wystawionych dokumentów."));
+  setWindowTitle(qs(osobaGSwia() + "  Tabela wystawionych dokumentów."));
   ui::GridForm::formActivate();
 }
 

@@ -36,7 +36,7 @@ db::Table& skolenie() {
   return BazyLista->bBazaPomoc;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisPSzko() {
   // The helper source of the data module shows the work table here.
   BazyLista->dsBazaPomoc.dataSet = &BazyLista->bBazaPomoc;
   ui::GridFormDescription d;
@@ -72,7 +72,7 @@ QButtonGroup* grupa(QWidget* rodzic, QHBoxLayout* rzad, const std::string& tytul
 }  // namespace
 
 TSzkoleniaPrzegladanie_Tabela::TSzkoleniaPrzegladanie_Tabela(QWidget* rodzic)
-    : ui::GridForm(opis(), rodzic) {
+    : ui::GridForm(opisPSzko(), rodzic) {
   wybor_.tag = static_cast<int>(MKsiega().wartoscPrzekazana.raw() / 10000);
   auto* pasek = new QWidget(this);
   auto* rzad = new QHBoxLayout(pasek);

@@ -8,15 +8,15 @@
 namespace {
 
 using F = FormularzUrzedowy;
-constexpr double kSzerokosc = 726;
+constexpr double kSzerokoscD27DVat = 726;
 constexpr double kWiersz = 30;
 
-std::string kwota(core::Currency k) {
+std::string kwotaD27DVat(core::Currency k) {
   return core::trim(core::formatFloat("### ### ##0.00", k));
 }
 
 void naglowek(F& f, double y, const std::string& tekst) {
-  f.ramka(0, y, kSzerokosc, 16, true);
+  f.ramka(0, y, kSzerokoscD27DVat, 16, true);
   f.tekst({}, 4, y + 1, tekst, F::arial(11, true));
 }
 
@@ -34,7 +34,7 @@ void naglowekKolumn(F& f, double y, const char* nazwa) {
 // Slot `n` of a part ("C" or "D") with its four cells a..d.
 void slot(F& f, const std::string& czesc, int n, double y, const TPozycjaVat27* w) {
   const std::string p = czesc + std::to_string(n) + "_";
-  f.ramka(0, y, kSzerokosc, kWiersz);
+  f.ramka(0, y, kSzerokoscD27DVat, kWiersz);
   f.tekst({}, 2, y + 8, std::to_string(n) + ".", F::arial(9), 26);
   f.ramka(30, y + 4, 22, 22);
   f.tekst({}, 54, y + 8, "Tak", F::arial(8));
@@ -44,7 +44,8 @@ void slot(F& f, const std::string& czesc, int n, double y, const TPozycjaVat27* 
   f.tekst(p + "a", 30, y + 5, w->zmianaDan0, F::arial(13, true), 22, rep::Alignment::Center);
   f.tekst(p + "b", 94, y + 6, w->nazwaNab0, F::arial(10), 326);
   f.tekst(p + "c", 426, y + 6, w->vatNrNip0, F::arial(12), 148);
-  f.tekst(p + "d", 580, y + 6, kwota(w->kwotaTra0), F::times(16), 140, rep::Alignment::Right);
+  f.tekst(p + "d", 580, y + 6, kwotaD27DVat(w->kwotaTra0), F::times(16), 140,
+          rep::Alignment::Right);
 }
 
 }  // namespace
@@ -78,18 +79,18 @@ TInformacjaVat27_WydrukPoltax::TInformacjaVat27_WydrukPoltax(const TNaglowekVat2
   f.tekst("Zalacznik", 470, 118, std::to_string(a.numer) + " / " + std::to_string(a.arkuszy),
           F::arial(16, true), 200);
   naglowek(f, 150, "A. MIEJSCE SKŁADANIA INFORMACJI");
-  f.pole(0, 166, kSzerokosc, 36, "7. Urząd skarbowy, do którego adresowana jest informacja");
+  f.pole(0, 166, kSzerokoscD27DVat, 36, "7. Urząd skarbowy, do którego adresowana jest informacja");
   f.tekst("NazwaUrzad", 20, 180, n.tekst("NAZWAURZAD"), F::times(16, false, true), 700);
-  f.pole(0, 202, kSzerokosc, 26, "8. Cel złożenia formularza");
+  f.pole(0, 202, kSzerokoscD27DVat, 26, "8. Cel złożenia formularza");
   const bool pierwsze = !n.korekta();
   f.znak("Cel1", 250, 208, pierwsze ? "X" : "", "1. złożenie informacji");
   f.znak("Cel2", 450, 208, pierwsze ? "" : "X", "2. korekta informacji");
   naglowek(f, 232, "B. DANE IDENTYFIKACYJNE PODATNIKA");
-  f.pole(0, 248, kSzerokosc, 26, "9. Rodzaj podatnika");
+  f.pole(0, 248, kSzerokoscD27DVat, 26, "9. Rodzaj podatnika");
   const bool firma = core::trim(n.tekst("PODATNIK")) == "1";
   f.znak("Rodzaj1", 150, 254, firma ? "X" : "", "1. podatnik niebędący osobą fizyczną");
   f.znak("Rodzaj2", 450, 254, firma ? "" : "X", "2. osoba fizyczna");
-  f.pole(0, 274, kSzerokosc, 40, "10. Nazwa pełna * / Nazwisko, pierwsze imię **");
+  f.pole(0, 274, kSzerokoscD27DVat, 40, "10. Nazwa pełna * / Nazwisko, pierwsze imię **");
   f.tekst("PelnaNazwa", 20, 290, n.tekst("PELNANAZWA"), F::times(15, false, true), 420);
   f.tekst("Nazwisko", 450, 290, core::trim(n.tekst("NAZWISKO") + " " + n.tekst("IMIE")),
           F::times(15, false, true), 270);
@@ -100,15 +101,15 @@ TInformacjaVat27_WydrukPoltax::TInformacjaVat27_WydrukPoltax(const TNaglowekVat2
     slot(f, "C", s, 370 + kWiersz * (s - 1),
          s <= static_cast<int>(a.c.size()) ? a.c[s - 1] : nullptr);
   f.tekst("Formularz", 0, 1040, "VAT-27(1)", F::arial(12, true));
-  f.tekst("Strona", kSzerokosc - 40, 1040, "1/2", F::arial(11, true));
+  f.tekst("Strona", kSzerokoscD27DVat - 40, 1040, "1/2", F::arial(11, true));
 
   F f2(r.addBand(rep::BandType::Summary, 1060));
   for (int s = 20; s <= 30; ++s)
     slot(f2, "C", s, kWiersz * (s - 20), s <= static_cast<int>(a.c.size()) ? a.c[s - 1] : nullptr);
   double y = kWiersz * 11;
   f2.pole(422, y, 304, kWiersz, "11. Razem");
-  f2.tekst("RazemC", 580, y + 8, a.zSumami ? kwota(n.kwota("RAZEM_TABC")) : "", F::times(16, true),
-           140, rep::Alignment::Right);
+  f2.tekst("RazemC", 580, y + 8, a.zSumami ? kwotaD27DVat(n.kwota("RAZEM_TABC")) : "",
+           F::times(16, true), 140, rep::Alignment::Right);
   y += kWiersz + 6;
   naglowek(f2, y,
            "D. INFORMACJA O ŚWIADCZONYCH USŁUGACH, O KTÓRYCH MOWA W ART. 17 UST. 1 PKT 8 USTAWY");
@@ -119,8 +120,8 @@ TInformacjaVat27_WydrukPoltax::TInformacjaVat27_WydrukPoltax(const TNaglowekVat2
          s <= static_cast<int>(a.d.size()) ? a.d[s - 1] : nullptr);
   y += kWiersz * 10;
   f2.pole(422, y, 304, kWiersz, "12. Razem");
-  f2.tekst("RazemD", 580, y + 8, a.zSumami ? kwota(n.kwota("RAZEM_TABD")) : "", F::times(16, true),
-           140, rep::Alignment::Right);
+  f2.tekst("RazemD", 580, y + 8, a.zSumami ? kwotaD27DVat(n.kwota("RAZEM_TABD")) : "",
+           F::times(16, true), 140, rep::Alignment::Right);
   y += kWiersz + 6;
   naglowek(f2, y, "E. PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA");
   y += 18;
@@ -138,14 +139,14 @@ TInformacjaVat27_WydrukPoltax::TInformacjaVat27_WydrukPoltax(const TNaglowekVat2
   f2.pole(484, y, 242, 40, "17. Podpis");
   y += 44;
   naglowek(f2, y, "F. ADNOTACJE URZĘDU SKARBOWEGO");
-  f2.pole(0, y + 16, kSzerokosc, 44, "18. Uwagi urzędu skarbowego", true);
+  f2.pole(0, y + 16, kSzerokoscD27DVat, 44, "18. Uwagi urzędu skarbowego", true);
   y += 64;
-  f2.tekst({}, 0, y, "Pouczenie", F::arial(10, true), kSzerokosc, rep::Alignment::Center);
+  f2.tekst({}, 0, y, "Pouczenie", F::arial(10, true), kSzerokoscD27DVat, rep::Alignment::Center);
   rep::Label& p = f2.tekst("Pouczenie", 0, y + 16,
                            "Za podanie nieprawdy lub zatajenie prawdy grozi odpowiedzialność "
                            "przewidziana w Kodeksie karnym skarbowym.",
-                           F::arial(8), kSzerokosc);
+                           F::arial(8), kSzerokoscD27DVat);
   p.wordWrap = true;
   f2.tekst("Formularz", 0, 1040, "VAT-27(1)", F::arial(12, true));
-  f2.tekst("Strona", kSzerokosc - 40, 1040, "2/2", F::arial(11, true));
+  f2.tekst("Strona", kSzerokoscD27DVat - 40, 1040, "2/2", F::arial(11, true));
 }

@@ -26,11 +26,12 @@
 
 namespace {
 
-db::Table& naglowki() {
+db::Table& naglowkiEVat() {
   return BazyRejestr->bDekVat27;
 }
 
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const char* napis, const char* ikona) {
+QPushButton* przyciskD27EVat(QWidget* rodzic, const char* nazwa, const char* napis,
+                             const char* ikona) {
   auto* b = new QPushButton(ui::themeIcon(ikona), ui::qs(napis), rodzic);
   b->setObjectName(nazwa);
   b->setAutoDefault(false);
@@ -114,10 +115,12 @@ TInformacjaVat27_Edycja::TInformacjaVat27_Edycja(TrybVat27 tryb, LicznikiVat27& 
     auto* pasek = new QWidget(this);
     auto* l = new QHBoxLayout(pasek);
     l->setContentsMargins(0, 0, 0, 0);
-    nowy = przycisk(pasek, czesc == 'C' ? "KlawNowyC" : "KlawNowyD", "&Nowy", ui::icons::kNew);
-    popraw =
-        przycisk(pasek, czesc == 'C' ? "KlawPoprawC" : "KlawPoprawD", "&Popraw", ui::icons::kEdit);
-    usun = przycisk(pasek, czesc == 'C' ? "KlawUsunC" : "KlawUsunD", "Usuń", ui::icons::kDelete);
+    nowy =
+        przyciskD27EVat(pasek, czesc == 'C' ? "KlawNowyC" : "KlawNowyD", "&Nowy", ui::icons::kNew);
+    popraw = przyciskD27EVat(pasek, czesc == 'C' ? "KlawPoprawC" : "KlawPoprawD", "&Popraw",
+                             ui::icons::kEdit);
+    usun = przyciskD27EVat(pasek, czesc == 'C' ? "KlawUsunC" : "KlawUsunD", "Usuń",
+                           ui::icons::kDelete);
     connect(nowy, &QPushButton::clicked, this, [this, czesc] { KlawNowyPoprawClick(czesc, true); });
     connect(popraw, &QPushButton::clicked, this,
             [this, czesc] { KlawNowyPoprawClick(czesc, false); });
@@ -145,8 +148,8 @@ TInformacjaVat27_Edycja::TInformacjaVat27_Edycja(TrybVat27 tryb, LicznikiVat27& 
   addNote("Uwagi do deklaracji, notatki  ( 3x80 znaków )");
   for (const char* n : {"NOTATKI_1", "NOTATKI_2", "NOTATKI_3"}) addWide(pole(n, 80));
 
-  KlawPobierz =
-      przycisk(this, "KlawPobierz", " &Pobierz kwoty z  \"rejestrów vat\"", ui::icons::kFind);
+  KlawPobierz = przyciskD27EVat(this, "KlawPobierz", " &Pobierz kwoty z  \"rejestrów vat\"",
+                                ui::icons::kFind);
   KlawPobierz->setToolTip(ui::qs(" Pobranie kwot netto z tabeli dla wybranego kwartału"));
   connect(KlawPobierz, &QPushButton::clicked, this, [this] { KlawPobierzClick(); });
   addRowButton(KlawPobierz);
@@ -165,7 +168,7 @@ void TInformacjaVat27_Edycja::formActivate() {
   ui::EditForm::formActivate();
   if (aktywowany_) return;
   aktywowany_ = true;
-  db::Table& t = naglowki();
+  db::Table& t = naglowkiEVat();
   if (trybEdycji == TrybVat27::Edycja) {
     t.edit();
   } else {
@@ -234,7 +237,7 @@ void TInformacjaVat27_Edycja::KlawNowyPoprawClick(char czesc, bool nowy) {
   db::Table& k = czesc == 'C' ? kopiaC : kopiaD;
   if (!k.active() || (!nowy && k.isEmpty())) return;
   TInformacjaVat27_EdycjaRekordu e(this);
-  const bool korekta = TNaglowekVat27::zWiersza(naglowki()).korekta();
+  const bool korekta = TNaglowekVat27::zWiersza(naglowkiEVat()).korekta();
   e.CheckZmiana->setEnabled(korekta);
   e.CheckZmiana->setChecked(korekta);
   if (!nowy) {
@@ -279,7 +282,7 @@ void TInformacjaVat27_Edycja::KlawUsunClick(char czesc) {
 
 void TInformacjaVat27_Edycja::KlawPobierzClick() {
   if (!kopiaC.active()) return;
-  const TNaglowekVat27 n = TNaglowekVat27::zWiersza(naglowki());
+  const TNaglowekVat27 n = TNaglowekVat27::zWiersza(naglowkiEVat());
   setCursor(Qt::WaitCursor);
   const WynikPobraniaVat27 w =
       pobierzCzescCVat27(kopiaC, n, BazyKsiega->bMiesiac.folder(), [&](int m) {
@@ -325,7 +328,7 @@ void TInformacjaVat27_Edycja::zapiszPozycje(db::Table& kopia, db::Table& tabela,
 }
 
 bool TInformacjaVat27_Edycja::validate() {
-  db::Table& t = naglowki();
+  db::Table& t = naglowkiEVat();
   if (core::trim(t.fieldByName("VAT_NR_NIP").asString()).empty()) {
     ui::warning(kBrakNipInformacjiVat27);
     return false;
@@ -354,11 +357,12 @@ bool TInformacjaVat27_Edycja::DBEdit3Exit() {
 }
 
 void TInformacjaVat27_Edycja::KlawSzukajClick() {
-  wybierzUrzadDoDeklaracji(this, naglowki(), "KOD_URZAD", "NAZWAURZAD", "Błąd tabeli:  \"urzędy\"");
+  wybierzUrzadDoDeklaracji(this, naglowkiEVat(), "KOD_URZAD", "NAZWAURZAD",
+                           "Błąd tabeli:  \"urzędy\"");
 }
 
 void TInformacjaVat27_Edycja::PodpowiedzKalendarzWypelnionoClick() {
-  podpowiedzDateDeklaracji(this, naglowki(), "WYPELNIONO");
+  podpowiedzDateDeklaracji(this, naglowkiEVat(), "WYPELNIONO");
 }
 
 bool TInformacjaVat27_Edycja::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

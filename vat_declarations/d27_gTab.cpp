@@ -45,8 +45,8 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const std::string& napis,
-                      const char* ikona, std::function<void()> akcja) {
+QPushButton* przyciskD27GTab(QWidget* rodzic, const char* nazwa, const std::string& napis,
+                             const char* ikona, std::function<void()> akcja) {
   auto* b = new QPushButton(ui::themeIcon(ikona), ui::qs(napis), rodzic);
   b->setObjectName(nazwa);
   b->setAutoDefault(false);
@@ -100,11 +100,11 @@ TInformacjaVat27_Tabela::TInformacjaVat27_Tabela(QWidget* parent) : ui::GridForm
     l->addWidget(*grid);
     uklad->addWidget(grupa, 1);
   }
-  DrukVat27 = przycisk(boczny, "DrukVat27", " VAT-27  ( dwie strony )", ui::icons::kPrint,
-                       [this] { DrukVat27Click(); });
+  DrukVat27 = przyciskD27GTab(boczny, "DrukVat27", " VAT-27  ( dwie strony )", ui::icons::kPrint,
+                              [this] { DrukVat27Click(); });
   DrukVat27->setToolTip(ui::qs("  Wydruk  deklaracji  VAT-27 ( 2 strony , dupleks )  "));
-  klawEVat = przycisk(boczny, "klawEVat", " E-Deklaracja VAT-27 ", ui::icons::kNew,
-                      [this] { klawEVatClick(); });
+  klawEVat = przyciskD27GTab(boczny, "klawEVat", " E-Deklaracja VAT-27 ", ui::icons::kNew,
+                             [this] { klawEVatClick(); });
   klawEVat->setToolTip(ui::qs(" DEKLARACJA  VAT - 27  w postaci pliku XML "));
   uklad->addWidget(DrukVat27);
   uklad->addWidget(klawEVat);

@@ -10,7 +10,7 @@
 namespace {
 
 using F = FormularzUrzedowy;
-constexpr double kSzerokosc = 726;
+constexpr double kSzerokoscDUEDInf = 726;
 constexpr double kWysokoscStrony = 1060;
 
 std::string kwotaPozycji(const TInformacjaVatUE& d, char grupa, int numer) {
@@ -30,13 +30,13 @@ struct Rysunek {
   const TInformacjaVatUE& d;
 
   void naglowek(double y, const std::string& tekst) {
-    f.ramka(0, y, kSzerokosc, 16, true);
+    f.ramka(0, y, kSzerokoscDUEDInf, 16, true);
     f.tekst({}, 4, y + 1, tekst, F::arial(11, true));
   }
   // One position row: the boxes and, named by the position's fields, its values.
   void pozycja(char grupa, int numer, double y, const Kolumny& k, const std::string& opis = {}) {
     const double h = k.wysokosc;
-    f.ramka(0, y, kSzerokosc, h);
+    f.ramka(0, y, kSzerokoscDUEDInf, h);
     f.tekst({}, 4, y + 6, opis.empty() ? std::to_string(numer) + "." : opis, F::arial(9), 44);
     f.ramka(k.kraj, y, 88, h);
     f.ramka(k.nip, y, k.kwotaOd - k.nip - 4, h);
@@ -94,10 +94,10 @@ struct Rysunek {
   }
   void podatnik(double yRodzaj, double yNazwa1, double yNazwa2) {
     naglowek(yRodzaj - 40, "B. DANE IDENTYFIKACYJNE PODATNIKA");
-    f.pole(0, yRodzaj - 22, kSzerokosc, 30, "Rodzaj podatnika");
+    f.pole(0, yRodzaj - 22, kSzerokoscDUEDInf, 30, "Rodzaj podatnika");
     f.znak("D_RODZAJ1", 183, yRodzaj, d.tekst("D_Rodzaj1"), "1. podatnik niebędący osobą fizyczną");
     f.znak("D_RODZAJ2", 502, yRodzaj, d.tekst("D_Rodzaj2"), "2. osoba fizyczna");
-    f.pole(0, yNazwa1 - 14, kSzerokosc, yNazwa2 - yNazwa1 + 36,
+    f.pole(0, yNazwa1 - 14, kSzerokoscDUEDInf, yNazwa2 - yNazwa1 + 36,
            "Nazwa pełna, REGON * / Nazwisko, pierwsze imię, data urodzenia, PESEL **");
     f.tekst("D_NAZWA1", 55, yNazwa1, d.tekst("D_Nazwa1"), F::times(16, false, true), 660);
     f.tekst("D_NAZWA2", 55, yNazwa2, d.tekst("D_Nazwa2"), F::times(16, false, true), 660);
@@ -116,19 +116,19 @@ struct Rysunek {
             F::times(16, true), 220);
     f.pole(484, yTelefon - 14, 242, 36, "Podpis");
     naglowek(yTelefon + 28, "H. ADNOTACJE URZĘDU SKARBOWEGO");
-    f.pole(0, yTelefon + 44, kSzerokosc, 50, "Uwagi urzędu skarbowego", true);
-    f.tekst({}, 0, yTelefon + 100, "Pouczenie", F::arial(10, true), kSzerokosc,
+    f.pole(0, yTelefon + 44, kSzerokoscDUEDInf, 50, "Uwagi urzędu skarbowego", true);
+    f.tekst({}, 0, yTelefon + 100, "Pouczenie", F::arial(10, true), kSzerokoscDUEDInf,
             rep::Alignment::Center);
     rep::Label& p = f.tekst("Pouczenie", 0, yTelefon + 116,
                             "Za podanie nieprawdy lub zatajenie prawdy grozi odpowiedzialność "
                             "przewidziana w Kodeksie karnym skarbowym.",
-                            F::arial(8), kSzerokosc);
+                            F::arial(8), kSzerokoscDUEDInf);
     p.wordWrap = true;
   }
   void stopka(const std::string& formularz, const char* strona) {
     f.tekst("Formularz", 0, kWysokoscStrony - 22, formularz, F::arial(14, true));
-    f.tekst("Strona", kSzerokosc - 40, kWysokoscStrony - 20, strona, F::arial(11, true));
-    f.tekst("Stron", kSzerokosc - 28, kWysokoscStrony - 20, "/2", F::arial(11));
+    f.tekst("Strona", kSzerokoscDUEDInf - 40, kWysokoscStrony - 20, strona, F::arial(11, true));
+    f.tekst("Stron", kSzerokoscDUEDInf - 28, kWysokoscStrony - 20, "/2", F::arial(11));
   }
 };
 
@@ -151,7 +151,7 @@ void naglowekFormularza(Rysunek& s, const std::string& nazwa, const std::string&
   s.f.tekst({}, 140, 68, tytul, F::arial(11, true), 586).height = 40;
   s.okres(yOkresu, m1, m2, q, rok);
   s.naglowek(yOkresu + 48, "A. MIEJSCE SKŁADANIA INFORMACJI");
-  s.f.pole(0, 248, kSzerokosc, 36,
+  s.f.pole(0, 248, kSzerokoscDUEDInf, 36,
            "Naczelnik urzędu skarbowego, do którego adresowana jest informacja");
   s.f.tekst("US_NAZWA0", 47, 262, s.d.tekst("US_Nazwa0"), F::times(16, false, true), 660);
 }
@@ -188,7 +188,7 @@ TInformacjaUniaEuropejska_WydrukPoltax::TInformacjaUniaEuropejska_WydrukPoltax(d
   s2.naglowekKolumn(270, uslugi, false);
   for (int n = 1; n <= 12; ++n) s2.pozycja('U', n, 301 + 29 * (n - 1), uslugi);
   s2.naglowek(650, "F. INFORMACJA O ZAŁĄCZNIKACH");
-  s2.f.pole(0, 668, kSzerokosc, 40, "Liczba załączników VAT-UE/A, VAT-UE/B, VAT-UE/C");
+  s2.f.pole(0, 668, kSzerokoscDUEDInf, 40, "Liczba załączników VAT-UE/A, VAT-UE/B, VAT-UE/C");
   s2.f.tekst("D_VATUE_A", 113, 684, d.tekst("D_VatUE_A"), F::times(16, true), 60);
   s2.f.tekst("D_VATUE_B", 345, 684, d.tekst("D_VatUE_B"), F::times(16, true), 60);
   s2.f.tekst("D_VATUE_C", 577, 684, d.tekst("D_VatUE_C"), F::times(16, true), 60);

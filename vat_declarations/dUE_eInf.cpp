@@ -28,7 +28,7 @@
 
 namespace {
 
-db::Table& tabela() {
+db::Table& tabelaDUEEInf() {
   return BazyRejestr->bDekVatUE;
 }
 
@@ -159,13 +159,13 @@ void FormularzInformacjiVatUE::pozycje(char grupa, int od, int doNumeru, int kol
 }
 
 void FormularzInformacjiVatUE::pokazOkres() {
-  const bool kwartal = tabela().fieldByName("DeklaVat7K").asString() == "K";
+  const bool kwartal = tabelaDUEEInf().fieldByName("DeklaVat7K").asString() == "K";
   DBEditMiesiac->setVisible(!kwartal);
   DBEditKwartal->setVisible(kwartal);
 }
 
 bool FormularzInformacjiVatUE::validate() {
-  return nipDeklaracjiWpisany(tabela(), kBrakNipInformacjiVatUE);
+  return nipDeklaracjiWpisany(tabelaDUEEInf(), kBrakNipInformacjiVatUE);
 }
 
 bool FormularzInformacjiVatUE::DBEditNipExit() {
@@ -173,12 +173,12 @@ bool FormularzInformacjiVatUE::DBEditNipExit() {
 }
 
 void FormularzInformacjiVatUE::KlawSzukajClick() {
-  wybierzUrzadDoDeklaracji(this, tabela(), "US_NazwaNr", "US_Nazwa0",
+  wybierzUrzadDoDeklaracji(this, tabelaDUEEInf(), "US_NazwaNr", "US_Nazwa0",
                            "Błąd przygotowania tabeli:  \"urzędy\"");
 }
 
 void FormularzInformacjiVatUE::PodpowiedzKalendarzWypelnionoClick() {
-  podpowiedzDateDeklaracji(this, tabela(), "Wypelniono");
+  podpowiedzDateDeklaracji(this, tabelaDUEEInf(), "Wypelniono");
 }
 
 bool FormularzInformacjiVatUE::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -227,7 +227,7 @@ void TInformacjaUniaEuropejska_Edycja::formActivate() {
   ui::EditForm::formActivate();
   // Only the first activation, before the modal loop clears it, carries the caller's mode.
   trybEdycji = modalResult();
-  db::Table& t = tabela();
+  db::Table& t = tabelaDUEEInf();
   if (!wstawiony_ && (trybEdycji == 6 || trybEdycji == 10 || trybEdycji == 7)) {
     wstawiony_ = true;
     setModalResult(ui::mrNone);
@@ -256,7 +256,7 @@ void TInformacjaUniaEuropejska_Edycja::formActivate() {
 }
 
 void TInformacjaUniaEuropejska_Edycja::KlawPobierzClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDUEEInf();
   if (t.state() == db::DataSetState::Browse) return;
   setCursor(Qt::WaitCursor);
   WynikKopiowaniaVatUE w;

@@ -16,7 +16,7 @@
 
 namespace {
 
-db::Table& tabela() {
+db::Table& tabelaDUEEKor() {
   return BazyRejestr->bDekVatUE;
 }
 
@@ -80,7 +80,7 @@ void TInformacjaUniaEuropejska_EdycjaKorekta::pary(char grupa, QWidget* strona) 
 void TInformacjaUniaEuropejska_EdycjaKorekta::formActivate() {
   ui::EditForm::formActivate();
   setModalResult(ui::mrNone);
-  db::Table& t = tabela();
+  db::Table& t = tabelaDUEEKor();
   if (t.state() == db::DataSetState::Browse && !t.isEmpty()) t.edit();
   pokazOkres();
   pages()->setCurrentWidget(TabSheetAB);
@@ -96,7 +96,7 @@ void TInformacjaUniaEuropejska_EdycjaKorekta::KontrahentClick(char grupa, int nu
   TKontrahent_Szukaj* wybor = Kontrahent_Szukaj;
   if (!wybor) wybor = (wlasny = std::make_unique<TKontrahent_Szukaj>(this)).get();
   if (wybor->showModal() != ui::mrOk || karty.isEmpty()) return;
-  db::Table& t = tabela();
+  db::Table& t = tabelaDUEEKor();
   if (t.state() == db::DataSetState::Browse) t.edit();
   for (int n : {numer, numer + 1}) {
     t.fieldByName(polePozycjiVatUE(grupa, n, "_Kraj"))

@@ -33,7 +33,7 @@
 
 namespace {
 
-db::Table& tabela() {
+db::Table& tabelaDUEGTab() {
   return BazyRejestr->bDekVatUE;
 }
 
@@ -41,7 +41,7 @@ db::Table& praca() {
   return BazyKsiega->bBazaPomoc;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisDUEGTab() {
   ui::GridFormDescription d;
   d.caption =
       " ::.. Informacja podsumowująca  VAT-UE  o dokonanych  wewnątrzwspólnotowych dostawach / "
@@ -70,7 +70,7 @@ QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const std::string& nap
   return b;
 }
 
-ui::EditFlow przeplyw(int tryb, bool korekta, const std::string& blad) {
+ui::EditFlow przeplywDUEGTab(int tryb, bool korekta, const std::string& blad) {
   ui::EditFlow f;
   f.makeForm = [korekta]() -> std::unique_ptr<ui::Form> {
     if (korekta) return std::make_unique<TInformacjaUniaEuropejska_EdycjaKorekta>();
@@ -88,7 +88,7 @@ constexpr const char* kRzymskie[] = {"I",   "II",   "III", "IV", "V",  "VI",
 }  // namespace
 
 TInformacjaUniaEuropejska_Tabela::TInformacjaUniaEuropejska_Tabela(QWidget* parent)
-    : ui::GridForm(opis(), parent) {
+    : ui::GridForm(opisDUEGTab(), parent) {
   setObjectName("TInformacjaUniaEuropejska_Tabela");
 
   KlawNowy = addCommand(
@@ -198,7 +198,7 @@ TInformacjaUniaEuropejska_Tabela::TInformacjaUniaEuropejska_Tabela(QWidget* pare
   setDetailPanel(boczny);
 
   auto pokazOkres = [this] {
-    db::Table& t = tabela();
+    db::Table& t = tabelaDUEGTab();
     if (!t.active() || t.isEmpty()) {
       okres_->clear();
       return;
@@ -212,7 +212,7 @@ TInformacjaUniaEuropejska_Tabela::TInformacjaUniaEuropejska_Tabela(QWidget* pare
 
 void TInformacjaUniaEuropejska_Tabela::formActivate() {
   ui::GridForm::formActivate();
-  db::Table& t = tabela();
+  db::Table& t = tabelaDUEGTab();
   if (t.active() && !t.isEmpty()) {
     t.last();
     const TInformacjaVatUE d = TInformacjaVatUE::zWiersza(t);
@@ -265,7 +265,7 @@ void TInformacjaUniaEuropejska_Tabela::Klaw1KClick(int kwartal) {
 
 void TInformacjaUniaEuropejska_Tabela::KlawNowyClick() {
   try {
-    db::Table& t = tabela();
+    db::Table& t = tabelaDUEGTab();
     db::Table& p = praca();
     const bool zestawienie = p.active() && !p.isEmpty();
     const std::string rodzaj =
@@ -283,8 +283,8 @@ void TInformacjaUniaEuropejska_Tabela::KlawNowyClick() {
       return;
     }
     if (n == NowaDeklaracja::BezPoprzedniej) ui::info(kBrakPoprzedniejInformacjiVatUE);
-    runNew(przeplyw(n == NowaDeklaracja::ZPoprzedniej ? 10 : 6, false,
-                    "Błąd:  pytanie o rodzaj deklaracji."));
+    runNew(przeplywDUEGTab(n == NowaDeklaracja::ZPoprzedniej ? 10 : 6, false,
+                           "Błąd:  pytanie o rodzaj deklaracji."));
   } catch (const std::exception&) {
     ui::info("Błąd:  pytanie o rodzaj deklaracji.");
   }
@@ -292,14 +292,15 @@ void TInformacjaUniaEuropejska_Tabela::KlawNowyClick() {
 }
 
 void TInformacjaUniaEuropejska_Tabela::KlawPoprawClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDUEGTab();
   if (t.isEmpty()) return;
   const bool korekta = TInformacjaVatUE::zWiersza(t).korekta();
-  runEdit(przeplyw(7, korekta, korekta ? "Błąd edycji:  \"VAT-UEK\"" : "Błąd edycji:  \"VAT-UE\""));
+  runEdit(przeplywDUEGTab(7, korekta,
+                          korekta ? "Błąd edycji:  \"VAT-UEK\"" : "Błąd edycji:  \"VAT-UE\""));
 }
 
 void TInformacjaUniaEuropejska_Tabela::KlawPowtorzClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDUEGTab();
   if (t.isEmpty()) return;
   if (!ui::askYes(pytanieKorektyVatUE(TInformacjaVatUE::zWiersza(t)), ui::mrYes)) return;
   try {
@@ -313,7 +314,7 @@ void TInformacjaUniaEuropejska_Tabela::KlawPowtorzClick() {
 }
 
 void TInformacjaUniaEuropejska_Tabela::klawEVatClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDUEGTab();
   if (!ui::askYes(kPytanieVatUEXml, ui::mrNo)) return;
   const TInformacjaVatUE d = t.isEmpty() ? TInformacjaVatUE{} : TInformacjaVatUE::zWiersza(t);
   const WynikPlikuXml w = zapiszPlikVatUE(d, BazyKsiega->bPodatnik, BazyLista->bDawca);
@@ -334,7 +335,7 @@ void drukujFormularz(db::Table& t, QWidget* rodzic) {
 }  // namespace
 
 void TInformacjaUniaEuropejska_Tabela::DrukVatUEClick() {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDUEGTab();
   if (t.isEmpty()) return;
   try {
     if (TInformacjaVatUE::zWiersza(t).korekta())
@@ -347,7 +348,7 @@ void TInformacjaUniaEuropejska_Tabela::DrukVatUEClick() {
 }
 
 void TInformacjaUniaEuropejska_Tabela::DrukZalacznikaClick(char grupa) {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDUEGTab();
   if (t.isEmpty()) return;
   try {
     if (grupa == 'D')

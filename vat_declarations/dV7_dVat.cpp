@@ -8,12 +8,12 @@ namespace {
 
 using F = FormularzUrzedowy;
 constexpr double kSzerokosc = 726;
-constexpr double kPodstawa = 401, kPodatek = 593;
-constexpr double kWiersz = 26;
+constexpr double kPodstawaDVat = 401, kPodatekDVat = 593;
+constexpr double kWierszDV7DVat = 26;
 
 enum class Regula { A, B, C };
 
-struct Rysunek {
+struct RysunekDV7DVat {
   F f;
   db::DataSet& d;
 
@@ -29,15 +29,15 @@ struct Rysunek {
   }
   // A box with its number at kolumna's left edge and the amount inside.
   void pozycja(int numer, double x, double y, const char* zrodlo, Regula r) {
-    f.pole(x - 4, y, 129, kWiersz, std::to_string(numer) + ".");
+    f.pole(x - 4, y, 129, kWierszDV7DVat, std::to_string(numer) + ".");
     f.kwota("Poz" + std::to_string(numer), x, y + 6, kwota(zrodlo, r));
   }
   void wiersz(double y, const std::string& opis, int nrPodstawy, const char* podstawa,
               int nrPodatku, const char* podatek, Regula r = Regula::A) {
-    f.pole(0, y, kPodstawa - 6, kWiersz, "");
-    f.tekst({}, 4, y + 3, opis, F::arial(9), kPodstawa - 14).wordWrap = true;
-    if (podstawa) pozycja(nrPodstawy, kPodstawa, y, podstawa, r);
-    if (podatek) pozycja(nrPodatku, kPodatek, y, podatek, r);
+    f.pole(0, y, kPodstawaDVat - 6, kWierszDV7DVat, "");
+    f.tekst({}, 4, y + 3, opis, F::arial(9), kPodstawaDVat - 14).wordWrap = true;
+    if (podstawa) pozycja(nrPodstawy, kPodstawaDVat, y, podstawa, r);
+    if (podatek) pozycja(nrPodatku, kPodatekDVat, y, podatek, r);
   }
   void stopka(double y, bool k, const char* strona) {
     f.tekst("Formularz", 0, y, k ? "VAT-7K" : "VAT-7", F::arial(14, true));
@@ -59,7 +59,7 @@ TDeklaracja_Vat7_WydrukPoltax::TDeklaracja_Vat7_WydrukPoltax(db::DataSet& d) {
   r.printIfEmpty = true;
   const bool k = d.fieldByName("DeklaVat7K").asString() == "K";
 
-  Rysunek s{F(r.addBand(rep::BandType::Title, 1062)), d};
+  RysunekDV7DVat s{F(r.addBand(rep::BandType::Title, 1062)), d};
   s.f.tekst("POLTAX", 0, 0, "POLTAX", F::arial(9, true));
   s.f.tekst({}, 60, 0,
             "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, "
@@ -105,9 +105,10 @@ TDeklaracja_Vat7_WydrukPoltax::TDeklaracja_Vat7_WydrukPoltax(db::DataSet& d) {
   s.f.tekst("Nazwa1", 55, 268, s.pole("D_Nazwa1"), F::times(16, false, true));
   s.f.tekst("Nazwa2", 199, 268, s.pole("D_Nazwa2"), F::times(16, false, true));
   s.naglowek(292, "C. ROZLICZENIE PODATKU NALEŻNEGO");
-  s.f.tekst({}, kPodstawa, 310, "Podstawa opodatkowania w zł", F::arial(9), 121,
+  s.f.tekst({}, kPodstawaDVat, 310, "Podstawa opodatkowania w zł", F::arial(9), 121,
             rep::Alignment::Center);
-  s.f.tekst({}, kPodatek, 310, "Podatek należny w zł", F::arial(9), 121, rep::Alignment::Center);
+  s.f.tekst({}, kPodatekDVat, 310, "Podatek należny w zł", F::arial(9), 121,
+            rep::Alignment::Center);
   struct W {
     const char* opis;
     int n1;
@@ -162,10 +163,10 @@ TDeklaracja_Vat7_WydrukPoltax::TDeklaracja_Vat7_WydrukPoltax(db::DataSet& d) {
   double y = 326;
   for (const W& w : sekcjaC) {
     s.wiersz(y, w.opis, w.n1, w.p1, w.n2, w.p2);
-    y += kWiersz;
+    y += kWierszDV7DVat;
   }
   s.wiersz(y, "Razem", 39, "DC9_Netto", 40, "DC9_Vat", Regula::C);
-  y += kWiersz + 6;
+  y += kWierszDV7DVat + 6;
   s.naglowek(y, "D. ROZLICZENIE PODATKU NALICZONEGO");
   s.naglowek(y + 16, "D.1. PRZENIESIENIA");
   s.wiersz(y + 34, "Kwota nadwyżki z poprzedniej deklaracji", 0, nullptr, 41, "DD11_Przen");
@@ -173,28 +174,31 @@ TDeklaracja_Vat7_WydrukPoltax::TDeklaracja_Vat7_WydrukPoltax(db::DataSet& d) {
 
   rep::Band& drugi = r.addBand(rep::BandType::Summary, 1062);
   drugi.forceNewPage = true;
-  Rysunek s2{F(drugi), d};
+  RysunekDV7DVat s2{F(drugi), d};
   s2.f.tekst({}, 0, 0, "POLTAX", F::arial(9, true));
   y = 20;
   s2.naglowek(y, "D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT");
-  s2.f.tekst({}, kPodstawa, y + 18, "Wartość netto w zł", F::arial(9), 121, rep::Alignment::Center);
-  s2.f.tekst({}, kPodatek, y + 18, "Podatek naliczony w zł", F::arial(9), 121,
+  s2.f.tekst({}, kPodstawaDVat, y + 18, "Wartość netto w zł", F::arial(9), 121,
+             rep::Alignment::Center);
+  s2.f.tekst({}, kPodatekDVat, y + 18, "Podatek naliczony w zł", F::arial(9), 121,
              rep::Alignment::Center);
   y += 34;
   s2.wiersz(y, "Nabycie towarów i usług zaliczanych u podatnika do środków trwałych", 42,
             "MD1_Netto", 43, "MD1_Vat");
-  s2.wiersz(y += kWiersz, "Nabycie towarów i usług pozostałych", 44, "MD2_Netto", 45, "MD2_Vat");
-  s2.naglowek(y += kWiersz + 4, "D.3. PODATEK NALICZONY - DO ODLICZENIA (w zł)");
+  s2.wiersz(y += kWierszDV7DVat, "Nabycie towarów i usług pozostałych", 44, "MD2_Netto", 45,
+            "MD2_Vat");
+  s2.naglowek(y += kWierszDV7DVat + 4, "D.3. PODATEK NALICZONY - DO ODLICZENIA (w zł)");
   y += 18;
   s2.wiersz(y, "Korekta podatku naliczonego od nabycia środków trwałych", 0, nullptr, 46,
             "MD3_Vat");
-  s2.wiersz(y += kWiersz, "Korekta podatku naliczonego od pozostałych nabyć", 0, nullptr, 47,
+  s2.wiersz(y += kWierszDV7DVat, "Korekta podatku naliczonego od pozostałych nabyć", 0, nullptr, 47,
             "MD4_Vat");
-  s2.wiersz(y += kWiersz, "Korekta podatku naliczonego, o której mowa w art.89b ust.1 ustawy", 0,
-            nullptr, 48, "DD12_Przen");
-  s2.wiersz(y += kWiersz, "Razem kwota podatku naliczonego do odliczenia", 0, nullptr, 49,
+  s2.wiersz(y += kWierszDV7DVat,
+            "Korekta podatku naliczonego, o której mowa w art.89b ust.1 ustawy", 0, nullptr, 48,
+            "DD12_Przen");
+  s2.wiersz(y += kWierszDV7DVat, "Razem kwota podatku naliczonego do odliczenia", 0, nullptr, 49,
             "DD43_Vat", Regula::C);
-  s2.naglowek(y += kWiersz + 4,
+  s2.naglowek(y += kWierszDV7DVat + 4,
               "E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)");
   y += 18;
   const std::tuple<const char*, int, const char*, Regula> sekcjaE[] = {
@@ -211,7 +215,7 @@ TDeklaracja_Vat7_WydrukPoltax::TDeklaracja_Vat7_WydrukPoltax(db::DataSet& d) {
   };
   for (const auto& [opis, n, p, regula] : sekcjaE) {
     s2.wiersz(y, opis, 0, nullptr, n, p, regula);
-    y += kWiersz;
+    y += kWierszDV7DVat;
   }
   s2.f.pole(0, y, kSzerokosc, 36, "w tym kwota do zwrotu");
   const std::tuple<int, double, const char*, const char*> terminy[] = {
@@ -224,7 +228,7 @@ TDeklaracja_Vat7_WydrukPoltax::TDeklaracja_Vat7_WydrukPoltax(db::DataSet& d) {
   }
   y += 36;
   s2.wiersz(y, "Kwota do przeniesienia na następny okres rozliczeniowy", 0, nullptr, 59, "DE9_Vat");
-  y += kWiersz + 4;
+  y += kWierszDV7DVat + 4;
   s2.naglowek(y, "F. INFORMACJE DODATKOWE");
   y += 18;
   s2.f.pole(0, y, kSzerokosc, 40,

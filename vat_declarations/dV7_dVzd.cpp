@@ -8,7 +8,7 @@ namespace {
 
 using F = FormularzUrzedowy;
 
-std::string kwota(core::Currency k) {
+std::string kwotaDV7DVzd(core::Currency k) {
   return core::trim(core::formatFloat("### ### ##0.00", k));
 }
 
@@ -147,8 +147,8 @@ void TDeklaracja_VatZD_WydrukPoltax::wypelnijWierszeVatZD(int slot, const Pozycj
   c[3]->caption = p.nrFaktury;
   c[4]->caption = data(p.wystawiono);
   c[5]->caption = data(p.platnosc);
-  c[6]->caption = kwota(p.netto);
-  c[7]->caption = kwota(p.vat);
+  c[6]->caption = kwotaDV7DVzd(p.netto);
+  c[7]->caption = kwotaDV7DVzd(p.vat);
 }
 
 void TDeklaracja_VatZD_WydrukPoltax::ustawNumerZalacznika(int n) {
@@ -156,8 +156,8 @@ void TDeklaracja_VatZD_WydrukPoltax::ustawNumerZalacznika(int n) {
 }
 
 void TDeklaracja_VatZD_WydrukPoltax::ustawSumy(core::Currency netto, core::Currency vat) {
-  suma10_->caption = kwota(netto);
-  suma11_->caption = kwota(vat);
+  suma10_->caption = kwotaDV7DVzd(netto);
+  suma11_->caption = kwotaDV7DVzd(vat);
 }
 
 void TDeklaracja_VatZD_WydrukPoltax::wypelnijArkusz(const ArkuszVatZD& a,

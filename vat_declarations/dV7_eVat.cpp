@@ -31,7 +31,7 @@
 
 namespace {
 
-db::Table& tabela() {
+db::Table& tabelaDV7EVat() {
   return BazyRejestr->bDekVat7;
 }
 
@@ -349,11 +349,11 @@ std::string TDeklaracja_Vat7_Edycja::jakLiczyc7() const {
 }
 
 TDeklaracjaVat7 TDeklaracja_Vat7_Edycja::deklaracja() const {
-  return TDeklaracjaVat7::zWiersza(tabela());
+  return TDeklaracjaVat7::zWiersza(tabelaDV7EVat());
 }
 
 void TDeklaracja_Vat7_Edycja::zapisz(const TDeklaracjaVat7& d) {
-  d.doWiersza(tabela());
+  d.doWiersza(tabelaDV7EVat());
 }
 
 void TDeklaracja_Vat7_Edycja::formActivate() {
@@ -368,7 +368,7 @@ void TDeklaracja_Vat7_Edycja::formActivate() {
       e->setFocusPolicy(Qt::NoFocus);
       e->setStyleSheet("background: palette(window)");
     }
-  db::Table& t = tabela();
+  db::Table& t = tabelaDV7EVat();
   if (trybEdycji == 6 || trybEdycji == 10) {
     std::optional<TDeklaracjaVat7> poprzednia;
     if (trybEdycji == 10 && !t.isEmpty()) poprzednia = TDeklaracjaVat7::zWiersza(t);
@@ -422,7 +422,7 @@ void TDeklaracja_Vat7_Edycja::KlawObliczClick() {
 }
 
 bool TDeklaracja_Vat7_Edycja::validate() {
-  return nipDeklaracjiWpisany(tabela(), kBrakNipDeklaracji);
+  return nipDeklaracjiWpisany(tabelaDV7EVat(), kBrakNipDeklaracji);
 }
 
 bool TDeklaracja_Vat7_Edycja::DBEdit3Exit() {
@@ -436,7 +436,7 @@ bool TDeklaracja_Vat7_Edycja::DBEdit60Exit() {
     DBEdit60->setFocus();
     return false;
   }
-  db::Table& t = tabela();
+  db::Table& t = tabelaDV7EVat();
   if (t.state() == db::DataSetState::Browse) return true;
   TDeklaracjaVat7 d = deklaracja();
   d.ustawKwote("DD4_Netto", core::Currency::fromUnits(static_cast<long long>(w)));
@@ -446,7 +446,7 @@ bool TDeklaracja_Vat7_Edycja::DBEdit60Exit() {
 }
 
 void TDeklaracja_Vat7_Edycja::kwotaOpuszczona(ui::DBEdit& e) {
-  db::Table& t = tabela();
+  db::Table& t = tabelaDV7EVat();
   if (t.state() == db::DataSetState::Browse || e.holdsRefusedText()) return;
   const std::string pole = e.objectName().toStdString();
   if (!kwotaWZlotych(pole)) return;
@@ -456,19 +456,19 @@ void TDeklaracja_Vat7_Edycja::kwotaOpuszczona(ui::DBEdit& e) {
 }
 
 void TDeklaracja_Vat7_Edycja::DBEdit59KeyPress() {
-  if (tabela().state() == db::DataSetState::Browse) return;
+  if (tabelaDV7EVat().state() == db::DataSetState::Browse) return;
   TDeklaracjaVat7 d = deklaracja();
   przeliczPoZwrocie(d);
   zapisz(d);
 }
 
 void TDeklaracja_Vat7_Edycja::KlawSzukajClick() {
-  wybierzUrzadDoDeklaracji(this, tabela(), "US_NazwaNr", "US_Nazwa0",
+  wybierzUrzadDoDeklaracji(this, tabelaDV7EVat(), "US_NazwaNr", "US_Nazwa0",
                            "Błąd przygotowania tabeli:  \"urzędy\"");
 }
 
 void TDeklaracja_Vat7_Edycja::PodpowiedzKalendarzWypelnionoClick() {
-  podpowiedzDateDeklaracji(this, tabela(), "Wypelniono");
+  podpowiedzDateDeklaracji(this, tabelaDV7EVat(), "Wypelniono");
 }
 
 bool TDeklaracja_Vat7_Edycja::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

@@ -35,7 +35,7 @@ db::Table& tabela() {
   return BazyRejestr->bDekVat7;
 }
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisDV7GVat() {
   ui::GridFormDescription d;
   d.caption =
       " Tabela definiowania i wydruku  DEKLARACJI  VAT-7, VAT-7K  DLA  PODATKU  OD  TOWARÓW  I  "
@@ -56,7 +56,7 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-std::string rodzajZKonfiguracji() {
+std::string rodzajZKonfiguracjiDV7GVat() {
   db::Table& k = BazyKsiega->bKonfig;
   const bool otwarta = k.active();
   try {
@@ -89,8 +89,8 @@ ui::EditFlow przeplyw(int tryb, const std::string& blad) {
   return f;
 }
 
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const std::string& napis,
-                      const char* ikona, std::function<void()> akcja) {
+QPushButton* przyciskDV7GVat(QWidget* rodzic, const char* nazwa, const std::string& napis,
+                             const char* ikona, std::function<void()> akcja) {
   auto* b = new QPushButton(ui::themeIcon(ikona), ui::qs(napis), rodzic);
   b->setObjectName(nazwa);
   b->setAutoDefault(false);
@@ -100,9 +100,10 @@ QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const std::string& nap
 
 }  // namespace
 
-TDeklaracja_Vat7_Tabela::TDeklaracja_Vat7_Tabela(QWidget* parent) : ui::GridForm(opis(), parent) {
+TDeklaracja_Vat7_Tabela::TDeklaracja_Vat7_Tabela(QWidget* parent)
+    : ui::GridForm(opisDV7GVat(), parent) {
   setObjectName("TDeklaracja_Vat7_Tabela");
-  rodzajDeklaracji = rodzajZKonfiguracji();
+  rodzajDeklaracji = rodzajZKonfiguracjiDV7GVat();
   db::DataSource* ds = &BazyRejestr->dsDekVat7;
 
   auto* boczny = new QWidget(this);
@@ -127,14 +128,14 @@ TDeklaracja_Vat7_Tabela::TDeklaracja_Vat7_Tabela(QWidget* parent) : ui::GridForm
     l->addWidget(b);
     uklad->addWidget(g);
   };
-  DrukVat7 = przycisk(boczny, "DrukVat7", "  VAT-7  ( dwie strony, podgląd )", ui::icons::kPrint,
-                      [this] { DrukVat7Click(); });
-  klawVat7_s12 = przycisk(boczny, "klawVat7_s12", "  VAT-7  ( dwie strony, podgląd )",
-                          ui::icons::kPrint, [this] { klawVat7_s12Click(); });
-  klawVat7_ZD = przycisk(boczny, "klawVat7_ZD", "  Vat-ZD    ( dwie  strony )  ", ui::icons::kPrint,
-                         [this] { klawVat7_ZDClick(); });
-  klawEVat = przycisk(boczny, "klawEVat", " E-Deklaracja VAT-7 (K)", ui::icons::kNew,
-                      [this] { klawEVatClick(); });
+  DrukVat7 = przyciskDV7GVat(boczny, "DrukVat7", "  VAT-7  ( dwie strony, podgląd )",
+                             ui::icons::kPrint, [this] { DrukVat7Click(); });
+  klawVat7_s12 = przyciskDV7GVat(boczny, "klawVat7_s12", "  VAT-7  ( dwie strony, podgląd )",
+                                 ui::icons::kPrint, [this] { klawVat7_s12Click(); });
+  klawVat7_ZD = przyciskDV7GVat(boczny, "klawVat7_ZD", "  Vat-ZD    ( dwie  strony )  ",
+                                ui::icons::kPrint, [this] { klawVat7_ZDClick(); });
+  klawEVat = przyciskDV7GVat(boczny, "klawEVat", " E-Deklaracja VAT-7 (K)", ui::icons::kNew,
+                             [this] { klawEVatClick(); });
   klawEVat->setToolTip(ui::qs("  DEKLARACJA  VAT-7, VAT-7K   w postaci pliku XML  "));
   grupa(" Wydruk  \" DEKLARACJI  VAT-7  lub  VAT-7K \" ", DrukVat7);
   grupa(" Wydruk na drukach z urzędu \"DEKLARACJI  VAT-7\" ", klawVat7_s12);

@@ -5,7 +5,7 @@
 
 namespace {
 
-rep::Column kwota(const char* tytul, const char* pole, bool sumowana) {
+rep::Column kwotaDV7ZVat(const char* tytul, const char* pole, bool sumowana) {
   rep::Column c;
   c.caption = tytul;
   c.field = pole;
@@ -49,10 +49,11 @@ TDeklaracja_Vat7_Zestawienie::TDeklaracja_Vat7_Zestawienie(db::DataSet& deklarac
   styl.ruleUnderRows = false;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(
       r,
-      std::vector<rep::Column>{
-          okres, korekta, kwota("Kwota do wpłaty ", "DE4_VAT", true),
-          kwota("Vat należny ", "DC9_VAT", true), kwota("Poprzedni m-c ", "DD11_PRZEN", false),
-          kwota("Vat naliczony ", "DD43_VAT", true), kwota("Następny m-c ", "DE9_VAT", false)},
+      std::vector<rep::Column>{okres, korekta, kwotaDV7ZVat("Kwota do wpłaty ", "DE4_VAT", true),
+                               kwotaDV7ZVat("Vat należny ", "DC9_VAT", true),
+                               kwotaDV7ZVat("Poprzedni m-c ", "DD11_PRZEN", false),
+                               kwotaDV7ZVat("Vat naliczony ", "DD43_VAT", true),
+                               kwotaDV7ZVat("Następny m-c ", "DE9_VAT", false)},
       styl);
   kolumny_->addTotals("Suma");
 }

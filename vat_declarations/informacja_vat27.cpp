@@ -37,7 +37,7 @@ int liczba(const std::string& tekst) {
 }
 
 // The buyers' sums in the order they first appear.
-struct Sumy {
+struct SumyInformacjaVat27 {
   std::unordered_map<std::string, std::size_t> indeks;
   std::vector<std::pair<std::string, Currency>> kwoty;
   std::vector<std::string> nazwy;
@@ -76,7 +76,7 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
   const bool k = n.kwartalna();
   const int pierwszy = k ? 3 * numer - 2 : numer;
   const int ostatni = k ? 3 * numer : numer;
-  Sumy s;
+  SumyInformacjaVat27 s;
   const bool poprawny = numer >= 1 && (k ? numer <= 4 : numer <= 12);
   if (!poprawny) {
     w.komunikaty.push_back("Błąd daty ...");

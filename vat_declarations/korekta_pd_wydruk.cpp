@@ -15,7 +15,8 @@
 
 namespace {
 
-rep::Column kwota(const std::string& naglowek, std::function<core::Currency(rep::Rows&)> wartosc) {
+rep::Column kwotaKorektaPd(const std::string& naglowek,
+                           std::function<core::Currency(rep::Rows&)> wartosc) {
   rep::Column c;
   c.caption = naglowek;
   c.amount = [wartosc](rep::Rows& w) { return kwotaKorektyZeZnakiem(w, wartosc(w)); };
@@ -80,11 +81,11 @@ TKorektaPodatkuDochodowego_Wydruk::TKorektaPodatkuDochodowego_Wydruk(
   const bool towary = tryb == "KlawDrukTowary" || tryb == "KlawNieDrukTowary";
   rep::Column brutto, netto;
   if (towary) {
-    brutto = kwota("Zakup towarów", [](rep::Rows& w) { return w.currency("ZAKUP1"); });
-    netto = kwota("Koszt zak.tow.", [](rep::Rows& w) { return w.currency("ZAKUP2"); });
+    brutto = kwotaKorektaPd("Zakup towarów", [](rep::Rows& w) { return w.currency("ZAKUP1"); });
+    netto = kwotaKorektaPd("Koszt zak.tow.", [](rep::Rows& w) { return w.currency("ZAKUP2"); });
   } else {
-    brutto = kwota("Kwota brutto ", [](rep::Rows& w) { return w.currency("PLATNOSC_K"); });
-    netto = kwota("Kwota netto ", [](rep::Rows& w) {
+    brutto = kwotaKorektaPd("Kwota brutto ", [](rep::Rows& w) { return w.currency("PLATNOSC_K"); });
+    netto = kwotaKorektaPd("Kwota netto ", [](rep::Rows& w) {
       core::Currency s;
       for (const std::string& k : kolumnyKosztowPD()) s += w.currency(k);
       return s;

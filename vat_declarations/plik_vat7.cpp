@@ -43,7 +43,7 @@ bool pozycjaWymagana(int numer) {
 }
 
 // The amount of a position as filed: whole złoty only.
-std::string kwotaPozycji(const TDeklaracjaVat7& d, int numer, const char* pole) {
+std::string kwotaPozycjiPlikVat7(const TDeklaracjaVat7& d, int numer, const char* pole) {
   const core::Currency k = d.kwota(pole);
   if (k.raw() % core::Currency::kScale != 0)
     throw BladDanychXml{"Kwota pozycji P_" + std::to_string(numer) + " (" +
@@ -140,7 +140,7 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
   x.otworz("PozycjeSzczegolowe");
   for (const auto& [numer, pole] : kPozycje)
     if (d.maWartosc(pole) || pozycjaWymagana(numer))
-      x.element("P_" + std::to_string(numer), kwotaPozycji(d, numer, pole));
+      x.element("P_" + std::to_string(numer), kwotaPozycjiPlikVat7(d, numer, pole));
   const std::pair<int, const char*> informacje[] = {
       {60, "Informa_F2"}, {61, "Informa_F3"}, {62, "Informa_F4"}, {63, "Informa_F5"}};
   for (const auto& [numer, pole] : informacje)

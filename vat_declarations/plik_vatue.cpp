@@ -6,12 +6,12 @@
 
 namespace {
 
-std::string okresPliku(const TInformacjaVatUE& d) {
+std::string okresPlikuVatue(const TInformacjaVatUE& d) {
   return tylkoCyfry(d.tekst("D_ROK")) + "_" + tylkoCyfry(d.numerOkresu());
 }
 
 // The amount of a position as filed: whole złoty only, blank when none is stored.
-std::string kwotaPozycji(const TInformacjaVatUE& d, char grupa, int numer) {
+std::string kwotaPozycjiPlikVatue(const TInformacjaVatUE& d, char grupa, int numer) {
   const std::string pole = polePozycjiVatUE(grupa, numer, "_Kwota");
   if (!d.maWartosc(pole)) return {};
   const core::Currency k = d.kwota(pole);
@@ -32,7 +32,7 @@ void pozycja(PlikXml& x, const TInformacjaVatUE& d, char grupa, int numer,
   const std::string p = "tns:" + przedrostek;
   x.element(p + "a", d.tekst(polePozycjiVatUE(grupa, numer, "_Kraj")));
   x.element(p + "b", d.tekst(polePozycjiVatUE(grupa, numer, "_NrNip")));
-  x.element(p + "c", kwotaPozycji(d, grupa, numer));
+  x.element(p + "c", kwotaPozycjiPlikVatue(d, grupa, numer));
   if (grupa != 'U') x.element(p + "d", trojstronna(d, grupa, numer));
 }
 
@@ -47,11 +47,11 @@ bool osobaFizycznaVatUE(const TInformacjaVatUE& d) {
 }
 
 std::string podfolderBiuraVatUE(const TInformacjaVatUE& d) {
-  return "VAT_" + okresPliku(d);
+  return "VAT_" + okresPlikuVatue(d);
 }
 
 std::string nazwaPlikuVatUE(const TInformacjaVatUE& d) {
-  return std::string(d.korekta() ? "VATUEK_" : "VATUE_") + okresPliku(d) + "_" +
+  return std::string(d.korekta() ? "VATUEK_" : "VATUE_") + okresPlikuVatue(d) + "_" +
          tylkoCyfry(d.tekst("P_NIP")) + "_" + kluczNazwyPlikuXml(d.tekst("D_Nazwa1")) + ".XML";
 }
 

@@ -56,7 +56,7 @@ void adresDrugi(PlikXml& x, const char* blok, db::DataSet& o) {
              "Bior2Lokal", "Bi2Telefon");
 }
 
-std::string data(db::DataSet& o, const char* pole) {
+std::string dataDokumentyZgloszeniowe(db::DataSet& o, const char* pole) {
   return dataKedu(o.fieldByName(pole).asDate());
 }
 
@@ -131,7 +131,7 @@ void dopiszDokumentZgloszeniowy(PlikKedu& plik, RodzajZgloszenia r, int numer,
   x.element("p4", tekstPrzyciety(o, "SeriaNumer"));
   x.element("p5", tekstPrzyciety(o, "Nazwisko"));
   x.element("p6", tekstPrzyciety(o, "PierwszeIm"));
-  x.element("p7", data(o, "DataUrodze"));
+  x.element("p7", dataDokumentyZgloszeniowe(o, "DataUrodze"));
   x.zamknij("III");
   const std::string dzien = dataKedu(podpowiadana);
   switch (r) {
@@ -141,14 +141,14 @@ void dopiszDokumentZgloszeniowy(PlikKedu& plik, RodzajZgloszenia r, int numer,
       kodTytulu(x, o);
       x.zamknij("V");
       x.otworz("VI");
-      x.element("p1", data(o, "DSpoleczne"));
+      x.element("p1", dataDokumentyZgloszeniowe(o, "DSpoleczne"));
       x.element("p2", logicznaDoKedu(tekstPrzyciety(o, "Emerytalne")));
       x.element("p3", logicznaDoKedu(tekstPrzyciety(o, "Rentowe")));
       x.element("p4", logicznaDoKedu(tekstPrzyciety(o, "Chorobowe")));
       x.element("p5", logicznaDoKedu(tekstPrzyciety(o, "Wypadkowe")));
       x.zamknij("VI");
       x.otworz("VII");
-      x.element("p1", data(o, "DZdrowotne"));
+      x.element("p1", dataDokumentyZgloszeniowe(o, "DZdrowotne"));
       x.element("p2", tekstPrzyciety(o, "KodKasyNfz"));
       x.zamknij("VII");
       adresPierwszy(x, "XI", o);
@@ -161,7 +161,7 @@ void dopiszDokumentZgloszeniowy(PlikKedu& plik, RodzajZgloszenia r, int numer,
       kodTytulu(x, o);
       x.zamknij("V");
       x.otworz("VI");
-      x.element("p1", data(o, "DZdrowotne"));
+      x.element("p1", dataDokumentyZgloszeniowe(o, "DZdrowotne"));
       x.element("p2", tekstPrzyciety(o, "KodKasyNfz"));
       x.zamknij("VI");
       adresPierwszy(x, "VIII", o);

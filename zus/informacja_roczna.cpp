@@ -13,7 +13,7 @@ namespace zus {
 
 namespace {
 
-core::Currency kw(db::DataSet& t, const char* pole) {
+core::Currency kwInformacjaRoczna(db::DataSet& t, const char* pole) {
   return t.fieldByName(pole).asCurrency();
 }
 
@@ -33,18 +33,18 @@ MiesiacInformacjiRocznej& miesiac(InformacjaRoczna& i, const std::string& mc) {
 // A payroll row or contract bill added to its month's section.
 void dodajWiersz(InformacjaRoczna& i, db::DataSet& w) {
   MiesiacInformacjiRocznej& m = miesiac(i, tekstPrzyciety(w, "LpMcWypla"));
-  m.pwsEmRent += kw(w, "PodSkEmRen");
-  m.pwsChoWyp += kw(w, "Lista012M4");
-  m.pwsZdrowo += kw(w, "Rozne002M4");
-  m.pracEmeryt += kw(w, "Ubezp001M4");
-  m.pracRentow += kw(w, "Ubezp002M4");
-  m.pracChorob += kw(w, "Ubezp003M4");
-  m.pracZdrZus += kw(w, "Rozne007M4");
-  m.platEmeryt += kw(w, "PlatEmeryt");
-  m.platRentow += kw(w, "PlatRentow");
-  m.platWypadk += kw(w, "PlatWypadk");
-  m.platFunPra += kw(w, "PlatFunPra");
-  m.platFunGSP += kw(w, "PlatFunGSP");
+  m.pwsEmRent += kwInformacjaRoczna(w, "PodSkEmRen");
+  m.pwsChoWyp += kwInformacjaRoczna(w, "Lista012M4");
+  m.pwsZdrowo += kwInformacjaRoczna(w, "Rozne002M4");
+  m.pracEmeryt += kwInformacjaRoczna(w, "Ubezp001M4");
+  m.pracRentow += kwInformacjaRoczna(w, "Ubezp002M4");
+  m.pracChorob += kwInformacjaRoczna(w, "Ubezp003M4");
+  m.pracZdrZus += kwInformacjaRoczna(w, "Rozne007M4");
+  m.platEmeryt += kwInformacjaRoczna(w, "PlatEmeryt");
+  m.platRentow += kwInformacjaRoczna(w, "PlatRentow");
+  m.platWypadk += kwInformacjaRoczna(w, "PlatWypadk");
+  m.platFunPra += kwInformacjaRoczna(w, "PlatFunPra");
+  m.platFunGSP += kwInformacjaRoczna(w, "PlatFunGSP");
   zsumuj(m);
 }
 
@@ -78,7 +78,7 @@ InformacjaRoczna zbierzInformacjeRoczna(int nr, const std::string& rok,
     for (zas->first(); !zas->eof(); zas->next()) {
       if (!tejOsoby(*zas, nr) || tekstPrzyciety(*zas, "LpRkWypla") != rok) continue;
       const std::string kod = tekstPrzyciety(*zas, "KodZasilku");
-      const core::Currency wyplata = kw(*zas, "KL4Wyplaty");
+      const core::Currency wyplata = kwInformacjaRoczna(*zas, "KL4Wyplaty");
       const std::string mc = tekstPrzyciety(*zas, "LpMcWypla");
       // Maternity and child-care benefits: a section of their own with the payer's pension and
       // disability contributions at the total rates (child care also the health contribution).
@@ -91,9 +91,9 @@ InformacjaRoczna zbierzInformacjeRoczna(int nr, const std::string& rok,
         if (z.stawki && !z.stawki->isEmpty() && r > 0 && miesiacNr >= 1 && miesiacNr <= 12 &&
             ustawWierszNaDzien(*z.stawki,
                                ostatniDzienMiesiaca(core::Date::fromYmd(r, miesiacNr, 1)))) {
-          m.pracZdrZus = skladka(kw(*z.stawki, "ZdrDlaZus"), m.pwsZdrowo);
-          m.platEmeryt = skladka(kw(*z.stawki, "Emerytalne"), m.pwsEmRent);
-          m.platRentow = skladka(kw(*z.stawki, "Rentowe"), m.pwsEmRent);
+          m.pracZdrZus = skladka(kwInformacjaRoczna(*z.stawki, "ZdrDlaZus"), m.pwsZdrowo);
+          m.platEmeryt = skladka(kwInformacjaRoczna(*z.stawki, "Emerytalne"), m.pwsEmRent);
+          m.platRentow = skladka(kwInformacjaRoczna(*z.stawki, "Rentowe"), m.pwsEmRent);
         }
         zsumuj(m);
         i.miesiace.push_back(m);

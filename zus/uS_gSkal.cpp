@@ -18,7 +18,7 @@ using ui::qs;
 
 namespace {
 
-ui::GridFormDescription opis() {
+ui::GridFormDescription opisGSkal() {
   ui::GridFormDescription d;
   d.caption = " ::..  Tabela stawek ubezpieczeniowych w [ % ]  ..::";
   d.source = &BazyKsiega->dsUbSkladki;
@@ -30,7 +30,7 @@ ui::GridFormDescription opis() {
   return d;
 }
 
-ui::EditFlow edycja(const char* blad) {
+ui::EditFlow edycjaGSkal(const char* blad) {
   ui::EditFlow f;
   f.makeForm = [] { return std::make_unique<TStawkiUbezpieczenioweZus_Edycja>(); };
   f.formFailureText = blad;
@@ -75,10 +75,10 @@ QWidget* panelStawek(QWidget* rodzic) {
 }  // namespace
 
 TStawkiUbezpieczenioweZus_Tabela::TStawkiUbezpieczenioweZus_Tabela(QWidget* rodzic)
-    : ui::GridForm(opis(), rodzic) {
+    : ui::GridForm(opisGSkal(), rodzic) {
   setDetailPanel(panelStawek(this));
-  addNewCommand(edycja("Błąd: - wprowadzanie \"SKŁADKI ZUS\""));
-  addEditCommand(edycja("Błąd: - poprawianie \"SKŁADKI ZUS\""));
+  addNewCommand(edycjaGSkal("Błąd: - wprowadzanie \"SKŁADKI ZUS\""));
+  addEditCommand(edycjaGSkal("Błąd: - poprawianie \"SKŁADKI ZUS\""));
   addDeleteCommand(
       [](db::DataSet&) { return std::string("Czy usunąć wskazaną pozycję w tabeli ?"); });
   afterDelete = [](db::DataSet& t) { t.refresh(); };

@@ -12,13 +12,13 @@ namespace db {
 
 namespace {
 
-std::string asciiUpper(std::string s) {
+std::string asciiUpperDataset(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
 }
 
-bool isNumeric(FieldType t) {
+bool isNumericDataset(FieldType t) {
   return t == FieldType::Numeric || t == FieldType::Float;
 }
 
@@ -101,7 +101,7 @@ void Field::setAsFloat(double value) {
 }
 
 core::Currency Field::asCurrency() const {
-  if (isNumeric(def_.type)) {
+  if (isNumericDataset(def_.type)) {
     std::string copy;
     const std::string_view raw = stored(copy);
     if (auto v = codec::parseCurrency(raw)) return *v;
@@ -245,7 +245,7 @@ namespace {
 
 std::string formatted(const Field& f, const std::string& mask) {
   if (f.isNull()) return {};
-  if (!mask.empty() && isNumeric(f.type())) {
+  if (!mask.empty() && isNumericDataset(f.type())) {
     if (f.decimals() <= 4) return core::formatFloat(mask, f.asCurrency());
     return core::formatFloat(mask, f.asFloat());
   }
@@ -276,7 +276,7 @@ Field& DataSet::fieldByName(const std::string& fieldName) {
 }
 
 Field* DataSet::findField(const std::string& fieldName) {
-  auto it = fieldIndex_.find(asciiUpper(fieldName));
+  auto it = fieldIndex_.find(asciiUpperDataset(fieldName));
   if (it == fieldIndex_.end()) return nullptr;
   return fields_[it->second].get();
 }
@@ -315,7 +315,7 @@ void DataSet::removeListener(DataSetListener* listener) {
 
 void DataSet::setFieldFormat(const std::string& fieldName, const std::string& displayFormat,
                              const std::string& editFormat, const std::string& displayLabel) {
-  formats_[asciiUpper(fieldName)] = {displayFormat, editFormat, displayLabel};
+  formats_[asciiUpperDataset(fieldName)] = {displayFormat, editFormat, displayLabel};
   if (Field* f = findField(fieldName)) {
     f->displayFormat = displayFormat;
     f->editFormat = editFormat;
@@ -328,7 +328,7 @@ void DataSet::buildFields(const std::vector<FieldDef>& defs) {
   fields_.reserve(defs.size());
   for (size_t i = 0; i < defs.size(); ++i) {
     auto f = std::make_unique<Field>(*this, static_cast<int>(i), defs[i]);
-    const std::string key = asciiUpper(defs[i].name);
+    const std::string key = asciiUpperDataset(defs[i].name);
     auto fmt = formats_.find(key);
     if (fmt != formats_.end()) {
       f->displayFormat = fmt->second.displayFormat;

@@ -18,6 +18,7 @@
 #include "personnel/dokumenty_kadr.h"
 #include "personnel/szkolenia.h"
 #include "platform/dbase/table.h"
+#include "przebieg.h"
 
 namespace {
 

@@ -55,34 +55,33 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 };
 
+// What the benchmark files register with the program, by name, as their static objects are
+// made: a list for each kind of entry.
+template <class Fn>
+std::vector<std::pair<std::string, Fn>>& wpisyBench() {
+  static std::vector<std::pair<std::string, Fn>> lista;
+  return lista;
+}
+
+template <class Fn>
+struct WpisBench {
+  WpisBench(const char* nazwa, Fn f) { wpisyBench<Fn>().emplace_back(nazwa, f); }
+};
+
 // Registers the summary of a benchmark file, printed after the run; declared once a file as
 //   const PodsumowanieBench kPodsumowanie("nazwa_pliku", [](const RatioReporter& r) { ... });
 // The summaries print in the order of their files' names.
 using PodsumowanieFn = void (*)(const RatioReporter&);
-
+using PodsumowanieBench = WpisBench<PodsumowanieFn>;
 inline std::vector<std::pair<std::string, PodsumowanieFn>>& podsumowaniaBench() {
-  static std::vector<std::pair<std::string, PodsumowanieFn>> lista;
-  return lista;
+  return wpisyBench<PodsumowanieFn>();
 }
-
-struct PodsumowanieBench {
-  PodsumowanieBench(const char* plik, PodsumowanieFn f) {
-    podsumowaniaBench().emplace_back(plik, f);
-  }
-};
 
 // Registers what this program does when a benchmark starts it again as a process of its own
 // (to time the first of its kind in a fresh process): started with `argument` and one
 // parameter, it runs `wejscie(parametr)` instead of the benchmarks and exits with its result.
 using WejscieProcesuFn = int (*)(const std::string& parametr);
-
+using WejscieProcesuBench = WpisBench<WejscieProcesuFn>;
 inline std::vector<std::pair<std::string, WejscieProcesuFn>>& wejsciaProcesuBench() {
-  static std::vector<std::pair<std::string, WejscieProcesuFn>> lista;
-  return lista;
+  return wpisyBench<WejscieProcesuFn>();
 }
-
-struct WejscieProcesuBench {
-  WejscieProcesuBench(const char* argument, WejscieProcesuFn f) {
-    wejsciaProcesuBench().emplace_back(argument, f);
-  }
-};

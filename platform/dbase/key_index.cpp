@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include <sys/mman.h>
@@ -42,55 +43,90 @@ const std::string kBlankNumber(kNumberKeyWidth, '\0');
 // bytes), then within each run that agrees in those bytes: the keys ending there first, the
 // shorter before the longer (it is the other's prefix), and the rest by their next eight bytes.
 // Small runs are left to an insertion sort of the bytes past the ones they share.
+// The keys lie in memory in another order than the refs, so those read next are fetched ahead.
 struct KeyRef {
   std::uint64_t head;
   std::uint32_t size;
   std::uint32_t at;
 };
 
+// How far ahead of the ref at hand the keys are fetched.
+constexpr std::ptrdiff_t kFetchAhead = 32;
+
+// Asks for bytes [from, to) of `key` to be brought to the cache.
+void fetchAhead(std::string_view key, size_t from, size_t to) {
+  to = std::min(to, key.size());
+  if (from >= to) return;
+  for (size_t at = from; at < to; at += 64) __builtin_prefetch(key.data() + at);
+  __builtin_prefetch(key.data() + to - 1);
+}
+
+// The keys to order, `tail` telling how many bytes at the end of a key determine all of it
+// (a text's key ends with the text): two keys of one size are equal when those bytes are, and
+// that is all a run of equal keys needs to read. 0 when no such bytes are known.
 template <class KeyAt>
-void orderKeys(const KeyAt& keyAt, std::vector<KeyRef>::iterator first,
-               std::vector<KeyRef>::iterator last, size_t offset, std::vector<KeyRef>& spare) {
+void orderKeys(const KeyAt& keyAt, size_t tail, KeyRef* first, KeyRef* last, size_t offset,
+               std::unique_ptr<KeyRef[]>& spare) {
   const size_t n = static_cast<size_t>(last - first);
   if (n < 2) return;
   if (n < 48) {
     // By insertion, which meets equal keys (often all of a small run) once each.
-    for (auto i = first + 1; i != last; ++i) {
+    for (KeyRef* i = first + 1; i != last; ++i) {
       const KeyRef x = *i;
       const std::string_view k = keyAt(x.at).substr(offset);
-      auto j = i;
-      for (; j != first && k < keyAt((j - 1)->at).substr(offset); --j) *j = *(j - 1);
+      KeyRef* j = i;
+      for (; j != first; --j) {
+        const std::string_view p = keyAt((j - 1)->at).substr(offset);
+        if (tail != 0 && k.size() == p.size() && k.size() >= tail &&
+            std::memcmp(k.data() + k.size() - tail, p.data() + p.size() - tail, tail) == 0)
+          break;
+        if (!(k < p)) break;
+        *j = *(j - 1);
+      }
       *j = x;
     }
     return;
   }
-  for (auto it = first; it != last; ++it) {
+  std::uint64_t differ = 0;
+  for (KeyRef* it = first; it != last; ++it) {
+    if (last - it > kFetchAhead) fetchAhead(keyAt((it + kFetchAhead)->at), offset, offset + 8);
     const std::string_view k = keyAt(it->at);
     std::uint64_t head = 0;
-    for (size_t j = offset; j < offset + 8; ++j)
-      head = head << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
+    if (offset + 8 <= k.size()) {
+      std::memcpy(&head, k.data() + offset, 8);
+      if constexpr (std::endian::native == std::endian::little) head = __builtin_bswap64(head);
+    } else {
+      for (size_t j = offset; j < offset + 8; ++j)
+        head = head << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
+    }
     it->head = head;
+    differ |= head ^ first->head;
   }
-  // The bytes in which some keys differ; the others need no pass.
-  std::uint64_t differ = 0;
-  for (auto it = first + 1; it != last; ++it) differ |= it->head ^ first->head;
-  spare.resize(std::max(spare.size(), n));
+  // The bytes in which some keys differ; the others need no pass. Their counts are taken in
+  // one reading: a pass only reorders the refs.
+  int passes[8];
+  int passCount = 0;
+  for (int b = 0; b < 8; ++b)
+    if ((differ >> (8 * b)) & 0xFF) passes[passCount++] = b;
+  size_t start[8][256];
+  for (int p = 0; p < passCount; ++p) std::fill(std::begin(start[p]), std::end(start[p]), 0);
+  for (const KeyRef* it = first; it != last; ++it)
+    for (int p = 0; p < passCount; ++p) ++start[p][(it->head >> (8 * passes[p])) & 0xFF];
   // Each pass moves the refs from one of the two arrays to the other.
-  KeyRef* from = &*first;
-  KeyRef* to = spare.data();
-  for (int shift = 0; shift < 64; shift += 8) {
-    if (((differ >> shift) & 0xFF) == 0) continue;
-    size_t start[256] = {};
-    for (size_t i = 0; i < n; ++i) ++start[(from[i].head >> shift) & 0xFF];
+  KeyRef* from = first;
+  KeyRef* to = spare.get();
+  for (int p = 0; p < passCount; ++p) {
+    const int shift = 8 * passes[p];
     size_t at = 0;
-    for (size_t& s : start) at += std::exchange(s, at);
-    for (size_t i = 0; i < n; ++i) to[start[(from[i].head >> shift) & 0xFF]++] = from[i];
+    for (size_t& s : start[p]) at += std::exchange(s, at);
+    for (size_t i = 0; i < n; ++i) to[start[p][(from[i].head >> shift) & 0xFF]++] = from[i];
     std::swap(from, to);
   }
-  if (from != &*first) std::copy(from, from + n, first);
+  if (from != first) std::copy(from, from + n, first);
   const size_t end = offset + 8;
-  for (auto i = first; i != last;) {
-    auto j = i + 1;
+  KeyRef* ahead = first;  // the refs before it have their keys fetched
+  for (KeyRef* i = first; i != last;) {
+    KeyRef* j = i + 1;
     bool oneSize = true;
     for (; j != last && j->head == i->head; ++j) oneSize = oneSize && j->size == i->size;
     // Keys ending within these bytes by their length, before the longer ones.
@@ -98,23 +134,36 @@ void orderKeys(const KeyAt& keyAt, std::vector<KeyRef>::iterator first,
       std::stable_sort(i, j, [end](const KeyRef& a, const KeyRef& b) {
         return std::min<size_t>(a.size, end + 1) < std::min<size_t>(b.size, end + 1);
       });
-    auto longer = std::partition_point(i, j, [end](const KeyRef& r) { return r.size <= end; });
-    orderKeys(keyAt, longer, j, end, spare);
+    for (KeyRef* until = last - j > kFetchAhead ? j + kFetchAhead : last; ahead < until; ++ahead)
+      if (ahead->size > end)
+        fetchAhead(keyAt(ahead->at),
+                   tail != 0 && ahead->size - end > tail ? ahead->size - tail : end, ahead->size);
+    KeyRef* longer = std::partition_point(i, j, [end](const KeyRef& r) { return r.size <= end; });
+    orderKeys(keyAt, tail, longer, j, end, spare);
     i = j;
   }
 }
 
 // The positions 0..n-1 of keys `keyAt` in the tag's order, equal keys in the order of their
-// positions.
+// positions, each plus `first`; `tail` as orderKeys takes it.
 template <class KeyAt>
-std::vector<std::uint32_t> keyOrder(std::uint32_t n, const KeyAt& keyAt) {
-  std::vector<KeyRef> order(n), spare;
+std::vector<std::uint32_t> keyOrder(std::uint32_t n, const KeyAt& keyAt, size_t tail,
+                                    std::uint32_t first) {
+  // Left unfilled: every ref is written before it is read.
+  auto order = std::make_unique_for_overwrite<KeyRef[]>(n);
+  auto spare = std::make_unique_for_overwrite<KeyRef[]>(n);
   for (std::uint32_t i = 0; i < n; ++i)
     order[i] = {0, static_cast<std::uint32_t>(keyAt(i).size()), i};
-  orderKeys(keyAt, order.begin(), order.end(), 0, spare);
-  std::vector<std::uint32_t> positions(n);
-  for (size_t i = 0; i < n; ++i) positions[i] = order[i].at;
+  orderKeys(keyAt, tail, order.get(), order.get() + n, 0, spare);
+  std::vector<std::uint32_t> positions;
+  positions.reserve(n);
+  for (size_t i = 0; i < n; ++i) positions.push_back(order[i].at + first);
   return positions;
+}
+
+// The bytes at the end of a key of `field` that determine the whole key (orderKeys' tail).
+size_t determiningTail(const FieldDef& field) {
+  return field.type == FieldType::Character ? static_cast<size_t>(std::max(field.width, 0)) : 0;
 }
 
 }  // namespace
@@ -303,8 +352,8 @@ void KeyIndex::startBuild(std::uint32_t records) {
 }
 
 void KeyIndex::finishBuild(std::uint32_t records) {
-  order_ = keyOrder(records, [this](std::uint32_t at) { return baseKey(at + 1); });
-  for (std::uint32_t& r : order_) ++r;
+  order_ = keyOrder(
+      records, [this](std::uint32_t at) { return baseKey(at + 1); }, determiningTail(field_), 1);
   clearDead(records);
   basePos_.assign(static_cast<size_t>(records) + 1, kNoBase);
   for (std::uint32_t p = 0; p < records; ++p) basePos_[order_[p]] = p;
@@ -438,9 +487,10 @@ void KeyIndex::fileDeferred() const {
   std::vector<Noted> noted = std::move(deferred_);
   deferred_.clear();
   // The records were noted in ascending order, so equal keys keep it.
-  const std::vector<std::uint32_t> order =
-      keyOrder(static_cast<std::uint32_t>(noted.size()),
-               [&noted](std::uint32_t at) { return std::string_view(noted[at].key); });
+  const std::vector<std::uint32_t> order = keyOrder(
+      static_cast<std::uint32_t>(noted.size()),
+      [&noted](std::uint32_t at) { return std::string_view(noted[at].key); },
+      determiningTail(field_), 0);
   std::vector<Noted> sorted;
   sorted.reserve(noted.size());
   for (std::uint32_t at : order) sorted.push_back(std::move(noted[at]));

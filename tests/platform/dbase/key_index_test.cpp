@@ -3,6 +3,7 @@
 // the tag changes, against a plain ordered set of (key, record number) pairs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <random>
@@ -379,4 +380,77 @@ TEST(DbaseKeyIndex, KeysOfOneFieldHaveOneWidthAndKeepTheirOrder) {
   EXPECT_EQ(db::KeyIndex::keyOf(number, "         -0"), db::KeyIndex::keyOf(number, "          0"));
   EXPECT_EQ(db::KeyIndex::keyOf(number, "           "),
             db::KeyIndex::keyOfValue(number, db::Value(), ""));
+}
+
+TEST(DbaseKeyIndex, TextsEqualButForCaseAndMarksSortAsTheirWholeKeys) {
+  // Windows-1250: \xB3 ł, \xA3 Ł, \xF3 ó, \xD3 Ó, \x9F ź, \x8F Ź, \xB9 ą, \xA5 Ą. The texts of a
+  // set agree at the first level, many of them in all of it, and differ at the later ones
+  // near their ends; they repeat in a shuffled order, in tags small and large.
+  const db::FieldDef field = db::FieldDef::character("MIASTO", 20);
+  const std::vector<std::string> towns = {
+      "\xB3\xF3"
+      "d\x9F",
+      "\xA3\xF3"
+      "d\x9F",
+      "\xB3\xD3"
+      "d\x9F",
+      "\xA3\xD3"
+      "D\x8F",
+      "\xB3\xF3"
+      "D\x9F",
+      "\xB3\xF3"
+      "d\x8F",
+      "\xA3\xD3"
+      "d\x9F",
+      "lodz",
+      "Lodz",
+      "LODZ",
+      "lodZ",
+      "\xB3"
+      "odz",
+      "l\xF3"
+      "dz"};
+  const std::vector<std::string> words = {"ab",
+                                          "Ab",
+                                          "aB",
+                                          "AB",
+                                          "\xB9"
+                                          "b",
+                                          "\xA5"
+                                          "b",
+                                          "\xA5"
+                                          "B",
+                                          "a",
+                                          "A",
+                                          ""};
+  struct Case {
+    std::string prefix;
+    const std::vector<std::string>* texts;
+    int rows;
+  } cases[] = {
+      {"", &towns, 30},
+      {"", &towns, 400},
+      {"Kontrahent ", &towns, 40},
+      {"Kontrahent ", &towns, 1000},
+      {"Kontrahent ", &words, 25},
+      {"Kontrahent ", &words, 300},
+  };
+  std::mt19937 rng(3);
+  for (const Case& c : cases) {
+    std::vector<std::string> images;
+    std::vector<std::pair<std::string, std::uint32_t>> expected;
+    for (int i = 0; i < c.rows; ++i) {
+      const std::string t =
+          (c.prefix + (*c.texts)[rng() % c.texts->size()] + std::string(20, ' ')).substr(0, 20);
+      images.push_back(" " + t);
+      expected.push_back({db::KeyIndex::keyOf(field, t), static_cast<std::uint32_t>(i + 1)});
+    }
+    std::sort(expected.begin(), expected.end());
+    db::KeyIndex x({"IMiasto", "MIASTO"}, 0, field, 1);
+    x.startBuild(static_cast<std::uint32_t>(c.rows));
+    for (int i = 0; i < c.rows; ++i)
+      x.buildRow(static_cast<std::uint32_t>(i + 1), images[i].data());
+    x.finishBuild(static_cast<std::uint32_t>(c.rows));
+    EXPECT_EQ(walk(x), expected) << c.prefix << " " << c.rows;
+  }
 }

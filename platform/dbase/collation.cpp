@@ -85,12 +85,26 @@ std::string sortKey(std::string_view text) {
 void writeSortKey(std::string_view text, char* out) {
   // Primary weights, a 0 (below every weight: a shorter text sorts first), the secondary
   // weights, a 0, the bytes. Padding weighs 1, the least, so a padded key sorts as the text.
+  // Eight characters at a time go through local bytes, so that each store to `out` (which
+  // could alias the weights) is one write of eight bytes rather than a store per byte.
   const Weights& w = weights();
   const size_t n = text.size();
-  for (size_t i = 0; i < n; ++i) {
+  char* second = out + n + 1;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    char p[8], s[8];
+    for (size_t b = 0; b < 8; ++b) {
+      const auto c = static_cast<unsigned char>(text[i + b]);
+      p[b] = static_cast<char>(w.primary[c]);
+      s[b] = static_cast<char>(w.secondary[c]);
+    }
+    std::memcpy(out + i, p, 8);
+    std::memcpy(second + i, s, 8);
+  }
+  for (; i < n; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     out[i] = static_cast<char>(w.primary[c]);
-    out[n + 1 + i] = static_cast<char>(w.secondary[c]);
+    second[i] = static_cast<char>(w.secondary[c]);
   }
   out[n] = '\0';
   out[2 * n + 1] = '\0';

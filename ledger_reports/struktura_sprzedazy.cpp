@@ -89,23 +89,29 @@ void czytajDeklaracjeWskaznika(db::DataSet& d, const std::string& rok, MiesiaceW
 
 void czytajEwidencjeWskaznika(db::Table& p, const std::string& folder, const std::string& rok,
                               MiesiaceWskaznika& m, const std::function<void(int)>& krok) {
-  // The recorded sales of month mc are the "S" and "D" rows of its VAT period.
-  for (int mc = 1; mc <= 12; ++mc) {
-    CzytanieOkresuVat c;
-    c.wiersze = [&m, mc](db::Table& t) -> std::function<void()> {
-      return [&m, &t, mc] {
-        const std::string sz = tekstPrzyciety(t, "REJESTR_SZ");
-        if (sz != "S" && sz != "D") return;
-        auto k = [&t](const char* pole) { return t.fieldByName(pole).asCurrency(); };
-        const core::Currency opodatkowana = k("KWOTA_N22") + k("KWOTA_N7") + k("KWOTA_N12") +
-                                            k("KWOTA_N2") + k("KWOTA_N0K") + k("KWOTA_N0E");
-        m[mc].ewidencjaOpodatkowana += opodatkowana;
-        m[mc].ewidencjaOgolem += opodatkowana + k("KWOTA_NZW");
-      };
+  // The recorded sales of month mc are the "S" and "D" rows of its VAT period: one walk over
+  // the year's period reads each month table once; a row of the month before January is
+  // January's, a row of month mc is mc's own or, carried ("N"), the next month's.
+  int czytany = 0;
+  CzytanieOkresuVat c;
+  c.czytanyMiesiac = [&czytany](int miesiac) { czytany = miesiac; };
+  c.wiersze = [&m, &czytany](db::Table& t) -> std::function<void()> {
+    return [&m, &t, &czytany] {
+      const std::string sz = tekstPrzyciety(t, "REJESTR_SZ");
+      if (sz != "S" && sz != "D") return;
+      const int mc =
+          czytany == 0 ? 1 : czytany + (okresNastepny(tekstPrzyciety(t, "REJESTR_TN")) ? 1 : 0);
+      auto k = [&t](const char* pole) { return t.fieldByName(pole).asCurrency(); };
+      const core::Currency opodatkowana = k("KWOTA_N22") + k("KWOTA_N7") + k("KWOTA_N12") +
+                                          k("KWOTA_N2") + k("KWOTA_N0K") + k("KWOTA_N0E");
+      m[mc].ewidencjaOpodatkowana += opodatkowana;
+      m[mc].ewidencjaOgolem += opodatkowana + k("KWOTA_NZW");
     };
-    czytajOkresVat(p, folder, rok, mc, mc, c);
-    if (krok) krok(mc + 12);
-  }
+  };
+  c.odczytany = [&krok](const MiesiacOkresuVat& miesiac, OdczytMiesiacaVat) {
+    if (miesiac.wiersze != WierszeOkresuVat::Przeniesione && krok) krok(miesiac.miesiac + 12);
+  };
+  czytajOkresVat(p, folder, rok, 1, 12, c);
   if (krok) krok(25);
 }
 

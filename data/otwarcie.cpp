@@ -187,12 +187,29 @@ namespace {
 // A journal that is no save of this company: it was not carried out, and its own words are
 // not shown.
 std::string komunikatOdrzuconego(const db::RecoveredUnit& u) {
+  const std::string nieWykonany =
+      ".\nNie został wykonany i żadna tabela nie została zmieniona. Sprawdź, skąd pochodzi, i ";
+  if (u.refusal == db::Refusal::Linked)
+    return "Plik  " + u.journal +
+           "  w folderze firmy ma drugą nazwę (dowiązanie), być może w folderze innej firmy" + nieWykonany +
+           "usuń jego drugą nazwę ...";
   const std::string dlaczego = u.refusal == db::Refusal::OutsideFolder
                                    ? "wskazuje tabele spoza folderu firmy"
                                    : "jest dłuższy niż każdy zapis";
   return "Plik  " + u.journal + "  w folderze firmy nie jest zapisem tego programu: " + dlaczego +
-         ".\nNie został wykonany i żadna tabela nie została zmieniona. Sprawdź, skąd pochodzi, i "
-         "usuń go z folderu firmy ...";
+         nieWykonany + "usuń go z folderu firmy ...";
+}
+
+// A save that could not be rolled back: later, when its tables are busy now; a damaged journal
+// or table (or one missing) is named as every such file is, since no later opening mends it.
+std::string komunikatNiewycofanego(const db::RecoveredUnit& u) {
+  const std::string poczatek = "Przerwanego zapisu nie można ";
+  if (!u.failedFile.empty()) {
+    const db::Error blad(u.failedFile, u.problem, u.failure);
+    if (ui::isLastingFailure(blad))
+      return poczatek + "wycofać: " + u.description + ".\n" + ui::errorText(blad);
+  }
+  return poczatek + "teraz wycofać: " + u.description + ".\nOtwórz firmę ponownie za chwilę ...";
 }
 
 std::vector<std::string> komunikatyWycofanych(const std::vector<db::RecoveredUnit>& wycofane) {
@@ -202,8 +219,7 @@ std::vector<std::string> komunikatyWycofanych(const std::vector<db::RecoveredUni
                          : u.undone
                              ? "Przerwany zapis został wycofany w całości: " + u.description +
                                    ".\nSprawdź dane i wprowadź je ponownie ..."
-                             : "Przerwanego zapisu nie można teraz wycofać: " + u.description +
-                                   ".\nOtwórz firmę ponownie za chwilę ...");
+                             : komunikatNiewycofanego(u));
   return komunikaty;
 }
 

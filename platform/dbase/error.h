@@ -19,6 +19,7 @@ enum class ErrorKind {
   Locked,       // another program holds the table or its header past the bounded wait
   Replaced,     // another program put a new file at the table's path while it was open
   RecordInUse,  // another workstation is editing the record
+  Outside,      // the table's file lies outside the company folder (a link), a save refused
   Expression,   // a filter or query text could not be parsed or evaluated
 };
 

@@ -55,13 +55,18 @@ constexpr const char* kEarlierTempSuffix = ".journal.tmp";
 // A new journal is written out to this length (zeros past its entries), so that a later unit
 // reusing it writes over blocks the file already has: its flush then writes no metadata.
 constexpr size_t kKeptLength = 32 * 1024;
-// The longest a unit writes: a name (a table's path, or the unit's description, which is cut
-// to it), a record image (a dBase record holds at most 65 535 bytes), a whole journal. A unit
-// whose entries would pass the last fails before its first change; a longer journal in the
-// folder is no unit's and is not read.
+// The most a unit writes: a name (a table's path, or the unit's description, which is cut to
+// it), a record image (a dBase record holds at most 65 535 bytes), and in a whole journal the
+// bytes, the entries and the tables below, which the largest unit (a month's documents fetched
+// in one run, a few MB) stays well within. A unit whose journal would pass them fails before the
+// change that would; a journal in the folder that passes them is no unit's, and its reading
+// stops at the first entry past them: what a crafted journal costs is bounded by what a real
+// one does.
 constexpr std::uint32_t kMaxNameLength = 4096;
 constexpr std::uint32_t kMaxImageLength = 65535;
-constexpr off_t kMaxJournalLength = off_t(256) << 20;
+constexpr off_t kMaxJournalLength = off_t(64) << 20;
+constexpr size_t kMaxEntries = size_t(1) << 17;
+constexpr size_t kMaxTables = 64;
 
 std::atomic<long> killStep{-1};  // -1: not read from the environment yet
 std::atomic<long> stopStep{-1};
@@ -142,12 +147,17 @@ std::string encode(std::uint32_t basis, char kind, const std::string& name, std:
   return e;
 }
 
+}  // namespace
+
+// An entry read from a journal.
 struct Decoded {
   char kind;
   std::string name;
   std::uint32_t recno;
   std::string image;
 };
+
+namespace {
 
 // Reads the journal open as `fd` from its start in pieces, holding no more than the entry at
 // hand besides what was decoded: entries longer than a unit writes end it as a cut entry does.
@@ -192,19 +202,34 @@ std::uint32_t wordAt(const char* p) {
   return v;
 }
 
-std::vector<Decoded> decode(int fd) {
-  std::vector<Decoded> out;
+bool changesTable(char kind) {
+  return kind == 'R' || kind == 'A' || kind == 'S';
+}
+
+// How a reading of a journal ended.
+enum class Reading {
+  Whole,     // at its end, a cut entry or a stale one (of an earlier unit in a reused journal)
+  Stopped,   // where the visitor asked
+  Overfull,  // at an entry past the entries or tables any unit writes
+};
+
+// Reads the entries of the journal open as `fd` in order, handing each to `visit` (which
+// returns false to stop), one at a time: nothing of an entry is kept once it was visited.
+template <typename Visit>
+Reading readEntries(int fd, Visit&& visit) {
   JournalReader in(fd);
   const char* first = in.take(kMagicLength);
-  if (!first) return out;
+  if (!first) return Reading::Whole;
   std::uint32_t basis = kChecksumBasis;
   if (std::memcmp(first, kMagic, kMagicLength) == 0) {
     const char* seed = in.take(kSeedLength);
-    if (!seed) return out;
+    if (!seed) return Reading::Whole;
     basis = checksum(kChecksumBasis, seed, kSeedLength);
   } else if (std::memcmp(first, kMagicUnseeded, kMagicLength) != 0) {
-    return out;
+    return Reading::Whole;
   }
+  size_t count = 0;
+  std::vector<std::string> tables;
   for (;;) {
     const char* head = in.take(5);
     if (!head) break;
@@ -229,9 +254,15 @@ std::vector<Decoded> decode(int fd) {
     sum = checksum(sum, image, imageLength);
     const char* closing = in.take(4);
     if (!closing || wordAt(closing) != sum) break;
-    out.push_back(std::move(d));
+    if (++count > kMaxEntries) return Reading::Overfull;
+    if (changesTable(d.kind) && (tables.empty() || tables.back() != d.name) &&
+        std::find(tables.begin(), tables.end(), d.name) == tables.end()) {
+      if (tables.size() == kMaxTables) return Reading::Overfull;
+      tables.push_back(d.name);
+    }
+    if (!visit(std::move(d))) return Reading::Stopped;
   }
-  return out;
+  return Reading::Whole;
 }
 
 // True when the journal open as `fd` is longer than any unit writes: not one of this folder's
@@ -239,6 +270,14 @@ std::vector<Decoded> decode(int fd) {
 bool tooLong(int fd) {
   struct stat st;
   return fstat(fd, &st) != 0 || st.st_size > kMaxJournalLength;
+}
+
+// True when the journal open as `fd` has a second link: a name in another folder (a journal of
+// another company linked in, or this one linked out) through which a rollback here would void
+// the other's. Such a journal is never read into a table, written or removed.
+bool linked(int fd) {
+  struct stat st;
+  return fstat(fd, &st) != 0 || st.st_nlink > 1;
 }
 
 // Opens the journal named `path` for its lock and its reading; -1 when it is gone or is not a
@@ -296,26 +335,6 @@ void retire(int fd, const std::string& path) {
   ::unlink(path.c_str());
 }
 
-// A table named in a journal: by file name when it lies in the journal's folder (the folder
-// may be reached by another path from another workstation), by absolute path otherwise.
-std::string nameInJournal(const std::string& folder, const std::string& path) {
-  // A table opened by the folder's own path (as tables mostly are) lies in it without the
-  // links being resolved, unless the table's name is itself a link: its target may lie
-  // elsewhere, which the resolved paths below tell.
-  const std::string parent = core::folderOf(path);
-  std::string base = folder;
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
-  struct stat st;
-  if (!parent.empty() && parent == base && ::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode))
-    return core::fileNameOf(path);
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path table = fs::weakly_canonical(fs::absolute(path), ec);
-  const fs::path here = fs::weakly_canonical(fs::absolute(folder), ec);
-  if (table.parent_path() == here) return table.filename().string();
-  return table.string();
-}
-
 std::string pathFromJournal(const std::string& folder, const std::string& name) {
   if (!name.empty() && name[0] == '/') return name;
   return core::joinPath(folder, name);
@@ -334,10 +353,12 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 }
 
 // True when a rollback of the units of `folder` may write into the table a journal names:
-// its real path lies inside the folder (or a folder below it) or in the program folder, told
-// by the device and inode of each folder on the way rather than by the text of the name; and
-// the file has no other link, which might lie anywhere. A table that is not there is judged by
-// its folder (its rollback then fails on the opening).
+// its real path lies inside the folder (or a folder below it), told by the device and inode of
+// each folder on the way rather than by the text of the name, and the file has no other link,
+// which might lie anywhere. The program folder, when it is not the company folder itself (the
+// office layout), is outside it wherever it lies: its passwords and operators are no client
+// firm's. A table that is not there is judged by its folder (its rollback then fails on the
+// opening).
 bool tableOfFolder(const std::string& folder, const std::string& name) {
   namespace fs = std::filesystem;
   struct stat company, program, st;
@@ -354,38 +375,90 @@ bool tableOfFolder(const std::string& folder, const std::string& name) {
   } else {
     return false;
   }
-  fs::path at = fs::path(real).parent_path();
   const std::string shared = programFolder();
-  if (!shared.empty() && ::stat(shared.c_str(), &program) == 0 && ::stat(at.c_str(), &st) == 0 &&
-      sameFile(st, program))
-    return true;
-  for (;;) {
+  const bool apart = !shared.empty() && ::stat(shared.c_str(), &program) == 0 &&
+                     !sameFile(program, company);
+  for (fs::path at = fs::path(real).parent_path();; at = at.parent_path()) {
     if (::stat(at.c_str(), &st) != 0) return false;
     if (sameFile(st, company)) return true;
+    if (apart && sameFile(st, program)) return false;
     if (at == at.root_path() || !at.has_parent_path()) return false;
-    at = at.parent_path();
   }
 }
 
-// True when every table the entries name is one a rollback of `folder`'s units may write.
-bool tablesOfFolder(const std::string& folder, const std::vector<Decoded>& entries) {
-  std::vector<std::string> judged;
-  for (const Decoded& e : entries) {
-    if (e.kind != 'R' && e.kind != 'A' && e.kind != 'S') continue;
-    if (std::find(judged.begin(), judged.end(), e.name) != judged.end()) continue;
-    if (!tableOfFolder(folder, e.name)) return false;
-    judged.push_back(e.name);
+// A table named in a journal of the units of `folder`: by file name when it lies in the folder
+// (the folder may be reached by another path from another workstation), by absolute path
+// otherwise. Empty when a rollback of those units would not write into it (tableOfFolder): a
+// unit takes no such table, so that every journal a unit writes is one its rollback carries out.
+std::string nameInJournal(const std::string& folder, const std::string& path) {
+  // A table opened by the folder's own path (as tables mostly are), a regular file of one
+  // link, lies in it without the links being resolved. A table whose name is itself a link may
+  // lie elsewhere, which the resolved paths below tell.
+  const std::string parent = core::folderOf(path);
+  std::string base = folder;
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  struct stat st;
+  if (!parent.empty() && parent == base && ::lstat(path.c_str(), &st) == 0 &&
+      S_ISREG(st.st_mode) && st.st_nlink == 1)
+    return core::fileNameOf(path);
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path table = fs::weakly_canonical(fs::absolute(path), ec);
+  const fs::path here = fs::weakly_canonical(fs::absolute(folder), ec);
+  const std::string name =
+      table.parent_path() == here ? table.filename().string() : table.string();
+  return tableOfFolder(folder, name) ? name : std::string();
+}
+
+// A journal read for the rollback of its unit in `folder`: its entries, or why none of it is
+// carried out. It is checked first entry by entry, keeping none, and refused at the first
+// entry past what a unit writes or naming a table outside the folder; only a journal a unit
+// may have written is read again and held for its rollback.
+struct JournalRead {
+  Refusal refusal = Refusal::None;
+  std::vector<Decoded> entries;
+};
+
+JournalRead readForRollback(int fd, const std::string& folder) {
+  JournalRead read;
+  if (linked(fd)) {
+    read.refusal = Refusal::Linked;
+    return read;
   }
-  return true;
+  if (tooLong(fd)) {
+    read.refusal = Refusal::TooLong;
+    return read;
+  }
+  std::vector<std::string> judged;
+  const Reading end = readEntries(fd, [&](Decoded&& d) {
+    if (!changesTable(d.kind) || std::find(judged.begin(), judged.end(), d.name) != judged.end())
+      return true;
+    if (!tableOfFolder(folder, d.name)) {
+      read.refusal = Refusal::OutsideFolder;
+      return false;
+    }
+    judged.push_back(d.name);
+    return true;
+  });
+  if (end == Reading::Overfull) read.refusal = Refusal::TooLong;
+  if (read.refusal == Refusal::None)
+    readEntries(fd, [&](Decoded&& d) {
+      read.entries.push_back(std::move(d));
+      return true;
+    });
+  return read;
 }
 
 // Puts back what a unit changed, newest first: records get their images again; a record the
 // unit appended is marked deleted when it still holds an image the unit wrote (another
 // program may have appended that record number after a unit died before its own append).
 // `fileOf` gives the open of a table by its journal name. A record held elsewhere is waited
-// for (bounded), or with `wait` false not at all: db::Error (RecordInUse) at once.
+// for (bounded), or with `wait` false not at all: db::Error (RecordInUse) at once. An image
+// that does not fit its table (its length, or a record the table no longer has) is damage of
+// the journal `journal`, which the error names (Damaged): no later try would mend it.
 template <typename FileOf>
-void undo(const std::vector<Decoded>& entries, FileOf&& fileOf, bool wait = true) {
+void undo(const std::vector<Decoded>& entries, const std::string& journal, FileOf&& fileOf,
+          bool wait = true) {
   std::map<std::pair<std::string, std::uint32_t>, std::vector<const std::string*>> appended;
   for (const Decoded& e : entries)
     if (e.kind == 'A') appended[{e.name, e.recno}].push_back(&e.image);
@@ -398,7 +471,7 @@ void undo(const std::vector<Decoded>& entries, FileOf&& fileOf, bool wait = true
     // which nobody reads any more, and the new one is not the unit's to change.
     if (file.replaced()) continue;
     if (e.kind != 'S' && e.image.size() != static_cast<size_t>(file.recordLength()))
-      throw Error(file.path(), "Journal does not match the table", ErrorKind::Damaged);
+      throw Error(journal, "Journal does not match the table " + file.path(), ErrorKind::Damaged);
     if (wait)
       file.lockRecord(e.recno);
     else if (!file.tryLockRecord(e.recno))
@@ -414,7 +487,9 @@ void undo(const std::vector<Decoded>& entries, FileOf&& fileOf, bool wait = true
           file.writeRecordPart(e.recno, &mark, 0, 1);
         }
       } else if (e.kind == 'R') {
-        if (!now) throw Error(file.path(), "Record no longer exists", ErrorKind::Damaged);
+        if (!now)
+          throw Error(journal, "Journal names a record the table " + file.path() + " has not",
+                      ErrorKind::Damaged);
         if (std::memcmp(now, e.image.data(), e.image.size()) != 0)
           file.writeRecord(e.recno, e.image.data());
       } else {
@@ -578,6 +653,7 @@ void noteRecoveredAtWork(RecoveredUnit unit) {
 struct KeptJournal {
   std::string folder;
   std::string path;
+  std::string key;  // folderKey of `folder`
   int fd = -1;
   std::vector<TableFile*> tables;
   pid_t owner = 0;  // a child made by fork inherits the list, and the journal's lock with it
@@ -598,23 +674,33 @@ KeptJournals& keptJournals() {
   return *k;
 }
 
-// A folder as the kept journals are told apart by: "/firma/" and "/firma" are one.
-std::string folderKey(std::string folder) {
+// A folder's path without the slashes that end it: "/firma/" and "/firma" are one.
+std::string trimmedFolder(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
 }
 
-// True when this program keeps its journal in `folder` while the company stays open (under
-// the list's lock).
-bool heldHere(const KeptJournals& all, const std::string& folder) {
-  return std::find(all.held.begin(), all.held.end(), std::pair{folderKey(folder), getpid()}) !=
-         all.held.end();
+// A folder as the kept journals are told apart by: its device and inode, so that one folder
+// reached by several paths ("d/firma", "d/./firma", "//d/firma", a link to it) keeps one
+// journal on a workstation; its path while it cannot be told (gone).
+std::string folderKey(const std::string& folder) {
+  struct stat st;
+  if (::stat(folder.empty() ? "." : folder.c_str(), &st) == 0)
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  return "/" + trimmedFolder(folder);
+}
+
+// True when this program keeps its journal in the folder of `key` while the company stays
+// open (under the list's lock).
+bool heldHere(const KeptJournals& all, const std::string& key) {
+  return std::find(all.held.begin(), all.held.end(), std::pair{key, getpid()}) != all.held.end();
 }
 
 bool heldForCompany(const std::string& folder) {
+  const std::string key = folderKey(folder);
   KeptJournals& all = keptJournals();
   std::lock_guard<std::mutex> hold(all.mutex);
-  return heldHere(all, folder);
+  return heldHere(all, key);
 }
 
 // True when `path` still names the file open as `fd`.
@@ -631,7 +717,9 @@ void dropKept(const KeptJournal& k) {
 }
 
 // A journal kept for `folder`, or none (fd -1). One whose name another program removed or
-// gave to another file is dropped: nobody would find it.
+// gave to another file is dropped: nobody would find it. So is one given a second link
+// meanwhile: a journal with two names is never written (see linked); its own name goes, and the
+// other, void, is removed untold where it lies.
 KeptJournal takeKept(const std::string& folder) {
   KeptJournals& all = keptJournals();
   const std::string key = folderKey(folder);
@@ -640,18 +728,20 @@ KeptJournal takeKept(const std::string& folder) {
     {
       std::lock_guard<std::mutex> hold(all.mutex);
       auto it = std::find_if(all.idle.begin(), all.idle.end(),
-                             [&](const KeptJournal& k) { return folderKey(k.folder) == key; });
+                             [&](const KeptJournal& k) { return k.key == key; });
       if (it == all.idle.end()) return found;
       found = std::move(*it);
       all.idle.erase(it);
     }
     found.tables.clear();
-    if (found.owner == getpid() && namesFile(found.path, found.fd)) return found;
-    ::close(found.fd);
+    if (found.owner == getpid() && namesFile(found.path, found.fd) && !linked(found.fd))
+      return found;
+    dropKept(found);
   }
 }
 
-// True when `path` is a journal this program keeps between its units.
+// True when `path` is a journal this program keeps between its units, by the path it keeps it
+// under.
 bool keptHere(const std::string& path) {
   KeptJournals& all = keptJournals();
   std::lock_guard<std::mutex> hold(all.mutex);
@@ -660,8 +750,23 @@ bool keptHere(const std::string& path) {
                      [&](const KeptJournal& k) { return k.owner == self && k.path == path; });
 }
 
+// True when the journal open as `fd` is one this program writes: `own` (the unit's, -1 when
+// none yet) or one it keeps between its units, whatever path reached it.
+bool journalHere(int fd, int own) {
+  struct stat st, other;
+  if (fstat(fd, &st) != 0) return false;
+  if (own >= 0 && fstat(own, &other) == 0 && sameFile(st, other)) return true;
+  KeptJournals& all = keptJournals();
+  std::lock_guard<std::mutex> hold(all.mutex);
+  const pid_t self = getpid();
+  return std::any_of(all.idle.begin(), all.idle.end(), [&](const KeptJournal& k) {
+    return k.owner == self && fstat(k.fd, &other) == 0 && sameFile(st, other);
+  });
+}
+
 void keepJournal(KeptJournal k) {
   k.owner = getpid();
+  k.key = folderKey(k.folder);
   for (TableFile* t : k.tables) t->setKeepsJournal();
   KeptJournals& all = keptJournals();
   std::lock_guard<std::mutex> hold(all.mutex);
@@ -701,12 +806,20 @@ void UnitOfWork::enlist(Table& table) {
   if (file->journal() == this) return;
   if (file->journal())
     throw Error(file->path(), "Table belongs to another unit of work", ErrorKind::Other);
-  file->setJournal(this);
   addMember(*file);
+  file->setJournal(this);
 }
 
 int UnitOfWork::addMember(TableFile& file) {
-  members_.push_back({&file, file.path(), nameInJournal(folder_, file.path()), {}, {}});
+  std::string name = nameInJournal(folder_, file.path());
+  // The next opening of the folder would refuse the journal naming it, leaving the unit's
+  // other changes in place: no change is made.
+  if (name.empty())
+    throw Error(file.path(), "Table lies outside the company folder", ErrorKind::Outside);
+  if (members_.size() == kMaxTables)
+    throw Error(file.path(), "The unit changes more tables than its journal holds",
+                ErrorKind::Other);
+  members_.push_back({&file, file.path(), std::move(name), {}, {}});
   return static_cast<int>(members_.size() - 1);
 }
 
@@ -757,13 +870,15 @@ void UnitOfWork::release(const std::vector<Row>& rows) {
 }
 
 // Rolls back, in this program, the unit whose journal `fd` (at `path`) is locked here and
-// whose writer is gone. The tables of this unit are written through its own opens, so that the
-// records it holds are no obstacle. When the journal covers a record this unit has just taken
-// (`covering`), the other records are waited for as any write waits, and a rollback that
-// fails stops this unit; otherwise a record in use elsewhere is not waited for: the journal
-// stays for a later unit or the next opening of the folder, and this unit goes on.
-void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
-  const std::vector<Decoded> entries = decode(fd);
+// whose writer is gone, its `entries` read and checked (readForRollback). The tables of this
+// unit are written through its own opens, so that the records it holds are no obstacle. When
+// the journal covers a record this unit has just taken (`covering`), the other records are
+// waited for as any write waits, and a rollback that fails stops this unit with the failure's
+// kind (a busy record, or damage no wait mends); otherwise a record in use elsewhere is not
+// waited for: the journal stays for a later unit or the next opening of the folder, and this
+// unit goes on.
+void UnitOfWork::recoverHere(int fd, const std::string& path, const std::vector<Decoded>& entries,
+                             bool covering) {
   if (entries.empty()) {
     // Void (a dead program's kept journal) or never written out: nothing to undo or to tell.
     ::unlink(path.c_str());
@@ -773,10 +888,11 @@ void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
   unit.description = descriptionOf(entries);
   for (Member& m : members_)
     if (m.file) m.file->setJournal(nullptr);
+  Unrecoverable failed{path, ErrorKind::RecordInUse, path, {}};
   try {
     OwnOpens own{folder_, {}};
     undo(
-        entries,
+        entries, path,
         [&](const std::string& name) -> TableFile& {
           for (Member& m : members_)
             if (m.file && m.name == name) return *m.file;
@@ -785,8 +901,10 @@ void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
         covering);
     retire(fd, path);
     unit.undone = true;
+  } catch (const Error& e) {
+    failed = {path, e.kind(), e.file(), e.what()};
   } catch (const std::exception& e) {
-    unit.problem = e.what();
+    failed.problem = e.what();
   }
   for (Member& m : members_)
     if (m.file) m.file->setJournal(this);
@@ -794,10 +912,14 @@ void UnitOfWork::recoverHere(int fd, const std::string& path, bool covering) {
     noteRecoveredAtWork(std::move(unit));
     return;
   }
-  unrecoverable_.push_back(path);
-  if (covering)
-    throw Error(path, "A unit a dead program left open could not be rolled back: " + unit.problem,
-                ErrorKind::RecordInUse);
+  unrecoverable_.push_back(failed);
+  if (covering) throwUnrecoverable(failed);
+}
+
+void UnitOfWork::throwUnrecoverable(const Unrecoverable& failed) {
+  throw Error(failed.file, "A unit a dead program left open could not be rolled back: " +
+                               failed.problem,
+              failed.kind);
 }
 
 bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
@@ -809,12 +931,10 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
     if (!released) release(rows);
     released = true;
   };
-  auto covers = [&](const std::vector<Decoded>& entries) -> const Row* {
+  auto covers = [&](const Decoded& e) -> const Row* {
+    if (!changesTable(e.kind)) return nullptr;
     for (const Row& r : rows)
-      for (const Decoded& e : entries)
-        if ((e.kind == 'R' || e.kind == 'A' || e.kind == 'S') && e.recno == r.second &&
-            e.name == members_[r.first].name)
-          return &r;
+      if (e.recno == r.second && e.name == members_[r.first].name) return &r;
     return nullptr;
   };
   for (const std::string& n : names) {
@@ -823,15 +943,22 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
     const int fd = openJournal(path);
     if (fd < 0) continue;  // committed or rolled back meanwhile
     Closer closer{fd};
-    const bool failedBefore =
-        std::find(unrecoverable_.begin(), unrecoverable_.end(), path) != unrecoverable_.end();
+    // This program's own (the folder reached by another path), or one with a second name,
+    // which is never rolled back (the opening of the folder tells of it).
+    if (journalHere(fd, journalFd_) || linked(fd)) continue;
+    const auto failedBefore =
+        std::find_if(unrecoverable_.begin(), unrecoverable_.end(),
+                     [&](const Unrecoverable& u) { return u.path == path; });
     if (!lockWhole(fd)) {
       // Its writer is at work, or another program is rolling it back. A journal naming one of
       // the records just taken is the second kind: a live writer would still hold the record.
       // The records go back, so that the program rolling it back can take them, and its end
       // is waited for. A live program's journal kept void between its units covers nothing.
+      // It is read entry by entry up to the first that covers one, and no further than any
+      // unit writes.
       if (isVoid(fd) || tooLong(fd)) continue;
-      const Row* covered = covers(decode(fd));
+      const Row* covered = nullptr;
+      readEntries(fd, [&](Decoded&& e) { return !(covered = covers(e)); });
       if (!covered) continue;
       letGo();
       using Clock = std::chrono::steady_clock;
@@ -848,26 +975,24 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
                     ErrorKind::RecordInUse);
       if (!locked) continue;
     }
-    // A journal longer than any unit writes is no unit's: the opening of the folder tells of it.
-    if (removed(fd) || tooLong(fd)) continue;
+    if (removed(fd)) continue;
     // Its writer is gone and nobody else is rolling it back: done here, once. A journal that
-    // names a table outside the folder is no unit's of it and is passed over (the opening of
-    // the folder tells of it).
-    const std::vector<Decoded> entries = decode(fd);
-    if (!tablesOfFolder(folder_, entries)) continue;
-    const Row* covered = covers(entries);
-    if (failedBefore) {
-      if (covered)
-        throw Error(members_[covered->first].path,
-                    "A unit a dead program left open could not be rolled back",
-                    ErrorKind::RecordInUse);
+    // is no unit's of the folder (it holds more than any unit writes, or names a table
+    // outside the folder) is passed over: the opening of the folder tells of it.
+    const JournalRead read = readForRollback(fd, folder_);
+    if (read.refusal != Refusal::None) continue;
+    const Row* covered = nullptr;
+    for (const Decoded& e : read.entries)
+      if ((covered = covers(e))) break;
+    if (failedBefore != unrecoverable_.end()) {
+      if (covered) throwUnrecoverable(*failedBefore);
       continue;
     }
     // When it covers a row just taken, the rows just taken go back first: another unit may
     // hold some of the journal's rows while it waits for one of these; with all of its rows
     // it finds this journal locked and lets its own go (above).
     if (covered) letGo();
-    recoverHere(fd, path, covered != nullptr);
+    recoverHere(fd, path, read.entries, covered != nullptr);
   }
   if (released)
     for (Member& m : members_)
@@ -993,7 +1118,8 @@ void UnitOfWork::writeJournal() {
     const Entry& e = entries_[i];
     bytes += encode(basis_, e.kind, members_[e.member].name, e.recno, e.image);
   }
-  if ((journalFd_ < 0 ? 0 : journalEnd_) + static_cast<off_t>(bytes.size()) > kMaxJournalLength)
+  if ((journalFd_ < 0 ? 0 : journalEnd_) + static_cast<off_t>(bytes.size()) > kMaxJournalLength ||
+      entries_.size() + 1 > kMaxEntries)
     throw Error(folder_, "The unit changes more than its journal holds", ErrorKind::Other);
   if (journalFd_ < 0) {
     journalEnd_ = static_cast<off_t>(bytes.size());
@@ -1049,7 +1175,7 @@ void UnitOfWork::rollback() {
       for (const Entry& e : entries_)
         decoded.push_back({e.kind, members_[e.member].name, e.recno, e.image});
       OwnOpens own{folder_, {}};
-      undo(decoded, [&](const std::string& name) -> TableFile& {
+      undo(decoded, journalPath_, [&](const std::string& name) -> TableFile& {
         for (Member& m : members_)
           if (m.file && m.name == name) return *m.file;
         return own(name);
@@ -1066,7 +1192,7 @@ void UnitOfWork::rollback() {
 void UnitOfWork::finish(bool removeJournal) {
   finished_ = true;
   if (journalFd_ >= 0) {
-    KeptJournal kept{folder_, journalPath_, journalFd_, {}, 0};
+    KeptJournal kept{folder_, journalPath_, {}, journalFd_, {}, 0};
     for (const Member& m : members_)
       if (m.file) kept.tables.push_back(m.file);
     // The unit is over (its tables flushed, when it flushes): its journal is made void, and
@@ -1115,6 +1241,13 @@ void UnitOfWork::finish(bool removeJournal) {
 
 std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
   std::vector<RecoveredUnit> found;
+  const auto refuse = [&](Refusal why, const std::string& name, const std::string& problem) {
+    RecoveredUnit unit;
+    unit.refusal = why;
+    unit.journal = name;
+    unit.problem = problem;
+    found.push_back(std::move(unit));
+  };
   for (const std::string& n : journalNames(folder, true)) {
     const std::string path = core::joinPath(folder, n);
     const int fd = openJournal(path);
@@ -1123,20 +1256,28 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
     // Locked: its writer is still at work, or another program is rolling it back. Removed
     // under the lock: rolled back by another program between the opening and the lock.
     if (!lockWhole(fd) || removed(fd)) continue;
+    // A journal that has another name too, under any name: not even removed.
+    if (linked(fd)) {
+      refuse(Refusal::Linked, n, "Journal has a second link: " + path);
+      continue;
+    }
     if (isTemporary(n)) {
       // A writer that died before its journal was named had changed nothing yet.
       ::unlink(path.c_str());
       continue;
     }
-    if (tooLong(fd)) {
-      RecoveredUnit unit;
-      unit.refusal = Refusal::TooLong;
-      unit.journal = n;
-      unit.problem = "Journal longer than any unit writes: " + path;
-      found.push_back(std::move(unit));
+    const JournalRead read = readForRollback(fd, folder);
+    if (read.refusal == Refusal::TooLong) {
+      refuse(read.refusal, n, "Journal holds more than any unit writes: " + path);
       continue;
     }
-    const std::vector<Decoded> entries = decode(fd);
+    if (read.refusal != Refusal::None) {
+      // Not written by a unit of this folder (brought in with it from elsewhere): none of it is
+      // written anywhere.
+      refuse(read.refusal, n, "Journal names a table outside the folder: " + path);
+      continue;
+    }
+    const std::vector<Decoded>& entries = read.entries;
     if (entries.empty()) {
       // Named, but the power failed before its content reached the disk: its writer waited
       // for that flush before changing any table, so there is nothing to undo or to tell.
@@ -1144,21 +1285,16 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
       continue;
     }
     RecoveredUnit unit;
-    if (!tablesOfFolder(folder, entries)) {
-      // Not written by a unit of this folder (brought in with it from elsewhere): none of it is
-      // written anywhere.
-      unit.refusal = Refusal::OutsideFolder;
-      unit.journal = n;
-      unit.problem = "Journal names a table outside the folder: " + path;
-      found.push_back(std::move(unit));
-      continue;
-    }
     unit.description = descriptionOf(entries);
     try {
       OwnOpens own{folder, {}};
-      undo(entries, own);
+      undo(entries, path, own);
       unit.undone = true;
       retire(fd, path);
+    } catch (const Error& e) {
+      unit.problem = e.what();
+      unit.failure = e.kind();
+      unit.failedFile = e.file();
     } catch (const std::exception& e) {
       unit.problem = e.what();
     }
@@ -1185,7 +1321,7 @@ void keptJournalTableClosed(TableFile& file) {
       // On a full disk (a save has just failed for it, as a rule) the void journal outlives its
       // tables, for the program's next unit in the folder: a new one would not fit. Left when
       // the program ends, it is removed untold by the next opening of the folder.
-      if (tables.empty() && heldHere(all, it->folder)) {
+      if (tables.empty() && heldHere(all, it->key)) {
         ++it;
         continue;
       }
@@ -1210,12 +1346,12 @@ bool prepareJournal(const std::string& folder) {
   const std::string key = folderKey(folder);
   const pid_t self = getpid();
   const auto holdFolder = [&] {
-    if (!heldHere(all, folder)) all.held.push_back({key, self});
+    if (!heldHere(all, key)) all.held.push_back({key, self});
   };
   {
     std::lock_guard<std::mutex> hold(all.mutex);
     if (std::any_of(all.idle.begin(), all.idle.end(), [&](const KeptJournal& k) {
-          return k.owner == self && folderKey(k.folder) == key;
+          return k.owner == self && k.key == key;
         })) {
       holdFolder();
       return true;
@@ -1235,7 +1371,7 @@ bool prepareJournal(const std::string& folder) {
     }
     return false;
   }
-  keepJournal({folder, path, fd, {}, 0});
+  keepJournal({folder, path, {}, fd, {}, 0});
   std::lock_guard<std::mutex> hold(all.mutex);
   holdFolder();
   return true;
@@ -1244,13 +1380,16 @@ bool prepareJournal(const std::string& folder) {
 void releaseJournal(const std::string& folder) {
   KeptJournals& all = keptJournals();
   std::vector<KeptJournal> unused;
+  std::string key = folderKey(folder);
   {
     std::lock_guard<std::mutex> hold(all.mutex);
-    const std::string key = folderKey(folder);
+    // The folder as its journal was kept, also when its path leads elsewhere now (renamed).
+    for (const KeptJournal& k : all.idle)
+      if (k.owner == getpid() && trimmedFolder(k.folder) == trimmedFolder(folder)) key = k.key;
     all.held.erase(std::remove(all.held.begin(), all.held.end(), std::pair{key, getpid()}),
                    all.held.end());
     for (auto it = all.idle.begin(); it != all.idle.end();) {
-      if (folderKey(it->folder) == key && it->tables.empty() && !it->spare) {
+      if (it->key == key && it->tables.empty() && !it->spare) {
         unused.push_back(std::move(*it));
         it = all.idle.erase(it);
       } else {

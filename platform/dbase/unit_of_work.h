@@ -18,10 +18,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dbase/error.h"
+
 namespace db {
 
 class Table;
 class TableFile;
+struct Decoded;
 
 // What a table file tells the unit it belongs to (see TableFile::setJournal).
 class WriteJournal {
@@ -68,7 +71,10 @@ class UnitOfWork final : private WriteJournal {
   UnitOfWork& operator=(const UnitOfWork&) = delete;
 
   // Takes the open table into the unit: from now to the commit its edits, posts, deletions
-  // and next numbers are journaled, and the records it changes stay locked to the commit.
+  // and next numbers are journaled, and the records it changes stay locked to the commit. A
+  // table whose rollback the next opening of the folder would refuse (its file lies outside the
+  // company folder through a link, lies in the program folder of the office layout, or has a
+  // second link) is refused before any change: db::Error (Outside) names it.
   void enlist(Table& table);
   // Locks the given records (tables enlisted on the way) in one fixed order, by file path and
   // then record number, so that two units never wait for each other; each lock waits at most
@@ -139,7 +145,17 @@ class UnitOfWork final : private WriteJournal {
   // Takes `rows` (held, not yet read) and rolls back the journals of dead units; false when it
   // had to let the rows go to do so, and they are to be taken again.
   bool clearOfDeadUnits(const std::vector<Row>& rows);
-  void recoverHere(int fd, const std::string& path, bool covering);
+  // A dead unit's journal this unit failed to roll back, and why: the kind of the failure and
+  // the file it names.
+  struct Unrecoverable {
+    std::string path;
+    ErrorKind kind;
+    std::string file;
+    std::string problem;
+  };
+  void recoverHere(int fd, const std::string& path, const std::vector<Decoded>& entries,
+                   bool covering);
+  [[noreturn]] static void throwUnrecoverable(const Unrecoverable& failed);
   void writeJournal();
   void finish(bool removeJournal);
 
@@ -153,15 +169,16 @@ class UnitOfWork final : private WriteJournal {
   off_t journalEnd_ = 0;          // where the unit's next entries go in the journal
   std::uint32_t basis_ = 0;       // the checksums' start, from the journal's seed
   std::string journalPath_;
-  std::vector<std::string> unrecoverable_;  // dead journals this unit failed to roll back
+  std::vector<Unrecoverable> unrecoverable_;
   bool finished_ = false;
 };
 
 // Why a journal found in a folder is not rolled back at all.
 enum class Refusal {
   None,
-  TooLong,        // longer than any unit writes
-  OutsideFolder,  // names a table outside the company folder and the program folder
+  TooLong,        // holds more than any unit writes (bytes, entries or tables)
+  OutsideFolder,  // names a table outside the company folder (the program folder's included)
+  Linked,         // the journal's file has another name too, which may lie in another folder
 };
 
 // A unit a dead program left open, found at the opening of a folder.
@@ -169,6 +186,10 @@ struct RecoveredUnit {
   std::string description;
   bool undone = false;  // false: it could not be rolled back now and is kept for next time
   std::string problem;  // why, when not undone
+  // When not undone for a failure of the table layer: its kind and the file it names (a table,
+  // or the journal whose images do not fit its tables); `failedFile` empty otherwise.
+  ErrorKind failure = ErrorKind::Other;
+  std::string failedFile;
   // Set when the journal is no unit's of this folder: it is left as it is, nothing of it is
   // read into a table, and `journal` is its file name (`description` is empty then).
   Refusal refusal = Refusal::None;
@@ -177,7 +198,8 @@ struct RecoveredUnit {
 
 // Rolls back every unit in `folder` whose program is gone (its journal's lock is free); the
 // journals of units still running are left alone, and so is a journal's name that is not a
-// regular file. Returns what it found.
+// regular file. A journal that is no unit's of the folder (see Refusal) is refused untouched:
+// never read into a table, written or removed. Returns what it found.
 std::vector<RecoveredUnit> recoverUnits(const std::string& folder);
 
 // Makes this program's journal in `folder` (the company folder) ahead of its first unit
@@ -192,9 +214,10 @@ bool prepareJournal(const std::string& folder);
 // removed unless tables of a unit stay open, with which it goes then.
 void releaseJournal(const std::string& folder);
 
-// The program folder, whose shared tables units may journal beside the company's: a rollback
-// writes only into tables inside the company folder and into this folder's. Until it is set,
-// the folder of the program's executable.
+// The program folder. Its shared tables (the operators, their passwords and rights, the
+// dictionaries) take part in no unit: unless it is the company folder itself, a unit refuses
+// them and a rollback never writes into them, wherever the folder lies. Until it is set, the
+// folder of the program's executable.
 void setProgramFolder(const std::string& folder);
 
 // The units of dead programs that this program's units rolled back on their way since the

@@ -173,6 +173,10 @@ std::string errorText(const db::Error& error) {
     case db::ErrorKind::ReadOnly:
       return "Plik  " + file +
              "  nie może być zapisany: folder lub nośnik jest tylko do odczytu.";
+    case db::ErrorKind::Outside:
+      return "Plik  " + file +
+             "  jest dowiązaniem do pliku spoza folderu firmy: zmiany w nim nie są zapisywane.\n"
+             "Umieść plik tabeli w folderze firmy ...";
     case db::ErrorKind::Read:
       return "Błąd odczytu:  " + file;
     case db::ErrorKind::Expression:

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
@@ -13,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
+#include "fixtures/dziennik_reczny.h"
 #include "platform/core/files.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table_file.h"
@@ -27,9 +30,11 @@ namespace {
 
 struct Tables {
   db::Table a, b;
-  explicit Tables(const fixtures::TempFolder& folder) {
-    for (auto [t, name] : {std::pair{&a, "A.DBF"}, std::pair{&b, "B.DBF"}}) {
-      t->setFolder(folder.path());
+  explicit Tables(const fixtures::TempFolder& folder) : Tables(folder.path(), folder.path()) {}
+  Tables(const std::string& folderOfA, const std::string& folderOfB) {
+    for (auto [t, folder, name] :
+         {std::tuple{&a, folderOfA, "A.DBF"}, std::tuple{&b, folderOfB, "B.DBF"}}) {
+      t->setFolder(folder);
       t->setTableName(name);
       t->open();
     }
@@ -808,37 +813,7 @@ TEST(DbaseUnitOfWork, EndlessOrHugeJournalIsPassedOverOrRefusedQuickly) {
 
 namespace {
 
-// A journal as the first release wrote it (version 1, no seed), made by hand: entries of kind,
-// name, record number and image, each closed by its FNV-1a checksum.
-struct HandEntry {
-  char kind;
-  std::string name;
-  std::uint32_t recno;
-  std::string image;
-};
-
-std::string handJournal(const std::vector<HandEntry>& entries) {
-  auto word = [](std::string& s, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  std::string out = "TOLMAR unit journal 1\n";
-  for (const HandEntry& h : entries) {
-    std::string e(1, h.kind);
-    word(e, static_cast<std::uint32_t>(h.name.size()));
-    e += h.name;
-    word(e, h.recno);
-    word(e, static_cast<std::uint32_t>(h.image.size()));
-    e += h.image;
-    std::uint32_t sum = 2166136261u;
-    for (const unsigned char c : e) {
-      sum ^= c;
-      sum *= 16777619u;
-    }
-    word(e, sum);
-    out += e;
-  }
-  return out;
-}
+using fixtures::handJournal;
 
 std::string bytesOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -870,11 +845,10 @@ void writeFile(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 // A company folder brought from elsewhere may hold a journal naming any table of the machine.
-// A rollback writes only into tables inside the company folder and the program folder's: a
-// journal naming another table (by its absolute path, through "..", through a linked folder,
-// by a second link of the file) is refused whole and named, and nothing of it is written,
-// neither there nor into the folder's own table it names too. The same table named in the
-// program folder is rolled back.
+// A rollback writes only into tables inside the company folder: a journal naming another table
+// (by its absolute path, through "..", through a linked folder, by a second link of the file,
+// in the program folder though the company folder lies inside it) is refused whole and named,
+// and nothing of it is written, neither there nor into the folder's own table it names too.
 TEST(DbaseUnitOfWork, JournalNamingATableOutsideTheFolderIsRefusedWhole) {
   enum How { Absolute, Up, LinkedFolder, SecondLink, ProgramFolder };
   for (const How how : {Absolute, Up, LinkedFolder, SecondLink, ProgramFolder}) {
@@ -913,12 +887,6 @@ TEST(DbaseUnitOfWork, JournalNamingATableOutsideTheFolderIsRefusedWhole) {
     const std::vector<db::RecoveredUnit> found = db::recoverUnits(company);
     if (how == ProgramFolder) db::setProgramFolder(core::executableFolder());
     ASSERT_EQ(found.size(), 1u);
-    if (how == ProgramFolder) {
-      EXPECT_TRUE(found[0].undone) << found[0].problem;
-      EXPECT_EQ(recordOf(other, 1), otherImage);
-      EXPECT_FALSE(std::filesystem::exists(company + "/" + journal));
-      continue;
-    }
     EXPECT_FALSE(found[0].undone);
     EXPECT_EQ(found[0].refusal, db::Refusal::OutsideFolder);
     EXPECT_EQ(found[0].journal, journal);
@@ -1034,4 +1002,324 @@ TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
     }
   });
   EXPECT_EQ(exitCode(child), 5);
+}
+
+// The office layout: client firms in folders of their own beside the program folder, whose
+// shared tables (the operators with their passwords and rights among them) are no client's. A
+// journal in a client's folder naming a table of the program folder, by its absolute path or
+// through "..", is refused whole and named when the client is opened; nothing of it is written
+// anywhere. Where the program folder is the company folder (a single company) its tables are
+// the company's, and a journal of them rolls back.
+TEST(DbaseUnitOfWork, ClientFoldersJournalNeverWritesTheProgramFoldersTables) {
+  fixtures::TempFolder root;
+  const std::string program = root.subfolder("program");
+  root.subfolder("Klienci Biura");
+  const std::string client = root.subfolder("Klienci Biura/F1");
+  makePeople(root, {{1, "haslo", {}}}, "program/hasla.dbf");
+  makePeople(root, {{16, "Administrator", {}}}, "program/operator.dbf");
+  makePeople(root, {{1, "Pierwszy", {}}}, "Klienci Biura/F1/A.DBF");
+  db::setProgramFolder(program + "/");
+  struct Case {
+    std::string company, name;
+    bool refused;
+  };
+  const Case cases[] = {
+      {client, program + "/hasla.dbf", true},
+      {client, "../../program/operator.dbf", true},
+      {program, "hasla.dbf", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.company + " naming " + c.name);
+    const std::string shared = program + "/" + std::filesystem::path(c.name).filename().string();
+    const std::string own = client + "/A.DBF";
+    const std::string sharedBefore = bytesOf(shared), ownBefore = bytesOf(own);
+    const std::string sharedImage = changedRecord(shared, 1);
+    const std::string journal = "unit-obcy-1-2-3.journal2";
+    std::vector<fixtures::HandEntry> entries{{'D', "obcy zapis", 0, {}}};
+    if (c.refused) entries.push_back({'R', "A.DBF", 1, changedRecord(own, 1)});
+    entries.push_back({'R', c.name, 1, sharedImage});
+    writeFile(c.company + "/" + journal, handJournal(entries));
+    const std::vector<db::RecoveredUnit> found = db::recoverUnits(c.company);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(bytesOf(own), ownBefore);
+    if (!c.refused) {
+      EXPECT_TRUE(found[0].undone) << found[0].problem;
+      EXPECT_EQ(recordOf(shared, 1), sharedImage);
+      continue;
+    }
+    EXPECT_FALSE(found[0].undone);
+    EXPECT_EQ(found[0].refusal, db::Refusal::OutsideFolder);
+    EXPECT_EQ(found[0].journal, journal);
+    EXPECT_EQ(bytesOf(shared), sharedBefore);
+    EXPECT_TRUE(std::filesystem::exists(c.company + "/" + journal));
+    std::filesystem::remove(c.company + "/" + journal);
+  }
+  db::setProgramFolder(core::executableFolder());
+}
+
+// A journal's name that is a second link of another company's dead journal: rolling it back
+// would write the other company's images into this company's tables of the same names and
+// void the shared file, so that the other's interrupted save were never undone. Such a
+// journal, under a journal's name or a temporary one, is refused and named by the opening of
+// either folder, passed over by a unit at work, and never written, voided or removed; once
+// its second name is gone, its own company rolls it back.
+TEST(DbaseUnitOfWork, JournalWithASecondLinkIsRefusedAndNeverWritten) {
+  for (const char* suffix : {".journal2", ".journal2.tmp"}) {
+    SCOPED_TRACE(suffix);
+    fixtures::TempFolder victim, hostile;
+    makeTables(victim);
+    makeTables(hostile);
+    pid_t child = spawn([&] {
+      db::setKillStep(2);  // the append to B: A's row changed
+      Tables t(victim);
+      db::UnitOfWork unit(victim.path(), "przerwany");
+      posting(t, unit);
+    });
+    ASSERT_EQ(exitCode(child), 9);
+    const std::vector<std::string> names = journalNames(victim);
+    ASSERT_EQ(names.size(), 1u);
+    const std::string journal = victim.file(names[0]);
+    const std::string linkName = std::string("unit-obcy-1-2-3") + suffix;
+    ASSERT_EQ(link(journal.c_str(), hostile.file(linkName).c_str()), 0);
+    const std::string bytes = bytesOf(journal);
+    const std::string victimA = bytesOf(victim.file("A.DBF"));
+    const std::string victimB = bytesOf(victim.file("B.DBF"));
+
+    std::vector<db::RecoveredUnit> found = db::recoverUnits(hostile.path());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0].undone);
+    EXPECT_EQ(found[0].refusal, db::Refusal::Linked);
+    EXPECT_EQ(found[0].journal, linkName);
+    {
+      Tables t(hostile);
+      db::UnitOfWork unit(hostile.path(), "obok");
+      unit.lockRows({{&t.a, 1}, {&t.b, 1}});
+      renameRow(t.a, 2, "Obok");
+      unit.commit();
+    }
+    EXPECT_TRUE(db::takeUnitsRecoveredAtWork().empty());
+    EXPECT_EQ(stateOf(hostile).a, (std::vector<std::string>{"Pierwszy", "Obok"}));
+    EXPECT_EQ(stateOf(hostile).b, kBefore.b);
+
+    found = db::recoverUnits(victim.path());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].refusal, db::Refusal::Linked);
+    EXPECT_EQ(found[0].journal, names[0]);
+    EXPECT_EQ(bytesOf(journal), bytes);
+    EXPECT_EQ(bytesOf(hostile.file(linkName)), bytes);
+    EXPECT_EQ(bytesOf(victim.file("A.DBF")), victimA);
+    EXPECT_EQ(bytesOf(victim.file("B.DBF")), victimB);
+
+    std::filesystem::remove(hostile.file(linkName));
+    found = db::recoverUnits(victim.path());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].undone) << found[0].problem;
+    EXPECT_EQ(stateOf(victim).a, kBefore.a);
+    EXPECT_EQ(stateOf(victim).b, kBefore.b);
+  }
+}
+
+// A table whose name in the company folder is a link to a file outside it, a table whose file
+// has a second link, and (the office layout) a table of the program folder: the next opening
+// refuses a journal naming any of them, so a unit takes none of them. The save is refused
+// before its first change, naming the table, and a kill on its way finds nothing to roll back
+// or to refuse.
+TEST(DbaseUnitOfWork, SaveThroughATableLinkedOutsideTheFolderIsRefusedBeforeItsFirstChange) {
+  enum How { LinkedOut, SecondLink, ProgramTable };
+  for (const How how : {LinkedOut, SecondLink, ProgramTable}) {
+    SCOPED_TRACE("case " + std::to_string(how));
+    fixtures::TempFolder root;
+    const std::string company = root.subfolder("firma");
+    const std::string elsewhere = root.subfolder("program");
+    makePeople(root, {{1, "Pierwszy", {}}, {2, "Drugi", {}}}, "program/A.DBF");
+    makePeople(root, {{10, "Licznik", {}}}, "firma/B.DBF");
+    std::string folderOfA = company;
+    if (how == LinkedOut)
+      std::filesystem::create_symlink(elsewhere + "/A.DBF", company + "/A.DBF");
+    else if (how == SecondLink)
+      std::filesystem::create_hard_link(elsewhere + "/A.DBF", company + "/A.DBF");
+    else
+      folderOfA = elsewhere;
+    db::setProgramFolder(elsewhere);
+    const std::string a = bytesOf(elsewhere + "/A.DBF"), b = bytesOf(company + "/B.DBF");
+    pid_t child = spawn([&] {
+      db::setKillStep(2);
+      Tables t(folderOfA, company);
+      try {
+        db::UnitOfWork unit(company, "przez dowiązanie");
+        posting(t, unit);
+        unit.commit();
+      } catch (const db::Error& e) {
+        _exit(e.kind() == db::ErrorKind::Outside && core::fileNameOf(e.file()) == "A.DBF" ? 5 : 6);
+      }
+    });
+    EXPECT_EQ(exitCode(child), 5);
+    db::setProgramFolder(core::executableFolder());
+    EXPECT_TRUE(db::recoverUnits(company).empty());
+    EXPECT_EQ(bytesOf(elsewhere + "/A.DBF"), a);
+    EXPECT_EQ(bytesOf(company + "/B.DBF"), b);
+    EXPECT_EQ(journalNames(company).size(), 0u);
+  }
+}
+
+namespace {
+
+// A crafted journal of `length` bytes (version 1) holding nothing but records reserved for
+// appends past the end of A.DBF, the shortest entries there are, all with sound checksums.
+void writeReservations(const std::string& path, size_t length) {
+  std::string bytes = fixtures::kHandJournalHead;
+  fixtures::appendHandEntry(bytes, {'D', "obcy", 0, {}});
+  for (std::uint32_t recno = 1000;; ++recno) {
+    const size_t at = bytes.size();
+    fixtures::appendHandEntry(bytes, {'S', "A.DBF", recno, {}});
+    if (bytes.size() > length) {
+      bytes.resize(at);
+      break;
+    }
+  }
+  writeBytes(path, bytes);
+}
+
+// The peak memory of this process so far, in KiB.
+long peakMemory() {
+  struct rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+}  // namespace
+
+// A crafted journal just under the longest a unit writes, of millions of the shortest entries:
+// read entry by entry, it is refused at the first entry past what a unit writes, quickly and
+// without holding its entries, both by the opening of the folder (named) and by units of another
+// workstation while a live process holds it (which read it afresh at each save). The tables and
+// the journal stay as they are.
+TEST(DbaseUnitOfWork, CraftedJournalOfCountlessEntriesIsRefusedQuicklyWithoutHoldingThem) {
+  for (const bool live : {false, true}) {
+    SCOPED_TRACE(live ? "held by a live process" : "found at the opening");
+    fixtures::TempFolder folder;
+    makeTables(folder);
+    const std::string name = "unit-obcy-1-2-3.journal2";
+    writeReservations(folder.file(name), (size_t(64) << 20) - 64);
+    const std::string bytes = readBytes(folder.file(name));
+    Pipe held, done;
+    pid_t holder = -1;
+    if (live)
+      holder = spawn([&] {
+        const int fd = open(folder.file(name).c_str(), O_RDWR);
+        struct flock whole = {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (fd < 0 || fcntl(fd, F_OFD_SETLK, &whole) != 0) _exit(3);
+        held.signal();
+        done.wait();
+        _exit(0);
+      });
+    if (live) {
+      ASSERT_TRUE(held.wait());
+    }
+    pid_t reader = spawn([&] {
+      alarm(10);
+      const long before = peakMemory();
+      if (!live) {
+        const std::vector<db::RecoveredUnit> found = db::recoverUnits(folder.path());
+        if (found.size() != 1 || found[0].undone || found[0].refusal != db::Refusal::TooLong ||
+            found[0].journal != name)
+          _exit(4);
+      }
+      Tables t(folder);
+      for (int i = 0; i < 2; ++i) {
+        db::UnitOfWork unit(folder.path(), "licznik");
+        unit.lockRows({{&t.b, 1}});
+        t.b.setRecNo(1);
+        t.b.nextNumber("NR");
+        unit.commit();
+      }
+      if (peakMemory() - before > 32 * 1024) _exit(5);
+    });
+    EXPECT_EQ(exitCode(reader), 0);
+    if (live) {
+      done.signal();
+      EXPECT_EQ(exitCode(holder), 0);
+    }
+    EXPECT_TRUE(readBytes(folder.file(name)) == bytes);
+    Tables t(folder);
+    t.b.setRecNo(1);
+    EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 12);
+  }
+}
+
+// A journal whose image does not fit its table (a byte short, as after the table's layout
+// changed) is damage, not a busy table: the opening of the folder names the journal as damaged,
+// at every opening, and a unit at work that takes the record it covers fails with the same,
+// not with a record in use for ever. Nothing is written and the journal stays.
+TEST(DbaseUnitOfWork, JournalWhoseImageDoesNotFitItsTableIsNamedDamaged) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  const std::string name = "unit-obcy-1-2-3.journal2";
+  std::string image = changedRecord(folder.file("A.DBF"), 1);
+  image.pop_back();
+  writeFile(folder.file(name),
+            handJournal({{'D', "zapis z innym układem", 0, {}}, {'R', "A.DBF", 1, image}}));
+  const std::string before = bytesOf(folder.file("A.DBF"));
+  for (int opening = 0; opening < 2; ++opening) {
+    const std::vector<db::RecoveredUnit> found = db::recoverUnits(folder.path());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0].undone);
+    EXPECT_EQ(found[0].description, "zapis z innym układem");
+    EXPECT_EQ(found[0].failure, db::ErrorKind::Damaged) << found[0].problem;
+    EXPECT_EQ(found[0].failedFile, folder.file(name));
+  }
+  Tables t(folder);
+  db::UnitOfWork unit(folder.path(), "zmiana");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      unit.lockRows({{&t.a, 1}});
+      ADD_FAILURE() << "the record a damaged journal covers was taken";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.kind(), db::ErrorKind::Damaged) << e.what();
+      EXPECT_EQ(e.file(), folder.file(name));
+    }
+  }
+  EXPECT_EQ(bytesOf(folder.file("A.DBF")), before);
+  EXPECT_TRUE(std::filesystem::exists(folder.file(name)));
+}
+
+// One company folder reached by several paths ("d/firma", "d/firma/./", "//d/firma", a link to
+// it) keeps one journal on a workstation: the one prepared at the opening serves the units of
+// every spelling, and each unit's own journal is taken by the next unit whatever path it
+// names, for as long as the tables stay open. None of them takes another's for a dead unit's.
+TEST(DbaseUnitOfWork, OneFolderSpelledSeveralWaysKeepsOneJournal) {
+  for (const bool prepared : {true, false}) {
+    SCOPED_TRACE(prepared ? "prepared at the opening" : "kept after a unit");
+    fixtures::TempFolder root;
+    const std::string company = root.subfolder("firma");
+    makePeople(root, {{1, "Pierwszy", {}}, {2, "Drugi", {}}}, "firma/A.DBF");
+    makePeople(root, {{10, "Licznik", {}}}, "firma/B.DBF");
+    std::filesystem::create_directory_symlink(company, root.file("skrot"));
+    if (prepared) {
+      ASSERT_TRUE(db::prepareJournal(company));
+    }
+    const std::string spellings[] = {company, company + "/./", "/" + company, root.file("skrot")};
+    {
+      Tables t(company, company);
+      int raised = 0;
+      for (const std::string& spelling : spellings) {
+        SCOPED_TRACE(spelling);
+        db::UnitOfWork unit(spelling, "licznik");
+        unit.lockRows({{&t.b, 1}});
+        t.b.setRecNo(1);
+        t.b.nextNumber("NR");
+        unit.commit();
+        ++raised;
+        EXPECT_EQ(journalNames(company).size(), 1u);
+        EXPECT_TRUE(db::takeUnitsRecoveredAtWork().empty());
+      }
+      t.b.setRecNo(1);
+      EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 10 + raised);
+    }
+    EXPECT_EQ(journalNames(company).size(), prepared ? 1u : 0u);
+    if (prepared) db::releaseJournal(company + "/./");
+    EXPECT_EQ(journalNames(company).size(), 0u);
+  }
 }

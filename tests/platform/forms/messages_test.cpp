@@ -126,6 +126,9 @@ TEST(Messages, EngineFailuresReadInPolishNamingOnlyTheFile) {
        "bezpieczeństwa."},
       {db::ErrorKind::ReadOnly,
        "Plik  KONTRAH.DBF  nie może być zapisany: folder lub nośnik jest tylko do odczytu."},
+      {db::ErrorKind::Outside,
+       "Plik  KONTRAH.DBF  jest dowiązaniem do pliku spoza folderu firmy: zmiany w nim nie są "
+       "zapisywane.\nUmieść plik tabeli w folderze firmy ..."},
       {db::ErrorKind::Read, "Błąd odczytu:  KONTRAH.DBF"},
       {db::ErrorKind::Expression, "Błędny warunek wyboru danych z tabeli:  KONTRAH.DBF"},
       {db::ErrorKind::Other, "Błąd pracy z tabelą:  KONTRAH.DBF"},

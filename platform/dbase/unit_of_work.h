@@ -10,6 +10,71 @@
 // without a new file or a flush of the folder. A unit left open by a program that
 // died is rolled back at the next opening of the folder; one that fails in its own program is
 // rolled back at once.
+//
+// The invariants the code keeps ("on the disk": flushed, in a Flushed unit; a Bulk unit keeps
+// the same order by plain writes, which a kill cannot split). Each test of a kill, a power
+// failure or a hostile journal names in its first comment the invariants it holds, as
+// "invariant N" (grep -w).
+//  1. A record's image is in the journal, and the journal on the disk, before the record's
+//     first write; a new journal's name is on the disk (the folder flushed) before any table
+//     is written (writeJournal, flushNewJournal).
+//  2. Every record a unit appends is named in its journal before the unit's data goes into it:
+//     reserved first (appended deleted and blank, harmless while unnamed: 'S', reserveAppends)
+//     or journaled at the append ('A', beforeAppend).
+//  3. Rows are locked in one order (file path, then record number), each wait bounded; a unit
+//     waiting for a journal another program rolls back holds none of the rows it just took.
+//  4. At the commit the tables are flushed before the journal is made void (commit).
+//  5. The void first line is on the disk before any row lock of the unit is released (finish),
+//     and before a rolled-back dead unit's journal is removed (retire).
+//  6. A journal whose lock is free is a dead program's (a writer locks its journal before the
+//     journal has its name: makeJournal): it is rolled back, under its lock and once, before
+//     any unit reads or journals a row it names (clearOfDeadUnits) and at the opening of the
+//     folder (recoverUnits).
+//  7. A journal naming a table outside what its folder's units may touch (a file of one link
+//     inside the company folder, the program folder's never unless it is the company folder)
+//     is never read into a table; a unit never enlists such a table (enlist), so its own
+//     journal always rolls back (tableOfFolder).
+//  8. A journal whose file has a second link is never read into a table, written, voided or
+//     removed; a kept one that gains a link is dropped (linked).
+//  9. A journal holds no more than a unit writes (64 MiB, 131 072 entries, 64 tables, names
+//     of 4 096 bytes, images of 65 535): a unit fails before a write past that, and a journal
+//     past it is refused, its reading stopping at the first entry past it, checked before any
+//     entry is kept (readEntries, readForRollback).
+// 10. An entry counts only with its checksum under the journal's seed: an entry cut short and
+//     what an earlier unit left past the entries of a reused journal are never rolled back.
+// 11. A kept or prepared journal belongs to the process that made it: a child made by fork
+//     neither writes nor removes it, and one whose name was removed or given to another file is
+//     never written (takeKept, dropKept); every other program takes it for a live writer's.
+// 12. The prepared journal lives from prepareJournal to releaseJournal, void and locked between
+//     units whatever tables close; a folder (told by device and inode, whatever path names it)
+//     has at most one kept journal per process (folderKey); a dead program's void journal is
+//     removed untold.
+// 13. A dead unit's journal that cannot be rolled back now stays whole for a later try, and the
+//     failure keeps its kind: a busy record passes, damage of the journal (an image that does
+//     not fit its table) or of a table is named as such, never taken for a busy record.
+//
+// The journal of a unit, kept or prepared:
+//   state       on the disk                                      made by
+//   temporary   "….journal2.tmp", locked, written out to 32 KB  makeJournal
+//   void, kept  named, first line blank, locked, in the list     keepJournal (from
+//               of kept journals (with open tables, held for     prepareJournal or finish)
+//               the company, or spare on a full disk)
+//   active      named, first line whole, the unit's entries      writeJournal
+//   removed     -                                                finish, dropKept, retire
+//   transitions
+//   none -> temporary -> void, kept    the company opened           prepareJournal
+//   none -> temporary -> active        a unit's first write, none   writeJournal (makeJournal,
+//                                      kept for the folder           flushNewJournal)
+//   void, kept -> active               a unit's first write          writeJournal (takeKept)
+//   active -> void, kept               commit or rollback, a table   finish
+//                                      still open or company held
+//   active -> removed                  commit or rollback, neither   finish
+//   void, kept -> removed              last table closed, company    keptJournalTableClosed,
+//                                      let go, name lost or linked   releaseJournal, takeKept
+//   void, kept -> spare                last table closed, disk full  keptJournalTableClosed
+//   a dead program's: active ->        rolled back                   recoverUnits, recoverHere
+//     removed; void or temporary ->    untold                        (undo, retire)
+//     removed; refused -> as it is     named at the opening          recoverUnits
 #include <sys/types.h>
 
 #include <cstdint>

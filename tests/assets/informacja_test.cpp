@@ -295,6 +295,7 @@ TEST_F(DowodAmortyzacji, AwariaWierszaRokuZostawiaTrzyTabeleBezZmian) {
   EXPECT_EQ(stan().systemNr, przed.systemNr + 1);
 }
 
+// Holds invariant 3 of the unit of work.
 // Two workstations post the same month's voucher at the same moment: one voucher, one number.
 TEST_F(DowodAmortyzacji, DwaProcesyDajaJedenDowod) {
   wiersze({{"K", 1}});
@@ -320,6 +321,7 @@ TEST_F(DowodAmortyzacji, DwaProcesyDajaJedenDowod) {
   EXPECT_EQ(po.wydatki3Roku, przed.wydatki3Roku + zl("1234.56"));
 }
 
+// Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
 // The posting killed at each step of its unit: after the next opening of the folder the
 // voucher is there with its number and year row, or none of the three changed.
 TEST_F(DowodAmortyzacji, PrzerwanyZapisCalyAlboWcale) {

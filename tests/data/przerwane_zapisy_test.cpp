@@ -14,6 +14,7 @@
 #include "platform/dbase/schema.h"
 #include "platform/dbase/table.h"
 
+// Holds invariant 8 and invariant 13 of the unit of work.
 TEST(PrzerwaneZapisy, DziennikUszkodzonyLubODrugiejNazwieNazwanyBezPonawiania) {
   fixtures::TempFolder firma, inna;
   db::createTable(firma.file("A.DBF"), {db::FieldDef::character("NAZWISKO", 10)});

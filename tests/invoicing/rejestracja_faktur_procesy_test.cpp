@@ -189,6 +189,7 @@ void sprawdzZgodnosc(const Stan& s) {
 
 }  // namespace
 
+// Holds invariant 3 of the unit of work.
 TEST(RejestracjaFakturProcesy, KilkaStanowiskNaraz) {
   const struct {
     int stanowiskFaktur, faktur, stanowiskDokumentow, dokumentow;
@@ -222,6 +223,7 @@ TEST(RejestracjaFakturProcesy, KilkaStanowiskNaraz) {
   }
 }
 
+// Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
 // The steps of registering invoice 1 (unpaid, one line): the two counters, the month row,
 // the year row, the open item, the archive header and line, the working line deleted and the
 // working header blanked, the commit; step 11 is never reached. Killed at any of them the
@@ -274,6 +276,7 @@ TEST(RejestracjaFakturProcesy, PrzerwanaNaKazdymKrokuCalaAlboWcale) {
   }
 }
 
+// Holds invariant 1 and invariant 6 of the unit of work.
 // The steps of deleting an unpaid invoice of one line from the archive: the year row, the
 // month row, the open item, the archive line, the archive header, the commit; step 7 is never
 // reached. Killed at any of them the invoice is back whole at the next opening.

@@ -53,6 +53,7 @@ core::Currency rokMarca(const std::string& folder, const char* pole) {
 
 }  // namespace
 
+// Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
 // A purchase of gross 123,00 paid in full: the month row, the year row, the waiting document
 // removed, the commit; step 5 is never reached.
 TEST(PrzerwanePrzeniesienie, MetodaKasowaCalaAlboWcale) {
@@ -104,6 +105,7 @@ TEST(PrzerwanePrzeniesienie, MetodaKasowaCalaAlboWcale) {
   }
 }
 
+// Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
 // Two purchases of the margin register, each a unit of three steps (its month row, the year
 // row, the commit): those before the kill stay whole, the one in progress is undone, and
 // step 7 is never reached.

@@ -103,6 +103,7 @@ struct Rownolegle {
 
 }  // namespace
 
+// Holds invariant 3 of the unit of work.
 TEST(ZapisDokumentu, KilkaStanowiskNaraz) {
   for (const Rownolegle& p :
        {Rownolegle{2, 50, "10000", "2200", 50}, Rownolegle{4, 25, "10000", "2200", 52}}) {
@@ -127,6 +128,7 @@ TEST(ZapisDokumentu, KilkaStanowiskNaraz) {
   }
 }
 
+// Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
 // The steps of saving an unpaid document: the number in KONFIG, the month row, the year row,
 // the open item, the commit; step 6 is never reached.
 TEST(ZapisDokumentu, PrzerwanyNaKazdymKrokuCalyAlboWcale) {
@@ -157,6 +159,7 @@ TEST(ZapisDokumentu, PrzerwanyNaKazdymKrokuCalyAlboWcale) {
   }
 }
 
+// Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
 // The month fetch of three documents, killed at each step: each document is a unit of four
 // steps (its number, its month row, the year row, the commit); the documents before the
 // kill stay whole, the one in progress is undone, and step 13 is never reached. Every step
@@ -196,6 +199,7 @@ TEST(ZapisDokumentu, PobranieMiesiacaPrzerwaneZostawiaCaleDokumenty) {
   }
 }
 
+// Holds invariant 3 and invariant 6 of the unit of work.
 // A save killed at each step leaves the number row of KONFIG and the year row unlocked with
 // its journal still beside the tables. This workstation had the company open before and saves
 // its own document before anyone opens the company again: its save rolls the killed one back
@@ -284,6 +288,7 @@ bool zapisBezZmianyWierszy(const std::string& linia) {
 
 }  // namespace
 
+// Holds invariant 1 and invariant 2 of the unit of work.
 // The journal is named by a rename: after it the folder is flushed before any table write, so
 // the name survives a power failure that the table writes might survive; before it the save
 // changes no row (it only reserves the records its appends fill). The flushes of the save are

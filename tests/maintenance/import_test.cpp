@@ -1392,6 +1392,7 @@ TEST(ImportDokumentow, DbfreadWidziWierszRokuRownySumomMiesiaca) {
 
 // --- A run killed part way ---
 
+// Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
 // The import killed at each step of its unit in a child process: after the next opening of
 // the folder the company is as it was (the run undone as a whole, the user told so) or the
 // whole run is there, with the year row equal to the month's rows.

@@ -80,6 +80,7 @@ Stan stan(const std::string& folder) {
 
 }  // namespace
 
+// Holds invariant 3 of the unit of work.
 // Each process saves 20 vouchers paying 1,00 on two of the four items, so each item gets 10,00
 // from each process: the items were opened at exactly what all processes pay together, and a
 // payment lost or applied twice leaves one of them off zero.
@@ -107,6 +108,7 @@ TEST(DowodyKP, KilkaStanowiskNaraz) {
   }
 }
 
+// Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
 // The steps of saving a voucher paying items 101 and 102: the two open amounts, the number in
 // KONFIG, the voucher row, the commit; step 6 is never reached.
 TEST(DowodyKP, PrzerwanyNaKazdymKrokuCalyAlboWcale) {

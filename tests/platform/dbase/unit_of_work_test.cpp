@@ -182,14 +182,17 @@ void killAtEachStep(db::Durability durability) {
 }
 }  // namespace
 
+// Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
 TEST(DbaseUnitOfWork, KillAtEachStepLeavesAllOrNothingAfterRecovery) {
   killAtEachStep(db::Durability::Flushed);
 }
 
+// Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
 TEST(DbaseUnitOfWork, BulkUnitKilledAtEachStepIsUndoneWhole) {
   killAtEachStep(db::Durability::Bulk);
 }
 
+// Holds invariant 2 of the unit of work.
 // A row another program appended after a unit died before its own append is not taken for
 // the unit's.
 TEST(DbaseUnitOfWork, RecoveryLeavesAnotherProgramsRowUnderTheSameNumber) {
@@ -212,6 +215,7 @@ TEST(DbaseUnitOfWork, RecoveryLeavesAnotherProgramsRowUnderTheSameNumber) {
   EXPECT_EQ(stateOf(folder).b, (std::vector<std::string>{"Licznik", "Obcy"}));
 }
 
+// Holds invariant 6 of the unit of work.
 TEST(DbaseUnitOfWork, LiveWritersJournalIsLeftAlone) {
   fixtures::TempFolder folder;
   makeTables(folder);
@@ -233,6 +237,7 @@ TEST(DbaseUnitOfWork, LiveWritersJournalIsLeftAlone) {
   EXPECT_EQ(journals(folder), 0);
 }
 
+// Holds invariant 7 of the unit of work.
 // A table lying in the company folder is journaled by its name, so that a workstation that
 // reaches the folder by another path rolls it back; a table whose name there is a link to a
 // file elsewhere, by the real path of that file.
@@ -265,6 +270,7 @@ TEST(DbaseUnitOfWork, JournalNamesTablesOfTheFolderByNameAndLinkedOnesByTheirRea
   EXPECT_EQ(stateOf(folder).b, kBefore.b);
 }
 
+// Holds invariant 1 and invariant 10 of the unit of work.
 // A journal is named before its content is flushed (the two flushes run together, before any
 // table is written), so a power failure may leave it named and empty or cut short within its
 // first bytes: nothing was changed, so it is removed and nothing is reported as rolled back.
@@ -284,6 +290,7 @@ TEST(DbaseUnitOfWork, NamedJournalWhoseContentNeverReachedTheDiskIsRemovedUntold
   }
 }
 
+// Holds invariant 3 of the unit of work.
 // Two processes raise the same two counters, naming the rows in opposite orders: the fixed
 // order of the locks lets every unit through, and the rows a unit holds are waited for.
 TEST(DbaseUnitOfWork, OppositeOrdersNeitherDeadlockNorLoseAnUpdate) {
@@ -316,6 +323,7 @@ TEST(DbaseUnitOfWork, OppositeOrdersNeitherDeadlockNorLoseAnUpdate) {
   EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 10 + 2 * kUnits);
 }
 
+// Holds invariant 3 and invariant 6 of the unit of work.
 // A unit killed after its writes leaves its rows unlocked while its journal still holds their
 // images. A workstation that had the tables open before raises the very counter the dead unit
 // raised, in its own unit, and commits; the next opening of the folder then finds nothing to
@@ -369,6 +377,7 @@ TEST(DbaseUnitOfWork, LiveUnitRollsBackADeadUnitBeforeWritingItsRow) {
   }
 }
 
+// Holds invariant 6 of the unit of work.
 // Two live units find the same dead journal at once, each having taken a row it covers: one
 // rolls it back, the other lets its row go for that and waits, then finds it gone; it is
 // rolled back once and both changes stay. Run several times for the orders the two can meet
@@ -446,6 +455,7 @@ void renameRow(db::Table& table, std::uint32_t recno, const char* name) {
 
 }  // namespace
 
+// Holds invariant 11 and invariant 12 of the unit of work.
 // While the tables of its units stay open, the program keeps its journal between units: the
 // next unit writes over it with no new file and no flush of the folder; nobody else takes it
 // for a dead unit's; it goes with the last of those tables.
@@ -490,6 +500,7 @@ TEST(DbaseUnitOfWork, JournalKeptWhileTheTablesStayOpenAndRemovedWithThem) {
   EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 12);
 }
 
+// Holds invariant 11 and invariant 12 of the unit of work.
 // The journal prepared at the company's opening is the one the first unit writes, with the
 // flushes of a later unit (no folder flush); a child made by fork neither uses nor removes it,
 // and another program takes it for a live writer's. It outlives the tables that close and goes
@@ -544,6 +555,7 @@ TEST(DbaseUnitOfWork, JournalPreparedAtTheOpeningServesTheFirstUnitAndLivesWithT
   EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 12);
 }
 
+// Holds invariant 12 of the unit of work.
 // A folder that takes no new file (read-only, or its disk full) prepares no journal and
 // leaves nothing behind; its tables open and read as before.
 TEST(DbaseUnitOfWork, FolderTakingNoNewFilePreparesNoJournal) {
@@ -571,6 +583,7 @@ TEST(DbaseUnitOfWork, FolderTakingNoNewFilePreparesNoJournal) {
   }
 }
 
+// Holds invariant 10 of the unit of work.
 // A unit killed after writing over a kept journal is rolled back alone: the entries of the
 // earlier, committed unit left past its own (here exactly after them) are not taken for its.
 TEST(DbaseUnitOfWork, KilledUnitInAKeptJournalUndoesNoneOfTheEarlierUnit) {
@@ -599,6 +612,7 @@ TEST(DbaseUnitOfWork, KilledUnitInAKeptJournalUndoesNoneOfTheEarlierUnit) {
   EXPECT_EQ(journals(folder), 0);
 }
 
+// Holds invariant 6 and invariant 12 of the unit of work.
 // A program that died between units left its kept journal void, and one that died before its
 // first unit the journal it prepared: the opening of the folder, or a unit of another program
 // on its way, removes it and tells of no rolled-back unit.
@@ -640,6 +654,7 @@ TEST(DbaseUnitOfWork, DeadProgramsKeptJournalIsRemovedUntold) {
     }
 }
 
+// Holds invariant 11 of the unit of work.
 // A kept journal that another program removed is not written again: nobody would find it.
 // The next unit makes a new one, and its kill is rolled back.
 TEST(DbaseUnitOfWork, KeptJournalRemovedMeanwhileIsNotUsed) {
@@ -716,6 +731,7 @@ extern "C" int fsync(int fd) {
   return static_cast<int>(syscall(SYS_fsync, fd));
 }
 
+// Holds invariant 4 and invariant 5 of the unit of work.
 // Workstation A commits a unit raising the counter and changing a row, and keeps its tables
 // open; B then raises the counter in five units; the power fails. A's commit point reached the
 // disk before its rows were let go: the next opening rolls nothing back, the counter holds all
@@ -765,6 +781,7 @@ TEST(DbaseUnitOfWork, PowerFailureAfterACommitUndoesNoneOfItOverAnotherProgramsS
   EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 16);
 }
 
+// Holds invariant 9 of the unit of work.
 // A journal's name that leads to no regular file (a link to a device that never ends) is
 // passed over; a journal longer than any unit writes (a sparse file of 8 GB) is refused and
 // named. Both go quickly, by the opening of the folder and by a unit at work, and change
@@ -844,6 +861,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
+// Holds invariant 7 of the unit of work.
 // A company folder brought from elsewhere may hold a journal naming any table of the machine.
 // A rollback writes only into tables inside the company folder: a journal naming another table
 // (by its absolute path, through "..", through a linked folder, by a second link of the file,
@@ -897,6 +915,7 @@ TEST(DbaseUnitOfWork, JournalNamingATableOutsideTheFolderIsRefusedWhole) {
   }
 }
 
+// Holds invariant 6 and invariant 10 of the unit of work.
 // An earlier release lists "unit-….journal" and "unit-….journal.tmp" and removes, unread, a
 // journal whose first line it does not know: a journal is named apart from those, so that such
 // a release on another workstation never sees it. Journals under those names, of either
@@ -941,6 +960,7 @@ TEST(DbaseUnitOfWork, JournalNamedApartFromAnEarlierReleasesWhoseJournalsStillRo
   EXPECT_EQ(journals(folder), 0);
 }
 
+// Holds invariant 12 of the unit of work.
 // A full disk (a small file system of its own, when one can be mounted): a unit whose table
 // cannot grow fails, with the disk named full and its folder; the journal the program keeps
 // stays, so the next unit, which needs no new room, saves.
@@ -1004,6 +1024,7 @@ TEST(DbaseUnitOfWork, FullDiskIsNamedAndKeepsTheJournal) {
   EXPECT_EQ(exitCode(child), 5);
 }
 
+// Holds invariant 7 of the unit of work.
 // The office layout: client firms in folders of their own beside the program folder, whose
 // shared tables (the operators with their passwords and rights among them) are no client's. A
 // journal in a client's folder naming a table of the program folder, by its absolute path or
@@ -1057,6 +1078,7 @@ TEST(DbaseUnitOfWork, ClientFoldersJournalNeverWritesTheProgramFoldersTables) {
   db::setProgramFolder(core::executableFolder());
 }
 
+// Holds invariant 8 of the unit of work.
 // A journal's name that is a second link of another company's dead journal: rolling it back
 // would write the other company's images into this company's tables of the same names and
 // void the shared file, so that the other's interrupted save were never undone. Such a
@@ -1119,6 +1141,7 @@ TEST(DbaseUnitOfWork, JournalWithASecondLinkIsRefusedAndNeverWritten) {
   }
 }
 
+// Holds invariant 7 of the unit of work.
 // A table whose name in the company folder is a link to a file outside it, a table whose file
 // has a second link, and (the office layout) a table of the program folder: the next opening
 // refuses a journal naming any of them, so a unit takes none of them. The save is refused
@@ -1189,6 +1212,7 @@ long peakMemory() {
 
 }  // namespace
 
+// Holds invariant 9 of the unit of work.
 // A crafted journal just under the longest a unit writes, of millions of the shortest entries:
 // read entry by entry, it is refused at the first entry past what a unit writes, quickly and
 // without holding its entries, both by the opening of the folder (named) and by units of another
@@ -1249,6 +1273,7 @@ TEST(DbaseUnitOfWork, CraftedJournalOfCountlessEntriesIsRefusedQuicklyWithoutHol
   }
 }
 
+// Holds invariant 13 of the unit of work.
 // A journal whose image does not fit its table (a byte short, as after the table's layout
 // changed) is damage, not a busy table: the opening of the folder names the journal as damaged,
 // at every opening, and a unit at work that takes the record it covers fails with the same,
@@ -1285,6 +1310,7 @@ TEST(DbaseUnitOfWork, JournalWhoseImageDoesNotFitItsTableIsNamedDamaged) {
   EXPECT_TRUE(std::filesystem::exists(folder.file(name)));
 }
 
+// Holds invariant 12 of the unit of work.
 // One company folder reached by several paths ("d/firma", "d/firma/./", "//d/firma", a link to
 // it) keeps one journal on a workstation: the one prepared at the opening serves the units of
 // every spelling, and each unit's own journal is taken by the next unit whatever path it

@@ -1203,6 +1203,13 @@ void writeReservations(const std::string& path, size_t length) {
   writeBytes(path, bytes);
 }
 
+// The counter the tests' units raise: NR of B's first row.
+int counterOf(const fixtures::TempFolder& folder) {
+  Tables t(folder);
+  t.b.setRecNo(1);
+  return static_cast<int>(t.b.fieldByName("NR").asInteger());
+}
+
 // The peak memory of this process so far, in KiB.
 long peakMemory() {
   struct rusage usage;
@@ -1267,9 +1274,7 @@ TEST(DbaseUnitOfWork, CraftedJournalOfCountlessEntriesIsRefusedQuicklyWithoutHol
       EXPECT_EQ(exitCode(holder), 0);
     }
     EXPECT_TRUE(readBytes(folder.file(name)) == bytes);
-    Tables t(folder);
-    t.b.setRecNo(1);
-    EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 12);
+    EXPECT_EQ(counterOf(folder), 12);
   }
 }
 

@@ -163,7 +163,7 @@ bool WzorWyboru::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void przyWyjsciu(QWidget* box, std::function<void()> check) {
-  new ZmianaFokusu(box, QEvent::FocusOut, std::move(check));
+  ui::onLeave(box, std::move(check));
 }
 
 void przyWejsciu(QWidget* box, std::function<void()> action) {
@@ -212,6 +212,7 @@ std::vector<std::string> pierwszeZnaki(const std::vector<std::string>& items) {
 }
 
 void fokusZPowrotem(QWidget* box) {
+  ui::refuseLeave(box);
   box->setFocus();
   QTimer::singleShot(0, box, [box] { box->setFocus(); });
 }

@@ -292,8 +292,8 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         DaneDoRachunku dane =
             daneZTabel(tab.poddoch, tab.ubskala, tab.minima, tab.biorca, tab.dawca);
         Rachunek r = rachunekZWiersza(u);
-        dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(
-            wczesniejsze, static_cast<int>(nr), dataRachunku(r), kRachunekNowy);
+        dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(wczesniejsze, static_cast<int>(nr),
+                                                             dataRachunku(r), kRachunekNowy);
         dane.wykorzystaneKosztyAutorskie = wykorzystaneKosztyAutorskieRoku(
             wczesniejsze, static_cast<int>(nr), dataRachunku(r), kRachunekNowy);
         Currency brutto = kwotaUmowyKilkuletnie(k, "KwotaUmowy");

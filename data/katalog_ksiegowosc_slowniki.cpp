@@ -29,9 +29,11 @@ OpisTabeli skalaPodatku() {
                      "UmKosztyUA:F",
                      415);
   // The years differ only in the yearly limit of the pension and disability base.
-  const std::pair<const char*, const char*> lata[] = {
-      {"2012", "105780.00"}, {"2013", "111390.00"}, {"2014", "112380.00"}, {"2015", "118770.00"},
-      {"2016", "121650.00"}};
+  const std::pair<const char*, const char*> lata[] = {{"2012", "105780.00"},
+                                                      {"2013", "111390.00"},
+                                                      {"2014", "112380.00"},
+                                                      {"2015", "118770.00"},
+                                                      {"2016", "121650.00"}};
   for (const auto& [rok, ograniczenie] : lata)
     t.wiersze.push_back({{"Rok", rok},
                          {"Stopa1", "18"},

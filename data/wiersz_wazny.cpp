@@ -42,8 +42,8 @@ std::string brakStawekNaDzien(const std::string& plik, core::Date dzien, bool pu
 std::string ostrzezenieNajnowszegoWiersza(const std::string& plik, core::Date najnowszy,
                                           core::Date dzien) {
   if (najnowszy.isEmpty() || dzien.isEmpty() || dzien.year() <= najnowszy.year()) return "";
-  return "Uwaga: najnowszy wiersz tabeli \"" + plik + "\" obowiązuje od " +
-         najnowszy.toString() + ", a obliczenia dotyczą dnia " + dzien.toString() +
+  return "Uwaga: najnowszy wiersz tabeli \"" + plik + "\" obowiązuje od " + najnowszy.toString() +
+         ", a obliczenia dotyczą dnia " + dzien.toString() +
          ". Do obliczeń przyjęto kwoty z tego wiersza; jeżeli w " + std::to_string(dzien.year()) +
          " roku obowiązują inne, wprowadź je w  " + gdzieTabelaStawek(plik) + ".";
 }

@@ -28,9 +28,8 @@ void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
   const core::Date D2 = ostatniDzienMiesiaca(D1);
   const std::string K = w.tekst("LpRok") + w.tekst("LpMiesiac") + "000";
   const int nr = static_cast<int>(w.calkowite("NrPracowni"));
-  const SumyNarastajace s =
-      sumyNarastajace(dodajUkosnik(bl.bListaPlac.folder()), nr, w.tekst("LpRkWypla"), K,
-                      w.data("DataWypla"));
+  const SumyNarastajace s = sumyNarastajace(dodajUkosnik(bl.bListaPlac.folder()), nr,
+                                            w.tekst("LpRkWypla"), K, w.data("DataWypla"));
   w.ustawKwote("LpKwBrutto", R2(s.G));
   w.ustawKwote("LpKwDochod", R2(s.B));
   const DaneMiesiaca dm = wczytajDaneMiesiaca(bl, bk, D1, D2, w.data("DataWypla"), komunikaty);

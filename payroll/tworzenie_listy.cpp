@@ -124,8 +124,8 @@ std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>
   const Currency razem = bazaFunduszuPracy(inne) + bazaFunduszuPracy({wiersz});
   std::vector<std::string> wynik;
   for (const Rekord& r : inne) {
-    const DaneWyliczenia zInnymi{dane.osoba,     dane.dawca, dane.stawki, dane.skala,
-                                 dane.minimalna, razem - bazaFunduszuPracy({r})};
+    const DaneWyliczenia zInnymi{dane.osoba, dane.dawca,     dane.stawki,
+                                 dane.skala, dane.minimalna, razem - bazaFunduszuPracy({r})};
     if (funduszPracyNalezny(r, zInnymi))
       wynik.push_back(core::trim(opisOsoby(r)) + " (lista " + r.tekst("LpNrIndeks") + ")");
   }
@@ -145,8 +145,7 @@ std::string komunikatFunduszuDoPrzeliczenia(const std::vector<std::string>& wier
 
 namespace {
 void sumujRokiListyIUmow(const std::string& folder, const std::string& rokWyplaty,
-                         const std::string& K, core::Date W,
-                         std::map<int, SumyNarastajace>& sumy) {
+                         const std::string& K, core::Date W, std::map<int, SumyNarastajace>& sumy) {
   const int rok = std::stoi(rokKlucza(K));
   for (int r : {rok - 1, rok}) {
     if (auto t = tabelaRoku(folder, "LpMc", r)) sumujListyWgKlucza(*t, rokWyplaty, K, W, sumy);
@@ -156,8 +155,7 @@ void sumujRokiListyIUmow(const std::string& folder, const std::string& rokWyplat
 }  // namespace
 
 SumyNarastajace sumyNarastajace(const std::string& folder, int nrPracowni,
-                                const std::string& rokWyplaty, const std::string& K,
-                                core::Date W) {
+                                const std::string& rokWyplaty, const std::string& K, core::Date W) {
   std::map<int, SumyNarastajace> sumy;
   sumujRokiListyIUmow(folder, rokWyplaty, K, W, sumy);
   return sumy[nrPracowni];
@@ -267,8 +265,7 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
     const std::vector<Rekord> kwoty = wszystkieWiersze(*m);
     // Without a minimum wage in force the Labour Fund would never be waived: refused instead.
     const Rekord* r = wierszWaznyNaDzien(kwoty, W);
-    if (!r)
-      throw PrzerwanieListy(brakStawekNaDzien(bl.bMinimalna.tableName(), W, kwoty.empty()));
+    if (!r) throw PrzerwanieListy(brakStawekNaDzien(bl.bMinimalna.tableName(), W, kwoty.empty()));
     d.minimalna = r->kwota("KMinimalna");
     dodajOstrzezenieNajnowszego(kwoty, bl.bMinimalna.tableName(), W, ostrzezenia);
     OtwartaTabela p(bk.bDochodowy);
@@ -529,8 +526,8 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
       w.ustawTekstPrzyciety("PierwszeIm", core::left(imie, 22));
       const std::vector<size_t> wziete =
           wypelnijWierszListy(w, osoba, dm, p.D1, p.D2, s, wynik.komunikaty);
-      const DaneWyliczenia dane{osoba,        dm.dawca,    dm.stawki,
-                                dm.skala,     dm.minimalna, bazaFunduszuPracy(wierszeMiesiaca[nr])};
+      const DaneWyliczenia dane{osoba,    dm.dawca,     dm.stawki,
+                                dm.skala, dm.minimalna, bazaFunduszuPracy(wierszeMiesiaca[nr])};
       for (std::string& k : WyliczListePlac(w, dane)) wynik.komunikaty.push_back(std::move(k));
       for (std::string& k : wierszeFunduszuDoPrzeliczenia(wierszeMiesiaca[nr], w, dane))
         doPrzeliczenia.push_back(std::move(k));

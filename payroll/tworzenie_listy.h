@@ -41,8 +41,7 @@ void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty,
 // The sums of one person for a row with key `K` paid on `W` in `rokWyplaty`, from the payroll and
 // contracts tables of K's year and the year before in `folder` (missing files add nothing).
 SumyNarastajace sumyNarastajace(const std::string& folder, int nrPracowni,
-                                const std::string& rokWyplaty, const std::string& K,
-                                core::Date W);
+                                const std::string& rokWyplaty, const std::string& K, core::Date W);
 
 // The rows of a payroll table paid in the year and month of `wyplata`, added by person; the row
 // numbered `pominRekord` (the stored version of the row being computed) is left out.

@@ -107,8 +107,7 @@ Currency podatekWgSkali(const Rekord& skala, Currency B, Currency P) {
 
 Currency placaFunduszuPracy(const Rekord& w, const Rekord& osoba) {
   const Currency brutto = w.kwota("Lista012M4"), chorobowe = w.kwota("Rozne001M4");
-  if (w.tekst("LpTypListy") != "LP" || osoba.tekst("GodzinEtat") != "E")
-    return brutto + chorobowe;
+  if (w.tekst("LpTypListy") != "LP" || osoba.tekst("GodzinEtat") != "E") return brutto + chorobowe;
   const Currency potracone = osoba.kwota("Lista001M4") - w.kwota("Lista001M4");
   return brutto + std::max(chorobowe, potracone);
 }

@@ -260,7 +260,8 @@ class Zbieranie {
       // are taken from that row.
       if (!ostrzezonoUbdzial_) {
         ostrzezonoUbdzial_ = true;
-        const std::string o = ostrzezenieNajnowszegoWiersza(*z_.ubdzial, "UBDZIAL.DBF", o_.pierwszy);
+        const std::string o =
+            ostrzezenieNajnowszegoWiersza(*z_.ubdzial, "UBDZIAL.DBF", o_.pierwszy);
         if (!o.empty()) k_(o);
       }
       return true;

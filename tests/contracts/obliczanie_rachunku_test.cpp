@@ -366,15 +366,15 @@ TEST(ObliczRachunek, FunduszeNaPodstawieEmerytalnej) {
 // first, then the record number); a bill not yet stored stands after all of them.
 TEST(ObliczRachunek, PodstawaWykorzystanaWRoku) {
   const std::vector<WczesniejszyRachunek> rachunki = {
-      {7, Date::fromYmd(2012, 1, 31), zl("1000"), "", {}, {2012, 1}},     // counted
-      {7, Date::fromYmd(2011, 12, 31), zl("500"), "", {}, {2011, 9}},     // last year
-      {8, Date::fromYmd(2012, 2, 1), zl("300"), "", {}, {2012, 2}},       // another person
-      {7, Date::fromYmd(2012, 5, 17), zl("200"), "", {}, {2012, 3}},      // same day, before
-      {7, Date::fromYmd(2012, 5, 17), zl("40"), "", {}, {2011, 12}},      // same day, last table
-      {7, Date::fromYmd(2012, 5, 17), zl("70"), "", {}, {2012, 6}},       // same day, after
-      {7, Date::fromYmd(2012, 5, 18), zl("80"), "", {}, {2012, 2}},       // paid later
-      {7, Date::fromYmd(2012, 4, 30), zl("250,50"), "", {}, {2012, 8}},   // counted
-      {7, {}, zl("999"), "", {}, {2012, 1}},                              // never paid
+      {7, Date::fromYmd(2012, 1, 31), zl("1000"), "", {}, {2012, 1}},    // counted
+      {7, Date::fromYmd(2011, 12, 31), zl("500"), "", {}, {2011, 9}},    // last year
+      {8, Date::fromYmd(2012, 2, 1), zl("300"), "", {}, {2012, 2}},      // another person
+      {7, Date::fromYmd(2012, 5, 17), zl("200"), "", {}, {2012, 3}},     // same day, before
+      {7, Date::fromYmd(2012, 5, 17), zl("40"), "", {}, {2011, 12}},     // same day, last table
+      {7, Date::fromYmd(2012, 5, 17), zl("70"), "", {}, {2012, 6}},      // same day, after
+      {7, Date::fromYmd(2012, 5, 18), zl("80"), "", {}, {2012, 2}},      // paid later
+      {7, Date::fromYmd(2012, 4, 30), zl("250,50"), "", {}, {2012, 8}},  // counted
+      {7, {}, zl("999"), "", {}, {2012, 1}},                             // never paid
   };
   // 1 000 + 200 + 40 + 250,50.
   EXPECT_EQ(wykorzystanaPodstawaRoku(rachunki, 7, Date::fromYmd(2012, 5, 17), {2012, 4}),

@@ -66,11 +66,10 @@ class RachunekWTabeli : public kadry_test::Kadry {
         daneZTabel(BazyKsiega->bDochodowy, BazyKsiega->bUbSkladki, BazyLista->bMinimalna,
                    BazyLista->bBiorca, BazyLista->bDawca);
     const MiejsceRachunku miejsce = miejsceWiersza(u);
-    return przeliczRachunek(
-        u, dane,
-        rachunkiRoku(firma.program, d.year(), 7, u.tableName(),
-                     miejsce == kRachunekNowy ? 0 : u.recNo()),
-        miejsce);
+    return przeliczRachunek(u, dane,
+                            rachunkiRoku(firma.program, d.year(), 7, u.tableName(),
+                                         miejsce == kRachunekNowy ? 0 : u.recNo()),
+                            miejsce);
   }
   Currency operator[](const char* pole) { return u.fieldByName(pole).asCurrency(); }
 };

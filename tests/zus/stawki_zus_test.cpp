@@ -160,7 +160,7 @@ TEST_F(Zus, StawkiNowyWierszZDataPodpowiadana) {
   });
   MTabelaStawekUbezpieczeniowychClick();
   const auto daty = firma.kolumna("UBSKALA.dBF", "DataOdDnia");
-  ASSERT_EQ(daty.size(), 4u);
+  ASSERT_EQ(daty.size(), 5u);  // the four seeds and the new row
   EXPECT_EQ(daty.back(), "15-03-2012");
   EXPECT_EQ(kwoty("UBSKALA.dBF", "Emerytalne").back(), zl("19,52"));
 }

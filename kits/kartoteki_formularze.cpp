@@ -212,7 +212,6 @@ std::vector<std::string> pierwszeZnaki(const std::vector<std::string>& items) {
 }
 
 void fokusZPowrotem(QWidget* box) {
-  ui::refuseLeave(box);
   box->setFocus();
   QTimer::singleShot(0, box, [box] { box->setFocus(); });
 }

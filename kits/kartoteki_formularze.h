@@ -104,7 +104,7 @@ void przyWejsciu(QWidget* box, std::function<void()> action);
 // and when the edit form is confirmed with the focus still in `box` (ui::onLeave).
 void przyWyjsciu(QWidget* box, std::function<void()> check);
 // Puts the focus back into a box that is being left (now, and again once the focus change
-// under way has finished); a form being confirmed stays open.
+// under way has finished). A warning only: a form confirmed meanwhile closes as with the mouse.
 void fokusZPowrotem(QWidget* box);
 
 // The labels beside a grid: captions over data-aware labels of the current row.

@@ -413,10 +413,13 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawRozpocznijClick() {
           {&minima, "Baza  danych  (z tabelą kwot minimalnego wynagrodzenia)"}};
       for (const auto& [t, tekst] : tabeleStawek) {
         if (!tabele.open(*t, tekst + std::string(kNiedostepna))) return;
-        if (!ustawWierszNaDzien(*t, d)) {
-          ui::info(brakStawekNaDzien(t->tableName(), d));
+        std::string ostrzezenie;
+        const std::string odmowa = wierszStawekNaDzien(*t, t->tableName(), d, ostrzezenie);
+        if (!odmowa.empty()) {
+          ui::info(odmowa);
           return;
         }
+        if (!ostrzezenie.empty()) ui::info(ostrzezenie);
       }
       stawki = {&poddoch, &skala, &minima, &BazyLista->bDawca};
     }

@@ -276,22 +276,25 @@ const std::vector<std::string>& polaZnakuRachunku() {
   return pola;
 }
 
+bool rachunekWczesniejszy(const WczesniejszyRachunek& r, int nrPracowni, core::Date data,
+                          MiejsceRachunku miejsce) {
+  if (r.nrPracowni != nrPracowni || r.data.isEmpty() || r.data.year() != data.year()) return false;
+  return r.data < data || (r.data == data && r.miejsce < miejsce);
+}
+
 Currency wykorzystanaPodstawaRoku(const std::vector<WczesniejszyRachunek>& rachunki, int nrPracowni,
-                                  core::Date data) {
+                                  core::Date data, MiejsceRachunku miejsce) {
   Currency suma;
   for (const WczesniejszyRachunek& r : rachunki)
-    if (r.nrPracowni == nrPracowni && !r.data.isEmpty() && r.data.year() == data.year() &&
-        r.data < data)
-      suma += r.podSkEmRen;
+    if (rachunekWczesniejszy(r, nrPracowni, data, miejsce)) suma += r.podSkEmRen;
   return suma;
 }
 
 Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRachunek>& rachunki,
-                                         int nrPracowni, core::Date data) {
+                                         int nrPracowni, core::Date data, MiejsceRachunku miejsce) {
   Currency suma;
   for (const WczesniejszyRachunek& r : rachunki)
-    if (r.nrPracowni == nrPracowni && kosztyUA(r.rodzaj) && !r.data.isEmpty() &&
-        r.data.year() == data.year() && r.data < data)
+    if (kosztyUA(r.rodzaj) && rachunekWczesniejszy(r, nrPracowni, data, miejsce))
       suma += r.lpKoszty;
   return suma;
 }

@@ -101,24 +101,40 @@ std::vector<std::string> obliczRachunek(Rachunek& rachunek, const DaneDoRachunku
 // The amount fields that a bill's negation turns round, in its order.
 const std::vector<std::string>& polaZnakuRachunku();
 
-// A bill already in the contracts table paid earlier, as the annual limits count it.
+// Where a bill stands among the bills the annual limits count: last year's contracts table
+// before this year's, then its record number. A bill not yet stored stands after every other.
+struct MiejsceRachunku {
+  int rokTabeli = 0;
+  int rekord = 0;
+  auto operator<=>(const MiejsceRachunku&) const = default;
+};
+inline constexpr MiejsceRachunku kRachunekNowy{1 << 30, 1 << 30};
+
+// A bill already in the contracts table, as the annual limits count it.
 struct WczesniejszyRachunek {
   int nrPracowni = 0;
   core::Date data;  // payout date, or bill date without one
   core::Currency podSkEmRen;
   std::string rodzaj{};       // LpTypListy
   core::Currency lpKoszty{};  // LpKoszty
+  MiejsceRachunku miejsce{};
 };
 
-// The pension and disability base the contractor has used in the year of `data` on bills paid
-// before that date (gathered by the caller from this year's and last year's tables).
+// Whether bill `r` comes before the contractor's bill of `data` standing at `miejsce` for the
+// annual limits: paid in the same year, earlier, or the same day and standing before it.
+bool rachunekWczesniejszy(const WczesniejszyRachunek& r, int nrPracowni, core::Date data,
+                          MiejsceRachunku miejsce);
+
+// The pension and disability base the contractor has used in the year of `data` on the bills
+// before the one at `miejsce` (gathered by the caller from this year's and last year's tables).
 core::Currency wykorzystanaPodstawaRoku(const std::vector<WczesniejszyRachunek>& rachunki,
-                                        int nrPracowni, core::Date data);
+                                        int nrPracowni, core::Date data, MiejsceRachunku miejsce);
 
 // The costs of authors' rights (the kinds with the authors' percentage) the contractor was given
-// on bills paid in the year of `data` before that date.
+// in the year of `data` on the bills before the one at `miejsce`.
 core::Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRachunek>& rachunki,
-                                               int nrPracowni, core::Date data);
+                                               int nrPracowni, core::Date data,
+                                               MiejsceRachunku miejsce);
 
 // One sickness entry of LPZASILK as the bill reads it.
 struct WpisZasilku {

@@ -152,7 +152,24 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
   return d;
 }
 
-std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int nrPracowni, int pominRekord) {
+int rokTabeliUmow(const std::string& plik) {
+  const std::string nazwa = core::upper(plik);
+  if (nazwa.size() < 8 || nazwa.compare(0, 4, "UMMC") != 0) return 0;
+  int rok = 0;
+  for (std::size_t i = 4; i < 8; ++i) {
+    if (nazwa[i] < '0' || nazwa[i] > '9') return 0;
+    rok = rok * 10 + (nazwa[i] - '0');
+  }
+  return rok;
+}
+
+MiejsceRachunku miejsceWiersza(db::Table& u) {
+  if (u.state() == db::DataSetState::Insert) return kRachunekNowy;
+  return {rokTabeliUmow(u.tableName()), u.recNo()};
+}
+
+std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int rokTabeli, int nrPracowni,
+                                                  int pominRekord) {
   std::vector<WczesniejszyRachunek> wynik;
   if (!u.active() || u.isEmpty()) return wynik;
   const auto znacznik = u.bookmark();
@@ -167,7 +184,8 @@ std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int nrPracowni
       if (klasa == "U") continue;
       core::Date d = data(u, "DataWypla");
       if (d.isEmpty()) d = data(u, "DataRachun");
-      wynik.push_back({nr, d, kwota(u, "PodSkEmRen"), rodzaj, kwota(u, "LpKoszty")});
+      wynik.push_back(
+          {nr, d, kwota(u, "PodSkEmRen"), rodzaj, kwota(u, "LpKoszty"), {rokTabeli, u.recNo()}});
     }
     u.gotoBookmark(znacznik);
   } catch (...) {
@@ -191,10 +209,16 @@ std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, cons
     if (e.kind() == db::ErrorKind::Missing) return {};
     throw;
   }
-  auto wynik = rachunkiZTabeli(t, nrPracowni, pominRekord);
+  auto wynik = rachunkiZTabeli(t, rokTabeliUmow(plik), nrPracowni, pominRekord);
   t.close();
   return wynik;
 }
+
+namespace {
+std::string plikUmowRoku(int rok) {
+  return "UmMc" + std::to_string(rok) + ".dBF";
+}
+}  // namespace
 
 std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int rok, int nrPracowni,
                                                const std::string& plikRachunku,
@@ -202,21 +226,32 @@ std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int ro
   auto rekordW = [&](const std::string& plik) {
     return core::upper(plik) == core::upper(plikRachunku) ? rekordRachunku : 0;
   };
-  const std::string poprzedni = "UmMc" + std::to_string(rok - 1) + ".dBF";
-  const std::string biezacy = "UmMc" + std::to_string(rok) + ".dBF";
+  const std::string poprzedni = plikUmowRoku(rok - 1), biezacy = plikUmowRoku(rok);
   auto wynik = rachunkiZPliku(folder, poprzedni, nrPracowni, rekordW(poprzedni));
   auto biezace = rachunkiZPliku(folder, biezacy, nrPracowni, rekordW(biezacy));
   wynik.insert(wynik.end(), biezace.begin(), biezace.end());
   return wynik;
 }
 
+std::vector<WczesniejszyRachunek> rachunkiRokuDlaSerii(const std::string& folder, int rok,
+                                                       db::Table& u) {
+  auto wynik = rachunkiZPliku(folder, plikUmowRoku(rok - 1), -1);
+  const std::string biezacy = plikUmowRoku(rok);
+  const auto biezace = core::upper(u.tableName()) == core::upper(biezacy)
+                           ? rachunkiZTabeli(u, rok, -1)
+                           : rachunkiZPliku(folder, biezacy, -1);
+  wynik.insert(wynik.end(), biezace.begin(), biezace.end());
+  return wynik;
+}
+
 std::vector<std::string> przeliczRachunek(db::DataSet& w, DaneDoRachunku dane,
-                                          const std::vector<WczesniejszyRachunek>& wczesniejsze) {
+                                          const std::vector<WczesniejszyRachunek>& wczesniejsze,
+                                          MiejsceRachunku miejsce) {
   Rachunek r = rachunekZWiersza(w);
   const int nr = static_cast<int>(w.fieldByName("NrPracowni").asInteger());
-  dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(wczesniejsze, nr, dataRachunku(r));
-  dane.wykorzystaneKosztyAutorskie =
-      wykorzystaneKosztyAutorskieRoku(wczesniejsze, nr, dataRachunku(r));
+  const core::Date d = dataRachunku(r);
+  dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(wczesniejsze, nr, d, miejsce);
+  dane.wykorzystaneKosztyAutorskie = wykorzystaneKosztyAutorskieRoku(wczesniejsze, nr, d, miejsce);
   w.fieldByName("LpKwBrutto").setAsCurrency(dane.wykorzystanaPodstawa);
   auto komunikaty = obliczRachunek(r, dane);
   zapiszWynikiRachunku(r, w);
@@ -234,24 +269,28 @@ bool obliczRachunekFormularza(db::Table& u, core::Date d, const KomunikatyStawek
       {{&minima, komunikaty.minima}, {&poddoch, komunikaty.podatek}, {&skala, bladSkali}});
   if (!tabele) return false;
   try {
-    if (!ustawWierszNaDzien(minima, d)) {
-      ui::info(brakStawekNaDzien(minima.tableName(), d));
-      return false;
+    std::vector<std::string> ostrzezenia;
+    for (db::Table* t : {&minima, &skala}) {
+      std::string ostrzezenie;
+      const std::string odmowa = wierszStawekNaDzien(*t, t->tableName(), d, ostrzezenie);
+      if (!odmowa.empty()) {
+        ui::info(odmowa);
+        return false;
+      }
+      if (!ostrzezenie.empty()) ostrzezenia.push_back(ostrzezenie);
     }
     if (!ustawRokPodatkowy(poddoch, d.year())) {
       ui::info("Brak tabeli z podatkiem dochodowym !");
       return false;
     }
-    if (!ustawWierszNaDzien(skala, d)) {
-      ui::info(brakStawekNaDzien(skala.tableName(), d));
-      return false;
-    }
+    for (const std::string& o : ostrzezenia) ui::info(o);
     const DaneDoRachunku dane =
         daneZTabel(poddoch, skala, minima, BazyLista->bBiorca, BazyLista->bDawca);
     const int nr = static_cast<int>(u.fieldByName("NrPracowni").asInteger());
+    const MiejsceRachunku miejsce = miejsceWiersza(u);
     const auto wczesniejsze = rachunkiRoku(u.folder(), d.year(), nr, u.tableName(),
-                                           u.state() == db::DataSetState::Insert ? 0 : u.recNo());
-    for (const std::string& m : przeliczRachunek(u, dane, wczesniejsze)) ui::info(m);
+                                           miejsce == kRachunekNowy ? 0 : u.recNo());
+    for (const std::string& m : przeliczRachunek(u, dane, wczesniejsze, miejsce)) ui::info(m);
   } catch (const db::Error&) {
     ui::info(bladSkali);
     return false;

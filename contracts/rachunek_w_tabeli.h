@@ -38,11 +38,16 @@ bool ustawRokPodatkowy(db::DataSet& poddoch, int rok);
 DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSet& minima,
                           db::DataSet& biorca, db::DataSet& dawca);
 
-// The bills of the contractor in a contracts table, for the annual cap (the current row of
-// the table is kept).
-// A row numbered `pominRekord` (the bill being computed) is left out; a negative `nrPracowni`
-// gathers every contractor's bills.
-std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& umowy, int nrPracowni,
+// The year of a contracts table from its file name ("UmMc2016.dBF"); 0 for another name.
+int rokTabeliUmow(const std::string& plik);
+// Where the current row of a contracts table stands for the annual limits: a row being
+// inserted is appended, so it stands after every stored bill.
+MiejsceRachunku miejsceWiersza(db::Table& umowy);
+
+// The bills of the contractor in a contracts table of year `rokTabeli`, for the annual limits
+// (the current row of the table is kept). A row numbered `pominRekord` (the bill being
+// computed) is left out; a negative `nrPracowni` gathers every contractor's bills.
+std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& umowy, int rokTabeli, int nrPracowni,
                                                   int pominRekord = 0);
 
 // The bills of the contractor in a contracts table file of `folder` opened read-only for the
@@ -56,12 +61,18 @@ std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, cons
 std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int rok, int nrPracowni,
                                                const std::string& plikRachunku = {},
                                                int rekordRachunku = 0);
+// Every contractor's bills of the tables of `rok` and the year before, for a run that appends
+// bills to the open contracts table `umowy` (read in place when it is the table of `rok`).
+std::vector<WczesniejszyRachunek> rachunkiRokuDlaSerii(const std::string& folder, int rok,
+                                                       db::Table& umowy);
 
-// Computes the bill row (in edit state): the base already used in the year is taken from the
-// contractor's bills paid before it (`wczesniejsze`) and stored in LpKwBrutto, then the
-// computation runs and its results are written into the row. Returns the messages to show.
+// Computes the bill row (in edit state) standing at `miejsce`: the base and the authors' costs
+// already used in the year are taken from the contractor's bills before it (`wczesniejsze`:
+// paid earlier, or the same day and standing before it), the base stored in LpKwBrutto, then
+// the computation runs and its results are written into the row. Returns the messages to show.
 std::vector<std::string> przeliczRachunek(db::DataSet& wiersz, DaneDoRachunku dane,
-                                          const std::vector<WczesniejszyRachunek>& wczesniejsze);
+                                          const std::vector<WczesniejszyRachunek>& wczesniejsze,
+                                          MiejsceRachunku miejsce);
 
 // "&Oblicz" of the bill edit forms over the current bill row of the contracts table (in edit
 // state) with the rates of day `d`: the period fields, the income column, the rate rows of

@@ -255,15 +255,7 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
   long long numer = najwiekszyNumerReczny(u) + 1;
   // The year's bills are gathered once; each bill of the run joins them for the annual cap.
   const int rok = dataWyplaty.year();
-  std::vector<WczesniejszyRachunek> wczesniejsze =
-      rachunkiZPliku(folderFirmy, "UmMc" + std::to_string(rok - 1) + ".dBF", -1);
-  if (core::upper(u.tableName()) == core::upper("UmMc" + std::to_string(rok) + ".dBF")) {
-    const auto biezace = rachunkiZTabeli(u, -1);
-    wczesniejsze.insert(wczesniejsze.end(), biezace.begin(), biezace.end());
-  } else {
-    const auto biezace = rachunkiZPliku(folderFirmy, "UmMc" + std::to_string(rok) + ".dBF", -1);
-    wczesniejsze.insert(wczesniejsze.end(), biezace.begin(), biezace.end());
-  }
+  std::vector<WczesniejszyRachunek> wczesniejsze = rachunkiRokuDlaSerii(folderFirmy, rok, u);
   const core::Date poczatek = core::Date::fromYmd(dataRach.year(), dataRach.month(), 1);
   tab.biorca.setIndexName("");
   k.disableControls();
@@ -300,10 +292,10 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         DaneDoRachunku dane =
             daneZTabel(tab.poddoch, tab.ubskala, tab.minima, tab.biorca, tab.dawca);
         Rachunek r = rachunekZWiersza(u);
-        dane.wykorzystanaPodstawa =
-            wykorzystanaPodstawaRoku(wczesniejsze, static_cast<int>(nr), dataRachunku(r));
-        dane.wykorzystaneKosztyAutorskie =
-            wykorzystaneKosztyAutorskieRoku(wczesniejsze, static_cast<int>(nr), dataRachunku(r));
+        dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(wczesniejsze, static_cast<int>(nr),
+                                                             dataRachunku(r), kRachunekNowy);
+        dane.wykorzystaneKosztyAutorskie = wykorzystaneKosztyAutorskieRoku(
+            wczesniejsze, static_cast<int>(nr), dataRachunku(r), kRachunekNowy);
         Currency brutto = kwotaUmowyKilkuletnie(k, "KwotaUmowy");
         if (!(kwotaUmowyKilkuletnie(k, "Lista001M4") == Currency())) {
           const Currency netto =
@@ -318,7 +310,7 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         u.fieldByName("KwotaUmowy").setAsCurrency(brutto);
         u.fieldByName("KwotaBruto").setAsCurrency(brutto);
         rozdzielKwoteBrutto(u);
-        przeliczRachunek(u, dane, wczesniejsze);
+        przeliczRachunek(u, dane, wczesniejsze, kRachunekNowy);
         u.fieldByName("LpNrReczny").setAsString(std::to_string(numer));
         const core::Date data = dataRachunku(rachunekZWiersza(u));
         const Currency podstawa = u.fieldByName("PodSkEmRen").asCurrency();
@@ -326,7 +318,8 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         u.post();
         ++numer;
         ++wynik.wystawione;
-        wczesniejsze.push_back({static_cast<int>(nr), data, podstawa, rodzaj, koszty});
+        wczesniejsze.push_back(
+            {static_cast<int>(nr), data, podstawa, rodzaj, koszty, miejsceWiersza(u)});
         wystawiony = true;
       } catch (const db::Error&) {
         anuluj(u);

@@ -114,14 +114,7 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
   std::vector<WczesniejszyRachunek> wczesniejsze;
   DaneDoRachunku daneRoku;
   const int rok = ust.data3.year();
-  if (ust.zRachunkiem) {
-    wczesniejsze = rachunkiZPliku(folderFirmy, "UmMc" + std::to_string(rok - 1) + ".dBF", -1);
-    const std::string biezacy = "UmMc" + std::to_string(rok) + ".dBF";
-    const auto biezace = core::upper(u.tableName()) == core::upper(biezacy)
-                             ? rachunkiZTabeli(u, -1)
-                             : rachunkiZPliku(folderFirmy, biezacy, -1);
-    wczesniejsze.insert(wczesniejsze.end(), biezace.begin(), biezace.end());
-  }
+  if (ust.zRachunkiem) wczesniejsze = rachunkiRokuDlaSerii(folderFirmy, rok, u);
   const auto znacznik = b.bookmark();
   b.disableControls();
   u.disableControls();
@@ -170,7 +163,7 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
           rozdzielKwoteBrutto(u);
           const DaneDoRachunku dane =
               daneZTabel(*st.poddoch, *st.ubskala, *st.minima, b, *st.dawca);
-          przeliczRachunek(u, dane, wczesniejsze);
+          przeliczRachunek(u, dane, wczesniejsze, kRachunekNowy);
         } else {
           u.fieldByName("Od_KiedyUM").setAsDate(ust.data2);
           u.fieldByName("Do_KiedyUM").setAsDate(ust.data3);
@@ -186,7 +179,8 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
         const Currency koszty = u.fieldByName("LpKoszty").asCurrency();
         const int nrPracowni = static_cast<int>(u.fieldByName("NrPracowni").asInteger());
         u.post();
-        if (ust.zRachunkiem) wczesniejsze.push_back({nrPracowni, data, podstawa, "UZ", koszty});
+        if (ust.zRachunkiem)
+          wczesniejsze.push_back({nrPracowni, data, podstawa, "UZ", koszty, miejsceWiersza(u)});
         ++numer;
         ++wynik.wystawione;
         zapisany = true;

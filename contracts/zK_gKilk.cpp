@@ -545,11 +545,14 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawRozpocznijClick() {
     }
     for (db::Table* t : {&skala, &minima}) {
       if (!tabele.open(*t, blad(*t))) return;
-      if (!ustawWierszNaDzien(*t, wyplata)) {
-        // No rate valid at the payout date: nothing is computed from a later row.
-        ui::info(brakStawekNaDzien(t->tableName(), wyplata));
+      // No rate valid at the payout date: nothing is computed from a later row.
+      std::string ostrzezenie;
+      const std::string odmowa = wierszStawekNaDzien(*t, t->tableName(), wyplata, ostrzezenie);
+      if (!odmowa.empty()) {
+        ui::info(odmowa);
         return;
       }
+      if (!ostrzezenie.empty()) ui::info(ostrzezenie);
     }
     umowy::WynikRachunkow w;
     try {

@@ -29,8 +29,11 @@ OpisTabeli skalaPodatku() {
                      "UmKosztyUA:F",
                      415);
   // The years differ only in the yearly limit of the pension and disability base.
-  const std::pair<const char*, const char*> lata[] = {
-      {"2012", "105780.00"}, {"2013", "111390.00"}, {"2014", "112380.00"}, {"2015", "118770.00"}};
+  const std::pair<const char*, const char*> lata[] = {{"2012", "105780.00"},
+                                                      {"2013", "111390.00"},
+                                                      {"2014", "112380.00"},
+                                                      {"2015", "118770.00"},
+                                                      {"2016", "121650.00"}};
   for (const auto& [rok, ograniczenie] : lata)
     t.wiersze.push_back({{"Rok", rok},
                          {"Stopa1", "18"},
@@ -398,6 +401,9 @@ void dodajTabeleSlownikow(std::vector<OpisTabeli>& katalog) {
        "01-04-2012 19.52 8.00 2.45 1.93 7.75 2.45 0.00 9.00 9.76 1.50 2.45 7.75 9.00 "
        "9.76 6.50 1.93 2.45 0.10",
        "01-04-2015 19.52 8.00 2.45 1.80 7.75 2.45 0.00 9.00 9.76 1.50 2.45 7.75 9.00 "
+       "9.76 6.50 1.80 2.45 0.10",
+       // The rates of 2015 stay in force in 2016; the row says they were looked at for it.
+       "01-01-2016 19.52 8.00 2.45 1.80 7.75 2.45 0.00 9.00 9.76 1.50 2.45 7.75 9.00 "
        "9.76 6.50 1.80 2.45 0.10"});
   katalog.push_back(std::move(skladki));
 
@@ -413,7 +419,10 @@ void dodajTabeleSlownikow(std::vector<OpisTabeli>& katalog) {
       {"01-01-2013 2227.80 2908.13 434.87 178.22 54.58 43.00 225.38 261.73 54.58 0 710.67 54.58",
        "01-01-2014 2247.60 3004.48 438.73 179.81 55.07 43.38 232.85 270.40 55.07 0 716.99 55.07",
        "01-01-2015 2375.40 3104.57 463.68 190.03 58.20 45.85 240.60 279.41 58.20 0 757.76 58.20",
-       "01-04-2015 2375.40 3104.57 463.68 190.03 58.20 42.76 240.60 279.41 58.20 0 754.67 58.20"});
+       "01-04-2015 2375.40 3104.57 463.68 190.03 58.20 42.76 240.60 279.41 58.20 0 754.67 58.20",
+       // 60 % of the forecast average wage of 2016, 4 294 zł; 75 % of the average wage of the
+       // fourth quarter of 2015 with profit payouts, 4 280,78 zł.
+       "01-01-2016 2576.40 3210.59 502.91 206.11 63.12 46.38 248.82 288.95 63.12 0 818.52 63.12"});
   katalog.push_back(std::move(dzialalnosc));
 
   OpisTabeli diety = nowyOpisTabeli("DIETYKRA", "DietyKra.dbf", FolderTabeli::Programu,

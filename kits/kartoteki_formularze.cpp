@@ -163,7 +163,7 @@ bool WzorWyboru::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void przyWyjsciu(QWidget* box, std::function<void()> check) {
-  new ZmianaFokusu(box, QEvent::FocusOut, std::move(check));
+  ui::onLeave(box, std::move(check));
 }
 
 void przyWejsciu(QWidget* box, std::function<void()> action) {

@@ -100,10 +100,11 @@ QLabel* naglowekSekcji(ui::EditForm& form, const std::string& text);
 
 // Runs `check` when the focus enters `box`.
 void przyWejsciu(QWidget* box, std::function<void()> action);
-// Runs `check` each time the focus leaves `box` (its text is already in the record buffer).
+// Runs `check` each time the focus leaves `box` (its text is already in the record buffer),
+// and when the edit form is confirmed with the focus still in `box` (ui::onLeave).
 void przyWyjsciu(QWidget* box, std::function<void()> check);
 // Puts the focus back into a box that is being left (now, and again once the focus change
-// under way has finished).
+// under way has finished). A warning only: a form confirmed meanwhile closes as with the mouse.
 void fokusZPowrotem(QWidget* box);
 
 // The labels beside a grid: captions over data-aware labels of the current row.

@@ -166,9 +166,13 @@ WynikKalkulatora obliczWynagrodzeniePracownika(const DaneKalkulatora& dane) {
   }
   if (!wZakresie(dane, w.brutto)) return niePoliczone(kPozaZakresem);
   skladki(w, dane.stawki);
-  w.kosztyUzyskania = dane.koszty;
-  w.podatek = skladka(dane.stopa, RZ(w.podstawaZdrowotna - dane.koszty)) - dane.ulga;
-  if (w.podatek <= Currency{}) w.podatek = Currency{};
+  // As a payroll row: the costs never turn the income into a taxed loss, a negative income (a
+  // correction) has none, and its negative base returns the tax on it without the relief.
+  const bool zwrot = w.podstawaZdrowotna < Currency{};
+  w.kosztyUzyskania = zwrot ? Currency{} : dane.koszty;
+  const Currency K = std::max(Currency{}, std::min(w.kosztyUzyskania, w.podstawaZdrowotna));
+  w.podatek = skladka(dane.stopa, RZ(w.podstawaZdrowotna - K)) - (zwrot ? Currency{} : dane.ulga);
+  if (!zwrot && w.podatek <= Currency{}) w.podatek = Currency{};
   const ZdrowotnaIZaliczka z =
       zdrowotnaWGranicachPodatku(w.podatek, w.pracownik[Zdrowotne], w.pracownik[ZdrowotneOdliczane],
                                  zaliczkaWZlotych(dane.rok));
@@ -195,8 +199,9 @@ WynikKalkulatora obliczWynagrodzenieZleceniobiorcy(const DaneKalkulatora& dane) 
   skladki(w, dane.stawki);
   w.kosztyUzyskania = skladka(dane.koszty, w.podstawaZdrowotna);
   w.podatek = skladka(dane.stopa, RZ(w.podstawaZdrowotna - w.kosztyUzyskania));
-  // Costs above the whole base would make a negative tax; there is none to pay then.
-  if (w.podatek < Currency{}) w.podatek = Currency{};
+  // Costs above the whole base would make a negative tax; there is none to pay then. A
+  // negative base (a correction) returns its tax, as the bill of the same gross does.
+  if (w.podatek < Currency{} && !(w.podstawaZdrowotna < Currency{})) w.podatek = Currency{};
   // The deductible part is the contractor's and the payer's together.
   const Currency odliczana = R2(w.pracownik[ZdrowotneOdliczane] + w.pracodawca[ZdrowotneOdliczane]);
   const ZdrowotnaIZaliczka z = zdrowotnaWGranicachPodatku(w.podatek, w.pracownik[Zdrowotne],

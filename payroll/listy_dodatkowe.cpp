@@ -38,8 +38,8 @@ Rekord nowyWierszDodatkowy(const std::string& typ, const std::string& parametr, 
        {"Nazwisko", "PierwszeIm", "BiorcPESEL", "KomorkaOrg", "KodKasyNfz", "Kod_Stanow"})
     w.ustawTekstPrzyciety(p, osoba.tekst(p));
   const std::string rokWyplaty = liczbaZZerami(wyplata.year(), 4);
-  const SumyNarastajace s =
-      sumyNarastajace(folder, static_cast<int>(osoba.calkowite("NrPracowni")), rokWyplaty, K);
+  const SumyNarastajace s = sumyNarastajace(folder, static_cast<int>(osoba.calkowite("NrPracowni")),
+                                            rokWyplaty, K, wyplata);
   w.ustawKwote("LpKwBrutto", R2(s.G));
   w.ustawKwote("LpKwDochod", R2(s.B));
   w.ustawDate("DataWypla", wyplata);

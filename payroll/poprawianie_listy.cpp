@@ -28,8 +28,8 @@ void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
   const core::Date D2 = ostatniDzienMiesiaca(D1);
   const std::string K = w.tekst("LpRok") + w.tekst("LpMiesiac") + "000";
   const int nr = static_cast<int>(w.calkowite("NrPracowni"));
-  const SumyNarastajace s =
-      sumyNarastajace(dodajUkosnik(bl.bListaPlac.folder()), nr, w.tekst("LpRkWypla"), K);
+  const SumyNarastajace s = sumyNarastajace(dodajUkosnik(bl.bListaPlac.folder()), nr,
+                                            w.tekst("LpRkWypla"), K, w.data("DataWypla"));
   w.ustawKwote("LpKwBrutto", R2(s.G));
   w.ustawKwote("LpKwDochod", R2(s.B));
   const DaneMiesiaca dm = wczytajDaneMiesiaca(bl, bk, D1, D2, w.data("DataWypla"), komunikaty);
@@ -51,14 +51,16 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
   const std::string rok = liczbaZZerami(W.year(), 4);
   Currency minimalna;
   Rekord stawki, skala, dawca, osoba;
+  std::vector<std::string> ostrzezenia;
   try {
     OtwartaTabela m(bl.bMinimalna);
     std::vector<Rekord> kwoty;
     for (m->first(); !m->eof(); m->next()) kwoty.push_back(Rekord::zBiezacego(*m));
     // Without a minimum wage in force the Labour Fund would never be waived: refused instead.
     const Rekord* r = wierszWaznyNaDzien(kwoty, W);
-    if (!r) return {brakStawekNaDzien(bl.bMinimalna.tableName(), W)};
+    if (!r) return {brakStawekNaDzien(bl.bMinimalna.tableName(), W, kwoty.empty())};
     minimalna = r->kwota("KMinimalna");
+    dodajOstrzezenieNajnowszego(kwoty, bl.bMinimalna.tableName(), W, ostrzezenia);
   } catch (const std::exception& e) {
     return {ui::tableFailureText(
         e,
@@ -70,8 +72,9 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     std::vector<Rekord> wiersze;
     for (u->first(); !u->eof(); u->next()) wiersze.push_back(Rekord::zBiezacego(*u));
     const Rekord* r = wierszWaznyNaDzien(wiersze, W);
-    if (!r) return {brakStawekNaDzien(bk.bUbSkladki.tableName(), W)};
+    if (!r) return {brakStawekNaDzien(bk.bUbSkladki.tableName(), W, wiersze.empty())};
     stawki = *r;
+    dodajOstrzezenieNajnowszego(wiersze, bk.bUbSkladki.tableName(), W, ostrzezenia);
   } catch (const std::exception& e) {
     return {ui::tableFailureText(
         e,
@@ -105,18 +108,23 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     w.ustawTekstPrzyciety("LpMcWypla", liczbaZZerami(W.month(), 2));
   }
   // The person's other rows paid in the month, the stored version of this one left out.
-  Currency bazyFP;
+  std::vector<Rekord> inne;
   try {
-    bazyFP = bazyFunduszuPracyMiesiaca(
-        dodajUkosnik(lista.folder()), static_cast<int>(w.calkowite("NrPracowni")), W,
-        lista.tableName(), lista.state() == db::DataSetState::Edit ? lista.recNo() : 0);
+    inne = wierszeMiesiacaOsoby(dodajUkosnik(lista.folder()),
+                                static_cast<int>(w.calkowite("NrPracowni")), W, lista.tableName(),
+                                lista.state() == db::DataSetState::Edit ? lista.recNo() : 0);
   } catch (const std::exception& e) {
     return {ui::tableFailureText(
         e,
         "Baza  danych  (z Listą Płac)  jest  niedostępna!    Powtórz  operację  za  chwilę  ...")};
   }
-  std::vector<std::string> komunikaty =
-      WyliczListePlac(w, DaneWyliczenia{osoba, dawca, stawki, skala, minimalna, bazyFP});
+  const DaneWyliczenia dane{osoba, dawca, stawki, skala, minimalna, bazaFunduszuPracy(inne)};
+  std::vector<std::string> komunikaty = ostrzezenia;
+  for (std::string& k : WyliczListePlac(w, dane)) komunikaty.push_back(std::move(k));
+  // The other lists of the month waived on a pay this row now lifts to the minimum are named.
+  const std::string doPrzeliczenia =
+      komunikatFunduszuDoPrzeliczenia(wierszeFunduszuDoPrzeliczenia(inne, w, dane), W);
+  if (!doPrzeliczenia.empty()) komunikaty.push_back(doPrzeliczenia);
   w.zapisz(lista);
   policzono = true;
   return komunikaty;

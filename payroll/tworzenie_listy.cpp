@@ -56,16 +56,20 @@ std::string opisOsoby(const Rekord& o) {
 }  // namespace
 
 void sumujListyWgKlucza(db::DataSet& lista, const std::string& rokWyplaty, const std::string& K,
-                        std::map<int, SumyNarastajace>& sumy) {
+                        core::Date W, std::map<int, SumyNarastajace>& sumy) {
   db::Field& nr = lista.fieldByName("NrPracowni");
   db::Field& rk = lista.fieldByName("LpRkWypla");
   db::Field& klucz = lista.fieldByName("LpNrIndeks");
   db::Field& typ = lista.fieldByName("LpTypListy");
   db::Field& brutto = lista.fieldByName("Lista012M4");
   db::Field& podstawa = lista.fieldByName("LpPodstawa");
+  db::Field& wyplata = lista.fieldByName("DataWypla");
   for (lista.first(); !lista.eof(); lista.next()) {
     if (core::trim(rk.asString()) != rokWyplaty) continue;
-    if (core::trim(klucz.asString()) >= K) continue;
+    const core::Date dzien = wyplata.isNull() ? core::Date() : wyplata.asDate();
+    const bool wczesniej = !dzien.isEmpty() && !W.isEmpty() && dzien < W;
+    const bool pozniej = !dzien.isEmpty() && !W.isEmpty() && dzien > W;
+    if (pozniej || (!wczesniej && core::trim(klucz.asString()) >= K)) continue;
     SumyNarastajace& s = sumy[static_cast<int>(nr.asInteger())];
     s.G += brutto.asCurrency();
     const std::string t = core::trim(typ.asString());
@@ -83,47 +87,77 @@ void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty,
       sumy[static_cast<int>(nr.asInteger())].G += brutto.asCurrency();
 }
 
-void sumujBazyFunduszuPracy(db::DataSet& lista, core::Date wyplata, std::map<int, Currency>& bazy,
-                            int pominRekord) {
+void zbierzWierszeMiesiaca(db::DataSet& lista, core::Date wyplata,
+                           std::map<int, std::vector<Rekord>>& wiersze, int pominRekord) {
   const std::string rok = rokTekst(wyplata), mc = dwieCyfry(wyplata.month());
   db::Field& nr = lista.fieldByName("NrPracowni");
   db::Field& rk = lista.fieldByName("LpRkWypla");
   db::Field& m = lista.fieldByName("LpMcWypla");
-  db::Field& brutto = lista.fieldByName("Lista012M4");
-  db::Field& chorobowe = lista.fieldByName("Rozne001M4");
   for (lista.first(); !lista.eof(); lista.next()) {
     if (pominRekord != 0 && lista.recNo() == pominRekord) continue;
     if (core::trim(rk.asString()) != rok || core::trim(m.asString()) != mc) continue;
-    bazy[static_cast<int>(nr.asInteger())] += brutto.asCurrency() + chorobowe.asCurrency();
+    wiersze[static_cast<int>(nr.asInteger())].push_back(Rekord::zBiezacego(lista));
   }
 }
 
-Currency bazyFunduszuPracyMiesiaca(const std::string& folder, int nrPracowni, core::Date wyplata,
-                                   const std::string& plikPominiety, int pominRekord) {
-  std::map<int, Currency> bazy;
+std::vector<Rekord> wierszeMiesiacaOsoby(const std::string& folder, int nrPracowni,
+                                         core::Date wyplata, const std::string& plikPominiety,
+                                         int pominRekord) {
+  std::map<int, std::vector<Rekord>> wiersze;
   for (int r : {wyplata.year() - 1, wyplata.year()})
     if (auto t = tabelaRoku(folder, "LpMc", r))
-      sumujBazyFunduszuPracy(
-          *t, wyplata, bazy,
+      zbierzWierszeMiesiaca(
+          *t, wyplata, wiersze,
           core::upper(t->tableName()) == core::upper(plikPominiety) ? pominRekord : 0);
-  return bazy[nrPracowni];
+  return wiersze[nrPracowni];
+}
+
+Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze) {
+  Currency suma;
+  for (const Rekord& r : wiersze) suma += r.kwota("Lista012M4") + r.kwota("Rozne001M4");
+  return suma;
+}
+
+std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>& inne,
+                                                       const Rekord& wiersz,
+                                                       const DaneWyliczenia& dane) {
+  const Currency razem = bazaFunduszuPracy(inne) + bazaFunduszuPracy({wiersz});
+  std::vector<std::string> wynik;
+  for (const Rekord& r : inne) {
+    const DaneWyliczenia zInnymi{dane.osoba, dane.dawca,     dane.stawki,
+                                 dane.skala, dane.minimalna, razem - bazaFunduszuPracy({r})};
+    if (funduszPracyNalezny(r, zInnymi))
+      wynik.push_back(core::trim(opisOsoby(r)) + " (lista " + r.tekst("LpNrIndeks") + ")");
+  }
+  return wynik;
+}
+
+std::string komunikatFunduszuDoPrzeliczenia(const std::vector<std::string>& wiersze,
+                                            core::Date wyplata) {
+  if (wiersze.empty()) return "";
+  std::string t = "FUNDUSZ PRACY. Wypłaty miesiąca  " + dwieCyfry(wyplata.month()) + "-" +
+                  rokTekst(wyplata) +
+                  "  razem osiągają kwotę minimalnego wynagrodzenia, a na innych listach tego "
+                  "miesiąca nie naliczono składki na Fundusz Pracy. Przelicz te wiersze:";
+  for (const std::string& w : wiersze) t += "\n" + w;
+  return t;
 }
 
 namespace {
 void sumujRokiListyIUmow(const std::string& folder, const std::string& rokWyplaty,
-                         const std::string& K, std::map<int, SumyNarastajace>& sumy) {
+                         const std::string& K, core::Date W, std::map<int, SumyNarastajace>& sumy) {
   const int rok = std::stoi(rokKlucza(K));
   for (int r : {rok - 1, rok}) {
-    if (auto t = tabelaRoku(folder, "LpMc", r)) sumujListyWgKlucza(*t, rokWyplaty, K, sumy);
+    if (auto t = tabelaRoku(folder, "LpMc", r)) sumujListyWgKlucza(*t, rokWyplaty, K, W, sumy);
     if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, sumy);
   }
 }
 }  // namespace
 
 SumyNarastajace sumyNarastajace(const std::string& folder, int nrPracowni,
-                                const std::string& rokWyplaty, const std::string& K) {
+                                const std::string& rokWyplaty, const std::string& K, core::Date W) {
   std::map<int, SumyNarastajace> sumy;
-  sumujRokiListyIUmow(folder, rokWyplaty, K, sumy);
+  sumujRokiListyIUmow(folder, rokWyplaty, K, W, sumy);
   return sumy[nrPracowni];
 }
 
@@ -222,6 +256,8 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
                           " roku jest niezdefiniowany. Sprawdź ...");
   const std::string K = kluczListy(D2);
   const std::string rokWyplaty = rokTekst(W);
+  // Said once every refusal has been passed.
+  std::vector<std::string> ostrzezenia;
 
   // The rates, scale and minimum wage in force at the payout date.
   try {
@@ -229,8 +265,9 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
     const std::vector<Rekord> kwoty = wszystkieWiersze(*m);
     // Without a minimum wage in force the Labour Fund would never be waived: refused instead.
     const Rekord* r = wierszWaznyNaDzien(kwoty, W);
-    if (!r) throw PrzerwanieListy(brakStawekNaDzien(bl.bMinimalna.tableName(), W));
+    if (!r) throw PrzerwanieListy(brakStawekNaDzien(bl.bMinimalna.tableName(), W, kwoty.empty()));
     d.minimalna = r->kwota("KMinimalna");
+    dodajOstrzezenieNajnowszego(kwoty, bl.bMinimalna.tableName(), W, ostrzezenia);
     OtwartaTabela p(bk.bDochodowy);
     bool jest = false;
     for (p->first(); !p->eof() && !jest; p->next())
@@ -255,8 +292,10 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
   }
   // Without a rate row in force every contribution would come out 0: refused instead.
   const Rekord* wazne = wierszWaznyNaDzien(stawki, W);
-  if (!wazne) throw PrzerwanieListy(brakStawekNaDzien(bk.bUbSkladki.tableName(), W));
+  if (!wazne)
+    throw PrzerwanieListy(brakStawekNaDzien(bk.bUbSkladki.tableName(), W, stawki.empty()));
   d.stawki = *wazne;
+  dodajOstrzezenieNajnowszego(stawki, bk.bUbSkladki.tableName(), W, ostrzezenia);
   try {
     OtwartaTabela p(bl.bDawca);
     p->first();
@@ -264,6 +303,7 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
   } catch (const std::exception& e) {
     throw PrzerwanieListy(ui::tableFailureText(e, kBrakListy));
   }
+  komunikaty.insert(komunikaty.end(), ostrzezenia.begin(), ostrzezenia.end());
 
   // The month's leave, sickness and time cards and last year's PIT-40, read once for everyone.
   const std::string rokK = rokKlucza(K), mcK = miesiacKlucza(K);
@@ -424,7 +464,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
 
   // Year-to-date sums and the persons already on the month's list, in one pass per table.
   std::map<int, SumyNarastajace> sumy;
-  std::map<int, Currency> bazyFP;
+  std::map<int, std::vector<Rekord>> wierszeMiesiaca;
   std::set<int> naLiscie;
   try {
     const std::string folder = dodajUkosnik(bl.bListaPlac.folder());
@@ -433,20 +473,22 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     db::Field& klucz = (*lista)->fieldByName("LpNrIndeks");
     for ((*lista)->first(); !(*lista)->eof(); (*lista)->next())
       if (core::trim(klucz.asString()) == K) naLiscie.insert(static_cast<int>(nr.asInteger()));
-    sumujListyWgKlucza(**lista, rokWyplaty, K, sumy);
-    if (auto t = tabelaRoku(folder, "LpMc", rok - 1)) sumujListyWgKlucza(*t, rokWyplaty, K, sumy);
+    sumujListyWgKlucza(**lista, rokWyplaty, K, p.W, sumy);
+    if (auto t = tabelaRoku(folder, "LpMc", rok - 1))
+      sumujListyWgKlucza(*t, rokWyplaty, K, p.W, sumy);
     for (int r : {rok - 1, rok})
       if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, sumy);
     // The rows already paid in the payout month: in this table and in the other one of the
     // payout year and the year before.
-    sumujBazyFunduszuPracy(**lista, p.W, bazyFP);
+    zbierzWierszeMiesiaca(**lista, p.W, wierszeMiesiaca);
     const int inny = p.W.year() == rok ? rok - 1 : p.W.year();
-    if (auto t = tabelaRoku(folder, "LpMc", inny)) sumujBazyFunduszuPracy(*t, p.W, bazyFP);
+    if (auto t = tabelaRoku(folder, "LpMc", inny)) zbierzWierszeMiesiaca(*t, p.W, wierszeMiesiaca);
   } catch (const std::exception& e) {
     return przerwij(ui::tableFailureText(e, kBrakListy));
   }
 
   std::optional<OtwartaTabela> zasilkiZapis;
+  std::vector<std::string> doPrzeliczenia;
   const int ile = static_cast<int>(osoby.size());
   int licznik = 0;
   for (const Rekord& osoba : osoby) {
@@ -484,8 +526,11 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
       w.ustawTekstPrzyciety("PierwszeIm", core::left(imie, 22));
       const std::vector<size_t> wziete =
           wypelnijWierszListy(w, osoba, dm, p.D1, p.D2, s, wynik.komunikaty);
-      const DaneWyliczenia dane{osoba, dm.dawca, dm.stawki, dm.skala, dm.minimalna, bazyFP[nr]};
+      const DaneWyliczenia dane{osoba,    dm.dawca,     dm.stawki,
+                                dm.skala, dm.minimalna, bazaFunduszuPracy(wierszeMiesiaca[nr])};
       for (std::string& k : WyliczListePlac(w, dane)) wynik.komunikaty.push_back(std::move(k));
+      for (std::string& k : wierszeFunduszuDoPrzeliczenia(wierszeMiesiaca[nr], w, dane))
+        doPrzeliczenia.push_back(std::move(k));
       w.ustawDate("DatPodatek", p.T);
 
       // The row and the payout stamp of its sickness entries as one unit.
@@ -510,6 +555,8 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
       wynik.nieudane.push_back(opisOsoby(osoba));
     }
   }
+  if (!doPrzeliczenia.empty())
+    wynik.komunikaty.push_back(komunikatFunduszuDoPrzeliczenia(doPrzeliczenia, p.W));
   try {
     (*lista)->flush();
     if (zasilkiZapis) (**zasilkiZapis).flush();

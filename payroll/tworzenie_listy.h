@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/rekord.h"
+#include "payroll/wyliczenie_listy.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 #include "platform/core/user_error.h"
@@ -28,29 +29,42 @@ struct SumyNarastajace {
 };
 
 // One rule for creation, refetch and new additional rows: the person's rows paid in the
-// payout year whose list key is below `K` (the row's own list and every later one left out),
-// the tax base only from basic and additional lists. One pass over the table for every person.
+// payout year before the row of list key `K` paid on `W`, as the lists were paid: an earlier
+// payout date, or the same day and a lower list key (a row without a payout date by its key
+// alone), so the row's own list is left out; the tax base only from basic and additional
+// lists. One pass over the table for every person.
 void sumujListyWgKlucza(db::DataSet& lista, const std::string& rokWyplaty, const std::string& K,
-                        std::map<int, SumyNarastajace>& sumy);
+                        core::Date W, std::map<int, SumyNarastajace>& sumy);
 // The contract bills of a contracts table paid in the payout year add to the gross pay.
 void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty,
                     std::map<int, SumyNarastajace>& sumy);
-// The sums of one person for a row with key `K` paid in `rokWyplaty`, from the payroll and
+// The sums of one person for a row with key `K` paid on `W` in `rokWyplaty`, from the payroll and
 // contracts tables of K's year and the year before in `folder` (missing files add nothing).
 SumyNarastajace sumyNarastajace(const std::string& folder, int nrPracowni,
-                                const std::string& rokWyplaty, const std::string& K);
+                                const std::string& rokWyplaty, const std::string& K, core::Date W);
 
-// The Labour Fund bases (gross pay with sick pay) of the rows of a payroll table paid in the
-// year and month of `wyplata`, added by person; the row numbered `pominRekord` (the row being
-// computed) is left out.
-void sumujBazyFunduszuPracy(db::DataSet& lista, core::Date wyplata,
-                            std::map<int, core::Currency>& bazy, int pominRekord = 0);
-// The same for one person over the payroll tables of the payout year and the year before in
-// `folder` (a December list paid in January lies in the year before), each opened for the
-// purpose; row `pominRekord` of file `plikPominiety` is left out.
-core::Currency bazyFunduszuPracyMiesiaca(const std::string& folder, int nrPracowni,
+// The rows of a payroll table paid in the year and month of `wyplata`, added by person; the row
+// numbered `pominRekord` (the stored version of the row being computed) is left out.
+void zbierzWierszeMiesiaca(db::DataSet& lista, core::Date wyplata,
+                           std::map<int, std::vector<Rekord>>& wiersze, int pominRekord = 0);
+// The same for one person over the payroll tables of the payout year and the year before (a
+// December list paid in January lies in the year before), each opened for the purpose; row
+// `pominRekord` of file `plikPominiety` is left out.
+std::vector<Rekord> wierszeMiesiacaOsoby(const std::string& folder, int nrPracowni,
                                          core::Date wyplata, const std::string& plikPominiety = {},
                                          int pominRekord = 0);
+
+// The person's rows of the other lists paid in the month (`inne`) that were waived the Labour
+// Fund although, with `wiersz` just computed, the month's pay reaches the minimum wage: each
+// named "Nazwisko Imię (lista <key>)", to be computed again.
+std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>& inne,
+                                                       const Rekord& wiersz,
+                                                       const DaneWyliczenia& dane);
+// The Labour Fund bases (gross pay with sick pay) of rows of the payout month, added.
+core::Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze);
+// What the user is told of them; empty when there are none.
+std::string komunikatFunduszuDoPrzeliczenia(const std::vector<std::string>& wiersze,
+                                            core::Date wyplata);
 
 // The working-day calendar held in memory for a run: hours of each plan by day.
 class KalendarzPlanow {

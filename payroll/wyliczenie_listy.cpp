@@ -6,6 +6,7 @@
 #include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
+#include "data/wiersz_wazny.h"
 
 using core::Currency;
 
@@ -73,6 +74,15 @@ const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date 
   return nullptr;
 }
 
+void dodajOstrzezenieNajnowszego(const std::vector<Rekord>& wiersze, const std::string& plik,
+                                 core::Date dzien, std::vector<std::string>& komunikaty) {
+  core::Date najnowszy;
+  for (const Rekord& r : wiersze)
+    if (r.data("DataOdDnia") > najnowszy) najnowszy = r.data("DataOdDnia");
+  std::string ostrzezenie = ostrzezenieNajnowszegoWiersza(plik, najnowszy, dzien);
+  if (!ostrzezenie.empty()) komunikaty.push_back(std::move(ostrzezenie));
+}
+
 long long stopaPodatkuWgSkali(const Rekord& skala, Currency B) {
   if (skala.tekst("ROK") > "2008")
     return B > skala.kwota("PODSTAWA1") ? skala.calkowite("STOPA2") : skala.calkowite("STOPA1");
@@ -93,6 +103,20 @@ Currency podatekWgSkali(const Rekord& skala, Currency B, Currency P) {
     return razyProcent(prog, stopa1) + razyProcent(suma - prog, stopa2);
   };
   return doSumy(B + P) - doSumy(B);
+}
+
+Currency placaFunduszuPracy(const Rekord& w, const Rekord& osoba) {
+  const Currency brutto = w.kwota("Lista012M4"), chorobowe = w.kwota("Rozne001M4");
+  if (w.tekst("LpTypListy") != "LP" || osoba.tekst("GodzinEtat") != "E") return brutto + chorobowe;
+  const Currency potracone = osoba.kwota("Lista001M4") - w.kwota("Lista001M4");
+  return brutto + std::max(chorobowe, potracone);
+}
+
+bool funduszPracyNalezny(const Rekord& w, const DaneWyliczenia& d) {
+  if (w.kwota("PlatFunPra") != zero) return false;
+  Rekord ponownie = w;
+  WyliczListePlac(ponownie, d);
+  return ponownie.kwota("PlatFunPra") > zero;
 }
 
 std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
@@ -148,8 +172,8 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   w.ustawKwote("PlatFunPra", skladka(st.kwota("PlatFunPra"), podstawaEmRen));
   w.ustawKwote("PlatFunGSP", skladka(st.kwota("PlatFunGSP"), podstawaEmRen));
   // 7. Labour Fund below the minimum wage: the person's pay of the whole month, over every
-  // list paid in it, is what is compared.
-  if (brutto + kw("Rozne001M4") + d.bazyFunduszuPracyMiesiaca < d.minimalna) {
+  // list paid in it, recomputed to the month, is what is compared.
+  if (placaFunduszuPracy(w, osoba) + d.bazyFunduszuPracyMiesiaca < d.minimalna) {
     const std::string fp = osoba.tekst("Czy_FPracy");
     if (fp.empty() || fp == "N") w.ustawKwote("PlatFunPra", zero);
   }

@@ -13,6 +13,10 @@
 // later than the day (the walk of data/wiersz_wazny over a data set); null when every row starts
 // later.
 const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date dzien);
+// The warning of data/wiersz_wazny when `dzien` lies past the year of the newest of the rows
+// (a table `plik` of dated rates), added to `komunikaty`.
+void dodajOstrzezenieNajnowszego(const std::vector<Rekord>& wiersze, const std::string& plik,
+                                 core::Date dzien, std::vector<std::string>& komunikaty);
 
 // What the computation reads besides the row: the row's person (LPBIORCA), the payer's
 // settings (LPDAWCA), the contribution rates in force at the payout date (UBSKALA), the
@@ -32,6 +36,15 @@ struct DaneWyliczenia {
 // messages the user is to read (the Labour Fund and FGŚP exemption dates in the wrong order);
 // the computation goes on after them.
 std::vector<std::string> WyliczListePlac(Rekord& wiersz, const DaneWyliczenia& dane);
+
+// The pay of a row that the Labour Fund waiver compares with the minimum wage, recomputed to
+// the month (the act waives the fund where the pay "w przeliczeniu na okres miesiąca" is below
+// the minimum): the row's gross with, on a basic list of a salaried person, the basic pay the
+// part of the month and the absences took off added back, or the sick pay where that is more.
+core::Currency placaFunduszuPracy(const Rekord& wiersz, const Rekord& osoba);
+// Whether a stored row with no Labour Fund would have it computed again with `dane` (the
+// month's other lists as they stand now).
+bool funduszPracyNalezny(const Rekord& wiersz, const DaneWyliczenia& dane);
 
 // Turns the net allowance `Potro001M4` of the row into its gross equivalent `Lista010M4`, and
 // the 7 % addition with its gross-up when the person's `Rozne011M9` is 1 or more. G and B are

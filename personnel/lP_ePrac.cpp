@@ -227,6 +227,44 @@ class KodJednegoZnaku : public QObject {
   }
 };
 
+// Whatever way a code comes into the box (a key, the input method, the caret left inside the
+// text by a click or by the return from a question), a code typed over a shown item gives the
+// item of that code: "K" typed into "K - Kobieta" is "K - Kobieta", never "KK - Kobieta", and
+// a small letter whose capital is a code gives that item.
+void kodWpisanyWPozycje(QComboBox* lista, const QString& t) {
+  QLineEdit* e = lista->lineEdit();
+  const auto pozycja = [lista](const QString& tekst) {
+    for (int i = 0; i < lista->count(); ++i)
+      if (lista->itemText(i) == tekst) return i;
+    return -1;
+  };
+  const auto pozycjaKodu = [lista](QChar z) {
+    for (int i = 0; i < lista->count(); ++i)
+      if (lista->itemText(i).startsWith(z)) return i;
+    return -1;
+  };
+  if (t.isEmpty() || pozycja(t) >= 0) return;
+  QChar kod;
+  const int p = e->cursorPosition();
+  if (t.size() == 1) {
+    kod = t.at(0);
+  } else if (p >= 1 && p <= t.size()) {
+    QString bez = t;
+    bez.remove(p - 1, 1);
+    if (pozycja(bez) < 0) return;
+    kod = t.at(p - 1);
+  } else {
+    return;
+  }
+  int i = pozycjaKodu(kod);
+  if (i < 0) i = pozycjaKodu(kod.toUpper());
+  if (i < 0) {
+    e->setText(QString(kod));
+    return;
+  }
+  e->setText(lista->itemText(i));
+}
+
 }  // namespace
 
 QComboBox* TEdycja_Pracownikow::lista(Uklad& u, const std::string& napis, const std::string& pole,
@@ -237,6 +275,8 @@ QComboBox* TEdycja_Pracownikow::lista(Uklad& u, const std::string& napis, const 
     auto* kod = new KodJednegoZnaku(c);
     c->installEventFilter(kod);
     c->lineEdit()->installEventFilter(kod);
+    connect(c->lineEdit(), &QLineEdit::textEdited, c,
+            [c](const QString& t) { kodWpisanyWPozycje(c, t); });
   }
   c->setInsertPolicy(QComboBox::NoInsert);
   for (const auto& p : pozycje) c->addItem(qs(p));
@@ -295,7 +335,9 @@ QLineEdit* TEdycja_Pracownikow::liczba(QWidget* rodzic, const std::string& pole,
 
 void TEdycja_Pracownikow::sprawdzWyjscie(QWidget* box, std::function<bool()> dobrze) {
   przyWyjsciu(box, [box, dobrze] {
-    if (!dobrze()) box->setFocus();
+    if (dobrze()) return;
+    ui::refuseLeave(box);
+    box->setFocus();
   });
 }
 

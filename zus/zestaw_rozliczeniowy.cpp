@@ -103,6 +103,7 @@ class Zbieranie {
   const OkresRozliczeniowy& o_;
   const ZrodlaZestawu& z_;
   const Komunikat& k_;
+  bool ostrzezonoUbdzial_ = false;
   ZestawRozliczeniowy w_;
   std::vector<Osoba> osoby_;
   std::unordered_map<int, std::size_t> osobaNr_;
@@ -254,7 +255,16 @@ class Zbieranie {
       return false;
     }
     try {
-      return ustawWierszNaDzien(*z_.ubdzial, o_.pierwszy);
+      if (!ustawWierszNaDzien(*z_.ubdzial, o_.pierwszy)) return false;
+      // A period past the year of the newest row is said once, before the owners' amounts
+      // are taken from that row.
+      if (!ostrzezonoUbdzial_) {
+        ostrzezonoUbdzial_ = true;
+        const std::string o =
+            ostrzezenieNajnowszegoWiersza(*z_.ubdzial, "UBDZIAL.DBF", o_.pierwszy);
+        if (!o.empty()) k_(o);
+      }
+      return true;
     } catch (const db::Error&) {
       bladOtwarcia("UBDZIAL.DBF");
       return false;

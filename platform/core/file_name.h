@@ -9,15 +9,12 @@
 namespace core {
 
 // A file name longer than its file system allows (NAME_MAX, 255 bytes on Linux): the file
-// writers (writeFile, copyFile) refuse it before anything is written. `message()` is the Polish
-// text the user reads.
+// writers (writeFile, copyFile) refuse it before anything is written. `message()`, and `what()`
+// as well, is the Polish text the user reads, whoever shows it.
 class FileNameTooLong : public FileError {
  public:
   FileNameTooLong(const std::string& path, std::size_t bytes, std::size_t limit);
-  const std::string& message() const { return message_; }
-
- private:
-  std::string message_;
+  std::string message() const { return what(); }
 };
 
 // The longest file name, in bytes, that the file system of `folder` takes.

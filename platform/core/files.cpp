@@ -133,10 +133,11 @@ void replaceFile(const std::string& path, Fill fill, const struct stat* modified
 }  // namespace
 
 FileNameTooLong::FileNameTooLong(const std::string& path, std::size_t bytes, std::size_t limit)
-    : FileError(path, "file name too long"),
-      message_("Nazwa pliku  \"" + fileNameOf(path) + "\"  jest za długa: ma " +
-               std::to_string(bytes) + " bajtów, a system plików pozwala najwyżej na " +
-               std::to_string(limit) + "!  Plik nie został zapisany, skróć jego nazwę ...") {}
+    : FileError(path,
+                "Nazwa pliku  \"" + fileNameOf(path) + "\"  jest za długa: ma " +
+                    std::to_string(bytes) + " bajtów, a system plików pozwala najwyżej na " +
+                    std::to_string(limit) + "!  Plik nie został zapisany, skróć jego nazwę ...",
+                CalyTekst{}) {}
 
 std::size_t fileNameLimit(const std::string& folder) {
   const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);

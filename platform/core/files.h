@@ -16,6 +16,12 @@ class FileError : public std::runtime_error {
       : std::runtime_error(what + ": " + path), path_(path) {}
   const std::string& path() const { return path_; }
 
+ protected:
+  // A failure whose text is the whole message the user reads.
+  struct CalyTekst {};
+  FileError(const std::string& path, const std::string& text, CalyTekst)
+      : std::runtime_error(text), path_(path) {}
+
  private:
   std::string path_;
 };

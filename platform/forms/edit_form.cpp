@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -268,8 +269,64 @@ bool EditForm::validate() {
   return !validation || validation();
 }
 
+namespace {
+
+constexpr const char* kLeaveRefused = "tolmarLeaveRefused";
+
+class LeaveCheck : public QObject {
+ public:
+  LeaveCheck(QWidget* box, std::function<void()> check)
+      : QObject(box), box_(box), check_(std::move(check)) {
+    box->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    run();
+    return false;
+  }
+  // False when the check refused.
+  bool run() {
+    if (running_) return true;
+    running_ = true;
+    box_->setProperty(kLeaveRefused, false);
+    check_();
+    running_ = false;
+    return !box_->property(kLeaveRefused).toBool();
+  }
+
+ private:
+  QWidget* box_;
+  std::function<void()> check_;
+  bool running_ = false;
+};
+
+}  // namespace
+
+void onLeave(QWidget* box, std::function<void()> check) {
+  new LeaveCheck(box, std::move(check));
+}
+
+void refuseLeave(QWidget* box) {
+  box->setProperty(kLeaveRefused, true);
+}
+
+bool EditForm::runLeaveChecks() {
+  QWidget* focused = focusWidget();
+  if (!focused || !isAncestorOf(focused)) return true;
+  for (QWidget* w = focused; w && w != this; w = w->parentWidget())
+    for (QObject* o : w->children())
+      if (auto* c = dynamic_cast<LeaveCheck*>(o); c && !c->run()) return false;
+  return true;
+}
+
 void EditForm::confirm() {
-  if (viewOnly_ || validate()) setModalResult(mrOk);
+  if (viewOnly_) {
+    setModalResult(mrOk);
+    return;
+  }
+  if (runLeaveChecks() && validate()) setModalResult(mrOk);
 }
 
 void EditForm::setViewOnly(bool on) {

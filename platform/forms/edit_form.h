@@ -26,6 +26,15 @@ class QVBoxLayout;
 
 namespace ui {
 
+// A check a box runs each time the focus leaves it (its text is already in the record buffer),
+// and that the edit form holding the box runs again when it is confirmed with the focus still
+// in the box (Enter, an accelerator, a button that takes no focus): a check that corrects the
+// text corrects what is stored. A check refuses with refuseLeave(box); the form then stays
+// open. A message box or a popup taking the focus is no leaving of the box.
+void onLeave(QWidget* box, std::function<void()> check);
+// Called by a leave check that keeps the focus in `box` (the check puts the focus there).
+void refuseLeave(QWidget* box);
+
 class EditForm : public Form {
   Q_OBJECT
  public:
@@ -95,6 +104,9 @@ class EditForm : public Form {
  protected:
   // Confirmation check of a derived form; the default runs `validation`.
   virtual bool validate();
+  // The leave checks of the box holding the focus (and of the controls around it, a list
+  // around its text box), run as if the focus left; false when one refused.
+  bool runLeaveChecks();
   void formActivate() override;
 
  private:

@@ -361,16 +361,27 @@ TEST(ObliczRachunek, FunduszeNaPodstawieEmerytalnej) {
   }
 }
 
+// The bills before one paid on 17-05-2012 standing at record 4 of the 2012 table: those paid
+// earlier in the year, and those paid the same day that stand before it (last year's table
+// first, then the record number); a bill not yet stored stands after all of them.
 TEST(ObliczRachunek, PodstawaWykorzystanaWRoku) {
   const std::vector<WczesniejszyRachunek> rachunki = {
-      {7, Date::fromYmd(2012, 1, 31), zl("1000")},    // counted
-      {7, Date::fromYmd(2011, 12, 31), zl("500")},    // last year
-      {8, Date::fromYmd(2012, 2, 1), zl("300")},      // another person
-      {7, Date::fromYmd(2012, 5, 17), zl("200")},     // same day: not earlier
-      {7, Date::fromYmd(2012, 4, 30), zl("250,50")},  // counted
-      {7, {}, zl("999")},                             // never paid
+      {7, Date::fromYmd(2012, 1, 31), zl("1000"), "", {}, {2012, 1}},    // counted
+      {7, Date::fromYmd(2011, 12, 31), zl("500"), "", {}, {2011, 9}},    // last year
+      {8, Date::fromYmd(2012, 2, 1), zl("300"), "", {}, {2012, 2}},      // another person
+      {7, Date::fromYmd(2012, 5, 17), zl("200"), "", {}, {2012, 3}},     // same day, before
+      {7, Date::fromYmd(2012, 5, 17), zl("40"), "", {}, {2011, 12}},     // same day, last table
+      {7, Date::fromYmd(2012, 5, 17), zl("70"), "", {}, {2012, 6}},      // same day, after
+      {7, Date::fromYmd(2012, 5, 18), zl("80"), "", {}, {2012, 2}},      // paid later
+      {7, Date::fromYmd(2012, 4, 30), zl("250,50"), "", {}, {2012, 8}},  // counted
+      {7, {}, zl("999"), "", {}, {2012, 1}},                             // never paid
   };
-  EXPECT_EQ(wykorzystanaPodstawaRoku(rachunki, 7, Date::fromYmd(2012, 5, 17)), zl("1250,50"));
+  // 1 000 + 200 + 40 + 250,50.
+  EXPECT_EQ(wykorzystanaPodstawaRoku(rachunki, 7, Date::fromYmd(2012, 5, 17), {2012, 4}),
+            zl("1490,50"));
+  // A new bill of that day also counts the one at record 6: 1 490,50 + 70.
+  EXPECT_EQ(wykorzystanaPodstawaRoku(rachunki, 7, Date::fromYmd(2012, 5, 17), kRachunekNowy),
+            zl("1560,50"));
 }
 
 // The 50 % costs of authors' rights come to at most 42 764 zł in a tax year from 2013 (half of
@@ -422,16 +433,18 @@ TEST(ObliczRachunek, KosztyAutorskieWRocznymLimicie) {
 
 TEST(ObliczRachunek, KosztyAutorskieWykorzystaneWRoku) {
   const std::vector<WczesniejszyRachunek> rachunki = {
-      {7, Date::fromYmd(2015, 1, 31), {}, "R3", zl("1000")},    // counted
-      {7, Date::fromYmd(2015, 2, 28), {}, "UA", zl("250,50")},  // counted
-      {7, Date::fromYmd(2015, 3, 31), {}, "R1", zl("400")},     // 20 % costs
-      {7, Date::fromYmd(2014, 12, 31), {}, "R3", zl("500")},    // last year
-      {8, Date::fromYmd(2015, 2, 1), {}, "R3", zl("300")},      // another person
-      {7, Date::fromYmd(2015, 5, 17), {}, "R3", zl("200")},     // same day: not earlier
-      {7, Date::fromYmd(2015, 4, 30), {}, "R3", zl("-100")},    // a correction
+      {7, Date::fromYmd(2015, 1, 31), {}, "R3", zl("1000"), {2015, 1}},    // counted
+      {7, Date::fromYmd(2015, 2, 28), {}, "UA", zl("250,50"), {2015, 2}},  // counted
+      {7, Date::fromYmd(2015, 3, 31), {}, "R1", zl("400"), {2015, 3}},     // 20 % costs
+      {7, Date::fromYmd(2014, 12, 31), {}, "R3", zl("500"), {2014, 4}},    // last year
+      {8, Date::fromYmd(2015, 2, 1), {}, "R3", zl("300"), {2015, 5}},      // another person
+      {7, Date::fromYmd(2015, 5, 17), {}, "R3", zl("200"), {2015, 6}},     // same day, before
+      {7, Date::fromYmd(2015, 5, 17), {}, "R3", zl("90"), {2015, 9}},      // same day, after
+      {7, Date::fromYmd(2015, 4, 30), {}, "R3", zl("-100"), {2015, 7}},    // a correction
   };
-  EXPECT_EQ(wykorzystaneKosztyAutorskieRoku(rachunki, 7, Date::fromYmd(2015, 5, 17)),
-            zl("1150,50"));
+  // 1 000 + 250,50 + 200 - 100.
+  EXPECT_EQ(wykorzystaneKosztyAutorskieRoku(rachunki, 7, Date::fromYmd(2015, 5, 17), {2015, 8}),
+            zl("1350,50"));
 }
 
 // A contract of mandate stating at most 200 zł with someone who is not the payer's employee is

@@ -65,9 +65,11 @@ class RachunekWTabeli : public kadry_test::Kadry {
     const DaneDoRachunku dane =
         daneZTabel(BazyKsiega->bDochodowy, BazyKsiega->bUbSkladki, BazyLista->bMinimalna,
                    BazyLista->bBiorca, BazyLista->bDawca);
+    const MiejsceRachunku miejsce = miejsceWiersza(u);
     return przeliczRachunek(u, dane,
                             rachunkiRoku(firma.program, d.year(), 7, u.tableName(),
-                                         u.state() == db::DataSetState::Insert ? 0 : u.recNo()));
+                                         miejsce == kRachunekNowy ? 0 : u.recNo()),
+                            miejsce);
   }
   Currency operator[](const char* pole) { return u.fieldByName(pole).asCurrency(); }
 };
@@ -129,6 +131,64 @@ TEST_F(RachunekWTabeli, KosztyAutorskieZWczesniejszychRachunkow) {
   EXPECT_EQ((*this)["LpKoszty"], zl("2831"));
   EXPECT_EQ((*this)["LpPodstawa"], zl("6043"));
   u.post();
+}
+
+// Bills of one contractor paid the same day count each other in the order they stand in the
+// table, whether computed new, computed again or gathered for a bulk run.
+// Two specific-work bills of authors' rights of 60 000,00 of last year's table paid 15-01-2013,
+// no contributions:
+// the first has 50 % costs of 60 000 = 30 000 (base 30 000, tax 18 % = 5 400); the second
+// has what is left of 42 764 (PIT art. 22 ust. 9a: half of 85 528), 12 764, base 47 236, tax
+// 18 % = 8 502,48, advance 8 502.
+TEST_F(RachunekWTabeli, KosztyAutorskieRachunkowTegoSamegoDnia) {
+  const Date dzien = Date::fromYmd(2013, 1, 15);
+  for (int i = 0; i < 2; ++i) {
+    nowyRachunek("60000", dzien, "N", "N", "T");
+    u.fieldByName("LpTypListy").setAsString("R3");
+    oblicz();
+    u.post();
+  }
+  u.first();
+  EXPECT_EQ((*this)["LpKoszty"], zl("30000"));
+  EXPECT_EQ((*this)["LpPodstawa"], zl("30000"));
+  EXPECT_EQ((*this)["Rozne008M4"], zl("5400"));
+  u.next();
+  EXPECT_EQ((*this)["LpKoszty"], zl("12764"));
+  EXPECT_EQ((*this)["LpPodstawa"], zl("47236"));
+  EXPECT_EQ((*this)["LpPodatek"], zl("8502,48"));
+  EXPECT_EQ((*this)["Rozne008M4"], zl("8502"));
+  // Computed again, each keeps its own: the first does not count the one standing after it.
+  for (const char* koszty : {"30000", "12764"}) {
+    u.setRecNo(std::string(koszty) == "30000" ? 1 : 2);
+    u.edit();
+    oblicz();
+    EXPECT_EQ((*this)["LpKoszty"], zl(koszty));
+    u.post();
+  }
+  // A bulk run appending a bill paid that day counts both.
+  const auto seria = rachunkiRokuDlaSerii(firma.program, 2013, u);
+  EXPECT_EQ(wykorzystaneKosztyAutorskieRoku(seria, 7, dzien, kRachunekNowy), zl("42764"));
+}
+
+// Two mandate bills of 100 000,00 paid the same day, 17-05-2012: the yearly cap of the pension
+// and disability base of 2012 is 105 780 (system act art. 19 ust. 1), so the second carries
+// 5 780 only: pension 9,76 % = 564,13, disability 1,5 % = 86,70.
+TEST_F(RachunekWTabeli, LimitRocznyRachunkowTegoSamegoDnia) {
+  const Date dzien = Date::fromYmd(2012, 5, 17);
+  for (int i = 0; i < 2; ++i) {
+    nowyRachunek("100000", dzien);
+    oblicz();
+    u.post();
+  }
+  u.first();
+  EXPECT_EQ((*this)["PodSkEmRen"], zl("100000"));
+  u.next();
+  EXPECT_EQ((*this)["LpKwBrutto"], zl("100000"));
+  EXPECT_EQ((*this)["PodSkEmRen"], zl("5780"));
+  EXPECT_EQ((*this)["Ubezp001M4"], zl("564,13"));
+  EXPECT_EQ((*this)["Ubezp002M4"], zl("86,70"));
+  const auto seria = rachunkiRokuDlaSerii(firma.program, 2012, u);
+  EXPECT_EQ(wykorzystanaPodstawaRoku(seria, 7, dzien, kRachunekNowy), zl("105780"));
 }
 
 TEST_F(RachunekWTabeli, KwotaBruttoDoJednejKolumny) {

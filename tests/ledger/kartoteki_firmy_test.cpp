@@ -223,7 +223,7 @@ TEST(SkalaPodatku, RokNowegoWierszaIZakresRoku) {
 TEST_F(FolderFirmy, PowtorzenieRokuKopiujeWartosciIOdmawiaDrugiegoRoku) {
   db::Table& t = BazyKsiega->bDochodowy;
   t.open();
-  ASSERT_EQ(ostatniRokSkali(t), "2015");
+  ASSERT_EQ(ostatniRokSkali(t), "2016");
   t.edit();
   t.fieldByName("STOPA5").setAsInteger(7);
   t.fieldByName("PODSTAWA4").setAsString("123.4567");
@@ -232,29 +232,29 @@ TEST_F(FolderFirmy, PowtorzenieRokuKopiujeWartosciIOdmawiaDrugiegoRoku) {
   const int wierszy = t.recordCount();
   PowtorzenieRoku p = powtorzOstatniRok(t);
   EXPECT_EQ(p.wynik, WynikPowtorzenia::Dopisany);
-  EXPECT_EQ(p.rok, "2016");
+  EXPECT_EQ(p.rok, "2017");
   ASSERT_EQ(t.recordCount(), wierszy + 1);
   t.last();
-  EXPECT_EQ(t.fieldByName("ROK").asString(), "2016");
+  EXPECT_EQ(t.fieldByName("ROK").asString(), "2017");
   EXPECT_EQ(t.fieldByName("STOPA1").asInteger(), 18);
   EXPECT_EQ(t.fieldByName("STOPA5").asInteger(), 7);
   EXPECT_EQ(t.fieldByName("PODSTAWA0").asCurrency(), core::Currency::parse("556,02"));
   EXPECT_EQ(t.fieldByName("PODSTAWA4").asCurrency(), core::Currency::fromRaw(1234567));
   EXPECT_EQ(t.fieldByName("NIELACZONY").asCurrency(), core::Currency::parse("1,5"));
-  EXPECT_EQ(t.fieldByName("OGRANICZ30").asCurrency(), core::Currency::parse("118770"));
+  EXPECT_EQ(t.fieldByName("OGRANICZ30").asCurrency(), core::Currency::parse("121650"));
   EXPECT_EQ(t.fieldByName("UMKOSZTYUA").asCurrency(), core::Currency::fromUnits(50));
 
-  // The last row is 2016; a 2017 further up refuses the copy.
+  // The last row is 2017; a 2018 further up refuses the copy.
   t.first();
   t.edit();
-  t.fieldByName("ROK").setAsString("2017");
+  t.fieldByName("ROK").setAsString("2018");
   t.post();
   p = powtorzOstatniRok(t);
   EXPECT_EQ(p.wynik, WynikPowtorzenia::RokIstnieje);
-  EXPECT_EQ(p.rok, "2017");
+  EXPECT_EQ(p.rok, "2018");
   EXPECT_EQ(t.recordCount(), wierszy + 1);
   EXPECT_EQ(komunikatPowtorzenia(p),
-            "Rok podatkowy 2017 jest już w tabeli!   Drugi wiersz tego roku nie zostanie "
+            "Rok podatkowy 2018 jest już w tabeli!   Drugi wiersz tego roku nie zostanie "
             "dopisany ...");
   t.close();
 }

@@ -176,7 +176,9 @@ TEST_F(FolderFirmy, RachunekBankowySprawdzaNumeryINazwy) {
           wpisz(*f.eZusIde, "123456785");
           f.eZusIdeExit();
           wpisz(*f.eZusNip, "5260250275");
-          driver.onMessage("Numer  NIP  jest nieprawidłowy! Sprawdź ...", ui::mrOk, 1);
+          // Warned when the box is left, and again when the form is confirmed with the focus
+          // still in it.
+          driver.onMessage("Numer  NIP  jest nieprawidłowy! Sprawdź ...", ui::mrOk, 2);
           f.eZusNipExit();
 
           driver.onMessage("Nazwa firmy lub nazwa banku nie zostały wprowadzone! Sprawdź ...",
@@ -194,7 +196,7 @@ TEST_F(FolderFirmy, RachunekBankowySprawdzaNumeryINazwy) {
     pressCommand(g, "KlawExit");
   });
   mBazaBankowClick();
-  EXPECT_EQ(driver.messageTexts().size(), 5u);
+  EXPECT_EQ(driver.messageTexts().size(), 6u);
   EXPECT_EQ(
       wiersze(BazyKsiega->bBazaBank, {"NAZWABANKU", "KONTO1", "PODATKITYP", "ZUSTYP", "ZUSNIP"}),
       std::vector<std::string>{"PKO BP|10205558|1|R|5260250275"})
@@ -514,8 +516,8 @@ TEST_F(FolderFirmy, UdzialyWspolnikowSprawdzaneWTabeli) {
 TEST_F(FolderFirmy, SkalaPowtarzaRokIOdmawiaDrugiegoTakiegoRoku) {
   driver.onForm<TPodatekDochodowy_Tabela>([&](TPodatekDochodowy_Tabela& g) {
     db::DataSet& t = g.dataSet();
-    EXPECT_EQ(t.fieldByName("ROK").asString(), "2015") << "activation goes to the last row";
-    for (const char* rok : {"2015", "2016"}) {
+    EXPECT_EQ(t.fieldByName("ROK").asString(), "2016") << "activation goes to the last row";
+    for (const char* rok : {"2016", "2017"}) {
       driver.onMessage(std::string("Czy dopisać do tabeli informacje o nowym roku podatkowym na "
                                    "podstawie danych z ") +
                            rok + " roku ?",
@@ -527,18 +529,18 @@ TEST_F(FolderFirmy, SkalaPowtarzaRokIOdmawiaDrugiegoTakiegoRoku) {
     pressCommand(g, "KlawUsun");  // 2012 goes
     t.first();
     t.edit();
-    t.fieldByName("ROK").setAsString("2018");
+    t.fieldByName("ROK").setAsString("2019");
     t.post();
-    driver.onMessage("na podstawie danych z 2017 roku ?", ui::mrYes, 1);
-    driver.onMessage("Rok podatkowy 2018 jest już w tabeli!", ui::mrOk, 1);
+    driver.onMessage("na podstawie danych z 2018 roku ?", ui::mrYes, 1);
+    driver.onMessage("Rok podatkowy 2019 jest już w tabeli!", ui::mrOk, 1);
     pressCommand(g, "KlawPowtorz");
-    driver.onMessage("na podstawie danych z 2017 roku ?", ui::mrNo, 1);
+    driver.onMessage("na podstawie danych z 2018 roku ?", ui::mrNo, 1);
     pressCommand(g, "KlawPowtorz");
     pressCommand(g, "KlawExit");
   });
   MTabelaStawekPodatkowychClick();
   const auto lata = wiersze(BazyKsiega->bDochodowy, {"ROK"});
-  EXPECT_EQ(lata, (std::vector<std::string>{"2018", "2014", "2015", "2016", "2017"}));
+  EXPECT_EQ(lata, (std::vector<std::string>{"2019", "2014", "2015", "2016", "2017", "2018"}));
 }
 
 // The copy's question says that the year's limits travel with it and must be checked; "Nie"
@@ -554,11 +556,11 @@ TEST_F(FolderFirmy, PowtorzenieRokuSkaliPrzypominaOLimitach) {
   MTabelaStawekPodatkowychClick();
   EXPECT_EQ(pytania, std::vector<std::string>{
                          "Czy dopisać do tabeli informacje o nowym roku podatkowym na podstawie "
-                         "danych z 2015 roku ?\n\nNowy rok otrzyma stawki, progi, kwoty i limity "
-                         "z 2015 roku (także roczne ograniczenie podstawy składek na "
+                         "danych z 2016 roku ?\n\nNowy rok otrzyma stawki, progi, kwoty i limity "
+                         "z 2016 roku (także roczne ograniczenie podstawy składek na "
                          "ubezpieczenia emerytalne i rentowe).\nPo dopisaniu sprawdź je i popraw "
                          "według przepisów nowego roku."});
-  EXPECT_EQ(wiersze(BazyKsiega->bDochodowy, {"ROK"}).back(), "2015");
+  EXPECT_EQ(wiersze(BazyKsiega->bDochodowy, {"ROK"}).back(), "2016");
 }
 
 TEST_F(FolderFirmy, NowyRokSkaliWpisanyIOdczytanyPrzezPodatekWgSkali) {

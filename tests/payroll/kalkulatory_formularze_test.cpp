@@ -205,7 +205,7 @@ TEST_F(KalkulatoryFormularze, UmowaZlecenia) {
 }
 
 TEST(KalkulatoryFormularzeRoku, RokBezSkaliPodatkuOstrzegaILiczy) {
-  FirmaPlac firma("2016", "03");
+  FirmaPlac firma("2017", "03");
   ui::GTestDriver driver;
   driver.onMessage(kBrakRoku, ui::mrOk);
   driver.onForm<TKalkulator_ListyPlac>([&](TKalkulator_ListyPlac& f) {

@@ -65,6 +65,17 @@ const Przypadek przypadki[] = {
      "77,66", "66,87", "155,34", "88", "697,24", "1206,10"},
     {"umowa: odliczana siega podatku", true, "1000", false, "60", "18", "0", "2015", true, true,
      "1000", "862,90", "62,10", "62,10", "62,10", "0", "800,80", "1206,10"},
+    // A correction of -1 000 as a payroll row computes it: contributions -137,10, health base
+    // -862,90, health 9 % -77,66, deductible 7,75 % -66,87; no costs and no relief on a
+    // negative income, tax 18 % of -863 = -155,34 returned, advance -155,34 + 66,87 = -88,47,
+    // -88; payout -862,90 + 77,66 + 88 = -697,24; cost -1 000 - 206,10 = -1 206,10.
+    {"etat: korekta ujemna", false, "-1000", false, "111,25", "18", "46,33", "2015", true, true,
+     "-1000", "-862,90", "-77,66", "-66,87", "-155,34", "-88", "-697,24", "-1206,10"},
+    // The same as a bill of mandate with 20 % costs: costs -172,58, base -690,32, tax 18 % of
+    // -690 = -124,20, advance -124,20 + 66,87 = -57,33, -57; payout -862,90 + 77,66 + 57 =
+    // -728,24.
+    {"umowa: korekta ujemna", true, "-1000", false, "20", "18", "0", "2015", true, true, "-1000",
+     "-862,90", "-77,66", "-66,87", "-124,20", "-57", "-728,24", "-1206,10"},
     {"umowa: 2005 zaliczka do dziesiatek groszy", true, "1000", false, "20", "18", "0", "2005",
      true, true, "1000", "862,90", "77,66", "66,87", "124,20", "57,3", "727,94", "1206,10"},
 };

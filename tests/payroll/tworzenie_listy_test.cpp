@@ -153,8 +153,8 @@ TEST(TworzenieListy, SumyNarastajaceJednaZasada) {
     t.fieldByName("LpRkWypla").setAsString("2015");
     t.fieldByName("Lista012M4").setAsCurrency(zl("5000"));
   });
-  EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000").G, zl("117000"));
-  EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000").B, zl("96000"));
+  EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000", {}).G, zl("117000"));
+  EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000", {}).B, zl("96000"));
   ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
   const Rekord r = wiersze(f, "LPMC2015.dBF").back();
   EXPECT_EQ(r.kwota("LpKwBrutto"), zl("117000"));
@@ -163,6 +163,69 @@ TEST(TworzenieListy, SumyNarastajaceJednaZasada) {
   // 96 000 earlier: 2 616 x 32 % = 837,12 without the monthly relief, advance 626.
   EXPECT_EQ(r.kwota("Wypla001M4"), zl("1855,75"));
   EXPECT_EQ(r.kwota("Pracodawca"), zl("3386,94"));
+}
+
+// The year's sums follow the order the lists were paid: an additional list of May paid on the
+// 15th counts for the basic list of May paid on the 31st, though its key is higher; a list paid
+// the same day counts only with a lower key, a list paid later not at all. With 117 000 of
+// gross before, the 2015 cap of 118 770 leaves 1 770 of pension and disability base (system act
+// art. 19 ust. 1), and the 90 000 of tax base is past 85 528, so the row is taxed at 32 %.
+TEST(TworzenieListy, SumyNarastajaceWgDatyWyplaty) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  auto wiersz = [](const char* klucz, Date wyplata, const char* brutto, const char* podstawa) {
+    return [=](db::Table& t) {
+      t.fieldByName("LpTypListy").setAsString("LD");
+      t.fieldByName("LpNrIndeks").setAsString(klucz);
+      t.fieldByName("LpRkWypla").setAsString("2015");
+      t.fieldByName("DataWypla").setAsDate(wyplata);
+      t.fieldByName("NrPracowni").setAsInteger(1);
+      t.fieldByName("Lista012M4").setAsCurrency(zl(brutto));
+      t.fieldByName("LpPodstawa").setAsCurrency(zl(podstawa));
+    };
+  };
+  f.dodaj("LPMC2015.dBF", wiersz("201505001", Date::fromYmd(2015, 5, 15), "117000", "90000"));
+  f.dodaj("LPMC2015.dBF", wiersz("201505002", Date::fromYmd(2015, 5, 31), "5000", "5000"));
+  f.dodaj("LPMC2015.dBF", wiersz("201504000", Date::fromYmd(2015, 6, 1), "3000", "3000"));
+  const Date W = Date::fromYmd(2015, 5, 31);
+  EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000", W).G, zl("117000"));
+  EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000", W).B, zl("90000"));
+  // A row of the list of key 002 leaves its own list out and counts the one of the 15th.
+  EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505002", W).G, zl("117000"));
+  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  const Rekord r = wiersze(f, "LPMC2015.dBF").back();
+  EXPECT_EQ(r.kwota("LpKwBrutto"), zl("117000"));
+  EXPECT_EQ(r.kwota("LpKwDochod"), zl("90000"));
+  EXPECT_EQ(r.kwota("PodSkEmRen"), zl("1770"));
+}
+
+// An additional list of 1 000 paid on 15-05-2015 was waived the Labour Fund (below 1 750); the
+// basic list of 2 000 paid on the 31st (its own fund 2,45 % = 49,00) lifts the month to 3 000,
+// so the additional row owes 2,45 % of 1 000 = 24,50 and is named to be computed again.
+TEST(TworzenieListy, FunduszPracyInnychListMiesiaca) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "2000");
+  f.dodaj("LPMC2015.dBF", [](db::Table& t) {
+    t.fieldByName("LpTypListy").setAsString("LD");
+    t.fieldByName("LpNrIndeks").setAsString("201505001");
+    t.fieldByName("LpRkWypla").setAsString("2015");
+    t.fieldByName("LpMcWypla").setAsString("05");
+    t.fieldByName("DataWypla").setAsDate(Date::fromYmd(2015, 5, 15));
+    t.fieldByName("NrPracowni").setAsInteger(1);
+    t.fieldByName("Nazwisko").setAsString("Kowalski");
+    t.fieldByName("PierwszeIm").setAsString("Jan");
+    t.fieldByName("Lista007M4").setAsCurrency(zl("1000"));
+    t.fieldByName("Lista012M4").setAsCurrency(zl("1000"));
+    t.fieldByName("PodSkEmRen").setAsCurrency(zl("1000"));
+  });
+  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
+  ASSERT_EQ(w.utworzonych, 1);
+  EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().kwota("PlatFunPra"), zl("49"));
+  ASSERT_FALSE(w.komunikaty.empty());
+  EXPECT_EQ(w.komunikaty.back(),
+            "FUNDUSZ PRACY. Wypłaty miesiąca  05-2015  razem osiągają kwotę minimalnego "
+            "wynagrodzenia, a na innych listach tego miesiąca nie naliczono składki na Fundusz "
+            "Pracy. Przelicz te wiersze:\nKowalski Jan (lista 201505001)");
 }
 
 TEST(TworzenieListy, PrzyjetyWTrakcieMiesiacaIPit40) {
@@ -241,13 +304,13 @@ TEST(TworzenieListy, BrakKalendarzaLubSkali) {
   EXPECT_EQ(w.komunikaty[0],
             "Kalendarz dni roboczych dla  2016 roku jest niezdefiniowany. Sprawdź ...");
   p = maj2015();
-  p.W = Date::fromYmd(2016, 1, 8);
+  p.W = Date::fromYmd(2017, 1, 8);
   w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
   EXPECT_TRUE(w.przerwane);
   ASSERT_EQ(w.komunikaty.size(), 1u);
   // The message names the command that fills the table.
   EXPECT_EQ(w.komunikaty[0],
-            "Brak tabeli z podatkiem dochodowym dla  2016  roku!\nWprowadź ten rok w  Tabela → "
+            "Brak tabeli z podatkiem dochodowym dla  2017  roku!\nWprowadź ten rok w  Tabela → "
             "\"Tabela  stawek podatku dochodowego\" (przycisk \"Powtórz\" dopisuje nowy rok na "
             "podstawie ostatniego).");
   EXPECT_TRUE(wiersze(f, "LPMC2015.dBF").empty());
@@ -367,6 +430,7 @@ TEST(TworzenieListy, FunduszPracyZaCalyMiesiacWyplaty) {
   dodatkowa(1, "06", "900");
   db::Table& lista = BazyLista->bListaPlac;
   OtwartaTabela l(lista);
+  std::vector<std::string> komunikaty;
   auto fundusz = [&](int nr, const char* typ, const char* mc) {
     for (lista.first(); !lista.eof(); lista.next())
       if (lista.fieldByName("NrPracowni").asInteger() == nr &&
@@ -374,7 +438,7 @@ TEST(TworzenieListy, FunduszPracyZaCalyMiesiacWyplaty) {
           core::trim(lista.fieldByName("LpMcWypla").asString()) == mc) {
         lista.edit();
         bool policzono = false;
-        EXPECT_TRUE(obliczWierszListy(*BazyLista, *BazyKsiega, lista, policzono, false).empty());
+        komunikaty = obliczWierszListy(*BazyLista, *BazyKsiega, lista, policzono, false);
         EXPECT_TRUE(policzono);
         const Currency fp = lista.fieldByName("PlatFunPra").asCurrency();
         lista.post();
@@ -384,12 +448,76 @@ TEST(TworzenieListy, FunduszPracyZaCalyMiesiacWyplaty) {
     return Currency{};
   };
   EXPECT_EQ(fundusz(1, "LD", "05"), Currency{});
+  EXPECT_TRUE(komunikaty.empty());
   EXPECT_EQ(fundusz(1, "LP", "05"), Currency{});
-  // 2,45 % of 300 and of 1 500.
+  EXPECT_TRUE(komunikaty.empty());
+  // 2,45 % of 300 and of 1 500; the basic row, made alone below the minimum and waived, is
+  // named when the additional row lifts the month above it.
   EXPECT_EQ(fundusz(2, "LD", "05"), zl("7,35"));
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("Przelicz te wiersze:\nNowak Jan (1/1) (lista 201505000)"),
+            std::string::npos)
+      << komunikaty[0];
   EXPECT_EQ(fundusz(2, "LP", "05"), zl("36,75"));
+  EXPECT_TRUE(komunikaty.empty());
   // June: 900 alone.
   EXPECT_EQ(fundusz(1, "LD", "06"), Currency{});
+  EXPECT_TRUE(komunikaty.empty());
+}
+
+// An emptied minimum-wage table is said to be empty, with the menu item that fills it.
+TEST(TworzenieListy, PustaTabelaPlacyMinimalnejOdmawia) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  {
+    db::Table t;
+    t.setFolder(f.program);
+    t.setTableName("LPMINIMA.dBF");
+    t.open();
+    while (!t.isEmpty()) {
+      t.first();
+      t.remove();
+    }
+  }
+  f.dodajPracownika(2, "Nowak", "2000");
+  oczekujOdmowy(
+      "Tabela \"LPMINIMA.dBF\" jest pusta: brak stawek obowiązujących w dniu 31-05-2015!  "
+      "Wprowadź je w  Pracodawca → \"Minimalne wynagrodzenie za pracę\".");
+}
+
+// A list of January 2017 over the seeded tables, whose newest minimum wage and contribution
+// rows start in 2016: both tables are named with their menu items, and the list is made.
+TEST(TworzenieListy, OkresPoNajnowszychStawkachOstrzega) {
+  FirmaPlac f("2017", "01");
+  f.dodajPracownika(1, "Kowalski", "3000");
+  f.dodaj("podDoch.dbf", [](db::Table& t) {
+    t.fieldByName("Rok").setAsString("2017");
+    t.fieldByName("Stopa1").setAsInteger(18);
+    t.fieldByName("Stopa2").setAsInteger(32);
+    t.fieldByName("Podstawa1").setAsCurrency(zl("85528"));
+    t.fieldByName("PrUlga").setAsCurrency(zl("46,33"));
+    t.fieldByName("PrKosztyNo").setAsCurrency(zl("111,25"));
+    t.fieldByName("PrKosztyPo").setAsCurrency(zl("139,06"));
+    t.fieldByName("Ogranicz30").setAsCurrency(zl("127890"));
+  });
+  ParametryListy p;
+  p.D1 = Date::fromYmd(2017, 1, 1);
+  p.D2 = Date::fromYmd(2017, 1, 31);
+  p.W = p.D2;
+  p.T = Date::fromYmd(2017, 2, 20);
+  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
+  EXPECT_EQ(w.utworzonych, 1);
+  EXPECT_EQ(w.komunikaty,
+            (std::vector<std::string>{
+                "Uwaga: najnowszy wiersz tabeli \"LPMINIMA.dBF\" obowiązuje od 01-01-2016, a "
+                "obliczenia dotyczą dnia 31-01-2017. Do obliczeń przyjęto kwoty z tego wiersza; "
+                "jeżeli w 2017 roku obowiązują inne, wprowadź je w  Pracodawca → \"Minimalne "
+                "wynagrodzenie za pracę\".",
+                "Uwaga: najnowszy wiersz tabeli \"UBSKALA.dBF\" obowiązuje od 01-01-2016, a "
+                "obliczenia dotyczą dnia 31-01-2017. Do obliczeń przyjęto kwoty z tego wiersza; "
+                "jeżeli w 2017 roku obowiązują inne, wprowadź je w  Tabela → \"Tabela  stawek "
+                "ubezpieczeniowych  ZUS\"."}));
 }
 
 // With no minimum wage in force on the payout date the Labour Fund would never be waived:

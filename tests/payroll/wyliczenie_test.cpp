@@ -204,6 +204,37 @@ TEST(WyliczenieListy, FunduszPracy) {
             "Sprawdź ...");
 }
 
+// The Labour Fund is waived only where the pay "w przeliczeniu na okres miesiąca" is below the
+// minimum wage (act on employment promotion art. 104 ust. 1 pkt 1 lit. a; 1 750 zł in 2015):
+// the basic pay a salaried person lost to sickness or to a part of the month counts back.
+TEST(WyliczenieListy, FunduszPracyWPrzeliczeniuNaMiesiac) {
+  const struct {
+    const char* opis;
+    const char* placaKartoteki;  // the person's monthly basic pay
+    const char* podstawowe;      // the row's basic pay
+    const char* chorobowe;
+    const char* fp;
+  } przypadki[] = {
+      // Six days sick: 1 750 - 6 x 58,33 = 1 400,02, sick pay 280; recomputed 1 750, not below.
+      // 2,45 % of 1 400,02 = 34,30.
+      {"pełny etat, sześć dni choroby", "1750", "1400,02", "280", "34,30"},
+      // Hired for 10 of 20 working days: 875; recomputed 1 750. 2,45 % of 875 = 21,44.
+      {"przyjęty w trakcie miesiąca", "1750", "875", "0", "21,44"},
+      // Half-time on half the minimum: 875 below 1 750, sick or not.
+      {"pół etatu", "875", "875", "0", "0"},
+      // Half-time, three days sick: 875 - 3 x 29,17 = 787,49, recomputed 875.
+      {"pół etatu, trzy dni choroby", "875", "787,49", "70", "0"},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    Wyliczenie w(c.podstawowe);
+    w.pracownik.ustawKwote("Lista001M4", zl(c.placaKartoteki));
+    w.wiersz.ustawKwote("Rozne001M4", zl(c.chorobowe));
+    w.licz();
+    EXPECT_EQ(w["PlatFunPra"], zl(c.fp));
+  }
+}
+
 TEST(WyliczenieListy, WlasneStawkiBezEmerytalnejZerujaPodstawe) {
   Wyliczenie w("3000");
   w.pracownik = osoba();

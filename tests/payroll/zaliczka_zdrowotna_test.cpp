@@ -100,13 +100,15 @@ TEST(ZaliczkaIZdrowotna, ZeroweIUjemneKwotyWierszyRachunkowIKalkulatorow) {
       // with no deduction of a contribution that was charged.
       {"rachunek: podatek zwracany, zdrowotna dodatnia", [] { return rachunek("1000", "-2000"); },
        "-144", "90", "0", "-144"},
-      // Contributions -137,10, health base -862,90, health -77,66 (-66,87 deductible); the tax
-      // -974 x 18 % - 46,33 is below 0 and becomes 0.
-      {"kalkulator listy płac: brutto -1000", [] { return kalkulator(false, "-1000"); }, "0",
-       "-77,66", "0", "0"},
-      // Costs 20 % of -862,90 = -172,58, base -690: tax below 0 becomes 0.
-      {"kalkulator umowy: brutto -1000", [] { return kalkulator(true, "-1000"); }, "0", "-77,66",
-       "0", "0"},
+      // Contributions -137,10, health base -862,90, health -77,66 (-66,87 deductible); as on a
+      // payroll row of that gross, a negative income has no costs and no relief: -863 x 18 % =
+      // -155,34 returned, advance -155,34 + 66,87 = -88,47, -88.
+      {"kalkulator listy płac: brutto -1000", [] { return kalkulator(false, "-1000"); }, "-155,34",
+       "-77,66", "-66,87", "-88"},
+      // Costs 20 % of -862,90 = -172,58, base -690, as on a bill: -124,20 returned, advance
+      // -124,20 + 66,87 = -57,33, -57.
+      {"kalkulator umowy: brutto -1000", [] { return kalkulator(true, "-1000"); }, "-124,20",
+       "-77,66", "-66,87", "-57"},
       {"kalkulator listy płac: brutto 0", [] { return kalkulator(false, "0"); }, "0", "0", "0",
        "0"},
   };

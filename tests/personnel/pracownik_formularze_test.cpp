@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,6 +144,71 @@ TEST_F(Pracownicy, PoNieFokusWracaDoPolaAKodPlciZKlawiatury) {
       1);
   tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
   EXPECT_EQ(driver.messageTexts().size(), 2u);
+}
+
+// A code typed into the sex list over a shown item gives the item of that code however the
+// text comes (here through the input method, as after a click into the box or the return from
+// a question, with the caret inside the text): never "KK - Kobieta" nor "m - Mężczyzna".
+TEST_F(Pracownicy, KodPlciWpisanyWPozycjeDajePozycje) {
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        const struct {
+          const char* przed;
+          int kursor;
+          const char* wpisany;
+          const char* po;
+        } przypadki[] = {
+            {"K - Kobieta", 1, "K", "K - Kobieta"},
+            {"M - Mężczyzna", 1, "M", "M - Mężczyzna"},
+            {"K - Kobieta", 11, "M", "M - Mężczyzna"},
+            {"M - Mężczyzna", 0, "k", "K - Kobieta"},
+            {"", 0, "m", "M - Mężczyzna"},
+        };
+        QLineEdit* e = f.ComboPlec->lineEdit();
+        for (const auto& c : przypadki) {
+          SCOPED_TRACE(std::string(c.przed) + " + " + c.wpisany);
+          f.ComboPlec->setEditText(QString::fromUtf8(c.przed));
+          e->setCursorPosition(c.kursor);
+          QInputMethodEvent zdarzenie;
+          zdarzenie.setCommitString(QString::fromUtf8(c.wpisany));
+          QApplication::sendEvent(e, &zdarzenie);
+          EXPECT_EQ(ui::ss(f.ComboPlec->currentText()), c.po);
+        }
+        ui::pressKey(*f.EditNazwisko, Qt::Key_Escape);
+      },
+      1);
+  driver.onMessage("Czy zamknąć okno bez zapamiętania zmian ?", ui::mrYes, 1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+}
+
+// Confirmed with the focus still in "Płeć", the editor runs the box's check first: a small
+// "m" is stored as "M", which the ZUA registration and the NFZ file write as they find it.
+TEST_F(Pracownicy, ZatwierdzenieSprawdzaPoleZFokusem) {
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        wpisz(f, "Kowalski");
+        f.ComboPlec->setFocus();
+        f.ComboPlec->setEditText("m");
+        ui::press(*f.KlawDobrze);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(polePracownika(1, "BiorcaPlec"), "M");
+  // A code the box refuses keeps the editor open, the focus in the box.
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        wpisz(f, "Nowak");
+        f.ComboPlec->setFocus();
+        f.ComboPlec->setEditText("X");
+        ui::press(*f.KlawDobrze);
+        EXPECT_EQ(f.modalResult(), ui::mrNone);
+        f.ComboPlec->setEditText("K");
+        ui::press(*f.KlawDobrze);
+        EXPECT_EQ(f.modalResult(), ui::mrOk);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(polePracownika(2, "BiorcaPlec"), "K");
 }
 
 // Esc gives up the person picker from its search box as from its grid.

@@ -53,7 +53,8 @@ void dopiszStawki(db::Table& t, Date od, const char* znak) {
 TEST_F(Zus, WierszWaznyWKolejnosciWpisania) {
   db::Table& t = BazyKsiega->bUbSkladki;
   t.open();
-  // The seeds start on 01-02-2012, 01-04-2012 and 01-04-2015 (accident 1,67 / 1,93 / 1,80);
+  // The seeds start on 01-02-2012, 01-04-2012, 01-04-2015 and 01-01-2016 (accident 1,67 /
+  // 1,93 / 1,80 / 1,80);
   // a row entered last starts earlier than the seeds' last.
   dopiszStawki(t, Date::fromYmd(2013, 1, 1), "9,99");
   struct {
@@ -109,8 +110,8 @@ TEST(StawkiZus, PoczatekKopiiNaNowyRok) {
 
 TEST_F(Zus, PowtorzKopiujeOstatniWierszNaNowyRok) {
   // The copy is made from the last row although the first is highlighted.
-  driver.onMessage("na podstawie  01-04-2015 roku ?", ui::mrYes, 1);
-  driver.onMessage("na podstawie  01-04-2016 roku ?", ui::mrNo, 1);
+  driver.onMessage("na podstawie  01-01-2016 roku ?", ui::mrYes, 1);
+  driver.onMessage("na podstawie  01-01-2017 roku ?", ui::mrNo, 1);
   driver.onMessage("na podstawie  29-02-2016 roku ?", ui::mrYes, 1);
   driver.onForm<TStawkiUbezpieczenioweZus_Tabela>(
       [](TStawkiUbezpieczenioweZus_Tabela& f) {
@@ -129,13 +130,13 @@ TEST_F(Zus, PowtorzKopiujeOstatniWierszNaNowyRok) {
       1);
   MTabelaStawekUbezpieczeniowychClick();
   const auto daty = firma.kolumna("UBSKALA.dBF", "DataOdDnia");
-  ASSERT_EQ(daty.size(), 5u);
-  EXPECT_EQ(daty[4], "28-02-2017");
+  ASSERT_EQ(daty.size(), 6u);
+  EXPECT_EQ(daty[5], "28-02-2017");
   // Every rate copied, the empty ones left empty.
   for (const char* pole : zus::kPolaStawek)
-    EXPECT_EQ(firma.kolumna("UBSKALA.dBF", pole)[3], firma.kolumna("UBSKALA.dBF", pole)[2])
+    EXPECT_EQ(firma.kolumna("UBSKALA.dBF", pole)[4], firma.kolumna("UBSKALA.dBF", pole)[3])
         << pole;
-  EXPECT_EQ(kwoty("UBSKALA.dBF", "PlatWypadk")[3], zl("1,80"));
+  EXPECT_EQ(kwoty("UBSKALA.dBF", "PlatWypadk")[4], zl("1,80"));
   EXPECT_EQ(driver.messageTexts().size(), 3u);
   EXPECT_TRUE(driver.failures().empty());
   EXPECT_FALSE(BazyKsiega->bUbSkladki.active());
@@ -159,7 +160,7 @@ TEST_F(Zus, StawkiNowyWierszZDataPodpowiadana) {
   });
   MTabelaStawekUbezpieczeniowychClick();
   const auto daty = firma.kolumna("UBSKALA.dBF", "DataOdDnia");
-  ASSERT_EQ(daty.size(), 4u);
+  ASSERT_EQ(daty.size(), 5u);  // the four seeds and the new row
   EXPECT_EQ(daty.back(), "15-03-2012");
   EXPECT_EQ(kwoty("UBSKALA.dBF", "Emerytalne").back(), zl("19,52"));
 }

@@ -640,6 +640,54 @@ TEST_F(Rozliczenie, DokumentyPlikuNumerowaneRaz) {
 // One RCA row per person from all the period's payroll rows and social bills, under the title
 // met first; the exceeding code copied when the sickness base passes the pension base; an owner
 // filing with the staff gets his row from UBDZIAL.
+// The owner's amounts of 2016: 60 % of the forecast average wage 4 294 zł = 2 576,40 for the
+// social contributions, 75 % of 4 280,78 zł = 3 210,59 for health; pension 19,52 % = 502,91,
+// accident 1,80 % = 46,38, health 9 % = 288,95. A period past the newest row's year (2017
+// here) takes that row and says so once, naming the table and where it is filled in.
+TEST_F(Rozliczenie, KwotyWlascicielaRoku2016IOkresPoNajnowszymWierszu) {
+  {
+    db::Table& p = BazyKsiega->bPodatnik;
+    OtwartaTabela o(p);
+    if (p.isEmpty())
+      p.append();
+    else {
+      p.first();
+      p.edit();
+    }
+    ustaw(p, {{"KodTytulu1", "05"},
+              {"KodTytulu2", "10"},
+              {"KodTytulu3", "0"},
+              {"KodTytulu4", "0"},
+              {"SamWlascic", "X"},
+              {"CzyJestRza", "_"},
+              {"CzyWlascic", "X"},
+              {"InneSklZus", "_"},
+              {"P_Nazwis", "Szef"},
+              {"P_PESEL", "70010112345"}});
+    p.post();
+  }
+  for (const char* rok : {"2016", "2017"}) {
+    SCOPED_TRACE(rok);
+    komunikaty.clear();
+    const zus::ZestawRozliczeniowy z = zbierz(rok, "01");
+    ASSERT_EQ(z.rcx.size(), 1u);
+    EXPECT_EQ(z.rcx[0].pwsEmRent, Currency::parse("2576.40"));
+    EXPECT_EQ(z.rcx[0].pracEmeryt, Currency::parse("502.91"));
+    EXPECT_EQ(z.rcx[0].platWypadk, Currency::parse("46.38"));
+    EXPECT_EQ(z.rcx[0].pracZdrZus, Currency::parse("288.95"));
+    if (std::string(rok) == "2016") {
+      EXPECT_TRUE(komunikaty.empty());
+    } else {
+      EXPECT_EQ(komunikaty,
+                std::vector<std::string>{
+                    "Uwaga: najnowszy wiersz tabeli \"UBDZIAL.DBF\" obowiązuje od 01-01-2016, a "
+                    "obliczenia dotyczą dnia 01-01-2017. Do obliczeń przyjęto kwoty z tego "
+                    "wiersza; jeżeli w 2017 roku obowiązują inne, wprowadź je w  Tabela → "
+                    "\"Kwoty  ubezpieczeń  ZUS  dla właścicieli\"."});
+    }
+  }
+}
+
 TEST_F(Rozliczenie, WierszeRcaZListIRachunkow) {
   osoby({osoba("1", "Nowak", "85010112345", {{"Przekrocze", "1"}}),
          osoba("2", "Zając", "85010112346", {{"Przyjecie", "01-06-2015"}}),

@@ -176,6 +176,8 @@ TEST(Files, WritesAnyNameTheFileSystemTakes) {
                                    " bajtów, a system plików pozwala najwyżej na 255"),
                   std::string::npos)
             << e.message();
+        // Whoever shows the failure shows the Polish text: what() is the same message.
+        EXPECT_EQ(std::string(e.what()), e.message());
       }
     }
   }

@@ -446,6 +446,35 @@ TEST(EditKit, ValidationKeepsTheFormOpenWithTheMessage) {
   EXPECT_EQ(driver.messages()[0].text, "Nazwa kontrahenta nie została wprowadzona! Sprawdź ...");
 }
 
+// A box's leave check runs when the form is confirmed with the focus still in the box, as when
+// the focus leaves it: its correction is what is stored, and its refusal keeps the form open.
+TEST(EditKit, ConfirmRunsTheLeaveCheckOfTheFocusedBox) {
+  ui::EditForm form("Wprowadź informacje :");
+  auto* kod = new QLineEdit(&form);
+  form.addRow("Kod", kod);
+  int sprawdzen = 0;
+  ui::onLeave(kod, [&] {
+    ++sprawdzen;
+    kod->setText(kod->text().toUpper());
+    if (kod->text() != "K" && kod->text() != "M") {
+      ui::refuseLeave(kod);
+      kod->setFocus();
+    }
+  });
+  ui::GTestDriver driver;
+  driver.onForm<ui::EditForm>([&](ui::EditForm& f) {
+    kod->setFocus();
+    kod->setText("x");
+    f.confirm();
+    EXPECT_EQ(f.modalResult(), ui::mrNone);
+    EXPECT_EQ(sprawdzen, 1);
+    kod->setText("m");
+    f.confirm();
+  });
+  EXPECT_EQ(form.showModal(), ui::mrOk);
+  EXPECT_EQ(kod->text(), "M");
+}
+
 TEST(EditKit, PagesHoldTheirOwnRows) {
   sample::Tables t(1);
   ui::EditForm form("Wprowadź informacje :");

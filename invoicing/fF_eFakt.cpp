@@ -210,16 +210,16 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   auto* linie = new QHBoxLayout(strona);
   DBGrid1 = new ui::DBGrid(strona);
   DBGrid1->setDataSource(&BazyFaktura->dsFakPozycje);
-  DBGrid1->setColumns({{"Towar", "Nazwa towaru lub usługi", 150},
+  // The amounts' titles in two lines and the name taking what they leave, so that at
+  // 1024 x 768 "Vat", "Kwota VAT" and "Kwota brutto" stand in the grid without a scroll bar.
+  DBGrid1->setColumns({{"Towar", "Nazwa towaru\nlub usługi", 150},
                        {"IloscTowar", "Ilość", 55},
-                       {"CenaSprz", "Cena jedn. netto", 95},
+                       {"CenaSprz", "Cena jedn.\nnetto", 85},
                        {"ProceRabat", "Rabat", 45},
-                       {"WartSprz", "Wartość netto", 85, true},
+                       {"WartSprz", "Wartość\nnetto", 80, true},
                        {"VatSymbol", "Vat", 35, true},
-                       {"VatSprz", "Kwota VAT", 75, true},
-                       {"BruttoSprz", "Kwota brutto", 85, true}});
-  // The name takes what the amounts leave, so that at 1024 x 768 "Vat", "Kwota VAT" and
-  // "Kwota brutto" stand in the grid without a scroll bar.
+                       {"VatSprz", "Kwota\nVAT", 75, true},
+                       {"BruttoSprz", "Kwota\nbrutto", 80, true}});
   DBGrid1->horizontalHeader()->setMinimumSectionSize(40);
   DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   wzor = new ui::GridFormPattern(*this, *DBGrid1);
@@ -416,7 +416,7 @@ void TFaktura_Edycja::FormCreate() {
   pokazOdbiorce();
   const bool brutto = n.fieldByName("NettoBruto").asString() == "B";
   auto kolumny = DBGrid1->gridModel().columns();
-  kolumny[2].title = brutto ? "Cena jedn. brutto" : "Cena jedn. netto";
+  kolumny[2].title = brutto ? "Cena jedn.\nbrutto" : "Cena jedn.\nnetto";
   DBGrid1->setColumns(kolumny);
   KlawKorekta->setEnabled(rodzajKorygujacy(n.fieldByName("TypFaktury").asString()));
   n.post();

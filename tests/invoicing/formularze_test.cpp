@@ -2,6 +2,8 @@
 // dialog; the goods picker's search, price results and name filter.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QToolButton>
 #include <array>
@@ -220,6 +222,17 @@ TEST_F(Wystawianie, RabatTrzymaCenePoRabacieWPozycji) {
 
 // What reached the preview window and the printer: the report's title and the mark the
 // header held then.
+// The working invoice's lines removed, so that the next case starts from an empty invoice.
+void usunPozycjeRobocze() {
+  db::Table& poz = BazyFaktura->bFakPozycje;
+  poz.open();
+  while (!poz.isEmpty()) {
+    poz.first();
+    poz.remove();
+  }
+  poz.close();
+}
+
 struct Wydruk {
   std::string urzadzenie, tytul, znak;
   bool operator==(const Wydruk&) const = default;
@@ -280,13 +293,7 @@ TEST_F(Wystawianie, PrzyciskiWydrukuZnakIUrzadzenie) {
     EXPECT_EQ(MKsiega().indeksDrukarki, p.podglad ? 2 : -1);
     EXPECT_TRUE(driver.messageTexts().empty());
     // The next case starts from an empty invoice.
-    db::Table& poz = BazyFaktura->bFakPozycje;
-    poz.open();
-    while (!poz.isEmpty()) {
-      poz.first();
-      poz.remove();
-    }
-    poz.close();
+    usunPozycjeRobocze();
   }
 }
 
@@ -353,14 +360,28 @@ TEST_F(Wystawianie, KorektaPytaOFaktureIPodstaweADofinansowanieOKwoty) {
                 "Faktura korygująca nie została wydrukowana: brak \"Podstawa udzielenia "
                 "korekty\", \"Korekta do faktury nr\", \"z dnia\" ...");
     }
-    db::Table& poz = BazyFaktura->bFakPozycje;
-    poz.open();
-    while (!poz.isEmpty()) {
-      poz.first();
-      poz.remove();
-    }
-    poz.close();
+    usunPozycjeRobocze();
   }
+}
+
+// At 1024 x 768 the line grid shows every column, "Vat", "Kwota VAT" and "Kwota brutto"
+// included, without a horizontal scroll bar.
+TEST_F(Wystawianie, SiatkaPozycjiCalaNaEkranie1024x768) {
+  ui::setWorkArea(QRect(0, 0, 1024, 768));
+  int dlugosc = 0, szerokosc = 0;
+  driver.onForm<TFaktura_Edycja>(
+      [&](TFaktura_Edycja& f) {
+        f.resize(1024, 768);
+        QApplication::processEvents();
+        dlugosc = f.DBGrid1->horizontalHeader()->length();
+        szerokosc = f.DBGrid1->viewport()->width();
+        ui::press(*f.KlawRezygnuj);
+      },
+      1);
+  MDefinicjaFakturyClick();
+  ui::clearWorkArea();
+  EXPECT_GT(szerokosc, 0);
+  EXPECT_LE(dlugosc, szerokosc);
 }
 
 class WyborTowaru : public FirmaFaktur {

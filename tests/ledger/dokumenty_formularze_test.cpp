@@ -83,6 +83,21 @@ class Dokumenty : public kartoteki_test::FirmaTestowa {
         ile);
   }
 
+  // A sale of `netto` at the basic rate, marked unpaid, saved through the grid's "- Nowy".
+  void nowaSprzedazNiezaplacona(const std::string& numer, const std::string& netto) {
+    driver.onForm<Edytor>(
+        [numer, netto](Edytor& e) {
+          wpisz(*e.DBEdit5, numer);
+          ui::press(*e.DBRadioGroup1->item(0));
+          wpisz(*e.PolaVat[0], netto);
+          e.opuszczonoPoleVat(0);
+          ui::press(*e.DBCheckBox3);
+          ui::press(*e.KlawDalej);
+        },
+        1);
+    driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
+    wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  }
   // Runs the menu command with the grid doing `skrypt`, then closes the grid.
   void wGridzie(std::function<void(Tabela&)> skrypt) {
     driver.onForm<Tabela>(
@@ -284,18 +299,7 @@ TEST_F(Dokumenty, RozrachunkiOtwarteOdPierwszegoZapisuDoZamknieciaFormularza) {
 }
 
 TEST_F(Dokumenty, UsuniecieStajeGdyRozrachunkuNieMoznaZmienic) {
-  driver.onForm<Edytor>(
-      [](Edytor& e) {
-        wpisz(*e.DBEdit5, "FS 4");
-        ui::press(*e.DBRadioGroup1->item(0));
-        wpisz(*e.PolaVat[0], "100");
-        e.opuszczonoPoleVat(0);
-        ui::press(*e.DBCheckBox3);
-        ui::press(*e.KlawDalej);
-      },
-      1);
-  driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
-  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  nowaSprzedazNiezaplacona("FS 4", "100");
   ASSERT_EQ(kolumna("Roz2012.dbf", "KWOTA_WN"), (std::vector<std::string>{"123"}));
 
   db::Table inny;
@@ -323,18 +327,7 @@ TEST_F(Dokumenty, UsuniecieStajeGdyRozrachunkuNieMoznaZmienic) {
 // A document paid in part is not deleted into a negative open item: the deletion names the
 // payments and stays until they are removed; then it goes and its item is neutralised.
 TEST_F(Dokumenty, UsuniecieZaplaconegoCzekaNaUsuniecieZaplat) {
-  driver.onForm<Edytor>(
-      [](Edytor& e) {
-        wpisz(*e.DBEdit5, "FS 5");
-        ui::press(*e.DBRadioGroup1->item(0));
-        wpisz(*e.PolaVat[0], "10000");
-        e.opuszczonoPoleVat(0);
-        ui::press(*e.DBCheckBox3);
-        ui::press(*e.KlawDalej);
-      },
-      1);
-  driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
-  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  nowaSprzedazNiezaplacona("FS 5", "10000");
   ASSERT_EQ(kolumna("Roz2012.dbf", "KWOTA_WN"), (std::vector<std::string>{"12300"}));
   const long long numer = std::stoll(miesiac("SYSTEM_NR").at(0));
   db::Table& kasa = BazyPlatnosci->bKasa;

@@ -56,6 +56,8 @@ TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(QWidget* parent) : ui
   ComboBox2->setVisible(miesiac);
   Label3->setVisible(!miesiac && tryb_ == "K");
   ComboBox3->setVisible(!miesiac && tryb_ == "K");
+  // Esc gives the choice up wherever the focus is, the year box included.
+  setEscapeCloses(true);
   // Enter in the year goes on to the month or quarter; on a button it presses it.
   keyPreview = [this](QKeyEvent& e) {
     if (e.key() != Qt::Key_Return || e.modifiers() != Qt::NoModifier || !ComboBox1->hasFocus())

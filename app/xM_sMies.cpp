@@ -209,6 +209,7 @@ void TBrWyborMiesiaca::podstawNowyWybor() {
   std::snprintf(m, sizeof m, "%02d", miesiac());
   s.miesiacRoboczy = m;
   przestawOkres(komponentyOkresu(), miesiac(), s.rokRoboczy);
-  if (TMKsiega* okno = oknoGlowne()) okno->pokazOkres();
+  dopasujDatePodpowiadana(s);
+  if (TMKsiega* okno = oknoGlowne()) okno->stanZmieniony();
   setModalResult(ui::mrOk);
 }

@@ -44,7 +44,10 @@ WynikZamkniecia zamknijMiesiac(db::Table& bKonfig) {
   }
   stan.rokKonfiguracji = wynik.rok;
   stan.miesiacKonfiguracji = wynik.miesiac;
-  if (wynik.zamkniety) stan.miesiacRoboczy = wynik.miesiac;
+  if (wynik.zamkniety) {
+    stan.miesiacRoboczy = wynik.miesiac;
+    dopasujDatePodpowiadana(stan);
+  }
   return wynik;
 }
 

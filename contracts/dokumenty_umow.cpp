@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "data/znaki.h"
+#include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 
 namespace umowy {
@@ -114,6 +115,19 @@ PrzekazanieRachunku przekazanieZUmowy(db::DataSet& u, const std::string& klasa) 
   p.kodUmTresc = tekst("KodUmTresc");
   p.kwotaUmowy = u.fieldByName("KwotaUmowy").asCurrency();
   return p;
+}
+
+std::string nazwaRodzajuUmowy(const std::string& rodzaj) {
+  const RodzinaUmow* r = rodzinaRodzaju(rodzaj);
+  if (!r) return {};
+  // "Wystawianie umowy o dzieło ( autorska )" names the kind "umowa o dzieło ( autorska )".
+  std::string nazwa = core::trim(core::replaceAll(r->tytul, "Wystawianie umowy ", "umowa "));
+  return core::replaceAll(nazwa, "umowa zlecenia", "umowa zlecenie");
+}
+
+std::string tytulOknaUmowy(const std::string& tytul, const std::string& rodzaj) {
+  const std::string nazwa = nazwaRodzajuUmowy(rodzaj);
+  return nazwa.empty() ? tytul : tytul + "  " + nazwa;
 }
 
 }  // namespace umowy

@@ -30,6 +30,11 @@ struct RodzinaUmow {
 const std::vector<RodzinaUmow>& rodzinyUmow();
 // The family of any of its kind codes; nullptr for an unknown code.
 const RodzinaUmow* rodzinaRodzaju(const std::string& rodzaj);
+// The kind of contract a code belongs to, as an edit form's caption names it: "umowa
+// zlecenie", "umowa o dzieło ( autorska )" ... ("" for an unknown code).
+std::string nazwaRodzajuUmowy(const std::string& rodzaj);
+// The caption of a contract's edit form: `tytul` followed by the kind of `rodzaj`.
+std::string tytulOknaUmowy(const std::string& tytul, const std::string& rodzaj);
 // "S" contract with its bill, "U" contract for many bills, "R" bill, "" unknown.
 std::string klasaRodzaju(const std::string& rodzaj);
 

@@ -88,6 +88,7 @@ TOknoEdycji_UmowaZRachunkiem::TOknoEdycji_UmowaZRachunkiem(QWidget* rodzic)
                    rodzic) {
   setObjectName("TOknoEdycji_UmowaZRachunkiem");
   wzor_ = &umowy::otwartyWzorUmowyZRachunkiem(&rodzaj_);
+  setCaption(umowy::tytulOknaUmowy(caption(), rodzaj_));
   dsWzor_.dataSet = wzor_;
   db::DataSource* u = zrodloEUmRa();
   db::DataSource* w = &dsWzor_;

@@ -345,6 +345,7 @@ TOknoEdycji_Umowa::TOknoEdycji_Umowa(QWidget* rodzic)
     : ui::EditForm("Wprowadź informacje do Umowy :", rodzic) {
   setObjectName("TOknoEdycji_Umowa");
   wzor_ = &umowy::otwartyWzorUmowy(&rodzaj_);
+  setCaption(umowy::tytulOknaUmowy(caption(), rodzaj_));
   dsWzor_.dataSet = wzor_;
   db::DataSource* u = zrodloEUmow();
   db::DataSource* w = &dsWzor_;

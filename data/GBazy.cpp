@@ -221,5 +221,6 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
   const int miesiac = static_cast<int>(core::strToIntDef(stan.miesiacRoboczy, 0));
   if (miesiac < 1 || miesiac > 12)
     throw BladOtwarciaFirmy(plik, "Niepoprawny miesiąc roboczy \"" + stan.miesiacRoboczy + "\"");
+  dopasujDatePodpowiadana(stan);
   tabele_.wskazTabeleFirmy(folder);
 }

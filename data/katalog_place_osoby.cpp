@@ -142,7 +142,8 @@ OpisTabeli dawca() {
   b.pole(F::character("NrRejestr", 15));
   b.pole(F::character("NazRejestr", 72));
   b.pole(F::date("Rozpocecie"));
-  b.pole(F::character("SciezkaPP", 60), "C:\\Program Files\\Asseco Poland SA\\FIRMA\\");
+  // The payer program's import folder is a folder of this machine: utworzDawce seeds it.
+  b.pole(F::character("SciezkaPP", 60));
   b.pole(F::character("TerminSkla", 1), "3");
   b.pole(F::character("KodKasyNfz", 3));
   b.pole(F::character("NazKasyNfz", 37));

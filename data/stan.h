@@ -37,6 +37,14 @@ struct StanProgramu {
   virtual ~StanProgramu() = default;
 };
 
+// The date suggested for new documents kept in the working month as the period changes (a
+// company opened, a month closed, another month chosen): the suggested date when it lies in
+// the working month, else `dzis` when it does, else the month's last day when the month is
+// behind `dzis` and its first day when it is ahead.
+core::Date dataWMiesiacuRoboczym(core::Date podpowiadana, core::Date dzis, const std::string& rok,
+                                 const std::string& miesiac);
+void dopasujDatePodpowiadana(StanProgramu& stan, core::Date dzis = core::Date::today());
+
 // 1 while the tables could be opened, 0 after a failure of the base tables.
 extern int dostepBazDanych;
 

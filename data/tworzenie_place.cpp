@@ -76,9 +76,11 @@ void utworzZusKod06(db::Table& bZusKod06) {
 }
 
 void utworzDawce(db::Table& bDawca, bool zDomyslnymi) {
-  // The folder of the health-fund statement file defaults to the folder the table is made in.
+  // The folders of the health-fund statement file and of the files for the ZUS payer program
+  // default to the folder the table is made in (a folder of this machine, not a drive letter).
   OpisTabeli opis = opisTabeli("LPDAWCA");
-  for (WierszStartowy& wiersz : opis.wiersze) wiersz.emplace_back("SciezkaNFZ", bDawca.folder());
+  for (WierszStartowy& wiersz : opis.wiersze)
+    for (const char* pole : {"SciezkaNFZ", "SciezkaPP"}) wiersz.emplace_back(pole, bDawca.folder());
   utworzTabele(bDawca, opis, zDomyslnymi);
 }
 void utworzBiorcow(db::Table& bBiorca) {

@@ -107,10 +107,14 @@ TEdycja_DekPit4R::TEdycja_DekPit4R(QWidget* parent)
 std::vector<std::string> TEdycja_DekPit4R::nowyRekord(WierszDeklaracji& d) {
   db::Table& t = tabela();
   const auto podpisujacy = podpisujacyPit4(t);
-  const db::Bookmark b = t.bookmark();
-  nowyPit4R(d, t, MKsiega().rokRoboczy, podpisujacy);
-  t.gotoBookmark(b);
-  return wypelnijPlatnikaRoczny(d, BazyLista->bDawca, BazyKsiega->bPodatnik);
+  // An empty table has no row to come back to.
+  const db::Bookmark b = t.isEmpty() ? db::Bookmark{} : t.bookmark();
+  std::vector<std::string> komunikaty =
+      nowyPit4R(d, t, MKsiega().rokRoboczy, podpisujacy, BazyLista->bListaPlac.folder());
+  if (b != db::Bookmark{}) t.gotoBookmark(b);
+  for (std::string& k : wypelnijPlatnikaRoczny(d, BazyLista->bDawca, BazyKsiega->bPodatnik))
+    komunikaty.push_back(std::move(k));
+  return komunikaty;
 }
 
 std::vector<std::string> TEdycja_DekPit4R::oblicz(WierszDeklaracji& d) {

@@ -281,33 +281,76 @@ bool akceptacjaPit4(const WierszDeklaracji& d) {
 
 // ---- annual PIT-4R ----
 
-void nowyPit4R(WierszDeklaracji& d, db::Table& t, const std::string& rok,
-               const std::pair<std::string, std::string>& podpisujacy) {
+namespace {
+
+// The month grid of a PIT-4R being made: persons (row 0) and the amounts of rows 1..13.
+struct SiatkaPit4R {
   long long liczby[13] = {};
   Currency kwoty[14][13] = {};
-  const bool rok2007 = trim(rok) == "2007";
-  for (t.first(); !t.eof(); t.next()) {
-    if (tekstPola(t, "SymbolDruk") == kSymbolPit8AR) continue;
-    if (tekstPola(t, "LpRok") != trim(rok)) continue;
-    const int m = liczbaTekstu(t.fieldByName("LpMiesiac").asString());
-    if (m < 1 || m > 12) continue;
-    liczby[m] += t.fieldByName("C1_PLiczba").asInteger();
-    kwoty[1][m] += kDeklaracjaPit4(t, "C1_Zalicki");
-    for (int n = 2; n <= 8; ++n) {
-      const std::string p = "C" + std::to_string(n) + "_Zalicki";
-      kwoty[2][m] += kDeklaracjaPit4(t, p.c_str());
-    }
-    kwoty[3][m] += kDeklaracjaPit4(t, "C1do8Razem");
-    kwoty[4][m] += kDeklaracjaPit4(t, "CKwota_001");
-    kwoty[5][m] += kDeklaracjaPit4(t, "CKwota_002");
-    kwoty[6][m] += kDeklaracjaPit4(t, "CKwota_003");
-    kwoty[7][m] += kDeklaracjaPit4(t, "CKwota_004") + kDeklaracjaPit4(t, "CKwota_005");
-    kwoty[8][m] += kDeklaracjaPit4(t, "CKwota_006");
-    kwoty[rok2007 ? 10 : 9][m] += kDeklaracjaPit4(t, "CKwota_007");
-    kwoty[11][m] += kDeklaracjaPit4(t, "CKwota_008");
-    kwoty[12][m] += kDeklaracjaPit4(t, "CKwota_009");
-    kwoty[13][m] += kDeklaracjaPit4(t, "CKwota_010");
+  // Adds one month's information, its amounts read by their field names.
+  void dodaj(int m, bool rok2007, long long osoby,
+             const std::function<Currency(const std::string&)>& kwota) {
+    liczby[m] += osoby;
+    kwoty[1][m] += kwota("C1_Zalicki");
+    for (int n = 2; n <= 8; ++n) kwoty[2][m] += kwota("C" + std::to_string(n) + "_Zalicki");
+    kwoty[3][m] += kwota("C1do8Razem");
+    kwoty[4][m] += kwota("CKwota_001");
+    kwoty[5][m] += kwota("CKwota_002");
+    kwoty[6][m] += kwota("CKwota_003");
+    kwoty[7][m] += kwota("CKwota_004") + kwota("CKwota_005");
+    kwoty[8][m] += kwota("CKwota_006");
+    kwoty[rok2007 ? 10 : 9][m] += kwota("CKwota_007");
+    kwoty[11][m] += kwota("CKwota_008");
+    kwoty[12][m] += kwota("CKwota_009");
+    kwoty[13][m] += kwota("CKwota_010");
   }
+};
+
+}  // namespace
+
+std::vector<std::string> nowyPit4R(WierszDeklaracji& d, db::Table& t, const std::string& rok,
+                                   const std::pair<std::string, std::string>& podpisujacy,
+                                   const std::string& folderPlac) {
+  SiatkaPit4R siatka;
+  bool zWiersza[13] = {};
+  const bool rok2007 = trim(rok) == "2007";
+  if (!t.isEmpty())
+    for (t.first(); !t.eof(); t.next()) {
+      if (tekstPola(t, "SymbolDruk") == kSymbolPit8AR) continue;
+      if (tekstPola(t, "LpRok") != trim(rok)) continue;
+      const int m = liczbaTekstu(t.fieldByName("LpMiesiac").asString());
+      if (m < 1 || m > 12) continue;
+      zWiersza[m] = true;
+      siatka.dodaj(m, rok2007, t.fieldByName("C1_PLiczba").asInteger(),
+                   [&](const std::string& p) { return kDeklaracjaPit4(t, p.c_str()); });
+    }
+  // A month without its monthly information (none is filed since 2015) is gathered from its
+  // payroll lists and bills as "Pobierz" of the monthly form gathers it.
+  std::vector<std::string> komunikaty;
+  std::string zebrane;
+  if (!folderPlac.empty())
+    for (int m = 1; m <= 12; ++m) {
+      if (zWiersza[m]) continue;
+      WierszDeklaracji miesiac;
+      miesiac.ustawTekst("LpRok", trim(rok));
+      miesiac.ustawTekst("LpMiesiac", liczbaZZerami(m, 2));
+      for (const std::string& k : pobierzPit4(miesiac, folderPlac))
+        if (std::find(komunikaty.begin(), komunikaty.end(), k) == komunikaty.end())
+          komunikaty.push_back(k);
+      const long long osoby = miesiac.liczba("C1_PLiczba").value_or(0);
+      bool cos = osoby != 0;
+      for (const char* p : {"C1_Wyplaty", "C1_Zalicki", "CKwota_003", "CKwota_004", "CKwota_005",
+                            "CKwota_007"})
+        cos = cos || !miesiac.kwota(p).isZero();
+      if (!cos) continue;
+      siatka.dodaj(m, rok2007, osoby,
+                   [&](const std::string& p) { return miesiac.kwota(p); });
+      zebrane += (zebrane.empty() ? "" : ", ") + liczbaZZerami(m, 2);
+    }
+  if (!zebrane.empty())
+    komunikaty.push_back("Miesiące bez informacji PIT-4 w tabeli: " + zebrane + " " + trim(rok) +
+                         ".\nKwoty tych miesięcy pobrano z list płac i rachunków (jak przyciskiem "
+                         "\"Pobierz\" informacji miesięcznej) - sprawdź je przed zatwierdzeniem.");
   d.ustawTekst("LpMiesiac", kMiesiacPit4R);
   d.ustawTekst("LpRok", rok);
   d.ustawTekst("D_Imie", podpisujacy.first);
@@ -315,10 +358,11 @@ void nowyPit4R(WierszDeklaracji& d, db::Table& t, const std::string& rok,
   d.ustawTekst("CelZlozeni", "X");
   d.ustawTekst("CelKorekta", " ");
   for (int m = 1; m <= 12; ++m) {
-    if (liczby[m] != 0) d.ustawLiczbe(pole(0, m), liczby[m]);
+    if (siatka.liczby[m] != 0) d.ustawLiczbe(pole(0, m), siatka.liczby[m]);
     for (int w = 1; w <= 13; ++w)
-      if (!kwoty[w][m].isZero()) d.ustawKwote(pole(w, m), kwoty[w][m]);
+      if (!siatka.kwoty[w][m].isZero()) d.ustawKwote(pole(w, m), siatka.kwoty[w][m]);
   }
+  return komunikaty;
 }
 
 std::vector<std::string> wypelnijPlatnikaRoczny(WierszDeklaracji& d, db::Table& bDawca,

@@ -50,10 +50,15 @@ bool akceptacjaPit4(const WierszDeklaracji& d);
 // ---- annual PIT-4R ----
 
 // The identity of a new annual row of `rok`, its month grid summed from the monthly rows of
-// that year in `bDekPit4` (open, as filtered): each computed and summed amount goes into its
-// month, a zero leaves the box empty.
-void nowyPit4R(WierszDeklaracji& d, db::Table& bDekPit4, const std::string& rok,
-               const std::pair<std::string, std::string>& podpisujacy);
+// that year in `bDekPit4` (open, as filtered, possibly empty): each computed and summed amount
+// goes into its month, a zero leaves the box empty. A month of the year without a monthly row
+// is gathered as pobierzPit4 gathers it from the payroll and contract tables of `folderPlac`
+// (none when empty). Returns the messages: the months so gathered, named, and the tables that
+// could not be read.
+std::vector<std::string> nowyPit4R(WierszDeklaracji& d, db::Table& bDekPit4,
+                                   const std::string& rok,
+                                   const std::pair<std::string, std::string>& podpisujacy,
+                                   const std::string& folderPlac = {});
 // The payer part of a new PIT-4R or PIT-8AR: NIP, tax office, kind, names and REGON (for a
 // natural person from the owners' table). Returns the messages for the user.
 std::vector<std::string> wypelnijPlatnikaRoczny(WierszDeklaracji& d, db::Table& bDawca,

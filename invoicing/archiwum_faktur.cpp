@@ -196,6 +196,24 @@ std::string numerFakturyArchiwum(db::DataSet& n) {
                       n.fieldByName("OpisNumeru").asString());
 }
 
+core::Date dataFakturyWArchiwum(const db::Table& bFakNagArch, const std::string& numer) {
+  const auto klucz = [](const std::string& t) {
+    return core::upper(core::replaceAll(core::trim(t), " ", ""));
+  };
+  const std::string szukany = klucz(numer);
+  if (szukany.empty() || bFakNagArch.tableName().empty()) return {};
+  db::Table arch;
+  arch.setFolder(bFakNagArch.folder());
+  arch.setTableName(bFakNagArch.tableName());
+  try {
+    arch.open();
+    for (arch.first(); !arch.eof(); arch.next())
+      if (klucz(numerFakturyArchiwum(arch)) == szukany) return arch.fieldByName("Wystawiono").asDate();
+  } catch (const db::Error&) {
+  }
+  return {};
+}
+
 bool fakturaPasuje(db::DataSet& n, const std::string& szukany) {
   return zawieraTekst(szukany, n.fieldByName("Nazwa1").asString()) ||
          zawieraTekst(szukany, numerFakturyArchiwum(n));
@@ -407,7 +425,9 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string&
       RoznicaSumMiesiaca roznica(kKolumnyRokuArchiwumFaktur);
       roznica.odejmij(mies);
       mies.edit();
-      zapiszKwotyStawekWMiesiacu(mies, nag, f);
+      // A row outside the VAT registers (an invoice of the cash method, whose VAT waits in the
+      // cash-method table) keeps no VAT amounts.
+      if (mies.fieldByName("Rejestr_SZ").asString() != "_") zapiszKwotyStawekWMiesiacu(mies, nag, f);
       if (mies.fieldByName("Rejestr_KP").asString() == "K")
         mies.fieldByName("Przychod1").setAsCurrency(zl("KWOTA_NBR"));
       if (mies.fieldByName("Platnosc_T").asString() == "P")

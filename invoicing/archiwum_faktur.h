@@ -59,6 +59,11 @@ struct WynikArchiwum {
 
 // --- Search ---
 
+// The issue date of the invoice numbered `numer` (NRFAKTURY + OPISNUMERU, blanks and case
+// aside) in the archive table of `bFakNagArch`'s file, read aside; the empty date when the
+// archive has none of that number or cannot be read.
+core::Date dataFakturyWArchiwum(const db::Table& bFakNagArch, const std::string& numer);
+
 // The invoice number as the archive window and the books show it: NRFAKTURY + OPISNUMERU.
 std::string numerFakturyArchiwum(db::DataSet& naglowek);
 // Whether the search text occurs (zawieraTekst) in the buyer's NAZWA1 or in the number text.

@@ -4,6 +4,7 @@
 #include "data/GBazyFak.h"
 #include "data/znaki.h"
 #include "invoicing/wydruk_faktury.h"
+#include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -49,6 +50,7 @@ TFaktura_Wydruk_Dofinansowanie::TFaktura_Wydruk_Dofinansowanie() {
     t.addLabel("NaFaktura" + std::to_string(i), 17, 115 + 15 * i, {}, arial(9), 340);
   t.addLabel("Tytul", 376, 140, {}, arial(10, true, false, true), 342);
   t.addLabel("OrygiKopia", 408, 160, {}, arial(10, true));
+  t.addLabel("MetodaKasowa", 560, 160, "metoda kasowa", arial(10, true));
   t.addLabel("KorektaDokumentu", 376, 175, "Korekta dokumentu:", opis());
   t.addLabel("DoFaktury", 476, 175, {}, arial(10));
   t.addLabel("ZDnia", 602, 175, "z dnia:", opis());
@@ -239,6 +241,7 @@ void TFaktura_Wydruk_Dofinansowanie::QuickRep1BeforePrint() {
   ustaw(tb, "Tytul", typ + "   " + t("NrFaktury") + t("OpisNumeru"));
   QuickRep1.caption = tb.get<rep::Label>("Tytul").caption;
   ustaw(tb, "OrygiKopia", tekstZnaku(t("OrygiKopia")));
+  tb.find("MetodaKasowa")->enabled = metodaKasowaFirmy(k);
   ustaw(tb, "DoFaktury", t("DoFaktury"));
   ustaw(tb, "FaktZDnia", t("FaktZDnia"));
   for (const char* nazwa : {"KorektaDokumentu", "DoFaktury", "ZDnia", "FaktZDnia"})

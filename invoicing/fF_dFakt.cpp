@@ -8,6 +8,7 @@
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
 #include "invoicing/wydruk_faktury.h"
+#include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -118,6 +119,7 @@ TFaktura_Wydruk::TFaktura_Wydruk() {
     tytul("NaFaktura" + std::to_string(i), 9, 115 + 15 * i, i, {}, arialDFakt(9, i <= 4));
   tytul("Tytul", 376, 140, 2, {}, arialDFakt(10, true, false, true));
   tytul("OrygiKopia", 408, 160, 3, {}, arialDFakt(10, true));
+  tytul("MetodaKasowa", 560, 160, 3, "metoda kasowa", arialDFakt(10, true));
   tytul("KorektaDokumentu", 376, 175, 4, "Korekta dokumentu:", opisDFakt());
   tytul("DoFaktury", 476, 175, 4, {}, arialDFakt(10));
   tytul("ZDnia", 602, 175, 4, "z dnia:", opisDFakt());
@@ -356,6 +358,7 @@ void TFaktura_Wydruk::QRBand1BeforePrint() {
   ustaw("Tytul", t("TypFaktury") + "   " + t("NrFaktury") + t("OpisNumeru"));
   QuickRep1.caption = QRBand1->get<Label>("Tytul").caption;
   ustaw("OrygiKopia", tekstZnaku(t("OrygiKopia")));
+  QRBand1->get<Label>("MetodaKasowa").enabled = metodaKasowaFirmy(konfig);
   ustaw("DoFaktury", t("DoFaktury"));
   ustaw("FaktZDnia", t("FaktZDnia"));
   ustaw("DataSprzedazy", tekstDatySprzedazy(n.fieldByName("Sprzedano").asDate(), t("DzienCzyMc")));

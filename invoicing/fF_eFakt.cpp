@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -209,14 +210,18 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   auto* linie = new QHBoxLayout(strona);
   DBGrid1 = new ui::DBGrid(strona);
   DBGrid1->setDataSource(&BazyFaktura->dsFakPozycje);
-  DBGrid1->setColumns({{"Towar", "Nazwa towaru lub usługi", 150},
+  // The amounts' titles in two lines and the name taking what they leave, so that at
+  // 1024 x 768 "Vat", "Kwota VAT" and "Kwota brutto" stand in the grid without a scroll bar.
+  DBGrid1->setColumns({{"Towar", "Nazwa towaru\nlub usługi", 150},
                        {"IloscTowar", "Ilość", 55},
-                       {"CenaSprz", "Cena jedn. netto", 95},
+                       {"CenaSprz", "Cena jedn.\nnetto", 85},
                        {"ProceRabat", "Rabat", 45},
-                       {"WartSprz", "Wartość netto", 85, true},
+                       {"WartSprz", "Wartość\nnetto", 80, true},
                        {"VatSymbol", "Vat", 35, true},
-                       {"VatSprz", "Kwota VAT", 75, true},
-                       {"BruttoSprz", "Kwota brutto", 85, true}});
+                       {"VatSprz", "Kwota\nVAT", 75, true},
+                       {"BruttoSprz", "Kwota\nbrutto", 80, true}});
+  DBGrid1->horizontalHeader()->setMinimumSectionSize(40);
+  DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   wzor = new ui::GridFormPattern(*this, *DBGrid1);
   auto* lewa = new QVBoxLayout;
   lewa->addWidget(wzor->navigationBar());
@@ -411,7 +416,7 @@ void TFaktura_Edycja::FormCreate() {
   pokazOdbiorce();
   const bool brutto = n.fieldByName("NettoBruto").asString() == "B";
   auto kolumny = DBGrid1->gridModel().columns();
-  kolumny[2].title = brutto ? "Cena jedn. brutto" : "Cena jedn. netto";
+  kolumny[2].title = brutto ? "Cena jedn.\nbrutto" : "Cena jedn.\nnetto";
   DBGrid1->setColumns(kolumny);
   KlawKorekta->setEnabled(rodzajKorygujacy(n.fieldByName("TypFaktury").asString()));
   n.post();
@@ -584,12 +589,28 @@ void TFaktura_Edycja::SzukajNabywcaClick(bool nabywca) {
   KlawNowy->setFocus();
 }
 
-bool TFaktura_Edycja::moznaDrukowac() {
+bool TFaktura_Edycja::moznaDrukowac(bool dofinansowanie) {
   if (!saPozycje()) return false;
   // Totals that leave lines out are not printed.
   if (przeszkodaRejestracji() == kKomunikatPiecStawek) {
     ui::info(kKomunikatPiecStawek);
     return false;
+  }
+  db::Table& n = nagEFakt();
+  if (dofinansowanie && n.fieldByName("KwFinanse").asCurrency().isZero() &&
+      n.fieldByName("OpFinanse").asCurrency().isZero()) {
+    ui::info("Faktura nie ma dofinansowania: wzór z dofinansowaniem nie zostanie wydrukowany.\n"
+             "Wpisz kwotę dofinansowania albo wydrukuj fakturę przyciskiem \"ORYGINAŁ\" lub "
+             "\"KOPIA\" pod wyborem \"drukarka\" ...");
+    return false;
+  }
+  // A correction names the invoice it corrects and the reason: asked for before it is printed.
+  if (rodzajKorygujacy(n.fieldByName("TypFaktury").asString()) && !brakiKorekty(n).empty()) {
+    KlawKorektaClick();
+    if (const std::string braki = brakiKorekty(n); !braki.empty()) {
+      ui::info("Faktura korygująca nie została wydrukowana: brak " + braki + " ...");
+      return false;
+    }
   }
   return true;
 }
@@ -663,7 +684,7 @@ void TFaktura_Edycja::KlawDrukOryginalKopiaClick() {
 }
 
 void TFaktura_Edycja::BitBtn1Click(int ktory) {
-  if (!moznaDrukowac()) return;
+  if (!moznaDrukowac(true)) return;
   // The co-financed layout always takes the Polish marks.
   ustawZnak(ktory == 1 ? "ORYGINAŁ" : ktory == 2 ? "KOPIA" : "");
   StanProgramu& stan = MKsiega();

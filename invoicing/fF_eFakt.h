@@ -92,7 +92,9 @@ class TFaktura_Edycja : public ui::Form {
   void pokazOdbiorce();
   bool saPozycje();
   // Lines present and at most four rates: otherwise nothing is printed.
-  bool moznaDrukowac();
+  // The lines, at most four rates, the co-financing amounts of the co-financed layout and, on a
+  // correction, the corrected invoice and the reason (asked for when missing).
+  bool moznaDrukowac(bool dofinansowanie = false);
   // The mark the printout shows, posted into the header.
   void ustawZnak(const std::string& znak);
   void doEdycji();

@@ -7,6 +7,7 @@
 #include "data/GBazyFak.h"
 #include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
+#include "invoicing/archiwum_faktur.h"
 #include "invoicing/fU_gUwag.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/faktura_tabele.h"
@@ -177,10 +178,12 @@ TFaktura_Edycja_Korekta::TFaktura_Edycja_Korekta(QWidget* parent)
     : ui::EditForm("Wprowadź informacje do faktury korygującej :", parent) {
   db::DataSource* ds = &BazyFaktura->dsFakNaglowek;
   addPage("  Podstawowe informacje o korekcie  ");
-  addEdit("Podstawa udzielenia korekty : ", ds, "TytKorekty")->setMinimumWidth(420);
-  addEdit("Korekta do faktury nr : ", ds, "DoFaktury");
+  TytKorekty = addEdit("Podstawa udzielenia korekty : ", ds, "TytKorekty");
+  TytKorekty->setMinimumWidth(420);
+  DoFaktury = addEdit("Korekta do faktury nr : ", ds, "DoFaktury");
   FaktZDnia = addDate("z dnia : ", ds, "FaktZDnia");
   kalendarzWspolny(FaktZDnia, naglowek(), "FaktZDnia");
+  connect(DoFaktury, &QLineEdit::editingFinished, this, [this] { DoFakturyExit(); });
   for (const char* linia :
        {"W celu wystawienia Faktury Korygującej należy:  w pierwszej kolejności wpisać te "
         "pozycje z oryginalnej faktury, które będą podlegały korekcie. ",
@@ -188,6 +191,25 @@ TFaktura_Edycja_Korekta::TFaktura_Edycja_Korekta(QWidget* parent)
         "przez wstawienie w puste pole \" V \" ) przed korektą; ",
         "2. wpisać korygowne pozycje w sposób prawidłowy, czyli po korekcie."})
     addNote(linia)->setWordWrap(true);
+}
+
+void TFaktura_Edycja_Korekta::DoFakturyExit() {
+  db::Table& n = naglowek();
+  if (n.state() == db::DataSetState::Browse || !n.fieldByName("FaktZDnia").asDate().isEmpty())
+    return;
+  const core::Date data =
+      dataFakturyWArchiwum(BazyFaktura->bFakNagArch, n.fieldByName("DoFaktury").asString());
+  if (!data.isEmpty()) n.fieldByName("FaktZDnia").setAsDate(data);
+}
+
+bool TFaktura_Edycja_Korekta::validate() {
+  DoFakturyExit();
+  const std::string braki = brakiKorekty(naglowek());
+  if (braki.empty()) return true;
+  return refuse("Faktura korygująca podaje numer i datę faktury korygowanej oraz podstawę "
+                "korekty.\nUzupełnij: " +
+                    braki + " ...",
+                TytKorekty);
 }
 
 TFaktura_Edycja_Uwagi::TFaktura_Edycja_Uwagi(QWidget* parent)

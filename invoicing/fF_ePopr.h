@@ -54,7 +54,15 @@ class TFaktura_Edycja_Korekta : public ui::EditForm {
   Q_OBJECT
  public:
   explicit TFaktura_Edycja_Korekta(QWidget* parent = nullptr);
+  ui::DBEdit *TytKorekty = nullptr, *DoFaktury = nullptr;
   ui::DBDateEdit* FaktZDnia = nullptr;
+  // Leaving the corrected invoice's number: its date from the archive when the box is empty.
+  void DoFakturyExit();
+
+ protected:
+  // The number and date of the corrected invoice and the reason are required (all three are
+  // printed on the correction).
+  bool validate() override;
 };
 
 class TFaktura_Edycja_Uwagi : public ui::EditForm {

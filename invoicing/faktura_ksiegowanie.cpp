@@ -9,8 +9,11 @@
 #include "data/GBazyFak.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/faktura_tabele.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "ledger/metoda_kasowa.h"
 #include "ledger/numer_systemowy.h"
 #include "ledger/sumy_roku.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
@@ -225,6 +228,26 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   db::Table& arch = *tabele[2].tabela;
   db::Table& archPoz = *tabele[3].tabela;
   db::Table& roz = *tabele[4].tabela;
+  // A company on the cash method keeps the invoice's VAT in the cash-method table until the
+  // invoice is paid (or, for a buyer without NIP, until the 180th day after the delivery).
+  konfig.first();
+  const bool kasowa = metodaKasowaFirmy(konfig);
+  db::Table& kas = BazyKsiega->bMetodaKasowa;
+  if (kasowa) {
+    const char* kBrakKasowej =
+        "Baza danych dokumentów rozliczanych metodą kasową jest niedostępna.  Spróbuj za chwilę ...";
+    try {
+      if (!kas.active() && !core::fileExistsIgnoreCase(kas.folder(), kas.tableName()))
+        utworzMetodeKasowa(kas, kas.tableName());
+    } catch (const std::exception&) {
+      wynik.komunikat = kBrakKasowej;
+      return wynik;
+    }
+    if (!otwarte.open(kas, kBrakKasowej, false)) {
+      wynik.komunikat = kBrakKasowej;
+      return wynik;
+    }
+  }
 
   // An invoice whose system number already stands in the archive was registered before.
   const long long zapisanyNr = nag.fieldByName("System_Nr").asInteger();
@@ -254,6 +277,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     for (poz.first(); !poz.eof(); poz.next())
       wiersze.push_back({&poz, static_cast<std::uint32_t>(poz.recNo())});
     for (db::Table* t : {&mies, &roz, &arch, &archPoz, &poz}) rejestracja.enlist(*t);
+    if (kasowa) rejestracja.enlist(kas);
     rejestracja.lockRows(std::move(wiersze));
 
     // The counters first: a counter that cannot be raised stops the registration before
@@ -262,6 +286,10 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     // The invoice counter goes on from KONFIG's own value.
     pobierzNumer("NrFaktury");
     wynik.systemNr = systemNr;
+    // The waiting document is a document of its own in the cash-method table, numbered as the
+    // register numbers its documents: the rows its payments move carry that number, so that
+    // none of them is taken for the invoice's open item.
+    const long long systemNrKasowy = kasowa ? pobierzNumer("System_Nr") : 0;
     const std::string kontrahent =
         nag.fieldByName("Nazwa1").asString() + " " + nag.fieldByName("Nazwa2").asString();
     const std::string adres = nag.fieldByName("KodPocz").asString() + " " +
@@ -274,7 +302,9 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     roznica.wyczysc();
     mies.append();
     mies.fieldByName("System_Nr").setAsInteger(systemNr);
-    ustawTekst(mies, "Rejestr_SZ", "S");
+    // On the cash method the month row keeps the ledger side and the open item only: no VAT
+    // register until a payment moves its part.
+    ustawTekst(mies, "Rejestr_SZ", kasowa ? "_" : "S");
     ustawTekst(
         mies, "Rejestr_TN",
         rejestrTN(nag.fieldByName("Wystawiono").asDate(), nag.fieldByName("Sprzedano").asDate()));
@@ -291,7 +321,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     for (const char* pole : {"Wystawiono", "Sprzedano", "Platnosc"})
       mies.fieldByName(pole).setAsDate(nag.fieldByName(pole).asDate());
     mies.fieldByName("Ksiegowano").setAsDate(nag.fieldByName("Wystawiono").asDate());
-    zapiszKwotyStawekWMiesiacu(mies, nag, f);
+    if (!kasowa) zapiszKwotyStawekWMiesiacu(mies, nag, f);
     ustawTekst(mies, "Rejestr_KP", u.ksiega ? "K" : "_");
     if (u.ksiega) {
       mies.fieldByName("Przychod1").setAsCurrency(zl("KWOTA_NBR"));
@@ -307,6 +337,28 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     // The month's row of the year table: plus what the month row holds.
     roznica.dodaj(mies);
     roznica.zapisz(rok);
+
+    if (kasowa) {
+      kas.append();
+      ustawNowyDokumentKasowy(kas, nag.fieldByName("Wystawiono").asDate());
+      kas.fieldByName("System_Nr").setAsInteger(systemNrKasowy);
+      ustawTekst(kas, "Rejestr_SZ", "X");
+      for (const char* pole : {"NrKontrah", "Kontrahent", "Adres", "NrNip", "Zdarzenie",
+                               "TypFaktury", "TypRejestr", "Nr_Faktury", "Nr_Wlasny"})
+        kas.fieldByName(pole).setValue(mies.fieldByName(pole).asValue());
+      for (const char* pole : {"Wystawiono", "Sprzedano", "Platnosc"})
+        kas.fieldByName(pole).setAsDate(nag.fieldByName(pole).asDate());
+      zapiszKwotyStawekWMiesiacu(kas, nag, f);
+      policzSumyKasowe(kas);
+      const core::Date wydanie = nag.fieldByName("Sprzedano").asDate();
+      kas.fieldByName("MK_Podatku").setAsDate(wydanie);
+      // A buyer who is a VAT payer owes the tax when he pays; for anyone else the obligation
+      // comes on the 180th day at the latest.
+      if (core::trim(nag.fieldByName("NrNip").asString()).empty())
+        kas.fieldByName("MK_Zaplaty").setAsDate(obowiazekBezZaplaty(wydanie));
+      kas.fieldByName("MK_KwBruto").setAsCurrency({});
+      kas.post();
+    }
 
     // The open item: the whole gross amount receivable.
     if (u.rozrachunek) {
@@ -359,7 +411,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   } catch (const std::exception& e) {
     for (const TabelaRejestracji& t : tabele)
       if (t.tabela->active() && t.tabela->state() != db::DataSetState::Browse) t.tabela->cancel();
-    for (db::Table* t : {&nag, &poz, &konfig})
+    for (db::Table* t : {&nag, &poz, &konfig, &kas})
       if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
     bool wycofana = true;
     try {

@@ -156,3 +156,13 @@ void przeliczWartosciPozycji(db::DataSet& p, bool brutto) {
 bool rodzajKorygujacy(const std::string& t) {
   return core::left(t, 22) == "FAKTURA VAT KORYGUJĄCA" || core::left(t, 18) == "INVOICE CORRECTION";
 }
+
+std::string brakiKorekty(db::DataSet& n) {
+  std::string braki;
+  const auto brak = [&](const char* napis) { braki += (braki.empty() ? "\"" : ", \"") + std::string(napis) + "\""; };
+  if (core::trim(n.fieldByName("TytKorekty").asString()).empty())
+    brak("Podstawa udzielenia korekty");
+  if (core::trim(n.fieldByName("DoFaktury").asString()).empty()) brak("Korekta do faktury nr");
+  if (n.fieldByName("FaktZDnia").asDate().isEmpty()) brak("z dnia");
+  return braki;
+}

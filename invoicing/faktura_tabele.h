@@ -45,3 +45,6 @@ void przeliczPozycje(db::DataSet& pozycje, bool brutto);
 void przeliczWartosciPozycji(db::DataSet& pozycje, bool brutto);
 // Whether the header's kind is a correction ("FAKTURA VAT KORYGUJĄCA", "INVOICE CORRECTION").
 bool rodzajKorygujacy(const std::string& typFaktury);
+// What a correction invoice's header lacks of the corrected invoice's number and date and of
+// the reason of the correction: the captions of the empty boxes, "" when nothing is missing.
+std::string brakiKorekty(db::DataSet& naglowek);

@@ -56,5 +56,10 @@ WynikPlikuXml zapiszPlikDeklaracji(const std::string& podfolderBiura, const std:
                                    const std::function<PlikXml()>& tresc,
                                    const std::string& bladPliku, const std::string& deklaracja);
 
+// Says where the code comes from: the declaration's office, chosen from the card file of tax
+// offices, whose row holds the code for the e-declarations.
 constexpr const char* kBrakKoduUrzedu =
-    "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...";
+    "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...\n"
+    "Wybierz urząd na pierwszej stronie deklaracji przyciskiem listy urzędów skarbowych (obok "
+    "kodu urzędu); kod to \"Kod urzędu skarbowego dla potrzeb transmisji .XML (e-deklaracja)\" "
+    "tego urzędu w  Tabela → \"Tabela urzędów skarbowych\".";

@@ -190,7 +190,7 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
   connect(KlawU, &QPushButton::clicked, this, [this] { EditUwagi->setFocus(); });
   connect(Klaw180, &QPushButton::clicked, this, [] {
     db::Table& t = tabela();
-    t.fieldByName("MK_ZAPLATY").setAsDate(t.fieldByName("MK_PODATKU").asDate().addDays(180));
+    t.fieldByName("MK_ZAPLATY").setAsDate(obowiazekBezZaplaty(t.fieldByName("MK_PODATKU").asDate()));
   });
   connect(DataKsiegowania->edit(), &QLineEdit::editingFinished, this, [] {
     db::Table& t = tabela();
@@ -212,17 +212,10 @@ void TMetodaKasowa_Edycja::ustawRejestr() {
 
 void TMetodaKasowa_Edycja::formActivate() {
   db::Table& t = tabela();
+  // The form comes back to the row as the user left it (after a message or a picker): a new
+  // row had its defaults when it was made.
   try {
     if (t.active() && t.state() == db::DataSetState::Browse) t.edit();
-    if (t.active() && t.fieldByName("SYSTEM_NR").asInteger() == 0) {
-      t.fieldByName("REJESTR_SZ").setAsString("P");
-      t.fieldByName("REJESTR_TN").setAsString("A");
-      t.fieldByName("REJESTR_KP").setAsString("_");
-      t.fieldByName("TYPFAKTURY").setAsString(" ");
-      t.fieldByName("TYPREJESTR").setAsString("     ");
-      t.fieldByName("TYPOPISVAT").setAsString(" ");
-      t.fieldByName("KSIEGOWANO").setAsDate(MKsiega().dataPodpowiadana);
-    }
     if (t.active()) policzSumyKasowe(t);
   } catch (const db::Error& e) {
     ui::showError(e);

@@ -136,12 +136,16 @@ TMetodaKasowa_Tabela::TMetodaKasowa_Tabela(QWidget* rodzic)
   ui::EditFlow nowy;
   nowy.makeForm = [] { return std::make_unique<TMetodaKasowa_Edycja>(); };
   nowy.tables = tabeleEdycjiGMKas();
+  nowy.fillNewRow = [](db::DataSet& t) {
+    ustawNowyDokumentKasowy(t, MKsiega().dataPodpowiadana);
+  };
   nowy.beforePost = [](db::DataSet& t) {
     t.fieldByName("SYSTEM_NR").setAsInteger(nastepnyNumerSystemowy(BazyKsiega->bKonfig));
   };
   nowy.formFailureText = "Błąd w przygotowaniu tabeli \"Metoda kasowa\"!";
   ui::EditFlow popraw = nowy;
   popraw.beforePost = {};
+  popraw.fillNewRow = {};
   addNewCommand(nowy);
   addCommand("KlawPokaz", "Pokaż", ui::icons::kView, [] {})->setEnabled(false);
   addEditCommand(popraw);

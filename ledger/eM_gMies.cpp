@@ -293,6 +293,24 @@ void TBazaMiesiac_Tabela::KlawUsunClick() {
   ActivationHold wstrzymanie(*this);
   db::Table& m = miesiacGMies();
   const std::string numer = m.fieldByName("NR_FAKTURY").asString();
+  if (m.isEmpty()) return;
+  // A document paid in part or whole keeps its payments' open item: the payments go first.
+  {
+    db::Table& kasa = BazyPlatnosci->bKasa;
+    ui::TableGuard zaplaty({}, true);
+    if (!kasa.active() &&
+        !zaplaty.open(kasa,
+                      "Baza danych ( zapłaty ) jest niedostępna!  Zmiany nie zostały wprowadzone ..."))
+      return;
+    kasa.setFiltered(false);
+    const std::string przeszkoda =
+        przeszkodaUsunieciaDokumentu(kasa, m.fieldByName("SYSTEM_NR").asInteger(), numer);
+    if (!przeszkoda.empty()) {
+      ui::info(przeszkoda);
+      TabelaDokument->setFocus();
+      return;
+    }
+  }
   if (!wzor->confirmDelete("Czy usunąć dokument numer \"" + numer + "\" ?", ui::mrYes)) return;
   // The document, its open item's neutralisation and the year row go together or not at all.
   zapiszDokument(ZapisDokumentu::Usuniecie,

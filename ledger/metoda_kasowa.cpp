@@ -6,6 +6,7 @@
 #include "data/pomocnicze.h"
 #include "ledger/dokument_miesiaca.h"
 #include "ledger/sumy_roku.h"
+#include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
@@ -88,6 +89,25 @@ KwotyDokumentuKasowego kwotyDokumentuKasowego(db::DataSet& b) {
   k.nettoBR = kwota(b, "KWOTA_NBR");
   k.brutto = kwota(b, "KWOTA_BRUT");
   return k;
+}
+
+bool metodaKasowaFirmy(db::DataSet& bKonfig) {
+  return bKonfig.active() && !bKonfig.isEmpty() &&
+         core::trim(bKonfig.fieldByName("MAPODATNIK").asString()) == "M";
+}
+
+core::Date obowiazekBezZaplaty(core::Date wydanie) {
+  return wydanie.addDays(180);
+}
+
+void ustawNowyDokumentKasowy(db::DataSet& b, core::Date dataPodpowiadana) {
+  b.fieldByName("REJESTR_SZ").setAsString("P");
+  b.fieldByName("REJESTR_TN").setAsString("A");
+  b.fieldByName("REJESTR_KP").setAsString("_");
+  b.fieldByName("TYPFAKTURY").setAsString(" ");
+  b.fieldByName("TYPREJESTR").setAsString("     ");
+  b.fieldByName("TYPOPISVAT").setAsString(" ");
+  b.fieldByName("KSIEGOWANO").setAsDate(dataPodpowiadana);
 }
 
 void policzSumyKasowe(db::DataSet& b) {
@@ -189,7 +209,7 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
   std::array<double, 4> stawki{};
   try {
     OtwartaTabela konfig(bKonfig);
-    malyPodatnik = bKonfig.fieldByName("MAPODATNIK").asString() == "M";
+    malyPodatnik = metodaKasowaFirmy(bKonfig);
     stawki = stawkiOkresu(bKonfig, rok, miesiac).stawki;
   } catch (const db::Error& e) {
     rozmowa.pokaz(ui::tableFailureText(e, "Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ..."));

@@ -17,6 +17,17 @@ struct KwotyDokumentuKasowego {
 };
 KwotyDokumentuKasowego kwotyDokumentuKasowego(db::DataSet& bMetodaKasowa);
 
+// Whether the company settles VAT by the cash method (KONFIG MaPodatnik "M"), read from the
+// current row of an open KONFIG.
+bool metodaKasowaFirmy(db::DataSet& bKonfig);
+
+// The tax-obligation date of a sale not paid: the 180th day after the delivery.
+core::Date obowiazekBezZaplaty(core::Date wydanie);
+
+// The defaults of a new waiting document, set once when its row is made: a purchase, in the
+// register of the period, without kinds, posted on `dataPodpowiadana`.
+void ustawNowyDokumentKasowy(db::DataSet& bMetodaKasowa, core::Date dataPodpowiadana);
+
 // The totals of a waiting document: net of the eight slots, VAT of the four, gross their sum.
 void policzSumyKasowe(db::DataSet& bMetodaKasowa);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ledger/dokument_miesiaca.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
@@ -163,6 +164,22 @@ WynikRozrachunku zapiszRozrachunki(db::DataSet& bMiesiac, db::Table& bRozrachunk
   else
     utworzLubPopraw(bMiesiac, bRozrachunki, bKasa, bKontrahent, numer, pozycje, wynik);
   return wynik;
+}
+
+core::Currency zaplatyDokumentu(db::DataSet& bKasa, long long systemNr) {
+  core::Currency wplaty, wyplaty;
+  if (systemNr != 0 && !bKasa.isEmpty()) zaplaty(bKasa, systemNr, wplaty, wyplaty);
+  return wplaty + wyplaty;
+}
+
+std::string przeszkodaUsunieciaDokumentu(db::DataSet& bKasa, long long systemNr,
+                                         const std::string& numer) {
+  const core::Currency zaplacono = zaplatyDokumentu(bKasa, systemNr);
+  if (zaplacono.isZero()) return {};
+  return "Dokument numer \"" + core::trim(numer) + "\" ma zapłaty w module \"Płatności\" (" +
+         core::formatFloat(",0.00", zaplacono) +
+         " zł).\nUsunięty, zostawiłby ujemny rozrachunek: usuń najpierw jego zapłaty, a potem "
+         "dokument.\nDokument nie został usunięty !";
 }
 
 std::string komunikatBleduRozrachunku(const WynikRozrachunku& wynik,

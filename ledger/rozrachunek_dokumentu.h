@@ -4,6 +4,8 @@
 // is deleted. The item is found in the year's open-item table by the document's System_Nr.
 #include <string>
 
+#include "platform/core/currency.h"
+
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
@@ -34,6 +36,15 @@ struct WynikRozrachunku {
 WynikRozrachunku zapiszRozrachunki(db::DataSet& bMiesiac, db::Table& bRozrachunki, db::Table& bKasa,
                                    db::DataSet& bKontrahent, bool neutralizuj = false,
                                    bool przezIndeks = false);
+
+// What the cash and bank table (open) records as paid against document `systemNr`: receipts
+// and disbursements together.
+core::Currency zaplatyDokumentu(db::DataSet& bKasa, long long systemNr);
+// Why the document `systemNr` (numbered `numer` for the user) may not be deleted: "" when
+// nothing is paid against it; otherwise the message naming the payments, which must be removed
+// first, as the deletion would leave its open item below zero.
+std::string przeszkodaUsunieciaDokumentu(db::DataSet& bKasa, long long systemNr,
+                                         const std::string& numer);
 
 // The message a user reads for a result ("" when there is none to show): the unavailable
 // table, the failed write naming `plikRozrachunkow`, or the changed counterparty.

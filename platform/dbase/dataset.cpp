@@ -259,7 +259,13 @@ std::string Field::displayText() const {
 }
 
 std::string Field::editText() const {
-  return formatted(*this, editFormat.empty() ? displayFormat : editFormat);
+  std::string text = formatted(*this, editFormat.empty() ? displayFormat : editFormat);
+  // An edit mask of optional digits ("#.####") gives a fraction without its integer digit
+  // (",8358"): the box shows the zero before the comma, as the user types it.
+  const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (type() == FieldType::Numeric && text.size() > sign + 1 && text[sign] == ',')
+    text.insert(sign, "0");
+  return text;
 }
 
 // ---- DataSet ----

@@ -212,7 +212,6 @@ void DBCheckBox::userClicked(bool checked) {
 DBRadioGroup::DBRadioGroup(const std::string& caption, QWidget* parent)
     : QGroupBox(qs(caption), parent), link_([this] { refresh(); }), group_(new QButtonGroup(this)) {
   group_->setExclusive(true);
-  connect(group_, &QButtonGroup::idClicked, this, &DBRadioGroup::userChose);
 }
 
 void DBRadioGroup::setItems(const std::vector<std::string>& captions,
@@ -230,6 +229,9 @@ void DBRadioGroup::setItems(const std::vector<std::string>& captions,
     auto* button = new QRadioButton(qs(captions[i]), this);
     button->installEventFilter(this);
     group_->addButton(button, i);
+    // Connected before any form's own handler of the item, so that a handler reads the field
+    // already written, whether the item was clicked, chosen by Space or by an arrow.
+    connect(button, &QAbstractButton::clicked, this, [this, i] { userChose(i); });
     grid->addWidget(button, rows > 0 ? i % rows : i, rows > 0 ? i / rows : 0);
   }
   refresh();

@@ -261,6 +261,17 @@ TEST(DeklaracjaOkres, SugerujeKwartalIPoprawiaRok) {
     EXPECT_EQ(d.showModal(), ui::mrCancel);
   }
   EXPECT_EQ(s.parametrOkna, "M");
+  // Esc gives the choice up also with the focus in the year box.
+  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>([](TWybierzDeklaracje_Vat7_Pit4& f) {
+    ASSERT_TRUE(f.ComboBox1->lineEdit());
+    ui::pressKey(*f.ComboBox1->lineEdit(), Qt::Key_Escape);
+    f.closeIfRequested();
+  });
+  {
+    TWybierzDeklaracje_Vat7_Pit4 d;
+    EXPECT_EQ(d.showModal(), ui::mrCancel);
+  }
+  EXPECT_EQ(s.parametrOkna, "M");
 }
 
 TEST(SprawdzNumery, OknoOdpowiadaWEtykiecie) {

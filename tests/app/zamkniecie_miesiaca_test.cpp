@@ -65,6 +65,38 @@ TEST_F(ZamkniecieMiesiacaKonfig, PrzesuwaOtwartyMiesiacIOkresRoboczy) {
   EXPECT_FALSE(bKonfig.exclusive());
 }
 
+// The month a close opens gets a suggested date of its own: the one of the closed month would
+// date new documents in a month already closed.
+TEST_F(ZamkniecieMiesiacaKonfig, DataPodpowiadanaPrzechodziDoOtwartegoMiesiaca) {
+  MKsiega().dataPodpowiadana = core::Date::fromYmd(2014, 3, 31);
+  EXPECT_TRUE(zamknijMiesiac(bKonfig).zamkniety);
+  const core::Date d = MKsiega().dataPodpowiadana;
+  EXPECT_EQ(d.year(), 2014);
+  EXPECT_EQ(d.month(), 4);
+}
+
+// The suggested date kept in the working month (books of January 2016 kept in December 2026,
+// and the reverse).
+TEST(DataPodpowiadana, WMiesiacuRoboczym) {
+  const auto dzien = [](int r, int m, int d) { return core::Date::fromYmd(r, m, d); };
+  struct {
+    core::Date podpowiadana, dzis;
+    const char *rok, *miesiac;
+    core::Date wynik;
+  } przypadki[] = {
+      {dzien(2026, 12, 16), dzien(2026, 12, 16), "2016", "01", dzien(2016, 1, 31)},
+      {dzien(2016, 1, 12), dzien(2026, 12, 16), "2016", "01", dzien(2016, 1, 12)},
+      {dzien(2016, 1, 31), dzien(2026, 12, 16), "2016", "02", dzien(2016, 2, 29)},
+      {dzien(2016, 3, 31), dzien(2016, 4, 7), "2016", "04", dzien(2016, 4, 7)},
+      {dzien(2016, 3, 31), dzien(2016, 3, 31), "2016", "05", dzien(2016, 5, 1)},
+      {core::Date{}, dzien(2016, 12, 1), "2016", "12", dzien(2016, 12, 1)},
+      {dzien(2016, 3, 31), dzien(2016, 4, 7), "", "", dzien(2016, 3, 31)},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(dataWMiesiacuRoboczym(p.podpowiadana, p.dzis, p.rok, p.miesiac), p.wynik)
+        << p.rok << "/" << p.miesiac << " " << p.podpowiadana.toString();
+}
+
 // Two workstations on one company: each has its own component over KONFIG.DBF and remembers
 // the open month it read at start. The second closes from its stale memory.
 TEST_F(ZamkniecieMiesiacaKonfig, DrugieStanowiskoZNieaktualnymStanemNieCofaMiesiaca) {

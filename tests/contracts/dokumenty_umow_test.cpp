@@ -34,6 +34,25 @@ TEST(DokumentyUmow, IndeksOtawa) {
     EXPECT_EQ(indeksOtawa(p.rodzaj, p.umowy, p.rachunku, p.opis, p.numer), p.klucz) << p.klucz;
 }
 
+// The edit form of a contract says which kind it issues, whichever form of the family.
+TEST(DokumentyUmow, TytulOknaNazywaRodzaj) {
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"UZ", "umowa zlecenie"},
+      {"U1", "umowa zlecenie"},
+      {"UD", "umowa o dzieło"},
+      {"D1", "umowa o dzieło"},
+      {"UA", "umowa o dzieło ( autorska )"},
+      {"UN", "umowa o pracę nakładczą"},
+      {"UB", "umowa o dzieło ( ryczałtowa 'B' )"},
+  };
+  for (auto [rodzaj, nazwa] : przypadki)
+    EXPECT_EQ(umowy::tytulOknaUmowy(" Wprowadź informacje do Umowy :", rodzaj),
+              std::string(" Wprowadź informacje do Umowy :  ") + nazwa)
+        << rodzaj;
+  EXPECT_EQ(umowy::tytulOknaUmowy("Wprowadź informacje do Umowy :", "XX"),
+            "Wprowadź informacje do Umowy :");
+}
+
 TEST(DokumentyUmow, RodzajeIPrzyciski) {
   EXPECT_EQ(klasaRodzaju("UZ"), "S");
   EXPECT_EQ(klasaRodzaju("C1"), "U");

@@ -98,6 +98,7 @@ TEST_F(TworzeniePlac, RekordDomyslnyPlatnikaWskazujeFolderFirmy) {
   ASSERT_EQ(t.recordCount(), 1);
   t.first();
   EXPECT_EQ(t.fieldByName("SciezkaNFZ").asString(), folder.path());
+  EXPECT_EQ(t.fieldByName("SciezkaPP").asString(), folder.path());
   EXPECT_EQ(t.fieldByName("SymbolPlat").asString(), "FIRMA");
   EXPECT_EQ(t.fieldByName("Rozne002M1").asString(), "Podst.skł.");
   EXPECT_EQ(t.fieldByName("DniL4Pra50").asInteger(), 14);

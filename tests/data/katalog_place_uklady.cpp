@@ -233,7 +233,8 @@ TEST(KatalogPlac, RekordDomyslnyPlatnika) {
       {"Parametr_8", "<brak>"},
   };
   for (const Wartosc& x : wartosci) EXPECT_EQ(wartosc(w, x.pole), x.wartosc) << x.pole;
-  EXPECT_EQ(wartosc(w, "SciezkaPP"), "C:\\Program Files\\Asseco Poland SA\\FIRMA\\");
+  // No drive letter: the folder is seeded where the table is made.
+  EXPECT_EQ(wartosc(w, "SciezkaPP"), "<brak>");
 }
 
 TEST(KatalogPlac, SlownikiKodowZus) {

@@ -373,6 +373,66 @@ TEST(FormularzePit4, NowaInformacjaMiesiacaRazIZatwierdzenieCzekaNaObliczenie) {
   EXPECT_FALSE(BazyLista->bDekPit4.filtered());
 }
 
+// "Nowy PIT-4R" on a table without monthly rows (none is filed since 2015) makes the annual
+// declaration: a month without its monthly row is gathered from its payroll lists and bills as
+// "Pobierz" gathers it, and the message names those months. The employee's advance of 97 zł a
+// month (1 850 zł at the minimum wage) and a specific-work bill's 288 zł (2 000 zł less 20 %
+// costs, 18 %) in March: the year's advances 579 zł.
+TEST(FormularzePit4, Pit4RZPustejTabeliZbieraMiesiaceBezInformacji) {
+  FirmaZNipem f;
+  auto wyplata = [&](const char* plik, const char* typ, const char* miesiac, const char* zaliczka,
+                     const char* brutto) {
+    f.dodaj(plik, [&](db::Table& t) {
+      t.fieldByName("LpTypListy").setAsString(typ);
+      t.fieldByName("LpRkWypla").setAsString("2015");
+      t.fieldByName("LpMcWypla").setAsString(miesiac);
+      t.fieldByName(std::string(typ) == "LP" ? "Rozne002M4" : "Rozne001M4")
+          .setAsCurrency(zl(brutto));
+      t.fieldByName("Rozne008M4").setAsCurrency(zl(zaliczka));
+    });
+  };
+  for (const char* m : {"01", "02", "03"}) wyplata("LpMc2015.dbf", "LP", m, "97", "1850");
+  wyplata("UmMc2015.dbf", "R5", "03", "288", "2000");
+  for (bool zLutym : {false, true}) {
+    SCOPED_TRACE(zLutym ? "luty w tabeli" : "pusta tabela");
+    ui::GTestDriver driver;
+    driver.onMessage("", ui::mrOk);
+    WierszDeklaracji roczna;
+    driver.onForm<TEdycja_DekPit4R>([&](TEdycja_DekPit4R& e) {
+      e.KlawObliczClick();
+      roczna.wczytaj(BazyLista->bDekPit4);
+      e.setModalResult(ui::mrCancel);
+    });
+    driver.onForm<TTabela_DekPit4>([&](TTabela_DekPit4& g) {
+      if (zLutym) {
+        db::Table& t = BazyLista->bDekPit4;
+        t.append();
+        t.fieldByName("LpRok").setAsString("2015");
+        t.fieldByName("LpMiesiac").setAsString("02");
+        t.fieldByName("C1_PLiczba").setAsInteger(1);
+        for (const char* pole : {"C1_Zalicki", "C1do8Razem", "CKwota_008", "CKwota_010"})
+          t.fieldByName(pole).setAsCurrency(zl("97"));
+        t.post();
+      }
+      g.KlawRocznyClick();
+      g.setModalResult(ui::mrCancel);
+    });
+    mDeklaracjaPIT4Click();
+    const std::vector<std::string> teksty = driver.messageTexts();
+    ASSERT_FALSE(teksty.empty());
+    EXPECT_NE(teksty.front().find(zLutym ? "Miesiące bez informacji PIT-4 w tabeli: 01, 03 2015"
+                                         : "Miesiące bez informacji PIT-4 w tabeli: 01, 02, 03 2015"),
+              std::string::npos)
+        << teksty.front();
+    for (const std::string& t : teksty) EXPECT_EQ(t.find("Błąd pracy z tabelą"), std::string::npos);
+    EXPECT_EQ(roczna.kwota("Pole_01_01"), zl("97"));
+    EXPECT_EQ(roczna.kwota("Pole_01_02"), zl("97"));
+    EXPECT_EQ(roczna.kwota("Pole_01_03"), zl("385"));
+    EXPECT_EQ(roczna.liczba("Pole_00_03"), 2);
+    EXPECT_EQ(roczna.kwota("CKwota_010"), zl("579"));
+  }
+}
+
 TEST(FormularzePit4, Pit8ARKazdeCzytanePoleWstrzymujeZatwierdzenie) {
   FirmaZNipem f;
   ui::GTestDriver driver;

@@ -2,6 +2,8 @@
 // dialog; the goods picker's search, price results and name filter.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QToolButton>
 #include <array>
@@ -220,6 +222,17 @@ TEST_F(Wystawianie, RabatTrzymaCenePoRabacieWPozycji) {
 
 // What reached the preview window and the printer: the report's title and the mark the
 // header held then.
+// The working invoice's lines removed, so that the next case starts from an empty invoice.
+void usunPozycjeRobocze() {
+  db::Table& poz = BazyFaktura->bFakPozycje;
+  poz.open();
+  while (!poz.isEmpty()) {
+    poz.first();
+    poz.remove();
+  }
+  poz.close();
+}
+
 struct Wydruk {
   std::string urzadzenie, tytul, znak;
   bool operator==(const Wydruk&) const = default;
@@ -267,6 +280,9 @@ TEST_F(Wystawianie, PrzyciskiWydrukuZnakIUrzadzenie) {
           EXPECT_TRUE(wydruki.empty());
           ui::press(*f.KlawNowy);
           BazyFaktura->bFakNaglowek.fieldByName("TypFaktury").setAsString(p.rodzaj);
+          // The co-financed layout is for an invoice with co-financing.
+          if (std::string(p.przycisk).rfind("dof.", 0) == 0)
+            BazyFaktura->bFakNaglowek.fieldByName("KwFinanse").setAsCurrency(c("100"));
           ui::press(*przyciski.at(p.przycisk));
           ui::press(*f.KlawRezygnuj);
         },
@@ -277,14 +293,95 @@ TEST_F(Wystawianie, PrzyciskiWydrukuZnakIUrzadzenie) {
     EXPECT_EQ(MKsiega().indeksDrukarki, p.podglad ? 2 : -1);
     EXPECT_TRUE(driver.messageTexts().empty());
     // The next case starts from an empty invoice.
-    db::Table& poz = BazyFaktura->bFakPozycje;
-    poz.open();
-    while (!poz.isEmpty()) {
-      poz.first();
-      poz.remove();
-    }
-    poz.close();
+    usunPozycjeRobocze();
   }
+}
+
+// A correction names the invoice it corrects and the reason (art. 106j ust. 2): printed without
+// them, it asks for them first, the corrected invoice's date taken from the archive; given up,
+// nothing is printed. The co-financing panel's buttons print nothing for an invoice without
+// co-financing.
+TEST_F(Wystawianie, KorektaPytaOFaktureIPodstaweADofinansowanieOKwoty) {
+  db::Table& arch = BazyFaktura->bFakNagArch;
+  arch.open();
+  arch.append();
+  arch.fieldByName("System_Nr").setAsInteger(3);
+  arch.fieldByName("NrFaktury").setAsInteger(7);
+  arch.fieldByName("OpisNumeru").setAsString("/FV/2012");
+  arch.fieldByName("Wystawiono").setAsDate(core::Date::fromYmd(2012, 1, 10));
+  arch.post();
+  arch.close();
+  for (bool uzupelnia : {true, false}) {
+    SCOPED_TRACE(uzupelnia ? "uzupełnia" : "rezygnuje");
+    driver.clearRecords();
+    driver.onMessage("", ui::mrOk);
+    int wydrukow = 0;
+    std::string data;
+    driver.onForm<TFaktura_Edycja_Korekta>(
+        [&](TFaktura_Edycja_Korekta& k) {
+          if (!uzupelnia) {
+            k.setModalResult(ui::mrCancel);
+            return;
+          }
+          ui::typeText(*k.TytKorekty, "Zwrot towaru");
+          ui::typeText(*k.DoFaktury, "7/FV/2012");
+          k.confirm();
+          data = BazyFaktura->bFakNaglowek.fieldByName("FaktZDnia").asString();
+        },
+        1);
+    driver.onForm<TFaktura_Edycja>(
+        [&](TFaktura_Edycja& f) {
+          f.urzadzeniaWydruku.preview = [&](rep::Report&, int&, QWidget*) { ++wydrukow; };
+          f.urzadzeniaWydruku.print = [&](const rep::Document&, const rep::PrintSettings&) {
+            ++wydrukow;
+          };
+          ui::press(*f.KlawNowy);
+          ui::press(*f.BitBtn1);
+          EXPECT_EQ(wydrukow, 0) << "no co-financing";
+          db::Table& n = BazyFaktura->bFakNaglowek;
+          n.fieldByName("TypFaktury").setAsString("FAKTURA VAT KORYGUJĄCA");
+          for (const char* pole : {"TytKorekty", "DoFaktury", "FaktZDnia"}) n.fieldByName(pole).clear();
+          ui::press(*f.KlawDrukOryginal);
+          ui::press(*f.KlawRezygnuj);
+        },
+        1);
+    MDefinicjaFakturyClick();
+    const std::vector<std::string> teksty = driver.messageTexts();
+    ASSERT_FALSE(teksty.empty());
+    EXPECT_EQ(teksty[0].rfind("Faktura nie ma dofinansowania", 0), 0u) << teksty[0];
+    if (uzupelnia) {
+      EXPECT_EQ(data, "10-01-2012");
+      EXPECT_EQ(wydrukow, 1);
+      EXPECT_EQ(teksty.size(), 1u);
+    } else {
+      EXPECT_EQ(wydrukow, 0);
+      ASSERT_EQ(teksty.size(), 2u);
+      EXPECT_EQ(teksty[1],
+                "Faktura korygująca nie została wydrukowana: brak \"Podstawa udzielenia "
+                "korekty\", \"Korekta do faktury nr\", \"z dnia\" ...");
+    }
+    usunPozycjeRobocze();
+  }
+}
+
+// At 1024 x 768 the line grid shows every column, "Vat", "Kwota VAT" and "Kwota brutto"
+// included, without a horizontal scroll bar.
+TEST_F(Wystawianie, SiatkaPozycjiCalaNaEkranie1024x768) {
+  ui::setWorkArea(QRect(0, 0, 1024, 768));
+  int dlugosc = 0, szerokosc = 0;
+  driver.onForm<TFaktura_Edycja>(
+      [&](TFaktura_Edycja& f) {
+        f.resize(1024, 768);
+        QApplication::processEvents();
+        dlugosc = f.DBGrid1->horizontalHeader()->length();
+        szerokosc = f.DBGrid1->viewport()->width();
+        ui::press(*f.KlawRezygnuj);
+      },
+      1);
+  MDefinicjaFakturyClick();
+  ui::clearWorkArea();
+  EXPECT_GT(szerokosc, 0);
+  EXPECT_LE(dlugosc, szerokosc);
 }
 
 class WyborTowaru : public FirmaFaktur {

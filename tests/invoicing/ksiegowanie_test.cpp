@@ -5,8 +5,13 @@
 #include "data/GBazyPla.h"
 #include "firma_faktur.h"
 #include "invoicing/faktura_ksiegowanie.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_ksiegowosc.h"
 #include "invoicing/faktura_tabele.h"
+#include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
+#include "vat_declarations/deklaracja_vat7.h"
+#include "vat_declarations/pobranie_vat7.h"
 
 namespace faktury_test {
 namespace {
@@ -261,6 +266,74 @@ TEST_F(Ksiegowanie, DrugaRejestracjaTejSamejFakturyOdmowiona) {
   EXPECT_FALSE(w.zarejestrowano);
   EXPECT_NE(w.komunikat.find("jest już zarejestrowana"), std::string::npos);
   EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+}
+
+// A company on the cash method (MaPodatnik "M", VAT-7K): the invoice's VAT waits in the
+// cash-method table, the month row keeps the revenue and the open item only; paid in two parts
+// (6 150 zł in January, 6 150 zł in April) the VAT is due as paid (art. 21 ust. 1): 5 000 zł net
+// and 1 150 zł of VAT in each quarter, nothing at issue.
+TEST_F(Ksiegowanie, MetodaKasowaVatCzekaNaZaplateIWchodziWKwartalZaplaty) {
+  ustawKonfig({{"MaPodatnik", "M"}, {"DeklaVat7K", "K"}});
+  db::Table& poz = BazyFaktura->bFakPozycje;
+  while (!poz.isEmpty()) {
+    poz.first();
+    poz.remove();
+  }
+  dodajPozycje("Maszyna", "10000,00", "1", "23", "23%");
+  ustawNaglowek({{"Sprzedano", "16-01-2012"}});
+  BazyFaktura->bFakNaglowek.edit();
+  obliczFaktura();
+  const WynikRejestracji w = zarejestruj();
+  ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+  zamknijFakture();
+
+  const auto m = wiersze(BazyKsiega->bMiesiac).at(0);
+  EXPECT_EQ(m.at("Rejestr_SZ"), "_");
+  for (const char* pole : {"Kwota_N22", "Kwota_V22"}) EXPECT_EQ(m.at(pole), "") << pole;
+  EXPECT_EQ(m.at("Przychod1"), "10000");
+  EXPECT_EQ(m.at("Platnosc_K"), "12300");
+  EXPECT_EQ(wiersze(BazyKsiega->bRok).at(0).at("Kwota_V22"), "0");
+  EXPECT_EQ(wiersze(BazyKsiega->bRok).at(0).at("Przychod1"), "10000");
+  EXPECT_EQ(wiersze(BazyFaktura->bRozrachunki).at(0).at("Kwota_WN"), "12300");
+
+  db::Table& kas = BazyKsiega->bMetodaKasowa;
+  const auto k = wiersze(kas);
+  ASSERT_EQ(k.size(), 1u);
+  EXPECT_EQ(k[0].at("System_Nr"), "41");  // a number of its own, after the invoice's 40
+  EXPECT_EQ(k[0].at("Rejestr_SZ"), "X");
+  EXPECT_EQ(k[0].at("Nr_Faktury"), "12/FV/2012");
+  EXPECT_EQ(k[0].at("Kwota_N22"), "10000");
+  EXPECT_EQ(k[0].at("Kwota_V22"), "2300");
+  EXPECT_EQ(k[0].at("Kwota_BRUT"), "12300");
+  EXPECT_EQ(k[0].at("MK_Podatku"), "16-01-2012");
+  EXPECT_EQ(k[0].at("MK_Zaplaty"), "");  // the buyer has a NIP: due on payment only
+  EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("System_Nr"), "42");
+
+  // The two payments moved through the cash-method register, each in its own month.
+  RozmowaZaplaty tak{[](const std::string&) { return true; }, [](const std::string& t) {
+                       ADD_FAILURE() << t;
+                     }};
+  db::Table kwiecien;
+  kwiecien.setFolder(folder);
+  utworzBazeMiesiaca(kwiecien, nazwaMiesiaca(1, 4, "2012"));
+  db::Table& rok = BazyKsiega->bRok;
+  for (auto [miesiac, tabela, dzien] :
+       {std::tuple{"01", &BazyKsiega->bMiesiac, 20}, {"04", &kwiecien, 10}}) {
+    for (db::Table* t : {&kas, tabela, &rok}) t->open();
+    kas.first();
+    zatwierdzZaplate(kas, *tabela, rok, BazyKsiega->bKonfig, "2012", miesiac,
+                     c("6150"), core::Date::fromYmd(2012, std::stoi(miesiac), dzien), tak);
+    for (db::Table* t : {&kas, tabela, &rok}) t->close();
+  }
+  EXPECT_TRUE(wiersze(kas).empty());
+
+  for (auto [okres, netto, vat] :
+       {std::tuple{"20121", "5000", "1150"}, {"20122", "5000", "1150"}}) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    pobierzKwotyVat7(d, folder, folder + "KVAT2012.dBF", true);
+    EXPECT_EQ(d.kwota("DC6_Netto"), c(netto)) << okres;
+    EXPECT_EQ(d.kwota("DC6_Vat"), c(vat)) << okres;
+  }
 }
 
 }  // namespace

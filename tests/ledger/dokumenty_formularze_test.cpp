@@ -10,6 +10,7 @@
 #include "app/xK_sKale.h"
 #include "app/xM_hOkr.h"
 #include "data/GBazyFak.h"
+#include "data/GBazyPla.h"
 #include "kartoteki_pomoc.h"
 #include "ledger/eM_eMies.h"
 #include "ledger/eM_gMies.h"
@@ -82,6 +83,21 @@ class Dokumenty : public kartoteki_test::FirmaTestowa {
         ile);
   }
 
+  // A sale of `netto` at the basic rate, marked unpaid, saved through the grid's "- Nowy".
+  void nowaSprzedazNiezaplacona(const std::string& numer, const std::string& netto) {
+    driver.onForm<Edytor>(
+        [numer, netto](Edytor& e) {
+          wpisz(*e.DBEdit5, numer);
+          ui::press(*e.DBRadioGroup1->item(0));
+          wpisz(*e.PolaVat[0], netto);
+          e.opuszczonoPoleVat(0);
+          ui::press(*e.DBCheckBox3);
+          ui::press(*e.KlawDalej);
+        },
+        1);
+    driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
+    wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  }
   // Runs the menu command with the grid doing `skrypt`, then closes the grid.
   void wGridzie(std::function<void(Tabela&)> skrypt) {
     driver.onForm<Tabela>(
@@ -283,18 +299,7 @@ TEST_F(Dokumenty, RozrachunkiOtwarteOdPierwszegoZapisuDoZamknieciaFormularza) {
 }
 
 TEST_F(Dokumenty, UsuniecieStajeGdyRozrachunkuNieMoznaZmienic) {
-  driver.onForm<Edytor>(
-      [](Edytor& e) {
-        wpisz(*e.DBEdit5, "FS 4");
-        ui::press(*e.DBRadioGroup1->item(0));
-        wpisz(*e.PolaVat[0], "100");
-        e.opuszczonoPoleVat(0);
-        ui::press(*e.DBCheckBox3);
-        ui::press(*e.KlawDalej);
-      },
-      1);
-  driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
-  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  nowaSprzedazNiezaplacona("FS 4", "100");
   ASSERT_EQ(kolumna("Roz2012.dbf", "KWOTA_WN"), (std::vector<std::string>{"123"}));
 
   db::Table inny;
@@ -316,6 +321,40 @@ TEST_F(Dokumenty, UsuniecieStajeGdyRozrachunkuNieMoznaZmienic) {
   wGridzie([](Tabela& t) { t.wzor->runCommand("KlawUsun"); });
   EXPECT_TRUE(miesiac("NR_FAKTURY").empty());
   EXPECT_EQ(rok("KWOTA_N22"), zl("0"));
+  EXPECT_EQ(kolumna("Roz2012.dbf", "KWOTA_WN"), (std::vector<std::string>{"0"}));
+}
+
+// A document paid in part is not deleted into a negative open item: the deletion names the
+// payments and stays until they are removed; then it goes and its item is neutralised.
+TEST_F(Dokumenty, UsuniecieZaplaconegoCzekaNaUsuniecieZaplat) {
+  nowaSprzedazNiezaplacona("FS 5", "10000");
+  ASSERT_EQ(kolumna("Roz2012.dbf", "KWOTA_WN"), (std::vector<std::string>{"12300"}));
+  const long long numer = std::stoll(miesiac("SYSTEM_NR").at(0));
+  db::Table& kasa = BazyPlatnosci->bKasa;
+  kasa.open();
+  kasa.append();
+  kasa.fieldByName("REJESTR_SZ").setAsString("S");
+  kasa.fieldByName("SYSTEM_NR1").setAsInteger(numer);
+  kasa.fieldByName("ZAPLATA1").setAsCurrency(zl("5000"));
+  kasa.post();
+  kasa.close();
+  driver.onMessage("ma zapłaty", ui::mrOk, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawUsun"); });
+  ASSERT_EQ(driver.messageTexts().size(), 1u);
+  EXPECT_EQ(driver.messageTexts()[0],
+            "Dokument numer \"FS 5\" ma zapłaty w module \"Płatności\" (5 000,00 zł).\n"
+            "Usunięty, zostawiłby ujemny rozrachunek: usuń najpierw jego zapłaty, a potem "
+            "dokument.\nDokument nie został usunięty !");
+  EXPECT_EQ(miesiac("NR_FAKTURY"), (std::vector<std::string>{"FS 5"}));
+  EXPECT_EQ(kolumna("Roz2012.dbf", "KWOTA_WN"), (std::vector<std::string>{"12300"}));
+
+  kasa.open();
+  kasa.first();
+  kasa.remove();
+  kasa.close();
+  driver.onMessage("Czy usunąć dokument numer \"FS 5\"", ui::mrYes, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawUsun"); });
+  EXPECT_TRUE(miesiac("NR_FAKTURY").empty());
   EXPECT_EQ(kolumna("Roz2012.dbf", "KWOTA_WN"), (std::vector<std::string>{"0"}));
 }
 

@@ -366,6 +366,13 @@ TEST_F(FolderFirmy, UrzadSzukanyWTabeliIWybieranyDoPodatku) {
       {"letter in the grid", [](auto& p) { ui::pressKey(*p.grid(), Qt::Key_K, {}, "k"); },
        kUrzadDlaDochodowego},
       {"income tax", [](auto& p) { ui::press(*p.KlawDochodowy); }, kUrzadDlaDochodowego},
+      // Enter from the search box goes to the grid; Enter on a row chooses it.
+      {"Enter",
+       [](auto& p) {
+         ui::pressKey(*p.Edit1(), Qt::Key_Return);
+         ui::pressKey(*p.grid(), Qt::Key_Return);
+       },
+       kUrzadDlaDochodowego},
       {"VAT", [](auto& p) { ui::press(*p.KlawVat); }, kUrzadDlaVat},
       {"none", [](auto& p) { ui::press(*p.KlawRezygnuj); }, ui::mrCancel},
   };

@@ -3,6 +3,10 @@
 // (into TOLMAR_SCREENSHOTS when set).
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <filesystem>
 
 #include "data/GBazy.h"
@@ -14,6 +18,7 @@
 #include "ledger/eK_eMKas.h"
 #include "ledger/eK_gMKas.h"
 #include "platform/forms/db_controls.h"
+#include "platform/forms/gtest_driver.h"
 #include "platform/forms/screenshot.h"
 #include "platform/forms/test_driver.h"
 
@@ -123,6 +128,74 @@ TEST(WydrukMetodyKasowej, NarastajacoSprzedazMinusZakupy) {
   bool zeroJakoZnak = false;
   for (const rep::PageItem* p : s.itemsNamed("D_6")) zeroJakoZnak |= p->text == "-";
   EXPECT_TRUE(zeroJakoZnak);
+}
+
+// Clicks an item of a lookup list with the mouse: the list opened, the item's row of the
+// popup pressed and released.
+void kliknijPozycjeListy(QComboBox& lista, int pozycja) {
+  lista.showPopup();
+  QAbstractItemView* widok = lista.view();
+  const QRect r = widok->visualRect(widok->model()->index(pozycja, 0));
+  for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(typ, QPointF(r.center()), widok->viewport()->mapToGlobal(QPointF(r.center())),
+                  Qt::LeftButton, typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(widok->viewport(), &e);
+  }
+}
+
+// A new document keeps what the form showed when it is saved: the defaults of a new row are
+// set once, not again when the form comes back from the question "Czy zapamiętać ...". A
+// choice by mouse acts as the keyboard's: a click on "Sprzedaż" enables "+180" at once, a
+// click on an item of "Opis do VAT" stores it.
+TEST(EdycjaMetodyKasowej, NowyDokumentZapisujeToCoPokazanoMyszaIKlawiatura) {
+  probki::FirmaPrzykladowa firma("kasowa-nowy");
+  dodajDokumentyKasowe();
+  TBazyKsiega& b = *BazyKsiega;
+  b.bPomocVat.append();
+  b.bPomocVat.fieldByName("TYPFAKTURY").setAsString("Q");
+  b.bPomocVat.fieldByName("OPIS_TYPU").setAsString("Zakupy do próby");
+  b.bPomocVat.post();
+  MKsiega().dataPodpowiadana = core::Date::fromYmd(2012, 3, 1);
+  ui::GTestDriver driver;
+  driver.onMessage("Czy zapamiętać", ui::mrYes);
+  struct Przypadek {
+    bool sprzedaz;
+    const char* numer;
+  };
+  for (const Przypadek p : {Przypadek{true, "FV 9/2012"}, Przypadek{false, "FZ 9/2012"}}) {
+    SCOPED_TRACE(p.numer);
+    bool plus180 = !p.sprzedaz, opisWlaczony = p.sprzedaz;
+    driver.onForm<TMetodaKasowa_Edycja>(
+        [&](TMetodaKasowa_Edycja& f) {
+          if (p.sprzedaz) {
+            f.RadioRejestrSZ->item(0)->click();
+            plus180 = f.Klaw180->isEnabled();
+            opisWlaczony = f.LookupTypOpisVat->isEnabled();
+          } else {
+            kliknijPozycjeListy(*f.LookupTypOpisVat,
+                                f.LookupTypOpisVat->findText("Zakupy do próby"));
+          }
+          f.DataKsiegowania->edit()->selectAll();
+          ui::typeText(*f.DataKsiegowania->edit(), "20-03-2012");
+          emit f.DataKsiegowania->edit()->editingFinished();
+          ui::typeText(*f.EditNrFaktury, p.numer);
+          f.confirm();
+        },
+        1);
+    TMetodaKasowa_Tabela tabela;
+    tabela.show();
+    ui::press(*tabela.command("KlawNowy"));
+    EXPECT_TRUE(plus180);
+    EXPECT_FALSE(opisWlaczony);
+    db::Table& k = b.bMetodaKasowa;
+    k.last();
+    EXPECT_EQ(k.fieldByName("NR_FAKTURY").asString(), p.numer);
+    EXPECT_EQ(k.fieldByName("REJESTR_SZ").asString(), p.sprzedaz ? "X" : "P");
+    EXPECT_EQ(k.fieldByName("KSIEGOWANO").asDate(), core::Date::fromYmd(2012, 3, 20));
+    EXPECT_EQ(k.fieldByName("MK_PODATKU").asDate(), core::Date::fromYmd(2012, 3, 20));
+    EXPECT_EQ(k.fieldByName("TYPOPISVAT").asString(), p.sprzedaz ? "" : "Q");
+  }
 }
 
 TEST(EdycjaMetodyKasowej, PrzyciskDniaZostawiaMiesiacIRok) {

@@ -319,7 +319,12 @@ TEST(PlikVat27, NazwaFolderIZapis) {
   n.ustawTekst("KOD_URZAD", "147");
   w = zapiszPlikVat27(n, {}, {}, podatnik, dawca);
   EXPECT_FALSE(w.zapisano);
-  EXPECT_EQ(w.komunikat, "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...");
+  // The refusal says where the code is chosen and where it comes from.
+  EXPECT_EQ(w.komunikat,
+            "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...\nWybierz urząd na "
+            "pierwszej stronie deklaracji przyciskiem listy urzędów skarbowych (obok kodu "
+            "urzędu); kod to \"Kod urzędu skarbowego dla potrzeb transmisji .XML "
+            "(e-deklaracja)\" tego urzędu w  Tabela → \"Tabela urzędów skarbowych\".");
   ustawKatalogProgramu(poprzedni);
 }
 

@@ -356,7 +356,12 @@ TEST(PlikVat7, OdmowyINieczytelneTabele) {
   d.ustawTekst("US_NazwaNr", "  ");
   WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
   EXPECT_FALSE(w.zapisano);
-  EXPECT_EQ(w.komunikat, "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...");
+  // The refusal says where the code is chosen and where it comes from.
+  EXPECT_EQ(w.komunikat,
+            "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...\nWybierz urząd na "
+            "pierwszej stronie deklaracji przyciskiem listy urzędów skarbowych (obok kodu "
+            "urzędu); kod to \"Kod urzędu skarbowego dla potrzeb transmisji .XML "
+            "(e-deklaracja)\" tego urzędu w  Tabela → \"Tabela urzędów skarbowych\".");
 
   // An unreadable payer table gives no file without the firm's name.
   d = marzec2016();

@@ -257,7 +257,12 @@ TEST(PlikVatUE, Odmowy) {
   d.ustawTekst("US_NazwaNr", " ");
   WynikPlikuXml w = zapiszPlikVatUE(d, f.podatnik, f.dawca);
   EXPECT_FALSE(w.zapisano);
-  EXPECT_EQ(w.komunikat, "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...");
+  // The refusal says where the code is chosen and where it comes from.
+  EXPECT_EQ(w.komunikat,
+            "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...\nWybierz urząd na "
+            "pierwszej stronie deklaracji przyciskiem listy urzędów skarbowych (obok kodu "
+            "urzędu); kod to \"Kod urzędu skarbowego dla potrzeb transmisji .XML "
+            "(e-deklaracja)\" tego urzędu w  Tabela → \"Tabela urzędów skarbowych\".");
 
   // A typed fraction is refused by its position, and an older file stays as it was.
   d = marzec2015();

@@ -335,6 +335,14 @@ TEST(DbaseFields, FormatsApplyToDisplayAndEditText) {
   EXPECT_EQ(t.fieldByName("KWOTA").displayText(), "1 234,57");
   EXPECT_EQ(t.fieldByName("KWOTA").editText(), "1234,57");
   EXPECT_EQ(t.fieldByName("KWOTA").asString(), "1234,567");
+  // A fraction keeps its zero before the comma in the box (a rate of 0,8358 zł / km).
+  t.setFieldFormat("kwota", ",0.0000;", "#.####;");
+  for (auto [surowa, tekst] : {std::pair{std::int64_t(8358), "0,8358"}, {std::int64_t(-5000), "-0,5"}}) {
+    t.edit();
+    t.fieldByName("KWOTA").setAsCurrency(core::Currency::fromRaw(surowa));
+    EXPECT_EQ(t.fieldByName("KWOTA").editText(), tekst);
+    t.cancel();
+  }
 }
 
 TEST(DbaseValue, QuoteDoublesInnerQuotes) {

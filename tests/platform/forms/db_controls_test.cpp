@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <string>
 #include <vector>
@@ -202,6 +204,31 @@ TEST(DataControls, CalendarPopupWritesThePickedDate) {
   EXPECT_FALSE(form.deData->calendarOpen());
   EXPECT_EQ(form.deData->edit()->text().toStdString(), "29-02-2024");
   EXPECT_EQ(t.kontrah.fieldByName("DATA").asDate(), core::Date::fromYmd(2024, 2, 29));
+  t.kontrah.cancel();
+}
+
+// A form's own handler of a radio item, connected after the group was made, reads the value
+// the click wrote; an item of a lookup list clicked with the mouse is written as the
+// keyboard's choice is.
+TEST(DataControls, MouseChoiceIsWrittenBeforeTheFormsHandler) {
+  sample::Tables t(1);
+  TKontrahent_Edycja form(t);
+  form.show();
+  std::string widziany;
+  QObject::connect(form.rgRodzaj->item(1), &QAbstractButton::clicked, &form,
+                   [&] { widziany = t.kontrah.fieldByName("RODZAJ").asString(); });
+  form.rgRodzaj->item(1)->click();
+  EXPECT_EQ(widziany, "Z");
+  form.lcKraj->showPopup();
+  QAbstractItemView* widok = form.lcKraj->view();
+  const QPointF srodek = widok->visualRect(widok->model()->index(2, 0)).center();
+  for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(typ, srodek, widok->viewport()->mapToGlobal(srodek), Qt::LeftButton,
+                  typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(widok->viewport(), &e);
+  }
+  EXPECT_EQ(t.kontrah.fieldByName("KRAJ").asString(), "CZ");
   t.kontrah.cancel();
 }
 

@@ -140,7 +140,7 @@ void obliczDeklaracjePit5(WierszDeklaracji& d, const std::string& rokRoboczy,
     podstawa = dochodH;
   else
     podstawa = dochodH + podst1 - strata1;
-  podstawa = zaokraglijDoZlotych(podstawa.toDouble());
+  podstawa = zaokraglijDoZlotych(podstawa);
   d.ustawKwote("DI1_PODST2", podstawa);
 
   const Currency podatek =
@@ -161,8 +161,8 @@ void obliczDeklaracjePit5(WierszDeklaracji& d, const std::string& rokRoboczy,
 
   Currency zaliczka = d.kwota("DJ4PODATEK") - d.kwota("DJ4ZALPOPR");
   if (zaliczka >= Currency{})
-    zaliczka = d.tekst("D_ROK") < "2006" ? zaokraglijDoDziesiatekGroszy(zaliczka.toDouble())
-                                         : zaokraglijDoZlotych(zaliczka.toDouble());
+    zaliczka = d.tekst("D_ROK") < "2006" ? zaokraglijDoDziesiatekGroszy(zaliczka)
+                                         : zaokraglijDoZlotych(zaliczka);
   else
     zaliczka = {};
   d.ustawKwote("DJ4ZALMIES", zaliczka);

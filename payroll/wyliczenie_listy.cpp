@@ -14,7 +14,7 @@ namespace {
 const Currency zero{};
 
 Currency RZListy(Currency c) {
-  return zaokraglijDoZlotych(c.toDouble());
+  return zaokraglijDoZlotych(c);
 }
 
 // Ten-thousandths of a / b, half away from zero.
@@ -57,7 +57,7 @@ void zwolnienieFunduszu(Rekord& w, const Rekord& osoba, const char* od, const ch
 }  // namespace
 
 Currency R2(Currency wartosc) {
-  return zaokraglijDoGroszy(wartosc.toDouble());
+  return zaokraglijDoGroszy(wartosc);
 }
 
 Currency skladka(Currency stawka, Currency podstawa) {

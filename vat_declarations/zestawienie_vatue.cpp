@@ -205,7 +205,7 @@ WynikKopiowaniaVatUE kopiujZestawienieVatUE(TInformacjaVatUE& d,
     }
     d.ustawTekst(polePozycjiVatUE(g, n, "_Kraj"), r.kodKraju);
     d.ustawTekst(polePozycjiVatUE(g, n, "_NrNip"), r.nrNip);
-    d.ustawKwote(polePozycjiVatUE(g, n, "_Kwota"), zaokraglijDoZlotych(kwota.toDouble()));
+    d.ustawKwote(polePozycjiVatUE(g, n, "_Kwota"), zaokraglijDoZlotych(kwota));
     ++n;
   };
   for (const TZestawienieVatUE* r : wziete) {

@@ -8,6 +8,7 @@
 #include "data/pomocnicze.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/text.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/schema.h"
 #include "platform/dbase/table.h"
 
@@ -61,6 +62,45 @@ TEST(Zaokraglenia, PolowaOdZeraOcenianaNaPieciuMiejscach) {
   };
   for (const auto& p : przypadki)
     EXPECT_EQ(p.funkcja(p.wartosc).raw(), raw(p.wynik)) << p.nazwa << " " << p.wartosc;
+}
+
+// The same roundings of an exact product: judged on five decimals like the floating ones, and
+// exact over the whole range of an amount.
+TEST(Zaokraglenia, DokladnaKwotaJakWartoscDziesietna) {
+  const auto zl = [](const char* t) { return Currency::parse(t); };
+  const Currency najwieksza = zl("922337203685477,5807");
+  struct Przypadek {
+    Currency (*funkcja)(const DokladnaKwota&);
+    DokladnaKwota kwota;
+    const char* wynik;
+  };
+  const Przypadek przypadki[] = {
+      // 0,2499 x 2 % = 0,004998, five decimals 0,00500.
+      {zaokraglijDoGroszy, procentKwoty(zl("0,2499"), 2), "0,01"},
+      {zaokraglijDoGroszy, procentKwoty(zl("0,2499"), 1), "0"},
+      {zaokraglijDoGroszy, procentKwoty(zl("-0,25"), 2), "-0,01"},
+      {zaokraglijDoGroszy, procentKwoty(zl("1234,56"), 0.5), "6,17"},
+      {zaokraglijDoGroszy, czescKwoty(zl("100"), zl("1"), zl("3")), "33,33"},
+      {zaokraglijDoGroszy, czescKwoty(zl("-200"), zl("1"), zl("3")), "-66,67"},
+      {zaokraglijDoGroszy, czescKwoty(zl("10"), zl("1"), zl("-4")), "-2,5"},
+      {zaokraglijDoGroszy, podatekZBrutto(zl("123"), 23), "23"},
+      {zaokraglijDoGroszy, nettoZBrutto(zl("50"), 23), "40,65"},
+      {zaokraglijDoGroszy, nettoZBrutto(zl("10"), -100), "0"},  // no rate to divide by
+      {zaokraglijDoGroszy, zl("98765432109876,545"), "98765432109876,55"},
+      {zaokraglijDoGroszy, najwieksza, "922337203685477,58"},
+      {zaokraglijDoGroszy, czescKwoty(najwieksza, najwieksza, najwieksza), "922337203685477,58"},
+      {zaokraglijDoDziesiatekGroszy, zl("12,25"), "12,3"},
+      {zaokraglijDoDziesiatekGroszy, zl("-12,2499"), "-12,2"},
+      // 4,9999 / 2 = 2,49995: the five decimals hold it below the half.
+      {zaokraglijDoZlotych, czescKwoty(zl("4,9999"), zl("1"), zl("2")), "2"},
+      {zaokraglijDoZlotych, czescKwoty(zl("7,5"), zl("1"), zl("3")), "3"},
+      {zaokraglijDoZlotych, zl("-99999999999999,5"), "-100000000000000"},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(p.funkcja(p.kwota), zl(p.wynik)) << p.wynik;
+  EXPECT_EQ(stawkaDokladna(23), 230000);
+  EXPECT_EQ(stawkaDokladna(0.5), 5000);
+  EXPECT_THROW(zaokraglijDoGroszy(kwotaRazy(najwieksza, 2, 1)), core::UserError);
+  EXPECT_THROW(zaokraglijDoZlotych(kwotaRazy(najwieksza, 1, 1)), core::UserError);
 }
 
 TEST(Zaokraglenia, TekstStaloprzecinkowy) {

@@ -3,6 +3,7 @@
 #include "data/okres_vat.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
+#include "platform/core/date.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -66,7 +67,7 @@ std::optional<StrukturaSprzedazy> obliczStrukture(const std::array<core::Currenc
 
 int miesiacDeklaracji(db::DataSet& d) {
   if (tekstPrzyciety(d, "DEKLAVAT7K") == "K")
-    return 3 * std::atoi(tekstPrzyciety(d, "D_KWARTAL").c_str());
+    return core::lastMonthOfQuarter(std::atoi(tekstPrzyciety(d, "D_KWARTAL").c_str()));
   return std::atoi(tekstPrzyciety(d, "D_MIESIAC").c_str());
 }
 

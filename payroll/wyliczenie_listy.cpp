@@ -85,13 +85,10 @@ Currency podatekWgSkali(const Rekord& skala, Currency B, Currency P) {
   if (skala.tekst("ROK") <= "2008") return razyProcent(P, stopaPodatkuWgSkali(skala, B));
   const Currency prog = skala.kwota("PODSTAWA1");
   const long long stopa1 = skala.calkowite("STOPA1"), stopa2 = skala.calkowite("STOPA2");
-  // The tax of the year's base up to a sum: the first rate up to the threshold, the second
-  // above it. The month's tax is the difference it makes, so the month in which the threshold
-  // is passed has its part above it at the second rate and the rest at the first.
-  auto doSumy = [&](Currency suma) {
-    if (suma <= prog) return razyProcent(suma, stopa1);
-    return razyProcent(prog, stopa1) + razyProcent(suma - prog, stopa2);
-  };
+  // The tax of the year's base up to a sum by the brackets. The month's tax is the difference
+  // it makes, so the month in which the threshold is passed has its part above it at the
+  // second rate and the rest at the first.
+  auto doSumy = [&](Currency suma) { return podatekWgProgow(suma, prog, stopa1, stopa2); };
   return doSumy(B + P) - doSumy(B);
 }
 

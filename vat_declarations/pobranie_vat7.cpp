@@ -6,6 +6,7 @@
 
 #include "data/okres_vat.h"
 #include "data/pomocnicze.h"
+#include "platform/core/date.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -325,8 +326,8 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
   try {
     if (d.kwartalna()) {
       const int q = std::stoi(core::trim(d.tekst("D_KWARTAL")));
-      pierwszy = 3 * q - 2;
-      ostatni = 3 * q;
+      pierwszy = core::firstMonthOfQuarter(q);
+      ostatni = core::lastMonthOfQuarter(q);
     } else {
       pierwszy = ostatni = std::stoi(core::trim(d.tekst("D_MIESIAC")));
     }

@@ -6,6 +6,7 @@
 
 #include "data/okres_vat.h"
 #include "data/pomocnicze.h"
+#include "platform/core/date.h"
 #include "platform/core/text.h"
 
 using core::Currency;
@@ -85,8 +86,8 @@ ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy,
   int pierwszy = numer, ostatni = numer;
   if (kwartal) {
     z.nrKwartal = std::to_string(numer);
-    pierwszy = 3 * numer - 2;
-    ostatni = 3 * numer;
+    pierwszy = core::firstMonthOfQuarter(numer);
+    ostatni = core::lastMonthOfQuarter(numer);
   } else {
     z.nrMiesiac = dopelnijLiczbe(numer, 2, "0");
   }

@@ -488,8 +488,15 @@ struct Table::Impl {
     if (!m || !m->active() || m->isEmpty() || detailIndex < 0) return;
     Field* mf = m->findField(link.masterField);
     if (!mf) return;
-    masterKey =
-        KeyIndex::keyOfValue(layout().fields[detailIndex], mf->asValue(), self.errorSource());
+    Value value = mf->asValue();
+    // An amount goes by its digits, as the detail's keys do.
+    if (std::holds_alternative<double>(value) && mf->decimals() <= 4) {
+      try {
+        value = mf->asCurrency();
+      } catch (const Error&) {
+      }
+    }
+    masterKey = KeyIndex::keyOfValue(layout().fields[detailIndex], value, self.errorSource());
     masterEmpty = false;
   }
 

@@ -133,7 +133,7 @@ class SkalaPodatku : public ::testing::Test {
     tabela.setFolder(folder.path());
     tabela.setTableName("podDoch.dbf");
     tabela.open();
-    for (const char* rok : {"2013", "2014"}) {
+    for (const char* rok : {"2013", "2014", "2016"}) {
       tabela.append();
       tabela.fieldByName("Rok").setAsString(rok);
       tabela.fieldByName("Stopa1").setAsInteger(18);
@@ -188,6 +188,32 @@ TEST_F(SkalaPodatku, PodatekWedlugUrzedowychKwot2014) {
   // Not rounded to grosze: 18 % of 0.01 stays 0.0018.
   EXPECT_EQ(podatekWgSkali("2014", "O", Currency::fromRaw(100), folder.path()).raw(),
             -5560200 + 18);
+  EXPECT_TRUE(komunikaty.empty());
+}
+
+// The 2016 scale: 18 % up to 85 528 zł less 556,02 zł, above it 14 839,02 zł and 32 % of the
+// excess. Worked on the digits, also where a double keeps no fourth decimal.
+TEST_F(SkalaPodatku, PodatekWedlugSkali2016NaCyfrachKwot) {
+  const struct {
+    const char* forma;
+    const char* podstawa;
+    const char* podatek;
+  } przypadki[] = {
+      {"O", "50000", "8443,98"},        // 9 000 - 556,02
+      {"O", "85528", "14839,02"},       // 15 395,04 - 556,02
+      {"O", "85528,01", "14839,0232"},  // + 32 % of 0,01
+      {"O", "100000", "19470,06"},      // + 32 % of 14 472 = 4 631,04
+      {"O", "-1000", "-736,02"},        // -180 - 556,02
+      // 14 839,02 + 32 % of 7 999 999 914 472,01 = 2 559 999 972 631,0432.
+      {"O", "8000000000000,01", "2559999987470,0632"},
+      {"L", "8000000000000,01", "1520000000000,0019"},  // 19 %
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(podatekWgSkali("2016", p.forma, Currency::parse(p.podstawa), folder.path()),
+              Currency::parse(p.podatek))
+        << p.forma << " " << p.podstawa;
+  EXPECT_EQ(podatekWgProgow(Currency::parse("100000"), Currency::parse("85528"), 18, 32),
+            Currency::parse("20026,08"));
   EXPECT_TRUE(komunikaty.empty());
 }
 

@@ -339,27 +339,27 @@ void KeyIndex::reseek(const Iter& it) const {
 }
 
 KeyIndex::Iter KeyIndex::begin() const {
-  fileDeferred();
+  fileDeferredForRead();
   return at(0, overlay_.begin());
 }
 
 KeyIndex::Iter KeyIndex::end() const {
-  fileDeferred();
+  fileDeferredForRead();
   return at(baseSize(), overlay_.end());
 }
 
 KeyIndex::Iter KeyIndex::lowerBound(std::string_view key, std::uint32_t recno) const {
-  fileDeferred();
+  fileDeferredForRead();
   return at(baseBound(key, recno, false), overlay_.lower_bound(Entry{key, recno}));
 }
 
 KeyIndex::Iter KeyIndex::upperBound(std::string_view key, std::uint32_t recno) const {
-  fileDeferred();
+  fileDeferredForRead();
   return at(baseBound(key, recno, true), overlay_.upper_bound(Entry{key, recno}));
 }
 
 KeyIndex::Iter KeyIndex::entryOf(std::uint32_t recno) const {
-  fileDeferred();
+  fileDeferredForRead();
   Iter it;
   it.index_ = this;
   it.entry_.recno = recno;
@@ -368,7 +368,7 @@ KeyIndex::Iter KeyIndex::entryOf(std::uint32_t recno) const {
 }
 
 std::optional<std::string_view> KeyIndex::filedKey(std::uint32_t recno) const {
-  fileDeferred();
+  fileDeferredForRead();
   if (recno < basePos_.size() && basePos_[recno] != kNoBase && !dead(basePos_[recno]))
     return baseKey(recno);
   if (auto o = overlayOf_.find(recno); o != overlayOf_.end()) return o->second->key;
@@ -376,7 +376,7 @@ std::optional<std::string_view> KeyIndex::filedKey(std::uint32_t recno) const {
 }
 
 size_t KeyIndex::size() const {
-  fileDeferred();
+  fileDeferredForRead();
   return order_.size() - deadCount_ + overlay_.size();
 }
 
@@ -395,7 +395,7 @@ void KeyIndex::finishBuild(std::uint32_t records) {
   basePos_.assign(static_cast<size_t>(records) + 1, kNoBase);
   for (std::uint32_t p = 0; p < records; ++p) basePos_[order_[p]] = p;
   ++version_;
-  built = true;
+  built_ = true;
 }
 
 void KeyIndex::clear() {
@@ -411,7 +411,7 @@ void KeyIndex::clear() {
   ++version_;
 }
 
-bool KeyIndex::takeOut(std::uint32_t recno) const {
+bool KeyIndex::takeOut(std::uint32_t recno) {
   if (recno < basePos_.size() && basePos_[recno] != kNoBase && !dead(basePos_[recno])) {
     markDead(basePos_[recno], true);
     ++deadCount_;
@@ -466,7 +466,7 @@ bool KeyIndex::outgrown() const {
   return overlay_.size() > overlayLimit() || deadCount_ > overlayLimit();
 }
 
-void KeyIndex::merge(const std::vector<Noted>& noted) const {
+void KeyIndex::merge(const std::vector<Noted>& noted) {
   // The overlay and the noted entries in order, then merged with the live base entries.
   std::vector<Entry> extra;
   extra.reserve(overlay_.size() + noted.size());
@@ -519,7 +519,7 @@ void KeyIndex::merge(const std::vector<Noted>& noted) const {
   ++version_;
 }
 
-void KeyIndex::fileDeferred() const {
+void KeyIndex::fileDeferred() {
   if (deferred_.empty()) return;
   std::vector<Noted> noted = std::move(deferred_);
   deferred_.clear();

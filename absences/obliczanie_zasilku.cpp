@@ -240,7 +240,7 @@ std::string przyjmijZasilek(db::DataSet& wpis, const StanZasilku& stan, db::Tabl
     blad = "Błąd otwarcia:" + poddoch.tableName();
   }
   const core::Currency przypis = wpis.fieldByName("KL4Przypis").asCurrency();
-  const core::Currency zaliczka = zaokraglijDoDziesiatekGroszy(przypis.toDouble());
+  const core::Currency zaliczka = zaokraglijDoDziesiatekGroszy(przypis);
   wpis.fieldByName("KL4Podatek").setAsCurrency(zaliczka);
   wpis.fieldByName("KL4Zasilek")
       .setAsCurrency(wpis.fieldByName("KL4Wyplaty").asCurrency() - zaliczka);

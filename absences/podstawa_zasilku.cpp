@@ -278,7 +278,7 @@ core::Currency progPlacyMinimalnej(core::Currency kMinimalna, core::Currency sto
 PodatekZasilku podatekZasilku(core::Currency kl4Wyplaty, int stopa1) {
   PodatekZasilku t;
   t.kl4Przypis = r2(kl4Wyplaty.toDouble() * stopa1 / 100.0);
-  t.kl4Podatek = zaokraglijDoDziesiatekGroszy(t.kl4Przypis.toDouble());
+  t.kl4Podatek = zaokraglijDoDziesiatekGroszy(t.kl4Przypis);
   t.kl4Zasilek = kl4Wyplaty - t.kl4Podatek;
   return t;
 }

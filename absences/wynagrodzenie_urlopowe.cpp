@@ -75,7 +75,7 @@ PodstawaUrlopu wypiszKwotyZeStarychListPlac(const ListyPlacRokiem& listy, int nr
     p.godziny += calkowiteWynagrodzenieUrlopowe(m.godziny);
     suma += m.kwota;
   }
-  p.suma = zaokraglijDoGroszy(suma.toDouble());
+  p.suma = zaokraglijDoGroszy(suma);
   return p;
 }
 

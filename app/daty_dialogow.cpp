@@ -1,5 +1,6 @@
 #include "app/daty_dialogow.h"
 
+#include "platform/core/date.h"
 #include "platform/core/text.h"
 
 using core::Date;
@@ -70,7 +71,7 @@ std::string kwartalMiesiaca(const std::string& miesiac) {
     return "1";
   }
   if (m < 1 || m > 12) return "1";
-  return std::to_string((m - 1) / 3 + 1);
+  return std::to_string(core::quarterOfMonth(m));
 }
 
 namespace {

@@ -25,8 +25,8 @@ InformacjaMiesieczna policzInformacjeMiesieczna(db::DataSet& amortyzacja, const 
   }
   for (int m = 0; m < 12; ++m) {
     auto& w = info.wartosci[m];
-    w[4] = zaokraglijDoGroszy((w[0] + w[1] + w[2] + w[3]).toDouble());
-    w[5] = m == 0 ? w[4] : zaokraglijDoGroszy((info.wartosci[m - 1][5] + w[4]).toDouble());
+    w[4] = zaokraglijDoGroszy(w[0] + w[1] + w[2] + w[3]);
+    w[5] = m == 0 ? w[4] : zaokraglijDoGroszy(info.wartosci[m - 1][5] + w[4]);
   }
   return info;
 }

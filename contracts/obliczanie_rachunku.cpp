@@ -36,7 +36,7 @@ bool ryczalt(const std::string& r) {
 }
 
 Currency grosze(Currency kwota) {
-  return zaokraglijDoGroszy(kwota.toDouble());
+  return zaokraglijDoGroszy(kwota);
 }
 // rate × base / 100, rounded to the grosz.
 Currency procent(double stawka, Currency podstawa) {
@@ -206,7 +206,7 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
 
   // A negative base (a negative bill) returns the tax on it: no relief is taken off and the
   // tax is not raised to zero; the advance follows the rule the payroll rows use.
-  const Currency podstawaZl = zaokraglijDoZlotych(podstawa.toDouble());
+  const Currency podstawaZl = zaokraglijDoZlotych(podstawa);
   const bool zwrot = podstawaZl < Currency();
   const double stawka = ryczalt(rodzaj) ? r.stawkaRyczaltu : d.rok.umPodatek;
   Currency podatekKw = zaokraglijDoGroszy(stawka / 100.0 * podstawaZl.toDouble());
@@ -220,7 +220,7 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
     podatekKw = Currency();
     roznica = Currency();
   } else if (ryczalt(rodzaj)) {
-    zaliczka = zaokraglijDoZlotych(podatekKw.toDouble());
+    zaliczka = zaokraglijDoZlotych(podatekKw);
   } else {
     const ZdrowotnaIZaliczka z = zdrowotnaWGranicachPodatku(
         podatekKw, zdrowotna, odliczana, data >= core::Date::fromYmd(2006, 1, 1));

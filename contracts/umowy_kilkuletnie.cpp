@@ -101,7 +101,7 @@ std::optional<Currency> bruttoDlaWyplaty(const Rachunek& wzor, const DaneDoRachu
                                          int limitKrokow) {
   const double d = dzielnikBrutto(stawki);
   if (!(d > 0)) return std::nullopt;
-  const Currency cel = zaokraglijDoGroszy(netto.toDouble());
+  const Currency cel = zaokraglijDoGroszy(netto);
   Currency brutto = zaokraglijDoGroszy(netto.toDouble() * 100.0 / d);
   const Currency grosz = Currency::parse("0,01");
   int kierunek = 0;  // +1 up, -1 down, 0 not yet known
@@ -111,8 +111,7 @@ std::optional<Currency> bruttoDlaWyplaty(const Rachunek& wzor, const DaneDoRachu
   for (int krok = 0; krok <= limitKrokow; ++krok) {
     umiescKwoteBrutto(r, brutto);
     obliczRachunek(r, dane);
-    const Currency wyplata =
-        zaokraglijDoGroszy((r.kwoty["Wypla001M4"] + r.kwoty["Wypla002M4"]).toDouble());
+    const Currency wyplata = zaokraglijDoGroszy(r.kwoty["Wypla001M4"] + r.kwoty["Wypla002M4"]);
     if (wyplata == cel) return brutto;
     if (wyplata < cel) {
       if (kierunek < 0) return brutto;

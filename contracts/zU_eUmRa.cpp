@@ -264,7 +264,7 @@ bool TOknoEdycji_UmowaZRachunkiem::zmianaPola(db::DataSet& t, const db::Field& p
   }
   if (nazwa == "KWOTAUMOWY") {
     wlasnyZapis_ = true;
-    const core::Currency r = zaokraglijDoGroszy(pole.asCurrency().toDouble());
+    const core::Currency r = zaokraglijDoGroszy(pole.asCurrency());
     if (!(r == pole.asCurrency())) t.fieldByName("KwotaUmowy").setAsCurrency(r);
     t.fieldByName("KwotaBruto").setAsCurrency(r);
     wlasnyZapis_ = false;

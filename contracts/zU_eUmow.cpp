@@ -319,7 +319,7 @@ void uzupelnijPoZmianiePola(db::DataSet& t, const db::Field& pole) {
       t.fieldByName("Do_KiedyUM").setAsDate(ostatniDzienMiesiaca(d));
   } else if (nazwa == "KWOTAUMOWY") {
     const core::Currency k = pole.asCurrency();
-    const core::Currency r = zaokraglijDoGroszy(k.toDouble());
+    const core::Currency r = zaokraglijDoGroszy(k);
     if (!(r == k)) t.fieldByName("KwotaUmowy").setAsCurrency(r);
   }
 }

@@ -13,14 +13,27 @@ void pokazWgSkali(const std::string& tekst) {
   if (oknoKomunikatu) oknoKomunikatu(tekst);
 }
 
+// kwota x licznik / mianownik (mianownik > 0) to the ten-thousandth, half away from zero.
+core::Currency czesc(core::Currency kwota, std::int64_t licznik, std::int64_t mianownik) {
+  const __int128 p = static_cast<__int128>(kwota.raw()) * licznik;
+  const __int128 q = ((p < 0 ? -p : p) + mianownik / 2) / mianownik;
+  return core::Currency::fromRaw(static_cast<std::int64_t>(p < 0 ? -q : q));
+}
+
 }  // namespace
+
+core::Currency podatekWgProgow(core::Currency podstawa, core::Currency prog, long long stopa1,
+                               long long stopa2) {
+  if (podstawa <= prog) return czesc(podstawa, stopa1, 100);
+  return czesc(prog, stopa1, 100) + czesc(podstawa - prog, stopa2, 100);
+}
 
 core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
                               core::Currency podstawa, const std::string& katalogProgramu) {
   db::Table bDochodowy("bDochodowy");
   bDochodowy.setFolder(katalogProgramu.empty() ? ::katalogProgramu() : katalogProgramu);
   bDochodowy.setTableName("PODDOCH.DBF");
-  double podatek = 0;
+  core::Currency podatek;
   bool znaleziony = false;
   try {
     const OtwartaTabela skala(bDochodowy);
@@ -31,18 +44,14 @@ core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
       }
     }
     if (znaleziony) {
-      const double baza = podstawa.toDouble();
       if (forma == "L" || forma == "N") {
-        podatek = baza * bDochodowy.fieldByName("PodLiniowy").asFloat() / 100;
+        podatek = czesc(podstawa, stawkaDokladna(bDochodowy.fieldByName("PodLiniowy").asFloat()),
+                        100 * core::Currency::kScale);
       } else {
-        const double stopa1 = static_cast<double>(bDochodowy.fieldByName("Stopa1").asInteger());
-        const double stopa2 = static_cast<double>(bDochodowy.fieldByName("Stopa2").asInteger());
-        const double kwotaWolna = bDochodowy.fieldByName("Podstawa0").asFloat();
-        const double prog = bDochodowy.fieldByName("Podstawa1").asFloat();
-        if (baza <= prog)
-          podatek = baza * stopa1 / 100 - kwotaWolna;
-        else
-          podatek = (stopa1 / 100 * prog - kwotaWolna) + stopa2 / 100 * (baza - prog);
+        podatek = podatekWgProgow(podstawa, bDochodowy.fieldByName("Podstawa1").asCurrency(),
+                                  bDochodowy.fieldByName("Stopa1").asInteger(),
+                                  bDochodowy.fieldByName("Stopa2").asInteger()) -
+                  bDochodowy.fieldByName("Podstawa0").asCurrency();
       }
     }
   } catch (const db::Error& e) {
@@ -53,5 +62,5 @@ core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
     pokazWgSkali("Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
     return {};
   }
-  return core::Currency::fromDouble(podatek);
+  return podatek;
 }

@@ -4,6 +4,13 @@
 
 #include "platform/core/currency.h"
 
+// The tax of a base by the two brackets of the scale: `stopa1` percent of the base up to `prog`
+// and `stopa2` percent of what lies above it, each part to the ten-thousandth (half away from
+// zero). Neither rounded to grosze nor lessened by the tax-reducing amount: the year's tax and
+// the month's advance both start from it.
+core::Currency podatekWgProgow(core::Currency podstawa, core::Currency prog, long long stopa1,
+                               long long stopa2);
+
 // The tax of the year's row of PODDOCH.DBF in `katalogProgramu` ("" for the executable's
 // folder): forms "L" and "N" at the flat rate, every other form by the two brackets. Not
 // rounded and not limited to zero. A missing year or an unreadable table shows its message

@@ -13,6 +13,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 
@@ -400,6 +401,72 @@ core::Currency zaokraglijDoZlotych(double wartosc) {
 core::Currency obetnijDoZlotych(double wartosc) {
   if (!std::isfinite(wartosc)) return {};
   return zeZnakiem(wartosc, wPiatychMiejscach(wartosc) / 100000, core::Currency::kScale);
+}
+
+std::int64_t stawkaDokladna(double procent) {
+  return std::llround(procent * core::Currency::kScale);
+}
+
+DokladnaKwota kwotaRazy(core::Currency kwota, std::int64_t licznik, std::int64_t mianownik) {
+  DokladnaKwota k;
+  k.licznik = static_cast<__int128>(kwota.raw()) * licznik;
+  k.mianownik = mianownik;
+  if (k.mianownik < 0) {
+    k.licznik = -k.licznik;
+    k.mianownik = -k.mianownik;
+  }
+  return k;
+}
+
+DokladnaKwota czescKwoty(core::Currency kwota, core::Currency czesc, core::Currency calosc) {
+  return kwotaRazy(kwota, czesc.raw(), calosc.raw());
+}
+
+DokladnaKwota procentKwoty(core::Currency kwota, double procent) {
+  return kwotaRazy(kwota, stawkaDokladna(procent), 100 * core::Currency::kScale);
+}
+
+DokladnaKwota nettoZBrutto(core::Currency brutto, double procent) {
+  constexpr std::int64_t sto = 100 * core::Currency::kScale;
+  return kwotaRazy(brutto, sto, stawkaDokladna(procent) + sto);
+}
+
+DokladnaKwota podatekZBrutto(core::Currency brutto, double procent) {
+  const std::int64_t s = stawkaDokladna(procent);
+  return kwotaRazy(brutto, s, s + 100 * core::Currency::kScale);
+}
+
+namespace {
+
+// Half away from zero to `krok` hundred-thousandths of the exact value rounded to five
+// decimals; `skala` turns the count into raw money. The quotient and the remainder are taken
+// apart, so the five decimals never need a product past the numerator.
+core::Currency zaokraglijDokladnie(const DokladnaKwota& k, __int128 krok, std::int64_t skala) {
+  constexpr __int128 kMax = std::numeric_limits<std::int64_t>::max();
+  const __int128 m = k.mianownik;
+  if (m == 0) return {};
+  const __int128 n = k.licznik < 0 ? -k.licznik : k.licznik;
+  const __int128 calosc = n / m;
+  if (calosc > kMax) throw core::UserError(kKwotaPozaZakresem);
+  const __int128 piate = calosc * 10 + (n % m * 20 + m) / (2 * m);
+  const __int128 raw = (piate + krok / 2) / krok * skala;
+  if (raw > kMax) throw core::UserError(kKwotaPozaZakresem);
+  const auto r = static_cast<std::int64_t>(raw);
+  return core::Currency::fromRaw(k.licznik < 0 ? -r : r);
+}
+
+}  // namespace
+
+core::Currency zaokraglijDoGroszy(const DokladnaKwota& kwota) {
+  return zaokraglijDokladnie(kwota, 1000, 100);
+}
+
+core::Currency zaokraglijDoDziesiatekGroszy(const DokladnaKwota& kwota) {
+  return zaokraglijDokladnie(kwota, 10000, 1000);
+}
+
+core::Currency zaokraglijDoZlotych(const DokladnaKwota& kwota) {
+  return zaokraglijDokladnie(kwota, 100000, core::Currency::kScale);
 }
 
 // --- Dates ---

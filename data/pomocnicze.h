@@ -3,6 +3,7 @@
 // file and folder names, the block copy of a table file, money rounding, income tax by the
 // scale and date helpers. Texts are UTF-8; routines that return a short text cut it at 255
 // characters.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -86,6 +87,42 @@ core::Currency zaokraglijDoDziesiatekGroszy(double wartosc);
 core::Currency zaokraglijDoZlotych(double wartosc);
 // Whole units toward zero.
 core::Currency obetnijDoZlotych(double wartosc);
+
+// An amount worked out exactly before it is rounded: `licznik` / `mianownik` ten-thousandths
+// (mianownik > 0). A product of two amounts, or of an amount and a rate, is 128-bit, so what
+// an amount field holds never overflows it, and no binary floating value comes between the
+// stored digits and the rounded ones (past about 10^12 zł a double loses grosze). An amount
+// is its own exact value.
+struct DokladnaKwota {
+  __int128 licznik = 0;
+  __int128 mianownik = 1;
+  DokladnaKwota() = default;
+  DokladnaKwota(core::Currency kwota) : licznik(kwota.raw()) {}
+};
+// A percent as the tables keep it (four decimals), in ten-thousandths of a percent: 23 gives
+// 230 000, 0,5 gives 5 000.
+std::int64_t stawkaDokladna(double procent);
+// kwota × licznik / mianownik (mianownik not 0).
+DokladnaKwota kwotaRazy(core::Currency kwota, std::int64_t licznik, std::int64_t mianownik);
+// kwota × czesc / calosc: the part of an amount that falls on a share of a whole (calosc not 0).
+DokladnaKwota czescKwoty(core::Currency kwota, core::Currency czesc, core::Currency calosc);
+// kwota × procent / 100.
+DokladnaKwota procentKwoty(core::Currency kwota, double procent);
+// Within a gross amount at `procent`: the net brutto × 100 / (100 + procent) and the VAT
+// brutto × procent / (100 + procent).
+DokladnaKwota nettoZBrutto(core::Currency brutto, double procent);
+DokladnaKwota podatekZBrutto(core::Currency brutto, double procent);
+// The same roundings of an exact amount (half away from zero, judged on the value rounded to
+// five decimals); a zero denominator gives 0, as a value that is not a number does above. A
+// result past the range of an amount throws core::UserError with the text
+// the user reads.
+core::Currency zaokraglijDoGroszy(const DokladnaKwota& kwota);
+core::Currency zaokraglijDoDziesiatekGroszy(const DokladnaKwota& kwota);
+core::Currency zaokraglijDoZlotych(const DokladnaKwota& kwota);
+// What the user reads of a computed amount past the range of an amount.
+inline const std::string kKwotaPozaZakresem =
+    "Obliczona kwota nie mieści się w zakresie kwot programu (od -922 337 203 685 477,58 zł do "
+    "922 337 203 685 477,58 zł).\nPopraw kwoty, z których jest liczona  ...";
 
 // --- Dates ---
 

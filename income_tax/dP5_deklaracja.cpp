@@ -140,7 +140,7 @@ void obliczDeklaracjePit5(WierszDeklaracji& d, const std::string& rokRoboczy,
     podstawa = dochodH;
   else
     podstawa = dochodH + podst1 - strata1;
-  podstawa = zaokraglijDoZlotych(podstawa.toDouble());
+  podstawa = zaokraglijDoZlotych(podstawa);
   d.ustawKwote("DI1_PODST2", podstawa);
 
   const Currency podatek =
@@ -161,8 +161,8 @@ void obliczDeklaracjePit5(WierszDeklaracji& d, const std::string& rokRoboczy,
 
   Currency zaliczka = d.kwota("DJ4PODATEK") - d.kwota("DJ4ZALPOPR");
   if (zaliczka >= Currency{})
-    zaliczka = d.tekst("D_ROK") < "2006" ? zaokraglijDoDziesiatekGroszy(zaliczka.toDouble())
-                                         : zaokraglijDoZlotych(zaliczka.toDouble());
+    zaliczka = d.tekst("D_ROK") < "2006" ? zaokraglijDoDziesiatekGroszy(zaliczka)
+                                         : zaokraglijDoZlotych(zaliczka);
   else
     zaliczka = {};
   d.ustawKwote("DJ4ZALMIES", zaliczka);
@@ -318,7 +318,7 @@ NowaDeklaracjaPit5 nowaDeklaracjaPit5(
   d.ustawTekst("D_ROK", rokRoboczy);
   const int rok = static_cast<int>(core::strToIntDef(rokRoboczy, 0));
   const int n = numerOkresu(okres);
-  const int ostatniMiesiac = kwartal ? n * 3 : n;
+  const int ostatniMiesiac = kwartal ? core::lastMonthOfQuarter(n) : n;
   if (core::Date::isValid(rok, 1, 1)) d.ustawDate("Od_Pit5A", core::Date::fromYmd(rok, 1, 1));
   if (core::Date::isValid(rok, ostatniMiesiac, 1))
     d.ustawDate("Do_Pit5A", ostatniDzienMiesiaca(core::Date::fromYmd(rok, ostatniMiesiac, 1)));
@@ -333,7 +333,7 @@ NowaDeklaracjaPit5 nowaDeklaracjaPit5(
   // declaration's.
   for (int m = 1; m <= 12; ++m) {
     const std::string mm = dwieCyfry(m);
-    const bool wOkresie = kwartal ? (m - 1) / 3 + 1 == n : m == n;
+    const bool wOkresie = kwartal ? core::quarterOfMonth(m) == n : m == n;
     if (wOkresie) {
       const SkladkiWlasciciela s = skladki(m, wynik.komunikaty);
       d.ustawKwote("KwSp_Dos" + mm, s.spoleczne);

@@ -1,6 +1,7 @@
 #include "income_tax/dP5_pobranie.h"
 
 #include "data/pomocnicze.h"
+#include "platform/core/date.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -98,14 +99,16 @@ void wypelnijLinie(TDeklaracjaPit5& d, db::DataSet& karta, const Linia& l, Sumy 
 
 std::vector<int> miesiaceOkresu(const std::string& okres, const std::string& czyLiniowy) {
   const int m = static_cast<int>(core::strToIntDef(core::trim(okres), 0));
-  if (kwartalnaForma(czyLiniowy) && m >= 1 && m <= 4) return {m * 3 - 2, m * 3 - 1, m * 3};
+  if (kwartalnaForma(czyLiniowy) && m >= 1 && m <= 4)
+    return {core::firstMonthOfQuarter(m), core::firstMonthOfQuarter(m) + 1,
+            core::lastMonthOfQuarter(m)};
   return {m};
 }
 
 std::string przyrostekUdzialu(const std::string& okres, const std::string& czyLiniowy) {
   if (!kwartalnaForma(czyLiniowy)) return core::trim(okres);
   const int m = static_cast<int>(core::strToIntDef(core::trim(okres), 0));
-  return dopelnijLiczbe(m * 3, 2, "0");
+  return dopelnijLiczbe(core::lastMonthOfQuarter(m), 2, "0");
 }
 
 std::string plikInnejDzialalnosci(const std::string& folder, const std::string& plik) {

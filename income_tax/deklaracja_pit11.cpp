@@ -37,7 +37,7 @@ struct WierszWyplaty {
   Currency r(std::initializer_list<const char*> pola) const {
     Currency s;
     for (const char* p : pola) s += k(p);
-    return zaokraglijDoGroszy(s.toDouble());
+    return zaokraglijDoGroszy(s);
   }
   std::string typ() const { return core::trim(t.fieldByName("LpTypListy").asString()); }
   Currency skladkiSpoleczne() const { return r({"Ubezp001M4", "Ubezp002M4", "Ubezp003M4"}); }
@@ -363,7 +363,7 @@ void obliczPit40(WierszDeklaracji& d, const std::string& katalogProgramu) {
 
   Currency podstawa = k("C10_Dochod") - k("CKwota_001") - k("CKwota_002") - k("CKwota_016");
   if (podstawa < kZeroPit11) podstawa = kZeroPit11;
-  podstawa = zaokraglijDoZlotych(podstawa.toDouble());
+  podstawa = zaokraglijDoZlotych(podstawa);
   d.ustawKwote("CKwota_003", podstawa);
   // The scale of the record's own tax year, so a PIT-40 of another year keeps its scale.
   Currency podatek = podatekWgSkali(d.tekst("LpRok"), "O", podstawa, katalogProgramu);
@@ -375,7 +375,7 @@ void obliczPit40(WierszDeklaracji& d, const std::string& katalogProgramu) {
   const Currency zdrowotna = k("CKwota_008"), inne12 = k("CKwota_012"), inne17 = k("CKwota_017");
   Currency nalezny;
   if (zdrowotna + inne17 + inne12 <= podatek6) {
-    nalezny = zaokraglijDoZlotych((podatek6 - zdrowotna - inne12 - inne17).toDouble());
+    nalezny = zaokraglijDoZlotych(podatek6 - zdrowotna - inne12 - inne17);
   } else if (zdrowotna + inne12 <= podatek6) {
     d.ustawKwote("CKwota_017", podatek6 - zdrowotna - inne12);
   } else if (zdrowotna <= podatek6) {

@@ -197,7 +197,7 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
                              kDeklaracjaPit4(t, "Rozne002M4") + kDeklaracjaPit4(t, "Rozne003M4") +
                              kDeklaracjaPit4(t, "Rozne004M4") + kDeklaracjaPit4(t, "Rozne005M4") +
                              kDeklaracjaPit4(t, "Rozne006M4");
-                         dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s.toDouble()));
+                         dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s));
                          const Currency pobrana = kDeklaracjaPit4(t, "Rozne008M4");
                          zaliczka("C1_Zalicki", pobrana);
                          if (biezacy) {
@@ -227,7 +227,7 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
                          Currency s = kDeklaracjaPit4(t, "Rozne001M4") +
                                       kDeklaracjaPit4(t, "Rozne002M4") +
                                       kDeklaracjaPit4(t, "Rozne005M4");
-                         dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s.toDouble()));
+                         dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s));
                          zaliczka("C1_Zalicki", kDeklaracjaPit4(t, "Rozne008M4"));
                        } else if (!jestRodzajemPit4(typ, {"UB", "R6", "UC", "R7"})) {
                          zaliczka("CKwota_007", kDeklaracjaPit4(t, "Rozne008M4"));

@@ -478,7 +478,7 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string&
 
 void przeliczDofinansowanie(db::DataSet& n) {
   for (const char* p : {"KwFinanse", "OpFinanse", "KwNabywca", "KwZaliczka", "OpZaliczka"})
-    n.fieldByName(p).setAsCurrency(zaokraglijDoGroszy(kwota(n, p).toDouble()));
+    n.fieldByName(p).setAsCurrency(zaokraglijDoGroszy(kwota(n, p)));
   n.fieldByName("OpNabywca")
       .setAsCurrency(zaokraglijDoGroszy((kwota(n, "KWOTA_BBR") - kwota(n, "KwFinanse") -
                                          kwota(n, "OpFinanse") - kwota(n, "KwNabywca"))

@@ -56,13 +56,13 @@ std::string kwotaWgWzoru(const std::string& wzor, core::Currency kwota, bool pus
 }
 
 std::string kwotaRegulyB(core::Currency kwota) {
-  const core::Currency z = zaokraglijDoZlotych(kwota.toDouble());
+  const core::Currency z = zaokraglijDoZlotych(kwota);
   const std::string t = core::trim(core::formatFloat("### ### ##0", z < core::Currency{} ? -z : z));
   return z < core::Currency{} ? "-" + t : t;
 }
 
 std::string kwotaRegulyA(core::Currency kwota) {
-  return zaokraglijDoZlotych(kwota.toDouble()).isZero() ? std::string() : kwotaRegulyB(kwota);
+  return zaokraglijDoZlotych(kwota).isZero() ? std::string() : kwotaRegulyB(kwota);
 }
 
 rep::Font FormularzUrzedowy::arial(double piksele, bool pogrubiona) {

@@ -18,7 +18,7 @@ ZdrowotnaIZaliczka zdrowotnaWGranicachPodatku(Currency podatek, Currency zdrowot
   }
   ZdrowotnaIZaliczka z{std::min(zdrowotna, podatek), std::max(odliczana, zero), zero, zero};
   if (podatek >= z.odliczana) {
-    z.roznica = zaokraglijDoGroszy((z.zdrowotna - z.odliczana).toDouble());
+    z.roznica = zaokraglijDoGroszy(z.zdrowotna - z.odliczana);
     const double reszta = (podatek - z.odliczana).toDouble();
     z.zaliczka =
         zaliczkaWZlotych ? zaokraglijDoZlotych(reszta) : zaokraglijDoDziesiatekGroszy(reszta);

@@ -168,7 +168,7 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
       addEdit("Kwota brutto, określająca wysokość otrzymanej zapłaty : ", ds, "MK_KWBRUTO", 15);
   connect(EditKwBruto, &QLineEdit::editingFinished, this, [this] {
     auto& pole = tabela().fieldByName("MK_KWBRUTO");
-    pole.setAsCurrency(zaokraglijDoGroszy(pole.asCurrency().toDouble()));
+    pole.setAsCurrency(zaokraglijDoGroszy(pole.asCurrency()));
   });
   // Under the title of the rules, those for a firm that is not a small taxpayer beside those
   // for one that is.
@@ -228,11 +228,11 @@ void TMetodaKasowa_Edycja::wyjscieKwoty(int i) {
   db::Table& t = tabela();
   if (!t.active() || t.state() == db::DataSetState::Browse) return;
   auto& pole = t.fieldByName(kPolaKwot[i]);
-  const core::Currency kwota = zaokraglijDoGroszy(pole.asCurrency().toDouble());
+  const core::Currency kwota = zaokraglijDoGroszy(pole.asCurrency());
   pole.setAsCurrency(kwota);
   if (i < 8 && i % 2 == 0)
     t.fieldByName(kPolaKwot[i + 1])
-        .setAsCurrency(zaokraglijDoGroszy(kwota.toDouble() * stawki[i / 2] / 100.0));
+        .setAsCurrency(zaokraglijDoGroszy(procentKwoty(kwota, stawki[i / 2])));
   policzSumyKasowe(t);
 }
 

@@ -7,6 +7,7 @@
 #include "ledger/dokument_miesiaca.h"
 #include "ledger/sumy_roku.h"
 #include "platform/core/text.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
@@ -23,8 +24,7 @@ core::Currency kwota(db::DataSet& dane, const char* pole) {
 
 // The part of `kwota` that falls on a gross share of the document, rounded to the grosz.
 core::Currency czescBrutto(core::Currency brutto, core::Currency calosc, core::Currency kwota) {
-  const double udzial = brutto.toDouble() * 100.0 / calosc.toDouble();
-  return zaokraglijDoGroszy(kwota.toDouble() * udzial / 100.0);
+  return zaokraglijDoGroszy(czescKwoty(kwota, brutto, calosc));
 }
 
 void dopiszWierszMiesiaca(db::Table& bMetodaKasowa, db::Table& bMiesiac, const RozbicieZaplaty& r,
@@ -155,14 +155,14 @@ RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& d, core::Currency kw
   if (d.brutto.isZero()) return r;
   auto czesc = [&](core::Currency brutto) { return czescBrutto(brutto, d.brutto, kwotaZaplaty); };
   for (int i = 0; i < 4; ++i) {
-    const double c = czesc(zaokraglijDoGroszy((d.netto[i] + d.podatek[i]).toDouble())).toDouble();
-    const double s = stawki[i];
-    r.netto[i] = zaokraglijDoGroszy(c * 100.0 / (s + 100.0));
-    r.podatek[i] = zaokraglijDoGroszy(c * s / (s + 100.0));
+    // The part is gross at the slot's rate; its net and VAT are each rounded on their own.
+    const core::Currency c = czesc(zaokraglijDoGroszy(d.netto[i] + d.podatek[i]));
+    r.netto[i] = zaokraglijDoGroszy(nettoZBrutto(c, stawki[i]));
+    r.podatek[i] = zaokraglijDoGroszy(podatekZBrutto(c, stawki[i]));
   }
   r.czesc0K = czesc(d.netto0K);
   r.czesc0E = czesc(d.netto0E);
-  r.czescZW = czesc(zaokraglijDoGroszy((d.nettoZW + d.nettoBR).toDouble()));
+  r.czescZW = czesc(zaokraglijDoGroszy(d.nettoZW + d.nettoBR));
   return r;
 }
 
@@ -234,6 +234,10 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
       return true;
     } catch (const db::Error& e) {
       rozmowa.pokaz(ui::errorText(e));
+      return false;
+    } catch (const core::UserError& e) {
+      // A split past the range of an amount: nothing was written.
+      rozmowa.pokaz(e.what());
       return false;
     }
   };

@@ -32,7 +32,7 @@ void dopiszWiersz(db::Table& pcc, db::Table& m) {
 }  // namespace
 
 core::Currency podatekPcc(core::Currency kwota, double stawka) {
-  return zaokraglijDoGroszy(kwota.toDouble() * stawka / 100.0);
+  return zaokraglijDoGroszy(procentKwoty(kwota, stawka));
 }
 
 int przeniesDokumentyPcc(db::Table& pcc, db::Table& m, db::Table& rok, core::Date od,

@@ -25,16 +25,17 @@ PodatekRyczaltu obliczRyczalt(const KwotyKlas& przychody, const std::array<doubl
   if (razem.isZero()) return p;
   core::Currency podatek;
   for (int i = 0; i < 5; ++i) {
+    // The share is shown; the deduction is the exact part of the whole that falls on the class.
     p.udzialy[i] = przychody[i].toDouble() * 100.0 / razem.toDouble();
-    p.odliczenia[i] = zaokraglijDoGroszy((spoleczne + inne).toDouble() * p.udzialy[i] / 100.0);
-    p.podstawy[i] = zaokraglijDoZlotych((przychody[i] - p.odliczenia[i]).toDouble());
-    p.podatki[i] = zaokraglijDoGroszy(p.podstawy[i].toDouble() * stawki[i] / 100.0);
+    p.odliczenia[i] = zaokraglijDoGroszy(czescKwoty(spoleczne + inne, przychody[i], razem));
+    p.podstawy[i] = zaokraglijDoZlotych(przychody[i] - p.odliczenia[i]);
+    p.podatki[i] = zaokraglijDoGroszy(procentKwoty(p.podstawy[i], stawki[i]));
     podatek += p.podatki[i];
   }
   p.doZaplaty = podatek - zdrowotne;
   if (p.doZaplaty > core::Currency())
-    p.doZaplatyZaokraglony = rok < "2006" ? zaokraglijDoDziesiatekGroszy(p.doZaplaty.toDouble())
-                                          : zaokraglijDoZlotych(p.doZaplaty.toDouble());
+    p.doZaplatyZaokraglony =
+        rok < "2006" ? zaokraglijDoDziesiatekGroszy(p.doZaplaty) : zaokraglijDoZlotych(p.doZaplaty);
   return p;
 }
 

@@ -6,6 +6,7 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "ledger/szukanie_dokumentow.h"
+#include "platform/core/date.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/value.h"
@@ -22,10 +23,6 @@ UstawieniaEwidencji czytajUstawieniaEwidencji(db::Table& bKonfig) {
   u.kwartalnie = core::trim(konfig->fieldByName("DeklaVat7K").asString()) == "K";
   u.bezNiezaplaconych = core::trim(konfig->fieldByName("MaPodatnik").asString()) == "M";
   return u;
-}
-
-int kwartalMiesiaca(int miesiac) {
-  return (miesiac + 2) / 3;
 }
 
 namespace {
@@ -148,8 +145,8 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
   } else {
     int pierwszy = miesiac, ostatni = miesiac;
     if (ust.kwartalnie) {
-      pierwszy = (kwartalMiesiaca(miesiac) - 1) * 3 + 1;
-      ostatni = pierwszy + 2;
+      pierwszy = core::firstMonthOfQuarter(core::quarterOfMonth(miesiac));
+      ostatni = core::lastMonthOfQuarter(core::quarterOfMonth(miesiac));
     }
     for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni)) {
       if (m.wiersze != WierszeOkresuVat::Przeniesione) dalej();
@@ -178,7 +175,8 @@ std::string tytulRejestru(bool sprzedaz, const std::string& rodzaj, bool kwartal
         : rodzaj == "B" ? "Rejestr VAT zakupów (odwrotne obciążenie) za"
                         : "Rejestr VAT zakupów (nabycia)";
   }
-  if (kwartalnie) return t + "  " + std::to_string(kwartalMiesiaca(miesiac)) + " kwartał " + rok;
+  if (kwartalnie)
+    return t + "  " + std::to_string(core::quarterOfMonth(miesiac)) + " kwartał " + rok;
   return t + "  " + nazwaMiesiaca(2, miesiac, rok);
 }
 
@@ -202,9 +200,9 @@ ZapytanieKsiegi zapytanieKsiegi(const std::string& folder, const std::string& ro
     z.sql = {"Select * from " + db::quote(folder + nazwaMiesiaca(1, miesiac, rok)), ksiega};
     z.tytul = "Podatkowa księga przychodów i rozchodów  za " + nazwaMiesiaca(2, miesiac, rok);
   } else {
-    const int kwartal = kwartalMiesiaca(miesiac);
-    const int pierwszy = (kwartal - 1) * 3 + 1;
-    for (int m = pierwszy; m < pierwszy + 3; ++m) {
+    const int kwartal = core::quarterOfMonth(miesiac);
+    const int pierwszy = core::firstMonthOfQuarter(kwartal);
+    for (int m = pierwszy; m <= core::lastMonthOfQuarter(kwartal); ++m) {
       // Every posting of the quarter counts, also two that are equal in every field.
       if (m > pierwszy) z.sql.push_back(" UNION ALL ");
       z.sql.push_back("Select * from " + db::quote(folder + nazwaMiesiaca(1, m, rok)));

@@ -35,9 +35,6 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
 // The title of ESwydruk ("S","D","A") or EZwydruk (the purchase kinds) with its period.
 std::string tytulRejestru(bool sprzedaz, const std::string& rodzaj, bool kwartalnie,
                           const std::string& rok, int miesiac);
-// The quarter that holds the month (1..4).
-int kwartalMiesiaca(int miesiac);
-
 // How the owner settles income tax, from the first row of PODATNIK (bPodatnik closed on entry
 // and on return): its CZYLINIOWY when exactly one character, "O" when longer or empty or when
 // the table cannot be read, "" for an empty table.

@@ -10,13 +10,14 @@ PodsumowanieRyczaltu podsumujRyczalt(const std::array<core::Currency, 5>& razem,
   PodsumowanieRyczaltu p;
   core::Currency ogolem;
   for (int n = 0; n < 5; ++n) {
-    p.podatki[n] = zaokraglijDoGroszy(razem[n].toDouble() * stawki[n] / 100);
+    p.podatki[n] = zaokraglijDoGroszy(procentKwoty(razem[n], stawki[n]));
     p.sumaPodatku += p.podatki[n];
     ogolem += razem[n];
   }
   if (!ogolem.isZero())
     for (int n = 0; n < 5; ++n)
-      p.udzialy[n] = zaokraglijDoGroszy(razem[n].toDouble() * 100 / ogolem.toDouble());
+      p.udzialy[n] =
+          zaokraglijDoGroszy(czescKwoty(core::Currency::fromUnits(100), razem[n], ogolem));
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "data/okres_vat.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
+#include "platform/core/date.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -48,13 +49,12 @@ std::optional<StrukturaSprzedazy> obliczStrukture(const std::array<core::Currenc
   for (int i = 0; i < 7; ++i) {
     s.udzial[i] = zakupy[i].toDouble() * 100 / s.bruttoZakupuRazem.toDouble();
     s.udzialRazem += s.udzial[i];
-    s.brutto[i] = zaokraglijDoGroszy(sprzedaz.toDouble() / 100 * s.udzial[i]);
+    s.brutto[i] = zaokraglijDoGroszy(czescKwoty(sprzedaz, zakupy[i], s.bruttoZakupuRazem));
   }
   for (int i = 0; i < 7; ++i) {
     if (i < 4) {
-      const double p = stawki[i];
-      s.netto[i] = zaokraglijDoGroszy(s.brutto[i].toDouble() * 100 / (100 + p));
-      s.vat[i] = zaokraglijDoGroszy(s.brutto[i].toDouble() * p / (100 + p));
+      s.netto[i] = zaokraglijDoGroszy(nettoZBrutto(s.brutto[i], stawki[i]));
+      s.vat[i] = zaokraglijDoGroszy(podatekZBrutto(s.brutto[i], stawki[i]));
       s.vatRazem += s.vat[i];
     } else {
       s.netto[i] = s.brutto[i];
@@ -67,7 +67,7 @@ std::optional<StrukturaSprzedazy> obliczStrukture(const std::array<core::Currenc
 
 int miesiacDeklaracji(db::DataSet& d) {
   if (tekstPrzyciety(d, "DEKLAVAT7K") == "K")
-    return 3 * std::atoi(tekstPrzyciety(d, "D_KWARTAL").c_str());
+    return core::lastMonthOfQuarter(std::atoi(tekstPrzyciety(d, "D_KWARTAL").c_str()));
   return std::atoi(tekstPrzyciety(d, "D_MIESIAC").c_str());
 }
 
@@ -119,7 +119,7 @@ std::optional<core::Currency> wspolczynnikStruktury(core::Currency t, core::Curr
                                                     core::Currency k1, core::Currency k2) {
   const core::Currency mianownik = w + k1 + k2;
   if (mianownik.isZero()) return std::nullopt;
-  return zaokraglijDoGroszy((t + k1).toDouble() / mianownik.toDouble() * 100);
+  return zaokraglijDoGroszy(czescKwoty(core::Currency::fromUnits(100), t + k1, mianownik));
 }
 
 DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, const std::string& rok,

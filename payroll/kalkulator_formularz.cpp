@@ -273,7 +273,7 @@ bool TKalkulatorWynagrodzenia::MaskEditExit(int numer) {
     *p.wartosc = {};
   } else {
     try {
-      *p.wartosc = zaokraglijDoGroszy(Currency::parse(tekst).toDouble());
+      *p.wartosc = zaokraglijDoGroszy(Currency::parse(tekst));
     } catch (const std::exception&) {
       ui::info("Wprowadzony tekst nie jest liczbą rzeczywistą!  Powtórz ...");
       dobrze = false;

@@ -27,7 +27,7 @@ const char* kPozaZakresem =
     "Podane kwoty lub stawki są zbyt duże do obliczenia!  Sprawdź parametry ...";
 
 Currency RZ(Currency c) {
-  return zaokraglijDoZlotych(c.toDouble());
+  return zaokraglijDoZlotych(c);
 }
 
 double d(Currency c) {

@@ -164,7 +164,7 @@ TEdycja_Dodatkowej_ListyPlac::TEdycja_Dodatkowej_ListyPlac(QWidget* rodzic)
     connect(pole(p), &QLineEdit::editingFinished, this, [p] {
       if (czyEdytowany())
         lista().fieldByName(p).setAsCurrency(
-            zaokraglijDoGroszy(lista().fieldByName(p).asCurrency().toDouble()));
+            zaokraglijDoGroszy(lista().fieldByName(p).asCurrency()));
     });
   connect(pole("DATAWYPLA"), &QLineEdit::editingFinished, this, [] {
     if (czyEdytowany())

@@ -15,7 +15,7 @@ namespace {
 const Currency zero{};
 
 Currency RZListy(Currency c) {
-  return zaokraglijDoZlotych(c.toDouble());
+  return zaokraglijDoZlotych(c);
 }
 
 // Ten-thousandths of a / b, half away from zero.
@@ -58,7 +58,7 @@ void zwolnienieFunduszu(Rekord& w, const Rekord& osoba, const char* od, const ch
 }  // namespace
 
 Currency R2(Currency wartosc) {
-  return zaokraglijDoGroszy(wartosc.toDouble());
+  return zaokraglijDoGroszy(wartosc);
 }
 
 Currency skladka(Currency stawka, Currency podstawa) {
@@ -95,13 +95,10 @@ Currency podatekWgSkali(const Rekord& skala, Currency B, Currency P) {
   if (skala.tekst("ROK") <= "2008") return razyProcent(P, stopaPodatkuWgSkali(skala, B));
   const Currency prog = skala.kwota("PODSTAWA1");
   const long long stopa1 = skala.calkowite("STOPA1"), stopa2 = skala.calkowite("STOPA2");
-  // The tax of the year's base up to a sum: the first rate up to the threshold, the second
-  // above it. The month's tax is the difference it makes, so the month in which the threshold
-  // is passed has its part above it at the second rate and the rest at the first.
-  auto doSumy = [&](Currency suma) {
-    if (suma <= prog) return razyProcent(suma, stopa1);
-    return razyProcent(prog, stopa1) + razyProcent(suma - prog, stopa2);
-  };
+  // The tax of the year's base up to a sum by the brackets. The month's tax is the difference
+  // it makes, so the month in which the threshold is passed has its part above it at the
+  // second rate and the rest at the first.
+  auto doSumy = [&](Currency suma) { return podatekWgProgow(suma, prog, stopa1, stopa2); };
   return doSumy(B + P) - doSumy(B);
 }
 

@@ -217,7 +217,7 @@ std::optional<core::Currency> wartoscPola(const std::string& tekst, bool kwota) 
   // N 20.4: fifteen places before the point, the sign taking one of them: 14 digits.
   constexpr std::int64_t granica = 100'000'000'000'000LL * core::Currency::kScale;
   if (w.raw() >= granica || w.raw() <= -granica) return std::nullopt;
-  if (kwota) w = zaokraglijDoGroszy(w.toDouble());
+  if (kwota) w = zaokraglijDoGroszy(w);
   return w;
 }
 

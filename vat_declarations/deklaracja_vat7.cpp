@@ -200,7 +200,7 @@ bool kwotaWZlotych(const std::string& pole) {
 
 void zaokraglijWpisanaKwote(TDeklaracjaVat7& d, const std::string& pole) {
   if (!kwotaWZlotych(pole) || !d.maWartosc(pole)) return;
-  d.ustawKwote(pole, zaokraglijDoZlotych(d.kwota(pole).toDouble()));
+  d.ustawKwote(pole, zaokraglijDoZlotych(d.kwota(pole)));
 }
 
 std::string rodzajDeklaracji(const std::string& deklaVat7K) {

@@ -6,6 +6,7 @@
 
 #include "data/okres_vat.h"
 #include "data/pomocnicze.h"
+#include "platform/core/date.h"
 #include "platform/core/text.h"
 
 using core::Currency;
@@ -74,8 +75,8 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
   const std::string rok = core::trim(n.tekst("VAT_ROK"));
   const int numer = liczba(n.tekst("VAT_MIESIA"));
   const bool k = n.kwartalna();
-  const int pierwszy = k ? 3 * numer - 2 : numer;
-  const int ostatni = k ? 3 * numer : numer;
+  const int pierwszy = k ? core::firstMonthOfQuarter(numer) : numer;
+  const int ostatni = k ? core::lastMonthOfQuarter(numer) : numer;
   SumyInformacjaVat27 s;
   const bool poprawny = numer >= 1 && (k ? numer <= 4 : numer <= 12);
   if (!poprawny) {

@@ -9,6 +9,7 @@
 #include "data/pomocnicze.h"
 #include "ledger/numer_systemowy.h"
 #include "ledger/sumy_roku.h"
+#include "platform/core/date.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/append_batch.h"
@@ -185,9 +186,9 @@ std::pair<core::Date, core::Date> zakresPobrania(const std::string& rok, const s
     const core::Date od = core::Date::fromYmd(r, m, 1);
     return {od, ostatniDzienMiesiaca(od)};
   }
-  const int pierwszy = (m - 1) / 3 * 3 + 1;
-  return {core::Date::fromYmd(r, pierwszy, 1),
-          ostatniDzienMiesiaca(core::Date::fromYmd(r, pierwszy + 2, 1))};
+  const int kwartal = core::quarterOfMonth(m);
+  return {core::Date::fromYmd(r, core::firstMonthOfQuarter(kwartal), 1),
+          ostatniDzienMiesiaca(core::Date::fromYmd(r, core::lastMonthOfQuarter(kwartal), 1))};
 }
 
 WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,

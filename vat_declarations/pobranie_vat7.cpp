@@ -6,6 +6,7 @@
 
 #include "data/okres_vat.h"
 #include "data/pomocnicze.h"
+#include "platform/core/date.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
@@ -195,7 +196,7 @@ std::optional<std::string> odliczWiersz12(TDeklaracjaVat7& d) {
 }
 
 Currency doGroszy(Currency c) {
-  return zaokraglijDoGroszy(c.toDouble());
+  return zaokraglijDoGroszy(c);
 }
 
 }  // namespace
@@ -293,8 +294,8 @@ ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,
     vat += p.vat;
     z.pozycje.push_back(std::move(p));
   }
-  z.sumaNetto = zaokraglijDoZlotych(netto.toDouble());
-  z.sumaVat = zaokraglijDoZlotych(vat.toDouble());
+  z.sumaNetto = zaokraglijDoZlotych(netto);
+  z.sumaVat = zaokraglijDoZlotych(vat);
   return z;
 }
 
@@ -325,8 +326,8 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
   try {
     if (d.kwartalna()) {
       const int q = std::stoi(core::trim(d.tekst("D_KWARTAL")));
-      pierwszy = 3 * q - 2;
-      ostatni = 3 * q;
+      pierwszy = core::firstMonthOfQuarter(q);
+      ostatni = core::lastMonthOfQuarter(q);
     } else {
       pierwszy = ostatni = std::stoi(core::trim(d.tekst("D_MIESIAC")));
     }
@@ -377,12 +378,12 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
        {"DC7_Netto", "DC1_Netto", "DC2_Netto", "DC3_Netto", "DC41_Netto", "DC41_Vat", "DC5_Netto",
         "DC5_Vat", "DC6_Netto", "DC6_Vat", "MC1_Netto", "MC2_Netto", "MC2_Vat", "MC3_Netto",
         "MC3_Vat", "DC7_Vat", "MC4_Netto", "MC4_Vat"})
-    d.ustawKwote(pole, zaokraglijDoZlotych(s[pole].toDouble()));
+    d.ustawKwote(pole, zaokraglijDoZlotych(s[pole]));
   for (const char* pole :
        {"DD31_Netto", "DD31_Vat", "DD32_Netto", "DD32_Vat", "DD33_Netto", "DD34_Netto", "DD34_Vat"})
     d.ustawKwote(pole, s[pole]);
   d.ustawKwote("DD33_Vat", s["DD33_Vat"] + s.zwiekszenie89b4);
-  d.ustawKwote("DD12_Przen", zaokraglijDoZlotych(s.korekta89b1.toDouble()));
+  d.ustawKwote("DD12_Przen", zaokraglijDoZlotych(s.korekta89b1));
   if (auto uwaga = odliczWiersz12(d)) bledy.push_back(*uwaga);
   return bledy;
 }

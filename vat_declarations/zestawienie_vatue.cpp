@@ -6,6 +6,7 @@
 
 #include "data/okres_vat.h"
 #include "data/pomocnicze.h"
+#include "platform/core/date.h"
 #include "platform/core/text.h"
 
 using core::Currency;
@@ -85,8 +86,8 @@ ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy,
   int pierwszy = numer, ostatni = numer;
   if (kwartal) {
     z.nrKwartal = std::to_string(numer);
-    pierwszy = 3 * numer - 2;
-    ostatni = 3 * numer;
+    pierwszy = core::firstMonthOfQuarter(numer);
+    ostatni = core::lastMonthOfQuarter(numer);
   } else {
     z.nrMiesiac = dopelnijLiczbe(numer, 2, "0");
   }
@@ -205,7 +206,7 @@ WynikKopiowaniaVatUE kopiujZestawienieVatUE(TInformacjaVatUE& d,
     }
     d.ustawTekst(polePozycjiVatUE(g, n, "_Kraj"), r.kodKraju);
     d.ustawTekst(polePozycjiVatUE(g, n, "_NrNip"), r.nrNip);
-    d.ustawKwote(polePozycjiVatUE(g, n, "_Kwota"), zaokraglijDoZlotych(kwota.toDouble()));
+    d.ustawKwote(polePozycjiVatUE(g, n, "_Kwota"), zaokraglijDoZlotych(kwota));
     ++n;
   };
   for (const TZestawienieVatUE* r : wziete) {

@@ -64,6 +64,17 @@ class Date {
   std::int32_t serial_ = 0;
 };
 
+// The quarter (1..4) a month (1..12) falls in, and the first and last month of a quarter.
+constexpr int quarterOfMonth(int month) {
+  return (month + 2) / 3;
+}
+constexpr int firstMonthOfQuarter(int quarter) {
+  return 3 * quarter - 2;
+}
+constexpr int lastMonthOfQuarter(int quarter) {
+  return 3 * quarter;
+}
+
 // A moment with a time of day: the date serial plus the fraction of the day.
 class DateTime {
  public:

@@ -273,6 +273,18 @@ std::string floatToStr(double value) {
   return out;
 }
 
+std::string floatToStr(Currency value) {
+  const std::int64_t raw = value.raw();
+  // The magnitude as unsigned, so that the most negative amount has one too.
+  const std::uint64_t m = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : raw;
+  std::string out = raw < 0 ? "-" : "";
+  out += std::to_string(m / Currency::kScale);
+  std::string fraction = std::to_string(m % Currency::kScale + Currency::kScale).substr(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  if (!fraction.empty()) out += kDecimalSeparator + fraction;
+  return out;
+}
+
 std::string floatToStrF(double value, int decimals) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";

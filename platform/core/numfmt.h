@@ -20,6 +20,9 @@ std::string formatFloat(const std::string& mask, double value);
 std::string formatFloat(const std::string& mask, Currency value);
 // Plain float text: shortest form with decimal comma ("12,5", "3", "-0,01").
 std::string floatToStr(double value);
+// The same text of an amount, from its exact digits: "99999999999999,99", where a double
+// keeps only fifteen of them.
+std::string floatToStr(Currency value);
 // Fixed decimals with decimal comma and no thousands separator ("1234,50").
 std::string floatToStrF(double value, int decimals);
 // Parses "1 234,56", "1234.56", "-3"; throws std::invalid_argument on anything else.

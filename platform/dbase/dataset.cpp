@@ -40,6 +40,9 @@ std::string Field::asString() const {
       return codec::decodeText(raw);
     case FieldType::Numeric:
     case FieldType::Float: {
+      // An amount's digits as stored; only what an amount cannot hold goes through a double.
+      if (def_.decimals <= 4)
+        if (auto c = codec::parseCurrency(raw)) return core::floatToStr(*c);
       auto v = codec::parseNumber(raw);
       return v ? core::floatToStr(*v) : std::string();
     }

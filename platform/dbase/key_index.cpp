@@ -18,25 +18,62 @@ namespace db {
 
 namespace {
 
-void writeNumberKey(double v, char* out) {
+// A number's key: nine bytes that compare as the numbers do. A number of a field of at most
+// four decimals is an amount, read from its digits as Field::asCurrency reads it: a lead byte 2
+// and its ten-thousandths, so that amounts a double cannot tell apart (922 337 203 685 477,5806
+// and ,5807) keep their order and a search finds the one it names. A number past the range of
+// an amount goes by its double, with the lead byte 1 below the amounts and 3 above them; every
+// number of a field of more decimals goes by its double with the lead byte 1.
+bool amountField(const FieldDef& field) {
+  return field.decimals <= 4;
+}
+
+void writeKeyBits(char lead, std::uint64_t bits, char* out) {
+  out[0] = lead;
+  for (int i = 0; i < 8; ++i) out[1 + i] = static_cast<char>((bits >> (56 - 8 * i)) & 0xFF);
+}
+
+void writeAmountKey(core::Currency c, char* out) {
+  writeKeyBits('\2', static_cast<std::uint64_t>(c.raw()) ^ (std::uint64_t(1) << 63), out);
+}
+
+// `amounts`: whether the field's numbers are amounts, so that this one lies past their range.
+void writeNumberKey(double v, bool amounts, char* out) {
   if (v == 0.0) v = 0.0;  // -0 and 0 are one key
   std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-  bits = (bits & (std::uint64_t(1) << 63)) ? ~bits : bits | (std::uint64_t(1) << 63);
-  out[0] = '\1';
-  for (int i = 0; i < 8; ++i) out[1 + i] = static_cast<char>((bits >> (56 - 8 * i)) & 0xFF);
+  const bool negative = bits & (std::uint64_t(1) << 63);
+  bits = negative ? ~bits : bits | (std::uint64_t(1) << 63);
+  writeKeyBits(amounts && !negative ? '\3' : '\1', bits, out);
 }
 
 constexpr size_t kNumberKeyWidth = 9;
 constexpr size_t kDateKeyWidth = 8;
 
-std::string numberKey(double v) {
+// The key of a number given as an amount or as a double.
+std::string numberKey(const FieldDef& field, std::optional<core::Currency> amount, double v) {
   std::string key(kNumberKeyWidth, '\0');
-  writeNumberKey(v, key.data());
+  if (amountField(field)) {
+    if (!amount) {
+      try {
+        amount = core::Currency::fromDouble(v);
+      } catch (const std::out_of_range&) {
+      }
+    }
+    if (amount) {
+      writeAmountKey(*amount, key.data());
+      return key;
+    }
+  } else if (amount) {
+    v = amount->toDouble();  // a field of more decimals holds no amount
+  }
+  writeNumberKey(v, amountField(field), key.data());
   return key;
 }
 
-// A blank number: below every number's key (those begin with 1).
+// A blank number: below every number's key (those begin with 1, 2 or 3).
 const std::string kBlankNumber(kNumberKeyWidth, '\0');
+// Whole numbers below this in magnitude are amounts.
+constexpr long long kLargestWholeAmount = INT64_MAX / core::Currency::kScale;
 
 // The order Less gives keys, equal keys kept in the order given: a radix sort on eight bytes
 // of the keys at a time, taken as one number (a key that ends within them is padded with zero
@@ -302,27 +339,27 @@ void KeyIndex::reseek(const Iter& it) const {
 }
 
 KeyIndex::Iter KeyIndex::begin() const {
-  fileDeferred();
+  fileDeferredForRead();
   return at(0, overlay_.begin());
 }
 
 KeyIndex::Iter KeyIndex::end() const {
-  fileDeferred();
+  fileDeferredForRead();
   return at(baseSize(), overlay_.end());
 }
 
 KeyIndex::Iter KeyIndex::lowerBound(std::string_view key, std::uint32_t recno) const {
-  fileDeferred();
+  fileDeferredForRead();
   return at(baseBound(key, recno, false), overlay_.lower_bound(Entry{key, recno}));
 }
 
 KeyIndex::Iter KeyIndex::upperBound(std::string_view key, std::uint32_t recno) const {
-  fileDeferred();
+  fileDeferredForRead();
   return at(baseBound(key, recno, true), overlay_.upper_bound(Entry{key, recno}));
 }
 
 KeyIndex::Iter KeyIndex::entryOf(std::uint32_t recno) const {
-  fileDeferred();
+  fileDeferredForRead();
   Iter it;
   it.index_ = this;
   it.entry_.recno = recno;
@@ -331,7 +368,7 @@ KeyIndex::Iter KeyIndex::entryOf(std::uint32_t recno) const {
 }
 
 std::optional<std::string_view> KeyIndex::filedKey(std::uint32_t recno) const {
-  fileDeferred();
+  fileDeferredForRead();
   if (recno < basePos_.size() && basePos_[recno] != kNoBase && !dead(basePos_[recno]))
     return baseKey(recno);
   if (auto o = overlayOf_.find(recno); o != overlayOf_.end()) return o->second->key;
@@ -339,7 +376,7 @@ std::optional<std::string_view> KeyIndex::filedKey(std::uint32_t recno) const {
 }
 
 size_t KeyIndex::size() const {
-  fileDeferred();
+  fileDeferredForRead();
   return order_.size() - deadCount_ + overlay_.size();
 }
 
@@ -358,7 +395,7 @@ void KeyIndex::finishBuild(std::uint32_t records) {
   basePos_.assign(static_cast<size_t>(records) + 1, kNoBase);
   for (std::uint32_t p = 0; p < records; ++p) basePos_[order_[p]] = p;
   ++version_;
-  built = true;
+  built_ = true;
 }
 
 void KeyIndex::clear() {
@@ -374,7 +411,7 @@ void KeyIndex::clear() {
   ++version_;
 }
 
-bool KeyIndex::takeOut(std::uint32_t recno) const {
+bool KeyIndex::takeOut(std::uint32_t recno) {
   if (recno < basePos_.size() && basePos_[recno] != kNoBase && !dead(basePos_[recno])) {
     markDead(basePos_[recno], true);
     ++deadCount_;
@@ -429,7 +466,7 @@ bool KeyIndex::outgrown() const {
   return overlay_.size() > overlayLimit() || deadCount_ > overlayLimit();
 }
 
-void KeyIndex::merge(const std::vector<Noted>& noted) const {
+void KeyIndex::merge(const std::vector<Noted>& noted) {
   // The overlay and the noted entries in order, then merged with the live base entries.
   std::vector<Entry> extra;
   extra.reserve(overlay_.size() + noted.size());
@@ -482,7 +519,7 @@ void KeyIndex::merge(const std::vector<Noted>& noted) const {
   ++version_;
 }
 
-void KeyIndex::fileDeferred() const {
+void KeyIndex::fileDeferred() {
   if (deferred_.empty()) return;
   std::vector<Noted> noted = std::move(deferred_);
   deferred_.clear();
@@ -552,8 +589,11 @@ void KeyIndex::writeKey(const FieldDef& field, std::string_view stored, char* ou
   switch (field.type) {
     case FieldType::Numeric:
     case FieldType::Float:
+      if (amountField(field)) {
+        if (auto c = codec::parseCurrency(stored)) return writeAmountKey(*c, out);
+      }
       if (auto v = codec::parseNumber(stored))
-        writeNumberKey(*v, out);
+        writeNumberKey(*v, amountField(field), out);
       else
         std::memcpy(out, kBlankNumber.data(), kNumberKeyWidth);
       return;
@@ -584,14 +624,22 @@ std::string KeyIndex::keyOfValue(const FieldDef& field, const Value& value,
   switch (field.type) {
     case FieldType::Numeric:
     case FieldType::Float: {
-      if (auto d = std::get_if<double>(&value)) return numberKey(*d);
-      if (auto i = std::get_if<long long>(&value)) return numberKey(static_cast<double>(*i));
-      if (auto c = std::get_if<core::Currency>(&value)) return numberKey(c->toDouble());
+      if (auto d = std::get_if<double>(&value)) return numberKey(field, std::nullopt, *d);
+      if (auto i = std::get_if<long long>(&value)) {
+        if (amountField(field) && *i > -kLargestWholeAmount && *i < kLargestWholeAmount)
+          return numberKey(field, core::Currency::fromUnits(*i), 0);
+        return numberKey(field, std::nullopt, static_cast<double>(*i));
+      }
+      if (auto c = std::get_if<core::Currency>(&value)) return numberKey(field, *c, 0);
       if (auto s = std::get_if<std::string>(&value)) {
         std::string t = core::trim(*s);
         if (t.empty()) return kBlankNumber;
         try {
-          return numberKey(core::strToFloat(t));
+          if (amountField(field)) return numberKey(field, core::Currency::parse(t), 0);
+        } catch (const std::exception&) {
+        }
+        try {
+          return numberKey(field, std::nullopt, core::strToFloat(t));
         } catch (const std::exception&) {
         }
       }

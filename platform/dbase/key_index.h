@@ -10,6 +10,20 @@
 // its record had is marked dead (put back to life when the record takes its old key again);
 // searches and steps merge the two. When the overlay or the dead entries outgrow a share of
 // the base, all of it becomes one base again.
+//
+// What a read may change: the entries of deferred appends (deferAppends) wait in a list until
+// the tag is next read, and the first read files them, which may merge the overlay into the
+// base. That is the one change a const member makes (fileDeferredForRead); every other change
+// goes through build, put, eraseRecord and clear.
+//
+// What a step costs: a step between two changes is constant time (the next live base entry is
+// found 64 dead marks at a time). After a change of the entries a position finds its record
+// again on its next use: a record in the base by its base position, plus a search of the
+// overlay (O(log of the overlay)); a record in the overlay by its entry, plus a binary search
+// of the base (O(log n)). A put or a removal costs a tree insert or a dead mark, and a merge
+// (O(n)) comes once the overlay or the dead marks pass 1024 + n/16 of them, so that it costs a
+// constant per change. Filing k deferred appends costs their sort (O(k)) and k tree inserts, or
+// one merge when they would outgrow the overlay.
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -115,7 +129,9 @@ class KeyIndex {
   static std::string keyOfValue(const FieldDef& field, const Value& value,
                                 const std::string& source);
 
-  bool built = false;
+  // Whether the tag was built from the whole table (finishBuild); the table keeps a tag right
+  // under its changes from then on.
+  bool built() const { return built_; }
 
   // Reading the tag files the entries of deferred appends first.
   Iter begin() const;
@@ -197,11 +213,11 @@ class KeyIndex {
   }
   std::uint32_t baseSize() const { return static_cast<std::uint32_t>(order_.size()); }
   bool dead(std::uint32_t p) const { return dead_[p >> 6] >> (p & 63) & 1; }
-  void markDead(std::uint32_t p, bool on) const {
+  void markDead(std::uint32_t p, bool on) {
     const std::uint64_t bit = std::uint64_t(1) << (p & 63);
     dead_[p >> 6] = on ? dead_[p >> 6] | bit : dead_[p >> 6] & ~bit;
   }
-  void clearDead(std::uint32_t positions) const { dead_.assign((positions + 63) / 64, 0); }
+  void clearDead(std::uint32_t positions) { dead_.assign((positions + 63) / 64, 0); }
   // The first live base position from `p` on (the base's size when none), and the last live
   // one before `p` (kNoBase when none), found a word of marks at a time.
   std::uint32_t liveFrom(std::uint32_t p) const;
@@ -212,30 +228,35 @@ class KeyIndex {
   void place(const Iter& it) const;
   void reseek(const Iter& it) const;
   // Takes the entry of `recno` out (the base one marked dead); false when it had none.
-  bool takeOut(std::uint32_t recno) const;
+  bool takeOut(std::uint32_t recno);
   size_t overlayLimit() const;
   bool outgrown() const;
   // One base of the live base entries, the overlay and `noted` (sorted, records past all).
-  void merge(const std::vector<Noted>& noted) const;
-  void fileDeferred() const;
+  void merge(const std::vector<Noted>& noted);
+  void fileDeferred();
+  // The change a read makes: the deferred entries filed before the read looks at the entries.
+  // The tags belong to their table, never const themselves, so the read may file them.
+  void fileDeferredForRead() const {
+    if (!deferred_.empty()) const_cast<KeyIndex*>(this)->fileDeferred();
+  }
 
   IndexDef def_;
   int fieldIndex_;
   FieldDef field_;
   int offset_;
   size_t width_;
-  // Mutable: a read of the tag files the deferred entries first.
-  mutable KeyBuffer keys_;                    // the base key of record r at (r - 1) * width_
-  mutable std::uint32_t keySlots_ = 0;        // records the buffer has room for
-  mutable std::vector<std::uint32_t> order_;  // the base's records in key order
-  mutable std::vector<std::uint64_t> dead_;   // a bit by base position
-  mutable std::uint32_t deadCount_ = 0;
-  mutable std::vector<std::uint32_t> basePos_;  // by record: its base position, or kNoBase
-  mutable Overlay overlay_;
-  mutable std::unordered_map<std::uint32_t, Overlay::iterator> overlayOf_;
-  mutable std::vector<Noted> deferred_;  // appends noted, records in ascending order
-  mutable std::uint64_t version_ = 1;    // bumps with every change of the entries
+  KeyBuffer keys_;                    // the base key of record r at (r - 1) * width_
+  std::uint32_t keySlots_ = 0;        // records the buffer has room for
+  std::vector<std::uint32_t> order_;  // the base's records in key order
+  std::vector<std::uint64_t> dead_;   // a bit by base position
+  std::uint32_t deadCount_ = 0;
+  std::vector<std::uint32_t> basePos_;  // by record: its base position, or kNoBase
+  Overlay overlay_;
+  std::unordered_map<std::uint32_t, Overlay::iterator> overlayOf_;
+  std::vector<Noted> deferred_;  // appends noted, records in ascending order
+  std::uint64_t version_ = 1;    // bumps with every change of the entries
   bool deferring_ = false;
+  bool built_ = false;
 };
 
 }  // namespace db

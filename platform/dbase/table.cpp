@@ -126,7 +126,7 @@ struct Table::Impl {
   void buildIndexes() {
     std::vector<KeyIndex*> tags;
     for (auto& x : indexes)
-      if (!x->built) tags.push_back(x.get());
+      if (!x->built()) tags.push_back(x.get());
     buildFromTable(tags);
   }
   void buildFromTable(const std::vector<KeyIndex*>& tags) {
@@ -152,7 +152,7 @@ struct Table::Impl {
   }
   void take(std::uint32_t r, const char* rec) {
     for (auto& x : indexes)
-      if (x->built) x->put(x->keyOfRecord(rec), r);
+      if (x->built()) x->put(x->keyOfRecord(rec), r);
     if (deletedKnown && rec[0] == dbf::kDeleted) ++deletedCount;
   }
   // Takes in the rows another process appended; true when there were any.
@@ -182,7 +182,7 @@ struct Table::Impl {
     deletedKnown = false;
     std::vector<KeyIndex*> tags;
     for (auto& x : indexes)
-      if (x->built) tags.push_back(x.get());
+      if (x->built()) tags.push_back(x.get());
     buildFromTable(tags);
   }
   std::uint32_t countDeleted() {
@@ -207,7 +207,7 @@ struct Table::Impl {
   // Files record `r` (image `rec`) under its present key in every built tag.
   void refile(std::uint32_t r, const char* rec) {
     for (auto& x : indexes)
-      if (x->built && !x->filedRight(r, rec)) x->put(x->keyOfRecord(rec), r);
+      if (x->built() && !x->filedRight(r, rec)) x->put(x->keyOfRecord(rec), r);
     if (active && cur.recno == r) cur.it = active->entryOf(r);
   }
   // What other processes changed since this open last looked (the header's change counter),
@@ -259,7 +259,7 @@ struct Table::Impl {
   }
   bool anyBuilt() const {
     for (auto& x : indexes)
-      if (x->built) return true;
+      if (x->built()) return true;
     return false;
   }
   void releaseRecordLock() {
@@ -488,8 +488,15 @@ struct Table::Impl {
     if (!m || !m->active() || m->isEmpty() || detailIndex < 0) return;
     Field* mf = m->findField(link.masterField);
     if (!mf) return;
-    masterKey =
-        KeyIndex::keyOfValue(layout().fields[detailIndex], mf->asValue(), self.errorSource());
+    Value value = mf->asValue();
+    // An amount goes by its digits, as the detail's keys do.
+    if (std::holds_alternative<double>(value) && mf->decimals() <= 4) {
+      try {
+        value = mf->asCurrency();
+      } catch (const Error&) {
+      }
+    }
+    masterKey = KeyIndex::keyOfValue(layout().fields[detailIndex], value, self.errorSource());
     masterEmpty = false;
   }
 
@@ -596,7 +603,7 @@ void Table::setIndexName(const std::string& tag) {
   }
   checkBrowseMode();
   m.sync();
-  if (x && !x->built) m.buildIndexes();
+  if (x && !x->built()) m.buildIndexes();
   indexName_ = tag;
   m.active = x;
   m.hasRange = false;

@@ -8,6 +8,7 @@
 #include "data/pomocnicze.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/text.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/schema.h"
 #include "platform/dbase/table.h"
 
@@ -63,6 +64,45 @@ TEST(Zaokraglenia, PolowaOdZeraOcenianaNaPieciuMiejscach) {
     EXPECT_EQ(p.funkcja(p.wartosc).raw(), raw(p.wynik)) << p.nazwa << " " << p.wartosc;
 }
 
+// The same roundings of an exact product: judged on five decimals like the floating ones, and
+// exact over the whole range of an amount.
+TEST(Zaokraglenia, DokladnaKwotaJakWartoscDziesietna) {
+  const auto zl = [](const char* t) { return Currency::parse(t); };
+  const Currency najwieksza = zl("922337203685477,5807");
+  struct Przypadek {
+    Currency (*funkcja)(const DokladnaKwota&);
+    DokladnaKwota kwota;
+    const char* wynik;
+  };
+  const Przypadek przypadki[] = {
+      // 0,2499 x 2 % = 0,004998, five decimals 0,00500.
+      {zaokraglijDoGroszy, procentKwoty(zl("0,2499"), 2), "0,01"},
+      {zaokraglijDoGroszy, procentKwoty(zl("0,2499"), 1), "0"},
+      {zaokraglijDoGroszy, procentKwoty(zl("-0,25"), 2), "-0,01"},
+      {zaokraglijDoGroszy, procentKwoty(zl("1234,56"), 0.5), "6,17"},
+      {zaokraglijDoGroszy, czescKwoty(zl("100"), zl("1"), zl("3")), "33,33"},
+      {zaokraglijDoGroszy, czescKwoty(zl("-200"), zl("1"), zl("3")), "-66,67"},
+      {zaokraglijDoGroszy, czescKwoty(zl("10"), zl("1"), zl("-4")), "-2,5"},
+      {zaokraglijDoGroszy, podatekZBrutto(zl("123"), 23), "23"},
+      {zaokraglijDoGroszy, nettoZBrutto(zl("50"), 23), "40,65"},
+      {zaokraglijDoGroszy, nettoZBrutto(zl("10"), -100), "0"},  // no rate to divide by
+      {zaokraglijDoGroszy, zl("98765432109876,545"), "98765432109876,55"},
+      {zaokraglijDoGroszy, najwieksza, "922337203685477,58"},
+      {zaokraglijDoGroszy, czescKwoty(najwieksza, najwieksza, najwieksza), "922337203685477,58"},
+      {zaokraglijDoDziesiatekGroszy, zl("12,25"), "12,3"},
+      {zaokraglijDoDziesiatekGroszy, zl("-12,2499"), "-12,2"},
+      // 4,9999 / 2 = 2,49995: the five decimals hold it below the half.
+      {zaokraglijDoZlotych, czescKwoty(zl("4,9999"), zl("1"), zl("2")), "2"},
+      {zaokraglijDoZlotych, czescKwoty(zl("7,5"), zl("1"), zl("3")), "3"},
+      {zaokraglijDoZlotych, zl("-99999999999999,5"), "-100000000000000"},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(p.funkcja(p.kwota), zl(p.wynik)) << p.wynik;
+  EXPECT_EQ(stawkaDokladna(23), 230000);
+  EXPECT_EQ(stawkaDokladna(0.5), 5000);
+  EXPECT_THROW(zaokraglijDoGroszy(kwotaRazy(najwieksza, 2, 1)), core::UserError);
+  EXPECT_THROW(zaokraglijDoZlotych(kwotaRazy(najwieksza, 1, 1)), core::UserError);
+}
+
 TEST(Zaokraglenia, TekstStaloprzecinkowy) {
   EXPECT_EQ(tekstStaloprzecinkowy(2.3449996, 5, 18), "2,34500");
   EXPECT_EQ(tekstStaloprzecinkowy(0.005, 2, 15), "0,01");
@@ -93,7 +133,7 @@ class SkalaPodatku : public ::testing::Test {
     tabela.setFolder(folder.path());
     tabela.setTableName("podDoch.dbf");
     tabela.open();
-    for (const char* rok : {"2013", "2014"}) {
+    for (const char* rok : {"2013", "2014", "2016"}) {
       tabela.append();
       tabela.fieldByName("Rok").setAsString(rok);
       tabela.fieldByName("Stopa1").setAsInteger(18);
@@ -148,6 +188,32 @@ TEST_F(SkalaPodatku, PodatekWedlugUrzedowychKwot2014) {
   // Not rounded to grosze: 18 % of 0.01 stays 0.0018.
   EXPECT_EQ(podatekWgSkali("2014", "O", Currency::fromRaw(100), folder.path()).raw(),
             -5560200 + 18);
+  EXPECT_TRUE(komunikaty.empty());
+}
+
+// The 2016 scale: 18 % up to 85 528 zł less 556,02 zł, above it 14 839,02 zł and 32 % of the
+// excess. Worked on the digits, also where a double keeps no fourth decimal.
+TEST_F(SkalaPodatku, PodatekWedlugSkali2016NaCyfrachKwot) {
+  const struct {
+    const char* forma;
+    const char* podstawa;
+    const char* podatek;
+  } przypadki[] = {
+      {"O", "50000", "8443,98"},        // 9 000 - 556,02
+      {"O", "85528", "14839,02"},       // 15 395,04 - 556,02
+      {"O", "85528,01", "14839,0232"},  // + 32 % of 0,01
+      {"O", "100000", "19470,06"},      // + 32 % of 14 472 = 4 631,04
+      {"O", "-1000", "-736,02"},        // -180 - 556,02
+      // 14 839,02 + 32 % of 7 999 999 914 472,01 = 2 559 999 972 631,0432.
+      {"O", "8000000000000,01", "2559999987470,0632"},
+      {"L", "8000000000000,01", "1520000000000,0019"},  // 19 %
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(podatekWgSkali("2016", p.forma, Currency::parse(p.podstawa), folder.path()),
+              Currency::parse(p.podatek))
+        << p.forma << " " << p.podstawa;
+  EXPECT_EQ(podatekWgProgow(Currency::parse("100000"), Currency::parse("85528"), 18, 32),
+            Currency::parse("20026,08"));
   EXPECT_TRUE(komunikaty.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/core/user_error.h"
 #include "tabele_ksiegi.h"
 
 namespace metoda_kasowa_test {
@@ -46,6 +47,43 @@ TEST(RozbicieZaplaty, DzieliBruttoWedlugStawek) {
   KwotyDokumentuKasowego bezBrutto;
   r = rozbijZaplate(bezBrutto, zl("10"), {23, 8, 5, 0});
   EXPECT_EQ(r.sumaNetto() + r.sumaPodatku(), zl("0"));
+}
+
+// Past 10^12 zł the share and the slot's net and VAT are worked out exactly; through doubles
+// each lost a grosz here.
+TEST(RozbicieZaplaty, DuzeKwotyDzieloneDokladnie) {
+  // One slot at 23 %: the whole payment 8 000 000 000 000,01 falls on it;
+  // net 800 000 000 000 001 / 123 = 6 504 065 040 650,4146..., VAT x 23 / 123 =
+  // 1 495 934 959 349,5959...
+  KwotyDokumentuKasowego jedna;
+  jedna.netto[0] = zl("8000000000000");
+  jedna.podatek[0] = zl("1840000000000");
+  jedna.brutto = zl("9840000000000");
+  RozbicieZaplaty r = rozbijZaplate(jedna, zl("8000000000000,01"), {23, 8, 5, 0});
+  EXPECT_EQ(r.netto[0], zl("6504065040650,41"));
+  EXPECT_EQ(r.podatek[0], zl("1495934959349,60"));
+
+  // Slot 1 (23 %) holds three quarters of the gross, slot 2 (8 %) one quarter. Of a payment of
+  // 8 000 000 000 000,02: 6 000 000 000 000,015 -> ,02 and 2 000 000 000 000,005 -> ,01;
+  // then 600 000 000 000 002 / 123 = 4 878 048 780 487,8211..., x 23 / 123 =
+  // 1 121 951 219 512,1988...; 200 000 000 000 001 / 108 = 1 851 851 851 851,8611...,
+  // x 8 / 108 = 148 148 148 148,1489...
+  KwotyDokumentuKasowego dwie;
+  dwie.netto = {zl("6000000000000"), zl("2277777777777,78"), {}, {}};
+  dwie.podatek = {zl("1380000000000"), zl("182222222222,22"), {}, {}};
+  dwie.brutto = zl("9840000000000");
+  r = rozbijZaplate(dwie, zl("8000000000000,02"), {23, 8, 5, 0});
+  EXPECT_EQ(r.netto[0], zl("4878048780487,82"));
+  EXPECT_EQ(r.podatek[0], zl("1121951219512,20"));
+  EXPECT_EQ(r.netto[1], zl("1851851851851,86"));
+  EXPECT_EQ(r.podatek[1], zl("148148148148,15"));
+
+  // A share past the range of an amount is refused with its text, not cut.
+  KwotyDokumentuKasowego zaDuzo;
+  zaDuzo.netto0K = zl("900000000000000");
+  zaDuzo.netto0E = zl("-899999999999999");
+  zaDuzo.brutto = zl("1");
+  EXPECT_THROW(rozbijZaplate(zaDuzo, zl("900000000000000"), {23, 8, 5, 0}), core::UserError);
 }
 
 // The tables of one company with a cash-method table, and what the move asked and showed.

@@ -18,6 +18,17 @@ TEST(PodatekPcc, KwotaPodatku) {
   EXPECT_EQ(podatekPcc(zl("100"), 0), zl("0"));
 }
 
+// Past 10^12 zł a double holds an amount to about a thousandth of a złoty, and a tax at a tie
+// lost its grosz: 8 451 362 591 713,75 x 2 % = 169 027 251 834,275, half away from zero ,28.
+TEST(PodatekPcc, DuzeKwotyLiczoneDokladnie) {
+  EXPECT_EQ(podatekPcc(zl("8451362591713,75"), 2), zl("169027251834,28"));
+  EXPECT_EQ(podatekPcc(zl("-8451362591713,75"), 2), zl("-169027251834,28"));
+  // 8 000 000 000 000,01 x 1 % = 80 000 000 000,0001.
+  EXPECT_EQ(podatekPcc(zl("8000000000000,01"), 1), zl("80000000000"));
+  // The largest amount at 100 % is itself, rounded to the grosz.
+  EXPECT_EQ(podatekPcc(zl("922337203685477,5807"), 100), zl("922337203685477,58"));
+}
+
 struct TabelePcc : ::testing::Test {
   ksiega_test::TabeleKsiegi t;
   db::Table bRejPcc{"bRejPcc"};

@@ -50,6 +50,23 @@ TEST(Ryczalt, PodatekKlasIDoZaplaty) {
                     "2012");
   EXPECT_EQ(p.doZaplaty, zl("-70"));
   EXPECT_EQ(p.doZaplatyZaokraglony, zl("0"));
+  // Past 10^12 zł: the deduction of 8 000 000 000 000,02 falls three quarters and one quarter,
+  // 6 000 000 000 000,015 -> ,02 and 2 000 000 000 000,005 -> ,01 (through doubles ,01 and
+  // ,00); the bases 5 999 999 999 999,98 -> 6 000 000 000 000 and 2 000 000 000 000.
+  p = obliczRyczalt(KwotyKlas{zl("12000000000000"), zl("4000000000000"), {}, {}, {}},
+                    {8.5, 3, 0, 0, 0}, zl("8000000000000,02"), zl("0"), zl("0"), "2016");
+  EXPECT_EQ(p.odliczenia[0], zl("6000000000000,02"));
+  EXPECT_EQ(p.odliczenia[1], zl("2000000000000,01"));
+  EXPECT_EQ(p.podstawy[0], zl("6000000000000"));
+  EXPECT_EQ(p.podstawy[1], zl("2000000000000"));
+  EXPECT_EQ(p.podatki[0], zl("510000000000"));
+  EXPECT_EQ(p.podatki[1], zl("60000000000"));
+  // 8 000 000 000 001 x 8,5 % = 680 000 000 000,085: half away from zero ,09 (a double ,08).
+  p = obliczRyczalt(KwotyKlas{zl("8000000000001"), {}, {}, {}, {}}, {8.5, 3, 0, 0, 0}, zl("0"),
+                    zl("0"), zl("0"), "2016");
+  EXPECT_EQ(p.podatki[0], zl("680000000000,09"));
+  EXPECT_EQ(p.doZaplaty, zl("680000000000,09"));
+  EXPECT_EQ(p.doZaplatyZaokraglony, zl("680000000000"));
   // No revenue: nothing computed.
   p = obliczRyczalt(KwotyKlas{}, kStawki, zl("1000"), zl("0"), zl("300"), "2012");
   EXPECT_EQ(p.doZaplaty, zl("0"));

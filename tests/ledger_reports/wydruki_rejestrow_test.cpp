@@ -13,6 +13,7 @@
 #include "fixtures/temp_folder.h"
 #include "ledger_reports/ewidencja.h"
 #include "ledger_reports/wydruki_rejestrow.h"
+#include "platform/core/date.h"
 #include "platform/core/text.h"
 #include "platform/forms/screenshot.h"
 #include "platform/reports/render.h"
@@ -114,7 +115,7 @@ TEST(Ewidencja, Tytuly) {
             "Rejestr VAT zakupów (nabycia)  1 kwartał 2012");
   EXPECT_EQ(tytulRejestru(false, "N", false, "2012", 12),
             "Rejestr VAT nabycia wewnątrzwspólnotowego za  GRUDZIEŃ 2012");
-  EXPECT_EQ(kwartalMiesiaca(10), 4);
+  EXPECT_EQ(core::quarterOfMonth(10), 4);
   EXPECT_EQ(rozmiarCzcionki("14", 8), 8);
   EXPECT_EQ(rozmiarCzcionki("x", 7), 7);
   EXPECT_EQ(rozmiarCzcionki(" 10", 7), 10);

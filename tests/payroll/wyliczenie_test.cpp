@@ -471,6 +471,24 @@ TEST(UbruttowienieDodatku, PrzykladZTrzynastoma71Procent) {
   }
 }
 
+// The month's tax by the 2016 brackets is what it adds to the tax of the year's income before
+// it: 18 % up to 85 528 zł, 32 % above.
+TEST(PodatekWgSkali, MiesiacWedlugProgow2016) {
+  const Rekord sk = skala("2016");
+  const struct {
+    const char* B;
+    const char* P;
+    const char* podatek;
+  } przypadki[] = {
+      {"0", "5000", "900"},
+      {"80000", "10000", "2426,08"},  // 18 % of 5 528 = 995,04 + 32 % of 4 472 = 1 431,04
+      {"90000", "1000", "320"},
+      {"85528", "0,01", "0,0032"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(podatekWgSkali(sk, zl(p.B), zl(p.P)), zl(p.podatek)) << p.B << " + " << p.P;
+}
+
 TEST(UbruttowienieDodatku, ProgIStawkaSpoleczna) {
   const Rekord st = stawki2015(), da = dawca(), os = osoba();
   struct Przypadek {

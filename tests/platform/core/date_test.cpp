@@ -45,6 +45,16 @@ TEST(Date, EveryDayFromYear1To9999FollowsTheCalendar) {
   EXPECT_EQ(y, 10000);
 }
 
+TEST(Date, QuartersOfTheMonths) {
+  const int kwartal[12] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(core::quarterOfMonth(m), kwartal[m - 1]) << m;
+  const int pierwszy[4] = {1, 4, 7, 10}, ostatni[4] = {3, 6, 9, 12};
+  for (int q = 1; q <= 4; ++q) {
+    EXPECT_EQ(core::firstMonthOfQuarter(q), pierwszy[q - 1]) << q;
+    EXPECT_EQ(core::lastMonthOfQuarter(q), ostatni[q - 1]) << q;
+  }
+}
+
 TEST(Date, LeapYearsAndImpossibleDates) {
   EXPECT_TRUE(Date::isLeapYear(2000));
   EXPECT_TRUE(Date::isLeapYear(2024));

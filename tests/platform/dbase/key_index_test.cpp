@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/currency.h"
 #include "platform/dbase/key_index.h"
 
 namespace {
@@ -380,6 +381,38 @@ TEST(DbaseKeyIndex, KeysOfOneFieldHaveOneWidthAndKeepTheirOrder) {
   EXPECT_EQ(db::KeyIndex::keyOf(number, "         -0"), db::KeyIndex::keyOf(number, "          0"));
   EXPECT_EQ(db::KeyIndex::keyOf(number, "           "),
             db::KeyIndex::keyOfValue(number, db::Value(), ""));
+}
+
+// An amount field's keys follow the stored digits across the whole range of an amount and past
+// it (a table written elsewhere); a field of more decimals keys its numbers by their doubles.
+TEST(DbaseKeyIndex, AmountKeysFollowTheDigits) {
+  const db::FieldDef amount = db::FieldDef::currency("KWOTA");
+  const db::FieldDef fine = db::FieldDef::floating("KURS", 6);
+  const std::vector<std::string> ordered = {
+      "",
+      "-9.99e15",  // below the range of an amount
+      "-99999999999999.9999",
+      "-0.0001",
+      "0",
+      "1e3",
+      "922337203685477.5806",
+      "922337203685477.5807",
+      "999999999999999.9999",  // past it
+  };
+  for (size_t i = 1; i < ordered.size(); ++i)
+    EXPECT_LT(db::KeyIndex::keyOf(amount, ordered[i - 1]), db::KeyIndex::keyOf(amount, ordered[i]))
+        << ordered[i];
+  // A search value names the key its digits give, whatever its kind.
+  const std::string k = db::KeyIndex::keyOf(amount, "922337203685477.5806");
+  EXPECT_EQ(db::KeyIndex::keyOfValue(amount, core::Currency::parse("922337203685477,5806"), ""), k);
+  EXPECT_EQ(db::KeyIndex::keyOfValue(amount, std::string("922 337 203 685 477,5806"), ""), k);
+  EXPECT_EQ(db::KeyIndex::keyOfValue(amount, 0.1 + 0.2, ""), db::KeyIndex::keyOf(amount, "0.3"));
+  EXPECT_EQ(db::KeyIndex::keyOfValue(amount, 1000LL, ""), db::KeyIndex::keyOf(amount, "1e3"));
+  EXPECT_EQ(db::KeyIndex::keyOfValue(amount, 999999999999999.9999, ""),
+            db::KeyIndex::keyOf(amount, "999999999999999.9999"));
+  EXPECT_EQ(db::KeyIndex::keyOf(fine, "1.000001"),
+            db::KeyIndex::keyOfValue(fine, std::string("1,000001"), ""));
+  EXPECT_LT(db::KeyIndex::keyOf(fine, "1.000001"), db::KeyIndex::keyOf(fine, "1.000002"));
 }
 
 TEST(DbaseKeyIndex, TextsEqualButForCaseAndMarksSortAsTheirWholeKeys) {

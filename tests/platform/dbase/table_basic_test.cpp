@@ -345,6 +345,38 @@ TEST(DbaseFields, FormatsApplyToDisplayAndEditText) {
   }
 }
 
+// A double keeps fifteen digits: the text of a large amount comes from its stored digits.
+TEST(DbaseFields, AmountTextKeepsEveryStoredDigit) {
+  fixtures::TempFolder folder;
+  db::createTable(folder.file("K.DBF"),
+                  {db::FieldDef::currency("KWOTA"), {"F", db::FieldType::Float, 20, 4}});
+  db::Table t;
+  t.setFolder(folder.path());
+  t.setTableName("K.DBF");
+  t.open();
+  const struct {
+    const char* typed;
+    const char* text;
+  } cases[] = {
+      {"99 999 999 999 999,99", "99999999999999,99"},
+      {"-99 999 999 999 999,99", "-99999999999999,99"},
+      {"922 337 203 685 477,5807", "922337203685477,5807"},
+      {"8 000 000 000 000,01", "8000000000000,01"},
+      {"0,5", "0,5"},
+      {"12", "12"},
+      {"-0,0001", "-0,0001"},
+      {"0", "0"},
+  };
+  for (const auto& c : cases) {
+    t.append();
+    t.fieldByName("KWOTA").setAsCurrency(core::Currency::parse(c.typed));
+    t.fieldByName("F").setAsCurrency(core::Currency::parse(c.typed));
+    t.post();
+    EXPECT_EQ(t.fieldByName("KWOTA").asString(), c.text) << c.typed;
+    EXPECT_EQ(t.fieldByName("F").asString(), c.text) << c.typed;
+  }
+}
+
 TEST(DbaseValue, QuoteDoublesInnerQuotes) {
   EXPECT_EQ(db::quote("O'Brien"), "'O''Brien'");
   EXPECT_EQ(db::quote(""), "''");

@@ -302,3 +302,45 @@ TEST_F(Indexed, ManyRowsBuiltAtOnceOrderAsTheirKeys) {
       ASSERT_EQ(order[i], expected[i].second) << tag.name << " at " << i;
   }
 }
+
+// An amount's key comes from its digits: amounts a double cannot tell apart keep their order
+// and a search finds the one it names.
+TEST(AmountKeys, LargeAmountsKeepTheirOrderAndAreFound) {
+  fixtures::TempFolder folder;
+  db::createTable(folder.file("KWOTY.DBF"),
+                  {db::FieldDef::word("NR"), db::FieldDef::currency("KWOTA")});
+  db::Table t;
+  t.setFolder(folder.path());
+  t.setTableName("KWOTY.DBF");
+  t.setIndexDefs({{"IKwota", "KWOTA"}});
+  t.open();
+  // In record order; 922 337 203 685 477,5807 and ,5806 are one double, as are
+  // 99 999 999 999 999,99 and ,9875.
+  const char* kwoty[] = {"922337203685477,5807", "922337203685477,5806",
+                         "99999999999999,99",    "-5",
+                         "99999999999999,9875",  "0,0001"};
+  for (int i = 0; i < 6; ++i) {
+    t.append();
+    t.fieldByName("NR").setAsInteger(i + 1);
+    t.fieldByName("KWOTA").setAsCurrency(core::Currency::parse(kwoty[i]));
+    t.post();
+  }
+  t.setIndexName("IKwota");
+  EXPECT_EQ(numbers(t), (std::vector<int>{4, 6, 5, 3, 2, 1}));
+  struct Case {
+    db::Value key;
+    int nr;
+  } cases[] = {
+      {core::Currency::parse("922337203685477,5806"), 2},
+      {core::Currency::parse("922337203685477,5807"), 1},
+      {core::Currency::parse("99999999999999,9875"), 5},
+      {std::string("99 999 999 999 999,99"), 3},
+      {0.0001, 6},
+      {-5LL, 4},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(t.findKey(c.key)) << c.nr;
+    EXPECT_EQ(t.fieldByName("NR").asInteger(), c.nr);
+  }
+  EXPECT_FALSE(t.findKey(core::Currency::parse("99999999999999,9874")));
+}

@@ -152,8 +152,8 @@ void drukujKarteMiesiaca(int rodzaj) {
                                "Błąd w przygotowaniu wydruku \"Karta pracy\"!", nullptr,
                                urzadzeniaWydruku()))
         zapamietajDrukarke(ustawienia, stan);
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu wydruku \"Karta pracy\"!");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu wydruku \"Karta pracy\"!");
     }
   } catch (const db::Error& e) {
     ui::showTableFailure(

@@ -179,9 +179,9 @@ void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
         } catch (const db::Error& e) {
           if (k.state() != db::DataSetState::Browse) k.cancel();
           ui::showRowError(e, k);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
           if (k.state() != db::DataSetState::Browse) k.cancel();
-          ui::info("Błąd w przygotowaniu edycji \"Karta pracy\"");
+          ui::showFailure(e, "Błąd w przygotowaniu edycji \"Karta pracy\"");
         }
       } else {
         if (!ui::askYes("Czy do tabeli dodać nowe karty czasu pracy dla wszystkich pracowników "
@@ -255,9 +255,9 @@ void TCzasPracy_Tabela::edytuj(bool podglad) {
       } catch (const db::Error& e) {
         if (k.state() != db::DataSetState::Browse) k.cancel();
         ui::showRowError(e, k);
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
         if (k.state() != db::DataSetState::Browse) k.cancel();
-        ui::info("Błąd w przygotowaniu tabeli \"Karta pracy\"!");
+        ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Karta pracy\"!");
       }
     } catch (const db::Error& e) {
       ui::showTableFailure(e, "Błąd otwarcia  :" + b.bDawca.tableName() + powtorz);
@@ -330,8 +330,8 @@ void mEdycjaCzasuPracyClick() {
     try {
       TCzasPracy_Tabela okno;
       okno.showModal();
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu tabeli \"Karta pracy\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Karta pracy\"");
     }
   } catch (const db::Error& e) {
     ui::showTableFailure(e, "Błąd otwarcia:  " + dodajUkosnik(k.folder()) + k.tableName() +

@@ -344,9 +344,9 @@ void TTabela_UrlopowaKartoteka::drukujKarteLubWniosek(bool karta) {
                                        b.active() ? b.fieldByName("Stanowisko").asString() : "");
         drukuj(wydruk.QuickRep1, "Błąd w przygotowaniu wydruku \"WNIOSEK\"");
       }
-    } catch (const std::exception&) {
-      ui::info(karta ? "Błąd w przygotowaniu wydruku \"KARTA\""
-                     : "Błąd w przygotowaniu wydruku \"WNIOSEK\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, karta ? "Błąd w przygotowaniu wydruku \"KARTA\""
+                               : "Błąd w przygotowaniu wydruku \"WNIOSEK\"");
     }
   } catch (const db::Error& e) {
     ui::showTableFailure(e, "Błąd otwarcia:  " + konfig.tableName() + "   Powtórz za chwilę  ...");

@@ -232,9 +232,9 @@ void TTabela_ZasilkowChorobowych::edytuj(int tryb) {
     f.dniKodu0 = ui::ss(DniKodu[0]->text());
     wynik = f.showModal();
     kartaZapisana = f.kartaZapisana();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (z.state() != db::DataSetState::Browse) z.cancel();
-    ui::info("Błąd w przygotowaniu edycji \"Zasiłki\"");
+    ui::showFailure(e, "Błąd w przygotowaniu edycji \"Zasiłki\"");
     return;
   }
   if (t == TrybZasilku::Podglad) {
@@ -492,8 +492,8 @@ void mKartotekaZasilkowClick() {
     try {
       wybor = std::make_unique<TSzukaj_Pracownikow>();
       wybor->RadioGroup1Tag = 0;
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu: \"Szukaj pracownika\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu: \"Szukaj pracownika\"");
       return;
     }
     try {

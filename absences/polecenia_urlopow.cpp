@@ -55,8 +55,8 @@ void mKartotekaUrlopowClick() {
     try {
       wybor = std::make_unique<TSzukaj_Pracownikow>();
       wybor->RadioGroup1Tag = 3;
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu: \"Szukaj pracownika\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu: \"Szukaj pracownika\"");
       return;
     }
     try {
@@ -119,8 +119,8 @@ void mInformacjaWykorzystanieUrlopowClick() {
                                "Błąd w przygotowaniu wydruku \"Wykorzystanie urlopów\"", nullptr,
                                urzadzeniaWydruku()))
         zapamietajDrukarke(ustawienia, s);
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu wydruku \"Wykorzystanie urlopów\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu wydruku \"Wykorzystanie urlopów\"");
     }
   } catch (const db::Error& e) {
     ui::showTableFailure(e, kTabeleUrlopowNiedostepne);

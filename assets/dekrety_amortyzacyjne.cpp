@@ -193,8 +193,8 @@ void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
         pomoc, wgKst, konfig.fieldByName("FIRMADRUK").asString(),
         konfig.fieldByName("MIASTODRUK").asString(), tytulDekretow(miesiac, s.rokRoboczy),
         s.dataPodpowiadana.toString());
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
     return;
   }
   drukujWgUstawien(wydruk->QuickRep2, blad);

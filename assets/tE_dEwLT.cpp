@@ -108,7 +108,7 @@ void drukujDokumentLT() {
     konfig.first();
     TEwidencjaSrodkowTrwalych_LTWydruk w(e, naglowekFirmy(konfig), kwoty);
     drukujWgUstawien(w.QuickRep1, blad, false);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
 }

@@ -215,8 +215,8 @@ std::string TUmowyZleceniaDzielo_Przegladanie::KlawDrukujClick() {
           w.QuickRep1, drukCzyGrafika->checkedId() == 1, konfig.fieldByName("PATH4").asString(),
           "UmowyPrzeglądanie_",
           "Przeglądane umowy zlecenia,o dzieło zostały zapisane w pliku:", kBladWydruku, this);
-    } catch (const std::exception&) {
-      ui::info(kBladWydruku);
+    } catch (const std::exception& e) {
+      ui::showFailure(e, kBladWydruku);
     }
   } catch (const std::exception& e) {
     ui::showTableFailure(e,

@@ -138,8 +138,8 @@ void TDeklaracja_Pit5_Tabela::KlawNowyClick() {
                              return pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, rok,
                                                               miesiac, tylkoZdrowotna, komunikaty);
                            });
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu \"Szukaj podatnika\"");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu \"Szukaj podatnika\"");
     return;
   }
   if (nowa.istnieje) {

@@ -611,8 +611,8 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
     if (ostatni.empty()) throw std::runtime_error("brak stron");
     ui::info("Faktura numer  \"" + numer + opisNumeru + "\" została zapisana w pliku \"" + ostatni +
              "\"");
-  } catch (const std::exception&) {
-    ui::info(kBladWydrukuGFakt);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladWydrukuGFakt);
   }
 }
 

@@ -635,8 +635,8 @@ void TFaktura_Edycja::KlawDrukOryginalClick(bool kopia) {
       ui::info("Faktura numer  \"" + ui::ss(NrFaktury->text()) + ui::ss(OpisNumeru->text()) +
                "\" została zapisana w pliku \"" + ostatni + "\"");
     }
-  } catch (const std::exception&) {
-    ui::info(kBladWydruku);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladWydruku);
   }
   doEdycji();
 }
@@ -656,8 +656,8 @@ void TFaktura_Edycja::KlawDrukOryginalKopiaClick() {
       druga.preview = false;
       rep::printAsSettings(wydruk.QuickRep1, druga, rep::kPrintFailed, this, urzadzeniaWydruku);
     }
-  } catch (const std::exception&) {
-    ui::info(kBladWydruku);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladWydruku);
   }
   doEdycji();
 }
@@ -672,8 +672,8 @@ void TFaktura_Edycja::BitBtn1Click(int ktory) {
     TFaktura_Wydruk_Dofinansowanie wydruk;
     if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, kBladWydruku, this, urzadzeniaWydruku))
       zapamietajDrukarke(ustawienia, stan);
-  } catch (const std::exception&) {
-    ui::info(kBladWydruku);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladWydruku);
   }
   doEdycji();
 }

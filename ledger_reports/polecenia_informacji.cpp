@@ -144,8 +144,8 @@ void drukRyczaltu(bool rok) {
   try {
     TWydrukPrzychodowZryczaltowanych w(zapytanie.q, u);
     drukujInformacji(w.QuickRep1, blad);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
 }
 
@@ -196,8 +196,8 @@ void mUproszczonaEwidencjaClick() {
   try {
     TWydrukUproszczonaEwidencja w(zapytanie.q, u);
     drukujInformacji(w.QuickRep1, blad);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
   b.bBazaPomoc.close();
 }
@@ -216,8 +216,8 @@ void MInfoRocznaClick(TMKsiega& okno) {
   MKsiega().parametrOkna.clear();
   try {
     zPostepem<TBazaRoczna_Informacja>(okno);
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli \"Informacja roczna\"!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Informacja roczna\"!");
   }
   // The stock values typed into row 13.
   try {

@@ -32,8 +32,8 @@ template <class F>
 bool bezpiecznie(const std::string& blad, F&& f) {
   try {
     return f();
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
     return false;
   }
 }

@@ -110,8 +110,8 @@ void pokazRozrachunki(const std::string& warunek, const std::string& tryb, bool 
       f.showModal();
     } catch (const db::Error&) {
       throw;
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu tabeli \"Rozrachunki\"!");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Rozrachunki\"!");
     }
   } catch (const db::Error& e) {
     ui::showTableFailure(e, bladOtwarcia(r));
@@ -331,8 +331,8 @@ void mWydrukRKasaBankClick(RodzajRaportu rodzaj) {
         stan.wartoscPrzekazana);
     if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, blad))
       zapamietajDrukarke(ustawienia, stan);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
 }
 

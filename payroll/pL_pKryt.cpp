@@ -170,8 +170,8 @@ std::string TListyPlac_Przegladanie::KlawDrukujClick() {
           dodatkowe ? "Przeglądane listy dodatkowe,specjalne zostały zapisane w pliku:"
                     : "Przeglądane listy płac zostały zapisane w pliku:",
           blad, this);
-    } catch (const std::exception&) {
-      ui::info(blad);
+    } catch (const std::exception& e) {
+      ui::showFailure(e, blad);
     }
   } catch (const std::exception& e) {
     ui::showTableFailure(e, "Błąd otwarcia:  " + bl.bDawca.tableName());
@@ -196,8 +196,8 @@ std::string TListyPlac_Przegladanie::KlawSkroconyClick() {
       plik = drukujLubZapiszStrony(w.QuickRep1, drukCzyGrafika->checkedId() == 1,
                                    konfig->fieldByName("PATH4").asString(), "ListyKryterium_",
                                    "Przeglądane listy płac zostały zapisane w pliku:", blad, this);
-    } catch (const std::exception&) {
-      ui::info(blad);
+    } catch (const std::exception& e) {
+      ui::showFailure(e, blad);
     }
   } catch (const std::exception& e) {
     ui::showTableFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());

@@ -108,8 +108,8 @@ void mLpPrzegladanieClick() {
     TListaPlac_Tabela f;
     f.setWindowTitle(ui::qs("Lista Płac za miesiąc  " + miesiacRoboczyOpis()));
     f.showModal();
-  } catch (const std::exception&) {
-    ui::error("Błąd w przygotowaniu tabeli \"Lista płac\"");
+  } catch (const std::exception& e) {
+    ui::error(ui::failureText(e, "Błąd w przygotowaniu tabeli \"Lista płac\""));
   }
 }
 
@@ -133,8 +133,8 @@ void mTworzenieListyDodatkowejClick(int tag) {
   try {
     TTabela_Dodatkowej_ListyPlac f(tag);
     f.showModal();
-  } catch (const std::exception&) {
-    ui::error("Błąd w przygotowaniu tabeli \"Lista dodatkowa\"");
+  } catch (const std::exception& e) {
+    ui::error(ui::failureText(e, "Błąd w przygotowaniu tabeli \"Lista dodatkowa\""));
   }
 }
 
@@ -217,9 +217,9 @@ void mKonfiguracjaSkladnikowClick() {
       else
         dawca.cancel();
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (dawca.state() != db::DataSetState::Browse) dawca.cancel();
-    ui::error("Błąd w przygotowaniu \"Konfiguracja wynagrodzenia\"");
+    ui::error(ui::failureText(e, "Błąd w przygotowaniu \"Konfiguracja wynagrodzenia\""));
   }
 }
 

@@ -298,8 +298,8 @@ void kartotekiPracownikow(int kod) {
           try {
             TWydrukKartotekiPracownika karta(pomoc, b, *konfig, s.parametrOkna);
             drukuj(karta.QuickRep1, podglad, true, blad);
-          } catch (const std::exception&) {
-            ui::info(blad);
+          } catch (const std::exception& e) {
+            ui::showFailure(e, blad);
           }
         }
       } else if (!pomoc.isEmpty()) {
@@ -320,8 +320,8 @@ void kartotekiPracownikow(int kod) {
                                                   s.znakKwotyZero);
             drukuj(karta.QuickRep1, podglad, false, blad);
           }
-        } catch (const std::exception&) {
-          ui::info(blad);
+        } catch (const std::exception& e) {
+          ui::showFailure(e, blad);
         }
       }
       postep.ustaw(++krok);
@@ -415,8 +415,8 @@ void analizaWynagrodzen(const Analiza& a) {
     karta.usunPasekTytulowy();
     karta.Tag = a.kod;
     drukuj(karta.QuickRep1, s.podgladWydruku, true, blad);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
 }
 

@@ -293,8 +293,8 @@ void TTabela_Pracownikow::KlawDrukClick() {
     OtwartaTabela konfig(BazyKsiega->bKonfig);
     try {
       if (!biorcy().isEmpty()) drukujPracownikow(*konfig);
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu wydruku \"Pracownicy\"!");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu wydruku \"Pracownicy\"!");
     }
   } catch (const db::Error& e) {
     ui::showTableFailure(e, "Błąd otwarcia:  " + ui::tableFileName(BazyKsiega->bKonfig));

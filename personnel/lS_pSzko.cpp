@@ -130,8 +130,8 @@ bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
       TSzukaj_Pracownikow p;
       p.RadioGroup1Tag = 0;
       wybrany = p.showModal() == ui::mrOk && !b.bBiorca.isEmpty();
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu:  \"Szukaj pracownika\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu:  \"Szukaj pracownika\"");
     }
     if (wybrany) wybor_.nrPracowni = b.bBiorca.fieldByName("NrPracowni").asInteger();
     t.closeAll();
@@ -148,8 +148,8 @@ bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
     try {
       TSzkoleniaKody_Szukaj p;
       wybrany = p.showModal() == ui::mrOk && !b.bSzkoleniaKody.isEmpty();
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu:  \"Szukaj szkolenie\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu:  \"Szukaj szkolenie\"");
     }
     if (wybrany) wybor_.kodSzkolenia = b.bSzkoleniaKody.fieldByName("KodSzkolen").asString();
     if (!wybrany) return false;

@@ -69,8 +69,8 @@ void mInformacjaVat27Click() {
     TInformacjaVat27_Tabela f;
     f.liczniki = liczniki;
     f.showModal();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu: \"VAT-27\"");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu: \"VAT-27\"");
   }
 }
 

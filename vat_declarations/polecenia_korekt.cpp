@@ -87,8 +87,8 @@ void mZestawienieKorekta_PDClick(int tag) {
   try {
     TKorektaPodatkuAnalizaPlatnosci_Tabela f;
     f.showModal();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu \"Analiza płatności!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu \"Analiza płatności!");
   }
 }
 

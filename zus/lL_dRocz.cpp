@@ -221,8 +221,8 @@ void mWydrukInformacjiRocznejClick() {
       z.stawki = &*stawki;
       informacja = zus::zbierzInformacjeRoczna(nr, rok, z);
       zus::zapiszTabeleInformacjiRocznej(folder, nr, informacja);
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu \"Informacja roczna\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu \"Informacja roczna\"");
       return ui::mrCancel;
     }
     db::Table& sekcje = BazyZus->bZusRcx;

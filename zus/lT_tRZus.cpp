@@ -256,8 +256,9 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
     }
     try {
       zus::zapiszTabeleZestawu(folderZestawu, zestaw);
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu pustych baz danych na dokumenty ZUS RCA, ZUS RSA, ZUS RZA !");
+    } catch (const std::exception& e) {
+      ui::showFailure(
+          e, "Błąd w przygotowaniu pustych baz danych na dokumenty ZUS RCA, ZUS RSA, ZUS RZA !");
       return false;
     }
     try {

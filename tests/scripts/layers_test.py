@@ -50,22 +50,25 @@ def write_tree(root, tree):
             h.write(text)
 
 
+def check(root, *options):
+    """The script over the tree in root with the links of LINKS: (exit status, its faults)."""
+    with open(os.path.join(root, "links.txt"), "w", encoding="utf-8") as h:
+        h.write(LINKS)
+    p = subprocess.run([sys.executable, SCRIPT, root, "--links", os.path.join(root, "links.txt")] +
+                       list(options), capture_output=True, text=True)
+    return p.returncode, p.stderr
+
+
 def run(tree, circles=CIRCLES):
     with tempfile.TemporaryDirectory() as root:
         write_tree(root, tree)
-        with open(os.path.join(root, "links.txt"), "w", encoding="utf-8") as h:
-            h.write(LINKS)
         with open(os.path.join(root, "circles.txt"), "w", encoding="utf-8") as h:
             h.write(circles)
-        p = subprocess.run([sys.executable, SCRIPT, root, "--links",
-                            os.path.join(root, "links.txt"), "--circles",
-                            os.path.join(root, "circles.txt")],
-                           capture_output=True, text=True)
-        return p.returncode, p.stderr
+        return check(root, "--circles", os.path.join(root, "circles.txt"))
 
 
-def with_file(path, text):
-    tree = dict(TREE)
+def with_file(path, text, tree=TREE):
+    tree = dict(tree)
     tree[path] = text
     return tree
 
@@ -185,21 +188,14 @@ def compile_ledger(root, tree, unity=False, ninja=True):
 
 def opened(tree, unity=False, ninja=True):
     with tempfile.TemporaryDirectory() as root:
+        build = os.path.join(root, "build")
         objects = compile_ledger(root, tree, unity, ninja)
-        with open(os.path.join(root, "links.txt"), "w", encoding="utf-8") as h:
-            h.write(LINKS)
-        p = subprocess.run([sys.executable, SCRIPT, root, "--links",
-                            os.path.join(root, "links.txt"), "--build",
-                            os.path.join(root, "build"), "--folder", "ledger", "--opened"] +
-                           [os.path.join(root, "build", o) for o in objects],
-                           capture_output=True, text=True)
-        return p.returncode, p.stderr
+        return check(root, "--build", build, "--folder", "ledger", "--opened",
+                     *[os.path.join(build, o) for o in objects])
 
 
 def with_built(path, text):
-    tree = dict(BUILT)
-    tree[path] = text
-    return tree
+    return with_file(path, text, BUILT)
 
 
 @unittest.skipUnless(COMPILER and NINJA, "needs a C++ compiler and ninja")

@@ -605,7 +605,7 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
       const std::string plik = rep::savePage(strona, baza, formatGrafiki(s.formatPlikuGraficznego));
       std::error_code blad;
       if (!core::fileExists(plik) || std::filesystem::file_size(plik, blad) == 0)
-        throw std::runtime_error(plik);
+        throw core::FileError(plik, "the page picture was not saved");
       ostatni = baza;
     }
     if (ostatni.empty()) throw std::runtime_error("brak stron");

@@ -628,7 +628,7 @@ void TFaktura_Edycja::KlawDrukOryginalClick(bool kopia) {
         // A file that is missing or empty was not saved.
         std::error_code blad;
         if (!core::fileExists(plik) || std::filesystem::file_size(plik, blad) == 0)
-          throw std::runtime_error(plik);
+          throw core::FileError(plik, "the page picture was not saved");
         ostatni = baza;
       }
       if (ostatni.empty()) throw std::runtime_error("brak stron");

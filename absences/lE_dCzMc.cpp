@@ -9,7 +9,6 @@
 #include "kits/urzadzenia_wydruku.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -156,10 +155,10 @@ void drukujKarteMiesiaca(int rodzaj) {
       ui::showFailure(e, "Błąd w przygotowaniu wydruku \"Karta pracy\"!");
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(
-        e, rodzaj == 0 ? "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
-                         "Powtórz  za  chwilę  ..."
-                       : "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
-                         "Powtórz  operację  za  chwilę  ...");
+    ui::showFailure(e, rodzaj == 0
+                           ? "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
+                             "Powtórz  za  chwilę  ..."
+                           : "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
+                             "Powtórz  operację  za  chwilę  ...");
   }
 }

@@ -16,7 +16,6 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -212,8 +211,7 @@ void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
       }
       k.flush();
     } catch (const db::Error& e) {
-      ui::showTableFailure(e,
-                           "Błąd otwarcia:  " + otwierana->tableName() + " Powtórz za chwilę ...");
+      ui::showFailure(e, "Błąd otwarcia:  " + otwierana->tableName() + " Powtórz za chwilę ...");
     }
   }
   // The cards that could not be written are named rather than dropped in silence.
@@ -260,10 +258,10 @@ void TCzasPracy_Tabela::edytuj(bool podglad) {
         ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Karta pracy\"!");
       }
     } catch (const db::Error& e) {
-      ui::showTableFailure(e, "Błąd otwarcia  :" + b.bDawca.tableName() + powtorz);
+      ui::showFailure(e, "Błąd otwarcia  :" + b.bDawca.tableName() + powtorz);
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia  :" + b.bRobocze.tableName() + powtorzOperacje);
+    ui::showFailure(e, "Błąd otwarcia  :" + b.bRobocze.tableName() + powtorzOperacje);
   }
   grid()->setFocus();
 }
@@ -334,8 +332,8 @@ void mEdycjaCzasuPracyClick() {
       ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Karta pracy\"");
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + dodajUkosnik(k.folder()) + k.tableName() +
-                                "  Powtórz za chwilę  ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + dodajUkosnik(k.folder()) + k.tableName() +
+                           "  Powtórz za chwilę  ...");
   }
   k.setFiltered(false);
   k.setFilter("");

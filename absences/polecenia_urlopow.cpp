@@ -17,7 +17,6 @@
 #include "platform/core/text.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -123,7 +122,7 @@ void mInformacjaWykorzystanieUrlopowClick() {
       ui::showFailure(e, "Błąd w przygotowaniu wydruku \"Wykorzystanie urlopów\"");
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, kTabeleUrlopowNiedostepne);
+    ui::showFailure(e, kTabeleUrlopowNiedostepne);
   }
 }
 
@@ -169,7 +168,7 @@ void mInformacjaWykorzystanieUrlopowExcelClick(TMKsiega* okno) {
     }
     plik = zrzutWykorzystaniaUrlopow(biorca, *urlopy, z);
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, kTabeleUrlopowNiedostepne);
+    ui::showFailure(e, kTabeleUrlopowNiedostepne);
     return;
   } catch (const core::FileError& e) {
     ui::info("Błąd otwarcia:  " + e.path());

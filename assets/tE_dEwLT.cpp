@@ -9,7 +9,6 @@
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 namespace {
@@ -98,8 +97,7 @@ void drukujDokumentLT() {
       kwoty = kwotyLikwidacji(operacje);
       operacje.close();
     } catch (const std::exception& e) {
-      ui::showTableFailure(e,
-                           "Błąd otwarcia:  " + ui::tableFileName(a) + "  Powtórz za chwilę  ...");
+      ui::showFailure(e, "Błąd otwarcia:  " + ui::tableFileName(a) + "  Powtórz za chwilę  ...");
       kwoty = {};
     }
   }

@@ -26,7 +26,6 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/print_target.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 namespace k = kryterium_umow;
 
@@ -219,8 +218,7 @@ std::string TUmowyZleceniaDzielo_Przegladanie::KlawDrukujClick() {
       ui::showFailure(e, kBladWydruku);
     }
   } catch (const std::exception& e) {
-    ui::showTableFailure(e,
-                         "Błąd otwarcia:  " + bl.bDawca.tableName() + "   Powtórz za chwilę ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + bl.bDawca.tableName() + "   Powtórz za chwilę ...");
   }
   q.first();
   grid()->setFocus();

@@ -9,7 +9,6 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -192,7 +191,7 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
     malyPodatnik = bKonfig.fieldByName("MAPODATNIK").asString() == "M";
     stawki = stawkiOkresu(bKonfig, rok, miesiac).stawki;
   } catch (const db::Error& e) {
-    rozmowa.pokaz(ui::tableFailureText(e, "Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ..."));
+    rozmowa.pokaz(ui::failureText(e, "Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ..."));
     return;
   }
   const std::string numer = bMetodaKasowa.fieldByName("NR_FAKTURY").asString();

@@ -22,7 +22,6 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/print_target.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 #include <QBoxLayout>
 
@@ -71,7 +70,7 @@ int przygotuj() {
         skladnik = core::trim(d->fieldByName(g + "M1").asString()) + " " +
                    core::trim(d->fieldByName(g + "M2").asString());
     } catch (const std::exception& e) {
-      ui::error(ui::tableFailureText(e, "Błąd otwarcia:  " + bl.bDawca.tableName()));
+      ui::error(ui::failureText(e, "Błąd otwarcia:  " + bl.bDawca.tableName()));
     }
   }
   s.parametrOkna = tytulPrzegladania(kod, C, numer, skladnik);
@@ -96,7 +95,7 @@ int przygotuj() {
         lista.open();
         wybierzWierszeWgKryterium(lista, pomoc, kod, s.rokRoboczy, s.miesiacRoboczy, numer);
       } catch (const std::exception& e) {
-        ui::error(ui::tableFailureText(e, "Błąd otwarcia:  " + plik));
+        ui::error(ui::failureText(e, "Błąd otwarcia:  " + plik));
       }
     }
   }
@@ -174,7 +173,7 @@ std::string TListyPlac_Przegladanie::KlawDrukujClick() {
       ui::showFailure(e, blad);
     }
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + bl.bDawca.tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + bl.bDawca.tableName());
   }
   q.first();
   grid()->setFocus();
@@ -200,7 +199,7 @@ std::string TListyPlac_Przegladanie::KlawSkroconyClick() {
       ui::showFailure(e, blad);
     }
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
   }
   q.first();
   grid()->setFocus();

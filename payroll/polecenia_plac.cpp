@@ -22,7 +22,6 @@
 #include "platform/dbase/expr.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 namespace {
@@ -88,7 +87,7 @@ void mTworzenieClick(const std::string& zakres) {
           "  zostało zakończone.\nListę pokazuje menu \"ListaPłac\", \"Przeglądanie z możliwością "
           "poprawienia listy płac\".");
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(e, formaA(dawca)));
+    ui::error(ui::failureText(e, formaA(dawca)));
   }
 }
 
@@ -101,7 +100,7 @@ void mLpPrzegladanieClick() {
   try {
     t.open();
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(e, formaA(t)));
+    ui::error(ui::failureText(e, formaA(t)));
     return;
   }
   try {
@@ -127,7 +126,7 @@ void mTworzenieListyDodatkowejClick(int tag) {
   try {
     t.open();
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(e, formaA(t)));
+    ui::error(ui::failureText(e, formaA(t)));
     return;
   }
   try {
@@ -170,7 +169,7 @@ void mPrzeliczenieWypadkowegoClick() {
     OtwartaTabela l(t);
     przeliczWypadkowe(t, s.miesiacRoboczy, stawka);
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(e, formaA(t)));
+    ui::error(ui::failureText(e, formaA(t)));
   }
 }
 

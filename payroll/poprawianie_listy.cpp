@@ -18,7 +18,7 @@
 using core::Currency;
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
                                 std::vector<std::string>& komunikaty) {
@@ -60,7 +60,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     if (!r) return {brakStawekNaDzien(bl.bMinimalna.tableName(), W)};
     minimalna = r->kwota("KMinimalna");
   } catch (const std::exception& e) {
-    return {ui::tableFailureText(
+    return {ui::failureText(
         e,
         "Baza  danych  (z tabelą kwot minimalnego wynagrodzenia)  jest  niedostępna!    "
         "Powtórz  operację  za  chwilę  ...")};
@@ -73,7 +73,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     if (!r) return {brakStawekNaDzien(bk.bUbSkladki.tableName(), W)};
     stawki = *r;
   } catch (const std::exception& e) {
-    return {ui::tableFailureText(
+    return {ui::failureText(
         e,
         "Baza  danych  (ze stawkami ubezpieczeniowymi)  jest  niedostępna!    Powtórz  "
         "operację  za  chwilę  ...")};
@@ -95,7 +95,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
       return {"Brak pracownika w tabeli pracowników!"};
     osoba = Rekord::zBiezacego(*b);
   } catch (const std::exception& e) {
-    return {ui::tableFailureText(
+    return {ui::failureText(
         e,
         "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    Powtórz  "
         "operację  za  chwilę  ...")};
@@ -111,7 +111,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
         dodajUkosnik(lista.folder()), static_cast<int>(w.calkowite("NrPracowni")), W,
         lista.tableName(), lista.state() == db::DataSetState::Edit ? lista.recNo() : 0);
   } catch (const std::exception& e) {
-    return {ui::tableFailureText(
+    return {ui::failureText(
         e,
         "Baza  danych  (z Listą Płac)  jest  niedostępna!    Powtórz  operację  za  chwilę  ...")};
   }

@@ -17,7 +17,7 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 using core::Currency;
 
@@ -244,14 +244,14 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
   } catch (const PrzerwanieListy&) {
     throw;
   } catch (const std::exception& e) {
-    throw PrzerwanieListy(ui::tableFailureText(e, kBrakMinimalnej));
+    throw PrzerwanieListy(ui::failureText(e, kBrakMinimalnej));
   }
   std::vector<Rekord> stawki;
   try {
     OtwartaTabela u(bk.bUbSkladki);
     stawki = wszystkieWiersze(*u);
   } catch (const std::exception& e) {
-    throw PrzerwanieListy(ui::tableFailureText(e, kBrakStawek));
+    throw PrzerwanieListy(ui::failureText(e, kBrakStawek));
   }
   // Without a rate row in force every contribution would come out 0: refused instead.
   const Rekord* wazne = wierszWaznyNaDzien(stawki, W);
@@ -262,7 +262,7 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
     p->first();
     if (!p->eof()) d.dawca = Rekord::zBiezacego(*p);
   } catch (const std::exception& e) {
-    throw PrzerwanieListy(ui::tableFailureText(e, kBrakListy));
+    throw PrzerwanieListy(ui::failureText(e, kBrakListy));
   }
 
   // The month's leave, sickness and time cards and last year's PIT-40, read once for everyone.
@@ -412,14 +412,14 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
   try {
     lista.emplace(bl.bListaPlac);
   } catch (const std::exception& e) {
-    return przerwij(ui::tableFailureText(e, kBrakListy));
+    return przerwij(ui::failureText(e, kBrakListy));
   }
   std::vector<Rekord> osoby;
   try {
     OtwartaTabela b(bl.bBiorca);
     osoby = wszystkieWiersze(*b);
   } catch (const std::exception& e) {
-    return przerwij(ui::tableFailureText(e, kBrakPracownikow));
+    return przerwij(ui::failureText(e, kBrakPracownikow));
   }
 
   // Year-to-date sums and the persons already on the month's list, in one pass per table.
@@ -443,7 +443,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     const int inny = p.W.year() == rok ? rok - 1 : p.W.year();
     if (auto t = tabelaRoku(folder, "LpMc", inny)) sumujBazyFunduszuPracy(*t, p.W, bazyFP);
   } catch (const std::exception& e) {
-    return przerwij(ui::tableFailureText(e, kBrakListy));
+    return przerwij(ui::failureText(e, kBrakListy));
   }
 
   std::optional<OtwartaTabela> zasilkiZapis;
@@ -514,7 +514,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     (*lista)->flush();
     if (zasilkiZapis) (**zasilkiZapis).flush();
   } catch (const std::exception& e) {
-    return przerwij(ui::tableFailureText(e, kBrakListy));
+    return przerwij(ui::failureText(e, kBrakListy));
   }
   return wynik;
 }

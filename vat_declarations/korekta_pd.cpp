@@ -7,7 +7,6 @@
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "vat_declarations/analiza_platnosci.h"
 #include "vat_declarations/korekta_pd_wydruk.h"
 

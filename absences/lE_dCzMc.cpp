@@ -9,7 +9,6 @@
 #include "kits/urzadzenia_wydruku.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -152,14 +151,14 @@ void drukujKarteMiesiaca(int rodzaj) {
                                "Błąd w przygotowaniu wydruku \"Karta pracy\"!", nullptr,
                                urzadzeniaWydruku()))
         zapamietajDrukarke(ustawienia, stan);
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu wydruku \"Karta pracy\"!");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu wydruku \"Karta pracy\"!");
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(
-        e, rodzaj == 0 ? "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
-                         "Powtórz  za  chwilę  ..."
-                       : "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
-                         "Powtórz  operację  za  chwilę  ...");
+    ui::showFailure(e, rodzaj == 0
+                           ? "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
+                             "Powtórz  za  chwilę  ..."
+                           : "Baza  danych  ( z konfiguracją programu )  jest  niedostępna!    "
+                             "Powtórz  operację  za  chwilę  ...");
   }
 }

@@ -15,7 +15,6 @@
 #include "platform/core/text.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -248,6 +247,6 @@ void mCzasPracyClick(bool wszyscy, TMKsiega* okno) {
   } catch (const db::Error& e) {
     b.bBiorca.setFiltered(false);
     b.bBiorca.setFilter("");
-    ui::showTableFailure(e, "Błąd otwarcia:  " + otwierana->tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + otwierana->tableName());
   }
 }

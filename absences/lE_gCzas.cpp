@@ -16,7 +16,6 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -179,9 +178,9 @@ void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
         } catch (const db::Error& e) {
           if (k.state() != db::DataSetState::Browse) k.cancel();
           ui::showRowError(e, k);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
           if (k.state() != db::DataSetState::Browse) k.cancel();
-          ui::info("Błąd w przygotowaniu edycji \"Karta pracy\"");
+          ui::showFailure(e, "Błąd w przygotowaniu edycji \"Karta pracy\"");
         }
       } else {
         if (!ui::askYes("Czy do tabeli dodać nowe karty czasu pracy dla wszystkich pracowników "
@@ -212,8 +211,7 @@ void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
       }
       k.flush();
     } catch (const db::Error& e) {
-      ui::showTableFailure(e,
-                           "Błąd otwarcia:  " + otwierana->tableName() + " Powtórz za chwilę ...");
+      ui::showFailure(e, "Błąd otwarcia:  " + otwierana->tableName() + " Powtórz za chwilę ...");
     }
   }
   // The cards that could not be written are named rather than dropped in silence.
@@ -255,15 +253,15 @@ void TCzasPracy_Tabela::edytuj(bool podglad) {
       } catch (const db::Error& e) {
         if (k.state() != db::DataSetState::Browse) k.cancel();
         ui::showRowError(e, k);
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
         if (k.state() != db::DataSetState::Browse) k.cancel();
-        ui::info("Błąd w przygotowaniu tabeli \"Karta pracy\"!");
+        ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Karta pracy\"!");
       }
     } catch (const db::Error& e) {
-      ui::showTableFailure(e, "Błąd otwarcia  :" + b.bDawca.tableName() + powtorz);
+      ui::showFailure(e, "Błąd otwarcia  :" + b.bDawca.tableName() + powtorz);
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia  :" + b.bRobocze.tableName() + powtorzOperacje);
+    ui::showFailure(e, "Błąd otwarcia  :" + b.bRobocze.tableName() + powtorzOperacje);
   }
   grid()->setFocus();
 }
@@ -330,12 +328,12 @@ void mEdycjaCzasuPracyClick() {
     try {
       TCzasPracy_Tabela okno;
       okno.showModal();
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu tabeli \"Karta pracy\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Karta pracy\"");
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + dodajUkosnik(k.folder()) + k.tableName() +
-                                "  Powtórz za chwilę  ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + dodajUkosnik(k.folder()) + k.tableName() +
+                           "  Powtórz za chwilę  ...");
   }
   k.setFiltered(false);
   k.setFilter("");

@@ -22,7 +22,6 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -89,9 +88,9 @@ void zmienKarteCzasuUrlopu(db::DataSet& urlop, bool wpisz, core::Date od, core::
         indywidualneDniRoboczeWpisUrlopu(*tabela, urlop, numer, wpisz, od, doDnia, nazwisko);
     tabela->setFiltered(false);
   } catch (const db::Error& e) {
-    komunikat = ui::tableFailureText(e, "Tabela z I.K.C.P. jest zablokowana. Przerwa dla " +
-                                            std::to_string(numer) +
-                                            " nie została wprowadzona. Powtórz operację ...");
+    komunikat = ui::failureText(e, "Tabela z I.K.C.P. jest zablokowana. Przerwa dla " +
+                                       std::to_string(numer) +
+                                       " nie została wprowadzona. Powtórz operację ...");
   }
   if (!komunikat.empty()) ui::info(komunikat);
 }

@@ -23,7 +23,6 @@
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -152,7 +151,7 @@ void TTabela_UrlopowaKartoteka::formShow() {
     obliczUrlopyWgKodow(1);
     obliczUrlopyWgKodow(2);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Brak dostępu do bazy z kodami urlopów!  Powtórz za chwilę ...");
+    ui::showFailure(e, "Brak dostępu do bazy z kodami urlopów!  Powtórz za chwilę ...");
   }
   if (urlopyGUrlo().active()) urlopyGUrlo().last();
   cKomunikat->clear();
@@ -199,7 +198,7 @@ void TTabela_UrlopowaKartoteka::edytuj(TEdycja_UrlopowaKartoteka::Tryb tryb) {
       przerwy = std::make_unique<OtwartaTabela>(BazyZus->bZusKod06);
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, "Błąd otwarcia  :" + BazyZus->bZusKod06.tableName() + "  Spróbuj za chwilę ...");
     return;
   }
@@ -238,7 +237,7 @@ void TTabela_UrlopowaKartoteka::edytuj(TEdycja_UrlopowaKartoteka::Tryb tryb) {
         zasilki.setFiltered(filtr);
       } catch (const db::Error& e) {
         cKomunikat->clear();
-        ui::showTableFailure(e, "Błąd otwarcia:  " + zasilki.tableName());
+        ui::showFailure(e, "Błąd otwarcia:  " + zasilki.tableName());
       }
     }
   }
@@ -311,7 +310,7 @@ void TTabela_UrlopowaKartoteka::KlawWydrukClick() {
                                      sumy.godzinDoWykorzystania());
     drukuj(wydruk.QuickRep1, rep::kPrintFailed);
   } catch (const db::Error& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za chwilę  ...");
   }
   u.setFilter(filtr);
@@ -344,12 +343,12 @@ void TTabela_UrlopowaKartoteka::drukujKarteLubWniosek(bool karta) {
                                        b.active() ? b.fieldByName("Stanowisko").asString() : "");
         drukuj(wydruk.QuickRep1, "Błąd w przygotowaniu wydruku \"WNIOSEK\"");
       }
-    } catch (const std::exception&) {
-      ui::info(karta ? "Błąd w przygotowaniu wydruku \"KARTA\""
-                     : "Błąd w przygotowaniu wydruku \"WNIOSEK\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, karta ? "Błąd w przygotowaniu wydruku \"KARTA\""
+                               : "Błąd w przygotowaniu wydruku \"WNIOSEK\"");
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + konfig.tableName() + "   Powtórz za chwilę  ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + konfig.tableName() + "   Powtórz za chwilę  ...");
   }
   grid()->setFocus();
 }
@@ -392,7 +391,7 @@ void TTabela_UrlopowaKartoteka::KlawDrukujWgRodzaju() {
         wgDaty, od, doDnia);
     q.open();
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  \"SQL-urlopy\".");
+    ui::showFailure(e, "Błąd otwarcia:  \"SQL-urlopy\".");
     return;
   }
   if (q.isEmpty()) return;
@@ -418,6 +417,6 @@ void TTabela_UrlopowaKartoteka::KlawDrukujWgRodzaju() {
     }
     ui::info("\"Kartoteka urlopów\" została zapisana w pliku:\n\"" + plik + "\"");
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + konfig.tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + konfig.tableName());
   }
 }

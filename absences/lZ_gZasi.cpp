@@ -30,7 +30,6 @@
 #include "platform/dbase/query.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -219,7 +218,7 @@ void TTabela_ZasilkowChorobowych::edytuj(int tryb) {
   try {
     tabele = std::make_unique<TabeleEdycji>();
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  bazy z parametrami.");
+    ui::showFailure(e, "Błąd otwarcia:  bazy z parametrami.");
     return;
   }
   int wynik = ui::mrCancel;
@@ -232,9 +231,9 @@ void TTabela_ZasilkowChorobowych::edytuj(int tryb) {
     f.dniKodu0 = ui::ss(DniKodu[0]->text());
     wynik = f.showModal();
     kartaZapisana = f.kartaZapisana();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (z.state() != db::DataSetState::Browse) z.cancel();
-    ui::info("Błąd w przygotowaniu edycji \"Zasiłki\"");
+    ui::showFailure(e, "Błąd w przygotowaniu edycji \"Zasiłki\"");
     return;
   }
   if (t == TrybZasilku::Podglad) {
@@ -274,8 +273,7 @@ void TTabela_ZasilkowChorobowych::edytuj(int tryb) {
                             dataPolaGZasi(urlopy, "DataDoDnia")});
         Komunikat->setText(ui::qs(komunikatUrlopuWChorobie(okresy, nr, od, doDnia)));
       } catch (const db::Error& e) {
-        Komunikat->setText(
-            ui::qs(ui::tableFailureText(e, "Błąd otwarcia:  " + urlopy.tableName())));
+        Komunikat->setText(ui::qs(ui::failureText(e, "Błąd otwarcia:  " + urlopy.tableName())));
       }
     }
   } else if (z.state() != db::DataSetState::Browse) {
@@ -362,7 +360,7 @@ void TTabela_ZasilkowChorobowych::KlawDrukClick() {
       ui::info("Błąd wydruku \"Zasiłki\".");
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, "Baza danych (z konfiguracją Systemu) jest niedostępna!   Powtórz za chwilę ...");
   }
   z.setFilter(filtr);
@@ -383,7 +381,7 @@ void TTabela_ZasilkowChorobowych::KlawInfoClick() {
       ui::info("Błąd wydruku \"Zasiłki\".");
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e,
         "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz  operację  "
         "za  chwilę  ...");
@@ -425,7 +423,7 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
                                s.rokRoboczy, s.miesiacRoboczy, wgDaty);
     q.open();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  \"SQL-zasiłki\".");
+    ui::showFailure(e, "Błąd otwarcia:  \"SQL-zasiłki\".");
     return;
   }
   if (q.isEmpty()) {
@@ -452,7 +450,7 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
         for (osoby.first(); !osoby.eof(); osoby.next())
           dzialy[osoby.fieldByName("NRPRACOWNI").asInteger()] = tekstPrzyciety(osoby, "KOMORKAORG");
       } catch (const db::Error& e) {
-        ui::showTableFailure(e, "Błąd otwarcia:  " + osoby.tableName());
+        ui::showFailure(e, "Błąd otwarcia:  " + osoby.tableName());
         q.close();
         return;
       }
@@ -472,7 +470,7 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
       }
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + konfig.tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + konfig.tableName());
   }
   q.close();
 }
@@ -492,8 +490,8 @@ void mKartotekaZasilkowClick() {
     try {
       wybor = std::make_unique<TSzukaj_Pracownikow>();
       wybor->RadioGroup1Tag = 0;
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu: \"Szukaj pracownika\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu: \"Szukaj pracownika\"");
       return;
     }
     try {
@@ -508,7 +506,7 @@ void mKartotekaZasilkowClick() {
         okno.showModal();
       }
     } catch (const std::exception& e) {
-      ui::showTableFailure(e, "Błąd otwarcia:  " + z.folder() + z.tableName());
+      ui::showFailure(e, "Błąd otwarcia:  " + z.folder() + z.tableName());
     }
   } catch (const db::Error&) {
     ui::info(bladOsob);

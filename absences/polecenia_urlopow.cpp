@@ -17,7 +17,6 @@
 #include "platform/core/text.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -55,8 +54,8 @@ void mKartotekaUrlopowClick() {
     try {
       wybor = std::make_unique<TSzukaj_Pracownikow>();
       wybor->RadioGroup1Tag = 3;
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu: \"Szukaj pracownika\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu: \"Szukaj pracownika\"");
       return;
     }
     try {
@@ -119,11 +118,11 @@ void mInformacjaWykorzystanieUrlopowClick() {
                                "Błąd w przygotowaniu wydruku \"Wykorzystanie urlopów\"", nullptr,
                                urzadzeniaWydruku()))
         zapamietajDrukarke(ustawienia, s);
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu wydruku \"Wykorzystanie urlopów\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu wydruku \"Wykorzystanie urlopów\"");
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, kTabeleUrlopowNiedostepne);
+    ui::showFailure(e, kTabeleUrlopowNiedostepne);
   }
 }
 
@@ -169,7 +168,7 @@ void mInformacjaWykorzystanieUrlopowExcelClick(TMKsiega* okno) {
     }
     plik = zrzutWykorzystaniaUrlopow(biorca, *urlopy, z);
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, kTabeleUrlopowNiedostepne);
+    ui::showFailure(e, kTabeleUrlopowNiedostepne);
     return;
   } catch (const core::FileError& e) {
     ui::info("Błąd otwarcia:  " + e.path());

@@ -10,7 +10,7 @@
 #include "data/symbole_nieobecnosci.h"
 #include "data/znaki.h"
 #include "platform/core/text.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -160,9 +160,9 @@ std::string indywidualneDniRoboczeWpisUrlopu(db::Table& karty, db::DataSet& urlo
     karty.post();
   } catch (const std::exception& e) {
     if (karty.state() != db::DataSetState::Browse) karty.cancel();
-    return ui::tableFailureText(e, "Tabela z I.K.C.P. jest zablokowana.\nPrzerwa dla " +
-                                       std::to_string(nrPracowni) +
-                                       " nie została wprowadzona.\nPowtórz operację ...");
+    return ui::failureText(e, "Tabela z I.K.C.P. jest zablokowana.\nPrzerwa dla " +
+                                  std::to_string(nrPracowni) +
+                                  " nie została wprowadzona.\nPowtórz operację ...");
   }
   return {};
 }

@@ -8,7 +8,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -215,12 +215,12 @@ std::string indywidualneDniRoboczeWpisChoroba(const std::string& folder, int nrP
       karty.post();
     } catch (const std::exception& e) {
       if (karty.state() != db::DataSetState::Browse) karty.cancel();
-      return ui::tableFailureText(
+      return ui::failureText(
           e, "Tabela z I.K.C.P. jest zablokowana.\n" + blad + "\nPowtórz operację ...");
     }
   } catch (const std::exception& e) {
-    return ui::tableFailureText(
-        e, "Tabela z I.K.C.P. jest zablokowana. " + blad + " Powtórz operację ...");
+    return ui::failureText(e,
+                           "Tabela z I.K.C.P. jest zablokowana. " + blad + " Powtórz operację ...");
   }
   return {};
 }

@@ -18,7 +18,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -145,7 +144,7 @@ void TOknoEdycjiOperator::formActivate() {
   } catch (const std::exception& e) {
     zamknijTabele();
     setModalResult(ui::mrCancel);
-    ui::showTableFailure(e, ui::openFailedText(otwierana->tableName()));
+    ui::showFailure(e, ui::openFailedText(otwierana->tableName()));
   }
 }
 

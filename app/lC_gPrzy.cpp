@@ -11,7 +11,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -69,7 +68,7 @@ void TPrzypomnieniaInformacji_Tabela::KlawDrukujClick() {
     pomoc.gotoBookmark(miejsce);
     zapamietajDrukarke(u);
   } catch (const std::exception& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za chwilę  ...");
   }
 }

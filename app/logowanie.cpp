@@ -7,7 +7,6 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
 int numerOperatora(const std::string& tekst) {
   for (int n = 1; n <= 16; ++n)
@@ -25,7 +24,7 @@ bool sprawdzOperatora(db::Table& bKonfigDruki, const std::string& tekst, std::st
     return flagi.size() >= std::size_t(n) && flagi[std::size_t(n) - 1] == U'1';
   } catch (const std::exception& e) {
     // Every operator is refused, but not in silence: the table is named.
-    if (blad) *blad = ui::tableFailureText(e, "Błąd otwarcia:  " + bKonfigDruki.tableName());
+    if (blad) *blad = ui::failureText(e, "Błąd otwarcia:  " + bKonfigDruki.tableName());
     return false;
   }
 }

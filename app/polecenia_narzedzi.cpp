@@ -23,7 +23,6 @@
 #include "platform/core/text.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -137,7 +136,7 @@ void mZrzutDoExcelaKartPracyClick(TMKsiega& okno, bool rok) {
         OtwartaTabela pracownicy(osoby);
         plik = zrzutKartCzasuPracyRoku(karty, osoby, z);
       } catch (const db::Error& e) {
-        ui::showTableFailure(e, "Błąd otwarcia:  " + osoby.tableName());
+        ui::showFailure(e, "Błąd otwarcia:  " + osoby.tableName());
         return;
       }
     } else {
@@ -195,10 +194,9 @@ void mPrzypomnienieZapamietanychInformacjiClick(int tag) {
     TPrzypomnieniaInformacji_Tabela tabela;
     tabela.showModal();
   } catch (const std::exception& e) {
-    ui::showTableFailure(
-        e,
-        "Pomocnicza baza  danych  (na zapamiętane informacje o pracownikach)  jest  "
-        "niedostępna!    Powtórz za chwilę  ...");
+    ui::showFailure(e,
+                    "Pomocnicza baza  danych  (na zapamiętane informacje o pracownikach)  jest  "
+                    "niedostępna!    Powtórz za chwilę  ...");
   }
 }
 

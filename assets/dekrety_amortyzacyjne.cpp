@@ -12,7 +12,6 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 std::vector<db::FieldDef> polaDekretow() {
@@ -174,8 +173,8 @@ void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
       try {
         zbierzDekrety(amortyzacja, ewidencja, miesiac, s.rokRoboczy, pomoc);
       } catch (const std::exception& e) {
-        ui::showTableFailure(e, "Baza danych:  " + ui::tableFileName(ewidencja) +
-                                    " jest niedostępna!    Powtórz za chwilę  ...");
+        ui::showFailure(e, "Baza danych:  " + ui::tableFileName(ewidencja) +
+                               " jest niedostępna!    Powtórz za chwilę  ...");
       }
     }
   }
@@ -193,8 +192,8 @@ void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
         pomoc, wgKst, konfig.fieldByName("FIRMADRUK").asString(),
         konfig.fieldByName("MIASTODRUK").asString(), tytulDekretow(miesiac, s.rokRoboczy),
         s.dataPodpowiadana.toString());
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
     return;
   }
   drukujWgUstawien(wydruk->QuickRep2, blad);

@@ -59,8 +59,8 @@ void TOknoEdycjiAutoKoszty::KlawCelClick() {
         if (wybor.showModal() == ui::mrOk)
           BazyAuto->bAutoKoszty.fieldByName("CeleWyjazd")
               .setAsString(t.fieldByName("CeleWyjazd").asString());
-      } catch (const std::exception&) {
-        ui::info("Błąd w przygotowaniu tabeli \"Cele przejazdów\"!");
+      } catch (const std::exception& e) {
+        ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Cele przejazdów\"!");
       }
     }
   }

@@ -107,8 +107,8 @@ void TOknoEdycjiAutoPrzejazdy::KlawTrasaClick() {
               .fieldByName("KILOMETRY")
               .setAsCurrency(t.fieldByName("Kilometry").asCurrency());
         }
-      } catch (const std::exception&) {
-        ui::info("Błąd w przygotowaniu tabeli \"Trasy przejazdów\"!");
+      } catch (const std::exception& e) {
+        ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Trasy przejazdów\"!");
       }
     }
   }
@@ -125,8 +125,8 @@ void TOknoEdycjiAutoPrzejazdy::KlawCelClick() {
         TCelePrzejazu_Szukaj wybor;
         if (wybor.showModal() == ui::mrOk)
           przejazdy().fieldByName("CeleWyjazd").setAsString(t.fieldByName("CeleWyjazd").asString());
-      } catch (const std::exception&) {
-        ui::info("Błąd w przygotowaniu tabeli \"Cele przejazdów\"!");
+      } catch (const std::exception& e) {
+        ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Cele przejazdów\"!");
       }
     }
   }

@@ -9,7 +9,6 @@
 #include "platform/dbase/table.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 std::vector<StawkaRyczaltu> czytajStawkiRyczaltu(db::DataSet& ryczalt) {
@@ -146,7 +145,7 @@ bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc
     return true;
   } catch (const db::Error& e) {
     if (!bylaOtwarta && ryczalt.active()) ryczalt.close();
-    ui::showTableFailure(e, "Błąd otwarcia:  " + ui::tableFileName(ryczalt));
+    ui::showFailure(e, "Błąd otwarcia:  " + ui::tableFileName(ryczalt));
     return false;
   }
 }

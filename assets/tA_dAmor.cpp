@@ -89,8 +89,8 @@ void drukujKartotekeSrodka() {
       naglowek.push_back(konfig.fieldByName(p).asString());
     wydruk = std::make_unique<TAmortyzacjaSrodkowTrwalych_Wydruk>(
         operacje, BazySrodki->bSrTrEwidencja, naglowek);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
     return;
   }
   const db::Bookmark miejsce = operacje.bookmark();

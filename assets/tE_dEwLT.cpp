@@ -9,7 +9,6 @@
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 namespace {
@@ -98,8 +97,7 @@ void drukujDokumentLT() {
       kwoty = kwotyLikwidacji(operacje);
       operacje.close();
     } catch (const std::exception& e) {
-      ui::showTableFailure(e,
-                           "Błąd otwarcia:  " + ui::tableFileName(a) + "  Powtórz za chwilę  ...");
+      ui::showFailure(e, "Błąd otwarcia:  " + ui::tableFileName(a) + "  Powtórz za chwilę  ...");
       kwoty = {};
     }
   }
@@ -108,7 +106,7 @@ void drukujDokumentLT() {
     konfig.first();
     TEwidencjaSrodkowTrwalych_LTWydruk w(e, naglowekFirmy(konfig), kwoty);
     drukujWgUstawien(w.QuickRep1, blad, false);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
 }

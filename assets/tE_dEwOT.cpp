@@ -59,7 +59,7 @@ void drukujDokumentOT() {
     konfig.first();
     TEwidencjaSrodkowTrwalych_OTWydruk w(BazySrodki->bSrTrEwidencja, naglowekFirmy(konfig));
     drukujWgUstawien(w.QuickRep1, blad, false);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
 }

@@ -35,8 +35,8 @@ void drukujDEwid(const std::function<bool(db::DataSet&)>& warunek) {
                                        konfig.fieldByName("MIASTODRUK").asString(),
                                        MKsiega().dataPodpowiadana.toString());
     drukujWgUstawien(w.QuickRep1, kBlad);
-  } catch (const std::exception&) {
-    ui::info(kBlad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBlad);
   }
   if (e.active()) e.gotoBookmark(miejsce);
 }
@@ -52,8 +52,8 @@ void drukujWgSlownika(db::Table& slownik, const std::string& nazwa, const char* 
   try {
     Wybor w;
     if (w.showModal() != ui::mrOk) return;
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu szukania \"" + nazwa + "\"!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu szukania \"" + nazwa + "\"!");
     return;
   }
   if (!ui::askYes(kPytanie, ui::mrNo)) return;

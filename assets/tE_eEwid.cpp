@@ -63,8 +63,8 @@ bool wybierzZeSlownika(db::Table& tabela, const std::string& nazwa,
     if (w.showModal() != ui::mrOk) return false;
     kopiuj(tabela);
     return true;
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu szukania \"" + nazwa + "\"!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu szukania \"" + nazwa + "\"!");
   }
   return false;
 }

@@ -22,8 +22,8 @@ TKlasyfikacjaSrodkowTrwalych_Szukaj::TKlasyfikacjaSrodkowTrwalych_Szukaj(QWidget
                  try {
                    bezFiltraSlownika(BazySrodki->bSrTrKartoteka);
                    nowaKlasyfikacja();
-                 } catch (const std::exception&) {
-                   ui::info("Błąd w przygotowaniu tabeli  \"Klasyfikacja ŚT\" !");
+                 } catch (const std::exception& e) {
+                   ui::showFailure(e, "Błąd w przygotowaniu tabeli  \"Klasyfikacja ŚT\" !");
                  }
                }},
           rodzic) {

@@ -21,8 +21,8 @@ TLokalizacjaSrodkowTrwalych_Szukaj::TLokalizacjaSrodkowTrwalych_Szukaj(QWidget* 
                    TLokalizacjaSrodkowTrwalych_Edycja edycja;
                    edycja.setModalResult(6);
                    edycja.showModal();
-                 } catch (const std::exception&) {
-                   ui::info("Błąd w przygotowaniu tabeli  \"Lokalizacja ŚT\" !");
+                 } catch (const std::exception& e) {
+                   ui::showFailure(e, "Błąd w przygotowaniu tabeli  \"Lokalizacja ŚT\" !");
                  }
                }},
           rodzic) {}

@@ -10,7 +10,6 @@
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -284,8 +283,8 @@ void drukujEwidencjeWgKryterium(int kod) {
     }
   } zamknij{{&pomoc, &konfig, &amortyzacja, &ewidencja}};
   const auto niedostepna = [](const std::exception& e, const std::string& co) {
-    ui::showTableFailure(e, "Baza  danych  (z " + co +
-                                ")  jest  niedostępna!    Powtórz  operację  za  chwilę  ...");
+    ui::showFailure(e, "Baza  danych  (z " + co +
+                           ")  jest  niedostępna!    Powtórz  operację  za  chwilę  ...");
   };
   try {
     ewidencja.open();
@@ -330,7 +329,7 @@ void drukujEwidencjeWgKryterium(int kod) {
     try {
       zapiszSumyGrup(pomoc, konfig.folder(), sumy);
     } catch (const std::exception& e) {
-      ui::showTableFailure(e, "Błąd otwarcia:  SrTrGrup.dBF   Spróbuj ponownie ...");
+      ui::showFailure(e, "Błąd otwarcia:  SrTrGrup.dBF   Spróbuj ponownie ...");
       return;
     }
     auto wiersze = rep::rowsOf(pomoc);

@@ -21,8 +21,8 @@ TUzytkownikSrodkowTrwalych_Szukaj::TUzytkownikSrodkowTrwalych_Szukaj(QWidget* ro
                    TUzytkownikSrodkowTrwalych_Edycja edycja;
                    edycja.setModalResult(6);
                    edycja.showModal();
-                 } catch (const std::exception&) {
-                   ui::info("Błąd w przygotowaniu tabeli  \"Użytkownicy ŚT\" !");
+                 } catch (const std::exception& e) {
+                   ui::showFailure(e, "Błąd w przygotowaniu tabeli  \"Użytkownicy ŚT\" !");
                  }
                }},
           rodzic) {}

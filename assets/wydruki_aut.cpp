@@ -78,8 +78,8 @@ bool wybierzPojazd() {
   try {
     TSamochody_Szukaj wybor;
     if (wybor.showModal() != ui::mrOk) return false;
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli \"Szukaj pojazdu\"!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Szukaj pojazdu\"!");
     return false;
   }
   db::Table& p = BazyAuto->bPojazd;

@@ -21,7 +21,6 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/forms/wait_cursor.h"
 
@@ -234,7 +233,7 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawPoprawClick() {
   try {
     b.edit();
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Dane pracownika są niedostępne!    Powtórz za chwilę  ...");
+    ui::showFailure(e, "Dane pracownika są niedostępne!    Powtórz za chwilę  ...");
     return;
   }
   pokazLubUkryjKlawisze(false);
@@ -299,7 +298,7 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawWystawianieClick(const std::string& n
     if (k.active()) k.close();
     k.setExclusive(false);
     konfigOtwarta_ = false;
-    ui::showTableFailure(
+    ui::showFailure(
         e, "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna!    Powtórz za chwilę  ...");
     return;
   }
@@ -341,7 +340,7 @@ void TTabela_Pracownikow_ListaDoUmowy::SpeedButton3Click() {
   try {
     o.open();
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + o.tableName() + "   Powtórz za chwilę  ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + o.tableName() + "   Powtórz za chwilę  ...");
     return;
   }
   try {
@@ -369,7 +368,7 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawRozpocznijClick() {
       o.close();
     } catch (const db::Error& e) {
       if (o.active()) o.close();
-      ui::showTableFailure(e, "Błąd otwarcia:  " + o.tableName() + "   Powtórz za chwilę  ...");
+      ui::showFailure(e, "Błąd otwarcia:  " + o.tableName() + "   Powtórz za chwilę  ...");
       return;
     }
   }

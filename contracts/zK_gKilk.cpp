@@ -32,7 +32,6 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/forms/wait_cursor.h"
 #include "platform/reports/picture_files.h"
@@ -351,9 +350,9 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::pokazEdytor(const std::string& rodzaj,
       ui::showRowError(e, k);
   } catch (const std::exception& e) {
     anuluj(k);
-    if (tryb == 7) ui::showTableFailure(e, "Błąd przygotowania: \"Poprawianie umowy\"");
+    if (tryb == 7) ui::showFailure(e, "Błąd przygotowania: \"Poprawianie umowy\"");
     if (tryb == 6)
-      ui::showTableFailure(e, "Nie udało się przygotować nowej umowy!   Powtórz za chwilę ...");
+      ui::showFailure(e, "Nie udało się przygotować nowej umowy!   Powtórz za chwilę ...");
   }
   grid()->setFocus();
 }
@@ -540,7 +539,7 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawRozpocznijClick() {
         return;
       }
     } catch (const db::Error& e) {
-      ui::showTableFailure(e, blad(poddoch));
+      ui::showFailure(e, blad(poddoch));
       return;
     }
     for (db::Table* t : {&skala, &minima}) {
@@ -641,7 +640,7 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawZestawienieClick() {
                    "\"");
         }
       } catch (const std::exception& e) {
-        ui::showTableFailure(e, blad);
+        ui::showFailure(e, blad);
       }
     }
   } catch (const db::Error& e) {

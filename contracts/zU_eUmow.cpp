@@ -16,7 +16,6 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -48,7 +47,7 @@ class Konfig {
       k_.open();
       otwarta_ = true;
     } catch (const db::Error& e) {
-      ui::showTableFailure(e, "Błąd otwarcia:  " + k_.tableName() + "   Spróbuj za chwilę ...");
+      ui::showFailure(e, "Błąd otwarcia:  " + k_.tableName() + "   Spróbuj za chwilę ...");
     }
   }
   ~Konfig() {
@@ -143,7 +142,7 @@ void zaproponujNumerUmowy(db::DataSet& w) {
       w.fieldByName("UmNrUmOpis").setAsString(k.fieldByName("UmOpisNr").asString());
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + k.tableName() + "   Spróbuj za chwilę ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + k.tableName() + "   Spróbuj za chwilę ...");
   }
   if (!byla && k.active()) k.close();
 }
@@ -207,8 +206,8 @@ void wybierzOpisUmowy(db::DataSet& u) {
   try {
     if (!byla) o.open();
   } catch (const db::Error& e) {
-    ui::showTableFailure(
-        e, "Błąd otwarcia:  " + o.tableName() + "   Powtórz  operację  za  chwilę  ...");
+    ui::showFailure(e,
+                    "Błąd otwarcia:  " + o.tableName() + "   Powtórz  operację  za  chwilę  ...");
     return;
   }
   try {

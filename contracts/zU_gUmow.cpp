@@ -26,7 +26,6 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -485,8 +484,8 @@ void TUmowyZleceniaDzielo_Tabela::pokazZWzorem(db::Table& wzor, int tryb, const 
   try {
     wzor.open();
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, tryb == 6 ? "Błąd otwarcia:  opisy umów!   Powtórz za chwilę ..."
-                                      : "Błąd otwarcia (opisy umów)!    Powtórz za chwilę ...");
+    ui::showFailure(e, tryb == 6 ? "Błąd otwarcia:  opisy umów!   Powtórz za chwilę ..."
+                                 : "Błąd otwarcia (opisy umów)!    Powtórz za chwilę ...");
     return;
   }
   auto anuluj = [&] {

@@ -26,7 +26,6 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/print_target.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 namespace k = kryterium_umow;
 
@@ -215,12 +214,11 @@ std::string TUmowyZleceniaDzielo_Przegladanie::KlawDrukujClick() {
           w.QuickRep1, drukCzyGrafika->checkedId() == 1, konfig.fieldByName("PATH4").asString(),
           "UmowyPrzeglądanie_",
           "Przeglądane umowy zlecenia,o dzieło zostały zapisane w pliku:", kBladWydruku, this);
-    } catch (const std::exception&) {
-      ui::info(kBladWydruku);
+    } catch (const std::exception& e) {
+      ui::showFailure(e, kBladWydruku);
     }
   } catch (const std::exception& e) {
-    ui::showTableFailure(e,
-                         "Błąd otwarcia:  " + bl.bDawca.tableName() + "   Powtórz za chwilę ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + bl.bDawca.tableName() + "   Powtórz za chwilę ...");
   }
   q.first();
   grid()->setFocus();

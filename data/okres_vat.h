@@ -3,6 +3,7 @@
 // VAT-27 fetches, the VAT-UE summary, the registers, the monthly information, the sales
 // structure and the document browse. A document's VAT falls in its own month ("A", or blank in
 // rows written elsewhere) or in the next month ("N"), whatever its register kind. No Qt.
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ struct CzytanieOkresuVat {
   std::function<void(int miesiac)> czytanyMiesiac;
   // After each table: how it was read.
   std::function<void(const MiesiacOkresuVat&, OdczytMiesiacaVat)> odczytany;
+  // A table that failed to open or while it was read: the failure, so that its message names
+  // the cause (given before `odczytany` hears Blad).
+  std::function<void(const MiesiacOkresuVat&, const std::exception&)> blad;
 };
 
 // Reads the month tables of the period `pierwszy`..`ostatni` of `rok` (miesiaceOkresuVat) from
@@ -52,3 +56,7 @@ struct CzytanieOkresuVat {
 // keeps what its rows gave before the failure, and the next table is read.
 void czytajOkresVat(db::Table& tabela, const std::string& folder, const std::string& rok,
                     int pierwszy, int ostatni, const CzytanieOkresuVat& czytanie);
+
+// What a declaration's user reads of a month table of its period passed over: missing, or,
+// with the failure that stopped its reading, that failure by its cause on the next line.
+std::string pominietyMiesiacVat(int miesiac, const std::exception* blad = nullptr);

@@ -5,7 +5,7 @@
 #include "data/pomocnicze.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
       }
     }
   } catch (const db::Error& e) {
-    pokazWgSkali(ui::tableFailureText(e, "Błąd otwarcia:  " + bDochodowy.tableName()));
+    pokazWgSkali(ui::failureText(e, "Błąd otwarcia:  " + bDochodowy.tableName()));
     return {};
   }
   if (!znaleziony) {

@@ -256,8 +256,8 @@ void TTabela_DeklaracjaPit11Pit40::KlawDrukClick() {
     rep::printAsSettings(w.QuickRep1, u, "Błąd w przygotowaniu wydruku zestawienia!", this,
                          urzadzeniaWydruku());
     zapamietajDrukarke(u);
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu wydruku zestawienia!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu wydruku zestawienia!");
   }
   t.gotoBookmark(b);
   grid()->setFocus();

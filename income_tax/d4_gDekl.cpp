@@ -151,8 +151,8 @@ void TTabela_DekPit4::KlawNowyClick() {
   try {
     TWybierzDeklaracje_Vat7_Pit4 okres(this);
     if (okres.showModal() != ui::mrOk) return;
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu \"wybór Pit-4\"");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu \"wybór Pit-4\"");
     return;
   }
   if (istnieje(MKsiega().parametrOkna)) {

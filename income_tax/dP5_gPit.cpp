@@ -23,7 +23,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -138,8 +137,8 @@ void TDeklaracja_Pit5_Tabela::KlawNowyClick() {
                              return pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, rok,
                                                               miesiac, tylkoZdrowotna, komunikaty);
                            });
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu \"Szukaj podatnika\"");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu \"Szukaj podatnika\"");
     return;
   }
   if (nowa.istnieje) {
@@ -207,7 +206,7 @@ void TDeklaracja_Pit5_Tabela::KlawPrzelewClick() {
         if (wybor.showModal() != ui::mrOk) return;
       }
     } catch (const std::exception& e) {
-      ui::showTableFailure(e, "Błąd otwarcia:  " + ui::tableFileName(k.bBazaBank));
+      ui::showFailure(e, "Błąd otwarcia:  " + ui::tableFileName(k.bBazaBank));
       return;
     }
     const std::string blad = "Błąd otwarcia:  " + ui::tableFileName(przelewy);

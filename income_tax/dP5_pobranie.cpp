@@ -5,7 +5,7 @@
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 using core::Currency;
 
@@ -43,7 +43,7 @@ void sumujMiesiac(db::Table& t, const std::string& folder, const std::string& pl
         s->koszty += t.fieldByName(p).asCurrency();
     }
   } catch (const std::exception& e) {
-    komunikaty.push_back(ui::tableFailureText(e, "Błąd otwarcia:  " + folder + plik));
+    komunikaty.push_back(ui::failureText(e, "Błąd otwarcia:  " + folder + plik));
   }
   t.close();
 }

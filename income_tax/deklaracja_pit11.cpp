@@ -8,7 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 using core::Currency;
 
@@ -78,8 +78,7 @@ std::vector<std::string> przegladajWyplaty(const std::string& folder, int rok, c
           umowa(w);
       }
     } catch (const std::exception& e) {
-      bledy.push_back(
-          ui::tableFailureText(e, "Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ..."));
+      bledy.push_back(ui::failureText(e, "Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ..."));
     }
   }
   return bledy;
@@ -168,8 +167,7 @@ std::vector<std::string> wypelnijPlatnikaPit(WierszDeklaracji& d, db::Table& bDa
       }
     }
   } catch (const std::exception& e) {
-    komunikaty.push_back(
-        ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bDawca.path())));
+    komunikaty.push_back(ui::failureText(e, "Błąd otwarcia:  " + core::fileNameOf(bDawca.path())));
     return komunikaty;
   }
   if (rodzaj != "F") return komunikaty;
@@ -188,7 +186,7 @@ std::vector<std::string> wypelnijPlatnikaPit(WierszDeklaracji& d, db::Table& bDa
     }
   } catch (const std::exception& e) {
     komunikaty.push_back(
-        ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bPodatnik.path())));
+        ui::failureText(e, "Błąd otwarcia:  " + core::fileNameOf(bPodatnik.path())));
   }
   return komunikaty;
 }
@@ -211,7 +209,7 @@ std::vector<std::string> wypelnijUrzadPit(WierszDeklaracji& d, const WierszDekla
       break;
     }
   } catch (const std::exception& e) {
-    return {ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bUrzad.path()))};
+    return {ui::failureText(e, "Błąd otwarcia:  " + core::fileNameOf(bUrzad.path()))};
   }
   return {};
 }

@@ -14,7 +14,7 @@
 #include "platform/core/text.h"
 #include "platform/core/user_error.h"
 #include "platform/dbase/table.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 using core::Currency;
 
@@ -69,7 +69,7 @@ void przegladajTabele(const std::string& folder, const std::string& plik, const 
     const OtwartaTabela o(t);
     for (t.first(); !t.eof(); t.next()) wiersz(t);
   } catch (const std::exception& e) {
-    bledy.push_back(ui::tableFailureText(e, blad + plik + dopisek));
+    bledy.push_back(ui::failureText(e, blad + plik + dopisek));
   }
 }
 
@@ -141,8 +141,7 @@ std::vector<std::string> wypelnijPlatnikaPit4(WierszDeklaracji& d, db::Table& bD
       }
     }
   } catch (const std::exception& e) {
-    komunikaty.push_back(
-        ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bDawca.path())));
+    komunikaty.push_back(ui::failureText(e, "Błąd otwarcia:  " + core::fileNameOf(bDawca.path())));
     return komunikaty;
   }
   if (rodzaj != "F") return komunikaty;
@@ -157,7 +156,7 @@ std::vector<std::string> wypelnijPlatnikaPit4(WierszDeklaracji& d, db::Table& bD
     }
   } catch (const std::exception& e) {
     komunikaty.push_back(
-        ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bPodatnik.path())));
+        ui::failureText(e, "Błąd otwarcia:  " + core::fileNameOf(bPodatnik.path())));
   }
   return komunikaty;
 }
@@ -375,7 +374,7 @@ std::vector<std::string> wypelnijPlatnikaRoczny(WierszDeklaracji& d, db::Table& 
       d.ustawTekst("US_NazwaNr", bDawca.fieldByName("US_NAZWANR").asString());
     }
   } catch (const std::exception& e) {
-    return {ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(bDawca.path()))};
+    return {ui::failureText(e, "Błąd otwarcia:  " + core::fileNameOf(bDawca.path()))};
   }
   std::vector<std::string> komunikaty = wypelnijPlatnikaPit(d, bDawca, bPodatnik);
   for (std::string& s : komunikaty)

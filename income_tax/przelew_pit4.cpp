@@ -8,7 +8,6 @@
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
 std::string pytaniePrzelewuPit4(const WierszDeklaracji& d) {
   return "Czy na podstawie \"Deklaracji PIT-4 za " + d.tekst("LpMiesiac") + "/" + d.tekst("LpRok") +
@@ -28,7 +27,7 @@ WynikPrzelewuPit4 przelewPit4(const WierszDeklaracji& d, db::Table& bBazaBank, d
     otwierana = &bPrzelewy;
     przelewy.emplace(bPrzelewy);
   } catch (const std::exception& e) {
-    w.komunikat = ui::tableFailureText(e, "Błąd otwarcia:  " + core::fileNameOf(otwierana->path()));
+    w.komunikat = ui::failureText(e, "Błąd otwarcia:  " + core::fileNameOf(otwierana->path()));
     return w;
   }
   // The payer's office is looked up by its number; a table of one row is as good as any.

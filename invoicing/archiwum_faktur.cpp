@@ -17,6 +17,7 @@
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/dbase/value.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -59,11 +60,12 @@ bool znajdzDokument(db::DataSet& t, long long systemNr) {
   return false;
 }
 
-// The working month's row of the year table.
-void naWierszRoku(db::DataSet& rok, const std::string& miesiac) {
+// The working month's row of the year table; a table without it is read as faulty.
+void naWierszRoku(db::Table& rok, const std::string& miesiac) {
   rok.first();
   rok.moveBy(std::stoi(miesiac) - 1);
-  if (rok.eof()) throw std::runtime_error("brak wiersza miesiąca w tabeli rocznej");
+  if (rok.eof())
+    throw db::Error(rok.path(), "The year table has no row of the month", db::ErrorKind::Read);
 }
 
 std::string polacz(const std::vector<std::string>& czesci) {
@@ -86,8 +88,9 @@ class KsiegiDoZmiany {
       }
     }
   }
-  // Opens those that are closed; false (those opened closed again) when one cannot be.
-  bool otworz(std::initializer_list<db::Table*> tabele) {
+  // Opens those that are closed; "" when all are open, else (those opened closed again) the
+  // failure's text, `niedostepne` when another workstation holds a table now.
+  std::string otworz(std::initializer_list<db::Table*> tabele, const std::string& niedostepne) {
     try {
       for (db::Table* t : tabele) {
         if (t->active()) continue;
@@ -95,8 +98,8 @@ class KsiegiDoZmiany {
         t->open();
         otwarte_.push_back(t);
       }
-      return true;
-    } catch (const std::exception&) {
+      return {};
+    } catch (const std::exception& e) {
       for (db::Table* t : otwarte_) {
         try {
           if (t->active()) t->close();
@@ -104,7 +107,7 @@ class KsiegiDoZmiany {
         }
       }
       otwarte_.clear();
-      return false;
+      return ui::failureText(e, niedostepne);
     }
   }
 
@@ -165,17 +168,23 @@ class KonfiguracjaOtwarta {
 };
 
 // The failure of a change that was put back (or, when the unit could not be rolled back now,
-// is put back at the next opening of the company).
+// is put back at the next opening of the company). Only a row or table another workstation
+// holds is worth a retry; any other `przyczyna` is named by its cause.
 std::string bladZmiany(const std::string& poczatek, const std::string& krok,
-                       const std::vector<std::string>& zrobione, bool wycofane) {
-  std::string t = poczatek + "  Nie udało się zapisać: " + krok + ".";
+                       const std::vector<std::string>& zrobione, bool wycofane,
+                       const std::exception& przyczyna) {
+  const std::string t = poczatek + "  Nie udało się zapisać: " + krok + ".";
+  const bool chwilowy = ui::isPassingFailure(przyczyna);
+  const std::string powod = chwilowy ? "" : "\n" + ui::failureText(przyczyna, {});
   if (!wycofane)
     return t +
            "\nZmian nie udało się teraz wycofać: zostaną wycofane przy ponownym otwarciu firmy.  "
-           "Otwórz firmę ponownie, zanim powtórzysz zmianę ...";
-  if (zrobione.empty()) return t + "\nNic nie zostało zmienione.   Powtórz za chwilę ...";
+           "Otwórz firmę ponownie, zanim powtórzysz zmianę ..." +
+           powod;
+  const std::string powtorz = chwilowy ? "   Powtórz za chwilę ..." : powod;
+  if (zrobione.empty()) return t + "\nNic nie zostało zmienione." + powtorz;
   return t + "\nWycofano: " + polacz(zrobione) +
-         ".\nKsięgi i archiwum faktur są takie jak przedtem.   Powtórz za chwilę ...";
+         ".\nKsięgi i archiwum faktur są takie jak przedtem." + powtorz;
 }
 
 // The lines of the current archive invoice, the line table's position kept.
@@ -248,8 +257,8 @@ WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy) {
   db::Table& rok = BazyKsiega->bRok;
 
   KsiegiDoZmiany ksiegi;
-  if (!ksiegi.otworz({&roz, &mies, &rok})) {
-    w.blad = kTabeleKsiegNiedostepne;
+  if (std::string b = ksiegi.otworz({&roz, &mies, &rok}, kTabeleKsiegNiedostepne); !b.empty()) {
+    w.blad = b;
     return w;
   }
   const auto kroki = {std::pair{&mies, kWierszMiesiaca}, std::pair{&rok, kWierszRoku},
@@ -277,7 +286,7 @@ WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy) {
       usuniecie.lockRows(std::move(wiersze));
     } catch (const db::Error& e) {
       if (e.kind() != db::ErrorKind::RecordInUse && e.kind() != db::ErrorKind::Locked) throw;
-      w.blad = bladZmiany(poczatek, krokTabeli(e, kroki), {}, true);
+      w.blad = bladZmiany(poczatek, krokTabeli(e, kroki), {}, true, e);
       return w;
     }
     // The books first: the month row's amounts off the year row, the month row, the open item.
@@ -312,12 +321,12 @@ WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy) {
     krok = kNaglowek;
     nag.remove();
     usuniecie.commit();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     for (db::Table* t : {&mies, &rok, &roz, &poz, &nag}) anulujEdycje(*t);
     const bool wycofane = wycofajJednostke(usuniecie);
     for (db::Table* t : {&nag, &poz}) odswiez(*t);
     w.ostrzezenia.clear();
-    w.blad = bladZmiany(poczatek, krok, zrobione, wycofane);
+    w.blad = bladZmiany(poczatek, krok, zrobione, wycofane, e);
     return w;
   }
   w.wykonano = true;
@@ -356,16 +365,16 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string&
   std::unique_ptr<KonfiguracjaOtwarta> konfig;
   try {
     konfig = std::make_unique<KonfiguracjaOtwarta>();
-  } catch (const std::exception&) {
-    porzucPozycje(kKonfiguracjaNiedostepna);
+  } catch (const std::exception& e) {
+    porzucPozycje(ui::failureText(e, kKonfiguracjaNiedostepna));
     return w;
   }
   db::Table& mies = BazyKsiega->bMiesiac;
   db::Table& rok = BazyKsiega->bRok;
   db::Table& roz = BazyFaktura->bRozrachunki;
   KsiegiDoZmiany ksiegi;
-  if (!ksiegi.otworz({&mies, &rok, &roz})) {
-    porzucPozycje(kTabeleKsiegNiedostepne);
+  if (std::string b = ksiegi.otworz({&mies, &rok, &roz}, kTabeleKsiegNiedostepne); !b.empty()) {
+    porzucPozycje(b);
     return w;
   }
   anulujEdycje(nag);
@@ -461,13 +470,13 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string&
       w.ostrzezenia.push_back(kNieMaRozrachunku);
     }
     poprawka.commit();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     for (db::Table* t : {&nag, &mies, &rok, &roz}) anulujEdycje(*t);
     zmiana.porzuc();
     const bool wycofane = wycofajJednostke(poprawka);
     for (db::Table* t : {&nag, &poz}) odswiez(*t);
     w.ostrzezenia.clear();
-    w.blad = bladZmiany(poczatek, krok, zrobione, wycofane);
+    w.blad = bladZmiany(poczatek, krok, zrobione, wycofane, e);
     return w;
   }
   w.wykonano = true;
@@ -513,8 +522,8 @@ WynikArchiwum przeniesDaneNaglowka() {
   db::Table& roz = BazyFaktura->bRozrachunki;
   db::Table& mies = BazyKsiega->bMiesiac;
   KsiegiDoZmiany ksiegi;
-  if (!ksiegi.otworz({&roz, &mies})) {
-    w.blad = kTabeleNaglowkaNiedostepne;
+  if (std::string b = ksiegi.otworz({&roz, &mies}, kTabeleNaglowkaNiedostepne); !b.empty()) {
+    w.blad = b;
     return w;
   }
   const std::string poczatek = "Poprawiony nagłówek faktury Vat \"" + numer +
@@ -553,11 +562,12 @@ WynikArchiwum przeniesDaneNaglowka() {
       w.ostrzezenia.push_back(kNieMaRozrachunku);
     }
     przeniesienie.commit();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     for (db::Table* t : {&mies, &roz}) anulujEdycje(*t);
     const bool wycofane = wycofajJednostke(przeniesienie);
     w.ostrzezenia.clear();
-    w.blad = kTabeleNaglowkaNiedostepne + "\n" + bladZmiany(poczatek, krok, zrobione, wycofane);
+    w.blad = (ui::isPassingFailure(e) ? kTabeleNaglowkaNiedostepne + "\n" : std::string()) +
+             bladZmiany(poczatek, krok, zrobione, wycofane, e);
     return w;
   }
   w.wykonano = true;

@@ -36,7 +36,6 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/picture_files.h"
 
 namespace {
@@ -383,8 +382,7 @@ void TArchiwumFaktur_Przegladanie::NowyClick() {
     try {
       magazyn.open();
     } catch (const std::exception& e) {
-      ui::showTableFailure(e,
-                           "Baza danych (z magazynem) jest niedostępna!   Powtórz za chwilę ...");
+      ui::showFailure(e, "Baza danych (z magazynem) jest niedostępna!   Powtórz za chwilę ...");
       return;
     }
   }
@@ -490,8 +488,8 @@ void TArchiwumFaktur_Przegladanie::KlawNabywcaClick(bool nabywca) {
     try {
       k.open();
     } catch (const std::exception& e) {
-      ui::showTableFailure(
-          e, "Baza danych ( z kontrahentami ) jest  niedostępna!   Powtórz za chwilę ...");
+      ui::showFailure(e,
+                      "Baza danych ( z kontrahentami ) jest  niedostępna!   Powtórz za chwilę ...");
       return;
     }
   }
@@ -580,7 +578,7 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
     if (!otwarty) konfig.open();
     konfig.first();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kKonfiguracjaWydruku);
+    ui::showFailure(e, kKonfiguracjaWydruku);
     return;
   }
   const ZamknijJesliOtwarta zamknij{konfig, otwarty};
@@ -605,14 +603,14 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
       const std::string plik = rep::savePage(strona, baza, formatGrafiki(s.formatPlikuGraficznego));
       std::error_code blad;
       if (!core::fileExists(plik) || std::filesystem::file_size(plik, blad) == 0)
-        throw std::runtime_error(plik);
+        throw core::FileError(plik, "the page picture was not saved");
       ostatni = baza;
     }
     if (ostatni.empty()) throw std::runtime_error("brak stron");
     ui::info("Faktura numer  \"" + numer + opisNumeru + "\" została zapisana w pliku \"" + ostatni +
              "\"");
-  } catch (const std::exception&) {
-    ui::info(kBladWydrukuGFakt);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladWydrukuGFakt);
   }
 }
 
@@ -637,7 +635,7 @@ void TArchiwumFaktur_Przegladanie::BitBtn6Click(const std::string& przycisk) {
     if (!otwarty) konfig.open();
     konfig.first();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kKonfiguracjaWydruku);
+    ui::showFailure(e, kKonfiguracjaWydruku);
     return;
   }
   const ZamknijJesliOtwarta zamknij{konfig, otwarty};

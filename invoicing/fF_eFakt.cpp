@@ -649,15 +649,15 @@ void TFaktura_Edycja::KlawDrukOryginalClick(bool kopia) {
         // A file that is missing or empty was not saved.
         std::error_code blad;
         if (!core::fileExists(plik) || std::filesystem::file_size(plik, blad) == 0)
-          throw std::runtime_error(plik);
+          throw core::FileError(plik, "the page picture was not saved");
         ostatni = baza;
       }
       if (ostatni.empty()) throw std::runtime_error("brak stron");
       ui::info("Faktura numer  \"" + ui::ss(NrFaktury->text()) + ui::ss(OpisNumeru->text()) +
                "\" została zapisana w pliku \"" + ostatni + "\"");
     }
-  } catch (const std::exception&) {
-    ui::info(kBladWydruku);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladWydruku);
   }
   doEdycji();
 }
@@ -677,8 +677,8 @@ void TFaktura_Edycja::KlawDrukOryginalKopiaClick() {
       druga.preview = false;
       rep::printAsSettings(wydruk.QuickRep1, druga, rep::kPrintFailed, this, urzadzeniaWydruku);
     }
-  } catch (const std::exception&) {
-    ui::info(kBladWydruku);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladWydruku);
   }
   doEdycji();
 }
@@ -693,8 +693,8 @@ void TFaktura_Edycja::BitBtn1Click(int ktory) {
     TFaktura_Wydruk_Dofinansowanie wydruk;
     if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, kBladWydruku, this, urzadzeniaWydruku))
       zapamietajDrukarke(ustawienia, stan);
-  } catch (const std::exception&) {
-    ui::info(kBladWydruku);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladWydruku);
   }
   doEdycji();
 }

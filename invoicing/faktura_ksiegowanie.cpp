@@ -17,7 +17,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/table_guard.h"
 
 namespace {
@@ -419,7 +419,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     } catch (const std::exception&) {
       wycofana = false;
     }
-    wynik.komunikat = ui::tableFailureText(e, kBladZapisu);
+    wynik.komunikat = ui::failureText(e, kBladZapisu);
     // Rows another workstation held past the bounded wait: the table they belong to is named.
     if (const auto* blad = dynamic_cast<const db::Error*>(&e);
         blad && blad->kind() == db::ErrorKind::RecordInUse)

@@ -20,7 +20,6 @@
 #include "platform/core/text.h"
 #include "platform/dbase/query.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 
@@ -149,7 +148,7 @@ void MZestFakturClick(int tag) {
     BazyFaktura->dsFakQuery.dataSet = &q;
     q.open();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  SQL!");
+    ui::showFailure(e, "Błąd otwarcia:  SQL!");
     return;
   }
   db::Table& kasa = BazyPlatnosci->bKasa;
@@ -217,7 +216,7 @@ void mDlaPojedynczegoTowaruClick(int tag) {
     utworzAnalize(analiza.path());
     analiza.setIndexDefs({{"IndexNazwa", "Nazwa0"}});
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd create: FAK_ANAL.DBF   Spróbuj ponownie ...");
+    ui::showFailure(e, "Błąd create: FAK_ANAL.DBF   Spróbuj ponownie ...");
     return;
   }
   const char* bladArchiwum =
@@ -232,7 +231,7 @@ void mDlaPojedynczegoTowaruClick(int tag) {
     }
     wypelnijAnalize(analiza, tag, towar, od, do_);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, bladArchiwum);
+    ui::showFailure(e, bladArchiwum);
     return;
   }
   db::Table& konfig = BazyKsiega->bKonfig;

@@ -63,8 +63,8 @@ void MDefinicjaFakturyClick() {
   try {
     TFaktura_Edycja f;
     f.showModal();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli \"Fakturowanie\"!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Fakturowanie\"!");
   }
 }
 

@@ -12,7 +12,6 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -124,7 +123,7 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
   try {
     tabele.otworz(t.bKonfig);
   } catch (const std::exception& e) {
-    return blad(ui::tableFailureText(e, kKonfigNiedostepny), t.bKonfig);
+    return blad(ui::failureText(e, kKonfigNiedostepny), t.bKonfig);
   }
   try {
     tabele.otworz(t.bRok);
@@ -133,7 +132,7 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
     if (t.bRok.moveBy(wiersz - 1) != wiersz - 1 || t.bRok.eof())
       throw db::Error(t.bRok.path(), "The month's row is missing", db::ErrorKind::Read);
   } catch (const std::exception& e) {
-    return blad(ui::tableFailureText(e, kRokNiedostepny), t.bRok);
+    return blad(ui::failureText(e, kRokNiedostepny), t.bRok);
   }
   try {
     tabele.otworz(t.bMiesiac);
@@ -141,7 +140,7 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
     przeglad.setTableName(t.bMiesiac.tableName());
     tabele.otworz(przeglad);
   } catch (const std::exception& e) {
-    return blad(ui::tableFailureText(e, kMiesiacNiedostepny), t.bMiesiac);
+    return blad(ui::failureText(e, kMiesiacNiedostepny), t.bMiesiac);
   }
   for (const DowodWewnetrzny& dowod : dowody) {
     WynikDowodu wynik;
@@ -172,7 +171,7 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
       wynik.komunikat = e.what();
       wynik.tabela = t.bKonfig.tableName();
     } catch (const std::exception& e) {
-      wynik.komunikat = ui::tableFailureText(e, kMiesiacNiedostepny);
+      wynik.komunikat = ui::failureText(e, kMiesiacNiedostepny);
       wynik.tabela = t.bMiesiac.tableName();
     }
     wyniki.push_back(wynik);

@@ -89,8 +89,8 @@ void drukujMetodeKasowa() {
     wydruk = std::make_unique<TMetodaKasowa_Wydruk>(
         dokumenty, konfig.fieldByName("FIRMADRUK").asString(),
         konfig.fieldByName("MIASTODRUK").asString(), stan.dataPodpowiadana.toString());
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
     return;
   }
   if (rep::printAsSettings(wydruk->QuickRep1, ustawienia, blad))

@@ -30,7 +30,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -60,23 +59,33 @@ std::string otwarcie(const db::DataSet& t) {
   return "Błąd otwarcia:  " + static_cast<const db::Table&>(t).tableName();
 }
 
+// A failure while the browse is prepared, shown by its cause; once one is shown the browse
+// does not add that its conditions were given wrongly.
+struct Zgloszenia {
+  bool byl = false;
+  void pokaz(const std::exception& e, const std::string& staly) {
+    ui::showFailure(e, staly);
+    byl = true;
+  }
+};
+
 // The list table a condition needs, open for the time of its picker.
 struct Lista {
   ui::TableGuard straz;
   bool ok;
-  explicit Lista(db::Table& t) : ok(straz.open(t, otwarcie(t))) {}
+  Lista(db::Table& t, Zgloszenia& z) : ok(straz.open(t, otwarcie(t))) { z.byl |= !ok; }
 };
 
 // The condition of a variant as the user gives it; nullopt when cancelled or failed (its
 // message shown).
-std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek) {
+std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek, Zgloszenia& z) {
   TBazyKsiega& k = *BazyKsiega;
   OdpowiedzWarunku o;
   switch (warunek) {
     case WarunekWariantu::Brak:
       return o;
     case WarunekWariantu::Kontrahent: {
-      Lista l(k.bKontrahent);
+      Lista l(k.bKontrahent, z);
       if (!l.ok) return std::nullopt;
       std::unique_ptr<TKontrahent_Szukaj> wlasny;
       TKontrahent_Szukaj* wybor = Kontrahent_Szukaj;
@@ -84,8 +93,8 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek) {
       if (wybor->showModal() != ui::mrOk) return std::nullopt;
       try {
         o.nrKontrahenta = k.bKontrahent.fieldByName("NRKONTRAH").asInteger();
-      } catch (const std::exception&) {
-        ui::info(otwarcie(k.bKontrahent));
+      } catch (const std::exception& e) {
+        z.pokaz(e, otwarcie(k.bKontrahent));
         return std::nullopt;
       }
       return o;
@@ -97,20 +106,20 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek) {
         o.od = d.podajDateOd();
         o.doDnia = d.podajDateDo();
       } catch (const std::exception& e) {
-        ui::showTableFailure(e, kBladPowtorz);
+        z.pokaz(e, kBladPowtorz);
         return std::nullopt;
       }
       return o;
     }
     case WarunekWariantu::Zdarzenie: {
-      Lista l(k.bZdarzenia);
+      Lista l(k.bZdarzenia, z);
       if (!l.ok) return std::nullopt;
       TSzukaj_ZdarzenGospodarczych wybor;
       if (wybor.showModal() != ui::mrOk) return std::nullopt;
       try {
         o.tekst = k.bZdarzenia.fieldByName("ZDARZENIE").asString();
-      } catch (const std::exception&) {
-        ui::info(otwarcie(k.bZdarzenia));
+      } catch (const std::exception& e) {
+        z.pokaz(e, otwarcie(k.bZdarzenia));
         return std::nullopt;
       }
       return o;
@@ -122,7 +131,7 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek) {
       db::Table& t = warunek == WarunekWariantu::Rejestr           ? k.bRejestr
                      : warunek == WarunekWariantu::RodzajDokumentu ? k.bDokument
                                                                    : k.bPomocVat;
-      Lista l(t);
+      Lista l(t, z);
       if (!l.ok) return std::nullopt;
       TSzukaj_RodzajRejestru d;
       ui::DBLookupComboBox* lista = warunek == WarunekWariantu::Rejestr ? d.DBLookupComboBox1
@@ -144,7 +153,7 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek) {
         if (d.showModal() != ui::mrOk) return std::nullopt;
         o.kolumna = TSzukaj_RodzajRejestru::tekst(d.ComboBox2);
       } catch (const std::exception& e) {
-        ui::showTableFailure(e, kBladPowtorz);
+        z.pokaz(e, kBladPowtorz);
         return std::nullopt;
       }
       return o;
@@ -180,7 +189,7 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek) {
         o.od = d.podajDateOd();
         o.doDnia = d.podajDateDo();
       } catch (const std::exception& e) {
-        ui::showTableFailure(e, kBladPowtorz);
+        z.pokaz(e, kBladPowtorz);
         return std::nullopt;
       }
       WynikSkanu w;
@@ -189,9 +198,9 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek) {
         try {
           w = dokumentyDoKorektyVat(k.bMiesiac, k.bBazaPomoc, o.od, o.doDnia, rokRoboczy(),
                                     miesiacRoboczy(), postep.krokFn());
-        } catch (const db::Error&) {
+        } catch (const db::Error& e) {
           k.bBazaPomoc.close();
-          ui::info("Błąd tworzenia bazy:  MIEPOMOC.DBF");
+          z.pokaz(e, "Błąd tworzenia bazy:  MIEPOMOC.DBF");
         }
       }
       for (const std::string& plik : w.nieotwarte) ui::info("Błąd otwarcia:  " + plik);
@@ -224,8 +233,9 @@ TBazaMiesiac_Przegladanie::Przygotowanie TBazaMiesiac_Przegladanie::przygotuj() 
   q.close();
   q.unprepare();
   const int w = wariant();
+  Zgloszenia zgloszenia;
   std::optional<ZapytaniePrzegladu> z;
-  if (const auto odp = zapytaj(warunekWariantu(w))) {
+  if (const auto odp = zapytaj(warunekWariantu(w), zgloszenia)) {
     try {
       z = zapytaniePrzegladu(w, *odp, dodajUkosnik(k.bMiesiac.folder()), s.rokRoboczy,
                              miesiacRoboczy());
@@ -242,8 +252,8 @@ TBazaMiesiac_Przegladanie::Przygotowanie TBazaMiesiac_Przegladanie::przygotuj() 
   try {
     k.bKonfig.open();
     p.symbole = stawkiOkresu(k.bKonfig, s.rokRoboczy, s.miesiacRoboczy).symbole;
-  } catch (const db::Error&) {
-    ui::info(otwarcie(k.bKonfig));
+  } catch (const db::Error& e) {
+    ui::showFailure(e, otwarcie(k.bKonfig));
   }
   k.dsBazaPomoc.dataSet = &q;
   if (z) {
@@ -252,10 +262,10 @@ TBazaMiesiac_Przegladanie::Przygotowanie TBazaMiesiac_Przegladanie::przygotuj() 
       q.open();
       p.gotowy = true;
     } catch (const db::Error& e) {
-      ui::showError(e);
+      zgloszenia.pokaz(e, {});
     }
   }
-  if (!p.gotowy) ui::info(kBlednieWprowadzone);
+  if (!p.gotowy && !zgloszenia.byl) ui::info(kBlednieWprowadzone);
   return p;
 }
 

@@ -339,7 +339,7 @@ void TZryczaltowanyPrzychod_Informacja::KlawDrukClick() {
       if (!rep::savePictures(wydruk.QuickRep1, ustawienia, nazwa, true, kBladWydruku).empty())
         ui::info(komunikatZapisuRyczaltu(true, nazwa));
     }
-  } catch (const std::exception&) {
-    ui::info(kBladWydruku);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladWydruku);
   }
 }

@@ -19,7 +19,6 @@
 #include "platform/forms/confirm_row.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 using ui::qs;
 using ui::ss;
@@ -80,7 +79,7 @@ void TSortowanieBazaMiesiac::formShow() {
   try {
     numerPoczatkowy = proponowanyNumerPoczatkowy(m, MKsiega().rokRoboczy, miesiacRoboczySSort());
   } catch (const db::Error& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, "Błąd otwarcia  :" + nazwaMiesiaca(-1, miesiacRoboczySSort(), MKsiega().rokRoboczy));
   }
   MaskEdit1->setText(QString::number(numerPoczatkowy));

@@ -12,7 +12,6 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/screenshot.h"
-#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -93,7 +92,7 @@ void TKonfiguracja_StawekPodatkuVat::formActivate() {
     BazyKsiega->bKonfig.edit();
     uzupelnijDrugiZestawStawek(BazyKsiega->bKonfig);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd \"edit\"!  Wybierz konfigurację ponownie ...");
+    ui::showFailure(e, "Błąd \"edit\"!  Wybierz konfigurację ponownie ...");
   }
   KlawDobrze->setFocus();
 }

@@ -64,8 +64,8 @@ void drukujKatalogKontrahentow() {
     wydruk = std::make_unique<TKontrahent_Wydruk>(
         BazyKsiega->bKontrahent, konfig.fieldByName("FIRMADRUK").asString(),
         konfig.fieldByName("MIASTODRUK").asString(), stan.dataPodpowiadana.toString());
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
     return;
   }
   if (rep::printAsSettings(wydruk->QuickRep1, ustawienia, blad))

@@ -17,7 +17,6 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/screenshot.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -147,7 +146,7 @@ bool dodajKontrahenta(const std::string& bladFormularza) {
     k.fieldByName("PLATNIKVAT").setAsBoolean(true);
   } catch (const std::exception& e) {
     anuluj(k);
-    ui::showTableFailure(e, "Błąd w czasie dodawania nowego kontrahenta!\nPowtórz za chwilę  ...");
+    ui::showFailure(e, "Błąd w czasie dodawania nowego kontrahenta!\nPowtórz za chwilę  ...");
     return false;
   }
   int wynik = ui::mrNone;
@@ -187,9 +186,9 @@ bool poprawKontrahenta(const std::string& bladFormularza) {
   try {
     k.edit();
   } catch (const db::Error& e) {
-    ui::showTableFailure(e,
-                         "Informacje o kontrahencie są zmieniane przez innego operatora!\n"
-                         "Powtórz za chwilę  ...");
+    ui::showFailure(e,
+                    "Informacje o kontrahencie są zmieniane przez innego operatora!\n"
+                    "Powtórz za chwilę  ...");
     return false;
   }
   if (formularz->showModal() != ui::mrOk) {

@@ -11,7 +11,6 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -212,7 +211,7 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
     malyPodatnik = metodaKasowaFirmy(bKonfig);
     stawki = stawkiOkresu(bKonfig, rok, miesiac).stawki;
   } catch (const db::Error& e) {
-    rozmowa.pokaz(ui::tableFailureText(e, "Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ..."));
+    rozmowa.pokaz(ui::failureText(e, "Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ..."));
     return;
   }
   const std::string numer = bMetodaKasowa.fieldByName("NR_FAKTURY").asString();

@@ -41,10 +41,10 @@ void mPrzegladanieMiesiacaKsiegaRejestr(int wariant) {
   }
   try {
     pokaz();
-  } catch (const std::exception&) {
-    ui::info(szukanie
-                 ? "Błąd w przygotowaniu tabeli \"Przeglądanie miesiąca\"!"
-                 : "Błąd w przygotowaniu tabeli \"Przeglądanie zarejestrowanych dokumentów\"!");
+  } catch (const std::exception& e) {
+    ui::showFailure(
+        e, szukanie ? "Błąd w przygotowaniu tabeli \"Przeglądanie miesiąca\"!"
+                    : "Błąd w przygotowaniu tabeli \"Przeglądanie zarejestrowanych dokumentów\"!");
   }
 }
 

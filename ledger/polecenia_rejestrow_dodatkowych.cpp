@@ -16,7 +16,6 @@
 #include "platform/dbase/value.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 void mMetodaKasowaClick() {
@@ -73,7 +72,7 @@ void pokazRejestrMarzy(const std::string& filtr, const std::string& tytul) {
       f.showModal();
     }
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kRejestrMarzyNiedostepny);
+    ui::showFailure(e, kRejestrMarzyNiedostepny);
   }
   r.close();
   r.setFilter("");
@@ -102,7 +101,7 @@ void mRejestracjaMarzaClick() {
       }
     }
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, niedostepna);
+    ui::showFailure(e, niedostepna);
   }
   t.close();
   t.setFilter("");

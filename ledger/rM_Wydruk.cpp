@@ -125,8 +125,8 @@ void drukujRejestrMarzy(const std::string& tytul) {
   try {
     wydruk = std::make_unique<TMarza_Rejestr_Wydruk>(dokumenty, konfig, tytul,
                                                      stan.dataPodpowiadana.toString());
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
     return;
   }
   if (rep::printAsSettings(wydruk->QuickRep1, ustawienia, blad))

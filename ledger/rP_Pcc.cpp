@@ -21,7 +21,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -167,7 +166,7 @@ void TPodatekCC_Tabela::KlawWpiszDekretClick() {
       b.bRok.moveBy(miesiac - 1);
       przeniesDokumentyPcc(rejestrPcc(), b.bMiesiac, b.bRok, od, ostatniDzienMiesiaca(od));
     } catch (const db::Error& e) {
-      ui::showTableFailure(e, miesiacNiedostepny);
+      ui::showFailure(e, miesiacNiedostepny);
     }
   }
   grid()->setFocus();
@@ -190,7 +189,7 @@ void TPodatekCC_Tabela::KlawUzupelnijClick() {
     try {
       uzupelnijPozycjeKwitu(m, rejestrPcc());
     } catch (const db::Error& e) {
-      ui::showTableFailure(e, blad);
+      ui::showFailure(e, blad);
     }
   }
   rejestrPcc().refresh();

@@ -107,7 +107,7 @@ void drukujRejestrPcc() {
   try {
     TPodatekCC_Wydruk wydruk(d, konfig, s.parametrOkna, s.dataPodpowiadana.toString());
     if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, blad)) zapamietajDrukarke(ustawienia, s);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
 }

@@ -22,7 +22,6 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -363,8 +362,7 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   try {
     pokazKontrole(kontrolaRoku(b.bRok, m));
   } catch (const std::exception& e) {
-    ui::showTableFailure(e,
-                         "Błąd otwarcia:  " + dodajUkosnik(b.bRok.folder()) + b.bRok.tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + dodajUkosnik(b.bRok.folder()) + b.bRok.tableName());
   }
   // Step 7.
   etykieta("Label17")->setText(qs(std::to_string(info_.liczbaSprzedazy)));
@@ -459,8 +457,7 @@ void TBazaMiesiac_Informacja::KlawObliczClick() {
   try {
     pokazKontrole(zapiszMiesiacWRoku(rok, miesiacRoboczyIMies(), info_));
   } catch (const std::exception& e) {
-    ui::showTableFailure(
-        e, "Błąd otwarcia:  " + rok.tableName() + "  Powtórz operację za chwilę  ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + rok.tableName() + "  Powtórz operację za chwilę  ...");
   }
   KlawOblicz->unsetCursor();
   KlawExit->setFocus();

@@ -10,7 +10,6 @@
 #include "kits/urzadzenia_wydruku.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/picture_files.h"
 #include "platform/reports/printout.h"
 
@@ -33,7 +32,7 @@ std::string drukujLubZapiszObraz(
   try {
     otwarta = std::make_unique<OtwartaTabela>(konfig);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + konfig.tableName() + powtorz);
+    ui::showFailure(e, "Błąd otwarcia:  " + konfig.tableName() + powtorz);
     return {};
   }
   StanProgramu& stan = MKsiega();
@@ -71,7 +70,7 @@ std::string zrzutDoArkusza(const std::string& pytanie, const std::string& nazwa,
   try {
     otwarta = std::make_unique<OtwartaTabela>(konfig);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + konfig.tableName() + "  Powtórz za chwilę  ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + konfig.tableName() + "  Powtórz za chwilę  ...");
     return {};
   }
   std::string plik;

@@ -25,7 +25,6 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 
@@ -97,7 +96,7 @@ void drukRyczaltu(bool rok) {
                      stan.rokRoboczy, miesiacRoboczyPoleceniaInformacji());
   } catch (const std::exception& e) {
     b.bMiesiac.setTableName(nazwaMiesiaca(1, miesiacRoboczyPoleceniaInformacji(), stan.rokRoboczy));
-    ui::showTableFailure(e, rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
+    ui::showFailure(e, rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
     return;
   }
   stan.parametrOkna = dodajUkosnik(b.bMiesiac.folder()) + "MIEPOMOC.DBF";
@@ -110,7 +109,7 @@ void drukRyczaltu(bool rok) {
   try {
     zapytanie.otworz(plik);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
+    ui::showFailure(e, rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
     return;
   }
   UstawieniaRyczaltu u;
@@ -121,7 +120,7 @@ void drukRyczaltu(bool rok) {
     u.miastoDruk = core::trim(b.bKonfig.fieldByName("MIASTODRUK").asString());
     u.nrRejestr = core::trim(b.bKonfig.fieldByName("NR_REJESTR").asString()) == "T";
   } catch (const std::exception& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e,
         rok ? bladRoku : "Błąd otwarcia:  " + b.bKonfig.tableName() + "  Powtórz za chwilę  ...");
     return;
@@ -144,8 +143,8 @@ void drukRyczaltu(bool rok) {
   try {
     TWydrukPrzychodowZryczaltowanych w(zapytanie.q, u);
     drukujInformacji(w.QuickRep1, blad);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
 }
 
@@ -181,7 +180,7 @@ void mUproszczonaEwidencjaClick() {
       u.firma[i] =
           core::trim(b.bKonfig.fieldByName("NADOKKPKW" + std::to_string(i + 1)).asString());
   } catch (const std::exception& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, "Błąd otwarcia:  " + b.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...");
     return;
   }
@@ -196,8 +195,8 @@ void mUproszczonaEwidencjaClick() {
   try {
     TWydrukUproszczonaEwidencja w(zapytanie.q, u);
     drukujInformacji(w.QuickRep1, blad);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
   b.bBazaPomoc.close();
 }
@@ -216,8 +215,8 @@ void MInfoRocznaClick(TMKsiega& okno) {
   MKsiega().parametrOkna.clear();
   try {
     zPostepem<TBazaRoczna_Informacja>(okno);
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli \"Informacja roczna\"!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Informacja roczna\"!");
   }
   // The stock values typed into row 13.
   try {

@@ -8,13 +8,12 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
-#include "ledger/eM_qMies.h"
 #include "kits/urzadzenia_wydruku.h"
+#include "ledger/eM_qMies.h"
 #include "ledger_reports/ewidencja.h"
 #include "platform/core/numfmt.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -32,8 +31,8 @@ template <class F>
 bool bezpiecznie(const std::string& blad, F&& f) {
   try {
     return f();
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
     return false;
   }
 }
@@ -81,8 +80,8 @@ void pobierzZKomunikatami(const std::string& rodzaj, const UstawieniaEwidencji& 
     for (const std::string& plik : wynik.nieotwarte) ui::info("Błąd otwarcia:  " + plik);
   } catch (const db::Error& e) {
     k.bMiesiac.setTableName(nazwaMiesiaca(1, miesiacRoboczy(), stan.rokRoboczy));
-    ui::showTableFailure(
-        e, "Błąd w przygotowaniu pomocniczej bazy MIEPOMOC.DBF!  Spróbuj za chwilę ...");
+    ui::showFailure(e,
+                    "Błąd w przygotowaniu pomocniczej bazy MIEPOMOC.DBF!  Spróbuj za chwilę ...");
   }
 }
 
@@ -98,7 +97,7 @@ void drukRejestru(bool sprzedaz, const std::string& rodzaj) {
   try {
     ust = czytajUstawieniaEwidencji(k.bKonfig);
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + k.bKonfig.tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + k.bKonfig.tableName());
   }
   pobierzZKomunikatami(rodzaj, ust);
   ZamknijZapytanie zamknij{k.bQueryPomoc};
@@ -108,7 +107,7 @@ void drukRejestru(bool sprzedaz, const std::string& rodzaj) {
   try {
     u = przygotujWydruk({"Select * from " + db::quote(sciezkaPomocniczej())}, false);
   } catch (const std::exception& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, "Błąd otwarcia:  " + k.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...");
     return;
   }
@@ -135,7 +134,7 @@ void informacjaRoczna(const std::string& pytanie, const std::string& tytul) {
     q.prepare();
     q.open();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  baza z wydrukiem!");
+    ui::showFailure(e, "Błąd otwarcia:  baza z wydrukiem!");
     return;
   }
   UstawieniaRejestru u;
@@ -144,8 +143,7 @@ void informacjaRoczna(const std::string& pytanie, const std::string& tytul) {
     u = czytajUstawieniaRejestru(k.bKonfig, stan,
                                  std::is_same_v<Formularz, TWydrukKsiega2007_Kwoty>);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e,
-                         "Błąd otwarcia:  " + k.bKonfig.tableName() + "  Powtórz za chwilę  ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + k.bKonfig.tableName() + "  Powtórz za chwilę  ...");
     return;
   }
   const std::string blad = "Błąd w przygotowaniu wydruku \"Informacja roczna\"!";
@@ -228,7 +226,7 @@ void drukujPrzeglad(int rodzina, db::DataSet& wiersze) {
   try {
     u = czytajUstawieniaRejestru(BazyKsiega->bKonfig, stan, ksiega);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
     return;
   }
   if (ksiega) {
@@ -257,7 +255,7 @@ void MKsiegaPrzychodowClick() {
   try {
     u = przygotujWydruk(z.sql, true);
   } catch (const std::exception& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, "Baza danych (z konfiguracją lub wydrukiem) jest niedostępna!   Powtórz za chwilę  ...");
     return;
   }
@@ -282,7 +280,7 @@ void mKwgRejestruZestawienieClick() {
   try {
     u = przygotujWydruk({sql}, true);
   } catch (const std::exception& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, "Błąd otwarcia:  " + k.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...");
     return;
   }

@@ -49,8 +49,8 @@ void drukujKlientowBiura() {
   std::unique_ptr<TTabelaKlientowBiura_Wydruk> wydruk;
   try {
     wydruk = std::make_unique<TTabelaKlientowBiura_Wydruk>(b);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
     return;
   }
   const db::Bookmark miejsce = b.bookmark();

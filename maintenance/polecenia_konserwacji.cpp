@@ -193,8 +193,8 @@ void MInstalacjaSystemuClick() {
     TTabelaKlientowBiura_Edycja f(true);
     f.setModalResult(ui::mrYes);
     f.showModal();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli \"Biuro\"!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Biuro\"!");
   }
 }
 
@@ -203,8 +203,8 @@ void MWyborFirmyClick() {
   try {
     TTabelaKlientowBiura_Tabela f;
     f.showModal();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli \"Biuro\"!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Biuro\"!");
   }
   if (auto* o = oknoGlowne()) o->BitBtn1->setFocus();
 }
@@ -244,9 +244,9 @@ void MImportDokumentowClick() {
   } catch (const db::Error& e) {
     if (konfig.state() != db::DataSetState::Browse) konfig.cancel();
     ui::showError(e);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (konfig.state() != db::DataSetState::Browse) konfig.cancel();
-    ui::info("Błąd w przygotowaniu tabeli \"Konfiguracja programu\"!");
+    ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Konfiguracja programu\"!");
   }
 }
 

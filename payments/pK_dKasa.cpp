@@ -107,7 +107,7 @@ void drukujDowodKasowy(db::DataSet& bKasa) {
     TWydruk_DokumentowKasowych wydruk(dowodKasowy(bKasa));
     if (rep::printAsSettings(wydruk.QuickRep4, ustawienia, blad))
       zapamietajDrukarke(ustawienia, stan);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
 }

@@ -141,8 +141,8 @@ void TTabela_DokumentowKasowychBankowych::BitBtn1Click(const std::string& rodzaj
         if (f.showModal() == ui::mrOk) zapamietajWpisBankowy(propozycje_, k);
       } catch (const db::Error& e) {
         ui::showError(e);
-      } catch (const std::exception&) {
-        ui::info("Błąd w przygotowaniu tabeli \"Archiwum przelewów\"");
+      } catch (const std::exception& e) {
+        ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Archiwum przelewów\"");
       }
       if (k.state() != db::DataSetState::Browse) k.cancel();
     }

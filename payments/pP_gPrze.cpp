@@ -22,7 +22,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 
@@ -207,7 +206,7 @@ void TTabelaPrzelewu_Archiwum::KlawPrzelewElektronicznyClick() {
     OtwartaTabela b(bank);
     for (bank.first(); !bank.eof(); bank.next()) konta.push_back(kontoFirmy(bank));
   } catch (const db::Error& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, "Błąd otwarcia:  " + ui::tableFileName(bank) + "  Powtórz operację za chwilę  ...");
     return;
   }

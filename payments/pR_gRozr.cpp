@@ -244,8 +244,8 @@ void TRozrachunkiKontrahenci_Tabela::KlawDrukujClick(bool zNumeremKsiegi) {
         zNumeremKsiegi);
     if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, blad))
       zapamietajDrukarke(ustawienia, stan);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
   TabelaDokument->setFocus();
 }

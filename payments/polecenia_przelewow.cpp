@@ -14,7 +14,6 @@
 #include "platform/dbase/error.h"
 #include "platform/forms/main_window_parts.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
 void ArchiwumPrzelewowClick() {
   if (!BazyKsiega || !BazyPlatnosci) return;
@@ -55,11 +54,11 @@ void MDolaczaniePrzelewowClick() {
         okno->ProgressBar0->setPosition(n);
       });
     } catch (const db::Error& e) {
-      komunikat = ui::tableFailureText(
+      komunikat = ui::failureText(
           e, "Błąd otwarcia:  " + zrodlo.tableName() + "  Powtórz operację za chwilę  ...");
     }
   } catch (const db::Error& e) {
-    komunikat = ui::tableFailureText(
+    komunikat = ui::failureText(
         e, "Błąd otwarcia:  " + ui::tableFileName(prz) + "  Powtórz operację za chwilę  ...");
   }
   if (okno) okno->czyWidocznyProgressBar(false);
@@ -75,7 +74,7 @@ void mPrzelewyListaUmowyClick() {
     if (lp.active()) lp.close();
     utworzLpPrzelew(lp);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, blad);
+    ui::showFailure(e, blad);
     return;
   }
   Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu tabeli \"Przelewy\"");

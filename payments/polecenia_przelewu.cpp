@@ -9,7 +9,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -340,9 +340,9 @@ std::string dolaczPoleceniaPrzelewu(db::Table& bPrzelewy, db::Table& zrodlo,
       zrodlo.remove();
     }
   } catch (const db::Error& e) {
-    return ui::tableFailureText(e, bladZrodla);
+    return ui::failureText(e, bladZrodla);
   } catch (const std::exception& e) {
-    return ui::tableFailureText(e, bladZrodla);
+    return ui::failureText(e, bladZrodla);
   }
   if (odrzucone.empty()) return {};
   return "Nie dołączono poleceń przelewu z pliku  " + zrodlo.tableName() +

@@ -22,7 +22,6 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 
@@ -110,11 +109,11 @@ void pokazRozrachunki(const std::string& warunek, const std::string& tryb, bool 
       f.showModal();
     } catch (const db::Error&) {
       throw;
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu tabeli \"Rozrachunki\"!");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Rozrachunki\"!");
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, bladOtwarcia(r));
+    ui::showFailure(e, bladOtwarcia(r));
   }
 }
 
@@ -296,7 +295,7 @@ void mWydrukRKasaBankClick(RodzajRaportu rodzaj) {
         Postep postep(kasa.recordCount());
         stan.wartoscPrzekazana = stanPoprzedniRaportu(kasa, p, postep.krok());
       } catch (const db::Error& e) {
-        ui::showTableFailure(
+        ui::showFailure(
             e, "Baza danych (archiwum kasa/bank) jest niedostępna!  Powtórz za chwilę  ...");
       }
     }
@@ -315,7 +314,7 @@ void mWydrukRKasaBankClick(RodzajRaportu rodzaj) {
     q.prepare();
     q.open();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  SQL!");
+    ui::showFailure(e, "Błąd otwarcia:  SQL!");
     return;
   }
   db::Table& konfig = BazyKsiega->bKonfig;
@@ -331,8 +330,8 @@ void mWydrukRKasaBankClick(RodzajRaportu rodzaj) {
         stan.wartoscPrzekazana);
     if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, blad))
       zapamietajDrukarke(ustawienia, stan);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/dbase/value.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -145,5 +145,5 @@ std::string komunikatZaplaty(const std::exception& e) {
            "\nNie udało się przywrócić kwot rozrachunków o numerach: " + numery +
            ". Sprawdź je w module \"Płatności\" ...";
   }
-  return ui::tableFailureText(e, kBladRozrachunkow);
+  return ui::failureText(e, kBladRozrachunkow);
 }

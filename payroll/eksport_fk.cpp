@@ -17,7 +17,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -277,7 +277,7 @@ bool eksportZbiorczy(const ParametryEksportuFK& p, const std::string& plikZrodla
   try {
     utworzListePlac(pomoc, "NAZWISKO.DBF");
   } catch (const std::exception& e) {
-    wynik.blad = ui::tableFailureText(
+    wynik.blad = ui::failureText(
         e, "Błąd w przygotowaniu pomocniczej bazy  NAZWISKO.DBF   Spróbuj ponownie ...");
     return false;
   }

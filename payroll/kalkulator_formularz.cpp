@@ -15,7 +15,6 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using core::Currency;
@@ -301,7 +300,7 @@ std::optional<StawkiKalkulatora> TKalkulatorWynagrodzenia::stawkiMiesiaca() cons
     return stawkiWaznePierwszegoDnia(core::Date::fromYmd(std::atoi(s.rokRoboczy.c_str()),
                                                          std::atoi(s.miesiacRoboczy.c_str()), 1));
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, ui::openFailedText(ui::tableFileName(BazyKsiega->bUbSkladki)));
+    ui::showFailure(e, ui::openFailedText(ui::tableFileName(BazyKsiega->bUbSkladki)));
     return std::nullopt;
   }
 }

@@ -346,8 +346,8 @@ void TKonfiguracja_PlatnikaSkladek::KlawSzukajClick() {
       t.fieldByName("NAZURZEDU").setAsString(urzad.fieldByName("US_NAZWA0").asString());
       t.fieldByName("US_NAZWANR").setAsString(urzad.fieldByName("KOD_URZEDU").asString());
     }
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli \"Urzędy\"");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Urzędy\"");
   }
 }
 

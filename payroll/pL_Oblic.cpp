@@ -15,7 +15,6 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 using ui::qs;
 using ui::ss;
@@ -55,7 +54,7 @@ TListaPlac__Obliczenia::TListaPlac__Obliczenia(QWidget* rodzic)
         pozycje_.push_back(core::trim(k->fieldByName("KodKomorka").asString()) + "  " +
                            core::trim(k->fieldByName("Nazwa").asString()));
     } catch (const std::exception& e) {
-      ui::error(ui::tableFailureText(e, "Błąd otwarcia:  " + BazyLista->bKomorka.tableName()));
+      ui::error(ui::failureText(e, "Błąd otwarcia:  " + BazyLista->bKomorka.tableName()));
     }
   } else if (zakres_ == "PRACOWNIK") {
     Label1->setText(qs("Nazwisko pracownika :"));
@@ -68,7 +67,7 @@ TListaPlac__Obliczenia::TListaPlac__Obliczenia(QWidget* rodzic)
               core::trim(b->fieldByName("PierwszeIm").asString()) + "  " +
               dopelnijLiczbe(static_cast<int>(b->fieldByName("NrPracowni").asInteger()), 6, "0"));
     } catch (const std::exception& e) {
-      ui::error(ui::tableFailureText(e, "Błąd otwarcia:  " + BazyLista->bBiorca.tableName()));
+      ui::error(ui::failureText(e, "Błąd otwarcia:  " + BazyLista->bBiorca.tableName()));
     }
   }
   if (zakres_ == "KOMORKA" || zakres_ == "PRACOWNIK") {

@@ -20,7 +20,6 @@
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -362,9 +361,9 @@ void TListaPlac_Edycja::KlawObliczClick() {
     komunikaty = obliczWierszListy(*BazyLista, *BazyKsiega, listaEList(), policzono);
   } catch (const std::exception& e) {
     komunikaty = {
-        ui::tableFailureText(e,
-                             "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    "
-                             "Powtórz  operację  za  chwilę  ...")};
+        ui::failureText(e,
+                        "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    "
+                        "Powtórz  operację  za  chwilę  ...")};
   }
   unsetCursor();
   for (const std::string& k : komunikaty) ui::error(k);

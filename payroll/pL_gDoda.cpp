@@ -15,7 +15,6 @@
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -47,7 +46,7 @@ void edytuj(QWidget* rodzic, bool zatwierdzWlaczony) {
   } catch (const std::exception& e) {
     // A new row never stays half filled in the table.
     if (t.state() != db::DataSetState::Browse) t.cancel();
-    ui::error(ui::tableFailureText(e, kBladPlatnika));
+    ui::error(ui::failureText(e, kBladPlatnika));
   }
   t.refresh();
 }
@@ -139,7 +138,7 @@ void TTabela_Dodatkowej_ListyPlac::KlawNowyClick() {
     w.zapisz(t);
   } catch (const std::exception& e) {
     if (t.state() != db::DataSetState::Browse) t.cancel();
-    ui::error(ui::tableFailureText(e, kBladPlatnika));
+    ui::error(ui::failureText(e, kBladPlatnika));
     return;
   }
   edytuj(this, false);
@@ -170,7 +169,7 @@ void TTabela_Dodatkowej_ListyPlac::KlawPokazClick() {
     e.tylkoPokaz();
     e.showModal();
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(e, kBladPlatnika));
+    ui::error(ui::failureText(e, kBladPlatnika));
   }
   grid()->setFocus();
 }

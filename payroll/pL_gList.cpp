@@ -25,7 +25,6 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -344,7 +343,7 @@ void TListaPlac_Tabela::KlawPoprawClick() {
     ui::showRowError(e, t);
     return;
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(
+    ui::error(ui::failureText(
         e,
         "Baza  danych  (z informacjami o Pracodwacy lub pod.dochodowym)  jest  niedostępna!    "
         "Powtórz  operację  za  chwilę  ..."));
@@ -371,7 +370,7 @@ void TListaPlac_Tabela::KlawNowyClick() {
     ui::showRowError(e, t);
     return;
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(e, bladDawcy));
+    ui::error(ui::failureText(e, bladDawcy));
     return;
   }
   try {
@@ -383,7 +382,7 @@ void TListaPlac_Tabela::KlawNowyClick() {
   } catch (const PrzerwanieListy& e) {
     ui::error(e.what());
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(
+    ui::error(ui::failureText(
         e, "Błąd otwarcia:  " + BazyLista->bBiorca.tableName() + "  Powtórz za chwilę  ..."));
   }
   // The row must be computed before it can be confirmed.
@@ -402,7 +401,7 @@ void TListaPlac_Tabela::KlawPokazClick() {
     edytor.tylkoPokaz();
     edytor.showModal();
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(
+    ui::error(ui::failureText(
         e,
         "Baza  danych  (z informacjami o pracodwacy)  jest  niedostępna!    Powtórz  operację  "
         "za  chwilę  ..."));

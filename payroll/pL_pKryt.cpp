@@ -22,7 +22,6 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/print_target.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 #include <QBoxLayout>
 
@@ -71,7 +70,7 @@ int przygotuj() {
         skladnik = core::trim(d->fieldByName(g + "M1").asString()) + " " +
                    core::trim(d->fieldByName(g + "M2").asString());
     } catch (const std::exception& e) {
-      ui::error(ui::tableFailureText(e, "Błąd otwarcia:  " + bl.bDawca.tableName()));
+      ui::error(ui::failureText(e, "Błąd otwarcia:  " + bl.bDawca.tableName()));
     }
   }
   s.parametrOkna = tytulPrzegladania(kod, C, numer, skladnik);
@@ -96,7 +95,7 @@ int przygotuj() {
         lista.open();
         wybierzWierszeWgKryterium(lista, pomoc, kod, s.rokRoboczy, s.miesiacRoboczy, numer);
       } catch (const std::exception& e) {
-        ui::error(ui::tableFailureText(e, "Błąd otwarcia:  " + plik));
+        ui::error(ui::failureText(e, "Błąd otwarcia:  " + plik));
       }
     }
   }
@@ -170,11 +169,11 @@ std::string TListyPlac_Przegladanie::KlawDrukujClick() {
           dodatkowe ? "Przeglądane listy dodatkowe,specjalne zostały zapisane w pliku:"
                     : "Przeglądane listy płac zostały zapisane w pliku:",
           blad, this);
-    } catch (const std::exception&) {
-      ui::info(blad);
+    } catch (const std::exception& e) {
+      ui::showFailure(e, blad);
     }
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + bl.bDawca.tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + bl.bDawca.tableName());
   }
   q.first();
   grid()->setFocus();
@@ -196,11 +195,11 @@ std::string TListyPlac_Przegladanie::KlawSkroconyClick() {
       plik = drukujLubZapiszStrony(w.QuickRep1, drukCzyGrafika->checkedId() == 1,
                                    konfig->fieldByName("PATH4").asString(), "ListyKryterium_",
                                    "Przeglądane listy płac zostały zapisane w pliku:", blad, this);
-    } catch (const std::exception&) {
-      ui::info(blad);
+    } catch (const std::exception& e) {
+      ui::showFailure(e, blad);
     }
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfig.tableName());
   }
   q.first();
   grid()->setFocus();

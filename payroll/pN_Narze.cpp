@@ -15,7 +15,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 std::function<void()> wymuszonaAktualizacjaStruktur;
@@ -31,7 +30,7 @@ std::unique_ptr<OtwartaTabela> otworz(db::Table& t) {
   try {
     return std::make_unique<OtwartaTabela>(t);
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(e, "Błąd otwarcia:  " + ui::tableFileName(t)));
+    ui::error(ui::failureText(e, "Błąd otwarcia:  " + ui::tableFileName(t)));
     return nullptr;
   }
 }

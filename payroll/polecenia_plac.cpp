@@ -22,7 +22,6 @@
 #include "platform/dbase/expr.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 namespace {
@@ -88,7 +87,7 @@ void mTworzenieClick(const std::string& zakres) {
           "  zostało zakończone.\nListę pokazuje menu \"ListaPłac\", \"Przeglądanie z możliwością "
           "poprawienia listy płac\".");
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(e, formaA(dawca)));
+    ui::error(ui::failureText(e, formaA(dawca)));
   }
 }
 
@@ -101,15 +100,15 @@ void mLpPrzegladanieClick() {
   try {
     t.open();
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(e, formaA(t)));
+    ui::error(ui::failureText(e, formaA(t)));
     return;
   }
   try {
     TListaPlac_Tabela f;
     f.setWindowTitle(ui::qs("Lista Płac za miesiąc  " + miesiacRoboczyOpis()));
     f.showModal();
-  } catch (const std::exception&) {
-    ui::error("Błąd w przygotowaniu tabeli \"Lista płac\"");
+  } catch (const std::exception& e) {
+    ui::error(ui::failureText(e, "Błąd w przygotowaniu tabeli \"Lista płac\""));
   }
 }
 
@@ -127,14 +126,14 @@ void mTworzenieListyDodatkowejClick(int tag) {
   try {
     t.open();
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(e, formaA(t)));
+    ui::error(ui::failureText(e, formaA(t)));
     return;
   }
   try {
     TTabela_Dodatkowej_ListyPlac f(tag);
     f.showModal();
-  } catch (const std::exception&) {
-    ui::error("Błąd w przygotowaniu tabeli \"Lista dodatkowa\"");
+  } catch (const std::exception& e) {
+    ui::error(ui::failureText(e, "Błąd w przygotowaniu tabeli \"Lista dodatkowa\""));
   }
 }
 
@@ -170,7 +169,7 @@ void mPrzeliczenieWypadkowegoClick() {
     OtwartaTabela l(t);
     przeliczWypadkowe(t, s.miesiacRoboczy, stawka);
   } catch (const std::exception& e) {
-    ui::error(ui::tableFailureText(e, formaA(t)));
+    ui::error(ui::failureText(e, formaA(t)));
   }
 }
 
@@ -217,9 +216,9 @@ void mKonfiguracjaSkladnikowClick() {
       else
         dawca.cancel();
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (dawca.state() != db::DataSetState::Browse) dawca.cancel();
-    ui::error("Błąd w przygotowaniu \"Konfiguracja wynagrodzenia\"");
+    ui::error(ui::failureText(e, "Błąd w przygotowaniu \"Konfiguracja wynagrodzenia\""));
   }
 }
 

@@ -18,7 +18,7 @@
 using core::Currency;
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
                                 std::vector<std::string>& komunikaty) {
@@ -62,7 +62,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     minimalna = r->kwota("KMinimalna");
     dodajOstrzezenieNajnowszego(kwoty, bl.bMinimalna.tableName(), W, ostrzezenia);
   } catch (const std::exception& e) {
-    return {ui::tableFailureText(
+    return {ui::failureText(
         e,
         "Baza  danych  (z tabelą kwot minimalnego wynagrodzenia)  jest  niedostępna!    "
         "Powtórz  operację  za  chwilę  ...")};
@@ -76,7 +76,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
     stawki = *r;
     dodajOstrzezenieNajnowszego(wiersze, bk.bUbSkladki.tableName(), W, ostrzezenia);
   } catch (const std::exception& e) {
-    return {ui::tableFailureText(
+    return {ui::failureText(
         e,
         "Baza  danych  (ze stawkami ubezpieczeniowymi)  jest  niedostępna!    Powtórz  "
         "operację  za  chwilę  ...")};
@@ -98,7 +98,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
       return {"Brak pracownika w tabeli pracowników!"};
     osoba = Rekord::zBiezacego(*b);
   } catch (const std::exception& e) {
-    return {ui::tableFailureText(
+    return {ui::failureText(
         e,
         "Baza  danych  (z informacjami o pracownikach)  jest  niedostępna!    Powtórz  "
         "operację  za  chwilę  ...")};
@@ -114,7 +114,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
                                 static_cast<int>(w.calkowite("NrPracowni")), W, lista.tableName(),
                                 lista.state() == db::DataSetState::Edit ? lista.recNo() : 0);
   } catch (const std::exception& e) {
-    return {ui::tableFailureText(
+    return {ui::failureText(
         e,
         "Baza  danych  (z Listą Płac)  jest  niedostępna!    Powtórz  operację  za  chwilę  ...")};
   }

@@ -17,7 +17,7 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 using core::Currency;
 
@@ -281,14 +281,14 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
   } catch (const PrzerwanieListy&) {
     throw;
   } catch (const std::exception& e) {
-    throw PrzerwanieListy(ui::tableFailureText(e, kBrakMinimalnej));
+    throw PrzerwanieListy(ui::failureText(e, kBrakMinimalnej));
   }
   std::vector<Rekord> stawki;
   try {
     OtwartaTabela u(bk.bUbSkladki);
     stawki = wszystkieWiersze(*u);
   } catch (const std::exception& e) {
-    throw PrzerwanieListy(ui::tableFailureText(e, kBrakStawek));
+    throw PrzerwanieListy(ui::failureText(e, kBrakStawek));
   }
   // Without a rate row in force every contribution would come out 0: refused instead.
   const Rekord* wazne = wierszWaznyNaDzien(stawki, W);
@@ -301,7 +301,7 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
     p->first();
     if (!p->eof()) d.dawca = Rekord::zBiezacego(*p);
   } catch (const std::exception& e) {
-    throw PrzerwanieListy(ui::tableFailureText(e, kBrakListy));
+    throw PrzerwanieListy(ui::failureText(e, kBrakListy));
   }
   komunikaty.insert(komunikaty.end(), ostrzezenia.begin(), ostrzezenia.end());
 
@@ -452,14 +452,14 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
   try {
     lista.emplace(bl.bListaPlac);
   } catch (const std::exception& e) {
-    return przerwij(ui::tableFailureText(e, kBrakListy));
+    return przerwij(ui::failureText(e, kBrakListy));
   }
   std::vector<Rekord> osoby;
   try {
     OtwartaTabela b(bl.bBiorca);
     osoby = wszystkieWiersze(*b);
   } catch (const std::exception& e) {
-    return przerwij(ui::tableFailureText(e, kBrakPracownikow));
+    return przerwij(ui::failureText(e, kBrakPracownikow));
   }
 
   // Year-to-date sums and the persons already on the month's list, in one pass per table.
@@ -484,7 +484,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     const int inny = p.W.year() == rok ? rok - 1 : p.W.year();
     if (auto t = tabelaRoku(folder, "LpMc", inny)) zbierzWierszeMiesiaca(*t, p.W, wierszeMiesiaca);
   } catch (const std::exception& e) {
-    return przerwij(ui::tableFailureText(e, kBrakListy));
+    return przerwij(ui::failureText(e, kBrakListy));
   }
 
   std::optional<OtwartaTabela> zasilkiZapis;
@@ -561,7 +561,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     (*lista)->flush();
     if (zasilkiZapis) (**zasilkiZapis).flush();
   } catch (const std::exception& e) {
-    return przerwij(ui::tableFailureText(e, kBrakListy));
+    return przerwij(ui::failureText(e, kBrakListy));
   }
   return wynik;
 }

@@ -12,7 +12,6 @@
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
 namespace {
 
@@ -128,7 +127,7 @@ void zbierzListy(ZebraneDekrety& z, const std::string& folder, const std::string
               dodatki.push_back(nr + "M4");
           }
         } catch (const std::exception& e) {
-          z.komunikaty.push_back(ui::tableFailureText(e, bladOtwarcia("LPDAWCA.dbf")));
+          z.komunikaty.push_back(ui::failureText(e, bladOtwarcia("LPDAWCA.dbf")));
           pelne = false;
           continue;
         }
@@ -158,7 +157,7 @@ void zbierzListy(ZebraneDekrety& z, const std::string& folder, const std::string
         }
       }
     } catch (const std::exception& e) {
-      z.komunikaty.push_back(ui::tableFailureText(e, bladOtwarcia(plik)));
+      z.komunikaty.push_back(ui::failureText(e, bladOtwarcia(plik)));
       pelne = false;
     }
   }
@@ -199,7 +198,7 @@ void zbierzUmowy(ZebraneDekrety& z, const std::string& folder, const std::string
         }
       }
     } catch (const std::exception& e) {
-      z.komunikaty.push_back(ui::tableFailureText(e, bladOtwarcia(plik)));
+      z.komunikaty.push_back(ui::failureText(e, bladOtwarcia(plik)));
       pelne = false;
     }
   }

@@ -33,7 +33,6 @@
 #include "platform/dbase/query.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -233,7 +232,7 @@ bool wybierz(const PolecenieListy& p, Wybrane& w) {
         b.setFiltered(true);
         b.open();
       } catch (const std::exception& e) {
-        ui::showTableFailure(e, "Błąd otwarcia:  pracownicy !   Powtórz za chwilę  ...");
+        ui::showFailure(e, "Błąd otwarcia:  pracownicy !   Powtórz za chwilę  ...");
         return false;
       }
       try {
@@ -243,8 +242,8 @@ bool wybierz(const PolecenieListy& p, Wybrane& w) {
         w.numer = b.fieldByName("NrPracowni").asInteger();
         return true;
       } catch (const std::exception& e) {
-        ui::showTableFailure(e, paski ? "Błąd tabeli:  pracownicy !   Powtórz za chwilę ..."
-                                      : "Błąd create:  pracownicy !");
+        ui::showFailure(e, paski ? "Błąd tabeli:  pracownicy !   Powtórz za chwilę ..."
+                                 : "Błąd create:  pracownicy !");
         return false;
       }
     }
@@ -260,7 +259,7 @@ bool wybierz(const PolecenieListy& p, Wybrane& w) {
         w.do_ = zakres.podajDateDo();
         return true;
       } catch (const std::exception& e) {
-        ui::showTableFailure(e, "Błąd tabeli:  zakres dat !   Powtórz za chwilę ...");
+        ui::showFailure(e, "Błąd tabeli:  zakres dat !   Powtórz za chwilę ...");
         return false;
       }
     }
@@ -282,14 +281,14 @@ bool przygotujPodsumowanie(const PolecenieListy& p, const std::string& folder,
     utworzListePlac(pomoc, "LP_POMOC.DBF");
     pomoc.setIndexName("INrIndeks");
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kBladPomocy);
+    ui::showFailure(e, kBladPomocy);
     return false;
   }
   std::optional<OtwartaTabela> praca;
   try {
     praca.emplace(pomoc, Dostep::Wylaczny);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  LP_POMOC.DBF  Powtórz za chwilę  ...");
+    ui::showFailure(e, "Błąd otwarcia:  LP_POMOC.DBF  Powtórz za chwilę  ...");
     return false;
   }
   BazyLista->dsBazaPomoc.dataSet = &pomoc;
@@ -302,7 +301,7 @@ bool przygotujPodsumowanie(const PolecenieListy& p, const std::string& folder,
     rok.open();
     sumujListyMiesiaca(p, rok, pomoc, s.rokRoboczy, s.miesiacRoboczy);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
     return false;
   }
   postep.krok();
@@ -579,8 +578,7 @@ void wykonajPolecenieSqlMenu(int kod) {
     q.prepare();
     q.open();
   } catch (const std::exception& e) {
-    ui::showTableFailure(
-        e, paski || (podstawowa && p->suma == S::Brak) ? kBladSql : kBladTabelLSqlMenu);
+    ui::showFailure(e, paski || (podstawowa && p->suma == S::Brak) ? kBladSql : kBladTabelLSqlMenu);
     return;
   }
   postep.krok();
@@ -590,7 +588,7 @@ void wykonajPolecenieSqlMenu(int kod) {
     dawca.emplace(bl.bDawca);
     (*dawca)->first();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kBladTabelLSqlMenu);
+    ui::showFailure(e, kBladTabelLSqlMenu);
     return;
   }
   if (p->wyjscie == O::Arkusz) {
@@ -606,7 +604,7 @@ void wykonajPolecenieSqlMenu(int kod) {
     try {
       pozioma = core::trim((*konfig)->fieldByName("Wydruk_A4L").asString()) == "L";
     } catch (const std::exception& e) {
-      ui::showTableFailure(e, kBladTabelLSqlMenu);
+      ui::showFailure(e, kBladTabelLSqlMenu);
       return;
     }
   }
@@ -621,7 +619,7 @@ void wykonajPolecenieSqlMenu(int kod) {
     try {
       biorcy.emplace(bl.bBiorca);
     } catch (const std::exception& e) {
-      ui::showTableFailure(e, "Błąd otwarcia:  " + bl.bBiorca.tableName());
+      ui::showFailure(e, "Błąd otwarcia:  " + bl.bBiorca.tableName());
       return;
     }
   }

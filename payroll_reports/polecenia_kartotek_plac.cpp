@@ -27,7 +27,6 @@
 #include "platform/dbase/query.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -162,7 +161,7 @@ void informacjaRoczna(int kod) {
                      ") and (NrPracowni=:nPracownika) and (LpTypListy<>'LR')",
                  db::Value(*nr));
       } catch (const std::exception& e) {
-        ui::showTableFailure(e, kBladTabel);
+        ui::showFailure(e, kBladTabel);
         return;
       }
     } else {
@@ -180,12 +179,12 @@ void informacjaRoczna(int kod) {
       try {
         q.otworz(folder + kPomoc);
       } catch (const std::exception& e) {
-        ui::showTableFailure(e, kBladTabel);
+        ui::showFailure(e, kBladTabel);
         return;
       }
     }
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kBladPracownikow);
+    ui::showFailure(e, kBladPracownikow);
     return;
   }
   s.parametrOkna = tytul;
@@ -209,7 +208,7 @@ void informacjaRoczna(int kod) {
     postep->ustaw(kod == 31 ? 3 : 6);
     drukuj(*raport, s.podgladWydruku, true, kBladTabel);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kBladTabel);
+    ui::showFailure(e, kBladTabel);
   }
 }
 
@@ -237,7 +236,7 @@ void kartotekiPracownikow(int kod) {
   try {
     pracownicy.emplace();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kBladKartotek);
+    ui::showFailure(e, kBladKartotek);
     return;
   }
   // A picker cancelled or failing ends the command without a message.
@@ -298,8 +297,8 @@ void kartotekiPracownikow(int kod) {
           try {
             TWydrukKartotekiPracownika karta(pomoc, b, *konfig, s.parametrOkna);
             drukuj(karta.QuickRep1, podglad, true, blad);
-          } catch (const std::exception&) {
-            ui::info(blad);
+          } catch (const std::exception& e) {
+            ui::showFailure(e, blad);
           }
         }
       } else if (!pomoc.isEmpty()) {
@@ -320,15 +319,15 @@ void kartotekiPracownikow(int kod) {
                                                   s.znakKwotyZero);
             drukuj(karta.QuickRep1, podglad, false, blad);
           }
-        } catch (const std::exception&) {
-          ui::info(blad);
+        } catch (const std::exception& e) {
+          ui::showFailure(e, blad);
         }
       }
       postep.ustaw(++krok);
       if (!wszyscy) break;
     }
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kBladKartotek);
+    ui::showFailure(e, kBladKartotek);
   }
   bl.dsBazaPomoc.dataSet = nullptr;
 }
@@ -363,8 +362,8 @@ void analizaWynagrodzen(const Analiza& a) {
   try {
     nowaPomoc(folder, a.pomoc, a.indeks);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, std::string("Błąd w przygotowaniu pomocniczej bazy  ") + a.pomoc +
-                                "   Spróbuj ponownie ...");
+    ui::showFailure(e, std::string("Błąd w przygotowaniu pomocniczej bazy  ") + a.pomoc +
+                           "   Spróbuj ponownie ...");
     pomoc.setFolder(folder);
     pomoc.setTableName(a.pomoc);
     pomoc.setIndexName(a.indeks);
@@ -383,14 +382,14 @@ void analizaWynagrodzen(const Analiza& a) {
         if (t) sumujAnalize(a, *t, pomoc, od, do_);
       } catch (const std::exception& e) {
         // An analysis missing part of a year would look complete: nothing is printed.
-        ui::showTableFailure(e, "Błąd otwarcia:  " + plik + "  Spróbuj ponownie ...");
+        ui::showFailure(e, "Błąd otwarcia:  " + plik + "  Spróbuj ponownie ...");
         bl.dsBazaPomoc.dataSet = nullptr;
         return;
       }
     }
     kluczDoNazwiska(a, pomoc);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, bladPomocy);
+    ui::showFailure(e, bladPomocy);
     bl.dsBazaPomoc.dataSet = nullptr;
     return;
   }
@@ -405,7 +404,7 @@ void analizaWynagrodzen(const Analiza& a) {
     konfig.emplace(BazyKsiega->bKonfig);
     dawca.emplace(bl.bDawca);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kBladTabel);
+    ui::showFailure(e, kBladTabel);
     return;
   }
   const std::string blad = "Błąd w przygotowaniu wydruku zestawienia!";
@@ -415,8 +414,8 @@ void analizaWynagrodzen(const Analiza& a) {
     karta.usunPasekTytulowy();
     karta.Tag = a.kod;
     drukuj(karta.QuickRep1, s.podgladWydruku, true, blad);
-  } catch (const std::exception&) {
-    ui::info(blad);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, blad);
   }
 }
 

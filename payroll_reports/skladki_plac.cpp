@@ -29,7 +29,6 @@
 #include "platform/dbase/query.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -167,7 +166,7 @@ bool wybierzSkladkiPlac(int kod, WyborSkladek& w) {
         ui::info("Błąd tabeli:  komórka organizacyjna !");
       }
     } catch (const std::exception& e) {
-      ui::showTableFailure(e, "Błąd otwarcia:  " + k.tableName());
+      ui::showFailure(e, "Błąd otwarcia:  " + k.tableName());
     }
   } else if (kod == 48 || kod == 49) {
     try {
@@ -188,7 +187,7 @@ bool wybierzSkladkiPlac(int kod, WyborSkladek& w) {
       w.od = zakres.podajDateOd();
       w.do_ = zakres.podajDateDo();
     } catch (const std::exception& e) {
-      ui::showTableFailure(e, "Błąd tabeli:  zakres dat !   Powtórz za chwilę ...");
+      ui::showFailure(e, "Błąd tabeli:  zakres dat !   Powtórz za chwilę ...");
       return false;
     }
   }
@@ -235,7 +234,7 @@ void wykonajPolecenieSkladek(int kod) {
     dawca.emplace(bl.bDawca);
     (*dawca)->first();
   } catch (const std::exception& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, zdrowotne ? "Błąd otwarcia:  płatnik składek, oddziały NFZ!    Powtórz za chwilę ..."
            : jednostki ? "Błąd otwarcia ( informacje o płatniku składek )!   Powtórz za chwilę  ..."
                        : "Błąd otwarcia:  płatnik składek, firmia!    Powtórz za chwilę ...");
@@ -256,7 +255,7 @@ void wykonajPolecenieSkladek(int kod) {
     utworzListePlac(pomoc, praca);
     pomoc.setIndexName(zdrowotne ? "" : jednostki ? "INrIndeks" : "INazwisko");
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, bladPomocy);
+    ui::showFailure(e, bladPomocy);
     return;
   }
   try {
@@ -271,7 +270,7 @@ void wykonajPolecenieSkladek(int kod) {
     return;
   } catch (const std::exception& e) {
     bl.dsBazaPomoc.dataSet = nullptr;
-    ui::showTableFailure(e, bladPomocy);
+    ui::showFailure(e, bladPomocy);
     return;
   }
   postep.krok();
@@ -297,7 +296,7 @@ void wykonajPolecenieSkladek(int kod) {
     postep.krok();
     konfig.emplace(BazyKsiega->bKonfig);
   } catch (const std::exception& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, zdrowotne   ? "Błąd otwarcia:  pomocnicza, konfiguracja!    Powtórz za chwilę ..."
            : jednostki ? "Błąd otwarcia:  pomocnicza, konfiguracja!    Powtórz za chwilę  ..."
                        : "Błą otwarcia:  pomocnicza, konfiguracja!   Powtórz za chwilę  ...");
@@ -349,6 +348,6 @@ void wykonajPolecenieSkladek(int kod) {
     if (rep::printAsSettings(*raport, u, blad, nullptr, urzadzeniaWydruku()))
       zapamietajDrukarke(u, s);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, blad);
+    ui::showFailure(e, blad);
   }
 }

@@ -199,8 +199,8 @@ void TTabela_InneFirmyWynagrodzenia::KlawDrukClick() {
                              urzadzeniaWydruku()))
       zapamietajDrukarke(u, stan);
     t.first();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu wydruku \"LP\"");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu wydruku \"LP\"");
   }
 }
 

@@ -13,7 +13,6 @@
 #include "platform/dbase/error.h"
 #include "platform/dbase/value.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 
@@ -76,7 +75,7 @@ bool dniWolneMiesiaca(int rok, int miesiac, std::vector<int>& wolne, bool& znale
     return true;
   } catch (const db::Error& e) {
     k.close();
-    ui::showTableFailure(e, "Błąd otwarcia:  kalendarz firmy!  Spróbuj ponownie ...");
+    ui::showFailure(e, "Błąd otwarcia:  kalendarz firmy!  Spróbuj ponownie ...");
     return false;
   }
 }
@@ -118,7 +117,7 @@ void mWydrukListyObecnosciClick() {
   } catch (const db::Error& e) {
     q.close();
     BazyKsiega->bKonfig.close();
-    ui::showTableFailure(e, niedostepna);
+    ui::showFailure(e, niedostepna);
     return;
   }
   if (osoby.empty()) return;

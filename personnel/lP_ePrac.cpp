@@ -1027,8 +1027,8 @@ void TEdycja_Pracownikow::KlawKodyZusClick() {
         EditKodTytulu[i]->setText(t[i]->isEmpty()
                                       ? QString()
                                       : qs(core::trimRight(t[i]->fieldByName(pola[i]).asString())));
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu: \"Kody Zus\"");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu: \"Kody Zus\"");
   }
   if (czesc(0).empty()) {
     EditKodTytulu[1]->setText("  ");
@@ -1048,8 +1048,8 @@ void TEdycja_Pracownikow::KlawSzukajClick() {
       EditNazwaUrzedu->setText(qs(core::trimRight(u.fieldByName("US_NAZWA0").asString())));
       EditUsNazwaNr->setText(qs(core::trimRight(u.fieldByName("KOD_URZEDU").asString())));
     }
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli \"Urzędy\"");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Urzędy\"");
   }
 }
 

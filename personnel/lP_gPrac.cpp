@@ -30,7 +30,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 
 using ui::qs;
@@ -293,11 +292,11 @@ void TTabela_Pracownikow::KlawDrukClick() {
     OtwartaTabela konfig(BazyKsiega->bKonfig);
     try {
       if (!biorcy().isEmpty()) drukujPracownikow(*konfig);
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu wydruku \"Pracownicy\"!");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu wydruku \"Pracownicy\"!");
     }
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + ui::tableFileName(BazyKsiega->bKonfig));
+    ui::showFailure(e, "Błąd otwarcia:  " + ui::tableFileName(BazyKsiega->bKonfig));
   }
   TabelaDokument->setFocus();
 }

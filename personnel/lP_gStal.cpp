@@ -22,7 +22,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 
 using ui::qs;
 
@@ -145,10 +144,9 @@ void TTabela_Pracownikow_StaleSkladniki::KlawPoprawClick() {
   try {
     t.edit();
   } catch (const db::Error& e) {
-    ui::showTableFailure(
-        e,
-        "Baza  danych  (dla pracownika)  jest  niedostępna!    Powtórz  operację  za  "
-        "chwilę  ...");
+    ui::showFailure(e,
+                    "Baza  danych  (dla pracownika)  jest  niedostępna!    Powtórz  operację  za  "
+                    "chwilę  ...");
     return;
   }
   ustawPoprawianie(true);

@@ -154,10 +154,11 @@ bool TSwiadectwoUmowyAneksy::pokazEdytor(const std::string& rodzaj, bool nowy) {
     wynik = edytor->showModal();
   } catch (const db::Error& e) {
     ui::showRowError(e, d);
-  } catch (const std::exception&) {
-    ui::info(rodzaj == "SPRACY"  ? "Błąd:  \"Świadectwo pracy\""
-             : rodzaj == "ANEKS" ? "Błąd:  \"Aneks\""
-                                 : "Błąd w przygotowaniu tabeli \"Dokumenty pracownika\"");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, rodzaj == "SPRACY" ? "Błąd:  \"Świadectwo pracy\""
+                       : rodzaj == "ANEKS"
+                           ? "Błąd:  \"Aneks\""
+                           : "Błąd w przygotowaniu tabeli \"Dokumenty pracownika\"");
   }
   try {
     if (wynik == ui::mrOk && d.state() != db::DataSetState::Browse) {
@@ -266,8 +267,8 @@ void mUmowaAneksyClick() {
           try {
             TSwiadectwoUmowyAneksy f;
             f.showModal();
-          } catch (const std::exception&) {
-            ui::info("Błąd w przygotowaniu tabeli \"Dokumenty pracownika\"");
+          } catch (const std::exception& e) {
+            ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Dokumenty pracownika\"");
           }
         }
       }
@@ -316,8 +317,8 @@ void mWszystkieDokumentyClick(int tag) {
                                "Błąd w przygotowaniu tabeli \"Dokumenty pracownika\"", nullptr,
                                urzadzeniaWydruku()))
         zapamietajDrukarke(ustawienia, stan);
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu tabeli \"Dokumenty pracownika\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Dokumenty pracownika\"");
     }
   }
   tabele.closeAll();

@@ -174,8 +174,8 @@ void mTabelaKodowSzkolenClick() {
   try {
     TSzkoleniaKody_Tabela f;
     f.showModal();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli \"Kody szkoleń\"");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Kody szkoleń\"");
   }
 }
 
@@ -398,8 +398,8 @@ void mKartotekaSzkolenPracownikowClick() {
       TSzukaj_Pracownikow p;
       p.RadioGroup1Tag = 0;
       wybrany = p.showModal() == ui::mrOk && !b.bBiorca.isEmpty();
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu tabeli \"Szukaj pracownika\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Szukaj pracownika\"");
     }
     if (wybrany) {
       db::Table& s = szkolenia();
@@ -411,8 +411,8 @@ void mKartotekaSzkolenPracownikowClick() {
           try {
             TSzkoleniaKartoteka_Tabela f;
             f.showModal();
-          } catch (const std::exception&) {
-            ui::info("Błąd w przygotowaniu kartoteki \"Szkolenia\"");
+          } catch (const std::exception& e) {
+            ui::showFailure(e, "Błąd w przygotowaniu kartoteki \"Szkolenia\"");
           }
         }
       }

@@ -24,7 +24,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 
@@ -130,8 +129,8 @@ bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
       TSzukaj_Pracownikow p;
       p.RadioGroup1Tag = 0;
       wybrany = p.showModal() == ui::mrOk && !b.bBiorca.isEmpty();
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu:  \"Szukaj pracownika\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu:  \"Szukaj pracownika\"");
     }
     if (wybrany) wybor_.nrPracowni = b.bBiorca.fieldByName("NrPracowni").asInteger();
     t.closeAll();
@@ -148,8 +147,8 @@ bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
     try {
       TSzkoleniaKody_Szukaj p;
       wybrany = p.showModal() == ui::mrOk && !b.bSzkoleniaKody.isEmpty();
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu:  \"Szukaj szkolenie\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu:  \"Szukaj szkolenie\"");
     }
     if (wybrany) wybor_.kodSzkolenia = b.bSzkoleniaKody.fieldByName("KodSzkolen").asString();
     if (!wybrany) return false;
@@ -166,7 +165,7 @@ bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
   try {
     utworzTabeleSkolenia(skolenie(), folder);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  SZKOLENIE.DBF!   Spróbuj ponownie ...");
+    ui::showFailure(e, "Błąd otwarcia:  SZKOLENIE.DBF!   Spróbuj ponownie ...");
     return false;
   }
   db::Table& zrodlo = wybor_.tag == 14 ? b.bBiorca : b.bSzkolenia;
@@ -176,7 +175,7 @@ bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
     zrodlo.close();
   } catch (const db::Error& e) {
     zrodlo.close();
-    ui::showTableFailure(e, "Błąd otwarcia:  " + ui::tableFileName(zrodlo));
+    ui::showFailure(e, "Błąd otwarcia:  " + ui::tableFileName(zrodlo));
     return false;
   }
   skolenie().first();
@@ -277,6 +276,6 @@ void nSzkoleniaPrzegladanieClick(int tag) {
     TSzkoleniaPrzegladanie_Tabela f;
     if (f.przygotowany()) f.showModal();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd create!  Spróbuj za chwilę  ...");
+    ui::showFailure(e, "Błąd create!  Spróbuj za chwilę  ...");
   }
 }

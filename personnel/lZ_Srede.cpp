@@ -151,8 +151,8 @@ void TSrednieZatrudnienie_Informacja::KlawDrukClick() {
     if (rep::printAsSettings(w.QuickRep1, u, "Błąd w przygotowaniu wydruku \"Zatrudnienie\"!", this,
                              urzadzeniaWydruku()))
       zapamietajDrukarke(u);
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu wydruku \"Zatrudnienie\"!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu wydruku \"Zatrudnienie\"!");
   }
 }
 
@@ -202,7 +202,7 @@ void mSrednieZatrudnienieClick() {
   try {
     TSrednieZatrudnienie_Informacja f;
     f.showModal();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu tabeli \"Zatrudnienie\"!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu tabeli \"Zatrudnienie\"!");
   }
 }

@@ -17,15 +17,31 @@ fails when:
     domain uses below;
   - the folder graph or the unit graph of a folder holds a circle, but the circles listed in
     KNOWN_CIRCLES, which wait for their cut; the list is a ratchet: a new circle, a known one
-    grown, and a known one cut or shrunk while still listed as it was all fail.
+    grown, and a known one cut or shrunk while still listed as it was all fail;
+  - a source folder holds a symbolic link (the include root would link to what it names).
+A directive is read as the compiler reads it: after the comments, `%:` as `#`, and `#import`.
 Without --links it prints the folder graph drawn from the includes (the links CMake needs).
+
+With --opened the check judges what the compiler really opened in place of what the sources
+spell: the headers each object of a target opened, as ninja's deps log (or, under another
+generator, the object's .d file) records them. Every file of the tree an object opens comes
+through the target's include root, is there the source folder's own file and no link to
+another, and lies in the target's folder or one it links; only the object's own sources (the
+.cpp files a unity source includes) and, for the moc output, its folder's headers are opened
+from the tree itself. So no spelling and no link the reading above misses reaches another
+folder.
 """
 import argparse
 import os
 import re
+import struct
 import sys
 
-DIRECTIVE = re.compile(r'^[ \t]*#[ \t]*include(?:_next)?\b[ \t]*(.*)$', re.M)
+# `%:` is the digraph of `#`; `#import` includes a file once.
+DIRECTIVE = re.compile(r'^[ \t]*(?:#|%:)[ \t]*(?:include(?:_next)?|import)\b[ \t]*(.*)$', re.M)
+# A comment, or a literal that may hold what looks like one.
+LEXEME = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|'
+                    r"'(?:\\.|[^'\\\n])*'", re.S)
 # Folders at the root that hold no library (tests and benchmarks reach the tree from its root).
 SKIP = {"tests", "bench", "scripts", "build", ".git", ".ci"}
 SOURCE_SUFFIXES = (".h", ".cpp")
@@ -76,6 +92,19 @@ def folder_of(path):
     return parts[0]
 
 
+def without_comments(text):
+    """The text as the compiler reads its directives: every comment one space (a comment over
+    several lines keeps their ends, so lines keep their numbers), the literals as they are."""
+    def blank(m):
+        t = m.group(0)
+        if t.startswith("//"):
+            return " "
+        if t.startswith("/*"):
+            return " " + "\n" * t.count("\n")
+        return t
+    return LEXEME.sub(blank, text)
+
+
 def tree_files(root):
     """Every file under root (paths from it), build trees and hidden folders left out."""
     found = set()
@@ -85,6 +114,21 @@ def tree_files(root):
         for f in files:
             found.add(os.path.normpath(os.path.join(rel, f)))
     return found
+
+
+def link_faults(root):
+    """A symbolic link in a source folder: the include root links each header by its name, so a
+    link there would hand the folder's users whatever file it names."""
+    faults = []
+    for d, dirs, files in os.walk(root):
+        dirs[:] = [x for x in dirs if not x.startswith(("build", "."))]
+        rel = os.path.relpath(d, root)
+        for f in sorted(dirs + files):
+            path = os.path.normpath(os.path.join(rel, f))
+            if folder_of(path) is not None and os.path.islink(os.path.join(root, path)):
+                faults.append(f"{path}: a symbolic link in a source folder; put the file itself "
+                              "there")
+    return faults
 
 
 def resolve(path, name, files):
@@ -100,9 +144,10 @@ def resolve(path, name, files):
 def read_includes(path, text, files, tops):
     """[(line, spelling, resolved path or None, fault or None)] of one source file."""
     out = []
+    text = without_comments(text)
     for m in DIRECTIVE.finditer(text):
         line = text.count("\n", 0, m.start()) + 1
-        rest = m.group(1).split("//")[0].strip()
+        rest = m.group(1).strip()
         if rest.startswith('"') and rest.count('"') >= 2:
             name = rest[1:rest.index('"', 1)]
             target = resolve(path, name, files)
@@ -137,7 +182,7 @@ def read_sources(root):
     file under root, with the includes each file spells wrongly."""
     files = tree_files(root)
     tops = {f.split("/")[0] for f in files if "/" in f}
-    units, faults = {}, []
+    units, faults = {}, link_faults(root)
     for path in sorted(files):
         fo = folder_of(path)
         if fo is None or not path.endswith(SOURCE_SUFFIXES):
@@ -240,12 +285,142 @@ def circle_faults(fo, found, known):
     return faults
 
 
+def library_name(fo):
+    """The target of a source folder, as CMake names it."""
+    if fo == "platform/core":
+        return "tolmar_platform_core"
+    if fo == PROGRAM:
+        return "tolmar"
+    return "tolmar_" + fo.split("/")[-1]
+
+
+def read_deps_log(path, wanted):
+    """{output: [input]} of the outputs in `wanted` from ninja's deps log (format 3 or 4), the
+    last record of each standing. The log is only read, never mended: ninja appends to it while
+    the build runs, and a record it is writing now is cut short at the end and passed over."""
+    with open(path, "rb") as h:
+        data = h.read()
+    head = b"# ninjadeps\n"
+    if not data.startswith(head) or len(data) < len(head) + 4:
+        raise SystemExit(f"{path}: not a deps log of ninja")
+    version = struct.unpack_from("<i", data, len(head))[0]
+    if version not in (3, 4):
+        raise SystemExit(f"{path}: a deps log of version {version}, which the check cannot read")
+    stamp = 8 if version == 4 else 4
+    names, deps, at = [], {}, len(head) + 4
+    while at + 4 <= len(data):
+        size = struct.unpack_from("<I", data, at)[0]
+        body, at = at + 4, at + 4 + (size & 0x7FFFFFFF)
+        if at > len(data):
+            break
+        if size & 0x80000000:
+            out = struct.unpack_from("<i", data, body)[0]
+            count = ((size & 0x7FFFFFFF) - 4 - stamp) // 4
+            deps[out] = struct.unpack_from(f"<{count}i", data, body + 4 + stamp)
+        else:
+            names.append(data[body:at - 4].rstrip(b"\0").decode("utf-8", "replace"))
+    found = {}
+    for out, ins in deps.items():
+        if out < len(names) and names[out] in wanted:
+            found[names[out]] = [names[i] for i in ins if i < len(names)]
+    return found
+
+
+def read_depfile(path):
+    """The inputs a make-style dependency file (.d) names."""
+    with open(path, encoding="utf-8", errors="replace") as h:
+        text = h.read().replace("\\\n", " ")
+    rule = text.split("\n\n")[0]
+    _, _, rest = rule.partition(": ")
+    return [p.replace("\\ ", " ") for p in re.findall(r"(?:\\ |[^\s])+", rest)]
+
+
+def opened_files(build, objects):
+    """{object: [file]} of what the compiler opened for each object (paths from the build
+    folder), from ninja's deps log, or from each object's .d file where the log has none."""
+    log = os.path.join(build, ".ninja_deps")
+    found = read_deps_log(log, set(objects)) if os.path.exists(log) else {}
+    for o in objects:
+        if o not in found and os.path.exists(os.path.join(build, o + ".d")):
+            found[o] = read_depfile(os.path.join(build, o + ".d"))
+    return found
+
+
+def compiled_sources(build, obj, src):
+    """The files of the tree an object compiles (paths from `src`): the source of its name, or
+    the .cpp files the unity source it is made from includes."""
+    name = os.path.join(build, obj[:-2])
+    if "/Unity/" in obj and os.path.exists(name):
+        with open(name, encoding="utf-8", errors="replace") as h:
+            return {os.path.relpath(os.path.realpath(p), src)
+                    for p in re.findall(r'^#include "([^"]+)"', h.read(), re.M)}
+    return {re.sub(r"^CMakeFiles/[^/]+\.dir/", "", obj[:-2])}
+
+
+def opened_faults(root, build, target, fo, objects, links):
+    """The faults of what the objects of `target` (the library of folder `fo`; paths from the
+    current folder) opened."""
+    src, build = os.path.realpath(root), os.path.realpath(build)
+    include = os.path.join(build, "include", target)
+    objects = [os.path.relpath(os.path.realpath(o), build) for o in objects]
+    found = opened_files(build, objects)
+    faults = []
+    for obj in objects:
+        if obj not in found:
+            faults.append(f"{obj}: no record of the files its compile opened; build it again")
+            continue
+        own = compiled_sources(build, obj, src)
+        moc = f"/{target}_autogen/" in obj
+        for p in found[obj]:
+            path = os.path.normpath(os.path.join(build, p))
+            if path.startswith(include + os.sep):
+                rel = os.path.relpath(path, include)
+                real = os.path.relpath(os.path.realpath(path), src)
+                if real != rel:
+                    faults.append(f"{obj}: opened {rel}, a link to {real}")
+            elif path.startswith(build + os.sep) or not path.startswith(src + os.sep):
+                continue  # generated in the build folder, or a system header
+            else:
+                rel = real = os.path.relpath(os.path.realpath(path), src)
+                if rel in own or (moc and folder_of(rel) == fo and rel.endswith(".h")):
+                    continue
+                faults.append(f"{obj}: opened {rel} past the include root: include it as "
+                              f'"{rel}", spelled plainly')
+            to = folder_of(real)
+            if to is not None and to != fo and to not in links.get(fo, set()):
+                faults.append(f"{obj}: opened {real} but {fo}/ does not link {to}/")
+    return faults
+
+
+def read_links(path):
+    links = {}
+    with open(path, encoding="utf-8") as h:
+        for line in h:
+            if ":" in line:
+                fo, rest = line.split(":", 1)
+                links[fo.strip()] = set(rest.split())
+    return links
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("root")
     ap.add_argument("--links", help="the links CMake gives each folder")
     ap.add_argument("--circles", help="the known circles, in place of the script's own list")
+    ap.add_argument("--opened", nargs="+", metavar="OBJECT",
+                    help="judge what the compiler opened for these objects of --folder")
+    ap.add_argument("--folder", help="the source folder whose library the objects make")
+    ap.add_argument("--build", help="the build folder (its deps log and include roots)")
     args = ap.parse_args()
+    if args.opened:
+        if not (args.links and args.folder and args.build):
+            ap.error("--opened needs --links, --folder and --build")
+        faults = link_faults(args.root) + opened_faults(
+            args.root, args.build, library_name(args.folder), args.folder, args.opened,
+            read_links(args.links))
+        for f in faults:
+            print(f, file=sys.stderr)
+        return 1 if faults else 0
     units, faults = read_sources(args.root)
     known = read_circles(args.circles) if args.circles else KNOWN_CIRCLES
     uses = {}  # folder -> {used folder: [(file, include)]}
@@ -264,12 +439,7 @@ def main():
                 if other != unit and other in us:
                     inner[fo][unit].add(other)
     if args.links:
-        links = {}
-        with open(args.links, encoding="utf-8") as h:
-            for line in h:
-                if ":" in line:
-                    fo, rest = line.split(":", 1)
-                    links[fo.strip()] = set(rest.split())
+        links = read_links(args.links)
         for fo in sorted(uses):
             for to, where in sorted(uses[fo].items()):
                 if to not in links.get(fo, set()):

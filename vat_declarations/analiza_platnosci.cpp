@@ -15,7 +15,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 #include "vat_declarations/korekty.h"
@@ -144,7 +143,7 @@ void TKorektaPodatkuAnalizaPlatnosci_Tabela::FormShow() {
   try {
     w = zbudujAnalize(lista, p);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd! Powtórz czynność ...");
+    ui::showFailure(e, "Błąd! Powtórz czynność ...");
   }
   if (w.rejestrNieczytelny) ui::info("Błąd otwarcia:  bazy z korektami podatku.");
   for (const std::string& plik : w.nieotwarte) ui::info("Błąd otwarcia:  " + plik);

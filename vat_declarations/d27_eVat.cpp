@@ -19,7 +19,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "vat_declarations/d27_eRek.h"
 #include "vat_declarations/informacja_vat27.h"
@@ -181,8 +180,7 @@ void TInformacjaVat27_Edycja::formActivate() {
       t.append();
       n.doWiersza(t);
     } catch (const std::exception& e) {
-      ui::showTableFailure(e,
-                           "Błąd w czasie tworzenia nowej \"Informacji\"!  Spróbuj ponownie ...");
+      ui::showFailure(e, "Błąd w czasie tworzenia nowej \"Informacji\"!  Spróbuj ponownie ...");
     }
   }
   pages()->setCurrentWidget(TabSheet1);
@@ -204,7 +202,7 @@ void TInformacjaVat27_Edycja::przygotujKopie() {
     try {
       kopia->open();
     } catch (const std::exception& e) {
-      ui::showTableFailure(e, std::string("Błąd otwarcia:  ") + plik);
+      ui::showFailure(e, std::string("Błąd otwarcia:  ") + plik);
       continue;
     }
     if (trybEdycji != TrybVat27::Edycja || !zrodlo->active()) continue;

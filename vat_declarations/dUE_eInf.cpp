@@ -21,7 +21,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "vat_declarations/tabela_vatue.h"
 #include "vat_declarations/zestawienie_vatue.h"
@@ -244,8 +243,7 @@ void TInformacjaUniaEuropejska_Edycja::formActivate() {
         d.doWiersza(t);
       } catch (const std::exception& e) {
         if (trybEdycji == 10)
-          ui::showTableFailure(
-              e, "Błąd w czasie tworzenia nowej \"Informacji\"!  Spróbuj ponownie ...");
+          ui::showFailure(e, "Błąd w czasie tworzenia nowej \"Informacji\"!  Spróbuj ponownie ...");
         else
           throw;
       }

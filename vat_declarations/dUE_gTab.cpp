@@ -20,7 +20,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "platform/reports/printout.h"
 #include "vat_declarations/dUE_dInf.h"
@@ -225,7 +224,7 @@ void TInformacjaUniaEuropejska_Tabela::zbierz(bool kwartal, int numer, QPushButt
   try {
     karty = wczytajKartyKontrahentowUE(BazyKsiega->bKontrahent);
   } catch (const std::exception& e) {
-    ui::showTableFailure(
+    ui::showFailure(
         e, kwartal ? "Baza  danych  (z tabelą kontrahentów)  jest  niedostępna!   Powtórz za "
                      "chwilę ..."
                    : "Baza  danych  (z tabelą kontrahentów)  jest  niedostępna!   Powtórz za "

@@ -18,7 +18,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 #include "vat_declarations/dV7_dV_0.h"
 #include "vat_declarations/dV7_dVat.h"
@@ -287,7 +286,7 @@ void TDeklaracja_Vat7_Tabela::klawVat7_ZDClick() {
   try {
     if (core::fileExists(plik)) wczytajKorektyVat(plik, korekty);
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, kBladKonfiguracji);
+    ui::showFailure(e, kBladKonfiguracji);
     return;
   }
   const ZestawienieVatZD z = zestawienieVatZD(korekty, d);

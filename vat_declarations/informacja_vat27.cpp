@@ -98,9 +98,12 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
     c.czytanyMiesiac = czytanyMiesiac;
     // The month before the period is read without a word when it cannot be.
     c.odczytany = [&w](const MiesiacOkresuVat& m, OdczytMiesiacaVat odczyt) {
-      if (odczyt != OdczytMiesiacaVat::Przeczytany && m.wiersze != WierszeOkresuVat::Przeniesione)
-        w.komunikaty.push_back("Błąd w dostępie do bazy z miesiąca " + std::to_string(m.miesiac) +
-                               ".  Baza została pominięta w analizie dokumentów.");
+      if (odczyt == OdczytMiesiacaVat::BrakPliku && m.wiersze != WierszeOkresuVat::Przeniesione)
+        w.komunikaty.push_back(pominietyMiesiacVat(m.miesiac));
+    };
+    c.blad = [&w](const MiesiacOkresuVat& m, const std::exception& e) {
+      if (m.wiersze != WierszeOkresuVat::Przeniesione)
+        w.komunikaty.push_back(pominietyMiesiacVat(m.miesiac, &e));
     };
     czytajOkresVat(t, folderFirmy, rok, pierwszy, ostatni, c);
   }

@@ -7,7 +7,6 @@
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "vat_declarations/analiza_platnosci.h"
 #include "vat_declarations/korekta_pd_wydruk.h"
 
@@ -128,17 +127,13 @@ void TKorektaPodatkuDochodowego_Tabela::KlawWpiszDekretClick() {
           "Wprowadzenie dekretu korygującego do \"Księgi przychodów\" zostało zakończone!\n"
           "Sprawdź jego poprawność z wydrukiem dokumentów korygujących ...");
     }
-  } catch (const db::Error& e) {
-    // Nothing was written: a table that would not open, or the unit undone.
-    const std::string plik = core::fileNameOf(e.file());
-    if (e.kind() == db::ErrorKind::DiskFull)
-      ui::showError(e);
-    else if (e.kind() == db::ErrorKind::Write || e.kind() == db::ErrorKind::ReadOnly)
-      ui::info("Błąd zapisu:  " + plik);
-    else
-      ui::info("Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd! Powtórz czynność ...");
+    // Nothing was written: a table that would not open, or the unit undone. The retry text is
+    // for a table another workstation holds; any other failure reads by its cause.
+    const auto* tabela = dynamic_cast<const db::Error*>(&e);
+    ui::showFailure(e, tabela ? "Błąd otwarcia:  " + core::fileNameOf(tabela->file()) +
+                                    "  Powtórz za chwilę  ..."
+                              : std::string());
   }
   if (konfigOtwarty) b.bKonfig.open();
   if (rokOtwarty) b.bRok.open();

@@ -11,6 +11,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/forms/messages.h"
 
 using core::Currency;
 
@@ -138,9 +139,8 @@ void dodajOkres(Sumy& s, const std::string& folder, const std::string& rok, int 
       dodajDokument(s, sz->asString(), typ->asString(), opis->asString(), Kwoty::z(pola));
     };
   };
-  c.odczytany = [&bledy](const MiesiacOkresuVat& m, OdczytMiesiacaVat odczyt) {
-    if (odczyt == OdczytMiesiacaVat::Blad)
-      bledy.push_back("Błąd otwarcia:  " + m.plik + "   Sprawdź obliczenia ...");
+  c.blad = [&bledy](const MiesiacOkresuVat& m, const std::exception& e) {
+    bledy.push_back(ui::failureText(e, "Błąd otwarcia:  " + m.plik) + "   Sprawdź obliczenia ...");
   };
   czytajOkresVat(t, folder, rok, pierwszy, ostatni, c);
 }

@@ -6,7 +6,6 @@
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "vat_declarations/d27_gTab.h"
 
 namespace {
@@ -42,7 +41,7 @@ void mInformacjaVat27Click() {
     r.bDekVat27.open();
     liczniki.naglowek = najwiekszy(r.bDekVat27, "NR_RELACJA") + 1;
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + r.bDekVat27.tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + r.bDekVat27.tableName());
     return;
   }
   for (auto [t, licznik] :
@@ -54,14 +53,14 @@ void mInformacjaVat27Click() {
       *licznik = najwiekszy(*t, "NR_KOLEJNY") + 1;
       t->setMasterSource(&r.dsDekVat27, "NR_RELACJA", "NR_RELACJA");
     } catch (const std::exception& e) {
-      ui::showTableFailure(e, "Błąd otwarcia:  " + t->path());
+      ui::showFailure(e, "Błąd otwarcia:  " + t->path());
       return;
     }
   }
   try {
     BazyKsiega->bKonfigDruki.open();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfigDruki.tableName());
+    ui::showFailure(e, "Błąd otwarcia:  " + BazyKsiega->bKonfigDruki.tableName());
     return;
   }
   try {
@@ -69,8 +68,8 @@ void mInformacjaVat27Click() {
     TInformacjaVat27_Tabela f;
     f.liczniki = liczniki;
     f.showModal();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu: \"VAT-27\"");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu: \"VAT-27\"");
   }
 }
 

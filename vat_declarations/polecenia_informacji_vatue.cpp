@@ -6,7 +6,6 @@
 #include "data/GBazyRej.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "vat_declarations/dUE_gTab.h"
 
 void mInformacjaWewnatrzwspolnotowaClick() {
@@ -26,8 +25,7 @@ void mInformacjaWewnatrzwspolnotowaClick() {
     praca.open();
     BazyKsiega->dsBazaPomoc.dataSet = &praca;
   } catch (const std::exception& e) {
-    ui::showTableFailure(e,
-                         "Błąd w przygotowaniu pomocniczej bazy VAT_UE.DBF   Spróbuj ponownie ...");
+    ui::showFailure(e, "Błąd w przygotowaniu pomocniczej bazy VAT_UE.DBF   Spróbuj ponownie ...");
     return;
   }
   const std::string niedostepna =

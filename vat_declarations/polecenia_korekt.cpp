@@ -7,7 +7,6 @@
 #include "data/stan.h"
 #include "ledger/kK_sKont.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "vat_declarations/analiza_platnosci.h"
 #include "vat_declarations/korekta_pd.h"
@@ -68,7 +67,7 @@ void mZestawienieKorekta_PDClick(int tag) {
     lista.setExclusive(true);
     lista.open();
   } catch (const std::exception& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  " + folder + plik + "  Powtórz za chwilę  ...");
+    ui::showFailure(e, "Błąd otwarcia:  " + folder + plik + "  Powtórz za chwilę  ...");
     return;
   }
   MKsiega().wartoscPrzekazana = core::Currency();
@@ -87,8 +86,8 @@ void mZestawienieKorekta_PDClick(int tag) {
   try {
     TKorektaPodatkuAnalizaPlatnosci_Tabela f;
     f.showModal();
-  } catch (const std::exception&) {
-    ui::info("Błąd w przygotowaniu \"Analiza płatności!");
+  } catch (const std::exception& e) {
+    ui::showFailure(e, "Błąd w przygotowaniu \"Analiza płatności!");
   }
 }
 

@@ -19,7 +19,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "vat_declarations/konfiguracja_korekt.h"
 
 using ui::qs;
@@ -246,7 +245,7 @@ void TabelaKorekty::KlawPobierzDokumentyClick() {
           ui::info("Nie zapisano w tabeli  " + std::to_string(w.niezapisane) +
                    "  pobranych dokumentów.  Powtórz pobieranie ...");
       } catch (const std::exception& e) {
-        ui::showTableFailure(e, "Błąd! Powtórz czynność ...");
+        ui::showFailure(e, "Błąd! Powtórz czynność ...");
       }
     }
   }

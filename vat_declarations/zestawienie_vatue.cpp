@@ -112,10 +112,11 @@ ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy,
   if (kwartal) c.czytanyMiesiac = czytanyMiesiac;
   // The failure message names the month's number, that of the month before the period too.
   c.odczytany = [&z](const MiesiacOkresuVat& m, OdczytMiesiacaVat odczyt) {
-    if (odczyt != OdczytMiesiacaVat::Przeczytany)
-      z.wynik.komunikaty.push_back("Błąd w dostępie do bazy z miesiąca " +
-                                   std::to_string(m.miesiac) +
-                                   ".  Baza została pominięta w analizie dokumentów.");
+    if (odczyt == OdczytMiesiacaVat::BrakPliku)
+      z.wynik.komunikaty.push_back(pominietyMiesiacVat(m.miesiac));
+  };
+  c.blad = [&z](const MiesiacOkresuVat& m, const std::exception& e) {
+    z.wynik.komunikaty.push_back(pominietyMiesiacVat(m.miesiac, &e));
   };
   czytajOkresVat(t, folderFirmy, rok, pierwszy, ostatni, c);
   return std::move(z.wynik);

@@ -7,7 +7,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
-#include "platform/forms/table_failure.h"
+#include "platform/forms/messages.h"
 
 namespace zus {
 
@@ -177,7 +177,7 @@ void draWlasciciela(PlikKedu& kedu, int numer, db::DataSet& p, db::DataSet* ubdz
         zdrowotna = ubdzial->fieldByName("ZdPodstawa").asCurrency();
       }
     } catch (const db::Error& e) {
-      komunikat(ui::tableFailureText(e, "Błąd otwarcia:  UBDZIAL.DBF"));
+      komunikat(ui::failureText(e, "Błąd otwarcia:  UBDZIAL.DBF"));
     }
   } else {
     spoleczna = p.fieldByName("UbPodstawa").asCurrency();
@@ -252,7 +252,7 @@ void dopiszDokumentyRozliczeniowe(PlikKedu& kedu, const ZestawRozliczeniowy& z,
       draWlasciciela(kedu, numer++, p, ubdzial, n, komunikat);
     }
   } catch (const db::Error& e) {
-    komunikat(ui::tableFailureText(e, "Błąd otwarcia:  PODATNIK.DBF"));
+    komunikat(ui::failureText(e, "Błąd otwarcia:  PODATNIK.DBF"));
   }
 }
 

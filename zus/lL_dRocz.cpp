@@ -19,7 +19,6 @@
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 #include "platform/reports/printout.h"
 
 namespace {
@@ -221,8 +220,8 @@ void mWydrukInformacjiRocznejClick() {
       z.stawki = &*stawki;
       informacja = zus::zbierzInformacjeRoczna(nr, rok, z);
       zus::zapiszTabeleInformacjiRocznej(folder, nr, informacja);
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu \"Informacja roczna\"");
+    } catch (const std::exception& e) {
+      ui::showFailure(e, "Błąd w przygotowaniu \"Informacja roczna\"");
       return ui::mrCancel;
     }
     db::Table& sekcje = BazyZus->bZusRcx;
@@ -240,7 +239,7 @@ void mWydrukInformacjiRocznejClick() {
                                urzadzeniaWydruku()))
         zapamietajDrukarke(ustawienia, stan);
     } catch (const db::Error& e) {
-      ui::showTableFailure(e, "Błąd otwarcia baz roboczych");
+      ui::showFailure(e, "Błąd otwarcia baz roboczych");
     }
     sekcje.setIndexName("");
     return ui::mrOk;

@@ -24,7 +24,6 @@
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
-#include "platform/forms/table_failure.h"
 #include "platform/forms/table_guard.h"
 #include "zus/dokumenty_rozliczeniowe.h"
 #include "zus/plik_platnika.h"
@@ -197,7 +196,7 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
     }
     stopa = zus::kwotaDoKedu(*s);
   } catch (const db::Error& e) {
-    ui::showTableFailure(e, "Błąd otwarcia:  UBSKALA.DBF");
+    ui::showFailure(e, "Błąd otwarcia:  UBSKALA.DBF");
     return false;
   }
   const int r = okres.rok;
@@ -216,7 +215,7 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
         otwarte.push_back(std::make_unique<OtwartaTabela>(t, d));
         return &t;
       } catch (const db::Error& e) {
-        ui::showTableFailure(e, "Błąd otwarcia:  " + t.tableName());
+        ui::showFailure(e, "Błąd otwarcia:  " + t.tableName());
         return nullptr;
       }
     };
@@ -251,13 +250,14 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
     try {
       zestaw = zus::zbierzZestawRozliczeniowy(okres, z, komunikat);
     } catch (const std::exception& e) {
-      ui::showTableFailure(e, "Błąd otwarcia:  Zus_RZA.dbf");
+      ui::showFailure(e, "Błąd otwarcia:  Zus_RZA.dbf");
       return false;
     }
     try {
       zus::zapiszTabeleZestawu(folderZestawu, zestaw);
-    } catch (const std::exception&) {
-      ui::info("Błąd w przygotowaniu pustych baz danych na dokumenty ZUS RCA, ZUS RSA, ZUS RZA !");
+    } catch (const std::exception& e) {
+      ui::showFailure(
+          e, "Błąd w przygotowaniu pustych baz danych na dokumenty ZUS RCA, ZUS RSA, ZUS RZA !");
       return false;
     }
     try {

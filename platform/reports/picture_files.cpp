@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/core/codepage.h"
+#include "platform/core/files.h"
 #include "platform/reports/render.h"
 #include "platform/reports/report.h"
 
@@ -31,11 +32,11 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 void writeFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
   std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (!file) throw std::runtime_error("cannot create " + fileName);
+  if (!file) throw core::FileError(fileName, "cannot create");
   file.write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   file.close();
-  if (!file) throw std::runtime_error("cannot write " + fileName);
+  if (!file) throw core::FileError(fileName, "cannot write");
 }
 
 // A device-independent bitmap: BITMAPINFOHEADER and 24-bit rows, bottom row first, each row
@@ -353,12 +354,12 @@ void saveBmp(const QImage& image, const std::string& fileName) {
 void saveJpeg(const QImage& source, const std::string& fileName, int quality) {
   QImage image = source.convertToFormat(QImage::Format_RGB888);
   std::FILE* file = std::fopen(fileName.c_str(), "wb");
-  if (!file) throw std::runtime_error("cannot create " + fileName);
+  if (!file) throw core::FileError(fileName, "cannot create");
   bool ok = compressJpeg(file, image.constBits(), image.width(), image.height(),
                          static_cast<int>(image.bytesPerLine()), quality);
   ok = std::fflush(file) == 0 && ok;
   ok = std::fclose(file) == 0 && ok;
-  if (!ok) throw std::runtime_error("cannot write " + fileName);
+  if (!ok) throw core::FileError(fileName, "cannot write");
 }
 
 std::vector<std::uint8_t> wmfBytes(const Page& page) {

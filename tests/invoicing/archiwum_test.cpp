@@ -440,6 +440,55 @@ TEST_F(Archiwum, TabeleKsiagZajeteNicNieZmieniaja) {
   EXPECT_EQ(ksiegiIArchiwum(), przed);
 }
 
+TEST_F(Archiwum, TabeleKsiagUszkodzoneNazwaneBezProsbyOPowtorzenie) {
+  TArchiwumFaktur_Przegladanie okno;
+  naFakture(1);
+  const auto przed = ksiegiIArchiwum();
+  // The open items' file damaged: the deletion and the line correction name it, and neither
+  // asks for a retry that could not mend it.
+  const std::string plik = BazyFaktura->bRozrachunki.path();
+  ASSERT_FALSE(BazyFaktura->bRozrachunki.active());
+  const std::string tresc = core::readFile(plik);
+  core::writeFile(plik, "to nie jest tabela");
+  const std::string uszkodzony = "Plik  " + core::fileNameOf(plik) +
+                                 "  jest uszkodzony i nie może być odczytany.\nOdtwórz go z "
+                                 "kopii bezpieczeństwa.";
+  driver.onMessage("Czy usunąć zaznaczoną", ui::mrYes, 1);
+  driver.onMessage("jest uszkodzony", ui::mrOk, 2);
+  okno.KlawUsunClick();
+  iloscWDialogu("5");
+  okno.PoprawClick();
+  auto teksty = driver.messageTexts();
+  ASSERT_EQ(teksty.size(), 3u);
+  EXPECT_EQ(teksty[1], uszkodzony);
+  EXPECT_EQ(teksty[2], uszkodzony + "\nPoprawka pozycji faktury została wycofana.");
+  core::writeFile(plik, tresc);
+  EXPECT_EQ(ksiegiIArchiwum(), przed);
+
+  // A year table without the working month's row fails inside the change: put back, and
+  // named by its cause.
+  {
+    db::Table& rok = BazyKsiega->bRok;
+    rok.open();
+    rok.emptyTable();
+    rok.close();
+  }
+  driver.clearRecords();
+  driver.onMessage("Czy usunąć zaznaczoną", ui::mrYes, 1);
+  driver.onMessage("nie została", ui::mrOk, 2);
+  okno.KlawUsunClick();
+  iloscWDialogu("5");
+  okno.PoprawClick();
+  teksty = driver.messageTexts();
+  ASSERT_EQ(teksty.size(), 3u);
+  const std::string rok = "\nBłąd odczytu:  " + BazyKsiega->bRok.tableName();
+  EXPECT_NE(teksty[1].find("Nic nie zostało zmienione." + rok), std::string::npos) << teksty[1];
+  EXPECT_NE(teksty[2].find("Księgi i archiwum faktur są takie jak przedtem." + rok),
+            std::string::npos)
+      << teksty[2];
+  for (const std::string& t : teksty) EXPECT_EQ(t.find("Powtórz"), std::string::npos) << t;
+}
+
 TEST_F(Archiwum, KsiegiOtwarteNaInnymStanowiskuNieWstrzymujaZmian) {
   TArchiwumFaktur_Przegladanie okno;
   // Another workstation has the month, the year and the open items open, as their grids do,

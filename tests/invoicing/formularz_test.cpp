@@ -157,7 +157,10 @@ TEST_F(Wystawianie, StronyZapisaneJakoObrazy) {
 TEST_F(Wystawianie, ObrazyBezFolderuToBlad) {
   ustawKonfig({{"Path4", katalog.path() + "/brak/"}});
   MKsiega().formatPlikuGraficznego = "2";
-  driver.onMessage("Błąd w przygotowaniu wydruku faktury !", ui::mrOk);
+  // The picture that could not be written is named by its path.
+  const std::string blad =
+      "Operacja na pliku  " + katalog.path() + "/brak/Faktura1-1-O.jpg  nie powiodła się.";
+  driver.onMessage(blad, ui::mrOk);
   driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
     ui::press(*f.KlawNowy);
     f.PlikGraficzny->setChecked(true);
@@ -165,8 +168,7 @@ TEST_F(Wystawianie, ObrazyBezFolderuToBlad) {
     ui::press(*f.KlawRezygnuj);
   });
   MDefinicjaFakturyClick();
-  EXPECT_EQ(driver.messageTexts(),
-            std::vector<std::string>{"Błąd w przygotowaniu wydruku faktury !"});
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{blad});
 }
 
 TEST_F(Wystawianie, PiecStawekBlokujeWydrukIRejestracje) {

@@ -190,6 +190,27 @@ TEST(PrzegladOkno, WarunkiZOkienIBledneWarunki) {
   }
 }
 
+TEST(PrzegladOkno, UszkodzonyMiesiacNazwanyBezBlednychWarunkow) {
+  Firma f;
+  // The month table damaged: its cause is the one message, not followed by the conditions
+  // "given wrongly" and with no retry asked for.
+  db::Table& m = BazyKsiega->bMiesiac;
+  if (m.active()) m.close();
+  core::writeFile(m.path(), "to nie jest tabela");
+  f.driver.onMessage("", ui::mrOk);
+  for (int w : {11, 31}) {
+    f.driver.clearRecords();
+    wariant(w);
+    TBazaMiesiac_Przegladanie okno;
+    EXPECT_EQ(okno.modalResult(), ui::mrNone) << w;
+    EXPECT_EQ(f.driver.messageTexts(),
+              std::vector<std::string>{"Plik  " + m.tableName() +
+                                       "  jest uszkodzony i nie może być odczytany.\nOdtwórz go "
+                                       "z kopii bezpieczeństwa."})
+        << w;
+  }
+}
+
 TEST(PrzegladOkno, SzukaniePodwojneIWydrukWgWzoru) {
   Firma f;
   // The search: a fragment of the number in the working month.

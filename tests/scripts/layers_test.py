@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """scripts/layers.py over small trees built in a temporary folder: the spellings of an include
-it refuses in a source folder, the includes it lets through, and its list of known circles as
-a ratchet."""
+it refuses in a source folder, the includes it lets through, its list of known circles as a
+ratchet, and what it makes of the files the compiler opened for a small library compiled as
+the build compiles one (an include root of links, ninja's deps log, unity sources)."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -34,25 +36,39 @@ TREE = {
 CIRCLES = "ledger: konto obroty\n"
 
 
+class Link(str):
+    """A file of a tree that is a symbolic link to this path (relative to the link)."""
+
+
+def write_tree(root, tree):
+    for path, text in tree.items():
+        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+        if isinstance(text, Link):
+            os.symlink(text, os.path.join(root, path))
+            continue
+        with open(os.path.join(root, path), "w", encoding="utf-8") as h:
+            h.write(text)
+
+
+def check(root, *options):
+    """The script over the tree in root with the links of LINKS: (exit status, its faults)."""
+    with open(os.path.join(root, "links.txt"), "w", encoding="utf-8") as h:
+        h.write(LINKS)
+    p = subprocess.run([sys.executable, SCRIPT, root, "--links", os.path.join(root, "links.txt")] +
+                       list(options), capture_output=True, text=True)
+    return p.returncode, p.stderr
+
+
 def run(tree, circles=CIRCLES):
     with tempfile.TemporaryDirectory() as root:
-        for path, text in tree.items():
-            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-            with open(os.path.join(root, path), "w", encoding="utf-8") as h:
-                h.write(text)
-        with open(os.path.join(root, "links.txt"), "w", encoding="utf-8") as h:
-            h.write(LINKS)
+        write_tree(root, tree)
         with open(os.path.join(root, "circles.txt"), "w", encoding="utf-8") as h:
             h.write(circles)
-        p = subprocess.run([sys.executable, SCRIPT, root, "--links",
-                            os.path.join(root, "links.txt"), "--circles",
-                            os.path.join(root, "circles.txt")],
-                           capture_output=True, text=True)
-        return p.returncode, p.stderr
+        return check(root, "--circles", os.path.join(root, "circles.txt"))
 
 
-def with_file(path, text):
-    tree = dict(TREE)
+def with_file(path, text, tree=TREE):
+    tree = dict(tree)
     tree[path] = text
     return tree
 
@@ -77,6 +93,12 @@ class Includes(unittest.TestCase):
             ('#include "tests/fixtures/firma.h"', "outside the source folders"),
             ('#include "../tests/fixtures/firma.h"', "outside the source folders"),
             ('#include "ledger/brak.h"', "no file of the tree"),
+            # Spellings the compiler reads as an include all the same.
+            ('#/**/include "../payroll/lista.h"', '"payroll/lista.h", its path'),
+            ('%:include "../payroll/lista.h"', '"payroll/lista.h", its path'),
+            ('#import "../payroll/lista.h"', '"payroll/lista.h", its path'),
+            ('/* wybór */ #include "../payroll/lista.h"', '"payroll/lista.h", its path'),
+            ('/* wybór\n */ #include "../payroll/lista.h"', '"payroll/lista.h", its path'),
         ]
         for line, named in cases:
             with self.subTest(line=line):
@@ -94,6 +116,150 @@ class Includes(unittest.TestCase):
                 rc, err = run(with_file("ledger/wybor.cpp", line + "\n"))
                 self.assertEqual(rc, 1)
                 self.assertIn("ledger/ does not link payroll/", err)
+
+
+    def test_comment_or_literal_hides_no_include_and_makes_none(self):
+        # An include inside a comment or a literal is none; one after a comment is read.
+        text = ('// #include "../payroll/lista.h"\n/* #include "../payroll/lista.h" */\n'
+                'const char* a = "/*"; // */\nconst char* b = R"(#include "../x.h")";\n'
+                '#include "kits/postep.h" // wybór\n')
+        self.assertEqual(run(with_file("ledger/wybor.cpp", text)), (0, ""))
+
+    def test_link_in_source_folder_refused(self):
+        rc, err = run(with_file("ledger/alias.h", Link("../payroll/lista.h")))
+        self.assertEqual(rc, 1)
+        self.assertIn("ledger/alias.h: a symbolic link in a source folder", err)
+
+
+# A library the compiler can build: ledger/ linking kits/ and platform/core, payroll/ beside it.
+BUILT = {
+    "platform/core/text.h": "#pragma once\nint tekst();\n",
+    "kits/postep.h": '#pragma once\n#include "platform/core/text.h"\n',
+    "ledger/konto.h": '#pragma once\n#include "kits/postep.h"\nint konto();\n',
+    "ledger/konto.cpp": '#include "ledger/konto.h"\nint konto() { return 1; }\n',
+    "ledger/wybor.cpp": '#include "kits/postep.h"\n',
+    "payroll/lista.h": '#pragma once\n#include "ledger/konto.h"\nint lista();\n',
+    "payroll/lista.cpp": '#include "payroll/lista.h"\n',
+}
+COMPILER = shutil.which("c++")
+NINJA = shutil.which("ninja")
+
+
+def compile_ledger(root, tree, unity=False, ninja=True):
+    """Builds ledger/'s sources in root/build as CMake's build does: against an include root of
+    links to the headers of ledger/ and its uses, with the depfile ninja keeps in its deps log
+    (or the .d file left beside each object). Returns the objects, from the build folder."""
+    write_tree(root, tree)
+    build = os.path.join(root, "build")
+    links = {l.split(":")[0]: l.split(":")[1].split() for l in LINKS.splitlines()}
+    for fo in ["ledger"] + links["ledger"]:
+        os.makedirs(os.path.join(build, "include", "tolmar_ledger", fo))
+        for f in os.listdir(os.path.join(root, fo)):
+            if f.endswith(".h"):
+                os.symlink(os.path.join(root, fo, f),
+                           os.path.join(build, "include", "tolmar_ledger", fo, f))
+    sources = sorted(os.path.join(root, p) for p in tree if p.startswith("ledger/") and
+                     p.endswith(".cpp"))
+    objdir = os.path.join(build, "CMakeFiles", "tolmar_ledger.dir")
+    if unity:
+        os.makedirs(os.path.join(objdir, "Unity"))
+        with open(os.path.join(objdir, "Unity", "unity_0_cxx.cxx"), "w") as h:
+            h.write("/* generated by CMake */\n\n" +
+                    "".join(f'#include "{s}"\n\n' for s in sources))
+        builds = [("CMakeFiles/tolmar_ledger.dir/Unity/unity_0_cxx.cxx.o",
+                   "CMakeFiles/tolmar_ledger.dir/Unity/unity_0_cxx.cxx")]
+    else:
+        builds = [("CMakeFiles/tolmar_ledger.dir/" + os.path.relpath(s, root) + ".o", s)
+                  for s in sources]
+    command = (f"{COMPILER} -std=c++20 -w -Iinclude/tolmar_ledger -MD -MT $out -MF $out.d "
+               "-c $in -o $out")
+    if ninja:
+        with open(os.path.join(build, "build.ninja"), "w") as h:
+            h.write(f"rule cxx\n  command = {command}\n  depfile = $out.d\n  deps = gcc\n")
+            h.writelines(f"build {o}: cxx {s}\n" for o, s in builds)
+        subprocess.run([NINJA, "-C", build, "-j", "1"], check=True, capture_output=True)
+    else:
+        for o, s in builds:
+            os.makedirs(os.path.dirname(os.path.join(build, o)), exist_ok=True)
+            subprocess.run(command.replace("$out", o).replace("$in", s), shell=True, cwd=build,
+                           check=True)
+    return [o for o, _ in builds]
+
+
+def opened(tree, unity=False, ninja=True):
+    with tempfile.TemporaryDirectory() as root:
+        build = os.path.join(root, "build")
+        objects = compile_ledger(root, tree, unity, ninja)
+        return check(root, "--build", build, "--folder", "ledger", "--opened",
+                     *[os.path.join(build, o) for o in objects])
+
+
+def with_built(path, text):
+    return with_file(path, text, BUILT)
+
+
+@unittest.skipUnless(COMPILER and NINJA, "needs a C++ compiler and ninja")
+class Opened(unittest.TestCase):
+    # (what ledger/wybor.cpp holds, what the compiler then opened past the include root)
+    PAST_THE_ROOT = [
+        ('#/**/include "../payroll/lista.h"\n', "payroll/lista.h"),
+        ('%:include "../payroll/lista.h"\n', "payroll/lista.h"),
+        ('#import "../payroll/lista.h"\n', "payroll/lista.h"),
+        ('/* wybór */ #include "../payroll/lista.h"\n', "payroll/lista.h"),
+        # A directive spliced over two lines, which the reading of the spellings passes.
+        ('#\\\ninclude "../payroll/lista.h"\n', "payroll/lista.h"),
+        ('#include "../kits/postep.h"\n', "kits/postep.h"),
+        ('#include "konto.h"\n', "ledger/konto.h"),
+    ]
+
+    def test_sound_library_passes(self):
+        for unity in (False, True):
+            with self.subTest(unity=unity):
+                self.assertEqual(opened(BUILT, unity), (0, ""))
+
+    def test_include_past_the_root_refused(self):
+        # In a unity batch a header another source of the batch opened through the root is not
+        # opened again by another path: there the spelling adds no folder, and the reading of
+        # the spellings refuses it.
+        for unity in (False, True):
+            for text, file in self.PAST_THE_ROOT:
+                if unity and not file.startswith("payroll/"):
+                    continue
+                with self.subTest(text=text, unity=unity):
+                    rc, err = opened(with_built("ledger/wybor.cpp", text), unity)
+                    self.assertEqual(rc, 1)
+                    self.assertIn(f"opened {file} past the include root", err)
+                    if file.startswith("payroll/"):
+                        self.assertIn("ledger/ does not link payroll/", err)
+
+    def test_link_in_source_folder_refused(self):
+        tree = with_built("ledger/alias.h", Link("../payroll/lista.h"))
+        tree["ledger/wybor.cpp"] = '#include "ledger/alias.h"\n'
+        rc, err = opened(tree)
+        self.assertEqual(rc, 1)
+        self.assertIn("ledger/alias.h: a symbolic link in a source folder", err)
+        self.assertIn("opened ledger/alias.h, a link to payroll/lista.h", err)
+        self.assertIn("ledger/ does not link payroll/", err)
+
+    def test_depfiles_of_other_generators_read(self):
+        self.assertEqual(opened(BUILT, ninja=False), (0, ""))
+        rc, err = opened(with_built("ledger/wybor.cpp", '%:include "../payroll/lista.h"\n'),
+                         ninja=False)
+        self.assertEqual(rc, 1)
+        self.assertIn("opened payroll/lista.h past the include root", err)
+
+    def test_deps_log_read_as_ninja_reads_it(self):
+        sys.path.insert(0, os.path.dirname(SCRIPT))
+        import layers
+        with tempfile.TemporaryDirectory() as root:
+            objects = compile_ledger(root, BUILT, unity=True)
+            build = os.path.join(root, "build")
+            shown = subprocess.run([NINJA, "-C", build, "-t", "deps"] + objects, check=True,
+                                   capture_output=True, text=True).stdout
+            expected = [l.strip() for l in shown.splitlines()[1:] if l.strip()]
+            read = layers.read_deps_log(os.path.join(build, ".ninja_deps"), set(objects))
+            self.assertEqual(read[objects[0]], expected)
+            self.assertIn("include/tolmar_ledger/kits/postep.h", expected)
 
 
 class KnownCircles(unittest.TestCase):

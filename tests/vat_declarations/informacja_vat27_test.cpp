@@ -108,6 +108,17 @@ TEST(PobranieVat27, RokDeklaracjiIStyczenZGrudnia) {
                               "Błąd w dostępie do bazy z miesiąca 2.  Baza została pominięta w "
                               "analizie dokumentów."}));
   EXPECT_EQ(f.wiersze(), (std::map<std::string, Currency>{{"111", zl("0")}}));
+  // A damaged month says so on the next line.
+  const std::string luty = nazwaMiesiaca(1, 2, "2016");
+  core::writeFile(f.folder + luty, "uszkodzona");
+  const WynikPobraniaVat27 u = pobierzCzescCVat27(f.kopia, naglowek("201602"), f.folder);
+  EXPECT_EQ(
+      u.komunikaty,
+      (std::vector<std::string>{"Błąd w dostępie do bazy z miesiąca 2.  Baza została pominięta w "
+                                "analizie dokumentów.\nPlik  " +
+                                luty +
+                                "  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+                                "bezpieczeństwa."}));
 }
 
 TEST(PobranieVat27, WierszeReczneZostajaINipZKreskamiOsobno) {

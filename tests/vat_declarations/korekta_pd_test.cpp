@@ -225,6 +225,43 @@ TEST(KorektaPDTabela, DekretKomunikatZakonczeniaTylkoPoZapisie) {
   m.close();
 }
 
+TEST(KorektaPDTabela, DekretNazywaPrzyczyneAPowtorzeniaChceTylkoGdyMiesiacZajety) {
+  FirmaPD f;
+  const std::string folder = BazyKsiega->bKonfig.folder();
+  const std::string plik = nazwaMiesiaca(1, 3, "2012");
+  db::Table rok;
+  rok.setFolder(folder);
+  if (!core::fileExists(folder + "ROK2012.dBF"))
+    utworzTabele(rok, opisTabeli("ROK"), "ROK2012.dBF");
+  TKorektaPodatkuDochodowego_Tabela t;
+  // What the entry shows after its question.
+  const auto dekret = [&t] {
+    ui::GTestDriver driver;
+    driver.onMessage("Czy wprowadzić dekret korygujący", ui::mrYes);
+    driver.onMessage("", ui::mrOk);
+    t.KlawWpiszDekretClick();
+    const auto teksty = driver.messageTexts();
+    return teksty.size() == 2 ? teksty[1] : std::to_string(teksty.size()) + " komunikatów";
+  };
+  core::removeFile(folder + plik);
+  EXPECT_EQ(dekret(),
+            "Brak pliku  " + plik + "  w folderze danych.\nOdtwórz go z kopii bezpieczeństwa.");
+  core::writeFile(folder + plik, "to nie jest tabela");
+  EXPECT_EQ(dekret(), "Plik  " + plik +
+                          "  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+                          "bezpieczeństwa.");
+  // Held whole by another workstation: that passes, so a retry is asked for.
+  core::removeFile(folder + plik);
+  db::Table m;
+  m.setFolder(folder);
+  utworzBazeMiesiaca(m, plik);
+  m.setTableName(plik);
+  m.setExclusive(true);
+  m.open();
+  EXPECT_EQ(dekret(), "Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
+  m.close();
+}
+
 TEST(KorektaPDTabela, MenuOtwieraTabeleGdyPlikIstnieje) {
   FirmaPD f;
   BazyKsiega->bKorektaPD.close();

@@ -398,9 +398,23 @@ TEST(PobranieVat7, NieczytelnaTabelaMiesiacaJestZgloszona) {
   core::writeFile(f.folder + "LUT2015.dBF", "uszkodzona");
   std::vector<std::string> bledy;
   const TDeklaracjaVat7 d = f.pobierz("20151", false, &bledy);
+  // Damage reads by its cause; only a table another workstation holds is a failed opening.
   ASSERT_EQ(bledy.size(), 1u);
-  EXPECT_EQ(bledy[0], "Błąd otwarcia:  LUT2015.dBF   Sprawdź obliczenia ...");
+  EXPECT_EQ(bledy[0],
+            "Plik  LUT2015.dBF  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+            "bezpieczeństwa.   Sprawdź obliczenia ...");
   EXPECT_EQ(d.kwota("DC6_Netto"), zl("10"));
+  core::removeFile(f.folder + "LUT2015.dBF");
+  f.miesiac(2, "2015", {sprzedaz("A", "10", "2")});
+  db::Table inny;
+  inny.setFolder(f.folder);
+  inny.setTableName("LUT2015.dBF");
+  inny.setExclusive(true);
+  inny.open();
+  bledy.clear();
+  f.pobierz("20151", false, &bledy);
+  EXPECT_EQ(bledy,
+            std::vector<std::string>{"Błąd otwarcia:  LUT2015.dBF   Sprawdź obliczenia ..."});
 }
 
 }  // namespace

@@ -13,9 +13,8 @@
 #include "platform/dbase/error.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/table_failure.h"
 
-namespace table_failure_test {
+namespace failure_text_test {
 
 namespace {
 
@@ -25,7 +24,7 @@ std::shared_ptr<const std::exception> tabela(db::ErrorKind kind) {
 
 // Every kind of the engine's failure, a file's failure, the user's message and a fault of the
 // program: the command's fixed text only where another workstation holds the table now.
-TEST(TableFailure, EveryKindOfFailureReadsByItsCause) {
+TEST(FailureText, EveryKindOfFailureReadsByItsCause) {
   const std::string staly =
       "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za chwilę  ...";
   struct Case {
@@ -78,12 +77,12 @@ TEST(TableFailure, EveryKindOfFailureReadsByItsCause) {
   const std::string pytanie = "Brak dostępu do bazy danych.   Spróbować ponownie?";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failure->what());
-    EXPECT_EQ(ui::tableFailureText(*c.failure, staly), c.text);
+    EXPECT_EQ(ui::failureText(*c.failure, staly), c.text);
     EXPECT_EQ(ui::isPassingFailure(*c.failure), c.retry);
     {
       ui::GTestDriver driver;
       driver.onMessage("", ui::mrOk);
-      ui::showTableFailure(*c.failure, staly);
+      ui::showFailure(*c.failure, staly);
       EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{c.text});
     }
     {
@@ -96,10 +95,10 @@ TEST(TableFailure, EveryKindOfFailureReadsByItsCause) {
     }
   }
   // Without a fixed text of its command a passing failure reads as the engine's own retry text.
-  EXPECT_EQ(ui::tableFailureText(*tabela(db::ErrorKind::Locked), ""),
+  EXPECT_EQ(ui::failureText(*tabela(db::ErrorKind::Locked), ""),
             "Tabela  KONFIG.DBF  jest zablokowana przez inne stanowisko.\nPowtórz za chwilę  ...");
 }
 
 }  // namespace
 
-}  // namespace table_failure_test
+}  // namespace failure_text_test

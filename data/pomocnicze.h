@@ -4,6 +4,7 @@
 // scale and date helpers. Texts are UTF-8; routines that return a short text cut it at 255
 // characters.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/currency.h"
@@ -86,6 +87,13 @@ core::Currency zaokraglijDoDziesiatekGroszy(double wartosc);
 core::Currency zaokraglijDoZlotych(double wartosc);
 // Whole units toward zero.
 core::Currency obetnijDoZlotych(double wartosc);
+
+// The input-VAT coefficient of the proportion licznik / mianownik: its percent rounded up to the
+// next whole number (art. 90 ust. 4 of the VAT act), from the exact quotient (80,0001 % gives
+// 81); nullopt when mianownik is 0. A percent typed into a coefficient box is licznik with
+// mianownik 100.
+std::optional<core::Currency> wspolczynnikProporcji(core::Currency licznik,
+                                                    core::Currency mianownik);
 
 // --- Dates ---
 

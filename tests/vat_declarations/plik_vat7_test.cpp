@@ -401,7 +401,9 @@ TEST(PlikVat7, OsobaFizycznaBezDanychWlascicielaOdmowiona) {
     std::string komunikat;
   } przypadki[] = {
       {nullptr, "", "", {}, powod + "imienia, nazwiska ani daty urodzenia" + gdzie},
-      {"5260001246", "Jan", "Kowalski", core::Date::fromYmd(1970, 1, 2),
+      // The owner's NIP without hyphens is the declaration's NIP: matched by its digits.
+      {"5260001246", "Jan", "Kowalski", core::Date::fromYmd(1970, 1, 2), ""},
+      {"5260001247", "Jan", "Kowalski", core::Date::fromYmd(1970, 1, 2),
        powod + "imienia, nazwiska ani daty urodzenia" + gdzie},
       {"526-000-12-46", "Jan", "Kowalski", {}, powod + "daty urodzenia" + gdzie},
       {"526-000-12-46", "", "Kowalski", {}, powod + "imienia ani daty urodzenia" + gdzie},

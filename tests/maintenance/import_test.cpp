@@ -892,37 +892,58 @@ TEST(ImportCdn, NieczytelnaLiniaOdrzucaCalyZbior) {
 }
 
 // An amount written with a decimal comma outside quotes ("12,345.00" for 12 345,00) splits
-// into two fields and moves every later one: a line of another field count than the COMMA
-// record's 53 is refused, the first line of the file too, and named as such.
+// into two fields and moves every later one: a line whose field count differs from the first
+// document line's is refused by its number, and so is one with fewer than the 53 fields read
+// (the first line of the file named as such). The COMMA record's full count is not known here:
+// lines that all carry fields after the 53rd are taken.
 TEST(ImportCdn, KazdyWierszMaLiczbePolStandardu) {
   const std::string dobry = liniaCdn("FS", "S/1", "2", "", "100.00");
   const std::string przesuniety = liniaCdn("FS", "S/2", "2", "", "12,345.00");
   const std::string krotszy = dobry.substr(0, dobry.rfind(',')) + "\r\n";
+  auto dluzszy = [](std::string l, const std::string& numer) {
+    l.insert(l.size() - 2, ",\"dodatkowe\",7");
+    return l.replace(l.find("S/1"), 3, numer);
+  };
   struct Przypadek {
     const char* nazwa;
     std::string tresc;
-    const char* blad;
+    const char* blad;  // nullptr: taken
+    int dolaczone;
   } przypadki[] = {
-      {"jedyny wiersz z polem więcej", przesuniety,
-       "wiersz nr 1: pierwszy wiersz zbioru ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
-      {"wszystkie wiersze z polem więcej", przesuniety + przesuniety,
-       "wiersz nr 1: pierwszy wiersz zbioru ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
       {"drugi wiersz z polem więcej", dobry + przesuniety,
-       "wiersz nr 2: wiersz ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
+       "wiersz nr 2: wiersz ma 54 pól, a pierwszy wiersz dokumentu (wiersz nr 1) ma ich 53", 0},
+      {"trzeci wiersz z polem mniej niż pierwsze dwa", przesuniety + przesuniety + dobry,
+       "wiersz nr 3: wiersz ma 53 pól, a pierwszy wiersz dokumentu (wiersz nr 1) ma ich 54", 0},
       {"pierwszy wiersz z polem mniej", krotszy + dobry,
-       "wiersz nr 1: pierwszy wiersz zbioru ma 52 pól, a dokument w standardzie COMMA ma ich 53"},
+       "wiersz nr 1: pierwszy wiersz zbioru ma 52 pól, a dokument w standardzie COMMA ma ich co "
+       "najmniej 53",
+       0},
+      {"drugi wiersz z polem mniej", dobry + krotszy,
+       "wiersz nr 2: wiersz ma 52 pól, a dokument w standardzie COMMA ma ich co najmniej 53", 0},
+      {"wszystkie wiersze z dwoma polami po ostatnim czytanym",
+       dluzszy(dobry, "S/3") + dluzszy(dobry, "S/4"), nullptr, 2},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     Firma f;
     const auto przed = f.stan();
     try {
-      importuj(f, "C", zapiszPlik(f, "cdn.txt", p.tresc, core::CodePage::Mazovia));
-      ADD_FAILURE() << "przyjęty";
+      const auto w = importuj(f, "C", zapiszPlik(f, "cdn.txt", p.tresc, core::CodePage::Mazovia));
+      if (p.blad) {
+        ADD_FAILURE() << "przyjęty";
+        continue;
+      }
+      EXPECT_EQ(w.dolaczone, p.dolaczone);
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 2u);
+      EXPECT_EQ(m[0].at("NR_FAKTURY"), "S/3");
+      EXPECT_EQ(m[0].at("KWOTA_N22"), "100.00");
+      EXPECT_EQ(m[1].at("KWOTA_V22"), "2.30");
     } catch (const BladImportu& e) {
+      ASSERT_NE(p.blad, nullptr) << e.what();
       EXPECT_NE(std::string(e.what()).find(p.blad), std::string::npos) << e.what();
+      EXPECT_TRUE(f.stan() == przed);
     }
-    EXPECT_TRUE(f.stan() == przed);
   }
 }
 

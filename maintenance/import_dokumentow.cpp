@@ -254,6 +254,7 @@ class CelImportu {
   }
   void zapisz() {
     miesiac_->post();
+    if (biezacy_ >= 0 && !zerowanie_) ++zapisyWiersza_[biezacy_];
     Wiersz w{miesiac_->recNo(), tekstPrzycietyZPrawej(*miesiac_, "NR_FAKTURY"),
              tekstPrzycietyZPrawej(*miesiac_, "NRNIP"),
              tekstPrzycietyZPrawej(*miesiac_, "NR_WLASNY"),
@@ -292,6 +293,11 @@ class CelImportu {
   // its receipts find their row), keeping what each held, so that the source's receipts sum
   // alone into them and `rozstrzygnijDni` can tell a repeated source from another one.
   void zerujDzienne(const std::vector<DzienPodsumowania>& dni) {
+    zerowanie_ = true;
+    struct Koniec {
+      bool& z;
+      ~Koniec() { z = false; }
+    } koniec{zerowanie_};
     for (const DzienPodsumowania& d : dni) {
       const int i = szukaj(Klucz::Numer, d.numer, d.nip);
       if (i < 0) continue;
@@ -309,23 +315,25 @@ class CelImportu {
     }
   }
 
-  // After the source's receipts were summed: a day row that held nothing, or exactly what the
-  // source gives (the same source again), keeps the source's sums. A day row that held other
-  // receipts (a second till, a later part of the day) cannot tell which of its receipts the
-  // source repeats, so the user is asked once for all such days: Yes adds the source's
-  // receipts to what the day held, No leaves the day as it was.
-  void rozstrzygnijDni(Rozmowa& rozmowa) {
+  // After the source's receipts were summed: a day row that held nothing keeps the source's
+  // sums. A day row that held receipts cannot tell whether the source repeats them (the same
+  // file again) or brings others (a second till, a later part of the day), even when the sums
+  // are equal, so the user is asked once for all such days: Yes adds the source's receipts to
+  // what the day held, No leaves the day as it was. Returns how many of the source's posts
+  // went into the days left as they were (they are not counted as taken).
+  int rozstrzygnijDni(Rozmowa& rozmowa) {
     std::vector<const DzienPrzed*> inne;
     for (const DzienPrzed& p : dniPrzed_) {
-      bool pusty = true, takieSame = true;
-      for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k) {
+      bool pusty = true;
+      for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k)
         pusty = pusty && p.kwoty[k] == Currency();
-        takieSame = takieSame && p.kwoty[k] == kwotaWiersza(p.indeks, kKolumnyDzienne[k]);
-      }
-      if (!pusty && !takieSame) inne.push_back(&p);
+      if (!pusty) inne.push_back(&p);
     }
-    if (inne.empty()) return;
+    if (inne.empty()) return 0;
     const bool dodac = rozmowa.pytaj(pytanieODni(inne));
+    int pominiete = 0;
+    if (!dodac)
+      for (const DzienPrzed* p : inne) pominiete += zapisyWiersza_[p->indeks];
     for (const DzienPrzed* p : inne) {
       edytuj(p->indeks);
       for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k)
@@ -333,6 +341,7 @@ class CelImportu {
               p->kwoty[k] + (dodac ? ile(*miesiac_, kKolumnyDzienne[k]) : Currency()));
       zapisz();
     }
+    return pominiete;
   }
 
   const Karta* kartaWgNip(const std::string& cyfry) const {
@@ -425,6 +434,9 @@ class CelImportu {
   std::vector<Karta> karty_;
   int najwyzszaKarta_ = 0;
   int biezacy_ = -1;
+  // Posts of the run into each existing row (by its index), the day rows' zeroing left out.
+  std::unordered_map<int, int> zapisyWiersza_;
+  bool zerowanie_ = false;
   // A day row of the source's days with the amounts it held before the run.
   struct DzienPrzed {
     int indeks;
@@ -473,6 +485,8 @@ class Importer {
   virtual void zapisz(CelImportu& cel, Rozmowa& rozmowa, Postep& postep, int& licznik) = 0;
   // The read-error message, for a failure while registering.
   virtual std::string bladZapisu() const = 0;
+  // The run counts a receipt added to an existing day row as taken (EDI++ counts new rows).
+  virtual bool liczyParagonyDnia() const { return true; }
 };
 
 std::string wczytajPlik(const std::string& sciezka) {
@@ -941,6 +955,7 @@ class DokumentyEDIPP : public ImporterTekstowy {
  public:
   using ImporterTekstowy::ImporterTekstowy;
   int znalezione() const override { return static_cast<int>(zrodlo_.dokumenty.size()); }
+  bool liczyParagonyDnia() const override { return false; }
   void zapisz(CelImportu& cel, Rozmowa&, Postep& postep, int& licznik) override {
     std::vector<DzienPodsumowania> dni;
     for (const DokumentEdi& d : zrodlo_.dokumenty)
@@ -1527,7 +1542,8 @@ WynikImportu importujDokumenty(const FirmaImportu& firma, const std::string& jak
   try {
     if (importer->przebudowaRoku()) cel.rokZeruj();
     importer->zapisz(cel, rozmowa, postep, licznik);
-    cel.rozstrzygnijDni(rozmowa);
+    const int pominiete = cel.rozstrzygnijDni(rozmowa);
+    if (importer->liczyParagonyDnia()) licznik -= pominiete;
     if (importer->przebudowaRoku()) cel.rokPrzebuduj();
     cel.zatwierdz();
     w.pozaMiesiacem = cel.pozaMiesiacem;

@@ -642,7 +642,11 @@ TEST(ImportEdi, ParagonyDniaWJednymWierszuIPonownyImport) {
   EXPECT_EQ(karty[0].at("NRNIP"), "123-456-78-90");
   EXPECT_EQ(karty[0].at("NAZWA0"), "KLIENT");
   f.rokRownyMiesiacowi();
-  EXPECT_EQ(importuj(f, "S", plik).dolaczone, 0);
+  // Again: the day already holds receipts, and "Nie" leaves it as it was.
+  Odpowiedzi o2;
+  o2.tak = false;
+  EXPECT_EQ(importuj(f, "S", plik, o2).dolaczone, 0);
+  EXPECT_EQ(o2.pytan, 1);
   EXPECT_EQ(f.wiersze(), m);
   EXPECT_EQ(f.systemNr(), 4);
   f.rokRownyMiesiacowi();
@@ -810,9 +814,12 @@ TEST(ImportSymfonia, ParagonyZakupyIZaokraglenia) {
   EXPECT_EQ(m[3].at("KWOTA_BRUT"), "0.00");
   EXPECT_EQ(f.systemNr(), 5);
   f.rokRownyMiesiacowi();
-  // Again: the day row sums afresh, the invoices are refused by name.
+  // Again: the day already holds receipts ("Nie" leaves it, its receipts not counted), the
+  // invoices are refused by name.
   Odpowiedzi o2;
-  EXPECT_EQ(importuj(f, "F", plik, o2).dolaczone, 2);
+  o2.tak = false;
+  EXPECT_EQ(importuj(f, "F", plik, o2).dolaczone, 0);
+  EXPECT_EQ(o2.pytan, 1);
   ASSERT_EQ(o2.komunikaty.size(), 1u);  // one summary of the three repeated numbers
   EXPECT_EQ(o2.komunikaty[0],
             "Powtórzone dokumenty (3):  \"FZ 1\",  \"W 1\",  \"S 1\"\nDokumenty te nie zostaną "
@@ -872,7 +879,7 @@ TEST(ImportCdn, ParagonyDniaZakupyIPonownyImport) {
   ASSERT_EQ(karty.size(), 1u);
   EXPECT_EQ(karty[0].at("NAZWA1"), "Sklep, Duży");
   f.rokRownyMiesiacowi();
-  EXPECT_EQ(importuj(f, "C", plik).dolaczone, 2);
+  EXPECT_EQ(importuj(f, "C", plik, false).dolaczone, 0);
   EXPECT_EQ(f.wiersze(), m);
   f.rokRownyMiesiacowi();
 }
@@ -1009,7 +1016,8 @@ TEST(ImportApteka, KontrahenciStawkiIParagony) {
   EXPECT_EQ(m[2].at("KWOTA_N22"), "30.00");
   f.rokRownyMiesiacowi();
   Odpowiedzi o2;
-  EXPECT_EQ(importuj(f, "A", plik, o2).dolaczone, 2);
+  o2.tak = false;
+  EXPECT_EQ(importuj(f, "A", plik, o2).dolaczone, 0);
   ASSERT_EQ(o2.komunikaty.size(), 1u);
   EXPECT_NE(o2.komunikaty[0].find("Powtórzone dokumenty (2):  \"F/9\",  \"F/1\""),
             std::string::npos)
@@ -1068,13 +1076,12 @@ TEST(ImportTekstowy, DwaZbioryMiesiacaZachowujaParagonyObuDni) {
     const std::string tydzien1 = zapiszPlik(f, "t1.txt", paragonZrodla(system, 5, "10.00"));
     const std::string tydzien2 = zapiszPlik(f, "t2.txt", paragonZrodla(system, 6, "20.00"));
     const char litera[] = {system, '\0'};
-    // EDI++ counts the new rows only, the others every receipt.
-    const int ponownie = system == 'S' ? 0 : 1;
-    // The second week, the first again (a repeated file sums afresh), the second again.
+    // The second week, the first again, the second again: a day already holding receipts asks,
+    // and "Nie" leaves it as it was, nothing counted as taken.
     EXPECT_EQ(importuj(f, litera, tydzien1).dolaczone, 1);
     EXPECT_EQ(importuj(f, litera, tydzien2).dolaczone, 1);
-    EXPECT_EQ(importuj(f, litera, tydzien1).dolaczone, ponownie);
-    EXPECT_EQ(importuj(f, litera, tydzien2).dolaczone, ponownie);
+    EXPECT_EQ(importuj(f, litera, tydzien1, false).dolaczone, 0);
+    EXPECT_EQ(importuj(f, litera, tydzien2, false).dolaczone, 0);
     const auto m = f.wiersze();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].at("NR_FAKTURY"), wierszDnia(system, 5));
@@ -1085,21 +1092,21 @@ TEST(ImportTekstowy, DwaZbioryMiesiacaZachowujaParagonyObuDni) {
     EXPECT_EQ(f.systemNr(), 3);
     f.rokRownyMiesiacowi();
     // A DOS end-of-file byte closing the source is not part of it.
-    EXPECT_EQ(
-        importuj(f, litera, zapiszPlik(f, "t3.txt", paragonZrodla(system, 5, "10.00") + "\x1a"))
-            .dolaczone,
-        ponownie);
+    EXPECT_EQ(importuj(f, litera,
+                       zapiszPlik(f, "t3.txt", paragonZrodla(system, 5, "10.00") + "\x1a"), false)
+                  .dolaczone,
+              0);
     EXPECT_EQ(f.wiersze(), m);
   }
 }
 
-// Two sources holding receipts of 5 March (two tills, or two exports of the day): A gives
-// 10,00 / 2,30, B 20,00 / 4,60. The day row keeps both sources' receipts, a source imported
-// again doubles nothing, and a day that already holds other receipts is added to only when the
-// user says so.
+// Sources holding receipts of 5 March (two tills, or two exports of the day): A gives
+// 10,00 / 2,30, B 20,00 / 4,60, C (a second till) one receipt of the same 10,00 / 2,30 as A.
+// Equal sums do not tell a repeated source from another till: a day that already holds receipts
+// is added to only when the user says so, and what "Nie" leaves out is not counted as taken.
 TEST(ImportTekstowy, DwaZbioryJednegoDniaZachowujaParagonyObu) {
   struct Krok {
-    char zbior;  // 'A' or 'B'
+    char zbior;  // 'A', 'B' or 'C'
     bool tak;    // the answer, when the question comes
     bool pytanie;
   };
@@ -1110,7 +1117,15 @@ TEST(ImportTekstowy, DwaZbioryJednegoDniaZachowujaParagonyObu) {
   } przypadki[] = {
       {"A, potem B: dodane", {{'A', true, false}, {'B', true, true}}, "30.00", "6.90"},
       {"A, potem B: dzień bez zmian", {{'A', true, false}, {'B', false, true}}, "10.00", "2.30"},
-      {"A dwa razy", {{'A', true, false}, {'A', true, false}}, "10.00", "2.30"},
+      {"A dwa razy: bez zmian", {{'A', true, false}, {'A', false, true}}, "10.00", "2.30"},
+      {"A, potem C o tych samych sumach: dodane",
+       {{'A', true, false}, {'C', true, true}},
+       "20.00",
+       "4.60"},
+      {"A, potem C o tych samych sumach: bez zmian",
+       {{'A', true, false}, {'C', false, true}},
+       "10.00",
+       "2.30"},
       {"A, B, znów A: bez zmian",
        {{'A', true, false}, {'B', true, true}, {'A', false, true}},
        "30.00",
@@ -1126,12 +1141,18 @@ TEST(ImportTekstowy, DwaZbioryJednegoDniaZachowujaParagonyObu) {
       Firma f;
       const std::string a = zapiszPlik(f, "a.txt", paragonZrodla(system, 5, "10.00", "2.30", "1"));
       const std::string b = zapiszPlik(f, "b.txt", paragonZrodla(system, 5, "20.00", "4.60", "2"));
+      const std::string c = zapiszPlik(f, "c.txt", paragonZrodla(system, 5, "10.00", "2.30", "3"));
       const char litera[] = {system, '\0'};
+      bool pierwszy = true;
       for (const Krok& k : p.kroki) {
         Odpowiedzi o;
         o.tak = k.tak;
-        importuj(f, litera, k.zbior == 'A' ? a : b, o);
+        const WynikImportu w = importuj(f, litera, k.zbior == 'A' ? a : k.zbior == 'B' ? b : c, o);
         EXPECT_EQ(o.pytan, k.pytanie ? 1 : 0) << k.zbior;
+        // The receipt counts when it is taken (EDI++ counts the new day row only).
+        const bool nowyWiersz = pierwszy;
+        pierwszy = false;
+        EXPECT_EQ(w.dolaczone, system == 'S' ? (nowyWiersz ? 1 : 0) : (k.tak ? 1 : 0)) << k.zbior;
         if (k.pytanie) {
           EXPECT_NE(o.pytanie.find("\"" + wierszDnia(system, 5) + "\""), std::string::npos)
               << o.pytanie;
@@ -1219,6 +1240,7 @@ TEST(ImportTekstowy, DokumentyInnegoMiesiacaNieSaDolaczane) {
     };
     for (const Przypadek& p : przypadki) {
       Odpowiedzi o;
+      o.tak = false;  // the day already holding the source's receipts stays as it was
       Postep postep;
       const WynikImportu w =
           importujDokumenty({f.firma, "2024", p.miesiac}, litera, plik, o, postep);

@@ -1262,6 +1262,81 @@ TEST(ImportTekstowy, DokumentyInnegoMiesiacaNieSaDolaczane) {
   }
 }
 
+// A sales invoice issued on 3 April 2024 for a supply of 31 March (art. 106i ust. 1 allows it up
+// to 15 April) belongs to March's VAT (art. 19a ust. 1) and ledger (PIT act art. 14 ust. 1c),
+// not to April's; a purchase invoice issued on 28 February and received in March may be
+// deducted in March (art. 86 ust. 10b): the user is asked, and "Nie" names it in the summary.
+// (Symfonia writes a purchase's amounts negative.)
+std::string sprzedazIZakupZrodla(char system) {
+  auto zamien = [](std::string t, const std::string& co, const std::string& na) {
+    const std::size_t i = t.find(co);
+    return i == std::string::npos ? t : t.replace(i, co.size(), na);
+  };
+  switch (system) {
+    case 'S':
+      return edi("x", {zamien(dokumentEdi("FS", "", "F1", "", "20240403000000",
+                                          {"\"23\",23.0000,100.00,23.00"}),
+                              "20240403000000,20240403000000", "20240403000000,20240331000000"),
+                       dokumentEdi("FZ", "Z1", "W/1", "", "20240228000000",
+                                   {"\"23\",23.0000,50.00,11.50"}, true, "towary", "", "50")});
+    case 'F':
+      return "naglowek\n" +
+             zamien(blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}, "2024-04-03"),
+                    "datasp =2024-04-03", "datasp =2024-03-31") +
+             blokSymfonii("FVZ", "Z1", "", {{"-50.00", "-11.50", "23"}}, "2024-02-28");
+    case 'C':
+      return zamien(liniaCdn("FS", "F1", "2", "", "100.00", "24-04-03", "23.00"),
+                    "24-04-03,24-04-03", "24-04-03,24-03-31") +
+             liniaCdn("FZ", "Z1", "1", "", "50.00", "24-02-28", "11.50");
+    default:
+      return zamien(dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}, "2024-04-03"),
+                    "dataSprzedazy=2024-04-03", "dataSprzedazy=2024-03-31") +
+             dokumentApteki("FVZ", "Z1", "", {{"50", "11.5", "23"}}, "2024-02-28");
+  }
+}
+
+TEST(ImportTekstowy, SprzedazWgDatySprzedazyZakupOtrzymanyPozniej) {
+  for (char system : {'S', 'F', 'C', 'A'}) {
+    for (bool tak : {true, false}) {
+      SCOPED_TRACE(std::string(1, system) + (tak ? " Tak" : " Nie"));
+      Firma f;
+      const std::string kwiecien = nazwaMiesiaca(1, 4, "2024");
+      testy::nowaTabela(f.firma, kwiecien, "MIESIAC");
+      const std::string plik = zapiszPlik(f, "z.txt", sprzedazIZakupZrodla(system));
+      const char litera[] = {system, '\0'};
+      Odpowiedzi o;
+      o.tak = tak;
+      const WynikImportu w = importuj(f, litera, plik, o);
+      EXPECT_EQ(o.pytan, 1);
+      EXPECT_NE(o.pytanie.find("Z1"), std::string::npos) << o.pytanie;
+      EXPECT_NE(o.pytanie.find("art. 86 ust. 10b"), std::string::npos) << o.pytanie;
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), tak ? 2u : 1u);
+      EXPECT_EQ(m[0].at("REJESTR_SZ"), "S");
+      EXPECT_EQ(m[0].at("KWOTA_N22"), "100.00");
+      EXPECT_EQ(m[0].at("WYSTAWIONO"), "03-04-2024");
+      EXPECT_EQ(m[0].at("KSIEGOWANO"), "31-03-2024");
+      if (tak) {
+        EXPECT_NE(m[1].at("REJESTR_SZ"), "S");
+        EXPECT_EQ(m[1].at("KWOTA_N22"), "50.00");
+        EXPECT_EQ(m[1].at("WYSTAWIONO"), "28-02-2024");
+      } else {
+        EXPECT_NE(komunikatImportu(w).find("(28-02-2024)"), std::string::npos)
+            << komunikatImportu(w);
+      }
+      // Into April the sale of 31 March is not taken again.
+      Odpowiedzi o4;
+      o4.tak = false;
+      Postep postep;
+      const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
+      EXPECT_TRUE(f.wiersze(kwiecien).empty());
+      EXPECT_NE(komunikatImportu(w4).find("(31-03-2024)"), std::string::npos)
+          << komunikatImportu(w4);
+      f.rokRownyMiesiacowi();
+    }
+  }
+}
+
 TEST(ImportTekstowy, ZrodloUcieteLubZnieksztalconeJestOdrzucaneZNumeremWiersza) {
   const std::string fs = dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"});
   const std::string ediCaly = edi("x", {fs, fs});

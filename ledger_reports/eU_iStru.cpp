@@ -174,10 +174,9 @@ void TInformacjaVat7_WskaznikStrukturySprzedazy::KlawObliczClick() {
   // The coefficient is the proportion rounded up to the whole percent; the exact proportion
   // stands beside it.
   etykiety.ustaw("Wspolczynnik", w ? core::formatFloat("0", w->wspolczynnik) : "0");
-  etykiety.ustaw("Proporcja", w ? "( proporcja " +
-                                      core::trim(core::formatFloat(kMaskaIStru, w->proporcja)) +
-                                      " % )"
-                                : "");
+  etykiety.ustaw(
+      "Proporcja",
+      w ? "( proporcja " + core::trim(core::formatFloat(kMaskaIStru, w->proporcja)) + " % )" : "");
 }
 
 void TInformacjaVat7_WskaznikStrukturySprzedazy::KlawDrukClick() {

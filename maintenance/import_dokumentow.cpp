@@ -725,8 +725,8 @@ class DokumentySymfonia : public ImporterTekstowy {
   // A receipt belongs to its day; another document by the rule of `przyjmij`.
   static DatyDokumentu datySymfonii(const DokumentSymfonia& d) {
     if (paragon(d.typ)) return {d.data, {}, false};
-    return {d.data, d.datasp, std::string_view(rodzajDokumentu(d.typ, d.kod).rejestrSZ) != "S" &&
-                                  std::string_view(rodzajDokumentu(d.typ, d.kod).rejestrSZ) != "D"};
+    const std::string_view rejestr = rodzajDokumentu(d.typ, d.kod).rejestrSZ;
+    return {d.data, d.datasp, rejestr != "S" && rejestr != "D"};
   }
   static std::string numerSymfonii(const DokumentSymfonia& d) {
     return paragon(d.typ) ? "PAR-" + d.data.toString() : d.kod;
@@ -853,9 +853,9 @@ class DokumentyApteka2000 : public ImporterTekstowy {
     const std::string numer = numerApteki(d);
     const RodzajDokumentu r = rodzajDokumentu(d.symbol, d.nazwa);
     const std::string_view rejestr = r.rejestrSZ;
-    const DatyDokumentu daty =
-        paragon(d.symbol) ? DatyDokumentu{d.wystawiono, {}, false}
-                          : DatyDokumentu{d.wystawiono, d.sprzedano, rejestr != "S" && rejestr != "D"};
+    const DatyDokumentu daty = paragon(d.symbol) ? DatyDokumentu{d.wystawiono, {}, false}
+                                                 : DatyDokumentu{d.wystawiono, d.sprzedano,
+                                                                 rejestr != "S" && rejestr != "D"};
     if (!cel.przyjmij(daty, numer)) return;
     db::Table& m = cel.m();
     if (!blokDokumentu(cel, powtorzone, d.symbol, numer, d.khkod, [&] {
@@ -1037,9 +1037,9 @@ class DokumentyEDIPP : public ImporterTekstowy {
     const bool dzienny = dziennyEdi(d);
     const bool sprzedaz = dzienny || r == "FS" || r == "KFS";
     const std::string numer = numerEdi(d);
-    const DatyDokumentu daty = dzienny ? DatyDokumentu{wystawionoEdi(d), {}, false}
-                                       : DatyDokumentu{wystawionoEdi(d), dataEdiPola(d, 23),
-                                                       !sprzedaz};
+    const DatyDokumentu daty = dzienny
+                                   ? DatyDokumentu{wystawionoEdi(d), {}, false}
+                                   : DatyDokumentu{wystawionoEdi(d), dataEdiPola(d, 23), !sprzedaz};
     if (!cel.przyjmij(daty, numer)) return false;
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(18));
     db::Table& m = cel.m();

@@ -459,9 +459,8 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
         "DC5_Vat", "DC6_Netto", "DC6_Vat", "MC1_Netto", "MC2_Netto", "MC2_Vat", "MC3_Netto",
         "MC3_Vat", "DC7_Vat", "MC4_Netto", "MC4_Vat"})
     d.ustawKwote(pole, zaokraglijDoZlotych(s[pole].toDouble()));
-  for (const char* pole :
-       {"DD31_Netto", "DD31_Vat", "DD32_Netto", "DD32_Vat", "DD33_Netto", "DD33_Vat", "DD34_Netto",
-        "DD34_Vat"})
+  for (const char* pole : {"DD31_Netto", "DD31_Vat", "DD32_Netto", "DD32_Vat", "DD33_Netto",
+                           "DD33_Vat", "DD34_Netto", "DD34_Vat"})
     d.ustawKwote(pole, s[pole]);
   d.ustawKwote("DD12_Przen", zaokraglijDoZlotych(s.korekta89b1.toDouble()));
   if (auto uwaga = odliczWiersz12(d)) bledy.push_back(*uwaga);

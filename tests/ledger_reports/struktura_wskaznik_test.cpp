@@ -262,8 +262,11 @@ TEST(KorektaNaliczonego, FormularzWspolczynnikIWydruk) {
   EXPECT_EQ(ui::ss(form.MaskEdit2->text()), "70,00");
   // A year's proportion of 80,20 % is the coefficient 81 %: 12 000 zł of mixed-use tax deducted
   // at 87 % (10 440 zł) is 9 720 zł at 81 %, a correction of -720 (not -816 at 80,20 %).
-  deklaracja(f, {{"D_ROK", "2012"}, {"D_MIESIAC", "06"}, {"DD34_VAT", "12000"},
-                 {"MD2_VAT", "10440"}, {"DD4_NETTO", "87"}});
+  deklaracja(f, {{"D_ROK", "2012"},
+                 {"D_MIESIAC", "06"},
+                 {"DD34_VAT", "12000"},
+                 {"MD2_VAT", "10440"},
+                 {"DD4_NETTO", "87"}});
   TInformacjaVat7_KorektaPodatkuNaliczonego druga;
   druga.MaskEdit2->setText("80,20");
   ASSERT_TRUE(druga.MaskEdit2Exit());

@@ -11,6 +11,7 @@
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "vat_declarations/firma_xml.h"
 #include "vat_declarations/informacja_vat27.h"
 #include "vat_declarations/plik_vat27.h"
 
@@ -324,31 +325,8 @@ TEST(PlikVat27, NazwaFolderIZapis) {
 }
 
 // A company whose files go to a temporary program folder.
-struct FirmaXml27 {
-  fixtures::TempFolder katalog{"plik-vat27-podatnik"};
-  std::string poprzedni = katalogProgramu();
-  std::string folder = katalog.path() + "/";
-  db::Table podatnik{"bPodatnik"}, dawca{"bDawca"};
-  FirmaXml27() {
-    ustawKatalogProgramu(folder);
-    podatnik.setFolder(folder);
-    podatnik.setTableName("PODATNIK.dBF");
-    utworzPodatnika(podatnik);
-    dawca.setFolder(folder);
-    dawca.setTableName("LPDAWCA.dBF");
-    utworzDawce(dawca, true);
-  }
-  ~FirmaXml27() { ustawKatalogProgramu(poprzedni); }
-  void wlasciciel(const char* nip, core::Date urodziny) {
-    podatnik.open();
-    podatnik.append();
-    podatnik.fieldByName("P_NIP").setAsString(nip);
-    podatnik.fieldByName("P_IMIE1").setAsString("Jan");
-    podatnik.fieldByName("P_NAZWIS").setAsString("Kowalski");
-    podatnik.fieldByName("P_URODZINY").setAsDate(urodziny);
-    podatnik.post();
-    podatnik.close();
-  }
+struct FirmaXml27 : vat_xml_test::FirmaPlikowXml {
+  FirmaXml27() : FirmaPlikowXml("plik-vat27-podatnik", "") {}
 };
 
 // A natural person's statement is refused as the VAT-7 file is when the owner row lacks first

@@ -9,6 +9,7 @@
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "vat_declarations/firma_xml.h"
 #include "vat_declarations/plik_vatue.h"
 
 namespace plik_vatue_test {
@@ -205,28 +206,8 @@ TEST(PlikVatUE, KorektaKwartalnaOsobyFizycznej) {
 }
 
 // A company whose files go to a temporary program folder.
-struct FirmaXml {
-  fixtures::TempFolder katalog{"plik-vatue"};
-  std::string poprzedni = katalogProgramu();
-  std::string folder = katalog.path() + "/";
-  db::Table podatnik{"bPodatnik"}, dawca{"bDawca"};
-  FirmaXml() {
-    ustawKatalogProgramu(folder);
-    podatnik.setFolder(folder);
-    podatnik.setTableName("PODATNIK.dBF");
-    utworzPodatnika(podatnik);
-    dawca.setFolder(folder);
-    dawca.setTableName("LPDAWCA.dBF");
-    utworzDawce(dawca, true);
-    dawca.open();
-    dawca.first();
-    dawca.edit();
-    dawca.fieldByName("NAZWAPELNA").setAsString("Handel & <Syn> sp. z o.o.");
-    dawca.fieldByName("DAWCAREGON").setAsString("123456785");
-    dawca.post();
-    dawca.close();
-  }
-  ~FirmaXml() { ustawKatalogProgramu(poprzedni); }
+struct FirmaXml : vat_xml_test::FirmaPlikowXml {
+  FirmaXml() : FirmaPlikowXml("plik-vatue", "Handel & <Syn> sp. z o.o.") {}
 };
 
 TEST(PlikVatUE, ZapisZTabelamiFirmy) {
@@ -306,13 +287,7 @@ TEST(PlikVatUE, OsobaFizycznaJakWDeklaracjiVat7) {
                                gdzie);
     EXPECT_FALSE(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVatUE(d)));
     // The owner's NIP typed without hyphens is the same NIP; its missing birth date is named.
-    f.podatnik.open();
-    f.podatnik.append();
-    f.podatnik.fieldByName("P_NIP").setAsString("5260001246");
-    f.podatnik.fieldByName("P_IMIE1").setAsString("Jan");
-    f.podatnik.fieldByName("P_NAZWIS").setAsString("Kowalski");
-    f.podatnik.post();
-    f.podatnik.close();
+    f.wlasciciel("5260001246", {});
     w = zapiszPlikVatUE(d, f.podatnik, f.dawca);
     EXPECT_EQ(w.komunikat, std::string(korekta ? kBladPlikuVatUEK : kBladPlikuVatUE) +
                                "\nDeklaracja podatnika będącego osobą fizyczną (NIP "

@@ -292,18 +292,16 @@ TEST(PlikVat27, KwartalnaKorektaOsobyFizycznej) {
           "</tns:Deklaracja>"}));
 }
 
+// A company whose files go to a temporary program folder.
+struct FirmaXml27 : vat_xml_test::FirmaPlikowXml {
+  FirmaXml27() : FirmaPlikowXml("plik-vat27-podatnik", "") {}
+};
+
 TEST(PlikVat27, NazwaFolderIZapis) {
-  fixtures::TempFolder katalog{"plik-vat27"};
-  const std::string folder = katalog.path() + "/";
-  const std::string poprzedni = katalogProgramu();
-  ustawKatalogProgramu(folder);
-  db::Table podatnik{"bPodatnik"}, dawca{"bDawca"};
-  podatnik.setFolder(folder);
-  podatnik.setTableName("PODATNIK.dBF");
-  utworzPodatnika(podatnik);
-  dawca.setFolder(folder);
-  dawca.setTableName("LPDAWCA.dBF");
-  utworzDawce(dawca, true);
+  FirmaXml27 f;
+  const std::string& folder = f.folder;
+  db::Table& podatnik = f.podatnik;
+  db::Table& dawca = f.dawca;
   TNaglowekVat27 n = marzec2016();
   EXPECT_EQ(nazwaPlikuVat27(n), "DeklaracjaVAT27_2016-03_5260001246_FIRMAAESSYN.XML");
   EXPECT_EQ(podfolderBiuraVat27(n), "VAT27_2016_03");
@@ -321,13 +319,8 @@ TEST(PlikVat27, NazwaFolderIZapis) {
   w = zapiszPlikVat27(n, {}, {}, podatnik, dawca);
   EXPECT_FALSE(w.zapisano);
   EXPECT_EQ(w.komunikat, "Kod urzędu skarbowego nie został wprowadzony.  Wprowadź ...");
-  ustawKatalogProgramu(poprzedni);
 }
 
-// A company whose files go to a temporary program folder.
-struct FirmaXml27 : vat_xml_test::FirmaPlikowXml {
-  FirmaXml27() : FirmaPlikowXml("plik-vat27-podatnik", "") {}
-};
 
 // A natural person's statement is refused as the VAT-7 file is when the owner row lacks first
 // name, surname or birth date; the owner is found by the NIP's digits.

@@ -5,6 +5,7 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
 #include "vat_declarations/pobranie_vat7.h"
 
@@ -401,6 +402,52 @@ TEST(PobranieVat7, MetodaKasowaKwartalSrodkaTrwalegoIZakupuMieszanego) {
   EXPECT_EQ(q2.kwota("MD2_Vat"), zl("200"));      // P_45
   EXPECT_EQ(q2.kwota("DD43_Vat"), zl("2500"));
   EXPECT_EQ(q2.kwota("DE4_Vat"), zl("2100"));
+}
+
+// The same quarter through the cash-method register: the waiting purchases' payments moved
+// into May's table keep their kind, so the fixed asset is deducted in P_42/P_43 and the half
+// paid of the mixed-use purchase (615 of 1 230: 500 / 115) by the coefficient of 87 %:
+// 115 × 87 % = 100,05 → P_45 100, 500 × 87 % = 435 → P_44 435.
+TEST(PobranieVat7, MetodaKasowaZaplatyZRejestruMetodyKasowej) {
+  Firma f;
+  f.miesiac(5, "2015", {});
+  db::Table mk("bMetodaKasowa"), m("bMiesiac"), rok("bRok");
+  for (db::Table* t : {&mk, &m, &rok}) t->setFolder(f.folder);
+  utworzMetodeKasowa(mk, "MKAS2015.dBF");
+  utworzBazeMiesiaca(rok, nazwaMiesiaca(1, 13, "2015"));
+  wypelnij(rok, {{{"SYSTEM_NR", "5"}}});
+  wypelnij(mk, {{{"SYSTEM_NR", "31"},
+                 {"REJESTR_SZ", "P"},
+                 {"TYPOPISVAT", "A"},
+                 {"NR_FAKTURY", "ST/1"},
+                 {"KWOTA_N22", "10000"},
+                 {"KWOTA_V22", "2300"},
+                 {"KWOTA_BRUT", "12300"}},
+                {{"SYSTEM_NR", "32"},
+                 {"REJESTR_SZ", "P"},
+                 {"TYPOPISVAT", "O"},
+                 {"NR_FAKTURY", "M/1"},
+                 {"KWOTA_N22", "1000"},
+                 {"KWOTA_V22", "230"},
+                 {"KWOTA_BRUT", "1230"}}});
+  m.setTableName(nazwaMiesiaca(1, 5, "2015"));
+  for (db::Table* t : {&mk, &m, &rok}) t->open();
+  rok.first();
+  mk.first();
+  przeniesZaplate(mk, m, rok, {23, 8, 5, 0}, core::Date::fromYmd(2015, 5, 10), zl("12300"), true);
+  mk.first();
+  przeniesZaplate(mk, m, rok, {23, 8, 5, 0}, core::Date::fromYmd(2015, 5, 20), zl("615"), false);
+  for (db::Table* t : {&mk, &m, &rok}) t->close();
+  TDeklaracjaVat7 q2 = f.pobierz("20152", true, nullptr, "87");
+  EXPECT_EQ(q2.kwota("DD31_Netto"), zl("10000"));
+  EXPECT_EQ(q2.kwota("DD31_Vat"), zl("2300"));
+  EXPECT_EQ(q2.kwota("DD34_Netto"), zl("500"));
+  EXPECT_EQ(q2.kwota("DD34_Vat"), zl("115"));
+  EXPECT_EQ(q2.tekst("D_Nalicz_N"), "X");
+  obliczDeklaracjeVat7(q2, "L");
+  EXPECT_EQ(q2.kwota("MD1_Vat"), zl("2300"));
+  EXPECT_EQ(q2.kwota("MD2_Netto"), zl("435"));
+  EXPECT_EQ(q2.kwota("MD2_Vat"), zl("100"));
 }
 
 // Art. 89b ust. 1 corrects the tax that was deducted, and the payment restores the same under

@@ -386,6 +386,17 @@ bool kopiujBaze(const std::string& zrodlo, const std::string& cel) {
 
 // --- Money rounding ---
 
+std::optional<core::Currency> wspolczynnikProporcji(core::Currency licznik,
+                                                    core::Currency mianownik) {
+  if (mianownik.isZero()) return std::nullopt;
+  __int128 l = static_cast<__int128>(licznik.raw()) * 100, m = mianownik.raw();
+  if (m < 0) l = -l, m = -m;
+  // Ceiling of l / m in whole percent, for either sign of l.
+  const __int128 q = l / m, r = l % m;
+  const __int128 procent = q + (r > 0 ? 1 : 0);
+  return core::Currency::fromUnits(static_cast<long long>(procent));
+}
+
 core::Currency zaokraglijDoGroszy(double wartosc) {
   return zaokraglij(wartosc, 1000, 100);
 }

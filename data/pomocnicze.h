@@ -5,6 +5,7 @@
 // characters.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/currency.h"
@@ -88,6 +89,12 @@ core::Currency zaokraglijDoZlotych(double wartosc);
 // Whole units toward zero.
 core::Currency obetnijDoZlotych(double wartosc);
 
+// The input-VAT coefficient of the proportion licznik / mianownik: its percent rounded up to the
+// next whole number (art. 90 ust. 4 of the VAT act), from the exact quotient (80,0001 % gives
+// 81); nullopt when mianownik is 0. A percent typed into a coefficient box is licznik with
+// mianownik 100.
+std::optional<core::Currency> wspolczynnikProporcji(core::Currency licznik,
+                                                    core::Currency mianownik);
 // An amount worked out exactly before it is rounded: `licznik` / `mianownik` ten-thousandths
 // (mianownik > 0). A product of two amounts, or of an amount and a rate, is 128-bit, so what
 // an amount field holds never overflows it, and no binary floating value comes between the

@@ -1,14 +1,18 @@
 #include "kits/podmiot_xml.h"
 
+#include <vector>
+
+#include "data/pomocnicze.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 
 std::optional<PodatnikXml> czytajPodatnikaXml(db::Table& t, const std::string& nip) {
   std::optional<PodatnikXml> p;
+  const std::string cyfry = tylkoCyfry(nip);
   try {
     t.open();
     for (t.first(); !t.eof(); t.next()) {
-      if (t.fieldByName("P_NIP").asString() != core::trimRight(nip)) continue;
+      if (cyfry.empty() || tylkoCyfry(t.fieldByName("P_NIP").asString()) != cyfry) continue;
       p = PodatnikXml{t.fieldByName("P_IMIE1").asString(), t.fieldByName("P_NAZWIS").asString(),
                       t.fieldByName("P_URODZINY").asDate()};
       break;
@@ -36,6 +40,41 @@ PlatnikXml czytajPlatnikaXml(db::Table& t) {
     throw BladOdczytuXml{core::fileNameOf(t.path())};
   }
   return p;
+}
+
+PodmiotXml czytajPodmiotXml(bool fizyczna, const std::string& nip, db::Table& bPodatnik,
+                            db::Table& bDawca) {
+  PodmiotXml p;
+  p.fizyczna = fizyczna;
+  p.nip = nip;
+  if (fizyczna)
+    p.podatnik = czytajPodatnikaXml(bPodatnik, nip);
+  else
+    p.platnik = czytajPlatnikaXml(bDawca);
+  return p;
+}
+
+std::string brakiPodatnikaXml(const std::optional<PodatnikXml>& podatnik) {
+  std::vector<std::string> braki;
+  if (!podatnik || core::trim(podatnik->imie).empty()) braki.push_back("imienia");
+  if (!podatnik || core::trim(podatnik->nazwisko).empty()) braki.push_back("nazwiska");
+  if (!podatnik || podatnik->urodziny == core::Date{}) braki.push_back("daty urodzenia");
+  std::string tekst;
+  for (std::size_t i = 0; i < braki.size(); ++i)
+    tekst += (i == 0 ? "" : i + 1 == braki.size() ? " ani " : ", ") + braki[i];
+  return tekst;
+}
+
+void sprawdzPodmiotXml(const PodmiotXml& p) {
+  if (!p.fizyczna) return;
+  const std::string braki = brakiPodatnikaXml(p.podatnik);
+  if (!braki.empty())
+    throw BladDanychXml{"Deklaracja podatnika będącego osobą fizyczną (NIP " + core::trim(p.nip) +
+                        ") nie ma " + braki + " podatnika.\n" + kGdzieDanePodatnikaXml};
+}
+
+void podmiotXml(PlikXml& x, const std::string& prefiks, const PodmiotXml& p) {
+  podmiotXml(x, prefiks, p.fizyczna, tylkoCyfry(p.nip), p.podatnik, p.platnik);
 }
 
 void podmiotXml(PlikXml& x, const std::string& prefiks, bool fizyczna, const std::string& nip,
@@ -86,4 +125,9 @@ WynikPlikuXml zapiszPlikDeklaracji(const std::string& podfolderBiura, const std:
   w.komunikat = "DEKLARACJA " + deklaracja + " została zapisana w folderze :\n  " + folder +
                 "\npod nazwą :\n  " + nazwa;
   return w;
+}
+
+bool ostatniRokWariantu(const std::string& rok, int ostatniRok) {
+  const std::string cyfry = tylkoCyfry(rok);
+  return cyfry.size() == 4 && core::length(core::trim(rok)) == 4 && std::stoi(cyfry) <= ostatniRok;
 }

@@ -29,17 +29,40 @@ struct BladDanychXml {
   std::string komunikat;
 };
 
-// The owner's row whose `P_NIP` is the declaration's NIP exactly; nullopt when there is none.
-// Opens and closes the table; throws BladOdczytuXml.
+// The owner's row whose `P_NIP` has the declaration's NIP digits, however either is written
+// ("526-000-12-46" meets "5260001246"); nullopt when there is none. Opens and closes the table;
+// throws BladOdczytuXml.
 std::optional<PodatnikXml> czytajPodatnikaXml(db::Table& bPodatnik, const std::string& nip);
 // The first row of the payer table; throws BladOdczytuXml.
 PlatnikXml czytajPlatnikaXml(db::Table& bDawca);
+
+// The taxpayer of a declaration file: the owner of a natural person's, the firm otherwise.
+struct PodmiotXml {
+  bool fizyczna = false;
+  std::string nip;  // as the declaration holds it
+  std::optional<PodatnikXml> podatnik;
+  PlatnikXml platnik;
+};
+// Reads the owner (bPodatnik) of a natural person or the firm (bDawca); throws BladOdczytuXml.
+PodmiotXml czytajPodmiotXml(bool fizyczna, const std::string& nip, db::Table& bPodatnik,
+                            db::Table& bDawca);
+// A natural person's block names first name, surname and birth date: the file whose owner row
+// lacks any of them is refused (BladDanychXml naming what is missing and where it is typed).
+void sprawdzPodmiotXml(const PodmiotXml& p);
+// What the owner's row lacks of those three ("imienia, nazwiska ani daty urodzenia"); "" when
+// nothing.
+std::string brakiPodatnikaXml(const std::optional<PodatnikXml>& podatnik);
+constexpr const char* kGdzieDanePodatnikaXml =
+    "Wprowadź je w  Tabela → \"Informacje  o właścicielach firmy\" (właściciel o tym samym NIP "
+    "co w deklaracji), a potem przygotuj plik ponownie.";
 
 // The subject block: "OsobaFizyczna" with the NIP and, when the owner was found, first name,
 // surname and birth date, or "OsobaNiefizyczna" with the NIP, the full name and REGON; every
 // element name carries `prefiks` ("", "etd:", "tns:").
 void podmiotXml(PlikXml& x, const std::string& prefiks, bool fizyczna, const std::string& nip,
                 const std::optional<PodatnikXml>& podatnik, const PlatnikXml& platnik);
+// The same block of a read taxpayer, its NIP written in digits.
+void podmiotXml(PlikXml& x, const std::string& prefiks, const PodmiotXml& p);
 
 // What writing a file ended with: the message for the user, and whether it was saved.
 struct WynikPlikuXml {
@@ -55,6 +78,10 @@ struct WynikPlikuXml {
 WynikPlikuXml zapiszPlikDeklaracji(const std::string& podfolderBiura, const std::string& nazwa,
                                    const std::function<PlikXml()>& tresc,
                                    const std::string& bladPliku, const std::string& deklaracja);
+
+// A form variant that serves the periods up to the end of `ostatniRok`: true for a period of a
+// year (four digits) not after it.
+bool ostatniRokWariantu(const std::string& rok, int ostatniRok);
 
 // Says where the code comes from: the declaration's office, chosen from the card file of tax
 // offices, whose row holds the code for the e-declarations.

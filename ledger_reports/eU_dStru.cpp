@@ -53,4 +53,5 @@ TWydrukInfoVat7_WskaznikStrukturySprzedazy::TWydrukInfoVat7_WskaznikStrukturySpr
   u.odstep(20);
   u.wiersz("Współczynnik do rozliczenia podatku naliczonego : ",
            {{x[3], core::trim(f.etykiety.tekst("Wspolczynnik")) + " % "}}, true);
+  u.wiersz("", {{x[2], f.etykiety.tekst("Proporcja")}});
 }

@@ -156,7 +156,7 @@ bool TInformacjaVat7_KorektaPodatkuNaliczonego::MaskEdit2Exit() {
 
 void TInformacjaVat7_KorektaPodatkuNaliczonego::KlawObliczClick() {
   const KorektaNaliczonego k = obliczKorekte(deklaracje_, wspolczynnik_);
-  MaskEdit2->setText(qs(core::formatFloat("0.00", wspolczynnik_)));
+  MaskEdit2->setText(qs(core::formatFloat("0.00", k.wspolczynnik)));
   etykiety.ustaw("KorektaSrodkow", core::formatFloat("### ### ##0.00", k.korektaSrodkow));
   etykiety.ustaw("KorektaPozostalych", core::formatFloat("### ### ##0.00", k.korektaPozostalych));
   for (int m = 1; m <= 12; ++m) {

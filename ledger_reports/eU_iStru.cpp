@@ -105,6 +105,7 @@ TInformacjaVat7_WskaznikStrukturySprzedazy::TInformacjaVat7_WskaznikStrukturySpr
   w->setStyleSheet("font-weight: bold;");
   wynik->addWidget(w);
   wynik->addWidget(new QLabel(qs(" % "), this));
+  wynik->addWidget(etykiety.nowa("Proporcja", this, false, 220));
   wynik->addStretch(1);
   wyniki->addLayout(wynik);
   wyniki->addWidget(new QLabel(
@@ -170,7 +171,12 @@ bool TInformacjaVat7_WskaznikStrukturySprzedazy::MaskEditExit(int i) {
 
 void TInformacjaVat7_WskaznikStrukturySprzedazy::KlawObliczClick() {
   const auto w = wspolczynnikStruktury(wartosci_[1], wartosci_[2], wartosci_[3], wartosci_[4]);
-  etykiety.ustaw("Wspolczynnik", w ? core::formatFloat(kMaskaIStru, *w) : "0");
+  // The coefficient is the proportion rounded up to the whole percent; the exact proportion
+  // stands beside it.
+  etykiety.ustaw("Wspolczynnik", w ? core::formatFloat("0", w->wspolczynnik) : "0");
+  etykiety.ustaw(
+      "Proporcja",
+      w ? "( proporcja " + core::trim(core::formatFloat(kMaskaIStru, w->proporcja)) + " % )" : "");
 }
 
 void TInformacjaVat7_WskaznikStrukturySprzedazy::KlawDrukClick() {

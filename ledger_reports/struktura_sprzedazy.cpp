@@ -115,11 +115,13 @@ void czytajEwidencjeWskaznika(db::Table& p, const std::string& folder, const std
   if (krok) krok(25);
 }
 
-std::optional<core::Currency> wspolczynnikStruktury(core::Currency t, core::Currency w,
-                                                    core::Currency k1, core::Currency k2) {
+std::optional<WspolczynnikStruktury> wspolczynnikStruktury(core::Currency t, core::Currency w,
+                                                           core::Currency k1, core::Currency k2) {
   const core::Currency mianownik = w + k1 + k2;
   if (mianownik.isZero()) return std::nullopt;
-  return zaokraglijDoGroszy(czescKwoty(core::Currency::fromUnits(100), t + k1, mianownik));
+  return WspolczynnikStruktury{
+      zaokraglijDoGroszy(czescKwoty(core::Currency::fromUnits(100), t + k1, mianownik)),
+      *wspolczynnikProporcji(t + k1, mianownik)};
 }
 
 DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, const std::string& rok,
@@ -144,8 +146,12 @@ DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, const std::string& rok
   return k;
 }
 
-KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double c) {
+KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double typowany) {
+  const double c =
+      wspolczynnikProporcji(core::Currency::fromDouble(typowany), core::Currency::fromUnits(100))
+          ->toDouble();
   KorektaNaliczonego k;
+  k.wspolczynnik = c;
   for (int mc = 1; mc <= 12; ++mc) {
     const MiesiacKorekty& m = d.miesiace[mc];
     k.srodkiTrwale[mc] = zaokraglijDoZlotych(m.dd31.toDouble() + m.dd32.toDouble() * c / 100);

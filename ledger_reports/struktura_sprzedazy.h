@@ -51,9 +51,13 @@ void czytajDeklaracjeWskaznika(db::DataSet& dekVat7, const std::string& rok, Mie
 // January. A table that fails while read keeps what it added and the next one is read.
 void czytajEwidencjeWskaznika(db::Table& pomoc, const std::string& folder, const std::string& rok,
                               MiesiaceWskaznika& m, const std::function<void(int)>& krok = {});
-// (T + K1) / (W + K1 + K2) × 100 to 0,01; nothing when the denominator is 0.
-std::optional<core::Currency> wspolczynnikStruktury(core::Currency t, core::Currency w,
-                                                    core::Currency k1, core::Currency k2);
+// The proportion (T + K1) / (W + K1 + K2) × 100: exact to 0,01, and the coefficient it gives,
+// rounded up to the whole percent; nothing when the denominator is 0.
+struct WspolczynnikStruktury {
+  core::Currency proporcja, wspolczynnik;
+};
+std::optional<WspolczynnikStruktury> wspolczynnikStruktury(core::Currency t, core::Currency w,
+                                                           core::Currency k1, core::Currency k2);
 
 // --- Correction of the deducted input VAT ---
 struct MiesiacKorekty {
@@ -70,5 +74,8 @@ DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& dekVat7, const std::strin
 struct KorektaNaliczonego {
   std::array<core::Currency, 13> srodkiTrwale{}, pozostale{};  // by the new coefficient
   core::Currency korektaSrodkow, korektaPozostalych;
+  double wspolczynnik = 0;  // the coefficient taken, whole percent
 };
+// The deduction of each month recomputed with the year's coefficient: a typed proportion with a
+// fraction is taken rounded up to the whole percent (80,20 as 81).
 KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double wspolczynnik);

@@ -142,6 +142,12 @@ struct NowaKarta {
 
 // The tables an import writes, held for the run, and the run's unit of work: the month rows,
 // KONFIG's next number, the year row and the cards change together or not at all.
+// The dates of a source document that decide its month.
+struct DatyDokumentu {
+  core::Date wystawiono, sprzedano;  // sprzedano empty when the source gives none
+  bool zakup = false;
+};
+
 class CelImportu {
  public:
   struct Wiersz {
@@ -152,8 +158,9 @@ class CelImportu {
   // number trimmed and upper-cased, the number trimmed, or the own number trimmed.
   enum class Klucz { Numer, NumerDokladny, Wlasny };
 
-  CelImportu(const FirmaImportu& f, const std::string& opis)
-      : rok_roboczy_(static_cast<int>(core::strToIntDef(f.rok, 0))),
+  CelImportu(const FirmaImportu& f, const std::string& opis, Rozmowa& rozmowa)
+      : rozmowa_(rozmowa),
+        rok_roboczy_(static_cast<int>(core::strToIntDef(f.rok, 0))),
         miesiac_roboczy_(f.miesiac),
         konfig_(tabela(f.folder, "KONFIG.dBF", "bKonfig")),
         miesiac_(tabela(f.folder, nazwaMiesiaca(1, f.miesiac, f.rok), "bMiesiac")),
@@ -206,22 +213,43 @@ class CelImportu {
 
   db::Table& m() { return *miesiac_; }
 
-  // A document is taken only in the month of its issue date (the row is posted in the ledger
-  // on that day); one without a date belongs to the month it is imported into.
-  bool wMiesiacuRoboczym(core::Date wystawiono) const {
-    return wystawiono.isEmpty() ||
-           (wystawiono.year() == rok_roboczy_ && wystawiono.month() == miesiac_roboczy_);
+  // A date in the working month; a document without a date belongs to the month it is
+  // imported into.
+  bool wMiesiacuRoboczym(core::Date data) const {
+    return data.isEmpty() || (data.year() == rok_roboczy_ && data.month() == miesiac_roboczy_);
   }
   // False for a document of another month, which is named in the run's summary (a day row
-  // of receipts once).
-  bool przyjmij(core::Date wystawiono, const std::string& numer) {
-    if (wMiesiacuRoboczym(wystawiono)) return true;
-    const std::string opis = "\"" + core::trim(numer) + "\" (" + wystawiono.toString() + ")";
+  // of receipts once). A sale belongs to the month of its supply where the source gives its
+  // date (art. 19a ust. 1 of the VAT act; the ledger's revenue date too), an invoice issued up
+  // to the 15th of the next month included (art. 106i ust. 1). A purchase issued in an earlier
+  // month may be deducted in the month it was received in (art. 86 ust. 10b): the user is asked
+  // once whether such purchases are taken into this month.
+  bool przyjmij(const DatyDokumentu& d, const std::string& numer) {
+    const core::Date data = dataOkresu(d);
+    if (wMiesiacuRoboczym(data)) return true;
+    if (d.zakup && (data.year() < rok_roboczy_ ||
+                    (data.year() == rok_roboczy_ && data.month() < miesiac_roboczy_))) {
+      if (!zakupyWczesniejsze_)
+        zakupyWczesniejsze_ = rozmowa_.pytaj(
+            "Zbiór zawiera dokument zakupu  \"" + core::trim(numer) + "\"  wystawiony " +
+            data.toString() + ", przed miesiącem " + dopelnijLiczbe(miesiac_roboczy_, 2, "0") +
+            "/" + std::to_string(rok_roboczy_) +
+            ".\nCzy dołączyć do tego miesiąca dokumenty zakupu wystawione w poprzednich "
+            "miesiącach, a otrzymane w tym miesiącu (art. 86 ust. 10b ustawy o VAT) ?\nNie - "
+            "zostaną pominięte i wymienione w podsumowaniu.");
+      if (*zakupyWczesniejsze_) return true;
+    }
+    const std::string opis = "\"" + core::trim(numer) + "\" (" + data.toString() + ")";
     if (std::find(pozaMiesiacem.begin(), pozaMiesiacem.end(), opis) == pozaMiesiacem.end())
       pozaMiesiacem.push_back(opis);
     return false;
   }
   std::vector<std::string> pozaMiesiacem;
+  // The date by which a document is judged and posted in the ledger: a sale's supply date
+  // where the source gives one, otherwise the issue date.
+  static core::Date dataOkresu(const DatyDokumentu& d) {
+    return !d.zakup && !d.sprzedano.isEmpty() ? d.sprzedano : d.wystawiono;
+  }
   db::Table& rok() { return *rok_; }
   int liczbaWierszy() const { return static_cast<int>(wiersze.size()); }
 
@@ -254,6 +282,7 @@ class CelImportu {
   }
   void zapisz() {
     miesiac_->post();
+    if (biezacy_ >= 0 && !zerowanie_) ++zapisyWiersza_[biezacy_];
     Wiersz w{miesiac_->recNo(), tekstPrzycietyZPrawej(*miesiac_, "NR_FAKTURY"),
              tekstPrzycietyZPrawej(*miesiac_, "NRNIP"),
              tekstPrzycietyZPrawej(*miesiac_, "NR_WLASNY"),
@@ -292,6 +321,11 @@ class CelImportu {
   // its receipts find their row), keeping what each held, so that the source's receipts sum
   // alone into them and `rozstrzygnijDni` can tell a repeated source from another one.
   void zerujDzienne(const std::vector<DzienPodsumowania>& dni) {
+    zerowanie_ = true;
+    struct Koniec {
+      bool& z;
+      ~Koniec() { z = false; }
+    } koniec{zerowanie_};
     for (const DzienPodsumowania& d : dni) {
       const int i = szukaj(Klucz::Numer, d.numer, d.nip);
       if (i < 0) continue;
@@ -309,23 +343,25 @@ class CelImportu {
     }
   }
 
-  // After the source's receipts were summed: a day row that held nothing, or exactly what the
-  // source gives (the same source again), keeps the source's sums. A day row that held other
-  // receipts (a second till, a later part of the day) cannot tell which of its receipts the
-  // source repeats, so the user is asked once for all such days: Yes adds the source's
-  // receipts to what the day held, No leaves the day as it was.
-  void rozstrzygnijDni(Rozmowa& rozmowa) {
+  // After the source's receipts were summed: a day row that held nothing keeps the source's
+  // sums. A day row that held receipts cannot tell whether the source repeats them (the same
+  // file again) or brings others (a second till, a later part of the day), even when the sums
+  // are equal, so the user is asked once for all such days: Yes adds the source's receipts to
+  // what the day held, No leaves the day as it was. Returns how many of the source's posts
+  // went into the days left as they were (they are not counted as taken).
+  int rozstrzygnijDni(Rozmowa& rozmowa) {
     std::vector<const DzienPrzed*> inne;
     for (const DzienPrzed& p : dniPrzed_) {
-      bool pusty = true, takieSame = true;
-      for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k) {
+      bool pusty = true;
+      for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k)
         pusty = pusty && p.kwoty[k] == Currency();
-        takieSame = takieSame && p.kwoty[k] == kwotaWiersza(p.indeks, kKolumnyDzienne[k]);
-      }
-      if (!pusty && !takieSame) inne.push_back(&p);
+      if (!pusty) inne.push_back(&p);
     }
-    if (inne.empty()) return;
+    if (inne.empty()) return 0;
     const bool dodac = rozmowa.pytaj(pytanieODni(inne));
+    int pominiete = 0;
+    if (!dodac)
+      for (const DzienPrzed* p : inne) pominiete += zapisyWiersza_[p->indeks];
     for (const DzienPrzed* p : inne) {
       edytuj(p->indeks);
       for (std::size_t k = 0; k < std::size(kKolumnyDzienne); ++k)
@@ -333,6 +369,7 @@ class CelImportu {
               p->kwoty[k] + (dodac ? ile(*miesiac_, kKolumnyDzienne[k]) : Currency()));
       zapisz();
     }
+    return pominiete;
   }
 
   const Karta* kartaWgNip(const std::string& cyfry) const {
@@ -417,6 +454,8 @@ class CelImportu {
     indeks_[2].emplace(klucz(Klucz::Wlasny, w.nrWlasny, w.nrNip), i);
   }
 
+  Rozmowa& rozmowa_;
+  std::optional<bool> zakupyWczesniejsze_;
   int rok_roboczy_, miesiac_roboczy_;
   std::unique_ptr<db::Table> konfig_, miesiac_, rok_, kontrah_;
   std::unordered_map<std::string, int> indeks_[3];
@@ -425,6 +464,9 @@ class CelImportu {
   std::vector<Karta> karty_;
   int najwyzszaKarta_ = 0;
   int biezacy_ = -1;
+  // Posts of the run into each existing row (by its index), the day rows' zeroing left out.
+  std::unordered_map<int, int> zapisyWiersza_;
+  bool zerowanie_ = false;
   // A day row of the source's days with the amounts it held before the run.
   struct DzienPrzed {
     int indeks;
@@ -473,6 +515,8 @@ class Importer {
   virtual void zapisz(CelImportu& cel, Rozmowa& rozmowa, Postep& postep, int& licznik) = 0;
   // The read-error message, for a failure while registering.
   virtual std::string bladZapisu() const = 0;
+  // The run counts a receipt added to an existing day row as taken (EDI++ counts new rows).
+  virtual bool liczyParagonyDnia() const { return true; }
 };
 
 std::string wczytajPlik(const std::string& sciezka) {
@@ -671,13 +715,19 @@ class DokumentySymfonia : public ImporterTekstowy {
     Powtorzone powtorzone;
     for (const DokumentSymfonia& d : dokumenty_) {
       postep.ustaw(++n);
-      if (cel.przyjmij(d.data, numerSymfonii(d)))
+      if (cel.przyjmij(datySymfonii(d), numerSymfonii(d)))
         wczytajDokumentSymfonia(cel, powtorzone, d, licznik);
     }
     powtorzone.zglos(rozmowa);
   }
 
  private:
+  // A receipt belongs to its day; another document by the rule of `przyjmij`.
+  static DatyDokumentu datySymfonii(const DokumentSymfonia& d) {
+    if (paragon(d.typ)) return {d.data, {}, false};
+    const std::string_view rejestr = rodzajDokumentu(d.typ, d.kod).rejestrSZ;
+    return {d.data, d.datasp, rejestr != "S" && rejestr != "D"};
+  }
   static std::string numerSymfonii(const DokumentSymfonia& d) {
     return paragon(d.typ) ? "PAR-" + d.data.toString() : d.kod;
   }
@@ -695,7 +745,7 @@ class DokumentySymfonia : public ImporterTekstowy {
           tekst(m, "NRNIP", d.khnip);
           data(m, "WYSTAWIONO", d.data);
           data(m, "SPRZEDANO", d.datasp);
-          data(m, "KSIEGOWANO", d.data);
+          data(m, "KSIEGOWANO", CelImportu::dataOkresu(datySymfonii(d)));
           NowaKarta k;
           k.nazwa0 = core::upper(core::left(d.khnazwa, 15));
           k.nazwa1 = d.khnazwa;
@@ -801,8 +851,12 @@ class DokumentyApteka2000 : public ImporterTekstowy {
                                         const DokumentApteki& d, int& licznik) {
     if (core::trim(d.symbol).empty()) return;
     const std::string numer = numerApteki(d);
-    if (!cel.przyjmij(d.wystawiono, numer)) return;
     const RodzajDokumentu r = rodzajDokumentu(d.symbol, d.nazwa);
+    const std::string_view rejestr = r.rejestrSZ;
+    const DatyDokumentu daty = paragon(d.symbol) ? DatyDokumentu{d.wystawiono, {}, false}
+                                                 : DatyDokumentu{d.wystawiono, d.sprzedano,
+                                                                 rejestr != "S" && rejestr != "D"};
+    if (!cel.przyjmij(daty, numer)) return;
     db::Table& m = cel.m();
     if (!blokDokumentu(cel, powtorzone, d.symbol, numer, d.khkod, [&] {
           cel.nowy();
@@ -813,7 +867,7 @@ class DokumentyApteka2000 : public ImporterTekstowy {
           data(m, "WYSTAWIONO", d.wystawiono);
           data(m, "SPRZEDANO", d.sprzedano);
           data(m, "PLATNOSC", d.termin);
-          data(m, "KSIEGOWANO", d.wystawiono);
+          data(m, "KSIEGOWANO", CelImportu::dataOkresu(daty));
           // A month table not brought to the current layout stops the run here.
           m.fieldByName("STATUSDOKU").setAsString("B");
           const std::string cyfry = tylkoCyfry(d.khkod);
@@ -881,7 +935,10 @@ class DokumentyCDNKlasyka : public ImporterTekstowy {
     auto pole = [&](std::size_t n) -> const std::string& { return poleCdn(d, n); };
     const bool pa = paragonCdn(d);
     const std::string numer = numerCdn(d);
-    if (!cel.przyjmij(d.wystawiono, numer)) return false;
+    const bool sprzedazCdn = core::trim(pole(8)) == "2";
+    const DatyDokumentu daty = pa ? DatyDokumentu{d.wystawiono, {}, false}
+                                  : DatyDokumentu{d.wystawiono, d.sprzedano, !sprzedazCdn};
+    if (!cel.przyjmij(daty, numer)) return false;
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(19));
     db::Table& m = cel.m();
     if (znaleziony >= 0 && !pa) return false;
@@ -902,7 +959,7 @@ class DokumentyCDNKlasyka : public ImporterTekstowy {
       tekst(m, "ZDARZENIE", mazovia(pole(25)));
       if (!d.wystawiono.isEmpty()) {
         data(m, "WYSTAWIONO", d.wystawiono);
-        data(m, "KSIEGOWANO", d.wystawiono);
+        data(m, "KSIEGOWANO", CelImportu::dataOkresu(daty));
       }
       if (!d.sprzedano.isEmpty()) data(m, "SPRZEDANO", d.sprzedano);
       NowaKarta k;
@@ -941,6 +998,7 @@ class DokumentyEDIPP : public ImporterTekstowy {
  public:
   using ImporterTekstowy::ImporterTekstowy;
   int znalezione() const override { return static_cast<int>(zrodlo_.dokumenty.size()); }
+  bool liczyParagonyDnia() const override { return false; }
   void zapisz(CelImportu& cel, Rozmowa&, Postep& postep, int& licznik) override {
     std::vector<DzienPodsumowania> dni;
     for (const DokumentEdi& d : zrodlo_.dokumenty)
@@ -979,7 +1037,10 @@ class DokumentyEDIPP : public ImporterTekstowy {
     const bool dzienny = dziennyEdi(d);
     const bool sprzedaz = dzienny || r == "FS" || r == "KFS";
     const std::string numer = numerEdi(d);
-    if (!cel.przyjmij(wystawionoEdi(d), numer)) return false;
+    const DatyDokumentu daty = dzienny
+                                   ? DatyDokumentu{wystawionoEdi(d), {}, false}
+                                   : DatyDokumentu{wystawionoEdi(d), dataEdiPola(d, 23), !sprzedaz};
+    if (!cel.przyjmij(daty, numer)) return false;
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(18));
     db::Table& m = cel.m();
     if (znaleziony >= 0 && !dzienny) return false;
@@ -1028,7 +1089,7 @@ class DokumentyEDIPP : public ImporterTekstowy {
                                  std::stoi(copy(t, 7, 2))));
       };
       dataPola("WYSTAWIONO", 22);
-      dataPola("KSIEGOWANO", 22);
+      if (!wystawionoEdi(d).isEmpty()) data(m, "KSIEGOWANO", CelImportu::dataOkresu(daty));
       dataPola("SPRZEDANO", 23);
       dataPola("PLATNOSC", 35);
       tekst(m, "PLATNOSC_T", "_");
@@ -1046,11 +1107,17 @@ class DokumentyEDIPP : public ImporterTekstowy {
   }
 
   // The issue date of field 22 (checked by the reader), empty when the field is blank.
-  static core::Date wystawionoEdi(const DokumentEdi& d) {
-    const std::string& t = poleEdi(d, 22);
+  static core::Date wystawionoEdi(const DokumentEdi& d) { return dataEdiPola(d, 22); }
+  // The date of field `i` ("yyyymmdd..."), empty when the field is blank or no date.
+  static core::Date dataEdiPola(const DokumentEdi& d, std::size_t i) {
+    const std::string& t = poleEdi(d, i);
     if (core::trim(t).empty()) return {};
-    return core::Date::fromYmd(std::stoi(copy(t, 1, 4)), std::stoi(copy(t, 5, 2)),
-                               std::stoi(copy(t, 7, 2)));
+    try {
+      return core::Date::fromYmd(std::stoi(copy(t, 1, 4)), std::stoi(copy(t, 5, 2)),
+                                 std::stoi(copy(t, 7, 2)));
+    } catch (const std::exception&) {
+      return {};
+    }
   }
   static std::string dataEdi(const std::string& t) {
     return copy(t, 7, 2) + "-" + copy(t, 5, 2) + "-" + copy(t, 1, 4);
@@ -1269,7 +1336,9 @@ class DokumentyDosKOTT : public Importer {
       // The whole number and the NIP's digits on both sides: a long number or a NIP with
       // dashes is recognised when the file is imported again.
       const std::string numer = core::trim(r.nrFaktury);
-      if (!cel.przyjmij(r.wystawiono, numer)) continue;
+      const std::string& op = r.operacja;
+      const bool zakup = op == "Z" || op == "P" || op == "N" || op == "U" || op == "T" || op == "z";
+      if (!cel.przyjmij({r.wystawiono, r.sprzedano, zakup}, numer)) continue;
       const int znaleziony = cel.szukaj(CelImportu::Klucz::NumerDokladny, numer, r.nrNip);
       db::Table& m = cel.m();
       if (znaleziony >= 0) {
@@ -1318,10 +1387,10 @@ class DokumentyDosKOTT : public Importer {
     data(m, "WYSTAWIONO", r.wystawiono);
     data(m, "SPRZEDANO", r.sprzedano);
     data(m, "PLATNOSC", r.termin);
-    data(m, "KSIEGOWANO", r.wystawiono);
     tekst(m, "UWAGI", r.uwagi);
     const bool zakupKsiegi = op == "Z" || op == "P" || op == "N" || op == "U" || op == "T";
     const bool zakup = zakupKsiegi || op == "z";
+    data(m, "KSIEGOWANO", CelImportu::dataOkresu({r.wystawiono, r.sprzedano, zakup}));
     tekst(m, "TYPFAKTURY", zakup ? "" : r.typFaktury);
     tekst(m, "TYPOPISVAT", zakup ? r.typFaktury : "");
     kwota(m, "KWOTA_N22", r.n22);
@@ -1451,7 +1520,7 @@ class DokumentyKamsoft : public Importer {
       const bool sprzedaz = r.typ == "FSV" || r.typ == "KSV";
       const bool zakup = r.typ == "FZV" || r.typ == "KZV" || r.typ == "FZN" || r.typ == "KZN";
       if ((sprzedaz && !sprzedaz_) || (!sprzedaz && !zakup)) continue;
-      if (!cel.przyjmij(r.wystawiono, r.numer)) continue;
+      if (!cel.przyjmij({r.wystawiono, r.sprzedano, !sprzedaz}, r.numer)) continue;
       db::Table& m = cel.m();
       cel.nowy();
       for (const char* pole : {"SYSTEM_KPR", "SYSTEM_SPR", "SYSTEM_ZAK"})
@@ -1468,7 +1537,7 @@ class DokumentyKamsoft : public Importer {
       data(m, "WYSTAWIONO", r.wystawiono);
       data(m, "SPRZEDANO", r.sprzedano);
       data(m, "PLATNOSC", r.platnosc);
-      data(m, "KSIEGOWANO", r.wystawiono);
+      data(m, "KSIEGOWANO", CelImportu::dataOkresu({r.wystawiono, r.sprzedano, !sprzedaz}));
       const char* const kolumny[] = {"KWOTA_N22", "KWOTA_V22", "KWOTA_N7", "KWOTA_V7", "KWOTA_N12",
                                      "KWOTA_V12", "KWOTA_N2",  "KWOTA_V2", "KWOTA_N0K"};
       for (int i = 0; i < 9; ++i) kwota(m, kolumny[i], r.p[i]);
@@ -1522,12 +1591,13 @@ WynikImportu importujDokumenty(const FirmaImportu& firma, const std::string& jak
   std::unique_ptr<Importer> importer = importerSystemu(jakiSystem, path1, firma);
   if (!importer || !importer->wczytaj(rozmowa)) return w;
   w.znalezione = importer->znalezione();
-  CelImportu cel(firma, "import dokumentów z innego systemu");
+  CelImportu cel(firma, "import dokumentów z innego systemu", rozmowa);
   int licznik = 0;
   try {
     if (importer->przebudowaRoku()) cel.rokZeruj();
     importer->zapisz(cel, rozmowa, postep, licznik);
-    cel.rozstrzygnijDni(rozmowa);
+    const int pominiete = cel.rozstrzygnijDni(rozmowa);
+    if (importer->liczyParagonyDnia()) licznik -= pominiete;
     if (importer->przebudowaRoku()) cel.rokPrzebuduj();
     cel.zatwierdz();
     w.pozaMiesiacem = cel.pozaMiesiacem;

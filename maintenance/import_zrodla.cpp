@@ -366,19 +366,32 @@ ZrodloCdn czytajCdn(std::string_view bajty) {
   const std::string_view tresc = bezZnakuKoncaZbioru(bajty);
   if (!tresc.empty() && tresc.back() != '\n')
     throw BladZrodla(z.wierszy, "ostatni wiersz bez znaku końca wiersza (zbiór niepełny)");
+  // The field count of the first document line: the record's full count is not known here,
+  // so a file may carry fields after the last one read, but every document line the same.
+  std::size_t polPierwszego = 0;
+  int liniaPierwszego = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
     DokumentCdn d;
     d.linia = static_cast<int>(i) + 1;
     d.pola = poleRekordu(w[i], d.linia);
     if (pusty(poleCdn(d, 2))) continue;
     sprawdzCudzyslowy(w[i], d.linia);
-    // A field more or fewer (a decimal comma outside quotes, a field cut off) moves every
-    // later field, also when the whole file is written so.
-    if (d.pola.size() != kPolCdn)
+    // A field cut off leaves the last fields read missing; a field more or fewer than the
+    // other lines (a decimal comma outside quotes) moves every later field of the line.
+    if (d.pola.size() < kPolCdn)
       throw BladZrodla(d.linia, std::string(d.linia == 1 ? "pierwszy wiersz zbioru" : "wiersz") +
                                     " ma " + std::to_string(d.pola.size()) +
-                                    " pól, a dokument w standardzie COMMA ma ich " +
+                                    " pól, a dokument w standardzie COMMA ma ich co najmniej " +
                                     std::to_string(kPolCdn));
+    if (polPierwszego == 0) {
+      polPierwszego = d.pola.size();
+      liniaPierwszego = d.linia;
+    } else if (d.pola.size() != polPierwszego) {
+      throw BladZrodla(d.linia, "wiersz ma " + std::to_string(d.pola.size()) +
+                                    " pól, a pierwszy wiersz dokumentu (wiersz nr " +
+                                    std::to_string(liniaPierwszego) + ") ma ich " +
+                                    std::to_string(polPierwszego));
+    }
     for (std::size_t n : {26u, 27u, 28u, 29u, 31u, 32u, 50u, 51u, 52u, 53u})
       kwotaZrodla(poleCdn(d, n), d.linia, ("pole " + std::to_string(n)).c_str());
     auto data = [&](std::size_t n) {

@@ -118,10 +118,11 @@ struct ZrodloCdn {
   int wierszy = 0;                     // every line of the file
   std::vector<DokumentCdn> dokumenty;  // lines whose field 2 is not blank
 };
-// The fields of a document record of the COMMA standard.
+// The fields of a document record of the COMMA standard the import reads (the last is 53).
 inline constexpr std::size_t kPolCdn = 53;
-// Every document line has kPolCdn fields, its quotes pair, and the last line ends with its
-// line break; otherwise the file is refused.
+// Every document line has at least kPolCdn fields and as many as the first document line, its
+// quotes pair, and the last line ends with its line break; otherwise the file is refused,
+// naming the line.
 ZrodloCdn czytajCdn(std::string_view bajty);
 const std::string& poleCdn(const DokumentCdn& d, std::size_t n);
 

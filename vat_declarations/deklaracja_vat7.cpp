@@ -169,9 +169,7 @@ std::optional<std::string> sprawdzWskaznik(const std::string& tekst, double& war
   if (w < Currency{} || w > Currency::fromUnits(100))
     return "Wartość wskaźnika jest liczbą całkowitą i zawiera się w przedziale od 0% do 100%! "
            "Wprowadź poprawnie ...";
-  // The proportion is rounded up to the whole percent (art. 90 ust. 4 of the VAT act).
-  const long long calkowite = (w.raw() + Currency::kScale - 1) / Currency::kScale;
-  wartosc = static_cast<double>(calkowite);
+  wartosc = wspolczynnikProporcji(w, Currency::fromUnits(100))->toDouble();
   return std::nullopt;
 }
 

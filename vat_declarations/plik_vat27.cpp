@@ -71,20 +71,22 @@ PlikXml plikInformacjiVat27(const TNaglowekVat27& n, const std::vector<TPozycjaV
   return x;
 }
 
+bool okresPlikuVat27(const TNaglowekVat27& n) {
+  return ostatniRokWariantu(n.tekst("VAT_ROK"), 2016);
+}
+
 WynikPlikuXml zapiszPlikVat27(const TNaglowekVat27& n, const std::vector<TPozycjaVat27>& c,
                               const std::vector<TPozycjaVat27>& d, db::Table& bPodatnik,
                               db::Table& bDawca) {
+  if (!okresPlikuVat27(n)) return {false, kOkresPlikuVat27, {}};
   if (core::length(core::trim(n.tekst("KOD_URZAD"))) != 4) return {false, kBrakKoduUrzedu, {}};
   return zapiszPlikDeklaracji(
       podfolderBiuraVat27(n), nazwaPlikuVat27(n),
       [&] {
-        std::optional<PodatnikXml> podatnik;
-        PlatnikXml platnik;
-        if (osobaFizycznaVat27(n))
-          podatnik = czytajPodatnikaXml(bPodatnik, n.tekst("VAT_NR_NIP"));
-        else
-          platnik = czytajPlatnikaXml(bDawca);
-        return plikInformacjiVat27(n, c, d, podatnik, platnik);
+        const PodmiotXml p =
+            czytajPodmiotXml(osobaFizycznaVat27(n), n.tekst("VAT_NR_NIP"), bPodatnik, bDawca);
+        sprawdzPodmiotXml(p);
+        return plikInformacjiVat27(n, c, d, p.podatnik, p.platnik);
       },
       kBladPlikuVat27, "VAT-27");
 }

@@ -20,8 +20,13 @@ PlikXml plikInformacjiVat27(const TNaglowekVat27& n, const std::vector<TPozycjaV
                             const std::vector<TPozycjaVat27>& d,
                             const std::optional<PodatnikXml>& podatnik, const PlatnikXml& platnik);
 
-// Reads the owner or the payer and writes the file; a tax office code that is not four
-// characters is refused.
+// The file is the form variant VAT-27 (1) / VAT-27K (1), which serves the periods up to
+// December 2016 and the fourth quarter of 2016 (from 2017 the next variant applies).
+bool okresPlikuVat27(const TNaglowekVat27& n);
+
+// Reads the owner or the payer and writes the file; a period the variant does not serve, a tax
+// office code that is not four characters and a natural person's owner row without first name,
+// surname or birth date are refused.
 WynikPlikuXml zapiszPlikVat27(const TNaglowekVat27& n, const std::vector<TPozycjaVat27>& c,
                               const std::vector<TPozycjaVat27>& d, db::Table& bPodatnik,
                               db::Table& bDawca);
@@ -29,4 +34,8 @@ WynikPlikuXml zapiszPlikVat27(const TNaglowekVat27& n, const std::vector<TPozycj
 constexpr const char* kPytanieVat27Xml =
     "Czy przygotować  \"Deklarację VAT-27\"  w postaci pliku XML ?\n"
     "( Vat27 - rrrr - mm/k - NIP - nazwa.XML )";
+constexpr const char* kOkresPlikuVat27 =
+    "Plik XML informacji VAT-27 (1) / VAT-27K (1) służy okresom do grudnia 2016 roku "
+    "(VAT-27K: do IV kwartału 2016 roku).\n"
+    "Informacji (ani jej korekty) za późniejszy okres nie można przygotować w postaci pliku XML.";
 constexpr const char* kBladPlikuVat27 = "Błąd przygotowania \"Deklaracji VAT-27\"";

@@ -158,17 +158,6 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
   return x;
 }
 
-std::string brakiPodatnikaVat7(const std::optional<PodatnikXml>& podatnik) {
-  std::vector<std::string> braki;
-  if (!podatnik || core::trim(podatnik->imie).empty()) braki.push_back("imienia");
-  if (!podatnik || core::trim(podatnik->nazwisko).empty()) braki.push_back("nazwiska");
-  if (!podatnik || podatnik->urodziny == core::Date{}) braki.push_back("daty urodzenia");
-  std::string tekst;
-  for (std::size_t i = 0; i < braki.size(); ++i)
-    tekst += (i == 0 ? "" : i + 1 == braki.size() ? " ani " : ", ") + braki[i];
-  return tekst;
-}
-
 bool okresPlikuVat7(const TDeklaracjaVat7& d) {
   const std::string rok = tylkoCyfry(d.tekst("D_ROK"));
   if (rok != "2016") return false;
@@ -186,14 +175,10 @@ WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db
   return zapiszPlikDeklaracji(
       podfolderBiuraVat7(d), nazwaPlikuVat7(d),
       [&] {
-        std::optional<PodatnikXml> podatnik;
-        PlatnikXml platnik;
+        const PodmiotXml podmiot =
+            czytajPodmiotXml(!zaznaczone(d, "D_Rodzaj1") && zaznaczone(d, "D_Rodzaj2"),
+                             d.tekst("P_NIP"), bPodatnik, bDawca);
         ZestawienieVatZD zd;
-        const bool fizyczna = !zaznaczone(d, "D_Rodzaj1") && zaznaczone(d, "D_Rodzaj2");
-        if (fizyczna)
-          podatnik = czytajPodatnikaXml(bPodatnik, d.tekst("P_NIP"));
-        else
-          platnik = czytajPlatnikaXml(bDawca);
         if (d.liczba("Zalaczn_ZD")) {
           std::vector<WierszKorektyVat> korekty;
           if (core::fileExists(plikKorekt)) {
@@ -205,14 +190,8 @@ WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db
           }
           zd = zestawienieVatZD(korekty, d);
         }
-        if (fizyczna) {
-          const std::string braki = brakiPodatnikaVat7(podatnik);
-          if (!braki.empty())
-            throw BladDanychXml{"Deklaracja podatnika będącego osobą fizyczną (NIP " +
-                                core::trim(d.tekst("P_NIP")) + ") nie ma " + braki +
-                                " podatnika.\n" + kGdzieDanePodatnikaVat7};
-        }
-        return plikDeklaracjiVat7(d, podatnik, platnik, zd);
+        sprawdzPodmiotXml(podmiot);
+        return plikDeklaracjiVat7(d, podmiot.podatnik, podmiot.platnik, zd);
       },
       kBladPlikuVat7, "VAT-7");
 }

@@ -45,11 +45,3 @@ constexpr const char* kOkresPlikuVat7 =
     "(VAT-7K: I i II kwartał 2016 roku).\n"
     "Deklaracji (ani jej korekty) za inny okres nie można przygotować w postaci pliku XML.";
 constexpr const char* kBladPlikuVat7 = "Błąd przygotowania \"Deklaracji VAT-7\"";
-// A natural person's file names the taxpayer by first name, surname and birth date, taken
-// from the owner whose NIP is the declaration's; without them it is not written.
-constexpr const char* kGdzieDanePodatnikaVat7 =
-    "Wprowadź je w  Tabela → \"Informacje  o właścicielach firmy\" (właściciel o tym samym NIP "
-    "co w deklaracji), a potem przygotuj plik ponownie.";
-// What the owner's row lacks of those three ("imienia, nazwiska ani daty urodzenia"); ""
-// when nothing.
-std::string brakiPodatnikaVat7(const std::optional<PodatnikXml>& podatnik);

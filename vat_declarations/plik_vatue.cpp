@@ -110,18 +110,20 @@ PlikXml plikInformacjiVatUE(const TInformacjaVatUE& d, const std::optional<Podat
   return x;
 }
 
+bool okresPlikuVatUE(const TInformacjaVatUE& d) {
+  return ostatniRokWariantu(d.tekst("D_ROK"), 2016);
+}
+
 WynikPlikuXml zapiszPlikVatUE(const TInformacjaVatUE& d, db::Table& bPodatnik, db::Table& bDawca) {
+  if (!okresPlikuVatUE(d)) return {false, kOkresPlikuVatUE, {}};
   if (core::trim(d.tekst("US_NazwaNr")).empty()) return {false, kBrakKoduUrzedu, {}};
   return zapiszPlikDeklaracji(
       podfolderBiuraVatUE(d), nazwaPlikuVatUE(d),
       [&] {
-        std::optional<PodatnikXml> podatnik;
-        PlatnikXml platnik;
-        if (osobaFizycznaVatUE(d))
-          podatnik = czytajPodatnikaXml(bPodatnik, d.tekst("P_NIP"));
-        else
-          platnik = czytajPlatnikaXml(bDawca);
-        return plikInformacjiVatUE(d, podatnik, platnik);
+        const PodmiotXml p =
+            czytajPodmiotXml(osobaFizycznaVatUE(d), d.tekst("P_NIP"), bPodatnik, bDawca);
+        sprawdzPodmiotXml(p);
+        return plikInformacjiVatUE(d, p.podatnik, p.platnik);
       },
       d.korekta() ? kBladPlikuVatUEK : kBladPlikuVatUE, "VAT-UE");
 }

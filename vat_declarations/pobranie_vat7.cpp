@@ -58,7 +58,7 @@ struct Kwoty {
 struct Sumy {
   std::map<std::string, Currency> pola;
   Currency korekta89b1;      // input tax corrected for unpaid purchases (0 or negative)
-  Currency zwiekszenie89b4;  // input tax restored by later payments
+  Currency zwiekszenie89b4;  // input tax restored by later payments (already in its group)
   void dodaj(const char* pole, Currency kwota) { pola[pole] += kwota; }
   Currency operator[](const char* pole) const {
     auto it = pola.find(pole);
@@ -103,24 +103,44 @@ void dodajNalezny(Sumy& s, const std::string& rodzaj, const Kwoty& k, bool marza
   }
 }
 
+// The purchase group of section D of a purchase kind (TypOpisVat): "DD31" fixed assets for
+// taxed sales, "DD32" fixed assets for taxed and exempt sales, "DD33" other purchases for taxed
+// sales, "DD34" other for taxed and exempt; nullptr for a kind without deduction.
+const char* grupaZakupu(const std::string& typOpisVat) {
+  const std::string t = core::trim(typOpisVat);
+  if (t == "A" || t == "C") return "DD31";
+  if (t == "B" || t == "D") return "DD32";
+  if (t == "T" || t == "Z" || t.empty()) return "DD33";
+  if (t == "O" || t == "P") return "DD34";
+  return nullptr;
+}
+
+bool grupaMieszana(const char* grupa) {
+  return std::string_view(grupa) == "DD32" || std::string_view(grupa) == "DD34";
+}
+
+void dodajDoGrupy(Sumy& s, const char* grupa, Currency netto, Currency vat) {
+  s.pola[std::string(grupa) + "_Netto"] += netto;
+  s.pola[std::string(grupa) + "_Vat"] += vat;
+}
+
 // A month-table row: its tax due, and its input tax in a purchase group of section D.
 void dodajDokument(Sumy& s, const std::string& rodzaj, const std::string& typFaktury,
                    const std::string& typOpisVat, const Kwoty& k) {
   dodajNalezny(s, rodzaj, k, typFaktury == "V", true, true);
   if (!jeden(rodzaj, "ZNUTB")) return;
-  const char* grupa = nullptr;
-  const std::string t = core::trim(typOpisVat);
-  if (t == "A" || t == "C")
-    grupa = "DD31";
-  else if (t == "B" || t == "D")
-    grupa = "DD32";
-  else if (t == "T" || t == "Z" || t.empty())
-    grupa = "DD33";
-  else if (t == "O" || t == "P")
-    grupa = "DD34";
-  if (!grupa) return;
-  s.pola[std::string(grupa) + "_Netto"] += k.netto();
-  s.pola[std::string(grupa) + "_Vat"] += k.vat();
+  if (const char* grupa = grupaZakupu(typOpisVat)) dodajDoGrupy(s, grupa, k.netto(), k.vat());
+}
+
+// `kwota` × `procent` / 100 to the grosz, half away from zero, in exact arithmetic.
+Currency wProcencie(Currency kwota, Currency procent) {
+  // raw × raw is in 10^-8 of a złoty-percent; 10^8 of it make one grosz.
+  const __int128 dzielnik = static_cast<__int128>(Currency::kScale) * Currency::kScale;
+  const __int128 n = static_cast<__int128>(kwota.raw()) * procent.raw();
+  __int128 grosze = n / dzielnik;
+  const __int128 reszta = n % dzielnik;
+  if (2 * (reszta < 0 ? -reszta : reszta) >= dzielnik) grosze += n < 0 ? -1 : 1;
+  return Currency::fromRaw(static_cast<std::int64_t>(grosze * (Currency::kScale / 100)));
 }
 
 // Adds the rows of the period's month tables; a missing file adds nothing, a failure is the
@@ -159,6 +179,7 @@ bool dokument(const WierszKorektyVat& w) {
 // The correction register's part of the period's sums.
 void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const TDeklaracjaVat7& d,
                   bool metodaKasowa) {
+  const Currency wspolczynnik = d.kwota("DD4_Netto");
   for (const WierszKorektyVat& w : wiersze) {
     const bool dok = dokument(w);
     if (metodaKasowa && dok) continue;
@@ -169,11 +190,23 @@ void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const T
     dodajNalezny(s, r, k, false, false, false);
     if (!jeden(r, "ZNUTB")) continue;
     const Kwoty wlasne = Kwoty::z(w);
+    const char* grupa = grupaZakupu(w.typOpisVat.value_or(""));
+    if (!grupa) continue;  // a purchase without deduction: nothing deducted, nothing corrected
+    if (metodaKasowa) {
+      dodajDoGrupy(s, grupa, wlasne.netto(), wlasne.vat());
+      continue;
+    }
+    // The tax that was deducted: a mixed-use purchase's by the coefficient.
+    const bool mieszana = grupaMieszana(grupa);
+    const Currency odliczony = mieszana ? wProcencie(wlasne.vat(), wspolczynnik) : wlasne.vat();
     if (dok) {
-      s.korekta89b1 -= wlasne.vat();
+      s.korekta89b1 -= odliczony;
     } else {
-      s.dodaj("DD33_Netto", wlasne.netto());
-      s.zwiekszenie89b4 += wlasne.vat();
+      const Currency netto = mieszana ? wProcencie(wlasne.netto(), wspolczynnik) : wlasne.netto();
+      const bool srodekTrwaly =
+          std::string_view(grupa) == "DD31" || std::string_view(grupa) == "DD32";
+      dodajDoGrupy(s, srodekTrwaly ? "DD31" : "DD33", netto, odliczony);
+      s.zwiekszenie89b4 += odliczony;
     }
   }
 }
@@ -220,6 +253,8 @@ void wczytajKorektyVat(const std::string& sciezka, std::vector<WierszKorektyVat>
   db::Field& platnosc = t.fieldByName("Platnosc");
   db::Field& netto = t.fieldByName("Kwota_NETT");
   db::Field& vat = t.fieldByName("Kwota_VATT");
+  db::Field* dokumentMc = t.findField("DokumentMC");
+  db::Field* dokumentRk = t.findField("DokumentRK");
   const PolaKwot pola(t);
   for (t.first(); !t.eof(); t.next()) {
     WierszKorektyVat w;
@@ -240,9 +275,54 @@ void wczytajKorektyVat(const std::string& sciezka, std::vector<WierszKorektyVat>
     w.n2 = k.n2, w.v2 = k.v2, w.n0k = k.n0k, w.n0e = k.n0e, w.nzw = k.nzw, w.nbr = k.nbr;
     w.netto = netto.asCurrency();
     w.vat = vat.asCurrency();
+    if (dokumentMc) w.dokumentMc = core::trim(dokumentMc->asString());
+    if (dokumentRk) w.dokumentRk = core::trim(dokumentRk->asString());
     wiersze.push_back(std::move(w));
   }
   t.close();
+}
+
+void rodzajeZakupowKorekt(const std::string& folder, std::vector<WierszKorektyVat>& wiersze) {
+  // The documents wanted from each month table, by the table's file name.
+  std::map<std::string, std::map<long long, std::optional<std::string>>> tabele;
+  for (const WierszKorektyVat& w : wiersze) {
+    if (!dokument(w) || !jeden(w.rejestrSZ, "ZNUTB")) continue;
+    int mc = 0;
+    try {
+      mc = std::stoi(w.dokumentMc);
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (mc < 1 || mc > 12 || w.dokumentRk.size() != 4) continue;
+    tabele[nazwaMiesiaca(1, mc, w.dokumentRk)][w.systemNr];
+  }
+  std::map<long long, std::string> rodzaje;
+  for (auto& [plik, numery] : tabele) {
+    if (!core::fileExistsIgnoreCase(folder, plik)) continue;
+    db::Table t("bBazaPomoc");
+    t.setFolder(folder);
+    t.setTableName(core::fileNameOf(core::resolveFile(folder, plik)));
+    try {
+      t.open();
+      db::Field& nr = t.fieldByName("SYSTEM_NR");
+      db::Field& opis = t.fieldByName("TypOpisVat");
+      for (t.first(); !t.eof(); t.next()) {
+        auto it = numery.find(nr.asInteger());
+        if (it != numery.end() && !it->second) it->second = opis.asString();
+      }
+      t.close();
+    } catch (const std::exception&) {
+      t.close();
+      continue;
+    }
+    for (const auto& [numer, rodzaj] : numery)
+      if (rodzaj) rodzaje[numer] = *rodzaj;
+  }
+  for (WierszKorektyVat& w : wiersze) {
+    if (!jeden(w.rejestrSZ, "ZNUTB")) continue;
+    auto it = rodzaje.find(w.systemNr);
+    if (it != rodzaje.end()) w.typOpisVat = it->second;
+  }
 }
 
 bool rodzajVatZD(const std::string& rejestrSZ) {
@@ -346,6 +426,7 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
                       "   Sprawdź obliczenia ...");
     }
   }
+  rodzajeZakupowKorekt(folderFirmy, korekty);
   const int dokumentowZD = static_cast<int>(zestawienieVatZD(korekty, d).pozycje.size());
   dodajKorekty(s, korekty, d, metodaKasowa);
 
@@ -379,10 +460,9 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
         "DC5_Vat", "DC6_Netto", "DC6_Vat", "MC1_Netto", "MC2_Netto", "MC2_Vat", "MC3_Netto",
         "MC3_Vat", "DC7_Vat", "MC4_Netto", "MC4_Vat"})
     d.ustawKwote(pole, zaokraglijDoZlotych(s[pole]));
-  for (const char* pole :
-       {"DD31_Netto", "DD31_Vat", "DD32_Netto", "DD32_Vat", "DD33_Netto", "DD34_Netto", "DD34_Vat"})
+  for (const char* pole : {"DD31_Netto", "DD31_Vat", "DD32_Netto", "DD32_Vat", "DD33_Netto",
+                           "DD33_Vat", "DD34_Netto", "DD34_Vat"})
     d.ustawKwote(pole, s[pole]);
-  d.ustawKwote("DD33_Vat", s["DD33_Vat"] + s.zwiekszenie89b4);
   d.ustawKwote("DD12_Przen", zaokraglijDoZlotych(s.korekta89b1));
   if (auto uwaga = odliczWiersz12(d)) bledy.push_back(*uwaga);
   return bledy;

@@ -2,6 +2,7 @@
 // The sums of a VAT-7 period taken from the month document tables and the VAT correction
 // register, and the VAT-ZD entries of a declaration (the documents whose unpaid output VAT
 // is corrected), shared by the fetch, the VAT-ZD sheets and the XML attachment.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,22 @@ struct WierszKorektyVat {
   std::string kontrahent, adres, nrNip, nrFaktury;
   core::Date wystawiono, platnosc;
   core::Currency n22, v22, n7, v7, n12, v12, n2, v2, n0k, n0e, nzw, nbr;
-  core::Currency netto, vat;  // Kwota_NETT, Kwota_VATT
+  core::Currency netto, vat;           // Kwota_NETT, Kwota_VATT
+  std::string dokumentMc, dokumentRk;  // the month table a document row came from
+  // The purchase kind (TypOpisVat) of the document, read from its month row; a payment row
+  // takes its document's. Unknown when the month row is not found.
+  std::optional<std::string> typOpisVat;
 };
 
 // Every row of the correction register file in record order. Rows read before a failure
 // stay in `wiersze`; the failure is thrown (db::Error).
 void wczytajKorektyVat(const std::string& sciezka, std::vector<WierszKorektyVat>& wiersze);
+
+// Gives the purchase rows of the register ("Z", "N", "U", "T", "B") the purchase kind of their
+// document: the TypOpisVat of the month row (DokumentMC / DokumentRK in `folderFirmy`) with the
+// document's SYSTEM_NR. A month table that is missing or cannot be read leaves its documents'
+// kind unknown.
+void rodzajeZakupowKorekt(const std::string& folderFirmy, std::vector<WierszKorektyVat>& wiersze);
 
 // One VAT-ZD entry: a document of the period with what remains of its base and VAT.
 struct PozycjaVatZD {
@@ -57,6 +68,14 @@ int liczbaZalacznikowZD(int pozycji);
 // cannot be read. Opens and closes the table.
 bool czyMetodaKasowa(db::Table& bKonfig);
 
+// The purchase side of the correction register: on the cash method (art. 86 ust. 10e) a payment
+// of a purchase is deducted in its period, in the group of its kind (a mixed-use purchase by
+// the period's coefficient, through groups 2 and 4); otherwise a document row corrects under
+// art. 89b ust. 1 the tax that was deducted (in full, by the declaration's coefficient for a
+// mixed-use kind, nothing for a kind without deduction), and a later payment restores that
+// same amount under art. 89b ust. 4 in group 1 (fixed assets) or 3, marking the increase.
+// A document of unknown kind counts as a purchase deducted in full in group 3.
+//
 // Fills the current declaration with the sums of its period: the month tables in
 // `folderFirmy` and the correction register file `plikKorekt` (full path). The amounts typed
 // in row 12 (services under art. 28b, which the register files among the imports of services)

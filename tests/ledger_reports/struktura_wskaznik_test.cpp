@@ -123,21 +123,27 @@ void deklaracja(Firma&, const std::vector<std::pair<const char*, std::string>>& 
 }
 
 TEST(WspolczynnikStruktury, PrzykladyZaokraglenia) {
+  // The proportion exact to 0,01, and the coefficient art. 90 ust. 4 makes of it: the percent
+  // rounded up to the next whole number, from the exact quotient.
   struct Przypadek {
     const char *t, *w, *k1, *k2;
     std::optional<const char*> wynik;
+    const char* wspolczynnik;
   };
-  const Przypadek przypadki[] = {{"800000", "1000000", "0", "0", "80"},
-                                 {"999999", "1234567", "0", "0", "81"},
-                                 {"999999", "1300000", "0", "0", "76,92"},
-                                 {"800000", "1000000", "10000", "0", "80,2"},
-                                 {"800000", "990000", "0", "10000", "80"},
-                                 {"0", "0", "0", "0", std::nullopt}};
+  const Przypadek przypadki[] = {{"800000", "1000000", "0", "0", "80", "80"},
+                                 {"999999", "1234567", "0", "0", "81", "81"},
+                                 {"999999", "1300000", "0", "0", "76,92", "77"},
+                                 {"800000", "1000000", "10000", "0", "80,2", "81"},
+                                 {"800000", "990000", "0", "10000", "80", "80"},
+                                 // 800 001 / 1 000 000 = 80,0001 %: shown 80,00, taken as 81
+                                 {"800001", "1000000", "0", "0", "80", "81"},
+                                 {"0", "0", "0", "0", std::nullopt, ""}};
   for (const Przypadek& p : przypadki) {
     const auto w = wspolczynnikStruktury(zl(p.t), zl(p.w), zl(p.k1), zl(p.k2));
     ASSERT_EQ(w.has_value(), p.wynik.has_value()) << p.t << " / " << p.w;
     if (w) {
-      EXPECT_EQ(*w, zl(*p.wynik)) << p.t << " / " << p.w;
+      EXPECT_EQ(w->proporcja, zl(*p.wynik)) << p.t << " / " << p.w;
+      EXPECT_EQ(w->wspolczynnik, zl(p.wspolczynnik)) << p.t << " / " << p.w;
     }
   }
 }
@@ -184,12 +190,15 @@ TEST(WspolczynnikStruktury, FormularzPolaIWydruk) {
   TInformacjaVat7_WskaznikStrukturySprzedazy form;
   EXPECT_EQ(ui::ss(form.MaskEdit[1]->text()), "800000");
   EXPECT_EQ(ui::ss(form.MaskEdit[2]->text()), "1000000");
-  EXPECT_EQ(core::trim(form.etykiety.tekst("Wspolczynnik")), "80,00");
+  EXPECT_EQ(core::trim(form.etykiety.tekst("Wspolczynnik")), "80");
+  EXPECT_EQ(form.etykiety.tekst("Proporcja"), "( proporcja 80,00 % )");
   form.MaskEdit[3]->setText("10000");
   EXPECT_TRUE(form.MaskEditExit(3));
-  EXPECT_EQ(core::trim(form.etykiety.tekst("Wspolczynnik")), "80,00");  // until [Oblicz]
+  EXPECT_EQ(core::trim(form.etykiety.tekst("Wspolczynnik")), "80");  // until [Oblicz]
   form.KlawObliczClick();
-  EXPECT_EQ(core::trim(form.etykiety.tekst("Wspolczynnik")), "80,20");
+  // 810 000 / 1 010 000 = 80,198 %: the coefficient is 81, the proportion 80,20 beside it.
+  EXPECT_EQ(core::trim(form.etykiety.tekst("Wspolczynnik")), "81");
+  EXPECT_EQ(form.etykiety.tekst("Proporcja"), "( proporcja 80,20 % )");
   form.MaskEdit[4]->setText("12x");
   EXPECT_FALSE(form.MaskEditExit(4));
   form.KlawDrukClick();
@@ -199,7 +208,8 @@ TEST(WspolczynnikStruktury, FormularzPolaIWydruk) {
     return std::any_of(t.begin(), t.end(), [&](const std::string& x) { return core::trim(x) == s; });
   };
   EXPECT_TRUE(ma("Struktura sprzedaży na podstawie roku podatkowego :  2012."));
-  EXPECT_TRUE(ma("80,20 %"));
+  EXPECT_TRUE(ma("81 %"));
+  EXPECT_TRUE(ma("( proporcja 80,20 % )"));
   EXPECT_TRUE(ma("10 000,00"));
   EXPECT_TRUE(ma("400 000,00"));
 }
@@ -250,6 +260,22 @@ TEST(KorektaNaliczonego, FormularzWspolczynnikIWydruk) {
   std::erase(korekta, ' ');
   EXPECT_EQ(korekta, "-200,00");
   EXPECT_EQ(ui::ss(form.MaskEdit2->text()), "70,00");
+  // A year's proportion of 80,20 % is the coefficient 81 %: 12 000 zł of mixed-use tax deducted
+  // at 87 % (10 440 zł) is 9 720 zł at 81 %, a correction of -720 (not -816 at 80,20 %).
+  deklaracja(f, {{"D_ROK", "2012"},
+                 {"D_MIESIAC", "06"},
+                 {"DD34_VAT", "12000"},
+                 {"MD2_VAT", "10440"},
+                 {"DD4_NETTO", "87"}});
+  TInformacjaVat7_KorektaPodatkuNaliczonego druga;
+  druga.MaskEdit2->setText("80,20");
+  ASSERT_TRUE(druga.MaskEdit2Exit());
+  druga.KlawObliczClick();
+  korekta = druga.etykiety.tekst("KorektaPozostalych");
+  std::erase(korekta, ' ');
+  EXPECT_EQ(korekta, "-720,00");
+  EXPECT_EQ(core::trim(druga.etykiety.tekst("M6_8")), "9 720");
+  EXPECT_EQ(ui::ss(druga.MaskEdit2->text()), "81,00");
   ASSERT_EQ(f.wydruki.size(), 1u);
   const auto t = Firma::teksty(f.wydruki[0]);
   EXPECT_NE(std::find(t.begin(), t.end(), "."), t.end());

@@ -642,7 +642,11 @@ TEST(ImportEdi, ParagonyDniaWJednymWierszuIPonownyImport) {
   EXPECT_EQ(karty[0].at("NRNIP"), "123-456-78-90");
   EXPECT_EQ(karty[0].at("NAZWA0"), "KLIENT");
   f.rokRownyMiesiacowi();
-  EXPECT_EQ(importuj(f, "S", plik).dolaczone, 0);
+  // Again: the day already holds receipts, and "Nie" leaves it as it was.
+  Odpowiedzi o2;
+  o2.tak = false;
+  EXPECT_EQ(importuj(f, "S", plik, o2).dolaczone, 0);
+  EXPECT_EQ(o2.pytan, 1);
   EXPECT_EQ(f.wiersze(), m);
   EXPECT_EQ(f.systemNr(), 4);
   f.rokRownyMiesiacowi();
@@ -810,9 +814,12 @@ TEST(ImportSymfonia, ParagonyZakupyIZaokraglenia) {
   EXPECT_EQ(m[3].at("KWOTA_BRUT"), "0.00");
   EXPECT_EQ(f.systemNr(), 5);
   f.rokRownyMiesiacowi();
-  // Again: the day row sums afresh, the invoices are refused by name.
+  // Again: the day already holds receipts ("Nie" leaves it, its receipts not counted), the
+  // invoices are refused by name.
   Odpowiedzi o2;
-  EXPECT_EQ(importuj(f, "F", plik, o2).dolaczone, 2);
+  o2.tak = false;
+  EXPECT_EQ(importuj(f, "F", plik, o2).dolaczone, 0);
+  EXPECT_EQ(o2.pytan, 1);
   ASSERT_EQ(o2.komunikaty.size(), 1u);  // one summary of the three repeated numbers
   EXPECT_EQ(o2.komunikaty[0],
             "Powtórzone dokumenty (3):  \"FZ 1\",  \"W 1\",  \"S 1\"\nDokumenty te nie zostaną "
@@ -872,7 +879,7 @@ TEST(ImportCdn, ParagonyDniaZakupyIPonownyImport) {
   ASSERT_EQ(karty.size(), 1u);
   EXPECT_EQ(karty[0].at("NAZWA1"), "Sklep, Duży");
   f.rokRownyMiesiacowi();
-  EXPECT_EQ(importuj(f, "C", plik).dolaczone, 2);
+  EXPECT_EQ(importuj(f, "C", plik, false).dolaczone, 0);
   EXPECT_EQ(f.wiersze(), m);
   f.rokRownyMiesiacowi();
 }
@@ -892,37 +899,58 @@ TEST(ImportCdn, NieczytelnaLiniaOdrzucaCalyZbior) {
 }
 
 // An amount written with a decimal comma outside quotes ("12,345.00" for 12 345,00) splits
-// into two fields and moves every later one: a line of another field count than the COMMA
-// record's 53 is refused, the first line of the file too, and named as such.
+// into two fields and moves every later one: a line whose field count differs from the first
+// document line's is refused by its number, and so is one with fewer than the 53 fields read
+// (the first line of the file named as such). The COMMA record's full count is not known here:
+// lines that all carry fields after the 53rd are taken.
 TEST(ImportCdn, KazdyWierszMaLiczbePolStandardu) {
   const std::string dobry = liniaCdn("FS", "S/1", "2", "", "100.00");
   const std::string przesuniety = liniaCdn("FS", "S/2", "2", "", "12,345.00");
   const std::string krotszy = dobry.substr(0, dobry.rfind(',')) + "\r\n";
+  auto dluzszy = [](std::string l, const std::string& numer) {
+    l.insert(l.size() - 2, ",\"dodatkowe\",7");
+    return l.replace(l.find("S/1"), 3, numer);
+  };
   struct Przypadek {
     const char* nazwa;
     std::string tresc;
-    const char* blad;
+    const char* blad;  // nullptr: taken
+    int dolaczone;
   } przypadki[] = {
-      {"jedyny wiersz z polem więcej", przesuniety,
-       "wiersz nr 1: pierwszy wiersz zbioru ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
-      {"wszystkie wiersze z polem więcej", przesuniety + przesuniety,
-       "wiersz nr 1: pierwszy wiersz zbioru ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
       {"drugi wiersz z polem więcej", dobry + przesuniety,
-       "wiersz nr 2: wiersz ma 54 pól, a dokument w standardzie COMMA ma ich 53"},
+       "wiersz nr 2: wiersz ma 54 pól, a pierwszy wiersz dokumentu (wiersz nr 1) ma ich 53", 0},
+      {"trzeci wiersz z polem mniej niż pierwsze dwa", przesuniety + przesuniety + dobry,
+       "wiersz nr 3: wiersz ma 53 pól, a pierwszy wiersz dokumentu (wiersz nr 1) ma ich 54", 0},
       {"pierwszy wiersz z polem mniej", krotszy + dobry,
-       "wiersz nr 1: pierwszy wiersz zbioru ma 52 pól, a dokument w standardzie COMMA ma ich 53"},
+       "wiersz nr 1: pierwszy wiersz zbioru ma 52 pól, a dokument w standardzie COMMA ma ich co "
+       "najmniej 53",
+       0},
+      {"drugi wiersz z polem mniej", dobry + krotszy,
+       "wiersz nr 2: wiersz ma 52 pól, a dokument w standardzie COMMA ma ich co najmniej 53", 0},
+      {"wszystkie wiersze z dwoma polami po ostatnim czytanym",
+       dluzszy(dobry, "S/3") + dluzszy(dobry, "S/4"), nullptr, 2},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     Firma f;
     const auto przed = f.stan();
     try {
-      importuj(f, "C", zapiszPlik(f, "cdn.txt", p.tresc, core::CodePage::Mazovia));
-      ADD_FAILURE() << "przyjęty";
+      const auto w = importuj(f, "C", zapiszPlik(f, "cdn.txt", p.tresc, core::CodePage::Mazovia));
+      if (p.blad) {
+        ADD_FAILURE() << "przyjęty";
+        continue;
+      }
+      EXPECT_EQ(w.dolaczone, p.dolaczone);
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 2u);
+      EXPECT_EQ(m[0].at("NR_FAKTURY"), "S/3");
+      EXPECT_EQ(m[0].at("KWOTA_N22"), "100.00");
+      EXPECT_EQ(m[1].at("KWOTA_V22"), "2.30");
     } catch (const BladImportu& e) {
+      ASSERT_NE(p.blad, nullptr) << e.what();
       EXPECT_NE(std::string(e.what()).find(p.blad), std::string::npos) << e.what();
+      EXPECT_TRUE(f.stan() == przed);
     }
-    EXPECT_TRUE(f.stan() == przed);
   }
 }
 
@@ -988,7 +1016,8 @@ TEST(ImportApteka, KontrahenciStawkiIParagony) {
   EXPECT_EQ(m[2].at("KWOTA_N22"), "30.00");
   f.rokRownyMiesiacowi();
   Odpowiedzi o2;
-  EXPECT_EQ(importuj(f, "A", plik, o2).dolaczone, 2);
+  o2.tak = false;
+  EXPECT_EQ(importuj(f, "A", plik, o2).dolaczone, 0);
   ASSERT_EQ(o2.komunikaty.size(), 1u);
   EXPECT_NE(o2.komunikaty[0].find("Powtórzone dokumenty (2):  \"F/9\",  \"F/1\""),
             std::string::npos)
@@ -1047,13 +1076,12 @@ TEST(ImportTekstowy, DwaZbioryMiesiacaZachowujaParagonyObuDni) {
     const std::string tydzien1 = zapiszPlik(f, "t1.txt", paragonZrodla(system, 5, "10.00"));
     const std::string tydzien2 = zapiszPlik(f, "t2.txt", paragonZrodla(system, 6, "20.00"));
     const char litera[] = {system, '\0'};
-    // EDI++ counts the new rows only, the others every receipt.
-    const int ponownie = system == 'S' ? 0 : 1;
-    // The second week, the first again (a repeated file sums afresh), the second again.
+    // The second week, the first again, the second again: a day already holding receipts asks,
+    // and "Nie" leaves it as it was, nothing counted as taken.
     EXPECT_EQ(importuj(f, litera, tydzien1).dolaczone, 1);
     EXPECT_EQ(importuj(f, litera, tydzien2).dolaczone, 1);
-    EXPECT_EQ(importuj(f, litera, tydzien1).dolaczone, ponownie);
-    EXPECT_EQ(importuj(f, litera, tydzien2).dolaczone, ponownie);
+    EXPECT_EQ(importuj(f, litera, tydzien1, false).dolaczone, 0);
+    EXPECT_EQ(importuj(f, litera, tydzien2, false).dolaczone, 0);
     const auto m = f.wiersze();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].at("NR_FAKTURY"), wierszDnia(system, 5));
@@ -1064,21 +1092,21 @@ TEST(ImportTekstowy, DwaZbioryMiesiacaZachowujaParagonyObuDni) {
     EXPECT_EQ(f.systemNr(), 3);
     f.rokRownyMiesiacowi();
     // A DOS end-of-file byte closing the source is not part of it.
-    EXPECT_EQ(
-        importuj(f, litera, zapiszPlik(f, "t3.txt", paragonZrodla(system, 5, "10.00") + "\x1a"))
-            .dolaczone,
-        ponownie);
+    EXPECT_EQ(importuj(f, litera,
+                       zapiszPlik(f, "t3.txt", paragonZrodla(system, 5, "10.00") + "\x1a"), false)
+                  .dolaczone,
+              0);
     EXPECT_EQ(f.wiersze(), m);
   }
 }
 
-// Two sources holding receipts of 5 March (two tills, or two exports of the day): A gives
-// 10,00 / 2,30, B 20,00 / 4,60. The day row keeps both sources' receipts, a source imported
-// again doubles nothing, and a day that already holds other receipts is added to only when the
-// user says so.
+// Sources holding receipts of 5 March (two tills, or two exports of the day): A gives
+// 10,00 / 2,30, B 20,00 / 4,60, C (a second till) one receipt of the same 10,00 / 2,30 as A.
+// Equal sums do not tell a repeated source from another till: a day that already holds receipts
+// is added to only when the user says so, and what "Nie" leaves out is not counted as taken.
 TEST(ImportTekstowy, DwaZbioryJednegoDniaZachowujaParagonyObu) {
   struct Krok {
-    char zbior;  // 'A' or 'B'
+    char zbior;  // 'A', 'B' or 'C'
     bool tak;    // the answer, when the question comes
     bool pytanie;
   };
@@ -1089,7 +1117,15 @@ TEST(ImportTekstowy, DwaZbioryJednegoDniaZachowujaParagonyObu) {
   } przypadki[] = {
       {"A, potem B: dodane", {{'A', true, false}, {'B', true, true}}, "30.00", "6.90"},
       {"A, potem B: dzień bez zmian", {{'A', true, false}, {'B', false, true}}, "10.00", "2.30"},
-      {"A dwa razy", {{'A', true, false}, {'A', true, false}}, "10.00", "2.30"},
+      {"A dwa razy: bez zmian", {{'A', true, false}, {'A', false, true}}, "10.00", "2.30"},
+      {"A, potem C o tych samych sumach: dodane",
+       {{'A', true, false}, {'C', true, true}},
+       "20.00",
+       "4.60"},
+      {"A, potem C o tych samych sumach: bez zmian",
+       {{'A', true, false}, {'C', false, true}},
+       "10.00",
+       "2.30"},
       {"A, B, znów A: bez zmian",
        {{'A', true, false}, {'B', true, true}, {'A', false, true}},
        "30.00",
@@ -1105,12 +1141,18 @@ TEST(ImportTekstowy, DwaZbioryJednegoDniaZachowujaParagonyObu) {
       Firma f;
       const std::string a = zapiszPlik(f, "a.txt", paragonZrodla(system, 5, "10.00", "2.30", "1"));
       const std::string b = zapiszPlik(f, "b.txt", paragonZrodla(system, 5, "20.00", "4.60", "2"));
+      const std::string c = zapiszPlik(f, "c.txt", paragonZrodla(system, 5, "10.00", "2.30", "3"));
       const char litera[] = {system, '\0'};
+      bool pierwszy = true;
       for (const Krok& k : p.kroki) {
         Odpowiedzi o;
         o.tak = k.tak;
-        importuj(f, litera, k.zbior == 'A' ? a : b, o);
+        const WynikImportu w = importuj(f, litera, k.zbior == 'A' ? a : k.zbior == 'B' ? b : c, o);
         EXPECT_EQ(o.pytan, k.pytanie ? 1 : 0) << k.zbior;
+        // The receipt counts when it is taken (EDI++ counts the new day row only).
+        const bool nowyWiersz = pierwszy;
+        pierwszy = false;
+        EXPECT_EQ(w.dolaczone, system == 'S' ? (nowyWiersz ? 1 : 0) : (k.tak ? 1 : 0)) << k.zbior;
         if (k.pytanie) {
           EXPECT_NE(o.pytanie.find("\"" + wierszDnia(system, 5) + "\""), std::string::npos)
               << o.pytanie;
@@ -1198,6 +1240,7 @@ TEST(ImportTekstowy, DokumentyInnegoMiesiacaNieSaDolaczane) {
     };
     for (const Przypadek& p : przypadki) {
       Odpowiedzi o;
+      o.tak = false;  // the day already holding the source's receipts stays as it was
       Postep postep;
       const WynikImportu w =
           importujDokumenty({f.firma, "2024", p.miesiac}, litera, plik, o, postep);
@@ -1216,6 +1259,81 @@ TEST(ImportTekstowy, DokumentyInnegoMiesiacaNieSaDolaczane) {
     ASSERT_EQ(marzec.size(), 2u);
     EXPECT_EQ(marzec[1].at("KWOTA_N22"), "100.00");
     f.rokRownyMiesiacowi();
+  }
+}
+
+// A sales invoice issued on 3 April 2024 for a supply of 31 March (art. 106i ust. 1 allows it up
+// to 15 April) belongs to March's VAT (art. 19a ust. 1) and ledger (PIT act art. 14 ust. 1c),
+// not to April's; a purchase invoice issued on 28 February and received in March may be
+// deducted in March (art. 86 ust. 10b): the user is asked, and "Nie" names it in the summary.
+// (Symfonia writes a purchase's amounts negative.)
+std::string sprzedazIZakupZrodla(char system) {
+  auto zamien = [](std::string t, const std::string& co, const std::string& na) {
+    const std::size_t i = t.find(co);
+    return i == std::string::npos ? t : t.replace(i, co.size(), na);
+  };
+  switch (system) {
+    case 'S':
+      return edi("x", {zamien(dokumentEdi("FS", "", "F1", "", "20240403000000",
+                                          {"\"23\",23.0000,100.00,23.00"}),
+                              "20240403000000,20240403000000", "20240403000000,20240331000000"),
+                       dokumentEdi("FZ", "Z1", "W/1", "", "20240228000000",
+                                   {"\"23\",23.0000,50.00,11.50"}, true, "towary", "", "50")});
+    case 'F':
+      return "naglowek\n" +
+             zamien(blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}, "2024-04-03"),
+                    "datasp =2024-04-03", "datasp =2024-03-31") +
+             blokSymfonii("FVZ", "Z1", "", {{"-50.00", "-11.50", "23"}}, "2024-02-28");
+    case 'C':
+      return zamien(liniaCdn("FS", "F1", "2", "", "100.00", "24-04-03", "23.00"),
+                    "24-04-03,24-04-03", "24-04-03,24-03-31") +
+             liniaCdn("FZ", "Z1", "1", "", "50.00", "24-02-28", "11.50");
+    default:
+      return zamien(dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}, "2024-04-03"),
+                    "dataSprzedazy=2024-04-03", "dataSprzedazy=2024-03-31") +
+             dokumentApteki("FVZ", "Z1", "", {{"50", "11.5", "23"}}, "2024-02-28");
+  }
+}
+
+TEST(ImportTekstowy, SprzedazWgDatySprzedazyZakupOtrzymanyPozniej) {
+  for (char system : {'S', 'F', 'C', 'A'}) {
+    for (bool tak : {true, false}) {
+      SCOPED_TRACE(std::string(1, system) + (tak ? " Tak" : " Nie"));
+      Firma f;
+      const std::string kwiecien = nazwaMiesiaca(1, 4, "2024");
+      testy::nowaTabela(f.firma, kwiecien, "MIESIAC");
+      const std::string plik = zapiszPlik(f, "z.txt", sprzedazIZakupZrodla(system));
+      const char litera[] = {system, '\0'};
+      Odpowiedzi o;
+      o.tak = tak;
+      const WynikImportu w = importuj(f, litera, plik, o);
+      EXPECT_EQ(o.pytan, 1);
+      EXPECT_NE(o.pytanie.find("Z1"), std::string::npos) << o.pytanie;
+      EXPECT_NE(o.pytanie.find("art. 86 ust. 10b"), std::string::npos) << o.pytanie;
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), tak ? 2u : 1u);
+      EXPECT_EQ(m[0].at("REJESTR_SZ"), "S");
+      EXPECT_EQ(m[0].at("KWOTA_N22"), "100.00");
+      EXPECT_EQ(m[0].at("WYSTAWIONO"), "03-04-2024");
+      EXPECT_EQ(m[0].at("KSIEGOWANO"), "31-03-2024");
+      if (tak) {
+        EXPECT_NE(m[1].at("REJESTR_SZ"), "S");
+        EXPECT_EQ(m[1].at("KWOTA_N22"), "50.00");
+        EXPECT_EQ(m[1].at("WYSTAWIONO"), "28-02-2024");
+      } else {
+        EXPECT_NE(komunikatImportu(w).find("(28-02-2024)"), std::string::npos)
+            << komunikatImportu(w);
+      }
+      // Into April the sale of 31 March is not taken again.
+      Odpowiedzi o4;
+      o4.tak = false;
+      Postep postep;
+      const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
+      EXPECT_TRUE(f.wiersze(kwiecien).empty());
+      EXPECT_NE(komunikatImportu(w4).find("(31-03-2024)"), std::string::npos)
+          << komunikatImportu(w4);
+      f.rokRownyMiesiacowi();
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "vat_declarations/firma_xml.h"
 #include "vat_declarations/informacja_vat27.h"
 #include "vat_declarations/plik_vat27.h"
 
@@ -302,18 +303,16 @@ TEST(PlikVat27, KwartalnaKorektaOsobyFizycznej) {
           "</tns:Deklaracja>"}));
 }
 
+// A company whose files go to a temporary program folder.
+struct FirmaXml27 : vat_xml_test::FirmaPlikowXml {
+  FirmaXml27() : FirmaPlikowXml("plik-vat27-podatnik", "") {}
+};
+
 TEST(PlikVat27, NazwaFolderIZapis) {
-  fixtures::TempFolder katalog{"plik-vat27"};
-  const std::string folder = katalog.path() + "/";
-  const std::string poprzedni = katalogProgramu();
-  ustawKatalogProgramu(folder);
-  db::Table podatnik{"bPodatnik"}, dawca{"bDawca"};
-  podatnik.setFolder(folder);
-  podatnik.setTableName("PODATNIK.dBF");
-  utworzPodatnika(podatnik);
-  dawca.setFolder(folder);
-  dawca.setTableName("LPDAWCA.dBF");
-  utworzDawce(dawca, true);
+  FirmaXml27 f;
+  const std::string& folder = f.folder;
+  db::Table& podatnik = f.podatnik;
+  db::Table& dawca = f.dawca;
   TNaglowekVat27 n = marzec2016();
   EXPECT_EQ(nazwaPlikuVat27(n), "DeklaracjaVAT27_2016-03_5260001246_FIRMAAESSYN.XML");
   EXPECT_EQ(podfolderBiuraVat27(n), "VAT27_2016_03");
@@ -336,7 +335,58 @@ TEST(PlikVat27, NazwaFolderIZapis) {
             "pierwszej stronie deklaracji przyciskiem listy urzędów skarbowych (obok kodu "
             "urzędu); kod to \"Kod urzędu skarbowego dla potrzeb transmisji .XML "
             "(e-deklaracja)\" tego urzędu w  Tabela → \"Tabela urzędów skarbowych\".");
-  ustawKatalogProgramu(poprzedni);
+}
+
+
+// A natural person's statement is refused as the VAT-7 file is when the owner row lacks first
+// name, surname or birth date; the owner is found by the NIP's digits.
+TEST(PlikVat27, OsobaFizycznaJakWDeklaracjiVat7) {
+  const std::string powod =
+      "Błąd przygotowania \"Deklaracji VAT-27\"\nDeklaracja podatnika będącego osobą fizyczną "
+      "(NIP 526-000-12-46) nie ma ";
+  const std::string gdzie =
+      " podatnika.\nWprowadź je w  Tabela → \"Informacje  o właścicielach firmy\" (właściciel o "
+      "tym samym NIP co w deklaracji), a potem przygotuj plik ponownie.";
+  FirmaXml27 f;
+  TNaglowekVat27 n = marzec2016();
+  n.ustawTekst("PODATNIK", "2");
+  WynikPlikuXml w = zapiszPlikVat27(n, {}, {}, f.podatnik, f.dawca);
+  EXPECT_FALSE(w.zapisano);
+  EXPECT_EQ(w.komunikat, powod + "imienia, nazwiska ani daty urodzenia" + gdzie);
+  EXPECT_FALSE(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVat27(n)));
+  f.wlasciciel("5260001246", {});
+  w = zapiszPlikVat27(n, {}, {}, f.podatnik, f.dawca);
+  EXPECT_EQ(w.komunikat, powod + "daty urodzenia" + gdzie);
+  FirmaXml27 g;
+  g.wlasciciel("526 000 12 46", core::Date::fromYmd(1970, 1, 2));
+  w = zapiszPlikVat27(n, {}, {}, g.podatnik, g.dawca);
+  ASSERT_TRUE(w.zapisano) << w.komunikat;
+  EXPECT_NE(core::readFile(w.sciezka).find("<tns:ImiePierwsze>Jan</tns:ImiePierwsze>"),
+            std::string::npos);
+}
+
+// VAT-27 (1) serves the statements up to December 2016 and the fourth quarter of 2016; from
+// January 2017 the next variant applies.
+TEST(PlikVat27, OkresyWariantu) {
+  const std::pair<const char*, bool> przypadki[] = {
+      {"201501", true}, {"201612", true}, {"20164", true}, {"201701", false}, {"20171", false}};
+  for (const auto& [okres, zapisany] : przypadki) {
+    SCOPED_TRACE(okres);
+    FirmaXml27 f;
+    TNaglowekVat27 n = naglowek(okres);
+    n.ustawTekst("VAT_NR_NIP", "526-000-12-46");
+    n.ustawTekst("KOD_URZAD", "1471");
+    n.ustawTekst("PODATNIK", "1");
+    n.ustawTekst("PELNANAZWA", "Firma");
+    const WynikPlikuXml w = zapiszPlikVat27(n, {}, {}, f.podatnik, f.dawca);
+    EXPECT_EQ(w.zapisano, zapisany) << w.komunikat;
+    if (!zapisany) {
+      EXPECT_EQ(w.komunikat,
+                "Plik XML informacji VAT-27 (1) / VAT-27K (1) służy okresom do grudnia 2016 roku "
+                "(VAT-27K: do IV kwartału 2016 roku).\nInformacji (ani jej korekty) za późniejszy "
+                "okres nie można przygotować w postaci pliku XML.");
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "vat_declarations/firma_xml.h"
 #include "vat_declarations/plik_vat7.h"
 
 namespace plik_vat7_test {
@@ -278,28 +279,8 @@ TEST(PlikVat7, ZalacznikVatZD) {
 }
 
 // A company whose files go to a temporary program folder.
-struct FirmaXml {
-  fixtures::TempFolder katalog{"plik-vat7"};
-  std::string poprzedni = katalogProgramu();
-  std::string folder = katalog.path() + "/";
-  db::Table podatnik{"bPodatnik"}, dawca{"bDawca"};
-  FirmaXml() {
-    ustawKatalogProgramu(folder);
-    podatnik.setFolder(folder);
-    podatnik.setTableName("PODATNIK.dBF");
-    utworzPodatnika(podatnik);
-    dawca.setFolder(folder);
-    dawca.setTableName("LPDAWCA.dBF");
-    utworzDawce(dawca, true);
-    dawca.open();
-    dawca.first();
-    dawca.edit();
-    dawca.fieldByName("NAZWAPELNA").setAsString("Firma Ąęś-2 sp. z o.o.");
-    dawca.fieldByName("DAWCAREGON").setAsString("123456785");
-    dawca.post();
-    dawca.close();
-  }
-  ~FirmaXml() { ustawKatalogProgramu(poprzedni); }
+struct FirmaXml : vat_xml_test::FirmaPlikowXml {
+  FirmaXml() : FirmaPlikowXml("plik-vat7", "Firma Ąęś-2 sp. z o.o.") {}
   void korekty(const std::vector<std::array<const char*, 5>>& w) {
     db::Table t;
     t.setFolder(folder);
@@ -406,7 +387,9 @@ TEST(PlikVat7, OsobaFizycznaBezDanychWlascicielaOdmowiona) {
     std::string komunikat;
   } przypadki[] = {
       {nullptr, "", "", {}, powod + "imienia, nazwiska ani daty urodzenia" + gdzie},
-      {"5260001246", "Jan", "Kowalski", core::Date::fromYmd(1970, 1, 2),
+      // The owner's NIP without hyphens is the declaration's NIP: matched by its digits.
+      {"5260001246", "Jan", "Kowalski", core::Date::fromYmd(1970, 1, 2), ""},
+      {"5260001247", "Jan", "Kowalski", core::Date::fromYmd(1970, 1, 2),
        powod + "imienia, nazwiska ani daty urodzenia" + gdzie},
       {"526-000-12-46", "Jan", "Kowalski", {}, powod + "daty urodzenia" + gdzie},
       {"526-000-12-46", "", "Kowalski", {}, powod + "imienia ani daty urodzenia" + gdzie},

@@ -9,6 +9,7 @@
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "vat_declarations/firma_xml.h"
 #include "vat_declarations/plik_vatue.h"
 
 namespace plik_vatue_test {
@@ -205,28 +206,8 @@ TEST(PlikVatUE, KorektaKwartalnaOsobyFizycznej) {
 }
 
 // A company whose files go to a temporary program folder.
-struct FirmaXml {
-  fixtures::TempFolder katalog{"plik-vatue"};
-  std::string poprzedni = katalogProgramu();
-  std::string folder = katalog.path() + "/";
-  db::Table podatnik{"bPodatnik"}, dawca{"bDawca"};
-  FirmaXml() {
-    ustawKatalogProgramu(folder);
-    podatnik.setFolder(folder);
-    podatnik.setTableName("PODATNIK.dBF");
-    utworzPodatnika(podatnik);
-    dawca.setFolder(folder);
-    dawca.setTableName("LPDAWCA.dBF");
-    utworzDawce(dawca, true);
-    dawca.open();
-    dawca.first();
-    dawca.edit();
-    dawca.fieldByName("NAZWAPELNA").setAsString("Handel & <Syn> sp. z o.o.");
-    dawca.fieldByName("DAWCAREGON").setAsString("123456785");
-    dawca.post();
-    dawca.close();
-  }
-  ~FirmaXml() { ustawKatalogProgramu(poprzedni); }
+struct FirmaXml : vat_xml_test::FirmaPlikowXml {
+  FirmaXml() : FirmaPlikowXml("plik-vatue", "Handel & <Syn> sp. z o.o.") {}
 };
 
 TEST(PlikVatUE, ZapisZTabelamiFirmy) {
@@ -287,6 +268,84 @@ TEST(PlikVatUE, Odmowy) {
   EXPECT_FALSE(w.zapisano);
   EXPECT_EQ(w.komunikat, "Błąd przygotowania \"Deklaracji VAT-UEK\"\nBłąd odczytu:  PODATNIK.dBF");
   EXPECT_FALSE(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVatUE(d)));
+}
+
+// A natural person's statement and its correction name the owner as the VAT-7 file does: an
+// owner row without first name, surname or birth date refuses the file with the VAT-7's words;
+// the owner is found by the NIP's digits however either is written.
+TEST(PlikVatUE, OsobaFizycznaJakWDeklaracjiVat7) {
+  const std::string gdzie =
+      " podatnika.\nWprowadź je w  Tabela → \"Informacje  o właścicielach firmy\" (właściciel o "
+      "tym samym NIP co w deklaracji), a potem przygotuj plik ponownie.";
+  for (bool korekta : {false, true}) {
+    SCOPED_TRACE(korekta);
+    FirmaXml f;
+    TInformacjaVatUE d = marzec2015();
+    if (korekta) d.ustawTekst("KorektaVAT", "X");
+    d.ustawTekst("D_Rodzaj1", "");
+    d.ustawTekst("D_Rodzaj2", "X");
+    WynikPlikuXml w = zapiszPlikVatUE(d, f.podatnik, f.dawca);
+    EXPECT_FALSE(w.zapisano);
+    EXPECT_EQ(w.komunikat, std::string(korekta ? kBladPlikuVatUEK : kBladPlikuVatUE) +
+                               "\nDeklaracja podatnika będącego osobą fizyczną (NIP "
+                               "526-000-12-46) nie ma imienia, nazwiska ani daty urodzenia" +
+                               gdzie);
+    EXPECT_FALSE(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVatUE(d)));
+    // The owner's NIP typed without hyphens is the same NIP; its missing birth date is named.
+    f.wlasciciel("5260001246", {});
+    w = zapiszPlikVatUE(d, f.podatnik, f.dawca);
+    EXPECT_EQ(w.komunikat, std::string(korekta ? kBladPlikuVatUEK : kBladPlikuVatUE) +
+                               "\nDeklaracja podatnika będącego osobą fizyczną (NIP "
+                               "526-000-12-46) nie ma daty urodzenia" +
+                               gdzie);
+    f.podatnik.open();
+    f.podatnik.first();
+    f.podatnik.edit();
+    f.podatnik.fieldByName("P_URODZINY").setAsDate(core::Date::fromYmd(1970, 1, 2));
+    f.podatnik.post();
+    f.podatnik.close();
+    w = zapiszPlikVatUE(d, f.podatnik, f.dawca);
+    ASSERT_TRUE(w.zapisano) << w.komunikat;
+    EXPECT_NE(core::readFile(w.sciezka).find(
+                  "<etd:NIP>5260001246</etd:NIP>\r\n<etd:ImiePierwsze>Jan</etd:ImiePierwsze>"
+                  "\r\n<etd:Nazwisko>Kowalski</etd:Nazwisko>\r\n<etd:DataUrodzenia>1970-"
+                  "01-02</etd:DataUrodzenia>"),
+              std::string::npos);
+  }
+}
+
+// VAT-UE (3) serves the statements up to December 2016 and the fourth quarter of 2016; from
+// January 2017 VAT-UE (4) applies, so a later period is refused before anything is read.
+TEST(PlikVatUE, OkresyWariantu) {
+  const struct {
+    const char* rok;
+    const char* miesiac;
+    const char* kwartal;
+    bool zapisany;
+  } przypadki[] = {{"2014", "01", " ", true},  {"2016", "12", " ", true},
+                   {"2016", "  ", "4", true},  {"2017", "01", " ", false},
+                   {"2017", "  ", "1", false}, {"2020", "06", " ", false}};
+  for (const auto& p : przypadki) {
+    for (bool korekta : {false, true}) {
+      SCOPED_TRACE(std::string(p.rok) + p.miesiac + p.kwartal + (korekta ? " K" : ""));
+      FirmaXml f;
+      TInformacjaVatUE d = marzec2015();
+      if (korekta) d.ustawTekst("KorektaVAT", "X");
+      d.ustawTekst("D_ROK", p.rok);
+      d.ustawTekst("D_MIESIAC", p.miesiac);
+      d.ustawTekst("D_KWARTAL", p.kwartal);
+      d.ustawTekst("DeklaVat7K", std::string(p.kwartal) == " " ? "M" : "K");
+      const WynikPlikuXml w = zapiszPlikVatUE(d, f.podatnik, f.dawca);
+      EXPECT_EQ(w.zapisano, p.zapisany) << w.komunikat;
+      if (!p.zapisany) {
+        EXPECT_EQ(w.komunikat,
+                  "Plik XML informacji VAT-UE (3) / VAT-UEK (3) służy okresom do grudnia 2016 "
+                  "roku (informacja kwartalna: do IV kwartału 2016 roku).\nInformacji (ani jej "
+                  "korekty) za późniejszy okres nie można przygotować w postaci pliku XML.");
+        EXPECT_FALSE(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVatUE(d)));
+      }
+    }
+  }
 }
 
 }  // namespace

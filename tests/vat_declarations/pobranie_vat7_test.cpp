@@ -5,6 +5,7 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
 #include "vat_declarations/pobranie_vat7.h"
 
@@ -53,8 +54,10 @@ struct Firma {
     korekty = folder + plik;
   }
   TDeklaracjaVat7 pobierz(const std::string& okres, bool kasowa = false,
-                          std::vector<std::string>* bledy = nullptr) {
+                          std::vector<std::string>* bledy = nullptr,
+                          const char* wspolczynnik = nullptr) {
     TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    if (wspolczynnik) d.ustawKwote("DD4_Netto", core::Currency::parse(wspolczynnik));
     auto b = pobierzKwotyVat7(d, folder, korekty, kasowa);
     if (bledy) *bledy = b;
     return d;
@@ -338,6 +341,152 @@ TEST(PobranieVat7, MetodaKasowa) {
   const TDeklaracjaVat7 n = f.pobierz("201502", false);
   EXPECT_EQ(n.kwota("DC6_Netto"), zl("600"));
   EXPECT_EQ(n.kwota("DD12_Przen"), zl("-50"));
+}
+
+// A purchase of the month table, unpaid ("A") or paid ("B"), with its number and kind.
+Wiersz zakup(const char* nr, const char* opis, const char* status, const char* netto,
+             const char* vat) {
+  return {{"SYSTEM_NR", nr},      {"Rejestr_SZ", "Z"},  {"Rejestr_TN", "A"}, {"TypOpisVat", opis},
+          {"StatusDoku", status}, {"Kwota_N22", netto}, {"Kwota_V22", vat}};
+}
+
+// A register row of a document of January 2015 for the declaration period `mc` / `kw`.
+Wiersz korektaDokumentu(const char* nr, const char* zaplata, const char* mc, const char* kw,
+                        const char* netto, const char* vat) {
+  return {{"SYSTEM_NR", nr},    {"Rejestr_SZ", "Z"},  {"DokZaplata", zaplata},
+          {"Deklara_mc", mc},   {"Deklara_kw", kw},   {"Deklara_rk", "2015"},
+          {"Kwota_N22", netto}, {"Kwota_V22", vat},   {"Kwota_NETT", netto},
+          {"Kwota_VATT", vat},  {"DokumentMC", "01"}, {"DokumentRK", "2015"}};
+}
+
+// A quarterly payer on the cash method (art. 86 ust. 10e): the purchases of January paid in the
+// second quarter are deducted in the second quarter, each in the box of its kind, the
+// mixed-use one by the period's coefficient (art. 90), and no art. 89b ust. 4 increase is
+// declared.
+//   Q1: paid purchase 500 / 115 deducted (P_44 500, P_45 115); the unpaid fixed asset
+//       10 000 / 2 300 ("A") and the unpaid mixed-use purchase 1 000 / 230 ("O") not.
+//   Q2 (coefficient 87 %): the fixed asset in P_42 10 000 / P_43 2 300; the mixed-use one
+//       1 000 × 87 % = 870, 230 × 87 % = 200,10 → P_44 870, P_45 200; P_64 "2". With a sale of
+//       20 000 / 4 600: to pay 4 600 − 2 300 − 200 = 2 100.
+TEST(PobranieVat7, MetodaKasowaKwartalSrodkaTrwalegoIZakupuMieszanego) {
+  Firma f;
+  f.miesiac(1, "2015",
+            {zakup("11", "A", "A", "10000", "2300"), zakup("12", "O", "A", "1000", "230"),
+             zakup("13", "T", "B", "500", "115")});
+  f.miesiac(5, "2015", {sprzedaz("A", "20000", "4600")});
+  f.rejestrKorekt({korektaDokumentu("11", "DOKUMENT", "", "1", "10000", "2300"),
+                   korektaDokumentu("12", "DOKUMENT", "", "1", "1000", "230"),
+                   korektaDokumentu("11", "ZAPŁATA", "", "2", "10000", "2300"),
+                   korektaDokumentu("12", "ZAPŁATA", "", "2", "1000", "230")});
+  TDeklaracjaVat7 q1 = f.pobierz("20151", true, nullptr, "87");
+  EXPECT_EQ(q1.kwota("DD31_Vat"), zl("0"));
+  EXPECT_EQ(q1.kwota("DD33_Netto"), zl("500"));
+  EXPECT_EQ(q1.kwota("DD33_Vat"), zl("115"));
+  EXPECT_EQ(q1.kwota("DD34_Vat"), zl("0"));
+  EXPECT_EQ(q1.kwota("DD12_Przen"), zl("0"));
+
+  TDeklaracjaVat7 q2 = f.pobierz("20152", true, nullptr, "87");
+  EXPECT_EQ(q2.kwota("DD31_Netto"), zl("10000"));
+  EXPECT_EQ(q2.kwota("DD31_Vat"), zl("2300"));
+  EXPECT_EQ(q2.kwota("DD33_Netto"), zl("0"));
+  EXPECT_EQ(q2.kwota("DD33_Vat"), zl("0"));
+  EXPECT_EQ(q2.kwota("DD34_Netto"), zl("1000"));
+  EXPECT_EQ(q2.kwota("DD34_Vat"), zl("230"));
+  EXPECT_EQ(q2.kwota("DD12_Przen"), zl("0"));
+  EXPECT_EQ(q2.tekst("D_Nalicz_T"), "");
+  EXPECT_EQ(q2.tekst("D_Nalicz_N"), "X");
+  obliczDeklaracjeVat7(q2, "L");
+  EXPECT_EQ(q2.kwota("MD1_Netto"), zl("10000"));  // P_42
+  EXPECT_EQ(q2.kwota("MD1_Vat"), zl("2300"));     // P_43
+  EXPECT_EQ(q2.kwota("MD2_Netto"), zl("870"));    // P_44
+  EXPECT_EQ(q2.kwota("MD2_Vat"), zl("200"));      // P_45
+  EXPECT_EQ(q2.kwota("DD43_Vat"), zl("2500"));
+  EXPECT_EQ(q2.kwota("DE4_Vat"), zl("2100"));
+}
+
+// The same quarter through the cash-method register: the waiting purchases' payments moved
+// into May's table keep their kind, so the fixed asset is deducted in P_42/P_43 and the half
+// paid of the mixed-use purchase (615 of 1 230: 500 / 115) by the coefficient of 87 %:
+// 115 × 87 % = 100,05 → P_45 100, 500 × 87 % = 435 → P_44 435.
+TEST(PobranieVat7, MetodaKasowaZaplatyZRejestruMetodyKasowej) {
+  Firma f;
+  f.miesiac(5, "2015", {});
+  db::Table mk("bMetodaKasowa"), m("bMiesiac"), rok("bRok");
+  for (db::Table* t : {&mk, &m, &rok}) t->setFolder(f.folder);
+  utworzMetodeKasowa(mk, "MKAS2015.dBF");
+  utworzBazeMiesiaca(rok, nazwaMiesiaca(1, 13, "2015"));
+  wypelnij(rok, {{{"SYSTEM_NR", "5"}}});
+  wypelnij(mk, {{{"SYSTEM_NR", "31"},
+                 {"REJESTR_SZ", "P"},
+                 {"TYPOPISVAT", "A"},
+                 {"NR_FAKTURY", "ST/1"},
+                 {"KWOTA_N22", "10000"},
+                 {"KWOTA_V22", "2300"},
+                 {"KWOTA_BRUT", "12300"}},
+                {{"SYSTEM_NR", "32"},
+                 {"REJESTR_SZ", "P"},
+                 {"TYPOPISVAT", "O"},
+                 {"NR_FAKTURY", "M/1"},
+                 {"KWOTA_N22", "1000"},
+                 {"KWOTA_V22", "230"},
+                 {"KWOTA_BRUT", "1230"}}});
+  m.setTableName(nazwaMiesiaca(1, 5, "2015"));
+  for (db::Table* t : {&mk, &m, &rok}) t->open();
+  rok.first();
+  mk.first();
+  przeniesZaplate(mk, m, rok, {23, 8, 5, 0}, core::Date::fromYmd(2015, 5, 10), zl("12300"), true);
+  mk.first();
+  przeniesZaplate(mk, m, rok, {23, 8, 5, 0}, core::Date::fromYmd(2015, 5, 20), zl("615"), false);
+  for (db::Table* t : {&mk, &m, &rok}) t->close();
+  TDeklaracjaVat7 q2 = f.pobierz("20152", true, nullptr, "87");
+  EXPECT_EQ(q2.kwota("DD31_Netto"), zl("10000"));
+  EXPECT_EQ(q2.kwota("DD31_Vat"), zl("2300"));
+  EXPECT_EQ(q2.kwota("DD34_Netto"), zl("500"));
+  EXPECT_EQ(q2.kwota("DD34_Vat"), zl("115"));
+  EXPECT_EQ(q2.tekst("D_Nalicz_N"), "X");
+  obliczDeklaracjeVat7(q2, "L");
+  EXPECT_EQ(q2.kwota("MD1_Vat"), zl("2300"));
+  EXPECT_EQ(q2.kwota("MD2_Netto"), zl("435"));
+  EXPECT_EQ(q2.kwota("MD2_Vat"), zl("100"));
+}
+
+// Art. 89b ust. 1 corrects the tax that was deducted, and the payment restores the same under
+// art. 89b ust. 4 (coefficient 87 %), each in the box of its kind:
+//   mixed-use other purchase 1 000 / 230 ("O"): deducted 200,10, net 870;
+//   mixed-use fixed asset 2 000 / 460 ("B"): deducted 400,20, net 1 740;
+//   purchase without deduction 100 / 23 ("N"): nothing deducted, nothing corrected;
+//   taxed purchase 100 / 23 ("T"): 23.
+//   June: −(200,10 + 400,20 + 23) = −623,30 → P_48 −623 (not −736 of the whole VAT).
+//   August: P_42 1 740 / P_43 400,20 → 400; P_44 970 / P_45 223,10 → 223; P_64 "1".
+TEST(PobranieVat7, KorektaUlgiOdliczonegoPodatkuIJegoPrzywrocenie) {
+  Firma f;
+  f.miesiac(1, "2015",
+            {zakup("21", "O", "A", "1000", "230"), zakup("22", "B", "A", "2000", "460"),
+             zakup("23", "N", "A", "100", "23"), zakup("24", "T", "A", "100", "23")});
+  std::vector<Wiersz> rejestr;
+  for (const char* zaplata : {"DOKUMENT", "ZAPŁATA"}) {
+    const char* mc = std::string(zaplata) == "DOKUMENT" ? "06" : "08";
+    rejestr.push_back(korektaDokumentu("21", zaplata, mc, "", "1000", "230"));
+    rejestr.push_back(korektaDokumentu("22", zaplata, mc, "", "2000", "460"));
+    rejestr.push_back(korektaDokumentu("23", zaplata, mc, "", "100", "23"));
+    rejestr.push_back(korektaDokumentu("24", zaplata, mc, "", "100", "23"));
+  }
+  f.rejestrKorekt(rejestr);
+  const TDeklaracjaVat7 czerwiec = f.pobierz("201506", false, nullptr, "87");
+  EXPECT_EQ(czerwiec.kwota("DD12_Przen"), zl("-623"));
+  EXPECT_EQ(czerwiec.tekst("D_Nalicz_N"), "X");
+  TDeklaracjaVat7 sierpien = f.pobierz("201508", false, nullptr, "87");
+  EXPECT_EQ(sierpien.kwota("DD12_Przen"), zl("0"));
+  EXPECT_EQ(sierpien.kwota("DD31_Netto"), zl("1740"));
+  EXPECT_EQ(sierpien.kwota("DD31_Vat"), zl("400,20"));
+  EXPECT_EQ(sierpien.kwota("DD32_Vat"), zl("0"));
+  EXPECT_EQ(sierpien.kwota("DD33_Netto"), zl("970"));
+  EXPECT_EQ(sierpien.kwota("DD33_Vat"), zl("223,10"));
+  EXPECT_EQ(sierpien.kwota("DD34_Vat"), zl("0"));
+  EXPECT_EQ(sierpien.tekst("D_Nalicz_T"), "X");
+  obliczDeklaracjeVat7(sierpien, "L");
+  EXPECT_EQ(sierpien.kwota("MD1_Vat"), zl("400"));
+  EXPECT_EQ(sierpien.kwota("MD2_Vat"), zl("223"));
 }
 
 TEST(PobranieVat7, LiczbaZalacznikowVatZD) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dbase/schema.h"
@@ -208,18 +209,25 @@ void BM_ScanOncePerOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanOncePerOpen)->Unit(benchmark::kMillisecond);
 
+// SQLite's sum of the first amount from its open to its close; false when it cannot open.
+bool sqliteSumOnce(const std::string& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return false;
+  }
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT SUM(KWOTA0) FROM m", -1, &st, nullptr);
+  sqlite3_step(st);
+  benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return true;
+}
+
 void BM_SqliteSumOncePerOpen(benchmark::State& state) {
   const std::string path = makeSqlite(makeWide("SCAN.DBF", 200000));
-  for (auto _ : state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT SUM(KWOTA0) FROM m", -1, &st, nullptr);
-    sqlite3_step(st);
-    benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-  }
+  for (auto _ : state) sqliteSumOnce(path);
 }
 BENCHMARK(BM_SqliteSumOncePerOpen)->Unit(benchmark::kMillisecond);
 
@@ -367,6 +375,123 @@ void BM_WalksOfAFreshFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WalksOfAFreshFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The argument that makes this program walk a table in a fresh process (see below).
+constexpr const char* kFreshProcess = "--walks-in-a-fresh-process";
+constexpr int kFreshWalks = 6;
+
+// In a process of its own, started for it with "dbf:<ms>:<path>" or "sqlite:<path>": the table's
+// first walk summing its first amount, the open included, and kFreshWalks - 1 walks more within
+// the same open, <ms> apart (what a report does with its rows between two walks); or SQLite's
+// first sum of the same amount, from its open to its close. Each time is printed in whole
+// nanoseconds on a line of its own.
+int walksOfAFreshProcess(const std::string& parameter) {
+  using Clock = std::chrono::steady_clock;
+  const auto colon = parameter.find(':');
+  if (colon == std::string::npos) return 2;
+  const std::string kind = parameter.substr(0, colon), path = parameter.substr(colon + 1);
+  const auto print = [](Clock::time_point since) {
+    std::printf("%lld\n", static_cast<long long>(
+                              std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  Clock::now() - since)
+                                  .count()));
+  };
+  if (kind == "sqlite") {
+    const auto start = Clock::now();
+    if (!sqliteSumOnce(path)) return 1;
+    print(start);
+    return 0;
+  }
+  const auto second = path.find(':');
+  if (second == std::string::npos) return 2;
+  const int apart = std::stoi(path.substr(0, second));
+  auto start = Clock::now();
+  db::Table t;
+  t.setTableName(path.substr(second + 1));
+  t.open();
+  db::Field& amount = t.fieldByName("KWOTA0");
+  for (int walk = 0; walk < kFreshWalks; ++walk) {
+    if (walk > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(apart));
+      start = Clock::now();
+    }
+    long long sum = 0;
+    for (t.first(); !t.eof(); t.next()) sum += amount.asCurrency().raw();
+    benchmark::DoNotOptimize(sum);
+    print(start);
+  }
+  return 0;
+}
+const WejscieProcesuBench kFreshProcessEntry(kFreshProcess, walksOfAFreshProcess);
+
+// The walks of a table in a fresh process against SQLite's first sum in a fresh process: each
+// iteration starts this program twice, for the walks (back to back, or the argument's ms apart)
+// and for SQLite, in turns whose order alternates (both files in the system's cache). The first
+// walk (with the open), the second, the third and the median of the later ones are each reported
+// against SQLite's first sum of the same iteration: the median ratio over the iterations, and the
+// least and greatest of the first's.
+void BM_WalksInAFreshProcess(benchmark::State& state) {
+  const std::string dbf = makeWide("SCAN.DBF", 200000);
+  const std::string sqlite = makeSqlite(dbf);
+  for (const std::string& path : {dbf, sqlite}) {
+    // Into the system's cache, as a file the program used a moment ago.
+    std::vector<char> buf(1 << 20);
+    const int fd = open(path.c_str(), O_RDONLY);
+    while (read(fd, buf.data(), buf.size()) > 0) {
+    }
+    close(fd);
+  }
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const auto times = [&](const std::string& parameter) {
+    std::vector<double> ms;
+    FILE* p = popen(("'" + self + "' " + kFreshProcess + " '" + parameter + "'").c_str(), "r");
+    if (!p) return ms;
+    long long ns = 0;
+    while (std::fscanf(p, "%lld", &ns) == 1) ms.push_back(static_cast<double>(ns) / 1e6);
+    if (pclose(p) != 0) ms.clear();
+    return ms;
+  };
+  std::vector<double> ratios[4], sqliteMs, firstMs;
+  bool walksFirst = true;
+  for (auto _ : state) {
+    std::vector<double> walks, first;
+    for (int side = 0; side < 2; ++side)
+      ((side == 0) == walksFirst ? walks : first) =
+          times(((side == 0) == walksFirst ? "dbf:" + std::to_string(state.range(0)) + ":" + dbf
+                                           : "sqlite:" + sqlite));
+    walksFirst = !walksFirst;
+    if (walks.size() != kFreshWalks || first.size() != 1 || first[0] <= 0) {
+      state.SkipWithError("a fresh process failed");
+      return;
+    }
+    std::vector<double> later(walks.begin() + 3, walks.end());
+    std::sort(later.begin(), later.end());
+    for (int k = 0; k < 3; ++k) ratios[k].push_back(walks[k] / first[0]);
+    ratios[3].push_back(later[later.size() / 2] / first[0]);
+    sqliteMs.push_back(first[0]);
+    firstMs.push_back(walks[0]);
+    state.SetIterationTime((walks[0] + first[0]) / 1e3);
+  }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  };
+  state.counters["sqlite_first_ms"] = median(sqliteMs);
+  state.counters["first_ms"] = median(firstMs);
+  state.counters["first_per_sqlite"] = median(ratios[0]);
+  state.counters["first_per_sqlite_min"] = *std::min_element(ratios[0].begin(), ratios[0].end());
+  state.counters["first_per_sqlite_max"] = *std::max_element(ratios[0].begin(), ratios[0].end());
+  state.counters["second_per_sqlite"] = median(ratios[1]);
+  state.counters["third_per_sqlite"] = median(ratios[2]);
+  state.counters["later_per_sqlite"] = median(ratios[3]);
+}
+BENCHMARK(BM_WalksInAFreshProcess)
+    ->Arg(0)
+    ->Arg(100)
+    ->ArgName("msApart")
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_Append100k(benchmark::State& state) {
   const bool exclusive = state.range(0) != 0;
   const std::string path = benchFolder() + "/APPEND.DBF";
@@ -465,6 +590,17 @@ const PodsumowanieBench kPodsumowanie("dbase_table", [](const RatioReporter& r) 
   r.ratio("one scan per open / SQLite, one per open", "BM_ScanOncePerOpen",
           "BM_SqliteSumOncePerOpen");
   r.ratio("one row appended / SQLite, one row a transaction", "BM_AppendOne", "BM_SqliteInsertOne");
+  for (const char* apart : {"0", "100"})
+    if (const auto* run = r.find(std::string("BM_WalksInAFreshProcess/msApart:") + apart + "/")) {
+      const auto& c = run->counters;
+      std::printf("walks of a fresh process %s ms apart, against SQLite's first sum:\n", apart);
+      std::printf("%-58s %6.2f (%.2f .. %.2f)\n", "  first walk, with the open",
+                  c.at("first_per_sqlite").value, c.at("first_per_sqlite_min").value,
+                  c.at("first_per_sqlite_max").value);
+      std::printf("%-58s %6.2f\n", "  second walk", c.at("second_per_sqlite").value);
+      std::printf("%-58s %6.2f\n", "  third walk", c.at("third_per_sqlite").value);
+      std::printf("%-58s %6.2f\n", "  later walks", c.at("later_per_sqlite").value);
+    }
 });
 
 }  // namespace

@@ -1,10 +1,19 @@
 // The yearly pay cards of 1 000 persons with twelve lists and a bill each, printed to the page
 // model through the dispatcher: the cards from lists (38) and the short cards (37), against the
-// baseline of a plain walk over the same year's rows reading the card's amounts.
+// baseline of a plain walk over the same year's rows reading the card's amounts; and the first
+// cards of a fresh process against its later ones.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <QApplication>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -115,15 +124,154 @@ void BM_Kartoteki1000(benchmark::State& state) {
   state.counters["pages"] = f.strony;
 }
 
-// The ratios of the cards to the plain walk.
+// The processor time this process has used, in ms: on a loaded machine it swings less than
+// the time on the clock.
+double czasProcesora() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The argument that makes this program print the cards in a fresh process (see below).
+constexpr const char* kNowyProces = "--kartoteki-w-nowym-procesie";
+constexpr int kKartotekiProcesu = 4;
+
+// In a process of its own, started for it with "<code>:<folder>", standing for the program after
+// its start: the cards of that code printed kKartotekiProcesu times over the company in the
+// folder, the time of each (whole nanoseconds, read under another locale), its processor time,
+// its page faults and its pages printed a line each.
+int kartotekiProcesu(const std::string& parametr) {
+  const auto dwukropek = parametr.find(':');
+  if (dwukropek == std::string::npos) return 2;
+  const int kod = std::stoi(parametr.substr(0, dwukropek));
+  static char nazwa[] = "tolmar_bench";
+  static char* argv[] = {nazwa, nullptr};
+  static int argc = 1;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplikacja(argc, argv);
+  // What the program's main window does as it is first shown: a text laid out in the
+  // application's font (the system's font list read once), before any printout.
+  benchmark::DoNotOptimize(QFontMetricsF(QApplication::font()).horizontalAdvance("Księga"));
+  MKsiega().podgladWydruku = false;
+  otworzFirmeBench(parametr.substr(dwukropek + 1), "2024", "12");
+  int strony = 0;
+  urzadzeniaWydruku().print = [&strony](const rep::Document& d, const rep::PrintSettings&) {
+    strony += d.pageCount();
+  };
+  {
+    ui::TestDriver driver;
+    driver.onMessage("", ui::mrYes);
+    for (int i = 0; i < kKartotekiProcesu; ++i) {
+      strony = 0;
+      rusage przed, po;
+      getrusage(RUSAGE_SELF, &przed);
+      const double p0 = czasProcesora();
+      const auto t0 = std::chrono::steady_clock::now();
+      wykonajPolecenieSqlMenu(kod);
+      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::steady_clock::now() - t0)
+                          .count();
+      const auto nsProcesora = static_cast<long long>((czasProcesora() - p0) * 1e6);
+      getrusage(RUSAGE_SELF, &po);
+      std::printf("%lld %lld %ld %d\n", static_cast<long long>(ns), nsProcesora,
+                  po.ru_minflt - przed.ru_minflt, strony);
+    }
+  }
+  zwolnijModulyDanych();
+  return 0;
+}
+const WejscieProcesuBench kWejscieKartotek(kNowyProces, kartotekiProcesu);
+
+// The first cards after the program starts against the later ones of the same process: each
+// iteration starts this program afresh for kKartotekiProcesu printings of the cards (the tables
+// in the system's cache, as the earlier processes left them); the ratio of the first to the
+// median of the later ones of each process, their median, least and greatest over the processes.
+void BM_KartotekiWNowymProcesie(benchmark::State& state) {
+  Firma& f = firma();
+  const std::string polecenie = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                                "' " + kNowyProces + " '" + std::to_string(state.range(0)) +
+                                ":" + f.folder + "'";
+  std::vector<double> pierwsze, pozniejsze, ilorazy, ilorazyProcesora, bledyPierwszych,
+      bledyPozniejszych;
+  int strony = 0;
+  for (auto _ : state) {
+    FILE* proces = popen(polecenie.c_str(), "r");
+    if (!proces) {
+      state.SkipWithError("the cards' process could not be started");
+      return;
+    }
+    std::vector<double> czasy, procesora, bledy;
+    long long ns = 0, nsProcesora = 0;
+    long bledyStron = 0;
+    while (czasy.size() < kKartotekiProcesu &&
+           std::fscanf(proces, "%lld %lld %ld %d", &ns, &nsProcesora, &bledyStron, &strony) == 4) {
+      czasy.push_back(static_cast<double>(ns) / 1e6);
+      procesora.push_back(static_cast<double>(nsProcesora) / 1e6);
+      bledy.push_back(static_cast<double>(bledyStron));
+    }
+    if (pclose(proces) != 0 || czasy.size() != kKartotekiProcesu) {
+      state.SkipWithError("the cards' process failed");
+      return;
+    }
+    // The first of the process against the median of its later ones.
+    const auto pierwszyWobec = [](std::vector<double> v) {
+      std::vector<double> reszta(v.begin() + 1, v.end());
+      std::sort(reszta.begin(), reszta.end());
+      return std::make_pair(v[0], reszta[reszta.size() / 2]);
+    };
+    const auto [pierwszy, pozniej] = pierwszyWobec(czasy);
+    const auto [pierwszyProcesora, pozniejProcesora] = pierwszyWobec(procesora);
+    const auto [bledyPierwszego, bledyPozniej] = pierwszyWobec(bledy);
+    pierwsze.push_back(pierwszy);
+    pozniejsze.push_back(pozniej);
+    ilorazy.push_back(pierwszy / pozniej);
+    ilorazyProcesora.push_back(pierwszyProcesora / pozniejProcesora);
+    bledyPierwszych.push_back(bledyPierwszego);
+    bledyPozniejszych.push_back(bledyPozniej);
+    double razem = 0;
+    for (double c : czasy) razem += c;
+    state.SetIterationTime(razem / 1e3);
+  }
+  const auto mediana = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  };
+  state.counters["first_ms"] = mediana(pierwsze);
+  state.counters["later_ms"] = mediana(pozniejsze);
+  state.counters["first_per_later"] = mediana(ilorazy);
+  state.counters["first_per_later_min"] = *std::min_element(ilorazy.begin(), ilorazy.end());
+  state.counters["first_per_later_max"] = *std::max_element(ilorazy.begin(), ilorazy.end());
+  state.counters["first_per_later_cpu"] = mediana(ilorazyProcesora);
+  state.counters["first_page_faults"] = mediana(bledyPierwszych);
+  state.counters["later_page_faults"] = mediana(bledyPozniejszych);
+  state.counters["pages"] = strony;
+}
+
+// The ratios of the cards to the plain walk, and of the first cards of a process to its later
+// ones.
 const PodsumowanieBench kPodsumowanie("payroll_reports_kartoteki", [](const RatioReporter& r) {
   r.ratio("cards from lists of 1 000 persons / plain walk of the year's rows",
           "BM_Kartoteki1000/38/iterations:1", "BM_PrzejscieWierszyRoku");
   r.ratio("short cards of 1 000 persons / plain walk of the year's rows",
           "BM_Kartoteki1000/37/iterations:1", "BM_PrzejscieWierszyRoku");
+  for (const char* kod : {"38", "37"})
+    if (const auto* run = r.find(std::string("BM_KartotekiWNowymProcesie/") + kod + "/")) {
+      const auto& c = run->counters;
+      std::printf("%-58s %6.2f (%.2f .. %.2f)\n",
+                  (std::string("first cards ") + kod + " of a process / its later ones").c_str(),
+                  c.at("first_per_later").value, c.at("first_per_later_min").value,
+                  c.at("first_per_later_max").value);
+      std::printf("%-58s %6.2f\n", "  in processor time", c.at("first_per_later_cpu").value);
+    }
 });
 
 }  // namespace
 
 BENCHMARK(BM_PrzejscieWierszyRoku)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kartoteki1000)->Arg(38)->Arg(37)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_KartotekiWNowymProcesie)
+    ->Arg(38)
+    ->Arg(37)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);

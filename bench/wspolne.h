@@ -26,11 +26,21 @@ inline std::string folderBench(
   return sciezka + "/";
 }
 
+// Makes `folder` the program's folder of a company working in `rok` / `miesiac` and makes the
+// data modules over its tables (a company utworzFirmeBench made, in another process of this
+// program).
+inline void otworzFirmeBench(const std::string& folder, const std::string& rok,
+                             const std::string& miesiac) {
+  ustawKatalogProgramu(folder);
+  MKsiega().rokRoboczy = rok;
+  MKsiega().miesiacRoboczy = miesiac;
+  utworzModulyDanych();
+}
+
 // Makes `folder` the program's folder of a company working in `rok` / `miesiac`: its
 // configuration table is created there and the data modules are made over it.
 inline void utworzFirmeBench(const std::string& folder, const std::string& rok,
                              const std::string& miesiac) {
-  ustawKatalogProgramu(folder);
   MKsiega().rokRoboczy = rok;
   MKsiega().miesiacRoboczy = miesiac;
   {
@@ -39,7 +49,7 @@ inline void utworzFirmeBench(const std::string& folder, const std::string& rok,
     konfig.setTableName("KONFIG.dBF");
     utworzKonfig(konfig, true);
   }
-  utworzModulyDanych();
+  otworzFirmeBench(folder, rok, miesiac);
 }
 
 // Frees the data modules of the company made by utworzFirmeBench and removes its folder.

@@ -94,6 +94,29 @@ class Rozliczenie : public kadry_test::Kadry {
     MKsiega().dataPodpowiadana = Date::fromYmd(2015, 6, 10);
   }
 
+  // The payer is an owner filing his own contributions with the staff.
+  static void wlascicielPlatnikiem() {
+    db::Table& p = BazyKsiega->bPodatnik;
+    OtwartaTabela o(p);
+    if (p.isEmpty())
+      p.append();
+    else {
+      p.first();
+      p.edit();
+    }
+    ustaw(p, {{"KodTytulu1", "05"},
+              {"KodTytulu2", "10"},
+              {"KodTytulu3", "0"},
+              {"KodTytulu4", "0"},
+              {"SamWlascic", "X"},
+              {"CzyJestRza", "_"},
+              {"CzyWlascic", "X"},
+              {"InneSklZus", "_"},
+              {"P_Nazwis", "Szef"},
+              {"P_PESEL", "70010112345"}});
+    p.post();
+  }
+
   void osoby(const std::vector<Pola>& o) { dopisz(BazyLista->bBiorca, o); }
 
   // A table of the payroll or contracts family made by its creator and filled.
@@ -645,27 +668,7 @@ TEST_F(Rozliczenie, DokumentyPlikuNumerowaneRaz) {
 // accident 1,80 % = 46,38, health 9 % = 288,95. A period past the newest row's year (2017
 // here) takes that row and says so once, naming the table and where it is filled in.
 TEST_F(Rozliczenie, KwotyWlascicielaRoku2016IOkresPoNajnowszymWierszu) {
-  {
-    db::Table& p = BazyKsiega->bPodatnik;
-    OtwartaTabela o(p);
-    if (p.isEmpty())
-      p.append();
-    else {
-      p.first();
-      p.edit();
-    }
-    ustaw(p, {{"KodTytulu1", "05"},
-              {"KodTytulu2", "10"},
-              {"KodTytulu3", "0"},
-              {"KodTytulu4", "0"},
-              {"SamWlascic", "X"},
-              {"CzyJestRza", "_"},
-              {"CzyWlascic", "X"},
-              {"InneSklZus", "_"},
-              {"P_Nazwis", "Szef"},
-              {"P_PESEL", "70010112345"}});
-    p.post();
-  }
+  wlascicielPlatnikiem();
   for (const char* rok : {"2016", "2017"}) {
     SCOPED_TRACE(rok);
     komunikaty.clear();
@@ -707,27 +710,7 @@ TEST_F(Rozliczenie, WierszeRcaZListIRachunkow) {
                   {"KodTytulu2", "11"},
                   {"KodTytulu3", "0"},
                   {"KodTytulu4", "0"}}});
-  {
-    db::Table& p = BazyKsiega->bPodatnik;
-    OtwartaTabela o(p);
-    if (p.isEmpty())
-      p.append();
-    else {
-      p.first();
-      p.edit();
-    }
-    ustaw(p, {{"KodTytulu1", "05"},
-              {"KodTytulu2", "10"},
-              {"KodTytulu3", "0"},
-              {"KodTytulu4", "0"},
-              {"SamWlascic", "X"},
-              {"CzyJestRza", "_"},
-              {"CzyWlascic", "X"},
-              {"InneSklZus", "_"},
-              {"P_Nazwis", "Szef"},
-              {"P_PESEL", "70010112345"}});
-    p.post();
-  }
+  wlascicielPlatnikiem();
   const zus::ZestawRozliczeniowy z = zbierz("2015", "05");
   ASSERT_EQ(z.rcx.size(), 3u);
   const zus::WierszRcx& a = z.rcx[0];

@@ -1,5 +1,6 @@
 #include "personnel/lP_ePrac.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -99,6 +100,8 @@ struct TEdycja_Pracownikow::Uklad {
     auto* l = new QLabel(qs(napis), strona);
     l->setWordWrap(true);
     l->setMaximumWidth(260);
+    // A long caption keeps a column wide enough for its wrapped lines to fit beside the box.
+    l->setMinimumWidth(std::min(200, l->fontMetrics().horizontalAdvance(l->text())));
     l->setBuddy(w);
     siatka->addWidget(l, wiersz, kolumna * 2);
     siatka->addWidget(w, wiersz, kolumna * 2 + 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -170,6 +172,51 @@ TEST(UmowaZRachunkiemPrzypadki, RodzajNumeracjaIDatyNowegoDokumentu) {
     EXPECT_EQ(core::trim(u().fieldByName("UmCzyUmowa").asString()), "S");
     EXPECT_EQ(licznik(firma), 10);
   }
+}
+
+// Each family's "umowa z rachunkiem" button of the grid opens the form of its own kind: the
+// row's kind, the caption naming it and the wording of its template ("UMOWA O DZIEŁO NR" for a
+// work contract, not the mandate's).
+TEST_F(UmowaZRachunkiem, PrzyciskRodzinyWybieraRodzajTytulIWzor) {
+  TabeleUmowyZRachunkiem tabele(firma, 5, false, true);
+  struct Przypadek {
+    const char* przycisk;
+    const char* rodzaj;
+    const char* nazwa;
+    const char* naglowek;
+  };
+  const Przypadek przypadki[] = {
+      {"KlawNowaUZ", "UZ", "umowa zlecenie", "UMOWA ZLECENIE NR"},
+      {"KlawNowaUD", "UD", "umowa o dzieło", "UMOWA O DZIEŁO NR"},
+      {"KlawNowaUA", "UA", "umowa o dzieło ( autorska )", "UMOWA O DZIEŁO NR"},
+      {"KlawNowaUN", "UN", "umowa o pracę nakładczą", "UMOWA O PRACĘ NAKŁADCZĄ NR"},
+      {"KlawNowaUC", "UC", "umowa o dzieło ( ryczałtowa 'C' )", "UMOWA O DZIEŁO NR"},
+  };
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.przycisk);
+    std::string rodzaj, tytul, naglowek;
+    driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
+        [&](TOknoEdycji_UmowaZRachunkiem& f) {
+          rodzaj = core::trim(u().fieldByName("LpTypListy").asString());
+          tytul = f.caption();
+          for (QLabel* l : f.findChildren<QLabel*>())
+            if (l->text().contains("NR")) naglowek = core::trim(ui::ss(l->text()));
+          for (QLineEdit* e : f.findChildren<QLineEdit*>())
+            if (e->text().contains(" NR")) naglowek = core::trim(ui::ss(e->text()));
+          ui::press(*f.KlawRezygnuj);
+        },
+        1);
+    QPushButton* k = siatka.findChild<QPushButton*>(p.przycisk);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->text().toStdString(), "umowa z rachunkiem");
+    ui::press(*k);
+    EXPECT_EQ(rodzaj, p.rodzaj);
+    EXPECT_EQ(tytul, std::string(" Wprowadź informacje do Umowy :  ") + p.nazwa);
+    EXPECT_EQ(naglowek, p.naglowek);
+  }
+  EXPECT_EQ(u().recordCount(), 0);
 }
 
 TEST_F(UmowaZRachunkiem, BezDatyRachunkuPrzechodziNaRachunekBezKomunikatu) {

@@ -1,6 +1,8 @@
 // The company card files through their menu commands and forms, as a user works them: add,
 // change, repeat and delete; the number checks of the edit forms; the pickers; the owners'
 // share check; the income-tax scale that the tax routine then reads.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -387,6 +389,48 @@ TEST_F(FolderFirmy, UrzadSzukanyWTabeliIWybieranyDoPodatku) {
     TUrzadSkarbowy_Szukaj wybor;
     EXPECT_EQ(wybor.showModal(), p.wynik) << p.opis;
   }
+  u.close();
+}
+
+// A key as the window system delivers it: to the widget with the focus, the shortcut check
+// first, nothing closed by hand.
+void klawiszDoFokusu(QWidget& okno, int klawisz, const QString& tekst = {}) {
+  QWidget* w = okno.focusWidget();
+  ASSERT_NE(w, nullptr);
+  QKeyEvent skrot(QEvent::ShortcutOverride, klawisz, Qt::NoModifier, tekst);
+  QApplication::sendEvent(w, &skrot);
+  QKeyEvent wcisniecie(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
+  QApplication::sendEvent(w, &wcisniecie);
+  QKeyEvent puszczenie(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst);
+  QApplication::sendEvent(okno.focusWidget() ? okno.focusWidget() : w, &puszczenie);
+  QCoreApplication::processEvents();
+}
+
+// Keys typed into the shown picker as the window system delivers them (to the widget with the
+// focus): the search text, Enter to the grid, Enter on the row chooses it.
+TEST_F(FolderFirmy, UrzadWybieranyKlawiszemEnterWOknie) {
+  db::Table& u = BazyKsiega->bUrzad;
+  u.open();
+  Firma::dodajUrzad(1, "Kraków", "Wielicka");
+  Firma::dodajUrzad(2, "Opole", "Ozimska");
+  u.close();
+  u.open();
+  u.first();
+  QWidget* fokusWSiatce = nullptr;
+  driver.onForm<TUrzadSkarbowy_Szukaj>(
+      [&](TUrzadSkarbowy_Szukaj& w) {
+        EXPECT_TRUE(w.isVisible());
+        klawiszDoFokusu(w, Qt::Key_O, "o");
+        klawiszDoFokusu(w, Qt::Key_P, "p");
+        klawiszDoFokusu(w, Qt::Key_Return);
+        fokusWSiatce = w.focusWidget();
+        klawiszDoFokusu(w, Qt::Key_Return);
+      },
+      1);
+  TUrzadSkarbowy_Szukaj wybor;
+  EXPECT_EQ(wybor.showModal(), kUrzadDlaDochodowego);
+  EXPECT_EQ(fokusWSiatce, static_cast<QWidget*>(wybor.grid()));
+  EXPECT_EQ(u.fieldByName("US_MIEJSCO").asString(), "Opole");
   u.close();
 }
 

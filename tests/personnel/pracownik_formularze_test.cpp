@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "personnel/lZ_sKody.h"
 #include "personnel/polecenia_kadr.h"
 #include "platform/forms/db_grid.h"
+#include "platform/forms/form.h"
 #include "platform/forms/grid_form.h"
 #include "platform/forms/qt_text.h"
 
@@ -79,6 +81,43 @@ class Pracownicy : public Kadry {
     return w;
   }
 };
+
+// At 1024 x 768 every caption of the editor's pages shows its whole text: a one-line label is
+// as wide as its text, a wrapped one as tall as its lines.
+TEST_F(Pracownicy, EtykietyEdytoraCaleNaEkranie1024x768) {
+  ui::setWorkArea(QRect(0, 0, 1024, 768));
+  std::vector<std::string> uciete;
+  driver.onForm<TEdycja_Pracownikow>(
+      [&](TEdycja_Pracownikow& f) {
+        EXPECT_LE(f.width(), 1024);
+        EXPECT_LE(f.height(), 768);
+        QTabWidget* strony = f.findChild<QTabWidget*>();
+        ASSERT_NE(strony, nullptr);
+        for (int s = 0; s < strony->count(); ++s) {
+          strony->setCurrentIndex(s);
+          QApplication::processEvents();
+          for (QLabel* l : strony->widget(s)->findChildren<QLabel*>()) {
+            const QString tekst = l->text().remove('&').trimmed();
+            if (!l->isVisible() || tekst.isEmpty() || l->textFormat() == Qt::RichText) continue;
+            const QFontMetrics fm(l->font());
+            const QRect r = l->contentsRect();
+            const bool cala =
+                l->wordWrap()
+                    ? fm.boundingRect(r, Qt::TextWordWrap | int(l->alignment()), tekst).height() <=
+                          r.height() + 1
+                    : fm.horizontalAdvance(tekst) <= r.width() + 1;
+            if (!cala)
+              uciete.push_back(ui::ss(strony->tabText(s)) + ": " + ui::ss(tekst) + " (" +
+                               std::to_string(r.width()) + "x" + std::to_string(r.height()) + ")");
+          }
+        }
+        ui::pressKey(*f.EditNazwisko, Qt::Key_Escape);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  ui::clearWorkArea();
+  for (const std::string& u : uciete) ADD_FAILURE() << u;
+}
 
 // Esc after typing asks before the typing is lost (No keeps the editor open, Yes drops it);
 // Esc without a change closes at once. "M" typed into the sex list over "M" gives the item

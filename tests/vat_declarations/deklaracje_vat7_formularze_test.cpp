@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QTabWidget>
 #include <cstdlib>
 
@@ -21,6 +23,7 @@
 #include "fixtures/temp_folder.h"
 #include "kits/kF_oDekl.h"
 #include "kits/polecenia_konfiguracji_drukow.h"
+#include "ledger/kU_sUrza.h"
 #include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
@@ -313,6 +316,58 @@ TEST(Screenshots, DeklaracjeVat7) {
       ui::expectRegisteredScreenshots(
           folder, [](const std::string& nazwa) { return nazwa.rfind("TDeklaracja_Vat7", 0) == 0; }),
       6);
+}
+
+
+// A key as the window system delivers it: to the widget with the focus of the shown window.
+void klawiszDoFokusu(QWidget& okno, int klawisz, const QString& tekst = {}) {
+  QWidget* w = okno.focusWidget();
+  ASSERT_NE(w, nullptr);
+  QKeyEvent skrot(QEvent::ShortcutOverride, klawisz, Qt::NoModifier, tekst);
+  QApplication::sendEvent(w, &skrot);
+  QKeyEvent wcisniecie(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
+  QApplication::sendEvent(w, &wcisniecie);
+  QKeyEvent puszczenie(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst);
+  QApplication::sendEvent(okno.focusWidget() ? okno.focusWidget() : w, &puszczenie);
+  QCoreApplication::processEvents();
+}
+
+// The office list of the declaration's first page: Enter on the office's row, typed into the
+// shown picker, fills the office and its code.
+TEST(DeklaracjeVat7Formularze, UrzadZListyWybieranyEnterem) {
+  FirmaVat7 f;
+  f.deklaracje({miesieczna("2015", "03")});
+  db::Table& u = BazyKsiega->bUrzad;
+  u.open();
+  for (auto [miasto, kod] : {std::pair{"Kraków", "1206"}, std::pair{"Opole", "1609"}}) {
+    u.append();
+    u.fieldByName("US_NAZWA0").setAsString(std::string("Urząd Skarbowy ") + miasto);
+    u.fieldByName("US_MIEJSCO").setAsString(miasto);
+    u.fieldByName("KOD_URZEDU").setAsString(kod);
+    u.post();
+  }
+  u.close();
+  ui::GTestDriver driver;
+  driver.onForm<TUrzadSkarbowy_Szukaj>(
+      [](TUrzadSkarbowy_Szukaj& w) {
+        EXPECT_TRUE(w.isVisible());
+        klawiszDoFokusu(w, Qt::Key_O, "o");
+        klawiszDoFokusu(w, Qt::Key_Return);
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.grid()));
+        klawiszDoFokusu(w, Qt::Key_Return);
+      },
+      1);
+  std::string kod, nazwa;
+  driver.onForm<TDeklaracja_Vat7_Edycja>([&](TDeklaracja_Vat7_Edycja& e) {
+    ui::press(*e.findChild<QToolButton*>("KlawSzukaj"));
+    kod = BazyRejestr->bDekVat7.fieldByName("US_NazwaNr").asString();
+    nazwa = BazyRejestr->bDekVat7.fieldByName("US_Nazwa0").asString();
+    ui::press(*e.KlawRezygnuj);
+  });
+  wTabeli([](TDeklaracja_Vat7_Tabela& t) { ui::press(*t.KlawPopraw); }, driver);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(kod, "1609");
+  EXPECT_EQ(nazwa, "Urząd Skarbowy Opole");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "fixtures/klawisze.h"
 #include "app/aMKsiega.h"
 #include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
@@ -392,19 +393,7 @@ TEST_F(FolderFirmy, UrzadSzukanyWTabeliIWybieranyDoPodatku) {
   u.close();
 }
 
-// A key as the window system delivers it: to the widget with the focus, the shortcut check
-// first, nothing closed by hand.
-void klawiszDoFokusu(QWidget& okno, int klawisz, const QString& tekst = {}) {
-  QWidget* w = okno.focusWidget();
-  ASSERT_NE(w, nullptr);
-  QKeyEvent skrot(QEvent::ShortcutOverride, klawisz, Qt::NoModifier, tekst);
-  QApplication::sendEvent(w, &skrot);
-  QKeyEvent wcisniecie(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
-  QApplication::sendEvent(w, &wcisniecie);
-  QKeyEvent puszczenie(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst);
-  QApplication::sendEvent(okno.focusWidget() ? okno.focusWidget() : w, &puszczenie);
-  QCoreApplication::processEvents();
-}
+using fixtures::klawiszDoFokusu;
 
 // Keys typed into the shown picker as the window system delivers them (to the widget with the
 // focus): the search text, Enter to the grid, Enter on the row chooses it.

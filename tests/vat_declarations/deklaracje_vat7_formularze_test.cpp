@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <cstdlib>
 
+#include "fixtures/klawisze.h"
 #include "app/dV_wVat7.h"
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
@@ -319,18 +320,7 @@ TEST(Screenshots, DeklaracjeVat7) {
 }
 
 
-// A key as the window system delivers it: to the widget with the focus of the shown window.
-void klawiszDoFokusu(QWidget& okno, int klawisz, const QString& tekst = {}) {
-  QWidget* w = okno.focusWidget();
-  ASSERT_NE(w, nullptr);
-  QKeyEvent skrot(QEvent::ShortcutOverride, klawisz, Qt::NoModifier, tekst);
-  QApplication::sendEvent(w, &skrot);
-  QKeyEvent wcisniecie(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
-  QApplication::sendEvent(w, &wcisniecie);
-  QKeyEvent puszczenie(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst);
-  QApplication::sendEvent(okno.focusWidget() ? okno.focusWidget() : w, &puszczenie);
-  QCoreApplication::processEvents();
-}
+using fixtures::klawiszDoFokusu;
 
 // The office list of the declaration's first page: Enter on the office's row, typed into the
 // shown picker, fills the office and its code.

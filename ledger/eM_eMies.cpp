@@ -26,6 +26,7 @@
 #include "ledger/kK_sKont.h"
 #include "ledger/kZ_sZdar.h"
 #include "ledger/kontrahenci.h"
+#include "ledger/metoda_kasowa.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/forms/focus_rules.h"
@@ -492,7 +493,7 @@ void TBazaMiesiac_Edycja::ustawStawki() {
   stawkiVatOkresu = s.stawki;
   wlaczoneStawki_ = s.wlaczone;
   for (int slot = 0; slot < 8; ++slot) EtykietyStawek[slot]->setText(qs(s.symbole[slot]));
-  metodaKasowa_ = konfig.fieldByName("MAPODATNIK").asString() == "M";
+  metodaKasowa_ = metodaKasowaFirmy(konfig);
 }
 
 // ---- access to the row ----

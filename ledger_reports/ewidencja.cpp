@@ -5,6 +5,7 @@
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "ledger/metoda_kasowa.h"
 #include "ledger/szukanie_dokumentow.h"
 #include "platform/core/date.h"
 #include "platform/core/text.h"
@@ -21,7 +22,7 @@ UstawieniaEwidencji czytajUstawieniaEwidencji(db::Table& bKonfig) {
   OtwartaTabela konfig(bKonfig);
   UstawieniaEwidencji u;
   u.kwartalnie = core::trim(konfig->fieldByName("DeklaVat7K").asString()) == "K";
-  u.bezNiezaplaconych = core::trim(konfig->fieldByName("MaPodatnik").asString()) == "M";
+  u.bezNiezaplaconych = metodaKasowaFirmy(bKonfig);
   return u;
 }
 

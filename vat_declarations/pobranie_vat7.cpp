@@ -6,6 +6,7 @@
 
 #include "data/okres_vat.h"
 #include "data/pomocnicze.h"
+#include "ledger/metoda_kasowa.h"
 #include "platform/core/date.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
@@ -388,7 +389,7 @@ bool czyMetodaKasowa(db::Table& bKonfig) {
   const bool otwarta = bKonfig.active();
   try {
     if (!otwarta) bKonfig.open();
-    const bool m = !bKonfig.isEmpty() && bKonfig.fieldByName("MaPodatnik").asString() == "M";
+    const bool m = metodaKasowaFirmy(bKonfig);
     if (!otwarta) bKonfig.close();
     return m;
   } catch (const std::exception&) {

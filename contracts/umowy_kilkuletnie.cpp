@@ -142,21 +142,13 @@ bool kopiujTrescWzoru(db::DataSet& w, const std::string& rodzaj) {
   wzor.setFolder(wspolny.folder());
   wzor.setTableName(wspolny.tableName());
   wzor.setReadOnly(true);
-  try {
-    wzor.open();
-    if (wzor.isEmpty()) {
-      wzor.close();
-      return false;
-    }
-    for (int i = 0; i < w.fieldCount(); ++i) {
-      const std::string& nazwa = w.field(i).name();
-      if (wymienPole(nazwa)) kopiujPole(wzor, w, nazwa);
-    }
-    wzor.close();
-    return true;
-  } catch (const db::Error&) {
-    return false;
+  wzor.open();
+  if (wzor.isEmpty()) return false;
+  for (int i = 0; i < w.fieldCount(); ++i) {
+    const std::string& nazwa = w.field(i).name();
+    if (wymienPole(nazwa)) kopiujPole(wzor, w, nazwa);
   }
+  return true;
 }
 
 void przelaczZnakKilkaLat(db::DataSet& k) {

@@ -57,8 +57,8 @@ void wypelnijNowaUmoweKilkaLat(db::DataSet& wiersz, const std::string& rodzaj, d
                                core::Date dataUmowy);
 // The wording fragments of the kind's contract-alone template copied once into the contract's
 // own fields. The template file is opened read-only for the copy and closed again, so no
-// template is ever written. False when it cannot be opened or read (the fragments not copied
-// stay empty).
+// template is ever written. False when the kind has no template or its template is empty; a
+// template that cannot be opened or read is thrown (db::Error), so that its cause is named.
 bool kopiujTrescWzoru(db::DataSet& wiersz, const std::string& rodzaj);
 
 // "Zaznacz / & Odznacz ": an active contract's mark toggles, an inactive one is unmarked.

@@ -87,8 +87,12 @@ void TOknoEdycji_UmowaKilkaLat::formActivate() {
                                          MKsiega().dataPodpowiadana);
         // The number proposed; the one taken under the counter's lock on acceptance.
         umowy::zaproponujNumerUmowy(k);
-        if (!umowy::kopiujTrescWzoru(k, rodzaj_))
-          ui::info("Błąd otwarcia:  wzory umów.  Spróbuj za chwilę ...");
+        const char* bladWzoru = "Błąd otwarcia:  wzory umów.  Spróbuj za chwilę ...";
+        try {
+          if (!umowy::kopiujTrescWzoru(k, rodzaj_)) ui::info(bladWzoru);
+        } catch (const db::Error& e) {
+          ui::showFailure(e, bladWzoru);
+        }
       } else if (tryb_ == 7) {
         k.edit();
       }

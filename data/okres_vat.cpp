@@ -7,7 +7,6 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/value.h"
-#include "platform/forms/messages.h"
 
 bool okresNastepny(const std::string& rejestrTN) {
   return core::trim(rejestrTN) == "N";
@@ -77,12 +76,6 @@ OdczytMiesiacaVat czytajMiesiacOkresuVat(db::Table& t, const std::string& folder
 }
 
 }  // namespace
-
-std::string pominietyMiesiacVat(int miesiac, const std::exception* blad) {
-  const std::string t = "Błąd w dostępie do bazy z miesiąca " + std::to_string(miesiac) +
-                        ".  Baza została pominięta w analizie dokumentów.";
-  return blad ? t + "\n" + ui::failureText(*blad, {}) : t;
-}
 
 void czytajOkresVat(db::Table& tabela, const std::string& folder, const std::string& rok,
                     int pierwszy, int ostatni, const CzytanieOkresuVat& czytanie) {

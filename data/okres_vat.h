@@ -56,7 +56,3 @@ struct CzytanieOkresuVat {
 // keeps what its rows gave before the failure, and the next table is read.
 void czytajOkresVat(db::Table& tabela, const std::string& folder, const std::string& rok,
                     int pierwszy, int ostatni, const CzytanieOkresuVat& czytanie);
-
-// What a declaration's user reads of a month table of its period passed over: missing, or,
-// with the failure that stopped its reading, that failure by its cause on the next line.
-std::string pominietyMiesiacVat(int miesiac, const std::exception* blad = nullptr);

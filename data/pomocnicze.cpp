@@ -143,6 +143,23 @@ std::string nazwaMiesiaca(int rodzaj, int miesiac, const std::string& rok) {
   return std::string(m.skrot) + std::to_string(liczbaCalkowita(rok) - 1) + ".dBF";
 }
 
+namespace {
+std::string tekstPominietegoMiesiaca(int miesiac, const std::string& analiza) {
+  return "Błąd w dostępie do bazy z miesiąca " + std::to_string(miesiac) +
+         ".  Baza została pominięta w " + analiza + ".";
+}
+}  // namespace
+
+std::string pominietyMiesiac(int miesiac, const std::exception* blad, const std::string& analiza) {
+  const std::string t = tekstPominietegoMiesiaca(miesiac, analiza);
+  return blad ? t + "\n" + ui::failureText(*blad, {}) : t;
+}
+std::string pominietyMiesiac(int miesiac, const std::exception_ptr& blad,
+                             const std::string& analiza) {
+  const std::string t = tekstPominietegoMiesiaca(miesiac, analiza);
+  return blad ? t + "\n" + ui::failureText(blad, {}) : t;
+}
+
 // --- Number texts ---
 
 std::string liczbaZZerami(int liczba, int cyfry) {

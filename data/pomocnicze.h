@@ -4,6 +4,7 @@
 // scale and date helpers. Texts are UTF-8; routines that return a short text cut it at 255
 // characters.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,14 @@ extern std::function<std::string(const std::string& tytul)> oknoWyboruFolderu;
 std::string nazwaMiesiaca(int rodzaj, int miesiac, const std::string& rok);
 // The three letters that begin month `miesiac`'s table name ("MAR"; 13 gives "ROK").
 std::string skrotMiesiaca(int miesiac);
+
+// What the user reads of a month table that a walk over several months passed over: the month
+// and the `analiza` it was left out of, and with the failure that stopped its reading, that
+// failure by its cause on the next line.
+std::string pominietyMiesiac(int miesiac, const std::exception* blad = nullptr,
+                             const std::string& analiza = "analizie dokumentów");
+std::string pominietyMiesiac(int miesiac, const std::exception_ptr& blad,
+                             const std::string& analiza);
 
 // --- Number texts ---
 

@@ -7,9 +7,9 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
+#include "data/tworzenie_ksiegowosc.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/faktura_tabele.h"
-#include "data/tworzenie_ksiegowosc.h"
 #include "ledger/metoda_kasowa.h"
 #include "ledger/numer_systemowy.h"
 #include "ledger/sumy_roku.h"
@@ -220,7 +220,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   ui::TableGuard otwarte({}, false);
   for (const TabelaRejestracji& t : tabele)
     if (!otwarte.open(*t.tabela, t.komunikat, false)) {
-      wynik.komunikat = t.komunikat;
+      wynik.komunikat = otwarte.failureText();
       return wynik;
     }
   db::Table& mies = *tabele[0].tabela;
@@ -235,16 +235,17 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   db::Table& kas = BazyKsiega->bMetodaKasowa;
   if (kasowa) {
     const char* kBrakKasowej =
-        "Baza danych dokumentów rozliczanych metodą kasową jest niedostępna.  Spróbuj za chwilę ...";
+        "Baza danych dokumentów rozliczanych metodą kasową jest niedostępna.  Spróbuj za chwilę "
+        "...";
     try {
       if (!kas.active() && !core::fileExistsIgnoreCase(kas.folder(), kas.tableName()))
         utworzMetodeKasowa(kas, kas.tableName());
-    } catch (const std::exception&) {
-      wynik.komunikat = kBrakKasowej;
+    } catch (const std::exception& e) {
+      wynik.komunikat = ui::failureText(e, kBrakKasowej);
       return wynik;
     }
     if (!otwarte.open(kas, kBrakKasowej, false)) {
-      wynik.komunikat = kBrakKasowej;
+      wynik.komunikat = otwarte.failureText();
       return wynik;
     }
   }

@@ -225,8 +225,9 @@ void mDlaPojedynczegoTowaruClick(int tag) {
     analiza.setIndexName(tag == 2 ? "IndexNazwa" : "");
     naglowki.close();
     naglowki.setIndexName("INRFAKTUR");
-    if (!tabele.open(analiza) || !tabele.open(naglowki) || !tabele.open(BazyFaktura->bFakPozArch)) {
-      ui::info(bladArchiwum);
+    if (!tabele.open(analiza, bladArchiwum) || !tabele.open(naglowki, bladArchiwum) ||
+        !tabele.open(BazyFaktura->bFakPozArch, bladArchiwum)) {
+      ui::info(tabele.failureText());
       return;
     }
     wypelnijAnalize(analiza, tag, towar, od, do_);
@@ -235,8 +236,8 @@ void mDlaPojedynczegoTowaruClick(int tag) {
     return;
   }
   db::Table& konfig = BazyKsiega->bKonfig;
-  if (!tabele.open(konfig)) {
-    ui::info("Baza danych (konfiguracja) jest niedostępna!  Powtórz za chwilę ...");
+  if (!tabele.open(konfig, "Baza danych (konfiguracja) jest niedostępna!  Powtórz za chwilę ...")) {
+    ui::info(tabele.failureText());
     return;
   }
   konfig.first();

@@ -170,13 +170,16 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek, Zgloszenia& z) 
       const WynikPodwojnych w = sprawdzPodwojneDokumenty(
           calyRok, k.bMiesiac, k.bBazaPomoc, k.bBazaPomoc1, dodajUkosnik(k.bKonfig.folder()),
           MKsiega().rokRoboczy, miesiacRoboczy(), postep.tekstFn(), postep.krokFn());
-      for (int m : w.pominieteMiesiace)
-        ui::info("Błąd w dostępie do bazy z miesiąca " + std::to_string(m) +
-                 ".  Baza została pominięta w analizie podwójnych dokumentów.");
+      for (const auto& p : w.pominieteMiesiace)
+        ui::info(pominietyMiesiac(p.miesiac, p.blad, "analizie podwójnych dokumentów"));
       if (w.bladPodwojnych)
-        ui::info("Błąd w przygotowaniu pomocniczej (1) bazy danych.  Spróbuj ponownie ...");
+        ui::info(ui::failureText(
+            w.bladPodwojnych,
+            "Błąd w przygotowaniu pomocniczej (1) bazy danych.  Spróbuj ponownie ..."));
       if (w.bladPomocniczej)
-        ui::info("Błąd w przygotowaniu pomocniczej (2) bazy danych.  Spróbuj ponownie ...");
+        ui::info(ui::failureText(
+            w.bladPomocniczej,
+            "Błąd w przygotowaniu pomocniczej (2) bazy danych.  Spróbuj ponownie ..."));
       return o;
     }
     case WarunekWariantu::Korekta: {

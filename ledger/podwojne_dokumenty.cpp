@@ -97,7 +97,7 @@ WynikPodwojnych sprawdzPodwojneDokumenty(bool calyRok, db::Table& bMiesiac, db::
           podwojne->post();
         }
       } catch (const db::Error&) {
-        wynik.pominieteMiesiace.push_back(m);
+        wynik.pominieteMiesiace.push_back({m, std::current_exception()});
       }
     }
     pokaz("Sprawdzanie podwójnych ... ");
@@ -166,10 +166,10 @@ WynikPodwojnych sprawdzPodwojneDokumenty(bool calyRok, db::Table& bMiesiac, db::
         }
       }
     } catch (const db::Error&) {
-      wynik.bladPomocniczej = true;
+      wynik.bladPomocniczej = std::current_exception();
     }
   } catch (const db::Error&) {
-    wynik.bladPodwojnych = true;
+    wynik.bladPodwojnych = std::current_exception();
   }
   bPodwojne.close();
   dalej();

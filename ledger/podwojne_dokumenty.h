@@ -2,6 +2,7 @@
 // The duplicate-document check: rows of the working month (or of the twelve months of the
 // working year) with the same document number and counterparty NIP once both are normalised,
 // gathered through PODWOJNE.DBF and copied, grouped by key, into MIEPOMOC.DBF. No Qt.
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,10 +16,15 @@ std::string numerKlucza(const std::string& nrFaktury);
 // The key INDEKS_NIP: the 10-character NIP field as stored (blank-filled) followed by the number.
 std::string kluczPodwojnych(const std::string& nip, const std::string& numer);
 
+// Each failure is kept as it was thrown, so that its message names its cause.
 struct WynikPodwojnych {
-  std::vector<int> pominieteMiesiace;  // months whose table could not be opened or read
-  bool bladPodwojnych = false;         // PODWOJNE.DBF could not be built or grouped
-  bool bladPomocniczej = false;        // MIEPOMOC.DBF could not be built or filled
+  struct Pominiety {
+    int miesiac;
+    std::exception_ptr blad;
+  };
+  std::vector<Pominiety> pominieteMiesiace;  // months whose table could not be opened or read
+  std::exception_ptr bladPodwojnych;         // PODWOJNE.DBF could not be built or grouped
+  std::exception_ptr bladPomocniczej;        // MIEPOMOC.DBF could not be built or filled
 };
 
 // `bPodwojne` writes PODWOJNE.DBF in the folder of `folderFirmy`; `bPomoc` reads each month

@@ -53,9 +53,9 @@ TBazaRoczna_Informacja::TBazaRoczna_Informacja(const std::function<void(int)>& m
     const char* naglowek;
   };
   const Kolumna kolumny[kKolumnRocznych] = {
-      {1, 0, "Sprzedane towary"}, {1, 1, "Pozostały przychód"}, {2, 0, "Przychód "},
-      {3, 0, "Zakup towarów "},   {3, 1, "Koszty uboczne "},    {4, 0, "Reprezentacja"},
-      {4, 1, " Wynagrodzenia"},   {4, 2, "Pozostałe wydatki"},  {5, 0, " Wydatki "},
+      {1, 0, "Sprzedane towary"},  {1, 1, "Pozostały przychód"}, {2, 0, "Przychód "},
+      {3, 0, "Zakup towarów "},    {3, 1, "Koszty uboczne "},    {4, 0, "Reprezentacja"},
+      {4, 1, " Wynagrodzenia"},    {4, 2, "Pozostałe wydatki"},  {5, 0, " Wydatki "},
       {6, 0, "Dochód miesięczny"}, {7, 0, "Dochód narastajaco"}};
   std::array<QLabel*, kKolumnRocznych> naglowki{};
   for (int k = 0; k < kKolumnRocznych; ++k) {
@@ -78,7 +78,8 @@ TBazaRoczna_Informacja::TBazaRoczna_Informacja(const std::function<void(int)>& m
   uklad->addLayout(poczatek);
   for (int m = 1; m <= 13; ++m) {
     const int w = pierwszy + (m - 1) * 3;
-    auto* podpis = new QLabel(qs(m <= 12 ? " " + std::string(kNazwyMiesiecy[m - 1]) + " " : " Razem : "), this);
+    auto* podpis = new QLabel(
+        qs(m <= 12 ? " " + std::string(kNazwyMiesiecy[m - 1]) + " " : " Razem : "), this);
     if (m == 13) podpis->setStyleSheet("font-weight: bold;");
     siatka->addWidget(podpis, w, 0, 3, 1);
     for (int k = 0; k < kKolumnRocznych; ++k) {
@@ -162,11 +163,7 @@ TBazaRoczna_Informacja::TBazaRoczna_Informacja(const std::function<void(int)>& m
   } else {
     info_ = informacjaWgRejestru(
         b.bBazaPomoc, dodajUkosnik(b.bMiesiac.folder()), stan.rokRoboczy, n, kod,
-        [](int m) {
-          ui::info("Błąd w dostępie do bazy z miesiąca " + std::to_string(m) +
-                   ".  Baza została pominięta w analizie dokumentów.");
-        },
-        postep);
+        [](int m, const std::exception& e) { ui::info(pominietyMiesiac(m, &e)); }, postep);
     DBEdit1->hide();
     DBEdit2->hide();
     LabelRemPoczatek->clear();

@@ -5,8 +5,8 @@
 #include "platform/core/text.h"
 
 const std::array<const char*, 12> kNazwyMiesiecy = {
-    "Styczeń", "Luty",     "Marzec",    "Kwiecień",    "Maj",      "Czerwiec",
-    "Lipiec",  "Sierpień", "Wrzesień",  "Październik", "Listopad", "Grudzień"};
+    "Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
+    "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
 core::Currency InformacjaRoczna::dochodBezRemanentow() const {
   const WierszRoczny& r = razem();
@@ -72,7 +72,7 @@ InformacjaRoczna informacjaZRoku(db::DataSet& rok, int n, const std::function<vo
 
 InformacjaRoczna informacjaWgRejestru(db::Table& pomoc, const std::string& folder,
                                       const std::string& rok, int n, const std::string& kod,
-                                      const std::function<void(int)>& blad,
+                                      const std::function<void(int, const std::exception&)>& blad,
                                       const std::function<void(int)>& postep) {
   InformacjaRoczna info;
   info.analiza = true;
@@ -90,10 +90,10 @@ InformacjaRoczna informacjaWgRejestru(db::Table& pomoc, const std::string& folde
         if (core::trim(pomoc.fieldByName("TYPREJESTR").asString()) == szukany)
           dodajKolumnyKsiegi(w, pomoc);
       info.wiersze[m] = w;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // The month adds nothing; the cumulative income goes on from the month before.
       info.pominieteMiesiace.push_back(m);
-      if (blad) blad(m);
+      if (blad) blad(m, e);
     }
     zamknijMiesiac(info, m);
   }

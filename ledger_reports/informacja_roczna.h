@@ -4,6 +4,7 @@
 // the month tables over one register code, with the year totals and the results with the
 // stock values of row 13. No Qt.
 #include <array>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,10 +21,10 @@ enum KolumnaRoczna {
   kSprzedaz,           // Przychod1
   kPozostalyPrzychod,  // Przychod2 + Przychod3
   kPrzychod,
-  kZakup,       // Zakup1
-  kUboczne,     // Zakup2
-  kReprezentacja,  // Wydatki1
-  kWynagrodzenia,  // Wydatki2
+  kZakup,             // Zakup1
+  kUboczne,           // Zakup2
+  kReprezentacja,     // Wydatki1
+  kWynagrodzenia,     // Wydatki2
   kPozostaleWydatki,  // Wydatki3 + Wydatki4
   kWydatki,
   kDochodMiesieczny,
@@ -37,7 +38,7 @@ struct InformacjaRoczna {
   std::array<WierszRoczny, 14> wiersze{};
   bool analiza = false;
   core::Currency remanentPoczatkowy, remanentKoncowy;  // row 13: Wydatki3, Przychod2
-  bool maRemanenty = false;  // the year table has its row 13
+  bool maRemanenty = false;                            // the year table has its row 13
   // Months whose table could not be read in the analysis (numbers 1..12).
   std::vector<int> pominieteMiesiace;
 
@@ -61,8 +62,10 @@ void czytajRemanenty(InformacjaRoczna& info, db::DataSet& rok);
 
 // The analysis: months 1..n summed from their document tables in `folder` through `pomoc`
 // (no index) over the rows whose TypRejestr is `kod`. A month whose table cannot be opened or
-// read adds nothing and the cumulation goes on past it; `blad` is told its number.
-InformacjaRoczna informacjaWgRejestru(db::Table& pomoc, const std::string& folder,
-                                      const std::string& rok, int n, const std::string& kod,
-                                      const std::function<void(int miesiac)>& blad = {},
-                                      const std::function<void(int)>& postep = {});
+// read adds nothing and the cumulation goes on past it; `blad` is told its number and the
+// failure, so that its message names the cause.
+InformacjaRoczna informacjaWgRejestru(
+    db::Table& pomoc, const std::string& folder, const std::string& rok, int n,
+    const std::string& kod,
+    const std::function<void(int miesiac, const std::exception& przyczyna)>& blad = {},
+    const std::function<void(int)>& postep = {});

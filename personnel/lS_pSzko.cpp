@@ -156,7 +156,10 @@ bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
   const std::string folder = BazyKsiega->bKonfig.folder();
   try {
     blokada_ = BlokadaSkolenia::wez(folder);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // The lock file cannot be made (a read-only folder, say): named, not taken for a busy table.
+    ui::showFailure(e, {});
+    return false;
   }
   if (!blokada_) {
     ui::info("Tabela  SKOLENIE.DBF  jest używana na innym stanowisku!   Spróbuj ponownie ...");

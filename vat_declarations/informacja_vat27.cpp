@@ -99,11 +99,11 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
     // The month before the period is read without a word when it cannot be.
     c.odczytany = [&w](const MiesiacOkresuVat& m, OdczytMiesiacaVat odczyt) {
       if (odczyt == OdczytMiesiacaVat::BrakPliku && m.wiersze != WierszeOkresuVat::Przeniesione)
-        w.komunikaty.push_back(pominietyMiesiacVat(m.miesiac));
+        w.komunikaty.push_back(pominietyMiesiac(m.miesiac));
     };
     c.blad = [&w](const MiesiacOkresuVat& m, const std::exception& e) {
       if (m.wiersze != WierszeOkresuVat::Przeniesione)
-        w.komunikaty.push_back(pominietyMiesiacVat(m.miesiac, &e));
+        w.komunikaty.push_back(pominietyMiesiac(m.miesiac, &e));
     };
     czytajOkresVat(t, folderFirmy, rok, pierwszy, ostatni, c);
   }

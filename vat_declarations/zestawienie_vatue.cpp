@@ -113,10 +113,10 @@ ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy,
   // The failure message names the month's number, that of the month before the period too.
   c.odczytany = [&z](const MiesiacOkresuVat& m, OdczytMiesiacaVat odczyt) {
     if (odczyt == OdczytMiesiacaVat::BrakPliku)
-      z.wynik.komunikaty.push_back(pominietyMiesiacVat(m.miesiac));
+      z.wynik.komunikaty.push_back(pominietyMiesiac(m.miesiac));
   };
   c.blad = [&z](const MiesiacOkresuVat& m, const std::exception& e) {
-    z.wynik.komunikaty.push_back(pominietyMiesiacVat(m.miesiac, &e));
+    z.wynik.komunikaty.push_back(pominietyMiesiac(m.miesiac, &e));
   };
   czytajOkresVat(t, folderFirmy, rok, pierwszy, ostatni, c);
   return std::move(z.wynik);

@@ -171,8 +171,7 @@ std::string errorText(const db::Error& error) {
       return "Plik  " + file +
              "  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii bezpieczeństwa.";
     case db::ErrorKind::ReadOnly:
-      return "Plik  " + file +
-             "  nie może być zapisany: folder lub nośnik jest tylko do odczytu.";
+      return "Plik  " + file + "  nie może być zapisany: folder lub nośnik jest tylko do odczytu.";
     case db::ErrorKind::Outside:
       return "Plik  " + file +
              "  jest dowiązaniem do pliku spoza folderu firmy: zmiany w nim nie są zapisywane.\n"
@@ -226,6 +225,16 @@ std::string failureText(const std::exception& error, const std::string& fixedTex
     if (!text.empty()) return text;
   }
   return kUnexpectedFailure;
+}
+std::string failureText(const std::exception_ptr& error, const std::string& fixedText) {
+  if (!error) return kUnexpectedFailure;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return failureText(e, fixedText);
+  } catch (...) {
+    return kUnexpectedFailure;
+  }
 }
 void showFailure(const std::exception& error, const std::string& fixedText) {
   info(failureText(error, fixedText));

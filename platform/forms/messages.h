@@ -81,6 +81,9 @@ bool isLastingFailure(const std::exception& error);
 // of a file by the file's path, a core::UserError by its own text, and anything else, a fault
 // of the program, as "Nieoczekiwany błąd programu." (never an exception's English what()).
 std::string failureText(const std::exception& error, const std::string& fixedText);
+// The same for a failure a routine kept to be shown later (its caller has no handler running
+// then); anything not derived from std::exception is a fault of the program.
+std::string failureText(const std::exception_ptr& error, const std::string& fixedText);
 void showFailure(const std::exception& error, const std::string& fixedText);
 // The retry question of a table that could not be opened: a lasting failure is shown and
 // answers "no" without asking, so no loop of questions follows damage.

@@ -11,6 +11,7 @@
 #include "data/GBazyUmo.h"
 #include "data/pomocnicze.h"
 #include "data/wiersz_wazny.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 
 namespace umowy_kilkuletnie_test {
@@ -329,6 +330,25 @@ TEST_F(UmowyKilkuletnie, TrescKopiowanaRazZWzoruKtoryZostajeNietkniety) {
   k.fieldByName("UmLinia07A").setAsString("zmiana tylko tej umowy");
   k.post();
   EXPECT_EQ(firma.kolumna(plik, "UmLinia07A"), przed);
+}
+
+TEST_F(UmowyKilkuletnie, UszkodzonyWzorZglaszaSwojaPrzyczyne) {
+  // A damaged template is thrown with its kind, for the form to name it; no template is no
+  // failure of a table.
+  const db::Table& wzor = BazyUmowy->wzorUmowy(5);
+  ASSERT_FALSE(wzor.active());
+  core::writeFile(wzor.path(), "to nie jest tabela");
+  b.first();
+  k.append();
+  wypelnijNowaUmoweKilkaLat(k, "U1", b, Date::fromYmd(2012, 3, 15));
+  try {
+    kopiujTrescWzoru(k, "U1");
+    ADD_FAILURE() << "a damaged template was read";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.kind(), db::ErrorKind::Damaged);
+  }
+  EXPECT_FALSE(kopiujTrescWzoru(k, "??"));
+  k.cancel();
 }
 
 TEST_F(UmowyKilkuletnie, UmowyZRachunkiemZListyOsob) {

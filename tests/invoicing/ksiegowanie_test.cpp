@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/GBazyPla.h"
-#include "firma_faktur.h"
-#include "invoicing/faktura_ksiegowanie.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "firma_faktur.h"
+#include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
 #include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
@@ -253,6 +253,20 @@ TEST_F(Ksiegowanie, WierszRokuZajetyNazywaTabeleINiczegoNieZapisuje) {
   EXPECT_EQ(wiersze(BazyFaktura->bFakNagArch).size(), 1u);
 }
 
+TEST_F(Ksiegowanie, UszkodzonaTabelaNazwanaBezProsbyOPowtorzenia) {
+  // The archive's header table damaged: its cause is named, not a table to try again later.
+  db::Table& arch = BazyFaktura->bFakNagArch;
+  if (arch.active()) arch.close();
+  core::writeFile(arch.path(), "to nie jest tabela");
+  const WynikRejestracji w = zarejestruj();
+  EXPECT_FALSE(w.zarejestrowano);
+  EXPECT_EQ(w.komunikat, "Plik  " + arch.tableName() +
+                             "  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+                             "bezpieczeństwa.");
+  EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+  EXPECT_EQ(BazyFaktura->bFakPozycje.recordCount(), 3);
+}
+
 TEST_F(Ksiegowanie, DrugaRejestracjaTejSamejFakturyOdmowiona) {
   // The working invoice survived a registration that reached the archive.
   ustawNaglowek({{"System_Nr", "33"}});
@@ -310,9 +324,8 @@ TEST_F(Ksiegowanie, MetodaKasowaVatCzekaNaZaplateIWchodziWKwartalZaplaty) {
   EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("System_Nr"), "42");
 
   // The two payments moved through the cash-method register, each in its own month.
-  RozmowaZaplaty tak{[](const std::string&) { return true; }, [](const std::string& t) {
-                       ADD_FAILURE() << t;
-                     }};
+  RozmowaZaplaty tak{[](const std::string&) { return true; },
+                     [](const std::string& t) { ADD_FAILURE() << t; }};
   db::Table kwiecien;
   kwiecien.setFolder(folder);
   utworzBazeMiesiaca(kwiecien, nazwaMiesiaca(1, 4, "2012"));
@@ -321,8 +334,8 @@ TEST_F(Ksiegowanie, MetodaKasowaVatCzekaNaZaplateIWchodziWKwartalZaplaty) {
        {std::tuple{"01", &BazyKsiega->bMiesiac, 20}, {"04", &kwiecien, 10}}) {
     for (db::Table* t : {&kas, tabela, &rok}) t->open();
     kas.first();
-    zatwierdzZaplate(kas, *tabela, rok, BazyKsiega->bKonfig, "2012", miesiac,
-                     c("6150"), core::Date::fromYmd(2012, std::stoi(miesiac), dzien), tak);
+    zatwierdzZaplate(kas, *tabela, rok, BazyKsiega->bKonfig, "2012", miesiac, c("6150"),
+                     core::Date::fromYmd(2012, std::stoi(miesiac), dzien), tak);
     for (db::Table* t : {&kas, tabela, &rok}) t->close();
   }
   EXPECT_TRUE(wiersze(kas).empty());

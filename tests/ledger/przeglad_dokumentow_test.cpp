@@ -305,7 +305,13 @@ TEST(PodwojneDokumenty, GrupyWgNumeruINipu) {
   EXPECT_EQ(numery(pomoc), "FV122008 FV122008");
   pomoc.close();
   wynik = sprawdzPodwojneDokumenty(true, t.bMiesiac, podwojne, pomoc, t.folder, "2012", 3);
-  EXPECT_EQ(wynik.pominieteMiesiace, std::vector<int>{2});
+  ASSERT_EQ(wynik.pominieteMiesiace.size(), 1u);
+  EXPECT_EQ(wynik.pominieteMiesiace[0].miesiac, 2);
+  // Named by its cause, with no retry asked for: damage is not mended by trying again.
+  EXPECT_EQ(pominietyMiesiac(2, wynik.pominieteMiesiace[0].blad, "analizie podwójnych dokumentów"),
+            "Błąd w dostępie do bazy z miesiąca 2.  Baza została pominięta w analizie podwójnych "
+            "dokumentów.\nPlik  LUT2012.dBF  jest uszkodzony i nie może być odczytany.\nOdtwórz "
+            "go z kopii bezpieczeństwa.");
   EXPECT_EQ(t.bMiesiac.tableName(), "MAR2012.dBF");
   pomoc.open();
   std::string s;

@@ -7,6 +7,7 @@
 
 #include "app/aMKsiega.h"
 #include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
 #include "firma_raportow.h"
 #include "fixtures/arkusz_xlrd.h"
 #include "ledger_reports/eR_iRocz.h"
@@ -31,8 +32,8 @@ void rokPrzykladowy(Firma& f, int wierszy = 13) {
   w[0] = {{"PRZYCHOD1", "60000"}, {"ZAKUP1", "20000"}, {"WYDATKI2", "10000"}};
   w[1] = {{"PRZYCHOD1", "1000"}, {"ZAKUP1", "1500"}};
   w[2] = {{"PRZYCHOD1", "30000"}, {"PRZYCHOD2", "6000"}, {"PRZYCHOD3", "3000"},
-          {"ZAKUP1", "18500"}, {"ZAKUP2", "1000"}, {"WYDATKI1", "500"}, {"WYDATKI3", "5000"},
-          {"WYDATKI4", "4500"}};
+          {"ZAKUP1", "18500"},    {"ZAKUP2", "1000"},    {"WYDATKI1", "500"},
+          {"WYDATKI3", "5000"},   {"WYDATKI4", "4500"}};
   w[3] = {{"PRZYCHOD1", "777"}};  // April: past the working month
   w[12] = {{"WYDATKI3", "12000"}, {"PRZYCHOD2", "15000"}};
   for (int i = 13; i < wierszy; ++i) w[i] = {{"WYDATKI3", "1"}, {"PRZYCHOD2", "2"}};
@@ -76,10 +77,18 @@ TEST(InformacjaRoczna, AnalizaWgRejestruPomijaNieczytelnyMiesiac) {
   f.miesiac(3, {dok("HAN", "2000", "500"), dok("HAN", "100", "0")});
   std::filesystem::remove(f.folder + nazwaMiesiaca(1, 2, "2015"));
   std::vector<int> bledy;
-  const InformacjaRoczna i =
-      informacjaWgRejestru(BazyKsiega->bBazaPomoc, f.folder, "2015", 3, "HAN",
-                           [&](int m) { bledy.push_back(m); });
+  std::string tekst;
+  const InformacjaRoczna i = informacjaWgRejestru(BazyKsiega->bBazaPomoc, f.folder, "2015", 3,
+                                                  "HAN", [&](int m, const std::exception& e) {
+                                                    bledy.push_back(m);
+                                                    tekst = pominietyMiesiac(m, &e);
+                                                  });
   EXPECT_EQ(bledy, std::vector<int>{2});
+  // The message names the missing table, not a failure of access to try again.
+  EXPECT_EQ(tekst,
+            "Błąd w dostępie do bazy z miesiąca 2.  Baza została pominięta w analizie "
+            "dokumentów.\nBrak pliku  LUT2015.dBF  w folderze danych.\nOdtwórz go z kopii "
+            "bezpieczeństwa.");
   EXPECT_EQ(i.wiersze[1][kDochodMiesieczny], zl("700"));
   EXPECT_EQ(i.wiersze[2][kDochodNarastajaco], zl("700"));
   // The cumulation goes on past February.
@@ -169,9 +178,9 @@ TEST(InformacjaRoczna, ZrzutDoArkuszaZRemanentami) {
   const auto poczatek = komunikat.find("\n\"") + 2;
   auto c = fixtures::komorkiArkusza(komunikat.substr(poczatek, komunikat.size() - poczatek - 1));
   const std::pair<const char*, const char*> oczekiwane[] = {
-      {"15,1", "Luty"},       {"15,10", "-500.0"},   {"16,11", "39000.0"}, {"27,4", "100000.0"},
-      {"27,11", "39000.0"},   {"29,11", "12000.0"},  {"30,11", "15000.0"}, {"34,11", "38000.0"},
-      {"37,11", "38000.0"},   {"40,11", "42000.0"},  {"12,2", "            7"}};
+      {"15,1", "Luty"},     {"15,10", "-500.0"},  {"16,11", "39000.0"},     {"27,4", "100000.0"},
+      {"27,11", "39000.0"}, {"29,11", "12000.0"}, {"30,11", "15000.0"},     {"34,11", "38000.0"},
+      {"37,11", "38000.0"}, {"40,11", "42000.0"}, {"12,2", "            7"}};
   for (const auto& [k, v] : oczekiwane) EXPECT_EQ(c[k], v) << k;
 }
 

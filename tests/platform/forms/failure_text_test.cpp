@@ -99,6 +99,30 @@ TEST(FailureText, EveryKindOfFailureReadsByItsCause) {
             "Tabela  KONFIG.DBF  jest zablokowana przez inne stanowisko.\nPowtórz za chwilę  ...");
 }
 
+// A failure a routine kept to be shown after its walk reads as it would have when thrown.
+TEST(FailureText, KeptFailureReadsAsWhenThrown) {
+  auto kept = [](auto thrower) {
+    try {
+      thrower();
+    } catch (...) {
+      return std::current_exception();
+    }
+    return std::exception_ptr();
+  };
+  const std::string staly =
+      "Błąd w przygotowaniu pomocniczej (1) bazy danych.  Spróbuj ponownie ...";
+  EXPECT_EQ(ui::failureText(
+                kept([] { throw db::Error("/f/LUT2012.dBF", "x", db::ErrorKind::Open); }), staly),
+            staly);
+  EXPECT_EQ(
+      ui::failureText(kept([] { throw db::Error("/f/LUT2012.dBF", "x", db::ErrorKind::Damaged); }),
+                      staly),
+      "Plik  LUT2012.dBF  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+      "bezpieczeństwa.");
+  EXPECT_EQ(ui::failureText(kept([] { throw 42; }), staly), "Nieoczekiwany błąd programu.");
+  EXPECT_EQ(ui::failureText(std::exception_ptr(), staly), "Nieoczekiwany błąd programu.");
+}
+
 }  // namespace
 
 }  // namespace failure_text_test

@@ -21,7 +21,6 @@
 #include "platform/core/files.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/flush_batch.h"
-#include "platform/dbase/unit_of_work.h"
 
 namespace db {
 

@@ -84,32 +84,12 @@
 #include <vector>
 
 #include "platform/dbase/error.h"
+#include "platform/dbase/table_file.h"
 
 namespace db {
 
 class Table;
-class TableFile;
 struct Decoded;
-
-// What a table file tells the unit it belongs to (see TableFile::setJournal).
-class WriteJournal {
- public:
-  virtual ~WriteJournal() = default;
-  // Before record `recno` is edited, changed or deleted: the unit locks it (bounded wait) and
-  // journals its image, once per record.
-  virtual void acquire(TableFile& file, std::uint32_t recno) = 0;
-  // Right before bytes [from, from + length) of the record image `data` are written over
-  // record `recno`.
-  virtual void beforeWrite(TableFile& file, std::uint32_t recno, const char* data, int from,
-                           int length) = 0;
-  // Under the header lock, right before `image` is appended as record `recno`.
-  virtual void beforeAppend(TableFile& file, std::uint32_t recno, const char* image) = 0;
-  // Before an append: a record the unit reserved in the file for it (0 when none is left); the
-  // append writes over it instead.
-  virtual std::uint32_t reservedRecord(TableFile& file) = 0;
-  // The file closes while the unit is open: its writes are flushed and its locks go with it.
-  virtual void fileClosing(TableFile& file) = 0;
-};
 
 // How far a unit's writes are made durable before it goes on.
 enum class Durability {
@@ -231,8 +211,8 @@ class UnitOfWork final : private WriteJournal {
   std::vector<Entry> entries_;
   size_t written_ = 0;  // entries already in the journal file
   int journalFd_ = -1;
-  off_t journalEnd_ = 0;          // where the unit's next entries go in the journal
-  std::uint32_t basis_ = 0;       // the checksums' start, from the journal's seed
+  off_t journalEnd_ = 0;     // where the unit's next entries go in the journal
+  std::uint32_t basis_ = 0;  // the checksums' start, from the journal's seed
   std::string journalPath_;
   std::vector<Unrecoverable> unrecoverable_;
   bool finished_ = false;

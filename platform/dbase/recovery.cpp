@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -27,16 +28,75 @@ std::string programFolder() {
   return programFolderPath.empty() ? core::executableFolder() : programFolderPath;
 }
 
+// True when the folder open as `dir` is the company folder told by `company` or lies below
+// it: judged by the device and inode of each folder on the way up from it through "..", which
+// no link redirects. The program folder, when it is not the company folder itself (the office
+// layout), is outside it wherever it lies: its passwords and operators are no client firm's.
+bool folderOfCompany(const struct stat& company, int dir) {
+  struct stat program, at, above;
+  const std::string shared = programFolder();
+  const bool apart =
+      !shared.empty() && ::stat(shared.c_str(), &program) == 0 && !sameFile(program, company);
+  int here = ::dup(dir);
+  while (here >= 0) {
+    const Closer closer{here};
+    if (fstat(here, &at) != 0) return false;
+    if (sameFile(at, company)) return true;
+    if (apart && sameFile(at, program)) return false;
+    const int up = ::openat(here, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (up >= 0 && (fstat(up, &above) != 0 || sameFile(above, at))) {  // the root
+      ::close(up);
+      return false;
+    }
+    here = up;
+  }
+  return false;
+}
+
+// True when the file open as `fd` is a table a rollback of the units of `folder` may write: a
+// regular file of one link, which the entry `base` of the folder open as `dir` names, that
+// folder lying inside the company folder (folderOfCompany). What the open file is decides, not
+// what its name led to when it was judged: a link swapped in since is seen.
+bool openOfCompany(const std::string& folder, int dir, const std::string& base, int fd) {
+  struct stat company, file, entry;
+  return ::stat(folder.empty() ? "." : folder.c_str(), &company) == 0 && fstat(fd, &file) == 0 &&
+         S_ISREG(file.st_mode) && file.st_nlink == 1 &&
+         fstatat(dir, base.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(entry, file) &&
+         folderOfCompany(company, dir);
+}
+
+// The folder holding the table `name` of a journal of the units of `folder`, open, and the
+// table's name in it; throws db::Error naming the table when the folder cannot be opened.
+int folderOfTable(const std::string& folder, const std::string& name, std::string& base) {
+  namespace fs = std::filesystem;
+  const fs::path path(pathFromJournal(folder, name));
+  base = path.filename().string();
+  const std::string parent = path.parent_path().string();
+  const int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) {
+    const int error = errno;
+    throw Error(path.string(), std::string("Cannot open table (") + std::strerror(error) + ")",
+                openFailureKind(error, true));
+  }
+  return dir;
+}
+
+[[noreturn]] void throwOutside(const std::string& path) {
+  throw Error(path, "Table lies outside the company folder", ErrorKind::Outside);
+}
+
+std::function<void()> namesJudgedHook;
+
 // True when a rollback of the units of `folder` may write into the table a journal names:
 // its real path lies inside the folder (or a folder below it), told by the device and inode of
 // each folder on the way rather than by the text of the name, and the file has no other link,
-// which might lie anywhere. The program folder, when it is not the company folder itself (the
-// office layout), is outside it wherever it lies: its passwords and operators are no client
-// firm's. A table that is not there is judged by its folder (its rollback then fails on the
-// opening).
+// which might lie anywhere (the program folder excepted, see folderOfCompany). A table that is
+// not there is judged by its folder (its rollback then fails on the opening). This judges the
+// journal's names before any of it is carried out; the rollback's opens judge the open files
+// again (RollbackOpens).
 bool tableOfFolder(const std::string& folder, const std::string& name) {
   namespace fs = std::filesystem;
-  struct stat company, program, st;
+  struct stat company, st;
   if (::stat(folder.empty() ? "." : folder.c_str(), &company) != 0) return false;
   const std::string path = pathFromJournal(folder, name);
   std::string real;
@@ -50,15 +110,10 @@ bool tableOfFolder(const std::string& folder, const std::string& name) {
   } else {
     return false;
   }
-  const std::string shared = programFolder();
-  const bool apart =
-      !shared.empty() && ::stat(shared.c_str(), &program) == 0 && !sameFile(program, company);
-  for (fs::path at = fs::path(real).parent_path();; at = at.parent_path()) {
-    if (::stat(at.c_str(), &st) != 0) return false;
-    if (sameFile(st, company)) return true;
-    if (apart && sameFile(st, program)) return false;
-    if (at == at.root_path() || !at.has_parent_path()) return false;
-  }
+  const int dir = ::open(fs::path(real).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  Closer closer{dir};
+  return folderOfCompany(company, dir);
 }
 
 std::mutex recoveredMutex;
@@ -177,9 +232,44 @@ void undo(const std::vector<Decoded>& entries, const std::string& journal,
   for (TableFile* f : touched) f->flush();
 }
 
-TableFile& OwnOpens::operator()(const std::string& name) {
-  auto& f = files[name];
-  if (!f) f = std::make_unique<TableFile>(pathFromJournal(folder, name), false, false);
+void setNamesJudgedHook(std::function<void()> hook) {
+  namesJudgedHook = std::move(hook);
+}
+
+RollbackOpens::RollbackOpens(std::string folder, std::function<TableFile*(const std::string&)> own)
+    : folder_(std::move(folder)), own_(std::move(own)) {}
+
+RollbackOpens::~RollbackOpens() = default;
+
+void RollbackOpens::openAll(const std::vector<Decoded>& entries) {
+  if (namesJudgedHook) namesJudgedHook();
+  for (const Decoded& e : entries)
+    if (changesTable(e.kind)) (*this)(e.name);
+}
+
+TableFile& RollbackOpens::operator()(const std::string& name) {
+  if (own_)
+    if (TableFile* file = own_(name)) return *file;
+  auto& f = files_[name];
+  if (f) return *f;
+  // Opened once, by its name in its folder opened first and never through a link of that name;
+  // the open file is judged, then read and written through.
+  std::string base;
+  const int dir = folderOfTable(folder_, name, base);
+  const Closer closer{dir};
+  const std::string path = pathFromJournal(folder_, name);
+  const int fd = ::openat(dir, base.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ELOOP) throwOutside(path);
+    throw Error(path, std::string("Cannot open table (") + std::strerror(error) + ")",
+                openFailureKind(error, true));
+  }
+  if (!openOfCompany(folder_, dir, base, fd) || fcntl(fd, F_SETFL, 0) != 0) {
+    ::close(fd);
+    throwOutside(path);
+  }
+  f = std::make_unique<TableFile>(fd, path, false, false);
   return *f;
 }
 
@@ -245,8 +335,16 @@ std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
     RecoveredUnit unit;
     unit.description = descriptionOf(entries);
     try {
-      OwnOpens own{folder, {}};
-      undo(entries, path, std::ref(own));
+      RollbackOpens opens(folder);
+      try {
+        opens.openAll(entries);
+      } catch (const Error& e) {
+        if (e.kind() != ErrorKind::Outside) throw;
+        // A table it names became a link out of the folder after its names were judged.
+        refuse(Refusal::OutsideFolder, n, "Journal names a table outside the folder: " + path);
+        continue;
+      }
+      undo(entries, path, std::ref(opens));
       unit.undone = true;
       retire(fd, path);
     } catch (const Error& e) {

@@ -105,12 +105,33 @@ using TableOfName = std::function<TableFile&(const std::string&)>;
 void undo(const std::vector<Decoded>& entries, const std::string& journal,
           const TableOfName& fileOf, bool wait = true);
 
-// Opens of tables by journal name, opened shared when first asked for.
-struct OwnOpens {
-  std::string folder;
-  std::map<std::string, std::unique_ptr<TableFile>> files;
+// The opens a rollback writes through, by journal name: a table the caller has open already
+// (`own`, null for one it has not), or one opened here when first asked for, shared. Such an
+// open is made once, never through a link of the table's own name, and the open file is judged
+// before anything is read or written through it: a regular file of one link, which its name in
+// its folder names, that folder inside the company folder (told by device and inode on the way
+// up from it). A link swapped in after the journal's names were judged is refused so,
+// db::Error (Outside) naming the table.
+class RollbackOpens {
+ public:
+  explicit RollbackOpens(std::string folder,
+                         std::function<TableFile*(const std::string&)> own = {});
+  ~RollbackOpens();
+  RollbackOpens(const RollbackOpens&) = delete;
+  RollbackOpens& operator=(const RollbackOpens&) = delete;
+  // Opens every table the entries name, before any of them is written.
+  void openAll(const std::vector<Decoded>& entries);
   TableFile& operator()(const std::string& name);
+
+ private:
+  std::string folder_;
+  std::function<TableFile*(const std::string&)> own_;
+  std::map<std::string, std::unique_ptr<TableFile>> files_;
 };
+
+// Test hook: called by RollbackOpens::openAll, after a journal's names were judged and before
+// its tables are opened, for a test to swap a table's name meanwhile. Empty: none.
+void setNamesJudgedHook(std::function<void()> hook);
 
 // A dead unit a unit at work rolled back, kept for takeUnitsRecoveredAtWork.
 void noteRecoveredAtWork(RecoveredUnit unit);

@@ -50,6 +50,10 @@ class TableFile {
   // on a lock byte far past the data, so shared opens coexist and exclude an exclusive one.
   // Throws db::Error when the file is missing, locked, or not a readable table.
   TableFile(const std::string& path, bool exclusive, bool readOnly);
+  // The same over `fd`, the table file at `path` open already (for reading and writing unless
+  // `readOnly`), which the open takes over: for an open whose file was judged before it is
+  // read or written (see the rollback's opens).
+  TableFile(int fd, const std::string& path, bool exclusive, bool readOnly);
   ~TableFile();
   TableFile(const TableFile&) = delete;
   TableFile& operator=(const TableFile&) = delete;

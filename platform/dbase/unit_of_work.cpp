@@ -90,6 +90,12 @@ int UnitOfWork::addMember(TableFile& file) {
   return static_cast<int>(members_.size() - 1);
 }
 
+TableFile* UnitOfWork::memberFile(const std::string& name) {
+  for (Member& m : members_)
+    if (m.file && m.name == name) return m.file;
+  return nullptr;
+}
+
 int UnitOfWork::memberOf(TableFile& file) {
   for (size_t i = 0; i < members_.size(); ++i)
     if (members_[i].file == &file) return static_cast<int>(i);
@@ -156,18 +162,22 @@ void UnitOfWork::recoverHere(int fd, const std::string& path, const std::vector<
   for (Member& m : members_)
     if (m.file) m.file->setJournal(nullptr);
   Unrecoverable failed{path, ErrorKind::RecordInUse, path, {}};
+  bool refused = false;
   try {
-    OwnOpens own{folder_, {}};
-    undo(
-        entries, path,
-        [&](const std::string& name) -> TableFile& {
-          for (Member& m : members_)
-            if (m.file && m.name == name) return *m.file;
-          return own(name);
-        },
-        covering);
-    retire(fd, path);
-    unit.undone = true;
+    RollbackOpens opens(folder_, [this](const std::string& name) { return memberFile(name); });
+    try {
+      opens.openAll(entries);
+    } catch (const Error& e) {
+      // A table it names became a link out of the folder after its names were judged: passed
+      // over as a journal refused by its names is, and the opening of the folder tells of it.
+      if (e.kind() != ErrorKind::Outside) throw;
+      refused = true;
+    }
+    if (!refused) {
+      undo(entries, path, std::ref(opens), covering);
+      retire(fd, path);
+      unit.undone = true;
+    }
   } catch (const Error& e) {
     failed = {path, e.kind(), e.file(), e.what()};
   } catch (const std::exception& e) {
@@ -175,6 +185,7 @@ void UnitOfWork::recoverHere(int fd, const std::string& path, const std::vector<
   }
   for (Member& m : members_)
     if (m.file) m.file->setJournal(this);
+  if (refused) return;
   if (unit.undone) {
     noteRecoveredAtWork(std::move(unit));
     return;
@@ -440,12 +451,9 @@ void UnitOfWork::rollback() {
       std::vector<Decoded> decoded;
       for (const Entry& e : entries_)
         decoded.push_back({e.kind, members_[e.member].name, e.recno, e.image});
-      OwnOpens own{folder_, {}};
-      undo(decoded, journalPath_, [&](const std::string& name) -> TableFile& {
-        for (Member& m : members_)
-          if (m.file && m.name == name) return *m.file;
-        return own(name);
-      });
+      RollbackOpens opens(folder_, [this](const std::string& name) { return memberFile(name); });
+      opens.openAll(decoded);
+      undo(decoded, journalPath_, std::ref(opens));
     }
     undone = true;
   } catch (...) {

@@ -138,6 +138,8 @@ class UnitOfWork final : private WriteJournal {
   void fileClosing(TableFile& file) override;
 
   int memberOf(TableFile& file);
+  // The open of the member table the journal names `name`, null when none is open.
+  TableFile* memberFile(const std::string& name);
   int addMember(TableFile& file);
   bool journaled(int member, std::uint32_t recno, char kind) const;
   bool inUnit(int member, std::uint32_t recno) const;

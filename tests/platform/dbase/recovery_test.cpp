@@ -9,6 +9,7 @@
 
 #include "platform/core/files.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/recovery.h"
 #include "platform/dbase/unit_of_work.h"
 #include "process_fixture.h"
 #include "table_fixture.h"
@@ -333,4 +334,82 @@ TEST(DbaseUnitOfWork, JournalWhoseImageDoesNotFitItsTableIsNamedDamaged) {
   }
   EXPECT_EQ(bytesOf(folder.file("A.DBF")), before);
   EXPECT_TRUE(std::filesystem::exists(folder.file(name)));
+}
+
+// Holds invariant 7 of the unit of work.
+// A journal's names are judged before any of it is carried out, and the tables are opened
+// after that: a table swapped in between for a link out of the company folder (its name made a
+// symbolic link, or a second link of a file elsewhere, or its folder made a link to a folder
+// elsewhere) is seen on the open file itself. The journal is refused whole and named by the
+// opening, passed over by a unit at work; the file elsewhere and the folder's other table it
+// names stay as they were.
+TEST(DbaseUnitOfWork, TableSwappedForALinkAfterItsNameWasJudgedIsNeverWritten) {
+  enum How { SymbolicLink, HardLink, LinkedFolder };
+  struct HookGuard {
+    ~HookGuard() { db::detail::setNamesJudgedHook({}); }
+  };
+  for (const How how : {SymbolicLink, HardLink, LinkedFolder})
+    for (const bool atWork : {false, true}) {
+      SCOPED_TRACE("case " + std::to_string(how) + (atWork ? ", a unit at work" : ", the opening"));
+      namespace fs = std::filesystem;
+      fixtures::TempFolder root;
+      const std::string company = root.subfolder("firma");
+      const std::string elsewhere = root.subfolder("obce");
+      root.subfolder("firma/dane");
+      const std::string name = how == LinkedFolder ? "dane/A.DBF" : "A.DBF";
+      makePeople(root, {{1, "Pierwszy", {}}, {2, "Drugi", {}}}, "firma/" + name);
+      makePeople(root, {{10, "Licznik", {}}}, "firma/B.DBF");
+      const std::string other = makePeople(root, {{1, "Obcy", {}}, {2, "Obcy2", {}}}, "obce/A.DBF");
+      const std::string own = company + "/" + name, counter = company + "/B.DBF";
+      const std::string journal = "unit-obcy-1-2-3.journal2";
+      // Newest last: a rollback reaches B first.
+      writeFile(company + "/" + journal,
+                handJournal({{'D', "obcy zapis", 0, {}},
+                             {'R', name, 1, changedRecord(own, 1)},
+                             {'R', "B.DBF", 1, changedRecord(counter, 1)}}));
+      const std::string otherBefore = bytesOf(other), counterBefore = bytesOf(counter);
+      bool swapped = false;
+      const HookGuard guard;
+      db::detail::setNamesJudgedHook([&] {
+        if (swapped) return;
+        swapped = true;
+        switch (how) {
+          case SymbolicLink:
+            fs::rename(own, root.file("odlozona.dbf"));
+            fs::create_symlink(other, own);
+            break;
+          case HardLink:
+            fs::rename(own, root.file("odlozona.dbf"));
+            fs::create_hard_link(other, own);
+            break;
+          case LinkedFolder:
+            fs::rename(company + "/dane", root.file("dane_odlozone"));
+            fs::create_directory_symlink(elsewhere, company + "/dane");
+            break;
+        }
+      });
+      if (atWork) {
+        db::Table b;
+        b.setFolder(company);
+        b.setTableName("B.DBF");
+        b.open();
+        db::UnitOfWork unit(company, "licznik");
+        unit.lockRows({{&b, 1}});
+        b.setRecNo(1);
+        b.nextNumber("NR");
+        unit.commit();
+        EXPECT_TRUE(db::takeUnitsRecoveredAtWork().empty());
+        EXPECT_NE(recordOf(counter, 1).back(), 'X');
+      } else {
+        const std::vector<db::RecoveredUnit> found = db::recoverUnits(company);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_FALSE(found[0].undone);
+        EXPECT_EQ(found[0].refusal, db::Refusal::OutsideFolder);
+        EXPECT_EQ(found[0].journal, journal);
+        EXPECT_EQ(bytesOf(counter), counterBefore);
+      }
+      EXPECT_TRUE(swapped);
+      EXPECT_EQ(bytesOf(other), otherBefore);
+      EXPECT_TRUE(fs::exists(company + "/" + journal));
+    }
 }

@@ -70,8 +70,7 @@ SUBSYSTEM_USES = {
 # ledger_reports read their form's texts (the form opens its printout).
 KNOWN_CIRCLES = {
     "platform/core": [{"currency", "numfmt"}, {"file_name", "files"}],
-    "platform/dbase": [{"append_batch", "codec", "dataset", "dbf", "expr", "key_index", "schema",
-                        "table", "table_file", "unit_of_work"}],
+    "platform/dbase": [{"dbf", "schema", "table_file"}, {"append_batch", "table"}],
     "platform/forms": [{"db_controls", "dialogs", "form", "messages", "test_driver",
                         "test_driver_fallback"}],
     "platform/reports": [{"fonts", "report"}, {"preview", "printing"}],

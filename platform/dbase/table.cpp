@@ -14,7 +14,6 @@
 #include "platform/dbase/expr.h"
 #include "platform/dbase/key_index.h"
 #include "platform/dbase/table_file.h"
-#include "platform/dbase/unit_of_work.h"
 
 namespace db {
 

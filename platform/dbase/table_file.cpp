@@ -21,7 +21,6 @@
 #include "platform/core/files.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/flush_batch.h"
-#include "platform/dbase/unit_of_work.h"
 
 namespace db {
 
@@ -236,14 +235,25 @@ constexpr size_t kChunkBytes = 512 * 1024;
 
 }  // namespace
 
-TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
-    : path_(path), exclusive_(exclusive), readOnly_(readOnly) {
+namespace {
+
+int openTableFile(const std::string& path, bool exclusive, bool readOnly) {
   const bool needWrite = !readOnly || exclusive;
-  fd_ = ::open(path.c_str(), (needWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  if (fd_ < 0) {
+  const int fd = ::open(path.c_str(), (needWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) {
     const int error = errno;
     throw Error(path, systemError("Cannot open table"), openFailureKind(error, needWrite));
   }
+  return fd;
+}
+
+}  // namespace
+
+TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
+    : TableFile(openTableFile(path, exclusive, readOnly), path, exclusive, readOnly) {}
+
+TableFile::TableFile(int fd, const std::string& path, bool exclusive, bool readOnly)
+    : path_(path), fd_(fd), exclusive_(exclusive), readOnly_(readOnly) {
   try {
     struct stat st;
     if (fstat(fd_, &st) != 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Read);

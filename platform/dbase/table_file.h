@@ -12,7 +12,7 @@
 namespace db {
 
 class FlushBatch;
-class WriteJournal;
+class TableFile;
 // What the opens of one table file in this process share, and a mapping of a table file
 // (table_file.cpp).
 struct SharedTableFile;
@@ -24,12 +24,36 @@ struct TableMapping;
 // false at once when another open holds a conflicting lock.
 bool setLock(int fd, short type, std::int64_t start, std::int64_t length, bool wait);
 
+// What a table file tells the unit of work it belongs to (see TableFile::setJournal).
+class WriteJournal {
+ public:
+  virtual ~WriteJournal() = default;
+  // Before record `recno` is edited, changed or deleted: the unit locks it (bounded wait) and
+  // journals its image, once per record.
+  virtual void acquire(TableFile& file, std::uint32_t recno) = 0;
+  // Right before bytes [from, from + length) of the record image `data` are written over
+  // record `recno`.
+  virtual void beforeWrite(TableFile& file, std::uint32_t recno, const char* data, int from,
+                           int length) = 0;
+  // Under the header lock, right before `image` is appended as record `recno`.
+  virtual void beforeAppend(TableFile& file, std::uint32_t recno, const char* image) = 0;
+  // Before an append: a record the unit reserved in the file for it (0 when none is left); the
+  // append writes over it instead.
+  virtual std::uint32_t reservedRecord(TableFile& file) = 0;
+  // The file closes while the unit is open: its writes are flushed and its locks go with it.
+  virtual void fileClosing(TableFile& file) = 0;
+};
+
 class TableFile {
  public:
   // Opens and locks `path`: exclusive takes a write lock on the whole file, shared a read lock
   // on a lock byte far past the data, so shared opens coexist and exclude an exclusive one.
   // Throws db::Error when the file is missing, locked, or not a readable table.
   TableFile(const std::string& path, bool exclusive, bool readOnly);
+  // The same over `fd`, the table file at `path` open already (for reading and writing unless
+  // `readOnly`), which the open takes over: for an open whose file was judged before it is
+  // read or written (see the rollback's opens).
+  TableFile(int fd, const std::string& path, bool exclusive, bool readOnly);
   ~TableFile();
   TableFile(const TableFile&) = delete;
   TableFile& operator=(const TableFile&) = delete;

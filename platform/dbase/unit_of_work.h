@@ -14,7 +14,13 @@
 // The invariants the code keeps ("on the disk": flushed, in a Flushed unit; a Bulk unit keeps
 // the same order by plain writes, which a kill cannot split). Each test of a kill, a power
 // failure or a hostile journal names in its first comment the invariants it holds, as
-// "invariant N" (grep -w).
+// "invariant N" (grep -w). Each invariant is written out at the head of the unit that keeps it:
+//   1 to 5   here, the unit itself (its writes, locks, commit and end)
+//   6, 7, 13 recovery.h: the rollback of dead units and what a rollback may write
+//   8, 9, 10 journal_file.h: the journal's format, its links, its bounds and its checksums
+//   11, 12   kept_journals.h: the journals kept between units and prepared for a company, with
+//            the table of a journal's states and transitions
+//
 //  1. A record's image is in the journal, and the journal on the disk, before the record's
 //     first write; a new journal's name is on the disk (the folder flushed) before any table
 //     is written (writeJournal, flushNewJournal).
@@ -26,90 +32,21 @@
 //  4. At the commit the tables are flushed before the journal is made void (commit).
 //  5. The void first line is on the disk before any row lock of the unit is released (finish),
 //     and before a rolled-back dead unit's journal is removed (retire).
-//  6. A journal whose lock is free is a dead program's (a writer locks its journal before the
-//     journal has its name: makeJournal): it is rolled back, under its lock and once, before
-//     any unit reads or journals a row it names (clearOfDeadUnits) and at the opening of the
-//     folder (recoverUnits).
-//  7. A journal naming a table outside what its folder's units may touch (a file of one link
-//     inside the company folder, the program folder's never unless it is the company folder)
-//     is never read into a table; a unit never enlists such a table (enlist), so its own
-//     journal always rolls back (tableOfFolder).
-//  8. A journal whose file has a second link is never read into a table, written, voided or
-//     removed; a kept one that gains a link is dropped (linked).
-//  9. A journal holds no more than a unit writes (64 MiB, 131 072 entries, 64 tables, names
-//     of 4 096 bytes, images of 65 535): a unit fails before a write past that, and a journal
-//     past it is refused, its reading stopping at the first entry past it, checked before any
-//     entry is kept (readEntries, readForRollback).
-// 10. An entry counts only with its checksum under the journal's seed: an entry cut short and
-//     what an earlier unit left past the entries of a reused journal are never rolled back.
-// 11. A kept or prepared journal belongs to the process that made it: a child made by fork
-//     neither writes nor removes it, and one whose name was removed or given to another file is
-//     never written (takeKept, dropKept); every other program takes it for a live writer's.
-// 12. The prepared journal lives from prepareJournal to releaseJournal, void and locked between
-//     units whatever tables close; a folder (told by device and inode, whatever path names it)
-//     has at most one kept journal per process (folderKey); a dead program's void journal is
-//     removed untold.
-// 13. A dead unit's journal that cannot be rolled back now stays whole for a later try, and the
-//     failure keeps its kind: a busy record passes, damage of the journal (an image that does
-//     not fit its table) or of a table is named as such, never taken for a busy record.
-//
-// The journal of a unit, kept or prepared:
-//   state       on the disk                                      made by
-//   temporary   "….journal2.tmp", locked, written out to 32 KB  makeJournal
-//   void, kept  named, first line blank, locked, in the list     keepJournal (from
-//               of kept journals (with open tables, held for     prepareJournal or finish)
-//               the company, or spare on a full disk)
-//   active      named, first line whole, the unit's entries      writeJournal
-//   removed     -                                                finish, dropKept, retire
-//   transitions
-//   none -> temporary -> void, kept    the company opened           prepareJournal
-//   none -> temporary -> active        a unit's first write, none   writeJournal (makeJournal,
-//                                      kept for the folder           flushNewJournal)
-//   void, kept -> active               a unit's first write          writeJournal (takeKept)
-//   active -> void, kept               commit or rollback, a table   finish
-//                                      still open or company held
-//   active -> removed                  commit or rollback, neither   finish
-//   void, kept -> removed              last table closed, company    keptJournalTableClosed,
-//                                      let go, name lost or linked   releaseJournal, takeKept
-//   void, kept -> spare                last table closed, disk full  keptJournalTableClosed
-//   a dead program's: active ->        rolled back                   recoverUnits, recoverHere
-//     removed; void or temporary ->    untold                        (undo, retire)
-//     removed; refused -> as it is     named at the opening          recoverUnits
 #include <sys/types.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/dbase/error.h"
+#include "platform/dbase/kept_journals.h"
+#include "platform/dbase/recovery.h"
+#include "platform/dbase/table_file.h"
 
 namespace db {
 
 class Table;
-class TableFile;
-struct Decoded;
-
-// What a table file tells the unit it belongs to (see TableFile::setJournal).
-class WriteJournal {
- public:
-  virtual ~WriteJournal() = default;
-  // Before record `recno` is edited, changed or deleted: the unit locks it (bounded wait) and
-  // journals its image, once per record.
-  virtual void acquire(TableFile& file, std::uint32_t recno) = 0;
-  // Right before bytes [from, from + length) of the record image `data` are written over
-  // record `recno`.
-  virtual void beforeWrite(TableFile& file, std::uint32_t recno, const char* data, int from,
-                           int length) = 0;
-  // Under the header lock, right before `image` is appended as record `recno`.
-  virtual void beforeAppend(TableFile& file, std::uint32_t recno, const char* image) = 0;
-  // Before an append: a record the unit reserved in the file for it (0 when none is left); the
-  // append writes over it instead.
-  virtual std::uint32_t reservedRecord(TableFile& file) = 0;
-  // The file closes while the unit is open: its writes are flushed and its locks go with it.
-  virtual void fileClosing(TableFile& file) = 0;
-};
 
 // How far a unit's writes are made durable before it goes on.
 enum class Durability {
@@ -201,6 +138,8 @@ class UnitOfWork final : private WriteJournal {
   void fileClosing(TableFile& file) override;
 
   int memberOf(TableFile& file);
+  // The open of the member table the journal names `name`, null when none is open.
+  TableFile* memberFile(const std::string& name);
   int addMember(TableFile& file);
   bool journaled(int member, std::uint32_t recno, char kind) const;
   bool inUnit(int member, std::uint32_t recno) const;
@@ -218,7 +157,7 @@ class UnitOfWork final : private WriteJournal {
     std::string file;
     std::string problem;
   };
-  void recoverHere(int fd, const std::string& path, const std::vector<Decoded>& entries,
+  void recoverHere(int fd, const std::string& path, const std::vector<detail::Decoded>& entries,
                    bool covering);
   [[noreturn]] static void throwUnrecoverable(const Unrecoverable& failed);
   void writeJournal();
@@ -231,63 +170,12 @@ class UnitOfWork final : private WriteJournal {
   std::vector<Entry> entries_;
   size_t written_ = 0;  // entries already in the journal file
   int journalFd_ = -1;
-  off_t journalEnd_ = 0;          // where the unit's next entries go in the journal
-  std::uint32_t basis_ = 0;       // the checksums' start, from the journal's seed
+  off_t journalEnd_ = 0;     // where the unit's next entries go in the journal
+  std::uint32_t basis_ = 0;  // the checksums' start, from the journal's seed
   std::string journalPath_;
   std::vector<Unrecoverable> unrecoverable_;
   bool finished_ = false;
 };
-
-// Why a journal found in a folder is not rolled back at all.
-enum class Refusal {
-  None,
-  TooLong,        // holds more than any unit writes (bytes, entries or tables)
-  OutsideFolder,  // names a table outside the company folder (the program folder's included)
-  Linked,         // the journal's file has another name too, which may lie in another folder
-};
-
-// A unit a dead program left open, found at the opening of a folder.
-struct RecoveredUnit {
-  std::string description;
-  bool undone = false;  // false: it could not be rolled back now and is kept for next time
-  std::string problem;  // why, when not undone
-  // When not undone for a failure of the table layer: its kind and the file it names (a table,
-  // or the journal whose images do not fit its tables); `failedFile` empty otherwise.
-  ErrorKind failure = ErrorKind::Other;
-  std::string failedFile;
-  // Set when the journal is no unit's of this folder: it is left as it is, nothing of it is
-  // read into a table, and `journal` is its file name (`description` is empty then).
-  Refusal refusal = Refusal::None;
-  std::string journal;
-};
-
-// Rolls back every unit in `folder` whose program is gone (its journal's lock is free); the
-// journals of units still running are left alone, and so is a journal's name that is not a
-// regular file. A journal that is no unit's of the folder (see Refusal) is refused untouched:
-// never read into a table, written or removed. Returns what it found.
-std::vector<RecoveredUnit> recoverUnits(const std::string& folder);
-
-// Makes this program's journal in `folder` (the company folder) ahead of its first unit
-// there: created void, written out, locked, and its name flushed with the folder now, so that
-// the first unit writes over it as a later one writes over the journal kept for it, without a
-// new file or a flush of the folder. It is kept, void and locked, until releaseJournal, whatever
-// tables close meanwhile; another program takes it for a live writer's, and the opening of the
-// folder after this program died removes it untold. False when the folder takes no new file
-// (read-only, full): the first unit then makes its journal as it would without this.
-bool prepareJournal(const std::string& folder);
-// The company in `folder` is let go: the journal prepareJournal made (or a unit kept) is
-// removed unless tables of a unit stay open, with which it goes then.
-void releaseJournal(const std::string& folder);
-
-// The program folder. Its shared tables (the operators, their passwords and rights, the
-// dictionaries) take part in no unit: unless it is the company folder itself, a unit refuses
-// them and a rollback never writes into them, wherever the folder lies. Until it is set, the
-// folder of the program's executable.
-void setProgramFolder(const std::string& folder);
-
-// The units of dead programs that this program's units rolled back on their way since the
-// last call (see UnitOfWork::lockRows), for the user to be told once; emptied by the call.
-std::vector<RecoveredUnit> takeUnitsRecoveredAtWork();
 
 // Test hook of the kill tests: the program ends (_exit) at the `step`-th step of its units,
 // counted from 1 in this process; a step is each write a unit's table makes and each commit

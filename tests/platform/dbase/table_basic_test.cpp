@@ -14,11 +14,6 @@ using namespace dbtest;
 
 namespace {
 
-std::string bytesOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void openTable(db::Table& t, const fixtures::TempFolder& folder, const std::string& file) {
   t.setFolder(folder.path());
   t.setTableName(file);
@@ -31,7 +26,7 @@ TEST(DbaseFile, CreatedFileHasTheLevel5Layout) {
   fixtures::TempFolder folder;
   auto fields = everyKind();
   db::createTable(folder.file("WSZYSTKO.DBF"), fields);
-  std::string b = bytesOf(folder.file("WSZYSTKO.DBF"));
+  std::string b = readBytes(folder.file("WSZYSTKO.DBF"));
   const int n = static_cast<int>(fields.size());
   const int headerLength = 32 + 32 * n + 1;
   ASSERT_EQ(static_cast<int>(b.size()), headerLength + 1);

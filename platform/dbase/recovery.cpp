@@ -1,0 +1,369 @@
+#include "platform/dbase/recovery.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/core/files.h"
+#include "platform/dbase/table_file.h"
+
+namespace db {
+
+namespace detail {
+
+namespace {
+
+std::mutex programFolderMutex;
+std::string programFolderPath;  // empty: the program's own folder
+
+std::string programFolder() {
+  std::lock_guard<std::mutex> hold(programFolderMutex);
+  return programFolderPath.empty() ? core::executableFolder() : programFolderPath;
+}
+
+// True when the folder open as `dir` is the company folder told by `company` or lies below
+// it: judged by the device and inode of each folder on the way up from it through "..", which
+// no link redirects. The program folder, when it is not the company folder itself (the office
+// layout), is outside it wherever it lies: its passwords and operators are no client firm's.
+bool folderOfCompany(const struct stat& company, int dir) {
+  struct stat program, at, above;
+  const std::string shared = programFolder();
+  const bool apart =
+      !shared.empty() && ::stat(shared.c_str(), &program) == 0 && !sameFile(program, company);
+  int here = ::dup(dir);
+  while (here >= 0) {
+    const Closer closer{here};
+    if (fstat(here, &at) != 0) return false;
+    if (sameFile(at, company)) return true;
+    if (apart && sameFile(at, program)) return false;
+    const int up = ::openat(here, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (up >= 0 && (fstat(up, &above) != 0 || sameFile(above, at))) {  // the root
+      ::close(up);
+      return false;
+    }
+    here = up;
+  }
+  return false;
+}
+
+// True when the file open as `fd` is a table a rollback of the units of `folder` may write: a
+// regular file of one link, which the entry `base` of the folder open as `dir` names, that
+// folder lying inside the company folder (folderOfCompany). What the open file is decides, not
+// what its name led to when it was judged: a link swapped in since is seen.
+bool openOfCompany(const std::string& folder, int dir, const std::string& base, int fd) {
+  struct stat company, file, entry;
+  return ::stat(folder.empty() ? "." : folder.c_str(), &company) == 0 && fstat(fd, &file) == 0 &&
+         S_ISREG(file.st_mode) && file.st_nlink == 1 &&
+         fstatat(dir, base.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(entry, file) &&
+         folderOfCompany(company, dir);
+}
+
+// The folder holding the table `name` of a journal of the units of `folder`, open, and the
+// table's name in it; throws db::Error naming the table when the folder cannot be opened.
+int folderOfTable(const std::string& folder, const std::string& name, std::string& base) {
+  namespace fs = std::filesystem;
+  const fs::path path(pathFromJournal(folder, name));
+  base = path.filename().string();
+  const std::string parent = path.parent_path().string();
+  const int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) {
+    const int error = errno;
+    throw Error(path.string(), std::string("Cannot open table (") + std::strerror(error) + ")",
+                openFailureKind(error, true));
+  }
+  return dir;
+}
+
+[[noreturn]] void throwOutside(const std::string& path) {
+  throw Error(path, "Table lies outside the company folder", ErrorKind::Outside);
+}
+
+std::function<void()> namesJudgedHook;
+
+// True when a rollback of the units of `folder` may write into the table a journal names:
+// its real path lies inside the folder (or a folder below it), told by the device and inode of
+// each folder on the way rather than by the text of the name, and the file has no other link,
+// which might lie anywhere (the program folder excepted, see folderOfCompany). A table that is
+// not there is judged by its folder (its rollback then fails on the opening). This judges the
+// journal's names before any of it is carried out; the rollback's opens judge the open files
+// again (RollbackOpens).
+bool tableOfFolder(const std::string& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  struct stat company, st;
+  if (::stat(folder.empty() ? "." : folder.c_str(), &company) != 0) return false;
+  const std::string path = pathFromJournal(folder, name);
+  std::string real;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    real = resolved;
+    std::free(resolved);
+    if (::lstat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+  } else if (char* parent = ::realpath(fs::path(path).parent_path().c_str(), nullptr)) {
+    real = (fs::path(parent) / fs::path(path).filename()).string();
+    std::free(parent);
+  } else {
+    return false;
+  }
+  const int dir = ::open(fs::path(real).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  Closer closer{dir};
+  return folderOfCompany(company, dir);
+}
+
+std::mutex recoveredMutex;
+std::vector<RecoveredUnit> recoveredAtWork;
+
+}  // namespace
+
+std::string pathFromJournal(const std::string& folder, const std::string& name) {
+  if (!name.empty() && name[0] == '/') return name;
+  return core::joinPath(folder, name);
+}
+
+std::string nameInJournal(const std::string& folder, const std::string& path) {
+  // A table opened by the folder's own path (as tables mostly are), a regular file of one
+  // link, lies in it without the links being resolved. A table whose name is itself a link may
+  // lie elsewhere, which the resolved paths below tell.
+  const std::string parent = core::folderOf(path);
+  std::string base = folder;
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  struct stat st;
+  if (!parent.empty() && parent == base && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      st.st_nlink == 1)
+    return core::fileNameOf(path);
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path table = fs::weakly_canonical(fs::absolute(path), ec);
+  const fs::path here = fs::weakly_canonical(fs::absolute(folder), ec);
+  const std::string name = table.parent_path() == here ? table.filename().string() : table.string();
+  return tableOfFolder(folder, name) ? name : std::string();
+}
+
+JournalRead readForRollback(int fd, const std::string& folder) {
+  JournalRead read;
+  if (linked(fd)) {
+    read.refusal = Refusal::Linked;
+    return read;
+  }
+  if (tooLong(fd)) {
+    read.refusal = Refusal::TooLong;
+    return read;
+  }
+  std::vector<std::string> judged;
+  const Reading end = readEntries(fd, [&](Decoded&& d) {
+    if (!changesTable(d.kind) || std::find(judged.begin(), judged.end(), d.name) != judged.end())
+      return true;
+    if (!tableOfFolder(folder, d.name)) {
+      read.refusal = Refusal::OutsideFolder;
+      return false;
+    }
+    judged.push_back(d.name);
+    return true;
+  });
+  if (end == Reading::Overfull) read.refusal = Refusal::TooLong;
+  if (read.refusal == Refusal::None)
+    readEntries(fd, [&](Decoded&& d) {
+      read.entries.push_back(std::move(d));
+      return true;
+    });
+  return read;
+}
+
+void undo(const std::vector<Decoded>& entries, const std::string& journal,
+          const TableOfName& fileOf, bool wait) {
+  std::map<std::pair<std::string, std::uint32_t>, std::vector<const std::string*>> appended;
+  for (const Decoded& e : entries)
+    if (e.kind == 'A') appended[{e.name, e.recno}].push_back(&e.image);
+  std::vector<TableFile*> touched;
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    const Decoded& e = *it;
+    if (e.kind != 'R' && e.kind != 'A' && e.kind != 'S') continue;
+    TableFile& file = fileOf(e.name);
+    // Another program put a new file at the path: what the unit wrote went into the old one,
+    // which nobody reads any more, and the new one is not the unit's to change.
+    if (file.replaced()) continue;
+    if (e.kind != 'S' && e.image.size() != static_cast<size_t>(file.recordLength()))
+      throw Error(journal, "Journal does not match the table " + file.path(), ErrorKind::Damaged);
+    if (wait)
+      file.lockRecord(e.recno);
+    else if (!file.tryLockRecord(e.recno))
+      throw Error(file.path(), "Record " + std::to_string(e.recno) + " is in use",
+                  ErrorKind::RecordInUse);
+    try {
+      file.refreshCount();
+      file.dropCache();
+      const char* now = file.record(e.recno);
+      if (e.kind == 'S') {
+        if (now && now[0] != dbf::kDeleted) {
+          const char mark = dbf::kDeleted;
+          file.writeRecordPart(e.recno, &mark, 0, 1);
+        }
+      } else if (e.kind == 'R') {
+        if (!now)
+          throw Error(journal, "Journal names a record the table " + file.path() + " has not",
+                      ErrorKind::Damaged);
+        if (std::memcmp(now, e.image.data(), e.image.size()) != 0)
+          file.writeRecord(e.recno, e.image.data());
+      } else {
+        auto found = appended.find({e.name, e.recno});
+        if (found != appended.end() && now && now[0] != dbf::kDeleted) {
+          for (const std::string* image : found->second) {
+            if (std::memcmp(now, image->data(), image->size()) != 0) continue;
+            const char mark = dbf::kDeleted;
+            file.writeRecordPart(e.recno, &mark, 0, 1);
+            break;
+          }
+          appended.erase(found);
+        }
+      }
+    } catch (...) {
+      file.unlockRecord(e.recno);
+      throw;
+    }
+    file.unlockRecord(e.recno);
+    if (std::find(touched.begin(), touched.end(), &file) == touched.end()) touched.push_back(&file);
+  }
+  for (TableFile* f : touched) f->flush();
+}
+
+void setNamesJudgedHook(std::function<void()> hook) {
+  namesJudgedHook = std::move(hook);
+}
+
+RollbackOpens::RollbackOpens(std::string folder, std::function<TableFile*(const std::string&)> own)
+    : folder_(std::move(folder)), own_(std::move(own)) {}
+
+RollbackOpens::~RollbackOpens() = default;
+
+void RollbackOpens::openAll(const std::vector<Decoded>& entries) {
+  if (namesJudgedHook) namesJudgedHook();
+  for (const Decoded& e : entries)
+    if (changesTable(e.kind)) (*this)(e.name);
+}
+
+TableFile& RollbackOpens::operator()(const std::string& name) {
+  if (own_)
+    if (TableFile* file = own_(name)) return *file;
+  auto& f = files_[name];
+  if (f) return *f;
+  // Opened once, by its name in its folder opened first and never through a link of that name;
+  // the open file is judged, then read and written through.
+  std::string base;
+  const int dir = folderOfTable(folder_, name, base);
+  const Closer closer{dir};
+  const std::string path = pathFromJournal(folder_, name);
+  const int fd = ::openat(dir, base.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ELOOP) throwOutside(path);
+    throw Error(path, std::string("Cannot open table (") + std::strerror(error) + ")",
+                openFailureKind(error, true));
+  }
+  if (!openOfCompany(folder_, dir, base, fd) || fcntl(fd, F_SETFL, 0) != 0) {
+    ::close(fd);
+    throwOutside(path);
+  }
+  f = std::make_unique<TableFile>(fd, path, false, false);
+  return *f;
+}
+
+void noteRecoveredAtWork(RecoveredUnit unit) {
+  std::lock_guard<std::mutex> hold(recoveredMutex);
+  recoveredAtWork.push_back(std::move(unit));
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+void setProgramFolder(const std::string& folder) {
+  std::lock_guard<std::mutex> hold(programFolderMutex);
+  programFolderPath = folder;
+}
+
+std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
+  std::vector<RecoveredUnit> found;
+  const auto refuse = [&](Refusal why, const std::string& name, const std::string& problem) {
+    RecoveredUnit unit;
+    unit.refusal = why;
+    unit.journal = name;
+    unit.problem = problem;
+    found.push_back(std::move(unit));
+  };
+  for (const std::string& n : journalNames(folder, true)) {
+    const std::string path = core::joinPath(folder, n);
+    const int fd = openJournal(path);
+    if (fd < 0) continue;
+    Closer closer{fd};
+    // Locked: its writer is still at work, or another program is rolling it back. Removed
+    // under the lock: rolled back by another program between the opening and the lock.
+    if (!lockWhole(fd) || removed(fd)) continue;
+    // A journal that has another name too, under any name: not even removed.
+    if (linked(fd)) {
+      refuse(Refusal::Linked, n, "Journal has a second link: " + path);
+      continue;
+    }
+    if (isTemporary(n)) {
+      // A writer that died before its journal was named had changed nothing yet.
+      ::unlink(path.c_str());
+      continue;
+    }
+    const JournalRead read = readForRollback(fd, folder);
+    if (read.refusal == Refusal::TooLong) {
+      refuse(read.refusal, n, "Journal holds more than any unit writes: " + path);
+      continue;
+    }
+    if (read.refusal != Refusal::None) {
+      // Not written by a unit of this folder (brought in with it from elsewhere): none of it is
+      // written anywhere.
+      refuse(read.refusal, n, "Journal names a table outside the folder: " + path);
+      continue;
+    }
+    const std::vector<Decoded>& entries = read.entries;
+    if (entries.empty()) {
+      // Named, but the power failed before its content reached the disk: its writer waited
+      // for that flush before changing any table, so there is nothing to undo or to tell.
+      ::unlink(path.c_str());
+      continue;
+    }
+    RecoveredUnit unit;
+    unit.description = descriptionOf(entries);
+    try {
+      RollbackOpens opens(folder);
+      try {
+        opens.openAll(entries);
+      } catch (const Error& e) {
+        if (e.kind() != ErrorKind::Outside) throw;
+        // A table it names became a link out of the folder after its names were judged.
+        refuse(Refusal::OutsideFolder, n, "Journal names a table outside the folder: " + path);
+        continue;
+      }
+      undo(entries, path, std::ref(opens));
+      unit.undone = true;
+      retire(fd, path);
+    } catch (const Error& e) {
+      unit.problem = e.what();
+      unit.failure = e.kind();
+      unit.failedFile = e.file();
+    } catch (const std::exception& e) {
+      unit.problem = e.what();
+    }
+    found.push_back(std::move(unit));
+  }
+  return found;
+}
+
+std::vector<RecoveredUnit> takeUnitsRecoveredAtWork() {
+  std::lock_guard<std::mutex> hold(recoveredMutex);
+  std::vector<RecoveredUnit> out;
+  out.swap(recoveredAtWork);
+  return out;
+}
+
+}  // namespace db

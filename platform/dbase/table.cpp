@@ -1602,7 +1602,10 @@ std::optional<std::string_view> Table::rawFieldView(int index) const {
   if (state() == DataSetState::Edit || state() == DataSetState::Insert)
     return std::string_view(m.buf).substr(off, w);
   if (m.cur.recno != 0)
-    if (const char* rec = m.file->record(m.cur.recno)) return std::string_view(rec + off, w);
+    if (const char* rec = m.file->record(m.cur.recno)) {
+      m.file->noteRead(off, w);
+      return std::string_view(rec + off, w);
+    }
   return std::nullopt;
 }
 

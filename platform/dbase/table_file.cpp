@@ -292,6 +292,7 @@ TableFile::TableFile(int fd, const std::string& path, bool exclusive, bool readO
       throw Error(path, "Table is shorter than its header says", ErrorKind::Damaged);
     count_ = countFromFile(layout_.recordCount);
     blockRecords_ = std::max<std::uint32_t>(1, kCacheBytes / layout_.recordLength);
+    while ((layout_.recordLength - 1) >> pieceShift_ >= 64) ++pieceShift_;
     mapFile();
   } catch (...) {
     ::close(fd_);
@@ -419,13 +420,12 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
     // Within the stretch checked last and between two reads of the clock: the record as it is
     // in place (as record() reads it).
     const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
-    if (++sinceClock_ < kClockEvery && end - rl >= checkedFrom_ && end <= checkedTo_ &&
-        end <= mapLength_) {
-      const size_t ahead = end + 7 * static_cast<size_t>(rl);
-      if (ahead < mapLength_) __builtin_prefetch(map_ + ahead);
-      return map_ + (end - rl);
-    }
-    return walkInPlace(recno);
+    const char* rec = ++sinceClock_ < kClockEvery && end - rl >= checkedFrom_ &&
+                              end <= checkedTo_ && end <= mapLength_
+                          ? map_ + (end - rl)
+                          : walkInPlace(recno);
+    if (rec) askAhead(end);
+    return rec;
   }
   const bool inChunk = recno >= walkFirst_ && recno < walkFirst_ + walkCount_;
   if (!inChunk || walkGeneration_ != shared_->writes.load(std::memory_order_acquire) ||
@@ -520,6 +520,28 @@ const char* TableFile::walkInPlace(std::uint32_t recno) {
     }
   }
   return record(recno);
+}
+
+// Asks for the cache lines the walk will read of the record seven ahead of the one ending at
+// `end`: its deletion mark and the pieces read of the last two records (see noteRead), so that
+// they are on their way from memory by the time the walk reaches them.
+void TableFile::askAhead(size_t end) {
+  const size_t rl = static_cast<size_t>(layout_.recordLength);
+  const size_t ahead = end + 7 * rl;
+  std::uint64_t pieces = readNow_ | readBefore_;
+  readBefore_ = readNow_;
+  readNow_ = 0;
+  if (ahead + rl > mapLength_) return;
+  // A line holding the last bytes of a piece is the line of the next piece's first byte, or
+  // the piece's own first line.
+  pieces |= (pieces << 1) | 1;
+  const size_t piece = size_t(1) << pieceShift_;
+  while (pieces) {
+    const size_t from = static_cast<size_t>(std::countr_zero(pieces)) << pieceShift_;
+    pieces &= pieces - 1;
+    for (size_t at = from; at < from + piece && at < rl; at += 64)
+      __builtin_prefetch(map_ + ahead + at);
+  }
 }
 
 // A write of a record by this open: its chunk takes the bytes in and stays valid if it was;

@@ -1,6 +1,7 @@
 #pragma once
 // One open table file: its layout, the OS locks that let several processes share it, a block
 // cache of records, and the writes of a post (record first, then the header's count).
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -94,6 +95,15 @@ class TableFile {
   const char* walkRecord(std::uint32_t recno);
   // Ends the walk: record() reads the file again.
   void endWalk() { walkAt_ = 0; }
+  // Bytes [from, from + width) of a record were read (a field of the row the cursor stands
+  // on): a walk in place asks early for the same bytes of the records ahead of it, whose cache
+  // lines the processor's own prefetching does not reach in records wider than a line or two.
+  void noteRead(int from, int width) {
+    const unsigned first = static_cast<unsigned>(from) >> pieceShift_;
+    const unsigned last = std::min(63u, static_cast<unsigned>(from + width - 1) >> pieceShift_);
+    if (width > 0 && first <= last)
+      readNow_ |= (~std::uint64_t(0) >> (63 - last)) & (~std::uint64_t(0) << first);
+  }
 
   // Writes a whole record image over record `recno`.
   void writeRecord(std::uint32_t recno, const char* data);
@@ -232,6 +242,12 @@ class TableFile {
   size_t mapLength_ = 0;
   // The record last read through the mapping: a read of the one after it is a scan going on.
   std::uint32_t lastMapped_ = 0;
+  // The pieces of a record (1 << pieceShift_ bytes each, 64 of them covering the record) read
+  // since the walk's last step and in the step before (see noteRead).
+  std::uint64_t readNow_ = 0;
+  std::uint64_t readBefore_ = 0;
+  int pieceShift_ = 6;
+  void askAhead(size_t end);
 
   // The walk's chunk: records walkFirst_ .. walkFirst_ + walkCount_ - 1 as read at walkRead_,
   // valid while the file's write generation in this process is walkGeneration_; walkAt_ is

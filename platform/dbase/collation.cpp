@@ -1,5 +1,6 @@
 #include "platform/dbase/collation.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -109,6 +110,65 @@ void writeSortKey(std::string_view text, char* out) {
   out[n] = '\0';
   out[2 * n + 1] = '\0';
   std::memcpy(out + 2 * n + 2, text.data(), n);
+}
+
+namespace {
+
+// Byte `j` of sortKey(text) (see writeSortKey), 0 past its end.
+unsigned sortKeyByte(const Weights& w, std::string_view text, size_t j) {
+  const size_t n = text.size();
+  if (j < n) return w.primary[static_cast<unsigned char>(text[j])];
+  if (j == n || j == 2 * n + 1 || j >= 3 * n + 2) return 0;
+  if (j <= 2 * n) return w.secondary[static_cast<unsigned char>(text[j - n - 1])];
+  return static_cast<unsigned char>(text[j - 2 * n - 2]);
+}
+
+int sign(int c) {
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+int compareSortKeys(std::string_view a, std::string_view b) {
+  // The keys of one width agree in where their zeros lie, so they compare level by level.
+  const Weights& w = weights();
+  const size_t n = std::min(a.size(), b.size());
+  for (const auto* level : {&w.primary, &w.secondary})
+    for (size_t i = 0; i < n; ++i) {
+      const int x = (*level)[static_cast<unsigned char>(a[i])];
+      const int y = (*level)[static_cast<unsigned char>(b[i])];
+      if (x != y) return x < y ? -1 : 1;
+    }
+  return sign(std::memcmp(a.data(), b.data(), n));
+}
+
+int compareSortKeyWith(std::string_view text, std::string_view key) {
+  const Weights& w = weights();
+  const size_t n = std::min(key.size(), text.size());
+  for (size_t i = 0; i < n; ++i) {
+    const int x = w.primary[static_cast<unsigned char>(text[i])];
+    const int y = static_cast<unsigned char>(key[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  const size_t width = 3 * text.size() + 2;
+  for (size_t j = n; j < std::min(width, key.size()); ++j) {
+    const int x = static_cast<int>(sortKeyByte(w, text, j));
+    const int y = static_cast<unsigned char>(key[j]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return width == key.size() ? 0 : (width < key.size() ? -1 : 1);
+}
+
+std::uint64_t sortKeyBytes(std::string_view text, size_t offset) {
+  const Weights& w = weights();
+  std::uint64_t v = 0;
+  if (offset + 8 <= text.size()) {
+    for (size_t j = offset; j < offset + 8; ++j)
+      v = v << 8 | w.primary[static_cast<unsigned char>(text[j])];
+    return v;
+  }
+  for (size_t j = offset; j < offset + 8; ++j) v = v << 8 | sortKeyByte(w, text, j);
+  return v;
 }
 
 }  // namespace db::collation

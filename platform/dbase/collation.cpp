@@ -14,6 +14,7 @@ namespace {
 struct Weights {
   std::array<std::uint8_t, 256> primary{};
   std::array<std::uint8_t, 256> secondary{};
+  std::array<bool, 256> alone{};  // no other byte has both of this byte's weights
 };
 
 const Weights& weights() {
@@ -44,6 +45,9 @@ const Weights& weights() {
     w.primary[0] = w.primary[' '] = 1;
     for (int b = 0; b < 256; ++b)
       if (w.secondary[b] == 0) w.secondary[b] = 1;
+    std::array<int, 256 * 256> holders{};
+    for (int b = 0; b < 256; ++b) ++holders[w.primary[b] * 256 + w.secondary[b]];
+    for (int b = 0; b < 256; ++b) w.alone[b] = holders[w.primary[b] * 256 + w.secondary[b]] == 1;
     return w;
   }();
   return w;
@@ -169,6 +173,25 @@ std::uint64_t sortKeyBytes(std::string_view text, size_t offset) {
   }
   for (size_t j = offset; j < offset + 8; ++j) v = v << 8 | sortKeyByte(w, text, j);
   return v;
+}
+
+std::uint32_t equalTextMark(std::string_view text, size_t from) {
+  // Equal first weights of bytes each alone in its two weights are equal bytes once their
+  // second weights (capital or small) are equal too: those go into the mark. A blank shares
+  // its weights with NUL only, which no marked text holds there.
+  const Weights& w = weights();
+  if (from + 8 > text.size()) return 0;
+  static constexpr char kBlanks[64 + 1] =
+      "                                                                ";
+  for (size_t j = from + 8; j < text.size(); j += 64)
+    if (std::memcmp(text.data() + j, kBlanks, std::min<size_t>(64, text.size() - j)) != 0) return 0;
+  std::uint32_t mark = 1u << 8;
+  for (size_t i = 0; i < 8; ++i) {
+    const auto c = static_cast<unsigned char>(text[from + i]);
+    if (c != ' ' && !w.alone[c]) return 0;
+    mark |= static_cast<std::uint32_t>(w.secondary[c] - 1) << i;
+  }
+  return mark;
 }
 
 }  // namespace db::collation

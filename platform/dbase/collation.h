@@ -27,5 +27,10 @@ int compareSortKeys(std::string_view a, std::string_view b);
 int compareSortKeyWith(std::string_view text, std::string_view key);
 // and bytes [offset, offset + 8) of sortKey(text) as one big-endian number, zeros past its end.
 std::uint64_t sortKeyBytes(std::string_view text, size_t offset);
+// For texts of one width that agree in their first `from` bytes and in bytes [from, from + 8)
+// of their keys: a mark that, when two such texts have the same one and it is not 0, tells
+// that the texts are equal. 0 when those bytes cannot tell (a byte whose weights another byte
+// has too, anything but blanks past them), so that the texts must be compared.
+std::uint32_t equalTextMark(std::string_view text, size_t from);
 
 }  // namespace db::collation

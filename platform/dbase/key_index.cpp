@@ -110,6 +110,11 @@ struct Slots {
     return std::memcmp(data + static_cast<size_t>(i) * slot, data + static_cast<size_t>(j) * slot,
                        slot) == 0;
   }
+  // For keys that agree in their first `from` + 8 bytes: equal marks other than 0 tell equal
+  // keys without reading them again.
+  std::uint32_t mark(std::uint32_t i, size_t from) const {
+    return texts ? collation::equalTextMark(at(i), from) : 0;
+  }
   // Asks for key i to be brought to the cache.
   void fetch(std::uint32_t i) const {
     const char* k = data + static_cast<size_t>(i) * slot;
@@ -126,10 +131,53 @@ struct Slots {
 struct KeyRef {
   std::uint64_t head;
   std::uint32_t at;
+  std::uint32_t mark;  // equal and not 0: equal keys (Slots::mark)
 };
 
 // How far ahead of the ref at hand the keys are fetched.
 constexpr std::ptrdiff_t kFetchAhead = 32;
+
+// Refs that fit the cache beside their spare ones.
+constexpr size_t kCachedRefs = 32768;
+
+// Orders `n` refs stably by the bytes `passes` (lowest first) of their heads, with `spare`
+// room for as many. Refs that outgrow the cache are first spread by the highest of the bytes,
+// each bucket then ordered within the cache; the others by a pass per byte, lowest first,
+// their counts taken in one reading (a pass only reorders the refs).
+void orderHeads(KeyRef* refs, size_t n, KeyRef* spare, const int* passes, int passCount) {
+  if (passCount == 0 || n < 2) return;
+  if (n > kCachedRefs && passCount > 1) {
+    const int shift = 8 * passes[passCount - 1];
+    size_t start[256] = {};
+    for (size_t i = 0; i < n; ++i) ++start[(refs[i].head >> shift) & 0xFF];
+    size_t at = 0;
+    for (size_t& s : start) at += std::exchange(s, at);
+    size_t begin[256];
+    std::copy(std::begin(start), std::end(start), begin);
+    for (size_t i = 0; i < n; ++i) spare[start[(refs[i].head >> shift) & 0xFF]++] = refs[i];
+    for (int b = 0; b < 256; ++b) {
+      const size_t from = begin[b], count = start[b] - from;
+      orderHeads(spare + from, count, refs + from, passes, passCount - 1);
+      std::copy(spare + from, spare + from + count, refs + from);
+    }
+    return;
+  }
+  size_t start[8][256];
+  for (int p = 0; p < passCount; ++p) std::fill(std::begin(start[p]), std::end(start[p]), 0);
+  for (size_t i = 0; i < n; ++i)
+    for (int p = 0; p < passCount; ++p) ++start[p][(refs[i].head >> (8 * passes[p])) & 0xFF];
+  // Each pass moves the refs from one of the two arrays to the other.
+  KeyRef* from = refs;
+  KeyRef* to = spare;
+  for (int p = 0; p < passCount; ++p) {
+    const int shift = 8 * passes[p];
+    size_t at = 0;
+    for (size_t& s : start[p]) at += std::exchange(s, at);
+    for (size_t i = 0; i < n; ++i) to[start[p][(from[i].head >> shift) & 0xFF]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != refs) std::copy(from, from + n, refs);
+}
 
 void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, KeyRef* spare) {
   const size_t n = static_cast<size_t>(last - first);
@@ -140,18 +188,40 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
       const KeyRef x = *i;
       KeyRef* j = i;
       for (; j != first; --j) {
-        const std::uint32_t p = (j - 1)->at;
-        if (keys.same(x.at, p) || !keys.less(x.at, p, offset)) break;
-        *j = *(j - 1);
+        const KeyRef& p = *(j - 1);
+        if ((x.mark != 0 && x.mark == p.mark) || keys.same(x.at, p.at) ||
+            !keys.less(x.at, p.at, offset))
+          break;
+        *j = p;
       }
       *j = x;
     }
     return;
   }
+  if (first->mark != 0 &&
+      std::all_of(first + 1, last, [m = first->mark](const KeyRef& r) { return r.mark == m; }))
+    return;  // one key throughout
+  const bool top = offset == 0;
+  if (top) {
+    // The bytes every slot shares with the first (their keys share as many, from the start)
+    // are found in one reading of the slots, which lie in their order here.
+    size_t shared = keys.slot;
+    const char* one = keys.at(first->at).data();
+    for (const KeyRef* it = first + 1; shared != 0 && it != last; ++it) {
+      const char* k = keys.at(it->at).data();
+      if (std::memcmp(one, k, shared) != 0)
+        shared = static_cast<size_t>(std::mismatch(one, one + shared, k).first - one);
+    }
+    if (shared == keys.slot) return;  // one key throughout
+    offset = shared;
+  }
   std::uint64_t differ = 0;
   for (KeyRef* it = first; it != last; ++it) {
     if (last - it > kFetchAhead) keys.fetch((it + kFetchAhead)->at);
     it->head = keys.head(it->at, offset);
+    // Marked here, where the keys lie in their order, so that the runs of equal keys below
+    // need not read them again.
+    if (top) it->mark = keys.mark(it->at, offset);
     differ |= it->head ^ first->head;
   }
   // Leading bytes that every key shares are passed over (a lead byte, a name's common start):
@@ -175,27 +245,12 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
     if (!one) orderKeys(keys, first, last, offset + 8, spare);
     return;
   }
-  // The bytes in which some keys differ; the others need no pass. Their counts are taken in
-  // one reading: a pass only reorders the refs.
+  // The bytes in which some keys differ; the others need no pass.
   int passes[8];
   int passCount = 0;
   for (int b = 0; b < 8; ++b)
     if ((differ >> (8 * b)) & 0xFF) passes[passCount++] = b;
-  size_t start[8][256];
-  for (int p = 0; p < passCount; ++p) std::fill(std::begin(start[p]), std::end(start[p]), 0);
-  for (const KeyRef* it = first; it != last; ++it)
-    for (int p = 0; p < passCount; ++p) ++start[p][(it->head >> (8 * passes[p])) & 0xFF];
-  // Each pass moves the refs from one of the two arrays to the other.
-  KeyRef* from = first;
-  KeyRef* to = spare;
-  for (int p = 0; p < passCount; ++p) {
-    const int shift = 8 * passes[p];
-    size_t at = 0;
-    for (size_t& s : start[p]) at += std::exchange(s, at);
-    for (size_t i = 0; i < n; ++i) to[start[p][(from[i].head >> shift) & 0xFF]++] = from[i];
-    std::swap(from, to);
-  }
-  if (from != first) std::copy(from, from + n, first);
+  orderHeads(first, n, spare, passes, passCount);
   if (ending) return;
   KeyRef* ahead = first;  // the refs before it have their keys fetched
   for (KeyRef* i = first; i != last;) {
@@ -211,11 +266,11 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
 // The positions 0..n-1 of `keys` in the tag's order, equal keys in the order of their
 // positions, each plus `first`.
 std::vector<std::uint32_t> keyOrder(std::uint32_t n, const Slots& keys, std::uint32_t first) {
-  // Left unfilled: every ref is written before it is read.
-  auto order = std::make_unique_for_overwrite<KeyRef[]>(n);
-  auto spare = std::make_unique_for_overwrite<KeyRef[]>(n);
-  for (std::uint32_t i = 0; i < n; ++i) order[i] = {0, i};
-  orderKeys(keys, order.get(), order.get() + n, 0, spare.get());
+  // Every ref is written before it is read.
+  const KeyIndex::KeyBuffer memory(2 * static_cast<size_t>(n) * sizeof(KeyRef));
+  KeyRef* const order = reinterpret_cast<KeyRef*>(memory.get());
+  for (std::uint32_t i = 0; i < n; ++i) order[i] = {0, i, 0};
+  orderKeys(keys, order, order + n, 0, order + n);
   std::vector<std::uint32_t> positions;
   positions.reserve(n);
   for (size_t i = 0; i < n; ++i) positions.push_back(order[i].at + first);

@@ -87,6 +87,30 @@ class KeyIndex {
   using Overlay = std::set<OverlayEntry, OverlayLess>;
 
  public:
+  // Memory of the base's keys and of the sort that orders them, in one mapping of anonymous
+  // memory: huge pages where the system has them and filled in advance, so that writing a large
+  // table's keys does not fault every page.
+  class KeyBuffer {
+   public:
+    KeyBuffer() = default;
+    explicit KeyBuffer(size_t bytes);
+    KeyBuffer(KeyBuffer&& other) noexcept { swap(other); }
+    KeyBuffer& operator=(KeyBuffer&& other) noexcept {
+      KeyBuffer gone(std::move(*this));
+      swap(other);
+      return *this;
+    }
+    ~KeyBuffer();
+    char* get() const { return data_; }
+
+   private:
+    void swap(KeyBuffer& other) noexcept {
+      std::swap(data_, other.data_);
+      std::swap(bytes_, other.bytes_);
+    }
+    char* data_ = nullptr;
+    size_t bytes_ = 0;
+  };
   // A position in the tag: at the entry of one record, or at the end. It stays at that
   // record's entry while the tag changes (the entry of another record put or removed, the
   // overlay merged into the base): it finds its place again on its next use. Two positions
@@ -204,29 +228,6 @@ class KeyIndex {
   bool hasDeferred() const { return !deferredRecnos_.empty(); }
 
  private:
-  // The base's keys in one mapping of anonymous memory: huge pages where the system has them
-  // and filled in advance, so that writing the keys of a large table does not fault every page.
-  class KeyBuffer {
-   public:
-    KeyBuffer() = default;
-    explicit KeyBuffer(size_t bytes);
-    KeyBuffer(KeyBuffer&& other) noexcept { swap(other); }
-    KeyBuffer& operator=(KeyBuffer&& other) noexcept {
-      KeyBuffer gone(std::move(*this));
-      swap(other);
-      return *this;
-    }
-    ~KeyBuffer();
-    char* get() const { return data_; }
-
-   private:
-    void swap(KeyBuffer& other) noexcept {
-      std::swap(data_, other.data_);
-      std::swap(bytes_, other.bytes_);
-    }
-    char* data_ = nullptr;
-    size_t bytes_ = 0;
-  };
   // An entry in the base's form: what a record is filed under as the base keeps it.
   struct Slotted {
     std::string_view slot;

@@ -130,7 +130,8 @@ std::string journalHeader(std::uint32_t& basis) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   z ^= z >> 31;
   std::string header(kMagic, kMagicLength);
-  for (size_t i = 0; i < kSeedLength; ++i) header.push_back(static_cast<char>((z >> (8 * i)) & 0xFF));
+  for (size_t i = 0; i < kSeedLength; ++i)
+    header.push_back(static_cast<char>((z >> (8 * i)) & 0xFF));
   basis = checksum(kChecksumBasis, header.data() + kMagicLength, kSeedLength);
   return header;
 }
@@ -376,8 +377,8 @@ bool tableOfFolder(const std::string& folder, const std::string& name) {
     return false;
   }
   const std::string shared = programFolder();
-  const bool apart = !shared.empty() && ::stat(shared.c_str(), &program) == 0 &&
-                     !sameFile(program, company);
+  const bool apart =
+      !shared.empty() && ::stat(shared.c_str(), &program) == 0 && !sameFile(program, company);
   for (fs::path at = fs::path(real).parent_path();; at = at.parent_path()) {
     if (::stat(at.c_str(), &st) != 0) return false;
     if (sameFile(st, company)) return true;
@@ -398,15 +399,14 @@ std::string nameInJournal(const std::string& folder, const std::string& path) {
   std::string base = folder;
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   struct stat st;
-  if (!parent.empty() && parent == base && ::lstat(path.c_str(), &st) == 0 &&
-      S_ISREG(st.st_mode) && st.st_nlink == 1)
+  if (!parent.empty() && parent == base && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      st.st_nlink == 1)
     return core::fileNameOf(path);
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path table = fs::weakly_canonical(fs::absolute(path), ec);
   const fs::path here = fs::weakly_canonical(fs::absolute(folder), ec);
-  const std::string name =
-      table.parent_path() == here ? table.filename().string() : table.string();
+  const std::string name = table.parent_path() == here ? table.filename().string() : table.string();
   return tableOfFolder(folder, name) ? name : std::string();
 }
 
@@ -917,8 +917,8 @@ void UnitOfWork::recoverHere(int fd, const std::string& path, const std::vector<
 }
 
 void UnitOfWork::throwUnrecoverable(const Unrecoverable& failed) {
-  throw Error(failed.file, "A unit a dead program left open could not be rolled back: " +
-                               failed.problem,
+  throw Error(failed.file,
+              "A unit a dead program left open could not be rolled back: " + failed.problem,
               failed.kind);
 }
 
@@ -946,9 +946,8 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
     // This program's own (the folder reached by another path), or one with a second name,
     // which is never rolled back (the opening of the folder tells of it).
     if (journalHere(fd, journalFd_) || linked(fd)) continue;
-    const auto failedBefore =
-        std::find_if(unrecoverable_.begin(), unrecoverable_.end(),
-                     [&](const Unrecoverable& u) { return u.path == path; });
+    const auto failedBefore = std::find_if(unrecoverable_.begin(), unrecoverable_.end(),
+                                           [&](const Unrecoverable& u) { return u.path == path; });
     if (!lockWhole(fd)) {
       // Its writer is at work, or another program is rolling it back. A journal naming one of
       // the records just taken is the second kind: a live writer would still hold the record.
@@ -1350,9 +1349,8 @@ bool prepareJournal(const std::string& folder) {
   };
   {
     std::lock_guard<std::mutex> hold(all.mutex);
-    if (std::any_of(all.idle.begin(), all.idle.end(), [&](const KeptJournal& k) {
-          return k.owner == self && k.key == key;
-        })) {
+    if (std::any_of(all.idle.begin(), all.idle.end(),
+                    [&](const KeptJournal& k) { return k.owner == self && k.key == key; })) {
       holdFolder();
       return true;
     }

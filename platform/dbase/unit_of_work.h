@@ -231,8 +231,8 @@ class UnitOfWork final : private WriteJournal {
   std::vector<Entry> entries_;
   size_t written_ = 0;  // entries already in the journal file
   int journalFd_ = -1;
-  off_t journalEnd_ = 0;          // where the unit's next entries go in the journal
-  std::uint32_t basis_ = 0;       // the checksums' start, from the journal's seed
+  off_t journalEnd_ = 0;     // where the unit's next entries go in the journal
+  std::uint32_t basis_ = 0;  // the checksums' start, from the journal's seed
   std::string journalPath_;
   std::vector<Unrecoverable> unrecoverable_;
   bool finished_ = false;

@@ -126,3 +126,46 @@ TEST(Collation, TextsCompareAsTheirSortKeys) {
     }
   }
 }
+
+// A mark tells two texts equal only when they are; the tags' sort skips reading such texts
+// again. The texts share "Kontrahent " and differ after it in case, marks, NUL and digits.
+TEST(Collation, AnEqualTextMarkIsNeverSharedByTwoTexts) {
+  const std::string common = "Kontrahent ";
+  const std::vector<std::string> tails = {"12",
+                                          "12 ",
+                                          std::string("12\0", 3),
+                                          "ab",
+                                          "Ab",
+                                          "aB",
+                                          "\xA5"
+                                          "b",
+                                          "\xB9"
+                                          "b",
+                                          "\xA3\xB3",
+                                          "\xB3\xA3",
+                                          "1234567",
+                                          "12345678",
+                                          "12345678x",
+                                          "~!@#",
+                                          ""};
+  const size_t width = common.size() + 12;
+  std::vector<std::string> texts;
+  for (const std::string& t : tails)
+    texts.push_back((common + t + std::string(width, ' ')).substr(0, width));
+  const size_t from = common.size();
+  size_t marked = 0;
+  for (const std::string& a : texts) {
+    const std::uint32_t ma = db::collation::equalTextMark(a, from);
+    if (ma != 0) ++marked;
+    for (const std::string& b : texts) {
+      // Only texts whose keys agree in the eight bytes after the common start may be asked.
+      if (db::collation::sortKeyBytes(a, from) != db::collation::sortKeyBytes(b, from)) continue;
+      if (ma != 0 && ma == db::collation::equalTextMark(b, from)) {
+        EXPECT_EQ(a, b) << a << "|" << b;
+      }
+    }
+  }
+  EXPECT_GE(marked, 8u);  // digits, letters of either case, blanks
+  EXPECT_EQ(db::collation::equalTextMark(texts[2], from), 0u);   // a NUL
+  EXPECT_EQ(db::collation::equalTextMark(texts[12], from), 0u);  // more than the eight bytes
+}

@@ -111,6 +111,7 @@ class KeyIndex {
     char* data_ = nullptr;
     size_t bytes_ = 0;
   };
+
   // A position in the tag: at the entry of one record, or at the end. It stays at that
   // record's entry while the tag changes (the entry of another record put or removed, the
   // overlay merged into the base): it finds its place again on its next use. Two positions

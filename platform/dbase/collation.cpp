@@ -175,22 +175,34 @@ std::uint64_t sortKeyBytes(std::string_view text, size_t offset) {
   return v;
 }
 
-std::uint32_t equalTextMark(std::string_view text, size_t from) {
+std::uint64_t sortKeyBytesMarked(std::string_view text, size_t from, std::uint32_t& mark) {
+  mark = 0;
+  if (from + 8 > text.size()) return sortKeyBytes(text, from);
   // Equal first weights of bytes each alone in its two weights are equal bytes once their
   // second weights (capital or small) are equal too: those go into the mark. A blank shares
   // its weights with NUL only, which no marked text holds there.
   const Weights& w = weights();
-  if (from + 8 > text.size()) return 0;
+  std::uint64_t v = 0;
+  std::uint32_t m = 1u << 8;
+  bool alone = true;
+  for (size_t i = 0; i < 8; ++i) {
+    const auto c = static_cast<unsigned char>(text[from + i]);
+    v = v << 8 | w.primary[c];
+    alone = alone && (c == ' ' || w.alone[c]);
+    m |= static_cast<std::uint32_t>(w.secondary[c] - 1) << i;
+  }
+  if (!alone) return v;
   static constexpr char kBlanks[64 + 1] =
       "                                                                ";
   for (size_t j = from + 8; j < text.size(); j += 64)
-    if (std::memcmp(text.data() + j, kBlanks, std::min<size_t>(64, text.size() - j)) != 0) return 0;
-  std::uint32_t mark = 1u << 8;
-  for (size_t i = 0; i < 8; ++i) {
-    const auto c = static_cast<unsigned char>(text[from + i]);
-    if (c != ' ' && !w.alone[c]) return 0;
-    mark |= static_cast<std::uint32_t>(w.secondary[c] - 1) << i;
-  }
+    if (std::memcmp(text.data() + j, kBlanks, std::min<size_t>(64, text.size() - j)) != 0) return v;
+  mark = m;
+  return v;
+}
+
+std::uint32_t equalTextMark(std::string_view text, size_t from) {
+  std::uint32_t mark;
+  sortKeyBytesMarked(text, from, mark);
   return mark;
 }
 

@@ -32,5 +32,7 @@ std::uint64_t sortKeyBytes(std::string_view text, size_t offset);
 // that the texts are equal. 0 when those bytes cannot tell (a byte whose weights another byte
 // has too, anything but blanks past them), so that the texts must be compared.
 std::uint32_t equalTextMark(std::string_view text, size_t from);
+// sortKeyBytes(text, from) with equalTextMark(text, from) at `mark`, in one reading.
+std::uint64_t sortKeyBytesMarked(std::string_view text, size_t from, std::uint32_t& mark);
 
 }  // namespace db::collation

@@ -110,10 +110,12 @@ struct Slots {
     return std::memcmp(data + static_cast<size_t>(i) * slot, data + static_cast<size_t>(j) * slot,
                        slot) == 0;
   }
-  // For keys that agree in their first `from` + 8 bytes: equal marks other than 0 tell equal
-  // keys without reading them again.
-  std::uint32_t mark(std::uint32_t i, size_t from) const {
-    return texts ? collation::equalTextMark(at(i), from) : 0;
+  // head(i, from), and for keys that agree in their first `from` + 8 bytes a mark: equal
+  // marks other than 0 tell equal keys without reading them again.
+  std::uint64_t markedHead(std::uint32_t i, size_t from, std::uint32_t& mark) const {
+    if (texts) return collation::sortKeyBytesMarked(at(i), from, mark);
+    mark = 0;
+    return head(i, from);
   }
   // Asks for key i to be brought to the cache.
   void fetch(std::uint32_t i) const {
@@ -218,10 +220,9 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
   std::uint64_t differ = 0;
   for (KeyRef* it = first; it != last; ++it) {
     if (last - it > kFetchAhead) keys.fetch((it + kFetchAhead)->at);
-    it->head = keys.head(it->at, offset);
     // Marked here, where the keys lie in their order, so that the runs of equal keys below
     // need not read them again.
-    if (top) it->mark = keys.mark(it->at, offset);
+    it->head = top ? keys.markedHead(it->at, offset, it->mark) : keys.head(it->at, offset);
     differ |= it->head ^ first->head;
   }
   // Leading bytes that every key shares are passed over (a lead byte, a name's common start):

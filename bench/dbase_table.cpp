@@ -5,12 +5,14 @@
 // table gives the ratios of this run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 
 #include <cstdlib>
@@ -272,7 +274,7 @@ void BM_OpenIndexed(benchmark::State& state) {
     t.setIndexDefs(kTags);
     t.setIndexName("ISystemNr");
     t.open();
-    if (both) t.setIndexName("IKontrah");  // built at the open, with the first
+    if (both) t.setIndexName("IKontrah");  // built when first read by
     benchmark::DoNotOptimize(t.recNo());
   }
 }
@@ -294,15 +296,31 @@ std::string makeNarrow(const std::string& name, int rows) {
   return makeTable(name, rows, narrowLayout(), 5);
 }
 
+// The anonymous memory this process holds, free heap memory given back first, so that what
+// an open table holds is the difference made by its open.
+long long anonymousBytes() {
+  malloc_trim(0);
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("RssAnon:", 0) == 0) return std::stoll(line.substr(8)) * 1024;
+  return 0;
+}
+
 void BM_OpenTwoTagsAgainstScan(benchmark::State& state) {
   const std::string path = makeNarrow("NARROW.DBF", static_cast<int>(state.range(0)));
   using Clock = std::chrono::steady_clock;
   double openSeconds = 0, scanSeconds = 0;
+  long long tagBytes = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     scanOnce(path);
     const auto t1 = Clock::now();
+    Clock::time_point t2;
     {
+      state.PauseTiming();
+      const long long before = anonymousBytes();
+      state.ResumeTiming();
       db::Table t;
       t.setTableName(path);
       t.setIndexDefs(kTags);
@@ -310,8 +328,11 @@ void BM_OpenTwoTagsAgainstScan(benchmark::State& state) {
       t.open();
       t.setIndexName("IKontrah");
       benchmark::DoNotOptimize(t.recNo());
+      t2 = Clock::now();
+      state.PauseTiming();
+      tagBytes = std::max(tagBytes, anonymousBytes() - before);
+      state.ResumeTiming();
     }
-    const auto t2 = Clock::now();
     scanSeconds += std::chrono::duration<double>(t1 - t0).count();
     openSeconds += std::chrono::duration<double>(t2 - t1).count();
   }
@@ -319,6 +340,9 @@ void BM_OpenTwoTagsAgainstScan(benchmark::State& state) {
   state.counters["scan_ms"] = 1e3 * scanSeconds / n;
   state.counters["open2tags_ms"] = 1e3 * openSeconds / n;
   state.counters["open_per_scan"] = scanSeconds > 0 ? openSeconds / scanSeconds : 0;
+  state.counters["tags_MB"] = static_cast<double>(tagBytes) / 1e6;
+  state.counters["tags_per_table"] =
+      static_cast<double>(tagBytes) / static_cast<double>(std::filesystem::file_size(path));
 }
 BENCHMARK(BM_OpenTwoTagsAgainstScan)
     ->Arg(1000000)
@@ -390,10 +414,10 @@ int walksOfAFreshProcess(const std::string& parameter) {
   if (colon == std::string::npos) return 2;
   const std::string kind = parameter.substr(0, colon), path = parameter.substr(colon + 1);
   const auto print = [](Clock::time_point since) {
-    std::printf("%lld\n", static_cast<long long>(
-                              std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                  Clock::now() - since)
-                                  .count()));
+    std::printf(
+        "%lld\n",
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - since).count()));
   };
   if (kind == "sqlite") {
     const auto start = Clock::now();
@@ -590,6 +614,15 @@ const PodsumowanieBench kPodsumowanie("dbase_table", [](const RatioReporter& r) 
   r.ratio("one scan per open / SQLite, one per open", "BM_ScanOncePerOpen",
           "BM_SqliteSumOncePerOpen");
   r.ratio("one row appended / SQLite, one row a transaction", "BM_AppendOne", "BM_SqliteInsertOne");
+  if (const auto* run = r.find("BM_OpenTwoTagsAgainstScan/")) {
+    const auto& c = run->counters;
+    std::printf("%-58s %6.2f\n", "open with two tags built / one scan",
+                c.at("open_per_scan").value);
+    std::printf("%-58s %6.2f (%.0f MB)\n", "memory of the two tags / size of the table",
+                c.at("tags_per_table").value, c.at("tags_MB").value);
+  }
+  r.ratio("open with the second tag read too / open with one", "BM_OpenIndexed/secondTagActive:1",
+          "BM_OpenIndexed/secondTagActive:0");
   for (const char* apart : {"0", "100"})
     if (const auto* run = r.find(std::string("BM_WalksInAFreshProcess/msApart:") + apart + "/")) {
       const auto& c = run->counters;

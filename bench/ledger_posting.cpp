@@ -402,7 +402,8 @@ BENCHMARK(BM_FirstSaveAfterOpening)
 // A save of an unpaid document on a company whose open-item table already holds `items`
 // items, kept open across the saves as a window holding it keeps it; in memory, so that the
 // flushes do not hide the save's own work. The item is found through the table's tag of the
-// documents' numbers: the save costs the same with 50 000 items as with 1 000.
+// documents' numbers: the save costs the same with 50 000 items as with 1 000. The first save
+// after the items were appended builds the tag it reads by, and is reported against the later.
 void BM_SaveWithOpenItems(benchmark::State& state) {
   const int items = static_cast<int>(state.range(0));
   if (!std::filesystem::is_directory("/dev/shm")) {
@@ -432,7 +433,10 @@ void BM_SaveWithOpenItems(benchmark::State& state) {
     took.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     state.SetIterationTime(took.back());
   }
-  state.counters["save_ms"] = median(took) * 1e3;
+  state.counters["first_ms"] = took.empty() ? 0 : took.front() * 1e3;
+  const std::vector<double> later(took.begin() + std::min<size_t>(1, took.size()), took.end());
+  state.counters["save_ms"] = median(later) * 1e3;
+  state.counters["first_per_later"] = median(later) > 0 ? took.front() / median(later) : 0;
 }
 BENCHMARK(BM_SaveWithOpenItems)
     ->ArgName("open_items")
@@ -500,6 +504,11 @@ const PodsumowanieBench kPodsumowanie("ledger_posting", [](const RatioReporter& 
         "ratio %5.2f\n",
         counter(*few, "save_ms"), counter(*many, "save_ms"),
         counter(*few, "save_ms") > 0 ? counter(*many, "save_ms") / counter(*few, "save_ms") : 0);
+  for (const auto* run : {few, many})
+    if (run)
+      std::printf("  %s: first save %7.3f ms, later %7.3f ms, first/later %6.2f\n",
+                  run->run_name.str().c_str(), counter(*run, "first_ms"), counter(*run, "save_ms"),
+                  counter(*run, "first_per_later"));
   const std::pair<const char*, const char*> modes[] = {
       {"BM_SaveAgainstSqlite/persist:0", "rollback journal (DELETE)"},
       {"BM_SaveAgainstSqlite/persist:1", "rollback journal (PERSIST)"}};

@@ -178,9 +178,8 @@ void BM_PrzegladSzkolenWobecPrzejscia(benchmark::State& state) {
     Czasy c;
     double czas = 0;
     long long przeglad = 0, przegladProcesora = 0, przejscie = 0;
-    for (int i = 0; i < kPrzegladyProcesu &&
-                    std::fscanf(proces, "%lld %lld %lld", &przeglad, &przegladProcesora,
-                                &przejscie) == 3;
+    for (int i = 0; i < kPrzegladyProcesu && std::fscanf(proces, "%lld %lld %lld", &przeglad,
+                                                         &przegladProcesora, &przejscie) == 3;
          ++i) {
       c.przeglad = przeglad / 1e6;
       c.przegladProcesora = przegladProcesora / 1e6;
@@ -214,6 +213,7 @@ void BM_PrzegladSzkolenWobecPrzejscia(benchmark::State& state) {
   state.counters["first_per_later_cpu"] =
       pozniejProcesora > 0 ? pierwszyProcesora / pozniejProcesora : 0;
   state.counters["later_per_walk"] = przejscie > 0 ? pozniej / przejscie : 0;
+  state.counters["first_per_walk"] = przejscie > 0 ? pierwszy / przejscie : 0;
 }
 BENCHMARK(BM_PrzegladSzkolenWobecPrzejscia)
     ->UseManualTime()
@@ -264,5 +264,16 @@ void BM_SwiadectwoPracy(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SwiadectwoPracy)->Unit(benchmark::kMillisecond);
+
+// The overview against the walk of the trainings it reads.
+const PodsumowanieBench kPodsumowanie("personnel_dokumenty", [](const RatioReporter& r) {
+  if (const auto* run = r.find("BM_PrzegladSzkolenWobecPrzejscia")) {
+    const auto& c = run->counters;
+    std::printf("%-58s %6.2f\n", "training overview / one walk of the trainings",
+                c.at("later_per_walk").value);
+    std::printf("%-58s %6.2f\n", "  the first overview of a process / that walk",
+                c.at("first_per_walk").value);
+  }
+});
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/dbase/collation.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@ namespace {
 struct Weights {
   std::array<std::uint8_t, 256> primary{};
   std::array<std::uint8_t, 256> secondary{};
+  std::array<bool, 256> alone{};  // no other byte has both of this byte's weights
 };
 
 const Weights& weights() {
@@ -43,6 +45,9 @@ const Weights& weights() {
     w.primary[0] = w.primary[' '] = 1;
     for (int b = 0; b < 256; ++b)
       if (w.secondary[b] == 0) w.secondary[b] = 1;
+    std::array<int, 256 * 256> holders{};
+    for (int b = 0; b < 256; ++b) ++holders[w.primary[b] * 256 + w.secondary[b]];
+    for (int b = 0; b < 256; ++b) w.alone[b] = holders[w.primary[b] * 256 + w.secondary[b]] == 1;
     return w;
   }();
   return w;
@@ -109,6 +114,96 @@ void writeSortKey(std::string_view text, char* out) {
   out[n] = '\0';
   out[2 * n + 1] = '\0';
   std::memcpy(out + 2 * n + 2, text.data(), n);
+}
+
+namespace {
+
+// Byte `j` of sortKey(text) (see writeSortKey), 0 past its end.
+unsigned sortKeyByte(const Weights& w, std::string_view text, size_t j) {
+  const size_t n = text.size();
+  if (j < n) return w.primary[static_cast<unsigned char>(text[j])];
+  if (j == n || j == 2 * n + 1 || j >= 3 * n + 2) return 0;
+  if (j <= 2 * n) return w.secondary[static_cast<unsigned char>(text[j - n - 1])];
+  return static_cast<unsigned char>(text[j - 2 * n - 2]);
+}
+
+int sign(int c) {
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+int compareSortKeys(std::string_view a, std::string_view b) {
+  // The keys of one width agree in where their zeros lie, so they compare level by level.
+  const Weights& w = weights();
+  const size_t n = std::min(a.size(), b.size());
+  for (const auto* level : {&w.primary, &w.secondary})
+    for (size_t i = 0; i < n; ++i) {
+      const int x = (*level)[static_cast<unsigned char>(a[i])];
+      const int y = (*level)[static_cast<unsigned char>(b[i])];
+      if (x != y) return x < y ? -1 : 1;
+    }
+  return sign(std::memcmp(a.data(), b.data(), n));
+}
+
+int compareSortKeyWith(std::string_view text, std::string_view key) {
+  const Weights& w = weights();
+  const size_t n = std::min(key.size(), text.size());
+  for (size_t i = 0; i < n; ++i) {
+    const int x = w.primary[static_cast<unsigned char>(text[i])];
+    const int y = static_cast<unsigned char>(key[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  const size_t width = 3 * text.size() + 2;
+  for (size_t j = n; j < std::min(width, key.size()); ++j) {
+    const int x = static_cast<int>(sortKeyByte(w, text, j));
+    const int y = static_cast<unsigned char>(key[j]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return width == key.size() ? 0 : (width < key.size() ? -1 : 1);
+}
+
+std::uint64_t sortKeyBytes(std::string_view text, size_t offset) {
+  const Weights& w = weights();
+  std::uint64_t v = 0;
+  if (offset + 8 <= text.size()) {
+    for (size_t j = offset; j < offset + 8; ++j)
+      v = v << 8 | w.primary[static_cast<unsigned char>(text[j])];
+    return v;
+  }
+  for (size_t j = offset; j < offset + 8; ++j) v = v << 8 | sortKeyByte(w, text, j);
+  return v;
+}
+
+std::uint64_t sortKeyBytesMarked(std::string_view text, size_t from, std::uint32_t& mark) {
+  mark = 0;
+  if (from + 8 > text.size()) return sortKeyBytes(text, from);
+  // Equal first weights of bytes each alone in its two weights are equal bytes once their
+  // second weights (capital or small) are equal too: those go into the mark. A blank shares
+  // its weights with NUL only, which no marked text holds there.
+  const Weights& w = weights();
+  std::uint64_t v = 0;
+  std::uint32_t m = 1u << 8;
+  bool alone = true;
+  for (size_t i = 0; i < 8; ++i) {
+    const auto c = static_cast<unsigned char>(text[from + i]);
+    v = v << 8 | w.primary[c];
+    alone = alone && (c == ' ' || w.alone[c]);
+    m |= static_cast<std::uint32_t>(w.secondary[c] - 1) << i;
+  }
+  if (!alone) return v;
+  static constexpr char kBlanks[64 + 1] =
+      "                                                                ";
+  for (size_t j = from + 8; j < text.size(); j += 64)
+    if (std::memcmp(text.data() + j, kBlanks, std::min<size_t>(64, text.size() - j)) != 0) return v;
+  mark = m;
+  return v;
+}
+
+std::uint32_t equalTextMark(std::string_view text, size_t from) {
+  std::uint32_t mark;
+  sortKeyBytesMarked(text, from, mark);
+  return mark;
 }
 
 }  // namespace db::collation

@@ -75,83 +75,102 @@ const std::string kBlankNumber(kNumberKeyWidth, '\0');
 // Whole numbers below this in magnitude are amounts.
 constexpr long long kLargestWholeAmount = INT64_MAX / core::Currency::kScale;
 
-// The order Less gives keys, equal keys kept in the order given: a radix sort on eight bytes
-// of the keys at a time, taken as one number (a key that ends within them is padded with zero
-// bytes), then within each run that agrees in those bytes: the keys ending there first, the
-// shorter before the longer (it is the other's prefix), and the rest by their next eight bytes.
-// Small runs are left to an insertion sort of the bytes past the ones they share.
-// The keys lie in memory in another order than the refs, so those read next are fetched ahead.
+// The keys a sort orders: slots of `slot` bytes one after another, each a key of `width` bytes
+// or, for a text tag, the text whose collation key it stands for.
+struct Slots {
+  const char* data;
+  size_t slot;
+  bool texts;
+  size_t width;
+
+  std::string_view at(std::uint32_t i) const {
+    return {data + static_cast<size_t>(i) * slot, slot};
+  }
+  // Bytes [offset, offset + 8) of key i as one big-endian number, zeros past its end.
+  std::uint64_t head(std::uint32_t i, size_t offset) const {
+    const std::string_view k = at(i);
+    if (texts) return collation::sortKeyBytes(k, offset);
+    std::uint64_t h = 0;
+    if (offset + 8 <= k.size()) {
+      std::memcpy(&h, k.data() + offset, 8);
+      if constexpr (std::endian::native == std::endian::little) h = __builtin_bswap64(h);
+    } else {
+      for (size_t j = offset; j < offset + 8; ++j)
+        h = h << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
+    }
+    return h;
+  }
+  // Whether key i goes before key j, the two agreeing before `offset`.
+  bool less(std::uint32_t i, std::uint32_t j, size_t offset) const {
+    if (texts) return collation::compareSortKeys(at(i), at(j)) < 0;
+    return at(i).substr(offset) < at(j).substr(offset);
+  }
+  // Equal keys are equal slots (a text's key is made of the text alone).
+  bool same(std::uint32_t i, std::uint32_t j) const {
+    return std::memcmp(data + static_cast<size_t>(i) * slot, data + static_cast<size_t>(j) * slot,
+                       slot) == 0;
+  }
+  // head(i, from), and for keys that agree in their first `from` + 8 bytes a mark: equal
+  // marks other than 0 tell equal keys without reading them again.
+  std::uint64_t markedHead(std::uint32_t i, size_t from, std::uint32_t& mark) const {
+    if (texts) return collation::sortKeyBytesMarked(at(i), from, mark);
+    mark = 0;
+    return head(i, from);
+  }
+  // Asks for key i to be brought to the cache.
+  void fetch(std::uint32_t i) const {
+    const char* k = data + static_cast<size_t>(i) * slot;
+    for (size_t at = 0; at < slot; at += 64) __builtin_prefetch(k + at);
+    __builtin_prefetch(k + slot - 1);
+  }
+};
+
+// The order Less gives keys of one width, equal keys kept in the order given: a radix sort on
+// eight bytes of the keys at a time, taken as one number, then within each run that agrees in
+// those bytes the rest by their next eight bytes. Small runs are left to an insertion sort, and
+// a run of one key throughout is seen as such. The keys lie in memory in another order than
+// the refs, so those read next are fetched ahead.
 struct KeyRef {
   std::uint64_t head;
-  std::uint32_t size;
   std::uint32_t at;
+  std::uint32_t mark;  // equal and not 0: equal keys (Slots::mark)
 };
 
 // How far ahead of the ref at hand the keys are fetched.
 constexpr std::ptrdiff_t kFetchAhead = 32;
 
-// Asks for bytes [from, to) of `key` to be brought to the cache.
-void fetchAhead(std::string_view key, size_t from, size_t to) {
-  to = std::min(to, key.size());
-  if (from >= to) return;
-  for (size_t at = from; at < to; at += 64) __builtin_prefetch(key.data() + at);
-  __builtin_prefetch(key.data() + to - 1);
-}
+// Refs that fit the cache beside their spare ones.
+constexpr size_t kCachedRefs = 32768;
 
-// The keys to order, `tail` telling how many bytes at the end of a key determine all of it
-// (a text's key ends with the text): two keys of one size are equal when those bytes are, and
-// that is all a run of equal keys needs to read. 0 when no such bytes are known.
-template <class KeyAt>
-void orderKeys(const KeyAt& keyAt, size_t tail, KeyRef* first, KeyRef* last, size_t offset,
-               std::unique_ptr<KeyRef[]>& spare) {
-  const size_t n = static_cast<size_t>(last - first);
-  if (n < 2) return;
-  if (n < 48) {
-    // By insertion, which meets equal keys (often all of a small run) once each.
-    for (KeyRef* i = first + 1; i != last; ++i) {
-      const KeyRef x = *i;
-      const std::string_view k = keyAt(x.at).substr(offset);
-      KeyRef* j = i;
-      for (; j != first; --j) {
-        const std::string_view p = keyAt((j - 1)->at).substr(offset);
-        if (tail != 0 && k.size() == p.size() && k.size() >= tail &&
-            std::memcmp(k.data() + k.size() - tail, p.data() + p.size() - tail, tail) == 0)
-          break;
-        if (!(k < p)) break;
-        *j = *(j - 1);
-      }
-      *j = x;
+// Orders `n` refs stably by the bytes `passes` (lowest first) of their heads, with `spare`
+// room for as many. Refs that outgrow the cache are first spread by the highest of the bytes,
+// each bucket then ordered within the cache; the others by a pass per byte, lowest first,
+// their counts taken in one reading (a pass only reorders the refs).
+void orderHeads(KeyRef* refs, size_t n, KeyRef* spare, const int* passes, int passCount) {
+  if (passCount == 0 || n < 2) return;
+  if (n > kCachedRefs && passCount > 1) {
+    const int shift = 8 * passes[passCount - 1];
+    size_t start[256] = {};
+    for (size_t i = 0; i < n; ++i) ++start[(refs[i].head >> shift) & 0xFF];
+    size_t at = 0;
+    for (size_t& s : start) at += std::exchange(s, at);
+    size_t begin[256];
+    std::copy(std::begin(start), std::end(start), begin);
+    for (size_t i = 0; i < n; ++i) spare[start[(refs[i].head >> shift) & 0xFF]++] = refs[i];
+    for (int b = 0; b < 256; ++b) {
+      const size_t from = begin[b], count = start[b] - from;
+      orderHeads(spare + from, count, refs + from, passes, passCount - 1);
+      std::copy(spare + from, spare + from + count, refs + from);
     }
     return;
   }
-  std::uint64_t differ = 0;
-  for (KeyRef* it = first; it != last; ++it) {
-    if (last - it > kFetchAhead) fetchAhead(keyAt((it + kFetchAhead)->at), offset, offset + 8);
-    const std::string_view k = keyAt(it->at);
-    std::uint64_t head = 0;
-    if (offset + 8 <= k.size()) {
-      std::memcpy(&head, k.data() + offset, 8);
-      if constexpr (std::endian::native == std::endian::little) head = __builtin_bswap64(head);
-    } else {
-      for (size_t j = offset; j < offset + 8; ++j)
-        head = head << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
-    }
-    it->head = head;
-    differ |= head ^ first->head;
-  }
-  // The bytes in which some keys differ; the others need no pass. Their counts are taken in
-  // one reading: a pass only reorders the refs.
-  int passes[8];
-  int passCount = 0;
-  for (int b = 0; b < 8; ++b)
-    if ((differ >> (8 * b)) & 0xFF) passes[passCount++] = b;
   size_t start[8][256];
   for (int p = 0; p < passCount; ++p) std::fill(std::begin(start[p]), std::end(start[p]), 0);
-  for (const KeyRef* it = first; it != last; ++it)
-    for (int p = 0; p < passCount; ++p) ++start[p][(it->head >> (8 * passes[p])) & 0xFF];
+  for (size_t i = 0; i < n; ++i)
+    for (int p = 0; p < passCount; ++p) ++start[p][(refs[i].head >> (8 * passes[p])) & 0xFF];
   // Each pass moves the refs from one of the two arrays to the other.
-  KeyRef* from = first;
-  KeyRef* to = spare.get();
+  KeyRef* from = refs;
+  KeyRef* to = spare;
   for (int p = 0; p < passCount; ++p) {
     const int shift = 8 * passes[p];
     size_t at = 0;
@@ -159,48 +178,108 @@ void orderKeys(const KeyAt& keyAt, size_t tail, KeyRef* first, KeyRef* last, siz
     for (size_t i = 0; i < n; ++i) to[start[p][(from[i].head >> shift) & 0xFF]++] = from[i];
     std::swap(from, to);
   }
-  if (from != first) std::copy(from, from + n, first);
-  const size_t end = offset + 8;
+  if (from != refs) std::copy(from, from + n, refs);
+}
+
+void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, KeyRef* spare) {
+  const size_t n = static_cast<size_t>(last - first);
+  if (n < 2 || offset >= keys.width) return;
+  if (n < 48) {
+    // By insertion, which meets equal keys (often all of a small run) once each.
+    for (KeyRef* i = first + 1; i != last; ++i) {
+      const KeyRef x = *i;
+      KeyRef* j = i;
+      for (; j != first; --j) {
+        const KeyRef& p = *(j - 1);
+        if ((x.mark != 0 && x.mark == p.mark) || keys.same(x.at, p.at) ||
+            !keys.less(x.at, p.at, offset))
+          break;
+        *j = p;
+      }
+      *j = x;
+    }
+    return;
+  }
+  if (first->mark != 0 &&
+      std::all_of(first + 1, last, [m = first->mark](const KeyRef& r) { return r.mark == m; }))
+    return;  // one key throughout
+  const bool top = offset == 0;
+  if (top) {
+    // The bytes every slot shares with the first (their keys share as many, from the start)
+    // are found in one reading of the slots, which lie in their order here.
+    size_t shared = keys.slot;
+    const char* one = keys.at(first->at).data();
+    for (const KeyRef* it = first + 1; shared != 0 && it != last; ++it) {
+      const char* k = keys.at(it->at).data();
+      if (std::memcmp(one, k, shared) != 0)
+        shared = static_cast<size_t>(std::mismatch(one, one + shared, k).first - one);
+    }
+    if (shared == keys.slot) return;  // one key throughout
+    offset = shared;
+  }
+  std::uint64_t differ = 0;
+  for (KeyRef* it = first; it != last; ++it) {
+    if (last - it > kFetchAhead) keys.fetch((it + kFetchAhead)->at);
+    // Marked here, where the keys lie in their order, so that the runs of equal keys below
+    // need not read them again.
+    it->head = top ? keys.markedHead(it->at, offset, it->mark) : keys.head(it->at, offset);
+    differ |= it->head ^ first->head;
+  }
+  // Leading bytes that every key shares are passed over (a lead byte, a name's common start):
+  // the heads are read again from the first byte in which some keys differ, so that they
+  // reach as far into the keys as they can and fewer runs are left to read them again.
+  if (differ != 0 && std::countl_zero(differ) >= 8) {
+    offset += static_cast<size_t>(std::countl_zero(differ) / 8);
+    differ = 0;
+    for (KeyRef* it = first; it != last; ++it) {
+      it->head = keys.head(it->at, offset);
+      differ |= it->head ^ first->head;
+    }
+  }
+  // Whether these bytes are the last of the keys, so that equal heads are equal keys.
+  const bool ending = offset + 8 >= keys.width;
+  if (differ == 0) {
+    if (ending) return;
+    // All agree in these bytes: one key throughout leaves nothing to order.
+    bool one = true;
+    for (const KeyRef* it = first + 1; one && it != last; ++it) one = keys.same(first->at, it->at);
+    if (!one) orderKeys(keys, first, last, offset + 8, spare);
+    return;
+  }
+  // The bytes in which some keys differ; the others need no pass.
+  int passes[8];
+  int passCount = 0;
+  for (int b = 0; b < 8; ++b)
+    if ((differ >> (8 * b)) & 0xFF) passes[passCount++] = b;
+  orderHeads(first, n, spare, passes, passCount);
+  if (ending) return;
   KeyRef* ahead = first;  // the refs before it have their keys fetched
   for (KeyRef* i = first; i != last;) {
     KeyRef* j = i + 1;
-    bool oneSize = true;
-    for (; j != last && j->head == i->head; ++j) oneSize = oneSize && j->size == i->size;
-    // Keys ending within these bytes by their length, before the longer ones.
-    if (!oneSize)
-      std::stable_sort(i, j, [end](const KeyRef& a, const KeyRef& b) {
-        return std::min<size_t>(a.size, end + 1) < std::min<size_t>(b.size, end + 1);
-      });
+    while (j != last && j->head == i->head) ++j;
     for (KeyRef* until = last - j > kFetchAhead ? j + kFetchAhead : last; ahead < until; ++ahead)
-      if (ahead->size > end)
-        fetchAhead(keyAt(ahead->at),
-                   tail != 0 && ahead->size - end > tail ? ahead->size - tail : end, ahead->size);
-    KeyRef* longer = std::partition_point(i, j, [end](const KeyRef& r) { return r.size <= end; });
-    orderKeys(keyAt, tail, longer, j, end, spare);
+      keys.fetch(ahead->at);
+    orderKeys(keys, i, j, offset + 8, spare);
     i = j;
   }
 }
 
-// The positions 0..n-1 of keys `keyAt` in the tag's order, equal keys in the order of their
-// positions, each plus `first`; `tail` as orderKeys takes it.
-template <class KeyAt>
-std::vector<std::uint32_t> keyOrder(std::uint32_t n, const KeyAt& keyAt, size_t tail,
-                                    std::uint32_t first) {
-  // Left unfilled: every ref is written before it is read.
-  auto order = std::make_unique_for_overwrite<KeyRef[]>(n);
-  auto spare = std::make_unique_for_overwrite<KeyRef[]>(n);
-  for (std::uint32_t i = 0; i < n; ++i)
-    order[i] = {0, static_cast<std::uint32_t>(keyAt(i).size()), i};
-  orderKeys(keyAt, tail, order.get(), order.get() + n, 0, spare);
+// The positions 0..n-1 of `keys` in the tag's order, equal keys in the order of their
+// positions, each plus `first`.
+std::vector<std::uint32_t> keyOrder(std::uint32_t n, const Slots& keys, std::uint32_t first) {
+  // Every ref is written before it is read.
+  const KeyIndex::KeyBuffer memory(2 * static_cast<size_t>(n) * sizeof(KeyRef));
+  KeyRef* const order = reinterpret_cast<KeyRef*>(memory.get());
+  for (std::uint32_t i = 0; i < n; ++i) order[i] = {0, i, 0};
+  orderKeys(keys, order, order + n, 0, order + n);
   std::vector<std::uint32_t> positions;
   positions.reserve(n);
   for (size_t i = 0; i < n; ++i) positions.push_back(order[i].at + first);
   return positions;
 }
 
-// The bytes at the end of a key of `field` that determine the whole key (orderKeys' tail).
-size_t determiningTail(const FieldDef& field) {
-  return field.type == FieldType::Character ? static_cast<size_t>(std::max(field.width, 0)) : 0;
+int sign(int c) {
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 }  // namespace
@@ -210,7 +289,9 @@ KeyIndex::KeyIndex(IndexDef def, int fieldIndex, FieldDef field, int offset)
       fieldIndex_(fieldIndex),
       field_(std::move(field)),
       offset_(offset),
-      width_(keyWidth(field_)) {}
+      width_(keyWidth(field_)),
+      keepsTexts_(field_.type == FieldType::Character),
+      slot_(keepsTexts_ ? static_cast<size_t>(std::max(field_.width, 0)) : width_) {}
 
 KeyIndex::KeyBuffer::KeyBuffer(size_t bytes) {
   if (bytes == 0) return;
@@ -227,7 +308,45 @@ KeyIndex::KeyBuffer::~KeyBuffer() {
   if (data_) munmap(data_, bytes_);
 }
 
+// ---- keys as the base keeps them ----
+
+void KeyIndex::writeSlot(const char* record, char* out) const {
+  const std::string_view stored(record + offset_, field_.width);
+  if (keepsTexts_)
+    std::memcpy(out, stored.data(), slot_);
+  else
+    writeKey(field_, stored, out);
+}
+
+void KeyIndex::writeOut(const char* slot, std::string& out) const {
+  out.resize(width_);
+  if (keepsTexts_)
+    collation::writeSortKey(std::string_view(slot, slot_), out.data());
+  else
+    std::memcpy(out.data(), slot, width_);
+}
+
+int KeyIndex::compareSlot(std::string_view slot, std::string_view key) const {
+  return keepsTexts_ ? collation::compareSortKeyWith(slot, key) : sign(slot.compare(key));
+}
+
+int KeyIndex::compareSlots(std::string_view a, std::string_view b) const {
+  return keepsTexts_ ? collation::compareSortKeys(a, b) : sign(a.compare(b));
+}
+
 // ---- positions ----
+
+KeyIndex::Iter& KeyIndex::Iter::operator=(const Iter& other) {
+  index_ = other.index_;
+  version_ = other.version_;
+  base_ = other.base_;
+  over_ = other.over_;
+  onBase_ = other.onBase_;
+  entry_ = other.entry_;
+  text_ = other.text_;
+  if (text_) entry_.key = {};
+  return *this;
+}
 
 void KeyIndex::Iter::settle() const {
   if (index_ && version_ != index_->version_) index_->reseek(*this);
@@ -255,7 +374,7 @@ KeyIndex::Iter& KeyIndex::Iter::operator--() {
   if (hasBase && hasOver) {
     const std::uint32_t r = x.order_[b];
     const auto o = std::prev(over_);
-    if (less(x.baseKey(r), r, o->key, o->recno))
+    if (x.lessSlot(x.baseSlot(r), r, o->key, o->recno))
       over_ = o;
     else
       base_ = b;
@@ -292,7 +411,8 @@ std::uint32_t KeyIndex::liveBefore(std::uint32_t p) const {
 std::uint32_t KeyIndex::baseBound(std::string_view key, std::uint32_t recno, bool after) const {
   // Dead entries keep their place in the order, so the base is searched as one sorted array.
   const auto it = std::partition_point(order_.begin(), order_.end(), [&](std::uint32_t r) {
-    return after ? !less(key, recno, baseKey(r), r) : less(baseKey(r), r, key, recno);
+    const int c = compareSlot(baseSlot(r), key);
+    return c < 0 || (c == 0 && (after ? r <= recno : r < recno));
   });
   return static_cast<std::uint32_t>(it - order_.begin());
 }
@@ -303,13 +423,16 @@ void KeyIndex::place(const Iter& it) const {
   it.version_ = version_;
   if (hasBase) {
     const std::uint32_t r = order_[it.base_];
-    if (!hasOver || less(baseKey(r), r, it.over_->key, it.over_->recno)) {
+    if (!hasOver || lessSlot(baseSlot(r), r, it.over_->key, it.over_->recno)) {
       it.onBase_ = true;
-      it.entry_ = {baseKey(r), r};
+      // A text's key is written out when the position is read.
+      it.text_ = keepsTexts_ ? baseSlot(r).data() : nullptr;
+      it.entry_ = {keepsTexts_ ? std::string_view() : baseSlot(r), r};
       return;
     }
   }
   it.onBase_ = false;
+  it.text_ = nullptr;
   it.entry_ = hasOver ? Entry{it.over_->key, it.over_->recno} : Entry{};
 }
 
@@ -327,9 +450,9 @@ void KeyIndex::reseek(const Iter& it) const {
   it.base_ = baseSize();
   it.over_ = overlay_.end();
   if (r != 0) {
-    if (r < basePos_.size() && basePos_[r] != kNoBase && !dead(basePos_[r])) {
+    if (inBase(r)) {
       it.base_ = basePos_[r];
-      it.over_ = overlay_.lower_bound(Entry{baseKey(r), r});
+      it.over_ = overlay_.lower_bound(BaseProbe{this, baseSlot(r), r});
     } else if (auto o = overlayOf_.find(r); o != overlayOf_.end()) {
       it.over_ = o->second;
       it.base_ = liveFrom(baseBound(o->second->key, r, false));
@@ -367,10 +490,13 @@ KeyIndex::Iter KeyIndex::entryOf(std::uint32_t recno) const {
   return it;
 }
 
-std::optional<std::string_view> KeyIndex::filedKey(std::uint32_t recno) const {
+std::optional<std::string> KeyIndex::filedKey(std::uint32_t recno) const {
   fileDeferredForRead();
-  if (recno < basePos_.size() && basePos_[recno] != kNoBase && !dead(basePos_[recno]))
-    return baseKey(recno);
+  if (inBase(recno)) {
+    std::string key;
+    writeOut(baseSlot(recno).data(), key);
+    return key;
+  }
   if (auto o = overlayOf_.find(recno); o != overlayOf_.end()) return o->second->key;
   return std::nullopt;
 }
@@ -384,13 +510,12 @@ size_t KeyIndex::size() const {
 
 void KeyIndex::startBuild(std::uint32_t records) {
   clear();
-  keys_ = KeyBuffer(static_cast<size_t>(records) * width_);
+  keys_ = KeyBuffer(static_cast<size_t>(records) * slot_);
   keySlots_ = records;
 }
 
 void KeyIndex::finishBuild(std::uint32_t records) {
-  order_ = keyOrder(
-      records, [this](std::uint32_t at) { return baseKey(at + 1); }, determiningTail(field_), 1);
+  order_ = keyOrder(records, Slots{keys_.get(), slot_, keepsTexts_, width_}, 1);
   clearDead(records);
   basePos_.assign(static_cast<size_t>(records) + 1, kNoBase);
   for (std::uint32_t p = 0; p < records; ++p) basePos_[order_[p]] = p;
@@ -399,7 +524,8 @@ void KeyIndex::finishBuild(std::uint32_t records) {
 }
 
 void KeyIndex::clear() {
-  deferred_.clear();
+  deferredSlots_.clear();
+  deferredRecnos_.clear();
   overlay_.clear();
   overlayOf_.clear();
   order_.clear();
@@ -412,7 +538,7 @@ void KeyIndex::clear() {
 }
 
 bool KeyIndex::takeOut(std::uint32_t recno) {
-  if (recno < basePos_.size() && basePos_[recno] != kNoBase && !dead(basePos_[recno])) {
+  if (inBase(recno)) {
     markDead(basePos_[recno], true);
     ++deadCount_;
     return true;
@@ -428,10 +554,9 @@ bool KeyIndex::takeOut(std::uint32_t recno) {
 void KeyIndex::put(std::string key, std::uint32_t recno) {
   if (key.size() != width_)
     throw Error(def_.name, "Key of another width for index " + def_.name, ErrorKind::Other);
-  const std::uint32_t known = static_cast<std::uint32_t>(basePos_.size());
-  if (deferring_ && (known == 0 || recno >= known) &&
-      (deferred_.empty() || recno > deferred_.back().recno)) {
-    deferred_.push_back({std::move(key), recno});
+  if (defers(recno)) {
+    deferredSlots_.append(slotOf(key));
+    deferredRecnos_.push_back(recno);
     return;
   }
   fileDeferred();
@@ -439,7 +564,7 @@ void KeyIndex::put(std::string key, std::uint32_t recno) {
   ++version_;
   if (recno >= basePos_.size()) basePos_.resize(static_cast<size_t>(recno) + 1, kNoBase);
   const std::uint32_t p = basePos_[recno];
-  if (p != kNoBase && baseKey(recno) == key) {
+  if (p != kNoBase && baseSlot(recno) == slotOf(key)) {
     // Back under its key in the base.
     markDead(p, false);
     --deadCount_;
@@ -448,6 +573,20 @@ void KeyIndex::put(std::string key, std::uint32_t recno) {
   const auto it = overlay_.insert({std::move(key), recno}).first;
   overlayOf_[recno] = it;
   if (outgrown()) merge({});
+}
+
+void KeyIndex::putRecord(std::uint32_t recno, const char* record) {
+  if (!defers(recno)) return put(keyOfRecord(record), recno);
+  const size_t at = deferredSlots_.size();
+  deferredSlots_.resize(at + slot_);
+  writeSlot(record, deferredSlots_.data() + at);
+  deferredRecnos_.push_back(recno);
+}
+
+bool KeyIndex::defers(std::uint32_t recno) const {
+  const std::uint32_t known = static_cast<std::uint32_t>(basePos_.size());
+  return deferring_ && (known == 0 || recno >= known) &&
+         (deferredRecnos_.empty() || recno > deferredRecnos_.back());
 }
 
 void KeyIndex::eraseRecord(std::uint32_t recno) {
@@ -466,30 +605,33 @@ bool KeyIndex::outgrown() const {
   return overlay_.size() > overlayLimit() || deadCount_ > overlayLimit();
 }
 
-void KeyIndex::merge(const std::vector<Noted>& noted) {
+void KeyIndex::merge(const std::vector<Slotted>& noted) {
   // The overlay and the noted entries in order, then merged with the live base entries.
-  std::vector<Entry> extra;
+  const auto before = [this](const Slotted& a, const Slotted& b) {
+    const int c = compareSlots(a.slot, b.slot);
+    return c < 0 || (c == 0 && a.recno < b.recno);
+  };
+  std::vector<Slotted> extra;
   extra.reserve(overlay_.size() + noted.size());
   {
     auto o = overlay_.begin();
     auto n = noted.begin();
     while (o != overlay_.end() || n != noted.end()) {
-      if (n == noted.end() || (o != overlay_.end() && less(o->key, o->recno, n->key, n->recno)))
-        extra.push_back({o->key, o->recno}), ++o;
+      if (n == noted.end() || (o != overlay_.end() && before({slotOf(o->key), o->recno}, *n)))
+        extra.push_back({slotOf(o->key), o->recno}), ++o;
       else
-        extra.push_back({n->key, n->recno}), ++n;
+        extra.push_back(*n), ++n;
     }
   }
   std::uint32_t top = static_cast<std::uint32_t>(basePos_.empty() ? 0 : basePos_.size() - 1);
-  for (const Entry& e : extra) top = std::max(top, e.recno);
+  for (const Slotted& e : extra) top = std::max(top, e.recno);
   std::vector<std::uint32_t> order;
   order.reserve(order_.size() - deadCount_ + extra.size());
   {
     std::uint32_t p = liveFrom(0);
     auto e = extra.begin();
     while (p < baseSize() || e != extra.end()) {
-      if (e == extra.end() ||
-          (p < baseSize() && less(baseKey(order_[p]), order_[p], e->key, e->recno))) {
+      if (e == extra.end() || (p < baseSize() && before({baseSlot(order_[p]), order_[p]}, *e))) {
         order.push_back(order_[p]);
         p = liveFrom(p + 1);
       } else {
@@ -500,15 +642,15 @@ void KeyIndex::merge(const std::vector<Noted>& noted) {
   }
   if (top > keySlots_) {
     const std::uint32_t slots = std::max(top, keySlots_ + keySlots_ / 2);
-    KeyBuffer keys(static_cast<size_t>(slots) * width_);
+    KeyBuffer keys(static_cast<size_t>(slots) * slot_);
     if (keySlots_ != 0)
-      std::memcpy(keys.get(), keys_.get(), static_cast<size_t>(keySlots_) * width_);
+      std::memcpy(keys.get(), keys_.get(), static_cast<size_t>(keySlots_) * slot_);
     keys_ = std::move(keys);
     keySlots_ = slots;
   }
-  // Only records outside the live base take a new base key, so no key read above changes.
-  for (const Entry& e : extra)
-    std::memcpy(keys_.get() + static_cast<size_t>(e.recno - 1) * width_, e.key.data(), width_);
+  // Only records outside the live base take a new base slot, so no slot read above changes.
+  for (const Slotted& e : extra)
+    std::memcpy(keys_.get() + static_cast<size_t>(e.recno - 1) * slot_, e.slot.data(), slot_);
   order_ = std::move(order);
   clearDead(baseSize());
   deadCount_ = 0;
@@ -520,46 +662,54 @@ void KeyIndex::merge(const std::vector<Noted>& noted) {
 }
 
 void KeyIndex::fileDeferred() {
-  if (deferred_.empty()) return;
-  std::vector<Noted> noted = std::move(deferred_);
-  deferred_.clear();
+  if (deferredRecnos_.empty()) return;
+  const std::string slots = std::exchange(deferredSlots_, std::string());
+  const std::vector<std::uint32_t> recnos = std::exchange(deferredRecnos_, {});
+  const Slots keys{slots.data(), slot_, keepsTexts_, width_};
   // The records were noted in ascending order, so equal keys keep it.
-  const std::vector<std::uint32_t> order = keyOrder(
-      static_cast<std::uint32_t>(noted.size()),
-      [&noted](std::uint32_t at) { return std::string_view(noted[at].key); },
-      determiningTail(field_), 0);
-  std::vector<Noted> sorted;
-  sorted.reserve(noted.size());
-  for (std::uint32_t at : order) sorted.push_back(std::move(noted[at]));
+  const std::vector<std::uint32_t> order =
+      keyOrder(static_cast<std::uint32_t>(recnos.size()), keys, 0);
   ++version_;
-  basePos_.resize(std::max(basePos_.size(), static_cast<size_t>(noted.back().recno) + 1), kNoBase);
-  if (overlay_.size() + sorted.size() > overlayLimit()) {
+  basePos_.resize(std::max(basePos_.size(), static_cast<size_t>(recnos.back()) + 1), kNoBase);
+  if (overlay_.size() + order.size() > overlayLimit()) {
+    std::vector<Slotted> sorted;
+    sorted.reserve(order.size());
+    for (std::uint32_t at : order) sorted.push_back({keys.at(at), recnos[at]});
     merge(sorted);
     return;
   }
   // In key order each entry belongs after the one filed before it.
   Overlay::iterator hint = overlay_.end();
-  for (Noted& e : sorted) {
-    const std::uint32_t r = e.recno;
-    hint = overlay_.emplace_hint(hint, OverlayEntry{std::move(e.key), r});
+  for (std::uint32_t at : order) {
+    const std::uint32_t r = recnos[at];
+    std::string key;
+    writeOut(keys.at(at).data(), key);
+    hint = overlay_.emplace_hint(hint, OverlayEntry{std::move(key), r});
     overlayOf_[r] = hint;
     ++hint;
   }
 }
 
-bool KeyIndex::filedRight(const Entry& e, const char* record) const {
-  std::string_view stored(record + offset_, field_.width);
-  if (field_.type == FieldType::Character) {
-    // A text's key ends with the text itself.
-    const size_t w = stored.size();
-    return e.key.size() == 3 * w + 2 && e.key.substr(2 * w + 2) == stored;
-  }
+bool KeyIndex::slotMatches(std::string_view slot, const char* record) const {
+  const std::string_view stored(record + offset_, field_.width);
+  if (keepsTexts_) return slot == stored;
   char key[kNumberKeyWidth];
   if (width_ <= sizeof key) {
     writeKey(field_, stored, key);
-    return e.key == std::string_view(key, width_);
+    return slot == std::string_view(key, width_);
   }
-  return e.key == keyOf(field_, stored);
+  return slot == keyOf(field_, stored);
+}
+
+bool KeyIndex::filedRight(const Entry& e, const char* record) const {
+  return e.key.size() == width_ && slotMatches(slotOf(e.key), record);
+}
+
+bool KeyIndex::filedRight(std::uint32_t recno, const char* record) const {
+  fileDeferredForRead();
+  if (inBase(recno)) return slotMatches(baseSlot(recno), record);
+  const auto o = overlayOf_.find(recno);
+  return o != overlayOf_.end() && slotMatches(slotOf(o->second->key), record);
 }
 
 namespace {

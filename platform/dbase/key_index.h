@@ -5,7 +5,12 @@
 // one width (keyWidth).
 //
 // The entries filed when the tag is built from the whole table lie in one sorted array, the
-// base: the keys in one buffer in record order, the record numbers in key order beside it.
+// base: what each record was filed under in one buffer in record order, the record numbers in
+// key order beside it. A text tag's base keeps the texts themselves (a third of their keys'
+// width) and compares them by the collation as their keys compare; a position writes a base
+// entry's key out when it is read. The other tags' bases keep the keys. The base holds its own
+// copy, never the record in the file, so that its order stands while another program changes
+// a record until this one takes the change in.
 // An entry put after the build goes to a small ordered tree, the overlay, and the base entry
 // its record had is marked dead (put back to life when the record takes its old key again);
 // searches and steps merge the two. When the overlay or the dead entries outgrow a share of
@@ -23,7 +28,7 @@
 // of the base (O(log n)). A put or a removal costs a tree insert or a dead mark, and a merge
 // (O(n)) comes once the overlay or the dead marks pass 1024 + n/16 of them, so that it costs a
 // constant per change. Filing k deferred appends costs their sort (O(k)) and k tree inserts, or
-// one merge when they would outgrow the overlay.
+// one merge when they would outgrow the overlay; the deferred entries lie in one buffer.
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -41,8 +46,8 @@ namespace db {
 
 class KeyIndex {
  public:
-  // An entry as a search or a step sees it; the key lies in the tag and is read before the
-  // tag next changes.
+  // An entry as a search or a step sees it; the key lies in the tag or in the position that
+  // gave it, and is read before either next changes.
   struct Entry {
     std::string_view key;
     std::uint32_t recno = 0;
@@ -59,16 +64,54 @@ class KeyIndex {
     std::string key;
     std::uint32_t recno;
   };
+  // A base entry looked for in the overlay, by what the base keeps of its key.
+  struct BaseProbe {
+    const KeyIndex* index;
+    std::string_view slot;
+    std::uint32_t recno;
+  };
   struct OverlayLess {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
       return less(a.key, a.recno, b.key, b.recno);
     }
+    bool operator()(const OverlayEntry& a, const BaseProbe& b) const {
+      const int c = b.index->compareSlot(b.slot, a.key);
+      return c > 0 || (c == 0 && a.recno < b.recno);
+    }
+    bool operator()(const BaseProbe& a, const OverlayEntry& b) const {
+      return a.index->lessSlot(a.slot, a.recno, b.key, b.recno);
+    }
   };
   using Overlay = std::set<OverlayEntry, OverlayLess>;
 
  public:
+  // Memory of the base's keys and of the sort that orders them, in one mapping of anonymous
+  // memory: huge pages where the system has them and filled in advance, so that writing a large
+  // table's keys does not fault every page.
+  class KeyBuffer {
+   public:
+    KeyBuffer() = default;
+    explicit KeyBuffer(size_t bytes);
+    KeyBuffer(KeyBuffer&& other) noexcept { swap(other); }
+    KeyBuffer& operator=(KeyBuffer&& other) noexcept {
+      KeyBuffer gone(std::move(*this));
+      swap(other);
+      return *this;
+    }
+    ~KeyBuffer();
+    char* get() const { return data_; }
+
+   private:
+    void swap(KeyBuffer& other) noexcept {
+      std::swap(data_, other.data_);
+      std::swap(bytes_, other.bytes_);
+    }
+    char* data_ = nullptr;
+    size_t bytes_ = 0;
+  };
+
   // A position in the tag: at the entry of one record, or at the end. It stays at that
   // record's entry while the tag changes (the entry of another record put or removed, the
   // overlay merged into the base): it finds its place again on its next use. Two positions
@@ -82,14 +125,16 @@ class KeyIndex {
     using reference = const Entry&;
 
     Iter() = default;
+    // A copy writes a base entry's key out again when it is read, so that no position's key
+    // lies in another position.
+    Iter(const Iter& other) { *this = other; }
+    Iter& operator=(const Iter& other);
     const Entry& operator*() const {
       settle();
+      showKey();
       return entry_;
     }
-    const Entry* operator->() const {
-      settle();
-      return &entry_;
-    }
+    const Entry* operator->() const { return &**this; }
     Iter& operator++();
     Iter& operator--();
     friend bool operator==(const Iter& a, const Iter& b) {
@@ -99,6 +144,9 @@ class KeyIndex {
    private:
     friend class KeyIndex;
     void settle() const;
+    void showKey() const {
+      if (text_ && entry_.key.empty()) index_->writeOut(text_, key_), entry_.key = key_;
+    }
 
     const KeyIndex* index_ = nullptr;
     mutable std::uint64_t version_ = 0;
@@ -108,6 +156,9 @@ class KeyIndex {
     mutable Overlay::const_iterator over_;
     mutable bool onBase_ = false;
     mutable Entry entry_;  // record 0 at the end
+    // At a text tag's base entry: its text, and its key once written out (entry_.key then).
+    mutable const char* text_ = nullptr;
+    mutable std::string key_;
   };
 
   KeyIndex(IndexDef def, int fieldIndex, FieldDef field, int offset);
@@ -142,7 +193,7 @@ class KeyIndex {
   // The entry of record `recno`, or end().
   Iter entryOf(std::uint32_t recno) const;
   // The key record `recno` is filed under, if it has an entry.
-  std::optional<std::string_view> filedKey(std::uint32_t recno) const;
+  std::optional<std::string> filedKey(std::uint32_t recno) const;
   // The number of entries.
   size_t size() const;
 
@@ -151,22 +202,21 @@ class KeyIndex {
   // with m <= n the records given.
   void startBuild(std::uint32_t records);
   void buildRow(std::uint32_t recno, const char* record) {
-    writeKey(field_, std::string_view(record + offset_, field_.width),
-             keys_.get() + static_cast<size_t>(recno - 1) * width_);
+    writeSlot(record, keys_.get() + static_cast<size_t>(recno - 1) * slot_);
   }
   void finishBuild(std::uint32_t records);
   void clear();
   // Adds record `recno` under `key` (of keyWidth), replacing the entry the record had.
   void put(std::string key, std::uint32_t recno);
+  // Adds record `recno` under the key its image `record` holds; a deferred append is noted
+  // without a key of its own on the heap.
+  void putRecord(std::uint32_t recno, const char* record);
   // Removes the entry of record `recno`, whatever key it was filed under.
   void eraseRecord(std::uint32_t recno);
   // Whether `e` is filed under the key its record `record` holds now.
   bool filedRight(const Entry& e, const char* record) const;
   // Whether record `recno` has an entry under the key its image `record` holds.
-  bool filedRight(std::uint32_t recno, const char* record) const {
-    const auto key = filedKey(recno);
-    return key && filedRight(Entry{*key, recno}, record);
-  }
+  bool filedRight(std::uint32_t recno, const char* record) const;
 
   // While deferring, a record put past every record the tag holds (an append) is only noted;
   // the noted entries are sorted and filed in one pass when the tag is next read or the
@@ -176,40 +226,40 @@ class KeyIndex {
     if (!on) fileDeferred();
   }
   // Whether entries of appends wait to be filed.
-  bool hasDeferred() const { return !deferred_.empty(); }
+  bool hasDeferred() const { return !deferredRecnos_.empty(); }
 
  private:
-  // The base's keys in one mapping of anonymous memory: huge pages where the system has them
-  // and filled in advance, so that writing the keys of a large table does not fault every page.
-  class KeyBuffer {
-   public:
-    KeyBuffer() = default;
-    explicit KeyBuffer(size_t bytes);
-    KeyBuffer(KeyBuffer&& other) noexcept { swap(other); }
-    KeyBuffer& operator=(KeyBuffer&& other) noexcept {
-      KeyBuffer gone(std::move(*this));
-      swap(other);
-      return *this;
-    }
-    ~KeyBuffer();
-    char* get() const { return data_; }
-
-   private:
-    void swap(KeyBuffer& other) noexcept {
-      std::swap(data_, other.data_);
-      std::swap(bytes_, other.bytes_);
-    }
-    char* data_ = nullptr;
-    size_t bytes_ = 0;
-  };
-  struct Noted {
-    std::string key;
+  // An entry in the base's form: what a record is filed under as the base keeps it.
+  struct Slotted {
+    std::string_view slot;
     std::uint32_t recno;
   };
   static constexpr std::uint32_t kNoBase = UINT32_MAX;
 
-  std::string_view baseKey(std::uint32_t recno) const {
-    return {keys_.get() + static_cast<size_t>(recno - 1) * width_, width_};
+  // What the base keeps of record `recno`'s key: its text (a text tag) or its key.
+  std::string_view baseSlot(std::uint32_t recno) const {
+    return {keys_.get() + static_cast<size_t>(recno - 1) * slot_, slot_};
+  }
+  void writeSlot(const char* record, char* out) const;
+  // The part of a key the base keeps, and the key of what the base keeps written at `out`.
+  std::string_view slotOf(std::string_view key) const {
+    return keepsTexts_ ? key.substr(2 * slot_ + 2) : key;
+  }
+  void writeOut(const char* slot, std::string& out) const;
+  // The sign of a slot's key against a key, and against another slot's key.
+  int compareSlot(std::string_view slot, std::string_view key) const;
+  int compareSlots(std::string_view a, std::string_view b) const;
+  bool lessSlot(std::string_view slot, std::uint32_t r, std::string_view key,
+                std::uint32_t recno) const {
+    const int c = compareSlot(slot, key);
+    return c < 0 || (c == 0 && r < recno);
+  }
+  // Whether `slot` is what the base would keep of the key record image `record` holds.
+  bool slotMatches(std::string_view slot, const char* record) const;
+  // Whether a put of record `recno` is an append that waits among the deferred ones.
+  bool defers(std::uint32_t recno) const;
+  bool inBase(std::uint32_t recno) const {
+    return recno < basePos_.size() && basePos_[recno] != kNoBase && !dead(basePos_[recno]);
   }
   std::uint32_t baseSize() const { return static_cast<std::uint32_t>(order_.size()); }
   bool dead(std::uint32_t p) const { return dead_[p >> 6] >> (p & 63) & 1; }
@@ -232,12 +282,12 @@ class KeyIndex {
   size_t overlayLimit() const;
   bool outgrown() const;
   // One base of the live base entries, the overlay and `noted` (sorted, records past all).
-  void merge(const std::vector<Noted>& noted);
+  void merge(const std::vector<Slotted>& noted);
   void fileDeferred();
   // The change a read makes: the deferred entries filed before the read looks at the entries.
   // The tags belong to their table, never const themselves, so the read may file them.
   void fileDeferredForRead() const {
-    if (!deferred_.empty()) const_cast<KeyIndex*>(this)->fileDeferred();
+    if (!deferredRecnos_.empty()) const_cast<KeyIndex*>(this)->fileDeferred();
   }
 
   IndexDef def_;
@@ -245,7 +295,9 @@ class KeyIndex {
   FieldDef field_;
   int offset_;
   size_t width_;
-  KeyBuffer keys_;                    // the base key of record r at (r - 1) * width_
+  bool keepsTexts_;                   // the base keeps texts, not keys
+  size_t slot_;                       // the bytes the base keeps of a key
+  KeyBuffer keys_;                    // the base slot of record r at (r - 1) * slot_
   std::uint32_t keySlots_ = 0;        // records the buffer has room for
   std::vector<std::uint32_t> order_;  // the base's records in key order
   std::vector<std::uint64_t> dead_;   // a bit by base position
@@ -253,8 +305,10 @@ class KeyIndex {
   std::vector<std::uint32_t> basePos_;  // by record: its base position, or kNoBase
   Overlay overlay_;
   std::unordered_map<std::uint32_t, Overlay::iterator> overlayOf_;
-  std::vector<Noted> deferred_;  // appends noted, records in ascending order
-  std::uint64_t version_ = 1;    // bumps with every change of the entries
+  // Appends noted, records in ascending order: their slots one after another.
+  std::string deferredSlots_;
+  std::vector<std::uint32_t> deferredRecnos_;
+  std::uint64_t version_ = 1;  // bumps with every change of the entries
   bool deferring_ = false;
   bool built_ = false;
 };

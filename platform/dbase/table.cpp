@@ -121,12 +121,10 @@ struct Table::Impl {
   bool restricted() const { return expr || hasRange || linked; }
 
   // ---- indexes ----
-  // Builds the tags not built yet, all of them from one reading of the table.
-  void buildIndexes() {
-    std::vector<KeyIndex*> tags;
-    for (auto& x : indexes)
-      if (!x->built()) tags.push_back(x.get());
-    buildFromTable(tags);
+  // Builds tag `x` from one reading of the table when something first reads by it; until
+  // then the table's writes pass it by, so an open pays only for the tags it uses.
+  void buildIndex(KeyIndex* x) {
+    if (!x->built()) buildFromTable({x});
   }
   void buildFromTable(const std::vector<KeyIndex*>& tags) {
     if (tags.empty()) return;
@@ -151,7 +149,7 @@ struct Table::Impl {
   }
   void take(std::uint32_t r, const char* rec) {
     for (auto& x : indexes)
-      if (x->built()) x->put(x->keyOfRecord(rec), r);
+      if (x->built()) x->putRecord(r, rec);
     if (deletedKnown && rec[0] == dbf::kDeleted) ++deletedCount;
   }
   // Takes in the rows another process appended; true when there were any.
@@ -602,7 +600,7 @@ void Table::setIndexName(const std::string& tag) {
   }
   checkBrowseMode();
   m.sync();
-  if (x && !x->built()) m.buildIndexes();
+  if (x) m.buildIndex(x);
   indexName_ = tag;
   m.active = x;
   m.hasRange = false;
@@ -637,7 +635,7 @@ void Table::open() {
     if (!indexName_.empty()) {
       m.active = m.findIndex(indexName_);
       if (!m.active) throw Error(p, "Unknown index " + indexName_, ErrorKind::Other);
-      m.buildIndexes();
+      m.buildIndex(m.active);
     }
     buildFields(l.fields);
     m.detailIndex = -1;

@@ -84,3 +84,88 @@ TEST(Collation, CaseBreaksTiesAndTrailingBlanksDoNotCount) {
     }
   }
 }
+
+// A tag that keeps texts compares them as their keys compare, without writing the keys out.
+TEST(Collation, TextsCompareAsTheirSortKeys) {
+  // Windows-1250: \xA5 Ą, \xB9 ą, \xA3 Ł, \xB3 ł; NUL and blank both pad.
+  const std::vector<std::string> texts = {"",
+                                          std::string(8, ' '),
+                                          std::string("ab\0\0\0\0\0\0", 8),
+                                          "ab      ",
+                                          "Ab      ",
+                                          "aB      ",
+                                          "\xA5"
+                                          "b      ",
+                                          "\xB9"
+                                          "b      ",
+                                          "Kontrahent 1",
+                                          "Kontrahent 12",
+                                          "Kontrahent 2",
+                                          "\xA3\xB3",
+                                          "\xB3\xA3",
+                                          "~~~~~~~~",
+                                          "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"};
+  const auto sign = [](int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); };
+  for (const std::string& a : texts) {
+    const std::string ka = db::collation::sortKey(a);
+    for (size_t offset = 0; offset < ka.size() + 8; offset += 3) {
+      std::uint64_t expected = 0;
+      for (size_t j = offset; j < offset + 8; ++j)
+        expected = expected << 8 | (j < ka.size() ? static_cast<unsigned char>(ka[j]) : 0u);
+      EXPECT_EQ(db::collation::sortKeyBytes(a, offset), expected) << a << " at " << offset;
+    }
+    for (const std::string& b : texts) {
+      const std::string kb = db::collation::sortKey(b);
+      EXPECT_EQ(db::collation::compareSortKeyWith(a, kb), sign(ka.compare(kb))) << a << "|" << b;
+      // A key cut short, or one byte past a key, as a search may give.
+      for (const std::string& k : {kb.substr(0, kb.size() / 2), kb + '\1', kb + '\0'})
+        EXPECT_EQ(db::collation::compareSortKeyWith(a, k), sign(ka.compare(k))) << a << "|" << b;
+      if (a.size() == b.size()) {
+        EXPECT_EQ(db::collation::compareSortKeys(a, b), sign(ka.compare(kb))) << a << "|" << b;
+      }
+    }
+  }
+}
+
+// A mark tells two texts equal only when they are; the tags' sort skips reading such texts
+// again. The texts share "Kontrahent " and differ after it in case, marks, NUL and digits.
+TEST(Collation, AnEqualTextMarkIsNeverSharedByTwoTexts) {
+  const std::string common = "Kontrahent ";
+  const std::vector<std::string> tails = {"12",
+                                          "12 ",
+                                          std::string("12\0", 3),
+                                          "ab",
+                                          "Ab",
+                                          "aB",
+                                          "\xA5"
+                                          "b",
+                                          "\xB9"
+                                          "b",
+                                          "\xA3\xB3",
+                                          "\xB3\xA3",
+                                          "1234567",
+                                          "12345678",
+                                          "12345678x",
+                                          "~!@#",
+                                          ""};
+  const size_t width = common.size() + 12;
+  std::vector<std::string> texts;
+  for (const std::string& t : tails)
+    texts.push_back((common + t + std::string(width, ' ')).substr(0, width));
+  const size_t from = common.size();
+  size_t marked = 0;
+  for (const std::string& a : texts) {
+    const std::uint32_t ma = db::collation::equalTextMark(a, from);
+    if (ma != 0) ++marked;
+    for (const std::string& b : texts) {
+      // Only texts whose keys agree in the eight bytes after the common start may be asked.
+      if (db::collation::sortKeyBytes(a, from) != db::collation::sortKeyBytes(b, from)) continue;
+      if (ma != 0 && ma == db::collation::equalTextMark(b, from)) {
+        EXPECT_EQ(a, b) << a << "|" << b;
+      }
+    }
+  }
+  EXPECT_GE(marked, 8u);  // digits, letters of either case, blanks
+  EXPECT_EQ(db::collation::equalTextMark(texts[2], from), 0u);   // a NUL
+  EXPECT_EQ(db::collation::equalTextMark(texts[12], from), 0u);  // more than the eight bytes
+}

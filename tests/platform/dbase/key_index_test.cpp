@@ -172,6 +172,8 @@ TEST(DbaseKeyIndex, SearchesFindTheFirstEntryNotBeforeTheKey) {
     const std::uint32_t found = it == x.end() ? 0 : it->recno;
     EXPECT_EQ(found, c.found) << c.text << " " << c.recno << (c.upper ? " upper" : " lower");
   }
+  // The blank value's key, shorter than the field's keys, is before them all.
+  EXPECT_EQ(x.lowerBound(db::KeyIndex::keyOfValue(kField, db::Value(), ""), 0)->recno, 2u);
   EXPECT_EQ(x.filedKey(3), key("Q"));
   EXPECT_EQ(x.filedKey(1), key("B"));
   EXPECT_FALSE(x.filedKey(7).has_value());
@@ -208,6 +210,22 @@ TEST(DbaseKeyIndex, APositionStaysAtItsRecordWhileTheTagChanges) {
   EXPECT_TRUE(kept == x.entryOf(15));
   ++after;
   EXPECT_EQ(after->recno, 19u);
+}
+
+TEST(DbaseKeyIndex, ACopyOfAPositionReadsItsOwnKey) {
+  db::KeyIndex x = builtFrom({"B", "A", "C"});
+  auto a = x.begin();
+  ASSERT_EQ(a->key, key("A"));
+  auto b = a;  // copied once its key was read
+  ++a;
+  EXPECT_EQ(a->key, key("B"));
+  EXPECT_EQ(b->key, key("A"));
+  std::vector<db::KeyIndex::Iter> kept(3, b);
+  b = a;
+  ++a;
+  EXPECT_EQ(a->key, key("C"));
+  EXPECT_EQ(b->key, key("B"));
+  for (const auto& k : kept) EXPECT_EQ(k->key, key("A"));
 }
 
 TEST(DbaseKeyIndex, LongRunsOfDeadBaseEntriesAreSteppedOver) {
@@ -278,12 +296,15 @@ TEST(DbaseKeyIndex, RandomChangesMatchAnOrderedSet) {
         const std::string k = key(anyText());
         x.put(k, r);
         m.put(k, r);
-      } else if (what < 14) {  // an append, sometimes within deferring
+      } else if (what < 14) {  // an append, sometimes within deferring, by key or by image
         const bool defer = what == 13;
         if (defer) x.deferAppends(true);
-        const std::string k = key(anyText());
-        x.put(k, ++top);
-        m.put(k, top);
+        const std::string t = anyText();
+        if (rng() % 2 == 0)
+          x.put(key(t), ++top);
+        else
+          x.putRecord(++top, image(t).data());
+        m.put(key(t), top);
         if (defer) x.deferAppends(false);
       } else if (what < 16 && top > 0) {
         const std::uint32_t r = 1 + rng() % top;
@@ -346,6 +367,8 @@ TEST(DbaseKeyIndex, RandomChangesMatchAnOrderedSet) {
           } else {
             ASSERT_EQ(x.filedKey(r), k->second) << r;
             ASSERT_EQ(x.entryOf(r)->recno, r);
+            // A text's key ends with the text.
+            ASSERT_TRUE(x.filedRight(r, (" " + k->second.substr(10)).data())) << r;
           }
         }
       }

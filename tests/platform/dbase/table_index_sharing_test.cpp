@@ -164,4 +164,51 @@ TEST(DbaseIndexSharing, ManyChangesElsewhereAreTakenInPastTheTagsOverlay) {
   EXPECT_EQ(t.recordCount(), static_cast<int>(expected.size()));
 }
 
+TEST(DbaseIndexSharing, ATagFirstReadAfterChangesHereAndElsewhereHoldsEveryRowOnce) {
+  fixtures::TempFolder folder;
+  makePeople(folder, {{1, "E", {}}, {2, "D", {}}, {3, "C", {}}, {4, "B", {}}, {5, "A", {}}});
+  db::Table t;
+  point(t, folder);
+  t.setIndexName("INr");
+  t.open();
+  const auto rename = [](db::Table& at, int nr, const std::string& name) {
+    if (!at.locate("NR", {db::Value(static_cast<long long>(nr))})) throw 1;
+    at.edit();
+    at.fieldByName("NAZWISKO").setAsString(name);
+    at.post();
+  };
+  // While only INr is read by: an edit, an append and a deletion here, then an edit and an
+  // append elsewhere.
+  rename(t, 3, "Z");
+  appendPeople(t, {{6, "AA", {}}});
+  ASSERT_TRUE(t.findKey(db::Value(1LL)));
+  t.remove();
+  pid_t pid = spawn([&] {
+    db::Table other;
+    point(other, folder);
+    other.open();
+    rename(other, 4, "Y");
+    appendPeople(other, {{7, "BA", {}}});
+  });
+  ASSERT_EQ(exitCode(pid), 0);
+  t.setIndexName("INazwisko");
+  EXPECT_EQ(column(t, "NAZWISKO"), (std::vector<std::string>{"A", "AA", "BA", "D", "Y", "Z"}));
+  EXPECT_FALSE(t.findKey(db::Value(std::string("B"))));
+
+  // Once read by, the tag follows the changes as the first one does.
+  rename(t, 2, "B");
+  pid = spawn([&] {
+    db::Table other;
+    point(other, folder);
+    other.open();
+    rename(other, 5, "ZZ");
+  });
+  ASSERT_EQ(exitCode(pid), 0);
+  EXPECT_EQ(column(t, "NAZWISKO"), (std::vector<std::string>{"AA", "B", "BA", "Y", "Z", "ZZ"}));
+  ASSERT_TRUE(t.findKey(db::Value(std::string("B"))));
+  EXPECT_EQ(t.fieldByName("NR").asInteger(), 2);
+  t.setIndexName("INr");
+  EXPECT_EQ(numbers(t), (std::vector<int>{2, 3, 4, 5, 6, 7}));
+}
+
 }  // namespace table_index_sharing_test

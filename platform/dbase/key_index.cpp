@@ -326,12 +326,17 @@ void KeyIndex::writeOut(const char* slot, std::string& out) const {
     std::memcpy(out.data(), slot, width_);
 }
 
-int KeyIndex::compareSlot(std::string_view slot, std::string_view key) const {
-  return keepsTexts_ ? collation::compareSortKeyWith(slot, key) : sign(slot.compare(key));
+// A key holds its text whole after its two levels of weights (slotOf), and equal texts have
+// equal keys: so texts told equal by their bytes, as one surname in many rows, are not weighed.
+int KeyIndex::compareTextSlot(std::string_view slot, std::string_view key) const {
+  if (key.size() == width_ && slotOf(key) == slot) return 0;
+  return collation::compareSortKeyWith(slot, key);
 }
 
 int KeyIndex::compareSlots(std::string_view a, std::string_view b) const {
-  return keepsTexts_ ? collation::compareSortKeys(a, b) : sign(a.compare(b));
+  if (!keepsTexts_) return sign(a.compare(b));
+  if (a == b) return 0;
+  return collation::compareSortKeys(a, b);
 }
 
 // ---- positions ----
@@ -703,6 +708,27 @@ bool KeyIndex::slotMatches(std::string_view slot, const char* record) const {
 
 bool KeyIndex::filedRight(const Entry& e, const char* record) const {
   return e.key.size() == width_ && slotMatches(slotOf(e.key), record);
+}
+
+bool KeyIndex::filedRight(const Iter& it, const char* record) const {
+  it.settle();
+  if (it.text_) return slotMatches({it.text_, slot_}, record);
+  return filedRight(it.entry_, record);
+}
+
+bool KeyIndex::before(const Iter& a, const Iter& b) const {
+  a.settle();
+  b.settle();
+  int c;
+  if (a.text_ && b.text_)
+    c = compareSlots({a.text_, slot_}, {b.text_, slot_});
+  else if (a.text_)
+    c = compareSlot({a.text_, slot_}, b.entry_.key);
+  else if (b.text_)
+    c = -compareSlot({b.text_, slot_}, a.entry_.key);
+  else
+    return less(a.entry_, b.entry_);
+  return c < 0 || (c == 0 && a.entry_.recno < b.entry_.recno);
 }
 
 bool KeyIndex::filedRight(std::uint32_t recno, const char* record) const {

@@ -135,6 +135,11 @@ class KeyIndex {
       return entry_;
     }
     const Entry* operator->() const { return &**this; }
+    // The record of the entry, without writing a text's key out.
+    std::uint32_t recno() const {
+      settle();
+      return entry_.recno;
+    }
     Iter& operator++();
     Iter& operator--();
     friend bool operator==(const Iter& a, const Iter& b) {
@@ -215,6 +220,10 @@ class KeyIndex {
   void eraseRecord(std::uint32_t recno);
   // Whether `e` is filed under the key its record `record` holds now.
   bool filedRight(const Entry& e, const char* record) const;
+  // The same for the entry at `it`, and whether position `a` stands before `b` (as
+  // less(*a, *b)): without writing a text's key out, which a walk would pay at every step.
+  bool filedRight(const Iter& it, const char* record) const;
+  bool before(const Iter& a, const Iter& b) const;
   // Whether record `recno` has an entry under the key its image `record` holds.
   bool filedRight(std::uint32_t recno, const char* record) const;
 
@@ -247,7 +256,12 @@ class KeyIndex {
   }
   void writeOut(const char* slot, std::string& out) const;
   // The sign of a slot's key against a key, and against another slot's key.
-  int compareSlot(std::string_view slot, std::string_view key) const;
+  int compareSlot(std::string_view slot, std::string_view key) const {
+    if (keepsTexts_) return compareTextSlot(slot, key);
+    const int c = slot.compare(key);
+    return (c > 0) - (c < 0);
+  }
+  int compareTextSlot(std::string_view slot, std::string_view key) const;
   int compareSlots(std::string_view a, std::string_view b) const;
   bool lessSlot(std::string_view slot, std::uint32_t r, std::string_view key,
                 std::uint32_t recno) const {

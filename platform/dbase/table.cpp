@@ -283,6 +283,9 @@ struct Table::Impl {
     }
     return any;
   }
+  bool hasLowBound() const {
+    return hasRange || (linked && active && active->fieldIndex() == detailIndex && !masterEmpty);
+  }
   KeyIndex::Iter viewBegin() const {
     std::string low;
     if (boundLow(low)) return active->lowerBound(low, 0);
@@ -330,23 +333,28 @@ struct Table::Impl {
     bool include = includeStart;
     for (;;) {
       const KeyIndex::Iter none = active->end();
-      KeyIndex::Iter begin = viewBegin(), end = viewEnd();
+      KeyIndex::Iter end = viewEnd();
       if (!include && it != none) ++it;
-      if (it != none && begin != none && KeyIndex::less(*it, *begin)) it = begin;
-      const bool past = it != none && end != none && !KeyIndex::less(*it, *end);
+      // Only a range's low bound can lie past a position: without one the view begins at the
+      // tag's first entry.
+      if (it != none && hasLowBound()) {
+        const KeyIndex::Iter begin = viewBegin();
+        if (begin != none && active->before(it, begin)) it = begin;
+      }
+      const bool past = it != none && end != none && !active->before(it, end);
       while (!past && it != end && it != none) {
-        const char* rec = file->record(it->recno);
-        if (rec && !active->filedRight(*it, rec)) {
+        const char* rec = file->record(it.recno());
+        if (rec && !active->filedRight(it, rec)) {
           // Filed under a key the record no longer has: file it anew and go on.
           KeyIndex::Iter after = std::next(it);
-          refile(it->recno, rec);
+          refile(it.recno(), rec);
           it = after;
           end = viewEnd();
           continue;
         }
         if (rec && visible(rec)) {
           p.it = it;
-          p.recno = it->recno;
+          p.recno = it.recno();
           return true;
         }
         ++it;
@@ -380,29 +388,29 @@ struct Table::Impl {
     const KeyIndex::Iter none = active->end();
     KeyIndex::Iter begin = viewBegin(), end = viewEnd();
     KeyIndex::Iter it = p.it;
-    if (it == none || (end != none && !KeyIndex::less(*it, *end))) {
+    if (it == none || (end != none && !active->before(it, end))) {
       it = end;
       includeStart = false;
-    } else if (begin == none || KeyIndex::less(*it, *begin)) {
+    } else if (begin == none || active->before(it, begin)) {
       return false;  // before the view
     }
-    if (includeStart && it != end && inView(it) && visibleRecno(it->recno)) {
-      p.recno = it->recno;
+    if (includeStart && it != end && inView(it) && visibleRecno(it.recno())) {
+      p.recno = it.recno();
       return true;
     }
     while (it != begin) {
       --it;
-      const char* rec = file->record(it->recno);
-      if (rec && !active->filedRight(*it, rec)) {
+      const char* rec = file->record(it.recno());
+      if (rec && !active->filedRight(it, rec)) {
         KeyIndex::Iter after = std::next(it);
-        refile(it->recno, rec);
+        refile(it.recno(), rec);
         it = after;
         begin = viewBegin();
         continue;
       }
       if (rec && visible(rec)) {
         p.it = it;
-        p.recno = it->recno;
+        p.recno = it.recno();
         return true;
       }
     }
@@ -820,7 +828,7 @@ int Table::recordCount() {
   if (m.noRows()) return 0;
   if (m.active) {
     for (auto it = m.viewBegin(), end = m.viewEnd(); it != end; ++it)
-      if (m.visibleRecno(it->recno)) ++n;
+      if (m.visibleRecno(it.recno())) ++n;
   } else {
     for (std::uint32_t r = 1; r <= m.file->count(); ++r)
       if (m.visibleRecno(r)) ++n;
@@ -1258,15 +1266,15 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
       bool stale = false;
       const KeyIndex::Iter none = m.active->end();
       for (auto it = m.active->lowerBound(low, 0); it != none && it->key <= high; ++it) {
-        const char* rec = m.file->record(it->recno);
+        const char* rec = m.file->record(it.recno());
         if (!rec) continue;
-        if (!m.active->filedRight(*it, rec)) {
+        if (!m.active->filedRight(it, rec)) {
           stale = true;  // the walk below files it anew
           break;
         }
         if (m.inView(it) && m.visible(rec) && matches(rec)) {
           m.cur.it = it;
-          m.cur.recno = it->recno;
+          m.cur.recno = it.recno();
           m.eof = m.bof = false;
           afterMove();
           return true;
@@ -1398,16 +1406,16 @@ bool Table::findKey(const Value& key) {
     auto end = m.viewEnd();
     for (auto it = m.active->lowerBound(k, 0); it != end && it->key == k; ++it) {
       if (!m.inView(it)) break;
-      const char* rec = m.file->record(it->recno);
+      const char* rec = m.file->record(it.recno());
       if (!rec) continue;
-      if (!m.active->filedRight(*it, rec)) {
-        m.refile(it->recno, rec);
+      if (!m.active->filedRight(it, rec)) {
+        m.refile(it.recno(), rec);
         again = true;
         break;
       }
       if (m.visible(rec)) {
         m.cur.it = it;
-        m.cur.recno = it->recno;
+        m.cur.recno = it.recno();
         m.eof = m.bof = false;
         afterMove();
         return true;
@@ -1427,7 +1435,7 @@ void Table::findNearest(const Value& key) {
   Impl::Pos p;
   p.it = m.active->lowerBound(k, 0);
   auto begin = m.viewBegin();
-  if (p.it != m.active->end() && KeyIndex::less(*p.it, *begin)) p.it = begin;
+  if (p.it != m.active->end() && m.active->before(p.it, begin)) p.it = begin;
   if (m.forwardFrom(p, true)) {
     m.cur = p;
     m.eof = m.bof = false;

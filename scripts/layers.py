@@ -104,11 +104,17 @@ def without_comments(text):
     return LEXEME.sub(blank, text)
 
 
+def skipped_folder(parent, name):
+    """A hidden folder or a build tree, whatever its name (TOLMAR_BUILD_DIR may name any)."""
+    return name.startswith(("build", ".")) or os.path.exists(
+        os.path.join(parent, name, "CMakeCache.txt"))
+
+
 def tree_files(root):
     """Every file under root (paths from it), build trees and hidden folders left out."""
     found = set()
     for d, dirs, files in os.walk(root):
-        dirs[:] = [x for x in dirs if not x.startswith(("build", "."))]
+        dirs[:] = [x for x in dirs if not skipped_folder(d, x)]
         rel = os.path.relpath(d, root)
         for f in files:
             found.add(os.path.normpath(os.path.join(rel, f)))
@@ -120,7 +126,7 @@ def link_faults(root):
     link there would hand the folder's users whatever file it names."""
     faults = []
     for d, dirs, files in os.walk(root):
-        dirs[:] = [x for x in dirs if not x.startswith(("build", "."))]
+        dirs[:] = [x for x in dirs if not skipped_folder(d, x)]
         rel = os.path.relpath(d, root)
         for f in sorted(dirs + files):
             path = os.path.normpath(os.path.join(rel, f))

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 
@@ -73,11 +72,7 @@ int folderOfTable(const std::string& folder, const std::string& name, std::strin
   base = path.filename().string();
   const std::string parent = path.parent_path().string();
   const int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) {
-    const int error = errno;
-    throw Error(path.string(), std::string("Cannot open table (") + std::strerror(error) + ")",
-                openFailureKind(error, true));
-  }
+  if (dir < 0) throwOpenFailure(path.string(), errno, true);
   return dir;
 }
 
@@ -262,8 +257,7 @@ TableFile& RollbackOpens::operator()(const std::string& name) {
   if (fd < 0) {
     const int error = errno;
     if (error == ELOOP) throwOutside(path);
-    throw Error(path, std::string("Cannot open table (") + std::strerror(error) + ")",
-                openFailureKind(error, true));
+    throwOpenFailure(path, error, true);
   }
   if (!openOfCompany(folder_, dir, base, fd) || fcntl(fd, F_SETFL, 0) != 0) {
     ::close(fd);

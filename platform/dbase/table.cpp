@@ -265,10 +265,14 @@ struct Table::Impl {
   }
 
   // ---- bounds of the view on the active index ----
+  // A detail on its master's index shows only the rows of the master's key.
+  bool boundByMaster() const {
+    return linked && active && active->fieldIndex() == detailIndex && !masterEmpty;
+  }
   bool boundLow(std::string& low) const {
     bool any = false;
     if (hasRange) low = lowKey, any = true;
-    if (linked && active && active->fieldIndex() == detailIndex && !masterEmpty) {
+    if (boundByMaster()) {
       if (!any || masterKey > low) low = masterKey;
       any = true;
     }
@@ -277,15 +281,13 @@ struct Table::Impl {
   bool boundHigh(std::string& high) const {
     bool any = false;
     if (hasRange) high = highKey, any = true;
-    if (linked && active && active->fieldIndex() == detailIndex && !masterEmpty) {
+    if (boundByMaster()) {
       if (!any || masterKey < high) high = masterKey;
       any = true;
     }
     return any;
   }
-  bool hasLowBound() const {
-    return hasRange || (linked && active && active->fieldIndex() == detailIndex && !masterEmpty);
-  }
+  bool hasLowBound() const { return hasRange || boundByMaster(); }
   KeyIndex::Iter viewBegin() const {
     std::string low;
     if (boundLow(low)) return active->lowerBound(low, 0);

@@ -240,14 +240,16 @@ namespace {
 int openTableFile(const std::string& path, bool exclusive, bool readOnly) {
   const bool needWrite = !readOnly || exclusive;
   const int fd = ::open(path.c_str(), (needWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    throw Error(path, systemError("Cannot open table"), openFailureKind(error, needWrite));
-  }
+  if (fd < 0) throwOpenFailure(path, errno, needWrite);
   return fd;
 }
 
 }  // namespace
+
+void throwOpenFailure(const std::string& path, int error, bool toWrite) {
+  throw Error(path, std::string("Cannot open table (") + std::strerror(error) + ")",
+              openFailureKind(error, toWrite));
+}
 
 TableFile::TableFile(const std::string& path, bool exclusive, bool readOnly)
     : TableFile(openTableFile(path, exclusive, readOnly), path, exclusive, readOnly) {}

@@ -45,6 +45,10 @@ class WriteJournal {
   virtual void fileClosing(TableFile& file) = 0;
 };
 
+// The failure of opening the table file `path` (errno `error`), by its kind: missing, read-only,
+// busy or other, as the open was `toWrite` or not.
+[[noreturn]] void throwOpenFailure(const std::string& path, int error, bool toWrite);
+
 class TableFile {
  public:
   // Opens and locks `path`: exclusive takes a write lock on the whole file, shared a read lock

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include <sys/mman.h>
@@ -141,6 +143,8 @@ constexpr std::ptrdiff_t kFetchAhead = 32;
 
 // Refs that fit the cache beside their spare ones.
 constexpr size_t kCachedRefs = 32768;
+// Refs enough to be worth ordering on two processors.
+constexpr size_t kSplitRefs = 262144;
 
 // Orders `n` refs stably by the bytes `passes` (lowest first) of their heads, with `spare`
 // room for as many. Refs that outgrow the cache are first spread by the highest of the bytes,
@@ -157,11 +161,28 @@ void orderHeads(KeyRef* refs, size_t n, KeyRef* spare, const int* passes, int pa
     size_t begin[256];
     std::copy(std::begin(start), std::end(start), begin);
     for (size_t i = 0; i < n; ++i) spare[start[(refs[i].head >> shift) & 0xFF]++] = refs[i];
-    for (int b = 0; b < 256; ++b) {
-      const size_t from = begin[b], count = start[b] - from;
-      orderHeads(spare + from, count, refs + from, passes, passCount - 1);
-      std::copy(spare + from, spare + from + count, refs + from);
+    const auto order = [&](int first, int last) {
+      for (int b = first; b < last; ++b) {
+        const size_t from = begin[b], count = start[b] - from;
+        orderHeads(spare + from, count, refs + from, passes, passCount - 1);
+        std::copy(spare + from, spare + from + count, refs + from);
+      }
+    };
+    // The buckets lie apart: many refs are ordered on two processors, the buckets holding the
+    // second half of them on a thread of their own.
+    int half = 256;
+    if (n >= kSplitRefs)
+      for (half = 1; half < 256 && start[half - 1] < n / 2;) ++half;
+    std::thread other;
+    if (half < 256) {
+      try {
+        other = std::thread(order, half, 256);
+      } catch (const std::system_error&) {
+        half = 256;  // no thread to be had: all here
+      }
     }
+    order(0, half);
+    if (other.joinable()) other.join();
     return;
   }
   size_t start[8][256];

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -508,5 +509,33 @@ TEST(DbaseKeyIndex, TextsEqualButForCaseAndMarksSortAsTheirWholeKeys) {
       x.buildRow(static_cast<std::uint32_t>(i + 1), images[i].data());
     x.finishBuild(static_cast<std::uint32_t>(c.rows));
     EXPECT_EQ(walk(x), expected) << c.prefix << " " << c.rows;
+  }
+}
+
+// A tag of many rows is ordered on two processors, by halves of its first byte's buckets: the
+// order is that of one, for numbers spread wide and numbers crowded into a few buckets.
+TEST(DbaseKeyIndex, ATagOfManyRowsKeepsTheOrderOfOneKeyAtATime) {
+  const db::FieldDef number = db::FieldDef::integer("NR");
+  std::mt19937 rng(7);
+  const std::function<long long()> spreads[] = {
+      [&] { return static_cast<long long>(rng() % 999999) - 400000; },
+      [&] { return static_cast<long long>(rng() % 3) * 1000000 + rng() % 5; },
+  };
+  for (const auto& spread : spreads) {
+    const int rows = 300000;
+    std::vector<std::string> images;
+    std::vector<std::pair<std::string, std::uint32_t>> expected;
+    for (int i = 0; i < rows; ++i) {
+      std::string stored = std::to_string(spread());
+      stored.insert(0, static_cast<size_t>(number.width) - stored.size(), ' ');
+      images.push_back(" " + stored);
+      expected.push_back({db::KeyIndex::keyOf(number, stored), static_cast<std::uint32_t>(i + 1)});
+    }
+    std::sort(expected.begin(), expected.end());
+    db::KeyIndex x({"INr", "NR"}, 0, number, 1);
+    x.startBuild(static_cast<std::uint32_t>(rows));
+    for (int i = 0; i < rows; ++i) x.buildRow(static_cast<std::uint32_t>(i + 1), images[i].data());
+    x.finishBuild(static_cast<std::uint32_t>(rows));
+    EXPECT_EQ(walk(x), expected);
   }
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/core/codepage.h"
@@ -40,6 +41,12 @@ bool isBlank(std::string_view bytes) {
 
 std::string_view trimmed(std::string_view bytes) {
   size_t b = 0, e = bytes.size();
+  // Numbers stand right-aligned behind spaces: those are passed eight at a time.
+  constexpr std::uint64_t kSpaces = 0x2020202020202020ull;
+  for (std::uint64_t word; e - b >= 8; b += 8) {
+    std::memcpy(&word, bytes.data() + b, 8);
+    if (word != kSpaces) break;
+  }
   while (b < e && isSpace(bytes[b])) ++b;
   while (e > b && isSpace(bytes[e - 1])) --e;
   return bytes.substr(b, e - b);

@@ -365,8 +365,7 @@ void DataSet::setState(DataSetState state) {
   for (auto* l : copy) l->stateChanged(*this);
 }
 
-void DataSet::notifyDataSetChanged() {
-  if (controlsDisabled() || listeners_.empty()) return;
+void DataSet::tellDataSetChanged() {
   auto copy = listeners_;
   for (auto* l : copy) l->dataSetChanged(*this);
 }

@@ -204,7 +204,10 @@ class DataSet {
   void buildFields(const std::vector<FieldDef>& defs);
   void clearFields();
   void setState(DataSetState state);
-  void notifyDataSetChanged();
+  void notifyDataSetChanged() {
+    if (!listeners_.empty() && !controlsDisabled()) tellDataSetChanged();
+  }
+  void tellDataSetChanged();
   void notifyRecordChanged(const Field* field);
   // Called by setFilter/setFiltered so the concrete data set re-applies the filter.
   virtual void filterChanged() = 0;

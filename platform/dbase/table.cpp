@@ -312,23 +312,26 @@ struct Table::Impl {
   // ---- stepping through visible rows ----
   // A detail whose master has no current row shows nothing.
   bool noRows() const { return linked && (masterEmpty || detailIndex < 0); }
-  bool forwardFrom(Pos& p, bool includeStart) {
+  // In record order a position is its record number alone: the next visible record from
+  // `recno` on (or after it), read in place (see TableFile::walkRecord).
+  bool forwardInRecordOrder(std::uint32_t& recno, bool includeStart) {
     if (noRows()) return false;
-    if (!active) {
-      // In record order: the walk reads the file in place (see TableFile::walkRecord).
-      std::uint32_t r = includeStart ? p.recno : p.recno + 1;
-      for (;;) {
-        for (; r <= file->count(); ++r) {
-          const char* rec = file->walkRecord(r);
-          if (rec && visible(rec)) {
-            p.recno = r;
-            return true;
-          }
+    std::uint32_t r = includeStart ? recno : recno + 1;
+    for (;;) {
+      for (; r <= file->count(); ++r) {
+        const char* rec = file->walkRecord(r);
+        if (rec && visible(rec)) {
+          recno = r;
+          return true;
         }
-        file->endWalk();
-        if (!absorbGrowth()) return false;
       }
+      file->endWalk();
+      if (!absorbGrowth()) return false;
     }
+  }
+  bool forwardFrom(Pos& p, bool includeStart) {
+    if (!active) return forwardInRecordOrder(p.recno, includeStart);
+    if (noRows()) return false;
     // A record checked against a tag is read as it is in the file.
     file->endWalk();
     KeyIndex::Iter it = p.it;
@@ -750,6 +753,18 @@ int Table::moveBy(int n) {
       ++moved;
     }
     m.bof = false;
+    if (!m.active) {
+      // In record order: steps of the record number alone, no position copied.
+      for (std::uint32_t r = m.cur.recno; n-- > 0; ++moved) {
+        if (!m.forwardInRecordOrder(r, false)) {
+          m.eof = true;
+          break;
+        }
+        m.cur.recno = r;
+        m.eof = false;
+      }
+      n = 0;
+    }
     while (n-- > 0) {
       Impl::Pos p = m.cur;
       if (!m.forwardFrom(p, false)) {

@@ -16,6 +16,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/core/files.h"
@@ -138,6 +139,10 @@ struct TableMapping {
   // The page tables of bytes [0, populated) were filled by walks in place (SIZE_MAX: filling
   // is not to be tried).
   std::atomic<size_t> populated{0};
+  // The farthest byte a walk in place of the mapping has reached, and whether a filler (see
+  // fillAhead) is at work on it.
+  std::atomic<size_t> walkedTo{0};
+  std::atomic<bool> filling{false};
   TableMapping(const char* d, size_t n) : data(d), length(n) {}
   ~TableMapping() { munmap(const_cast<char*>(data), length); }
   TableMapping(const TableMapping&) = delete;
@@ -329,6 +334,7 @@ TableFile::~TableFile() {
 }
 
 void TableFile::unmap() {
+  inPlaceRecno_ = 0;
   mapping_.reset();
   map_ = nullptr;
   mapLength_ = 0;
@@ -338,6 +344,7 @@ void TableFile::unmap() {
 // count and the file's size vouch for are read), and the next growth past the room remaps. A
 // mapping another open of the file made (or left) that reaches the file's end serves as it is.
 void TableFile::mapFile() {
+  inPlaceRecno_ = 0;
   struct stat st;
   if (fstat(fd_, &st) != 0) return;
   const size_t size = static_cast<size_t>(st.st_size);
@@ -408,6 +415,7 @@ bool TableFile::refreshCount() {
 }
 
 void TableFile::dropCache() {
+  inPlaceRecno_ = 0;
   cacheCount_ = 0;
   walkCount_ = 0;
   walkAt_ = 0;
@@ -415,6 +423,7 @@ void TableFile::dropCache() {
 
 const char* TableFile::walkRecord(std::uint32_t recno) {
   walkAt_ = 0;
+  inPlaceRecno_ = 0;
   if (recno == 0 || recno > count_) return nullptr;
   if (pendingFirst_ != 0 && recno >= pendingFirst_) return record(recno);
   const std::uint32_t rl = layout_.recordLength;
@@ -426,7 +435,13 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
                               end <= checkedTo_ && end <= mapLength_
                           ? map_ + (end - rl)
                           : walkInPlace(recno);
-    if (rec) askAhead(end);
+    if (rec) {
+      if (rec >= map_ && rec < map_ + mapLength_) {
+        inPlaceRecno_ = recno;
+        inPlace_ = rec;
+      }
+      askAhead(end);
+    }
     return rec;
   }
   const bool inChunk = recno >= walkFirst_ && recno < walkFirst_ + walkCount_;
@@ -472,12 +487,58 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
   return walk_.get() + static_cast<size_t>(recno - walkFirst_) * rl;
 }
 
+namespace {
+
+// How far ahead of the farthest walk a filler fills, in steps of how many bytes, and how long
+// it waits for a walk that stopped before it gives up.
+constexpr size_t kFillLeadBytes = 64 << 20;
+constexpr size_t kFillStepBytes = 2 << 20;
+constexpr auto kFillPause = std::chrono::microseconds(200);
+constexpr int kFillPatience = 500;
+
+// Fills the page tables of bytes [from, to) of `m` on a thread of its own while a walk reads
+// the bytes before them, so that the walk finds them filled instead of filling them itself
+// (which costs about as much as the reading). It keeps at most kFillLeadBytes ahead of the
+// walks, so that a walk stopped early does not have the rest of a large file read for it, and
+// ends at `to`, at a page the file no longer has, or once the walks have stood still a while.
+void fillAhead(std::shared_ptr<TableMapping> m, size_t from, size_t to) {
+  int idle = 0;
+  const size_t page = pageSize();
+  while (from < to) {
+    // A walk that overtook the filler fills its own stretch (up to walkedTo): the filler goes
+    // on past it rather than filling the same pages beside it.
+    const size_t walked = m->walkedTo.load(std::memory_order_relaxed);
+    from = std::max(from, walked / page * page);
+    if (from >= to) break;
+    if (from >= walked + kFillLeadBytes) {
+      if (++idle > kFillPatience) break;
+      std::this_thread::sleep_for(kFillPause);
+      continue;
+    }
+    idle = 0;
+    const size_t step = std::min(to, from + kFillStepBytes);
+    if (madvise(const_cast<char*>(m->data) + from, step - from, MADV_POPULATE_READ) != 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      break;  // cut short, or out of memory: the walks fault the rest in
+    }
+    size_t seen = m->populated.load(std::memory_order_relaxed);
+    while (seen < step &&
+           !m->populated.compare_exchange_weak(seen, step, std::memory_order_relaxed)) {
+    }
+    from = std::max(step, seen);
+  }
+  m->filling.store(false, std::memory_order_release);
+}
+
+}  // namespace
+
 // A walk reading the mapping in place. Every kPopulateBytes of the walk, and when kWalkFreshMs
 // have passed (by the clock read every kClockEvery records), the file's size is checked against
 // the records the walk may read: a file cut by another program ends the walk at its last whole
 // record instead of faulting (SIGBUS) on a page past its end. The page tables of the stretch ahead
 // are filled in one call (MADV_POPULATE_READ) instead of a fault every few pages, unless an earlier
-// walk of the mapping filled them.
+// walk of the mapping filled them or a filler (fillAhead), started by the first stretch of a large
+// file on this machine's disks, is at work ahead of the walk.
 const char* TableFile::walkInPlace(std::uint32_t recno) {
   const std::uint32_t rl = layout_.recordLength;
   const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
@@ -499,16 +560,33 @@ const char* TableFile::walkInPlace(std::uint32_t recno) {
     checkedTo_ = at + kPopulateBytes;
     checkedAt_ = coarseMs();
     TableMapping& m = *mapping_;
+    size_t walked = m.walkedTo.load(std::memory_order_relaxed);
+    while (walked < checkedTo_ &&
+           !m.walkedTo.compare_exchange_weak(walked, checkedTo_, std::memory_order_relaxed)) {
+    }
     const size_t page = pageSize();
     const size_t filled = m.populated.load(std::memory_order_relaxed);
     const size_t to = std::min((data + page - 1) / page * page, checkedTo_ / page * page + page);
     // Only on from what is filled already: a walk that jumped far ahead leaves it to faults.
-    if (filled < to && at <= filled + kPopulateBytes) {
+    // While a filler is at work ahead of the walk, the walk leaves the filling to it.
+    if (filled < to && at <= filled + kPopulateBytes &&
+        (filled < at || !m.filling.load(std::memory_order_acquire))) {
       const size_t from = filled / page * page;
       if (madvise(const_cast<char*>(m.data) + from, to - from, MADV_POPULATE_READ) == 0) {
         size_t seen = filled;
         while (seen < to &&
                !m.populated.compare_exchange_weak(seen, to, std::memory_order_relaxed)) {
+        }
+        // The rest of a file on this machine's disks is filled apart, on another processor (of
+        // a share, only what the walk reaches is read).
+        const size_t last = (data + page - 1) / page * page;
+        if (shared_->local && last > std::max(to, seen) + kPopulateBytes &&
+            !m.filling.exchange(true, std::memory_order_acq_rel)) {
+          try {
+            std::thread(fillAhead, mapping_, std::max(to, seen), last).detach();
+          } catch (const std::system_error&) {
+            m.filling.store(false, std::memory_order_release);  // no thread to be had
+          }
         }
       } else if (errno == EFAULT) {
         // A page past the file's end: cut since the check above.
@@ -530,19 +608,36 @@ const char* TableFile::walkInPlace(std::uint32_t recno) {
 void TableFile::askAhead(size_t end) {
   const size_t rl = static_cast<size_t>(layout_.recordLength);
   const size_t ahead = end + 7 * rl;
-  std::uint64_t pieces = readNow_ | readBefore_;
+  const std::uint64_t pieces = readNow_ | readBefore_;
   readBefore_ = readNow_;
   readNow_ = 0;
   if (ahead + rl > mapLength_) return;
-  // A line holding the last bytes of a piece is the line of the next piece's first byte, or
-  // the piece's own first line.
-  pieces |= (pieces << 1) | 1;
-  const size_t piece = size_t(1) << pieceShift_;
+  if (pieces != askedPieces_) planAsks(pieces);
+  const char* const at = map_ + ahead;
+  for (int i = 0; i < askCount_; ++i) __builtin_prefetch(at + askAt_[i]);
+}
+
+// The places askAhead asks for: the deletion mark, and of each stretch of pieces read its first
+// byte, every 64th after it and its last, which wherever the record begins in a line are in
+// every line the stretch touches.
+void TableFile::planAsks(std::uint64_t pieces) {
+  askedPieces_ = pieces;
+  askCount_ = 0;
+  const size_t rl = static_cast<size_t>(layout_.recordLength);
+  const auto ask = [&](size_t offset) {
+    if (askCount_ < static_cast<int>(std::size(askAt_)))
+      askAt_[askCount_++] = static_cast<std::uint16_t>(offset);
+  };
+  if (!(pieces & 1)) ask(0);
   while (pieces) {
-    const size_t from = static_cast<size_t>(std::countr_zero(pieces)) << pieceShift_;
-    pieces &= pieces - 1;
-    for (size_t at = from; at < from + piece && at < rl; at += 64)
-      __builtin_prefetch(map_ + ahead + at);
+    const int first = std::countr_zero(pieces);
+    const int run = std::countr_one(pieces >> first);
+    pieces = run + first >= 64 ? 0 : pieces & (~std::uint64_t(0) << (first + run));
+    const size_t from = static_cast<size_t>(first) << pieceShift_;
+    const size_t to = std::min(rl, static_cast<size_t>(first + run) << pieceShift_);
+    size_t offset = from;
+    for (; offset < to; offset += 64) ask(offset);
+    if (to - 1 > offset - 64) ask(to - 1);
   }
 }
 
@@ -562,7 +657,7 @@ void TableFile::wroteRecord(std::uint32_t recno, const char* data, int from, int
                 data + from, length);
 }
 
-const char* TableFile::record(std::uint32_t recno) {
+const char* TableFile::readRecord(std::uint32_t recno) {
   if (recno == 0 || recno > count_) return nullptr;
   const std::uint32_t rl = layout_.recordLength;
   if (recno == walkAt_) {

@@ -79,15 +79,19 @@ class TableFile {
   bool refreshCount();
   // The stored bytes of record `recno` (1-based), or nullptr past the records present.
   // Valid until the next call (of a mapped file: until the next call that finds it grown).
-  const char* record(std::uint32_t recno);
+  const char* record(std::uint32_t recno) {
+    // The record a walk in place stands on, as walkRecord found it (the reads of its fields).
+    if (recno == inPlaceRecno_ && recno != 0 && recno <= count_) return inPlace_;
+    return readRecord(recno);
+  }
   // Forgets the cached records, so the next read sees other processes' writes (a mapped file
   // has no cache), and ends a walk (see walkRecord).
   void dropCache();
 
   // A walk in record order (first, next, ... to the end): record `recno` read in place from
   // the file's mapping, whose page tables the walk fills ahead of it in one call per stretch
-  // (see walkInPlace), so that even the first walk of a file costs little more than the later
-  // ones. The mapping is shared by the file's opens in this process and outlives the last of
+  // (see walkInPlace), or a thread of its own on another processor for a large file, so that
+  // even the first walk of a file costs little more than the later ones. The mapping is shared by the file's opens in this process and outlives the last of
   // them for a while (see the mapping's keeping in table_file.cpp), so a table opened, walked
   // and closed again and again pays the filling once. A file that could not be mapped is read
   // in chunks of the records that follow, in one pread into a reused buffer; the chunk is read
@@ -98,7 +102,10 @@ class TableFile {
   // its fields); every other read is of the file as it is.
   const char* walkRecord(std::uint32_t recno);
   // Ends the walk: record() reads the file again.
-  void endWalk() { walkAt_ = 0; }
+  void endWalk() {
+    walkAt_ = 0;
+    inPlaceRecno_ = 0;
+  }
   // Bytes [from, from + width) of a record were read (a field of the row the cursor stands
   // on): a walk in place asks early for the same bytes of the records ahead of it, whose cache
   // lines the processor's own prefetching does not reach in records wider than a line or two.
@@ -252,6 +259,12 @@ class TableFile {
   std::uint64_t readBefore_ = 0;
   int pieceShift_ = 6;
   void askAhead(size_t end);
+  // Where in a record askAhead asks for lines, for the pieces askedPieces_ (planned once for
+  // as long as the walk reads the same fields).
+  std::uint64_t askedPieces_ = ~std::uint64_t(0);
+  std::uint16_t askAt_[16] = {};
+  int askCount_ = 0;
+  void planAsks(std::uint64_t pieces);
 
   // The walk's chunk: records walkFirst_ .. walkFirst_ + walkCount_ - 1 as read at walkRead_,
   // valid while the file's write generation in this process is walkGeneration_; walkAt_ is
@@ -261,6 +274,10 @@ class TableFile {
   std::uint32_t walkFirst_ = 0;
   std::uint32_t walkCount_ = 0;
   std::uint32_t walkAt_ = 0;
+  // The record a walk in place stands on (0: none) and where it lies in the mapping.
+  std::uint32_t inPlaceRecno_ = 0;
+  const char* inPlace_ = nullptr;
+  const char* readRecord(std::uint32_t recno);
   std::uint64_t walkGeneration_ = 0;
   std::int64_t walkRead_ = 0;
   size_t walkBytes_ = 0;

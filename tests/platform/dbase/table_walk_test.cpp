@@ -6,6 +6,7 @@
 // file as it is, and the closed open leaves no lock behind.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -214,6 +215,70 @@ TEST(DbaseWalk, TheRowTheWalkStandsOnShowsAnotherOpensChange) {
   EXPECT_EQ(walk.fieldByName("NAZWISKO").asString(), "Zmieniony");
   walk.next();
   EXPECT_EQ(walk.fieldByName("NAZWISKO").asString(), "R11");
+}
+
+}  // namespace table_walk_test
+
+namespace table_walk_test {
+
+namespace {
+
+// The bytes of `path` this process has in the page tables of its mappings (/proc/self/smaps).
+long long mappedBytes(const std::string& path) {
+  std::ifstream smaps("/proc/self/smaps");
+  const std::string name = std::filesystem::canonical(path).string();
+  long long bytes = 0;
+  bool inFile = false;
+  for (std::string line; std::getline(smaps, line);) {
+    // A mapping's first line: its addresses, "from-to", then its flags, ... its file's name.
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' '))
+      inFile = line.size() >= name.size() && line.compare(line.size() - name.size(), name.size(),
+                                                          name) == 0;
+    else if (inFile && line.rfind("Rss:", 0) == 0)
+      bytes += std::stoll(line.substr(4)) * 1024;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+// A walk of a large table has the rest of the file's mapping filled on another processor while
+// it reads the first rows; cut by another program meanwhile, the file is walked to its last
+// row, and the filling stops at the cut.
+TEST(DbaseWalk, ALargeTableIsFilledAheadOfItsWalkAndACutEndsBoth) {
+  fixtures::TempFolder folder;
+  const std::string path = folder.path() + "/DUZA.DBF";
+  db::createTable(path, {db::FieldDef::integer("NR"), db::FieldDef::character("OPIS", 240)});
+  constexpr int kLarge = 60000;  // about 15 MB
+  {
+    db::Table t;
+    t.setTableName(path);
+    t.setExclusive(true);
+    t.open();
+    for (int i = 1; i <= kLarge; ++i) {
+      t.append();
+      t.fieldByName("NR").setAsInteger(i);
+      t.fieldByName("OPIS").setAsString("Opis " + std::to_string(i));
+      t.post();
+    }
+  }
+  const long long size = static_cast<long long>(std::filesystem::file_size(path));
+  db::Table walk;
+  walk.setTableName(path);
+  walk.open();
+  db::Field& nr = walk.fieldByName("NR");
+  walk.first();
+  for (int i = 0; i < 10; ++i) walk.next();
+  long long mapped = 0;
+  for (int wait = 0; wait < 400 && (mapped = mappedBytes(path)) < size * 9 / 10; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_GE(mapped, size * 9 / 10) << "filled apart";
+  cutTo(path, 1000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(3 * db::TableFile::kWalkFreshMs));
+  int last = 0, rows = 11;
+  for (; !walk.eof(); walk.next(), ++rows) last = nr.asInteger();
+  EXPECT_EQ(rows - 1, 1000);
+  EXPECT_EQ(last, 1000);
 }
 
 }  // namespace table_walk_test

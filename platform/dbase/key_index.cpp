@@ -4,14 +4,13 @@
 #include <bit>
 #include <cstring>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include <sys/mman.h>
 
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/dbase/beside.h"
 #include "platform/dbase/codec.h"
 #include "platform/dbase/collation.h"
 #include "platform/dbase/error.h"
@@ -145,6 +144,8 @@ constexpr std::ptrdiff_t kFetchAhead = 32;
 constexpr size_t kCachedRefs = 32768;
 // Refs enough to be worth ordering on two processors.
 constexpr size_t kSplitRefs = 262144;
+// Memory of a build large enough to be taken in beside the reading of the rows.
+constexpr size_t kFilledBesideBytes = 16 << 20;
 
 // Orders `n` refs stably by the bytes `passes` (lowest first) of their heads, with `spare`
 // room for as many. Refs that outgrow the cache are first spread by the highest of the bytes,
@@ -169,20 +170,16 @@ void orderHeads(KeyRef* refs, size_t n, KeyRef* spare, const int* passes, int pa
       }
     };
     // The buckets lie apart: many refs are ordered on two processors, the buckets holding the
-    // second half of them on a thread of their own.
+    // second half of them beside this thread.
     int half = 256;
     if (n >= kSplitRefs)
       for (half = 1; half < 256 && start[half - 1] < n / 2;) ++half;
-    std::thread other;
     if (half < 256) {
-      try {
-        other = std::thread(order, half, 256);
-      } catch (const std::system_error&) {
-        half = 256;  // no thread to be had: all here
-      }
+      detail::Beside other([&] { order(half, 256); });
+      order(0, other.started() ? half : 256);
+      return;
     }
-    order(0, half);
-    if (other.joinable()) other.join();
+    order(0, 256);
     return;
   }
   size_t start[8][256];
@@ -200,6 +197,17 @@ void orderHeads(KeyRef* refs, size_t n, KeyRef* spare, const int* passes, int pa
     std::swap(from, to);
   }
   if (from != refs) std::copy(from, from + n, refs);
+}
+
+// `work(from, to)` over the refs [first, last), of many refs the second half beside this
+// thread; the two results or-ed.
+template <typename Work>
+std::uint64_t byHalves(KeyRef* first, KeyRef* last, const Work& work) {
+  std::uint64_t halves[2] = {0, 0};
+  detail::inHalves(static_cast<size_t>(last - first), kSplitRefs, [&](size_t from, size_t to) {
+    halves[from != 0] = work(first + from, first + to);
+  });
+  return halves[0] | halves[1];
 }
 
 void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, KeyRef* spare) {
@@ -238,24 +246,32 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
     if (shared == keys.slot) return;  // one key throughout
     offset = shared;
   }
-  std::uint64_t differ = 0;
-  for (KeyRef* it = first; it != last; ++it) {
-    if (last - it > kFetchAhead) keys.fetch((it + kFetchAhead)->at);
-    // Marked here, where the keys lie in their order, so that the runs of equal keys below
-    // need not read them again.
-    it->head = top ? keys.markedHead(it->at, offset, it->mark) : keys.head(it->at, offset);
-    differ |= it->head ^ first->head;
-  }
+  // Marked here, where the keys lie in their order, so that the runs of equal keys below
+  // need not read them again.
+  first->head = top ? keys.markedHead(first->at, offset, first->mark) : keys.head(first->at, offset);
+  std::uint64_t differ = byHalves(first + 1, last, [&, one = first->head](KeyRef* from, KeyRef* to) {
+    std::uint64_t d = 0;
+    for (KeyRef* it = from; it != to; ++it) {
+      if (to - it > kFetchAhead) keys.fetch((it + kFetchAhead)->at);
+      it->head = top ? keys.markedHead(it->at, offset, it->mark) : keys.head(it->at, offset);
+      d |= it->head ^ one;
+    }
+    return d;
+  });
   // Leading bytes that every key shares are passed over (a lead byte, a name's common start):
   // the heads are read again from the first byte in which some keys differ, so that they
   // reach as far into the keys as they can and fewer runs are left to read them again.
   if (differ != 0 && std::countl_zero(differ) >= 8) {
     offset += static_cast<size_t>(std::countl_zero(differ) / 8);
-    differ = 0;
-    for (KeyRef* it = first; it != last; ++it) {
-      it->head = keys.head(it->at, offset);
-      differ |= it->head ^ first->head;
-    }
+    first->head = keys.head(first->at, offset);
+    differ = byHalves(first + 1, last, [&, one = first->head](KeyRef* from, KeyRef* to) {
+      std::uint64_t d = 0;
+      for (KeyRef* it = from; it != to; ++it) {
+        it->head = keys.head(it->at, offset);
+        d |= it->head ^ one;
+      }
+      return d;
+    });
   }
   // Whether these bytes are the last of the keys, so that equal heads are equal keys.
   const bool ending = offset + 8 >= keys.width;
@@ -287,16 +303,35 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
 
 // The positions 0..n-1 of `keys` in the tag's order, equal keys in the order of their
 // positions, each plus `first`.
-std::vector<std::uint32_t> keyOrder(std::uint32_t n, const Slots& keys, std::uint32_t first) {
+// `work`, if given, is memory for the sort of the size sortBytes(n).
+size_t sortBytes(std::uint32_t n) {
+  return 2 * static_cast<size_t>(n) * sizeof(KeyRef);
+}
+
+std::vector<std::uint32_t> keyOrder(std::uint32_t n, const Slots& keys, std::uint32_t first,
+                                    const KeyIndex::KeyBuffer* work = nullptr) {
   // Every ref is written before it is read.
-  const KeyIndex::KeyBuffer memory(2 * static_cast<size_t>(n) * sizeof(KeyRef));
-  KeyRef* const order = reinterpret_cast<KeyRef*>(memory.get());
-  for (std::uint32_t i = 0; i < n; ++i) order[i] = {0, i, 0};
+  KeyIndex::KeyBuffer own;
+  if (!work || work->size() < sortBytes(n)) {
+    own = KeyIndex::KeyBuffer(sortBytes(n));
+    work = &own;
+  }
+  KeyRef* const order = reinterpret_cast<KeyRef*>(work->get());
+  detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) order[i] = {0, static_cast<std::uint32_t>(i), 0};
+  });
   orderKeys(keys, order, order + n, 0, order + n);
-  std::vector<std::uint32_t> positions;
-  positions.reserve(n);
-  for (size_t i = 0; i < n; ++i) positions.push_back(order[i].at + first);
+  std::vector<std::uint32_t> positions(n);
+  detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) positions[i] = order[i].at + first;
+  });
   return positions;
+}
+
+// Takes in every page of [data, data + bytes) not taken yet, as zeros; a page written
+// meanwhile stays as written.
+void takePages(char* data, size_t bytes) {
+  if (data && bytes) madvise(data, bytes, MADV_POPULATE_WRITE);
 }
 
 int sign(int c) {
@@ -314,7 +349,7 @@ KeyIndex::KeyIndex(IndexDef def, int fieldIndex, FieldDef field, int offset)
       keepsTexts_(field_.type == FieldType::Character),
       slot_(keepsTexts_ ? static_cast<size_t>(std::max(field_.width, 0)) : width_) {}
 
-KeyIndex::KeyBuffer::KeyBuffer(size_t bytes) {
+KeyIndex::KeyBuffer::KeyBuffer(size_t bytes, bool filled) {
   if (bytes == 0) return;
   void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) throw std::bad_alloc();
@@ -322,7 +357,11 @@ KeyIndex::KeyBuffer::KeyBuffer(size_t bytes) {
   bytes_ = bytes;
   // Either may be refused (an older system, no huge pages free): the pages then come as used.
   madvise(p, bytes, MADV_HUGEPAGE);
-  madvise(p, bytes, MADV_POPULATE_WRITE);
+  if (filled) fill();
+}
+
+void KeyIndex::KeyBuffer::fill() const {
+  takePages(data_, bytes_);
 }
 
 KeyIndex::KeyBuffer::~KeyBuffer() {
@@ -536,20 +575,44 @@ size_t KeyIndex::size() const {
 
 void KeyIndex::startBuild(std::uint32_t records) {
   clear();
-  keys_ = KeyBuffer(static_cast<size_t>(records) * slot_);
+  const size_t keyBytes = static_cast<size_t>(records) * slot_;
+  if (keyBytes + sortBytes(records) >= kFilledBesideBytes) {
+    // The system hands out (and clears) the pages of the keys and of the sort beside the reading
+    // of the rows, which writes the keys in order behind it.
+    keys_ = KeyBuffer(keyBytes, false);
+    sortWork_ = KeyBuffer(sortBytes(records), false);
+    filling_ = std::make_unique<detail::Beside>(
+        [keys = keys_.get(), keyBytes, work = sortWork_.get(), workBytes = sortWork_.size()] {
+          takePages(keys, keyBytes);
+          takePages(work, workBytes);
+        });
+    if (!filling_->started()) {
+      filling_.reset();
+      keys_.fill();
+      sortWork_.fill();
+    }
+  } else {
+    keys_ = KeyBuffer(keyBytes);
+  }
   keySlots_ = records;
 }
 
 void KeyIndex::finishBuild(std::uint32_t records) {
-  order_ = keyOrder(records, Slots{keys_.get(), slot_, keepsTexts_, width_}, 1);
+  endFilling();
+  order_ = keyOrder(records, Slots{keys_.get(), slot_, keepsTexts_, width_}, 1, &sortWork_);
+  sortWork_ = KeyBuffer();
   clearDead(records);
   basePos_.assign(static_cast<size_t>(records) + 1, kNoBase);
-  for (std::uint32_t p = 0; p < records; ++p) basePos_[order_[p]] = p;
+  detail::inHalves(records, kSplitRefs, [&](size_t from, size_t to) {
+    for (size_t p = from; p < to; ++p) basePos_[order_[p]] = static_cast<std::uint32_t>(p);
+  });
   ++version_;
   built_ = true;
 }
 
 void KeyIndex::clear() {
+  endFilling();
+  sortWork_ = KeyBuffer();
   deferredSlots_.clear();
   deferredRecnos_.clear();
   overlay_.clear();
@@ -668,6 +731,7 @@ void KeyIndex::merge(const std::vector<Slotted>& noted) {
   }
   if (top > keySlots_) {
     const std::uint32_t slots = std::max(top, keySlots_ + keySlots_ / 2);
+    endFilling();
     KeyBuffer keys(static_cast<size_t>(slots) * slot_);
     if (keySlots_ != 0)
       std::memcpy(keys.get(), keys_.get(), static_cast<size_t>(keySlots_) * slot_);

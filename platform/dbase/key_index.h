@@ -31,6 +31,7 @@
 // one merge when they would outgrow the overlay; the deferred entries lie in one buffer.
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -39,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dbase/beside.h"
 #include "platform/dbase/schema.h"
 #include "platform/dbase/value.h"
 
@@ -93,7 +95,8 @@ class KeyIndex {
   class KeyBuffer {
    public:
     KeyBuffer() = default;
-    explicit KeyBuffer(size_t bytes);
+    // `filled`: its pages taken in advance; otherwise as they are first written (or by fill()).
+    explicit KeyBuffer(size_t bytes, bool filled = true);
     KeyBuffer(KeyBuffer&& other) noexcept { swap(other); }
     KeyBuffer& operator=(KeyBuffer&& other) noexcept {
       KeyBuffer gone(std::move(*this));
@@ -102,6 +105,9 @@ class KeyIndex {
     }
     ~KeyBuffer();
     char* get() const { return data_; }
+    size_t size() const { return bytes_; }
+    // Takes in every page not taken yet (as zeros); a page written meanwhile stays as written.
+    void fill() const;
 
    private:
     void swap(KeyBuffer& other) noexcept {
@@ -313,6 +319,12 @@ class KeyIndex {
   size_t slot_;                       // the bytes the base keeps of a key
   KeyBuffer keys_;                    // the base slot of record r at (r - 1) * slot_
   std::uint32_t keySlots_ = 0;        // records the buffer has room for
+  // During a build of many rows: the sort's memory, and the thread that takes in its pages and
+  // the keys' beside the reading of the rows (see startBuild). Declared after the buffers, so
+  // that it has ended before they go.
+  KeyBuffer sortWork_;
+  std::unique_ptr<detail::Beside> filling_;
+  void endFilling() { filling_.reset(); }
   std::vector<std::uint32_t> order_;  // the base's records in key order
   std::vector<std::uint64_t> dead_;   // a bit by base position
   std::uint32_t deadCount_ = 0;

@@ -10,6 +10,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/append_batch.h"
+#include "platform/dbase/beside.h"
 #include "platform/dbase/codec.h"
 #include "platform/dbase/expr.h"
 #include "platform/dbase/key_index.h"
@@ -18,6 +19,9 @@
 namespace db {
 
 namespace {
+
+// Rows enough for the building of tags to read half of them on another processor.
+constexpr std::uint32_t kRowsReadBeside = 131072;
 
 bool isNumeric(FieldType t) {
   return t == FieldType::Numeric || t == FieldType::Float;
@@ -135,6 +139,25 @@ struct Table::Impl {
     const bool count = !deletedKnown;
     std::uint32_t deleted = 0;
     std::uint32_t r = 1;
+    if (const char* rows = seen >= kRowsReadBeside ? file->mappedRecords(seen) : nullptr) {
+      // Many rows in place: the second half is read beside this thread.
+      const size_t rl = static_cast<size_t>(layout().recordLength);
+      const auto read = [&](std::uint32_t from, std::uint32_t to) {
+        std::uint32_t gone = 0;
+        for (std::uint32_t q = from; q <= to; ++q) {
+          const char* rec = rows + static_cast<size_t>(q - 1) * rl;
+          for (KeyIndex* x : tags) x->buildRow(q, rec);
+          if (rec[0] == dbf::kDeleted) ++gone;
+        }
+        return gone;
+      };
+      std::uint32_t gone[2] = {0, 0};
+      detail::inHalves(seen, kRowsReadBeside, [&](size_t from, size_t to) {
+        gone[from != 0] = read(static_cast<std::uint32_t>(from) + 1, static_cast<std::uint32_t>(to));
+      });
+      deleted = gone[0] + gone[1];
+      r = seen + 1;
+    }
     for (; r <= seen; ++r) {
       const char* rec = file->record(r);
       if (!rec) break;

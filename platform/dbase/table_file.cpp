@@ -1,8 +1,6 @@
 #include "platform/dbase/table_file.h"
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <sched.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -21,6 +19,7 @@
 #include <thread>
 
 #include "platform/core/files.h"
+#include "platform/dbase/beside.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/flush_batch.h"
 
@@ -531,39 +530,6 @@ void fillAhead(std::shared_ptr<TableMapping> m, size_t from, size_t to) {
   m->filling.store(false, std::memory_order_release);
 }
 
-struct FillJob {
-  std::shared_ptr<TableMapping> mapping;
-  size_t from, to;
-};
-
-void* runFill(void* job) {
-  std::unique_ptr<FillJob> j(static_cast<FillJob*>(job));
-  fillAhead(std::move(j->mapping), j->from, j->to);
-  return nullptr;
-}
-
-// Starts fillAhead on a thread of its own, kept off this thread's processor: a new thread put on
-// the processor of the walk that started it would take turns with the walk instead of working
-// beside it. False when there is no other processor or no thread to be had.
-bool startFiller(std::shared_ptr<TableMapping> m, size_t from, size_t to) {
-  cpu_set_t allowed;
-  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
-  const int here = sched_getcpu();
-  if (here >= 0 && here < CPU_SETSIZE) CPU_CLR(here, &allowed);
-  if (CPU_COUNT(&allowed) == 0) return false;
-  pthread_attr_t attr;
-  if (pthread_attr_init(&attr) != 0) return false;
-  pthread_attr_setaffinity_np(&attr, sizeof allowed, &allowed);
-  pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-  pthread_attr_setstacksize(&attr, 256 * 1024);
-  auto job = std::make_unique<FillJob>(FillJob{std::move(m), from, to});
-  pthread_t thread;
-  const bool started = pthread_create(&thread, &attr, runFill, job.get()) == 0;
-  pthread_attr_destroy(&attr);
-  if (started) job.release();  // the thread's own now
-  return started;
-}
-
 }  // namespace
 
 // A walk reading the mapping in place. Every kPopulateBytes of the walk, and when kWalkFreshMs
@@ -611,7 +577,7 @@ const char* TableFile::walkInPlace(std::uint32_t recno) {
       const size_t last = (data + page - 1) / page * page;
       if (shared_->local && last > to + kPopulateBytes &&
           !m.filling.exchange(true, std::memory_order_acq_rel) &&
-          !startFiller(mapping_, to, last))
+          !detail::Beside::leave([m = mapping_, to, last] { fillAhead(m, to, last); }))
         m.filling.store(false, std::memory_order_release);
       const size_t from = filled / page * page;
       if (madvise(const_cast<char*>(m.data) + from, to - from, MADV_POPULATE_READ) == 0) {

@@ -84,6 +84,14 @@ class TableFile {
     if (recno == inPlaceRecno_ && recno != 0 && recno <= count_) return inPlace_;
     return readRecord(recno);
   }
+  // Records 1..last as they lie one after another in the mapping, to be read by several threads
+  // at once; nullptr when the file is not mapped that far or some of them wait to be written.
+  const char* mappedRecords(std::uint32_t last) const {
+    if (!map_ || last == 0 || last > count_ || (pendingFirst_ != 0 && pendingFirst_ <= last))
+      return nullptr;
+    const size_t end = layout_.headerLength + static_cast<size_t>(last) * layout_.recordLength;
+    return end <= mapLength_ ? map_ + layout_.headerLength : nullptr;
+  }
   // Forgets the cached records, so the next read sees other processes' writes (a mapped file
   // has no cache), and ends a walk (see walkRecord).
   void dropCache();

@@ -236,13 +236,17 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
   if (top) {
     // The bytes every slot shares with the first (their keys share as many, from the start)
     // are found in one reading of the slots, which lie in their order here.
-    size_t shared = keys.slot;
     const char* one = keys.at(first->at).data();
-    for (const KeyRef* it = first + 1; shared != 0 && it != last; ++it) {
-      const char* k = keys.at(it->at).data();
-      if (std::memcmp(one, k, shared) != 0)
-        shared = static_cast<size_t>(std::mismatch(one, one + shared, k).first - one);
-    }
+    size_t halves[2] = {keys.slot, keys.slot};
+    detail::inHalves(n - 1, kSplitRefs, [&](size_t from, size_t to) {
+      size_t& shared = halves[from != 0];
+      for (const KeyRef* it = first + 1 + from; shared != 0 && it != first + 1 + to; ++it) {
+        const char* k = keys.at(it->at).data();
+        if (std::memcmp(one, k, shared) != 0)
+          shared = static_cast<size_t>(std::mismatch(one, one + shared, k).first - one);
+      }
+    });
+    const size_t shared = std::min(halves[0], halves[1]);
     if (shared == keys.slot) return;  // one key throughout
     offset = shared;
   }
@@ -290,15 +294,25 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
     if ((differ >> (8 * b)) & 0xFF) passes[passCount++] = b;
   orderHeads(first, n, spare, passes, passCount);
   if (ending) return;
-  KeyRef* ahead = first;  // the refs before it have their keys fetched
-  for (KeyRef* i = first; i != last;) {
-    KeyRef* j = i + 1;
-    while (j != last && j->head == i->head) ++j;
-    for (KeyRef* until = last - j > kFetchAhead ? j + kFetchAhead : last; ahead < until; ++ahead)
-      keys.fetch(ahead->at);
-    orderKeys(keys, i, j, offset + 8, spare);
-    i = j;
-  }
+  // The runs of equal heads by the rest of their keys, each run with room of its size in its
+  // own stretch of `room`.
+  const auto runs = [&](KeyRef* from, KeyRef* to, KeyRef* room) {
+    KeyRef* ahead = from;  // the refs before it have their keys fetched
+    for (KeyRef* i = from; i != to;) {
+      KeyRef* j = i + 1;
+      while (j != to && j->head == i->head) ++j;
+      for (KeyRef* until = to - j > kFetchAhead ? j + kFetchAhead : to; ahead < until; ++ahead)
+        keys.fetch(ahead->at);
+      orderKeys(keys, i, j, offset + 8, room);
+      i = j;
+    }
+  };
+  if (n < kSplitRefs) return runs(first, last, spare);
+  // Of many refs, the runs from the one nearest the middle on beside this thread.
+  KeyRef* middle = first + n / 2;
+  while (middle != last && middle->head == (middle - 1)->head) ++middle;
+  detail::Beside beside([&] { runs(middle, last, spare + (middle - first)); });
+  runs(first, beside.started() ? middle : last, spare);
 }
 
 // The positions 0..n-1 of `keys` in the tag's order, equal keys in the order of their

@@ -491,6 +491,7 @@ TEST(DbaseKeyIndex, TextsEqualButForCaseAndMarksSortAsTheirWholeKeys) {
       {"Kontrahent ", &towns, 1000},
       {"Kontrahent ", &words, 25},
       {"Kontrahent ", &words, 300},
+      {"Kontrahent ", &words, 300000},  // runs of equal heads on two processors
   };
   std::mt19937 rng(3);
   for (const Case& c : cases) {

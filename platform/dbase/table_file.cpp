@@ -489,6 +489,14 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
 
 namespace {
 
+// Raises `a` to `v` unless it is past it already; what it held before.
+size_t raiseTo(std::atomic<size_t>& a, size_t v) {
+  size_t seen = a.load(std::memory_order_relaxed);
+  while (seen < v && !a.compare_exchange_weak(seen, v, std::memory_order_relaxed)) {
+  }
+  return seen;
+}
+
 // How far ahead of the farthest walk a filler fills, in steps of how many bytes, and how long
 // it waits for a walk that stopped before it gives up.
 constexpr size_t kFillLeadBytes = 64 << 20;
@@ -521,11 +529,7 @@ void fillAhead(std::shared_ptr<TableMapping> m, size_t from, size_t to) {
       if (errno == EINTR || errno == EAGAIN) continue;
       break;  // cut short, or out of memory: the walks fault the rest in
     }
-    size_t seen = m->populated.load(std::memory_order_relaxed);
-    while (seen < step &&
-           !m->populated.compare_exchange_weak(seen, step, std::memory_order_relaxed)) {
-    }
-    from = std::max(step, seen);
+    from = std::max(step, raiseTo(m->populated, step));
   }
   m->filling.store(false, std::memory_order_release);
 }
@@ -560,10 +564,7 @@ const char* TableFile::walkInPlace(std::uint32_t recno) {
     checkedTo_ = at + kPopulateBytes;
     checkedAt_ = coarseMs();
     TableMapping& m = *mapping_;
-    size_t walked = m.walkedTo.load(std::memory_order_relaxed);
-    while (walked < checkedTo_ &&
-           !m.walkedTo.compare_exchange_weak(walked, checkedTo_, std::memory_order_relaxed)) {
-    }
+    raiseTo(m.walkedTo, checkedTo_);
     const size_t page = pageSize();
     const size_t filled = m.populated.load(std::memory_order_relaxed);
     const size_t to = std::min((data + page - 1) / page * page, checkedTo_ / page * page + page);
@@ -581,10 +582,7 @@ const char* TableFile::walkInPlace(std::uint32_t recno) {
         m.filling.store(false, std::memory_order_release);
       const size_t from = filled / page * page;
       if (madvise(const_cast<char*>(m.data) + from, to - from, MADV_POPULATE_READ) == 0) {
-        size_t seen = filled;
-        while (seen < to &&
-               !m.populated.compare_exchange_weak(seen, to, std::memory_order_relaxed)) {
-        }
+        raiseTo(m.populated, to);
       } else if (errno == EFAULT) {
         // A page past the file's end: cut since the check above.
         const std::uint32_t before = count_;

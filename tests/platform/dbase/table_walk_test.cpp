@@ -5,6 +5,7 @@
 // change at once. The mapping stays after the table is closed: the next open still reads the
 // file as it is, and the closed open leaves no lock behind.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <cctype>
 #include <chrono>
@@ -269,10 +270,16 @@ TEST(DbaseWalk, ALargeTableIsFilledAheadOfItsWalkAndACutEndsBoth) {
   db::Field& nr = walk.fieldByName("NR");
   walk.first();
   for (int i = 0; i < 10; ++i) walk.next();
+  // With one processor to run on there is no filler: the walk fills as it goes.
+  cpu_set_t processors;
+  const bool several =
+      sched_getaffinity(0, sizeof processors, &processors) == 0 && CPU_COUNT(&processors) > 1;
   long long mapped = 0;
-  for (int wait = 0; wait < 400 && (mapped = mappedBytes(path)) < size * 9 / 10; ++wait)
+  for (int wait = 0; several && wait < 400 && (mapped = mappedBytes(path)) < size * 9 / 10; ++wait)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_GE(mapped, size * 9 / 10) << "filled apart";
+  if (several) {
+    EXPECT_GE(mapped, size * 9 / 10) << "filled apart";
+  }
   cutTo(path, 1000);
   std::this_thread::sleep_for(std::chrono::milliseconds(3 * db::TableFile::kWalkFreshMs));
   int last = 0, rows = 11;

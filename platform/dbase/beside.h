@@ -3,6 +3,7 @@
 // caller's processor, so that it runs at the same time as the caller instead of taking turns
 // with it there (where the system puts a new thread first).
 
+#include <array>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -34,6 +35,18 @@ class Beside {
 // work(from, to) over [0, count); of `least` or more, the second half beside this thread (and
 // all here when there is no other processor). Both halves have ended on return; a failure of
 // the half beside is thrown here, as the other half's would be.
+template <typename Work>
+void inHalves(size_t count, size_t least, const Work& work);
+
+// As inHalves, each half's result kept: [0] the first's, [1] the second's (`none` when the
+// first half was all).
+template <typename Result, typename Work>
+std::array<Result, 2> eachHalf(size_t count, size_t least, Result none, const Work& work) {
+  std::array<Result, 2> results = {none, none};
+  inHalves(count, least, [&](size_t from, size_t to) { results[from != 0] = work(from, to); });
+  return results;
+}
+
 template <typename Work>
 void inHalves(size_t count, size_t least, const Work& work) {
   if (count < least || count < 2) {

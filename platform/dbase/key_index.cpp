@@ -174,12 +174,9 @@ void orderHeads(KeyRef* refs, size_t n, KeyRef* spare, const int* passes, int pa
     int half = 256;
     if (n >= kSplitRefs)
       for (half = 1; half < 256 && start[half - 1] < n / 2;) ++half;
-    if (half < 256) {
-      detail::Beside other([&] { order(half, 256); });
-      order(0, other.started() ? half : 256);
-      return;
-    }
-    order(0, 256);
+    if (half == 256) return order(0, 256);
+    detail::Beside other([&] { order(half, 256); });
+    order(0, other.started() ? half : 256);
     return;
   }
   size_t start[8][256];
@@ -203,10 +200,9 @@ void orderHeads(KeyRef* refs, size_t n, KeyRef* spare, const int* passes, int pa
 // thread; the two results or-ed.
 template <typename Work>
 std::uint64_t byHalves(KeyRef* first, KeyRef* last, const Work& work) {
-  std::uint64_t halves[2] = {0, 0};
-  detail::inHalves(static_cast<size_t>(last - first), kSplitRefs, [&](size_t from, size_t to) {
-    halves[from != 0] = work(first + from, first + to);
-  });
+  const auto halves =
+      detail::eachHalf(static_cast<size_t>(last - first), kSplitRefs, std::uint64_t{0},
+                       [&](size_t from, size_t to) { return work(first + from, first + to); });
   return halves[0] | halves[1];
 }
 
@@ -237,14 +233,14 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
     // The bytes every slot shares with the first (their keys share as many, from the start)
     // are found in one reading of the slots, which lie in their order here.
     const char* one = keys.at(first->at).data();
-    size_t halves[2] = {keys.slot, keys.slot};
-    detail::inHalves(n - 1, kSplitRefs, [&](size_t from, size_t to) {
-      size_t& shared = halves[from != 0];
+    const auto halves = detail::eachHalf(n - 1, kSplitRefs, keys.slot, [&](size_t from, size_t to) {
+      size_t shared = keys.slot;
       for (const KeyRef* it = first + 1 + from; shared != 0 && it != first + 1 + to; ++it) {
         const char* k = keys.at(it->at).data();
         if (std::memcmp(one, k, shared) != 0)
           shared = static_cast<size_t>(std::mismatch(one, one + shared, k).first - one);
       }
+      return shared;
     });
     const size_t shared = std::min(halves[0], halves[1]);
     if (shared == keys.slot) return;  // one key throughout
@@ -315,13 +311,13 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
   runs(first, beside.started() ? middle : last, spare);
 }
 
-// The positions 0..n-1 of `keys` in the tag's order, equal keys in the order of their
-// positions, each plus `first`.
-// `work`, if given, is memory for the sort of the size sortBytes(n).
+// The memory the sort of `n` keys works in.
 size_t sortBytes(std::uint32_t n) {
   return 2 * static_cast<size_t>(n) * sizeof(KeyRef);
 }
 
+// The positions 0..n-1 of `keys` in the tag's order, equal keys in the order of their
+// positions, each plus `first`; in `work`, if it has sortBytes(n).
 std::vector<std::uint32_t> keyOrder(std::uint32_t n, const Slots& keys, std::uint32_t first,
                                     const KeyIndex::KeyBuffer* work = nullptr) {
   // Every ref is written before it is read.

@@ -151,10 +151,11 @@ struct Table::Impl {
         }
         return gone;
       };
-      std::uint32_t gone[2] = {0, 0};
-      detail::inHalves(seen, kRowsReadBeside, [&](size_t from, size_t to) {
-        gone[from != 0] = read(static_cast<std::uint32_t>(from) + 1, static_cast<std::uint32_t>(to));
-      });
+      const auto gone = detail::eachHalf(seen, kRowsReadBeside, std::uint32_t{0},
+                                         [&](size_t from, size_t to) {
+                                           return read(static_cast<std::uint32_t>(from) + 1,
+                                                       static_cast<std::uint32_t>(to));
+                                         });
       deleted = gone[0] + gone[1];
       r = seen + 1;
     }
@@ -776,19 +777,16 @@ int Table::moveBy(int n) {
       ++moved;
     }
     m.bof = false;
-    if (!m.active) {
-      // In record order: steps of the record number alone, no position copied.
-      for (std::uint32_t r = m.cur.recno; n-- > 0; ++moved) {
-        if (!m.forwardInRecordOrder(r, false)) {
-          m.eof = true;
-          break;
-        }
-        m.cur.recno = r;
-        m.eof = false;
+    // In record order the steps are of the record number alone, no position copied.
+    for (std::uint32_t r = m.cur.recno; !m.active && n-- > 0; ++moved) {
+      if (!m.forwardInRecordOrder(r, false)) {
+        m.eof = true;
+        break;
       }
-      n = 0;
+      m.cur.recno = r;
+      m.eof = false;
     }
-    while (n-- > 0) {
+    while (m.active && n-- > 0) {
       Impl::Pos p = m.cur;
       if (!m.forwardFrom(p, false)) {
         m.eof = true;

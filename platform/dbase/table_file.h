@@ -99,9 +99,10 @@ class TableFile {
   // A walk in record order (first, next, ... to the end): record `recno` read in place from
   // the file's mapping, whose page tables the walk fills ahead of it in one call per stretch
   // (see walkInPlace), or a thread of its own on another processor for a large file, so that
-  // even the first walk of a file costs little more than the later ones. The mapping is shared by the file's opens in this process and outlives the last of
-  // them for a while (see the mapping's keeping in table_file.cpp), so a table opened, walked
-  // and closed again and again pays the filling once. A file that could not be mapped is read
+  // even the first walk of a file costs little more than the later ones. The mapping is shared
+  // by the file's opens in this process and outlives the last of them for a while (see the
+  // mapping's keeping in table_file.cpp), so a table opened, walked and closed again and again
+  // pays the filling once. A file that could not be mapped is read
   // in chunks of the records that follow, in one pread into a reused buffer; the chunk is read
   // again when the walk leaves it, when kWalkFreshMs have passed since it was read (so a walk
   // sees another workstation's change as late as that at most), and after a write of a record
@@ -268,10 +269,12 @@ class TableFile {
   int pieceShift_ = 6;
   void askAhead(size_t end);
   // Where in a record askAhead asks for lines, for the pieces askedPieces_ (planned once for
-  // as long as the walk reads the same fields).
-  std::uint64_t askedPieces_ = ~std::uint64_t(0);
-  std::uint16_t askAt_[16] = {};
-  int askCount_ = 0;
+  // as long as the walk reads the same fields; at first none, which asks for the deletion mark).
+  // Room for every line of a record up to 4 000 bytes with the last byte of each stretch and the
+  // mark; of a longer record the first 128 places.
+  std::uint64_t askedPieces_ = 0;
+  std::uint16_t askAt_[128] = {};
+  int askCount_ = 1;
   void planAsks(std::uint64_t pieces);
 
   // The walk's chunk: records walkFirst_ .. walkFirst_ + walkCount_ - 1 as read at walkRead_,

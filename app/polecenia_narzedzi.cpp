@@ -89,8 +89,8 @@ void mZrzutExcelPodatkowaKsiegaClick(TMKsiega& okno) {
     ZrzutArkusza z = nowyZrzut(*konfig);
     postep.ustaw(z);
     plik = ZrzutExcelPodatkowaKsiega(miesiac, miesiac.tableName(), *konfig, z);
-  } catch (const db::Error&) {
-    ui::info(ui::openFailedText(miesiac.tableName()));
+  } catch (const db::Error& e) {
+    ui::showFailure(e, ui::openFailedText(miesiac.tableName()));
     return;
   } catch (const core::FileError& e) {
     ui::info("Błąd otwarcia:  " + e.path());
@@ -142,8 +142,8 @@ void mZrzutDoExcelaKartPracyClick(TMKsiega& okno, bool rok) {
     } else {
       plik = zrzutKartCzasuPracyMiesiaca(karty, z);
     }
-  } catch (const db::Error&) {
-    ui::info(ui::openFailedText(karty.tableName()));
+  } catch (const db::Error& e) {
+    ui::showFailure(e, ui::openFailedText(karty.tableName()));
     return;
   } catch (const core::FileError& e) {
     ui::info("Błąd otwarcia:  " + e.path());

@@ -236,8 +236,8 @@ void TEwidencjaSrodkowTrwalych_Edycja::KlawKontrahentClick() {
     utworzKontrahent_Szukaj();
     if (Kontrahent_Szukaj->showModal() == ui::mrOk)
       kopiujKontrahenta(k, BazySrodki->bSrTrEwidencja);
-  } catch (const db::Error&) {
-    ui::showOpenFailed(ui::tableFileName(k));
+  } catch (const db::Error& e) {
+    ui::showFailure(e, ui::openFailedText(ui::tableFileName(k)));
   }
   otwarta.closeAll();
   usunFiltrKontrahentow(k);

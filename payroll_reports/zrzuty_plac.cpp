@@ -12,6 +12,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -186,8 +187,9 @@ bool zrzuc(bool wynagrodzenia) {
     return true;
   } catch (const core::FileError& e) {
     oknoKomunikatu("Błąd otwarcia:  " + e.path());
-  } catch (const std::exception&) {
-    oknoKomunikatu("Błąd otwarcia:  " + nazwaPlikuXls(core::trim(path4), przedrostek, chwila));
+  } catch (const std::exception& e) {
+    oknoKomunikatu(ui::failureText(
+        e, "Błąd otwarcia:  " + nazwaPlikuXls(core::trim(path4), przedrostek, chwila)));
   }
   return false;
 }

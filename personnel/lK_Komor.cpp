@@ -92,8 +92,8 @@ void TKomorkaOrganizacyjna_Tabela::KlawExcelClick() {
     OtwartaTabela konfig(BazyKsiega->bKonfig);
     const std::string folder = folderEksportu(konfig->fieldByName("PATH4").asString());
     plik = zrzutKomorekOrganizacyjnych(BazyLista->bKomorka, folder, core::Date::today());
-  } catch (const db::Error&) {
-    ui::info(ui::openFailedText(BazyKsiega->bKonfig.tableName()));
+  } catch (const db::Error& e) {
+    ui::showFailure(e, ui::openFailedText(BazyKsiega->bKonfig.tableName()));
     DBGrid1->setFocus();
     return;
   } catch (const core::FileError& e) {

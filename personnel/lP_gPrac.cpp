@@ -312,8 +312,8 @@ void TTabela_Pracownikow::KlawExcelClick() {
     OtwartaTabela konfig(BazyKsiega->bKonfig);
     const std::string folder = folderEksportu(konfig->fieldByName("PATH4").asString());
     plik = zrzutPracownikow(biorcy(), folder, core::DateTime::now());
-  } catch (const db::Error&) {
-    ui::info(ui::openFailedText(BazyKsiega->bKonfig.tableName()));
+  } catch (const db::Error& e) {
+    ui::showFailure(e, ui::openFailedText(BazyKsiega->bKonfig.tableName()));
     TabelaDokument->setFocus();
     return;
   } catch (const core::FileError& e) {

@@ -24,8 +24,8 @@ std::vector<Wpis> czytaj(db::Table& t, long long numer,
   try {
     t.open();
     w = wpisy(t, numer);
-  } catch (const db::Error&) {
-    ui::showOpenFailed(t.tableName());
+  } catch (const db::Error& e) {
+    ui::showFailure(e, ui::openFailedText(t.tableName()));
   }
   t.close();
   return w;

@@ -279,6 +279,44 @@ TEST(NarzedziaFormularze, ZrzutBezFolderuEksportuWBiezacymFolderze) {
   zwolnijModulyDanych();
 }
 
+// A month table that is damaged or gone is named by its cause; "try again" belongs only to a
+// table another workstation holds.
+TEST(NarzedziaFormularze, ZrzutMiesiacaNazywaUszkodzonaLubBrakujacaTabele) {
+  ustawLiczbeIteracjiHasla(2);
+  fixtures::TempFolder folder{"tolmar-zrzut-blad"};
+  const std::string katalog = dodajUkosnik(folder.path());
+  ustawKatalogProgramu(katalog);
+  fixtures::utworzKonfigFirmy(katalog, "2016", "03");
+  TMKsiega okno;
+  podlaczPoleceniaPowloki(okno);
+  podlaczPoleceniaNarzedzi(okno);
+  utworzModulyDanych();
+  fixtures::zaloguj(okno, "16");
+  ASSERT_TRUE(okno.czyFirmaOtwarta);
+  const std::string tabela = BazyKsiega->bMiesiac.tableName();
+  ASSERT_EQ(tabela, "MAR2016.dBF");
+
+  const struct {
+    bool usun;
+    const char* przyczyna;
+  } przypadki[] = {{false, "jest uszkodzony"}, {true, "Brak pliku  MAR2016.dBF"}};
+  for (const auto& p : przypadki) {
+    if (p.usun)
+      core::removeFile(katalog + tabela);
+    else
+      core::writeFile(katalog + tabela, "zniszczony plik");
+    ui::TestDriver driver;
+    driver.onMessage("Czy wykonać zrzut do arkusza Excel", ui::mrYes);
+    driver.onMessage("", ui::mrOk);
+    okno.wykonaj({"MWydruk", "Zrzut do arkusza Excel  wszystkich wprowadzonych dokumentów"});
+    ASSERT_EQ(driver.messages().size(), 2u) << p.przyczyna;
+    const std::string blad = driver.messageTexts().back();
+    EXPECT_NE(blad.find(p.przyczyna), std::string::npos) << blad;
+    EXPECT_EQ(blad.find("Powtórz"), std::string::npos) << blad;
+  }
+  zwolnijModulyDanych();
+}
+
 }  // namespace
 
 }  // namespace narzedzia_zrzuty_test

@@ -1,6 +1,5 @@
 #include "app/zamkniecie_roku.h"
 
-#include <cmath>
 #include <functional>
 #include <set>
 
@@ -12,10 +11,12 @@
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/dbase/append_batch.h"
 
 namespace {
 
-using Wiersz = std::vector<std::string>;
+// A carried row: its fields' stored bytes one after another, in the widths of its table.
+using Wiersz = std::string;
 using Tworzenie = std::function<void(db::Table&, const std::string&)>;
 // Walks the open old-year table and gives the rows to carry, each as its stored field bytes.
 using Wybor = std::function<std::vector<Wiersz>(db::Table&)>;
@@ -24,7 +25,8 @@ const std::string kBladZamkniecia = "Błąd zamknięcia roku:  ";
 
 Wiersz wierszTabeli(const db::Table& t) {
   Wiersz w;
-  for (int i = 0; i < t.fieldCount(); ++i) w.push_back(t.rawField(i));
+  for (int i = 0; i < t.fieldCount(); ++i)
+    if (const auto pole = t.rawFieldView(i)) w += *pole;
   return w;
 }
 
@@ -77,6 +79,7 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
       return;
     }
     std::vector<Wiersz> doPrzeniesienia;
+    std::vector<int> szerokosci;  // of the source's fields, which the rows are cut by
     {
       db::Table zrodlo("bBazaPomoc");
       zrodlo.setFolder(folder);
@@ -85,6 +88,7 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
       if (!p.indeks.empty()) zrodlo.setIndexName(p.indeks);
       OtwartaTabela otwarte(zrodlo);
       doPrzeniesienia = p.wybierz(zrodlo);
+      for (int i = 0; i < zrodlo.fieldCount(); ++i) szerokosci.push_back(zrodlo.field(i).width());
       for (zrodlo.first(); !zrodlo.eof(); zrodlo.next())
         dokumentyStaregoRoku.insert(numerDokumentu(zrodlo));
     }
@@ -118,13 +122,22 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
       cel.setRecNo(nr);
       cel.remove();
     }
-    const int pola = cel.fieldCount();
+    const int pola = std::min(cel.fieldCount(), static_cast<int>(szerokosci.size()));
+    // One batch: the rows in large writes and the header once; a kill before its end leaves
+    // the table as it was, and the next run carries them again.
+    db::AppendBatch partia(cel);
     for (const Wiersz& w : doPrzeniesienia) {
       cel.append();
-      for (int i = 0; i < pola && i < static_cast<int>(w.size()); ++i)
-        if (i != pominiete) cel.setRawField(i, w[std::size_t(i)]);
+      const std::string_view bajty(w);
+      std::size_t od = 0;
+      for (int i = 0; i < pola; ++i) {
+        const auto szerokosc = static_cast<std::size_t>(szerokosci[std::size_t(i)]);
+        if (i != pominiete) cel.setRawField(i, bajty.substr(std::min(od, bajty.size()), szerokosc));
+        od += szerokosc;
+      }
       cel.post();
     }
+    partia.end();
   } catch (const std::exception&) {
     wynik.bledy.push_back(blad);
   }
@@ -139,11 +152,6 @@ std::vector<Wiersz> otwarteRozrachunki(db::Table& t) {
   return w;
 }
 
-// Whole grosze, a half to the even neighbour.
-long long grosze(double kwota) {
-  return static_cast<long long>(std::nearbyint(kwota * 100.0));
-}
-
 // The documents whose payments do not cover them, each with the rows of its number that
 // follow it (its payments).
 std::vector<Wiersz> niezaplaconeDokumenty(db::Table& t) {
@@ -151,21 +159,21 @@ std::vector<Wiersz> niezaplaconeDokumenty(db::Table& t) {
     Wiersz wiersz;
     long long numer;
     std::string rodzaj;
-    double kwota;
+    core::Currency kwota;
   };
   std::vector<Pozycja> p;
   for (t.first(); !t.eof(); t.next())
     p.push_back({wierszTabeli(t), t.fieldByName("SYSTEM_NR").asInteger(),
                  core::trim(t.fieldByName("DokZaplata").asString()),
-                 t.fieldByName("Platnosc_K").asFloat()});
+                 t.fieldByName("Platnosc_K").asCurrency()});
   std::vector<Wiersz> w;
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i].rodzaj != "DOKUMENT") continue;
-    double zaplacono = 0;
+    core::Currency zaplacono;
     std::size_t koniec = i;
     for (; koniec < p.size() && p[koniec].numer == p[i].numer; ++koniec)
       if (p[koniec].rodzaj == "ZAPŁATA") zaplacono += p[koniec].kwota;
-    if (grosze(zaplacono) == grosze(p[i].kwota)) continue;
+    if (zaplacono == p[i].kwota) continue;
     for (std::size_t j = i; j < koniec; ++j) w.push_back(p[j].wiersz);
   }
   return w;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -312,6 +313,9 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
 }
 
 // The memory the sort of `n` keys works in.
+// Below this a key buffer comes from the heap (glibc serves it without a mapping of its own).
+constexpr size_t kMappedBufferFrom = 64 * 1024;
+
 size_t sortBytes(std::uint32_t n) {
   return 2 * static_cast<size_t>(n) * sizeof(KeyRef);
 }
@@ -361,21 +365,31 @@ KeyIndex::KeyIndex(IndexDef def, int fieldIndex, FieldDef field, int offset)
 
 KeyIndex::KeyBuffer::KeyBuffer(size_t bytes, bool filled) {
   if (bytes == 0) return;
+  if (bytes < kMappedBufferFrom) {
+    data_ = static_cast<char*>(std::calloc(bytes, 1));
+    if (!data_) throw std::bad_alloc();
+    bytes_ = bytes;
+    return;
+  }
   void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) throw std::bad_alloc();
   data_ = static_cast<char*>(p);
   bytes_ = bytes;
+  mapped_ = true;
   // Either may be refused (an older system, no huge pages free): the pages then come as used.
   madvise(p, bytes, MADV_HUGEPAGE);
   if (filled) fill();
 }
 
 void KeyIndex::KeyBuffer::fill() const {
-  takePages(data_, bytes_);
+  if (mapped_) takePages(data_, bytes_);
 }
 
 KeyIndex::KeyBuffer::~KeyBuffer() {
-  if (data_) munmap(data_, bytes_);
+  if (mapped_)
+    munmap(data_, bytes_);
+  else
+    std::free(data_);
 }
 
 // ---- keys as the base keeps them ----

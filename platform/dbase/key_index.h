@@ -89,9 +89,10 @@ class KeyIndex {
   using Overlay = std::set<OverlayEntry, OverlayLess>;
 
  public:
-  // Memory of the base's keys and of the sort that orders them, in one mapping of anonymous
-  // memory: huge pages where the system has them and filled in advance, so that writing a large
-  // table's keys does not fault every page.
+  // Memory of the base's keys and of the sort that orders them, zeroed. A large one is a mapping
+  // of anonymous memory: huge pages where the system has them and filled in advance, so that
+  // writing a large table's keys does not fault every page. A small one (the few rows a tag
+  // files after an append) comes from the heap, since a mapping costs four system calls.
   class KeyBuffer {
    public:
     KeyBuffer() = default;
@@ -113,9 +114,11 @@ class KeyIndex {
     void swap(KeyBuffer& other) noexcept {
       std::swap(data_, other.data_);
       std::swap(bytes_, other.bytes_);
+      std::swap(mapped_, other.mapped_);
     }
     char* data_ = nullptr;
     size_t bytes_ = 0;
+    bool mapped_ = false;
   };
 
   // A position in the tag: at the entry of one record, or at the end. It stays at that

@@ -239,8 +239,8 @@ void wyplacWMarcu(const FirmaPit& f, const WyplataMarca& w) {
   });
 }
 
-// The payroll and contract tables of 2014 and 2015 made anew, empty, for the next case.
-void bezWyplat(const FirmaPit& f) {
+// The payroll and contract tables of 2014 and 2015 made anew with only the payouts of a case.
+void tylkoWyplaty(const FirmaPit& f, const std::vector<WyplataMarca>& wyplaty) {
   for (int rok : {2014, 2015}) {
     db::Table l;
     l.setFolder(f.program);
@@ -249,6 +249,7 @@ void bezWyplat(const FirmaPit& f) {
     u.setFolder(f.program);
     utworzUmowy(u, "UmMc" + std::to_string(rok) + ".dbf");
   }
+  for (const WyplataMarca& w : wyplaty) wyplacWMarcu(f, w);
 }
 
 // Position `n` of the file holds `wartosc`; an empty `wartosc`: the file has no such position.
@@ -377,8 +378,7 @@ TEST(PozycjePit4R, ZaliczkiWgTytuluWyplaty) {
   FirmaPit f;
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    bezWyplat(f);
-    for (const WyplataMarca& w : p.wyplaty) wyplacWMarcu(f, w);
+    tylkoWyplaty(f, p.wyplaty);
     const std::vector<std::string> w = pit4RZWyplat(f);
     auto pozycja = [&](int n, const char* wartosc) { sprawdzPozycje(w, n, wartosc); };
     pozycja(11, p.p11);
@@ -452,8 +452,7 @@ TEST(PozycjePit8AR, RyczaltWgTytuluWyplaty) {
   FirmaPit f;
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    bezWyplat(f);
-    for (const WyplataMarca& w : p.wyplaty) wyplacWMarcu(f, w);
+    tylkoWyplaty(f, p.wyplaty);
     WierszDeklaracji d = platnik("00", kSymbolPit8AR);
     if (*p.wpisanyWiersz9)
       d.ustawKwote(nazwaPolaDeklaracji(grupaPit8AR(9), 3), zl(p.wpisanyWiersz9));

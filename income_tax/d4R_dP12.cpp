@@ -21,10 +21,10 @@ TDeklaracja_PIT4R_WydrukPoltaxStr12::TDeklaracja_PIT4R_WydrukPoltaxStr12(
   ramkaStrony4(s1, "PIT-4R(6)", 1);
   double y = naglowek(
       s1, d, "PIT-4R", "DEKLARACJA ROCZNA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY",
-      "Podstawa prawna: Art. 42 ust. 1a ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
-      "osób fizycznych. Składający: płatnik. Termin składania: do końca stycznia roku "
-      "następującego po roku podatkowym. Miejsce składania: urząd skarbowy według siedziby "
-      "albo miejsca zamieszkania płatnika.");
+      "Podstawa prawna: Art. 38 ust. 1a i art. 42 ust. 1a ustawy z dnia 26 lipca 1991 r. o "
+      "podatku dochodowym od osób fizycznych. Składający: płatnik. Termin składania: do końca "
+      "stycznia roku następującego po roku podatkowym. Miejsce składania: urząd skarbowy według "
+      "siedziby albo miejsca zamieszkania płatnika.");
   sekcja(s1, y, "C. WYKAZ NALEŻNYCH ZALICZEK NA PODATEK ZA POSZCZEGÓLNE MIESIĄCE");
   y += 20;
   rep::Label& o = s1.tekst({}, 2, y,

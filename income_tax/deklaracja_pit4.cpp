@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <stdexcept>
 
 #include "data/otwarta_tabela.h"
@@ -169,7 +170,17 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
   for (const char* p : {"C1_Wyplaty", "C1_Zalicki", "CKwota_003", "CKwota_004", "CKwota_005",
                         "CKwota_007"})
     d.ustawKwote(p, kZero);
-  long long osoby = 0;
+  // Each taxpayer counts once in the month, whatever number of lists and bills paid him: a
+  // person is known by his number, a row without one counts as a person of its own.
+  std::set<long long> numery;
+  long long bezNumeru = 0;
+  auto podatnik = [&](db::Table& t) {
+    const long long nr = t.fieldByName("NrPracowni").asInteger();
+    if (nr > 0)
+      numery.insert(nr);
+    else
+      ++bezNumeru;
+  };
   std::vector<std::string> bledy;
   const std::string blad = "Błąd otwarcia:  ", dopisek = "  Powtórz za chwilę  ...";
   auto wMiesiacu = [&](db::Table& t) {
@@ -190,7 +201,7 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
                      [&](db::Table& t) {
                        if (!wMiesiacu(t)) return;
                        const std::string typ = tekstPola(t, "LpTypListy");
-                       if (typ == "LP") ++osoby;
+                       if (typ == "LP") podatnik(t);
                        if (typ == "LP" || typ == "LD") {
                          Currency s =
                              kDeklaracjaPit4(t, "Rozne002M4") + kDeklaracjaPit4(t, "Rozne003M4") +
@@ -222,7 +233,7 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
                        if (!wMiesiacu(t)) return;
                        const std::string typ = tekstPola(t, "LpTypListy");
                        if (jestRodzajemPit4(typ, {"UN", "R5"})) {
-                         ++osoby;
+                         podatnik(t);
                          Currency s = kDeklaracjaPit4(t, "Rozne001M4") +
                                       kDeklaracjaPit4(t, "Rozne002M4") +
                                       kDeklaracjaPit4(t, "Rozne005M4");
@@ -232,7 +243,7 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
                          zaliczka("CKwota_007", kDeklaracjaPit4(t, "Rozne008M4"));
                        }
                      });
-  d.ustawLiczbe("C1_PLiczba", osoby);
+  d.ustawLiczbe("C1_PLiczba", static_cast<long long>(numery.size()) + bezNumeru);
   const std::vector<std::string> ostrzezenia = obliczPit4(d);
   bledy.insert(bledy.end(), ostrzezenia.begin(), ostrzezenia.end());
   return bledy;
@@ -477,10 +488,7 @@ void nowyPit8AR(WierszDeklaracji& d, const std::string& rok,
 std::vector<std::string> pobierzPit8AR(WierszDeklaracji& d, const std::string& folder) {
   const std::string rokTekst = trim(d.tekst("LpRok"));
   const int rok = liczbaTekstu(rokTekst);
-  for (int m = 1; m <= 12; ++m) {
-    d.ustawKwote(pole(8, m), kZero);
-    d.ustawKwote(pole(13, m), kZero);
-  }
+  for (int m = 1; m <= 12; ++m) d.ustawKwote(pole(13, m), kZero);
   std::vector<std::string> bledy;
   auto zrodlo = [&](const char* przedrostek, int grupa,
                     std::initializer_list<const char*> rodzaje) {
@@ -497,7 +505,10 @@ std::vector<std::string> pobierzPit8AR(WierszDeklaracji& d, const std::string& f
                        });
     }
   };
-  zrodlo("LpMc", 8, {"LR"});
+  // The lump-sum list pays the management for their work, never a share in profits (the row of
+  // dividends): its tax, like that of the lump-sum bills, is among the amounts of no row of
+  // their own.
+  zrodlo("LpMc", 13, {"LR"});
   zrodlo("UmMc", 13, {"UB", "R6", "UC", "R7"});
   std::vector<std::string> ostrzezenia = obliczPit8AR(d);
   bledy.insert(bledy.end(), ostrzezenia.begin(), ostrzezenia.end());

@@ -35,7 +35,8 @@ std::vector<std::string> wypelnijPlatnikaPit4(WierszDeklaracji& d, db::Table& bD
                                               db::Table& bPodatnik);
 // Row 1 and the settlement amounts from the payouts of the row's month (payout year and month
 // of the rows, never the list's own month) in the "LpMc" and "UmMc" tables of the year before
-// and of the year in `folder`. An advance returned on a correction (a negative advance) is an
+// and of the year in `folder`; a person paid on several lists or bills of the month is one
+// taxpayer. An advance returned on a correction (a negative advance) is an
 // overpayment refunded (`CKwota_005`), never a negative advance withheld. Returns the messages
 // of tables that could not be read (the fetch goes on past them) and the warnings of
 // obliczPit4, which it runs.
@@ -79,9 +80,10 @@ int pozycjaPit8AR(int wierszFormularza, int miesiac);
 // The identity of a new PIT-8AR of `rok`.
 void nowyPit8AR(WierszDeklaracji& d, const std::string& rok,
                 const std::pair<std::string, std::string>& podpisujacy);
-// Form rows 9 (lump-sum lists "LR") and 14 (lump-sum bills) from the payouts of the
-// declaration's year in the tables of that year and of the year before. Returns the messages
-// of tables that could not be read. Runs obliczPit8AR and returns its warnings too.
+// Form row 14 (other amounts than those of rows 1-13) from the lump-sum tax of the payouts of
+// the declaration's year in the tables of that year and of the year before: the lump-sum lists
+// "LR" of the management and the lump-sum bills. Rows 1-13 are typed. Returns the messages of
+// tables that could not be read. Runs obliczPit8AR and returns its warnings too.
 std::vector<std::string> pobierzPit8AR(WierszDeklaracji& d, const std::string& folder);
 // Form rows 15 and 17 of every month and the year's amount to pay (`CKwota_003`). Returns the
 // warnings of months whose amount to pay is below zero (the form has no negative box).

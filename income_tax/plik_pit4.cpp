@@ -36,6 +36,19 @@ void pozycje(PlikXml& x, std::vector<std::pair<int, std::string>> p) {
   x.zamknij("PozycjeSzczegolowe");
 }
 
+// The amount of position `n` (form row `wiersz`, month `m`): the form's amounts are never
+// negative, so a file holding one is not written and the position is named.
+std::string kwotaPozycji(const WierszDeklaracji& d, const std::string& nazwa, int n, int wiersz,
+                         int m, const char* formularz) {
+  const core::Currency k = d.kwota(nazwa);
+  if (k < core::Currency{})
+    throw BladDanychXml{"Pozycja P_" + std::to_string(n) + " (wiersz " + std::to_string(wiersz) +
+                        ", miesiąc " + std::to_string(m) + ") zawiera kwotę ujemną " + kwotaXml(k) +
+                        ".  Formularz " + formularz +
+                        " nie przewiduje kwot ujemnych, popraw deklarację ..."};
+  return kwotaXml(k);
+}
+
 }  // namespace
 
 PlikXml plikPit4R(const WierszDeklaracji& d) {
@@ -47,16 +60,9 @@ PlikXml plikPit4R(const WierszDeklaracji& d) {
       const std::optional<int> n = pozycjaPit4R(wiersz, m);
       const std::string nazwa = nazwaPolaDeklaracji(wiersz, m);
       if (!n || !d.maWartosc(nazwa)) continue;
-      // The form's amounts are never negative; an advance returned to a taxpayer has its own
-      // row. Such a file is not written.
-      if (wiersz != 0 && d.kwota(nazwa) < core::Currency{})
-        throw BladDanychXml{
-            "Pozycja P_" + std::to_string(*n) + " (wiersz " + std::to_string(wiersz) +
-            ", miesiąc " + std::to_string(m) + ") zawiera kwotę ujemną " +
-            kwotaXml(d.kwota(nazwa)) +
-            ".  Formularz PIT-4R nie przewiduje kwot ujemnych, popraw deklarację ..."};
-      p.emplace_back(
-          *n, wiersz == 0 ? std::to_string(d.liczba(nazwa).value_or(0)) : kwotaXml(d.kwota(nazwa)));
+      // An advance returned to a taxpayer has its own row (7), never a negative amount.
+      p.emplace_back(*n, wiersz == 0 ? std::to_string(d.liczba(nazwa).value_or(0))
+                                     : kwotaPozycji(d, nazwa, *n, wiersz, m, "PIT-4R"));
     }
   pozycje(x, std::move(p));
   x.element("Pouczenie1", pouczenie1("157 do 168"));
@@ -77,7 +83,9 @@ PlikXml plikPit8AR(const WierszDeklaracji& d) {
     for (int m = 1; m <= 12; ++m) {
       const std::string nazwa = nazwaPolaDeklaracji(grupaPit8AR(r), m);
       if (!d.maWartosc(nazwa)) continue;
-      p.emplace_back(pozycjaPit8AR(r, m), kwotaXml(d.kwota(nazwa)));
+      // A remuneration typed above the tax leaves a negative amount to pay.
+      const int n = pozycjaPit8AR(r, m);
+      p.emplace_back(n, kwotaPozycji(d, nazwa, n, r, m, "PIT-8AR"));
     }
   pozycje(x, std::move(p));
   x.element("Pouczenie1", pouczenie1("201 do 212"));

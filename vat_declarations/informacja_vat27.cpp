@@ -84,15 +84,17 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
   } else {
     db::Table t("bBazaPomoc");
     CzytanieOkresuVat c;
-    // The "A" documents of the period.
+    // The "A" documents of the period, each at the value the VAT-7 shows among the supplies
+    // taxed at the buyer: its amount outside the tax and its amount in the exempt slot.
     c.wiersze = [&s](db::Table& m) -> std::function<void()> {
       db::Field* sz = &m.fieldByName("Rejestr_SZ");
       db::Field* nip = &m.fieldByName("NrNip");
       db::Field* kontrahent = &m.fieldByName("Kontrahent");
       db::Field* nbr = &m.fieldByName("Kwota_NBR");
-      return [&s, sz, nip, kontrahent, nbr] {
+      db::Field* nzw = &m.fieldByName("Kwota_NZW");
+      return [&s, sz, nip, kontrahent, nbr, nzw] {
         if (sz->asString() == "A")
-          s.dodaj(nip->asString(), kontrahent->asString(), nbr->asCurrency());
+          s.dodaj(nip->asString(), kontrahent->asString(), nbr->asCurrency() + nzw->asCurrency());
       };
     };
     c.czytanyMiesiac = czytanyMiesiac;

@@ -41,9 +41,10 @@ std::string okresVat27(db::DataSet& naglowek);
 // row's amount starts at 0; the "A" documents of the month before the period whose VAT falls
 // in the next month ("N"), and those of the period's months (a quarter's first two months
 // whatever their VAT period, its last month and a monthly statement's month with "A" or a blank
-// period) are summed per buyer NIP as typed, into the row of that NIP or a new one named by the
-// document. Returns the messages (a month table not read, a period that is not a number) and
-// the part's total. `czytanyMiesiac` hears each month of the period as it is read.
+// period) are summed per buyer NIP as typed, at their amounts outside the tax and exempt (as
+// the VAT-7 counts them), into the row of that NIP or a new one named by the document.
+// Returns the messages (a month table not read, a period that is not a number) and the part's
+// total. `czytanyMiesiac` hears each month of the period as it is read.
 struct WynikPobraniaVat27 {
   std::vector<std::string> komunikaty;
   core::Currency razem;

@@ -407,17 +407,19 @@ TEST(PobraniePit8AR, MiesiaceZListRyczaltowychIRachunkow) {
 
   WierszDeklaracji d;
   nowyPit8AR(d, "2015", {});
-  d.ustawKwote("Pole_08_02", zl("55"));  // typed into form row 9: replaced
+  d.ustawKwote("Pole_13_02", zl("55"));  // typed into form row 14: replaced
+  d.ustawKwote("Pole_08_02", zl("6"));   // typed into form row 9 (dividends): kept
   d.ustawKwote("Pole_01_02", zl("4"));   // typed into form row 1: kept
   d.ustawKwote("Pole_15_06", zl("1"));
   EXPECT_TRUE(pobierzPit8AR(d, f.program).empty());
-  EXPECT_EQ(d.kwota("Pole_08_01"), zl("19"));
-  EXPECT_EQ(d.kwota("Pole_08_03"), zl("7.5"));
-  EXPECT_EQ(d.kwota("Pole_08_02"), zl("0"));
+  EXPECT_EQ(d.kwota("Pole_13_01"), zl("19"));
+  EXPECT_EQ(d.kwota("Pole_13_03"), zl("7.5"));
+  EXPECT_EQ(d.kwota("Pole_13_02"), zl("0"));
+  EXPECT_EQ(d.kwota("Pole_08_02"), zl("6"));
   EXPECT_EQ(d.kwota("Pole_13_06"), zl("40"));
-  EXPECT_EQ(d.kwota("Pole_14_02"), zl("4"));
+  EXPECT_EQ(d.kwota("Pole_14_02"), zl("10"));
   EXPECT_EQ(d.kwota("Pole_16_06"), zl("39"));
-  EXPECT_EQ(d.kwota("CKwota_003"), zl("19") + zl("4") + zl("7.5") + zl("39"));
+  EXPECT_EQ(d.kwota("CKwota_003"), zl("19") + zl("10") + zl("7.5") + zl("39"));
   WierszDeklaracji drugi = d;
   pobierzPit8AR(drugi, f.program);
   EXPECT_EQ(drugi.kwota("CKwota_003"), d.kwota("CKwota_003"));
@@ -524,8 +526,7 @@ TEST(PobraniePit8AR, MiesiacSpozaRokuPrzerywaTabeleZKomunikatem) {
   const std::vector<std::string> m = pobierzPit8AR(d, f.program);
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0], "Błąd w otwarciu  LpMc2015.dbf");
-  EXPECT_EQ(d.kwota("Pole_08_02"), zl("5"));
-  EXPECT_EQ(d.kwota("Pole_13_02"), zl("3"));  // the other source still counts
+  EXPECT_EQ(d.kwota("Pole_13_02"), zl("8"));  // the other source still counts
   EXPECT_EQ(d.kwota("CKwota_003"), zl("8"));
 }
 

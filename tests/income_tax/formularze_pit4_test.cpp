@@ -155,6 +155,22 @@ TEST(WydrukPit8AR, WierszeFormularzaWPolachGrupy) {
   EXPECT_EQ(tekst(c.pages[0], "P_8_2"), "Kowalski Jan, 02-05-1970");
 }
 
+// The heading of each annual form names its legal basis: the payers of art. 31-35 file the
+// PIT-4R by art. 38 ust. 1a, those of art. 41 by art. 42 ust. 1a; the PIT-8AR is filed by
+// art. 42 ust. 1a alone.
+TEST(WydrukiRoczne, PodstawaPrawnaFormularza) {
+  auto podstawa = [](const rep::Page& p) {
+    for (const rep::PageItem& i : p.items)
+      if (i.text.rfind("Podstawa prawna: ", 0) == 0)
+        return i.text.substr(0, i.text.find(" ustawy"));
+    return std::string();
+  };
+  EXPECT_EQ(podstawa(TDeklaracja_PIT4R_WydrukPoltaxStr12(roczny()).QuickRep1.prepare().pages[0]),
+            "Podstawa prawna: Art. 38 ust. 1a i art. 42 ust. 1a");
+  EXPECT_EQ(podstawa(TDeklaracja_PIT8AR_WydrukPoltaxStr12(pit8ar()).QuickRep1.prepare().pages[0]),
+            "Podstawa prawna: Art. 42 ust. 1a");
+}
+
 TEST(WydrukPit4, InformacjaUproszczona) {
   WierszDeklaracji d = platnik();
   d.ustawTekst("LpMiesiac", "03");

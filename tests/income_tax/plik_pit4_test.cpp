@@ -120,6 +120,7 @@ TEST(PlikPit8AR, PozycjeWgWierszyFormularza) {
   d.ustawKwote("Pole_01_01", zl("12.5"));
   d.ustawKwote("Pole_17_01", zl("3"));  // form row 5
   d.ustawKwote("Pole_05_12", zl("0"));  // a typed zero, form row 6
+  d.ustawKwote("Pole_01_02", zl("100"));
   d.ustawKwote("Pole_15_02", zl("100"));
   obliczPit8AR(d);
   const std::vector<std::string> w = wiersze(plikPit8AR(d));
@@ -131,12 +132,13 @@ TEST(PlikPit8AR, PozycjeWgWierszyFormularza) {
   EXPECT_TRUE(jest(w, "<P_57>3</P_57>"));
   EXPECT_TRUE(jest(w, "<P_80>0</P_80>"));
   EXPECT_TRUE(jest(w, "<P_177>15.5</P_177>"));
-  EXPECT_TRUE(jest(w, "<P_202>-100</P_202>"));
+  EXPECT_TRUE(jest(w, "<P_178>100</P_178>"));
+  EXPECT_TRUE(jest(w, "<P_202>0</P_202>"));
   EXPECT_TRUE(jest(w, "<P_212>0</P_212>"));
   const std::vector<int> n = numeryPozycji(w);
   EXPECT_TRUE(std::is_sorted(n.begin(), n.end()));
   EXPECT_TRUE(jest(w, "<P_190>100</P_190>"));
-  EXPECT_EQ(n.size(), 4u + 12 + 12);
+  EXPECT_EQ(n.size(), 5u + 12 + 12);
   EXPECT_EQ(w[w.size() - 3],
             "<Pouczenie1>W przypadku niewpłacenia w obowiązującym terminie kwot z poz. od 201 do "
             "212" + kEgzekucja);
@@ -218,6 +220,275 @@ TEST(ZapisPit4R, KwotaUjemnaBezPliku) {
       << w.komunikaty[0];
   EXPECT_FALSE(
       std::filesystem::exists(f.program + "PlikiXML/PIT4R_2015_526-000-12-46_LAKASYNSPZOO.XML"));
+}
+
+// One payout of March 2015 (payout year and month as stored) of person `numer`.
+struct WyplataMarca {
+  const char *plik, *typ;
+  int numer;
+  const char* zaliczka;
+};
+
+void wyplacWMarcu(const FirmaPit& f, const WyplataMarca& w) {
+  f.dodaj(w.plik, [&](db::Table& t) {
+    t.fieldByName("LpTypListy").setAsString(w.typ);
+    t.fieldByName("NrPracowni").setAsInteger(w.numer);
+    t.fieldByName("LpRkWypla").setAsString("2015");
+    t.fieldByName("LpMcWypla").setAsString("03");
+    t.fieldByName("Rozne008M4").setAsCurrency(zl(w.zaliczka));
+  });
+}
+
+// The payroll and contract tables of 2014 and 2015 made anew with only the payouts of a case.
+void tylkoWyplaty(const FirmaPit& f, const std::vector<WyplataMarca>& wyplaty) {
+  for (int rok : {2014, 2015}) {
+    db::Table l;
+    l.setFolder(f.program);
+    utworzListePlac(l, "LpMc" + std::to_string(rok) + ".dbf");
+    db::Table u;
+    u.setFolder(f.program);
+    utworzUmowy(u, "UmMc" + std::to_string(rok) + ".dbf");
+  }
+  for (const WyplataMarca& w : wyplaty) wyplacWMarcu(f, w);
+}
+
+// Position `n` of the file holds `wartosc`; an empty `wartosc`: the file has no such position.
+void sprawdzPozycje(const std::vector<std::string>& w, int n, const char* wartosc) {
+  const std::string p = "<P_" + std::to_string(n) + ">";
+  if (*wartosc)
+    EXPECT_TRUE(jest(w, p + wartosc + "</P_" + std::to_string(n) + ">")) << n;
+  else
+    EXPECT_EQ(
+        std::count_if(w.begin(), w.end(), [&](const std::string& s) { return s.rfind(p, 0) == 0; }),
+        0)
+        << n;
+}
+
+// The PIT-4R of 2015 of a payer with no monthly rows (none is filed since 2015): the months
+// gathered from the lists and bills, computed, written.
+std::vector<std::string> pit4RZWyplat(const FirmaPit& f) {
+  db::Table t;
+  t.setFolder(f.program);
+  t.setTableName("DEKPIT4.dBF");
+  utworzDekPit4(t);
+  t.open();
+  WierszDeklaracji d = platnik("13");
+  nowyPit4R(d, t, "2015", {}, f.program);
+  obliczPit4R(d);
+  t.close();
+  return wiersze(plikPit4R(d));
+}
+
+// The positions of March: P_11 the number of taxpayers, P_17 row 1 (the advances of the payers
+// of art. 31: employment, art. 12 ust. 1, outwork included), P_111 row 9 (the advances of
+// art. 41 ust. 1 on the payouts of art. 13 pkt 2 and 4-9 and art. 18), P_47 row 3, P_135 row 11
+// (the tax to pass, art. 38 ust. 1 and art. 42 ust. 1), P_159 row 13. The lump-sum tax of
+// art. 30 ust. 1 is not an advance: it belongs to the PIT-8AR (art. 42 ust. 1a). Each advance
+// is worked from the act for 2015 (art. 63 par. 1 of the tax ordinance rounds it to the zloty).
+TEST(PozycjePit4R, ZaliczkiWgTytuluWyplaty) {
+  const struct {
+    const char* opis;
+    std::vector<WyplataMarca> wyplaty;
+    const char *p11, *p17, *p111, *p135;
+  } przypadki[] = {
+      // Wage 3 000,00: contributions 13,71 % 411,30, costs 111,25 (art. 22 ust. 2 pkt 1), base
+      // 2 477; 18 % 445,86 less 46,33 (art. 32 ust. 3) = 399,53, less the health contribution
+      // 7,75 % of 2 588,70 = 200,62 (art. 27b ust. 1): 198,91, rounded 199.
+      {"umowa o pracę, lista podstawowa",
+       {{"LpMc2015.dbf", "LP", 7, "199"}},
+       "1",
+       "199",
+       "",
+       "199"},
+      // A bonus of 1 000,00 on an additional list: contributions 137,10, no costs nor reduction
+      // (taken on the basic list of the month), base 863, 18 % = 155,34, less the health
+      // contribution 66,87: 88,47, rounded 88; the employee of the basic list counts once.
+      {"lista dodatkowa tego samego pracownika",
+       {{"LpMc2015.dbf", "LP", 7, "199"}, {"LpMc2015.dbf", "LD", 7, "88"}},
+       "1",
+       "287",
+       "",
+       "287"},
+      // A payer changing the payout to the next month pays February's and March's lists in
+      // March: one taxpayer, two advances.
+      {"dwie listy wypłacone w jednym miesiącu",
+       {{"LpMc2015.dbf", "LP", 7, "199"}, {"LpMc2015.dbf", "LP", 7, "199"}},
+       "1",
+       "398",
+       "",
+       "398"},
+      // A list of 2014 paid late, in March 2015, and the list of March: one taxpayer.
+      {"lista roku poprzedniego wypłacona w marcu",
+       {{"LpMc2014.dbf", "LP", 7, "150"}, {"LpMc2015.dbf", "LP", 7, "199"}},
+       "1",
+       "349",
+       "",
+       "349"},
+      // Outwork 1 000,00 without contributions, costs 20 % (art. 22 ust. 9 pkt 4), no
+      // statement for the reduction (art. 32 ust. 3): 18 % of 800 = 144; praca nakładcza is of
+      // art. 12 ust. 1, so row 1.
+      {"praca nakładcza",
+       {{"UmMc2015.dbf", "UN", 8, "144"}, {"UmMc2015.dbf", "R5", 9, "72"}},
+       "2",
+       "216",
+       "",
+       "216"},
+      {"pracownik i jego umowa nakładcza",
+       {{"LpMc2015.dbf", "LP", 7, "199"}, {"UmMc2015.dbf", "UN", 7, "144"}},
+       "1",
+       "343",
+       "",
+       "343"},
+      // Mandate 1 000,00 of a student without contributions: costs 20 % (art. 22 ust. 9
+      // pkt 4), 18 % of 800 = 144 (art. 41 ust. 1, art. 13 pkt 8).
+      {"umowa zlecenia",
+       {{"UmMc2015.dbf", "UZ", 10, "144"}, {"UmMc2015.dbf", "R1", 11, "144"}},
+       "",
+       "",
+       "288",
+       "288"},
+      // Specific work 500,00: costs 20 %, 18 % of 400 = 72 (art. 13 pkt 8).
+      {"umowa o dzieło",
+       {{"UmMc2015.dbf", "UD", 10, "72"}, {"UmMc2015.dbf", "R2", 11, "72"}},
+       "",
+       "",
+       "144",
+       "144"},
+      // Author's fee 2 000,00: costs 50 % (art. 22 ust. 9 pkt 3), 18 % of 1 000 = 180
+      // (art. 18).
+      {"prawa autorskie",
+       {{"UmMc2015.dbf", "UA", 10, "180"}, {"UmMc2015.dbf", "R3", 11, "180"}},
+       "",
+       "",
+       "360",
+       "360"},
+      // Managerial contract (art. 13 pkt 9): 18 % of the income 4 000,00 = 720.
+      {"kontrakt menedżerski", {{"UmMc2015.dbf", "UM", 10, "720"}}, "", "", "720", "720"},
+      // Board member's fee on the special list (art. 13 pkt 7): 18 % of 1 500,00 = 270.
+      {"zarząd, lista specjalna", {{"LpMc2015.dbf", "LS", 12, "270"}}, "", "", "270", "270"},
+      // Lump-sum tax: a bill of 150,00, 18 % = 27 (art. 30 ust. 1 pkt 5a), a board fee of
+      // 180,00 on the lump-sum list, 18 % = 32 (art. 63 par. 1): no position of the PIT-4R.
+      {"ryczałt",
+       {{"UmMc2015.dbf", "UB", 13, "27"}, {"LpMc2015.dbf", "LR", 12, "32"}},
+       "",
+       "",
+       "",
+       "0"},
+  };
+  FirmaPit f;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    tylkoWyplaty(f, p.wyplaty);
+    const std::vector<std::string> w = pit4RZWyplat(f);
+    auto pozycja = [&](int n, const char* wartosc) { sprawdzPozycje(w, n, wartosc); };
+    pozycja(11, p.p11);
+    pozycja(17, p.p17);
+    pozycja(111, p.p111);
+    pozycja(47, *p.p17 ? p.p17 : "0");
+    pozycja(135, p.p135);
+    pozycja(159, p.p135);
+  }
+}
+
+// Form row 14 of the PIT-8AR ("other amounts than those of rows 1-13", P_165 .. P_176) takes the
+// lump-sum tax of art. 30 ust. 1 pkt 5a withheld on the bills of at most 200 zl and on the
+// lump-sum list of the management (a fee for the board's work, art. 13 pkt 7, not a share in
+// profits of art. 30a ust. 1 pkt 4, whose row 9 is typed and kept); row 15 (P_177 ..) sums rows
+// 1-14, row 17 (P_201 ..) is row 15 less the payer's remuneration of row 16 (art. 28 of the
+// tax ordinance). March: P_167, P_107 (row 9), P_179, P_191, P_203.
+TEST(PozycjePit8AR, RyczaltWgTytuluWyplaty) {
+  const struct {
+    const char* opis;
+    std::vector<WyplataMarca> wyplaty;
+    const char *wpisanyWiersz9, *wynagrodzenie;
+    const char *p167, *p107, *p179, *p203;
+  } przypadki[] = {
+      // A specific-work bill of 150,00: 18 % = 27; a second kind of lump-sum bill 200,00: 36.
+      {"rachunki ryczałtowe",
+       {{"UmMc2015.dbf", "UB", 13, "27"},
+        {"UmMc2015.dbf", "R6", 14, "27"},
+        {"UmMc2015.dbf", "UC", 15, "36"},
+        {"UmMc2015.dbf", "R7", 16, "36"}},
+       "",
+       "",
+       "126",
+       "",
+       "126",
+       "126"},
+      // A board fee of 180,00 on the lump-sum list: 18 % = 32,40, rounded 32.
+      {"lista ryczałtowa zarządu",
+       {{"LpMc2015.dbf", "LR", 12, "32"}},
+       "",
+       "",
+       "32",
+       "",
+       "32",
+       "32"},
+      // A list of December 2014 paid in March.
+      {"lista roku poprzedniego", {{"LpMc2014.dbf", "LR", 12, "32"}}, "", "", "32", "", "32", "32"},
+      // A dividend typed into row 9 (19 % of 1 000 = 190) stays beside the fetched row 14; the
+      // payer's remuneration of 0,3 % of 222 is 0,67, rounded 1 (art. 28 and art. 63 par. 1 of
+      // the tax ordinance).
+      {"dywidenda wpisana i wynagrodzenie płatnika",
+       {{"LpMc2015.dbf", "LR", 12, "32"}},
+       "190",
+       "1",
+       "32",
+       "190",
+       "222",
+       "221"},
+      // Advances of the PIT-4R are not the lump-sum tax.
+      {"zaliczki",
+       {{"LpMc2015.dbf", "LP", 7, "199"},
+        {"UmMc2015.dbf", "UZ", 10, "144"},
+        {"LpMc2015.dbf", "LS", 12, "270"}},
+       "",
+       "",
+       "0",
+       "",
+       "0",
+       "0"},
+  };
+  FirmaPit f;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    tylkoWyplaty(f, p.wyplaty);
+    WierszDeklaracji d = platnik("00", kSymbolPit8AR);
+    if (*p.wpisanyWiersz9)
+      d.ustawKwote(nazwaPolaDeklaracji(grupaPit8AR(9), 3), zl(p.wpisanyWiersz9));
+    if (*p.wynagrodzenie)
+      d.ustawKwote(nazwaPolaDeklaracji(grupaPit8AR(16), 3), zl(p.wynagrodzenie));
+    EXPECT_TRUE(pobierzPit8AR(d, f.program).empty());
+    const std::vector<std::string> w = wiersze(plikPit8AR(d));
+    auto pozycja = [&](int n, const char* wartosc) { sprawdzPozycje(w, n, wartosc); };
+    pozycja(167, p.p167);
+    pozycja(107, p.p107);
+    pozycja(179, p.p179);
+    pozycja(203, p.p203);
+  }
+}
+
+// A negative amount to pay (the remuneration typed above the tax) would file a position the
+// form does not have: no file, and the position is named, as for the PIT-4R.
+TEST(ZapisPit8AR, KwotaUjemnaBezPliku) {
+  FirmaPit f;
+  db::Table& t = BazyLista->bDekPit4;
+  utworzDekPit4(t);
+  t.open();
+  WierszDeklaracji d = platnik("00", kSymbolPit8AR);
+  d.ustawKwote("Pole_13_02", zl("27"));
+  d.ustawKwote("Pole_15_02", zl("100"));
+  obliczPit8AR(d);
+  wpisz(t, d);
+  const WynikPlikowPit w = zapiszPlikPit8AR(t, "", f.program);
+  EXPECT_TRUE(w.zapisane.empty());
+  ASSERT_EQ(w.komunikaty.size(), 1u);
+  EXPECT_NE(
+      w.komunikaty[0].find("\nPozycja P_202 (wiersz 17, miesiąc 2) zawiera kwotę ujemną -73.  "
+                           "Formularz PIT-8AR nie przewiduje kwot ujemnych, popraw "
+                           "deklarację ..."),
+      std::string::npos)
+      << w.komunikaty[0];
 }
 
 // The tables of the transfer order: one bank account, the offices, the payer with office 2.

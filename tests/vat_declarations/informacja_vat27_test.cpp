@@ -143,6 +143,97 @@ TEST(PobranieVat27, WierszeReczneZostajaINipZKreskamiOsobno) {
   EXPECT_EQ(b.razem, zl("0"));
 }
 
+// A document of a month table with the amounts of its slots: register kind, VAT period,
+// buyer NIP, outside the tax, exempt, net at the basic rate.
+struct DokumentVat27 {
+  const char *sz, *tn, *nip, *nbr, *nzw, *n22;
+};
+
+void dokumentyVat27(Firma& f, int m, const char* rok, const std::vector<DokumentVat27>& dokumenty) {
+  db::Table t;
+  t.setFolder(f.folder);
+  const std::string plik = nazwaMiesiaca(1, m, rok);
+  if (!core::fileExistsIgnoreCase(f.folder, plik)) utworzBazeMiesiaca(t, plik);
+  t.setTableName(plik);
+  t.open();
+  for (const DokumentVat27& d : dokumenty) {
+    t.append();
+    t.fieldByName("Rejestr_SZ").setAsString(d.sz);
+    t.fieldByName("Rejestr_TN").setAsString(d.tn);
+    t.fieldByName("NrNip").setAsString(d.nip);
+    t.fieldByName("Kontrahent").setAsString(std::string("Nabywca ") + d.nip);
+    t.fieldByName("Kwota_NBR").setAsCurrency(zl(d.nbr));
+    t.fieldByName("Kwota_NZW").setAsCurrency(zl(d.nzw));
+    t.fieldByName("Kwota_N22").setAsCurrency(zl(d.n22));
+    t.post();
+  }
+  t.close();
+}
+
+// Part C (position P_C4 of each buyer, P_11 their sum) holds the supplies of art. 17 ust. 1
+// pkt 7 (goods of annex 11) of the period in which the tax obligation arose (art. 19a ust. 1),
+// at their value (art. 29a ust. 1): the sales of the register of supplies taxed at the buyer,
+// at the value the VAT-7 shows in its row of those supplies, whichever slot holds it. Nothing
+// of the other registers: a sale taxed by the seller, one waiting under the cash method, an
+// intra-EU supply (the VAT-UE), a purchase taxed at the buyer (the buyer files no VAT-27).
+TEST(PobranieVat27, WartoscDostawWgRejestru) {
+  const struct {
+    const char* opis;
+    const char* okres;
+    std::vector<std::pair<int, std::vector<DokumentVat27>>> miesiace;
+    std::map<std::string, Currency> czescC;
+    const char* razem;
+  } przypadki[] = {
+      // Steel rods of annex 11 sold for 12 000,00 net: the buyer settles the tax.
+      {"towary załącznika 11",
+       "201603",
+       {{3, {{"A", "A", "111", "12000", "0", "0"}}}},
+       {{"111", zl("12000")}},
+       "12000"},
+      // The same supply entered in the exempt slot: the VAT-7 counts it among the supplies taxed
+      // at the buyer, so does part C.
+      {"kwota w kolumnie zwolnionej",
+       "201603",
+       {{3, {{"A", "A", "111", "0", "3000", "0"}}}},
+       {{"111", zl("3000")}},
+       "3000"},
+      // Two slots of one invoice and a second invoice of the buyer: 1 000,00 + 500,00 + 250,50.
+      {"dwie kolumny i dwie faktury",
+       "201603",
+       {{3, {{"A", "A", "111", "1000", "500", "0"}, {"A", "", "111", "250,50", "0", "0"}}}},
+       {{"111", zl("1750,50")}},
+       "1750,50"},
+      // Other registers: 23 % sale, cash-method sale waiting for payment, intra-EU supply,
+      // purchase under reverse charge, purchase taxed at the buyer.
+      {"inne rejestry",
+       "201603",
+       {{3,
+         {{"S", "A", "222", "10", "20", "1000"},
+          {"X", "A", "333", "10", "20", "1000"},
+          {"D", "A", "444", "10", "20", "1000"},
+          {"B", "A", "555", "10", "20", "1000"},
+          {"T", "A", "666", "10", "20", "1000"}}}},
+       {},
+       "0"},
+      // A firm leaving the monthly period for the quarter: the invoice of March whose tax falls
+      // in April is in the second quarter, not in the statement of March.
+      {"zmiana na kwartał: marzec", "201603", {{3, {{"A", "N", "111", "800", "0", "0"}}}}, {}, "0"},
+      {"zmiana na kwartał: II kwartał",
+       "20162",
+       {{3, {{"A", "N", "111", "800", "0", "0"}}}, {6, {{"A", "A", "111", "0", "200", "0"}}}},
+       {{"111", zl("1000")}},
+       "1000"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Firma f;
+    for (const auto& [m, dokumenty] : p.miesiace) dokumentyVat27(f, m, "2016", dokumenty);
+    const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek(p.okres), f.folder);
+    EXPECT_EQ(f.wiersze(), p.czescC);
+    EXPECT_EQ(w.razem, zl(p.razem));
+  }
+}
+
 TEST(TabelaVat27, NowyNaglowekIKorekty) {
   TNaglowekVat27 p = naglowek("20154");
   p.ustawTekst("VAT_NR_NIP", "5260001246");

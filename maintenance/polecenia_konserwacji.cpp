@@ -96,7 +96,11 @@ void MArchiwizacjaBazClick() {
                      ui::Buttons::YesNo, ui::mrYes, ui::Icon::Question) != ui::mrYes)
     return;
   PostepOkna postep;
-  archiwizujBazy(folderFirmyPoleceniaKonserwacji(), MKsiega().rokRoboczy, postep);
+  try {
+    archiwizujBazy(folderFirmyPoleceniaKonserwacji(), MKsiega().rokRoboczy, postep);
+  } catch (const OdmowaKopii& e) {
+    ui::info(e.what());
+  }
 }
 
 void mOdtworzenieBazClick() {

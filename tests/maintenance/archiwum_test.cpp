@@ -62,13 +62,25 @@ TEST(Archiwum, NazwyKopii) {
     z.duzeMdk = p.duze;
     EXPECT_EQ(nazwaKopii(z), p.kopia);
   }
-  // Set rows in order: configuration, 13 month tables, then the listed rows (78 in all,
-  // UmZlec1..21 counted one by one).
+  // Set rows in order: configuration, 13 month tables, then the listed rows (UmZlec1..21
+  // counted one by one), then the other tables of the firm.
   const auto zestaw = zestawKopii("2024");
   EXPECT_EQ(zestaw[0].plik, "konfig.dBF");
   EXPECT_EQ(zestaw[13].plik, "ROK2024.dBF");
   EXPECT_EQ(zestaw[14].plik, "zdarzen.dBF");
-  EXPECT_EQ(zestaw.back().plik, "KODSZKOL.dBF");
+  std::map<std::string, int> razy;
+  for (const PlikZestawu& p : zestaw) ++razy[core::upper(p.plik)];
+  for (const auto& [plik, n] : razy) EXPECT_EQ(n, 1) << plik;
+  // Tables an opening of the firm needs, which a backup or a copy of the firm once left out.
+  for (const char* plik : {"fakZapla.dbf", "LPZLECEN.dBF", "DEK_V27.dBF", "DEK_V27C.dBF",
+                           "DEK_V27D.dBF", "LPIN2024.dBF", "LPSZKOLE.dBF", "KODSZKOL.dBF",
+                           "UmZlec19.dBF", "UmZlec20.dBF", "UmZlec21.dBF"}) {
+    bool wFirmie = false;
+    for (const PlikZestawu& p : zestaw)
+      wFirmie |= core::equalsIgnoreCase(p.plik, plik) && p.folder == Folder::Firmy &&
+                 p.przywracany && p.kopiaFirmy == 1;
+    EXPECT_TRUE(wFirmie) << plik;
+  }
 }
 
 TEST(Archiwum, KopiaIOdtworzenieBajtWBajt) {
@@ -322,7 +334,7 @@ TEST(KopiaFirmy, WyslanieIPobranieZpowrotem) {
   EXPECT_EQ(bajty(nosnik + "STY2024.dBF"), "styczeń 2024");
   EXPECT_EQ(bajty(nosnik + "KONTRAH.MDX"), "indeks kontrahentów");
   EXPECT_FALSE(core::fileExists(nosnik + "STY2023.dBF")) << "only the chosen year travels";
-  EXPECT_FALSE(core::fileExists(nosnik + "UmZlec20.dBF")) << "left out of the company copy";
+  EXPECT_EQ(bajty(nosnik + "UmZlec20.dBF"), "wzór 20") << "every table of the firm travels";
   EXPECT_FALSE(core::fileExists(nosnik + "urzad.dbf")) << "shared tables only in 3 and 4";
 
   // On the other workstation the firm changes; fetching it overwrites the server's copy

@@ -132,7 +132,8 @@ std::string bladArchiwum(const std::string& folderFirmy, const std::string& rok)
 // only the copies a whole set lists), except the client-firm table, the print settings and
 // the operators; every copy is made beside its table first and
 // the tables are then replaced together. The number of files replaced. A set that is not
-// whole throws NiekompletnyZestaw before anything is written.
+// whole throws NiekompletnyZestaw before anything is written, a copy that cannot be made
+// beside its table OdmowaKopii, nothing replaced.
 int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep);
 
 // --- Company copy ---

@@ -527,14 +527,21 @@ int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& 
   };
   PostepZestawu pasek(postep);
   KopiaRazem kopia(folderFirmy);
+  bool wszystkie = true;
   for (const PlikZestawu& p : zestawKopii(rok)) {
     const std::string folder = folderPliku(p, folderFirmy);
     const std::string nazwa = nazwaKopii(p);
     const bool jest = core::fileExistsIgnoreCase(folder, nazwa);
     if (p.przywracany && jest && zZestawu(p, core::fileNameOf(wFolderze(folder, nazwa))))
-      kopia.dodaj(wFolderze(folder, nazwa), wFolderze(folder, p.plik));
+      wszystkie &= kopia.dodaj(wFolderze(folder, nazwa), wFolderze(folder, p.plik));
     pasek.krok(p, jest);
   }
+  // A copy that could not be made beside its table would leave that table of the other
+  // generation: nothing is put in place.
+  if (!wszystkie)
+    throw OdmowaKopii(
+        "Nie wszystkie kopie z archiwum dało się przygotować do odtworzenia.\nOdtworzenie "
+        "danych nie zostało wykonane; dane firmy nie zostały zmienione.");
   return kopia.wstaw();
 }
 

@@ -130,7 +130,7 @@ void mOdtworzenieBazClick() {
   PostepOkna postep;
   try {
     odtworzBazy(folder, archiwum.rok, postep);
-  } catch (const NiekompletnyZestaw& e) {
+  } catch (const core::UserError& e) {
     ui::info(e.what());
   }
 }

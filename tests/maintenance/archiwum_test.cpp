@@ -13,6 +13,7 @@
 #include "platform/core/date.h"
 #include "platform/core/text.h"
 #include "platform/dbase/process_fixture.h"
+#include "platform/forms/gtest_driver.h"
 #include "wspolne.h"
 
 namespace {
@@ -103,6 +104,23 @@ TEST(Archiwum, KopiaIOdtworzenieBajtWBajt) {
     else
       EXPECT_EQ(bajty(sciezka), tresc) << sciezka;
   }
+}
+
+// A copy of the set that cannot be made beside its table (here a folder holds the name of the
+// shared offices' copy) leaves the restore undone: no table of the other generation is put in
+// place.
+TEST(Archiwum, OdtworzenieBezJednejKopiiNieZmieniaNiczego) {
+  MalaFirma f;
+  testy::ZapisPostepu postep;
+  archiwizujBazy(f.firma, "2024", postep);
+  for (const auto& [sciezka, tresc] : f.pliki) core::writeFile(sciezka, "zmienione");
+  core::createFolders(f.program + ".urzad.dbf.odtworzenie.tmp");
+  ui::GTestDriver driver;
+  driver.onMessage("jest niedostępna do kopiowania", ui::mrOk);
+  EXPECT_THROW(odtworzBazy(f.firma, "2024", postep), OdmowaKopii);
+  for (const auto& [sciezka, tresc] : f.pliki) EXPECT_EQ(bajty(sciezka), "zmienione") << sciezka;
+  for (const auto& w : std::filesystem::directory_iterator(f.firma))
+    EXPECT_NE(w.path().extension(), ".tmp") << "no copy is left beside its table";
 }
 
 TEST(Archiwum, OdtworzenieBierzeRokArchiwum) {

@@ -122,30 +122,26 @@ TEST(CalaFirma, WyslanaIPobranaMaKazdaTabeleIOtwieraSie) {
   zwolnijModulyDanych();
 }
 
-// A restore after a fetch brings back one generation: the firm just before the fetch.
-TEST(CalaFirma, OdtworzeniePoPobraniuWracaDoStanuSprzedPobrania) {
-  Firmy f;
-  zalozFirme(f.istniejaca, "3");
-  testy::ZapisPostepu postep;
-  archiwizujBazy(f.istniejaca, kRok, postep);
-  zalozFirme(f.istniejaca, "4");
-  zalozFirme(f.firma, "1");
-  f.kopiuj(1, f.firma, f.nosnik);
-  f.kopiuj(2, f.nosnik, f.istniejaca);
-  const StanArchiwum stan = stanArchiwum(f.istniejaca, kRok);
-  ASSERT_EQ(stan.blad, "");
-  odtworzBazy(f.istniejaca, stan.rok, postep);
-  kazdaTabela(f.istniejaca, "4", "restored");
-}
-
-TEST(CalaFirma, ArchiwumObokTabelOdtwarzaKazdaTabele) {
-  Firmy f;
-  zalozFirme(f.firma, "5");
-  testy::ZapisPostepu postep;
-  archiwizujBazy(f.firma, kRok, postep);
-  zalozFirme(f.firma, "6");
-  odtworzBazy(f.firma, kRok, postep);
-  kazdaTabela(f.firma, "5", "restored");
+// The backup beside the tables restores every table; after a fetch its safety copies bring
+// back one generation, the firm just before the fetch, not the older backup.
+TEST(CalaFirma, OdtworzenieWracaDoJednegoStanuKazdejTabeli) {
+  for (const bool poPobraniu : {false, true}) {
+    SCOPED_TRACE(poPobraniu ? "after a fetch" : "the backup");
+    Firmy f;
+    zalozFirme(f.istniejaca, "3");
+    testy::ZapisPostepu postep;
+    archiwizujBazy(f.istniejaca, kRok, postep);
+    zalozFirme(f.istniejaca, "4");
+    if (poPobraniu) {
+      zalozFirme(f.firma, "1");
+      f.kopiuj(1, f.firma, f.nosnik);
+      f.kopiuj(2, f.nosnik, f.istniejaca);
+    }
+    const StanArchiwum stan = stanArchiwum(f.istniejaca, kRok);
+    ASSERT_EQ(stan.blad, "");
+    odtworzBazy(f.istniejaca, stan.rok, postep);
+    kazdaTabela(f.istniejaca, poPobraniu ? "4" : "3", "restored");
+  }
 }
 
 // A link in place of a table is not followed: a copy names it and is not whole, a fetch of a

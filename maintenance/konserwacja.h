@@ -158,7 +158,8 @@ std::string przygotujKopieFirmy(const KopiaFirmy& kopia, bool& ostrzezenie);
 // NiekompletnyZestaw, changing nothing, for a source that is not whole, lacks a table the
 // receiving folder has or holds a link in place of a table; OdmowaKopii when a safety copy or
 // a copy beside the tables fails; the receiving tables are replaced together once every file
-// is copied beside them. The progress maximum of the direction.
+// is copied beside them. The least progress maximum of the direction; a firm with more tables
+// gets a bar of as many steps as the copy takes.
 int maksimumKopiiFirmy(int kierunek);
 // The files copied and those passed over (links), by name.
 struct WynikKopiiFirmy {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -394,9 +395,12 @@ bool kopieBezpieczenstwa(const std::vector<PlikZestawu>& zestaw, const std::stri
   return wszystkie;
 }
 
-// The progress bar of a backup or restore of the copy set: 124 steps, hidden in every case.
+// The progress bar of a backup or restore of the copy set, hidden in every case: at least 124
+// steps, more when the firm has more tables, so that the bar never wraps around.
 struct PostepZestawu {
-  explicit PostepZestawu(Postep& p) : postep(p) { postep.pokaz(124, 1); }
+  PostepZestawu(Postep& p, std::size_t pliki) : postep(p) {
+    postep.pokaz(std::max(124, static_cast<int>(pliki) + 1), 1);
+  }
   ~PostepZestawu() { postep.ukryj(); }
   PostepZestawu(const PostepZestawu&) = delete;
   PostepZestawu& operator=(const PostepZestawu&) = delete;
@@ -471,12 +475,13 @@ int archiwizujBazy(const std::string& folderFirmy, const std::string& rok, Poste
   // A colleague's save between two copies would tear the set: nobody else has the company.
   std::optional<FirmaNaWylacznosc> wylacznie;
   wezFirme(wylacznie, folderFirmy, "archiwizacja baz danych");
-  PostepZestawu pasek(postep);
+  const std::vector<PlikZestawu> zestaw = zestawKopii(rok);
+  PostepZestawu pasek(postep, zestaw.size());
   zacznijZestaw(folderFirmy, kPlikRokuArchiwum, rok);
   int skopiowane = 0;
   bool wszystkie = true;
   std::vector<std::string> kopieFirmy;  // the copies the mark lists
-  for (const PlikZestawu& p : zestawKopii(rok)) {
+  for (const PlikZestawu& p : zestaw) {
     const std::string folder = folderPliku(p, folderFirmy);
     const bool jest = core::fileExistsIgnoreCase(folder, p.plik);
     if (jest) {
@@ -525,10 +530,11 @@ int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& 
       if (core::equalsIgnoreCase(plik, kopia)) return true;
     return false;
   };
-  PostepZestawu pasek(postep);
+  const std::vector<PlikZestawu> zestaw = zestawKopii(rok);
+  PostepZestawu pasek(postep, zestaw.size());
   KopiaRazem kopia(folderFirmy);
   bool wszystkie = true;
-  for (const PlikZestawu& p : zestawKopii(rok)) {
+  for (const PlikZestawu& p : zestaw) {
     const std::string folder = folderPliku(p, folderFirmy);
     const std::string nazwa = nazwaKopii(p);
     const bool jest = core::fileExistsIgnoreCase(folder, nazwa);
@@ -657,7 +663,9 @@ WynikKopiiFirmy kopiujFirme(const KopiaFirmy& k, Postep& postep) {
       throw NiekompletnyZestaw(kopia + "nie zawiera tabel, które ma firma:  " + lista(brakujace) +
                                kDaneBezZmian);
   }
-  postep.pokaz(maksimumKopiiFirmy(k.kierunek), 1);
+  // The bar steps once per file of the set, twice over a company (its safety copy first).
+  const int kroki = static_cast<int>(zestaw.size()) * (doFirmy ? 2 : 1) + 1;
+  postep.pokaz(std::max(maksimumKopiiFirmy(k.kierunek), kroki), 1);
   struct Ukryj {
     Postep& p;
     ~Ukryj() { p.ukryj(); }

@@ -347,7 +347,8 @@ TEST(KopiaFirmy, WyslanieIPobranieZpowrotem) {
   ASSERT_EQ(przygotujKopieFirmy(wyslij, ostrzezenie), "");
   testy::ZapisPostepu postep;
   kopiujFirme(wyslij, postep);
-  EXPECT_EQ(postep.maksimum, 102);
+  EXPECT_GE(postep.maksimum, 102);
+  EXPECT_LE(postep.pozycja, postep.maksimum) << "the bar does not wrap around";
   EXPECT_EQ(bajty(nosnik + "konfig.dbf"), "konfig 2024");
   EXPECT_EQ(bajty(nosnik + "STY2024.dBF"), "styczeń 2024");
   EXPECT_EQ(bajty(nosnik + "KONTRAH.MDX"), "indeks kontrahentów");

@@ -92,7 +92,9 @@ struct Firmy : testy::Foldery {
     bool ostrzezenie = false;
     EXPECT_EQ(przygotujKopieFirmy(k, ostrzezenie), "");
     testy::ZapisPostepu postep;
-    return kopiujFirme(k, postep);
+    WynikKopiiFirmy wynik = kopiujFirme(k, postep);
+    EXPECT_LE(postep.pozycja, postep.maksimum) << "the bar does not wrap around";
+    return wynik;
   }
 };
 
@@ -131,6 +133,7 @@ TEST(CalaFirma, OdtworzenieWracaDoJednegoStanuKazdejTabeli) {
     zalozFirme(f.istniejaca, "3");
     testy::ZapisPostepu postep;
     archiwizujBazy(f.istniejaca, kRok, postep);
+    EXPECT_LE(postep.pozycja, postep.maksimum) << "the bar does not wrap around";
     zalozFirme(f.istniejaca, "4");
     if (poPobraniu) {
       zalozFirme(f.firma, "1");

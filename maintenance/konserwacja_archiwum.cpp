@@ -644,14 +644,15 @@ WynikKopiiFirmy kopiujFirme(const KopiaFirmy& k, Postep& postep) {
   if (core::fileExistsIgnoreCase(trzymany, "KONFIG.DBF"))
     wezFirme(wylacznie, trzymany, "kopiowanie firmy");
   if (doFirmy) {
-    // The firm comes whole or not at all: a table the source lacks, or holds only as a link,
-    // would leave the receiving firm's own rows beside the others.
+    // The firm comes whole or not at all: a company table the source lacks, or holds only as
+    // a link, would leave the receiving firm's own rows beside the others.
     std::vector<std::string> dowiazania, brakujace;
     for (const PlikZestawu& p : zestaw) {
       if (core::fileExistsIgnoreCase(zrodlo, p.plik)) {
         if (dowiazanie(wFolderze(zrodlo, p.plik)))
           dowiazania.push_back(core::fileNameOf(wFolderze(zrodlo, p.plik)));
-      } else if (core::fileExistsIgnoreCase(cel, p.plik)) {
+      } else if (p.folder == Folder::Firmy && !p.indeks &&
+                 core::fileExistsIgnoreCase(cel, p.plik)) {
         brakujace.push_back(core::fileNameOf(wFolderze(cel, p.plik)));
       }
     }

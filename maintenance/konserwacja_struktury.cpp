@@ -1,6 +1,7 @@
 // The structure update: every short table copied aside, built anew by its creator beside
 // itself, filled from the copy and put in place by a rename under the update's mark; a table
 // that cannot be rebuilt stays as it was and is named.
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -245,6 +246,8 @@ struct Przebudowa {
   bool wymus;
   Postep& postep;
   std::vector<std::string> nieudane;
+  // The folders whose hidden folder of the update is ready; a table of any other is not built.
+  std::vector<std::string> gotowe;
   std::function<void(const std::string&)> komunikat = [](const std::string& t) { ui::info(t); };
 
   // One table file of a step built anew in the hidden folder beside it and filled from its
@@ -254,6 +257,10 @@ struct Przebudowa {
                      const std::string& plikWzor) {
     if (!core::fileExistsIgnoreCase(folder, plikWzor)) return {};
     const std::string plik = core::fileNameOf(core::resolveFile(folder, plikWzor));
+    if (std::find(gotowe.begin(), gotowe.end(), folder) == gotowe.end()) {
+      nieudane.push_back(plik);
+      return {};
+    }
     const std::string kopia = zamienKoncowke(plik, "dBA");
     const std::string indeks = plikIndeksu(folder, plik);
     if (!kopiujBaze(folder + plik, folder + kopia) ||
@@ -369,13 +376,16 @@ std::vector<std::string> aktualizujStrukturyBaz(const std::string& folderFirmy,
       ui::info(d.komunikat);
       return {};
     }
+  }
+  Przebudowa p{wymus, postep, {}, {}};
+  for (const std::string& folder : {folderFirmy, katalogProgramu()}) {
     try {
       przygotujFolderAktualizacji(folder);
+      p.gotowe.push_back(folder);
     } catch (const std::exception&) {
       // Its tables cannot be built beside them: each is named as not rebuilt.
     }
   }
-  Przebudowa p{wymus, postep, {}};
   postep.pokaz(38, 1);
   struct Ukryj {
     Postep& p;

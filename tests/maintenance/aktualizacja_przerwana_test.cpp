@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "data/aktualizacja_w_toku.h"
 #include "data/pomocnicze.h"
 #include "platform/dbase/process_fixture.h"
@@ -147,6 +149,25 @@ TEST(PrzerwanaAktualizacjaStruktur, ObcyZnacznikJestOdrzucany) {
     EXPECT_TRUE(aktualizujStrukturyBaz(f.firma, "2024", false, postep).empty());
     EXPECT_TRUE(core::fileExists(f.firma + kZnacznikAktualizacji));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A hidden folder of the update that is a link to another folder is not built through: the
+// table is named and stays as it was, and nothing is written where the link points.
+TEST(PrzerwanaAktualizacjaStruktur, UkrytyFolderJakoDowiazanieNieJestUzywany) {
+  testy::Foldery f;
+  testy::staraTabela(f.firma, "KONTRAH.dBF", "KONTRAH", 5);
+  const std::string dane = testy::bajty(f.firma + "KONTRAH.dBF");
+  const std::string gdzieIndziej = f.temp.subfolder("gdzie indziej");
+  ASSERT_EQ(symlink(gdzieIndziej.c_str(), (f.firma + kFolderAktualizacji).c_str()), 0);
+  testy::ZapisPostepu postep;
+  EXPECT_EQ(aktualizujStrukturyBaz(f.firma, "2024", false, postep),
+            std::vector<std::string>{"KONTRAH.dBF"});
+  EXPECT_EQ(testy::bajty(f.firma + "KONTRAH.dBF"), dane);
+  EXPECT_TRUE(std::filesystem::is_empty(gdzieIndziej));
 }
 
 }  // namespace

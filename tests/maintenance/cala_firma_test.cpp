@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
+#include <set>
 
 #include "data/blokada_firmy.h"
 #include "data/otwarcie.h"
@@ -122,6 +124,26 @@ TEST(CalaFirma, WyslanaIPobranaMaKazdaTabeleIOtwieraSie) {
     EXPECT_TRUE(otworzFirmeWFolderze(folder));
   }
   zwolnijModulyDanych();
+}
+
+// Every table an opening makes in a new firm is in the set that travels and is backed up.
+TEST(CalaFirma, KazdaTabelaNowejFirmyJestWZestawie) {
+  Firmy f;
+  zalozFirme(f.nowa, "", true);
+  ui::GTestDriver driver;
+  utworzModulyDanych();
+  ASSERT_TRUE(otworzFirmeWFolderze(f.nowa));
+  zwolnijModulyDanych();
+  std::set<std::string> zestaw;
+  for (const PlikZestawu& p : zestawKopii(kRok)) zestaw.insert(core::upper(p.plik));
+  int tabele = 0;
+  for (const auto& w : std::filesystem::directory_iterator(f.nowa)) {
+    const std::string plik = w.path().filename().string();
+    if (core::upper(w.path().extension().string()) != ".DBF") continue;
+    ++tabele;
+    EXPECT_TRUE(zestaw.count(core::upper(plik))) << plik;
+  }
+  EXPECT_GT(tabele, 80);
 }
 
 // The backup beside the tables restores every table; after a fetch its safety copies bring

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <optional>
 
 #include "data/blokada_firmy.h"
 #include "platform/core/files.h"
@@ -169,15 +170,16 @@ void wstawPrzebudowaneTabele(const std::string& folder, const std::vector<std::s
   utrwalAktualizacje(zUkosnikiemAktualizacji(folder), true);
 }
 
-DokonczenieAktualizacji dokonczAktualizacje(const std::string& folder) {
+DokonczenieAktualizacji dokonczAktualizacje(const std::string& folder, bool wylacznieTrzymana) {
   DokonczenieAktualizacji w;
   if (rodzajPlikuAktualizacji(sciezkaZnacznikaAktualizacji(folder)) ==
       RodzajPlikuAktualizacji::Brak)
     return w;
   w.znacznik = true;
   const std::string ponownie = ".\nWykonaj aktualizację struktur baz danych ponownie.";
-  FirmaNaWylacznosc wylacznie(folder, "dokończenie aktualizacji struktur baz danych");
-  if (!wylacznie.wzieta()) {
+  std::optional<FirmaNaWylacznosc> wylacznie;
+  if (!wylacznieTrzymana) wylacznie.emplace(folder, "dokończenie aktualizacji struktur baz danych");
+  if (wylacznie && !wylacznie->wzieta()) {
     w.komunikat =
         "Przerwana aktualizacja struktur baz danych nie może teraz zostać dokończona: firma jest "
         "otwarta na innym stanowisku.\nOtwórz firmę ponownie za chwilę ...";

@@ -34,5 +34,7 @@ struct DokonczenieAktualizacji {
 // another workstation holds it the mark stays. The mark and what it names come from the
 // folder, so they are judged first: a mark longer than any update writes, a line that is not
 // a bare table name with its size, or a table in the hidden folder that is not a file of its
-// own (a link), is refused by name and nothing is renamed.
-DokonczenieAktualizacji dokonczAktualizacje(const std::string& folder);
+// own (a link), is refused by name and nothing is renamed. `wylacznieTrzymana`: the caller
+// holds the company alone already (a second hold would give the caller's up at its end).
+DokonczenieAktualizacji dokonczAktualizacje(const std::string& folder,
+                                            bool wylacznieTrzymana = false);

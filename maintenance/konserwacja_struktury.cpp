@@ -371,7 +371,7 @@ std::vector<std::string> aktualizujStrukturyBaz(const std::string& folderFirmy,
   // An update cut short is finished first; one that cannot be is not built over. What a run
   // cut short before its mark left beside the tables goes.
   for (const std::string& folder : {folderFirmy, katalogProgramu()}) {
-    const DokonczenieAktualizacji d = dokonczAktualizacje(folder);
+    const DokonczenieAktualizacji d = dokonczAktualizacje(folder, true);
     if (d.znacznik && !d.dokonczone) {
       ui::info(d.komunikat);
       return {};

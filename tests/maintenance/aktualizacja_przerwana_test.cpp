@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "data/aktualizacja_w_toku.h"
+#include "data/blokada_firmy.h"
 #include "data/pomocnicze.h"
 #include "platform/dbase/process_fixture.h"
 #include "platform/dbase/unit_of_work.h"
@@ -168,6 +169,34 @@ TEST(PrzerwanaAktualizacjaStruktur, UkrytyFolderJakoDowiazanieNieJestUzywany) {
             std::vector<std::string>{"KONTRAH.dBF"});
   EXPECT_EQ(testy::bajty(f.firma + "KONTRAH.dBF"), dane);
   EXPECT_TRUE(std::filesystem::is_empty(gdzieIndziej));
+}
+
+}  // namespace
+
+namespace {
+
+// The update run by the command, which holds the company alone, finishes a mark left by a
+// kill without giving that hold up: another workstation still cannot take the company.
+TEST(PrzerwanaAktualizacjaStruktur, DokonczenieZostawiaFirmeWylacznie) {
+  FirmaDoAktualizacji f;
+  ASSERT_EQ(dbtest::exitCode(dbtest::spawn([&] {
+              db::setKillStep(3);  // the month family built, its mark written
+              testy::ZapisPostepu postep;
+              aktualizujStrukturyBaz(f.firma, "2024", false, postep);
+            })),
+            9);
+  ASSERT_TRUE(core::fileExists(f.firma + kZnacznikAktualizacji));
+  FirmaNaWylacznosc wylacznie(f.firma, "aktualizacja struktur baz danych");
+  ASSERT_TRUE(wylacznie.wzieta());
+  ui::GTestDriver driver;  // a message would fail the test, never wait
+  testy::ZapisPostepu postep;
+  EXPECT_TRUE(aktualizujStrukturyBaz(f.firma, "2024", false, postep).empty());
+  f.kazdaTabelaCala("after the update");
+  EXPECT_EQ(dbtest::exitCode(dbtest::spawn([&] {
+              FirmaNaWylacznosc inne(f.firma, "kopiowanie firmy", false);
+              if (inne.wzieta()) throw std::runtime_error("taken");
+            })),
+            0);
 }
 
 }  // namespace

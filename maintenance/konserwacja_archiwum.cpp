@@ -645,13 +645,14 @@ WynikKopiiFirmy kopiujFirme(const KopiaFirmy& k, Postep& postep) {
     wezFirme(wylacznie, trzymany, "kopiowanie firmy");
   if (doFirmy) {
     // The firm comes whole or not at all: a company table the source lacks, or holds only as
-    // a link, would leave the receiving firm's own rows beside the others.
+    // a link, would leave the receiving firm's own rows beside the others (a file no function
+    // reads, as Um_Dielo, is no part of it).
     std::vector<std::string> dowiazania, brakujace;
     for (const PlikZestawu& p : zestaw) {
       if (core::fileExistsIgnoreCase(zrodlo, p.plik)) {
         if (dowiazanie(wFolderze(zrodlo, p.plik)))
           dowiazania.push_back(core::fileNameOf(wFolderze(zrodlo, p.plik)));
-      } else if (p.folder == Folder::Firmy && !p.indeks &&
+      } else if (p.folder == Folder::Firmy && !p.indeks && opisDlaPliku(p.plik) &&
                  core::fileExistsIgnoreCase(cel, p.plik)) {
         brakujace.push_back(core::fileNameOf(wFolderze(cel, p.plik)));
       }

@@ -344,10 +344,15 @@ struct Przebudowa {
           const std::string plik = zbuduj(k, folder, nazwaMiesiaca(1, m, y));
           if (!plik.empty()) zbudowane.push_back(plik);
         }
-        if (nieudane.size() == przed)
+        if (nieudane.size() == przed) {
           wstaw(folder, zbudowane);
-        else
-          nieudane.insert(nieudane.end(), zbudowane.begin(), zbudowane.end());
+          continue;
+        }
+        // One month that cannot be rebuilt leaves the whole year as it was.
+        for (const std::string& plik : zbudowane) {
+          usunPlik(core::resolveFile(folder + kFolderAktualizacji + "/", plik));
+          nieudane.push_back(plik);
+        }
       } else {
         const std::string plik = plikWgWzoru(k.plik, y);
         if (doPrzebudowy(k, dlugoscRekordu(folder, plik), wymus)) przebuduj(k, folder, plik);

@@ -195,8 +195,8 @@ std::string komunikatOdrzuconego(const db::RecoveredUnit& u) {
       ".\nNie został wykonany i żadna tabela nie została zmieniona. Sprawdź, skąd pochodzi, i ";
   if (u.refusal == db::Refusal::Linked)
     return "Plik  " + u.journal +
-           "  w folderze firmy ma drugą nazwę (dowiązanie), być może w folderze innej firmy" +
-           nieWykonany + "usuń jego drugą nazwę ...";
+           "  w folderze firmy ma drugą nazwę (dowiązanie), być może w folderze innej firmy" + nieWykonany +
+           "usuń jego drugą nazwę ...";
   const std::string dlaczego = u.refusal == db::Refusal::OutsideFolder
                                    ? "wskazuje tabele spoza folderu firmy"
                                    : "jest dłuższy niż każdy zapis";

@@ -50,8 +50,8 @@ std::string dataPliku(const std::string& nazwaPliku);
 // itself, filled from the copy and put in place by a rename under the update's mark (a year's
 // month tables together), so that a kill leaves each table whole and the next opening
 // finishes the renames. An update cut short is finished first; when it cannot be, the user is
-// told and nothing is rebuilt. The caller holds the company alone (FirmaNaWylacznosc). The names of the tables whose rebuild failed, each left as it
-// was.
+// told and nothing is rebuilt. The caller holds the company alone (FirmaNaWylacznosc). The
+// names of the tables whose rebuild failed, each left as it was.
 std::vector<std::string> aktualizujStrukturyBaz(const std::string& folderFirmy,
                                                 const std::string& rokRoboczy, bool wymus,
                                                 Postep& postep);

@@ -199,6 +199,8 @@ constexpr const char* kWToku = "NIEKOMPLETNY";
 constexpr const char* kKompletny = "KOMPLETNY";
 // The mark of a company copied to another folder (its tables under their own names).
 constexpr const char* kPlikKopiiFirmy = "KOPIA.ROK";
+// A mark lists a few hundred copies at most.
+constexpr std::uintmax_t kNajdluzszyZnacznikZestawu = 256 * 1024;
 
 struct Znacznik {
   enum Stan { Brak, WToku, Kompletny };
@@ -212,7 +214,11 @@ Znacznik czytajZnacznik(const std::string& folder, const char* nazwa) {
   if (!core::fileExistsIgnoreCase(folder, nazwa)) return z;
   std::string tresc;
   try {
-    tresc = core::readFile(wFolderze(folder, nazwa));
+    // A mark comes from the folder (a copy brought from outside too): one longer than any set
+    // writes vouches for nothing and is not read.
+    const std::string sciezka = wFolderze(folder, nazwa);
+    if (core::fileSize(sciezka) > kNajdluzszyZnacznikZestawu) throw std::length_error(sciezka);
+    tresc = core::readFile(sciezka);
   } catch (const std::exception&) {
     z.stan = Znacznik::WToku;  // a mark that cannot be read does not vouch for the set
     return z;

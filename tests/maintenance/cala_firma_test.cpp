@@ -169,8 +169,9 @@ TEST(CalaFirma, OdtworzenieWracaDoJednegoStanuKazdejTabeli) {
   }
 }
 
-// A link in place of a table is not followed: a copy names it and is not whole, a fetch of a
-// copy holding one, or lacking a table the firm has, changes nothing.
+// A link in place of a table is not followed: a copy names it and is not whole. A fetch of a
+// copy holding one, lacking a table the firm has, or whose mark is longer than any copy
+// writes, changes nothing.
 TEST(CalaFirma, DowiazanieIBrakTabeliWKopii) {
   Firmy f;
   zalozFirme(f.firma, "1");
@@ -194,6 +195,11 @@ TEST(CalaFirma, DowiazanieIBrakTabeliWKopii) {
     std::function<void()> zepsuj;
     std::string komunikat;
   } przypadki[] = {
+      {"a mark longer than any copy writes",
+       [&] {
+         core::writeFile(f.nosnik + "KOPIA.ROK", "2024\nKOMPLETNY\n" + std::string(300000, 'x'));
+       },
+       "jej sporządzanie zostało przerwane"},
       {"a link",
        [&] {
          core::removeFile(f.nosnik + "DEK_V27C.dBF");

@@ -16,6 +16,11 @@ std::vector<const DeklaracjaTabeli*>& okresowe() {
   return lista;
 }
 
+std::vector<const TabeleModulu*>& moduly() {
+  static std::vector<const TabeleModulu*> lista;
+  return lista;
+}
+
 }  // namespace
 
 DeklaracjaTabeli::DeklaracjaTabeli(db::Table& komponent, std::string klucz)
@@ -117,9 +122,11 @@ TabeleModulu::TabeleModulu(std::vector<DeklaracjaTabeli> deklaracje)
     }
     if (d.wFolderzeFirmy()) zarejestrujKomponent(t);
   }
+  moduly().push_back(this);
 }
 
 TabeleModulu::~TabeleModulu() {
+  moduly().erase(std::remove(moduly().begin(), moduly().end(), this), moduly().end());
   auto& lista = okresowe();
   for (const DeklaracjaTabeli& d : deklaracje_) {
     lista.erase(std::remove(lista.begin(), lista.end(), &d), lista.end());
@@ -166,4 +173,15 @@ const DeklaracjaTabeli& TabeleModulu::deklaracja(const db::Table& komponent) con
 
 std::vector<const DeklaracjaTabeli*> tabeleOkresu() {
   return okresowe();
+}
+
+std::vector<const OpisTabeli*> tabeleSprawdzaneFirmy() {
+  std::vector<const OpisTabeli*> opisy;
+  for (const TabeleModulu* m : moduly())
+    for (const DeklaracjaTabeli& d : m->deklaracje()) {
+      if (d.klucz.empty() || !d.wFolderzeFirmy() || !d.tworzona) continue;
+      const OpisTabeli* opis = d.opis();
+      if (std::find(opisy.begin(), opisy.end(), opis) == opisy.end()) opisy.push_back(opis);
+    }
+  return opisy;
 }

@@ -84,3 +84,8 @@ void wskazTabeleDeklaracji(const DeklaracjaTabeli& d, const std::string& folder,
 
 // Every year- and month-named declaration of the data modules that exist, in module order.
 std::vector<const DeklaracjaTabeli*> tabeleOkresu();
+
+// The catalogue entries of the company tables that the data modules existing now declare and
+// an opening checks (makes when missing, or refuses to open without when the company's books
+// speak of them), in module order, each once.
+std::vector<const OpisTabeli*> tabeleSprawdzaneFirmy();

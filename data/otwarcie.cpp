@@ -17,6 +17,7 @@
 #include "data/GBazySro.h"
 #include "data/GBazyUmo.h"
 #include "data/GBazyZus.h"
+#include "data/aktualizacja_w_toku.h"
 #include "data/blokada_firmy.h"
 #include "data/moduly.h"
 #include "data/odtwarzanie_w_toku.h"
@@ -90,6 +91,9 @@ void zglos(const BladOtwarciaFirmy& blad) {
 void dokonczPrzerwaneOdtwarzanie(const std::string& folder) {
   const DokonczenieOdtwarzania d = dokonczOdtwarzanie(folder);
   if (!d.komunikat.empty()) ui::info(d.komunikat);
+  // So is a structure update killed while it put its rebuilt tables in place.
+  const DokonczenieAktualizacji a = dokonczAktualizacje(folder);
+  if (!a.komunikat.empty()) ui::info(a.komunikat);
 }
 
 // A company just opened: held by this workstation, the postings of programs killed on the way

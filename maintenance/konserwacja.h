@@ -46,8 +46,12 @@ std::string dataPliku(const std::string& nazwaPliku);
 // Brings every listed table of the company in `folderFirmy` (ending with "/") and the three
 // shared tables of the program folder to the layout of its creator, for every year from
 // `rokRoboczy` back to 2002 (2003 for payroll lists, time cards and contracts). A short table
-// (any table when `wymus`) is copied aside as ".dBA" (its .MDX as ".mdA"), re-created and
-// filled back. The names of the tables whose rebuild failed, each put back as it was.
+// (any table when `wymus`) is copied aside as ".dBA" (its .MDX as ".mdA"), built anew beside
+// itself, filled from the copy and put in place by a rename under the update's mark (a year's
+// month tables together), so that a kill leaves each table whole and the next opening
+// finishes the renames. An update cut short is finished first; when it cannot be, the user is
+// told and nothing is rebuilt. The caller holds the company alone (FirmaNaWylacznosc). The
+// names of the tables whose rebuild failed, each left as it was.
 std::vector<std::string> aktualizujStrukturyBaz(const std::string& folderFirmy,
                                                 const std::string& rokRoboczy, bool wymus,
                                                 Postep& postep);
@@ -80,7 +84,8 @@ struct PlikZestawu {
   int kopiaFirmy = 1;
 };
 // The backup set in its order for year `rok`: configuration, the thirteen month and year
-// tables, then the other rows, each table followed by its index file.
+// tables, then the other rows, each table followed by its index file, then every other table
+// of the company (tabeleFirmy) with its index file.
 std::vector<PlikZestawu> zestawKopii(const std::string& rok);
 // The backup name of a file: ".dBF" -> ".dBK", ".MDX" -> ".mdk" (".MDK"), a month or year
 // table -> its first ten characters + "k".
@@ -98,10 +103,18 @@ class NiekompletnyZestaw : public core::UserError {
  public:
   using core::UserError::UserError;
 };
+// A backup or a company copy refused before it changed anything (the company is open on
+// another workstation, a safety copy or a copy beside the tables could not be made); what()
+// is the message for the user.
+class OdmowaKopii : public core::UserError {
+ public:
+  using core::UserError::UserError;
+};
 
 // Copies every file of the set (working year `rok`) that exists beside itself under its
 // backup name, and records the year of the set; the set is marked whole when every file was
-// copied. The number of files copied.
+// copied. The company is held alone meanwhile: while another workstation has it open,
+// OdmowaKopii is thrown and nothing is copied. The number of files copied.
 int archiwizujBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep);
 // The date of the backup ("" when there is none), its year (the working year when the
 // backup does not say) and, when the set is not whole, why it cannot be restored.
@@ -115,10 +128,12 @@ StanArchiwum stanArchiwum(const std::string& folderFirmy, const std::string& rok
 // why it cannot be restored. A set of an earlier version, which did not mark its end, is
 // taken as whole when each table copy of the company folder holds what its header counts.
 std::string bladArchiwum(const std::string& folderFirmy, const std::string& rok);
-// Copies back every backup copy of the set of year `rok` that exists, except the client-firm
-// table, the print settings and the operators; every copy is made beside its table first and
+// Copies back every backup copy of the set of year `rok` that exists (of the company folder,
+// only the copies a whole set lists), except the client-firm table, the print settings and
+// the operators; every copy is made beside its table first and
 // the tables are then replaced together. The number of files replaced. A set that is not
-// whole throws NiekompletnyZestaw before anything is written.
+// whole throws NiekompletnyZestaw before anything is written, a copy that cannot be made
+// beside its table OdmowaKopii, nothing replaced.
 int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep);
 
 // --- Company copy ---
@@ -137,9 +152,20 @@ struct KopiaFirmy {
 // set when an existing folder without a configuration table will be overwritten.
 std::string przygotujKopieFirmy(const KopiaFirmy& kopia, bool& ostrzezenie);
 // The copy itself: safety copies in the receiving folder (directions 2 and 4), then the files
-// of the set. Directions 1 and 3 mark the copy whole at its end; directions 2 and 4 throw
-// NiekompletnyZestaw, changing nothing, for a source that is not whole, and replace the
-// receiving tables together once every file is copied beside them. The progress maximum of
-// the direction.
+// of the set; the company read (1, 3) or written over (2, 4) is held alone, else OdmowaKopii.
+// Directions 1 and 3 pass over a link (named in the result) and mark the copy whole at its
+// end when nothing was passed over. Directions 2 and 4 take the firm whole or not at all:
+// NiekompletnyZestaw, changing nothing, for a source that is not whole, lacks a table the
+// receiving folder has or holds a link in place of a table; OdmowaKopii when a safety copy or
+// a copy beside the tables fails; the receiving tables are replaced together once every file
+// is copied beside them. The least progress maximum of the direction; a firm with more tables
+// gets a bar of as many steps as the copy takes.
 int maksimumKopiiFirmy(int kierunek);
-void kopiujFirme(const KopiaFirmy& kopia, Postep& postep);
+// The files copied and those passed over (links), by name.
+struct WynikKopiiFirmy {
+  std::vector<std::string> skopiowane;
+  std::vector<std::string> pominiete;
+};
+WynikKopiiFirmy kopiujFirme(const KopiaFirmy& kopia, Postep& postep);
+// What the user is told at the end of a copy.
+std::string opisKopiiFirmy(const WynikKopiiFirmy& wynik);

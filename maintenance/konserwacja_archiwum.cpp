@@ -1,17 +1,22 @@
 // The backup set, the backup beside the tables with its restore, and the company copy to or
 // from another folder.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "data/blokada_firmy.h"
 #include "data/katalog.h"
 #include "data/moduly.h"
 #include "data/odtwarzanie_w_toku.h"
 #include "data/pomocnicze.h"
+#include "data/tabele_firmy.h"
 #include "maintenance/konserwacja.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -29,7 +34,8 @@ struct WierszZestawu {
   bool duzeMdk;
 };
 
-// The rows after the configuration table and the month tables, in the order of copying.
+// The rows after the configuration table and the month tables, in the order of copying; the
+// company tables the data modules declare beyond them follow (zestawKopii).
 const WierszZestawu kWiersze[] = {
     {"zdarzen.dBF", "zdarzen.MDX", Folder::Firmy, true, 1, false},
     {"platnosc.dBF", "", Folder::Firmy, true, 1, false},
@@ -95,18 +101,18 @@ const WierszZestawu kWiersze[] = {
     {"KodTresc.dBF", "", Folder::Firmy, true, 1, false},
     {"UmMc{rok}.dBF", "UmMc{rok}.MDX", Folder::Firmy, true, 1, false},
     {"UmZlec{1-18}", "", Folder::Firmy, true, 1, false},
-    {"UmZlec{19-21}", "", Folder::Firmy, true, 0, false},
+    {"UmZlec{19-21}", "", Folder::Firmy, true, 1, false},
     {"Czas{rok}.dBF", "", Folder::Firmy, true, 1, false},
     {"Um_Kilka.dBF", "Um_Kilka.mdx", Folder::Firmy, true, 1, false},
-    {"Um_Dielo.dBF", "Um_Dielo.mdx", Folder::Firmy, true, 0, false},
+    {"Um_Dielo.dBF", "Um_Dielo.mdx", Folder::Firmy, true, 1, false},
     {"K_PD{rok}.dBF", "K_PD{rok}.MDX", Folder::Firmy, true, 1, true},
     {"KVAT{rok}.dBF", "KVAT{rok}.MDX", Folder::Firmy, true, 1, true},
-    {"LPIN{rok}.dBF", "LPIN{rok}.MDX", Folder::Firmy, true, 0, true},
-    {"DEK_V27.dBF", "DEK_V27.MDX", Folder::Firmy, true, 0, true},
-    {"DEK_V27C.dBF", "DEK_V27C.MDX", Folder::Firmy, true, 0, true},
-    {"DEK_V27D.dBF", "DEK_V27D.MDX", Folder::Firmy, true, 0, true},
-    {"LPSZKOLE.dBF", "LPSZKOLE.MDX", Folder::Firmy, true, 0, true},
-    {"KODSZKOL.dBF", "", Folder::Firmy, true, 0, false},
+    {"LPIN{rok}.dBF", "LPIN{rok}.MDX", Folder::Firmy, true, 1, true},
+    {"DEK_V27.dBF", "DEK_V27.MDX", Folder::Firmy, true, 1, true},
+    {"DEK_V27C.dBF", "DEK_V27C.MDX", Folder::Firmy, true, 1, true},
+    {"DEK_V27D.dBF", "DEK_V27D.MDX", Folder::Firmy, true, 1, true},
+    {"LPSZKOLE.dBF", "LPSZKOLE.MDX", Folder::Firmy, true, 1, true},
+    {"KODSZKOL.dBF", "", Folder::Firmy, true, 1, false},
 };
 
 std::string rokWNazwie(const std::string& wzor, const std::string& rok) {
@@ -141,6 +147,26 @@ std::string kopiaWFolderze(const std::string& folder, const PlikZestawu& p) {
   return wFolderze(folder, nazwaKopii(plik));
 }
 
+// A name that is no regular file of its own (a link to another file, a folder): a copy does not
+// follow it.
+bool dowiazanie(const std::string& sciezka) {
+  struct stat info {};
+  return ::lstat(sciezka.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+std::string lista(const std::vector<std::string>& nazwy) {
+  std::string tekst;
+  for (const std::string& n : nazwy) tekst += (tekst.empty() ? "" : ", ") + n;
+  return tekst;
+}
+
+// The company in `folder` held alone for `operacja`, or OdmowaKopii saying who has it.
+void wezFirme(std::optional<FirmaNaWylacznosc>& wylacznie, const std::string& folder,
+              const std::string& operacja) {
+  wylacznie.emplace(folder, operacja);
+  if (!wylacznie->wzieta()) throw OdmowaKopii(wylacznie->komunikat());
+}
+
 bool folderZapisywalny(const std::string& folder) {
   if (!core::folderExists(folder)) return false;
   std::string wzor = folder + ".tolmar-XXXXXX.tmp";
@@ -173,6 +199,8 @@ constexpr const char* kWToku = "NIEKOMPLETNY";
 constexpr const char* kKompletny = "KOMPLETNY";
 // The mark of a company copied to another folder (its tables under their own names).
 constexpr const char* kPlikKopiiFirmy = "KOPIA.ROK";
+// A mark lists a few hundred copies at most.
+constexpr std::uintmax_t kNajdluzszyZnacznikZestawu = 256 * 1024;
 
 struct Znacznik {
   enum Stan { Brak, WToku, Kompletny };
@@ -186,7 +214,11 @@ Znacznik czytajZnacznik(const std::string& folder, const char* nazwa) {
   if (!core::fileExistsIgnoreCase(folder, nazwa)) return z;
   std::string tresc;
   try {
-    tresc = core::readFile(wFolderze(folder, nazwa));
+    // A mark comes from the folder (a copy brought from outside too): one longer than any set
+    // writes vouches for nothing and is not read.
+    const std::string sciezka = wFolderze(folder, nazwa);
+    if (core::fileSize(sciezka) > kNajdluzszyZnacznikZestawu) throw std::length_error(sciezka);
+    tresc = core::readFile(sciezka);
   } catch (const std::exception&) {
     z.stan = Znacznik::WToku;  // a mark that cannot be read does not vouch for the set
     return z;
@@ -348,8 +380,9 @@ class KopiaRazem {
 };
 
 // Safety copies of the files of `zestaw` that exist in `folder` under their backup names: a
-// backup beside the tables of year `rok`, marked whole when every copy was made.
-void kopieBezpieczenstwa(const std::vector<PlikZestawu>& zestaw, const std::string& folder,
+// backup beside the tables of year `rok`, marked whole when every copy was made. False when
+// one was not made.
+bool kopieBezpieczenstwa(const std::vector<PlikZestawu>& zestaw, const std::string& folder,
                          const std::string& rok, Postep& postep) {
   zacznijZestaw(folder, kPlikRokuArchiwum, rok);
   std::vector<std::string> kopie;
@@ -365,11 +398,15 @@ void kopieBezpieczenstwa(const std::vector<PlikZestawu>& zestaw, const std::stri
     postep.krok();
   }
   if (wszystkie) zakonczZestaw(folder, kPlikRokuArchiwum, rok, kopie);
+  return wszystkie;
 }
 
-// The progress bar of a backup or restore of the copy set: 124 steps, hidden in every case.
+// The progress bar of a backup or restore of the copy set, hidden in every case: at least 124
+// steps, more when the firm has more tables, so that the bar never wraps around.
 struct PostepZestawu {
-  explicit PostepZestawu(Postep& p) : postep(p) { postep.pokaz(124, 1); }
+  PostepZestawu(Postep& p, std::size_t pliki) : postep(p) {
+    postep.pokaz(std::max(124, static_cast<int>(pliki) + 1), 1);
+  }
   ~PostepZestawu() { postep.ukryj(); }
   PostepZestawu(const PostepZestawu&) = delete;
   PostepZestawu& operator=(const PostepZestawu&) = delete;
@@ -407,6 +444,29 @@ std::vector<PlikZestawu> zestawKopii(const std::string& rok) {
       dodajKonserwacjaArchiwum(zestaw, w, tabela, rok);
     }
   }
+  // Every other table the company has travels too, after the rows, each with its index file.
+  auto wZestawie = [&](const std::string& plik) {
+    for (const PlikZestawu& p : zestaw)
+      if (core::equalsIgnoreCase(p.plik, plik)) return true;
+    return false;
+  };
+  for (const OpisTabeli* opis : tabeleFirmy()) {
+    std::vector<std::string> pliki;
+    if (nazewnictwoTabeli(*opis) == NazewnictwoTabeli::Miesieczne)
+      for (int m = 1; m <= 12; ++m) pliki.push_back(plikTabeli(*opis, rok, m));
+    else
+      pliki.push_back(plikTabeli(*opis, rok));
+    for (const std::string& plik : pliki) {
+      if (wZestawie(plik)) continue;
+      PlikZestawu p;
+      p.plik = plik;
+      zestaw.push_back(p);
+      if (opis->indeksy.empty()) continue;
+      p.plik = core::fileNameOf(core::changeExtension(plik, ".MDX"));
+      p.indeks = true;
+      zestaw.push_back(p);
+    }
+  }
   return zestaw;
 }
 
@@ -418,12 +478,16 @@ std::string nazwaKopii(const PlikZestawu& p) {
 }
 
 int archiwizujBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep) {
-  PostepZestawu pasek(postep);
+  // A colleague's save between two copies would tear the set: nobody else has the company.
+  std::optional<FirmaNaWylacznosc> wylacznie;
+  wezFirme(wylacznie, folderFirmy, "archiwizacja baz danych");
+  const std::vector<PlikZestawu> zestaw = zestawKopii(rok);
+  PostepZestawu pasek(postep, zestaw.size());
   zacznijZestaw(folderFirmy, kPlikRokuArchiwum, rok);
   int skopiowane = 0;
   bool wszystkie = true;
   std::vector<std::string> kopieFirmy;  // the copies the mark lists
-  for (const PlikZestawu& p : zestawKopii(rok)) {
+  for (const PlikZestawu& p : zestaw) {
     const std::string folder = folderPliku(p, folderFirmy);
     const bool jest = core::fileExistsIgnoreCase(folder, p.plik);
     if (jest) {
@@ -463,15 +527,33 @@ StanArchiwum stanArchiwum(const std::string& folderFirmy, const std::string& rok
 int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& postep) {
   const std::string blad = bladArchiwum(folderFirmy, rok);
   if (!blad.empty()) throw NiekompletnyZestaw(blad);
-  PostepZestawu pasek(postep);
+  // A whole set lists its copies of the company folder: a copy it does not list is left from
+  // an older set and would bring back another generation.
+  const Znacznik znacznik = czytajZnacznik(folderFirmy, kPlikRokuArchiwum);
+  auto zZestawu = [&](const PlikZestawu& p, const std::string& kopia) {
+    if (p.folder != Folder::Firmy || znacznik.pliki.empty()) return true;
+    for (const auto& [plik, rozmiar] : znacznik.pliki)
+      if (core::equalsIgnoreCase(plik, kopia)) return true;
+    return false;
+  };
+  const std::vector<PlikZestawu> zestaw = zestawKopii(rok);
+  PostepZestawu pasek(postep, zestaw.size());
   KopiaRazem kopia(folderFirmy);
-  for (const PlikZestawu& p : zestawKopii(rok)) {
+  bool wszystkie = true;
+  for (const PlikZestawu& p : zestaw) {
     const std::string folder = folderPliku(p, folderFirmy);
     const std::string nazwa = nazwaKopii(p);
     const bool jest = core::fileExistsIgnoreCase(folder, nazwa);
-    if (p.przywracany && jest) kopia.dodaj(wFolderze(folder, nazwa), wFolderze(folder, p.plik));
+    if (p.przywracany && jest && zZestawu(p, core::fileNameOf(wFolderze(folder, nazwa))))
+      wszystkie &= kopia.dodaj(wFolderze(folder, nazwa), wFolderze(folder, p.plik));
     pasek.krok(p, jest);
   }
+  // A copy that could not be made beside its table would leave that table of the other
+  // generation: nothing is put in place.
+  if (!wszystkie)
+    throw OdmowaKopii(
+        "Nie wszystkie kopie z archiwum dało się przygotować do odtworzenia.\nOdtworzenie "
+        "danych nie zostało wykonane; dane firmy nie zostały zmienione.");
   return kopia.wstaw();
 }
 
@@ -552,7 +634,7 @@ int maksimumKopiiFirmy(int kierunek) {
   }
 }
 
-void kopiujFirme(const KopiaFirmy& k, Postep& postep) {
+WynikKopiiFirmy kopiujFirme(const KopiaFirmy& k, Postep& postep) {
   const std::string zrodlo = dodajUkosnik(k.zrodlo), cel = dodajUkosnik(k.cel);
   const std::string rok = core::trim(k.rok);
   const bool doFirmy = k.kierunek == 2 || k.kierunek == 4;  // over a company's live tables
@@ -561,7 +643,37 @@ void kopiujFirme(const KopiaFirmy& k, Postep& postep) {
     const std::string blad = bladKopiiFirmy(zrodlo, zestaw);
     if (!blad.empty()) throw NiekompletnyZestaw(blad);
   }
-  postep.pokaz(maksimumKopiiFirmy(k.kierunek), 1);
+  // The company read from or written over is held alone: a colleague's save between two
+  // copies would tear the set, and a table replaced under a colleague would lose his save.
+  std::optional<FirmaNaWylacznosc> wylacznie;
+  const std::string trzymany = doFirmy ? cel : zrodlo;
+  if (core::fileExistsIgnoreCase(trzymany, "KONFIG.DBF"))
+    wezFirme(wylacznie, trzymany, "kopiowanie firmy");
+  if (doFirmy) {
+    // The firm comes whole or not at all: a company table the source lacks, or holds only as
+    // a link, would leave the receiving firm's own rows beside the others (a file no function
+    // reads, as Um_Dielo, is no part of it).
+    std::vector<std::string> dowiazania, brakujace;
+    for (const PlikZestawu& p : zestaw) {
+      if (core::fileExistsIgnoreCase(zrodlo, p.plik)) {
+        if (dowiazanie(wFolderze(zrodlo, p.plik)))
+          dowiazania.push_back(core::fileNameOf(wFolderze(zrodlo, p.plik)));
+      } else if (p.folder == Folder::Firmy && !p.indeks && opisDlaPliku(p.plik) &&
+                 core::fileExistsIgnoreCase(cel, p.plik)) {
+        brakujace.push_back(core::fileNameOf(wFolderze(cel, p.plik)));
+      }
+    }
+    const std::string kopia = "Kopia danych w folderze  " + zrodlo + "  ";
+    if (!dowiazania.empty())
+      throw NiekompletnyZestaw(kopia + "zamiast tabel zawiera dowiązania do innych plików:  " +
+                               lista(dowiazania) + kDaneBezZmian);
+    if (!brakujace.empty())
+      throw NiekompletnyZestaw(kopia + "nie zawiera tabel, które ma firma:  " + lista(brakujace) +
+                               kDaneBezZmian);
+  }
+  // The bar steps once per file of the set, twice over a company (its safety copy first).
+  const int kroki = static_cast<int>(zestaw.size()) * (doFirmy ? 2 : 1) + 1;
+  postep.pokaz(std::max(maksimumKopiiFirmy(k.kierunek), kroki), 1);
   struct Ukryj {
     Postep& p;
     ~Ukryj() { p.ukryj(); }
@@ -570,10 +682,14 @@ void kopiujFirme(const KopiaFirmy& k, Postep& postep) {
     std::vector<PlikZestawu> bezpieczne;
     for (const PlikZestawu& p : zestaw)
       if (p.folder == Folder::Firmy || k.kierunek == 4) bezpieczne.push_back(p);
-    kopieBezpieczenstwa(bezpieczne, cel, rok, postep);
+    if (!kopieBezpieczenstwa(bezpieczne, cel, rok, postep))
+      throw OdmowaKopii(
+          "Kopie bezpieczeństwa tabel firmy nie zostały sporządzone.\nPobranie danych nie "
+          "zostało wykonane; dane firmy nie zostały zmienione.");
   } else {
     zacznijZestaw(cel, kPlikKopiiFirmy, rok);
   }
+  WynikKopiiFirmy wynik;
   KopiaRazem razem(cel);
   bool wszystkie = true;
   for (const PlikZestawu& p : zestaw) {
@@ -582,14 +698,37 @@ void kopiujFirme(const KopiaFirmy& k, Postep& postep) {
       const std::string docelowy = core::fileExistsIgnoreCase(cel, p.plik)
                                        ? wFolderze(cel, p.plik)
                                        : cel + core::fileNameOf(plik);
-      if (!(doFirmy ? razem.dodaj(plik, docelowy) : kopiujBaze(plik, docelowy))) wszystkie = false;
+      if (dowiazanie(plik)) {
+        wynik.pominiete.push_back(core::fileNameOf(plik));
+        wszystkie = false;
+      } else if (doFirmy ? razem.dodaj(plik, docelowy) : kopiujBaze(plik, docelowy)) {
+        wynik.skopiowane.push_back(core::fileNameOf(plik));
+      } else {
+        wszystkie = false;
+      }
       postep.krok();
     } else if (!p.tabelaMiesiaca) {
       postep.krok();
     }
   }
-  if (doFirmy)
-    razem.wstaw();
-  else if (wszystkie)
-    zakonczZestaw(cel, kPlikKopiiFirmy, rok, {});
+  if (!doFirmy) {
+    // A copy that passed a file over is not whole: no fetch takes it over a company.
+    if (wszystkie) zakonczZestaw(cel, kPlikKopiiFirmy, rok, {});
+    return wynik;
+  }
+  if (!wszystkie)
+    throw OdmowaKopii(
+        "Nie wszystkie tabele firmy zostały skopiowane.\nPobranie danych nie zostało "
+        "wykonane; dane firmy nie zostały zmienione.");
+  razem.wstaw();
+  return wynik;
+}
+
+std::string opisKopiiFirmy(const WynikKopiiFirmy& w) {
+  std::string tekst = "Skopiowane pliki firmy:  " + std::to_string(w.skopiowane.size()) + ".";
+  if (!w.pominiete.empty())
+    tekst +=
+        "\nPominięte pliki (dowiązania do innych plików nie są kopiowane):  " + lista(w.pominiete) +
+        ".\nKopia nie jest kompletna: nie można z niej pobrać danych firmy.";
+  return tekst;
 }

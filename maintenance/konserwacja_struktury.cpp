@@ -1,8 +1,11 @@
-// The structure update: every short table copied aside, re-created by its creator and filled
-// back from the copy; a table that cannot be rebuilt is put back as it was and named.
+// The structure update: every short table copied aside, built anew by its creator beside
+// itself, filled from the copy and put in place by a rename under the update's mark; a table
+// that cannot be rebuilt stays as it was and is named.
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
+#include "data/aktualizacja_w_toku.h"
 #include "data/kalendarz.h"
 #include "data/katalog.h"
 #include "data/moduly.h"
@@ -16,6 +19,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
+#include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
 
 namespace {
@@ -242,31 +246,37 @@ struct Przebudowa {
   bool wymus;
   Postep& postep;
   std::vector<std::string> nieudane;
+  // The folders whose hidden folder of the update is ready; a table of any other is not built.
+  std::vector<std::string> gotowe;
   std::function<void(const std::string&)> komunikat = [](const std::string& t) { ui::info(t); };
 
-  // Rebuilds one table file of the step; a failure puts it back and names it.
-  void przebuduj(const KrokStruktury& k, const std::string& folder, const std::string& plikWzor) {
-    if (!core::fileExistsIgnoreCase(folder, plikWzor)) return;
+  // One table file of a step built anew in the hidden folder beside it and filled from its
+  // copy; the table in place is not touched. The file's name as it is spelt in the folder,
+  // "" when there is no such file or it cannot be rebuilt (then it is named).
+  std::string zbuduj(const KrokStruktury& k, const std::string& folder,
+                     const std::string& plikWzor) {
+    if (!core::fileExistsIgnoreCase(folder, plikWzor)) return {};
     const std::string plik = core::fileNameOf(core::resolveFile(folder, plikWzor));
-    const std::string kopia = zamienKoncowke(plik, "dBA");
-    if (!kopiujBaze(folder + plik, folder + kopia)) {
+    if (std::find(gotowe.begin(), gotowe.end(), folder) == gotowe.end()) {
       nieudane.push_back(plik);
-      return;
+      return {};
     }
+    const std::string kopia = zamienKoncowke(plik, "dBA");
     const std::string indeks = plikIndeksu(folder, plik);
-    const std::string kopiaIndeksu = indeks.empty() ? std::string() : zamienKoncowke(indeks, "mdA");
-    if (!indeks.empty() && !kopiujBaze(folder + indeks, folder + kopiaIndeksu)) {
+    if (!kopiujBaze(folder + plik, folder + kopia) ||
+        (!indeks.empty() && !kopiujBaze(folder + indeks, folder + zamienKoncowke(indeks, "mdA")))) {
       nieudane.push_back(plik);
-      return;
+      return {};
     }
     if (k.nr != 14 && k.nr != 16) postep.napis(plik);
+    const std::string obok = folder + kFolderAktualizacji + "/";
     try {
       db::Table nowa("bPrzebudowana");
-      nowa.setFolder(folder);
+      nowa.setFolder(obok);
       nowa.setTableName(plik);
-      k.utworz(nowa, folder, plik);
+      k.utworz(nowa, obok, plik);
       nowa.close();
-      nowa.setFolder(folder);
+      nowa.setFolder(obok);
       nowa.setTableName(plik);
       nowa.setIndexDefs({});
       if (k.wykonczenie == Wykonczenie::FakturaRobocza) {
@@ -285,14 +295,34 @@ struct Przebudowa {
         if (k.wykonczenie == Wykonczenie::UstawieniaWydruku) uzupelnijUstawieniaWydruku(nowa);
         if (k.wykonczenie == Wykonczenie::Dawca) uzupelnijDawce(nowa);
       }
-      // The old index file belongs to the old layout; its copy stays as ".mdA".
-      if (!indeks.empty()) core::removeFile(folder + indeks);
     } catch (const std::exception&) {
-      // The old data file and its index file come back together.
-      kopiujBaze(folder + kopia, folder + plik);
-      if (!indeks.empty()) kopiujBaze(folder + kopiaIndeksu, folder + indeks);
+      usunPlik(core::resolveFile(obok, plik));
       nieudane.push_back(plik);
+      return {};
     }
+    db::killStepOutsideUnit();
+    return plik;
+  }
+
+  // The tables built for one step put in place together; the old index files, which belong to
+  // the old layout, go (their copies stay as ".mdA").
+  void wstaw(const std::string& folder, const std::vector<std::string>& zbudowane) {
+    if (zbudowane.empty()) return;
+    std::vector<std::string> indeksy;
+    for (const std::string& plik : zbudowane) indeksy.push_back(plikIndeksu(folder, plik));
+    try {
+      wstawPrzebudowaneTabele(folder, zbudowane);
+    } catch (const std::exception&) {
+      nieudane.insert(nieudane.end(), zbudowane.begin(), zbudowane.end());
+      return;
+    }
+    for (const std::string& indeks : indeksy)
+      if (!indeks.empty()) usunPlik(folder + indeks);
+  }
+
+  void przebuduj(const KrokStruktury& k, const std::string& folder, const std::string& plik) {
+    const std::string zbudowany = zbuduj(k, folder, plik);
+    if (!zbudowany.empty()) wstaw(folder, {zbudowany});
   }
 
   void krok(const KrokStruktury& k, const std::string& folderFirmy, const std::string& rok) {
@@ -305,13 +335,35 @@ struct Przebudowa {
     for (int r = rokRoboczy; r >= k.ostatniRok; --r) {
       const std::string y = std::to_string(r);
       if (k.plik[0] == '\0') {
-        // The month family is judged by January: the whole year is rebuilt or none of it.
+        // The month family is judged by January: the whole year is rebuilt or none of it, so
+        // its tables are put in place together once all of them are built.
         if (!doPrzebudowy(k, dlugoscRekordu(folder, nazwaMiesiaca(1, 1, y)), wymus)) continue;
-        for (int m = 1; m <= 13; ++m) przebuduj(k, folder, nazwaMiesiaca(1, m, y));
+        const std::size_t przed = nieudane.size();
+        std::vector<std::string> zbudowane;
+        for (int m = 1; m <= 13; ++m) {
+          const std::string plik = zbuduj(k, folder, nazwaMiesiaca(1, m, y));
+          if (!plik.empty()) zbudowane.push_back(plik);
+        }
+        if (nieudane.size() == przed) {
+          wstaw(folder, zbudowane);
+          continue;
+        }
+        // One month that cannot be rebuilt leaves the whole year as it was.
+        for (const std::string& plik : zbudowane) {
+          usunPlik(core::resolveFile(folder + kFolderAktualizacji + "/", plik));
+          nieudane.push_back(plik);
+        }
       } else {
         const std::string plik = plikWgWzoru(k.plik, y);
         if (doPrzebudowy(k, dlugoscRekordu(folder, plik), wymus)) przebuduj(k, folder, plik);
       }
+    }
+  }
+
+  static void usunPlik(const std::string& sciezka) {
+    try {
+      core::removeFile(sciezka);
+    } catch (const std::exception&) {
     }
   }
 };
@@ -321,7 +373,24 @@ struct Przebudowa {
 std::vector<std::string> aktualizujStrukturyBaz(const std::string& folderFirmy,
                                                 const std::string& rokRoboczy, bool wymus,
                                                 Postep& postep) {
-  Przebudowa p{wymus, postep, {}};
+  // An update cut short is finished first; one that cannot be is not built over. What a run
+  // cut short before its mark left beside the tables goes.
+  for (const std::string& folder : {folderFirmy, katalogProgramu()}) {
+    const DokonczenieAktualizacji d = dokonczAktualizacje(folder, true);
+    if (d.znacznik && !d.dokonczone) {
+      ui::info(d.komunikat);
+      return {};
+    }
+  }
+  Przebudowa p{wymus, postep, {}, {}};
+  for (const std::string& folder : {folderFirmy, katalogProgramu()}) {
+    try {
+      przygotujFolderAktualizacji(folder);
+      p.gotowe.push_back(folder);
+    } catch (const std::exception&) {
+      // Its tables cannot be built beside them: each is named as not rebuilt.
+    }
+  }
   postep.pokaz(38, 1);
   struct Ukryj {
     Postep& p;

@@ -96,7 +96,11 @@ void MArchiwizacjaBazClick() {
                      ui::Buttons::YesNo, ui::mrYes, ui::Icon::Question) != ui::mrYes)
     return;
   PostepOkna postep;
-  archiwizujBazy(folderFirmyPoleceniaKonserwacji(), MKsiega().rokRoboczy, postep);
+  try {
+    archiwizujBazy(folderFirmyPoleceniaKonserwacji(), MKsiega().rokRoboczy, postep);
+  } catch (const OdmowaKopii& e) {
+    ui::info(e.what());
+  }
 }
 
 void mOdtworzenieBazClick() {
@@ -126,7 +130,7 @@ void mOdtworzenieBazClick() {
   PostepOkna postep;
   try {
     odtworzBazy(folder, archiwum.rok, postep);
-  } catch (const NiekompletnyZestaw& e) {
+  } catch (const core::UserError& e) {
     ui::info(e.what());
   }
 }

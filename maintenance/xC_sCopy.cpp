@@ -9,10 +9,8 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "data/GBazy.h"
-#include "data/blokada_firmy.h"
 #include "data/moduly.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -188,21 +186,13 @@ void TKopiujFirme_DyskNaped::KlawZatwierdzClick() {
     ui::info(blad);
     return;
   }
-  // A company in the target folder is overwritten table by table: nobody may have it open.
-  std::optional<FirmaNaWylacznosc> wylacznie;
-  if (core::fileExistsIgnoreCase(dodajUkosnik(kopia.cel), "KONFIG.DBF")) {
-    wylacznie.emplace(dodajUkosnik(kopia.cel), "kopiowanie firmy");
-    if (!wylacznie->wzieta()) {
-      ui::info(wylacznie->komunikat());
-      return;
-    }
-  }
   if (ostrzezenie) ui::info("Katalog ze starą kopią baz danych zostanie zniszczony!");
-  setModalResult(ui::mrOk);
   PostepPaska postep(ProgressBar1);
   try {
-    kopiujFirme(kopia, postep);
-  } catch (const NiekompletnyZestaw& e) {
+    const WynikKopiiFirmy wynik = kopiujFirme(kopia, postep);
+    setModalResult(ui::mrOk);
+    ui::info(opisKopiiFirmy(wynik));
+  } catch (const core::UserError& e) {
     ui::info(e.what());
   }
 }

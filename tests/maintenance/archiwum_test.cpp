@@ -13,6 +13,7 @@
 #include "platform/core/date.h"
 #include "platform/core/text.h"
 #include "platform/dbase/process_fixture.h"
+#include "platform/forms/gtest_driver.h"
 #include "wspolne.h"
 
 namespace {
@@ -62,13 +63,25 @@ TEST(Archiwum, NazwyKopii) {
     z.duzeMdk = p.duze;
     EXPECT_EQ(nazwaKopii(z), p.kopia);
   }
-  // Set rows in order: configuration, 13 month tables, then the listed rows (78 in all,
-  // UmZlec1..21 counted one by one).
+  // Set rows in order: configuration, 13 month tables, then the listed rows (UmZlec1..21
+  // counted one by one), then the other tables of the firm.
   const auto zestaw = zestawKopii("2024");
   EXPECT_EQ(zestaw[0].plik, "konfig.dBF");
   EXPECT_EQ(zestaw[13].plik, "ROK2024.dBF");
   EXPECT_EQ(zestaw[14].plik, "zdarzen.dBF");
-  EXPECT_EQ(zestaw.back().plik, "KODSZKOL.dBF");
+  std::map<std::string, int> razy;
+  for (const PlikZestawu& p : zestaw) ++razy[core::upper(p.plik)];
+  for (const auto& [plik, n] : razy) EXPECT_EQ(n, 1) << plik;
+  // Tables an opening of the firm needs, which a backup or a copy of the firm once left out.
+  for (const char* plik : {"fakZapla.dbf", "LPZLECEN.dBF", "DEK_V27.dBF", "DEK_V27C.dBF",
+                           "DEK_V27D.dBF", "LPIN2024.dBF", "LPSZKOLE.dBF", "KODSZKOL.dBF",
+                           "UmZlec19.dBF", "UmZlec20.dBF", "UmZlec21.dBF"}) {
+    bool wFirmie = false;
+    for (const PlikZestawu& p : zestaw)
+      wFirmie |= core::equalsIgnoreCase(p.plik, plik) && p.folder == Folder::Firmy &&
+                 p.przywracany && p.kopiaFirmy == 1;
+    EXPECT_TRUE(wFirmie) << plik;
+  }
 }
 
 TEST(Archiwum, KopiaIOdtworzenieBajtWBajt) {
@@ -91,6 +104,23 @@ TEST(Archiwum, KopiaIOdtworzenieBajtWBajt) {
     else
       EXPECT_EQ(bajty(sciezka), tresc) << sciezka;
   }
+}
+
+// A copy of the set that cannot be made beside its table (here a folder holds the name of the
+// shared offices' copy) leaves the restore undone: no table of the other generation is put in
+// place.
+TEST(Archiwum, OdtworzenieBezJednejKopiiNieZmieniaNiczego) {
+  MalaFirma f;
+  testy::ZapisPostepu postep;
+  archiwizujBazy(f.firma, "2024", postep);
+  for (const auto& [sciezka, tresc] : f.pliki) core::writeFile(sciezka, "zmienione");
+  core::createFolders(f.program + ".urzad.dbf.odtworzenie.tmp");
+  ui::GTestDriver driver;
+  driver.onMessage("jest niedostępna do kopiowania", ui::mrOk);
+  EXPECT_THROW(odtworzBazy(f.firma, "2024", postep), OdmowaKopii);
+  for (const auto& [sciezka, tresc] : f.pliki) EXPECT_EQ(bajty(sciezka), "zmienione") << sciezka;
+  for (const auto& w : std::filesystem::directory_iterator(f.firma))
+    EXPECT_NE(w.path().extension(), ".tmp") << "no copy is left beside its table";
 }
 
 TEST(Archiwum, OdtworzenieBierzeRokArchiwum) {
@@ -317,12 +347,13 @@ TEST(KopiaFirmy, WyslanieIPobranieZpowrotem) {
   ASSERT_EQ(przygotujKopieFirmy(wyslij, ostrzezenie), "");
   testy::ZapisPostepu postep;
   kopiujFirme(wyslij, postep);
-  EXPECT_EQ(postep.maksimum, 102);
+  EXPECT_GE(postep.maksimum, 102);
+  EXPECT_LE(postep.pozycja, postep.maksimum) << "the bar does not wrap around";
   EXPECT_EQ(bajty(nosnik + "konfig.dbf"), "konfig 2024");
   EXPECT_EQ(bajty(nosnik + "STY2024.dBF"), "styczeń 2024");
   EXPECT_EQ(bajty(nosnik + "KONTRAH.MDX"), "indeks kontrahentów");
   EXPECT_FALSE(core::fileExists(nosnik + "STY2023.dBF")) << "only the chosen year travels";
-  EXPECT_FALSE(core::fileExists(nosnik + "UmZlec20.dBF")) << "left out of the company copy";
+  EXPECT_EQ(bajty(nosnik + "UmZlec20.dBF"), "wzór 20") << "every table of the firm travels";
   EXPECT_FALSE(core::fileExists(nosnik + "urzad.dbf")) << "shared tables only in 3 and 4";
 
   // On the other workstation the firm changes; fetching it overwrites the server's copy

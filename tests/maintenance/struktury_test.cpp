@@ -184,3 +184,30 @@ TEST(AktualizacjaStruktur, WymuszonaZachowujeFaktureRobocza) {
 }
 
 }  // namespace
+
+namespace {
+
+// One month of a year that cannot be rebuilt (a text where the layout holds a number) leaves
+// the whole year as it was, every table of it named: the year is never left in two layouts.
+TEST(AktualizacjaStruktur, NieudanyMiesiacZostawiaCalyRok) {
+  testy::Foldery f;
+  testy::staraTabela(f.firma, nazwaMiesiaca(1, 1, "2003"), "MIESIAC", 1);
+  testy::dodajWiersz(f.firma, nazwaMiesiaca(1, 1, "2003"), {{"NR_FAKTURY", "FV 1/2003"}});
+  std::vector<db::FieldDef> pola = opisTabeli("MIESIAC").pola;
+  pola.pop_back();
+  std::size_t liczba = 0;
+  while (pola[liczba].type != db::FieldType::Numeric) ++liczba;
+  pola[liczba] = db::FieldDef::character(pola[liczba].name, 6);
+  db::createTable(f.firma + nazwaMiesiaca(1, 3, "2003"), pola);
+  testy::dodajWiersz(f.firma, nazwaMiesiaca(1, 3, "2003"), {{pola[liczba].name, "abc"}});
+  const std::string styczen = bajty(f.firma + nazwaMiesiaca(1, 1, "2003"));
+  const std::string marzec = bajty(f.firma + nazwaMiesiaca(1, 3, "2003"));
+
+  const std::vector<std::string> nieudane = aktualizuj(f, "2003");
+  EXPECT_EQ(nieudane,
+            (std::vector<std::string>{nazwaMiesiaca(1, 3, "2003"), nazwaMiesiaca(1, 1, "2003")}));
+  EXPECT_EQ(bajty(f.firma + nazwaMiesiaca(1, 1, "2003")), styczen);
+  EXPECT_EQ(bajty(f.firma + nazwaMiesiaca(1, 3, "2003")), marzec);
+}
+
+}  // namespace

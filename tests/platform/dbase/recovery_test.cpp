@@ -340,9 +340,9 @@ TEST(DbaseUnitOfWork, JournalWhoseImageDoesNotFitItsTableIsNamedDamaged) {
 // A journal's names are judged before any of it is carried out, and the tables are opened
 // after that: a table swapped in between for a link out of the company folder (its name made a
 // symbolic link, or a second link of a file elsewhere, or its folder made a link to a folder
-// elsewhere) is seen on the open file itself. The journal is refused whole and named by the
-// opening, passed over by a unit at work; the file elsewhere and the folder's other table it
-// names stay as they were.
+// elsewhere) is seen on the open file itself. The journal is refused whole and named, by the
+// opening and by a unit at work, whose save over a table it names it refuses; the file elsewhere
+// and the folder's other table it names stay as they were.
 TEST(DbaseUnitOfWork, TableSwappedForALinkAfterItsNameWasJudgedIsNeverWritten) {
   enum How { SymbolicLink, HardLink, LinkedFolder };
   struct HookGuard {
@@ -393,13 +393,18 @@ TEST(DbaseUnitOfWork, TableSwappedForALinkAfterItsNameWasJudgedIsNeverWritten) {
         b.setFolder(company);
         b.setTableName("B.DBF");
         b.open();
-        db::UnitOfWork unit(company, "licznik");
-        unit.lockRows({{&b, 1}});
-        b.setRecNo(1);
-        b.nextNumber("NR");
-        unit.commit();
+        try {
+          db::UnitOfWork unit(company, "licznik");
+          unit.lockRows({{&b, 1}});
+          b.setRecNo(1);
+          b.nextNumber("NR");
+          unit.commit();
+          ADD_FAILURE() << "saved over a refused journal";
+        } catch (const db::Error& e) {
+          EXPECT_EQ(e.file(), company + "/" + journal);
+        }
         EXPECT_TRUE(db::takeUnitsRecoveredAtWork().empty());
-        EXPECT_NE(recordOf(counter, 1).back(), 'X');
+        EXPECT_EQ(bytesOf(counter), counterBefore);
       } else {
         const std::vector<db::RecoveredUnit> found = db::recoverUnits(company);
         ASSERT_EQ(found.size(), 1u);

@@ -224,7 +224,7 @@ void UnitOfWork::refuseOver(int fd, const std::string& path, Refusal why,
       return !over;
     });
   if (!over) return;
-  const char* cause = why == Refusal::Linked     ? "its journal has a second link"
+  const char* cause = why == Refusal::Linked    ? "its journal has a second link"
                       : why == Refusal::TooLong ? "its journal holds more than any unit writes"
                                                 : "its journal names a table outside the folder";
   throw Error(path,

@@ -37,13 +37,6 @@ void writeReservations(const std::string& path, size_t length) {
   writeBytes(path, bytes);
 }
 
-// The counter the tests' units raise: NR of B's first row.
-int counterOf(const fixtures::TempFolder& folder) {
-  Tables t(folder);
-  t.b.setRecNo(1);
-  return static_cast<int>(t.b.fieldByName("NR").asInteger());
-}
-
 // The peak memory of this process so far, in KiB.
 long peakMemory() {
   struct rusage usage;

@@ -418,3 +418,51 @@ TEST(DbaseUnitOfWork, TableSwappedForALinkAfterItsNameWasJudgedIsNeverWritten) {
       EXPECT_TRUE(fs::exists(company + "/" + journal));
     }
 }
+
+// Holds invariant 13 of the unit of work.
+// A unit dies after raising the counter; its journal gains a second link, so the opening of the
+// folder refuses it. Another workstation's save over the counter is refused meanwhile, naming
+// the journal (a save over a table it does not name goes through); once the link is gone, the
+// next save rolls the dead unit back first. The counter then stands at its value before the
+// dead unit plus the one raise that was saved, so no number is given twice.
+TEST(DbaseUnitOfWork, JournalLeftAtTheOpeningRefusesSavesOverItsTablesUntilRolledBack) {
+  fixtures::TempFolder folder, elsewhere;
+  makeTables(folder);
+  pid_t dead = spawn([&] {
+    db::setKillStep(2);  // the commit, after the counter's write
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "licznik przerwany");
+    unit.lockRows({{&t.b, 1}});
+    t.b.setRecNo(1);
+    t.b.nextNumber("NR");
+    unit.commit();
+  });
+  ASSERT_EQ(exitCode(dead), 9);
+  const std::vector<std::string> names = journalNames(folder);
+  ASSERT_EQ(names.size(), 1u);
+  const std::string journal = folder.file(names[0]);
+  ASSERT_EQ(link(journal.c_str(), elsewhere.file(names[0]).c_str()), 0);
+  const std::vector<db::RecoveredUnit> found = db::recoverUnits(folder.path());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].refusal, db::Refusal::Linked);
+
+  pid_t meanwhile = spawn([&] {
+    if (refusalOfRaise(folder.path()) != journal) _exit(2);
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "obok");
+    unit.enlist(t.a);
+    renameRow(t.a, 1, "Obok");
+    unit.commit();
+  });
+  EXPECT_EQ(exitCode(meanwhile), 0);
+  EXPECT_EQ(counterOf(folder), 11);  // the dead unit's raise, still in place
+
+  std::filesystem::remove(elsewhere.file(names[0]));
+  pid_t after = spawn([&] {
+    if (!refusalOfRaise(folder.path()).empty()) _exit(2);
+  });
+  EXPECT_EQ(exitCode(after), 0);
+  EXPECT_EQ(counterOf(folder), 11);
+  EXPECT_EQ(stateOf(folder).a, (std::vector<std::string>{"Obok", "Drugi"}));
+  EXPECT_EQ(journals(folder), 0);
+}

@@ -686,7 +686,7 @@ const char* TableFile::walkInPlace(std::uint32_t recno) {
   // than the rest of a step of the walk.
   const bool clock = sinceClock_ >= kClockEvery;
   if (clock) sinceClock_ = 0;
-  failIfCut();
+  if (mapping_->cut()) failIfCut();
   if (end <= mapLength_ && (at < checkedFrom_ || end > checkedTo_ ||
                             (clock && coarseMs() - checkedAt_ >= walkFreshCoarseMs()))) {
     size_t data = layout_.headerLength + static_cast<size_t>(count_) * rl;

@@ -116,8 +116,7 @@ bool UnitOfWork::inUnit(int member, std::uint32_t recno) const {
 const UnitOfWork::Member* UnitOfWork::heldAfter(int member, std::uint32_t recno) const {
   const std::string& path = members_[member].path;
   for (const Member& m : members_)
-    for (std::uint32_t r : m.held)
-      if (m.path > path || (m.path == path && r > recno)) return &m;
+    if (!m.held.empty() && (m.path > path || (m.path == path && m.highest > recno))) return &m;
   return nullptr;
 }
 
@@ -139,6 +138,7 @@ void UnitOfWork::hold(int member, std::uint32_t recno) {
                 ErrorKind::RecordInUse);
   }
   m.held.push_back(recno);
+  m.highest = std::max(m.highest, recno);
 }
 
 void UnitOfWork::image(int member, std::uint32_t recno) {
@@ -156,6 +156,7 @@ void UnitOfWork::release(const std::vector<Row>& rows) {
     auto it = std::find(m.held.begin(), m.held.end(), recno);
     if (it == m.held.end()) continue;
     m.held.erase(it);
+    m.highest = m.held.empty() ? 0 : *std::max_element(m.held.begin(), m.held.end());
     if (m.file) m.file->releaseHeld(recno);
   }
 }

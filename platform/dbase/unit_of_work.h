@@ -129,7 +129,7 @@ class UnitOfWork final : private WriteJournal {
     std::string path;
     std::string name;  // as the journal names it
     std::vector<std::uint32_t> held;
-    std::uint32_t highest = 0;  // the highest record in `held` (none: empty)
+    std::uint32_t highest = 0;            // the highest record in `held` (none: empty)
     std::vector<std::uint32_t> reserved;  // records reserved for appends, not yet filled
   };
   using Row = std::pair<int, std::uint32_t>;  // member, record

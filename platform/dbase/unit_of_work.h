@@ -30,8 +30,10 @@
 //  3. A unit waits in full (bounded) only for a row that comes after every row it holds in one
 //     order (file path, then record number): a row before one it holds, which a unit waiting
 //     for it may hold, is waited for briefly and then refused, naming both tables (hold). So of
-//     units waiting for each other the one out of order gives up and the others go on. A unit
-//     waiting for a journal another program rolls back holds none of the rows it just took.
+//     units waiting for each other the one out of order gives up and the others go on (the rows
+//     of a dead unit it rolls back on its way are waited for in full: a live unit holding one
+//     would have rolled that unit back first, invariant 6). A unit waiting for a journal
+//     another program rolls back holds none of the rows it just took.
 //  4. At the commit the tables are flushed before the journal is made void (commit).
 //  5. The void first line is on the disk before any row lock of the unit is released (finish),
 //     and before a rolled-back dead unit's journal is removed (retire). Whatever closes meanwhile:

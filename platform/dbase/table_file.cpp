@@ -674,10 +674,11 @@ void fillAhead(std::shared_ptr<TableMapping> m, size_t from, size_t to) {
 // A walk reading the mapping in place. Every kPopulateBytes of the walk, and when kWalkFreshMs
 // have passed (by the clock read every kClockEvery records), the file's size is checked against
 // the records the walk may read: a file cut by another program ends the walk at its last whole
-// record instead of faulting (SIGBUS) on a page past its end. The page tables of the stretch ahead
-// are filled in one call (MADV_POPULATE_READ) instead of a fault every few pages, unless an earlier
-// walk of the mapping filled them or a filler (fillAhead), started by the first stretch of a large
-// file on this machine's disks, is at work ahead of the walk.
+// record. A cut between two checks faults on a page past the new end, which then reads zeros
+// (see onBus): the walk fails by name at its next step here or at its end. The page tables of the
+// stretch ahead are filled in one call (MADV_POPULATE_READ) instead of a fault every few pages,
+// unless an earlier walk of the mapping filled them or a filler (fillAhead), started by the first
+// stretch of a large file on this machine's disks, is at work ahead of the walk.
 const char* TableFile::walkInPlace(std::uint32_t recno) {
   const std::uint32_t rl = layout_.recordLength;
   const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;

@@ -86,7 +86,7 @@ int UnitOfWork::addMember(TableFile& file) {
   if (members_.size() == kMaxTables)
     throw Error(file.path(), "The unit changes more tables than its journal holds",
                 ErrorKind::Other);
-  members_.push_back({&file, file.path(), std::move(name), {}, {}});
+  members_.push_back({&file, file.path(), std::move(name), {}, 0, {}});
   return static_cast<int>(members_.size() - 1);
 }
 

@@ -132,9 +132,10 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
 
 void zapiszWierszListy(db::Table& lista, db::Table& zasilki) {
   const Rekord w = Rekord::zBiezacego(lista);
+  // The sickness table opened for the unit closes after the unit's end, not before it.
+  std::optional<OtwartaTabela> z;
   db::UnitOfWork zapis(lista.folder(), "lista płac: " + w.tekst("Nazwisko"));
   zapis.enlist(lista);
-  std::optional<OtwartaTabela> z;
   std::vector<int> rekordy;
   if (w.calkowite("DniZasilek") >= 1 && zasilki.exists()) {
     z.emplace(zasilki);
@@ -152,9 +153,9 @@ int zmienDatyListy(db::Table& lista, db::Table& zasilki, core::Date W, core::Dat
   lista.first();
   const std::string rok = core::trim(lista.fieldByName("LpRok").asString());
   const std::string mc = core::trim(lista.fieldByName("LpMiesiac").asString());
+  std::optional<OtwartaTabela> z;
   db::UnitOfWork zapis(lista.folder(), "zmiana dat listy płac");
   zapis.enlist(lista);
-  std::optional<OtwartaTabela> z;
   if (zasilki.exists()) {
     z.emplace(zasilki);
     zapis.enlist(zasilki);

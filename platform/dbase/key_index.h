@@ -219,6 +219,11 @@ class KeyIndex {
     writeSlot(record, keys_.get() + static_cast<size_t>(recno - 1) * slot_);
   }
   void finishBuild(std::uint32_t records);
+  // A build that could not be finished: the tag is empty and not built.
+  void abandonBuild() {
+    clear();
+    built_ = false;
+  }
   void clear();
   // Adds record `recno` under `key` (of keyWidth), replacing the entry the record had.
   void put(std::string key, std::uint32_t recno);

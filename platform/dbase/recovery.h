@@ -16,7 +16,11 @@
 //     journal always rolls back (tableOfFolder).
 // 13. A dead unit's journal that cannot be rolled back now stays whole for a later try, and the
 //     failure keeps its kind: a busy record passes, damage of the journal (an image that does
-//     not fit its table) or of a table is named as such, never taken for a busy record.
+//     not fit its table) or of a table is named as such, never taken for a busy record. While
+//     it stays, no unit saves over it, since its rollback would undo that save: a unit is
+//     refused a row it names (a rollback that failed) or any row of a table it names (a journal
+//     refused, see Refusal; one past what a unit writes stands over every table), the error
+//     naming the journal (UnitOfWork::lockRows, refuseOver).
 #include <cstdint>
 #include <functional>
 #include <map>

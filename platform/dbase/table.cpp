@@ -52,6 +52,12 @@ struct Table::Impl {
   explicit Impl(Table& t) : self(t) {}
 
   std::unique_ptr<TableFile> file;
+  // The table closes: a unit of work the file belongs to takes the open to its own end, with
+  // the records it holds there (see WriteJournal::keepClosed); any other open closes.
+  void letFileGo() {
+    if (WriteJournal* j = file ? file->journal() : nullptr) j->keepClosed(std::move(file));
+    file.reset();
+  }
   bool readOnly = false;
   std::vector<IndexDef> indexDefs;
   std::vector<std::unique_ptr<KeyIndex>> indexes;
@@ -164,6 +170,13 @@ struct Table::Impl {
       if (!rec) break;
       for (KeyIndex* x : tags) x->buildRow(r, rec);
       if (rec[0] == dbf::kDeleted) ++deleted;
+    }
+    // Rows read from zeros a cut left in the mapping are no rows: the tags stay unbuilt.
+    try {
+      file->failIfCut();
+    } catch (...) {
+      for (KeyIndex* x : tags) x->abandonBuild();
+      throw;
     }
     for (KeyIndex* x : tags) x->finishBuild(r - 1);
     if (count) {
@@ -568,7 +581,7 @@ Table::~Table() {
   Impl& m = *impl_;
   if (m.linked && m.link.master) m.link.master->removeListener(&m.link);
   m.linked = false;
-  m.file.reset();
+  m.letFileGo();
 }
 
 void Table::setFolder(const std::string& folder) {
@@ -708,7 +721,7 @@ void Table::close() {
   m.active = nullptr;
   m.indexes.clear();
   m.hasRange = false;
-  m.file.reset();
+  m.letFileGo();
   m.cur = Impl::Pos();
   m.eof = m.bof = true;
   clearFields();

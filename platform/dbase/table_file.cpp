@@ -1,6 +1,7 @@
 #include "platform/dbase/table_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -131,11 +132,88 @@ bool onLocalDisk(int fd) {
 
 }  // namespace
 
+namespace {
+
+// The mappings of table files, for the handler of SIGBUS. Another program may cut a table file
+// (a broken copy, a restore) while this one reads it through its mapping: a read of a page past
+// the new end raises SIGBUS, which a check of the file's size before each stretch of a walk
+// makes rare but cannot rule out. The handler puts zero pages in place from the faulting page
+// to the mapping's end and marks the mapping cut, so the read goes on; a walk or a tag's
+// building that meets the mark fails with a named error (failIfCut), and the open reads through
+// a new mapping. A fault in no table's mapping is left to the handler before this one.
+constexpr int kGuardSlots = 1024;
+struct GuardSlot {
+  std::atomic<bool> used{false};
+  std::atomic<std::uintptr_t> begin{0};
+  std::atomic<std::uintptr_t> end{0};
+  std::atomic<bool> cut{false};
+};
+GuardSlot guardSlots[kGuardSlots];
+struct sigaction busBefore;
+std::uintptr_t guardPage = 4096;
+
+void onBus(int signal, siginfo_t* info, void* context) {
+  const auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  if (info->si_code > 0)
+    for (GuardSlot& g : guardSlots) {
+      const std::uintptr_t begin = g.begin.load(std::memory_order_acquire);
+      const std::uintptr_t end = g.end.load(std::memory_order_acquire);
+      if (at < begin || at >= end) continue;
+      const std::uintptr_t from = at & ~(guardPage - 1);
+      if (mmap(reinterpret_cast<void*>(from), end - from, PROT_READ,
+               MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED)
+        break;
+      g.cut.store(true, std::memory_order_release);
+      return;
+    }
+  // Not a cut table: as the handler before this one would have it (the fault comes again).
+  sigaction(SIGBUS, &busBefore, nullptr);
+  if (info->si_code <= 0) raise(signal);
+  (void)context;
+}
+
+// Takes a slot for the mapping [data, data + length); -1 when none is free (the file is then
+// read without a mapping).
+int guardMapping(const char* data, size_t length) {
+  static std::once_flag installed;
+  std::call_once(installed, [] {
+    guardPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    struct sigaction a;
+    std::memset(&a, 0, sizeof a);
+    a.sa_sigaction = onBus;
+    a.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&a.sa_mask);
+    sigaction(SIGBUS, &a, &busBefore);
+  });
+  for (int i = 0; i < kGuardSlots; ++i) {
+    GuardSlot& g = guardSlots[i];
+    bool free = false;
+    if (!g.used.compare_exchange_strong(free, true)) continue;
+    g.cut.store(false, std::memory_order_relaxed);
+    g.end.store(0, std::memory_order_relaxed);
+    g.begin.store(reinterpret_cast<std::uintptr_t>(data), std::memory_order_release);
+    g.end.store(reinterpret_cast<std::uintptr_t>(data) + length, std::memory_order_release);
+    return i;
+  }
+  return -1;
+}
+
+void unguardMapping(int slot) {
+  GuardSlot& g = guardSlots[slot];
+  g.begin.store(0, std::memory_order_release);
+  g.end.store(0, std::memory_order_release);
+  g.used.store(false, std::memory_order_release);
+}
+
+}  // namespace
+
 // A mapping of a table file, made through an open file description of its own (which holds
-// no locks: a mapping keeps its description alive as long as it stays).
+// no locks: a mapping keeps its description alive as long as it stays), guarded against a cut
+// of the file (see onBus).
 struct TableMapping {
   const char* data;
   size_t length;
+  int slot;
   // The page tables of bytes [0, populated) were filled by walks in place (SIZE_MAX: filling
   // is not to be tried).
   std::atomic<size_t> populated{0};
@@ -143,8 +221,13 @@ struct TableMapping {
   // fillAhead) is at work on it.
   std::atomic<size_t> walkedTo{0};
   std::atomic<bool> filling{false};
-  TableMapping(const char* d, size_t n) : data(d), length(n) {}
-  ~TableMapping() { munmap(const_cast<char*>(data), length); }
+  TableMapping(const char* d, size_t n, int guard) : data(d), length(n), slot(guard) {}
+  ~TableMapping() {
+    unguardMapping(slot);
+    munmap(const_cast<char*>(data), length);
+  }
+  // True once a read met a page the file no longer has: zeros stand there now.
+  bool cut() const { return guardSlots[slot].cut.load(std::memory_order_acquire); }
   TableMapping(const TableMapping&) = delete;
   TableMapping& operator=(const TableMapping&) = delete;
 };
@@ -249,7 +332,15 @@ int openTableFile(const std::string& path, bool exclusive, bool readOnly) {
   return fd;
 }
 
+[[noreturn]] void throwTooLarge(const std::string& path) {
+  throw Error(path, "Table is larger than a table file may be (2 GiB)", ErrorKind::Damaged);
+}
+
 }  // namespace
+
+bool TableFile::holds(std::int64_t records) const {
+  return layout_.headerLength + records * layout_.recordLength + 1 <= kMaxTableBytes;
+}
 
 void throwOpenFailure(const std::string& path, int error, bool toWrite) {
   throw Error(path, std::string("Cannot open table (") + std::strerror(error) + ")",
@@ -266,6 +357,8 @@ TableFile::TableFile(int fd, const std::string& path, bool exclusive, bool readO
     if (fstat(fd_, &st) != 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Read);
     // A folder or a device under a table's name is no table, whatever a retry finds.
     if (!S_ISREG(st.st_mode)) throw Error(path, "Not a table file", ErrorKind::Damaged);
+    // Refused before anything of it is read or mapped: what a file claims costs nothing then.
+    if (st.st_size > kMaxTableBytes) throwTooLarge(path);
     device_ = st.st_dev;
     inode_ = st.st_ino;
     shared_ = sharedFileOf(device_, inode_, path, fd_);
@@ -286,6 +379,7 @@ TableFile::TableFile(int fd, const std::string& path, bool exclusive, bool readO
       head.resize(got);
     }
     layout_ = dbf::parseHeader(head, st.st_size, path);
+    if (!holds(layout_.recordCount)) throwTooLarge(path);
     // A file cut short (a copy broken off, a full disk) has lost rows its header still
     // counts: reading on would show the books without them, so it is damage, not data.
     // Appends write the record before the count, so no writer leaves this behind; the size
@@ -351,7 +445,7 @@ void TableFile::mapFile() {
   FileRegistry& r = registry();
   {
     std::lock_guard<std::mutex> hold(r.mutex);
-    if (shared_->mapping && shared_->mapping->length >= size) {
+    if (shared_->mapping && shared_->mapping->length >= size && !shared_->mapping->cut()) {
       mapping_ = shared_->mapping;
       map_ = mapping_->data;
       mapLength_ = mapping_->length;
@@ -374,14 +468,50 @@ void TableFile::mapFile() {
   const bool shareable = fd >= 0;
   if (fd >= 0) ::close(fd);
   if (p == MAP_FAILED) return;  // read through the block cache instead
-  auto m = std::make_shared<TableMapping>(static_cast<const char*>(p), length);
+  const int slot = guardMapping(static_cast<const char*>(p), length);
+  if (slot < 0) {
+    munmap(p, length);
+    return;
+  }
+  auto m = std::make_shared<TableMapping>(static_cast<const char*>(p), length, slot);
   if (shareable) {
     std::lock_guard<std::mutex> hold(r.mutex);
-    if (!shared_->mapping || shared_->mapping->length < length) shared_->mapping = m;
+    if (!shared_->mapping || shared_->mapping->length < length || shared_->mapping->cut())
+      shared_->mapping = m;
   }
   mapping_ = std::move(m);
   map_ = mapping_->data;
   mapLength_ = mapping_->length;
+}
+
+void TableFile::failIfCut() {
+  if (!dropCutMapping()) return;
+  throw Error(path_, "Table was cut short by another program while it was read",
+              ErrorKind::Damaged);
+}
+
+bool TableFile::dropCutMapping() {
+  if (!mapping_ || !mapping_->cut()) return false;
+  {
+    std::lock_guard<std::mutex> hold(registry().mutex);
+    if (shared_->mapping == mapping_) shared_->mapping.reset();
+  }
+  unmap();
+  dropCache();
+  count_ = countFromFile(count_);
+  mapFile();
+  return true;
+}
+
+const char* TableFile::mappedRecords(std::uint32_t last) {
+  if (!map_ || last == 0 || last > count_ || (pendingFirst_ != 0 && pendingFirst_ <= last))
+    return nullptr;
+  const size_t end = layout_.headerLength + static_cast<size_t>(last) * layout_.recordLength;
+  // A file cut since its count was read is read record by record, to its rows present.
+  struct stat st;
+  if (end > mapLength_ || fstat(fd_, &st) != 0 || static_cast<size_t>(st.st_size) < end)
+    return nullptr;
+  return map_ + layout_.headerLength;
 }
 
 std::uint32_t TableFile::countFromFile(std::uint32_t stated) {
@@ -400,6 +530,7 @@ bool TableFile::refreshCount() {
   // Within a batch the header lock is held: no one else appends, and the count on disk is
   // behind this open's until the batch ends.
   if (batchDepth_ > 0) return false;
+  dropCutMapping();
   char bytes[4];
   if (map_) {
     // The mapping shows the header as the file holds it now: no read of it is needed.
@@ -424,7 +555,11 @@ void TableFile::dropCache() {
 const char* TableFile::walkRecord(std::uint32_t recno) {
   walkAt_ = 0;
   inPlaceRecno_ = 0;
-  if (recno == 0 || recno > count_) return nullptr;
+  if (recno == 0 || recno > count_) {
+    // The walk's last rows may have been read from zeros a cut left (see onBus).
+    if (map_) failIfCut();
+    return nullptr;
+  }
   if (pendingFirst_ != 0 && recno >= pendingFirst_) return record(recno);
   const std::uint32_t rl = layout_.recordLength;
   if (map_) {
@@ -539,10 +674,11 @@ void fillAhead(std::shared_ptr<TableMapping> m, size_t from, size_t to) {
 // A walk reading the mapping in place. Every kPopulateBytes of the walk, and when kWalkFreshMs
 // have passed (by the clock read every kClockEvery records), the file's size is checked against
 // the records the walk may read: a file cut by another program ends the walk at its last whole
-// record instead of faulting (SIGBUS) on a page past its end. The page tables of the stretch ahead
-// are filled in one call (MADV_POPULATE_READ) instead of a fault every few pages, unless an earlier
-// walk of the mapping filled them or a filler (fillAhead), started by the first stretch of a large
-// file on this machine's disks, is at work ahead of the walk.
+// record. A cut between two checks faults on a page past the new end, which then reads zeros
+// (see onBus): the walk fails by name at its next step here or at its end. The page tables of the
+// stretch ahead are filled in one call (MADV_POPULATE_READ) instead of a fault every few pages,
+// unless an earlier walk of the mapping filled them or a filler (fillAhead), started by the first
+// stretch of a large file on this machine's disks, is at work ahead of the walk.
 const char* TableFile::walkInPlace(std::uint32_t recno) {
   const std::uint32_t rl = layout_.recordLength;
   const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
@@ -551,6 +687,7 @@ const char* TableFile::walkInPlace(std::uint32_t recno) {
   // than the rest of a step of the walk.
   const bool clock = sinceClock_ >= kClockEvery;
   if (clock) sinceClock_ = 0;
+  if (mapping_->cut()) failIfCut();
   if (end <= mapLength_ && (at < checkedFrom_ || end > checkedTo_ ||
                             (clock && coarseMs() - checkedAt_ >= walkFreshCoarseMs()))) {
     size_t data = layout_.headerLength + static_cast<size_t>(count_) * rl;
@@ -705,8 +842,8 @@ const char* TableFile::readRecord(std::uint32_t recno) {
   return cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl;
 }
 
-void TableFile::waitLock(std::int64_t start, std::int64_t length, const char* what) {
-  if (!lockWithin(start, length, kLockWaitMs, what))
+void TableFile::waitLock(std::int64_t start, std::int64_t length, const char* what, int ms) {
+  if (!lockWithin(start, length, ms, what))
     throw Error(path_,
                 std::string("Gave up waiting for the ") + what + ", held by " +
                     holderOf(fd_, start, length),
@@ -750,9 +887,10 @@ void TableFile::unlockRecord(std::uint32_t recno) {
   unlockRange(kRecordLockBase + recno, 1);
 }
 
-void TableFile::holdRecord(std::uint32_t recno) {
+void TableFile::holdRecord(std::uint32_t recno, int waitMs) {
   if (std::find(held_.begin(), held_.end(), recno) != held_.end()) return;
-  lockRecord(recno);
+  dropCache();
+  waitLock(kRecordLockBase + recno, 1, "record lock", waitMs);
   held_.push_back(recno);
 }
 
@@ -923,7 +1061,7 @@ std::uint32_t TableFile::appendRecords(const char* data, int count, bool reserve
   const std::int64_t rl = layout_.recordLength;
   if (batchDepth_ > 0) {
     // The count was read when the batch began and the header lock is held since.
-    if (count_ > UINT32_MAX - static_cast<std::uint32_t>(count))
+    if (!holds(static_cast<std::int64_t>(count_) + count))
       throw Error(path_, "Table is full", ErrorKind::Write);
     const std::uint32_t first = count_ + 1;
     if (journal_ && !reserved) journal_->beforeAppend(*this, first, data);
@@ -944,7 +1082,7 @@ std::uint32_t TableFile::appendRecords(const char* data, int count, bool reserve
   struct stat st;
   const std::int64_t oldSize = fstat(fd_, &st) == 0 ? st.st_size : -1;
   const std::uint32_t n = countFromSize(dbf::getUint32(head + dbf::kOffsetCount), oldSize);
-  if (n > UINT32_MAX - static_cast<std::uint32_t>(count))
+  if (!holds(static_cast<std::int64_t>(n) + count))
     throw Error(path_, "Table is full", ErrorKind::Write);
   const std::int64_t offset = layout_.headerLength + static_cast<std::int64_t>(n) * rl;
   if (journal_ && !reserved) journal_->beforeAppend(*this, n + 1, data);

@@ -41,7 +41,12 @@ class WriteJournal {
   // Before an append: a record the unit reserved in the file for it (0 when none is left); the
   // append writes over it instead.
   virtual std::uint32_t reservedRecord(TableFile& file) = 0;
-  // The file closes while the unit is open: its writes are flushed and its locks go with it.
+  // The table closes while the unit is open: the unit takes its open file, and with it the
+  // records it holds there, to the unit's own end (its commit flushes the file, its rollback
+  // writes through it), so that no other program saves over a row the journal still holds.
+  virtual void keepClosed(std::unique_ptr<TableFile> file) = 0;
+  // The open file is destroyed while the unit is open (not through its table, which hands it
+  // over above): the unit fails its commit.
   virtual void fileClosing(TableFile& file) = 0;
 };
 
@@ -85,13 +90,14 @@ class TableFile {
     return readRecord(recno);
   }
   // Records 1..last as they lie one after another in the mapping, to be read by several threads
-  // at once; nullptr when the file is not mapped that far or some of them wait to be written.
-  const char* mappedRecords(std::uint32_t last) const {
-    if (!map_ || last == 0 || last > count_ || (pendingFirst_ != 0 && pendingFirst_ <= last))
-      return nullptr;
-    const size_t end = layout_.headerLength + static_cast<size_t>(last) * layout_.recordLength;
-    return end <= mapLength_ ? map_ + layout_.headerLength : nullptr;
-  }
+  // at once; nullptr when the file is not mapped that far, does not hold them now or some of
+  // them wait to be written. A cut of the file while they are read leaves zeros in their place:
+  // the reader asks failIfCut after.
+  const char* mappedRecords(std::uint32_t last);
+  // Throws db::Error (Damaged) naming the table when a read through the mapping met a page that
+  // another program had cut from the file (zeros were read there); the open then reads through
+  // a new mapping, to the rows present.
+  void failIfCut();
   // Forgets the cached records, so the next read sees other processes' writes (a mapped file
   // has no cache), and ends a walk (see walkRecord).
   void dropCache();
@@ -159,9 +165,10 @@ class TableFile {
   // (long enough for another workstation's posting to pass); false when it is still held.
   bool lockRecordForEdit(std::uint32_t recno);
   void unlockRecord(std::uint32_t recno);
-  // Record locks of a unit of work: taken with the bounded wait and kept through every
-  // unlockRecord until the unit lets them go with releaseHeld.
-  void holdRecord(std::uint32_t recno);
+  // Record locks of a unit of work: taken waiting at most `waitMs` (then db::Error, Locked,
+  // naming the holder) and kept through every unlockRecord until the unit lets them go with
+  // releaseHeld.
+  void holdRecord(std::uint32_t recno, int waitMs = kLockWaitMs);
   void releaseHeld(std::uint32_t recno);
 
   // The unit of work this open belongs to (null outside one): told before each change.
@@ -203,11 +210,19 @@ class TableFile {
   // file in its place), or none.
   bool replaced() const;
 
+  // The most a table file holds, the 2 GiB of dBase's own offsets. A larger file, or a header
+  // counting more, is refused by the open (Damaged) before anything of it is read or mapped,
+  // and an append past it fails (Write, "Table is full"), so the program never writes a table
+  // it would refuse.
+  static constexpr std::int64_t kMaxTableBytes = std::int64_t(1) << 31;
   // The lock byte every open holds; far past any table's data. Record locks follow it.
   static constexpr std::int64_t kOpenLockOffset = std::int64_t(1) << 40;
   static constexpr std::int64_t kRecordLockBase = kOpenLockOffset + 1;
   // How long a write waits for a lock another program holds before giving up.
   static constexpr int kLockWaitMs = 5000;
+  // How long a unit of work waits for a record that comes before one it holds (see
+  // UnitOfWork::lockRows): the holder may be waiting for the unit's own record.
+  static constexpr int kOutOfOrderWaitMs = 250;
   // How long an edit or a deletion waits for a record held elsewhere before it is refused as in
   // use: a posting holds its rows for milliseconds, a user's edit form for minutes.
   static constexpr int kEditLockWaitMs = 1000;
@@ -215,7 +230,7 @@ class TableFile {
   static constexpr int kWalkFreshMs = 20;
 
  private:
-  void waitLock(std::int64_t start, std::int64_t length, const char* what);
+  void waitLock(std::int64_t start, std::int64_t length, const char* what, int ms = kLockWaitMs);
   bool lockWithin(std::int64_t start, std::int64_t length, int ms, const char* what);
   void unlockRange(std::int64_t start, std::int64_t length);
   void beginChange(std::uint32_t recno);
@@ -224,12 +239,17 @@ class TableFile {
   std::uint32_t loadWord(int offset) const;
   void mapFile();
   void unmap();
+  // Leaves a mapping a cut reached for a new one, the count taken from the file; false when the
+  // mapping was not cut.
+  bool dropCutMapping();
   const char* walkInPlace(std::uint32_t recno);
   void writePending();
   void writeAll(std::int64_t offset, const char* data, size_t length, const char* what);
   void touchHeader(std::uint32_t count, bool writeCount);
   std::uint32_t appendRecords(const char* data, int count, bool reserved);
   std::uint32_t countFromFile(std::uint32_t stated);
+  // True when `records` records fit in kMaxTableBytes with the header and the end mark.
+  bool holds(std::int64_t records) const;
   // The count the header states, bounded by the whole records a file of `size` bytes holds
   // (-1: size unknown, bounded by this open's count).
   std::uint32_t countFromSize(std::uint32_t stated, std::int64_t size) const;

@@ -86,7 +86,7 @@ int UnitOfWork::addMember(TableFile& file) {
   if (members_.size() == kMaxTables)
     throw Error(file.path(), "The unit changes more tables than its journal holds",
                 ErrorKind::Other);
-  members_.push_back({&file, file.path(), std::move(name), {}, {}});
+  members_.push_back({&file, file.path(), std::move(name), {}, 0, {}});
   return static_cast<int>(members_.size() - 1);
 }
 
@@ -113,14 +113,32 @@ bool UnitOfWork::inUnit(int member, std::uint32_t recno) const {
          journaled(member, recno, 'S');
 }
 
+const UnitOfWork::Member* UnitOfWork::heldAfter(int member, std::uint32_t recno) const {
+  const std::string& path = members_[member].path;
+  for (const Member& m : members_)
+    if (!m.held.empty() && (m.path > path || (m.path == path && m.highest > recno))) return &m;
+  return nullptr;
+}
+
 void UnitOfWork::hold(int member, std::uint32_t recno) {
   Member& m = members_[member];
+  // A row after every row the unit holds is waited for in full. One before a row it holds is
+  // waited for briefly: its holder may be waiting for that row of this unit, and two units
+  // waiting for each other would both wait in full and both fail.
+  const Member* after = heldAfter(member, recno);
   try {
-    m.file->holdRecord(recno);
+    m.file->holdRecord(recno, after ? TableFile::kOutOfOrderWaitMs : TableFile::kLockWaitMs);
   } catch (const Error& e) {
-    throw Error(m.path, e.what(), ErrorKind::RecordInUse);
+    if (e.kind() != ErrorKind::Locked) throw;
+    const std::string row = "Record " + std::to_string(recno) + " is held by another unit of work";
+    throw Error(m.path,
+                after ? row + ", which may be waiting for a record this unit holds in " +
+                            after->path + ": given up after a short wait (" + e.what() + ")"
+                      : row + " past the wait for it (" + e.what() + ")",
+                ErrorKind::RecordInUse);
   }
   m.held.push_back(recno);
+  m.highest = std::max(m.highest, recno);
 }
 
 void UnitOfWork::image(int member, std::uint32_t recno) {
@@ -138,6 +156,7 @@ void UnitOfWork::release(const std::vector<Row>& rows) {
     auto it = std::find(m.held.begin(), m.held.end(), recno);
     if (it == m.held.end()) continue;
     m.held.erase(it);
+    m.highest = m.held.empty() ? 0 : *std::max_element(m.held.begin(), m.held.end());
     if (m.file) m.file->releaseHeld(recno);
   }
 }
@@ -150,12 +169,12 @@ void UnitOfWork::release(const std::vector<Row>& rows) {
 // kind (a busy record, or damage no wait mends); otherwise a record in use elsewhere is not
 // waited for: the journal stays for a later unit or the next opening of the folder, and this
 // unit goes on.
-void UnitOfWork::recoverHere(int fd, const std::string& path, const std::vector<Decoded>& entries,
+bool UnitOfWork::recoverHere(int fd, const std::string& path, const std::vector<Decoded>& entries,
                              bool covering) {
   if (entries.empty()) {
     // Void (a dead program's kept journal) or never written out: nothing to undo or to tell.
     ::unlink(path.c_str());
-    return;
+    return true;
   }
   RecoveredUnit unit;
   unit.description = descriptionOf(entries);
@@ -185,13 +204,34 @@ void UnitOfWork::recoverHere(int fd, const std::string& path, const std::vector<
   }
   for (Member& m : members_)
     if (m.file) m.file->setJournal(this);
-  if (refused) return;
+  if (refused) return false;
   if (unit.undone) {
     noteRecoveredAtWork(std::move(unit));
-    return;
+    return true;
   }
   unrecoverable_.push_back(failed);
   if (covering) throwUnrecoverable(failed);
+  return true;
+}
+
+void UnitOfWork::refuseOver(int fd, const std::string& path, Refusal why,
+                            const std::vector<Row>& rows) {
+  // Past what a unit writes, its tables cannot be told: it stands over every table.
+  bool over = why == Refusal::TooLong;
+  if (!over)
+    readEntries(fd, [&](Decoded&& e) {
+      if (changesTable(e.kind))
+        for (const Row& r : rows) over = over || e.name == members_[r.first].name;
+      return !over;
+    });
+  if (!over) return;
+  const char* cause = why == Refusal::Linked    ? "its journal has a second link"
+                      : why == Refusal::TooLong ? "its journal holds more than any unit writes"
+                                                : "its journal names a table outside the folder";
+  throw Error(path,
+              std::string("A unit a dead program left open is not rolled back (") + cause +
+                  "): its tables take no save until the journal is resolved",
+              why == Refusal::Linked ? ErrorKind::Outside : ErrorKind::Damaged);
 }
 
 void UnitOfWork::throwUnrecoverable(const Unrecoverable& failed) {
@@ -221,9 +261,8 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
     const int fd = openJournal(path);
     if (fd < 0) continue;  // committed or rolled back meanwhile
     Closer closer{fd};
-    // This program's own (the folder reached by another path), or one with a second name,
-    // which is never rolled back (the opening of the folder tells of it).
-    if (journalHere(fd, journalFd_) || linked(fd)) continue;
+    // This program's own (the folder reached by another path).
+    if (journalHere(fd, journalFd_)) continue;
     const auto failedBefore = std::find_if(unrecoverable_.begin(), unrecoverable_.end(),
                                            [&](const Unrecoverable& u) { return u.path == path; });
     if (!lockWhole(fd)) {
@@ -232,8 +271,8 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
       // The records go back, so that the program rolling it back can take them, and its end
       // is waited for. A live program's journal kept void between its units covers nothing.
       // It is read entry by entry up to the first that covers one, and no further than any
-      // unit writes.
-      if (isVoid(fd) || tooLong(fd)) continue;
+      // unit writes. One with a second name is never waited for: it is not rolled back here.
+      if (linked(fd) || isVoid(fd) || tooLong(fd)) continue;
       const Row* covered = nullptr;
       readEntries(fd, [&](Decoded&& e) { return !(covered = covers(e)); });
       if (!covered) continue;
@@ -253,11 +292,13 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
       if (!locked) continue;
     }
     if (removed(fd)) continue;
-    // Its writer is gone and nobody else is rolling it back: done here, once. A journal that
-    // is no unit's of the folder (it holds more than any unit writes, or names a table
-    // outside the folder) is passed over: the opening of the folder tells of it.
+    // Its writer is gone and nobody else is rolling it back: done here, once. One that is not
+    // rolled back here (see Refusal) refuses a save over its tables.
     const JournalRead read = readForRollback(fd, folder_);
-    if (read.refusal != Refusal::None) continue;
+    if (read.refusal != Refusal::None) {
+      refuseOver(fd, path, read.refusal, rows);
+      continue;
+    }
     const Row* covered = nullptr;
     for (const Decoded& e : read.entries)
       if ((covered = covers(e))) break;
@@ -269,7 +310,8 @@ bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
     // hold some of the journal's rows while it waits for one of these; with all of its rows
     // it finds this journal locked and lets its own go (above).
     if (covered) letGo();
-    recoverHere(fd, path, read.entries, covered != nullptr);
+    if (!recoverHere(fd, path, read.entries, covered != nullptr))
+      refuseOver(fd, path, Refusal::OutsideFolder, rows);
   }
   if (released)
     for (Member& m : members_)
@@ -356,17 +398,16 @@ void UnitOfWork::beforeAppend(TableFile& file, std::uint32_t recno, const char* 
   step();
 }
 
+void UnitOfWork::keepClosed(std::unique_ptr<TableFile> file) {
+  closed_.push_back(std::move(file));
+}
+
 void UnitOfWork::fileClosing(TableFile& file) {
   for (Member& m : members_) {
     if (m.file != &file) continue;
-    try {
-      file.flush();
-    } catch (...) {
-      // The commit's own flush of the other tables still runs; this table's writes are in the
-      // page cache of the system.
-    }
     m.file = nullptr;
-    m.held.clear();  // its locks go with the file
+    m.held.clear();  // its locks went with the file
+    if (lost_.empty()) lost_ = m.path;
   }
 }
 
@@ -432,6 +473,8 @@ void UnitOfWork::commit() {
     }
   }
   step();
+  if (!lost_.empty())
+    throw Error(lost_, "Table was closed before the end of its unit of work", ErrorKind::Other);
   // A table another program replaced while the unit ran has lost the unit's writes with its
   // old file: the unit is not whole, so none of it stays (the destructor or the caller's
   // rollback puts the other tables back).
@@ -468,7 +511,7 @@ void UnitOfWork::finish(bool removeJournal) {
   if (journalFd_ >= 0) {
     KeptJournal kept{folder_, journalPath_, {}, journalFd_, {}, 0};
     for (const Member& m : members_)
-      if (m.file) kept.tables.push_back(m.file);
+      if (m.file && !closedHere(m.file)) kept.tables.push_back(m.file);
     // The unit is over (its tables flushed, when it flushes): its journal is made void, and
     // the void first line is on the disk before the unit's records are let go. Otherwise a
     // power failure after another program took those records and saved over them would find
@@ -510,7 +553,14 @@ void UnitOfWork::finish(bool removeJournal) {
     for (std::uint32_t r : m.held) m.file->releaseHeld(r);
     m.held.clear();
     m.file->setJournal(nullptr);
+    if (closedHere(m.file)) m.file = nullptr;
   }
+  closed_.clear();
+}
+
+bool UnitOfWork::closedHere(const TableFile* file) const {
+  return std::any_of(closed_.begin(), closed_.end(),
+                     [&](const std::unique_ptr<TableFile>& f) { return f.get() == file; });
 }
 
 }  // namespace db

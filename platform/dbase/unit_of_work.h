@@ -27,14 +27,22 @@
 //  2. Every record a unit appends is named in its journal before the unit's data goes into it:
 //     reserved first (appended deleted and blank, harmless while unnamed: 'S', reserveAppends)
 //     or journaled at the append ('A', beforeAppend).
-//  3. Rows are locked in one order (file path, then record number), each wait bounded; a unit
-//     waiting for a journal another program rolls back holds none of the rows it just took.
+//  3. A unit waits in full (bounded) only for a row that comes after every row it holds in one
+//     order (file path, then record number): a row before one it holds, which a unit waiting
+//     for it may hold, is waited for briefly and then refused, naming both tables (hold). So of
+//     units waiting for each other the one out of order gives up and the others go on (the rows
+//     of a dead unit it rolls back on its way are waited for in full: a live unit holding one
+//     would have rolled that unit back first, invariant 6). A unit waiting for a journal
+//     another program rolls back holds none of the rows it just took.
 //  4. At the commit the tables are flushed before the journal is made void (commit).
 //  5. The void first line is on the disk before any row lock of the unit is released (finish),
-//     and before a rolled-back dead unit's journal is removed (retire).
+//     and before a rolled-back dead unit's journal is removed (retire). Whatever closes meanwhile:
+//     the open of a table closed during the unit stays the unit's, with its locks, to its end
+//     (keepClosed), and the commit flushes it with the others, a failed flush failing it.
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,10 +86,13 @@ class UnitOfWork final : private WriteJournal {
   // company folder through a link, lies in the program folder of the office layout, or has a
   // second link) is refused before any change: db::Error (Outside) names it.
   void enlist(Table& table);
-  // Locks the given records (tables enlisted on the way) in one fixed order, by file path and
-  // then record number, so that two units never wait for each other; each lock waits at most
-  // the engine's bounded wait, then db::Error (RecordInUse) names the table. Their images are
-  // journaled, and flushed with whatever else the unit holds before its first change.
+  // Locks the given records (tables enlisted on the way) in the order of the locks, by file
+  // path and then record number; each lock waits at most the engine's bounded wait, or, for a
+  // record before one the unit holds already (locked earlier, or written), briefly, as the locks
+  // a write takes do: two units waiting for each other would both wait in full and both fail,
+  // so the one out of order gives up. db::Error (RecordInUse) names the table and what was
+  // waited for. Their images are journaled, and flushed with whatever else the unit holds
+  // before its first change. A unit that names all its rows here at first waits in full.
   //
   // A record lock goes with the program that held it: a unit that died left its rows free
   // while its journal still holds their images. So after taking records (here, and for each
@@ -120,6 +131,7 @@ class UnitOfWork final : private WriteJournal {
     std::string path;
     std::string name;  // as the journal names it
     std::vector<std::uint32_t> held;
+    std::uint32_t highest = 0;            // the highest record in `held` (none: empty)
     std::vector<std::uint32_t> reserved;  // records reserved for appends, not yet filled
   };
   using Row = std::pair<int, std::uint32_t>;  // member, record
@@ -135,7 +147,10 @@ class UnitOfWork final : private WriteJournal {
                    int length) override;
   void beforeAppend(TableFile& file, std::uint32_t recno, const char* image) override;
   std::uint32_t reservedRecord(TableFile& file) override;
+  void keepClosed(std::unique_ptr<TableFile> file) override;
   void fileClosing(TableFile& file) override;
+  // True when `file` is an open whose table closed during the unit (keepClosed).
+  bool closedHere(const TableFile* file) const;
 
   int memberOf(TableFile& file);
   // The open of the member table the journal names `name`, null when none is open.
@@ -143,6 +158,9 @@ class UnitOfWork final : private WriteJournal {
   int addMember(TableFile& file);
   bool journaled(int member, std::uint32_t recno, char kind) const;
   bool inUnit(int member, std::uint32_t recno) const;
+  // A member holding a record of this unit that comes after `recno` of `member` in the order of
+  // the locks (file path, then record number), or null.
+  const Member* heldAfter(int member, std::uint32_t recno) const;
   void hold(int member, std::uint32_t recno);
   void image(int member, std::uint32_t recno);
   void release(const std::vector<Row>& rows);
@@ -157,8 +175,15 @@ class UnitOfWork final : private WriteJournal {
     std::string file;
     std::string problem;
   };
-  void recoverHere(int fd, const std::string& path, const std::vector<detail::Decoded>& entries,
+  // False when the journal was refused after all (a table it names became a link out of the
+  // folder once its names were judged).
+  bool recoverHere(int fd, const std::string& path, const std::vector<detail::Decoded>& entries,
                    bool covering);
+  // A dead unit's journal at `path` that is not rolled back (`why`) still holds the images of
+  // its rows, which its rollback would write once the cause is gone: a save over any of its
+  // tables would be undone then. When it names a table of `rows`, db::Error names the journal
+  // (Outside for a second link, Damaged otherwise) and the unit makes no change there.
+  void refuseOver(int fd, const std::string& path, Refusal why, const std::vector<Row>& rows);
   [[noreturn]] static void throwUnrecoverable(const Unrecoverable& failed);
   void writeJournal();
   void finish(bool removeJournal);
@@ -174,6 +199,10 @@ class UnitOfWork final : private WriteJournal {
   std::uint32_t basis_ = 0;  // the checksums' start, from the journal's seed
   std::string journalPath_;
   std::vector<Unrecoverable> unrecoverable_;
+  // The opens of the unit's tables that closed before its end, kept with their record locks
+  // to it; and the path of a table whose open was destroyed otherwise (the commit fails).
+  std::vector<std::unique_ptr<TableFile>> closed_;
+  std::string lost_;
   bool finished_ = false;
 };
 

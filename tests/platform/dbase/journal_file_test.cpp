@@ -37,13 +37,6 @@ void writeReservations(const std::string& path, size_t length) {
   writeBytes(path, bytes);
 }
 
-// The counter the tests' units raise: NR of B's first row.
-int counterOf(const fixtures::TempFolder& folder) {
-  Tables t(folder);
-  t.b.setRecNo(1);
-  return static_cast<int>(t.b.fieldByName("NR").asInteger());
-}
-
 // The peak memory of this process so far, in KiB.
 long peakMemory() {
   struct rusage usage;
@@ -102,11 +95,11 @@ TEST(DbaseUnitOfWork, KilledUnitInAKeptJournalUndoesNoneOfTheEarlierUnit) {
   EXPECT_EQ(journals(folder), 0);
 }
 
-// Holds invariant 9 of the unit of work.
+// Holds invariant 9 and invariant 13 of the unit of work.
 // A journal's name that leads to no regular file (a link to a device that never ends) is
 // passed over; a journal longer than any unit writes (a sparse file of 8 GB) is refused and
-// named. Both go quickly, by the opening of the folder and by a unit at work, and change
-// nothing: the tables stay, the name stays.
+// named, by the opening and by a unit at work, whose save it refuses (its tables cannot be
+// told). Both go quickly and change nothing: the tables stay, the name stays.
 TEST(DbaseUnitOfWork, EndlessOrHugeJournalIsPassedOverOrRefusedQuickly) {
   for (const bool device : {true, false}) {
     SCOPED_TRACE(device ? "a link to /dev/zero" : "a sparse file of 8 GB");
@@ -132,12 +125,7 @@ TEST(DbaseUnitOfWork, EndlessOrHugeJournalIsPassedOverOrRefusedQuickly) {
       if (!device && (found.size() != 1 || found[0].undone ||
                       found[0].refusal != db::Refusal::TooLong || found[0].journal != name))
         _exit(4);
-      Tables t(folder);
-      db::UnitOfWork unit(folder.path(), "licznik");
-      unit.lockRows({{&t.b, 1}});
-      t.b.setRecNo(1);
-      t.b.nextNumber("NR");
-      unit.commit();
+      if (refusalOfRaise(folder.path()) != (device ? std::string() : path)) _exit(5);
     });
     EXPECT_EQ(exitCode(child), 0);
     struct stat st;
@@ -145,7 +133,7 @@ TEST(DbaseUnitOfWork, EndlessOrHugeJournalIsPassedOverOrRefusedQuickly) {
     EXPECT_EQ(stateOf(folder).a, kBefore.a);
     Tables t(folder);
     t.b.setRecNo(1);
-    EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 11);
+    EXPECT_EQ(t.b.fieldByName("NR").asInteger(), device ? 11 : 10);
   }
 }
 
@@ -228,15 +216,25 @@ TEST(DbaseUnitOfWork, JournalWithASecondLinkIsRefusedAndNeverWritten) {
     EXPECT_FALSE(found[0].undone);
     EXPECT_EQ(found[0].refusal, db::Refusal::Linked);
     EXPECT_EQ(found[0].journal, linkName);
-    {
+    // The folder's own save over the tables the journal names is refused, naming the journal,
+    // which would be rolled back over it once its second link goes; under a temporary name,
+    // which is never rolled back, it goes through.
+    const bool refused = std::string(suffix) == ".journal2";
+    try {
       Tables t(hostile);
       db::UnitOfWork unit(hostile.path(), "obok");
       unit.lockRows({{&t.a, 1}, {&t.b, 1}});
       renameRow(t.a, 2, "Obok");
       unit.commit();
+      EXPECT_FALSE(refused) << "saved over a journal with a second link";
+    } catch (const db::Error& e) {
+      EXPECT_TRUE(refused) << e.what();
+      EXPECT_EQ(e.kind(), db::ErrorKind::Outside);
+      EXPECT_EQ(e.file(), hostile.file(linkName));
     }
     EXPECT_TRUE(db::takeUnitsRecoveredAtWork().empty());
-    EXPECT_EQ(stateOf(hostile).a, (std::vector<std::string>{"Pierwszy", "Obok"}));
+    EXPECT_EQ(stateOf(hostile).a,
+              refused ? kBefore.a : (std::vector<std::string>{"Pierwszy", "Obok"}));
     EXPECT_EQ(stateOf(hostile).b, kBefore.b);
 
     found = db::recoverUnits(victim.path());
@@ -257,12 +255,12 @@ TEST(DbaseUnitOfWork, JournalWithASecondLinkIsRefusedAndNeverWritten) {
   }
 }
 
-// Holds invariant 9 of the unit of work.
+// Holds invariant 9 and invariant 13 of the unit of work.
 // A crafted journal just under the longest a unit writes, of millions of the shortest entries:
 // read entry by entry, it is refused at the first entry past what a unit writes, quickly and
-// without holding its entries, both by the opening of the folder (named) and by units of another
-// workstation while a live process holds it (which read it afresh at each save). The tables and
-// the journal stay as they are.
+// without holding its entries, both by the opening of the folder (named; the saves then
+// refused, naming it) and by units of another workstation while a live process holds it (which
+// read it afresh at each save and go on). The journal stays as it is.
 TEST(DbaseUnitOfWork, CraftedJournalOfCountlessEntriesIsRefusedQuicklyWithoutHoldingThem) {
   for (const bool live : {false, true}) {
     SCOPED_TRACE(live ? "held by a live process" : "found at the opening");
@@ -296,14 +294,8 @@ TEST(DbaseUnitOfWork, CraftedJournalOfCountlessEntriesIsRefusedQuicklyWithoutHol
             found[0].journal != name)
           _exit(4);
       }
-      Tables t(folder);
-      for (int i = 0; i < 2; ++i) {
-        db::UnitOfWork unit(folder.path(), "licznik");
-        unit.lockRows({{&t.b, 1}});
-        t.b.setRecNo(1);
-        t.b.nextNumber("NR");
-        unit.commit();
-      }
+      for (int i = 0; i < 2; ++i)
+        if (refusalOfRaise(folder.path()) != (live ? std::string() : folder.file(name))) _exit(6);
       if (peakMemory() - before > 32 * 1024) _exit(5);
     });
     EXPECT_EQ(exitCode(reader), 0);
@@ -312,6 +304,6 @@ TEST(DbaseUnitOfWork, CraftedJournalOfCountlessEntriesIsRefusedQuicklyWithoutHol
       EXPECT_EQ(exitCode(holder), 0);
     }
     EXPECT_TRUE(readBytes(folder.file(name)) == bytes);
-    EXPECT_EQ(counterOf(folder), 12);
+    EXPECT_EQ(counterOf(folder), live ? 12 : 10);
   }
 }

@@ -340,9 +340,9 @@ TEST(DbaseUnitOfWork, JournalWhoseImageDoesNotFitItsTableIsNamedDamaged) {
 // A journal's names are judged before any of it is carried out, and the tables are opened
 // after that: a table swapped in between for a link out of the company folder (its name made a
 // symbolic link, or a second link of a file elsewhere, or its folder made a link to a folder
-// elsewhere) is seen on the open file itself. The journal is refused whole and named by the
-// opening, passed over by a unit at work; the file elsewhere and the folder's other table it
-// names stay as they were.
+// elsewhere) is seen on the open file itself. The journal is refused whole and named, by the
+// opening and by a unit at work, whose save over a table it names it refuses; the file elsewhere
+// and the folder's other table it names stay as they were.
 TEST(DbaseUnitOfWork, TableSwappedForALinkAfterItsNameWasJudgedIsNeverWritten) {
   enum How { SymbolicLink, HardLink, LinkedFolder };
   struct HookGuard {
@@ -393,13 +393,18 @@ TEST(DbaseUnitOfWork, TableSwappedForALinkAfterItsNameWasJudgedIsNeverWritten) {
         b.setFolder(company);
         b.setTableName("B.DBF");
         b.open();
-        db::UnitOfWork unit(company, "licznik");
-        unit.lockRows({{&b, 1}});
-        b.setRecNo(1);
-        b.nextNumber("NR");
-        unit.commit();
+        try {
+          db::UnitOfWork unit(company, "licznik");
+          unit.lockRows({{&b, 1}});
+          b.setRecNo(1);
+          b.nextNumber("NR");
+          unit.commit();
+          ADD_FAILURE() << "saved over a refused journal";
+        } catch (const db::Error& e) {
+          EXPECT_EQ(e.file(), company + "/" + journal);
+        }
         EXPECT_TRUE(db::takeUnitsRecoveredAtWork().empty());
-        EXPECT_NE(recordOf(counter, 1).back(), 'X');
+        EXPECT_EQ(bytesOf(counter), counterBefore);
       } else {
         const std::vector<db::RecoveredUnit> found = db::recoverUnits(company);
         ASSERT_EQ(found.size(), 1u);
@@ -412,4 +417,52 @@ TEST(DbaseUnitOfWork, TableSwappedForALinkAfterItsNameWasJudgedIsNeverWritten) {
       EXPECT_EQ(bytesOf(other), otherBefore);
       EXPECT_TRUE(fs::exists(company + "/" + journal));
     }
+}
+
+// Holds invariant 13 of the unit of work.
+// A unit dies after raising the counter; its journal gains a second link, so the opening of the
+// folder refuses it. Another workstation's save over the counter is refused meanwhile, naming
+// the journal (a save over a table it does not name goes through); once the link is gone, the
+// next save rolls the dead unit back first. The counter then stands at its value before the
+// dead unit plus the one raise that was saved, so no number is given twice.
+TEST(DbaseUnitOfWork, JournalLeftAtTheOpeningRefusesSavesOverItsTablesUntilRolledBack) {
+  fixtures::TempFolder folder, elsewhere;
+  makeTables(folder);
+  pid_t dead = spawn([&] {
+    db::setKillStep(2);  // the commit, after the counter's write
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "licznik przerwany");
+    unit.lockRows({{&t.b, 1}});
+    t.b.setRecNo(1);
+    t.b.nextNumber("NR");
+    unit.commit();
+  });
+  ASSERT_EQ(exitCode(dead), 9);
+  const std::vector<std::string> names = journalNames(folder);
+  ASSERT_EQ(names.size(), 1u);
+  const std::string journal = folder.file(names[0]);
+  ASSERT_EQ(link(journal.c_str(), elsewhere.file(names[0]).c_str()), 0);
+  const std::vector<db::RecoveredUnit> found = db::recoverUnits(folder.path());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].refusal, db::Refusal::Linked);
+
+  pid_t meanwhile = spawn([&] {
+    if (refusalOfRaise(folder.path()) != journal) _exit(2);
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "obok");
+    unit.enlist(t.a);
+    renameRow(t.a, 1, "Obok");
+    unit.commit();
+  });
+  EXPECT_EQ(exitCode(meanwhile), 0);
+  EXPECT_EQ(counterOf(folder), 11);  // the dead unit's raise, still in place
+
+  std::filesystem::remove(elsewhere.file(names[0]));
+  pid_t after = spawn([&] {
+    if (!refusalOfRaise(folder.path()).empty()) _exit(2);
+  });
+  EXPECT_EQ(exitCode(after), 0);
+  EXPECT_EQ(counterOf(folder), 11);
+  EXPECT_EQ(stateOf(folder).a, (std::vector<std::string>{"Obok", "Drugi"}));
+  EXPECT_EQ(journals(folder), 0);
 }

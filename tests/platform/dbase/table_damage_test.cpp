@@ -162,6 +162,51 @@ TEST(DbaseDamage, RecordCountAgainstFileSize) {
   }
 }
 
+// A table file past the 2 GiB a table file holds (a month table made sparse takes no room on
+// the disk whatever size it claims) is refused by name at its open, before anything of it is
+// read. A table just within it opens, and an append that would pass it is refused, the file
+// left as it was.
+TEST(DbaseDamage, TableLargerThanATableFileHoldsIsRefusedByName) {
+  fixtures::TempFolder folder;
+  const std::string good = readBytes(makePeople(folder, {{1, "A", {}}}));
+  const std::string path = folder.file("OSOBY.DBF");
+  constexpr long long kLimit = 1LL << 31;
+  // Rows at the limit: the header, the rows and the end mark fill 2 GiB at most.
+  constexpr long long kAtLimit = (kLimit - kHeader - 1) / kRecord;
+  struct Case {
+    const char* what;
+    long long size;
+    long long count;
+    bool opens;
+  } cases[] = {
+      {"20 GB, its rows counted", 20LL << 30, ((20LL << 30) - kHeader) / kRecord, false},
+      {"3 GB, one row counted", 3LL << 30, 1, false},
+      {"2 GiB, its rows counted", kHeader + kAtLimit * kRecord + 1, kAtLimit, true},
+  };
+  for (const Case& c : cases) {
+    std::string b = good;
+    setCount(b, static_cast<std::uint32_t>(c.count));
+    writeBytes(path, b);
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(c.size));
+    db::Table t;
+    t.setFolder(folder.path());
+    t.setTableName("OSOBY.DBF");
+    try {
+      t.open();
+      EXPECT_TRUE(c.opens) << c.what << ": opened";
+      t.append();
+      t.fieldByName("NR").setAsInteger(2);
+      t.post();
+      ADD_FAILURE() << c.what << ": appended past the limit";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.kind(), c.opens ? db::ErrorKind::Write : db::ErrorKind::Damaged)
+          << c.what << ": " << e.what();
+      EXPECT_EQ(e.file(), path) << c.what;
+    }
+    EXPECT_EQ(static_cast<long long>(std::filesystem::file_size(path)), c.size) << c.what;
+  }
+}
+
 // A header counting more rows than the file holds is a table cut short: refused by name, so
 // the books are never read without their lost rows.
 TEST(DbaseDamage, TableShorterThanItsHeaderIsDamaged) {

@@ -57,6 +57,29 @@ inline void posting(Tables& t, db::UnitOfWork& unit) {
   t.a.remove();
 }
 
+// The counter the tests' units raise: NR of B's first row.
+inline int counterOf(const fixtures::TempFolder& folder) {
+  Tables t(folder);
+  t.b.setRecNo(1);
+  return static_cast<int>(t.b.fieldByName("NR").asInteger());
+}
+
+// A unit raising the counter (NR of B's first row) in `folder`: the file its refusal names,
+// empty when the save went through.
+inline std::string refusalOfRaise(const std::string& folder) {
+  try {
+    Tables t(folder, folder);
+    db::UnitOfWork unit(folder, "licznik");
+    unit.lockRows({{&t.b, 1}});
+    t.b.setRecNo(1);
+    t.b.nextNumber("NR");
+    unit.commit();
+  } catch (const db::Error& e) {
+    return e.file();
+  }
+  return {};
+}
+
 struct State {
   std::vector<std::string> a, b;
 };

@@ -150,6 +150,90 @@ TEST(DbaseUnitOfWork, OppositeOrdersNeitherDeadlockNorLoseAnUpdate) {
   EXPECT_EQ(t.b.fieldByName("NR").asInteger(), 10 + 2 * kUnits);
 }
 
+// Holds invariant 3 of the unit of work.
+// Two processes write the same two rows in opposite orders, locking none ahead: each takes its
+// first row, then asks for the other's. The one asking out of order (for a row before the one
+// it holds) gives up after a short wait, naming the row's table, and is undone; the other waits
+// for its row in full and commits.
+TEST(DbaseUnitOfWork, UnitsWritingTwoRowsInOppositeOrdersLetTheInOrderOneThrough) {
+  fixtures::TempFolder folder;
+  makeTables(folder);
+  Pipe first, second;
+  pid_t inOrder = spawn([&] {
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "najpierw A");
+    unit.enlist(t.a);
+    unit.enlist(t.b);
+    renameRow(t.a, 1, "Najpierw A");
+    first.signal();
+    if (!second.wait()) _exit(2);
+    renameRow(t.b, 1, "Najpierw A");
+    unit.commit();
+  });
+  pid_t outOfOrder = spawn([&] {
+    Tables t(folder);
+    db::UnitOfWork unit(folder.path(), "najpierw B");
+    unit.enlist(t.a);
+    unit.enlist(t.b);
+    if (!first.wait()) _exit(2);
+    renameRow(t.b, 1, "Najpierw B");
+    second.signal();
+    try {
+      renameRow(t.a, 1, "Najpierw B");
+    } catch (const db::Error& e) {
+      _exit(e.kind() == db::ErrorKind::RecordInUse && e.file() == folder.file("A.DBF") ? 7 : 3);
+    }
+    _exit(4);
+  });
+  EXPECT_EQ(exitCode(outOfOrder), 7);
+  EXPECT_EQ(exitCode(inOrder), 0);
+  const State s = stateOf(folder);
+  EXPECT_EQ(s.a, (std::vector<std::string>{"Najpierw A", "Drugi"}));
+  EXPECT_EQ(s.b, (std::vector<std::string>{"Najpierw A"}));
+}
+
+// Holds invariant 5 of the unit of work.
+// A table is closed before the unit that wrote its row ends (declared after the unit, as a
+// form's helper may be). Another workstation's save of that row is refused while the unit is
+// open, so neither the unit's rollback nor its commit writes over a save; after the unit's end
+// the save goes through.
+TEST(DbaseUnitOfWork, TableClosedBeforeItsUnitEndsKeepsItsRowToTheUnitsEnd) {
+  for (const bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "committed" : "rolled back");
+    fixtures::TempFolder folder;
+    makeTables(folder);
+    const auto otherSave = [&] {
+      return exitCode(spawn([&] {
+        db::Table b;
+        b.setFolder(folder.path());
+        b.setTableName("B.DBF");
+        b.open();
+        try {
+          renameRow(b, 1, "Inne stanowisko");
+        } catch (const db::Error& e) {
+          _exit(e.kind() == db::ErrorKind::RecordInUse ? 7 : 3);
+        }
+      }));
+    };
+    {
+      db::UnitOfWork unit(folder.path(), "lista");
+      {
+        db::Table b;
+        b.setFolder(folder.path());
+        b.setTableName("B.DBF");
+        b.open();
+        unit.enlist(b);
+        renameRow(b, 1, "Jednostka");
+      }
+      EXPECT_EQ(otherSave(), 7);
+      if (commit) unit.commit();
+    }
+    EXPECT_EQ(stateOf(folder).b, (std::vector<std::string>{commit ? "Jednostka" : "Licznik"}));
+    EXPECT_EQ(otherSave(), 0);
+    EXPECT_EQ(stateOf(folder).b, (std::vector<std::string>{"Inne stanowisko"}));
+  }
+}
+
 // A model of the disk after a power failure: of each file of the watched folder it holds what
 // the file held at its last flush, and of the folder the names it held at its last flush;
 // nothing written after. Every flush of this program and its children passes through here.

@@ -1,0 +1,154 @@
+// A table file cut by another program while this one reads it through its mapping: a walk in
+// place and the building of a tag of many rows (read on two processors) end at the rows present
+// or fail naming the table, and the program lives on. The cut here is the bare one (the header
+// still counts the rows cut off), made by another process at a moment the reader chooses.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/dbase/error.h"
+#include "platform/dbase/schema.h"
+#include "platform/dbase/table.h"
+#include "process_fixture.h"
+#include "table_fixture.h"
+
+namespace table_cut_test {
+
+using namespace dbtest;
+
+namespace {
+
+// A table of `rows` rows whose NR is the row's number, written straight into the file.
+std::string makeNumbered(const fixtures::TempFolder& folder, std::uint32_t rows) {
+  const std::string path = folder.file("CIETA.DBF");
+  db::createTable(path, {db::FieldDef::integer("NR"), db::FieldDef::character("OPIS", 40)});
+  std::string bytes = readBytes(path);
+  const auto word = [&](int at) {
+    return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
+  };
+  const size_t header = word(8), length = word(10);
+  bytes.resize(header);
+  bytes.reserve(header + rows * length + 1);
+  for (std::uint32_t r = 1; r <= rows; ++r) {
+    std::string nr = std::to_string(r);
+    std::string record = " " + std::string(11 - nr.size(), ' ') + nr + "Opis " + nr;
+    record.resize(length, ' ');
+    bytes += record;
+  }
+  bytes += '\x1A';
+  for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(rows >> (8 * i) & 0xFF);
+  writeBytes(path, bytes);
+  return path;
+}
+
+// Another process waiting to cut the file at `path` to its header and `rows` rows; start() lets
+// it go, cut() returns once the file is cut.
+struct Cutter {
+  Pipe go, done;
+  pid_t pid;
+  Cutter(const std::string& path, std::uint32_t rows) {
+    const int fd = open(path.c_str(), O_RDWR);
+    char head[12];
+    EXPECT_EQ(pread(fd, head, sizeof head, 0), static_cast<ssize_t>(sizeof head));
+    const auto word = [&](int at) {
+      return static_cast<unsigned char>(head[at]) | (static_cast<unsigned char>(head[at + 1]) << 8);
+    };
+    const off_t size = word(8) + static_cast<off_t>(rows) * word(10);
+    pid = spawn([&] {
+      if (!go.wait() || ftruncate(fd, size) != 0) _exit(2);
+      done.signal();
+    });
+    close(fd);
+  }
+  void start() {
+    started = true;
+    go.signal();
+  }
+  void cut() {
+    if (!started) start();
+    EXPECT_TRUE(done.wait());
+    EXPECT_EQ(exitCode(pid), 0);
+  }
+  bool started = false;
+};
+
+// What a reading of a cut table came to: its rows, or the failure that names the table.
+void expectRowsPresentOrNamedFailure(const std::string& path, std::uint32_t rows,
+                                     const std::function<std::uint32_t()>& read) {
+  try {
+    EXPECT_EQ(read(), rows);
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.kind(), db::ErrorKind::Damaged) << e.what();
+    EXPECT_EQ(e.file(), path);
+  }
+}
+
+}  // namespace
+
+// The walk is cut while it reads the stretch it checked last (right away), and once a check is
+// due (after the chunk's fresh time): the rows it gives are the file's, in order, up to the cut;
+// a walk that read past the cut (zeros, where the file has no page now) fails by name within a
+// few rows, before it ends.
+TEST(DbaseCut, AWalkInPlaceOfATableCutUnderItEndsAtTheRowsPresentOrFailsByName) {
+  for (const bool soon : {true, false}) {
+    SCOPED_TRACE(soon ? "cut within the stretch checked" : "cut before a check");
+    fixtures::TempFolder folder;
+    const std::string path = makeNumbered(folder, 60000);
+    Cutter cutter(path, 1000);
+    db::Table walk;
+    walk.setTableName(path);
+    walk.open();
+    expectRowsPresentOrNamedFailure(path, 1000, [&] {
+      std::uint32_t rows = 0, past = 0;
+      for (walk.first(); !walk.eof(); walk.next()) {
+        if (past == 0 && walk.fieldByName("NR").asInteger() == rows + 1)
+          ++rows;
+        else
+          ++past;
+        if (rows == 10 && past == 0 && !cutter.started) {
+          cutter.cut();
+          if (!soon) usleep(3000 * db::TableFile::kWalkFreshMs);
+        }
+      }
+      EXPECT_EQ(past, 0u);
+      return rows;
+    });
+    // The open reads on as the file is now.
+    std::uint32_t rows = 0;
+    for (walk.first(); !walk.eof(); walk.next()) ++rows;
+    EXPECT_EQ(rows, 1000u);
+  }
+}
+
+// A tag of 400 000 rows is built from the mapping, half of the rows on another processor, while
+// another process cuts the file: the tag files the rows present, or the build fails by name
+// and the next read by the tag builds it from the file as it is.
+TEST(DbaseCut, ATagOfManyRowsBuiltWhileTheTableIsCutFilesTheRowsPresentOrFailsByName) {
+  fixtures::TempFolder folder;
+  const std::string path = makeNumbered(folder, 400000);
+  Cutter cutter(path, 1000);
+  db::Table t;
+  t.setTableName(path);
+  t.setIndexDefs({{"NR", "NR"}});
+  t.open();
+  cutter.start();
+  expectRowsPresentOrNamedFailure(path, 1000, [&] {
+    try {
+      t.setIndexName("NR");
+    } catch (...) {
+      cutter.cut();
+      throw;
+    }
+    cutter.cut();
+    t.last();
+    return static_cast<std::uint32_t>(t.fieldByName("NR").asInteger());
+  });
+  t.setIndexName("NR");
+  t.last();
+  EXPECT_EQ(t.fieldByName("NR").asInteger(), 1000);
+}
+
+}  // namespace table_cut_test

@@ -289,9 +289,16 @@ SkutekZmiany zatwierdzZmiane(db::Table& ewidencja, db::Table& amortyzacja, Rodza
       break;
     case RodzajZmiany::ZmianaStawki:
       skutek = zmianaStawki(s, wpis, po);
-      zmienSrodek = [stawka = wpis.wartosc](db::DataSet& e) {
+      // The asset's rate is the one its last instalment takes (a later change stays).
+      zmienSrodek = [&po, stawka = wpis.wartosc.toDouble()](db::DataSet& e) {
+        double obecna = stawka;
+        for (auto it = po.rbegin(); it != po.rend(); ++it)
+          if (it->status == "A") {
+            obecna = it->stawkaAmo;
+            break;
+          }
         e.fieldByName("Status").setAsString("A");
-        e.fieldByName("Stawka_Amo").setAsCurrency(stawka);
+        e.fieldByName("Stawka_Amo").setAsFloat(obecna);
       };
       break;
     case RodzajZmiany::Sprzedaz:
@@ -340,7 +347,7 @@ bool usunOperacje(db::Table& ewidencja, db::Table& amortyzacja, long long rekord
   if (it == przed.end() || it->status == "Z") return false;
   const bool likwidacja = it->status == "S";
   auto po = przed;
-  usunWiersz(po, static_cast<int>(it - przed.begin()));
+  usunWiersz(s, po, static_cast<int>(it - przed.begin()));
   std::function<void(db::DataSet&)> zmienSrodek;
   if (likwidacja) {
     std::string status = !po.empty() && po.back().status == "Z" ? "Z" : "A";
@@ -363,7 +370,7 @@ void zapiszPoprawkeOperacji(db::Table& ewidencja, db::Table& amortyzacja, long l
       std::find_if(przed.begin(), przed.end(), [&](const auto& w) { return w.rekord == rekord; });
   if (it == przed.end()) return;
   auto po = przed;
-  poprawionoWiersz(po, static_cast<int>(it - przed.begin()), poprzedniaZmWartosc,
+  poprawionoWiersz(s, po, static_cast<int>(it - przed.begin()), poprzedniaZmWartosc,
                    poprzedniaZmUmorzen);
   zapiszZmiane(ewidencja, amortyzacja, "Poprawienie wpisu amortyzacji", s, przed, po, {});
 }
@@ -380,6 +387,11 @@ std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZ
     case RodzajZmiany::ZmianaStawki:
       if (wpis.wartosc <= Currency() || wpis.wartosc > Currency::fromUnits(100))
         return "Nowa stawka amortyzacyjna musi być większa od 0 i nie większa niż 100 %!" + koniec;
+      if (!zmianaStawkiDozwolona(s, wpis.data))
+        return "Stawkę amortyzacyjną można zmienić od miesiąca przyjęcia środka trwałego do "
+               "ewidencji (" +
+               czescDaty('M', s.datPrzyjec) + "." + czescDaty('R', s.datPrzyjec) +
+               ") albo od stycznia kolejnego roku!" + koniec;
       break;
     case RodzajZmiany::Korekta:
       if (s.metodaAmo != "L" && s.metodaAmo != "D" && s.metodaAmo != "J" && s.metodaAmo != "N")

@@ -391,6 +391,8 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::klawUsunClick() {
   const int pozycja = a.recNo();
   try {
     usunOperacje(ewidencja(), a, a.bookmark());
+  } catch (const OdmowaAmortyzacji& o) {
+    ui::info(o.what());
   } catch (const db::Error& b) {
     ui::showError(b);
   }

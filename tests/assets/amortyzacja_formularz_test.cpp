@@ -128,7 +128,7 @@ TEST_F(TabelaAmortyzacji, ZmianaStawkiTylkoLiniowejISprzedanyOdmowiony) {
     t.BitBtn12Click(t.BitBtn12);
     EXPECT_EQ(t.Label3->text().toStdString(), "Nowa stawka w [ % ] :");
     EXPECT_FALSE(t.DBEdit4->isVisibleTo(t.Panel2));
-    wpiszPanel(t, Date::fromYmd(2023, 6, 1), "10", "0");
+    wpiszPanel(t, Date::fromYmd(2023, 5, 20), "10", "0");
     t.KlawDobrzeClick();
     EXPECT_EQ(core::trim(e.fieldByName("Status").asString()), "A");
     EXPECT_DOUBLE_EQ(e.fieldByName("Stawka_Amo").asFloat(), 10);

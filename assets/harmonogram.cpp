@@ -221,7 +221,6 @@ OperacjaSrodka wierszKorekty(const std::vector<OperacjaSrodka>& wiersze, Date da
   return w;
 }
 
-
 // Methods whose instalments are computed again after a change of value, rate or sale.
 bool przeliczana(const SrodekTrwaly& s) {
   return s.metodaAmo == "L" || s.metodaAmo == "D";

@@ -93,9 +93,8 @@ void usunWiersz(const SrodekTrwaly& srodek, std::vector<OperacjaSrodka>& wiersze
 // take the difference, the later rows are carried forward and a last instalment absorbs what
 // is left of the value. An edited correction of a linear or declining-balance asset takes its
 // place by its date and the instalments after it are computed again.
-void poprawionoWiersz(const SrodekTrwaly& srodek, std::vector<OperacjaSrodka>& wiersze,
-                      int indeks, core::Currency poprzedniaZmWartosc,
-                      core::Currency poprzedniaZmUmorzen);
+void poprawionoWiersz(const SrodekTrwaly& srodek, std::vector<OperacjaSrodka>& wiersze, int indeks,
+                      core::Currency poprzedniaZmWartosc, core::Currency poprzedniaZmUmorzen);
 // Leaves only the opening row.
 void usunNaliczenie(std::vector<OperacjaSrodka>& wiersze);
 

@@ -11,9 +11,9 @@
 // A row as the failure messages show it.
 static void PrintTo(const OperacjaSrodka& w, std::ostream* os) {
   *os << w.rekord << " " << w.dataOperac.toString() << " " << w.status << " " << w.stawkaAmo << " "
-      << w.zmWartosc.toDouble() << "/" << w.zmUmorzen.toDouble() << " -> " << w.aktWartosc.toDouble()
-      << "/" << w.aktUmorzen.toDouble() << " " << w.miesiacSro << "." << w.rokSro << " "
-      << w.opisOperac;
+      << w.zmWartosc.toDouble() << "/" << w.zmUmorzen.toDouble() << " -> "
+      << w.aktWartosc.toDouble() << "/" << w.aktUmorzen.toDouble() << " " << w.miesiacSro << "."
+      << w.rokSro << " " << w.opisOperac;
 }
 
 namespace harmonogram_test {
@@ -537,7 +537,6 @@ TEST(UsuniecieNaliczenia, ZostajeWierszOtwarcia) {
   ASSERT_EQ(w.size(), 1u);
   EXPECT_EQ(w[0].status, "Z");
 }
-
 
 // --- Corrections and rate changes in any order of entry ---
 

@@ -328,7 +328,6 @@ TEST_F(OperacjeSrodka, PoprawaRatyPrzenosiSumy) {
   EXPECT_EQ(po.back().aktUmorzen, zl("10000"));
 }
 
-
 // Through the tables: a correction dated before one already entered keeps it, the rows stand
 // in the table in the order of their months, and deleting a correction takes back the
 // instalments computed on it (the write-offs end at the value, art. 22h ust. 1 pkt 1).
@@ -361,8 +360,8 @@ TEST_F(OperacjeSrodka, KorektyWDowolnejKolejnosciIUsuniecieKorekty) {
   EXPECT_EQ(w[7].zmUmorzen, zl("433,33"));
   EXPECT_EQ(w[11].zmUmorzen, zl("483,33"));
 
-  auto wrzesien = std::find_if(w.begin(), w.end(), [](auto& r) { return r.status == "K" &&
-                                                      r.dataOperac.month() == 9; });
+  auto wrzesien = std::find_if(
+      w.begin(), w.end(), [](auto& r) { return r.status == "K" && r.dataOperac.month() == 9; });
   ASSERT_TRUE(usunOperacje(e, a, wrzesien->rekord));
   w = wiersze(1);
   EXPECT_EQ(w.back().aktWartosc, zl("52000"));

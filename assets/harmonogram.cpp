@@ -409,6 +409,20 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
 
 }  // namespace
 
+std::optional<core::Currency> limitJednorazowych(int rok) {
+  // 50 000 x 4,2163 (1 October 2013), x 4,1755 (1 October 2014), x 4,2448 (1 October 2015).
+  switch (rok) {
+    case 2014:
+      return Currency::fromUnits(211000);
+    case 2015:
+      return Currency::fromUnits(209000);
+    case 2016:
+      return Currency::fromUnits(212000);
+    default:
+      return std::nullopt;
+  }
+}
+
 std::string opisRaty(core::Date dataOperac, bool jednorazowa30) {
   std::string opis = (jednorazowa30 ? "Amortyzacja 30% " : "Amortyzacja ") +
                      nazwaMiesiaca(2, dataOperac.month(), czescDaty('R', dataOperac));

@@ -4,6 +4,7 @@
 // acquisition (correction, rate change, split, sale), the row deletion and the row edit with
 // their running-total walks. No table and no window here: the routines of srodki_tabele read
 // the rows, call these and write the result back as one unit of work.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -97,6 +98,13 @@ void poprawionoWiersz(const SrodekTrwaly& srodek, std::vector<OperacjaSrodka>& w
                       core::Currency poprzedniaZmWartosc, core::Currency poprzedniaZmUmorzen);
 // Leaves only the opening row.
 void usunNaliczenie(std::vector<OperacjaSrodka>& wiersze);
+
+// Assets of a value up to this are low-value assets, written off at once outside any limit.
+inline constexpr core::Currency kWartoscNiskocenna = core::Currency::fromUnits(3500);
+// The year's limit of the one-off write-offs of a small taxpayer (or one starting a
+// business): 50 000 euro at the euro's average rate of the first working day of October of
+// the year before, rounded to full thousands of zloty; none for a year without that rate.
+std::optional<core::Currency> limitJednorazowych(int rok);
 
 // "Amortyzacja " + the month caption, cut to the field's 30 characters.
 std::string opisRaty(core::Date dataOperac, bool jednorazowa30);

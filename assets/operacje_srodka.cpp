@@ -1,6 +1,7 @@
 #include "assets/operacje_srodka.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "data/pomocnicze.h"
@@ -373,6 +374,48 @@ void zapiszPoprawkeOperacji(db::Table& ewidencja, db::Table& amortyzacja, long l
   poprawionoWiersz(s, po, static_cast<int>(it - przed.begin()), poprzedniaZmWartosc,
                    poprzedniaZmUmorzen);
   zapiszZmiane(ewidencja, amortyzacja, "Poprawienie wpisu amortyzacji", s, przed, po, {});
+}
+
+std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja) {
+  const SrodekTrwaly s = czytajSrodek(ewidencja);
+  if (s.metodaAmo != "J" || s.status != "Z" || !(s.wartoscAmo > kWartoscNiskocenna) ||
+      s.datPrzyjec.isEmpty())
+    return {};
+  const int rok = s.datPrzyjec.year();
+  const std::optional<Currency> limit = limitJednorazowych(rok);
+  if (!limit) return {};
+  const auto kopia = [](db::Table& t) {
+    auto k = std::make_unique<db::Table>(t.name);
+    k->setFolder(t.folder());
+    k->setTableName(t.tableName());
+    k->setIndexDefs(t.indexDefs());
+    k->open();
+    return k;
+  };
+  std::set<long long> jednorazowe;
+  {
+    auto e = kopia(ewidencja);
+    for (e->first(); !e->eof(); e->next())
+      if (core::trim(tekst(*e, "Metoda_Amo")) == "J" &&
+          e->fieldByName("WartoscAmo").asCurrency() > kWartoscNiskocenna)
+        jednorazowe.insert(e->fieldByName("System_Sro").asInteger());
+  }
+  Currency suma = s.wartoscAmo;
+  {
+    auto a = kopia(amortyzacja);
+    const std::string r = std::to_string(rok);
+    for (a->first(); !a->eof(); a->next())
+      if (core::trim(tekst(*a, "Status")) == "A" && core::trim(tekst(*a, "RokSro")) == r &&
+          jednorazowe.count(a->fieldByName("System_Sro").asInteger()) &&
+          a->fieldByName("System_Sro").asInteger() != s.systemSro)
+        suma += a->fieldByName("ZmUmorzen").asCurrency();
+  }
+  if (!(suma > *limit)) return {};
+  return "Jednorazowe odpisy amortyzacyjne roku " + std::to_string(rok) + " wyniosą " +
+         suma.toString() + " zł, więcej niż limit " + limit->toString() +
+         " zł (równowartość 50 000 euro) dla małego podatnika i podatnika rozpoczynającego "
+         "działalność.\nCzy mimo to naliczyć jednorazowy odpis dla:  \"" +
+         core::trim(s.nazwaSro) + "\"  ?";
 }
 
 std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZmiany rodzaj) {

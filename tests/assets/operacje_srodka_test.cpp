@@ -370,6 +370,46 @@ TEST_F(OperacjeSrodka, KorektyWDowolnejKolejnosciIUsuniecieKorekty) {
   EXPECT_EQ(w[10].zmUmorzen, zl("433,33"));
 }
 
+// One-off write-offs of the year above 3 500,00 zł are limited to 50 000 euro (art. 22k
+// ust. 7): 211 000 zł in 2014, 209 000 zł in 2015, 212 000 zł in 2016. The warning comes
+// before the asset that passes the limit; low-value assets do not count.
+TEST_F(OperacjeSrodka, JednorazoweOdpisyPonadLimitRoku) {
+  struct Przypadek {
+    const char* wartosc;
+    int rok;
+    bool ostrzezenie;
+  };
+  const Przypadek przypadki[] = {
+      {"150000", 2016, false},   // 150 000,00 of 212 000,00
+      {"3000", 2016, false},     // low-value, outside the limit
+      {"62000", 2016, false},    // 212 000,00: the limit reached, not passed
+      {"100", 2015, false},      // low-value, another year
+      {"208900", 2015, false},   // 208 900,00 of 209 000,00
+      {"3600", 2015, true},      // 212 500,00 of 209 000,00
+      {"62000,01", 2016, true},  // 274 000,01 of 212 000,00
+  };
+  int numer = 0;
+  for (const auto& p : przypadki) {
+    KartaSrodka k;
+    k.nazwa = std::string("Maszyna ") + p.wartosc;
+    k.nrEwidency = "ST/" + std::to_string(numer + 1);
+    k.metoda = "J";
+    k.wartosc = p.wartosc;
+    k.stawka = 100;
+    k.przyjecie = Date::fromYmd(p.rok, 3, 10);
+    numer = wprowadzSrodek(k);
+    naSrodek(numer);
+    const std::string uwaga = ostrzezenieJednorazowej(e, a);
+    EXPECT_EQ(!uwaga.empty(), p.ostrzezenie) << p.wartosc << " " << uwaga;
+    if (!uwaga.empty()) {
+      EXPECT_NE(uwaga.find(p.rok == 2015 ? "209 000,00" : "212 000,00"), std::string::npos)
+          << uwaga;
+      continue;
+    }
+    ASSERT_EQ(naliczAmortyzacje(e, a), WynikNaliczenia::Naliczono);
+  }
+}
+
 }  // namespace
 
 }  // namespace operacje_srodka_test

@@ -140,6 +140,21 @@ INSTANTIATE_TEST_SUITE_P(
                          {2024, 12, "58,37", 7}},
                         172,
                         {2037, 9, "25,03", 7}},
+        // 24 months (50 %), accepted in June: 5 000,00 for July..December, 10 000,00 for
+        // 2017, the last 5 000,00 in six months of 2018; the sixth takes the two grosze the
+        // monthly 833,33 leaves, so that no 25th instalment of 0,02 follows.
+        PrzypadekMetody{"Indywidualna24Miesiace",
+                        "L",
+                        "20000",
+                        50,
+                        20,
+                        Date::fromYmd(2016, 6, 10),
+                        {{2016, 7, "833,33", 50},
+                         {2016, 12, "833,35", 50},
+                         {2017, 12, "833,37", 50},
+                         {2018, 5, "833,33", 50}},
+                        24,
+                        {2018, 6, "833,35", 50}},
         PrzypadekMetody{"LiniowaOdGrudnia",
                         "L",
                         "1200",

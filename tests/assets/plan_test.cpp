@@ -68,9 +68,9 @@ TEST(PlanAmortyzacji, UlepszenieGrudniaWRokuUlepszenia) {
   std::vector<OperacjaSrodka> wiersze = {otwarcie};
   auto raty = naliczRaty(s, wiersze);
   wiersze.insert(wiersze.end(), raty.begin(), raty.end());
-  ASSERT_EQ(korektaWartosci(s, {core::Date::fromYmd(2016, 12, 15), "FV/12", zl("6000"), {}},
-                            wiersze),
-            SkutekZmiany::Zapisano);
+  ASSERT_EQ(
+      korektaWartosci(s, {core::Date::fromYmd(2016, 12, 15), "FV/12", zl("6000"), {}}, wiersze),
+      SkutekZmiany::Zapisano);
   std::vector<OperacjaPlanu> operacje;
   for (const auto& w : wiersze) {
     OperacjaPlanu o;
@@ -316,7 +316,7 @@ TEST_F(RejestrPlanu, KryteriaWybierajaSrodki) {
       {17, "Sprzedany "},
       {18, "Tokarka Biurko Licencja Budowa Pozniejszy Grupa9 Litera "},
       {19, "Budowa "},
-      {52, "Tokarka Sprzedany Grupa9 Litera "},
+      {52, "Tokarka Grupa9 Litera "},
       {100, "Tokarka Sprzedany Grupa9 Litera "},
   };
   for (const auto& [kod, nazwy] : przypadki) EXPECT_EQ(wybrane(kod), nazwy) << kod;
@@ -327,6 +327,24 @@ TEST_F(RejestrPlanu, KryteriaWybierajaSrodki) {
   EXPECT_EQ(kryteriumEwidencji(100, "2024")->wydruk, RodzajWydrukuEwidencji::Grupy);
   EXPECT_EQ(kryteriumEwidencji(55, "2024")->wydruk, RodzajWydrukuEwidencji::ArkuszSpisu);
   EXPECT_FALSE(kryteriumEwidencji(20, "2024"));
+}
+
+// The sheet of the year's stock-taking holds an asset sold after the year, not one sold
+// within it.
+TEST_F(RejestrPlanu, ArkuszSpisuBezSprzedanychWRoku) {
+  przykladowyRejestr();
+  const std::pair<core::Date, const char*> przypadki[] = {
+      {core::Date::fromYmd(2024, 3, 20), "Tokarka Grupa9 Litera "},
+      {core::Date::fromYmd(2024, 12, 31), "Tokarka Grupa9 Litera "},
+      {core::Date::fromYmd(2025, 1, 2), "Tokarka Sprzedany Grupa9 Litera "},
+  };
+  for (const auto& [data, nazwy] : przypadki) {
+    ASSERT_TRUE(e.locate("Nazwa_Sro", {db::Value(std::string("Sprzedany"))}));
+    e.edit();
+    e.fieldByName("DatLikwida").setAsDate(data);
+    e.post();
+    EXPECT_EQ(wybrane(52), nazwy) << data.toString();
+  }
 }
 
 TEST_F(RejestrPlanu, SumyGrupZGrupaDziewiec) {

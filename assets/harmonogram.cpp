@@ -535,22 +535,28 @@ SkutekZmiany podzialUmorzenia(const WpisKorekty& wpis, std::vector<OperacjaSrodk
   const OperacjaSrodka& znaleziony = wiersze[od];
   Currency b = znaleziony.aktUmorzen - znaleziony.zmUmorzen - znaleziony.zmUmorzen0;
   Currency rata = wpis.wartosc + wpis.umorzenie;
+  // Split amounts that make the instalment split every instalment as computed, the December
+  // adjustments and the last one included; other amounts take the instalment's place.
+  const bool rownaRacie = znaleziony.zmUmorzen + znaleziony.zmUmorzen0 == rata;
   std::vector<OperacjaSrodka> nowe(wiersze.begin(), wiersze.begin() + od);
   for (std::size_t i = od; i < wiersze.size(); ++i) {
     OperacjaSrodka w = wiersze[i];
     if (w.status == "A") {
-      // Only instalments take the split; the one that reaches the value takes just the rest,
-      // in the same proportion, and none follows it.
+      // Only instalments take the split, never beyond the value: the one that reaches it
+      // takes just the rest, and none follows it. An amount other than the entered sum is
+      // split in the same proportion.
       Currency reszta = w.aktWartosc - b;
       if (reszta <= Currency()) continue;
+      Currency kwota = rownaRacie ? w.zmUmorzen + w.zmUmorzen0 : rata;
+      if (kwota > reszta) kwota = reszta;
       w.zmUmorzen = wpis.wartosc;
       w.zmUmorzen0 = wpis.umorzenie;
-      if (rata > reszta) {
+      if (kwota != rata) {
         w.zmUmorzen =
             rata > Currency()
-                ? zaokraglijDoGroszy(reszta.toDouble() * wpis.wartosc.toDouble() / rata.toDouble())
-                : reszta;
-        w.zmUmorzen0 = reszta - w.zmUmorzen;
+                ? zaokraglijDoGroszy(kwota.toDouble() * wpis.wartosc.toDouble() / rata.toDouble())
+                : kwota;
+        w.zmUmorzen0 = kwota - w.zmUmorzen;
       }
     }
     b += w.zmUmorzen + w.zmUmorzen0;

@@ -480,7 +480,44 @@ TEST(PodzialUmorzenia, RownaSumaPrzepisujeRatyDoKonca) {
   EXPECT_EQ(wMiesiacu(w, 2023, 12)->zmUmorzen0, Currency());
   for (const auto& r : w) EXPECT_LE(r.aktUmorzen, r.aktWartosc);
   EXPECT_EQ(w.back().aktUmorzen, zl("10000"));
-  EXPECT_EQ(w.back().zmUmorzen + w.back().zmUmorzen0, zl("25,55"));
+  // The schedule stays as computed: December 2024 58,37, the last 25,03 in September 2037.
+  EXPECT_EQ(wMiesiacu(w, 2024, 12)->zmUmorzen + wMiesiacu(w, 2024, 12)->zmUmorzen0, zl("58,37"));
+  EXPECT_EQ(w.back().dataOperac, Date::fromYmd(2037, 9, 30));
+  EXPECT_EQ(w.back().zmUmorzen + w.back().zmUmorzen0, zl("25,03"));
+}
+
+// A passenger car of 100 000,00 zł accepted on 12 May 2016 at 20 %, of which 84 000,00 zł
+// (20 000 euro at 4,2000) is deductible: 1 400,00 of each 1 666,67 (art. 23 ust. 1 pkt 4).
+// The year's December adjustment stays: June..December 2016 make 7/12 of 20 000,00; an
+// instalment other than 1 666,67 is split in the same proportion.
+TEST(PodzialUmorzenia, SamochodPonadLimitZachowujeWyrownanieGrudnia) {
+  SrodekTrwaly s = srodek("L", "100000", 20, 20, Date::fromYmd(2016, 5, 12));
+  auto w = policzone(s);
+  ASSERT_EQ(podzialUmorzenia(wpis(Date::fromYmd(2016, 6, 1), "", "1400", "266,67"), w),
+            SkutekZmiany::Zapisano);
+  struct Miesiac {
+    int rok, miesiac;
+    const char *kup, *nkup;
+  };
+  for (const Miesiac& m :
+       {Miesiac{2016, 6, "1400", "266,67"}, Miesiac{2016, 12, "1399,98", "266,67"},
+        Miesiac{2017, 12, "1399,97", "266,66"}, Miesiac{2021, 5, "1399,98", "266,67"}}) {
+    auto r = wMiesiacu(w, m.rok, m.miesiac);
+    ASSERT_TRUE(r) << m.rok << "-" << m.miesiac;
+    EXPECT_EQ(r->zmUmorzen, zl(m.kup)) << m.rok << "-" << m.miesiac;
+    EXPECT_EQ(r->zmUmorzen0, zl(m.nkup)) << m.rok << "-" << m.miesiac;
+  }
+  Currency rok2016, kup;
+  for (const auto& r : w) {
+    if (r.status != "A") continue;
+    if (r.dataOperac.year() == 2016) rok2016 += r.zmUmorzen + r.zmUmorzen0;
+    kup += r.zmUmorzen;
+  }
+  EXPECT_EQ(rok2016, zl("11666,67"));
+  // 54 x 1 400,00 + 1 399,98 x 2 + 1 399,97 x 4 = 83 999,84.
+  EXPECT_EQ(kup, zl("83999,84"));
+  EXPECT_EQ(w.back().dataOperac, Date::fromYmd(2021, 5, 31));
+  EXPECT_EQ(w.back().aktUmorzen, zl("100000"));
 }
 
 // A split larger than the instalment never writes off more than the value: the instalment

@@ -337,7 +337,9 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
   int planRok = 0;
   Currency planPodstawa = Currency::fromRaw(-1), rokRat, sumaRat;
   double planStawka = -1;
-  for (int n = pierwszy;; ++n) {
+  // An instalment stored before the first month (of the acceptance month) stays too.
+  const int start = zostaja.empty() ? pierwszy : std::min(pierwszy, zostaja.begin()->first);
+  for (int n = start;; ++n) {
     const Miesiac m = miesiacNumeru(n);
     if (m.rok != planRok) rokRat = Currency();
     while (nastepny < inne.size() && numerWiersza(inne[nastepny]) <= n &&

@@ -344,6 +344,26 @@ TEST(KorektaAmortyzacji, ZapisanaOdPierwszegoDniaMiesiacaPoKorekcie) {
   EXPECT_EQ(wMiesiacu(w, 2025, 12)->zmUmorzen, zl("65,36"));
 }
 
+// Instalments stored before a later change stay as they are, one of the acceptance month
+// included.
+TEST(KorektaAmortyzacji, ZapisaneRatySprzedZmianyZostaja) {
+  SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
+  auto w = policzone(s);
+  OperacjaSrodka maj = w[1];
+  maj.dataOperac = Date::fromYmd(2023, 5, 31);
+  maj.miesiacSro = "05";
+  maj.zmUmorzen = zl("20");
+  w.insert(w.begin() + 1, maj);
+  w[2].zmUmorzen = zl("38,33");  // June edited by hand
+  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2025, 3, 15), "FK/1", "1200", "0"), w),
+            SkutekZmiany::Zapisano);
+  ASSERT_TRUE(wMiesiacu(w, 2023, 5));
+  EXPECT_EQ(wMiesiacu(w, 2023, 5)->zmUmorzen, zl("20"));
+  EXPECT_EQ(wMiesiacu(w, 2023, 6)->zmUmorzen, zl("38,33"));
+  EXPECT_EQ(wMiesiacu(w, 2023, 6)->aktUmorzen, zl("58,33"));
+  EXPECT_EQ(w.back().aktUmorzen, zl("11200"));
+}
+
 TEST(KorektaAmortyzacji, JednorazowaINieamortyzowana) {
   SrodekTrwaly j = srodek("J", "4500", 100, 20, Date::fromYmd(2024, 2, 10));
   auto w = policzone(j);

@@ -1,6 +1,9 @@
 #include "assets/harmonogram.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <tuple>
 
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
@@ -81,79 +84,94 @@ Currency procent(double stawka, Currency podstawa, int dzielnik) {
   return zaokraglijDoGroszy(stawka * podstawa.toDouble() / dzielnik);
 }
 
-// Straight-line instalments from month `m`: the monthly amount while more than it remains,
-// the rest in the last; each December brings the calendar year to its target (the share of
-// the first year's months, then the yearly amount), never beyond what remains.
+// The plan of the instalments of a linear year: the monthly amount, and with `wyrownanie` the
+// year's target that December brings the plan's months to (their share of the yearly amount).
+struct PlanRatRoku {
+  double stawka = 0;
+  Currency roczna, miesieczna, cel, suma;
+  int miesiace = 0;
+  bool wyrownanie = true;
+
+  // A linear plan of the yearly amount `roczna` from month `od` to December.
+  static PlanRatRoku liniowy(double stawka, Currency roczna, int od) {
+    PlanRatRoku p;
+    p.stawka = stawka;
+    p.roczna = roczna;
+    p.miesieczna = zaokraglijDoGroszy(roczna.toDouble() / 12);
+    p.cel = zaokraglijDoGroszy((13 - od) / 12.0 * roczna.toDouble());
+    return p;
+  }
+
+  // The instalment of month `miesiac` when `r` remains: the monthly amount while more than it
+  // remains, the rest in the last. December brings the year to its target; in another month
+  // an instalment that would leave only the rounding of the plan's monthly amounts (less than
+  // their share of the yearly amount still missing) takes the rest, so that no instalment of
+  // a few grosze follows.
+  Currency rata(int miesiac, Currency r) {
+    if (!(r > miesieczna)) return r;
+    Currency z = miesieczna;
+    suma += miesieczna;
+    ++miesiace;
+    if (!wyrownanie) return z;
+    if (miesiac == 12) {
+      z += cel - suma;
+    } else {
+      Currency brak = zaokraglijDoGroszy(miesiace / 12.0 * roczna.toDouble()) - suma;
+      if (r - z <= brak) z = r;
+    }
+    return z > r ? r : z;
+  }
+};
+
+// Straight-line instalments from month `m`, the first year carrying the share of its months.
 void ratyLiniowe(const SrodekTrwaly& s, double stawka, Currency v, Currency u, Miesiac m,
                  std::vector<OperacjaSrodka>& wynik) {
   Currency r = v - u;
-  Currency y = procent(stawka, v, 100);
-  Currency mies = zaokraglijDoGroszy(y.toDouble() / 12);
-  Currency cel = zaokraglijDoGroszy((13 - m.miesiac) / 12.0 * y.toDouble());
-  Currency suma;
-  if (r > Currency() && mies <= Currency()) odmowZerowejRaty(s);
+  PlanRatRoku plan = PlanRatRoku::liniowy(stawka, procent(stawka, v, 100), m.miesiac);
+  if (r > Currency() && plan.miesieczna <= Currency()) odmowZerowejRaty(s);
   while (r > Currency()) {
-    Currency z;
-    if (r > mies) {
-      z = mies;
-      suma += mies;
-      if (m.miesiac == 12) {
-        z += cel - suma;
-        if (z > r) z = r;
-        suma = Currency();
-        cel = y;
-      }
-    } else {
-      z = r;
-    }
+    Currency z = plan.rata(m.miesiac, r);
     dopisz(wynik, rata(m, stawka, v, z, u + z), s);
     u += z;
     r = v - u;
+    if (m.miesiac == 12) plan = PlanRatRoku::liniowy(stawka, plan.roczna, 1);
     m.nastepny();
   }
 }
 
-struct WyborDegresywny {
-  double stawka = 0;
-  Currency miesieczna, rocznaDegresywna;
-};
-
-// The rate of a year: the classification rate on the gross value once its linear amount is
-// not lower than the degressive amount on the net value (or base), the asset's rate otherwise.
-WyborDegresywny wybierzStawke(const SrodekTrwaly& s, Currency brutto, Currency baza) {
-  WyborDegresywny w;
-  w.rocznaDegresywna = procent(s.stawkaAmo, baza, 100);
+// The plan of a declining-balance year from month `od`: the classification rate on the gross
+// value once its linear amount is not lower than the degressive amount on the net value (or
+// base), a linear plan then; the asset's rate on the base otherwise, the same instalment in
+// every month of the year.
+PlanRatRoku planDegresywny(const SrodekTrwaly& s, Currency brutto, Currency baza, int od) {
+  Currency degresywna = procent(s.stawkaAmo, baza, 100);
   Currency liniowa = procent(s.stawkaKst, brutto, 100);
-  if (liniowa >= w.rocznaDegresywna) {
-    w.stawka = s.stawkaKst;
-    w.miesieczna = procent(w.stawka, brutto, 1200);
-  } else {
-    w.stawka = s.stawkaAmo;
-    w.miesieczna = procent(w.stawka, baza, 1200);
-  }
-  return w;
+  if (liniowa >= degresywna) return PlanRatRoku::liniowy(s.stawkaKst, liniowa, od);
+  PlanRatRoku p;
+  p.stawka = s.stawkaAmo;
+  p.roczna = degresywna;
+  p.miesieczna = procent(s.stawkaAmo, baza, 1200);
+  p.wyrownanie = false;
+  return p;
 }
 
-// Declining-balance instalments from month `m` by the year's choice `w`, the first month
-// limited by `x` (the yearly degressive amount in place of the remaining value); `brutto` is
-// the gross value the rows carry and the later years' choices take. `dodatekBazy` raises the
-// degressive base of later years (the one-off 30 % of method "B" does not lower it). There is
-// no part-year share: the instalment stays the same within a calendar year.
-void ratyDegresywne(const SrodekTrwaly& s, WyborDegresywny w, Currency x, Currency brutto,
-                    Currency u, Miesiac m, Currency dodatekBazy,
-                    std::vector<OperacjaSrodka>& wynik) {
-  if (brutto - u > Currency() && (w.miesieczna <= Currency() || x <= Currency()))
-    odmowZerowejRaty(s);
-  while (x > Currency()) {
-    Currency z = x > w.miesieczna ? w.miesieczna : x;
+// Declining-balance instalments of method "B" from January `m`; `brutto` is the gross value
+// the rows carry. `dodatekBazy` raises the degressive base of later years (the one-off 30 %
+// does not lower it).
+void ratyDegresywne(const SrodekTrwaly& s, PlanRatRoku plan, Currency brutto, Currency u, Miesiac m,
+                    Currency dodatekBazy, std::vector<OperacjaSrodka>& wynik) {
+  Currency r = brutto - u;
+  if (r > Currency() && plan.miesieczna <= Currency()) odmowZerowejRaty(s);
+  while (r > Currency()) {
+    Currency z = plan.rata(m.miesiac, r);
     u += z;
-    dopisz(wynik, rata(m, w.stawka, brutto, z, u), s);
+    dopisz(wynik, rata(m, plan.stawka, brutto, z, u), s);
     bool grudzien = m.miesiac == 12;
     m.nastepny();
-    x = brutto - u;
+    r = brutto - u;
     if (grudzien) {
-      w = wybierzStawke(s, brutto, brutto - u + dodatekBazy);
-      if (x > Currency() && w.miesieczna <= Currency()) odmowZerowejRaty(s);
+      plan = planDegresywny(s, brutto, r + dodatekBazy, 1);
+      if (r > Currency() && plan.miesieczna <= Currency()) odmowZerowejRaty(s);
     }
   }
 }
@@ -167,12 +185,10 @@ const OperacjaSrodka& pierwszyWiersz(const SrodekTrwaly& s,
   return wiersze.front();
 }
 
-// The rows after `koniec` (or from it on, `wlacznie`), the opening row kept.
-void usunPozniejsze(std::vector<OperacjaSrodka>& wiersze, Date koniec, bool wlacznie) {
-  std::erase_if(wiersze, [&](const OperacjaSrodka& w) {
-    if (w.status == "Z") return false;
-    return wlacznie ? w.dataOperac >= koniec : w.dataOperac > koniec;
-  });
+// The rows after `koniec`, the opening row kept.
+void usunPozniejsze(std::vector<OperacjaSrodka>& wiersze, Date koniec) {
+  std::erase_if(wiersze,
+                [&](const OperacjaSrodka& w) { return w.status != "Z" && w.dataOperac > koniec; });
 }
 
 bool dataPoprawna(const SrodekTrwaly& s, const WpisKorekty& wpis) {
@@ -205,7 +221,209 @@ OperacjaSrodka wierszKorekty(const std::vector<OperacjaSrodka>& wiersze, Date da
   return w;
 }
 
+// Methods whose instalments are computed again after a change of value, rate or sale.
+bool przeliczana(const SrodekTrwaly& s) {
+  return s.metodaAmo == "L" || s.metodaAmo == "D";
+}
+
+int numerMiesiaca(Miesiac m) {
+  return m.rok * 12 + m.miesiac - 1;
+}
+
+Miesiac miesiacNumeru(int n) {
+  return {n / 12, n % 12 + 1};
+}
+
+int numerWiersza(const OperacjaSrodka& w) {
+  return numerMiesiaca(miesiacWiersza(w));
+}
+
+// Place of a row within its month: a correction before the month's instalment, a sale after.
+int rangaWiersza(const OperacjaSrodka& w) {
+  if (w.status == "Z") return 0;
+  if (w.status == "K") return 1;
+  if (w.status == "S") return 3;
+  return 2;
+}
+
+// The first month whose instalment is computed on a correction's changed value: the month
+// after the correction (the value rises on the day of the improvement, the write-offs from
+// the next month). A row written on the first day of the month after the correction's date
+// (or on 1 January after a correction of the year before), as its description "Dn." + date
+// tells, was written to work from its own month and keeps doing so.
+int miesiacSkutku(const OperacjaSrodka& k) {
+  const int wlasny = numerWiersza(k);
+  const Date d = k.dataOperac;
+  if (!d.isEmpty() && d.day() == 1 && k.opisOperac.rfind("Dn.", 0) == 0) {
+    try {
+      const Date wpisana = Date::parse(k.opisOperac.substr(3, 10));
+      const Date poprzedni = d.addDays(-1);
+      if (wpisana.year() == poprzedni.year() &&
+          (wpisana.month() == poprzedni.month() || d.month() == 1) && wpisana < d)
+        return wlasny;
+    } catch (const core::DateError&) {
+    }
+  }
+  return wlasny + 1;
+}
+
+// A rate entered from month `od` on, in force until the month the old instalments change
+// their rate (a later change already made stays).
+struct NowaStawka {
+  int od = 0;
+  double stawka = 0;
+};
+
+// The schedule of a linear or declining-balance asset rebuilt with every correction and
+// sale row in the order of their months: the opening row first; in each month its
+// corrections, its instalment, its sale. The instalments of months before `od` stay as
+// stored (their amounts carry the plan of their year on); from `od` on they are computed
+// again on the value in force in each month, with the rate of the replaced instalments (or
+// `nowa` where it takes over). No instalment follows a sale. The rows keep the record numbers
+// of the asset's rows in the new order, so that the table's order is the schedule's.
+void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int od,
+              const NowaStawka* nowa = nullptr) {
+  const OperacjaSrodka otwarcie = pierwszyWiersz(s, wiersze);
+  const bool degresywna = s.metodaAmo == "D";
+  const int pierwszy = numerWiersza(otwarcie) + 1;
+  od = std::max(od, pierwszy);
+
+  std::vector<OperacjaSrodka> inne;
+  std::map<int, std::vector<OperacjaSrodka>> zostaja;
+  std::map<int, double> stareStawki;
+  std::vector<int> rekordy;
+  for (std::size_t i = 0; i < wiersze.size(); ++i) {
+    const OperacjaSrodka& w = wiersze[i];
+    if (w.rekord) rekordy.push_back(w.rekord);
+    if (i == 0) continue;
+    const int n = numerWiersza(w);
+    if (w.status != "A")
+      inne.push_back(w);
+    else if (n < od)
+      zostaja[n].push_back(w);
+    else
+      stareStawki.emplace(n, w.stawkaAmo);
+  }
+  std::stable_sort(inne.begin(), inne.end(), [](const auto& a, const auto& b) {
+    return std::tuple(numerWiersza(a), rangaWiersza(a), a.dataOperac) <
+           std::tuple(numerWiersza(b), rangaWiersza(b), b.dataOperac);
+  });
+  int koniecNowej = std::numeric_limits<int>::max();
+  if (nowa) {
+    auto it = stareStawki.lower_bound(nowa->od);
+    if (it != stareStawki.end()) {
+      const double dawna = it->second;
+      for (; it != stareStawki.end(); ++it)
+        if (it->second != dawna) {
+          koniecNowej = it->first;
+          break;
+        }
+    }
+  }
+
+  std::vector<OperacjaSrodka> wynik = {otwarcie};
+  Currency v = otwarcie.aktWartosc, u = otwarcie.aktUmorzen;
+  auto dolacz = [&](OperacjaSrodka w) {
+    v += w.zmWartosc;
+    u += w.zmUmorzen + w.zmUmorzen0;
+    w.aktWartosc = v;
+    w.aktUmorzen = u;
+    dopisz(wynik, std::move(w), s);
+  };
+  std::size_t nastepny = 0;
+  bool sprzedany = false;
+  double stawka = s.stawkaAmo;
+  PlanRatRoku plan;
+  int planRok = 0;
+  Currency planPodstawa = Currency::fromRaw(-1), rokRat, sumaRat;
+  double planStawka = -1;
+  // An instalment stored before the first month (of the acceptance month) stays too.
+  const int start = zostaja.empty() ? pierwszy : std::min(pierwszy, zostaja.begin()->first);
+  for (int n = start;; ++n) {
+    const Miesiac m = miesiacNumeru(n);
+    if (m.rok != planRok) rokRat = Currency();
+    while (nastepny < inne.size() && numerWiersza(inne[nastepny]) <= n &&
+           rangaWiersza(inne[nastepny]) < 2)
+      dolacz(inne[nastepny++]);
+    // The value and write-off in force for this month's instalment.
+    Currency podstawa = otwarcie.aktWartosc, umorzenieKorekt;
+    for (const auto& k : inne)
+      if (k.status == "K" && miesiacSkutku(k) <= n) {
+        podstawa += k.zmWartosc;
+        umorzenieKorekt += k.zmUmorzen;
+      }
+    auto stare = zostaja.find(n);
+    if (n < od) {
+      if (stare != zostaja.end()) stawka = stare->second.front().stawkaAmo;
+    } else if (nowa && n >= nowa->od && n < koniecNowej) {
+      stawka = nowa->stawka;
+    } else if (auto it = stareStawki.find(n); it != stareStawki.end()) {
+      stawka = it->second;
+    }
+    if (!sprzedany) {
+      if (m.rok != planRok || m.miesiac == 1 || podstawa != planPodstawa ||
+          (!degresywna && stawka != planStawka)) {
+        if (degresywna) {
+          // The base of a year is its opening net value with the year's changes of value.
+          Currency baza = podstawa - otwarcie.aktUmorzen - umorzenieKorekt - sumaRat + rokRat;
+          plan = planDegresywny(s, podstawa, baza, m.miesiac);
+        } else {
+          plan = PlanRatRoku::liniowy(stawka, procent(stawka, podstawa, 100), m.miesiac);
+        }
+        planRok = m.rok;
+        planPodstawa = podstawa;
+        planStawka = stawka;
+      }
+      if (n < od) {
+        if (stare != zostaja.end())
+          for (const auto& w : stare->second) {
+            plan.suma += w.zmUmorzen + w.zmUmorzen0;
+            ++plan.miesiace;
+            rokRat += w.zmUmorzen + w.zmUmorzen0;
+            sumaRat += w.zmUmorzen + w.zmUmorzen0;
+            dolacz(w);
+          }
+      } else if (Currency r = v - u; r > Currency()) {
+        if (plan.miesieczna <= Currency()) odmowZerowejRaty(s);
+        Currency z = plan.rata(m.miesiac, r);
+        rokRat += z;
+        sumaRat += z;
+        dolacz(rata(m, plan.stawka, v, z, u + z));
+      }
+    }
+    while (nastepny < inne.size() && numerWiersza(inne[nastepny]) <= n) {
+      if (inne[nastepny].status == "S") sprzedany = true;
+      dolacz(inne[nastepny++]);
+    }
+    if (v - u > Currency() && !sprzedany) continue;
+    // Written off or sold: on to the next month that holds a row, if any.
+    int dalej = std::numeric_limits<int>::max();
+    if (nastepny < inne.size()) dalej = numerWiersza(inne[nastepny]);
+    if (auto it = zostaja.upper_bound(n); it != zostaja.end()) dalej = std::min(dalej, it->first);
+    if (dalej == std::numeric_limits<int>::max()) break;
+    n = std::max(n, dalej - 1);
+  }
+  std::sort(rekordy.begin(), rekordy.end());
+  for (std::size_t i = 0; i < wynik.size(); ++i)
+    wynik[i].rekord = i < rekordy.size() ? rekordy[i] : 0;
+  wiersze = std::move(wynik);
+}
+
 }  // namespace
+
+std::optional<core::Currency> limitJednorazowych(int rok) {
+  // 50 000 x 4,2163 (1 October 2013), x 4,1755 (1 October 2014), x 4,2448 (1 October 2015).
+  switch (rok) {
+    case 2014:
+      return Currency::fromUnits(211000);
+    case 2015:
+      return Currency::fromUnits(209000);
+    case 2016:
+      return Currency::fromUnits(212000);
+    default:
+      return std::nullopt;
+  }
+}
 
 std::string opisRaty(core::Date dataOperac, bool jednorazowa30) {
   std::string opis = (jednorazowa30 ? "Amortyzacja 30% " : "Amortyzacja ") +
@@ -225,38 +443,28 @@ std::vector<OperacjaSrodka> naliczRaty(const SrodekTrwaly& s,
   }
   if (metoda != "L" && metoda != "D" && metoda != "A" && metoda != "B") return wynik;
   const OperacjaSrodka& otwarcie = pierwszyWiersz(s, wiersze);
+  if (metoda == "L" || metoda == "D") {
+    std::vector<OperacjaSrodka> harmonogram = {otwarcie};
+    przelicz(s, harmonogram, 0);
+    for (auto it = harmonogram.begin() + 1; it != harmonogram.end(); ++it) {
+      it->rekord = 0;
+      wynik.push_back(std::move(*it));
+    }
+    return wynik;
+  }
   Currency v = otwarcie.aktWartosc, u0 = otwarcie.aktUmorzen;
   Miesiac start = miesiacWiersza(otwarcie);
-  Miesiac nastepny = start;
-  nastepny.nastepny();
   Miesiac styczen{start.rok + 1, 1};
-  if (metoda == "L") {
-    ratyLiniowe(s, s.stawkaAmo, v, u0, nastepny, wynik);
-  } else if (metoda == "D") {
-    WyborDegresywny w = wybierzStawke(s, v, v - u0);
-    ratyDegresywne(s, w, w.rocznaDegresywna, s.wartoscAmo, u0, nastepny, Currency(), wynik);
-  } else if (metoda == "A") {
-    Currency r = v - u0;
-    Currency mies = procent(s.stawkaAmo, v, 1200);
-    Currency jednorazowa = zaokraglijDoGroszy(r.toDouble() * 0.3);
+  if (metoda == "A") {
+    // 30 % of the net value in the acceptance month, then the linear years from January.
+    Currency jednorazowa = zaokraglijDoGroszy((v - u0).toDouble() * 0.3);
     wynik.push_back(rata(start, 30, v, jednorazowa, u0 + jednorazowa, true));
-    Currency u = u0 + jednorazowa;
-    r -= jednorazowa;
-    if (r > Currency() && mies <= Currency()) odmowZerowejRaty(s);
-    Miesiac m = styczen;
-    while (r > Currency()) {
-      Currency z = r > mies ? mies : r;
-      u += z;
-      dopisz(wynik, rata(m, s.stawkaAmo, v, z, u), s);
-      m.nastepny();
-      r = v - u;
-    }
+    ratyLiniowe(s, s.stawkaAmo, v, u0 + jednorazowa, styczen, wynik);
   } else {  // "B"
     Currency jednorazowa = zaokraglijDoGroszy(v.toDouble() * 0.3);
-    WyborDegresywny w = wybierzStawke(s, v, v - u0);
     wynik.push_back(rata(start, 30, v, jednorazowa, u0 + jednorazowa, true));
-    Currency u = u0 + jednorazowa;
-    ratyDegresywne(s, w, v - u, s.wartoscAmo, u, styczen, jednorazowa, wynik);
+    ratyDegresywne(s, planDegresywny(s, v, v - u0, 1), s.wartoscAmo, u0 + jednorazowa, styczen,
+                   jednorazowa, wynik);
   }
   return wynik;
 }
@@ -271,20 +479,11 @@ SkutekZmiany korektaWartosci(const SrodekTrwaly& s, const WpisKorekty& wpis,
     const OperacjaSrodka k = nowe.back();
     Currency r = k.aktWartosc - k.aktUmorzen;
     nowe.push_back(rata(miesiacWiersza(k), s.stawkaAmo, k.aktWartosc, r, k.aktUmorzen + r));
-  } else if (metoda == "L") {
-    Date koniec = ostatniDzienMiesiaca(wpis.data);
-    usunPozniejsze(nowe, koniec, false);
-    nowe.push_back(wierszKorekty(nowe, koniec.addDays(1), wpis));
-    const OperacjaSrodka k = nowe.back();
-    ratyLiniowe(s, s.stawkaAmo, k.aktWartosc, k.aktUmorzen, miesiacWiersza(k), nowe);
-  } else if (metoda == "D") {
-    int rok = wpis.data.year();
-    usunPozniejsze(nowe, Date::fromYmd(rok, 12, 31), false);
-    nowe.push_back(wierszKorekty(nowe, Date::fromYmd(rok + 1, 1, 1), wpis));
-    const OperacjaSrodka k = nowe.back();
-    WyborDegresywny w = wybierzStawke(s, k.aktWartosc, k.aktWartosc - k.aktUmorzen);
-    ratyDegresywne(s, w, w.rocznaDegresywna, k.aktWartosc, k.aktUmorzen, {rok + 1, 1}, Currency(),
-                   nowe);
+  } else if (przeliczana(s)) {
+    // The correction stands on its own date among the asset's rows, earlier and later
+    // corrections kept; the instalments from the next month on are computed again.
+    nowe.push_back(wierszKorekty(nowe, wpis.data, wpis));
+    przelicz(s, nowe, miesiacSkutku(nowe.back()));
   } else if (metoda == "N") {
     nowe.push_back(wierszKorekty(nowe, wpis.data, wpis));
   } else {
@@ -299,13 +498,13 @@ SkutekZmiany zmianaStawki(const SrodekTrwaly& s, const WpisKorekty& wpis,
   if (!dataPoprawna(s, wpis) || s.metodaAmo != "L") return SkutekZmiany::Brak;
   Currency stawka = wpis.wartosc;
   if (stawka <= Currency() || stawka > Currency::fromUnits(100)) return SkutekZmiany::Brak;
+  if (wiersze.empty()) return SkutekZmiany::Brak;
+  const int przyjecie = numerWiersza(wiersze.front());
+  const int miesiac = numerMiesiaca(miesiacDaty(wpis.data));
+  if (!zmianaStawkiDozwolona(s, wpis.data)) return SkutekZmiany::Brak;
   std::vector<OperacjaSrodka> nowe = wiersze;
-  usunPozniejsze(nowe, ostatniDzienMiesiaca(wpis.data), true);
-  if (nowe.empty()) return SkutekZmiany::Brak;
-  const OperacjaSrodka ostatni = nowe.back();
-  Miesiac m = miesiacWiersza(ostatni);
-  if (ostatni.status == "A") m.nastepny();
-  ratyLiniowe(s, stawka.toDouble(), ostatni.aktWartosc, ostatni.aktUmorzen, m, nowe);
+  NowaStawka nowa{miesiac == przyjecie ? przyjecie + 1 : miesiac, stawka.toDouble()};
+  przelicz(s, nowe, nowa.od, &nowa);
   wiersze = std::move(nowe);
   return SkutekZmiany::Zapisano;
 }
@@ -313,12 +512,14 @@ SkutekZmiany zmianaStawki(const SrodekTrwaly& s, const WpisKorekty& wpis,
 SkutekZmiany sprzedazLikwidacja(const SrodekTrwaly& s, const WpisKorekty& wpis,
                                 std::vector<OperacjaSrodka>& wiersze) {
   if (!dataPoprawna(s, wpis)) return SkutekZmiany::Brak;
-  usunPozniejsze(wiersze, ostatniDzienMiesiaca(wpis.data), false);
+  if (!przeliczana(s)) usunPozniejsze(wiersze, ostatniDzienMiesiaca(wpis.data));
   OperacjaSrodka w = wierszZmiany(wiersze, wpis.data, wpis.wartosc, wpis.umorzenie);
   w.typOperac = "Likwidacja";
   w.opisOperac = core::left("Likwidacja/Sprzedaż " + core::trim(wpis.dokument), kDlugoscOpisu);
   w.status = "S";
   wiersze.push_back(std::move(w));
+  // The instalment of the sale month stays, none follows; corrections stay in their months.
+  if (przeliczana(s)) przelicz(s, wiersze, numerWiersza(wiersze.back()) + 1);
   return SkutekZmiany::Zapisano;
 }
 
@@ -336,22 +537,28 @@ SkutekZmiany podzialUmorzenia(const WpisKorekty& wpis, std::vector<OperacjaSrodk
   const OperacjaSrodka& znaleziony = wiersze[od];
   Currency b = znaleziony.aktUmorzen - znaleziony.zmUmorzen - znaleziony.zmUmorzen0;
   Currency rata = wpis.wartosc + wpis.umorzenie;
+  // Split amounts that make the instalment split every instalment as computed, the December
+  // adjustments and the last one included; other amounts take the instalment's place.
+  const bool rownaRacie = znaleziony.zmUmorzen + znaleziony.zmUmorzen0 == rata;
   std::vector<OperacjaSrodka> nowe(wiersze.begin(), wiersze.begin() + od);
   for (std::size_t i = od; i < wiersze.size(); ++i) {
     OperacjaSrodka w = wiersze[i];
     if (w.status == "A") {
-      // Only instalments take the split; the one that reaches the value takes just the rest,
-      // in the same proportion, and none follows it.
+      // Only instalments take the split, never beyond the value: the one that reaches it
+      // takes just the rest, and none follows it. An amount other than the entered sum is
+      // split in the same proportion.
       Currency reszta = w.aktWartosc - b;
       if (reszta <= Currency()) continue;
+      Currency kwota = rownaRacie ? w.zmUmorzen + w.zmUmorzen0 : rata;
+      if (kwota > reszta) kwota = reszta;
       w.zmUmorzen = wpis.wartosc;
       w.zmUmorzen0 = wpis.umorzenie;
-      if (rata > reszta) {
+      if (kwota != rata) {
         w.zmUmorzen =
             rata > Currency()
-                ? zaokraglijDoGroszy(reszta.toDouble() * wpis.wartosc.toDouble() / rata.toDouble())
-                : reszta;
-        w.zmUmorzen0 = reszta - w.zmUmorzen;
+                ? zaokraglijDoGroszy(kwota.toDouble() * wpis.wartosc.toDouble() / rata.toDouble())
+                : kwota;
+        w.zmUmorzen0 = kwota - w.zmUmorzen;
       }
     }
     b += w.zmUmorzen + w.zmUmorzen0;
@@ -362,23 +569,48 @@ SkutekZmiany podzialUmorzenia(const WpisKorekty& wpis, std::vector<OperacjaSrodk
   return SkutekZmiany::Zapisano;
 }
 
-void usunWiersz(std::vector<OperacjaSrodka>& wiersze, int indeks) {
+bool zmianaStawkiDozwolona(const SrodekTrwaly& s, core::Date data) {
+  if (data.isEmpty()) return false;
+  return data.month() == 1 ||
+         (data.year() == s.datPrzyjec.year() && data.month() == s.datPrzyjec.month());
+}
+
+void usunWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int indeks) {
   if (indeks < 0 || indeks >= static_cast<int>(wiersze.size())) return;
   const OperacjaSrodka usuniety = wiersze[indeks];
   wiersze.erase(wiersze.begin() + indeks);
+  if (usuniety.status == "K" && przeliczana(s)) {
+    // The instalments computed on the corrected value go back to the value without it.
+    przelicz(s, wiersze, miesiacSkutku(usuniety));
+    return;
+  }
+  Currency zmWartosc = usuniety.zmWartosc;
+  Currency zmUmorzen = usuniety.zmUmorzen + usuniety.zmUmorzen0;
+  // A one-off asset's correction goes with the instalment that wrote it off.
+  if (usuniety.status == "K" && s.metodaAmo == "J" && indeks < static_cast<int>(wiersze.size()) &&
+      wiersze[indeks].status == "A" && numerWiersza(wiersze[indeks]) == numerWiersza(usuniety)) {
+    zmUmorzen += wiersze[indeks].zmUmorzen + wiersze[indeks].zmUmorzen0;
+    wiersze.erase(wiersze.begin() + indeks);
+  }
   for (std::size_t i = indeks; i < wiersze.size(); ++i) {
-    wiersze[i].aktWartosc -= usuniety.zmWartosc;
-    wiersze[i].aktUmorzen -= usuniety.zmUmorzen + usuniety.zmUmorzen0;
+    wiersze[i].aktWartosc -= zmWartosc;
+    wiersze[i].aktUmorzen -= zmUmorzen;
   }
 }
 
-void poprawionoWiersz(std::vector<OperacjaSrodka>& wiersze, int indeks,
+void poprawionoWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int indeks,
                       core::Currency poprzedniaZmWartosc, core::Currency poprzedniaZmUmorzen) {
   if (indeks < 0 || indeks >= static_cast<int>(wiersze.size())) return;
   OperacjaSrodka& w = wiersze[indeks];
+  oznaczMiesiac(w);
+  if (w.status == "K" && przeliczana(s) && indeks > 0) {
+    // A corrected correction takes its place by its date; the instalments are computed again
+    // from the earlier of its old place (after the row before it) and its new month.
+    przelicz(s, wiersze, std::min(miesiacSkutku(w), numerWiersza(wiersze[indeks - 1]) + 1));
+    return;
+  }
   w.aktWartosc += w.zmWartosc - poprzedniaZmWartosc;
   w.aktUmorzen += w.zmUmorzen - poprzedniaZmUmorzen;
-  oznaczMiesiac(w);
   for (std::size_t i = indeks + 1; i < wiersze.size(); ++i) {
     wiersze[i].aktWartosc = wiersze[i - 1].aktWartosc + wiersze[i].zmWartosc;
     wiersze[i].aktUmorzen =

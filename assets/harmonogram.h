@@ -4,6 +4,7 @@
 // acquisition (correction, rate change, split, sale), the row deletion and the row edit with
 // their running-total walks. No table and no window here: the routines of srodki_tabele read
 // the rows, call these and write the result back as one unit of work.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,15 +81,30 @@ SkutekZmiany sprzedazLikwidacja(const SrodekTrwaly& srodek, const WpisKorekty& w
 int wierszPodzialu(const WpisKorekty& wpis, const std::vector<OperacjaSrodka>& wiersze);
 SkutekZmiany podzialUmorzenia(const WpisKorekty& wpis, std::vector<OperacjaSrodka>& wiersze);
 
-// Deletes row `indeks` and takes its changes back from every later row's running totals.
-void usunWiersz(std::vector<OperacjaSrodka>& wiersze, int indeks);
+// Whether the rate of a linear asset may change from the month of `data`: the acceptance
+// month or a January (a lower rate applies from the month of entry into the register or from
+// the first month of a later tax year).
+bool zmianaStawkiDozwolona(const SrodekTrwaly& srodek, core::Date data);
+
+// Deletes row `indeks` and takes its changes back from every later row's running totals. The
+// correction of a linear or declining-balance asset has the instalments after it computed
+// again without it; that of a one-off asset goes with the instalment that wrote it off.
+void usunWiersz(const SrodekTrwaly& srodek, std::vector<OperacjaSrodka>& wiersze, int indeks);
 // After row `indeks` was edited from the previous changes to its present ones: its totals
 // take the difference, the later rows are carried forward and a last instalment absorbs what
-// is left of the value.
-void poprawionoWiersz(std::vector<OperacjaSrodka>& wiersze, int indeks,
+// is left of the value. An edited correction of a linear or declining-balance asset takes its
+// place by its date and the instalments after it are computed again.
+void poprawionoWiersz(const SrodekTrwaly& srodek, std::vector<OperacjaSrodka>& wiersze, int indeks,
                       core::Currency poprzedniaZmWartosc, core::Currency poprzedniaZmUmorzen);
 // Leaves only the opening row.
 void usunNaliczenie(std::vector<OperacjaSrodka>& wiersze);
+
+// Assets of a value up to this are low-value assets, written off at once outside any limit.
+inline constexpr core::Currency kWartoscNiskocenna = core::Currency::fromUnits(3500);
+// The year's limit of the one-off write-offs of a small taxpayer (or one starting a
+// business): 50 000 euro at the euro's average rate of the first working day of October of
+// the year before, rounded to full thousands of zloty; none for a year without that rate.
+std::optional<core::Currency> limitJednorazowych(int rok);
 
 // "Amortyzacja " + the month caption, cut to the field's 30 characters.
 std::string opisRaty(core::Date dataOperac, bool jednorazowa30);

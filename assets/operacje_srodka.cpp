@@ -1,6 +1,7 @@
 #include "assets/operacje_srodka.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "data/pomocnicze.h"
@@ -289,9 +290,16 @@ SkutekZmiany zatwierdzZmiane(db::Table& ewidencja, db::Table& amortyzacja, Rodza
       break;
     case RodzajZmiany::ZmianaStawki:
       skutek = zmianaStawki(s, wpis, po);
-      zmienSrodek = [stawka = wpis.wartosc](db::DataSet& e) {
+      // The asset's rate is the one its last instalment takes (a later change stays).
+      zmienSrodek = [&po, stawka = wpis.wartosc.toDouble()](db::DataSet& e) {
+        double obecna = stawka;
+        for (auto it = po.rbegin(); it != po.rend(); ++it)
+          if (it->status == "A") {
+            obecna = it->stawkaAmo;
+            break;
+          }
         e.fieldByName("Status").setAsString("A");
-        e.fieldByName("Stawka_Amo").setAsCurrency(stawka);
+        e.fieldByName("Stawka_Amo").setAsFloat(obecna);
       };
       break;
     case RodzajZmiany::Sprzedaz:
@@ -340,7 +348,7 @@ bool usunOperacje(db::Table& ewidencja, db::Table& amortyzacja, long long rekord
   if (it == przed.end() || it->status == "Z") return false;
   const bool likwidacja = it->status == "S";
   auto po = przed;
-  usunWiersz(po, static_cast<int>(it - przed.begin()));
+  usunWiersz(s, po, static_cast<int>(it - przed.begin()));
   std::function<void(db::DataSet&)> zmienSrodek;
   if (likwidacja) {
     std::string status = !po.empty() && po.back().status == "Z" ? "Z" : "A";
@@ -363,9 +371,51 @@ void zapiszPoprawkeOperacji(db::Table& ewidencja, db::Table& amortyzacja, long l
       std::find_if(przed.begin(), przed.end(), [&](const auto& w) { return w.rekord == rekord; });
   if (it == przed.end()) return;
   auto po = przed;
-  poprawionoWiersz(po, static_cast<int>(it - przed.begin()), poprzedniaZmWartosc,
+  poprawionoWiersz(s, po, static_cast<int>(it - przed.begin()), poprzedniaZmWartosc,
                    poprzedniaZmUmorzen);
   zapiszZmiane(ewidencja, amortyzacja, "Poprawienie wpisu amortyzacji", s, przed, po, {});
+}
+
+std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja) {
+  const SrodekTrwaly s = czytajSrodek(ewidencja);
+  if (s.metodaAmo != "J" || s.status != "Z" || !(s.wartoscAmo > kWartoscNiskocenna) ||
+      s.datPrzyjec.isEmpty())
+    return {};
+  const int rok = s.datPrzyjec.year();
+  const std::optional<Currency> limit = limitJednorazowych(rok);
+  if (!limit) return {};
+  const auto kopia = [](db::Table& t) {
+    auto k = std::make_unique<db::Table>(t.name);
+    k->setFolder(t.folder());
+    k->setTableName(t.tableName());
+    k->setIndexDefs(t.indexDefs());
+    k->open();
+    return k;
+  };
+  std::set<long long> jednorazowe;
+  {
+    auto e = kopia(ewidencja);
+    for (e->first(); !e->eof(); e->next())
+      if (core::trim(tekst(*e, "Metoda_Amo")) == "J" &&
+          e->fieldByName("WartoscAmo").asCurrency() > kWartoscNiskocenna)
+        jednorazowe.insert(e->fieldByName("System_Sro").asInteger());
+  }
+  Currency suma = s.wartoscAmo;
+  {
+    auto a = kopia(amortyzacja);
+    const std::string r = std::to_string(rok);
+    for (a->first(); !a->eof(); a->next())
+      if (core::trim(tekst(*a, "Status")) == "A" && core::trim(tekst(*a, "RokSro")) == r &&
+          jednorazowe.count(a->fieldByName("System_Sro").asInteger()) &&
+          a->fieldByName("System_Sro").asInteger() != s.systemSro)
+        suma += a->fieldByName("ZmUmorzen").asCurrency();
+  }
+  if (!(suma > *limit)) return {};
+  return "Jednorazowe odpisy amortyzacyjne roku " + std::to_string(rok) + " wyniosą " +
+         suma.toString() + " zł, więcej niż limit " + limit->toString() +
+         " zł (równowartość 50 000 euro) dla małego podatnika i podatnika rozpoczynającego "
+         "działalność.\nCzy mimo to naliczyć jednorazowy odpis dla:  \"" +
+         core::trim(s.nazwaSro) + "\"  ?";
 }
 
 std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZmiany rodzaj) {
@@ -380,6 +430,11 @@ std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZ
     case RodzajZmiany::ZmianaStawki:
       if (wpis.wartosc <= Currency() || wpis.wartosc > Currency::fromUnits(100))
         return "Nowa stawka amortyzacyjna musi być większa od 0 i nie większa niż 100 %!" + koniec;
+      if (!zmianaStawkiDozwolona(s, wpis.data))
+        return "Stawkę amortyzacyjną można zmienić od miesiąca przyjęcia środka trwałego do "
+               "ewidencji (" +
+               czescDaty('M', s.datPrzyjec) + "." + czescDaty('R', s.datPrzyjec) +
+               ") albo od stycznia kolejnego roku!" + koniec;
       break;
     case RodzajZmiany::Korekta:
       if (s.metodaAmo != "L" && s.metodaAmo != "D" && s.metodaAmo != "J" && s.metodaAmo != "N")

@@ -62,6 +62,12 @@ SkutekZmiany zatwierdzZmiane(db::Table& ewidencja, db::Table& amortyzacja, Rodza
 // it would write).
 std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZmiany rodzaj);
 
+// The warning before the one-off write-off of the register's current asset when the one-off
+// write-offs of its year (assets above kWartoscNiskocenna, this one included) pass the year's
+// limit; "" when they do not, for another method or a low-value asset. Reads both tables
+// through copies of their own, whatever the link between them.
+std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja);
+
 // Removes every row but the opening row; the asset returns to "Z" without liquidation.
 void usunNaliczenieSrodka(db::Table& ewidencja, db::Table& amortyzacja);
 // Deletes the operation row `rekord` of the current asset (never its opening row) and takes

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
@@ -147,6 +148,14 @@ std::optional<KryteriumEwidencji> kryteriumEwidencji(int kod, const std::string&
     k.tytul = tytul;
     k.wydruk = wydruk;
     k.warunek = rownePole("Rodzaj_Sro", {litera}, rok);
+    if (wydruk != R::ArkuszSpisu) return;
+    // The stock-taking of the year's end finds no asset sold or liquidated within the year.
+    k.warunek = [rodzajIRok = k.warunek, r = core::strToIntDef(rok, 0)](db::DataSet& e) {
+      if (!rodzajIRok(e)) return false;
+      if (core::trim(e.fieldByName("Status").asString()) != "S") return true;
+      const core::Date likwidacja = e.fieldByName("DatLikwida").asDate();
+      return !likwidacja.isEmpty() && likwidacja.year() > r;
+    };
   };
   const std::string arkusz = "Arkusz spisu z natury ";
   const std::string nr = " nr  . . . . . .";

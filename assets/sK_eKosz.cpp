@@ -74,7 +74,16 @@ bool TOknoEdycjiAutoKoszty::validate() {
     DBEdit1->edit()->setFocus();
     return false;
   }
-  k.fieldByName("McWyjazd").setAsString(miesiacWyjazdu(k.fieldByName("DataWyjazd").asDate()));
+  // The cost table is the working year's: a cost of another year would be deducted in this
+  // year's settlement under its month.
+  const core::Date data = k.fieldByName("DataWyjazd").asDate();
+  const std::string& rok = MKsiega().rokRoboczy;
+  if (!przejazdWRoku(data, rok)) {
+    ui::info(wydatekSpozaRoku(data, rok));
+    DBEdit1->edit()->setFocus();
+    return false;
+  }
+  k.fieldByName("McWyjazd").setAsString(miesiacWyjazdu(data));
   k.fieldByName("AutoNumer").setAsString(MKsiega().parametrOkna);
   return true;
 }

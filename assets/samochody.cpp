@@ -110,6 +110,12 @@ std::string powtorzenieSpozaRoku(core::Date data, const std::string& rok) {
          ".\nPowtórzony przejazd nie zostanie zapisany w ewidencji przebiegu pojazdu tego roku.";
 }
 
+std::string wydatekSpozaRoku(core::Date data, const std::string& rok) {
+  return "Data dokumentu  " + data.toString() + "  nie należy do roku roboczego " +
+         core::trim(rok) + ".\nWydatek roku " + std::to_string(data.year()) +
+         " zapisz w ewidencji wydatków tego roku (po wybraniu go jako roku roboczego).";
+}
+
 bool powtorzPrzejazd(db::Table& p, const std::string& rok) {
   struct Pole {
     const char* nazwa;

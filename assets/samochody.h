@@ -70,6 +70,9 @@ DowodWewnetrzny dowodPojazdu(int miesiac, const std::string& numerPojazdu,
 bool przejazdWRoku(core::Date data, const std::string& rok);
 // The refusal of a repeated trip that would fall into another year than `rok`.
 std::string powtorzenieSpozaRoku(core::Date data, const std::string& rok);
+// The refusal of a running cost dated outside the working year `rok`: its cost table is that
+// year's, and a cost of another year would count in this year's settlement.
+std::string wydatekSpozaRoku(core::Date data, const std::string& rok);
 // "Powtórz": appends a copy of the current trip one day later (its month from the new date),
 // with the same car, purpose, route, kilometres, rate, value and remarks, and posts it; the
 // new row is current. A new date outside the working year `rok` (a trip of 31 December)

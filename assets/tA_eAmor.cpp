@@ -46,6 +46,8 @@ bool TAmortyzacjaSrodkowTrwalych_Edycja::validate() {
                            core::Currency::fromRaw(poprzedniaZmUmorzen_));
     a.refresh();
     a.gotoBookmark(rekord_);
+  } catch (const OdmowaAmortyzacji& o) {
+    ui::info(o.what());
   } catch (const db::Error& e) {
     if (a.state() != db::DataSetState::Browse) a.cancel();
     ui::showError(e);

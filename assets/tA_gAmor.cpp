@@ -253,6 +253,12 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::BitBtn7Click() {
                      ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
                      ui::Icon::Question) == ui::mrYes) {
     try {
+      const std::string ponadLimit = ostrzezenieJednorazowej(e, amortyzacja());
+      if (!ponadLimit.empty() && ui::messageBox(ponadLimit, ui::kTitleWarning, ui::Buttons::YesNo,
+                                                ui::mrNo, ui::Icon::Warning) != ui::mrYes) {
+        TabelaDokument->setFocus();
+        return;
+      }
       amortyzacja().disableControls();
       WynikNaliczenia w = WynikNaliczenia::BezRat;
       try {
@@ -391,6 +397,8 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::klawUsunClick() {
   const int pozycja = a.recNo();
   try {
     usunOperacje(ewidencja(), a, a.bookmark());
+  } catch (const OdmowaAmortyzacji& o) {
+    ui::info(o.what());
   } catch (const db::Error& b) {
     ui::showError(b);
   }

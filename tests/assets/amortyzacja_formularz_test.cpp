@@ -118,6 +118,50 @@ TEST_F(TabelaAmortyzacji, PanelBezZapisuMowiDlaczego) {
   EXPECT_EQ(wierszeSrodka(1), 1);
 }
 
+// Through the panel and "Usuń": a correction dated before one already entered keeps it, and
+// deleting a correction takes back the instalments on it; a rate change of another month than
+// the acceptance month or a January is refused with the reason (art. 22i ust. 5).
+TEST_F(TabelaAmortyzacji, KorektyWDowolnejKolejnosciIUsuniecieKorekty) {
+  driver.onMessage("Czy wykonać funkcję naliczenia rat amortyzacyjnych", ui::mrYes, 1);
+  driver.onMessage("Czy usunąć bieżący rekord ?", ui::mrYes, 1);
+  driver.onMessage(
+      "Stawkę amortyzacyjną można zmienić od miesiąca przyjęcia środka trwałego do "
+      "ewidencji (05.2023) albo od stycznia kolejnego roku!",
+      ui::mrOk, 1);
+  naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    e.first();
+    t.BitBtn7Click();
+    for (auto [data, kwota] : {std::pair{Date::fromYmd(2025, 9, 15), "2000"},
+                               std::pair{Date::fromYmd(2025, 6, 20), "1000"}}) {
+      t.BitBtn12Click(t.BitBtn9);
+      wpiszPanel(t, data, kwota, "0");
+      t.KlawDobrzeClick();
+    }
+    std::vector<std::string> korekty;
+    Currency ostatniaWartosc, ostatnieUmorzenie;
+    for (a.first(); !a.eof(); a.next()) {
+      if (core::trim(a.fieldByName("Status").asString()) == "K")
+        korekty.push_back(a.fieldByName("DataOperac").asDate().toString());
+      ostatniaWartosc = a.fieldByName("AktWartosc").asCurrency();
+      ostatnieUmorzenie = a.fieldByName("AktUmorzen").asCurrency();
+    }
+    EXPECT_EQ(korekty, (std::vector<std::string>{"20-06-2025", "15-09-2025"}));
+    EXPECT_EQ(ostatniaWartosc, zl("13000"));
+    EXPECT_EQ(ostatnieUmorzenie, zl("13000"));
+
+    ASSERT_TRUE(a.locate("DataOperac", {db::Value(Date::fromYmd(2025, 9, 15))}));
+    t.klawUsunClick();
+    a.last();
+    EXPECT_EQ(a.fieldByName("AktWartosc").asCurrency(), zl("11000"));
+    EXPECT_EQ(a.fieldByName("AktUmorzen").asCurrency(), zl("11000"));
+
+    t.BitBtn12Click(t.BitBtn12);
+    wpiszPanel(t, Date::fromYmd(2024, 3, 10), "10", "0");
+    t.KlawDobrzeClick();
+    EXPECT_DOUBLE_EQ(e.fieldByName("Stawka_Amo").asFloat(), 7);
+  });
+}
+
 TEST_F(TabelaAmortyzacji, ZmianaStawkiTylkoLiniowejISprzedanyOdmowiony) {
   driver.onMessage("Wybrany środek trwały ma ustwiony parametr likwidacja/sprzedaż!", ui::mrOk, 1);
   naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
@@ -128,7 +172,7 @@ TEST_F(TabelaAmortyzacji, ZmianaStawkiTylkoLiniowejISprzedanyOdmowiony) {
     t.BitBtn12Click(t.BitBtn12);
     EXPECT_EQ(t.Label3->text().toStdString(), "Nowa stawka w [ % ] :");
     EXPECT_FALSE(t.DBEdit4->isVisibleTo(t.Panel2));
-    wpiszPanel(t, Date::fromYmd(2023, 6, 1), "10", "0");
+    wpiszPanel(t, Date::fromYmd(2023, 5, 20), "10", "0");
     t.KlawDobrzeClick();
     EXPECT_EQ(core::trim(e.fieldByName("Status").asString()), "A");
     EXPECT_DOUBLE_EQ(e.fieldByName("Stawka_Amo").asFloat(), 10);

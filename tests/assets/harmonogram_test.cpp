@@ -3,9 +3,18 @@
 // corrections, a rate change, a sale, a split of the write-off, row deletion and row edit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "assets/harmonogram.h"
+
+// A row as the failure messages show it.
+static void PrintTo(const OperacjaSrodka& w, std::ostream* os) {
+  *os << w.rekord << " " << w.dataOperac.toString() << " " << w.status << " " << w.stawkaAmo << " "
+      << w.zmWartosc.toDouble() << "/" << w.zmUmorzen.toDouble() << " -> "
+      << w.aktWartosc.toDouble() << "/" << w.aktUmorzen.toDouble() << " " << w.miesiacSro << "."
+      << w.rokSro << " " << w.opisOperac;
+}
 
 namespace harmonogram_test {
 
@@ -131,6 +140,21 @@ INSTANTIATE_TEST_SUITE_P(
                          {2024, 12, "58,37", 7}},
                         172,
                         {2037, 9, "25,03", 7}},
+        // 24 months (50 %), accepted in June: 5 000,00 for July..December, 10 000,00 for
+        // 2017, the last 5 000,00 in six months of 2018; the sixth takes the two grosze the
+        // monthly 833,33 leaves, so that no 25th instalment of 0,02 follows.
+        PrzypadekMetody{"Indywidualna24Miesiace",
+                        "L",
+                        "20000",
+                        50,
+                        20,
+                        Date::fromYmd(2016, 6, 10),
+                        {{2016, 7, "833,33", 50},
+                         {2016, 12, "833,35", 50},
+                         {2017, 12, "833,37", 50},
+                         {2018, 5, "833,33", 50}},
+                        24,
+                        {2018, 6, "833,35", 50}},
         PrzypadekMetody{"LiniowaOdGrudnia",
                         "L",
                         "1200",
@@ -153,18 +177,22 @@ INSTANTIATE_TEST_SUITE_P(
                          {2025, 6, "128,89", 20},
                          {2026, 3, "103,11", 20},
                          {2027, 1, "83,33", 10},
+                         {2027, 12, "83,37", 10},
                          {2031, 11, "83,33", 10}},
                         98,
-                        {2031, 12, "32,87", 10}},
+                        {2031, 12, "32,71", 10}},
         PrzypadekMetody{"Jednorazowa30PotemLiniowa",
                         "A",
                         "10000",
                         20,
                         20,
                         Date::fromYmd(2023, 9, 5),
-                        {{2023, 9, "3000", 30}, {2024, 1, "166,67", 20}, {2027, 5, "166,67", 20}},
+                        {{2023, 9, "3000", 30},
+                         {2024, 1, "166,67", 20},
+                         {2024, 12, "166,63", 20},
+                         {2027, 5, "166,67", 20}},
                         43,
-                        {2027, 6, "166,53", 20}},
+                        {2027, 6, "166,65", 20}},
         PrzypadekMetody{"Jednorazowa30PotemDegresywna",
                         "B",
                         "10000",
@@ -242,21 +270,25 @@ WpisKorekty wpis(Date data, const char* dokument, const char* wartosc, const cha
   return {data, dokument, zl(wartosc), zl(umorzenie)};
 }
 
+// An improvement raises the initial value on its own date; the write-offs on the raised value
+// start with the next month.
 TEST(KorektaAmortyzacji, LiniowaOd15MarcaPrzeliczaOdKwietnia) {
   SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
   auto w = policzone(s);
   ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2025, 3, 15), "FK/1", "1200", "0"), w),
             SkutekZmiany::Zapisano);
-  auto korekta = wMiesiacu(w, 2025, 4, "K");
+  auto korekta = wMiesiacu(w, 2025, 3, "K");
   ASSERT_TRUE(korekta);
-  EXPECT_EQ(korekta->dataOperac, Date::fromYmd(2025, 4, 1));
+  EXPECT_EQ(korekta->dataOperac, Date::fromYmd(2025, 3, 15));
   EXPECT_EQ(korekta->opisOperac, "Dn.15-03-2025 FK/1");
   EXPECT_EQ(korekta->typOperac, "Korekta");
-  EXPECT_EQ(korekta->miesiacSro, "04");
+  EXPECT_EQ(korekta->miesiacSro, "03");
   EXPECT_EQ(korekta->aktWartosc, zl("11200"));
-  // 408,33 in 2023, 700,00 in 2024, three instalments of 2025 kept.
-  EXPECT_EQ(korekta->aktUmorzen, zl("1283,32"));
+  // 408,33 in 2023, 700,00 in 2024, January and February of 2025.
+  EXPECT_EQ(korekta->aktUmorzen, zl("1224,99"));
+  // March still on 10 000,00; the row stands after the correction with the raised value.
   EXPECT_EQ(wMiesiacu(w, 2025, 3)->zmUmorzen, zl("58,33"));
+  EXPECT_EQ(wMiesiacu(w, 2025, 3)->aktWartosc, zl("11200"));
   // New yearly 784,00: 65,33 a month, December brings April..December to 9/12 = 588,00.
   EXPECT_EQ(wMiesiacu(w, 2025, 4)->zmUmorzen, zl("65,33"));
   EXPECT_EQ(wMiesiacu(w, 2025, 12)->zmUmorzen, zl("65,36"));
@@ -265,20 +297,71 @@ TEST(KorektaAmortyzacji, LiniowaOd15MarcaPrzeliczaOdKwietnia) {
   EXPECT_EQ(w.back().aktWartosc, zl("11200"));
 }
 
-TEST(KorektaAmortyzacji, DegresywnaOdStyczniaNastepnegoRoku) {
-  SrodekTrwaly s = srodek("D", "10000", 20, 10, Date::fromYmd(2023, 10, 2));
+// Declining balance: from the month after the improvement the instalment is the rate on the
+// year's opening net value raised by the improvement; the next year starts from the net
+// value again.
+TEST(KorektaAmortyzacji, DegresywnaPodwyzszaRateOdMiesiacaPoUlepszeniu) {
+  // 90 300,00 at 20 % (classification 10 %), accepted in December 2014: 1 505,00 a month in
+  // 2015, 1 204,00 a month in 2016 on the net 72 240,00. An improvement of 14 000,00 on
+  // 20 April 2016: from May (72 240,00 + 14 000,00) x 20 % / 12 = 1 437,33.
+  SrodekTrwaly s = srodek("D", "90300", 20, 10, Date::fromYmd(2014, 12, 10));
   auto w = policzone(s);
-  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2025, 6, 10), "FK/2", "2000", "0"), w),
+  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2016, 4, 20), "FV/77", "14000", "0"), w),
             SkutekZmiany::Zapisano);
-  EXPECT_EQ(wMiesiacu(w, 2025, 12)->zmUmorzen, zl("128,89"));
-  auto korekta = wMiesiacu(w, 2026, 1, "K");
+  auto korekta = wMiesiacu(w, 2016, 4, "K");
   ASSERT_TRUE(korekta);
-  EXPECT_EQ(korekta->dataOperac, Date::fromYmd(2026, 1, 1));
-  EXPECT_EQ(korekta->aktWartosc, zl("12000"));
-  // Net 12 000,00 - 3 813,34 = 8 186,66 at 20 %: 136,44 a month.
-  EXPECT_EQ(wMiesiacu(w, 2026, 1)->zmUmorzen, zl("136,44"));
-  EXPECT_EQ(wMiesiacu(w, 2026, 1)->aktWartosc, zl("12000"));
-  EXPECT_EQ(w.back().aktUmorzen, zl("12000"));
+  EXPECT_EQ(korekta->dataOperac, Date::fromYmd(2016, 4, 20));
+  EXPECT_EQ(korekta->aktWartosc, zl("104300"));
+  EXPECT_EQ(wMiesiacu(w, 2016, 4)->zmUmorzen, zl("1204"));
+  EXPECT_EQ(wMiesiacu(w, 2016, 5)->zmUmorzen, zl("1437,33"));
+  EXPECT_EQ(wMiesiacu(w, 2016, 12)->zmUmorzen, zl("1437,33"));
+  Currency rok2016;
+  for (const auto& r : w)
+    if (r.status == "A" && r.dataOperac.year() == 2016) rok2016 += r.zmUmorzen;
+  EXPECT_EQ(rok2016, zl("16314,64"));  // 4 x 1 204,00 + 8 x 1 437,33
+  // 2017: (104 300,00 - 18 060,00 - 16 314,64) x 20 % / 12 = 1 165,42.
+  EXPECT_EQ(wMiesiacu(w, 2017, 1)->zmUmorzen, zl("1165,42"));
+  EXPECT_EQ(wMiesiacu(w, 2017, 1)->aktWartosc, zl("104300"));
+  EXPECT_EQ(w.back().aktUmorzen, zl("104300"));
+}
+
+// A correction row written on the first day of the month after the correction's date keeps
+// working from its own month when a later change computes the schedule again.
+TEST(KorektaAmortyzacji, ZapisanaOdPierwszegoDniaMiesiacaPoKorekcie) {
+  SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
+  auto w = policzone(s);
+  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2025, 3, 15), "FK/1", "1200", "0"), w),
+            SkutekZmiany::Zapisano);
+  auto k = std::find_if(w.begin(), w.end(), [](auto& r) { return r.status == "K"; });
+  ASSERT_NE(k, w.end());
+  k->dataOperac = Date::fromYmd(2025, 4, 1);
+  k->miesiacSro = "04";
+  std::iter_swap(k, k + 1);  // after the March instalment, as such a row stands
+  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2026, 5, 5), "FK/2", "0", "0"), w),
+            SkutekZmiany::Zapisano);
+  EXPECT_EQ(wMiesiacu(w, 2025, 3)->zmUmorzen, zl("58,33"));
+  EXPECT_EQ(wMiesiacu(w, 2025, 4)->zmUmorzen, zl("65,33"));
+  EXPECT_EQ(wMiesiacu(w, 2025, 12)->zmUmorzen, zl("65,36"));
+}
+
+// Instalments stored before a later change stay as they are, one of the acceptance month
+// included.
+TEST(KorektaAmortyzacji, ZapisaneRatySprzedZmianyZostaja) {
+  SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
+  auto w = policzone(s);
+  OperacjaSrodka maj = w[1];
+  maj.dataOperac = Date::fromYmd(2023, 5, 31);
+  maj.miesiacSro = "05";
+  maj.zmUmorzen = zl("20");
+  w.insert(w.begin() + 1, maj);
+  w[2].zmUmorzen = zl("38,33");  // June edited by hand
+  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2025, 3, 15), "FK/1", "1200", "0"), w),
+            SkutekZmiany::Zapisano);
+  ASSERT_TRUE(wMiesiacu(w, 2023, 5));
+  EXPECT_EQ(wMiesiacu(w, 2023, 5)->zmUmorzen, zl("20"));
+  EXPECT_EQ(wMiesiacu(w, 2023, 6)->zmUmorzen, zl("38,33"));
+  EXPECT_EQ(wMiesiacu(w, 2023, 6)->aktUmorzen, zl("58,33"));
+  EXPECT_EQ(w.back().aktUmorzen, zl("11200"));
 }
 
 TEST(KorektaAmortyzacji, JednorazowaINieamortyzowana) {
@@ -325,47 +408,60 @@ TEST(ZmianaStawki, ZakresStawki) {
   SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
   for (const char* stawka : {"0", "100,01", "-5"}) {
     std::vector<OperacjaSrodka> w = {otwarcie(s)};
-    EXPECT_EQ(zmianaStawki(s, wpis(Date::fromYmd(2023, 6, 1), "", stawka, "0"), w),
+    EXPECT_EQ(zmianaStawki(s, wpis(Date::fromYmd(2023, 5, 20), "", stawka, "0"), w),
               SkutekZmiany::Brak)
         << stawka;
   }
   std::vector<OperacjaSrodka> w = {otwarcie(s)};
-  ASSERT_EQ(zmianaStawki(s, wpis(Date::fromYmd(2023, 6, 1), "", "100", "0"), w),
+  ASSERT_EQ(zmianaStawki(s, wpis(Date::fromYmd(2023, 5, 20), "", "100", "0"), w),
             SkutekZmiany::Zapisano);
-  // 100 %: 833,33 a month from the acceptance month, the eight months of 2023 brought to
-  // 6 666,67, then four instalments and the last grosz in May 2024.
-  ASSERT_EQ(w.size(), 14u);
-  EXPECT_EQ(w[1].dataOperac, Date::fromYmd(2023, 5, 31));
+  // 100 %: 833,33 a month from June, the seven months of 2023 brought to 5 833,33; the
+  // 4 166,67 left are five months of 2024, the fifth taking the two grosze of rounding.
+  ASSERT_EQ(w.size(), 13u);
+  EXPECT_EQ(w[1].dataOperac, Date::fromYmd(2023, 6, 30));
   EXPECT_EQ(w[1].zmUmorzen, zl("833,33"));
-  EXPECT_EQ(w.back().zmUmorzen, zl("0,01"));
+  EXPECT_EQ(wMiesiacu(w, 2023, 12)->zmUmorzen, zl("833,35"));
+  EXPECT_EQ(w.back().dataOperac, Date::fromYmd(2024, 5, 31));
+  EXPECT_EQ(w.back().zmUmorzen, zl("833,35"));
   EXPECT_EQ(w.back().aktUmorzen, zl("10000"));
   SrodekTrwaly d = srodek("D", "10000", 20, 10, Date::fromYmd(2023, 5, 15));
-  EXPECT_EQ(zmianaStawki(d, wpis(Date::fromYmd(2023, 6, 1), "", "10", "0"), w), SkutekZmiany::Brak);
+  EXPECT_EQ(zmianaStawki(d, wpis(Date::fromYmd(2023, 5, 20), "", "10", "0"), w),
+            SkutekZmiany::Brak);
 }
 
-TEST(ZmianaStawki, NieliczonaOdMiesiacaPrzyjecia) {
+// Write-offs start in the month after the acceptance, whatever rate they take.
+TEST(ZmianaStawki, NieliczonaOdMiesiacaPoPrzyjeciu) {
   SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
   std::vector<OperacjaSrodka> w = {otwarcie(s)};
   ASSERT_EQ(zmianaStawki(s, wpis(Date::fromYmd(2023, 5, 20), "ZS/1", "10", "0"), w),
             SkutekZmiany::Zapisano);
-  // 1 000,00 a year: 83,33 from May, December brings the eight months to 666,67.
-  EXPECT_EQ(w[1].dataOperac, Date::fromYmd(2023, 5, 31));
-  EXPECT_EQ(wMiesiacu(w, 2023, 5)->zmUmorzen, zl("83,33"));
-  EXPECT_DOUBLE_EQ(wMiesiacu(w, 2023, 5)->stawkaAmo, 10);
-  EXPECT_EQ(wMiesiacu(w, 2023, 12)->zmUmorzen, zl("83,36"));
+  // 1 000,00 a year: 83,33 from June, December brings the seven months to 583,33.
+  EXPECT_EQ(w[1].dataOperac, Date::fromYmd(2023, 6, 30));
+  EXPECT_FALSE(wMiesiacu(w, 2023, 5));
+  EXPECT_EQ(wMiesiacu(w, 2023, 6)->zmUmorzen, zl("83,33"));
+  EXPECT_DOUBLE_EQ(wMiesiacu(w, 2023, 6)->stawkaAmo, 10);
+  EXPECT_EQ(wMiesiacu(w, 2023, 12)->zmUmorzen, zl("83,35"));
   EXPECT_EQ(w.back().aktUmorzen, zl("10000"));
 }
 
-TEST(ZmianaStawki, OdMiesiacaZmianyWlacznie) {
+// A rate changes from the acceptance month or from January of a later year, nowhere else.
+TEST(ZmianaStawki, OdStyczniaKolejnegoRoku) {
   SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
   auto w = policzone(s);
-  ASSERT_EQ(zmianaStawki(s, wpis(Date::fromYmd(2024, 3, 10), "ZS/2", "10", "0"), w),
+  const auto przed = w;
+  for (Date d : {Date::fromYmd(2024, 3, 10), Date::fromYmd(2023, 6, 1), Date::fromYmd(2024, 12, 1)})
+    EXPECT_EQ(zmianaStawki(s, wpis(d, "ZS/2", "10", "0"), w), SkutekZmiany::Brak) << d.toString();
+  EXPECT_EQ(w, przed);
+  EXPECT_FALSE(zmianaStawkiDozwolona(s, Date::fromYmd(2024, 3, 10)));
+  EXPECT_TRUE(zmianaStawkiDozwolona(s, Date::fromYmd(2023, 5, 31)));
+  ASSERT_EQ(zmianaStawki(s, wpis(Date::fromYmd(2024, 1, 10), "ZS/2", "10", "0"), w),
             SkutekZmiany::Zapisano);
-  EXPECT_EQ(wMiesiacu(w, 2024, 2)->zmUmorzen, zl("58,33"));
-  EXPECT_EQ(wMiesiacu(w, 2024, 3)->zmUmorzen, zl("83,33"));
-  EXPECT_DOUBLE_EQ(wMiesiacu(w, 2024, 3)->stawkaAmo, 10);
-  // March..December: 10/12 of 1 000,00 = 833,33 against 10 x 83,33 = 833,30.
-  EXPECT_EQ(wMiesiacu(w, 2024, 12)->zmUmorzen, zl("83,36"));
+  EXPECT_EQ(wMiesiacu(w, 2023, 12)->zmUmorzen, zl("58,35"));
+  EXPECT_DOUBLE_EQ(wMiesiacu(w, 2023, 12)->stawkaAmo, 7);
+  EXPECT_EQ(wMiesiacu(w, 2024, 1)->zmUmorzen, zl("83,33"));
+  EXPECT_DOUBLE_EQ(wMiesiacu(w, 2024, 1)->stawkaAmo, 10);
+  // The twelve months of 2024 make 1 000,00: 11 x 83,33 + 83,37.
+  EXPECT_EQ(wMiesiacu(w, 2024, 12)->zmUmorzen, zl("83,37"));
   EXPECT_EQ(w.back().aktUmorzen, zl("10000"));
 }
 
@@ -404,7 +500,44 @@ TEST(PodzialUmorzenia, RownaSumaPrzepisujeRatyDoKonca) {
   EXPECT_EQ(wMiesiacu(w, 2023, 12)->zmUmorzen0, Currency());
   for (const auto& r : w) EXPECT_LE(r.aktUmorzen, r.aktWartosc);
   EXPECT_EQ(w.back().aktUmorzen, zl("10000"));
-  EXPECT_EQ(w.back().zmUmorzen + w.back().zmUmorzen0, zl("25,55"));
+  // The schedule stays as computed: December 2024 58,37, the last 25,03 in September 2037.
+  EXPECT_EQ(wMiesiacu(w, 2024, 12)->zmUmorzen + wMiesiacu(w, 2024, 12)->zmUmorzen0, zl("58,37"));
+  EXPECT_EQ(w.back().dataOperac, Date::fromYmd(2037, 9, 30));
+  EXPECT_EQ(w.back().zmUmorzen + w.back().zmUmorzen0, zl("25,03"));
+}
+
+// A passenger car of 100 000,00 zł accepted on 12 May 2016 at 20 %, of which 84 000,00 zł
+// (20 000 euro at 4,2000) is deductible: 1 400,00 of each 1 666,67 (art. 23 ust. 1 pkt 4).
+// The year's December adjustment stays: June..December 2016 make 7/12 of 20 000,00; an
+// instalment other than 1 666,67 is split in the same proportion.
+TEST(PodzialUmorzenia, SamochodPonadLimitZachowujeWyrownanieGrudnia) {
+  SrodekTrwaly s = srodek("L", "100000", 20, 20, Date::fromYmd(2016, 5, 12));
+  auto w = policzone(s);
+  ASSERT_EQ(podzialUmorzenia(wpis(Date::fromYmd(2016, 6, 1), "", "1400", "266,67"), w),
+            SkutekZmiany::Zapisano);
+  struct Miesiac {
+    int rok, miesiac;
+    const char *kup, *nkup;
+  };
+  for (const Miesiac& m :
+       {Miesiac{2016, 6, "1400", "266,67"}, Miesiac{2016, 12, "1399,98", "266,67"},
+        Miesiac{2017, 12, "1399,97", "266,66"}, Miesiac{2021, 5, "1399,98", "266,67"}}) {
+    auto r = wMiesiacu(w, m.rok, m.miesiac);
+    ASSERT_TRUE(r) << m.rok << "-" << m.miesiac;
+    EXPECT_EQ(r->zmUmorzen, zl(m.kup)) << m.rok << "-" << m.miesiac;
+    EXPECT_EQ(r->zmUmorzen0, zl(m.nkup)) << m.rok << "-" << m.miesiac;
+  }
+  Currency rok2016, kup;
+  for (const auto& r : w) {
+    if (r.status != "A") continue;
+    if (r.dataOperac.year() == 2016) rok2016 += r.zmUmorzen + r.zmUmorzen0;
+    kup += r.zmUmorzen;
+  }
+  EXPECT_EQ(rok2016, zl("11666,67"));
+  // 54 x 1 400,00 + 1 399,98 x 2 + 1 399,97 x 4 = 83 999,84.
+  EXPECT_EQ(kup, zl("83999,84"));
+  EXPECT_EQ(w.back().dataOperac, Date::fromYmd(2021, 5, 31));
+  EXPECT_EQ(w.back().aktUmorzen, zl("100000"));
 }
 
 // A split larger than the instalment never writes off more than the value: the instalment
@@ -434,7 +567,7 @@ TEST(UsuniecieWiersza, RataZPodzialuOddajeObieCzesci) {
   int od = wierszPodzialu(p, w);
   const auto ostatniPrzed = w.back();
   const auto nastepnyPrzed = w[od + 1];
-  usunWiersz(w, od);
+  usunWiersz(s, w, od);
   EXPECT_EQ(w[od].dataOperac, nastepnyPrzed.dataOperac);
   EXPECT_EQ(w[od].aktUmorzen, nastepnyPrzed.aktUmorzen - zl("58,33"));
   EXPECT_EQ(w.back().aktUmorzen, ostatniPrzed.aktUmorzen - zl("58,33"));
@@ -446,7 +579,7 @@ TEST(PoprawaWiersza, RataZ5833Na100) {
   auto w = policzone(s);
   const auto przed = w;
   w[1].zmUmorzen = zl("100");
-  poprawionoWiersz(w, 1, Currency(), zl("58,33"));
+  poprawionoWiersz(s, w, 1, Currency(), zl("58,33"));
   EXPECT_EQ(w[1].aktUmorzen, zl("100"));
   for (std::size_t i = 2; i + 1 < w.size(); ++i)
     EXPECT_EQ(w[i].aktUmorzen, przed[i].aktUmorzen + zl("41,67")) << i;
@@ -461,7 +594,7 @@ TEST(PoprawaWiersza, OstatniNieRataNieBierzeReszty) {
   ASSERT_EQ(korektaWartosci(n, wpis(Date::fromYmd(2024, 5, 20), "FK/4", "-500", "0"), w),
             SkutekZmiany::Zapisano);
   w[1].zmWartosc = zl("-700");
-  poprawionoWiersz(w, 1, zl("-500"), Currency());
+  poprawionoWiersz(n, w, 1, zl("-500"), Currency());
   EXPECT_EQ(w[1].aktWartosc, zl("3800"));
   EXPECT_EQ(w[1].zmUmorzen, Currency());
   EXPECT_EQ(w[1].aktUmorzen, Currency());
@@ -475,6 +608,162 @@ TEST(UsuniecieNaliczenia, ZostajeWierszOtwarcia) {
   usunNaliczenie(w);
   ASSERT_EQ(w.size(), 1u);
   EXPECT_EQ(w[0].status, "Z");
+}
+
+// --- Corrections and rate changes in any order of entry ---
+
+// A machine of 48 000,00 at 10 %, accepted on 10 January 2016: 400,00 a month from February.
+SrodekTrwaly maszyna() {
+  return srodek("L", "48000", 10, 10, Date::fromYmd(2016, 1, 10));
+}
+
+struct Zmiana {
+  bool stawka;  // a rate change; a value correction otherwise
+  Date data;
+  const char* dokument;
+  const char* kwota;
+};
+
+std::vector<OperacjaSrodka> wprowadzone(const SrodekTrwaly& s, const std::vector<Zmiana>& zmiany) {
+  auto w = policzone(s);
+  for (const auto& z : zmiany) {
+    WpisKorekty k = wpis(z.data, z.dokument, z.kwota, "0");
+    EXPECT_EQ(z.stawka ? zmianaStawki(s, k, w) : korektaWartosci(s, k, w), SkutekZmiany::Zapisano)
+        << z.data.toString();
+  }
+  return w;
+}
+
+struct PrzypadekKolejnosci {
+  const char* nazwa;
+  std::vector<Zmiana> zmiany;  // in the order of entry; also entered the other way round
+  const char* wartosc;         // the value in the end (art. 22g ust. 17)
+  std::vector<Rata> raty;
+};
+
+class KolejnoscWprowadzania : public testing::TestWithParam<PrzypadekKolejnosci> {};
+
+TEST_P(KolejnoscWprowadzania, TeSameKwotyWKazdejKolejnosci) {
+  const auto& p = GetParam();
+  SrodekTrwaly s = maszyna();
+  auto wprost = wprowadzone(s, p.zmiany);
+  auto odwrotnie = wprowadzone(s, {p.zmiany.rbegin(), p.zmiany.rend()});
+  EXPECT_EQ(wprost, odwrotnie);
+  long korekt = std::count_if(p.zmiany.begin(), p.zmiany.end(), [](auto& z) { return !z.stawka; });
+  EXPECT_EQ(std::count_if(wprost.begin(), wprost.end(), [](auto& r) { return r.status == "K"; }),
+            korekt)
+      << "every correction row kept";
+  for (const auto& r : p.raty) {
+    auto w = wMiesiacu(wprost, r.rok, r.miesiac);
+    ASSERT_TRUE(w) << r.rok << "-" << r.miesiac;
+    EXPECT_EQ(w->zmUmorzen, zl(r.kwota)) << r.rok << "-" << r.miesiac;
+    EXPECT_DOUBLE_EQ(w->stawkaAmo, r.stawka) << r.rok << "-" << r.miesiac;
+  }
+  // Rows in the order of their months, each total the previous one with the row's changes.
+  for (std::size_t i = 1; i < wprost.size(); ++i) {
+    EXPECT_FALSE(wprost[i].dataOperac < wprost[i - 1].dataOperac &&
+                 wprost[i].dataOperac.month() != wprost[i - 1].dataOperac.month())
+        << i;
+    EXPECT_EQ(wprost[i].aktWartosc, wprost[i - 1].aktWartosc + wprost[i].zmWartosc) << i;
+    EXPECT_EQ(wprost[i].aktUmorzen, wprost[i - 1].aktUmorzen + wprost[i].zmUmorzen) << i;
+  }
+  EXPECT_EQ(wprost.back().aktWartosc, zl(p.wartosc));
+  EXPECT_EQ(wprost.back().aktUmorzen, zl(p.wartosc));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, KolejnoscWprowadzania,
+    testing::Values(
+        // +6 000,00 in September, then a forgotten +4 000,00 of June: 52 000,00 from July
+        // (5 200,00 a year, July..December 2 600,00), 58 000,00 from October (5 800,00 a year,
+        // October..December 1 450,00).
+        PrzypadekKolejnosci{"UlepszeniePozniejWprowadzone",
+                            {{false, Date::fromYmd(2016, 9, 15), "FV/9", "6000"},
+                             {false, Date::fromYmd(2016, 6, 20), "FV/6", "4000"}},
+                            "58000",
+                            {{2016, 6, "400", 10},
+                             {2016, 7, "433,33", 10},
+                             {2016, 9, "433,33", 10},
+                             {2016, 10, "483,33", 10},
+                             {2016, 12, "483,34", 10},
+                             {2017, 12, "483,37", 10}}},
+        // 5 % from January 2017: 200,00 a month on 48 000,00, 225,00 on 54 000,00 from
+        // October.
+        PrzypadekKolejnosci{"StawkaPrzedUlepszeniem",
+                            {{false, Date::fromYmd(2017, 9, 15), "FV/9", "6000"},
+                             {true, Date::fromYmd(2017, 1, 10), "ZS/1", "5"}},
+                            "54000",
+                            {{2016, 12, "400", 10},
+                             {2017, 1, "200", 5},
+                             {2017, 9, "200", 5},
+                             {2017, 10, "225", 5},
+                             {2017, 12, "225", 5},
+                             {2018, 1, "225", 5}}},
+        // 5 % from 2018, then 8 % from 2017: 2017 takes 8 % (320,00 a month), 2018 keeps 5 %.
+        PrzypadekKolejnosci{"DwieZmianyStawki",
+                            {{true, Date::fromYmd(2018, 1, 5), "ZS/2", "5"},
+                             {true, Date::fromYmd(2017, 1, 5), "ZS/1", "8"}},
+                            "48000",
+                            {{2017, 1, "320", 8}, {2017, 12, "320", 8}, {2018, 1, "200", 5}}}),
+    [](const auto& info) { return info.param.nazwa; });
+
+// Deleting a correction gives back the schedule of the value without it: the write-offs end
+// at the value (art. 22h ust. 1 pkt 1), not at the value with the deleted improvement.
+TEST(UsuniecieWiersza, KorektaZabieraRatyLiczoneOdNiej) {
+  for (SrodekTrwaly s : {maszyna(), srodek("D", "90300", 20, 10, Date::fromYmd(2014, 12, 10))}) {
+    auto w = policzone(s);
+    ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2016, 4, 20), "FV/9", "6000", "0"), w),
+              SkutekZmiany::Zapisano);
+    auto k = std::find_if(w.begin(), w.end(), [](auto& r) { return r.status == "K"; });
+    ASSERT_NE(k, w.end());
+    usunWiersz(s, w, static_cast<int>(k - w.begin()));
+    EXPECT_EQ(w, policzone(s)) << s.metodaAmo;
+    EXPECT_EQ(w.back().aktUmorzen, s.wartoscAmo) << s.metodaAmo;
+    for (const auto& r : w) EXPECT_LE(r.aktUmorzen, r.aktWartosc) << s.metodaAmo;
+  }
+  // 48 000,00: 4 400,00 in 2016, 4 800,00 a year 2017..2025, the last 400,00 in January 2026.
+  auto w = policzone(maszyna());
+  EXPECT_EQ(w.size(), 121u);
+  EXPECT_EQ(w.back().dataOperac, Date::fromYmd(2026, 1, 31));
+  EXPECT_EQ(w.back().zmUmorzen, zl("400"));
+  // Degressive: 2016 back to 12 x 1 204,00.
+  auto d = policzone(srodek("D", "90300", 20, 10, Date::fromYmd(2014, 12, 10)));
+  EXPECT_EQ(wMiesiacu(d, 2016, 5)->zmUmorzen, zl("1204"));
+
+  // A one-off asset's correction goes with the instalment that wrote it off.
+  SrodekTrwaly j = srodek("J", "4500", 100, 20, Date::fromYmd(2024, 2, 10));
+  auto wj = policzone(j);
+  ASSERT_EQ(korektaWartosci(j, wpis(Date::fromYmd(2024, 5, 20), "FK/3", "500", "0"), wj),
+            SkutekZmiany::Zapisano);
+  usunWiersz(j, wj, 2);
+  ASSERT_EQ(wj.size(), 2u);
+  EXPECT_EQ(wj.back().aktWartosc, zl("4500"));
+  EXPECT_EQ(wj.back().aktUmorzen, zl("4500"));
+}
+
+// An edited correction (amount or date) gives the schedule of the correction so entered.
+TEST(PoprawaWiersza, KorektaJakWprowadzonaOdNowa) {
+  SrodekTrwaly s = maszyna();
+  struct Przypadek {
+    const char* kwota;
+    Date data;
+  };
+  for (const auto& p : {Przypadek{"2000", Date::fromYmd(2016, 9, 15)},
+                        Przypadek{"6000", Date::fromYmd(2016, 6, 20)},
+                        Przypadek{"6000", Date::fromYmd(2017, 3, 1)}}) {
+    auto w = wprowadzone(s, {{false, Date::fromYmd(2016, 9, 15), "FV/9", "6000"}});
+    auto k = std::find_if(w.begin(), w.end(), [](auto& r) { return r.status == "K"; });
+    ASSERT_NE(k, w.end());
+    const int i = static_cast<int>(k - w.begin());
+    w[i].zmWartosc = zl(p.kwota);
+    w[i].dataOperac = p.data;
+    w[i].opisOperac = "Dn.15-09-2016 FV/9";
+    poprawionoWiersz(s, w, i, zl("6000"), Currency());
+    auto wprost = wprowadzone(s, {{false, p.data, "FV/9", p.kwota}});
+    for (auto& r : wprost)
+      if (r.status == "K") r.opisOperac = "Dn.15-09-2016 FV/9";
+    EXPECT_EQ(w, wprost) << p.kwota << " " << p.data.toString();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // computation, the corrections with the asset's status, deletions, the row edit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "assets/operacje_srodka.h"
@@ -236,7 +237,7 @@ TEST_F(OperacjeSrodka, KorektaIZmianaStawkiUstawiajaStatus) {
   auto w = wiersze(1);
   auto k = std::find_if(w.begin(), w.end(), [](const auto& r) { return r.status == "K"; });
   ASSERT_NE(k, w.end());
-  EXPECT_EQ(k->dataOperac, Date::fromYmd(2025, 4, 1));
+  EXPECT_EQ(k->dataOperac, Date::fromYmd(2025, 3, 15));
   EXPECT_EQ(k->opisOperac, "Dn.15-03-2025 FK/1");
   EXPECT_EQ(w.back().aktUmorzen, zl("11200"));
 
@@ -325,6 +326,88 @@ TEST_F(OperacjeSrodka, PoprawaRatyPrzenosiSumy) {
   EXPECT_EQ(po[2].aktUmorzen, w[2].aktUmorzen + zl("41,67"));
   EXPECT_EQ(po.back().zmUmorzen, zl("25,03") - zl("41,67"));
   EXPECT_EQ(po.back().aktUmorzen, zl("10000"));
+}
+
+// Through the tables: a correction dated before one already entered keeps it, the rows stand
+// in the table in the order of their months, and deleting a correction takes back the
+// instalments computed on it (the write-offs end at the value, art. 22h ust. 1 pkt 1).
+TEST_F(OperacjeSrodka, KorektyWDowolnejKolejnosciIUsuniecieKorekty) {
+  KartaSrodka k;
+  k.nazwa = "Frezarka FU-2";
+  k.wartosc = "48000";
+  k.stawka = k.stawkaKst = 10;
+  k.przyjecie = Date::fromYmd(2016, 1, 10);
+  wprowadzSrodek(k);
+  naSrodek(1);
+  ASSERT_EQ(naliczAmortyzacje(e, a), WynikNaliczenia::Naliczono);
+  ASSERT_EQ(zatwierdz(e, a, RodzajZmiany::Korekta, Date::fromYmd(2016, 9, 15), "6000", "0", "FV/9"),
+            SkutekZmiany::Zapisano);
+  ASSERT_EQ(zatwierdz(e, a, RodzajZmiany::Korekta, Date::fromYmd(2016, 6, 20), "4000", "0", "FV/6"),
+            SkutekZmiany::Zapisano);
+  auto w = wiersze(1);
+  std::vector<std::string> korekty;
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    if (w[i].status == "K") korekty.push_back(w[i].opisOperac);
+    EXPECT_EQ(w[i].aktWartosc, w[i - 1].aktWartosc + w[i].zmWartosc) << i;
+    EXPECT_EQ(w[i].aktUmorzen, w[i - 1].aktUmorzen + w[i].zmUmorzen) << i;
+  }
+  EXPECT_EQ(korekty, (std::vector<std::string>{"Dn.20-06-2016 FV/6", "Dn.15-09-2016 FV/9"}));
+  EXPECT_EQ(w.back().aktWartosc, zl("58000"));
+  EXPECT_EQ(w.back().aktUmorzen, zl("58000"));
+  // June on 48 000,00, July on 52 000,00, October on 58 000,00.
+  EXPECT_EQ(w[5].dataOperac, Date::fromYmd(2016, 6, 20));
+  EXPECT_EQ(w[6].zmUmorzen, zl("400"));
+  EXPECT_EQ(w[7].zmUmorzen, zl("433,33"));
+  EXPECT_EQ(w[11].zmUmorzen, zl("483,33"));
+
+  auto wrzesien = std::find_if(
+      w.begin(), w.end(), [](auto& r) { return r.status == "K" && r.dataOperac.month() == 9; });
+  ASSERT_TRUE(usunOperacje(e, a, wrzesien->rekord));
+  w = wiersze(1);
+  EXPECT_EQ(w.back().aktWartosc, zl("52000"));
+  EXPECT_EQ(w.back().aktUmorzen, zl("52000"));
+  for (const auto& r : w) EXPECT_LE(r.aktUmorzen, r.aktWartosc);
+  EXPECT_EQ(w[10].zmUmorzen, zl("433,33"));
+}
+
+// One-off write-offs of the year above 3 500,00 zł are limited to 50 000 euro (art. 22k
+// ust. 7): 211 000 zł in 2014, 209 000 zł in 2015, 212 000 zł in 2016. The warning comes
+// before the asset that passes the limit; low-value assets do not count.
+TEST_F(OperacjeSrodka, JednorazoweOdpisyPonadLimitRoku) {
+  struct Przypadek {
+    const char* wartosc;
+    int rok;
+    bool ostrzezenie;
+  };
+  const Przypadek przypadki[] = {
+      {"150000", 2016, false},   // 150 000,00 of 212 000,00
+      {"3000", 2016, false},     // low-value, outside the limit
+      {"62000", 2016, false},    // 212 000,00: the limit reached, not passed
+      {"100", 2015, false},      // low-value, another year
+      {"208900", 2015, false},   // 208 900,00 of 209 000,00
+      {"3600", 2015, true},      // 212 500,00 of 209 000,00
+      {"62000,01", 2016, true},  // 274 000,01 of 212 000,00
+  };
+  int numer = 0;
+  for (const auto& p : przypadki) {
+    KartaSrodka k;
+    k.nazwa = std::string("Maszyna ") + p.wartosc;
+    k.nrEwidency = "ST/" + std::to_string(numer + 1);
+    k.metoda = "J";
+    k.wartosc = p.wartosc;
+    k.stawka = 100;
+    k.przyjecie = Date::fromYmd(p.rok, 3, 10);
+    numer = wprowadzSrodek(k);
+    naSrodek(numer);
+    const std::string uwaga = ostrzezenieJednorazowej(e, a);
+    EXPECT_EQ(!uwaga.empty(), p.ostrzezenie) << p.wartosc << " " << uwaga;
+    if (!uwaga.empty()) {
+      EXPECT_NE(uwaga.find(p.rok == 2015 ? "209 000,00" : "212 000,00"), std::string::npos)
+          << uwaga;
+      continue;
+    }
+    ASSERT_EQ(naliczAmortyzacje(e, a), WynikNaliczenia::Naliczono);
+  }
 }
 
 }  // namespace

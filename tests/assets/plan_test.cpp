@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "assets/dekrety_amortyzacyjne.h"
+#include "assets/harmonogram.h"
 #include "assets/plan_amortyzacji.h"
 #include "assets/tSqlMenu.h"
 #include "assets/wydruki_srodkow.h"
@@ -46,6 +47,58 @@ struct Oczekiwany {
   const char *bo, *kor, *bz, *boU, *korU, *rokU, *bzU;
   double warKorekty;
 };
+
+// An improvement of December raises the value of that year (art. 22g ust. 17): the year's
+// plan closes with it and the next year opens with it; the write-offs on it start in January.
+TEST(PlanAmortyzacji, UlepszenieGrudniaWRokuUlepszenia) {
+  SrodekTrwaly s;
+  s.systemSro = 1;
+  s.nazwaSro = "Frezarka FU-2";
+  s.datPrzyjec = core::Date::fromYmd(2016, 1, 10);
+  s.metodaAmo = "L";
+  s.stawkaAmo = s.stawkaKst = 10;
+  s.wartoscAmo = zl("48000");
+  OperacjaSrodka otwarcie;
+  otwarcie.rekord = 1;
+  otwarcie.dataOperac = s.datPrzyjec;
+  otwarcie.miesiacSro = "01";
+  otwarcie.rokSro = "2016";
+  otwarcie.status = "Z";
+  otwarcie.zmWartosc = otwarcie.aktWartosc = s.wartoscAmo;
+  std::vector<OperacjaSrodka> wiersze = {otwarcie};
+  auto raty = naliczRaty(s, wiersze);
+  wiersze.insert(wiersze.end(), raty.begin(), raty.end());
+  ASSERT_EQ(
+      korektaWartosci(s, {core::Date::fromYmd(2016, 12, 15), "FV/12", zl("6000"), {}}, wiersze),
+      SkutekZmiany::Zapisano);
+  std::vector<OperacjaPlanu> operacje;
+  for (const auto& w : wiersze) {
+    OperacjaPlanu o;
+    o.rok = w.rokSro;
+    o.miesiac = w.miesiacSro;
+    o.status = w.status;
+    o.zmWartosc = w.zmWartosc;
+    o.zmUmorzen = w.zmUmorzen;
+    o.zmUmorzen0 = w.zmUmorzen0;
+    o.aktWartosc = w.aktWartosc;
+    o.aktUmorzen = w.aktUmorzen;
+    o.stawka = w.stawkaAmo;
+    operacje.push_back(o);
+  }
+  // 2016: 48 000,00 + 6 000,00; February..December 400,00 a month on 48 000,00.
+  PlanRoku p = policzPlan("491", "2016", s.wartoscAmo, operacje, "2016");
+  EXPECT_EQ(p.korWartosc, zl("54000"));
+  EXPECT_EQ(p.bzWartosc, zl("54000"));
+  EXPECT_EQ(p.rokUmorzen, zl("4400"));
+  EXPECT_EQ(p.miesiace[11], zl("400"));
+  // 2017: 10 % of 54 000,00 = 5 400,00, 450,00 a month.
+  p = policzPlan("491", "2016", s.wartoscAmo, operacje, "2017");
+  EXPECT_EQ(p.boWartosc, zl("54000"));
+  EXPECT_EQ(p.korWartosc, Currency());
+  EXPECT_EQ(p.miesiace[0], zl("450"));
+  EXPECT_EQ(p.rokUmorzen, zl("5400"));
+  EXPECT_EQ(p.bzUmorzen, zl("9800"));
+}
 
 TEST(PlanAmortyzacji, PrzypadkiRoku) {
   // Twelve instalments of 100 in 2024 after an opening row of 2023.
@@ -263,7 +316,7 @@ TEST_F(RejestrPlanu, KryteriaWybierajaSrodki) {
       {17, "Sprzedany "},
       {18, "Tokarka Biurko Licencja Budowa Pozniejszy Grupa9 Litera "},
       {19, "Budowa "},
-      {52, "Tokarka Sprzedany Grupa9 Litera "},
+      {52, "Tokarka Grupa9 Litera "},
       {100, "Tokarka Sprzedany Grupa9 Litera "},
   };
   for (const auto& [kod, nazwy] : przypadki) EXPECT_EQ(wybrane(kod), nazwy) << kod;
@@ -274,6 +327,24 @@ TEST_F(RejestrPlanu, KryteriaWybierajaSrodki) {
   EXPECT_EQ(kryteriumEwidencji(100, "2024")->wydruk, RodzajWydrukuEwidencji::Grupy);
   EXPECT_EQ(kryteriumEwidencji(55, "2024")->wydruk, RodzajWydrukuEwidencji::ArkuszSpisu);
   EXPECT_FALSE(kryteriumEwidencji(20, "2024"));
+}
+
+// The sheet of the year's stock-taking holds an asset sold after the year, not one sold
+// within it.
+TEST_F(RejestrPlanu, ArkuszSpisuBezSprzedanychWRoku) {
+  przykladowyRejestr();
+  const std::pair<core::Date, const char*> przypadki[] = {
+      {core::Date::fromYmd(2024, 3, 20), "Tokarka Grupa9 Litera "},
+      {core::Date::fromYmd(2024, 12, 31), "Tokarka Grupa9 Litera "},
+      {core::Date::fromYmd(2025, 1, 2), "Tokarka Sprzedany Grupa9 Litera "},
+  };
+  for (const auto& [data, nazwy] : przypadki) {
+    ASSERT_TRUE(e.locate("Nazwa_Sro", {db::Value(std::string("Sprzedany"))}));
+    e.edit();
+    e.fieldByName("DatLikwida").setAsDate(data);
+    e.post();
+    EXPECT_EQ(wybrane(52), nazwy) << data.toString();
+  }
 }
 
 TEST_F(RejestrPlanu, SumyGrupZGrupaDziewiec) {

@@ -211,6 +211,37 @@ TEST_F(Przejazdy, KosztPrzeniesionyNaLutyLiczySieWLutym) {
   EXPECT_EQ(k.fieldByName("McWyjazd").asString(), "02");
 }
 
+// A running cost of another year is refused: stored in the working year's table it would be
+// deducted under its month in this year's settlement.
+TEST_F(Przejazdy, KosztInnegoRokuOdmowiony) {
+  db::Table& k = b.bAutoKoszty;
+  const std::string poprzedni = MKsiega().rokRoboczy;
+  const std::string rok = MKsiega().rokRoboczy = "2024";
+  for (const char* data : {"05-01-2025", "30-12-2023"}) {
+    k.first();
+    const Date przed = k.fieldByName("DataWyjazd").asDate();
+    const std::string mc = k.fieldByName("McWyjazd").asString();
+    driver.onMessage(
+        "Data dokumentu  " + std::string(data) + "  nie należy do roku roboczego " + rok, ui::mrOk,
+        1);
+    driver.onForm<TOknoEdycjiAutoKoszty>(
+        [&](TOknoEdycjiAutoKoszty& e) {
+          e.DBEdit1->edit()->clear();
+          ui::typeText(*e.DBEdit1->edit(), data);
+          ui::press(*e.KlawZatwierdz);
+          EXPECT_TRUE(e.isVisible()) << data << ": the form stays open";
+          ui::press(*e.KlawRezygnuj);
+        },
+        1);
+    TTabelaAutoKoszty grid;
+    grid.pattern().runCommand("KlawPopraw");
+    k.first();
+    EXPECT_EQ(k.fieldByName("DataWyjazd").asDate(), przed) << data;
+    EXPECT_EQ(k.fieldByName("McWyjazd").asString(), mc) << data;
+  }
+  MKsiega().rokRoboczy = poprzedni;
+}
+
 TEST_F(Przejazdy, PodsumowanieKosztowMiesiaca) {
   db::Table& k = b.bAutoKoszty;
   const std::pair<const char*, const char*> przypadki[] = {{"03", "123,45 zł"}, {"02", "0,00 zł"}};

@@ -57,6 +57,7 @@ void copyFile(const std::string& from, const std::string& to);
 // Removes a file; true when it existed.
 bool removeFile(const std::string& path);
 void renameFile(const std::string& from, const std::string& to);
+// The bytes of a regular file; anything else under the name (a pipe, a device) is refused.
 std::string readFile(const std::string& path);
 // Writes through a temporary file and a rename.
 void writeFile(const std::string& path, const std::string& bytes);

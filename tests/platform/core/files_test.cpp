@@ -89,6 +89,15 @@ TEST(Files, ReadWriteSizeAndRemove) {
   EXPECT_THROW(writeFile(folder.file("none/x"), "x"), FileError);
 }
 
+// A pipe put under a file's name (a company folder's mark, say) is refused at once instead of
+// waiting for a writer that never comes.
+TEST(Files, ReadingAPipeIsRefused) {
+  fixtures::TempFolder folder;
+  const std::string path = folder.file("ARCHIWUM.ROK");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_THROW(readFile(path), FileError);
+}
+
 TEST(Files, FileDateIsTheModificationTime) {
   fixtures::TempFolder folder;
   const std::string path = folder.file("a.txt");

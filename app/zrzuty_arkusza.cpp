@@ -1,11 +1,6 @@
 #include "app/zrzuty_arkusza.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -43,37 +38,17 @@ int liczbaRekordow(db::DataSet& t) {
 }  // namespace
 
 void zapiszArkusz(const std::string& plik, const std::function<void(std::ostream&)>& tresc) {
+  // Gathered whole, then written where a link or a second link under the name is refused (the
+  // folder may be one a company's table names).
   std::ostringstream f(std::ios::binary);
   try {
     xlsNaglowek(f);
     tresc(f);
     xlsKoniec(f);
+    core::writeOwnFile(plik, f.str());
   } catch (const core::FileError&) {
     throw core::FileError(plik, "Błąd zapisu");
   }
-  // The folder may be one a company's table names: the sheet is written neither through a link
-  // under its name nor into a file that has another link, whose other name would change too.
-  const int fd =
-      ::open(plik.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) throw core::FileError(plik, "Błąd otwarcia");
-  struct stat st;
-  const bool wlasny = fstat(fd, &st) == 0 && (!S_ISREG(st.st_mode) || st.st_nlink == 1);
-  if (!wlasny || (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0)) {
-    ::close(fd);
-    throw core::FileError(plik, "Błąd otwarcia");
-  }
-  const std::string bajty = f.str();
-  std::size_t zapisane = 0;
-  while (zapisane < bajty.size()) {
-    const ssize_t n = ::write(fd, bajty.data() + zapisane, bajty.size() - zapisane);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      throw core::FileError(plik, "Błąd zapisu");
-    }
-    zapisane += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) throw core::FileError(plik, "Błąd zapisu");
 }
 
 std::string komunikatZrzutu(const std::string& tytul, const std::string& plik, bool rodzajZenski) {

@@ -303,6 +303,19 @@ void writeFile(const std::string& path, const std::string& bytes) {
   replaceFile(path, [&](int fd) { writeAll(fd, bytes.data(), bytes.size(), path); });
 }
 
+void writeOwnFile(const std::string& path, const std::string& bytes) {
+  Descriptor fd(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+  if (fd.get() < 0) throw FileError(path, "cannot open (" + errorText(errno) + ")");
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_nlink != 1))
+    throw FileError(path, "cannot open (a file of several links)");
+  if ((S_ISREG(st.st_mode) && ::ftruncate(fd.get(), 0) != 0) || ::fcntl(fd.get(), F_SETFL, 0) != 0)
+    throw FileError(path, "cannot write (" + errorText(errno) + ")");
+  writeAll(fd.get(), bytes.data(), bytes.size(), path);
+  if (fd.close() != 0) throw FileError(path, "cannot write (" + errorText(errno) + ")");
+}
+
 std::string executableFolder() {
   std::error_code error;
   const fs::path exe = fs::read_symlink("/proc/self/exe", error);

@@ -1,9 +1,8 @@
 #include "data/odtwarzanie_w_toku.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -90,14 +89,12 @@ struct OdczytZnacznika {
   std::string odrzucony;
 };
 
-bool tenSamPlik(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
+// True when the two paths name one folder (by device and inode).
 bool tenSamFolder(const std::string& a, const std::string& b) {
   struct stat x, y;
   return ::stat(a.empty() ? "." : a.c_str(), &x) == 0 &&
-         ::stat(b.empty() ? "." : b.c_str(), &y) == 0 && tenSamPlik(x, y);
+         ::stat(b.empty() ? "." : b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
+         x.st_ino == y.st_ino;
 }
 
 // A file's name alone: no folder, no "." or "..", not hidden.

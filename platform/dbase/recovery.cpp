@@ -188,6 +188,8 @@ TableFile& RollbackOpens::operator()(const std::string& name) {
     if (TableFile* file = own_(name)) return *file;
   auto& f = files_[name];
   if (f) return *f;
+  // Opened once, never through a link of its name, and judged on the open file before it is
+  // read or written through.
   const std::string path = pathFromJournal(folder_, name);
   f = std::make_unique<TableFile>(openWithin(folder_, path), path, false, false);
   return *f;

@@ -1,11 +1,11 @@
 #include "app/strona_html.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "platform/core/codepage.h"
+#include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/core/user_error.h"
@@ -151,8 +151,11 @@ DaneStronyHtml daneStronyHtml(db::Table& bKonfig, db::Table& bDekVat7, db::Table
 void zapiszStroneHtml(const DaneStronyHtml& dane, const std::string& plik) {
   std::string tresc;
   for (const std::string& w : wierszeStronyHtml(dane)) tresc += w + "\r\n";
-  std::ofstream f(plik, std::ios::binary | std::ios::trunc);
-  f << core::fromUtf8(tresc, core::CodePage::Iso8859_2);
-  f.close();
-  if (!f) throw core::UserError("Błąd zapisu:  " + plik);
+  // A new file renamed over the page's name in the company folder: a link put there is
+  // replaced, never written through.
+  try {
+    core::writeFile(plik, core::fromUtf8(tresc, core::CodePage::Iso8859_2));
+  } catch (const core::FileError&) {
+    throw core::UserError("Błąd zapisu:  " + plik);
+  }
 }

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "data/arkusz.h"
 #include "data/pomocnicze.h"
@@ -38,18 +38,17 @@ int liczbaRekordow(db::DataSet& t) {
 }  // namespace
 
 void zapiszArkusz(const std::string& plik, const std::function<void(std::ostream&)>& tresc) {
-  std::ofstream f(plik, std::ios::binary | std::ios::trunc);
-  if (!f) throw core::FileError(plik, "Błąd otwarcia");
+  // Gathered whole, then written where a link or a second link under the name is refused (the
+  // folder may be one a company's table names).
+  std::ostringstream f(std::ios::binary);
   try {
     xlsNaglowek(f);
     tresc(f);
     xlsKoniec(f);
-    f.flush();
+    core::writeOwnFile(plik, f.str());
   } catch (const core::FileError&) {
     throw core::FileError(plik, "Błąd zapisu");
   }
-  f.close();
-  if (f.fail()) throw core::FileError(plik, "Błąd zapisu");
 }
 
 std::string komunikatZrzutu(const std::string& tytul, const std::string& plik, bool rodzajZenski) {

@@ -332,8 +332,7 @@ class KopiaRazem {
   }
   // False when the copy failed (kopiujBaze has said why).
   bool dodaj(const std::string& zrodlo, const std::string& cel) {
-    const std::string tymczasowy =
-        core::joinPath(core::folderOf(cel), "." + core::fileNameOf(cel) + ".odtworzenie.tmp");
+    const std::string tymczasowy = kopiaOdtwarzania(cel);
     if (!kopiujBaze(zrodlo, tymczasowy)) return false;
     gotowe_.emplace_back(tymczasowy, cel);
     return true;

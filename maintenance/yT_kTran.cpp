@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -83,19 +82,13 @@ bool wyslijMiesiac(const std::string& folderFirmy, const std::string& naped, con
   std::error_code blad;
   if (core::fileExists(cel) && std::filesystem::equivalent(zrodlo, cel, blad))
     throw core::UserError("Błąd:  - nie wolno kopiować pliku na ten sam plik !");
-  std::ifstream we(zrodlo, std::ios::binary);
-  if (!we) throw core::UserError("Nie można odczytać pliku  " + zrodlo);
-  std::ofstream wy(cel, std::ios::binary | std::ios::trunc);
-  if (!wy) throw core::UserError("Nie można zapisać pliku  " + cel);
-  char blok[4096];
-  while (we) {
-    we.read(blok, sizeof blok);
-    if (we.bad()) throw core::UserError("Błąd odczytu pliku  " + zrodlo);
-    wy.write(blok, we.gcount());
-    if (!wy) throw core::UserError("Błąd zapisu pliku  " + cel);
+  // Whole or not at all, through a new file renamed over the name on the drive: a link put
+  // there is replaced, never written through.
+  try {
+    core::copyFile(zrodlo, cel);
+  } catch (const core::FileError&) {
+    throw core::UserError("Nie można zapisać pliku  " + cel);
   }
-  wy.close();
-  if (!wy) throw core::UserError("Błąd zapisu pliku  " + cel);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/forms/messages.h"
 
 namespace {
 std::string nr(const char* pole, int k) {
@@ -100,12 +101,15 @@ std::string komunikatZapisuDokumentu(const std::exception& e, const std::string&
                                      const db::Table& bKasa) {
   if (dynamic_cast<const BladLicznikaKasowego*>(&e)) return e.what();
   const auto* blad = dynamic_cast<const db::Error*>(&e);
+  // The fixed text asks for a retry: only where another workstation holds the cash table; any
+  // other failure of it by its cause.
   if (blad && !bKasa.tableName().empty() &&
       blad->file().find(bKasa.tableName()) != std::string::npos)
-    return rodzaj == "KW" ? "Baza  danych  (z archiwum dokumentów kasowych)  jest  niedostępna !  "
+    return ui::failureText(
+        e, rodzaj == "KW" ? "Baza  danych  (z archiwum dokumentów kasowych)  jest  niedostępna !  "
                             "  Powtórz za chwilę  ..."
                           : "Baza danych  (z archiwum dokumentów kasowych)  jest niedostępna !    "
-                            "Powtórz za chwilę  ...";
+                            "Powtórz za chwilę  ...");
   return komunikatZaplaty(e);
 }
 

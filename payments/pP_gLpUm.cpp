@@ -19,6 +19,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -302,8 +303,11 @@ void TDefinicjaPrzelewu_ListyPlacUmowy::zakladaniePlikuNaPrzelewElektroniczny() 
   const db::Bookmark miejsce = t.bookmark();
   for (t.first(); !t.eof(); t.next()) przelewy.push_back(przelewWynagrodzenia(t));
   if (miejsce) t.gotoBookmark(miejsce);
+  KontoFirmy konto = kontoFirmy(BazyKsiega->bBazaBank);
+  konto.sciezka = ui::saveFileName(kTytulPlikuPrzelewow, konto.sciezka, {}, false);
+  if (konto.sciezka.empty()) return;
   const WynikZapisu w = zapiszPlikWynagrodzen(
-      kontoFirmy(BazyKsiega->bBazaBank), przelewy, dataRealizacji,
+      konto, przelewy, dataRealizacji,
       [](const std::string& p) { return ui::ask(p, ui::mrYes, kTytulPytan); });
   if (!w.komunikat.empty()) ui::info(w.komunikat);
   grid()->setFocus();

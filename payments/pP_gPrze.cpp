@@ -19,6 +19,7 @@
 #include "payments/polecenia_przelewu.h"
 #include "platform/core/numfmt.h"
 #include "platform/dbase/error.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -219,6 +220,8 @@ void TTabelaPrzelewu_Archiwum::KlawPrzelewElektronicznyClick() {
     ui::info(kSprawdzUstawieniaPrzelewow);
     return;
   }
+  konta[i].sciezka = ui::saveFileName(kTytulPlikuPrzelewow, konta[i].sciezka, {}, false);
+  if (konta[i].sciezka.empty()) return;
   const WynikZapisu w = zapiszPolecenieDoPliku(
       konta[i], polecenieDoPliku(t),
       [](const std::string& p) { return ui::askYesNoCancel(p, ui::mrYes, kTytulPytan); });

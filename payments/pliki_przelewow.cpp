@@ -1,7 +1,6 @@
 #include "payments/pliki_przelewow.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
@@ -326,25 +325,13 @@ std::string bajty(const std::string& tekst) {
   return core::fromUtf8(tekst, core::CodePage::Windows1250);
 }
 
-// Writes `tresc` to `sciezka` through a file beside it, renamed over it when complete.
+// Writes `tresc` to `sciezka` through a new file beside it (never one already there, nor
+// through a link), renamed over it when complete.
 bool zapiszPlik(const std::string& sciezka, const std::string& tresc) {
-  const std::string tymczasowy = sciezka + ".tmp";
   try {
-    {
-      std::ofstream out(tymczasowy, std::ios::binary | std::ios::trunc);
-      if (!out) return false;
-      out.write(tresc.data(), static_cast<std::streamsize>(tresc.size()));
-      out.flush();
-      if (!out) {
-        out.close();
-        core::removeFile(tymczasowy);
-        return false;
-      }
-    }
-    core::renameFile(tymczasowy, sciezka);
+    core::writeFile(sciezka, tresc);
     return true;
   } catch (const std::exception&) {
-    core::removeFile(tymczasowy);
     return false;
   }
 }

@@ -67,6 +67,10 @@ std::string rekordPolecenia(char format, const KontoFirmy& konto, const Poleceni
 bool formatDlaWynagrodzen(char format);
 bool formatDlaPolecenia(char format);
 
+// The account's path (SCIEZKAPEL, a field of a company's table, which may name any file) is
+// only proposed: the commands write the file the user confirms in the save dialog under this
+// title, and nothing when it is cancelled.
+inline const std::string kTytulPlikuPrzelewow = "Plik z przelewami elektronicznymi";
 // Title of the questions of the transfer functions.
 inline const std::string kTytulPytan = "System zarządzania \"TOLMAR\"";
 // Messages of the writers.

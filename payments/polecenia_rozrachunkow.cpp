@@ -218,8 +218,8 @@ void KasaKPClick(const std::string& rodzaj) {
     TEdycja_DokumentowKasowych f;
     f.setModalResult(ui::mrYes);
     f.showModal();
-  } catch (const std::exception&) {
-    ui::info(bladKasy);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, bladKasy);
   }
   if (kasa.state() != db::DataSetState::Browse) kasa.cancel();
 }

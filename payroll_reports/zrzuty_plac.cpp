@@ -1,7 +1,6 @@
 #include "payroll_reports/zrzuty_plac.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -107,8 +106,9 @@ WynikZrzutu zapisz(db::DataSet& wiersze, const Arkusz& a, const std::string& pat
                    const std::string& przedrostek, const core::DateTime& chwila) {
   WynikZrzutu w;
   w.plik = nazwaPlikuXls(core::trim(path4), przedrostek, chwila).substr(0, 255);
-  std::ofstream f(std::filesystem::u8path(w.plik), std::ios::binary | std::ios::trunc);
-  if (!f) throw core::FileError(w.plik, "Błąd otwarcia");
+  // Gathered whole, then written where a link or a second link under the name is refused (the
+  // folder is one a company's configuration names).
+  std::ostringstream f(std::ios::binary);
   auto regula = [&](int wiersz) {
     for (auto [kolumna, ile] : a.kreski) xlsZnakPowtorzony(f, wiersz, kolumna, kKreska, ile);
   };
@@ -152,11 +152,10 @@ WynikZrzutu zapisz(db::DataSet& wiersze, const Arkusz& a, const std::string& pat
     }
     regula(r);
     xlsKoniec(f);
+    core::writeOwnFile(w.plik, f.str());
   } catch (const core::FileError&) {
     throw core::FileError(w.plik, "Błąd zapisu");
   }
-  f.close();
-  if (f.fail()) throw core::FileError(w.plik, "Błąd zapisu");
   return w;
 }
 

@@ -287,8 +287,13 @@ void renameFile(const std::string& from, const std::string& to) {
 }
 
 std::string readFile(const std::string& path) {
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Not waiting on a pipe (or reading a device) put under a file's name: only a regular file
+  // is read, the open not blocking until that is known.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) throw FileError(path, "cannot open (" + errorText(errno) + ")");
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd.get(), F_SETFL, 0) != 0)
+    throw FileError(path, "cannot open (no regular file)");
   std::string bytes;
   readChunks(fd.get(), path, [&](const char* data, std::size_t size) { bytes.append(data, size); });
   return bytes;
@@ -296,6 +301,19 @@ std::string readFile(const std::string& path) {
 
 void writeFile(const std::string& path, const std::string& bytes) {
   replaceFile(path, [&](int fd) { writeAll(fd, bytes.data(), bytes.size(), path); });
+}
+
+void writeOwnFile(const std::string& path, const std::string& bytes) {
+  Descriptor fd(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+  if (fd.get() < 0) throw FileError(path, "cannot open (" + errorText(errno) + ")");
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_nlink != 1))
+    throw FileError(path, "cannot open (a file of several links)");
+  if ((S_ISREG(st.st_mode) && ::ftruncate(fd.get(), 0) != 0) || ::fcntl(fd.get(), F_SETFL, 0) != 0)
+    throw FileError(path, "cannot write (" + errorText(errno) + ")");
+  writeAll(fd.get(), bytes.data(), bytes.size(), path);
+  if (fd.close() != 0) throw FileError(path, "cannot write (" + errorText(errno) + ")");
 }
 
 std::string executableFolder() {

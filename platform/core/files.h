@@ -57,9 +57,15 @@ void copyFile(const std::string& from, const std::string& to);
 // Removes a file; true when it existed.
 bool removeFile(const std::string& path);
 void renameFile(const std::string& from, const std::string& to);
+// The bytes of a regular file; anything else under the name (a pipe, a device) is refused.
 std::string readFile(const std::string& path);
 // Writes through a temporary file and a rename.
 void writeFile(const std::string& path, const std::string& bytes);
+// Writes `bytes` into the file at `path` in place (created, or emptied first), for a file in a
+// folder a company's table may name: never through a link under the name nor into a file that
+// has a second link, whose other name would change too (FileError before anything is written).
+// A device under the name is written as it is.
+void writeOwnFile(const std::string& path, const std::string& bytes);
 
 // The folder of the running executable (the program folder).
 std::string executableFolder();

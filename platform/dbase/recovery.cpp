@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 
 #include "platform/core/files.h"
 #include "platform/dbase/table_file.h"
+#include "platform/dbase/table_folder.h"
 
 namespace db {
 
@@ -19,73 +21,12 @@ namespace detail {
 
 namespace {
 
-std::mutex programFolderMutex;
-std::string programFolderPath;  // empty: the program's own folder
-
-std::string programFolder() {
-  std::lock_guard<std::mutex> hold(programFolderMutex);
-  return programFolderPath.empty() ? core::executableFolder() : programFolderPath;
-}
-
-// True when the folder open as `dir` is the company folder told by `company` or lies below
-// it: judged by the device and inode of each folder on the way up from it through "..", which
-// no link redirects. The program folder, when it is not the company folder itself (the office
-// layout), is outside it wherever it lies: its passwords and operators are no client firm's.
-bool folderOfCompany(const struct stat& company, int dir) {
-  struct stat program, at, above;
-  const std::string shared = programFolder();
-  const bool apart =
-      !shared.empty() && ::stat(shared.c_str(), &program) == 0 && !sameFile(program, company);
-  int here = ::dup(dir);
-  while (here >= 0) {
-    const Closer closer{here};
-    if (fstat(here, &at) != 0) return false;
-    if (sameFile(at, company)) return true;
-    if (apart && sameFile(at, program)) return false;
-    const int up = ::openat(here, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (up >= 0 && (fstat(up, &above) != 0 || sameFile(above, at))) {  // the root
-      ::close(up);
-      return false;
-    }
-    here = up;
-  }
-  return false;
-}
-
-// True when the file open as `fd` is a table a rollback of the units of `folder` may write: a
-// regular file of one link, which the entry `base` of the folder open as `dir` names, that
-// folder lying inside the company folder (folderOfCompany). What the open file is decides, not
-// what its name led to when it was judged: a link swapped in since is seen.
-bool openOfCompany(const std::string& folder, int dir, const std::string& base, int fd) {
-  struct stat company, file, entry;
-  return ::stat(folder.empty() ? "." : folder.c_str(), &company) == 0 && fstat(fd, &file) == 0 &&
-         S_ISREG(file.st_mode) && file.st_nlink == 1 &&
-         fstatat(dir, base.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(entry, file) &&
-         folderOfCompany(company, dir);
-}
-
-// The folder holding the table `name` of a journal of the units of `folder`, open, and the
-// table's name in it; throws db::Error naming the table when the folder cannot be opened.
-int folderOfTable(const std::string& folder, const std::string& name, std::string& base) {
-  namespace fs = std::filesystem;
-  const fs::path path(pathFromJournal(folder, name));
-  base = path.filename().string();
-  const std::string parent = path.parent_path().string();
-  const int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) throwOpenFailure(path.string(), errno, true);
-  return dir;
-}
-
-[[noreturn]] void throwOutside(const std::string& path) {
-  throw Error(path, "Table lies outside the company folder", ErrorKind::Outside);
-}
-
 std::function<void()> namesJudgedHook;
 
 // True when a rollback of the units of `folder` may write into the table a journal names:
 // its real path lies inside the folder (or a folder below it), told by the device and inode of
 // each folder on the way rather than by the text of the name, and the file has no other link,
-// which might lie anywhere (the program folder excepted, see folderOfCompany). A table that is
+// which might lie anywhere (the program folder excepted, see folderWithin). A table that is
 // not there is judged by its folder (its rollback then fails on the opening). This judges the
 // journal's names before any of it is carried out; the rollback's opens judge the open files
 // again (RollbackOpens).
@@ -108,7 +49,7 @@ bool tableOfFolder(const std::string& folder, const std::string& name) {
   const int dir = ::open(fs::path(real).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return false;
   Closer closer{dir};
-  return folderOfCompany(company, dir);
+  return folderWithin(company, dir);
 }
 
 std::mutex recoveredMutex;
@@ -247,23 +188,10 @@ TableFile& RollbackOpens::operator()(const std::string& name) {
     if (TableFile* file = own_(name)) return *file;
   auto& f = files_[name];
   if (f) return *f;
-  // Opened once, by its name in its folder opened first and never through a link of that name;
-  // the open file is judged, then read and written through.
-  std::string base;
-  const int dir = folderOfTable(folder_, name, base);
-  const Closer closer{dir};
+  // Opened once, never through a link of its name, and judged on the open file before it is
+  // read or written through.
   const std::string path = pathFromJournal(folder_, name);
-  const int fd = ::openat(dir, base.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ELOOP) throwOutside(path);
-    throwOpenFailure(path, error, true);
-  }
-  if (!openOfCompany(folder_, dir, base, fd) || fcntl(fd, F_SETFL, 0) != 0) {
-    ::close(fd);
-    throwOutside(path);
-  }
-  f = std::make_unique<TableFile>(fd, path, false, false);
+  f = std::make_unique<TableFile>(openWithin(folder_, path), path, false, false);
   return *f;
 }
 
@@ -275,11 +203,6 @@ void noteRecoveredAtWork(RecoveredUnit unit) {
 }  // namespace detail
 
 using namespace detail;
-
-void setProgramFolder(const std::string& folder) {
-  std::lock_guard<std::mutex> hold(programFolderMutex);
-  programFolderPath = folder;
-}
 
 std::vector<RecoveredUnit> recoverUnits(const std::string& folder) {
   std::vector<RecoveredUnit> found;

@@ -30,6 +30,7 @@
 
 #include "platform/dbase/error.h"
 #include "platform/dbase/journal_file.h"
+#include "platform/dbase/table_folder.h"
 
 namespace db {
 
@@ -63,12 +64,6 @@ struct RecoveredUnit {
 // regular file. A journal that is no unit's of the folder (see Refusal) is refused untouched:
 // never read into a table, written or removed. Returns what it found.
 std::vector<RecoveredUnit> recoverUnits(const std::string& folder);
-
-// The program folder. Its shared tables (the operators, their passwords and rights, the
-// dictionaries) take part in no unit: unless it is the company folder itself, a unit refuses
-// them and a rollback never writes into them, wherever the folder lies. Until it is set, the
-// folder of the program's executable.
-void setProgramFolder(const std::string& folder);
 
 // The units of dead programs that this program's units rolled back on their way since the
 // last call (see UnitOfWork::lockRows), for the user to be told once; emptied by the call.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -15,6 +16,7 @@
 #include "platform/dbase/expr.h"
 #include "platform/dbase/key_index.h"
 #include "platform/dbase/table_file.h"
+#include "platform/dbase/table_folder.h"
 
 namespace db {
 
@@ -660,12 +662,23 @@ void Table::setIndexName(const std::string& tag) {
   afterMove();
 }
 
+std::unique_ptr<TableFile> Table::openForWriting(const std::string& p) const {
+  // A name may be a link within the folder; what it leads to is opened and judged.
+  std::string real = p;
+  if (char* resolved = ::realpath(p.c_str(), nullptr)) {
+    real = resolved;
+    std::free(resolved);
+  }
+  const std::string home = folder_.empty() ? core::folderOf(p) : folder_;
+  return std::make_unique<TableFile>(detail::openWithin(home, real, p), p, exclusive_, false);
+}
+
 void Table::open() {
   if (active()) return;
   Impl& m = *impl_;
   if (tableName_.empty()) throw Error(name, "No table name", ErrorKind::Other);
   const std::string p = path();
-  m.file = std::make_unique<TableFile>(p, exclusive_, m.readOnly);
+  m.file = m.readOnly ? std::make_unique<TableFile>(p, exclusive_, true) : openForWriting(p);
   try {
     const dbf::Layout& l = m.file->layout();
     m.indexes.clear();
@@ -1676,8 +1689,9 @@ void Table::setRawField(int index, std::string_view bytes) {
   const int w = m.layout().fields[index].width;
   const size_t n = std::min(bytes.size(), static_cast<size_t>(w));
   char* field = &m.buf[m.layout().offsets[index]];
-  // The bytes may be this record's own (a field taken from another of the same row).
-  std::memmove(field, bytes.data(), n);
+  // The bytes may be this record's own (a field taken from another of the same row); an empty
+  // view may carry no data at all.
+  if (n > 0) std::memmove(field, bytes.data(), n);
   std::memset(field + n, ' ', w - n);
   notifyRecordChanged(fields_[index].get());
 }

@@ -47,7 +47,10 @@ class Table : public DataSet {
   // Shared opens: rows another process appended are taken in when the cursor moves past the
   // end (and by recordCount); its changes show at once (the file is read through a mapping),
   // and the indexes take them in before the next move or search, each search checking the
-  // record it answers with.
+  // record it answers with. An open that is not read-only is refused (db::Error, Outside,
+  // naming the table) when the table's name is a link to a file outside its folder (a link
+  // within it is followed) or its file has a second link: whatever is written through the table
+  // goes into a file of its own folder.
   void open() override;
   void close() override;
 
@@ -139,6 +142,10 @@ class Table : public DataSet {
   void afterMove();
   void startNew();
   void masterChanged();
+  // The open of the file at `p` that may write into it: refused (db::Error, Outside) when its
+  // name is a link out of the table's folder or its file has a second link, wherever that
+  // may lie, so that nothing written through the table goes into another company's file.
+  std::unique_ptr<TableFile> openForWriting(const std::string& p) const;
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -327,8 +327,15 @@ namespace {
 
 int openTableFile(const std::string& path, bool exclusive, bool readOnly) {
   const bool needWrite = !readOnly || exclusive;
-  const int fd = ::open(path.c_str(), (needWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  // Not blocking on a pipe put under a table's name (refused as no table file); the mode is
+  // set back at once.
+  const int fd = ::open(path.c_str(), (needWrite ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throwOpenFailure(path, errno, needWrite);
+  if (fcntl(fd, F_SETFL, 0) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throwOpenFailure(path, error, needWrite);
+  }
   return fd;
 }
 

@@ -36,9 +36,11 @@ std::string openFileName(const std::string& title, const std::string& folder,
 }
 
 std::string saveFileName(const std::string& title, const std::string& folder,
-                         const std::string& filter) {
+                         const std::string& filter, bool confirmOverwrite) {
   return fileDialog([&](QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent, qs(title), qs(folder), qs(filter));
+    return QFileDialog::getSaveFileName(
+        parent, qs(title), qs(folder), qs(filter), nullptr,
+        confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
   });
 }
 

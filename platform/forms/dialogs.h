@@ -10,8 +10,10 @@ namespace ui {
 // The file chosen, "" when cancelled. `filter` in Qt's notation ("Tabele (*.dbf)").
 std::string openFileName(const std::string& title, const std::string& folder = {},
                          const std::string& filter = {});
+// `folder` may name the file proposed. Without `confirmOverwrite` a file that exists is taken
+// without the dialog's own question (the caller asks what is done with it).
 std::string saveFileName(const std::string& title, const std::string& folder = {},
-                         const std::string& filter = {});
+                         const std::string& filter = {}, bool confirmOverwrite = true);
 // The folder chosen, "" when cancelled.
 std::string chooseFolder(const std::string& title, const std::string& folder = {});
 // Printer set-up on the printer `printerIndex` (-1: the system's default printer). On OK

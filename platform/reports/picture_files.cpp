@@ -4,7 +4,7 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/core/codepage.h"
@@ -30,13 +30,10 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   put16(out, static_cast<int>(v >> 16));
 }
 
+// A picture goes into a new file renamed over the name: a file or a link already under the
+// name is replaced, never written through (the folder may be one a company's table names).
 void writeFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (!file) throw core::FileError(fileName, "cannot create");
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw core::FileError(fileName, "cannot write");
+  core::writeFile(fileName, std::string(bytes.begin(), bytes.end()));
 }
 
 // A device-independent bitmap: BITMAPINFOHEADER and 24-bit rows, bottom row first, each row
@@ -353,13 +350,18 @@ void saveBmp(const QImage& image, const std::string& fileName) {
 
 void saveJpeg(const QImage& source, const std::string& fileName, int quality) {
   QImage image = source.convertToFormat(QImage::Format_RGB888);
-  std::FILE* file = std::fopen(fileName.c_str(), "wb");
+  // Compressed in memory, then written as every picture is.
+  char* data = nullptr;
+  size_t size = 0;
+  std::FILE* file = open_memstream(&data, &size);
   if (!file) throw core::FileError(fileName, "cannot create");
   bool ok = compressJpeg(file, image.constBits(), image.width(), image.height(),
                          static_cast<int>(image.bytesPerLine()), quality);
-  ok = std::fflush(file) == 0 && ok;
   ok = std::fclose(file) == 0 && ok;
+  const std::string bytes = data ? std::string(data, size) : std::string();
+  std::free(data);
   if (!ok) throw core::FileError(fileName, "cannot write");
+  core::writeFile(fileName, bytes);
 }
 
 std::vector<std::uint8_t> wmfBytes(const Page& page) {

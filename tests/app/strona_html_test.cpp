@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/otwarta_tabela.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
@@ -133,6 +135,17 @@ class StronaHtml : public testing::Test {
   std::string katalog;
   db::Table bKonfig{"bKonfig"}, bDekVat7{"bDekVat7"}, bDekPit5{"bDekPit5"};
 };
+
+// The page's name in the company folder is a link to the program folder's password table: the
+// page takes the link's place, the password table stays as it was.
+TEST_F(StronaHtml, DowiazaniePodNazwaStronyNieJestZapisywane) {
+  const std::string hasla = folder.subfolder("program") + "/hasla.dbf";
+  core::writeFile(hasla, "hasła biura");
+  std::filesystem::create_symlink(hasla, katalog + "infoHtml.htm");
+  EXPECT_NE(strona().find("<"), std::string::npos);
+  EXPECT_EQ(core::readFile(hasla), "hasła biura");
+  EXPECT_FALSE(std::filesystem::is_symlink(katalog + "infoHtml.htm"));
+}
 
 TEST_F(StronaHtml, ZapisujeStroneBajtPoBajcie) {
   vat("2016", "02", 999900, 0);  // another month

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -191,6 +192,25 @@ TEST_F(ZrzutyArkusza, UrlopyIKartyCzasuPracy) {
   EXPECT_EQ(c["9,20"], "1.0");    // wyn.ch: one day, no hours
   EXPECT_EQ(c.count("9,17"), 0u);
   EXPECT_EQ(c.count("10,1"), 0u);  // Nowak keeps no time cards
+}
+
+// The folder of the sheets is one a company's table names: a sheet's name that is a link to
+// another firm's table, or a second link of it, is refused, and that table stays as it was.
+TEST_F(ZrzutyArkusza, ArkuszNieJestZapisywanyPrzezDowiazanie) {
+  for (const bool twardy : {false, true}) {
+    SCOPED_TRACE(twardy ? "a second link" : "a link");
+    const std::string obcy = katalog + "KONFIG.DBF";
+    core::writeFile(obcy, "tabela innej firmy");
+    const std::string plik = katalog + "lista.xls";
+    if (twardy)
+      std::filesystem::create_hard_link(obcy, plik);
+    else
+      std::filesystem::create_symlink(obcy, plik);
+    EXPECT_THROW(zapiszArkusz(plik, [](std::ostream& f) { xlsTekst(f, 1, 1, "wiersz"); }),
+                 core::FileError);
+    EXPECT_EQ(core::readFile(obcy), "tabela innej firmy");
+    std::filesystem::remove(plik);
+  }
 }
 
 TEST_F(ZrzutyArkusza, BladZapisuWTrakcieJestZglaszany) {

@@ -626,3 +626,25 @@ TEST_F(NieudaneOtwarcie, OdtworzoneTabeleProgramuSaZapowiedziane) {
   EXPECT_TRUE(std::filesystem::exists(program + "operator.dbf"));
   EXPECT_TRUE(std::filesystem::exists(program + "konfDruk.dbf"));
 }
+
+// The office layout: a client firm's folder holds a crafted mark of an interrupted restore that
+// would move another firm's configuration into it. The opening names the mark, renames
+// nothing, and the firm opens with its own tables; the other firm's stays where it was.
+TEST_F(NieudaneOtwarcie, ZnacznikOdtwarzaniaSpozaFolderuFirmyNieJestWykonywany) {
+  ustawTrybBiura(true);
+  const std::string konfigB = core::resolveFile(firmaB, "KONFIG.dBF");
+  const std::string konfigA = core::resolveFile(firmaA, "KONFIG.dBF");
+  const std::string bajtyA = core::readFile(konfigA), bajtyB = core::readFile(konfigB);
+  core::writeFile(firmaA + ".odtworzenie.w_toku",
+                  "TOLMAR odtworzenie danych\n../firmaB/" + core::fileNameOf(konfigB) + "\t" +
+                      core::fileNameOf(konfigA) + "\t" + std::to_string(bajtyB.size()) + "\n");
+  driver.onMessage("Znacznik przerwanego odtwarzania danych", ui::mrOk, 1);
+  EXPECT_TRUE(otworzFirmeWFolderze(firmaA));
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_NE(driver.messages()[0].text.find("../firmaB/"), std::string::npos)
+      << driver.messages()[0].text;
+  EXPECT_EQ(core::readFile(konfigB), bajtyB);
+  EXPECT_EQ(core::readFile(konfigA), bajtyA);
+  EXPECT_EQ(MKsiega().rokRoboczy, "2014");
+  ustawTrybBiura(false);
+}

@@ -1,6 +1,8 @@
 // The month's documents sent to a drive and fetched from it, and the year-row update.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "maintenance/roczne_zestawienia.h"
@@ -102,6 +104,20 @@ TEST(TransmisjaMiesiaca, WyslanieNadpisujePoprzednie) {
   EXPECT_FALSE(wyslijMiesiac(f.firma, f.naped, "2024", "04")) << "no April table";
   EXPECT_THROW(wyslijMiesiac(f.firma, f.firma, "2024", "03"), std::runtime_error);
   EXPECT_EQ(bajty(f.naped + f.plik), bajty(f.firma + f.plik)) << "the table itself is intact";
+}
+
+// The month's name on the drive is a link to another firm's table: the month sent takes the
+// link's place, the other table stays as it was.
+TEST(TransmisjaMiesiaca, WyslanieZastepujeDowiazanieNaNapedzie) {
+  FirmaMiesiaca f;
+  const std::string obcy = f.naped + "obca.dbf";
+  core::writeFile(obcy, "tabela innej firmy");
+  std::filesystem::create_symlink(obcy, f.naped + f.plik);
+  dodajDokumenty(f.firma, f.plik, {{"FV 1", "111", "S", "23", "0"}});
+  EXPECT_TRUE(wyslijMiesiac(f.firma, f.naped, "2024", "03"));
+  EXPECT_EQ(bajty(obcy), "tabela innej firmy");
+  EXPECT_FALSE(std::filesystem::is_symlink(f.naped + f.plik));
+  EXPECT_EQ(bajty(f.naped + f.plik), bajty(f.firma + f.plik));
 }
 
 TEST(TransmisjaMiesiaca, PobranieDolaczaNoweDokumentyRazJeden) {

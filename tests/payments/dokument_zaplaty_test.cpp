@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger/tabele_ksiegi.h"
+#include "platform/core/files.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/value.h"
 
@@ -188,16 +189,36 @@ TEST_F(DokumentZaplaty, LicznikZajetyGdzieIndziejNicNieZapisuje) {
   EXPECT_EQ(otwarta(11), zl("0"));
 }
 
+// A retry is asked for only where another workstation holds the cash table; a lasting cause
+// (a failed write, a table linked out of the company folder) is named as it is, so that the
+// user does not try again and again in vain.
 TEST_F(DokumentZaplaty, KomunikatyNieudanegoZapisu) {
   k.insert();
-  const db::Error kasy(k.path(), "zapis", db::ErrorKind::Write);
+  const std::string kp =
+      "Baza danych  (z archiwum dokumentów kasowych)  jest niedostępna !    Powtórz za chwilę  ...";
+  const std::string kw =
+      "Baza  danych  (z archiwum dokumentów kasowych)  jest  niedostępna !    Powtórz za chwilę  "
+      "...";
+  const std::string plik = core::fileNameOf(k.path());
+  const struct {
+    db::ErrorKind rodzaj;
+    std::string dlaKP, dlaKW;
+  } przypadki[] = {
+      {db::ErrorKind::Locked, kp, kw},
+      {db::ErrorKind::Write, "Błąd zapisu:  " + plik, "Błąd zapisu:  " + plik},
+      {db::ErrorKind::Outside,
+       "Plik  " + plik +
+           "  jest dowiązaniem do pliku spoza folderu firmy: zmiany w nim nie są zapisywane.\n"
+           "Umieść plik tabeli w folderze firmy ...",
+       {}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.rodzaj));
+    const db::Error kasy(k.path(), "zapis", p.rodzaj);
+    EXPECT_EQ(komunikatZapisuDokumentu(kasy, "KP", k), p.dlaKP);
+    EXPECT_EQ(komunikatZapisuDokumentu(kasy, "KW", k), p.dlaKW.empty() ? p.dlaKP : p.dlaKW);
+  }
   const db::Error rozrachunkow(r.path(), "zapis", db::ErrorKind::RecordInUse);
-  EXPECT_EQ(komunikatZapisuDokumentu(kasy, "KP", k),
-            "Baza danych  (z archiwum dokumentów kasowych)  jest niedostępna !    Powtórz za "
-            "chwilę  ...");
-  EXPECT_EQ(komunikatZapisuDokumentu(kasy, "KW", k),
-            "Baza  danych  (z archiwum dokumentów kasowych)  jest  niedostępna !    Powtórz za "
-            "chwilę  ...");
   EXPECT_NE(komunikatZapisuDokumentu(rozrachunkow, "KP", k).find("(z nierozliczonymi dokumentami)"),
             std::string::npos);
   k.cancel();

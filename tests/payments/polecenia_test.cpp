@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <filesystem>
 
 #include "app/xD_sData.h"
 #include "firma_platnosci.h"
@@ -133,6 +134,28 @@ TEST_F(PoleceniaRozrachunkow, WplataKpTrzechPozycjiPoprawkaIUsuniecie) {
 
 // A new KP is proposed on the suggested date of the working month (15-03-2012 here), and the
 // cash table stores its payment on the voucher's date, also when the user dates it otherwise.
+// The cash table of the company is a link to another firm's file: the voucher command says once
+// that the file lies outside the company folder, by its name, and shows no form whose saves
+// would answer "Powtórz za chwilę" again after every OK; the other firm's file stays as it was.
+TEST_F(PoleceniaRozrachunkow, DowodKpNaKasieDowiazanejSpozaFolderuFirmyNazywaPrzyczyne) {
+  db::Table& kasa = BazyPlatnosci->bKasa;
+  const std::string plik = kasa.path();
+  const std::string obcy = firma.katalog.subfolder("F2") + "/" + core::fileNameOf(plik);
+  std::filesystem::rename(plik, obcy);
+  std::filesystem::create_symlink(obcy, plik);
+  const std::string przed = core::readFile(obcy);
+  driver.onMessage("Plik  ", ui::mrOk);
+  KasaKPClick("KP");
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text,
+            "Plik  " + core::fileNameOf(plik) +
+                "  jest dowiązaniem do pliku spoza folderu firmy: zmiany w nim nie są "
+                "zapisywane.\nUmieść plik tabeli w folderze firmy ...");
+  EXPECT_TRUE(driver.formsShown().empty());
+  EXPECT_FALSE(kasa.active());
+  EXPECT_EQ(core::readFile(obcy), przed);
+}
+
 TEST_F(PoleceniaRozrachunkow, WplataKpNaDatePodpowiadanaIPlatnoscNaDateDowodu) {
   const struct {
     core::Date wpisana;  // empty: the proposal kept

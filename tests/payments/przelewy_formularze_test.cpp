@@ -81,6 +81,7 @@ TEST(ArchiwumPrzelewow, EksportDoPlikuKontaPlatnika) {
   const std::string plik = firma.katalog.path() + "/przelewy.pli";
   driver.onMessage(kKoniecPrzygotowaniaPliku, ui::mrOk);
   driver.onMessage("Brak konta w bazie banków!", ui::mrOk);
+  driver.answerFileDialog(plik);
   driver.onForm<TTabelaPrzelewu_Archiwum>([&](TTabelaPrzelewu_Archiwum& f) {
     db::Table& p = BazyPlatnosci->bPrzelewy;
     p.first();
@@ -99,6 +100,37 @@ TEST(ArchiwumPrzelewow, EksportDoPlikuKontaPlatnika) {
   ArchiwumPrzelewowClick();
   EXPECT_EQ(driver.messageTexts(),
             (std::vector<std::string>{kKoniecPrzygotowaniaPliku, "Brak konta w bazie banków!"}));
+}
+
+// The account's path is a field of a company's table and may name any file (here the program
+// folder's password table): it is only proposed in the save dialog. Cancelled, nothing is
+// written; another file chosen, the order goes there and the named file stays as it was.
+TEST(ArchiwumPrzelewow, SciezkaKontaJestTylkoProponowanaWOknieZapisu) {
+  FirmaPrzelewow firma;
+  ui::GTestDriver driver;
+  const std::string hasla = firma.katalog.path() + "/hasla.dbf";
+  core::writeFile(hasla, "hasła biura");
+  db::Table& bank = BazyKsiega->bBazaBank;
+  bank.open();
+  bank.edit();
+  bank.fieldByName("SCIEZKAPEL").setAsString(hasla);
+  bank.post();
+  bank.close();
+  const std::string wybrany = firma.katalog.path() + "/wybrany.pli";
+  driver.answerFileDialog("");
+  driver.answerFileDialog(wybrany);
+  driver.onMessage(kKoniecPrzygotowaniaPliku, ui::mrOk);
+  driver.onForm<TTabelaPrzelewu_Archiwum>([&](TTabelaPrzelewu_Archiwum& f) {
+    BazyPlatnosci->bPrzelewy.first();
+    f.KlawPrzelewElektronicznyClick();
+    EXPECT_FALSE(core::fileExists(wybrany));
+    f.KlawPrzelewElektronicznyClick();
+    f.setModalResult(ui::mrCancel);
+  });
+  ArchiwumPrzelewowClick();
+  EXPECT_EQ(core::readFile(hasla), "hasła biura");
+  EXPECT_EQ(core::readFile(wybrany).substr(0, 27), "110,20110610,148050,1050144");
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{kKoniecPrzygotowaniaPliku});
 }
 
 TEST(ArchiwumPrzelewow, NowePoleceniaPodatkowIZus) {
@@ -197,10 +229,13 @@ TEST(PolecenieNaPodatki, OdbiorcaIIdentyfikatorWpisywaneBezIdentyfikatoraOdmowa)
   driver.onMessage(kBrakIdentyfikatora, ui::mrOk);
   driver.onForm<TDefinicjaPrzelewu_Podatki>([](TDefinicjaPrzelewu_Podatki& f) {
     f.KlawSzukajUrzeduClick();
-    const std::pair<const char*, const char*> wpisy[] = {
-        {"NAZWA1", "Pierwszy Urząd Skarbowy"}, {"KODPOCZ", "31-036"}, {"ADRES2", "Kraków"},
-        {"ADRES1", "Wielicka 20"},             {"KONTO_2", "37"},     {"KONTO_8", "10101270"},
-        {"KONTO", "0004 8922 2300 0000"}};
+    const std::pair<const char*, const char*> wpisy[] = {{"NAZWA1", "Pierwszy Urząd Skarbowy"},
+                                                         {"KODPOCZ", "31-036"},
+                                                         {"ADRES2", "Kraków"},
+                                                         {"ADRES1", "Wielicka 20"},
+                                                         {"KONTO_2", "37"},
+                                                         {"KONTO_8", "10101270"},
+                                                         {"KONTO", "0004 8922 2300 0000"}};
     for (const auto& [pole, tekst] : wpisy) {
       auto* e = f.findChild<ui::DBEdit*>(ui::qs(pole));
       ASSERT_NE(e, nullptr) << pole;
@@ -231,10 +266,15 @@ TEST(PolecenieNaPodatki, OdbiorcaIIdentyfikatorWpisywaneBezIdentyfikatoraOdmowa)
   db::Table& p = BazyPlatnosci->bPrzelewy;
   p.open();
   ASSERT_TRUE(p.locate("NAZWA1", {db::Value(std::string("Pierwszy Urząd Skarbowy"))}));
-  const std::pair<const char*, const char*> zapisane[] = {
-      {"REJESTR_SZ", "B"},     {"KODPOCZ", "31-036"},   {"ADRES2", "Kraków"},
-      {"ADRES1", "Wielicka 20"}, {"KONTO_2", "37"},     {"KONTO_8", "10101270"},
-      {"KONTO", "0004 8922 2300 0000"}, {"ZDARZENIE1", "85010112345"}, {"NRFAKTURY1", "P"}};
+  const std::pair<const char*, const char*> zapisane[] = {{"REJESTR_SZ", "B"},
+                                                          {"KODPOCZ", "31-036"},
+                                                          {"ADRES2", "Kraków"},
+                                                          {"ADRES1", "Wielicka 20"},
+                                                          {"KONTO_2", "37"},
+                                                          {"KONTO_8", "10101270"},
+                                                          {"KONTO", "0004 8922 2300 0000"},
+                                                          {"ZDARZENIE1", "85010112345"},
+                                                          {"NRFAKTURY1", "P"}};
   for (const auto& [pole, wartosc] : zapisane)
     EXPECT_EQ(p.fieldByName(pole).asString(), wartosc) << pole;
   p.close();
@@ -323,6 +363,8 @@ TEST(PrzelewyWynagrodzen, ZebraneIZapisaneDoPliku) {
   lista.close();
   biorca.close();
   const std::string plik = firma.katalog.path() + "/przelewy.pli";
+  driver.answerFileDialog(plik);
+  driver.answerFileDialog(firma.katalog.path() + "/brak/place.pli");
   driver.onMessage("Czy przygotować polecenia płatnicze od wynagrodzeń", ui::mrYes);
   driver.onMessage("Czy na podstawie informacji", ui::mrYes);
   driver.onMessage("", ui::mrOk);

@@ -89,6 +89,39 @@ TEST(Files, ReadWriteSizeAndRemove) {
   EXPECT_THROW(writeFile(folder.file("none/x"), "x"), FileError);
 }
 
+// A pipe put under a file's name (a company folder's mark, say) is refused at once instead of
+// waiting for a writer that never comes.
+TEST(Files, ReadingAPipeIsRefused) {
+  fixtures::TempFolder folder;
+  const std::string path = folder.file("ARCHIWUM.ROK");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_THROW(readFile(path), FileError);
+}
+
+// A file written in place in a folder a company's table names: a link under its name or a
+// second link of its file is refused before anything is written, and the other file stays; a
+// longer file of its own is emptied first.
+TEST(Files, WritingInPlaceNeverReachesAnotherFile) {
+  enum How { Link, SecondLink, Own };
+  for (const How how : {Link, SecondLink, Own}) {
+    SCOPED_TRACE(how);
+    fixtures::TempFolder folder;
+    const std::string other = folder.file("KONFIG.DBF");
+    const std::string path = folder.file("lista.xls");
+    writeFile(other, "tabela innej firmy");
+    if (how == Link) std::filesystem::create_symlink(other, path);
+    if (how == SecondLink) std::filesystem::create_hard_link(other, path);
+    if (how == Own) writeFile(path, "dawny, dłuższy arkusz");
+    if (how == Own) {
+      writeOwnFile(path, "arkusz");
+      EXPECT_EQ(readFile(path), "arkusz");
+    } else {
+      EXPECT_THROW(writeOwnFile(path, "arkusz"), FileError);
+    }
+    EXPECT_EQ(readFile(other), "tabela innej firmy");
+  }
+}
+
 TEST(Files, FileDateIsTheModificationTime) {
   fixtures::TempFolder folder;
   const std::string path = folder.file("a.txt");

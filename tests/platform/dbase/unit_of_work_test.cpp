@@ -359,8 +359,9 @@ TEST(DbaseUnitOfWork, SaveThroughATableLinkedOutsideTheFolderIsRefusedBeforeItsF
     const std::string a = bytesOf(elsewhere + "/A.DBF"), b = bytesOf(company + "/B.DBF");
     pid_t child = spawn([&] {
       db::setKillStep(2);
-      Tables t(folderOfA, company);
       try {
+        // The table linked out is refused as it is opened for writing, before any unit.
+        Tables t(folderOfA, company);
         db::UnitOfWork unit(company, "przez dowiązanie");
         posting(t, unit);
         unit.commit();

@@ -2,6 +2,7 @@
 // printing into a PDF file, the preview window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QComboBox>
@@ -206,6 +207,27 @@ TEST(ReportOutput, WritersReportFilesTheyCannotWrite) {
   for (rep::PictureFormat f :
        {rep::PictureFormat::Bmp, rep::PictureFormat::Jpeg, rep::PictureFormat::Wmf})
     EXPECT_THROW(rep::savePage(doc.pages[0], "/nonexistent-folder/LP_1", f), std::runtime_error);
+}
+
+// The folder of the pictures is one a company's table names: a link put under a picture's name
+// (to another firm's table, say) is replaced by the picture, never written through.
+TEST(ReportOutput, APictureReplacesALinkUnderItsNameInsteadOfWritingThroughIt) {
+  for (rep::PictureFormat f :
+       {rep::PictureFormat::Bmp, rep::PictureFormat::Jpeg, rep::PictureFormat::Wmf}) {
+    SCOPED_TRACE(static_cast<int>(f));
+    fixtures::TempFolder folder("tolmar-rep");
+    const std::string other = folder.file("KONFIG.DBF");
+    std::ofstream(other, std::ios::binary) << "tabela innej firmy";
+    const char* extension = f == rep::PictureFormat::Bmp    ? ".bmp"
+                            : f == rep::PictureFormat::Jpeg ? ".jpg"
+                                                            : ".wmf";
+    ASSERT_EQ(symlink(other.c_str(), folder.file(std::string("LP_1") + extension).c_str()), 0);
+    const SavedPage saved(folder, "LP_1", f);
+    EXPECT_EQ(readAll(other), "tabela innej firmy");
+    struct stat st;
+    ASSERT_EQ(lstat(saved.name.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+  }
 }
 
 TEST(ReportOutput, PrintsThePageRangeIntoPdf) {

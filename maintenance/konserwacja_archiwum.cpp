@@ -539,11 +539,15 @@ int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& 
   PostepZestawu pasek(postep, zestaw.size());
   KopiaRazem kopia(folderFirmy);
   bool wszystkie = true;
+  // A client firm's backup never puts the office's shared tables back: they serve every
+  // client firm, and the mark of a client folder may name only that folder's own tables.
+  const bool wspolneTez = !trybBiura();
   for (const PlikZestawu& p : zestaw) {
     const std::string folder = folderPliku(p, folderFirmy);
     const std::string nazwa = nazwaKopii(p);
     const bool jest = core::fileExistsIgnoreCase(folder, nazwa);
-    if (p.przywracany && jest && zZestawu(p, core::fileNameOf(wFolderze(folder, nazwa))))
+    if (p.przywracany && (wspolneTez || p.folder == Folder::Firmy) && jest &&
+        zZestawu(p, core::fileNameOf(wFolderze(folder, nazwa))))
       wszystkie &= kopia.dodaj(wFolderze(folder, nazwa), wFolderze(folder, p.plik));
     pasek.krok(p, jest);
   }

@@ -267,7 +267,6 @@ TEST(PrzerwaneOdtworzenie, ZnacznikCalegoZestawuJestPrzyjmowany) {
     if (biuro) ustawTrybBiura(true);
     std::map<std::string, std::string> kopia;
     for (const PlikZestawu& p : zestawKopii("2024")) {
-      if (biuro && p.folder == Folder::Programu) continue;
       const std::string sciezka = (p.folder == Folder::Programu ? f.program : firma) + p.plik;
       core::writeFile(sciezka, "archiwum " + p.plik);
       kopia[sciezka] = "archiwum " + p.plik;
@@ -285,9 +284,13 @@ TEST(PrzerwaneOdtworzenie, ZnacznikCalegoZestawuJestPrzyjmowany) {
     EXPECT_TRUE(d.dokonczone) << d.komunikat;
     int odtworzone = 0, przywracane = 0;
     for (const PlikZestawu& p : zestawKopii("2024")) {
-      if (biuro && p.folder == Folder::Programu) continue;
       const std::string sciezka = (p.folder == Folder::Programu ? f.program : firma) + p.plik;
       if (!p.przywracany) continue;
+      // The office's shared tables stay as the other client firms left them.
+      if (biuro && p.folder == Folder::Programu) {
+        EXPECT_EQ(bajty(sciezka), kZmienione) << sciezka;
+        continue;
+      }
       ++przywracane;
       odtworzone += bajty(sciezka) == kopia[sciezka];
     }

@@ -197,8 +197,8 @@ TEST_F(StartProgramu, UkladBiuraTworzyFolderyKlientowWFolderzeProgramu) {
   EXPECT_TRUE(core::folderExists(roboczy));
   EXPECT_FALSE(czyFirmaGotowa());
   std::set<std::string> oczekiwane = {
-      "biuro.dbf",    "konfDruk.dbf", "operator.dbf", "podDoch.dbf",  "urzad.dbf",
-      "stopyUst.dbf", "stopyBud.dbf", "kodKraju.dbf", "kodSwiat.dbf", "pomocVat.dbf",
+      "biuro.dbf",    "konfDruk.dbf", "operator.dbf", "podDoch.dbf",   "urzad.dbf",
+      "stopyUst.dbf", "stopyBud.dbf", "kodKraju.dbf", "kodSwiat.dbf",  "pomocVat.dbf",
       "DietyKra.dbf", "INSTALAC.DBF", "KONFIG.dBF",   "Klienci Biura", "Klienci Biura roboczy"};
   EXPECT_EQ(plikiFolderu(program), oczekiwane);
   EXPECT_EQ(plikiFolderu(katalog.path()), std::set<std::string>{"program"});

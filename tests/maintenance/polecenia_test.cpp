@@ -169,8 +169,7 @@ TEST_F(PoleceniaTest, BiuroAdministratorPoprawiaSwojaFirme) {
   driver.onForm<TTabelaKlientowBiura_Edycja>(
       [](TTabelaKlientowBiura_Edycja& e) {
         EXPECT_EQ(e.ComboBox1->currentText().toStdString(), "2015");
-        wpisz(e, {"Hurtownia Elektryczna", "Volt s.c.", "ul. Prądowa 1", "20-001 Lublin"},
-              "2015");
+        wpisz(e, {"Hurtownia Elektryczna", "Volt s.c.", "ul. Prądowa 1", "20-001 Lublin"}, "2015");
         e.confirm();
       },
       1);

@@ -7,6 +7,7 @@
 #include "data/ustawienia_wydruku.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/reports/fonts.h"
 
 rep::UserPrintSettings ustawieniaFormularzaUrzedowego() {
   rep::UserPrintSettings u = ustawieniaWydruku();
@@ -102,6 +103,34 @@ rep::Label& FormularzUrzedowy::tekst(const std::string& nazwa, double x, double 
   rep::Label& l = pasek_.addLabel(nazwa, x, y, tresc, std::move(font), szerokosc, wyrownanie);
   l.height = 20;
   return l;
+}
+
+rep::Label& FormularzUrzedowy::tekstWPolu(const std::string& nazwa, double x, double y,
+                                          const std::string& tresc, rep::Font font,
+                                          double szerokosc) {
+  rep::Label& l = tekst(nazwa, x, y, tresc, std::move(font), szerokosc);
+  // The caption may be filled after the drawing (the rows of a sheet): fitted as it prints.
+  l.onPrint = [szerokosc](rep::Printable&, rep::PrintState& st) {
+    st.font = rep::fittingFont(st.font, st.text, szerokosc);
+  };
+  return l;
+}
+
+void FormularzUrzedowy::dwaTeksty(const std::string& nazwa1, const std::string& nazwa2, double x1,
+                                  double x2, double y, double prawyBrzeg, const std::string& tresc1,
+                                  const std::string& tresc2, rep::Font font) {
+  constexpr double kOdstep = 12;
+  const auto szerokosc = [&](const rep::Font& f) {
+    return rep::textWidth(f, tresc1) + kOdstep + rep::textWidth(f, tresc2);
+  };
+  if (x1 + szerokosc(font) > prawyBrzeg) {
+    const double miejsce = prawyBrzeg - x1;
+    font.size *= miejsce / szerokosc(font);
+    while (font.size > 1 && szerokosc(font) > miejsce) font.size *= 0.97;
+  }
+  const double drugi = std::max(x2, x1 + rep::textWidth(font, tresc1) + kOdstep);
+  tekst(nazwa1, x1, y, tresc1, font);
+  tekst(nazwa2, drugi, y, tresc2, font);
 }
 
 void FormularzUrzedowy::kratki(const std::string& nazwa, double x, double y, int ile,

@@ -205,6 +205,7 @@ QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
   s->addWidget(KlawOpis, 4, 0);
   s->addWidget(etykieta(" Zdarzenie : ", Panel1), 4, 1);
   DBEdit36 = pole("ZDARZENIE");
+  DBEdit36->tellWhenTooLong("Zdarzenie");
   s->addWidget(DBEdit36, 4, 2, 1, 4);
   s->addWidget(etykieta(" Data księgowania : ", Panel1), 5, 0);
   DBEdit23 = pole("KSIEGOWANO");

@@ -39,7 +39,7 @@ const std::map<int, const char*>& podpisyPraw() {
       {4, "Wystawianie faktur, zestawienia "},
       {5, " Wystawianie dokumentów przelewów  ( kontrahenci, zus, urząd, własny )"},
       {6, "Ewidencja przebiegu i kosztów eksploatacji pojazdów"},
-      {7, "Ewidencja środków trawłych"},
+      {7, "Ewidencja środków trwałych"},
       {8, " Rozrachunki z kontrahentami, Raporty kasowy i bankowy "},
       {9, "Tabele  ( kontrahenci, konta bankowe, podatek dochodowy, składki zus )"},
       {10, "Odtworzenie z archiwum,  Aktualizacja struktur  "},
@@ -102,7 +102,7 @@ TOknoEdycjiOperator::TOknoEdycjiOperator(MagazynHasel& magazyn, QWidget* parent)
     siatka->addWidget(nazwiska[std::size_t(n - 1)], n, 1);
   }
   zakladki->addTab(aktywni, qs("  Wybór aktywnego operatora  "));
-  zakladki->setCurrentIndex(1);
+  zakladki->setCurrentIndex(0);
   // All five tabs show their whole captions: the form is at least as wide as the tab row.
   zakladki->setUsesScrollButtons(false);
   zakladki->setElideMode(Qt::ElideNone);

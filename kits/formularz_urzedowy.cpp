@@ -102,17 +102,14 @@ rep::Label& FormularzUrzedowy::tekst(const std::string& nazwa, double x, double 
                                      rep::Alignment wyrownanie) {
   rep::Label& l = pasek_.addLabel(nazwa, x, y, tresc, std::move(font), szerokosc, wyrownanie);
   l.height = 20;
-  return l;
-}
-
-rep::Label& FormularzUrzedowy::tekstWPolu(const std::string& nazwa, double x, double y,
-                                          const std::string& tresc, rep::Font font,
-                                          double szerokosc) {
-  rep::Label& l = tekst(nazwa, x, y, tresc, std::move(font), szerokosc);
-  // The caption may be filled after the drawing (the rows of a sheet): fitted as it prints.
-  l.onPrint = [szerokosc](rep::Printable&, rep::PrintState& st) {
-    st.font = rep::fittingFont(st.font, st.text, szerokosc);
-  };
+  // A value in a field of the form keeps within it: a longer one prints in smaller type, not
+  // over the next field nor cut (the caption may be filled after the drawing, so at print).
+  if (szerokosc > 0)
+    l.onPrint = [](rep::Printable& p, rep::PrintState& st) {
+      const auto& etykieta = static_cast<const rep::Label&>(p);
+      if (!etykieta.wordWrap && !etykieta.autoSize && st.box.width > 0)
+        st.font = rep::fittingFont(st.font, st.text, st.box.width);
+    };
   return l;
 }
 

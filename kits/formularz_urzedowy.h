@@ -33,6 +33,7 @@ class FormularzUrzedowy {
   // A box with its number and caption in small type at its top.
   void pole(double x, double y, double w, double h, const std::string& opis,
             bool zacieniona = false);
+  // A text; with `szerokosc` it keeps within that many units (smaller type when longer).
   rep::Label& tekst(const std::string& nazwa, double x, double y, const std::string& tresc,
                     rep::Font font, double szerokosc = 0,
                     rep::Alignment wyrownanie = rep::Alignment::Left);
@@ -46,9 +47,6 @@ class FormularzUrzedowy {
   rep::Label& poleWartosci(int numer, const std::string& opis, double x, double y, double w,
                            double h, const std::string& wartosc, bool kwota = false,
                            bool zacienione = false);
-  // A text that keeps within `szerokosc` units from x: a longer one prints in smaller type.
-  rep::Label& tekstWPolu(const std::string& nazwa, double x, double y, const std::string& tresc,
-                         rep::Font font, double szerokosc);
   // Two texts on one line of a box (a name and its REGON): the second at x2, or after the end
   // of the first when that is longer; both in smaller type when they would pass `prawyBrzeg`.
   void dwaTeksty(const std::string& nazwa1, const std::string& nazwa2, double x1, double x2,

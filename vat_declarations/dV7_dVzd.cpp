@@ -115,7 +115,7 @@ TDeklaracja_VatZD_WydrukPoltax::TDeklaracja_VatZD_WydrukPoltax(db::DataSet& d) {
     // Each text keeps within its column: a long name prints smaller, never over the NIP.
     const auto wKolumnie = [&](const char* nazwa, int kolumna, double dy) {
       const Kolumna& k = kolumny[kolumna];
-      return &g.tekstWPolu(nazwa + n, k.x + 3, y + dy, "", kursywa, k.w - 6);
+      return &g.tekst(nazwa + n, k.x + 3, y + dy, "", kursywa, k.w - 6);
     };
     c[0] = wKolumnie("ZD_Nazwa", 1, 0);
     c[1] = wKolumnie("ZD_Adres", 1, 14);

@@ -17,13 +17,13 @@
 #include "platform/forms/screenshot.h"
 #include "platform/reports/printout.h"
 #include "platform/reports/render.h"
-#include "platform/reports/text_extents.h"
 #include "vat_declarations/dV7_dV_0.h"
 #include "vat_declarations/dV7_dVat.h"
 #include "vat_declarations/dV7_dVzd.h"
 #include "vat_declarations/dV7_gVat.h"
 #include "vat_declarations/dV7_zVat.h"
 #include "vat_declarations/firma_vat7.h"
+#include "vat_declarations/teksty_w_polach.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 
 namespace wydruki_vat7_test {
@@ -238,19 +238,11 @@ TEST(WydrukVat7, DlugieNazwyNieWchodzaNaInnePola) {
   pola.push_back({"D_Nazwa2", regon});
   pola.push_back({"D_Rodzaj1", "X"});
   Deklaracja d(pola);
-  const auto sprawdz = [](const rep::Document& doc) {
-    for (const rep::Page& p : doc.pages) {
-      SCOPED_TRACE("page " + std::to_string(p.number));
-      for (const auto& [a, b] : rep::overlappingTexts(p))
-        ADD_FAILURE() << "\"" << a->text << "\" runs into \"" << b->text << "\"";
-      for (const rep::PageItem* c : rep::cutTexts(p)) ADD_FAILURE() << "cut: " << c->text;
-    }
-  };
   TDeklaracja_Vat7_WydrukPoltax vat7(BazyRejestr->bDekVat7);
   const rep::Document doc7 = vat7.QuickRep1.prepare();
   EXPECT_EQ(tekst(doc7.pages.at(0), "Nazwa1"), nazwa);
   EXPECT_EQ(tekst(doc7.pages.at(0), "Nazwa2"), regon);
-  sprawdz(doc7);
+  vat7_test::tekstyWPolach(doc7);
 
   ZestawienieVatZD z;
   z.saWiersze = true;
@@ -265,7 +257,7 @@ TEST(WydrukVat7, DlugieNazwyNieWchodzaNaInnePola) {
   zd.wypelnijArkusz(arkuszeVatZD(z).at(0), z);
   const rep::Document docZd = zd.QuickRep1.prepare();
   EXPECT_EQ(tekst(docZd.pages.at(1), "ZD_Nazwa1"), z.pozycje[0].kontrahent);
-  sprawdz(docZd);
+  vat7_test::tekstyWPolach(docZd);
 }
 
 TEST(ZestawienieVat7, RokZMiesiecznaIKwartalna) {

@@ -26,9 +26,9 @@
 #include "vat_declarations/d27_eVat.h"
 #include "vat_declarations/d27_gTab.h"
 #include "vat_declarations/firma_vat7.h"
-#include "vat_declarations/teksty_w_polach.h"
 #include "vat_declarations/plik_vat27.h"
 #include "vat_declarations/polecenia_informacji_vat27.h"
+#include "vat_declarations/teksty_w_polach.h"
 
 namespace informacje_vat27_formularze_test {
 

@@ -23,8 +23,8 @@
 #include "vat_declarations/dV7_gVat.h"
 #include "vat_declarations/dV7_zVat.h"
 #include "vat_declarations/firma_vat7.h"
-#include "vat_declarations/teksty_w_polach.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
+#include "vat_declarations/teksty_w_polach.h"
 
 namespace wydruki_vat7_test {
 

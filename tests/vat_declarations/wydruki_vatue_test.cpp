@@ -19,9 +19,9 @@
 #include "vat_declarations/dUE_dInf.h"
 #include "vat_declarations/dUE_gTab.h"
 #include "vat_declarations/firma_vat7.h"
-#include "vat_declarations/teksty_w_polach.h"
 #include "vat_declarations/informacja_vatue.h"
 #include "vat_declarations/polecenia_informacji_vatue.h"
+#include "vat_declarations/teksty_w_polach.h"
 
 namespace wydruki_vatue_test {
 
@@ -71,8 +71,10 @@ double gora(const rep::Page& p, const std::string& nazwa) {
 TEST(WydrukiVatUE, DlugieNazwyWPolach) {
   Pola pola = marzec();
   for (auto& [pole, wartosc] : pola) {
-    if (std::string(pole) == "D_Nazwa1") wartosc = "Przedsiębiorstwo Handlowo-Usługowe „Zorza” Kowalski s.j.";
-    if (std::string(pole) == "US_Nazwa0") wartosc = "Pierwszy Mazowiecki Urząd Skarbowy w Warszawie";
+    if (std::string(pole) == "D_Nazwa1")
+      wartosc = "Przedsiębiorstwo Handlowo-Usługowe „Zorza” Kowalski s.j.";
+    if (std::string(pole) == "US_Nazwa0")
+      wartosc = "Pierwszy Mazowiecki Urząd Skarbowy w Warszawie";
   }
   pola.push_back({"D_Nazwa2", "REGON 123456785"});
   Informacja inf(pola, 3);

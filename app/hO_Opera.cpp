@@ -32,7 +32,7 @@ const Zakladka kZakladki[4] = {{" Księga, Rejestry Vat ", {1, 2, 11, 20}},
                                {" Ustawienia wspólne ", {3, 9, 10}}};
 const std::map<int, const char*>& podpisyPraw() {
   static const std::map<int, const char*> p = {
-      {1, "Rejestracja dokumentów, Informacja miesięcza, Sprawdzenie i wyszukiwanie dokumentów,"},
+      {1, "Rejestracja dokumentów, Informacja miesięczna, Sprawdzenie i wyszukiwanie dokumentów,"},
       {2, "Informacja o strukturze, o ryczałcie, Pozostałe rejestry,  Import dokumentów "},
       {3,
        "Wybór bieżącego miesiąca,  Zamknięcie miesiąca (roku),  Konfiguracja parametrów programu "},

@@ -589,6 +589,9 @@ void TMKsiega::pokazGrupeLogowania(bool pokaz) {
 }
 
 void TMKsiega::Edit1KeyPress(int klawisz) {
+  // Only a login under way ends the program with Esc: a hidden login box may still hold the
+  // focus it had.
+  if (!grupaLogowaniaWidoczna()) return;
   if (klawisz == Qt::Key_Escape) {
     close();
     return;
@@ -634,12 +637,12 @@ bool TMKsiega::Edit1Exit() {
 }
 
 void TMKsiega::Edit2KeyPress(int klawisz) {
+  if (!grupaLogowaniaWidoczna()) return;
   if (klawisz == Qt::Key_Escape) {
     close();
     return;
   }
-  QWidget* dalej = trybBiura() ? BitBtn2 : BitBtn1;
-  if (dalej->isEnabled() && dalej->isVisible()) {
+  if (QWidget* dalej = przyciskPoLogowaniu()) {
     dalej->setFocus();
     return;
   }
@@ -694,7 +697,18 @@ bool TMKsiega::Edit2Exit() {
   PasekStanu->setPanelText(1, w.operatorDane.nazwa);
   ustawUprawnieniaOperatora(w.operatorDane.uprawnienia);
   stanZmieniony();
+  // The focus leaves the hidden login boxes: to the company or period choice the rights
+  // allow, else to the window itself.
+  if (QWidget* dalej = przyciskPoLogowaniu())
+    dalej->setFocus();
+  else
+    setFocus();
   return true;
+}
+
+QWidget* TMKsiega::przyciskPoLogowaniu() const {
+  QWidget* dalej = trybBiura() ? BitBtn2 : BitBtn1;
+  return dalej->isEnabled() && dalej->isVisible() ? dalej : nullptr;
 }
 
 void TMKsiega::MZmianaOperatoraClick() {

@@ -98,6 +98,8 @@ class TMKsiega : public QMainWindow, public StanProgramu {
   void resizeEvent(QResizeEvent* zdarzenie) override;
 
  private:
+  // The button the login hands the focus to (company choice or period), when it takes it.
+  QWidget* przyciskPoLogowaniu() const;
   void zbudujMenu();
   void dodajPozycje(QMenu* menu, const PozycjaMenu& p, Sciezka sciezka);
   void zbudujPaski();

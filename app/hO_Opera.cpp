@@ -32,14 +32,14 @@ const Zakladka kZakladki[4] = {{" Księga, Rejestry Vat ", {1, 2, 11, 20}},
                                {" Ustawienia wspólne ", {3, 9, 10}}};
 const std::map<int, const char*>& podpisyPraw() {
   static const std::map<int, const char*> p = {
-      {1, "Rejestracja dokumentów, Informacja miesięcza, Sprawdzenie i wyszukiwanie dokumentów,"},
+      {1, "Rejestracja dokumentów, Informacja miesięczna, Sprawdzenie i wyszukiwanie dokumentów,"},
       {2, "Informacja o strukturze, o ryczałcie, Pozostałe rejestry,  Import dokumentów "},
       {3,
        "Wybór bieżącego miesiąca,  Zamknięcie miesiąca (roku),  Konfiguracja parametrów programu "},
       {4, "Wystawianie faktur, zestawienia "},
       {5, " Wystawianie dokumentów przelewów  ( kontrahenci, zus, urząd, własny )"},
       {6, "Ewidencja przebiegu i kosztów eksploatacji pojazdów"},
-      {7, "Ewidencja środków trawłych"},
+      {7, "Ewidencja środków trwałych"},
       {8, " Rozrachunki z kontrahentami, Raporty kasowy i bankowy "},
       {9, "Tabele  ( kontrahenci, konta bankowe, podatek dochodowy, składki zus )"},
       {10, "Odtworzenie z archiwum,  Aktualizacja struktur  "},
@@ -102,7 +102,7 @@ TOknoEdycjiOperator::TOknoEdycjiOperator(MagazynHasel& magazyn, QWidget* parent)
     siatka->addWidget(nazwiska[std::size_t(n - 1)], n, 1);
   }
   zakladki->addTab(aktywni, qs("  Wybór aktywnego operatora  "));
-  zakladki->setCurrentIndex(1);
+  zakladki->setCurrentIndex(0);
   // All five tabs show their whole captions: the form is at least as wide as the tab row.
   zakladki->setUsesScrollButtons(false);
   zakladki->setElideMode(Qt::ElideNone);

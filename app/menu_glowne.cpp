@@ -667,7 +667,7 @@ const std::vector<PasekNarzedzi>& paskiDrugiRzad() {
          "document-print"},
         {"SpeedButton13",
          "ToolBar2",
-         " Dekaracja  VAT-7,  VAT-7K ",
+         " Deklaracja  VAT-7,  VAT-7K ",
          {kWydruki, "VAT-7 (K)   Deklaracja dla podatku od towarów i usług "},
          "document-properties"},
         {"SpeedButton15",

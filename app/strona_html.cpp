@@ -123,17 +123,24 @@ DaneStronyHtml daneStronyHtml(db::Table& bKonfig, db::Table& bDekVat7, db::Table
   }
   {
     OtwartaTabela vat(bDekVat7);
+    // A quarterly declaration (VAT-7K) is the one of the quarter the month belongs to.
+    const long long nrMiesiaca = core::strToIntDef(miesiac, 0);
+    const std::string kwartal = nrMiesiaca >= 1 ? std::to_string((nrMiesiaca + 2) / 3) : "";
     for (bDekVat7.first(); !bDekVat7.eof(); bDekVat7.next()) {
-      if (core::trim(bDekVat7.fieldByName("D_ROK").asString()) +
-              core::trim(bDekVat7.fieldByName("D_MIESIAC").asString()) !=
-          rok + miesiac)
+      const bool kwartalna = core::trim(bDekVat7.fieldByName("DeklaVat7K").asString()) == "K";
+      const std::string okres =
+          core::trim(bDekVat7.fieldByName(kwartalna ? "D_KWARTAL" : "D_MIESIAC").asString());
+      if (core::trim(bDekVat7.fieldByName("D_ROK").asString()) != rok ||
+          okres != (kwartalna ? kwartal : miesiac))
         continue;
       const core::Currency doWplaty = bDekVat7.fieldByName("DE4_Vat").asCurrency();
+      // The excess is box 54 of the declaration: the input tax over the tax due together with
+      // the refund for cash registers.
       if (doWplaty > core::Currency())
         d.vat = {"kwota podlegająca wpłacie do urzędu skarbowego", core::currencyToStr(doWplaty)};
       else
         d.vat = {"nadwyżka podatku naliczonego nad należnym, do zwrotu :",
-                 core::currencyToStr(bDekVat7.fieldByName("DE5_Vat").asCurrency())};
+                 core::currencyToStr(bDekVat7.fieldByName("DE7_Vat").asCurrency())};
     }
   }
   {

@@ -77,25 +77,16 @@ void TBazyKsiega::BazyKsiegaCreate() {
     return;
   }
 
-  if (trybBiura() && brakTabeli(program, "biuro.dbf")) {
-    // The office layout keeps its client firms beside the program folder.
-    const std::string nadrzedny = dodajUkosnik(core::folderOf(core::trimRight(
-        program.size() > 1 && program.back() == '/' ? program.substr(0, program.size() - 1)
-                                                    : program)));
+  if (trybBiura()) {
+    // The office layout keeps its client firms ("Klienci Biura/F1") and its declaration files
+    // ("Klienci Biura roboczy") in the program folder, where the firms' paths lead.
+    const std::string folder = dodajUkosnik(program);
     try {
-      core::createFolders(nadrzedny + "Klienci Biura");
-      core::createFolders(nadrzedny + "Klienci Biura roboczy");
+      if (brakTabeli(program, "biuro.dbf")) core::createFolders(folder + "Klienci Biura");
+      if (!core::folderExists(folder + "Klienci Biura roboczy"))
+        core::createFolders(folder + "Klienci Biura roboczy");
     } catch (const core::FileError&) {
       // Only suggestions for new client folders: the program works without them.
-    }
-  } else if (trybBiura()) {
-    const std::string p = program.substr(0, program.size() - 1);
-    const std::string roboczy = dodajUkosnik(core::folderOf(p)) + "Klienci Biura roboczy";
-    if (!core::folderExists(roboczy)) {
-      try {
-        core::createFolders(roboczy);
-      } catch (const core::FileError&) {
-      }
     }
   }
 

@@ -17,7 +17,7 @@ TEdycja_DekPit4R::TEdycja_DekPit4R(QWidget* parent)
   addRow("Identyfikator podatkowy NIP płatnika ", pole("DawcaNIP", 150));
   addNote("DEKLARACJA  ROCZNA  PIT-4R  O  POBRANYCH  ZALICZKACH  NA  PODATEK  DOCHODOWY ");
   addRow("Rok", tylkoOdczyt(pole("LpRok", 50)));
-  addNote("A. MIEJSCE I CEL SKŁADANIA DEKLARCJI ");
+  addNote("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI ");
   addNote(" Urząd skarbowy, do którego adresowana jest deklaracja ");
   addRow("Urząd skarbowy", urzad());
   auto* cel = new QWidget(this);

@@ -56,7 +56,7 @@ TEdycja_DekPit4::TEdycja_DekPit4(QWidget* parent)
   addRow("Identyfikator podatkowy NIP płatnika ", pole("DawcaNIP", 150));
   addNote("DEKLARACJA  PIT-4  NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY OD KWOTY WYPŁAT w ");
   addRow("Miesiąc,  rok", {tylkoOdczyt(pole("LpMiesiac", 35)), tylkoOdczyt(pole("LpRok", 50))});
-  addNote("A. MIEJSCE SKŁADANIA DEKLARCJI ");
+  addNote("A. MIEJSCE SKŁADANIA DEKLARACJI ");
   addNote(" (Urząd skarbowy, do którego adresowana jest deklaracja) ");
   addRow("Urząd skarbowy", urzad());
   addNote("B. DANE PŁATNIKA  ");

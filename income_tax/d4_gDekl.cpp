@@ -118,7 +118,7 @@ TTabela_DekPit4::TTabela_DekPit4(QWidget* parent) : ui::GridForm(opisGDekl(), pa
                              ui::icons::kPrint, [this] { klawPit4R_Click(true); });
   klawPit4R_34 = przyciskPit(druk, "klawPit4R_34", "  PIT - 4R  ( strony 3 , 4 )",
                              ui::icons::kPrint, [this] { klawPit4R_Click(false); });
-  klawEVat = przyciskPit(druk, "klawEVat", " E-Dekaracja  PIT-4R (6)", ui::icons::kNew,
+  klawEVat = przyciskPit(druk, "klawEVat", " E-Deklaracja  PIT-4R (6)", ui::icons::kNew,
                          [this] { klawEVatClick(); });
   KlawPrzelew = przyciskPit(druk, "KlawPrzelew", " przelew bankowy", ui::icons::kNew,
                             [this] { KlawPrzelewClick(); });

@@ -82,7 +82,7 @@ TDeklaracja_PIT8AR_Tabela::TDeklaracja_PIT8AR_Tabela(QWidget* parent)
   klawPit8AR_34 = przyciskPit(druk, "klawPit8AR_34", "  PIT - 8AR  ( strony 3 , 4 )",
                               ui::icons::kPrint, [this] { klawPit8AR_Click(false); });
   for (QPushButton* b : {klawPit8AR_12, klawPit8AR_34}) b->setToolTip(ui::qs(podpowiedz));
-  KlawEDek8AR = przyciskPit(druk, "KlawEDek8AR", " E-Dekaracja  PIT-8AR  (6)", ui::icons::kNew,
+  KlawEDek8AR = przyciskPit(druk, "KlawEDek8AR", " E-Deklaracja  PIT-8AR  (6)", ui::icons::kNew,
                             [this] { KlawEDek8ARClick(); });
   KlawEDek8AR->setToolTip(ui::qs("  DEKLARACJA ROCZNA  PIT - 8AR  w postaci pliku XML "));
   for (QPushButton* b : {klawPit8AR_12, klawPit8AR_34, KlawEDek8AR}) l->addWidget(b);

@@ -216,7 +216,7 @@ TDeklaracja_Pit5_Edycja::TDeklaracja_Pit5_Edycja(QWidget* parent)
                       this);
   addRow("", {Label4, utworz("D_MIESIAC", R::Wynik, 40), new QLabel("/", this),
               utworz("D_ROK", R::Wynik, 60)});
-  addNote("A. MIEJSCE SKŁADANIA DEKLARCJI ");
+  addNote("A. MIEJSCE SKŁADANIA DEKLARACJI ");
   addRow("Urząd skarbowy", utworz("US_NAZWA0", R::Tekst));
   addNote("B. DANE PODATNIKA  ");
   addRow("Nazwisko, pierwsze imię",

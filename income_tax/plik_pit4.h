@@ -9,12 +9,12 @@
 PlikXml plikPit4R(const WierszDeklaracji& d);
 PlikXml plikPit8AR(const WierszDeklaracji& d);
 
-// " E-Dekaracja  PIT-4R (6)": the current row when it is the annual row (nothing otherwise).
+// " E-Deklaracja  PIT-4R (6)": the current row when it is the annual row (nothing otherwise).
 // `poleFolderu` is the grid's folder box; the company folder names the default folder of an
 // office installation.
 WynikPlikowPit zapiszPlikPit4R(db::Table& t, const std::string& poleFolderu,
                                const std::string& katalogFirmy);
-// " E-Dekaracja  PIT-8AR  (6)": the current PIT-8AR row.
+// " E-Deklaracja  PIT-8AR  (6)": the current PIT-8AR row.
 WynikPlikowPit zapiszPlikPit8AR(db::Table& t, const std::string& poleFolderu,
                                 const std::string& katalogFirmy);
 

@@ -211,8 +211,9 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   DBGrid1 = new ui::DBGrid(strona);
   DBGrid1->setDataSource(&BazyFaktura->dsFakPozycje);
   // The amounts' titles in two lines and the name taking what they leave, so that at
-  // 1024 x 768 "Vat", "Kwota VAT" and "Kwota brutto" stand in the grid without a scroll bar.
-  DBGrid1->setColumns({{"Towar", "Nazwa towaru\nlub usługi", 150},
+  // 1024 x 768 "Vat", "Kwota VAT" and "Kwota brutto" stand in the grid without a scroll bar;
+  // the line commands stand beside the page buttons, leaving the width to the grid.
+  DBGrid1->setColumns({{"Towar", "Nazwa towaru lub usługi", 150},
                        {"IloscTowar", "Ilość", 55},
                        {"CenaSprz", "Cena jedn.\nnetto", 85},
                        {"ProceRabat", "Rabat", 45},
@@ -224,7 +225,11 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   wzor = new ui::GridFormPattern(*this, *DBGrid1);
   auto* lewa = new QVBoxLayout;
-  lewa->addWidget(wzor->navigationBar());
+  auto* nadSiatka = new QHBoxLayout;
+  nadSiatka->addWidget(wzor->navigationBar());
+  nadSiatka->addStretch();
+  nadSiatka->addWidget(wzor->commandBar());
+  lewa->addLayout(nadSiatka);
   lewa->addWidget(DBGrid1, 1);
   linie->addLayout(lewa, 4);
   KlawNowy = wzor->addCommand(
@@ -234,7 +239,6 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
   wzor->addCommand("KlawRabat", "&Rabat", "", [this] { KlawRabatClick(); });
   connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { KlawPoprawClick(); });
   auto* prawa = new QVBoxLayout;
-  prawa->addWidget(wzor->commandBar());
   KlawUwagi = przycisk(this, "Uwagi do faktury", [this] { KlawUwagiClick(); });
   KlawKorekta = przycisk(this, "Uwagi do korekty", [this] { KlawKorektaClick(); });
   prawa->addWidget(KlawUwagi);

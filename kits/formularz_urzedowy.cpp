@@ -7,6 +7,7 @@
 #include "data/ustawienia_wydruku.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/reports/fonts.h"
 
 rep::UserPrintSettings ustawieniaFormularzaUrzedowego() {
   rep::UserPrintSettings u = ustawieniaWydruku();
@@ -101,7 +102,32 @@ rep::Label& FormularzUrzedowy::tekst(const std::string& nazwa, double x, double 
                                      rep::Alignment wyrownanie) {
   rep::Label& l = pasek_.addLabel(nazwa, x, y, tresc, std::move(font), szerokosc, wyrownanie);
   l.height = 20;
+  // A value in a field of the form keeps within it: a longer one prints in smaller type, not
+  // over the next field nor cut (the caption may be filled after the drawing, so at print).
+  if (szerokosc > 0)
+    l.onPrint = [](rep::Printable& p, rep::PrintState& st) {
+      const auto& etykieta = static_cast<const rep::Label&>(p);
+      if (!etykieta.wordWrap && !etykieta.autoSize && st.box.width > 0)
+        st.font = rep::fittingFont(st.font, st.text, st.box.width);
+    };
   return l;
+}
+
+void FormularzUrzedowy::dwaTeksty(const std::string& nazwa1, const std::string& nazwa2, double x1,
+                                  double x2, double y, double prawyBrzeg, const std::string& tresc1,
+                                  const std::string& tresc2, rep::Font font) {
+  constexpr double kOdstep = 12;
+  const auto szerokosc = [&](const rep::Font& f) {
+    return rep::textWidth(f, tresc1) + kOdstep + rep::textWidth(f, tresc2);
+  };
+  if (x1 + szerokosc(font) > prawyBrzeg) {
+    const double miejsce = prawyBrzeg - x1;
+    font.size *= miejsce / szerokosc(font);
+    while (font.size > 1 && szerokosc(font) > miejsce) font.size *= 0.97;
+  }
+  const double drugi = std::max(x2, x1 + rep::textWidth(font, tresc1) + kOdstep);
+  tekst(nazwa1, x1, y, tresc1, font);
+  tekst(nazwa2, drugi, y, tresc2, font);
 }
 
 void FormularzUrzedowy::kratki(const std::string& nazwa, double x, double y, int ile,

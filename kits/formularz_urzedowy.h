@@ -33,6 +33,7 @@ class FormularzUrzedowy {
   // A box with its number and caption in small type at its top.
   void pole(double x, double y, double w, double h, const std::string& opis,
             bool zacieniona = false);
+  // A text; with `szerokosc` it keeps within that many units (smaller type when longer).
   rep::Label& tekst(const std::string& nazwa, double x, double y, const std::string& tresc,
                     rep::Font font, double szerokosc = 0,
                     rep::Alignment wyrownanie = rep::Alignment::Left);
@@ -46,6 +47,11 @@ class FormularzUrzedowy {
   rep::Label& poleWartosci(int numer, const std::string& opis, double x, double y, double w,
                            double h, const std::string& wartosc, bool kwota = false,
                            bool zacienione = false);
+  // Two texts on one line of a box (a name and its REGON): the second at x2, or after the end
+  // of the first when that is longer; both in smaller type when they would pass `prawyBrzeg`.
+  void dwaTeksty(const std::string& nazwa1, const std::string& nazwa2, double x1, double x2,
+                 double y, double prawyBrzeg, const std::string& tresc1, const std::string& tresc2,
+                 rep::Font font);
   // A mark ("X" or blank) over its square, with its caption after it.
   void znak(const std::string& nazwa, double x, double y, const std::string& wartosc,
             const std::string& opis);

@@ -205,6 +205,7 @@ QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
   s->addWidget(KlawOpis, 4, 0);
   s->addWidget(etykieta(" Zdarzenie : ", Panel1), 4, 1);
   DBEdit36 = pole("ZDARZENIE");
+  DBEdit36->tellWhenTooLong("Zdarzenie");
   s->addWidget(DBEdit36, 4, 2, 1, 4);
   s->addWidget(etykieta(" Data księgowania : ", Panel1), 5, 0);
   DBEdit23 = pole("KSIEGOWANO");
@@ -616,6 +617,7 @@ void TBazaMiesiac_Edycja::pokazDokument() {
   }
   wyswietlanie_ = false;
   kwotyPrzyWejsciu_ = kwoty().vat;
+  nipPrzyWejsciu_ = DBEdit9->text();
   if (edytowalny()) DBEdit9->setFocus();
 }
 
@@ -870,7 +872,7 @@ void TBazaMiesiac_Edycja::opuszczonoTerminPlatnosci() {
 
 // ---- pickers ----
 
-void TBazaMiesiac_Edycja::wezKontrahenta(bool zPickera) {
+void TBazaMiesiac_Edycja::wezKontrahenta(bool zPickera, bool fokus) {
   db::Table& kontrahenci = BazyKsiega->bKontrahent;
   const DaneKontrahenta d = daneKontrahenta(kontrahenci);
   const bool bezNumeru = core::trim(tekst("NR_FAKTURY")).empty();
@@ -879,26 +881,32 @@ void TBazaMiesiac_Edycja::wezKontrahenta(bool zPickera) {
   ustawTekst("KONTRAHENT", d.nazwa);
   ustawTekst("ADRES", d.adres);
   if (bezNumeru) ustawTekst("NR_FAKTURY", d.nrFaktury);
+  nipPrzyWejsciu_ = DBEdit9->text();
+  if (!fokus) return;
   DBEdit5->setFocus();
   if (zPickera && bezNumeru && d.kursorNaKoncu) DBEdit5->setCursorPosition(DBEdit5->text().size());
 }
 
 void TBazaMiesiac_Edycja::DBEdit9Enter() {
+  szukajKontrahentaWgNip(true);
+}
+
+void TBazaMiesiac_Edycja::szukajKontrahentaWgNip(bool fokus) {
   db::Table& kontrahenci = BazyKsiega->bKontrahent;
   const std::string wpisany = ui::ss(DBEdit9->text());
   StanProgramu& stan = MKsiega();
   if (core::trim(wpisany).empty()) {
     if (kontrahenci.active()) kontrahenci.first();
-    KlawSzukaj->setFocus();
+    if (fokus) KlawSzukaj->setFocus();
     return;
   }
   stan.parametrOkna = "REJESTRACJA";
   if (kontrahenci.active() && znajdzKontrahentaWgNipLubNazwy(kontrahenci, wpisany)) {
-    wezKontrahenta(false);
+    wezKontrahenta(false, fokus);
     return;
   }
   stan.parametrOkna = "REJESTRACJA" + tekstSzukaniaKontrahenta(wpisany);
-  KlawSzukaj->setFocus();
+  if (fokus) KlawSzukaj->setFocus();
 }
 
 void TBazaMiesiac_Edycja::KlawSzukajClick() {
@@ -989,13 +997,26 @@ bool TBazaMiesiac_Edycja::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     for (int i = 0; i < 12; ++i)
       if (watched == PolaVat[i] && wFormularzu) kwotyPrzyWejsciu_[i] = kwoty().vat[i];
+    if (watched == DBEdit9 && wFormularzu) nipPrzyWejsciu_ = DBEdit9->text();
   } else if (event->type() == QEvent::FocusOut) {
     // A box left by Enter has been handled already.
     if (wFormularzu) {
-      if (watched == opuszczonyKlawiszem_)
+      if (watched == opuszczonyKlawiszem_) {
         opuszczonyKlawiszem_ = nullptr;
-      else
+      } else if (watched == DBEdit9) {
+        // A NIP typed and left with Tab takes its counterparty as Enter does; left with the
+        // mouse, it fills the counterparty and lets the focus go where it was put. The search
+        // runs once the focus has moved.
+        const auto powod = static_cast<QFocusEvent*>(event)->reason();
+        const bool tabulator = powod == Qt::TabFocusReason || powod == Qt::BacktabFocusReason;
+        if (edytowalny() && DBEdit9->text() != nipPrzyWejsciu_)
+          QTimer::singleShot(0, this, [this, tabulator] {
+            if (isVisible() && miesiac().state() != db::DataSetState::Browse)
+              szukajKontrahentaWgNip(tabulator);
+          });
+      } else {
         opuscPole(watched);
+      }
     }
   } else if (event->type() == QEvent::KeyPress && watched == DBCheckBox3) {
     // Any key on the unpaid flag other than space (which toggles it) sets the defaults too.

@@ -111,13 +111,19 @@ class TBazaMiesiac_Edycja : public ui::Form {
   std::string pozycjaKsiegiZdarzenia();
   std::string vatKosztyZdarzenia();
   ui::DBEdit* poleKsiegi(const std::string& kod);
-  void wezKontrahenta(bool zPickera);
+  // Takes the counterparty the table stands on; `fokus`: then to the document number.
+  void wezKontrahenta(bool zPickera, bool fokus = true);
+  // The counterparty of the NIP or short name typed: with `fokus` as Enter does it (the focus
+  // moves on), otherwise as leaving the box does (only the fields are filled).
+  void szukajKontrahentaWgNip(bool fokus);
   void przejdzDo(QWidget* pole);
   void poKolumnie();
   void przejscieEnter(QWidget* pole);
   // What leaving a box does (the VAT and ledger amounts, the posting date, the payment term).
   void opuscPole(QObject* pole);
   QObject* opuszczonyKlawiszem_ = nullptr;
+  // The NIP box's text when the focus came into it: a box left unchanged looks nothing up.
+  QString nipPrzyWejsciu_;
   // The twelve slot amounts as they stood when the user entered a box (or as the editor last
   // worked them out): leaving a box changes nothing unless its amount differs.
   std::array<core::Currency, 12> kwotyPrzyWejsciu_{};

@@ -24,23 +24,10 @@ TFirmoweKontaBankowe_Edycja::TFirmoweKontaBankowe_Edycja(QWidget* parent)
   DBEdit4 = addEdit("Adres firmy : ", ds, "DLUZNIK4");
   eNazwaBanku = addEdit("Nazwa banku : ", ds, "NAZWABANKU");
   // The firm's name and address go onto the orders as they are stored: a text longer than
-  // its box is said to be cut (once for each box), not cut in silence.
-  const auto mowiODlugosci = [this](ui::DBEdit* e, const std::string& opis) {
-    connect(e, &QLineEdit::inputRejected, this, [e, opis] {
-      if (e->property("powiedzianoODlugosci").toBool()) return;
-      e->setProperty("powiedzianoODlugosci", true);
-      const int kursor = e->cursorPosition();
-      ui::info("Pole  \"" + opis + "\"  mieści najwyżej " + std::to_string(e->maxLength()) +
-               " znaków: dalszy tekst nie zostanie zapamiętany.\nSkróć tekst tak, aby się "
-               "zmieścił  ...");
-      // Back in the box the text is not selected, so typing on does not replace it.
-      e->deselect();
-      e->setCursorPosition(kursor);
-    });
-  };
-  mowiODlugosci(DBEdit1, "Nazwa firmy");
-  for (ui::DBEdit* e : {DBEdit2, DBEdit3, DBEdit4}) mowiODlugosci(e, "Adres firmy");
-  mowiODlugosci(eNazwaBanku, "Nazwa banku");
+  // its box is said to be cut (once for each visit of the box), not cut in silence.
+  DBEdit1->tellWhenTooLong("Nazwa firmy");
+  for (ui::DBEdit* e : {DBEdit2, DBEdit3, DBEdit4}) e->tellWhenTooLong("Adres firmy");
+  eNazwaBanku->tellWhenTooLong("Nazwa banku");
   eKonto0 = new ui::DBEdit(this);
   eKonto0->bind(ds, "KONTO0");
   eKonto0->setToolTip(" 4 znaki : PL + liczba kontrolna (2 cyfry)");

@@ -176,7 +176,7 @@ TKonfiguracja_NazwaFirmy::TKonfiguracja_NazwaFirmy(QWidget* parent) : ui::Form(p
       "w przeciwnym razie szukanie odbywa się po \" NAZWIE SKRÓCONEJ \".",
       "INDEXKONTR", "N", "S");
   ksiega.znacznik(
-      " Zaznacz,  jeżeli firma sporządza kwartalną Deklarcję VAT-7K  lub pozostaw puste w "
+      " Zaznacz,  jeżeli firma sporządza kwartalną Deklarację VAT-7K  lub pozostaw puste w "
       "przypadku,  jeżeli sporządza miesięczną Deklarację VAT-7.",
       "DEKLAVAT7K", "K", "M");
   ksiega.znacznik(

@@ -43,6 +43,8 @@ TEdycja_ZdarzenGospodarczych::TEdycja_ZdarzenGospodarczych(QWidget* rodzic)
       ->setStyleSheet("color: maroon;");
   addNote(" okna do rejestracji (wprowadzania) dokumentów. ")->setStyleSheet("color: maroon;");
   EditZdarzenie = addEdit("Zdarzenie : ", ds, "ZDARZENIE");
+  // The entry goes into the documents as it is stored: a longer text is said, not cut.
+  EditZdarzenie->tellWhenTooLong("Zdarzenie");
 
   auto* ustawienia = new QWidget(this);
   auto* srodek = new QGridLayout(ustawienia);

@@ -92,9 +92,14 @@ std::string bladIdentyfikatora(const std::string& typ, const std::string& tekstP
   return {};
 }
 
-void nowyRachunekBankowy(db::DataSet& bBazaBank) {
+void nowyRachunekBankowy(db::Table& bBazaBank) {
   ustaw(bBazaBank, "CZYPRZELEW", "W");
-  ustaw(bBazaBank, "SCIEZKAPEL", "C:\\przelew.txt");
+  // A drive letter names no folder here: the file is suggested beside the company's tables,
+  // and a path the field would cut is not suggested at all.
+  const std::string sciezka = dodajUkosnik(bBazaBank.folder()) + "przelew.txt";
+  const db::Field& pole = bBazaBank.fieldByName("SCIEZKAPEL");
+  if (core::length(sciezka) <= static_cast<std::size_t>(pole.width()))
+    ustaw(bBazaBank, "SCIEZKAPEL", sciezka);
 }
 
 std::string bladRachunkuBankowego(db::DataSet& bBazaBank) {

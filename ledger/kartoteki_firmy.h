@@ -38,8 +38,9 @@ const std::vector<std::string>& kodowaniaPlikuPrzelewow();
 // The check of an additional identifier by its type: "N" NIP, "R" REGON, "P" PESEL (checked
 // even when blank); any other type is not checked.
 std::string bladIdentyfikatora(const std::string& typ, const std::string& tekst);
-// A new account: transfer orders printed, the file path suggested.
-void nowyRachunekBankowy(db::DataSet& bBazaBank);
+// A new account: transfer orders printed, the file path suggested in the company folder the
+// table lies in ("przelew.txt" there; nothing when that path is longer than its field).
+void nowyRachunekBankowy(db::Table& bBazaBank);
 // The check of "Zatwierdź": the first holder line and the bank name must be given.
 std::string bladRachunkuBankowego(db::DataSet& bBazaBank);
 

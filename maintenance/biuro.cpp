@@ -93,8 +93,9 @@ std::string zlozWarunek(const Dostep& dostep) {
 
 bool poprawnyNumerWPolu(const std::string& tekst) {
   if (core::trim(tekst).empty()) return true;
+  // 16, the administrator, is what the editor shows for a firm he registered himself.
   const int n = numerZTekstu(tekst);
-  return n >= 1 && n <= 15;
+  return n >= 1 && n <= 16;
 }
 
 std::string sciezkaFirmy(const std::string& pathBiuro) {

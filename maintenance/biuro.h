@@ -31,7 +31,7 @@ struct Dostep {
 };
 Dostep rozbierzWarunek(const std::string& warunek);
 std::string zlozWarunek(const Dostep& dostep);
-// An operator box may hold nothing or an operator number 1..15.
+// An operator box may hold nothing or an operator number 1..16.
 bool poprawnyNumerWPolu(const std::string& tekst);
 
 // A firm's PathBiuro as this program reads it: backslashes are folder separators, and a path

@@ -95,7 +95,12 @@ TTabelaKlientowBiura_Edycja::TTabelaKlientowBiura_Edycja(bool nowy, QWidget* par
 
 void TTabelaKlientowBiura_Edycja::formShow() {
   const StanProgramu& s = MKsiega();
-  ComboBox1->setCurrentText(QString::number(core::Date::today().year()));
+  // The books of a new firm start, as a rule, in the year being worked on.
+  const std::string rokRoboczy = core::trim(s.rokRoboczy);
+  const bool rokOkresu =
+      rokRoboczy.size() == 4 && rokRoboczy.find_first_not_of("0123456789") == std::string::npos;
+  ComboBox1->setCurrentText(rokOkresu ? qs(rokRoboczy)
+                                      : QString::number(core::Date::today().year()));
   const bool biuro = trybBiura();
   db::Table& b = BazyKsiega->bBiuro;
   if (!biuro) {
@@ -144,6 +149,8 @@ bool TTabelaKlientowBiura_Edycja::KlawDobrzeClick() {
   if (biuro && !nowy_) {
     for (QLineEdit* e : E)
       if (!biuro::poprawnyNumerWPolu(ss(e->text()))) {
+        ui::info("Numer operatora  \"" + core::trim(ss(e->text())) +
+                 "\"  jest nieprawidłowy!  Wprowadź numer od 1 do 16 lub pozostaw pole puste ...");
         e->setFocus();
         return false;
       }

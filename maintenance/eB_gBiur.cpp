@@ -78,7 +78,7 @@ TTabelaKlientowBiura_Tabela::TTabelaKlientowBiura_Tabela(QWidget* parent)
       addCommand("KlawUsun", "Ukryj", ui::icons::kDelete, [this] { KlawUsunClick(); });
   ukryj->setToolTip(
       qs("  Ukrywanie bieżącej pozycji, firmy w tabeli  ( \"Administrator programu\"  ma "
-         "uprawnienia do przywrócenia ukrytch pozycji )  "));
+         "uprawnienia do przywrócenia ukrytych pozycji )  "));
   addCommand("KlawWydruk", "Wydruk", ui::icons::kPrint, [this] { KlawWydrukClick(); });
   addCommand("KlawDobrze", "Zatwierdź", ui::icons::kOk, [this] { KlawDobrzeClick(); });
   addCommand("KlawWyslij", "Wyślij firmę", "document-send", [this] { KlawWyslijClick(1); });

@@ -133,13 +133,13 @@ void TKopiujFirme_DyskNaped::wypelnij() {
   };
   const Teksty teksty[] = {
       {" WYSYŁANIE DANYCH  Z SERWERA  NA ZEWNĘTRZNY NOŚNIK.   Wprowadź:", "Z  SERWERA",
-       "NA  NOśNIK"},
-      {" POBIERANIE DANYCH  Z ZEWNĘTRZNEGO NOŚNIKA  NA SERWER.   Wprowadź:", "Z  NOśNIKA",
+       "NA  NOŚNIK"},
+      {" POBIERANIE DANYCH  Z ZEWNĘTRZNEGO NOŚNIKA  NA SERWER.   Wprowadź:", "Z  NOŚNIKA",
        "NA  SERWER"},
       {" WYSYŁANIE DANYCH  Z \"SYSTEMU TOLMAR\"  NA ZEWNĘTRZNY NOŚNIK.   Wprowadź:",
-       "Z  \"TOLMAR\"", "NA  NOśNIK"},
+       "Z  \"TOLMAR\"", "NA  NOŚNIK"},
       {" POBIERANIE DANYCH  Z ZEWNĘTRZNEGO NOŚNIKA  DO \"SYSTEMU TOLMAR\".   Wprowadź:",
-       "Z  NOśNIKA", "DO \"TOLMAR\""},
+       "Z  NOŚNIKA", "DO \"TOLMAR\""},
   };
   const Teksty& t = teksty[kierunek_ - 1];
   setCaption(t.podpis);

@@ -12,7 +12,9 @@
 #include "kits/kartoteki_formularze.h"
 #include "ledger/kU_sUrza.h"
 #include "ledger/kartoteki_firmy.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/dbase/error.h"
 #include "platform/forms/focus_rules.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -269,7 +271,33 @@ void TKonfiguracja_PlatnikaSkladek::coMaBycWidoczne(int flaga) {
 
 void TKonfiguracja_PlatnikaSkladek::DBRadioGroup3Click(int pozycja) {
   if (pozycja == 0 || pozycja == 2) coMaBycWidoczne(0);
-  if (pozycja == 1) coMaBycWidoczne(1);
+  if (pozycja == 1) {
+    coMaBycWidoczne(1);
+    terminDlaSiebie();
+  }
+}
+
+void TKonfiguracja_PlatnikaSkladek::terminDlaSiebie() {
+  // A natural person paying contributions for himself alone files by the 10th (code 2), not by
+  // the 15th the new payer record proposes: so while the company's person file is empty.
+  db::Table& t = dawca();
+  if (t.state() == db::DataSetState::Browse ||
+      core::trim(t.fieldByName("TERMINSKLA").asString()) != "3")
+    return;
+  try {
+    if (core::fileExistsIgnoreCase(t.folder(), "LPBIORCA.dBF")) {
+      db::Table osoby;
+      osoby.setFolder(t.folder());
+      osoby.setTableName("LPBIORCA.dBF");
+      osoby.open();
+      const bool ktos = !osoby.isEmpty();
+      osoby.close();
+      if (ktos) return;
+    }
+  } catch (const db::Error&) {
+    return;
+  }
+  t.fieldByName("TERMINSKLA").setAsString("2");
 }
 
 void TKonfiguracja_PlatnikaSkladek::sprawdzNumer(ui::DBEdit* box, std::size_t cyfr,

@@ -19,6 +19,8 @@ class TKonfiguracja_PlatnikaSkladek : public ui::EditForm {
   void coMaBycWidoczne(int flaga);
 
   void DBRadioGroup3Click(int pozycja);
+  // The deadline of a natural person with nobody in the person file: the 10th.
+  void terminDlaSiebie();
   void DBEdit2Exit();   // NIP
   void DBEdit3Exit();   // REGON
   void DBEdit10Exit();  // PESEL

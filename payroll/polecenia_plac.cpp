@@ -63,7 +63,7 @@ void mTworzenieClick(const std::string& zakres) {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta) return;
   if (ui::ask("Czy utworzyć \"Listę płac\" za miesiąc  " + miesiacRoboczyOpis() +
-                  "  na podstawie stałych składnków płacowych ?",
+                  "  na podstawie stałych składników płacowych ?",
               ui::mrYes, kTytulPoleceniaPlac) != ui::mrYes)
     return;
   db::Table& dawca = BazyLista->bDawca;

@@ -102,8 +102,8 @@ TDeklaracja_Vat7_WydrukPoltax::TDeklaracja_Vat7_WydrukPoltax(db::DataSet& d) {
   s.f.znak("Rodzaj2", 450, 235, s.pole("D_Rodzaj2"), "2. osoba fizyczna");
   s.f.pole(0, 254, kSzerokosc, 34,
            "9. Nazwa pełna, REGON * / Nazwisko, pierwsze imię, data urodzenia **");
-  s.f.tekst("Nazwa1", 55, 268, s.pole("D_Nazwa1"), F::times(16, false, true));
-  s.f.tekst("Nazwa2", 199, 268, s.pole("D_Nazwa2"), F::times(16, false, true));
+  s.f.dwaTeksty("Nazwa1", "Nazwa2", 55, 199, 268, kSzerokosc - 4, s.pole("D_Nazwa1"),
+                s.pole("D_Nazwa2"), F::times(16, false, true));
   s.naglowek(292, "C. ROZLICZENIE PODATKU NALEŻNEGO");
   s.f.tekst({}, kPodstawaDVat, 310, "Podstawa opodatkowania w zł", F::arial(9), 121,
             rep::Alignment::Center);

@@ -72,8 +72,8 @@ TDeklaracja_VatZD_WydrukPoltax::TDeklaracja_VatZD_WydrukPoltax(db::DataSet& d) {
   f.znak("Rodzaj1", 200, 242, pole("D_Rodzaj1"), "1. podatnik niebędący osobą fizyczną");
   f.znak("Rodzaj2", 500, 242, pole("D_Rodzaj2"), "2. osoba fizyczna");
   f.pole(0, 262, 756, 34, "9. Nazwa pełna, REGON * / Nazwisko, pierwsze imię, data urodzenia **");
-  f.tekst("Nazwa1", 55, 276, pole("D_Nazwa1"), F::times(16, false, true));
-  f.tekst("Nazwa2", 399, 276, pole("D_Nazwa2"), F::times(16, false, true));
+  f.dwaTeksty("Nazwa1", "Nazwa2", 55, 399, 276, 752, pole("D_Nazwa1"), pole("D_Nazwa2"),
+              F::times(16, false, true));
   f.tekst("Stopka", 0, 1026, "VAT-ZD(1)   1/2", F::arial(11, true));
 
   rep::Band& p2 = r.addBand(rep::BandType::Summary, 756);
@@ -112,15 +112,19 @@ TDeklaracja_VatZD_WydrukPoltax::TDeklaracja_VatZD_WydrukPoltax(db::DataSet& d) {
     g.tekst({}, 4, y, std::to_string(s + 1) + ".", F::arial(11), 32, rep::Alignment::Center);
     const std::string n = std::to_string(s + 1);
     auto& c = komorki_[s];
-    c[0] = &g.tekst("ZD_Nazwa" + n, 43, y, "", kursywa);
-    c[1] = &g.tekst("ZD_Adres" + n, 43, y + 14, "", kursywa);
-    c[2] = &g.tekst("ZD_Nip" + n, 315, y, "", kursywa);
-    c[3] = &g.tekst("ZD_Faktura" + n, 435, y, "", kursywa);
-    c[4] = &g.tekst("ZD_Wystawiono" + n, 435, y + 14, "", kursywa);
-    c[5] = &g.tekst("ZD_Platnosc" + n, 598, y, "", kursywa);
+    // Each text keeps within its column: a long name prints smaller, never over the NIP.
+    const auto wKolumnie = [&](const char* nazwa, int kolumna, double dy) {
+      const Kolumna& k = kolumny[kolumna];
+      return &g.tekst(nazwa + n, k.x + 3, y + dy, "", kursywa, k.w - 6);
+    };
+    c[0] = wKolumnie("ZD_Nazwa", 1, 0);
+    c[1] = wKolumnie("ZD_Adres", 1, 14);
+    c[2] = wKolumnie("ZD_Nip", 2, 0);
+    c[3] = wKolumnie("ZD_Faktura", 3, 0);
+    c[4] = wKolumnie("ZD_Wystawiono", 3, 14);
+    c[5] = wKolumnie("ZD_Platnosc", 4, 0);
     c[6] = &g.tekst("ZD_Netto" + n, 745, y, "", F::times(16), 138, rep::Alignment::Right);
     c[7] = &g.tekst("ZD_Vat" + n, 897, y, "", F::times(16), 138, rep::Alignment::Right);
-    for (rep::Label* l : c) l->autoSize = l->width <= 0;
   }
   g.ramka(595, 594, 147, 30);
   g.tekst({}, 598, 598, "Ogółem kwoty", F::arial(10, true));

@@ -193,5 +193,5 @@ WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db
         sprawdzPodmiotXml(podmiot);
         return plikDeklaracjiVat7(d, podmiot.podatnik, podmiot.platnik, zd);
       },
-      kBladPlikuVat7, "VAT-7");
+      kBladPlikuVat7, d.kwartalna() ? "VAT-7K" : "VAT-7");
 }

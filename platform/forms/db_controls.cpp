@@ -81,6 +81,20 @@ void DBEdit::setMaxLength(int length) {
   QLineEdit::setMaxLength(length);
 }
 
+void DBEdit::tellWhenTooLong(const std::string& caption) {
+  connect(this, &QLineEdit::inputRejected, this, [this, caption] {
+    if (toldTooLong_) return;
+    toldTooLong_ = true;
+    const int cursor = cursorPosition();
+    info("Pole  \"" + caption + "\"  mieści najwyżej " + std::to_string(maxLength()) +
+         " znaków: dalszy tekst nie zostanie zapamiętany.\nSkróć tekst tak, aby się "
+         "zmieścił  ...");
+    // Back in the box the text is not selected, so typing on does not replace it.
+    deselect();
+    setCursorPosition(cursor);
+  });
+}
+
 bool DBEdit::checkValue() {
   if (!pendingInvalid_ || captionForMessages_.empty()) return true;
   const db::Field* f = link_.field();
@@ -128,6 +142,8 @@ std::string DBEdit::refusedTextMessage(const std::string& caption) {
 
 void DBEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  // A new visit, not the return from the message about the length.
+  if (focusMovedWithinWindow(event->reason())) toldTooLong_ = false;
   if (db::Field* f = link_.field(); f && !isReadOnly() && f->editText() != f->displayText()) {
     // The edit text keeps a selection the form made (the box it opened in).
     const bool selected = !text().isEmpty() && selectedText() == text();

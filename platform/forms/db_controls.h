@@ -60,6 +60,9 @@ class DBEdit : public QLineEdit {
   bool holdsRefusedText() const { return pendingInvalid_; }
   // The message of that refusal, naming the box by `caption`.
   std::string refusedTextMessage(const std::string& caption);
+  // Typing past the box's length says so, once for each visit of the box, naming it by
+  // `caption`, instead of the text being cut in silence.
+  void tellWhenTooLong(const std::string& caption);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -73,6 +76,7 @@ class DBEdit : public QLineEdit {
   bool pendingInvalid_ = false;
   int maxLength_ = 0;
   std::string captionForMessages_;
+  bool toldTooLong_ = false;
 };
 
 // The field's display text as a label.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -106,6 +107,34 @@ TEST_F(OknoTest, EnterWHasleLoguje) {
   okno->Edit2KeyPress(Qt::Key_Return);
   EXPECT_EQ(okno->operatorZalogowany, 16);
   EXPECT_FALSE(okno->grupaLogowaniaWidoczna());
+}
+
+// Logged in by the keyboard on the shown window: the focus leaves the hidden login boxes, and
+// Esc then ends nothing; before the login, and after "Zmiana aktywnego operatora", Esc in the
+// number box still closes the window.
+TEST_F(OknoTest, PoLogowaniuEscNieKonczyProgramu) {
+  okno->show();
+  QApplication::setActiveWindow(okno.get());
+  QApplication::processEvents();
+  okno->Edit1->setText("16");
+  ui::pressKey(*okno->Edit1, Qt::Key_Return);
+  ui::pressKey(*okno->Edit2, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(okno->operatorZalogowany, 16);
+  QWidget* fokus = QApplication::focusWidget();
+  EXPECT_NE(fokus, okno->Edit1);
+  EXPECT_NE(fokus, okno->Edit2);
+  for (QWidget* cel : {fokus, static_cast<QWidget*>(okno->Edit2)}) {
+    if (!cel) continue;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(cel, &esc);
+    QApplication::processEvents();
+    EXPECT_TRUE(okno->isVisible());
+  }
+  okno->MZmianaOperatoraClick();
+  ui::pressKey(*okno->Edit1, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(okno->isVisible());
 }
 
 TEST_F(OknoTest, ZlyNumerIHasloNieWpuszczaja) {

@@ -31,4 +31,20 @@ TEST_F(FormularzOperatorow, BladOtwarciaNazywaTabeleKtoraZawiodla) {
   }
 }
 
+// The administrator meets the form on its first tab, the rights of the ledger and the VAT
+// registers, as the tabs are read from the left.
+TEST_F(FormularzOperatorow, OtwieraSieNaPierwszejZakladce) {
+  utworzModulyDanych();
+  int zakladka = -1;
+  driver.onForm<TOknoEdycjiOperator>([&](TOknoEdycjiOperator& f) {
+    zakladka = f.zakladki->currentIndex();
+    f.setModalResult(ui::mrCancel);
+  });
+  MagazynHasel magazyn(program);
+  TOknoEdycjiOperator formularz(magazyn);
+  formularz.showModal();
+  EXPECT_EQ(zakladka, 0);
+  zwolnijModulyDanych();
+}
+
 }  // namespace

@@ -105,13 +105,21 @@ class StronaHtml : public testing::Test {
     utworzDekVat7(bDekVat7, katalog, "DEKVAT7.dBF");
     utworzDekPit5(bDekPit5, katalog, "DEKPIT5.dBF");
   }
-  void vat(const char* rok, const char* mies, int de4, int de5) {
+  // A monthly row, or with `kwartal` a quarterly one; the excess of box 54 is `de5` + `de6`.
+  void vat(const char* rok, const char* mies, int de4, int de5, int de6 = 0,
+           const char* kwartal = nullptr) {
     OtwartaTabela t(bDekVat7);
     bDekVat7.append();
     bDekVat7.fieldByName("D_ROK").setAsString(rok);
     bDekVat7.fieldByName("D_MIESIAC").setAsString(mies);
+    if (kwartal) {
+      bDekVat7.fieldByName("DeklaVat7K").setAsString("K");
+      bDekVat7.fieldByName("D_KWARTAL").setAsString(kwartal);
+    }
     bDekVat7.fieldByName("DE4_Vat").setAsCurrency(core::Currency::fromRaw(de4 * 100LL));
     bDekVat7.fieldByName("DE5_Vat").setAsCurrency(core::Currency::fromRaw(de5 * 100LL));
+    bDekVat7.fieldByName("DE6_Vat").setAsCurrency(core::Currency::fromRaw(de6 * 100LL));
+    bDekVat7.fieldByName("DE7_Vat").setAsCurrency(core::Currency::fromRaw((de5 + de6) * 100LL));
     t.zapisz();
   }
   void pit5(const char* mies, const char* nazwisko, const char* imie, int zaliczka) {
@@ -176,6 +184,37 @@ TEST_F(StronaHtml, BezDeklaracjiBrakDanych) {
       daneStronyHtml(bKonfig, bDekVat7, bDekPit5, "2016", "03", core::Date::fromYmd(2016, 4, 5));
   EXPECT_EQ(z.vat.first, "nadwyżka podatku naliczonego nad należnym, do zwrotu :");
   EXPECT_EQ(z.vat.second, "0,00 zł");
+}
+
+// The VAT pair of March 2016 reads the declaration's boxes 52 and 54 (the excess with the
+// refund for cash registers), of a monthly row or of the first quarter's VAT-7K.
+TEST_F(StronaHtml, ParaVatZPozycji52I54) {
+  const struct {
+    const char* opis;
+    const char* mies;
+    int de4, de5, de6;
+    const char* kwartal;
+    const char* etykieta;
+    const char* kwota;
+  } przypadki[] = {
+      {"excess with the cash registers", "03", 0, 30000, 20000, nullptr, "nadwyżka", "500,00 zł"},
+      {"cash registers alone", "03", 0, 0, 50000, nullptr, "nadwyżka", "500,00 zł"},
+      {"VAT-7K of the quarter", "  ", 123450, 0, 0, "1", "wpłacie", "1 234,50 zł"},
+      {"VAT-7K excess", "  ", 0, 7000, 0, "1", "nadwyżka", "70,00 zł"},
+      {"VAT-7K of another quarter", "  ", 123450, 0, 0, "2", "brak danych", "0,00 zł"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    {
+      OtwartaTabela t(bDekVat7);
+      bDekVat7.emptyTable();
+    }
+    vat("2016", p.mies, p.de4, p.de5, p.de6, p.kwartal);
+    const DaneStronyHtml d =
+        daneStronyHtml(bKonfig, bDekVat7, bDekPit5, "2016", "03", core::Date::fromYmd(2016, 4, 5));
+    EXPECT_NE(d.vat.first.find(p.etykieta), std::string::npos) << d.vat.first;
+    EXPECT_EQ(d.vat.second, p.kwota);
+  }
 }
 
 }  // namespace

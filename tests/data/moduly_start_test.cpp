@@ -182,12 +182,13 @@ TEST_F(StartProgramu, UszkodzonaTabelaInstalacjiKonczyStartBledemBazy) {
   EXPECT_FALSE(czyFirmaGotowa());
 }
 
-TEST_F(StartProgramu, UkladBiuraTworzyFolderyKlientowObokProgramu) {
+TEST_F(StartProgramu, UkladBiuraTworzyFolderyKlientowWFolderzeProgramu) {
   ustawTrybBiura(true);
   // A KONFIG.DBF in the program folder is no company in the office layout.
   utworzKonfigFirmy(program, "2014", "03");
-  const std::string klienci = katalog.file("Klienci Biura");
-  const std::string roboczy = katalog.file("Klienci Biura roboczy");
+  // Where the client firms' paths and the declaration files lead, nothing beside it.
+  const std::string klienci = program + "Klienci Biura";
+  const std::string roboczy = program + "Klienci Biura roboczy";
 
   utworzModulyDanych();
   EXPECT_EQ(dostepBazDanych, 1);
@@ -196,10 +197,11 @@ TEST_F(StartProgramu, UkladBiuraTworzyFolderyKlientowObokProgramu) {
   EXPECT_TRUE(core::folderExists(roboczy));
   EXPECT_FALSE(czyFirmaGotowa());
   std::set<std::string> oczekiwane = {
-      "biuro.dbf",    "konfDruk.dbf", "operator.dbf", "podDoch.dbf",  "urzad.dbf",
-      "stopyUst.dbf", "stopyBud.dbf", "kodKraju.dbf", "kodSwiat.dbf", "pomocVat.dbf",
-      "DietyKra.dbf", "INSTALAC.DBF", "KONFIG.dBF"};
+      "biuro.dbf",    "konfDruk.dbf", "operator.dbf", "podDoch.dbf",   "urzad.dbf",
+      "stopyUst.dbf", "stopyBud.dbf", "kodKraju.dbf", "kodSwiat.dbf",  "pomocVat.dbf",
+      "DietyKra.dbf", "INSTALAC.DBF", "KONFIG.dBF",   "Klienci Biura", "Klienci Biura roboczy"};
   EXPECT_EQ(plikiFolderu(program), oczekiwane);
+  EXPECT_EQ(plikiFolderu(katalog.path()), std::set<std::string>{"program"});
   EXPECT_EQ(MKsiega().rokRoboczy, "");
 
   // With the client-firm table present only a missing work folder is made again.

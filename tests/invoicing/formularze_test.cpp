@@ -365,16 +365,21 @@ TEST_F(Wystawianie, KorektaPytaOFaktureIPodstaweADofinansowanieOKwoty) {
 }
 
 // At 1024 x 768 the line grid shows every column, "Vat", "Kwota VAT" and "Kwota brutto"
-// included, without a horizontal scroll bar.
+// included, without a horizontal scroll bar, and the name column has room for its whole
+// title "Nazwa towaru lub usługi" on one line.
 TEST_F(Wystawianie, SiatkaPozycjiCalaNaEkranie1024x768) {
   ui::setWorkArea(QRect(0, 0, 1024, 768));
-  int dlugosc = 0, szerokosc = 0;
+  int dlugosc = 0, szerokosc = 0, nazwa = 0, tytul = 0;
   driver.onForm<TFaktura_Edycja>(
       [&](TFaktura_Edycja& f) {
         f.resize(1024, 768);
         QApplication::processEvents();
-        dlugosc = f.DBGrid1->horizontalHeader()->length();
+        QHeaderView* h = f.DBGrid1->horizontalHeader();
+        dlugosc = h->length();
         szerokosc = f.DBGrid1->viewport()->width();
+        nazwa = h->sectionSize(0);
+        tytul = h->fontMetrics().horizontalAdvance(
+            f.DBGrid1->model()->headerData(0, Qt::Horizontal).toString());
         ui::press(*f.KlawRezygnuj);
       },
       1);
@@ -382,6 +387,7 @@ TEST_F(Wystawianie, SiatkaPozycjiCalaNaEkranie1024x768) {
   ui::clearWorkArea();
   EXPECT_GT(szerokosc, 0);
   EXPECT_LE(dlugosc, szerokosc);
+  EXPECT_GE(nazwa, tytul + 8) << "the name column is squeezed";
 }
 
 class WyborTowaru : public FirmaFaktur {

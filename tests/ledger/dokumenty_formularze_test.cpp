@@ -429,6 +429,43 @@ TEST_F(Dokumenty, KontrahentWgNipLubNazwyIZPickera) {
   wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
 }
 
+// A NIP typed into the shown editor and left with Tab takes its counterparty as Enter does
+// (the focus goes on to the document number); one no counterparty has leaves the picker to
+// start at it; a box passed through without a change leaves the document's counterparty.
+TEST_F(Dokumenty, KontrahentWgNipPoTabulatorze) {
+  dodajKontrahentow({{"KOWAL", "526-000-12-46", 7, "Jan Kowal"}, {"NOWAK", "725-100-00-00", 9}});
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        db::DataSet& m = BazyKsiega->bMiesiac;
+        QApplication::setActiveWindow(&e);
+        QApplication::processEvents();
+        const auto wpiszITab = [&](const char* nip) {
+          e.DBEdit9->setFocus();
+          QApplication::processEvents();
+          ui::typeText(*e.DBEdit9, nip);
+          ui::pressKey(*e.DBEdit9, Qt::Key_Tab);
+          QApplication::processEvents();
+        };
+        wpiszITab("526-000-12-46");
+        EXPECT_EQ(m.fieldByName("NRKONTRAH").asInteger(), 7);
+        EXPECT_EQ(m.fieldByName("KONTRAHENT").asString(), "Jan Kowal");
+        EXPECT_EQ(e.focusWidget(), static_cast<QWidget*>(e.DBEdit5));
+        m.fieldByName("KONTRAHENT").setAsString("Jan Kowal, oddział");
+        e.DBEdit9->setFocus();
+        QApplication::processEvents();
+        ui::pressKey(*e.DBEdit9, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(m.fieldByName("KONTRAHENT").asString(), "Jan Kowal, oddział");
+        e.DBEdit9->clear();
+        wpiszITab("nowy");
+        EXPECT_EQ(m.fieldByName("NRKONTRAH").asInteger(), 7);
+        EXPECT_EQ(MKsiega().parametrOkna, "REJESTRACJANOWY");
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+}
+
 TEST_F(Dokumenty, ZdarzenieGospodarczeUstawiaDokumentIUdzialVat) {
   dodajZdarzenie({{"ZDARZENIE", "Paliwo"},
                   {"REJESTR_SZ", "Z"},

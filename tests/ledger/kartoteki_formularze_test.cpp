@@ -127,8 +127,8 @@ TEST_F(FolderFirmy, RachunkiBankoweDodanePoprawioneIUsuniete) {
   EXPECT_EQ(
       wiersze(BazyKsiega->bBazaBank, {"DLUZNIK1", "NAZWABANKU", "KONTO0", "KONTO1", "TYP_DOWODU",
                                       "CZYPRZELEW", "SCIEZKAPEL", "FORMAT_PEL"}),
-      std::vector<std::string>{"Nazwa firmy : Jantar|PKO BP|PL61|10205558|PKO|W|"
-                               "C:\\przelew.txt|3 - CitiDirect (Citibank Handl"});
+      std::vector<std::string>{"Nazwa firmy : Jantar|PKO BP|PL61|10205558|PKO|W|" + folder +
+                               "przelew.txt|3 - CitiDirect (Citibank Handl"});
 }
 
 // The firm's name on an account holds 25 characters: typing past them says so, once for the

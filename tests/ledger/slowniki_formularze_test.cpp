@@ -61,6 +61,29 @@ TEST_F(Slowniki, ZdarzenieNoweOdrzuconePotemPrzyjete) {
   EXPECT_FALSE(BazyKsiega->bZdarzenia.active());
 }
 
+// A typical entry holds 30 characters, as the documents do: typing past them says so once,
+// and the 30 characters typed are stored.
+TEST_F(Slowniki, ZdarzenieDluzszeNizPoleMowiOTym) {
+  driver.onMessage("mieści najwyżej 30 znaków", ui::mrOk);
+  driver.onForm<TEdycja_ZdarzenGospodarczych>([](TEdycja_ZdarzenGospodarczych& f) {
+    ui::typeText(*f.EditZdarzenie, "Zakup materiałów biurowych i papieru");
+    wybierz(*f.RadioRejestrSZ, 2);  // _
+    wybierz(*f.RadioRejestrKP, 2);  // _
+    ui::press(*f.KlawZatwierdz);
+  });
+  driver.onForm<TTabela_ZdarzenGospodarczych>([](TTabela_ZdarzenGospodarczych& f) {
+    ui::pressKey(*f.DBGrid1, Qt::Key_F4);
+    f.closeForm();
+  });
+  MZdarzeniaClick();
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{"Pole  \"Zdarzenie\"  mieści najwyżej 30 znaków: dalszy "
+                                     "tekst nie zostanie zapamiętany.\nSkróć tekst tak, aby się "
+                                     "zmieścił  ..."});
+  EXPECT_EQ(kolumna("ZDARZEN.dBF", "ZDARZENIE"),
+            (std::vector<std::string>{"Zakup materiałów biurowych i p"}));
+}
+
 TEST_F(Slowniki, ZdarzeniePoprawaIUsuwanieZPickera) {
   db::Table& z = BazyKsiega->bZdarzenia;
   z.open();

@@ -46,9 +46,9 @@ TEST(Biuro, UkrycieIEdytorAdministratora) {
   widoczna.ukryta = false;
   EXPECT_EQ(biuro::zlozWarunek(widoczna), "FG");
   EXPECT_EQ(biuro::zlozWarunek(d), "XFG");
-  for (const char* dobry : {"", " ", "1", "15", "03"})
+  for (const char* dobry : {"", " ", "1", "15", "16", "03"})
     EXPECT_TRUE(biuro::poprawnyNumerWPolu(dobry));
-  for (const char* zly : {"0", "16", "ab", "-1"}) EXPECT_FALSE(biuro::poprawnyNumerWPolu(zly));
+  for (const char* zly : {"0", "17", "ab", "-1"}) EXPECT_FALSE(biuro::poprawnyNumerWPolu(zly));
 }
 
 TEST(Biuro, FolderyFirm) {

@@ -3,6 +3,7 @@
 // the command, and the structure update naming what it could not rebuild.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +157,61 @@ TEST_F(PoleceniaTest, BiuroRejestrujeIWybieraFirme) {
   EXPECT_EQ(okno->PasekStanu->panelText(0), "STYCZEŃ 2013");
   EXPECT_TRUE(core::fileExistsIgnoreCase(firma, "STY2013.dBF"));
   EXPECT_FALSE(BazyKsiega->bBiuro.active());
+}
+
+// The administrator changes a firm he registered himself: the editor shows him as "16" among
+// those who see it, and the box lets that number go, so the names and the operators are saved;
+// a new firm's start year is the one being worked on.
+TEST_F(PoleceniaTest, BiuroAdministratorPoprawiaSwojaFirme) {
+  start(true, false);
+  firmaKlienta();
+  ASSERT_TRUE(zaloguj("16"));
+  driver.onForm<TTabelaKlientowBiura_Edycja>(
+      [](TTabelaKlientowBiura_Edycja& e) {
+        EXPECT_EQ(e.ComboBox1->currentText().toStdString(), "2015");
+        wpisz(e, {"Hurtownia Elektryczna", "Volt s.c.", "ul. Prądowa 1", "20-001 Lublin"}, "2015");
+        e.confirm();
+      },
+      1);
+  driver.onForm<TTabelaKlientowBiura_Edycja>(
+      [](TTabelaKlientowBiura_Edycja& e) {
+        EXPECT_FALSE(e.nowy());
+        ASSERT_TRUE(e.Panel8->isVisible());
+        EXPECT_EQ(e.E[0]->text().toStdString(), "16");
+        // Tab leaves the box holding the administrator's number.
+        ui::pressKey(*e.E[0], Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_NE(e.focusWidget(), e.E[0]);
+        e.nazwy[1]->setText("Volt sp.j.");
+        e.E[1]->setText("3");
+        e.confirm();
+        EXPECT_EQ(e.modalResult(), ui::mrOk);
+      },
+      1);
+  driver.onForm<TTabelaKlientowBiura_Edycja>(
+      [](TTabelaKlientowBiura_Edycja& e) {
+        e.E[2]->setText("17");
+        e.confirm();
+        EXPECT_NE(e.modalResult(), ui::mrOk) << "17 is no operator";
+        e.setModalResult(ui::mrCancel);
+      },
+      1);
+  driver.onMessage("Numer operatora  \"17\"  jest nieprawidłowy", ui::mrOk);
+  std::string warunek, nazwa;
+  driver.onForm<TTabelaKlientowBiura_Tabela>([&](TTabelaKlientowBiura_Tabela& t) {
+    t.KlawNowyClick();
+    db::DataSet& b = t.dataSet();
+    b.last();
+    t.KlawPoprawClick();
+    t.KlawPoprawClick();
+    warunek = b.fieldByName("WARUNEK").asString();
+    nazwa = b.fieldByName("KLIENT2").asString();
+    t.setModalResult(ui::mrCancel);
+  });
+  okno->wykonaj(kWyborFirmy);
+  EXPECT_EQ(nazwa, "Volt sp.j.");
+  EXPECT_EQ(warunek, "ZB") << "the administrator and operator 3";
+  EXPECT_EQ(driver.messages().size(), 1u);
 }
 
 TEST_F(PoleceniaTest, BiuroPokazujeOperatorowiJegoFirmy) {

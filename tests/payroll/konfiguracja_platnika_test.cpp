@@ -85,6 +85,35 @@ TEST_F(KonfiguracjaPlatnika, ZapisujeWierszIPrzelaczaZestawy) {
   EXPECT_TRUE(driver.failures().empty());
 }
 
+// A natural person paying for himself alone (the person file empty) is proposed the 10th
+// (code 2, art. 47 ust. 1 pkt 1 of the social insurance act); with staff the 15th (code 3)
+// stays, and so does a deadline chosen before.
+TEST_F(KonfiguracjaPlatnika, OsobaFizycznaBezPracownikowDoDziesiatego) {
+  const struct {
+    bool pracownik;
+    const char* przed;
+    const char* po;
+  } przypadki[] = {{false, "1", "1"}, {false, "3", "2"}, {true, "3", "3"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.pracownik ? "staff " : "alone ") + p.przed);
+    if (p.pracownik) firma.dodajPracownika(1, "Nowak", "3000");
+    {
+      auto w = dawca(firma);
+      w->edit();
+      w->fieldByName("TERMINSKLA").setAsString(p.przed);
+      w->post();
+    }
+    driver.onForm<TKonfiguracja_PlatnikaSkladek>(
+        [](TKonfiguracja_PlatnikaSkladek& k) {
+          k.DBRadioGroup3->item(1)->click();
+          ui::press(*k.KlawZatwierdz);
+        },
+        1);
+    mKonfiguracjaPlatnikaClick();
+    EXPECT_EQ(dawca(firma)->fieldByName("TERMINSKLA").asString(), p.po);
+  }
+}
+
 TEST_F(KonfiguracjaPlatnika, NumeryZlePodaneOstrzegaja) {
   const struct {
     const char* nip;

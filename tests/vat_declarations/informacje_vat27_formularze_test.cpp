@@ -28,6 +28,7 @@
 #include "vat_declarations/firma_vat7.h"
 #include "vat_declarations/plik_vat27.h"
 #include "vat_declarations/polecenia_informacji_vat27.h"
+#include "vat_declarations/teksty_w_polach.h"
 
 namespace informacje_vat27_formularze_test {
 
@@ -284,6 +285,17 @@ TNaglowekVat27 doWydruku(const char* cel, const char* podatnik) {
   n.ustawKwote("RAZEM_TABC", core::Currency::parse("49600"));
   n.ustawKwote("RAZEM_TABD", core::Currency::parse("7800"));
   return n;
+}
+
+// A company's full name of 60 characters and a buyer's of 60 keep within their fields.
+TEST(WydrukVat27, DlugieNazwyWPolach) {
+  auto c = pozycje(3, "C");
+  c[0].nazwaNab0 = "Przedsiębiorstwo Produkcyjno-Handlowo-Usługowe „Budomex-Pol”";
+  const auto arkusze = arkuszeVat27(c, {});
+  TNaglowekVat27 n = doWydruku("1", "1");
+  n.ustawTekst("PELNANAZWA", "Spółdzielnia Pracy Rzemiosł Artystycznych i Usług „Cepelia”");
+  const rep::Document doc = TInformacjaVat27_WydrukPoltax(n, arkusze.at(0)).QuickRep1.prepare();
+  vat7_test::tekstyWPolach(doc);
 }
 
 TEST(WydrukVat27, ArkuszeIWiersze) {

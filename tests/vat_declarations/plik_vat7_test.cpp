@@ -426,6 +426,19 @@ TEST(PlikVat7, OsobaFizycznaBezDanychWlascicielaOdmowiona) {
   }
 }
 
+// The message names the form the file holds: VAT-7K for a quarterly declaration.
+TEST(PlikVat7, KomunikatKwartalnejNazywaVat7K) {
+  FirmaXml f;
+  TDeklaracjaVat7 d = marzec2016();
+  d.ustawTekst("DeklaVat7K", "K");
+  d.ustawTekst("D_MIESIAC", "  ");
+  d.ustawTekst("D_KWARTAL", "1");
+  const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+  ASSERT_TRUE(w.zapisano) << w.komunikat;
+  EXPECT_EQ(w.komunikat.rfind("DEKLARACJA VAT-7K została zapisana w folderze :\n", 0), 0u)
+      << w.komunikat;
+}
+
 // Every position is filed in whole złoty: a stored amount with grosze (a row saved before the
 // computation rounded it, or its copy as a correction) is refused naming its position.
 TEST(PlikVat7, GroszeWPozycjiOdmowione) {

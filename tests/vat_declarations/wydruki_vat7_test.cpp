@@ -24,6 +24,7 @@
 #include "vat_declarations/dV7_zVat.h"
 #include "vat_declarations/firma_vat7.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
+#include "vat_declarations/teksty_w_polach.h"
 
 namespace wydruki_vat7_test {
 
@@ -224,6 +225,39 @@ TEST(WydrukVatZD, JedenascieWpisowNaDwochArkuszach) {
   ASSERT_EQ(arkuszeVatZD(puste).size(), 1u);
   EXPECT_TRUE(arkuszeVatZD(puste)[0].zSumami);
   EXPECT_TRUE(arkuszeVatZD(ZestawienieVatZD{}).empty());
+}
+
+// The texts of the forms on blank paper stay in their fields: a taxpayer's full name of 46
+// characters beside its REGON, a debtor's name of 60 characters and its address of 60 beside
+// the NIP; each field's whole text is printed, none runs into another nor is cut.
+TEST(WydrukVat7, DlugieNazwyNieWchodzaNaInnePola) {
+  const std::string nazwa = "Przedsiębiorstwo Handlowo-Usługowe „Zorza” s.j.";
+  const std::string regon = "REGON 123456785";
+  Pola pola = miesieczna("2015", "03");
+  pola.push_back({"D_Nazwa1", nazwa});
+  pola.push_back({"D_Nazwa2", regon});
+  pola.push_back({"D_Rodzaj1", "X"});
+  Deklaracja d(pola);
+  TDeklaracja_Vat7_WydrukPoltax vat7(BazyRejestr->bDekVat7);
+  const rep::Document doc7 = vat7.QuickRep1.prepare();
+  EXPECT_EQ(tekst(doc7.pages.at(0), "Nazwa1"), nazwa);
+  EXPECT_EQ(tekst(doc7.pages.at(0), "Nazwa2"), regon);
+  vat7_test::tekstyWPolach(doc7);
+
+  ZestawienieVatZD z;
+  z.saWiersze = true;
+  z.pozycje = pozycje(8);
+  z.pozycje[0].kontrahent = "Zakład Produkcji Opakowań Tekturowych i Foliowych „Karton-Pol";
+  z.pozycje[0].adres = "00-950 Warszawa ul. Aleje Jerozolimskie 123/145 lok. 17 wejście";
+  z.pozycje[0].nrNip = "PL123-456-78-19";
+  z.pozycje[0].nrFaktury = "FV/2015/03/000123/KOR";
+  z.sumaNetto = zl("800");
+  z.sumaVat = zl("184");
+  TDeklaracja_VatZD_WydrukPoltax zd(BazyRejestr->bDekVat7);
+  zd.wypelnijArkusz(arkuszeVatZD(z).at(0), z);
+  const rep::Document docZd = zd.QuickRep1.prepare();
+  EXPECT_EQ(tekst(docZd.pages.at(1), "ZD_Nazwa1"), z.pozycje[0].kontrahent);
+  vat7_test::tekstyWPolach(docZd);
 }
 
 TEST(ZestawienieVat7, RokZMiesiecznaIKwartalna) {

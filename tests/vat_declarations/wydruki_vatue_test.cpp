@@ -21,6 +21,7 @@
 #include "vat_declarations/firma_vat7.h"
 #include "vat_declarations/informacja_vatue.h"
 #include "vat_declarations/polecenia_informacji_vatue.h"
+#include "vat_declarations/teksty_w_polach.h"
 
 namespace wydruki_vatue_test {
 
@@ -63,6 +64,22 @@ std::string tekst(const rep::Page& p, const std::string& nazwa) {
 double gora(const rep::Page& p, const std::string& nazwa) {
   const rep::PageItem* i = p.itemNamed(nazwa);
   return i ? i->box.top - rep::mm(5) : -1;
+}
+
+// The taxpayer's full name of 56 characters, the office's and a partner's NIP keep within
+// their fields.
+TEST(WydrukiVatUE, DlugieNazwyWPolach) {
+  Pola pola = marzec();
+  for (auto& [pole, wartosc] : pola) {
+    if (std::string(pole) == "D_Nazwa1")
+      wartosc = "Przedsiębiorstwo Handlowo-Usługowe „Zorza” Kowalski s.j.";
+    if (std::string(pole) == "US_Nazwa0")
+      wartosc = "Pierwszy Mazowiecki Urząd Skarbowy w Warszawie";
+  }
+  pola.push_back({"D_Nazwa2", "REGON 123456785"});
+  Informacja inf(pola, 3);
+  TInformacjaUniaEuropejska_WydrukPoltax w(BazyRejestr->bDekVatUE);
+  vat7_test::tekstyWPolach(w.QuickRep1.prepare());
 }
 
 TEST(WydrukiVatUE, InformacjaPozycjeDo12) {

@@ -9,6 +9,7 @@
 #include "platform/core/numfmt.h"
 #include "platform/reports/fonts.h"
 #include "platform/reports/report.h"
+#include "platform/reports/text_extents.h"
 #include "tests/platform/reports/memory_rows.h"
 
 using rep::Band;
@@ -571,4 +572,52 @@ TEST(ReportLayout, NumbersShrinkToTheirBoxInsteadOfLosingDigits) {
     EXPECT_LE(rep::textWidth(item.font, item.text), item.box.width) << name;
   }
   EXPECT_EQ(named(p, "Wyrazenie").text, "1 205 058,25");
+}
+
+// Which texts of a page run into each other: a long text sized to itself reaches the next
+// field, a right-aligned amount reaches back to a text before its box, a text cut to its box
+// reaches nothing beyond it but is reported as cut; texts on different lines or merely
+// touching are apart.
+TEST(ReportLayout, TextsRunningIntoEachOther) {
+  const rep::Font f = rep::Font::pixels("Arial", 16);
+  const double dlugi = rep::textWidth(f, "Przedsiębiorstwo Handlowe");
+  const double krotki = rep::textWidth(f, "Abc");
+  struct Przypadek {
+    const char* opis;
+    double x1, w1;
+    const char* t1;
+    double x2, y2, w2;
+    rep::Alignment a2;
+    bool zachodza, uciety;
+  };
+  const Przypadek przypadki[] = {
+      {"a long name over the number beside it", 0, 0, "Przedsiębiorstwo Handlowe", dlugi - 20, 0, 0,
+       rep::Alignment::Left, true, false},
+      {"the number after the name's end", 0, 0, "Przedsiębiorstwo Handlowe", dlugi + 4, 0, 0,
+       rep::Alignment::Left, false, false},
+      {"the next line", 0, 0, "Przedsiębiorstwo Handlowe", 0, 30, 0, rep::Alignment::Left, false,
+       false},
+      {"a right-aligned amount reaching back", 0, 0, "Abc", 0, 0, 200, rep::Alignment::Right, false,
+       false},
+      {"a right-aligned amount over a short text", 0, 0, "Przedsiębiorstwo Handlowe", 0, 0,
+       dlugi + 40, rep::Alignment::Right, true, false},
+      {"a text cut to its narrow box", 0, krotki + 2, "Przedsiębiorstwo Handlowe", krotki + 4, 0, 0,
+       rep::Alignment::Left, false, true},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    rep::Report r;
+    r.printIfEmpty = true;
+    Band& b = r.addBand(BandType::Title, 100);
+    b.addLabel("PIERWSZY", 0, 0, p.t1, f, p.w1);
+    b.addLabel("DRUGI", p.x2, p.y2, "1 234 567", f, p.w2, p.a2);
+    const Page page = r.prepare().pages.at(0);
+    const auto zachodzace = rep::overlappingTexts(page);
+    EXPECT_EQ(!zachodzace.empty(), p.zachodza);
+    if (!zachodzace.empty()) {
+      EXPECT_EQ(zachodzace[0].first->name, "PIERWSZY");
+      EXPECT_EQ(zachodzace[0].second->name, "DRUGI");
+    }
+    EXPECT_EQ(rep::cutTexts(page).size(), p.uciety ? 1u : 0u);
+  }
 }

@@ -77,14 +77,18 @@ void sumujListyWgKlucza(db::DataSet& lista, const std::string& rokWyplaty, const
   }
 }
 
-void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty,
+void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty, core::Date W,
                     std::map<int, SumyNarastajace>& sumy) {
   db::Field& nr = umowy.fieldByName("NrPracowni");
   db::Field& rk = umowy.fieldByName("LpRkWypla");
   db::Field& brutto = umowy.fieldByName("Lista012M4");
-  for (umowy.first(); !umowy.eof(); umowy.next())
-    if (core::trim(rk.asString()) == rokWyplaty)
-      sumy[static_cast<int>(nr.asInteger())].G += brutto.asCurrency();
+  db::Field& wyplata = umowy.fieldByName("DataWypla");
+  for (umowy.first(); !umowy.eof(); umowy.next()) {
+    if (core::trim(rk.asString()) != rokWyplaty) continue;
+    const core::Date dzien = wyplata.isNull() ? core::Date() : wyplata.asDate();
+    if (!W.isEmpty() && !dzien.isEmpty() && dzien >= W) continue;
+    sumy[static_cast<int>(nr.asInteger())].G += brutto.asCurrency();
+  }
 }
 
 void zbierzWierszeMiesiaca(db::DataSet& lista, core::Date wyplata,
@@ -149,7 +153,7 @@ void sumujRokiListyIUmow(const std::string& folder, const std::string& rokWyplat
   const int rok = std::stoi(rokKlucza(K));
   for (int r : {rok - 1, rok}) {
     if (auto t = tabelaRoku(folder, "LpMc", r)) sumujListyWgKlucza(*t, rokWyplaty, K, W, sumy);
-    if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, sumy);
+    if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, W, sumy);
   }
 }
 }  // namespace
@@ -477,7 +481,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     if (auto t = tabelaRoku(folder, "LpMc", rok - 1))
       sumujListyWgKlucza(*t, rokWyplaty, K, p.W, sumy);
     for (int r : {rok - 1, rok})
-      if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, sumy);
+      if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, p.W, sumy);
     // The rows already paid in the payout month: in this table and in the other one of the
     // payout year and the year before.
     zbierzWierszeMiesiaca(**lista, p.W, wierszeMiesiaca);

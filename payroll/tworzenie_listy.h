@@ -35,8 +35,10 @@ struct SumyNarastajace {
 // lists. One pass over the table for every person.
 void sumujListyWgKlucza(db::DataSet& lista, const std::string& rokWyplaty, const std::string& K,
                         core::Date W, std::map<int, SumyNarastajace>& sumy);
-// The contract bills of a contracts table paid in the payout year add to the gross pay.
-void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty,
+// The contract bills of a contracts table paid in the payout year before `W` add to the gross
+// pay (a bill paid the day of the list stands after it, as the bills count the list rows;
+// every bill of the year without `W`).
+void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty, core::Date W,
                     std::map<int, SumyNarastajace>& sumy);
 // The sums of one person for a row with key `K` paid on `W` in `rokWyplaty`, from the payroll and
 // contracts tables of K's year and the year before in `folder` (missing files add nothing).

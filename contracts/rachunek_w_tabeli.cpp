@@ -364,11 +364,12 @@ std::vector<std::string> rachunkiZmienionychLimitow(
 
 std::string komunikatRachunkowDoPrzeliczenia(const std::vector<std::string>& rachunki, int rok) {
   if (rachunki.empty()) return "";
-  std::string t = "Limity roczne (podstawa składek emerytalnej i rentowej, koszty praw "
-                  "autorskich) rachunków tego zleceniobiorcy wypłaconych w " +
-                  std::to_string(rok) +
-                  " roku zmieniły się po wcześniejszych wypłatach. Przelicz te rachunki "
-                  "(\"Popraw\", \"Oblicz\") w kolejności wypłat:";
+  std::string t =
+      "Limity roczne (podstawa składek emerytalnej i rentowej, koszty praw "
+      "autorskich) rachunków tego zleceniobiorcy wypłaconych w " +
+      std::to_string(rok) +
+      " roku zmieniły się po wcześniejszych wypłatach. Przelicz te rachunki "
+      "(\"Popraw\", \"Oblicz\") w kolejności wypłat:";
   for (const std::string& r : rachunki) t += "\n" + r;
   return t;
 }

@@ -256,8 +256,7 @@ TUmowyZleceniaDzielo_Tabela::RachunekOsoby TUmowyZleceniaDzielo_Tabela::rachunek
 
 void TUmowyZleceniaDzielo_Tabela::sprawdzLimityRachunkow(const RachunekOsoby& r) {
   if (r.rok > 0)
-    umowy::pokazRachunkiDoPrzeliczenia(BazyUmowy->bUmowy.folder(), r.rok,
-                                       r.nrPracowni);
+    umowy::pokazRachunkiDoPrzeliczenia(BazyUmowy->bUmowy.folder(), r.rok, r.nrPracowni);
 }
 
 bool TUmowyZleceniaDzielo_Tabela::znajdzZleceniobiorce() {

@@ -116,20 +116,22 @@ std::vector<Rekord> wierszeMiesiacaOsoby(const std::string& folder, int nrPracow
   return wiersze[nrPracowni];
 }
 
-Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze) {
+Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba) {
   Currency suma;
-  for (const Rekord& r : wiersze) suma += r.kwota("Lista012M4") + r.kwota("Rozne001M4");
+  for (const Rekord& r : wiersze) suma += placaFunduszuPracy(r, osoba);
   return suma;
 }
 
 std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>& inne,
                                                        const Rekord& wiersz,
                                                        const DaneWyliczenia& dane) {
-  const Currency razem = bazaFunduszuPracy(inne) + bazaFunduszuPracy({wiersz});
+  const Currency razem =
+      bazaFunduszuPracy(inne, dane.osoba) + bazaFunduszuPracy({wiersz}, dane.osoba);
   std::vector<std::string> wynik;
   for (const Rekord& r : inne) {
-    const DaneWyliczenia zInnymi{dane.osoba, dane.dawca,     dane.stawki,
-                                 dane.skala, dane.minimalna, razem - bazaFunduszuPracy({r})};
+    const DaneWyliczenia zInnymi{dane.osoba,     dane.dawca,
+                                 dane.stawki,    dane.skala,
+                                 dane.minimalna, razem - bazaFunduszuPracy({r}, dane.osoba)};
     if (funduszPracyNalezny(r, zInnymi))
       wynik.push_back(core::trim(opisOsoby(r)) + " (lista " + r.tekst("LpNrIndeks") + ")");
   }
@@ -530,8 +532,9 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
       w.ustawTekstPrzyciety("PierwszeIm", core::left(imie, 22));
       const std::vector<size_t> wziete =
           wypelnijWierszListy(w, osoba, dm, p.D1, p.D2, s, wynik.komunikaty);
-      const DaneWyliczenia dane{osoba,    dm.dawca,     dm.stawki,
-                                dm.skala, dm.minimalna, bazaFunduszuPracy(wierszeMiesiaca[nr])};
+      const DaneWyliczenia dane{osoba,        dm.dawca,
+                                dm.stawki,    dm.skala,
+                                dm.minimalna, bazaFunduszuPracy(wierszeMiesiaca[nr], osoba)};
       for (std::string& k : WyliczListePlac(w, dane)) wynik.komunikaty.push_back(std::move(k));
       for (std::string& k : wierszeFunduszuDoPrzeliczenia(wierszeMiesiaca[nr], w, dane))
         doPrzeliczenia.push_back(std::move(k));

@@ -62,8 +62,10 @@ std::vector<Rekord> wierszeMiesiacaOsoby(const std::string& folder, int nrPracow
 std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>& inne,
                                                        const Rekord& wiersz,
                                                        const DaneWyliczenia& dane);
-// The Labour Fund bases (gross pay with sick pay) of rows of the payout month, added.
-core::Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze);
+// The pay of the person's rows of the payout month that the Labour Fund waiver compares with
+// the minimum wage, each recomputed to the month as the row being computed is
+// (`placaFunduszuPracy`), added.
+core::Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba);
 // What the user is told of them; empty when there are none.
 std::string komunikatFunduszuDoPrzeliczenia(const std::vector<std::string>& wiersze,
                                             core::Date wyplata);

@@ -69,7 +69,20 @@ bool TDeklaracjaPit5::kwartalna() const {
 }
 
 std::string TDeklaracjaPit5::klucz() const {
-  return tekst("P_NIP") + core::trim(tekst("D_MIESIAC"));
+  return kluczPit5(tekst("P_NIP"), tekst("D_MIESIAC"));
+}
+
+std::string kluczPit5(const std::string& nip, const std::string& okres) {
+  return core::trim(nip) + core::trim(okres);
+}
+
+std::string nipOknaPit5(const std::string& nip) {
+  return core::padRight(core::trim(nip), 13);
+}
+
+bool tenSamNipPit5(const std::string& a, const std::string& b) {
+  const std::string nip = core::upper(core::trim(a));
+  return !nip.empty() && nip == core::upper(core::trim(b));
 }
 
 void sumujSkladkiSpoleczne(WierszDeklaracji& d) {
@@ -236,7 +249,7 @@ bool pierwszyOkres(const std::string& okres) {
 
 std::optional<TDeklaracjaPit5> znajdzDeklaracje(db::DataSet& t, const std::string& klucz) {
   for (t.first(); !t.eof(); t.next())
-    if (t.fieldByName("P_NIP").asString() + core::trim(t.fieldByName("D_MIESIAC").asString()) ==
+    if (kluczPit5(t.fieldByName("P_NIP").asString(), t.fieldByName("D_MIESIAC").asString()) ==
         klucz)
       return TDeklaracjaPit5::zWiersza(t);
   return std::nullopt;
@@ -297,13 +310,14 @@ NowaDeklaracjaPit5 nowaDeklaracjaPit5(
     const std::string& rokRoboczy,
     const std::function<SkladkiWlasciciela(int, std::vector<std::string>&)>& skladki) {
   NowaDeklaracjaPit5 wynik;
-  if (znajdzDeklaracje(tabela, parametrOkna)) {
+  const std::string nip = core::left(parametrOkna, 13);
+  const std::string okres = core::copy(parametrOkna, 14);
+  if (znajdzDeklaracje(tabela, kluczPit5(nip, okres))) {
     wynik.istnieje = true;
     return wynik;
   }
-  const std::string okres = core::copy(parametrOkna, 14);
   const bool kwartal = okres.size() == 1;
-  const std::string kluczPoprzedni = core::left(parametrOkna, 13) + poprzedniOkres(okres);
+  const std::string kluczPoprzedni = kluczPit5(nip, poprzedniOkres(okres));
   const std::optional<TDeklaracjaPit5> znaleziona = znajdzDeklaracje(tabela, kluczPoprzedni);
   if (!znaleziona && !pierwszyOkres(okres)) wynik.komunikaty.push_back(kBrakPoprzedniej);
   const TDeklaracjaPit5 poprzednia = znaleziona ? *znaleziona : TDeklaracjaPit5{};

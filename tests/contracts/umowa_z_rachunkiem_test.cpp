@@ -239,6 +239,27 @@ TEST_F(UmowaZRachunkiem, BezDatyRachunkuPrzechodziNaRachunekBezKomunikatu) {
             "Firma Handlowa Sp. z o.o.");
 }
 
+// "&Oblicz" on a new bill whose own date is still empty (it is filled when the contract date is
+// chosen) says what is missing and shows the box, instead of doing nothing.
+TEST_F(UmowaZRachunkiem, ObliczBezDatyRachunkuMowiCoBrakuje) {
+  TabeleUmowyZRachunkiem tabele(firma, 3, false, false);
+  driver.onMessage(TOknoEdycji_UmowaZRachunkiem::kBrakDatyDoObliczenia, ui::mrOk, 1);
+  driver.onForm<TOknoEdycji_UmowaZRachunkiem>([&](TOknoEdycji_UmowaZRachunkiem& f) {
+    f.show();
+    u().fieldByName("KwotaUmowy").setAsString("1000");
+    ui::press(*f.KlawOblicz);
+    EXPECT_EQ(f.pages()->currentWidget(), f.Panel2);
+    QWidget* fokus = f.focusWidget();
+    EXPECT_TRUE(fokus == f.DataRachunku || f.DataRachunku->isAncestorOf(fokus));
+    EXPECT_EQ(ui::ss(f.znacznikZmian->text()), TOknoEdycji_UmowaZRachunkiem::kZmieniono);
+    ui::press(*f.KlawRezygnuj);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowaZRachunkiemClick("KlawNowaUZ");
+  EXPECT_EQ(driver.messageTexts().size(), 1u);
+}
+
 TEST_F(UmowaZRachunkiem, PoprawaIPodgladZSiatki) {
   TabeleUmowyZRachunkiem tabele(firma, 3, false, true);
   u().append();

@@ -697,7 +697,6 @@ TEST_F(Pracownicy, Wstaw5560TylkoWidocznejGrupie) {
        {2, "Mezczyzna", "Jan", "_", "X", "_", "", "M", core::Date::fromYmd(1950, 3, 1)},
        {3, "Luty", "Jan", "_", "X", "_", "", "K", core::Date::fromYmd(1952, 2, 29)}});
   driver.onMessage("Czy wykonać wstawienie daty początku zwolnienia", ui::mrYes, 1);
-  driver.onMessage("Dla pracownika  \"Luty\"  nie została wpisana data! Sprawdź ...", ui::mrOk, 1);
   tabela([](TTabela_Pracownikow& f) {
     f.wybierzGrupe(4);  // contractors only
     f.pattern().runCommand("KlawFpFgsp");
@@ -705,6 +704,9 @@ TEST_F(Pracownicy, Wstaw5560TylkoWidocznejGrupie) {
   EXPECT_EQ(polePracownika(1, "FP_OdKiedy"), "");
   EXPECT_EQ(polePracownika(2, "FP_OdKiedy"), "01-04-2010");
   EXPECT_EQ(polePracownika(2, "FG_OdKiedy"), "01-04-2010");
+  // Born on 29 February: 55 years end on 28 February 2007, the exemption would run from 1 March
+  // 2007 and starts on the floor of 1 July 2009.
+  EXPECT_EQ(polePracownika(3, "FP_OdKiedy"), "01-07-2009");
 }
 
 TEST_F(Pracownicy, ArkuszPracownikowCzytanyPrzezXlrd) {

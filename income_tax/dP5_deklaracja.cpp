@@ -1,5 +1,7 @@
 #include "income_tax/dP5_deklaracja.h"
 
+#include <algorithm>
+
 #include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "data/wiersz_wazny.h"
@@ -205,6 +207,14 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& u, int rok, int miesiac,
   try {
     u.open();
     s = skladkiWlascicielaZTabeli(u, rok, miesiac, tylkoZdrowotna);
+    // Amounts of a year past the newest row are said, once for the declaration's months (the
+    // warnings of its months differ only in the day they name).
+    const std::string o = ostrzezenieNajnowszegoWiersza(
+        u, "UBDZIAL.DBF", core::Date::fromYmd(rok, miesiac, 1).addDays(-1));
+    const std::string tabela = o.substr(0, o.find(", a obliczenia"));
+    if (!o.empty() && std::none_of(komunikaty.begin(), komunikaty.end(),
+                                   [&](const std::string& k) { return k.starts_with(tabela); }))
+      komunikaty.push_back(o);
   } catch (const std::exception&) {
     komunikaty.push_back(kUbezpieczeniaNiedostepne);
   }

@@ -83,6 +83,19 @@ TEST_F(NowaPit5, NipDziesieciuCyfr) {
   p.close();
 }
 
+// The owner's contributions of a month are those of the UBDZIAL row in force the day before it
+// starts; a month whose row would come from a year past the newest row is warned of, once
+// however many months of the period take it.
+TEST_F(NowaPit5, SkladkiWlascicielaPoNajnowszymWierszu) {
+  std::vector<std::string> k;
+  for (int m : {1, 2, 3}) pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, 2017, m, false, k);
+  ASSERT_EQ(k.size(), 1u);
+  EXPECT_NE(k[0].find("UBDZIAL.DBF"), std::string::npos);
+  k.clear();
+  pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, 2015, 6, false, k);
+  EXPECT_TRUE(k.empty());
+}
+
 TEST_F(NowaPit5, MarzecZLutego) {
   dopisz(BazyRejestr->bDekPit5, {{{"P_NIP", kNip},
                                   {"D_MIESIAC", "02"},

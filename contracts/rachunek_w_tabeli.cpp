@@ -1,6 +1,7 @@
 #include "contracts/rachunek_w_tabeli.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -275,10 +276,14 @@ std::vector<std::string> przeliczRachunek(db::DataSet& w, DaneDoRachunku dane,
 }
 
 std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni) {
-  db::Table& minima = BazyLista->bMinimalna;
-  db::Table& poddoch = BazyKsiega->bDochodowy;
-  db::Table& skala = BazyKsiega->bUbSkladki;
-  db::Table& biorca = BazyLista->bBiorca;
+  return daneRachunkuNaDzien(d, nrPracowni, BazyKsiega->bDochodowy, BazyKsiega->bUbSkladki,
+                             BazyLista->bMinimalna, BazyLista->bBiorca, BazyLista->bDawca);
+}
+
+std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni,
+                                                  db::DataSet& poddoch, db::DataSet& skala,
+                                                  db::DataSet& minima, db::DataSet& biorca,
+                                                  db::DataSet& dawca) {
   if (!ustawWierszNaDzien(minima, d) || !ustawWierszNaDzien(skala, d) ||
       !ustawRokPodatkowy(poddoch, d.year()))
     return std::nullopt;
@@ -287,7 +292,7 @@ std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni) 
     if (!biorca.locate("NrPracowni", {db::Value(static_cast<long long>(nrPracowni))}))
       return std::nullopt;
   }
-  return daneZTabel(poddoch, skala, minima, biorca, BazyLista->bDawca);
+  return daneZTabel(poddoch, skala, minima, biorca, dawca);
 }
 
 namespace {
@@ -320,8 +325,9 @@ std::vector<RachunekRoku> rachunkiOsobyRoku(const std::string& folder, int rok, 
       RachunekRoku b{rachunekZWiersza(t), {}, {r, t.recNo()}, kwota(t, "LpKwBrutto"), ""};
       b.data = dataRachunku(b.rachunek);
       if (b.data.isEmpty() || b.data.year() != rok) continue;
-      b.opis = "rachunek nr " + tekst(t, "UmNrRachun") + tekst(t, "UmNrRaOpis") + " z " +
-               b.data.toString() + " (" + b.rachunek.rodzaj + ")";
+      b.opis = core::trim(tekst(t, "Nazwisko") + " " + tekst(t, "PierwszeIm")) + ": rachunek nr " +
+               tekst(t, "UmNrRachun") + tekst(t, "UmNrRaOpis") + " z " + b.data.toString() + " (" +
+               b.rachunek.rodzaj + ")";
       wynik.push_back(std::move(b));
     }
     t.close();
@@ -362,11 +368,26 @@ std::vector<std::string> rachunkiZmienionychLimitow(
   return wynik;
 }
 
+std::vector<std::string> rachunkiDoPrzeliczeniaPoSerii(
+    const std::string& folder, int rok, const std::vector<WczesniejszyRachunek>& rachunki,
+    std::size_t od, db::DataSet& poddoch, db::DataSet& ubskala, db::DataSet& minima,
+    db::DataSet& biorca, db::DataSet& dawca) {
+  std::set<int> osoby;
+  for (std::size_t i = od; i < rachunki.size(); ++i) osoby.insert(rachunki[i].nrPracowni);
+  std::vector<std::string> wynik;
+  for (int nr : osoby)
+    for (std::string& r : rachunkiZmienionychLimitow(folder, rok, nr, [&](core::Date d) {
+           return daneRachunkuNaDzien(d, nr, poddoch, ubskala, minima, biorca, dawca);
+         }))
+      wynik.push_back(std::move(r));
+  return wynik;
+}
+
 std::string komunikatRachunkowDoPrzeliczenia(const std::vector<std::string>& rachunki, int rok) {
   if (rachunki.empty()) return "";
   std::string t =
       "Limity roczne (podstawa składek emerytalnej i rentowej, koszty praw "
-      "autorskich) rachunków tego zleceniobiorcy wypłaconych w " +
+      "autorskich) rachunków wypłaconych w " +
       std::to_string(rok) +
       " roku zmieniły się po wcześniejszych wypłatach. Przelicz te rachunki "
       "(\"Popraw\", \"Oblicz\") w kolejności wypłat:";

@@ -82,6 +82,11 @@ std::vector<std::string> przeliczRachunek(db::DataSet& wiersz, DaneDoRachunku da
 // The rows of the tables open at `d`: LPMINIMA and UBSKALA valid that day, PODDOCH of its year,
 // the contractor (LPBIORCA at `nrPracowni`) and LPDAWCA; none when a row is missing.
 std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni);
+// The same over the tables a run holds open.
+std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni,
+                                                  db::DataSet& poddoch, db::DataSet& ubskala,
+                                                  db::DataSet& minima, db::DataSet& biorca,
+                                                  db::DataSet& dawca);
 
 // The contractor's bills paid in `rok` whose yearly limits (the pension and disability base and
 // the authors' costs used before them) are no longer what the stored bills and list rows paid
@@ -91,6 +96,12 @@ std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni);
 std::vector<std::string> rachunkiZmienionychLimitow(
     const std::string& folder, int rok, int nrPracowni,
     const std::function<std::optional<DaneDoRachunku>(core::Date)>& daneNaDzien);
+// After a run that appended bills: the bills of the year of the contractors it billed (the
+// entries of `rachunki` from `od` on) whose limits the new bills changed, over the run's tables.
+std::vector<std::string> rachunkiDoPrzeliczeniaPoSerii(
+    const std::string& folder, int rok, const std::vector<WczesniejszyRachunek>& rachunki,
+    std::size_t od, db::DataSet& poddoch, db::DataSet& ubskala, db::DataSet& minima,
+    db::DataSet& biorca, db::DataSet& dawca);
 // What the user is told of them; empty when there are none.
 std::string komunikatRachunkowDoPrzeliczenia(const std::vector<std::string>& rachunki, int rok);
 // After a bill of `nrPracowni` paid in `rok` was saved or deleted: the rate tables opened, the

@@ -140,6 +140,32 @@ class UmowyKilkuletnie : public kadry_test::Kadry {
       b.post();
     }
   }
+  // Kowalski marked, with March hours in both pairs: 160 x 25,50 + 20 x 30,00 = 4 680,00.
+  void godzinyMarcaKowalskiego() {
+    b.first();
+    b.edit();
+    b.fieldByName("ZnakPomoc").setAsString("#");
+    b.fieldByName("UmowaG1MAR").setAsInteger(160);
+    b.fieldByName("UmowaK1MAR").setAsFloat(25.5);
+    b.fieldByName("UmowaG2MAR").setAsInteger(20);
+    b.fieldByName("UmowaK2MAR").setAsFloat(30);
+    ObliczWynagrodzenie(b);
+    b.post();
+  }
+  // The contracts of March with their bills paid 10-04-2012.
+  static UstawieniaWystawiania ustawieniaMarca() {
+    UstawieniaWystawiania ust;
+    ust.data1 = Date::fromYmd(2012, 3, 1);
+    ust.data2 = Date::fromYmd(2012, 3, 31);
+    ust.data3 = Date::fromYmd(2012, 4, 10);
+    ust.kodPierwszy = "A1";
+    ust.opisPierwszy = "Prace porządkowe";
+    return ust;
+  }
+  static TabeleStawek stawkiSerii() {
+    return {&BazyKsiega->bDochodowy, &BazyKsiega->bUbSkladki, &BazyLista->bMinimalna,
+            &BazyLista->bDawca};
+  }
   void TearDown() override {
     for (db::Table* t : tabele())
       if (t->active()) {
@@ -378,23 +404,9 @@ TEST_F(UmowyKilkuletnie, SeriaNazywaRachunkiOZmienionymLimicie) {
                    {}, kRachunekNowy);
   EXPECT_EQ(u.fieldByName("PodSkEmRen").asCurrency(), zl("105000"));
   u.post();
-  b.first();
-  b.edit();
-  b.fieldByName("ZnakPomoc").setAsString("#");
-  b.fieldByName("UmowaG1MAR").setAsInteger(160);
-  b.fieldByName("UmowaK1MAR").setAsFloat(25.5);
-  b.fieldByName("UmowaG2MAR").setAsInteger(20);
-  b.fieldByName("UmowaK2MAR").setAsFloat(30);
-  ObliczWynagrodzenie(b);
-  b.post();
-  UstawieniaWystawiania ust;
-  ust.data1 = Date::fromYmd(2012, 3, 1);
-  ust.data2 = Date::fromYmd(2012, 3, 31);
-  ust.data3 = Date::fromYmd(2012, 4, 10);
-  ust.kodPierwszy = "A1";
-  ust.opisPierwszy = "Prace porządkowe";
-  TabeleStawek st{&BazyKsiega->bDochodowy, &BazyKsiega->bUbSkladki, &BazyLista->bMinimalna,
-                  &BazyLista->bDawca};
+  godzinyMarcaKowalskiego();
+  UstawieniaWystawiania ust = ustawieniaMarca();
+  const TabeleStawek st = stawkiSerii();
   ASSERT_TRUE(ustawWierszNaDzien(BazyKsiega->bUbSkladki, ust.data3));
   ASSERT_TRUE(ustawWierszNaDzien(BazyLista->bMinimalna, ust.data3));
   BazyKsiega->bKonfig.edit();
@@ -410,15 +422,7 @@ TEST_F(UmowyKilkuletnie, UmowyZRachunkiemZListyOsob) {
   db::Table& konfig = BazyKsiega->bKonfig;
   // Kowalski: March hours in both pairs; Nowak: no pension or disability insurance, hours only
   // in pair 2 of April.
-  b.first();
-  b.edit();
-  b.fieldByName("ZnakPomoc").setAsString("#");
-  b.fieldByName("UmowaG1MAR").setAsInteger(160);
-  b.fieldByName("UmowaK1MAR").setAsFloat(25.5);
-  b.fieldByName("UmowaG2MAR").setAsInteger(20);
-  b.fieldByName("UmowaK2MAR").setAsFloat(30);
-  ObliczWynagrodzenie(b);
-  b.post();
+  godzinyMarcaKowalskiego();
   b.next();
   b.edit();
   b.fieldByName("ZnakPomoc").setAsString("#");
@@ -432,14 +436,8 @@ TEST_F(UmowyKilkuletnie, UmowyZRachunkiemZListyOsob) {
   // Nowak's bill is dated in April.
   konfig.edit();
   konfig.fieldByName("UmDokument").setAsInteger(17);
-  UstawieniaWystawiania ust;
-  ust.data1 = Date::fromYmd(2012, 3, 1);
-  ust.data2 = Date::fromYmd(2012, 3, 31);
-  ust.data3 = Date::fromYmd(2012, 4, 10);
-  ust.kodPierwszy = "A1";
-  ust.opisPierwszy = "Prace porządkowe";
-  TabeleStawek st{&BazyKsiega->bDochodowy, &BazyKsiega->bUbSkladki, &BazyLista->bMinimalna,
-                  &BazyLista->bDawca};
+  UstawieniaWystawiania ust = ustawieniaMarca();
+  const TabeleStawek st = stawkiSerii();
   ASSERT_TRUE(ustawRokPodatkowy(BazyKsiega->bDochodowy, 2012));
   ASSERT_TRUE(ustawWierszNaDzien(BazyKsiega->bUbSkladki, ust.data3));
   ASSERT_TRUE(ustawWierszNaDzien(BazyLista->bMinimalna, ust.data3));

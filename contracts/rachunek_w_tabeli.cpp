@@ -401,6 +401,9 @@ void pokazRachunkiDoPrzeliczenia(const std::string& folder, int rok, int nrPraco
   db::Table& poddoch = BazyKsiega->bDochodowy;
   db::Table& skala = BazyKsiega->bUbSkladki;
   ui::TableGuard tabele({{&minima}, {&poddoch}, {&skala}});
+  // The persons and the payer stay as the grid holds them; opened here only when it does not.
+  for (db::Table* t : {&BazyLista->bBiorca, &BazyLista->bDawca})
+    if (tabele && !t->active()) tabele.open(*t);
   if (!tabele) return;
   try {
     const auto znacznik = BazyLista->bBiorca.bookmark();

@@ -121,6 +121,11 @@ void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
       }
       const core::Currency dieta = diety->fieldByName("DietaKwota").asCurrency();
       const core::Currency placa = minimalna->fieldByName("KMinimalna").asCurrency();
+      // A month past the newest rows of the tables is said before the cards take their amounts.
+      for (const std::string& o :
+           {ostrzezenieNajnowszegoWiersza(*diety, diety->tableName(), pierwszy),
+            ostrzezenieNajnowszegoWiersza(*minimalna, minimalna->tableName(), pierwszy)})
+        if (!o.empty()) ui::info(o);
       otwierana = &b.bDawca;
       OtwartaTabela dawca(b.bDawca);
       otwierana = &biorca;

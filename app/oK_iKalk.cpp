@@ -156,6 +156,7 @@ void TKalkulatorOdsetek::KlawObliczClick() {
     ui::info(w.komunikat);
     return;
   }
+  if (!w.ostrzezenie.empty()) ui::info(w.ostrzezenie);
   pokazWynik(w.odsetki);
 }
 

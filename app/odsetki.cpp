@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/pomocnicze.h"
+#include "data/wiersz_wazny.h"
 
 RodzajOdsetek rodzajOdsetek(const std::string& parametr) {
   return parametr == "USTAWA" ? RodzajOdsetek::Ustawowe : RodzajOdsetek::Budzetowe;
@@ -60,5 +61,9 @@ WynikOdsetek obliczOdsetki(const std::vector<StopaOdsetek>& stopy, RodzajOdsetek
     ++wiersz;
   }
   w.policzone = true;
+  if (stopy.size() >= 2)
+    w.ostrzezenie = ostrzezenieNajnowszegoWiersza(
+        rodzaj == RodzajOdsetek::Ustawowe ? "stopyUst.dbf" : "stopyBud.dbf",
+        stopy[stopy.size() - 2].doDnia.addDays(1), zaplata);
   return w;
 }

@@ -32,6 +32,9 @@ struct WynikOdsetek {
   bool policzone = false;
   std::string komunikat;  // why it was refused
   core::Currency odsetki;
+  // A payment in a later year than the start of the table's last rate: that rate was taken
+  // without anyone having entered the year's own.
+  std::string ostrzezenie;
 };
 
 // The interest on `kwota` paid on `zaplata` for the due date `termin`: from the day after the

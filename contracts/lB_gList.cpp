@@ -430,6 +430,9 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawRozpocznijClick() {
         for (const std::string& n : w.pozostawione) t += "\n" + n;
         ui::info(t);
       }
+      const std::string doPrzeliczenia =
+          umowy::komunikatRachunkowDoPrzeliczenia(w.doPrzeliczenia, ustawienia.data3.year());
+      if (!doPrzeliczenia.empty()) ui::info(doPrzeliczenia);
     } catch (const db::Error& e) {
       ui::showError(e);
     }

@@ -1,5 +1,8 @@
 #include "contracts/rachunek_w_tabeli.h"
 
+#include <algorithm>
+#include <set>
+
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/pola_wiersza.h"
@@ -218,6 +221,18 @@ namespace {
 std::string plikUmowRoku(int rok) {
   return "UmMc" + std::to_string(rok) + ".dBF";
 }
+std::string plikListRoku(int rok) {
+  return "LpMc" + std::to_string(rok) + ".dBF";
+}
+// The payroll rows of the tables of `rok` and the year before (their table year 0 puts them
+// before the bills paid the same day).
+void dodajWierszeList(std::vector<WczesniejszyRachunek>& wynik, const std::string& folder, int rok,
+                      int nrPracowni) {
+  for (int r : {rok - 1, rok}) {
+    auto wiersze = rachunkiZPliku(folder, plikListRoku(r), nrPracowni);
+    wynik.insert(wynik.end(), wiersze.begin(), wiersze.end());
+  }
+}
 }  // namespace
 
 std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int rok, int nrPracowni,
@@ -230,6 +245,7 @@ std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int ro
   auto wynik = rachunkiZPliku(folder, poprzedni, nrPracowni, rekordW(poprzedni));
   auto biezace = rachunkiZPliku(folder, biezacy, nrPracowni, rekordW(biezacy));
   wynik.insert(wynik.end(), biezace.begin(), biezace.end());
+  dodajWierszeList(wynik, folder, rok, nrPracowni);
   return wynik;
 }
 
@@ -241,6 +257,7 @@ std::vector<WczesniejszyRachunek> rachunkiRokuDlaSerii(const std::string& folder
                            ? rachunkiZTabeli(u, rok, -1)
                            : rachunkiZPliku(folder, biezacy, -1);
   wynik.insert(wynik.end(), biezace.begin(), biezace.end());
+  dodajWierszeList(wynik, folder, rok, -1);
   return wynik;
 }
 
@@ -256,6 +273,148 @@ std::vector<std::string> przeliczRachunek(db::DataSet& w, DaneDoRachunku dane,
   auto komunikaty = obliczRachunek(r, dane);
   zapiszWynikiRachunku(r, w);
   return komunikaty;
+}
+
+std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni) {
+  return daneRachunkuNaDzien(d, nrPracowni, BazyKsiega->bDochodowy, BazyKsiega->bUbSkladki,
+                             BazyLista->bMinimalna, BazyLista->bBiorca, BazyLista->bDawca);
+}
+
+std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni,
+                                                  db::DataSet& poddoch, db::DataSet& skala,
+                                                  db::DataSet& minima, db::DataSet& biorca,
+                                                  db::DataSet& dawca) {
+  if (!ustawWierszNaDzien(minima, d) || !ustawWierszNaDzien(skala, d) ||
+      !ustawRokPodatkowy(poddoch, d.year()))
+    return std::nullopt;
+  if (biorca.fieldByName("NrPracowni").asInteger() != nrPracowni) {
+    biorca.first();
+    if (!biorca.locate("NrPracowni", {db::Value(static_cast<long long>(nrPracowni))}))
+      return std::nullopt;
+  }
+  return daneZTabel(poddoch, skala, minima, biorca, dawca);
+}
+
+namespace {
+
+// A stored bill as the check of the yearly limits reads it.
+struct RachunekRoku {
+  Rachunek rachunek;
+  core::Date data;
+  MiejsceRachunku miejsce;
+  Currency lpKwBrutto;
+  std::string opis;
+};
+
+std::vector<RachunekRoku> rachunkiOsobyRoku(const std::string& folder, int rok, int nrPracowni) {
+  std::vector<RachunekRoku> wynik;
+  for (int r : {rok - 1, rok}) {
+    db::Table t("bUmowyRoku");
+    t.setFolder(folder);
+    t.setTableName(plikUmowRoku(r));
+    t.setReadOnly(true);
+    try {
+      t.open();
+    } catch (const db::Error& e) {
+      if (e.kind() == db::ErrorKind::Missing) continue;
+      throw;
+    }
+    for (t.first(); !t.eof(); t.next()) {
+      if (t.fieldByName("NrPracowni").asInteger() != nrPracowni || tekst(t, "UmCzyUmowa") == "U")
+        continue;
+      RachunekRoku b{rachunekZWiersza(t), {}, {r, t.recNo()}, kwota(t, "LpKwBrutto"), ""};
+      b.data = dataRachunku(b.rachunek);
+      if (b.data.isEmpty() || b.data.year() != rok) continue;
+      b.opis = core::trim(tekst(t, "Nazwisko") + " " + tekst(t, "PierwszeIm")) + ": rachunek nr " +
+               tekst(t, "UmNrRachun") + tekst(t, "UmNrRaOpis") + " z " + b.data.toString() + " (" +
+               b.rachunek.rodzaj + ")";
+      wynik.push_back(std::move(b));
+    }
+    t.close();
+  }
+  std::sort(wynik.begin(), wynik.end(), [](const RachunekRoku& a, const RachunekRoku& b) {
+    return a.data != b.data ? a.data < b.data : a.miejsce < b.miejsce;
+  });
+  return wynik;
+}
+
+}  // namespace
+
+std::vector<std::string> rachunkiZmienionychLimitow(
+    const std::string& folder, int rok, int nrPracowni,
+    const std::function<std::optional<DaneDoRachunku>(core::Date)>& daneNaDzien) {
+  std::vector<WczesniejszyRachunek> zaplacone = rachunkiRoku(folder, rok, nrPracowni);
+  std::vector<std::string> wynik;
+  for (RachunekRoku& b : rachunkiOsobyRoku(folder, rok, nrPracowni)) {
+    std::optional<DaneDoRachunku> dane = daneNaDzien(b.data);
+    if (!dane) continue;
+    dane->wykorzystanaPodstawa = wykorzystanaPodstawaRoku(zaplacone, nrPracowni, b.data, b.miejsce);
+    dane->wykorzystaneKosztyAutorskie =
+        wykorzystaneKosztyAutorskieRoku(zaplacone, nrPracowni, b.data, b.miejsce);
+    Rachunek proba = b.rachunek;
+    obliczRachunek(proba, *dane);
+    const bool inny = dane->wykorzystanaPodstawa != b.lpKwBrutto ||
+                      proba.kwoty["PodSkEmRen"] != b.rachunek.kwoty["PodSkEmRen"] ||
+                      proba.kwoty["LpKoszty"] != b.rachunek.kwoty["LpKoszty"];
+    if (!inny) continue;
+    wynik.push_back(b.opis);
+    // The bills after it count it as it will be once computed again.
+    for (WczesniejszyRachunek& z : zaplacone)
+      if (z.miejsce == b.miejsce) {
+        z.podSkEmRen = proba.kwoty["PodSkEmRen"];
+        z.lpKoszty = proba.kwoty["LpKoszty"];
+      }
+  }
+  return wynik;
+}
+
+std::vector<std::string> rachunkiDoPrzeliczeniaPoSerii(
+    const std::string& folder, int rok, const std::vector<WczesniejszyRachunek>& rachunki,
+    std::size_t od, db::DataSet& poddoch, db::DataSet& ubskala, db::DataSet& minima,
+    db::DataSet& biorca, db::DataSet& dawca) {
+  std::set<int> osoby;
+  for (std::size_t i = od; i < rachunki.size(); ++i) osoby.insert(rachunki[i].nrPracowni);
+  std::vector<std::string> wynik;
+  for (int nr : osoby)
+    for (std::string& r : rachunkiZmienionychLimitow(folder, rok, nr, [&](core::Date d) {
+           return daneRachunkuNaDzien(d, nr, poddoch, ubskala, minima, biorca, dawca);
+         }))
+      wynik.push_back(std::move(r));
+  return wynik;
+}
+
+std::string komunikatRachunkowDoPrzeliczenia(const std::vector<std::string>& rachunki, int rok) {
+  if (rachunki.empty()) return "";
+  std::string t =
+      "Limity roczne (podstawa składek emerytalnej i rentowej, koszty praw "
+      "autorskich) rachunków wypłaconych w " +
+      std::to_string(rok) +
+      " roku zmieniły się po wcześniejszych wypłatach. Przelicz te rachunki "
+      "(\"Popraw\", \"Oblicz\") w kolejności wypłat:";
+  for (const std::string& r : rachunki) t += "\n" + r;
+  return t;
+}
+
+void pokazRachunkiDoPrzeliczenia(const std::string& folder, int rok, int nrPracowni) {
+  if (rok <= 0) return;
+  db::Table& minima = BazyLista->bMinimalna;
+  db::Table& poddoch = BazyKsiega->bDochodowy;
+  db::Table& skala = BazyKsiega->bUbSkladki;
+  ui::TableGuard tabele({{&minima}, {&poddoch}, {&skala}});
+  // The persons and the payer stay as the grid holds them; opened here only when it does not.
+  for (db::Table* t : {&BazyLista->bBiorca, &BazyLista->bDawca})
+    if (tabele && !t->active()) tabele.open(*t);
+  if (!tabele) return;
+  try {
+    const auto znacznik = BazyLista->bBiorca.bookmark();
+    const auto rachunki = rachunkiZmienionychLimitow(
+        folder, rok, nrPracowni, [&](core::Date d) { return daneRachunkuNaDzien(d, nrPracowni); });
+    BazyLista->bBiorca.gotoBookmark(znacznik);
+    const std::string k = komunikatRachunkowDoPrzeliczenia(rachunki, rok);
+    if (!k.empty()) ui::info(k);
+  } catch (const db::Error& e) {
+    ui::showError(e);
+  }
 }
 
 bool obliczRachunekFormularza(db::Table& u, core::Date d, const KomunikatyStawek& komunikaty) {

@@ -3,6 +3,8 @@
 // computation and its results written back, the rate rows positioned at the bill's date, the
 // pension and disability base the contractor used earlier in the year, and the sign change of
 // a bill.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,14 +57,17 @@ std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& umowy, int rokTab
 // does not exist (a year without contracts).
 std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, const std::string& plik,
                                                  int nrPracowni, int pominRekord = 0);
-// The contractor's bills of the tables of `rok` and the year before: a bill paid in January
-// may belong to last year's table. The stored version of the bill being computed (row
+// The contractor's bills of the tables of `rok` and the year before, with his payroll rows of
+// those years: a bill paid in January may belong to last year's table, and the yearly cap of
+// the pension and disability base is one for the pay on the lists and the bills. List rows
+// stand before the bills paid the same day. The stored version of the bill being computed (row
 // `rekordRachunku` of file `plikRachunku`) is left out.
 std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int rok, int nrPracowni,
                                                const std::string& plikRachunku = {},
                                                int rekordRachunku = 0);
-// Every contractor's bills of the tables of `rok` and the year before, for a run that appends
-// bills to the open contracts table `umowy` (read in place when it is the table of `rok`).
+// Every contractor's bills and payroll rows of the tables of `rok` and the year before, for a
+// run that appends bills to the open contracts table `umowy` (read in place when it is the
+// table of `rok`).
 std::vector<WczesniejszyRachunek> rachunkiRokuDlaSerii(const std::string& folder, int rok,
                                                        db::Table& umowy);
 
@@ -73,6 +78,35 @@ std::vector<WczesniejszyRachunek> rachunkiRokuDlaSerii(const std::string& folder
 std::vector<std::string> przeliczRachunek(db::DataSet& wiersz, DaneDoRachunku dane,
                                           const std::vector<WczesniejszyRachunek>& wczesniejsze,
                                           MiejsceRachunku miejsce);
+
+// The rows of the tables open at `d`: LPMINIMA and UBSKALA valid that day, PODDOCH of its year,
+// the contractor (LPBIORCA at `nrPracowni`) and LPDAWCA; none when a row is missing.
+std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni);
+// The same over the tables a run holds open.
+std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni,
+                                                  db::DataSet& poddoch, db::DataSet& ubskala,
+                                                  db::DataSet& minima, db::DataSet& biorca,
+                                                  db::DataSet& dawca);
+
+// The contractor's bills paid in `rok` whose yearly limits (the pension and disability base and
+// the authors' costs used before them) are no longer what the stored bills and list rows paid
+// before them give: each bill in the order of payment is computed again on trial with the rows
+// `daneNaDzien` gives for its date, the trial figures standing for it in the limits of those
+// after it. Each named by its number and payout date.
+std::vector<std::string> rachunkiZmienionychLimitow(
+    const std::string& folder, int rok, int nrPracowni,
+    const std::function<std::optional<DaneDoRachunku>(core::Date)>& daneNaDzien);
+// After a run that appended bills: the bills of the year of the contractors it billed (the
+// entries of `rachunki` from `od` on) whose limits the new bills changed, over the run's tables.
+std::vector<std::string> rachunkiDoPrzeliczeniaPoSerii(
+    const std::string& folder, int rok, const std::vector<WczesniejszyRachunek>& rachunki,
+    std::size_t od, db::DataSet& poddoch, db::DataSet& ubskala, db::DataSet& minima,
+    db::DataSet& biorca, db::DataSet& dawca);
+// What the user is told of them; empty when there are none.
+std::string komunikatRachunkowDoPrzeliczenia(const std::vector<std::string>& rachunki, int rok);
+// After a bill of `nrPracowni` paid in `rok` was saved or deleted: the rate tables opened, the
+// bills whose limits it changed named to the user.
+void pokazRachunkiDoPrzeliczenia(const std::string& folder, int rok, int nrPracowni);
 
 // "&Oblicz" of the bill edit forms over the current bill row of the contracts table (in edit
 // state) with the rates of day `d`: the period fields, the income column, the rate rows of

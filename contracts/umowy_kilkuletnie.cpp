@@ -247,6 +247,7 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
   // The year's bills are gathered once; each bill of the run joins them for the annual cap.
   const int rok = dataWyplaty.year();
   std::vector<WczesniejszyRachunek> wczesniejsze = rachunkiRokuDlaSerii(folderFirmy, rok, u);
+  const std::size_t przedSeria = wczesniejsze.size();
   const core::Date poczatek = core::Date::fromYmd(dataRach.year(), dataRach.month(), 1);
   tab.biorca.setIndexName("");
   k.disableControls();
@@ -329,6 +330,13 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         anuluj(k);
       }
     }
+    // The bills of the run stand among the contractors' bills of the year: those whose limits
+    // they changed are named.
+    const std::string doPrzeliczenia = komunikatRachunkowDoPrzeliczenia(
+        rachunkiDoPrzeliczeniaPoSerii(folderFirmy, rok, wczesniejsze, przedSeria, tab.poddoch,
+                                      tab.ubskala, tab.minima, tab.biorca, tab.dawca),
+        rok);
+    if (!doPrzeliczenia.empty()) wynik.komunikaty.push_back(doPrzeliczenia);
     k.first();
   } catch (...) {
     anuluj(u);

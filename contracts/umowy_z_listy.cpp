@@ -115,6 +115,7 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
   DaneDoRachunku daneRoku;
   const int rok = ust.data3.year();
   if (ust.zRachunkiem) wczesniejsze = rachunkiRokuDlaSerii(folderFirmy, rok, u);
+  const std::size_t przedSeria = wczesniejsze.size();
   const auto znacznik = b.bookmark();
   b.disableControls();
   u.disableControls();
@@ -201,6 +202,12 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
         anulujZListy(b);
       }
     }
+    // The bills of the run stand among the contractors' bills of the year: those whose limits
+    // they changed are named.
+    if (ust.zRachunkiem)
+      wynik.doPrzeliczenia =
+          rachunkiDoPrzeliczeniaPoSerii(folderFirmy, rok, wczesniejsze, przedSeria, *st.poddoch,
+                                        *st.ubskala, *st.minima, b, *st.dawca);
     b.gotoBookmark(znacznik);
   } catch (...) {
     anulujZListy(u);

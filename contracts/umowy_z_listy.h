@@ -59,6 +59,8 @@ std::string bladDatWystawienia(const UstawieniaWystawiania& ust);
 struct WynikWystawiania {
   int wystawione = 0;
   std::vector<std::string> pozostawione;  // persons marked whose document failed
+  // The contractors' other bills of the year whose yearly limits the new bills changed.
+  std::vector<std::string> doPrzeliczenia;
 };
 
 // The rate rows for the bills, positioned by the caller (PODDOCH at the payout year, UBSKALA

@@ -165,6 +165,10 @@ bool zmienZnakRachunkuOkna(db::Table& u) {
 
 }  // namespace umowy
 
+const char* const OknoRachunku::kBrakDatyDoObliczenia =
+    "Data wystawienia rachunku nie została wprowadzona!  Wprowadź ją ( \"z dnia\" ) i wykonaj "
+    "funkcję \"OBLICZ\" ...";
+
 const char* const OknoRachunku::kZmieniono =
     "Zmieniono dane do Rachunku!  Wykonaj funkcję \"OBLICZ\" ";
 
@@ -281,6 +285,13 @@ void OknoRachunku::formActivate() {
 }
 
 void OknoRachunku::KlawObliczClick() {
+  // The rates of a bill are those of its date: without one nothing is computed, and the user
+  // is told so.
+  if (umowyTabela().fieldByName("DataRachun").asDate().isEmpty()) {
+    ui::info(kBrakDatyDoObliczenia);
+    brakDatyRachunku();
+    return;
+  }
   wlasnyZapis_ = true;
   const std::optional<bool> policzono = umowy::obliczRachunekOkna(
       umowyTabela(),

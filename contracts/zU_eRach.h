@@ -73,6 +73,8 @@ class OknoRachunku : public ui::EditForm, private db::DataSetListener {
   void ostemplujZasilki();
   const std::vector<int>& wpisyZasilkow() const { return wpisyZasilkow_; }
 
+  // "&Oblicz" with the bill's date empty.
+  static const char* const kBrakDatyDoObliczenia;
   static const char* const kZmieniono;
 
  protected:

@@ -11,6 +11,7 @@
 
 #include "contracts/dokumenty_umow.h"
 #include "contracts/drukowanie_umow.h"
+#include "contracts/rachunek_w_tabeli.h"
 #include "contracts/zU_eRach.h"
 #include "contracts/zU_eUmRa.h"
 #include "contracts/zU_eUmow.h"
@@ -151,11 +152,15 @@ TUmowyZleceniaDzielo_Tabela::TUmowyZleceniaDzielo_Tabela(QWidget* rodzic)
       "KlawPokaz", "Pokaż", "", [this] { KlawPokazClick(); }, Qt::Key_F3);
   addCommand(
       "KlawPopraw", "-Popraw", "", [this] { KlawPoprawClick(); }, Qt::Key_F5);
-  addDeleteCommand([](db::DataSet& t) {
+  addDeleteCommand([this](db::DataSet& t) {
+    usuwany_ = rachunekOsoby(t);
     return "Czy usunąć dokument dla  \"" + umowy::przytnij(t.fieldByName("NazwiskoIm").asString()) +
            "\" ?";
   });
-  afterDelete = [](db::DataSet& t) { t.refresh(); };
+  afterDelete = [this](db::DataSet& t) {
+    t.refresh();
+    sprawdzLimityRachunkow(usuwany_);
+  };
   addCommand(
       "KlawIndeks", "Indeks", "", [this] { KlawIndeksClick(); }, 0, false);
   addCommand(
@@ -237,6 +242,23 @@ void TUmowyZleceniaDzielo_Tabela::KlawSortujClick() {
   grid()->setFocus();
 }
 
+TUmowyZleceniaDzielo_Tabela::RachunekOsoby TUmowyZleceniaDzielo_Tabela::rachunekOsoby(
+    db::DataSet& t) {
+  // A contract for many bills carries no amounts.
+  if (umowy::przytnij(t.fieldByName("UmCzyUmowa").asString()) == "U") return {};
+  const db::Field& wyplata = t.fieldByName("DataWypla");
+  const db::Field& rachunek = t.fieldByName("DataRachun");
+  const core::Date d = !wyplata.isNull() && !wyplata.asDate().isEmpty()
+                           ? wyplata.asDate()
+                           : (rachunek.isNull() ? core::Date() : rachunek.asDate());
+  return {static_cast<int>(t.fieldByName("NrPracowni").asInteger()), d.isEmpty() ? 0 : d.year()};
+}
+
+void TUmowyZleceniaDzielo_Tabela::sprawdzLimityRachunkow(const RachunekOsoby& r) {
+  if (r.rok > 0)
+    umowy::pokazRachunkiDoPrzeliczenia(BazyUmowy->bUmowy.folder(), r.rok, r.nrPracowni);
+}
+
 bool TUmowyZleceniaDzielo_Tabela::znajdzZleceniobiorce() {
   db::Table& b = BazyLista->bBiorca;
   const long long nr = dataSet().fieldByName("NrPracowni").asInteger();
@@ -265,8 +287,10 @@ void TUmowyZleceniaDzielo_Tabela::pokazRachunek(const std::string& rodzaj, int t
       if (u.state() != db::DataSetState::Browse) u.cancel();
     } else if (wynik == ui::mrOk) {
       if (tryb == 6) u.fieldByName("LpNrReczny").setAsString(std::to_string(nastepnyNumerReczny));
+      const RachunekOsoby zapisany = rachunekOsoby(u);
       u.post();
       okno.ostemplujZasilki();
+      sprawdzLimityRachunkow(zapisany);
     } else if (u.state() != db::DataSetState::Browse) {
       u.cancel();
     }
@@ -498,6 +522,7 @@ void TUmowyZleceniaDzielo_Tabela::pokazZWzorem(db::Table& wzor, int tryb, const 
     const int wynik = okno.showModal();
     if (tryb != 9 && wynik == ui::mrOk) {
       if (tryb == 6) u.fieldByName("LpNrReczny").setAsString(std::to_string(nastepnyNumerReczny));
+      const RachunekOsoby zapisany = rachunekOsoby(u);
       try {
         umowy::zapiszDokumentIWzory(u, {&wzor});
       } catch (...) {
@@ -506,6 +531,7 @@ void TUmowyZleceniaDzielo_Tabela::pokazZWzorem(db::Table& wzor, int tryb, const 
         throw;
       }
       if constexpr (requires { okno.ostemplujZasilki(); }) okno.ostemplujZasilki();
+      sprawdzLimityRachunkow(zapisany);
     } else {
       anuluj();
     }

@@ -73,6 +73,15 @@ class TUmowyZleceniaDzielo_Tabela : public ui::GridForm {
   QWidget* ramkaWydruku(QWidget* rodzic);
   // The current row's contractor made the current person; the message when they are missing.
   bool znajdzZleceniobiorce();
+  // The contractor and the year of the payment of the current bill, read before it is saved
+  // away or deleted, for the check of the later bills' yearly limits.
+  struct RachunekOsoby {
+    int nrPracowni = 0;
+    int rok = 0;
+  };
+  static RachunekOsoby rachunekOsoby(db::DataSet& t);
+  static void sprawdzLimityRachunkow(const RachunekOsoby& r);
+  RachunekOsoby usuwany_;
   // Walks `t` from its last row back to the contractor's contract of `rodzajUmowy` the user
   // accepts; its hand-over (class `klasa`) in `przekazanie`. False when none was accepted.
   bool wybierzUmoweDoRachunku(db::DataSet& t, const std::string& rodzajUmowy,

@@ -337,7 +337,11 @@ void dodajTabeleSlownikow(std::vector<OpisTabeli>& katalog) {
       nowyOpisTabeli("STOPYUST", "stopyUst.dbf", FolderTabeli::Programu, kStopy, 29);
   ustawowe.wiersze =
       wierszeZKolumn({"DataOdDnia", "ProOdsetek"},
-                     {"14-10-2005 13.5", "14-12-2008 11.5", "22-12-2014 13.0", "31-12-2030 8.0"});
+                     // The rates of the regulations under art. 359 § 3 KC up to 2015; since
+                     // 01-01-2016 the interest for delay of art. 481 § 2 KC, the reference rate of
+                     // the NBP (1,5 %) and 5,5 points: 7 %.
+                     {"14-10-2005 13.5", "14-12-2008 11.5", "22-12-2014 13.0", "31-12-2015 8.0",
+                      "31-12-2030 7.0"});
   katalog.push_back(std::move(ustawowe));
   OpisTabeli budzetowe =
       nowyOpisTabeli("STOPYBUD", "stopyBud.dbf", FolderTabeli::Programu, kStopy, 29);
@@ -345,7 +349,10 @@ void dodajTabeleSlownikow(std::vector<OpisTabeli>& katalog) {
       wierszeZKolumn({"DataOdDnia", "ProOdsetek"},
                      {"08-06-2011 13.5", "09-05-2012 14.0", "07-11-2012 14.5", "05-12-2012 14.0",
                       "09-01-2013 13.5", "06-02-2013 13.0", "06-03-2013 12.5", "08-05-2013 11.5",
-                      "05-06-2013 11.0", "03-07-2013 10.5", "08-10-2014 10.0", "31-12-2030 8.0"});
+                      "05-06-2013 11.0", "03-07-2013 10.5", "08-10-2014 10.0", "31-12-2015 8.0",
+                      // Since 01-01-2016 (Ordynacja podatkowa art. 56a § 1): twice the lombard
+                      // rate and 2 points, not less than 8 %: 8 %.
+                      "31-12-2030 8.0"});
   katalog.push_back(std::move(budzetowe));
 
   OpisTabeli krajeUnii = nowyOpisTabeli("KODKRAJU", "kodKraju.dbf", FolderTabeli::Programu,
@@ -432,6 +439,11 @@ void dodajTabeleSlownikow(std::vector<OpisTabeli>& katalog) {
       {"DataOdDnia", "DietaKwota", "DietaNocle", "DietaDojaz"},
       {"01-06-1998 12.00 18.00 2.40", "01-03-2000 16.00 24.00 3.20", "01-04-2001 18.00 27.00 3.60",
        "01-04-2002 19.00 28.50 3.80", "01-01-2003 20.00 30.00 4.00", "01-01-2005 21.00 31.50 4.20",
-       "01-01-2006 22.00 33.00 4.40", "01-01-2007 23.00 34.50 4.60"});
+       "01-01-2006 22.00 33.00 4.40", "01-01-2007 23.00 34.50 4.60",
+       // The regulation of the minister of labour of 29-01-2013 (Dz. U. poz. 167): the diet
+       // 30 zł, the night lump sum 150 % of it, the local transport lump sum 20 %.
+       "01-03-2013 30.00 45.00 6.00",
+       // The same regulation stays in force in 2016; the row says it was looked at for it.
+       "01-01-2016 30.00 45.00 6.00"});
   katalog.push_back(std::move(diety));
 }

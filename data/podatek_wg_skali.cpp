@@ -64,3 +64,19 @@ core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
   }
   return podatek;
 }
+
+std::optional<core::Currency> rocznyLimitKosztowPracy(const std::string& rok, bool podwyzszone,
+                                                      const std::string& katalogProgramu) {
+  db::Table bDochodowy("bDochodowy");
+  bDochodowy.setFolder(katalogProgramu.empty() ? ::katalogProgramu() : katalogProgramu);
+  bDochodowy.setTableName("PODDOCH.DBF");
+  try {
+    const OtwartaTabela skala(bDochodowy);
+    for (bDochodowy.first(); !bDochodowy.eof(); bDochodowy.next())
+      if (bDochodowy.fieldByName("Rok").asString() == rok)
+        return bDochodowy.fieldByName(podwyzszone ? "PrKosztyPo" : "PrKosztyNo").asCurrency() * 12;
+  } catch (const db::Error&) {
+    // An unreadable scale is said by the tax computation that reads it next.
+  }
+  return std::nullopt;
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Income tax by the scale of the shared table PODDOCH.DBF.
+#include <optional>
 #include <string>
 
 #include "platform/core/currency.h"
@@ -17,6 +18,12 @@ core::Currency podatekWgProgow(core::Currency podstawa, core::Currency prog, lon
 // and gives 0.
 core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
                               core::Currency podstawa, const std::string& katalogProgramu = "");
+
+// The most the employment costs of a tax year may come to: twelve of the year's monthly amounts
+// of PODDOCH.DBF in `katalogProgramu` (PrKosztyNo, or PrKosztyPo for the increased costs of a
+// person living elsewhere). None without the year's row or the table.
+std::optional<core::Currency> rocznyLimitKosztowPracy(const std::string& rok, bool podwyzszone,
+                                                      const std::string& katalogProgramu = "");
 
 // Where a year missing from PODDOCH.DBF is filled in, said after "no such year".
 inline const std::string kGdzieSkalaPodatku =

@@ -21,6 +21,10 @@ std::string gdzieTabelaStawek(const std::string& plik) {
   if (nazwa == "UBDZIAL.DBF") return "Tabela → \"Kwoty  ubezpieczeń  ZUS  dla właścicieli\"";
   if (nazwa == "UBSKALA.DBF") return "Tabela → \"Tabela  stawek ubezpieczeniowych  ZUS\"";
   if (nazwa == "LPMINIMA.DBF") return "Pracodawca → \"Minimalne wynagrodzenie za pracę\"";
+  if (nazwa == "DIETYKRA.DBF")
+    return "Tabela → \"Tabela z wysokością diety w podróżach krajowych\"";
+  if (nazwa == "STOPYUST.DBF") return "Pomoc → \"Kalkulator odsetek ustawowych\"";
+  if (nazwa == "STOPYBUD.DBF") return "Pomoc → \"Kalkulator odsetek podatkowych\"";
   return "";
 }
 

@@ -1,5 +1,7 @@
 #include "income_tax/dP5_deklaracja.h"
 
+#include <algorithm>
+
 #include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
 #include "data/wiersz_wazny.h"
@@ -69,7 +71,20 @@ bool TDeklaracjaPit5::kwartalna() const {
 }
 
 std::string TDeklaracjaPit5::klucz() const {
-  return tekst("P_NIP") + core::trim(tekst("D_MIESIAC"));
+  return kluczPit5(tekst("P_NIP"), tekst("D_MIESIAC"));
+}
+
+std::string kluczPit5(const std::string& nip, const std::string& okres) {
+  return core::trim(nip) + core::trim(okres);
+}
+
+std::string nipOknaPit5(const std::string& nip) {
+  return core::padRight(core::trim(nip), 13);
+}
+
+bool tenSamNipPit5(const std::string& a, const std::string& b) {
+  const std::string nip = core::upper(core::trim(a));
+  return !nip.empty() && nip == core::upper(core::trim(b));
 }
 
 void sumujSkladkiSpoleczne(WierszDeklaracji& d) {
@@ -192,6 +207,14 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& u, int rok, int miesiac,
   try {
     u.open();
     s = skladkiWlascicielaZTabeli(u, rok, miesiac, tylkoZdrowotna);
+    // Amounts of a year past the newest row are said, once for the declaration's months (the
+    // warnings of its months differ only in the day they name).
+    const std::string o = ostrzezenieNajnowszegoWiersza(
+        u, "UBDZIAL.DBF", core::Date::fromYmd(rok, miesiac, 1).addDays(-1));
+    const std::string tabela = o.substr(0, o.find(", a obliczenia"));
+    if (!o.empty() && std::none_of(komunikaty.begin(), komunikaty.end(),
+                                   [&](const std::string& k) { return k.starts_with(tabela); }))
+      komunikaty.push_back(o);
   } catch (const std::exception&) {
     komunikaty.push_back(kUbezpieczeniaNiedostepne);
   }
@@ -236,7 +259,7 @@ bool pierwszyOkres(const std::string& okres) {
 
 std::optional<TDeklaracjaPit5> znajdzDeklaracje(db::DataSet& t, const std::string& klucz) {
   for (t.first(); !t.eof(); t.next())
-    if (t.fieldByName("P_NIP").asString() + core::trim(t.fieldByName("D_MIESIAC").asString()) ==
+    if (kluczPit5(t.fieldByName("P_NIP").asString(), t.fieldByName("D_MIESIAC").asString()) ==
         klucz)
       return TDeklaracjaPit5::zWiersza(t);
   return std::nullopt;
@@ -297,13 +320,14 @@ NowaDeklaracjaPit5 nowaDeklaracjaPit5(
     const std::string& rokRoboczy,
     const std::function<SkladkiWlasciciela(int, std::vector<std::string>&)>& skladki) {
   NowaDeklaracjaPit5 wynik;
-  if (znajdzDeklaracje(tabela, parametrOkna)) {
+  const std::string nip = core::left(parametrOkna, 13);
+  const std::string okres = core::copy(parametrOkna, 14);
+  if (znajdzDeklaracje(tabela, kluczPit5(nip, okres))) {
     wynik.istnieje = true;
     return wynik;
   }
-  const std::string okres = core::copy(parametrOkna, 14);
   const bool kwartal = okres.size() == 1;
-  const std::string kluczPoprzedni = core::left(parametrOkna, 13) + poprzedniOkres(okres);
+  const std::string kluczPoprzedni = kluczPit5(nip, poprzedniOkres(okres));
   const std::optional<TDeklaracjaPit5> znaleziona = znajdzDeklaracje(tabela, kluczPoprzedni);
   if (!znaleziona && !pierwszyOkres(okres)) wynik.komunikaty.push_back(kBrakPoprzedniej);
   const TDeklaracjaPit5 poprzednia = znaleziona ? *znaleziona : TDeklaracjaPit5{};

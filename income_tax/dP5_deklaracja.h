@@ -22,7 +22,7 @@ class TDeklaracjaPit5 : public WierszDeklaracji {
   }
   // "K" and "N" file quarterly.
   bool kwartalna() const;
-  // `P_NIP` followed by the trimmed `D_MIESIAC`.
+  // kluczPit5 of `P_NIP` and `D_MIESIAC`.
   std::string klucz() const;
 };
 
@@ -76,6 +76,15 @@ std::string plikGraficznyPit5(const std::string& path4);
 // Period keys: the previous period's text ("00" / "0" before the first), and the first period.
 std::string poprzedniOkres(const std::string& okres);
 bool pierwszyOkres(const std::string& okres);
+
+// The key of a declaration: the owner's NIP, trimmed (ten digits or thirteen characters with
+// the hyphens, as the owner editor and the VAT files take it), followed by the trimmed period.
+std::string kluczPit5(const std::string& nip, const std::string& okres);
+// The NIP as the period window puts it before the owner's name and the period: padded to its
+// thirteen characters, so that the period stands at the fourteenth.
+std::string nipOknaPit5(const std::string& nip);
+// Whether a NIP of the window or of a declaration is the owner's `P_NIP`.
+bool tenSamNipPit5(const std::string& a, const std::string& b);
 
 // The first row of the table (from its first row) with the key, nullopt when none.
 std::optional<TDeklaracjaPit5> znajdzDeklaracje(db::DataSet& bDekPit5, const std::string& klucz);

@@ -447,12 +447,15 @@ void TDeklaracja_Pit5_Edycja::KlawPobierzClick() {
   db::Table& t = tabelaDP5EDek();
   TDeklaracjaPit5 d = TDeklaracjaPit5::zWiersza(t);
   setCursor(Qt::WaitCursor);
-  const std::vector<std::string> komunikaty =
-      pobierzZKsiegi(d, BazyKsiega->bPodatnik, BazyKsiega->bBazaPomoc,
-                     BazyKsiega->bMiesiac.folder(), MKsiega().rokRoboczy);
+  const WynikPobraniaPit5 wynik =
+      pobierzZKsiegi(d, BazyKsiega->bPodatnik, BazyKsiega->bMiesiac.folder(), MKsiega().rokRoboczy);
   d.doWiersza(t);
   unsetCursor();
-  for (const std::string& k : komunikaty) ui::info(k);
+  // Figures without a month that could not be read are not accepted until a fetch succeeds.
+  pobranieNieudane_ = !wynik.tabeleOdczytane;
+  if (pobranieNieudane_) KlawDobrze->setEnabled(false);
+  for (const std::string& k : wynik.komunikaty) ui::info(k);
+  if (pobranieNieudane_) ui::info(kPobranieNiepelne);
 }
 
 void TDeklaracja_Pit5_Edycja::KlawObliczClick() {
@@ -463,7 +466,7 @@ void TDeklaracja_Pit5_Edycja::KlawObliczClick() {
   for (int i = 0; i < pages()->count(); ++i)
     if (auto* p = qobject_cast<QScrollArea*>(pages()->widget(i)); p && p->widget() == stronaJ)
       pages()->setCurrentIndex(i);
-  KlawDobrze->setEnabled(true);
+  KlawDobrze->setEnabled(!pobranieNieudane_);
 }
 
 void TDeklaracja_Pit5_Edycja::DBEdit103Exit() {
@@ -486,7 +489,12 @@ void TDeklaracja_Pit5_Edycja::DBEdit248Exit() {
 
 bool TDeklaracja_Pit5_Edycja::validate() {
   db::Table& t = tabelaDP5EDek();
-  if (core::length(t.fieldByName("P_NIP").asString()) >= 13 &&
+  if (pobranieNieudane_) {
+    ui::warning(kPobranieNiepelne);
+    return false;
+  }
+  // Ten digits, or thirteen characters with the hyphens.
+  if (core::length(core::trim(t.fieldByName("P_NIP").asString())) >= 10 &&
       !core::trim(t.fieldByName("D_MIESIAC").asString()).empty() &&
       core::length(t.fieldByName("D_ROK").asString()) >= 4)
     return true;

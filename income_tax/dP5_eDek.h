@@ -46,7 +46,13 @@ class TDeklaracja_Pit5_Edycja : public ui::EditForm {
   std::map<std::string, ui::DBEdit*> pola_;
   std::vector<ui::DBEdit*> zmieniajace_, spoleczne_, zdrowotne_;
   std::map<ui::DBEdit*, QLabel*> podpisy_;
+  // The last fetch could not read a month table: its figures may not be accepted.
+  bool pobranieNieudane_ = false;
 };
+
+inline constexpr const char* kPobranieNiepelne =
+    "Nie wszystkie tabele miesięcy zostały odczytane: kwoty deklaracji są niepełne i nie mogą "
+    "być zatwierdzone.  Usuń przyczynę i wykonaj  \"Pobierz\"  ponownie ...";
 
 inline constexpr const char* kDeklaracjaBezNipu =
     "Deklaracja PIT-5 nie zawiera numeru NIP podatnika lub oznaczenia miesiąca, roku którego "

@@ -66,10 +66,10 @@ TDeklaracja_Pit5_OknoWyboru::TDeklaracja_Pit5_OknoWyboru(QWidget* parent) : ui::
 
 bool TDeklaracja_Pit5_OknoWyboru::znajdzPodatnika() {
   db::Table& p = podatnik();
-  const std::string szukany = core::upper(core::left(ss(ComboBox1->currentText()), 13));
-  if (!p.active() || szukany.empty()) return false;
+  const std::string szukany = core::left(ss(ComboBox1->currentText()), 13);
+  if (!p.active()) return false;
   for (p.first(); !p.eof(); p.next())
-    if (core::upper(p.fieldByName("P_NIP").asString()).starts_with(szukany)) return true;
+    if (tenSamNipPit5(p.fieldByName("P_NIP").asString(), szukany)) return true;
   return false;
 }
 
@@ -95,7 +95,7 @@ void TDeklaracja_Pit5_OknoWyboru::formActivate() {
   db::Table& p = podatnik();
   if (p.active())
     for (p.first(); !p.eof(); p.next())
-      ComboBox1->addItem(qs(p.fieldByName("P_NIP").asString() + " " +
+      ComboBox1->addItem(qs(nipOknaPit5(p.fieldByName("P_NIP").asString()) + " " +
                             p.fieldByName("P_NAZWIS").asString() + " " +
                             p.fieldByName("P_IMIE1").asString()));
   if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);

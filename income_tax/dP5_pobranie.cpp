@@ -22,14 +22,13 @@ struct BladUdzialu {
 
 // Adds the rows of one month table with the ledger mark to the sums; a table that cannot be
 // read is a message, the amounts summed before stay.
-void sumujMiesiac(db::Table& t, const std::string& folder, const std::string& plik,
-                  const std::string& znakK, const std::string& znakN, Sumy& k, Sumy& n,
-                  std::vector<std::string>& komunikaty) {
+void sumujMiesiac(const std::string& folder, const std::string& plik, const std::string& znakK,
+                  const std::string& znakN, Sumy& k, Sumy& n, WynikPobraniaPit5& wynik) {
+  db::Table t("bBazaPomoc");
   try {
-    t.close();
     t.setFolder(folder);
     t.setTableName(plik);
-    t.setIndexName("");
+    t.setReadOnly(true);
     t.open();
     for (t.first(); !t.eof(); t.next()) {
       const std::string znak = core::trim(t.fieldByName("Rejestr_KP").asString());
@@ -43,7 +42,8 @@ void sumujMiesiac(db::Table& t, const std::string& folder, const std::string& pl
         s->koszty += t.fieldByName(p).asCurrency();
     }
   } catch (const std::exception& e) {
-    komunikaty.push_back(ui::failureText(e, "Błąd otwarcia:  " + folder + plik));
+    wynik.komunikaty.push_back(ui::failureText(e, "Błąd otwarcia:  " + folder + plik));
+    wynik.tabeleOdczytane = false;
   }
   t.close();
 }
@@ -117,21 +117,10 @@ std::string plikInnejDzialalnosci(const std::string& folder, const std::string& 
   return core::joinPath(folderEksportu(f), plik);
 }
 
-std::vector<std::string> pobierzZKsiegi(TDeklaracjaPit5& d, db::DataSet& karta, db::Table& pomoc,
-                                        const std::string& folderFirmy,
-                                        const std::string& rokRoboczy) {
-  std::vector<std::string> komunikaty;
-  // The work table is lent for the fetch and handed back as it was.
-  const std::string folderPomocy = pomoc.folder(), tabelaPomocy = pomoc.tableName();
-  struct Zwrot {
-    db::Table& t;
-    std::string folder, nazwa;
-    ~Zwrot() {
-      t.close();
-      t.setFolder(folder);
-      t.setTableName(nazwa);
-    }
-  } zwrot{pomoc, folderPomocy, tabelaPomocy};
+WynikPobraniaPit5 pobierzZKsiegi(TDeklaracjaPit5& d, db::DataSet& karta,
+                                 const std::string& folderFirmy, const std::string& rokRoboczy) {
+  WynikPobraniaPit5 wynik;
+  std::vector<std::string>& komunikaty = wynik.komunikaty;
   d.ustawKwote("DJ4ZALPOPR", d.kwota("PJ4ZALSUMA"));
   const std::string okres = d.tekst("D_MIESIAC"), forma = d.tekst("CZYLINIOWY");
   std::vector<int> miesiace = miesiaceOkresu(okres, forma);
@@ -147,7 +136,7 @@ std::vector<std::string> pobierzZKsiegi(TDeklaracjaPit5& d, db::DataSet& karta, 
   Sumy k1, m1;
   for (int m : miesiace)
     if (const std::string p = plik(m); !p.empty())
-      sumujMiesiac(pomoc, dodajUkosnik(folderFirmy), p, "K", "N", k1, m1, komunikaty);
+      sumujMiesiac(dodajUkosnik(folderFirmy), p, "K", "N", k1, m1, wynik);
   wypelnijLinie(d, karta, {"K1", "DK1", "PK1", "CZYUDZIALY", "Udzialy_", true}, k1, przyrostek,
                 komunikaty);
   wypelnijLinie(d, karta, {"M1", "DM1", "PM1", "DM1_Udzial", "DM1_Udz_", false}, m1, przyrostek,
@@ -175,9 +164,9 @@ std::vector<std::string> pobierzZKsiegi(TDeklaracjaPit5& d, db::DataSet& karta, 
     const bool najem = l.pole[1] == 'M';
     for (int m : miesiace)
       if (const std::string p = plik(m); !p.empty())
-        sumujMiesiac(pomoc, katalog, p, najem ? "" : "K", najem ? "N" : "", najem ? pominiete : s,
-                     najem ? s : pominiete, komunikaty);
+        sumujMiesiac(katalog, p, najem ? "" : "K", najem ? "N" : "", najem ? pominiete : s,
+                     najem ? s : pominiete, wynik);
     wypelnijLinie(d, karta, l, s, przyrostek, komunikaty);
   }
-  return komunikaty;
+  return wynik;
 }

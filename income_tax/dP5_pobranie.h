@@ -16,9 +16,16 @@ std::string przyrostekUdzialu(const std::string& okres, const std::string& czyLi
 // of 4 characters or fewer).
 std::string plikInnejDzialalnosci(const std::string& folder, const std::string& plik);
 
+struct WynikPobraniaPit5 {
+  std::vector<std::string> komunikaty;  // to show, in order
+  // False when a month table could not be read: the lines then lack its amounts, and the
+  // declaration may not be accepted on them.
+  bool tabeleOdczytane = true;
+};
+
 // Fills the K and M lines of `d` from the ledger; the taxpayer card is the current row of
-// `bPodatnik`, the month tables are read one at a time through `bBazaPomoc` from
-// `folderFirmy` and the folders the card names. Returns the messages to show, in order.
-std::vector<std::string> pobierzZKsiegi(TDeklaracjaPit5& d, db::DataSet& bPodatnik,
-                                        db::Table& bBazaPomoc, const std::string& folderFirmy,
-                                        const std::string& rokRoboczy);
+// `bPodatnik`, the month tables are read one at a time through a table component of the fetch's
+// own (a shared work component may stand on another file's index or filter) from `folderFirmy`
+// and the folders the card names.
+WynikPobraniaPit5 pobierzZKsiegi(TDeklaracjaPit5& d, db::DataSet& bPodatnik,
+                                 const std::string& folderFirmy, const std::string& rokRoboczy);

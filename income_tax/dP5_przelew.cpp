@@ -12,9 +12,8 @@ std::string pytaniePrzelewuPit5(const TDeklaracjaPit5& d) {
 namespace {
 
 bool znajdzPodatnika(db::DataSet& p, const std::string& nip) {
-  const std::string szukany = core::upper(nip);
   for (p.first(); !p.eof(); p.next())
-    if (core::upper(p.fieldByName("P_NIP").asString()).starts_with(szukany)) return true;
+    if (tenSamNipPit5(p.fieldByName("P_NIP").asString(), nip)) return true;
   return false;
 }
 

@@ -236,7 +236,14 @@ void wypelnijOsobePit(WierszDeklaracji& d, const WierszDeklaracji& osoba, bool p
   if (!pit40) d.ustawTekst("Infor_PIT8", "X");
 }
 
-std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& folder) {
+void ograniczKosztyPracyRoku(WierszDeklaracji& d, int rok, const std::string& katalogProgramu) {
+  const auto limit = rocznyLimitKosztowPracy(
+      std::to_string(rok), core::trim(d.tekst("Informac_3")) == "X", katalogProgramu);
+  if (limit && d.kwota("C01_Koszty") > *limit) d.ustawKwote("C01_Koszty", *limit);
+}
+
+std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& folder,
+                                      const std::string& katalogProgramu) {
   const core::Date od = d.data("Od_DataPit");
   const core::Date do_ = d.data("Do_DataPit");
   for (const char* w : {"C01", "C07", "C09", "C10"}) zerujWiersz(d, w);
@@ -281,6 +288,7 @@ std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& fo
           skladki(w);
         });
   }
+  if (od != core::Date{}) ograniczKosztyPracyRoku(d, od.year(), katalogProgramu);
   if (d.kwota("C01_Przych").isZero()) {
     d.ustawTekst("Informac_1", "");
     d.ustawTekst("Informac_3", "");
@@ -336,6 +344,7 @@ std::vector<std::string> pobierzPit40(WierszDeklaracji& d, const std::string& fo
             dodajWiersz("C07", przychod, w);
           skladki(w);
         });
+  if (rok > 0) ograniczKosztyPracyRoku(d, rok, katalogProgramu);
   obliczPit40(d, katalogProgramu);
   return bledy;
 }

@@ -45,8 +45,14 @@ void wypelnijOsobePit(WierszDeklaracji& d, const WierszDeklaracji& osoba, bool p
 
 // Sums the payouts of the PIT-11's period (payout dates from Od_DataPit to Do_DataPit) from
 // "LpMc" and "UmMc" tables of the period's year and the year before in `folder`. Returns the
-// messages of tables that could not be read; the fetch goes on past them. Runs obliczPit11.
-std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& folder);
+// messages of tables that could not be read; the fetch goes on past them. The employment costs
+// are kept within the year's limit (PODDOCH of `katalogProgramu`). Runs obliczPit11.
+std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& folder,
+                                      const std::string& katalogProgramu = "");
+// The employment costs of row 1 (`C01_Koszty`) kept within the limit of tax year `rok`: the lists
+// of a year may hold thirteen months' fixed costs (December of the year before paid in January),
+// the act allows twelve; increased costs when the person is marked so (`Informac_3`).
+void ograniczKosztyPracyRoku(WierszDeklaracji& d, int rok, const std::string& katalogProgramu);
 // Income of every row of a PIT-11: revenue less costs, at currency precision.
 void obliczPit11(WierszDeklaracji& d);
 

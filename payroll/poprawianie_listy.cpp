@@ -118,7 +118,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
         e,
         "Baza  danych  (z Listą Płac)  jest  niedostępna!    Powtórz  operację  za  chwilę  ...")};
   }
-  const DaneWyliczenia dane{osoba, dawca, stawki, skala, minimalna, bazaFunduszuPracy(inne)};
+  const DaneWyliczenia dane{osoba, dawca, stawki, skala, minimalna, bazaFunduszuPracy(inne, osoba)};
   std::vector<std::string> komunikaty = ostrzezenia;
   for (std::string& k : WyliczListePlac(w, dane)) komunikaty.push_back(std::move(k));
   // The other lists of the month waived on a pay this row now lifts to the minimum are named.

@@ -77,14 +77,18 @@ void sumujListyWgKlucza(db::DataSet& lista, const std::string& rokWyplaty, const
   }
 }
 
-void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty,
+void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty, core::Date W,
                     std::map<int, SumyNarastajace>& sumy) {
   db::Field& nr = umowy.fieldByName("NrPracowni");
   db::Field& rk = umowy.fieldByName("LpRkWypla");
   db::Field& brutto = umowy.fieldByName("Lista012M4");
-  for (umowy.first(); !umowy.eof(); umowy.next())
-    if (core::trim(rk.asString()) == rokWyplaty)
-      sumy[static_cast<int>(nr.asInteger())].G += brutto.asCurrency();
+  db::Field& wyplata = umowy.fieldByName("DataWypla");
+  for (umowy.first(); !umowy.eof(); umowy.next()) {
+    if (core::trim(rk.asString()) != rokWyplaty) continue;
+    const core::Date dzien = wyplata.isNull() ? core::Date() : wyplata.asDate();
+    if (!W.isEmpty() && !dzien.isEmpty() && dzien >= W) continue;
+    sumy[static_cast<int>(nr.asInteger())].G += brutto.asCurrency();
+  }
 }
 
 void zbierzWierszeMiesiaca(db::DataSet& lista, core::Date wyplata,
@@ -112,20 +116,22 @@ std::vector<Rekord> wierszeMiesiacaOsoby(const std::string& folder, int nrPracow
   return wiersze[nrPracowni];
 }
 
-Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze) {
+Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba) {
   Currency suma;
-  for (const Rekord& r : wiersze) suma += r.kwota("Lista012M4") + r.kwota("Rozne001M4");
+  for (const Rekord& r : wiersze) suma += placaFunduszuPracy(r, osoba);
   return suma;
 }
 
 std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>& inne,
                                                        const Rekord& wiersz,
                                                        const DaneWyliczenia& dane) {
-  const Currency razem = bazaFunduszuPracy(inne) + bazaFunduszuPracy({wiersz});
+  const Currency razem =
+      bazaFunduszuPracy(inne, dane.osoba) + bazaFunduszuPracy({wiersz}, dane.osoba);
   std::vector<std::string> wynik;
   for (const Rekord& r : inne) {
-    const DaneWyliczenia zInnymi{dane.osoba, dane.dawca,     dane.stawki,
-                                 dane.skala, dane.minimalna, razem - bazaFunduszuPracy({r})};
+    const DaneWyliczenia zInnymi{dane.osoba,     dane.dawca,
+                                 dane.stawki,    dane.skala,
+                                 dane.minimalna, razem - bazaFunduszuPracy({r}, dane.osoba)};
     if (funduszPracyNalezny(r, zInnymi))
       wynik.push_back(core::trim(opisOsoby(r)) + " (lista " + r.tekst("LpNrIndeks") + ")");
   }
@@ -149,7 +155,7 @@ void sumujRokiListyIUmow(const std::string& folder, const std::string& rokWyplat
   const int rok = std::stoi(rokKlucza(K));
   for (int r : {rok - 1, rok}) {
     if (auto t = tabelaRoku(folder, "LpMc", r)) sumujListyWgKlucza(*t, rokWyplaty, K, W, sumy);
-    if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, sumy);
+    if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, W, sumy);
   }
 }
 }  // namespace
@@ -477,7 +483,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     if (auto t = tabelaRoku(folder, "LpMc", rok - 1))
       sumujListyWgKlucza(*t, rokWyplaty, K, p.W, sumy);
     for (int r : {rok - 1, rok})
-      if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, sumy);
+      if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, p.W, sumy);
     // The rows already paid in the payout month: in this table and in the other one of the
     // payout year and the year before.
     zbierzWierszeMiesiaca(**lista, p.W, wierszeMiesiaca);
@@ -526,8 +532,9 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
       w.ustawTekstPrzyciety("PierwszeIm", core::left(imie, 22));
       const std::vector<size_t> wziete =
           wypelnijWierszListy(w, osoba, dm, p.D1, p.D2, s, wynik.komunikaty);
-      const DaneWyliczenia dane{osoba,    dm.dawca,     dm.stawki,
-                                dm.skala, dm.minimalna, bazaFunduszuPracy(wierszeMiesiaca[nr])};
+      const DaneWyliczenia dane{osoba,        dm.dawca,
+                                dm.stawki,    dm.skala,
+                                dm.minimalna, bazaFunduszuPracy(wierszeMiesiaca[nr], osoba)};
       for (std::string& k : WyliczListePlac(w, dane)) wynik.komunikaty.push_back(std::move(k));
       for (std::string& k : wierszeFunduszuDoPrzeliczenia(wierszeMiesiaca[nr], w, dane))
         doPrzeliczenia.push_back(std::move(k));

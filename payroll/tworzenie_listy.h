@@ -35,8 +35,10 @@ struct SumyNarastajace {
 // lists. One pass over the table for every person.
 void sumujListyWgKlucza(db::DataSet& lista, const std::string& rokWyplaty, const std::string& K,
                         core::Date W, std::map<int, SumyNarastajace>& sumy);
-// The contract bills of a contracts table paid in the payout year add to the gross pay.
-void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty,
+// The contract bills of a contracts table paid in the payout year before `W` add to the gross
+// pay (a bill paid the day of the list stands after it, as the bills count the list rows;
+// every bill of the year without `W`).
+void sumujUmowyRoku(db::DataSet& umowy, const std::string& rokWyplaty, core::Date W,
                     std::map<int, SumyNarastajace>& sumy);
 // The sums of one person for a row with key `K` paid on `W` in `rokWyplaty`, from the payroll and
 // contracts tables of K's year and the year before in `folder` (missing files add nothing).
@@ -60,8 +62,10 @@ std::vector<Rekord> wierszeMiesiacaOsoby(const std::string& folder, int nrPracow
 std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>& inne,
                                                        const Rekord& wiersz,
                                                        const DaneWyliczenia& dane);
-// The Labour Fund bases (gross pay with sick pay) of rows of the payout month, added.
-core::Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze);
+// The pay of the person's rows of the payout month that the Labour Fund waiver compares with
+// the minimum wage, each recomputed to the month as the row being computed is
+// (`placaFunduszuPracy`), added.
+core::Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba);
 // What the user is told of them; empty when there are none.
 std::string komunikatFunduszuDoPrzeliczenia(const std::vector<std::string>& wiersze,
                                             core::Date wyplata);

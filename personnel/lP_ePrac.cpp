@@ -281,6 +281,10 @@ QComboBox* TEdycja_Pracownikow::lista(Uklad& u, const std::string& napis, const 
     connect(c->lineEdit(), &QLineEdit::textEdited, c,
             [c](const QString& t) { kodWpisanyWPozycje(c, t); });
   }
+  // An item chosen from the open list by the mouse is the box's text, as one chosen by the keys.
+  connect(c, &QComboBox::activated, c, [c](int i) {
+    if (i >= 0) c->setEditText(c->itemText(i));
+  });
   c->setInsertPolicy(QComboBox::NoInsert);
   for (const auto& p : pozycje) c->addItem(qs(p));
   c->setCurrentIndex(-1);
@@ -379,7 +383,7 @@ void TEdycja_Pracownikow::strona1() {
   sprawdzWyjscie(ComboPlec, [this] {
     std::string t = ss(ComboPlec->currentText());
     if (!t.empty()) {
-      t = core::upper(core::left(t, 1)) + core::copy(t, 1);
+      t = core::upper(core::left(t, 1)) + core::copy(t, 2);
       ComboPlec->setEditText(qs(t));
     }
     const std::string c = core::left(t, 1);
@@ -1132,6 +1136,10 @@ bool TEdycja_Pracownikow::zapiszPolaPracownika(db::DataSet& t) {
   return true;
 }
 
+std::string TEdycja_Pracownikow::kodWymagany(const std::string& pole) {
+  return "Pole  \"" + pole + "\"  nie może być puste!  Wybierz kod z listy ...";
+}
+
 bool TEdycja_Pracownikow::validate() {
   setModalResult(ui::mrNone);
   pages()->setCurrentIndex(0);
@@ -1142,6 +1150,12 @@ bool TEdycja_Pracownikow::validate() {
     }
   if (core::length(core::trim(ss(DataPrzyjecia->text()))) < 10) {
     DataPrzyjecia->setFocus();
+    return false;
+  }
+  // The sex, which the ZUS registration of the person writes, cannot be left out.
+  if (core::trim(ss(ComboPlec->currentText())).empty()) {
+    ui::info(kodWymagany("Płeć"));
+    ComboPlec->setFocus();
     return false;
   }
   TBazyZus& z = *BazyZus;

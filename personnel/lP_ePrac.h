@@ -73,6 +73,8 @@ class TEdycja_Pracownikow : public ui::EditForm {
   // Copies every box into the row `biorcy` is editing or inserting. False (nothing written,
   // the message shown, the focus on the box) when a box holds what its field cannot take.
   bool zapiszPolaPracownika(db::DataSet& biorcy);
+  // What confirmation says of a required code list left empty, naming its box.
+  static std::string kodWymagany(const std::string& pole);
 
  protected:
   void formShow() override;

@@ -224,8 +224,10 @@ std::optional<core::Currency> wartoscPola(const std::string& tekst, bool kwota) 
 std::optional<core::Date> dataZwolnieniaFpFgsp(core::Date urodzenia, const std::string& plec) {
   if (urodzenia.isEmpty()) return std::nullopt;
   const int rok = urodzenia.year() + (core::trim(plec) == "K" ? 55 : 60);
-  if (!core::Date::isValid(rok, urodzenia.month(), urodzenia.day())) return std::nullopt;
-  // The exemption runs from the first day of the month after the birthday's month.
+  // The exemption runs from the first day of the month after the birthday's month. A term of
+  // years ends on the day of the month of its start, or on the month's last day when the month
+  // has no such day (art. 112 KC): one born on 29 February reaches the age in February
+  // whatever the year, and is exempt from 1 March.
   const core::Date data =
       core::Date::fromYmd(rok, urodzenia.month(), 1).lastDayOfMonth().addDays(1);
   const core::Date najwczesniej = core::Date::fromYmd(2009, 7, 1);

@@ -91,7 +91,8 @@ std::optional<core::Currency> wartoscPola(const std::string& tekst, bool kwota);
 // --- Exemption start dates (Labour Fund, FGŚP) ---
 
 // The first day of the month after the one in which a woman ("K") turns 55 or anyone else 60,
-// not before 1 July 2009; nothing when the birthday does not exist in that year (29 February).
+// not before 1 July 2009 (one born on 29 February reaches the age on the last day of February);
+// nothing without a birth date.
 std::optional<core::Date> dataZwolnieniaFpFgsp(core::Date urodzenia, const std::string& plec);
 // Walks the table from its first row, as filtered: every person with a one-character sex, a
 // birth date and some visibility flag set gets the date in FP_OdKiedy and FG_OdKiedy where

@@ -165,7 +165,7 @@ void blokIII(PlikXml& x, int liczba, const std::string& stopa) {
 
 // The owner's own DRA of the current taxpayer record.
 void draWlasciciela(PlikKedu& kedu, int numer, db::DataSet& p, db::DataSet* ubdzial,
-                    const NaglowekRozliczenia& n, const Komunikat& komunikat) {
+                    const NaglowekRozliczenia& n, const Komunikat& komunikat, bool& ostrzezono) {
   core::Currency spoleczna, zdrowotna;
   // The period's rate unless this owner has components of his own.
   std::string stopa = n.stopaWypadkowa;
@@ -175,6 +175,13 @@ void draWlasciciela(PlikKedu& kedu, int numer, db::DataSet& p, db::DataSet* ubdz
       if (ustawWierszNaDzien(*ubdzial, n.okres.pierwszy)) {
         spoleczna = ubdzial->fieldByName("UbPodstawa").asCurrency();
         zdrowotna = ubdzial->fieldByName("ZdPodstawa").asCurrency();
+        // A period past the year of the newest row is said once, before its bases are taken.
+        if (!ostrzezono) {
+          ostrzezono = true;
+          const std::string o =
+              ostrzezenieNajnowszegoWiersza(*ubdzial, "UBDZIAL.DBF", n.okres.pierwszy);
+          if (!o.empty()) komunikat(o);
+        }
       }
     } catch (const db::Error& e) {
       komunikat(ui::failureText(e, "Błąd otwarcia:  UBDZIAL.DBF"));
@@ -212,7 +219,7 @@ void draWlasciciela(PlikKedu& kedu, int numer, db::DataSet& p, db::DataSet* ubdz
 
 }  // namespace
 
-void dopiszDokumentyRozliczeniowe(PlikKedu& kedu, const ZestawRozliczeniowy& z,
+bool dopiszDokumentyRozliczeniowe(PlikKedu& kedu, const ZestawRozliczeniowy& z,
                                   const NaglowekRozliczenia& n, db::DataSet* podatnik,
                                   db::DataSet* ubdzial, const Komunikat& komunikat) {
   int numer = 1;
@@ -240,20 +247,27 @@ void dopiszDokumentyRozliczeniowe(PlikKedu& kedu, const ZestawRozliczeniowy& z,
   }
   if (!podatnik) {
     komunikat("Błąd otwarcia:  PODATNIK.DBF");
-    return;
+    return false;
   }
+  bool wszystkie = true;
+  bool ostrzezono = false;
   // The owners' DRAs go on with the numbers of the file: each document has its own.
   try {
     for (podatnik->first(); !podatnik->eof(); podatnik->next()) {
       db::DataSet& p = *podatnik;
-      const std::string t = tekstPrzyciety(p, "KodTytulu1") + tekstPrzyciety(p, "KodTytulu2") +
-                            tekstPrzyciety(p, "KodTytulu3") + tekstPrzyciety(p, "KodTytulu4");
-      if (core::length(t) != 6 || tekstPrzyciety(p, "SamWlascic") != "_") continue;
-      draWlasciciela(kedu, numer++, p, ubdzial, n, komunikat);
+      if (tekstPrzyciety(p, "SamWlascic") != "_") continue;
+      if (const std::string brak = niepelnyTytulWlasciciela(p); !brak.empty()) {
+        komunikat(brak);
+        wszystkie = false;
+        continue;
+      }
+      draWlasciciela(kedu, numer++, p, ubdzial, n, komunikat, ostrzezono);
     }
   } catch (const db::Error& e) {
     komunikat(ui::failureText(e, "Błąd otwarcia:  PODATNIK.DBF"));
+    return false;
   }
+  return wszystkie;
 }
 
 }  // namespace zus

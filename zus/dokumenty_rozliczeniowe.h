@@ -24,8 +24,10 @@ struct NaglowekRozliczenia {
 // it has rows, the payer's DRA when any has, numbered 1, 2, ...; then the owners' DRAs of the
 // taxpayer records (open, or null when unreadable) numbered again from 1, each with the bases of
 // the UBDZIAL row valid on the period's first day, or his own bases and accident rate when he
-// has individual components. Failures of the owners' tables are told through `komunikat`.
-void dopiszDokumentyRozliczeniowe(PlikKedu& kedu, const ZestawRozliczeniowy& zestaw,
+// has individual components. Failures of the owners' tables are told through `komunikat`, and
+// so is an owner filing alone whose insurance title lacks a part (he gets no DRA). False when
+// an owner's DRA is missing for either cause: the file is then not whole.
+bool dopiszDokumentyRozliczeniowe(PlikKedu& kedu, const ZestawRozliczeniowy& zestaw,
                                   const NaglowekRozliczenia& naglowek, db::DataSet* podatnik,
                                   db::DataSet* ubdzial, const Komunikat& komunikat);
 

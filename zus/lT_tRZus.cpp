@@ -1,5 +1,7 @@
 #include "zus/lT_tRZus.h"
 
+#include <set>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -147,9 +149,8 @@ void TTransmisjaDoPlatnikaRozliczeniowe::pokazWynik(bool przygotowany) {
         qs("Plik rozliczeniowy za okres  " + mc + " " + rok + "  został poprawnie przygotowany!"));
   } else {
     Label8->setStyleSheet("color: red; font-weight: bold;");
-    Label8->setText(
-        qs("Plik rozliczeniowy za okres " + mc + " " + rok +
-           "  nie został przygotowany! " + zus::kSprawdzPlatnika));
+    Label8->setText(qs("Plik rozliczeniowy za okres " + mc + " " + rok +
+                       "  nie został przygotowany! " + zus::kSprawdzPlatnika));
   }
   Panel2->show();
 }
@@ -166,8 +167,8 @@ void TTransmisjaDoPlatnikaRozliczeniowe::KlawZatwierdzClick() {
   Label4->setText(qs(plik));
   const std::string folder = zus::folderPlatnika(platnik_.sciezka);
   if (folder.empty() || !core::fileExistsIgnoreCase(folder, "PLATNIK.REP")) {
-    ui::info("Płatnik składek  \"" + platnik_.symbol +
-             "\"  nie został wprowadzony! " + zus::kSprawdzPlatnika);
+    ui::info("Płatnik składek  \"" + platnik_.symbol + "\"  nie został wprowadzony! " +
+             zus::kSprawdzPlatnika);
     pokazWynik(false);
     return;
   }
@@ -184,7 +185,12 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
   StanProgramu& stan = MKsiega();
   const zus::OkresRozliczeniowy okres =
       *zus::okresRozliczeniowy(ss(ComboBox1->currentText()), ss(ComboBox2->currentText()));
-  const zus::Komunikat komunikat = [](const std::string& t) { ui::info(t); };
+  // The owners' amounts table may warn of the same day for the staff's RCA and the owner's own
+  // DRA: each text is said once.
+  std::set<std::string> powiedziane;
+  const zus::Komunikat komunikat = [&powiedziane](const std::string& t) {
+    if (powiedziane.insert(t).second) ui::info(t);
+  };
   // The accident rate of the period: without it no DRA may be written.
   std::string stopa;
   try {
@@ -261,7 +267,11 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
       return false;
     }
     try {
-      zus::dopiszDokumentyRozliczeniowe(kedu, zestaw, naglowek, z.podatnik, z.ubdzial, komunikat);
+      const bool wlasciciele = zus::dopiszDokumentyRozliczeniowe(kedu, zestaw, naglowek, z.podatnik,
+                                                                 z.ubdzial, komunikat);
+      // Without an owner's documents the file is not whole: none is written, so that no
+      // settlement goes to ZUS without him.
+      if (!wlasciciele || zestaw.wlascicielPominiety) return false;
     } catch (const NiedozwolonyZnakXml& e) {
       ui::info(std::string(kBladPlikuRozliczeniowego) + "\n" + e.komunikat);
       return false;

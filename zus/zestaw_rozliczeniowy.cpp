@@ -352,9 +352,14 @@ class Zbieranie {
     if (z_.podatnik) {
       int indeks = 0;
       przejdz({z_.podatnik}, [&](db::DataSet& p) {
-        if (pelnyTytul(p) && tekstPrzyciety(p, "SamWlascic") == "X" &&
-            tekstPrzyciety(p, "CzyJestRza") == "_")
-          wlascicielRcx(p, indeks);
+        if (tekstPrzyciety(p, "SamWlascic") == "X" && tekstPrzyciety(p, "CzyJestRza") == "_") {
+          if (pelnyTytul(p)) {
+            wlascicielRcx(p, indeks);
+          } else {
+            k_(niepelnyTytulWlasciciela(p));
+            w_.wlascicielPominiety = true;
+          }
+        }
         ++indeks;
       });
     }
@@ -640,6 +645,15 @@ std::optional<core::Currency> stopaWypadkowaOkresu(db::DataSet& ubskala,
                                                    const OkresRozliczeniowy& okres) {
   if (!ustawWierszNaDzien(ubskala, okres.ostatni)) return std::nullopt;
   return kw(ubskala, "PlatWypadk");
+}
+
+std::string niepelnyTytulWlasciciela(db::DataSet& p) {
+  const std::string sam = tekstPrzyciety(p, "SamWlascic");
+  if ((sam != "X" && sam != "_") || pelnyTytul(p)) return "";
+  return "Właściciel  \"" + tekstPrzyciety(p, "P_Nazwis") + " " + tekstPrzyciety(p, "P_Imie1") +
+         "\"  ma niepełny kod tytułu ubezpieczenia: wybierz wszystkie cztery jego części w  "
+         "Tabela → \"Informacje  o właścicielach firmy\". Jego składki nie mogą "
+         "być rozliczone w tym pliku.";
 }
 
 ZestawRozliczeniowy zbierzZestawRozliczeniowy(const OkresRozliczeniowy& okres,

@@ -70,7 +70,14 @@ struct ZestawRozliczeniowy {
   std::vector<WierszRza> rza;
   // Insured persons of the payer's DRA, each person once.
   int liczbaUbezpieczonych = 0;
+  // An owner filing with the staff was left out for a title lacking a part (he was named).
+  bool wlascicielPominiety = false;
 };
+
+// The owner of a taxpayer record who files (with the staff, "X", or alone, "_") while his
+// insurance title lacks a part of its 2 + 2 + 1 + 1 characters: what the user is told, naming
+// him; empty when the title is whole or he files nothing.
+std::string niepelnyTytulWlasciciela(db::DataSet& podatnik);
 
 // The tables the set is gathered from, all open; a null entry is a table the company lacks.
 struct ZrodlaZestawu {

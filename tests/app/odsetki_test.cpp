@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/katalog.h"
+#include "fixtures/temp_folder.h"
 #include "platform/core/numfmt.h"
+#include "platform/dbase/table.h"
 
 namespace odsetki_test {
 
@@ -39,6 +42,50 @@ TEST(Odsetki, PrzykladyLiczone) {
     ASSERT_TRUE(w.policzone) << w.komunikat;
     EXPECT_EQ(core::currencyToStr(w.odsetki), p.odsetki) << p.zaplata.toString();
   }
+}
+
+// The rates the program seeds, as a new installation has them.
+std::vector<StopaOdsetek> stopySeedu(const char* nazwa, const char* plik) {
+  fixtures::TempFolder folder{"stopy"};
+  db::Table t;
+  t.setFolder(folder.path());
+  t.setTableName(plik);
+  utworzTabele(t, opisTabeli(nazwa));
+  t.open();
+  auto stopy = wczytajStopy(t);
+  t.close();
+  return stopy;
+}
+
+// 1 000,00 zł due 31-12-2015, paid 31-12-2016: 366 days of 2016. Statutory interest for delay
+// since 01-01-2016 is the NBP reference rate 1,5 % and 5,5 points, 7 % (art. 481 § 2 KC): 70,00.
+// Tax arrears stay at 8 % (Ordynacja podatkowa art. 56a § 1: twice the lombard rate 2,5 % and
+// 2 points is 7 %, less than the lowest 8 %), over 365 days: 80,22. Paid in 2017, a year no row
+// starts in, the result comes with a warning naming the table; 2016 has none.
+TEST(Odsetki, StopySeeduLat2015I2016) {
+  struct {
+    const char *nazwa, *plik;
+    RodzajOdsetek rodzaj;
+    const char* odsetki2016;
+  } przypadki[] = {{"STOPYUST", "stopyUst.dbf", RodzajOdsetek::Ustawowe, "70,00 zł"},
+                   {"STOPYBUD", "stopyBud.dbf", RodzajOdsetek::Budzetowe, "80,22 zł"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const auto stopy = stopySeedu(p.nazwa, p.plik);
+    const WynikOdsetek w =
+        obliczOdsetki(stopy, p.rodzaj, d(2015, 12, 31), d(2016, 12, 31), zl(100000));
+    ASSERT_TRUE(w.policzone) << w.komunikat;
+    EXPECT_EQ(core::currencyToStr(w.odsetki), p.odsetki2016);
+    EXPECT_TRUE(w.ostrzezenie.empty()) << w.ostrzezenie;
+    const WynikOdsetek p2017 =
+        obliczOdsetki(stopy, p.rodzaj, d(2016, 12, 31), d(2017, 2, 1), zl(100000));
+    EXPECT_NE(p2017.ostrzezenie.find(p.plik), std::string::npos) << p2017.ostrzezenie;
+  }
+  // Interest of 2015 (8 % since 23-12-2014): 1 000,00 over 365 days, 80,00.
+  const WynikOdsetek w2015 =
+      obliczOdsetki(stopySeedu("STOPYUST", "stopyUst.dbf"), RodzajOdsetek::Ustawowe,
+                    d(2014, 12, 31), d(2015, 12, 31), zl(100000));
+  EXPECT_EQ(core::currencyToStr(w2015.odsetki), "80,00 zł");
 }
 
 TEST(Odsetki, OdmowyZKomunikatem) {

@@ -5,6 +5,7 @@
 #include "../personnel/firma_kadr.h"
 #include "data/GBazy.h"
 #include "data/GBazyUmo.h"
+#include "data/tworzenie_place.h"
 
 namespace rachunek_w_tabeli_test {
 
@@ -189,6 +190,120 @@ TEST_F(RachunekWTabeli, LimitRocznyRachunkowTegoSamegoDnia) {
   EXPECT_EQ((*this)["Ubezp002M4"], zl("86,70"));
   const auto seria = rachunkiRokuDlaSerii(firma.program, 2012, u);
   EXPECT_EQ(wykorzystanaPodstawaRoku(seria, 7, dzien, kRachunekNowy), zl("105780"));
+}
+
+// The bills of one year kept in that year's contracts table, beside the payroll rows of the year.
+class RachunkiRoku : public RachunekWTabeli {
+ protected:
+  void naRok(int rok) {
+    u.close();
+    utworzUmowy(u, "UmMc" + std::to_string(rok) + ".dBF");
+    u.open();
+  }
+  void rachunekAutorski(int numer, Date wyplata) {
+    nowyRachunek("60000", wyplata, "N", "N", "T");
+    u.fieldByName("LpTypListy").setAsString("R3");
+    u.fieldByName("UmNrRachun").setAsInteger(numer);
+    oblicz();
+    u.post();
+  }
+  std::vector<std::string> doPrzeliczenia(int rok) {
+    return rachunkiZmienionychLimitow(firma.program, rok, 7,
+                                      [](Date d) { return daneRachunkuNaDzien(d, 7); });
+  }
+};
+
+// Two bills of authors' rights of 60 000,00 without contributions, the one paid 30-06-2016
+// entered before the one paid 15-06-2016. The one of the 15th is the first of the year: 50 % =
+// 30 000 of costs. The one of the 30th may have only what is left of 42 764 (PIT art. 22 ust. 9a:
+// half of the 85 528 of the first bracket): 12 764, base 47 236, tax 18 % = 8 502,48, advance
+// 8 502, 3 102 more than the 5 400 it was computed with while it stood alone.
+TEST_F(RachunkiRoku, RachunekWprowadzonyPozniejNazywaPozniejszyDoPrzeliczenia) {
+  naRok(2016);
+  rachunekAutorski(1, Date::fromYmd(2016, 6, 30));
+  EXPECT_TRUE(doPrzeliczenia(2016).empty());
+  rachunekAutorski(2, Date::fromYmd(2016, 6, 15));
+  EXPECT_EQ((*this)["LpKoszty"], zl("30000"));
+  const auto nazwane = doPrzeliczenia(2016);
+  ASSERT_EQ(nazwane.size(), 1u);
+  EXPECT_NE(nazwane[0].find("nr 1 z 30-06-2016"), std::string::npos) << nazwane[0];
+  EXPECT_NE(komunikatRachunkowDoPrzeliczenia(nazwane, 2016).find("Przelicz"), std::string::npos);
+  u.first();
+  EXPECT_EQ((*this)["Rozne008M4"], zl("5400"));
+  u.edit();
+  oblicz();
+  EXPECT_EQ((*this)["LpKoszty"], zl("12764"));
+  EXPECT_EQ((*this)["LpPodstawa"], zl("47236"));
+  EXPECT_EQ((*this)["Rozne008M4"], zl("8502"));
+  u.post();
+  EXPECT_TRUE(doPrzeliczenia(2016).empty());
+  // The earlier bill deleted, the later one has its 30 000 again.
+  u.last();
+  u.remove();
+  EXPECT_EQ(doPrzeliczenia(2016).size(), 1u);
+}
+
+// The same for the cap of the pension and disability base: mandate bills of 2016 of 100 000,00
+// (paid 30-06) and 30 000,00 (paid 15-06, entered after it). The cap of 2016 is 121 650 (system
+// act art. 19 ust. 1): the bill of the 15th carries 30 000, the one of the 30th only 91 650.
+TEST_F(RachunkiRoku, LimitSkladekPoRachunkuWprowadzonymPozniej) {
+  naRok(2016);
+  nowyRachunek("100000", Date::fromYmd(2016, 6, 30));
+  oblicz();
+  EXPECT_EQ((*this)["PodSkEmRen"], zl("100000"));
+  u.post();
+  nowyRachunek("30000", Date::fromYmd(2016, 6, 15));
+  oblicz();
+  u.post();
+  ASSERT_EQ(doPrzeliczenia(2016).size(), 1u);
+  u.first();
+  u.edit();
+  oblicz();
+  EXPECT_EQ((*this)["LpKwBrutto"], zl("30000"));
+  EXPECT_EQ((*this)["PodSkEmRen"], zl("91650"));
+  u.post();
+  EXPECT_TRUE(doPrzeliczenia(2016).empty());
+}
+
+// The payer's own employee with 118 770 of pension and disability base on the lists of 2015, the
+// cap of the year (system act art. 19 ust. 1), paid a mandate bill of 5 000,00 in December: the
+// mandate is insured as his employment is (art. 8 ust. 2a), under the one cap, so the bill
+// carries no pension or disability contribution and, with them, neither the Labour Fund nor
+// the FGŚP. Health 9 % of 5 000 = 450, 7,75 % = 387,50; costs 20 % = 1 000; tax 18 % of 4 000 =
+// 720; advance 720 - 387,50 = 332,50, 333.
+TEST_F(RachunkiRoku, ZlecenieWlasnegoPracownikaPoLimicieZList) {
+  naRok(2015);
+  db::Table lista;
+  lista.setFolder(firma.program);
+  utworzListePlac(lista, "LpMc2015.dBF");
+  lista.open();
+  for (int m = 1; m <= 11; ++m) {
+    lista.append();
+    lista.fieldByName("LpTypListy").setAsString("LP");
+    lista.fieldByName("NrPracowni").setAsInteger(7);
+    lista.fieldByName("LpRkWypla").setAsString("2015");
+    lista.fieldByName("DataWypla").setAsDate(Date::fromYmd(2015, m, 10));
+    lista.fieldByName("Lista012M4").setAsCurrency(zl(m == 11 ? "8770" : "11000"));
+    lista.fieldByName("PodSkEmRen").setAsCurrency(zl(m == 11 ? "8770" : "11000"));
+    lista.post();
+  }
+  lista.close();
+  const Date wyplata = Date::fromYmd(2015, 12, 10);
+  nowyRachunek("5000", wyplata);
+  oblicz();
+  EXPECT_EQ((*this)["LpKwBrutto"], zl("118770"));
+  for (const char* pole : {"PodSkEmRen", "Ubezp001M4", "Ubezp002M4", "PlatEmeryt", "PlatRentow",
+                           "PlatFunPra", "PlatFunGSP"})
+    EXPECT_EQ((*this)[pole], Currency()) << pole;
+  EXPECT_EQ((*this)["Rozne002M4"], zl("5000"));
+  EXPECT_EQ((*this)["Rozne007M4"], zl("450"));
+  EXPECT_EQ((*this)["LpKoszty"], zl("1000"));
+  EXPECT_EQ((*this)["Rozne008M4"], zl("333"));
+  u.post();
+  // A run issuing bills counts the list rows as well.
+  EXPECT_EQ(wykorzystanaPodstawaRoku(rachunkiRokuDlaSerii(firma.program, 2015, u), 7,
+                                     Date::fromYmd(2015, 12, 20), kRachunekNowy),
+            zl("118770"));
 }
 
 TEST_F(RachunekWTabeli, KwotaBruttoDoJednejKolumny) {

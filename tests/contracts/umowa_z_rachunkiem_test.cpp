@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "../personnel/firma_kadr.h"
+#include "contracts/rachunek_w_tabeli.h"
 #include "contracts/zU_eUmRa.h"
 #include "contracts/zU_gUmow.h"
 #include "contracts/zapis_umowy.h"
@@ -237,6 +238,64 @@ TEST_F(UmowaZRachunkiem, BezDatyRachunkuPrzechodziNaRachunekBezKomunikatu) {
   EXPECT_EQ(licznik(firma), 3);
   EXPECT_NE(core::trim(firma.kolumna("UMZLEC1.DBF", "UmLinia02C").front()),
             "Firma Handlowa Sp. z o.o.");
+}
+
+// A bill saved from the grid that is paid before a bill of the same contractor computed alone
+// (105 000,00 on 31-07-2012, all of it under the cap of 105 780, system act art. 19 ust. 1)
+// names that bill: after the 1 000,00 of June it may carry only 104 780.
+TEST_F(UmowaZRachunkiem, ZapisanyRachunekNazywaPozniejszyDoPrzeliczenia) {
+  TabeleUmowyZRachunkiem tabele(firma, 41, false, false);
+  const Date lipiec = Date::fromYmd(2012, 7, 31);
+  u().append();
+  for (auto [pole, wartosc] : {std::pair{"LpTypListy", "UZ"}, std::pair{"UmCzyUmowa", "S"},
+                               std::pair{"Nazwisko", "Kowalski"}, std::pair{"CzySpolecz", "T"},
+                               std::pair{"CzyZdrowot", "T"}, std::pair{"CzyPodatek", "T"}})
+    u().fieldByName(pole).setAsString(wartosc);
+  u().fieldByName("NrPracowni").setAsInteger(7);
+  u().fieldByName("UmNrRachun").setAsInteger(9);
+  u().fieldByName("DataRachun").setAsDate(lipiec);
+  u().fieldByName("DataWypla").setAsDate(lipiec);
+  u().fieldByName("KwotaBruto").setAsCurrency(Currency::parse("105000"));
+  ASSERT_TRUE(umowy::obliczRachunekFormularza(u(), lipiec));
+  ASSERT_EQ(u().fieldByName("PodSkEmRen").asCurrency(), Currency::parse("105000"));
+  u().post();
+  MKsiega().dataPodpowiadana = Date::fromYmd(2012, 6, 10);
+  driver.onMessage("nie została wprowadzona", ui::mrYes);
+  driver.onMessage("Limity roczne", ui::mrOk, 1);
+  driver.onForm<TOknoEdycji_UmowaZRachunkiem>([&](TOknoEdycji_UmowaZRachunkiem& f) {
+    u().fieldByName("DataUmowy").setAsDate(Date::fromYmd(2012, 6, 10));
+    u().fieldByName("KwotaUmowy").setAsString("1000");
+    ui::press(*f.KlawOblicz);
+    ui::press(*f.KlawZatwierdz);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowaZRachunkiemClick("KlawNowaUZ");
+  const std::vector<std::string> teksty = driver.messageTexts();
+  ASSERT_FALSE(teksty.empty());
+  EXPECT_NE(teksty.back().find("Kowalski: rachunek nr 9 z 31-07-2012"), std::string::npos)
+      << teksty.back();
+}
+
+// "&Oblicz" on a new bill whose own date is still empty (it is filled when the contract date is
+// chosen) says what is missing and shows the box, instead of doing nothing.
+TEST_F(UmowaZRachunkiem, ObliczBezDatyRachunkuMowiCoBrakuje) {
+  TabeleUmowyZRachunkiem tabele(firma, 3, false, false);
+  driver.onMessage(TOknoEdycji_UmowaZRachunkiem::kBrakDatyDoObliczenia, ui::mrOk, 1);
+  driver.onForm<TOknoEdycji_UmowaZRachunkiem>([&](TOknoEdycji_UmowaZRachunkiem& f) {
+    f.show();
+    u().fieldByName("KwotaUmowy").setAsString("1000");
+    ui::press(*f.KlawOblicz);
+    EXPECT_EQ(f.pages()->currentWidget(), f.Panel2);
+    QWidget* fokus = f.focusWidget();
+    EXPECT_TRUE(fokus == f.DataRachunku || f.DataRachunku->isAncestorOf(fokus));
+    EXPECT_EQ(ui::ss(f.znacznikZmian->text()), TOknoEdycji_UmowaZRachunkiem::kZmieniono);
+    ui::press(*f.KlawRezygnuj);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowaZRachunkiemClick("KlawNowaUZ");
+  EXPECT_EQ(driver.messageTexts().size(), 1u);
 }
 
 TEST_F(UmowaZRachunkiem, PoprawaIPodgladZSiatki) {

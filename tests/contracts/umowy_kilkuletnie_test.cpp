@@ -140,6 +140,32 @@ class UmowyKilkuletnie : public kadry_test::Kadry {
       b.post();
     }
   }
+  // Kowalski marked, with March hours in both pairs: 160 x 25,50 + 20 x 30,00 = 4 680,00.
+  void godzinyMarcaKowalskiego() {
+    b.first();
+    b.edit();
+    b.fieldByName("ZnakPomoc").setAsString("#");
+    b.fieldByName("UmowaG1MAR").setAsInteger(160);
+    b.fieldByName("UmowaK1MAR").setAsFloat(25.5);
+    b.fieldByName("UmowaG2MAR").setAsInteger(20);
+    b.fieldByName("UmowaK2MAR").setAsFloat(30);
+    ObliczWynagrodzenie(b);
+    b.post();
+  }
+  // The contracts of March with their bills paid 10-04-2012.
+  static UstawieniaWystawiania ustawieniaMarca() {
+    UstawieniaWystawiania ust;
+    ust.data1 = Date::fromYmd(2012, 3, 1);
+    ust.data2 = Date::fromYmd(2012, 3, 31);
+    ust.data3 = Date::fromYmd(2012, 4, 10);
+    ust.kodPierwszy = "A1";
+    ust.opisPierwszy = "Prace porządkowe";
+    return ust;
+  }
+  static TabeleStawek stawkiSerii() {
+    return {&BazyKsiega->bDochodowy, &BazyKsiega->bUbSkladki, &BazyLista->bMinimalna,
+            &BazyLista->bDawca};
+  }
   void TearDown() override {
     for (db::Table* t : tabele())
       if (t->active()) {
@@ -351,19 +377,52 @@ TEST_F(UmowyKilkuletnie, UszkodzonyWzorZglaszaSwojaPrzyczyne) {
   k.cancel();
 }
 
+// A run issuing a bill paid 10-04-2012 to a contractor whose bill of 105 000,00 paid 31-05-2012
+// was computed alone (its whole gross under the cap of 105 780, system act art. 19 ust. 1) names
+// that bill: after the 4 680,00 of April it may carry only 101 100.
+TEST_F(UmowyKilkuletnie, SeriaNazywaRachunkiOZmienionymLimicie) {
+  b.first();
+  const Date maj = Date::fromYmd(2012, 5, 31);
+  u.append();
+  for (auto [pole, wartosc] : {std::pair{"LpTypListy", "UZ"}, std::pair{"UmCzyUmowa", "S"},
+                               std::pair{"Nazwisko", "Kowalski"}, std::pair{"CzySpolecz", "T"},
+                               std::pair{"CzyZdrowot", "T"}, std::pair{"CzyPodatek", "T"}})
+    u.fieldByName(pole).setAsString(wartosc);
+  u.fieldByName("NrPracowni").setAsInteger(b.fieldByName("NrPracowni").asInteger());
+  u.fieldByName("UmNrRachun").setAsInteger(5);
+  u.fieldByName("DataRachun").setAsDate(maj);
+  u.fieldByName("DataWypla").setAsDate(maj);
+  u.fieldByName("KwotaBruto").setAsCurrency(zl("105000"));
+  ustawOkresRachunku(u);
+  rozdzielKwoteBrutto(u);
+  ASSERT_TRUE(ustawRokPodatkowy(BazyKsiega->bDochodowy, 2012));
+  ASSERT_TRUE(ustawWierszNaDzien(BazyKsiega->bUbSkladki, maj));
+  ASSERT_TRUE(ustawWierszNaDzien(BazyLista->bMinimalna, maj));
+  przeliczRachunek(u,
+                   daneZTabel(BazyKsiega->bDochodowy, BazyKsiega->bUbSkladki, BazyLista->bMinimalna,
+                              b, BazyLista->bDawca),
+                   {}, kRachunekNowy);
+  EXPECT_EQ(u.fieldByName("PodSkEmRen").asCurrency(), zl("105000"));
+  u.post();
+  godzinyMarcaKowalskiego();
+  UstawieniaWystawiania ust = ustawieniaMarca();
+  const TabeleStawek st = stawkiSerii();
+  ASSERT_TRUE(ustawWierszNaDzien(BazyKsiega->bUbSkladki, ust.data3));
+  ASSERT_TRUE(ustawWierszNaDzien(BazyLista->bMinimalna, ust.data3));
+  BazyKsiega->bKonfig.edit();
+  const WynikWystawiania w = wystawUmowyZListy(b, u, &BazyKsiega->bKonfig, ust, st, firma.program);
+  BazyKsiega->bKonfig.cancel();
+  EXPECT_EQ(w.wystawione, 1);
+  ASSERT_EQ(w.doPrzeliczenia.size(), 1u);
+  EXPECT_NE(w.doPrzeliczenia[0].find("nr 5 z 31-05-2012"), std::string::npos)
+      << w.doPrzeliczenia[0];
+}
+
 TEST_F(UmowyKilkuletnie, UmowyZRachunkiemZListyOsob) {
   db::Table& konfig = BazyKsiega->bKonfig;
   // Kowalski: March hours in both pairs; Nowak: no pension or disability insurance, hours only
   // in pair 2 of April.
-  b.first();
-  b.edit();
-  b.fieldByName("ZnakPomoc").setAsString("#");
-  b.fieldByName("UmowaG1MAR").setAsInteger(160);
-  b.fieldByName("UmowaK1MAR").setAsFloat(25.5);
-  b.fieldByName("UmowaG2MAR").setAsInteger(20);
-  b.fieldByName("UmowaK2MAR").setAsFloat(30);
-  ObliczWynagrodzenie(b);
-  b.post();
+  godzinyMarcaKowalskiego();
   b.next();
   b.edit();
   b.fieldByName("ZnakPomoc").setAsString("#");
@@ -377,14 +436,8 @@ TEST_F(UmowyKilkuletnie, UmowyZRachunkiemZListyOsob) {
   // Nowak's bill is dated in April.
   konfig.edit();
   konfig.fieldByName("UmDokument").setAsInteger(17);
-  UstawieniaWystawiania ust;
-  ust.data1 = Date::fromYmd(2012, 3, 1);
-  ust.data2 = Date::fromYmd(2012, 3, 31);
-  ust.data3 = Date::fromYmd(2012, 4, 10);
-  ust.kodPierwszy = "A1";
-  ust.opisPierwszy = "Prace porządkowe";
-  TabeleStawek st{&BazyKsiega->bDochodowy, &BazyKsiega->bUbSkladki, &BazyLista->bMinimalna,
-                  &BazyLista->bDawca};
+  UstawieniaWystawiania ust = ustawieniaMarca();
+  const TabeleStawek st = stawkiSerii();
   ASSERT_TRUE(ustawRokPodatkowy(BazyKsiega->bDochodowy, 2012));
   ASSERT_TRUE(ustawWierszNaDzien(BazyKsiega->bUbSkladki, ust.data3));
   ASSERT_TRUE(ustawWierszNaDzien(BazyLista->bMinimalna, ust.data3));

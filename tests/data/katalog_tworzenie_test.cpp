@@ -6,6 +6,7 @@
 #include "data/katalog.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "data/wiersz_wazny.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -273,6 +274,35 @@ TEST_F(Tworzenie, NieudaneWypelnienieUsuwaTabele) {
   // Without its seed rows the same layout is created and kept.
   EXPECT_NO_THROW(utworzTabele(tabela, opis, false));
   EXPECT_TRUE(core::fileExistsIgnoreCase(folder.path(), "DietyKra.dbf"));
+}
+
+// The domestic travel diet of 2016, from the seeded table: 30,00 zł a day, the night lump sum
+// 150 % of it, 45,00, the local transport lump sum 20 %, 6,00 (regulation of the minister of
+// labour of 29-01-2013, in force since 01-03-2013); February 2013 still had 23,00. A day of 2017,
+// past the newest row's year, is warned of, naming the table and its menu item.
+TEST_F(Tworzenie, DietyKrajoweLatObslugiwanych) {
+  tabela.setTableName("DietyKra.dbf");
+  utworzTabele(tabela, opisTabeli("DIETYKRA"));
+  tabela.open();
+  struct {
+    core::Date dzien;
+    const char *dieta, *nocleg, *dojazdy;
+  } przypadki[] = {{core::Date::fromYmd(2013, 2, 28), "23", "34.5", "4.6"},
+                   {core::Date::fromYmd(2015, 7, 1), "30", "45", "6"},
+                   {core::Date::fromYmd(2016, 3, 1), "30", "45", "6"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.dzien.toString());
+    ASSERT_TRUE(ustawWierszNaDzien(tabela, p.dzien));
+    EXPECT_EQ(tabela.fieldByName("DietaKwota").asCurrency(), core::Currency::parse(p.dieta));
+    EXPECT_EQ(tabela.fieldByName("DietaNocle").asCurrency(), core::Currency::parse(p.nocleg));
+    EXPECT_EQ(tabela.fieldByName("DietaDojaz").asCurrency(), core::Currency::parse(p.dojazdy));
+  }
+  EXPECT_EQ(
+      ostrzezenieNajnowszegoWiersza(tabela, "DietyKra.dbf", core::Date::fromYmd(2016, 12, 31)), "");
+  EXPECT_NE(ostrzezenieNajnowszegoWiersza(tabela, "DietyKra.dbf", core::Date::fromYmd(2017, 1, 2))
+                .find("Tabela z wysokością diety w podróżach krajowych"),
+            std::string::npos);
+  tabela.close();
 }
 
 // A component that reads its usual file by an index still gets the seed rows of a new table.

@@ -216,6 +216,31 @@ TEST_F(FormularzePit5, NowaDeklaracjaPobranieObliczenieZatwierdzenie) {
                         {"DJ5PODATEK", "535"}}));
 }
 
+// A fetch that could not read the month's table leaves figures that may not be accepted, also
+// after "Oblicz" (their advance would be the earlier months' alone).
+TEST_F(FormularzePit5, NieudanePobranieBezZatwierdzenia) {
+  deklaracje({{{"P_NIP", kNip}, {"D_MIESIAC", "02"}, {"D_ROK", "2015"}, {"DK1_Przych", "15000"}}});
+  core::writeFile(dodajUkosnik(folderFirmy()) + nazwaMiesiaca(1, 3, "2015"), "to nie jest tabela");
+  driver.onForm<TDeklaracja_Pit5_OknoWyboru>([](TDeklaracja_Pit5_OknoWyboru& o) {
+    o.ComboBox2->setEditText("03");
+    ui::press(*o.KlawZatwierdz);
+  });
+  driver.onMessage("", ui::mrOk);
+  bool dobrzePoObliczeniu = true;
+  driver.onForm<TDeklaracja_Pit5_Edycja>([&](TDeklaracja_Pit5_Edycja& e) {
+    ui::press(*e.KlawPobierz);
+    ui::press(*e.KlawOblicz);
+    dobrzePoObliczeniu = e.KlawDobrze->isEnabled();
+    ui::press(*e.KlawRezygnuj);
+  });
+  wTabeli([](TDeklaracja_Pit5_Tabela& f) { ui::press(*f.KlawNowy); });
+  EXPECT_FALSE(dobrzePoObliczeniu);
+  bool niepelne = false;
+  for (const std::string& t : driver.messageTexts()) niepelne |= t == kPobranieNiepelne;
+  EXPECT_TRUE(niepelne);
+  EXPECT_EQ(wiersze({"D_MIESIAC"}).size(), 1u);
+}
+
 TEST_F(FormularzePit5, RezygnacjaIPowtorzonyOkresNieZmieniajaTabeli) {
   deklaracje({{{"P_NIP", kNip}, {"D_MIESIAC", "02"}, {"D_ROK", "2015"}}});
   driver.onForm<TDeklaracja_Pit5_OknoWyboru>(

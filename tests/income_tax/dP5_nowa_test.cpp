@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "income_tax/dP5_deklaracja.h"
+#include "platform/core/text.h"
 #include "tests/income_tax/firma_pit5.h"
 
 using namespace pit5_test;
@@ -48,6 +49,52 @@ class NowaPit5 : public ::testing::Test, public FirmaPit5 {
 };
 
 }  // namespace
+
+// An owner whose NIP was typed as ten digits, as the owner editor and the VAT files accept it:
+// the window puts it padded to its thirteen characters before the period, and the new
+// declaration finds the owner's February under the same key and carries its advances.
+TEST_F(NowaPit5, NipDziesieciuCyfr) {
+  const std::string nip = "5260250274";
+  {
+    db::Table& p = BazyKsiega->bPodatnik;
+    p.open();
+    p.edit();
+    p.fieldByName("P_NIP").setAsString(nip);
+    p.post();
+    p.close();
+  }
+  dopisz(BazyRejestr->bDekPit5,
+         {{{"P_NIP", nip}, {"D_MIESIAC", "02"}, {"D_ROK", "2015"}, {"DJ4ZalSuma", "600"}}});
+  const std::string okno = nipOknaPit5(nip) + " Kowalski Jan";
+  EXPECT_TRUE(tenSamNipPit5(core::left(okno, 13), nip));
+  EXPECT_FALSE(tenSamNipPit5(core::left(okno, 13), "5260250275"));
+  db::Table& p = BazyKsiega->bPodatnik;
+  p.open();
+  db::Table& t = BazyRejestr->bDekPit5;
+  t.open();
+  const auto skladki = [](int, std::vector<std::string>&) { return SkladkiWlasciciela{}; };
+  const NowaDeklaracjaPit5 n =
+      nowaDeklaracjaPit5(t, p, core::left(okno, 13) + "03", "2015", skladki);
+  EXPECT_FALSE(n.istnieje);
+  EXPECT_TRUE(n.komunikaty.empty());
+  EXPECT_EQ(n.wiersz.kwota("PJ4ZalSuma"), zl("600"));
+  EXPECT_TRUE(nowaDeklaracjaPit5(t, p, core::left(okno, 13) + "02", "2015", skladki).istnieje);
+  t.close();
+  p.close();
+}
+
+// The owner's contributions of a month are those of the UBDZIAL row in force the day before it
+// starts; a month whose row would come from a year past the newest row is warned of, once
+// however many months of the period take it.
+TEST_F(NowaPit5, SkladkiWlascicielaPoNajnowszymWierszu) {
+  std::vector<std::string> k;
+  for (int m : {1, 2, 3}) pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, 2017, m, false, k);
+  ASSERT_EQ(k.size(), 1u);
+  EXPECT_NE(k[0].find("UBDZIAL.DBF"), std::string::npos);
+  k.clear();
+  pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, 2015, 6, false, k);
+  EXPECT_TRUE(k.empty());
+}
 
 TEST_F(NowaPit5, MarzecZLutego) {
   dopisz(BazyRejestr->bDekPit5, {{{"P_NIP", kNip},

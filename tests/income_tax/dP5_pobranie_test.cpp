@@ -53,11 +53,13 @@ class PobraniePit5 : public ::testing::Test, public FirmaPit5 {
     for (const auto& [n, v] : pola) d.ustawKwote(n, zl(v.c_str()));
     db::Table& p = BazyKsiega->bPodatnik;
     p.open();
-    komunikatyPobrania = pobierzZKsiegi(d, p, BazyKsiega->bBazaPomoc, folderFirmy(), "2015");
+    wynikPobrania = pobierzZKsiegi(d, p, folderFirmy(), "2015");
+    komunikatyPobrania = wynikPobrania.komunikaty;
     p.close();
     return d;
   }
   std::string druga;
+  WynikPobraniaPit5 wynikPobrania;
   std::vector<std::string> komunikatyPobrania;
 };
 
@@ -84,7 +86,7 @@ TEST_F(PobraniePit5, MiesiacWlasnejKsiegiDodanyDoPoprzedniego) {
   TDeklaracjaPit5 drugi = d;
   db::Table& p = BazyKsiega->bPodatnik;
   p.open();
-  pobierzZKsiegi(drugi, p, BazyKsiega->bBazaPomoc, folderFirmy(), "2015");
+  pobierzZKsiegi(drugi, p, folderFirmy(), "2015");
   p.close();
   EXPECT_EQ(drugi.kwota("DK1_PRZYCH"), zl("1010"));
 }
@@ -175,8 +177,7 @@ TEST_F(PobraniePit5, NieczytelnaKolumnaUdzialuZgloszonaLiniaBezZmian) {
   d.ustawTekst("D_MIESIAC", "03");
   d.ustawKwote("DK1_PRZYCH", zl("12"));
   stara.open();
-  const std::vector<std::string> k =
-      pobierzZKsiegi(d, stara, BazyKsiega->bBazaPomoc, folderFirmy(), "2015");
+  const std::vector<std::string> k = pobierzZKsiegi(d, stara, folderFirmy(), "2015").komunikaty;
   stara.close();
   EXPECT_EQ(d.kwota("DK1_PRZYCH"), zl("12"));
   ASSERT_GE(k.size(), 2u);
@@ -194,6 +195,22 @@ TEST_F(PobraniePit5, NieczytelnaTabelaMiesiaca) {
   EXPECT_EQ(komunikatyPobrania[0], "Plik  " + nazwaMiesiaca(1, 4, "2015") +
                                        "  jest uszkodzony i nie może być odczytany.\n"
                                        "Odtwórz go z kopii bezpieczeństwa.");
-  // April cannot be read; May is still added.
+  // April cannot be read; May is still added, and the fetch says it is not whole.
   EXPECT_EQ(d.kwota("DK1_PRZYCH"), zl("1000"));
+  EXPECT_FALSE(wynikPobrania.tabeleOdczytane);
+}
+
+// The shared work component left by another form on a table of its own with an index of that
+// table's (as the VAT-UE table leaves it) does not touch the fetch: the months are read whole.
+TEST_F(PobraniePit5, WspolnaTabelaRoboczaInnegoFormularza) {
+  db::Table& pomoc = BazyKsiega->bBazaPomoc;
+  pomoc.close();
+  pomoc.setIndexDefs({{"IKONTRAH", "NRKONTRAH"}});
+  pomoc.setIndexName("IKONTRAH");
+  const TDeklaracjaPit5 d = pobierz("03", "O");
+  EXPECT_TRUE(komunikatyPobrania.empty());
+  EXPECT_TRUE(wynikPobrania.tabeleOdczytane);
+  EXPECT_EQ(d.kwota("DK1_PRZYCH"), zl("1000"));
+  pomoc.setIndexName("");
+  pomoc.setIndexDefs({});
 }

@@ -209,6 +209,40 @@ TEST(ObliczeniePit40, PrzykladWgSkali2015) {
   EXPECT_EQ(d.kwota("CKwota_011"), zl("51"));
 }
 
+// Thirteen payouts in 2015: the list of December 2014 paid 10-01-2015, then twelve lists of
+// 3 000,00 each, December's paid 31-12-2015, each with the month's costs. The act allows the
+// employment costs of the year up to 1 335 zł (art. 22 ust. 2 pkt 1 ustawy o PIT; 1 668,72 for
+// the increased costs of pkt 2), not 13 x 111,25 = 1 446,25 (13 x 139,06 = 1 807,78). PIT-40,
+// no contributions: income 39 000 - 1 335 = 37 665, tax 18 % - 556,02 = 6 223,68, due 6 224
+// (with 1 446,25 of costs it would be 6 204); increased: 37 331,28, base 37 331, 6 163,56, 6 164.
+TEST(PobraniePit, KosztyPracyTrzynastuWyplatWLimicieRoku) {
+  struct Przypadek {
+    const char *miesieczne, *oznaczenie, *koszty, *podstawa, *podatek, *nalezny;
+  } przypadki[] = {{"111.25", "Informac_1", "1335", "37665", "6223.68", "6224"},
+                   {"139.06", "Informac_3", "1668.72", "37331", "6163.56", "6164"}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.oznaczenie);
+    FirmaPit f;
+    const std::initializer_list<std::pair<const char*, const char*>> kwoty = {
+        {"Lista012M4", "3000"}, {"LpKoszty", p.miesieczne}};
+    f.lista(2014, 7, "LP", dzien(2015, 1, 10), kwoty);
+    for (int m = 1; m <= 12; ++m)
+      f.lista(2015, 7, "LP", m == 12 ? dzien(2015, 12, 31) : dzien(2015, m + 1, 10), kwoty);
+    WierszDeklaracji d = pit40();
+    d.ustawTekst(p.oznaczenie, "X");
+    pobierzPit40(d, f.program);
+    EXPECT_EQ(d.kwota("C01_Przych"), zl("39000"));
+    EXPECT_EQ(d.kwota("C01_Koszty"), zl(p.koszty));
+    EXPECT_EQ(d.kwota("CKwota_003"), zl(p.podstawa));
+    EXPECT_EQ(d.kwota("CKwota_004"), zl(p.podatek));
+    EXPECT_EQ(d.kwota("CKwota_009"), zl(p.nalezny));
+    WierszDeklaracji i = pit11();
+    i.ustawTekst(p.oznaczenie, "X");
+    pobierzPit11(i, f.program);
+    EXPECT_EQ(i.kwota("C01_Koszty"), zl(p.koszty));
+  }
+}
+
 // The tax year's scale row with the 2015 rates, so the tax of a base is known.
 void dodajSkale(FirmaPit& f, const char* rok, int stopa = 18) {
   f.dodaj("podDoch.dbf", [&](db::Table& t) {

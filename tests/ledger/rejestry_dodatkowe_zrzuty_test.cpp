@@ -261,7 +261,7 @@ TEST(Screenshots, RejestryDodatkowe) {
                            {"TPodatekCC_Edycja", "Umowa 1/2012"},
                            {"Wydruk_Pcc", "349,69"},
                            {"TDietyKrajowe_Tabela", "01-01-2007"},
-                           {"TDietyKrajowe_Edycja", "34,5"}});
+                           {"TDietyKrajowe_Edycja", "45"}});
 }
 
 }  // namespace

@@ -165,6 +165,26 @@ TEST(TworzenieListy, SumyNarastajaceJednaZasada) {
   EXPECT_EQ(r.kwota("Pracodawca"), zl("3386,94"));
 }
 
+// A bill counts for a list row only when paid before it: a bill paid the day of the list stands
+// after it, as the bills count the list rows (one cap for both, system act art. 8 ust. 2a).
+TEST(TworzenieListy, RachunkiWSumachWgDatyWyplaty) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  for (auto [dzien, brutto] : {std::pair{Date::fromYmd(2015, 5, 20), "3000"},
+                               std::pair{Date::fromYmd(2015, 5, 31), "2000"},
+                               std::pair{Date::fromYmd(2015, 6, 10), "4000"}})
+    f.dodaj("UMMC2015.dBF", [=](db::Table& t) {
+      t.fieldByName("NrPracowni").setAsInteger(1);
+      t.fieldByName("LpRkWypla").setAsString("2015");
+      t.fieldByName("DataWypla").setAsDate(dzien);
+      t.fieldByName("Lista012M4").setAsCurrency(zl(brutto));
+    });
+  EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000", Date::fromYmd(2015, 5, 31)).G,
+            zl("3000"));
+  EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201506000", Date::fromYmd(2015, 6, 30)).G,
+            zl("9000"));
+}
+
 // The year's sums follow the order the lists were paid: an additional list of May paid on the
 // 15th counts for the basic list of May paid on the 31st, though its key is higher; a list paid
 // the same day counts only with a lower key, a list paid later not at all. With 117 000 of

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "payroll/tworzenie_listy.h"
 #include "payroll/wyliczenie_listy.h"
 #include "seedy.h"
 
@@ -233,6 +234,25 @@ TEST(WyliczenieListy, FunduszPracyWPrzeliczeniuNaMiesiac) {
     w.licz();
     EXPECT_EQ(w["PlatFunPra"], zl(c.fp));
   }
+}
+
+// An additional list of the month beside a basic row with sick days: the basic row enters the
+// comparison recomputed to the month as the row being computed would (art. 104 ust. 1 pkt 1
+// lit. a). The person of 1 750 six days sick has 1 400,02 of basic pay and 280 of sick pay on
+// the basic list, 1 750 recomputed; an additional 50,00 brings the month to 1 800, not below
+// the minimum of 2015: 2,45 % of 50 = 1,225, 1,23 (on gross and sick pay, 1 730,02, it was waived).
+TEST(WyliczenieListy, FunduszPracyListyDodatkowejPrzyChorobie) {
+  Wyliczenie podstawowa("1400,02");
+  podstawowa.pracownik.ustawKwote("Lista001M4", zl("1750"));
+  podstawowa.wiersz.ustawKwote("Rozne001M4", zl("280"));
+  podstawowa.licz();
+  Wyliczenie dodatkowa("0", "LD");
+  dodatkowa.pracownik = podstawowa.pracownik;
+  dodatkowa.wiersz.ustawKwote("Lista005M4", zl("50"));
+  dodatkowa.bazyFunduszuPracy = bazaFunduszuPracy({podstawowa.wiersz}, podstawowa.pracownik);
+  EXPECT_EQ(dodatkowa.bazyFunduszuPracy, zl("1750"));
+  dodatkowa.licz();
+  EXPECT_EQ(dodatkowa["PlatFunPra"], zl("1,23"));
 }
 
 TEST(WyliczenieListy, WlasneStawkiBezEmerytalnejZerujaPodstawe) {

@@ -23,18 +23,19 @@ TEST(DatyZwolnienia, KobietyPiecdziesiatPiecMezczyzniSzescdziesiat) {
       {d(1945, 5, 20), "M", d(2009, 7, 1)},   // 1 June 2005 lies before the floor
       {d(1950, 3, 15), "X", d(2010, 4, 1)},   // any other sex: 60 years
       {d(1954, 12, 10), "K", d(2010, 1, 1)},  // December rolls into the next year
-      {d(1952, 2, 29), "K", d(2007, 3, 1)},   // not a leap year: no date
+      // Born on 29 February: the year-term ends on the last day of February also in a year
+      // without the 29th (art. 112 KC), so the exemption runs from 1 March.
+      {d(1952, 2, 29), "K", d(2009, 7, 1)},  // 1 March 2007, before the floor
+      {d(1960, 2, 29), "K", d(2015, 3, 1)},
+      {d(1952, 2, 29), "M", d(2012, 3, 1)},  // 2012 is a leap year
+      {d(1956, 2, 29), "M", d(2016, 3, 1)},
   };
   for (const auto& p : przypadki) {
     const auto w = dataZwolnieniaFpFgsp(p.urodzenia, p.plec);
-    if (p.urodzenia == d(1952, 2, 29)) {
-      EXPECT_FALSE(w.has_value());
-      continue;
-    }
     ASSERT_TRUE(w.has_value()) << p.urodzenia.toString();
     EXPECT_EQ(*w, p.wynik) << p.urodzenia.toString() << " " << p.plec;
   }
-  EXPECT_EQ(*dataZwolnieniaFpFgsp(d(1952, 2, 29), "M"), d(2012, 3, 1));  // 2012 is a leap year
+  EXPECT_FALSE(dataZwolnieniaFpFgsp({}, "K").has_value());
 }
 
 TEST(PozycjeList, GminaDzielonaOdPrawej) {
@@ -236,7 +237,7 @@ TEST_F(Osoby, DatyZwolnieniaWGrupieBezNadpisywania) {
   ustawFiltrGrupy(t, filtrGrupyTabeli(0));
   std::vector<std::string> bez;
   wstawDatyZwolnienia(t, [&](const std::string& n) { bez.push_back(n); });
-  EXPECT_EQ(bez, (std::vector<std::string>{"Lewandowska"}));
+  EXPECT_TRUE(bez.empty());
   auto daty = [&](int numer) {
     t.locate("NrPracowni", {db::Value(static_cast<long long>(numer))});
     return std::pair{t.fieldByName("FP_OdKiedy").asDate(), t.fieldByName("FG_OdKiedy").asDate()};
@@ -244,6 +245,7 @@ TEST_F(Osoby, DatyZwolnieniaWGrupieBezNadpisywania) {
   EXPECT_EQ(daty(3), (std::pair{d(2015, 4, 1), d(2015, 4, 1)}));
   EXPECT_EQ(daty(7), (std::pair{d(2011, 1, 1), d(2010, 4, 1)}));
   EXPECT_EQ(daty(2), (std::pair{core::Date{}, core::Date{}}));
+  EXPECT_EQ(daty(12), (std::pair{d(2009, 7, 1), d(2009, 7, 1)}));
 }
 
 TEST_F(Osoby, UkrycieCzysciTrzyZnaczniki) {

@@ -3,15 +3,17 @@
 // the criterion, the exemption dates and the spreadsheet read back by python3-xlrd.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -54,6 +56,7 @@ class Pracownicy : public Kadry {
     ui::typeText(*f.DataPrzyjecia, "01-03-2012");
     const char* kod[4] = {"01", "10", "0", "0"};
     for (int i = 0; i < 4; ++i) ui::typeText(*f.EditKodTytulu[i], kod[i]);
+    f.ComboPlec->setEditText("K - Kobieta");
   }
   // Runs the grid with `skrypt` through the menu command.
   void tabela(std::function<void(TTabela_Pracownikow&)> skrypt) {
@@ -220,6 +223,66 @@ TEST_F(Pracownicy, KodPlciWpisanyWPozycjeDajePozycje) {
   tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
 }
 
+// A click of the mouse at `punkt` of `w`, as the window system delivers it.
+void kliknij(QWidget* w, QPointF punkt) {
+  QMouseEvent wcisniety(QEvent::MouseButtonPress, punkt, w->mapToGlobal(punkt), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent puszczony(QEvent::MouseButtonRelease, punkt, w->mapToGlobal(punkt), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &wcisniety);
+  QApplication::sendEvent(w, &puszczony);
+  QApplication::processEvents();
+}
+
+// The item `pozycja` of the open list chosen by the mouse.
+void wybierzMysza(QComboBox* lista, int pozycja) {
+  lista->showPopup();
+  QApplication::processEvents();
+  QAbstractItemView* v = lista->view();
+  kliknij(v->viewport(), v->visualRect(v->model()->index(pozycja, 0)).center());
+}
+
+// The one-letter lists of the editor by mouse as by keyboard: a click into "Płeć" and a typed M
+// give "M - Mężczyzna", kept so when the box is left; an item clicked in the open list is the
+// box's code, and each is saved as its code.
+TEST_F(Pracownicy, ListyKodowMysza) {
+  driver.onForm<TEdycja_Pracownikow>(
+      [](TEdycja_Pracownikow& f) {
+        f.show();
+        QApplication::processEvents();
+        wpisz(f, "Kowalski");
+        QLineEdit* e = f.ComboPlec->lineEdit();
+        f.ComboPlec->setFocus(Qt::MouseFocusReason);
+        kliknij(e, QPointF(e->width() / 2.0, e->height() / 2.0));
+        QKeyEvent m(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, "M");
+        QApplication::sendEvent(f.ComboPlec, &m);
+        EXPECT_EQ(ui::ss(f.ComboPlec->currentText()), "M - Mężczyzna");
+        wyjdz(f.ComboPlec);
+        EXPECT_EQ(ui::ss(f.ComboPlec->currentText()), "M - Mężczyzna");
+        const struct {
+          QComboBox* lista;
+          int pozycja;
+          const char* tekst;
+        } wybory[] = {{f.ComboPlec, 0, "K - Kobieta"},
+                      {f.ComboRodzajDoku, 2, "2 - paszport"},
+                      {f.ComboKalendarz, 3, "3"}};
+        for (const auto& w : wybory) {
+          SCOPED_TRACE(w.tekst);
+          w.lista->setEditText({});
+          wybierzMysza(w.lista, w.pozycja);
+          EXPECT_EQ(ui::ss(w.lista->currentText()), w.tekst);
+          wyjdz(w.lista);
+          EXPECT_EQ(ui::ss(w.lista->currentText()), w.tekst);
+        }
+        ui::press(*f.KlawDobrze);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_EQ(polePracownika(1, "BiorcaPlec"), "K");
+  EXPECT_EQ(polePracownika(1, "RodzajDoku"), "2");
+  EXPECT_EQ(polePracownika(1, "Kalendarz"), "3");
+}
+
 // Confirmed with the focus still in "Płeć", the editor runs the box's check first: a small
 // "m" is stored as "M", which the ZUA registration and the NFZ file write as they find it.
 TEST_F(Pracownicy, ZatwierdzenieSprawdzaPoleZFokusem) {
@@ -327,6 +390,8 @@ TEST_F(Pracownicy, NowyPracownikWpisanySamaKlawiatura) {
           piszTu(czesc);
           ui::pressKey(*f.focusWidget(), Qt::Key_Return);
         }
+        f.ComboPlec->setFocus(Qt::TabFocusReason);
+        ui::typeText(*f.ComboPlec->lineEdit(), "k");
         f.KlawDobrze->setFocus();
         ui::pressKey(*f.KlawDobrze, Qt::Key_Space);
       },
@@ -335,6 +400,7 @@ TEST_F(Pracownicy, NowyPracownikWpisanySamaKlawiatura) {
   EXPECT_EQ(polePracownika(1, "Nazwisko"), "Klawiszowa");
   EXPECT_EQ(polePracownika(1, "Przyjecie"), "02-05-2012");
   EXPECT_EQ(polePracownika(1, "KodTytulu2"), "10");
+  EXPECT_EQ(polePracownika(1, "BiorcaPlec"), "K");
 }
 
 TEST_F(Pracownicy, PrzyciskiKalendarzaUrzeduIKodowZus) {
@@ -413,6 +479,7 @@ TEST_F(Pracownicy, NumerPoNajwyzszymZUkrytymiIDuplikatPeselPoCyfrach) {
 }
 
 TEST_F(Pracownicy, ZapisOdrzucanyBezNazwiskaDatyIKoduIZNiepelnymKodem) {
+  driver.onMessage("Pole  \"Płeć\"  nie może być puste!  Wybierz kod z listy ...", ui::mrOk, 1);
   driver.onMessage("Numer NIP pracownika jest nieprawidłowy! Sprawdź ...", ui::mrOk, 1);
   driver.onMessage("Numer PESEL pracownika jest nieprawidłowy! Sprawdź ...", ui::mrOk, 1);
   driver.onMessage("Pracownik nie ma wprowadzonych kodów ubezpieczenia !", ui::mrNo, 1);
@@ -428,6 +495,10 @@ TEST_F(Pracownicy, ZapisOdrzucanyBezNazwiskaDatyIKoduIZNiepelnymKodem) {
         ui::press(*f.KlawDobrze);
         EXPECT_TRUE(f.focusWidget() == f.DataPrzyjecia);
         ui::typeText(*f.DataPrzyjecia, "02-04-2012");
+        // The sex left empty: refused, naming the box, the focus in it.
+        ui::press(*f.KlawDobrze);
+        EXPECT_TRUE(f.focusWidget() == f.ComboPlec);
+        f.ComboPlec->setEditText("M - Mężczyzna");
         ui::typeText(*f.EditKodTytulu[0], "99");  // no such title
         ui::press(*f.KlawDobrze);
         EXPECT_TRUE(f.focusWidget() == f.EditKodTytulu[0]);
@@ -500,7 +571,7 @@ TEST_F(Pracownicy, KwotyStawkiIGminaZLacznikiem) {
 }
 
 TEST_F(Pracownicy, PoprawaWczytujeIPodgladNieZapisuje) {
-  firma.dodajOsoby({{4, "Malinowski", "Jan", "X", "_", "_", "80010112340"}});
+  firma.dodajOsoby({{4, "Malinowski", "Jan", "X", "_", "_", "80010112340", "M"}});
   {
     auto w = otworz();
     db::Table& t = *w;
@@ -552,7 +623,7 @@ TEST_F(Pracownicy, PoprawaWczytujeIPodgladNieZapisuje) {
 // chosen from the list ("16R - ZACHODNIOPOMORSKI ...") fills the name box with the whole name,
 // the code box keeps the code on leaving, and both are stored.
 TEST_F(Pracownicy, OddzialNfzKodWPoluKoduNazwaWPoluNazwy) {
-  firma.dodajOsoby({{4, "Malinowski", "Jan", "X", "_", "_", "80010112340"}});
+  firma.dodajOsoby({{4, "Malinowski", "Jan", "X", "_", "_", "80010112340", "M"}});
   {
     auto w = otworz();
     db::Table& t = *w;
@@ -626,7 +697,6 @@ TEST_F(Pracownicy, Wstaw5560TylkoWidocznejGrupie) {
        {2, "Mezczyzna", "Jan", "_", "X", "_", "", "M", core::Date::fromYmd(1950, 3, 1)},
        {3, "Luty", "Jan", "_", "X", "_", "", "K", core::Date::fromYmd(1952, 2, 29)}});
   driver.onMessage("Czy wykonać wstawienie daty początku zwolnienia", ui::mrYes, 1);
-  driver.onMessage("Dla pracownika  \"Luty\"  nie została wpisana data! Sprawdź ...", ui::mrOk, 1);
   tabela([](TTabela_Pracownikow& f) {
     f.wybierzGrupe(4);  // contractors only
     f.pattern().runCommand("KlawFpFgsp");
@@ -634,6 +704,9 @@ TEST_F(Pracownicy, Wstaw5560TylkoWidocznejGrupie) {
   EXPECT_EQ(polePracownika(1, "FP_OdKiedy"), "");
   EXPECT_EQ(polePracownika(2, "FP_OdKiedy"), "01-04-2010");
   EXPECT_EQ(polePracownika(2, "FG_OdKiedy"), "01-04-2010");
+  // Born on 29 February: 55 years end on 28 February 2007, the exemption would run from 1 March
+  // 2007 and starts on the floor of 1 July 2009.
+  EXPECT_EQ(polePracownika(3, "FP_OdKiedy"), "01-07-2009");
 }
 
 TEST_F(Pracownicy, ArkuszPracownikowCzytanyPrzezXlrd) {

@@ -608,6 +608,67 @@ TEST_F(Rozliczenie, WlascicieleZOsobnaDra) {
   EXPECT_TRUE(komunikaty.empty());
 }
 
+// An owner's own DRA: with only the first part of his title chosen he gets none, and the user is
+// told whom it concerns (no file may pass for whole without him). With the whole title, a DRA of
+// January 2017 on the owners' amounts of 2016 (the newest row, 2 576,40 and 3 210,59) comes with
+// the warning that names UBDZIAL; one of 2016 does not.
+TEST_F(Rozliczenie, WlascicielZOsobnaDraTytulIRokPoNajnowszymWierszu) {
+  db::Table& p = BazyKsiega->bPodatnik;
+  const Pola wlasciciel = {{"P_Nazwis", "Samotny"}, {"P_Imie1", "Jan"},  {"KodTytulu1", "05"},
+                           {"SamWlascic", "_"},     {"CzyJestRza", "_"}, {"TerminSkla", "1"},
+                           {"InneSklZus", "_"},     {"KodTytulu2", ""},  {"KodTytulu3", ""},
+                           {"KodTytulu4", ""}};
+  {
+    OtwartaTabela o(p);
+    if (!p.isEmpty()) {
+      p.first();
+      p.edit();
+      ustaw(p, wlasciciel);
+      p.post();
+    } else {
+      o.zamknij();
+      dopisz(p, {wlasciciel});
+    }
+  }
+  auto plik = [&](const char* rok) {
+    komunikaty.clear();
+    OtwartaTabela pod(p), ubd(BazyKsiega->bUbDzialalnosc);
+    zus::NaglowekRozliczenia n{
+        *zus::okresRozliczeniowy(rok, "01"), "2", "1.80", {}, Date::fromYmd(2017, 2, 1)};
+    zus::PlikKedu kedu(n.dataWypelnienia);
+    const bool caly = zus::dopiszDokumentyRozliczeniowe(
+        kedu, {}, n, &*pod, &*ubd, [this](const std::string& t) { komunikaty.push_back(t); });
+    return std::pair{caly, kedu.tresc()};
+  };
+  auto [niepelny, bezDra] = plik("2017");
+  EXPECT_FALSE(niepelny);
+  EXPECT_EQ(bezDra.find("<ZUSDRA"), std::string::npos);
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("Samotny Jan"), std::string::npos);
+  EXPECT_NE(komunikaty[0].find("niepełny kod tytułu"), std::string::npos);
+  {
+    OtwartaTabela o(p);
+    p.first();
+    p.edit();
+    ustaw(p, {{"KodTytulu2", "10"}, {"KodTytulu3", "0"}, {"KodTytulu4", "0"}});
+    p.post();
+  }
+  for (const char* rok : {"2016", "2017"}) {
+    SCOPED_TRACE(rok);
+    auto [caly, x] = plik(rok);
+    EXPECT_TRUE(caly);
+    EXPECT_NE(
+        x.find("<p2>2576.40</p2>\r\n<p3>2576.40</p3>\r\n<p4>2576.40</p4>\r\n<p5>3210.59</p5>"),
+        std::string::npos);
+    if (std::string(rok) == "2016") {
+      EXPECT_TRUE(komunikaty.empty());
+    } else {
+      ASSERT_EQ(komunikaty.size(), 1u);
+      EXPECT_NE(komunikaty[0].find("UBDZIAL.DBF"), std::string::npos);
+    }
+  }
+}
+
 // The staff's documents and the owners' DRAs of one file: every document has a number of its
 // own, counted on from the payer's documents (RCA 1, RSA 2, the payer's DRA 3, the owners' DRAs
 // 4 and 5).

@@ -107,9 +107,6 @@ struct Slots {
     if (texts) return collation::compareSortKeysFrom(at(i), at(j), offset) < 0;
     return at(i).substr(offset) < at(j).substr(offset);
   }
-  // The slot bytes from `offset` on that stand for the same bytes of the key (a text's first
-  // level is a weight for each of its bytes): equal there, the keys are equal there too.
-  size_t plainEnd() const { return slot; }
   // Equal keys are equal slots (a text's key is made of the text alone).
   bool same(std::uint32_t i, std::uint32_t j) const {
     return std::memcmp(data + static_cast<size_t>(i) * slot, data + static_cast<size_t>(j) * slot,
@@ -230,7 +227,9 @@ size_t longestRun(const KeyRef* first, const KeyRef* last) {
   return longest;
 }
 
-void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, KeyRef* spare) {
+// `agreed`: the slots of the refs agree in their first `agreed` bytes (not past `offset`).
+void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, KeyRef* spare,
+               size_t agreed) {
   const size_t n = static_cast<size_t>(last - first);
   if (n < 2 || offset >= keys.width) return;
   if (n < 48) {
@@ -268,43 +267,45 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
     });
     const size_t shared = std::min(halves[0], halves[1]);
     if (shared == keys.slot) return;  // one key throughout
-    offset = shared;
+    offset = agreed = shared;
   }
-  // The heads from `offset` on; beside them, where the slots stand for their keys (plainEnd),
-  // the bytes from `offset` every slot shares with the first, so that a run whose keys share a
-  // long stretch (a name's common start) is read again once from its end, not eight bytes at
-  // a time. Marked at the top, where the keys lie in their order, so that the runs of equal
-  // keys below need not read them again.
+  // The heads from `offset` on; beside them (`lcp`) the bytes from `agreed` every slot shares
+  // with the first (a key's first `slot` bytes weigh its text's bytes one by one, so equal
+  // slot bytes are equal key bytes there), so that a run whose keys share a long stretch (a name's
+  // common start) is read again once from its end, not eight bytes at a time. Marked where the
+  // slots agree before `offset`, so that the runs of equal keys below need not read them again.
   const char* const one = keys.at(first->at).data();
   bool plain = false;
   size_t shared = 0;
-  const auto readHeads = [&](bool marked) {
+  const auto readHeads = [&](bool marked, bool lcp) {
     first->head =
         marked ? keys.markedHead(first->at, offset, first->mark) : keys.head(first->at, offset);
-    plain = !marked && offset < keys.plainEnd();
+    plain = lcp;
+    const size_t lcpFrom = agreed;
     using Read = std::pair<std::uint64_t, size_t>;
     const auto halves = detail::eachHalf(
-        n - 1, kSplitRefs, Read{0, plain ? keys.plainEnd() : 0}, [&](size_t from, size_t to) {
+        n - 1, kSplitRefs, Read{0, plain ? keys.slot : 0}, [&](size_t from, size_t to) {
           std::uint64_t d = 0;
-          size_t same = plain ? keys.plainEnd() : 0;
+          size_t same = plain ? keys.slot : 0;
           for (KeyRef *it = first + 1 + from, *end = first + 1 + to; it != end; ++it) {
             if (end - it > kFetchAhead) keys.fetch((it + kFetchAhead)->at);
             it->head =
                 marked ? keys.markedHead(it->at, offset, it->mark) : keys.head(it->at, offset);
             d |= it->head ^ first->head;
-            if (same > offset) {
+            if (same > lcpFrom) {
               const char* k = keys.at(it->at).data();
-              if (std::memcmp(one + offset, k + offset, same - offset) != 0)
+              if (std::memcmp(one + lcpFrom, k + lcpFrom, same - lcpFrom) != 0)
                 same = static_cast<size_t>(
-                    std::mismatch(one + offset, one + same, k + offset).first - one);
+                    std::mismatch(one + lcpFrom, one + same, k + lcpFrom).first - one);
             }
           }
           return Read{d, same};
         });
-    shared = std::min(halves[0].second, halves[1].second);
+    if (lcp) shared = agreed = std::min(halves[0].second, halves[1].second);
     return halves[0].first | halves[1].first;
   };
-  std::uint64_t differ = readHeads(top);
+  std::uint64_t differ =
+      readHeads(top || (keys.texts && agreed >= offset), !top && agreed < keys.slot);
   // Leading bytes that every key shares are passed over (a lead byte, a name's common start):
   // the heads are read again from the first byte in which some keys differ, so that they
   // reach as far into the keys as they can and fewer runs are left to read them again.
@@ -321,7 +322,7 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
       if (all) return;
     }
     offset = next;
-    differ = readHeads(false);
+    differ = readHeads(keys.texts && agreed >= offset, agreed < offset && agreed < keys.slot);
   }
   // Whether these bytes are the last of the keys, so that equal heads are equal keys.
   const bool ending = offset + 8 >= keys.width;
@@ -341,7 +342,7 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
       while (j != to && j->head == i->head) ++j;
       for (KeyRef* until = to - j > kFetchAhead ? j + kFetchAhead : to; ahead < until; ++ahead)
         in.fetch(ahead->at);
-      orderKeys(in, i, j, offset + 8, room);
+      orderKeys(in, i, j, offset + 8, room, agreed);
       i = j;
     }
   };
@@ -396,7 +397,7 @@ std::vector<std::uint32_t> keyOrder(std::uint32_t n, const Slots& keys, std::uin
   detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) order[i] = {0, static_cast<std::uint32_t>(i), 0};
   });
-  orderKeys(keys, order, order + n, 0, order + n);
+  orderKeys(keys, order, order + n, 0, order + n, 0);
   std::vector<std::uint32_t> positions(n);
   detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) positions[i] = order[i].at + first;

@@ -270,8 +270,8 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
     offset = agreed = shared;
   }
   // The heads from `offset` on; beside them (`lcp`) the bytes from `agreed` every slot shares
-  // with the first (a key's first `slot` bytes weigh its text's bytes one by one, so equal
-  // slot bytes are equal key bytes there), so that a run whose keys share a long stretch (a name's
+  // with the first (a key's first `slot` bytes weigh its text's bytes one by one, so equal slot
+  // bytes are equal key bytes there), so that a run whose keys share a long stretch (a name's
   // common start) is read again once from its end, not eight bytes at a time. Marked where the
   // slots agree before `offset`, so that the runs of equal keys below need not read them again.
   const char* const one = keys.at(first->at).data();

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -59,7 +60,13 @@ std::vector<db::FieldDef> wideLayout() {
   return f;
 }
 
-void fill(db::Table& t, int rows, int seed) {
+// Counterparty names as a firm's books hold them: many share a long head (the kind of firm) and
+// differ only in the last few characters.
+const char* const kLongHeads[] = {"Przedsiębiorstwo Handlowe ŻUK ", "Zakład Usługowo-Handlowy ",
+                                  "Firma Handlowo-Usługowa ", "Przedsiębiorstwo Usługowe "};
+
+// `longHeads`: the names begin with one of kLongHeads, otherwise all with "Kontrahent ".
+void fill(db::Table& t, int rows, int seed, bool longHeads = false) {
   std::mt19937 rng(seed);
   db::Field& nr = t.fieldByName("SYSTEM_NR");
   db::Field& name = t.fieldByName("KONTRAHENT");
@@ -68,7 +75,9 @@ void fill(db::Table& t, int rows, int seed) {
   for (int i = 0; i < rows; ++i) {
     t.append();
     nr.setAsInteger(rng() % 999999);
-    name.setAsString("Kontrahent " + std::to_string(rng() % 100000));
+    const std::uint32_t n = rng();
+    name.setAsString((longHeads ? kLongHeads[n % 4] : "Kontrahent ") +
+                     std::to_string(n / 4 % 100000));
     date.setAsDate(core::Date::fromSerial(40000 + rng() % 3000));
     amount.setAsCurrency(core::Currency::fromRaw(rng() % 100000000));
     t.post();
@@ -77,7 +86,7 @@ void fill(db::Table& t, int rows, int seed) {
 
 // The table `name` in the benchmark folder with `rows` rows of `layout`, made once.
 std::string makeTable(const std::string& name, int rows, const std::vector<db::FieldDef>& layout,
-                      int seed) {
+                      int seed, bool longHeads = false) {
   std::string path = benchFolder() + "/" + name;
   if (std::filesystem::exists(path)) return path;
   db::createTable(path, layout);
@@ -85,7 +94,7 @@ std::string makeTable(const std::string& name, int rows, const std::vector<db::F
   t.setTableName(path);
   t.setExclusive(true);
   t.open();
-  fill(t, rows, seed);
+  fill(t, rows, seed, longHeads);
   return path;
 }
 
@@ -292,9 +301,32 @@ std::vector<db::FieldDef> narrowLayout() {
           db::FieldDef::date("KSIEGOWANO"), db::FieldDef::floating("KWOTA0")};
 }
 
-std::string makeNarrow(const std::string& name, int rows) {
-  return makeTable(name, rows, narrowLayout(), 5);
+std::string makeNarrow(const std::string& name, int rows, bool longHeads) {
+  return makeTable(name, rows, narrowLayout(), 5, longHeads);
 }
+
+// While it lives, the benchmark's thread (and so every thread the engine starts from it) may
+// run on the one processor it is on, as in a process held to one processor; `on` false leaves
+// it as it was.
+class OneProcessor {
+ public:
+  explicit OneProcessor(bool on) {
+    if (!on || sched_getaffinity(0, sizeof before_, &before_) != 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    held_ = sched_setaffinity(0, sizeof one, &one) == 0;
+  }
+  ~OneProcessor() {
+    if (held_) sched_setaffinity(0, sizeof before_, &before_);
+  }
+  OneProcessor(const OneProcessor&) = delete;
+  OneProcessor& operator=(const OneProcessor&) = delete;
+
+ private:
+  cpu_set_t before_{};
+  bool held_ = false;
+};
 
 // The anonymous memory this process holds, free heap memory given back first, so that what
 // an open table holds is the difference made by its open.
@@ -307,8 +339,13 @@ long long anonymousBytes() {
   return 0;
 }
 
+// Arguments: the rows, whether the names share long heads, whether held to one processor.
 void BM_OpenTwoTagsAgainstScan(benchmark::State& state) {
-  const std::string path = makeNarrow("NARROW.DBF", static_cast<int>(state.range(0)));
+  const int rows = static_cast<int>(state.range(0));
+  const bool longHeads = state.range(1) != 0;
+  const std::string path = makeNarrow(
+      "NARROW" + std::to_string(rows) + (longHeads ? "L" : "") + ".DBF", rows, longHeads);
+  const OneProcessor held(state.range(2) != 0);
   using Clock = std::chrono::steady_clock;
   double openSeconds = 0, scanSeconds = 0;
   long long tagBytes = 0;
@@ -345,8 +382,10 @@ void BM_OpenTwoTagsAgainstScan(benchmark::State& state) {
       static_cast<double>(tagBytes) / static_cast<double>(std::filesystem::file_size(path));
 }
 BENCHMARK(BM_OpenTwoTagsAgainstScan)
-    ->Arg(1000000)
-    ->ArgName("rows")
+    ->ArgsProduct({{100000, 1000000}, {0, 1}, {0}})
+    ->Args({1000000, 0, 1})
+    ->Args({1000000, 1, 1})
+    ->ArgNames({"rows", "longHeads", "oneProcessor"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
@@ -355,10 +394,11 @@ BENCHMARK(BM_OpenTwoTagsAgainstScan)
 // Each iteration walks a fresh copy of the wide table (a new file, its pages in the system's
 // cache as the copy left them), kWalks times, each walk timed on its own; the first, the
 // second and the third walk are reported against the median of the later ones of the same
-// iteration.
+// iteration. The argument holds the benchmark to one processor.
 void BM_WalksOfAFreshFile(benchmark::State& state) {
   constexpr int kWalks = 6;
   const std::string path = makeWide("SCAN.DBF", 200000);
+  const OneProcessor held(state.range(0) != 0);
   const std::string copy = benchFolder() + "/WALKS.DBF";
   using Clock = std::chrono::steady_clock;
   std::vector<double> ratios[3], later;
@@ -397,7 +437,12 @@ void BM_WalksOfAFreshFile(benchmark::State& state) {
   state.counters["second_per_later"] = median(ratios[1]);
   state.counters["third_per_later"] = median(ratios[2]);
 }
-BENCHMARK(BM_WalksOfAFreshFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WalksOfAFreshFile)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("oneProcessor")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The argument that makes this program walk a table in a fresh process (see below).
 constexpr const char* kFreshProcess = "--walks-in-a-fresh-process";
@@ -614,13 +659,26 @@ const PodsumowanieBench kPodsumowanie("dbase_table", [](const RatioReporter& r) 
   r.ratio("one scan per open / SQLite, one per open", "BM_ScanOncePerOpen",
           "BM_SqliteSumOncePerOpen");
   r.ratio("one row appended / SQLite, one row a transaction", "BM_AppendOne", "BM_SqliteInsertOne");
-  if (const auto* run = r.find("BM_OpenTwoTagsAgainstScan/")) {
-    const auto& c = run->counters;
-    std::printf("%-58s %6.2f\n", "open with two tags built / one scan",
-                c.at("open_per_scan").value);
-    std::printf("%-58s %6.2f (%.0f MB)\n", "memory of the two tags / size of the table",
-                c.at("tags_per_table").value, c.at("tags_MB").value);
-  }
+  for (const char* rows : {"100000", "1000000"})
+    for (const char* heads : {"0", "1"})
+      for (const char* one : {"0", "1"})
+        if (const auto* run = r.find(std::string("BM_OpenTwoTagsAgainstScan/rows:") + rows +
+                                     "/longHeads:" + heads + "/oneProcessor:" + one + "/")) {
+          const auto& c = run->counters;
+          const std::string what = std::string("open with two tags built / one scan, ") + rows +
+                                   " rows" + (*heads == '1' ? ", long heads" : "") +
+                                   (*one == '1' ? ", one processor" : "");
+          std::printf("%-58s %6.2f (%.2f ms)\n", what.c_str(), c.at("open_per_scan").value,
+                      c.at("open2tags_ms").value);
+          std::printf("%-58s %6.2f (%.0f MB)\n", "  memory of the two tags / size of the table",
+                      c.at("tags_per_table").value, c.at("tags_MB").value);
+        }
+  for (const char* one : {"0", "1"})
+    if (const auto* run = r.find(std::string("BM_WalksOfAFreshFile/oneProcessor:") + one + "/"))
+      std::printf("%-58s %6.2f\n",
+                  *one == '1' ? "first walk of a fresh file / later ones, one processor"
+                              : "first walk of a fresh file / later ones",
+                  run->counters.at("first_per_later").value);
   r.ratio("open with the second tag read too / open with one", "BM_OpenIndexed/secondTagActive:1",
           "BM_OpenIndexed/secondTagActive:0");
   for (const char* apart : {"0", "100"})

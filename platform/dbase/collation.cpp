@@ -134,16 +134,26 @@ int sign(int c) {
 }  // namespace
 
 int compareSortKeys(std::string_view a, std::string_view b) {
-  // The keys of one width agree in where their zeros lie, so they compare level by level.
+  return compareSortKeysFrom(a, b, 0);
+}
+
+int compareSortKeysFrom(std::string_view a, std::string_view b, size_t from) {
+  // The keys of one width agree in where their zeros lie, so they compare level by level; a
+  // level's bytes the keys are known to share are not weighed again (the texts' own bytes,
+  // the last level, are compared whole unless the agreement reaches into them).
   const Weights& w = weights();
   const size_t n = std::min(a.size(), b.size());
-  for (const auto* level : {&w.primary, &w.secondary})
-    for (size_t i = 0; i < n; ++i) {
+  size_t start = from;
+  for (const auto* level : {&w.primary, &w.secondary}) {
+    for (size_t i = std::min(start, n); i < n; ++i) {
       const int x = (*level)[static_cast<unsigned char>(a[i])];
       const int y = (*level)[static_cast<unsigned char>(b[i])];
       if (x != y) return x < y ? -1 : 1;
     }
-  return sign(std::memcmp(a.data(), b.data(), n));
+    start = start > n ? start - n - 1 : 0;
+  }
+  const size_t skip = std::min(start, n);
+  return sign(std::memcmp(a.data() + skip, b.data() + skip, n - skip));
 }
 
 int compareSortKeyWith(std::string_view text, std::string_view key) {

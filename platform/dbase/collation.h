@@ -23,6 +23,8 @@ void writeSortKey(std::string_view text, char* out);
 // What the tags ask of keys they keep as texts, without writing the keys out:
 // the sign of sortKey(a) against sortKey(b) for texts of one width,
 int compareSortKeys(std::string_view a, std::string_view b);
+// the same for texts whose keys are known to agree in their first `from` bytes,
+int compareSortKeysFrom(std::string_view a, std::string_view b, size_t from);
 // the sign of sortKey(text) against a key of any width,
 int compareSortKeyWith(std::string_view text, std::string_view key);
 // and bytes [offset, offset + 8) of sortKey(text) as one big-endian number, zeros past its end.

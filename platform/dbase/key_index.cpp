@@ -104,7 +104,7 @@ struct Slots {
   }
   // Whether key i goes before key j, the two agreeing before `offset`.
   bool less(std::uint32_t i, std::uint32_t j, size_t offset) const {
-    if (texts) return collation::compareSortKeys(at(i), at(j)) < 0;
+    if (texts) return collation::compareSortKeysFrom(at(i), at(j), offset) < 0;
     return at(i).substr(offset) < at(j).substr(offset);
   }
   // Equal keys are equal slots (a text's key is made of the text alone).
@@ -149,11 +149,23 @@ constexpr size_t kSplitRefs = 262144;
 constexpr size_t kFilledBesideBytes = 16 << 20;
 
 // Orders `n` refs stably by the bytes `passes` (lowest first) of their heads, with `spare`
-// room for as many. Refs that outgrow the cache are first spread by the highest of the bytes,
-// each bucket then ordered within the cache; the others by a pass per byte, lowest first,
-// their counts taken in one reading (a pass only reorders the refs).
+// room for as many; a byte that all the refs share needs no pass (a few long heads shared by
+// many keys leave most bytes so). Refs that outgrow the cache are first spread by the highest
+// of the bytes in which they differ, each bucket then ordered within the cache; the others by a
+// pass per byte, lowest first, their counts taken in one reading (a pass only reorders the
+// refs).
 void orderHeads(KeyRef* refs, size_t n, KeyRef* spare, const int* passes, int passCount) {
   if (passCount == 0 || n < 2) return;
+  int left[8];
+  int leftCount = 0;
+  if (n > kCachedRefs && passCount > 1) {
+    std::uint64_t differ = 0;
+    for (size_t i = 1; i < n; ++i) differ |= refs[i].head ^ refs[0].head;
+    for (int p = 0; p < passCount; ++p)
+      if ((differ >> (8 * passes[p])) & 0xFF) left[leftCount++] = passes[p];
+    passes = left;
+    passCount = leftCount;
+  }
   if (n > kCachedRefs && passCount > 1) {
     const int shift = 8 * passes[passCount - 1];
     size_t start[256] = {};
@@ -189,6 +201,7 @@ void orderHeads(KeyRef* refs, size_t n, KeyRef* spare, const int* passes, int pa
   KeyRef* to = spare;
   for (int p = 0; p < passCount; ++p) {
     const int shift = 8 * passes[p];
+    if (start[p][(refs[0].head >> shift) & 0xFF] == n) continue;  // one byte throughout
     size_t at = 0;
     for (size_t& s : start[p]) at += std::exchange(s, at);
     for (size_t i = 0; i < n; ++i) to[start[p][(from[i].head >> shift) & 0xFF]++] = from[i];
@@ -197,17 +210,26 @@ void orderHeads(KeyRef* refs, size_t n, KeyRef* spare, const int* passes, int pa
   if (from != refs) std::copy(from, from + n, refs);
 }
 
-// `work(from, to)` over the refs [first, last), of many refs the second half beside this
-// thread; the two results or-ed.
-template <typename Work>
-std::uint64_t byHalves(KeyRef* first, KeyRef* last, const Work& work) {
-  const auto halves =
-      detail::eachHalf(static_cast<size_t>(last - first), kSplitRefs, std::uint64_t{0},
-                       [&](size_t from, size_t to) { return work(first + from, first + to); });
-  return halves[0] | halves[1];
+// Refs enough, and the share of them one run must hold, for the keys to be laid out in the
+// refs' order before the runs are ordered.
+constexpr size_t kLaidOutRefs = 65536;
+constexpr size_t kLaidOutShare = 16;
+
+// The length of the longest run of equal heads in [first, last).
+size_t longestRun(const KeyRef* first, const KeyRef* last) {
+  size_t longest = 0;
+  for (const KeyRef* i = first; i != last;) {
+    const KeyRef* j = i + 1;
+    while (j != last && j->head == i->head) ++j;
+    longest = std::max(longest, static_cast<size_t>(j - i));
+    i = j;
+  }
+  return longest;
 }
 
-void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, KeyRef* spare) {
+// `agreed`: the slots of the refs agree in their first `agreed` bytes (not past `offset`).
+void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, KeyRef* spare,
+               size_t agreed) {
   const size_t n = static_cast<size_t>(last - first);
   if (n < 2 || offset >= keys.width) return;
   if (n < 48) {
@@ -245,45 +267,65 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
     });
     const size_t shared = std::min(halves[0], halves[1]);
     if (shared == keys.slot) return;  // one key throughout
-    offset = shared;
+    offset = agreed = shared;
   }
-  // Marked here, where the keys lie in their order, so that the runs of equal keys below
-  // need not read them again.
-  first->head = top ? keys.markedHead(first->at, offset, first->mark) : keys.head(first->at, offset);
-  std::uint64_t differ = byHalves(first + 1, last, [&, one = first->head](KeyRef* from, KeyRef* to) {
-    std::uint64_t d = 0;
-    for (KeyRef* it = from; it != to; ++it) {
-      if (to - it > kFetchAhead) keys.fetch((it + kFetchAhead)->at);
-      it->head = top ? keys.markedHead(it->at, offset, it->mark) : keys.head(it->at, offset);
-      d |= it->head ^ one;
-    }
-    return d;
-  });
+  // The heads from `offset` on; beside them (`lcp`) the bytes from `agreed` every slot shares
+  // with the first (a key's first `slot` bytes weigh its text's bytes one by one, so equal slot
+  // bytes are equal key bytes there), so that a run whose keys share a long stretch (a name's
+  // common start) is read again once from its end, not eight bytes at a time. Marked where the
+  // slots agree before `offset`, so that the runs of equal keys below need not read them again.
+  const char* const one = keys.at(first->at).data();
+  bool plain = false;
+  size_t shared = 0;
+  const auto readHeads = [&](bool marked, bool lcp) {
+    first->head =
+        marked ? keys.markedHead(first->at, offset, first->mark) : keys.head(first->at, offset);
+    plain = lcp;
+    const size_t lcpFrom = agreed;
+    using Read = std::pair<std::uint64_t, size_t>;
+    const auto halves = detail::eachHalf(
+        n - 1, kSplitRefs, Read{0, plain ? keys.slot : 0}, [&](size_t from, size_t to) {
+          std::uint64_t d = 0;
+          size_t same = plain ? keys.slot : 0;
+          for (KeyRef *it = first + 1 + from, *end = first + 1 + to; it != end; ++it) {
+            if (end - it > kFetchAhead) keys.fetch((it + kFetchAhead)->at);
+            it->head =
+                marked ? keys.markedHead(it->at, offset, it->mark) : keys.head(it->at, offset);
+            d |= it->head ^ first->head;
+            if (same > lcpFrom) {
+              const char* k = keys.at(it->at).data();
+              if (std::memcmp(one + lcpFrom, k + lcpFrom, same - lcpFrom) != 0)
+                same = static_cast<size_t>(
+                    std::mismatch(one + lcpFrom, one + same, k + lcpFrom).first - one);
+            }
+          }
+          return Read{d, same};
+        });
+    if (lcp) shared = agreed = std::min(halves[0].second, halves[1].second);
+    return halves[0].first | halves[1].first;
+  };
+  std::uint64_t differ =
+      readHeads(top || (keys.texts && agreed >= offset), !top && agreed < keys.slot);
   // Leading bytes that every key shares are passed over (a lead byte, a name's common start):
   // the heads are read again from the first byte in which some keys differ, so that they
   // reach as far into the keys as they can and fewer runs are left to read them again.
-  if (differ != 0 && std::countl_zero(differ) >= 8) {
-    offset += static_cast<size_t>(std::countl_zero(differ) / 8);
-    first->head = keys.head(first->at, offset);
-    differ = byHalves(first + 1, last, [&, one = first->head](KeyRef* from, KeyRef* to) {
-      std::uint64_t d = 0;
-      for (KeyRef* it = from; it != to; ++it) {
-        it->head = keys.head(it->at, offset);
-        d |= it->head ^ one;
-      }
-      return d;
-    });
+  for (;;) {
+    const size_t lead = differ == 0 ? 8 : static_cast<size_t>(std::countl_zero(differ) / 8);
+    if (lead == 0) break;
+    const size_t next = std::max(offset + lead, plain ? shared : size_t{0});
+    if (next >= keys.width) return;  // equal to their ends
+    if (differ == 0 && (!plain || shared == keys.slot)) {
+      // All agree in these bytes: one key throughout leaves nothing to order.
+      bool all = true;
+      for (const KeyRef* it = first + 1; all && it != last; ++it)
+        all = keys.same(first->at, it->at);
+      if (all) return;
+    }
+    offset = next;
+    differ = readHeads(keys.texts && agreed >= offset, agreed < offset && agreed < keys.slot);
   }
   // Whether these bytes are the last of the keys, so that equal heads are equal keys.
   const bool ending = offset + 8 >= keys.width;
-  if (differ == 0) {
-    if (ending) return;
-    // All agree in these bytes: one key throughout leaves nothing to order.
-    bool one = true;
-    for (const KeyRef* it = first + 1; one && it != last; ++it) one = keys.same(first->at, it->at);
-    if (!one) orderKeys(keys, first, last, offset + 8, spare);
-    return;
-  }
   // The bytes in which some keys differ; the others need no pass.
   int passes[8];
   int passCount = 0;
@@ -291,25 +333,46 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
     if ((differ >> (8 * b)) & 0xFF) passes[passCount++] = b;
   orderHeads(first, n, spare, passes, passCount);
   if (ending) return;
-  // The runs of equal heads by the rest of their keys, each run with room of its size in its
-  // own stretch of `room`.
-  const auto runs = [&](KeyRef* from, KeyRef* to, KeyRef* room) {
+  // The runs of equal heads by the rest of their keys (in `in`), each run with room of its size
+  // in its own stretch of `room`.
+  const auto runs = [&](const Slots& in, KeyRef* from, KeyRef* to, KeyRef* room) {
     KeyRef* ahead = from;  // the refs before it have their keys fetched
     for (KeyRef* i = from; i != to;) {
       KeyRef* j = i + 1;
       while (j != to && j->head == i->head) ++j;
       for (KeyRef* until = to - j > kFetchAhead ? j + kFetchAhead : to; ahead < until; ++ahead)
-        keys.fetch(ahead->at);
-      orderKeys(keys, i, j, offset + 8, room);
+        in.fetch(ahead->at);
+      orderKeys(in, i, j, offset + 8, room, agreed);
       i = j;
     }
   };
-  if (n < kSplitRefs) return runs(first, last, spare);
-  // Of many refs, the runs from the one nearest the middle on beside this thread.
-  KeyRef* middle = first + n / 2;
-  while (middle != last && middle->head == (middle - 1)->head) ++middle;
-  detail::Beside beside([&] { runs(middle, last, spare + (middle - first)); });
-  runs(first, beside.started() ? middle : last, spare);
+  const auto allRuns = [&](const Slots& in) {
+    if (n < kSplitRefs) return runs(in, first, last, spare);
+    // Of many refs, the runs from the one nearest the middle on beside this thread.
+    KeyRef* middle = first + n / 2;
+    while (middle != last && middle->head == (middle - 1)->head) ++middle;
+    detail::Beside beside([&] { runs(in, middle, last, spare + (middle - first)); });
+    runs(in, first, beside.started() ? middle : last, spare);
+  };
+  if (!top || n < kLaidOutRefs || longestRun(first, last) < n / kLaidOutShare) return allRuns(keys);
+  // Long runs (keys that share long heads) would read their keys again, out of their order in
+  // memory, at every level they descend: their keys are first copied in the refs' order, so
+  // that those readings go along memory. The refs point into the copy meanwhile; equal keys
+  // stay in the order given, as the copy keeps it within each run.
+  KeyIndex::KeyBuffer copy(n * keys.slot, false);
+  std::vector<std::uint32_t> given(n);
+  detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      if (to - i > kFetchAhead) keys.fetch(first[i + kFetchAhead].at);
+      std::memcpy(copy.get() + i * keys.slot, keys.at(first[i].at).data(), keys.slot);
+      given[i] = first[i].at;
+      first[i].at = static_cast<std::uint32_t>(i);
+    }
+  });
+  allRuns(Slots{copy.get(), keys.slot, keys.texts, keys.width});
+  detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) first[i].at = given[first[i].at];
+  });
 }
 
 // The memory the sort of `n` keys works in.
@@ -334,7 +397,7 @@ std::vector<std::uint32_t> keyOrder(std::uint32_t n, const Slots& keys, std::uin
   detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) order[i] = {0, static_cast<std::uint32_t>(i), 0};
   });
-  orderKeys(keys, order, order + n, 0, order + n);
+  orderKeys(keys, order, order + n, 0, order + n, 0);
   std::vector<std::uint32_t> positions(n);
   detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) positions[i] = order[i].at + first;

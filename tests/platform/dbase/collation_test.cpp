@@ -1,6 +1,8 @@
 // One Polish order of names in an index tag, a filter and an ORDER BY.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/codepage.h"
 #include "platform/dbase/collation.h"
 #include "platform/dbase/query.h"
@@ -122,6 +124,12 @@ TEST(Collation, TextsCompareAsTheirSortKeys) {
         EXPECT_EQ(db::collation::compareSortKeyWith(a, k), sign(ka.compare(k))) << a << "|" << b;
       if (a.size() == b.size()) {
         EXPECT_EQ(db::collation::compareSortKeys(a, b), sign(ka.compare(kb))) << a << "|" << b;
+        // From any byte the two keys agree before, at each of the three levels.
+        const size_t agree =
+            static_cast<size_t>(std::mismatch(ka.begin(), ka.end(), kb.begin()).first - ka.begin());
+        for (size_t from = 0; from <= agree; ++from)
+          EXPECT_EQ(db::collation::compareSortKeysFrom(a, b, from), sign(ka.compare(kb)))
+              << a << "|" << b << " from " << from;
       }
     }
   }

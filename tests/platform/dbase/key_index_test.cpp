@@ -443,7 +443,6 @@ TEST(DbaseKeyIndex, TextsEqualButForCaseAndMarksSortAsTheirWholeKeys) {
   // Windows-1250: \xB3 ł, \xA3 Ł, \xF3 ó, \xD3 Ó, \x9F ź, \x8F Ź, \xB9 ą, \xA5 Ą. The texts of a
   // set agree at the first level, many of them in all of it, and differ at the later ones
   // near their ends; they repeat in a shuffled order, in tags small and large.
-  const db::FieldDef field = db::FieldDef::character("MIASTO", 20);
   const std::vector<std::string> towns = {
       "\xB3\xF3"
       "d\x9F",
@@ -480,26 +479,49 @@ TEST(DbaseKeyIndex, TextsEqualButForCaseAndMarksSortAsTheirWholeKeys) {
                                           "a",
                                           "A",
                                           ""};
+  // Counterparties' names: long heads that share most of their bytes with one another, some
+  // in capitals (\xEA ę, \xCA Ę, \xB3 ł, \xAF Ż).
+  const std::vector<std::string> firms = {
+      "Przedsi\xEA"
+      "biorstwo Handlowe \xAF"
+      "UK ",
+      "PRZEDSI\xCA"
+      "BIORSTWO HANDLOWE \xAF"
+      "UK ",
+      "Przedsi\xEA"
+      "biorstwo Handlowe ",
+      "Przedsi\xEA"
+      "biorstwo Us\xB3ugowe ",
+      "Zak\xB3"
+      "ad Us\xB3ugowo-Handlowy "};
   struct Case {
-    std::string prefix;
+    std::vector<std::string> prefixes;
     const std::vector<std::string>* texts;
     int rows;
+    int width = 20;
   } cases[] = {
-      {"", &towns, 30},
-      {"", &towns, 400},
-      {"Kontrahent ", &towns, 40},
-      {"Kontrahent ", &towns, 1000},
-      {"Kontrahent ", &words, 25},
-      {"Kontrahent ", &words, 300},
-      {"Kontrahent ", &words, 300000},  // runs of equal heads on two processors
+      {{""}, &towns, 30},
+      {{""}, &towns, 400},
+      {{"Kontrahent "}, &towns, 40},
+      {{"Kontrahent "}, &towns, 1000},
+      {{"Kontrahent "}, &words, 25},
+      {{"Kontrahent "}, &words, 300},
+      {{"Kontrahent "}, &words, 300000},  // runs of equal heads on two processors
+      {firms, &towns, 2000, 40},
+      {firms, &words, 100000, 40},  // long runs of one head
+      {firms, &towns, 300000, 40},  // the same on two processors
   };
   std::mt19937 rng(3);
   for (const Case& c : cases) {
+    const db::FieldDef field = db::FieldDef::character("MIASTO", c.width);
+    const size_t width = static_cast<size_t>(c.width);
     std::vector<std::string> images;
     std::vector<std::pair<std::string, std::uint32_t>> expected;
     for (int i = 0; i < c.rows; ++i) {
+      const std::string& prefix =
+          c.prefixes.size() == 1 ? c.prefixes[0] : c.prefixes[rng() % c.prefixes.size()];
       const std::string t =
-          (c.prefix + (*c.texts)[rng() % c.texts->size()] + std::string(20, ' ')).substr(0, 20);
+          (prefix + (*c.texts)[rng() % c.texts->size()] + std::string(width, ' ')).substr(0, width);
       images.push_back(" " + t);
       expected.push_back({db::KeyIndex::keyOf(field, t), static_cast<std::uint32_t>(i + 1)});
     }
@@ -509,7 +531,7 @@ TEST(DbaseKeyIndex, TextsEqualButForCaseAndMarksSortAsTheirWholeKeys) {
     for (int i = 0; i < c.rows; ++i)
       x.buildRow(static_cast<std::uint32_t>(i + 1), images[i].data());
     x.finishBuild(static_cast<std::uint32_t>(c.rows));
-    EXPECT_EQ(walk(x), expected) << c.prefix << " " << c.rows;
+    EXPECT_EQ(walk(x), expected) << c.prefixes[0] << " " << c.rows;
   }
 }
 

@@ -71,6 +71,20 @@ bool jeden(const std::string& rodzaj, const char* rodzaje) {
   return rodzaj.size() == 1 && std::string_view(rodzaje).find(rodzaj[0]) != std::string_view::npos;
 }
 
+bool dokument(const WierszKorektyVat& w) {
+  return core::trim(w.dokZaplata) == "DOKUMENT";
+}
+
+// Whether a row of the correction register counts in a declaration. On the cash method a
+// document row is the method's own: the tax of an unpaid document is not yet due (art. 21
+// ust. 1), so nothing was declared and nothing is corrected; its payments bring the tax in. A
+// supply or acquisition outside the method is counted from its month row whatever its payment,
+// so none of its register rows counts.
+bool wierszKorektyLiczony(const WierszKorektyVat& w, bool metodaKasowa) {
+  if (!metodaKasowa) return true;
+  return !dokument(w) && !rodzajPozaMetodaKasowa(w.rejestrSZ);
+}
+
 // The tax-due side (section C) of a register row: `marza` keeps a margin invoice's amount not
 // subject to VAT out of row 2; the reverse-charge sale "A" and the purchase "B" count only
 // where the caller says so.
@@ -156,8 +170,9 @@ void dodajOkres(Sumy& s, const std::string& folder, const std::string& rok, int 
     db::Field* opis = &m.fieldByName("TypOpisVat");
     db::Field* status = &m.fieldByName("StatusDoku");
     return [&s, metodaKasowa, sz, typ, opis, status, pola = PolaKwot(m)] {
-      if (metodaKasowa && status->asString() == "A") return;
-      dodajDokument(s, sz->asString(), typ->asString(), opis->asString(), Kwoty::z(pola));
+      const std::string rodzaj = sz->asString();
+      if (metodaKasowa && status->asString() == "A" && !rodzajPozaMetodaKasowa(rodzaj)) return;
+      dodajDokument(s, rodzaj, typ->asString(), opis->asString(), Kwoty::z(pola));
     };
   };
   c.blad = [&bledy](const MiesiacOkresuVat& m, const std::exception& e) {
@@ -173,18 +188,13 @@ bool tegoOkresu(const WierszKorektyVat& w, const TDeklaracjaVat7& d) {
                       core::trim(d.kwartalna() ? d.tekst("D_KWARTAL") : d.tekst("D_MIESIAC"));
 }
 
-bool dokument(const WierszKorektyVat& w) {
-  return core::trim(w.dokZaplata) == "DOKUMENT";
-}
-
 // The correction register's part of the period's sums.
 void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const TDeklaracjaVat7& d,
                   bool metodaKasowa) {
   const Currency wspolczynnik = d.kwota("DD4_Netto");
   for (const WierszKorektyVat& w : wiersze) {
     const bool dok = dokument(w);
-    if (metodaKasowa && dok) continue;
-    if (!tegoOkresu(w, d)) continue;
+    if (!wierszKorektyLiczony(w, metodaKasowa) || !tegoOkresu(w, d)) continue;
     const int znak = dok ? -1 : 1;
     const Kwoty k = Kwoty::z(w) * znak;
     const std::string& r = w.rejestrSZ;
@@ -331,11 +341,12 @@ bool rodzajVatZD(const std::string& rejestrSZ) {
 }
 
 ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,
-                                  const TDeklaracjaVat7& d) {
+                                  const TDeklaracjaVat7& d, bool metodaKasowa) {
   ZestawienieVatZD z;
   // Document number order; the rows of one document keep their record order.
   std::vector<const WierszKorektyVat*> w;
-  for (const WierszKorektyVat& r : wiersze) w.push_back(&r);
+  for (const WierszKorektyVat& r : wiersze)
+    if (wierszKorektyLiczony(r, metodaKasowa)) w.push_back(&r);
   std::stable_sort(w.begin(), w.end(),
                    [](const auto* a, const auto* b) { return a->systemNr < b->systemNr; });
   Currency netto, vat;
@@ -428,7 +439,8 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
     }
   }
   rodzajeZakupowKorekt(folderFirmy, korekty);
-  const int dokumentowZD = static_cast<int>(zestawienieVatZD(korekty, d).pozycje.size());
+  const int dokumentowZD =
+      static_cast<int>(zestawienieVatZD(korekty, d, metodaKasowa).pozycje.size());
   dodajKorekty(s, korekty, d, metodaKasowa);
 
   if (s.zwiekszenie89b4 > Currency{}) {
@@ -439,8 +451,10 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
     d.ustawTekst("D_Nalicz_N", "X");
   }
   if (dokumentowZD == 0) {
+    // No document corrected: no VAT-ZD goes with the declaration.
     d.wyczysc("D_Nalezn_T");
     d.ustawTekst("D_Nalezn_N", "X");
+    d.ustawLiczbe("Zalaczn_ZD", 0);
   } else {
     d.ustawLiczbe("Zalaczn_ZD", liczbaZalacznikowZD(dokumentowZD));
     d.ustawTekst("D_Nalezn_T", "X");

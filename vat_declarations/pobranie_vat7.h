@@ -57,9 +57,10 @@ bool rodzajVatZD(const std::string& rejestrSZ);
 // The entries of the declaration's period: each document ("DOKUMENT" row of the period and
 // of a VAT-ZD kind) with the rows of the same SYSTEM_NR that follow it in number order; the
 // document rows add, the payment rows of the same period subtract; a document whose VAT left
-// is above zero is an entry, with the descriptive fields of its group's last row.
+// is above zero is an entry, with the descriptive fields of its group's last row. A company on
+// the cash method corrects nothing: its document rows wait for payment, they are no correction.
 ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,
-                                  const TDeklaracjaVat7& d);
+                                  const TDeklaracjaVat7& d, bool metodaKasowa);
 
 // Number of VAT-ZD sheets for a count of entries: one per eight, rounded up.
 int liczbaZalacznikowZD(int pozycji);

@@ -343,6 +343,63 @@ TEST(PobranieVat7, MetodaKasowa) {
   EXPECT_EQ(n.kwota("DD12_Przen"), zl("-50"));
 }
 
+// February 2015: an unpaid sale 1 000 / 230 paid 400 / 92 in the month, an unpaid intra-EU
+// supply of 5 000 and an unpaid intra-EU acquisition 2 000 / 460 paid in March.
+//   Accrual: the sale's tax is due (art. 19a ust. 1) and corrected under art. 89a ust. 1 by
+//     what is unpaid: P_19 1 000 − 1 000 + 400 = 400, P_20 92; the VAT-ZD names the buyer with
+//     230 − 92 = 138, P_67 "1".
+//   Cash method, monthly and quarterly: the sale's tax falls due with the payment only
+//     (art. 21 ust. 1): P_19 400, P_20 92, and no correction was made, so no VAT-ZD and P_67
+//     "2" (art. 89a ust. 1 and 5). The supply and the acquisition stay outside the method
+//     (art. 21 ust. 6, art. 20 ust. 5): P_21 5 000, P_23 2 000 / P_24 460 with its deduction
+//     in the period of its tax, and the March payment changes no box.
+TEST(PobranieVat7, MetodaKasowaBezKorektyZlychDlugowIPozaMetoda) {
+  Firma f;
+  Wiersz sprzedazA = sprzedaz("A", "1000", "230");
+  sprzedazA.push_back({"StatusDoku", "A"});
+  const Wiersz wdt{
+      {"Rejestr_SZ", "D"}, {"Rejestr_TN", "A"}, {"Kwota_N0K", "5000"}, {"StatusDoku", "A"}};
+  const Wiersz wnt{{"SYSTEM_NR", "3"},  {"Rejestr_SZ", "N"}, {"Rejestr_TN", "A"},
+                   {"TypOpisVat", "T"}, {"StatusDoku", "A"}, {"Kwota_N22", "2000"},
+                   {"Kwota_V22", "460"}};
+  f.miesiac(2, "2015", {sprzedazA, wdt, wnt});
+  f.rejestrKorekt({korekta("1", "S", "DOKUMENT", "02", "230", "1000"),
+                   korekta("1", "S", "ZAPŁATA", "02", "92", "400"),
+                   korekta("3", "N", "ZAPŁATA", "03", "460", "2000")});
+  struct Przypadek {
+    const char* firma;
+    const char* okres;
+    bool kasowa;
+    const char *p19, *p20, *p21, *p23, *p24, *dd33, *nalezneT;
+    long long zalacznikow;
+  };
+  const Przypadek przypadki[] = {
+      {"memoriałowa, luty", "201502", false, "400", "92", "5000", "2000", "460", "460", "X", 1},
+      {"kasowa, luty", "201502", true, "400", "92", "5000", "2000", "460", "460", "", 0},
+      {"kasowa, marzec", "201503", true, "0", "0", "0", "0", "0", "0", "", 0},
+      {"kasowa, I kwartał", "20151", true, "400", "92", "5000", "2000", "460", "460", "", 0}};
+  for (const Przypadek& p : przypadki) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(p.okres, nullptr, core::Date{}, "L");
+    d.ustawLiczbe("Zalaczn_ZD", 1);  // left from an earlier fetch
+    pobierzKwotyVat7(d, f.folder, f.korekty, p.kasowa);
+    EXPECT_EQ(d.kwota("DC6_Netto"), zl(p.p19)) << p.firma;
+    EXPECT_EQ(d.kwota("DC6_Vat"), zl(p.p20)) << p.firma;
+    EXPECT_EQ(d.kwota("MC1_Netto"), zl(p.p21)) << p.firma;
+    EXPECT_EQ(d.kwota("MC2_Netto"), zl(p.p23)) << p.firma;
+    EXPECT_EQ(d.kwota("MC2_Vat"), zl(p.p24)) << p.firma;
+    EXPECT_EQ(d.kwota("DD33_Vat"), zl(p.dd33)) << p.firma;
+    EXPECT_EQ(d.tekst("D_Nalezn_T"), p.nalezneT) << p.firma;
+    EXPECT_EQ(d.liczba("Zalaczn_ZD").value_or(0), p.zalacznikow) << p.firma;
+    std::vector<WierszKorektyVat> w;
+    wczytajKorektyVat(f.korekty, w);
+    const ZestawienieVatZD zd = zestawienieVatZD(w, d, p.kasowa);
+    ASSERT_EQ(zd.pozycje.size(), static_cast<std::size_t>(p.zalacznikow)) << p.firma;
+    if (!zd.pozycje.empty()) {
+      EXPECT_EQ(zd.pozycje[0].vat, zl("138"));
+    }
+  }
+}
+
 // A purchase of the month table, unpaid ("A") or paid ("B"), with its number and kind.
 Wiersz zakup(const char* nr, const char* opis, const char* status, const char* netto,
              const char* vat) {
@@ -528,7 +585,7 @@ TEST(PobranieVat7, ZestawienieVatZDPomniejszaONaleznosciOkresu) {
   w[3] = w[2];
   w[3].systemNr = 9, w[3].deklaraMc = "04";
   TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
-  const ZestawienieVatZD z = zestawienieVatZD(w, d);
+  const ZestawienieVatZD z = zestawienieVatZD(w, d, false);
   ASSERT_EQ(z.pozycje.size(), 2u);
   EXPECT_EQ(z.pozycje[0].vat, zl("0,01"));
   EXPECT_EQ(z.pozycje[1].netto, zl("600"));
@@ -538,7 +595,8 @@ TEST(PobranieVat7, ZestawienieVatZDPomniejszaONaleznosciOkresu) {
   EXPECT_EQ(z.sumaNetto, zl("1835"));
   EXPECT_EQ(z.sumaVat, zl("138"));
   EXPECT_TRUE(z.saWiersze);
-  EXPECT_FALSE(zestawienieVatZD(w, nowaDeklaracjaVat7("201505", nullptr, {}, "L")).saWiersze);
+  EXPECT_FALSE(
+      zestawienieVatZD(w, nowaDeklaracjaVat7("201505", nullptr, {}, "L"), false).saWiersze);
 }
 
 TEST(PobranieVat7, NieczytelnaTabelaMiesiacaJestZgloszona) {

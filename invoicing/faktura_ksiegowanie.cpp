@@ -7,6 +7,8 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
+#include "data/pomocnicze.h"
+#include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/faktura_tabele.h"
@@ -14,6 +16,7 @@
 #include "ledger/numer_systemowy.h"
 #include "ledger/sumy_roku.h"
 #include "platform/core/files.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
@@ -122,10 +125,10 @@ int kolumnaStawki(Currency stawka) {
   return -1;
 }
 
-std::string rejestrTN(core::Date wystawiono, core::Date sprzedano) {
-  const int mw = wystawiono.isEmpty() ? 0 : wystawiono.month();
-  const int ms = sprzedano.isEmpty() ? 0 : sprzedano.month();
-  return mw != ms ? "N" : "A";
+OkresDokumentu okresFaktury(db::DataSet& nag) {
+  return okresDokumentu({nag.fieldByName("Wystawiono").asDate(),
+                         nag.fieldByName("Sprzedano").asDate(), false,
+                         rodzajKorygujacy(nag.fieldByName("TypFaktury").asString())});
 }
 
 std::string numerFaktury(long long numer, const std::string& opisNumeru) {
@@ -261,6 +264,20 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   const long long nr = nag.fieldByName("NrFaktury").asInteger();
   const std::string opis = nag.fieldByName("OpisNumeru").asString();
   const std::string numer = numerFaktury(nr, opis);
+  // The month table tells the VAT of its own month and of the next one only.
+  const OkresDokumentu okres = okresFaktury(nag);
+  const std::string rokRoboczy = u.rokRoboczy.empty() ? MKsiega().rokRoboczy : u.rokRoboczy;
+  const std::string okresVat =
+      rejestrTNWMiesiacu(okres.vat, static_cast<int>(core::strToIntDef(rokRoboczy, 0)),
+                         static_cast<int>(core::strToIntDef(u.miesiacRoboczy, 0)));
+  if (okresVat.empty()) {
+    wynik.komunikat = "Podatek VAT faktury " + numer + " należy do miesiąca " +
+                      czescDaty('M', okres.vat) + "/" + czescDaty('R', okres.vat) +
+                      " (data dostawy towaru / wykonania usługi " + okres.vat.toString() +
+                      "), a nie do miesiąca księgowego " + u.miesiacRoboczy + "/" + rokRoboczy +
+                      ".\nZarejestruj fakturę w miesiącu, w którym powstał obowiązek podatkowy.";
+    return wynik;
+  }
   db::UnitOfWork rejestracja(konfig.folder(), opisRejestracjiFaktury(numer));
   try {
     // Every row the registration changes, locked in one call: the month's row of the year
@@ -306,9 +323,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     // On the cash method the month row keeps the ledger side and the open item only: no VAT
     // register until a payment moves its part.
     ustawTekst(mies, "Rejestr_SZ", kasowa ? "_" : "S");
-    ustawTekst(
-        mies, "Rejestr_TN",
-        rejestrTN(nag.fieldByName("Wystawiono").asDate(), nag.fieldByName("Sprzedano").asDate()));
+    ustawTekst(mies, "Rejestr_TN", okresVat);
     mies.fieldByName("NrKontrah").setAsInteger(nag.fieldByName("NrKontrah").asInteger());
     ustawTekst(mies, "Kontrahent", kontrahent);
     ustawTekst(mies, "Adres", adres);
@@ -321,7 +336,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     ustawTekst(mies, "Nr_Wlasny", numer);
     for (const char* pole : {"Wystawiono", "Sprzedano", "Platnosc"})
       mies.fieldByName(pole).setAsDate(nag.fieldByName(pole).asDate());
-    mies.fieldByName("Ksiegowano").setAsDate(nag.fieldByName("Wystawiono").asDate());
+    mies.fieldByName("Ksiegowano").setAsDate(okres.ksiega);
     if (!kasowa) zapiszKwotyStawekWMiesiacu(mies, nag, f);
     ustawTekst(mies, "Rejestr_KP", u.ksiega ? "K" : "_");
     if (u.ksiega) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/okres_vat.h"
 #include "data/otwarta_tabela.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
@@ -55,7 +56,9 @@ std::string pozaMiesiacemTekst(const std::vector<std::string>& dokumenty) {
     lista += "  i " + std::to_string(dokumenty.size() - kWymienione) + " innych";
   return "Dokumenty z innego miesiąca niż miesiąc roboczy nie zostały dołączone (" +
          std::to_string(dokumenty.size()) + "):  " + lista +
-         "\nDołącz je w miesiącu, w którym zostały wystawione.";
+         "\nDołącz je w miesiącu, do którego należą: sprzedaż w miesiącu dostawy towaru lub "
+         "wykonania usługi (albo wcześniejszego wystawienia faktury), zakup i korektę w miesiącu "
+         "wystawienia.";
 }
 
 }  // namespace
@@ -142,11 +145,8 @@ struct NowaKarta {
 
 // The tables an import writes, held for the run, and the run's unit of work: the month rows,
 // KONFIG's next number, the year row and the cards change together or not at all.
-// The dates of a source document that decide its month.
-struct DatyDokumentu {
-  core::Date wystawiono, sprzedano;  // sprzedano empty when the source gives none
-  bool zakup = false;
-};
+// The dates of a source document that decide its month (okresDokumentu).
+using DatyDokumentu = DatyObowiazku;
 
 class CelImportu {
  public:
@@ -219,14 +219,17 @@ class CelImportu {
     return data.isEmpty() || (data.year() == rok_roboczy_ && data.month() == miesiac_roboczy_);
   }
   // False for a document of another month, which is named in the run's summary (a day row
-  // of receipts once). A sale belongs to the month of its supply where the source gives its
-  // date (art. 19a ust. 1 of the VAT act; the ledger's revenue date too), an invoice issued up
-  // to the 15th of the next month included (art. 106i ust. 1). A purchase issued in an earlier
-  // month may be deducted in the month it was received in (art. 86 ust. 10b): the user is asked
-  // once whether such purchases are taken into this month.
+  // of receipts once). A document belongs to the month of its ledger date by the rule of the
+  // tax point (okresDokumentu), and its VAT to that month or the next (the mark the next new
+  // row takes); a sale whose VAT falls in another month is named too. A purchase issued in an
+  // earlier month may be deducted in the month it was received in (art. 86 ust. 10b): the user
+  // is asked once whether such purchases are taken into this month.
   bool przyjmij(const DatyDokumentu& d, const std::string& numer) {
-    const core::Date data = dataOkresu(d);
-    if (wMiesiacuRoboczym(data)) return true;
+    const OkresDokumentu okres = okresDokumentu(d);
+    const core::Date data = okres.ksiega;
+    okresVat_ = rejestrTNWMiesiacu(okres.vat, rok_roboczy_, miesiac_roboczy_);
+    if (wMiesiacuRoboczym(data) && !okresVat_.empty()) return true;
+    okresVat_ = "A";
     if (d.zakup && (data.year() < rok_roboczy_ ||
                     (data.year() == rok_roboczy_ && data.month() < miesiac_roboczy_))) {
       if (!zakupyWczesniejsze_)
@@ -239,17 +242,17 @@ class CelImportu {
             "zostaną pominięte i wymienione w podsumowaniu.");
       if (*zakupyWczesniejsze_) return true;
     }
-    const std::string opis = "\"" + core::trim(numer) + "\" (" + data.toString() + ")";
+    const core::Date naleznosc = wMiesiacuRoboczym(data) ? okres.vat : data;
+    const std::string opis = "\"" + core::trim(numer) + "\" (" + naleznosc.toString() + ")";
     if (std::find(pozaMiesiacem.begin(), pozaMiesiacem.end(), opis) == pozaMiesiacem.end())
       pozaMiesiacem.push_back(opis);
     return false;
   }
   std::vector<std::string> pozaMiesiacem;
-  // The date by which a document is judged and posted in the ledger: a sale's supply date
-  // where the source gives one, otherwise the issue date.
-  static core::Date dataOkresu(const DatyDokumentu& d) {
-    return !d.zakup && !d.sprzedano.isEmpty() ? d.sprzedano : d.wystawiono;
-  }
+  // The date a document is posted with in the ledger (okresDokumentu).
+  static core::Date dataOkresu(const DatyDokumentu& d) { return okresDokumentu(d).ksiega; }
+  // The VAT period mark of the document last taken by `przyjmij`.
+  const std::string& okresVat() const { return okresVat_; }
   db::Table& rok() { return *rok_; }
   int liczbaWierszy() const { return static_cast<int>(wiersze.size()); }
 
@@ -268,7 +271,7 @@ class CelImportu {
     miesiac_->append();
     biezacy_ = -1;
     numeruj();
-    tekst(*miesiac_, "REJESTR_TN", "A");
+    tekst(*miesiac_, "REJESTR_TN", okresVat_);
     tekst(*miesiac_, "PLATNOSC_T", "_");
     miesiac_->fieldByName("NRKONTRAH").setAsInteger(0);
   }
@@ -456,6 +459,7 @@ class CelImportu {
 
   Rozmowa& rozmowa_;
   std::optional<bool> zakupyWczesniejsze_;
+  std::string okresVat_ = "A";
   int rok_roboczy_, miesiac_roboczy_;
   std::unique_ptr<db::Table> konfig_, miesiac_, rok_, kontrah_;
   std::unordered_map<std::string, int> indeks_[3];
@@ -725,8 +729,10 @@ class DokumentySymfonia : public ImporterTekstowy {
   // A receipt belongs to its day; another document by the rule of `przyjmij`.
   static DatyDokumentu datySymfonii(const DokumentSymfonia& d) {
     if (paragon(d.typ)) return {d.data, {}, false};
-    const std::string_view rejestr = rodzajDokumentu(d.typ, d.kod).rejestrSZ;
-    return {d.data, d.datasp, rejestr != "S" && rejestr != "D"};
+    const RodzajDokumentu r = rodzajDokumentu(d.typ, d.kod);
+    const std::string_view rejestr = r.rejestrSZ;
+    return {d.data, d.datasp, rejestr != "S" && rejestr != "D",
+            std::string_view(r.typFaktury) == "K"};
   }
   static std::string numerSymfonii(const DokumentSymfonia& d) {
     return paragon(d.typ) ? "PAR-" + d.data.toString() : d.kod;
@@ -853,9 +859,11 @@ class DokumentyApteka2000 : public ImporterTekstowy {
     const std::string numer = numerApteki(d);
     const RodzajDokumentu r = rodzajDokumentu(d.symbol, d.nazwa);
     const std::string_view rejestr = r.rejestrSZ;
-    const DatyDokumentu daty = paragon(d.symbol) ? DatyDokumentu{d.wystawiono, {}, false}
-                                                 : DatyDokumentu{d.wystawiono, d.sprzedano,
-                                                                 rejestr != "S" && rejestr != "D"};
+    const DatyDokumentu daty =
+        paragon(d.symbol)
+            ? DatyDokumentu{d.wystawiono, {}, false}
+            : DatyDokumentu{d.wystawiono, d.sprzedano, rejestr != "S" && rejestr != "D",
+                            std::string_view(r.typFaktury) == "K"};
     if (!cel.przyjmij(daty, numer)) return;
     db::Table& m = cel.m();
     if (!blokDokumentu(cel, powtorzone, d.symbol, numer, d.khkod, [&] {
@@ -1021,6 +1029,8 @@ class DokumentyEDIPP : public ImporterTekstowy {
   // of a receipt) for its VAT lines; false for a document already in the month.
   // Receipts and their returns are summed into one row per day.
   static bool dziennyEdi(const DokumentEdi& d) { return d.rodzaj == "PA" || d.rodzaj == "ZW"; }
+  // A correction invoice, settled in its own period.
+  static bool korektaEdi(const DokumentEdi& d) { return d.rodzaj == "KFS" || d.rodzaj == "KFZ"; }
   static std::string numerEdi(const DokumentEdi& d) {
     const std::string& r = d.rodzaj;
     if (r == "FS" || r == "KFS") return poleEdi(d, 7) + "/" + (r == "FS" ? "FS" : "KF");
@@ -1037,9 +1047,9 @@ class DokumentyEDIPP : public ImporterTekstowy {
     const bool dzienny = dziennyEdi(d);
     const bool sprzedaz = dzienny || r == "FS" || r == "KFS";
     const std::string numer = numerEdi(d);
-    const DatyDokumentu daty = dzienny
-                                   ? DatyDokumentu{wystawionoEdi(d), {}, false}
-                                   : DatyDokumentu{wystawionoEdi(d), dataEdiPola(d, 23), !sprzedaz};
+    const DatyDokumentu daty =
+        dzienny ? DatyDokumentu{wystawionoEdi(d), {}, false}
+                : DatyDokumentu{wystawionoEdi(d), dataEdiPola(d, 23), !sprzedaz, korektaEdi(d)};
     if (!cel.przyjmij(daty, numer)) return false;
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(18));
     db::Table& m = cel.m();
@@ -1338,7 +1348,7 @@ class DokumentyDosKOTT : public Importer {
       const std::string numer = core::trim(r.nrFaktury);
       const std::string& op = r.operacja;
       const bool zakup = op == "Z" || op == "P" || op == "N" || op == "U" || op == "T" || op == "z";
-      if (!cel.przyjmij({r.wystawiono, r.sprzedano, zakup}, numer)) continue;
+      if (!cel.przyjmij(datyKott(r, zakup), numer)) continue;
       const int znaleziony = cel.szukaj(CelImportu::Klucz::NumerDokladny, numer, r.nrNip);
       db::Table& m = cel.m();
       if (znaleziony >= 0) {
@@ -1346,7 +1356,7 @@ class DokumentyDosKOTT : public Importer {
         cel.edytuj(znaleziony);
         cel.rokDodaj(-1);
         cel.numeruj();
-        tekst(m, "REJESTR_TN", "A");
+        tekst(m, "REJESTR_TN", cel.okresVat());
         tekst(m, "PLATNOSC_T", "_");
         m.fieldByName("NRKONTRAH").setAsInteger(0);
       } else {
@@ -1371,6 +1381,10 @@ class DokumentyDosKOTT : public Importer {
   struct Kontra {
     std::string nip, nazwa, nazwa2, adr1, adr2, bank, kodp, konto, tel;
   };
+  // A sale's kind "K" is a correction, settled in its own period.
+  static DatyDokumentu datyKott(const Rekord& r, bool zakup) {
+    return {r.wystawiono, r.sprzedano, zakup, !zakup && core::trim(r.typFaktury) == "K"};
+  }
 
   void wypelnij(CelImportu& cel, db::Table& m, const Rekord& r) {
     for (const char* pole : {"SYSTEM_KPR", "SYSTEM_SPR", "SYSTEM_ZAK"})
@@ -1390,7 +1404,7 @@ class DokumentyDosKOTT : public Importer {
     tekst(m, "UWAGI", r.uwagi);
     const bool zakupKsiegi = op == "Z" || op == "P" || op == "N" || op == "U" || op == "T";
     const bool zakup = zakupKsiegi || op == "z";
-    data(m, "KSIEGOWANO", CelImportu::dataOkresu({r.wystawiono, r.sprzedano, zakup}));
+    data(m, "KSIEGOWANO", CelImportu::dataOkresu(datyKott(r, zakup)));
     tekst(m, "TYPFAKTURY", zakup ? "" : r.typFaktury);
     tekst(m, "TYPOPISVAT", zakup ? r.typFaktury : "");
     kwota(m, "KWOTA_N22", r.n22);
@@ -1520,7 +1534,9 @@ class DokumentyKamsoft : public Importer {
       const bool sprzedaz = r.typ == "FSV" || r.typ == "KSV";
       const bool zakup = r.typ == "FZV" || r.typ == "KZV" || r.typ == "FZN" || r.typ == "KZN";
       if ((sprzedaz && !sprzedaz_) || (!sprzedaz && !zakup)) continue;
-      if (!cel.przyjmij({r.wystawiono, r.sprzedano, !sprzedaz}, r.numer)) continue;
+      const DatyDokumentu daty{r.wystawiono, r.sprzedano, !sprzedaz,
+                               r.typ.size() == 3 && r.typ[0] == 'K'};
+      if (!cel.przyjmij(daty, r.numer)) continue;
       db::Table& m = cel.m();
       cel.nowy();
       for (const char* pole : {"SYSTEM_KPR", "SYSTEM_SPR", "SYSTEM_ZAK"})
@@ -1537,7 +1553,7 @@ class DokumentyKamsoft : public Importer {
       data(m, "WYSTAWIONO", r.wystawiono);
       data(m, "SPRZEDANO", r.sprzedano);
       data(m, "PLATNOSC", r.platnosc);
-      data(m, "KSIEGOWANO", CelImportu::dataOkresu({r.wystawiono, r.sprzedano, !sprzedaz}));
+      data(m, "KSIEGOWANO", CelImportu::dataOkresu(daty));
       const char* const kolumny[] = {"KWOTA_N22", "KWOTA_V22", "KWOTA_N7", "KWOTA_V7", "KWOTA_N12",
                                      "KWOTA_V12", "KWOTA_N2",  "KWOTA_V2", "KWOTA_N0K"};
       for (int i = 0; i < 9; ++i) kwota(m, kolumny[i], r.p[i]);

@@ -48,7 +48,7 @@ class Ksiegowanie : public FirmaFaktur {
     FirmaFaktur::TearDown();
   }
   WynikRejestracji zarejestruj(bool rozrachunek = true, bool ksiega = true) {
-    return zarejestrujFakture({rozrachunek, ksiega, "01"});
+    return zarejestrujFakture({rozrachunek, ksiega, "01", "2012"});
   }
   std::string plik(const char* nazwa) { return core::readFile(core::resolveFile(folder, nazwa)); }
 };
@@ -280,6 +280,54 @@ TEST_F(Ksiegowanie, DrugaRejestracjaTejSamejFakturyOdmowiona) {
   EXPECT_FALSE(w.zarejestrowano);
   EXPECT_NE(w.komunikat.find("jest już zarejestrowana"), std::string::npos);
   EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+}
+
+// The month January 2012 holds an invoice by the tax point of its supply (art. 19a ust. 1 of
+// the VAT act, art. 106i ust. 1) and by the date of its revenue, the supply but not later than
+// the invoice (art. 14 ust. 1c of the PIT act); a correction goes by its own issue date
+// (art. 29a ust. 13). 100 zł at 23 % each.
+//   issued 10-02 for the sale of 30-01: January's VAT ("A") and ledger (30-01);
+//   issued 16-01 before the supply of 02-02: January's ledger, February's VAT ("N");
+//   a correction issued 16-01 of a sale of 20-11-2011: January, "A", 16-01;
+//   issued 16-01 for the sale of 30-12-2011: December's VAT, which January's table cannot hold:
+//     refused, nothing written.
+TEST_F(Ksiegowanie, MiesiacPodatkuIKsiegiWedlugDostawy) {
+  const struct {
+    const char *typ, *wystawiono, *sprzedano;
+    bool zarejestrowano;
+    const char *tn, *ksiegowano;
+  } przypadki[] = {
+      {"FAKTURA VAT", "10-02-2012", "30-01-2012", true, "A", "30-01-2012"},
+      {"FAKTURA VAT", "16-01-2012", "02-02-2012", true, "N", "16-01-2012"},
+      {"FAKTURA VAT KORYGUJĄCA", "16-01-2012", "20-11-2011", true, "A", "16-01-2012"},
+      {"FAKTURA VAT", "16-01-2012", "30-12-2011", false, "", ""},
+  };
+  int numer = 20;
+  for (const auto& p : przypadki) {
+    ustawNaglowek({{"TypFaktury", p.typ},
+                   {"NrFaktury", std::to_string(++numer)},
+                   {"OpisNumeru", "/FV/2012"},
+                   {"Nazwa1", "Firma"},
+                   {"NrNip", "525-000-00-00"},
+                   {"Wystawiono", p.wystawiono},
+                   {"Sprzedano", p.sprzedano},
+                   {"NettoBruto", "N"}});
+    if (BazyFaktura->bFakPozycje.isEmpty()) dodajPozycje("Farba", "100,00", "1", "23", "23%");
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+    const std::size_t przed = wiersze(BazyKsiega->bMiesiac).size();
+    const WynikRejestracji w = zarejestruj();
+    EXPECT_EQ(w.zarejestrowano, p.zarejestrowano) << p.wystawiono << " " << w.komunikat;
+    const auto mies = wiersze(BazyKsiega->bMiesiac);
+    if (!p.zarejestrowano) {
+      EXPECT_EQ(mies.size(), przed);
+      EXPECT_NE(w.komunikat.find("12/2011"), std::string::npos) << w.komunikat;
+      continue;
+    }
+    ASSERT_EQ(mies.size(), przed + 1);
+    EXPECT_EQ(mies.back().at("Rejestr_TN"), p.tn) << p.wystawiono;
+    EXPECT_EQ(mies.back().at("Ksiegowano"), p.ksiegowano) << p.wystawiono;
+  }
 }
 
 // A company on the cash method (MaPodatnik "M", VAT-7K): the invoice's VAT waits in the

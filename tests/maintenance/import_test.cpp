@@ -1337,6 +1337,70 @@ TEST(ImportTekstowy, SprzedazWgDatySprzedazyZakupOtrzymanyPozniej) {
   }
 }
 
+// An invoice issued on 29 March 2024 before its supply of 2 April: the revenue on the day of the
+// invoice, not later (PIT act art. 14 ust. 1c), the VAT with the supply (art. 19a ust. 1): March's
+// ledger, April's VAT ("N"). A correction issued on 10 March of a supply of 15 January is
+// settled in its own period (art. 29a ust. 13): March, "A". (CDN Klasyka has no correction.)
+std::string fakturaPrzedDostawaIKorektaZrodla(char system) {
+  auto zamien = [](std::string t, const std::string& co, const std::string& na) {
+    const std::size_t i = t.find(co);
+    return i == std::string::npos ? t : t.replace(i, co.size(), na);
+  };
+  switch (system) {
+    case 'S':
+      return edi("x", {zamien(dokumentEdi("FS", "", "F2", "", "20240329000000",
+                                          {"\"23\",23.0000,100.00,23.00"}),
+                              "20240329000000,20240329000000", "20240329000000,20240402000000"),
+                       zamien(dokumentEdi("KFS", "", "K1", "", "20240310000000",
+                                          {"\"23\",23.0000,-10.00,-2.30"}),
+                              "20240310000000,20240310000000", "20240310000000,20240115000000")});
+    case 'F':
+      return "naglowek\n" +
+             zamien(blokSymfonii("FVS", "F2", "", {{"100.00", "23.00", "23"}}, "2024-03-29"),
+                    "datasp =2024-03-29", "datasp =2024-04-02") +
+             zamien(blokSymfonii("FKS", "K1", "", {{"-10.00", "-2.30", "23"}}, "2024-03-10"),
+                    "datasp =2024-03-10", "datasp =2024-01-15");
+    case 'C':
+      return zamien(liniaCdn("FS", "F2", "2", "", "100.00", "24-03-29", "23.00"),
+                    "24-03-29,24-03-29", "24-03-29,24-04-02");
+    default:
+      return zamien(dokumentApteki("FVS", "F2", "", {{"100", "23", "23"}}, "2024-03-29"),
+                    "dataSprzedazy=2024-03-29", "dataSprzedazy=2024-04-02") +
+             zamien(dokumentApteki("FKS", "K1", "", {{"-10", "-2.3", "23"}}, "2024-03-10"),
+                    "dataSprzedazy=2024-03-10", "dataSprzedazy=2024-01-15");
+  }
+}
+
+TEST(ImportTekstowy, FakturaPrzedDostawaIKorektaWeWlasnymOkresie) {
+  for (char system : {'S', 'F', 'C', 'A'}) {
+    SCOPED_TRACE(std::string(1, system));
+    Firma f;
+    const std::string kwiecien = nazwaMiesiaca(1, 4, "2024");
+    testy::nowaTabela(f.firma, kwiecien, "MIESIAC");
+    const std::string plik = zapiszPlik(f, "z.txt", fakturaPrzedDostawaIKorektaZrodla(system));
+    const char litera[] = {system, '\0'};
+    const WynikImportu w = importuj(f, litera, plik, false);
+    EXPECT_TRUE(w.pozaMiesiacem.empty()) << komunikatImportu(w);
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), system == 'C' ? 1u : 2u);
+    EXPECT_EQ(m[0].at("KSIEGOWANO"), "29-03-2024");
+    EXPECT_EQ(m[0].at("REJESTR_TN"), "N");
+    EXPECT_EQ(m[0].at("KWOTA_N22"), "100.00");
+    if (system != 'C') {
+      EXPECT_EQ(m[1].at("KSIEGOWANO"), "10-03-2024");
+      EXPECT_EQ(m[1].at("REJESTR_TN"), "A");
+    }
+    f.rokRownyMiesiacowi();
+    // Into April neither is taken: both belong to March's ledger.
+    Odpowiedzi o4;
+    o4.tak = false;
+    Postep postep;
+    const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
+    EXPECT_TRUE(f.wiersze(kwiecien).empty());
+    EXPECT_NE(komunikatImportu(w4).find("(29-03-2024)"), std::string::npos) << komunikatImportu(w4);
+  }
+}
+
 TEST(ImportTekstowy, ZrodloUcieteLubZnieksztalconeJestOdrzucaneZNumeremWiersza) {
   const std::string fs = dokumentEdi("FS", "", "1/2024", "", "20240301", {"\"23\",23,1,0.23"});
   const std::string ediCaly = edi("x", {fs, fs});

@@ -125,6 +125,16 @@ int kolumnaStawki(Currency stawka) {
   return -1;
 }
 
+std::string rodzajSprzedazyFaktury(db::DataSet& nag) {
+  const std::string kraj = core::upper(core::trim(nag.fieldByName("KodKraju").asString()));
+  if (kraj.empty() || kraj == "PL") return "S";
+  for (const char* pole : kNettoSlotu)
+    if (!nag.fieldByName(pole).asCurrency().isZero()) return "S";
+  const Currency zero0 =
+      nag.fieldByName("KWOTA_N0K").asCurrency() + nag.fieldByName("KWOTA_N0E").asCurrency();
+  return zero0.isZero() ? "S" : "D";
+}
+
 OkresDokumentu okresFaktury(db::DataSet& nag) {
   return okresDokumentu({nag.fieldByName("Wystawiono").asDate(),
                          nag.fieldByName("Sprzedano").asDate(), false,
@@ -232,9 +242,11 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   db::Table& archPoz = *tabele[3].tabela;
   db::Table& roz = *tabele[4].tabela;
   // A company on the cash method keeps the invoice's VAT in the cash-method table until the
-  // invoice is paid (or, for a buyer without NIP, until the 180th day after the delivery).
+  // invoice is paid (or, for a buyer without NIP, until the 180th day after the delivery); an
+  // intra-EU supply stays outside the method.
   konfig.first();
-  const bool kasowa = metodaKasowaFirmy(konfig);
+  const std::string rodzaj = rodzajSprzedazyFaktury(nag);
+  const bool kasowa = metodaKasowaFirmy(konfig) && !rodzajPozaMetodaKasowa(rodzaj);
   db::Table& kas = BazyKsiega->bMetodaKasowa;
   if (kasowa) {
     const char* kBrakKasowej =
@@ -322,7 +334,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     mies.fieldByName("System_Nr").setAsInteger(systemNr);
     // On the cash method the month row keeps the ledger side and the open item only: no VAT
     // register until a payment moves its part.
-    ustawTekst(mies, "Rejestr_SZ", kasowa ? "_" : "S");
+    ustawTekst(mies, "Rejestr_SZ", kasowa ? "_" : rodzaj);
     ustawTekst(mies, "Rejestr_TN", okresVat);
     mies.fieldByName("NrKontrah").setAsInteger(nag.fieldByName("NrKontrah").asInteger());
     ustawTekst(mies, "Kontrahent", kontrahent);

@@ -45,6 +45,10 @@ int kolumnaStawki(core::Currency stawka);
 // Writes an invoice header's rate-slot amounts, converted by `czynnik`, into the rate columns
 // of a month row in edit state, with the 0 % K, 0 % E, exempt and outside-VAT amounts.
 void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, db::DataSet& nag, core::Currency czynnik);
+// The register kind of an invoice: an intra-EU supply "D" (art. 13 ust. 1, art. 42 of the VAT
+// act) when the buyer's country (KodKraju of the header) is another EU state and every amount is
+// at 0 %; otherwise a domestic sale "S".
+std::string rodzajSprzedazyFaktury(db::DataSet& naglowek);
 // Where the working invoice goes by the rule of the tax point (okresDokumentu): its ledger
 // date and the date of its VAT, a correction by its issue date.
 OkresDokumentu okresFaktury(db::DataSet& naglowek);

@@ -330,6 +330,57 @@ TEST_F(Ksiegowanie, MiesiacPodatkuIKsiegiWedlugDostawy) {
   }
 }
 
+// An invoice to a buyer in another EU state wholly at 0 % is an intra-EU supply (art. 13 ust. 1,
+// art. 42 of the VAT act): row "D", P_21, also for a company on the cash method, which does not
+// take it (art. 21 ust. 6). At 0 % to a Polish buyer it is P_13; taxed at 23 % to an EU buyer it
+// is a domestic sale. 1 000 zł each; January 2012: P_21 2 000, P_13 1 000, P_19 1 000 / P_20 230.
+TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaZFaktury) {
+  const struct {
+    const char *kraj, *stawka, *symbol;
+    bool kasowa;
+    const char* rodzaj;
+  } przypadki[] = {
+      {"DE", "0", "0%K", false, "D"},
+      {"", "0", "0%K", false, "S"},
+      {"DE", "23", "23%", false, "S"},
+      {"DE", "0", "0%K", true, "D"},
+  };
+  int numer = 30;
+  for (const auto& p : przypadki) {
+    ustawKonfig({{"MaPodatnik", p.kasowa ? "M" : ""}});
+    db::Table& poz = BazyFaktura->bFakPozycje;
+    while (!poz.isEmpty()) {
+      poz.first();
+      poz.remove();
+    }
+    dodajPozycje("Maszyna", "1000,00", "1", p.stawka, p.symbol);
+    ustawNaglowek({{"TypFaktury", "FAKTURA VAT"},
+                   {"NrFaktury", std::to_string(++numer)},
+                   {"OpisNumeru", "/FV/2012"},
+                   {"Nazwa1", "Kunde GmbH"},
+                   {"NrNip", "DE123456789"},
+                   {"KodKraju", p.kraj},
+                   {"Wystawiono", "16-01-2012"},
+                   {"Sprzedano", "16-01-2012"},
+                   {"NettoBruto", "N"}});
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+    const WynikRejestracji w = zarejestruj();
+    ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+    const auto m = wiersze(BazyKsiega->bMiesiac).back();
+    EXPECT_EQ(m.at("Rejestr_SZ"), p.rodzaj) << p.kraj << p.symbol << p.kasowa;
+    EXPECT_EQ(m.at("Kwota_N0K"), p.stawka == std::string("0") ? "1000" : "0") << p.kraj;
+  }
+  EXPECT_TRUE(wiersze(BazyKsiega->bMetodaKasowa).empty());
+  zamknijFakture();
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201201", nullptr, core::Date{}, "L");
+  pobierzKwotyVat7(d, folder, folder + "KVAT2012.dBF", false);
+  EXPECT_EQ(d.kwota("MC1_Netto"), c("2000"));
+  EXPECT_EQ(d.kwota("DC3_Netto"), c("1000"));
+  EXPECT_EQ(d.kwota("DC6_Netto"), c("1000"));
+  EXPECT_EQ(d.kwota("DC6_Vat"), c("230"));
+}
+
 // A company on the cash method (MaPodatnik "M", VAT-7K): the invoice's VAT waits in the
 // cash-method table, the month row keeps the revenue and the open item only; paid in two parts
 // (6 150 zł in January, 6 150 zł in April) the VAT is due as paid (art. 21 ust. 1): 5 000 zł net

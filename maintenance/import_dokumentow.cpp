@@ -589,7 +589,7 @@ RodzajDokumentu rodzajDokumentu(const std::string& typ, const std::string& numer
   if (typ == "PRK") return {"D", "S", "", false, dokument, "PRZYCHOD1"};
   if (jest({"FWS", "WKS"})) return {"W", "S", "", false, dokument, "PRZYCHOD1"};
   if (typ == "SRS") return {"R", "S", "", false, "Sprzedaż detaliczna (paragon)", "PRZYCHOD1"};
-  if (typ == "SRSz") return {"R", "S", "", false, "Dostawa,podatnikiem nabywca", "PRZYCHOD1"};
+  if (typ == "SRSz") return {"R", "A", "", false, "Dostawa,podatnikiem nabywca", "PRZYCHOD1"};
   if (jest({"WDT", "WDTK"}))
     return {typ == "WDT" ? "F" : "K", "D", "", false, "Wewnątrzwspólnotowa dostawa", "PRZYCHOD1"};
   if (jest({"WNT", "WNTK"}))
@@ -607,8 +607,83 @@ bool paragon(const std::string& typ) {
 }
 
 // The eleven sums of a block: net and VAT of slots 22, 7, 12, 2, net of 0K, ZW, BR.
+// The box of the month row a source's rate goes to: a rate slot by its percent (23/22, 8/7, 5/3,
+// any other above 0), 0 %, or by its symbol, in any letter case: "zw" exempt (P_10), "np" and
+// EDI++'s "K" outside the country (P_11), "oo" the supply taxed at the buyer (P_31); Symfonia
+// writes -1 for exempt and -2 for outside the country. A symbol of none of these is the fourth
+// slot.
+enum class PoleStawki { Slot22, Slot7, Slot12, Slot2, Zero, Zwolniona, PozaKrajem, Odwrotne };
+
+PoleStawki poleStawki(const std::string& stawka) {
+  const std::string s = core::upper(core::trim(stawka));
+  if (s == "ZW" || s == "-1") return PoleStawki::Zwolniona;
+  if (s == "NP" || s == "K" || s == "-2") return PoleStawki::PozaKrajem;
+  if (s == "OO") return PoleStawki::Odwrotne;
+  if (s.empty() || s.find_first_not_of("0123456789.,") != std::string::npos)
+    return PoleStawki::Slot2;
+  const Currency r = tekstNaKwote(s);
+  if (r >= Currency::fromUnits(22)) return PoleStawki::Slot22;
+  if (r >= Currency::fromUnits(7)) return PoleStawki::Slot7;
+  if (r >= Currency::fromUnits(3)) return PoleStawki::Slot12;
+  if (r > Currency()) return PoleStawki::Slot2;
+  return PoleStawki::Zero;
+}
+
+// The net and VAT fields of a box; a box without VAT has none.
+std::pair<const char*, const char*> polaStawki(PoleStawki p) {
+  switch (p) {
+    case PoleStawki::Slot22:
+      return {"KWOTA_N22", "KWOTA_V22"};
+    case PoleStawki::Slot7:
+      return {"KWOTA_N7", "KWOTA_V7"};
+    case PoleStawki::Slot12:
+      return {"KWOTA_N12", "KWOTA_V12"};
+    case PoleStawki::Slot2:
+      return {"KWOTA_N2", "KWOTA_V2"};
+    case PoleStawki::Zero:
+      return {"KWOTA_N0K", nullptr};
+    case PoleStawki::Zwolniona:
+      return {"KWOTA_NZW", nullptr};
+    case PoleStawki::PozaKrajem:
+    case PoleStawki::Odwrotne:
+      break;
+  }
+  return {"KWOTA_NBR", nullptr};
+}
+
 struct SumyBloku {
   Currency n22, v22, n7, v7, n12, v12, n2, v2, n0k, nzw, nbr;
+  Currency odwrotne;  // of nbr, the lines taxed at the buyer
+  // One rate line of the document.
+  void dodajStawke(const std::string& stawka, Currency netto, Currency vat) {
+    switch (poleStawki(stawka)) {
+      case PoleStawki::Slot22:
+        n22 += netto, v22 += vat;
+        break;
+      case PoleStawki::Slot7:
+        n7 += netto, v7 += vat;
+        break;
+      case PoleStawki::Slot12:
+        n12 += netto, v12 += vat;
+        break;
+      case PoleStawki::Slot2:
+        n2 += netto, v2 += vat;
+        break;
+      case PoleStawki::Zero:
+        n0k += netto;
+        break;
+      case PoleStawki::Zwolniona:
+        nzw += netto;
+        break;
+      case PoleStawki::PozaKrajem:
+        nbr += netto;
+        break;
+      case PoleStawki::Odwrotne:
+        nbr += netto;
+        odwrotne += netto;
+        break;
+    }
+  }
   Currency netto() const { return n22 + n7 + n12 + n2 + n0k + nzw + nbr; }
   Currency podatek() const { return v22 + v7 + v12 + v2; }
   void zmienZnak() {
@@ -635,13 +710,25 @@ struct SumyBloku {
 // The net total into the ledger column of the kind (sales and intra-EU supply: revenue).
 void kolumnaKsiegi(db::DataSet& t, const RodzajDokumentu& r, Currency netto) {
   const std::string rej = core::trim(t.fieldByName("REJESTR_SZ").asString());
-  dodaj(t, rej == "S" || rej == "D" ? "PRZYCHOD1" : r.kolumna, netto);
+  dodaj(t, rej == "S" || rej == "D" || rej == "A" ? "PRZYCHOD1" : r.kolumna, netto);
 }
 
 // The block's sums added into its row, the net total into the ledger column; the row posted
 // and counted.
 void dopiszBlok(CelImportu& cel, const RodzajDokumentu& r, const SumyBloku& s, int& licznik) {
-  s.dodajDo(cel.m());
+  SumyBloku w = s;
+  // A sale all of whose lines are taxed at the buyer is a supply of that kind; such a supply is
+  // reported by its net alone (P_31), whatever its lines' rates.
+  std::string rodzaj = core::trim(cel.m().fieldByName("REJESTR_SZ").asString());
+  if (rodzaj == "S" && !s.odwrotne.isZero() && s.odwrotne == s.netto()) {
+    rodzaj = "A";
+    tekst(cel.m(), "REJESTR_SZ", rodzaj);
+  }
+  if (rodzaj == "A") {
+    w.nbr = w.netto();
+    w.n22 = w.n7 = w.n12 = w.n2 = w.n0k = w.nzw = Currency();
+  }
+  w.dodajDo(cel.m());
   kolumnaKsiegi(cel.m(), r, s.netto());
   ++licznik;
   cel.zapisz();
@@ -762,33 +849,7 @@ class DokumentySymfonia : public ImporterTekstowy {
         }))
       return false;
     SumyBloku s;
-    for (const PozycjaSymfonia& p : d.pozycje) {
-      const std::string& st = p.stawka;
-      auto w = [&](std::initializer_list<const char*> l) {
-        for (const char* k : l)
-          if (st == k) return true;
-        return false;
-      };
-      if (w({"22", "22.00", "23", "23.00"})) {
-        s.n22 += p.netto;
-        s.v22 += p.vat;
-      } else if (w({"7", "7.00", "8", "8.00"})) {
-        s.n7 += p.netto;
-        s.v7 += p.vat;
-      } else if (w({"3", "3.00", "5", "5.00"})) {
-        s.n12 += p.netto;
-        s.v12 += p.vat;
-      } else if (w({"0", "0.00"})) {
-        s.n0k += p.netto;
-      } else if (st == "-1") {
-        s.nzw += p.netto;
-      } else if (st == "-2") {
-        s.nbr += p.netto;
-      } else {
-        s.n2 += p.netto;
-        s.v2 += p.vat;
-      }
-    }
+    for (const PozycjaSymfonia& p : d.pozycje) s.dodajStawke(p.stawka, p.netto, p.vat);
     if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "Z") s.zmienZnak();
     dopiszBlok(cel, r, s, licznik);
     return true;
@@ -884,21 +945,7 @@ class DokumentyApteka2000 : public ImporterTekstowy {
         }))
       return;
     SumyBloku s;
-    for (const RejestrApteki& rj : d.rejestry) {
-      const Currency stawka = tekstNaKwote(rj.stawka);
-      if (stawka >= Currency::fromUnits(22)) {
-        s.n22 += rj.netto;
-        s.v22 += rj.vat;
-      } else if (stawka >= Currency::fromUnits(7)) {
-        s.n7 += rj.netto;
-        s.v7 += rj.vat;
-      } else if (stawka > Currency()) {
-        s.n12 += rj.netto;
-        s.v12 += rj.vat;
-      } else {
-        s.n0k += rj.netto;
-      }
-    }
+    for (const RejestrApteki& rj : d.rejestry) s.dodajStawke(rj.stawka, rj.netto, rj.vat);
     dopiszBlok(cel, r, s, licznik);
   }
 
@@ -1066,7 +1113,7 @@ class DokumentyEDIPP : public ImporterTekstowy {
       tekst(m, "TYPREJESTR", "");
       tekst(m, "NR_FAKTURY", numer);
       if (sprzedaz) {
-        tekst(m, "REJESTR_SZ", "S");
+        tekst(m, "REJESTR_SZ", odwrotneEdi(d) ? "A" : "S");
         tekst(m, "TYPOPISVAT", "");
         tekst(m, "NR_WLASNY", pole(5));
         tekst(m, "ZDARZENIE",
@@ -1132,38 +1179,33 @@ class DokumentyEDIPP : public ImporterTekstowy {
   static std::string dataEdi(const std::string& t) {
     return copy(t, 7, 2) + "-" + copy(t, 5, 2) + "-" + copy(t, 1, 4);
   }
+  // The rate symbol of a VAT line: its first field without the quotes.
+  static std::string symbolStawkiEdi(const std::string& linia) {
+    const std::vector<std::string> p = core::split(linia, ',');
+    std::string s = p.empty() ? std::string() : p.front();
+    s.erase(std::remove(s.begin(), s.end(), '"'), s.end());
+    return s;
+  }
+  // A sale whose every VAT line is "oo": a supply taxed at the buyer.
+  static bool odwrotneEdi(const DokumentEdi& d) {
+    if (d.stawki.empty()) return false;
+    for (const std::string& l : d.stawki)
+      if (poleStawki(symbolStawkiEdi(l)) != PoleStawki::Odwrotne) return false;
+    return true;
+  }
   // One line of the document's VAT table added into the row the month table stands on.
   static void wczytajStawkeVatEdi(db::DataSet& m, const std::string& linia) {
     const std::vector<std::string> p = core::split(linia, ',');
     const Currency netto = p.size() >= 3 ? tekstNaKwote(p[2]) : Currency();
     const Currency podatek = p.size() >= 4 ? tekstNaKwote(p[3]) : Currency();
-    const std::string s = copy(linia, 2, 2);
-    const char *kn = "KWOTA_N2", *kv = "KWOTA_V2";
-    if (s == "22" || s == "23") {
-      kn = "KWOTA_N22";
-      kv = "KWOTA_V22";
-    } else if (s == "7\"" || s == "8\"") {
-      kn = "KWOTA_N7";
-      kv = "KWOTA_V7";
-    } else if (s == "3\"" || s == "5\"") {
-      kn = "KWOTA_N12";
-      kv = "KWOTA_V12";
-    } else if (s == "0\"") {
-      kn = "KWOTA_N0K";
-      kv = nullptr;
-    } else if (s == "ZW") {
-      kn = "KWOTA_NZW";
-      kv = nullptr;
-    } else if (s == "K\"") {
-      kn = "KWOTA_NBR";
-      kv = nullptr;
-    }
+    const auto [kn, kv] = polaStawki(poleStawki(symbolStawkiEdi(linia)));
     dodaj(m, kn, netto);
     if (kv) dodaj(m, kv, podatek);
     dodaj(m, "KWOTA_NETT", netto);
     dodaj(m, "KWOTA_VATT", podatek);
     dodaj(m, "KWOTA_BRUT", netto + podatek);
-    if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "S") dodaj(m, "PRZYCHOD1", netto);
+    const std::string rodzaj = core::trim(m.fieldByName("REJESTR_SZ").asString());
+    if (rodzaj == "S" || rodzaj == "A") dodaj(m, "PRZYCHOD1", netto);
   }
 
   void czytaj(const std::string& bajty) override {

@@ -624,8 +624,8 @@ TEST(ImportEdi, ParagonyDniaWJednymWierszuIPonownyImport) {
   EXPECT_EQ(m[0].at("NR_FAKTURY"), "05-03-2024/DS");
   EXPECT_EQ(m[0].at("KWOTA_N22"), "60.00");
   EXPECT_EQ(m[0].at("PRZYCHOD1"), "65.00");
-  EXPECT_EQ(m[0].at("KWOTA_N2"), "5.00");  // "zw" in lower case
-  EXPECT_EQ(m[0].at("KWOTA_NZW"), "0.00");
+  EXPECT_EQ(m[0].at("KWOTA_N2"), "0.00");
+  EXPECT_EQ(m[0].at("KWOTA_NZW"), "5.00");  // "zw" in lower case is exempt too
   EXPECT_EQ(m[0].at("TYPFAKTURY"), "D");
   EXPECT_EQ(m[1].at("NR_FAKTURY"), "12/2024/FS");
   EXPECT_EQ(m[1].at("KWOTA_NZW"), "7.00");
@@ -809,7 +809,7 @@ TEST(ImportSymfonia, ParagonyZakupyIZaokraglenia) {
   EXPECT_EQ(m[1].at("NR_WLASNY"), "OBCY/1");
   EXPECT_EQ(m[1].at("ADRES"), "33-100 Tarnów Polna 3/5a");
   EXPECT_EQ(m[2].at("REJESTR_SZ"), "N");
-  EXPECT_EQ(m[2].at("KWOTA_N2"), "50.00");  // "23.0" is no rate of the table
+  EXPECT_EQ(m[2].at("KWOTA_N22"), "50.00");  // "23.0" is 23 % written with a decimal
   EXPECT_EQ(m[2].at("ZAKUP1"), "50.00");
   EXPECT_EQ(m[3].at("KWOTA_BRUT"), "0.00");
   EXPECT_EQ(f.systemNr(), 5);
@@ -1398,6 +1398,49 @@ TEST(ImportTekstowy, FakturaPrzedDostawaIKorektaWeWlasnymOkresie) {
     const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
     EXPECT_TRUE(f.wiersze(kwiecien).empty());
     EXPECT_NE(komunikatImportu(w4).find("(29-03-2024)"), std::string::npos) << komunikatImportu(w4);
+  }
+}
+
+// The rate symbols of a source go to the box of their meaning, in any letter case: exempt "zw"
+// into P_10 (art. 43), outside the country "np" into P_11 (art. 28b), a sale taxed at the buyer
+// "oo" (art. 17 ust. 1 pkt 7-8) into P_31 as a row of its own kind; never into a rate slot with
+// no tax. A sale of 10 at 23 %, 7 exempt and 3 outside the country; then one of 50 "oo".
+TEST(ImportTekstowy, SymboleStawekWPolachIchZnaczenia) {
+  const struct {
+    char system;
+    std::string zrodlo;
+  } zrodla[] = {
+      {'S', edi("x", {dokumentEdi("FS", "", "F1", "", "20240305000000",
+                                  {"\"23\",23,10.00,2.30", "\"zw\",0,7.00,0", "\"np\",0,3.00,0"}),
+                      dokumentEdi("FS", "", "F2", "", "20240305000000", {"\"oo\",0,50.00,0"})})},
+      {'F', "naglowek\n" +
+                blokSymfonii("FVS", "F1", "",
+                             {{"10.00", "2.30", "23"}, {"7.00", "0", "zw"}, {"3.00", "0", "-2"}}) +
+                blokSymfonii("SRSz", "F2", "", {{"50.00", "0", "0"}})},
+      {'A',
+       dokumentApteki("FVS", "F1", "", {{"10", "2.3", "23"}, {"7", "0", "zw"}, {"3", "0", "np"}}) +
+           dokumentApteki("FVS", "F2", "", {{"50", "0", "oo"}})},
+  };
+  for (const auto& z : zrodla) {
+    SCOPED_TRACE(std::string(1, z.system));
+    Firma f;
+    const std::string plik = zapiszPlik(f, "z.txt", z.zrodlo);
+    const char litera[] = {z.system, '\0'};
+    importuj(f, litera, plik);
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].at("REJESTR_SZ"), "S");
+    EXPECT_EQ(m[0].at("KWOTA_N22"), "10.00");
+    EXPECT_EQ(m[0].at("KWOTA_V22"), "2.30");
+    EXPECT_EQ(m[0].at("KWOTA_NZW"), "7.00");
+    EXPECT_EQ(m[0].at("KWOTA_NBR"), "3.00");
+    for (const char* pole : {"KWOTA_N2", "KWOTA_N12", "KWOTA_N0K"})
+      EXPECT_EQ(m[0].at(pole), "0.00") << pole;
+    EXPECT_EQ(m[1].at("REJESTR_SZ"), "A");
+    EXPECT_EQ(m[1].at("KWOTA_NBR"), "50.00");
+    for (const char* pole : {"KWOTA_N2", "KWOTA_N12", "KWOTA_N0K"})
+      EXPECT_EQ(m[1].at(pole), "0.00") << pole;
+    f.rokRownyMiesiacowi();
   }
 }
 

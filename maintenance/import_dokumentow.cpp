@@ -46,19 +46,31 @@ std::string bladZbioruTekstowego() {
 
 namespace {
 
-// The documents of other months, up to ten named.
-std::string pozaMiesiacemTekst(const std::vector<std::string>& dokumenty) {
+// Up to ten documents named, and how many more.
+std::string listaDokumentow(const std::vector<std::string>& dokumenty) {
   constexpr std::size_t kWymienione = 10;
   std::string lista;
   for (std::size_t i = 0; i < dokumenty.size() && i < kWymienione; ++i)
     lista += (i ? ",  " : "") + dokumenty[i];
   if (dokumenty.size() > kWymienione)
     lista += "  i " + std::to_string(dokumenty.size() - kWymienione) + " innych";
+  return lista;
+}
+
+// The documents of other months, with where they belong.
+std::string pozaMiesiacemTekst(const std::vector<std::string>& dokumenty) {
   return "Dokumenty z innego miesiąca niż miesiąc roboczy nie zostały dołączone (" +
-         std::to_string(dokumenty.size()) + "):  " + lista +
+         std::to_string(dokumenty.size()) + "):  " + listaDokumentow(dokumenty) +
          "\nDołącz je w miesiącu, do którego należą: sprzedaż w miesiącu dostawy towaru lub "
          "wykonania usługi (albo wcześniejszego wystawienia faktury), zakup i korektę w miesiącu "
          "wystawienia.";
+}
+
+// The purchases found booked in an earlier month, up to ten named.
+std::string wczesniejTekst(const std::vector<std::string>& dokumenty) {
+  return "Dokumenty zakupu zaksięgowane już we wcześniejszym miesiącu roku nie zostały dołączone "
+         "ponownie (" +
+         std::to_string(dokumenty.size()) + "):  " + listaDokumentow(dokumenty);
 }
 
 }  // namespace
@@ -68,7 +80,8 @@ std::string komunikatImportu(const WynikImportu& w) {
          "  dokumentów.  Do \"Systemu TOLMAR\" dołączono  " + std::to_string(w.dolaczone) +
          "  dokumentów.\nUwaga!  NUMER DOKUMENTU oraz NIP KONTRAHENTA  muszą być różne dla "
          "wszystkich dołączanych dokumentów." +
-         (w.pozaMiesiacem.empty() ? std::string() : "\n" + pozaMiesiacemTekst(w.pozaMiesiacem));
+         (w.pozaMiesiacem.empty() ? std::string() : "\n" + pozaMiesiacemTekst(w.pozaMiesiacem)) +
+         (w.wczesniej.empty() ? std::string() : "\n" + wczesniejTekst(w.wczesniej));
 }
 
 std::string sciezkaDoPath1(const std::string& wybrana, std::string& blad) {
@@ -160,6 +173,7 @@ class CelImportu {
 
   CelImportu(const FirmaImportu& f, const std::string& opis, Rozmowa& rozmowa)
       : rozmowa_(rozmowa),
+        folder_(f.folder),
         rok_roboczy_(static_cast<int>(core::strToIntDef(f.rok, 0))),
         miesiac_roboczy_(f.miesiac),
         konfig_(tabela(f.folder, "KONFIG.dBF", "bKonfig")),
@@ -223,8 +237,9 @@ class CelImportu {
   // tax point (okresDokumentu), and its VAT to that month or the next (the mark the next new
   // row takes); a sale whose VAT falls in another month is named too. A purchase issued in an
   // earlier month may be deducted in the month it was received in (art. 86 ust. 10b): the user
-  // is asked once whether such purchases are taken into this month.
-  bool przyjmij(const DatyDokumentu& d, const std::string& numer) {
+  // is asked once whether such purchases are taken into this month; one an earlier month of the
+  // year already holds (its number and NIP) is named and not taken again, its tax deducted once.
+  bool przyjmij(const DatyDokumentu& d, const std::string& numer, const std::string& nip) {
     const OkresDokumentu okres = okresDokumentu(d);
     const core::Date data = okres.ksiega;
     okresVat_ = rejestrTNWMiesiacu(okres.vat, rok_roboczy_, miesiac_roboczy_);
@@ -232,6 +247,13 @@ class CelImportu {
     okresVat_ = "A";
     if (d.zakup && (data.year() < rok_roboczy_ ||
                     (data.year() == rok_roboczy_ && data.month() < miesiac_roboczy_))) {
+      if (const int mc = miesiacWczesniejszy(numer, nip); mc > 0) {
+        const std::string opis = "\"" + core::trim(numer) + "\" (" + dopelnijLiczbe(mc, 2, "0") +
+                                 "/" + std::to_string(rok_roboczy_) + ")";
+        if (std::find(wczesniej.begin(), wczesniej.end(), opis) == wczesniej.end())
+          wczesniej.push_back(opis);
+        return false;
+      }
       if (!zakupyWczesniejsze_)
         zakupyWczesniejsze_ = rozmowa_.pytaj(
             "Zbiór zawiera dokument zakupu  \"" + core::trim(numer) + "\"  wystawiony " +
@@ -249,6 +271,8 @@ class CelImportu {
     return false;
   }
   std::vector<std::string> pozaMiesiacem;
+  // Purchases of earlier months found in an earlier month of the year: number and month.
+  std::vector<std::string> wczesniej;
   // The date a document is posted with in the ledger (okresDokumentu).
   static core::Date dataOkresu(const DatyDokumentu& d) { return okresDokumentu(d).ksiega; }
   // The VAT period mark of the document last taken by `przyjmij`.
@@ -443,6 +467,28 @@ class CelImportu {
     return t;
   }
 
+  // The earlier month of the working year (1..) whose table holds a row of this number and NIP,
+  // or 0. The tables are read once, at the first question; one that cannot be read stops the
+  // run with its failure, so that nothing is deducted twice on a guess.
+  int miesiacWczesniejszy(const std::string& numer, const std::string& nip) {
+    if (!wczesniejsze_) {
+      wczesniejsze_.emplace();
+      const std::string rok = std::to_string(rok_roboczy_);
+      for (int mc = 1; mc < miesiac_roboczy_; ++mc) {
+        const std::string plik = nazwaMiesiaca(1, mc, rok);
+        if (!core::fileExistsIgnoreCase(folder_, plik)) continue;
+        std::unique_ptr<db::Table> t = tabela(folder_, plik, "bBazaPomoc");
+        OtwartaTabela otwarta(*t);
+        db::Field& nr = t->fieldByName("NR_FAKTURY");
+        db::Field& nipPole = t->fieldByName("NRNIP");
+        for (t->first(); !t->eof(); t->next())
+          wczesniejsze_->emplace(klucz(Klucz::Numer, nr.asString(), nipPole.asString()), mc);
+      }
+    }
+    const auto it = wczesniejsze_->find(klucz(Klucz::Numer, numer, nip));
+    return it == wczesniejsze_->end() ? 0 : it->second;
+  }
+
   static std::string klucz(Klucz rodzaj, const std::string& numer, const std::string& nip) {
     // The number as the month row stores it, so that a number cut to the field on one side
     // meets its stored form on the other.
@@ -459,6 +505,8 @@ class CelImportu {
 
   Rozmowa& rozmowa_;
   std::optional<bool> zakupyWczesniejsze_;
+  std::optional<std::unordered_map<std::string, int>> wczesniejsze_;
+  std::string folder_;
   std::string okresVat_ = "A";
   int rok_roboczy_, miesiac_roboczy_;
   std::unique_ptr<db::Table> konfig_, miesiac_, rok_, kontrah_;
@@ -806,7 +854,7 @@ class DokumentySymfonia : public ImporterTekstowy {
     Powtorzone powtorzone;
     for (const DokumentSymfonia& d : dokumenty_) {
       postep.ustaw(++n);
-      if (cel.przyjmij(datySymfonii(d), numerSymfonii(d)))
+      if (cel.przyjmij(datySymfonii(d), numerSymfonii(d), d.khnip))
         wczytajDokumentSymfonia(cel, powtorzone, d, licznik);
     }
     powtorzone.zglos(rozmowa);
@@ -925,7 +973,7 @@ class DokumentyApteka2000 : public ImporterTekstowy {
             ? DatyDokumentu{d.wystawiono, {}, false}
             : DatyDokumentu{d.wystawiono, d.sprzedano, rejestr != "S" && rejestr != "D",
                             std::string_view(r.typFaktury) == "K"};
-    if (!cel.przyjmij(daty, numer)) return;
+    if (!cel.przyjmij(daty, numer, d.khkod)) return;
     db::Table& m = cel.m();
     if (!blokDokumentu(cel, powtorzone, d.symbol, numer, d.khkod, [&] {
           cel.nowy();
@@ -993,7 +1041,7 @@ class DokumentyCDNKlasyka : public ImporterTekstowy {
     const bool sprzedazCdn = core::trim(pole(8)) == "2";
     const DatyDokumentu daty = pa ? DatyDokumentu{d.wystawiono, {}, false}
                                   : DatyDokumentu{d.wystawiono, d.sprzedano, !sprzedazCdn};
-    if (!cel.przyjmij(daty, numer)) return false;
+    if (!cel.przyjmij(daty, numer, pole(19))) return false;
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(19));
     db::Table& m = cel.m();
     if (znaleziony >= 0 && !pa) return false;
@@ -1097,7 +1145,7 @@ class DokumentyEDIPP : public ImporterTekstowy {
     const DatyDokumentu daty =
         dzienny ? DatyDokumentu{wystawionoEdi(d), {}, false}
                 : DatyDokumentu{wystawionoEdi(d), dataEdiPola(d, 23), !sprzedaz, korektaEdi(d)};
-    if (!cel.przyjmij(daty, numer)) return false;
+    if (!cel.przyjmij(daty, numer, pole(18))) return false;
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(18));
     db::Table& m = cel.m();
     if (znaleziony >= 0 && !dzienny) return false;
@@ -1390,7 +1438,7 @@ class DokumentyDosKOTT : public Importer {
       const std::string numer = core::trim(r.nrFaktury);
       const std::string& op = r.operacja;
       const bool zakup = op == "Z" || op == "P" || op == "N" || op == "U" || op == "T" || op == "z";
-      if (!cel.przyjmij(datyKott(r, zakup), numer)) continue;
+      if (!cel.przyjmij(datyKott(r, zakup), numer, r.nrNip)) continue;
       const int znaleziony = cel.szukaj(CelImportu::Klucz::NumerDokladny, numer, r.nrNip);
       db::Table& m = cel.m();
       if (znaleziony >= 0) {
@@ -1578,7 +1626,7 @@ class DokumentyKamsoft : public Importer {
       if ((sprzedaz && !sprzedaz_) || (!sprzedaz && !zakup)) continue;
       const DatyDokumentu daty{r.wystawiono, r.sprzedano, !sprzedaz,
                                r.typ.size() == 3 && r.typ[0] == 'K'};
-      if (!cel.przyjmij(daty, r.numer)) continue;
+      if (!cel.przyjmij(daty, r.numer, r.nip)) continue;
       db::Table& m = cel.m();
       cel.nowy();
       for (const char* pole : {"SYSTEM_KPR", "SYSTEM_SPR", "SYSTEM_ZAK"})
@@ -1659,6 +1707,7 @@ WynikImportu importujDokumenty(const FirmaImportu& firma, const std::string& jak
     if (importer->przebudowaRoku()) cel.rokPrzebuduj();
     cel.zatwierdz();
     w.pozaMiesiacem = cel.pozaMiesiacem;
+    w.wczesniej = cel.wczesniej;
   } catch (const BladImportu&) {
     throw;
   } catch (const std::exception& e) {

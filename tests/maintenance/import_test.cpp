@@ -158,7 +158,7 @@ TEST(ImportDokumentow, BezWybranegoSystemuNicNieRobi) {
   EXPECT_EQ(w.znalezione, 0);
   EXPECT_EQ(w.dolaczone, 0);
   EXPECT_TRUE(f.stan() == przed);
-  EXPECT_EQ(komunikatImportu({3, 1, {}}),
+  EXPECT_EQ(komunikatImportu({3, 1, {}, {}}),
             "W zbiorze pomocniczym znajdowało się  3  dokumentów.  Do \"Systemu TOLMAR\" "
             "dołączono  1  dokumentów.\nUwaga!  NUMER DOKUMENTU oraz NIP KONTRAHENTA  muszą być "
             "różne dla wszystkich dołączanych dokumentów.");
@@ -1334,6 +1334,32 @@ TEST(ImportTekstowy, SprzedazWgDatySprzedazyZakupOtrzymanyPozniej) {
           << komunikatImportu(w4);
       f.rokRownyMiesiacowi();
     }
+  }
+}
+
+// The purchase of 28 February taken into March after "Tak" (art. 86 ust. 10b) is deducted once:
+// the same source imported into April asks nothing, takes it not again and names it with the
+// month that holds it.
+TEST(ImportTekstowy, ZakupZWczesniejszegoMiesiacaNieJestDolaczanyDrugiRaz) {
+  for (char system : {'S', 'F', 'C', 'A'}) {
+    SCOPED_TRACE(std::string(1, system));
+    Firma f;
+    const std::string kwiecien = nazwaMiesiaca(1, 4, "2024");
+    testy::nowaTabela(f.firma, kwiecien, "MIESIAC");
+    const std::string plik = zapiszPlik(f, "z.txt", sprzedazIZakupZrodla(system));
+    const char litera[] = {system, '\0'};
+    importuj(f, litera, plik, true);
+    ASSERT_EQ(f.wiersze().size(), 2u);
+    Odpowiedzi o4;
+    o4.tak = true;
+    Postep postep;
+    const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
+    EXPECT_EQ(o4.pytan, 0) << o4.pytanie;
+    EXPECT_TRUE(f.wiersze(kwiecien).empty());
+    ASSERT_EQ(w4.wczesniej.size(), 1u);
+    EXPECT_EQ(w4.wczesniej[0], "\"Z1\" (03/2024)");
+    EXPECT_NE(komunikatImportu(w4).find("zaksięgowane już we wcześniejszym miesiącu"),
+              std::string::npos);
   }
 }
 

@@ -177,7 +177,7 @@ WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db
       [&] {
         const PodmiotXml podmiot =
             czytajPodmiotXml(!zaznaczone(d, "D_Rodzaj1") && zaznaczone(d, "D_Rodzaj2"),
-                             d.tekst("P_NIP"), bPodatnik, bDawca);
+                             d.tekst("P_NIP"), bPodatnik, bDawca, {d.tekst("D_Nazwa1"), ""});
         ZestawienieVatZD zd;
         if (d.liczba("Zalaczn_ZD")) {
           std::vector<WierszKorektyVat> korekty;

@@ -120,8 +120,8 @@ WynikPlikuXml zapiszPlikVatUE(const TInformacjaVatUE& d, db::Table& bPodatnik, d
   return zapiszPlikDeklaracji(
       podfolderBiuraVatUE(d), nazwaPlikuVatUE(d),
       [&] {
-        const PodmiotXml p =
-            czytajPodmiotXml(osobaFizycznaVatUE(d), d.tekst("P_NIP"), bPodatnik, bDawca);
+        const PodmiotXml p = czytajPodmiotXml(osobaFizycznaVatUE(d), d.tekst("P_NIP"), bPodatnik,
+                                              bDawca, {d.tekst("D_Nazwa1"), ""});
         sprawdzPodmiotXml(p);
         return plikInformacjiVatUE(d, p.podatnik, p.platnik);
       },

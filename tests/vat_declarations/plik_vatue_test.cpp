@@ -348,6 +348,26 @@ TEST(PlikVatUE, OkresyWariantu) {
   }
 }
 
+// A partnership whose payer record is empty files its VAT-UE with the full name of the
+// statement's header and without REGON; without any full name the file is refused.
+TEST(PlikVatUE, FirmaBezDanychPlatnikaNazwaZNaglowka) {
+  for (const char* nazwa : {"Handel Nowak sp. j.", ""}) {
+    SCOPED_TRACE(nazwa);
+    vat_xml_test::FirmaPlikowXml f("plik-vatue-bez-platnika", "");
+    TInformacjaVatUE d = marzec2015();
+    d.ustawTekst("D_Nazwa1", nazwa);
+    const WynikPlikuXml w = zapiszPlikVatUE(d, f.podatnik, f.dawca);
+    EXPECT_EQ(w.zapisano, *nazwa != '\0') << w.komunikat;
+    if (!w.zapisano) {
+      EXPECT_NE(w.komunikat.find("nie ma pełnej nazwy podatnika"), std::string::npos);
+      continue;
+    }
+    const std::string t = core::readFile(w.sciezka);
+    EXPECT_NE(t.find("<etd:PelnaNazwa>Handel Nowak sp. j.</etd:PelnaNazwa>"), std::string::npos);
+    EXPECT_EQ(t.find("REGON"), std::string::npos);
+  }
+}
+
 }  // namespace
 
 }  // namespace plik_vatue_test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "data/okres_vat.h"
 #include "data/pomocnicze.h"
@@ -89,7 +90,7 @@ bool wierszKorektyLiczony(const WierszKorektyVat& w, bool metodaKasowa) {
 // subject to VAT out of row 2; the reverse-charge sale "A" and the purchase "B" count only
 // where the caller says so.
 void dodajNalezny(Sumy& s, const std::string& rodzaj, const Kwoty& k, bool marza, bool zOdwrotnym,
-                  bool zZakupemOdwrotnym) {
+                  bool zZakupemOdwrotnym, bool uslugaUE = false) {
   if (rodzaj == "S") {
     s.dodaj("DC6_Netto", k.n22);
     s.dodaj("DC6_Vat", k.v22);
@@ -108,8 +109,9 @@ void dodajNalezny(Sumy& s, const std::string& rodzaj, const Kwoty& k, bool marza
     s.dodaj("MC2_Netto", k.netto() + k.n0k);
     s.dodaj("MC2_Vat", k.vat());
   } else if (rodzaj == "U") {
-    s.dodaj("MC3_Netto", k.netto() + k.n0k + k.nzw);
-    s.dodaj("MC3_Vat", k.vat());
+    // A service of a taxpayer of another EU state (art. 28b) has its own row 12.
+    s.dodaj(uslugaUE ? "MC8_Netto" : "MC3_Netto", k.netto() + k.n0k + k.nzw);
+    s.dodaj(uslugaUE ? "MC8_Vat" : "MC3_Vat", k.vat());
   } else if (rodzaj == "T" || (rodzaj == "B" && zZakupemOdwrotnym)) {
     s.dodaj("MC4_Netto", k.netto() + k.n0k);
     s.dodaj("MC4_Vat", k.vat());
@@ -141,8 +143,8 @@ void dodajDoGrupy(Sumy& s, const char* grupa, Currency netto, Currency vat) {
 
 // A month-table row: its tax due, and its input tax in a purchase group of section D.
 void dodajDokument(Sumy& s, const std::string& rodzaj, const std::string& typFaktury,
-                   const std::string& typOpisVat, const Kwoty& k) {
-  dodajNalezny(s, rodzaj, k, typFaktury == "V", true, true);
+                   const std::string& typOpisVat, const Kwoty& k, bool uslugaUE) {
+  dodajNalezny(s, rodzaj, k, typFaktury == "V", true, true, uslugaUE);
   if (!jeden(rodzaj, "ZNUTB")) return;
   if (const char* grupa = grupaZakupu(typOpisVat)) dodajDoGrupy(s, grupa, k.netto(), k.vat());
 }
@@ -161,19 +163,23 @@ Currency wProcencie(Currency kwota, Currency procent) {
 // Adds the rows of the period's month tables; a missing file adds nothing, a failure is the
 // message.
 void dodajOkres(Sumy& s, const std::string& folder, const std::string& rok, int pierwszy,
-                int ostatni, bool metodaKasowa, std::vector<std::string>& bledy) {
+                int ostatni, bool metodaKasowa, const std::set<long long>& kontrahenciUE,
+                std::vector<std::string>& bledy) {
   db::Table t("bBazaPomoc");
   CzytanieOkresuVat c;
-  c.wiersze = [&s, metodaKasowa](db::Table& m) -> std::function<void()> {
+  c.wiersze = [&s, metodaKasowa, &kontrahenciUE](db::Table& m) -> std::function<void()> {
     db::Field* sz = &m.fieldByName("Rejestr_SZ");
     db::Field* typ = &m.fieldByName("TypFaktury");
     db::Field* opis = &m.fieldByName("TypOpisVat");
     db::Field* status = &m.fieldByName("StatusDoku");
-    return [&s, metodaKasowa, sz, typ, opis, status, pola = PolaKwot(m)] {
-      const std::string rodzaj = sz->asString();
-      if (metodaKasowa && status->asString() == "A" && !rodzajPozaMetodaKasowa(rodzaj)) return;
-      dodajDokument(s, rodzaj, typ->asString(), opis->asString(), Kwoty::z(pola));
-    };
+    db::Field* kontrahent = &m.fieldByName("NrKontrah");
+    return
+        [&s, metodaKasowa, &kontrahenciUE, sz, typ, opis, status, kontrahent, pola = PolaKwot(m)] {
+          const std::string rodzaj = sz->asString();
+          if (metodaKasowa && status->asString() == "A" && !rodzajPozaMetodaKasowa(rodzaj)) return;
+          const bool uslugaUE = rodzaj == "U" && kontrahenciUE.count(kontrahent->asInteger()) > 0;
+          dodajDokument(s, rodzaj, typ->asString(), opis->asString(), Kwoty::z(pola), uslugaUE);
+        };
   };
   c.blad = [&bledy](const MiesiacOkresuVat& m, const std::exception& e) {
     bledy.push_back(ui::failureText(e, "Błąd otwarcia:  " + m.plik) + "   Sprawdź obliczenia ...");
@@ -222,13 +228,45 @@ void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const T
   }
 }
 
-// The register does not tell a service bought under art. 28b from another import of services:
-// all of them are fetched into row 11. What the user has typed in row 12 is taken out of row 11
-// again, so the totals count each service once; row 11 does not go below 0.
-std::optional<std::string> odliczWiersz12(TDeklaracjaVat7& d) {
+// The counterparty cards (KONTRAH.DBF of the company) of another EU state: a service bought from
+// one is a service of art. 28b. A table that cannot be read gives none.
+std::set<long long> kontrahenciUE(const std::string& folder) {
+  std::set<long long> nr;
+  if (!core::fileExistsIgnoreCase(folder, "KONTRAH.dBF")) return nr;
+  db::Table t("bKontrahent");
+  t.setFolder(folder);
+  t.setTableName(core::fileNameOf(core::resolveFile(folder, "KONTRAH.dBF")));
+  try {
+    t.open();
+    db::Field& numer = t.fieldByName("NrKontrah");
+    db::Field& kraj = t.fieldByName("KodKraju");
+    for (t.first(); !t.eof(); t.next()) {
+      const std::string k = core::upper(core::trim(kraj.asString()));
+      if (!k.empty() && k != "PL") nr.insert(numer.asInteger());
+    }
+    t.close();
+  } catch (const std::exception&) {
+    t.close();
+  }
+  return nr;
+}
+
+// The register tells a service bought under art. 28b by its supplier's card of another EU state:
+// those are fetched into row 12 and the others into row 11. What the user has typed in row 12
+// beyond the fetched services (a supplier without a card) is taken out of row 11, so the totals
+// count each service once; row 11 does not go below 0.
+std::optional<std::string> odliczWiersz12(TDeklaracjaVat7& d, Currency pobranyNetto,
+                                          Currency pobranyVat) {
   const Currency zero;
   const Currency netto = d.kwota("MC3_Netto"), vat = d.kwota("MC3_Vat");
-  const Currency w12Netto = d.kwota("MC8_Netto"), w12Vat = d.kwota("MC8_Vat");
+  const Currency wpisanyNetto = d.kwota("MC8_Netto"), wpisanyVat = d.kwota("MC8_Vat");
+  // A row 12 neither typed nor fetched stays blank.
+  if (pobranyNetto != zero || d.maWartosc("MC8_Netto"))
+    d.ustawKwote("MC8_Netto", std::max(wpisanyNetto, pobranyNetto));
+  if (pobranyVat != zero || d.maWartosc("MC8_Vat"))
+    d.ustawKwote("MC8_Vat", std::max(wpisanyVat, pobranyVat));
+  const Currency w12Netto = wpisanyNetto > pobranyNetto ? wpisanyNetto - pobranyNetto : zero;
+  const Currency w12Vat = wpisanyVat > pobranyVat ? wpisanyVat - pobranyVat : zero;
   const bool ponad = (w12Netto > zero && w12Netto > netto) || (w12Vat > zero && w12Vat > vat);
   if (w12Netto != zero) d.ustawKwote("MC3_Netto", w12Netto > netto ? zero : netto - w12Netto);
   if (w12Vat != zero) d.ustawKwote("MC3_Vat", w12Vat > vat ? zero : vat - w12Vat);
@@ -427,7 +465,8 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
     pierwszy = ostatni = 0;
   }
   if (pierwszy >= 1 && ostatni <= 12)
-    dodajOkres(s, folderFirmy, rok, pierwszy, ostatni, metodaKasowa, bledy);
+    dodajOkres(s, folderFirmy, rok, pierwszy, ostatni, metodaKasowa, kontrahenciUE(folderFirmy),
+               bledy);
 
   std::vector<WierszKorektyVat> korekty;
   if (core::fileExists(plikKorekt)) {
@@ -479,6 +518,8 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
                            "DD33_Vat", "DD34_Netto", "DD34_Vat"})
     d.ustawKwote(pole, s[pole]);
   d.ustawKwote("DD12_Przen", zaokraglijDoZlotych(s.korekta89b1));
-  if (auto uwaga = odliczWiersz12(d)) bledy.push_back(*uwaga);
+  if (auto uwaga =
+          odliczWiersz12(d, zaokraglijDoZlotych(s["MC8_Netto"]), zaokraglijDoZlotych(s["MC8_Vat"])))
+    bledy.push_back(*uwaga);
   return bledy;
 }

@@ -203,6 +203,36 @@ TEST(PobranieVat7, KwartalZUslugaWWierszu12) {
   EXPECT_EQ(d.liczba("Zalaczn_ZD"), 1);
 }
 
+// An import of services from a taxpayer of another EU state (art. 28b; the supplier's card names
+// Germany) is row 12, P_29 2 000 / P_30 460; one from outside the EU is row 11, P_27 1 000 /
+// P_28 230. Each is counted once, also after the user types row 12 as fetched and fetches
+// again: tax due 460 + 230 = 690, nothing deductible ("N"), to pay 690.
+TEST(PobranieVat7, ImportUslugOdPodatnikaUEWWierszu12) {
+  Firma f;
+  {
+    db::Table k;
+    k.setFolder(f.folder);
+    utworzKontrahentow(k);
+    wypelnij(k, {{{"NrKontrah", "7"}, {"KodKraju", "DE"}}, {{"NrKontrah", "8"}, {"KodKraju", ""}}});
+  }
+  auto usluga = [](const char* kontrahent, const char* netto, const char* vat) {
+    return Wiersz{{"Rejestr_SZ", "U"},       {"Rejestr_TN", "A"},  {"TypOpisVat", "N"},
+                  {"NrKontrah", kontrahent}, {"Kwota_N22", netto}, {"Kwota_V22", vat}};
+  };
+  f.miesiac(3, "2015", {usluga("7", "2000", "460"), usluga("8", "1000", "230")});
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+  for (int pobranie = 0; pobranie < 2; ++pobranie) {
+    EXPECT_TRUE(pobierzKwotyVat7(d, f.folder, f.korekty, false).empty());
+    EXPECT_EQ(d.kwota("MC3_Netto"), zl("1000"));
+    EXPECT_EQ(d.kwota("MC3_Vat"), zl("230"));
+    EXPECT_EQ(d.kwota("MC8_Netto"), zl("2000"));
+    EXPECT_EQ(d.kwota("MC8_Vat"), zl("460"));
+  }
+  obliczDeklaracjeVat7(d, "L");
+  EXPECT_EQ(d.kwota("DC9_Vat"), zl("690"));
+  EXPECT_EQ(d.kwota("DE4_Vat"), zl("690"));
+}
+
 // Row 12's typed amounts come out of the imports of services fetched into row 11; more typed
 // than fetched leaves row 11 at 0 and says so.
 TEST(PobranieVat7, Wiersz12PomniejszaWiersz11) {

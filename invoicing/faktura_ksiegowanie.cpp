@@ -265,6 +265,22 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     }
   }
 
+  // Whether the buyer is a VAT payer: he has a NIP and his card, when there is one, does not say
+  // otherwise. A card file that cannot be read leaves the NIP to tell.
+  bool nabywcaPlatnikiemVat = !core::trim(nag.fieldByName("NrNip").asString()).empty();
+  if (kasowa && nabywcaPlatnikiemVat) {
+    db::Table& k = BazyKsiega->bKontrahent;
+    const bool otwarta = k.active();
+    try {
+      if (!otwarta) k.open();
+      if (k.locate("NRKONTRAH", {db::Value(nag.fieldByName("NrKontrah").asInteger())}))
+        nabywcaPlatnikiemVat = k.fieldByName("PLATNIKVAT").asBoolean();
+      if (!otwarta) k.close();
+    } catch (const std::exception&) {
+      if (!otwarta && k.active()) k.close();
+    }
+  }
+
   // An invoice whose system number already stands in the archive was registered before.
   const long long zapisanyNr = nag.fieldByName("System_Nr").asInteger();
   if (zapisanyNr != 0 && arch.locate("SYSTEM_NR", {db::Value(zapisanyNr)})) {
@@ -380,9 +396,10 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
       policzSumyKasowe(kas);
       const core::Date wydanie = nag.fieldByName("Sprzedano").asDate();
       kas.fieldByName("MK_Podatku").setAsDate(wydanie);
-      // A buyer who is a VAT payer owes the tax when he pays; for anyone else the obligation
-      // comes on the 180th day at the latest.
-      if (core::trim(nag.fieldByName("NrNip").asString()).empty())
+      // A buyer who is a VAT payer owes the tax when he pays; for anyone else, one with a NIP
+      // whose card says he is no VAT payer too, the obligation comes on the 180th day at the
+      // latest (art. 21 ust. 1 pkt 2).
+      if (!nabywcaPlatnikiemVat)
         kas.fieldByName("MK_Zaplaty").setAsDate(obowiazekBezZaplaty(wydanie));
       kas.fieldByName("MK_KwBruto").setAsCurrency({});
       kas.post();

@@ -280,7 +280,9 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
                                obowiazek.toString() + "  ?")) {
       przenies(obowiazek, B - kwota(bMetodaKasowa, "MK_KWBRUTO"), true);
     }
-  } else if (rejestr == 'X' && malyPodatnik) {
+  } else if (rejestr == 'X') {
+    // A waiting sale was made while the company kept the cash method: its tax falls due by the
+    // method also when it is paid after the company left it (art. 21 ust. 2).
     const std::string ewidencja = "\"Ewidencji Sprzedaży Vat\"";
     if (calaZaplata || czescZaplaty) {
       if (!dWMiesiacu) {

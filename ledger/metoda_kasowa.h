@@ -69,7 +69,8 @@ struct RozmowaZaplaty {
 };
 
 // The accept step of the payment panel: decides, by register kind, small-taxpayer status
-// (KONFIG MaPodatnik "M") and the dates, what is asked and moved. bKonfig is closed; it is
+// (KONFIG MaPodatnik "M") and the dates, what is asked and moved. A waiting sale moves whatever
+// the status of today: it was made under the method (art. 21 ust. 2). bKonfig is closed; it is
 // opened here for the settings and the rates. Every failure is shown; KONFIG that cannot be
 // read stops the move.
 void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,

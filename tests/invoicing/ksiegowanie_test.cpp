@@ -381,6 +381,48 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaZFaktury) {
   EXPECT_EQ(d.kwota("DC6_Vat"), c("230"));
 }
 
+// On the cash method the tax of a sale to a buyer who is no VAT payer falls due on payment but
+// not later than the 180th day after the supply (art. 21 ust. 1 pkt 2): 16-01-2012 + 180 days =
+// 14-07-2012, also for a buyer with a NIP whose card says he is no VAT payer. A VAT payer's
+// waits for his payment (pkt 1).
+TEST_F(Ksiegowanie, MetodaKasowa180DzienDlaNabywcyNiebedacegoPlatnikiemVat) {
+  ustawKonfig({{"MaPodatnik", "M"}});
+  {
+    db::Table& k = BazyKsiega->bKontrahent;
+    k.open();
+    for (const auto& [nr, platnik] : {std::pair{"5", false}, std::pair{"6", true}}) {
+      k.append();
+      k.fieldByName("NrKontrah").setAsString(nr);
+      k.fieldByName("NrNip").setAsString("525-000-00-0" + std::string(nr));
+      k.fieldByName("PlatnikVat").setAsBoolean(platnik);
+      k.post();
+    }
+    k.close();
+  }
+  const struct {
+    const char *kontrahent, *nip, *obowiazek;
+  } przypadki[] = {
+      {"5", "525-000-00-05", "14-07-2012"},
+      {"6", "525-000-00-06", ""},
+      {"0", "", "14-07-2012"},
+  };
+  int numer = 40;
+  for (const auto& p : przypadki) {
+    ustawNaglowek({{"NrFaktury", std::to_string(++numer)},
+                   {"NrKontrah", p.kontrahent},
+                   {"NrNip", p.nip},
+                   {"Wystawiono", "16-01-2012"},
+                   {"Sprzedano", "16-01-2012"}});
+    if (BazyFaktura->bFakPozycje.isEmpty()) dodajPozycje("Farba", "100,00", "1", "23", "23%");
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+    const WynikRejestracji w = zarejestruj();
+    ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+    EXPECT_EQ(wiersze(BazyKsiega->bMetodaKasowa).back().at("MK_Zaplaty"), p.obowiazek)
+        << p.kontrahent;
+  }
+}
+
 // A company on the cash method (MaPodatnik "M", VAT-7K): the invoice's VAT waits in the
 // cash-method table, the month row keeps the revenue and the open item only; paid in two parts
 // (6 150 zł in January, 6 150 zł in April) the VAT is due as paid (art. 21 ust. 1): 5 000 zł net

@@ -195,7 +195,18 @@ TEST(MetodaKasowaPrzypadki, ZaplataWedlugRodzajuFirmyIObowiazku) {
        "",
        1,
        0},
-      {"sprzedaż, nie MP: nic", "X", "_", "20-03-2012", "50", {}, 1, "0", 0, 0},
+      // A sale of the method's period paid after the company left the method: its tax falls
+      // due by the method (art. 21 ust. 2), the paid part moves.
+      {"sprzedaż po rezygnacji z metody kasowej, część",
+       "X",
+       "_",
+       "20-03-2012",
+       "50",
+       {"50"},
+       1,
+       "50",
+       1,
+       0},
       {"kwota ponad resztę: nic", "P", "_", "20-03-2012", "124", {}, 1, "0", 0, 0},
   };
   for (const Przypadek& p : przypadki) {

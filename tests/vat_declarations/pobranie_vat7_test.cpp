@@ -233,6 +233,48 @@ TEST(PobranieVat7, ImportUslugOdPodatnikaUEWWierszu12) {
   EXPECT_EQ(d.kwota("DE4_Vat"), zl("690"));
 }
 
+// Exempt sales (P_10 1 000) and a purchase for taxed and exempt sales (1 000 / 230, "O") deduct
+// by the proportion (art. 90 ust. 2-3): at 100 % the fetch warns that it would deduct 230 in
+// full; at 80 %, or without exempt sales, or without the mixed-use purchase, it says nothing.
+// Monthly and quarterly alike.
+TEST(PobranieVat7, ProporcjaStoProcentPrzySprzedazyZwolnionej) {
+  const Wiersz zwolniona{{"Rejestr_SZ", "S"}, {"Rejestr_TN", "A"}, {"Kwota_NZW", "1000"}};
+  const Wiersz mieszany{{"Rejestr_SZ", "Z"},
+                        {"Rejestr_TN", "A"},
+                        {"TypOpisVat", "O"},
+                        {"Kwota_N22", "1000"},
+                        {"Kwota_V22", "230"}};
+  const Wiersz opodatkowany{{"Rejestr_SZ", "Z"},
+                            {"Rejestr_TN", "A"},
+                            {"TypOpisVat", "T"},
+                            {"Kwota_N22", "1000"},
+                            {"Kwota_V22", "230"}};
+  const struct {
+    const char* opis;
+    std::vector<Wiersz> wiersze;
+    const char* proporcja;
+    bool uwaga;
+  } przypadki[] = {
+      {"zwolniona i mieszany, 100 %", {zwolniona, mieszany}, "100", true},
+      {"zwolniona i mieszany, 80 %", {zwolniona, mieszany}, "80", false},
+      {"bez sprzedaży zwolnionej", {mieszany}, "100", false},
+      {"bez zakupu mieszanego", {zwolniona, opodatkowany}, "100", false},
+  };
+  for (const auto& p : przypadki) {
+    for (const char* okres : {"201502", "20151"}) {
+      SCOPED_TRACE(std::string(p.opis) + " " + okres);
+      Firma f;
+      f.miesiac(2, "2015", p.wiersze);
+      std::vector<std::string> uwagi;
+      f.pobierz(okres, false, &uwagi, p.proporcja);
+      ASSERT_EQ(uwagi.size(), p.uwaga ? 1u : 0u);
+      if (p.uwaga) {
+        EXPECT_NE(uwagi[0].find("art. 90 ust. 8"), std::string::npos) << uwagi[0];
+      }
+    }
+  }
+}
+
 // Row 12's typed amounts come out of the imports of services fetched into row 11; more typed
 // than fetched leaves row 11 at 0 and says so.
 TEST(PobranieVat7, Wiersz12PomniejszaWiersz11) {

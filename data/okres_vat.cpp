@@ -8,6 +8,20 @@
 #include "platform/core/text.h"
 #include "platform/dbase/value.h"
 
+OkresDokumentu okresDokumentu(const DatyObowiazku& d) {
+  if (d.zakup || d.korekta || d.sprzedano.isEmpty()) return {d.wystawiono, d.wystawiono};
+  if (d.wystawiono.isEmpty()) return {d.sprzedano, d.sprzedano};
+  return {d.wystawiono < d.sprzedano ? d.wystawiono : d.sprzedano, d.sprzedano};
+}
+
+std::string rejestrTNWMiesiacu(core::Date vat, int rok, int miesiac) {
+  if (vat.isEmpty()) return "A";
+  const int roznica = (vat.year() - rok) * 12 + (vat.month() - miesiac);
+  if (roznica == 0) return "A";
+  if (roznica == 1) return "N";
+  return "";
+}
+
 bool okresNastepny(const std::string& rejestrTN) {
   return core::trim(rejestrTN) == "N";
 }

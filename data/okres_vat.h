@@ -8,7 +8,35 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/date.h"
 #include "platform/dbase/table.h"
+
+// The dates of a document that decide where it goes: its issue date and, for a sale, the date
+// of the supply (empty when the document gives none). A correction has its own period.
+struct DatyObowiazku {
+  core::Date wystawiono, sprzedano;
+  bool zakup = false;
+  bool korekta = false;
+};
+
+// Where a document goes: the date of its ledger entry (its month table) and the date whose
+// month its VAT falls in.
+struct OkresDokumentu {
+  core::Date ksiega, vat;
+};
+
+// The one rule of the tax point. A sale's VAT falls due with the supply (art. 19a ust. 1 of the
+// VAT act; the invoice is issued up to the 15th of the next month, art. 106i ust. 1) and its
+// revenue on the day of the supply, not later than the invoice's issue (art. 14 ust. 1c of the
+// PIT act): the ledger takes the earlier date, the VAT the supply's. A purchase goes by its
+// issue date, and so does a correction, settled in its own period (art. 29a ust. 13); so does a
+// sale without a supply date.
+OkresDokumentu okresDokumentu(const DatyObowiazku& d);
+
+// The VAT period mark (Rejestr_TN) of a document whose VAT falls in the month of `vat`, kept in
+// the month table of `miesiac` / `rok`: "A" the same month, "N" the next; empty when the VAT
+// falls in another month, which a month table cannot tell (a document without a date: "A").
+std::string rejestrTNWMiesiacu(core::Date vat, int rok, int miesiac);
 
 // The rows a month table gives to a period: the month before the period gives its carried
 // rows, the months of the period before its last all rows, the last month its own rows.

@@ -603,9 +603,10 @@ bool TFaktura_Edycja::moznaDrukowac(bool dofinansowanie) {
   db::Table& n = nagEFakt();
   if (dofinansowanie && n.fieldByName("KwFinanse").asCurrency().isZero() &&
       n.fieldByName("OpFinanse").asCurrency().isZero()) {
-    ui::info("Faktura nie ma dofinansowania: wzór z dofinansowaniem nie zostanie wydrukowany.\n"
-             "Wpisz kwotę dofinansowania albo wydrukuj fakturę przyciskiem \"ORYGINAŁ\" lub "
-             "\"KOPIA\" pod wyborem \"drukarka\" ...");
+    ui::info(
+        "Faktura nie ma dofinansowania: wzór z dofinansowaniem nie zostanie wydrukowany.\n"
+        "Wpisz kwotę dofinansowania albo wydrukuj fakturę przyciskiem \"ORYGINAŁ\" lub "
+        "\"KOPIA\" pod wyborem \"drukarka\" ...");
     return false;
   }
   // A correction names the invoice it corrects and the reason: asked for before it is printed.
@@ -721,8 +722,10 @@ void TFaktura_Edycja::KlawDobrzeClick() {
     return;
   }
   const StanProgramu& s = MKsiega();
-  const core::Date wyst = n.fieldByName("Wystawiono").asDate();
-  if (k.fieldByName("Parametr_3").asString() == "T" && czescDaty('M', wyst) != s.miesiacRoboczy &&
+  // The month whose ledger the invoice belongs to: the supply's, or the when earlier.
+  const core::Date ksiega = okresFaktury(n).ksiega;
+  if (k.fieldByName("Parametr_3").asString() == "T" &&
+      (czescDaty('M', ksiega) != s.miesiacRoboczy || czescDaty('R', ksiega) != s.rokRoboczy) &&
       ui::messageBox("UWAGA!\nData wystawienia faktury nie jest zgodna z bieżącym miesiącem "
                      "księgowym.\nCzy zarejestrować fakturę ?",
                      ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
@@ -743,6 +746,7 @@ void TFaktura_Edycja::KlawDobrzeClick() {
   u.ksiega =
       chciane("Fak_Ksiega", "Czy wprowadzić fakturę do modułu podatkowej księgi przychodów ?");
   u.miesiacRoboczy = s.miesiacRoboczy;
+  u.rokRoboczy = s.rokRoboczy;
   const WynikRejestracji w = zarejestrujFakture(u);
   if (!w.komunikat.empty()) ui::info(w.komunikat);
   if (!w.zarejestrowano) {

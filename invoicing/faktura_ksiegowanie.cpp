@@ -7,6 +7,8 @@
 
 #include "data/GBazy.h"
 #include "data/GBazyFak.h"
+#include "data/pomocnicze.h"
+#include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/faktura_tabele.h"
@@ -14,6 +16,7 @@
 #include "ledger/numer_systemowy.h"
 #include "ledger/sumy_roku.h"
 #include "platform/core/files.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/unit_of_work.h"
@@ -122,10 +125,20 @@ int kolumnaStawki(Currency stawka) {
   return -1;
 }
 
-std::string rejestrTN(core::Date wystawiono, core::Date sprzedano) {
-  const int mw = wystawiono.isEmpty() ? 0 : wystawiono.month();
-  const int ms = sprzedano.isEmpty() ? 0 : sprzedano.month();
-  return mw != ms ? "N" : "A";
+std::string rodzajSprzedazyFaktury(db::DataSet& nag) {
+  const std::string kraj = core::upper(core::trim(nag.fieldByName("KodKraju").asString()));
+  if (kraj.empty() || kraj == "PL") return "S";
+  for (const char* pole : kNettoSlotu)
+    if (!nag.fieldByName(pole).asCurrency().isZero()) return "S";
+  const Currency zero0 =
+      nag.fieldByName("KWOTA_N0K").asCurrency() + nag.fieldByName("KWOTA_N0E").asCurrency();
+  return zero0.isZero() ? "S" : "D";
+}
+
+OkresDokumentu okresFaktury(db::DataSet& nag) {
+  return okresDokumentu({nag.fieldByName("Wystawiono").asDate(),
+                         nag.fieldByName("Sprzedano").asDate(), false,
+                         rodzajKorygujacy(nag.fieldByName("TypFaktury").asString())});
 }
 
 std::string numerFaktury(long long numer, const std::string& opisNumeru) {
@@ -229,9 +242,11 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   db::Table& archPoz = *tabele[3].tabela;
   db::Table& roz = *tabele[4].tabela;
   // A company on the cash method keeps the invoice's VAT in the cash-method table until the
-  // invoice is paid (or, for a buyer without NIP, until the 180th day after the delivery).
+  // invoice is paid (or, for a buyer without NIP, until the 180th day after the delivery); an
+  // intra-EU supply stays outside the method.
   konfig.first();
-  const bool kasowa = metodaKasowaFirmy(konfig);
+  const std::string rodzaj = rodzajSprzedazyFaktury(nag);
+  const bool kasowa = metodaKasowaFirmy(konfig) && !rodzajPozaMetodaKasowa(rodzaj);
   db::Table& kas = BazyKsiega->bMetodaKasowa;
   if (kasowa) {
     const char* kBrakKasowej =
@@ -250,6 +265,22 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     }
   }
 
+  // Whether the buyer is a VAT payer: he has a NIP and his card, when there is one, does not say
+  // otherwise. A card file that cannot be read leaves the NIP to tell.
+  bool nabywcaPlatnikiemVat = !core::trim(nag.fieldByName("NrNip").asString()).empty();
+  if (kasowa && nabywcaPlatnikiemVat) {
+    db::Table& k = BazyKsiega->bKontrahent;
+    const bool otwarta = k.active();
+    try {
+      if (!otwarta) k.open();
+      if (k.locate("NRKONTRAH", {db::Value(nag.fieldByName("NrKontrah").asInteger())}))
+        nabywcaPlatnikiemVat = k.fieldByName("PLATNIKVAT").asBoolean();
+      if (!otwarta) k.close();
+    } catch (const std::exception&) {
+      if (!otwarta && k.active()) k.close();
+    }
+  }
+
   // An invoice whose system number already stands in the archive was registered before.
   const long long zapisanyNr = nag.fieldByName("System_Nr").asInteger();
   if (zapisanyNr != 0 && arch.locate("SYSTEM_NR", {db::Value(zapisanyNr)})) {
@@ -261,6 +292,20 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   const long long nr = nag.fieldByName("NrFaktury").asInteger();
   const std::string opis = nag.fieldByName("OpisNumeru").asString();
   const std::string numer = numerFaktury(nr, opis);
+  // The month table tells the VAT of its own month and of the next one only.
+  const OkresDokumentu okres = okresFaktury(nag);
+  const std::string rokRoboczy = u.rokRoboczy.empty() ? MKsiega().rokRoboczy : u.rokRoboczy;
+  const std::string okresVat =
+      rejestrTNWMiesiacu(okres.vat, static_cast<int>(core::strToIntDef(rokRoboczy, 0)),
+                         static_cast<int>(core::strToIntDef(u.miesiacRoboczy, 0)));
+  if (okresVat.empty()) {
+    wynik.komunikat = "Podatek VAT faktury " + numer + " należy do miesiąca " +
+                      czescDaty('M', okres.vat) + "/" + czescDaty('R', okres.vat) +
+                      " (data dostawy towaru / wykonania usługi " + okres.vat.toString() +
+                      "), a nie do miesiąca księgowego " + u.miesiacRoboczy + "/" + rokRoboczy +
+                      ".\nZarejestruj fakturę w miesiącu, w którym powstał obowiązek podatkowy.";
+    return wynik;
+  }
   db::UnitOfWork rejestracja(konfig.folder(), opisRejestracjiFaktury(numer));
   try {
     // Every row the registration changes, locked in one call: the month's row of the year
@@ -305,10 +350,8 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     mies.fieldByName("System_Nr").setAsInteger(systemNr);
     // On the cash method the month row keeps the ledger side and the open item only: no VAT
     // register until a payment moves its part.
-    ustawTekst(mies, "Rejestr_SZ", kasowa ? "_" : "S");
-    ustawTekst(
-        mies, "Rejestr_TN",
-        rejestrTN(nag.fieldByName("Wystawiono").asDate(), nag.fieldByName("Sprzedano").asDate()));
+    ustawTekst(mies, "Rejestr_SZ", kasowa ? "_" : rodzaj);
+    ustawTekst(mies, "Rejestr_TN", okresVat);
     mies.fieldByName("NrKontrah").setAsInteger(nag.fieldByName("NrKontrah").asInteger());
     ustawTekst(mies, "Kontrahent", kontrahent);
     ustawTekst(mies, "Adres", adres);
@@ -321,7 +364,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     ustawTekst(mies, "Nr_Wlasny", numer);
     for (const char* pole : {"Wystawiono", "Sprzedano", "Platnosc"})
       mies.fieldByName(pole).setAsDate(nag.fieldByName(pole).asDate());
-    mies.fieldByName("Ksiegowano").setAsDate(nag.fieldByName("Wystawiono").asDate());
+    mies.fieldByName("Ksiegowano").setAsDate(okres.ksiega);
     if (!kasowa) zapiszKwotyStawekWMiesiacu(mies, nag, f);
     ustawTekst(mies, "Rejestr_KP", u.ksiega ? "K" : "_");
     if (u.ksiega) {
@@ -353,9 +396,10 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
       policzSumyKasowe(kas);
       const core::Date wydanie = nag.fieldByName("Sprzedano").asDate();
       kas.fieldByName("MK_Podatku").setAsDate(wydanie);
-      // A buyer who is a VAT payer owes the tax when he pays; for anyone else the obligation
-      // comes on the 180th day at the latest.
-      if (core::trim(nag.fieldByName("NrNip").asString()).empty())
+      // A buyer who is a VAT payer owes the tax when he pays; for anyone else, one with a NIP
+      // whose card says he is no VAT payer too, the obligation comes on the 180th day at the
+      // latest (art. 21 ust. 1 pkt 2).
+      if (!nabywcaPlatnikiemVat)
         kas.fieldByName("MK_Zaplaty").setAsDate(obowiazekBezZaplaty(wydanie));
       kas.fieldByName("MK_KwBruto").setAsCurrency({});
       kas.post();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "data/okres_vat.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 #include "platform/dbase/table.h"
@@ -44,8 +45,13 @@ int kolumnaStawki(core::Currency stawka);
 // Writes an invoice header's rate-slot amounts, converted by `czynnik`, into the rate columns
 // of a month row in edit state, with the 0 % K, 0 % E, exempt and outside-VAT amounts.
 void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, db::DataSet& nag, core::Currency czynnik);
-// Rejestr_TN: "N" when the months of the sale and the issue differ, else "A".
-std::string rejestrTN(core::Date wystawiono, core::Date sprzedano);
+// The register kind of an invoice: an intra-EU supply "D" (art. 13 ust. 1, art. 42 of the VAT
+// act) when the buyer's country (KodKraju of the header) is another EU state and every amount is
+// at 0 %; otherwise a domestic sale "S".
+std::string rodzajSprzedazyFaktury(db::DataSet& naglowek);
+// Where the working invoice goes by the rule of the tax point (okresDokumentu): its ledger
+// date and the date of its VAT, a correction by its issue date.
+OkresDokumentu okresFaktury(db::DataSet& naglowek);
 // The invoice number as the month row, the open item and the file names write it.
 std::string numerFaktury(long long numer, const std::string& opisNumeru);
 
@@ -55,6 +61,7 @@ struct UstawieniaRejestracji {
   bool rozrachunek = true;     // open item wanted
   bool ksiega = true;          // revenue ledger wanted
   std::string miesiacRoboczy;  // "01".."12"
+  std::string rokRoboczy;      // the working year; empty: the program's working year
 };
 
 struct WynikRejestracji {

@@ -43,14 +43,17 @@ PlatnikXml czytajPlatnikaXml(db::Table& t) {
 }
 
 PodmiotXml czytajPodmiotXml(bool fizyczna, const std::string& nip, db::Table& bPodatnik,
-                            db::Table& bDawca) {
+                            db::Table& bDawca, const PlatnikXml& naglowek) {
   PodmiotXml p;
   p.fizyczna = fizyczna;
   p.nip = nip;
-  if (fizyczna)
+  if (fizyczna) {
     p.podatnik = czytajPodatnikaXml(bPodatnik, nip);
-  else
-    p.platnik = czytajPlatnikaXml(bDawca);
+    return p;
+  }
+  p.platnik = czytajPlatnikaXml(bDawca);
+  if (core::trim(p.platnik.pelnaNazwa).empty()) p.platnik.pelnaNazwa = naglowek.pelnaNazwa;
+  if (core::trim(p.platnik.regon).empty()) p.platnik.regon = naglowek.regon;
   return p;
 }
 
@@ -66,7 +69,13 @@ std::string brakiPodatnikaXml(const std::optional<PodatnikXml>& podatnik) {
 }
 
 void sprawdzPodmiotXml(const PodmiotXml& p) {
-  if (!p.fizyczna) return;
+  if (!p.fizyczna) {
+    if (core::trim(p.platnik.pelnaNazwa).empty())
+      throw BladDanychXml{"Deklaracja podatnika niebędącego osobą fizyczną (NIP " +
+                          core::trim(p.nip) + ") nie ma pełnej nazwy podatnika.\n" +
+                          kGdziePelnaNazwaXml};
+    return;
+  }
   const std::string braki = brakiPodatnikaXml(p.podatnik);
   if (!braki.empty())
     throw BladDanychXml{"Deklaracja podatnika będącego osobą fizyczną (NIP " + core::trim(p.nip) +
@@ -92,7 +101,7 @@ void podmiotXml(PlikXml& x, const std::string& prefiks, bool fizyczna, const std
     x.otworz(prefiks + "OsobaNiefizyczna");
     x.element(prefiks + "NIP", nip);
     x.element(prefiks + "PelnaNazwa", platnik.pelnaNazwa);
-    x.element(prefiks + "REGON", platnik.regon);
+    if (!core::trim(platnik.regon).empty()) x.element(prefiks + "REGON", platnik.regon);
     x.zamknij(prefiks + "OsobaNiefizyczna");
   }
 }

@@ -43,12 +43,18 @@ struct PodmiotXml {
   std::optional<PodatnikXml> podatnik;
   PlatnikXml platnik;
 };
-// Reads the owner (bPodatnik) of a natural person or the firm (bDawca); throws BladOdczytuXml.
+// Reads the owner (bPodatnik) of a natural person or the firm (bDawca); a firm's full name or
+// REGON the payer record leaves empty is taken from the declaration's own header (`naglowek`),
+// since a client firm without payroll never fills that record. Throws BladOdczytuXml.
 PodmiotXml czytajPodmiotXml(bool fizyczna, const std::string& nip, db::Table& bPodatnik,
-                            db::Table& bDawca);
-// A natural person's block names first name, surname and birth date: the file whose owner row
-// lacks any of them is refused (BladDanychXml naming what is missing and where it is typed).
+                            db::Table& bDawca, const PlatnikXml& naglowek = {});
+// A natural person's block names first name, surname and birth date, a firm's block its full
+// name: the file whose taxpayer lacks any of them is refused (BladDanychXml naming what is
+// missing and where it is typed).
 void sprawdzPodmiotXml(const PodmiotXml& p);
+constexpr const char* kGdziePelnaNazwaXml =
+    "Wpisz ją w nagłówku deklaracji albo w danych płatnika (\"Nazwa / Firma  ( zgodnie z aktem "
+    "prawnym )\"), a potem przygotuj plik ponownie.";
 // What the owner's row lacks of those three ("imienia, nazwiska ani daty urodzenia"); "" when
 // nothing.
 std::string brakiPodatnikaXml(const std::optional<PodatnikXml>& podatnik);
@@ -57,8 +63,9 @@ constexpr const char* kGdzieDanePodatnikaXml =
     "co w deklaracji), a potem przygotuj plik ponownie.";
 
 // The subject block: "OsobaFizyczna" with the NIP and, when the owner was found, first name,
-// surname and birth date, or "OsobaNiefizyczna" with the NIP, the full name and REGON; every
-// element name carries `prefiks` ("", "etd:", "tns:").
+// surname and birth date, or "OsobaNiefizyczna" with the NIP, the full name and REGON (left out
+// when there is none: the element is optional); every element name carries `prefiks` ("",
+// "etd:", "tns:").
 void podmiotXml(PlikXml& x, const std::string& prefiks, bool fizyczna, const std::string& nip,
                 const std::optional<PodatnikXml>& podatnik, const PlatnikXml& platnik);
 // The same block of a read taxpayer, its NIP written in digits.

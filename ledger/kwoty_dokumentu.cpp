@@ -75,9 +75,10 @@ std::string tekstZaDuzejKwoty(__int128 raw) {
 
 constexpr int kNbr = 11;
 
-// The gross amount is the net one for B, N and T.
+// The gross amount is the net one where the buyer assesses the tax himself: B, N, T and the
+// import of services U; the supplier is owed the net.
 bool bezPodatku(const KwotyDokumentu& k) {
-  return k.rejestrSZ == 'B' || k.rejestrSZ == 'N' || k.rejestrSZ == 'T';
+  return k.rejestrSZ == 'B' || k.rejestrSZ == 'N' || k.rejestrSZ == 'T' || k.rejestrSZ == 'U';
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void dopiszWierszMiesiaca(db::Table& bMetodaKasowa, db::Table& bMiesiac, const R
   bMiesiac.fieldByName("KWOTA_N0K").setAsCurrency(r.czesc0K);
   bMiesiac.fieldByName("KWOTA_N0E").setAsCurrency(r.czesc0E);
   bMiesiac.fieldByName("KWOTA_NZW").setAsCurrency(r.czescZW);
-  bMiesiac.fieldByName("KWOTA_NBR").setAsCurrency(core::Currency());
+  bMiesiac.fieldByName("KWOTA_NBR").setAsCurrency(r.czescBR);
   for (const char* pole : kPolaKsiegi) bMiesiac.fieldByName(pole).setAsCurrency(core::Currency());
   ustaw("PLATNOSC_T", "_");
   bMiesiac.fieldByName("KWOTA_NETT").setAsCurrency(r.sumaNetto());
@@ -93,6 +93,11 @@ KwotyDokumentuKasowego kwotyDokumentuKasowego(db::DataSet& b) {
 bool metodaKasowaFirmy(db::DataSet& bKonfig) {
   return bKonfig.active() && !bKonfig.isEmpty() &&
          core::trim(bKonfig.fieldByName("MAPODATNIK").asString()) == "M";
+}
+
+bool rodzajPozaMetodaKasowa(const std::string& rejestrSZ) {
+  const std::string r = core::trim(rejestrSZ);
+  return r == "D" || r == "N";
 }
 
 core::Date obowiazekBezZaplaty(core::Date wydanie) {
@@ -137,7 +142,7 @@ void zaznaczDokumentyMiesiaca(db::Table& b, const std::string& rok, const std::s
 }
 
 core::Currency RozbicieZaplaty::sumaNetto() const {
-  core::Currency s = czesc0K + czesc0E + czescZW;
+  core::Currency s = czesc0K + czesc0E + czescZW + czescBR;
   for (const auto& n : netto) s += n;
   return s;
 }
@@ -161,7 +166,9 @@ RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& d, core::Currency kw
   }
   r.czesc0K = czesc(d.netto0K);
   r.czesc0E = czesc(d.netto0E);
-  r.czescZW = czesc(zaokraglijDoGroszy(d.nettoZW + d.nettoBR));
+  // An exempt supply (P_10) and one outside the country (P_11) keep their own boxes.
+  r.czescZW = czesc(d.nettoZW);
+  r.czescBR = czesc(d.nettoBR);
   return r;
 }
 
@@ -273,7 +280,9 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
                                obowiazek.toString() + "  ?")) {
       przenies(obowiazek, B - kwota(bMetodaKasowa, "MK_KWBRUTO"), true);
     }
-  } else if (rejestr == 'X' && malyPodatnik) {
+  } else if (rejestr == 'X') {
+    // A waiting sale was made while the company kept the cash method: its tax falls due by the
+    // method also when it is paid after the company left it (art. 21 ust. 2).
     const std::string ewidencja = "\"Ewidencji Sprzedaży Vat\"";
     if (calaZaplata || czescZaplaty) {
       if (!dWMiesiacu) {

@@ -21,6 +21,11 @@ KwotyDokumentuKasowego kwotyDokumentuKasowego(db::DataSet& bMetodaKasowa);
 // current row of an open KONFIG.
 bool metodaKasowaFirmy(db::DataSet& bKonfig);
 
+// The register kinds that stay outside the cash method: the intra-EU supply "D" (art. 21 ust. 6)
+// and the intra-EU acquisition "N" with its own tax point (art. 20 ust. 5). Their tax is due
+// whether they are paid or not.
+bool rodzajPozaMetodaKasowa(const std::string& rejestrSZ);
+
 // The tax-obligation date of a sale not paid: the 180th day after the delivery.
 core::Date obowiazekBezZaplaty(core::Date wydanie);
 
@@ -41,7 +46,7 @@ void zaznaczDokumentyMiesiaca(db::Table& bMetodaKasowa, const std::string& rokRo
 // each slot recomputed from its rate. A document with no gross gives no split (all zero).
 struct RozbicieZaplaty {
   std::array<core::Currency, 4> netto{}, podatek{};
-  core::Currency czesc0K, czesc0E, czescZW;  // exempt plus not subject
+  core::Currency czesc0K, czesc0E, czescZW, czescBR;  // 0 % home, 0 % export, exempt, not subject
   core::Currency sumaNetto() const;
   core::Currency sumaPodatku() const;
 };
@@ -64,7 +69,8 @@ struct RozmowaZaplaty {
 };
 
 // The accept step of the payment panel: decides, by register kind, small-taxpayer status
-// (KONFIG MaPodatnik "M") and the dates, what is asked and moved. bKonfig is closed; it is
+// (KONFIG MaPodatnik "M") and the dates, what is asked and moved. A waiting sale moves whatever
+// the status of today: it was made under the method (art. 21 ust. 2). bKonfig is closed; it is
 // opened here for the settings and the rates. Every failure is shown; KONFIG that cannot be
 // read stops the move.
 void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/okres_vat.h"
 #include "data/otwarta_tabela.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
@@ -45,17 +46,31 @@ std::string bladZbioruTekstowego() {
 
 namespace {
 
-// The documents of other months, up to ten named.
-std::string pozaMiesiacemTekst(const std::vector<std::string>& dokumenty) {
+// Up to ten documents named, and how many more.
+std::string listaDokumentow(const std::vector<std::string>& dokumenty) {
   constexpr std::size_t kWymienione = 10;
   std::string lista;
   for (std::size_t i = 0; i < dokumenty.size() && i < kWymienione; ++i)
     lista += (i ? ",  " : "") + dokumenty[i];
   if (dokumenty.size() > kWymienione)
     lista += "  i " + std::to_string(dokumenty.size() - kWymienione) + " innych";
+  return lista;
+}
+
+// The documents of other months, with where they belong.
+std::string pozaMiesiacemTekst(const std::vector<std::string>& dokumenty) {
   return "Dokumenty z innego miesiąca niż miesiąc roboczy nie zostały dołączone (" +
-         std::to_string(dokumenty.size()) + "):  " + lista +
-         "\nDołącz je w miesiącu, w którym zostały wystawione.";
+         std::to_string(dokumenty.size()) + "):  " + listaDokumentow(dokumenty) +
+         "\nDołącz je w miesiącu, do którego należą: sprzedaż w miesiącu dostawy towaru lub "
+         "wykonania usługi (albo wcześniejszego wystawienia faktury), zakup i korektę w miesiącu "
+         "wystawienia.";
+}
+
+// The purchases found booked in an earlier month, up to ten named.
+std::string wczesniejTekst(const std::vector<std::string>& dokumenty) {
+  return "Dokumenty zakupu zaksięgowane już we wcześniejszym miesiącu roku nie zostały dołączone "
+         "ponownie (" +
+         std::to_string(dokumenty.size()) + "):  " + listaDokumentow(dokumenty);
 }
 
 }  // namespace
@@ -65,7 +80,8 @@ std::string komunikatImportu(const WynikImportu& w) {
          "  dokumentów.  Do \"Systemu TOLMAR\" dołączono  " + std::to_string(w.dolaczone) +
          "  dokumentów.\nUwaga!  NUMER DOKUMENTU oraz NIP KONTRAHENTA  muszą być różne dla "
          "wszystkich dołączanych dokumentów." +
-         (w.pozaMiesiacem.empty() ? std::string() : "\n" + pozaMiesiacemTekst(w.pozaMiesiacem));
+         (w.pozaMiesiacem.empty() ? std::string() : "\n" + pozaMiesiacemTekst(w.pozaMiesiacem)) +
+         (w.wczesniej.empty() ? std::string() : "\n" + wczesniejTekst(w.wczesniej));
 }
 
 std::string sciezkaDoPath1(const std::string& wybrana, std::string& blad) {
@@ -142,11 +158,8 @@ struct NowaKarta {
 
 // The tables an import writes, held for the run, and the run's unit of work: the month rows,
 // KONFIG's next number, the year row and the cards change together or not at all.
-// The dates of a source document that decide its month.
-struct DatyDokumentu {
-  core::Date wystawiono, sprzedano;  // sprzedano empty when the source gives none
-  bool zakup = false;
-};
+// The dates of a source document that decide its month (okresDokumentu).
+using DatyDokumentu = DatyObowiazku;
 
 class CelImportu {
  public:
@@ -160,6 +173,7 @@ class CelImportu {
 
   CelImportu(const FirmaImportu& f, const std::string& opis, Rozmowa& rozmowa)
       : rozmowa_(rozmowa),
+        folder_(f.folder),
         rok_roboczy_(static_cast<int>(core::strToIntDef(f.rok, 0))),
         miesiac_roboczy_(f.miesiac),
         konfig_(tabela(f.folder, "KONFIG.dBF", "bKonfig")),
@@ -219,16 +233,27 @@ class CelImportu {
     return data.isEmpty() || (data.year() == rok_roboczy_ && data.month() == miesiac_roboczy_);
   }
   // False for a document of another month, which is named in the run's summary (a day row
-  // of receipts once). A sale belongs to the month of its supply where the source gives its
-  // date (art. 19a ust. 1 of the VAT act; the ledger's revenue date too), an invoice issued up
-  // to the 15th of the next month included (art. 106i ust. 1). A purchase issued in an earlier
-  // month may be deducted in the month it was received in (art. 86 ust. 10b): the user is asked
-  // once whether such purchases are taken into this month.
-  bool przyjmij(const DatyDokumentu& d, const std::string& numer) {
-    const core::Date data = dataOkresu(d);
-    if (wMiesiacuRoboczym(data)) return true;
+  // of receipts once). A document belongs to the month of its ledger date by the rule of the
+  // tax point (okresDokumentu), and its VAT to that month or the next (the mark the next new
+  // row takes); a sale whose VAT falls in another month is named too. A purchase issued in an
+  // earlier month may be deducted in the month it was received in (art. 86 ust. 10b): the user
+  // is asked once whether such purchases are taken into this month; one an earlier month of the
+  // year already holds (its number and NIP) is named and not taken again, its tax deducted once.
+  bool przyjmij(const DatyDokumentu& d, const std::string& numer, const std::string& nip) {
+    const OkresDokumentu okres = okresDokumentu(d);
+    const core::Date data = okres.ksiega;
+    okresVat_ = rejestrTNWMiesiacu(okres.vat, rok_roboczy_, miesiac_roboczy_);
+    if (wMiesiacuRoboczym(data) && !okresVat_.empty()) return true;
+    okresVat_ = "A";
     if (d.zakup && (data.year() < rok_roboczy_ ||
                     (data.year() == rok_roboczy_ && data.month() < miesiac_roboczy_))) {
+      if (const int mc = miesiacWczesniejszy(numer, nip); mc > 0) {
+        const std::string opis = "\"" + core::trim(numer) + "\" (" + dopelnijLiczbe(mc, 2, "0") +
+                                 "/" + std::to_string(rok_roboczy_) + ")";
+        if (std::find(wczesniej.begin(), wczesniej.end(), opis) == wczesniej.end())
+          wczesniej.push_back(opis);
+        return false;
+      }
       if (!zakupyWczesniejsze_)
         zakupyWczesniejsze_ = rozmowa_.pytaj(
             "Zbiór zawiera dokument zakupu  \"" + core::trim(numer) + "\"  wystawiony " +
@@ -239,17 +264,19 @@ class CelImportu {
             "zostaną pominięte i wymienione w podsumowaniu.");
       if (*zakupyWczesniejsze_) return true;
     }
-    const std::string opis = "\"" + core::trim(numer) + "\" (" + data.toString() + ")";
+    const core::Date naleznosc = wMiesiacuRoboczym(data) ? okres.vat : data;
+    const std::string opis = "\"" + core::trim(numer) + "\" (" + naleznosc.toString() + ")";
     if (std::find(pozaMiesiacem.begin(), pozaMiesiacem.end(), opis) == pozaMiesiacem.end())
       pozaMiesiacem.push_back(opis);
     return false;
   }
   std::vector<std::string> pozaMiesiacem;
-  // The date by which a document is judged and posted in the ledger: a sale's supply date
-  // where the source gives one, otherwise the issue date.
-  static core::Date dataOkresu(const DatyDokumentu& d) {
-    return !d.zakup && !d.sprzedano.isEmpty() ? d.sprzedano : d.wystawiono;
-  }
+  // Purchases of earlier months found in an earlier month of the year: number and month.
+  std::vector<std::string> wczesniej;
+  // The date a document is posted with in the ledger (okresDokumentu).
+  static core::Date dataOkresu(const DatyDokumentu& d) { return okresDokumentu(d).ksiega; }
+  // The VAT period mark of the document last taken by `przyjmij`.
+  const std::string& okresVat() const { return okresVat_; }
   db::Table& rok() { return *rok_; }
   int liczbaWierszy() const { return static_cast<int>(wiersze.size()); }
 
@@ -268,7 +295,7 @@ class CelImportu {
     miesiac_->append();
     biezacy_ = -1;
     numeruj();
-    tekst(*miesiac_, "REJESTR_TN", "A");
+    tekst(*miesiac_, "REJESTR_TN", okresVat_);
     tekst(*miesiac_, "PLATNOSC_T", "_");
     miesiac_->fieldByName("NRKONTRAH").setAsInteger(0);
   }
@@ -440,6 +467,28 @@ class CelImportu {
     return t;
   }
 
+  // The earlier month of the working year (1..) whose table holds a row of this number and NIP,
+  // or 0. The tables are read once, at the first question; one that cannot be read stops the
+  // run with its failure, so that nothing is deducted twice on a guess.
+  int miesiacWczesniejszy(const std::string& numer, const std::string& nip) {
+    if (!wczesniejsze_) {
+      wczesniejsze_.emplace();
+      const std::string rok = std::to_string(rok_roboczy_);
+      for (int mc = 1; mc < miesiac_roboczy_; ++mc) {
+        const std::string plik = nazwaMiesiaca(1, mc, rok);
+        if (!core::fileExistsIgnoreCase(folder_, plik)) continue;
+        std::unique_ptr<db::Table> t = tabela(folder_, plik, "bBazaPomoc");
+        OtwartaTabela otwarta(*t);
+        db::Field& nr = t->fieldByName("NR_FAKTURY");
+        db::Field& nipPole = t->fieldByName("NRNIP");
+        for (t->first(); !t->eof(); t->next())
+          wczesniejsze_->emplace(klucz(Klucz::Numer, nr.asString(), nipPole.asString()), mc);
+      }
+    }
+    const auto it = wczesniejsze_->find(klucz(Klucz::Numer, numer, nip));
+    return it == wczesniejsze_->end() ? 0 : it->second;
+  }
+
   static std::string klucz(Klucz rodzaj, const std::string& numer, const std::string& nip) {
     // The number as the month row stores it, so that a number cut to the field on one side
     // meets its stored form on the other.
@@ -456,6 +505,9 @@ class CelImportu {
 
   Rozmowa& rozmowa_;
   std::optional<bool> zakupyWczesniejsze_;
+  std::optional<std::unordered_map<std::string, int>> wczesniejsze_;
+  std::string folder_;
+  std::string okresVat_ = "A";
   int rok_roboczy_, miesiac_roboczy_;
   std::unique_ptr<db::Table> konfig_, miesiac_, rok_, kontrah_;
   std::unordered_map<std::string, int> indeks_[3];
@@ -585,7 +637,7 @@ RodzajDokumentu rodzajDokumentu(const std::string& typ, const std::string& numer
   if (typ == "PRK") return {"D", "S", "", false, dokument, "PRZYCHOD1"};
   if (jest({"FWS", "WKS"})) return {"W", "S", "", false, dokument, "PRZYCHOD1"};
   if (typ == "SRS") return {"R", "S", "", false, "Sprzedaż detaliczna (paragon)", "PRZYCHOD1"};
-  if (typ == "SRSz") return {"R", "S", "", false, "Dostawa,podatnikiem nabywca", "PRZYCHOD1"};
+  if (typ == "SRSz") return {"R", "A", "", false, "Dostawa,podatnikiem nabywca", "PRZYCHOD1"};
   if (jest({"WDT", "WDTK"}))
     return {typ == "WDT" ? "F" : "K", "D", "", false, "Wewnątrzwspólnotowa dostawa", "PRZYCHOD1"};
   if (jest({"WNT", "WNTK"}))
@@ -603,8 +655,83 @@ bool paragon(const std::string& typ) {
 }
 
 // The eleven sums of a block: net and VAT of slots 22, 7, 12, 2, net of 0K, ZW, BR.
+// The box of the month row a source's rate goes to: a rate slot by its percent (23/22, 8/7, 5/3,
+// any other above 0), 0 %, or by its symbol, in any letter case: "zw" exempt (P_10), "np" and
+// EDI++'s "K" outside the country (P_11), "oo" the supply taxed at the buyer (P_31); Symfonia
+// writes -1 for exempt and -2 for outside the country. A symbol of none of these is the fourth
+// slot.
+enum class PoleStawki { Slot22, Slot7, Slot12, Slot2, Zero, Zwolniona, PozaKrajem, Odwrotne };
+
+PoleStawki poleStawki(const std::string& stawka) {
+  const std::string s = core::upper(core::trim(stawka));
+  if (s == "ZW" || s == "-1") return PoleStawki::Zwolniona;
+  if (s == "NP" || s == "K" || s == "-2") return PoleStawki::PozaKrajem;
+  if (s == "OO") return PoleStawki::Odwrotne;
+  if (s.empty() || s.find_first_not_of("0123456789.,") != std::string::npos)
+    return PoleStawki::Slot2;
+  const Currency r = tekstNaKwote(s);
+  if (r >= Currency::fromUnits(22)) return PoleStawki::Slot22;
+  if (r >= Currency::fromUnits(7)) return PoleStawki::Slot7;
+  if (r >= Currency::fromUnits(3)) return PoleStawki::Slot12;
+  if (r > Currency()) return PoleStawki::Slot2;
+  return PoleStawki::Zero;
+}
+
+// The net and VAT fields of a box; a box without VAT has none.
+std::pair<const char*, const char*> polaStawki(PoleStawki p) {
+  switch (p) {
+    case PoleStawki::Slot22:
+      return {"KWOTA_N22", "KWOTA_V22"};
+    case PoleStawki::Slot7:
+      return {"KWOTA_N7", "KWOTA_V7"};
+    case PoleStawki::Slot12:
+      return {"KWOTA_N12", "KWOTA_V12"};
+    case PoleStawki::Slot2:
+      return {"KWOTA_N2", "KWOTA_V2"};
+    case PoleStawki::Zero:
+      return {"KWOTA_N0K", nullptr};
+    case PoleStawki::Zwolniona:
+      return {"KWOTA_NZW", nullptr};
+    case PoleStawki::PozaKrajem:
+    case PoleStawki::Odwrotne:
+      break;
+  }
+  return {"KWOTA_NBR", nullptr};
+}
+
 struct SumyBloku {
   Currency n22, v22, n7, v7, n12, v12, n2, v2, n0k, nzw, nbr;
+  Currency odwrotne;  // of nbr, the lines taxed at the buyer
+  // One rate line of the document.
+  void dodajStawke(const std::string& stawka, Currency netto, Currency vat) {
+    switch (poleStawki(stawka)) {
+      case PoleStawki::Slot22:
+        n22 += netto, v22 += vat;
+        break;
+      case PoleStawki::Slot7:
+        n7 += netto, v7 += vat;
+        break;
+      case PoleStawki::Slot12:
+        n12 += netto, v12 += vat;
+        break;
+      case PoleStawki::Slot2:
+        n2 += netto, v2 += vat;
+        break;
+      case PoleStawki::Zero:
+        n0k += netto;
+        break;
+      case PoleStawki::Zwolniona:
+        nzw += netto;
+        break;
+      case PoleStawki::PozaKrajem:
+        nbr += netto;
+        break;
+      case PoleStawki::Odwrotne:
+        nbr += netto;
+        odwrotne += netto;
+        break;
+    }
+  }
   Currency netto() const { return n22 + n7 + n12 + n2 + n0k + nzw + nbr; }
   Currency podatek() const { return v22 + v7 + v12 + v2; }
   void zmienZnak() {
@@ -631,13 +758,25 @@ struct SumyBloku {
 // The net total into the ledger column of the kind (sales and intra-EU supply: revenue).
 void kolumnaKsiegi(db::DataSet& t, const RodzajDokumentu& r, Currency netto) {
   const std::string rej = core::trim(t.fieldByName("REJESTR_SZ").asString());
-  dodaj(t, rej == "S" || rej == "D" ? "PRZYCHOD1" : r.kolumna, netto);
+  dodaj(t, rej == "S" || rej == "D" || rej == "A" ? "PRZYCHOD1" : r.kolumna, netto);
 }
 
 // The block's sums added into its row, the net total into the ledger column; the row posted
 // and counted.
 void dopiszBlok(CelImportu& cel, const RodzajDokumentu& r, const SumyBloku& s, int& licznik) {
-  s.dodajDo(cel.m());
+  SumyBloku w = s;
+  // A sale all of whose lines are taxed at the buyer is a supply of that kind; such a supply is
+  // reported by its net alone (P_31), whatever its lines' rates.
+  std::string rodzaj = core::trim(cel.m().fieldByName("REJESTR_SZ").asString());
+  if (rodzaj == "S" && !s.odwrotne.isZero() && s.odwrotne == s.netto()) {
+    rodzaj = "A";
+    tekst(cel.m(), "REJESTR_SZ", rodzaj);
+  }
+  if (rodzaj == "A") {
+    w.nbr = w.netto();
+    w.n22 = w.n7 = w.n12 = w.n2 = w.n0k = w.nzw = Currency();
+  }
+  w.dodajDo(cel.m());
   kolumnaKsiegi(cel.m(), r, s.netto());
   ++licznik;
   cel.zapisz();
@@ -715,7 +854,7 @@ class DokumentySymfonia : public ImporterTekstowy {
     Powtorzone powtorzone;
     for (const DokumentSymfonia& d : dokumenty_) {
       postep.ustaw(++n);
-      if (cel.przyjmij(datySymfonii(d), numerSymfonii(d)))
+      if (cel.przyjmij(datySymfonii(d), numerSymfonii(d), d.khnip))
         wczytajDokumentSymfonia(cel, powtorzone, d, licznik);
     }
     powtorzone.zglos(rozmowa);
@@ -725,8 +864,10 @@ class DokumentySymfonia : public ImporterTekstowy {
   // A receipt belongs to its day; another document by the rule of `przyjmij`.
   static DatyDokumentu datySymfonii(const DokumentSymfonia& d) {
     if (paragon(d.typ)) return {d.data, {}, false};
-    const std::string_view rejestr = rodzajDokumentu(d.typ, d.kod).rejestrSZ;
-    return {d.data, d.datasp, rejestr != "S" && rejestr != "D"};
+    const RodzajDokumentu r = rodzajDokumentu(d.typ, d.kod);
+    const std::string_view rejestr = r.rejestrSZ;
+    return {d.data, d.datasp, rejestr != "S" && rejestr != "D",
+            std::string_view(r.typFaktury) == "K"};
   }
   static std::string numerSymfonii(const DokumentSymfonia& d) {
     return paragon(d.typ) ? "PAR-" + d.data.toString() : d.kod;
@@ -756,33 +897,7 @@ class DokumentySymfonia : public ImporterTekstowy {
         }))
       return false;
     SumyBloku s;
-    for (const PozycjaSymfonia& p : d.pozycje) {
-      const std::string& st = p.stawka;
-      auto w = [&](std::initializer_list<const char*> l) {
-        for (const char* k : l)
-          if (st == k) return true;
-        return false;
-      };
-      if (w({"22", "22.00", "23", "23.00"})) {
-        s.n22 += p.netto;
-        s.v22 += p.vat;
-      } else if (w({"7", "7.00", "8", "8.00"})) {
-        s.n7 += p.netto;
-        s.v7 += p.vat;
-      } else if (w({"3", "3.00", "5", "5.00"})) {
-        s.n12 += p.netto;
-        s.v12 += p.vat;
-      } else if (w({"0", "0.00"})) {
-        s.n0k += p.netto;
-      } else if (st == "-1") {
-        s.nzw += p.netto;
-      } else if (st == "-2") {
-        s.nbr += p.netto;
-      } else {
-        s.n2 += p.netto;
-        s.v2 += p.vat;
-      }
-    }
+    for (const PozycjaSymfonia& p : d.pozycje) s.dodajStawke(p.stawka, p.netto, p.vat);
     if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "Z") s.zmienZnak();
     dopiszBlok(cel, r, s, licznik);
     return true;
@@ -853,10 +968,12 @@ class DokumentyApteka2000 : public ImporterTekstowy {
     const std::string numer = numerApteki(d);
     const RodzajDokumentu r = rodzajDokumentu(d.symbol, d.nazwa);
     const std::string_view rejestr = r.rejestrSZ;
-    const DatyDokumentu daty = paragon(d.symbol) ? DatyDokumentu{d.wystawiono, {}, false}
-                                                 : DatyDokumentu{d.wystawiono, d.sprzedano,
-                                                                 rejestr != "S" && rejestr != "D"};
-    if (!cel.przyjmij(daty, numer)) return;
+    const DatyDokumentu daty =
+        paragon(d.symbol)
+            ? DatyDokumentu{d.wystawiono, {}, false}
+            : DatyDokumentu{d.wystawiono, d.sprzedano, rejestr != "S" && rejestr != "D",
+                            std::string_view(r.typFaktury) == "K"};
+    if (!cel.przyjmij(daty, numer, d.khkod)) return;
     db::Table& m = cel.m();
     if (!blokDokumentu(cel, powtorzone, d.symbol, numer, d.khkod, [&] {
           cel.nowy();
@@ -876,21 +993,7 @@ class DokumentyApteka2000 : public ImporterTekstowy {
         }))
       return;
     SumyBloku s;
-    for (const RejestrApteki& rj : d.rejestry) {
-      const Currency stawka = tekstNaKwote(rj.stawka);
-      if (stawka >= Currency::fromUnits(22)) {
-        s.n22 += rj.netto;
-        s.v22 += rj.vat;
-      } else if (stawka >= Currency::fromUnits(7)) {
-        s.n7 += rj.netto;
-        s.v7 += rj.vat;
-      } else if (stawka > Currency()) {
-        s.n12 += rj.netto;
-        s.v12 += rj.vat;
-      } else {
-        s.n0k += rj.netto;
-      }
-    }
+    for (const RejestrApteki& rj : d.rejestry) s.dodajStawke(rj.stawka, rj.netto, rj.vat);
     dopiszBlok(cel, r, s, licznik);
   }
 
@@ -938,7 +1041,7 @@ class DokumentyCDNKlasyka : public ImporterTekstowy {
     const bool sprzedazCdn = core::trim(pole(8)) == "2";
     const DatyDokumentu daty = pa ? DatyDokumentu{d.wystawiono, {}, false}
                                   : DatyDokumentu{d.wystawiono, d.sprzedano, !sprzedazCdn};
-    if (!cel.przyjmij(daty, numer)) return false;
+    if (!cel.przyjmij(daty, numer, pole(19))) return false;
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(19));
     db::Table& m = cel.m();
     if (znaleziony >= 0 && !pa) return false;
@@ -1021,6 +1124,8 @@ class DokumentyEDIPP : public ImporterTekstowy {
   // of a receipt) for its VAT lines; false for a document already in the month.
   // Receipts and their returns are summed into one row per day.
   static bool dziennyEdi(const DokumentEdi& d) { return d.rodzaj == "PA" || d.rodzaj == "ZW"; }
+  // A correction invoice, settled in its own period.
+  static bool korektaEdi(const DokumentEdi& d) { return d.rodzaj == "KFS" || d.rodzaj == "KFZ"; }
   static std::string numerEdi(const DokumentEdi& d) {
     const std::string& r = d.rodzaj;
     if (r == "FS" || r == "KFS") return poleEdi(d, 7) + "/" + (r == "FS" ? "FS" : "KF");
@@ -1037,10 +1142,10 @@ class DokumentyEDIPP : public ImporterTekstowy {
     const bool dzienny = dziennyEdi(d);
     const bool sprzedaz = dzienny || r == "FS" || r == "KFS";
     const std::string numer = numerEdi(d);
-    const DatyDokumentu daty = dzienny
-                                   ? DatyDokumentu{wystawionoEdi(d), {}, false}
-                                   : DatyDokumentu{wystawionoEdi(d), dataEdiPola(d, 23), !sprzedaz};
-    if (!cel.przyjmij(daty, numer)) return false;
+    const DatyDokumentu daty =
+        dzienny ? DatyDokumentu{wystawionoEdi(d), {}, false}
+                : DatyDokumentu{wystawionoEdi(d), dataEdiPola(d, 23), !sprzedaz, korektaEdi(d)};
+    if (!cel.przyjmij(daty, numer, pole(18))) return false;
     const int znaleziony = cel.szukaj(CelImportu::Klucz::Numer, numer, pole(18));
     db::Table& m = cel.m();
     if (znaleziony >= 0 && !dzienny) return false;
@@ -1056,7 +1161,7 @@ class DokumentyEDIPP : public ImporterTekstowy {
       tekst(m, "TYPREJESTR", "");
       tekst(m, "NR_FAKTURY", numer);
       if (sprzedaz) {
-        tekst(m, "REJESTR_SZ", "S");
+        tekst(m, "REJESTR_SZ", odwrotneEdi(d) ? "A" : "S");
         tekst(m, "TYPOPISVAT", "");
         tekst(m, "NR_WLASNY", pole(5));
         tekst(m, "ZDARZENIE",
@@ -1122,38 +1227,33 @@ class DokumentyEDIPP : public ImporterTekstowy {
   static std::string dataEdi(const std::string& t) {
     return copy(t, 7, 2) + "-" + copy(t, 5, 2) + "-" + copy(t, 1, 4);
   }
+  // The rate symbol of a VAT line: its first field without the quotes.
+  static std::string symbolStawkiEdi(const std::string& linia) {
+    const std::vector<std::string> p = core::split(linia, ',');
+    std::string s = p.empty() ? std::string() : p.front();
+    s.erase(std::remove(s.begin(), s.end(), '"'), s.end());
+    return s;
+  }
+  // A sale whose every VAT line is "oo": a supply taxed at the buyer.
+  static bool odwrotneEdi(const DokumentEdi& d) {
+    if (d.stawki.empty()) return false;
+    for (const std::string& l : d.stawki)
+      if (poleStawki(symbolStawkiEdi(l)) != PoleStawki::Odwrotne) return false;
+    return true;
+  }
   // One line of the document's VAT table added into the row the month table stands on.
   static void wczytajStawkeVatEdi(db::DataSet& m, const std::string& linia) {
     const std::vector<std::string> p = core::split(linia, ',');
     const Currency netto = p.size() >= 3 ? tekstNaKwote(p[2]) : Currency();
     const Currency podatek = p.size() >= 4 ? tekstNaKwote(p[3]) : Currency();
-    const std::string s = copy(linia, 2, 2);
-    const char *kn = "KWOTA_N2", *kv = "KWOTA_V2";
-    if (s == "22" || s == "23") {
-      kn = "KWOTA_N22";
-      kv = "KWOTA_V22";
-    } else if (s == "7\"" || s == "8\"") {
-      kn = "KWOTA_N7";
-      kv = "KWOTA_V7";
-    } else if (s == "3\"" || s == "5\"") {
-      kn = "KWOTA_N12";
-      kv = "KWOTA_V12";
-    } else if (s == "0\"") {
-      kn = "KWOTA_N0K";
-      kv = nullptr;
-    } else if (s == "ZW") {
-      kn = "KWOTA_NZW";
-      kv = nullptr;
-    } else if (s == "K\"") {
-      kn = "KWOTA_NBR";
-      kv = nullptr;
-    }
+    const auto [kn, kv] = polaStawki(poleStawki(symbolStawkiEdi(linia)));
     dodaj(m, kn, netto);
     if (kv) dodaj(m, kv, podatek);
     dodaj(m, "KWOTA_NETT", netto);
     dodaj(m, "KWOTA_VATT", podatek);
     dodaj(m, "KWOTA_BRUT", netto + podatek);
-    if (core::trim(m.fieldByName("REJESTR_SZ").asString()) == "S") dodaj(m, "PRZYCHOD1", netto);
+    const std::string rodzaj = core::trim(m.fieldByName("REJESTR_SZ").asString());
+    if (rodzaj == "S" || rodzaj == "A") dodaj(m, "PRZYCHOD1", netto);
   }
 
   void czytaj(const std::string& bajty) override {
@@ -1338,7 +1438,7 @@ class DokumentyDosKOTT : public Importer {
       const std::string numer = core::trim(r.nrFaktury);
       const std::string& op = r.operacja;
       const bool zakup = op == "Z" || op == "P" || op == "N" || op == "U" || op == "T" || op == "z";
-      if (!cel.przyjmij({r.wystawiono, r.sprzedano, zakup}, numer)) continue;
+      if (!cel.przyjmij(datyKott(r, zakup), numer, r.nrNip)) continue;
       const int znaleziony = cel.szukaj(CelImportu::Klucz::NumerDokladny, numer, r.nrNip);
       db::Table& m = cel.m();
       if (znaleziony >= 0) {
@@ -1346,7 +1446,7 @@ class DokumentyDosKOTT : public Importer {
         cel.edytuj(znaleziony);
         cel.rokDodaj(-1);
         cel.numeruj();
-        tekst(m, "REJESTR_TN", "A");
+        tekst(m, "REJESTR_TN", cel.okresVat());
         tekst(m, "PLATNOSC_T", "_");
         m.fieldByName("NRKONTRAH").setAsInteger(0);
       } else {
@@ -1371,6 +1471,10 @@ class DokumentyDosKOTT : public Importer {
   struct Kontra {
     std::string nip, nazwa, nazwa2, adr1, adr2, bank, kodp, konto, tel;
   };
+  // A sale's kind "K" is a correction, settled in its own period.
+  static DatyDokumentu datyKott(const Rekord& r, bool zakup) {
+    return {r.wystawiono, r.sprzedano, zakup, !zakup && core::trim(r.typFaktury) == "K"};
+  }
 
   void wypelnij(CelImportu& cel, db::Table& m, const Rekord& r) {
     for (const char* pole : {"SYSTEM_KPR", "SYSTEM_SPR", "SYSTEM_ZAK"})
@@ -1390,7 +1494,7 @@ class DokumentyDosKOTT : public Importer {
     tekst(m, "UWAGI", r.uwagi);
     const bool zakupKsiegi = op == "Z" || op == "P" || op == "N" || op == "U" || op == "T";
     const bool zakup = zakupKsiegi || op == "z";
-    data(m, "KSIEGOWANO", CelImportu::dataOkresu({r.wystawiono, r.sprzedano, zakup}));
+    data(m, "KSIEGOWANO", CelImportu::dataOkresu(datyKott(r, zakup)));
     tekst(m, "TYPFAKTURY", zakup ? "" : r.typFaktury);
     tekst(m, "TYPOPISVAT", zakup ? r.typFaktury : "");
     kwota(m, "KWOTA_N22", r.n22);
@@ -1520,7 +1624,9 @@ class DokumentyKamsoft : public Importer {
       const bool sprzedaz = r.typ == "FSV" || r.typ == "KSV";
       const bool zakup = r.typ == "FZV" || r.typ == "KZV" || r.typ == "FZN" || r.typ == "KZN";
       if ((sprzedaz && !sprzedaz_) || (!sprzedaz && !zakup)) continue;
-      if (!cel.przyjmij({r.wystawiono, r.sprzedano, !sprzedaz}, r.numer)) continue;
+      const DatyDokumentu daty{r.wystawiono, r.sprzedano, !sprzedaz,
+                               r.typ.size() == 3 && r.typ[0] == 'K'};
+      if (!cel.przyjmij(daty, r.numer, r.nip)) continue;
       db::Table& m = cel.m();
       cel.nowy();
       for (const char* pole : {"SYSTEM_KPR", "SYSTEM_SPR", "SYSTEM_ZAK"})
@@ -1537,7 +1643,7 @@ class DokumentyKamsoft : public Importer {
       data(m, "WYSTAWIONO", r.wystawiono);
       data(m, "SPRZEDANO", r.sprzedano);
       data(m, "PLATNOSC", r.platnosc);
-      data(m, "KSIEGOWANO", CelImportu::dataOkresu({r.wystawiono, r.sprzedano, !sprzedaz}));
+      data(m, "KSIEGOWANO", CelImportu::dataOkresu(daty));
       const char* const kolumny[] = {"KWOTA_N22", "KWOTA_V22", "KWOTA_N7", "KWOTA_V7", "KWOTA_N12",
                                      "KWOTA_V12", "KWOTA_N2",  "KWOTA_V2", "KWOTA_N0K"};
       for (int i = 0; i < 9; ++i) kwota(m, kolumny[i], r.p[i]);
@@ -1601,6 +1707,7 @@ WynikImportu importujDokumenty(const FirmaImportu& firma, const std::string& jak
     if (importer->przebudowaRoku()) cel.rokPrzebuduj();
     cel.zatwierdz();
     w.pozaMiesiacem = cel.pozaMiesiacem;
+    w.wczesniej = cel.wczesniej;
   } catch (const BladImportu&) {
     throw;
   } catch (const std::exception& e) {

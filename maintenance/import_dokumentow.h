@@ -34,6 +34,9 @@ struct WynikImportu {
   // Documents of the source dated in another month, not taken: the number (a day row of
   // receipts by its own number) and the issue date, each once.
   std::vector<std::string> pozaMiesiacem;
+  // Purchases of an earlier month already booked in an earlier month of the year, not taken
+  // again: the number and that month, each once.
+  std::vector<std::string> wczesniej;
 };
 
 // The dBase and text importers' messages.

@@ -9,6 +9,7 @@
 #include "app/numery.h"
 #include "app/xK_sKale.h"
 #include "data/GBazy.h"
+#include "data/GBazyLis.h"
 #include "data/GBazyRej.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -22,6 +23,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
+#include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/tabela_vatue.h"
 #include "vat_declarations/zestawienie_vatue.h"
 
@@ -236,9 +238,12 @@ void TInformacjaUniaEuropejska_Edycja::formActivate() {
       std::optional<TInformacjaVatUE> poprzednia;
       if (trybEdycji == 10 && !t.isEmpty()) poprzednia = TInformacjaVatUE::zWiersza(t);
       try {
-        const TInformacjaVatUE d =
+        TInformacjaVatUE d =
             nowaInformacjaVatUE(MKsiega().parametrOkna, poprzednia ? &*poprzednia : nullptr,
                                 MKsiega().dataPodpowiadana);
+        // The first statement has no previous one: its header comes from the payer settings,
+        // as the VAT-7's does.
+        naglowekZUstawienPlatnika(d, BazyLista->bDawca, BazyKsiega->bUrzad);
         t.append();
         d.doWiersza(t);
       } catch (const std::exception& e) {

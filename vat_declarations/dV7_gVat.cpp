@@ -241,8 +241,9 @@ void TDeklaracja_Vat7_Tabela::klawEVatClick() {
   db::Table& t = tabela();
   if (t.isEmpty()) return;
   if (!ui::askYes(kPytanieVat7Xml, ui::mrNo)) return;
-  const WynikPlikuVat7 w = zapiszPlikVat7(TDeklaracjaVat7::zWiersza(t), BazyKsiega->bPodatnik,
-                                          BazyLista->bDawca, BazyKsiega->bKorektaVAT.path());
+  const WynikPlikuVat7 w =
+      zapiszPlikVat7(TDeklaracjaVat7::zWiersza(t), BazyKsiega->bPodatnik, BazyLista->bDawca,
+                     BazyKsiega->bKorektaVAT.path(), czyMetodaKasowa(BazyKsiega->bKonfig));
   ui::info(w.komunikat);
 }
 
@@ -289,7 +290,7 @@ void TDeklaracja_Vat7_Tabela::klawVat7_ZDClick() {
     ui::showFailure(e, kBladKonfiguracji);
     return;
   }
-  const ZestawienieVatZD z = zestawienieVatZD(korekty, d);
+  const ZestawienieVatZD z = zestawienieVatZD(korekty, d, czyMetodaKasowa(BazyKsiega->bKonfig));
   rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
   u.preview = false;
   TDeklaracja_VatZD_WydrukPoltax w(t);

@@ -225,7 +225,7 @@ void naPierwszymWierszu(db::Table& t, const std::function<void(db::Table&)>& czy
 
 }  // namespace
 
-void naglowekZUstawienPlatnika(TDeklaracjaVat7& d, db::Table& bDawca, db::Table& bUrzad) {
+void naglowekZUstawienPlatnika(WierszDeklaracji& d, db::Table& bDawca, db::Table& bUrzad) {
   const auto pusty = [&](const char* pole) { return core::trim(d.tekst(pole)).empty(); };
   long long nrUrzedu = 0;
   std::string nazwaUrzedu;

@@ -65,4 +65,5 @@ class Table;
 // birth date, anyone else by the full name), and the tax office of the settings with its
 // e-declaration code looked up by number in URZAD. Each part is filled only when empty. The
 // tables are opened for the look-up and closed again; one that cannot be read fills nothing.
-void naglowekZUstawienPlatnika(TDeklaracjaVat7& d, db::Table& bDawca, db::Table& bUrzad);
+// The VAT-UE statement's header has the same fields and is filled the same way.
+void naglowekZUstawienPlatnika(WierszDeklaracji& d, db::Table& bDawca, db::Table& bUrzad);

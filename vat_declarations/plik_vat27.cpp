@@ -84,7 +84,8 @@ WynikPlikuXml zapiszPlikVat27(const TNaglowekVat27& n, const std::vector<TPozycj
       podfolderBiuraVat27(n), nazwaPlikuVat27(n),
       [&] {
         const PodmiotXml p =
-            czytajPodmiotXml(osobaFizycznaVat27(n), n.tekst("VAT_NR_NIP"), bPodatnik, bDawca);
+            czytajPodmiotXml(osobaFizycznaVat27(n), n.tekst("VAT_NR_NIP"), bPodatnik, bDawca,
+                             {n.tekst("PELNANAZWA"), n.tekst("NUMERREGON")});
         sprawdzPodmiotXml(p);
         return plikInformacjiVat27(n, c, d, p.podatnik, p.platnik);
       },

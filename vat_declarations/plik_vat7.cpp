@@ -169,7 +169,7 @@ bool okresPlikuVat7(const TDeklaracjaVat7& d) {
 }
 
 WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db::Table& bDawca,
-                              const std::string& plikKorekt) {
+                              const std::string& plikKorekt, bool metodaKasowa) {
   if (!okresPlikuVat7(d)) return {false, kOkresPlikuVat7, {}};
   if (core::trim(d.tekst("US_NazwaNr")).empty()) return {false, kBrakKoduUrzedu, {}};
   return zapiszPlikDeklaracji(
@@ -177,7 +177,7 @@ WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db
       [&] {
         const PodmiotXml podmiot =
             czytajPodmiotXml(!zaznaczone(d, "D_Rodzaj1") && zaznaczone(d, "D_Rodzaj2"),
-                             d.tekst("P_NIP"), bPodatnik, bDawca);
+                             d.tekst("P_NIP"), bPodatnik, bDawca, {d.tekst("D_Nazwa1"), ""});
         ZestawienieVatZD zd;
         if (d.liczba("Zalaczn_ZD")) {
           std::vector<WierszKorektyVat> korekty;
@@ -188,7 +188,7 @@ WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db
               throw BladOdczytuXml{core::fileNameOf(plikKorekt)};
             }
           }
-          zd = zestawienieVatZD(korekty, d);
+          zd = zestawienieVatZD(korekty, d, metodaKasowa);
         }
         sprawdzPodmiotXml(podmiot);
         return plikDeklaracjiVat7(d, podmiot.podatnik, podmiot.platnik, zd);

@@ -93,12 +93,16 @@ PlikXml plikInformacjiVatUE(const TInformacjaVatUE& d, const std::optional<Podat
       }
       continue;
     }
-    // The pairs 01/02 .. 11/12: what was filed ("Było") and what it is now ("Jest").
+    // The pairs 01/02 .. 11/12: what was filed ("Było") and what it is now ("Jest"). A pair with
+    // "Jest" alone adds a position left out of the filed statement, one with "Było" alone
+    // removes it; the empty side is not written.
     for (int n = 1; n <= 11; n += 2) {
-      if (!pozycjaWypelnionaVatUE(d, g, n)) continue;
+      const bool bylo = pozycjaWypelnionaVatUE(d, g, n);
+      const bool jest = pozycjaWypelnionaVatUE(d, g, n + 1);
+      if (!bylo && !jest) continue;
       x.otworz(grupaXml(g));
-      pozycja(x, d, g, n, "P_" + litera + "B");
-      pozycja(x, d, g, n + 1, "P_" + litera + "J");
+      if (bylo) pozycja(x, d, g, n, "P_" + litera + "B");
+      if (jest) pozycja(x, d, g, n + 1, "P_" + litera + "J");
       x.zamknij(grupaXml(g));
     }
   }
@@ -120,8 +124,8 @@ WynikPlikuXml zapiszPlikVatUE(const TInformacjaVatUE& d, db::Table& bPodatnik, d
   return zapiszPlikDeklaracji(
       podfolderBiuraVatUE(d), nazwaPlikuVatUE(d),
       [&] {
-        const PodmiotXml p =
-            czytajPodmiotXml(osobaFizycznaVatUE(d), d.tekst("P_NIP"), bPodatnik, bDawca);
+        const PodmiotXml p = czytajPodmiotXml(osobaFizycznaVatUE(d), d.tekst("P_NIP"), bPodatnik,
+                                              bDawca, {d.tekst("D_Nazwa1"), ""});
         sprawdzPodmiotXml(p);
         return plikInformacjiVatUE(d, p.podatnik, p.platnik);
       },

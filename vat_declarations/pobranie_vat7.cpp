@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "data/okres_vat.h"
 #include "data/pomocnicze.h"
@@ -71,11 +72,25 @@ bool jeden(const std::string& rodzaj, const char* rodzaje) {
   return rodzaj.size() == 1 && std::string_view(rodzaje).find(rodzaj[0]) != std::string_view::npos;
 }
 
+bool dokument(const WierszKorektyVat& w) {
+  return core::trim(w.dokZaplata) == "DOKUMENT";
+}
+
+// Whether a row of the correction register counts in a declaration. On the cash method a
+// document row is the method's own: the tax of an unpaid document is not yet due (art. 21
+// ust. 1), so nothing was declared and nothing is corrected; its payments bring the tax in. A
+// supply or acquisition outside the method is counted from its month row whatever its payment,
+// so none of its register rows counts.
+bool wierszKorektyLiczony(const WierszKorektyVat& w, bool metodaKasowa) {
+  if (!metodaKasowa) return true;
+  return !dokument(w) && !rodzajPozaMetodaKasowa(w.rejestrSZ);
+}
+
 // The tax-due side (section C) of a register row: `marza` keeps a margin invoice's amount not
 // subject to VAT out of row 2; the reverse-charge sale "A" and the purchase "B" count only
 // where the caller says so.
 void dodajNalezny(Sumy& s, const std::string& rodzaj, const Kwoty& k, bool marza, bool zOdwrotnym,
-                  bool zZakupemOdwrotnym) {
+                  bool zZakupemOdwrotnym, bool uslugaUE = false) {
   if (rodzaj == "S") {
     s.dodaj("DC6_Netto", k.n22);
     s.dodaj("DC6_Vat", k.v22);
@@ -94,8 +109,9 @@ void dodajNalezny(Sumy& s, const std::string& rodzaj, const Kwoty& k, bool marza
     s.dodaj("MC2_Netto", k.netto() + k.n0k);
     s.dodaj("MC2_Vat", k.vat());
   } else if (rodzaj == "U") {
-    s.dodaj("MC3_Netto", k.netto() + k.n0k + k.nzw);
-    s.dodaj("MC3_Vat", k.vat());
+    // A service of a taxpayer of another EU state (art. 28b) has its own row 12.
+    s.dodaj(uslugaUE ? "MC8_Netto" : "MC3_Netto", k.netto() + k.n0k + k.nzw);
+    s.dodaj(uslugaUE ? "MC8_Vat" : "MC3_Vat", k.vat());
   } else if (rodzaj == "T" || (rodzaj == "B" && zZakupemOdwrotnym)) {
     s.dodaj("MC4_Netto", k.netto() + k.n0k);
     s.dodaj("MC4_Vat", k.vat());
@@ -127,8 +143,8 @@ void dodajDoGrupy(Sumy& s, const char* grupa, Currency netto, Currency vat) {
 
 // A month-table row: its tax due, and its input tax in a purchase group of section D.
 void dodajDokument(Sumy& s, const std::string& rodzaj, const std::string& typFaktury,
-                   const std::string& typOpisVat, const Kwoty& k) {
-  dodajNalezny(s, rodzaj, k, typFaktury == "V", true, true);
+                   const std::string& typOpisVat, const Kwoty& k, bool uslugaUE) {
+  dodajNalezny(s, rodzaj, k, typFaktury == "V", true, true, uslugaUE);
   if (!jeden(rodzaj, "ZNUTB")) return;
   if (const char* grupa = grupaZakupu(typOpisVat)) dodajDoGrupy(s, grupa, k.netto(), k.vat());
 }
@@ -147,18 +163,23 @@ Currency wProcencie(Currency kwota, Currency procent) {
 // Adds the rows of the period's month tables; a missing file adds nothing, a failure is the
 // message.
 void dodajOkres(Sumy& s, const std::string& folder, const std::string& rok, int pierwszy,
-                int ostatni, bool metodaKasowa, std::vector<std::string>& bledy) {
+                int ostatni, bool metodaKasowa, const std::set<long long>& kontrahenciUE,
+                std::vector<std::string>& bledy) {
   db::Table t("bBazaPomoc");
   CzytanieOkresuVat c;
-  c.wiersze = [&s, metodaKasowa](db::Table& m) -> std::function<void()> {
+  c.wiersze = [&s, metodaKasowa, &kontrahenciUE](db::Table& m) -> std::function<void()> {
     db::Field* sz = &m.fieldByName("Rejestr_SZ");
     db::Field* typ = &m.fieldByName("TypFaktury");
     db::Field* opis = &m.fieldByName("TypOpisVat");
     db::Field* status = &m.fieldByName("StatusDoku");
-    return [&s, metodaKasowa, sz, typ, opis, status, pola = PolaKwot(m)] {
-      if (metodaKasowa && status->asString() == "A") return;
-      dodajDokument(s, sz->asString(), typ->asString(), opis->asString(), Kwoty::z(pola));
-    };
+    db::Field* kontrahent = &m.fieldByName("NrKontrah");
+    return
+        [&s, metodaKasowa, &kontrahenciUE, sz, typ, opis, status, kontrahent, pola = PolaKwot(m)] {
+          const std::string rodzaj = sz->asString();
+          if (metodaKasowa && status->asString() == "A" && !rodzajPozaMetodaKasowa(rodzaj)) return;
+          const bool uslugaUE = rodzaj == "U" && kontrahenciUE.count(kontrahent->asInteger()) > 0;
+          dodajDokument(s, rodzaj, typ->asString(), opis->asString(), Kwoty::z(pola), uslugaUE);
+        };
   };
   c.blad = [&bledy](const MiesiacOkresuVat& m, const std::exception& e) {
     bledy.push_back(ui::failureText(e, "Błąd otwarcia:  " + m.plik) + "   Sprawdź obliczenia ...");
@@ -173,18 +194,13 @@ bool tegoOkresu(const WierszKorektyVat& w, const TDeklaracjaVat7& d) {
                       core::trim(d.kwartalna() ? d.tekst("D_KWARTAL") : d.tekst("D_MIESIAC"));
 }
 
-bool dokument(const WierszKorektyVat& w) {
-  return core::trim(w.dokZaplata) == "DOKUMENT";
-}
-
 // The correction register's part of the period's sums.
 void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const TDeklaracjaVat7& d,
                   bool metodaKasowa) {
   const Currency wspolczynnik = d.kwota("DD4_Netto");
   for (const WierszKorektyVat& w : wiersze) {
     const bool dok = dokument(w);
-    if (metodaKasowa && dok) continue;
-    if (!tegoOkresu(w, d)) continue;
+    if (!wierszKorektyLiczony(w, metodaKasowa) || !tegoOkresu(w, d)) continue;
     const int znak = dok ? -1 : 1;
     const Kwoty k = Kwoty::z(w) * znak;
     const std::string& r = w.rejestrSZ;
@@ -212,13 +228,61 @@ void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const T
   }
 }
 
-// The register does not tell a service bought under art. 28b from another import of services:
-// all of them are fetched into row 11. What the user has typed in row 12 is taken out of row 11
-// again, so the totals count each service once; row 11 does not go below 0.
-std::optional<std::string> odliczWiersz12(TDeklaracjaVat7& d) {
+// The counterparty cards (KONTRAH.DBF of the company) of another EU state: a service bought from
+// one is a service of art. 28b. A table that cannot be read gives none.
+std::set<long long> kontrahenciUE(const std::string& folder) {
+  std::set<long long> nr;
+  if (!core::fileExistsIgnoreCase(folder, "KONTRAH.dBF")) return nr;
+  db::Table t("bKontrahent");
+  t.setFolder(folder);
+  t.setTableName(core::fileNameOf(core::resolveFile(folder, "KONTRAH.dBF")));
+  try {
+    t.open();
+    db::Field& numer = t.fieldByName("NrKontrah");
+    db::Field& kraj = t.fieldByName("KodKraju");
+    for (t.first(); !t.eof(); t.next()) {
+      const std::string k = core::upper(core::trim(kraj.asString()));
+      if (!k.empty() && k != "PL") nr.insert(numer.asInteger());
+    }
+    t.close();
+  } catch (const std::exception&) {
+    t.close();
+  }
+  return nr;
+}
+
+// A period with exempt sales and purchases used for taxed and exempt sales deducts their tax by
+// the proportion (art. 90 ust. 2-3); at 100 % it would deduct it whole. The declaration starts
+// with 100 % where no earlier one gives a figure, which in the first year is the one agreed with
+// the office (art. 90 ust. 8): the user is told to enter it.
+std::optional<std::string> uwagaWspolczynnika(const TDeklaracjaVat7& d) {
+  const Currency zero;
+  const bool zwolniona = d.kwota("DC1_Netto") != zero;
+  const bool mieszane = d.kwota("DD32_Vat") != zero || d.kwota("DD34_Vat") != zero;
+  if (!zwolniona || !mieszane || d.kwota("DD4_Netto") != Currency::fromUnits(100))
+    return std::nullopt;
+  return "Okres ma sprzedaż zwolnioną od podatku i zakupy związane ze sprzedażą opodatkowaną i "
+         "zwolnioną, a proporcja (art. 90 ustawy) wynosi 100 % - podatek naliczony tych zakupów "
+         "zostałby odliczony w całości.\nWprowadź proporcję (w pierwszym roku szacunkową, "
+         "uzgodnioną z naczelnikiem urzędu skarbowego, art. 90 ust. 8) i oblicz deklarację ...";
+}
+
+// The register tells a service bought under art. 28b by its supplier's card of another EU state:
+// those are fetched into row 12 and the others into row 11. What the user has typed in row 12
+// beyond the fetched services (a supplier without a card) is taken out of row 11, so the totals
+// count each service once; row 11 does not go below 0.
+std::optional<std::string> odliczWiersz12(TDeklaracjaVat7& d, Currency pobranyNetto,
+                                          Currency pobranyVat) {
   const Currency zero;
   const Currency netto = d.kwota("MC3_Netto"), vat = d.kwota("MC3_Vat");
-  const Currency w12Netto = d.kwota("MC8_Netto"), w12Vat = d.kwota("MC8_Vat");
+  const Currency wpisanyNetto = d.kwota("MC8_Netto"), wpisanyVat = d.kwota("MC8_Vat");
+  // A row 12 neither typed nor fetched stays blank.
+  if (pobranyNetto != zero || d.maWartosc("MC8_Netto"))
+    d.ustawKwote("MC8_Netto", std::max(wpisanyNetto, pobranyNetto));
+  if (pobranyVat != zero || d.maWartosc("MC8_Vat"))
+    d.ustawKwote("MC8_Vat", std::max(wpisanyVat, pobranyVat));
+  const Currency w12Netto = wpisanyNetto > pobranyNetto ? wpisanyNetto - pobranyNetto : zero;
+  const Currency w12Vat = wpisanyVat > pobranyVat ? wpisanyVat - pobranyVat : zero;
   const bool ponad = (w12Netto > zero && w12Netto > netto) || (w12Vat > zero && w12Vat > vat);
   if (w12Netto != zero) d.ustawKwote("MC3_Netto", w12Netto > netto ? zero : netto - w12Netto);
   if (w12Vat != zero) d.ustawKwote("MC3_Vat", w12Vat > vat ? zero : vat - w12Vat);
@@ -331,11 +395,12 @@ bool rodzajVatZD(const std::string& rejestrSZ) {
 }
 
 ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,
-                                  const TDeklaracjaVat7& d) {
+                                  const TDeklaracjaVat7& d, bool metodaKasowa) {
   ZestawienieVatZD z;
   // Document number order; the rows of one document keep their record order.
   std::vector<const WierszKorektyVat*> w;
-  for (const WierszKorektyVat& r : wiersze) w.push_back(&r);
+  for (const WierszKorektyVat& r : wiersze)
+    if (wierszKorektyLiczony(r, metodaKasowa)) w.push_back(&r);
   std::stable_sort(w.begin(), w.end(),
                    [](const auto* a, const auto* b) { return a->systemNr < b->systemNr; });
   Currency netto, vat;
@@ -416,7 +481,8 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
     pierwszy = ostatni = 0;
   }
   if (pierwszy >= 1 && ostatni <= 12)
-    dodajOkres(s, folderFirmy, rok, pierwszy, ostatni, metodaKasowa, bledy);
+    dodajOkres(s, folderFirmy, rok, pierwszy, ostatni, metodaKasowa, kontrahenciUE(folderFirmy),
+               bledy);
 
   std::vector<WierszKorektyVat> korekty;
   if (core::fileExists(plikKorekt)) {
@@ -428,7 +494,8 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
     }
   }
   rodzajeZakupowKorekt(folderFirmy, korekty);
-  const int dokumentowZD = static_cast<int>(zestawienieVatZD(korekty, d).pozycje.size());
+  const int dokumentowZD =
+      static_cast<int>(zestawienieVatZD(korekty, d, metodaKasowa).pozycje.size());
   dodajKorekty(s, korekty, d, metodaKasowa);
 
   if (s.zwiekszenie89b4 > Currency{}) {
@@ -439,8 +506,10 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
     d.ustawTekst("D_Nalicz_N", "X");
   }
   if (dokumentowZD == 0) {
+    // No document corrected: no VAT-ZD goes with the declaration.
     d.wyczysc("D_Nalezn_T");
     d.ustawTekst("D_Nalezn_N", "X");
+    d.ustawLiczbe("Zalaczn_ZD", 0);
   } else {
     d.ustawLiczbe("Zalaczn_ZD", liczbaZalacznikowZD(dokumentowZD));
     d.ustawTekst("D_Nalezn_T", "X");
@@ -465,6 +534,9 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
                            "DD33_Vat", "DD34_Netto", "DD34_Vat"})
     d.ustawKwote(pole, s[pole]);
   d.ustawKwote("DD12_Przen", zaokraglijDoZlotych(s.korekta89b1));
-  if (auto uwaga = odliczWiersz12(d)) bledy.push_back(*uwaga);
+  if (auto uwaga = uwagaWspolczynnika(d)) bledy.push_back(*uwaga);
+  if (auto uwaga =
+          odliczWiersz12(d, zaokraglijDoZlotych(s["MC8_Netto"]), zaokraglijDoZlotych(s["MC8_Vat"])))
+    bledy.push_back(*uwaga);
   return bledy;
 }

@@ -57,9 +57,10 @@ bool rodzajVatZD(const std::string& rejestrSZ);
 // The entries of the declaration's period: each document ("DOKUMENT" row of the period and
 // of a VAT-ZD kind) with the rows of the same SYSTEM_NR that follow it in number order; the
 // document rows add, the payment rows of the same period subtract; a document whose VAT left
-// is above zero is an entry, with the descriptive fields of its group's last row.
+// is above zero is an entry, with the descriptive fields of its group's last row. A company on
+// the cash method corrects nothing: its document rows wait for payment, they are no correction.
 ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,
-                                  const TDeklaracjaVat7& d);
+                                  const TDeklaracjaVat7& d, bool metodaKasowa);
 
 // Number of VAT-ZD sheets for a count of entries: one per eight, rounded up.
 int liczbaZalacznikowZD(int pozycji);
@@ -77,9 +78,10 @@ bool czyMetodaKasowa(db::Table& bKonfig);
 // A document of unknown kind counts as a purchase deducted in full in group 3.
 //
 // Fills the current declaration with the sums of its period: the month tables in
-// `folderFirmy` and the correction register file `plikKorekt` (full path). The amounts typed
-// in row 12 (services under art. 28b, which the register files among the imports of services)
-// are taken out of row 11. Returns the messages of the tables that could not be read
+// `folderFirmy` and the correction register file `plikKorekt` (full path). An import of services
+// from a supplier whose card (KONTRAH.DBF) names another EU state is a service of art. 28b, in
+// row 12; what the user has typed in row 12 beyond it is taken out of row 11. Returns the messages
+// of the tables that could not be read
 // ("Błąd otwarcia:  " ...), the sums gathered before a failure standing, and the word that
 // row 12 holds more than the imports of services fetched.
 std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string& folderFirmy,

@@ -110,9 +110,11 @@ ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy,
     };
   };
   if (kwartal) c.czytanyMiesiac = czytanyMiesiac;
-  // The failure message names the month's number, that of the month before the period too.
+  // The failure message names the month's number, that of the month before the period too. The
+  // month before the period may have no table at all (the books start with the period, the
+  // previous year's December of a company starting in January included): nothing to carry.
   c.odczytany = [&z](const MiesiacOkresuVat& m, OdczytMiesiacaVat odczyt) {
-    if (odczyt == OdczytMiesiacaVat::BrakPliku)
+    if (odczyt == OdczytMiesiacaVat::BrakPliku && m.wiersze != WierszeOkresuVat::Przeniesione)
       z.wynik.komunikaty.push_back(pominietyMiesiac(m.miesiac));
   };
   c.blad = [&z](const MiesiacOkresuVat& m, const std::exception& e) {

@@ -127,3 +127,76 @@ TEST(OkresVat, WarunekFiltruWybieraTeSameWiersze) {
 }
 
 }  // namespace
+
+namespace {
+
+core::Date dzien(int r, int m, int dz) {
+  return core::Date::fromYmd(r, m, dz);
+}
+
+// The tax point of a sale is its supply (art. 19a ust. 1 of the VAT act), its revenue the supply
+// but not later than the invoice (art. 14 ust. 1c of the PIT act); a purchase and a correction
+// (art. 29a ust. 13) go by their issue date. Kept in the table of the ledger's month, the VAT
+// is that month's ("A") or the next one's ("N").
+TEST(OkresDokumentu, ObowiazekPodatkowyIMiesiacKsiegi) {
+  const struct {
+    const char* opis;
+    DatyObowiazku daty;
+    core::Date ksiega, vat;
+    const char* tn;  // in the table of the ledger's month
+  } przypadki[] = {
+      {"faktura 10 stycznia za sprzedaż 30 grudnia",
+       {dzien(2016, 1, 10), dzien(2015, 12, 30)},
+       dzien(2015, 12, 30),
+       dzien(2015, 12, 30),
+       "A"},
+      {"faktura 28 grudnia przed dostawą 5 stycznia",
+       {dzien(2015, 12, 28), dzien(2016, 1, 5)},
+       dzien(2015, 12, 28),
+       dzien(2016, 1, 5),
+       "N"},
+      {"faktura 31 stycznia przed dostawą 1 marca",
+       {dzien(2016, 1, 31), dzien(2016, 3, 1)},
+       dzien(2016, 1, 31),
+       dzien(2016, 3, 1),
+       ""},
+      {"ta sama data",
+       {dzien(2016, 2, 15), dzien(2016, 2, 15)},
+       dzien(2016, 2, 15),
+       dzien(2016, 2, 15),
+       "A"},
+      {"ten sam dzień rok później",
+       {dzien(2008, 1, 15), dzien(2009, 1, 15)},
+       dzien(2008, 1, 15),
+       dzien(2009, 1, 15),
+       ""},
+      {"sprzedaż bez daty dostawy",
+       {dzien(2016, 2, 3), {}},
+       dzien(2016, 2, 3),
+       dzien(2016, 2, 3),
+       "A"},
+      {"zakup",
+       {dzien(2016, 1, 10), dzien(2015, 12, 30), true},
+       dzien(2016, 1, 10),
+       dzien(2016, 1, 10),
+       "A"},
+      {"korekta z datą sprzedaży korygowanej",
+       {dzien(2016, 3, 2), dzien(2015, 11, 20), false, true},
+       dzien(2016, 3, 2),
+       dzien(2016, 3, 2),
+       "A"},
+  };
+  for (const auto& p : przypadki) {
+    const OkresDokumentu o = okresDokumentu(p.daty);
+    EXPECT_EQ(o.ksiega, p.ksiega) << p.opis;
+    EXPECT_EQ(o.vat, p.vat) << p.opis;
+    EXPECT_EQ(rejestrTNWMiesiacu(o.vat, o.ksiega.year(), o.ksiega.month()), p.tn) << p.opis;
+  }
+  // December's VAT kept in January's table cannot be told: a month table tells its own month and
+  // the next one only.
+  EXPECT_EQ(rejestrTNWMiesiacu(dzien(2015, 12, 30), 2016, 1), "");
+  EXPECT_EQ(rejestrTNWMiesiacu(dzien(2016, 1, 5), 2015, 12), "N");
+  EXPECT_EQ(rejestrTNWMiesiacu({}, 2016, 1), "A");
+}
+
+}  // namespace

@@ -126,7 +126,7 @@ class ArchiwumFirmy : public FirmaFaktur {
     n.edit();
     obliczFaktura();
     n.post();
-    const WynikRejestracji w = zarejestrujFakture({rozrachunek, true, "01"});
+    const WynikRejestracji w = zarejestrujFakture({rozrachunek, true, "01", "2012"});
     ASSERT_TRUE(w.zarejestrowano) << numer << ": " << w.komunikat;
     nr[numer] = w.systemNr;
     zamknijFakture();

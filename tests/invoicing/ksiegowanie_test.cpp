@@ -48,7 +48,7 @@ class Ksiegowanie : public FirmaFaktur {
     FirmaFaktur::TearDown();
   }
   WynikRejestracji zarejestruj(bool rozrachunek = true, bool ksiega = true) {
-    return zarejestrujFakture({rozrachunek, ksiega, "01"});
+    return zarejestrujFakture({rozrachunek, ksiega, "01", "2012"});
   }
   std::string plik(const char* nazwa) { return core::readFile(core::resolveFile(folder, nazwa)); }
 };
@@ -280,6 +280,147 @@ TEST_F(Ksiegowanie, DrugaRejestracjaTejSamejFakturyOdmowiona) {
   EXPECT_FALSE(w.zarejestrowano);
   EXPECT_NE(w.komunikat.find("jest już zarejestrowana"), std::string::npos);
   EXPECT_TRUE(wiersze(BazyKsiega->bMiesiac).empty());
+}
+
+// The month January 2012 holds an invoice by the tax point of its supply (art. 19a ust. 1 of
+// the VAT act, art. 106i ust. 1) and by the date of its revenue, the supply but not later than
+// the invoice (art. 14 ust. 1c of the PIT act); a correction goes by its own issue date
+// (art. 29a ust. 13). 100 zł at 23 % each.
+//   issued 10-02 for the sale of 30-01: January's VAT ("A") and ledger (30-01);
+//   issued 16-01 before the supply of 02-02: January's ledger, February's VAT ("N");
+//   a correction issued 16-01 of a sale of 20-11-2011: January, "A", 16-01;
+//   issued 16-01 for the sale of 30-12-2011: December's VAT, which January's table cannot hold:
+//     refused, nothing written.
+TEST_F(Ksiegowanie, MiesiacPodatkuIKsiegiWedlugDostawy) {
+  const struct {
+    const char *typ, *wystawiono, *sprzedano;
+    bool zarejestrowano;
+    const char *tn, *ksiegowano;
+  } przypadki[] = {
+      {"FAKTURA VAT", "10-02-2012", "30-01-2012", true, "A", "30-01-2012"},
+      {"FAKTURA VAT", "16-01-2012", "02-02-2012", true, "N", "16-01-2012"},
+      {"FAKTURA VAT KORYGUJĄCA", "16-01-2012", "20-11-2011", true, "A", "16-01-2012"},
+      {"FAKTURA VAT", "16-01-2012", "30-12-2011", false, "", ""},
+  };
+  int numer = 20;
+  for (const auto& p : przypadki) {
+    ustawNaglowek({{"TypFaktury", p.typ},
+                   {"NrFaktury", std::to_string(++numer)},
+                   {"OpisNumeru", "/FV/2012"},
+                   {"Nazwa1", "Firma"},
+                   {"NrNip", "525-000-00-00"},
+                   {"Wystawiono", p.wystawiono},
+                   {"Sprzedano", p.sprzedano},
+                   {"NettoBruto", "N"}});
+    if (BazyFaktura->bFakPozycje.isEmpty()) dodajPozycje("Farba", "100,00", "1", "23", "23%");
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+    const std::size_t przed = wiersze(BazyKsiega->bMiesiac).size();
+    const WynikRejestracji w = zarejestruj();
+    EXPECT_EQ(w.zarejestrowano, p.zarejestrowano) << p.wystawiono << " " << w.komunikat;
+    const auto mies = wiersze(BazyKsiega->bMiesiac);
+    if (!p.zarejestrowano) {
+      EXPECT_EQ(mies.size(), przed);
+      EXPECT_NE(w.komunikat.find("12/2011"), std::string::npos) << w.komunikat;
+      continue;
+    }
+    ASSERT_EQ(mies.size(), przed + 1);
+    EXPECT_EQ(mies.back().at("Rejestr_TN"), p.tn) << p.wystawiono;
+    EXPECT_EQ(mies.back().at("Ksiegowano"), p.ksiegowano) << p.wystawiono;
+  }
+}
+
+// An invoice to a buyer in another EU state wholly at 0 % is an intra-EU supply (art. 13 ust. 1,
+// art. 42 of the VAT act): row "D", P_21, also for a company on the cash method, which does not
+// take it (art. 21 ust. 6). At 0 % to a Polish buyer it is P_13; taxed at 23 % to an EU buyer it
+// is a domestic sale. 1 000 zł each; January 2012: P_21 2 000, P_13 1 000, P_19 1 000 / P_20 230.
+TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaZFaktury) {
+  const struct {
+    const char *kraj, *stawka, *symbol;
+    bool kasowa;
+    const char* rodzaj;
+  } przypadki[] = {
+      {"DE", "0", "0%K", false, "D"},
+      {"", "0", "0%K", false, "S"},
+      {"DE", "23", "23%", false, "S"},
+      {"DE", "0", "0%K", true, "D"},
+  };
+  int numer = 30;
+  for (const auto& p : przypadki) {
+    ustawKonfig({{"MaPodatnik", p.kasowa ? "M" : ""}});
+    db::Table& poz = BazyFaktura->bFakPozycje;
+    while (!poz.isEmpty()) {
+      poz.first();
+      poz.remove();
+    }
+    dodajPozycje("Maszyna", "1000,00", "1", p.stawka, p.symbol);
+    ustawNaglowek({{"TypFaktury", "FAKTURA VAT"},
+                   {"NrFaktury", std::to_string(++numer)},
+                   {"OpisNumeru", "/FV/2012"},
+                   {"Nazwa1", "Kunde GmbH"},
+                   {"NrNip", "DE123456789"},
+                   {"KodKraju", p.kraj},
+                   {"Wystawiono", "16-01-2012"},
+                   {"Sprzedano", "16-01-2012"},
+                   {"NettoBruto", "N"}});
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+    const WynikRejestracji w = zarejestruj();
+    ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+    const auto m = wiersze(BazyKsiega->bMiesiac).back();
+    EXPECT_EQ(m.at("Rejestr_SZ"), p.rodzaj) << p.kraj << p.symbol << p.kasowa;
+    EXPECT_EQ(m.at("Kwota_N0K"), p.stawka == std::string("0") ? "1000" : "0") << p.kraj;
+  }
+  EXPECT_TRUE(wiersze(BazyKsiega->bMetodaKasowa).empty());
+  zamknijFakture();
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201201", nullptr, core::Date{}, "L");
+  pobierzKwotyVat7(d, folder, folder + "KVAT2012.dBF", false);
+  EXPECT_EQ(d.kwota("MC1_Netto"), c("2000"));
+  EXPECT_EQ(d.kwota("DC3_Netto"), c("1000"));
+  EXPECT_EQ(d.kwota("DC6_Netto"), c("1000"));
+  EXPECT_EQ(d.kwota("DC6_Vat"), c("230"));
+}
+
+// On the cash method the tax of a sale to a buyer who is no VAT payer falls due on payment but
+// not later than the 180th day after the supply (art. 21 ust. 1 pkt 2): 16-01-2012 + 180 days =
+// 14-07-2012, also for a buyer with a NIP whose card says he is no VAT payer. A VAT payer's
+// waits for his payment (pkt 1).
+TEST_F(Ksiegowanie, MetodaKasowa180DzienDlaNabywcyNiebedacegoPlatnikiemVat) {
+  ustawKonfig({{"MaPodatnik", "M"}});
+  {
+    db::Table& k = BazyKsiega->bKontrahent;
+    k.open();
+    for (const auto& [nr, platnik] : {std::pair{"5", false}, std::pair{"6", true}}) {
+      k.append();
+      k.fieldByName("NrKontrah").setAsString(nr);
+      k.fieldByName("NrNip").setAsString("525-000-00-0" + std::string(nr));
+      k.fieldByName("PlatnikVat").setAsBoolean(platnik);
+      k.post();
+    }
+    k.close();
+  }
+  const struct {
+    const char *kontrahent, *nip, *obowiazek;
+  } przypadki[] = {
+      {"5", "525-000-00-05", "14-07-2012"},
+      {"6", "525-000-00-06", ""},
+      {"0", "", "14-07-2012"},
+  };
+  int numer = 40;
+  for (const auto& p : przypadki) {
+    ustawNaglowek({{"NrFaktury", std::to_string(++numer)},
+                   {"NrKontrah", p.kontrahent},
+                   {"NrNip", p.nip},
+                   {"Wystawiono", "16-01-2012"},
+                   {"Sprzedano", "16-01-2012"}});
+    if (BazyFaktura->bFakPozycje.isEmpty()) dodajPozycje("Farba", "100,00", "1", "23", "23%");
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+    const WynikRejestracji w = zarejestruj();
+    ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+    EXPECT_EQ(wiersze(BazyKsiega->bMetodaKasowa).back().at("MK_Zaplaty"), p.obowiazek)
+        << p.kontrahent;
+  }
 }
 
 // A company on the cash method (MaPodatnik "M", VAT-7K): the invoice's VAT waits in the

@@ -48,10 +48,7 @@ TEST(MapowanieKsiegowania, PasmaStawek) {
   for (const auto& p : przypadki) EXPECT_EQ(kolumnaStawki(c(p.stawka)), p.kolumna) << p.stawka;
 }
 
-TEST(MapowanieKsiegowania, RejestrTNPorownujeMiesiace) {
-  using core::Date;
-  EXPECT_EQ(rejestrTN(Date::fromYmd(2012, 1, 31), Date::fromYmd(2012, 2, 2)), "N");
-  EXPECT_EQ(rejestrTN(Date::fromYmd(2008, 1, 15), Date::fromYmd(2009, 1, 15)), "A");
+TEST(MapowanieKsiegowania, NumerFaktury) {
   EXPECT_EQ(numerFaktury(12, "/FV/2008"), "12/FV/2008");
 }
 

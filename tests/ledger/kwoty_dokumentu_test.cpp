@@ -68,11 +68,17 @@ TEST(KwotyDokumentu, DalszeStawkiDodajaDoNiepodlegajacego) {
   EXPECT_EQ(k.vat[8], zl("1,01"));
 }
 
-TEST(KwotyDokumentu, BruttoBezPodatkuDlaBNT) {
-  for (char r : {'B', 'N', 'T', 'Z', 'S'}) {
+// Where the buyer assesses the tax himself (reverse charge, WNT, import of services) the supplier
+// is owed the net: 2 000 at 23 % is 2 000 gross and to pay, not 2 460.
+TEST(KwotyDokumentu, BruttoBezPodatkuSamonaliczenia) {
+  for (char r : {'B', 'N', 'T', 'U', 'Z', 'S'}) {
     KwotyDokumentu k = zakup(r);
-    opuscPoleVat(k, 0, zl("1000"), kStawki, '2');
-    EXPECT_EQ(k.brutto, zl(r == 'Z' || r == 'S' ? "1230" : "1000")) << r;
+    opuscPoleVat(k, 0, zl("2000"), kStawki, '2');
+    const char* brutto = r == 'Z' || r == 'S' ? "2460" : "2000";
+    EXPECT_EQ(k.brutto, zl(brutto)) << r;
+    if (r != 'N') {
+      EXPECT_EQ(domyslnaKwotaDoZaplaty(k), zl(brutto)) << r;
+    }
   }
 }
 

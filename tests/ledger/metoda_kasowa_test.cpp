@@ -34,14 +34,15 @@ TEST(RozbicieZaplaty, DzieliBruttoWedlugStawek) {
   EXPECT_EQ(r.podatek[1], zl("3,06"));
   EXPECT_EQ(r.sumaNetto(), zl("87,33"));
 
-  // Exempt and not subject go together into the exempt share; 0 % shares stay apart.
+  // Exempt, not subject and the 0 % shares each keep their own share.
   KwotyDokumentuKasowego zwolnione;
   zwolnione.nettoZW = zl("30");
   zwolnione.nettoBR = zl("20");
   zwolnione.netto0K = zl("50");
   zwolnione.brutto = zl("100");
   r = rozbijZaplate(zwolnione, zl("10"), {23, 8, 5, 0});
-  EXPECT_EQ(r.czescZW, zl("5"));
+  EXPECT_EQ(r.czescZW, zl("3"));
+  EXPECT_EQ(r.czescBR, zl("2"));
   EXPECT_EQ(r.czesc0K, zl("5"));
 
   KwotyDokumentuKasowego bezBrutto;
@@ -194,7 +195,18 @@ TEST(MetodaKasowaPrzypadki, ZaplataWedlugRodzajuFirmyIObowiazku) {
        "",
        1,
        0},
-      {"sprzedaż, nie MP: nic", "X", "_", "20-03-2012", "50", {}, 1, "0", 0, 0},
+      // A sale of the method's period paid after the company left the method: its tax falls
+      // due by the method (art. 21 ust. 2), the paid part moves.
+      {"sprzedaż po rezygnacji z metody kasowej, część",
+       "X",
+       "_",
+       "20-03-2012",
+       "50",
+       {"50"},
+       1,
+       "50",
+       1,
+       0},
       {"kwota ponad resztę: nic", "P", "_", "20-03-2012", "124", {}, 1, "0", 0, 0},
   };
   for (const Przypadek& p : przypadki) {

@@ -158,7 +158,7 @@ TEST(ImportDokumentow, BezWybranegoSystemuNicNieRobi) {
   EXPECT_EQ(w.znalezione, 0);
   EXPECT_EQ(w.dolaczone, 0);
   EXPECT_TRUE(f.stan() == przed);
-  EXPECT_EQ(komunikatImportu({3, 1, {}}),
+  EXPECT_EQ(komunikatImportu({3, 1, {}, {}}),
             "W zbiorze pomocniczym znajdowało się  3  dokumentów.  Do \"Systemu TOLMAR\" "
             "dołączono  1  dokumentów.\nUwaga!  NUMER DOKUMENTU oraz NIP KONTRAHENTA  muszą być "
             "różne dla wszystkich dołączanych dokumentów.");
@@ -624,8 +624,8 @@ TEST(ImportEdi, ParagonyDniaWJednymWierszuIPonownyImport) {
   EXPECT_EQ(m[0].at("NR_FAKTURY"), "05-03-2024/DS");
   EXPECT_EQ(m[0].at("KWOTA_N22"), "60.00");
   EXPECT_EQ(m[0].at("PRZYCHOD1"), "65.00");
-  EXPECT_EQ(m[0].at("KWOTA_N2"), "5.00");  // "zw" in lower case
-  EXPECT_EQ(m[0].at("KWOTA_NZW"), "0.00");
+  EXPECT_EQ(m[0].at("KWOTA_N2"), "0.00");
+  EXPECT_EQ(m[0].at("KWOTA_NZW"), "5.00");  // "zw" in lower case is exempt too
   EXPECT_EQ(m[0].at("TYPFAKTURY"), "D");
   EXPECT_EQ(m[1].at("NR_FAKTURY"), "12/2024/FS");
   EXPECT_EQ(m[1].at("KWOTA_NZW"), "7.00");
@@ -809,7 +809,7 @@ TEST(ImportSymfonia, ParagonyZakupyIZaokraglenia) {
   EXPECT_EQ(m[1].at("NR_WLASNY"), "OBCY/1");
   EXPECT_EQ(m[1].at("ADRES"), "33-100 Tarnów Polna 3/5a");
   EXPECT_EQ(m[2].at("REJESTR_SZ"), "N");
-  EXPECT_EQ(m[2].at("KWOTA_N2"), "50.00");  // "23.0" is no rate of the table
+  EXPECT_EQ(m[2].at("KWOTA_N22"), "50.00");  // "23.0" is 23 % written with a decimal
   EXPECT_EQ(m[2].at("ZAKUP1"), "50.00");
   EXPECT_EQ(m[3].at("KWOTA_BRUT"), "0.00");
   EXPECT_EQ(f.systemNr(), 5);
@@ -1334,6 +1334,139 @@ TEST(ImportTekstowy, SprzedazWgDatySprzedazyZakupOtrzymanyPozniej) {
           << komunikatImportu(w4);
       f.rokRownyMiesiacowi();
     }
+  }
+}
+
+// The purchase of 28 February taken into March after "Tak" (art. 86 ust. 10b) is deducted once:
+// the same source imported into April asks nothing, takes it not again and names it with the
+// month that holds it.
+TEST(ImportTekstowy, ZakupZWczesniejszegoMiesiacaNieJestDolaczanyDrugiRaz) {
+  for (char system : {'S', 'F', 'C', 'A'}) {
+    SCOPED_TRACE(std::string(1, system));
+    Firma f;
+    const std::string kwiecien = nazwaMiesiaca(1, 4, "2024");
+    testy::nowaTabela(f.firma, kwiecien, "MIESIAC");
+    const std::string plik = zapiszPlik(f, "z.txt", sprzedazIZakupZrodla(system));
+    const char litera[] = {system, '\0'};
+    importuj(f, litera, plik, true);
+    ASSERT_EQ(f.wiersze().size(), 2u);
+    Odpowiedzi o4;
+    o4.tak = true;
+    Postep postep;
+    const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
+    EXPECT_EQ(o4.pytan, 0) << o4.pytanie;
+    EXPECT_TRUE(f.wiersze(kwiecien).empty());
+    ASSERT_EQ(w4.wczesniej.size(), 1u);
+    EXPECT_EQ(w4.wczesniej[0], "\"Z1\" (03/2024)");
+    EXPECT_NE(komunikatImportu(w4).find("zaksięgowane już we wcześniejszym miesiącu"),
+              std::string::npos);
+  }
+}
+
+// An invoice issued on 29 March 2024 before its supply of 2 April: the revenue on the day of the
+// invoice, not later (PIT act art. 14 ust. 1c), the VAT with the supply (art. 19a ust. 1): March's
+// ledger, April's VAT ("N"). A correction issued on 10 March of a supply of 15 January is
+// settled in its own period (art. 29a ust. 13): March, "A". (CDN Klasyka has no correction.)
+std::string fakturaPrzedDostawaIKorektaZrodla(char system) {
+  auto zamien = [](std::string t, const std::string& co, const std::string& na) {
+    const std::size_t i = t.find(co);
+    return i == std::string::npos ? t : t.replace(i, co.size(), na);
+  };
+  switch (system) {
+    case 'S':
+      return edi("x", {zamien(dokumentEdi("FS", "", "F2", "", "20240329000000",
+                                          {"\"23\",23.0000,100.00,23.00"}),
+                              "20240329000000,20240329000000", "20240329000000,20240402000000"),
+                       zamien(dokumentEdi("KFS", "", "K1", "", "20240310000000",
+                                          {"\"23\",23.0000,-10.00,-2.30"}),
+                              "20240310000000,20240310000000", "20240310000000,20240115000000")});
+    case 'F':
+      return "naglowek\n" +
+             zamien(blokSymfonii("FVS", "F2", "", {{"100.00", "23.00", "23"}}, "2024-03-29"),
+                    "datasp =2024-03-29", "datasp =2024-04-02") +
+             zamien(blokSymfonii("FKS", "K1", "", {{"-10.00", "-2.30", "23"}}, "2024-03-10"),
+                    "datasp =2024-03-10", "datasp =2024-01-15");
+    case 'C':
+      return zamien(liniaCdn("FS", "F2", "2", "", "100.00", "24-03-29", "23.00"),
+                    "24-03-29,24-03-29", "24-03-29,24-04-02");
+    default:
+      return zamien(dokumentApteki("FVS", "F2", "", {{"100", "23", "23"}}, "2024-03-29"),
+                    "dataSprzedazy=2024-03-29", "dataSprzedazy=2024-04-02") +
+             zamien(dokumentApteki("FKS", "K1", "", {{"-10", "-2.3", "23"}}, "2024-03-10"),
+                    "dataSprzedazy=2024-03-10", "dataSprzedazy=2024-01-15");
+  }
+}
+
+TEST(ImportTekstowy, FakturaPrzedDostawaIKorektaWeWlasnymOkresie) {
+  for (char system : {'S', 'F', 'C', 'A'}) {
+    SCOPED_TRACE(std::string(1, system));
+    Firma f;
+    const std::string kwiecien = nazwaMiesiaca(1, 4, "2024");
+    testy::nowaTabela(f.firma, kwiecien, "MIESIAC");
+    const std::string plik = zapiszPlik(f, "z.txt", fakturaPrzedDostawaIKorektaZrodla(system));
+    const char litera[] = {system, '\0'};
+    const WynikImportu w = importuj(f, litera, plik, false);
+    EXPECT_TRUE(w.pozaMiesiacem.empty()) << komunikatImportu(w);
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), system == 'C' ? 1u : 2u);
+    EXPECT_EQ(m[0].at("KSIEGOWANO"), "29-03-2024");
+    EXPECT_EQ(m[0].at("REJESTR_TN"), "N");
+    EXPECT_EQ(m[0].at("KWOTA_N22"), "100.00");
+    if (system != 'C') {
+      EXPECT_EQ(m[1].at("KSIEGOWANO"), "10-03-2024");
+      EXPECT_EQ(m[1].at("REJESTR_TN"), "A");
+    }
+    f.rokRownyMiesiacowi();
+    // Into April neither is taken: both belong to March's ledger.
+    Odpowiedzi o4;
+    o4.tak = false;
+    Postep postep;
+    const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
+    EXPECT_TRUE(f.wiersze(kwiecien).empty());
+    EXPECT_NE(komunikatImportu(w4).find("(29-03-2024)"), std::string::npos) << komunikatImportu(w4);
+  }
+}
+
+// The rate symbols of a source go to the box of their meaning, in any letter case: exempt "zw"
+// into P_10 (art. 43), outside the country "np" into P_11 (art. 28b), a sale taxed at the buyer
+// "oo" (art. 17 ust. 1 pkt 7-8) into P_31 as a row of its own kind; never into a rate slot with
+// no tax. A sale of 10 at 23 %, 7 exempt and 3 outside the country; then one of 50 "oo".
+TEST(ImportTekstowy, SymboleStawekWPolachIchZnaczenia) {
+  const struct {
+    char system;
+    std::string zrodlo;
+  } zrodla[] = {
+      {'S', edi("x", {dokumentEdi("FS", "", "F1", "", "20240305000000",
+                                  {"\"23\",23,10.00,2.30", "\"zw\",0,7.00,0", "\"np\",0,3.00,0"}),
+                      dokumentEdi("FS", "", "F2", "", "20240305000000", {"\"oo\",0,50.00,0"})})},
+      {'F', "naglowek\n" +
+                blokSymfonii("FVS", "F1", "",
+                             {{"10.00", "2.30", "23"}, {"7.00", "0", "zw"}, {"3.00", "0", "-2"}}) +
+                blokSymfonii("SRSz", "F2", "", {{"50.00", "0", "0"}})},
+      {'A',
+       dokumentApteki("FVS", "F1", "", {{"10", "2.3", "23"}, {"7", "0", "zw"}, {"3", "0", "np"}}) +
+           dokumentApteki("FVS", "F2", "", {{"50", "0", "oo"}})},
+  };
+  for (const auto& z : zrodla) {
+    SCOPED_TRACE(std::string(1, z.system));
+    Firma f;
+    const std::string plik = zapiszPlik(f, "z.txt", z.zrodlo);
+    const char litera[] = {z.system, '\0'};
+    importuj(f, litera, plik);
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].at("REJESTR_SZ"), "S");
+    EXPECT_EQ(m[0].at("KWOTA_N22"), "10.00");
+    EXPECT_EQ(m[0].at("KWOTA_V22"), "2.30");
+    EXPECT_EQ(m[0].at("KWOTA_NZW"), "7.00");
+    EXPECT_EQ(m[0].at("KWOTA_NBR"), "3.00");
+    for (const char* pole : {"KWOTA_N2", "KWOTA_N12", "KWOTA_N0K"})
+      EXPECT_EQ(m[0].at(pole), "0.00") << pole;
+    EXPECT_EQ(m[1].at("REJESTR_SZ"), "A");
+    EXPECT_EQ(m[1].at("KWOTA_NBR"), "50.00");
+    for (const char* pole : {"KWOTA_N2", "KWOTA_N12", "KWOTA_N0K"})
+      EXPECT_EQ(m[1].at(pole), "0.00") << pole;
+    f.rokRownyMiesiacowi();
   }
 }
 

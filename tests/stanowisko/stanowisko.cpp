@@ -192,7 +192,8 @@ int faktury(const std::string& folder, int liczba) {
     if (!pozostawiona) wypelnijFakture();
     const bool rozrachunek =
         BazyFaktura->bFakNaglowek.fieldByName("NrFaktury").asInteger() % 2 == 1;
-    const WynikRejestracji w = zarejestrujFakture({rozrachunek, true, MKsiega().miesiacRoboczy});
+    const WynikRejestracji w =
+        zarejestrujFakture({rozrachunek, true, MKsiega().miesiacRoboczy, MKsiega().rokRoboczy});
     zamknijFaktureRobocza();
     if (!w.zarejestrowano) {
       std::fprintf(stderr, "%s\n", w.komunikat.c_str());

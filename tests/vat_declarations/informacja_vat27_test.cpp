@@ -411,6 +411,12 @@ TEST(PlikVat27, NazwaFolderIZapis) {
   ASSERT_TRUE(w.zapisano) << w.komunikat;
   EXPECT_EQ(w.komunikat, "DEKLARACJA VAT-27 została zapisana w folderze :\n  " + folder +
                              "PlikiXML/\npod nazwą :\n  " + nazwaPlikuVat27(n));
+  // The payer record of this firm is empty: the full name is the header's, REGON is left out.
+  const std::string t = core::readFile(w.sciezka);
+  EXPECT_NE(
+      t.find("<tns:PelnaNazwa>Firma Ąęś &amp; Syn</tns:PelnaNazwa>\r\n</tns:OsobaNiefizyczna>"),
+      std::string::npos)
+      << t;
   int kod = 0;
   fixtures::runCommand("command -v xmllint", kod);
   if (kod == 0) {
@@ -427,7 +433,6 @@ TEST(PlikVat27, NazwaFolderIZapis) {
             "urzędu); kod to \"Kod urzędu skarbowego dla potrzeb transmisji .XML "
             "(e-deklaracja)\" tego urzędu w  Tabela → \"Tabela urzędów skarbowych\".");
 }
-
 
 // A natural person's statement is refused as the VAT-7 file is when the owner row lacks first
 // name, surname or birth date; the owner is found by the NIP's digits.

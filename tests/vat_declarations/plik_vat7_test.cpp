@@ -439,6 +439,41 @@ TEST(PlikVat7, KomunikatKwartalnejNazywaVat7K) {
       << w.komunikat;
 }
 
+// A client firm without payroll leaves the payer record empty: a partnership's VAT-7 and
+// VAT-7K are filed with the full name typed in the declaration's header and without REGON, and
+// without a full name anywhere the file is refused, naming where it is typed.
+TEST(PlikVat7, FirmaBezDanychPlatnikaNazwaZNaglowka) {
+  for (const char* okres : {"201603", "20161"}) {
+    for (const char* nazwa : {"Handel Nowak sp. j.", ""}) {
+      SCOPED_TRACE(std::string(okres) + " " + nazwa);
+      vat_xml_test::FirmaPlikowXml f("plik-vat7-bez-platnika", "");
+      TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+      d.ustawTekst("P_NIP", "526-000-12-46");
+      d.ustawTekst("US_NazwaNr", "1471");
+      d.ustawTekst("D_Rodzaj1", "X");
+      d.ustawTekst("CelZlozeni", "X");
+      d.ustawTekst("D_Nazwa1", nazwa);
+      const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+      const std::string plik = f.folder + "PlikiXML/" + nazwaPlikuVat7(d);
+      if (*nazwa) {
+        ASSERT_TRUE(w.zapisano) << w.komunikat;
+        const std::string t = core::readFile(plik);
+        EXPECT_NE(t.find("<PelnaNazwa>Handel Nowak sp. j.</PelnaNazwa>\r\n</OsobaNiefizyczna>"),
+                  std::string::npos);
+        EXPECT_EQ(t.find("REGON"), std::string::npos);
+      } else {
+        EXPECT_FALSE(w.zapisano);
+        EXPECT_EQ(w.komunikat,
+                  "Błąd przygotowania \"Deklaracji VAT-7\"\nDeklaracja podatnika niebędącego "
+                  "osobą fizyczną (NIP 526-000-12-46) nie ma pełnej nazwy podatnika.\nWpisz ją w "
+                  "nagłówku deklaracji albo w danych płatnika (\"Nazwa / Firma  ( zgodnie z aktem "
+                  "prawnym )\"), a potem przygotuj plik ponownie.");
+        EXPECT_FALSE(core::fileExists(plik));
+      }
+    }
+  }
+}
+
 // Every position is filed in whole złoty: a stored amount with grosze (a row saved before the
 // computation rounded it, or its copy as a correction) is refused naming its position.
 TEST(PlikVat7, GroszeWPozycjiOdmowione) {

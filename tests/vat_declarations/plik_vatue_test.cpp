@@ -150,8 +150,8 @@ TEST(PlikVatUE, KorektaKwartalnaOsobyFizycznej) {
   d.ustawTekst("D_Rodzaj2", "X");
   pozycja(d, "D01", "DE", "1", "100");
   pozycja(d, "D02", "DE", "1", "80", "X");
-  pozycja(d, "D04", "FR", "2", "50");  // its "Było" is empty: the pair is left out
-  pozycja(d, "N05", "AT", "3", "7");   // "Jest" empty: written empty
+  pozycja(d, "D04", "FR", "2", "50");  // its "Było" is empty: a supply added
+  pozycja(d, "N05", "AT", "3", "7");   // "Jest" empty: an acquisition removed
   pozycja(d, "N13", "AT", "4", "7");   // past the pairs
   pozycja(d, "U11", "SK", "5", "1");
   pozycja(d, "U12", "SK", "5", "2");
@@ -184,15 +184,17 @@ TEST(PlikVatUE, KorektaKwartalnaOsobyFizycznej) {
                             "<tns:P_DJc>80</tns:P_DJc>",
                             "<tns:P_DJd>2</tns:P_DJd>",
                             "</tns:Grupa1>",
+                            "<tns:Grupa1>",
+                            "<tns:P_DJa>FR</tns:P_DJa>",
+                            "<tns:P_DJb>2</tns:P_DJb>",
+                            "<tns:P_DJc>50</tns:P_DJc>",
+                            "<tns:P_DJd>1</tns:P_DJd>",
+                            "</tns:Grupa1>",
                             "<tns:Grupa2>",
                             "<tns:P_NBa>AT</tns:P_NBa>",
                             "<tns:P_NBb>3</tns:P_NBb>",
                             "<tns:P_NBc>7</tns:P_NBc>",
                             "<tns:P_NBd>1</tns:P_NBd>",
-                            "<tns:P_NJa></tns:P_NJa>",
-                            "<tns:P_NJb></tns:P_NJb>",
-                            "<tns:P_NJc></tns:P_NJc>",
-                            "<tns:P_NJd>1</tns:P_NJd>",
                             "</tns:Grupa2>",
                             "<tns:Grupa3>",
                             "<tns:P_UBa>SK</tns:P_UBa>",
@@ -345,6 +347,26 @@ TEST(PlikVatUE, OkresyWariantu) {
         EXPECT_FALSE(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVatUE(d)));
       }
     }
+  }
+}
+
+// A partnership whose payer record is empty files its VAT-UE with the full name of the
+// statement's header and without REGON; without any full name the file is refused.
+TEST(PlikVatUE, FirmaBezDanychPlatnikaNazwaZNaglowka) {
+  for (const char* nazwa : {"Handel Nowak sp. j.", ""}) {
+    SCOPED_TRACE(nazwa);
+    vat_xml_test::FirmaPlikowXml f("plik-vatue-bez-platnika", "");
+    TInformacjaVatUE d = marzec2015();
+    d.ustawTekst("D_Nazwa1", nazwa);
+    const WynikPlikuXml w = zapiszPlikVatUE(d, f.podatnik, f.dawca);
+    EXPECT_EQ(w.zapisano, *nazwa != '\0') << w.komunikat;
+    if (!w.zapisano) {
+      EXPECT_NE(w.komunikat.find("nie ma pełnej nazwy podatnika"), std::string::npos);
+      continue;
+    }
+    const std::string t = core::readFile(w.sciezka);
+    EXPECT_NE(t.find("<etd:PelnaNazwa>Handel Nowak sp. j.</etd:PelnaNazwa>"), std::string::npos);
+    EXPECT_EQ(t.find("REGON"), std::string::npos);
   }
 }
 

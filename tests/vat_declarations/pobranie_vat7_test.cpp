@@ -203,6 +203,78 @@ TEST(PobranieVat7, KwartalZUslugaWWierszu12) {
   EXPECT_EQ(d.liczba("Zalaczn_ZD"), 1);
 }
 
+// An import of services from a taxpayer of another EU state (art. 28b; the supplier's card names
+// Germany) is row 12, P_29 2 000 / P_30 460; one from outside the EU is row 11, P_27 1 000 /
+// P_28 230. Each is counted once, also after the user types row 12 as fetched and fetches
+// again: tax due 460 + 230 = 690, nothing deductible ("N"), to pay 690.
+TEST(PobranieVat7, ImportUslugOdPodatnikaUEWWierszu12) {
+  Firma f;
+  {
+    db::Table k;
+    k.setFolder(f.folder);
+    utworzKontrahentow(k);
+    wypelnij(k, {{{"NrKontrah", "7"}, {"KodKraju", "DE"}}, {{"NrKontrah", "8"}, {"KodKraju", ""}}});
+  }
+  auto usluga = [](const char* kontrahent, const char* netto, const char* vat) {
+    return Wiersz{{"Rejestr_SZ", "U"},       {"Rejestr_TN", "A"},  {"TypOpisVat", "N"},
+                  {"NrKontrah", kontrahent}, {"Kwota_N22", netto}, {"Kwota_V22", vat}};
+  };
+  f.miesiac(3, "2015", {usluga("7", "2000", "460"), usluga("8", "1000", "230")});
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+  for (int pobranie = 0; pobranie < 2; ++pobranie) {
+    EXPECT_TRUE(pobierzKwotyVat7(d, f.folder, f.korekty, false).empty());
+    EXPECT_EQ(d.kwota("MC3_Netto"), zl("1000"));
+    EXPECT_EQ(d.kwota("MC3_Vat"), zl("230"));
+    EXPECT_EQ(d.kwota("MC8_Netto"), zl("2000"));
+    EXPECT_EQ(d.kwota("MC8_Vat"), zl("460"));
+  }
+  obliczDeklaracjeVat7(d, "L");
+  EXPECT_EQ(d.kwota("DC9_Vat"), zl("690"));
+  EXPECT_EQ(d.kwota("DE4_Vat"), zl("690"));
+}
+
+// Exempt sales (P_10 1 000) and a purchase for taxed and exempt sales (1 000 / 230, "O") deduct
+// by the proportion (art. 90 ust. 2-3): at 100 % the fetch warns that it would deduct 230 in
+// full; at 80 %, or without exempt sales, or without the mixed-use purchase, it says nothing.
+// Monthly and quarterly alike.
+TEST(PobranieVat7, ProporcjaStoProcentPrzySprzedazyZwolnionej) {
+  const Wiersz zwolniona{{"Rejestr_SZ", "S"}, {"Rejestr_TN", "A"}, {"Kwota_NZW", "1000"}};
+  const Wiersz mieszany{{"Rejestr_SZ", "Z"},
+                        {"Rejestr_TN", "A"},
+                        {"TypOpisVat", "O"},
+                        {"Kwota_N22", "1000"},
+                        {"Kwota_V22", "230"}};
+  const Wiersz opodatkowany{{"Rejestr_SZ", "Z"},
+                            {"Rejestr_TN", "A"},
+                            {"TypOpisVat", "T"},
+                            {"Kwota_N22", "1000"},
+                            {"Kwota_V22", "230"}};
+  const struct {
+    const char* opis;
+    std::vector<Wiersz> wiersze;
+    const char* proporcja;
+    bool uwaga;
+  } przypadki[] = {
+      {"zwolniona i mieszany, 100 %", {zwolniona, mieszany}, "100", true},
+      {"zwolniona i mieszany, 80 %", {zwolniona, mieszany}, "80", false},
+      {"bez sprzedaży zwolnionej", {mieszany}, "100", false},
+      {"bez zakupu mieszanego", {zwolniona, opodatkowany}, "100", false},
+  };
+  for (const auto& p : przypadki) {
+    for (const char* okres : {"201502", "20151"}) {
+      SCOPED_TRACE(std::string(p.opis) + " " + okres);
+      Firma f;
+      f.miesiac(2, "2015", p.wiersze);
+      std::vector<std::string> uwagi;
+      f.pobierz(okres, false, &uwagi, p.proporcja);
+      ASSERT_EQ(uwagi.size(), p.uwaga ? 1u : 0u);
+      if (p.uwaga) {
+        EXPECT_NE(uwagi[0].find("art. 90 ust. 8"), std::string::npos) << uwagi[0];
+      }
+    }
+  }
+}
+
 // Row 12's typed amounts come out of the imports of services fetched into row 11; more typed
 // than fetched leaves row 11 at 0 and says so.
 TEST(PobranieVat7, Wiersz12PomniejszaWiersz11) {
@@ -341,6 +413,63 @@ TEST(PobranieVat7, MetodaKasowa) {
   const TDeklaracjaVat7 n = f.pobierz("201502", false);
   EXPECT_EQ(n.kwota("DC6_Netto"), zl("600"));
   EXPECT_EQ(n.kwota("DD12_Przen"), zl("-50"));
+}
+
+// February 2015: an unpaid sale 1 000 / 230 paid 400 / 92 in the month, an unpaid intra-EU
+// supply of 5 000 and an unpaid intra-EU acquisition 2 000 / 460 paid in March.
+//   Accrual: the sale's tax is due (art. 19a ust. 1) and corrected under art. 89a ust. 1 by
+//     what is unpaid: P_19 1 000 − 1 000 + 400 = 400, P_20 92; the VAT-ZD names the buyer with
+//     230 − 92 = 138, P_67 "1".
+//   Cash method, monthly and quarterly: the sale's tax falls due with the payment only
+//     (art. 21 ust. 1): P_19 400, P_20 92, and no correction was made, so no VAT-ZD and P_67
+//     "2" (art. 89a ust. 1 and 5). The supply and the acquisition stay outside the method
+//     (art. 21 ust. 6, art. 20 ust. 5): P_21 5 000, P_23 2 000 / P_24 460 with its deduction
+//     in the period of its tax, and the March payment changes no box.
+TEST(PobranieVat7, MetodaKasowaBezKorektyZlychDlugowIPozaMetoda) {
+  Firma f;
+  Wiersz sprzedazA = sprzedaz("A", "1000", "230");
+  sprzedazA.push_back({"StatusDoku", "A"});
+  const Wiersz wdt{
+      {"Rejestr_SZ", "D"}, {"Rejestr_TN", "A"}, {"Kwota_N0K", "5000"}, {"StatusDoku", "A"}};
+  const Wiersz wnt{{"SYSTEM_NR", "3"},  {"Rejestr_SZ", "N"}, {"Rejestr_TN", "A"},
+                   {"TypOpisVat", "T"}, {"StatusDoku", "A"}, {"Kwota_N22", "2000"},
+                   {"Kwota_V22", "460"}};
+  f.miesiac(2, "2015", {sprzedazA, wdt, wnt});
+  f.rejestrKorekt({korekta("1", "S", "DOKUMENT", "02", "230", "1000"),
+                   korekta("1", "S", "ZAPŁATA", "02", "92", "400"),
+                   korekta("3", "N", "ZAPŁATA", "03", "460", "2000")});
+  struct Przypadek {
+    const char* firma;
+    const char* okres;
+    bool kasowa;
+    const char *p19, *p20, *p21, *p23, *p24, *dd33, *nalezneT;
+    long long zalacznikow;
+  };
+  const Przypadek przypadki[] = {
+      {"memoriałowa, luty", "201502", false, "400", "92", "5000", "2000", "460", "460", "X", 1},
+      {"kasowa, luty", "201502", true, "400", "92", "5000", "2000", "460", "460", "", 0},
+      {"kasowa, marzec", "201503", true, "0", "0", "0", "0", "0", "0", "", 0},
+      {"kasowa, I kwartał", "20151", true, "400", "92", "5000", "2000", "460", "460", "", 0}};
+  for (const Przypadek& p : przypadki) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(p.okres, nullptr, core::Date{}, "L");
+    d.ustawLiczbe("Zalaczn_ZD", 1);  // left from an earlier fetch
+    pobierzKwotyVat7(d, f.folder, f.korekty, p.kasowa);
+    EXPECT_EQ(d.kwota("DC6_Netto"), zl(p.p19)) << p.firma;
+    EXPECT_EQ(d.kwota("DC6_Vat"), zl(p.p20)) << p.firma;
+    EXPECT_EQ(d.kwota("MC1_Netto"), zl(p.p21)) << p.firma;
+    EXPECT_EQ(d.kwota("MC2_Netto"), zl(p.p23)) << p.firma;
+    EXPECT_EQ(d.kwota("MC2_Vat"), zl(p.p24)) << p.firma;
+    EXPECT_EQ(d.kwota("DD33_Vat"), zl(p.dd33)) << p.firma;
+    EXPECT_EQ(d.tekst("D_Nalezn_T"), p.nalezneT) << p.firma;
+    EXPECT_EQ(d.liczba("Zalaczn_ZD").value_or(0), p.zalacznikow) << p.firma;
+    std::vector<WierszKorektyVat> w;
+    wczytajKorektyVat(f.korekty, w);
+    const ZestawienieVatZD zd = zestawienieVatZD(w, d, p.kasowa);
+    ASSERT_EQ(zd.pozycje.size(), static_cast<std::size_t>(p.zalacznikow)) << p.firma;
+    if (!zd.pozycje.empty()) {
+      EXPECT_EQ(zd.pozycje[0].vat, zl("138"));
+    }
+  }
 }
 
 // A purchase of the month table, unpaid ("A") or paid ("B"), with its number and kind.
@@ -528,7 +657,7 @@ TEST(PobranieVat7, ZestawienieVatZDPomniejszaONaleznosciOkresu) {
   w[3] = w[2];
   w[3].systemNr = 9, w[3].deklaraMc = "04";
   TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
-  const ZestawienieVatZD z = zestawienieVatZD(w, d);
+  const ZestawienieVatZD z = zestawienieVatZD(w, d, false);
   ASSERT_EQ(z.pozycje.size(), 2u);
   EXPECT_EQ(z.pozycje[0].vat, zl("0,01"));
   EXPECT_EQ(z.pozycje[1].netto, zl("600"));
@@ -538,7 +667,8 @@ TEST(PobranieVat7, ZestawienieVatZDPomniejszaONaleznosciOkresu) {
   EXPECT_EQ(z.sumaNetto, zl("1835"));
   EXPECT_EQ(z.sumaVat, zl("138"));
   EXPECT_TRUE(z.saWiersze);
-  EXPECT_FALSE(zestawienieVatZD(w, nowaDeklaracjaVat7("201505", nullptr, {}, "L")).saWiersze);
+  EXPECT_FALSE(
+      zestawienieVatZD(w, nowaDeklaracjaVat7("201505", nullptr, {}, "L"), false).saWiersze);
 }
 
 TEST(PobranieVat7, NieczytelnaTabelaMiesiacaJestZgloszona) {

@@ -15,6 +15,7 @@
 #include "platform/core/text.h"
 #include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/tabela_vat7.h"
+#include "vat_declarations/tabela_vatue.h"
 
 namespace {
 
@@ -158,7 +159,8 @@ TEST(TabelaVat7, NieudaneSortowanieZostawiaPlikBezZmian) {
 
 // A new declaration without a previous one takes the taxpayer from the payer settings: NIP,
 // kind and name, and the office of the settings with its code (1009) looked up by its number
-// in the office list (3); what the previous declaration carried over stays.
+// in the office list (3); what the previous declaration carried over stays. The first VAT-UE
+// statement of a company takes its header the same way.
 TEST(TabelaVat7, NowaDeklaracjaZUstawienPlatnika) {
   fixtures::TempFolder katalog{"naglowek-vat7"};
   const std::string folder = katalog.path() + "/";
@@ -206,17 +208,21 @@ TEST(TabelaVat7, NowaDeklaracjaZUstawienPlatnika) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.rodzaj);
     platnik(p.rodzaj);
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7("201601", nullptr, core::Date{}, "L");
-    naglowekZUstawienPlatnika(d, dawca, urzad);
-    EXPECT_EQ(d.tekst("P_NIP"), "725-000-12-46");
-    EXPECT_EQ(core::trim(d.tekst("D_Rodzaj1")), p.rodzaj1);
-    EXPECT_EQ(core::trim(d.tekst("D_Rodzaj2")), p.rodzaj2);
-    EXPECT_EQ(d.tekst("D_Nazwa1"), p.nazwa1);
-    EXPECT_EQ(d.tekst("D_Nazwa2"), p.nazwa2);
-    EXPECT_EQ(d.tekst("US_NazwaNr"), "1009");
-    EXPECT_EQ(d.tekst("US_Nazwa0"), "Urząd Skarbowy Łódź-Bałuty");
-    EXPECT_FALSE(dawca.active());
-    EXPECT_FALSE(urzad.active());
+    // The first VAT-7 and the first VAT-UE statement alike.
+    TDeklaracjaVat7 vat7 = nowaDeklaracjaVat7("201601", nullptr, core::Date{}, "L");
+    TInformacjaVatUE vatUE = nowaInformacjaVatUE("201601", nullptr, core::Date{});
+    for (WierszDeklaracji* d : std::initializer_list<WierszDeklaracji*>{&vat7, &vatUE}) {
+      naglowekZUstawienPlatnika(*d, dawca, urzad);
+      EXPECT_EQ(d->tekst("P_NIP"), "725-000-12-46");
+      EXPECT_EQ(core::trim(d->tekst("D_Rodzaj1")), p.rodzaj1);
+      EXPECT_EQ(core::trim(d->tekst("D_Rodzaj2")), p.rodzaj2);
+      EXPECT_EQ(d->tekst("D_Nazwa1"), p.nazwa1);
+      EXPECT_EQ(d->tekst("D_Nazwa2"), p.nazwa2);
+      EXPECT_EQ(d->tekst("US_NazwaNr"), "1009");
+      EXPECT_EQ(d->tekst("US_Nazwa0"), "Urząd Skarbowy Łódź-Bałuty");
+      EXPECT_FALSE(dawca.active());
+      EXPECT_FALSE(urzad.active());
+    }
   }
   // Carried over from the previous declaration: kept as it was.
   TDeklaracjaVat7 poprzednia = nowaDeklaracjaVat7("201512", nullptr, core::Date{}, "L");

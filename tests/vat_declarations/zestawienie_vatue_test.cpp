@@ -89,16 +89,21 @@ TEST(ZestawienieVatUE, StyczenBierzeGrudzienPoprzedniegoRokuIPustyOkres) {
   EXPECT_EQ(z.wiersze[0].bazaIndex(), "DDE");
 }
 
-TEST(ZestawienieVatUE, BrakGrudniaNazywaMiesiac12) {
+// A company whose books start in January has no December of the year before: its first
+// statement carries nothing from it and says no word of it. A missing month of the period itself
+// is named.
+TEST(ZestawienieVatUE, BezGrudniaPoprzedniegoRokuBezKomunikatu) {
   Firma f;
   f.miesiac(1, "2015", {dok("N", "A", "2", "300")});
   const auto z = f.miesiac(1);
-  ASSERT_EQ(z.komunikaty.size(), 1u);
-  EXPECT_EQ(z.komunikaty[0],
-            "Błąd w dostępie do bazy z miesiąca 12.  Baza została pominięta w analizie "
-            "dokumentów.");
+  EXPECT_TRUE(z.komunikaty.empty());
   ASSERT_EQ(z.wiersze.size(), 1u);
   EXPECT_EQ(z.wiersze[0].kwotaNett, zl("300"));
+  const auto luty = f.miesiac(2);
+  ASSERT_EQ(luty.komunikaty.size(), 1u);
+  EXPECT_EQ(luty.komunikaty[0],
+            "Błąd w dostępie do bazy z miesiąca 2.  Baza została pominięta w analizie "
+            "dokumentów.");
 }
 
 TEST(ZestawienieVatUE, KwartalBierzeWszystkoZDwochPierwszychMiesiecy) {

@@ -3,7 +3,6 @@
 // iteration closes a fresh copy of the company, the walk and the closing timed in turn.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -124,25 +123,15 @@ void BM_ZamkniecieRokuWobecPrzejscia(benchmark::State& state) {
     zamkniecieMs.push_back(b);
     ratios.push_back(a > 0 ? b / a : 0);
   }
-  const auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
-  if (ratios.empty()) return;
-  state.counters["walk_ms"] = median(przejscieMs);
-  state.counters["closing_ms"] = median(zamkniecieMs);
-  state.counters["per_walk"] = median(ratios);
-  state.counters["per_walk_min"] = *std::min_element(ratios.begin(), ratios.end());
-  state.counters["per_walk_max"] = *std::max_element(ratios.begin(), ratios.end());
+  state.counters["walk_ms"] = medianaBench(przejscieMs);
+  state.counters["closing_ms"] = medianaBench(zamkniecieMs);
+  licznikiProporcjiBench(state, "per_walk", ratios);
 }
 BENCHMARK(BM_ZamkniecieRokuWobecPrzejscia)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 const PodsumowanieBench kPodsumowanie("app_zamkniecie_roku", [](const RatioReporter& r) {
-  if (const auto* run = r.find("BM_ZamkniecieRokuWobecPrzejscia")) {
-    const auto& c = run->counters;
-    std::printf("%-58s %6.2f (%.2f .. %.2f)\n", "year-end closing, 16 500 rows / walk of them",
-                c.at("per_walk").value, c.at("per_walk_min").value, c.at("per_walk_max").value);
-  }
+  wypiszProporcjeBench(r, "BM_ZamkniecieRokuWobecPrzejscia",
+                       "year-end closing, 16 500 rows / walk of them", "per_walk");
 });
 
 }  // namespace

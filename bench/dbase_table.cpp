@@ -29,21 +29,9 @@
 
 namespace {
 
-// A temporary folder for the benchmark tables, removed when the program ends.
-struct BenchFolder {
-  std::string path;
-  BenchFolder() {
-    path = (std::filesystem::temp_directory_path() / "dbase-bench-XXXXXX").string();
-    if (!mkdtemp(path.data())) std::abort();
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
-
+// The folder of the benchmark tables, removed when the program ends.
 const std::string& benchFolder() {
-  static BenchFolder folder;
+  static FolderBench folder("dbase-bench");
   return folder.path;
 }
 

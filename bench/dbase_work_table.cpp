@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,18 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kOsoby = 1000;
 constexpr int kMiesiace = 12;
 constexpr int kSkladniki = 8;  // the amounts of one month that land in the work table
-
-struct Folder {
-  std::string path;
-  Folder() {
-    path = (std::filesystem::temp_directory_path() / "dbase-work-XXXXXX").string();
-    if (!mkdtemp(path.data())) std::abort();
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
 
 // The key of component k: every month adds to the same keys, so after the first month each
 // amount finds its row.
@@ -111,7 +98,7 @@ double sumujSqlite(sqlite3* db) {
 }
 
 void BM_WorkTableSummedByKeyAgainstSqlite(benchmark::State& state) {
-  Folder folder;
+  FolderBench folder("dbase-work");
   const std::string path = folder.path + "/LPKARTA.DBF";
   db::createTable(path, {db::FieldDef::character("KOD", 10), db::FieldDef::floating("KWOTA")});
   db::Table t;
@@ -144,25 +131,15 @@ void BM_WorkTableSummedByKeyAgainstSqlite(benchmark::State& state) {
     ratios.push_back(b > 0 ? a / b : 0);
   }
   sqlite3_close(db);
-  const auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
-  state.counters["table_ms"] = median(tableMs);
-  state.counters["sqlite_ms"] = median(sqliteMs);
-  state.counters["per_sqlite"] = median(ratios);
-  state.counters["per_sqlite_min"] = *std::min_element(ratios.begin(), ratios.end());
-  state.counters["per_sqlite_max"] = *std::max_element(ratios.begin(), ratios.end());
+  state.counters["table_ms"] = medianaBench(tableMs);
+  state.counters["sqlite_ms"] = medianaBench(sqliteMs);
+  licznikiProporcjiBench(state, "per_sqlite", ratios);
 }
 BENCHMARK(BM_WorkTableSummedByKeyAgainstSqlite)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 const PodsumowanieBench kPodsumowanie("dbase_work_table", [](const RatioReporter& r) {
-  if (const auto* run = r.find("BM_WorkTableSummedByKeyAgainstSqlite")) {
-    const auto& c = run->counters;
-    std::printf("%-58s %6.2f (%.2f .. %.2f)\n", "work table summed by key / SQLite",
-                c.at("per_sqlite").value, c.at("per_sqlite_min").value,
-                c.at("per_sqlite_max").value);
-  }
+  wypiszProporcjeBench(r, "BM_WorkTableSummedByKeyAgainstSqlite",
+                       "work table summed by key / SQLite", "per_sqlite");
 });
 
 }  // namespace

@@ -5,7 +5,10 @@
 // run narrowed by --benchmark_filter= prints the lines of the benchmarks it ran.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -85,3 +88,45 @@ using WejscieProcesuBench = WpisBench<WejscieProcesuFn>;
 inline std::vector<std::pair<std::string, WejscieProcesuFn>>& wejsciaProcesuBench() {
   return wpisyBench<WejscieProcesuFn>();
 }
+
+// The median of the figures of a benchmark's iterations (0 for none).
+inline double medianaBench(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The counters `nazwa`, `nazwa`_min and `nazwa`_max of a ratio measured in every iteration.
+inline void licznikiProporcjiBench(benchmark::State& state, const std::string& nazwa,
+                                   const std::vector<double>& proporcje) {
+  if (proporcje.empty()) return;
+  state.counters[nazwa] = medianaBench(proporcje);
+  state.counters[nazwa + "_min"] = *std::min_element(proporcje.begin(), proporcje.end());
+  state.counters[nazwa + "_max"] = *std::max_element(proporcje.begin(), proporcje.end());
+}
+
+// The line of a summary for such a ratio: its median, then its least and greatest.
+inline void wypiszProporcjeBench(const RatioReporter& r, const char* przebieg, const char* tekst,
+                                 const std::string& nazwa) {
+  if (const auto* run = r.find(przebieg)) {
+    const auto& c = run->counters;
+    std::printf("%-58s %6.2f (%.2f .. %.2f)\n", tekst, c.at(nazwa).value,
+                c.at(nazwa + "_min").value, c.at(nazwa + "_max").value);
+  }
+}
+
+// A temporary folder for a benchmark's files ("<prefix>-XXXXXX" in the system's temporary
+// folder), removed with everything in it when it goes.
+struct FolderBench {
+  std::string path;
+  explicit FolderBench(const char* prefix) {
+    path = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (!mkdtemp(path.data())) std::abort();
+  }
+  ~FolderBench() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  FolderBench(const FolderBench&) = delete;
+  FolderBench& operator=(const FolderBench&) = delete;
+};

@@ -138,6 +138,11 @@ void podmiot1Pit(PlikXml& x, DeklaracjaPit r, const WierszDeklaracji& d) {
   x.otworz("Podmiot1", {{"rola", "Płatnik"}});
   const std::string nip = tylkoCyfry(d.tekst("DawcaNIP"));
   const bool fizyczna = platnikFizycznyPit(d);
+  // A payer that is not a natural person is named by its full name: a file without it would be
+  // refused by the tax office, so it is refused here, saying where the name is typed.
+  if (!fizyczna && core::trim(d.tekst("D_Nazwa1")).empty())
+    throw BladDanychXml{"Płatnik niebędący osobą fizyczną (NIP " + core::trim(d.tekst("DawcaNIP")) +
+                        ") nie ma pełnej nazwy.\n" + kGdziePelnaNazwaXml};
   if (fizyczna || r == DeklaracjaPit::Pit40) {
     if (fizyczna) dataPit(d.data("P_URODZINY"), "data urodzenia płatnika");
     podmiotXml(x, "", fizyczna, nip,
@@ -151,7 +156,9 @@ void podmiot1Pit(PlikXml& x, DeklaracjaPit r, const WierszDeklaracji& d) {
     x.otworz("OsobaNiefizyczna");
     x.element("etd:NIP", nip, a);
     x.element("etd:PelnaNazwa", d.tekst("D_Nazwa1"), a);
-    x.element("etd:REGON", d.tekst("DawcaRegon"), a);
+    // The REGON is optional in the block: an empty one is left out, not written blank.
+    if (!core::trim(d.tekst("DawcaRegon")).empty())
+      x.element("etd:REGON", d.tekst("DawcaRegon"), a);
     x.zamknij("OsobaNiefizyczna");
   }
   x.zamknij("Podmiot1");

@@ -212,6 +212,28 @@ TEST(PlikPit11, PlatnikOsobaFizycznaIBrakDaty) {
   }
 }
 
+// A partnership's or company's file carries its full name and, where it has one, its REGON;
+// without the full name the file is refused with where to type it.
+TEST(PlikPit11, PlatnikNiefizycznyBezRegonuIBezNazwy) {
+  WierszDeklaracji d = informacjaPit11();
+  d.ustawTekst("DawcaRegon", "");
+  const std::vector<std::string> w = wiersze(plikPit11(d));
+  EXPECT_TRUE(jest(w, "<OsobaNiefizyczna>"));
+  EXPECT_TRUE(std::none_of(w.begin(), w.end(), [](const std::string& l) {
+    return l.find("REGON") != std::string::npos;
+  })) << "an empty REGON is left out";
+  d.ustawTekst("D_Nazwa1", "  ");
+  try {
+    plikPit11(d);
+    FAIL() << "a payer without its full name was written";
+  } catch (const BladDanychXml& b) {
+    EXPECT_EQ(b.komunikat.rfind("Płatnik niebędący osobą fizyczną (NIP ", 0), 0u) << b.komunikat;
+    EXPECT_NE(b.komunikat.find(") nie ma pełnej nazwy.\nWpisz ją w nagłówku deklaracji"),
+              std::string::npos)
+        << b.komunikat;
+  }
+}
+
 TEST(PlikPit40, NaglowekPodmiotyIPozycje) {
   WierszDeklaracji d = informacjaPit11();
   d.ustawTekst("SymbolDruk", "PIT-40");

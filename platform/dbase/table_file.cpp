@@ -780,9 +780,13 @@ void TableFile::planAsks(std::uint64_t pieces) {
   }
 }
 
-// A write of a record by this open: its chunk takes the bytes in and stays valid if it was;
-// other opens' chunks of the file are read again.
+// A write of a record by this open: its cached copy and its chunk take the bytes in, the chunk
+// staying valid if it was; other opens' chunks of the file are read again.
 void TableFile::wroteRecord(std::uint32_t recno, const char* data, int from, int length) {
+  if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_)
+    std::memcpy(
+        cache_.data() + static_cast<size_t>(recno - cacheFirst_) * layout_.recordLength + from,
+        data + from, length);
   const std::uint64_t before = shared_->writes.fetch_add(1, std::memory_order_acq_rel);
   if (walkCount_ == 0) return;
   if (walkGeneration_ != before) {
@@ -1029,18 +1033,27 @@ void TableFile::writeRecord(std::uint32_t recno, const char* data) {
 void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from, int length) {
   if (readOnly_) throw Error(path_, "Table is read-only", ErrorKind::Write);
   if (recno == 0 || recno > count_) throw Error(path_, "Record does not exist", ErrorKind::Other);
-  if (pendingFirst_ != 0 && recno >= pendingFirst_) writePending();
   const std::int64_t rl = layout_.recordLength;
   if (from < 0 || length <= 0 || from + length > rl) return;
   const std::int64_t offset = layout_.headerLength + (recno - 1) * rl;
+  if (batchDepth_ > 0 && recno > batchStart_ && !journal_) {
+    // A record this batch added lies past the count on disk: no other open reads it before the
+    // batch's one change names it, and a kill before then takes it away with the rest. Its
+    // bytes change where they are, gathered or written, without a change of their own.
+    if (pendingFirst_ != 0 && recno >= pendingFirst_)
+      std::memcpy(pending_.data() + static_cast<size_t>(recno - pendingFirst_) * rl + from,
+                  data + from, length);
+    else
+      writeAll(offset + from, data + from, length, "Cannot write record");
+    wroteRecord(recno, data, from, length);
+    return;
+  }
+  if (pendingFirst_ != 0 && recno >= pendingFirst_) writePending();
   if (journal_) journal_->beforeWrite(*this, recno, data, from, length);
   HeaderLock header(*this);
   beginChange(recno);
   writeAll(offset + from, data + from, length, "Cannot write record");
   wroteRecord(recno, data, from, length);
-  if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_)
-    std::memcpy(cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl + from, data + from,
-                length);
   touchHeader(0, false);
   endChange();
 }

@@ -63,6 +63,56 @@ TEST(DbaseAppendBatch, RowsReadBackAndTheCountIsWrittenAtTheEnd) {
   EXPECT_EQ(numbers(again), (std::vector<int>{1, 2, 3, 40, 5, 6}));
 }
 
+// A row the batch added changes in place, whether still gathered or already written in one of
+// the batch's writes: another open sees the changed rows once the batch ends, and a kill before
+// the end leaves the table as it was, the changes gone with the rows.
+TEST(DbaseAppendBatch, ItsOwnRowsChangeWrittenOrGathered) {
+  for (const bool exclusive : {true, false}) {
+    SCOPED_TRACE(exclusive ? "exclusive" : "shared");
+    fixtures::TempFolder folder;
+    const std::string path = makePeople(folder, {{1, "A", {}}});
+    const std::string before = readBytes(path);
+    std::vector<Person> rows;
+    for (int i = 0; i < 40000; ++i) rows.push_back({2 + i % 1000, "X", {}});
+    const auto changeRows = [](db::Table& t) {
+      for (const int recno : {2, 20000, 40001}) {
+        t.setRecNo(recno);
+        t.edit();
+        t.fieldByName("NR").setAsInteger(7000 + recno % 1000);
+        t.post();
+      }
+    };
+    pid_t pid = spawn([&] {
+      db::Table t;
+      open(t, folder, exclusive);
+      db::beginAppendBatch(t);
+      appendPeople(t, rows);
+      changeRows(t);
+      kill(getpid(), SIGKILL);
+    });
+    EXPECT_EQ(exitCode(pid), -1);
+    EXPECT_EQ(readBytes(path).substr(0, 8), before.substr(0, 8));
+    {
+      db::Table t;
+      open(t, folder, exclusive);
+      EXPECT_EQ(numbers(t), (std::vector<int>{1}));
+      db::AppendBatch batch(t);
+      appendPeople(t, rows);
+      changeRows(t);
+      batch.end();
+    }
+    db::Table again;
+    open(again, folder);
+    ASSERT_EQ(again.recordCount(), 40001);
+    const std::vector<int> got = numbers(again);
+    EXPECT_EQ(got[1], 7002);
+    EXPECT_EQ(got[19999], 7000);
+    EXPECT_EQ(got[40000], 7001);
+    EXPECT_EQ(got[2], 3);
+    EXPECT_EQ(got[39999], 2 + 39998 % 1000);
+  }
+}
+
 TEST(DbaseAppendBatch, AProcessKilledMidBatchLeavesTheTableAsBefore) {
   fixtures::TempFolder folder;
   const std::string path = makePeople(folder, {{1, "A", {}}, {2, "B", {}}});

@@ -76,14 +76,16 @@ bool dokument(const WierszKorektyVat& w) {
   return core::trim(w.dokZaplata) == "DOKUMENT";
 }
 
-// Whether a row of the correction register counts in a declaration. On the cash method a
+// Whether a row of the correction register counts in a declaration. An intra-EU supply "D" or
+// acquisition "N" is no supply within the country, which alone the corrections for an unpaid
+// debt concern (art. 89a ust. 1, art. 89b ust. 1); its tax is due whatever its payment (art. 20
+// ust. 1 and 5) and stays outside the cash method (art. 21 ust. 6), so it is counted from its
+// month row and none of its register rows counts, on either method. On the cash method a
 // document row is the method's own: the tax of an unpaid document is not yet due (art. 21
-// ust. 1), so nothing was declared and nothing is corrected; its payments bring the tax in. A
-// supply or acquisition outside the method is counted from its month row whatever its payment,
-// so none of its register rows counts.
+// ust. 1), so nothing was declared and nothing is corrected; its payments bring the tax in.
 bool wierszKorektyLiczony(const WierszKorektyVat& w, bool metodaKasowa) {
-  if (!metodaKasowa) return true;
-  return !dokument(w) && !rodzajPozaMetodaKasowa(w.rejestrSZ);
+  if (rodzajPozaMetodaKasowa(w.rejestrSZ)) return false;
+  return !metodaKasowa || !dokument(w);
 }
 
 // The tax-due side (section C) of a register row: `marza` keeps a margin invoice's amount not
@@ -391,7 +393,7 @@ void rodzajeZakupowKorekt(const std::string& folder, std::vector<WierszKorektyVa
 }
 
 bool rodzajVatZD(const std::string& rejestrSZ) {
-  return jeden(rejestrSZ, "SDA");
+  return jeden(rejestrSZ, "SA");
 }
 
 ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,

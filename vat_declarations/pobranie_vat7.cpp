@@ -253,22 +253,6 @@ std::set<long long> kontrahenciUE(const std::string& folder) {
   return nr;
 }
 
-// A period with exempt sales and purchases used for taxed and exempt sales deducts their tax by
-// the proportion (art. 90 ust. 2-3); at 100 % it would deduct it whole. The declaration starts
-// with 100 % where no earlier one gives a figure, which in the first year is the one agreed with
-// the office (art. 90 ust. 8): the user is told to enter it.
-std::optional<std::string> uwagaWspolczynnika(const TDeklaracjaVat7& d) {
-  const Currency zero;
-  const bool zwolniona = d.kwota("DC1_Netto") != zero;
-  const bool mieszane = d.kwota("DD32_Vat") != zero || d.kwota("DD34_Vat") != zero;
-  if (!zwolniona || !mieszane || d.kwota("DD4_Netto") != Currency::fromUnits(100))
-    return std::nullopt;
-  return "Okres ma sprzedaż zwolnioną od podatku i zakupy związane ze sprzedażą opodatkowaną i "
-         "zwolnioną, a proporcja (art. 90 ustawy) wynosi 100 % - podatek naliczony tych zakupów "
-         "zostałby odliczony w całości.\nWprowadź proporcję (w pierwszym roku szacunkową, "
-         "uzgodnioną z naczelnikiem urzędu skarbowego, art. 90 ust. 8) i oblicz deklarację ...";
-}
-
 // The register tells a service bought under art. 28b by its supplier's card of another EU state:
 // those are fetched into row 12 and the others into row 11. What the user has typed in row 12
 // beyond the fetched services (a supplier without a card) is taken out of row 11, so the totals

@@ -1010,9 +1010,20 @@ class DokumentyApteka2000 : public ImporterTekstowy {
 
 // ===================== CDN Klasyka =====================
 
+// The rates of slots 22, 7, 12 and 2 in the company's working month.
+std::array<double, 4> stawkiMiesiaca(const FirmaImportu& f) {
+  db::Table k("bKonfig");
+  k.setFolder(f.folder);
+  k.setTableName(core::fileNameOf(core::resolveFile(f.folder, "KONFIG.dBF")));
+  OtwartaTabela otwarta(k);
+  k.first();
+  return stawkiOkresu(k, f.rok, (f.miesiac < 10 ? "0" : "") + std::to_string(f.miesiac)).stawki;
+}
+
 class DokumentyCDNKlasyka : public ImporterTekstowy {
  public:
-  using ImporterTekstowy::ImporterTekstowy;
+  DokumentyCDNKlasyka(std::string path1, const FirmaImportu& firma)
+      : ImporterTekstowy(std::move(path1)), firma_(firma) {}
   int znalezione() const override { return zrodlo_.wierszy; }
   void zapisz(CelImportu& cel, Rozmowa&, Postep& postep, int& licznik) override {
     std::vector<DzienPodsumowania> dni;
@@ -1087,11 +1098,14 @@ class DokumentyCDNKlasyka : public ImporterTekstowy {
 
   void czytaj(const std::string& bajty) override {
     zrodlo_ = czytajCdn(bajty);
+    const std::array<double, 4> stawki = stawkiMiesiaca(firma_);
     for (DokumentCdn& d : zrodlo_.dokumenty) {
+      sprawdzPodatekCdn(d, stawki);
       sprawdzNumer(numerCdn(d), d.linia);
       d.pola[18] = nipDoZapisu(d.pola[18], d.linia);
     }
   }
+  FirmaImportu firma_;
   ZrodloCdn zrodlo_;
 };
 
@@ -1683,7 +1697,7 @@ std::unique_ptr<Importer> importerSystemu(const std::string& jakiSystem, const s
   if (s == "K") return std::make_unique<DokumentyDosKOTT>(path1, firma);
   if (s == "S") return std::make_unique<DokumentyEDIPP>(path1);
   if (s == "F") return std::make_unique<DokumentySymfonia>(path1);
-  if (s == "C") return std::make_unique<DokumentyCDNKlasyka>(path1);
+  if (s == "C") return std::make_unique<DokumentyCDNKlasyka>(path1, firma);
   if (s == "A") return std::make_unique<DokumentyApteka2000>(path1);
   if (s == "M") return std::make_unique<DokumentyKamsoft>(path1);
   return nullptr;

@@ -1,5 +1,7 @@
 #include "maintenance/import_zrodla.h"
 
+#include <cmath>
+
 #include "data/pomocnicze.h"
 #include "platform/core/codepage.h"
 #include "platform/core/numfmt.h"
@@ -405,6 +407,26 @@ ZrodloCdn czytajCdn(std::string_view bajty) {
     z.dokumenty.push_back(std::move(d));
   }
   return z;
+}
+
+void sprawdzPodatekCdn(const DokumentCdn& d, const std::array<double, 4>& stawki) {
+  static constexpr std::size_t kPola[4][2] = {{29, 32}, {28, 31}, {50, 52}, {51, 53}};
+  for (std::size_t i = 0; i < stawki.size(); ++i) {
+    const auto [poleNetto, polePodatku] = kPola[i];
+    const core::Currency netto = kwotaZrodla(poleCdn(d, poleNetto), d.linia, "netto");
+    const core::Currency podatek = kwotaZrodla(poleCdn(d, polePodatku), d.linia, "VAT");
+    const double wyliczony = static_cast<double>(netto.raw()) * stawki[i] / 100;
+    if (std::abs(static_cast<double>(podatek.raw()) - wyliczony) <=
+        static_cast<double>(kOdchylkaPodatku.raw()) + 0.5)
+      continue;
+    throw BladZrodla(d.linia, "VAT " + core::formatFloat(",0.00", podatek) + " (pole " +
+                                  std::to_string(polePodatku) + ") nie zgadza się z kwotą netto " +
+                                  core::formatFloat(",0.00", netto) + " (pole " +
+                                  std::to_string(poleNetto) + ") przy stawce " +
+                                  core::floatToStr(stawki[i]) +
+                                  " %; kwota z separatorem tysięcy zapisana bez cudzysłowu "
+                                  "przesuwa dalsze pola wiersza");
+  }
 }
 
 // --- Super Apteka 2000 ---

@@ -3,6 +3,7 @@
 // Super Apteka 2000). Each reads the file's bytes whole and checks them before anything is
 // registered: lines and fields are bounded, amounts and dates must read, binary bytes are
 // refused. A refusal throws BladZrodla naming the line. No tables, no windows.
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -125,6 +126,16 @@ inline constexpr std::size_t kPolCdn = 53;
 // naming the line.
 ZrodloCdn czytajCdn(std::string_view bajty);
 const std::string& poleCdn(const DokumentCdn& d, std::size_t n);
+// How far a rate's tax may stand from its net times the rate: the act rounds the tax of a
+// rate's net total to the grosz (under half a grosz off), a tax worked out from the gross
+// total stands under a grosz off; the second grosz allows a net itself rounded from the gross.
+inline constexpr core::Currency kOdchylkaPodatku = core::Currency::fromRaw(200);  // 0,02 zł
+// Each rate slot's tax (fields 32, 31, 52, 53) against its net (29, 28, 50, 51) at the slot's
+// rate of the working period (`stawki`, percent, slots 22, 7, 12, 2): a tax further than
+// kOdchylkaPodatku from it is refused naming the line. An amount with a thousands separator
+// outside quotes ("12,345.00") splits in two and moves every later field of the line, so its
+// nets meet taxes of other slots or none, whatever the line's field count.
+void sprawdzPodatekCdn(const DokumentCdn& d, const std::array<double, 4>& stawki);
 
 // --- Super Apteka 2000 ---
 

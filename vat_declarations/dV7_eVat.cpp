@@ -372,9 +372,10 @@ void TDeklaracja_Vat7_Edycja::formActivate() {
   if (trybEdycji == 6 || trybEdycji == 10) {
     std::optional<TDeklaracjaVat7> poprzednia;
     if (trybEdycji == 10 && !t.isEmpty()) poprzednia = TDeklaracjaVat7::zWiersza(t);
+    const std::string& okres = MKsiega().parametrOkna;
     TDeklaracjaVat7 d =
-        nowaDeklaracjaVat7(MKsiega().parametrOkna, poprzednia ? &*poprzednia : nullptr,
-                           MKsiega().dataPodpowiadana, jakLiczyc7());
+        nowaDeklaracjaVat7(okres, poprzednia ? &*poprzednia : nullptr, MKsiega().dataPodpowiadana,
+                           jakLiczyc7(), proporcjaRokuPoprzedniego(t, core::left(okres, 4)));
     naglowekZUstawienPlatnika(d, BazyLista->bDawca, BazyKsiega->bUrzad);
     t.append();
     zapisz(d);
@@ -419,6 +420,7 @@ void TDeklaracja_Vat7_Edycja::KlawObliczClick() {
   // Terms that do not make up the refund keep the declaration from being confirmed.
   KlawZatwierdz->setEnabled(!terminy);
   if (terminy) ui::info(*terminy);
+  if (auto uwaga = uwagaWspolczynnika(d)) ui::info(*uwaga);
 }
 
 bool TDeklaracja_Vat7_Edycja::validate() {

@@ -1,7 +1,9 @@
 #include "vat_declarations/deklaracja_vat7.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "data/pomocnicze.h"
@@ -103,7 +105,8 @@ std::optional<std::string> obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::s
 }
 
 TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVat7* poprzednia,
-                                   core::Date dataPodpowiadana, const std::string& jakLiczyc7) {
+                                   core::Date dataPodpowiadana, const std::string& jakLiczyc7,
+                                   std::optional<Currency> proporcjaRoku) {
   TDeklaracjaVat7 d;
   if (poprzednia) {
     const TDeklaracjaVat7& p = *poprzednia;
@@ -141,6 +144,11 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVa
     d.ustawKwote("DD11_Przen", {});
     d.ustawKwote("DD12_Przen", {});
   }
+  // The year's proportion holds for the whole year (art. 90 ust. 4): a new year takes the one
+  // the previous year's sales give.
+  const bool tegoRoku =
+      poprzednia && core::trim(poprzednia->tekst("D_ROK")) == core::left(okres, 4);
+  if (proporcjaRoku && !tegoRoku) d.ustawKwote("DD4_Netto", *proporcjaRoku);
   d.ustawTekst("D_ROK", core::left(okres, 4));
   if (core::length(okres) == 6) {
     d.ustawTekst("D_MIESIAC", core::copy(okres, 5, 2));
@@ -157,6 +165,40 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVa
   d.ustawTekst("D_Nalezn_N", "X");
   d.wyczysc("Zalaczn_ZD");
   return d;
+}
+
+std::optional<Currency> proporcjaRokuPoprzedniego(db::DataSet& dekVat7, const std::string& rok) {
+  const std::string poprzedni = std::to_string(std::atoi(rok.c_str()) - 1);
+  // Each period's sales by its key ("M" + month or "K" + quarter), the last row read counting.
+  std::map<std::string, std::pair<Currency, Currency>> okresy;
+  for (dekVat7.first(); !dekVat7.eof(); dekVat7.next()) {
+    const TDeklaracjaVat7 d = TDeklaracjaVat7::zWiersza(dekVat7);
+    if (core::trim(d.tekst("D_ROK")) != poprzedni) continue;
+    const Currency opodatkowana =
+        suma(d, {"DC3_Netto", "DC41_Netto", "DC5_Netto", "DC6_Netto", "MC1_Netto", "DC2_Netto"});
+    const std::string klucz = d.kwartalna() ? "K" + core::trim(d.tekst("D_KWARTAL"))
+                                            : "M" + core::trim(d.tekst("D_MIESIAC"));
+    okresy[klucz] = {opodatkowana, opodatkowana + d.kwota("DC1_Netto")};
+  }
+  Currency opodatkowana, ogolem;
+  for (const auto& [klucz, sprzedaz] : okresy) {
+    opodatkowana += sprzedaz.first;
+    ogolem += sprzedaz.second;
+  }
+  if (ogolem <= Currency{}) return std::nullopt;
+  return wspolczynnikProporcji(opodatkowana, ogolem);
+}
+
+std::optional<std::string> uwagaWspolczynnika(const TDeklaracjaVat7& d) {
+  const Currency zero;
+  const bool zwolniona = d.kwota("DC1_Netto") != zero;
+  const bool mieszane = d.kwota("DD32_Vat") != zero || d.kwota("DD34_Vat") != zero;
+  if (!zwolniona || !mieszane || d.kwota("DD4_Netto") != Currency::fromUnits(100))
+    return std::nullopt;
+  return "Okres ma sprzedaż zwolnioną od podatku i zakupy związane ze sprzedażą opodatkowaną i "
+         "zwolnioną, a proporcja (art. 90 ustawy) wynosi 100 % - podatek naliczony tych zakupów "
+         "zostałby odliczony w całości.\nWprowadź proporcję (w pierwszym roku szacunkową, "
+         "uzgodnioną z naczelnikiem urzędu skarbowego, art. 90 ust. 8) i oblicz deklarację ...";
 }
 
 std::optional<std::string> sprawdzWskaznik(const std::string& tekst, double& wartosc) {

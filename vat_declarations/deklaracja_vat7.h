@@ -31,10 +31,25 @@ class TDeklaracjaVat7 : public WierszDeklaracji {
 std::optional<std::string> obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7);
 
 // A new declaration for the period `okres` (year + two-digit month, or year + quarter digit):
-// continuing `poprzednia` (the previous period's declaration) when given, or empty with the
-// coefficient 100 otherwise.
+// continuing `poprzednia` (the previous period's declaration) when given, or empty otherwise.
+// Its coefficient is the year's (art. 90 ust. 4): the previous declaration's within a year; the
+// year's first declaration takes `proporcjaRoku` (proporcjaRokuPoprzedniego) when given, else
+// the previous declaration's, else 100.
 TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVat7* poprzednia,
-                                   core::Date dataPodpowiadana, const std::string& jakLiczyc7);
+                                   core::Date dataPodpowiadana, const std::string& jakLiczyc7,
+                                   std::optional<core::Currency> proporcjaRoku = std::nullopt);
+// The proportion of art. 90 ust. 3 and 4 for the year `rok` from the previous year's rows of the
+// declarations table, monthly and quarterly alike (the row read last of a period counting, so a
+// correction filed later replaces its declaration): their taxable sales (P_13, P_15, P_17, P_19,
+// P_21, P_22) against those and the exempt ones (P_10), rounded up to the whole percent; nothing
+// when they declare no such sales (art. 90 ust. 8: the first year's figure is an estimate agreed
+// with the tax office, typed in). The cursor is left at the end of the table.
+std::optional<core::Currency> proporcjaRokuPoprzedniego(db::DataSet& dekVat7,
+                                                        const std::string& rok);
+// A declaration with exempt sales (P_10) and purchases used for taxed and exempt sales at a
+// coefficient of 100 % would deduct those purchases' tax whole (art. 90 ust. 2-3): the warning
+// that asks for the proportion, or nullopt.
+std::optional<std::string> uwagaWspolczynnika(const TDeklaracjaVat7& d);
 
 // The coefficient typed into `DD4_Netto`: the message that keeps the box open, or nullopt
 // when the text is a number from 0 to 100; `wartosc` is then that number rounded up to the

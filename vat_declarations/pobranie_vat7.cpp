@@ -76,14 +76,16 @@ bool dokument(const WierszKorektyVat& w) {
   return core::trim(w.dokZaplata) == "DOKUMENT";
 }
 
-// Whether a row of the correction register counts in a declaration. On the cash method a
+// Whether a row of the correction register counts in a declaration. An intra-EU supply "D" or
+// acquisition "N" is no supply within the country, which alone the corrections for an unpaid
+// debt concern (art. 89a ust. 1, art. 89b ust. 1); its tax is due whatever its payment (art. 20
+// ust. 1 and 5) and stays outside the cash method (art. 21 ust. 6), so it is counted from its
+// month row and none of its register rows counts, on either method. On the cash method a
 // document row is the method's own: the tax of an unpaid document is not yet due (art. 21
-// ust. 1), so nothing was declared and nothing is corrected; its payments bring the tax in. A
-// supply or acquisition outside the method is counted from its month row whatever its payment,
-// so none of its register rows counts.
+// ust. 1), so nothing was declared and nothing is corrected; its payments bring the tax in.
 bool wierszKorektyLiczony(const WierszKorektyVat& w, bool metodaKasowa) {
-  if (!metodaKasowa) return true;
-  return !dokument(w) && !rodzajPozaMetodaKasowa(w.rejestrSZ);
+  if (rodzajPozaMetodaKasowa(w.rejestrSZ)) return false;
+  return !metodaKasowa || !dokument(w);
 }
 
 // The tax-due side (section C) of a register row: `marza` keeps a margin invoice's amount not
@@ -251,22 +253,6 @@ std::set<long long> kontrahenciUE(const std::string& folder) {
   return nr;
 }
 
-// A period with exempt sales and purchases used for taxed and exempt sales deducts their tax by
-// the proportion (art. 90 ust. 2-3); at 100 % it would deduct it whole. The declaration starts
-// with 100 % where no earlier one gives a figure, which in the first year is the one agreed with
-// the office (art. 90 ust. 8): the user is told to enter it.
-std::optional<std::string> uwagaWspolczynnika(const TDeklaracjaVat7& d) {
-  const Currency zero;
-  const bool zwolniona = d.kwota("DC1_Netto") != zero;
-  const bool mieszane = d.kwota("DD32_Vat") != zero || d.kwota("DD34_Vat") != zero;
-  if (!zwolniona || !mieszane || d.kwota("DD4_Netto") != Currency::fromUnits(100))
-    return std::nullopt;
-  return "Okres ma sprzedaż zwolnioną od podatku i zakupy związane ze sprzedażą opodatkowaną i "
-         "zwolnioną, a proporcja (art. 90 ustawy) wynosi 100 % - podatek naliczony tych zakupów "
-         "zostałby odliczony w całości.\nWprowadź proporcję (w pierwszym roku szacunkową, "
-         "uzgodnioną z naczelnikiem urzędu skarbowego, art. 90 ust. 8) i oblicz deklarację ...";
-}
-
 // The register tells a service bought under art. 28b by its supplier's card of another EU state:
 // those are fetched into row 12 and the others into row 11. What the user has typed in row 12
 // beyond the fetched services (a supplier without a card) is taken out of row 11, so the totals
@@ -391,7 +377,7 @@ void rodzajeZakupowKorekt(const std::string& folder, std::vector<WierszKorektyVa
 }
 
 bool rodzajVatZD(const std::string& rejestrSZ) {
-  return jeden(rejestrSZ, "SDA");
+  return jeden(rejestrSZ, "SA");
 }
 
 ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,

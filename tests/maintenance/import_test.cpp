@@ -103,8 +103,8 @@ struct Firma : testy::Foldery {
       const int netto = rej == "S" || rej == "D" || rej == "X" ? 1 : rej == "N" ? 0 : -1;
       const int podatek = netto == 0 ? 1 : netto;
       for (std::size_t i = 0; i < kPolaVat.size() && !rej.empty() && rej != "_"; ++i)
-        sumy[kPolaVat[i]] += m.fieldByName(kPolaVat[i]).asCurrency() *
-                             (i < 8 && i % 2 == 1 ? podatek : netto);
+        sumy[kPolaVat[i]] +=
+            m.fieldByName(kPolaVat[i]).asCurrency() * (i < 8 && i % 2 == 1 ? podatek : netto);
       for (const char* p : kPolaKsiegi)
         if (kp == "K" || kp == "N") sumy[p] += m.fieldByName(p).asCurrency();
     }
@@ -830,9 +830,11 @@ TEST(ImportSymfonia, ParagonyZakupyIZaokraglenia) {
 
 // --- CDN Klasyka ---
 
+// A document line: net `n22` and its VAT `v22` in the 23 % slot, `inne` more fields by number.
 std::string liniaCdn(const std::string& rodzaj, const std::string& numer, const std::string& strona,
-                     const std::string& nip, const std::string& n22,
-                     const std::string& data = "24-03-05", const std::string& v22 = "2.30") {
+                     const std::string& nip, const std::string& n22, const std::string& v22,
+                     const std::string& data = "24-03-05",
+                     const std::map<std::size_t, std::string>& inne = {}) {
   std::vector<std::string> p(53);
   p[1] = rodzaj;
   p[2] = data;
@@ -848,6 +850,7 @@ std::string liniaCdn(const std::string& rodzaj, const std::string& numer, const 
   p[18] = nip;
   p[28] = n22;
   p[31] = v22;
+  for (const auto& [n, t] : inne) p[n - 1] = t;
   std::string r;
   for (std::size_t i = 0; i < p.size(); ++i) r += (i ? "," : "") + p[i];
   return r + "\r\n";
@@ -855,12 +858,12 @@ std::string liniaCdn(const std::string& rodzaj, const std::string& numer, const 
 
 TEST(ImportCdn, ParagonyDniaZakupyIPonownyImport) {
   Firma f;
-  const std::string plik =
-      zapiszPlik(f, "cdn.txt",
-                 liniaCdn("PA", "1", "2", "", "10.00") + liniaCdn("PA", "2", "2", "", "\"20,00\"") +
-                     liniaCdn("FZ", "F/1", "1", "1234567890", "100") + "\r\n" +
-                     liniaCdn("FS", "S/1", "2", "", "5"),
-                 core::CodePage::Mazovia);
+  const std::string plik = zapiszPlik(f, "cdn.txt",
+                                      liniaCdn("PA", "1", "2", "", "10.00", "2.30") +
+                                          liniaCdn("PA", "2", "2", "", "\"20,00\"", "4.60") +
+                                          liniaCdn("FZ", "F/1", "1", "1234567890", "100", "23") +
+                                          "\r\n" + liniaCdn("FS", "S/1", "2", "", "5", "1.15"),
+                                      core::CodePage::Mazovia);
   const WynikImportu w = importuj(f, "C", plik);
   EXPECT_EQ(w.znalezione, 5);
   EXPECT_EQ(w.dolaczone, 4);
@@ -888,7 +891,8 @@ TEST(ImportCdn, NieczytelnaLiniaOdrzucaCalyZbior) {
   Firma f;
   const auto przed = f.stan();
   const std::string plik = zapiszPlik(
-      f, "cdn.txt", liniaCdn("FS", "S/1", "2", "", "5") + liniaCdn("FS", "S/2", "2", "", "5 zł"));
+      f, "cdn.txt",
+      liniaCdn("FS", "S/1", "2", "", "5", "1.15") + liniaCdn("FS", "S/2", "2", "", "5 zł", "1.15"));
   try {
     importuj(f, "C", plik);
     ADD_FAILURE();
@@ -902,10 +906,11 @@ TEST(ImportCdn, NieczytelnaLiniaOdrzucaCalyZbior) {
 // into two fields and moves every later one: a line whose field count differs from the first
 // document line's is refused by its number, and so is one with fewer than the 53 fields read
 // (the first line of the file named as such). The COMMA record's full count is not known here:
-// lines that all carry fields after the 53rd are taken.
+// lines that all carry fields after the 53rd are taken. Lines all shifted alike are refused by
+// their amounts: the 23 % net reads 12,00 and the 23 % VAT field holds what was field 31.
 TEST(ImportCdn, KazdyWierszMaLiczbePolStandardu) {
-  const std::string dobry = liniaCdn("FS", "S/1", "2", "", "100.00");
-  const std::string przesuniety = liniaCdn("FS", "S/2", "2", "", "12,345.00");
+  const std::string dobry = liniaCdn("FS", "S/1", "2", "", "100.00", "23.00");
+  const std::string przesuniety = liniaCdn("FS", "S/2", "2", "", "12,345.00", "2839.35");
   const std::string krotszy = dobry.substr(0, dobry.rfind(',')) + "\r\n";
   auto dluzszy = [](std::string l, const std::string& numer) {
     l.insert(l.size() - 2, ",\"dodatkowe\",7");
@@ -927,6 +932,10 @@ TEST(ImportCdn, KazdyWierszMaLiczbePolStandardu) {
        0},
       {"drugi wiersz z polem mniej", dobry + krotszy,
        "wiersz nr 2: wiersz ma 52 pól, a dokument w standardzie COMMA ma ich co najmniej 53", 0},
+      {"wszystkie wiersze przesunięte", przesuniety + przesuniety,
+       "wiersz nr 1: VAT 0,00 (pole 32) nie zgadza się z kwotą netto 12,00 (pole 29) przy stawce "
+       "23 %",
+       0},
       {"wszystkie wiersze z dwoma polami po ostatnim czytanym",
        dluzszy(dobry, "S/3") + dluzszy(dobry, "S/4"), nullptr, 2},
   };
@@ -945,10 +954,57 @@ TEST(ImportCdn, KazdyWierszMaLiczbePolStandardu) {
       ASSERT_EQ(m.size(), 2u);
       EXPECT_EQ(m[0].at("NR_FAKTURY"), "S/3");
       EXPECT_EQ(m[0].at("KWOTA_N22"), "100.00");
-      EXPECT_EQ(m[1].at("KWOTA_V22"), "2.30");
+      EXPECT_EQ(m[1].at("KWOTA_V22"), "23.00");
     } catch (const BladImportu& e) {
       ASSERT_NE(p.blad, nullptr) << e.what();
       EXPECT_NE(std::string(e.what()).find(p.blad), std::string::npos) << e.what();
+      EXPECT_TRUE(f.stan() == przed);
+    }
+  }
+}
+
+// Each rate's VAT against its net at the rate of its slot in March 2024 (23, 8, 5 and 0 %):
+// within 2 grosze of the net times the rate it is taken, beyond that the file is refused by
+// the line. 100,00 at 23 % is 23,00; 1 000,00 at 8 % is 80,00; 10,00 at 5 % is 0,50.
+TEST(ImportCdn, PodatekKazdejStawkiZgodnyZKwotaNetto) {
+  struct Przypadek {
+    const char* nazwa;
+    std::map<std::size_t, std::string> pola;  // 29/32 23 %, 28/31 8 %, 50/52 5 %, 51/53 0 %
+    const char* blad;                         // nullptr: taken
+  } przypadki[] = {
+      {"23 %, 8 % i 5 % zgodne",
+       {{29, "100.00"}, {32, "23.00"}, {28, "1000"}, {31, "80"}, {50, "10.00"}, {52, "0.50"}},
+       nullptr},
+      {"o 2 grosze więcej: zaokrąglenie", {{29, "100.00"}, {32, "23.02"}}, nullptr},
+      {"o 2 grosze mniej, kwoty ujemne", {{29, "-100.00"}, {32, "-22.98"}}, nullptr},
+      {"o 3 grosze więcej",
+       {{29, "100.00"}, {32, "23.03"}},
+       "VAT 23,03 (pole 32) nie zgadza się z kwotą netto 100,00 (pole 29) przy stawce 23 %"},
+      {"VAT 8 % w polu stawki 5 %",
+       {{29, ""}, {32, ""}, {50, "10.00"}, {52, "0.80"}},
+       "VAT 0,80 (pole 52) nie zgadza się z kwotą netto 10,00 (pole 50) przy stawce 5 %"},
+      {"VAT bez netto",
+       {{29, ""}, {32, ""}, {31, "8.00"}},
+       "VAT 8,00 (pole 31) nie zgadza się z kwotą netto 0,00 (pole 28) przy stawce 8 %"},
+      {"VAT w polu stawki 0 %",
+       {{29, ""}, {32, ""}, {51, "10.00"}, {53, "0.30"}},
+       "VAT 0,30 (pole 53) nie zgadza się z kwotą netto 10,00 (pole 51) przy stawce 0 %"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Firma f;
+    const std::string tresc = liniaCdn("FS", "S/1", "2", "", "100.00", "23.00") +
+                              liniaCdn("FS", "S/2", "2", "", "", "", "24-03-05", p.pola);
+    const auto przed = f.stan();
+    try {
+      const auto w = importuj(f, "C", zapiszPlik(f, "cdn.txt", tresc));
+      EXPECT_EQ(p.blad, nullptr);
+      EXPECT_EQ(w.dolaczone, 2);
+    } catch (const BladImportu& e) {
+      ASSERT_NE(p.blad, nullptr) << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::string("wiersz nr 2: ") + p.blad),
+                std::string::npos)
+          << e.what();
       EXPECT_TRUE(f.stan() == przed);
     }
   }
@@ -1047,8 +1103,8 @@ TEST(ImportApteka, TabelaMiesiacaBezStatusuNicNieZmienia) {
 
 // A receipt of 5 or 6 March 2024 (`dzien`) of net `netto` at 23 % in the source of `system`.
 // `vat` is its VAT, `numer` its own number in the source.
-std::string paragonZrodla(char system, int dzien, const std::string& netto,
-                          const std::string& vat = "0", const std::string& numer = "") {
+std::string paragonZrodla(char system, int dzien, const std::string& netto, const std::string& vat,
+                          const std::string& numer = "") {
   const std::string dd = "0" + std::to_string(dzien);
   const std::string nr = numer.empty() ? dd : numer;
   switch (system) {
@@ -1058,7 +1114,7 @@ std::string paragonZrodla(char system, int dzien, const std::string& netto,
     case 'F':
       return blokSymfonii("PAR", "PA " + nr, "", {{netto, vat, "23"}}, "2024-03-" + dd);
     case 'C':
-      return liniaCdn("PA", nr, "2", "", netto, "24-03-" + dd, vat);
+      return liniaCdn("PA", nr, "2", "", netto, vat, "24-03-" + dd);
     default:
       return dokumentApteki("PAR", "P" + nr, "", {{netto, vat, "23"}}, "2024-03-" + dd);
   }
@@ -1073,8 +1129,8 @@ TEST(ImportTekstowy, DwaZbioryMiesiacaZachowujaParagonyObuDni) {
   for (char system : {'S', 'F', 'C', 'A'}) {
     SCOPED_TRACE(std::string(1, system));
     Firma f;
-    const std::string tydzien1 = zapiszPlik(f, "t1.txt", paragonZrodla(system, 5, "10.00"));
-    const std::string tydzien2 = zapiszPlik(f, "t2.txt", paragonZrodla(system, 6, "20.00"));
+    const std::string tydzien1 = zapiszPlik(f, "t1.txt", paragonZrodla(system, 5, "10.00", "2.30"));
+    const std::string tydzien2 = zapiszPlik(f, "t2.txt", paragonZrodla(system, 6, "20.00", "4.60"));
     const char litera[] = {system, '\0'};
     // The second week, the first again, the second again: a day already holding receipts asks,
     // and "Nie" leaves it as it was, nothing counted as taken.
@@ -1092,10 +1148,11 @@ TEST(ImportTekstowy, DwaZbioryMiesiacaZachowujaParagonyObuDni) {
     EXPECT_EQ(f.systemNr(), 3);
     f.rokRownyMiesiacowi();
     // A DOS end-of-file byte closing the source is not part of it.
-    EXPECT_EQ(importuj(f, litera,
-                       zapiszPlik(f, "t3.txt", paragonZrodla(system, 5, "10.00") + "\x1a"), false)
-                  .dolaczone,
-              0);
+    EXPECT_EQ(
+        importuj(f, litera,
+                 zapiszPlik(f, "t3.txt", paragonZrodla(system, 5, "10.00", "2.30") + "\x1a"), false)
+            .dolaczone,
+        0);
     EXPECT_EQ(f.wiersze(), m);
   }
 }
@@ -1172,10 +1229,10 @@ TEST(ImportTekstowy, DwaZbioryJednegoDniaZachowujaParagonyObu) {
 }
 
 // A document of the source in the source system's form: a receipt or a sales invoice of
-// net `netto` at 23 % issued on `data` (yyyy-mm-dd).
+// net `netto` and its VAT `vat` at 23 % issued on `data` (yyyy-mm-dd).
 struct DokumentZrodla {
   bool paragon;
-  std::string data, numer, netto;
+  std::string data, numer, netto, vat;
 };
 std::string zrodloDokumentow(char system, const std::vector<DokumentZrodla>& dokumenty) {
   std::vector<std::string> ediDokumenty;
@@ -1186,17 +1243,18 @@ std::string zrodloDokumentow(char system, const std::vector<DokumentZrodla>& dok
     switch (system) {
       case 'S':
         ediDokumenty.push_back(dokumentEdi(d.paragon ? "PA" : "FS", "", d.numer, "", rrrr + mm + dd,
-                                           {"\"23\",23," + d.netto + ",0"}));
+                                           {"\"23\",23," + d.netto + "," + d.vat}));
         break;
       case 'F':
-        t += blokSymfonii(d.paragon ? "PAR" : "FVS", d.numer, "", {{d.netto, "0", "23"}}, d.data);
+        t += blokSymfonii(d.paragon ? "PAR" : "FVS", d.numer, "", {{d.netto, d.vat, "23"}}, d.data);
         break;
       case 'C':
-        t += liniaCdn(d.paragon ? "PA" : "FS", d.numer, "2", "", d.netto,
-                      rrrr.substr(2) + "-" + mm + "-" + dd, "0");
+        t += liniaCdn(d.paragon ? "PA" : "FS", d.numer, "2", "", d.netto, d.vat,
+                      rrrr.substr(2) + "-" + mm + "-" + dd);
         break;
       default:
-        t += dokumentApteki(d.paragon ? "PAR" : "FVS", d.numer, "", {{d.netto, "0", "23"}}, d.data);
+        t += dokumentApteki(d.paragon ? "PAR" : "FVS", d.numer, "", {{d.netto, d.vat, "23"}},
+                            d.data);
     }
   }
   return system == 'S' ? edi("x", ediDokumenty) : t;
@@ -1218,10 +1276,10 @@ TEST(ImportTekstowy, DokumentyInnegoMiesiacaNieSaDolaczane) {
     testy::nowaTabela(f.firma, kwiecien, "MIESIAC");
     const std::string plik =
         zapiszPlik(f, "z.txt",
-                   zrodloDokumentow(system, {{true, "2024-03-31", "P1", "10.00"},
-                                             {false, "2024-03-31", "F1", "100.00"},
-                                             {true, "2024-04-01", "P2", "20.00"},
-                                             {false, "2024-04-01", "F2", "200.00"}}));
+                   zrodloDokumentow(system, {{true, "2024-03-31", "P1", "10.00", "2.30"},
+                                             {false, "2024-03-31", "F1", "100.00", "23.00"},
+                                             {true, "2024-04-01", "P2", "20.00", "4.60"},
+                                             {false, "2024-04-01", "F2", "200.00", "46.00"}}));
     const char litera[] = {system, '\0'};
     const std::string marcowe = "\"" + numerWiersza(system, true, "31-03-2024", "") +
                                 "\" (31-03-2024),  \"" + numerWiersza(system, false, "", "F1") +
@@ -1285,9 +1343,9 @@ std::string sprzedazIZakupZrodla(char system) {
                     "datasp =2024-04-03", "datasp =2024-03-31") +
              blokSymfonii("FVZ", "Z1", "", {{"-50.00", "-11.50", "23"}}, "2024-02-28");
     case 'C':
-      return zamien(liniaCdn("FS", "F1", "2", "", "100.00", "24-04-03", "23.00"),
+      return zamien(liniaCdn("FS", "F1", "2", "", "100.00", "23.00", "24-04-03"),
                     "24-04-03,24-04-03", "24-04-03,24-03-31") +
-             liniaCdn("FZ", "Z1", "1", "", "50.00", "24-02-28", "11.50");
+             liniaCdn("FZ", "Z1", "1", "", "50.00", "11.50", "24-02-28");
     default:
       return zamien(dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}, "2024-04-03"),
                     "dataSprzedazy=2024-04-03", "dataSprzedazy=2024-03-31") +
@@ -1387,7 +1445,7 @@ std::string fakturaPrzedDostawaIKorektaZrodla(char system) {
              zamien(blokSymfonii("FKS", "K1", "", {{"-10.00", "-2.30", "23"}}, "2024-03-10"),
                     "datasp =2024-03-10", "datasp =2024-01-15");
     case 'C':
-      return zamien(liniaCdn("FS", "F2", "2", "", "100.00", "24-03-29", "23.00"),
+      return zamien(liniaCdn("FS", "F2", "2", "", "100.00", "23.00", "24-03-29"),
                     "24-03-29,24-03-29", "24-03-29,24-04-02");
     default:
       return zamien(dokumentApteki("FVS", "F2", "", {{"100", "23", "23"}}, "2024-03-29"),
@@ -1475,7 +1533,7 @@ TEST(ImportTekstowy, ZrodloUcieteLubZnieksztalconeJestOdrzucaneZNumeremWiersza) 
   const std::string ediCaly = edi("x", {fs, fs});
   const std::string pozycja =
       blokSymfonii("FVS", "S 1", "", {{"100.00", "23.00", "23"}, {"10.00", "0.80", "8"}});
-  const std::string cdn = liniaCdn("FS", "S/1", "2", "", "5");
+  const std::string cdn = liniaCdn("FS", "S/1", "2", "", "5", "1.15");
   const std::string apteka = dokumentApteki("FVS", "S/1", "", {{"10", "2.3", "23"}});
   const std::string paragon = dokumentApteki("PAR", "P1", "", {{"10", "2.3", "23"}});
   struct Przypadek {
@@ -1505,7 +1563,7 @@ TEST(ImportTekstowy, ZrodloUcieteLubZnieksztalconeJestOdrzucaneZNumeremWiersza) 
       {"F", "blok bez zamknięcia", pozycja.substr(0, pozycja.size() - 2), 1},
       {"F", "NIP dłuższy niż pole", blokSymfonii("FVS", "S 1", "PL 1234567890123", {}), 1},
       // CDN Klasyka: the line cut after the net; fields missing; a field too many.
-      {"C", "wiersz ucięty", cdn + cdn.substr(0, cdn.find(",,2.30")), 2},
+      {"C", "wiersz ucięty", cdn + cdn.substr(0, cdn.find(",,1.15")), 2},
       {"C", "za mało pól", cdn.substr(0, cdn.rfind(',')) + "\r\n", 1},
       {"C", "pole za dużo", cdn + cdn.substr(0, cdn.size() - 2) + ",\r\n", 2},
       // Super Apteka 2000: a receipt cut inside its block, a register cut, a contractor.
@@ -1517,7 +1575,8 @@ TEST(ImportTekstowy, ZrodloUcieteLubZnieksztalconeJestOdrzucaneZNumeremWiersza) 
     SCOPED_TRACE(p.nazwa);
     Firma f;
     // A month holding what an earlier import brought: nothing of it changes.
-    importuj(f, p.system, zapiszPlik(f, "dobry.txt", paragonZrodla(p.system[0], 5, "10.00")));
+    importuj(f, p.system,
+             zapiszPlik(f, "dobry.txt", paragonZrodla(p.system[0], 5, "10.00", "2.30")));
     const auto przed = f.stan();
     try {
       importuj(f, p.system, zapiszPlik(f, "zly.txt", p.tresc));
@@ -1570,7 +1629,7 @@ TEST(ImportTekstowy, NipZSeparatoramiNieMieszczacySiePolaJestZapisanyBezNich) {
               ? edi("x",
                     {dokumentEdi("FS", "", "12/2024", p.nip, "20240306", {"\"23\",23,100,23"})})
           : system == 'F' ? blokSymfonii("FVS", "S 1", p.nip, {{"100", "23", "23"}})
-          : system == 'C' ? liniaCdn("FS", "S/1", "2", p.nip, "100")
+          : system == 'C' ? liniaCdn("FS", "S/1", "2", p.nip, "100", "23")
                           : dokumentApteki("FVS", "S/1", p.nip, {{"100", "23", "23"}});
       const std::string plik = zapiszPlik(f, "fv.txt", tresc);
       const char litera[] = {system, '\0'};

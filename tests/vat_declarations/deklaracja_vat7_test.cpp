@@ -241,6 +241,37 @@ TEST(NowaDeklaracjaVat7, WskaznikZPoprzedniej) {
   }
 }
 
+// The year's proportion (art. 90 ust. 4): a declaration within the year keeps the previous
+// one's, the year's first takes the one of the previous year's sales, monthly and quarterly
+// alike; without such sales (art. 90 ust. 8) the previous declaration's, or 100.
+TEST(DeklaracjaVat7, ProporcjaNowejDeklaracji) {
+  struct Przypadek {
+    const char* nazwa;
+    const char* okres;
+    const char* rokPoprzedniej;  // nullptr: no previous declaration
+    std::optional<long long> proporcjaRoku;
+    long long oczekiwana;
+  };
+  const Przypadek przypadki[] = {
+      {"luty po styczniu", "201502", "2015", 87, 85},
+      {"II kwartał po I", "20152", "2015", 87, 85},
+      {"styczeń po grudniu", "201501", "2014", 87, 87},
+      {"I kwartał po IV", "20151", "2014", 87, 87},
+      {"I kwartał bez poprzedniej", "20151", nullptr, 87, 87},
+      {"styczeń, rok bez sprzedaży", "201501", "2014", std::nullopt, 85},
+      {"pierwsza deklaracja firmy", "20151", nullptr, std::nullopt, 100},
+  };
+  for (const Przypadek& p : przypadki) {
+    TDeklaracjaVat7 poprzednia = deklaracja({{"DD4_Netto", "85"}});
+    if (p.rokPoprzedniej) poprzednia.ustawTekst("D_ROK", p.rokPoprzedniej);
+    std::optional<core::Currency> roku;
+    if (p.proporcjaRoku) roku = core::Currency::fromUnits(*p.proporcjaRoku);
+    const TDeklaracjaVat7 d = nowaDeklaracjaVat7(p.okres, p.rokPoprzedniej ? &poprzednia : nullptr,
+                                                 core::Date{}, "L", roku);
+    EXPECT_EQ(d.kwota("DD4_Netto"), core::Currency::fromUnits(p.oczekiwana)) << p.nazwa;
+  }
+}
+
 // The boxes a user types hold whole złoty once left, as their file positions do; the purchase
 // groups keep their grosze and the coefficient its fraction.
 TEST(KwotyVat7, WpisaneKwotyZaokraglanePoWyjsciu) {
@@ -249,13 +280,15 @@ TEST(KwotyVat7, WpisaneKwotyZaokraglanePoWyjsciu) {
     const char* wpisana;
     const char* zostaje;
   };
-  const Przypadek przypadki[] = {
-      {"MD6_Vat", "1234,49", "1234"}, {"MD7_Vat", "283,94", "284"}, {"DC8_Vat", "12,34", "12"},
-      {"DC42_Vat", "0,50", "1"},      {"MD3_Vat", "-0,50", "-1"},   {"md4_vat", "-7,51", "-8"},
-      {"DE2_Vat", "99,99", "100"},    {"DE3_Vat", "10,01", "10"},   {"DE6_Vat", "3,5", "4"},
-      {"DE8_Vat", "3875,34", "3875"}, {"MD9_Vat", "1,49", "1"},     {"MD8_Vat", "2,5", "3"},
-      {"MD5_Vat", "0,49", "0"},       {"MC8_Vat", "230,45", "230"}, {"DD31_Netto", "10,55", "10,55"},
-      {"DD24_Vat", "0,5", "0,5"},     {"DD4_Netto", "33,5", "33,5"}};
+  const Przypadek przypadki[] = {{"MD6_Vat", "1234,49", "1234"},   {"MD7_Vat", "283,94", "284"},
+                                 {"DC8_Vat", "12,34", "12"},       {"DC42_Vat", "0,50", "1"},
+                                 {"MD3_Vat", "-0,50", "-1"},       {"md4_vat", "-7,51", "-8"},
+                                 {"DE2_Vat", "99,99", "100"},      {"DE3_Vat", "10,01", "10"},
+                                 {"DE6_Vat", "3,5", "4"},          {"DE8_Vat", "3875,34", "3875"},
+                                 {"MD9_Vat", "1,49", "1"},         {"MD8_Vat", "2,5", "3"},
+                                 {"MD5_Vat", "0,49", "0"},         {"MC8_Vat", "230,45", "230"},
+                                 {"DD31_Netto", "10,55", "10,55"}, {"DD24_Vat", "0,5", "0,5"},
+                                 {"DD4_Netto", "33,5", "33,5"}};
   for (const Przypadek& p : przypadki) {
     TDeklaracjaVat7 d = deklaracja({{p.pole, p.wpisana}});
     zaokraglijWpisanaKwote(d, p.pole);

@@ -8,11 +8,10 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QToolButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <cstdlib>
 
-#include "fixtures/klawisze.h"
 #include "app/dV_wVat7.h"
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
@@ -20,6 +19,7 @@
 #include "data/otwarcie.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/klawisze.h"
 #include "fixtures/konfig_firmy.h"
 #include "fixtures/temp_folder.h"
 #include "kits/kF_oDekl.h"
@@ -132,6 +132,62 @@ TEST(DeklaracjeVat7Formularze, NowaZPoprzedniejIOkresIstniejacy) {
   EXPECT_EQ(f.wiersze({"D_ROK"}).size(), 3u);
 }
 
+// A quarterly company: the table holds 2014's third quarter (P_19 8 000, P_10 2 000), the
+// fourth (10 000 / 1 000, coefficient 85), the fourth's correction filed later (11 000 / 1 000)
+// and 2015's second quarter (P_10 50 000, not of 2014). The first quarter of 2015 starts with
+// the proportion of 2014 (art. 90 ust. 4): (8 000 + 11 000) / (8 000 + 11 000 + 2 000 + 1 000)
+// = 19 000 / 22 000 = 86,36 % → 87, not the fourth quarter's 85. Set back to 100 with exempt
+// sales and purchases used for both kinds of sale, "&Oblicz" warns (art. 90 ust. 8), in the one
+// form of the monthly and the quarterly declaration.
+TEST(DeklaracjeVat7Formularze, KwartalnaZProporcjaRokuPoprzedniego) {
+  FirmaVat7 f;
+  db::Table& k = BazyKsiega->bKonfig;
+  k.open();
+  k.edit();
+  k.fieldByName("DeklaVat7K").setAsString("K");
+  k.post();
+  k.close();
+  auto kwartalna = [](const char* rok, const char* kw, const char* dc6, const char* dc1) {
+    return Pola{{"D_ROK", rok},      {"D_MIESIAC", "  "},     {"D_KWARTAL", kw},
+                {"DeklaVat7K", "K"}, {"P_NIP", "5260001246"}, {"DC6_Netto", dc6},
+                {"DC1_Netto", dc1},  {"DD4_Netto", "85"}};
+  };
+  f.deklaracje({kwartalna("2014", "3", "8000", "2000"), kwartalna("2014", "4", "10000", "1000"),
+                kwartalna("2014", "4", "11000", "1000"), kwartalna("2015", "2", "0", "50000")});
+  ui::GTestDriver driver;
+  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
+      [](TWybierzDeklaracje_Vat7_Pit4& o) {
+        o.ComboBox1->setEditText("2015");
+        o.ComboBox3->setEditText("1");
+        ui::press(*o.KlawZatwierdz);
+      },
+      1);
+  driver.onMessage("art. 90 ust. 8", ui::mrOk);
+  driver.onForm<TDeklaracja_Vat7_Edycja>([](TDeklaracja_Vat7_Edycja& e) {
+    EXPECT_EQ(e.trybEdycji, 10);
+    db::Table& t = BazyRejestr->bDekVat7;
+    EXPECT_EQ(t.fieldByName("D_KWARTAL").asString(), "1");
+    EXPECT_EQ(t.fieldByName("DD4_Netto").asCurrency(), core::Currency::fromUnits(87));
+    ui::press(*e.KlawOblicz);
+    EXPECT_TRUE(e.KlawZatwierdz->isEnabled());
+    for (const auto& [pole, kwota] : {std::pair{"DD4_Netto", "100"},
+                                      {"DC1_Netto", "1000"},
+                                      {"DC6_Netto", "4000"},
+                                      {"DC6_Vat", "920"},
+                                      {"DD34_Netto", "1000"},
+                                      {"DD34_Vat", "230"}})
+      t.fieldByName(pole).setAsString(kwota);
+    ui::press(*e.KlawOblicz);
+    ui::press(*e.KlawRezygnuj);
+  });
+  wTabeli([](TDeklaracja_Vat7_Tabela& t) { ui::press(*t.KlawNowy); }, driver);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  // Only the second computation, at 100 %, warned.
+  const std::vector<std::string> teksty = driver.messageTexts();
+  ASSERT_EQ(teksty.size(), 1u);
+  EXPECT_NE(teksty[0].find("proporcja (art. 90 ustawy) wynosi 100 %"), std::string::npos);
+}
+
 TEST(DeklaracjeVat7Formularze, PoprawianieOdMaja2004INip) {
   FirmaVat7 f;
   f.deklaracje({miesieczna("2004", "04"), miesieczna("2004", "05")});
@@ -200,10 +256,8 @@ TEST(DeklaracjeVat7Formularze, WpisanaKwotaZaokraglonaPoWyjsciuZPola) {
   // Input tax 11 (10,55 rounded by the computation) + 13 against 7 due: the refund is 17.
   const auto w = f.wiersze({"MD3_Vat", "DE8_Vat", "DC42_Vat", "DD33_Vat"});
   ASSERT_EQ(w.size(), 1u);
-  EXPECT_EQ(w[0], (Pola{{"MD3_Vat", "13"},
-                        {"DE8_Vat", "17"},
-                        {"DC42_Vat", "7"},
-                        {"DD33_Vat", "10,55"}}));
+  EXPECT_EQ(w[0],
+            (Pola{{"MD3_Vat", "13"}, {"DE8_Vat", "17"}, {"DC42_Vat", "7"}, {"DD33_Vat", "10,55"}}));
 }
 
 TEST(DeklaracjeVat7Formularze, PodgladKorektaIPlikXml) {
@@ -318,7 +372,6 @@ TEST(Screenshots, DeklaracjeVat7) {
           folder, [](const std::string& nazwa) { return nazwa.rfind("TDeklaracja_Vat7", 0) == 0; }),
       6);
 }
-
 
 using fixtures::klawiszDoFokusu;
 

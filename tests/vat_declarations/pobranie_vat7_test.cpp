@@ -416,10 +416,14 @@ TEST(PobranieVat7, MetodaKasowa) {
 }
 
 // February 2015: an unpaid sale 1 000 / 230 paid 400 / 92 in the month, an unpaid intra-EU
-// supply of 5 000 and an unpaid intra-EU acquisition 2 000 / 460 paid in March.
+// supply of 5 000 and an unpaid intra-EU acquisition 2 000 / 460 paid in March, the supply and
+// the acquisition fetched into the register as unpaid documents too.
 //   Accrual: the sale's tax is due (art. 19a ust. 1) and corrected under art. 89a ust. 1 by
 //     what is unpaid: P_19 1 000 − 1 000 + 400 = 400, P_20 92; the VAT-ZD names the buyer with
-//     230 − 92 = 138, P_67 "1".
+//     230 − 92 = 138, P_67 "1". The supply and the acquisition are no supplies within the
+//     country (art. 89a ust. 1, art. 89b ust. 1): their register rows correct nothing, so P_21
+//     5 000, P_23 2 000 / P_24 460 and its deduction 460 stand, no art. 89b ust. 1 correction
+//     (P_48 0), and March, where only the acquisition's payment lies, has nothing.
 //   Cash method, monthly and quarterly: the sale's tax falls due with the payment only
 //     (art. 21 ust. 1): P_19 400, P_20 92, and no correction was made, so no VAT-ZD and P_67
 //     "2" (art. 89a ust. 1 and 5). The supply and the acquisition stay outside the method
@@ -435,8 +439,11 @@ TEST(PobranieVat7, MetodaKasowaBezKorektyZlychDlugowIPozaMetoda) {
                    {"TypOpisVat", "T"}, {"StatusDoku", "A"}, {"Kwota_N22", "2000"},
                    {"Kwota_V22", "460"}};
   f.miesiac(2, "2015", {sprzedazA, wdt, wnt});
+  Wiersz wdtWRejestrze = korekta("2", "D", "DOKUMENT", "02", "0");
+  wdtWRejestrze.push_back({"Kwota_N0K", "5000"});
   f.rejestrKorekt({korekta("1", "S", "DOKUMENT", "02", "230", "1000"),
-                   korekta("1", "S", "ZAPŁATA", "02", "92", "400"),
+                   korekta("1", "S", "ZAPŁATA", "02", "92", "400"), wdtWRejestrze,
+                   korekta("3", "N", "DOKUMENT", "02", "460", "2000"),
                    korekta("3", "N", "ZAPŁATA", "03", "460", "2000")});
   struct Przypadek {
     const char* firma;
@@ -447,6 +454,9 @@ TEST(PobranieVat7, MetodaKasowaBezKorektyZlychDlugowIPozaMetoda) {
   };
   const Przypadek przypadki[] = {
       {"memoriałowa, luty", "201502", false, "400", "92", "5000", "2000", "460", "460", "X", 1},
+      {"memoriałowa, marzec", "201503", false, "0", "0", "0", "0", "0", "0", "", 0},
+      {"memoriałowa, I kwartał", "20151", false, "400", "92", "5000", "2000", "460", "460", "X",
+       1},
       {"kasowa, luty", "201502", true, "400", "92", "5000", "2000", "460", "460", "", 0},
       {"kasowa, marzec", "201503", true, "0", "0", "0", "0", "0", "0", "", 0},
       {"kasowa, I kwartał", "20151", true, "400", "92", "5000", "2000", "460", "460", "", 0}};
@@ -460,6 +470,7 @@ TEST(PobranieVat7, MetodaKasowaBezKorektyZlychDlugowIPozaMetoda) {
     EXPECT_EQ(d.kwota("MC2_Netto"), zl(p.p23)) << p.firma;
     EXPECT_EQ(d.kwota("MC2_Vat"), zl(p.p24)) << p.firma;
     EXPECT_EQ(d.kwota("DD33_Vat"), zl(p.dd33)) << p.firma;
+    EXPECT_EQ(d.kwota("DD12_Przen"), zl("0")) << p.firma;
     EXPECT_EQ(d.tekst("D_Nalezn_T"), p.nalezneT) << p.firma;
     EXPECT_EQ(d.liczba("Zalaczn_ZD").value_or(0), p.zalacznikow) << p.firma;
     std::vector<WierszKorektyVat> w;
@@ -625,8 +636,8 @@ TEST(PobranieVat7, LiczbaZalacznikowVatZD) {
   Firma f;
   std::vector<Wiersz> w;
   for (int i = 1; i <= 9; ++i)
-    w.push_back(korekta(std::to_string(i).c_str(), i == 5 ? "D" : (i == 6 ? "A" : "S"), "DOKUMENT",
-                        "02", "23", "100"));
+    w.push_back(
+        korekta(std::to_string(i).c_str(), i == 6 ? "A" : "S", "DOKUMENT", "02", "23", "100"));
   // Paid in full within the period: not counted; paid in a later period: still counted.
   w.push_back(korekta("10", "S", "DOKUMENT", "02", "23", "100"));
   w.push_back(korekta("10", "S", "ZAPŁATA", "02", "23", "100"));

@@ -42,4 +42,6 @@ TWydrukInfoVat7_KorektaPodatkuNaliczonego::TWydrukInfoVat7_KorektaPodatkuNaliczo
            {{w, core::trim(f.etykiety.tekst("KorektaSrodkow")) + " zł "}}, true);
   u.wiersz("Kwota korekty podatku nalicznego od pozostałych nabyć : ",
            {{w, core::trim(f.etykiety.tekst("KorektaPozostalych")) + " zł "}}, true);
+  for (const std::string& l : core::split(f.etykiety.tekst("Czesci"), '\n'))
+    if (!l.empty()) u.wiersz(l, {});
 }

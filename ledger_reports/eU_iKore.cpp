@@ -5,8 +5,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "data/GBazy.h"
 #include "data/GBazyRej.h"
+#include "data/GBazySro.h"
 #include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "kits/kartoteki_formularze.h"
 #include "ledger_reports/eU_dKore.h"
@@ -19,13 +22,31 @@ using ui::qs;
 
 namespace {
 
-
 std::string komorka(int m, int k) {
   return "M" + std::to_string(m) + "_" + std::to_string(k);
 }
 
 std::string zlote(core::Currency c) {
   return core::formatFloat("### ### ##0", c);
+}
+
+// The assets corrected in parts, each with its figures, and those left to the user.
+std::string opisCzesci(const KorektaNaliczonego& k, const std::string& bladEwidencji) {
+  std::string t;
+  if (!k.czesci.empty())
+    t = "W korekcie środków trwałych: środki o wartości początkowej ponad 15 000 zł "
+        "(art. 91 ust. 2 ustawy):";
+  for (const CzescKorektySrodka& c : k.czesci)
+    t += "\n  nr " + c.numer + " \"" + c.nazwa + "\", rok " + std::to_string(c.rokOkresu) + " z " +
+         std::to_string(c.lata) + ": " +
+         core::trim(core::formatFloat("### ### ##0.00", c.podatek)) + " x (" +
+         core::formatFloat("0.00", k.wspolczynnik) + " - " +
+         core::formatFloat("0.00", c.wspolczynnikNabycia) + ") % / " + std::to_string(c.lata) +
+         " = " + core::trim(core::formatFloat("### ### ##0.00", c.kwota)) + " zł";
+  std::vector<std::string> uwagi = k.uwagi;
+  if (!bladEwidencji.empty()) uwagi.push_back(bladEwidencji);
+  for (const std::string& u : uwagi) t += (t.empty() ? "" : "\n") + u;
+  return t;
 }
 
 }  // namespace
@@ -48,8 +69,9 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
   g->addWidget(new QLabel(qs("Zakupy towarów i usług zaliczanych do śr.trwałych, "), tabela), 0, 1,
                1, 4, Qt::AlignCenter);
   g->addWidget(new QLabel(qs("Zakupy towarów pozostałych,"), tabela), 0, 5, 1, 4, Qt::AlignCenter);
-  const char* glowki[4] = {"do sprzedaży \nopodatkowanej", "do sprzedaży \nopodatkowanej\ni zwolnionej",
-                           "kwota\nz deklaracji\n(przed korektą)", "kwota wg\nnowego \nwspółczynnika"};
+  const char* glowki[4] = {
+      "do sprzedaży \nopodatkowanej", "do sprzedaży \nopodatkowanej\ni zwolnionej",
+      "kwota\nz deklaracji\n(przed korektą)", "kwota wg\nnowego \nwspółczynnika"};
   for (int k = 0; k < 8; ++k) {
     auto* l = new QLabel(qs(glowki[k % 4]), tabela);
     l->setAlignment(Qt::AlignRight);
@@ -57,14 +79,15 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
   }
   for (int m = 1; m <= 12; ++m) {
     g->addWidget(new QLabel(qs(std::string(kNazwyMiesiecy[m - 1]) + " "), tabela), 1 + m, 0);
-    for (int k = 1; k <= 8; ++k) g->addWidget(etykiety.nowa(komorka(m, k), tabela, true, 92), 1 + m, k);
+    for (int k = 1; k <= 8; ++k)
+      g->addWidget(etykiety.nowa(komorka(m, k), tabela, true, 92), 1 + m, k);
   }
   uklad->addWidget(tabela);
   auto* w = new QGridLayout;
   w->addWidget(new QLabel(qs("Współczynnik używany w bieżącym roku podatkowym : "), this), 0, 0);
   w->addWidget(etykiety.nowa("StaryWsp", this, true, 100), 0, 1);
-  w->addWidget(new QLabel(qs("Współczynnik do korekty podatku naliczonego za rok podatkowy :"), this),
-               1, 0);
+  w->addWidget(
+      new QLabel(qs("Współczynnik do korekty podatku naliczonego za rok podatkowy :"), this), 1, 0);
   MaskEdit2 = new QLineEdit(this);
   MaskEdit2->setMaxLength(6);
   MaskEdit2->setFixedWidth(100);
@@ -96,12 +119,16 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
       this));
   uklad->addWidget(
       new QLabel(qs("( tylko na pierwszej deklaracji w nowym roku podatkowym ) "), this));
+  QLabel* czesci = etykiety.nowa("Czesci", this, false);
+  czesci->setWordWrap(true);
+  uklad->addWidget(czesci);
   auto* dol = new QHBoxLayout;
   dol->addStretch(1);
   KlawOblicz = new QPushButton(qs(" Oblicz"), this);
   KlawDruk = new QPushButton(qs("wy&Druk"), this);
   KlawExit = new QPushButton(qs(" &Wyjście"), this);
-  for (QWidget* b : std::initializer_list<QWidget*>{KlawOblicz, KlawDruk, KlawExit}) dol->addWidget(b);
+  for (QWidget* b : std::initializer_list<QWidget*>{KlawOblicz, KlawDruk, KlawExit})
+    dol->addWidget(b);
   uklad->addLayout(dol);
   connect(KlawOblicz, &QPushButton::clicked, this, [this] {
     if (MaskEdit2Exit()) KlawObliczClick();
@@ -117,11 +144,24 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
   if (maksimum) maksimum(12);
   int pozycja = 1;
   if (postep) postep(pozycja);
+  OkresyOdliczenia okresy;
   {
     OtwartaTabela dek(BazyRejestr->bDekVat7);
     deklaracje_ = czytajDeklaracjeKorekty(BazyRejestr->bDekVat7, MKsiega().rokRoboczy, [&](int) {
       if (postep) postep(std::min(++pozycja, 12));
     });
+    okresy = czytajOkresyOdliczenia(BazyRejestr->bDekVat7);
+  }
+  // The fixed-asset register gives the assets corrected in parts; one that cannot be read is
+  // named, and the fixed assets are then corrected as the declarations give them.
+  try {
+    OtwartaTabela ewidencja(BazySrodki->bSrTrEwidencja);
+    deklaracje_.srodki =
+        czytajSrodkiKorekty(BazySrodki->bSrTrEwidencja, BazyKsiega->bBazaPomoc,
+                            dodajUkosnik(BazyKsiega->bMiesiac.folder()), deklaracje_.rok, okresy);
+  } catch (const std::exception& e) {
+    bladEwidencji_ = ui::failureText(e, "Błąd odczytu ewidencji środków trwałych") +
+                     " - korekty środków trwałych o wartości ponad 15 000 zł nie obliczono.";
   }
   etykiety.ustaw("StaryWsp", core::formatFloat("0.00", deklaracje_.staryWspolczynnik) + " % ");
   MaskEdit2->setText(qs(core::formatFloat("0.00", 0.0)));
@@ -159,6 +199,7 @@ void TInformacjaVat7_KorektaPodatkuNaliczonego::KlawObliczClick() {
   MaskEdit2->setText(qs(core::formatFloat("0.00", k.wspolczynnik)));
   etykiety.ustaw("KorektaSrodkow", core::formatFloat("### ### ##0.00", k.korektaSrodkow));
   etykiety.ustaw("KorektaPozostalych", core::formatFloat("### ### ##0.00", k.korektaPozostalych));
+  etykiety.ustaw("Czesci", opisCzesci(k, bladEwidencji_));
   for (int m = 1; m <= 12; ++m) {
     etykiety.ustaw(komorka(m, 4), zlote(k.srodkiTrwale[m]));
     etykiety.ustaw(komorka(m, 8), zlote(k.pozostale[m]));

@@ -65,12 +65,6 @@ std::optional<StrukturaSprzedazy> obliczStrukture(const std::array<core::Currenc
   return s;
 }
 
-int miesiacDeklaracji(db::DataSet& d) {
-  if (tekstPrzyciety(d, "DEKLAVAT7K") == "K")
-    return core::lastMonthOfQuarter(std::atoi(tekstPrzyciety(d, "D_KWARTAL").c_str()));
-  return std::atoi(tekstPrzyciety(d, "D_MIESIAC").c_str());
-}
-
 void czytajDeklaracjeWskaznika(db::DataSet& d, const std::string& rok, MiesiaceWskaznika& m,
                                const std::function<void(int)>& krok) {
   for (d.first(); !d.eof(); d.next()) {
@@ -127,6 +121,7 @@ std::optional<WspolczynnikStruktury> wspolczynnikStruktury(core::Currency t, cor
 DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, const std::string& rok,
                                           const std::function<void(int)>& krok) {
   DeklaracjeKorekty k;
+  k.rok = std::atoi(rok.c_str());
   for (d.first(); !d.eof(); d.next()) {
     if (tekstPrzyciety(d, "D_ROK") != rok) continue;
     const int mc = miesiacDeklaracji(d);
@@ -147,14 +142,59 @@ DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, const std::string& rok
 }
 
 KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double typowany) {
-  const double c =
-      wspolczynnikProporcji(core::Currency::fromDouble(typowany), core::Currency::fromUnits(100))
-          ->toDouble();
+  const core::Currency wspolczynnikRoku =
+      *wspolczynnikProporcji(core::Currency::fromDouble(typowany), core::Currency::fromUnits(100));
+  const double c = wspolczynnikRoku.toDouble();
   KorektaNaliczonego k;
   k.wspolczynnik = c;
+  // The tax of the assets corrected in parts, and its part deducted, by the month of the year
+  // it was deducted in.
+  std::array<double, 13> wCzesciach{}, odliczonyWCzesciach{};
+  for (const SrodekKorekty& s : d.srodki) {
+    if (s.wspolczynnikZnany && s.rokOdliczenia == d.rok && s.miesiacOdliczenia >= 1 &&
+        s.miesiacOdliczenia <= 12) {
+      wCzesciach[s.miesiacOdliczenia] += s.podatek.toDouble();
+      odliczonyWCzesciach[s.miesiacOdliczenia] +=
+          s.podatek.toDouble() * s.wspolczynnikNabycia.toDouble() / 100;
+    }
+    if (!s.wOkresieKorekty(d.rok)) continue;
+    const std::string kto = "Środek trwały nr " + s.numer + " \"" + s.nazwa + "\"";
+    if (!s.sprzedaz.isEmpty() && s.sprzedaz.year() <= d.rok) {
+      if (s.sprzedaz.year() == d.rok)
+        k.uwagi.push_back(kto + " sprzedany lub zlikwidowany " + s.sprzedaz.toString() +
+                          ": korektę za pozostały okres korekty (art. 91 ust. 4-6 ustawy) "
+                          "ujmuje się w deklaracji za okres sprzedaży - program jej nie oblicza.");
+      continue;
+    }
+    if (!s.dokumentZnaleziony) {
+      k.uwagi.push_back(kto +
+                        ": dokumentu zakupu nie ma w rejestrze zakupów VAT - korekty "
+                        "tego środka nie obliczono.");
+      continue;
+    }
+    if (s.podatek.isZero()) continue;  // deducted in full or not at all: nothing to correct
+    if (!s.wspolczynnikZnany) {
+      k.uwagi.push_back(kto +
+                        ": brak deklaracji VAT-7 za okres odliczenia podatku - korekty "
+                        "tego środka nie obliczono.");
+      continue;
+    }
+    CzescKorektySrodka czesc{
+        s.numer,
+        s.nazwa,
+        d.rok - s.rokPrzyjecia + 1,
+        s.lata,
+        s.podatek,
+        s.wspolczynnikNabycia,
+        czescKorektySrodka(s.podatek, s.wspolczynnikNabycia, wspolczynnikRoku, s.lata)};
+    k.korektaSrodkow += czesc.kwota;
+    k.czesci.push_back(std::move(czesc));
+  }
   for (int mc = 1; mc <= 12; ++mc) {
     const MiesiacKorekty& m = d.miesiace[mc];
-    k.srodkiTrwale[mc] = zaokraglijDoZlotych(m.dd31.toDouble() + m.dd32.toDouble() * c / 100);
+    k.srodkiTrwale[mc] =
+        zaokraglijDoZlotych(m.dd31.toDouble() + (m.dd32.toDouble() - wCzesciach[mc]) * c / 100 +
+                            odliczonyWCzesciach[mc]);
     k.pozostale[mc] = zaokraglijDoZlotych(m.dd33.toDouble() + m.dd34.toDouble() * c / 100);
     k.korektaSrodkow += k.srodkiTrwale[mc] - m.md1;
     k.korektaPozostalych += k.pozostale[mc] - m.md2;

@@ -1,0 +1,138 @@
+#include "ledger_reports/korekta_srodkow.h"
+
+#include <set>
+
+#include "data/okres_vat.h"
+#include "data/pola_wiersza.h"
+#include "data/pomocnicze.h"
+#include "platform/core/text.h"
+
+namespace {
+
+// A purchase row of a fixed asset in the purchase register.
+struct ZakupSrodka {
+  std::string dokument, nip;
+  bool mieszany = false;  // used for taxed and exempt sales: deducted by the coefficient
+  core::Currency podatek;
+  int rok = 0, miesiac = 0;  // the month its VAT falls in
+};
+
+std::string kluczDokumentu(const std::string& numer) {
+  return core::upper(core::trim(numer));
+}
+
+// The fixed-asset purchase rows of the VAT periods of `rok`'s months.
+void czytajZakupySrodkow(db::Table& pomoc, const std::string& folder, int rok,
+                         std::vector<ZakupSrodka>& zakupy) {
+  int czytany = 0;
+  CzytanieOkresuVat c;
+  c.czytanyMiesiac = [&czytany](int m) { czytany = m; };
+  c.wiersze = [&](db::Table& t) -> std::function<void()> {
+    return [&, rok] {
+      const std::string sz = tekstPrzyciety(t, "REJESTR_SZ");
+      const std::string opis = tekstPrzyciety(t, "TYPOPISVAT");
+      if (sz.size() != 1 || std::string_view("ZNUTB").find(sz) == std::string_view::npos) return;
+      if (opis != "A" && opis != "B" && opis != "C" && opis != "D") return;
+      auto k = [&t](const char* p) { return t.fieldByName(p).asCurrency(); };
+      ZakupSrodka z;
+      z.dokument = kluczDokumentu(tekstPrzyciety(t, "NR_FAKTURY"));
+      z.nip = tylkoCyfry(tekstPrzyciety(t, "NRNIP"));
+      z.mieszany = opis == "B" || opis == "D";
+      z.podatek = k("KWOTA_V22") + k("KWOTA_V7") + k("KWOTA_V12") + k("KWOTA_V2");
+      z.rok = rok;
+      z.miesiac =
+          czytany == 0 ? 1 : czytany + (okresNastepny(tekstPrzyciety(t, "REJESTR_TN")) ? 1 : 0);
+      zakupy.push_back(std::move(z));
+    };
+  };
+  czytajOkresVat(pomoc, folder, std::to_string(rok), 1, 12, c);
+}
+
+}  // namespace
+
+int miesiacDeklaracji(db::DataSet& d) {
+  if (tekstPrzyciety(d, "DEKLAVAT7K") == "K")
+    return core::lastMonthOfQuarter(std::atoi(tekstPrzyciety(d, "D_KWARTAL").c_str()));
+  return std::atoi(tekstPrzyciety(d, "D_MIESIAC").c_str());
+}
+
+bool nieruchomoscWgKst(const std::string& numerKst) {
+  const std::string k = core::trim(numerKst);
+  return !k.empty() && (k[0] == '0' || k[0] == '1' || k[0] == '2');
+}
+
+OkresyOdliczenia czytajOkresyOdliczenia(db::DataSet& d) {
+  OkresyOdliczenia o;
+  for (d.first(); !d.eof(); d.next()) {
+    const int rok = std::atoi(tekstPrzyciety(d, "D_ROK").c_str());
+    const int mc = miesiacDeklaracji(d);
+    if (rok <= 0 || mc < 1 || mc > 12) continue;
+    const OkresOdliczenia okres{mc, d.fieldByName("DD4_NETTO").asCurrency()};
+    const bool kwartalna = tekstPrzyciety(d, "DEKLAVAT7K") == "K";
+    for (int m = kwartalna ? mc - 2 : mc; m <= mc; ++m) o[{rok, m}] = okres;
+  }
+  return o;
+}
+
+std::vector<SrodekKorekty> czytajSrodkiKorekty(db::DataSet& e, db::Table& pomoc,
+                                               const std::string& folder, int rok,
+                                               const OkresyOdliczenia& okresy) {
+  struct Karta {
+    SrodekKorekty s;
+    std::string dokument, nip;
+    int rokZakupu = 0;
+  };
+  std::vector<Karta> karty;
+  for (e.first(); !e.eof(); e.next()) {
+    const std::string rodzaj = tekstPrzyciety(e, "RODZAJ_SRO");
+    if (rodzaj != "S" && rodzaj != "N" && rodzaj != "O") continue;
+    if (e.fieldByName("WARTOSCAMO").asCurrency() <= kProgKorektyCzesciami) continue;
+    const core::Date przyjecie = e.fieldByName("DATPRZYJEC").asDate();
+    if (przyjecie.isEmpty() || przyjecie.year() < rok - 9 || przyjecie.year() > rok + 1) continue;
+    Karta k;
+    k.s.numer = tekstPrzyciety(e, "NREWIDENCY");
+    k.s.nazwa = tekstPrzyciety(e, "NAZWA_SRO");
+    k.s.rokPrzyjecia = przyjecie.year();
+    k.s.lata = nieruchomoscWgKst(tekstPrzyciety(e, "NUMER_KST")) ? 10 : 5;
+    k.s.sprzedaz = e.fieldByName("DATLIKWIDA").asDate();
+    k.dokument = kluczDokumentu(tekstPrzyciety(e, "DOKNABYCIA"));
+    k.nip = tylkoCyfry(tekstPrzyciety(e, "NRNIP"));
+    const core::Date nabycie = e.fieldByName("DATNABYCIA").asDate();
+    k.rokZakupu = nabycie.isEmpty() ? k.s.rokPrzyjecia : nabycie.year();
+    karty.push_back(std::move(k));
+  }
+  // The purchase is looked for in the year of its document, the next one (an invoice received
+  // after the year's end) and the year of its use, each year's tables read once.
+  std::set<int> lata;
+  for (const Karta& k : karty)
+    if (!k.dokument.empty())
+      for (int r : {k.rokZakupu, k.rokZakupu + 1, k.s.rokPrzyjecia})
+        if (r <= rok + 1) lata.insert(r);
+  std::vector<ZakupSrodka> zakupy;
+  for (int r : lata) czytajZakupySrodkow(pomoc, folder, r, zakupy);
+  std::vector<SrodekKorekty> srodki;
+  for (Karta& k : karty) {
+    for (const ZakupSrodka& z : zakupy) {
+      if (k.dokument.empty() || z.dokument != k.dokument) continue;
+      if (!k.nip.empty() && !z.nip.empty() && k.nip != z.nip) continue;
+      k.s.dokumentZnaleziony = true;
+      if (!z.mieszany) continue;
+      k.s.podatek += z.podatek;
+      k.s.rokOdliczenia = z.rok;
+      const auto okres = okresy.find({z.rok, z.miesiac});
+      k.s.wspolczynnikZnany = okres != okresy.end();
+      if (k.s.wspolczynnikZnany) {
+        k.s.miesiacOdliczenia = okres->second.miesiac;
+        k.s.wspolczynnikNabycia = okres->second.wspolczynnik;
+      }
+    }
+    srodki.push_back(std::move(k.s));
+  }
+  return srodki;
+}
+
+core::Currency czescKorektySrodka(core::Currency podatek, core::Currency wspolczynnikNabycia,
+                                  core::Currency wspolczynnikRoku, int lata) {
+  return zaokraglijDoGroszy(kwotaRazy(podatek, (wspolczynnikRoku - wspolczynnikNabycia).raw(),
+                                      std::int64_t{100} * core::Currency::kScale * lata));
+}

@@ -9,10 +9,11 @@
 
 namespace {
 
-// A purchase row of a fixed asset in the purchase register.
+// A purchase row of the purchase register.
 struct ZakupSrodka {
   std::string dokument, nip;
-  bool mieszany = false;  // used for taxed and exempt sales: deducted by the coefficient
+  bool srodekTrwaly = false;  // in the fixed-asset group of the declaration
+  bool mieszany = false;      // used for taxed and exempt sales: deducted by the coefficient
   core::Currency podatek;
   int rok = 0, miesiac = 0;  // the month its VAT falls in
 };
@@ -21,7 +22,7 @@ std::string kluczDokumentu(const std::string& numer) {
   return core::upper(core::trim(numer));
 }
 
-// The fixed-asset purchase rows of the VAT periods of `rok`'s months.
+// The purchase rows of the VAT periods of `rok`'s months.
 void czytajZakupySrodkow(db::Table& pomoc, const std::string& folder, int rok,
                          std::vector<ZakupSrodka>& zakupy) {
   int czytany = 0;
@@ -32,11 +33,11 @@ void czytajZakupySrodkow(db::Table& pomoc, const std::string& folder, int rok,
       const std::string sz = tekstPrzyciety(t, "REJESTR_SZ");
       const std::string opis = tekstPrzyciety(t, "TYPOPISVAT");
       if (sz.size() != 1 || std::string_view("ZNUTB").find(sz) == std::string_view::npos) return;
-      if (opis != "A" && opis != "B" && opis != "C" && opis != "D") return;
       auto k = [&t](const char* p) { return t.fieldByName(p).asCurrency(); };
       ZakupSrodka z;
       z.dokument = kluczDokumentu(tekstPrzyciety(t, "NR_FAKTURY"));
       z.nip = tylkoCyfry(tekstPrzyciety(t, "NRNIP"));
+      z.srodekTrwaly = opis == "A" || opis == "B" || opis == "C" || opis == "D";
       z.mieszany = opis == "B" || opis == "D";
       z.podatek = k("KWOTA_V22") + k("KWOTA_V7") + k("KWOTA_V12") + k("KWOTA_V2");
       z.rok = rok;
@@ -116,7 +117,8 @@ std::vector<SrodekKorekty> czytajSrodkiKorekty(db::DataSet& e, db::Table& pomoc,
       if (k.dokument.empty() || z.dokument != k.dokument) continue;
       if (!k.nip.empty() && !z.nip.empty() && k.nip != z.nip) continue;
       k.s.dokumentZnaleziony = true;
-      if (!z.mieszany) continue;
+      if (!z.srodekTrwaly) k.s.zakupPozostaly = true;
+      if (!z.srodekTrwaly || !z.mieszany) continue;
       k.s.podatek += z.podatek;
       k.s.rokOdliczenia = z.rok;
       const auto okres = okresy.find({z.rok, z.miesiac});

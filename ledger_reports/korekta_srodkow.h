@@ -29,6 +29,7 @@ struct SrodekKorekty {
   int lata = 5;         // 10 for real estate
   core::Date sprzedaz;  // the sale or liquidation (empty while in use)
   bool dokumentZnaleziony = false;
+  bool zakupPozostaly = false;  // a purchase row of it is not in the fixed-asset group
   // The input tax of its purchase rows used for taxed and exempt sales, with the coefficient
   // of their deduction period; the year and the declaration month (the quarter's last month
   // for a quarterly payer) of that period.
@@ -54,7 +55,7 @@ OkresyOdliczenia czytajOkresyOdliczenia(db::DataSet& dekVat7);
 
 // The assets of kinds "S", "N" and "O" above the threshold put to use from nine years before
 // `rok` to the year after it (an asset bought in `rok` may be put to use later), matched with
-// their purchase rows (TypOpisVat "A" to "D") by the document number and the supplier's NIP in
+// their purchase rows by the document number and the supplier's NIP in
 // the month tables of `folder` of the years of their purchase and use, read through `pomoc`.
 std::vector<SrodekKorekty> czytajSrodkiKorekty(db::DataSet& ewidencja, db::Table& pomoc,
                                                const std::string& folder, int rok,

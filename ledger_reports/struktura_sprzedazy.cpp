@@ -151,8 +151,8 @@ KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double typowany) {
   // it was deducted in.
   std::array<double, 13> wCzesciach{}, odliczonyWCzesciach{};
   for (const SrodekKorekty& s : d.srodki) {
-    if (s.wspolczynnikZnany && s.rokOdliczenia == d.rok && s.miesiacOdliczenia >= 1 &&
-        s.miesiacOdliczenia <= 12) {
+    if (s.wspolczynnikZnany && !s.zakupPozostaly && s.rokOdliczenia == d.rok &&
+        s.miesiacOdliczenia >= 1 && s.miesiacOdliczenia <= 12) {
       wCzesciach[s.miesiacOdliczenia] += s.podatek.toDouble();
       odliczonyWCzesciach[s.miesiacOdliczenia] +=
           s.podatek.toDouble() * s.wspolczynnikNabycia.toDouble() / 100;
@@ -170,6 +170,13 @@ KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double typowany) {
       k.uwagi.push_back(kto +
                         ": dokumentu zakupu nie ma w rejestrze zakupów VAT - korekty "
                         "tego środka nie obliczono.");
+      continue;
+    }
+    if (s.zakupPozostaly) {
+      k.uwagi.push_back(kto +
+                        ": dokument zakupu zarejestrowano w rejestrze zakupów VAT jako "
+                        "zakup pozostały, nie środek trwały - korekty tego środka nie "
+                        "obliczono.");
       continue;
     }
     if (s.podatek.isZero()) continue;  // deducted in full or not at all: nothing to correct

@@ -61,10 +61,12 @@ core::Date dzien(int r, int m, int d) {
   return core::Date::fromYmd(r, m, d);
 }
 
-// A purchase of a fixed asset used for taxed and exempt sales ("B"), at 23 %.
-Wiersz zakupSrodka(const char* faktura, const char* netto, const char* vat) {
+// A purchase of a fixed asset used for taxed and exempt sales ("B"; "O": registered as another
+// purchase of that use), at 23 %.
+Wiersz zakupSrodka(const char* faktura, const char* netto, const char* vat,
+                   const char* opis = "B") {
   return dok("Z", "A",
-             {{"TYPOPISVAT", "B"},
+             {{"TYPOPISVAT", opis},
               {"NR_FAKTURY", faktura},
               {"NRNIP", "526-000-12-46"},
               {"KWOTA_N22", netto},
@@ -151,12 +153,14 @@ TEST(KorektaSrodkowTrwalych, FirmaZeSrodkamiPonizejIPowyzej15000) {
 // 2016, the year's coefficient 70 %. The machine of 2015 (60 %) is in year 2 of 5:
 // 11 500 × 10 % / 5 = 230; the tool of 2015 is not corrected again. A building bought in June
 // 2014 (VAT 46 000 deducted at 50 %, group 1) is in year 3 of 10: 46 000 × 20 % / 10 = 920. A
-// car of 2014 sold in 2016 is named, not corrected; so is an asset whose purchase document the
-// register does not hold; a lathe of 2010 is past its five years. 230 + 920 = 1 150.
+// car of 2014 sold in 2016 is named, not corrected; so are an asset whose purchase document the
+// register does not hold and one whose purchase was registered as another purchase; a lathe of
+// 2010 is past its five years. 230 + 920 = 1 150.
 TEST(KorektaSrodkowTrwalych, KolejneLataOkresuKorekty) {
   Firma f("2016", 12);
   f.miesiac(3,
-            {zakupSrodka("FV/1/2015", "50000", "11500"), zakupSrodka("FV/2/2015", "10000", "2300")},
+            {zakupSrodka("FV/1/2015", "50000", "11500"), zakupSrodka("FV/2/2015", "10000", "2300"),
+             zakupSrodka("FV/5/2015", "30000", "6900", "O")},
             "2015");
   f.miesiac(6, {zakupSrodka("FV/9/2014", "200000", "46000")}, "2014");
   f.miesiac(1, {zakupSrodka("FV/3/2014", "60000", "13800")}, "2014");
@@ -172,7 +176,8 @@ TEST(KorektaSrodkowTrwalych, KolejneLataOkresuKorekty) {
        {"B1", "110", "223000", dzien(2014, 7, 1), "FV/9/2014", "5260001246"},
        {"S1", "741", "66900", dzien(2014, 1, 10), "FV/3/2014", "5260001246", dzien(2016, 5, 5)},
        {"X1", "491", "20000", dzien(2016, 2, 1), "X/1", ""},
-       {"T1", "491", "45520", dzien(2010, 5, 10), "FV/4/2010", "5260001246"}});
+       {"T1", "491", "45520", dzien(2010, 5, 10), "FV/4/2010", "5260001246"},
+       {"P1", "491", "32760", dzien(2015, 4, 1), "FV/5/2015", "5260001246"}});
   Wynik w = oblicz("70", 1);
   EXPECT_EQ(w.srodki, "1150,00");
   EXPECT_EQ(w.miesiac, "0");
@@ -181,7 +186,9 @@ TEST(KorektaSrodkowTrwalych, KolejneLataOkresuKorekty) {
                             "nr B1 \"Środek B1\", rok 3 z 10: 46 000,00 x (70,00 - 50,00) % / 10 = "
                             "920,00 zł",
                             "nr S1 \"Środek S1\" sprzedany lub zlikwidowany 05-05-2016",
-                            "nr X1 \"Środek X1\": dokumentu zakupu nie ma w rejestrze zakupów VAT"})
+                            "nr X1 \"Środek X1\": dokumentu zakupu nie ma w rejestrze zakupów VAT",
+                            "nr P1 \"Środek P1\": dokument zakupu zarejestrowano w rejestrze "
+                            "zakupów VAT jako zakup pozostały"})
     EXPECT_NE(w.czesci.find(czesc), std::string::npos) << czesc << "\n" << w.czesci;
   for (const char* brak : {"N1", "T1"}) EXPECT_EQ(w.czesci.find(brak), std::string::npos) << brak;
 }

@@ -87,6 +87,7 @@ Wynik oblicz(const char* wspolczynnik, int miesiac) {
   form.MaskEdit2->setText(wspolczynnik);
   EXPECT_TRUE(form.MaskEdit2Exit());
   form.KlawObliczClick();
+  form.KlawDrukClick();
   return {bezSpacji(form.etykiety.tekst("KorektaSrodkow")),
           bezSpacji(form.etykiety.tekst("M" + std::to_string(miesiac) + "_4")),
           form.etykiety.tekst("Czesci")};
@@ -147,6 +148,12 @@ TEST(KorektaSrodkowTrwalych, FirmaZeSrodkamiPonizejIPowyzej15000) {
               std::string::npos)
         << w.czesci;
     EXPECT_EQ(w.czesci.find("N1"), std::string::npos) << w.czesci;
+    ASSERT_EQ(f.wydruki.size(), 1u);
+    const auto t = Firma::teksty(f.wydruki[0]);
+    EXPECT_NE(std::find(t.begin(), t.end(),
+                        "  nr M1 \"Środek M1\", rok 1 z 5: 11 500,00 x (80,00 - 60,00) % / 5 = "
+                        "460,00 zł"),
+              t.end());
   }
 }
 

@@ -38,7 +38,7 @@ void czytajZakupySrodkow(db::Table& pomoc, const std::string& folder, int rok,
       z.dokument = kluczDokumentu(tekstPrzyciety(t, "NR_FAKTURY"));
       z.nip = tylkoCyfry(tekstPrzyciety(t, "NRNIP"));
       z.srodekTrwaly = opis == "A" || opis == "B" || opis == "C" || opis == "D";
-      z.mieszany = opis == "B" || opis == "D";
+      z.mieszany = opis == "B" || opis == "D" || opis == "O" || opis == "P";
       z.podatek = k("KWOTA_V22") + k("KWOTA_V7") + k("KWOTA_V12") + k("KWOTA_V2");
       z.rok = rok;
       z.miesiac =
@@ -97,6 +97,7 @@ std::vector<SrodekKorekty> czytajSrodkiKorekty(db::DataSet& e, db::Table& pomoc,
     k.s.lata = nieruchomoscWgKst(tekstPrzyciety(e, "NUMER_KST")) ? 10 : 5;
     k.s.sprzedaz = e.fieldByName("DATLIKWIDA").asDate();
     k.dokument = kluczDokumentu(tekstPrzyciety(e, "DOKNABYCIA"));
+    k.s.bezDokumentu = k.dokument.empty();
     k.nip = tylkoCyfry(tekstPrzyciety(e, "NRNIP"));
     const core::Date nabycie = e.fieldByName("DATNABYCIA").asDate();
     k.rokZakupu = nabycie.isEmpty() ? k.s.rokPrzyjecia : nabycie.year();
@@ -117,7 +118,7 @@ std::vector<SrodekKorekty> czytajSrodkiKorekty(db::DataSet& e, db::Table& pomoc,
       if (k.dokument.empty() || z.dokument != k.dokument) continue;
       if (!k.nip.empty() && !z.nip.empty() && k.nip != z.nip) continue;
       k.s.dokumentZnaleziony = true;
-      if (!z.srodekTrwaly) k.s.zakupPozostaly = true;
+      if (!z.srodekTrwaly && z.mieszany && !z.podatek.isZero()) k.s.zakupPozostaly = true;
       if (!z.srodekTrwaly || !z.mieszany) continue;
       k.s.podatek += z.podatek;
       k.s.rokOdliczenia = z.rok;

@@ -26,10 +26,12 @@ bool nieruchomoscWgKst(const std::string& numerKst);
 struct SrodekKorekty {
   std::string numer, nazwa;  // NrEwidency, Nazwa_Sro
   int rokPrzyjecia = 0;
-  int lata = 5;         // 10 for real estate
-  core::Date sprzedaz;  // the sale or liquidation (empty while in use)
+  int lata = 5;               // 10 for real estate
+  core::Date sprzedaz;        // the sale or liquidation (empty while in use)
+  bool bezDokumentu = false;  // the card names no purchase document
   bool dokumentZnaleziony = false;
-  bool zakupPozostaly = false;  // a purchase row of it is not in the fixed-asset group
+  // A purchase row of it used for taxed and exempt sales is in the group of other purchases.
+  bool zakupPozostaly = false;
   // The input tax of its purchase rows used for taxed and exempt sales, with the coefficient
   // of their deduction period; the year and the declaration month (the quarter's last month
   // for a quarterly payer) of that period.

@@ -166,6 +166,12 @@ KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double typowany) {
                           "ujmuje się w deklaracji za okres sprzedaży - program jej nie oblicza.");
       continue;
     }
+    if (s.bezDokumentu) {
+      k.uwagi.push_back(kto +
+                        ": na karcie środka brak numeru dokumentu zakupu - korekty tego "
+                        "środka nie obliczono.");
+      continue;
+    }
     if (!s.dokumentZnaleziony) {
       k.uwagi.push_back(kto +
                         ": dokumentu zakupu nie ma w rejestrze zakupów VAT - korekty "

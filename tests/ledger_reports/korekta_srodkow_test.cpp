@@ -161,8 +161,8 @@ TEST(KorektaSrodkowTrwalych, FirmaZeSrodkamiPonizejIPowyzej15000) {
 // 11 500 × 10 % / 5 = 230; the tool of 2015 is not corrected again. A building bought in June
 // 2014 (VAT 46 000 deducted at 50 %, group 1) is in year 3 of 10: 46 000 × 20 % / 10 = 920. A
 // car of 2014 sold in 2016 is named, not corrected; so are an asset whose purchase document the
-// register does not hold and one whose purchase was registered as another purchase; a lathe of
-// 2010 is past its five years. 230 + 920 = 1 150.
+// register does not hold, one whose card names no document and one whose purchase was
+// registered as another purchase; a lathe of 2010 is past its five years. 230 + 920 = 1 150.
 TEST(KorektaSrodkowTrwalych, KolejneLataOkresuKorekty) {
   Firma f("2016", 12);
   f.miesiac(3,
@@ -184,7 +184,8 @@ TEST(KorektaSrodkowTrwalych, KolejneLataOkresuKorekty) {
        {"S1", "741", "66900", dzien(2014, 1, 10), "FV/3/2014", "5260001246", dzien(2016, 5, 5)},
        {"X1", "491", "20000", dzien(2016, 2, 1), "X/1", ""},
        {"T1", "491", "45520", dzien(2010, 5, 10), "FV/4/2010", "5260001246"},
-       {"P1", "491", "32760", dzien(2015, 4, 1), "FV/5/2015", "5260001246"}});
+       {"P1", "491", "32760", dzien(2015, 4, 1), "FV/5/2015", "5260001246"},
+       {"D1", "491", "18000", dzien(2015, 6, 1), "", ""}});
   Wynik w = oblicz("70", 1);
   EXPECT_EQ(w.srodki, "1150,00");
   EXPECT_EQ(w.miesiac, "0");
@@ -195,7 +196,8 @@ TEST(KorektaSrodkowTrwalych, KolejneLataOkresuKorekty) {
                             "nr S1 \"Środek S1\" sprzedany lub zlikwidowany 05-05-2016",
                             "nr X1 \"Środek X1\": dokumentu zakupu nie ma w rejestrze zakupów VAT",
                             "nr P1 \"Środek P1\": dokument zakupu zarejestrowano w rejestrze "
-                            "zakupów VAT jako zakup pozostały"})
+                            "zakupów VAT jako zakup pozostały",
+                            "nr D1 \"Środek D1\": na karcie środka brak numeru dokumentu zakupu"})
     EXPECT_NE(w.czesci.find(czesc), std::string::npos) << czesc << "\n" << w.czesci;
   for (const char* brak : {"N1", "T1"}) EXPECT_EQ(w.czesci.find(brak), std::string::npos) << brak;
 }

@@ -12,6 +12,19 @@ double f(db::DataSet& d, const char* pole) {
   return d.fieldByName(pole).asFloat();
 }
 
+// Why the register and the declarations cannot tell an asset's yearly part; nothing when they
+// can (an asset whose tax was deducted in full or not at all has none).
+const char* bezCzesci(const SrodekKorekty& s) {
+  if (s.bezDokumentu) return "na karcie środka brak numeru dokumentu zakupu";
+  if (!s.dokumentZnaleziony) return "dokumentu zakupu nie ma w rejestrze zakupów VAT";
+  if (s.zakupPozostaly)
+    return "dokument zakupu zarejestrowano w rejestrze zakupów VAT jako zakup pozostały, nie "
+           "środek trwały";
+  if (!s.podatek.isZero() && !s.wspolczynnikZnany)
+    return "brak deklaracji VAT-7 za okres odliczenia podatku";
+  return nullptr;
+}
+
 }  // namespace
 
 ZakupySprzedazMiesiaca zbierzZakupySprzedaz(db::DataSet& d, const std::function<void(int)>& krok) {
@@ -166,32 +179,9 @@ KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double typowany) {
                           "ujmuje się w deklaracji za okres sprzedaży - program jej nie oblicza.");
       continue;
     }
-    if (s.bezDokumentu) {
-      k.uwagi.push_back(kto +
-                        ": na karcie środka brak numeru dokumentu zakupu - korekty tego "
-                        "środka nie obliczono.");
-      continue;
-    }
-    if (!s.dokumentZnaleziony) {
-      k.uwagi.push_back(kto +
-                        ": dokumentu zakupu nie ma w rejestrze zakupów VAT - korekty "
-                        "tego środka nie obliczono.");
-      continue;
-    }
-    if (s.zakupPozostaly) {
-      k.uwagi.push_back(kto +
-                        ": dokument zakupu zarejestrowano w rejestrze zakupów VAT jako "
-                        "zakup pozostały, nie środek trwały - korekty tego środka nie "
-                        "obliczono.");
-      continue;
-    }
-    if (s.podatek.isZero()) continue;  // deducted in full or not at all: nothing to correct
-    if (!s.wspolczynnikZnany) {
-      k.uwagi.push_back(kto +
-                        ": brak deklaracji VAT-7 za okres odliczenia podatku - korekty "
-                        "tego środka nie obliczono.");
-      continue;
-    }
+    const char* powod = bezCzesci(s);
+    if (powod) k.uwagi.push_back(kto + ": " + powod + " - korekty tego środka nie obliczono.");
+    if (powod || s.podatek.isZero()) continue;
     CzescKorektySrodka czesc{
         s.numer,
         s.nazwa,

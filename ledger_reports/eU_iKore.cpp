@@ -12,6 +12,7 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "kits/kartoteki_formularze.h"
+#include "ledger/metoda_kasowa.h"
 #include "ledger_reports/eU_dKore.h"
 #include "ledger_reports/informacja_roczna.h"
 #include "platform/core/numfmt.h"
@@ -37,13 +38,20 @@ std::string opisCzesci(const KorektaNaliczonego& k, const std::string& bladEwide
   if (!k.czesci.empty())
     t = "W korekcie środków trwałych: środki o wartości początkowej ponad 15 000 zł "
         "(art. 91 ust. 2 ustawy):";
-  for (const CzescKorektySrodka& c : k.czesci)
+  for (const CzescKorektySrodka& c : k.czesci) {
+    // One coefficient of deduction gives the whole computation, several the tax and the part.
+    const std::string wspolczynnik =
+        c.wspolczynnikiNabycia.size() == 1
+            ? " x (" + core::formatFloat("0.00", k.wspolczynnik) + " - " +
+                  core::formatFloat("0.00",
+                                    core::Currency::fromRaw(*c.wspolczynnikiNabycia.begin())) +
+                  ") % / " + std::to_string(c.lata)
+            : " odliczony w okresach o różnych współczynnikach";
     t += "\n  nr " + c.numer + " \"" + c.nazwa + "\", rok " + std::to_string(c.rokOkresu) + " z " +
          std::to_string(c.lata) + ": " +
-         core::trim(core::formatFloat("### ### ##0.00", c.podatek)) + " x (" +
-         core::formatFloat("0.00", k.wspolczynnik) + " - " +
-         core::formatFloat("0.00", c.wspolczynnikNabycia) + ") % / " + std::to_string(c.lata) +
-         " = " + core::trim(core::formatFloat("### ### ##0.00", c.kwota)) + " zł";
+         core::trim(core::formatFloat("### ### ##0.00", c.podatek)) + wspolczynnik + " = " +
+         core::trim(core::formatFloat("### ### ##0.00", c.kwota)) + " zł";
+  }
   std::vector<std::string> uwagi = k.uwagi;
   if (!bladEwidencji.empty()) uwagi.push_back(bladEwidencji);
   for (const std::string& u : uwagi) t += (t.empty() ? "" : "\n") + u;
@@ -153,10 +161,15 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
   // The fixed-asset register gives the assets corrected in parts; one that cannot be read is
   // named, and the fixed assets are then corrected as the declarations give them.
   try {
+    bool metodaKasowa = false;
+    {
+      OtwartaTabela konfig(BazyKsiega->bKonfig);
+      metodaKasowa = metodaKasowaFirmy(BazyKsiega->bKonfig);
+    }
     OtwartaTabela ewidencja(BazySrodki->bSrTrEwidencja);
-    deklaracje_.srodki =
-        czytajSrodkiKorekty(BazySrodki->bSrTrEwidencja, BazyKsiega->bBazaPomoc,
-                            dodajUkosnik(BazyKsiega->bMiesiac.folder()), deklaracje_.rok, okresy);
+    deklaracje_.srodki = czytajSrodkiKorekty(BazySrodki->bSrTrEwidencja, BazyKsiega->bBazaPomoc,
+                                             dodajUkosnik(BazyKsiega->bMiesiac.folder()),
+                                             deklaracje_.rok, okresy, metodaKasowa);
   } catch (const std::exception& e) {
     bladEwidencji_ = ui::failureText(e, "Błąd odczytu ewidencji środków trwałych") +
                      " - korekty środków trwałych o wartości ponad 15 000 zł nie obliczono.";

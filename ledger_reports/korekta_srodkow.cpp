@@ -3,17 +3,21 @@
 #include <set>
 
 #include "data/okres_vat.h"
+#include "data/otwarta_tabela.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
+#include "ledger/metoda_kasowa.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 
 namespace {
 
-// A purchase row of the purchase register.
+// A purchase row of the purchase register, or a payment of one in the VAT correction register.
 struct ZakupSrodka {
   std::string dokument, nip;
   bool srodekTrwaly = false;  // in the fixed-asset group of the declaration
   bool mieszany = false;      // used for taxed and exempt sales: deducted by the coefficient
+  bool oczekuje = false;      // cash method: its tax is deducted with its payments
   core::Currency podatek;
   int rok = 0, miesiac = 0;  // the month its VAT falls in
 };
@@ -22,24 +26,34 @@ std::string kluczDokumentu(const std::string& numer) {
   return core::upper(core::trim(numer));
 }
 
+bool rodzajZakupu(const std::string& sz) {
+  return sz.size() == 1 && std::string_view("ZNUTB").find(sz) != std::string_view::npos;
+}
+
+core::Currency podatekWiersza(db::DataSet& t) {
+  auto k = [&t](const char* p) { return t.fieldByName(p).asCurrency(); };
+  return k("KWOTA_V22") + k("KWOTA_V7") + k("KWOTA_V12") + k("KWOTA_V2");
+}
+
 // The purchase rows of the VAT periods of `rok`'s months.
-void czytajZakupySrodkow(db::Table& pomoc, const std::string& folder, int rok,
+void czytajZakupySrodkow(db::Table& pomoc, const std::string& folder, int rok, bool metodaKasowa,
                          std::vector<ZakupSrodka>& zakupy) {
   int czytany = 0;
   CzytanieOkresuVat c;
   c.czytanyMiesiac = [&czytany](int m) { czytany = m; };
   c.wiersze = [&](db::Table& t) -> std::function<void()> {
-    return [&, rok] {
+    return [&, rok, metodaKasowa] {
       const std::string sz = tekstPrzyciety(t, "REJESTR_SZ");
       const std::string opis = tekstPrzyciety(t, "TYPOPISVAT");
-      if (sz.size() != 1 || std::string_view("ZNUTB").find(sz) == std::string_view::npos) return;
-      auto k = [&t](const char* p) { return t.fieldByName(p).asCurrency(); };
+      if (!rodzajZakupu(sz)) return;
       ZakupSrodka z;
       z.dokument = kluczDokumentu(tekstPrzyciety(t, "NR_FAKTURY"));
       z.nip = tylkoCyfry(tekstPrzyciety(t, "NRNIP"));
       z.srodekTrwaly = opis == "A" || opis == "B" || opis == "C" || opis == "D";
       z.mieszany = opis == "B" || opis == "D" || opis == "O" || opis == "P";
-      z.podatek = k("KWOTA_V22") + k("KWOTA_V7") + k("KWOTA_V12") + k("KWOTA_V2");
+      z.oczekuje =
+          metodaKasowa && tekstPrzyciety(t, "STATUSDOKU") == "A" && !rodzajPozaMetodaKasowa(sz);
+      z.podatek = podatekWiersza(t);
       z.rok = rok;
       z.miesiac =
           czytany == 0 ? 1 : czytany + (okresNastepny(tekstPrzyciety(t, "REJESTR_TN")) ? 1 : 0);
@@ -47,6 +61,34 @@ void czytajZakupySrodkow(db::Table& pomoc, const std::string& folder, int rok,
     };
   };
   czytajOkresVat(pomoc, folder, std::to_string(rok), 1, 12, c);
+}
+
+// The payments of purchases in the VAT correction register of `rok`, each in its declaration
+// period: the cash method deducts a waiting document's tax with them. A missing register adds
+// nothing.
+void czytajZaplatySrodkow(const std::string& folder, int rok, std::vector<ZakupSrodka>& zaplaty) {
+  const std::string plik = "KVAT" + std::to_string(rok) + ".dBF";
+  if (!core::fileExistsIgnoreCase(folder, plik)) return;
+  db::Table t("bKorektaVAT");
+  t.setFolder(folder);
+  t.setTableName(core::fileNameOf(core::resolveFile(folder, plik)));
+  OtwartaTabela otwarta(t);
+  for (t.first(); !t.eof(); t.next()) {
+    const std::string sz = tekstPrzyciety(t, "REJESTR_SZ");
+    if (!rodzajZakupu(sz) || rodzajPozaMetodaKasowa(sz) ||
+        tekstPrzyciety(t, "DOKZAPLATA") == "DOKUMENT")
+      continue;
+    ZakupSrodka z;
+    z.dokument = kluczDokumentu(tekstPrzyciety(t, "NR_FAKTURY"));
+    z.nip = tylkoCyfry(tekstPrzyciety(t, "NRNIP"));
+    z.podatek = podatekWiersza(t);
+    z.rok = std::atoi(tekstPrzyciety(t, "DEKLARA_RK").c_str());
+    const int mc = std::atoi(tekstPrzyciety(t, "DEKLARA_MC").c_str());
+    z.miesiac = mc >= 1 ? mc
+                        : core::lastMonthOfQuarter(
+                              std::max(1, std::atoi(tekstPrzyciety(t, "DEKLARA_KW").c_str())));
+    if (z.rok <= rok) zaplaty.push_back(std::move(z));
+  }
 }
 
 }  // namespace
@@ -77,7 +119,7 @@ OkresyOdliczenia czytajOkresyOdliczenia(db::DataSet& d) {
 
 std::vector<SrodekKorekty> czytajSrodkiKorekty(db::DataSet& e, db::Table& pomoc,
                                                const std::string& folder, int rok,
-                                               const OkresyOdliczenia& okresy) {
+                                               const OkresyOdliczenia& okresy, bool metodaKasowa) {
   struct Karta {
     SrodekKorekty s;
     std::string dokument, nip;
@@ -110,25 +152,39 @@ std::vector<SrodekKorekty> czytajSrodkiKorekty(db::DataSet& e, db::Table& pomoc,
     if (!k.dokument.empty())
       for (int r : {k.rokZakupu, k.rokZakupu + 1, k.s.rokPrzyjecia})
         if (r <= rok + 1) lata.insert(r);
-  std::vector<ZakupSrodka> zakupy;
-  for (int r : lata) czytajZakupySrodkow(pomoc, folder, r, zakupy);
+  std::vector<ZakupSrodka> zakupy, zaplaty;
+  for (int r : lata) czytajZakupySrodkow(pomoc, folder, r, metodaKasowa, zakupy);
+  if (metodaKasowa && !lata.empty())
+    for (int r = *lata.begin(); r <= rok; ++r) czytajZaplatySrodkow(folder, r, zaplaty);
   std::vector<SrodekKorekty> srodki;
   for (Karta& k : karty) {
-    for (const ZakupSrodka& z : zakupy) {
-      if (k.dokument.empty() || z.dokument != k.dokument) continue;
-      if (!k.nip.empty() && !z.nip.empty() && k.nip != z.nip) continue;
-      k.s.dokumentZnaleziony = true;
-      if (!z.srodekTrwaly && z.mieszany && !z.podatek.isZero()) k.s.zakupPozostaly = true;
-      if (!z.srodekTrwaly || !z.mieszany) continue;
-      k.s.podatek += z.podatek;
-      k.s.rokOdliczenia = z.rok;
+    auto jego = [&k](const ZakupSrodka& z) {
+      return !k.dokument.empty() && z.dokument == k.dokument &&
+             (k.nip.empty() || z.nip.empty() || k.nip == z.nip);
+    };
+    auto odlicz = [&k, &okresy](const ZakupSrodka& z) {
       const auto okres = okresy.find({z.rok, z.miesiac});
-      k.s.wspolczynnikZnany = okres != okresy.end();
-      if (k.s.wspolczynnikZnany) {
-        k.s.miesiacOdliczenia = okres->second.miesiac;
-        k.s.wspolczynnikNabycia = okres->second.wspolczynnik;
-      }
+      if (okres == okresy.end())
+        k.s.okresBezDeklaracji = true;
+      else
+        k.s.odliczenia.push_back(
+            {z.rok, okres->second.miesiac, z.podatek, okres->second.wspolczynnik});
+    };
+    bool placony = false;
+    for (const ZakupSrodka& z : zakupy) {
+      if (!jego(z)) continue;
+      k.s.dokumentZnaleziony = true;
+      if (!z.srodekTrwaly && z.mieszany && (z.oczekuje || !z.podatek.isZero()))
+        k.s.zakupPozostaly = true;
+      if (!z.srodekTrwaly || !z.mieszany || z.podatek.isZero()) continue;
+      if (z.oczekuje)
+        placony = true;
+      else
+        odlicz(z);
     }
+    if (placony)
+      for (const ZakupSrodka& z : zaplaty)
+        if (jego(z) && !z.podatek.isZero()) odlicz(z);
     srodki.push_back(std::move(k.s));
   }
   return srodki;

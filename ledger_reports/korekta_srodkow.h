@@ -21,6 +21,14 @@ inline constexpr core::Currency kProgKorektyCzesciami = core::Currency::fromUnit
 // Real estate by its classification group: 0 land, 1 buildings and premises, 2 structures.
 bool nieruchomoscWgKst(const std::string& numerKst);
 
+// A part of an asset's input tax deducted in one period (a cash-method purchase is deducted
+// with each payment): the year and the declaration month (the quarter's last month for a
+// quarterly payer) of the period, and the coefficient the period deducted it with.
+struct OdliczenieSrodka {
+  int rok = 0, miesiac = 0;
+  core::Currency podatek, wspolczynnik;
+};
+
 // One asset above the threshold, near the working year, as the register and the purchase
 // register give it.
 struct SrodekKorekty {
@@ -32,12 +40,10 @@ struct SrodekKorekty {
   bool dokumentZnaleziony = false;
   // A purchase row of it used for taxed and exempt sales is in the group of other purchases.
   bool zakupPozostaly = false;
-  // The input tax of its purchase rows used for taxed and exempt sales, with the coefficient
-  // of their deduction period; the year and the declaration month (the quarter's last month
-  // for a quarterly payer) of that period.
-  core::Currency podatek, wspolczynnikNabycia;
-  bool wspolczynnikZnany = false;
-  int rokOdliczenia = 0, miesiacOdliczenia = 0;
+  // The input tax of its purchase rows used for taxed and exempt sales, by the period it was
+  // deducted in; a part deducted in a period without a declaration is not among them.
+  std::vector<OdliczenieSrodka> odliczenia;
+  bool okresBezDeklaracji = false;
 
   bool wOkresieKorekty(int rok) const { return rok >= rokPrzyjecia && rok < rokPrzyjecia + lata; }
 };
@@ -57,11 +63,13 @@ OkresyOdliczenia czytajOkresyOdliczenia(db::DataSet& dekVat7);
 
 // The assets of kinds "S", "N" and "O" above the threshold put to use from nine years before
 // `rok` to the year after it (an asset bought in `rok` may be put to use later), matched with
-// their purchase rows by the document number and the supplier's NIP in
-// the month tables of `folder` of the years of their purchase and use, read through `pomoc`.
+// their purchase rows by the document number and the supplier's NIP in the month tables of
+// `folder` of the years of their purchase and use, read through `pomoc`. On the cash method a
+// document waiting for its payment is deducted with its payments, the rows of the VAT
+// correction registers of those years up to `rok`.
 std::vector<SrodekKorekty> czytajSrodkiKorekty(db::DataSet& ewidencja, db::Table& pomoc,
                                                const std::string& folder, int rok,
-                                               const OkresyOdliczenia& okresy);
+                                               const OkresyOdliczenia& okresy, bool metodaKasowa);
 
 // The year's part: podatek × (wspolczynnikRoku − wspolczynnikNabycia) / 100 / lata, to the
 // grosz.

@@ -20,8 +20,7 @@ const char* bezCzesci(const SrodekKorekty& s) {
   if (s.zakupPozostaly)
     return "dokument zakupu zarejestrowano w rejestrze zakupów VAT jako zakup pozostały, nie "
            "środek trwały";
-  if (!s.podatek.isZero() && !s.wspolczynnikZnany)
-    return "brak deklaracji VAT-7 za okres odliczenia podatku";
+  if (s.okresBezDeklaracji) return "brak deklaracji VAT-7 za okres odliczenia podatku";
   return nullptr;
 }
 
@@ -164,12 +163,12 @@ KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double typowany) {
   // it was deducted in.
   std::array<double, 13> wCzesciach{}, odliczonyWCzesciach{};
   for (const SrodekKorekty& s : d.srodki) {
-    if (s.wspolczynnikZnany && !s.zakupPozostaly && s.rokOdliczenia == d.rok &&
-        s.miesiacOdliczenia >= 1 && s.miesiacOdliczenia <= 12) {
-      wCzesciach[s.miesiacOdliczenia] += s.podatek.toDouble();
-      odliczonyWCzesciach[s.miesiacOdliczenia] +=
-          s.podatek.toDouble() * s.wspolczynnikNabycia.toDouble() / 100;
-    }
+    if (!s.zakupPozostaly && !s.okresBezDeklaracji)
+      for (const OdliczenieSrodka& o : s.odliczenia)
+        if (o.rok == d.rok && o.miesiac >= 1 && o.miesiac <= 12) {
+          wCzesciach[o.miesiac] += o.podatek.toDouble();
+          odliczonyWCzesciach[o.miesiac] += o.podatek.toDouble() * o.wspolczynnik.toDouble() / 100;
+        }
     if (!s.wOkresieKorekty(d.rok)) continue;
     const std::string kto = "Środek trwały nr " + s.numer + " \"" + s.nazwa + "\"";
     if (!s.sprzedaz.isEmpty() && s.sprzedaz.year() <= d.rok) {
@@ -181,15 +180,17 @@ KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double typowany) {
     }
     const char* powod = bezCzesci(s);
     if (powod) k.uwagi.push_back(kto + ": " + powod + " - korekty tego środka nie obliczono.");
-    if (powod || s.podatek.isZero()) continue;
-    CzescKorektySrodka czesc{
-        s.numer,
-        s.nazwa,
-        d.rok - s.rokPrzyjecia + 1,
-        s.lata,
-        s.podatek,
-        s.wspolczynnikNabycia,
-        czescKorektySrodka(s.podatek, s.wspolczynnikNabycia, wspolczynnikRoku, s.lata)};
+    if (powod || s.odliczenia.empty()) continue;
+    CzescKorektySrodka czesc;
+    czesc.numer = s.numer;
+    czesc.nazwa = s.nazwa;
+    czesc.rokOkresu = d.rok - s.rokPrzyjecia + 1;
+    czesc.lata = s.lata;
+    for (const OdliczenieSrodka& o : s.odliczenia) {
+      czesc.podatek += o.podatek;
+      czesc.kwota += czescKorektySrodka(o.podatek, o.wspolczynnik, wspolczynnikRoku, s.lata);
+      czesc.wspolczynnikiNabycia.insert(o.wspolczynnik.raw());
+    }
     k.korektaSrodkow += czesc.kwota;
     k.czesci.push_back(std::move(czesc));
   }

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "ledger_reports/korekta_srodkow.h"
@@ -77,7 +78,8 @@ DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& dekVat7, const std::strin
 struct CzescKorektySrodka {
   std::string numer, nazwa;
   int rokOkresu = 0, lata = 0;  // the year of its period: 1 .. lata
-  core::Currency podatek, wspolczynnikNabycia, kwota;
+  core::Currency podatek, kwota;
+  std::set<std::int64_t> wspolczynnikiNabycia;  // of its deduction periods (raw percent)
 };
 struct KorektaNaliczonego {
   std::array<core::Currency, 13> srodkiTrwale{}, pozostale{};  // by the new coefficient

@@ -7,6 +7,7 @@
 #include "data/GBazyRej.h"
 #include "data/GBazySro.h"
 #include "data/otwarta_tabela.h"
+#include "data/tworzenie_ksiegowosc.h"
 #include "firma_raportow.h"
 #include "ledger_reports/eU_iKore.h"
 #include "ledger_reports/korekta_srodkow.h"
@@ -200,6 +201,61 @@ TEST(KorektaSrodkowTrwalych, KolejneLataOkresuKorekty) {
                             "nr D1 \"Środek D1\": na karcie środka brak numeru dokumentu zakupu"})
     EXPECT_NE(w.czesci.find(czesc), std::string::npos) << czesc << "\n" << w.czesci;
   for (const char* brak : {"N1", "T1"}) EXPECT_EQ(w.czesci.find(brak), std::string::npos) << brak;
+}
+
+// A quarterly cash-method trader buys a machine in February 2015 (VAT 11 500, the invoice
+// waiting for its payment) and pays it in halves in the second and the third quarter: 5 750 zł
+// is deducted in each at 60 %, 3 450 zł. The year's coefficient 80 %: each half's fifth is
+// 5 750 × 20 % / 5 = 230, 460 in all; the first quarter deducted nothing and is not corrected,
+// and each quarter paid by the new coefficient stays at 3 450.
+TEST(KorektaSrodkowTrwalych, MetodaKasowaOdliczaZZaplatami) {
+  Firma f("2015", 12);
+  f.konfig({{"MaPodatnik", "M"}});
+  Wiersz oczekuje = zakupSrodka("FV/7/2015", "50000", "11500");
+  oczekuje.push_back({"STATUSDOKU", "A"});
+  f.miesiac(2, {oczekuje});
+  {
+    db::Table k("bKorektaVAT");
+    k.setFolder(f.folder);
+    utworzKorekteVAT(k, "KVAT2015.dBF");
+    OtwartaTabela t(k);
+    for (const auto& [zaplata, kwartal, vat] :
+         std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"DOKUMENT", "1", "11500"}, {"ZAPLATA", "2", "5750"}, {"ZAPLATA", "3", "5750"}}) {
+      k.append();
+      for (const auto& [pole, wartosc] : Wiersz{{"REJESTR_SZ", "Z"},
+                                                {"DOKZAPLATA", zaplata},
+                                                {"NR_FAKTURY", "FV/7/2015"},
+                                                {"NRNIP", "5260001246"},
+                                                {"KWOTA_N22", "25000"},
+                                                {"KWOTA_V22", vat},
+                                                {"DEKLARA_RK", "2015"},
+                                                {"DEKLARA_KW", kwartal}})
+        k.fieldByName(pole).setAsString(wartosc);
+      k.post();
+    }
+  }
+  deklaracja({{"D_ROK", "2015"}, {"DEKLAVAT7K", "K"}, {"D_KWARTAL", "1"}, {"DD4_NETTO", "60"}});
+  for (const char* kwartal : {"2", "3"})
+    deklaracja({{"D_ROK", "2015"},
+                {"DEKLAVAT7K", "K"},
+                {"D_KWARTAL", kwartal},
+                {"DD32_VAT", "5750"},
+                {"MD1_VAT", "3450"},
+                {"DD4_NETTO", "60"}});
+  ewidencja({{"M2", "491", "54600", dzien(2015, 2, 15), "FV/7/2015", "5260001246"}});
+  TInformacjaVat7_KorektaPodatkuNaliczonego form;
+  form.MaskEdit2->setText("80");
+  ASSERT_TRUE(form.MaskEdit2Exit());
+  form.KlawObliczClick();
+  EXPECT_EQ(bezSpacji(form.etykiety.tekst("KorektaSrodkow")), "460,00");
+  EXPECT_EQ(bezSpacji(form.etykiety.tekst("M3_4")), "0");
+  EXPECT_EQ(bezSpacji(form.etykiety.tekst("M6_4")), "3450");
+  EXPECT_EQ(bezSpacji(form.etykiety.tekst("M9_4")), "3450");
+  EXPECT_NE(form.etykiety.tekst("Czesci").find("nr M2 \"Środek M2\", rok 1 z 5: 11 500,00 x (80,00 "
+                                               "- 60,00) % / 5 = 460,00 zł"),
+            std::string::npos)
+      << form.etykiety.tekst("Czesci");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ledger_reports/eU_dKore.h"
 
+#include <algorithm>
+
 #include "ledger_reports/informacja_roczna.h"
 #include "ledger_reports/eU_iKore.h"
 #include "ledger_reports/uklad_informacji.h"
@@ -9,7 +11,8 @@ TWydrukInfoVat7_KorektaPodatkuNaliczonego::TWydrukInfoVat7_KorektaPodatkuNaliczo
     const TInformacjaVat7_KorektaPodatkuNaliczonego& f, const std::array<std::string, 4>& firma) {
   rep::Report& r = QuickRep1;
   r.title = "Korekta Vat";
-  UkladInformacji u(r.addBand(rep::BandType::Title, 1000), 20, 146);
+  rep::Band& pasmo = r.addBand(rep::BandType::Title, 1000);
+  UkladInformacji u(pasmo, 20, 146);
   u.firma(firma);
   u.tytul(f.naglowek() + ".");
   const double x[4] = {140, 290, 440, 590};
@@ -42,4 +45,9 @@ TWydrukInfoVat7_KorektaPodatkuNaliczonego::TWydrukInfoVat7_KorektaPodatkuNaliczo
            {{w, core::trim(f.etykiety.tekst("KorektaSrodkow")) + " zł "}}, true);
   u.wiersz("Kwota korekty podatku nalicznego od pozostałych nabyć : ",
            {{w, core::trim(f.etykiety.tekst("KorektaPozostalych")) + " zł "}}, true);
+  // The assets corrected in parts and those left to the user, under the totals; the band grows
+  // to hold them.
+  u.odstep();
+  u.akapit(f.etykiety.tekst("Czesci"));
+  pasmo.height = std::max(pasmo.height, u.y() + 20);
 }

@@ -5,10 +5,14 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "data/GBazy.h"
 #include "data/GBazyRej.h"
+#include "data/GBazySro.h"
 #include "data/otwarta_tabela.h"
+#include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "kits/kartoteki_formularze.h"
+#include "ledger/metoda_kasowa.h"
 #include "ledger_reports/eU_dKore.h"
 #include "ledger_reports/informacja_roczna.h"
 #include "platform/core/numfmt.h"
@@ -26,6 +30,32 @@ std::string komorka(int m, int k) {
 
 std::string zlote(core::Currency c) {
   return core::formatFloat("### ### ##0", c);
+}
+
+// The assets corrected in parts, each with its figures, and those left to the user.
+std::string opisCzesci(const KorektaNaliczonego& k, const std::string& bladEwidencji) {
+  std::string t;
+  if (!k.czesci.empty())
+    t = "W korekcie środków trwałych: środki o wartości początkowej ponad 15 000 zł "
+        "(art. 91 ust. 2 ustawy):";
+  for (const CzescKorektySrodka& c : k.czesci) {
+    // One coefficient of deduction gives the whole computation, several the tax and the part.
+    const std::string wspolczynnik =
+        c.wspolczynnikiNabycia.size() == 1
+            ? " x (" + core::formatFloat("0.00", k.wspolczynnik) + " - " +
+                  core::formatFloat("0.00",
+                                    core::Currency::fromRaw(*c.wspolczynnikiNabycia.begin())) +
+                  ") % / " + std::to_string(c.lata)
+            : " odliczony w okresach o różnych współczynnikach";
+    t += "\n  nr " + c.numer + " \"" + c.nazwa + "\", rok " + std::to_string(c.rokOkresu) + " z " +
+         std::to_string(c.lata) + ": " +
+         core::trim(core::formatFloat("### ### ##0.00", c.podatek)) + wspolczynnik + " = " +
+         core::trim(core::formatFloat("### ### ##0.00", c.kwota)) + " zł";
+  }
+  std::vector<std::string> uwagi = k.uwagi;
+  if (!bladEwidencji.empty()) uwagi.push_back(bladEwidencji);
+  for (const std::string& u : uwagi) t += (t.empty() ? "" : "\n") + u;
+  return t;
 }
 
 }  // namespace
@@ -96,6 +126,9 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
       this));
   uklad->addWidget(
       new QLabel(qs("( tylko na pierwszej deklaracji w nowym roku podatkowym ) "), this));
+  QLabel* czesci = etykiety.nowa("Czesci", this, false);
+  czesci->setWordWrap(true);
+  uklad->addWidget(czesci);
   auto* dol = new QHBoxLayout;
   dol->addStretch(1);
   KlawOblicz = new QPushButton(qs(" Oblicz"), this);
@@ -117,11 +150,29 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
   if (maksimum) maksimum(12);
   int pozycja = 1;
   if (postep) postep(pozycja);
+  OkresyOdliczenia okresy;
   {
     OtwartaTabela dek(BazyRejestr->bDekVat7);
     deklaracje_ = czytajDeklaracjeKorekty(BazyRejestr->bDekVat7, MKsiega().rokRoboczy, [&](int) {
       if (postep) postep(std::min(++pozycja, 12));
     });
+    okresy = czytajOkresyOdliczenia(BazyRejestr->bDekVat7);
+  }
+  // The fixed-asset register gives the assets corrected in parts; one that cannot be read is
+  // named, and the fixed assets are then corrected as the declarations give them.
+  try {
+    bool metodaKasowa = false;
+    {
+      OtwartaTabela konfig(BazyKsiega->bKonfig);
+      metodaKasowa = metodaKasowaFirmy(BazyKsiega->bKonfig);
+    }
+    OtwartaTabela ewidencja(BazySrodki->bSrTrEwidencja);
+    deklaracje_.srodki = czytajSrodkiKorekty(BazySrodki->bSrTrEwidencja, BazyKsiega->bBazaPomoc,
+                                             dodajUkosnik(BazyKsiega->bMiesiac.folder()),
+                                             deklaracje_.rok, okresy, metodaKasowa);
+  } catch (const std::exception& e) {
+    bladEwidencji_ = ui::failureText(e, "Błąd odczytu ewidencji środków trwałych") +
+                     " - korekty środków trwałych o wartości ponad 15 000 zł nie obliczono.";
   }
   etykiety.ustaw("StaryWsp", core::formatFloat("0.00", deklaracje_.staryWspolczynnik) + " % ");
   MaskEdit2->setText(qs(core::formatFloat("0.00", 0.0)));
@@ -159,6 +210,7 @@ void TInformacjaVat7_KorektaPodatkuNaliczonego::KlawObliczClick() {
   MaskEdit2->setText(qs(core::formatFloat("0.00", k.wspolczynnik)));
   etykiety.ustaw("KorektaSrodkow", core::formatFloat("### ### ##0.00", k.korektaSrodkow));
   etykiety.ustaw("KorektaPozostalych", core::formatFloat("### ### ##0.00", k.korektaPozostalych));
+  etykiety.ustaw("Czesci", opisCzesci(k, bladEwidencji_));
   for (int m = 1; m <= 12; ++m) {
     etykiety.ustaw(komorka(m, 4), zlote(k.srodkiTrwale[m]));
     etykiety.ustaw(komorka(m, 8), zlote(k.pozostale[m]));

@@ -12,6 +12,18 @@ double f(db::DataSet& d, const char* pole) {
   return d.fieldByName(pole).asFloat();
 }
 
+// Why the register and the declarations cannot tell an asset's yearly part; nothing when they
+// can (an asset whose tax was deducted in full or not at all has none).
+const char* bezCzesci(const SrodekKorekty& s) {
+  if (s.bezDokumentu) return "na karcie środka brak numeru dokumentu zakupu";
+  if (!s.dokumentZnaleziony) return "dokumentu zakupu nie ma w rejestrze zakupów VAT";
+  if (s.zakupPozostaly)
+    return "dokument zakupu zarejestrowano w rejestrze zakupów VAT jako zakup pozostały, nie "
+           "środek trwały";
+  if (s.okresBezDeklaracji) return "brak deklaracji VAT-7 za okres odliczenia podatku";
+  return nullptr;
+}
+
 }  // namespace
 
 ZakupySprzedazMiesiaca zbierzZakupySprzedaz(db::DataSet& d, const std::function<void(int)>& krok) {
@@ -63,12 +75,6 @@ std::optional<StrukturaSprzedazy> obliczStrukture(const std::array<core::Currenc
   }
   s.bruttoRazem = s.nettoRazem + s.vatRazem;
   return s;
-}
-
-int miesiacDeklaracji(db::DataSet& d) {
-  if (tekstPrzyciety(d, "DEKLAVAT7K") == "K")
-    return core::lastMonthOfQuarter(std::atoi(tekstPrzyciety(d, "D_KWARTAL").c_str()));
-  return std::atoi(tekstPrzyciety(d, "D_MIESIAC").c_str());
 }
 
 void czytajDeklaracjeWskaznika(db::DataSet& d, const std::string& rok, MiesiaceWskaznika& m,
@@ -127,6 +133,7 @@ std::optional<WspolczynnikStruktury> wspolczynnikStruktury(core::Currency t, cor
 DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, const std::string& rok,
                                           const std::function<void(int)>& krok) {
   DeklaracjeKorekty k;
+  k.rok = std::atoi(rok.c_str());
   for (d.first(); !d.eof(); d.next()) {
     if (tekstPrzyciety(d, "D_ROK") != rok) continue;
     const int mc = miesiacDeklaracji(d);
@@ -147,14 +154,51 @@ DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, const std::string& rok
 }
 
 KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double typowany) {
-  const double c =
-      wspolczynnikProporcji(core::Currency::fromDouble(typowany), core::Currency::fromUnits(100))
-          ->toDouble();
+  const core::Currency wspolczynnikRoku =
+      *wspolczynnikProporcji(core::Currency::fromDouble(typowany), core::Currency::fromUnits(100));
+  const double c = wspolczynnikRoku.toDouble();
   KorektaNaliczonego k;
   k.wspolczynnik = c;
+  // The tax of the assets corrected in parts, and its part deducted, by the month of the year
+  // it was deducted in.
+  std::array<double, 13> wCzesciach{}, odliczonyWCzesciach{};
+  for (const SrodekKorekty& s : d.srodki) {
+    if (!s.zakupPozostaly && !s.okresBezDeklaracji)
+      for (const OdliczenieSrodka& o : s.odliczenia)
+        if (o.rok == d.rok && o.miesiac >= 1 && o.miesiac <= 12) {
+          wCzesciach[o.miesiac] += o.podatek.toDouble();
+          odliczonyWCzesciach[o.miesiac] += o.podatek.toDouble() * o.wspolczynnik.toDouble() / 100;
+        }
+    if (!s.wOkresieKorekty(d.rok)) continue;
+    const std::string kto = "Środek trwały nr " + s.numer + " \"" + s.nazwa + "\"";
+    if (!s.sprzedaz.isEmpty() && s.sprzedaz.year() <= d.rok) {
+      if (s.sprzedaz.year() == d.rok)
+        k.uwagi.push_back(kto + " sprzedany lub zlikwidowany " + s.sprzedaz.toString() +
+                          ": korektę za pozostały okres korekty (art. 91 ust. 4-6 ustawy) "
+                          "ujmuje się w deklaracji za okres sprzedaży - program jej nie oblicza.");
+      continue;
+    }
+    const char* powod = bezCzesci(s);
+    if (powod) k.uwagi.push_back(kto + ": " + powod + " - korekty tego środka nie obliczono.");
+    if (powod || s.odliczenia.empty()) continue;
+    CzescKorektySrodka czesc;
+    czesc.numer = s.numer;
+    czesc.nazwa = s.nazwa;
+    czesc.rokOkresu = d.rok - s.rokPrzyjecia + 1;
+    czesc.lata = s.lata;
+    for (const OdliczenieSrodka& o : s.odliczenia) {
+      czesc.podatek += o.podatek;
+      czesc.kwota += czescKorektySrodka(o.podatek, o.wspolczynnik, wspolczynnikRoku, s.lata);
+      czesc.wspolczynnikiNabycia.insert(o.wspolczynnik.raw());
+    }
+    k.korektaSrodkow += czesc.kwota;
+    k.czesci.push_back(std::move(czesc));
+  }
   for (int mc = 1; mc <= 12; ++mc) {
     const MiesiacKorekty& m = d.miesiace[mc];
-    k.srodkiTrwale[mc] = zaokraglijDoZlotych(m.dd31.toDouble() + m.dd32.toDouble() * c / 100);
+    k.srodkiTrwale[mc] =
+        zaokraglijDoZlotych(m.dd31.toDouble() + (m.dd32.toDouble() - wCzesciach[mc]) * c / 100 +
+                            odliczonyWCzesciach[mc]);
     k.pozostale[mc] = zaokraglijDoZlotych(m.dd33.toDouble() + m.dd34.toDouble() * c / 100);
     k.korektaSrodkow += k.srodkiTrwale[mc] - m.md1;
     k.korektaPozostalych += k.pozostale[mc] - m.md2;

@@ -5,8 +5,10 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "ledger_reports/korekta_srodkow.h"
 #include "platform/core/currency.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
@@ -41,8 +43,6 @@ struct MiesiacWskaznika {
 };
 using MiesiaceWskaznika = std::array<MiesiacWskaznika, 13>;  // 1..12
 
-// The month a declaration row speaks for: D_MIESIAC, or the quarter's last month for "K".
-int miesiacDeklaracji(db::DataSet& deklaracja);
 // The declared sales of the year's declarations, the row read last for a period counting.
 void czytajDeklaracjeWskaznika(db::DataSet& dekVat7, const std::string& rok, MiesiaceWskaznika& m,
                                const std::function<void(int)>& krok = {});
@@ -67,15 +67,29 @@ struct MiesiacKorekty {
 struct DeklaracjeKorekty {
   std::array<MiesiacKorekty, 13> miesiace{};  // 1..12
   core::Currency staryWspolczynnik;           // DD4_Netto of the last counted row
+  int rok = 0;
+  // The assets above the threshold near the year (czytajSrodkiKorekty).
+  std::vector<SrodekKorekty> srodki;
 };
 // The year's declarations; in 2004 months 1 to 4 (quarter 1) are left out.
 DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& dekVat7, const std::string& rok,
                                           const std::function<void(int)>& krok = {});
+// An asset's part of the year's correction of fixed assets.
+struct CzescKorektySrodka {
+  std::string numer, nazwa;
+  int rokOkresu = 0, lata = 0;  // the year of its period: 1 .. lata
+  core::Currency podatek, kwota;
+  std::set<std::int64_t> wspolczynnikiNabycia;  // of its deduction periods (raw percent)
+};
 struct KorektaNaliczonego {
   std::array<core::Currency, 13> srodkiTrwale{}, pozostale{};  // by the new coefficient
   core::Currency korektaSrodkow, korektaPozostalych;
-  double wspolczynnik = 0;  // the coefficient taken, whole percent
+  double wspolczynnik = 0;                 // the coefficient taken, whole percent
+  std::vector<CzescKorektySrodka> czesci;  // included in korektaSrodkow
+  std::vector<std::string> uwagi;          // the assets the correction leaves to the user
 };
 // The deduction of each month recomputed with the year's coefficient: a typed proportion with a
-// fraction is taken rounded up to the whole percent (80,20 as 81).
+// fraction is taken rounded up to the whole percent (80,20 as 81). The tax of an asset above
+// the threshold keeps, in its month, the coefficient it was deducted with; in each year of its
+// period the asset adds its part instead (art. 91 ust. 2).
 KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double wspolczynnik);

@@ -48,6 +48,11 @@ void UkladInformacji::wiersz(const std::string& podpis, const Komorki& k, bool p
   y_ += kWiersz;
 }
 
+void UkladInformacji::akapit(const std::string& tekst) {
+  for (const std::string& l : rep::wrapText(kTekstUkladInformacji, tekst, 700 - lewy_))
+    wiersz(l, {});
+}
+
 void UkladInformacji::suma(const Komorki& k, const std::string& podpis) {
   regula();
   wiersz(podpis, k, true);

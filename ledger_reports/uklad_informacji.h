@@ -21,6 +21,8 @@ class UkladInformacji {
   // Column heads right-aligned over the amount columns.
   void naglowki(const Komorki& k);
   void wiersz(const std::string& podpis, const Komorki& k, bool pogrubiony = false);
+  // A text broken into rows within the width of the band's captions.
+  void akapit(const std::string& tekst);
   // A rule over the amount columns, then the bold total row.
   void suma(const Komorki& k, const std::string& podpis = {});
   void regula();

@@ -84,10 +84,32 @@ std::vector<std::string> przegladajWyplaty(const std::string& folder, int rok, c
   return bledy;
 }
 
-// The payroll revenue of a row: gross pay, sick pay, benefits and the further allowances.
+// The revenue of a bill: gross pay, sick pay, the benefits paid with it and the allowances, all
+// of which its advance was computed on.
+Currency przychodRachunku(const WierszWyplaty& w) {
+  return w.r({"Lista012M4", "Rozne001M4", "Rozne003M4", "Rozne004M4", "Rozne005M4", "Rozne006M4"});
+}
+
+// The payroll revenue of a row: the same, with the two further allowances of a list.
 Currency przychodListy(const WierszWyplaty& w) {
-  return w.r({"Lista012M4", "Rozne001M4", "Rozne003M4", "Rozne004M4", "Rozne005M4", "Rozne006M4"}) +
-         w.k("Rozne013M4") + w.k("Rozne014M4");
+  return przychodRachunku(w) + w.k("Rozne013M4") + w.k("Rozne014M4");
+}
+
+// The source of income of a bill by its kind.
+enum class ZrodloRachunku {
+  Praca,      // outwork (art. 12 ust. 1)
+  Osobiscie,  // mandate, specific work, managerial contract (art. 13 pkt 8, 9)
+  Autorskie,  // authors' rights, the 50 % costs of art. 22 ust. 9 pkt 3
+  Ryczalt,    // lump-sum tax of art. 30 ust. 1 pkt 5a: neither form's
+  Inne,       // no revenue row, contributions only
+};
+
+ZrodloRachunku zrodloRachunku(const std::string& typ) {
+  if (jestRodzajem(typ, {"UB", "R6", "UC", "R7"})) return ZrodloRachunku::Ryczalt;
+  if (jestRodzajem(typ, {"UN", "R5"})) return ZrodloRachunku::Praca;
+  if (jestRodzajem(typ, {"UA", "R3"})) return ZrodloRachunku::Autorskie;
+  if (jestRodzajem(typ, {"UZ", "R1", "UD", "R2", "UM", "R4"})) return ZrodloRachunku::Osobiscie;
+  return ZrodloRachunku::Inne;
 }
 
 int rokTekstu(const std::string& rok) {
@@ -271,20 +293,21 @@ std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& fo
           skladki(w);
         },
         [&](const WierszWyplaty& w) {
-          const std::string typ = w.typ();
-          if (jestRodzajem(typ, {"UB", "R6", "UC", "R7"})) return;
-          if (jestRodzajem(typ, {"UM", "R4"}))
-            dodajWiersz("C07_Przych", "C07_Koszty", "C07_Zalicz",
-                        w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"}), w);
-          else if (jestRodzajem(typ, {"UN", "R5"}))
-            dodajWiersz("C01_Przych", "C01_Koszty", "C01_Zalicz",
-                        w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"}), w);
-          else if (jestRodzajem(typ, {"UA", "R3"}))
-            dodajWiersz("CKwota_007", "C11_Koszty", "C11_Zalicz",
-                        w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"}), w);
-          else if (jestRodzajem(typ, {"UZ", "R1", "UD", "R2"}))
-            dodajWiersz("C07_Przych", "C07_Koszty", "C07_Zalicz",
-                        w.r({"Lista012M4", "Rozne001M4", "Rozne003M4", "Rozne005M4"}), w);
+          switch (zrodloRachunku(w.typ())) {
+            case ZrodloRachunku::Ryczalt:
+              return;
+            case ZrodloRachunku::Praca:
+              dodajWiersz("C01_Przych", "C01_Koszty", "C01_Zalicz", przychodRachunku(w), w);
+              break;
+            case ZrodloRachunku::Osobiscie:
+              dodajWiersz("C07_Przych", "C07_Koszty", "C07_Zalicz", przychodRachunku(w), w);
+              break;
+            case ZrodloRachunku::Autorskie:
+              dodajWiersz("CKwota_007", "C11_Koszty", "C11_Zalicz", przychodRachunku(w), w);
+              break;
+            case ZrodloRachunku::Inne:
+              break;
+          }
           skladki(w);
         });
   }
@@ -329,19 +352,28 @@ std::vector<std::string> pobierzPit40(WierszDeklaracji& d, const std::string& fo
         folder, rok, core::Date::fromYmd(rok, 1, 1), core::Date::fromYmd(rok, 12, 31),
         d.liczba("NrPracowni").value_or(-1),
         [&](const WierszWyplaty& w) {
-          if (w.typ() == "LR") return;
-          dodajWiersz("C01", przychodListy(w), w);
+          const std::string typ = w.typ();
+          if (typ == "LR") return;
+          // The board's special list pays for art. 13 pkt 7, a source of row 5, not of row 1.
+          dodajWiersz(typ == "LS" ? "C07" : "C01", przychodListy(w), w);
           skladki(w);
         },
         [&](const WierszWyplaty& w) {
-          const std::string typ = w.typ();
-          const Currency przychod = w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"});
-          if (jestRodzajem(typ, {"UN", "R5"}))
-            dodajWiersz("C01", przychod, w);
-          else if (jestRodzajem(typ, {"UA", "R3"}))
-            dodajWiersz("C08", przychod, w);
-          else if (jestRodzajem(typ, {"UZ", "R1", "UD", "R2"}))
-            dodajWiersz("C07", przychod, w);
+          switch (zrodloRachunku(w.typ())) {
+            case ZrodloRachunku::Ryczalt:
+              return;
+            case ZrodloRachunku::Praca:
+              dodajWiersz("C01", przychodRachunku(w), w);
+              break;
+            case ZrodloRachunku::Osobiscie:
+              dodajWiersz("C07", przychodRachunku(w), w);
+              break;
+            case ZrodloRachunku::Autorskie:
+              dodajWiersz("C08", przychodRachunku(w), w);
+              break;
+            case ZrodloRachunku::Inne:
+              break;
+          }
           skladki(w);
         });
   if (rok > 0) ograniczKosztyPracyRoku(d, rok, katalogProgramu);

@@ -306,6 +306,9 @@ class Zbieranie {
       w.platFunPra = skladka(kw(p, "FunPracy"), w.pwsChoWyp);
       w.platFunGSP = skladka(kw(p, "FunGwSwPra"), w.pwsChoWyp);
     }
+    // An owner on the preferential base of his first 24 months (title 0570) pays no Labour
+    // Fund, whatever the owners' amounts row holds.
+    if (w.tytul() == "0570") w.platFunPra = {};
     w.zsumuj();
     w.liczony = true;
     nowyRcx(std::move(w), indeks);

@@ -752,6 +752,30 @@ TEST_F(Rozliczenie, KwotyWlascicielaRoku2016IOkresPoNajnowszymWierszu) {
   }
 }
 
+// The owner with the staff in May 2015 on the owners' amounts row of 2015 (base 2 375,40): on
+// the full base (title 0510) the Labour Fund is 2,45 % = 58,20; on the preferential base of
+// the first 24 months (title 0570, art. 18a ustawy o systemie ubezpieczeń społecznych) it is
+// not due (art. 104 ust. 1 pkt 2 ustawy o promocji zatrudnienia), the rest of his row stays.
+TEST_F(Rozliczenie, FunduszPracyWlascicielaWgPodstawy) {
+  const std::pair<const char*, const char*> przypadki[] = {{"10", "58.20"}, {"70", "0"}};
+  for (auto [kod2, fundusz] : przypadki) {
+    SCOPED_TRACE(kod2);
+    wlascicielPlatnikiem();
+    {
+      db::Table& p = BazyKsiega->bPodatnik;
+      OtwartaTabela o(p);
+      p.first();
+      p.edit();
+      ustaw(p, {{"KodTytulu2", kod2}});
+      p.post();
+    }
+    const zus::ZestawRozliczeniowy z = zbierz("2015", "05");
+    ASSERT_EQ(z.rcx.size(), 1u);
+    EXPECT_EQ(z.rcx[0].platFunPra, Currency::parse(fundusz));
+    EXPECT_EQ(z.rcx[0].pracEmeryt, Currency::parse("463.68"));
+  }
+}
+
 TEST_F(Rozliczenie, WierszeRcaZListIRachunkow) {
   osoby({osoba("1", "Nowak", "85010112345", {{"Przekrocze", "1"}}),
          osoba("2", "Zając", "85010112346", {{"Przyjecie", "01-06-2015"}}),

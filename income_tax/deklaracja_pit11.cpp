@@ -5,6 +5,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
+#include "income_tax/plik_pit.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
@@ -258,9 +259,29 @@ void wypelnijOsobePit(WierszDeklaracji& d, const WierszDeklaracji& osoba, bool p
   if (!pit40) d.ustawTekst("Infor_PIT8", "X");
 }
 
+int rodzajKosztowPracy(const WierszDeklaracji& d, int ile) {
+  for (int i = 1; i <= ile; ++i)
+    if (opcjaPit(d, "Informac_" + std::to_string(i))) return i;
+  return 0;
+}
+
 void ograniczKosztyPracyRoku(WierszDeklaracji& d, int rok, const std::string& katalogProgramu) {
-  const auto limit = rocznyLimitKosztowPracy(
-      std::to_string(rok), core::trim(d.tekst("Informac_3")) == "X", katalogProgramu);
+  // Mark 5 is the PIT-40's alone.
+  const int rodzaj =
+      rodzajKosztowPracy(d, core::trim(d.tekst("SymbolDruk")) == kSymbolPit40 ? 5 : 4);
+  std::optional<Currency> limit;
+  switch (rodzaj) {
+    case 2:  // more than one relationship at once: the act's yearly amounts, no monthly one
+      limit = Currency::parse("2002.05");
+      break;
+    case 4:  // the same with the increased costs
+      limit = Currency::parse("2502.56");
+      break;
+    case 5:  // the costs actually borne, documented by season tickets: typed, not limited
+      return;
+    default:
+      limit = rocznyLimitKosztowPracy(std::to_string(rok), rodzaj == 3, katalogProgramu);
+  }
   if (limit && d.kwota("C01_Koszty") > *limit) d.ustawKwote("C01_Koszty", *limit);
 }
 

@@ -311,6 +311,36 @@ TEST(PobraniePit, KosztyPracyTrzynastuWyplatWLimicieRoku) {
   }
 }
 
+// An employee who is also the payer's outworker in 2015, each relationship with a year's fixed
+// costs (1 335 zł, or 1 668,72 zł increased): 2 670 zł or 3 337,44 zł on the rows. The limit of
+// the year follows the first mark of P_28: one relationship 1 335 zł / 1 668,72 zł (art. 22
+// ust. 2 pkt 1, 2); more than one at once 2 002,05 zł / 2 502,56 zł (pkt 3, 4); the PIT-40's
+// costs actually borne (mark 5, art. 22 ust. 11) are not cut, the PIT-11 has no such mark.
+TEST(PobraniePit, KosztyPracyWgZnakuKosztow) {
+  struct Przypadek {
+    const char *znak, *roczne, *pit11, *pit40;
+  } przypadki[] = {{"Informac_1", "1335", "1335", "1335"},
+                   {"Informac_2", "1335", "2002.05", "2002.05"},
+                   {"Informac_3", "1668.72", "1668.72", "1668.72"},
+                   {"Informac_4", "1668.72", "2502.56", "2502.56"},
+                   {"Informac_5", "1335", "1335", "2670"}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.znak);
+    FirmaPit f;
+    f.lista(2015, 7, "LP", dzien(2015, 12, 31), {{"Lista012M4", "36000"}, {"LpKoszty", p.roczne}});
+    f.rachunek(2015, 7, "UN", "T", dzien(2015, 12, 31),
+               {{"Lista012M4", "12000"}, {"LpKoszty", p.roczne}});
+    WierszDeklaracji i = pit11();
+    i.ustawTekst(p.znak, "X");
+    pobierzPit11(i, f.program);
+    EXPECT_EQ(i.kwota("C01_Koszty"), zl(p.pit11)) << "PIT-11";
+    WierszDeklaracji d = pit40();
+    d.ustawTekst(p.znak, "X");
+    pobierzPit40(d, f.program);
+    EXPECT_EQ(d.kwota("C01_Koszty"), zl(p.pit40)) << "PIT-40";
+  }
+}
+
 // The tax year's scale row with the 2015 rates, so the tax of a base is known.
 void dodajSkale(FirmaPit& f, const char* rok, int stopa = 18) {
   f.dodaj("podDoch.dbf", [&](db::Table& t) {

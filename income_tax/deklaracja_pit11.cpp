@@ -1,6 +1,7 @@
 #include "income_tax/deklaracja_pit11.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "data/otwarta_tabela.h"
 #include "data/podatek_wg_skali.h"
@@ -111,6 +112,40 @@ ZrodloRachunku zrodloRachunku(const std::string& typ) {
   if (jestRodzajem(typ, {"UA", "R3"})) return ZrodloRachunku::Autorskie;
   if (jestRodzajem(typ, {"UZ", "R1", "UD", "R2", "UM", "R4"})) return ZrodloRachunku::Osobiscie;
   return ZrodloRachunku::Inne;
+}
+
+// The revenue, costs and advance fields of a form's row.
+struct PolaWiersza {
+  const char *przychod, *koszty, *zaliczka;
+};
+
+constexpr PolaWiersza kPraca{"C01_Przych", "C01_Koszty", "C01_Zalicz"};
+constexpr PolaWiersza kOsobiscie{"C07_Przych", "C07_Koszty", "C07_Zalicz"};
+
+// Adds a payout row's revenue, costs and advance to the row's fields.
+void dodajWiersz(WierszDeklaracji& d, const PolaWiersza& p, Currency przychod,
+                 const WierszWyplaty& w) {
+  dodaj(d, p.przychod, przychod);
+  dodaj(d, p.koszty, w.r({"LpKoszty"}));
+  dodaj(d, p.zaliczka, w.r({"Rozne008M4"}));
+}
+
+// The row a bill of the source feeds on the PIT-11 or the PIT-40; none for a lump-sum bill or
+// one of no row.
+std::optional<PolaWiersza> polaRachunku(ZrodloRachunku z, bool pit40) {
+  switch (z) {
+    case ZrodloRachunku::Praca:
+      return kPraca;
+    case ZrodloRachunku::Osobiscie:
+      return kOsobiscie;
+    case ZrodloRachunku::Autorskie:
+      return pit40 ? PolaWiersza{"C08_Przych", "C08_Koszty", "C08_Zalicz"}
+                   : PolaWiersza{"CKwota_007", "C11_Koszty", "C11_Zalicz"};
+    case ZrodloRachunku::Ryczalt:
+    case ZrodloRachunku::Inne:
+      break;
+  }
+  return std::nullopt;
 }
 
 int rokTekstu(const std::string& rok) {
@@ -295,12 +330,6 @@ std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& fo
     dodaj(d, "CKwota_001", w.skladkiSpoleczne());
     dodaj(d, "CKwota_002", w.r({"PracZdrowo"}));
   };
-  auto dodajWiersz = [&](const std::string& p, const std::string& k, const std::string& z,
-                         Currency przychod, const WierszWyplaty& w) {
-    dodaj(d, p, przychod);
-    dodaj(d, k, w.r({"LpKoszty"}));
-    dodaj(d, z, w.r({"Rozne008M4"}));
-  };
   std::vector<std::string> bledy;
   if (od != core::Date{} && do_ != core::Date{}) {
     bledy = przegladajWyplaty(
@@ -308,27 +337,13 @@ std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& fo
         [&](const WierszWyplaty& w) {
           const std::string typ = w.typ();
           if (typ == "LR") return;
-          const std::string wiersz = typ == "LS" ? "C07" : "C01";
-          dodajWiersz(wiersz + "_Przych", wiersz + "_Koszty", wiersz + "_Zalicz", przychodListy(w),
-                      w);
+          dodajWiersz(d, typ == "LS" ? kOsobiscie : kPraca, przychodListy(w), w);
           skladki(w);
         },
         [&](const WierszWyplaty& w) {
-          switch (zrodloRachunku(w.typ())) {
-            case ZrodloRachunku::Ryczalt:
-              return;
-            case ZrodloRachunku::Praca:
-              dodajWiersz("C01_Przych", "C01_Koszty", "C01_Zalicz", przychodRachunku(w), w);
-              break;
-            case ZrodloRachunku::Osobiscie:
-              dodajWiersz("C07_Przych", "C07_Koszty", "C07_Zalicz", przychodRachunku(w), w);
-              break;
-            case ZrodloRachunku::Autorskie:
-              dodajWiersz("CKwota_007", "C11_Koszty", "C11_Zalicz", przychodRachunku(w), w);
-              break;
-            case ZrodloRachunku::Inne:
-              break;
-          }
+          const ZrodloRachunku z = zrodloRachunku(w.typ());
+          if (z == ZrodloRachunku::Ryczalt) return;
+          if (const auto p = polaRachunku(z, false)) dodajWiersz(d, *p, przychodRachunku(w), w);
           skladki(w);
         });
   }
@@ -362,11 +377,6 @@ std::vector<std::string> pobierzPit40(WierszDeklaracji& d, const std::string& fo
     dodaj(d, "CKwota_007", w.r({"PracZdrowo"}));
     dodaj(d, "CKwota_008", w.r({"PracZdrowo"}));
   };
-  auto dodajWiersz = [&](const std::string& wiersz, Currency przychod, const WierszWyplaty& w) {
-    dodaj(d, wiersz + "_Przych", przychod);
-    dodaj(d, wiersz + "_Koszty", w.r({"LpKoszty"}));
-    dodaj(d, wiersz + "_Zalicz", w.r({"Rozne008M4"}));
-  };
   std::vector<std::string> bledy;
   if (rok > 0)
     bledy = przegladajWyplaty(
@@ -376,25 +386,13 @@ std::vector<std::string> pobierzPit40(WierszDeklaracji& d, const std::string& fo
           const std::string typ = w.typ();
           if (typ == "LR") return;
           // The board's special list pays for art. 13 pkt 7, a source of row 5, not of row 1.
-          dodajWiersz(typ == "LS" ? "C07" : "C01", przychodListy(w), w);
+          dodajWiersz(d, typ == "LS" ? kOsobiscie : kPraca, przychodListy(w), w);
           skladki(w);
         },
         [&](const WierszWyplaty& w) {
-          switch (zrodloRachunku(w.typ())) {
-            case ZrodloRachunku::Ryczalt:
-              return;
-            case ZrodloRachunku::Praca:
-              dodajWiersz("C01", przychodRachunku(w), w);
-              break;
-            case ZrodloRachunku::Osobiscie:
-              dodajWiersz("C07", przychodRachunku(w), w);
-              break;
-            case ZrodloRachunku::Autorskie:
-              dodajWiersz("C08", przychodRachunku(w), w);
-              break;
-            case ZrodloRachunku::Inne:
-              break;
-          }
+          const ZrodloRachunku z = zrodloRachunku(w.typ());
+          if (z == ZrodloRachunku::Ryczalt) return;
+          if (const auto p = polaRachunku(z, true)) dodajWiersz(d, *p, przychodRachunku(w), w);
           skladki(w);
         });
   if (rok > 0) ograniczKosztyPracyRoku(d, rok, katalogProgramu);

@@ -311,8 +311,9 @@ TEST(PobraniePit, KosztyPracyTrzynastuWyplatWLimicieRoku) {
   }
 }
 
-// An employee who is also the payer's outworker in 2015, each relationship with a year's fixed
-// costs (1 335 zł, or 1 668,72 zł increased): 2 670 zł or 3 337,44 zł on the rows. The limit of
+// A person with two employments at once in 2015 (two contracts with the payer, each on its own
+// lists), each with a year's fixed costs (1 335 zł, or 1 668,72 zł increased): 2 670 zł or
+// 3 337,44 zł on the rows. The limit of
 // the year follows the first mark of P_28: one relationship 1 335 zł / 1 668,72 zł (art. 22
 // ust. 2 pkt 1, 2); more than one at once 2 002,05 zł / 2 502,56 zł (pkt 3, 4); the PIT-40's
 // costs actually borne (mark 5, art. 22 ust. 11) are not cut, the PIT-11 has no such mark.
@@ -328,8 +329,7 @@ TEST(PobraniePit, KosztyPracyWgZnakuKosztow) {
     SCOPED_TRACE(p.znak);
     FirmaPit f;
     f.lista(2015, 7, "LP", dzien(2015, 12, 31), {{"Lista012M4", "36000"}, {"LpKoszty", p.roczne}});
-    f.rachunek(2015, 7, "UN", "T", dzien(2015, 12, 31),
-               {{"Lista012M4", "12000"}, {"LpKoszty", p.roczne}});
+    f.lista(2015, 7, "LP", dzien(2015, 12, 31), {{"Lista012M4", "12000"}, {"LpKoszty", p.roczne}});
     WierszDeklaracji i = pit11();
     i.ustawTekst(p.znak, "X");
     pobierzPit11(i, f.program);

@@ -1,10 +1,12 @@
 #include "income_tax/deklaracja_pit11.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "data/otwarta_tabela.h"
 #include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
+#include "income_tax/plik_pit.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
@@ -84,10 +86,66 @@ std::vector<std::string> przegladajWyplaty(const std::string& folder, int rok, c
   return bledy;
 }
 
-// The payroll revenue of a row: gross pay, sick pay, benefits and the further allowances.
+// The revenue of a bill: gross pay, sick pay, the benefits paid with it and the allowances, all
+// of which its advance was computed on.
+Currency przychodRachunku(const WierszWyplaty& w) {
+  return w.r({"Lista012M4", "Rozne001M4", "Rozne003M4", "Rozne004M4", "Rozne005M4", "Rozne006M4"});
+}
+
+// The payroll revenue of a row: the same, with the two further allowances of a list.
 Currency przychodListy(const WierszWyplaty& w) {
-  return w.r({"Lista012M4", "Rozne001M4", "Rozne003M4", "Rozne004M4", "Rozne005M4", "Rozne006M4"}) +
-         w.k("Rozne013M4") + w.k("Rozne014M4");
+  return przychodRachunku(w) + w.k("Rozne013M4") + w.k("Rozne014M4");
+}
+
+// The source of income of a bill by its kind.
+enum class ZrodloRachunku {
+  Praca,      // outwork (art. 12 ust. 1)
+  Osobiscie,  // mandate, specific work, managerial contract (art. 13 pkt 8, 9)
+  Autorskie,  // authors' rights, the 50 % costs of art. 22 ust. 9 pkt 3
+  Ryczalt,    // lump-sum tax of art. 30 ust. 1 pkt 5a: neither form's
+  Inne,       // no revenue row, contributions only
+};
+
+ZrodloRachunku zrodloRachunku(const std::string& typ) {
+  if (jestRodzajem(typ, {"UB", "R6", "UC", "R7"})) return ZrodloRachunku::Ryczalt;
+  if (jestRodzajem(typ, {"UN", "R5"})) return ZrodloRachunku::Praca;
+  if (jestRodzajem(typ, {"UA", "R3"})) return ZrodloRachunku::Autorskie;
+  if (jestRodzajem(typ, {"UZ", "R1", "UD", "R2", "UM", "R4"})) return ZrodloRachunku::Osobiscie;
+  return ZrodloRachunku::Inne;
+}
+
+// The revenue, costs and advance fields of a form's row.
+struct PolaWiersza {
+  const char *przychod, *koszty, *zaliczka;
+};
+
+constexpr PolaWiersza kPraca{"C01_Przych", "C01_Koszty", "C01_Zalicz"};
+constexpr PolaWiersza kOsobiscie{"C07_Przych", "C07_Koszty", "C07_Zalicz"};
+
+// Adds a payout row's revenue, costs and advance to the row's fields.
+void dodajWiersz(WierszDeklaracji& d, const PolaWiersza& p, Currency przychod,
+                 const WierszWyplaty& w) {
+  dodaj(d, p.przychod, przychod);
+  dodaj(d, p.koszty, w.r({"LpKoszty"}));
+  dodaj(d, p.zaliczka, w.r({"Rozne008M4"}));
+}
+
+// The row a bill of the source feeds on the PIT-11 or the PIT-40; none for a lump-sum bill or
+// one of no row.
+std::optional<PolaWiersza> polaRachunku(ZrodloRachunku z, bool pit40) {
+  switch (z) {
+    case ZrodloRachunku::Praca:
+      return kPraca;
+    case ZrodloRachunku::Osobiscie:
+      return kOsobiscie;
+    case ZrodloRachunku::Autorskie:
+      return pit40 ? PolaWiersza{"C08_Przych", "C08_Koszty", "C08_Zalicz"}
+                   : PolaWiersza{"CKwota_007", "C11_Koszty", "C11_Zalicz"};
+    case ZrodloRachunku::Ryczalt:
+    case ZrodloRachunku::Inne:
+      break;
+  }
+  return std::nullopt;
 }
 
 int rokTekstu(const std::string& rok) {
@@ -236,9 +294,29 @@ void wypelnijOsobePit(WierszDeklaracji& d, const WierszDeklaracji& osoba, bool p
   if (!pit40) d.ustawTekst("Infor_PIT8", "X");
 }
 
+int rodzajKosztowPracy(const WierszDeklaracji& d, int ile) {
+  for (int i = 1; i <= ile; ++i)
+    if (opcjaPit(d, "Informac_" + std::to_string(i))) return i;
+  return 0;
+}
+
 void ograniczKosztyPracyRoku(WierszDeklaracji& d, int rok, const std::string& katalogProgramu) {
-  const auto limit = rocznyLimitKosztowPracy(
-      std::to_string(rok), core::trim(d.tekst("Informac_3")) == "X", katalogProgramu);
+  // Mark 5 is the PIT-40's alone.
+  const int rodzaj =
+      rodzajKosztowPracy(d, core::trim(d.tekst("SymbolDruk")) == kSymbolPit40 ? 5 : 4);
+  std::optional<Currency> limit;
+  switch (rodzaj) {
+    case 2:  // more than one relationship at once: the act's yearly amounts, no monthly one
+      limit = Currency::parse("2002.05");
+      break;
+    case 4:  // the same with the increased costs
+      limit = Currency::parse("2502.56");
+      break;
+    case 5:  // the costs actually borne, documented by season tickets: typed, not limited
+      return;
+    default:
+      limit = rocznyLimitKosztowPracy(std::to_string(rok), rodzaj == 3, katalogProgramu);
+  }
   if (limit && d.kwota("C01_Koszty") > *limit) d.ustawKwote("C01_Koszty", *limit);
 }
 
@@ -252,12 +330,6 @@ std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& fo
     dodaj(d, "CKwota_001", w.skladkiSpoleczne());
     dodaj(d, "CKwota_002", w.r({"PracZdrowo"}));
   };
-  auto dodajWiersz = [&](const std::string& p, const std::string& k, const std::string& z,
-                         Currency przychod, const WierszWyplaty& w) {
-    dodaj(d, p, przychod);
-    dodaj(d, k, w.r({"LpKoszty"}));
-    dodaj(d, z, w.r({"Rozne008M4"}));
-  };
   std::vector<std::string> bledy;
   if (od != core::Date{} && do_ != core::Date{}) {
     bledy = przegladajWyplaty(
@@ -265,26 +337,13 @@ std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& fo
         [&](const WierszWyplaty& w) {
           const std::string typ = w.typ();
           if (typ == "LR") return;
-          const std::string wiersz = typ == "LS" ? "C07" : "C01";
-          dodajWiersz(wiersz + "_Przych", wiersz + "_Koszty", wiersz + "_Zalicz", przychodListy(w),
-                      w);
+          dodajWiersz(d, typ == "LS" ? kOsobiscie : kPraca, przychodListy(w), w);
           skladki(w);
         },
         [&](const WierszWyplaty& w) {
-          const std::string typ = w.typ();
-          if (jestRodzajem(typ, {"UB", "R6", "UC", "R7"})) return;
-          if (jestRodzajem(typ, {"UM", "R4"}))
-            dodajWiersz("C07_Przych", "C07_Koszty", "C07_Zalicz",
-                        w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"}), w);
-          else if (jestRodzajem(typ, {"UN", "R5"}))
-            dodajWiersz("C01_Przych", "C01_Koszty", "C01_Zalicz",
-                        w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"}), w);
-          else if (jestRodzajem(typ, {"UA", "R3"}))
-            dodajWiersz("CKwota_007", "C11_Koszty", "C11_Zalicz",
-                        w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"}), w);
-          else if (jestRodzajem(typ, {"UZ", "R1", "UD", "R2"}))
-            dodajWiersz("C07_Przych", "C07_Koszty", "C07_Zalicz",
-                        w.r({"Lista012M4", "Rozne001M4", "Rozne003M4", "Rozne005M4"}), w);
+          const ZrodloRachunku z = zrodloRachunku(w.typ());
+          if (z == ZrodloRachunku::Ryczalt) return;
+          if (const auto p = polaRachunku(z, false)) dodajWiersz(d, *p, przychodRachunku(w), w);
           skladki(w);
         });
   }
@@ -318,30 +377,22 @@ std::vector<std::string> pobierzPit40(WierszDeklaracji& d, const std::string& fo
     dodaj(d, "CKwota_007", w.r({"PracZdrowo"}));
     dodaj(d, "CKwota_008", w.r({"PracZdrowo"}));
   };
-  auto dodajWiersz = [&](const std::string& wiersz, Currency przychod, const WierszWyplaty& w) {
-    dodaj(d, wiersz + "_Przych", przychod);
-    dodaj(d, wiersz + "_Koszty", w.r({"LpKoszty"}));
-    dodaj(d, wiersz + "_Zalicz", w.r({"Rozne008M4"}));
-  };
   std::vector<std::string> bledy;
   if (rok > 0)
     bledy = przegladajWyplaty(
         folder, rok, core::Date::fromYmd(rok, 1, 1), core::Date::fromYmd(rok, 12, 31),
         d.liczba("NrPracowni").value_or(-1),
         [&](const WierszWyplaty& w) {
-          if (w.typ() == "LR") return;
-          dodajWiersz("C01", przychodListy(w), w);
+          const std::string typ = w.typ();
+          if (typ == "LR") return;
+          // The board's special list pays for art. 13 pkt 7, a source of row 5, not of row 1.
+          dodajWiersz(d, typ == "LS" ? kOsobiscie : kPraca, przychodListy(w), w);
           skladki(w);
         },
         [&](const WierszWyplaty& w) {
-          const std::string typ = w.typ();
-          const Currency przychod = w.r({"Lista012M4", "Rozne001M4", "Rozne005M4"});
-          if (jestRodzajem(typ, {"UN", "R5"}))
-            dodajWiersz("C01", przychod, w);
-          else if (jestRodzajem(typ, {"UA", "R3"}))
-            dodajWiersz("C08", przychod, w);
-          else if (jestRodzajem(typ, {"UZ", "R1", "UD", "R2"}))
-            dodajWiersz("C07", przychod, w);
+          const ZrodloRachunku z = zrodloRachunku(w.typ());
+          if (z == ZrodloRachunku::Ryczalt) return;
+          if (const auto p = polaRachunku(z, true)) dodajWiersz(d, *p, przychodRachunku(w), w);
           skladki(w);
         });
   if (rok > 0) ograniczKosztyPracyRoku(d, rok, katalogProgramu);

@@ -49,9 +49,14 @@ void wypelnijOsobePit(WierszDeklaracji& d, const WierszDeklaracji& osoba, bool p
 // are kept within the year's limit (PODDOCH of `katalogProgramu`). Runs obliczPit11.
 std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& folder,
                                       const std::string& katalogProgramu = "");
-// The employment costs of row 1 (`C01_Koszty`) kept within the limit of tax year `rok`: the lists
-// of a year may hold thirteen months' fixed costs (December of the year before paid in January),
-// the act allows twelve; increased costs when the person is marked so (`Informac_3`).
+// The kind of employment costs a record marks: the number of the first of `Informac_1` ..
+// `Informac_<ile>` that is set (as P_28 of the file shows it), 0 when none is.
+int rodzajKosztowPracy(const WierszDeklaracji& d, int ile);
+// The employment costs of row 1 (`C01_Koszty`) kept within the limit of tax year `rok` by the
+// record's kind of costs: one relationship, twelve months' fixed costs (the lists of a year may
+// hold thirteen: December of the year before paid in January), increased ones with mark 3; more
+// than one relationship (marks 2 and 4), the act's yearly amounts; the PIT-40's costs actually
+// borne (mark 5) are not limited.
 void ograniczKosztyPracyRoku(WierszDeklaracji& d, int rok, const std::string& katalogProgramu);
 // Income of every row of a PIT-11: revenue less costs, at currency precision.
 void obliczPit11(WierszDeklaracji& d);

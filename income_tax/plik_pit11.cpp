@@ -161,9 +161,8 @@ void pozycjeXml(PlikXml& x, const WierszDeklaracji& d, const std::vector<Pozycja
 
 // The number of the first cost mark set among `ile` of them ("" when none is).
 std::string znakKosztow(const WierszDeklaracji& d, int ile) {
-  for (int i = 1; i <= ile; ++i)
-    if (opcjaPit(d, "Informac_" + std::to_string(i))) return std::to_string(i);
-  return {};
+  const int rodzaj = rodzajKosztowPracy(d, ile);
+  return rodzaj ? std::to_string(rodzaj) : std::string();
 }
 
 // The PIT-11 positions; the PIT-11Z writes them four lower and without the residence mark.

@@ -306,6 +306,11 @@ class Zbieranie {
       w.platFunPra = skladka(kw(p, "FunPracy"), w.pwsChoWyp);
       w.platFunGSP = skladka(kw(p, "FunGwSwPra"), w.pwsChoWyp);
     }
+    // An owner on the preferential base of his first 24 months (title 0570) pays no Labour
+    // Fund, and no owner pays the FGŚP on his own insurance (it is the employer's on the pay of
+    // those he employs), whatever the owners' amounts hold.
+    if (w.tytul() == "0570") w.platFunPra = {};
+    w.platFunGSP = {};
     w.zsumuj();
     w.liczony = true;
     nowyRcx(std::move(w), indeks);

@@ -63,33 +63,42 @@ struct Rodzaj {
   bool skladki11;
   const char *p40, *k40, *z40;
   bool skladki40;
-  // The revenue with the sickness benefit of the bill (Rozne003M4 = 50) or without.
+  // The revenue: a list's 1 000 with its benefit of 50 and allowances of 3 and 4, a bill's
+  // 1 000 with the benefit of 50 paid with it.
   const char *przychod11, *przychod40;
 };
 
+// The revenue of a bill is all its advance was computed on, the sickness benefit paid with it
+// included (art. 11 ust. 1 ustawy o PIT), whatever the kind: an outwork bill's benefit is in
+// row 1 of both forms (the benefits paid by the payer, as the row's caption says), a mandate's
+// or a managerial contract's in the row of art. 13. The PIT-40 puts the board's special list
+// (art. 13 pkt 7) and the managerial contract (art. 13 pkt 9) in row 5 as the PIT-11 puts them
+// in row 6, and leaves a lump-sum bill (art. 30 ust. 1 pkt 5a) out with its contributions.
 TEST(PobraniePit, RodzajeWierszyDoPozycji) {
   const Rodzaj przypadki[] = {
       {true, "LP", "", "C01_Przych", "C01_Koszty", "C01_Zalicz", true, "C01_Przych", "C01_Koszty",
        "C01_Zalicz", true, "1057", "1057"},
       {true, "LD", "", "C01_Przych", "C01_Koszty", "C01_Zalicz", true, "C01_Przych", "C01_Koszty",
        "C01_Zalicz", true, "1057", "1057"},
-      {true, "LS", "", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C01_Przych", "C01_Koszty",
-       "C01_Zalicz", true, "1057", "1057"},
+      {true, "LS", "", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C07_Przych", "C07_Koszty",
+       "C07_Zalicz", true, "1057", "1057"},
       {true, "LR", "", "", "", "", false, "", "", "", false, "", ""},
-      {false, "UM", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "", "", "", true, "1000",
-       ""},
-      {false, "R4", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "", "", "", true, "1000",
-       ""},
+      {false, "UM", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C07_Przych", "C07_Koszty",
+       "C07_Zalicz", true, "1050", "1050"},
+      {false, "R4", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C07_Przych", "C07_Koszty",
+       "C07_Zalicz", true, "1050", "1050"},
       {false, "UN", "T", "C01_Przych", "C01_Koszty", "C01_Zalicz", true, "C01_Przych", "C01_Koszty",
-       "C01_Zalicz", true, "1000", "1000"},
+       "C01_Zalicz", true, "1050", "1050"},
+      {false, "R5", "T", "C01_Przych", "C01_Koszty", "C01_Zalicz", true, "C01_Przych", "C01_Koszty",
+       "C01_Zalicz", true, "1050", "1050"},
       {false, "UA", "T", "CKwota_007", "C11_Koszty", "C11_Zalicz", true, "C08_Przych", "C08_Koszty",
-       "C08_Zalicz", true, "1000", "1000"},
+       "C08_Zalicz", true, "1050", "1050"},
       {false, "UZ", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C07_Przych", "C07_Koszty",
-       "C07_Zalicz", true, "1050", "1000"},
+       "C07_Zalicz", true, "1050", "1050"},
       {false, "R2", "T", "C07_Przych", "C07_Koszty", "C07_Zalicz", true, "C07_Przych", "C07_Koszty",
-       "C07_Zalicz", true, "1050", "1000"},
-      {false, "UB", "T", "", "", "", false, "", "", "", true, "", ""},
-      {false, "R7", "T", "", "", "", false, "", "", "", true, "", ""},
+       "C07_Zalicz", true, "1050", "1050"},
+      {false, "UB", "T", "", "", "", false, "", "", "", false, "", ""},
+      {false, "R7", "T", "", "", "", false, "", "", "", false, "", ""},
       {false, "XX", "T", "", "", "", true, "", "", "", true, "", ""},
       {false, "UZ", "N", "", "", "", false, "", "", "", false, "", ""},
   };
@@ -131,6 +140,65 @@ TEST(PobraniePit, RodzajeWierszyDoPozycji) {
     EXPECT_EQ(p.kwota("CKwota_001"), r.skladki40 ? zl("13.5") : zl("0"));
     EXPECT_EQ(p.kwota("CKwota_007"), r.skladki40 ? zl("66.66") : zl("0"));
   }
+}
+
+// A year of person 7 in 2015, by hand from the act: employed from February (11 x 111,25 =
+// 1 223,75 of costs, art. 22 ust. 2 pkt 1), with sick pay of 1 000 and a sickness benefit of 500
+// on the lists; a board fee on the special list (art. 13 pkt 7); an outwork bill of 2 000 with a
+// benefit of 400 paid with it (art. 12 ust. 1); a managerial contract of 4 000 (art. 13 pkt 9);
+// a lump-sum bill of 150 (art. 30 ust. 1 pkt 5a), which is neither form's.
+// Row 1: 31 500 + 2 400 = 33 900, costs 1 223,75 + 111,25 = 1 335, income 32 565, advances
+// 3 000 + 300. Art. 13 (PIT-11 row 6, PIT-40 row 5): 6 000 + 4 000, costs 111,25, advances
+// 1 080 + 700. Contributions 4 113 + 274,20 + 548,40 = 4 935,60; health 2 083,74 + 133,75 +
+// 267,50 = 2 484,99. PIT-40: income 42 453,75 - 4 935,60 = 37 518,15, base 37 518; 18 % =
+// 6 753,24 - 556,02 = 6 197,22 (art. 27 ust. 1); less the health 3 712,23, due 3 712 (art. 27b,
+// art. 63 Ordynacji); advances 5 080: overpayment 1 368.
+TEST(PobraniePit, RokOsobyWgTytulowWyplaty) {
+  FirmaPit f;
+  f.lista(2015, 7, "LP", dzien(2015, 12, 31),
+          {{"Lista012M4", "30000"},
+           {"Rozne001M4", "1000"},
+           {"Rozne003M4", "500"},
+           {"LpKoszty", "1223.75"},
+           {"Rozne008M4", "3000"},
+           {"Ubezp001M4", "2928"},
+           {"Ubezp002M4", "450"},
+           {"Ubezp003M4", "735"},
+           {"PracZdrowo", "2083.74"}});
+  f.lista(2015, 7, "LS", dzien(2015, 6, 30), {{"Lista012M4", "6000"}, {"Rozne008M4", "1080"}});
+  f.rachunek(2015, 7, "UN", "T", dzien(2015, 4, 10),
+             {{"Lista012M4", "2000"},
+              {"Rozne003M4", "400"},
+              {"LpKoszty", "111.25"},
+              {"Rozne008M4", "300"},
+              {"Ubezp001M4", "274.20"},
+              {"PracZdrowo", "133.75"}});
+  f.rachunek(2015, 7, "UM", "T", dzien(2015, 9, 10),
+             {{"Lista012M4", "4000"},
+              {"LpKoszty", "111.25"},
+              {"Rozne008M4", "700"},
+              {"Ubezp001M4", "548.40"},
+              {"PracZdrowo", "267.50"}});
+  f.rachunek(2015, 7, "UB", "T", dzien(2015, 10, 10),
+             {{"Lista012M4", "150"}, {"Rozne008M4", "27"}, {"Ubezp001M4", "14.64"}});
+  WierszDeklaracji i = pit11();
+  pobierzPit11(i, f.program);
+  WierszDeklaracji p = pit40();
+  pobierzPit40(p, f.program);
+  const std::pair<const char*, const char*> oczekiwane11[] = {
+      {"C01_Przych", "33900"},   {"C01_Koszty", "1335"},  {"C01_Dochod", "32565"},
+      {"C01_Zalicz", "3300"},    {"C07_Przych", "10000"}, {"C07_Koszty", "111.25"},
+      {"C07_Dochod", "9888.75"}, {"C07_Zalicz", "1780"},  {"CKwota_001", "4935.60"},
+      {"CKwota_002", "2484.99"}};
+  for (auto [pole, kwota] : oczekiwane11) EXPECT_EQ(i.kwota(pole), zl(kwota)) << "PIT-11 " << pole;
+  const std::pair<const char*, const char*> oczekiwane40[] = {
+      {"C01_Przych", "33900"},   {"C01_Koszty", "1335"},     {"C01_Zalicz", "3300"},
+      {"C07_Przych", "10000"},   {"C07_Koszty", "111.25"},   {"C07_Zalicz", "1780"},
+      {"C10_Przych", "43900"},   {"C10_Dochod", "42453.75"}, {"C10_Zalicz", "5080"},
+      {"CKwota_001", "4935.60"}, {"CKwota_003", "37518"},    {"CKwota_004", "6197.22"},
+      {"CKwota_008", "2484.99"}, {"CKwota_009", "3712"},     {"CKwota_010", "0"},
+      {"CKwota_011", "1368"}};
+  for (auto [pole, kwota] : oczekiwane40) EXPECT_EQ(p.kwota(pole), zl(kwota)) << "PIT-40 " << pole;
 }
 
 TEST(PobraniePit11, PonownePobranieZostawiaWpisaneIZnakiKosztow) {
@@ -243,6 +311,36 @@ TEST(PobraniePit, KosztyPracyTrzynastuWyplatWLimicieRoku) {
   }
 }
 
+// A person with two employments at once in 2015 (two contracts with the payer, each on its own
+// lists), each with a year's fixed costs (1 335 zł, or 1 668,72 zł increased): 2 670 zł or
+// 3 337,44 zł on the rows. The limit of
+// the year follows the first mark of P_28: one relationship 1 335 zł / 1 668,72 zł (art. 22
+// ust. 2 pkt 1, 2); more than one at once 2 002,05 zł / 2 502,56 zł (pkt 3, 4); the PIT-40's
+// costs actually borne (mark 5, art. 22 ust. 11) are not cut, the PIT-11 has no such mark.
+TEST(PobraniePit, KosztyPracyWgZnakuKosztow) {
+  struct Przypadek {
+    const char *znak, *roczne, *pit11, *pit40;
+  } przypadki[] = {{"Informac_1", "1335", "1335", "1335"},
+                   {"Informac_2", "1335", "2002.05", "2002.05"},
+                   {"Informac_3", "1668.72", "1668.72", "1668.72"},
+                   {"Informac_4", "1668.72", "2502.56", "2502.56"},
+                   {"Informac_5", "1335", "1335", "2670"}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.znak);
+    FirmaPit f;
+    f.lista(2015, 7, "LP", dzien(2015, 12, 31), {{"Lista012M4", "36000"}, {"LpKoszty", p.roczne}});
+    f.lista(2015, 7, "LP", dzien(2015, 12, 31), {{"Lista012M4", "12000"}, {"LpKoszty", p.roczne}});
+    WierszDeklaracji i = pit11();
+    i.ustawTekst(p.znak, "X");
+    pobierzPit11(i, f.program);
+    EXPECT_EQ(i.kwota("C01_Koszty"), zl(p.pit11)) << "PIT-11";
+    WierszDeklaracji d = pit40();
+    d.ustawTekst(p.znak, "X");
+    pobierzPit40(d, f.program);
+    EXPECT_EQ(d.kwota("C01_Koszty"), zl(p.pit40)) << "PIT-40";
+  }
+}
+
 // The tax year's scale row with the 2015 rates, so the tax of a base is known.
 void dodajSkale(FirmaPit& f, const char* rok, int stopa = 18) {
   f.dodaj("podDoch.dbf", [&](db::Table& t) {
@@ -266,6 +364,9 @@ TEST(ObliczeniePit40, OdliczeniaOdPodatku) {
       {"10000.49", "0", "0", "1300", "10000", "1244", "0", "0", "0", "56"},
       {"0", "0", "0", "120", "0", "0", "0", "0", "0", "120"},
       {"1000", "0", "0", "10", "1000", "0", "0", "0", "0", "10"},  // scale below 0
+      // Above the first bracket: 14 839,02 + 32 % of (100 000 - 85 528) = 19 470,06 (art. 27
+      // ust. 1), due 19 470.
+      {"100000", "0", "0", "15000", "100000", "19470", "0", "0", "4470", "0"},
   };
   FirmaPit f;
   for (const Przypadek& p : przypadki) {

@@ -752,6 +752,42 @@ TEST_F(Rozliczenie, KwotyWlascicielaRoku2016IOkresPoNajnowszymWierszu) {
   }
 }
 
+// The owner with the staff in May 2015, on the owners' amounts row of 2015 (base 2 375,40) or on
+// rates of his own on the same base (FP 2,45 %, FGŚP 0,10 %): on the full base (title 0510) the
+// Labour Fund is 2,45 % = 58,20; on the preferential base of the first 24 months (title 0570,
+// art. 18a ustawy o systemie ubezpieczeń społecznych) it is not due (art. 104 ust. 1 pkt 2 ustawy
+// o promocji zatrudnienia); the FGŚP is never due on an owner's own insurance (art. 9 ust. 1
+// ustawy o ochronie roszczeń pracowniczych: 2,38 would be 0,10 % of the base). The pension
+// contribution, 19,52 % = 463,68, stays.
+TEST_F(Rozliczenie, FunduszeWlascicielaWgPodstawy) {
+  struct Przypadek {
+    const char *kod2, *inne, *fundusz;
+  } przypadki[] = {{"10", "_", "58.20"}, {"70", "_", "0"}, {"10", "X", "58.20"}, {"70", "X", "0"}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::string(c.kod2) + c.inne);
+    wlascicielPlatnikiem();
+    {
+      db::Table& p = BazyKsiega->bPodatnik;
+      OtwartaTabela o(p);
+      p.first();
+      p.edit();
+      ustaw(p, {{"KodTytulu2", c.kod2},
+                {"InneSklZus", c.inne},
+                {"UbPodstawa", "2375.40"},
+                {"ZdPodstawa", "3104.57"},
+                {"Emerytalne", "19.52"},
+                {"FunPracy", "2.45"},
+                {"FunGwSwPra", "0.10"}});
+      p.post();
+    }
+    const zus::ZestawRozliczeniowy z = zbierz("2015", "05");
+    ASSERT_EQ(z.rcx.size(), 1u);
+    EXPECT_EQ(z.rcx[0].platFunPra, Currency::parse(c.fundusz));
+    EXPECT_TRUE(z.rcx[0].platFunGSP.isZero());
+    EXPECT_EQ(z.rcx[0].pracEmeryt, Currency::parse("463.68"));
+  }
+}
+
 TEST_F(Rozliczenie, WierszeRcaZListIRachunkow) {
   osoby({osoba("1", "Nowak", "85010112345", {{"Przekrocze", "1"}}),
          osoba("2", "Zając", "85010112346", {{"Przyjecie", "01-06-2015"}}),

@@ -565,8 +565,8 @@ TEST(PodzialUmorzenia, CzescKosztowaLatICalegoOkresu) {
     Currency rok2016, rok2017, razem, nkup;
     for (const auto& r : w) {
       if (r.status != "A") continue;
-      (r.dataOperac.year() == 2016 ? rok2016 : r.dataOperac.year() == 2017 ? rok2017 : razem) +=
-          r.zmUmorzen;
+      const int rok = r.dataOperac.year();
+      (rok == 2016 ? rok2016 : rok == 2017 ? rok2017 : razem) += r.zmUmorzen;
       nkup += r.zmUmorzen0;
     }
     EXPECT_EQ(rok2016, zl(p.kup2016));

@@ -533,6 +533,7 @@ namespace {
 // limit. When none does (a split made for another reason), the entered proportion stands.
 double udzialKosztowy(Currency wartosc, Currency kup, Currency rata) {
   const double proporcja = kup.toDouble() / rata.toDouble();
+  if (!(kup > Currency()) || !(kup < rata)) return proporcja;
   const long long srodek = std::llround(wartosc.toDouble() * proporcja / 2) * 2;
   for (long long limit : {srodek, srodek - 2, srodek + 2}) {
     const double udzial = static_cast<double>(limit) / wartosc.toDouble();

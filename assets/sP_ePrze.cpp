@@ -88,13 +88,14 @@ void TOknoEdycjiAutoPrzejazdy::DataWyjazdExit() {
   if (p.state() == db::DataSetState::Browse) return;
   core::Currency stawka;
   std::string ostrzezenie;
-  if (!stawkaZTabeli(BazyAuto->bRyczalt, rodzaj_, p.fieldByName("DataWyjazd").asDate(),
-                     MKsiega().wartoscPrzekazana, stawka, ostrzezenie))
+  const core::Date data = p.fieldByName("DataWyjazd").asDate();
+  if (!stawkaZTabeli(BazyAuto->bRyczalt, rodzaj_, data, MKsiega().wartoscPrzekazana, stawka,
+                     ostrzezenie))
     return;
   p.fieldByName("StawkaRycz").setAsCurrency(stawka);
   // A rate of a year past the newest one is said once for the trip, not at every leaving.
-  if (!ostrzezenie.empty() && ostrzezenie != ostrzezony_) {
-    ostrzezony_ = ostrzezenie;
+  if (!ostrzezenie.empty() && data.year() != ostrzezonyRok_) {
+    ostrzezonyRok_ = data.year();
     ui::info(ostrzezenie);
   }
 }

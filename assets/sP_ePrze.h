@@ -5,8 +5,6 @@
 // rate, or the route picker, computes the value; " &Zatwierdź" (only with a date of 10
 // characters) sets the month and the car and computes the value once more, so a trip whose
 // date alone changed keeps no stale value.
-#include <string>
-
 #include "assets/samochody.h"
 #include "platform/forms/edit_form.h"
 
@@ -39,5 +37,5 @@ class TOknoEdycjiAutoPrzejazdy : public ui::EditForm {
 
  private:
   RodzajPojazdu rodzaj_ = RodzajPojazdu::Samochod;
-  std::string ostrzezony_;
+  int ostrzezonyRok_ = 0;
 };

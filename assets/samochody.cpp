@@ -223,6 +223,17 @@ bool powtorzPrzejazd(db::Table& p, const std::string& rok) {
   return true;
 }
 
+namespace {
+
+core::Date najnowszaStawka(const std::vector<StawkaRyczaltu>& stawki) {
+  core::Date najnowszy;
+  for (const StawkaRyczaltu& s : stawki)
+    if (s.odDnia > najnowszy) najnowszy = s.odDnia;
+  return najnowszy;
+}
+
+}  // namespace
+
 bool stawkaZTabeli(db::Table& ryczalt, RodzajPojazdu rodzaj, core::Date data,
                    core::Currency pojemnosc, core::Currency& stawka, std::string& ostrzezenie) {
   if (rodzaj != RodzajPojazdu::Samochod) {
@@ -236,15 +247,31 @@ bool stawkaZTabeli(db::Table& ryczalt, RodzajPojazdu rodzaj, core::Date data,
     const std::vector<StawkaRyczaltu> stawki = czytajStawkiRyczaltu(ryczalt);
     if (!bylaOtwarta) ryczalt.close();
     stawka = stawkaRyczaltu(stawki, data, pojemnosc);
-    core::Date najnowszy;
-    for (const StawkaRyczaltu& s : stawki)
-      if (s.odDnia > najnowszy) najnowszy = s.odDnia;
-    ostrzezenie = ostrzezenieNajnowszegoWiersza(ui::tableFileName(ryczalt), najnowszy, data);
+    ostrzezenie =
+        ostrzezenieNajnowszegoWiersza(ui::tableFileName(ryczalt), najnowszaStawka(stawki), data);
     return true;
   } catch (const db::Error& e) {
     if (!bylaOtwarta && ryczalt.active()) ryczalt.close();
     ui::showFailure(e, "Błąd otwarcia:  " + ui::tableFileName(ryczalt));
     return false;
+  }
+}
+
+std::string ostrzezenieStawekRoku(db::Table& ryczalt, RodzajPojazdu rodzaj,
+                                  const std::string& rok) {
+  const long long r = core::strToIntDef(core::trim(rok), 0);
+  if (r < 1 || r > 9999) return "";
+  const core::Date styczen = core::Date::fromYmd(static_cast<int>(r), 1, 1);
+  if (rodzaj != RodzajPojazdu::Samochod) return ostrzezenieStawekJednosladow(styczen);
+  const bool bylaOtwarta = ryczalt.active();
+  try {
+    if (!bylaOtwarta) ryczalt.open();
+    const core::Date najnowszy = najnowszaStawka(czytajStawkiRyczaltu(ryczalt));
+    if (!bylaOtwarta) ryczalt.close();
+    return ostrzezenieNajnowszegoWiersza(ui::tableFileName(ryczalt), najnowszy, styczen);
+  } catch (const db::Error&) {
+    if (!bylaOtwarta && ryczalt.active()) ryczalt.close();
+    return "";
   }
 }
 

@@ -112,6 +112,10 @@ bool powtorzPrzejazd(db::Table& przejazdy, const std::string& rok);
 // later year than the newest rate starts in (empty when none).
 bool stawkaZTabeli(db::Table& ryczalt, RodzajPojazdu rodzaj, core::Date data,
                    core::Currency pojemnosc, core::Currency& stawka, std::string& ostrzezenie);
+// The settlement's warning that the working year `rok` lies past the year the newest rate of
+// the vehicle's kind starts in (the trip values rest on the rates of an earlier year); empty
+// when it does not, or when RYCZALT cannot be read (the trip editor says so).
+std::string ostrzezenieStawekRoku(db::Table& ryczalt, RodzajPojazdu rodzaj, const std::string& rok);
 
 // The settlement of one car from its trips and costs of the year (both open and filtered to
 // the car): every row adds its value to its month; `postep` runs once per row read.

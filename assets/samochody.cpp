@@ -232,6 +232,20 @@ core::Date najnowszaStawka(const std::vector<StawkaRyczaltu>& stawki) {
   return najnowszy;
 }
 
+// The rows of RYCZALT, opened and closed here unless it is open; db::Error when unreadable.
+std::vector<StawkaRyczaltu> stawkiZTabeli(db::Table& ryczalt) {
+  const bool bylaOtwarta = ryczalt.active();
+  try {
+    if (!bylaOtwarta) ryczalt.open();
+    std::vector<StawkaRyczaltu> stawki = czytajStawkiRyczaltu(ryczalt);
+    if (!bylaOtwarta) ryczalt.close();
+    return stawki;
+  } catch (const db::Error&) {
+    if (!bylaOtwarta && ryczalt.active()) ryczalt.close();
+    throw;
+  }
+}
+
 }  // namespace
 
 bool stawkaZTabeli(db::Table& ryczalt, RodzajPojazdu rodzaj, core::Date data,
@@ -241,17 +255,13 @@ bool stawkaZTabeli(db::Table& ryczalt, RodzajPojazdu rodzaj, core::Date data,
     ostrzezenie = ostrzezenieStawekJednosladow(data);
     return true;
   }
-  const bool bylaOtwarta = ryczalt.active();
   try {
-    if (!bylaOtwarta) ryczalt.open();
-    const std::vector<StawkaRyczaltu> stawki = czytajStawkiRyczaltu(ryczalt);
-    if (!bylaOtwarta) ryczalt.close();
+    const std::vector<StawkaRyczaltu> stawki = stawkiZTabeli(ryczalt);
     stawka = stawkaRyczaltu(stawki, data, pojemnosc);
     ostrzezenie =
         ostrzezenieNajnowszegoWiersza(ui::tableFileName(ryczalt), najnowszaStawka(stawki), data);
     return true;
   } catch (const db::Error& e) {
-    if (!bylaOtwarta && ryczalt.active()) ryczalt.close();
     ui::showFailure(e, "Błąd otwarcia:  " + ui::tableFileName(ryczalt));
     return false;
   }
@@ -263,14 +273,10 @@ std::string ostrzezenieStawekRoku(db::Table& ryczalt, RodzajPojazdu rodzaj,
   if (r < 1 || r > 9999) return "";
   const core::Date styczen = core::Date::fromYmd(static_cast<int>(r), 1, 1);
   if (rodzaj != RodzajPojazdu::Samochod) return ostrzezenieStawekJednosladow(styczen);
-  const bool bylaOtwarta = ryczalt.active();
   try {
-    if (!bylaOtwarta) ryczalt.open();
-    const core::Date najnowszy = najnowszaStawka(czytajStawkiRyczaltu(ryczalt));
-    if (!bylaOtwarta) ryczalt.close();
-    return ostrzezenieNajnowszegoWiersza(ui::tableFileName(ryczalt), najnowszy, styczen);
+    return ostrzezenieNajnowszegoWiersza(ui::tableFileName(ryczalt),
+                                         najnowszaStawka(stawkiZTabeli(ryczalt)), styczen);
   } catch (const db::Error&) {
-    if (!bylaOtwarta && ryczalt.active()) ryczalt.close();
     return "";
   }
 }

@@ -1,6 +1,7 @@
 #include "assets/harmonogram.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -523,6 +524,50 @@ SkutekZmiany sprzedazLikwidacja(const SrodekTrwaly& s, const WpisKorekty& wpis,
   return SkutekZmiany::Zapisano;
 }
 
+namespace {
+
+// The share of the value whose write-offs are a cost. The limit of a passenger car (20 000
+// euro at an average rate of four decimals) is a whole multiple of 2 zł, and the entered
+// deductible part is its share of the instalment rounded to a grosz: the multiple of 2 zł
+// nearest to the entered proportion of the value that gives back the entered part is the
+// limit. When none does (a split made for another reason), the entered proportion stands.
+double udzialKosztowy(Currency wartosc, Currency kup, Currency rata) {
+  const double proporcja = kup.toDouble() / rata.toDouble();
+  if (!(kup > Currency()) || !(kup < rata)) return proporcja;
+  const long long srodek = std::llround(wartosc.toDouble() * proporcja / 2) * 2;
+  for (long long limit : {srodek, srodek - 2, srodek + 2}) {
+    const double udzial = static_cast<double>(limit) / wartosc.toDouble();
+    if (limit > 0 && limit < wartosc.toDouble() &&
+        zaokraglijDoGroszy(rata.toDouble() * udzial) == kup)
+      return udzial;
+  }
+  return proporcja;
+}
+
+// From row `od` on, the cost part of the instalments through the last one of each year (and
+// through the last of all) is the share of their sum rounded to a grosz: that instalment
+// takes the difference, so the rounding of the months is not carried into the year's cost,
+// and the whole schedule's cost part is the share of its write-offs.
+void wyrownajCzescKosztowa(std::vector<OperacjaSrodka>& wiersze, std::size_t od, double udzial) {
+  Currency raty, koszt;
+  for (std::size_t i = od; i < wiersze.size(); ++i) {
+    OperacjaSrodka& w = wiersze[i];
+    if (w.status != "A") continue;
+    const Currency kwota = w.zmUmorzen + w.zmUmorzen0;
+    raty += kwota;
+    std::size_t nastepna = i + 1;
+    while (nastepna < wiersze.size() && wiersze[nastepna].status != "A") ++nastepna;
+    if (nastepna == wiersze.size() ||
+        miesiacWiersza(wiersze[nastepna]).rok != miesiacWiersza(w).rok) {
+      w.zmUmorzen = zaokraglijDoGroszy(raty.toDouble() * udzial) - koszt;
+      w.zmUmorzen0 = kwota - w.zmUmorzen;
+    }
+    koszt += w.zmUmorzen;
+  }
+}
+
+}  // namespace
+
 int wierszPodzialu(const WpisKorekty& wpis, const std::vector<OperacjaSrodka>& wiersze) {
   if (wpis.data.isEmpty()) return -1;
   Date koniec = ostatniDzienMiesiaca(wpis.data);
@@ -565,6 +610,8 @@ SkutekZmiany podzialUmorzenia(const WpisKorekty& wpis, std::vector<OperacjaSrodk
     w.aktUmorzen = b;
     nowe.push_back(std::move(w));
   }
+  if (rata > Currency() && znaleziony.aktWartosc > Currency())
+    wyrownajCzescKosztowa(nowe, od, udzialKosztowy(znaleziony.aktWartosc, wpis.wartosc, rata));
   wiersze = std::move(nowe);
   return SkutekZmiany::Zapisano;
 }

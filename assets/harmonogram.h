@@ -105,6 +105,8 @@ inline constexpr core::Currency kWartoscNiskocenna = core::Currency::fromUnits(3
 // business): 50 000 euro at the euro's average rate of the first working day of October of
 // the year before, rounded to full thousands of zloty; none for a year without that rate.
 std::optional<core::Currency> limitJednorazowych(int rok);
+// The last year whose limit the program knows; a later year is checked against it, saying so.
+inline constexpr int kOstatniRokLimituJednorazowych = 2016;
 
 // "Amortyzacja " + the month caption, cut to the field's 30 characters.
 std::string opisRaty(core::Date dataOperac, bool jednorazowa30);

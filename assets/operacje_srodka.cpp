@@ -382,7 +382,9 @@ std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja
       s.datPrzyjec.isEmpty())
     return {};
   const int rok = s.datPrzyjec.year();
-  const std::optional<Currency> limit = limitJednorazowych(rok);
+  // A year past the last known limit would go unchecked: the last limit stands in, named.
+  const int rokLimitu = std::min(rok, kOstatniRokLimituJednorazowych);
+  const std::optional<Currency> limit = limitJednorazowych(rokLimitu);
   if (!limit) return {};
   const auto kopia = [](db::Table& t) {
     auto k = std::make_unique<db::Table>(t.name);
@@ -411,10 +413,18 @@ std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja
         suma += a->fieldByName("ZmUmorzen").asCurrency();
   }
   if (!(suma > *limit)) return {};
+  const std::string ktoryLimit =
+      rokLimitu == rok
+          ? ""
+          : " roku " + std::to_string(rokLimitu) + "; limitu roku " + std::to_string(rok) +
+                " program nie zna: sprawdź go według średniego kursu euro z pierwszego dnia "
+                "roboczego października roku " +
+                std::to_string(rok - 1);
   return "Jednorazowe odpisy amortyzacyjne roku " + std::to_string(rok) + " wyniosą " +
          suma.toString() + " zł, więcej niż limit " + limit->toString() +
          " zł (równowartość 50 000 euro) dla małego podatnika i podatnika rozpoczynającego "
-         "działalność.\nCzy mimo to naliczyć jednorazowy odpis dla:  \"" +
+         "działalność" +
+         ktoryLimit + ".\nCzy mimo to naliczyć jednorazowy odpis dla:  \"" +
          core::trim(s.nazwaSro) + "\"  ?";
 }
 

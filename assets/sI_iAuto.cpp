@@ -30,6 +30,11 @@ TOknoInformacjiAuto::TOknoInformacjiAuto(QWidget* rodzic) : ui::Form(rodzic) {
       "poniesionych w związku z jego używaniem.");
   auto* uklad = new QVBoxLayout(this);
   Label1 = tytulInformacji(this, uklad);
+  LabelUwaga = new QLabel(this);
+  LabelUwaga->setObjectName("LabelUwaga");
+  LabelUwaga->setWordWrap(true);
+  LabelUwaga->setStyleSheet("color: maroon;");
+  uklad->addWidget(LabelUwaga);
 
   const std::array<const char*, 6> kolumny = {
       "Wartość przejazdów \nmiesięcznie ", "Wartość przejazdów \nnarastająco ",
@@ -77,6 +82,16 @@ TOknoInformacjiAuto::TOknoInformacjiAuto(QWidget* rodzic) : ui::Form(rodzic) {
 
   const StanProgramu& s = MKsiega();
   Label1->setText(qs("Aktualnie przeglądany rok podatkowy :  " + s.rokRoboczy));
+  // The trip values of a year past the newest rates rest on the rates of an earlier year.
+  std::string uwaga;
+  try {
+    uwaga = ostrzezenieStawekRoku(
+        BazyAuto->bRyczalt, rodzajPojazdu(BazyAuto->bRodzajPojazdu, s.parametrOkna), s.rokRoboczy);
+  } catch (const db::Error&) {
+    // The kinds that cannot be read are said by the trip editor; the settlement goes on.
+  }
+  LabelUwaga->setText(qs(uwaga));
+  LabelUwaga->setVisible(!uwaga.empty());
   db::Table& p = BazyAuto->bAutoPrzejazdy;
   db::Table& k = BazyAuto->bAutoKoszty;
   {

@@ -3,7 +3,8 @@
 // year: the trip value, the costs and the deductible costs, monthly and cumulative. Prints
 // the twelve-month table, the settlement and the internal voucher of the month chosen in the
 // month box (1..12, with or without the leading zero; other text is refused with a message)
-// and posts that voucher once into the working month of the ledger.
+// and posts that voucher once into the working month of the ledger. A working year past the
+// newest per-kilometre rates of the vehicle's kind is warned of above the table.
 #include <QLabel>
 #include <array>
 #include <optional>
@@ -20,6 +21,8 @@ class TOknoInformacjiAuto : public ui::Form {
   explicit TOknoInformacjiAuto(QWidget* rodzic = nullptr);
 
   QLabel* Label1 = nullptr;
+  // The warning of a working year past the newest rates of the vehicle's kind (hidden when none).
+  QLabel* LabelUwaga = nullptr;
   QComboBox* ComboBox1 = nullptr;
   QPushButton* KlawDruk = nullptr;
   QPushButton* BitBtn1 = nullptr;

@@ -73,6 +73,11 @@ TOknoEdycjiAutoPrzejazdy::TOknoEdycjiAutoPrzejazdy(QWidget* rodzic) : ui::EditFo
 
 void TOknoEdycjiAutoPrzejazdy::formActivate() {
   setWindowTitle(qs("  " + MKsiega().parametrOkna));
+  try {
+    rodzaj_ = rodzajPojazdu(BazyAuto->bRodzajPojazdu, MKsiega().parametrOkna);
+  } catch (const db::Error& e) {
+    ui::showFailure(e, "Błąd otwarcia:  " + ui::tableFileName(BazyAuto->bRodzajPojazdu));
+  }
   edytujBiezacyWiersz(przejazdy());
   KlawZatwierdz->setEnabled(core::length(ui::ss(DBEdit1->edit()->text())) == 10);
   ui::EditForm::formActivate();
@@ -82,9 +87,17 @@ void TOknoEdycjiAutoPrzejazdy::DataWyjazdExit() {
   db::Table& p = przejazdy();
   if (p.state() == db::DataSetState::Browse) return;
   core::Currency stawka;
-  if (stawkaZTabeli(BazyAuto->bRyczalt, p.fieldByName("DataWyjazd").asDate(),
-                    MKsiega().wartoscPrzekazana, stawka))
-    p.fieldByName("StawkaRycz").setAsCurrency(stawka);
+  std::string ostrzezenie;
+  const core::Date data = p.fieldByName("DataWyjazd").asDate();
+  if (!stawkaZTabeli(BazyAuto->bRyczalt, rodzaj_, data, MKsiega().wartoscPrzekazana, stawka,
+                     ostrzezenie))
+    return;
+  p.fieldByName("StawkaRycz").setAsCurrency(stawka);
+  // A rate of a year past the newest one is said once for the trip, not at every leaving.
+  if (!ostrzezenie.empty() && data.year() != ostrzezonyRok_) {
+    ostrzezonyRok_ = data.year();
+    ui::info(ostrzezenie);
+  }
 }
 
 void TOknoEdycjiAutoPrzejazdy::ObliczWartoscPrzejazdu() {

@@ -1,8 +1,13 @@
 #include "assets/samochody.h"
 
 #include <cstdlib>
+#include <iterator>
 
+#include "data/katalog.h"
+#include "data/moduly.h"
+#include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
+#include "data/wiersz_wazny.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
@@ -34,6 +39,84 @@ core::Currency stawkaRyczaltu(const std::vector<StawkaRyczaltu>& stawki, core::D
   if (!obowiazujaca) return {};
   return pojemnosc > core::Currency::fromUnits(900) ? obowiazujaca->powyzej900
                                                     : obowiazujaca->do900;
+}
+
+const std::vector<StawkaJednosladu>& stawkiJednosladow() {
+  static const std::vector<StawkaJednosladu> stawki = {
+      {core::Date::fromYmd(2007, 11, 14), core::Currency::parse("0,2302"),
+       core::Currency::parse("0,1382")},
+      {core::Date::fromYmd(2016, 1, 1), core::Currency::parse("0,2302"),
+       core::Currency::parse("0,1382")},
+  };
+  return stawki;
+}
+
+core::Currency stawkaJednosladu(RodzajPojazdu rodzaj, core::Date data) {
+  const std::vector<StawkaJednosladu>& stawki = stawkiJednosladow();
+  const StawkaJednosladu* s = &stawki.front();
+  for (const StawkaJednosladu& w : stawki)
+    if (!(data < w.odDnia)) s = &w;
+  return rodzaj == RodzajPojazdu::Motorower ? s->motorower : s->motocykl;
+}
+
+std::string ostrzezenieStawekJednosladow(core::Date data) {
+  const core::Date najnowszy = stawkiJednosladow().back().odDnia;
+  if (data.isEmpty() || data.year() <= najnowszy.year()) return "";
+  return "Uwaga: najnowsze stawki za 1 km przebiegu motocykla i motoroweru, które zna program, "
+         "obowiązują od " +
+         najnowszy.toString() + ", a przejazd jest z dnia " + data.toString() +
+         ". Przyjęto stawkę z tego dnia; jeżeli w " + std::to_string(data.year()) +
+         " roku obowiązuje inna, wpisz ją w polu \"Stawka\".";
+}
+
+namespace {
+
+// The codes of RodzPoj in the order of the kinds; a car is stored as no row.
+constexpr const char* kKodyRodzajow[] = {"S", "M", "R"};
+
+bool rodzajeWFolderze(db::Table& rodzaje) {
+  return rodzaje.active() || !brakTabeli(rodzaje.folder(), rodzaje.tableName());
+}
+
+}  // namespace
+
+RodzajPojazdu rodzajPojazdu(db::Table& rodzaje, const std::string& numer) {
+  if (!rodzajeWFolderze(rodzaje)) return RodzajPojazdu::Samochod;
+  OtwartaTabela t(rodzaje);
+  const std::string szukany = core::trim(numer);
+  for (t->first(); !t->eof(); t->next()) {
+    if (core::trim(t->fieldByName("P_NUMER").asString()) != szukany) continue;
+    const std::string kod = core::trim(t->fieldByName("RODZAJ").asString());
+    for (std::size_t i = 0; i < std::size(kKodyRodzajow); ++i)
+      if (kod == kKodyRodzajow[i]) return static_cast<RodzajPojazdu>(i);
+  }
+  return RodzajPojazdu::Samochod;
+}
+
+void zapiszRodzajPojazdu(db::Table& rodzaje, const std::string& numer, RodzajPojazdu rodzaj) {
+  const bool samochod = rodzaj == RodzajPojazdu::Samochod;
+  if (!rodzajeWFolderze(rodzaje)) {
+    if (samochod) return;
+    utworzTabele(rodzaje, opisTabeli("RODZAJPOJ"), rodzaje.tableName(), false);
+  }
+  OtwartaTabela t(rodzaje);
+  const std::string szukany = core::trim(numer);
+  for (t->first(); !t->eof();) {
+    if (core::trim(t->fieldByName("P_NUMER").asString()) == szukany)
+      t->remove();
+    else
+      t->next();
+  }
+  if (samochod) return;
+  t->append();
+  try {
+    t->fieldByName("P_NUMER").setAsString(szukany);
+    t->fieldByName("RODZAJ").setAsString(kKodyRodzajow[static_cast<int>(rodzaj)]);
+    t->post();
+  } catch (...) {
+    if (t->state() != db::DataSetState::Browse) t->cancel();
+    throw;
+  }
 }
 
 core::Currency wartoscPrzejazdu(core::Currency kilometry, core::Currency stawka) {
@@ -140,19 +223,61 @@ bool powtorzPrzejazd(db::Table& p, const std::string& rok) {
   return true;
 }
 
-bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc,
-                   core::Currency& stawka) {
+namespace {
+
+core::Date najnowszaStawka(const std::vector<StawkaRyczaltu>& stawki) {
+  core::Date najnowszy;
+  for (const StawkaRyczaltu& s : stawki)
+    if (s.odDnia > najnowszy) najnowszy = s.odDnia;
+  return najnowszy;
+}
+
+// The rows of RYCZALT, opened and closed here unless it is open; db::Error when unreadable.
+std::vector<StawkaRyczaltu> stawkiZTabeli(db::Table& ryczalt) {
   const bool bylaOtwarta = ryczalt.active();
   try {
     if (!bylaOtwarta) ryczalt.open();
-    const std::vector<StawkaRyczaltu> stawki = czytajStawkiRyczaltu(ryczalt);
+    std::vector<StawkaRyczaltu> stawki = czytajStawkiRyczaltu(ryczalt);
     if (!bylaOtwarta) ryczalt.close();
+    return stawki;
+  } catch (const db::Error&) {
+    if (!bylaOtwarta && ryczalt.active()) ryczalt.close();
+    throw;
+  }
+}
+
+}  // namespace
+
+bool stawkaZTabeli(db::Table& ryczalt, RodzajPojazdu rodzaj, core::Date data,
+                   core::Currency pojemnosc, core::Currency& stawka, std::string& ostrzezenie) {
+  if (rodzaj != RodzajPojazdu::Samochod) {
+    stawka = stawkaJednosladu(rodzaj, data);
+    ostrzezenie = ostrzezenieStawekJednosladow(data);
+    return true;
+  }
+  try {
+    const std::vector<StawkaRyczaltu> stawki = stawkiZTabeli(ryczalt);
     stawka = stawkaRyczaltu(stawki, data, pojemnosc);
+    ostrzezenie =
+        ostrzezenieNajnowszegoWiersza(ui::tableFileName(ryczalt), najnowszaStawka(stawki), data);
     return true;
   } catch (const db::Error& e) {
-    if (!bylaOtwarta && ryczalt.active()) ryczalt.close();
     ui::showFailure(e, "Błąd otwarcia:  " + ui::tableFileName(ryczalt));
     return false;
+  }
+}
+
+std::string ostrzezenieStawekRoku(db::Table& ryczalt, RodzajPojazdu rodzaj,
+                                  const std::string& rok) {
+  const long long r = core::strToIntDef(core::trim(rok), 0);
+  if (r < 1 || r > 9999) return "";
+  const core::Date styczen = core::Date::fromYmd(static_cast<int>(r), 1, 1);
+  if (rodzaj != RodzajPojazdu::Samochod) return ostrzezenieStawekJednosladow(styczen);
+  try {
+    return ostrzezenieNajnowszegoWiersza(ui::tableFileName(ryczalt),
+                                         najnowszaStawka(stawkiZTabeli(ryczalt)), styczen);
+  } catch (const db::Error&) {
+    return "";
   }
 }
 

@@ -31,6 +31,34 @@ std::vector<StawkaRyczaltu> czytajStawkiRyczaltu(db::DataSet& ryczalt);
 // above 900 ccm takes the rate above 900, otherwise the rate up to 900.
 core::Currency stawkaRyczaltu(const std::vector<StawkaRyczaltu>& stawki, core::Date data,
                               core::Currency pojemnosc);
+
+// The kind of a vehicle: RYCZALT holds the rates of passenger cars; those of motorcycles and
+// mopeds, fixed by the same regulation, are the program's own dated table.
+enum class RodzajPojazdu { Samochod, Motocykl, Motorower };
+// The kinds as the vehicle editor lists them, in the order of the enumeration.
+inline constexpr std::array<const char*, 3> kNazwyRodzajowPojazdu = {"samochód osobowy", "motocykl",
+                                                                     "motorower"};
+// The per-kilometre rates of a motorcycle and a moped from a date, in ascending order of the
+// dates: 0,2302 and 0,1382 zł from 14-11-2007, restated for 2016.
+struct StawkaJednosladu {
+  core::Date odDnia;
+  core::Currency motocykl, motorower;
+};
+const std::vector<StawkaJednosladu>& stawkiJednosladow();
+// The rate of a motorcycle or a moped on `data`: the row with the latest date not later than
+// it (a date before every row takes the first row).
+core::Currency stawkaJednosladu(RodzajPojazdu rodzaj, core::Date data);
+// The warning that `data` lies in a later year than the newest rate of motorcycles and mopeds
+// starts; empty otherwise.
+std::string ostrzezenieStawekJednosladow(core::Date data);
+
+// The kind of the vehicle of registration number `numer` kept in RodzPoj (opened and closed
+// here); a missing table or row is a passenger car, as every vehicle was before the kinds.
+RodzajPojazdu rodzajPojazdu(db::Table& rodzaje, const std::string& numer);
+// Keeps the kind of vehicle `numer`: its row is replaced; a car needs none. The table is made
+// with the first vehicle that is not a car. Throws db::Error when the table cannot be written.
+void zapiszRodzajPojazdu(db::Table& rodzaje, const std::string& numer, RodzajPojazdu rodzaj);
+
 // Kilometres times the rate (both to four decimals), rounded half away from zero to a grosz.
 core::Currency wartoscPrzejazdu(core::Currency kilometry, core::Currency stawka);
 
@@ -78,10 +106,16 @@ std::string wydatekSpozaRoku(core::Date data, const std::string& rok);
 // new row is current. A new date outside the working year `rok` (a trip of 31 December)
 // writes nothing and gives false.
 bool powtorzPrzejazd(db::Table& przejazdy, const std::string& rok);
-// The rate of the trip's date for a car of `pojemnosc` ccm from RYCZALT (opened and closed
-// here); false, with the rate table's message shown, when it cannot be read.
-bool stawkaZTabeli(db::Table& ryczalt, core::Date data, core::Currency pojemnosc,
-                   core::Currency& stawka);
+// The rate of the trip's date: for a car of `pojemnosc` ccm from RYCZALT (opened and closed
+// here), for a motorcycle or a moped from their own rates; false, with the rate table's
+// message shown, when RYCZALT cannot be read. `ostrzezenie` gets the warning of a date in a
+// later year than the newest rate starts in (empty when none).
+bool stawkaZTabeli(db::Table& ryczalt, RodzajPojazdu rodzaj, core::Date data,
+                   core::Currency pojemnosc, core::Currency& stawka, std::string& ostrzezenie);
+// The settlement's warning that the working year `rok` lies past the year the newest rate of
+// the vehicle's kind starts in (the trip values rest on the rates of an earlier year); empty
+// when it does not, or when RYCZALT cannot be read (the trip editor says so).
+std::string ostrzezenieStawekRoku(db::Table& ryczalt, RodzajPojazdu rodzaj, const std::string& rok);
 
 // The settlement of one car from its trips and costs of the year (both open and filtered to
 // the car): every row adds its value to its month; `postep` runs once per row read.

@@ -10,6 +10,7 @@ TBazyAuto::TBazyAuto()
     : tabele_({
           {bRyczalt, "RYCZALT"},
           {bPojazd, "POJAZD"},
+          D(bRodzajPojazdu, "RODZAJPOJ").bezTworzenia(),
           {bTrasa, "TRASA"},
           {bCele, "CELE"},
           D(bAutoPrzejazdy, "PRZEJAZDY").aktywnyIndeks("IDATA").zFormatami().wOkresieJako("Prze"),

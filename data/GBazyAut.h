@@ -18,6 +18,8 @@ class TBazyAuto {
 
   db::Table bRyczalt{"bRyczalt"};
   db::Table bPojazd{"bPojazd"};
+  // The vehicles' kinds, made by their first non-car vehicle (zapiszRodzajPojazdu).
+  db::Table bRodzajPojazdu{"bRodzajPojazdu"};
   db::Table bTrasa{"bTrasa"};
   db::Table bCele{"bCele"};
   db::Table bAutoPrzejazdy{"bAutoPrzejazdy"};

@@ -50,6 +50,8 @@ std::vector<WierszStartowy> stawkiRyczaltu() {
     const char* do900;
     const char* powyzej900;
   };
+  // The last row restates the rates of 14-11-2007, still in force, for 2016: a later year
+  // warns until its row is entered.
   static const Stawka stawki[] = {
       {"01-05-1998", "0.3527", "0.5654"}, {"01-08-1998", "0.3601", "0.5773"},
       {"01-11-1998", "0.3594", "0.5761"}, {"01-02-1999", "0.3648", "0.5847"},
@@ -60,7 +62,7 @@ std::vector<WierszStartowy> stawkiRyczaltu() {
       {"01-05-2001", "0.4413", "0.7075"}, {"01-08-2001", "0.4492", "0.7202"},
       {"01-11-2001", "0.4488", "0.7195"}, {"01-04-2002", "0.4690", "0.7519"},
       {"01-01-2003", "0.4798", "0.7692"}, {"01-03-2004", "0.4894", "0.7846"},
-      {"14-11-2007", "0.5214", "0.8358"},
+      {"14-11-2007", "0.5214", "0.8358"}, {"01-01-2016", "0.5214", "0.8358"},
   };
   std::vector<WierszStartowy> w;
   for (const Stawka& s : stawki)
@@ -89,6 +91,15 @@ void dodajTabeleAutISrodkow(std::vector<OpisTabeli>& katalog) {
                      {},
                      {},
                      142});
+  // The kind of a vehicle beside POJAZD, whose layout stays: "M" a motorcycle, "R" a moped; a
+  // vehicle without a row (and every vehicle while the file is missing) is a passenger car.
+  katalog.push_back({"RODZAJPOJ",
+                     "RodzPoj.dbf",
+                     firmy,
+                     {F::character("P_NUMER", 8), F::character("RODZAJ", 1)},
+                     {},
+                     {},
+                     10});
   katalog.push_back(
       {"TRASA",
        "Trasa.dbf",

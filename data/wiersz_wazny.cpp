@@ -25,6 +25,7 @@ std::string gdzieTabelaStawek(const std::string& plik) {
     return "Tabela → \"Tabela z wysokością diety w podróżach krajowych\"";
   if (nazwa == "STOPYUST.DBF") return "Pomoc → \"Kalkulator odsetek ustawowych\"";
   if (nazwa == "STOPYBUD.DBF") return "Pomoc → \"Kalkulator odsetek podatkowych\"";
+  if (nazwa == "RYCZALT.DBF") return "Samochód → \"Tabela ryczałtu dla samochodu osobowego\"";
   return "";
 }
 

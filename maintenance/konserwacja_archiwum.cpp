@@ -65,6 +65,7 @@ const WierszZestawu kWiersze[] = {
     {"DekVat7.dBF", "", Folder::Firmy, true, 1, false},
     {"DekVatUE.dBF", "", Folder::Firmy, true, 1, false},
     {"Pojazd.dBF", "", Folder::Firmy, true, 1, false},
+    {"RodzPoj.dBF", "", Folder::Firmy, true, 1, false},
     {"Trasa.dBF", "", Folder::Firmy, true, 1, false},
     {"Cele.dBF", "", Folder::Firmy, true, 1, false},
     {"Prze{rok}.dBF", "Prze{rok}.MDX", Folder::Firmy, true, 1, false},

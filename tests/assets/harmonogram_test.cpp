@@ -508,8 +508,10 @@ TEST(PodzialUmorzenia, RownaSumaPrzepisujeRatyDoKonca) {
 
 // A passenger car of 100 000,00 zł accepted on 12 May 2016 at 20 %, of which 84 000,00 zł
 // (20 000 euro at 4,2000) is deductible: 1 400,00 of each 1 666,67 (art. 23 ust. 1 pkt 4).
-// The year's December adjustment stays: June..December 2016 make 7/12 of 20 000,00; an
-// instalment other than 1 666,67 is split in the same proportion.
+// The year's December adjustment stays: June..December 2016 make 7/12 of 20 000,00. Each
+// year's cost part is 84 % of its write-offs rounded to a grosz, its December taking the
+// difference (2016: 84 % of 11 666,67 = 9 800,00 = 6 x 1 400,00 + 1 400,00, so December
+// 1 666,65 splits into 1 400,00 + 266,65); over the whole schedule exactly 84 000,00.
 TEST(PodzialUmorzenia, SamochodPonadLimitZachowujeWyrownanieGrudnia) {
   SrodekTrwaly s = srodek("L", "100000", 20, 20, Date::fromYmd(2016, 5, 12));
   auto w = policzone(s);
@@ -520,8 +522,8 @@ TEST(PodzialUmorzenia, SamochodPonadLimitZachowujeWyrownanieGrudnia) {
     const char *kup, *nkup;
   };
   for (const Miesiac& m :
-       {Miesiac{2016, 6, "1400", "266,67"}, Miesiac{2016, 12, "1399,98", "266,67"},
-        Miesiac{2017, 12, "1399,97", "266,66"}, Miesiac{2021, 5, "1399,98", "266,67"}}) {
+       {Miesiac{2016, 6, "1400", "266,67"}, Miesiac{2016, 12, "1400", "266,65"},
+        Miesiac{2017, 12, "1400", "266,63"}, Miesiac{2021, 5, "1400", "266,65"}}) {
     auto r = wMiesiacu(w, m.rok, m.miesiac);
     ASSERT_TRUE(r) << m.rok << "-" << m.miesiac;
     EXPECT_EQ(r->zmUmorzen, zl(m.kup)) << m.rok << "-" << m.miesiac;
@@ -534,10 +536,44 @@ TEST(PodzialUmorzenia, SamochodPonadLimitZachowujeWyrownanieGrudnia) {
     kup += r.zmUmorzen;
   }
   EXPECT_EQ(rok2016, zl("11666,67"));
-  // 54 x 1 400,00 + 1 399,98 x 2 + 1 399,97 x 4 = 83 999,84.
-  EXPECT_EQ(kup, zl("83999,84"));
+  EXPECT_EQ(kup, zl("84000"));
   EXPECT_EQ(w.back().dataOperac, Date::fromYmd(2021, 5, 31));
   EXPECT_EQ(w.back().aktUmorzen, zl("100000"));
+}
+
+// The cost part of each year and of the whole schedule of the car above: the limit of
+// 20 000 euro at the average rate of the acceptance day (art. 23 ust. 1 pkt 4 i ust. 5) is a
+// multiple of 2 zł, found from the entered part when it gives that part back; a split no
+// such amount gives keeps the entered proportion (100 000,00 x 1 000,02 / 1 666,67 =
+// 60 001,08).
+TEST(PodzialUmorzenia, CzescKosztowaLatICalegoOkresu) {
+  struct {
+    const char *kup, *nkup, *kup2016, *kup2017, *razem;
+  } przypadki[] = {
+      // 84 000,00 / 100 000,00 of 11 666,67 and of 20 000,00.
+      {"1400", "266,67", "9800", "16800", "84000"},
+      // 20 000 euro at 4,2123 = 84 246,00: 1 666,67 x 0,84246 = 1 404,10.
+      {"1404,1", "262,57", "9828,70", "16849,20", "84246"},
+      {"1000,02", "666,65", "7000,13", "12000,21", "60001,08"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.kup);
+    SrodekTrwaly s = srodek("L", "100000", 20, 20, Date::fromYmd(2016, 5, 12));
+    auto w = policzone(s);
+    ASSERT_EQ(podzialUmorzenia(wpis(Date::fromYmd(2016, 6, 1), "", p.kup, p.nkup), w),
+              SkutekZmiany::Zapisano);
+    Currency rok2016, rok2017, razem, nkup;
+    for (const auto& r : w) {
+      if (r.status != "A") continue;
+      const int rok = r.dataOperac.year();
+      (rok == 2016 ? rok2016 : rok == 2017 ? rok2017 : razem) += r.zmUmorzen;
+      nkup += r.zmUmorzen0;
+    }
+    EXPECT_EQ(rok2016, zl(p.kup2016));
+    EXPECT_EQ(rok2017, zl(p.kup2017));
+    EXPECT_EQ(rok2016 + rok2017 + razem, zl(p.razem));
+    EXPECT_EQ(rok2016 + rok2017 + razem + nkup, zl("100000"));
+  }
 }
 
 // A split larger than the instalment never writes off more than the value: the instalment

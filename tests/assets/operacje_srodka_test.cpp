@@ -387,6 +387,9 @@ TEST_F(OperacjeSrodka, JednorazoweOdpisyPonadLimitRoku) {
       {"208900", 2015, false},   // 208 900,00 of 209 000,00
       {"3600", 2015, true},      // 212 500,00 of 209 000,00
       {"62000,01", 2016, true},  // 274 000,01 of 212 000,00
+      // 2017: its limit unknown, the one of 2016 stands in and is named.
+      {"200000", 2017, false},   // 200 000,00 of 212 000,00
+      {"12000,01", 2017, true},  // 212 000,01 of 212 000,00
   };
   int numer = 0;
   for (const auto& p : przypadki) {
@@ -403,6 +406,9 @@ TEST_F(OperacjeSrodka, JednorazoweOdpisyPonadLimitRoku) {
     EXPECT_EQ(!uwaga.empty(), p.ostrzezenie) << p.wartosc << " " << uwaga;
     if (!uwaga.empty()) {
       EXPECT_NE(uwaga.find(p.rok == 2015 ? "209 000,00" : "212 000,00"), std::string::npos)
+          << uwaga;
+      EXPECT_EQ(uwaga.find("roku 2016; limitu roku 2017 program nie zna") != std::string::npos,
+                p.rok == 2017)
           << uwaga;
       continue;
     }

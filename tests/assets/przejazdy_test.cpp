@@ -58,18 +58,27 @@ TEST_F(Przejazdy, ZmianaSamejDatyDajeNowaStawkeIWartosc) {
     const char* data;
     int pojemnosc;
     const char *stawka, *wartosc;
-  } przypadki[] = {{"31-10-2007", 1598, "0,7846", "77,28"},
-                   {"14-11-2007", 900, "0,5214", "51,36"},
-                   {"04-03-2024", 901, "0,8358", "82,33"}};
+    bool ostrzezenie;
+  } przypadki[] = {{"31-10-2007", 1598, "0,7846", "77,28", false},
+                   {"14-11-2007", 900, "0,5214", "51,36", false},
+                   {"30-12-2016", 1598, "0,8358", "82,33", false},
+                   {"04-03-2024", 901, "0,8358", "82,33", true}};
   // The trips of 2007 are stored in the table of 2024 when the user says so.
   driver.onMessage("nie należy do roku roboczego 2024", ui::mrYes);
   for (const auto& p : przypadki) {
+    // The newest rate row starts in 2016: a trip of a later year is warned of, once.
+    if (p.ostrzezenie)
+      driver.onMessage(
+          "Uwaga: najnowszy wiersz tabeli \"Ryczalt.dbf\" obowiązuje od 01-01-2016, "
+          "a obliczenia dotyczą dnia 04-03-2024.",
+          ui::mrOk, 1);
     MKsiega().wartoscPrzekazana = Currency::fromUnits(p.pojemnosc);
     b.bAutoPrzejazdy.first();
     driver.onForm<TOknoEdycjiAutoPrzejazdy>(
         [&](TOknoEdycjiAutoPrzejazdy& e) {
           e.DBEdit1->edit()->clear();
           ui::typeText(*e.DBEdit1->edit(), p.data);
+          e.DataWyjazdExit();
           e.DataWyjazdExit();
           ui::press(*e.KlawZatwierdz);
         },
@@ -81,6 +90,45 @@ TEST_F(Przejazdy, ZmianaSamejDatyDajeNowaStawkeIWartosc) {
     EXPECT_EQ(b.bAutoPrzejazdy.fieldByName("Wartosc").asCurrency(), zl(p.wartosc)) << p.data;
     EXPECT_EQ(b.bAutoPrzejazdy.fieldByName("McWyjazd").asString(),
               std::string(p.data).substr(3, 2));
+  }
+}
+
+// A motorcycle or a moped takes the regulation's own rate whatever its capacity (250 km:
+// 250 x 0,2302 = 57,55 zł; 250 x 0,1382 = 34,55 zł), a car its rate by capacity (250 x 0,8358
+// = 208,95 zł); a trip past 2016 is warned of, as the newest rates start in 2016.
+TEST_F(Przejazdy, StawkaWedlugRodzajuPojazdu) {
+  struct {
+    RodzajPojazdu rodzaj;
+    const char *data, *stawka, *wartosc;
+    const char* ostrzezenie;
+  } przypadki[] = {
+      {RodzajPojazdu::Motocykl, "10-05-2016", "0,2302", "57,55", nullptr},
+      {RodzajPojazdu::Motorower, "10-05-2016", "0,1382", "34,55", nullptr},
+      {RodzajPojazdu::Samochod, "10-05-2016", "0,8358", "208,95", nullptr},
+      {RodzajPojazdu::Motorower, "15-03-2024", "0,1382", "34,55",
+       "Uwaga: najnowsze stawki za 1 km przebiegu motocykla i motoroweru, które zna program, "
+       "obowiązują od 01-01-2016, a przejazd jest z dnia 15-03-2024."},
+  };
+  driver.onMessage("nie należy do roku roboczego 2024", ui::mrYes);
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.data + std::string(" ") + kNazwyRodzajowPojazdu[int(p.rodzaj)]);
+    zapiszRodzajPojazdu(b.bRodzajPojazdu, "WA12345", p.rodzaj);
+    if (p.ostrzezenie) driver.onMessage(p.ostrzezenie, ui::mrOk, 1);
+    driver.onForm<TOknoEdycjiAutoPrzejazdy>(
+        [&](TOknoEdycjiAutoPrzejazdy& e) {
+          e.DBEdit1->edit()->clear();
+          ui::typeText(*e.DBEdit1->edit(), p.data);
+          e.DataWyjazdExit();
+          ui::typeText(*e.DBEdit4, "250");
+          ui::press(*e.KlawZatwierdz);
+        },
+        1);
+    TTabelaAutoPrzejazdy grid;
+    grid.pattern().runCommand("KlawNowy");
+    ASSERT_TRUE(b.bAutoPrzejazdy.locate("DataWyjazd", {db::Value(Date::parse(p.data))}));
+    EXPECT_EQ(b.bAutoPrzejazdy.fieldByName("StawkaRycz").asCurrency(), zl(p.stawka));
+    EXPECT_EQ(b.bAutoPrzejazdy.fieldByName("Wartosc").asCurrency(), zl(p.wartosc));
+    b.bAutoPrzejazdy.remove();
   }
 }
 

@@ -61,6 +61,37 @@ TEST_F(RozliczenieAut, TabelaPojazduZaMarzec) {
   EXPECT_EQ(ui::ss(f.Label1->text()), "Aktualnie przeglądany rok podatkowy :  2024");
 }
 
+// The trip values of a working year past the newest rates rest on an earlier year's rates:
+// the settlement says so above its table (Ryczalt.dbf for a car, the program's own rates for
+// a motorcycle); a year the newest rates cover shows nothing.
+TEST_F(RozliczenieAut, RokPoNajnowszychStawkachOstrzezony) {
+  struct {
+    const char* rok;
+    RodzajPojazdu rodzaj;
+    const char* uwaga;
+  } przypadki[] = {
+      {"2024", RodzajPojazdu::Samochod,
+       "Uwaga: najnowszy wiersz tabeli \"Ryczalt.dbf\" obowiązuje od 01-01-2016"},
+      {"2024", RodzajPojazdu::Motocykl,
+       "Uwaga: najnowsze stawki za 1 km przebiegu motocykla i motoroweru, które zna program, "
+       "obowiązują od 01-01-2016"},
+      {"2016", RodzajPojazdu::Samochod, nullptr},
+      {"2016", RodzajPojazdu::Motorower, nullptr},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.rok) + " " + kNazwyRodzajowPojazdu[int(p.rodzaj)]);
+    MKsiega().rokRoboczy = p.rok;
+    zapiszRodzajPojazdu(BazyAuto->bRodzajPojazdu, "WA12345", p.rodzaj);
+    TOknoInformacjiAuto f;
+    const std::string uwaga = ui::ss(f.LabelUwaga->text());
+    EXPECT_EQ(f.LabelUwaga->isVisibleTo(&f), p.uwaga != nullptr);
+    if (p.uwaga)
+      EXPECT_EQ(uwaga.rfind(p.uwaga, 0), 0u) << uwaga;
+    else
+      EXPECT_EQ(uwaga, "");
+  }
+}
+
 TEST_F(RozliczenieAut, PoleMiesiacaOdmawiaInnegoTekstu) {
   TOknoInformacjiAuto f;
   struct {

@@ -3,6 +3,8 @@
 // each grid starts; and their screenshots.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include "assets/sA_eAuto.h"
 #include "assets/sA_gAuto.h"
 #include "assets/sA_sAuto.h"
@@ -15,6 +17,7 @@
 #include "assets/sT_gTras.h"
 #include "assets/sT_sTras.h"
 #include "data/GBazyAut.h"
+#include "data/moduly.h"
 #include "data/stan.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_driver.h"
@@ -69,7 +72,7 @@ TEST_F(SlownikiAut, PoprawaStawkiZachowujeDate) {
   MKsiega().dataPodpowiadana = core::Date::fromYmd(2024, 3, 15);
   driver.onForm<TOknoEdycjiRyczalt>(
       [](TOknoEdycjiRyczalt& e) {
-        EXPECT_EQ(ui::ss(e.DBEdit1->edit()->text()), "14-11-2007");
+        EXPECT_EQ(ui::ss(e.DBEdit1->edit()->text()), "01-01-2016");
         ui::press(*e.KlawZatwierdz);
       },
       1);
@@ -83,6 +86,54 @@ TEST_F(SlownikiAut, NowyPojazdBezPol) {
   TSamochody_Tabela grid;
   grid.pattern().runCommand("KlawNowy");
   EXPECT_EQ(teksty(b.bPojazd, "P_NUMER"), (std::vector<std::string>{"WA12345", "OP7'77", ""}));
+}
+
+// The kind of a vehicle is chosen in its editor and kept beside the vehicle table, whose
+// layout stays: a company without the kinds' table has cars only, the first motorcycle
+// makes it, a car again leaves no row, a new vehicle starts as a car.
+TEST_F(SlownikiAut, RodzajPojazduWybranyWEdycji) {
+  db::Table& r = b.bRodzajPojazdu;
+  EXPECT_TRUE(brakTabeli(r.folder(), r.tableName()));
+  EXPECT_EQ(rodzajPojazdu(r, "OP7'77"), RodzajPojazdu::Samochod);
+  struct {
+    int wybor;
+    RodzajPojazdu rodzaj;
+    int wierszy;
+  } przypadki[] = {{1, RodzajPojazdu::Motocykl, 1},
+                   {2, RodzajPojazdu::Motorower, 1},
+                   {0, RodzajPojazdu::Samochod, 0}};
+  int poprzedni = 0;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(kNazwyRodzajowPojazdu[p.wybor]);
+    driver.onForm<TSamochody_Edycja>(
+        [&](TSamochody_Edycja& e) {
+          EXPECT_EQ(e.ComboRodzaj->currentIndex(), poprzedni);
+          EXPECT_EQ(ui::ss(e.ComboRodzaj->currentText()), kNazwyRodzajowPojazdu[poprzedni]);
+          e.ComboRodzaj->setCurrentIndex(p.wybor);
+          ui::press(*e.KlawZatwierdz);
+        },
+        1);
+    TSamochody_Tabela grid;
+    ASSERT_TRUE(b.bPojazd.locate("P_NUMER", {db::Value(std::string("OP7'77"))}));
+    grid.pattern().runCommand("KlawPopraw");
+    EXPECT_EQ(rodzajPojazdu(r, "OP7'77"), p.rodzaj);
+    EXPECT_EQ(rodzajPojazdu(r, "WA12345"), RodzajPojazdu::Samochod);
+    r.open();
+    EXPECT_EQ(r.recordCount(), p.wierszy);
+    r.close();
+    poprzedni = p.wybor;
+  }
+  driver.onForm<TSamochody_Edycja>(
+      [](TSamochody_Edycja& e) {
+        EXPECT_EQ(e.ComboRodzaj->currentIndex(), 0);
+        ui::typeText(*e.DBEdit1, "OP12345");
+        e.ComboRodzaj->setCurrentIndex(2);
+        ui::press(*e.KlawZatwierdz);
+      },
+      1);
+  TSamochody_Tabela grid;
+  grid.pattern().runCommand("KlawNowy");
+  EXPECT_EQ(rodzajPojazdu(r, "OP12345"), RodzajPojazdu::Motorower);
 }
 
 TEST_F(SlownikiAut, NowaTrasaCzekaNaDlugosc) {
@@ -163,7 +214,7 @@ TEST_F(SlownikiAut, StartSiatek) {
   b.bRyczalt.first();
   driver.onForm<TTabelaRyczalt>(
       [&](TTabelaRyczalt& g) {
-        EXPECT_EQ(b.bRyczalt.fieldByName("DataOdDnia").asDate(), core::Date::fromYmd(2007, 11, 14));
+        EXPECT_EQ(b.bRyczalt.fieldByName("DataOdDnia").asDate(), core::Date::fromYmd(2016, 1, 1));
         g.setModalResult(ui::mrCancel);
       },
       1);

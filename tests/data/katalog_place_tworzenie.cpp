@@ -45,7 +45,7 @@ TEST_F(TworzeniePlac, KazdyKreatorBudujeSwojPlikZWierszami) {
     int dlugosc;
   };
   const Kreator kreatory[] = {
-      {"Ryczalt.dbf", utworzRyczalt, 19, 49},
+      {"Ryczalt.dbf", utworzRyczalt, 20, 49},
       {"Pojazd.dbf", utworzPojazdy, 0, 142},
       {"Prze2012.dbf", [](db::Table& t) { utworzPrzejazdy(t, "Prze2012.dbf"); }, 0, 189},
       {"SrTrKart.dbf", utworzKartotekeKst, 0, 142},

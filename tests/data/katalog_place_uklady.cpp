@@ -70,7 +70,7 @@ TEST(KatalogPlac, LiczbyPolIDlugosciRekordowJakWPlikach) {
       {"LPZASILK", 115, 1134}, {"LPSWIADE", 69, 3865},  {"LPINFORM", 24, 1921},
       {"CZAS", 305, 4895},     {"LPSZKOLE", 14, 387},   {"KODSZKOL", 3, 32},
       {"DEKPIT4", 283, 5445},  {"DEKPIT11", 140, 2536}, {"UMMC", 111, 2496},
-      {"KODTRESC", 3, 224},    {"UM_KILKA", 110, 7082},
+      {"KODTRESC", 3, 224},    {"UM_KILKA", 110, 7082}, {"RODZAJPOJ", 2, 10},
   };
   for (const Uklad& u : uklady) {
     SCOPED_TRACE(u.nazwa);
@@ -287,13 +287,15 @@ TEST(KatalogPlac, SlownikiKodowZus) {
 
 TEST(KatalogPlac, StawkiRyczaltuIPlaceMinimalne) {
   const OpisTabeli& r = tabela("RYCZALT");
-  ASSERT_EQ(r.wiersze.size(), 19u);
+  ASSERT_EQ(r.wiersze.size(), 20u);
   EXPECT_EQ(r.wiersze.front(),
             (WierszStartowy{
                 {"DataOdDnia", "01-05-1998"}, {"Do900", "0.3527"}, {"Powyzej900", "0.5654"}}));
-  EXPECT_EQ(r.wiersze.back(),
-            (WierszStartowy{
-                {"DataOdDnia", "14-11-2007"}, {"Do900", "0.5214"}, {"Powyzej900", "0.8358"}}));
+  // The rates of 14-11-2007, still in force in 2016, are restated from 01-01-2016.
+  for (const auto& [wiersz, od] : {std::pair{r.wiersze.size() - 2, "14-11-2007"},
+                                   std::pair{r.wiersze.size() - 1, "01-01-2016"}})
+    EXPECT_EQ(r.wiersze[wiersz],
+              (WierszStartowy{{"DataOdDnia", od}, {"Do900", "0.5214"}, {"Powyzej900", "0.8358"}}));
   // The trip editor starts at the last row and steps back while the row is later than the
   // trip: the rows must lie in ascending order of their dates.
   auto stawkaNaDzien = [](const OpisTabeli& o, core::Date dzien) -> const WierszStartowy* {

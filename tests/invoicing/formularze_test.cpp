@@ -22,6 +22,14 @@
 namespace faktury_test {
 namespace {
 
+// Enter and the numeric keypad's Enter, which comes with the keypad's modifier.
+const struct {
+  int klawisz;
+  Qt::KeyboardModifiers modyfikator;
+  const char* opis;
+} kKlawiszeEnter[] = {{Qt::Key_Return, Qt::NoModifier, "Enter"},
+                      {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"}};
+
 std::string naglowek(const char* pole) {
   return BazyFaktura->bFakNaglowek.fieldByName(pole).asString();
 }
@@ -98,10 +106,8 @@ TEST_F(Wystawianie, NabywcaIOdbiorcaZKartotekiLubCzyszczeni) {
 
 // The keypad's Enter follows the same order as the main Enter.
 TEST_F(Wystawianie, EnterPrzechodziPrzezNaglowekWKolejnosci) {
-  const std::pair<int, Qt::KeyboardModifiers> klawisze[] = {{Qt::Key_Return, Qt::NoModifier},
-                                                            {Qt::Key_Enter, Qt::KeypadModifier}};
-  for (const auto& [klawisz, modyfikator] : klawisze) {
-    SCOPED_TRACE(klawisz == Qt::Key_Enter ? "keypad Enter" : "Enter");
+  for (const auto& [klawisz, modyfikator, opis] : kKlawiszeEnter) {
+    SCOPED_TRACE(opis);
     std::vector<std::string> bledy;
     driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
       const std::vector<std::pair<QWidget*, QWidget*>> kroki = {
@@ -485,10 +491,8 @@ TEST_F(WyborTowaru, EnterWybieraCeneWedlugRodzajuFaktury) {
 // Keys as the window system delivers them to the shown picker: the beginning of a name, Enter
 // to the grid, Enter on the row chooses it; the keypad's Enter as the main one.
 TEST_F(WyborTowaru, EnterZPolaSzukaniaIZSiatkiWybieraWiersz) {
-  const std::pair<int, Qt::KeyboardModifiers> klawisze[] = {{Qt::Key_Return, Qt::NoModifier},
-                                                            {Qt::Key_Enter, Qt::KeypadModifier}};
-  for (const auto& [klawisz, modyfikator] : klawisze) {
-    SCOPED_TRACE(klawisz == Qt::Key_Enter ? "keypad Enter" : "Enter");
+  for (const auto& [klawisz, modyfikator, opis] : kKlawiszeEnter) {
+    SCOPED_TRACE(opis);
     QWidget* poPierwszym = nullptr;
     driver.onForm<TMagazyn_Szukaj>(
         [&](TMagazyn_Szukaj& f) {
@@ -509,10 +513,8 @@ TEST_F(WyborTowaru, EnterZPolaSzukaniaIZSiatkiWybieraWiersz) {
 // The invoice's "&Nowy" reached and pressed by Enter opens the picker, whose row Enter chooses
 // for the new line; the keypad's Enter does all of it as the main one.
 TEST_F(WyborTowaru, PozycjaFakturyWybieranaKlawiszemEnter) {
-  const std::pair<int, Qt::KeyboardModifiers> klawisze[] = {{Qt::Key_Return, Qt::NoModifier},
-                                                            {Qt::Key_Enter, Qt::KeypadModifier}};
-  for (const auto& [klawisz, modyfikator] : klawisze) {
-    SCOPED_TRACE(klawisz == Qt::Key_Enter ? "keypad Enter" : "Enter");
+  for (const auto& [klawisz, modyfikator, opis] : kKlawiszeEnter) {
+    SCOPED_TRACE(opis);
     std::vector<std::string> pozycje;
     driver.onForm<TMagazyn_Szukaj>(
         [&](TMagazyn_Szukaj& f) {

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <stdexcept>
 
 #include "app/ekran.h"
@@ -52,9 +53,22 @@ class PauzaPodpowiedzi : public QObject {
     if (w->toolTip().isEmpty()) return QObject::eventFilter(obiekt, zdarzenie);
     QToolTip::showText(static_cast<QHelpEvent*>(zdarzenie)->globalPos(), w->toolTip(), w, {},
                        kCzasPodpowiedzi);
+    przepuszczajKlikniecia();
     return true;
   }
   static constexpr int kCzasPodpowiedzi = 20000;
+
+ private:
+  // The hint lies below and beside its control, over the controls the mouse moves on to: a
+  // click on it reaches the control beneath. Otherwise the click only closes the hint, and the
+  // button under it needs a second click.
+  static void przepuszczajKlikniecia() {
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+      if (okno->objectName() != QLatin1String("qtooltip_label") || !okno->isVisible()) continue;
+      okno->setAttribute(Qt::WA_TransparentForMouseEvents);
+      if (QWindow* w = okno->windowHandle()) w->setFlag(Qt::WindowTransparentForInput);
+    }
+  }
 };
 
 std::string tekstSciezki(const std::vector<std::string>& sciezka) {

@@ -12,6 +12,7 @@
 #include "app/daty_dialogow.h"
 #include "data/stan.h"
 #include "platform/forms/confirm_row.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -60,8 +61,7 @@ TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(QWidget* parent) : ui
   setEscapeCloses(true);
   // Enter in the year goes on to the month or quarter; on a button it presses it.
   keyPreview = [this](QKeyEvent& e) {
-    if (e.key() != Qt::Key_Return || e.modifiers() != Qt::NoModifier || !ComboBox1->hasFocus())
-      return false;
+    if (!ui::isPlainEnter(e) || !ComboBox1->hasFocus()) return false;
     (tryb_ == "M" ? ComboBox2 : ComboBox3)->setFocus();
     return true;
   };

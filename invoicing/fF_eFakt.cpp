@@ -33,6 +33,7 @@
 #include "ledger/kK_sKont.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
@@ -434,8 +435,7 @@ bool TFaktura_Edycja::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this && watched == focusWidget()) {
     const auto* k = static_cast<QKeyEvent*>(event);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-        k->modifiers() == Qt::NoModifier)
+    if (ui::isPlainEnter(*k))
       for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
         if (const auto it = poEnter_.find(w); it != poEnter_.end()) {
           it->second->setFocus();

@@ -73,8 +73,7 @@ TBazaMiesiac_Edycja::TBazaMiesiac_Edycja(QWidget* parent) : ui::Form(parent) {
   Panel4->setVisible(core::charAt(MKsiega().uprawnieniaOperatora, 4) == "T");
   ustawStawki();
   keyPreview = [this](QKeyEvent& e) {
-    const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
-    if (!enter || e.modifiers() != Qt::NoModifier) return false;
+    if (!ui::isPlainEnter(e)) return false;
     QWidget* f = focusWidget();
     // A date the field refused is said and keeps the focus.
     if (auto* pole = qobject_cast<ui::DBEdit*>(f); pole && !pole->checkValue()) return true;

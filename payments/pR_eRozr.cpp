@@ -13,6 +13,7 @@
 #include "ledger/kontrahenci.h"
 #include "payments/lista_rozrachunkow.h"
 #include "platform/core/text.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 
@@ -78,8 +79,7 @@ TRozrachunkiKontrahenci_Edycja::TRozrachunkiKontrahenci_Edycja(QWidget* rodzic)
   connect(DBEdit31, &QLineEdit::editingFinished, this, [this] { DBEdit31Exit(); });
   connect(KlawSzukaj, &QPushButton::clicked, this, [this] { KlawSzukajClick(); });
   keyPreview = [this](QKeyEvent& e) {
-    const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
-    if (!enter || e.modifiers() != Qt::NoModifier) return false;
+    if (!ui::isPlainEnter(e)) return false;
     QWidget* f = focusWidget();
     // Enter in the NIP box looks the counterparty up; in an open amount it goes to the
     // confirmation; the amount of the document is left as by the mouse.

@@ -10,6 +10,7 @@
 #include "data/GBazyLis.h"
 #include "data/stan.h"
 #include "platform/core/text.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/table_guard.h"
@@ -34,8 +35,7 @@ TTransmisjaDokumentow_DoFK::TTransmisjaDokumentow_DoFK(QWidget* rodzic)
   DBEdit1 = addEdit("Ścieżka dostępu :", &BazyKsiega->dsKonfig, "PATH5", 30);
   // Enter in the folder box goes to " &Zatwierdź", past the export buttons.
   keyPreview = [this](QKeyEvent& k) {
-    const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
-    if (!enter || k.modifiers() != Qt::NoModifier || focusWidget() != DBEdit1) return false;
+    if (!ui::isPlainEnter(k) || focusWidget() != DBEdit1) return false;
     if (DBEdit1->checkValue()) KlawZatwierdz->setFocus();
     return true;
   };

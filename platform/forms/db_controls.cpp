@@ -311,7 +311,8 @@ bool DBRadioGroup::eventFilter(QObject* watched, QEvent* event) {
   if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) step = 1;
   if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) step = -1;
   auto* from = qobject_cast<QAbstractButton*>(watched);
-  if (step == 0 || !from || key->modifiers() != Qt::NoModifier)
+  // The keypad's arrows (Num Lock off) step as the others do.
+  if (step == 0 || !from || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
     return QGroupBox::eventFilter(watched, event);
   // An arrow selects the next enabled item in the items' order, round the group.
   const QList<QAbstractButton*> buttons = group_->buttons();

@@ -6,6 +6,7 @@
 //   typing replaces it;
 // - Enter passes a picker button by: a calendar "..." or search button beside a box opens
 //   only when clicked or reached by Tab, so the keys typed after Enter go into the next box;
+// - the keypad's Enter is Enter;
 // - Enter on a focused push or tool button presses it; F4 in a grid presses its "Nowy";
 // - back from a message or a form shown over it, the focus stays in the box it left, with the
 //   text as it was, so the next key neither replaces that box nor another;
@@ -13,6 +14,7 @@
 //   previous one.
 #include <string>
 
+class QKeyEvent;
 class QWidget;
 
 namespace ui {
@@ -23,6 +25,10 @@ class GridForm;
 // ". .") are picker buttons without being marked.
 void markPickerButton(QWidget* button);
 bool isPickerButton(const QWidget* widget);
+
+// Enter or the numeric keypad's Enter, without Shift, Ctrl or Alt. The keypad's own mark is no
+// modifier: both keys do what a form gives Enter.
+bool isPlainEnter(const QKeyEvent& event);
 
 // Whether the control takes typing (a text, date, number or list box, or a memo) rather than
 // being a button, check box or radio group.

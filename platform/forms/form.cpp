@@ -284,7 +284,7 @@ bool Form::handleFormKey(QKeyEvent& event) {
     setModalResult(mrCancel);
     return true;
   }
-  if (isEnterKey(event.key()) && mods == Qt::NoModifier) {
+  if (isPlainEnter(event)) {
     // Enter presses a push or tool button, whether or not it is a default button; every other
     // control, check boxes and radio buttons included, hands the focus on.
     QWidget* focus = focusWidget();
@@ -300,6 +300,11 @@ bool Form::handleFormKey(QKeyEvent& event) {
     }
   }
   return false;
+}
+
+bool isPlainEnter(const QKeyEvent& event) {
+  return isEnterKey(event.key()) &&
+         !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
 }
 
 void pressFromKeyboard(QAbstractButton& button) {

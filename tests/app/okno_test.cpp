@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
+#include <QWindow>
 #include <filesystem>
 #include <memory>
 
@@ -112,6 +115,27 @@ TEST_F(OknoTest, EnterWHasleLoguje) {
 // Logged in by the keyboard on the shown window: the focus leaves the hidden login boxes, and
 // Esc then ends nothing; before the login, and after "Zmiana aktywnego operatora", Esc in the
 // number box still closes the window.
+// A hint stays on screen below and beside its control, over the controls the mouse goes on to:
+// a click on it goes through to the control beneath, which is pressed by that first click.
+TEST_F(OknoTest, PodpowiedzPrzepuszczaKlikniecieDoPrzyciskuPodNia) {
+  QWidget formularz;
+  auto* przycisk = new QPushButton(QStringLiteral("Szukaj"), &formularz);
+  przycisk->setToolTip(QString::fromUtf8(" Lista urzędów skarbowych  "));
+  formularz.show();
+  QApplication::processEvents();
+  const QPoint punkt = przycisk->rect().center();
+  QHelpEvent podpowiedz(QEvent::ToolTip, punkt, przycisk->mapToGlobal(punkt));
+  QApplication::sendEvent(przycisk, &podpowiedz);
+  QWidget* dymek = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) dymek = w;
+  ASSERT_NE(dymek, nullptr) << "the hint is shown";
+  EXPECT_TRUE(dymek->testAttribute(Qt::WA_TransparentForMouseEvents));
+  ASSERT_NE(dymek->windowHandle(), nullptr);
+  EXPECT_TRUE(dymek->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+  QToolTip::hideText();
+}
+
 TEST_F(OknoTest, PoLogowaniuEscNieKonczyProgramu) {
   okno->show();
   QApplication::setActiveWindow(okno.get());

@@ -3,13 +3,16 @@
 // dictionary checks.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
 
 #include "data/GBazyLis.h"
 #include "data/tworzenie_place.h"
 #include "firma_faktur.h"
+#include "fixtures/klawisze.h"
 #include "invoicing/fF_eFakt.h"
 #include "invoicing/fF_ePopr.h"
 #include "invoicing/fF_kKonf.h"
@@ -50,6 +53,59 @@ TEST_F(Wystawianie, FakturaZMagazynuRejestrowana) {
   EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("NrFaktury"), "2");
   EXPECT_FALSE(BazyFaktura->bFakNaglowek.active());
   EXPECT_FALSE(BazyFaktura->bFakNaglowek.exclusive());
+}
+
+// The first click on "Rejestracja faktury / Nowa faktura" registers a correction, whatever box
+// the click leaves just after typing: what leaving it does (the amount rounded and the totals
+// recomputed, a half-typed date given back) neither eats the click nor keeps the form open.
+TEST_F(Wystawianie, KorektaRejestrowanaPierwszymKliknieciemPoWpisaniu) {
+  const struct {
+    const char* opis;
+    std::function<QLineEdit*(TFaktura_Edycja&)> pole;
+    const char* tekst;
+  } przypadki[] = {
+      {"text", [](TFaktura_Edycja& f) -> QLineEdit* { return f.Uprawniona; }, "Jan Nowak"},
+      {"number description", [](TFaktura_Edycja& f) -> QLineEdit* { return f.OpisNumeru; },
+       "/K/2012"},
+      {"date", [](TFaktura_Edycja& f) { return f.Wystawiono->edit(); }, "16-01-2012"},
+      {"half-typed date", [](TFaktura_Edycja& f) { return f.Wystawiono->edit(); }, "16-01"},
+      {"co-financing amount",
+       [](TFaktura_Edycja& f) -> QLineEdit* {
+         for (ui::DBEdit* e : f.findChildren<ui::DBEdit*>())
+           if (e->link().fieldName() == "KwFinanse") return e;
+         return nullptr;
+       },
+       "10,005"},
+  };
+  std::size_t zarejestrowane = 0;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    int wynik = ui::mrNone;
+    driver.onForm<TFaktura_Edycja>(
+        [&](TFaktura_Edycja& f) {
+          ui::press(*f.KlawNabywca);
+          ui::press(*f.KlawNowy);
+          db::Table& n = BazyFaktura->bFakNaglowek;
+          n.fieldByName("TypFaktury").setAsString("FAKTURA VAT KORYGUJĄCA");
+          n.fieldByName("TytKorekty").setAsString("Zwrot towaru");
+          n.fieldByName("DoFaktury").setAsString("7/FV/2012");
+          n.fieldByName("FaktZDnia").setAsDate(core::Date::fromYmd(2012, 1, 10));
+          QApplication::setActiveWindow(&f);
+          QApplication::processEvents();
+          QLineEdit* pole = p.pole(f);
+          ASSERT_NE(pole, nullptr);
+          pole->setFocus();
+          pole->clear();
+          ui::typeText(*pole, p.tekst);
+          fixtures::kliknijMysza(*f.KlawDobrze);
+          wynik = f.modalResult();
+        },
+        1);
+    MDefinicjaFakturyClick();
+    EXPECT_EQ(wynik, ui::mrOk) << "the form stays open";
+    EXPECT_EQ(wiersze(BazyKsiega->bMiesiac).size(), ++zarejestrowane);
+  }
+  EXPECT_TRUE(driver.messageTexts().empty());
 }
 
 TEST_F(Wystawianie, BezSprzedawcyRejestracjaMowiGdzieGoWpisac) {

@@ -10,6 +10,7 @@
 
 #include "app/xK_sKale.h"
 #include "firma_faktur.h"
+#include "fixtures/klawisze.h"
 #include "invoicing/fU_gUwag.h"
 #include "invoicing/magazyn.h"
 #include "invoicing/polecenia_faktur.h"
@@ -20,6 +21,14 @@
 
 namespace faktury_test {
 namespace {
+
+// Enter and the numeric keypad's Enter, which comes with the keypad's modifier.
+const struct {
+  int klawisz;
+  Qt::KeyboardModifiers modyfikator;
+  const char* opis;
+} kKlawiszeEnter[] = {{Qt::Key_Return, Qt::NoModifier, "Enter"},
+                      {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"}};
 
 std::string naglowek(const char* pole) {
   return BazyFaktura->bFakNaglowek.fieldByName(pole).asString();
@@ -95,29 +104,33 @@ TEST_F(Wystawianie, NabywcaIOdbiorcaZKartotekiLubCzyszczeni) {
   EXPECT_FALSE(BazyKsiega->bKontrahent.active());
 }
 
+// The keypad's Enter follows the same order as the main Enter.
 TEST_F(Wystawianie, EnterPrzechodziPrzezNaglowekWKolejnosci) {
-  std::vector<std::string> bledy;
-  driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
-    const std::vector<std::pair<QWidget*, QWidget*>> kroki = {
-        {f.DBLookupComboBox2, f.NrFaktury}, {f.NrFaktury, f.OpisNumeru},
-        {f.OpisNumeru, f.Wystawiono},       {f.Wystawiono, f.Sprzedano},
-        {f.Sprzedano, f.Platnosc},          {f.Platnosc, f.Zaliczka},
-        {f.Zaliczka, f.FormaPlatn},         {f.FormaPlatn, f.NazwaBanku},
-        {f.NazwaBanku, f.TypRejestr},       {f.TypRejestr, f.Uprawniona},
-        {f.Uprawniona, f.KlawNowy},         {f.FDoZaplaty, f.NazwaBanku}};
-    for (const auto& [z, na] : kroki) {
-      z->setFocus();
-      QWidget* fokus = f.focusWidget();
-      ui::pressKey(fokus ? *fokus : *z, Qt::Key_Return);
-      QWidget* teraz = f.focusWidget();
-      if (!(teraz == na || (teraz && na->isAncestorOf(teraz))))
-        bledy.push_back(z->objectName().toStdString() + " -> " +
-                        (teraz ? teraz->metaObject()->className() : "nic"));
-    }
-    ui::press(*f.KlawRezygnuj);
-  });
-  MDefinicjaFakturyClick();
-  EXPECT_TRUE(bledy.empty()) << bledy.size() << " " << (bledy.empty() ? "" : bledy[0]);
+  for (const auto& [klawisz, modyfikator, opis] : kKlawiszeEnter) {
+    SCOPED_TRACE(opis);
+    std::vector<std::string> bledy;
+    driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
+      const std::vector<std::pair<QWidget*, QWidget*>> kroki = {
+          {f.DBLookupComboBox2, f.NrFaktury}, {f.NrFaktury, f.OpisNumeru},
+          {f.OpisNumeru, f.Wystawiono},       {f.Wystawiono, f.Sprzedano},
+          {f.Sprzedano, f.Platnosc},          {f.Platnosc, f.Zaliczka},
+          {f.Zaliczka, f.FormaPlatn},         {f.FormaPlatn, f.NazwaBanku},
+          {f.NazwaBanku, f.TypRejestr},       {f.TypRejestr, f.Uprawniona},
+          {f.Uprawniona, f.KlawNowy},         {f.FDoZaplaty, f.NazwaBanku}};
+      for (const auto& [z, na] : kroki) {
+        z->setFocus();
+        QWidget* fokus = f.focusWidget();
+        ui::pressKey(fokus ? *fokus : *z, klawisz, modyfikator);
+        QWidget* teraz = f.focusWidget();
+        if (!(teraz == na || (teraz && na->isAncestorOf(teraz))))
+          bledy.push_back(z->objectName().toStdString() + " -> " +
+                          (teraz ? teraz->metaObject()->className() : "nic"));
+      }
+      ui::press(*f.KlawRezygnuj);
+    });
+    MDefinicjaFakturyClick();
+    EXPECT_TRUE(bledy.empty()) << bledy.size() << " " << (bledy.empty() ? "" : bledy[0]);
+  }
 }
 
 TEST_F(Wystawianie, StronaPozycjiToDziesiecLinii) {
@@ -472,6 +485,61 @@ TEST_F(WyborTowaru, EnterWybieraCeneWedlugRodzajuFaktury) {
     EXPECT_EQ(wybor.showModal(), p.wynik);
     EXPECT_EQ(netto, p.netto);
     EXPECT_EQ(brutto, p.brutto);
+  }
+}
+
+// Keys as the window system delivers them to the shown picker: the beginning of a name, Enter
+// to the grid, Enter on the row chooses it; the keypad's Enter as the main one.
+TEST_F(WyborTowaru, EnterZPolaSzukaniaIZSiatkiWybieraWiersz) {
+  for (const auto& [klawisz, modyfikator, opis] : kKlawiszeEnter) {
+    SCOPED_TRACE(opis);
+    QWidget* poPierwszym = nullptr;
+    driver.onForm<TMagazyn_Szukaj>(
+        [&](TMagazyn_Szukaj& f) {
+          fixtures::klawiszDoFokusu(f, Qt::Key_K, "k");
+          fixtures::klawiszDoFokusu(f, Qt::Key_A, "a");
+          fixtures::klawiszDoFokusu(f, klawisz, {}, modyfikator);
+          poPierwszym = f.focusWidget();
+          fixtures::klawiszDoFokusu(f, klawisz, {}, modyfikator);
+        },
+        1);
+    TMagazyn_Szukaj wybor;
+    EXPECT_EQ(wybor.showModal(), ui::mrOk);
+    EXPECT_EQ(poPierwszym, static_cast<QWidget*>(wybor.DBGrid1));
+    EXPECT_EQ(towar(), "Kabel miedziany");
+  }
+}
+
+// The invoice's "&Nowy" reached and pressed by Enter opens the picker, whose row Enter chooses
+// for the new line; the keypad's Enter does all of it as the main one.
+TEST_F(WyborTowaru, PozycjaFakturyWybieranaKlawiszemEnter) {
+  for (const auto& [klawisz, modyfikator, opis] : kKlawiszeEnter) {
+    SCOPED_TRACE(opis);
+    std::vector<std::string> pozycje;
+    driver.onForm<TMagazyn_Szukaj>(
+        [&](TMagazyn_Szukaj& f) {
+          for (const char* litera : {"p", "e"})
+            fixtures::klawiszDoFokusu(f, 0, QString::fromUtf8(litera));
+          fixtures::klawiszDoFokusu(f, klawisz, {}, modyfikator);
+          fixtures::klawiszDoFokusu(f, klawisz, {}, modyfikator);
+        },
+        1);
+    driver.onForm<TFaktura_Edycja_Popraw>(
+        [](TFaktura_Edycja_Popraw& f) { ui::press(*f.KlawZatwierdz); }, 1);
+    driver.onForm<TFaktura_Edycja>(
+        [&](TFaktura_Edycja& f) {
+          f.Uprawniona->setFocus();
+          fixtures::klawiszDoFokusu(f, klawisz, {}, modyfikator);
+          EXPECT_EQ(f.focusWidget(), static_cast<QWidget*>(f.KlawNowy));
+          fixtures::klawiszDoFokusu(f, klawisz, {}, modyfikator);
+          db::Table& p = BazyFaktura->bFakPozycje;
+          for (p.first(); !p.eof(); p.next()) pozycje.push_back(p.fieldByName("Towar").asString());
+          ui::press(*f.KlawRezygnuj);
+        },
+        1);
+    MDefinicjaFakturyClick();
+    EXPECT_EQ(pozycje, std::vector<std::string>{"Pędzel"});
+    usunPozycjeRobocze();
   }
 }
 

@@ -376,6 +376,12 @@ TEST_F(FolderFirmy, UrzadSzukanyWTabeliIWybieranyDoPodatku) {
          ui::pressKey(*p.grid(), Qt::Key_Return);
        },
        kUrzadDlaDochodowego},
+      {"keypad Enter",
+       [](auto& p) {
+         ui::pressKey(*p.Edit1(), Qt::Key_Enter, Qt::KeypadModifier);
+         ui::pressKey(*p.grid(), Qt::Key_Enter, Qt::KeypadModifier);
+       },
+       kUrzadDlaDochodowego},
       {"VAT", [](auto& p) { ui::press(*p.KlawVat); }, kUrzadDlaVat},
       {"none", [](auto& p) { ui::press(*p.KlawRezygnuj); }, ui::mrCancel},
   };

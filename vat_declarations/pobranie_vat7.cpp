@@ -209,6 +209,12 @@ Kwoty korygowaneZlyDlug(const std::string& rodzaj, Kwoty k) {
   return k;
 }
 
+// The base a bad debt of a register row corrects, as the notice names it: the document's net
+// without the amounts the correction leaves as they are.
+Currency podstawaZlegoDlugu(const WierszKorektyVat& w) {
+  return w.rejestrSZ == "S" ? w.netto - w.nzw - w.nbr : w.netto;
+}
+
 // The correction register's part of the period's sums.
 void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const TDeklaracjaVat7& d,
                   bool metodaKasowa) {
@@ -432,10 +438,10 @@ ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,
     for (; j < w.size() && w[j]->systemNr == r.systemNr; ++j) {
       const WierszKorektyVat& g = *w[j];
       if (dokument(g)) {
-        p.netto += g.netto;
+        p.netto += podstawaZlegoDlugu(g);
         p.vat += g.vat;
       } else if (tegoOkresu(g, d)) {
-        p.netto -= g.netto;
+        p.netto -= podstawaZlegoDlugu(g);
         p.vat -= g.vat;
       } else {
         continue;

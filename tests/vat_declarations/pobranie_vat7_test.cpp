@@ -832,6 +832,32 @@ TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
       EXPECT_EQ(d.kwota(pole), zl(oczekiwana)) << p.nazwa << ": " << pole;
     }
   }
+
+  // The VAT-ZD names the base corrected, 1 000 of the invoice's net 1 500, with its tax 230
+  // (art. 89a ust. 5).
+  Firma f;
+  f.miesiac(3, "2015", {dok("S", "A", "F", zMieszana)});
+  Wiersz zgloszony = zlyDlug("S", "DOKUMENT", "03", zMieszana);
+  zgloszony.insert(zgloszony.end(), {{"Kwota_NETT", "1500"}, {"Kwota_VATT", "230"}});
+  f.rejestrKorekt({zgloszony});
+  std::vector<WierszKorektyVat> rejestr;
+  wczytajKorektyVat(f.korekty, rejestr);
+  const ZestawienieVatZD zd = zestawienieVatZD(rejestr, f.pobierz("201503"), false);
+  ASSERT_EQ(zd.pozycje.size(), 1u);
+  EXPECT_EQ(zd.pozycje[0].netto, zl("1000"));
+  EXPECT_EQ(zd.pozycje[0].vat, zl("230"));
+  EXPECT_EQ(zd.sumaNetto, zl("1000"));
+
+  // Row 2a takes the fetched services unless the user typed a larger figure.
+  const std::pair<const char*, const char*> wpisane[] = {{"150", "4000"}, {"5000", "5000"}};
+  Firma uslugi;
+  uslugi.miesiac(3, "2015", {dok("D", "A", "F", {{"Kwota_NBR", "4000"}})});
+  for (const auto& [wpisana, oczekiwana] : wpisane) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+    d.ustawKwote("MC7_Netto", zl(wpisana));
+    pobierzKwotyVat7(d, uslugi.folder, uslugi.korekty, false);
+    EXPECT_EQ(d.kwota("MC7_Netto"), zl(oczekiwana)) << wpisana;
+  }
 }
 
 }  // namespace

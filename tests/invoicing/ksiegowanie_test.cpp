@@ -381,6 +381,47 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaZFaktury) {
   EXPECT_EQ(d.kwota("DC6_Vat"), c("230"));
 }
 
+// An intra-EU supply of 30 January invoiced on 10 February is taxed with the invoice (art. 20
+// ust. 1): booked in January (its revenue), its VAT in February (P_21 of February 1 000, of
+// January 0). The same dates at 23 % to a Polish buyer are taxed with the supply, in January.
+TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
+  const struct {
+    const char *kraj, *stawka, *symbol, *tn;
+  } przypadki[] = {{"DE", "0", "0%K", "N"}, {"", "23", "23%", "A"}};
+  int numer = 40;
+  for (const auto& p : przypadki) {
+    db::Table& poz = BazyFaktura->bFakPozycje;
+    while (!poz.isEmpty()) {
+      poz.first();
+      poz.remove();
+    }
+    dodajPozycje("Maszyna", "1000,00", "1", p.stawka, p.symbol);
+    ustawNaglowek({{"TypFaktury", "FAKTURA VAT"},
+                   {"NrFaktury", std::to_string(++numer)},
+                   {"OpisNumeru", "/FV/2012"},
+                   {"Nazwa1", "Kunde GmbH"},
+                   {"NrNip", "DE123456789"},
+                   {"KodKraju", p.kraj},
+                   {"Wystawiono", "10-02-2012"},
+                   {"Sprzedano", "30-01-2012"},
+                   {"NettoBruto", "N"}});
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+    const WynikRejestracji w = zarejestruj();
+    ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+    const auto m = wiersze(BazyKsiega->bMiesiac).back();
+    EXPECT_EQ(m.at("Rejestr_TN"), p.tn) << p.kraj;
+    EXPECT_EQ(m.at("Ksiegowano"), "30-01-2012") << p.kraj;
+  }
+  zamknijFakture();
+  const std::pair<const char*, const char*> okresy[] = {{"201201", "0"}, {"201202", "1000"}};
+  for (const auto& [okres, p21] : okresy) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    pobierzKwotyVat7(d, folder, folder + "KVAT2012.dBF", false);
+    EXPECT_EQ(d.kwota("MC1_Netto"), c(p21)) << okres;
+  }
+}
+
 // On the cash method the tax of a sale to a buyer who is no VAT payer falls due on payment but
 // not later than the 180th day after the supply (art. 21 ust. 1 pkt 2): 16-01-2012 + 180 days =
 // 14-07-2012, also for a buyer with a NIP whose card says he is no VAT payer. A VAT payer's

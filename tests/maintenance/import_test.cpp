@@ -103,8 +103,8 @@ struct Firma : testy::Foldery {
       const int netto = rej == "S" || rej == "D" || rej == "X" ? 1 : rej == "N" ? 0 : -1;
       const int podatek = netto == 0 ? 1 : netto;
       for (std::size_t i = 0; i < kPolaVat.size() && !rej.empty() && rej != "_"; ++i)
-        sumy[kPolaVat[i]] += m.fieldByName(kPolaVat[i]).asCurrency() *
-                             (i < 8 && i % 2 == 1 ? podatek : netto);
+        sumy[kPolaVat[i]] +=
+            m.fieldByName(kPolaVat[i]).asCurrency() * (i < 8 && i % 2 == 1 ? podatek : netto);
       for (const char* p : kPolaKsiegi)
         if (kp == "K" || kp == "N") sumy[p] += m.fieldByName(p).asCurrency();
     }
@@ -1424,6 +1424,45 @@ TEST(ImportTekstowy, FakturaPrzedDostawaIKorektaWeWlasnymOkresie) {
     const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
     EXPECT_TRUE(f.wiersze(kwiecien).empty());
     EXPECT_NE(komunikatImportu(w4).find("(29-03-2024)"), std::string::npos) << komunikatImportu(w4);
+  }
+}
+
+// An intra-EU supply of 28 March invoiced on 10 April is taxed with its invoice (art. 20 ust. 1
+// of the VAT act): booked in March with its VAT in April ("N"); a domestic sale of the same dates
+// is taxed with its supply, in March ("A"). The sources that name the document's kind.
+TEST(ImportTekstowy, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
+  auto zamien = [](std::string t, const std::string& co, const std::string& na) {
+    const std::size_t i = t.find(co);
+    return i == std::string::npos ? t : t.replace(i, co.size(), na);
+  };
+  const struct {
+    char system;
+    std::string zrodlo;
+  } zrodla[] = {
+      {'F', "naglowek\n" +
+                zamien(blokSymfonii("WDT", "W1", "", {{"100.00", "0", "0"}}, "2024-04-10"),
+                       "datasp =2024-04-10", "datasp =2024-03-28") +
+                zamien(blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}, "2024-04-10"),
+                       "datasp =2024-04-10", "datasp =2024-03-28")},
+      {'A', zamien(dokumentApteki("WDT", "W1", "", {{"100", "0", "0"}}, "2024-04-10"),
+                   "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28") +
+                zamien(dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}, "2024-04-10"),
+                       "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28")},
+  };
+  for (const auto& z : zrodla) {
+    SCOPED_TRACE(std::string(1, z.system));
+    Firma f;
+    const std::string plik = zapiszPlik(f, "z.txt", z.zrodlo);
+    const char litera[] = {z.system, '\0'};
+    const WynikImportu w = importuj(f, litera, plik, false);
+    EXPECT_TRUE(w.pozaMiesiacem.empty()) << komunikatImportu(w);
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].at("REJESTR_SZ"), "D");
+    EXPECT_EQ(m[0].at("KSIEGOWANO"), "28-03-2024");
+    EXPECT_EQ(m[0].at("REJESTR_TN"), "N");
+    EXPECT_EQ(m[1].at("REJESTR_SZ"), "S");
+    EXPECT_EQ(m[1].at("REJESTR_TN"), "A");
   }
 }
 

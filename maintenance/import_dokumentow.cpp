@@ -1473,7 +1473,8 @@ class DokumentyDosKOTT : public Importer {
   };
   // A sale's kind "K" is a correction, settled in its own period.
   static DatyDokumentu datyKott(const Rekord& r, bool zakup) {
-    return {r.wystawiono, r.sprzedano, zakup, !zakup && core::trim(r.typFaktury) == "K"};
+    return {r.wystawiono, r.sprzedano, zakup, !zakup && core::trim(r.typFaktury) == "K",
+            r.operacja == "D"};
   }
 
   void wypelnij(CelImportu& cel, db::Table& m, const Rekord& r) {

@@ -338,6 +338,33 @@ TEST(ImportKott, RejestryKolumnyKsiegiIKartyKontrahentow) {
   }
 }
 
+// An intra-EU supply ("D") of 28 March invoiced on 10 April is taxed with its invoice (art. 20
+// ust. 1 of the VAT act): March's row with its VAT in April; a domestic sale of the same dates
+// in March.
+TEST(ImportKott, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
+  Firma f;
+  kottTabela(f.zrodla, true);
+  for (const char* op : {"D", "S"})
+    testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                       {{"NR_FAKTURY", std::string("F") + op},
+                        {"OPERACJA", op},
+                        {"KONTRAHENT", "Kunde"},
+                        {"WYSTAWIONO", "10-04-2024"},
+                        {"SPRZEDANO", "28-03-2024"},
+                        {"KWOTA_0K", "100"},
+                        {"T_OPERACJI", "TU"},
+                        {"KWOTA_SUMA", "100"}});
+  const WynikImportu w = importuj(f, "K", f.zrodla, true);
+  EXPECT_EQ(w.dolaczone, 2);
+  const auto m = f.wiersze();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].at("REJESTR_SZ"), "D");
+  EXPECT_EQ(m[0].at("KSIEGOWANO"), "28-03-2024");
+  EXPECT_EQ(m[0].at("REJESTR_TN"), "N");
+  EXPECT_EQ(m[1].at("REJESTR_SZ"), "S");
+  EXPECT_EQ(m[1].at("REJESTR_TN"), "A");
+}
+
 TEST(ImportKott, ZakupPzZFakturaNIKontraDbf) {
   Firma f;
   kottTabela(f.zrodla, false);

@@ -1289,16 +1289,18 @@ TEST(ImportTekstowy, DokumentyInnegoMiesiacaNieSaDolaczane) {
   }
 }
 
+// The text with its first `co` replaced by `na`: a date of a source made another.
+std::string zamien(std::string t, const std::string& co, const std::string& na) {
+  const std::size_t i = t.find(co);
+  return i == std::string::npos ? t : t.replace(i, co.size(), na);
+}
+
 // A sales invoice issued on 3 April 2024 for a supply of 31 March (art. 106i ust. 1 allows it up
 // to 15 April) belongs to March's VAT (art. 19a ust. 1) and ledger (PIT act art. 14 ust. 1c),
 // not to April's; a purchase invoice issued on 28 February and received in March may be
 // deducted in March (art. 86 ust. 10b): the user is asked, and "Nie" names it in the summary.
 // (Symfonia writes a purchase's amounts negative.)
 std::string sprzedazIZakupZrodla(char system) {
-  auto zamien = [](std::string t, const std::string& co, const std::string& na) {
-    const std::size_t i = t.find(co);
-    return i == std::string::npos ? t : t.replace(i, co.size(), na);
-  };
   switch (system) {
     case 'S':
       return edi("x", {zamien(dokumentEdi("FS", "", "F1", "", "20240403000000",
@@ -1395,10 +1397,6 @@ TEST(ImportTekstowy, ZakupZWczesniejszegoMiesiacaNieJestDolaczanyDrugiRaz) {
 // ledger, April's VAT ("N"). A correction issued on 10 March of a supply of 15 January is
 // settled in its own period (art. 29a ust. 13): March, "A". (CDN Klasyka has no correction.)
 std::string fakturaPrzedDostawaIKorektaZrodla(char system) {
-  auto zamien = [](std::string t, const std::string& co, const std::string& na) {
-    const std::size_t i = t.find(co);
-    return i == std::string::npos ? t : t.replace(i, co.size(), na);
-  };
   switch (system) {
     case 'S':
       return edi("x", {zamien(dokumentEdi("FS", "", "F2", "", "20240329000000",
@@ -1458,10 +1456,6 @@ TEST(ImportTekstowy, FakturaPrzedDostawaIKorektaWeWlasnymOkresie) {
 // of the VAT act): booked in March with its VAT in April ("N"); a domestic sale of the same dates
 // is taxed with its supply, in March ("A"). The sources that name the document's kind.
 TEST(ImportTekstowy, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
-  auto zamien = [](std::string t, const std::string& co, const std::string& na) {
-    const std::size_t i = t.find(co);
-    return i == std::string::npos ? t : t.replace(i, co.size(), na);
-  };
   const struct {
     char system;
     std::string zrodlo;

@@ -11,6 +11,11 @@
 OkresDokumentu okresDokumentu(const DatyObowiazku& d) {
   if (d.zakup || d.korekta || d.sprzedano.isEmpty()) return {d.wystawiono, d.wystawiono};
   if (d.wystawiono.isEmpty()) return {d.sprzedano, d.sprzedano};
+  if (d.wdt && d.sprzedano < d.wystawiono) {
+    const core::Date pietnasty =
+        core::Date::fromYmd(d.sprzedano.year(), d.sprzedano.month(), 15).addMonths(1);
+    return {d.sprzedano, d.wystawiono < pietnasty ? d.wystawiono : pietnasty};
+  }
   return {d.wystawiono < d.sprzedano ? d.wystawiono : d.sprzedano, d.sprzedano};
 }
 

@@ -17,6 +17,7 @@ struct DatyObowiazku {
   core::Date wystawiono, sprzedano;
   bool zakup = false;
   bool korekta = false;
+  bool wdt = false;  // an intra-EU supply
 };
 
 // Where a document goes: the date of its ledger entry (its month table) and the date whose
@@ -30,7 +31,8 @@ struct OkresDokumentu {
 // revenue on the day of the supply, not later than the invoice's issue (art. 14 ust. 1c of the
 // PIT act): the ledger takes the earlier date, the VAT the supply's. A purchase goes by its
 // issue date, and so does a correction, settled in its own period (art. 29a ust. 13); so does a
-// sale without a supply date.
+// sale without a supply date. An intra-EU supply invoiced after it is taxed with the invoice, at
+// the latest on the 15th of the month after the supply (art. 20 ust. 1 of the VAT act).
 OkresDokumentu okresDokumentu(const DatyObowiazku& d);
 
 // The VAT period mark (Rejestr_TN) of a document whose VAT falls in the month of `vat`, kept in

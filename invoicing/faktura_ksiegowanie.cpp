@@ -138,7 +138,8 @@ std::string rodzajSprzedazyFaktury(db::DataSet& nag) {
 OkresDokumentu okresFaktury(db::DataSet& nag) {
   return okresDokumentu({nag.fieldByName("Wystawiono").asDate(),
                          nag.fieldByName("Sprzedano").asDate(), false,
-                         rodzajKorygujacy(nag.fieldByName("TypFaktury").asString())});
+                         rodzajKorygujacy(nag.fieldByName("TypFaktury").asString()),
+                         rodzajSprzedazyFaktury(nag) == "D"});
 }
 
 std::string numerFaktury(long long numer, const std::string& opisNumeru) {

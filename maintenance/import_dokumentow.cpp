@@ -867,7 +867,7 @@ class DokumentySymfonia : public ImporterTekstowy {
     const RodzajDokumentu r = rodzajDokumentu(d.typ, d.kod);
     const std::string_view rejestr = r.rejestrSZ;
     return {d.data, d.datasp, rejestr != "S" && rejestr != "D",
-            std::string_view(r.typFaktury) == "K"};
+            std::string_view(r.typFaktury) == "K", rejestr == "D"};
   }
   static std::string numerSymfonii(const DokumentSymfonia& d) {
     return paragon(d.typ) ? "PAR-" + d.data.toString() : d.kod;
@@ -972,7 +972,7 @@ class DokumentyApteka2000 : public ImporterTekstowy {
         paragon(d.symbol)
             ? DatyDokumentu{d.wystawiono, {}, false}
             : DatyDokumentu{d.wystawiono, d.sprzedano, rejestr != "S" && rejestr != "D",
-                            std::string_view(r.typFaktury) == "K"};
+                            std::string_view(r.typFaktury) == "K", rejestr == "D"};
     if (!cel.przyjmij(daty, numer, d.khkod)) return;
     db::Table& m = cel.m();
     if (!blokDokumentu(cel, powtorzone, d.symbol, numer, d.khkod, [&] {
@@ -1487,7 +1487,8 @@ class DokumentyDosKOTT : public Importer {
   };
   // A sale's kind "K" is a correction, settled in its own period.
   static DatyDokumentu datyKott(const Rekord& r, bool zakup) {
-    return {r.wystawiono, r.sprzedano, zakup, !zakup && core::trim(r.typFaktury) == "K"};
+    return {r.wystawiono, r.sprzedano, zakup, !zakup && core::trim(r.typFaktury) == "K",
+            r.operacja == "D"};
   }
 
   void wypelnij(CelImportu& cel, db::Table& m, const Rekord& r) {

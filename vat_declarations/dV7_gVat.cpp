@@ -168,7 +168,7 @@ void TDeklaracja_Vat7_Tabela::KlawNowyClick() {
   db::Table& t = tabela();
   NowaDeklaracja n = NowaDeklaracja::BezPoprzedniej;
   try {
-    n = sprawdzNowaDeklaracje(t, MKsiega().parametrOkna, rodzajDeklaracji);
+    n = sprawdzNowaDeklaracjeVat7(t, MKsiega().parametrOkna, rodzajDeklaracji);
   } catch (const db::Error& e) {
     ui::showError(e);
     return;

@@ -106,7 +106,12 @@ void dodajNalezny(Sumy& s, const std::string& rodzaj, const Kwoty& k, bool marza
     if (!marza) s.dodaj("DC7_Netto", k.nbr);
   } else if (rodzaj == "D") {
     s.dodaj("MC1_Netto", k.netto() + k.n0k + k.n0e);
-    if (!marza) s.dodaj("DC7_Netto", k.nbr);
+    // The not-taxed amount of the intra-EU register is a service to a taxpayer of another EU
+    // state (art. 28b), which the VAT-UE lists: row 2 and its "of which" row 2a.
+    if (!marza) {
+      s.dodaj("DC7_Netto", k.nbr);
+      s.dodaj("MC7_Netto", k.nbr);
+    }
   } else if (rodzaj == "N") {
     s.dodaj("MC2_Netto", k.netto() + k.n0k);
     s.dodaj("MC2_Vat", k.vat());
@@ -196,6 +201,22 @@ bool tegoOkresu(const WierszKorektyVat& w, const TDeklaracjaVat7& d) {
                       core::trim(d.kwartalna() ? d.tekst("D_KWARTAL") : d.tekst("D_MIESIAC"));
 }
 
+// The amounts of a sale that a bad debt corrects, and its later payment restores (art. 89a ust.
+// 1 and 4): the base and tax of a supply in the country to a taxpayer registered there. An
+// exempt amount bears no tax, an amount not taxed in the country and an intra-EU supply (its
+// buyer is registered in another state, art. 89a ust. 2 pkt 1) are not corrected.
+Kwoty korygowaneZlyDlug(const std::string& rodzaj, Kwoty k) {
+  if (rodzaj == "D") return {};
+  if (rodzaj == "S") k.nzw = k.nbr = Currency{};
+  return k;
+}
+
+// The base a bad debt of a register row corrects, as the notice names it: the document's net
+// without the amounts the correction leaves as they are.
+Currency podstawaZlegoDlugu(const WierszKorektyVat& w) {
+  return w.rejestrSZ == "S" ? w.netto - w.nzw - w.nbr : w.netto;
+}
+
 // The correction register's part of the period's sums.
 void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const TDeklaracjaVat7& d,
                   bool metodaKasowa) {
@@ -204,8 +225,8 @@ void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const T
     const bool dok = dokument(w);
     if (!wierszKorektyLiczony(w, metodaKasowa) || !tegoOkresu(w, d)) continue;
     const int znak = dok ? -1 : 1;
-    const Kwoty k = Kwoty::z(w) * znak;
     const std::string& r = w.rejestrSZ;
+    const Kwoty k = (metodaKasowa ? Kwoty::z(w) : korygowaneZlyDlug(r, Kwoty::z(w))) * znak;
     dodajNalezny(s, r, k, false, false, false);
     if (!jeden(r, "ZNUTB")) continue;
     const Kwoty wlasne = Kwoty::z(w);
@@ -403,10 +424,10 @@ ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,
     for (; j < w.size() && w[j]->systemNr == r.systemNr; ++j) {
       const WierszKorektyVat& g = *w[j];
       if (dokument(g)) {
-        p.netto += g.netto;
+        p.netto += podstawaZlegoDlugu(g);
         p.vat += g.vat;
       } else if (tegoOkresu(g, d)) {
-        p.netto -= g.netto;
+        p.netto -= podstawaZlegoDlugu(g);
         p.vat -= g.vat;
       } else {
         continue;
@@ -502,7 +523,7 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
     d.wyczysc("D_Nalezn_N");
   }
 
-  // Rows 2a and 12 are typed, no step of the fetch computes them: they keep their values.
+  // Rows 2a and 12 keep what was typed; the fetched services are set in below.
   for (const char* pole :
        {"DC1_Netto", "DC7_Netto", "DC3_Netto", "DC2A_Netto", "DC41_Netto", "DC41_Vat",  "DC5_Netto",
         "DC5_Vat",   "DC6_Netto", "DC6_Vat",   "MC1_Netto",  "DC2_Netto",  "MC2_Netto", "MC2_Vat",
@@ -520,6 +541,11 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
                            "DD33_Vat", "DD34_Netto", "DD34_Vat"})
     d.ustawKwote(pole, s[pole]);
   d.ustawKwote("DD12_Przen", zaokraglijDoZlotych(s.korekta89b1));
+  // Row 2a keeps a larger figure the user typed (a service of art. 28b entered as a domestic
+  // sale, which the register does not tell from one outside the EU).
+  if (const Currency w2a = zaokraglijDoZlotych(s["MC7_Netto"]);
+      w2a != Currency{} && (!d.maWartosc("MC7_Netto") || w2a > d.kwota("MC7_Netto")))
+    d.ustawKwote("MC7_Netto", w2a);
   if (auto uwaga = uwagaWspolczynnika(d)) bledy.push_back(*uwaga);
   if (auto uwaga =
           odliczWiersz12(d, zaokraglijDoZlotych(s["MC8_Netto"]), zaokraglijDoZlotych(s["MC8_Vat"])))

@@ -59,6 +59,33 @@ NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
   return NowaDeklaracja::BezPoprzedniej;
 }
 
+std::string okresPoprzedniInnegoRodzaju(const std::string& okres, const std::string& rodzaj) {
+  const int rok = liczbaZTekstu(core::left(okres, 4));
+  const int numer = liczbaZTekstu(core::copy(okres, 5));
+  if (rok == 0 || numer == 0) return {};
+  if (rodzaj == "M") {
+    if (numer > 12 || (numer - 1) % 3 != 0) return {};
+    return numer == 1 ? std::to_string(rok - 1) + "4"
+                      : core::left(okres, 4) + std::to_string((numer - 1) / 3);
+  }
+  if (numer > 4) return {};
+  return numer == 1 ? std::to_string(rok - 1) + "12"
+                    : core::left(okres, 4) + dwieCyfry(3 * numer - 3);
+}
+
+NowaDeklaracja sprawdzNowaDeklaracjeVat7(db::DataSet& t, const std::string& okres,
+                                         const std::string& rodzaj) {
+  const NowaDeklaracja n = sprawdzNowaDeklaracje(t, okres, rodzaj);
+  const std::string inny = okresPoprzedniInnegoRodzaju(okres, rodzaj);
+  if (n != NowaDeklaracja::BezPoprzedniej || inny.empty()) return n;
+  const std::string innyRodzaj = rodzaj == "M" ? "K" : "M";
+  const int wierszy = t.recordCount();
+  t.last();
+  for (int i = 0; i < wierszy; ++i, t.prior())
+    if (okresWiersza(t, innyRodzaj) == inny) return NowaDeklaracja::ZPoprzedniej;
+  return n;
+}
+
 bool moznaPoprawicWiersz(db::DataSet& t, const std::string& rodzaj) {
   return okresWiersza(t, rodzaj) >= (rodzaj == "M" ? "200405" : "20042");
 }

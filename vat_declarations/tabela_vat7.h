@@ -28,6 +28,16 @@ NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
                                      const std::string& rodzaj,
                                      const std::function<std::string(db::DataSet&)>& okresWiersza);
 
+// The period of the other kind that ends just before `okres`, for a firm that changed from the
+// month to the quarter or back: "20153" gives "201506", "201507" gives "20152", "201501" gives
+// "20144"; empty for a month that does not open a quarter.
+std::string okresPoprzedniInnegoRodzaju(const std::string& okres, const std::string& rodzaj);
+// sprawdzNowaDeklaracje of the VAT-7: without a previous period of the same kind, the table is
+// left on the declaration of the other kind that ends just before, so that its excess to carry
+// (art. 87 ust. 1 of the VAT act), its coefficient and its header go on.
+NowaDeklaracja sprawdzNowaDeklaracjeVat7(db::DataSet& t, const std::string& okres,
+                                         const std::string& rodzaj);
+
 // Rows before May 2004 (the second quarter of 2004) are not corrected in place.
 bool moznaPoprawicWiersz(db::DataSet& t, const std::string& rodzaj);
 

@@ -51,6 +51,32 @@ class Ksiegowanie : public FirmaFaktur {
     return zarejestrujFakture({rozrachunek, ksiega, "01", "2012"});
   }
   std::string plik(const char* nazwa) { return core::readFile(core::resolveFile(folder, nazwa)); }
+  // A one-line invoice of 1 000 zł to Kunde GmbH of country `kraj` ("" Poland), registered; the
+  // month row it wrote.
+  Wiersz fakturaKontrahenta(const char* kraj, const char* stawka, const char* symbol, int numer,
+                            const char* wystawiono, const char* sprzedano) {
+    db::Table& poz = BazyFaktura->bFakPozycje;
+    while (!poz.isEmpty()) {
+      poz.first();
+      poz.remove();
+    }
+    dodajPozycje("Maszyna", "1000,00", "1", stawka, symbol);
+    ustawNaglowek({{"TypFaktury", "FAKTURA VAT"},
+                   {"NrFaktury", std::to_string(numer)},
+                   {"OpisNumeru", "/FV/2012"},
+                   {"Nazwa1", "Kunde GmbH"},
+                   {"NrNip", "DE123456789"},
+                   {"KodKraju", kraj},
+                   {"Wystawiono", wystawiono},
+                   {"Sprzedano", sprzedano},
+                   {"NettoBruto", "N"}});
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+    const WynikRejestracji w = zarejestruj();
+    EXPECT_TRUE(w.zarejestrowano) << w.komunikat;
+    const auto m = wiersze(BazyKsiega->bMiesiac);
+    return m.empty() ? Wiersz{} : m.back();
+  }
 };
 
 TEST_F(Ksiegowanie, ZapisujeWierszMiesiacaRokRozrachunekIArchiwum) {
@@ -348,26 +374,9 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaZFaktury) {
   int numer = 30;
   for (const auto& p : przypadki) {
     ustawKonfig({{"MaPodatnik", p.kasowa ? "M" : ""}});
-    db::Table& poz = BazyFaktura->bFakPozycje;
-    while (!poz.isEmpty()) {
-      poz.first();
-      poz.remove();
-    }
-    dodajPozycje("Maszyna", "1000,00", "1", p.stawka, p.symbol);
-    ustawNaglowek({{"TypFaktury", "FAKTURA VAT"},
-                   {"NrFaktury", std::to_string(++numer)},
-                   {"OpisNumeru", "/FV/2012"},
-                   {"Nazwa1", "Kunde GmbH"},
-                   {"NrNip", "DE123456789"},
-                   {"KodKraju", p.kraj},
-                   {"Wystawiono", "16-01-2012"},
-                   {"Sprzedano", "16-01-2012"},
-                   {"NettoBruto", "N"}});
-    BazyFaktura->bFakNaglowek.edit();
-    obliczFaktura();
-    const WynikRejestracji w = zarejestruj();
-    ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
-    const auto m = wiersze(BazyKsiega->bMiesiac).back();
+    const auto m =
+        fakturaKontrahenta(p.kraj, p.stawka, p.symbol, ++numer, "16-01-2012", "16-01-2012");
+    ASSERT_FALSE(m.empty());
     EXPECT_EQ(m.at("Rejestr_SZ"), p.rodzaj) << p.kraj << p.symbol << p.kasowa;
     EXPECT_EQ(m.at("Kwota_N0K"), p.stawka == std::string("0") ? "1000" : "0") << p.kraj;
   }
@@ -379,6 +388,30 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaZFaktury) {
   EXPECT_EQ(d.kwota("DC3_Netto"), c("1000"));
   EXPECT_EQ(d.kwota("DC6_Netto"), c("1000"));
   EXPECT_EQ(d.kwota("DC6_Vat"), c("230"));
+}
+
+// An intra-EU supply of 30 January invoiced on 10 February is taxed with the invoice (art. 20
+// ust. 1): booked in January (its revenue), its VAT in February (P_21 of February 1 000, of
+// January 0). The same dates at 23 % to a Polish buyer are taxed with the supply, in January.
+TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
+  const struct {
+    const char *kraj, *stawka, *symbol, *tn;
+  } przypadki[] = {{"DE", "0", "0%K", "N"}, {"", "23", "23%", "A"}};
+  int numer = 40;
+  for (const auto& p : przypadki) {
+    const auto m =
+        fakturaKontrahenta(p.kraj, p.stawka, p.symbol, ++numer, "10-02-2012", "30-01-2012");
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.at("Rejestr_TN"), p.tn) << p.kraj;
+    EXPECT_EQ(m.at("Ksiegowano"), "30-01-2012") << p.kraj;
+  }
+  zamknijFakture();
+  const std::pair<const char*, const char*> okresy[] = {{"201201", "0"}, {"201202", "1000"}};
+  for (const auto& [okres, p21] : okresy) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    pobierzKwotyVat7(d, folder, folder + "KVAT2012.dBF", false);
+    EXPECT_EQ(d.kwota("MC1_Netto"), c(p21)) << okres;
+  }
 }
 
 // On the cash method the tax of a sale to a buyer who is no VAT payer falls due on payment but

@@ -338,6 +338,33 @@ TEST(ImportKott, RejestryKolumnyKsiegiIKartyKontrahentow) {
   }
 }
 
+// An intra-EU supply ("D") of 28 March invoiced on 10 April is taxed with its invoice (art. 20
+// ust. 1 of the VAT act): March's row with its VAT in April; a domestic sale of the same dates
+// in March.
+TEST(ImportKott, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
+  Firma f;
+  kottTabela(f.zrodla, true);
+  for (const char* op : {"D", "S"})
+    testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                       {{"NR_FAKTURY", std::string("F") + op},
+                        {"OPERACJA", op},
+                        {"KONTRAHENT", "Kunde"},
+                        {"WYSTAWIONO", "10-04-2024"},
+                        {"SPRZEDANO", "28-03-2024"},
+                        {"KWOTA_0K", "100"},
+                        {"T_OPERACJI", "TU"},
+                        {"KWOTA_SUMA", "100"}});
+  const WynikImportu w = importuj(f, "K", f.zrodla, true);
+  EXPECT_EQ(w.dolaczone, 2);
+  const auto m = f.wiersze();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].at("REJESTR_SZ"), "D");
+  EXPECT_EQ(m[0].at("KSIEGOWANO"), "28-03-2024");
+  EXPECT_EQ(m[0].at("REJESTR_TN"), "N");
+  EXPECT_EQ(m[1].at("REJESTR_SZ"), "S");
+  EXPECT_EQ(m[1].at("REJESTR_TN"), "A");
+}
+
 TEST(ImportKott, ZakupPzZFakturaNIKontraDbf) {
   Firma f;
   kottTabela(f.zrodla, false);
@@ -1320,16 +1347,18 @@ TEST(ImportTekstowy, DokumentyInnegoMiesiacaNieSaDolaczane) {
   }
 }
 
+// The text with its first `co` replaced by `na`: a date of a source made another.
+std::string zamien(std::string t, const std::string& co, const std::string& na) {
+  const std::size_t i = t.find(co);
+  return i == std::string::npos ? t : t.replace(i, co.size(), na);
+}
+
 // A sales invoice issued on 3 April 2024 for a supply of 31 March (art. 106i ust. 1 allows it up
 // to 15 April) belongs to March's VAT (art. 19a ust. 1) and ledger (PIT act art. 14 ust. 1c),
 // not to April's; a purchase invoice issued on 28 February and received in March may be
 // deducted in March (art. 86 ust. 10b): the user is asked, and "Nie" names it in the summary.
 // (Symfonia writes a purchase's amounts negative.)
 std::string sprzedazIZakupZrodla(char system) {
-  auto zamien = [](std::string t, const std::string& co, const std::string& na) {
-    const std::size_t i = t.find(co);
-    return i == std::string::npos ? t : t.replace(i, co.size(), na);
-  };
   switch (system) {
     case 'S':
       return edi("x", {zamien(dokumentEdi("FS", "", "F1", "", "20240403000000",
@@ -1426,10 +1455,6 @@ TEST(ImportTekstowy, ZakupZWczesniejszegoMiesiacaNieJestDolaczanyDrugiRaz) {
 // ledger, April's VAT ("N"). A correction issued on 10 March of a supply of 15 January is
 // settled in its own period (art. 29a ust. 13): March, "A". (CDN Klasyka has no correction.)
 std::string fakturaPrzedDostawaIKorektaZrodla(char system) {
-  auto zamien = [](std::string t, const std::string& co, const std::string& na) {
-    const std::size_t i = t.find(co);
-    return i == std::string::npos ? t : t.replace(i, co.size(), na);
-  };
   switch (system) {
     case 'S':
       return edi("x", {zamien(dokumentEdi("FS", "", "F2", "", "20240329000000",
@@ -1482,6 +1507,41 @@ TEST(ImportTekstowy, FakturaPrzedDostawaIKorektaWeWlasnymOkresie) {
     const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
     EXPECT_TRUE(f.wiersze(kwiecien).empty());
     EXPECT_NE(komunikatImportu(w4).find("(29-03-2024)"), std::string::npos) << komunikatImportu(w4);
+  }
+}
+
+// An intra-EU supply of 28 March invoiced on 10 April is taxed with its invoice (art. 20 ust. 1
+// of the VAT act): booked in March with its VAT in April ("N"); a domestic sale of the same dates
+// is taxed with its supply, in March ("A"). The sources that name the document's kind.
+TEST(ImportTekstowy, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
+  const struct {
+    char system;
+    std::string zrodlo;
+  } zrodla[] = {
+      {'F', "naglowek\n" +
+                zamien(blokSymfonii("WDT", "W1", "", {{"100.00", "0", "0"}}, "2024-04-10"),
+                       "datasp =2024-04-10", "datasp =2024-03-28") +
+                zamien(blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}, "2024-04-10"),
+                       "datasp =2024-04-10", "datasp =2024-03-28")},
+      {'A', zamien(dokumentApteki("WDT", "W1", "", {{"100", "0", "0"}}, "2024-04-10"),
+                   "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28") +
+                zamien(dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}, "2024-04-10"),
+                       "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28")},
+  };
+  for (const auto& z : zrodla) {
+    SCOPED_TRACE(std::string(1, z.system));
+    Firma f;
+    const std::string plik = zapiszPlik(f, "z.txt", z.zrodlo);
+    const char litera[] = {z.system, '\0'};
+    const WynikImportu w = importuj(f, litera, plik, false);
+    EXPECT_TRUE(w.pozaMiesiacem.empty()) << komunikatImportu(w);
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].at("REJESTR_SZ"), "D");
+    EXPECT_EQ(m[0].at("KSIEGOWANO"), "28-03-2024");
+    EXPECT_EQ(m[0].at("REJESTR_TN"), "N");
+    EXPECT_EQ(m[1].at("REJESTR_SZ"), "S");
+    EXPECT_EQ(m[1].at("REJESTR_TN"), "A");
   }
 }
 

@@ -707,6 +707,170 @@ TEST(PobranieVat7, NieczytelnaTabelaMiesiacaJestZgloszona) {
             std::vector<std::string>{"Błąd otwarcia:  LUT2015.dBF   Sprawdź obliczenia ..."});
 }
 
+// The sales positions by the kind of document, one case per rule, worked by hand for a
+// declaration of March 2015 on the accrual method. The boxes not named in a case are 0.
+//   An invoice, an advance invoice (the tax falls due with the advance, art. 19a ust. 8), a
+//   correction of either sign (art. 29a ust. 10 and 13: in its own period) and the till's
+//   retail sales go into the rows of their rates (art. 41, art. 146a), each rounded to the
+//   zloty after the slots are summed: 813,01 / 186,99 at 23 %, 92,59 / 7,41 at 8 %, 47,62 /
+//   2,38 at 5 % give P_19 813, P_20 187, P_17 93, P_18 7, P_15 48, P_16 2.
+//   An invoice issued in March for an April supply (art. 106i ust. 7) is April's.
+//   A service to a taxpayer of another EU state entered in the intra-EU register is supplied
+//   outside the country (art. 28b) and is one of art. 100 ust. 1 pkt 4: P_11 and P_12 alike.
+//   A bad debt (art. 89a ust. 1) corrects the base and tax of the supply in the country only:
+//   the exempt 300 and the 200 not taxed in the country stay in P_10 and P_11, an intra-EU
+//   supply (its buyer is not registered in the country, art. 89a ust. 2 pkt 1) stays in P_21,
+//   and the payment after the correction (art. 89a ust. 4) brings back the taxed part alone.
+TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
+  auto dok = [](const char* sz, const char* tn, const char* typ, Wiersz kwoty) {
+    kwoty.insert(kwoty.end(), {{"Rejestr_SZ", sz}, {"Rejestr_TN", tn}, {"TypFaktury", typ}});
+    return kwoty;
+  };
+  auto zlyDlug = [](const char* sz, const char* zaplata, const char* mc, Wiersz kwoty) {
+    kwoty.insert(kwoty.end(), {{"SYSTEM_NR", "1"},
+                               {"Rejestr_SZ", sz},
+                               {"DokZaplata", zaplata},
+                               {"Deklara_mc", mc},
+                               {"Deklara_rk", "2015"}});
+    return kwoty;
+  };
+  const Wiersz zMieszana{
+      {"Kwota_N22", "1000"}, {"Kwota_V22", "230"}, {"Kwota_NZW", "300"}, {"Kwota_NBR", "200"}};
+  struct Przypadek {
+    const char* nazwa;
+    const char* okres;
+    std::vector<Wiersz> marzec;
+    std::vector<Wiersz> korekty;
+    std::vector<std::pair<const char*, const char*>> pozycje;
+  };
+  const Przypadek przypadki[] = {
+      {"faktura VAT 23 % i 8 %",
+       "201503",
+       {dok(
+           "S", "A", "F",
+           {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}, {"Kwota_N7", "500"}, {"Kwota_V7", "40"}})},
+       {},
+       {{"DC6_Netto", "1000"}, {"DC6_Vat", "230"}, {"DC5_Netto", "500"}, {"DC5_Vat", "40"}}},
+      {"faktura zaliczkowa",
+       "201503",
+       {dok("S", "A", "X", {{"Kwota_N22", "2000"}, {"Kwota_V22", "460"}})},
+       {},
+       {{"DC6_Netto", "2000"}, {"DC6_Vat", "460"}}},
+      {"korekta in minus",
+       "201503",
+       {dok("S", "A", "K", {{"Kwota_N22", "-500"}, {"Kwota_V22", "-115"}})},
+       {},
+       {{"DC6_Netto", "-500"}, {"DC6_Vat", "-115"}}},
+      {"korekta in plus, 5 %",
+       "201503",
+       {dok("S", "A", "K", {{"Kwota_N12", "300"}, {"Kwota_V12", "15"}})},
+       {},
+       {{"DC41_Netto", "300"}, {"DC41_Vat", "15"}}},
+      {"sprzedaż detaliczna z kasy",
+       "201503",
+       {dok("S", "A", "D",
+            {{"Kwota_N22", "813,01"},
+             {"Kwota_V22", "186,99"},
+             {"Kwota_N7", "92,59"},
+             {"Kwota_V7", "7,41"},
+             {"Kwota_N2", "47,62"},
+             {"Kwota_V2", "2,38"}})},
+       {},
+       {{"DC6_Netto", "813"},
+        {"DC6_Vat", "187"},
+        {"DC5_Netto", "93"},
+        {"DC5_Vat", "7"},
+        {"DC41_Netto", "48"},
+        {"DC41_Vat", "2"}}},
+      {"faktura przed dostawą, marzec",
+       "201503",
+       {dok("S", "N", "F", {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}})},
+       {},
+       {}},
+      {"faktura przed dostawą, kwiecień",
+       "201504",
+       {dok("S", "N", "F", {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}})},
+       {},
+       {{"DC6_Netto", "1000"}, {"DC6_Vat", "230"}}},
+      {"zwolniona, 0 %, eksport, poza krajem",
+       "201503",
+       {dok("S", "A", "F",
+            {{"Kwota_NZW", "300"},
+             {"Kwota_N0K", "400"},
+             {"Kwota_N0E", "600"},
+             {"Kwota_NBR", "700"}})},
+       {},
+       {{"DC1_Netto", "300"}, {"DC3_Netto", "400"}, {"DC2_Netto", "600"}, {"DC7_Netto", "700"}}},
+      {"usługa dla podatnika UE",
+       "201503",
+       {dok("D", "A", "F", {{"Kwota_NBR", "4000"}})},
+       {},
+       {{"DC7_Netto", "4000"}, {"MC7_Netto", "4000"}}},
+      {"WDT i usługa na jednej fakturze, korekta usługi",
+       "201503",
+       {dok("D", "A", "F", {{"Kwota_N0K", "5000"}, {"Kwota_NBR", "1000"}}),
+        dok("D", "A", "J", {{"Kwota_NBR", "-250"}})},
+       {},
+       {{"MC1_Netto", "5000"}, {"DC7_Netto", "750"}, {"MC7_Netto", "750"}}},
+      {"zły dług faktury z częścią zwolnioną i poza krajem",
+       "201503",
+       {dok("S", "A", "F", zMieszana)},
+       {zlyDlug("S", "DOKUMENT", "03", zMieszana)},
+       {{"DC1_Netto", "300"}, {"DC7_Netto", "200"}}},
+      {"zły dług WDT",
+       "201503",
+       {dok("D", "A", "F", {{"Kwota_N0K", "5000"}})},
+       {zlyDlug("D", "DOKUMENT", "03", {{"Kwota_N0K", "5000"}})},
+       {{"MC1_Netto", "5000"}}},
+      {"zapłata po korekcie złego długu",
+       "201503",
+       {},
+       {zlyDlug("S", "DOKUMENT", "02", zMieszana), zlyDlug("S", "ZAPŁATA", "03", zMieszana)},
+       {{"DC6_Netto", "1000"}, {"DC6_Vat", "230"}}},
+  };
+  const char* pola[] = {"DC1_Netto",  "DC7_Netto", "MC7_Netto", "DC3_Netto",
+                        "DC41_Netto", "DC41_Vat",  "DC5_Netto", "DC5_Vat",
+                        "DC6_Netto",  "DC6_Vat",   "MC1_Netto", "DC2_Netto"};
+  for (const Przypadek& p : przypadki) {
+    Firma f;
+    f.miesiac(3, "2015", p.marzec);
+    if (!p.korekty.empty()) f.rejestrKorekt(p.korekty);
+    const TDeklaracjaVat7 d = f.pobierz(p.okres);
+    for (const char* pole : pola) {
+      const char* oczekiwana = "0";
+      for (const auto& [nazwa, kwota] : p.pozycje)
+        if (std::string_view(nazwa) == pole) oczekiwana = kwota;
+      EXPECT_EQ(d.kwota(pole), zl(oczekiwana)) << p.nazwa << ": " << pole;
+    }
+  }
+
+  // The VAT-ZD names the base corrected, 1 000 of the invoice's net 1 500, with its tax 230
+  // (art. 89a ust. 5).
+  Firma f;
+  f.miesiac(3, "2015", {dok("S", "A", "F", zMieszana)});
+  Wiersz zgloszony = zlyDlug("S", "DOKUMENT", "03", zMieszana);
+  zgloszony.insert(zgloszony.end(), {{"Kwota_NETT", "1500"}, {"Kwota_VATT", "230"}});
+  f.rejestrKorekt({zgloszony});
+  std::vector<WierszKorektyVat> rejestr;
+  wczytajKorektyVat(f.korekty, rejestr);
+  const ZestawienieVatZD zd = zestawienieVatZD(rejestr, f.pobierz("201503"), false);
+  ASSERT_EQ(zd.pozycje.size(), 1u);
+  EXPECT_EQ(zd.pozycje[0].netto, zl("1000"));
+  EXPECT_EQ(zd.pozycje[0].vat, zl("230"));
+  EXPECT_EQ(zd.sumaNetto, zl("1000"));
+
+  // Row 2a takes the fetched services unless the user typed a larger figure.
+  const std::pair<const char*, const char*> wpisane[] = {{"150", "4000"}, {"5000", "5000"}};
+  Firma uslugi;
+  uslugi.miesiac(3, "2015", {dok("D", "A", "F", {{"Kwota_NBR", "4000"}})});
+  for (const auto& [wpisana, oczekiwana] : wpisane) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+    d.ustawKwote("MC7_Netto", zl(wpisana));
+    pobierzKwotyVat7(d, uslugi.folder, uslugi.korekty, false);
+    EXPECT_EQ(d.kwota("MC7_Netto"), zl(oczekiwana)) << wpisana;
+  }
+}
+
 }  // namespace
 
 }  // namespace pobranie_vat7_test

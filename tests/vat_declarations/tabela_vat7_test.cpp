@@ -76,6 +76,49 @@ TEST(TabelaVat7, NowaDeklaracjaSzukaOkresuIPoprzedniej) {
   EXPECT_EQ(sprawdzNowaDeklaracje(pusta.t, "201501", "M"), NowaDeklaracja::BezPoprzedniej);
 }
 
+// A firm changing from the month to the quarter (or back) carries the excess of its last
+// declaration of the other kind (art. 87 ust. 1): the third quarter follows June, July follows the
+// second quarter, the first quarter follows December, January the fourth quarter; a month
+// inside a quarter follows no quarter. The table stands on the row the new one continues (a
+// later correction of it the nearest the end), whose P_59 becomes the new one's P_41.
+TEST(TabelaVat7, ZmianaRodzajuDeklaracjiZPoprzedniejInnegoRodzaju) {
+  struct Przypadek {
+    std::vector<std::array<const char*, 4>> wiersze;
+    const char* okres;
+    const char* rodzaj;
+    NowaDeklaracja wynik;
+    int wiersz;
+  };
+  const Przypadek przypadki[] = {
+      {{{"2015", "05", "", ""}, {"2015", "06", "", ""}, {"2015", "06", "", "X"}},
+       "20153",
+       "K",
+       NowaDeklaracja::ZPoprzedniej,
+       3},
+      {{{"2015", "", "2", ""}, {"2015", "", "1", ""}},
+       "201507",
+       "M",
+       NowaDeklaracja::ZPoprzedniej,
+       1},
+      {{{"2015", "", "2", ""}}, "201508", "M", NowaDeklaracja::BezPoprzedniej, 0},
+      {{{"2014", "12", "", ""}}, "20151", "K", NowaDeklaracja::ZPoprzedniej, 1},
+      {{{"2014", "", "4", ""}}, "201501", "M", NowaDeklaracja::ZPoprzedniej, 1},
+      {{{"2015", "05", "", ""}}, "20153", "K", NowaDeklaracja::BezPoprzedniej, 0},
+      {{{"2015", "", "2", ""}, {"2015", "", "3", ""}}, "20153", "K", NowaDeklaracja::Istnieje, 0}};
+  for (const Przypadek& p : przypadki) {
+    Deklaracje d(p.wiersze);
+    EXPECT_EQ(sprawdzNowaDeklaracjeVat7(d.t, p.okres, p.rodzaj), p.wynik) << p.okres;
+    if (p.wynik == NowaDeklaracja::ZPoprzedniej) {
+      EXPECT_EQ(d.t.recNo(), p.wiersz) << p.okres;
+    }
+  }
+  TDeklaracjaVat7 czerwiec = nowaDeklaracjaVat7("201506", nullptr, core::Date{}, "L");
+  czerwiec.ustawKwote("DE9_Vat", core::Currency::fromUnits(1234));
+  const TDeklaracjaVat7 kwartal = nowaDeklaracjaVat7("20153", &czerwiec, core::Date{}, "L");
+  EXPECT_EQ(kwartal.kwota("DD11_Przen"), core::Currency::fromUnits(1234));
+  EXPECT_EQ(kwartal.tekst("DeklaVat7K"), "K");
+}
+
 TEST(TabelaVat7, PoprawianieOdMaja2004) {
   Deklaracje d({{"2004", "04", "", ""},
                 {"2004", "05", "", ""},

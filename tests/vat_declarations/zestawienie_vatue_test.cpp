@@ -6,6 +6,7 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "vat_declarations/pobranie_vat7.h"
 #include "vat_declarations/zestawienie_vatue.h"
 
 namespace zestawienie_vatue_test {
@@ -296,6 +297,54 @@ TEST(KopiowanieZestawieniaVatUE, OdmowyIOstrzezenia) {
   EXPECT_TRUE(pozycjaWypelnionaVatUE(d, 'D', 71));
   EXPECT_TRUE(pozycjaWypelnionaVatUE(d, 'N', 71));
   EXPECT_TRUE(pozycjaWypelnionaVatUE(d, 'U', 66));
+}
+
+// A quarterly cash-method trader in the EU, March 2015, as a month and as the first quarter.
+// The statement takes what the VAT-7 takes in its rows of intra-EU trade, paid or not (the
+// cash method leaves the intra-EU supply and acquisition out, art. 21 ust. 6), by the period of
+// the tax obligation (art. 100 ust. 8 with art. 20 ust. 1 and 5):
+//   part C, the supply to card 1: 5 000 less its correction 500 = 4 500 = P_21;
+//   part E, the service to card 1 (art. 28b): 1 200 = P_12 (and in P_11);
+//   part D, the acquisition from card 2: 2 000 = P_23 (P_24 460).
+// A domestic sale to a buyer with an EU card, a sale waiting under the cash method, a service
+// bought from the EU and a supply taxed at the buyer are none of the statement's.
+TEST(ZestawienieVatUE, RejestryJakWDeklaracjiVat7) {
+  Firma f;
+  f.miesiac(1, "2015", {});
+  f.miesiac(2, "2015", {});
+  auto kwoty = [](Wiersz w, Wiersz k) {
+    w.insert(w.end(), k.begin(), k.end());
+    return w;
+  };
+  f.miesiac(3, "2015",
+            {kwoty(dok("D", "A", "1", "5000"), {{"Kwota_N0K", "5000"}, {"StatusDoku", "A"}}),
+             kwoty(dok("D", "A", "1", "-500", "0", "K/1"), {{"Kwota_N0K", "-500"}}),
+             kwoty(dok("D", "A", "1", "1200", "1200", "F/2"), {{"Kwota_NBR", "1200"}}),
+             kwoty(dok("N", "A", "2", "2000"),
+                   {{"Kwota_N22", "2000"}, {"Kwota_V22", "460"}, {"StatusDoku", "A"}}),
+             kwoty(dok("S", "A", "3", "100"), {{"Kwota_N22", "100"}, {"Kwota_V22", "23"}}),
+             kwoty(dok("X", "A", "1", "300"), {{"Kwota_N22", "300"}, {"Kwota_V22", "69"}}),
+             kwoty(dok("U", "A", "1", "400"), {{"Kwota_N22", "400"}, {"Kwota_V22", "92"}}),
+             kwoty(dok("A", "A", "3", "700"), {{"Kwota_NBR", "700"}})});
+  const std::pair<const char*, bool> okresy[] = {{"201503", false}, {"20151", true}};
+  for (const auto& [okres, kwartalna] : okresy) {
+    const auto z = kwartalna ? f.kwartal(1) : f.miesiac(3);
+    EXPECT_TRUE(z.komunikaty.empty()) << okres;
+    ASSERT_EQ(z.wiersze.size(), 2u) << okres;
+    ASSERT_NE(wiersz(z, 1, "D"), nullptr) << okres;
+    EXPECT_EQ(wiersz(z, 1, "D")->kwotaNett, zl("4500")) << okres;
+    EXPECT_EQ(wiersz(z, 1, "D")->kwotaNbr, zl("1200")) << okres;
+    ASSERT_NE(wiersz(z, 2, "N"), nullptr) << okres;
+    EXPECT_EQ(wiersz(z, 2, "N")->kwotaNett, zl("2000")) << okres;
+
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    pobierzKwotyVat7(d, f.folder, f.folder + "KVAT2015.dBF", true);
+    EXPECT_EQ(d.kwota("MC1_Netto"), zl("4500")) << okres;
+    EXPECT_EQ(d.kwota("MC7_Netto"), zl("1200")) << okres;
+    EXPECT_EQ(d.kwota("DC7_Netto"), zl("1200")) << okres;
+    EXPECT_EQ(d.kwota("MC2_Netto"), zl("2000")) << okres;
+    EXPECT_EQ(d.kwota("MC2_Vat"), zl("460")) << okres;
+  }
 }
 
 }  // namespace

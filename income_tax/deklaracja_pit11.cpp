@@ -217,8 +217,9 @@ std::vector<std::string> wypelnijPlatnikaPit(WierszDeklaracji& d, db::Table& bDa
       d.ustawTekst("DawcaNIP", bDawca.fieldByName("DawcaNIP").asString());
       rodzaj = core::trim(bDawca.fieldByName("OSOBAFIZPR").asString());
       if (rodzaj != "F") {
-        d.ustawTekst("D_Rodzaj1", rodzaj == "S" ? " " : "X");
-        d.ustawTekst("D_Rodzaj2", rodzaj == "S" ? "X" : " ");
+        // A general partnership is a payer that is not a natural person, as a company is.
+        d.ustawTekst("D_Rodzaj1", "X");
+        d.ustawTekst("D_Rodzaj2", " ");
         d.ustawTekst("D_Nazwa1", bDawca.fieldByName("NAZWAPELNA").asString());
         d.ustawTekst("D_Nazwa2", "");
         d.ustawTekst("DawcaRegon", bDawca.fieldByName("DawcaREGON").asString());

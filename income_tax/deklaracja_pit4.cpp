@@ -133,8 +133,9 @@ std::vector<std::string> wypelnijPlatnikaPit4(WierszDeklaracji& d, db::Table& bD
         const core::Date ur = bDawca.fieldByName("DATAURODZE").asDate();
         d.ustawTekst("D_Nazwa2", ur == core::Date{} ? "" : ur.toString());
       } else {
-        d.ustawTekst("D_Rodzaj1", rodzaj == "S" ? " " : "X");
-        d.ustawTekst("D_Rodzaj2", rodzaj == "S" ? "X" : " ");
+        // A general partnership is a payer that is not a natural person, as a company is.
+        d.ustawTekst("D_Rodzaj1", "X");
+        d.ustawTekst("D_Rodzaj2", " ");
         d.ustawTekst("D_Nazwa1", bDawca.fieldByName("NAZWAPELNA").asString());
         d.ustawTekst("D_Nazwa2", "");
         for (const auto& [do_, z] : kAdresWlasciciela)
@@ -201,8 +202,10 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
                      [&](db::Table& t) {
                        if (!wMiesiacu(t)) return;
                        const std::string typ = tekstPola(t, "LpTypListy");
-                       if (typ == "LP") podatnik(t);
                        if (typ == "LP" || typ == "LD") {
+                         // A person paid only on an additional list (a bonus, a benefit after
+                         // he left) is a taxpayer of the month as one on the basic list is.
+                         podatnik(t);
                          Currency s =
                              kDeklaracjaPit4(t, "Rozne002M4") + kDeklaracjaPit4(t, "Rozne003M4") +
                              kDeklaracjaPit4(t, "Rozne004M4") + kDeklaracjaPit4(t, "Rozne005M4") +

@@ -224,6 +224,17 @@ TEST(ObliczRachunek, PrzypadkiBrzegowe) {
       {"koszty stałe pracownicze",
        [](Przyklad& p) { p.r.rodzaj = "UM"; },
        {{"LpKoszty", "111,25"}}},
+      // Outwork is a revenue of art. 12 ust. 1 and takes the employment's monthly costs of
+      // art. 22 ust. 2 pkt 1, not the 20 % of art. 22 ust. 9 pkt 4: 1 774,80 less 111,25 is
+      // 1 663,55, 1 664 for the tax; 18 % = 299,52, no reduction without the statement, less
+      // the health deduction 137,55: 161,97, 162.
+      {"praca nakładcza: koszty pracownicze, nie 20 %",
+       [](Przyklad& p) { p.r.rodzaj = "UN"; },
+       {{"LpKoszty", "111,25"},
+        {"LpPodstawa", "1663,55"},
+        {"LpUlga", "0"},
+        {"LpPodatek", "299,52"},
+        {"Rozne008M4", "162"}}},
       {"jak praca: koszty podwyższone i podwójna ulga",
        [](Przyklad& p) {
          p.r.rodzaj = "UN";

@@ -58,7 +58,8 @@ TEST(PobraniePit4, MiesiacWyplatyPrzezGraniceRoku) {
   WierszDeklaracji d = pit4("201501");
   d.ustawKwote("C2_Zalicki", zl("1"));  // typed rows keep their amounts
   EXPECT_TRUE(pobierzPit4(d, f.program).empty());
-  EXPECT_EQ(d.liczba("C1_PLiczba"), 4);  // two "LP" rows and two bills of outwork
+  // Two "LP" rows, the additional list and two bills of outwork, none with a person's number.
+  EXPECT_EQ(d.liczba("C1_PLiczba"), 5);
   EXPECT_EQ(d.kwota("C1_Wyplaty"), zl("1850.01"));
   EXPECT_EQ(d.kwota("C1_Zalicki"), zl("155"));
   EXPECT_EQ(d.kwota("CKwota_003"), zl("0"));
@@ -467,7 +468,9 @@ TEST(NowaInformacjaPit4, PlatnikWgRodzaju) {
   };
   const Przypadek przypadki[] = {
       {"P", "X", "", "Spółka jawna", "", "Warszawa"},
-      {"S", "", "X", "Spółka jawna", "", "Warszawa"},
+      // A general partnership is not a natural person (art. 38 ust. 1a ustawy o PIT, part B of
+      // the form): box 1, as the file's `OsobaNiefizyczna` block has it.
+      {"S", "X", "", "Spółka jawna", "", "Warszawa"},
       {"F", "", "X", "Kowalski Jan", "02-05-1970", ""},
   };
   for (const Przypadek& p : przypadki) {
@@ -495,6 +498,8 @@ TEST(NowaInformacjaPit4, PlatnikWgRodzaju) {
     nowyPit8AR(r, "2015", {});
     wypelnijPlatnikaRoczny(r, BazyLista->bDawca, BazyKsiega->bPodatnik);
     EXPECT_EQ(r.tekst("US_NazwaNr"), "1449");
+    EXPECT_EQ(r.tekst("D_Rodzaj1"), p.rodzaj1) << p.rodzaj;
+    EXPECT_EQ(r.tekst("D_Rodzaj2"), p.rodzaj2) << p.rodzaj;
     EXPECT_EQ(r.tekst("DawcaRegon"), std::string(p.rodzaj) == "F" ? "" : "12345");
   }
   f.dodaj("PODATNIK.dBF", [](db::Table& t) {

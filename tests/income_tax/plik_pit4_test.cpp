@@ -309,6 +309,14 @@ TEST(PozycjePit4R, ZaliczkiWgTytuluWyplaty) {
        "287",
        "",
        "287"},
+      // A person paid in March only on an additional list (the bonus of 1 000,00 above, 88) is
+      // a taxpayer from whose income the payer computed an advance (art. 38 ust. 1a).
+      {"tylko lista dodatkowa",
+       {{"LpMc2015.dbf", "LP", 7, "199"}, {"LpMc2015.dbf", "LD", 14, "88"}},
+       "2",
+       "287",
+       "",
+       "287"},
       // A payer changing the payout to the next month pays February's and March's lists in
       // March: one taxpayer, two advances.
       {"dwie listy wypłacone w jednym miesiącu",
@@ -324,21 +332,23 @@ TEST(PozycjePit4R, ZaliczkiWgTytuluWyplaty) {
        "349",
        "",
        "349"},
-      // Outwork 1 000,00 without contributions, costs 20 % (art. 22 ust. 9 pkt 4), no
-      // statement for the reduction (art. 32 ust. 3): 18 % of 800 = 144; praca nakładcza is of
-      // art. 12 ust. 1, so row 1.
+      // Outwork (art. 12 ust. 1, so row 1) of 1 000,00: contributions 13,71 % 137,10, costs
+      // 111,25 (art. 22 ust. 2 pkt 1 names pracy nakładczej), base 751,65, 752; 18 % = 135,36,
+      // no statement for the reduction (art. 32 ust. 3), less the health contribution 7,75 %
+      // of 862,90 = 66,87 (art. 27b ust. 1): 68,49, 68. Outwork of 500,00: contributions
+      // 68,55, base 320,20, 320; 18 % = 57,60 less 7,75 % of 431,45 = 33,44: 24,16, 24.
       {"praca nakładcza",
-       {{"UmMc2015.dbf", "UN", 8, "144"}, {"UmMc2015.dbf", "R5", 9, "72"}},
+       {{"UmMc2015.dbf", "UN", 8, "68"}, {"UmMc2015.dbf", "R5", 9, "24"}},
        "2",
-       "216",
+       "92",
        "",
-       "216"},
+       "92"},
       {"pracownik i jego umowa nakładcza",
-       {{"LpMc2015.dbf", "LP", 7, "199"}, {"UmMc2015.dbf", "UN", 7, "144"}},
+       {{"LpMc2015.dbf", "LP", 7, "199"}, {"UmMc2015.dbf", "UN", 7, "68"}},
        "1",
-       "343",
+       "267",
        "",
-       "343"},
+       "267"},
       // Mandate 1 000,00 of a student without contributions: costs 20 % (art. 22 ust. 9
       // pkt 4), 18 % of 800 = 144 (art. 41 ust. 1, art. 13 pkt 8).
       {"umowa zlecenia",

@@ -447,7 +447,9 @@ TEST(NowaInformacjaPit11, PlatnikUrzadIOsoba) {
   WierszDeklaracji d;
   nowaInformacjaPit11(d, okresPit11("2015"), {"Anna", "Nowak"});
   EXPECT_TRUE(wypelnijPlatnikaPit(d, BazyLista->bDawca, BazyKsiega->bPodatnik).empty());
-  EXPECT_EQ(d.tekst("D_Rodzaj2"), "X");
+  // A general partnership is a payer that is not a natural person (part B of the form).
+  EXPECT_EQ(d.tekst("D_Rodzaj1"), "X");
+  EXPECT_EQ(d.tekst("D_Rodzaj2"), "");
   EXPECT_EQ(d.tekst("D_Nazwa1"), "Spółka jawna");
   EXPECT_EQ(d.tekst("LpMiesiac"), "12");
   EXPECT_EQ(d.tekst("LpRok"), "2015");

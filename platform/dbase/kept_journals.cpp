@@ -218,7 +218,9 @@ bool prepareJournal(const std::string& folder) {
     }
     return false;
   }
-  keepJournal({folder, path, {}, fd, {}, 0});
+  KeptJournal prepared{folder, path, {}, fd, {}, 0};
+  moveJournal(prepared.state, JournalState::Void);  // made void, its name flushed
+  keepJournal(std::move(prepared));
   std::lock_guard<std::mutex> hold(all.mutex);
   holdFolder();
   return true;

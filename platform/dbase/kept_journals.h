@@ -87,9 +87,10 @@ struct KeptJournal {
   int fd = -1;
   std::vector<TableFile*> tables;
   pid_t owner = 0;  // a child made by fork inherits the list, and the journal's lock with it
-  // Void before keepJournal; Kept, or Spare (kept with none of its tables open: the disk had no
-  // room for a new one) in the list; Active once a unit took it.
-  JournalState state = JournalState::Void;
+  // Void, as its unit or prepareJournal made it, before keepJournal; Kept, or Spare (kept with
+  // none of its tables open: the disk had no room for a new one) in the list; Active once a
+  // unit took it.
+  JournalState state = JournalState::None;
 };
 
 // A journal kept for `folder`, or none (fd -1). One whose name another program removed or

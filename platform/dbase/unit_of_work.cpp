@@ -497,6 +497,7 @@ void UnitOfWork::finish(UnitState end) {
       if (voided) moveJournal(journal_, JournalState::Void);
     }
     if (voided && (!kept.tables.empty() || heldForCompany(folder_))) {
+      kept.state = journal_;
       keepJournal(std::move(kept));
       moveJournal(journal_, JournalState::Kept);  // the list's now
     } else {

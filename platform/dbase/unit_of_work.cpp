@@ -288,8 +288,8 @@ std::uint32_t UnitOfWork::reservedRecord(TableFile& file) {
 }
 
 void UnitOfWork::acquire(TableFile& file, std::uint32_t recno) {
-  const int member = memberOf(file);
   refuseWhenFailed();
+  const int member = memberOf(file);
   if (inUnit(member, recno)) return;
   do {
     hold(member, recno);
@@ -369,7 +369,7 @@ void UnitOfWork::writeJournal() {
       journalFd_ = kept.fd;
       journalPath_ = kept.path;
       journalEnd_ = 0;
-      journal_ = kept.state;
+      moveJournal(journal_, kept.state);
     }
   }
   for (size_t i = written_; i < entries_.size(); ++i) {

@@ -9,6 +9,7 @@
 
 #include "platform/core/files.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/invariant.h"
 #include "platform/dbase/journal_file.h"
 #include "platform/dbase/table_file.h"
 
@@ -62,9 +63,10 @@ bool namesFile(const std::string& path, int fd) {
 }
 
 // A child made by fork closes its copy alone: the lock and the file stay its parent's.
-void dropKept(const KeptJournal& k) {
+void dropKept(KeptJournal& k) {
   if (k.owner == getpid() && namesFile(k.path, k.fd)) ::unlink(k.path.c_str());
   ::close(k.fd);
+  moveJournal(k.state, JournalState::Removed);
 }
 
 // True when the disk of `folder` has no room left for a new journal.
@@ -75,6 +77,22 @@ bool noRoomForJournal(const std::string& folder) {
 }
 
 }  // namespace
+
+bool journalMayGo(JournalState from, JournalState to) {
+  using S = JournalState;
+  static constexpr std::pair<S, S> kMoves[] = {
+      {S::None, S::Void},   {S::None, S::Active},  {S::Kept, S::Active},  {S::Spare, S::Active},
+      {S::Active, S::Void}, {S::Void, S::Kept},    {S::Void, S::Removed}, {S::Active, S::Removed},
+      {S::Active, S::Left}, {S::Kept, S::Removed}, {S::Kept, S::Spare},   {S::Spare, S::Removed},
+  };
+  return moveListed(kMoves, from, to);
+}
+
+void moveJournal(JournalState& state, JournalState next) {
+  TOLMAR_CHECK("the journal's table of states", journalMayGo(state, next),
+               "a move of the journal the table has not");
+  state = next;
+}
 
 bool heldForCompany(const std::string& folder) {
   const std::string key = folderKey(folder);
@@ -97,8 +115,10 @@ KeptJournal takeKept(const std::string& folder) {
       all.idle.erase(it);
     }
     found.tables.clear();
-    if (found.owner == getpid() && namesFile(found.path, found.fd) && !linked(found.fd))
+    if (found.owner == getpid() && namesFile(found.path, found.fd) && !linked(found.fd)) {
+      moveJournal(found.state, JournalState::Active);
       return found;
+    }
     dropKept(found);
   }
 }
@@ -124,6 +144,8 @@ bool journalHere(int fd, int own) {
 }
 
 void keepJournal(KeptJournal k) {
+  TOLMAR_INVARIANT(12, k.state == JournalState::Void, "a journal is kept void");
+  moveJournal(k.state, JournalState::Kept);
   k.owner = getpid();
   k.key = folderKey(k.folder);
   for (TableFile* t : k.tables) t->setKeepsJournal();
@@ -151,8 +173,8 @@ void keptJournalTableClosed(TableFile& file) {
         ++it;
         continue;
       }
-      if (tables.empty() && (it->spare || noRoomForJournal(it->folder))) {
-        it->spare = true;
+      if (tables.empty() && (it->state == JournalState::Spare || noRoomForJournal(it->folder))) {
+        if (it->state != JournalState::Spare) moveJournal(it->state, JournalState::Spare);
         ++it;
         continue;
       }
@@ -164,7 +186,7 @@ void keptJournalTableClosed(TableFile& file) {
       }
     }
   }
-  for (const KeptJournal& k : unused) dropKept(k);
+  for (KeptJournal& k : unused) dropKept(k);
 }
 
 bool prepareJournal(const std::string& folder) {
@@ -196,7 +218,9 @@ bool prepareJournal(const std::string& folder) {
     }
     return false;
   }
-  keepJournal({folder, path, {}, fd, {}, 0});
+  KeptJournal prepared{folder, path, {}, fd, {}, 0};
+  moveJournal(prepared.state, JournalState::Void);  // made void, its name flushed
+  keepJournal(std::move(prepared));
   std::lock_guard<std::mutex> hold(all.mutex);
   holdFolder();
   return true;
@@ -214,7 +238,7 @@ void releaseJournal(const std::string& folder) {
     all.held.erase(std::remove(all.held.begin(), all.held.end(), std::pair{key, getpid()}),
                    all.held.end());
     for (auto it = all.idle.begin(); it != all.idle.end();) {
-      if (it->key == key && it->tables.empty() && !it->spare) {
+      if (it->key == key && it->tables.empty() && it->state != JournalState::Spare) {
         unused.push_back(std::move(*it));
         it = all.idle.erase(it);
       } else {
@@ -222,7 +246,7 @@ void releaseJournal(const std::string& folder) {
       }
     }
   }
-  for (const KeptJournal& k : unused) dropKept(k);
+  for (KeptJournal& k : unused) dropKept(k);
 }
 
 }  // namespace db

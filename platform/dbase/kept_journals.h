@@ -18,25 +18,34 @@
 // The journal of a unit, kept or prepared:
 //   state       on the disk                                      made by
 //   temporary   "….journal2.tmp", locked, written out to 32 KB  makeJournal
-//   void, kept  named, first line blank, locked, in the list     keepJournal (from
-//               of kept journals (with open tables, held for     prepareJournal or finish)
-//               the company, or spare on a full disk)
+//   void        named, first line blank and flushed, locked      prepareJournal, finish
+//   void, kept  void, in the list of kept journals (with open    keepJournal (from
+//               tables, or held for the company)                 prepareJournal or finish)
+//   spare       void, kept with none of its tables open: the     keptJournalTableClosed
+//               disk had no room for a new one
 //   active      named, first line whole, the unit's entries      writeJournal
+//   left        active, its lock given up: a dead unit's to      ~UnitOfWork (finish)
+//               every other unit, after a rollback that failed
 //   removed     -                                                finish, dropKept, retire
-//   transitions
-//   none -> temporary -> void, kept    the company opened           prepareJournal
+//   transitions (JournalState, journalMayGo)
+//   none -> temporary -> void          the company opened           prepareJournal
 //   none -> temporary -> active        a unit's first write, none   writeJournal (makeJournal,
 //                                      kept for the folder           flushNewJournal)
-//   void, kept -> active               a unit's first write          writeJournal (takeKept)
-//   active -> void, kept               commit or rollback, a table   finish
-//                                      still open or company held
-//   active -> removed                  commit or rollback, neither   finish
+//   void, kept or spare -> active      a unit's first write          writeJournal (takeKept)
+//   active -> void                     commit or rollback            finish
+//   void -> void, kept                 a table still open or the     keepJournal
+//                                      company held
+//   void -> removed                    neither                       finish
+//   active -> removed                  the void line failed          finish
+//   active -> left                     the unit ends, its rollback   finish
+//                                      failed
 //   void, kept -> removed              last table closed, company    keptJournalTableClosed,
 //                                      let go, name lost or linked   releaseJournal, takeKept
 //   void, kept -> spare                last table closed, disk full  keptJournalTableClosed
-//   a dead program's: active ->        rolled back                   recoverUnits, recoverHere
-//     removed; void or temporary ->    untold                        (undo, retire)
-//     removed; refused -> as it is     named at the opening          recoverUnits
+//   spare -> removed                   name lost or linked           takeKept
+//   a dead program's: active ->        rolled back                   recoverUnits,
+//     removed; void or temporary ->    untold                        DeadUnitsAtWork (undo,
+//     removed; refused -> as it is     named at the opening          retire), recoverUnits
 #include <sys/types.h>
 
 #include <string>
@@ -61,6 +70,15 @@ void releaseJournal(const std::string& folder);
 // What the unit of work (unit_of_work.cpp) uses of the kept journals.
 namespace detail {
 
+// The state of this program's journal, as the table above has it (the temporary one lies
+// inside makeJournal).
+enum class JournalState { None, Void, Kept, Spare, Active, Left, Removed };
+// True when the table above leads from `from` to `to`.
+bool journalMayGo(JournalState from, JournalState to);
+// Moves `state` to `next`: a move the table has not is a fault of the program, which the
+// builds that check the invariants stop at.
+void moveJournal(JournalState& state, JournalState next);
+
 // A journal kept between units, with the tables of its last unit that stay open.
 struct KeptJournal {
   std::string folder;
@@ -69,8 +87,10 @@ struct KeptJournal {
   int fd = -1;
   std::vector<TableFile*> tables;
   pid_t owner = 0;  // a child made by fork inherits the list, and the journal's lock with it
-  // Kept with none of its tables open: the disk had no room for a new one.
-  bool spare = false;
+  // Void, as its unit or prepareJournal made it, before keepJournal; Kept, or Spare (kept with
+  // none of its tables open: the disk had no room for a new one) in the list; Active once a
+  // unit took it.
+  JournalState state = JournalState::None;
 };
 
 // A journal kept for `folder`, or none (fd -1). One whose name another program removed or
@@ -79,7 +99,7 @@ struct KeptJournal {
 // other, void, is removed untold where it lies.
 KeptJournal takeKept(const std::string& folder);
 // Keeps the void journal of a unit that ended (or one just prepared) for the program's next
-// unit in its folder, for as long as one of its tables stays open.
+// unit in its folder, for as long as one of its tables stays open (invariant 12: void).
 void keepJournal(KeptJournal k);
 // True when `path` is a journal this program keeps between its units, by the path it keeps it
 // under.

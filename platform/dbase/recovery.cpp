@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include "platform/core/files.h"
+#include "platform/dbase/invariant.h"
+#include "platform/dbase/kept_journals.h"
 #include "platform/dbase/table_file.h"
 #include "platform/dbase/table_folder.h"
 
@@ -198,6 +202,155 @@ TableFile& RollbackOpens::operator()(const std::string& name) {
 void noteRecoveredAtWork(RecoveredUnit unit) {
   std::lock_guard<std::mutex> hold(recoveredMutex);
   recoveredAtWork.push_back(std::move(unit));
+}
+
+bool DeadUnitsAtWork::recoverHere(int fd, const std::string& path,
+                                  const std::vector<Decoded>& entries, bool covering,
+                                  UnitAtWork& unit) {
+  if (entries.empty()) {
+    // Void (a dead program's kept journal) or never written out: nothing to undo or to tell.
+    ::unlink(path.c_str());
+    return true;
+  }
+  RecoveredUnit recovered;
+  recovered.description = descriptionOf(entries);
+  unit.keepTables(false);
+  Unrecoverable failed{path, ErrorKind::RecordInUse, path, {}};
+  bool refused = false;
+  try {
+    RollbackOpens opens(folder_, [&unit](const std::string& name) { return unit.openOf(name); });
+    try {
+      opens.openAll(entries);
+    } catch (const Error& e) {
+      // A table it names became a link out of the folder after its names were judged: passed
+      // over as a journal refused by its names is, and the opening of the folder tells of it.
+      if (e.kind() != ErrorKind::Outside) throw;
+      refused = true;
+    }
+    if (!refused) {
+      undo(entries, path, std::ref(opens), covering);
+      retire(fd, path);
+      recovered.undone = true;
+    }
+  } catch (const Error& e) {
+    failed = {path, e.kind(), e.file(), e.what()};
+  } catch (const std::exception& e) {
+    failed.problem = e.what();
+  }
+  unit.keepTables(true);
+  if (refused) return false;
+  if (recovered.undone) {
+    noteRecoveredAtWork(std::move(recovered));
+    return true;
+  }
+  unrecoverable_.push_back(failed);
+  if (covering) throwUnrecoverable(failed);
+  return true;
+}
+
+void DeadUnitsAtWork::refuseOver(int fd, const std::string& path, Refusal why,
+                                 const std::vector<TakenRow>& rows) {
+  // Past what a unit writes, its tables cannot be told: it stands over every table.
+  bool over = why == Refusal::TooLong;
+  if (!over)
+    readEntries(fd, [&](Decoded&& e) {
+      if (changesTable(e.kind))
+        for (const TakenRow& r : rows) over = over || e.name == r.name;
+      return !over;
+    });
+  if (!over) return;
+  const char* cause = why == Refusal::Linked    ? "its journal has a second link"
+                      : why == Refusal::TooLong ? "its journal holds more than any unit writes"
+                                                : "its journal names a table outside the folder";
+  throw Error(path,
+              std::string("A unit a dead program left open is not rolled back (") + cause +
+                  "): its tables take no save until the journal is resolved",
+              why == Refusal::Linked ? ErrorKind::Outside : ErrorKind::Damaged);
+}
+
+void DeadUnitsAtWork::throwUnrecoverable(const Unrecoverable& failed) {
+  throw Error(failed.file,
+              "A unit a dead program left open could not be rolled back: " + failed.problem,
+              failed.kind);
+}
+
+bool DeadUnitsAtWork::clear(const std::vector<TakenRow>& rows, const std::string& ownPath,
+                            int ownFd, UnitAtWork& unit) {
+  // The cheap part, on every call: the folder's journals by name. Mostly there is none but
+  // the unit's own.
+  const std::vector<std::string> names = journalNames(folder_, false);
+  bool released = false;
+  auto letGo = [&] {
+    if (!released) unit.letGo();
+    released = true;
+  };
+  auto covers = [&](const Decoded& e) -> const TakenRow* {
+    if (!changesTable(e.kind)) return nullptr;
+    for (const TakenRow& r : rows)
+      if (e.recno == r.recno && e.name == r.name) return &r;
+    return nullptr;
+  };
+  for (const std::string& n : names) {
+    const std::string path = core::joinPath(folder_, n);
+    if (path == ownPath || keptHere(path)) continue;
+    const int fd = openJournal(path);
+    if (fd < 0) continue;  // committed or rolled back meanwhile
+    Closer closer{fd};
+    // This program's own (the folder reached by another path).
+    if (journalHere(fd, ownFd)) continue;
+    const auto failedBefore = std::find_if(unrecoverable_.begin(), unrecoverable_.end(),
+                                           [&](const Unrecoverable& u) { return u.path == path; });
+    bool locked = lockWhole(fd);
+    if (!locked) {
+      // Its writer is at work, or another program is rolling it back. A journal naming one of
+      // the records just taken is the second kind: a live writer would still hold the record.
+      // The records go back, so that the program rolling it back can take them, and its end
+      // is waited for. A live program's journal kept void between its units covers nothing.
+      // It is read entry by entry up to the first that covers one, and no further than any
+      // unit writes. One with a second name is never waited for: it is not rolled back here.
+      if (linked(fd) || isVoid(fd) || tooLong(fd)) continue;
+      const TakenRow* covered = nullptr;
+      readEntries(fd, [&](Decoded&& e) { return !(covered = covers(e)); });
+      if (!covered) continue;
+      letGo();
+      TOLMAR_INVARIANT(3, released, "a unit waiting for a journal holds none of the rows it took");
+      using Clock = std::chrono::steady_clock;
+      const auto deadline = Clock::now() + std::chrono::milliseconds(TableFile::kLockWaitMs);
+      auto pause = std::chrono::microseconds(200);
+      while (!(locked = lockWhole(fd)) && !removed(fd) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(5000));
+      }
+      if (!locked && !removed(fd))
+        throw Error(std::string(covered->path),
+                    "Gave up waiting for the rollback of a unit a dead program left open",
+                    ErrorKind::RecordInUse);
+      if (!locked) continue;
+    }
+    if (removed(fd)) continue;
+    // Its writer is gone and nobody else is rolling it back: done here, once. One that is not
+    // rolled back here (see Refusal) refuses a save over its tables.
+    TOLMAR_INVARIANT(6, locked, "a dead unit's journal is rolled back under its lock");
+    const JournalRead read = readForRollback(fd, folder_);
+    if (read.refusal != Refusal::None) {
+      refuseOver(fd, path, read.refusal, rows);
+      continue;
+    }
+    const TakenRow* covered = nullptr;
+    for (const Decoded& e : read.entries)
+      if ((covered = covers(e))) break;
+    if (failedBefore != unrecoverable_.end()) {
+      if (covered) throwUnrecoverable(*failedBefore);
+      continue;
+    }
+    // When it covers a row just taken, the rows just taken go back first: another unit may
+    // hold some of the journal's rows while it waits for one of these; with all of its rows
+    // it finds this journal locked and lets its own go (above).
+    if (covered) letGo();
+    if (!recoverHere(fd, path, read.entries, covered != nullptr, unit))
+      refuseOver(fd, path, Refusal::OutsideFolder, rows);
+  }
+  return !released;
 }
 
 }  // namespace detail

@@ -1,15 +1,15 @@
 #pragma once
 // The rollback of units whose program is gone, and what a rollback may write. A unit left open
 // by a program that died is rolled back at the next opening of the folder (recoverUnits), or
-// by a unit of another program that meets it at work (UnitOfWork::lockRows); one that fails in
-// its own program is rolled back at once. Every rollback writes only into tables of the
-// company folder: a journal naming any other table is refused whole.
+// by a unit of another program that meets it at work (UnitOfWork::lockRows, DeadUnitsAtWork);
+// one that fails in its own program is rolled back at once. Every rollback writes only into tables
+// of the company folder: a journal naming any other table is refused whole.
 //
 // The invariants kept here (numbered as in unit_of_work.h):
 //  6. A journal whose lock is free is a dead program's (a writer locks its journal before the
 //     journal has its name: makeJournal): it is rolled back, under its lock and once, before
-//     any unit reads or journals a row it names (clearOfDeadUnits) and at the opening of the
-//     folder (recoverUnits).
+//     any unit reads or journals a row it names (DeadUnitsAtWork::clear) and at the opening
+//     of the folder (recoverUnits).
 //  7. A journal naming a table outside what its folder's units may touch (a file of one link
 //     inside the company folder, the program folder's never unless it is the company folder)
 //     is never read into a table; a unit never enlists such a table (enlist), so its own
@@ -20,12 +20,13 @@
 //     it stays, no unit saves over it, since its rollback would undo that save: a unit is
 //     refused a row it names (a rollback that failed) or any row of a table it names (a journal
 //     refused, see Refusal; one past what a unit writes stands over every table), the error
-//     naming the journal (UnitOfWork::lockRows, refuseOver).
+//     naming the journal (DeadUnitsAtWork::clear, refuseOver).
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dbase/error.h"
@@ -134,6 +135,72 @@ void setNamesJudgedHook(std::function<void()> hook);
 
 // A dead unit a unit at work rolled back, kept for takeUnitsRecoveredAtWork.
 void noteRecoveredAtWork(RecoveredUnit unit);
+
+// A row a unit at work has just taken (held, not yet read): its table as the journal names it
+// and by its path (the unit's own strings), and the record.
+struct TakenRow {
+  std::string_view name;
+  std::string_view path;
+  std::uint32_t recno;
+};
+
+// What the rollback of the dead units a unit meets at work needs of that unit.
+class UnitAtWork {
+ public:
+  virtual ~UnitAtWork() = default;
+  // The open of the unit's table the journal names `name`, null when none is open: a rollback
+  // writes through it, so that the records the unit holds are no obstacle.
+  virtual TableFile* openOf(const std::string& name) = 0;
+  // Takes the unit's tables out of it (`inUnit` false) while a rollback writes through them,
+  // and puts them back.
+  virtual void keepTables(bool inUnit) = 0;
+  // Lets the rows just taken go, for the program rolling a journal back to take them.
+  virtual void letGo() = 0;
+};
+
+// The rollback of dead units by a unit at work (invariant 6), for each of its rows just taken
+// and before it reads or journals them, with what it failed to roll back on its way.
+class DeadUnitsAtWork {
+ public:
+  explicit DeadUnitsAtWork(std::string folder) : folder_(std::move(folder)) {}
+  // Rolls back the journals in the folder whose program is gone (not the unit's own, at
+  // `ownPath`, open as `ownFd`, -1 when none yet, nor one this program keeps), each under its
+  // lock and once; waits (bounded) for one another program is rolling back when it covers one
+  // of `rows`, which go back first (unit.letGo). False when the rows were let go, and are to be
+  // taken again. db::Error when a journal that stays (refused, or failed) covers them.
+  bool clear(const std::vector<TakenRow>& rows, const std::string& ownPath, int ownFd,
+             UnitAtWork& unit);
+
+ private:
+  // A dead unit's journal this unit failed to roll back, and why: the kind of the failure and
+  // the file it names.
+  struct Unrecoverable {
+    std::string path;
+    ErrorKind kind;
+    std::string file;
+    std::string problem;
+  };
+  // Rolls back the unit whose journal `fd` (at `path`) is locked here and whose writer is gone,
+  // its `entries` read and checked (readForRollback). When the journal covers a row just
+  // taken (`covering`), the other records are waited for as any write waits, and a rollback
+  // that fails stops this unit with the failure's kind (a busy record, or damage no wait
+  // mends); otherwise a record in use elsewhere is not waited for: the journal stays for a
+  // later unit or the next opening of the folder, and this unit goes on. False when the
+  // journal was refused after all (a table it names became a link out of the folder once its
+  // names were judged).
+  bool recoverHere(int fd, const std::string& path, const std::vector<Decoded>& entries,
+                   bool covering, UnitAtWork& unit);
+  // A dead unit's journal at `path` that is not rolled back (`why`) still holds the images of
+  // its rows, which its rollback would write once the cause is gone: a save over any of its
+  // tables would be undone then. When it names a table of `rows`, db::Error names the journal
+  // (Outside for a second link, Damaged otherwise) and the unit makes no change there.
+  static void refuseOver(int fd, const std::string& path, Refusal why,
+                         const std::vector<TakenRow>& rows);
+  [[noreturn]] static void throwUnrecoverable(const Unrecoverable& failed);
+
+  std::string folder_;
+  std::vector<Unrecoverable> unrecoverable_;
+};
 
 }  // namespace detail
 

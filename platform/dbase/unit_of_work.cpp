@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <thread>
+#include <utility>
 
 #include "platform/core/files.h"
 #include "platform/dbase/flush_batch.h"
+#include "platform/dbase/invariant.h"
 #include "platform/dbase/journal_file.h"
 #include "platform/dbase/table.h"
 
@@ -45,7 +45,36 @@ void step() {
   if (pause > 0 && taken == pause) raise(SIGSTOP);
 }
 
+#if TOLMAR_INVARIANTS_CHECKED
+std::atomic<LeftOutStep> leftOut{LeftOutStep::None};
+bool leavesOut(LeftOutStep s) {
+  return leftOut.load() == s;
+}
+#else
+constexpr bool leavesOut(LeftOutStep) {
+  return false;
+}
+#endif
+
 }  // namespace
+
+void leaveOutStep([[maybe_unused]] LeftOutStep s) {
+#if TOLMAR_INVARIANTS_CHECKED
+  leftOut.store(s);
+#endif
+}
+
+bool unitMayGo(UnitState from, UnitState to) {
+  using S = UnitState;
+  static constexpr std::pair<S, S> kMoves[] = {
+      {S::Open, S::Journaled},           {S::Open, S::Committed},
+      {S::Journaled, S::Committed},      {S::Open, S::RolledBack},
+      {S::Journaled, S::RolledBack},     {S::Open, S::RollbackFailed},
+      {S::Journaled, S::RollbackFailed}, {S::RollbackFailed, S::RolledBack},
+      {S::RollbackFailed, S::Left},
+  };
+  return moveListed(kMoves, from, to);
+}
 
 void setKillStep(long s) {
   killStep.store(s);
@@ -57,17 +86,43 @@ void killStepOutsideUnit() {
 }
 
 UnitOfWork::UnitOfWork(std::string folder, std::string description, Durability durability)
-    : folder_(std::move(folder)), description_(std::move(description)), durability_(durability) {}
+    : folder_(std::move(folder)),
+      description_(std::move(description)),
+      durability_(durability),
+      deadUnits_(folder_) {}
 
 UnitOfWork::~UnitOfWork() {
   try {
     rollback();
   } catch (...) {
-    // The journal stays; the next opening of the folder rolls the unit back.
+    // The journal stays whole; the next unit meeting it or the next opening of the folder
+    // rolls the unit back.
+    if (state_ == UnitState::RollbackFailed) finish(UnitState::Left);
   }
 }
 
+bool UnitOfWork::ended() const {
+  return state_ == UnitState::Committed || state_ == UnitState::RolledBack ||
+         state_ == UnitState::Left;
+}
+
+void UnitOfWork::become(UnitState next) {
+  TOLMAR_CHECK("the unit's table of states", unitMayGo(state_, next),
+               "a move of the unit the table has not");
+  state_ = next;
+}
+
+void UnitOfWork::refuseWhenFailed() const {
+  if (state_ == UnitState::RollbackFailed)
+    throw Error(failure_.file,
+                "The unit of work could not be rolled back and takes no change until it is (" +
+                    failure_.problem + ")",
+                failure_.kind);
+}
+
 void UnitOfWork::enlist(Table& table) {
+  refuseWhenFailed();
+  TOLMAR_CHECK("the unit's table of states", !ended(), "a unit that ended takes no table");
   TableFile* file = table.openFile();
   if (!file) throw Error(table.errorSource(), "Table is not open", ErrorKind::Other);
   if (file->journal() == this) return;
@@ -142,6 +197,7 @@ void UnitOfWork::hold(int member, std::uint32_t recno) {
 }
 
 void UnitOfWork::image(int member, std::uint32_t recno) {
+  TOLMAR_INVARIANT(6, rowsCleared_, "a row is read after dead units' journals were rolled back");
   Member& m = members_[member];
   m.file->refreshCount();
   m.file->dropCache();
@@ -161,168 +217,31 @@ void UnitOfWork::release(const std::vector<Row>& rows) {
   }
 }
 
-// Rolls back, in this program, the unit whose journal `fd` (at `path`) is locked here and
-// whose writer is gone, its `entries` read and checked (readForRollback). The tables of this
-// unit are written through its own opens, so that the records it holds are no obstacle. When
-// the journal covers a record this unit has just taken (`covering`), the other records are
-// waited for as any write waits, and a rollback that fails stops this unit with the failure's
-// kind (a busy record, or damage no wait mends); otherwise a record in use elsewhere is not
-// waited for: the journal stays for a later unit or the next opening of the folder, and this
-// unit goes on.
-bool UnitOfWork::recoverHere(int fd, const std::string& path, const std::vector<Decoded>& entries,
-                             bool covering) {
-  if (entries.empty()) {
-    // Void (a dead program's kept journal) or never written out: nothing to undo or to tell.
-    ::unlink(path.c_str());
-    return true;
-  }
-  RecoveredUnit unit;
-  unit.description = descriptionOf(entries);
-  for (Member& m : members_)
-    if (m.file) m.file->setJournal(nullptr);
-  Unrecoverable failed{path, ErrorKind::RecordInUse, path, {}};
-  bool refused = false;
-  try {
-    RollbackOpens opens(folder_, [this](const std::string& name) { return memberFile(name); });
-    try {
-      opens.openAll(entries);
-    } catch (const Error& e) {
-      // A table it names became a link out of the folder after its names were judged: passed
-      // over as a journal refused by its names is, and the opening of the folder tells of it.
-      if (e.kind() != ErrorKind::Outside) throw;
-      refused = true;
-    }
-    if (!refused) {
-      undo(entries, path, std::ref(opens), covering);
-      retire(fd, path);
-      unit.undone = true;
-    }
-  } catch (const Error& e) {
-    failed = {path, e.kind(), e.file(), e.what()};
-  } catch (const std::exception& e) {
-    failed.problem = e.what();
-  }
-  for (Member& m : members_)
-    if (m.file) m.file->setJournal(this);
-  if (refused) return false;
-  if (unit.undone) {
-    noteRecoveredAtWork(std::move(unit));
-    return true;
-  }
-  unrecoverable_.push_back(failed);
-  if (covering) throwUnrecoverable(failed);
-  return true;
-}
-
-void UnitOfWork::refuseOver(int fd, const std::string& path, Refusal why,
-                            const std::vector<Row>& rows) {
-  // Past what a unit writes, its tables cannot be told: it stands over every table.
-  bool over = why == Refusal::TooLong;
-  if (!over)
-    readEntries(fd, [&](Decoded&& e) {
-      if (changesTable(e.kind))
-        for (const Row& r : rows) over = over || e.name == members_[r.first].name;
-      return !over;
-    });
-  if (!over) return;
-  const char* cause = why == Refusal::Linked    ? "its journal has a second link"
-                      : why == Refusal::TooLong ? "its journal holds more than any unit writes"
-                                                : "its journal names a table outside the folder";
-  throw Error(path,
-              std::string("A unit a dead program left open is not rolled back (") + cause +
-                  "): its tables take no save until the journal is resolved",
-              why == Refusal::Linked ? ErrorKind::Outside : ErrorKind::Damaged);
-}
-
-void UnitOfWork::throwUnrecoverable(const Unrecoverable& failed) {
-  throw Error(failed.file,
-              "A unit a dead program left open could not be rolled back: " + failed.problem,
-              failed.kind);
-}
-
 bool UnitOfWork::clearOfDeadUnits(const std::vector<Row>& rows) {
-  // The cheap part, on every call: the folder's journals by name. Mostly there is none but
-  // this unit's own.
-  const std::vector<std::string> names = journalNames(folder_, false);
-  bool released = false;
-  auto letGo = [&] {
-    if (!released) release(rows);
-    released = true;
-  };
-  auto covers = [&](const Decoded& e) -> const Row* {
-    if (!changesTable(e.kind)) return nullptr;
-    for (const Row& r : rows)
-      if (e.recno == r.second && e.name == members_[r.first].name) return &r;
-    return nullptr;
-  };
-  for (const std::string& n : names) {
-    const std::string path = core::joinPath(folder_, n);
-    if (path == journalPath_ || keptHere(path)) continue;
-    const int fd = openJournal(path);
-    if (fd < 0) continue;  // committed or rolled back meanwhile
-    Closer closer{fd};
-    // This program's own (the folder reached by another path).
-    if (journalHere(fd, journalFd_)) continue;
-    const auto failedBefore = std::find_if(unrecoverable_.begin(), unrecoverable_.end(),
-                                           [&](const Unrecoverable& u) { return u.path == path; });
-    if (!lockWhole(fd)) {
-      // Its writer is at work, or another program is rolling it back. A journal naming one of
-      // the records just taken is the second kind: a live writer would still hold the record.
-      // The records go back, so that the program rolling it back can take them, and its end
-      // is waited for. A live program's journal kept void between its units covers nothing.
-      // It is read entry by entry up to the first that covers one, and no further than any
-      // unit writes. One with a second name is never waited for: it is not rolled back here.
-      if (linked(fd) || isVoid(fd) || tooLong(fd)) continue;
-      const Row* covered = nullptr;
-      readEntries(fd, [&](Decoded&& e) { return !(covered = covers(e)); });
-      if (!covered) continue;
-      letGo();
-      using Clock = std::chrono::steady_clock;
-      const auto deadline = Clock::now() + std::chrono::milliseconds(TableFile::kLockWaitMs);
-      auto pause = std::chrono::microseconds(200);
-      bool locked = false;
-      while (!(locked = lockWhole(fd)) && !removed(fd) && Clock::now() < deadline) {
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds(5000));
-      }
-      if (!locked && !removed(fd))
-        throw Error(members_[covered->first].path,
-                    "Gave up waiting for the rollback of a unit a dead program left open",
-                    ErrorKind::RecordInUse);
-      if (!locked) continue;
-    }
-    if (removed(fd)) continue;
-    // Its writer is gone and nobody else is rolling it back: done here, once. One that is not
-    // rolled back here (see Refusal) refuses a save over its tables.
-    const JournalRead read = readForRollback(fd, folder_);
-    if (read.refusal != Refusal::None) {
-      refuseOver(fd, path, read.refusal, rows);
-      continue;
-    }
-    const Row* covered = nullptr;
-    for (const Decoded& e : read.entries)
-      if ((covered = covers(e))) break;
-    if (failedBefore != unrecoverable_.end()) {
-      if (covered) throwUnrecoverable(*failedBefore);
-      continue;
-    }
-    // When it covers a row just taken, the rows just taken go back first: another unit may
-    // hold some of the journal's rows while it waits for one of these; with all of its rows
-    // it finds this journal locked and lets its own go (above).
-    if (covered) letGo();
-    if (!recoverHere(fd, path, read.entries, covered != nullptr))
-      refuseOver(fd, path, Refusal::OutsideFolder, rows);
-  }
-  if (released)
+  std::vector<TakenRow> taken;
+  taken.reserve(rows.size());
+  for (const auto& [member, recno] : rows)
+    taken.push_back({members_[member].name, members_[member].path, recno});
+  taken_ = &rows;
+  const bool kept = deadUnits_.clear(taken, journalPath_, journalFd_, *this);
+  taken_ = nullptr;
+  if (!kept)
     for (Member& m : members_)
       if (m.file) {
         m.file->refreshCount();
         m.file->dropCache();
       }
-  return !released;
+  rowsCleared_ = kept;
+  return kept;
+}
+
+void UnitOfWork::keepTables(bool inUnit) {
+  for (Member& m : members_)
+    if (m.file) m.file->setJournal(inUnit ? this : nullptr);
 }
 
 void UnitOfWork::lockRows(std::vector<std::pair<Table*, std::uint32_t>> rows) {
+  refuseWhenFailed();
   for (auto& [table, recno] : rows) enlist(*table);
   std::vector<Row> order;
   for (auto& [table, recno] : rows) order.push_back({memberOf(*table->openFile()), recno});
@@ -338,6 +257,7 @@ void UnitOfWork::lockRows(std::vector<std::pair<Table*, std::uint32_t>> rows) {
     for (const Row& r : order) {
       if (inUnit(r.first, r.second)) continue;
       hold(r.first, r.second);
+      rowsCleared_ = false;
       taken.push_back(r);
     }
   } while (!taken.empty() && !clearOfDeadUnits(taken));
@@ -345,6 +265,7 @@ void UnitOfWork::lockRows(std::vector<std::pair<Table*, std::uint32_t>> rows) {
 }
 
 void UnitOfWork::reserveAppends(Table& table, int count) {
+  refuseWhenFailed();
   if (count <= 0) return;
   enlist(table);
   const int member = memberOf(*table.openFile());
@@ -358,6 +279,7 @@ void UnitOfWork::reserveAppends(Table& table, int count) {
 }
 
 std::uint32_t UnitOfWork::reservedRecord(TableFile& file) {
+  refuseWhenFailed();
   Member& m = members_[memberOf(file)];
   if (m.reserved.empty()) return 0;
   const std::uint32_t r = m.reserved.front();
@@ -366,15 +288,19 @@ std::uint32_t UnitOfWork::reservedRecord(TableFile& file) {
 }
 
 void UnitOfWork::acquire(TableFile& file, std::uint32_t recno) {
+  refuseWhenFailed();
   const int member = memberOf(file);
   if (inUnit(member, recno)) return;
-  do hold(member, recno);
-  while (!clearOfDeadUnits({{member, recno}}));
+  do {
+    hold(member, recno);
+    rowsCleared_ = false;
+  } while (!clearOfDeadUnits({{member, recno}}));
   image(member, recno);
 }
 
 void UnitOfWork::beforeWrite(TableFile& file, std::uint32_t recno, const char* data, int from,
                              int length) {
+  refuseWhenFailed();
   const int member = memberOf(file);
   if (journaled(member, recno, 'A')) {
     // A record this unit appended: what it will hold is journaled too, so that the rollback
@@ -389,13 +315,25 @@ void UnitOfWork::beforeWrite(TableFile& file, std::uint32_t recno, const char* d
   }
   // Everything the unit journaled so far reaches the disk before its change does.
   writeJournal();
+  checkJournaled(1);
+  unflushed_ = true;
   step();
 }
 
 void UnitOfWork::beforeAppend(TableFile& file, std::uint32_t recno, const char* image) {
+  refuseWhenFailed();
   entries_.push_back({'A', memberOf(file), recno, std::string(image, file.recordLength())});
   writeJournal();
+  checkJournaled(2);
+  unflushed_ = true;
   step();
+}
+
+void UnitOfWork::checkJournaled([[maybe_unused]] int invariant) const {
+  // Written out, and in a Flushed unit flushed: written_ moves only once both are done.
+  TOLMAR_CHECK(invariant == 1 ? "invariant 1" : "invariant 2",
+               state_ == UnitState::Journaled && written_ == entries_.size(),
+               "a table changes before what the unit journaled is in its journal on the disk");
 }
 
 void UnitOfWork::keepClosed(std::unique_ptr<TableFile> file) {
@@ -417,7 +355,7 @@ void UnitOfWork::fileClosing(TableFile& file) {
 // orders it before the table change, as far as a kill goes). The first write takes a journal
 // the program kept in the folder (or prepared at the company's opening), or makes one.
 void UnitOfWork::writeJournal() {
-  if (written_ == entries_.size()) return;
+  if (written_ == entries_.size() || leavesOut(LeftOutStep::JournalWrite)) return;
   std::string bytes;
   if (journalFd_ < 0) {
     bytes = journalHeader(basis_);
@@ -427,13 +365,17 @@ void UnitOfWork::writeJournal() {
     // past this unit's fail their checksums under the new seed.
     KeptJournal kept = takeKept(folder_);
     if (kept.fd >= 0) {
+      TOLMAR_INVARIANT(11, kept.owner == getpid(), "a kept journal is written by its own program");
       journalFd_ = kept.fd;
       journalPath_ = kept.path;
       journalEnd_ = 0;
+      moveJournal(journal_, kept.state);
     }
   }
   for (size_t i = written_; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
+    TOLMAR_INVARIANT(7, !members_[e.member].name.empty(),
+                     "a unit journals only tables its rollback writes");
     bytes += encode(basis_, e.kind, members_[e.member].name, e.recno, e.image);
   }
   if ((journalFd_ < 0 ? 0 : journalEnd_) + static_cast<off_t>(bytes.size()) > kMaxJournalLength ||
@@ -442,6 +384,7 @@ void UnitOfWork::writeJournal() {
   if (journalFd_ < 0) {
     journalEnd_ = static_cast<off_t>(bytes.size());
     journalFd_ = makeJournal(folder_, std::move(bytes), journalPath_);
+    moveJournal(journal_, JournalState::Active);
     if (durability_ == Durability::Flushed) flushNewJournal(folder_, journalFd_, journalPath_);
   } else {
     writeFully(journalFd_, bytes, journalEnd_, journalPath_);
@@ -453,11 +396,15 @@ void UnitOfWork::writeJournal() {
                     writeFailureKind(errno, ErrorKind::Write));
     }
   }
+  TOLMAR_INVARIANT(9, journalEnd_ <= kMaxJournalLength && entries_.size() < kMaxEntries,
+                   "a journal holds no more than a unit writes");
   written_ = entries_.size();
+  if (state_ == UnitState::Open) become(UnitState::Journaled);
 }
 
 void UnitOfWork::commit() {
-  if (finished_) return;
+  if (ended()) return;
+  refuseWhenFailed();
   if (durability_ == Durability::Flushed) {
     // Every table's writes are started before the first is flushed; a single table is flushed
     // alone.
@@ -471,6 +418,7 @@ void UnitOfWork::commit() {
       for (TableFile* file : open) file->startFlush(tables);
       tables.wait();
     }
+    unflushed_ = false;
   }
   step();
   if (!lost_.empty())
@@ -481,14 +429,12 @@ void UnitOfWork::commit() {
   for (const Member& m : members_)
     if (m.file && m.file->replaced())
       throw Error(m.path, "Table file was replaced by another program", ErrorKind::Replaced);
-  finish(true);
+  finish(UnitState::Committed);
 }
 
 void UnitOfWork::rollback() {
-  if (finished_) return;
-  for (Member& m : members_)
-    if (m.file) m.file->setJournal(nullptr);
-  bool undone = false;
+  if (ended()) return;
+  keepTables(false);
   try {
     if (!entries_.empty()) {
       std::vector<Decoded> decoded;
@@ -498,17 +444,34 @@ void UnitOfWork::rollback() {
       opens.openAll(decoded);
       undo(decoded, journalPath_, std::ref(opens));
     }
-    undone = true;
   } catch (...) {
-    finish(false);
+    // Not all is put back: the journal stays whole and locked, the rows held, and the unit
+    // takes no change until a rollback puts it all back.
+    try {
+      throw;
+    } catch (const Error& e) {
+      failure_ = {e.kind(), e.file(), e.what()};
+    } catch (const std::exception& e) {
+      failure_ = {ErrorKind::Other, journalPath_, e.what()};
+    } catch (...) {
+      failure_ = {ErrorKind::Other, journalPath_, "unknown failure"};
+    }
+    if (state_ != UnitState::RollbackFailed) become(UnitState::RollbackFailed);
+    keepTables(true);
     throw;
   }
-  finish(undone);
+  // What the rollback wrote is flushed (undo), as the commit flushes the unit's own writes.
+  if (!entries_.empty()) unflushed_ = false;
+  finish(UnitState::RolledBack);
 }
 
-void UnitOfWork::finish(bool removeJournal) {
-  finished_ = true;
-  if (journalFd_ >= 0) {
+void UnitOfWork::finish(UnitState end) {
+  const bool removeJournal = end != UnitState::Left;
+  TOLMAR_INVARIANT(4, !removeJournal || !unflushed_ || durability_ == Durability::Bulk,
+                   "the tables are flushed before the journal is made void");
+  TOLMAR_INVARIANT(13, removeJournal || journal_ == JournalState::Active || journalFd_ < 0,
+                   "the journal of a unit that could not be rolled back stays whole");
+  if (journalFd_ >= 0 && !leavesOut(LeftOutStep::JournalEnd)) {
     KeptJournal kept{folder_, journalPath_, {}, journalFd_, {}, 0};
     for (const Member& m : members_)
       if (m.file && !closedHere(m.file)) kept.tables.push_back(m.file);
@@ -520,7 +483,8 @@ void UnitOfWork::finish(bool removeJournal) {
     // is kept while one of its tables stays open, or the company it was prepared for (see
     // prepareJournal), and removed otherwise; that removal need not
     // reach the disk, a void journal being removed untold. Only when the void line could not
-    // be written is the removal itself flushed with the folder.
+    // be written is the removal itself flushed with the folder. A unit whose rollback failed
+    // leaves its journal whole, its lock given up: a dead unit's to every other unit.
     bool voided = false;
     if (removeJournal) {
       const std::string blank(kMagicLength, '\0');
@@ -530,9 +494,12 @@ void UnitOfWork::finish(bool removeJournal) {
         countFlush();
         voided = fdatasync(journalFd_) == 0;
       }
+      if (voided) moveJournal(journal_, JournalState::Void);
     }
     if (voided && (!kept.tables.empty() || heldForCompany(folder_))) {
+      kept.state = journal_;
       keepJournal(std::move(kept));
+      moveJournal(journal_, JournalState::Kept);  // the list's now
     } else {
       if (removeJournal) {
         ::unlink(journalPath_.c_str());
@@ -545,9 +512,13 @@ void UnitOfWork::finish(bool removeJournal) {
         }
       }
       ::close(journalFd_);
+      moveJournal(journal_, removeJournal ? JournalState::Removed : JournalState::Left);
     }
     journalFd_ = -1;
   }
+  TOLMAR_INVARIANT(5, journal_ != JournalState::Active,
+                   "the journal is void on the disk (or left whole, unlocked) before the rows go");
+  become(end);
   for (Member& m : members_) {
     if (!m.file) continue;
     for (std::uint32_t r : m.held) m.file->releaseHeld(r);

@@ -16,7 +16,8 @@
 // failure or a hostile journal names in its first comment the invariants it holds, as
 // "invariant N" (grep -w). Each invariant is written out at the head of the unit that keeps it:
 //   1 to 5   here, the unit itself (its writes, locks, commit and end)
-//   6, 7, 13 recovery.h: the rollback of dead units and what a rollback may write
+//   6, 7, 13 recovery.h: the rollback of dead units (at the opening of the folder and met at
+//            work) and what a rollback may write
 //   8, 9, 10 journal_file.h: the journal's format, its links, its bounds and its checksums
 //   11, 12   kept_journals.h: the journals kept between units and prepared for a company, with
 //            the table of a journal's states and transitions
@@ -39,6 +40,36 @@
 //     and before a rolled-back dead unit's journal is removed (retire). Whatever closes meanwhile:
 //     the open of a table closed during the unit stays the unit's, with its locks, to its end
 //     (keepClosed), and the commit flushes it with the others, a failed flush failing it.
+//
+// The builds that check them (invariant.h) check each where it must hold, in the unit that keeps
+// it (TOLMAR_INVARIANT, grep for its number); 8 and 10 are the reading of a journal itself (its
+// links, its checksums), which a check would only restate.
+//
+// The states of a unit (UnitState, unitMayGo):
+//   state            what holds                                             made by
+//   open             rows taken and journaled in memory; no table changed   the constructor,
+//                    but for the blank records reserved for its appends;    enlist, lockRows,
+//                    nothing of it in a journal on the disk yet             reserveAppends
+//   journaled        all it journaled is in its journal on the disk: its    writeJournal
+//                    tables change
+//   committed        the journal void, the rows let go                      commit (finish)
+//   rolled back      what it changed put back, the journal void, the rows   rollback (finish)
+//                    let go
+//   rollback failed  not all could be put back: the journal whole and       rollback
+//                    locked, the rows held; every change, commit and new
+//                    row refused (db::Error of the failure's kind), a
+//                    rollback tried again
+//   left             the end of a unit whose rollback failed: its journal  ~UnitOfWork
+//                    whole, its lock given up, the rows let go; the next    (finish)
+//                    unit meeting it or the next opening of the folder
+//                    rolls it back (invariant 6)
+//   transitions
+//   open -> journaled                      its first change                 writeJournal
+//   open or journaled -> committed         commit                           commit
+//   open or journaled -> rolled back       rollback, or the unit destroyed  rollback
+//   open or journaled -> rollback failed   a rollback that failed           rollback
+//   rollback failed -> rolled back         a rollback tried again, whole    rollback
+//   rollback failed -> left                the destructor's try failed too  ~UnitOfWork
 #include <sys/types.h>
 
 #include <cstdint>
@@ -69,13 +100,19 @@ enum class Durability {
   Bulk,
 };
 
-class UnitOfWork final : private WriteJournal {
+// The state of a unit of work, as the table above has it.
+enum class UnitState { Open, Journaled, Committed, RolledBack, RollbackFailed, Left };
+// True when the table above leads from `from` to `to`.
+bool unitMayGo(UnitState from, UnitState to);
+
+class UnitOfWork final : private WriteJournal, private detail::UnitAtWork {
  public:
   // A unit whose journal lies in `folder` (the company folder). `description` names the
   // posting in the user's words; it is what the user reads when the unit is undone.
   UnitOfWork(std::string folder, std::string description,
              Durability durability = Durability::Flushed);
-  // Rolls back what the unit changed unless it was committed.
+  // Rolls back what the unit changed unless it was committed; when that fails, its journal is
+  // left whole for the next opening of the folder (or the next unit meeting it).
   ~UnitOfWork() override;
   UnitOfWork(const UnitOfWork&) = delete;
   UnitOfWork& operator=(const UnitOfWork&) = delete;
@@ -118,12 +155,16 @@ class UnitOfWork final : private WriteJournal {
   void commit();
   // Puts back what the unit changed (records rewritten from their images, appended records
   // marked deleted), flushes, makes the journal void as the commit does and releases the locks.
-  // A replaced table is
-  // passed over: the unit's writes went into its old file.
+  // A replaced table is passed over: the unit's writes went into its old file. One that fails
+  // (db::Error of its kind) leaves the unit RollbackFailed: its journal whole and locked, its
+  // rows held, and every change of its tables, commit, enlist or row asked for refused with the
+  // failure's kind and file, until a rollback tried again puts it all back.
   void rollback();
 
   const std::string& description() const { return description_; }
-  bool active() const { return !finished_; }
+  UnitState state() const { return state_; }
+  // Not ended: open, journaled, or with a rollback that failed.
+  bool active() const { return !ended(); }
 
  private:
   struct Member {
@@ -141,6 +182,18 @@ class UnitOfWork final : private WriteJournal {
     std::uint32_t recno;
     std::string image;
   };
+
+  // The rollback's failure, which the unit RollbackFailed refuses every write with.
+  struct Failure {
+    ErrorKind kind = ErrorKind::Other;
+    std::string file;
+    std::string problem;
+  };
+
+  bool ended() const;
+  void become(UnitState next);
+  // Throws the rollback's failure when the unit is RollbackFailed.
+  void refuseWhenFailed() const;
 
   void acquire(TableFile& file, std::uint32_t recno) override;
   void beforeWrite(TableFile& file, std::uint32_t recno, const char* data, int from,
@@ -164,29 +217,18 @@ class UnitOfWork final : private WriteJournal {
   void hold(int member, std::uint32_t recno);
   void image(int member, std::uint32_t recno);
   void release(const std::vector<Row>& rows);
-  // Takes `rows` (held, not yet read) and rolls back the journals of dead units; false when it
-  // had to let the rows go to do so, and they are to be taken again.
+  // Takes `rows` (held, not yet read) and has the journals of dead units rolled back
+  // (DeadUnitsAtWork); false when it had to let the rows go for it, and they are to be taken
+  // again.
   bool clearOfDeadUnits(const std::vector<Row>& rows);
-  // A dead unit's journal this unit failed to roll back, and why: the kind of the failure and
-  // the file it names.
-  struct Unrecoverable {
-    std::string path;
-    ErrorKind kind;
-    std::string file;
-    std::string problem;
-  };
-  // False when the journal was refused after all (a table it names became a link out of the
-  // folder once its names were judged).
-  bool recoverHere(int fd, const std::string& path, const std::vector<detail::Decoded>& entries,
-                   bool covering);
-  // A dead unit's journal at `path` that is not rolled back (`why`) still holds the images of
-  // its rows, which its rollback would write once the cause is gone: a save over any of its
-  // tables would be undone then. When it names a table of `rows`, db::Error names the journal
-  // (Outside for a second link, Damaged otherwise) and the unit makes no change there.
-  void refuseOver(int fd, const std::string& path, Refusal why, const std::vector<Row>& rows);
-  [[noreturn]] static void throwUnrecoverable(const Unrecoverable& failed);
+  TableFile* openOf(const std::string& name) override { return memberFile(name); }
+  void keepTables(bool inUnit) override;
+  void letGo() override { release(*taken_); }
   void writeJournal();
-  void finish(bool removeJournal);
+  // Everything journaled is in the journal on the disk, right before a table's change.
+  void checkJournaled(int invariant) const;
+  // Ends the unit `end` (Committed, RolledBack, or Left with its journal whole).
+  void finish(UnitState end);
 
   std::string folder_;
   std::string description_;
@@ -198,12 +240,19 @@ class UnitOfWork final : private WriteJournal {
   off_t journalEnd_ = 0;     // where the unit's next entries go in the journal
   std::uint32_t basis_ = 0;  // the checksums' start, from the journal's seed
   std::string journalPath_;
-  std::vector<Unrecoverable> unrecoverable_;
+  detail::DeadUnitsAtWork deadUnits_;
+  const std::vector<Row>* taken_ = nullptr;  // the rows clearOfDeadUnits is clearing
+  // False from a row's taking to its clearing of dead units' journals (invariant 6).
+  bool rowsCleared_ = true;
+  // A table written since the tables were last flushed (invariant 4).
+  bool unflushed_ = false;
   // The opens of the unit's tables that closed before its end, kept with their record locks
   // to it; and the path of a table whose open was destroyed otherwise (the commit fails).
   std::vector<std::unique_ptr<TableFile>> closed_;
   std::string lost_;
-  bool finished_ = false;
+  UnitState state_ = UnitState::Open;
+  detail::JournalState journal_ = detail::JournalState::None;
+  Failure failure_;
 };
 
 // Test hook of the kill tests: the program ends (_exit) at the `step`-th step of its units,
@@ -215,5 +264,15 @@ void setKillStep(long step);
 // A step of the same count taken by a whole-table rewrite outside any unit (each rename that
 // puts a restored table in place).
 void killStepOutsideUnit();
+
+// Test hook of the checks of the invariants: the units of this process leave out a step of
+// their protocol, a fault put in on purpose, for a test to see the check of the invariant it
+// breaks stop the program. In a build that does not check them nothing is left out.
+enum class LeftOutStep {
+  None,
+  JournalWrite,  // the write of the journal before a change (invariant 1)
+  JournalEnd,    // the void line and the journal's end before the rows go (invariant 5)
+};
+void leaveOutStep(LeftOutStep step);
 
 }  // namespace db

@@ -153,6 +153,10 @@ ExactAmount operator+(const ExactAmount& a, const ExactAmount& b) {
   return r;
 }
 
+std::int64_t wholeSteps(Currency amount, std::int64_t step, Rounding mode) {
+  return ExactAmount(amount).rounded(step, mode).toCurrency().raw() / step;
+}
+
 ExactAmount operator-(const ExactAmount& a, const ExactAmount& b) {
   ExactAmount minus = b;
   minus.num_ = -minus.num_;

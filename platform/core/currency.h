@@ -124,4 +124,8 @@ class ExactAmount {
   __int128 den_ = 1;
 };
 
+// A count of whole steps: the amount rounded to `step` by the mode, divided by the step (an
+// amount in grosze for the files that write grosze, a rate in hundredths of a percent).
+std::int64_t wholeSteps(Currency amount, std::int64_t step, Rounding mode);
+
 }  // namespace core

@@ -74,7 +74,7 @@ UInt128 magnitude(Int128 v) {
 }
 
 Int128 withSign(UInt128 m, bool negative) {
-  if (m > UInt128(std::numeric_limits<Int128>::max())) throw AmountOutOfRange();
+  if (m > kMaxUInt128 >> 1) throw AmountOutOfRange();
   return negative ? -Int128(m) : Int128(m);
 }
 

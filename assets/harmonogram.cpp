@@ -556,9 +556,7 @@ SkutekZmiany podzialUmorzenia(const WpisKorekty& wpis, std::vector<OperacjaSrodk
       w.zmUmorzen0 = wpis.umorzenie;
       if (kwota != rata) {
         w.zmUmorzen =
-            rata > Currency()
-                ? zaokraglijDoGroszy(czescKwoty(kwota, wpis.wartosc, rata))
-                : kwota;
+            rata > Currency() ? zaokraglijDoGroszy(czescKwoty(kwota, wpis.wartosc, rata)) : kwota;
         w.zmUmorzen0 = kwota - w.zmUmorzen;
       }
     }

@@ -112,7 +112,8 @@ core::ExactAmount wPiatychMiejscach(double wartosc) {
   core::ExactAmount n;
   for (std::size_t i = 0; i < przecinek; ++i)
     n = n.scaled(10, 1) + core::Currency::fromUnits(tekst[i] - '0');
-  return n + core::ExactAmount::ratio(core::Currency::fromRaw(std::stoll(tekst.substr(przecinek + 1))), 1, 10);
+  return n + core::ExactAmount::ratio(
+                 core::Currency::fromRaw(std::stoll(tekst.substr(przecinek + 1))), 1, 10);
 }
 
 // |value| rounded to `krok` ten-thousandths by the mode, with the sign of the value; a result

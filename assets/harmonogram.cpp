@@ -82,7 +82,8 @@ void dopisz(std::vector<OperacjaSrodka>& wiersze, OperacjaSrodka w, const Srodek
 }
 
 Currency procent(double stawka, Currency podstawa, int dzielnik) {
-  return zaokraglijDoGroszy(stawka * podstawa.toDouble() / dzielnik);
+  return zaokraglijDoGroszy(
+      kwotaRazy(podstawa, stawkaDokladna(stawka), std::int64_t{dzielnik} * Currency::kScale));
 }
 
 // The plan of the instalments of a linear year: the monthly amount, and with `wyrownanie` the
@@ -98,8 +99,8 @@ struct PlanRatRoku {
     PlanRatRoku p;
     p.stawka = stawka;
     p.roczna = roczna;
-    p.miesieczna = zaokraglijDoGroszy(roczna.toDouble() / 12);
-    p.cel = zaokraglijDoGroszy((13 - od) / 12.0 * roczna.toDouble());
+    p.miesieczna = zaokraglijDoGroszy(kwotaRazy(roczna, 1, 12));
+    p.cel = zaokraglijDoGroszy(kwotaRazy(roczna, 13 - od, 12));
     return p;
   }
 
@@ -117,7 +118,7 @@ struct PlanRatRoku {
     if (miesiac == 12) {
       z += cel - suma;
     } else {
-      Currency brak = zaokraglijDoGroszy(miesiace / 12.0 * roczna.toDouble()) - suma;
+      Currency brak = zaokraglijDoGroszy(kwotaRazy(roczna, miesiace, 12)) - suma;
       if (r - z <= brak) z = r;
     }
     return z > r ? r : z;
@@ -458,11 +459,11 @@ std::vector<OperacjaSrodka> naliczRaty(const SrodekTrwaly& s,
   Miesiac styczen{start.rok + 1, 1};
   if (metoda == "A") {
     // 30 % of the net value in the acceptance month, then the linear years from January.
-    Currency jednorazowa = zaokraglijDoGroszy((v - u0).toDouble() * 0.3);
+    Currency jednorazowa = zaokraglijDoGroszy(kwotaRazy(v - u0, 3, 10));
     wynik.push_back(rata(start, 30, v, jednorazowa, u0 + jednorazowa, true));
     ratyLiniowe(s, s.stawkaAmo, v, u0 + jednorazowa, styczen, wynik);
   } else {  // "B"
-    Currency jednorazowa = zaokraglijDoGroszy(v.toDouble() * 0.3);
+    Currency jednorazowa = zaokraglijDoGroszy(kwotaRazy(v, 3, 10));
     wynik.push_back(rata(start, 30, v, jednorazowa, u0 + jednorazowa, true));
     ratyDegresywne(s, planDegresywny(s, v, v - u0, 1), s.wartoscAmo, u0 + jednorazowa, styczen,
                    jednorazowa, wynik);
@@ -600,9 +601,7 @@ SkutekZmiany podzialUmorzenia(const WpisKorekty& wpis, std::vector<OperacjaSrodk
       w.zmUmorzen0 = wpis.umorzenie;
       if (kwota != rata) {
         w.zmUmorzen =
-            rata > Currency()
-                ? zaokraglijDoGroszy(kwota.toDouble() * wpis.wartosc.toDouble() / rata.toDouble())
-                : kwota;
+            rata > Currency() ? zaokraglijDoGroszy(czescKwoty(kwota, wpis.wartosc, rata)) : kwota;
         w.zmUmorzen0 = kwota - w.zmUmorzen;
       }
     }

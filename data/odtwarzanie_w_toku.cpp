@@ -13,6 +13,7 @@
 #include "data/moduly.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -262,9 +263,9 @@ DokonczenieOdtwarzania dokonczOdtwarzanie(const std::string& folderFirmy) {
     }
     try {
       core::renameFile(kopia, cel);
-    } catch (const std::exception&) {
-      w.komunikat =
-          mieszane + " (plik  " + core::fileNameOf(cel) + "  jest niedostępny)" + ponownie;
+    } catch (const std::exception& e) {
+      w.komunikat = mieszane + " (plik  " + core::fileNameOf(cel) +
+                    "  nie został wstawiony na miejsce: " + ui::failureText(e, {}) + ")" + ponownie;
       return w;
     }
     if (core::folderOf(cel) != core::folderOf(sciezkaZnacznika(folderFirmy)))

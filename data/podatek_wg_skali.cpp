@@ -15,9 +15,8 @@ void pokazWgSkali(const std::string& tekst) {
 
 // kwota x licznik / mianownik (mianownik > 0) to the ten-thousandth, half away from zero.
 core::Currency czesc(core::Currency kwota, std::int64_t licznik, std::int64_t mianownik) {
-  const __int128 p = static_cast<__int128>(kwota.raw()) * licznik;
-  const __int128 q = ((p < 0 ? -p : p) + mianownik / 2) / mianownik;
-  return core::Currency::fromRaw(static_cast<std::int64_t>(p < 0 ? -q : q));
+  return core::ExactAmount::ratio(kwota, licznik, mianownik)
+      .round(core::kTenThousandth, core::Rounding::HalfAwayFromZero);
 }
 
 }  // namespace

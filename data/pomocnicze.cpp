@@ -92,38 +92,39 @@ void dodajJeden(std::string& cyfry) {
   cyfry.insert(cyfry.begin(), '1');
 }
 
-// |value| rounded to five decimals, as a count of hundred-thousandths.
+// |value| rounded to five decimals, exactly: the value the floating roundings judge.
 // Away from a tie (a sixth decimal at five and nothing after it) the product with 100 000 is
 // far enough from the half for the double to round it as the decimal text does; only values
 // near a tie, or too large for the product to hold its fraction, go through the text.
-__int128 wPiatychMiejscach(double wartosc) {
+core::ExactAmount wPiatychMiejscach(double wartosc) {
   const double x = std::fabs(wartosc) * 100000.0;
   if (x < 1e12) {
     const double calosc = std::floor(x);
     const double ulamek = x - calosc;
-    if (std::fabs(ulamek - 0.5) > 1e-3)
-      return static_cast<__int128>(calosc) + (ulamek > 0.5 ? 1 : 0);
+    if (std::fabs(ulamek - 0.5) > 1e-3) {
+      const auto n = static_cast<std::int64_t>(calosc) + (ulamek > 0.5 ? 1 : 0);
+      return core::ExactAmount::ratio(core::Currency::fromRaw(n), 1, 10);
+    }
   }
-  std::string tekst = tekstStaloprzecinkowy(std::fabs(wartosc), 5, 18);
-  __int128 n = 0;
-  for (char c : tekst)
-    if (cyfra(c)) n = n * 10 + (c - '0');
-  return n;
+  // Whole złote and the five decimals, each read from the text apart.
+  const std::string tekst = tekstStaloprzecinkowy(std::fabs(wartosc), 5, 18);
+  const std::size_t przecinek = tekst.find(',');
+  core::ExactAmount n;
+  for (std::size_t i = 0; i < przecinek; ++i)
+    n = n.scaled(10, 1) + core::Currency::fromUnits(tekst[i] - '0');
+  return n + core::ExactAmount::ratio(
+                 core::Currency::fromRaw(std::stoll(tekst.substr(przecinek + 1))), 1, 10);
 }
 
-core::Currency zeZnakiem(double wartosc, __int128 jednostki, std::int64_t skala) {
-  __int128 raw = jednostki * skala;
-  constexpr __int128 kMax = std::numeric_limits<std::int64_t>::max();
-  if (raw > kMax) raw = kMax;
-  std::int64_t r = static_cast<std::int64_t>(raw);
-  return core::Currency::fromRaw(wartosc < 0 ? -r : r);
-}
-
-// Half away from zero to `krok` hundred-thousandths; `skala` turns the count into raw money.
-core::Currency zaokraglij(double wartosc, __int128 krok, std::int64_t skala) {
+// |value| rounded to `krok` ten-thousandths by the mode, with the sign of the value; a result
+// past the range of an amount is its largest value.
+core::Currency zaokraglij(double wartosc, std::int64_t krok, core::Rounding tryb) {
   if (!std::isfinite(wartosc)) return {};
-  __int128 n = wPiatychMiejscach(wartosc);
-  return zeZnakiem(wartosc, (n + krok / 2) / krok, skala);
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  if (std::fabs(wartosc) >= 1e15) return core::Currency::fromRaw(wartosc < 0 ? -kMax : kMax);
+  const core::ExactAmount n = wPiatychMiejscach(wartosc).rounded(krok, tryb);
+  const std::int64_t r = n.fitsCurrency() ? n.toCurrency().raw() : kMax;
+  return core::Currency::fromRaw(wartosc < 0 ? -r : r);
 }
 
 }  // namespace
@@ -257,7 +258,7 @@ core::Currency tekstNaKwote(const std::string& tekst) {
   std::size_t i = 0;
   bool minus = false;
   if (i < t.size() && (t[i] == '-' || t[i] == '+')) minus = t[i++] == '-';
-  __int128 calosc = 0;
+  std::int64_t calosc = 0;
   std::string ulamek;
   bool przecinek = false, jestCyfra = false;
   for (; i < t.size(); ++i) {
@@ -277,7 +278,7 @@ core::Currency tekstNaKwote(const std::string& tekst) {
     }
   }
   if (!jestCyfra) return {};
-  std::int64_t raw = static_cast<std::int64_t>(calosc) * core::Currency::kScale;
+  std::int64_t raw = calosc * core::Currency::kScale;
   std::int64_t dziesiatki = 0;
   for (std::size_t k = 0; k < 4; ++k)
     dziesiatki = dziesiatki * 10 + (k < ulamek.size() ? ulamek[k] - '0' : 0);
@@ -406,29 +407,24 @@ bool kopiujBaze(const std::string& zrodlo, const std::string& cel) {
 std::optional<core::Currency> wspolczynnikProporcji(core::Currency licznik,
                                                     core::Currency mianownik) {
   if (mianownik.isZero()) return std::nullopt;
-  __int128 l = static_cast<__int128>(licznik.raw()) * 100, m = mianownik.raw();
-  if (m < 0) l = -l, m = -m;
-  // Ceiling of l / m in whole percent, for either sign of l.
-  const __int128 q = l / m, r = l % m;
-  const __int128 procent = q + (r > 0 ? 1 : 0);
-  return core::Currency::fromUnits(static_cast<long long>(procent));
+  return core::ExactAmount::ratio(licznik, 100 * core::Currency::kScale, mianownik.raw())
+      .round(core::kZloty, core::Rounding::Ceiling);
 }
 
 core::Currency zaokraglijDoGroszy(double wartosc) {
-  return zaokraglij(wartosc, 1000, 100);
+  return zaokraglij(wartosc, core::kGrosz, core::Rounding::HalfAwayFromZero);
 }
 
 core::Currency zaokraglijDoDziesiatekGroszy(double wartosc) {
-  return zaokraglij(wartosc, 10000, 1000);
+  return zaokraglij(wartosc, core::kTenGrosze, core::Rounding::HalfAwayFromZero);
 }
 
 core::Currency zaokraglijDoZlotych(double wartosc) {
-  return zaokraglij(wartosc, 100000, core::Currency::kScale);
+  return zaokraglij(wartosc, core::kZloty, core::Rounding::HalfAwayFromZero);
 }
 
 core::Currency obetnijDoZlotych(double wartosc) {
-  if (!std::isfinite(wartosc)) return {};
-  return zeZnakiem(wartosc, wPiatychMiejscach(wartosc) / 100000, core::Currency::kScale);
+  return zaokraglij(wartosc, core::kZloty, core::Rounding::TowardZero);
 }
 
 std::int64_t stawkaDokladna(double procent) {
@@ -436,14 +432,7 @@ std::int64_t stawkaDokladna(double procent) {
 }
 
 DokladnaKwota kwotaRazy(core::Currency kwota, std::int64_t licznik, std::int64_t mianownik) {
-  DokladnaKwota k;
-  k.licznik = static_cast<__int128>(kwota.raw()) * licznik;
-  k.mianownik = mianownik;
-  if (k.mianownik < 0) {
-    k.licznik = -k.licznik;
-    k.mianownik = -k.mianownik;
-  }
-  return k;
+  return core::ExactAmount::ratio(kwota, licznik, mianownik);
 }
 
 DokladnaKwota czescKwoty(core::Currency kwota, core::Currency czesc, core::Currency calosc) {
@@ -466,35 +455,28 @@ DokladnaKwota podatekZBrutto(core::Currency brutto, double procent) {
 
 namespace {
 
-// Half away from zero to `krok` hundred-thousandths of the exact value rounded to five
-// decimals; `skala` turns the count into raw money. The quotient and the remainder are taken
-// apart, so the five decimals never need a product past the numerator.
-core::Currency zaokraglijDokladnie(const DokladnaKwota& k, __int128 krok, std::int64_t skala) {
-  constexpr __int128 kMax = std::numeric_limits<std::int64_t>::max();
-  const __int128 m = k.mianownik;
-  if (m == 0) return {};
-  const __int128 n = k.licznik < 0 ? -k.licznik : k.licznik;
-  const __int128 calosc = n / m;
-  if (calosc > kMax) throw core::UserError(kKwotaPozaZakresem);
-  const __int128 piate = calosc * 10 + (n % m * 20 + m) / (2 * m);
-  const __int128 raw = (piate + krok / 2) / krok * skala;
-  if (raw > kMax) throw core::UserError(kKwotaPozaZakresem);
-  const auto r = static_cast<std::int64_t>(raw);
-  return core::Currency::fromRaw(k.licznik < 0 ? -r : r);
+// The exact value rounded to five decimals, half away from zero, then to `krok` by the mode.
+core::Currency zaokraglijNaPiatymMiejscu(const DokladnaKwota& kwota, std::int64_t krok,
+                                         core::Rounding tryb) {
+  try {
+    return kwota.rounded(1, core::Rounding::HalfAwayFromZero, 10).round(krok, tryb);
+  } catch (const core::AmountOutOfRange&) {
+    throw core::UserError(kKwotaPozaZakresem);
+  }
 }
 
 }  // namespace
 
 core::Currency zaokraglijDoGroszy(const DokladnaKwota& kwota) {
-  return zaokraglijDokladnie(kwota, 1000, 100);
+  return zaokraglijNaPiatymMiejscu(kwota, core::kGrosz, core::Rounding::HalfAwayFromZero);
 }
 
 core::Currency zaokraglijDoDziesiatekGroszy(const DokladnaKwota& kwota) {
-  return zaokraglijDokladnie(kwota, 10000, 1000);
+  return zaokraglijNaPiatymMiejscu(kwota, core::kTenGrosze, core::Rounding::HalfAwayFromZero);
 }
 
 core::Currency zaokraglijDoZlotych(const DokladnaKwota& kwota) {
-  return zaokraglijDokladnie(kwota, 100000, core::Currency::kScale);
+  return zaokraglijNaPiatymMiejscu(kwota, core::kZloty, core::Rounding::HalfAwayFromZero);
 }
 
 // --- Dates ---

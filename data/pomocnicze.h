@@ -104,17 +104,8 @@ core::Currency obetnijDoZlotych(double wartosc);
 // mianownik 100.
 std::optional<core::Currency> wspolczynnikProporcji(core::Currency licznik,
                                                     core::Currency mianownik);
-// An amount worked out exactly before it is rounded: `licznik` / `mianownik` ten-thousandths
-// (mianownik > 0). A product of two amounts, or of an amount and a rate, is 128-bit, so what
-// an amount field holds never overflows it, and no binary floating value comes between the
-// stored digits and the rounded ones (past about 10^12 zł a double loses grosze). An amount
-// is its own exact value.
-struct DokladnaKwota {
-  __int128 licznik = 0;
-  __int128 mianownik = 1;
-  DokladnaKwota() = default;
-  DokladnaKwota(core::Currency kwota) : licznik(kwota.raw()) {}
-};
+// An amount worked out exactly before it is rounded (see core::ExactAmount).
+using DokladnaKwota = core::ExactAmount;
 // A percent as the tables keep it (four decimals), in ten-thousandths of a percent: 23 gives
 // 230 000, 0,5 gives 5 000.
 std::int64_t stawkaDokladna(double procent);

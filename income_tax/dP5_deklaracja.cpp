@@ -8,6 +8,7 @@
 #include "platform/core/date.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/forms/messages.h"
 
 using core::Currency;
 
@@ -215,8 +216,9 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& u, int rok, int miesiac,
     if (!o.empty() && std::none_of(komunikaty.begin(), komunikaty.end(),
                                    [&](const std::string& k) { return k.starts_with(tabela); }))
       komunikaty.push_back(o);
-  } catch (const std::exception&) {
-    komunikaty.push_back(kUbezpieczeniaNiedostepne);
+  } catch (const std::exception& e) {
+    komunikaty.push_back(ui::isPassingFailure(e) ? std::string(kUbezpieczeniaNiedostepne)
+                                                 : ui::failureText(e, {}) + kSprawdzKwotyPit5);
   }
   u.close();
   return s;

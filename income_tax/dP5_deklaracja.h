@@ -48,6 +48,8 @@ struct SkladkiWlasciciela {
 inline constexpr const char* kUbezpieczeniaNiedostepne =
     "Baza danych (z ubezpieczeniami właścicieli) jest niedostępna!    Sprawdź kwoty na "
     "deklaracji ...";
+// What follows the text of a lasting failure of the same table (damaged, missing).
+inline constexpr const char* kSprawdzKwotyPit5 = "    Sprawdź kwoty na deklaracji ...";
 // The row of UBDZIAL (`bUbDzialalnosc`, open) that starts before the first day of the month
 // (the first row when none does): its `Spoleczne` (0 with `tylkoZdrowotna`, the owner card's
 // `CzyJestRza` "X") and `Zdrowotne`. An empty table gives 0 and 0; a failure of the table
@@ -56,7 +58,8 @@ SkladkiWlasciciela skladkiWlascicielaZTabeli(db::DataSet& bUbDzialalnosc, int ro
                                              bool tylkoZdrowotna);
 
 // The same with the table opened for the look-up and closed again in every case; a failure adds
-// kUbezpieczeniaNiedostepne to `komunikaty` and gives what was read so far.
+// its text to `komunikaty` (kUbezpieczeniaNiedostepne while another workstation holds the table,
+// the failure named and kSprawdzKwotyPit5 otherwise) and gives what was read so far.
 SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& bUbDzialalnosc, int rok, int miesiac,
                                              bool tylkoZdrowotna,
                                              std::vector<std::string>& komunikaty);

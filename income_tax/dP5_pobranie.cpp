@@ -62,8 +62,8 @@ Sumy zUdzialem(db::DataSet& karta, const std::string& flaga, const std::string& 
   } catch (const std::exception&) {
     throw BladUdzialu{kolumna};
   }
-  return {zaokraglijDoGroszy(s.przychod.toDouble() * procent / 100),
-          zaokraglijDoGroszy(s.koszty.toDouble() * procent / 100)};
+  return {zaokraglijDoGroszy(procentKwoty(s.przychod, procent)),
+          zaokraglijDoGroszy(procentKwoty(s.koszty, procent))};
 }
 
 struct Linia {

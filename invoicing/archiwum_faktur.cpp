@@ -422,7 +422,7 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string&
     zapiszSumy(nag, s);
     nag.fieldByName("OpNabywca").setAsCurrency(opNabywca);
     nag.fieldByName("KwNabywca")
-        .setAsCurrency(zaokraglijDoGroszy((s.brutto - kwota(nag, "KwFinanse")).toDouble()));
+        .setAsCurrency(zaokraglijDoGroszy(s.brutto - kwota(nag, "KwFinanse")));
     nag.post();
     zrobione.push_back("sumy faktury w archiwum");
 
@@ -489,9 +489,8 @@ void przeliczDofinansowanie(db::DataSet& n) {
   for (const char* p : {"KwFinanse", "OpFinanse", "KwNabywca", "KwZaliczka", "OpZaliczka"})
     n.fieldByName(p).setAsCurrency(zaokraglijDoGroszy(kwota(n, p)));
   n.fieldByName("OpNabywca")
-      .setAsCurrency(zaokraglijDoGroszy((kwota(n, "KWOTA_BBR") - kwota(n, "KwFinanse") -
-                                         kwota(n, "OpFinanse") - kwota(n, "KwNabywca"))
-                                            .toDouble()));
+      .setAsCurrency(zaokraglijDoGroszy(kwota(n, "KWOTA_BBR") - kwota(n, "KwFinanse") -
+                                        kwota(n, "OpFinanse") - kwota(n, "KwNabywca")));
 }
 
 WynikArchiwum przeniesDaneNaglowka() {

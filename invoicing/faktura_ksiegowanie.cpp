@@ -29,12 +29,7 @@ using core::Currency;
 
 // Ten-thousandths of a * b / 10^4, a tie to even.
 Currency iloczynDoParzystej(Currency a, Currency b) {
-  const __int128 p = static_cast<__int128>(a.raw()) * b.raw();
-  __int128 q = p / Currency::kScale;
-  const __int128 r = p % Currency::kScale;
-  const __int128 dwa = (r < 0 ? -r : r) * 2;
-  if (dwa > Currency::kScale || (dwa == Currency::kScale && (q % 2 != 0))) q += p < 0 ? -1 : 1;
-  return Currency::fromRaw(static_cast<std::int64_t>(q));
+  return core::ExactAmount::product(a, b).round(core::kTenThousandth, core::Rounding::HalfEven);
 }
 
 constexpr std::array<const char*, 4> kNettoSlotu = {"KWOTA_N22", "KWOTA_N7", "KWOTA_N12",

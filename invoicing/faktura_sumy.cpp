@@ -7,8 +7,23 @@
 
 namespace {
 
-double d(core::Currency c) {
+using core::Currency;
+using core::ExactAmount;
+
+double d(Currency c) {
   return c.toDouble();
+}
+
+// Hundred percent in ten-thousandths of a percent.
+constexpr std::int64_t kSto = 100 * Currency::kScale;
+
+// `procent` % of an amount (a discount, the VAT of a net amount), and the VAT at `procent` % within
+// a gross amount, held exactly.
+ExactAmount procentOd(Currency kwota, Currency procent) {
+  return ExactAmount::ratio(kwota, procent.raw(), kSto);
+}
+ExactAmount procentWBrutto(Currency brutto, Currency procent) {
+  return ExactAmount::ratio(brutto, procent.raw(), procent.raw() + kSto);
 }
 
 }  // namespace
@@ -19,8 +34,9 @@ SumyFaktury obliczSumyFaktury(const std::vector<PozycjaDoSumy>& pozycje, bool br
   SumyFaktury s;
   std::array<core::Currency, 4> suma{};
   for (const PozycjaDoSumy& p : pozycje) {
-    const core::Currency rabat = zaokraglijDoGroszy(d(p.cena) * d(p.procent) / 100);
-    const core::Currency w = zaokraglijDoGroszy(d(p.cena - rabat) * d(p.ilosc) * p.korekta);
+    const core::Currency rabat = zaokraglijDoGroszy(procentOd(p.cena, p.procent));
+    const core::Currency w =
+        zaokraglijDoGroszy(ExactAmount::product(p.cena - rabat, p.ilosc).scaled(p.korekta, 1));
     if (p.stawka > core::Currency{}) {
       int slot = -1;
       for (int k = 0; k < 4 && slot < 0; ++k)
@@ -41,30 +57,30 @@ SumyFaktury obliczSumyFaktury(const std::vector<PozycjaDoSumy>& pozycje, bool br
       if (p.symbol == symbole.zwolnione) s.zwolnione += w;
       if (p.symbol == symbole.nieopodatkowane) s.nieopodatkowane += w;
     }
-    s.rabat += core::Currency::fromDouble(d(p.ilosc) * d(rabat));
+    s.rabat += ExactAmount::product(p.ilosc, rabat)
+                   .round(core::kTenThousandth, core::Rounding::HalfAwayFromZero);
   }
   const core::Currency bezStawki = s.zeroKraj + s.zeroEksport + s.zwolnione + s.nieopodatkowane;
   core::Currency n, v, b;
   for (int k = 0; k < 4; ++k) {
     SlotStawki& slot = s.sloty[k];
-    const double r = d(slot.stawka);
     if (brutto) {
-      slot.brutto = zaokraglijDoGroszy(d(suma[k]));
-      slot.vat = zaokraglijDoGroszy(d(suma[k]) * r / (100 + r));
-      slot.netto = zaokraglijDoGroszy(d(slot.brutto - slot.vat));
+      slot.brutto = zaokraglijDoGroszy(suma[k]);
+      slot.vat = zaokraglijDoGroszy(procentWBrutto(suma[k], slot.stawka));
+      slot.netto = zaokraglijDoGroszy(slot.brutto - slot.vat);
     } else {
-      slot.netto = zaokraglijDoGroszy(d(suma[k]));
-      slot.vat = zaokraglijDoGroszy(d(suma[k]) * r / 100);
-      slot.brutto = zaokraglijDoGroszy(d(slot.netto + slot.vat));
+      slot.netto = zaokraglijDoGroszy(suma[k]);
+      slot.vat = zaokraglijDoGroszy(procentOd(suma[k], slot.stawka));
+      slot.brutto = zaokraglijDoGroszy(slot.netto + slot.vat);
     }
     n += slot.netto;
     v += slot.vat;
     b += slot.brutto;
   }
-  s.netto = zaokraglijDoGroszy(d(n + bezStawki));
-  s.vat = zaokraglijDoGroszy(d(v));
-  s.brutto = brutto ? zaokraglijDoGroszy(d(b + bezStawki)) : zaokraglijDoGroszy(d(s.netto + s.vat));
-  s.doZaplatyOpiekun = zaokraglijDoGroszy(d(s.brutto - finanse - opFinanse - kwNabywca));
+  s.netto = zaokraglijDoGroszy(n + bezStawki);
+  s.vat = zaokraglijDoGroszy(v);
+  s.brutto = brutto ? zaokraglijDoGroszy(b + bezStawki) : zaokraglijDoGroszy(s.netto + s.vat);
+  s.doZaplatyOpiekun = zaokraglijDoGroszy(s.brutto - finanse - opFinanse - kwNabywca);
   return s;
 }
 
@@ -75,17 +91,18 @@ std::string tekstSumyKontrolnej(core::Currency kwota) {
 
 WartosciPozycji obliczPozycje(core::Currency cena, core::Currency ilosc, core::Currency procent,
                               core::Currency stawka, bool brutto) {
-  const double p = d(cena), r = d(stawka);
-  const double wartosc = (p - d(procent) * p / 100) * d(ilosc);
+  // (cena - procent % of cena) x ilosc, the discount not rounded first.
+  const ExactAmount wartosc =
+      ExactAmount::ratio(cena, kSto - procent.raw(), kSto).scaled(ilosc.raw(), Currency::kScale);
   WartosciPozycji w;
   if (brutto) {
     w.brutto = zaokraglijDoGroszy(wartosc);
-    w.vat = zaokraglijDoGroszy(r * d(w.brutto) / (r + 100));
-    w.netto = zaokraglijDoGroszy(d(w.brutto - w.vat));
+    w.vat = zaokraglijDoGroszy(procentWBrutto(w.brutto, stawka));
+    w.netto = zaokraglijDoGroszy(w.brutto - w.vat);
   } else {
     w.netto = zaokraglijDoGroszy(wartosc);
-    w.vat = zaokraglijDoGroszy(r * d(w.netto) / 100);
-    w.brutto = zaokraglijDoGroszy((r + 100) * d(w.netto) / 100);
+    w.vat = zaokraglijDoGroszy(procentOd(w.netto, stawka));
+    w.brutto = zaokraglijDoGroszy(ExactAmount::ratio(w.netto, stawka.raw() + kSto, kSto));
   }
   return w;
 }

@@ -45,7 +45,7 @@ long long numerujTowar(db::Table& m) {
 KwotyCeny kwotyCenyNetto(core::Currency netto, core::Currency stawka) {
   KwotyCeny k;
   k.netto = netto;
-  k.vat = zaokraglijDoGroszy(stawka.toDouble() * netto.toDouble() / 100);
+  k.vat = zaokraglijDoGroszy(kwotaRazy(netto, stawka.raw(), 100 * core::Currency::kScale));
   k.brutto = netto + k.vat;
   return k;
 }
@@ -53,8 +53,8 @@ KwotyCeny kwotyCenyNetto(core::Currency netto, core::Currency stawka) {
 KwotyCeny kwotyCenyBrutto(core::Currency brutto, core::Currency stawka) {
   KwotyCeny k;
   k.brutto = brutto;
-  const double r = stawka.toDouble();
-  k.vat = zaokraglijDoGroszy(brutto.toDouble() * r / (r + 100));
+  k.vat = zaokraglijDoGroszy(
+      kwotaRazy(brutto, stawka.raw(), stawka.raw() + 100 * core::Currency::kScale));
   k.netto = brutto - k.vat;
   return k;
 }

@@ -19,7 +19,7 @@ ZdrowotnaIZaliczka zdrowotnaWGranicachPodatku(Currency podatek, Currency zdrowot
   ZdrowotnaIZaliczka z{std::min(zdrowotna, podatek), std::max(odliczana, zero), zero, zero};
   if (podatek >= z.odliczana) {
     z.roznica = zaokraglijDoGroszy(z.zdrowotna - z.odliczana);
-    const double reszta = (podatek - z.odliczana).toDouble();
+    const Currency reszta = podatek - z.odliczana;
     z.zaliczka =
         zaliczkaWZlotych ? zaokraglijDoZlotych(reszta) : zaokraglijDoDziesiatekGroszy(reszta);
   } else {

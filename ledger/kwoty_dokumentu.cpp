@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "data/pomocnicze.h"
 #include "ledger/dokument_miesiaca.h"
 #include "platform/dbase/codec.h"
 #include "platform/dbase/schema.h"
@@ -11,64 +12,46 @@ namespace {
 
 using core::Currency;
 
-// Ten-thousandths in a grosz.
-constexpr std::int64_t kGrosz = Currency::kScale / 100;
+using core::ExactAmount;
 
-// licznik / mianownik (mianownik > 0) in grosze, half away from zero, worked out on the
-// integers: no binary floating value comes between the typed digits and the stored ones.
-__int128 groszeKwotyDokumentu(__int128 licznik, __int128 mianownik) {
-  const __int128 m = licznik < 0 ? -licznik : licznik;
-  const __int128 g = (m + mianownik / 2) / mianownik;
-  return licznik < 0 ? -g : g;
-}
-
-// The amount rounded to the grosz, in ten-thousandths.
-__int128 doGroszy128(__int128 raw) {
-  return groszeKwotyDokumentu(raw, kGrosz) * kGrosz;
+// An exact value rounded to the grosz, half away from zero: no binary floating value comes
+// between the typed digits and the stored ones.
+ExactAmount doGroszy(const ExactAmount& kwota) {
+  return kwota.rounded(core::kGrosz, core::Rounding::HalfAwayFromZero);
 }
 
 Currency doGroszy(Currency kwota) {
-  return Currency::fromRaw(static_cast<std::int64_t>(doGroszy128(kwota.raw())));
+  return doGroszy(ExactAmount(kwota)).toCurrency();
 }
 
-// A rate slot's percent in ten-thousandths of a percent ("23" gives 230 000): the rate is kept
-// with four decimals, so the nearest whole number is its exact value.
-__int128 stawkaDokladna(double procent) {
-  return std::llround(procent * Currency::kScale);
+// The VAT at the rate of what was typed, rounded to the grosz.
+ExactAmount podatekOd(Currency netto, double procent) {
+  return doGroszy(ExactAmount::ratio(netto, stawkaDokladna(procent), 100 * Currency::kScale));
 }
 
-// The VAT at the rate of what was typed, in ten-thousandths, rounded to the grosz:
-// netto * stawka / 100 with the rate in ten-thousandths of a percent.
-__int128 podatekOd(Currency netto, double procent) {
-  const __int128 przezGrosz = __int128(100) * Currency::kScale * kGrosz;
-  return groszeKwotyDokumentu(__int128(netto.raw()) * stawkaDokladna(procent), przezGrosz) * kGrosz;
+// Half of an amount, rounded to the grosz.
+ExactAmount polowa(const ExactAmount& kwota) {
+  return doGroszy(kwota.scaled(1, 2));
 }
 
-// Half of an amount in grosze, rounded to the grosz.
-__int128 polowa(__int128 raw) {
-  return groszeKwotyDokumentu(raw, 2 * kGrosz) * kGrosz;
-}
-
-// Whether an amount in ten-thousandths is one an amount field of a month row stores.
-bool miesciSie(__int128 raw) {
-  if (raw > INT64_MAX || raw < INT64_MIN) return false;
+// Whether an exact amount is one an amount field of a month row stores.
+bool miesciSie(const ExactAmount& kwota) {
+  if (!kwota.fitsCurrency()) return false;
   // The month layout declares its amounts as N 20,4.
   static const db::FieldDef pole = db::FieldDef::floating("KWOTA");
-  return db::codec::formatCurrency(Currency::fromRaw(static_cast<std::int64_t>(raw)), pole.width,
-                                   pole.decimals)
-      .has_value();
+  return db::codec::formatCurrency(kwota.toCurrency(), pole.width, pole.decimals).has_value();
 }
 
-std::string tekstZaDuzejKwoty(__int128 raw) {
+std::string tekstZaDuzejKwoty(const ExactAmount& kwota) {
   // Past the range of an amount only a sum can go; it is named by its side.
-  std::string kwota;
-  if (raw > INT64_MAX)
-    kwota = "ponad 922 337 203 685 477,58 zł";
-  else if (raw < INT64_MIN)
-    kwota = "poniżej -922 337 203 685 477,58 zł";
+  std::string tekst;
+  if (kwota.fitsCurrency())
+    tekst = kwota.toCurrency().toString();
+  else if (kwota.sign() > 0)
+    tekst = "ponad 922 337 203 685 477,58 zł";
   else
-    kwota = Currency::fromRaw(static_cast<std::int64_t>(raw)).toString();
-  return "Kwota  " + kwota +
+    tekst = "poniżej -922 337 203 685 477,58 zł";
+  return "Kwota  " + tekst +
          "  nie zmieści się w dokumencie.\nKwoty dokumentu, także sumy netto, Vat i brutto, mogą "
          "wynosić od -99 999 999 999 999,99 zł do 922 337 203 685 477,58 zł.\nPopraw  ...";
 }
@@ -150,39 +133,39 @@ char udzialVat(bool wybranoZdarzenie, const std::string& vatKoszty) {
 
 std::string opuscPoleVat(KwotyDokumentu& k, int pozycja, Currency wpisana,
                          const std::array<double, 4>& stawki, char udzial) {
-  std::array<__int128, 12> vat;
-  for (int i = 0; i < 12; ++i) vat[i] = k.vat[i].raw();
+  std::array<ExactAmount, 12> vat;
+  for (int i = 0; i < 12; ++i) vat[i] = k.vat[i];
   if (pozycja < 8 && pozycja % 2 == 0) {
     const int slot = pozycja / 2;
-    const __int128 p = doGroszy128(wpisana.raw());
-    const __int128 q = podatekOd(wpisana, stawki[slot]);
-    __int128 netto = p, podatek = q, reszta = 0;
+    const ExactAmount p = doGroszy(ExactAmount(wpisana));
+    const ExactAmount q = podatekOd(wpisana, stawki[slot]);
+    ExactAmount netto = p, podatek = q, reszta;
     if (udzial == '1') {
       netto = polowa(p);
       podatek = polowa(q);
       reszta = (p - netto) + (q - podatek);
     } else if (udzial == '0') {
-      netto = podatek = 0;
+      netto = podatek = ExactAmount();
       reszta = p + q;
     }
     vat[pozycja] = netto;
     vat[pozycja + 1] = podatek;
     if (udzial == '2') {
-      if (slot == 0) vat[kNbr] = 0;
+      if (slot == 0) vat[kNbr] = ExactAmount();
     } else {
       vat[kNbr] = slot == 0 ? reszta : vat[kNbr] + reszta;
     }
   } else {
-    vat[pozycja] = doGroszy128(wpisana.raw());
+    vat[pozycja] = doGroszy(ExactAmount(wpisana));
   }
-  __int128 netto = 0, podatek = 0;
+  ExactAmount netto, podatek;
   for (int i = 0; i < 12; ++i) (jestPolemPodatku(i) ? podatek : netto) += vat[i];
   // Every box and every sum is checked before any of them changes.
-  for (__int128 kwota : vat)
+  for (const ExactAmount& kwota : vat)
     if (!miesciSie(kwota)) return tekstZaDuzejKwoty(kwota);
-  for (__int128 suma : {netto, podatek, bezPodatku(k) ? netto : netto + podatek})
+  for (const ExactAmount& suma : {netto, podatek, bezPodatku(k) ? netto : netto + podatek})
     if (!miesciSie(suma)) return tekstZaDuzejKwoty(suma);
-  for (int i = 0; i < 12; ++i) k.vat[i] = Currency::fromRaw(static_cast<std::int64_t>(vat[i]));
+  for (int i = 0; i < 12; ++i) k.vat[i] = vat[i].toCurrency();
   policzSumy(k);
   return {};
 }

@@ -354,9 +354,10 @@ class KopiaRazem {
         db::killStepOutsideUnit();
         core::renameFile(tymczasowy, cel);
         ++wstawione;
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
         usun(tymczasowy);
-        ui::info("Baza danych \"" + cel + "\"  jest niedostępna do kopiowania");
+        ui::info("Baza danych \"" + cel +
+                 "\"  nie została zastąpiona swoją kopią:  " + ui::failureText(e, {}));
       }
     }
     gotowe_.clear();

@@ -68,8 +68,7 @@ class Wartosci {
 };
 
 std::int64_t grosze(core::Currency k) {
-  const std::int64_t raw = k.raw();
-  return raw >= 0 ? (raw + 50) / 100 : -((-raw + 50) / 100);
+  return core::wholeSteps(k, core::kGrosz, core::Rounding::HalfAwayFromZero);
 }
 std::string kwotaWGroszach(core::Currency k) {
   return std::to_string(grosze(k));

@@ -10,18 +10,16 @@ namespace {
 
 const Currency zeroDaneWiersza{};
 
-// R2(kwota / dzielnik); 0 when the division fails.
-Currency stawkaNa(Currency kwota, double dzielnik) {
-  if (dzielnik == 0) return zeroDaneWiersza;
-  return zaokraglijDoGroszy(kwota.toDouble() / dzielnik);
+// R2(kwota / dzielnik), worked out exactly; 0 when the division fails.
+Currency stawkaNa(Currency kwota, Currency dzielnik) {
+  if (dzielnik.isZero()) return zeroDaneWiersza;
+  return zaokraglijDoGroszy(kwotaRazy(kwota, Currency::kScale, dzielnik.raw()));
 }
 
 // Exact product of a rate and a quantity (both money-valued), to ten-thousandths.
 Currency iloczyn(Currency a, Currency b) {
-  const __int128 p = static_cast<__int128>(a.raw()) * b.raw();
-  const __int128 s = Currency::kScale;
-  const __int128 q = p >= 0 ? (p + s / 2) / s : -((-p + s / 2) / s);
-  return Currency::fromRaw(static_cast<std::int64_t>(q));
+  return core::ExactAmount::product(a, b).round(core::kTenThousandth,
+                                                core::Rounding::HalfAwayFromZero);
 }
 
 Currency liczbaJakoKwota(long long n) {
@@ -50,7 +48,6 @@ void pobierzInformacjeZKatotekiPracownika(Rekord& w, const Rekord& osoba, const 
   const bool karta = osoba.tekst("CZAS_PRACY") == "T";
   const bool godzinowy = osoba.tekst("GODZINETAT") == "G";
   const Currency placa = osoba.kwota("Lista001M4");
-  const double godziny = H.toDouble();
   if (!karta) {
     if (!godzinowy) {
       w.ustawKwote("Lista001M4", placa);
@@ -59,7 +56,7 @@ void pobierzInformacjeZKatotekiPracownika(Rekord& w, const Rekord& osoba, const 
         przepisz(w, osoba, "Lista002M7");
         przepisz(w, osoba, "Lista003M7");
       } else {
-        const Currency h = stawkaNa(placa, godziny);
+        const Currency h = stawkaNa(placa, H);
         w.ustawKwote("Lista002M7", iloczyn(h, Currency::parse("1,5")));
         w.ustawKwote("Lista003M7", h * 2);
       }
@@ -69,7 +66,7 @@ void pobierzInformacjeZKatotekiPracownika(Rekord& w, const Rekord& osoba, const 
       if (dawca.tekst("Parametr_4") != "T") {
         for (const char* p : {"Lista001M7", "Lista002M7", "Lista003M7"}) przepisz(w, osoba, p);
       } else {
-        const Currency h = stawkaNa(placa, godziny);
+        const Currency h = stawkaNa(placa, H);
         w.ustawKwote("Lista001M7", h);
         w.ustawKwote("Lista002M7", R2(iloczyn(h, Currency::parse("1,5"))));
         w.ustawKwote("Lista003M7", R2(h * 2));
@@ -159,9 +156,8 @@ void pobierzInformacjeZKatotekiUrlopow(Rekord& w, const Rekord& osoba, const Rek
                                        Currency H) {
   for (const char* p : {"Lista006M4", "Lista006M8", "Lista006MG", "Lista006M9"})
     w.ustawKwote(p, zeroDaneWiersza);
-  const double godziny = H.toDouble();
   auto stawka = [&](const std::string& skladnik) {
-    return stawkaNa(osoba.kwota(skladnik + "M4"), godziny);
+    return stawkaNa(osoba.kwota(skladnik + "M4"), H);
   };
   auto zmniejsz = [&w](const std::string& pole, Currency o) {
     w.ustawKwote(pole, w.kwota(pole) - o);
@@ -220,7 +216,7 @@ std::vector<size_t> pobierzInformacjeZKatotekiZasilkow(Rekord& w, const Rekord& 
     if (wyplaca && (kod == "1" || kod == "3")) dodaj("Rozne003M4", z.kwota("KL4WYPLATY"));
     if (wyplaca && kod == "2") dodaj("Rozne004M4", z.kwota("KL4WYPLATY"));
     for (const char* p : {"DniZasilek", "DniZasRobo", "GodZasRobo"}) dodaj(p, z.kwota(p));
-    const double dzielnik = godzinami ? w.kwota("GodRobocze").toDouble() : 30.0;
+    const Currency dzielnik = godzinami ? w.kwota("GodRobocze") : Currency::fromUnits(30);
     const Currency n = godzinami ? liczbaJakoKwota(z.calkowite("GodZasRobo"))
                                  : liczbaJakoKwota(z.calkowite("DniZasilek"));
     auto zmniejsz = [&](const std::string& skladnik) {

@@ -231,7 +231,7 @@ void kwotyUmowy(db::DataSet& r, const char* poleBrutto, WierszFK& w) {
 
 // Adds a free component into a posting amount, rounded to grosze after each addition.
 void dodajSkladnik(std::optional<Currency>& pole, Currency skladnik) {
-  pole = zaokraglijDoGroszy((pole.value_or(Currency()) + skladnik).toDouble());
+  pole = zaokraglijDoGroszy(pole.value_or(Currency()) + skladnik);
 }
 
 // Amounts of a list's rows of one unit summed; `dodawane[i]` tells whether free component

@@ -336,7 +336,7 @@ void TListaPlac_Edycja::poOpuszczeniu(const std::string& p) {
   db::Table& t = listaEList();
   auto kw = [&t](const std::string& f) { return t.fieldByName(f).asCurrency(); };
   auto iloczyn = [&](const std::string& a, const std::string& b) {
-    return zaokraglijDoGroszy(kw(a).toDouble() * kw(b).toDouble());
+    return zaokraglijDoGroszy(core::ExactAmount::product(kw(a), kw(b)));
   };
   if (p == "LISTA001M8" || p == "LISTA002M8" || p == "LISTA003M8") {
     const std::string s = p.substr(0, 8);

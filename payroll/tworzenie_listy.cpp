@@ -233,7 +233,7 @@ double wymiarEtatu(const Rekord& osoba) {
 
 Currency placaZaCzescMiesiaca(Currency placa, int dniOkresu, int dniMiesiaca) {
   if (dniMiesiaca == 0) return placa;
-  return zaokraglijDoGroszy(placa.toDouble() * dniOkresu / dniMiesiaca);
+  return zaokraglijDoGroszy(kwotaRazy(placa, dniOkresu, dniMiesiaca));
 }
 
 std::string kluczListy(core::Date D2) {

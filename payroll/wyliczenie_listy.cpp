@@ -18,24 +18,19 @@ Currency RZListy(Currency c) {
   return zaokraglijDoZlotych(c);
 }
 
-// Ten-thousandths of a / b, half away from zero.
-std::int64_t podzielZaokraglij(__int128 a, __int128 b) {
-  const bool ujemny = (a < 0) != (b < 0);
-  if (a < 0) a = -a;
-  if (b < 0) b = -b;
-  __int128 q = (a + b / 2) / b;
-  return static_cast<std::int64_t>(ujemny ? -q : q);
+// An exact value to the ten-thousandth, half away from zero.
+Currency doDziesiecioTysiecznych(const core::ExactAmount& k) {
+  return k.round(core::kTenThousandth, core::Rounding::HalfAwayFromZero);
 }
 
 // money × whole percent, exact.
 Currency razyProcent(Currency kwota, long long procent) {
-  return Currency::fromRaw(podzielZaokraglij(static_cast<__int128>(kwota.raw()) * procent, 100));
+  return doDziesiecioTysiecznych(core::ExactAmount::ratio(kwota, procent, 100));
 }
 
 // money × money-valued fraction (four decimals), rounded to ten-thousandths.
 Currency razy(Currency kwota, Currency ulamek) {
-  return Currency::fromRaw(
-      podzielZaokraglij(static_cast<__int128>(kwota.raw()) * ulamek.raw(), Currency::kScale));
+  return doDziesiecioTysiecznych(core::ExactAmount::product(kwota, ulamek));
 }
 
 // The FP or FGŚP exemption period: the contribution goes when the payout falls in it.
@@ -62,8 +57,8 @@ Currency R2(Currency wartosc) {
 }
 
 Currency skladka(Currency stawka, Currency podstawa) {
-  return R2(Currency::fromRaw(podzielZaokraglij(
-      static_cast<__int128>(stawka.raw()) * podstawa.raw(), Currency::kScale * 100)));
+  return R2(doDziesiecioTysiecznych(
+      core::ExactAmount::ratio(podstawa, stawka.raw(), Currency::kScale * 100)));
 }
 
 const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date dzien) {
@@ -155,7 +150,8 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   if (wlasne) {
     const Currency suma = st.kwota("PracEmeryt") + st.kwota("PracRentow") + st.kwota("PlatEmeryt") +
                           st.kwota("PlatRentow");
-    if (std::llround(suma.toDouble() * 100) == 0) podstawaEmRen = zero;
+    if (core::wholeSteps(suma, core::kGrosz, core::Rounding::HalfAwayFromZero) == 0)
+      podstawaEmRen = zero;
   }
   w.ustawKwote("PodSkEmRen", podstawaEmRen);
   // 6. Social contributions. The Labour Fund and FGŚP are taken on the pension and disability
@@ -239,7 +235,7 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   Currency podatek;
   if (osoba.tekst("PodatSkala") == "D") {
     if (kwotaDeklarowana > zero && kwotaDeklarowana < Currency::fromUnits(100)) {
-      const Currency ulamek = zaokraglijDoGroszy(kwotaDeklarowana.toDouble() / 100);
+      const Currency ulamek = zaokraglijDoGroszy(kwotaRazy(kwotaDeklarowana, 1, 100));
       podatek = razy(P, ulamek) - ulga;
     } else {
       podatek = razyProcent(P, skala.calkowite("STOPA1")) - ulga;
@@ -317,13 +313,14 @@ void ubruttowijDodatekNetto(Rekord& w, const DaneWyliczenia& d, Currency G, Curr
   const Currency s = d.skala.kwota("Ogranicz30") <= G
                          ? st.kwota("PracChorob")
                          : st.kwota("PracEmeryt") + st.kwota("PracRentow") + st.kwota("PracChorob");
-  const double t = static_cast<double>(stopaPodatkuWgSkali(d.skala, B));
-  auto brutto = [](double netto, double dzielnik) {
-    if (dzielnik == 0 || !std::isfinite(netto / dzielnik)) return Currency{};
-    return zaokraglijDoGroszy(netto / dzielnik);
+  const std::int64_t t = stopaPodatkuWgSkali(d.skala, B);
+  // The gross of a net amount: netto / ((1 - s / 100) x (1 - t / 100)), worked out exactly as
+  // netto x 100 x 100 / ((100 - s) x (100 - t)); 0 when nothing is left to divide by.
+  constexpr std::int64_t sto = 100 * Currency::kScale;
+  auto brutto = [t](Currency netto, Currency s) {
+    return zaokraglijDoGroszy(kwotaRazy(netto, sto * 100, (sto - s.raw()) * (100 - t)));
   };
-  w.ustawKwote("Lista010M4",
-               brutto(w.kwota("Potro001M4").toDouble(), (1 - s.toDouble() / 100) * (1 - t / 100)));
+  w.ustawKwote("Lista010M4", brutto(w.kwota("Potro001M4"), s));
   if (d.osoba.calkowite("Rozne011M9") < 1) {
     w.ustawKwote("Potro002M4", zero);
     w.ustawKwote("Rozne013M4", zero);
@@ -331,6 +328,6 @@ void ubruttowijDodatekNetto(Rekord& w, const DaneWyliczenia& d, Currency G, Curr
   }
   Currency suma;
   for (int n : {1, 2, 3, 4, 5, 6, 9, 10}) suma += w.kwota(nazwaSkladnika("Lista", n, "M4"));
-  w.ustawKwote("Potro002M4", zaokraglijDoGroszy(0.07 * suma.toDouble()));
-  w.ustawKwote("Rozne013M4", brutto(w.kwota("Potro002M4").toDouble(), 1 - t / 100));
+  w.ustawKwote("Potro002M4", zaokraglijDoGroszy(kwotaRazy(suma, 7, 100)));
+  w.ustawKwote("Rozne013M4", brutto(w.kwota("Potro002M4"), Currency()));
 }

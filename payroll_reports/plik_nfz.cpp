@@ -47,11 +47,10 @@ std::string pole(db::DataSet& d, const char* nazwa, const std::string& kogo) {
 }  // namespace
 
 std::string kwotaPlikuNfz(core::Currency kwota) {
-  std::int64_t r = kwota.raw();
-  const bool minus = r < 0;
-  if (minus) r = -r;
-  const std::int64_t grosze = (r + 50) / 100;
+  std::int64_t grosze = core::wholeSteps(kwota, core::kGrosz, core::Rounding::HalfAwayFromZero);
   if (grosze == 0) return "0,00";
+  const bool minus = grosze < 0;
+  if (minus) grosze = -grosze;
   return (minus ? "-" : "") + std::to_string(grosze / 100) + "," + dwieCyfry(grosze % 100);
 }
 

@@ -216,15 +216,7 @@ core::Date koniecSwiadectwa(core::Date zwolnienie, core::Date dataPodpowiadana) 
 }
 
 long long zaokraglijDoParzystej(core::Currency wartosc) {
-  const std::int64_t skala = 10000;
-  std::int64_t r = wartosc.raw();
-  std::int64_t calosc = r / skala, reszta = r % skala;
-  if (reszta < 0) {
-    reszta += skala;
-    --calosc;
-  }
-  if (reszta * 2 > skala || (reszta * 2 == skala && (calosc % 2 != 0))) ++calosc;
-  return calosc;
+  return core::wholeSteps(wartosc, core::kZloty, core::Rounding::HalfEven);
 }
 
 std::array<std::string, 9> rozlozOkresy(const std::vector<std::string>& okresy) {
@@ -451,10 +443,9 @@ void zbierzZarobki(const std::string& folder, long long numer, MiesiacZarobkow& 
 }
 
 std::string kwotaWKolumnie(core::Currency kwota, std::size_t szerokosc) {
-  std::int64_t r = kwota.raw();
-  const bool minus = r < 0;
-  if (minus) r = -r;
-  const std::int64_t grosze = (r + 50) / 100;  // half away from zero
+  std::int64_t grosze = core::wholeSteps(kwota, core::kGrosz, core::Rounding::HalfAwayFromZero);
+  const bool minus = grosze < 0;
+  if (minus) grosze = -grosze;
   std::string t = std::to_string(grosze / 100) + "," + (grosze % 100 < 10 ? "0" : "") +
                   std::to_string(grosze % 100);
   if (minus && grosze != 0) t = "-" + t;

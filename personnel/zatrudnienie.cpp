@@ -42,8 +42,7 @@ std::optional<core::Currency> etatOsoby(const std::string& c1, const std::string
 SrednieZatrudnienie obliczSrednieZatrudnienie(
     int rok, const std::vector<WierszListyZatrudnienia>& wiersze,
     const std::function<std::optional<OsobaZatrudnienia>(long long)>& osoba,
-    const std::function<void(const std::string&)>& komunikat,
-    const std::function<void()>& krok) {
+    const std::function<void(const std::string&)>& komunikat, const std::function<void()>& krok) {
   SrednieZatrudnienie z;
   for (const WierszListyZatrudnienia& w : wiersze) {
     if (krok) krok();
@@ -78,10 +77,9 @@ SrednieZatrudnienie obliczSrednieZatrudnienie(
 }
 
 std::string tekstEtatow(core::Currency wartosc) {
-  std::int64_t r = wartosc.raw();
-  const bool minus = r < 0;
-  if (minus) r = -r;
-  const std::int64_t g = (r + 50) / 100;
+  std::int64_t g = core::wholeSteps(wartosc, core::kGrosz, core::Rounding::HalfAwayFromZero);
+  const bool minus = g < 0;
+  if (minus) g = -g;
   return std::string(minus && g ? "-" : "") + std::to_string(g / 100) + "," +
          (g % 100 < 10 ? "0" : "") + std::to_string(g % 100);
 }

@@ -2,6 +2,7 @@
 
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
+#include "vat_declarations/deklaracja_vat7.h"
 
 namespace {
 
@@ -91,36 +92,27 @@ TDeklaracja_Vat7_NadrukNaDruku::TDeklaracja_Vat7_NadrukNaDruku(db::DataSet& d,
   struct Pozycja {
     int numer;
     double x, y;
-    const char* pole;
   };
-  const Pozycja strona1[] = {{10, kPodstawa, 302, "DC1_Netto"},  {11, kPodstawa, 331, "DC7_Netto"},
-                             {12, kPodstawa, 360, "MC7_Netto"},  {13, kPodstawa, 389, "DC3_Netto"},
-                             {14, kPodstawa, 418, "DC2A_Netto"}, {15, kPodstawa, 447, "DC41_Netto"},
-                             {16, kPodatek, 447, "DC41_Vat"},    {17, kPodstawa, 476, "DC5_Netto"},
-                             {18, kPodatek, 476, "DC5_Vat"},     {19, kPodstawa, 505, "DC6_Netto"},
-                             {20, kPodatek, 505, "DC6_Vat"},     {21, kPodstawa, 535, "MC1_Netto"},
-                             {22, kPodstawa, 564, "DC2_Netto"},  {23, kPodstawa, 594, "MC2_Netto"},
-                             {24, kPodatek, 594, "MC2_Vat"},     {25, kPodstawa, 623, "MC6_Netto"},
-                             {26, kPodatek, 623, "MC6_Vat"},     {27, kPodstawa, 652, "MC3_Netto"},
-                             {28, kPodatek, 652, "MC3_Vat"},     {29, kPodstawa, 681, "MC8_Netto"},
-                             {30, kPodatek, 681, "MC8_Vat"},     {31, kPodstawa, 716, "DC7_Vat"},
-                             {32, kPodstawa, 745, "MD6_Vat"},    {33, kPodatek, 745, "MD7_Vat"},
-                             {34, kPodstawa, 774, "MC4_Netto"},  {35, kPodatek, 774, "MC4_Vat"},
-                             {36, kPodatek, 805, "DC8_Vat"},     {37, kPodatek, 832, "DC42_Vat"},
-                             {38, kPodatek, 860, "MC5_Vat"},     {39, kPodstawa, 891, "DC9_Netto"},
-                             {40, kPodatek, 891, "DC9_Vat"},     {41, kPodatek, 963, "DD11_Przen"}};
-  for (const Pozycja& p : strona1) s1.kwota("Poz" + std::to_string(p.numer), p.x, p.y, p.pole);
+  const Pozycja strona1[] = {
+      {10, kPodstawa, 302}, {11, kPodstawa, 331}, {12, kPodstawa, 360}, {13, kPodstawa, 389},
+      {14, kPodstawa, 418}, {15, kPodstawa, 447}, {16, kPodatek, 447},  {17, kPodstawa, 476},
+      {18, kPodatek, 476},  {19, kPodstawa, 505}, {20, kPodatek, 505},  {21, kPodstawa, 535},
+      {22, kPodstawa, 564}, {23, kPodstawa, 594}, {24, kPodatek, 594},  {25, kPodstawa, 623},
+      {26, kPodatek, 623},  {27, kPodstawa, 652}, {28, kPodatek, 652},  {29, kPodstawa, 681},
+      {30, kPodatek, 681},  {31, kPodstawa, 716}, {32, kPodstawa, 745}, {33, kPodatek, 745},
+      {34, kPodstawa, 774}, {35, kPodatek, 774},  {36, kPodatek, 805},  {37, kPodatek, 832},
+      {38, kPodatek, 860},  {39, kPodstawa, 891}, {40, kPodatek, 891},  {41, kPodatek, 963}};
+  for (const Pozycja& p : strona1)
+    s1.kwota("Poz" + std::to_string(p.numer), p.x, p.y, polePozycjiVat7(p.numer));
 
-  const Pozycja strona2[] = {{42, kPodstawa, 22, "MD1_Netto"},  {43, kPodatek, 22, "MD1_Vat"},
-                             {44, kPodstawa, 54, "MD2_Netto"},  {45, kPodatek, 54, "MD2_Vat"},
-                             {46, kPodatek, 108, "MD3_Vat"},    {47, kPodatek, 140, "MD4_Vat"},
-                             {48, kPodatek, 170, "DD12_Przen"}, {49, kPodatek, 202, "DD43_Vat"},
-                             {50, kPodatek, 258, "DE2_Vat"},    {51, kPodatek, 290, "DE3_Vat"},
-                             {52, kPodatek, 322, "DE4_Vat"},    {53, kPodatek, 354, "DE6_Vat"},
-                             {54, kPodatek, 386, "DE7_Vat"},    {55, kPodatek, 418, "DE8_Vat"},
-                             {56, 196, 450, "MD9_Vat"},         {57, kPodstawa, 450, "MD8_Vat"},
-                             {58, kPodatek, 450, "MD5_Vat"},    {59, kPodatek, 482, "DE9_Vat"}};
-  for (const Pozycja& p : strona2) s2.kwota("Poz" + std::to_string(p.numer), p.x, p.y, p.pole);
+  const Pozycja strona2[] = {{42, kPodstawa, 22},  {43, kPodatek, 22},  {44, kPodstawa, 54},
+                             {45, kPodatek, 54},   {46, kPodatek, 108}, {47, kPodatek, 140},
+                             {48, kPodatek, 170},  {49, kPodatek, 202}, {50, kPodatek, 258},
+                             {51, kPodatek, 290},  {52, kPodatek, 322}, {53, kPodatek, 354},
+                             {54, kPodatek, 386},  {55, kPodatek, 418}, {56, 196, 450},
+                             {57, kPodstawa, 450}, {58, kPodatek, 450}, {59, kPodatek, 482}};
+  for (const Pozycja& p : strona2)
+    s2.kwota("Poz" + std::to_string(p.numer), p.x, p.y, polePozycjiVat7(p.numer));
   const std::tuple<const char*, double, double, const char*> znaki[] = {
       {"Poz60", 230, 540, "Informa_F2"},  {"Poz61", 338, 540, "Informa_F3"},
       {"Poz62", 494, 540, "Informa_F4"},  {"Poz63", 607, 540, "Informa_F5"},

@@ -3,6 +3,7 @@
 #include "data/pomocnicze.h"
 #include "kits/formularz_urzedowy.h"
 #include "platform/core/text.h"
+#include "vat_declarations/deklaracja_vat7.h"
 
 namespace {
 
@@ -27,17 +28,18 @@ struct RysunekDV7DVat {
     f.ramka(0, y, kSzerokosc, 16, true);
     f.tekst({}, 4, y + 1, tekst, F::arial(11, true));
   }
-  // A box with its number at kolumna's left edge and the amount inside.
-  void pozycja(int numer, double x, double y, const char* zrodlo, Regula r) {
+  // A box with its number at kolumna's left edge and the amount of its position inside.
+  void pozycja(int numer, double x, double y, Regula r) {
     f.pole(x - 4, y, 129, kWierszDV7DVat, std::to_string(numer) + ".");
-    f.kwota("Poz" + std::to_string(numer), x, y + 6, kwota(zrodlo, r));
+    f.kwota("Poz" + std::to_string(numer), x, y + 6, kwota(polePozycjiVat7(numer), r));
   }
-  void wiersz(double y, const std::string& opis, int nrPodstawy, const char* podstawa,
-              int nrPodatku, const char* podatek, Regula r = Regula::A) {
+  // A row with the positions of its base and its tax; 0 for a column the row has not.
+  void wiersz(double y, const std::string& opis, int nrPodstawy, int nrPodatku,
+              Regula r = Regula::A) {
     f.pole(0, y, kPodstawaDVat - 6, kWierszDV7DVat, "");
     f.tekst({}, 4, y + 3, opis, F::arial(9), kPodstawaDVat - 14).wordWrap = true;
-    if (podstawa) pozycja(nrPodstawy, kPodstawaDVat, y, podstawa, r);
-    if (podatek) pozycja(nrPodatku, kPodatekDVat, y, podatek, r);
+    if (nrPodstawy) pozycja(nrPodstawy, kPodstawaDVat, y, r);
+    if (nrPodatku) pozycja(nrPodatku, kPodatekDVat, y, r);
   }
   void stopka(double y, bool k, const char* strona) {
     f.tekst("Formularz", 0, y, k ? "VAT-7K" : "VAT-7", F::arial(14, true));
@@ -112,64 +114,59 @@ TDeklaracja_Vat7_WydrukPoltax::TDeklaracja_Vat7_WydrukPoltax(db::DataSet& d) {
   struct W {
     const char* opis;
     int n1;
-    const char* p1;
     int n2;
-    const char* p2;
   };
   const W sekcjaC[] = {
       {"1. Dostawa towarów oraz świadczenie usług, na terytorium kraju, zwolnione od podatku", 10,
-       "DC1_Netto", 0, nullptr},
-      {"2. Dostawa towarów oraz świadczenie usług poza terytorium kraju", 11, "DC7_Netto", 0,
-       nullptr},
-      {"2a. w tym świadczenie usług, o których mowa w art.100 ust.1 pkt 4 ustawy", 12, "MC7_Netto",
-       0, nullptr},
+       0},
+      {"2. Dostawa towarów oraz świadczenie usług poza terytorium kraju", 11, 0},
+      {"2a. w tym świadczenie usług, o których mowa w art.100 ust.1 pkt 4 ustawy", 12, 0},
       {"3. Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowane stawką 0%", 13,
-       "DC3_Netto", 0, nullptr},
-      {"3a. w tym dostawa towarów, o której mowa w art.129 ustawy", 14, "DC2A_Netto", 0, nullptr},
-      {"4. ... opodatkowane stawką 3% albo 5%", 15, "DC41_Netto", 16, "DC41_Vat"},
-      {"5. ... opodatkowane stawką 7% albo 8%", 17, "DC5_Netto", 18, "DC5_Vat"},
-      {"6. ... opodatkowane stawką 22% albo 23%", 19, "DC6_Netto", 20, "DC6_Vat"},
-      {"7. Wewnątrzwspólnotowa dostawa towarów", 21, "MC1_Netto", 0, nullptr},
-      {"8. Eksport towarów", 22, "DC2_Netto", 0, nullptr},
-      {"9. Wewnątrzwspólnotowe nabycie towarów", 23, "MC2_Netto", 24, "MC2_Vat"},
-      {"10. Import towarów podlegający rozliczeniu zgodnie z art.33a ustawy", 25, "MC6_Netto", 26,
-       "MC6_Vat"},
+       0},
+      {"3a. w tym dostawa towarów, o której mowa w art.129 ustawy", 14, 0},
+      {"4. ... opodatkowane stawką 3% albo 5%", 15, 16},
+      {"5. ... opodatkowane stawką 7% albo 8%", 17, 18},
+      {"6. ... opodatkowane stawką 22% albo 23%", 19, 20},
+      {"7. Wewnątrzwspólnotowa dostawa towarów", 21, 0},
+      {"8. Eksport towarów", 22, 0},
+      {"9. Wewnątrzwspólnotowe nabycie towarów", 23, 24},
+      {"10. Import towarów podlegający rozliczeniu zgodnie z art.33a ustawy", 25, 26},
       {"11. Import usług z wyłączeniem usług nabywanych od podatników podatku od wartości "
        "dodanej, do których stosuje się art.28b ustawy",
-       27, "MC3_Netto", 28, "MC3_Vat"},
+       27, 28},
       {"12. Import usług nabywanych od podatników podatku od wartości dodanej, do których "
        "stosuje się art.28b ustawy",
-       29, "MC8_Netto", 30, "MC8_Vat"},
+       29, 30},
       {"13. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca zgodnie "
        "z art.17 ust.1 pkt 7 lub 8 ustawy (wypełnia dostawca)",
-       31, "DC7_Vat", 0, nullptr},
+       31, 0},
       {"14. Dostawa towarów, dla których podatnikiem jest nabywca zgodnie z art.17 ust.1 pkt 5 "
        "ustawy (wypełnia nabywca)",
-       32, "MD6_Vat", 33, "MD7_Vat"},
+       32, 33},
       {"15. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca zgodnie "
        "z art.17 ust.1 pkt 7 lub 8 ustawy (wypełnia nabywca)",
-       34, "MC4_Netto", 35, "MC4_Vat"},
+       34, 35},
       {"16. Kwota podatku należnego od towarów i usług objętych spisem z natury, o którym mowa w "
        "art.14 ust.5 ustawy",
-       0, nullptr, 36, "DC8_Vat"},
+       0, 36},
       {"17. Zwrot odliczonej lub zwróconej kwoty wydatkowanej na zakup kas rejestrujących, o "
        "którym mowa w art.111 ust.6 ustawy",
-       0, nullptr, 37, "DC42_Vat"},
+       0, 37},
       {"18. Kwota podatku należnego od wewnątrzwspólnotowego nabycia środków transportu, "
        "wykazana w poz.24, podlegająca wpłacie w terminie, o którym mowa w art.103 ust.3, w "
        "związku z ust.4 ustawy",
-       0, nullptr, 38, "MC5_Vat"},
+       0, 38},
   };
   double y = 326;
   for (const W& w : sekcjaC) {
-    s.wiersz(y, w.opis, w.n1, w.p1, w.n2, w.p2);
+    s.wiersz(y, w.opis, w.n1, w.n2);
     y += kWierszDV7DVat;
   }
-  s.wiersz(y, "Razem", 39, "DC9_Netto", 40, "DC9_Vat", Regula::C);
+  s.wiersz(y, "Razem", 39, 40, Regula::C);
   y += kWierszDV7DVat + 6;
   s.naglowek(y, "D. ROZLICZENIE PODATKU NALICZONEGO");
   s.naglowek(y + 16, "D.1. PRZENIESIENIA");
-  s.wiersz(y + 34, "Kwota nadwyżki z poprzedniej deklaracji", 0, nullptr, 41, "DD11_Przen");
+  s.wiersz(y + 34, "Kwota nadwyżki z poprzedniej deklaracji", 0, 41);
   s.stopka(1036, k, "1");
 
   rep::Band& drugi = r.addBand(rep::BandType::Summary, 1062);
@@ -183,51 +180,44 @@ TDeklaracja_Vat7_WydrukPoltax::TDeklaracja_Vat7_WydrukPoltax(db::DataSet& d) {
   s2.f.tekst({}, kPodatekDVat, y + 18, "Podatek naliczony w zł", F::arial(9), 121,
              rep::Alignment::Center);
   y += 34;
-  s2.wiersz(y, "Nabycie towarów i usług zaliczanych u podatnika do środków trwałych", 42,
-            "MD1_Netto", 43, "MD1_Vat");
-  s2.wiersz(y += kWierszDV7DVat, "Nabycie towarów i usług pozostałych", 44, "MD2_Netto", 45,
-            "MD2_Vat");
+  s2.wiersz(y, "Nabycie towarów i usług zaliczanych u podatnika do środków trwałych", 42, 43);
+  s2.wiersz(y += kWierszDV7DVat, "Nabycie towarów i usług pozostałych", 44, 45);
   s2.naglowek(y += kWierszDV7DVat + 4, "D.3. PODATEK NALICZONY - DO ODLICZENIA (w zł)");
   y += 18;
-  s2.wiersz(y, "Korekta podatku naliczonego od nabycia środków trwałych", 0, nullptr, 46,
-            "MD3_Vat");
-  s2.wiersz(y += kWierszDV7DVat, "Korekta podatku naliczonego od pozostałych nabyć", 0, nullptr, 47,
-            "MD4_Vat");
+  s2.wiersz(y, "Korekta podatku naliczonego od nabycia środków trwałych", 0, 46);
+  s2.wiersz(y += kWierszDV7DVat, "Korekta podatku naliczonego od pozostałych nabyć", 0, 47);
   s2.wiersz(y += kWierszDV7DVat,
-            "Korekta podatku naliczonego, o której mowa w art.89b ust.1 ustawy", 0, nullptr, 48,
-            "DD12_Przen");
-  s2.wiersz(y += kWierszDV7DVat, "Razem kwota podatku naliczonego do odliczenia", 0, nullptr, 49,
-            "DD43_Vat", Regula::C);
+            "Korekta podatku naliczonego, o której mowa w art.89b ust.1 ustawy", 0, 48);
+  s2.wiersz(y += kWierszDV7DVat, "Razem kwota podatku naliczonego do odliczenia", 0, 49, Regula::C);
   s2.naglowek(y += kWierszDV7DVat + 4,
               "E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)");
   y += 18;
-  const std::tuple<const char*, int, const char*, Regula> sekcjaE[] = {
+  const std::tuple<const char*, int, Regula> sekcjaE[] = {
       {"Kwota wydatkowana na zakup kas rejestrujących, do odliczenia w danym okresie "
        "rozliczeniowym",
-       50, "DE2_Vat", Regula::B},
-      {"Kwota podatku objęta zaniechaniem poboru", 51, "DE3_Vat", Regula::B},
-      {"Kwota podatku podlegająca wpłacie do urzędu skarbowego", 52, "DE4_Vat", Regula::B},
+       50, Regula::B},
+      {"Kwota podatku objęta zaniechaniem poboru", 51, Regula::B},
+      {"Kwota podatku podlegająca wpłacie do urzędu skarbowego", 52, Regula::B},
       {"Kwota wydatkowana na zakup kas rejestrujących, przysługująca do zwrotu w danym okresie "
        "rozliczeniowym",
-       53, "DE6_Vat", Regula::A},
-      {"Nadwyżka podatku naliczonego nad należnym", 54, "DE7_Vat", Regula::B},
-      {"Kwota do zwrotu na rachunek bankowy wskazany przez podatnika", 55, "DE8_Vat", Regula::A},
+       53, Regula::A},
+      {"Nadwyżka podatku naliczonego nad należnym", 54, Regula::B},
+      {"Kwota do zwrotu na rachunek bankowy wskazany przez podatnika", 55, Regula::A},
   };
-  for (const auto& [opis, n, p, regula] : sekcjaE) {
-    s2.wiersz(y, opis, 0, nullptr, n, p, regula);
+  for (const auto& [opis, n, regula] : sekcjaE) {
+    s2.wiersz(y, opis, 0, n, regula);
     y += kWierszDV7DVat;
   }
   s2.f.pole(0, y, kSzerokosc, 36, "w tym kwota do zwrotu");
-  const std::tuple<int, double, const char*, const char*> terminy[] = {
-      {56, 20, "MD9_Vat", "w terminie 25 dni"},
-      {57, 260, "MD8_Vat", "w terminie 60 dni"},
-      {58, 500, "MD5_Vat", "w terminie 180 dni"}};
-  for (const auto& [n, x, p, opis] : terminy) {
+  const std::tuple<int, double, const char*> terminy[] = {{56, 20, "w terminie 25 dni"},
+                                                          {57, 260, "w terminie 60 dni"},
+                                                          {58, 500, "w terminie 180 dni"}};
+  for (const auto& [n, x, opis] : terminy) {
     s2.f.tekst({}, x, y + 12, std::to_string(n) + ". " + opis, F::arial(9));
-    s2.f.kwota("Poz" + std::to_string(n), x + 100, y + 12, s2.kwota(p, Regula::A));
+    s2.f.kwota("Poz" + std::to_string(n), x + 100, y + 12, s2.kwota(polePozycjiVat7(n), Regula::A));
   }
   y += 36;
-  s2.wiersz(y, "Kwota do przeniesienia na następny okres rozliczeniowy", 0, nullptr, 59, "DE9_Vat");
+  s2.wiersz(y, "Kwota do przeniesienia na następny okres rozliczeniowy", 0, 59);
   y += kWierszDV7DVat + 4;
   s2.naglowek(y, "F. INFORMACJE DODATKOWE");
   y += 18;

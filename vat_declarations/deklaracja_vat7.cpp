@@ -19,12 +19,18 @@ std::string TDeklaracjaVat7::okres() const {
 
 namespace {
 
-// (a + b + (c + d) x coefficient / 100), rounded to whole units.
+// The input tax (or net) deducted: `calosc` whole and `mieszana` by the coefficient (a percent),
+// worked out exactly and rounded to whole złoty.
+Currency poWskazniku(Currency calosc, Currency mieszana, Currency wskaznik) {
+  return zaokraglijDoZlotych(
+      core::ExactAmount(calosc) +
+      core::ExactAmount::ratio(mieszana, wskaznik.raw(), 100 * Currency::kScale));
+}
+
+// (a + b + (c + d) x coefficient / 100).
 Currency poWskazniku(const TDeklaracjaVat7& d, const char* a, const char* b, const char* c,
-                     const char* e, double wskaznik) {
-  const double w = d.kwota(a).toDouble() + d.kwota(b).toDouble() +
-                   (d.kwota(c).toDouble() + d.kwota(e).toDouble()) * wskaznik / 100.0;
-  return zaokraglijDoZlotych(w);
+                     const char* e, Currency wskaznik) {
+  return poWskazniku(d.kwota(a) + d.kwota(b), d.kwota(c) + d.kwota(e), wskaznik);
 }
 
 Currency suma(const TDeklaracjaVat7& d, std::initializer_list<const char*> pola) {
@@ -64,7 +70,7 @@ std::optional<std::string> obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::s
 
   const Currency przeniesienia = d.kwota("DD11_Przen") + d.kwota("DD12_Przen");
   if (d.kwota("DC42_Netto") > zero) {
-    const double w = d.wartosc("DD4_Netto");
+    const Currency w = d.kwota("DD4_Netto");
     d.ustawKwote("MD1_Netto",
                  poWskazniku(d, "DD21_Netto", "DD31_Netto", "DD22_Netto", "DD32_Netto", w));
     d.ustawKwote("MD1_Vat", poWskazniku(d, "DD21_Vat", "DD31_Vat", "DD22_Vat", "DD32_Vat", w));
@@ -216,10 +222,8 @@ std::optional<std::string> sprawdzWskaznik(const std::string& tekst, double& war
 }
 
 void przeliczPoWskazniku(TDeklaracjaVat7& d) {
-  const double w = d.wartosc("DD4_Netto");
-  auto jedna = [&](const char* a, const char* b) {
-    return zaokraglijDoZlotych(d.kwota(a).toDouble() + w * d.kwota(b).toDouble() / 100.0);
-  };
+  const Currency w = d.kwota("DD4_Netto");
+  auto jedna = [&](const char* a, const char* b) { return poWskazniku(d.kwota(a), d.kwota(b), w); };
   d.ustawKwote("MD1_Netto", jedna("DD31_Netto", "DD32_Netto"));
   d.ustawKwote("MD1_Vat", jedna("DD31_Vat", "DD32_Vat"));
   d.ustawKwote("MD2_Netto", jedna("DD33_Netto", "DD34_Netto"));

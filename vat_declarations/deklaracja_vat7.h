@@ -22,6 +22,38 @@ class TDeklaracjaVat7 : public WierszDeklaracji {
   std::string okres() const;
 };
 
+// An amount position of the form (10 to 59) and the declaration's field it shows: the one map the
+// file, the printouts and the form share.
+struct PozycjaVat7 {
+  int numer;
+  const char* pole;
+};
+// In the order of the form.
+inline constexpr PozycjaVat7 kPozycjeVat7[] = {
+    {10, "DC1_Netto"},  {11, "DC7_Netto"},  {12, "MC7_Netto"},  {13, "DC3_Netto"},
+    {14, "DC2A_Netto"}, {15, "DC41_Netto"}, {16, "DC41_Vat"},   {17, "DC5_Netto"},
+    {18, "DC5_Vat"},    {19, "DC6_Netto"},  {20, "DC6_Vat"},    {21, "MC1_Netto"},
+    {22, "DC2_Netto"},  {23, "MC2_Netto"},  {24, "MC2_Vat"},    {25, "MC6_Netto"},
+    {26, "MC6_Vat"},    {27, "MC3_Netto"},  {28, "MC3_Vat"},    {29, "MC8_Netto"},
+    {30, "MC8_Vat"},    {31, "DC7_Vat"},    {32, "MD6_Vat"},    {33, "MD7_Vat"},
+    {34, "MC4_Netto"},  {35, "MC4_Vat"},    {36, "DC8_Vat"},    {37, "DC42_Vat"},
+    {38, "MC5_Vat"},    {39, "DC9_Netto"},  {40, "DC9_Vat"},    {41, "DD11_Przen"},
+    {42, "MD1_Netto"},  {43, "MD1_Vat"},    {44, "MD2_Netto"},  {45, "MD2_Vat"},
+    {46, "MD3_Vat"},    {47, "MD4_Vat"},    {48, "DD12_Przen"}, {49, "DD43_Vat"},
+    {50, "DE2_Vat"},    {51, "DE3_Vat"},    {52, "DE4_Vat"},    {53, "DE6_Vat"},
+    {54, "DE7_Vat"},    {55, "DE8_Vat"},    {56, "MD9_Vat"},    {57, "MD8_Vat"},
+    {58, "MD5_Vat"},    {59, "DE9_Vat"}};
+// The field of amount position `numer` (10 to 59).
+constexpr const char* polePozycjiVat7(int numer) {
+  return kPozycjeVat7[numer - kPozycjeVat7[0].numer].pole;
+}
+static_assert([] {
+  int numer = 10;
+  for (const PozycjaVat7& p : kPozycjeVat7)
+    if (p.numer != numer++) return false;
+  return numer == 60;
+}());
+
 // The box computation of "&Oblicz" over the current values: totals of section C, the input
 // tax of section D after the coefficient, and the settlement of section E. The boxes of whole
 // złoty are rounded first (half away from zero), as leaving them does. `jakLiczyc7` is the

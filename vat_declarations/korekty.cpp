@@ -19,26 +19,6 @@
 
 namespace {
 
-using Int128 = __int128;
-
-// n / d rounded half away from zero (d > 0).
-Int128 podzielZaokraglij(Int128 n, Int128 d) {
-  const Int128 q = n / d, r = n % d;
-  if (2 * (r < 0 ? -r : r) >= d) return n < 0 ? q - 1 : q + 1;
-  return q;
-}
-
-// n / d rounded half to even (d > 0).
-Int128 podzielDoParzystej(Int128 n, Int128 d) {
-  Int128 q = n / d, r = n % d;
-  if (r < 0) {
-    r += d;
-    --q;
-  }
-  if (2 * r > d || (2 * r == d && q % 2 != 0)) ++q;
-  return q;
-}
-
 // The fields a register row copies from the month row (and a payment row from its document).
 const std::vector<std::string>& poleIdentyfikacji() {
   static const std::vector<std::string> p{
@@ -100,7 +80,7 @@ std::map<long long, core::Currency> saldaRejestru(db::Table& rejestr) {
 }
 
 bool zeroWGroszach(core::Currency c) {
-  return podzielZaokraglij(c.raw(), 100) == 0;
+  return core::ExactAmount(c).round(core::kGrosz, core::Rounding::HalfAwayFromZero).isZero();
 }
 
 // Drops the working period's document rows that the income-tax register `plik` shows paid.
@@ -139,22 +119,17 @@ void usunZaplaconeWgPD(db::Table& rejestr, const ParametryPobrania& p, const std
 
 std::optional<std::int64_t> procentDoKorekty(core::Currency czesc, core::Currency calosc) {
   if (calosc.isZero()) return std::nullopt;
-  Int128 n = static_cast<Int128>(czesc.raw()) * kCalyProcent * 100;
-  Int128 d = calosc.raw();
-  if (d < 0) {
-    n = -n;
-    d = -d;
-  }
-  // Hundredths of the value, then the whole number.
-  const Int128 setne = podzielZaokraglij(n, d);
-  return static_cast<std::int64_t>(podzielDoParzystej(setne, 100));
+  // The share in millionths as a count of ten-thousandths: its hundredths half away from zero,
+  // then the whole number half to even.
+  return core::ExactAmount::ratio(czesc, kCalyProcent, calosc.raw())
+      .rounded(1, core::Rounding::HalfAwayFromZero, 100)
+      .round(core::kTenThousandth, core::Rounding::HalfEven)
+      .raw();
 }
 
 core::Currency kwotaWProcencie(core::Currency kwota, std::int64_t procent) {
-  const Int128 n = static_cast<Int128>(kwota.raw()) * procent;
-  // raw × procent / 1 000 000 in ten-thousandths, rounded to the grosz (100 of them).
-  return core::Currency::fromRaw(static_cast<std::int64_t>(
-      podzielZaokraglij(n, static_cast<Int128>(kCalyProcent) * 100) * 100));
+  return core::ExactAmount::ratio(kwota, procent, kCalyProcent)
+      .round(core::kGrosz, core::Rounding::HalfAwayFromZero);
 }
 
 const std::vector<std::string>& kolumnyKosztowPD() {

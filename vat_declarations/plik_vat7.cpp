@@ -18,22 +18,6 @@ std::string okresPliku(const TDeklaracjaVat7& d) {
          tylkoCyfry(d.kwartalna() ? d.tekst("D_KWARTAL") : d.tekst("D_MIESIAC"));
 }
 
-// Position number and field, in the order of the form.
-constexpr std::pair<int, const char*> kPozycje[] = {
-    {10, "DC1_Netto"},  {11, "DC7_Netto"},  {12, "MC7_Netto"},  {13, "DC3_Netto"},
-    {14, "DC2A_Netto"}, {15, "DC41_Netto"}, {16, "DC41_Vat"},   {17, "DC5_Netto"},
-    {18, "DC5_Vat"},    {19, "DC6_Netto"},  {20, "DC6_Vat"},    {21, "MC1_Netto"},
-    {22, "DC2_Netto"},  {23, "MC2_Netto"},  {24, "MC2_Vat"},    {25, "MC6_Netto"},
-    {26, "MC6_Vat"},    {27, "MC3_Netto"},  {28, "MC3_Vat"},    {29, "MC8_Netto"},
-    {30, "MC8_Vat"},    {31, "DC7_Vat"},    {32, "MD6_Vat"},    {33, "MD7_Vat"},
-    {34, "MC4_Netto"},  {35, "MC4_Vat"},    {36, "DC8_Vat"},    {37, "DC42_Vat"},
-    {38, "MC5_Vat"},    {39, "DC9_Netto"},  {40, "DC9_Vat"},    {41, "DD11_Przen"},
-    {42, "MD1_Netto"},  {43, "MD1_Vat"},    {44, "MD2_Netto"},  {45, "MD2_Vat"},
-    {46, "MD3_Vat"},    {47, "MD4_Vat"},    {48, "DD12_Przen"}, {49, "DD43_Vat"},
-    {50, "DE2_Vat"},    {51, "DE3_Vat"},    {52, "DE4_Vat"},    {53, "DE6_Vat"},
-    {54, "DE7_Vat"},    {55, "DE8_Vat"},    {56, "MD9_Vat"},    {57, "MD8_Vat"},
-    {58, "MD5_Vat"},    {59, "DE9_Vat"}};
-
 // The positions the form requires: written with 0 when their box is blank. The others are
 // written only when they hold a value.
 bool pozycjaWymagana(int numer) {
@@ -138,7 +122,7 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
   x.zamknij("Podmiot1");
 
   x.otworz("PozycjeSzczegolowe");
-  for (const auto& [numer, pole] : kPozycje)
+  for (const auto& [numer, pole] : kPozycjeVat7)
     if (d.maWartosc(pole) || pozycjaWymagana(numer))
       x.element("P_" + std::to_string(numer), kwotaPozycjiPlikVat7(d, numer, pole));
   const std::pair<int, const char*> informacje[] = {

@@ -158,13 +158,8 @@ void dodajDokument(Sumy& s, const std::string& rodzaj, const std::string& typFak
 
 // `kwota` × `procent` / 100 to the grosz, half away from zero, in exact arithmetic.
 Currency wProcencie(Currency kwota, Currency procent) {
-  // raw × raw is in 10^-8 of a złoty-percent; 10^8 of it make one grosz.
-  const __int128 dzielnik = static_cast<__int128>(Currency::kScale) * Currency::kScale;
-  const __int128 n = static_cast<__int128>(kwota.raw()) * procent.raw();
-  __int128 grosze = n / dzielnik;
-  const __int128 reszta = n % dzielnik;
-  if (2 * (reszta < 0 ? -reszta : reszta) >= dzielnik) grosze += n < 0 ? -1 : 1;
-  return Currency::fromRaw(static_cast<std::int64_t>(grosze * (Currency::kScale / 100)));
+  return core::ExactAmount::ratio(kwota, procent.raw(), 100 * Currency::kScale)
+      .round(core::kGrosz, core::Rounding::HalfAwayFromZero);
 }
 
 // Adds the rows of the period's month tables; a missing file adds nothing, a failure is the

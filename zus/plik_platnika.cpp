@@ -89,8 +89,8 @@ std::string trescPlikuPlatnika(db::DataSet& d, core::Currency stawka, core::Date
                        data("Rozpocecie"));
   }
   // The rate in hundredths of a percent, as a whole number.
-  const long long stawkaSetne = (stawka.raw() * 100 + (stawka.raw() >= 0 ? 1 : -1) *
-                                 core::Currency::kScale / 2) / core::Currency::kScale;
+  const long long stawkaSetne =
+      core::wholeSteps(stawka, core::kGrosz, core::Rounding::HalfAwayFromZero);
   rekord("IDPS", std::string(24, ' ') + std::to_string(stawkaSetne));
   rekord("ASPL", cyfry("DawcaKodPo", 5) + t("DawcMiejsc", 26) + t("DawcaGmina", 26) +
                      t("DawcaUlica", 30) + t("DawcNrDomu", 7) + t("DawcaLokal", 7) +

@@ -212,6 +212,10 @@ TEST_F(NowaPit5, NiedostepneUbezpieczeniaKomunikatNaKazdyMiesiac) {
   const SkladkiWlasciciela s = pobierzSkladkiWlasciciela(u, 2015, 4, false, k);
   pobierzSkladkiWlasciciela(u, 2015, 5, false, k);
   EXPECT_TRUE(s.spoleczne.isZero());
-  EXPECT_EQ(k, (std::vector<std::string>{kUbezpieczeniaNiedostepne, kUbezpieczeniaNiedostepne}));
+  // A missing table is named as such, not as one to try again.
+  const std::string brak =
+      "Brak pliku  BRAK.dBF  w folderze danych.\nOdtwórz go z kopii bezpieczeństwa.    Sprawdź "
+      "kwoty na deklaracji ...";
+  EXPECT_EQ(k, (std::vector<std::string>{brak, brak}));
   EXPECT_FALSE(u.active());
 }

@@ -123,6 +123,29 @@ TEST(Archiwum, OdtworzenieBezJednejKopiiNieZmieniaNiczego) {
     EXPECT_NE(w.path().extension(), ".tmp") << "no copy is left beside its table";
 }
 
+// A copy made but not put in place (a folder holds the table's name) is named with what failed,
+// not as a table "unavailable for copying"; the other tables are restored.
+TEST(Archiwum, OdtworzenieNazywaTabeleKtorejNieWstawiono) {
+  MalaFirma f;
+  testy::ZapisPostepu postep;
+  archiwizujBazy(f.firma, "2024", postep);
+  for (const auto& [sciezka, tresc] : f.pliki) core::writeFile(sciezka, "zmienione");
+  const std::string cel = f.firma + "KONTRAH.DBF";
+  std::filesystem::remove(cel);
+  core::createFolders(cel + "/zajete");
+  ui::GTestDriver driver;
+  driver.onMessage("nie została zastąpiona swoją kopią", ui::mrOk);
+  odtworzBazy(f.firma, "2024", postep);
+  ASSERT_EQ(driver.messageTexts().size(), 1u);
+  const std::string tekst = driver.messageTexts()[0];
+  EXPECT_TRUE(tekst.starts_with("Baza danych \"" + cel +
+                                "\"  nie została zastąpiona swoją kopią:  Operacja na pliku  "))
+      << tekst;
+  EXPECT_TRUE(tekst.ends_with("  nie powiodła się.")) << tekst;
+  EXPECT_EQ(bajty(f.firma + "konfig.dbf"), "konfig 2024");
+  EXPECT_TRUE(std::filesystem::is_directory(cel));
+}
+
 TEST(Archiwum, OdtworzenieBierzeRokArchiwum) {
   MalaFirma f;
   testy::ZapisPostepu postep;

@@ -147,6 +147,15 @@ TEST(ObliczenieVat7, TabelaPrzypadkow) {
         {"DD21_Netto", "10"},
         {"DD4_Netto", "0"}},
        {{"MD1_Netto", "10"}, {"MD2_Vat", "0"}}},
+      // 1 206 518 483 823,01 x 87 % = 1 049 671 080 926,0187; with 8 752 402 719 835,48 it is
+      // 9 802 073 800 761,4987, below the half złoty (through a double it read as 762).
+      {"wskaźnik 87 % przy kwotach bilionów złotych",
+       "L",
+       {{"DC6_Netto", "100"},
+        {"DD21_Vat", "8752402719835,48"},
+        {"DD22_Vat", "1206518483823,01"},
+        {"DD4_Netto", "87"}},
+       {{"MD1_Vat", "9802073800761"}}},
   };
   for (const PrzypadekObliczenia& p : przypadki) {
     TDeklaracjaVat7 d = deklaracja(p.dane);

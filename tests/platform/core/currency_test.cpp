@@ -90,3 +90,109 @@ TEST(Currency, TextWithTheLocale) {
 }
 
 }  // namespace
+
+// Every rounding mode on halves, on either sign, on shares that do not end and on products
+// past 64 bits. Each expected figure is the value worked out by hand.
+TEST(ExactAmount, RoundsByTheNamedModeAndStep) {
+  using core::ExactAmount;
+  using core::Rounding;
+  const auto zl = [](const char* t) { return Currency::parse(t); };
+  const Currency najwieksza = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+  struct Case {
+    ExactAmount kwota;
+    std::int64_t krok;
+    Rounding tryb;
+    const char* wynik;
+  };
+  const Rounding away = Rounding::HalfAwayFromZero, even = Rounding::HalfEven,
+                 zero = Rounding::TowardZero, ceil = Rounding::Ceiling;
+  const Case cases[] = {
+      // A half grosz.
+      {zl("2,125"), core::kGrosz, away, "2,13"},
+      {zl("2,125"), core::kGrosz, even, "2,12"},
+      {zl("2,135"), core::kGrosz, even, "2,14"},
+      {zl("2,125"), core::kGrosz, zero, "2,12"},
+      {zl("2,125"), core::kGrosz, ceil, "2,13"},
+      {zl("-2,125"), core::kGrosz, away, "-2,13"},
+      {zl("-2,125"), core::kGrosz, even, "-2,12"},
+      {zl("-2,125"), core::kGrosz, zero, "-2,12"},
+      {zl("-2,125"), core::kGrosz, ceil, "-2,12"},
+      {zl("2,1249"), core::kGrosz, away, "2,12"},
+      // Whole złoty: 50 groszy and more raise, less is dropped.
+      {zl("12,50"), core::kZloty, away, "13"},
+      {zl("12,4999"), core::kZloty, away, "12"},
+      {zl("-12,50"), core::kZloty, away, "-13"},
+      {zl("12,50"), core::kZloty, even, "12"},
+      {zl("13,50"), core::kZloty, even, "14"},
+      {zl("12,99"), core::kZloty, zero, "12"},
+      {zl("-12,99"), core::kZloty, zero, "-12"},
+      {zl("12,01"), core::kZloty, ceil, "13"},
+      {zl("-12,99"), core::kZloty, ceil, "-12"},
+      {zl("12,25"), core::kTenGrosze, away, "12,3"},
+      {zl("1,23456"), core::kTenThousandth, away, "1,2346"},
+      // Shares: 100 / 3 = 33,333..., 200 / 3 = 66,666..., 10 / -4 = -2,5.
+      {ExactAmount::ratio(zl("100"), 1, 3), core::kGrosz, away, "33,33"},
+      {ExactAmount::ratio(zl("100"), 1, 3), core::kGrosz, ceil, "33,34"},
+      {ExactAmount::ratio(zl("-100"), 1, 3), core::kGrosz, ceil, "-33,33"},
+      {ExactAmount::ratio(zl("100"), 2, 3), core::kGrosz, away, "66,67"},
+      {ExactAmount::ratio(zl("100"), 2, 3), core::kGrosz, zero, "66,66"},
+      {ExactAmount::ratio(zl("10"), 1, -4), core::kGrosz, away, "-2,5"},
+      {ExactAmount::ratio(zl("10"), 1, -4), core::kZloty, away, "-3"},
+      {ExactAmount::ratio(zl("10"), 1, -4), core::kZloty, even, "-2"},
+      // A share of a zero whole is no number and rounds to 0.
+      {ExactAmount::ratio(zl("10"), 1, 0), core::kGrosz, away, "0"},
+      // 123 456 789 012,3456 x 23 % = 28 395 061 472,839488: the product needs 128 bits.
+      {ExactAmount::ratio(zl("123456789012,3456"), 230000, 1000000), core::kGrosz, away,
+       "28395061472,84"},
+      {ExactAmount::product(zl("123456789012,3456"), zl("0,5")), core::kGrosz, away,
+       "61728394506,17"},
+      // A half grosz at the top of the range.
+      {zl("900000000000000,005"), core::kGrosz, away, "900000000000000,01"},
+      {zl("900000000000000,005"), core::kGrosz, even, "900000000000000"},
+      {najwieksza, core::kGrosz, away, "922337203685477,58"},
+      {najwieksza, core::kZloty, zero, "922337203685477"},
+      {ExactAmount::ratio(najwieksza, najwieksza.raw(), najwieksza.raw()), core::kGrosz, away,
+       "922337203685477,58"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.kwota.round(c.krok, c.tryb), zl(c.wynik)) << c.wynik;
+
+  // Past the range of an amount.
+  EXPECT_THROW(ExactAmount(najwieksza).round(core::kZloty, away), core::AmountOutOfRange);
+  EXPECT_THROW(ExactAmount::product(najwieksza, najwieksza).round(core::kGrosz, away),
+               core::AmountOutOfRange);
+  const ExactAmount ponad = ExactAmount(najwieksza) + Currency::fromRaw(1);
+  EXPECT_FALSE(ponad.fitsCurrency());
+  EXPECT_EQ(ponad.sign(), 1);
+  const ExactAmount ponizej = ExactAmount(-najwieksza) - Currency::fromRaw(2);
+  EXPECT_FALSE(ponizej.fitsCurrency());
+  EXPECT_EQ(ponizej.sign(), -1);
+  EXPECT_EQ((ponad - Currency::fromRaw(1)).toCurrency(), najwieksza);
+
+  // Counts of steps: grosze of a file, whole units of a count of days.
+  EXPECT_EQ(core::wholeSteps(zl("-2,125"), core::kGrosz, away), -213);
+  EXPECT_EQ(core::wholeSteps(zl("1234,5649"), core::kGrosz, away), 123456);
+  EXPECT_EQ(core::wholeSteps(zl("12,5"), core::kZloty, even), 12);
+  EXPECT_EQ(core::wholeSteps(zl("-13,5"), core::kZloty, even), -14);
+}
+
+// A rule that judges a finer digit first: 0,9992 / 200 = 0,004996 is below half a grosz, but
+// at five decimals it is 0,00500 and goes up.
+TEST(ExactAmount, ARoundingKeptExactHandsItsValueOn) {
+  using core::ExactAmount;
+  using core::Rounding;
+  const auto zl = [](const char* t) { return Currency::parse(t); };
+  const ExactAmount k = ExactAmount::ratio(zl("0,9992"), 1, 200);
+  EXPECT_EQ(k.round(core::kGrosz, Rounding::HalfAwayFromZero), Currency());
+  EXPECT_EQ(
+      k.rounded(1, Rounding::HalfAwayFromZero, 10).round(core::kGrosz, Rounding::HalfAwayFromZero),
+      zl("0,01"));
+  // 4,9999 / 2 = 2,49995 stays below the half of a złoty at five decimals.
+  EXPECT_EQ(ExactAmount::ratio(zl("4,9999"), 1, 2)
+                .rounded(1, Rounding::HalfAwayFromZero, 10)
+                .round(core::kZloty, Rounding::HalfAwayFromZero),
+            zl("2"));
+  // 100 + 50 x 87 % = 143,5: a sum of an amount and a share is exact.
+  EXPECT_EQ((ExactAmount(zl("100")) + ExactAmount::ratio(zl("50"), 870000, 1000000))
+                .round(core::kZloty, Rounding::HalfAwayFromZero),
+            zl("144"));
+}

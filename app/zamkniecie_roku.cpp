@@ -23,9 +23,20 @@ using Wybor = std::function<std::vector<Wiersz>(db::Table&)>;
 
 const std::string kBladZamkniecia = "Błąd zamknięcia roku:  ";
 
-Wiersz wierszTabeli(const db::Table& t) {
+Wiersz wierszTabeli(db::Table& t) {
+  const int n = t.fieldCount();
+  if (n == 0) return {};
+  // A record's fields lie one after another: the row is taken in one piece when its first and
+  // last field show it so, field by field otherwise.
+  const auto pierwsze = t.rawFieldView(0), ostatnie = t.rawFieldView(n - 1);
+  if (pierwsze && ostatnie) {
+    std::size_t szerokosc = 0;
+    for (int i = 0; i < n; ++i) szerokosc += static_cast<std::size_t>(t.field(i).width());
+    const char* od = pierwsze->data();
+    if (ostatnie->data() + ostatnie->size() == od + szerokosc) return Wiersz(od, szerokosc);
+  }
   Wiersz w;
-  for (int i = 0; i < t.fieldCount(); ++i)
+  for (int i = 0; i < n; ++i)
     if (const auto pole = t.rawFieldView(i)) w += *pole;
   return w;
 }

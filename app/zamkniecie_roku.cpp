@@ -1,6 +1,7 @@
 #include "app/zamkniecie_roku.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "data/kalendarz.h"
@@ -64,17 +65,27 @@ struct Przeniesienie {
   std::string czyszczonePole;  // emptied in every carried row ("" none)
 };
 
-void przenies(const std::string& folder, const Przeniesienie& p, WynikZamknieciaRoku& wynik) {
-  if (!core::fileExistsIgnoreCase(folder, p.zrodlo)) return;  // nothing to carry
-  const std::string plikZrodla = nazwaPliku(folder, p.zrodlo);
-  const std::string plikCelu = nazwaPliku(folder, p.cel);
-  const std::string blad = kBladZamkniecia + folder + plikCelu;
+// A table to carry, as found before anything was copied.
+struct Krok {
+  const Przeniesienie* p;
+  std::string plikZrodla, plikCelu, blad;
+  // The documents of the old year as a former run of the closing found them: its safety copy
+  // of the source, taken before it carried anything. A row it carried for a document deleted
+  // since then goes too, not only the rows of the documents still there.
+  std::set<long long> dokumentyStaregoRoku;
+  std::size_t kopieOd, kopieDo;  // its safety copies in the closing's batch of copies
+};
+
+// The step of `p` with the safety copies it needs added to `kopie`; none when its source is
+// not there (nothing to carry) or a former run's copy cannot be read.
+std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
+                              std::vector<std::pair<std::string, std::string>>& kopie,
+                              WynikZamknieciaRoku& wynik) {
+  if (!core::fileExistsIgnoreCase(folder, p.zrodlo)) return std::nullopt;
+  Krok k{&p, nazwaPliku(folder, p.zrodlo), nazwaPliku(folder, p.cel), "", {}, kopie.size(), 0};
+  k.blad = kBladZamkniecia + folder + k.plikCelu;
   try {
-    // The documents of the old year as a former run of the closing found them: its safety
-    // copy of the source, taken before it carried anything. A row it carried for a document
-    // deleted since then goes too, not only the rows of the documents still there.
-    std::set<long long> dokumentyStaregoRoku;
-    const std::string kopiaZrodla = core::changeExtension(plikZrodla, ".DBA");
+    const std::string kopiaZrodla = core::changeExtension(k.plikZrodla, ".DBA");
     if (p.kopiaZrodla && core::fileExistsIgnoreCase(folder, kopiaZrodla)) {
       db::Table kopia("bBazaPomoc");
       kopia.setFolder(folder);
@@ -82,19 +93,33 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
       kopia.setReadOnly(true);
       OtwartaTabela otwarta(kopia);
       for (kopia.first(); !kopia.eof(); kopia.next())
-        dokumentyStaregoRoku.insert(numerDokumentu(kopia));
+        k.dokumentyStaregoRoku.insert(numerDokumentu(kopia));
     }
-    if (p.kopiaZrodla &&
-        !kopiujBaze(folder + plikZrodla, core::changeExtension(folder + plikZrodla, ".DBA"))) {
-      wynik.bledy.push_back(blad);
-      return;
-    }
+  } catch (const std::exception&) {
+    wynik.bledy.push_back(k.blad);
+    return std::nullopt;
+  }
+  if (p.kopiaZrodla)
+    kopie.emplace_back(folder + k.plikZrodla, core::changeExtension(folder + k.plikZrodla, ".DBA"));
+  // Rows of the new year stay: the table is appended to, after a copy of what it holds now (a
+  // copy made by a former run of the closing is kept as the older one).
+  const std::string kopiaCelu = core::changeExtension(k.plikCelu, ".DBA");
+  if (core::fileExistsIgnoreCase(folder, p.cel) && !core::fileExistsIgnoreCase(folder, kopiaCelu))
+    kopie.emplace_back(folder + k.plikCelu, folder + kopiaCelu);
+  k.kopieDo = kopie.size();
+  return k;
+}
+
+void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
+  const Przeniesienie& p = *k.p;
+  try {
+    std::set<long long>& dokumentyStaregoRoku = k.dokumentyStaregoRoku;
     std::vector<Wiersz> doPrzeniesienia;
     std::vector<int> szerokosci;  // of the source's fields, which the rows are cut by
     {
       db::Table zrodlo("bBazaPomoc");
       zrodlo.setFolder(folder);
-      zrodlo.setTableName(plikZrodla);
+      zrodlo.setTableName(k.plikZrodla);
       zrodlo.setIndexDefs(opisTabeli(p.tabela).indeksy);
       if (!p.indeks.empty()) zrodlo.setIndexName(p.indeks);
       OtwartaTabela otwarte(zrodlo);
@@ -106,17 +131,9 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
     db::Table cel("cel");
     cel.setFolder(folder);
     if (core::fileExistsIgnoreCase(folder, p.cel)) {
-      // Rows of the new year stay: the table is appended to, after a copy of what it holds
-      // now (a copy made by a former run of the closing is kept as the older one).
-      const std::string kopia = core::changeExtension(plikCelu, ".DBA");
-      if (!core::fileExistsIgnoreCase(folder, kopia) &&
-          !kopiujBaze(folder + plikCelu, folder + kopia)) {
-        wynik.bledy.push_back(blad);
-        return;
-      }
-      cel.setTableName(plikCelu);
-      wynik.dopisane.push_back(folder + plikCelu + "  (kopia:  " + folder +
-                               nazwaPliku(folder, kopia) + ")");
+      cel.setTableName(k.plikCelu);
+      wynik.dopisane.push_back(folder + k.plikCelu + "  (kopia:  " + folder +
+                               nazwaPliku(folder, core::changeExtension(k.plikCelu, ".DBA")) + ")");
     } else {
       p.utworz(cel, p.cel);
       cel.setTableName(p.cel);
@@ -150,7 +167,7 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
     }
     partia.end();
   } catch (const std::exception&) {
-    wynik.bledy.push_back(blad);
+    wynik.bledy.push_back(k.blad);
   }
 }
 
@@ -237,7 +254,18 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
       {"MKAS", "MKas" + rok + ".dbf", "MKas" + nowy + ".dbf", false, "", utworzMetodeKasowa,
        wszystkie, ""},
   };
-  for (const Przeniesienie& p : kroki) przenies(folder, p, wynik);
+  // The safety copies first, all of them whole on disk before any table changes.
+  std::vector<std::pair<std::string, std::string>> kopie;
+  std::vector<Krok> doPrzeniesienia;
+  for (const Przeniesienie& p : kroki)
+    if (auto k = przygotuj(folder, p, kopie, wynik)) doPrzeniesienia.push_back(std::move(*k));
+  const std::size_t gotowe = kopie.empty() ? 0 : kopiujBazy(kopie);
+  for (Krok& k : doPrzeniesienia) {
+    if (k.kopieDo > k.kopieOd && k.kopieDo > gotowe)
+      wynik.bledy.push_back(k.blad);
+    else
+      przenies(folder, k, wynik);
+  }
   try {
     db::Table kalendarz("bRobocze");
     kalendarz.setFolder(folder);

@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <optional>
-#include <set>
+#include <unordered_set>
 
 #include "data/kalendarz.h"
 #include "data/katalog.h"
@@ -19,8 +19,11 @@ namespace {
 // A carried row: its fields' stored bytes one after another, in the widths of its table.
 using Wiersz = std::string;
 using Tworzenie = std::function<void(db::Table&, const std::string&)>;
-// Walks the open old-year table and gives the rows to carry, each as its stored field bytes.
-using Wybor = std::function<std::vector<Wiersz>(db::Table&)>;
+// The documents of the old year, by number.
+using Dokumenty = std::unordered_set<long long>;
+// Walks the open old-year table, noting the document of every row, and gives the rows to
+// carry, each as its stored field bytes.
+using Wybor = std::function<std::vector<Wiersz>(db::Table&, Dokumenty&)>;
 
 const std::string kBladZamkniecia = "Błąd zamknięcia roku:  ";
 
@@ -72,7 +75,7 @@ struct Krok {
   // The documents of the old year as a former run of the closing found them: its safety copy
   // of the source, taken before it carried anything. A row it carried for a document deleted
   // since then goes too, not only the rows of the documents still there.
-  std::set<long long> dokumentyStaregoRoku;
+  Dokumenty dokumentyStaregoRoku;
   std::size_t kopieOd, kopieDo;  // its safety copies in the closing's batch of copies
 };
 
@@ -113,7 +116,6 @@ std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
 void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
   const Przeniesienie& p = *k.p;
   try {
-    std::set<long long>& dokumentyStaregoRoku = k.dokumentyStaregoRoku;
     std::vector<Wiersz> doPrzeniesienia;
     std::vector<int> szerokosci;  // of the source's fields, which the rows are cut by
     {
@@ -123,10 +125,8 @@ void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
       zrodlo.setIndexDefs(opisTabeli(p.tabela).indeksy);
       if (!p.indeks.empty()) zrodlo.setIndexName(p.indeks);
       OtwartaTabela otwarte(zrodlo);
-      doPrzeniesienia = p.wybierz(zrodlo);
+      doPrzeniesienia = p.wybierz(zrodlo, k.dokumentyStaregoRoku);
       for (int i = 0; i < zrodlo.fieldCount(); ++i) szerokosci.push_back(zrodlo.field(i).width());
-      for (zrodlo.first(); !zrodlo.eof(); zrodlo.next())
-        dokumentyStaregoRoku.insert(numerDokumentu(zrodlo));
     }
     db::Table cel("cel");
     cel.setFolder(folder);
@@ -145,23 +145,33 @@ void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
     // stay.
     std::vector<int> zastapione;
     for (cel.first(); !cel.eof(); cel.next())
-      if (dokumentyStaregoRoku.count(numerDokumentu(cel))) zastapione.push_back(cel.recNo());
+      if (k.dokumentyStaregoRoku.count(numerDokumentu(cel))) zastapione.push_back(cel.recNo());
     for (int nr : zastapione) {
       cel.setRecNo(nr);
       cel.remove();
     }
     const int pola = std::min(cel.fieldCount(), static_cast<int>(szerokosci.size()));
+    // A row of a source laid out as the table is set in one piece.
+    bool takiUklad = pola == cel.fieldCount() && pola == static_cast<int>(szerokosci.size());
+    for (int i = 0; takiUklad && i < pola; ++i)
+      takiUklad = cel.field(i).width() == szerokosci[std::size_t(i)];
     // One batch: the rows in large writes and the header once; a kill before its end leaves
     // the table as it was, and the next run carries them again.
     db::AppendBatch partia(cel);
     for (const Wiersz& w : doPrzeniesienia) {
       cel.append();
-      const std::string_view bajty(w);
-      std::size_t od = 0;
-      for (int i = 0; i < pola; ++i) {
-        const auto szerokosc = static_cast<std::size_t>(szerokosci[std::size_t(i)]);
-        if (i != pominiete) cel.setRawField(i, bajty.substr(std::min(od, bajty.size()), szerokosc));
-        od += szerokosc;
+      if (takiUklad) {
+        cel.setRawFields(w);
+        if (pominiete >= 0) cel.setRawField(pominiete, {});
+      } else {
+        const std::string_view bajty(w);
+        std::size_t od = 0;
+        for (int i = 0; i < pola; ++i) {
+          const auto szerokosc = static_cast<std::size_t>(szerokosci[std::size_t(i)]);
+          if (i != pominiete)
+            cel.setRawField(i, bajty.substr(std::min(od, bajty.size()), szerokosc));
+          od += szerokosc;
+        }
       }
       cel.post();
     }
@@ -171,18 +181,21 @@ void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
   }
 }
 
-std::vector<Wiersz> otwarteRozrachunki(db::Table& t) {
+std::vector<Wiersz> otwarteRozrachunki(db::Table& t, Dokumenty& dokumenty) {
   std::vector<Wiersz> w;
-  for (t.first(); !t.eof(); t.next())
-    if (!t.fieldByName("Kwota_WN").asCurrency().isZero() ||
-        !t.fieldByName("Kwota_MA").asCurrency().isZero())
-      w.push_back(wierszTabeli(t));
+  db::Field& nr = t.fieldByName("System_Nr");
+  db::Field& wn = t.fieldByName("Kwota_WN");
+  db::Field& ma = t.fieldByName("Kwota_MA");
+  for (t.first(); !t.eof(); t.next()) {
+    dokumenty.insert(nr.asInteger());
+    if (!wn.asCurrency().isZero() || !ma.asCurrency().isZero()) w.push_back(wierszTabeli(t));
+  }
   return w;
 }
 
 // The documents whose payments do not cover them, each with the rows of its number that
 // follow it (its payments).
-std::vector<Wiersz> niezaplaconeDokumenty(db::Table& t) {
+std::vector<Wiersz> niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty) {
   struct Pozycja {
     Wiersz wiersz;
     long long numer;
@@ -190,10 +203,14 @@ std::vector<Wiersz> niezaplaconeDokumenty(db::Table& t) {
     core::Currency kwota;
   };
   std::vector<Pozycja> p;
-  for (t.first(); !t.eof(); t.next())
-    p.push_back({wierszTabeli(t), t.fieldByName("SYSTEM_NR").asInteger(),
-                 core::trim(t.fieldByName("DokZaplata").asString()),
-                 t.fieldByName("Platnosc_K").asCurrency()});
+  db::Field& nr = t.fieldByName("SYSTEM_NR");
+  db::Field& rodzaj = t.fieldByName("DokZaplata");
+  db::Field& kwota = t.fieldByName("Platnosc_K");
+  for (t.first(); !t.eof(); t.next()) {
+    p.push_back(
+        {wierszTabeli(t), nr.asInteger(), core::trim(rodzaj.asString()), kwota.asCurrency()});
+    dokumenty.insert(p.back().numer);
+  }
   std::vector<Wiersz> w;
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i].rodzaj != "DOKUMENT") continue;
@@ -207,9 +224,13 @@ std::vector<Wiersz> niezaplaconeDokumenty(db::Table& t) {
   return w;
 }
 
-std::vector<Wiersz> wszystkie(db::Table& t) {
+std::vector<Wiersz> wszystkie(db::Table& t, Dokumenty& dokumenty) {
   std::vector<Wiersz> w;
-  for (t.first(); !t.eof(); t.next()) w.push_back(wierszTabeli(t));
+  db::Field& nr = t.fieldByName("System_Nr");
+  for (t.first(); !t.eof(); t.next()) {
+    dokumenty.insert(nr.asInteger());
+    w.push_back(wierszTabeli(t));
+  }
   return w;
 }
 

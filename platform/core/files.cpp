@@ -107,10 +107,9 @@ void readChunks(int fd, const std::string& path, Sink sink) {
 }
 
 // Makes `path` anew through a temporary name in its folder and a rename, so the file is
-// either whole or as it was; `fill` writes the bytes into the open temporary. `modified`,
-// when given, becomes the file's access and modification time.
+// either whole or as it was; `fill` writes the bytes into the open temporary.
 template <typename Fill>
-void replaceFile(const std::string& path, Fill fill, const struct stat* modified = nullptr) {
+void replaceFile(const std::string& path, Fill fill) {
   TemporaryFile temporary(temporaryNameFor(path));
   {
     Descriptor fd(::open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
@@ -121,10 +120,6 @@ void replaceFile(const std::string& path, Fill fill, const struct stat* modified
     fill(fd.get());
     if (::fsync(fd.get()) != 0 || fd.close() != 0)
       throw FileError(path, "cannot write (" + errorText(errno) + ")");
-  }
-  if (modified) {
-    const struct timespec times[2] = {modified->st_atim, modified->st_mtim};
-    ::utimensat(AT_FDCWD, temporary.path().c_str(), times, 0);
   }
   if (::rename(temporary.path().c_str(), path.c_str()) != 0)
     throw FileError(path, "cannot replace (" + errorText(errno) + ")");

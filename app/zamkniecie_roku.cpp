@@ -16,20 +16,37 @@
 
 namespace {
 
-// A carried row: its fields' stored bytes one after another, in the widths of its table.
-using Wiersz = std::string;
+// Carried rows, each its fields' stored bytes one after another in the widths of its table,
+// all held in one string.
+class Wiersze {
+ public:
+  void dodaj(std::string_view wiersz) {
+    bajty_ += wiersz;
+    konce_.push_back(bajty_.size());
+  }
+  std::size_t ile() const { return konce_.size(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t od = i == 0 ? 0 : konce_[i - 1];
+    return std::string_view(bajty_).substr(od, konce_[i] - od);
+  }
+
+ private:
+  std::string bajty_;
+  std::vector<std::size_t> konce_;
+};
 using Tworzenie = std::function<void(db::Table&, const std::string&)>;
 // The documents of the old year, by number.
 using Dokumenty = std::unordered_set<long long>;
 // Walks the open old-year table, noting the document of every row, and gives the rows to
 // carry, each as its stored field bytes.
-using Wybor = std::function<std::vector<Wiersz>(db::Table&, Dokumenty&)>;
+using Wybor = std::function<Wiersze(db::Table&, Dokumenty&)>;
 
 const std::string kBladZamkniecia = "Błąd zamknięcia roku:  ";
 
-Wiersz wierszTabeli(db::Table& t) {
+// Adds the current row of `t` to `w`.
+void dodajWiersz(Wiersze& w, db::Table& t) {
   const int n = t.fieldCount();
-  if (n == 0) return {};
+  if (n == 0) return w.dodaj({});
   // A record's fields lie one after another: the row is taken in one piece when its first and
   // last field show it so, field by field otherwise.
   const auto pierwsze = t.rawFieldView(0), ostatnie = t.rawFieldView(n - 1);
@@ -37,12 +54,13 @@ Wiersz wierszTabeli(db::Table& t) {
     std::size_t szerokosc = 0;
     for (int i = 0; i < n; ++i) szerokosc += static_cast<std::size_t>(t.field(i).width());
     const char* od = pierwsze->data();
-    if (ostatnie->data() + ostatnie->size() == od + szerokosc) return Wiersz(od, szerokosc);
+    if (ostatnie->data() + ostatnie->size() == od + szerokosc)
+      return w.dodaj(std::string_view(od, szerokosc));
   }
-  Wiersz w;
+  std::string wiersz;
   for (int i = 0; i < n; ++i)
-    if (const auto pole = t.rawFieldView(i)) w += *pole;
-  return w;
+    if (const auto pole = t.rawFieldView(i)) wiersz += *pole;
+  w.dodaj(wiersz);
 }
 
 // Every row of the carried tables belongs to a document, found by its number: an open item is
@@ -116,7 +134,7 @@ std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
 void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
   const Przeniesienie& p = *k.p;
   try {
-    std::vector<Wiersz> doPrzeniesienia;
+    Wiersze doPrzeniesienia;
     std::vector<int> szerokosci;  // of the source's fields, which the rows are cut by
     {
       db::Table zrodlo("bBazaPomoc");
@@ -158,7 +176,8 @@ void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
     // One batch: the rows in large writes and the header once; a kill before its end leaves
     // the table as it was, and the next run carries them again.
     db::AppendBatch partia(cel);
-    for (const Wiersz& w : doPrzeniesienia) {
+    for (std::size_t nr = 0; nr < doPrzeniesienia.ile(); ++nr) {
+      const std::string_view w = doPrzeniesienia[nr];
       cel.append();
       if (takiUklad) {
         cel.setRawFields(w);
@@ -181,37 +200,37 @@ void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
   }
 }
 
-std::vector<Wiersz> otwarteRozrachunki(db::Table& t, Dokumenty& dokumenty) {
-  std::vector<Wiersz> w;
+Wiersze otwarteRozrachunki(db::Table& t, Dokumenty& dokumenty) {
+  Wiersze w;
   db::Field& nr = t.fieldByName("System_Nr");
   db::Field& wn = t.fieldByName("Kwota_WN");
   db::Field& ma = t.fieldByName("Kwota_MA");
   for (t.first(); !t.eof(); t.next()) {
     dokumenty.insert(nr.asInteger());
-    if (!wn.asCurrency().isZero() || !ma.asCurrency().isZero()) w.push_back(wierszTabeli(t));
+    if (!wn.asCurrency().isZero() || !ma.asCurrency().isZero()) dodajWiersz(w, t);
   }
   return w;
 }
 
 // The documents whose payments do not cover them, each with the rows of its number that
 // follow it (its payments).
-std::vector<Wiersz> niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty) {
+Wiersze niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty) {
   struct Pozycja {
-    Wiersz wiersz;
     long long numer;
     std::string rodzaj;
     core::Currency kwota;
   };
   std::vector<Pozycja> p;
+  Wiersze wiersze;  // the rows of p, in turn
   db::Field& nr = t.fieldByName("SYSTEM_NR");
   db::Field& rodzaj = t.fieldByName("DokZaplata");
   db::Field& kwota = t.fieldByName("Platnosc_K");
   for (t.first(); !t.eof(); t.next()) {
-    p.push_back(
-        {wierszTabeli(t), nr.asInteger(), core::trim(rodzaj.asString()), kwota.asCurrency()});
+    p.push_back({nr.asInteger(), core::trim(rodzaj.asString()), kwota.asCurrency()});
+    dodajWiersz(wiersze, t);
     dokumenty.insert(p.back().numer);
   }
-  std::vector<Wiersz> w;
+  Wiersze w;
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i].rodzaj != "DOKUMENT") continue;
     core::Currency zaplacono;
@@ -219,17 +238,17 @@ std::vector<Wiersz> niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty) {
     for (; koniec < p.size() && p[koniec].numer == p[i].numer; ++koniec)
       if (p[koniec].rodzaj == "ZAPŁATA") zaplacono += p[koniec].kwota;
     if (zaplacono == p[i].kwota) continue;
-    for (std::size_t j = i; j < koniec; ++j) w.push_back(p[j].wiersz);
+    for (std::size_t j = i; j < koniec; ++j) w.dodaj(wiersze[j]);
   }
   return w;
 }
 
-std::vector<Wiersz> wszystkie(db::Table& t, Dokumenty& dokumenty) {
-  std::vector<Wiersz> w;
+Wiersze wszystkie(db::Table& t, Dokumenty& dokumenty) {
+  Wiersze w;
   db::Field& nr = t.fieldByName("System_Nr");
   for (t.first(); !t.eof(); t.next()) {
     dokumenty.insert(nr.asInteger());
-    w.push_back(wierszTabeli(t));
+    dodajWiersz(w, t);
   }
   return w;
 }

@@ -1,7 +1,8 @@
 #include "app/zamkniecie_roku.h"
 
 #include <functional>
-#include <set>
+#include <optional>
+#include <unordered_set>
 
 #include "data/kalendarz.h"
 #include "data/katalog.h"
@@ -15,19 +16,51 @@
 
 namespace {
 
-// A carried row: its fields' stored bytes one after another, in the widths of its table.
-using Wiersz = std::string;
+// Carried rows, each its fields' stored bytes one after another in the widths of its table,
+// all held in one string.
+class Wiersze {
+ public:
+  void dodaj(std::string_view wiersz) {
+    bajty_ += wiersz;
+    konce_.push_back(bajty_.size());
+  }
+  std::size_t ile() const { return konce_.size(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t od = i == 0 ? 0 : konce_[i - 1];
+    return std::string_view(bajty_).substr(od, konce_[i] - od);
+  }
+
+ private:
+  std::string bajty_;
+  std::vector<std::size_t> konce_;
+};
 using Tworzenie = std::function<void(db::Table&, const std::string&)>;
-// Walks the open old-year table and gives the rows to carry, each as its stored field bytes.
-using Wybor = std::function<std::vector<Wiersz>(db::Table&)>;
+// The documents of the old year, by number.
+using Dokumenty = std::unordered_set<long long>;
+// Walks the open old-year table, noting the document of every row, and gives the rows to
+// carry, each as its stored field bytes.
+using Wybor = std::function<Wiersze(db::Table&, Dokumenty&)>;
 
 const std::string kBladZamkniecia = "Błąd zamknięcia roku:  ";
 
-Wiersz wierszTabeli(const db::Table& t) {
-  Wiersz w;
-  for (int i = 0; i < t.fieldCount(); ++i)
-    if (const auto pole = t.rawFieldView(i)) w += *pole;
-  return w;
+// Adds the current row of `t` to `w`.
+void dodajWiersz(Wiersze& w, db::Table& t) {
+  const int n = t.fieldCount();
+  if (n == 0) return w.dodaj({});
+  // A record's fields lie one after another: the row is taken in one piece when its first and
+  // last field show it so, field by field otherwise.
+  const auto pierwsze = t.rawFieldView(0), ostatnie = t.rawFieldView(n - 1);
+  if (pierwsze && ostatnie) {
+    std::size_t szerokosc = 0;
+    for (int i = 0; i < n; ++i) szerokosc += static_cast<std::size_t>(t.field(i).width());
+    const char* od = pierwsze->data();
+    if (ostatnie->data() + ostatnie->size() == od + szerokosc)
+      return w.dodaj(std::string_view(od, szerokosc));
+  }
+  std::string wiersz;
+  for (int i = 0; i < n; ++i)
+    if (const auto pole = t.rawFieldView(i)) wiersz += *pole;
+  w.dodaj(wiersz);
 }
 
 // Every row of the carried tables belongs to a document, found by its number: an open item is
@@ -53,17 +86,27 @@ struct Przeniesienie {
   std::string czyszczonePole;  // emptied in every carried row ("" none)
 };
 
-void przenies(const std::string& folder, const Przeniesienie& p, WynikZamknieciaRoku& wynik) {
-  if (!core::fileExistsIgnoreCase(folder, p.zrodlo)) return;  // nothing to carry
-  const std::string plikZrodla = nazwaPliku(folder, p.zrodlo);
-  const std::string plikCelu = nazwaPliku(folder, p.cel);
-  const std::string blad = kBladZamkniecia + folder + plikCelu;
+// A table to carry, as found before anything was copied.
+struct Krok {
+  const Przeniesienie* p;
+  std::string plikZrodla, plikCelu, blad;
+  // The documents of the old year as a former run of the closing found them: its safety copy
+  // of the source, taken before it carried anything. A row it carried for a document deleted
+  // since then goes too, not only the rows of the documents still there.
+  Dokumenty dokumentyStaregoRoku;
+  std::size_t kopieOd, kopieDo;  // its safety copies in the closing's batch of copies
+};
+
+// The step of `p` with the safety copies it needs added to `kopie`; none when its source is
+// not there (nothing to carry) or a former run's copy cannot be read.
+std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
+                              std::vector<std::pair<std::string, std::string>>& kopie,
+                              WynikZamknieciaRoku& wynik) {
+  if (!core::fileExistsIgnoreCase(folder, p.zrodlo)) return std::nullopt;
+  Krok k{&p, nazwaPliku(folder, p.zrodlo), nazwaPliku(folder, p.cel), "", {}, kopie.size(), 0};
+  k.blad = kBladZamkniecia + folder + k.plikCelu;
   try {
-    // The documents of the old year as a former run of the closing found them: its safety
-    // copy of the source, taken before it carried anything. A row it carried for a document
-    // deleted since then goes too, not only the rows of the documents still there.
-    std::set<long long> dokumentyStaregoRoku;
-    const std::string kopiaZrodla = core::changeExtension(plikZrodla, ".DBA");
+    const std::string kopiaZrodla = core::changeExtension(k.plikZrodla, ".DBA");
     if (p.kopiaZrodla && core::fileExistsIgnoreCase(folder, kopiaZrodla)) {
       db::Table kopia("bBazaPomoc");
       kopia.setFolder(folder);
@@ -71,41 +114,44 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
       kopia.setReadOnly(true);
       OtwartaTabela otwarta(kopia);
       for (kopia.first(); !kopia.eof(); kopia.next())
-        dokumentyStaregoRoku.insert(numerDokumentu(kopia));
+        k.dokumentyStaregoRoku.insert(numerDokumentu(kopia));
     }
-    if (p.kopiaZrodla &&
-        !kopiujBaze(folder + plikZrodla, core::changeExtension(folder + plikZrodla, ".DBA"))) {
-      wynik.bledy.push_back(blad);
-      return;
-    }
-    std::vector<Wiersz> doPrzeniesienia;
+  } catch (const std::exception&) {
+    wynik.bledy.push_back(k.blad);
+    return std::nullopt;
+  }
+  if (p.kopiaZrodla)
+    kopie.emplace_back(folder + k.plikZrodla, core::changeExtension(folder + k.plikZrodla, ".DBA"));
+  // Rows of the new year stay: the table is appended to, after a copy of what it holds now (a
+  // copy made by a former run of the closing is kept as the older one).
+  const std::string kopiaCelu = core::changeExtension(k.plikCelu, ".DBA");
+  if (core::fileExistsIgnoreCase(folder, p.cel) && !core::fileExistsIgnoreCase(folder, kopiaCelu))
+    kopie.emplace_back(folder + k.plikCelu, folder + kopiaCelu);
+  k.kopieDo = kopie.size();
+  return k;
+}
+
+void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
+  const Przeniesienie& p = *k.p;
+  try {
+    Wiersze doPrzeniesienia;
     std::vector<int> szerokosci;  // of the source's fields, which the rows are cut by
     {
       db::Table zrodlo("bBazaPomoc");
       zrodlo.setFolder(folder);
-      zrodlo.setTableName(plikZrodla);
+      zrodlo.setTableName(k.plikZrodla);
       zrodlo.setIndexDefs(opisTabeli(p.tabela).indeksy);
       if (!p.indeks.empty()) zrodlo.setIndexName(p.indeks);
       OtwartaTabela otwarte(zrodlo);
-      doPrzeniesienia = p.wybierz(zrodlo);
+      doPrzeniesienia = p.wybierz(zrodlo, k.dokumentyStaregoRoku);
       for (int i = 0; i < zrodlo.fieldCount(); ++i) szerokosci.push_back(zrodlo.field(i).width());
-      for (zrodlo.first(); !zrodlo.eof(); zrodlo.next())
-        dokumentyStaregoRoku.insert(numerDokumentu(zrodlo));
     }
     db::Table cel("cel");
     cel.setFolder(folder);
     if (core::fileExistsIgnoreCase(folder, p.cel)) {
-      // Rows of the new year stay: the table is appended to, after a copy of what it holds
-      // now (a copy made by a former run of the closing is kept as the older one).
-      const std::string kopia = core::changeExtension(plikCelu, ".DBA");
-      if (!core::fileExistsIgnoreCase(folder, kopia) &&
-          !kopiujBaze(folder + plikCelu, folder + kopia)) {
-        wynik.bledy.push_back(blad);
-        return;
-      }
-      cel.setTableName(plikCelu);
-      wynik.dopisane.push_back(folder + plikCelu + "  (kopia:  " + folder +
-                               nazwaPliku(folder, kopia) + ")");
+      cel.setTableName(k.plikCelu);
+      wynik.dopisane.push_back(folder + k.plikCelu + "  (kopia:  " + folder +
+                               nazwaPliku(folder, core::changeExtension(k.plikCelu, ".DBA")) + ")");
     } else {
       p.utworz(cel, p.cel);
       cel.setTableName(p.cel);
@@ -117,56 +163,74 @@ void przenies(const std::string& folder, const Przeniesienie& p, WynikZamkniecia
     // stay.
     std::vector<int> zastapione;
     for (cel.first(); !cel.eof(); cel.next())
-      if (dokumentyStaregoRoku.count(numerDokumentu(cel))) zastapione.push_back(cel.recNo());
+      if (k.dokumentyStaregoRoku.count(numerDokumentu(cel))) zastapione.push_back(cel.recNo());
     for (int nr : zastapione) {
       cel.setRecNo(nr);
       cel.remove();
     }
     const int pola = std::min(cel.fieldCount(), static_cast<int>(szerokosci.size()));
+    // A row of a source laid out as the table is set in one piece.
+    bool takiUklad = pola == cel.fieldCount() && pola == static_cast<int>(szerokosci.size());
+    for (int i = 0; takiUklad && i < pola; ++i)
+      takiUklad = cel.field(i).width() == szerokosci[std::size_t(i)];
     // One batch: the rows in large writes and the header once; a kill before its end leaves
     // the table as it was, and the next run carries them again.
     db::AppendBatch partia(cel);
-    for (const Wiersz& w : doPrzeniesienia) {
+    for (std::size_t nr = 0; nr < doPrzeniesienia.ile(); ++nr) {
+      const std::string_view w = doPrzeniesienia[nr];
       cel.append();
-      const std::string_view bajty(w);
-      std::size_t od = 0;
-      for (int i = 0; i < pola; ++i) {
-        const auto szerokosc = static_cast<std::size_t>(szerokosci[std::size_t(i)]);
-        if (i != pominiete) cel.setRawField(i, bajty.substr(std::min(od, bajty.size()), szerokosc));
-        od += szerokosc;
+      if (takiUklad) {
+        cel.setRawFields(w);
+        if (pominiete >= 0) cel.setRawField(pominiete, {});
+      } else {
+        const std::string_view bajty(w);
+        std::size_t od = 0;
+        for (int i = 0; i < pola; ++i) {
+          const auto szerokosc = static_cast<std::size_t>(szerokosci[std::size_t(i)]);
+          if (i != pominiete)
+            cel.setRawField(i, bajty.substr(std::min(od, bajty.size()), szerokosc));
+          od += szerokosc;
+        }
       }
       cel.post();
     }
     partia.end();
   } catch (const std::exception&) {
-    wynik.bledy.push_back(blad);
+    wynik.bledy.push_back(k.blad);
   }
 }
 
-std::vector<Wiersz> otwarteRozrachunki(db::Table& t) {
-  std::vector<Wiersz> w;
-  for (t.first(); !t.eof(); t.next())
-    if (!t.fieldByName("Kwota_WN").asCurrency().isZero() ||
-        !t.fieldByName("Kwota_MA").asCurrency().isZero())
-      w.push_back(wierszTabeli(t));
+Wiersze otwarteRozrachunki(db::Table& t, Dokumenty& dokumenty) {
+  Wiersze w;
+  db::Field& nr = t.fieldByName("System_Nr");
+  db::Field& wn = t.fieldByName("Kwota_WN");
+  db::Field& ma = t.fieldByName("Kwota_MA");
+  for (t.first(); !t.eof(); t.next()) {
+    dokumenty.insert(nr.asInteger());
+    if (!wn.asCurrency().isZero() || !ma.asCurrency().isZero()) dodajWiersz(w, t);
+  }
   return w;
 }
 
 // The documents whose payments do not cover them, each with the rows of its number that
 // follow it (its payments).
-std::vector<Wiersz> niezaplaconeDokumenty(db::Table& t) {
+Wiersze niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty) {
   struct Pozycja {
-    Wiersz wiersz;
     long long numer;
     std::string rodzaj;
     core::Currency kwota;
   };
   std::vector<Pozycja> p;
-  for (t.first(); !t.eof(); t.next())
-    p.push_back({wierszTabeli(t), t.fieldByName("SYSTEM_NR").asInteger(),
-                 core::trim(t.fieldByName("DokZaplata").asString()),
-                 t.fieldByName("Platnosc_K").asCurrency()});
-  std::vector<Wiersz> w;
+  Wiersze wiersze;  // the rows of p, in turn
+  db::Field& nr = t.fieldByName("SYSTEM_NR");
+  db::Field& rodzaj = t.fieldByName("DokZaplata");
+  db::Field& kwota = t.fieldByName("Platnosc_K");
+  for (t.first(); !t.eof(); t.next()) {
+    p.push_back({nr.asInteger(), core::trim(rodzaj.asString()), kwota.asCurrency()});
+    dodajWiersz(wiersze, t);
+    dokumenty.insert(p.back().numer);
+  }
+  Wiersze w;
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i].rodzaj != "DOKUMENT") continue;
     core::Currency zaplacono;
@@ -174,14 +238,18 @@ std::vector<Wiersz> niezaplaconeDokumenty(db::Table& t) {
     for (; koniec < p.size() && p[koniec].numer == p[i].numer; ++koniec)
       if (p[koniec].rodzaj == "ZAPŁATA") zaplacono += p[koniec].kwota;
     if (zaplacono == p[i].kwota) continue;
-    for (std::size_t j = i; j < koniec; ++j) w.push_back(p[j].wiersz);
+    for (std::size_t j = i; j < koniec; ++j) w.dodaj(wiersze[j]);
   }
   return w;
 }
 
-std::vector<Wiersz> wszystkie(db::Table& t) {
-  std::vector<Wiersz> w;
-  for (t.first(); !t.eof(); t.next()) w.push_back(wierszTabeli(t));
+Wiersze wszystkie(db::Table& t, Dokumenty& dokumenty) {
+  Wiersze w;
+  db::Field& nr = t.fieldByName("System_Nr");
+  for (t.first(); !t.eof(); t.next()) {
+    dokumenty.insert(nr.asInteger());
+    dodajWiersz(w, t);
+  }
   return w;
 }
 
@@ -226,7 +294,18 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
       {"MKAS", "MKas" + rok + ".dbf", "MKas" + nowy + ".dbf", false, "", utworzMetodeKasowa,
        wszystkie, ""},
   };
-  for (const Przeniesienie& p : kroki) przenies(folder, p, wynik);
+  // The safety copies first, all of them whole on disk before any table changes.
+  std::vector<std::pair<std::string, std::string>> kopie;
+  std::vector<Krok> doPrzeniesienia;
+  for (const Przeniesienie& p : kroki)
+    if (auto k = przygotuj(folder, p, kopie, wynik)) doPrzeniesienia.push_back(std::move(*k));
+  const std::size_t gotowe = kopie.empty() ? 0 : kopiujBazy(kopie);
+  for (Krok& k : doPrzeniesienia) {
+    if (k.kopieDo > k.kopieOd && k.kopieDo > gotowe)
+      wynik.bledy.push_back(k.blad);
+    else
+      przenies(folder, k, wynik);
+  }
   try {
     db::Table kalendarz("bRobocze");
     kalendarz.setFolder(folder);

@@ -8,6 +8,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
+#include "platform/dbase/append_batch.h"
 
 namespace {
 
@@ -148,20 +149,27 @@ std::vector<DzienWolnyZaSwieto> utworzKalendarzDniRoboczych(db::Table& bRobocze,
   }
   std::vector<DzienWolnyZaSwieto> wolneZaSwieta;
   const std::vector<DzienKalendarza> dni = dniRoku(numerRoku, &wolneZaSwieta);
-  std::erase_if(wolneZaSwieta, [&](const DzienWolnyZaSwieto& w) {
-    return jest[std::size_t(w.wolny - pierwszy)];
-  });
+  std::erase_if(wolneZaSwieta,
+                [&](const DzienWolnyZaSwieto& w) { return jest[std::size_t(w.wolny - pierwszy)]; });
+  db::Field& dzien = bRobocze.fieldByName("DzienWRoku");
+  db::Field& roboczy = bRobocze.fieldByName("CzyRoboczy");
+  db::Field& nazwa = bRobocze.fieldByName("NazwaDnia");
+  std::vector<db::Field*> godziny{&bRobocze.fieldByName("LiczbaGodz")};
+  for (int plan = 1; plan <= 9; ++plan)
+    godziny.push_back(&bRobocze.fieldByName("LiczbaGod" + std::to_string(plan)));
+  // The missing days in one batch: written together, the header once; a kill before its end
+  // leaves the calendar as it was, and the next fill adds them again.
+  db::AppendBatch partia(bRobocze);
   for (const DzienKalendarza& d : dni) {
     if (jest[std::size_t(d.dzien - pierwszy)]) continue;
     bRobocze.append();
-    bRobocze.fieldByName("DzienWRoku").setAsDate(d.dzien);
-    bRobocze.fieldByName("LiczbaGodz").setAsCurrency(d.godziny);
-    bRobocze.fieldByName("CzyRoboczy").setAsString(d.roboczy ? "R" : "W");
-    bRobocze.fieldByName("NazwaDnia").setAsString(d.nazwa);
-    for (int plan = 1; plan <= 9; ++plan)
-      bRobocze.fieldByName("LiczbaGod" + std::to_string(plan)).setAsCurrency(d.godziny);
+    dzien.setAsDate(d.dzien);
+    for (db::Field* g : godziny) g->setAsCurrency(d.godziny);
+    roboczy.setAsString(d.roboczy ? "R" : "W");
+    nazwa.setAsString(d.nazwa);
     bRobocze.post();
   }
+  partia.end();
   return wolneZaSwieta;
 }
 

@@ -362,9 +362,17 @@ std::string wybierzFolder(const std::string& tytul) {
 
 // --- Table file copy ---
 
-bool kopiujBaze(const std::string& zrodlo, const std::string& cel) {
-  const std::string bladZrodla = "Baza  danych  \"" + zrodlo + "\"  jest niedostępna do kopiowania";
-  const std::string bladCelu = "Baza danych \"" + cel + "\"  jest niedostępna do kopiowania";
+namespace {
+std::string bladZrodlaKopii(const std::string& zrodlo) {
+  return "Baza  danych  \"" + zrodlo + "\"  jest niedostępna do kopiowania";
+}
+std::string bladCeluKopii(const std::string& cel) {
+  return "Baza danych \"" + cel + "\"  jest niedostępna do kopiowania";
+}
+
+// Whether the copy of `zrodlo` may be made: the source there and readable, and the target's
+// file system with room for it (a message shown when not).
+bool moznaKopiowac(const std::string& zrodlo, const std::string& cel) {
   if (!core::fileExists(zrodlo)) return false;
   std::uintmax_t wolne = 1073741824;
   try {
@@ -375,13 +383,13 @@ bool kopiujBaze(const std::string& zrodlo, const std::string& cel) {
   {
     std::ifstream plik(zrodlo, std::ios::binary);
     if (!plik) {
-      pokaz(bladZrodla);
+      pokaz(bladZrodlaKopii(zrodlo));
       return false;
     }
     plik.seekg(0, std::ios::end);
     const auto koniec = plik.tellg();
     if (!plik || koniec < 0) {
-      pokaz(bladZrodla);
+      pokaz(bladZrodlaKopii(zrodlo));
       return false;
     }
     rozmiar = static_cast<std::uintmax_t>(koniec);
@@ -390,16 +398,28 @@ bool kopiujBaze(const std::string& zrodlo, const std::string& cel) {
     pokaz("Zbyt mało miejsca na kopię bazy danych \"" + zrodlo + "\" !");
     return false;
   }
-  try {
-    core::copyFile(zrodlo, cel);
-  } catch (const core::FileError& e) {
-    pokaz(e.path() == zrodlo ? bladZrodla : bladCelu);
-    return false;
-  } catch (const std::exception&) {
-    pokaz(bladCelu);
-    return false;
-  }
   return true;
+}
+}  // namespace
+
+std::size_t kopiujBazy(const std::vector<std::pair<std::string, std::string>>& kopie) {
+  for (const auto& [zrodlo, cel] : kopie)
+    if (!moznaKopiowac(zrodlo, cel)) return 0;
+  std::size_t gotowe = 0;
+  try {
+    core::copyFiles(kopie, &gotowe);
+  } catch (const core::FileError& e) {
+    bool zrodlo = false;
+    for (const auto& k : kopie) zrodlo = zrodlo || e.path() == k.first;
+    pokaz(zrodlo ? bladZrodlaKopii(e.path()) : bladCeluKopii(e.path()));
+  } catch (const std::exception&) {
+    pokaz(bladCeluKopii(gotowe < kopie.size() ? kopie[gotowe].second : ""));
+  }
+  return gotowe;
+}
+
+bool kopiujBaze(const std::string& zrodlo, const std::string& cel) {
+  return kopiujBazy({{zrodlo, cel}}) == 1;
 }
 
 // --- Money rounding ---

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
@@ -89,6 +91,10 @@ std::string wybierzFolder(const std::string& tytul);
 // the target's file system, or a failure of either file, shows its message and gives false.
 // The target is either the whole copy or left as it was.
 bool kopiujBaze(const std::string& zrodlo, const std::string& cel);
+// Copies each (source, target) pair so, the copies flushed together: each target whole on disk
+// before the first takes its name. Gives how many took their names, in order (0 when a check
+// of any pair failed).
+std::size_t kopiujBazy(const std::vector<std::pair<std::string, std::string>>& kopie);
 
 // --- Money rounding (half away from zero, judged on the value rounded to five decimals) ---
 

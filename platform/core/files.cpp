@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -106,10 +107,9 @@ void readChunks(int fd, const std::string& path, Sink sink) {
 }
 
 // Makes `path` anew through a temporary name in its folder and a rename, so the file is
-// either whole or as it was; `fill` writes the bytes into the open temporary. `modified`,
-// when given, becomes the file's access and modification time.
+// either whole or as it was; `fill` writes the bytes into the open temporary.
 template <typename Fill>
-void replaceFile(const std::string& path, Fill fill, const struct stat* modified = nullptr) {
+void replaceFile(const std::string& path, Fill fill) {
   TemporaryFile temporary(temporaryNameFor(path));
   {
     Descriptor fd(::open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
@@ -120,10 +120,6 @@ void replaceFile(const std::string& path, Fill fill, const struct stat* modified
     fill(fd.get());
     if (::fsync(fd.get()) != 0 || fd.close() != 0)
       throw FileError(path, "cannot write (" + errorText(errno) + ")");
-  }
-  if (modified) {
-    const struct timespec times[2] = {modified->st_atim, modified->st_mtim};
-    ::utimensat(AT_FDCWD, temporary.path().c_str(), times, 0);
   }
   if (::rename(temporary.path().c_str(), path.c_str()) != 0)
     throw FileError(path, "cannot replace (" + errorText(errno) + ")");
@@ -255,24 +251,83 @@ std::uintmax_t freeSpace(const std::string& path) {
   return info.available;
 }
 
-void copyFile(const std::string& from, const std::string& to) {
-  Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  if (source.get() < 0) throw FileError(from, "cannot open (" + errorText(errno) + ")");
-  struct stat info {};
-  if (::fstat(source.get(), &info) != 0 || !S_ISREG(info.st_mode))
-    throw FileError(from, "not a file");
-  const std::string folder = folderOf(to).empty() ? "." : folderOf(to);
-  if (freeSpace(folder) < static_cast<std::uintmax_t>(info.st_size))
-    throw FileError(to, "not enough free space");
+namespace {
 
-  // The copy keeps the source's modification time, as a file copy does.
-  replaceFile(
-      to,
-      [&](int target) {
-        readChunks(source.get(), from,
-                   [&](const char* data, std::size_t size) { writeAll(target, data, size, to); });
-      },
-      &info);
+// Copies the rest of `from` into `to` in the kernel, in large pieces; through a buffer where
+// the two file systems cannot copy so.
+void copyBytes(int from, int to, const std::string& fromPath, const std::string& toPath) {
+  bool copied = false;
+  for (;;) {
+    const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, std::size_t{1} << 30, 0);
+    if (n > 0) {
+      copied = true;
+      continue;
+    }
+    if (n == 0) return;
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (!copied && (error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP))
+      break;
+    const bool target = error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS;
+    throw FileError(
+        target ? toPath : fromPath,
+        std::string(target ? "cannot write (" : "cannot read (") + errorText(error) + ")");
+  }
+  readChunks(from, fromPath,
+             [&](const char* data, std::size_t size) { writeAll(to, data, size, toPath); });
+}
+
+}  // namespace
+
+void copyFiles(const std::vector<std::pair<std::string, std::string>>& copies,
+               std::size_t* placed) {
+  if (placed) *placed = 0;
+  struct Copy {
+    struct stat info {};
+    std::unique_ptr<TemporaryFile> temporary;
+    std::unique_ptr<Descriptor> target;
+  };
+  std::vector<Copy> made(copies.size());
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    const auto& [from, to] = copies[i];
+    Copy& c = made[i];
+    Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (source.get() < 0) throw FileError(from, "cannot open (" + errorText(errno) + ")");
+    if (::fstat(source.get(), &c.info) != 0 || !S_ISREG(c.info.st_mode))
+      throw FileError(from, "not a file");
+    const std::string folder = folderOf(to).empty() ? "." : folderOf(to);
+    if (freeSpace(folder) < static_cast<std::uintmax_t>(c.info.st_size))
+      throw FileError(to, "not enough free space");
+    c.temporary = std::make_unique<TemporaryFile>(temporaryNameFor(to));
+    c.target = std::make_unique<Descriptor>(
+        ::open(c.temporary->path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (c.target->get() < 0) {
+      c.temporary->release();  // nothing was created
+      throw FileError(to, "cannot create (" + errorText(errno) + ")");
+    }
+    copyBytes(source.get(), c.target->get(), from, to);
+    // The copy's writes start towards the disk now; its flush below waits for them beside
+    // the others' instead of one copy after another.
+    ::sync_file_range(c.target->get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+  // Every copy whole on disk before the first takes its name.
+  for (std::size_t i = 0; i < copies.size(); ++i)
+    if (::fsync(made[i].target->get()) != 0 || made[i].target->close() != 0)
+      throw FileError(copies[i].second, "cannot write (" + errorText(errno) + ")");
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    Copy& c = made[i];
+    // The copy keeps the source's modification time, as a file copy does.
+    const struct timespec times[2] = {c.info.st_atim, c.info.st_mtim};
+    ::utimensat(AT_FDCWD, c.temporary->path().c_str(), times, 0);
+    if (::rename(c.temporary->path().c_str(), copies[i].second.c_str()) != 0)
+      throw FileError(copies[i].second, "cannot replace (" + errorText(errno) + ")");
+    c.temporary->release();
+    if (placed) ++*placed;
+  }
+}
+
+void copyFile(const std::string& from, const std::string& to) {
+  copyFiles({{from, to}});
 }
 
 bool removeFile(const std::string& path) {

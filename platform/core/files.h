@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/date.h"
 
@@ -54,6 +56,11 @@ std::uintmax_t freeSpace(const std::string& path);
 // target is either the whole copy or untouched. Checks the free space of the target first;
 // removes the partial copy on any failure; throws FileError.
 void copyFile(const std::string& from, const std::string& to);
+// Copies each (from, to) pair as copyFile does, their flushes waited for together: every copy
+// is written and flushed before the first takes its name, then they take their names in turn.
+// Throws FileError; `placed`, when given, counts the copies that had taken their names by then.
+void copyFiles(const std::vector<std::pair<std::string, std::string>>& copies,
+               std::size_t* placed = nullptr);
 // Removes a file; true when it existed.
 bool removeFile(const std::string& path);
 void renameFile(const std::string& from, const std::string& to);

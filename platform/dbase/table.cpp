@@ -1696,6 +1696,22 @@ void Table::setRawField(int index, std::string_view bytes) {
   notifyRecordChanged(fields_[index].get());
 }
 
+void Table::setRawFields(std::string_view bytes) {
+  Impl& m = *impl_;
+  m.requireOpen();
+  if (state() != DataSetState::Edit && state() != DataSetState::Insert)
+    throw Error(errorSource(), "Table is not in edit or insert mode", ErrorKind::Other);
+  const dbf::Layout& l = m.layout();
+  if (l.fields.empty()) return;
+  const auto from = static_cast<size_t>(l.offsets[0]);
+  const size_t length = static_cast<size_t>(l.recordLength) - from;
+  const size_t n = std::min(bytes.size(), length);
+  char* fields = &m.buf[from];
+  if (n > 0) std::memmove(fields, bytes.data(), n);
+  std::memset(fields + n, ' ', length - n);
+  notifyRecordChanged(nullptr);
+}
+
 void Table::filterChanged() {
   Impl& m = *impl_;
   if (!m.file) return;

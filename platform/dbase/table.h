@@ -126,6 +126,9 @@ class Table : public DataSet {
 
   std::string rawField(int index) const override;
   void setRawField(int index, std::string_view bytes) override;
+  // Sets every field of the record being edited or inserted from `bytes`, the fields' stored
+  // bytes one after another, cut to the record or padded with spaces, as setRawField does.
+  void setRawFields(std::string_view bytes);
   std::optional<std::string_view> rawFieldView(int index) const override;
   std::string errorSource() const override;
 

@@ -173,6 +173,36 @@ TEST(Files, FailedCopyLeavesNoPartialFile) {
   EXPECT_EQ(entriesIn(folder.path()), 3u);
 }
 
+// A batch of copies: none takes its name until every one is written and flushed, so a failure
+// in a later copy leaves every target as it was; a rename failing midway leaves the copies
+// before it in place, counted.
+TEST(Files, BatchOfCopiesTakesNamesOnlyWhenAllAreWritten) {
+  fixtures::TempFolder folder;
+  const std::string a = folder.file("a.dbf"), b = folder.file("b.dbf");
+  writeFile(a, std::string(200000, 'a'));
+  writeFile(b, "bbb");
+  const std::string kopiaA = folder.file("a.dba"), kopiaB = folder.file("b.dba");
+  writeFile(kopiaA, "old");
+  std::size_t placed = 9;
+  EXPECT_THROW(copyFiles({{a, kopiaA}, {folder.file("none.dbf"), kopiaB}}, &placed), FileError);
+  EXPECT_EQ(placed, 0u);
+  EXPECT_EQ(readFile(kopiaA), "old");
+  EXPECT_FALSE(fileExists(kopiaB));
+  EXPECT_EQ(entriesIn(folder.path()), 3u);
+
+  const std::string blocked = folder.subfolder("blocked");
+  EXPECT_THROW(copyFiles({{a, kopiaA}, {b, blocked}, {b, kopiaB}}, &placed), FileError);
+  EXPECT_EQ(placed, 1u);
+  EXPECT_EQ(readFile(kopiaA), std::string(200000, 'a'));
+  EXPECT_FALSE(fileExists(kopiaB));
+  EXPECT_EQ(entriesIn(folder.path()), 4u);
+
+  copyFiles({{a, kopiaA}, {b, kopiaB}}, &placed);
+  EXPECT_EQ(placed, 2u);
+  EXPECT_EQ(readFile(kopiaB), "bbb");
+  EXPECT_EQ(fileDate(kopiaB).toString(), fileDate(b).toString());
+}
+
 // Names up to the file system's limit (255 bytes) are written and copied, Polish letters
 // counted in bytes; a longer one is refused with a Polish message before anything is written.
 TEST(Files, WritesAnyNameTheFileSystemTakes) {

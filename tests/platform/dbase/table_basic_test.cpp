@@ -232,6 +232,36 @@ TEST(DbaseFields, AssignStoresWhatTheSourceValueGives) {
   }
 }
 
+// A row set in one piece: the fields take their widths in turn, a short row leaves the rest
+// blank, and post still refuses a number its field cannot hold.
+TEST(DbaseFields, RowSetInOnePieceFillsEveryFieldInTurn) {
+  fixtures::TempFolder folder;
+  db::createTable(folder.file("R.DBF"), {db::FieldDef::character("A", 3), db::FieldDef::word("W"),
+                                         db::FieldDef::character("B", 4)});
+  db::Table t;
+  openTable(t, folder, "R.DBF");
+  t.append();
+  t.setRawFields("abc    42wxyz");
+  t.post();
+  t.append();
+  t.setRawFields("de");
+  t.post();
+  t.append();
+  t.setRawFields("abc******wxyz");
+  EXPECT_THROW(t.post(), db::Error);
+  t.cancel();
+  ASSERT_EQ(t.recordCount(), 2);
+  t.first();
+  EXPECT_EQ(t.rawField(0), "abc");
+  EXPECT_EQ(t.fieldByName("W").asInteger(), 42);
+  EXPECT_EQ(t.rawField(2), "wxyz");
+  EXPECT_FALSE(t.isDeleted());
+  t.next();
+  EXPECT_EQ(t.rawField(0), "de ");
+  EXPECT_EQ(t.rawField(1), "      ");
+  EXPECT_EQ(t.rawField(2), "    ");
+}
+
 TEST(DbaseFields, NumberTooWideIsRefusedOnPostAndLeavesNeighboursAlone) {
   fixtures::TempFolder folder;
   db::createTable(folder.file("N.DBF"), {db::FieldDef::character("A", 3), db::FieldDef::word("W"),

@@ -536,7 +536,7 @@ void DBDateEdit::refresh() {
 }
 
 bool DBDateEdit::writeText(const QString& text) {
-  std::string value = core::trim(ss(text));
+  std::string value = core::trim(typedDateText(ss(text)));
   // Only a whole date (four-digit year) or an empty box is written; "31-12-20" is half-typed.
   static const QRegularExpression whole("^\\d{1,2}-\\d{1,2}-\\d{4}$");
   return link_.write([&](db::Field& f) {
@@ -564,7 +564,8 @@ void DBDateEdit::edited(const QString& text) {
 }
 
 void DBDateEdit::finished() {
-  if (pendingInvalid_) refresh();
+  // A refused text gives the field's date back; digits taken as a date show with their dashes.
+  if (pendingInvalid_ || !edit_->text().contains('-')) refresh();
 }
 
 void DBDateEdit::openCalendar() {

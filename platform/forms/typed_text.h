@@ -12,5 +12,8 @@ namespace ui {
 // std::invalid_argument, as is any other text that is no number. Other fields take the text
 // as it is.
 void setTypedText(db::Field& field, const std::string& text);
+// A date as typed: eight digits without the dashes, as into a masked date box, are the day,
+// the month and the year ("15012016" is "15-01-2016"); any other text is given back as it is.
+std::string typedDateText(const std::string& text);
 
 }  // namespace ui

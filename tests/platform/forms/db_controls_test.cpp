@@ -115,6 +115,17 @@ TEST(DataControls, HalfTypedNumbersAndDatesKeepTheFieldUntilWhole) {
   EXPECT_EQ(t.kontrah.fieldByName("DATA").asString(), "02-01-2024");
   ui::typeText(*form.deData->edit(), "2-2024");
   EXPECT_EQ(t.kontrah.fieldByName("DATA").asString(), "31-12-2024");
+  // Eight digits without the dashes, as into a masked box, are a whole date; seven are not.
+  form.deData->edit()->clear();
+  ui::typeText(*form.deData->edit(), "1501201");
+  EXPECT_EQ(t.kontrah.fieldByName("DATA").asString(), "31-12-2024");
+  ui::typeText(*form.deData->edit(), "6");
+  EXPECT_EQ(t.kontrah.fieldByName("DATA").asString(), "15-01-2016");
+  emit form.deData->edit()->editingFinished();
+  EXPECT_EQ(form.deData->edit()->text().toStdString(), "15-01-2016");
+  form.deData->edit()->clear();
+  ui::typeText(*form.deData->edit(), "31022016");
+  EXPECT_EQ(t.kontrah.fieldByName("DATA").asString(), "15-01-2016") << "no 31 February";
   form.deData->edit()->clear();
   emit form.deData->edit()->textEdited("");
   EXPECT_TRUE(t.kontrah.fieldByName("DATA").isNull());  // an empty box is the empty date

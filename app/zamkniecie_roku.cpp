@@ -195,6 +195,9 @@ void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
       cel.post();
     }
     partia.end();
+    // On disk before the open period moves: a power failure after the move must not find the
+    // new year without the rows it carried.
+    cel.flush();
   } catch (const std::exception&) {
     wynik.bledy.push_back(k.blad);
   }
@@ -310,6 +313,9 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
     db::Table kalendarz("bRobocze");
     kalendarz.setFolder(folder);
     wynik.dniWolneZaSwieta = utworzKalendarzDniRoboczych(kalendarz, nowy, true);
+    kalendarz.open();
+    kalendarz.flush();
+    kalendarz.close();
   } catch (const std::exception&) {
     wynik.bledy.push_back(kBladZamkniecia + folder + nazwaPliku(folder, "LPDNIROB.dBF"));
   }

@@ -625,7 +625,12 @@ void usunWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int
   if (indeks < 0 || indeks >= static_cast<int>(wiersze.size())) return;
   const OperacjaSrodka usuniety = wiersze[indeks];
   wiersze.erase(wiersze.begin() + indeks);
-  if (usuniety.status == "K" && przeliczana(s)) {
+  // Without its sale or liquidation an asset whose schedule was computed is written off on,
+  // from the month after it; one never computed stays so.
+  const bool sprzedazZRatami = usuniety.status == "S" &&
+                               std::any_of(wiersze.begin(), wiersze.end(),
+                                           [](const OperacjaSrodka& w) { return w.status == "A"; });
+  if ((usuniety.status == "K" || sprzedazZRatami) && przeliczana(s)) {
     // The instalments computed on the corrected value go back to the value without it.
     przelicz(s, wiersze, miesiacSkutku(usuniety));
     return;

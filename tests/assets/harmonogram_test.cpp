@@ -745,6 +745,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Deleting a correction gives back the schedule of the value without it: the write-offs end
 // at the value (art. 22h ust. 1 pkt 1), not at the value with the deleted improvement.
+// A sale or liquidation deleted: the instalments it stopped come back, and the schedule is the
+// one the asset had before it (48 000,00 at 10 %: 400,00 a month up to the last 400,00 of
+// January 2026; degressive: 1 204,00 a month in 2016).
+TEST(UsuniecieWiersza, SprzedazUsunietaWznawiaRaty) {
+  for (SrodekTrwaly s : {maszyna(), srodek("D", "90300", 20, 10, Date::fromYmd(2014, 12, 10))}) {
+    auto w = policzone(s);
+    ASSERT_EQ(sprzedazLikwidacja(s, wpis(Date::fromYmd(2016, 6, 20), "LT/1", "0", "0"), w),
+              SkutekZmiany::Zapisano);
+    ASSERT_LT(w.size(), policzone(s).size()) << "the sale stops the instalments";
+    auto sp = std::find_if(w.begin(), w.end(), [](auto& r) { return r.status == "S"; });
+    ASSERT_NE(sp, w.end());
+    usunWiersz(s, w, static_cast<int>(sp - w.begin()));
+    EXPECT_EQ(w, policzone(s)) << s.metodaAmo;
+    EXPECT_EQ(w.back().aktUmorzen, s.wartoscAmo) << s.metodaAmo;
+  }
+  auto w = policzone(maszyna());
+  EXPECT_EQ(w.back().dataOperac, Date::fromYmd(2026, 1, 31));
+  EXPECT_EQ(wMiesiacu(w, 2016, 9)->zmUmorzen, zl("400"));
+}
+
 TEST(UsuniecieWiersza, KorektaZabieraRatyLiczoneOdNiej) {
   for (SrodekTrwaly s : {maszyna(), srodek("D", "90300", 20, 10, Date::fromYmd(2014, 12, 10))}) {
     auto w = policzone(s);

@@ -252,6 +252,7 @@ TEST_F(OperacjeSrodka, SprzedazIUsuniecieJejWiersza) {
   wprowadzSrodek(KartaSrodka{});
   naSrodek(1);
   ASSERT_EQ(naliczAmortyzacje(e, a), WynikNaliczenia::Naliczono);
+  const auto harmonogram = wiersze(1);
   ASSERT_EQ(zatwierdz(e, a, RodzajZmiany::Sprzedaz, Date::fromYmd(2025, 3, 20), "-10000",
                       "-1283,32", "LT/1"),
             SkutekZmiany::Zapisano);
@@ -268,7 +269,11 @@ TEST_F(OperacjeSrodka, SprzedazIUsuniecieJejWiersza) {
   EXPECT_EQ(pole("Status"), "A");
   EXPECT_TRUE(e.fieldByName("DatLikwida").asDate().isEmpty());
   EXPECT_EQ(core::trim(pole("DokLikwida")), "");
-  EXPECT_EQ(wiersze(1).size(), 23u);
+  // The instalments the sale stopped come back: the schedule is whole again, to the value.
+  const auto po = wiersze(1);
+  ASSERT_EQ(po.size(), harmonogram.size());
+  EXPECT_EQ(po.back().dataOperac, harmonogram.back().dataOperac);
+  EXPECT_EQ(po.back().aktUmorzen, harmonogram.back().aktUmorzen);
 }
 
 TEST_F(OperacjeSrodka, LikwidacjaZSamymOtwarciemWracaDoZ) {

@@ -313,9 +313,6 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
     db::Table kalendarz("bRobocze");
     kalendarz.setFolder(folder);
     wynik.dniWolneZaSwieta = utworzKalendarzDniRoboczych(kalendarz, nowy, true);
-    kalendarz.open();
-    kalendarz.flush();
-    kalendarz.close();
   } catch (const std::exception&) {
     wynik.bledy.push_back(kBladZamkniecia + folder + nazwaPliku(folder, "LPDNIROB.dBF"));
   }

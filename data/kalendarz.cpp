@@ -170,6 +170,8 @@ std::vector<DzienWolnyZaSwieto> utworzKalendarzDniRoboczych(db::Table& bRobocze,
     bRobocze.post();
   }
   partia.end();
+  // On disk before a caller builds on it (the year end moves the open period after it).
+  bRobocze.flush();
   return wolneZaSwieta;
 }
 

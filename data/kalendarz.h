@@ -43,7 +43,8 @@ std::vector<DzienKalendarza> dniRoku(int rok,
 // table does not hold yet, so days the user edited are never touched and a fill that was
 // interrupted is completed. Returns the days given off for holidays on a Saturday that this
 // call appended, for the caller to tell the user. A year text that is not a number throws
-// std::invalid_argument; engine errors reach the caller. The table is closed afterwards.
+// std::invalid_argument; engine errors reach the caller. The days appended are on disk when it
+// returns, and the table is closed afterwards.
 std::vector<DzienWolnyZaSwieto> utworzKalendarzDniRoboczych(db::Table& bRobocze,
                                                             const std::string& rok, bool wypelnij);
 // What the user is told of the days given off ("" when there are none).
